@@ -1,0 +1,10 @@
+# Test configuration: every target is built with the sanitizers and the
+# bounds-checked standard library, so that a leak, an invalid access, an
+# undefined operation or an out-of-range index fails the test that caused it.
+set(WEXA_SAN_FLAGS
+  -fsanitize=address,undefined
+  -fno-sanitize-recover=all
+  -fno-omit-frame-pointer)
+add_compile_options(${WEXA_SAN_FLAGS} -O1 -g1)
+add_compile_definitions(_GLIBCXX_ASSERTIONS)
+add_link_options(-fsanitize=address,undefined)
