@@ -3,11 +3,17 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace wexa {
+
+// Encoding of a text file. Auto reads a file with a UTF-8 byte order mark or
+// of valid UTF-8 as UTF-8 and any other as CP1252; it writes UTF-8.
+enum class TTextEncoding : uint8_t { Utf8, Cp1252, Auto };
+enum class TLineBreak : uint8_t { Lf, CrLf };
 
 class TStringList {
  public:
@@ -23,13 +29,45 @@ class TStringList {
   void Insert(int i, std::string line);
   void Delete(int i);
   void Clear() { lines_.clear(); }
+  // Exact comparison.
   int IndexOf(std::string_view line) const;
+  // Comparison ignoring case (the list comparison of the program's own lists).
+  int IndexOfText(std::string_view line) const;
+  void AddStrings(const TStringList& other);
+  // Swaps two lines; checked like Delete.
+  void Exchange(int i, int j);
+  // Sorts the lines ascending, ignoring case unless caseSensitive; lines equal
+  // under the comparison keep their order.
+  void Sort(bool caseSensitive = false);
+
+  // Name=value lines: the name is the part before the first "=", the value the
+  // part after it, neither trimmed. A line without "=" has an empty name and value.
+  std::string Names(int i) const;
+  std::string ValueFromIndex(int i) const;
+  // The first line whose name equals name ignoring case; -1 when none does.
+  int IndexOfName(std::string_view name) const;
+  // The value of the first line named name (ignoring case); empty when none is.
+  std::string Values(std::string_view name) const;
+  // Sets the first line named name to name=value, or adds it at the end; an
+  // empty value deletes that line instead.
+  void SetValues(std::string_view name, std::string_view value);
 
   // The lines joined with a line feed after every line (empty for no lines).
   std::string Text() const;
   // Replaces the lines by the text split at CR LF, LF or CR; a last line without
   // a line break counts, a final line break adds no empty line.
   void SetText(std::string_view text);
+
+  // Reads the lines of a text file (fileName in UTF-8); replaces the content
+  // only when the whole file was read. Throws EWexaError naming the file when
+  // it cannot be read.
+  void LoadFromFile(const std::string& fileName, TTextEncoding encoding = TTextEncoding::Auto);
+  // Writes every line followed by a line break. The file is replaced only when
+  // the new one is complete; throws EWexaError on failure, leaving the old file.
+  // In CP1252 a character the code page lacks is written as "?" and counted in
+  // *replaced when given.
+  void SaveToFile(const std::string& fileName, TTextEncoding encoding = TTextEncoding::Utf8,
+                  TLineBreak lineBreak = TLineBreak::Lf, std::size_t* replaced = nullptr) const;
 
   const std::vector<std::string>& Lines() const { return lines_; }
   friend bool operator==(const TStringList&, const TStringList&) = default;

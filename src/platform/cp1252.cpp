@@ -1,0 +1,60 @@
+#include "platform/cp1252.h"
+
+#include "platform/utf8.h"
+
+namespace wexa {
+
+namespace cp1252_detail {
+
+// Characters of the bytes 0x80..0x9F; the undefined bytes keep their own code.
+constexpr char32_t kHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+}  // namespace cp1252_detail
+
+std::string Cp1252ToUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 8);
+  for (char ch : bytes) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b < 0x80)
+      out += ch;
+    else if (b < 0xA0)
+      AppendUtf8(out, cp1252_detail::kHigh[b - 0x80]);
+    else
+      AppendUtf8(out, b);
+  }
+  return out;
+}
+
+int Cp1252ByteOf(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+  for (int k = 0; k < 32; ++k)
+    if (cp1252_detail::kHigh[k] == c) return 0x80 + k;
+  return -1;
+}
+
+std::string Utf8ToCp1252(std::string_view text, std::size_t* replaced) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t bad = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t start = i;
+    const char32_t c = Utf8DecodeAt(text, i);
+    // A decoded U+FFFD from a single bad byte is damage, not the character itself.
+    const bool damaged = c == 0xFFFD && i - start == 1;
+    const int b = damaged ? -1 : Cp1252ByteOf(c);
+    if (b < 0) {
+      out += '?';
+      ++bad;
+    } else {
+      out += static_cast<char>(static_cast<unsigned char>(b));
+    }
+  }
+  if (replaced) *replaced += bad;
+  return out;
+}
+
+}  // namespace wexa

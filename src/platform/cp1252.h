@@ -1,0 +1,23 @@
+// Conversion between UTF-8 and the Windows code page 1252, the encoding of the
+// files that older versions of the program wrote as "ANSI".
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace wexa {
+
+// Every byte maps to one character; the five bytes the code page leaves
+// undefined map to the control characters of the same code, so that a file
+// read and written back keeps every byte.
+std::string Cp1252ToUtf8(std::string_view bytes);
+
+// Characters the code page cannot hold become "?"; their number is added to
+// *replaced when it is given. Damaged UTF-8 bytes count as such characters.
+std::string Utf8ToCp1252(std::string_view text, std::size_t* replaced = nullptr);
+
+// The code page byte of a character, or -1 when the code page has none.
+int Cp1252ByteOf(char32_t c);
+
+}  // namespace wexa

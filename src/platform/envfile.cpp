@@ -1,0 +1,195 @@
+#include "platform/envfile.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/errors.h"
+#include "platform/utf8.h"
+
+namespace wexa {
+
+namespace envfile_detail {
+
+// Closes a file descriptor at the end of a scope.
+struct Fd {
+  int fd = -1;
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+std::string ErrnoText(int e) { return std::strerror(e); }
+
+// The process's file creation mask, read without changing it (umask() would
+// change it for every thread for a moment).
+mode_t CurrentUmask() {
+  const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 022;
+  char buf[4096];
+  const ssize_t n = ::read(fd, buf, sizeof buf - 1);
+  ::close(fd);
+  if (n <= 0) return 022;
+  buf[n] = '\0';
+  const char* p = std::strstr(buf, "Umask:");
+  if (!p) return 022;
+  return static_cast<mode_t>(std::strtoul(p + 6, nullptr, 8));
+}
+
+}  // namespace envfile_detail
+
+std::string EnvironmentVariable(std::string_view name) {
+  const std::string n(name);
+  if (n.empty() || n.find('=') != std::string::npos) return {};
+  const char* v = std::getenv(n.c_str());
+  return v ? std::string(v) : std::string();
+}
+
+std::string EnvironmentVariableIgnoringCase(std::string_view name) {
+  const std::string n(name);
+  if (n.empty() || n.find('=') != std::string::npos) return {};
+  if (const char* v = std::getenv(n.c_str())) return v;
+  for (char** e = environ; e && *e; ++e) {
+    const std::string_view entry(*e);
+    const std::size_t eq = entry.find('=');
+    if (eq != std::string_view::npos && SameTextIgnoringCase(entry.substr(0, eq), name))
+      return std::string(entry.substr(eq + 1));
+  }
+  return {};
+}
+
+std::string LoginName() {
+  std::vector<char> buf(16384);
+  passwd pw{};
+  passwd* result = nullptr;
+  if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &result) == 0 && result && result->pw_name)
+    return result->pw_name;
+  std::string name = EnvironmentVariable("LOGNAME");
+  if (name.empty()) name = EnvironmentVariable("USER");
+  return name;
+}
+
+std::filesystem::path PathFromUtf8(std::string_view text) {
+  return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(text.data()), text.size()));
+}
+
+std::string PathToUtf8(const std::filesystem::path& path) {
+  const std::u8string s = path.u8string();
+  return std::string(reinterpret_cast<const char*>(s.data()), s.size());
+}
+
+bool FileExists(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+bool DirectoryExists(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
+}
+
+std::optional<std::uintmax_t> FileSizeBytes(const std::filesystem::path& path) {
+  envfile_detail::Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+  if (f.fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return static_cast<std::uintmax_t>(st.st_size);
+}
+
+std::optional<double> FileLastWriteDayNumber(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  using namespace std::chrono;
+  const auto t = system_clock::time_point(duration_cast<system_clock::duration>(
+      seconds(st.st_mtim.tv_sec) + nanoseconds(st.st_mtim.tv_nsec)));
+  return SystemTimeToDayNumber(t);
+}
+
+std::string ReadFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+  const std::string name = PathToUtf8(path);
+  // O_NONBLOCK keeps a named pipe from blocking the open; it is no regular file anyway.
+  envfile_detail::Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+  if (f.fd < 0) throw EWexaError("Kan bestand niet openen: " + name + " (" + envfile_detail::ErrnoText(errno) + ")");
+  struct stat st {};
+  if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) throw EWexaError("Geen gewoon bestand: " + name);
+  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) throw EWexaError("Bestand is te groot: " + name);
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(f.fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw EWexaError("Fout bij het lezen van bestand: " + name + " (" + envfile_detail::ErrnoText(errno) + ")");
+    }
+    if (n == 0) break;
+    if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) throw EWexaError("Bestand is te groot: " + name);
+    bytes.append(buf, static_cast<std::size_t>(n));
+  }
+  return bytes;
+}
+
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+  const std::string name = PathToUtf8(target);
+  // Saving through a link replaces the file it points to, not the link.
+  std::error_code linkError;
+  std::filesystem::path path = target;
+  if (std::filesystem::is_symlink(target, linkError)) {
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, linkError);
+    if (!linkError) path = resolved;
+  }
+  const auto fail = [&](int e) {
+    throw EWexaError("Fout bij het schrijven van bestand: " + name + " (" + envfile_detail::ErrnoText(e) + ")");
+  };
+  std::filesystem::path dir = path.parent_path();
+  if (dir.empty()) dir = ".";
+  std::string tmpl = PathToUtf8(dir / ("." + PathToUtf8(path.filename()) + ".XXXXXX"));
+  std::vector<char> tmpName(tmpl.begin(), tmpl.end());
+  tmpName.push_back('\0');
+  envfile_detail::Fd f{::mkostemp(tmpName.data(), O_CLOEXEC)};
+  if (f.fd < 0) fail(errno);
+  const auto removeTemp = [&] { ::unlink(tmpName.data()); };
+  struct stat old {};
+  const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~envfile_detail::CurrentUmask());
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(f.fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int e = errno;
+      removeTemp();
+      fail(e);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fchmod(f.fd, mode) != 0 || ::fsync(f.fd) != 0) {
+    const int e = errno;
+    removeTemp();
+    fail(e);
+  }
+  const int fd = f.fd;
+  f.fd = -1;
+  if (::close(fd) != 0) {
+    const int e = errno;
+    removeTemp();
+    fail(e);
+  }
+  if (::rename(tmpName.data(), path.c_str()) != 0) {
+    const int e = errno;
+    removeTemp();
+    fail(e);
+  }
+  // Make the rename itself durable.
+  envfile_detail::Fd d{::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (d.fd >= 0) ::fsync(d.fd);
+}
+
+}  // namespace wexa

@@ -1,0 +1,45 @@
+// The environment of the process and file services on std::filesystem: file
+// metadata, whole-file reading with a size bound, and writing a file so that it
+// is either complete or not there at all.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace wexa {
+
+// The value of an environment variable; empty when it is not set.
+std::string EnvironmentVariable(std::string_view name);
+// The same, but when no variable has exactly that name, the first whose name
+// equals it ignoring case (names in files written elsewhere may differ in case).
+std::string EnvironmentVariableIgnoringCase(std::string_view name);
+// The login name of the user running the program; empty when none is known.
+std::string LoginName();
+
+// Paths from and to the program's UTF-8 texts.
+std::filesystem::path PathFromUtf8(std::string_view text);
+std::string PathToUtf8(const std::filesystem::path& path);
+
+// True for an existing regular file (after following links).
+bool FileExists(const std::filesystem::path& path);
+bool DirectoryExists(const std::filesystem::path& path);
+// Size of a regular file that can be opened for reading; nothing otherwise.
+std::optional<std::uintmax_t> FileSizeBytes(const std::filesystem::path& path);
+// The moment of the last change of a file as a local day number; nothing when
+// the file does not exist.
+std::optional<double> FileLastWriteDayNumber(const std::filesystem::path& path);
+
+// The whole content of a regular file. Throws EWexaError (naming the file) when
+// it is not a regular file, cannot be read, or is larger than maxBytes.
+std::string ReadFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes = std::uintmax_t(1) << 31);
+
+// Writes bytes to a new file beside path, flushes it to disk and then renames it
+// over path, so that path holds either its old content or all of the new. An
+// existing file's permissions are kept. Throws EWexaError (naming the file) on
+// failure; the old file is then untouched and the temporary file removed.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace wexa

@@ -1,0 +1,139 @@
+// The program's own ini files (options, desktop, views, reports, control files):
+// the whole file is held in memory, read and changed there, and written back
+// whole, in the plain form these settings files have always had.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+namespace wexa {
+
+class TStringList;
+
+// Section and key names are matched ignoring case unless CaseSensitive is set;
+// a missing section or key is never an error. When a section name occurs twice,
+// or a key twice within a section, lookups find the later one.
+class TCustomIniFile {
+ public:
+  explicit TCustomIniFile(std::string fileName);
+  virtual ~TCustomIniFile();
+  TCustomIniFile(const TCustomIniFile&) = delete;
+  TCustomIniFile& operator=(const TCustomIniFile&) = delete;
+
+  const std::string& FileName() const { return FFileName; }
+  // Set by every write of a value, cleared by UpdateFile.
+  bool Modified = false;
+
+  virtual std::string ReadString(const std::string& section, const std::string& ident,
+                                 const std::string& defaultValue) const = 0;
+  virtual void WriteString(const std::string& section, const std::string& ident, const std::string& value) = 0;
+
+  // Decimal, or hexadecimal after "$", "x" or "0x"; anything else, an empty value
+  // or a number outside 32 bits gives the default.
+  virtual int32_t ReadInteger(const std::string& section, const std::string& ident, int32_t defaultValue) const;
+  virtual void WriteInteger(const std::string& section, const std::string& ident, int32_t value);
+  // An integer: 0 is false, any other true; written as "1" or "0".
+  virtual bool ReadBool(const std::string& section, const std::string& ident, bool defaultValue) const;
+  virtual void WriteBool(const std::string& section, const std::string& ident, bool value);
+  // The hexadecimal text decoded into bytes written at the stream's position
+  // (which is then put back there); the result is the number of bytes from that
+  // position to the stream's end, 0 for an empty value. Decoding stops at the
+  // first pair that is not hexadecimal.
+  virtual int32_t ReadBinaryStream(const std::string& section, const std::string& name, std::iostream& value) const;
+  // Dates and times are day numbers (days since 1899-12-30) in the program's
+  // date and time formats; a text that does not convert gives the default.
+  virtual double ReadDate(const std::string& section, const std::string& ident, double defaultValue) const;
+  virtual double ReadDateTime(const std::string& section, const std::string& ident, double defaultValue) const;
+  // Accepts a point, a comma and the program's decimal separator alike.
+  virtual double ReadFloat(const std::string& section, const std::string& ident, double defaultValue) const;
+  virtual double ReadTime(const std::string& section, const std::string& ident, double defaultValue) const;
+  // The bytes from the stream's position to its end, two upper-case hexadecimal
+  // digits per byte.
+  virtual void WriteBinaryStream(const std::string& section, const std::string& name, std::istream& value);
+  virtual void WriteDate(const std::string& section, const std::string& ident, double value);
+  // Date and time separated by a blank; the time is left out at midnight.
+  virtual void WriteDateTime(const std::string& section, const std::string& ident, double value);
+  // The shortest text of at most 15 significant digits with the program's
+  // decimal separator: fixed notation from 0.00001 up to 15 digits before the
+  // separator, otherwise with an exponent.
+  virtual void WriteFloat(const std::string& section, const std::string& ident, double value);
+  virtual void WriteTime(const std::string& section, const std::string& ident, double value);
+
+  // Clears strings and fills it with the names of the section's lines in order
+  // (a line without "=" gives an empty name).
+  virtual void ReadSection(const std::string& section, TStringList& strings) const = 0;
+  // Replaces strings by the section names in file order, duplicates included.
+  virtual void ReadSections(TStringList& strings) const = 0;
+  // Clears strings and fills it with the section's lines as stored.
+  virtual void ReadSectionValues(const std::string& section, TStringList& strings) const = 0;
+  // Neither sets Modified.
+  virtual void EraseSection(const std::string& section) = 0;
+  virtual void DeleteKey(const std::string& section, const std::string& ident) = 0;
+  // Writes the whole content to FileName; true on success, false when writing
+  // failed (the old file then stays as it was). Clears Modified either way.
+  virtual bool UpdateFile() = 0;
+
+  // True only when the section exists and holds at least one line.
+  bool SectionExists(const std::string& section) const;
+  // True when a name of the section's lines equals ident ignoring case.
+  bool ValueExists(const std::string& section, const std::string& ident) const;
+
+ protected:
+  std::string FFileName;
+};
+
+struct TIniSections;
+
+class TMemIniFile : public TCustomIniFile {
+ public:
+  // Reads the file when the name is not empty and the file exists, else starts
+  // empty. Throws EWexaError naming the file when an existing file cannot be
+  // read. A byte order mark selects UTF-8 or UTF-16; without one the file is
+  // CP1252. Damaged text never stops the reading: it becomes U+FFFD.
+  explicit TMemIniFile(std::string fileName);
+  ~TMemIniFile() override;
+
+  std::string ReadString(const std::string& section, const std::string& ident,
+                         const std::string& defaultValue) const override;
+  // Appends the section when absent; replaces the key's line in place, or
+  // appends ident=value at the end of the section.
+  void WriteString(const std::string& section, const std::string& ident, const std::string& value) override;
+  void ReadSection(const std::string& section, TStringList& strings) const override;
+  void ReadSections(TStringList& strings) const override;
+  void ReadSectionValues(const std::string& section, TStringList& strings) const override;
+  void EraseSection(const std::string& section) override;
+  void DeleteKey(const std::string& section, const std::string& ident) override;
+  // Each section as "[name]", its lines and one empty line, every line ended by
+  // CR LF, in CP1252 without byte order mark (a character the code page lacks
+  // becomes "?"). The file is replaced only once the new one is complete.
+  bool UpdateFile() override;
+
+  // Removes all sections.
+  void Clear();
+  // Adds to list the lines that UpdateFile would write.
+  void GetStrings(TStringList& list) const;
+  // Replaces the whole content by parsing list as a file.
+  void SetStrings(const TStringList& list);
+  // Sets the file name and, when reload is true, reads that file (empty when it
+  // does not exist).
+  void Rename(std::string fileName, bool reload);
+  bool CaseSensitive() const;
+  void SetCaseSensitive(bool value);
+
+ private:
+  void LoadValues();
+  std::unique_ptr<TIniSections> FSections;
+};
+
+// The class the program creates: on destruction it writes the file when
+// something was written and not yet saved (the result is not reported; writers
+// of settings call UpdateFile themselves and check it).
+class TIniFile : public TMemIniFile {
+ public:
+  using TMemIniFile::TMemIniFile;
+  ~TIniFile() override;
+};
+
+}  // namespace wexa

@@ -1,0 +1,277 @@
+// Workbook sheets and cells, the choice between the xlsx and xls readers, and
+// the texts of cells.
+#include "platform/workbook.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <system_error>
+
+#include "platform/datetime.h"
+#include "platform/errors.h"
+#include "platform/utf8.h"
+#include "platform/vertaal.h"
+#include "platform/workbook_build.h"
+
+namespace wexa {
+
+// ---------------------------------------------------------------- texts
+
+std::string KolomLetters(std::int32_t n) {
+  if (n < 1 || n > 18278) return {};
+  std::string s;
+  if (n <= 26) {
+    s += static_cast<char>('A' + n - 1);
+  } else if (n <= 702) {
+    s += static_cast<char>('A' + ((n - 1) / 26 - 1) % 26);
+    s += static_cast<char>('A' + (n - 1) % 26);
+  } else {
+    s += static_cast<char>('A' + (n - 27) / 676 - 1);
+    s += static_cast<char>('A' + ((n - 1) / 26 - 1) % 26);
+    s += static_cast<char>('A' + (n - 1) % 26);
+  }
+  return s;
+}
+
+std::string WorkbookCellName(std::int32_t col, std::int32_t row) {
+  return KolomLetters(col + 1) + std::to_string(static_cast<std::int64_t>(row) + 1);
+}
+
+std::string WorkbookNumberText(double value) {
+  if (value == 0.0 || !std::isfinite(value)) return "0";
+  std::array<char, 64> buf{};
+  const double mag = std::fabs(value);
+  // Plain notation where a reader of the sheet would expect it, the exponent
+  // only for very small and very large magnitudes; both round-trip exactly.
+  const auto fmt = (mag >= 1e-5 && mag < 1e15) ? std::chars_format::fixed : std::chars_format::scientific;
+  const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, fmt);
+  return std::string(buf.data(), res.ptr);
+}
+
+// ---------------------------------------------------------------- days
+
+namespace {
+
+bool WorkbookReadDigits(std::string_view s, std::size_t& pos, std::size_t count, int& out) {
+  if (pos + count > s.size()) return false;
+  int v = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const char c = s[pos + i];
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  pos += count;
+  out = v;
+  return true;
+}
+
+bool WorkbookReadChar(std::string_view s, std::size_t& pos, char c) {
+  if (pos >= s.size() || s[pos] != c) return false;
+  ++pos;
+  return true;
+}
+
+// HH:MM[:SS[.fff]] at pos.
+bool WorkbookReadTime(std::string_view s, std::size_t& pos, double& time) {
+  int h = 0, m = 0, sec = 0, msec = 0;
+  if (!WorkbookReadDigits(s, pos, 2, h) || !WorkbookReadChar(s, pos, ':') || !WorkbookReadDigits(s, pos, 2, m))
+    return false;
+  if (WorkbookReadChar(s, pos, ':')) {
+    if (!WorkbookReadDigits(s, pos, 2, sec)) return false;
+    if (WorkbookReadChar(s, pos, '.')) {
+      const std::size_t start = pos;
+      double scale = 100.0, ms = 0.0;
+      for (; pos < s.size() && s[pos] >= '0' && s[pos] <= '9'; ++pos, scale /= 10.0) ms += (s[pos] - '0') * scale;
+      if (pos == start) return false;
+      msec = std::min(999, static_cast<int>(std::lround(ms)));
+    }
+  }
+  return TryEncodeTime(h, m, sec, msec, time);
+}
+
+}  // namespace
+
+bool ParseWorkbookIsoDateTime(std::string_view text, double& days) {
+  std::string_view s = text;
+  if (!s.empty() && (s.back() == 'Z' || s.back() == 'z')) s.remove_suffix(1);
+  std::size_t pos = 0;
+  double result = 0.0;
+  if (s.size() >= 3 && s[2] == ':') {
+    if (!WorkbookReadTime(s, pos, result)) return false;
+  } else {
+    int y = 0, mo = 0, d = 0;
+    if (!WorkbookReadDigits(s, pos, 4, y) || !WorkbookReadChar(s, pos, '-') || !WorkbookReadDigits(s, pos, 2, mo) ||
+        !WorkbookReadChar(s, pos, '-') || !WorkbookReadDigits(s, pos, 2, d) || !TryEncodeDate(y, mo, d, result))
+      return false;
+    if (WorkbookReadChar(s, pos, 'T') || WorkbookReadChar(s, pos, ' ')) {
+      double time = 0.0;
+      if (!WorkbookReadTime(s, pos, time)) return false;
+      result = ComposeDateTime(result, time);
+    }
+  }
+  if (pos != s.size()) return false;
+  days = result;
+  return true;
+}
+
+// ---------------------------------------------------------------- sheet
+
+const TWorksheet::Stored* TWorksheet::Find(std::int32_t col, std::int32_t row) const {
+  if (col < 0 || row < 0 || col > lastCol_ || row > lastRow_) return nullptr;
+  const auto key = std::make_pair(static_cast<std::uint32_t>(row), static_cast<std::uint32_t>(col));
+  const auto it = std::lower_bound(cells_.begin(), cells_.end(), key, [](const Stored& c, const auto& k) {
+    return std::make_pair(c.Row, static_cast<std::uint32_t>(c.Col)) < k;
+  });
+  if (it == cells_.end() || it->Row != key.first || it->Col != key.second) return nullptr;
+  return &*it;
+}
+
+TCellValue TWorksheet::Cell(std::int32_t col, std::int32_t row) const {
+  TCellValue v;
+  const Stored* c = Find(col, row);
+  if (!c) return v;
+  v.Kind = c->Kind;
+  if (c->Kind == TCellKind::Text || c->Kind == TCellKind::Error)
+    v.Text = texts_->at(c->Str);
+  else
+    v.Number = c->Number;
+  return v;
+}
+
+std::string TWorksheet::CellText(std::int32_t col, std::int32_t row) const {
+  const Stored* c = Find(col, row);
+  if (!c) return {};
+  switch (c->Kind) {
+    case TCellKind::Text:
+    case TCellKind::Error:
+      return texts_->at(c->Str);
+    case TCellKind::Boolean:
+      return c->Number != 0.0 ? "TRUE" : "FALSE";
+    case TCellKind::Number:
+    case TCellKind::Date:
+      return WorkbookNumberText(c->Number);
+    case TCellKind::Empty:
+      break;
+  }
+  return {};
+}
+
+// ---------------------------------------------------------------- builder
+
+TWorkbookBuilder::TWorkbookBuilder(std::string file)
+    : file_(std::move(file)), texts_(std::make_shared<std::vector<std::string>>()) {}
+
+std::uint32_t TWorkbookBuilder::AddPooledText(std::string text) {
+  texts_->push_back(RepairUtf8(text));
+  return static_cast<std::uint32_t>(texts_->size() - 1);
+}
+
+void TWorkbookBuilder::BeginSheet(std::string name) {
+  sheet_ = TWorksheet();
+  sheet_.name_ = RepairUtf8(name);
+  sheet_.texts_ = texts_;
+  inSheet_ = true;
+}
+
+void TWorkbookBuilder::Add(TWorksheet::Stored cell) {
+  if (++cellCount_ > TWorkbook::MaxCells) Fail("de werkmap heeft te veel cellen");
+  sheet_.cells_.push_back(cell);
+}
+
+void TWorkbookBuilder::AddNumber(std::int32_t col, std::int32_t row, TCellKind kind, double value) {
+  if (col < 0 || col >= MaxCols || row < 0 || row >= MaxRows) FailSheet("cel buiten het blad");
+  if (!std::isfinite(value)) FailCell(col, row, "geen geldig getal");
+  Add({static_cast<std::uint32_t>(row), static_cast<std::uint16_t>(col), kind, value, 0});
+}
+
+void TWorkbookBuilder::AddPooled(std::int32_t col, std::int32_t row, TCellKind kind, std::uint32_t textIndex) {
+  if (col < 0 || col >= MaxCols || row < 0 || row >= MaxRows) FailSheet("cel buiten het blad");
+  if (textIndex >= texts_->size()) FailCell(col, row, "verwijzing naar een tekst die niet bestaat");
+  // An empty text is no value: the cell reads as empty and does not extend the sheet.
+  if ((*texts_)[textIndex].empty()) return;
+  Add({static_cast<std::uint32_t>(row), static_cast<std::uint16_t>(col), kind, 0.0, textIndex});
+}
+
+void TWorkbookBuilder::EndSheet() {
+  auto& cells = sheet_.cells_;
+  std::stable_sort(cells.begin(), cells.end(), [](const TWorksheet::Stored& a, const TWorksheet::Stored& b) {
+    return a.Row != b.Row ? a.Row < b.Row : a.Col < b.Col;
+  });
+  // Of two cells at one place the later one counts.
+  std::vector<TWorksheet::Stored> unique;
+  unique.reserve(cells.size());
+  for (const auto& c : cells) {
+    if (!unique.empty() && unique.back().Row == c.Row && unique.back().Col == c.Col)
+      unique.back() = c;
+    else
+      unique.push_back(c);
+  }
+  cells.swap(unique);
+  cells.shrink_to_fit();
+  sheet_.lastRow_ = cells.empty() ? -1 : static_cast<std::int32_t>(cells.back().Row);
+  sheet_.lastCol_ = -1;
+  for (const auto& c : cells) sheet_.lastCol_ = std::max<std::int32_t>(sheet_.lastCol_, c.Col);
+  book_.sheets_.push_back(std::move(sheet_));
+  sheet_ = TWorksheet();
+  inSheet_ = false;
+}
+
+TWorkbook TWorkbookBuilder::Finish() {
+  if (inSheet_) EndSheet();
+  return std::move(book_);
+}
+
+namespace {
+
+std::string WorkbookReason(const char* reason, const std::string& detail) {
+  std::string s = Vertaal(reason);
+  if (!detail.empty()) s += " (" + detail + ")";
+  return s;
+}
+
+}  // namespace
+
+void TWorkbookBuilder::Fail(const char* reason, const std::string& detail) const {
+  throw EWexaError(Vertaal("Werkmap") + " " + file_ + ": " + WorkbookReason(reason, detail));
+}
+
+void TWorkbookBuilder::FailSheet(const char* reason, const std::string& detail) const {
+  throw EWexaError(Vertaal("Werkmap") + " " + file_ + ", " + Vertaal("blad") + " \"" + sheet_.name_ +
+                   "\": " + WorkbookReason(reason, detail));
+}
+
+void TWorkbookBuilder::FailCell(std::int32_t col, std::int32_t row, const char* reason,
+                                const std::string& detail) const {
+  throw EWexaError(Vertaal("Werkmap") + " " + file_ + ", " + Vertaal("blad") + " \"" + sheet_.name_ + "\", " +
+                   Vertaal("cel") + " " + WorkbookCellName(col, row) + ": " + WorkbookReason(reason, detail));
+}
+
+// ---------------------------------------------------------------- open
+
+TWorkbook TWorkbook::Open(const std::filesystem::path& file) {
+  const std::string name = file.string();
+  TWorkbookBuilder builder(name);
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) builder.Fail("het bestand bestaat niet");
+  if (!std::filesystem::is_regular_file(file, ec)) builder.Fail("geen gewoon bestand");
+  std::array<unsigned char, 8> magic{};
+  {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) builder.Fail("het bestand kan niet gelezen worden");
+    in.read(reinterpret_cast<char*>(magic.data()), static_cast<std::streamsize>(magic.size()));
+    if (in.gcount() < static_cast<std::streamsize>(magic.size())) builder.Fail("geen werkmap (xlsx of xls)");
+  }
+  static constexpr std::array<unsigned char, 4> kZip{'P', 'K', 3, 4};
+  static constexpr std::array<unsigned char, 8> kOle{0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+  if (std::equal(kZip.begin(), kZip.end(), magic.begin()))
+    ReadXlsxWorkbook(name, builder);
+  else if (std::equal(kOle.begin(), kOle.end(), magic.begin()))
+    ReadXlsWorkbook(name, builder);
+  else
+    builder.Fail("geen werkmap (xlsx of xls)");
+  return builder.Finish();
+}
+
+}  // namespace wexa

@@ -1,0 +1,109 @@
+#include "platform/envfile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/clock.h"
+#include "platform/errors.h"
+
+namespace wexa {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Fresh(const std::string& name) {
+  const fs::path dir = fs::path(::testing::TempDir()) / "wexa_envfile";
+  fs::create_directories(dir);
+  const fs::path p = dir / name;
+  fs::remove_all(p);
+  return p;
+}
+
+std::string Content(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(EnvFile, EnvironmentAndLogin) {
+  ::setenv("WEXA_TEST_VARIABLE", "waarde", 1);
+  EXPECT_EQ(EnvironmentVariable("WEXA_TEST_VARIABLE"), "waarde");
+  EXPECT_EQ(EnvironmentVariable("wexa_test_variable"), "");
+  EXPECT_EQ(EnvironmentVariableIgnoringCase("wexa_test_variable"), "waarde");
+  ::unsetenv("WEXA_TEST_VARIABLE");
+  EXPECT_EQ(EnvironmentVariableIgnoringCase("wexa_test_variable"), "");
+  EXPECT_EQ(EnvironmentVariable("WEXA_TEST_VARIABLE"), "");
+  EXPECT_EQ(EnvironmentVariable(""), "");
+  EXPECT_EQ(EnvironmentVariable("A=B"), "");
+  EXPECT_FALSE(LoginName().empty());
+}
+
+TEST(EnvFile, Metadata) {
+  const fs::path p = Fresh("meta.txt");
+  EXPECT_FALSE(FileExists(p));
+  EXPECT_FALSE(FileSizeBytes(p).has_value());
+  EXPECT_FALSE(FileLastWriteDayNumber(p).has_value());
+  std::ofstream(p) << "12345";
+  EXPECT_TRUE(FileExists(p));
+  EXPECT_EQ(FileSizeBytes(p).value_or(0), 5u);
+  const double written = FileLastWriteDayNumber(p).value_or(0);
+  EXPECT_NEAR(written, Now(), 1.0 / 24);  // written just now, an hour's margin for slow machines
+  EXPECT_FALSE(FileExists(p.parent_path()));
+  EXPECT_TRUE(DirectoryExists(p.parent_path()));
+  EXPECT_FALSE(FileSizeBytes(p.parent_path()).has_value());
+}
+
+TEST(EnvFile, PathsAreUtf8) {
+  const std::string name = "caf\xC3\xA9.txt";
+  EXPECT_EQ(PathToUtf8(PathFromUtf8(name)), name);
+}
+
+TEST(EnvFile, ReadsWholeRegularFilesWithinTheBound) {
+  const fs::path p = Fresh("read.bin");
+  std::ofstream(p, std::ios::binary) << std::string("a\0b", 3);
+  EXPECT_EQ(ReadFileBytes(p), std::string("a\0b", 3));
+  EXPECT_THROW(ReadFileBytes(p, 2), EWexaError);
+  EXPECT_THROW(ReadFileBytes(p.parent_path()), EWexaError);
+  EXPECT_THROW(ReadFileBytes(Fresh("none.bin")), EWexaError);
+}
+
+TEST(EnvFile, AtomicWriteReplacesOnlyWhenComplete) {
+  const fs::path p = Fresh("atomic.txt");
+  WriteFileAtomically(p, "first");
+  EXPECT_EQ(Content(p), "first");
+  ::chmod(p.c_str(), 0640);
+  WriteFileAtomically(p, "second");
+  EXPECT_EQ(Content(p), "second");
+  struct stat st {};
+  ::stat(p.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+  // A folder in the way cannot be replaced: the write fails and leaves no trace.
+  const fs::path dir = Fresh("is_a_folder");
+  fs::create_directories(dir / "inner");
+  EXPECT_THROW(WriteFileAtomically(dir, "x"), EWexaError);
+  EXPECT_TRUE(fs::is_directory(dir / "inner"));
+  EXPECT_THROW(WriteFileAtomically(Fresh("missing_folder") / "f.txt", "x"), EWexaError);
+  for (const auto& e : fs::directory_iterator(p.parent_path()))
+    EXPECT_EQ(e.path().filename().string().find(".XXXX"), std::string::npos);
+  int temps = 0;
+  for (const auto& e : fs::directory_iterator(p.parent_path()))
+    if (e.path().filename().string().rfind(".is_a_folder.", 0) == 0) ++temps;
+  EXPECT_EQ(temps, 0);
+}
+
+TEST(EnvFile, AtomicWriteThroughALinkReplacesTheTarget) {
+  const fs::path target = Fresh("target.txt");
+  const fs::path link = Fresh("link.txt");
+  std::ofstream(target) << "old";
+  fs::create_symlink(target, link);
+  WriteFileAtomically(link, "new");
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Content(target), "new");
+}
+
+}  // namespace
+}  // namespace wexa

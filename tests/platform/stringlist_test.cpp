@@ -1,0 +1,124 @@
+#include "platform/stringlist.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/errors.h"
+
+namespace wexa {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string TempFile(const std::string& name) { return (fs::path(::testing::TempDir()) / name).string(); }
+
+std::string Content(const std::string& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TStringList Of(std::initializer_list<const char*> lines) {
+  TStringList l;
+  for (const char* s : lines) l.Add(s);
+  return l;
+}
+
+TEST(StringList, KeepsItsBasicBehaviour) {
+  TStringList l;
+  l.SetText("a\r\nb\rc\n\nd\n");
+  EXPECT_EQ(l, Of({"a", "b", "c", "", "d"}));
+  EXPECT_EQ(l.Text(), "a\nb\nc\n\nd\n");
+  l.Insert(0, "z");
+  l.Delete(1);
+  EXPECT_EQ(l[0], "z");
+  EXPECT_EQ(l.IndexOf("B"), -1);
+  EXPECT_EQ(l.IndexOfText("B"), 1);
+  EXPECT_THROW(l.Delete(9), std::out_of_range);
+  EXPECT_THROW(l.Exchange(0, 5), std::out_of_range);
+  EXPECT_THROW((void)l[-1], std::out_of_range);
+}
+
+TEST(StringList, NameValueAccessIgnoresTheCaseOfNames) {
+  TStringList l = Of({"ID=12", "vrije regel", "EAN = 87", "id=13", "Adres=a=b", "=leeg"});
+  EXPECT_EQ(l.Names(0), "ID");
+  EXPECT_EQ(l.Names(1), "");
+  EXPECT_EQ(l.ValueFromIndex(1), "");
+  EXPECT_EQ(l.Names(2), "EAN ");  // names and values are not trimmed here
+  EXPECT_EQ(l.ValueFromIndex(2), " 87");
+  EXPECT_EQ(l.ValueFromIndex(4), "a=b");
+  EXPECT_EQ(l.IndexOfName("Id"), 0);
+  EXPECT_EQ(l.IndexOfName("EAN"), -1);
+  EXPECT_EQ(l.IndexOfName(""), 5);
+  EXPECT_EQ(l.Values("adres"), "a=b");
+  EXPECT_EQ(l.Values("onbekend"), "");
+
+  l.SetValues("iD", "99");
+  EXPECT_EQ(l[0], "iD=99");
+  EXPECT_EQ(l[3], "id=13");  // only the first line of that name
+  l.SetValues("nieuw", "1");
+  EXPECT_EQ(l[l.Count() - 1], "nieuw=1");
+  l.SetValues("ID", "");
+  EXPECT_EQ(l.IndexOfName("id"), 2);
+  l.SetValues("absent", "");
+  EXPECT_EQ(l.Count(), 6);
+}
+
+TEST(StringList, SortsIgnoringCaseAndKeepsEqualLinesInOrder) {
+  TStringList l = Of({"b", "B", "a", "\xC3\xA9", "C", "A"});
+  l.Sort();
+  EXPECT_EQ(l, Of({"a", "A", "b", "B", "C", "\xC3\xA9"}));
+  l.Sort(true);
+  EXPECT_EQ(l, Of({"A", "B", "C", "a", "b", "\xC3\xA9"}));
+  l.Exchange(0, 5);
+  EXPECT_EQ(l[0], "\xC3\xA9");
+  TStringList twice = Of({"x"});
+  twice.AddStrings(twice);
+  EXPECT_EQ(twice, Of({"x", "x"}));
+}
+
+TEST(StringList, SavesAndLoadsUtf8AndCp1252) {
+  const TStringList l = Of({"caf\xC3\xA9 \xE2\x82\xAC", "tweede"});
+  const std::string utf8 = TempFile("list_utf8.txt");
+  l.SaveToFile(utf8);
+  EXPECT_EQ(Content(utf8), "caf\xC3\xA9 \xE2\x82\xAC\ntweede\n");
+  const std::string ansi = TempFile("list_ansi.txt");
+  l.SaveToFile(ansi, TTextEncoding::Cp1252, TLineBreak::CrLf);
+  EXPECT_EQ(Content(ansi), "caf\xE9 \x80\r\ntweede\r\n");
+
+  for (const auto& [file, enc] : {std::pair{utf8, TTextEncoding::Utf8}, std::pair{ansi, TTextEncoding::Cp1252},
+                                  std::pair{utf8, TTextEncoding::Auto}, std::pair{ansi, TTextEncoding::Auto}}) {
+    TStringList back;
+    back.LoadFromFile(file, enc);
+    EXPECT_EQ(back, l) << file;
+  }
+  std::ofstream(TempFile("list_bom.txt"), std::ios::binary) << "\xEF\xBB\xBFx\n";
+  TStringList bom;
+  bom.LoadFromFile(TempFile("list_bom.txt"));
+  EXPECT_EQ(bom, Of({"x"}));
+}
+
+TEST(StringList, CountsCharactersThatCp1252CannotHold) {
+  const TStringList l = Of({"\xCF\x89=1", "\xF0\x9D\x84\x9E"});
+  std::size_t replaced = 0;
+  const std::string ansi = TempFile("list_lossy.txt");
+  l.SaveToFile(ansi, TTextEncoding::Cp1252, TLineBreak::Lf, &replaced);
+  EXPECT_EQ(replaced, 2u);
+  EXPECT_EQ(Content(ansi), "?=1\n?\n");
+}
+
+TEST(StringList, AFailedReadOrWriteChangesNothing) {
+  TStringList l = Of({"blijft"});
+  EXPECT_THROW(l.LoadFromFile(TempFile("no_such_list.txt")), EWexaError);
+  EXPECT_EQ(l, Of({"blijft"}));
+  const std::string file = TempFile("list_keep.txt");
+  l.SaveToFile(file);
+  EXPECT_THROW(Of({"nieuw"}).SaveToFile(TempFile("no_such_folder/x.txt")), EWexaError);
+  EXPECT_THROW(Of({"nieuw"}).SaveToFile(::testing::TempDir()), EWexaError);
+  EXPECT_EQ(Content(file), "blijft\n");
+}
+
+}  // namespace
+}  // namespace wexa
