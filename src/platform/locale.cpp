@@ -32,6 +32,12 @@ bool HasAll(const std::string& f, const char* letters) {
 
 TLocaleSettings DefaultLocaleSettings() { return TLocaleSettings{}; }
 
+TLocaleSettings WithDecimalSeparator(TLocaleSettings base, char decimalSeparator) {
+  base.DecimalSeparator = decimalSeparator;
+  if (base.ThousandSeparator == decimalSeparator) base.ThousandSeparator = decimalSeparator == '.' ? ',' : '.';
+  return base;
+}
+
 const TLocaleSettings& CurrentLocale() { return locale_detail::Settings(); }
 
 void SetLocaleSettings(const TLocaleSettings& s) {

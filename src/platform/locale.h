@@ -35,6 +35,10 @@ struct TLocaleSettings {
 // The program's defaults (the Dutch regional settings).
 TLocaleSettings DefaultLocaleSettings();
 
+// base with the given decimal separator; a thousands separator equal to it
+// becomes the other of "." and ",".
+TLocaleSettings WithDecimalSeparator(TLocaleSettings base, char decimalSeparator);
+
 // The settings in force. Read freely; the reference stays valid, its content
 // changes only through SetLocaleSettings.
 const TLocaleSettings& CurrentLocale();

@@ -18,6 +18,15 @@ TEST(Locale, DefaultsAreTheDutchSettings) {
   EXPECT_EQ(CurrentLocale(), d);
 }
 
+TEST(Locale, WithDecimalSeparatorKeepsTheThousandsSeparatorApart) {
+  const TLocaleSettings point = WithDecimalSeparator(DefaultLocaleSettings(), '.');
+  EXPECT_EQ(point.DecimalSeparator, '.');
+  EXPECT_EQ(point.ThousandSeparator, ',');
+  TLocaleSettings spaced = DefaultLocaleSettings();
+  spaced.ThousandSeparator = ' ';
+  EXPECT_EQ(WithDecimalSeparator(spaced, '.').ThousandSeparator, ' ');
+}
+
 TEST(Locale, RefusesUnusableSettings) {
   const auto bad = [](auto change) {
     TLocaleSettings s = DefaultLocaleSettings();

@@ -11,8 +11,7 @@ namespace wexa {
 namespace {
 
 TLocaleSettings WithSeparator(char decimal, char thousands) {
-  TLocaleSettings s = DefaultLocaleSettings();
-  s.DecimalSeparator = decimal;
+  TLocaleSettings s = WithDecimalSeparator(DefaultLocaleSettings(), decimal);
   s.ThousandSeparator = thousands;
   return s;
 }

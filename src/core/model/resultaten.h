@@ -1,0 +1,516 @@
+// Result objects of the load-flow family (load flow, network loading over time,
+// per-conductor load flow and harmonics) that the calculations hang on the objects and
+// the network. An object owns its results; a result owns the sub-results and lists
+// marked owned, never the model objects it names.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/model/calccontrol.h"
+#include "core/model/calcoptions.h"
+#include "core/model/complex.h"
+#include "core/model/kardonobject.h"
+#include "core/model/resultaten_overig.h"
+#include "platform/array.h"
+#include "platform/stringlist.h"
+
+namespace wexa {
+
+// An entry of a failure analysis (n-1, n-2) of the load flow. The model only holds and
+// frees these entries; the calculation derives its own item class from this one.
+struct TNminXItem {
+  virtual ~TNminXItem() = default;
+};
+
+// ---- Load flow (bLF): one entry per calculated step ----
+
+struct TLFKnoopResult {
+  std::vector<float> Umod;
+  std::vector<float> Uang;
+  std::vector<float> Frequentie;
+  double Irest_bel{};
+  double Irest_opw{};
+  std::vector<bool> Berekend;
+  std::vector<TNminXItem*> NminXItems;  // owned with its items
+  double Umin{};
+  double Umax{};
+  TKardonObject* UminBij1{};  // reference
+  TKardonObject* UmaxBij1{};  // reference
+  TKardonObject* UminBij2{};  // reference
+  TKardonObject* UmaxBij2{};  // reference
+  int32_t NEiland{};
+};
+
+struct TLFTakResult {
+  std::vector<float> P1;
+  std::vector<float> Q1;
+  std::vector<float> S1;
+  std::vector<float> I1;
+  std::vector<float> Cos1;
+  std::vector<float> Belastinggraad1;
+  std::vector<float> P2;
+  std::vector<float> Q2;
+  std::vector<float> S2;
+  std::vector<float> I2;
+  std::vector<float> Cos2;
+  std::vector<float> Belastinggraad2;
+  std::vector<float> Pverlies;
+  std::vector<float> Qverlies;
+  std::vector<float> Belastinggraad;
+  std::vector<int8_t> OudeTrapstand;
+  std::vector<int8_t> NieuweTrapstand;
+  std::vector<bool> NietInOrde;
+  int32_t Trappen{};
+  std::vector<bool> Berekend;
+  double dt{};
+  std::vector<TNminXItem*> NminXItems;  // owned with its items
+  double Imin{};
+  double Smin{};
+  double Imax{};
+  double Smax{};
+  double Belastinggraadmin{};
+  double Belastinggraadmax{};
+  TKardonObject* MinBij1{};  // reference
+  TKardonObject* MaxBij1{};  // reference
+  TKardonObject* MinBij2{};  // reference
+  TKardonObject* MaxBij2{};  // reference
+  int32_t NEiland{};
+};
+
+struct TLFElementResult {
+  std::vector<float> P;
+  std::vector<float> Q;
+  std::vector<float> S;
+  std::vector<float> I;
+  std::vector<float> cos;
+  std::vector<float> Belastinggraad;
+  bool Starting{};
+  std::vector<bool> Berekend;
+  std::vector<TNminXItem*> NminXItems;  // owned with its items
+  double Imin{};
+  double Imax{};
+  double Belastinggraadmin{};
+  double Belastinggraadmax{};
+  TKardonObject* MinBij1{};  // reference
+  TKardonObject* MaxBij1{};  // reference
+  TKardonObject* MinBij2{};  // reference
+  TKardonObject* MaxBij2{};  // reference
+  int32_t NEiland{};
+};
+
+// ---- Network loading over time (bLS): all arrays of one result have one length ----
+
+struct TLSKnoopResult {
+  std::vector<float> Umin;
+  std::vector<float> dUmin;
+  std::vector<float> dVmin;
+  std::vector<float> Uhmin;
+  std::vector<float> Umax;
+  std::vector<float> dUmax;
+  std::vector<float> dVmax;
+  std::vector<float> Uhmax;
+  int32_t OnderspanningsAantal{};
+  int32_t OverspanningsAantal{};
+};
+
+// Tap positions chosen per moment: [1] in the maximum-generation case, [2] in the
+// maximum-load case.
+using TTrapstandPaar = Array<int32_t, 1, 2>;
+
+struct TLSTakResult {
+  std::vector<float> I1max;
+  std::vector<float> I2max;
+  std::vector<float> I1hmax;
+  std::vector<float> I2hmax;
+  std::vector<float> Smax;
+  std::vector<float> Pverlies;
+  std::vector<float> Pverlies_laag;
+  std::vector<float> BelastinggraadMax;
+  std::vector<bool> OndervoedMax;
+  std::vector<bool> OvervoedMax;
+  std::vector<float> I1min;
+  std::vector<float> I2min;
+  std::vector<float> I1hmin;
+  std::vector<float> I2hmin;
+  std::vector<float> Smin;
+  std::vector<float> BelastinggraadMin;
+  std::vector<bool> OndervoedMin;
+  std::vector<bool> OvervoedMin;
+  std::vector<float> Iaanymax;
+  std::vector<float> Ibanymax;
+  std::vector<float> Icanymax;
+  TLSKnoopResult* U1{};  // owned
+  TLSKnoopResult* U2{};  // owned
+  double Everlies{};
+  double Kinvestering{};
+  double Kverlies{};
+  std::vector<TTrapstandPaar> NieuweTrapstanden;
+};
+
+struct TLSElementResult {
+  std::vector<float> Imax;
+  std::vector<float> Ihmax;
+  std::vector<float> Pkabelverlies;
+  std::vector<float> Paccuinverterverlies;
+  std::vector<float> BelastinggraadMax;
+  std::vector<bool> OndervoedMax;
+  std::vector<bool> OvervoedMax;
+  std::vector<float> Imin;
+  std::vector<float> Ihmin;
+  std::vector<float> BelastinggraadMin;
+  std::vector<bool> OndervoedMin;
+  std::vector<bool> OvervoedMin;
+  std::vector<float> Iaanymax;
+  std::vector<float> Ibanymax;
+  std::vector<float> Icanymax;
+  std::vector<bool> InverterUit;
+  TLSKnoopResult* Uachter{};  // owned
+  bool Starting{};
+  std::vector<float> SoC;
+  double Ekabelverlies{};
+  double Eaccuinverterverlies{};
+  double Eopgenomen{};
+  double Egeleverd{};
+};
+
+// ---- Per-conductor load flow (b9LF, bQ9LF) ----
+
+// A per-conductor phasor: [-1] lower bound, [0] the load-flow value, [1] upper bound,
+// [2] the sum of the complex squares of the spread solves. The control's Ushow (-1, 0, 1)
+// picks the entry shown.
+using TLF9Waarde = Array<TComplex, -1, 2>;
+// Powers and loadings: [-1] lower bound, [0] value, [1] upper bound.
+using TLF9Band = Array<TComplex, -1, 1>;
+using TLF9RealBand = Array<double, -1, 1>;
+
+struct TLF9KnoopResult {
+  TLF9Waarde Ua{};
+  TLF9Waarde Ub{};
+  TLF9Waarde Uc{};
+  TLF9Waarde Un{};
+  TLF9Waarde Upe{};
+  TLF9Waarde Uan{};
+  TLF9Waarde Ubn{};
+  TLF9Waarde Ucn{};
+  TLF9Waarde Uae{};
+  TLF9Waarde Ube{};
+  TLF9Waarde Uce{};
+  TLF9Waarde Uab{};
+  TLF9Waarde Uac{};
+  TLF9Waarde Ubc{};
+  TLF9Waarde Uh1{};
+  TLF9Waarde Uh2{};
+  TLF9Waarde Uh3{};
+  TLF9Waarde Uh4{};
+  TLF9Waarde Uh1n{};
+  TLF9Waarde Uh2n{};
+  TLF9Waarde Uh3n{};
+  TLF9Waarde Uh4n{};
+  TLF9Waarde Uh1h2{};
+  TLF9Waarde Uh1h3{};
+  TLF9Waarde Uh1h4{};
+  TLF9Waarde Uh2h3{};
+  TLF9Waarde Uh2h4{};
+  TLF9Waarde Uh3h4{};
+  TComplex Ie{};
+};
+
+struct TLF9TakResult {
+  TLF9Waarde I1a{};
+  TLF9Waarde I1b{};
+  TLF9Waarde I1c{};
+  TLF9Waarde I1n{};
+  TLF9Waarde I1pe{};
+  TLF9Waarde I1h1{};
+  TLF9Waarde I1h2{};
+  TLF9Waarde I1h3{};
+  TLF9Waarde I1h4{};
+  TLF9Waarde I2a{};
+  TLF9Waarde I2b{};
+  TLF9Waarde I2c{};
+  TLF9Waarde I2n{};
+  TLF9Waarde I2pe{};
+  TLF9Waarde I2h1{};
+  TLF9Waarde I2h2{};
+  TLF9Waarde I2h3{};
+  TLF9Waarde I2h4{};
+  TComplex Ie{};
+  // owned in a live result. A remembered copy holds copies of its own (so freeing the
+  // live result never leaves it dangling) and frees them with itself.
+  TLF9KnoopResult* U1{};
+  TLF9KnoopResult* U2{};
+  TLF9Band S1{};
+  TLF9Band S2{};
+  TLF9RealBand S{};
+  double Pverlies{};
+  TLF9RealBand Belastinggraad{};
+  bool Ondervoed{};
+  bool Overvoed{};
+};
+
+struct TLF9AansluitingAccu {
+  TComplex S{};
+};
+
+struct TLF9ElementDetails {
+  TComplex Ian{};
+  TComplex Ibn{};
+  TComplex Icn{};
+  TComplex Iab{};
+  TComplex Iac{};
+  TComplex Ibc{};
+  TLF9AansluitingAccu AansluitingAccu{};
+};
+
+struct TLF9ElementResult {
+  TLF9Waarde Ia{};
+  TLF9Waarde Ib{};
+  TLF9Waarde Ic{};
+  TLF9Waarde Inul{};
+  TLF9Waarde Ipe{};
+  TLF9Waarde Ih1{};
+  TLF9Waarde Ih2{};
+  TLF9Waarde Ih3{};
+  TLF9Waarde Ih4{};
+  TComplex Ie{};
+  TLF9KnoopResult* U{};        // owned
+  TLF9KnoopResult* Uachter{};  // owned (house connections only)
+  TLF9KnoopResult* Upv{};      // owned (house connections only)
+  TLF9KnoopResult* Uwind{};    // owned (house connections only)
+  bool InverterUit{};
+  double Pkabelverlies{};
+  TLF9RealBand Paccuinverterverlies{};
+  TLF9Band S{};
+  TLF9RealBand Belastinggraad{};
+  double Slip{};
+  double PCuRotor{};
+  bool Starting{};
+  bool Ondervoed{};
+  bool Overvoed{};
+  TLF9ElementDetails Details{};
+};
+
+// ---- Per-conductor harmonics (b9H): spectra over the orders 2..100 ----
+
+using THarmSpectrum = Array<TComplex, 2, 100>;
+using THarmActive = Array<bool, 2, 100>;
+
+struct TH9KnoopResult {
+  TComplex Uan_lf{};
+  TComplex Ubn_lf{};
+  TComplex Ucn_lf{};
+  TComplex Uab_lf{};
+  TComplex Uac_lf{};
+  TComplex Ubc_lf{};
+  TComplex Uh1n_lf{};
+  TComplex Uh2n_lf{};
+  TComplex Uh3n_lf{};
+  TComplex Uh4n_lf{};
+  THarmActive Active{};
+  THarmSpectrum Ua{};
+  THarmSpectrum Ub{};
+  THarmSpectrum Uc{};
+  THarmSpectrum Un{};
+  THarmSpectrum Upe{};
+  THarmSpectrum Ie{};
+  THarmSpectrum Uh1{};
+  THarmSpectrum Uh2{};
+  THarmSpectrum Uh3{};
+  THarmSpectrum Uh4{};
+  THarmSpectrum Uan{};
+  THarmSpectrum Ubn{};
+  THarmSpectrum Ucn{};
+  THarmSpectrum Uh1n{};
+  THarmSpectrum Uh2n{};
+  THarmSpectrum Uh3n{};
+  THarmSpectrum Uh4n{};
+  THarmSpectrum Uab{};
+  THarmSpectrum Uac{};
+  THarmSpectrum Ubc{};
+  float Uan_rms_Kwadraat{};
+  float Ubn_rms_Kwadraat{};
+  float Ucn_rms_Kwadraat{};
+  float Uab_rms_Kwadraat{};
+  float Uac_rms_Kwadraat{};
+  float Ubc_rms_Kwadraat{};
+  float Uh1n_rms_Kwadraat{};
+  float Uh2n_rms_Kwadraat{};
+  float Uh3n_rms_Kwadraat{};
+  float Uh4n_rms_Kwadraat{};
+  float Uan_h_Kwadraat{};
+  float Ubn_h_Kwadraat{};
+  float Ucn_h_Kwadraat{};
+  float Uab_h_Kwadraat{};
+  float Uac_h_Kwadraat{};
+  float Ubc_h_Kwadraat{};
+  float Uh1n_h_Kwadraat{};
+  float Uh2n_h_Kwadraat{};
+  float Uh3n_h_Kwadraat{};
+  float Uh4n_h_Kwadraat{};
+  double THD{};
+};
+
+struct TH9TakResult {
+  TComplex I1a_lf{};
+  TComplex I1b_lf{};
+  TComplex I1c_lf{};
+  TComplex I1n_lf{};
+  TComplex I1pe_lf{};
+  TComplex I1h1_lf{};
+  TComplex I1h2_lf{};
+  TComplex I1h3_lf{};
+  TComplex I1h4_lf{};
+  TComplex I2a_lf{};
+  TComplex I2b_lf{};
+  TComplex I2c_lf{};
+  TComplex I2n_lf{};
+  TComplex I2pe_lf{};
+  TComplex I2h1_lf{};
+  TComplex I2h2_lf{};
+  TComplex I2h3_lf{};
+  TComplex I2h4_lf{};
+  THarmActive Active{};
+  THarmSpectrum I1a{};
+  THarmSpectrum I1b{};
+  THarmSpectrum I1c{};
+  THarmSpectrum I1n{};
+  THarmSpectrum I1pe{};
+  THarmSpectrum I1h1{};
+  THarmSpectrum I1h2{};
+  THarmSpectrum I1h3{};
+  THarmSpectrum I1h4{};
+  THarmSpectrum I2a{};
+  THarmSpectrum I2b{};
+  THarmSpectrum I2c{};
+  THarmSpectrum I2n{};
+  THarmSpectrum I2pe{};
+  THarmSpectrum I2h1{};
+  THarmSpectrum I2h2{};
+  THarmSpectrum I2h3{};
+  THarmSpectrum I2h4{};
+  THarmSpectrum Ie{};
+  float I1a_rms_Kwadraat{};
+  float I1b_rms_Kwadraat{};
+  float I1c_rms_Kwadraat{};
+  float I1n_rms_Kwadraat{};
+  float I1pe_rms_Kwadraat{};
+  float I1h1_rms_Kwadraat{};
+  float I1h2_rms_Kwadraat{};
+  float I1h3_rms_Kwadraat{};
+  float I1h4_rms_Kwadraat{};
+  float I2a_rms_Kwadraat{};
+  float I2b_rms_Kwadraat{};
+  float I2c_rms_Kwadraat{};
+  float I2n_rms_Kwadraat{};
+  float I2pe_rms_Kwadraat{};
+  float I2h1_rms_Kwadraat{};
+  float I2h2_rms_Kwadraat{};
+  float I2h3_rms_Kwadraat{};
+  float I2h4_rms_Kwadraat{};
+  float I1a_h_Kwadraat{};
+  float I1b_h_Kwadraat{};
+  float I1c_h_Kwadraat{};
+  float I1n_h_Kwadraat{};
+  float I1pe_h_Kwadraat{};
+  float I1h1_h_Kwadraat{};
+  float I1h2_h_Kwadraat{};
+  float I1h3_h_Kwadraat{};
+  float I1h4_h_Kwadraat{};
+  float I2a_h_Kwadraat{};
+  float I2b_h_Kwadraat{};
+  float I2c_h_Kwadraat{};
+  float I2n_h_Kwadraat{};
+  float I2pe_h_Kwadraat{};
+  float I2h1_h_Kwadraat{};
+  float I2h2_h_Kwadraat{};
+  float I2h3_h_Kwadraat{};
+  float I2h4_h_Kwadraat{};
+  double THD{};
+};
+
+struct TH9ElementResult {
+  TComplex Ia_lf{};
+  TComplex Ib_lf{};
+  TComplex Ic_lf{};
+  TComplex In_lf{};
+  TComplex Ipe_lf{};
+  TComplex Ih1_lf{};
+  TComplex Ih2_lf{};
+  TComplex Ih3_lf{};
+  TComplex Ih4_lf{};
+  THarmActive Active{};
+  THarmSpectrum Ia{};
+  THarmSpectrum Ib{};
+  THarmSpectrum Ic{};
+  THarmSpectrum Inul{};
+  THarmSpectrum Ipe{};
+  THarmSpectrum Ih1{};
+  THarmSpectrum Ih2{};
+  THarmSpectrum Ih3{};
+  THarmSpectrum Ih4{};
+  THarmSpectrum Ie{};
+  float Ia_rms_Kwadraat{};
+  float Ib_rms_Kwadraat{};
+  float Ic_rms_Kwadraat{};
+  float In_rms_Kwadraat{};
+  float Ipe_rms_Kwadraat{};
+  float Ih1_rms_Kwadraat{};
+  float Ih2_rms_Kwadraat{};
+  float Ih3_rms_Kwadraat{};
+  float Ih4_rms_Kwadraat{};
+  float Ia_h_Kwadraat{};
+  float Ib_h_Kwadraat{};
+  float Ic_h_Kwadraat{};
+  float In_h_Kwadraat{};
+  float Ipe_h_Kwadraat{};
+  float Ih1_h_Kwadraat{};
+  float Ih2_h_Kwadraat{};
+  float Ih3_h_Kwadraat{};
+  float Ih4_h_Kwadraat{};
+  double THD{};
+};
+
+// ---- Network-level results: the run's control record and the options used ----
+
+struct TLFNetwerkResult {
+  TLFControl Control{};
+  TCalculationOptions CalculationOptions{};
+  int32_t Jaar{};
+  int32_t NTapsChanged{};
+  int32_t NTapsNotOK{};
+  int32_t NMotorsStarted{};
+  int32_t NObjectenUitgevallen{};
+  std::vector<TKardonObject*> TroubleObjects1;  // the list is owned, its entries are references
+  std::vector<TKardonObject*> TroubleObjects2;  // the list is owned, its entries are references
+  std::vector<bool> Berekend;
+  int32_t ViewIndex{};
+};
+
+struct TLSNetwerkResult {
+  TLSControl Control{};
+  TCalculationOptions CalculationOptions{};
+  std::vector<bool> Berekend;
+  int32_t ViewIndex{};
+  TStringList Warnings;  // owned
+};
+
+struct TLF9NetwerkResult {
+  TLF9Control Control{};
+  TCalculationOptions CalculationOptions{};
+  int32_t NOndervoed{};
+  int32_t NOvervoed{};
+  int32_t NOnderspanning{};
+  int32_t NOverspanning{};
+  int32_t NOverbelastingObject{};
+  int32_t NUitschakelingBeveiliging{};
+};
+
+// The network result of the per-conductor harmonics (kept in the network's HarmLFResult).
+struct THarmLFNetwerkResult {
+  THarmLFControl Control{};
+  TCalculationOptions CalculationOptions{};
+};
+
+}  // namespace wexa
