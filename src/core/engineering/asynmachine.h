@@ -34,8 +34,9 @@ void FitAsynchronousMachineLoadPoints(bool IsGenerator, double& NominalPower, do
 // nominal speed. P in MW, U in kV, Efficiency and BreakdownTorque in %, Speed in
 // rpm, Frequency in Hz (the calculation options' network frequency).
 // Returns false, with r = x = 0, when the data cannot describe a machine
-// (speed not positive or above the synchronous speed of one pole pair, power,
-// voltage, cos phi, efficiency or breakdown torque not positive, cos phi above 1).
+// (speed not positive or so high that it rounds to no pole pair, 6000 rpm and
+// more at 50 Hz; power, voltage, cos phi, efficiency or breakdown torque not
+// positive; cos phi above 1).
 [[nodiscard]] bool AsynchronousMachineImpedances(bool SinglePhase, bool IsGenerator, double& r, double P, double U,
                                                  double Efficiency, double CosPhi, double Speed,
                                                  double BreakdownTorque, double& x, double Frequency = 50.0);

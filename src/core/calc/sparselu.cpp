@@ -1,0 +1,214 @@
+#include "core/calc/sparselu.h"
+
+#include <cmath>
+#include <limits>
+
+namespace wexa {
+
+namespace sparselu_detail {
+
+// A pivot this many rounding units of its diagonal or less is what is left of
+// an exact cancellation: the matrix is singular to working precision. The
+// per-conductor model's weakest legitimate pivots (conductors that float on
+// the 1e-8 S seed of the diagonal, joined by 1e5 S links) stay some thousand
+// rounding units above it.
+constexpr double SingularUnits = 16 * std::numeric_limits<double>::epsilon();
+
+inline bool IsZero(TComplex z) { return z.re == 0 && z.im == 0; }
+inline bool IsFinite(TComplex z) { return std::isfinite(z.re) && std::isfinite(z.im); }
+// |re| + |im|: within a factor sqrt(2) of the modulus and, unlike the squared
+// modulus, without underflow for tiny values.
+inline double Size(TComplex z) { return std::fabs(z.re) + std::fabs(z.im); }
+
+// 1 / z by Smith's scaling, exact to rounding also where |z|² would underflow.
+inline TComplex Reciprocal(TComplex z) {
+  if (std::fabs(z.re) >= std::fabs(z.im)) {
+    const double r = z.im / z.re;
+    const double d = z.re + z.im * r;
+    return {1 / d, -r / d};
+  }
+  const double r = z.re / z.im;
+  const double d = z.re * r + z.im;
+  return {r / d, -1 / d};
+}
+
+int32_t Fail(TSparseMatrix& m, int32_t status) {
+  if (m.SolverStatus == SolverOk) m.SolverStatus = status;
+  return status;
+}
+
+bool HasStructure(const TSparseMatrix& m) {
+  return m.N >= 1 && m.SparseFactors.size() == m.SparseStructure.size() &&
+         m.SparseRowStart.size() == static_cast<std::size_t>(m.N) + 2;
+}
+
+// Row p of U·L: the row's values are scattered into a dense work row over the
+// positions, the rows above it (already factorised) are subtracted in
+// increasing order, and the result is gathered back. The structure holds every
+// fill slot, so the work row is touched only at the row's own columns.
+int32_t FactoriseRows(TSparseMatrix& m) {
+  if (!HasStructure(m)) return Fail(m, SolverBadInput);
+  m.Factorised = false;
+  const int32_t N = m.N;
+  auto& work = m.FactorWork;
+  if (work.size() != static_cast<std::size_t>(N) + 1) work.assign(static_cast<std::size_t>(N) + 1, ComplexZero);
+  TComplex* w = work.data();
+  if (m.PivotInverse.size() != static_cast<std::size_t>(N) + 1)
+    m.PivotInverse.assign(static_cast<std::size_t>(N) + 1, ComplexZero);
+  // Multiplying by the pivot's inverse instead of dividing by the pivot keeps
+  // the division out of the inner loops; it changes the last bit at most.
+  TComplex* inverse = m.PivotInverse.data();
+  const int32_t* start = m.SparseRowStart.data();
+  const int32_t* count = m.SparseRowCount.data();
+  const int32_t* diagonal = m.SparseDiagonalIndex.data();
+  const int32_t* column = m.SparseStructure.data();
+  TComplex* f = m.SparseFactors.data();
+
+  for (int32_t p = 1; p <= N; ++p) {
+    const int32_t first = start[p] + 1;
+    const int32_t last = start[p] + count[p];
+    const int32_t diag = start[p] + diagonal[p];
+    for (int32_t t = first; t <= last; ++t) w[column[t]] = f[t];
+    const double diagonalSize = Size(f[diag]);
+    for (int32_t t = first; t < diag; ++t) {
+      const int32_t k = column[t];
+      const TComplex a = w[k];
+      if (IsZero(a)) continue;
+      const TComplex l = a * inverse[k];
+      if (IsZero(l)) continue;
+      w[k] = l;
+      const int32_t uEnd = start[k] + count[k];
+      for (int32_t u = start[k] + diagonal[k] + 1; u <= uEnd; ++u) w[column[u]] -= l * f[u];
+    }
+    const TComplex pivot = w[p];
+    int32_t status = SolverOk;
+    if (!IsFinite(pivot))
+      status = SolverNotFinite;
+    else if (IsZero(pivot) || Size(pivot) <= SingularUnits * diagonalSize)
+      status = SolverSingular;
+    for (int32_t t = first; t <= last; ++t) {
+      f[t] = w[column[t]];
+      w[column[t]] = ComplexZero;
+    }
+    if (status != SolverOk) return Fail(m, status);
+    inverse[p] = Reciprocal(pivot);
+  }
+  m.Factorised = true;
+  return SolverOk;
+}
+
+int32_t CheckSolve(const TSparseMatrix& m, const TNodeComplexArray& RHS) {
+  if (m.SolverStatus != SolverOk) return m.SolverStatus;
+  if (!m.Factorised || !HasStructure(m) || RHS.size() < static_cast<std::size_t>(m.N) + 1) return SolverBadInput;
+  return SolverOk;
+}
+
+// Forward substitution from position `from` (the rows before it are zero) and
+// the full backward substitution, on w in position order.
+bool Substitute(const TSparseMatrix& m, TComplex* w, int32_t from) {
+  const int32_t N = m.N;
+  const int32_t* start = m.SparseRowStart.data();
+  const int32_t* count = m.SparseRowCount.data();
+  const int32_t* diagonal = m.SparseDiagonalIndex.data();
+  const int32_t* column = m.SparseStructure.data();
+  const TComplex* f = m.SparseFactors.data();
+  const TComplex* inverse = m.PivotInverse.data();
+  for (int32_t p = from < 2 ? 2 : from; p <= N; ++p) {
+    TComplex s = w[p];
+    const int32_t diag = start[p] + diagonal[p];
+    for (int32_t t = start[p] + 1; t < diag; ++t) s -= f[t] * w[column[t]];
+    w[p] = s;
+  }
+  bool finite = true;
+  for (int32_t p = N; p >= 1; --p) {
+    TComplex s = w[p];
+    const int32_t diag = start[p] + diagonal[p];
+    const int32_t last = start[p] + count[p];
+    for (int32_t t = diag + 1; t <= last; ++t) s -= f[t] * w[column[t]];
+    w[p] = s * inverse[p];
+    finite = finite && IsFinite(w[p]);
+  }
+  return finite;
+}
+
+int32_t SolvePermuted(const TSparseMatrix& m, const TNodeComplexArray& RHS, TNodeComplexArray& X,
+                      bool sparseRightHandSide) {
+  const int32_t checked = CheckSolve(m, RHS);
+  if (checked != SolverOk) return checked;
+  const int32_t N = m.N;
+  const int32_t* position = m.SparsePosition.data();
+  TNodeComplexArray w(static_cast<std::size_t>(N) + 1, ComplexZero);
+  for (int32_t e = 1; e <= N; ++e) w[position[e]] = RHS[e];
+  int32_t from = 1;
+  if (sparseRightHandSide) {
+    from = 0;
+    for (int32_t p = 1; p <= N; ++p)
+      if (!IsZero(w[p])) {  // a NaN counts as non-zero
+        from = p;
+        break;
+      }
+    if (from == 0) {
+      if (X.size() < static_cast<std::size_t>(N) + 1) X.resize(static_cast<std::size_t>(N) + 1, ComplexZero);
+      for (int32_t e = 1; e <= N; ++e) X[e] = ComplexZero;
+      return SolverOk;
+    }
+  }
+  if (!Substitute(m, w.data(), from)) return SolverNotFinite;
+  if (X.size() < static_cast<std::size_t>(N) + 1) X.resize(static_cast<std::size_t>(N) + 1, ComplexZero);
+  for (int32_t e = 1; e <= N; ++e) X[e] = w[position[e]];
+  return SolverOk;
+}
+
+int32_t Drive(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
+              const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols, const TNodeComplexArray& RHS,
+              TNodeComplexArray& X, bool sparseRightHandSide) {
+  int32_t status;
+  if (m.FirstCall)
+    status = PrepareSparseMatrix(m, N, NNZ, Values, Rows, Cols);
+  else if (N != m.N)
+    status = SolverBadInput;
+  else
+    status = FillSparseMatrixValues(m, NNZ, Values, Rows, Cols);
+  if (status != SolverOk) return Fail(m, status);
+  FactoriseRows(m);
+  if (m.SolverStatus != SolverOk) return m.SolverStatus;
+  const int32_t solved = SolvePermuted(m, RHS, X, sparseRightHandSide);
+  if (solved != SolverOk) Fail(m, solved);
+  return m.SolverStatus;
+}
+
+}  // namespace sparselu_detail
+
+int32_t SparseFactoriseLU(TSparseMatrix& m) { return sparselu_detail::FactoriseRows(m); }
+
+// The row-by-row form and the elimination by pivot rows give the same factors
+// (the same subtractions in the same order); one routine serves both.
+int32_t SparseFactoriseLURowwise(TSparseMatrix& m) { return sparselu_detail::FactoriseRows(m); }
+
+int32_t SparseSolveLU(const TSparseMatrix& m, const TNodeComplexArray& RHS, TNodeComplexArray& X) {
+  return sparselu_detail::SolvePermuted(m, RHS, X, false);
+}
+
+int32_t SolveLuSparseRightHandSide(const TSparseMatrix& m, const TNodeComplexArray& RHS, TNodeComplexArray& X) {
+  return sparselu_detail::SolvePermuted(m, RHS, X, true);
+}
+
+int32_t SparseSolveLUInPlace(const TSparseMatrix& m, TNodeComplexArray& V) {
+  const int32_t checked = sparselu_detail::CheckSolve(m, V);
+  if (checked != SolverOk) return checked;
+  return sparselu_detail::Substitute(m, V.data(), 1) ? SolverOk : SolverNotFinite;
+}
+
+int32_t FactoriseerEnLos(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
+                         const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols, const TNodeComplexArray& RHS,
+                         TNodeComplexArray& X) {
+  return sparselu_detail::Drive(m, N, NNZ, Values, Rows, Cols, RHS, X, false);
+}
+
+int32_t SolveSparseSystem(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
+                          const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols, const TNodeComplexArray& RHS,
+                          TNodeComplexArray& X) {
+  return sparselu_detail::Drive(m, N, NNZ, Values, Rows, Cols, RHS, X, true);
+}
+
+}  // namespace wexa

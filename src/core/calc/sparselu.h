@@ -1,0 +1,52 @@
+// Sparse complex LU factorisation on the analysed structure of sparsematrix.h
+// (diagonal pivots in the minimum-degree order, no pivoting, no allocation),
+// the solves, and the drivers that analyse, refill, factorise and solve.
+#pragma once
+
+#include <cstdint>
+
+#include "core/calc/sparsematrix.h"
+
+namespace wexa {
+
+// Factorises the filled matrix in place: P·A·Pᵀ = L·U, L unit lower triangular
+// (multipliers left of each diagonal slot), U from the diagonal slot on. Stops
+// at a pivot that is exactly zero or below 16 rounding units of its original
+// diagonal (SolverSingular) or that is not finite (SolverNotFinite); the status
+// is also stored in m.SolverStatus, which is never reset. Returns the outcome.
+int32_t SparseFactoriseLU(TSparseMatrix& m);
+
+// The same factors, row by row, each row computed only from the rows above it
+// (the form the short-circuit engine refactorises changed rows in).
+int32_t SparseFactoriseLURowwise(TSparseMatrix& m);
+
+// X[e] for e = 1..N from RHS[1..N] (element 0 unused) with the factors. X is
+// enlarged to N + 1 when shorter. Refuses (returns m.SolverStatus, or
+// SolverBadInput without factors or with RHS shorter than N + 1) and leaves X as
+// it was when the factors are not valid; returns SolverNotFinite, X unchanged,
+// when the solution is not finite.
+[[nodiscard]] int32_t SparseSolveLU(const TSparseMatrix& m, const TNodeComplexArray& RHS, TNodeComplexArray& X);
+
+// As SparseSolveLU for a right-hand side that is mostly zero: the forward
+// substitution starts at the first position with a non-zero entry. A zero
+// right-hand side gives X = 0.
+[[nodiscard]] int32_t SolveLuSparseRightHandSide(const TSparseMatrix& m, const TNodeComplexArray& RHS,
+                                                 TNodeComplexArray& X);
+
+// Forward and backward substitution on V indexed by position (1..N), in place.
+// On SolverNotFinite V holds the non-finite result.
+[[nodiscard]] int32_t SparseSolveLUInPlace(const TSparseMatrix& m, TNodeComplexArray& V);
+
+// Drivers for one pass: with m.FirstCall set the pattern is analysed
+// (PrepareSparseMatrix), otherwise the new values are filled into the existing
+// structure; then factorised, and solved for X when m.SolverStatus is still 0.
+// A later call with another N is SolverBadInput. Returns m.SolverStatus.
+int32_t FactoriseerEnLos(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
+                         const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols, const TNodeComplexArray& RHS,
+                         TNodeComplexArray& X);
+// The same, solving with SolveLuSparseRightHandSide.
+int32_t SolveSparseSystem(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
+                          const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols, const TNodeComplexArray& RHS,
+                          TNodeComplexArray& X);
+
+}  // namespace wexa

@@ -1,0 +1,105 @@
+// Sparse complex matrix of one linear system A·x = b handed over as a list of
+// entries: the pattern is analysed once (rows collected, rows of identical
+// pattern grouped, minimum-degree elimination order, all fill added), then the
+// values are refilled for every pass on the same pattern. The factorisation and
+// the solves are in sparselu.h.
+//
+// How a caller fills it (the per-conductor model does it so): entries k = 1..NNZ
+// in three parallel arrays Values[k], Rows[k], Cols[k] (element 0 unused, the
+// arrays may be longer than NNZ); equations are numbered 1..N; entries 1..N are
+// normally the diagonal of equations 1..N and further entries are appended;
+// entries on the same (row, column) add up. Later passes change Values in place
+// (or rebuild all three arrays) on the same pattern and call the numeric fill.
+#pragma once
+
+#include <cstdint>
+
+#include "core/engineering/solverarrays.h"
+
+namespace wexa {
+
+// Outcome of the sparse and dense solvers. On any status but SolverOk the
+// solution vector is left as it was.
+inline constexpr int32_t SolverOk = 0;
+// A pivot is exactly zero, or so small against the entries of its row that it is
+// rounding noise: the matrix is singular.
+inline constexpr int32_t SolverSingular = 1;
+// A pivot or the solution is not a finite number (a value of the matrix or of the
+// right-hand side is not a number, or the matrix is so ill-conditioned that the
+// solution overflows).
+inline constexpr int32_t SolverNotFinite = 2;
+// The caller broke the contract: N < 1, an entry outside 1..N, arrays shorter than
+// N + 1 or NNZ + 1, a later fill with an entry outside the analysed pattern or
+// another N, or a solve without a successful factorisation.
+inline constexpr int32_t SolverBadInput = 3;
+
+// Everything the solver keeps for one system between passes. The caller owns
+// it; one per system and thread (the solver keeps no other state).
+//
+// Rows of the analysed structure are stored one after another: row p (a
+// position in elimination order, 1..N) holds SparseRowCount[p] slots, its j-th
+// slot (j = 1..count) at flat index SparseRowStart[p] + j of SparseStructure
+// (the column's position, ascending) and SparseFactors (its value). Flat index
+// 0 is unused. The structure is symmetric and holds every fill slot.
+struct TSparseMatrix {
+  int32_t N = 0;
+  int32_t DuplicateEntryCount = 0;  // entries that repeat an earlier (row, column)
+  bool FirstCall = true;            // the next driver call analyses the pattern
+  int32_t SolverStatus = SolverOk;  // set by a failure, never reset by the solver
+  bool Factorised = false;          // SparseFactors holds valid factors
+
+  TIntegerVector SparsePosition;       // [equation 1..N] its place in the elimination order
+  TIntegerVector SparseRowCount;       // [position] number of slots of the row
+  TIntegerVector SparseRowStart;       // [position] flat index before the row's first slot
+  TIntegerVector SparseDiagonalIndex;  // [position] j of the diagonal slot within the row
+  TSparseIntegerArray SparseStructure; // [flat] column position
+  TSparseComplexArray SparseFactors;   // [flat] the permuted matrix after a fill, L and U after factorising
+
+  TIntegerVector EntrySlot;  // [entry] its flat slot at the last fill, checked and reused by the next
+  TNodeComplexArray PivotInverse;  // [position] 1 / U(p, p) of the last factorisation
+  TNodeComplexArray FactorWork;    // scratch row of the factorisation, all zero between calls
+};
+
+// Flat index of slot j (1-based) of row p.
+inline int32_t SparseSlot(const TSparseMatrix& m, int32_t p, int32_t j) { return m.SparseRowStart[p] + j; }
+
+// Analyses the pattern of entries 1..NNZ and fills the values: the row lists,
+// the groups of identical rows, the elimination order and the fill, then
+// FillSparseMatrixValues. An equation without a diagonal entry still gets a
+// diagonal slot. Clears FirstCall and Factorised; returns SolverOk or
+// SolverBadInput (then the matrix is left empty).
+int32_t PrepareSparseMatrix(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
+                            const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols);
+
+// Puts new values on the analysed pattern: every slot is cleared, then each
+// entry is added to its slot. Entries may be fewer than at the analysis, and the
+// arrays may be rebuilt, as long as every (row, column) is a slot of the
+// structure. Returns SolverOk or SolverBadInput (then the factors are invalid).
+int32_t FillSparseMatrixValues(TSparseMatrix& m, int32_t NNZ, const TSparseComplexArray& Values,
+                               const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols);
+
+// The steps of the analysis, for tests and for callers that study the order.
+// Row lists are indexed by equation 1..N (element 0 empty) and hold equation
+// numbers; RowGroups[r] lists the followers of leader r.
+
+// The distinct columns of each row in order of first arrival, then the mirror
+// entries the pattern lacks, in increasing row order. Returns false when an
+// entry lies outside 1..N.
+bool BuildSparseRowStructure(int32_t N, int32_t NNZ, const TSparseIntegerArray& Rows,
+                             const TSparseIntegerArray& Cols, int32_t& DuplicateEntryCount, TIntegerMatrix& RowLists);
+// Whether rows a and b hold the same set of columns. Mark has N + 1 entries,
+// all false on entry and on return.
+bool RowPatternsIdentical(const TIntegerMatrix& RowLists, int32_t a, int32_t b, std::vector<uint8_t>& Mark);
+// Groups the rows of identical pattern under their smallest equation number.
+void FindIdenticalRowGroups(int32_t N, const TIntegerMatrix& RowLists, TIntegerMatrix& RowGroups,
+                            TBooleanVector& IsFollower);
+// Minimum-degree order (the degree of a row counts every equation in it not
+// yet eliminated; a group is eliminated at once, its followers right after
+// their leader; a row whose degree falls to the minimum during a step is taken
+// next) with the fill of the elimination added to RowLists. Fills Position.
+// PrepareSparseMatrix then renumbers the order in a postorder of the
+// elimination tree, which keeps the fill and puts related rows side by side.
+void OrderAndFillSparseStructure(int32_t N, const TIntegerMatrix& RowGroups, const TBooleanVector& IsFollower,
+                                 TIntegerMatrix& RowLists, TIntegerVector& Position);
+
+}  // namespace wexa

@@ -1,0 +1,72 @@
+// Message texts shared by the type validation and the data checks of network objects:
+// the fault texts of ranges and apostrophes with their tolerances, and the showing of a
+// long message list in dialogs of at most 30 lines each.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace wexa {
+
+class TStringList;
+
+// ---- Fault texts ----
+// Each appends to a message text; the Dutch words pass through the translation lookup,
+// the caption is appended as given (the caller decides whether it is translated).
+
+// caption " te klein: " value ", minimaal " bound "; "
+void AppendTooSmallText(std::string& messages, std::string_view caption, std::string_view value,
+                        std::string_view bound);
+// caption " te groot: " value ", maximaal " bound "; "
+void AppendTooLargeText(std::string& messages, std::string_view caption, std::string_view value,
+                        std::string_view bound);
+// caption " bevat quote(s); "
+void AppendQuoteText(std::string& messages, std::string_view caption);
+
+// The tolerances of the real range tests: a bound is missed only by more than 1e-8
+// relative (for a positive bound; a bound of 0 or on the other side has no tolerance).
+// A value that is not a number misses both bounds.
+bool IsRealBelowBound(double value, double lower);
+bool IsRealAboveBound(double value, double upper);
+
+// The range fault texts of a real (written with FormatFloatAuto) or integer value; true
+// when no text was appended. Both bounds are always tested.
+bool AppendRealRangeTexts(std::string& messages, std::string_view caption, double value, double lower, double upper);
+bool AppendIntegerRangeTexts(std::string& messages, std::string_view caption, int64_t value, int64_t lower,
+                             int64_t upper);
+
+// ---- Message dialogs ----
+
+enum class TDialogKind : uint8_t { Warning, Error, Information, Confirmation };
+
+// Dialog buttons as bits of a set; a dialog returns the bit of the button pressed.
+enum TDialogButton : uint32_t {
+  dbOk = 1u << 0,
+  dbCancel = 1u << 1,
+  dbYes = 1u << 2,
+  dbNo = 1u << 3,
+  dbAbort = 1u << 4,
+  dbRetry = 1u << 5,
+  dbIgnore = 1u << 6,
+  dbAll = 1u << 7,
+};
+using TDialogButtons = uint32_t;
+
+// Shows one modal message dialog (text, kind, buttons, help context) and returns the code
+// of the button pressed. The windows layer supplies it; tests supply a script.
+using TMessageDialog =
+    std::function<int32_t(const std::string& text, TDialogKind kind, TDialogButtons buttons, int32_t helpContext)>;
+
+// Shows the lines 30 at a time. Every full block but the last ends in "..." and offers
+// an extra All button that moves on to the next block; any other button ends the showing
+// with its code. A caller whose buttons already hold All sees only the first block. Lines
+// end in CR LF in the dialog text. Returns the code of the last dialog shown, 0 for an
+// empty list (nothing is shown then).
+int32_t ToonMeldingen(const TMessageDialog& dialog, const TStringList& lines, TDialogKind kind, TDialogButtons buttons,
+                      int32_t helpContext);
+int32_t ShowMessagesInDialogs(const TMessageDialog& dialog, const TStringList& lines, TDialogKind kind,
+                              TDialogButtons buttons);
+
+}  // namespace wexa

@@ -1,0 +1,354 @@
+#include "core/calc/sparselu.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <thread>
+
+#include "core/calc/sparsetestmatrices.h"
+
+namespace wexa {
+namespace {
+
+using sparsetest::DenseReferenceSolve;
+using sparsetest::Entries;
+using sparsetest::RandomComplex;
+using sparsetest::RandomVector;
+using sparsetest::RelativeDifference;
+using sparsetest::ToDense;
+
+// Solves with the driver on a fresh matrix and checks against the dense
+// reference with partial pivoting.
+void ExpectSolvesLikeDenseReference(const Entries& e, std::mt19937& rng, double tolerance, const char* what) {
+  const auto b = RandomVector(rng, e.N);
+  std::vector<TComplex> reference;
+  ASSERT_TRUE(DenseReferenceSolve(ToDense(e), b, reference)) << what;
+  TSparseMatrix m;
+  TNodeComplexArray x(static_cast<std::size_t>(e.N) + 1, ComplexZero);
+  ASSERT_EQ(FactoriseerEnLos(m, e.N, e.NNZ(), e.Values, e.Rows, e.Cols, b, x), SolverOk) << what;
+  EXPECT_FALSE(m.FirstCall);
+  EXPECT_LE(sparsetest::BackwardError(e, x, b), 1e-14) << what << ", N = " << e.N;
+  EXPECT_LE(RelativeDifference(x, reference, e.N), tolerance) << what << ", N = " << e.N;
+  TNodeComplexArray y;
+  ASSERT_EQ(SolveSparseSystem(m, e.N, e.NNZ(), e.Values, e.Rows, e.Cols, b, y), SolverOk) << what;
+  EXPECT_LE(RelativeDifference(y, reference, e.N), tolerance) << what << ", sparse right-hand side";
+}
+
+// A random sparse matrix whose pattern is made symmetric by the solver; values
+// unsymmetric, diagonal strong enough that no pivoting is needed in any order.
+Entries RandomDominant(int32_t n, double density, std::mt19937& rng) {
+  Entries e = Entries::WithDiagonal(n);
+  std::bernoulli_distribution take(density);
+  std::vector<double> rowSum(static_cast<std::size_t>(n) + 1, 0);
+  for (int32_t r = 1; r <= n; ++r)
+    for (int32_t c = 1; c <= n; ++c)
+      if (r != c && take(rng)) {
+        const TComplex v = RandomComplex(rng);
+        e.Add(r, c, v);
+        rowSum[r] += sparsetest::Modulus(v);
+      }
+  for (int32_t r = 1; r <= n; ++r) e.Values[r] = TComplex{rowSum[r] + 1, 0.5} * RandomComplex(rng, 1.0) + TComplex{rowSum[r] + 1, 0};
+  return e;
+}
+
+TEST(SparseLUTest, RandomSparseMatricesSolveLikeTheDenseReference) {
+  std::mt19937 rng(3);
+  for (int32_t n : {1, 2, 7, 40, 150})
+    for (double density : {0.02, 0.1, 0.3}) ExpectSolvesLikeDenseReference(RandomDominant(n, density, rng), rng, 1e-11, "random");
+}
+
+TEST(SparseLUTest, StructuredMatricesSolveLikeTheDenseReference) {
+  std::mt19937 rng(5);
+  {
+    // Arrow with the hub first: the natural order would fill everything.
+    const int32_t n = 60;
+    Entries e = Entries::WithDiagonal(n, {1, 0});
+    for (int32_t i = 2; i <= n; ++i) e.Stamp(1, i, RandomComplex(rng) + TComplex{2, -1});
+    ExpectSolvesLikeDenseReference(e, rng, 1e-11, "arrow");
+  }
+  {
+    // Unsymmetric values on a symmetric pattern: L and U differ in mirror slots.
+    const int32_t n = 50;
+    Entries e = Entries::WithDiagonal(n, {6, 1});
+    for (int32_t i = 1; i < n; ++i) {
+      e.Add(i, i + 1, RandomComplex(rng));
+      e.Add(i + 1, i, RandomComplex(rng, 3));
+    }
+    ExpectSolvesLikeDenseReference(e, rng, 1e-11, "unsymmetric values");
+  }
+  {
+    // Zero diagonal that only the elimination of its neighbours makes a pivot.
+    Entries e;
+    e.N = 3;
+    e.Add(1, 2, {1, 0});
+    e.Add(1, 3, {1, 0});
+    e.Add(2, 1, {1, 0});
+    e.Add(3, 1, {1, 0});
+    e.Add(2, 2, {1, 0});
+    e.Add(3, 3, {1, 0});
+    ExpectSolvesLikeDenseReference(e, rng, 1e-14, "zero diagonal needing the order");
+  }
+  {
+    // A radial network with fuses and the admittance range of the model.
+    const Entries e = sparsetest::RadialNetwork(120, rng, true);
+    // The model's range of admittances (1e-8 to 1e5 S) makes the system
+    // ill-conditioned; both solves are backward stable and agree to 1e-6.
+    ExpectSolvesLikeDenseReference(e, rng, 1e-6, "radial network");
+  }
+}
+
+TEST(SparseLUTest, SingleEquation) {
+  Entries e = Entries::WithDiagonal(1, {0, 2});
+  TSparseMatrix m;
+  TNodeComplexArray b{ComplexZero, {4, 0}}, x;
+  ASSERT_EQ(FactoriseerEnLos(m, 1, e.NNZ(), e.Values, e.Rows, e.Cols, b, x), SolverOk);
+  EXPECT_EQ(x[1].re, 0);
+  EXPECT_EQ(x[1].im, -2);
+}
+
+TEST(SparseLUTest, FloatingConductorsOnTheDiagonalSeedAreNotSingular) {
+  // An island without a source: conductors joined by closed switches and
+  // cables, held only by the 1e-8 S seed of each diagonal. Its voltages are 0.
+  for (int32_t hubLinks : {1, 4, 40}) {
+    const int32_t n = hubLinks + 1 + 3;
+    Entries e = Entries::WithDiagonal(n, {0, 1e-8});
+    for (int32_t i = 2; i <= hubLinks + 1; ++i) e.Stamp(1, i, {1e5, 0});
+    e.Stamp(n - 2, n - 1, {300, -200});
+    e.Stamp(n - 1, n, {1e5, 0});
+    e.Values[n] += TComplex{2, -1};  // the last three are earthed
+    TNodeComplexArray b(static_cast<std::size_t>(n) + 1, ComplexZero), x;
+    b[n] = {10, 0};
+    TSparseMatrix m;
+    ASSERT_EQ(FactoriseerEnLos(m, n, e.NNZ(), e.Values, e.Rows, e.Cols, b, x), SolverOk) << hubLinks;
+    for (int32_t i = 1; i <= hubLinks + 1; ++i) EXPECT_LT(sparsetest::Modulus(x[i]), 1e-12) << i;
+    std::vector<TComplex> reference;
+    ASSERT_TRUE(DenseReferenceSolve(ToDense(e), b, reference));
+    EXPECT_LE(RelativeDifference(x, reference, n), 1e-9);
+  }
+}
+
+TEST(SparseLUTest, SingularMatricesAreReportedAndLeaveTheSolution) {
+  std::mt19937 rng(17);
+  struct Case {
+    const char* what;
+    Entries e;
+  };
+  std::vector<Case> cases;
+  {
+    Entries e = RandomDominant(12, 0.2, rng);
+    for (int32_t k = 1; k <= e.NNZ(); ++k)
+      if (e.Rows[k] == 5 || e.Cols[k] == 5) e.Values[k] = ComplexZero;
+    cases.push_back({"zero row and column", e});
+  }
+  {
+    // Row 3 repeats row 2: the elimination cancels it exactly.
+    Entries e = Entries::WithDiagonal(4);
+    const TComplex row[5] = {ComplexZero, {1, 2}, {3, -1}, {0.5, 0.5}, {2, 0}};
+    for (int32_t c = 1; c <= 4; ++c) {
+      e.Add(2, c, row[c]);
+      e.Add(3, c, row[c]);
+      e.Add(1, c, c == 1 ? TComplex{5, 0} : RandomComplex(rng));
+      e.Add(4, c, c == 4 ? TComplex{5, 0} : RandomComplex(rng));
+    }
+    cases.push_back({"two equal rows", e});
+  }
+  {
+    // Two conductors joined to each other only, without the diagonal seed.
+    Entries e = Entries::WithDiagonal(3, ComplexZero);
+    e.Stamp(1, 2, {1e5, 0});
+    e.Values[3] = {1, 0};
+    cases.push_back({"floating pair without seed", e});
+  }
+  {
+    // A meshed network of real conductances with no path to earth.
+    const int32_t n = 6;
+    Entries e = Entries::WithDiagonal(n, ComplexZero);
+    for (int32_t i = 1; i <= n; ++i) e.Stamp(i, i % n + 1, {1, 0});
+    e.Stamp(1, 4, {2, 0});
+    cases.push_back({"ring without earth", e});
+  }
+  for (const Case& c : cases) {
+    const int32_t n = c.e.N;
+    TSparseMatrix m;
+    const auto b = RandomVector(rng, n);
+    TNodeComplexArray x(static_cast<std::size_t>(n) + 1, TComplex{7, 7});
+    EXPECT_EQ(FactoriseerEnLos(m, n, c.e.NNZ(), c.e.Values, c.e.Rows, c.e.Cols, b, x), SolverSingular) << c.what;
+    EXPECT_EQ(m.SolverStatus, SolverSingular) << c.what;
+    for (int32_t i = 1; i <= n; ++i) EXPECT_TRUE(x[i].re == 7 && x[i].im == 7) << c.what;
+    EXPECT_EQ(SparseSolveLU(m, b, x), SolverSingular) << c.what;
+  }
+}
+
+TEST(SparseLUTest, ValuesThatAreNotNumbersOrOverflowAreReported) {
+  const double nan = std::nan("");
+  struct Case {
+    const char* what;
+    int32_t row, col;
+    TComplex value;
+  };
+  const Case cases[] = {
+      {"NaN on a diagonal", 3, 3, {nan, 0}},
+      {"NaN off the diagonal", 2, 5, {0, nan}},
+      {"infinity off the diagonal", 4, 1, {INFINITY, 0}},
+  };
+  for (const Case& c : cases) {
+    Entries e = Entries::WithDiagonal(6, {1, 0});
+    for (int32_t i = 1; i < 6; ++i) e.Stamp(i, i + 1, {0.5, -0.25});
+    e.Add(2, 5, {0.1, 0});
+    if (c.row == c.col)
+      e.Values[c.row] = c.value;
+    else
+      e.Add(c.row, c.col, c.value);
+    TSparseMatrix m;
+    TNodeComplexArray b(7, ComplexOne), x(7, ComplexZero);
+    EXPECT_EQ(FactoriseerEnLos(m, 6, e.NNZ(), e.Values, e.Rows, e.Cols, b, x), SolverNotFinite) << c.what;
+    for (int32_t i = 1; i <= 6; ++i) EXPECT_TRUE(x[i].re == 0 && x[i].im == 0) << c.what;
+  }
+  // A regular but so badly scaled system that its solution exceeds the doubles.
+  Entries e = Entries::WithDiagonal(2, {1e-300, 0});
+  e.Values[2] = {1, 0};
+  TSparseMatrix m;
+  TNodeComplexArray b{ComplexZero, {1e300, 0}, {1, 0}}, x(3, ComplexZero);
+  EXPECT_EQ(FactoriseerEnLos(m, 2, e.NNZ(), e.Values, e.Rows, e.Cols, b, x), SolverNotFinite);
+  EXPECT_TRUE(x[1].re == 0 && x[2].re == 0);
+}
+
+TEST(SparseLUTest, LaterPassesReuseTheStructureAndAStatusStays) {
+  std::mt19937 rng(23);
+  Entries e = RandomDominant(30, 0.1, rng);
+  const auto b = RandomVector(rng, 30);
+  TSparseMatrix m;
+  TNodeComplexArray x;
+  ASSERT_EQ(FactoriseerEnLos(m, 30, e.NNZ(), e.Values, e.Rows, e.Cols, b, x), SolverOk);
+  const TIntegerVector order = m.SparsePosition;
+
+  // New values on the same entries: the solution of the new matrix.
+  for (int32_t k = 1; k <= e.NNZ(); ++k) e.Values[k] = e.Values[k] * TComplex{0.5, 0.5};
+  ASSERT_EQ(FactoriseerEnLos(m, 30, e.NNZ(), e.Values, e.Rows, e.Cols, b, x), SolverOk);
+  EXPECT_EQ(m.SparsePosition, order);
+  std::vector<TComplex> reference;
+  ASSERT_TRUE(DenseReferenceSolve(ToDense(e), b, reference));
+  EXPECT_LE(RelativeDifference(x, reference, 30), 1e-11);
+
+  // A pass with a zero pivot sets the status; a later regular pass still
+  // factorises but no longer solves.
+  Entries singular = e;
+  for (int32_t k = 1; k <= singular.NNZ(); ++k)
+    if (singular.Rows[k] == 9) singular.Values[k] = ComplexZero;
+  const TNodeComplexArray before = x;
+  EXPECT_EQ(FactoriseerEnLos(m, 30, singular.NNZ(), singular.Values, singular.Rows, singular.Cols, b, x), SolverSingular);
+  EXPECT_EQ(FactoriseerEnLos(m, 30, e.NNZ(), e.Values, e.Rows, e.Cols, b, x), SolverSingular);
+  EXPECT_TRUE(m.Factorised);
+  for (int32_t i = 1; i <= 30; ++i) EXPECT_TRUE(x[i].re == before[i].re && x[i].im == before[i].im);
+  EXPECT_EQ(SolveLuSparseRightHandSide(m, b, x), SolverSingular);
+
+  // Another number of equations on the kept structure is refused.
+  TSparseMatrix other;
+  ASSERT_EQ(FactoriseerEnLos(other, 30, e.NNZ(), e.Values, e.Rows, e.Cols, b, x), SolverOk);
+  EXPECT_EQ(FactoriseerEnLos(other, 29, e.NNZ(), e.Values, e.Rows, e.Cols, b, x), SolverBadInput);
+}
+
+TEST(SparseLUTest, SolvesWithoutValidFactorsAreRefused) {
+  Entries e = Entries::WithDiagonal(3, {1, 0});
+  TNodeComplexArray b(4, ComplexOne), x;
+  TSparseMatrix empty;
+  EXPECT_EQ(SparseSolveLU(empty, b, x), SolverBadInput);
+  TSparseMatrix m;
+  ASSERT_EQ(PrepareSparseMatrix(m, 3, e.NNZ(), e.Values, e.Rows, e.Cols), SolverOk);
+  EXPECT_EQ(SparseSolveLU(m, b, x), SolverBadInput);  // filled, not factorised
+  ASSERT_EQ(SparseFactoriseLU(m), SolverOk);
+  EXPECT_EQ(SparseSolveLU(m, TNodeComplexArray(3, ComplexOne), x), SolverBadInput);  // right-hand side too short
+  EXPECT_TRUE(x.empty());
+  ASSERT_EQ(SparseSolveLU(m, b, x), SolverOk);
+  EXPECT_EQ(x[3].re, 1);
+}
+
+TEST(SparseLUTest, SparseRightHandSidesGiveTheFullSolve) {
+  std::mt19937 rng(29);
+  const Entries e = sparsetest::RadialNetwork(40, rng, true);
+  const int32_t n = e.N;
+  TSparseMatrix m;
+  ASSERT_EQ(PrepareSparseMatrix(m, n, e.NNZ(), e.Values, e.Rows, e.Cols), SolverOk);
+  ASSERT_EQ(SparseFactoriseLU(m), SolverOk);
+  int32_t last = 1;
+  for (int32_t i = 1; i <= n; ++i)
+    if (m.SparsePosition[i] == n) last = i;
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int32_t, TComplex>> entries;
+  };
+  const Case cases[] = {
+      {"zero everywhere", {}},
+      {"purely real", {{3, {1, 0}}, {17, {-2, 0}}, {n, {0.5, 0}}}},
+      {"purely imaginary", {{8, {0, 1}}, {9, {0, -3}}}},
+      {"only at the last position", {{last, {2, -1}}}},
+      {"one injection", {{n / 2, {1, 1}}}},
+  };
+  for (const Case& c : cases) {
+    TNodeComplexArray b(static_cast<std::size_t>(n) + 1, ComplexZero);
+    for (const auto& [i, v] : c.entries) b[i] = v;
+    TNodeComplexArray full, partial(static_cast<std::size_t>(n) + 1, TComplex{9, 9});
+    ASSERT_EQ(SparseSolveLU(m, b, full), SolverOk) << c.what;
+    ASSERT_EQ(SolveLuSparseRightHandSide(m, b, partial), SolverOk) << c.what;
+    for (int32_t i = 1; i <= n; ++i) {
+      EXPECT_EQ(partial[i].re, full[i].re) << c.what << " " << i;
+      EXPECT_EQ(partial[i].im, full[i].im) << c.what << " " << i;
+      if (c.entries.empty()) {
+        EXPECT_TRUE(partial[i].re == 0 && partial[i].im == 0);
+      }
+    }
+  }
+}
+
+TEST(SparseLUTest, RowwiseFactorsAndInPlaceSolveMatchTheMainPair) {
+  std::mt19937 rng(31);
+  const Entries e = RandomDominant(45, 0.12, rng);
+  const auto b = RandomVector(rng, 45);
+  TSparseMatrix m;
+  ASSERT_EQ(PrepareSparseMatrix(m, 45, e.NNZ(), e.Values, e.Rows, e.Cols), SolverOk);
+  TSparseMatrix rowwise = m;
+  ASSERT_EQ(SparseFactoriseLU(m), SolverOk);
+  ASSERT_EQ(SparseFactoriseLURowwise(rowwise), SolverOk);
+  TNodeComplexArray x;
+  ASSERT_EQ(SparseSolveLU(m, b, x), SolverOk);
+  TNodeComplexArray v(46, ComplexZero);
+  for (int32_t i = 1; i <= 45; ++i) v[rowwise.SparsePosition[i]] = b[i];
+  ASSERT_EQ(SparseSolveLUInPlace(rowwise, v), SolverOk);
+  for (int32_t i = 1; i <= 45; ++i) {
+    EXPECT_EQ(v[rowwise.SparsePosition[i]].re, x[i].re);
+    EXPECT_EQ(v[rowwise.SparsePosition[i]].im, x[i].im);
+  }
+}
+
+TEST(SparseLUTest, SeveralThreadsSolveTheirOwnSystemsAtOnce) {
+  constexpr int threads = 4;
+  std::vector<Entries> systems;
+  std::vector<TNodeComplexArray> rhs, alone(threads), together(threads);
+  std::mt19937 rng(37);
+  for (int t = 0; t < threads; ++t) {
+    systems.push_back(sparsetest::RadialNetwork(150 + 20 * t, rng, t % 2 == 0));
+    rhs.push_back(RandomVector(rng, systems.back().N));
+  }
+  const auto solve = [&](int t, TNodeComplexArray& x) {
+    const Entries& e = systems[static_cast<std::size_t>(t)];
+    TSparseMatrix m;
+    for (int pass = 0; pass < 3; ++pass)
+      if (FactoriseerEnLos(m, e.N, e.NNZ(), e.Values, e.Rows, e.Cols, rhs[static_cast<std::size_t>(t)], x) != SolverOk) x.clear();
+  };
+  for (int t = 0; t < threads; ++t) solve(t, alone[static_cast<std::size_t>(t)]);
+  std::vector<std::thread> pool;
+  for (int t = 0; t < threads; ++t) pool.emplace_back(solve, t, std::ref(together[static_cast<std::size_t>(t)]));
+  for (auto& th : pool) th.join();
+  for (int t = 0; t < threads; ++t) {
+    ASSERT_FALSE(alone[static_cast<std::size_t>(t)].empty());
+    ASSERT_EQ(alone[static_cast<std::size_t>(t)].size(), together[static_cast<std::size_t>(t)].size());
+    for (std::size_t i = 1; i < alone[static_cast<std::size_t>(t)].size(); ++i) {
+      EXPECT_EQ(alone[t][i].re, together[t][i].re);
+      EXPECT_EQ(alone[t][i].im, together[t][i].im);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace wexa

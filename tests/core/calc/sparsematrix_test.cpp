@@ -1,0 +1,300 @@
+#include "core/calc/sparsematrix.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "core/calc/sparsetestmatrices.h"
+
+namespace wexa {
+namespace {
+
+using sparsetest::Entries;
+
+std::vector<int32_t> RowColumns(const TSparseMatrix& m, int32_t p) {
+  std::vector<int32_t> cols;
+  for (int32_t j = 1; j <= m.SparseRowCount[p]; ++j) cols.push_back(m.SparseStructure[SparseSlot(m, p, j)]);
+  return cols;
+}
+
+TComplex SlotValue(const TSparseMatrix& m, int32_t row, int32_t col) {
+  const int32_t p = m.SparsePosition[row];
+  const int32_t q = m.SparsePosition[col];
+  for (int32_t j = 1; j <= m.SparseRowCount[p]; ++j)
+    if (m.SparseStructure[SparseSlot(m, p, j)] == q) return m.SparseFactors[SparseSlot(m, p, j)];
+  ADD_FAILURE() << "no slot for (" << row << ", " << col << ")";
+  return ComplexZero;
+}
+
+int64_t SlotCount(const TSparseMatrix& m) {
+  int64_t n = 0;
+  for (int32_t p = 1; p <= m.N; ++p) n += m.SparseRowCount[p];
+  return n;
+}
+
+// Distinct slots of the entries, mirrored, with the diagonal.
+int64_t PatternCount(const Entries& e) {
+  std::set<std::pair<int32_t, int32_t>> s;
+  for (int32_t k = 1; k <= e.NNZ(); ++k) {
+    s.insert({e.Rows[k], e.Cols[k]});
+    s.insert({e.Cols[k], e.Rows[k]});
+  }
+  for (int32_t i = 1; i <= e.N; ++i) s.insert({i, i});
+  return static_cast<int64_t>(s.size());
+}
+
+// The structure must be exactly the pattern of L+U of Gaussian elimination in
+// the order of positions: sorted, symmetric, with every fill slot and no more.
+void ExpectExactSymbolicFill(const TSparseMatrix& m, const Entries& e) {
+  const int32_t n = e.N;
+  std::vector<int32_t> seen(static_cast<std::size_t>(n) + 1, 0);
+  for (int32_t r = 1; r <= n; ++r) {
+    ASSERT_GE(m.SparsePosition[r], 1);
+    ASSERT_LE(m.SparsePosition[r], n);
+    ++seen[m.SparsePosition[r]];
+  }
+  for (int32_t p = 1; p <= n; ++p) ASSERT_EQ(seen[p], 1) << "position " << p;
+
+  std::vector<std::vector<uint8_t>> pat(static_cast<std::size_t>(n) + 1, std::vector<uint8_t>(static_cast<std::size_t>(n) + 1, 0));
+  for (int32_t k = 1; k <= e.NNZ(); ++k) {
+    const int32_t p = m.SparsePosition[e.Rows[k]], q = m.SparsePosition[e.Cols[k]];
+    pat[p][q] = pat[q][p] = 1;
+  }
+  for (int32_t p = 1; p <= n; ++p) pat[p][p] = 1;
+  for (int32_t k = 1; k <= n; ++k)
+    for (int32_t i = k + 1; i <= n; ++i)
+      if (pat[i][k])
+        for (int32_t j = k + 1; j <= n; ++j)
+          if (pat[k][j]) pat[i][j] = 1;
+  for (int32_t p = 1; p <= n; ++p) {
+    const auto cols = RowColumns(m, p);
+    ASSERT_TRUE(std::is_sorted(cols.begin(), cols.end()));
+    std::vector<int32_t> expect;
+    for (int32_t q = 1; q <= n; ++q)
+      if (pat[p][q]) expect.push_back(q);
+    ASSERT_EQ(cols, expect) << "row at position " << p;
+    ASSERT_EQ(m.SparseStructure[SparseSlot(m, p, m.SparseDiagonalIndex[p])], p);
+  }
+}
+
+Entries Chain(int32_t n) {
+  Entries e = Entries::WithDiagonal(n, {0, 1e-8});
+  for (int32_t i = 1; i < n; ++i) e.Stamp(i, i + 1, {1.0 + i, -2.0});
+  return e;
+}
+
+TEST(SparseMatrixTest, RepeatedEntriesShareOneSlotAndAddUp) {
+  Entries e = Entries::WithDiagonal(2, {1, 0});
+  e.Add(1, 2, {2, 1});
+  e.Add(1, 2, {3, -4});
+  e.Add(2, 1, {1, 1});
+  TSparseMatrix m;
+  ASSERT_EQ(PrepareSparseMatrix(m, 2, e.NNZ(), e.Values, e.Rows, e.Cols), SolverOk);
+  EXPECT_EQ(m.DuplicateEntryCount, 1);
+  EXPECT_EQ(SlotCount(m), 4);
+  const TComplex v = SlotValue(m, 1, 2);
+  EXPECT_EQ(v.re, 5);
+  EXPECT_EQ(v.im, -3);
+}
+
+TEST(SparseMatrixTest, EntriesAboveTheDiagonalGiveASymmetricStructureWithZeroMirrors) {
+  Entries e = Entries::WithDiagonal(4, {4, 0});
+  e.Add(1, 3, {1, 1});
+  e.Add(2, 4, {2, 2});
+  e.Add(3, 4, {3, 3});
+  TSparseMatrix m;
+  ASSERT_EQ(PrepareSparseMatrix(m, 4, e.NNZ(), e.Values, e.Rows, e.Cols), SolverOk);
+  ExpectExactSymbolicFill(m, e);
+  EXPECT_EQ(SlotValue(m, 3, 1).re, 0);
+  EXPECT_EQ(SlotValue(m, 4, 2).im, 0);
+  EXPECT_EQ(SlotValue(m, 1, 3).re, 1);
+}
+
+TEST(SparseMatrixTest, SingleEquation) {
+  Entries e = Entries::WithDiagonal(1, {2, 3});
+  TSparseMatrix m;
+  ASSERT_EQ(PrepareSparseMatrix(m, 1, e.NNZ(), e.Values, e.Rows, e.Cols), SolverOk);
+  EXPECT_EQ(m.SparsePosition[1], 1);
+  EXPECT_EQ(m.SparseRowCount[1], 1);
+  EXPECT_EQ(SlotValue(m, 1, 1).im, 3);
+}
+
+TEST(SparseMatrixTest, ChainIsOrderedWithoutFill) {
+  for (int32_t n : {3, 4, 10, 57}) {
+    const Entries e = Chain(n);
+    TSparseMatrix m;
+    ASSERT_EQ(PrepareSparseMatrix(m, n, e.NNZ(), e.Values, e.Rows, e.Cols), SolverOk);
+    EXPECT_EQ(SlotCount(m), 3 * n - 2) << n;
+    ExpectExactSymbolicFill(m, e);
+  }
+}
+
+TEST(SparseMatrixTest, StarPutsTheLeavesFirstAndTheHubLast) {
+  for (int32_t leaves : {2, 3, 8}) {
+    const int32_t n = leaves + 1;
+    for (int32_t hub : {1, n / 2 + 1, n}) {
+      Entries e = Entries::WithDiagonal(n, {1, 0});
+      for (int32_t i = 1; i <= n; ++i)
+        if (i != hub) e.Stamp(hub, i, {1, -1});
+      TSparseMatrix m;
+      ASSERT_EQ(PrepareSparseMatrix(m, n, e.NNZ(), e.Values, e.Rows, e.Cols), SolverOk);
+      EXPECT_EQ(m.SparsePosition[hub], n) << leaves << " leaves, hub " << hub;
+      EXPECT_EQ(SlotCount(m), n + 2 * leaves);
+    }
+  }
+}
+
+TEST(SparseMatrixTest, MutuallyCoupledConductorsAreEliminatedTogether) {
+  // Equations 2, 4, 5 are the conductors of one node, coupled to each other
+  // and to 1 and 3: one pattern, one group under 2.
+  Entries e = Entries::WithDiagonal(5, {1, 0});
+  const int32_t node[] = {2, 4, 5};
+  for (int32_t a : node) {
+    for (int32_t b : node)
+      if (a < b) e.Stamp(a, b, {1, -2});
+    e.Stamp(a, 1, {0.5, -1});
+    e.Stamp(a, 3, {0.5, -1});
+  }
+  TIntegerMatrix rows, groups;
+  TBooleanVector follower;
+  int32_t duplicates = 0;
+  ASSERT_TRUE(BuildSparseRowStructure(5, e.NNZ(), e.Rows, e.Cols, duplicates, rows));
+  FindIdenticalRowGroups(5, rows, groups, follower);
+  std::vector<int32_t> followers = groups[2];
+  std::sort(followers.begin(), followers.end());
+  EXPECT_EQ(followers, (std::vector<int32_t>{4, 5}));
+  EXPECT_TRUE(follower[4] && follower[5]);
+  EXPECT_FALSE(follower[1] || follower[2] || follower[3]);
+
+  TSparseMatrix m;
+  ASSERT_EQ(PrepareSparseMatrix(m, 5, e.NNZ(), e.Values, e.Rows, e.Cols), SolverOk);
+  const std::set<int32_t> after = {m.SparsePosition[4], m.SparsePosition[5]};
+  EXPECT_EQ(after, (std::set<int32_t>{m.SparsePosition[2] + 1, m.SparsePosition[2] + 2}));
+  ExpectExactSymbolicFill(m, e);
+}
+
+TEST(SparseMatrixTest, EqualColumnSumsAloneDoNotMakeAGroup) {
+  // All four rows sum to 5; rows 1 and 4 are alike, and so are 2 and 3.
+  const TIntegerMatrix rows = {{}, {1, 4}, {2, 3}, {3, 2}, {4, 1}};
+  TIntegerMatrix groups;
+  TBooleanVector follower;
+  FindIdenticalRowGroups(4, rows, groups, follower);
+  EXPECT_EQ(groups[1], (std::vector<int32_t>{4}));
+  EXPECT_EQ(groups[2], (std::vector<int32_t>{3}));
+  EXPECT_TRUE(groups[3].empty() && groups[4].empty());
+  EXPECT_TRUE(follower[3] && follower[4]);
+  EXPECT_FALSE(follower[1] || follower[2]);
+}
+
+TEST(SparseMatrixTest, RandomPatternsGetExactlyTheirFill) {
+  std::mt19937 rng(7);
+  for (int32_t n : {2, 5, 12, 30, 60}) {
+    for (double density : {0.05, 0.15, 0.4}) {
+      Entries e = Entries::WithDiagonal(n, {1, 0});
+      std::bernoulli_distribution take(density);
+      for (int32_t r = 1; r <= n; ++r)
+        for (int32_t c = 1; c <= n; ++c)
+          if (r != c && take(rng)) e.Add(r, c, sparsetest::RandomComplex(rng));
+      TSparseMatrix m;
+      ASSERT_EQ(PrepareSparseMatrix(m, n, e.NNZ(), e.Values, e.Rows, e.Cols), SolverOk);
+      ExpectExactSymbolicFill(m, e);
+    }
+  }
+}
+
+TEST(SparseMatrixTest, RadialNetworkIsOrderedWithLittleFill) {
+  std::mt19937 rng(11);
+  {
+    const Entries e = sparsetest::RadialNetwork(300, rng, false);
+    TSparseMatrix m;
+    ASSERT_EQ(PrepareSparseMatrix(m, e.N, e.NNZ(), e.Values, e.Rows, e.Cols), SolverOk);
+    EXPECT_EQ(SlotCount(m), PatternCount(e));  // a tree of conductor groups needs no fill at all
+  }
+  {
+    const Entries e = sparsetest::RadialNetwork(300, rng, true);
+    TSparseMatrix m;
+    ASSERT_EQ(PrepareSparseMatrix(m, e.N, e.NNZ(), e.Values, e.Rows, e.Cols), SolverOk);
+    // Behind a fuse the three phases are equations of their own. Eliminated
+    // after the node they feed, the first joins the other two to its phase at
+    // the feeding node (four slots), the second the third (two slots), the
+    // third adds nothing: six slots per fused cable end at most.
+    const int64_t fused = 299 / 3;
+    EXPECT_LE(SlotCount(m) - PatternCount(e), 6 * fused);
+    ExpectExactSymbolicFill(m, e);
+  }
+}
+
+TEST(SparseMatrixTest, ASecondFillReplacesTheValues) {
+  Entries e = Chain(5);
+  TSparseMatrix m;
+  ASSERT_EQ(PrepareSparseMatrix(m, 5, e.NNZ(), e.Values, e.Rows, e.Cols), SolverOk);
+  const TComplex before = SlotValue(m, 2, 3);
+  for (auto& v : e.Values) v = v * 2.0;
+  ASSERT_EQ(FillSparseMatrixValues(m, e.NNZ(), e.Values, e.Rows, e.Cols), SolverOk);
+  EXPECT_EQ(SlotValue(m, 2, 3).re, 2 * before.re);
+  EXPECT_EQ(SlotValue(m, 2, 3).im, 2 * before.im);
+  // Fewer entries leave their slots at zero.
+  ASSERT_EQ(FillSparseMatrixValues(m, 5, e.Values, e.Rows, e.Cols), SolverOk);
+  EXPECT_EQ(SlotValue(m, 2, 3).re, 0);
+}
+
+TEST(SparseMatrixTest, RebuiltEntryArraysOnTheSamePatternAreFilled) {
+  Entries e = Chain(6);
+  TSparseMatrix m;
+  ASSERT_EQ(PrepareSparseMatrix(m, 6, e.NNZ(), e.Values, e.Rows, e.Cols), SolverOk);
+  // The same slots, listed in another order.
+  Entries r = Entries::WithDiagonal(6, {1, 1});
+  for (int32_t i = 5; i >= 1; --i) r.Add(i + 1, i, {3, 0});
+  ASSERT_EQ(FillSparseMatrixValues(m, r.NNZ(), r.Values, r.Rows, r.Cols), SolverOk);
+  EXPECT_EQ(SlotValue(m, 4, 3).re, 3);
+  EXPECT_EQ(SlotValue(m, 3, 4).re, 0);
+}
+
+TEST(SparseMatrixTest, BrokenEntryListsAreRefused) {
+  const Entries good = Chain(4);
+  struct Case {
+    const char* what;
+    int32_t n;
+    int32_t row;
+    int32_t col;
+    int32_t nnzExtra;
+  };
+  const Case cases[] = {
+      {"row above N", 4, 5, 1, 0},
+      {"column zero", 4, 1, 0, 0},
+      {"negative row", 4, -1, 2, 0},
+      {"count beyond the arrays", 4, 1, 1, 5},
+      {"no equations", 0, 1, 1, 0},
+  };
+  for (const Case& c : cases) {
+    Entries e = good;
+    e.Add(c.row, c.col, {1, 0});
+    TSparseMatrix m;
+    EXPECT_EQ(PrepareSparseMatrix(m, c.n, e.NNZ() + c.nnzExtra, e.Values, e.Rows, e.Cols), SolverBadInput) << c.what;
+    EXPECT_EQ(m.N, 0) << c.what;
+  }
+  // A later fill outside the analysed pattern.
+  TSparseMatrix m;
+  ASSERT_EQ(PrepareSparseMatrix(m, 4, good.NNZ(), good.Values, good.Rows, good.Cols), SolverOk);
+  Entries e = good;
+  e.Add(1, 4, {1, 0});
+  EXPECT_EQ(FillSparseMatrixValues(m, e.NNZ(), e.Values, e.Rows, e.Cols), SolverBadInput);
+  EXPECT_FALSE(m.Factorised);
+}
+
+TEST(SparseMatrixTest, AnEquationWithoutDiagonalEntryStillGetsItsSlot) {
+  Entries e;
+  e.N = 3;
+  e.Add(1, 2, {1, 0});
+  e.Add(2, 2, {1, 0});
+  e.Add(3, 3, {1, 0});
+  TSparseMatrix m;
+  ASSERT_EQ(PrepareSparseMatrix(m, 3, e.NNZ(), e.Values, e.Rows, e.Cols), SolverOk);
+  EXPECT_EQ(SlotValue(m, 1, 1).re, 0);
+  ExpectExactSymbolicFill(m, e);
+}
+
+}  // namespace
+}  // namespace wexa
