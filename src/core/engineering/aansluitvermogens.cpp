@@ -196,7 +196,10 @@ double PVPower(const TAansluitingPV& pv) { return std::min(pv.Inverter.Pnom, Pan
 // An efficiency of 0 or less in a type cannot divide a power: it counts as no loss.
 double EfficiencyFraction(double rendement) { return rendement > 0 ? rendement / 100 : 1.0; }
 
-double MachineReactive(double P, const double* cosnom) { return cosnom ? -std::fabs(CalcReactivePowerFromCosPhi(P, *cosnom)) : 0; }
+// The reactive power an asynchronous machine draws at its type's cos φ; none without a type.
+double MachineReactive(double P, const double* cosnom) {
+  return cosnom ? -std::fabs(CalcReactivePowerFromCosPhi(P, *cosnom)) : 0;
+}
 
 // Net power of the parts present. Charge point and cooking draw no reactive power; PV and
 // wind deliver at their inverters' power factors.

@@ -142,7 +142,8 @@ void TextFromTable(const std::array<std::string_view, N>& table, int32_t code, b
     text.clear();
     return;
   }
-  text = translate ? Vertaal(table[static_cast<std::size_t>(code)]) : std::string(table[static_cast<std::size_t>(code)]);
+  const std::string_view entry = table[static_cast<std::size_t>(code)];
+  text = translate ? Vertaal(entry) : std::string(entry);
 }
 
 }  // namespace trappenfasen_detail
@@ -208,7 +209,9 @@ bool SpecialTransformerTapForVoltage(const TSpecialTrafotype& Type, double& Tap,
         return false;
       }
       // Without a tap size only the nominal voltage is reachable, as for the other kinds.
-      if (Type.Tapgrootte == 0) return LinearTapForVoltage(U0, 0, Type.Tapmin, Type.Tapnom, Type.Tapmax, Voltage, Tap);
+      if (Type.Tapgrootte == 0) {
+        return LinearTapForVoltage(U0, 0, Type.Tapmin, Type.Tapnom, Type.Tapmax, Voltage, Tap);
+      }
       Tap = Type.Tapnom + std::sqrt((Voltage * Voltage - U0 * U0) / (Type.Tapgrootte * Type.Tapgrootte));
       const double lo = std::min(Type.Tapmin, Type.Tapmax);
       const double hi = std::max(Type.Tapmin, Type.Tapmax);
@@ -227,7 +230,9 @@ double GetSpecialTransformerUk(const TSpecialTrafo& Transformer) {
   if (tap == t.Tapnom) return t.Uknom;
   if (tap == t.Tapmin) return t.Ukmin;
   if (tap == t.Tapmax) return t.Ukmax;
-  const auto sameSide = [&](int32_t end) { return (tap > t.Tapnom && end > t.Tapnom) || (tap < t.Tapnom && end < t.Tapnom); };
+  const auto sameSide = [&](int32_t end) {
+    return (tap > t.Tapnom && end > t.Tapnom) || (tap < t.Tapnom && end < t.Tapnom);
+  };
   double ukEnd = 0;
   int32_t tapEnd = 0;
   if (sameSide(t.Tapmax)) {

@@ -781,6 +781,8 @@ void NetwerkKopie::CopyForCalculation() {
 
 // ---- Emptying and results ----
 
+void ReleaseNetworkCopyLinks(TNetwerk& network) { netwerkkopie_detail::ReleaseCrossLinks(network); }
+
 void ClearNetwork(TNetwerk& network) {
   using namespace netwerkkopie_detail;
   ReleaseCrossLinks(network);

@@ -36,6 +36,11 @@ namespace wexa {
 // network-level results (whose references to the freed objects are dropped).
 void ClearNetwork(TNetwerk& network);
 
+// Clears every cross link that a network copied from or into this one still holds to its
+// objects, and forgets the pairing; the network's own links are left. ClearNetwork does
+// this first; freeing a network that was never emptied must do it as well.
+void ReleaseNetworkCopyLinks(TNetwerk& network);
+
 // Frees the results of the given kinds on every object of the network and on the network.
 void FreeAllResults(TNetwerk& network, TBerekeningSet kinds);
 // The same for the remembered result copies.

@@ -293,7 +293,7 @@ TEST_F(TypeLookups, TransformerProtectionsByVoltageSide) {
 }
 
 TEST(TypeLookupsWithoutOptions, GiveEmptyTexts) {
-  ASSERT_EQ(ProgramOptions, nullptr);
+  FreeProgramOptions();
   std::string text = "old";
   GetProtectionTypeNameForCableType("K1", text);
   EXPECT_EQ(text, "");

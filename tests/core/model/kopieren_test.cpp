@@ -25,130 +25,12 @@
 #include "core/model/takken.h"
 #include "core/model/types.h"
 #include "core/model/vrijgeven.h"
-#include "modelfields.h"
+#include "modelfieldwalk.h"
 
 namespace wexa {
 namespace {
 
-// ---- Every field of a class: filled from a seed, and written down ----
-// Owned pointers and owned lists of pointers are left out here (their copies are tested
-// below); references get distinct made-up addresses, which nothing in these tests follows.
-
-template <class T>
-struct KopTestIsArray : std::false_type {};
-template <class T, int Lo, int Hi>
-struct KopTestIsArray<Array<T, Lo, Hi>> : std::true_type {
-  static constexpr int lo = Lo;
-  static constexpr int hi = Hi;
-};
-template <class T>
-struct KopTestIsVector : std::false_type {};
-template <class T, class A>
-struct KopTestIsVector<std::vector<T, A>> : std::true_type {};
-template <class T>
-struct KopTestIsSet : std::false_type {};
-template <class E, int N>
-struct KopTestIsSet<TOrdinalSet<E, N>> : std::true_type {};
-
-struct KopTestNoVisitor {
-  template <class T>
-  void Field(T&, const char*, bool) {}
-};
-template <class T>
-concept KopTestRecord = requires(T& x, KopTestNoVisitor& v) { model_testfields::ForEachField(x, v); };
-
-struct KopTestFiller {
-  int seed;
-  int k = 0;
-
-  template <class T>
-  void Field(T& f, const char*, bool owned) {
-    Fill(f, owned);
-  }
-
-  template <class T>
-  void Fill(T& f, bool owned) {
-    ++k;
-    if constexpr (std::is_pointer_v<T>) {
-      if (!owned) f = reinterpret_cast<T>(static_cast<uintptr_t>(seed * 100000 + k) * 64);
-    } else if constexpr (std::is_same_v<T, bool>) {
-      f = (seed + k) % 2 == 1;
-    } else if constexpr (std::is_enum_v<T>) {
-      f = static_cast<T>((seed + k) % 2);
-    } else if constexpr (std::is_arithmetic_v<T>) {
-      f = static_cast<T>((seed * 37 + k) % 100 + 1);
-    } else if constexpr (std::is_same_v<T, std::string>) {
-      f = std::to_string(seed) + "-" + std::to_string(k);
-    } else if constexpr (std::is_same_v<T, TStringList>) {
-      f.Clear();
-      for (int i = 0; i < seed; ++i) f.Add(std::to_string(seed) + "/" + std::to_string(k));
-    } else if constexpr (KopTestIsSet<T>::value) {
-      f = T::FromBits(static_cast<uint64_t>(seed) * 6 + static_cast<uint64_t>(k) * 64);
-    } else if constexpr (KopTestIsArray<T>::value) {
-      for (auto& x : f) Fill(x, owned);
-    } else if constexpr (KopTestIsVector<T>::value) {
-      if (owned) return;
-      f.clear();
-      f.resize(static_cast<std::size_t>(seed));
-      for (auto& x : f) Fill(x, false);
-    } else if constexpr (KopTestRecord<T>) {
-      model_testfields::ForEachField(f, *this);
-    } else {
-      static_assert(sizeof(T) == 0, "a field type the filler does not know");
-    }
-  }
-};
-
-struct KopTestRecorder {
-  std::map<std::string, std::string>* out;
-  std::string prefix;
-
-  template <class T>
-  void Field(T& f, const char* name, bool owned) {
-    Put(f, prefix + name, owned);
-  }
-
-  template <class T>
-  void Put(T& f, const std::string& path, bool owned) {
-    if constexpr (std::is_pointer_v<T>) {
-      if (!owned) (*out)[path] = std::to_string(reinterpret_cast<uintptr_t>(f));
-    } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
-      (*out)[path] = std::to_string(static_cast<long double>(f));
-    } else if constexpr (std::is_same_v<T, std::string>) {
-      (*out)[path] = f;
-    } else if constexpr (std::is_same_v<T, TStringList>) {
-      (*out)[path] = f.Text();
-    } else if constexpr (KopTestIsSet<T>::value) {
-      (*out)[path] = std::to_string(f.Bits);
-    } else if constexpr (KopTestIsArray<T>::value) {
-      for (int i = KopTestIsArray<T>::lo; i <= KopTestIsArray<T>::hi; ++i)
-        Put(f[i], path + "[" + std::to_string(i) + "]", owned);
-    } else if constexpr (KopTestIsVector<T>::value) {
-      if (owned) return;
-      (*out)[path] = "size " + std::to_string(f.size());
-      for (std::size_t i = 0; i < f.size(); ++i) Put(f[i], path + "[" + std::to_string(i) + "]", false);
-    } else if constexpr (KopTestRecord<T>) {
-      KopTestRecorder inner{out, path + "."};
-      model_testfields::ForEachField(f, inner);
-    } else {
-      static_assert(sizeof(T) == 0, "a field type the recorder does not know");
-    }
-  }
-};
-
-template <class T>
-std::map<std::string, std::string> KopTestRecord_(T& object) {
-  std::map<std::string, std::string> out;
-  KopTestRecorder r{&out, ""};
-  model_testfields::ForEachField(object, r);
-  return out;
-}
-
-bool KopTestExcluded(const std::string& path, const std::set<std::string>& excluded) {
-  for (const std::string& e : excluded)
-    if (path == e || path.starts_with(e + ".") || path.starts_with(e + "[")) return true;
-  return false;
-}
+using namespace model_fieldwalk;
 
 // Fills source and destination with different values, copies, and checks every field of
 // the destination: a field the copy takes equals the source's, an excluded one kept the
@@ -158,18 +40,18 @@ void KopTestEveryField(const std::string& what, Make make, Copy copy, Free freeO
   SCOPED_TRACE(what);
   T* source = make();
   T* destination = make();
-  KopTestFiller one{1};
+  FieldFiller one{1};
   model_testfields::ForEachField(*source, one);
-  KopTestFiller two{2};
+  FieldFiller two{2};
   model_testfields::ForEachField(*destination, two);
-  const auto before = KopTestRecord_(*destination);
-  const auto from = KopTestRecord_(*source);
+  const auto before = RecordFields(*destination);
+  const auto from = RecordFields(*source);
   copy(*source, *destination);
-  const auto after = KopTestRecord_(*destination);
+  const auto after = RecordFields(*destination);
   ASSERT_GT(after.size(), 0u);
   int copied = 0;
   for (const auto& [path, value] : after) {
-    if (KopTestExcluded(path, excluded)) {
+    if (IsExcluded(path, excluded)) {
       EXPECT_EQ(value, before.at(path)) << what << ": " << path << " is not to be copied";
     } else {
       EXPECT_EQ(value, from.count(path) ? from.at(path) : "(absent)") << what << ": " << path << " not copied";
@@ -181,42 +63,19 @@ void KopTestEveryField(const std::string& what, Make make, Copy copy, Free freeO
   freeOne(destination);
 }
 
-const std::set<std::string> kKopTestBaseNotCopied = {
-    "Revision",   "MemSelected", "Resultaten", "SaveResultaten", "ResultKleuren", "Storing",   "Storingen",
-    "LijstIndex", "GroepInt",    "RichtingInt", "GebiedInt",     "VoedingsgroepInt", "GrafiekInt", "PBInt",
-    "PBReal",     "PBComplex",   "LLBool",     "DevObject",      "RZReal",        "RZObject",  "CopyObject",
-    "MacroBool",  "MacroReal",   "MacroString", "MacroObject"};
-
-std::set<std::string> KopTestWith(std::set<std::string> a, const std::set<std::string>& b) {
-  a.insert(b.begin(), b.end());
-  return a;
-}
-
-const std::set<std::string> kKopTestElementNotCopied =
-    KopTestWith(kKopTestBaseNotCopied, {"_Fasen", "WexaEiland", "WexaTrace", "EditFirstStrings", "EditSymStrings",
-                                        "ResultFirstStrings", "ResultSymStrings", "Index"});
-const std::set<std::string> kKopTestBranchNotCopied = KopTestWith(
-    kKopTestBaseNotCopied, {"_Fasen", "WexaEiland", "WexaTrace", "EditFirstStrings", "EditSecStrings", "EditMidStrings",
-                            "ResultFirstStrings", "ResultSecStrings", "ResultMidStrings", "StoringStrings",
-                            "Volgnummer", "Index", "MaasBool", "MaasgroepInt"});
-const std::set<std::string> kKopTestSecondaryNotCopied =
-    KopTestWith(kKopTestBaseNotCopied, {"EditStrings", "ResultStrings", "Index"});
-const std::set<std::string> kKopTestPresentationNotCopied = {"ZoomHide", "Picked", "Slepen", "TekenTekstKleur",
-                                                              "TekenNotitie"};
-
 template <class E>
 void KopTestElement(const std::string& what, E* (*create)(TKnooppunt*), std::set<std::string> extra = {}) {
   KopTestEveryField<E>(
       what, [create] { return create(nullptr); },
       [](const E& s, E& d) { CopyElement(s, d, false, false); },
-      [](E* e) { FreeElement(e); }, KopTestWith(kKopTestElementNotCopied, extra));
+      [](E* e) { FreeElement(e); }, With(kElementNotCopied, extra));
 }
 
 template <class B>
 void KopTestBranch(const std::string& what, B* (*create)(TNetwerk*, TKnooppunt*, TKnooppunt*)) {
   KopTestEveryField<B>(
       what, [create] { return create(nullptr, nullptr, nullptr); },
-      [](const B& s, B& d) { CopyBranch(s, d, false, false); }, [](B* b) { FreeBranch(b); }, kKopTestBranchNotCopied);
+      [](const B& s, B& d) { CopyBranch(s, d, false, false); }, [](B* b) { FreeBranch(b); }, kBranchNotCopied);
 }
 
 template <class S>
@@ -224,7 +83,7 @@ void KopTestSecondary(const std::string& what, S* (*create)(TNetwerk*, TKardonOb
   KopTestEveryField<S>(
       what, [create] { return create(nullptr, nullptr, 1); },
       [](const S& s, S& d) { CopySecondary(s, d, false, false); }, [](S* x) { FreeSecondary(x); },
-      kKopTestSecondaryNotCopied);
+      kSecondaryNotCopied);
 }
 
 template <class P>
@@ -237,7 +96,7 @@ void KopTestPresentation(const std::string& what, void (*copy)(const P&, P&), st
         else if constexpr (std::is_same_v<P, TKaderPresentatie>) FreeFramePresentation(p);
         else delete p;
       },
-      KopTestWith(kKopTestPresentationNotCopied, extra));
+      With(kPresentationNotCopied, extra));
 }
 
 template <class T, class Copy>
@@ -250,11 +109,7 @@ TEST(CopyObjects, EveryKindCopiesItsOwnFieldsAndNoOthers) {
   KopTestEveryField<TKnooppunt>(
       "node", [] { return CreateNode(nullptr); }, [](const TKnooppunt& s, TKnooppunt& d) { CopyNode(s, d, false, false); },
       &FreeNode,
-      KopTestWith(kKopTestBaseNotCopied,
-                  {"Railsysteem", "_Fasen", "WexaEiland", "WexaTrace", "ElementLijst", "FirstTakken", "SecTakken",
-                   "FirstDwTrafos", "SecDwTrafos", "ThirdDwTrafos", "EditUpStrings", "ResultUpStrings",
-                   "StoringStrings", "Eiland", "QuasiEilandIndex", "Volgnummer", "VolgVia", "Voedingnabij", "Index",
-                   "EIndex", "TraceBool", "ProtectionLevel"}));
+      kNodeNotCopied);
 
   KopTestBranch<TVerbinding>("connection", &CreateConnection);
   KopTestBranch<TKabel>("cable", &CreateCable);
@@ -266,10 +121,7 @@ TEST(CopyObjects, EveryKindCopiesItsOwnFieldsAndNoOthers) {
       "three-winding transformer", [] { return CreateThreeWindingTransformer(nullptr, nullptr, nullptr, nullptr); },
       [](const TDwTrafo& s, TDwTrafo& d) { CopyThreeWindingTransformer(s, d, false, false); },
       &FreeThreeWindingTransformer,
-      KopTestWith(kKopTestBaseNotCopied,
-                  {"EditFirstStrings", "EditSecStrings", "EditThirdStrings", "EditMidStrings", "ResultFirstStrings",
-                   "ResultSecStrings", "ResultThirdStrings", "ResultMidStrings", "Volgnummer", "Index", "MaasBool",
-                   "MaasgroepInt"}));
+      kThreeWindingNotCopied);
 
   KopTestElement<TNetvoeding>("source", &CreateSource);
   KopTestElement<TSyngen>("synchronous generator", &CreateSynchronousGenerator);
@@ -295,13 +147,13 @@ TEST(CopyObjects, EveryKindCopiesItsOwnFieldsAndNoOthers) {
 
   KopTestEveryField<TTekst>(
       "text", [] { return CreateText(nullptr); }, [](const TTekst& s, TTekst& d) { CopyText(s, d, false); }, &FreeText,
-      kKopTestBaseNotCopied);
+      kBaseNotCopied);
   KopTestEveryField<TKader>(
       "frame", [] { return CreateFrame(nullptr); }, [](const TKader& s, TKader& d) { CopyFrame(s, d, false); },
-      &FreeFrame, kKopTestBaseNotCopied);
+      &FreeFrame, kBaseNotCopied);
   KopTestEveryField<TLegenda>(
       "legend", [] { return CreateLegend(nullptr); }, [](const TLegenda& s, TLegenda& d) { CopyLegend(s, d, false); },
-      &FreeLegend, kKopTestBaseNotCopied);
+      &FreeLegend, kBaseNotCopied);
 
   KopTestEveryField<TSheet>(
       "sheet", [] { return CreateSheet(nullptr); }, &CopySheet, &FreeSheet, {"NetwerkSheet"});
@@ -359,12 +211,12 @@ TEST(CopyObjects, ListItemsTakeEveryField) {
 
   TVariant* s = CreateVariant();
   s->Items.push_back(new TVariantItem());
-  KopTestFiller one{1};
+  FieldFiller one{1};
   model_testfields::ForEachField(*s->Items[0], one);
   TVariant* d = CreateVariant();
   CopyVariant(*s, *d);
   ASSERT_EQ(d->Items.size(), 1u);
-  EXPECT_EQ(KopTestRecord_(*d->Items[0]), KopTestRecord_(*s->Items[0]));
+  EXPECT_EQ(RecordFields(*d->Items[0]), RecordFields(*s->Items[0]));
   EXPECT_NE(d->Items[0], s->Items[0]);
   FreeVariant(s);
   FreeVariant(d);
@@ -375,7 +227,7 @@ TEST(CopyObjects, ListItemsTakeEveryField) {
   TScenario* b = CreateScenario();
   CopyScenario(*a, *b);
   ASSERT_EQ(b->Items.size(), 1u);
-  EXPECT_EQ(KopTestRecord_(*b->Items[0]), KopTestRecord_(*a->Items[0]));
+  EXPECT_EQ(RecordFields(*b->Items[0]), RecordFields(*a->Items[0]));
   FreeScenario(a);
   FreeScenario(b);
 
@@ -385,7 +237,7 @@ TEST(CopyObjects, ListItemsTakeEveryField) {
   TDynamischenCasus* e = CreateDynamicCase();
   CopyDynamicCase(*c, *e);
   ASSERT_EQ(e->Gebeurtenissen.size(), 1u);
-  EXPECT_EQ(KopTestRecord_(*e->Gebeurtenissen[0]), KopTestRecord_(*c->Gebeurtenissen[0]));
+  EXPECT_EQ(RecordFields(*e->Gebeurtenissen[0]), RecordFields(*c->Gebeurtenissen[0]));
   FreeDynamicCase(c);
   FreeDynamicCase(e);
 }

@@ -17,12 +17,12 @@
 #include "core/model/takken.h"
 #include "core/model/vrijgeven.h"
 #include "platform/errors.h"
-#include "testnetwerk.h"
+#include "netwerkkopiebouw.h"
 
 namespace wexa {
 namespace {
 
-using model_testnet::NetCopyBouw;
+using model_netcopy::NetCopyBouw;
 
 void NetKopFree(TNetwerk* n) {
   ClearNetwork(*n);
@@ -107,6 +107,18 @@ TEST(ClearNetwork, AnEmptiedNetworkTakesACopyAgain) {
   EXPECT_EQ(target->KnoopLijst.size(), b.net->KnoopLijst.size());
   EXPECT_EQ(b.net->KnoopLijst[0]->CopyObject, target->KnoopLijst[0]);
   NetKopFree(target);
+}
+
+TEST(ClearNetwork, ReleasingTheLinksClearsThePartnersOnly) {
+  NetCopyBouw b;
+  TNetwerk* copy = CreateNetwork();
+  CopyNetwork(*b.net, *copy, false);
+  ReleaseNetworkCopyLinks(*copy);
+  EXPECT_EQ(b.mv->CopyObject, nullptr);
+  EXPECT_EQ(copy->KnoopLijst[0]->CopyObject, b.net->KnoopLijst[0]);
+  ReleaseNetworkCopyLinks(*copy);  // nothing left to release
+  NetKopFree(copy);
+  EXPECT_EQ(b.net->KnoopLijst[0]->CopyObject, nullptr);
 }
 
 // ---- Results of a whole network ----

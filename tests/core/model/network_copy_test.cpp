@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -28,12 +29,13 @@
 #include "core/model/types.h"
 #include "core/model/vrijgeven.h"
 #include "platform/errors.h"
-#include "testnetwerk.h"
+#include "modelfieldwalk.h"
+#include "netwerkkopiebouw.h"
 
 namespace wexa {
 namespace {
 
-using model_testnet::NetCopyBouw;
+using model_netcopy::NetCopyBouw;
 
 
 void NetCopyFree(TNetwerk*& n) {
@@ -273,6 +275,88 @@ void NetCopyExpectCorresponding(const TNetwerk& source, const TNetwerk& copy, co
   }
 }
 
+// ---- Values: a copied object equals its source in every field the copies take ----
+
+template <class T>
+void NetCopyExpectSameValues(T& source, T& copy, const std::set<std::string>& notCopied, const std::string& what) {
+  const auto from = model_fieldwalk::RecordFields(source, false);
+  const auto to = model_fieldwalk::RecordFields(copy, false);
+  for (const auto& [path, value] : from) {
+    if (model_fieldwalk::IsExcluded(path, notCopied)) continue;
+    EXPECT_EQ(to.count(path) ? to.at(path) : "(absent)", value) << what << ": " << path;
+  }
+}
+
+// Calls f with source and copy as their concrete class.
+template <class F>
+void NetCopyAsKind(TTak& s, TTak& c, F f) {
+  switch (GetBranchKindCode(&s)) {
+    case tkVerbinding: f(static_cast<TVerbinding&>(s), static_cast<TVerbinding&>(c)); break;
+    case tkKabel: f(static_cast<TKabel&>(s), static_cast<TKabel&>(c)); break;
+    case tkTrafo: f(static_cast<TTrafo&>(s), static_cast<TTrafo&>(c)); break;
+    case tkSmoorSpoel: f(static_cast<TSmoorSpoel&>(s), static_cast<TSmoorSpoel&>(c)); break;
+    case tkSpecialTrafo: f(static_cast<TSpecialTrafo&>(s), static_cast<TSpecialTrafo&>(c)); break;
+    case tkLink: f(static_cast<TLink&>(s), static_cast<TLink&>(c)); break;
+    default: FAIL() << "branch of no kind";
+  }
+}
+template <class F>
+void NetCopyAsKind(TElement& s, TElement& c, F f) {
+  switch (GetElementKindCode(&s)) {
+    case ekNetvoeding: f(static_cast<TNetvoeding&>(s), static_cast<TNetvoeding&>(c)); break;
+    case ekSyngen: f(static_cast<TSyngen&>(s), static_cast<TSyngen&>(c)); break;
+    case ekBelasting: f(static_cast<TBelasting&>(s), static_cast<TBelasting&>(c)); break;
+    case ekCondensator: f(static_cast<TCondensator&>(s), static_cast<TCondensator&>(c)); break;
+    case ekAansluiting: f(static_cast<TAansluiting&>(s), static_cast<TAansluiting&>(c)); break;
+    case ekPV: f(static_cast<TPV&>(s), static_cast<TPV&>(c)); break;
+    default: FAIL() << "an element kind the test network does not hold";
+  }
+}
+template <class F>
+void NetCopyAsKind(TSecundair& s, TSecundair& c, F f) {
+  switch (GetSecondaryKindCode(&s)) {
+    case skMeetveld: f(static_cast<TMeetveld&>(s), static_cast<TMeetveld&>(c)); break;
+    case skLastSchakelaar: f(static_cast<TLastSchakelaar&>(s), static_cast<TLastSchakelaar&>(c)); break;
+    case skSmeltVeiligheid: f(static_cast<TSmeltVeiligheid&>(s), static_cast<TSmeltVeiligheid&>(c)); break;
+    case skVermogenSchakelaar: f(static_cast<TVermogenSchakelaar&>(s), static_cast<TVermogenSchakelaar&>(c)); break;
+    case skVerklikker: f(static_cast<TVerklikker&>(s), static_cast<TVerklikker&>(c)); break;
+    default: FAIL() << "secondary of no kind";
+  }
+}
+
+void NetCopyExpectEqualValues(TNetwerk& source, TNetwerk& copy) {
+  using namespace model_fieldwalk;
+  ASSERT_EQ(copy.KnoopLijst.size(), source.KnoopLijst.size());
+  for (std::size_t i = 0; i < source.KnoopLijst.size(); ++i) {
+    TKnooppunt& s = *source.KnoopLijst[i];
+    TKnooppunt& c = *copy.KnoopLijst[i];
+    NetCopyExpectSameValues(s, c, kNodeNotCopied, "node " + s.Naam);
+    ASSERT_EQ(c.ElementLijst.size(), s.ElementLijst.size());
+    for (std::size_t j = 0; j < s.ElementLijst.size(); ++j)
+      NetCopyAsKind(*s.ElementLijst[j], *c.ElementLijst[j], [&](auto& se, auto& ce) {
+        NetCopyExpectSameValues(se, ce, kElementNotCopied, "element at " + s.Naam);
+      });
+  }
+  ASSERT_EQ(copy.TakLijst.size(), source.TakLijst.size());
+  for (std::size_t i = 0; i < source.TakLijst.size(); ++i)
+    NetCopyAsKind(*source.TakLijst[i], *copy.TakLijst[i],
+                  [](auto& s, auto& c) { NetCopyExpectSameValues(s, c, kBranchNotCopied, "branch " + s.Naam); });
+  for (std::size_t i = 0; i < source.DwTrafoLijst.size(); ++i)
+    NetCopyExpectSameValues(*source.DwTrafoLijst[i], *copy.DwTrafoLijst.at(i), kThreeWindingNotCopied, "dwtrafo");
+  ASSERT_EQ(copy.SecundairLijst.size(), source.SecundairLijst.size());
+  for (std::size_t i = 0; i < source.SecundairLijst.size(); ++i)
+    NetCopyAsKind(*source.SecundairLijst[i], *copy.SecundairLijst[i],
+                  [](auto& s, auto& c) { NetCopyExpectSameValues(s, c, kSecondaryNotCopied, "secondary"); });
+  for (std::size_t i = 0; i < source.TekstLijst.size(); ++i)
+    NetCopyExpectSameValues(*source.TekstLijst[i], *copy.TekstLijst.at(i), kBaseNotCopied, "text");
+  for (std::size_t i = 0; i < source.KaderLijst.size(); ++i)
+    NetCopyExpectSameValues(*source.KaderLijst[i], *copy.KaderLijst.at(i), kBaseNotCopied, "frame");
+  for (std::size_t i = 0; i < source.LegendaLijst.size(); ++i)
+    NetCopyExpectSameValues(*source.LegendaLijst[i], *copy.LegendaLijst.at(i), kBaseNotCopied, "legend");
+  for (std::size_t i = 0; i < source.SheetLijst.size(); ++i)
+    NetCopyExpectSameValues(*source.SheetLijst[i], *copy.SheetLijst.at(i), {"NetwerkSheet"}, "sheet");
+}
+
 // ---- Whole copy ----
 
 TEST(NetworkCopyEndToEnd, WholeCopyIsSelfContainedAndEqual) {
@@ -282,6 +366,7 @@ TEST(NetworkCopyEndToEnd, WholeCopyIsSelfContainedAndEqual) {
 
   NetCopyExpectSelfContained(*copy, b);
   NetCopyExpectCorresponding(*b.net, *copy, b);
+  NetCopyExpectEqualValues(*b.net, *copy);
 
   // Same counts and values, own parts.
   ASSERT_EQ(copy->KnoopLijst.size(), b.net->KnoopLijst.size());
