@@ -372,50 +372,39 @@ int32_t CountProtectionFunctions(const TVermogenSchakelaar& b) {
   return n;
 }
 
-std::string GetProtectionFunctionTypeName(const TVermogenSchakelaar& b, int32_t function) {
-  const auto name = [](const auto* type) { return type == nullptr ? std::string() : type->Naam; };
+namespace beveiligingtekst_detail {
+// A field of the type of breaker functions 1..7; empty for other functions and missing types.
+template <class Fn>
+std::string FunctionTypeField(const TVermogenSchakelaar& b, int32_t function, Fn&& field) {
+  const auto of = [&field](const auto* type) { return type == nullptr ? std::string() : field(*type); };
   switch (function) {
     case 1:
-      return name(b.StroomType1);
+      return of(b.StroomType1);
     case 2:
-      return name(b.StroomType2);
+      return of(b.StroomType2);
     case 3:
-      return name(b.Aardtype1);
+      return of(b.Aardtype1);
     case 4:
-      return name(b.Aardtype2);
+      return of(b.Aardtype2);
     case 5:
-      return name(b.SpanningType);
+      return of(b.SpanningType);
     case 6:
-      return name(b.DistantieType);
+      return of(b.DistantieType);
     case 7:
-      return name(b.OnbalansType);
-    case 9:
-      return b.Differentiaal.Type_.Naam;
+      return of(b.OnbalansType);
     default:
       return {};
   }
 }
+}  // namespace beveiligingtekst_detail
+
+std::string GetProtectionFunctionTypeName(const TVermogenSchakelaar& b, int32_t function) {
+  if (function == 9) return b.Differentiaal.Type_.Naam;
+  return beveiligingtekst_detail::FunctionTypeField(b, function, [](const auto& type) { return type.Naam; });
+}
 
 std::string GetProtectionFunctionShortTypeName(const TVermogenSchakelaar& b, int32_t function) {
-  const auto name = [](const auto* type) { return type == nullptr ? std::string() : type->ShortNaam; };
-  switch (function) {
-    case 1:
-      return name(b.StroomType1);
-    case 2:
-      return name(b.StroomType2);
-    case 3:
-      return name(b.Aardtype1);
-    case 4:
-      return name(b.Aardtype2);
-    case 5:
-      return name(b.SpanningType);
-    case 6:
-      return name(b.DistantieType);
-    case 7:
-      return name(b.OnbalansType);
-    default:
-      return {};
-  }
+  return beveiligingtekst_detail::FunctionTypeField(b, function, [](const auto& type) { return type.ShortNaam; });
 }
 
 std::string CurrentProtectionSettingText(const TStroomType* type) {

@@ -1,5 +1,7 @@
 #include "core/model/vrijgeven.h"
 
+#include "core/model/netwerkkopie.h"
+
 #include <typeinfo>
 
 #include "core/model/aanmaken.h"
@@ -724,6 +726,8 @@ void FreeCableCookingList(std::vector<TKabelKoken*>& list) { VrijCableLoads(list
 
 void FreeNetwork(TNetwerk* network) {
   if (!network) return;
+  // A network freed without being emptied must not stay paired with its copies.
+  ReleaseNetworkCopyLinks(*network);
   FreeNetworkOwnResults(network, AllCalculationKinds);
   FreeNetworkOwnSavedResults(network, AllCalculationKinds);
   // Settings, properties, string lists and the object lists are members and go with the

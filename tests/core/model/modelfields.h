@@ -1,6 +1,6 @@
 // The fields of the network model classes in declared order, for tests that walk all of them:
 // each overload hands every field of one class (its base first) to v.Field(field, name, owned),
-// owned telling a pointer or list the object owns from a reference.
+// owned telling a pointer or list the object owns from a reference. Written by modelfields.py.
 #pragma once
 
 #include "core/model/annotaties.h"
