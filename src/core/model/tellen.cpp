@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/engineering/impedanties.h"
+#include "core/engineering/objecttests.h"
 #include "core/model/annotaties.h"
 #include "core/model/dwtrafo.h"
 #include "core/model/elementen.h"
@@ -49,33 +51,6 @@ int32_t CountNotDeleted(const std::vector<T*>& list) {
   return n;
 }
 
-// Switch states of the sides of branches, three-winding transformers and elements: a
-// side is closed when one of its phase switches is.
-bool BranchSideClosed(const TTak* branch, int side) {
-  if (side == 1) return branch->First_s_L1 || branch->First_s_L2 || branch->First_s_L3;
-  if (side == 2) return branch->Sec_s_L1 || branch->Sec_s_L2 || branch->Sec_s_L3;
-  return false;
-}
-
-bool ThreeWindingSideClosed(const TDwTrafo* transformer, int side) {
-  switch (side) {
-    case 1: return transformer->FirstClosed;
-    case 2: return transformer->SecClosed;
-    case 3: return transformer->ThirdClosed;
-    default: return false;
-  }
-}
-
-bool ElementClosed(const TElement* element) { return element->s_L1 || element->s_L2 || element->s_L3; }
-
-// The total length of a cable: the sum of its parts' lengths (m).
-double CableLength(const TKabel* cable) {
-  double length = 0.0;
-  for (const TKabeldeel* part : cable->Kabeldelen)
-    if (part != nullptr) length += part->Lengte;
-  return length;
-}
-
 int32_t PartCount(const TTak* branch) {
   switch (GetBranchKindCode(branch)) {
     case tkVerbinding: return static_cast<int32_t>(static_cast<const TVerbinding*>(branch)->Verbindingdelen.size());
@@ -106,8 +81,8 @@ void CountThreeWindingList(const std::vector<TDwTrafo*>& list, int side, int32_t
     if (transformer->Selected) ++selected;
     bool othersClosed = false;
     for (int other = 1; other <= 3; ++other)
-      if (other != side && ThreeWindingSideClosed(transformer, other)) othersClosed = true;
-    if (ThreeWindingSideClosed(transformer, side) && othersClosed) ++switchedIn;
+      if (other != side && IsThreeWindingTransformerSideClosed(*transformer, other)) othersClosed = true;
+    if (IsThreeWindingTransformerSideClosed(*transformer, side) && othersClosed) ++switchedIn;
   }
 }
 
@@ -339,7 +314,7 @@ void CountBranchesAtNodeDetailed(const TKnooppunt* node, int32_t& total, int32_t
       if (branch == nullptr || IsBranchDeleted(branch)) continue;
       ++total;
       if (branch->Selected) ++selected;
-      if (tellen_detail::BranchSideClosed(branch, 1) && tellen_detail::BranchSideClosed(branch, 2)) ++switchedIn;
+      if (IsBranchSideClosed(*branch, 1) && IsBranchSideClosed(*branch, 2)) ++switchedIn;
     }
 }
 
@@ -376,7 +351,7 @@ void CountElementsAtNodeDetailed(const TKnooppunt* node, uint16_t elementKinds, 
       continue;
     ++total;
     if (element->Selected) ++selected;
-    if (tellen_detail::ElementClosed(element)) ++switchedIn;
+    if (IsElementClosed(*element)) ++switchedIn;
   }
 }
 
@@ -424,7 +399,7 @@ void SumSelectedCableAndHouseConnectionLengths(const TNetwerk& network, const TS
   for (const TTak* branch : network.TakLijst)
     if (branch != nullptr && branch->Selected && GetBranchKindCode(branch) == tkKabel &&
         TestBranchPredicate(branch, sheet, code))
-      cableLength += tellen_detail::CableLength(static_cast<const TKabel*>(branch));
+      cableLength += GetCableLength(*static_cast<const TKabel*>(branch));
   for (const TKnooppunt* node : network.KnoopLijst) {
     if (node == nullptr) continue;
     for (const TElement* element : node->ElementLijst)
