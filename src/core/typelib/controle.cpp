@@ -9,10 +9,10 @@
 #include "core/model/elementen.h"
 #include "core/model/kardonobject.h"
 #include "core/model/numhelpers.h"
+#include "core/model/omschrijving.h"
 #include "core/model/secundair.h"
 #include "core/model/texthelpers.h"
 #include "core/model/types.h"
-#include "core/typelib/controle_beschrijving.h"
 #include "core/typelib/controle_keten.h"
 #include "core/typelib/meldingen.h"
 #include "platform/utf8.h"
@@ -134,8 +134,7 @@ void SetAndLogBoolean(bool& field, bool value, std::string_view caption, std::st
 bool CheckIntegerRange(int32_t value, int32_t lower, int32_t upper, std::string_view caption, std::string& messages) {
   return controle_detail::CheckWholeRange(value, lower, upper, caption, messages);
 }
-bool CheckSmallIntRange(int16_t value, int16_t lower, int16_t upper, std::string_view caption,
-                        std::string& messages) {
+bool CheckSmallIntRange(int16_t value, int16_t lower, int16_t upper, std::string_view caption, std::string& messages) {
   return controle_detail::CheckWholeRange(value, lower, upper, caption, messages);
 }
 bool CheckShortIntRange(int8_t value, int8_t lower, int8_t upper, std::string_view caption, std::string& messages) {
@@ -152,8 +151,8 @@ bool ValidateInteger(int32_t& field, int32_t lower, int32_t upper, std::string_v
   return controle_detail::ValidateWhole(field, lower, upper, caption, messages, repair,
                                         [&](int32_t v) { SetAndLogInteger(field, v, caption, log); });
 }
-bool ValidateSmallInt(int16_t& field, int16_t lower, int16_t upper, std::string_view caption,
-                      std::string& messages, bool repair, std::string& log) {
+bool ValidateSmallInt(int16_t& field, int16_t lower, int16_t upper, std::string_view caption, std::string& messages,
+                      bool repair, std::string& log) {
   return controle_detail::ValidateWhole(field, lower, upper, caption, messages, repair,
                                         [&](int16_t v) { SetAndLogSmallInt(field, v, caption, log); });
 }
@@ -164,13 +163,11 @@ bool ValidateShortInt(int8_t& field, int8_t lower, int8_t upper, std::string_vie
 }
 bool ValidateSmallIntSilent(int16_t& field, int16_t lower, int16_t upper, std::string_view caption,
                             std::string& messages, bool repair) {
-  return controle_detail::ValidateWhole(field, lower, upper, caption, messages, repair,
-                                        [&](int16_t v) { field = v; });
+  return controle_detail::ValidateWhole(field, lower, upper, caption, messages, repair, [&](int16_t v) { field = v; });
 }
-bool ValidateShortIntSilent(int8_t& field, int8_t lower, int8_t upper, std::string_view caption,
-                            std::string& messages, bool repair) {
-  return controle_detail::ValidateWhole(field, lower, upper, caption, messages, repair,
-                                        [&](int8_t v) { field = v; });
+bool ValidateShortIntSilent(int8_t& field, int8_t lower, int8_t upper, std::string_view caption, std::string& messages,
+                            bool repair) {
+  return controle_detail::ValidateWhole(field, lower, upper, caption, messages, repair, [&](int8_t v) { field = v; });
 }
 
 bool ValidateReal(double& field, double lower, double upper, std::string_view caption, std::string& messages,
@@ -198,8 +195,8 @@ bool ValidateRealOrReplace(double& field, double lower, double upper, double rep
   return true;
 }
 
-bool ValidateRealMagnitude(double& field, double lower, double upper, std::string_view caption,
-                           std::string& messages, bool repair, std::string& log) {
+bool ValidateRealMagnitude(double& field, double lower, double upper, std::string_view caption, std::string& messages,
+                           bool repair, std::string& log) {
   const double magnitude = std::abs(field);
   if (!repair) return CheckRealRange(caption, messages, magnitude, lower, upper);
   const double sign = field < 0 ? -1.0 : 1.0;
@@ -211,8 +208,8 @@ bool ValidateRealMagnitude(double& field, double lower, double upper, std::strin
   return true;
 }
 
-bool ValidateRealUnlessZero(double& field, double lower, double upper, std::string_view caption,
-                            std::string& messages, bool repair, std::string& log) {
+bool ValidateRealUnlessZero(double& field, double lower, double upper, std::string_view caption, std::string& messages,
+                            bool repair, std::string& log) {
   if (field == 0) return true;
   return ValidateReal(field, lower, upper, caption, messages, repair, log);
 }
@@ -228,8 +225,7 @@ bool ValidateNoQuoteName(std::string& text, std::string_view caption, std::strin
 bool ValidateNoQuoteShortName(std::string& text, std::string_view caption, std::string& messages, bool repair) {
   return controle_detail::ValidateNoQuoteLimited(text, caption, messages, repair, TypeShortNaamMax);
 }
-bool ValidateNoQuoteExtendedShortName(std::string& text, std::string_view caption, std::string& messages,
-                                      bool repair) {
+bool ValidateNoQuoteExtendedShortName(std::string& text, std::string_view caption, std::string& messages, bool repair) {
   return controle_detail::ValidateNoQuoteLimited(text, caption, messages, repair, KabeltypeShortNaamMax);
 }
 bool ValidateNoQuoteTypeName(std::string& text, std::string_view caption, std::string& messages, bool repair) {
@@ -269,8 +265,7 @@ bool ValidateNameNotEmpty(std::string& name, std::string_view caption, std::stri
 // ---- References ----
 
 bool ValidatePatternAssigned(TPatroon*& pattern, std::string& messages, bool repair) {
-  return controle_detail::ValidateReference(pattern, DefaultLoadPattern(), "profiel niet toegekend", messages,
-                                            repair);
+  return controle_detail::ValidateReference(pattern, DefaultLoadPattern(), "profiel niet toegekend", messages, repair);
 }
 bool ValidateGrowthAssigned(TGroei*& growth, std::string& messages, bool repair) {
   return controle_detail::ValidateReference(growth, DefaultLoadGrowth(), "groei niet toegekend", messages, repair);
@@ -380,9 +375,13 @@ void TCheckChain::Refuse(std::string_view dutch) {
   Ok = false;
 }
 
+std::string IndexedCaption(std::string_view caption, int k) {
+  return std::string(caption) + "[" + std::to_string(k) + "]";
+}
+
 void StartMessages(std::string& messages, bool bare, const TKardonObject* object, uint8_t flags) {
   messages.clear();
-  if (!bare) messages = controle_beschrijving::DescribeObjectByFlags(object, flags, true) + ": ";
+  if (!bare) messages = DescribeObjectByFlags(object, flags, true) + ": ";
 }
 
 void StartMessages(std::string& messages, bool bare, const std::string& description) {
@@ -392,10 +391,16 @@ void StartMessages(std::string& messages, bool bare, const std::string& descript
 
 double CeilToStep(double x, double step) { return step * std::ceil(x / step); }
 
-char WindingLetter(uint8_t connection) {
-  std::string text = "?";
-  GetWindingConnectionText(static_cast<TSchakeling>(connection), text);
-  return text.empty() ? '?' : text[0];
+TClockParity RequiredClockParity(uint8_t first, uint8_t second) {
+  auto letter = [](uint8_t connection) {
+    std::string text = "?";
+    GetWindingConnectionText(static_cast<TSchakeling>(connection), text);
+    return text.empty() ? '?' : text[0];
+  };
+  const std::string code{letter(first), letter(second)};
+  if (code == "DD" || code == "DZ" || code == "ZD" || code == "YY" || code == "ZZ") return TClockParity::Even;
+  if (code == "DY" || code == "YD" || code == "YZ" || code == "ZY") return TClockParity::Odd;
+  return TClockParity::Any;
 }
 
 }  // namespace controle_keten

@@ -51,8 +51,7 @@ void SetAndLogBoolean(bool& field, bool value, std::string_view caption, std::st
 // upper bound; a value that is not a number fails both.
 
 bool CheckIntegerRange(int32_t value, int32_t lower, int32_t upper, std::string_view caption, std::string& messages);
-bool CheckSmallIntRange(int16_t value, int16_t lower, int16_t upper, std::string_view caption,
-                        std::string& messages);
+bool CheckSmallIntRange(int16_t value, int16_t lower, int16_t upper, std::string_view caption, std::string& messages);
 bool CheckShortIntRange(int8_t value, int8_t lower, int8_t upper, std::string_view caption, std::string& messages);
 bool CheckRealRange(std::string_view caption, std::string& messages, double value, double lower, double upper);
 
@@ -64,14 +63,14 @@ bool CheckRealRange(std::string_view caption, std::string& messages, double valu
 
 bool ValidateInteger(int32_t& field, int32_t lower, int32_t upper, std::string_view caption, std::string& messages,
                      bool repair, std::string& log);
-bool ValidateSmallInt(int16_t& field, int16_t lower, int16_t upper, std::string_view caption,
-                      std::string& messages, bool repair, std::string& log);
+bool ValidateSmallInt(int16_t& field, int16_t lower, int16_t upper, std::string_view caption, std::string& messages,
+                      bool repair, std::string& log);
 bool ValidateShortInt(int8_t& field, int8_t lower, int8_t upper, std::string_view caption, std::string& messages,
                       bool repair, std::string& log);
 bool ValidateSmallIntSilent(int16_t& field, int16_t lower, int16_t upper, std::string_view caption,
                             std::string& messages, bool repair);
-bool ValidateShortIntSilent(int8_t& field, int8_t lower, int8_t upper, std::string_view caption,
-                            std::string& messages, bool repair);
+bool ValidateShortIntSilent(int8_t& field, int8_t lower, int8_t upper, std::string_view caption, std::string& messages,
+                            bool repair);
 bool ValidateReal(double& field, double lower, double upper, std::string_view caption, std::string& messages,
                   bool repair, std::string& log);
 bool ValidateRealSilent(double& field, double lower, double upper, std::string_view caption, std::string& messages,
@@ -81,11 +80,11 @@ bool ValidateRealOrReplace(double& field, double lower, double upper, double rep
                            std::string& messages, bool repair, std::string& log);
 // Tests the absolute value; repair sets the bound it passed with the value's own sign
 // (plus for 0 and above). Without repair the fault text shows the absolute value.
-bool ValidateRealMagnitude(double& field, double lower, double upper, std::string_view caption,
-                           std::string& messages, bool repair, std::string& log);
+bool ValidateRealMagnitude(double& field, double lower, double upper, std::string_view caption, std::string& messages,
+                           bool repair, std::string& log);
 // As ValidateReal, but exactly 0 always passes.
-bool ValidateRealUnlessZero(double& field, double lower, double upper, std::string_view caption,
-                            std::string& messages, bool repair, std::string& log);
+bool ValidateRealUnlessZero(double& field, double lower, double upper, std::string_view caption, std::string& messages,
+                            bool repair, std::string& log);
 
 // ---- Text validators ----
 // True when the text holds no apostrophe; otherwise "<caption> bevat quote(s); " is

@@ -45,18 +45,18 @@ void CheckTapChanger(TCheckChain& c, const TDwTrafoType& t, std::string_view suf
 
 // A clock number raised by one to make it even or odd. 127 has no room for that in its
 // 8-bit field: it is lowered to 126 instead, which is as even.
-int8_t RaisedClockNumber(int8_t clock) { return clock == INT8_MAX ? static_cast<int8_t>(clock - 1) : static_cast<int8_t>(clock + 1); }
+int8_t RaisedClockNumber(int8_t clock) { return static_cast<int8_t>(clock == INT8_MAX ? clock - 1 : clock + 1); }
 
 void CheckClockNumber(TCheckChain& c, TSchakeling first, TSchakeling other, int8_t& clock, std::string_view pair) {
   if (!c.Ok) return;
-  const std::string code{controle_keten::WindingLetter(first), controle_keten::WindingLetter(other)};
-  const bool needsEven = code == "DD" || code == "DZ" || code == "ZD" || code == "YY" || code == "ZZ";
-  const bool needsOdd = code == "DY" || code == "YD" || code == "YZ" || code == "ZY";
-  if (!needsEven && !needsOdd) return;
+  const controle_keten::TClockParity parity = controle_keten::RequiredClockParity(first, other);
+  if (parity == controle_keten::TClockParity::Any) return;
+  const bool needsEven = parity == controle_keten::TClockParity::Even;
   const std::string caption = Vertaal("klokgetal " + std::string(pair));
-  auto isOdd = [&] { return clock % 2 != 0; };
-  if (c.Repair() && isOdd() == needsEven) SetAndLogShortInt(clock, RaisedClockNumber(clock), caption, c.Log());
-  if (isOdd() == needsEven) {
+  if (c.Repair() && controle_keten::IsOddClockNumber(clock) == needsEven) {
+    SetAndLogShortInt(clock, RaisedClockNumber(clock), caption, c.Log());
+  }
+  if (controle_keten::IsOddClockNumber(clock) == needsEven) {
     const std::string text = needsEven ? "oneven klokgetal " : "even klokgetal ";
     AppendFaultAndFail(c.Messages(), Vertaal(text + std::string(pair) + ":") + " " + std::to_string(clock), c.Ok);
   }

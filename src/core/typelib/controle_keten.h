@@ -7,11 +7,12 @@
 #include <string_view>
 
 #include "core/typelib/controle.h"
+#include "platform/array.h"
 
 namespace wexa {
 struct TKardonObject;
 struct TTak;
-}
+}  // namespace wexa
 
 namespace wexa::controle_keten {
 
@@ -34,6 +35,9 @@ inline TCaption Tr(std::string_view prefix, std::string_view text, std::string_v
 inline TCaption Raw(std::string_view prefix, std::string_view text, std::string_view suffix = {}) {
   return {prefix, text, suffix, false};
 }
+
+// caption + "[k]".
+std::string IndexedCaption(std::string_view caption, int k);
 
 using TTextValidator = bool (*)(std::string&, std::string_view, std::string&, bool);
 
@@ -97,12 +101,25 @@ void StartMessages(std::string& messages, bool bare, const std::string& descript
 // refuses with its text and " ".
 void RefuseBadBranchEnds(TCheckChain& chain, const TTak& branch);
 
+// A protection stage without value gets no time, one with a value and no time the minimum
+// time; a change is recorded under the caption.
+void RepairStageTime(double value, double& time, double minimum, std::string_view caption, std::string& log);
+// The 16 (I, t) points of a fuse or relay curve: the currents, then the times, each 0..1e30;
+// in repair mode (whatever those gave) the zero times of RepairStageTime with the minimum
+// 0.001; then every point with just one of I and t zero is reported.
+void CheckCurvePointPairs(TCheckChain& chain, Array<double, 1, 16>& currents, Array<double, 1, 16>& times);
+
 // The ceiling of x to a multiple of step, as the short-circuit voltage bounds use it. Kept
 // in doubles, so that a bound from absurd data (a power of 0, a loss of 1e30) becomes a
 // bound that fails its test instead of an error.
 double CeilToStep(double x, double step);
 
-// The first character of a winding connection's text ("D", "Y", "Z" or "?").
-char WindingLetter(uint8_t connection);
+// What two winding connections ask of the clock number between them: even for DD, DZ, ZD,
+// YY and ZZ, odd for DY, YD, YZ and ZY (YN counts as Y, ZN as Z), nothing when either is
+// unknown.
+enum class TClockParity : uint8_t { Any, Even, Odd };
+TClockParity RequiredClockParity(uint8_t first, uint8_t second);
+// Odd and even by the sign-aware remainder: -3 is odd.
+inline bool IsOddClockNumber(int clock) { return clock % 2 != 0; }
 
 }  // namespace wexa::controle_keten

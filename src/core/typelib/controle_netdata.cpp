@@ -9,12 +9,12 @@
 #include "core/model/gedeeld.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
+#include "core/model/omschrijving.h"
 #include "core/model/predicaten.h"
 #include "core/model/referenties.h"
 #include "core/model/takken.h"
 #include "core/model/types.h"
 #include "core/typelib/controle.h"
-#include "core/typelib/controle_beschrijving.h"
 #include "core/typelib/controle_keten.h"
 #include "core/typelib/controle_takken.h"
 #include "core/typelib/patroonbereik.h"
@@ -64,8 +64,7 @@ void NarrowByBranch(TVoltageWindow& window, const TTak* branch, bool starting) {
 }
 
 void NarrowByThreeWinding(TVoltageWindow& window, const TDwTrafo* transformer, int winding) {
-  if (transformer == nullptr || transformer->DwTrafotype == nullptr ||
-      IsThreeWindingTransformerDeleted(transformer)) {
+  if (transformer == nullptr || transformer->DwTrafotype == nullptr || IsThreeWindingTransformerDeleted(transformer)) {
     return;
   }
   const TDwTrafoType& type = *transformer->DwTrafotype;
@@ -149,7 +148,7 @@ bool CheckSheet(TSheet* sheet, std::string& messages, bool repair, bool bare) {
     SetNotAssignedText(messages, GetSheetWord());
     return false;
   }
-  controle_keten::StartMessages(messages, bare, controle_beschrijving::DescribeSheet(*sheet));
+  controle_keten::StartMessages(messages, bare, DescribeSheet(*sheet));
   std::string noLog;  // sheets keep no note: their repairs are made without a record
   TCheckChain c(messages, repair, noLog);
   c.IntRange(Tr("Nr"), sheet->Nr, 1, 9999);
@@ -164,7 +163,7 @@ bool CheckLoadBehaviour(TGedrag* behaviour, std::string& messages, bool repair, 
     SetNotAssignedText(messages, GetLoadBehaviourWord());
     return false;
   }
-  controle_keten::StartMessages(messages, bare, controle_beschrijving::DescribeLoadBehaviour(*behaviour));
+  controle_keten::StartMessages(messages, bare, DescribeLoadBehaviour(*behaviour));
   std::string noLog;
   TCheckChain c(messages, repair, noLog);
   c.IntRange(Tr("Nr"), behaviour->Nr, 1, 999);
@@ -181,15 +180,14 @@ bool CheckLoadGrowth(TGroei* growth, std::string& messages, bool repair, bool ba
     SetNotAssignedText(messages, GetLoadGrowthWord());
     return false;
   }
-  controle_keten::StartMessages(messages, bare, controle_beschrijving::DescribeLoadGrowth(*growth));
+  controle_keten::StartMessages(messages, bare, DescribeLoadGrowth(*growth));
   std::string noLog;
   TCheckChain c(messages, repair, noLog);
   c.IntRange(Tr("Nr"), growth->Nr, 1, 999);
   c.Name(Tr("Naam"), growth->Naam);
   c.Text(Tr("Naam"), growth->Naam, ValidateNoQuoteName);
   // The scaling and the growth are tested whatever the chain gave.
-  const bool scaling =
-      ValidateRealSilent(growth->Schaling[0], 0, 10, Tr("", "Schaling", "0").Str(), messages, repair);
+  const bool scaling = ValidateRealSilent(growth->Schaling[0], 0, 10, Tr("", "Schaling", "0").Str(), messages, repair);
   const bool rate = CheckRealRange(Vertaal("Groei"), messages, growth->Groei[1], -10, 10);
   return c.Ok && scaling && rate;
 }
@@ -200,7 +198,7 @@ bool CheckLoadPattern(TPatroon* pattern, std::string& messages, bool repair, boo
     SetNotAssignedText(messages, GetLoadPatternWord());
     return false;
   }
-  controle_keten::StartMessages(messages, bare, controle_beschrijving::DescribeLoadPattern(*pattern));
+  controle_keten::StartMessages(messages, bare, DescribeLoadPattern(*pattern));
   std::string noLog;
   TCheckChain c(messages, repair, noLog);
   c.IntRange(Tr("Nr"), pattern->Nr, 1, 999);
@@ -251,7 +249,7 @@ bool CheckRailSystem(TRailSysteem* railSystem, std::string& messages, bool repai
     SetNotAssignedText(messages, Vertaal("Railsysteem"));
     return false;
   }
-  controle_keten::StartMessages(messages, bare, controle_beschrijving::DescribeRailSystem(*railSystem));
+  controle_keten::StartMessages(messages, bare, DescribeRailSystem(*railSystem));
   std::string noLog;
   TCheckChain c(messages, repair, noLog);
   c.IntRange(Tr("Nr"), railSystem->Nr, 1, 9999);
