@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/calc/patronen.h"
 #include "core/model/dwtrafo.h"
 #include "core/model/elementen.h"
 #include "core/model/gedeeld.h"
@@ -17,7 +18,6 @@
 #include "core/typelib/controle.h"
 #include "core/typelib/controle_keten.h"
 #include "core/typelib/controle_takken.h"
-#include "core/typelib/patroonbereik.h"
 #include "platform/vertaal.h"
 
 namespace wexa {

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
+#include "core/calc/patronen.h"
 #include "core/engineering/protcurves.h"
 #include "core/engineering/trappenfasen.h"
 #include "core/typelib/meldingen.h"
-#include "core/typelib/patroonbereik.h"
 #include "platform/vertaal.h"
 
 namespace wexa {

@@ -1,0 +1,136 @@
+#include "core/calc/reducties.h"
+
+#include <gtest/gtest.h>
+
+#include "core/model/resultaten.h"
+
+namespace wexa {
+namespace {
+
+TEST(Reductions, LoadFlowCountsOnlyCalculatedMoments) {
+  TLFKnoopResult node;
+  node.Umod = {1.02f, 0.98f, 1.05f};
+  node.Berekend = {true, false, true};
+  EXPECT_NEAR(GetLFNodeVoltageMinimum(node, 0), 1.02, 1e-6);
+  EXPECT_NEAR(GetLFNodeVoltageMaximum(node, 0), 1.05, 1e-6);
+  EXPECT_EQ(GetLFNodeVoltageMinimum(node, 1), 0);
+  node.Berekend = {false, false, false};
+  EXPECT_EQ(GetLFNodeVoltageMinimum(node, 0), 0);
+  EXPECT_EQ(GetLFNodeVoltageMaximum(node, 0), 0);
+
+  TLFTakResult branch;
+  branch.Berekend = {true, true};
+  branch.I2 = {4, 9};
+  branch.NieuweTrapstand = {-3, 2};
+  branch.Pverlies = {0.5f, 0.25f};
+  EXPECT_EQ(GetLFBranchResultMaximum(branch, 2, 4), 9);
+  EXPECT_EQ(GetLFBranchResultMinimum(branch, 0, 7), -3);
+  EXPECT_EQ(GetLFBranchResultMinimum(branch, 0, 8), 0.25);
+  EXPECT_EQ(GetLFBranchResultMaximum(branch, 1, 4), 0);  // no entries at that end
+  EXPECT_EQ(GetLFBranchResultMaximum(branch, 0, 4), 0);  // not a code of side 0
+  EXPECT_EQ(GetLFBranchResultMaximum(branch, 3, 4), 0);
+
+  TLFElementResult element;
+  element.Berekend = {true, true, false};
+  element.S = {3, 1, 0.5f};
+  EXPECT_EQ(GetLFElementResultMinimum(element, 3), 1);
+  EXPECT_EQ(GetLFElementResultMaximum(element, 9), 0);
+}
+
+TEST(Reductions, NetworkLoadingByValueAndByMagnitude) {
+  TLSElementResult r;
+  r.Imin = {-12, 5, -3};
+  EXPECT_EQ(GetLSElementResultMinimum(r, 8, false), -12);
+  EXPECT_EQ(GetLSElementResultMinimum(r, 8, true), -3);
+  EXPECT_EQ(GetLSElementResultMaximum(r, 8, false), 5);
+  EXPECT_EQ(GetLSElementResultMaximum(r, 8, true), -12);
+  EXPECT_EQ(GetLSElementResultMaximum(r, 9, false), 0);  // an empty array
+  EXPECT_EQ(GetLSElementResultMaximum(r, 1, false), 0);  // no voltages behind the connection
+  r.Uachter = new TLSKnoopResult();
+  r.Uachter->dVmax = {2, -4};
+  EXPECT_EQ(GetLSElementResultMaximum(r, 5, true), -4);
+  delete r.Uachter;
+  r.Uachter = nullptr;
+
+  TLSKnoopResult node;
+  node.Uhmax = {-5, 1};
+  EXPECT_EQ(GetLSNodeResultMaximum(node, 7), 1);
+  EXPECT_EQ(GetLSNodeResultMinimum(node, 7), -5);
+  EXPECT_EQ(GetLSNodeResultMinimum(node, 8), 0);
+}
+
+TEST(Reductions, NetworkLoadingFlags) {
+  TLSTakResult branch;
+  branch.OvervoedMax = {false, true};
+  EXPECT_EQ(GetLSBranchResultMaximum(branch, 0, 20, false), 1);
+  EXPECT_EQ(GetLSBranchResultMinimum(branch, 0, 20, false), 0);
+  EXPECT_EQ(GetLSBranchResultMaximum(branch, 0, 19, false), 0);
+  TLSElementResult element;
+  element.InverterUit = {false, false};
+  EXPECT_EQ(GetLSElementResultMaximum(element, 24, false), 0);
+  element.InverterUit.back() = true;
+  EXPECT_EQ(GetLSElementResultMaximum(element, 24, false), 1);
+}
+
+TEST(Reductions, BranchLossesTapsAndEnds) {
+  TLSTakResult r;
+  r.Pverlies = {0, 4, 2};
+  EXPECT_EQ(GetLSBranchResultMinimum(r, 0, 16, false), 0);
+  EXPECT_EQ(GetLSBranchResultMaximum(r, 0, 16, false), 4);
+  r.Pverlies = {3, 0, 2};
+  EXPECT_EQ(GetLSBranchResultMinimum(r, 0, 16, false), 2);
+  EXPECT_EQ(GetLSBranchResultMaximum(r, 0, 16, false), 3);
+  r.Pverlies_laag = {1.5f, 7};
+  EXPECT_EQ(GetLSBranchResultMinimum(r, 0, 16, true), 1.5);
+  EXPECT_EQ(GetLSBranchResultMaximum(r, 0, 16, true), 7);
+
+  TTrapstandPaar a, b;
+  a[1] = 3;
+  a[2] = 5;
+  b[1] = 2;
+  b[2] = 4;
+  r.NieuweTrapstanden = {a, b};
+  EXPECT_EQ(GetLSBranchResultMinimum(r, 0, 23, false), 2);
+  EXPECT_EQ(GetLSBranchResultMaximum(r, 0, 23, false), 5);
+
+  r.I2hmax = {1, -8};
+  EXPECT_EQ(GetLSBranchResultMaximum(r, 2, 11, true), -8);
+  EXPECT_EQ(GetLSBranchResultMaximum(r, 1, 11, true), 0);
+  EXPECT_EQ(GetLSBranchResultMaximum(r, 1, 0, false), 0);  // no voltage result at that end
+  r.U1 = new TLSKnoopResult();
+  r.U1->Umax = {230, 236};
+  EXPECT_EQ(GetLSBranchResultMaximum(r, 1, 1, false), 236);
+  EXPECT_EQ(GetLSBranchResultMaximum(r, 0, 1, false), 0);
+  delete r.U1;
+  r.U1 = nullptr;
+}
+
+TEST(TimeValueArrays, AppendOnlyChanges) {
+  TTijdWaardeArray items;
+  AppendTimeValueIfChanged(items, 1, 100);
+  AppendTimeValueIfChanged(items, 2, 100.5);
+  AppendTimeValueIfChanged(items, 3, 102);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].Tijd, 1);
+  EXPECT_EQ(items[1].Tijd, 3);
+  EXPECT_EQ(items[1].Tijdsduur, 0);
+}
+
+TEST(TimeValueArrays, EqualValuesLengthenTheLastItem) {
+  TTijdWaardeArray items;
+  AddTimeValueIfChanged(items, 1, 5, 2);
+  AddTimeValueIfChanged(items, 2, 5, 3);
+  EXPECT_EQ(items.back().Tijdsduur, 5);
+  AddTimeValueIfChanged(items, 3, 5, OpenTijdsduur);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_DOUBLE_EQ(items[0].Tijdsduur, OpenTijdsduur);
+  AddTimeValueIfChanged(items, 4, 5, OpenTijdsduur);
+  EXPECT_DOUBLE_EQ(items[0].Tijdsduur, 1999.998);
+  EXPECT_EQ(items[0].Tijd, 1);
+  AddTimeValueIfChanged(items, 5, 9, 1);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[1].Tijdsduur, 1);
+}
+
+}  // namespace
+}  // namespace wexa
