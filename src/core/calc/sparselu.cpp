@@ -10,8 +10,8 @@ namespace sparselu_detail {
 // A pivot this many rounding units of its diagonal or less is what is left of
 // an exact cancellation: the matrix is singular to working precision. The
 // per-conductor model's weakest legitimate pivots (conductors that float on
-// the 1e-8 S seed of the diagonal, joined by 1e5 S links) stay some thousand
-// rounding units above it.
+// the 1e-8 S seed of the diagonal, joined by 1e5 S links) are some hundred
+// rounding units of their diagonal, well above it.
 constexpr double SingularUnits = 16 * std::numeric_limits<double>::epsilon();
 
 inline bool IsZero(TComplex z) { return z.re == 0 && z.im == 0; }
@@ -42,7 +42,7 @@ bool HasStructure(const TSparseMatrix& m) {
          m.SparseRowStart.size() == static_cast<std::size_t>(m.N) + 2;
 }
 
-// Row p of U·L: the row's values are scattered into a dense work row over the
+// Row by row, L and U of row p: the row's values are scattered into a dense work row over the
 // positions, the rows above it (already factorised) are subtracted in
 // increasing order, and the result is gathered back. The structure holds every
 // fill slot, so the work row is touched only at the row's own columns.

@@ -177,7 +177,10 @@ bool BuildSparseRowStructure(int32_t N, int32_t NNZ, const TSparseIntegerArray& 
   for (int32_t r = 1; r <= N; ++r)
     for (int32_t c : RowLists[r]) ++tstart[c + 1];
   for (int32_t c = 1; c <= N + 1; ++c) tstart[c] += tstart[c - 1];
-  std::vector<int32_t> trans(static_cast<std::size_t>(tstart[N + 1]));
+  // The entries by row are no longer needed: their room takes the transpose
+  // (fresh memory costs more than it seems, page by page).
+  std::vector<int32_t> trans = std::move(byRow);
+  trans.resize(static_cast<std::size_t>(tstart[N + 1]));
   {
     std::vector<int32_t> next(tstart.begin(), tstart.end() - 1);
     for (int32_t r = 1; r <= N; ++r)
