@@ -140,7 +140,7 @@ void LightingPower(const TOVType& t, int32_t n, double& P, double& Q) {
   Q = SinPhiFromCosPhi(t.Cosnom) * n * t.Inom * t.Unom / 1000;
 }
 
-bool LampsBetweenPhases(const TOVType& t, const TKnooppunt& node) { return t.Unom >= 0.8 * node.Unom; }
+bool LampsBetweenPhases(const TOVType& t, const TKnooppunt& node) { return AreLampsBetweenPhases(t.Unom, node.Unom); }
 
 void AddPublicLighting(TPhaseSums& sums, const TAansluiting& c, int32_t p) {
   const TAansluitingOV& ov = c.OV;

@@ -51,4 +51,10 @@ int32_t CableSACount(const TKabel& Cable);
 // kinds without power give 0. Throws EWexaError when a load or house connection has no node.
 void ElementPower(const TElement* Element, double& P, double& Q);
 
+// Lamps whose rated voltage reaches 0.8 times the node's hang between two phases; the
+// small tolerance keeps 0.32 kV lamps on a 0.4 kV node between phases despite rounding.
+inline bool AreLampsBetweenPhases(double LampUnom, double NodeUnom) {
+  return LampUnom >= 0.8 * NodeUnom * (1 - 1e-12);
+}
+
 }  // namespace wexa

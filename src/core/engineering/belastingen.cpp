@@ -122,7 +122,7 @@ void CalcLoadTypeProportionalPower(const TBelastingType* Type, int32_t Index, in
   belastingen_detail::CheckComponentIndex(Index);
   P = 0;
   Q = 0;
-  if (!Type) return;
+  if (!Type || Count <= 0) return;
   const double W = Type->JaarVerbruik[Index];
   P = Type->Alfa[Index] * 0.001 * std::fabs(W) * Count;
   if (W < 0) P = -P;

@@ -1,0 +1,199 @@
+#include "core/fileformat/gegevensverlies.h"
+
+#include <algorithm>
+
+#include "core/fileformat/netwerkschrijver.h"
+#include "core/fileformat/secties.h"
+#include "core/model/calccontrol.h"
+#include "core/model/dwtrafo.h"
+#include "core/model/elementen.h"
+#include "core/model/gedeeld.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/predicaten.h"
+#include "core/model/referenties.h"
+#include "core/model/secundair.h"
+#include "core/model/takken.h"
+#include "core/model/texthelpers.h"
+#include "core/model/types.h"
+#include "platform/stringlist.h"
+#include "platform/vertaal.h"
+
+namespace wexa {
+
+namespace gegevensverlies_detail {
+
+// What the network holds that some format cannot: one flag per line of the list.
+struct Found {
+  bool CableChargePoint = false;
+  bool CableCooking = false;
+  bool LoadDependentControl = false;
+  bool HouseConnectionPControl = false;
+  bool PotentialChargePoint = false;
+  bool Risk = false;
+  bool HouseConnectionCooking = false;
+  bool PeaksReversed = false;
+  bool LoadSwitchType = false;
+  bool CircuitBreakerType = false;
+  // Kinds and data that no format the program writes holds.
+  bool BranchKinds[BranchKindCount + 1] = {};
+  bool ElementKinds[ElementKindCount + 1] = {};
+  bool SecondaryKinds[SecondaryKindCount + 1] = {};
+  bool ThreeWindingTransformers = false;
+  bool RailSystems = false;
+  bool MutualCouplings = false;
+  bool Variants = false;
+  bool Scenarios = false;
+  bool DynamicCases = false;
+  bool HvdcConnections = false;
+  bool OwnCharacteristics = false;
+  bool ExtraComment = false;
+  bool LoadBehaviours = false;
+  bool Region = false;
+  bool HistoryAlways = false;
+  bool UnstoredCases = false;
+};
+
+// The kinds that a network file holds; the others are listed.
+constexpr uint8_t StoredBranchKinds[] = {tkKabel, tkTrafo, tkSmoorSpoel, tkSpecialTrafo, tkLink};
+constexpr uint8_t StoredElementKinds[] = {ekNetvoeding,  ekSyngen,   ekASynGen,     ekASynMot, ekBelasting,
+                                          ekCondensator, ekNultrafo, ekAansluiting, ekAccu,    ekPV};
+constexpr uint8_t StoredSecondaryKinds[] = {skMeetveld, skLastSchakelaar, skSmeltVeiligheid, skVermogenSchakelaar};
+constexpr TBerekening StoredCaseKinds[] = {bLS, bWexa, bKRT, bSV, b9LF};
+
+template <class Range, class T>
+bool Holds(const Range& range, T value) {
+  return std::find(std::begin(range), std::end(range), value) != std::end(range);
+}
+
+void LookAtElement(const TElement* element, Found& f) {
+  const uint8_t kind = GetElementKindCode(element);
+  if (!Holds(StoredElementKinds, kind)) f.ElementKinds[kind] = true;
+  if (kind == ekBelasting && static_cast<const TBelasting*>(element)->PiektOmgekeerd) f.PeaksReversed = true;
+  if (kind != ekAansluiting) return;
+  const auto* c = static_cast<const TAansluiting*>(element);
+  if (c->PV.Aanwezig && c->PV.Inverter.Pregeling.Taktiek > 0) f.HouseConnectionPControl = true;
+  if (c->LaadpuntPotentieel.Aanwezig) f.PotentialChargePoint = true;
+  if (c->Risico) f.Risk = true;
+  if (c->Koken.Aanwezig) f.HouseConnectionCooking = true;
+  if ((c->Belasting.Aanwezig && c->Belasting.PiektOmgekeerd) || (c->Opwekking.Aanwezig && c->Opwekking.PiektOmgekeerd))
+    f.PeaksReversed = true;
+}
+
+void LookAtBranch(const TTak* branch, Found& f) {
+  const uint8_t kind = GetBranchKindCode(branch);
+  if (!Holds(StoredBranchKinds, kind)) f.BranchKinds[kind] = true;
+  if (kind == tkKabel) {
+    const auto* cable = static_cast<const TKabel*>(branch);
+    if (!cable->Laadpunten.empty()) f.CableChargePoint = true;
+    if (!cable->Kokens.empty()) f.CableCooking = true;
+  } else if (kind == tkSpecialTrafo) {
+    if (static_cast<const TSpecialTrafo*>(branch)->SpanningsRegeling.Soort == 1) f.LoadDependentControl = true;
+  }
+}
+
+void LookAtSecondary(const TSecundair* secondary, Found& f) {
+  const uint8_t kind = GetSecondaryKindCode(secondary);
+  if (!Holds(StoredSecondaryKinds, kind)) f.SecondaryKinds[kind] = true;
+  if (kind == skLastSchakelaar) {
+    const TLastSchakelaarType* type = static_cast<const TLastSchakelaar*>(secondary)->LastSchakelaarType;
+    if (type != nullptr && !type->Naam.empty()) f.LoadSwitchType = true;
+  } else if (kind == skVermogenSchakelaar) {
+    const TVermogenSchakelaarType* type = static_cast<const TVermogenSchakelaar*>(secondary)->VermogenSchakelaarType;
+    if (type != nullptr && !type->Naam.empty()) f.CircuitBreakerType = true;
+  }
+}
+
+template <class T>
+bool AnyNotDeletedFlag(const std::vector<T*>& list) {
+  return std::any_of(list.begin(), list.end(), [](const T* x) { return !x->Deleted; });
+}
+
+Found LookAtNetwork(const TNetwerk& network) {
+  Found f;
+  for (const TKnooppunt* node : network.KnoopLijst)
+    for (const TElement* element : node->ElementLijst)
+      if (!IsElementDeleted(element)) LookAtElement(element, f);
+  for (const TTak* branch : network.TakLijst)
+    if (!IsBranchDeleted(branch)) LookAtBranch(branch, f);
+  for (const TSecundair* secondary : network.SecundairLijst)
+    if (!IsSecondaryDeleted(secondary)) LookAtSecondary(secondary, f);
+  const auto& tw = network.DwTrafoLijst;
+  f.ThreeWindingTransformers =
+      std::any_of(tw.begin(), tw.end(), [](const TDwTrafo* t) { return !IsThreeWindingTransformerDeleted(t); });
+  const auto& rails = network.RailsysteemLijst;
+  f.RailSystems =
+      std::any_of(rails.begin(), rails.end(), [](const TRailSysteem* r) { return !IsRailSystemDeleted(r); });
+  const auto& mutual = network.MutueelLijst;
+  f.MutualCouplings =
+      std::any_of(mutual.begin(), mutual.end(), [](const TMutueel* m) { return !IsMutualCouplingDeleted(m); });
+  f.Variants = AnyNotDeletedFlag(network.VariantLijst);
+  f.Scenarios = AnyNotDeletedFlag(network.ScenarioLijst);
+  f.DynamicCases = AnyNotDeletedFlag(network.DynamischenLijst);
+  f.LoadBehaviours = AnyNotDeletedFlag(network.GedragLijst);
+  f.HvdcConnections = !network.HVDCLijst.empty();
+  f.OwnCharacteristics = !network.EigenKarakteristiekLijst.empty();
+  f.ExtraComment = !network.ExtraCommentaar.Empty();
+  f.Region = !network.Eigenschappen.Regio.empty();
+  f.HistoryAlways = network.Eigenschappen.HistorieAltijd;
+  f.UnstoredCases = std::any_of(network.Cases.begin(), network.Cases.end(),
+                                [](const TCalcCase* c) { return !Holds(StoredCaseKinds, c->Berekening); });
+  return f;
+}
+
+std::string Capitalized(const std::string& word) { return LowerCaseCapitalizeFirstLetter(word); }
+
+}  // namespace gegevensverlies_detail
+
+bool ListDataLostInOldFormat(const TNetwerk& network, int32_t versionCode, TStringList& lines) {
+  using namespace gegevensverlies_detail;
+  const Found f = LookAtNetwork(network);
+  lines.Add(Vertaal("De volgende gegevens zullen verloren gaan als u het netwerk in dit formaat opslaat:"));
+  bool lost = false;
+  const auto add = [&](bool condition, const std::string& text) {
+    if (!condition) return;
+    lines.Add("- " + text);
+    lost = true;
+  };
+  const bool upTo13 = versionCode <= -2 && versionCode >= -5;
+  const bool upTo11 = versionCode <= -4 && versionCode >= -5;
+  const bool only10 = versionCode == -5;
+  add(upTo13 && f.CableChargePoint, Vertaal("Laadpunt in de") + " " + GetBranchKindWord(tkKabel));
+  add(upTo13 && f.CableCooking, Vertaal("Koken in de") + " " + GetBranchKindWord(tkKabel));
+  add(upTo13 && f.LoadDependentControl,
+      Vertaal("Belastingafhankelijke spanningsregeling van de") + " " + GetBranchKindWord(tkSpecialTrafo));
+  add(upTo13 && f.HouseConnectionPControl, Vertaal("P-regeling van de aansluiting-PV"));
+  add(upTo13 && f.PotentialChargePoint, Vertaal("Potentieel laadpunt in de") + " " + GetElementKindWord(ekAansluiting));
+  add(upTo11 && f.Risk, Vertaal("Risico van de") + " " + GetElementKindWord(ekAansluiting));
+  add(upTo11 && f.HouseConnectionCooking, Vertaal("Koken van de") + " " + GetElementKindWord(ekAansluiting));
+  add(upTo11 && f.PeaksReversed, Vertaal("'Piekt omgekeerd' van de") + " " + GetElementKindWord(ekAansluiting) + " " +
+                                     Vertaal("en/of") + " " + GetElementKindWord(ekBelasting));
+  add(only10 && f.LoadSwitchType, Capitalized(GetSecondaryKindWord(skLastSchakelaar)) + "type");
+  add(only10 && f.CircuitBreakerType, Capitalized(GetSecondaryKindWord(skVermogenSchakelaar)) + "type");
+
+  // What no format the program writes can hold: before, these went without a word.
+  if (versionCode > 0 || versionCode < -5) return lost;
+  for (int k = 1; k <= BranchKindCount; ++k) add(f.BranchKinds[k], Capitalized(GetBranchKindWord(k)));
+  for (int k = 1; k <= ElementKindCount; ++k) add(f.ElementKinds[k], Capitalized(GetElementKindWord(k)));
+  for (int k = 1; k <= SecondaryKindCount; ++k) add(f.SecondaryKinds[k], Capitalized(GetSecondaryKindWord(k)));
+  add(f.ThreeWindingTransformers, Capitalized(GetThreeWindingTransformerWord()));
+  add(f.RailSystems, Capitalized(GetRailSystemWord()));
+  add(f.MutualCouplings, Capitalized(GetMutualCouplingWord()));
+  add(f.Variants, Capitalized(GetVariantWord()));
+  add(f.Scenarios, Capitalized(GetScenarioWord()));
+  add(f.DynamicCases, Capitalized(GetDynamicCaseWord()));
+  add(f.HvdcConnections, Vertaal("HVDC-verbinding"));
+  add(f.OwnCharacteristics, Vertaal("Eigen beveiligingskarakteristiek"));
+  add(f.LoadBehaviours, Capitalized(GetLoadBehaviourWord()));
+  add(f.ExtraComment, Vertaal("Extra commentaar van het netwerk"));
+  add(f.Region, Vertaal("Regio van het netwerk"));
+  add(f.HistoryAlways, Vertaal("'Altijd historie vragen' van het netwerk"));
+  add(f.UnstoredCases, Vertaal("Berekeningsgeval van een berekening die het bestand niet bewaart"));
+  // The file holds its texts in the ANSI code page: a character it lacks would come back as "?".
+  TNetwerkSchrijver out;
+  WriteAllSections(network, out);
+  add(out.ReplacedCharacters() > 0, Vertaal("Tekens die de ANSI-codetabel niet kent (zij worden een vraagteken)"));
+  return lost;
+}
+
+}  // namespace wexa

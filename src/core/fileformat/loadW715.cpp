@@ -1,0 +1,76 @@
+#include "core/fileformat/loadW715.h"
+
+#include <memory>
+
+#include "core/fileformat/leesindex.h"
+#include "core/fileformat/loadutils.h"
+#include "core/fileformat/secties.h"
+#include "platform/stringlist.h"
+#include "platform/vertaal.h"
+
+namespace wexa {
+
+namespace loadw715_detail {
+
+template <void (*Read)(TSectieLeesContext&)>
+void Plain(TSectieLeesContext& context, uint8_t) {
+  Read(context);
+}
+
+constexpr TSectionReader OwnSections[] = {
+    {"[OPTIONS]", &Plain<ReadOptionsSection>, 0},
+    {"[CASE]", &Plain<ReadCaseSection>, 0},
+    {"[PROPERTIES]", &Plain<ReadPropertiesSection>, 0},
+    {"[COMMENT]", &Plain<ReadCommentSection>, 0},
+    {"[HYPERLINKS]", &Plain<ReadHyperlinksSection>, 0},
+    {"[VARIABLES]", &Plain<ReadVariablesSection>, 0},
+    {"[LOADGROWTH]", &Plain<ReadLoadGrowthSection>, 0},
+    {"[PROFILE]", &Plain<ReadLoadPatternSection>, 0},
+    {"[SHEET]", &Plain<ReadSheetSection>, 0},
+    {"[NODE]", &Plain<ReadNodeSection>, 0},
+    {"[TEXT]", &Plain<ReadTextSection>, 0},
+    {"[FRAME]", &Plain<ReadFrameSection>, 0},
+    {"[LEGEND]", &Plain<ReadLegendSection>, 0},
+    {"[SELECTION]", &Plain<ReadSelectionSection>, 0},
+};
+
+}  // namespace loadw715_detail
+
+const TSectionReader* FindSectionReader(std::string_view tag) {
+  if (tag.empty()) return nullptr;
+  for (const TSectionReader& entry : loadw715_detail::OwnSections)
+    if (entry.Tag == tag) return &entry;
+  for (const TSectionReader& entry : ObjectSectionReaders())
+    if (entry.Read != nullptr && entry.Tag == tag) return &entry;
+  return nullptr;
+}
+
+void ReadNetworkW7_15(const TStringList& lines, TNetwerk& network, TStringList& messages, bool& errorFlag,
+                      std::string_view networkFolder) {
+  const auto indexes = std::make_unique<TNetwerkLeesIndexen>();
+  int32_t index = 0;
+  std::string pending;
+  TSectieLeesContext context{lines, index, pending, errorFlag, messages, network, *indexes, networkFolder};
+  std::string_view line;
+  while (!pending.empty() || TakeNextDataLine(lines, index, line)) {
+    std::string candidate;
+    if (!pending.empty()) {
+      candidate = UpperCaseKeyword(pending);
+      pending.clear();
+    } else {
+      TVeldLezer fields(line);
+      candidate = UpperCaseKeyword(fields.NextField());
+    }
+    if (candidate == "W7.15A" || candidate == "W7.15" || candidate == "NETWORK" || candidate == "[]") continue;
+    if (const TSectionReader* reader = FindSectionReader(candidate)) {
+      reader->Read(context, reader->Kind);
+      continue;
+    }
+    messages.Add(Vertaal("Onbekende gegevens:") + " " + candidate);
+    errorFlag = true;
+  }
+  ResolveRegulatedNodesInReadIndex(*indexes, network);
+  FreeReadIndexFieldLists(*indexes);
+}
+
+}  // namespace wexa

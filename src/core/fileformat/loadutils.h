@@ -1,0 +1,255 @@
+// Reading support shared by the network-file readers: the line scanners, the field reader
+// of record lines, the state of one read that every section reader gets, the loop and the
+// messages of object sections, the record forms that several sections share (particulars,
+// note, geo points, corner points), and the services of the readers of older versions.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/model/kardonobject.h"
+#include "core/model/takken.h"
+
+namespace wexa {
+
+class TStringList;
+struct TNetwerkLeesIndexen;
+enum TAansluitingSoort : uint8_t;
+
+// ---- Line scanners ----
+
+// The next line whose trimmed text is not empty and whose first character is not "*";
+// index moves past every line looked at. False when the list is exhausted. The view
+// stays valid as long as the list is unchanged.
+bool TakeNextDataLine(const TStringList& lines, int32_t& index, std::string_view& line);
+// The next line, whatever it holds; false at the end.
+bool TakeNextLine(const TStringList& lines, int32_t& index, std::string_view& line);
+
+// ---- Fields of a record line ----
+
+// Takes the fields of one line from the front, with the field syntax of the network file
+// (that of ReadNextField, with the TAB as the only extra delimiter) but without copying
+// or shortening the line, so that a line of any length costs time in proportion to its
+// length. Every typed reader sets `invalid` when the field is empty or does not convert
+// and gives 0, 0.0 or false then; it never clears the flag.
+class TVeldLezer {
+ public:
+  explicit TVeldLezer(std::string_view line) : rest_(line) {}
+
+  // The next field: blanks before it skipped; 'text' without its apostrophes (an opening
+  // apostrophe without a closing one gives an empty field and reading goes on after it);
+  // "[...]" and "\"...\"" with their brackets or quotes; else up to a blank or TAB. Blanks
+  // after the field and one TAB behind them are consumed; a TAB where a field would begin
+  // gives an empty field.
+  std::string_view NextField();
+  // What is left of the line.
+  std::string_view Rest() const { return rest_; }
+  // Empty or blanks only (a TAB is not blank).
+  bool IsBlank() const;
+
+  // 32-bit integer: optional sign, decimal digits, or up to eight hexadecimal digits
+  // after "$", "x" or "0x" taken as the 32 bits of the value.
+  int32_t Integer(bool& invalid);
+  int16_t SmallInt(bool& invalid);  // the integer clamped to -32768..32767
+  int8_t ShortInt(bool& invalid);   // the integer clamped to -128..127
+  TColor Colour(bool& invalid);     // the integer's 32 bits
+  // A point, a comma and the program's decimal separator all count as decimal point.
+  double Real(bool& invalid);
+  // "1", "TRUE", "WAAR", "WAHR" and "0", "FALSE", "ONWAAR", "UNWAHR", in any case.
+  bool Flag(bool& invalid);
+  // Exactly "1" is true, anything else (an empty field too) false; never invalid.
+  bool One();
+  // The field as text, cut to maxChars characters.
+  std::string Text(std::size_t maxChars = std::string::npos);
+  // The integer or real with a bad or missing field read as 0 and no flag touched.
+  int32_t IntegerOrZero();
+  double RealOrZero();
+
+ private:
+  std::string_view rest_;
+};
+
+// The number of a record tag "#n" (n from 1, written without leading zeros); 0 for any
+// other field.
+int32_t RecordTagNumber(std::string_view tag);
+// The text of a record line after its tag and the one blank (or TAB) behind the tag.
+std::string_view TextAfterRecordTag(std::string_view line);
+// Upper-casing of the letters a to z only, the comparison form of keywords in files.
+std::string UpperCaseKeyword(std::string_view text);
+
+// ---- The state of one read, handed to every section reader ----
+
+// A section reader consumes lines from Index on. It stops at the first line whose first
+// field begins with "[", leaves that field in PendingTag and returns; when the list ends
+// first it returns with PendingTag empty. Every dropped object adds one line to Messages
+// and sets ErrorFlag (which only the reader sets, never clears).
+struct TSectieLeesContext {
+  const TStringList& Lines;
+  int32_t& Index;
+  std::string& PendingTag;
+  bool& ErrorFlag;
+  TStringList& Messages;
+  TNetwerk& Network;
+  TNetwerkLeesIndexen& Indexes;
+  // The folder of the network file: picture files named in the file are looked up there.
+  std::string_view NetworkFolder;
+};
+
+// Walks the record lines of an object section (empty lines and lines beginning with "*"
+// skipped) and calls onRecord(tagNumber, fields, line) for each, with the fields after
+// the tag; it ends the section as the contract above says. The pending object and its
+// finishing step are the caller's: finish the pending object after this returns.
+template <class OnRecord>
+void ReadSectionRecords(TSectieLeesContext& context, OnRecord&& onRecord) {
+  std::string_view line;
+  while (TakeNextDataLine(context.Lines, context.Index, line)) {
+    TVeldLezer fields(line);
+    const std::string_view tag = fields.NextField();
+    if (!tag.empty() && tag.front() == '[') {
+      context.PendingTag.assign(tag);
+      return;
+    }
+    onRecord(RecordTagNumber(tag), fields, line);
+  }
+}
+
+// The object a section is filling, freed with its kind's free service unless the finishing
+// step releases it into the network: TPendingObject<TKnooppunt, FreeNode>.
+template <class T, void (*Free)(T*)>
+struct TFreeWith {
+  void operator()(T* object) const { Free(object); }
+};
+template <class T, void (*Free)(T*)>
+using TPendingObject = std::unique_ptr<T, TFreeWith<T, Free>>;
+
+// The two reasons of the common finishing steps; they are not translated.
+inline constexpr std::string_view InvalidNumberReason = "ongeldige numerieke waarde;";
+inline constexpr std::string_view DuplicateNumberReason = "dubbel nummer;";
+
+// Appends the message line and sets the error flag: the caller then frees the object.
+void RejectReadObject(TSectieLeesContext& context, std::string message);
+// description + ": " + reason.
+std::string ReadObjectMessage(std::string_view description, std::string_view reason);
+
+// The common finishing step: the invalid-number flag, then isTaken(object) (the number is
+// held already), then check(object, message) (the data check, which writes its message).
+// A refusal gives its one message line and frees the object; an acceptance hands the
+// object back, for the caller to put into its list and the read index. Nil when there is
+// no pending object or it was refused.
+template <class T, void (*Free)(T*), class Describe, class IsTaken, class Check>
+T* FinishPendingObject(TSectieLeesContext& context, TPendingObject<T, Free>& pending, bool invalid, Describe describe,
+                       IsTaken isTaken, Check check) {
+  if (!pending) return nullptr;
+  std::string message;
+  if (invalid) {
+    message = ReadObjectMessage(describe(*pending), InvalidNumberReason);
+  } else if (isTaken(*pending)) {
+    message = ReadObjectMessage(describe(*pending), DuplicateNumberReason);
+  } else if (check(*pending, message)) {
+    return pending.release();
+  }
+  RejectReadObject(context, std::move(message));
+  pending.reset();
+  return nullptr;
+}
+
+// Calls onKey(key in upper case, value) for every line "key=value" of a key section (the
+// key before the first "=", the value after it, neither trimmed); lines without "=" are
+// passed over. Lines are taken whole, empty ones and those beginning with "*" included;
+// the section ends as the contract above says.
+template <class OnKey>
+void ReadKeyLines(TSectieLeesContext& context, OnKey&& onKey) {
+  std::string_view line;
+  while (TakeNextLine(context.Lines, context.Index, line)) {
+    TVeldLezer fields(line);
+    const std::string_view first = fields.NextField();
+    if (!first.empty() && first.front() == '[') {
+      context.PendingTag.assign(first);
+      return;
+    }
+    const std::size_t eq = line.find('=');
+    if (eq != std::string_view::npos) onKey(UpperCaseKeyword(line.substr(0, eq)), line.substr(eq + 1));
+  }
+}
+
+// ---- Records that several sections share ----
+
+// "#8": the text after the tag, trimmed, appended when it is not empty.
+void ReadParticularsRecord(std::string_view line, TStringList& particulars);
+// "#10": the text after the tag and one blank, with every character 0x14 made a CR LF;
+// it replaces the note.
+void ReadNoteRecord(std::string_view line, std::string& note);
+// Pairs of reals X Y until the rest is blank, each a new point appended to the series
+// unless invalid is set at that moment; a lone X sets invalid.
+void ReadGeoPoints(TVeldLezer& fields, TGeoSerie& series, bool& invalid);
+// Corner points after the group marks "#", "##" and "###" into up to three lists (a nil
+// list reads its points and drops them); fields before the first mark are skipped; every
+// point is snapped to the drawing grid.
+void ReadCornerPointGroups(TVeldLezer& fields, std::vector<THoekPunt*>* first, std::vector<THoekPunt*>* second,
+                           std::vector<THoekPunt*>* third, bool& invalid);
+// The style fields that presentation records share, in file order: the line style
+// Kleur (colour), Dikte and Stijl (8-bit); the text style TekstKleur (colour),
+// TekstGrootte (16-bit), Lettertype (text) and TekstStijl (8-bit).
+void ReadLineStyle(TVeldLezer& fields, TKardonObjectPresentatie& presentation, bool& invalid);
+void ReadTextStyle(TVeldLezer& fields, TKardonObjectPresentatie& presentation, bool& invalid);
+// The placement rule of nodes, texts, frames and legends: without a sheet the
+// presentation is Deleted and Unplaced (it stays in its object's list).
+void MarkUnplacedWithoutSheet(TKardonObjectPresentatie& presentation);
+
+// ---- Services of the readers of older versions ----
+// Those readers use one global set of tables of the design above (the load-switch table
+// holding 1..99999), so only one old file is read at a time, on the user-interface thread.
+
+TNetwerkLeesIndexen& OldFormatReadTables();
+// Every entry nil and every registry list freed.
+void ClearReadTables();
+TSheet* GetOrCreateSheetInReadTable(TNetwerk& network, int32_t nr);
+TSheet* FindSheetInReadTable(int32_t nr);
+TKnooppunt* FindNodeInReadTable(int32_t nr);
+TLink* FindLinkInReadTable(int32_t nr);
+TKabel* FindCableInReadTable(int32_t nr);
+TVerbinding* FindConnectionInReadTable(int32_t nr);
+TSmoorSpoel* FindChokeCoilInReadTable(int32_t nr);
+TTrafo* FindTransformerInReadTable(int32_t nr);
+TSpecialTrafo* FindSpecialTransformerInReadTable(int32_t nr);
+TDwTrafo* FindThreeWindingTransformerInReadTable(int32_t nr);
+TMeetveld* FindMeasuringFieldInReadTable(int32_t nr);
+TLastSchakelaar* FindLoadSwitchInReadTable(int32_t nr);
+TSmeltVeiligheid* FindFuseInReadTable(int32_t nr);
+TVermogenSchakelaar* FindCircuitBreakerInReadTable(int32_t nr);
+TVerklikker* FindFaultIndicatorInReadTable(int32_t nr);
+TTekst* FindTextInReadTable(int32_t nr);
+TKader* FindFrameInReadTable(int32_t nr);
+TLegenda* FindLegendInReadTable(int32_t nr);
+TGroei* FindGrowthInReadTable(int32_t nr);
+TPatroon* FindPatternInReadTable(int32_t nr);
+TElement* FindElementInReadTable(uint8_t elementKind, int32_t nodeNr, int32_t subNr);
+TKardonObject* FindObjectByCodeInReadTable(std::string_view code);
+void RegisterSwitchFieldInReadTable(int32_t nodeNr, TKardonObject* field);
+bool IsSwitchFieldInReadTable(int32_t nodeNr, const TKardonObject* field);
+void RegisterProtectionFieldInReadTable(int32_t nodeNr, TKardonObject* field);
+bool IsProtectionFieldInReadTable(int32_t nodeNr, const TKardonObject* field);
+// The regulated-node pass of the versions that park the node number in DevReal[1].
+void ResolveRegulatedNodes(TNetwerk& network);
+
+// The impedance of a choke-coil type stored in the oldest form: S in MVA, uk in percent,
+// Pk in kW, U in kV give R and X in ohm and Inom in ampere; with round R and X get 4
+// decimals and Inom none.
+void ConvertOldImpedanceData(double& R, double& X, double& Inom, double S, double uk, double Pk, double U, bool round);
+// The phase code of a house connection read from an older file, from its parts and the
+// phase values read for the parts the model keeps none of; single-phase load and
+// generation values are moved into P1 and Q1. lightingOnNodeVoltage: the lighting type's
+// Unom is at least 0.8 times the node's.
+int32_t DeriveHouseConnectionPhases(TAansluiting& connection, int32_t zeduvuPhase, bool lightingOnNodeVoltage,
+                                    int32_t heatPumpPhase, int32_t batteryPhase);
+// The kind of a house connection from which of its parts are present, in the order load,
+// Zeduvu-Zedezuzu loads, public lighting, heat pump, charging point, generation, PV, wind
+// turbine, battery, home energy management.
+TAansluitingSoort DeriveHouseConnectionKind(bool load, bool zeduvu, bool lighting, bool heatPump, bool chargingPoint,
+                                            bool generation, bool pv, bool windTurbine, bool battery, bool hems);
+
+}  // namespace wexa

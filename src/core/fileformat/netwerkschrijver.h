@@ -1,0 +1,116 @@
+// The output of the network-file writers: the whole file is built in memory as text and
+// written in one go, with the line helpers and the field forms every section uses.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/model/takken.h"
+
+namespace wexa {
+
+class TStringList;
+
+// Texts are converted to the ANSI code page (CP1252) as they are written, so that the
+// file's bytes are built in one pass; characters the code page lacks become "?" and are
+// counted. Every field writer puts one blank behind its field; lines end in CR LF.
+class TNetwerkSchrijver {
+ public:
+  // Room for the expected size of the file, so that building it does not copy it again.
+  void Reserve(std::size_t bytes) { bytes_.reserve(bytes); }
+
+  // Text without line end; nothing for an empty text.
+  void WriteText(std::string_view text) { Append(text); }
+  // Free text inside a line (a comment line, a particulars line, a text line): a CR or LF
+  // in it would split the line in the file, so each becomes a blank.
+  void WriteLineText(std::string_view text);
+  // Text and CR LF.
+  void WriteLine(std::string_view text) {
+    Append(text);
+    bytes_.append("\r\n");
+  }
+  void WriteEmptyLine() { bytes_.append("\r\n"); }
+  void EndLine() { bytes_.append("\r\n"); }
+
+  // Fields, each followed by one blank.
+  void WriteInteger(int64_t value);
+  // The shared number text of reals (FormatFloatAuto).
+  void WriteReal(double value);
+  // In apostrophes, every apostrophe inside replaced by "_" (the field syntax has no
+  // escape), and a CR or LF by a blank.
+  void WriteString(std::string_view text);
+  // "1" or "0".
+  void WriteFlag(bool value);
+  // "$" and eight hexadecimal digits.
+  void WriteColour(uint32_t colour);
+  // Number pairs of geo points and corner points: x, one blank, y, two blanks.
+  void WriteRealPair(double x, double y);
+  void WriteIntegerPair(int64_t x, int64_t y);
+
+  // "[TAG]" line, and the closing "[]" with the empty line behind it.
+  void BeginSection(std::string_view tag) { WriteLine(tag); }
+  void EndSection() {
+    WriteLine("[]");
+    WriteEmptyLine();
+  }
+
+  // The file's bytes so far, and the number of characters that became "?".
+  const std::string& Bytes() const { return bytes_; }
+  std::size_t ReplacedCharacters() const { return replaced_; }
+  std::string TakeBytes() { return std::move(bytes_); }
+
+ private:
+  void Append(std::string_view text);
+  std::string bytes_;
+  std::size_t replaced_ = 0;
+};
+
+// ---- Section frame ----
+
+// A section of objects: nothing at all when no object of the list counts as live; else the
+// tag, writeOne(object) for each live object in list order, and the closing lines.
+template <class T, class IsLive, class WriteOne>
+void WriteObjectSection(TNetwerkSchrijver& out, std::string_view tag, const std::vector<T*>& list, IsLive isLive,
+                        WriteOne writeOne) {
+  bool begun = false;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    // The objects lie apart in memory: fetching a few ahead keeps the writer from waiting.
+    if (i + 8 < list.size()) __builtin_prefetch(list[i + 8]);
+    const T* object = list[i];
+    if (!isLive(object)) continue;
+    if (!begun) out.BeginSection(tag);
+    begun = true;
+    writeOne(*object);
+  }
+  if (begun) out.EndSection();
+}
+
+// ---- Records that several sections share ----
+
+// "key=value" and the line end; the value as it is (line breaks in it become blanks).
+void WriteKeyLine(TNetwerkSchrijver& out, std::string_view key, std::string_view value);
+// The style fields of presentation records (see ReadLineStyle and ReadTextStyle).
+void WriteLineStyle(TNetwerkSchrijver& out, const TKardonObjectPresentatie& presentation);
+void WriteTextStyle(TNetwerkSchrijver& out, const TKardonObjectPresentatie& presentation);
+
+// One "#8 " line per particulars line, unchanged.
+void WriteParticularsRecords(TNetwerkSchrijver& out, const TStringList& particulars);
+// "#10 " and the note on one line, every line break (CR LF, or a lone CR or LF) written as
+// the character 0x14; nothing for an empty note.
+void WriteNoteRecord(TNetwerkSchrijver& out, const std::string& note);
+// "#7 " and the points, each as X, one blank, Y and two blanks; nothing for an empty series.
+void WriteGeoPointsRecord(TNetwerkSchrijver& out, const TGeoSerie& series);
+// One "#7" record per series that holds points.
+void WriteGeoSeriesRecords(TNetwerkSchrijver& out, const std::vector<TGeoSerie>& seriesList);
+// The group mark ("#", "##"), one blank, then each corner as X, one blank, Y and two blanks.
+void WriteCornerPoints(TNetwerkSchrijver& out, std::string_view mark, const std::vector<THoekPunt*>& corners);
+
+// "$" followed by the colour in eight lower-case hexadecimal digits.
+std::string FormatColourHex(uint32_t colour);
+// "1" for true, "0" for false.
+inline char FileBooleanChar(bool value) { return value ? '1' : '0'; }
+
+}  // namespace wexa

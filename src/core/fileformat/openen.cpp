@@ -1,0 +1,119 @@
+#include "core/fileformat/openen.h"
+
+#include <fstream>
+
+#include "core/fileformat/loadW715.h"
+#include "core/fileformat/loadutils.h"
+#include "core/model/netwerk.h"
+#include "platform/cp1252.h"
+#include "platform/envfile.h"
+#include "platform/stringlist.h"
+#include "platform/utf8.h"
+#include "platform/vertaal.h"
+
+namespace wexa {
+
+namespace openen_detail {
+
+struct VersionTag {
+  std::string_view Tag;
+  int32_t Code;
+};
+
+constexpr VersionTag VersionTags[] = {
+    {"W7.0", 20},  {"W7.1", 21},   {"W7.2", 22},  {"W7.3", 23},  {"W7.3a", 23},  {"W7.4", 24},  {"W7.4a", 24},
+    {"W7.5", 25},  {"W7.5a", 25},  {"W7.6", 26},  {"W7.6a", 26}, {"W7.7", 27},   {"W7.7a", 27}, {"W7.8", 28},
+    {"W7.8a", 28}, {"W7.9", 29},   {"W7.9a", 29}, {"W7.10", 30}, {"W7.10a", 30}, {"W7.11", 31}, {"W7.11a", 31},
+    {"W7.12", 32}, {"W7.12a", 32}, {"W7.13", 33}, {"W7.14", 34}, {"W7.14a", 34}, {"W7.15", 35}, {"W7.15a", 35},
+};
+
+void ReadCurrentVersion(const TStringList& lines, TNetwerk& network, TStringList& messages, bool& errorFlag,
+                        std::string_view networkFolder) {
+  ReadNetworkW7_15(lines, network, messages, errorFlag, networkFolder);
+}
+
+// The first field of the next data line, or empty when there is none.
+bool NextDataField(const TStringList& lines, int32_t& index, std::string& field) {
+  std::string_view line;
+  if (!TakeNextDataLine(lines, index, line)) return false;
+  TVeldLezer fields(line);
+  field = fields.NextField();
+  return true;
+}
+
+void AddOpenFailure(TStringList& messages, const std::string& fileName) {
+  messages.Add(Vertaal("Fout bij openen") + " " + fileName + ".");
+}
+
+}  // namespace openen_detail
+
+int32_t GetNetworkFileVersionCode(std::string_view tag) {
+  for (const auto& v : openen_detail::VersionTags)
+    if (v.Tag == tag) return v.Code;
+  return 0;
+}
+
+TNetworkFileReader GetNetworkFileReader(int32_t versionCode) {
+  // The readers of the older versions (codes 20 to 34) are entered here as they come.
+  switch (versionCode) {
+    case 35:
+      return &openen_detail::ReadCurrentVersion;
+    default:
+      return nullptr;
+  }
+}
+
+bool LoadNetworkFileLines(TStringList& lines, const std::string& fileName) {
+  try {
+    const std::string bytes = ReadFileBytes(PathFromUtf8(fileName), MaxNetworkFileBytes);
+    lines.SetText(Cp1252ToUtf8(bytes));
+    return true;
+  } catch (const std::exception&) {
+    lines.Clear();
+    return false;
+  }
+}
+
+int32_t OpenNetworkFile(TNetwerk& network, const std::string& fileName, TStringList& messages) {
+  using openen_detail::AddOpenFailure;
+  const std::filesystem::path path = PathFromUtf8(fileName);
+  if (!FileExists(path) || !std::ifstream(path, std::ios::binary).is_open()) {
+    AddOpenFailure(messages, fileName);
+    messages.Add(Vertaal("Het netwerk bestaat niet."));
+    return OpenNetworkFileRefused;
+  }
+  TStringList lines;
+  if (!LoadNetworkFileLines(lines, fileName)) {
+    AddOpenFailure(messages, fileName);
+    return OpenNetworkFileRefused;
+  }
+  int32_t index = 0;
+  std::string tag;
+  openen_detail::NextDataField(lines, index, tag);
+  const int32_t code = GetNetworkFileVersionCode(tag);
+  if (code == 0) {
+    messages.Add(Vertaal("Onjuiste netwerkversie") + ": " + Utf8Left(tag, 10));
+    return OpenNetworkFileRefused;
+  }
+  std::string second;
+  if (!openen_detail::NextDataField(lines, index, second) || second != "NETWORK") {
+    messages.Add(Vertaal("Geen netwerk") + ".");
+    return OpenNetworkFileRefused;
+  }
+  const TNetworkFileReader reader = GetNetworkFileReader(code);
+  if (reader == nullptr) {
+    messages.Add(Vertaal("Netwerkbestanden van deze versie kunnen niet worden ingelezen") + ": " + tag);
+    return OpenNetworkFileRefused;
+  }
+  bool errorFlag = false;
+  try {
+    reader(lines, network, messages, errorFlag, PathToUtf8(path.parent_path()));
+  } catch (const std::exception& e) {
+    messages.Add(Vertaal("Fout bij openen") + " " + fileName + ": " + e.what());
+    return OpenNetworkFileRefused;
+  }
+  network.FileNaam = fileName;
+  return errorFlag ? OpenNetworkFilePartial : OpenNetworkFileRead;
+}
+
+}  // namespace wexa

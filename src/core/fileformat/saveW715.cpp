@@ -1,0 +1,124 @@
+#include "core/fileformat/saveW715.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/fileformat/netwerkschrijver.h"
+#include "core/fileformat/secties.h"
+#include "core/model/netwerk.h"
+#include "platform/cp1252.h"
+#include "platform/envfile.h"
+#include "platform/errors.h"
+#include "platform/stringlist.h"
+#include "platform/vertaal.h"
+
+namespace wexa {
+
+namespace savew715_detail {
+
+template <void (*Write)(const TNetwerk&, TNetwerkSchrijver&)>
+void Plain(const TNetwerk& network, TNetwerkSchrijver& out, uint8_t) {
+  Write(network, out);
+}
+
+// The order of the file: every reference by number points back to an earlier section.
+constexpr TSectionWriter SectionsBeforeObjects[] = {
+    {&Plain<WritePropertiesSection>, 0}, {&Plain<WriteOptionsSection>, 0},   {&Plain<WriteCommentSection>, 0},
+    {&Plain<WriteHyperlinksSection>, 0}, {&Plain<WriteVariablesSection>, 0}, {&Plain<WriteLoadPatternSection>, 0},
+    {&Plain<WriteLoadGrowthSection>, 0}, {&Plain<WriteSheetSection>, 0},     {&Plain<WriteNodeSection>, 0},
+};
+constexpr TSectionWriter SectionsAfterObjects[] = {
+    {&Plain<WriteTextSection>, 0},      {&Plain<WriteFrameSection>, 0}, {&Plain<WriteLegendSection>, 0},
+    {&Plain<WriteSelectionSection>, 0}, {&Plain<WriteCaseSection>, 0},
+};
+
+// A second name of the same file where the file system allows it (the new file then gets
+// a name of its own), else a copy; a link is copied, since a second name would name the
+// link and not the file behind it, which the save replaces.
+void KeepAsBackup(const std::filesystem::path& path, const std::filesystem::path& backup) {
+  std::error_code ec;
+  std::filesystem::remove(backup, ec);
+  if (!std::filesystem::is_symlink(path, ec)) {
+    std::filesystem::create_hard_link(path, backup, ec);
+    if (!ec) return;
+  }
+  std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing, ec);
+}
+
+void AddFailure(TStringList* messages, const std::string& text) {
+  if (messages != nullptr) messages->Add(text);
+}
+
+}  // namespace savew715_detail
+
+void WriteAllSections(const TNetwerk& network, TNetwerkSchrijver& out) {
+  for (const TSectionWriter& s : savew715_detail::SectionsBeforeObjects) s.Write(network, out, s.Kind);
+  for (const TSectionWriter& s : ObjectSectionWriters()) s.Write(network, out, s.Kind);
+  for (const TSectionWriter& s : savew715_detail::SectionsAfterObjects) s.Write(network, out, s.Kind);
+}
+
+namespace savew715_detail {
+
+void WriteWholeFile(const TNetwerk& network, TNetwerkSchrijver& out) {
+  // A line or two of some 150 bytes per object and presentation, and cables with their
+  // types and parts a few times that.
+  const std::size_t objects = network.KnoopLijst.size() * 2 + network.TakLijst.size() * 4 +
+                              network.SecundairLijst.size() * 2 + network.TekstLijst.size() +
+                              network.KaderLijst.size() + network.LegendaLijst.size();
+  out.Reserve(65536 + objects * 160);
+  out.WriteLine("W7.15");
+  out.WriteLine("NETWORK");
+  out.WriteEmptyLine();
+  WriteAllSections(network, out);
+}
+
+}  // namespace savew715_detail
+
+std::string BuildNetworkTextW7_15(const TNetwerk& network) {
+  TNetwerkSchrijver out;
+  savew715_detail::WriteWholeFile(network, out);
+  return Cp1252ToUtf8(out.Bytes());
+}
+
+std::string NetworkBackupFileName(const std::string& fileName) {
+  std::filesystem::path path = PathFromUtf8(fileName);
+  path.replace_extension(".~wnf");
+  return PathToUtf8(path);
+}
+
+bool SaveNetworkW7_15(const TNetwerk& network, const std::string& fileName, bool verify, TStringList* messages) {
+  using savew715_detail::AddFailure;
+  std::string bytes;
+  try {
+    TNetwerkSchrijver out;
+    savew715_detail::WriteWholeFile(network, out);
+    bytes = out.TakeBytes();
+  } catch (const std::exception& e) {
+    AddFailure(messages, Vertaal("Fout bij opslaan") + " " + fileName + ": " + e.what());
+    return false;
+  }
+  const std::filesystem::path path = PathFromUtf8(fileName);
+  const std::filesystem::path backup = PathFromUtf8(NetworkBackupFileName(fileName));
+  // The previous file is kept as the backup before anything replaces it: a second name of
+  // the same file where the file system allows it (the new file then gets a name of its
+  // own), else a copy. When it cannot be kept (there is none, or it cannot be copied) the
+  // save goes on.
+  if (backup != path && FileExists(path)) savew715_detail::KeepAsBackup(path, backup);
+  try {
+    // Written beside the file and renamed over it: the name holds the old or the new file.
+    WriteFileAtomically(path, bytes);
+  } catch (const std::exception& e) {
+    AddFailure(messages, e.what());
+    return false;
+  }
+  if (!verify) return true;
+  try {
+    if (ReadFileBytes(path, bytes.size() + 1) == bytes) return true;
+  } catch (const std::exception&) {
+  }
+  AddFailure(messages,
+             Vertaal("Het opgeslagen netwerk is niet gelijk aan het netwerk in het geheugen") + ": " + fileName);
+  return false;
+}
+
+}  // namespace wexa

@@ -1,0 +1,25 @@
+// The writer of network files of the current version "W7.15": the whole text is built in
+// memory, the previous file is kept as backup ".~wnf", and the new file replaces the old one
+// only when it is complete.
+#pragma once
+
+#include <string>
+
+namespace wexa {
+
+class TStringList;
+struct TNetwerk;
+
+// The complete file text of the network (UTF-8; the file holds it in CP1252).
+std::string BuildNetworkTextW7_15(const TNetwerk& network);
+
+// True when the file was written and, with verify, read back identical. The previous file
+// (when there is one) is copied to the backup name first; a failure leaves the file as it
+// was and appends the reason to *messages when given.
+bool SaveNetworkW7_15(const TNetwerk& network, const std::string& fileName, bool verify,
+                      TStringList* messages = nullptr);
+
+// The file name with its extension replaced by ".~wnf".
+std::string NetworkBackupFileName(const std::string& fileName);
+
+}  // namespace wexa

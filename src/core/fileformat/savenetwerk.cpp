@@ -1,0 +1,36 @@
+#include "core/fileformat/savenetwerk.h"
+
+#include "core/fileformat/saveW715.h"
+#include "platform/stringlist.h"
+#include "platform/vertaal.h"
+
+namespace wexa {
+
+std::string FormatVersionName(int32_t versionCode) {
+  if (versionCode > FormatVersionCurrent || versionCode < FormatVersionOldest) return {};
+  return "W7." + std::to_string(15 + versionCode);
+}
+
+TNetworkFileWriter GetNetworkFileWriter(int32_t versionCode) {
+  // The writers of the older versions (codes -1 to -5) are entered here as they come.
+  switch (versionCode) {
+    case FormatVersionCurrent:
+      return &SaveNetworkW7_15;
+    default:
+      return nullptr;
+  }
+}
+
+bool SaveNetworkFile(const TNetwerk& network, const std::string& fileName, int32_t versionCode, bool verify,
+                     TStringList* messages) {
+  const TNetworkFileWriter writer = GetNetworkFileWriter(versionCode);
+  if (writer == nullptr) {
+    if (messages != nullptr && !FormatVersionName(versionCode).empty())
+      messages->Add(Vertaal("Netwerkbestanden van deze versie kunnen niet worden geschreven") + ": " +
+                    FormatVersionName(versionCode));
+    return false;
+  }
+  return writer(network, fileName, verify, messages);
+}
+
+}  // namespace wexa

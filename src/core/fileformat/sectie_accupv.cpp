@@ -1,0 +1,156 @@
+// The battery and PV sections [ACCU] and [PV]: the inverter's values and the curves of its
+// own efficiency types, and the element's harmonic spectrum.
+#include "core/fileformat/leesindex.h"
+#include "core/fileformat/netwerkschrijver.h"
+#include "core/fileformat/sectie_element.h"
+#include "core/fileformat/sectiehulp.h"
+#include "core/model/aanmaken.h"
+#include "core/model/elementen.h"
+#include "core/model/typecopy.h"
+#include "core/model/types.h"
+#include "core/typelib/controle_elementen.h"
+#include "core/typelib/typezoeken.h"
+
+namespace wexa {
+
+namespace sectie_accupv_detail {
+
+THarmonischenType* FindHarmonics(std::string_view name) { return FindHarmonicsTypeByName(name); }
+TRendementType* FindEfficiency(std::string_view name) { return FindEfficiencyTypeByName(name); }
+
+void ReadBatteryMain(TSectieLeesContext& context, TVeldLezer& f, TAccu& a, bool& invalid) {
+  ReadElementLeadingFields(context, f, a, invalid);
+  a.Eenfasig = f.Flag(invalid);
+  a.Fase = f.ShortInt(invalid);
+  a.Pref = f.Real(invalid);
+  a.Qref = f.Real(invalid);
+  a.SoC = f.Real(invalid);
+  a._SoC = a.SoC;  // as a new battery has it
+  a.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+  a.Q_Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+  a.Capaciteit = f.Real(invalid);
+  a.Crate = f.Real(invalid);
+  a.Soort = f.ShortInt(invalid);
+  LookUpTypeName(*a.HarmonischenType, f.NextField(), TypeNaamMax, &FindHarmonics, &CopyHarmonicsType);
+  ReadElementSwitchState(f, a, invalid);
+}
+
+void ReadBatteryRecord(TSectieLeesContext&, int32_t tag, TVeldLezer& f, TAccu& a, bool& invalid) {
+  switch (tag) {
+    case 2:
+      a.Inverter.Pnom = f.Real(invalid);
+      LookUpTypeName(*a.Inverter.OplaadRendementType, f.NextField(), TypeNaamMax, &FindEfficiency,
+                     &CopyEfficiencyType);
+      LookUpTypeName(*a.Inverter.OntlaadRendementType, f.NextField(), TypeNaamMax, &FindEfficiency,
+                     &CopyEfficiencyType);
+      break;
+    case 3: ReadHarmonicSpectrumRecord(f, *a.HarmonischenType, invalid); break;
+    case 4: ReadEfficiencyCurveRecord(f, *a.Inverter.OplaadRendementType, invalid); break;
+    case 5: ReadEfficiencyCurveRecord(f, *a.Inverter.OntlaadRendementType, invalid); break;
+    default: break;
+  }
+}
+
+void ReadPVMain(TSectieLeesContext& context, TVeldLezer& f, TPV& p, bool& invalid) {
+  ReadElementLeadingFields(context, f, p, invalid);
+  p.Eenfasig = f.Flag(invalid);
+  p.Fase = f.ShortInt(invalid);
+  p.Schaling = f.Real(invalid);
+  p.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+  p.Breedtegraad = f.Real(invalid);
+  p.Lengtegraad = f.Real(invalid);
+  for (int k = 1; k <= 3; ++k)
+    for (double* v : {&p.Paneel[k].Pnom, &p.Paneel[k].Orientatie, &p.Paneel[k].Helling}) *v = f.Real(invalid);
+  LookUpTypeName(*p.HarmonischenType, f.NextField(), TypeNaamMax, &FindHarmonics, &CopyHarmonicsType);
+  ReadElementSwitchState(f, p, invalid);
+}
+
+void ReadPVRecord(TSectieLeesContext&, int32_t tag, TVeldLezer& f, TPV& p, bool& invalid) {
+  TPVInverter& inv = p.Inverter;
+  switch (tag) {
+    case 2:
+      inv.Pnom = f.Real(invalid);
+      LookUpTypeName(*inv.RendementType, f.NextField(), TypeNaamMax, &FindEfficiency, &CopyEfficiencyType);
+      inv.Uuit = f.Real(invalid);
+      ReadActivePowerControl(f, inv.Pregeling.Taktiek, inv.Pregeling.Curve, invalid);
+      ReadReactivePowerControl(f, inv.Qregeling, invalid);
+      break;
+    case 3: ReadHarmonicSpectrumRecord(f, *p.HarmonischenType, invalid); break;
+    case 4: ReadEfficiencyCurveRecord(f, *inv.RendementType, invalid); break;
+    default: break;
+  }
+}
+
+}  // namespace sectie_accupv_detail
+
+// ---- Writing ----
+
+void WriteBatteryFields(TNetwerkSchrijver& out, const TAccu& a) {
+  out.WriteFlag(a.Eenfasig);
+  out.WriteInteger(a.Fase);
+  for (const double v : {a.Pref, a.Qref, a.SoC}) out.WriteReal(v);
+  WritePatternReference(out, a.Patroon);
+  WritePatternReference(out, a.Q_Patroon);
+  out.WriteReal(a.Capaciteit);
+  out.WriteReal(a.Crate);
+  out.WriteInteger(a.Soort);
+  out.WriteString(a.HarmonischenType->Naam);
+  WriteElementSwitchState(out, a);
+}
+
+void WriteBatteryRecords(TNetwerkSchrijver& out, const TAccu& a) {
+  out.WriteText("#2 ");
+  out.WriteReal(a.Inverter.Pnom);
+  out.WriteString(a.Inverter.OplaadRendementType->Naam);
+  out.WriteString(a.Inverter.OntlaadRendementType->Naam);
+  out.EndLine();
+  out.WriteText("#4 ");
+  WriteEfficiencyCurveRecord(out, *a.Inverter.OplaadRendementType);
+  out.WriteText("#5 ");
+  WriteEfficiencyCurveRecord(out, *a.Inverter.OntlaadRendementType);
+  WriteHarmonicSpectrumLine(out, *a.HarmonischenType);
+}
+
+void WritePVFields(TNetwerkSchrijver& out, const TPV& p) {
+  out.WriteFlag(p.Eenfasig);
+  out.WriteInteger(p.Fase);
+  out.WriteReal(p.Schaling);
+  WritePatternReference(out, p.Patroon);
+  out.WriteReal(p.Breedtegraad);
+  out.WriteReal(p.Lengtegraad);
+  for (int k = 1; k <= 3; ++k)
+    for (const double v : {p.Paneel[k].Pnom, p.Paneel[k].Orientatie, p.Paneel[k].Helling}) out.WriteReal(v);
+  out.WriteString(p.HarmonischenType->Naam);
+  WriteElementSwitchState(out, p);
+}
+
+void WritePVRecords(TNetwerkSchrijver& out, const TPV& p) {
+  const TPVInverter& inv = p.Inverter;
+  out.WriteText("#2 ");
+  out.WriteReal(inv.Pnom);
+  out.WriteString(inv.RendementType->Naam);
+  out.WriteReal(inv.Uuit);
+  WriteActivePowerControl(out, inv.Pregeling.Taktiek, inv.Pregeling.Curve);
+  WriteReactivePowerControl(out, inv.Qregeling);
+  out.EndLine();
+  out.WriteText("#4 ");
+  WriteEfficiencyCurveRecord(out, *inv.RendementType);
+  WriteHarmonicSpectrumLine(out, *p.HarmonischenType);
+}
+
+// ---- Reading ----
+
+void ReadBatterySection(TSectieLeesContext& context, uint8_t) {
+  using namespace sectie_accupv_detail;
+  static constexpr TElementKind<TAccu> kind{&CreateBattery, &ReadBatteryMain, &ReadBatteryRecord, nullptr,
+                                            &CheckBattery};
+  ReadElementSectionOf(context, kind);
+}
+
+void ReadPVSection(TSectieLeesContext& context, uint8_t) {
+  using namespace sectie_accupv_detail;
+  static constexpr TElementKind<TPV> kind{&CreatePV, &ReadPVMain, &ReadPVRecord, nullptr, &CheckPV};
+  ReadElementSectionOf(context, kind);
+}
+
+}  // namespace wexa

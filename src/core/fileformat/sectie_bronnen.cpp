@@ -1,0 +1,148 @@
+// The sections of sources, loads, shunt capacitors and earthing transformers: [SOURCE],
+// [LOAD], [SHUNTCAPACITOR] and [ZIGZAGCOIL].
+#include "core/fileformat/leesindex.h"
+#include "core/fileformat/netwerkschrijver.h"
+#include "core/fileformat/sectie_element.h"
+#include "core/fileformat/sectiehulp.h"
+#include "core/model/aanmaken.h"
+#include "core/model/elementen.h"
+#include "core/model/typecopy.h"
+#include "core/model/types.h"
+#include "core/typelib/controle_elementen.h"
+#include "core/typelib/controle_secundair.h"
+#include "core/typelib/typezoeken.h"
+
+namespace wexa {
+
+namespace sectie_bronnen_detail {
+
+void ReadSourceMain(TSectieLeesContext& context, TVeldLezer& f, TNetvoeding& s, bool& invalid) {
+  ReadElementLeadingFields(context, f, s, invalid);
+  for (double* v : {&s.Umin, &s.Umax, &s.Uref, &s.Sk2nom}) *v = f.Real(invalid);
+  s.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+  s.Faalfrequentie = f.Real(invalid);
+  ReadElementSwitchState(f, s, invalid);
+}
+
+// A second source at one node is refused before the source's own check, which runs
+// without repair.
+bool CheckReadSource(TNetvoeding* source, std::string& message, bool, bool bare) {
+  return CheckElementPlacement(source, message) && CheckSource(source, message, false, bare);
+}
+
+void ReadLoadMain(TSectieLeesContext& context, TVeldLezer& f, TBelasting& l, bool& invalid) {
+  ReadElementLeadingFields(context, f, l, invalid);
+  for (double* v : {&l.Pa, &l.Qa, &l.Pb, &l.Qb, &l.Pc, &l.Qc, &l.Pab, &l.Qab, &l.Pac, &l.Qac, &l.Pbc, &l.Qbc})
+    *v = f.Real(invalid);
+  l.GedragSoort = static_cast<TBelastingGedragSoort>(ReadOrdinal(f, 3, invalid));
+  l.Groei = FindGrowthInReadIndex(context.Indexes, f.Integer(invalid));
+  l.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+  LookUpTypeName(*l.VariabelHarmonischenType, f.NextField(), TypeNaamMax,
+                 [](std::string_view n) { return FindHarmonicsTypeByName(n); }, &CopyHarmonicsType);
+  l.InschakelFrequentie = f.Real(invalid);
+  l.PiektOmgekeerd = f.Flag(invalid);
+  ReadElementSwitchState(f, l, invalid);
+}
+
+void ReadLoadRecord(TSectieLeesContext&, int32_t tag, TVeldLezer& f, TBelasting& l, bool& invalid) {
+  if (tag == 3) ReadHarmonicSpectrumRecord(f, *l.VariabelHarmonischenType, invalid);
+}
+
+void ReadShuntCapacitorMain(TSectieLeesContext& context, TVeldLezer& f, TCondensator& c, bool& invalid) {
+  ReadElementLeadingFields(context, f, c, invalid);
+  c.Q = f.Real(invalid);
+  c.PassiefFilter.Frequentie = f.Real(invalid);
+  c.PassiefFilter.Kwaliteit = f.Real(invalid);
+  ReadElementSwitchState(f, c, invalid);
+}
+
+void ReadEarthingTransformerMain(TSectieLeesContext& context, TVeldLezer& f, TNultrafo& t, bool& invalid) {
+  ReadElementLeadingFields(context, f, t, invalid);
+  LookUpTypeName(*t.NulTrafoType, f.NextField(), TypeNaamMax,
+                 [](std::string_view n) { return FindEarthingTransformerTypeByName(n); },
+                 &CopyEarthingTransformerType);
+  ReadElementSwitchState(f, t, invalid);
+}
+
+void ReadEarthingTransformerRecord(TSectieLeesContext&, int32_t tag, TVeldLezer& f, TNultrafo& t, bool& invalid) {
+  if (tag != 2) return;
+  t.NulTrafoType->R0 = f.Real(invalid);
+  t.NulTrafoType->X0 = f.Real(invalid);
+}
+
+}  // namespace sectie_bronnen_detail
+
+// ---- Writing ----
+
+void WriteSourceFields(TNetwerkSchrijver& out, const TNetvoeding& s) {
+  for (const double v : {s.Umin, s.Umax, s.Uref, s.Sk2nom}) out.WriteReal(v);
+  WritePatternReference(out, s.Patroon);
+  out.WriteReal(s.Faalfrequentie);
+  WriteElementSwitchState(out, s);
+}
+
+void WriteLoadFields(TNetwerkSchrijver& out, const TBelasting& l) {
+  for (const double v : {l.Pa, l.Qa, l.Pb, l.Qb, l.Pc, l.Qc, l.Pab, l.Qab, l.Pac, l.Qac, l.Pbc, l.Qbc})
+    out.WriteReal(v);
+  out.WriteInteger(l.GedragSoort);
+  WriteGrowthReference(out, l.Groei);
+  WritePatternReference(out, l.Patroon);
+  out.WriteString(l.VariabelHarmonischenType->Naam);
+  out.WriteReal(l.InschakelFrequentie);
+  out.WriteFlag(l.PiektOmgekeerd);
+  WriteElementSwitchState(out, l);
+}
+
+void WriteLoadRecords(TNetwerkSchrijver& out, const TBelasting& l) {
+  WriteHarmonicSpectrumLine(out, *l.VariabelHarmonischenType);
+}
+
+void WriteShuntCapacitorFields(TNetwerkSchrijver& out, const TCondensator& c) {
+  out.WriteReal(c.Q);
+  out.WriteReal(c.PassiefFilter.Frequentie);
+  out.WriteReal(c.PassiefFilter.Kwaliteit);
+  WriteElementSwitchState(out, c);
+}
+
+void WriteEarthingTransformerFields(TNetwerkSchrijver& out, const TNultrafo& t) {
+  out.WriteString(t.NulTrafoType->Naam);
+  WriteElementSwitchState(out, t);
+}
+
+void WriteEarthingTransformerRecords(TNetwerkSchrijver& out, const TNultrafo& t) {
+  out.WriteText("#2 ");
+  out.WriteReal(t.NulTrafoType->R0);
+  out.WriteReal(t.NulTrafoType->X0);
+  out.EndLine();
+}
+
+// ---- Reading ----
+
+void ReadSourceSection(TSectieLeesContext& context, uint8_t) {
+  using namespace sectie_bronnen_detail;
+  static constexpr TElementKind<TNetvoeding> kind{&CreateSource, &ReadSourceMain, nullptr, nullptr,
+                                                  &CheckReadSource};
+  ReadElementSectionOf(context, kind);
+}
+
+void ReadLoadSection(TSectieLeesContext& context, uint8_t) {
+  using namespace sectie_bronnen_detail;
+  static constexpr TElementKind<TBelasting> kind{&CreateLoad, &ReadLoadMain, &ReadLoadRecord, nullptr, &CheckLoad};
+  ReadElementSectionOf(context, kind);
+}
+
+void ReadShuntCapacitorSection(TSectieLeesContext& context, uint8_t) {
+  using namespace sectie_bronnen_detail;
+  static constexpr TElementKind<TCondensator> kind{&CreateShuntCapacitor, &ReadShuntCapacitorMain, nullptr,
+                                                   nullptr, &CheckShuntCapacitor};
+  ReadElementSectionOf(context, kind);
+}
+
+void ReadEarthingTransformerSection(TSectieLeesContext& context, uint8_t) {
+  using namespace sectie_bronnen_detail;
+  static constexpr TElementKind<TNultrafo> kind{&CreateEarthingTransformer, &ReadEarthingTransformerMain,
+                                                &ReadEarthingTransformerRecord, nullptr, &CheckEarthingTransformer};
+  ReadElementSectionOf(context, kind);
+}
+
+}  // namespace wexa

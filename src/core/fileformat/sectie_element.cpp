@@ -1,0 +1,177 @@
+// The element sections' shared writer frame, leading fields, records and finishing step.
+#include "core/fileformat/sectie_element.h"
+
+#include <algorithm>
+
+#include "core/engineering/secundairhulp.h"
+#include "core/fileformat/leesindex.h"
+#include "core/fileformat/netwerkschrijver.h"
+#include "core/fileformat/sectiehulp.h"
+#include "core/model/aanmaken.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/omschrijving.h"
+#include "core/model/predicaten.h"
+#include "core/model/referenties.h"
+#include "core/model/zoeken.h"
+#include "platform/stringlist.h"
+
+namespace wexa {
+
+namespace sectie_element_detail {
+
+void WriteLeadingFields(TNetwerkSchrijver& out, const TElement& e) {
+  out.WriteInteger(e.Knooppunt != nullptr ? e.Knooppunt->Nr : 0);
+  out.WriteInteger(e.SubNr);
+  out.WriteReal(e.Revision);
+  out.WriteString(e.Naam);
+  for (const bool s : {e.s_L1, e.s_L2, e.s_L3, e.s_N}) out.WriteFlag(s);
+  out.WriteString(e.Veld);
+}
+
+void WritePresentation(TNetwerkSchrijver& out, const TElementPresentatie& p) {
+  out.WriteText("#9 ");
+  out.WriteInteger(p.Sheet != nullptr ? p.Sheet->Nr : 0);
+  out.WriteInteger(p.X);
+  out.WriteInteger(p.Y);
+  WritePresentationLook(out, p, false);
+  out.WriteIntegerPair(p.FirstStringsX, p.FirstStringsY);
+  out.WriteIntegerPair(p.SymStringsX, p.SymStringsY);
+  out.WriteIntegerPair(p.NotitieX, p.NotitieY);
+  out.WriteFlag(p.VlagOmgekeerd);
+  out.EndLine();
+}
+
+// The kind's part of the main line, then the line end and the kind's further records.
+void WriteKindPart(TNetwerkSchrijver& out, const TElement& e) {
+  switch (GetElementKindCode(&e)) {
+    case ekNetvoeding: WriteSourceFields(out, static_cast<const TNetvoeding&>(e)); break;
+    case ekSyngen: WriteSynchronousGeneratorFields(out, static_cast<const TSyngen&>(e)); break;
+    case ekASynGen: WriteAsynchronousGeneratorFields(out, static_cast<const TASynGen&>(e)); break;
+    case ekASynMot: WriteAsynchronousMotorFields(out, static_cast<const TASynMot&>(e)); break;
+    case ekBelasting: WriteLoadFields(out, static_cast<const TBelasting&>(e)); break;
+    case ekCondensator: WriteShuntCapacitorFields(out, static_cast<const TCondensator&>(e)); break;
+    case ekNultrafo: WriteEarthingTransformerFields(out, static_cast<const TNultrafo&>(e)); break;
+    case ekAansluiting: WriteHouseConnectionFields(out, static_cast<const TAansluiting&>(e)); break;
+    case ekAccu: WriteBatteryFields(out, static_cast<const TAccu&>(e)); break;
+    case ekPV: WritePVFields(out, static_cast<const TPV&>(e)); break;
+    default: break;
+  }
+  out.EndLine();
+  switch (GetElementKindCode(&e)) {
+    case ekSyngen: WriteSynchronousGeneratorRecords(out, static_cast<const TSyngen&>(e)); break;
+    case ekASynGen: WriteAsynchronousGeneratorRecords(out, static_cast<const TASynGen&>(e)); break;
+    case ekASynMot: WriteAsynchronousMotorRecords(out, static_cast<const TASynMot&>(e)); break;
+    case ekBelasting: WriteLoadRecords(out, static_cast<const TBelasting&>(e)); break;
+    case ekNultrafo: WriteEarthingTransformerRecords(out, static_cast<const TNultrafo&>(e)); break;
+    case ekAansluiting: WriteHouseConnectionRecords(out, static_cast<const TAansluiting&>(e)); break;
+    case ekAccu: WriteBatteryRecords(out, static_cast<const TAccu&>(e)); break;
+    case ekPV: WritePVRecords(out, static_cast<const TPV&>(e)); break;
+    default: break;
+  }
+}
+
+void WriteElement(TNetwerkSchrijver& out, const TElement& e) {
+  out.WriteText("#1 ");
+  WriteLeadingFields(out, e);
+  WriteKindPart(out, e);
+  WriteParticularsRecords(out, e.Bijzonderheden);
+  WriteNoteRecord(out, e.Notitie);
+  for (const TKardonObjectPresentatie* base : e.Presentaties) {
+    const auto* p = static_cast<const TElementPresentatie*>(base);
+    if (!IsElementPresentationDeleted(p)) WritePresentation(out, *p);
+  }
+}
+
+bool IsWritten(const TElement* e, uint8_t kind) { return GetElementKindCode(e) == kind && !IsElementDeleted(e); }
+
+}  // namespace sectie_element_detail
+
+void WriteElementSection(const TNetwerk& network, TNetwerkSchrijver& out, uint8_t elementKind) {
+  using sectie_element_detail::IsWritten;
+  const auto& nodes = network.KnoopLijst;
+  const bool any = std::any_of(nodes.begin(), nodes.end(), [elementKind](const TKnooppunt* n) {
+    return std::any_of(n->ElementLijst.begin(), n->ElementLijst.end(),
+                       [elementKind](const TElement* e) { return IsWritten(e, elementKind); });
+  });
+  if (!any) return;
+  out.BeginSection(GetElementSectionTag(elementKind));
+  for (const TKnooppunt* node : nodes)
+    for (const TElement* e : node->ElementLijst)
+      if (IsWritten(e, elementKind)) sectie_element_detail::WriteElement(out, *e);
+  out.EndSection();
+}
+
+void WriteElementSwitchState(TNetwerkSchrijver& out, const TElement& element) { out.WriteFlag(element.Closed); }
+
+void ReadElementLeadingFields(TSectieLeesContext& context, TVeldLezer& f, TElement& e, bool& invalid) {
+  e.Knooppunt = FindNodeInReadIndex(context.Indexes, f.Integer(invalid));
+  e.SubNr = f.SmallInt(invalid);
+  e.Revision = f.Real(invalid);
+  e.Naam = f.Text(25);
+  for (bool* s : {&e.s_L1, &e.s_L2, &e.s_L3, &e.s_N}) *s = f.One();
+  e.Veld = f.Text();
+}
+
+void ReadElementSwitchState(TVeldLezer& fields, TElement& element, bool& invalid) {
+  ReadFurtherFlag(fields, element.Closed, invalid);
+  element._Closed = element.Closed;
+}
+
+void TestElementPresentationPlacement(TElementPresentatie& p) {
+  const TKnooppuntPresentatie* node = p.KnooppuntPresentatie;
+  if (p.Sheet != nullptr && node != nullptr && !node->Unplaced && node->Sheet == p.Sheet) return;
+  p.Deleted = true;
+  p.Unplaced = true;
+}
+
+void ReadElementPresentationRecord(TSectieLeesContext& context, TVeldLezer& f, TElement& element, bool& invalid) {
+  TElementPresentatie* p = AddElementPresentation(&element, nullptr);
+  p->Sheet = GetOrCreateSheetInReadIndex(context.Indexes, context.Network, f.Integer(invalid));
+  p->X = SnapToDrawingGrid(f.Integer(invalid));
+  p->Y = SnapToDrawingGrid(f.Integer(invalid));
+  ReadPresentationLook(f, *p, invalid);
+  for (int32_t* v : {&p->FirstStringsX, &p->FirstStringsY, &p->SymStringsX, &p->SymStringsY, &p->NotitieX,
+                     &p->NotitieY})
+    *v = f.Integer(invalid);
+  p->VlagOmgekeerd = f.Flag(invalid);
+  p->KnooppuntPresentatie =
+      static_cast<TKnooppuntPresentatie*>(FindPresentationOnSheetForRead(element.Knooppunt, p->Sheet));
+  TestElementPresentationPlacement(*p);
+}
+
+bool ReadElementSharedRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& fields, std::string_view line,
+                             TElement& element, bool& invalid) {
+  switch (tag) {
+    case 8: ReadParticularsRecord(line, element.Bijzonderheden); return true;
+    case 9: ReadElementPresentationRecord(context, fields, element, invalid); return true;
+    case 10: ReadNoteRecord(line, element.Notitie); return true;
+    default: return false;
+  }
+}
+
+void FinishReadElement(TSectieLeesContext& context, TPendingElement& pending, bool invalid, bool passed,
+                       std::string checkMessage) {
+  if (!pending) return;
+  TElement& e = *pending;
+  std::string message;
+  if (invalid) {
+    message = ReadObjectMessage(DescribeObject(&e, 8), InvalidNumberReason);
+  } else if (!passed) {
+    message = std::move(checkMessage);
+  } else if (e.Knooppunt == nullptr) {
+    // The checks refuse an element without node; this keeps such an element out of every
+    // list should one ever pass.
+    message = std::move(checkMessage);
+  } else if (FindElementAtNode(e.Knooppunt, GetElementKindCode(&e), e.SubNr) != nullptr) {
+    message = ReadObjectMessage(DescribeObject(&e, 8), DuplicateNumberReason);
+  } else {
+    e.Knooppunt->ElementLijst.push_back(pending.release());
+    return;
+  }
+  RejectReadObject(context, std::move(message));
+  pending.reset();
+}
+
+}  // namespace wexa

@@ -1,0 +1,462 @@
+// The house connection section [HOME]: the connection cable with its protection, the
+// earthing arrangement, the route of the cable and one or two records per part of the
+// customer's installation that is present.
+#include "core/fileformat/leesindex.h"
+#include "core/fileformat/netwerkschrijver.h"
+#include "core/fileformat/sectie_element.h"
+#include "core/fileformat/sectiehulp.h"
+#include "core/fileformat/typerecords.h"
+#include "core/model/aanmaken.h"
+#include "core/model/elementen.h"
+#include "core/model/typecopy.h"
+#include "core/model/types.h"
+#include "core/typelib/controle_elementen.h"
+#include "core/typelib/typealias.h"
+#include "core/typelib/typetesten.h"
+#include "core/typelib/typezoeken.h"
+
+namespace wexa {
+
+namespace sectie_huis_detail {
+
+TRendementType* FindEfficiency(std::string_view name) { return FindEfficiencyTypeByName(name); }
+
+// The load and the generation hold one single-phase power, or twelve per-phase powers for
+// a three-phase connection (and for any phase code outside 0..3).
+bool IsSinglePhase(const TAansluiting& c) { return c.Fasen >= 0 && c.Fasen <= 3; }
+
+template <class Part>
+void ReadPowers(TVeldLezer& f, Part& part, bool singlePhase, bool& invalid) {
+  if (singlePhase) {
+    part.P1 = f.Real(invalid);
+    part.Q1 = f.Real(invalid);
+    return;
+  }
+  for (double* v : {&part.Pa, &part.Qa, &part.Pb, &part.Qb, &part.Pc, &part.Qc, &part.Pab, &part.Qab, &part.Pac,
+                    &part.Qac, &part.Pbc, &part.Qbc})
+    *v = f.Real(invalid);
+}
+
+template <class Part>
+void WritePowers(TNetwerkSchrijver& out, const Part& part, bool singlePhase) {
+  if (singlePhase) {
+    out.WriteReal(part.P1);
+    out.WriteReal(part.Q1);
+    return;
+  }
+  for (const double v : {part.Pa, part.Qa, part.Pb, part.Qb, part.Pc, part.Qc, part.Pab, part.Qab, part.Pac, part.Qac,
+                         part.Pbc, part.Qbc})
+    out.WriteReal(v);
+}
+
+void ReadMain(TSectieLeesContext& context, TVeldLezer& f, TAansluiting& c, bool& invalid) {
+  ReadElementLeadingFields(context, f, c, invalid);
+  c.s_PE = f.One();
+  for (int k = 1; k <= 3; ++k) c.k[k] = f.ShortInt(invalid);
+  c.Lengte = f.Real(invalid);
+  const bool cableTypeFound = LookUpCableTypeByName(*c.Kabeltype, f.NextField(), c.Knooppunt);
+  c.Aardingsconfiguratie = f.Text();
+  c.s_Nh_PEh = f.One();
+  c.s_PEh_PEh = f.One();
+  c.s_PEh_a = f.One();
+  c.Ra = f.Real(invalid);
+  c.s_Hh = f.One();
+  LookUpFuseTypeByName(*c.Smeltveiligheidtype, f.NextField(), c.Knooppunt);
+  LookUpCurrentProtectionTypeByName(*c.Stroomtype, f.NextField());
+  c.Fasen = f.ShortInt(invalid);
+  c.Soort = static_cast<TAansluitingSoort>(ReadOrdinal(f, 4, invalid));
+  c.Aansluitwaarde = f.Text();
+  c.Iaardlek = f.Real(invalid);
+  c.Risico = f.Flag(invalid);
+  // The position and the address came later to the format: a line may end before them.
+  c.GX = f.RealOrZero();
+  c.GY = f.RealOrZero();
+  c.Adres = f.Text();
+  c.Postcode = f.Text();
+  c.Woonplaats = f.Text();
+  ReadElementSwitchState(f, c, invalid);
+  ReadCableTypeLibraryValues(f, *c.Kabeltype, cableTypeFound, invalid);
+}
+
+void ReadGeoRoute(TVeldLezer& f, TAansluiting& c, bool& invalid) {
+  // At least one pair: a line with nothing after its tag is a missing number.
+  do {
+    const double x = f.Real(invalid);
+    const double y = f.Real(invalid);
+    if (invalid) continue;
+    auto* point = new TGeoPunt();
+    point->X = x;
+    point->Y = y;
+    c.GeoSerie.push_back(point);
+  } while (!f.IsBlank());
+}
+
+void ReadPVPart(TSectieLeesContext& context, TVeldLezer& f, TAansluitingPV& pv, bool& invalid) {
+  pv.Aanwezig = true;
+  pv.Schaling = f.Real(invalid);
+  pv.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+  for (int k = 1; k <= 3; ++k)
+    for (double* v : {&pv.Paneel[k].Pnom, &pv.Paneel[k].Orientatie, &pv.Paneel[k].Helling}) *v = f.Real(invalid);
+  TAansluitingPVInverter& inv = pv.Inverter;
+  inv.Pnom = f.Real(invalid);
+  LookUpTypeName(*inv.RendementType, f.NextField(), TypeNaamMax, &FindEfficiency, &CopyEfficiencyType);
+  inv.Fasen = f.ShortInt(invalid);
+  inv.Uuit = f.Real(invalid);
+  ReadActivePowerControl(f, inv.Pregeling.Taktiek, inv.Pregeling.Curve, invalid);
+  ReadReactivePowerControl(f, inv.Qregeling, invalid);
+  pv.Kabel.Doorsnede = f.Real(invalid);
+  pv.Kabel.Lengte = f.Real(invalid);
+}
+
+void ReadWindPart(TSectieLeesContext& context, TVeldLezer& f, TAansluitingWindmolen& w, bool& invalid) {
+  w.Aanwezig = true;
+  w.Windsnelheid = f.Real(invalid);
+  w.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+  w.Snom = f.Real(invalid);
+  w.Soort = f.ShortInt(invalid);
+  TAansluitingWindInverter& inv = w.Inverter;
+  inv.Pnom = f.Real(invalid);
+  LookUpTypeName(*inv.RendementType, f.NextField(), TypeNaamMax, &FindEfficiency, &CopyEfficiencyType);
+  inv.Fasen = f.ShortInt(invalid);
+  inv.Uuit = f.Real(invalid);
+  ReadReactivePowerControl(f, inv.Qregeling, invalid);
+  w.Kabel.Doorsnede = f.Real(invalid);
+  w.Kabel.Lengte = f.Real(invalid);
+}
+
+void ReadBatteryPart(TSectieLeesContext& context, TVeldLezer& f, TAansluitingAccu& a, bool& invalid) {
+  a.Aanwezig = true;
+  a.Pref = f.Real(invalid);
+  a.SoC = f.Real(invalid);
+  a.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+  a.Capaciteit = f.Real(invalid);
+  a.Crate = f.Real(invalid);
+  a.Soort = f.ShortInt(invalid);
+  a.Inverter.Pnom = f.Real(invalid);
+  LookUpTypeName(*a.Inverter.OplaadRendementType, f.NextField(), TypeNaamMax, &FindEfficiency,
+                 &CopyEfficiencyType);
+  LookUpTypeName(*a.Inverter.OntlaadRendementType, f.NextField(), TypeNaamMax, &FindEfficiency,
+                 &CopyEfficiencyType);
+  a.Inverter.Cosref = f.Real(invalid);
+}
+
+void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAansluiting& c, bool& invalid) {
+  const auto pattern = [&]() { return FindPatternInReadIndex(context.Indexes, f.Integer(invalid)); };
+  const auto growth = [&]() { return FindGrowthInReadIndex(context.Indexes, f.Integer(invalid)); };
+  switch (tag) {
+    case 2: ReadCableTypeRecord(f, *c.Kabeltype, invalid); break;
+    case 3: ReadFuseTypeRecord(f, *c.Smeltveiligheidtype, invalid); break;
+    case 4: ReadCurrentProtectionTypeRecord(f, *c.Stroomtype, invalid); break;
+    case 7: ReadGeoRoute(f, c, invalid); break;
+    case 11: {
+      TAansluitingBelasting& b = c.Belasting;
+      b.Aanwezig = true;
+      ReadPowers(f, b, IsSinglePhase(c), invalid);
+      b.GedragSoort = static_cast<TBelastingGedragSoort>(ReadOrdinal(f, 3, invalid));
+      b.Groei = growth();
+      c.Patroon = pattern();
+      b.InschakelFrequentie = f.Real(invalid);
+      b.PiektOmgekeerd = f.Flag(invalid);
+      break;
+    }
+    case 12: {
+      TAansluitingSA& sa = c.SA;
+      sa.Aanwezig = true;
+      sa.Aantal = f.SmallInt(invalid);
+      sa.Groei = growth();
+      sa.Patroon[1] = pattern();
+      sa.Patroon[2] = pattern();
+      LookUpTypeName(*sa.Belastingtype, f.NextField(), TypeNaamMax,
+                     [](std::string_view n) { return FindLoadTypeByName(n); }, &CopyLoadType);
+      break;
+    }
+    case 13: {
+      TBelastingType& t = *c.SA.Belastingtype;
+      for (int k = 1; k <= 2; ++k)
+        for (double* v : {&t.Cosinus[k], &t.JaarVerbruik[k], &t.Alfa[k], &t.Beta[k]}) *v = f.Real(invalid);
+      break;
+    }
+    case 14:
+      c.OV.Aanwezig = true;
+      c.OV.Aantal = f.SmallInt(invalid);
+      c.OV.Fasen = f.ShortInt(invalid);
+      LookUpTypeName(*c.OV.OVtype, f.NextField(), TypeNaamMax,
+                     [](std::string_view n) { return FindPublicLightingTypeByName(n); }, &CopyOVType);
+      break;
+    case 15: {
+      TOVType& t = *c.OV.OVtype;
+      for (double* v : {&t.Unom, &t.Inom, &t.Iontsteek, &t.Cosnom}) *v = f.Real(invalid);
+      break;
+    }
+    case 16: {
+      TAansluitingWarmtepomp& w = c.Warmtepomp;
+      w.Aanwezig = true;
+      w.Aantal = f.Real(invalid);
+      w.Soort = static_cast<TWarmtepompsoort>(ReadOrdinal(f, 3, invalid));
+      w.Woningtype = static_cast<TWoningtype>(ReadOrdinal(f, 6, invalid));
+      w.Woonoppervlakte = f.Real(invalid);
+      w.Cosnom = f.Real(invalid);
+      w.Patroon = pattern();
+      break;
+    }
+    case 28:
+      c.Koken.Aanwezig = true;
+      c.Koken.P = f.Real(invalid);
+      break;
+    case 27:
+      c.Laadpunt.Aanwezig = true;
+      c.Laadpunt.P = f.Real(invalid);
+      c.Laadpunt.Patroon = pattern();
+      c.Laadpunt.V = f.IntegerOrZero();
+      break;
+    case 29:
+      c.LaadpuntPotentieel.Aanwezig = true;
+      c.LaadpuntPotentieel.P = f.Real(invalid);
+      c.LaadpuntPotentieel.Patroon = pattern();
+      break;
+    case 17: {
+      TAansluitingOpwekking& o = c.Opwekking;
+      o.Aanwezig = true;
+      ReadPowers(f, o, IsSinglePhase(c), invalid);
+      o.GedragSoort = static_cast<TBelastingGedragSoort>(ReadOrdinal(f, 3, invalid));
+      o.Patroon = pattern();
+      o.InschakelFrequentie = f.Real(invalid);
+      o.PiektOmgekeerd = f.Flag(invalid);
+      break;
+    }
+    case 18: ReadPVPart(context, f, c.PV, invalid); break;
+    case 19: ReadEfficiencyCurveRecord(f, *c.PV.Inverter.RendementType, invalid); break;
+    case 26: {
+      TAansluitingPVpotentieel& p = c.PVpotentieel;
+      p.Aanwezig = true;
+      for (double* v : {&p.Paneel.Pnom, &p.Paneel.Orientatie, &p.Paneel.Helling, &p.Uuit}) *v = f.Real(invalid);
+      break;
+    }
+    case 20: ReadWindPart(context, f, c.Windmolen, invalid); break;
+    case 21: ReadEfficiencyCurveRecord(f, *c.Windmolen.Inverter.RendementType, invalid); break;
+    case 22: ReadBatteryPart(context, f, c.Accu, invalid); break;
+    case 23: ReadEfficiencyCurveRecord(f, *c.Accu.Inverter.OplaadRendementType, invalid); break;
+    case 24: ReadEfficiencyCurveRecord(f, *c.Accu.Inverter.OntlaadRendementType, invalid); break;
+    case 25:
+      c.HEMS.Aanwezig = true;
+      c.HEMS.Regime = static_cast<THemsRegime>(ReadOrdinal(f, 7, invalid));
+      c.HEMS.Parameter[0] = f.Real(invalid);
+      c.HEMS.Parameter[1] = f.RealOrZero();
+      c.HEMS.Parameter[2] = f.RealOrZero();
+      break;
+    default: break;
+  }
+}
+
+// Types named by an alias, or given by name only, are completed from the library before
+// the tests, also for a connection that is then refused.
+void CompleteTypes(TAansluiting& c) {
+  ReplaceHouseConnectionCableTypeByAlias(c);
+  FillHouseConnectionCableTypeFromLibrary(c);
+  FillHouseConnectionLoadTypeFromLibrary(c);
+  ReplaceHouseConnectionFuseTypeByAlias(c);
+  FillHouseConnectionFuseTypeFromLibrary(c);
+}
+
+void WriteParts(TNetwerkSchrijver& out, const TAansluiting& c) {
+  const bool singlePhase = IsSinglePhase(c);
+  if (c.Belasting.Aanwezig) {
+    const TAansluitingBelasting& b = c.Belasting;
+    out.WriteText("#11 ");
+    WritePowers(out, b, singlePhase);
+    out.WriteInteger(b.GedragSoort);
+    WriteGrowthReference(out, b.Groei);
+    WritePatternReference(out, c.Patroon);
+    out.WriteReal(b.InschakelFrequentie);
+    out.WriteFlag(b.PiektOmgekeerd);
+    out.EndLine();
+  }
+  if (c.SA.Aanwezig) {
+    const TAansluitingSA& sa = c.SA;
+    const TBelastingType& t = *sa.Belastingtype;
+    out.WriteText("#12 ");
+    out.WriteInteger(sa.Aantal);
+    WriteGrowthReference(out, sa.Groei);
+    WritePatternReference(out, sa.Patroon[1]);
+    WritePatternReference(out, sa.Patroon[2]);
+    out.WriteString(t.Naam);
+    out.EndLine();
+    out.WriteText("#13 ");
+    for (int k = 1; k <= 2; ++k)
+      for (const double v : {t.Cosinus[k], t.JaarVerbruik[k], t.Alfa[k], t.Beta[k]}) out.WriteReal(v);
+    out.EndLine();
+  }
+  if (c.OV.Aanwezig) {
+    const TOVType& t = *c.OV.OVtype;
+    out.WriteText("#14 ");
+    out.WriteInteger(c.OV.Aantal);
+    out.WriteInteger(c.OV.Fasen);
+    out.WriteString(t.Naam);
+    out.EndLine();
+    out.WriteText("#15 ");
+    for (const double v : {t.Unom, t.Inom, t.Iontsteek, t.Cosnom}) out.WriteReal(v);
+    out.EndLine();
+  }
+  if (c.Warmtepomp.Aanwezig) {
+    const TAansluitingWarmtepomp& w = c.Warmtepomp;
+    out.WriteText("#16 ");
+    out.WriteReal(w.Aantal);
+    out.WriteInteger(w.Soort);
+    out.WriteInteger(w.Woningtype);
+    out.WriteReal(w.Woonoppervlakte);
+    out.WriteReal(w.Cosnom);
+    WritePatternReference(out, w.Patroon);
+    out.EndLine();
+  }
+  if (c.Koken.Aanwezig) {
+    out.WriteText("#28 ");
+    out.WriteReal(c.Koken.P);
+    out.EndLine();
+  }
+  if (c.Laadpunt.Aanwezig) {
+    out.WriteText("#27 ");
+    out.WriteReal(c.Laadpunt.P);
+    WritePatternReference(out, c.Laadpunt.Patroon);
+    out.WriteInteger(c.Laadpunt.V);
+    out.EndLine();
+  }
+  if (c.LaadpuntPotentieel.Aanwezig) {
+    out.WriteText("#29 ");
+    out.WriteReal(c.LaadpuntPotentieel.P);
+    WritePatternReference(out, c.LaadpuntPotentieel.Patroon);
+    out.EndLine();
+  }
+  if (c.Opwekking.Aanwezig) {
+    const TAansluitingOpwekking& o = c.Opwekking;
+    out.WriteText("#17 ");
+    WritePowers(out, o, singlePhase);
+    out.WriteInteger(o.GedragSoort);
+    WritePatternReference(out, o.Patroon);
+    out.WriteReal(o.InschakelFrequentie);
+    out.WriteFlag(o.PiektOmgekeerd);
+    out.EndLine();
+  }
+  if (c.PV.Aanwezig) {
+    const TAansluitingPV& pv = c.PV;
+    const TAansluitingPVInverter& inv = pv.Inverter;
+    out.WriteText("#18 ");
+    out.WriteReal(pv.Schaling);
+    WritePatternReference(out, pv.Patroon);
+    for (int k = 1; k <= 3; ++k)
+      for (const double v : {pv.Paneel[k].Pnom, pv.Paneel[k].Orientatie, pv.Paneel[k].Helling}) out.WriteReal(v);
+    out.WriteReal(inv.Pnom);
+    out.WriteString(inv.RendementType->Naam);
+    out.WriteInteger(inv.Fasen);
+    out.WriteReal(inv.Uuit);
+    WriteActivePowerControl(out, inv.Pregeling.Taktiek, inv.Pregeling.Curve);
+    WriteReactivePowerControl(out, inv.Qregeling);
+    out.WriteReal(pv.Kabel.Doorsnede);
+    out.WriteReal(pv.Kabel.Lengte);
+    out.EndLine();
+    out.WriteText("#19 ");
+    WriteEfficiencyCurveRecord(out, *inv.RendementType);
+  }
+  if (c.PVpotentieel.Aanwezig) {
+    const TAansluitingPVpotentieel& p = c.PVpotentieel;
+    out.WriteText("#26 ");
+    for (const double v : {p.Paneel.Pnom, p.Paneel.Orientatie, p.Paneel.Helling, p.Uuit}) out.WriteReal(v);
+    out.EndLine();
+  }
+  if (c.Windmolen.Aanwezig) {
+    const TAansluitingWindmolen& w = c.Windmolen;
+    const TAansluitingWindInverter& inv = w.Inverter;
+    out.WriteText("#20 ");
+    out.WriteReal(w.Windsnelheid);
+    WritePatternReference(out, w.Patroon);
+    out.WriteReal(w.Snom);
+    out.WriteInteger(w.Soort);
+    out.WriteReal(inv.Pnom);
+    out.WriteString(inv.RendementType->Naam);
+    out.WriteInteger(inv.Fasen);
+    out.WriteReal(inv.Uuit);
+    WriteReactivePowerControl(out, inv.Qregeling);
+    out.WriteReal(w.Kabel.Doorsnede);
+    out.WriteReal(w.Kabel.Lengte);
+    out.EndLine();
+    out.WriteText("#21 ");
+    WriteEfficiencyCurveRecord(out, *inv.RendementType);
+  }
+  if (c.Accu.Aanwezig) {
+    const TAansluitingAccu& a = c.Accu;
+    out.WriteText("#22 ");
+    out.WriteReal(a.Pref);
+    out.WriteReal(a.SoC);
+    WritePatternReference(out, a.Patroon);
+    out.WriteReal(a.Capaciteit);
+    out.WriteReal(a.Crate);
+    out.WriteInteger(a.Soort);
+    out.WriteReal(a.Inverter.Pnom);
+    out.WriteString(a.Inverter.OplaadRendementType->Naam);
+    out.WriteString(a.Inverter.OntlaadRendementType->Naam);
+    out.WriteReal(a.Inverter.Cosref);
+    out.EndLine();
+    out.WriteText("#23 ");
+    WriteEfficiencyCurveRecord(out, *a.Inverter.OplaadRendementType);
+    out.WriteText("#24 ");
+    WriteEfficiencyCurveRecord(out, *a.Inverter.OntlaadRendementType);
+  }
+  if (c.HEMS.Aanwezig) {
+    out.WriteText("#25 ");
+    out.WriteInteger(c.HEMS.Regime);
+    for (int k = 0; k <= 2; ++k) out.WriteReal(c.HEMS.Parameter[k]);
+    out.EndLine();
+  }
+}
+
+}  // namespace sectie_huis_detail
+
+void WriteHouseConnectionFields(TNetwerkSchrijver& out, const TAansluiting& c) {
+  out.WriteFlag(c.s_PE);
+  for (int k = 1; k <= 3; ++k) out.WriteInteger(c.k[k]);
+  out.WriteReal(c.Lengte);
+  out.WriteString(c.Kabeltype->Naam);
+  out.WriteString(c.Aardingsconfiguratie);
+  out.WriteFlag(c.s_Nh_PEh);
+  out.WriteFlag(c.s_PEh_PEh);
+  out.WriteFlag(c.s_PEh_a);
+  out.WriteReal(c.Ra);
+  out.WriteFlag(c.s_Hh);
+  out.WriteString(c.Smeltveiligheidtype->Naam);
+  out.WriteString(c.Stroomtype->Naam);
+  out.WriteInteger(c.Fasen);
+  out.WriteInteger(c.Soort);
+  out.WriteString(c.Aansluitwaarde);
+  out.WriteReal(c.Iaardlek);
+  out.WriteFlag(c.Risico);
+  out.WriteReal(c.GX);
+  out.WriteReal(c.GY);
+  out.WriteString(c.Adres);
+  out.WriteString(c.Postcode);
+  out.WriteString(c.Woonplaats);
+  WriteElementSwitchState(out, c);
+  WriteCableTypeLibraryValues(out, *c.Kabeltype);
+}
+
+void WriteHouseConnectionRecords(TNetwerkSchrijver& out, const TAansluiting& c) {
+  out.WriteText("#2 ");
+  WriteCableTypeRecord(*c.Kabeltype, out);
+  if (!IsFuseTypeEmpty(*c.Smeltveiligheidtype)) {
+    out.WriteText("#3 ");
+    WriteFuseTypeRecord(*c.Smeltveiligheidtype, out);
+  }
+  if (!IsCurrentProtectionTypeEmpty(*c.Stroomtype)) {
+    out.WriteText("#4 ");
+    WriteCurrentProtectionTypeRecord(*c.Stroomtype, out);
+  }
+  WriteGeoPointsRecord(out, c.GeoSerie);
+  sectie_huis_detail::WriteParts(out, c);
+}
+
+void ReadHouseConnectionSection(TSectieLeesContext& context, uint8_t) {
+  using namespace sectie_huis_detail;
+  static constexpr TElementKind<TAansluiting> kind{&CreateHouseConnection, &ReadMain, &ReadRecord, &CompleteTypes,
+                                                   &CheckHouseConnection};
+  ReadElementSectionOf(context, kind);
+}
+
+}  // namespace wexa

@@ -1,0 +1,171 @@
+#include "core/fileformat/sectiehulp.h"
+
+#include "core/engineering/objecttests.h"
+#include "core/fileformat/netwerkschrijver.h"
+#include "core/model/elementen.h"
+#include "core/model/gedeeld.h"
+#include "core/model/kardonobject.h"
+#include "core/model/predicaten.h"
+#include "core/model/types.h"
+
+namespace wexa {
+
+TKardonObjectPresentatie* FindPresentationOnSheetForRead(const TKardonObject* object, const TSheet* sheet) {
+  if (object == nullptr || sheet == nullptr) return nullptr;
+  for (TKardonObjectPresentatie* p : object->Presentaties)
+    if (IsPresentationVisibleOnSheet(p, sheet)) return p;
+  for (TKardonObjectPresentatie* p : object->Presentaties)
+    if (IsPresentationPresentOnSheet(p, sheet)) return p;
+  for (TKardonObjectPresentatie* p : object->Presentaties)
+    if (p != nullptr && p->Sheet == sheet) return p;
+  return nullptr;
+}
+
+bool IsNoTypeName(std::string_view name) { return name.empty() || name == "\"\""; }
+
+void WritePatternReference(TNetwerkSchrijver& out, const TPatroon* pattern) {
+  out.WriteInteger(pattern != nullptr ? pattern->Nr : 0);
+}
+
+void WriteGrowthReference(TNetwerkSchrijver& out, const TGroei* growth) {
+  out.WriteInteger(growth != nullptr ? growth->Nr : 0);
+}
+
+uint8_t ReadOrdinal(TVeldLezer& fields, uint8_t count, bool& invalid) {
+  const int32_t value = fields.Integer(invalid);
+  if (value < 0 || value >= count) {
+    invalid = true;
+    return 0;
+  }
+  return static_cast<uint8_t>(value);
+}
+
+bool HasFurtherFields(const TVeldLezer& fields) { return !fields.IsBlank(); }
+
+void ReadFurtherFlag(TVeldLezer& fields, bool& value, bool& invalid) {
+  if (HasFurtherFields(fields)) value = fields.Flag(invalid);
+}
+
+void ReadFurtherSmallInt(TVeldLezer& fields, int16_t& value, bool& invalid) {
+  if (HasFurtherFields(fields)) value = fields.SmallInt(invalid);
+}
+
+void ReadFurtherReal(TVeldLezer& fields, double& value, bool& invalid) {
+  if (HasFurtherFields(fields)) value = fields.Real(invalid);
+}
+
+namespace sectiehulp_detail {
+
+constexpr double TKabeltype::* CableLibraryValues[] = {&TKabeltype::R,  &TKabeltype::X,  &TKabeltype::TanDelta,
+                                                       &TKabeltype::R0, &TKabeltype::X0, &TKabeltype::Loopsnelheid};
+
+}  // namespace sectiehulp_detail
+
+void WriteCableTypeLibraryValues(TNetwerkSchrijver& out, const TKabeltype& type) {
+  for (const auto member : sectiehulp_detail::CableLibraryValues) out.WriteReal(type.*member);
+}
+
+void ReadCableTypeLibraryValues(TVeldLezer& fields, TKabeltype& type, bool foundInLibrary, bool& invalid) {
+  for (const auto member : sectiehulp_detail::CableLibraryValues) {
+    double value = type.*member;
+    ReadFurtherReal(fields, value, invalid);
+    if (!foundInLibrary) type.*member = value;
+  }
+}
+
+void ReadPresentationLook(TVeldLezer& f, TKardonObjectPresentatie& p, bool& invalid) {
+  p.Kleur = f.Colour(invalid);
+  p.Grootte = f.SmallInt(invalid);
+  p.Dikte = f.ShortInt(invalid);
+  p.Stijl = f.ShortInt(invalid);
+  p.TekstKleur = f.Colour(invalid);
+  p.TekstGrootte = f.SmallInt(invalid);
+  p.Lettertype = f.Text();
+  p.TekstStijl = f.ShortInt(invalid);
+  p.GeenTekst = f.Flag(invalid);
+  p.TekstOpDeKop = f.Flag(invalid);
+}
+
+void WritePresentationLook(TNetwerkSchrijver& out, const TKardonObjectPresentatie& p, bool twoBlanksAfterStyle) {
+  out.WriteColour(p.Kleur);
+  out.WriteInteger(p.Grootte);
+  out.WriteInteger(p.Dikte);
+  out.WriteInteger(p.Stijl);
+  if (twoBlanksAfterStyle) out.WriteText(" ");
+  out.WriteColour(p.TekstKleur);
+  out.WriteInteger(p.TekstGrootte);
+  out.WriteString(p.Lettertype);
+  out.WriteInteger(p.TekstStijl);
+  out.WriteFlag(p.GeenTekst);
+  out.WriteFlag(p.TekstOpDeKop);
+}
+
+void ReadActivePowerControl(TVeldLezer& f, int8_t& tactic, TPCurve& curve, bool& invalid) {
+  tactic = f.ShortInt(invalid);
+  for (int k = 0; k <= 4; ++k) {
+    curve.Input[k] = f.Real(invalid);
+    curve.Output[k] = f.Real(invalid);
+  }
+}
+
+void WriteActivePowerControl(TNetwerkSchrijver& out, int8_t tactic, const TPCurve& curve) {
+  out.WriteInteger(tactic);
+  for (int k = 0; k <= 4; ++k) {
+    out.WriteReal(curve.Input[k]);
+    out.WriteReal(curve.Output[k]);
+  }
+}
+
+void ReadReactivePowerControl(TVeldLezer& f, TQregeling& q, bool& invalid) {
+  q.Taktiek = f.ShortInt(invalid);
+  q.Cosref = f.Real(invalid);
+  q.GeenPgeenQ = f.Flag(invalid);
+  for (int k = 0; k <= 4; ++k) {
+    q.Curve.Input[k] = f.Real(invalid);
+    q.Curve.Output_pu[k] = f.Real(invalid);
+  }
+}
+
+void WriteReactivePowerControl(TNetwerkSchrijver& out, const TQregeling& q) {
+  out.WriteInteger(q.Taktiek);
+  out.WriteReal(q.Cosref);
+  out.WriteFlag(q.GeenPgeenQ);
+  for (int k = 0; k <= 4; ++k) {
+    out.WriteReal(q.Curve.Input[k]);
+    out.WriteReal(q.Curve.Output_pu[k]);
+  }
+}
+
+void ReadHarmonicSpectrumRecord(TVeldLezer& fields, THarmonischenType& type, bool& invalid) {
+  for (int h = 2; h <= 100; ++h) type.Percentages[h] = fields.Real(invalid);
+  for (int h = 2; h <= 100; ++h) type.Hoeken[h] = fields.Real(invalid);
+}
+
+void WriteHarmonicSpectrumRecord(TNetwerkSchrijver& out, const THarmonischenType& type) {
+  for (int h = 2; h <= 100; ++h) out.WriteReal(type.Percentages[h]);
+  for (int h = 2; h <= 100; ++h) out.WriteReal(type.Hoeken[h]);
+  out.EndLine();
+}
+
+void WriteHarmonicSpectrumLine(TNetwerkSchrijver& out, const THarmonischenType& type) {
+  if (!HasHarmonicsTypeValues(type)) return;
+  out.WriteText("#3 ");
+  WriteHarmonicSpectrumRecord(out, type);
+}
+
+void ReadEfficiencyCurveRecord(TVeldLezer& fields, TRendementType& type, bool& invalid) {
+  for (int k = 1; k <= 5; ++k) {
+    type.Input[k] = fields.Real(invalid);
+    type.Output[k] = fields.Real(invalid);
+  }
+}
+
+void WriteEfficiencyCurveRecord(TNetwerkSchrijver& out, const TRendementType& type) {
+  for (int k = 1; k <= 5; ++k) {
+    out.WriteReal(type.Input[k]);
+    out.WriteReal(type.Output[k]);
+  }
+  out.EndLine();
+}
+
+}  // namespace wexa

@@ -1,0 +1,108 @@
+// What the branch, element and secondary sections of a network file share: the carrier's
+// presentation on a sheet, type names with their library lookup, references to patterns and
+// growths, ordinals of enumerations, and the optional fields that follow the fixed fields of
+// a record (older files end their records before them).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/fileformat/loadutils.h"
+#include "platform/utf8.h"
+
+namespace wexa {
+
+class TNetwerkSchrijver;
+struct TKardonObject;
+struct TKardonObjectPresentatie;
+struct TSheet;
+struct TPatroon;
+struct TGroei;
+struct THarmonischenType;
+struct TRendementType;
+struct TKabeltype;
+struct TPCurve;
+struct TQregeling;
+
+// The object's presentation on the sheet: the first one visible there, else the first one
+// present there, else any one on that sheet; nil without a sheet and when none lies there.
+TKardonObjectPresentatie* FindPresentationOnSheetForRead(const TKardonObject* object, const TSheet* sheet);
+
+// An empty name and a name of exactly two double quotes stand for no type: they look
+// nothing up in the library.
+bool IsNoTypeName(std::string_view name);
+
+// A type name with its library lookup: the field, cut to maxChars characters, becomes the
+// type's name; unless it stands for no type, the library type that find(name) gives is
+// copied whole over the type. True when the library held it.
+template <class T, class Find, class Copy>
+bool LookUpTypeName(T& type, std::string_view field, std::size_t maxChars, Find&& find, Copy copy) {
+  type.Naam = Utf8Left(field, maxChars);
+  if (IsNoTypeName(type.Naam)) return false;
+  const auto* library = find(std::string_view(type.Naam));
+  if (library == nullptr) return false;
+  copy(*library, type);
+  return true;
+}
+
+// The same for a lookup at a node voltage, find(name, Unom): without a node nothing is
+// looked up.
+template <class T, class Node, class Find, class Copy>
+bool LookUpTypeNameAtNode(T& type, std::string_view field, std::size_t maxChars, const Node* node, Find&& find,
+                          Copy copy) {
+  return LookUpTypeName(
+      type, field, maxChars,
+      [&](std::string_view name) { return node != nullptr ? find(name, node->Unom) : nullptr; }, copy);
+}
+
+// A pattern or growth written as its number; none is written as 0, the built-in default
+// pattern and growth, which is what the data checks give a missing reference.
+void WritePatternReference(TNetwerkSchrijver& out, const TPatroon* pattern);
+void WriteGrowthReference(TNetwerkSchrijver& out, const TGroei* growth);
+
+// An ordinal of an enumeration of count values. A value outside 0..count-1 is no value the
+// program writes: it sets invalid (the object is refused) and gives 0.
+uint8_t ReadOrdinal(TVeldLezer& fields, uint8_t count, bool& invalid);
+
+// Fields that follow the fixed fields of a record. A record that ends before such a field
+// (every file of an older writer does) leaves the value as it is; a field that is there
+// but does not convert sets invalid as a fixed field does.
+bool HasFurtherFields(const TVeldLezer& fields);
+void ReadFurtherFlag(TVeldLezer& fields, bool& value, bool& invalid);
+void ReadFurtherSmallInt(TVeldLezer& fields, int16_t& value, bool& invalid);
+void ReadFurtherReal(TVeldLezer& fields, double& value, bool& invalid);
+
+// The values of a cable type that its type record leaves to the library of the type's name
+// (R, X, TanDelta, R0, X0, Loopsnelheid). They follow the record that names the type, and
+// they are taken only when the library did not know the name, so that a cable of a type
+// the library lacks keeps its impedance.
+void WriteCableTypeLibraryValues(TNetwerkSchrijver& out, const TKabeltype& type);
+void ReadCableTypeLibraryValues(TVeldLezer& fields, TKabeltype& type, bool foundInLibrary, bool& invalid);
+
+// The look of a presentation that branch, element and secondary presentations share, in
+// their file order: colour, size, width, style, text colour, text size, font, text style,
+// no text, text upside down. The style is read back, so that what the user chose stays.
+// Branch and secondary presentations write two blanks behind the style.
+void ReadPresentationLook(TVeldLezer& fields, TKardonObjectPresentatie& presentation, bool& invalid);
+void WritePresentationLook(TNetwerkSchrijver& out, const TKardonObjectPresentatie& presentation,
+                           bool twoBlanksAfterStyle);
+
+// Inverter controls: the active-power control (tactic and five points of input and output)
+// and the reactive-power control (tactic, power factor, no-P-no-Q and five points).
+void ReadActivePowerControl(TVeldLezer& fields, int8_t& tactic, TPCurve& curve, bool& invalid);
+void WriteActivePowerControl(TNetwerkSchrijver& out, int8_t tactic, const TPCurve& curve);
+void ReadReactivePowerControl(TVeldLezer& fields, TQregeling& control, bool& invalid);
+void WriteReactivePowerControl(TNetwerkSchrijver& out, const TQregeling& control);
+
+// The harmonic spectrum record: the percentages of the orders 2 to 100, then their angles.
+void ReadHarmonicSpectrumRecord(TVeldLezer& fields, THarmonischenType& type, bool& invalid);
+void WriteHarmonicSpectrumRecord(TNetwerkSchrijver& out, const THarmonischenType& type);
+// The spectrum as the record "#3" of an element, written only when one of its values is not 0.
+void WriteHarmonicSpectrumLine(TNetwerkSchrijver& out, const THarmonischenType& type);
+// The efficiency curve record: the five points as pairs of input and output.
+void ReadEfficiencyCurveRecord(TVeldLezer& fields, TRendementType& type, bool& invalid);
+void WriteEfficiencyCurveRecord(TNetwerkSchrijver& out, const TRendementType& type);
+
+}  // namespace wexa

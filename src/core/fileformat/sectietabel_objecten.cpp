@@ -1,0 +1,62 @@
+// The sections of the branches, elements and secondary objects: the reader of each tag and
+// the writers in the order of the file (see secties.h).
+#include "core/fileformat/sectie_objecten.h"
+#include "core/fileformat/secties.h"
+#include "core/model/kardonobject.h"
+
+namespace wexa {
+
+namespace sectietabel_objecten_detail {
+
+constexpr TSectionReader Readers[] = {
+    {"[LINK]", &ReadLinkSection, tkLink},
+    {"[CABLE]", &ReadCableSection, tkKabel},
+    {"[TRANSFORMER]", &ReadTransformerSection, tkTrafo},
+    {"[SPECIAL TRANSFORMER]", &ReadSpecialTransformerSection, tkSpecialTrafo},
+    {"[COIL]", &ReadChokeCoilSection, tkSmoorSpoel},
+    {"[SOURCE]", &ReadSourceSection, ekNetvoeding},
+    {"[SYNCHRONOUS GENERATOR]", &ReadSynchronousGeneratorSection, ekSyngen},
+    {"[ASYNCHRONOUS GENERATOR]", &ReadAsynchronousGeneratorSection, ekASynGen},
+    {"[ASYNCHRONOUS MOTOR]", &ReadAsynchronousMotorSection, ekASynMot},
+    {"[LOAD]", &ReadLoadSection, ekBelasting},
+    {"[SHUNTCAPACITOR]", &ReadShuntCapacitorSection, ekCondensator},
+    {"[ZIGZAGCOIL]", &ReadEarthingTransformerSection, ekNultrafo},
+    {"[HOME]", &ReadHouseConnectionSection, ekAansluiting},
+    {"[ACCU]", &ReadBatterySection, ekAccu},
+    {"[PV]", &ReadPVSection, ekPV},
+    {"[MEASURE FIELD]", &ReadMeasuringFieldSection, skMeetveld},
+    {"[FUSE]", &ReadFuseSection, skSmeltVeiligheid},
+    {"[CIRCUIT BREAKER]", &ReadCircuitBreakerSection, skVermogenSchakelaar},
+    {"[LOAD SWITCH]", &ReadLoadSwitchSection, skLastSchakelaar},
+};
+
+// Between [NODE] and [TEXT]: an object refers by number only to what an earlier section holds.
+constexpr TSectionWriter Writers[] = {
+    {&WriteBranchSection, tkLink},
+    {&WriteBranchSection, tkKabel},
+    {&WriteBranchSection, tkTrafo},
+    {&WriteBranchSection, tkSpecialTrafo},
+    {&WriteBranchSection, tkSmoorSpoel},
+    {&WriteElementSection, ekNetvoeding},
+    {&WriteElementSection, ekSyngen},
+    {&WriteElementSection, ekASynGen},
+    {&WriteElementSection, ekASynMot},
+    {&WriteElementSection, ekBelasting},
+    {&WriteElementSection, ekCondensator},
+    {&WriteElementSection, ekNultrafo},
+    {&WriteElementSection, ekAansluiting},
+    {&WriteElementSection, ekAccu},
+    {&WriteElementSection, ekPV},
+    {&WriteSecondarySection, skMeetveld},
+    {&WriteSecondarySection, skSmeltVeiligheid},
+    {&WriteSecondarySection, skVermogenSchakelaar},
+    {&WriteSecondarySection, skLastSchakelaar},
+};
+
+}  // namespace sectietabel_objecten_detail
+
+std::span<const TSectionReader> ObjectSectionReaders() { return sectietabel_objecten_detail::Readers; }
+
+std::span<const TSectionWriter> ObjectSectionWriters() { return sectietabel_objecten_detail::Writers; }
+
+}  // namespace wexa

@@ -1,0 +1,195 @@
+// Saving: the previous file survives as the backup, a failing write leaves the file as it
+// was and reports it, the version codes, and the data that a file would not hold.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "core/fileformat/gegevensverlies.h"
+#include "core/fileformat/openen.h"
+#include "core/fileformat/saveW715.h"
+#include "core/fileformat/savenetwerk.h"
+#include "core/model/aanmaken.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/secundair.h"
+#include "core/model/takken.h"
+#include "platform/cp1252.h"
+#include "platform/envfile.h"
+#include "testnetwerkbouw.h"
+
+namespace wexa::fileformat_test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+void WriteBytes(const std::string& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+
+TEST(Save, ThePreviousFileIsKeptAsTheBackup) {
+  TScratchFolder dir("save_backup");
+  const std::string file = dir.File("net.wnf");
+  WriteBytes(file, "de oude inhoud");
+  auto built = BuildRoundTripNetwork();
+  ASSERT_TRUE(SaveNetworkFile(built->net, file, 0, true));
+  EXPECT_EQ(ReadFileBytes(dir.File("net.~wnf")), "de oude inhoud");
+  EXPECT_EQ(ReadFileBytes(file), Utf8ToCp1252(BuildNetworkTextW7_15(built->net)));
+  // A second save keeps the first save's file as the backup.
+  const std::string first = ReadFileBytes(file);
+  built->net.Valuta = "USD";
+  ASSERT_TRUE(SaveNetworkFile(built->net, file, 0, false));
+  EXPECT_EQ(ReadFileBytes(dir.File("net.~wnf")), first);
+  EXPECT_NE(ReadFileBytes(file), first);
+}
+
+// Makes a folder unwritable for this process, also for the superuser where the file system
+// allows it; false when it cannot.
+bool MakeUnwritable(const std::filesystem::path& folder, bool on) {
+  const auto setPermissions = [&] {
+    std::error_code ec;
+    std::filesystem::permissions(folder,
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 on ? std::filesystem::perm_options::remove : std::filesystem::perm_options::add, ec);
+  };
+  const auto setImmutable = [&] {
+    if (geteuid() != 0) return;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    int flags = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+      ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    ::close(fd);
+  };
+  if (on) {
+    setPermissions();
+    setImmutable();
+  } else {
+    setImmutable();
+    setPermissions();
+    return true;
+  }
+  const std::filesystem::path probe = folder / "probe";
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return true;
+  ::close(fd);
+  std::filesystem::remove(probe);
+  return false;
+}
+
+TEST(Save, AFailingWriteLeavesTheFileAndSaysSo) {
+  TScratchFolder dir("save_failing");
+  const std::string file = dir.File("net.wnf");
+  WriteBytes(file, "de oude inhoud");
+  if (!MakeUnwritable(dir.path, true)) {
+    MakeUnwritable(dir.path, false);
+    GTEST_SKIP() << "this file system lets the test write anywhere";
+  }
+  auto built = BuildRoundTripNetwork();
+  TStringList messages;
+  const bool saved = SaveNetworkFile(built->net, file, 0, false, &messages);
+  MakeUnwritable(dir.path, false);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(ReadFileBytes(file), "de oude inhoud");
+  ASSERT_EQ(messages.Count(), 1);
+  EXPECT_THAT(messages[0], HasSubstr("net.wnf"));
+  EXPECT_FALSE(FileExists(dir.path / "net.~wnf"));
+}
+
+TEST(Save, VersionCodes) {
+  TScratchFolder dir("save_codes");
+  TNetworkHolder net;
+  TStringList messages;
+  for (const int32_t code : {1, -6}) {
+    EXPECT_FALSE(SaveNetworkFile(*net, dir.File("x.wnf"), code, false, &messages));
+    EXPECT_FALSE(FileExists(dir.path / "x.wnf"));
+  }
+  EXPECT_TRUE(messages.Empty());
+  for (int32_t code = -1; code >= -5; --code)
+    EXPECT_FALSE(SaveNetworkFile(*net, dir.File("x.wnf"), code, false, &messages)) << code;
+  EXPECT_THAT(messages.Lines(), ElementsAre(HasSubstr("W7.14"), HasSubstr("W7.13"), HasSubstr("W7.12"),
+                                            HasSubstr("W7.11"), HasSubstr("W7.10")));
+  EXPECT_EQ(FormatVersionName(0), "W7.15");
+  EXPECT_EQ(NetworkBackupFileName("/a/net.wnf"), "/a/net.~wnf");
+  EXPECT_EQ(NetworkBackupFileName("/a/net"), "/a/net.~wnf");
+}
+
+TEST(Save, AnEmptyNetworkStillHasItsOptionsAndSheets) {
+  TNetworkHolder net;
+  net->Valuta = "EUR";
+  EXPECT_EQ(BuildNetworkTextW7_15(*net),
+            "W7.15\r\nNETWORK\r\n\r\n[OPTIONS]\r\nCurrency=EUR\r\n[]\r\n\r\n[SHEET]\r\n[]\r\n\r\n");
+}
+
+// What the chosen version would not hold is listed once per kind, in order, after the
+// header; the kinds that no version holds are listed for every version.
+TEST(DataLoss, ListsWhatTheFormatCannotHold) {
+  TNetworkHolder net;
+  TSheet* sheet = CreateSheet(net.net);
+  net->SheetLijst.push_back(sheet);
+  TKnooppunt* node = CreateNode(net.net);
+  net->KnoopLijst.push_back(node);
+  AddNodePresentation(node, sheet, 0, 0);
+  const auto element = [&](TElement* e) {
+    node->ElementLijst.push_back(e);
+    AddElementPresentation(e, sheet)->KnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(node->Presentaties[0]);
+    return e;
+  };
+  auto* connection = static_cast<TAansluiting*>(element(CreateHouseConnection(node)));
+  connection->Risico = true;
+  auto* deleted = static_cast<TAansluiting*>(element(CreateHouseConnection(node)));
+  deleted->Koken.Aanwezig = true;
+  deleted->ForceDeleted = true;
+  element(CreateWindTurbine(node));
+  auto* load = static_cast<TBelasting*>(element(CreateLoad(node)));
+  load->PiektOmgekeerd = true;
+  for (int i = 0; i < 2; ++i) {
+    TKabel* cable = CreateCable(net.net, node, node);
+    net->TakLijst.push_back(cable);
+    node->FirstTakken.push_back(cable);
+    node->SecTakken.push_back(cable);
+    TTakPresentatie* p = AddBranchPresentation(cable, sheet);
+    p->FirstKnooppuntPresentatie = p->SecKnooppuntPresentatie =
+        static_cast<TKnooppuntPresentatie*>(node->Presentaties[0]);
+    cable->Laadpunten.push_back(CreateCableChargePoint());
+  }
+
+  TStringList current;
+  EXPECT_TRUE(ListDataLostInOldFormat(*net, 0, current));
+  EXPECT_THAT(current.Lines(),
+              ElementsAre("De volgende gegevens zullen verloren gaan als u het netwerk in dit formaat opslaat:",
+                          "- Windturbine"));
+
+  TStringList oldest;
+  oldest.Add("al aanwezig");
+  EXPECT_TRUE(ListDataLostInOldFormat(*net, -5, oldest));
+  EXPECT_THAT(oldest.Lines(), ElementsAre("al aanwezig", HasSubstr("De volgende"), "- Laadpunt in de kabel",
+                                          "- Risico van de aansluiting",
+                                          "- 'Piekt omgekeerd' van de aansluiting en/of belasting", "- Windturbine"));
+
+  TStringList characters;
+  node->Naam = "Ω-rail";
+  EXPECT_TRUE(ListDataLostInOldFormat(*net, -1, characters));
+  EXPECT_THAT(characters.Lines(), ElementsAre(HasSubstr("De volgende"), "- Windturbine",
+                                              "- Tekens die de ANSI-codetabel niet kent (zij worden een vraagteken)"));
+  node->Naam = "Kast";
+
+  TStringList fourteen;
+  load->PiektOmgekeerd = false;
+  connection->Risico = false;
+  net->TakLijst.front()->ForceDeleted = true;
+  net->TakLijst.back()->ForceDeleted = true;
+  node->ElementLijst[2]->ForceDeleted = true;
+  EXPECT_FALSE(ListDataLostInOldFormat(*net, -1, fourteen));
+  EXPECT_EQ(fourteen.Count(), 1);
+}
+
+}  // namespace
+}  // namespace wexa::fileformat_test

@@ -1,0 +1,116 @@
+// The branches, elements and secondary objects of a network saved, opened and saved again:
+// the two files are byte-identical, the reopened network equals the built one field by field,
+// and what the user switched off stays switched off.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "core/fileformat/openen.h"
+#include "core/fileformat/savenetwerk.h"
+#include "core/model/knooppunt.h"
+#include "netwerkvergelijk.h"
+#include "platform/envfile.h"
+#include "platform/locale.h"
+#include "testnetwerk_takken.h"
+#include "testnetwerkbouw.h"
+
+namespace wexa::fileformat_test {
+namespace {
+
+using TBuiltNetwork = TObjectRoundTripNetwork;
+
+// The built network as the file keeps it: names with "_" for apostrophes, a node's function
+// as a particulars line.
+void StoreAsTheFileKeepsIt(TNetwerk& net) {
+  StoreObjectsAsTheFileKeepsThem(net);
+  for (TKnooppunt* node : net.KnoopLijst) {
+    if (node->Functie.empty()) continue;
+    node->Bijzonderheden.Add("Functie=" + node->Functie);
+    node->Functie.clear();
+  }
+}
+
+// Opens a file that must open without any message.
+void OpenCleanly(TNetwerk& net, const std::string& file) {
+  TStringList messages;
+  EXPECT_EQ(OpenNetworkFile(net, file, messages), OpenNetworkFileRead) << messages.Text();
+  EXPECT_EQ(messages.Count(), 0) << messages.Text();
+}
+
+class ObjectRoundTrip : public ::testing::TestWithParam<char> {};
+
+TEST_P(ObjectRoundTrip, SaveOpenSaveKeepsEveryStoredField) {
+  TScopedLocaleSettings locale(WithDecimalSeparator(DefaultLocaleSettings(), GetParam()));
+  TScratchFolder dir(std::string("objecten_") + (GetParam() == ',' ? "komma" : "punt"));
+  TBuiltNetwork built;
+  const std::string first = dir.File("eerste.wnf");
+  const std::string second = dir.File("tweede.wnf");
+  ASSERT_TRUE(SaveNetworkFile(built.t->net, first, 0, true));
+
+  TNetworkHolder reopened;
+  OpenCleanly(*reopened, first);
+  ASSERT_TRUE(SaveNetworkFile(*reopened, second, 0, true));
+  EXPECT_EQ(FirstDifferentLine(ReadFileBytes(first), ReadFileBytes(second)), "");
+
+  StoreAsTheFileKeepsIt(built.t->net);
+  EXPECT_THAT(RecordDifferences(RecordNetwork(built.t->net), RecordNetwork(*reopened), {".Picture"}),
+              ::testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(DecimalSeparators, ObjectRoundTrip, ::testing::Values(',', '.'));
+
+TEST(ObjectRoundTrip, AFileWrittenWithCommasReadsTheSameWithPoints) {
+  TScratchFolder dir("objecten_scheiding");
+  TBuiltNetwork built;
+  const std::string file = dir.File("komma.wnf");
+  {
+    TScopedLocaleSettings comma(WithDecimalSeparator(DefaultLocaleSettings(), ','));
+    ASSERT_TRUE(SaveNetworkFile(built.t->net, file, 0, false));
+  }
+  TScopedLocaleSettings point(WithDecimalSeparator(DefaultLocaleSettings(), '.'));
+  TNetworkHolder reopened;
+  OpenCleanly(*reopened, file);
+  StoreAsTheFileKeepsIt(built.t->net);
+  EXPECT_THAT(RecordDifferences(RecordNetwork(built.t->net), RecordNetwork(*reopened), {".Picture"}),
+              ::testing::IsEmpty());
+}
+
+// A branch switched off at one end and an element switched off come back switched off,
+// with their working copies alike.
+TEST(ObjectRoundTrip, WhatTheUserSwitchedOffStaysSwitchedOff) {
+  TScratchFolder dir("objecten_schakelstanden");
+  TBuiltNetwork built;
+  const std::string file = dir.File("open.wnf");
+  ASSERT_TRUE(SaveNetworkFile(built.t->net, file, 0, false));
+  TNetworkHolder reopened;
+  OpenCleanly(*reopened, file);
+  const auto branch = [&](const TTak* original) -> const TTak& {
+    for (const TTak* b : reopened->TakLijst)
+      if (GetBranchKindCode(b) == GetBranchKindCode(original) && b->Nr == original->Nr) return *b;
+    throw std::runtime_error("branch not reopened");
+  };
+  const auto element = [&](const TElement* original) -> const TElement& {
+    for (const TKnooppunt* n : reopened->KnoopLijst)
+      for (const TElement* e : n->ElementLijst)
+        if (n->Nr == original->Knooppunt->Nr && e->SubNr == original->SubNr &&
+            GetElementKindCode(e) == GetElementKindCode(original))
+          return *e;
+    throw std::runtime_error("element not reopened");
+  };
+  const TRoundTripObjects& o = built.objects;
+  EXPECT_TRUE(branch(o.link).FirstClosed);
+  EXPECT_FALSE(branch(o.link).SecClosed);
+  EXPECT_FALSE(branch(o.link)._SecClosed);
+  EXPECT_FALSE(branch(o.cable).FirstClosed);
+  EXPECT_TRUE(branch(o.cable).SecClosed);
+  EXPECT_TRUE(branch(o.transformer).FirstClosed && branch(o.transformer).SecClosed);
+  EXPECT_FALSE(element(o.load).Closed);
+  EXPECT_FALSE(element(o.load)._Closed);
+  EXPECT_FALSE(element(o.generator).Closed);
+  EXPECT_FALSE(element(o.singlePhaseHome).Closed);
+  EXPECT_TRUE(element(o.threePhaseHome).Closed);
+}
+
+}  // namespace
+}  // namespace wexa::fileformat_test
