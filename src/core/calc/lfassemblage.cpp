@@ -1,0 +1,483 @@
+// The assembly of the nine-conductor admittance matrix: every branch and element model
+// stamped into one entry list, with the entry index of every block entry kept in the model.
+#include "core/calc/lfassemblage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/calc/aansluitingmodel.h"
+#include "core/calc/belastingmodel.h"
+#include "core/calc/ingebouwdetypes.h"
+#include "core/calc/kabelbelastingen9.h"
+#include "core/calc/kabelmodel.h"
+#include "core/calc/linkmodel.h"
+#include "core/calc/machinemodel.h"
+#include "core/calc/modelfout.h"
+#include "core/calc/pvaccumodel.h"
+#include "core/calc/specialtrafomodel.h"
+#include "core/calc/trafomodel.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/takken.h"
+#include "core/model/types.h"
+
+namespace wexa {
+
+namespace lfassemblage_detail {
+
+bool IsExactZero(const TComplex& z) { return z.re == 0.0 && z.im == 0.0; }
+bool IsNonZero(const TComplex& z) { return GetComplexModulus(z) > 0; }
+
+// An earthing resistance as an admittance; below 1 / Ymax (zero and negative included) the
+// ideal connection.
+TComplex EarthingAdmittance(double Ra) { return Ra >= 1.0 / Ymax ? TComplex{1.0 / Ra, 0.0} : YmaxComplex; }
+
+// Every argument of one assembly, and the entry list it writes.
+struct TAssembly {
+  int32_t h;
+  double Frequency, ThickCableTemp, ThinCableTemp;
+  double GenFactor, LoadFactor, PVFactor, PVpotFactor, LaadpuntPotFactor, Moment;
+  int32_t Jaar, OVstatus;
+  double OVFactor;
+  int32_t Motorstatus;
+  bool StiffSources, MachineFaultModels;
+  TSparseComplexArray& Values;
+  TSparseIntegerArray& Rows;
+  TSparseIntegerArray& Cols;
+  int32_t& NNZ;
+  uint8_t SAFaseTeller = 1;
+  uint8_t PVFaseTeller = 1;
+
+  // The index of the appended entry; 0 for an exact zero, which is not appended.
+  int32_t Append(const TComplex& v, int32_t r, int32_t c) {
+    if (IsExactZero(v)) return 0;
+    AppendSparseEntry(v, r, c, Values, Rows, Cols, NNZ);
+    return NNZ;
+  }
+  void AddDiagonal(int32_t e, const TComplex& v) { Values.at(static_cast<size_t>(e)) += v; }
+  // A value for (r, s): onto the diagonal of r when r = s, else appended.
+  int32_t Put(const TComplex& v, int32_t r, int32_t s) {
+    if (r == s) {
+      AddDiagonal(r, v);
+      return r;
+    }
+    return Append(v, r, s);
+  }
+
+  // The four blocks of a branch between the conductors K1 (first end) and K2 (second end).
+  // Only the leading dim conductors carry values (the models leave the rest zero); their
+  // entry indices are 0 like those of every conductor missing at either end.
+  void StampBlocks(const T22CY99& Y, int32_t dim, const T9Integer& K1, const T9Integer& K2, T22Integer99* M) {
+    if (M != nullptr) *M = T22Integer99{};
+    const int32_t n = std::clamp(dim, 0, 9);
+    const TCY99& Y11 = Y[1][1];
+    const TCY99& Y12 = Y[1][2];
+    const TCY99& Y21 = Y[2][1];
+    const TCY99& Y22 = Y[2][2];
+    for (int32_t i = 1; i <= n; ++i) {
+      const int32_t a = K1[i], c = K2[i];
+      if (a < 1 || c < 1) continue;
+      for (int32_t j = 1; j <= n; ++j) {
+        const int32_t b = K1[j], d = K2[j];
+        if (b < 1 || d < 1) continue;
+        const int32_t m11 = Put(Y11[i][j], a, b);
+        const int32_t m22 = Put(Y22[i][j], c, d);
+        const int32_t m12 = Append(Y12[i][j], a, d);
+        const int32_t m21 = Append(Y21[i][j], c, b);
+        if (M != nullptr) {
+          (*M)[1][1][i][j] = m11;
+          (*M)[1][2][i][j] = m12;
+          (*M)[2][1][i][j] = m21;
+          (*M)[2][2][i][j] = m22;
+        }
+      }
+    }
+  }
+
+  void StampEndLoad(RLoad& load, const T9Integer& K) {
+    for (int32_t i = 1; i <= 9; ++i)
+      for (int32_t j = 1; j <= 9; ++j) {
+        load.M[i][j] = 0;
+        if (IsNonZero(load.CY99[i][j]) && K[i] >= 1 && K[j] >= 1) load.M[i][j] = Put(load.CY99[i][j], K[i], K[j]);
+      }
+  }
+
+  void StampEndEarthing(const T9Complex& Y, const T9Integer& K) {
+    for (int32_t i = 1; i <= 9; ++i)
+      if (IsNonZero(Y[i]) && K[i] >= 1) AddDiagonal(K[i], Y[i]);
+  }
+
+  void StampBranchModel(TWexa9Branch& B) {
+    if (!B.Splitted) {
+      StampBlocks(B._22CY99, B.CYdimensie, B.VanK, B.NaarK, &B.M22);
+    } else {
+      StampBlocks(B.Split_22CY99.at(0), B.CYdimensie, B.VanK, B.SplitK, nullptr);
+      StampBlocks(B.Split_22CY99.at(1), B.CYdimensie, B.SplitK, B.NaarK, nullptr);
+    }
+    StampEndLoad(B.FirstLoad, B.VanK);
+    StampEndLoad(B.SecLoad, B.NaarK);
+    StampEndEarthing(B.FirstEarthingY, B.VanK);
+    StampEndEarthing(B.SecEarthingY, B.NaarK);
+  }
+
+  // A block onto the equations eq[1..Hi]. A position on a diagonal entry always keeps that
+  // entry's index (a later pass may give it a value); an off-diagonal position gets an entry
+  // when its value is not zero, or when `keep` holds for it.
+  template <int Hi, class Keep>
+  void StampBlock(const Array<Array<TComplex, 1, Hi>, 1, Hi>& Y, Array<Array<int32_t, 1, Hi>, 1, Hi>& M,
+                  const int32_t* eq, Keep keep) {
+    for (int32_t i = 1; i <= Hi; ++i)
+      for (int32_t j = 1; j <= Hi; ++j) {
+        M[i][j] = 0;
+        const int32_t r = eq[i], c = eq[j];
+        if (r < 1 || c < 1) continue;
+        if (r == c) {
+          AddDiagonal(r, Y[i][j]);
+          M[i][j] = r;
+        } else if (IsNonZero(Y[i][j])) {
+          M[i][j] = Append(Y[i][j], r, c);
+        } else if (keep(i, j)) {
+          M[i][j] = AppendSparsePosition(ComplexZero, r, c, Values, Rows, Cols, NNZ);
+        }
+      }
+  }
+  template <int Hi>
+  void StampBlock(const Array<Array<TComplex, 1, Hi>, 1, Hi>& Y, Array<Array<int32_t, 1, Hi>, 1, Hi>& M,
+                  const int32_t* eq) {
+    StampBlock<Hi>(Y, M, eq, [](int32_t, int32_t) { return false; });
+  }
+
+  // MachineStar: the machine block keeps every phase-to-star position, so that a generator
+  // whose first block is empty (no active power yet) can take its reactive power in later
+  // passes.
+  void StampElementModel(TWexa9Element& E, bool UseNodeAchter, bool PVOwnNode, bool WindOwnNode,
+                         bool MachineStar = false) {
+    int32_t own[10]{}, pv[10]{}, wind[10]{};
+    for (int32_t k = 1; k <= 9; ++k)
+      own[k] = UseNodeAchter && E.NodeAchter != nullptr ? E.NodeAchter->K[k] : E.K[k];
+    for (int32_t k = 1; k <= 4; ++k) {
+      pv[k] = PVOwnNode && E.NodePV != nullptr ? E.NodePV->K[k] : own[k];
+      wind[k] = WindOwnNode && E.NodeWind != nullptr ? E.NodeWind->K[k] : own[k];
+    }
+    StampBlock<4>(E.Machine.CY44, E.Machine.M, own,
+                  [MachineStar](int32_t i, int32_t j) { return MachineStar && (i == 4 || j == 4); });
+    StampBlock<9>(E.Load.CY99, E.Load.M, own);
+    StampBlock<4>(E.PV.CY44, E.PV.M, pv);
+    StampBlock<4>(E.PVpotentieel.CY44, E.PVpotentieel.M, own);
+    StampBlock<4>(E.Wind.CY44, E.Wind.M, wind);
+    StampBlock<4>(E.Accu.CY44, E.Accu.M, own);
+  }
+
+  // The cable from the house node to an inverter's own node; no entry indices are kept.
+  void StampInverterCable(const TAansluiting& owner, TWexa9Element& E, const TWexa4Node* side, double Lengte,
+                          double Doorsnede, double Unom) {
+    if (Lengte <= 0 || side == nullptr || E.NodeAchter == nullptr) return;
+    T22CY99 Y{};
+    int32_t dim = 0;
+    BuildCableModel(BuiltinInverterCableType(Doorsnede), h, Y, Lengte, Unom, Frequency, ThickCableTemp, ThinCableTemp,
+                    dim, &owner);
+    for (int32_t i = 1; i <= 4; ++i)
+      for (int32_t j = 1; j <= 4; ++j) {
+        const int32_t a = E.NodeAchter->K[i], b = E.NodeAchter->K[j], c = side->K[i], d = side->K[j];
+        if (a < 1 || b < 1 || c < 1 || d < 1) continue;
+        Put(Y[1][1][i][j], a, b);
+        Put(Y[2][2][i][j], c, d);
+        Append(Y[1][2][i][j], a, d);
+        Append(Y[2][1][i][j], c, b);
+      }
+  }
+
+  // A closed protection joins its two sides with Ymax in each conductor of its range.
+  void StampProtection(TWexaProtection* P, int32_t lo, int32_t hi) {
+    if (P == nullptr) return;
+    for (int32_t k = lo; k <= hi; ++k) {
+      if (P->Uit[k] || P->Van[k] < 1 || P->Naar[k] < 1) continue;
+      AddDiagonal(P->Van[k], YmaxComplex);
+      AddDiagonal(P->Naar[k], YmaxComplex);
+      P->M[k][1] = Append(-YmaxComplex, P->Van[k], P->Naar[k]);
+      P->M[k][2] = Append(-YmaxComplex, P->Naar[k], P->Van[k]);
+    }
+  }
+
+  void ModelMotor(TASynMot& motor, TWexa9Element& E);
+  void ModelHouseConnection(TAansluiting& a, TWexa9Element& E);
+  void ModelElement(TElement& element, TWexa9Element& E);
+  void ModelCable(TKabel& cable, TWexa9Branch& B);
+  void ModelBranch(TTak& branch, TWexa9Branch& B);
+};
+
+void ClearInverterRecord(RPVW& r) {
+  r = RPVW{};
+  r.InverterRendement = 100.0;
+}
+
+// Puts a value back when it goes out of scope, also when a model throws.
+template <class T>
+struct TRestore {
+  T& field;
+  T saved;
+  TRestore(T& f, T temporary) : field(f), saved(f) { field = temporary; }
+  ~TRestore() { field = saved; }
+  TRestore(const TRestore&) = delete;
+  TRestore& operator=(const TRestore&) = delete;
+};
+
+void TAssembly::ModelMotor(TASynMot& motor, TWexa9Element& E) {
+  if (MachineFaultModels) {
+    BuildAsynmotFaultModel(motor, h, E.Machine);
+  } else if (!motor.Selected || Motorstatus == 1) {
+    BuildAsynmotLoadModel(motor, E.Machine, LoadFactor, Moment, Frequency);
+  } else if (Motorstatus == 2) {
+    // A starting motor is its locked-rotor model with its own starting current.
+    const TRestore<int32_t> starting(motor.Aansluitwijze, 2);
+    BuildAsynmotFaultModel(motor, h, E.Machine);
+  }
+  // Any other state: switched off, the blocks stay zero.
+}
+
+void TAssembly::ModelHouseConnection(TAansluiting& a, TWexa9Element& E) {
+  if (E.NodeAchter == nullptr || E.Branch == nullptr)
+    ThrowModelDataError(&a, "huisaansluiting zonder rekenmodel van haar delen");
+  const double Unom = a.Knooppunt != nullptr ? a.Knooppunt->Unom : 0.0;
+  if (a.s_PEh_a) {
+    E.NodeAchter->CY[5] = EarthingAdmittance(a.Ra);
+    if (E.NodeAchter->K[5] >= 1) AddDiagonal(E.NodeAchter->K[5], E.NodeAchter->CY[5]);
+  }
+  if (a.Kabeltype == nullptr) ThrowModelDataError(&a, "aansluitkabel zonder kabeltype");
+  BuildCableModel(*a.Kabeltype, h, E.Branch->_22CY99, a.Lengte, Unom, Frequency, ThickCableTemp, ThinCableTemp,
+                  E.Branch->CYdimensie, &a);
+  StampBranchModel(*E.Branch);
+  StampInverterCable(a, E, E.NodePV, a.PV.Kabel.Lengte, a.PV.Kabel.Doorsnede, Unom);
+  StampInverterCable(a, E, E.NodeWind, a.Windmolen.Kabel.Lengte, a.Windmolen.Kabel.Doorsnede, Unom);
+  BuildHouseConnectionModel(a, Jaar, OVstatus, GenFactor, LoadFactor, PVFactor, PVpotFactor, LaadpuntPotFactor,
+                            Moment, OVFactor, h, E.Load, E.PV, E.Wind, E.Accu, E.PVpotentieel);
+  BuildLoadBlock(E.Load);
+  BuildInverterBlock(E.PV);
+  BuildInverterBlock(E.Wind);
+  BuildBatteryBlock(E.Accu);
+  BuildInverterBlock(E.PVpotentieel);
+  StampElementModel(E, true, true, true);
+}
+
+void TAssembly::ModelElement(TElement& element, TWexa9Element& E) {
+  E.Load = RLoad{};
+  ClearInverterRecord(E.PV);
+  ClearInverterRecord(E.Wind);
+  E.Accu = RAccu{};
+  ClearInverterRecord(E.PVpotentieel);
+  E.Machine = RMachine{};
+  bool stamp = true;
+  bool machineStar = false;
+  switch (GetElementKindCode(&element)) {
+    case ekNetvoeding: {
+      auto& source = static_cast<TNetvoeding&>(element);
+      if (StiffSources)
+        BuildStiffSourceModel(h, E.Machine, source.Knooppunt != nullptr ? source.Knooppunt->Unom : 0.0, &source);
+      else
+        BuildNetworkSourceModel(source, h, E.Machine);
+      break;
+    }
+    case ekSyngen: {
+      auto& g = static_cast<TSyngen&>(element);
+      if (MachineFaultModels)
+        BuildSyngenFaultModel(g, h, E.Machine);
+      else
+        BuildSyngenLoadModel(g, E.Machine, GenFactor, Moment);
+      machineStar = !MachineFaultModels;
+      break;
+    }
+    case ekASynGen: {
+      auto& g = static_cast<TASynGen&>(element);
+      if (MachineFaultModels)
+        BuildAsyngenFaultModel(g, h, E.Machine);
+      else
+        BuildAsyngenLoadModel(g, E.Machine, GenFactor, Moment, Frequency);
+      break;
+    }
+    case ekASynMot:
+      ModelMotor(static_cast<TASynMot&>(element), E);
+      break;
+    case ekBelasting:
+      BuildElementLoadModel(static_cast<TBelasting&>(element), Jaar, h, GenFactor, LoadFactor, Moment, E.Load);
+      BuildLoadBlock(E.Load);
+      break;
+    case ekCondensator:
+      BuildCapacitorModel(static_cast<TCondensator&>(element), h, E.Machine, Frequency);
+      break;
+    case ekNultrafo:
+      BuildEarthingTransformerModel(static_cast<TNultrafo&>(element), h, E.Machine);
+      break;
+    case ekAansluiting:
+      ModelHouseConnection(static_cast<TAansluiting&>(element), E);
+      stamp = false;  // stamped on its own nodes
+      break;
+    case ekAccu:
+      BuildBatteryElementModel(static_cast<TAccu&>(element), h, E.Accu, Moment);
+      BuildBatteryBlock(E.Accu);
+      break;
+    case ekPV:
+      BuildPVElementModel(static_cast<TPV&>(element), h, E.PV, PVFactor, Moment);
+      BuildInverterBlock(E.PV);
+      break;
+    default:
+      stamp = false;
+      break;
+  }
+  if (stamp) StampElementModel(E, false, false, false, machineStar);
+  StampProtection(E.Prot, 0, 3);
+  StampProtection(E.HouseProt, 0, 3);
+}
+
+// dst += src over the behaviour and working admittances (not the block, not the indices).
+void AddLoadRecord(RLoad& dst, const RLoad& src) {
+  for (const TLoadConnection& c : LoadConnections) {
+    for (int32_t g = bgI; g <= bgY; ++g) (dst.*c.Y)[g] += (src.*c.Y)[g];
+    for (int32_t g = bgI; g <= bgS; ++g) (dst.*c.Act)[g] += (src.*c.Act)[g];
+  }
+}
+
+void TAssembly::ModelCable(TKabel& cable, TWexa9Branch& B) {
+  const TKabeldeel* part = cable.Kabeldelen.empty() ? nullptr : cable.Kabeldelen.front();
+  if (part == nullptr || part->Kabeltype == nullptr) ThrowModelDataError(&cable, "kabel zonder kabeldeel of kabeltype");
+  const double U1 = cable.FirstKnoop != nullptr ? cable.FirstKnoop->Unom : 0.0;
+  const double U2 = cable.SecKnoop != nullptr ? cable.SecKnoop->Unom : 0.0;
+  const TKabeltype& type = *part->Kabeltype;
+  BuildCableModel(type, h, B._22CY99, part->Lengte, U1, Frequency, ThickCableTemp, ThinCableTemp, B.CYdimensie,
+                  &cable);
+  if (B.Splitted) {
+    if (B.Split_22CY99.size() < 2) B.Split_22CY99.resize(2);
+    int32_t dim = 0;
+    BuildCableModel(type, h, B.Split_22CY99[0], part->Lengte * B.SplitFractie, U1, Frequency, ThickCableTemp,
+                    ThinCableTemp, dim, &cable);
+    BuildCableModel(type, h, B.Split_22CY99[1], (1.0 - B.SplitFractie) * part->Lengte, U2, Frequency,
+                    ThickCableTemp, ThinCableTemp, dim, &cable);
+  }
+  RLoad first, sec;
+  const auto add = [&] {
+    AddLoadRecord(B.FirstLoad, first);
+    AddLoadRecord(B.SecLoad, sec);
+  };
+  for (const TKabelBelasting* l : cable.Belastingen) {
+    if (l == nullptr) continue;
+    BuildCableLoadModel(*l, cable, Jaar, GenFactor, LoadFactor, Moment, h, first, sec);
+    add();
+  }
+  for (TKabelSA* l : cable.SAs) {
+    if (l == nullptr) continue;
+    BuildCableSAModel(*l, cable, Jaar, GenFactor, LoadFactor, Moment, h, SAFaseTeller, first, sec);
+    add();
+    T9Complex e1{}, e2{};
+    BuildCableHouseEarthing(*l, cable, e1, e2);
+    for (int32_t i = 1; i <= 9; ++i) {
+      B.FirstEarthingY[i] += e1[i];
+      B.SecEarthingY[i] += e2[i];
+    }
+  }
+  for (const TKabelOV* l : cable.OVs) {
+    if (l == nullptr) continue;
+    BuildCableOVModel(*l, cable, OVstatus, OVFactor, h, first, sec);
+    add();
+  }
+  for (const TKabelPV* l : cable.PVs) {
+    if (l == nullptr) continue;
+    BuildCablePVModel(*l, cable, h, PVFactor, Moment, PVFaseTeller, first, sec);
+    add();
+  }
+  for (const TKabelWarmtepomp* l : cable.Warmtepompen) {
+    if (l == nullptr) continue;
+    BuildCableHeatPumpModel(*l, cable, h, LoadFactor, Moment, first, sec);
+    add();
+  }
+  for (const TKabelLaadpunt* l : cable.Laadpunten) {
+    if (l == nullptr) continue;
+    BuildCableChargePointModel(*l, cable, h, LoadFactor, Moment, first, sec);
+    add();
+  }
+  for (const TKabelKoken* l : cable.Kokens) {
+    if (l == nullptr) continue;
+    BuildCableCookingModel(*l, cable, h, LoadFactor, first, sec);
+    add();
+  }
+  BuildCableLoadBlock(cable, B.FirstLoad);
+  BuildCableLoadBlock(cable, B.SecLoad);
+}
+
+void TAssembly::ModelBranch(TTak& branch, TWexa9Branch& B) {
+  B.FirstLoad = RLoad{};
+  B.SecLoad = RLoad{};
+  B.FirstEarthingY.Fill(ComplexZero);
+  B.SecEarthingY.Fill(ComplexZero);
+  switch (GetBranchKindCode(&branch)) {
+    case tkKabel:
+      ModelCable(static_cast<TKabel&>(branch), B);
+      break;
+    case tkTrafo:
+      BuildTransformerModel(static_cast<TTrafo&>(branch), h, B._22CY99, Moment, B.CYdimensie);
+      break;
+    case tkSmoorSpoel:
+      BuildChokeCoilModel(static_cast<TSmoorSpoel&>(branch), h, B._22CY99, B.CYdimensie);
+      break;
+    case tkSpecialTrafo:
+      BuildSpecialTransformerModel(static_cast<TSpecialTrafo&>(branch), h, B._22CY99, B.CYdimensie);
+      break;
+    case tkLink:
+      BuildLinkModel(B._22CY99, B.CYdimensie);
+      break;
+    default:
+      break;  // a connection has no model: its blocks stay as the builder left them
+  }
+  StampBranchModel(B);
+  StampProtection(B.FirstProt, 0, 3);
+  StampProtection(B.SecProt, 0, 3);
+  StampProtection(B.First_h_Prot, 1, 4);
+  StampProtection(B.Sec_h_Prot, 1, 4);
+}
+
+}  // namespace lfassemblage_detail
+
+void BouwAdmittantiematrix(TNetwerk& Netwerk, int32_t N, int32_t h, double Frequency, double ThickCableTemp,
+                           double ThinCableTemp, double GenFactor, double LoadFactor, double PVFactor,
+                           double PVpotFactor, double LaadpuntPotFactor, double Moment, int32_t Jaar, int32_t OVstatus,
+                           double OVFactor, int32_t Motorstatus, bool StiffSources, bool MachineFaultModels,
+                           TSparseComplexArray& Values, TSparseIntegerArray& Rows, TSparseIntegerArray& Cols,
+                           int32_t& NNZ) {
+  using namespace lfassemblage_detail;
+  const auto size = static_cast<size_t>(std::max(N, 0)) + 1;
+  if (Values.size() < size) Values.resize(size);
+  if (Rows.size() < size) Rows.resize(size);
+  if (Cols.size() < size) Cols.resize(size);
+  for (int32_t k = 1; k <= N; ++k) {
+    Values[static_cast<size_t>(k)] = DiagonalSeed;
+    Rows[static_cast<size_t>(k)] = k;
+    Cols[static_cast<size_t>(k)] = k;
+  }
+  NNZ = std::max(N, 0);
+  TAssembly A{h,         Frequency, ThickCableTemp, ThinCableTemp, GenFactor, LoadFactor,
+              PVFactor,  PVpotFactor, LaadpuntPotFactor, Moment, Jaar,    OVstatus,
+              OVFactor,  Motorstatus, StiffSources, MachineFaultModels, Values, Rows,
+              Cols,      NNZ};
+  for (TKnooppunt* node : Netwerk.KnoopLijst) {
+    if (node == nullptr) continue;
+    if (TWexa9Node* m = NodeModel(node); m != nullptr && node->s_PE_a) {
+      m->CY[5] = EarthingAdmittance(node->Ra);
+      if (m->K[5] >= 1) A.AddDiagonal(m->K[5], m->CY[5]);
+    }
+    for (TElement* element : node->ElementLijst)
+      if (TWexa9Element* E = ElementModel(element)) A.ModelElement(*element, *E);
+  }
+  for (TTak* branch : Netwerk.TakLijst)
+    if (TWexa9Branch* B = BranchModel(branch)) A.ModelBranch(*branch, *B);
+}
+
+void AssembleAdmittanceMatrixForStudies(TNetwerk& Netwerk, int32_t N, int32_t h, double Frequency,
+                                        double ThickCableTemp, double ThinCableTemp, bool WithGeneration,
+                                        bool WithLoads, bool WithPV, bool StiffSources, bool MachineFaultModels,
+                                        TSparseComplexArray& Values, TSparseIntegerArray& Rows,
+                                        TSparseIntegerArray& Cols, int32_t& NNZ) {
+  BouwAdmittantiematrix(Netwerk, N, h, Frequency, ThickCableTemp, ThinCableTemp, WithGeneration ? 1.0 : 0.0,
+                        WithLoads ? 1.0 : 0.0, WithPV ? 1.0 : 0.0, 0.0, 0.0, 0.0, 0, WithLoads ? 1 : 0, 1.0, 1,
+                        StiffSources, MachineFaultModels, Values, Rows, Cols, NNZ);
+}
+
+}  // namespace wexa

@@ -1,0 +1,248 @@
+// The per-pass renewal of the voltage-dependent element admittances of the load flow: each
+// block is taken out of the matrix at its entry indices, rebuilt from the voltages of the
+// previous solve and put back.
+#include <cmath>
+#include <numbers>
+
+#include "core/calc/belastingmodel.h"
+#include "core/calc/belastingupdate.h"
+#include "core/calc/invertermodel.h"
+#include "core/calc/lfregeling.h"
+#include "core/calc/machinemodel.h"
+#include "core/calc/modelfout.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/takken.h"
+#include "core/model/types.h"
+
+namespace wexa {
+
+namespace lfbijwerken_detail {
+
+constexpr double kV = 1000.0 / std::numbers::sqrt3;
+
+// Adds sign × the block to the matrix values at its entry indices. A non-zero position without
+// an entry never reached the matrix; the block drops it too, so that currents computed from
+// the block balance the matrix.
+template <int Hi>
+void ChangeBlock(Array<Array<TComplex, 1, Hi>, 1, Hi>& Y, const Array<Array<int32_t, 1, Hi>, 1, Hi>& M,
+                 TSparseComplexArray& Values, double sign) {
+  for (int32_t i = 1; i <= Hi; ++i)
+    for (int32_t j = 1; j <= Hi; ++j) {
+      TComplex& y = Y[i][j];
+      if (y.re == 0.0 && y.im == 0.0) continue;
+      if (M[i][j] <= 0) {
+        y = ComplexZero;
+        continue;
+      }
+      Values.at(static_cast<size_t>(M[i][j])) += y * sign;
+    }
+}
+
+// Which blocks an element kind renews.
+struct TBlocks {
+  bool Machine, Load, PV, PVpotentieel, Wind, Accu;
+};
+TBlocks BlocksOf(uint8_t kind) {
+  switch (kind) {
+    case ekSyngen:
+    case ekASynGen:
+    case ekASynMot: return {true, false, false, false, false, false};
+    case ekBelasting: return {false, true, false, false, false, false};
+    case ekAansluiting: return {true, true, true, true, true, true};
+    case ekAccu: return {false, false, false, false, false, true};
+    case ekPV: return {false, false, true, false, false, false};
+    default: return {false, false, false, false, false, false};
+  }
+}
+
+void ChangeBlocks(TWexa9Element& E, const TBlocks& b, TSparseComplexArray& Values, double sign) {
+  if (b.Machine) ChangeBlock<4>(E.Machine.CY44, E.Machine.M, Values, sign);
+  if (b.Load) ChangeBlock<9>(E.Load.CY99, E.Load.M, Values, sign);
+  if (b.PV) ChangeBlock<4>(E.PV.CY44, E.PV.M, Values, sign);
+  if (b.PVpotentieel) ChangeBlock<4>(E.PVpotentieel.CY44, E.PVpotentieel.M, Values, sign);
+  if (b.Wind) ChangeBlock<4>(E.Wind.CY44, E.Wind.M, Values, sign);
+  if (b.Accu) ChangeBlock<4>(E.Accu.CY44, E.Accu.M, Values, sign);
+}
+
+// The voltages of up to nine conductors (0 for a conductor without a number: U[0] is zero, and
+// for the conductors a four-conductor node does not have).
+struct TV9 {
+  TComplex v[10]{};
+  const TComplex& operator[](int32_t c) const { return v[c]; }
+};
+template <class TK>
+TV9 Voltages(const TNodeComplexArray& U, const TK& K) {
+  TV9 r;
+  for (int32_t c = 1; c <= TK::High; ++c) r.v[c] = U.at(static_cast<size_t>(K[c]));
+  return r;
+}
+
+// Adds y between conductors a and b of a 4x4 block.
+void StampMachineAdmittance(TCY44& Y, const TComplex& y, int32_t a, int32_t b) {
+  if (y.re == 0.0 && y.im == 0.0) return;
+  Y[a][a] += y;
+  Y[b][b] += y;
+  Y[a][b] -= y;
+  Y[b][a] -= y;
+}
+
+double QFromPowerFactor(double P, double cos) { return P * std::sqrt(1.0 - cos * cos) / cos; }
+
+// Three constant-power admittances phase to star point, for the delivered P and Q (MW, Mvar).
+void UpdateSyngen(const TSyngen& g, TWexa9Element& E, int32_t Pass, double GenFactor, double Moment,
+                  const TNodeComplexArray& U) {
+  const TSyngenType* t = g.SyngenType;
+  if (t == nullptr) return;  // the build has refused it already
+  const TV9 V = Voltages(U, E.K);
+  const double P = ProfileOrPatternObjectValue(g.Profiel, g.Patroon, Moment) * GenFactor * g.Pref;
+  double Q = 0.0;
+  switch (g.Regeling) {
+    case sgrCos:
+      Q = QFromPowerFactor(P, g.Cosref);
+      break;
+    case sgrU: {
+      const double Umean = (GetComplexModulus(V[1] - V[4]) + GetComplexModulus(V[2] - V[4]) +
+                            GetComplexModulus(V[3] - V[4])) / 3.0;
+      const double Qprev = Pass == 2 ? QFromPowerFactor(P, t->Cosnom) : E.Machine.Q1;
+      Q = SyngenVoltageControlStep(Qprev, Umean, g.Uref * kV, Pass, t->Qmin, t->Qmax);
+      E.Machine.Q1 = Q;
+      break;
+    }
+    case sgrQ:
+      Q = g.Qref * GenFactor;  // the set reactive power, as the generator's first block has it
+      break;
+  }
+  if (!std::isfinite(P) || !std::isfinite(Q))
+    ThrowModelDataError(&g, "de gegevens geven geen eindig vermogen");
+  const double limit = 0.2 * t->Unom * kV;
+  E.Machine.CY44 = TCY44{};
+  for (int32_t p = 1; p <= 3; ++p) {
+    const TComplex Up = V[p] - V[4];
+    const double m = GetComplexModulus(Up);
+    if (m <= limit) continue;  // a dead phase takes no admittance
+    const TComplex S{-P * 1e6 / 3.0, -Q * 1e6 / 3.0};
+    StampMachineAdmittance(E.Machine.CY44, ConjugateComplex(S) / (m * m), p, 4);
+  }
+}
+
+struct TPass {
+  int32_t Pass, Motorstatus;
+  double GenFactor, LoadFactor, PVFactor, Moment, Frequency;
+  const TNodeComplexArray& U;
+  bool Overvoltage() const { return Pass >= 3; }
+};
+
+void UpdateElement(TElement& element, TWexa9Element& E, const TPass& s) {
+  const double Unom = element.Knooppunt != nullptr ? element.Knooppunt->Unom : 0.0;
+  const TNodeComplexArray& U = s.U;
+  switch (GetElementKindCode(&element)) {
+    case ekSyngen:
+      UpdateSyngen(static_cast<const TSyngen&>(element), E, s.Pass, s.GenFactor, s.Moment, U);
+      break;
+    case ekASynGen: {
+      const TV9 V = Voltages(U, E.K);
+      double slip = E.Machine.Slip, pcu = E.Machine.PCuRotor;
+      AsyncGeneratorOperatingBlock(static_cast<const TASynGen&>(element), V[1], V[2], s.GenFactor, s.Moment, V[3],
+                                   E.Machine, slip, pcu, s.Frequency);
+      E.Machine.Slip = slip;
+      E.Machine.PCuRotor = pcu;
+      break;
+    }
+    case ekASynMot: {
+      // A selected motor that is off or starting keeps the block it was built with.
+      if (element.Selected && s.Motorstatus != 1) break;
+      const TV9 V = Voltages(U, E.K);
+      double slip = E.Machine.Slip, pcu = E.Machine.PCuRotor;
+      AsyncMotorOperatingBlock(static_cast<const TASynMot&>(element), V[1], V[2], s.LoadFactor, s.Moment, V[3], V[4],
+                               E.Machine, slip, pcu, s.Frequency);
+      E.Machine.Slip = slip;
+      E.Machine.PCuRotor = pcu;
+      break;
+    }
+    case ekBelasting: {
+      const TV9 V = Voltages(U, E.K);
+      UpdateLoadAdmittances(E.Load, V[1], V[2], Unom, V[3], V[4], V[6], V[7], V[8], V[9]);
+      BuildLoadBlock(E.Load);
+      break;
+    }
+    case ekAansluiting: {
+      if (E.NodeAchter == nullptr || E.NodePV == nullptr || E.NodeWind == nullptr) break;
+      const auto& a = static_cast<const TAansluiting&>(element);
+      const TV9 A = Voltages(U, E.NodeAchter->K);
+      const TV9 P = Voltages(U, E.NodePV->K);
+      const TV9 W = Voltages(U, E.NodeWind->K);
+      UpdateLoadAdmittances(E.Load, A[1], A[2], Unom, A[3], A[4], A[6], A[7], A[8], A[9]);
+      BuildLoadBlock(E.Load);
+      UpdateHouseConnectionPVAdmittance(a, P[1], P[2], s.PVFactor, s.Moment, P[3], P[4], E.PV);
+      UpdateInverterAdmittances(E.PV, P[1], P[2], Unom, P[3], P[4], s.Overvoltage());
+      BuildInverterBlock(E.PV);
+      UpdateInverterAdmittances(E.PVpotentieel, A[1], A[2], Unom, A[3], A[4], s.Overvoltage());
+      BuildInverterBlock(E.PVpotentieel);
+      UpdateHouseConnectionWindAdmittance(a, W[1], W[2], s.Moment, W[3], W[4], E.Wind);
+      UpdateInverterAdmittances(E.Wind, W[1], W[2], Unom, W[3], W[4], s.Overvoltage());
+      BuildInverterBlock(E.Wind);
+      UpdateBatteryAdmittances(E.Accu, A[1], A[2], Unom, A[3], A[4]);
+      BuildBatteryBlock(E.Accu);
+      break;
+    }
+    case ekAccu: {
+      const TV9 V = Voltages(U, E.K);
+      UpdateBatteryAdmittances(E.Accu, V[1], V[2], Unom, V[3], V[4]);
+      BuildBatteryBlock(E.Accu);
+      break;
+    }
+    case ekPV: {
+      const TV9 V = Voltages(U, E.K);
+      UpdatePVElementAdmittance(static_cast<const TPV&>(element), V[1], V[2], s.PVFactor, s.Moment, V[3], V[4], E.PV);
+      UpdateInverterAdmittances(E.PV, V[1], V[2], Unom, V[3], V[4], s.Overvoltage());
+      BuildInverterBlock(E.PV);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void UpdateCableLoads(const TKabel& cable, TWexa9Branch& B, const TNodeComplexArray& U, TSparseComplexArray& Values) {
+  ChangeBlock<9>(B.FirstLoad.CY99, B.FirstLoad.M, Values, -1.0);
+  ChangeBlock<9>(B.SecLoad.CY99, B.SecLoad.M, Values, -1.0);
+  const TV9 V1 = Voltages(U, B.VanK);
+  const TV9 V2 = Voltages(U, B.NaarK);
+  const double U1 = cable.FirstKnoop != nullptr ? cable.FirstKnoop->Unom : 0.0;
+  const double U2 = cable.SecKnoop != nullptr ? cable.SecKnoop->Unom : 0.0;
+  UpdateLoadAdmittances(B.FirstLoad, V1[1], V1[2], U1, V1[3], V1[4], V1[6], V1[7], V1[8], V1[9]);
+  UpdateLoadAdmittances(B.SecLoad, V2[1], V2[2], U2, V2[3], V2[4], V2[6], V2[7], V2[8], V2[9]);
+  BuildCableLoadBlock(cable, B.FirstLoad);
+  BuildCableLoadBlock(cable, B.SecLoad);
+  ChangeBlock<9>(B.FirstLoad.CY99, B.FirstLoad.M, Values, 1.0);
+  ChangeBlock<9>(B.SecLoad.CY99, B.SecLoad.M, Values, 1.0);
+}
+
+}  // namespace lfbijwerken_detail
+
+void UpdateElementAdmittances(TNetwerk& Netwerk, int32_t Pass, int32_t Motorstatus, double GenFactor,
+                              double LoadFactor, double PVFactor, double /*PVpotFactor: applied at the build*/,
+                              double Moment, double Frequency, const TNodeComplexArray& U,
+                              TSparseComplexArray& Values) {
+  using namespace lfbijwerken_detail;
+  const TPass s{Pass, Motorstatus, GenFactor, LoadFactor, PVFactor, Moment, Frequency, U};
+  for (TKnooppunt* node : Netwerk.KnoopLijst) {
+    if (node == nullptr) continue;
+    for (TElement* element : node->ElementLijst) {
+      TWexa9Element* E = ElementModel(element);
+      if (E == nullptr) continue;
+      const TBlocks blocks = BlocksOf(GetElementKindCode(element));
+      ChangeBlocks(*E, blocks, Values, -1.0);
+      UpdateElement(*element, *E, s);
+      ChangeBlocks(*E, blocks, Values, 1.0);
+    }
+  }
+  for (TTak* branch : Netwerk.TakLijst) {
+    if (GetBranchKindCode(branch) != tkKabel) continue;
+    if (TWexa9Branch* B = BranchModel(branch)) UpdateCableLoads(static_cast<const TKabel&>(*branch), *B, U, Values);
+  }
+}
+
+}  // namespace wexa

@@ -1,0 +1,56 @@
+// The right-hand side of the load flow: the Norton currents of the network sources' EMFs.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/calc/belastingmodel.h"
+#include "core/calc/lfassemblage.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+
+namespace wexa {
+
+namespace lfbronnen_detail {
+
+// Phase-to-neutral EMF magnitude in volts for the voltage case.
+double SourcePhaseVoltage(const TNetvoeding& source, int32_t Uref, double Moment) {
+  const double k = 1000.0 / std::numbers::sqrt3;
+  if (Uref == -1) return source.Umin * k;
+  if (Uref == 1) return source.Umax * k;
+  if (!(Moment <= 0.0))  // a moment that is not a number evaluates the profile too
+    return source.Uref * k * ProfileOrPatternObjectValue(source.Profiel, source.Patroon, Moment);
+  return (source.Umin + source.Umax) / 2.0 * k;
+}
+
+}  // namespace lfbronnen_detail
+
+void SourceCurrentInjection(TWexa9Element& Element, const T9Complex& E) {
+  Element.Iinj.Fill(ComplexZero);
+  for (int32_t d = 1; d <= 4; ++d) {
+    TComplex s = ComplexZero;
+    for (int32_t e = 1; e <= 4; ++e) s += Element.Machine.CY44[d][e] * E[e];
+    Element.Iinj[d] = s;
+  }
+}
+
+void SetSourceVoltages(TNetwerk& Netwerk, int32_t Uref, TNodeComplexArray& RHS, double Moment) {
+  std::fill(RHS.begin(), RHS.end(), ComplexZero);
+  for (TKnooppunt* node : Netwerk.KnoopLijst) {
+    if (node == nullptr) continue;
+    for (TElement* element : node->ElementLijst) {
+      if (GetElementKindCode(element) != ekNetvoeding) continue;
+      TWexa9Element* model = ElementModel(element);
+      if (model == nullptr) continue;
+      const double U = lfbronnen_detail::SourcePhaseVoltage(*static_cast<TNetvoeding*>(element), Uref, Moment);
+      T9Complex E{};
+      for (int32_t p = 1; p <= 3; ++p)
+        E[p] = ComputeComplexExp({0.0, -2.0 * std::numbers::pi * (p - 1) / 3.0}) * U;
+      SourceCurrentInjection(*model, E);
+      for (int32_t c = 1; c <= 9; ++c)
+        if (model->K[c] >= 1) RHS.at(static_cast<size_t>(model->K[c])) += model->Iinj[c];
+    }
+  }
+}
+
+}  // namespace wexa

@@ -1,0 +1,37 @@
+// What changes between the passes of the per-conductor load flow: the admittances of the
+// voltage-dependent elements (loads, machines, inverters, batteries, the loads along cables)
+// renewed from the voltages of the previous solve, and the taps of regulated transformers.
+// Both change the matrix values in place at the entry indices the assembly kept, so the
+// pattern and the ordering of the first pass stay valid.
+#pragma once
+
+#include <cstdint>
+
+#include "core/calc/model9.h"
+#include "core/engineering/solverarrays.h"
+
+namespace wexa {
+
+struct TNetwerk;
+
+// Pass: 2..5; the overvoltage switch-off of inverters applies from pass 3. Frequency: the
+// network frequency (asynchronous machines). U: the voltages of the previous solve (read
+// only). A block position that got no entry at the assembly cannot gain a value later: the
+// block keeps zero there, so that the model and the matrix agree.
+void UpdateElementAdmittances(TNetwerk& Netwerk, int32_t Pass, int32_t Motorstatus, double GenFactor,
+                              double LoadFactor, double PVFactor, double PVpotFactor, double Moment,
+                              double Frequency, const TNodeComplexArray& U, TSparseComplexArray& Values);
+
+// Moves the tap of every regulated transformer and special transformer whose measured voltage
+// lies outside its band (a two-winding transformer at most two steps per rule and pass), writes
+// the new position into the network object and replaces its blocks in the matrix. Uref +1 or
+// -1 without a moment pushes two-winding transformers towards the top or bottom of their band.
+void RegulateTransformerTaps(TNetwerk& Netwerk, int32_t Uref, const TNodeComplexArray& U, double Moment,
+                             TSparseComplexArray& Values);
+
+// The reactive power (Mvar) a synchronous generator under voltage control delivers in the pass:
+// from Qprev one step of (Qmax - Qmin) / (Pass - 1)² down when the mean phase voltage Umean is
+// at or above its set-point Uset (both volts, phase to neutral), else up, within Qmin..Qmax.
+double SyngenVoltageControlStep(double Qprev, double Umean, double Uset, int32_t Pass, double Qmin, double Qmax);
+
+}  // namespace wexa

@@ -1,0 +1,355 @@
+// Writing the solution onto the network's quick results, and the spread bounds, powers,
+// loading degrees and supply flags derived from them.
+#include "core/calc/lfresultaten.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/calc/lfstromen.h"
+#include "core/calc/lfvelden.h"
+#include "core/engineering/objecttests.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/resultaten.h"
+#include "core/model/takken.h"
+
+namespace wexa {
+
+namespace lfresultaten_detail {
+
+TComplex At(const TNodeComplexArray& V, int32_t k) { return V.at(static_cast<size_t>(k)); }
+
+// A result field's owned node result, made afresh.
+TLF9KnoopResult* NewNodeResult(TLF9KnoopResult*& field) {
+  delete field;
+  field = new TLF9KnoopResult();
+  return field;
+}
+
+void FreeElementResult(TLF9ElementResult*& r) {
+  if (r == nullptr) return;
+  delete r->U;
+  delete r->Uachter;
+  delete r->Upv;
+  delete r->Uwind;
+  delete r;
+  r = nullptr;
+}
+
+void FreeBranchResult(TLF9TakResult*& r) {
+  if (r == nullptr) return;
+  delete r->U1;
+  delete r->U2;
+  delete r;
+  r = nullptr;
+}
+
+bool HasOutput(const RPVW& r) {
+  return GetComplexModulus(r.Ya) > 0 || GetComplexModulus(r.Yb) > 0 || GetComplexModulus(r.Yc) > 0;
+}
+bool InverterOff(const RPVW& r) { return HasOutput(r) && !r.aan; }
+
+void WriteElementResult(TElement& element, const TWexa9Element& E, int32_t Motorstatus, const TNodeComplexArray& V) {
+  element.Resultaten.Include(bQ9LF);
+  FreeElementResult(element.QuickLF9Result);
+  auto* R = new TLF9ElementResult();
+  element.QuickLF9Result = R;
+  R->U = new TLF9KnoopResult();
+  const uint8_t kind = GetElementKindCode(&element);
+  T9Complex I{};
+  switch (kind) {
+    case ekAansluiting: {
+      if (E.Branch == nullptr || E.NodeAchter == nullptr || E.NodePV == nullptr || E.NodeWind == nullptr) break;
+      T9Complex I2{};
+      double verlies = 0;
+      ComputeBranchCurrents(*E.Branch, V, I, I2, verlies);
+      R->Pkabelverlies = verlies;
+      for (int32_t c = 1; c <= 9; ++c) (R->*LF9ElementCurrents[c - 1])[0] = I[c];
+      const TWexa9Node& achter = *E.NodeAchter;
+      R->Ie = At(V, achter.K[5]) * achter.CY[5];
+      FillLF9NodeResult(*R->U, E.Branch->VanK, V);
+      R->Uachter = new TLF9KnoopResult();
+      FillLF9NodeResult(*R->Uachter, achter.K, V);
+      R->Starting = static_cast<const TAansluiting&>(element).Warmtepomp.Aanwezig && Motorstatus == 2 &&
+                    element.Selected;
+      R->Upv = new TLF9KnoopResult();
+      FillLF9Node4Result(*R->Upv, E.NodePV->K, V);
+      R->Uwind = new TLF9KnoopResult();
+      FillLF9Node4Result(*R->Uwind, E.NodeWind->K, V);
+      R->Details.AansluitingAccu.S =
+          BlockPower4(E.Accu.CY44, At(V, achter.K[1]), At(V, achter.K[2]), At(V, achter.K[3]), At(V, achter.K[4]));
+      break;
+    }
+    case ekNetvoeding:
+    case ekSyngen:
+    case ekASynGen:
+    case ekASynMot:
+    case ekBelasting:
+    case ekCondensator:
+    case ekNultrafo:
+    case ekAccu:
+    case ekPV:
+      ComputeElementVector(E, V, I);
+      for (int32_t c = 1; c <= 5; ++c) (R->*LF9ElementCurrents[c - 1])[0] = I[c];
+      FillLF9NodeResult(*R->U, E.K, V);
+      if (kind == ekASynGen || kind == ekASynMot) {
+        R->Slip = E.Machine.Slip * 100.0;
+        R->PCuRotor = E.Machine.PCuRotor;
+      }
+      if (kind == ekASynMot) R->Starting = Motorstatus == 2 && element.Selected;
+      break;
+    default:
+      break;
+  }
+  R->InverterUit = InverterOff(E.PV) || InverterOff(E.PVpotentieel) || InverterOff(E.Wind);
+}
+
+bool IsTransformerKind(const TTak& branch) {
+  const uint8_t kind = GetBranchKindCode(&branch);
+  return kind == tkTrafo || kind == tkSpecialTrafo;
+}
+
+// The transformer's earthing resistance and whether its PE is earthed.
+void TransformerEarthing(const TTak& branch, bool& earthed, double& Ra) {
+  if (GetBranchKindCode(&branch) == tkTrafo) {
+    const auto& t = static_cast<const TTrafo&>(branch);
+    earthed = t.s_PE_a;
+    Ra = t.Ra;
+  } else {
+    const auto& t = static_cast<const TSpecialTrafo&>(branch);
+    earthed = t.s_PE_a;
+    Ra = t.Ra;
+  }
+}
+
+void WriteBranchResult(TTak& branch, const TWexa9Branch& B, const TNodeComplexArray& V) {
+  branch.Resultaten.Include(bQ9LF);
+  FreeBranchResult(branch.QuickLF9Result);
+  auto* R = new TLF9TakResult();
+  branch.QuickLF9Result = R;
+  R->U1 = new TLF9KnoopResult();
+  R->U2 = new TLF9KnoopResult();
+  T9Complex I1{}, I2{};
+  double verlies = 0;
+  ComputeBranchCurrents(B, V, I1, I2, verlies);
+  R->Pverlies = verlies;
+  for (int32_t c = 1; c <= 9; ++c) {
+    (R->*LF9BranchCurrents1[c - 1])[0] = I1[c];
+    (R->*LF9BranchCurrents2[c - 1])[0] = I2[c];
+  }
+  if (IsTransformerKind(branch) && B.AardK > 0) {
+    bool earthed = false;
+    double Ra = 0;
+    TransformerEarthing(branch, earthed, Ra);
+    if (earthed) R->Ie = Ra >= 1.0 / Ymax ? At(V, B.AardK) / Ra : At(V, B.AardK) * Ymax;
+  }
+  FillLF9NodeResult(*R->U1, B.VanK, V);
+  FillLF9NodeResult(*R->U2, B.NaarK, V);
+}
+
+// ---- Derived results ----
+
+// The larger of two values; a value that is not a number wins, so that it is never lost.
+double MaxOrNaN(double a, double b) {
+  if (std::isnan(a) || std::isnan(b)) return std::numeric_limits<double>::quiet_NaN();
+  return a > b ? a : b;
+}
+double Mod(const TLF9Waarde& q, int32_t k) { return GetComplexModulus(q[k]); }
+// A rating counts when it is above zero or not a number.
+bool RatingCounts(double rating) { return !(rating <= 0.0); }
+
+void BoundElementCurrents(TLF9ElementResult& R) {
+  for (auto field : LF9ElementCurrents) ApplySpreadBounds(R.*field);
+}
+
+void ElementDetails(TLF9ElementResult& R, const TWexa9Element& E) {
+  const auto Y = [&E](int32_t i, int32_t j) {
+    return E.Load.CY99[i][j] + E.Machine.CY44[i][j] + E.PV.CY44[i][j] + E.Accu.CY44[i][j];
+  };
+  const TLF9KnoopResult& U = *R.U;
+  R.Details.Ian = Y(1, 4) * U.Uan[0];
+  R.Details.Ibn = Y(2, 4) * U.Ubn[0];
+  R.Details.Icn = Y(3, 4) * U.Ucn[0];
+  R.Details.Iab = Y(1, 2) * U.Uab[0];
+  R.Details.Iac = Y(1, 3) * U.Uac[0];
+  R.Details.Ibc = Y(2, 3) * U.Ubc[0];
+}
+
+void ElementPowerAndLoading(TLF9ElementResult& R, const TWexa9Element& E, bool houseConnection) {
+  for (int32_t k = -1; k <= 1; ++k) {
+    if (houseConnection) {
+      if (R.Uachter == nullptr || E.Branch == nullptr) continue;
+      TComplex S = ComplexZero;
+      for (int32_t c = 1; c <= 9; ++c) {
+        const TLF9NodeQuantity& q = LF9NodeQuantities[c <= 5 ? c - 1 : c + 8];  // Ua..Upe, Uh1..Uh4
+        S += ((*R.Uachter).*q.Field)[0] * ConjugateComplex((R.*LF9ElementCurrents[c - 1])[k]);
+      }
+      R.S[k] = S;
+      const TWexa9Branch& B = *E.Branch;
+      double& g = R.Belastinggraad[k];
+      if (RatingCounts(B.Inom))
+        g = MaxOrNaN(MaxOrNaN(Mod(R.Ia, k), Mod(R.Ib, k)), Mod(R.Ic, k)) / B.Inom * 100.0;
+      if (RatingCounts(B.Inom_n)) g = MaxOrNaN(g, Mod(R.Inul, k) / B.Inom_n * 100.0);
+      if (RatingCounts(B.Inom_a)) g = MaxOrNaN(g, Mod(R.Ipe, k) / B.Inom_a * 100.0);
+      if (RatingCounts(B.Inom_h)) {
+        double h = 0;
+        for (auto field : {&TLF9ElementResult::Ih1, &TLF9ElementResult::Ih2, &TLF9ElementResult::Ih3,
+                           &TLF9ElementResult::Ih4})
+          h = MaxOrNaN(h, Mod(R.*field, k));
+        g = MaxOrNaN(g, h / B.Inom_h * 100.0);
+      }
+    } else {
+      const TLF9KnoopResult& U = *R.U;
+      const TComplex S = U.Ua[0] * ConjugateComplex(R.Ia[k]) + U.Ub[0] * ConjugateComplex(R.Ib[k]) +
+                         U.Uc[0] * ConjugateComplex(R.Ic[k]) + U.Un[0] * ConjugateComplex(R.Inul[k]);
+      R.S[k] = S;
+      if (E.MachinePnom > 0) R.Belastinggraad[k] = std::abs(S.re) / (E.MachinePnom * 10000.0);
+    }
+  }
+}
+
+void FinishElement(TElement& element, const TWexa9Element& E) {
+  TLF9ElementResult* R = element.QuickLF9Result;
+  if (R == nullptr || R->U == nullptr) return;
+  BoundElementCurrents(*R);
+  ApplyNodeSpreadBounds(*R->U);
+  ElementDetails(*R, E);
+  for (TLF9KnoopResult* u : {R->Uachter, R->Upv, R->Uwind})
+    if (u != nullptr) ApplyNodeSpreadBounds(*u);
+  ElementPowerAndLoading(*R, E, GetElementKindCode(&element) == ekAansluiting);
+  R->Ondervoed = IsElementUndersupplied(element);
+  R->Overvoed = IsElementOversupplied(element);
+}
+
+double LargestModulus(const TLF9TakResult& R, TLF9Waarde TLF9TakResult::*const* fields, int32_t count, int32_t k) {
+  double m = 0;
+  for (int32_t i = 0; i < count; ++i) m = MaxOrNaN(m, Mod(R.*fields[i], k));
+  return m;
+}
+
+void FinishBranch(TTak& branch, const TWexa9Branch& B) {
+  TLF9TakResult* R = branch.QuickLF9Result;
+  if (R == nullptr || R->U1 == nullptr || R->U2 == nullptr) return;
+  for (int32_t c = 0; c < 9; ++c) {
+    ApplySpreadBounds(R->*LF9BranchCurrents1[c]);
+    ApplySpreadBounds(R->*LF9BranchCurrents2[c]);
+  }
+  ApplyNodeSpreadBounds(*R->U1);
+  ApplyNodeSpreadBounds(*R->U2);
+  const bool loading = HasBranchLoading(branch);
+  for (int32_t k = -1; k <= 1; ++k) {
+    const auto endPower = [k](const TLF9KnoopResult& U, const TLF9Waarde& a, const TLF9Waarde& b,
+                              const TLF9Waarde& c, const TLF9Waarde& n) {
+      return (U.Ua[0] * ConjugateComplex(a[k]) + U.Ub[0] * ConjugateComplex(b[k]) +
+              U.Uc[0] * ConjugateComplex(c[k]) + U.Un[0] * ConjugateComplex(n[k])) /
+             1000.0;
+    };
+    R->S1[k] = endPower(*R->U1, R->I1a, R->I1b, R->I1c, R->I1n);
+    R->S2[k] = endPower(*R->U2, R->I2a, R->I2b, R->I2c, R->I2n);
+    R->S[k] = MaxOrNaN(GetComplexModulus(R->S1[k]), GetComplexModulus(R->S2[k]));
+    if (!loading) continue;
+    double& g = R->Belastinggraad[k];
+    if (RatingCounts(B.Inom))
+      g = MaxOrNaN(LargestModulus(*R, LF9BranchCurrents1, 3, k), LargestModulus(*R, LF9BranchCurrents2, 3, k)) /
+          B.Inom * 100.0;
+    if (RatingCounts(B.Inom_n)) g = MaxOrNaN(g, MaxOrNaN(Mod(R->I1n, k), Mod(R->I2n, k)) / B.Inom_n * 100.0);
+    if (RatingCounts(B.Inom_a)) g = MaxOrNaN(g, MaxOrNaN(Mod(R->I1pe, k), Mod(R->I2pe, k)) / B.Inom_a * 100.0);
+    if (RatingCounts(B.Inom_h))
+      g = MaxOrNaN(g, MaxOrNaN(LargestModulus(*R, LF9BranchCurrents1 + 5, 4, k),
+                               LargestModulus(*R, LF9BranchCurrents2 + 5, 4, k)) /
+                          B.Inom_h * 100.0);
+  }
+  if (GetBranchKindCode(&branch) == tkKabel) {
+    const auto& cable = static_cast<const TKabel&>(branch);
+    R->Ondervoed = IsCableUndersupplied(cable);
+    R->Overvoed = IsCableOversupplied(cable);
+  } else {
+    R->Ondervoed = false;
+    R->Overvoed = false;
+  }
+}
+
+}  // namespace lfresultaten_detail
+
+void FillLF9NodeResult(TLF9KnoopResult& R, const T9Integer& K, const TNodeComplexArray& V) {
+  using lfresultaten_detail::At;
+  for (const TLF9NodeQuantity& q : LF9NodeQuantities) {
+    const TComplex a = At(V, K[q.A]);
+    (R.*q.Field)[0] = q.B == 0 ? a : a - At(V, K[q.B]);
+  }
+}
+
+void FillLF9Node4Result(TLF9KnoopResult& R, const T4Integer& K, const TNodeComplexArray& V) {
+  using lfresultaten_detail::At;
+  for (const TLF9NodeQuantity& q : LF9NodeQuantities) {
+    if (q.A > 4) continue;  // PE and the auxiliary conductors stay zero
+    const TComplex a = At(V, K[q.A]);
+    (R.*q.Field)[0] = (q.B == 0 || q.B > 4) ? a : a - At(V, K[q.B]);
+  }
+}
+
+void WriteLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNodeComplexArray& V) {
+  using namespace lfresultaten_detail;
+  for (TKnooppunt* node : Netwerk.KnoopLijst) {
+    if (node == nullptr) continue;
+    if (const TWexa9Node* model = NodeModel(node)) {
+      node->Resultaten.Include(bQ9LF);
+      TLF9KnoopResult* R = NewNodeResult(node->QuickLF9Result);
+      FillLF9NodeResult(*R, model->K, V);
+      R->Ie = At(V, model->K[5]) * model->CY[5];
+    }
+    for (TElement* element : node->ElementLijst)
+      if (const TWexa9Element* model = ElementModel(element)) WriteElementResult(*element, *model, Motorstatus, V);
+  }
+  for (TTak* branch : Netwerk.TakLijst)
+    if (const TWexa9Branch* model = BranchModel(branch)) WriteBranchResult(*branch, *model, V);
+}
+
+TComplex SpreadUpperBound(const TComplex& X, const TComplex& s) {
+  const TComplex A = X + s;
+  const TComplex B = X - s;
+  return GetComplexModulus(B) <= GetComplexModulus(A) ? A : B;
+}
+
+TComplex SpreadLowerBound(const TComplex& X, const TComplex& s) {
+  const TComplex A = X + s;
+  const TComplex B = X - s;
+  TComplex lower = GetComplexModulus(B) <= GetComplexModulus(A) ? B : A;
+  if (GetComplexModulus(s) > 1e-8) {
+    // The point of the segment from A to B nearest to the origin, when it lies inside.
+    const TComplex d = B - A;
+    const double u = (d.re * -A.re + d.im * -A.im) / (d.re * d.re + d.im * d.im);
+    if (u > 0 && u < 1) lower = {A.re + u * d.re, A.im + u * d.im};
+  }
+  return lower;
+}
+
+void ApplySpreadBounds(Array<TComplex, -1, 2>& Q) {
+  if (Q[2].re == 0.0 && Q[2].im == 0.0) {  // no spread: both bounds are the value
+    Q[1] = Q[0];
+    Q[-1] = Q[0];
+    return;
+  }
+  const TComplex s = ComputeComplexSqrt(Q[2]);
+  Q[1] = SpreadUpperBound(Q[0], s);
+  Q[-1] = SpreadLowerBound(Q[0], s);
+}
+
+void ApplyNodeSpreadBounds(TLF9KnoopResult& R) {
+  for (const TLF9NodeQuantity& q : LF9NodeQuantities) ApplySpreadBounds(R.*q.Field);
+}
+
+void FinishLF9Results(TNetwerk& Netwerk) {
+  using namespace lfresultaten_detail;
+  for (TKnooppunt* node : Netwerk.KnoopLijst) {
+    if (node == nullptr) continue;
+    if (NodeModel(node) != nullptr && node->QuickLF9Result != nullptr) ApplyNodeSpreadBounds(*node->QuickLF9Result);
+    for (TElement* element : node->ElementLijst)
+      if (const TWexa9Element* model = ElementModel(element)) FinishElement(*element, *model);
+  }
+  for (TTak* branch : Netwerk.TakLijst)
+    if (const TWexa9Branch* model = BranchModel(branch)) FinishBranch(*branch, *model);
+}
+
+}  // namespace wexa

@@ -1,0 +1,96 @@
+// The results of the per-conductor load flow: writing the solved voltages and currents onto
+// every modelled node, element and branch (the quick results), the bounds of the statistical
+// spread with the powers, loading degrees and supply flags derived from them, and for a full
+// run the copy into the full results with the colouring and counting against the limits.
+//
+// Every voltage and current quantity holds [-1] lower bound, [0] value, [1] upper bound,
+// [2] the sum of the complex squares of the spread solves; powers and loadings [-1..1].
+#pragma once
+
+#include <cstdint>
+
+#include "core/calc/model9.h"
+#include "core/engineering/solverarrays.h"
+
+namespace wexa {
+
+struct TNetwerk;
+struct TKabel;
+struct TKabelBelasting;
+struct TKabelSA;
+struct TKabelOV;
+struct TLF9KnoopResult;
+
+// ---- Writing the solution ----
+
+// Entry [0] of the 28 voltages from the voltages of the nine conductors K.
+void FillLF9NodeResult(TLF9KnoopResult& R, const T9Integer& K, const TNodeComplexArray& V);
+// The same for a four-conductor node (L1, L2, L3, N): no PE (voltages against earth are the
+// phase voltages) and no auxiliary conductors.
+void FillLF9Node4Result(TLF9KnoopResult& R, const T4Integer& K, const TNodeComplexArray& V);
+// A fresh quick result (kind bQ9LF) on every modelled node, element and branch, with the value
+// entries of the solution V. A quick result already there is freed first.
+void WriteLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNodeComplexArray& V);
+
+// ---- Spread bounds and derived results ----
+
+// With s the principal root of the spread sum and the ends X + s and X - s: the end of larger
+// modulus; the point of the segment between them nearest to zero.
+TComplex SpreadUpperBound(const TComplex& X, const TComplex& s);
+TComplex SpreadLowerBound(const TComplex& X, const TComplex& s);
+// Entries [-1] and [1] of one quantity from [0] and [2].
+void ApplySpreadBounds(Array<TComplex, -1, 2>& Q);
+void ApplyNodeSpreadBounds(TLF9KnoopResult& R);
+// The bounds of every quick result, the star and delta currents, powers and loading degrees of
+// elements and branches, and their supply flags. Runs while the model still exists.
+void FinishLF9Results(TNetwerk& Netwerk);
+
+// ---- Supply flags ----
+
+// Moduli against 0.8 and 1.2 of 1000·Unom/√3 (phase) or 1000·Unom (line); a modulus that is
+// not a number is both low and high.
+bool IsPhaseVoltageLow(const TComplex& U, double Unom);
+bool IsPhaseVoltageHigh(const TComplex& U, double Unom);
+bool IsLineVoltageLow(const TComplex& U, double Unom);
+bool IsLineVoltageHigh(const TComplex& U, double Unom);
+
+// The mean of the load-flow values of conductor c (1..9) at the cable's two ends; zero
+// without quick results.
+TComplex CableMidVoltage(const TKabel& Kabel, int32_t c);
+TComplex CableMidVoltageDifference(const TKabel& Kabel, int32_t a, int32_t b);
+bool IsCableLoadUndersupplied(const TKabel& Kabel, const TKabelBelasting& Load);
+bool IsCableLoadOversupplied(const TKabel& Kabel, const TKabelBelasting& Load);
+bool IsCableSAUndersupplied(const TKabel& Kabel, const TKabelSA& Load);
+bool IsCableSAOversupplied(const TKabel& Kabel, const TKabelSA& Load);
+bool IsCableLightingUndersupplied(const TKabel& Kabel, const TKabelOV& Load);
+bool IsCableLightingOversupplied(const TKabel& Kabel, const TKabelOV& Load);
+// Any load, load-type group or lighting along the cable.
+bool IsCableUndersupplied(const TKabel& Kabel);
+bool IsCableOversupplied(const TKabel& Kabel);
+
+// The voltages an element's consumers and producers depend on: U.. of its node result,
+// A.. of a house connection's back node.
+struct TLF9VoltageChecks {
+  bool Uan{}, Ubn{}, Ucn{}, Uab{}, Uac{}, Ubc{};
+  bool Aan{}, Abn{}, Acn{}, Aab{}, Aac{}, Abc{};
+  bool Ah1n{}, Ah2n{}, Ah3n{}, Ah4n{};
+};
+TLF9VoltageChecks GetElementVoltageChecks(const TElement& Element);
+// Some checked voltage's lower bound is low (also: checked voltages but no quick result).
+bool IsElementUndersupplied(const TElement& Element);
+// Some checked voltage's upper bound is high (never without a quick result).
+bool IsElementOversupplied(const TElement& Element);
+
+// ---- Full results ----
+
+void CopyLF9NodeResult(TLF9KnoopResult& Destination, const TLF9KnoopResult& Source);
+// A full result (kind b9LF) copied from every quick result; a full result already there is
+// freed first. Full and quick results share nothing.
+void CopyQuickLF9Results(TNetwerk& Netwerk);
+// Colours (ResultKleuren[b9LF]) and counts (in Netwerk.LF9Result, which must exist) the objects
+// whose full results break the voltage limits of the options stored in that result, the
+// loading limit or a protection's current, and the under- and oversupplied ones. Ushow picks
+// the entry the voltages are judged by (-1, 0 or 1; other values count as 0).
+void ColourLF9Results(TNetwerk& Netwerk, int32_t Ushow);
+
+}  // namespace wexa

@@ -1,0 +1,56 @@
+// The statistical spread of load-type groups (the variation part of their demand) and of
+// charging points in the per-conductor load flow: each group's variation becomes a set of
+// current injections, solved alone on the factors of the last load-flow pass, and the
+// complex square of every change of voltage and current is added to entry [2] of the
+// matching quick result.
+#pragma once
+
+#include <cstdint>
+
+#include "core/calc/model9.h"
+#include "core/engineering/solverarrays.h"
+
+namespace wexa {
+
+struct TNetwerk;
+struct TKabel;
+struct TAansluiting;
+struct TKardonObject;
+struct TLF9KnoopResult;
+struct TSparseMatrix;
+
+// Iinj := 0 on every model element, so that the element currents of a spread solve are those
+// of the admittances alone.
+void ClearElementInjections(TNetwerk& Netwerk);
+// W[i] := V[i]² (complex square) for i = 1 .. |V| - 1; W grows to |V| when shorter.
+void SquareVector(const TNodeComplexArray& V, TNodeComplexArray& W);
+
+// Each builder clears RHS and writes the deviation currents of one group on one phase (Index:
+// component 1 or 2 of the load type; Phase 1..3) and returns true; false, RHS untouched, when
+// the group gives nothing there. Item: the 0-based position in the cable's list.
+bool BuildConnectionSpreadInjection(const TAansluiting& Connection, int32_t Index, int32_t Phase, double GenFactor,
+                                    double LoadFactor, double Moment, int32_t Jaar, TNodeComplexArray& RHS);
+bool BuildCableSASpreadInjection(const TKabel& Cable, int32_t Item, int32_t Index, int32_t Phase, double GenFactor,
+                                 double LoadFactor, double Moment, int32_t Jaar, TNodeComplexArray& RHS);
+bool BuildConnectionChargingSpreadInjection(const TAansluiting& Connection, int32_t Phase, TNodeComplexArray& RHS,
+                                            double LoadFactor);
+bool BuildCableChargingSpreadInjection(const TKabel& Cable, int32_t Item, TNodeComplexArray& RHS, double LoadFactor);
+
+// Adds the squares of the voltage changes dU (and their squares dU2) and of the currents they
+// drive to entry [2] of every quick result; Tested, the cable whose own group was injected,
+// has the injected currents RHS taken out of its end currents.
+void AccumulateSpreadResults(TNetwerk& Netwerk, const TKardonObject* Tested, const TNodeComplexArray& dU,
+                             const TNodeComplexArray& dU2, const TNodeComplexArray& RHS);
+void AccumulateNodeSpread(TLF9KnoopResult& Result, const T9Integer& K, const TNodeComplexArray& dU,
+                          const TNodeComplexArray& dU2);
+void AccumulateNode4Spread(TLF9KnoopResult& Result, const T4Integer& K, const TNodeComplexArray& dU,
+                           const TNodeComplexArray& dU2);
+
+// Every group of the network in turn: house connections in node order, then the cables in
+// branch order, each solved on Factors with RHS, dU and dU2 as work vectors (sized N + 1).
+// Returns the solver's status (0, or the status of the first solve that failed).
+int32_t SolveLF9Spread(TNetwerk& Netwerk, const TSparseMatrix& Factors, double GenFactor, double LoadFactor,
+                       double Moment, int32_t Jaar, TNodeComplexArray& RHS, TNodeComplexArray& dU,
+                       TNodeComplexArray& dU2);
+
+}  // namespace wexa

@@ -1,0 +1,33 @@
+// Currents of the nine-conductor model from solved conductor voltages: the currents into a
+// branch at both ends with the branch's own active loss, the current vector of an element,
+// and the product and power of a four-conductor block. The load flow, the tap regulation,
+// the spread solves and the fault studies all read currents through here.
+#pragma once
+
+#include "core/calc/model9.h"
+#include "core/engineering/solverarrays.h"
+
+namespace wexa {
+
+// I1, I2: the currents flowing into the branch at its first and second end, conductors
+// 1..CYdimensie (the rest zero), including what the loads and earthings lumped at the two
+// ends take. Verlies: the active power taken by the branch's own series and shunt admittances
+// (W), never that of its end loads. A split branch takes its first-end current from the first
+// section and its second-end current from the second. V is indexed by equation number and
+// V[0] must be zero (an absent conductor reads it).
+void ComputeBranchCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& V, T9Complex& I1, T9Complex& I2,
+                           double& Verlies);
+
+// The current into the element per conductor: its machine, load, PV and battery blocks times
+// the voltages of its conductors, less the current it injects (Iinj). The wind and PV-potential
+// blocks do not take part.
+void ComputeElementVector(const TWexa9Element& Element, const TNodeComplexArray& V, T9Complex& I);
+
+// r = Y·x for a 4x4 block.
+void MultiplyBlock4(const TCY44& Y, const TComplex& x1, const TComplex& x2, const TComplex& x3, const TComplex& x4,
+                    TComplex& r1, TComplex& r2, TComplex& r3, TComplex& r4);
+
+// The complex power the block takes at the four voltages: sum of V·conj(Y·V).
+TComplex BlockPower4(const TCY44& Y, const TComplex& V1, const TComplex& V2, const TComplex& V3, const TComplex& V4);
+
+}  // namespace wexa

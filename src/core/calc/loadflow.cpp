@@ -1,0 +1,432 @@
+#include "core/calc/loadflow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "core/calc/lfassemblage.h"
+#include "core/calc/lfregeling.h"
+#include "core/calc/lfresultaten.h"
+#include "core/calc/lfspreiding.h"
+#include "core/calc/model9bouw.h"
+#include "core/calc/patronen.h"
+#include "core/calc/sparselu.h"
+#include "core/drawing/kleuren.h"
+#include "core/editing/geleidereilanden.h"
+#include "core/engineering/trappenfasen.h"
+#include "core/model/calccontrol.h"
+#include "core/model/calcoptions.h"
+#include "core/model/dwtrafo.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/netwerkkopie.h"
+#include "core/model/omschrijving.h"
+#include "core/model/predicaten.h"
+#include "core/model/resultaten.h"
+#include "core/model/secundair.h"
+#include "core/model/takken.h"
+#include "core/model/types.h"
+#include "platform/numtext.h"
+#include "platform/stringlist.h"
+#include "platform/vertaal.h"
+
+namespace wexa {
+
+namespace loadflow_detail {
+
+// Frees the model on every way out of a run.
+struct TModelGuard {
+  TNetwerk& Netwerk;
+  explicit TModelGuard(TNetwerk& n) : Netwerk(n) {}
+  ~TModelGuard() { VrijGeleidermodel(Netwerk); }
+  TModelGuard(const TModelGuard&) = delete;
+  TModelGuard& operator=(const TModelGuard&) = delete;
+};
+
+void AddLine(TStringList* list, std::string line) {
+  if (list != nullptr) list->Add(std::move(line));
+}
+
+bool IsFinite(const TComplex& z) { return std::isfinite(z.re) && std::isfinite(z.im); }
+
+// Room for the entries the estimate expects, without touching the memory (the lists grow
+// further where objects need more).
+constexpr int64_t MaxReservedEntries = int64_t{1} << 26;
+void Reserve(TSparseComplexArray& Values, TSparseIntegerArray& Rows, TSparseIntegerArray& Cols, int64_t estimate) {
+  const auto n = static_cast<size_t>(std::clamp<int64_t>(estimate + 1, 1, MaxReservedEntries));
+  Values.reserve(n);
+  Rows.reserve(n);
+  Cols.reserve(n);
+}
+
+// The largest change of any conductor voltage; a change that is not a number makes the
+// result not a number (so that it never passes for convergence).
+double LargestChange(const TNodeComplexArray& V, const TNodeComplexArray& Vold) {
+  double largest = 0.0;
+  for (size_t i = 1; i < V.size(); ++i) {
+    const TComplex d = V[i] - Vold[i];
+    const double m2 = d.re * d.re + d.im * d.im;
+    if (!(m2 <= largest)) largest = m2;  // also takes a NaN
+    if (std::isnan(largest)) break;
+  }
+  return std::sqrt(largest);
+}
+
+// Which equations the assembled matrix connects to a phase of a network source.
+std::vector<uint8_t> FedEquations(TNetwerk& Netwerk, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
+                                  const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols) {
+  // The rows' neighbours in compressed form: row r holds adjacent[start[r] .. start[r + 1] - 1].
+  const auto n = static_cast<size_t>(N) + 1;
+  const auto isEdge = [&](size_t k) {
+    return Rows[k] != Cols[k] && (Values[k].re != 0.0 || Values[k].im != 0.0);
+  };
+  std::vector<int32_t> start(n + 1, 0);
+  for (int32_t k = N + 1; k <= NNZ; ++k)
+    if (isEdge(static_cast<size_t>(k))) ++start[static_cast<size_t>(Rows[static_cast<size_t>(k)]) + 1];
+  for (size_t i = 1; i <= n; ++i) start[i] += start[i - 1];
+  std::vector<int32_t> adjacent(static_cast<size_t>(start[n]));
+  std::vector<int32_t> pos(start.begin(), start.end() - 1);
+  for (int32_t k = N + 1; k <= NNZ; ++k) {
+    const auto kk = static_cast<size_t>(k);
+    if (isEdge(kk)) adjacent[static_cast<size_t>(pos[static_cast<size_t>(Rows[kk])]++)] = Cols[kk];
+  }
+  std::vector<uint8_t> fed(n, 0);
+  std::vector<int32_t> stack;
+  const auto feed = [&](int32_t e) {
+    if (e < 1 || e > N || fed[static_cast<size_t>(e)]) return;
+    fed[static_cast<size_t>(e)] = 1;
+    stack.push_back(e);
+  };
+  for (TKnooppunt* node : Netwerk.KnoopLijst) {
+    if (node == nullptr) continue;
+    for (TElement* element : node->ElementLijst)
+      if (GetElementKindCode(element) == ekNetvoeding)
+        if (const TWexa9Element* E = ElementModel(element))
+          for (int32_t c = 1; c <= 3; ++c) feed(E->K[c]);
+  }
+  while (!stack.empty()) {
+    const auto r = static_cast<size_t>(stack.back());
+    stack.pop_back();
+    for (int32_t j = start[r]; j < start[r + 1]; ++j) feed(adjacent[static_cast<size_t>(j)]);
+  }
+  return fed;
+}
+
+template <class K>
+bool Unfed(const std::vector<uint8_t>& fed, const K& k, int32_t c) {
+  return k[c] < 1 || !fed.at(static_cast<size_t>(k[c]));
+}
+
+void CollectUnfed(TNetwerk& Netwerk, const std::vector<uint8_t>& fed, TLF9RunStatus& Status) {
+  for (TKnooppunt* node : Netwerk.KnoopLijst) {
+    if (node == nullptr) continue;
+    if (const TWexa9Node* m = NodeModel(node)) {
+      uint16_t mask = 0;
+      for (int32_t c = 1; c <= 9; ++c)
+        if (Unfed(fed, m->K, c)) mask = static_cast<uint16_t>(mask | (1u << (c - 1)));
+      if (mask != 0) Status.UnfedNodes.emplace_back(node, mask);
+    }
+    for (TElement* element : node->ElementLijst) {
+      const TWexa9Element* E = ElementModel(element);
+      if (E == nullptr) continue;
+      uint16_t mask = 0;
+      for (int32_t c = 1; c <= 9; ++c)
+        if (Unfed(fed, E->K, c)) mask = static_cast<uint16_t>(mask | (1u << (c - 1)));
+      if (mask != 0) Status.UnfedElements.emplace_back(element, mask);
+    }
+  }
+  for (TTak* branch : Netwerk.TakLijst) {
+    const TWexa9Branch* B = BranchModel(branch);
+    if (B == nullptr) continue;
+    uint16_t mask = 0;
+    for (int32_t c = 1; c <= 9; ++c)
+      if (Unfed(fed, B->VanK, c) && Unfed(fed, B->NaarK, c)) mask = static_cast<uint16_t>(mask | (1u << (c - 1)));
+    if (mask != 0) Status.UnfedBranches.emplace_back(branch, mask);
+  }
+}
+
+// Conductors the calculation did not reach count as islands in the colouring too.
+template <class T>
+void MarkUnfed(const std::vector<std::pair<T*, uint16_t>>& list) {
+  for (const auto& [object, mask] : list)
+    for (int32_t c = 1; c <= 9; ++c)
+      if (mask & (1u << (c - 1))) object->WexaEiland[c] = true;
+}
+
+// Live three-winding transformers at modelled nodes: the load flow does not calculate them.
+void WarnThreeWindingTransformers(const TNetwerk& Netwerk, TStringList* Warnings) {
+  for (const TDwTrafo* t : Netwerk.DwTrafoLijst) {
+    if (t == nullptr || !IsThreeWindingTransformerActive(t)) continue;
+    if (NodeModel(t->FirstKnoop) == nullptr && NodeModel(t->SecKnoop) == nullptr && NodeModel(t->ThirdKnoop) == nullptr)
+      continue;
+    AddLine(Warnings, Vertaal("Driewikkelingstransformator wordt niet berekend:") + " " +
+                          DescribeThreeWindingTransformerLong(t));
+  }
+}
+
+struct TRun {
+  TNetwerk& Netwerk;
+  TStringList* Errors;
+  TStringList* Warnings;
+  TLF9RunStatus& Status;
+};
+
+// The run itself, with the model built and guarded by the caller.
+bool RunPasses(TRun& run, int32_t N, double Frequentie, double GeleiderTemperatuur, int32_t Uref, double GenFactor,
+               double LoadFactor, double PVFactor, double PVpotFactor, double LaadpuntPotFactor, double Moment,
+               int32_t Jaar, int32_t OVstatus, double OVFactor, int32_t Motorstatus) {
+  TNetwerk& Netwerk = run.Netwerk;
+  TSparseComplexArray Values;
+  TSparseIntegerArray Rows, Cols;
+  Reserve(Values, Rows, Cols, EstimateMatrixEntries(Netwerk, N));
+  int32_t NNZ = 0;
+  BouwAdmittantiematrix(Netwerk, N, 1, Frequentie, GeleiderTemperatuur, GeleiderTemperatuur, GenFactor, LoadFactor,
+                        PVFactor, PVpotFactor, LaadpuntPotFactor, Moment, Jaar, OVstatus, OVFactor, Motorstatus, true,
+                        false, Values, Rows, Cols, NNZ);
+  for (int32_t k = 1; k <= NNZ; ++k) {
+    if (!IsFinite(Values[static_cast<size_t>(k)])) {
+      AddLine(run.Errors, Vertaal("! Loadflow: Fout in admittantiematrix!"));
+      return false;
+    }
+  }
+  CollectUnfed(Netwerk, FedEquations(Netwerk, N, NNZ, Values, Rows, Cols), run.Status);
+  WarnThreeWindingTransformers(Netwerk, run.Warnings);
+
+  const auto size = static_cast<size_t>(N) + 1;
+  TNodeComplexArray RHS(size), V(size), W(size), Vold(size);
+  SetSourceVoltages(Netwerk, Uref, RHS, Moment);
+  TSparseMatrix factors;
+  int32_t status = SolverOk;
+  double change = 0.0;
+  bool converged = false;
+  for (int32_t pass = 1; pass <= LF9MaxPasses; ++pass) {
+    if (pass >= 2) {
+      UpdateElementAdmittances(Netwerk, pass, Motorstatus, GenFactor, LoadFactor, PVFactor, PVpotFactor, Moment,
+                               Frequentie, V, Values);
+      RegulateTransformerTaps(Netwerk, Uref, V, Moment, Values);
+    }
+    if (pass >= 3) Vold = V;
+    status = FactoriseerEnLos(factors, N, NNZ, Values, Rows, Cols, RHS, V);
+    run.Status.Passes = pass;
+    if (status != SolverOk) break;
+    if (pass >= 3) {
+      change = LargestChange(V, Vold);
+      run.Status.LastChange = change;
+      if (change < LF9Convergence) {
+        converged = true;
+        break;
+      }
+    }
+  }
+  run.Status.SolverStatus = status;
+  if (status != SolverOk) {
+    AddLine(run.Errors, Vertaal("! Loadflow: Fout") + " " + std::to_string(status));
+    return false;
+  }
+  if (!converged) {
+    run.Status.Converged = false;
+    AddLine(run.Warnings, Vertaal("! Loadflow: niet geconvergeerd; laatste spanningswijziging (V):") + " " +
+                              FormatFixed(change, 3));
+  }
+  WriteLF9Results(Netwerk, Motorstatus, V);
+  ClearElementInjections(Netwerk);
+  status = SolveLF9Spread(Netwerk, factors, GenFactor, LoadFactor, Moment, Jaar, RHS, V, W);
+  if (status != SolverOk) {
+    run.Status.SolverStatus = status;
+    AddLine(run.Errors, Vertaal("! Loadflow: Fout") + " " + std::to_string(status));
+    return false;
+  }
+  FinishLF9Results(Netwerk);
+  return true;
+}
+
+}  // namespace loadflow_detail
+
+bool LF9Kern(TNetwerk& Netwerk, bool AlleenDitBlad, double Frequentie, double GeleiderTemperatuur,
+             double WarmteWeerstand, int32_t Uref, double GenFactor, double LoadFactor, double PVFactor,
+             double PVpotFactor, double LaadpuntPotFactor, double Moment, int32_t Jaar, int32_t OVstatus,
+             double OVFactor, int32_t Motorstatus, TStringList* Errors, TStringList* Warnings,
+             TLF9RunStatus* Status) {
+  using namespace loadflow_detail;
+  TLF9RunStatus local;
+  TLF9RunStatus& status = Status != nullptr ? *Status : local;
+  status = TLF9RunStatus{};
+  bool ok = false;
+  try {
+    const TModelGuard guard(Netwerk);
+    int32_t N = 0;
+    BouwGeleidermodel(Netwerk, AlleenDitBlad, ModelElementsLoadFlow, false, WarmteWeerstand, N);
+    if (N == 0) return true;  // nothing to calculate
+    TRun run{Netwerk, Errors, Warnings, status};
+    ok = RunPasses(run, N, Frequentie, GeleiderTemperatuur, Uref, GenFactor, LoadFactor, PVFactor, PVpotFactor,
+                   LaadpuntPotFactor, Moment, Jaar, OVstatus, OVFactor, Motorstatus);
+  } catch (const std::exception& e) {
+    // Unusable data (a model that gives no admittance) or a failure inside the run: a clear
+    // error, never a half result.
+    AddLine(Errors, Vertaal("! Loadflow:") + " " + e.what());
+    ok = false;
+  }
+  if (!ok) {
+    FreeAllResults(Netwerk, {bQ9LF});
+    status.UnfedNodes.clear();
+    status.UnfedElements.clear();
+    status.UnfedBranches.clear();
+  }
+  return ok;
+}
+
+bool IsUnsupportedVectorGroup(const TTrafo& Trafo) {
+  if (Trafo.TrafoType == nullptr) return false;
+  const TSchakeling s1 = Trafo.TrafoType->Schak1;
+  const TSchakeling s2 = Trafo.TrafoType->Schak2;
+  const int32_t klok = Trafo.TrafoType->Klok;
+  const auto in = [klok](std::initializer_list<int32_t> clocks) {
+    return std::find(clocks.begin(), clocks.end(), klok) != clocks.end();
+  };
+  bool supported = false;
+  switch (s1) {
+    case sZ:
+    case sZN: supported = false; break;
+    case sD: supported = s2 != sD; break;
+    case sY:
+    case sYN:
+      switch (s2) {
+        case sD: supported = in({5, 11}); break;
+        case sY:
+        case sYN: supported = in({0, 6}); break;
+        case sZ:
+        case sZN: supported = in({5, 7, 11}); break;
+        case sGeen: supported = true; break;
+      }
+      break;
+    case sGeen: supported = true; break;
+  }
+  return !supported;
+}
+
+bool FindUnsupportedTransformerVectorGroups(const TNetwerk& Netwerk, std::string& Message) {
+  std::vector<std::string> texts;
+  for (const TTak* branch : Netwerk.TakLijst) {
+    if (GetBranchKindCode(branch) != tkTrafo || IsBranchDeleted(branch)) continue;
+    const auto& t = static_cast<const TTrafo&>(*branch);
+    if (!IsUnsupportedVectorGroup(t)) continue;
+    std::string text = VectorGroupText(t.TrafoType->Schak1, t.TrafoType->Schak2, t.TrafoType->Klok);
+    if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(std::move(text));
+  }
+  Message.clear();
+  if (texts.empty()) return false;
+  std::string joined;
+  for (const std::string& t : texts) joined += (joined.empty() ? "" : ", ") + t;
+  if (texts.size() == 1)
+    Message = Vertaal("De transformatorschakeling") + " " + joined + " " + Vertaal("wordt niet ondersteund.");
+  else
+    Message = Vertaal("De transformatorschakelingen") + " " + joined + " " + Vertaal("worden niet ondersteund.");
+  return true;
+}
+
+void MarkSheetObjects(TNetwerk& Netwerk, const TSheet* Sheet) {
+  DetermineConductorIslandsFrom(Netwerk, Sheet);
+  for (TKnooppunt* node : Netwerk.KnoopLijst) {
+    if (node == nullptr) continue;
+    node->LLBool[1] = !IsNodeInConductorIsland(*node, false);
+    for (TElement* element : node->ElementLijst)
+      if (element != nullptr) element->LLBool[1] = !IsElementInConductorIsland(*element, false);
+  }
+  for (TTak* branch : Netwerk.TakLijst) {
+    if (branch == nullptr) continue;
+    branch->LLBool[1] = !IsBranchInConductorIsland(*branch, false);
+    if (!branch->LLBool[1]) continue;
+    if (branch->FirstKnoop != nullptr) branch->FirstKnoop->LLBool[1] = true;
+    if (branch->SecKnoop != nullptr) branch->SecKnoop->LLBool[1] = true;
+  }
+  for (TSecundair* s : Netwerk.SecundairLijst)
+    if (s != nullptr) s->LLBool[1] = !IsSecondaryInConductorIsland(s);
+}
+
+bool BerekenLF9(TNetwerk& Netwerk, const TSheet* Sheet, TLF9Control Control, TCalculationOptions Options,
+                TStringList* Errors, TStringList* Warnings, TLF9RunStatus* Status) {
+  using namespace loadflow_detail;
+  const int32_t m = Control.BelastingOpgaveWijze;
+  if (m == 1 || m == 2) {
+    bool vrij = false, vrijVarierend = false, tijd = false, tijdVarierend = false;
+    int32_t minItems = -1, maxItems = 0;
+    const bool combinable = CheckLoadFlowProfiles(Netwerk, vrij, vrijVarierend, tijd, tijdVarierend, minItems, maxItems);
+    const char* problem = nullptr;
+    if (!combinable)
+      problem = "Tijdgelerateerde profielen en vrije profielen kunnen niet gezamenlijk berekend worden.";
+    else if (tijdVarierend && m != 1)
+      problem = "De profieltijd is niet opgegeven.";
+    else if (vrijVarierend && m != 2)
+      problem = "Het profielitem is niet opgegeven.";
+    else if (vrijVarierend && Control.PatroonItem > minItems)
+      problem = "Het profielitem is te groot.";
+    if (problem != nullptr) {
+      AddLine(Errors, Vertaal(problem));
+      return false;
+    }
+  }
+  std::string message;
+  if (FindUnsupportedTransformerVectorGroups(Netwerk, message)) AddLine(Warnings, message);
+  if (Control.AlleenDitBlad) MarkSheetObjects(Netwerk, Sheet);
+  FreeAllResults(Netwerk, {bQ9LF});
+
+  double GenFactor = 0, LoadFactor = 0, PVFactor = 0, Moment = 0;
+  switch (m) {
+    case 0:
+      GenFactor = Control.OpwekkingSchalingsPercentage / 100.0;
+      LoadFactor = Control.BelastingSchalingsPercentage / 100.0;
+      PVFactor = Control.PVSchalingsPercentage / 100.0;
+      break;
+    case 1:
+      GenFactor = LoadFactor = PVFactor = 1.0;
+      Moment = Control.PatroonTijd;
+      break;
+    case 2:
+      GenFactor = LoadFactor = PVFactor = 1.0;
+      Moment = Control.PatroonItem;
+      break;
+    default:
+      break;
+  }
+  TLF9RunStatus local;
+  TLF9RunStatus& status = Status != nullptr ? *Status : local;
+  if (!LF9Kern(Netwerk, Control.AlleenDitBlad, Options.Frequentie, Options.GeleiderTemperatuur,
+               Options.Wexa_WarmteWeerstand, Control.Uref, GenFactor, LoadFactor, PVFactor,
+               Control.PVpotentieelSchalingsPercentage / 100.0, Control.LaadpuntpotentieelSchalingsPercentage / 100.0,
+               Moment, Control.Jaar, Control.OVstatus, Control.OVSchalingsPercentage / 100.0, Control.Motorstatus,
+               Errors, Warnings, &status))
+    return false;
+
+  CopyQuickLF9Results(Netwerk);
+  delete Netwerk.LF9Result;
+  Netwerk.LF9Result = new TLF9NetwerkResult();
+  Netwerk.LF9Result->Control = Control;
+  Netwerk.LF9Result->CalculationOptions = Options;
+  Netwerk.Resultaten.Include(b9LF);
+
+  ClearResultColours(Netwerk, b9LF);
+  DetermineConductorIslands(Netwerk);
+  MarkUnfed(status.UnfedNodes);
+  MarkUnfed(status.UnfedElements);
+  MarkUnfed(status.UnfedBranches);
+  ColourConductorIslands(Netwerk, b9LF);
+  ColourLF9Results(Netwerk, Control.Ushow);
+  return true;
+}
+
+bool BerekenQuickLF9(TNetwerk& Netwerk, const TSheet* Sheet, bool AlleenDitBlad, int32_t Uref, double GenFactor,
+                     double LoadFactor, double PVFactor, double PVpotFactor, double LaadpuntPotFactor, double Moment,
+                     int32_t Jaar, int32_t OVstatus, double OVFactor, int32_t Motorstatus,
+                     TCalculationOptions Options, TStringList* Errors, TStringList* Warnings,
+                     TLF9RunStatus* Status) {
+  if (AlleenDitBlad) MarkSheetObjects(Netwerk, Sheet);
+  FreeAllResults(Netwerk, {bQ9LF});
+  const bool ok = LF9Kern(Netwerk, AlleenDitBlad, Options.Frequentie, Options.GeleiderTemperatuur,
+                          Options.Wexa_WarmteWeerstand, Uref, GenFactor, LoadFactor, PVFactor, PVpotFactor,
+                          LaadpuntPotFactor, Moment, Jaar, OVstatus, OVFactor, Motorstatus, Errors, Warnings, Status);
+  if (ok) Netwerk.Resultaten.Include(bQ9LF);
+  return ok;
+}
+
+}  // namespace wexa

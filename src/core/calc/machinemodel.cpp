@@ -1,0 +1,274 @@
+#include "core/calc/machinemodel.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/calc/model9.h"
+#include "core/calc/modelfout.h"
+#include "core/calc/profielen.h"
+#include "core/engineering/asynmachine.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/types.h"
+
+namespace wexa {
+
+namespace machinemodel {
+
+void Clear(RMachine& m) { m.CY44 = TCY44{}; }
+
+// y from each phase to the star point.
+void Star(RMachine& m, TComplex y) {
+  Clear(m);
+  for (int i = 1; i <= 3; ++i) {
+    m.CY44[i][i] = y;
+    m.CY44[i][4] = m.CY44[4][i] = -y;
+  }
+  m.CY44[4][4] = 3.0 * y;
+}
+
+// y between phase F and the star point only.
+void SingleBranch(RMachine& m, int F, TComplex y) {
+  Clear(m);
+  if (F < 1 || F > 3) return;
+  m.CY44[F][F] = y;
+  m.CY44[F][4] = m.CY44[4][F] = -y;
+  m.CY44[4][4] = y;
+}
+
+// Draws current only for a voltage common to the three phases.
+void ZeroSequenceShunt(RMachine& m, TComplex y) {
+  Clear(m);
+  for (int i = 1; i <= 3; ++i) {
+    for (int j = 1; j <= 3; ++j) m.CY44[i][j] = y / 3.0;
+    m.CY44[i][4] = m.CY44[4][i] = -y;
+  }
+  m.CY44[4][4] = 3.0 * y;
+}
+
+double NodeUnom(const TElement& e) {
+  if (e.Knooppunt == nullptr) ThrowModelDataError(&e, "het element hangt aan geen knooppunt");
+  const double u = e.Knooppunt->Unom;
+  if (!(u > 0.0) || !std::isfinite(u)) ThrowModelDataError(&e, "de nominale spanning van het knooppunt is 0");
+  return u;
+}
+
+template <class T>
+const T& TypeOf(const TElement& e, const T* type) {
+  if (type == nullptr) ThrowModelDataError(&e, "het element heeft geen type");
+  return *type;
+}
+
+// The impedance model: z = R sqrt(h) + j X h per unit, in ohm at the base of U, stamped as a star
+// or on one phase.
+void ImpedanceBlock(const TElement& e, RMachine& m, double R, double X, int32_t h, double U, int phase = 0) {
+  const TComplex Z = TComplex{R * std::sqrt(static_cast<double>(h)), X * h} * BaseImpedance(U);
+  if (Z.re == 0.0 && Z.im == 0.0) ThrowModelDataError(&e, "de impedantie van de machine is 0");
+  const TComplex y = 1.0 / Z;
+  if (phase == 0)
+    Star(m, y);
+  else
+    SingleBranch(m, phase, y);
+  CheckBlockFinite(m.CY44, &e);
+}
+
+// Nominal balanced phase voltages of U kV between phases, L1 at 0 degrees.
+void NominalVoltages(double U, TComplex& Va, TComplex& Vb, TComplex& Vc) {
+  const double v = U * 1000.0 / std::numbers::sqrt3;
+  Va = TComplex{v, 0.0};
+  Vb = ComputeComplexExp({0.0, -2.0943951}) * v;
+  Vc = ComputeComplexExp({0.0, -4.1887902}) * v;
+}
+
+}  // namespace machinemodel
+
+void MachineImpedanceOnSystemBase(double& R, double& X, double Un, double Ur, double Snom, double r, double x) {
+  const double zr = Ur * Ur / Snom;
+  X = x * zr / BaseImpedance(Un);
+  R = r * zr / BaseImpedance(Un);
+}
+
+void NetworkSourceImpedance(const TNetvoeding& Source, double& R, double& X) {
+  const double Un = machinemodel::NodeUnom(Source);
+  const double z = BasePower / (Source.Sk2nom == 0.0 ? 0.001 : Source.Sk2nom);
+  if (Un > 35.001) {
+    R = 0.0;
+    X = z;
+  } else {
+    X = 0.995 * z;
+    R = std::sqrt(z * z - X * X);
+  }
+}
+
+void SyngenImpedance(const TSyngen& Generator, double& R, double& X) {
+  const TSyngenType& t = machinemodel::TypeOf(Generator, Generator.SyngenType);
+  MachineImpedanceOnSystemBase(R, X, machinemodel::NodeUnom(Generator), t.Unom, t.Snom, t.Rg, t.Xd2sat);
+}
+
+void AsyngenImpedance(const TASynGen& Generator, double& R, double& X) {
+  const TASyngenType& t = machinemodel::TypeOf(Generator, Generator.AsynGenType);
+  const double Z = (t.Unom * t.Unom / (t.IaInom * t.Pnom / t.Cosnom)) / BaseImpedance(machinemodel::NodeUnom(Generator));
+  X = Z / std::sqrt(t.R_X * t.R_X + 1.0);
+  R = X * t.R_X;
+}
+
+void AsynmotImpedance(const TASynMot& Motor, double& R, double& X) {
+  const TASynMotType& t = machinemodel::TypeOf(Motor, Motor.AsynMotType);
+  const double S = t.Pmnom / (t.Rendement / 100.0);
+  const double ratio = Motor.Aansluitwijze == 2 ? Motor.IaInom : t.IaInom;
+  const double Un = machinemodel::NodeUnom(Motor);
+  const double U = t.Eenfasig ? Un / std::numbers::sqrt3 : Un;
+  const double Z = t.Cosnom / (ratio * S) * t.Unom * t.Unom / BaseImpedance(U);
+  X = Z / std::sqrt(t.R_X * t.R_X + 1.0);
+  R = X * t.R_X;
+}
+
+void BuildStiffSourceModel(int32_t h, RMachine& Machine, double Unom, const TKardonObject* Eigenaar) {
+  if (!(Unom > 0.0) || !std::isfinite(Unom))
+    ThrowModelDataError(Eigenaar, "de nominale spanning van het knooppunt is 0");
+  const double b = BasePower / 1000.0;
+  const double X = 0.995 * b;
+  const double R = std::sqrt(b * b - X * X);
+  machinemodel::Star(Machine, 1.0 / (TComplex{R, X * h} * BaseImpedance(Unom)));
+  CheckBlockFinite(Machine.CY44, Eigenaar);
+}
+
+void BuildNetworkSourceModel(const TNetvoeding& Source, int32_t h, RMachine& Machine) {
+  double R = 0.0, X = 0.0;
+  NetworkSourceImpedance(Source, R, X);
+  const TComplex Z = TComplex{R, X * h} * BaseImpedance(machinemodel::NodeUnom(Source));
+  if (Z.re == 0.0 && Z.im == 0.0) ThrowModelDataError(&Source, "de impedantie van de netvoeding is 0");
+  machinemodel::Star(Machine, 1.0 / Z);
+  CheckBlockFinite(Machine.CY44, &Source);
+}
+
+void BuildSyngenFaultModel(const TSyngen& Generator, int32_t h, RMachine& Machine) {
+  double R = 0.0, X = 0.0;
+  SyngenImpedance(Generator, R, X);
+  machinemodel::ImpedanceBlock(Generator, Machine, R, X, h, machinemodel::NodeUnom(Generator));
+}
+
+void BuildSyngenLoadModel(const TSyngen& Generator, RMachine& Machine, double GenFactor, double Moment) {
+  const TSyngenType& t = machinemodel::TypeOf(Generator, Generator.SyngenType);
+  const double Un = machinemodel::NodeUnom(Generator);
+  const double P =
+      ProfileValueInUnit(Generator.Profiel, Generator.Patroon, Generator.Pref, t.Snom * t.Cosnom, t.Snom, Un, Moment);
+  // A generator is a negative load.
+  const double p = -P * GenFactor / 3.0;
+  double q = 0.0;
+  if (Generator.Regeling == sgrQ) {
+    q = -Generator.Qref * GenFactor / 3.0;
+  } else {
+    const double c = Generator.Regeling == sgrCos ? Generator.Cosref : t.Cosnom;
+    if (c == 0.0 || !(std::fabs(c) <= 1.0)) ThrowModelDataError(&Generator, "de arbeidsfactor is 0 of ongeldig");
+    q = p * std::sqrt(1.0 - c * c) / c;
+  }
+  machinemodel::Star(Machine, TComplex{p, -q} / (Un * Un / 3.0));
+  CheckBlockFinite(Machine.CY44, &Generator);
+}
+
+void BuildAsyngenFaultModel(const TASynGen& Generator, int32_t h, RMachine& Machine) {
+  double R = 0.0, X = 0.0;
+  AsyngenImpedance(Generator, R, X);
+  machinemodel::ImpedanceBlock(Generator, Machine, R, X, h, machinemodel::NodeUnom(Generator));
+}
+
+void AsyncGeneratorOperatingBlock(const TASynGen& Generator, TComplex Va, TComplex Vb, double GenFactor,
+                                  double Moment, TComplex Vc, RMachine& Machine, double& Slip, double& PCuRotor,
+                                  double Frequency) {
+  machinemodel::Clear(Machine);
+  const TASyngenType& t = machinemodel::TypeOf(Generator, Generator.AsynGenType);
+  const double Un = machinemodel::NodeUnom(Generator);
+  const double P = ProfileValueInUnit(Generator.Profiel, Generator.Patroon, Generator.Pref, t.Pnom,
+                                      t.Pnom / t.Cosnom, Un, Moment) *
+                   GenFactor;
+  Slip = 0.0;
+  PCuRotor = 0.0;
+  if (P == 0.0) return;
+  double r = 0.0, x = 0.0;
+  if (!AsynchronousMachineImpedances(false, true, r, t.Pnom, t.Unom, 95.0, t.Cosnom, t.Toerental, t.KippKoppel, x,
+                                     Frequency) ||
+      !BuildAsynchronousMachineAdmittance(false, 0, true, P, t.Pnom, t.Unom, 95.0, t.Cosnom, t.Toerental,
+                                          t.KippKoppel, r, x, Va, Vb, Vc, ComplexZero, Machine.CY44, Slip,
+                                          PCuRotor, Frequency))
+    ThrowModelDataError(&Generator, "de gegevens van het type beschrijven geen asynchrone machine");
+  CheckBlockFinite(Machine.CY44, &Generator);
+}
+
+void BuildAsyngenLoadModel(const TASynGen& Generator, RMachine& Machine, double GenFactor, double Moment,
+                           double Frequency) {
+  const TASyngenType& t = machinemodel::TypeOf(Generator, Generator.AsynGenType);
+  TComplex Va, Vb, Vc;
+  machinemodel::NominalVoltages(t.Unom, Va, Vb, Vc);
+  double slip = 0.0, loss = 0.0;
+  AsyncGeneratorOperatingBlock(Generator, Va, Vb, GenFactor, Moment, Vc, Machine, slip, loss, Frequency);
+}
+
+void BuildAsynmotFaultModel(const TASynMot& Motor, int32_t h, RMachine& Machine) {
+  const TASynMotType& t = machinemodel::TypeOf(Motor, Motor.AsynMotType);
+  double R = 0.0, X = 0.0;
+  AsynmotImpedance(Motor, R, X);
+  const double Un = machinemodel::NodeUnom(Motor);
+  if (t.Eenfasig) {
+    machinemodel::Clear(Machine);
+    if (Motor.Fase < 1 || Motor.Fase > 3) return;
+    machinemodel::ImpedanceBlock(Motor, Machine, R, X, h, Un / std::numbers::sqrt3, Motor.Fase);
+  } else {
+    machinemodel::ImpedanceBlock(Motor, Machine, R, X, h, Un);
+  }
+}
+
+void AsyncMotorOperatingBlock(const TASynMot& Motor, TComplex Va, TComplex Vb, double LoadFactor, double Moment,
+                              TComplex Vc, TComplex Vn, RMachine& Machine, double& Slip, double& PCuRotor,
+                              double Frequency) {
+  machinemodel::Clear(Machine);
+  const TASynMotType& t = machinemodel::TypeOf(Motor, Motor.AsynMotType);
+  const double Un = machinemodel::NodeUnom(Motor);
+  const double P =
+      ProfileValueInUnit(Motor.Profiel, Motor.Patroon, Motor.Pmech, t.Pmnom, t.Pmnom / t.Cosnom, Un, Moment) *
+      LoadFactor;
+  Slip = 0.0;
+  PCuRotor = 0.0;
+  if (P == 0.0) return;
+  double r = 0.0, x = 0.0;
+  if (!AsynchronousMachineImpedances(t.Eenfasig, false, r, t.Pmnom, t.Unom, t.Rendement, t.Cosnom, t.Toerental,
+                                     t.KippKoppel, x, Frequency) ||
+      !BuildAsynchronousMachineAdmittance(t.Eenfasig, Motor.Fase, false, P, t.Pmnom, t.Unom, t.Rendement, t.Cosnom,
+                                          t.Toerental, t.KippKoppel, r, x, Va, Vb, Vc, Vn, Machine.CY44, Slip,
+                                          PCuRotor, Frequency))
+    ThrowModelDataError(&Motor, "de gegevens van het type beschrijven geen asynchrone machine");
+  CheckBlockFinite(Machine.CY44, &Motor);
+}
+
+void BuildAsynmotLoadModel(const TASynMot& Motor, RMachine& Machine, double LoadFactor, double Moment,
+                           double Frequency) {
+  TComplex Va, Vb, Vc;
+  machinemodel::NominalVoltages(machinemodel::NodeUnom(Motor), Va, Vb, Vc);
+  double slip = 0.0, loss = 0.0;
+  AsyncMotorOperatingBlock(Motor, Va, Vb, LoadFactor, Moment, Vc, ComplexZero, Machine, slip, loss, Frequency);
+}
+
+void BuildCapacitorModel(const TCondensator& Capacitor, int32_t h, RMachine& Machine, double Frequency) {
+  const double Un = machinemodel::NodeUnom(Capacitor);
+  const double base = Capacitor.Q / (Un * Un);
+  const TPassiefFilter& f = Capacitor.PassiefFilter;
+  TComplex y{0.0, h * base};
+  if (Frequency < f.Frequentie && f.Kwaliteit > 0.0) {
+    if (!(Frequency > 0.0)) ThrowModelDataError(&Capacitor, "de netfrequentie is 0");
+    // A filter tuned to n times the network frequency.
+    const double n = f.Frequentie / Frequency;
+    y = TComplex{n * n - 1.0, 0.0} / TComplex{n / f.Kwaliteit, h - n * n / h} * base;
+  }
+  machinemodel::Star(Machine, y);
+  CheckBlockFinite(Machine.CY44, &Capacitor);
+}
+
+void BuildEarthingTransformerModel(const TNultrafo& Transformer, int32_t h, RMachine& Machine) {
+  const TNulTrafoType& t = machinemodel::TypeOf(Transformer, Transformer.NulTrafoType);
+  const TComplex z{std::sqrt(static_cast<double>(h)) * t.R0, h * t.X0};
+  const TComplex y = z.re == 0.0 && z.im == 0.0 ? TComplex{Ymax, Ymax} : 1.0 / z;
+  machinemodel::ZeroSequenceShunt(Machine, y);
+  CheckBlockFinite(Machine.CY44, &Transformer);
+}
+
+}  // namespace wexa

@@ -1,0 +1,67 @@
+// Network sources, synchronous and asynchronous machines, shunt capacitors and earthing
+// transformers in the nine-conductor model: a 4x4 admittance block over L1, L2, L3 and the
+// element's star point. Impedance models give the subtransient or locked-rotor impedance
+// (fault studies, a starting motor); operating models give the admittance at the
+// load-flow operating point.
+//
+// Every routine clears the block first. Data that give no finite admittance (no type, a
+// node voltage, rated power or power factor of 0) throw EWexaError naming the
+// element. Frequency is the calculation options' network frequency.
+#pragma once
+
+#include <cstdint>
+
+#include "core/model/complex.h"
+
+namespace wexa {
+
+struct RMachine;
+struct TKardonObject;
+struct TNetvoeding;
+struct TSyngen;
+struct TASynGen;
+struct TASynMot;
+struct TCondensator;
+struct TNultrafo;
+
+// A source of 1000 MVA at the node voltage Unom (kV); Eigenaar names it in an error.
+void BuildStiffSourceModel(int32_t h, RMachine& Machine, double Unom, const TKardonObject* Eigenaar = nullptr);
+void BuildNetworkSourceModel(const TNetvoeding& Source, int32_t h, RMachine& Machine);
+
+void BuildSyngenFaultModel(const TSyngen& Generator, int32_t h, RMachine& Machine);
+// The starting admittance at the operating point: P from the profile or pattern times the
+// generation factor; Q from the power factor (Cosref, or the type's Cosnom under voltage
+// control), or the set reactive power Qref times the generation factor under Q control.
+void BuildSyngenLoadModel(const TSyngen& Generator, RMachine& Machine, double GenFactor, double Moment);
+
+void BuildAsyngenFaultModel(const TASynGen& Generator, int32_t h, RMachine& Machine);
+// The operating block at nominal balanced voltages of the type; slip and rotor loss are not
+// kept.
+void BuildAsyngenLoadModel(const TASynGen& Generator, RMachine& Machine, double GenFactor, double Moment,
+                           double Frequency);
+// The operating block at the conductor voltages Va, Vb, Vc (volts, star point at 0).
+void AsyncGeneratorOperatingBlock(const TASynGen& Generator, TComplex Va, TComplex Vb, double GenFactor,
+                                  double Moment, TComplex Vc, RMachine& Machine, double& Slip, double& PCuRotor,
+                                  double Frequency);
+
+// The locked-rotor block; a single-phase motor sits between its Fase and its star point
+// (a Fase outside 1..3 gives a zero block).
+void BuildAsynmotFaultModel(const TASynMot& Motor, int32_t h, RMachine& Machine);
+void BuildAsynmotLoadModel(const TASynMot& Motor, RMachine& Machine, double LoadFactor, double Moment,
+                           double Frequency);
+void AsyncMotorOperatingBlock(const TASynMot& Motor, TComplex Va, TComplex Vb, double LoadFactor, double Moment,
+                              TComplex Vc, TComplex Vn, RMachine& Machine, double& Slip, double& PCuRotor,
+                              double Frequency);
+
+void BuildCapacitorModel(const TCondensator& Capacitor, int32_t h, RMachine& Machine, double Frequency);
+void BuildEarthingTransformerModel(const TNultrafo& Transformer, int32_t h, RMachine& Machine);
+
+// Per-unit R and X on the model's base power at the element's node voltage.
+void NetworkSourceImpedance(const TNetvoeding& Source, double& R, double& X);
+void SyngenImpedance(const TSyngen& Generator, double& R, double& X);
+void AsyngenImpedance(const TASynGen& Generator, double& R, double& X);
+void AsynmotImpedance(const TASynMot& Motor, double& R, double& X);
+// r and x per unit on the machine's rating (Ur kV, Snom MVA) to the base at Un (kV).
+void MachineImpedanceOnSystemBase(double& R, double& X, double Un, double Ur, double Snom, double r, double x);
+
+}  // namespace wexa

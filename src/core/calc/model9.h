@@ -1,0 +1,229 @@
+// The nine-conductor calculation model: the objects one calculation run hangs on the
+// network's nodes, branches and elements (first DevObject slot), with their equation
+// numbers, admittance blocks and the matrix entry index of every block entry.
+//
+// Conductor positions everywhere in the model: 1 L1, 2 L2, 3 L3, 4 N, 5 PE, 6..9 H1..H4
+// (four-conductor blocks: L1, L2, L3 and N or the star point). An equation number 0 means
+// the conductor is absent (nothing is stamped for it); equal numbers mean joined conductors.
+// A matrix entry index 0 means nothing was stamped for that block entry.
+//
+// The records are plain data, zero at creation; every operation on them lives in the
+// builder and the branch and element models. The result quantities the load flow writes
+// from this model keep the entries -1..2 of their result classes (lower bound, value, upper
+// bound, spread sum) in calculation code too.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/engineering/solverarrays.h"
+#include "core/model/kardonobject.h"
+#include "platform/array.h"
+
+namespace wexa {
+
+// ---- Fixed arrays (checked on every access) ----
+
+using T9Integer = Array<int32_t, 1, 9>;       // equation number per conductor
+using T9Complex = Array<TComplex, 1, 9>;      // one complex value per conductor
+using T99Integer = Array<T9Integer, 1, 9>;    // matrix entry index per entry of a 9x9 block
+using T4Integer = Array<int32_t, 1, 4>;       // equation numbers of L1, L2, L3, N
+using T4Complex = Array<TComplex, 1, 4>;
+using T44Integer = Array<T4Integer, 1, 4>;    // matrix entry index per entry of a 4x4 block
+using T04Integer = Array<int32_t, 0, 4>;      // protection conductors: [0] N, [1..4] phases or H1..H4
+// Entry indices of the four blocks of a branch, laid out as T22CY99: [row side][column side][row][column].
+using T22Integer99 = Array<Array<T99Integer, 1, 2>, 1, 2>;
+
+// One admittance per load behaviour (bgI, bgS, bgY), and the two voltage-dependent ones.
+using TGedragComplex = Array<TComplex, bgI, bgY>;
+using TGedragActComplex = Array<TComplex, bgI, bgS>;
+
+// Conductor positions by name.
+inline constexpr int32_t gcL1 = 1;
+inline constexpr int32_t gcL2 = 2;
+inline constexpr int32_t gcL3 = 3;
+inline constexpr int32_t gcN = 4;
+inline constexpr int32_t gcPE = 5;
+inline constexpr int32_t gcH1 = 6;
+inline constexpr int32_t gcH4 = 9;
+
+// The admittance of an ideal connection (a closed switch, a solid earthing, a pass-through
+// conductor), siemens; a resistance below 1 / Ymax counts as such a connection.
+inline constexpr double Ymax = 100000.0;
+inline constexpr TComplex YmaxComplex{Ymax, 0.0};
+
+struct TWexaProtectionSituation;
+
+// ---- Records ----
+
+// A load's 9x9 block and its admittances (loads, house connections, the two ends of a
+// cable with loads along it).
+struct RLoad {
+  TCY99 CY99{};
+  T99Integer M{};
+  // From phase a, b, c and from H1..H4 to N, and between two phases, at nominal voltage.
+  TGedragComplex Ya{};
+  TGedragComplex Yb{};
+  TGedragComplex Yc{};
+  TGedragComplex Yh1{};
+  TGedragComplex Yh2{};
+  TGedragComplex Yh3{};
+  TGedragComplex Yh4{};
+  TGedragComplex Yab{};
+  TGedragComplex Yac{};
+  TGedragComplex Ybc{};
+  // The working admittances of the constant-current and constant-power parts, renewed per pass.
+  TGedragActComplex Ya_act{};
+  TGedragActComplex Yb_act{};
+  TGedragActComplex Yc_act{};
+  TGedragActComplex Yh1_act{};
+  TGedragActComplex Yh2_act{};
+  TGedragActComplex Yh3_act{};
+  TGedragActComplex Yh4_act{};
+  TGedragActComplex Yab_act{};
+  TGedragActComplex Yac_act{};
+  TGedragActComplex Ybc_act{};
+};
+
+// A source's or machine's 4x4 block.
+struct RMachine {
+  TCY44 CY44{};
+  T44Integer M{};
+  double Slip{};      // fraction
+  double PCuRotor{};  // rotor copper loss
+  // Working values of a synchronous generator's voltage regulation; the load flow keeps the
+  // reactive power of the previous pass in Q1.
+  double U0{};
+  double U1{};
+  double Q0{};
+  double Q1{};
+};
+
+// An inverter's 4x4 block (PV, wind).
+struct RPVW {
+  TCY44 CY44{};
+  T44Integer M{};
+  TComplex Ya{};  // phase to N at the present operating point
+  TComplex Yb{};
+  TComplex Yc{};
+  double Uuit{};  // kV between phases; 0 = no overvoltage switch-off
+  bool aan{};     // in operation
+  TComplex Ya_act{};  // what is stamped: the above when aan, else 0
+  TComplex Yb_act{};
+  TComplex Yc_act{};
+  double InverterRendement{};  // percent
+};
+
+// A battery's 4x4 block.
+struct RAccu {
+  TCY44 CY44{};
+  T44Integer M{};
+  TComplex Ya{};
+  TComplex Yb{};
+  TComplex Yc{};
+  TComplex Ya_act{};
+  TComplex Yb_act{};
+  TComplex Yc_act{};
+};
+
+// ---- Model objects ----
+
+// A node of the network: all nine conductors (numbers may coincide).
+struct TWexa9Node {
+  T9Integer K{};
+  T9Complex CY{};  // shunt admittance of each conductor to remote earth, siemens
+};
+
+// The four-conductor node of a house connection's PV or wind inverter.
+struct TWexa4Node {
+  T4Integer K{};
+  T4Complex CY{};
+};
+
+// A switching protection between a node side and a branch or element side. A closed
+// conductor c is Ymax between Van[c] and Naar[c].
+struct TWexaProtection {
+  TKardonObject* WexaObject{};                   // reference: the fuse, breaker, cable or house connection
+  TSmeltveiligheidType* SmeltveiligheidType{};   // reference, nil when there is none
+  TStroomType* StroomType{};                     // reference, nil when there is none
+  TSpanningType* SpanningType{};                 // reference, nil when there is none
+  double Ie{};  // residual-current trip current, A; above 0 the neutral is switched too
+  double Te{};  // its trip time, s
+  bool Driefasig{};
+  T04Integer Van{};   // node side: [1..3] L1..L3 and [0] N, or [1..4] H1..H4
+  T04Integer Naar{};  // branch or element side, same slots, numbers of their own
+  int32_t N{};        // the neutral at the protection's place (node side)
+  Array<Array<int32_t, 1, 2>, 0, 4> M{};  // entry indices of (Van,Naar) and (Naar,Van) per conductor
+  Array<bool, 0, 4> Uit{};                 // opened by a trip
+  std::vector<TWexaProtectionSituation*> Situations;  // owned
+};
+
+// One state of a protection during a fault sequence (filled by the fault engines).
+struct TWexaProtectionSituation {
+  Array<double, 0, 4> Stroom{};
+  Array<double, 1, 4> Spanning{};
+  Array<double, 0, 4> k{};
+  Array<double, 0, 4> dTuit_I{};
+  Array<double, 1, 4> dTuit_U{};
+  Array<double, 0, 4> dTuit{};
+  Array<double, 1, 4> Everwarming_eind{};
+  Array<Array<double, 1, 3>, 0, 4> v_I{};
+  Array<Array<double, 1, 3>, 0, 4> Positie_eind_I{};
+  Array<Array<double, 1, 2>, 1, 4> v_U{};
+  Array<Array<double, 1, 2>, 1, 4> Positie_eind_U{};
+};
+
+// A modelled branch of any kind (and a house connection's cable).
+struct TWexa9Branch {
+  T9Integer VanK{};   // conductors at the first end (behind a protection there)
+  T9Integer NaarK{};  // at the second end
+  int32_t AardK{};    // transformers: where the earthing resistance meets remote earth; 0 none
+  TWexaProtection* FirstProt{};     // owned
+  TWexaProtection* SecProt{};       // owned
+  TWexaProtection* First_h_Prot{};  // owned; cables: the H1..H4 protection at the first end
+  TWexaProtection* Sec_h_Prot{};    // owned
+  T22CY99 _22CY99{};
+  T22Integer99 M22{};
+  // Leading conductors the blocks fill and later code reads: 9 or 5; 0 for a connection.
+  int32_t CYdimensie{};
+  double Inom{};    // phase conductors, A
+  double Inom_n{};  // neutral
+  double Inom_a{};  // protective earth
+  double Inom_h{};  // auxiliary conductors
+  RLoad FirstLoad{};  // loads along a cable, lumped at the first end
+  RLoad SecLoad{};
+  T9Complex FirstEarthingY{};  // house earthings along a cable, lumped at the first end
+  T9Complex SecEarthingY{};
+  bool Splitted{};
+  double SplitFractie{};  // of the length from the first end
+  T9Integer SplitK{};
+  // When split: [0] first end to the split point, [1] split point to the second end.
+  std::vector<T22CY99> Split_22CY99;
+};
+
+// A modelled element. Slots 5..9 of K are 0 except for house connections.
+struct TWexa9Element {
+  T9Integer K{};
+  TWexaProtection* Prot{};        // owned
+  TWexa9Node* NodeVoor{};         // owned; house connection: house end of its cable
+  TWexa9Node* NodeAchter{};       // owned; behind the main protection
+  TWexa4Node* NodePV{};           // owned
+  TWexa4Node* NodeWind{};         // owned
+  TWexa9Branch* Branch{};         // owned; the connection cable, VanK network side, NaarK NodeVoor
+  TWexaProtection* HouseProt{};   // owned; between NodeVoor and NodeAchter
+  double MachinePnom{};
+  RMachine Machine{};
+  RLoad Load{};
+  RPVW PV{};
+  RPVW Wind{};
+  RAccu Accu{};
+  RPVW PVpotentieel{};
+  T9Complex Iinj{};  // injected current per conductor, A
+};
+
+// The model object of a network object, nil when it has none.
+TWexa9Node* NodeModel(const TKnooppunt* node);
+TWexa9Branch* BranchModel(const TTak* branch);
+TWexa9Element* ElementModel(const TElement* element);
+
+}  // namespace wexa

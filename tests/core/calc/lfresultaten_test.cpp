@@ -1,0 +1,195 @@
+// The pieces of the load-flow results that stand on their own: the spread bounds, the supply
+// limits, the vector groups the transformer model refuses, and the colouring and counting of
+// results against the options' limits.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "core/calc/lfresultaten.h"
+#include "core/calc/loadflow.h"
+#include "core/model/options.h"
+#include "core/model/resultaten.h"
+#include "lftestnet.h"
+
+namespace wexa {
+namespace {
+
+using lf_test::TLFNet;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+struct TBoundCase {
+  TComplex X, sum, upper, lower;
+};
+class SpreadBounds : public testing::TestWithParam<TBoundCase> {};
+
+TEST_P(SpreadBounds, UpperIsTheFarEndAndLowerTheNearestPoint) {
+  const TBoundCase& c = GetParam();
+  Array<TComplex, -1, 2> q{};
+  q[0] = c.X;
+  q[2] = c.sum;
+  ApplySpreadBounds(q);
+  EXPECT_NEAR(q[1].re, c.upper.re, 1e-12);
+  EXPECT_NEAR(q[1].im, c.upper.im, 1e-12);
+  EXPECT_NEAR(q[-1].re, c.lower.re, 1e-12);
+  EXPECT_NEAR(q[-1].im, c.lower.im, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpreadBounds,
+                         testing::Values(TBoundCase{{230, 0}, {0, 0}, {230, 0}, {230, 0}},
+                                         TBoundCase{{230, 0}, {100, 0}, {240, 0}, {220, 0}},
+                                         // an imaginary root: equal moduli, the segment passes 1 + j0
+                                         TBoundCase{{1, 0}, {-4, 0}, {1, 2}, {1, 0}},
+                                         // a segment through zero
+                                         TBoundCase{{5, 0}, {64, 0}, {13, 0}, {0, 0}}));
+
+TEST(SupplyLimits, PhaseAndLineVoltagesAgainstEightyAndHundredTwentyPercent) {
+  struct Case {
+    double modulus;
+    bool phaseLow, phaseHigh, lineLow, lineHigh;
+  } cases[] = {
+      {184.7, true, false, true, false},   {184.8, false, false, true, false}, {277.1, false, false, true, false},
+      {277.2, false, true, true, false},   {319.9, false, true, true, false},  {320.1, false, true, false, false},
+      {480.1, false, true, false, true},   {kNaN, true, true, true, true},
+  };
+  for (const Case& c : cases) {
+    const TComplex U{0.0, c.modulus};  // the modulus counts, not the angle
+    EXPECT_EQ(IsPhaseVoltageLow(U, 0.4), c.phaseLow) << c.modulus;
+    EXPECT_EQ(IsPhaseVoltageHigh(U, 0.4), c.phaseHigh) << c.modulus;
+    EXPECT_EQ(IsLineVoltageLow(U, 0.4), c.lineLow) << c.modulus;
+    EXPECT_EQ(IsLineVoltageHigh(U, 0.4), c.lineHigh) << c.modulus;
+  }
+}
+
+TEST(VectorGroups, OnlyTheGroupsTheModelBuildsAreSupported) {
+  TLFNet t;
+  TTrafo* trafo = t.Transformer(t.Node(10), t.Node(0.4));
+  struct Case {
+    TSchakeling s1, s2;
+    int8_t klok;
+    bool unsupported;
+  } cases[] = {
+      {sD, sD, 0, true},    {sY, sZ, 1, true},     {sY, sD, 1, true},     {sY, sD, 11, false}, {sYN, sD, 5, false},
+      {sYN, sYN, 0, false}, {sY, sY, 6, false},    {sY, sZ, 7, false},    {sD, sYN, 5, false}, {sD, sYN, 3, false},
+      {sZ, sD, 0, true},    {sGeen, sD, 1, false}, {sY, sGeen, 3, false}, {sYN, sY, 5, true},
+  };
+  for (const Case& c : cases) {
+    trafo->TrafoType->Schak1 = c.s1;
+    trafo->TrafoType->Schak2 = c.s2;
+    trafo->TrafoType->Klok = c.klok;
+    EXPECT_EQ(IsUnsupportedVectorGroup(*trafo), c.unsupported) << int(c.s1) << " " << int(c.s2) << " " << int(c.klok);
+  }
+}
+
+TEST(VectorGroups, TheWarningNamesEachGroupOnce) {
+  TLFNet t;
+  TKnooppunt* mv = t.Node(10);
+  const auto add = [&](TSchakeling s1, TSchakeling s2, int8_t klok) {
+    TTrafo* tr = t.Transformer(mv, t.Node(0.4));
+    tr->TrafoType->Schak1 = s1;
+    tr->TrafoType->Schak2 = s2;
+    tr->TrafoType->Klok = klok;
+  };
+  std::string message = "old";
+  add(sD, sYN, 5);
+  EXPECT_FALSE(FindUnsupportedTransformerVectorGroups(*t.net, message));
+  EXPECT_EQ(message, "");
+  add(sY, sZ, 1);
+  add(sY, sZ, 1);
+  ASSERT_TRUE(FindUnsupportedTransformerVectorGroups(*t.net, message));
+  EXPECT_EQ(message, "De transformatorschakeling Yz1 wordt niet ondersteund.");
+  add(sD, sD, 0);
+  ASSERT_TRUE(FindUnsupportedTransformerVectorGroups(*t.net, message));
+  EXPECT_EQ(message, "De transformatorschakelingen Yz1, Dd0 worden niet ondersteund.");
+}
+
+// A node with a load and a cable carrying full results made by hand, coloured against the
+// default limits (207 .. 253 V).
+struct TColourCase : testing::Test {
+  TLFNet t;
+  TKnooppunt* node = t.Node(0.4);
+  TKnooppunt* other = t.Node(0.4);
+  TKabel* cable = t.Cable(node, other, 50);
+  TBelasting* load = t.Load(node, bgY, 0.001, 0, 0, 0);
+  TColourCase() {
+    CreateProgramOptions();
+    ProgramOptions->LaagKleur = 1;
+    ProgramOptions->HoogKleur = 2;
+    ProgramOptions->HogerKleur = 3;
+    ProgramOptions->AlertKleur = 4;
+    t.net->LF9Result = new TLF9NetwerkResult();
+    t.net->LF9Result->CalculationOptions = lf_test::TestOptions();
+    for (TKardonObject* o : std::initializer_list<TKardonObject*>{node, other, cable, load}) o->Resultaten.Include(b9LF);
+    node->LF9Result = NodeAt(230);
+    other->LF9Result = NodeAt(230);
+    load->LF9Result = new TLF9ElementResult();
+    load->LF9Result->U = NodeAt(230);
+    cable->LF9Result = new TLF9TakResult();
+    cable->LF9Result->U1 = NodeAt(230);
+    cable->LF9Result->U2 = NodeAt(230);
+  }
+  ~TColourCase() override { FreeProgramOptions(); }
+  static TLF9KnoopResult* NodeAt(double U) {
+    auto* r = new TLF9KnoopResult();
+    for (TLF9Waarde* q : {&r->Uan, &r->Ubn, &r->Ucn})
+      for (int k = -1; k <= 1; ++k) (*q)[k] = {U, 0};
+    return r;
+  }
+  void Colour(int32_t Ushow) { ColourLF9Results(*t.net, Ushow); }
+  const TLF9NetwerkResult& Counts() const { return *t.net->LF9Result; }
+};
+
+TEST_F(TColourCase, NodeVoltagesByTheShownEntry) {
+  node->LF9Result->Ubn[-1] = {200, 0};
+  node->LF9Result->Ucn[1] = {260, 0};
+  Colour(0);
+  EXPECT_EQ(node->ResultKleuren[b9LF], 0u);
+  EXPECT_EQ(Counts().NOnderspanning, 0);
+  Colour(-1);
+  EXPECT_EQ(node->ResultKleuren[b9LF], 1u);
+  EXPECT_EQ(Counts().NOnderspanning, 1);
+  Colour(1);
+  EXPECT_EQ(node->ResultKleuren[b9LF], 2u);
+  EXPECT_EQ(Counts().NOverspanning, 1);
+  EXPECT_EQ(Counts().NOnderspanning, 0);
+}
+
+TEST_F(TColourCase, VoltagesFarOutsideCountAsNoVoltageAtAll) {
+  node->LF9Result->Uan[0] = {103.4, 0};  // half of 207 or less: a dead conductor, not an undervoltage
+  other->LF9Result->Uan[0] = {506.0, 0};
+  Colour(0);
+  EXPECT_EQ(Counts().NOnderspanning, 0);
+  EXPECT_EQ(Counts().NOverspanning, 0);
+  other->LF9Result->Uan[0] = {kNaN, 0};
+  Colour(0);
+  EXPECT_EQ(Counts().NOnderspanning, 1);
+  EXPECT_EQ(Counts().NOverspanning, 1);
+}
+
+TEST_F(TColourCase, LoadingAboveHundredAndAHalfPercentAndLaterRulesWin) {
+  cable->LF9Result->Belastinggraad[1] = 100.5;
+  load->LF9Result->Belastinggraad[1] = 100.6;
+  load->LF9Result->InverterUit = true;
+  Colour(0);
+  EXPECT_EQ(cable->ResultKleuren[b9LF], 0u);
+  EXPECT_EQ(load->ResultKleuren[b9LF], 2u);  // overloaded beats the inverter alert
+  EXPECT_EQ(Counts().NOverbelastingObject, 1);
+  cable->LF9Result->Belastinggraad[1] = kNaN;
+  Colour(0);
+  EXPECT_EQ(Counts().NOverbelastingObject, 2);
+}
+
+TEST_F(TColourCase, SupplyFlagsAreCountedAndColoured) {
+  load->LF9Result->Ondervoed = true;
+  cable->LF9Result->Overvoed = true;
+  Colour(0);
+  EXPECT_EQ(Counts().NOndervoed, 1);
+  EXPECT_EQ(Counts().NOvervoed, 1);
+  EXPECT_EQ(load->ResultKleuren[b9LF], 1u);
+  EXPECT_EQ(cable->ResultKleuren[b9LF], 2u);
+}
+
+}  // namespace
+}  // namespace wexa
