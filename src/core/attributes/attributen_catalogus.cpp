@@ -1,5 +1,6 @@
 #include "core/attributes/attributen_catalogus.h"
 
+#include "core/attributes/attributen_elementen.h"
 #include "core/attributes/attributen_objecten.h"
 #include "core/model/kardonobject.h"
 
@@ -11,6 +12,11 @@ void BuildAttributeCatalogue(TAttribuutCatalogus& catalogue) {
   for (uint8_t kind : {tkLink, tkKabel, tkTrafo, tkSpecialTrafo, tkSmoorSpoel}) {
     TAttribuutObject object{};
     if (AttributeObjectOfBranchKind(kind, object)) BuildBranchAttributeTree(catalogue.Boom(object), kind);
+  }
+  for (uint8_t kind : {ekNetvoeding, ekSyngen, ekASynGen, ekASynMot, ekBelasting, ekCondensator, ekNultrafo,
+                       ekAansluiting, ekAccu, ekPV}) {
+    TAttribuutObject object{};
+    if (AttributeObjectOfElementKind(kind, object)) BuildElementAttributeTree(catalogue.Boom(object), kind);
   }
   BuildTextAttributeTree(catalogue.Boom(aoTekst));
   BuildFrameAttributeTree(catalogue.Boom(aoKader));
