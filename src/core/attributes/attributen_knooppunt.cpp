@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/attributes/attributen.h"
+#include "core/attributes/attributen_elementen.h"
 #include "core/attributes/attributen_objecten.h"
 #include "core/calc/reducties.h"
 #include "core/engineering/secundairhulp.h"
@@ -88,16 +89,7 @@ void BuildNodeAttributeTree(TAttribuutBoom& tree) {
     b.Item(row.number, row.caption, AttrVast, row.width, 1, "V");
   }
 
-  b.Groep(Vertaal("Aanrakingsveiligheid"), bWexa);
-  b.Item(241, Vertaal("Ifout"), AttrVast, 5, 0, "A");
-  b.Item(242, Vertaal("Ufout"), AttrVast, 5, 0, "V");
-  b.Item(243, Vertaal("Umens"), AttrVast, 5, 0, "V");
-  b.Item(244, Vertaal("Imens"), AttrVast, 5, 0, "mA");
-  b.Item(245, Vertaal("tmax"), AttrVast, 6, 3, "s");
-  b.Item(246, Vertaal("tuit"), AttrVast, 7, 3, "s");
-  b.Item(247, Vertaal("Aanrakingsveilig"), AttrJaNee, 4);
-  b.Item(248, Vertaal("tvrij"), AttrVast, 6, 3, "s");
-  b.Item(249, Vertaal("Onderbreking"), AttrTekst, 7, 0, Vertaal("veilig"));
+  AddTouchSafetyAttributes(b);
 
   b.Groep(Vertaal("Kortsluiting"), bKRT);
   b.Item(261, "tk", AttrVast, 7, 3, "s");
@@ -191,58 +183,7 @@ void NetworkLoadingValue(const TKnooppunt& node, const TAttribuutBeschrijving& d
 
 // The touch-voltage rows 241..249: the first situation of the node as fault location.
 void TouchVoltageValue(const TKnooppunt& node, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
-  const TWexaKnoopResult* r = AvailableResult(node, node.WexaResult, d, v);
-  if (r == nullptr) return;
-  const bool faultLocation = node.Storingen[bWexa] != 0;
-  const int32_t n = d.Roepnummer;
-  if (n >= 241 && n <= 246) {
-    // A result without situations has nothing to show in these rows.
-    if (!SetAttributeAvailable(!r->Situaties.empty() && r->Situaties.front() != nullptr, v)) return;
-    const TWexaSituatie& s = *r->Situaties.front();
-    switch (n) {
-      case 241:
-        if (SetAttributeAvailable(faultLocation, v)) v.RealValue = s.Ifout;
-        break;
-      case 242: v.RealValue = s.Ufout; break;
-      case 243: v.RealValue = s.Umens; break;
-      case 244: v.RealValue = s.Imens; break;
-      case 245:
-        if (s.PureTmax > 10) {
-          v.NotAvailableString = "> 10";
-          v.Available = false;
-        } else {
-          v.RealValue = s.PureTmax;
-        }
-        break;
-      case 246:
-        if (s.BevObject == nullptr) {
-          v.NotAvailableString = "\u00BB";
-          v.Available = false;
-        } else {
-          v.RealValue = s.BevTuit;
-        }
-        break;
-      default: break;
-    }
-    return;
-  }
-  switch (n) {
-    case 247: v.BoolValue = r->Veilig; break;
-    case 248:
-      if (!SetAttributeAvailable(faultLocation, v)) break;
-      if (r->Tvrij > 0) {
-        v.RealValue = r->Tvrij;
-      } else {
-        v.NotAvailableString = "\u00BB";
-        v.Available = false;
-      }
-      break;
-    case 249:
-      if (SetAttributeAvailable(r->NOnderbreking > 0, v))
-        v.StringValue = std::to_string(r->NOnderbreekVeilig) + "/" + std::to_string(r->NOnderbreking);
-      break;
-    default: break;
-  }
+  TouchSafetyResultValue(node, node.WexaResult, d, v);
 }
 
 // A voltage difference in percent of a reference voltage; not available without a nominal voltage.
