@@ -98,12 +98,13 @@ void RunLoadFlow(benchmark::State& state) {
   state.counters["peak_MB"] = PeakMemoryMB();
 }
 
-// About 1,000 and 10,000 nodes; second argument 1 for houses of a load type.
+// About 1,000 and 10,000 nodes; second argument 1 for houses of a load type. The spread of
+// load-type houses costs one solve and one pass over the network per house, so it grows with
+// the square of the network: the 10,000-node case with load-type houses is left out (minutes).
 BENCHMARK(RunLoadFlow)
     ->Args({8, 0})
     ->Args({80, 0})
     ->Args({8, 1})
-    ->Args({80, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

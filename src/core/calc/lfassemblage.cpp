@@ -2,6 +2,8 @@
 // stamped into one entry list, with the entry index of every block entry kept in the model.
 #include "core/calc/lfassemblage.h"
 
+#include "core/engineering/impedanties.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -342,16 +344,18 @@ void TAssembly::ModelCable(TKabel& cable, TWexa9Branch& B) {
   if (part == nullptr || part->Kabeltype == nullptr) ThrowModelDataError(&cable, "kabel zonder kabeldeel of kabeltype");
   const double U1 = cable.FirstKnoop != nullptr ? cable.FirstKnoop->Unom : 0.0;
   const double U2 = cable.SecKnoop != nullptr ? cable.SecKnoop->Unom : 0.0;
-  const TKabeltype& type = *part->Kabeltype;
-  BuildCableModel(type, h, B._22CY99, part->Lengte, U1, Frequency, ThickCableTemp, ThinCableTemp, B.CYdimensie,
-                  &cable);
+  // Every part of the cable counts, in series and with its parallel cables: modelling the
+  // first part alone would give a cable of two types the impedance of one.
+  const double length = GetCableLength(cable);
+  BuildCableSectionModel(cable, 0.0, length, h, B._22CY99, U1, Frequency, ThickCableTemp, ThinCableTemp,
+                         B.CYdimensie);
   if (B.Splitted) {
     if (B.Split_22CY99.size() < 2) B.Split_22CY99.resize(2);
     int32_t dim = 0;
-    BuildCableModel(type, h, B.Split_22CY99[0], part->Lengte * B.SplitFractie, U1, Frequency, ThickCableTemp,
-                    ThinCableTemp, dim, &cable);
-    BuildCableModel(type, h, B.Split_22CY99[1], (1.0 - B.SplitFractie) * part->Lengte, U2, Frequency,
-                    ThickCableTemp, ThinCableTemp, dim, &cable);
+    const double at = length * B.SplitFractie;
+    BuildCableSectionModel(cable, 0.0, at, h, B.Split_22CY99[0], U1, Frequency, ThickCableTemp, ThinCableTemp, dim);
+    BuildCableSectionModel(cable, at, length, h, B.Split_22CY99[1], U2, Frequency, ThickCableTemp, ThinCableTemp,
+                           dim);
   }
   RLoad first, sec;
   const auto add = [&] {

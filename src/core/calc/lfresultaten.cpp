@@ -81,15 +81,8 @@ void WriteElementResult(TElement& element, const TWexa9Element& E, int32_t Motor
           BlockPower4(E.Accu.CY44, At(V, achter.K[1]), At(V, achter.K[2]), At(V, achter.K[3]), At(V, achter.K[4]));
       break;
     }
-    case ekNetvoeding:
-    case ekSyngen:
-    case ekASynGen:
-    case ekASynMot:
-    case ekBelasting:
-    case ekCondensator:
-    case ekNultrafo:
-    case ekAccu:
-    case ekPV:
+    default:
+      if (!IsElementVectorKind(kind)) break;
       ComputeElementVector(E, V, I);
       for (int32_t c = 1; c <= 5; ++c) (R->*LF9ElementCurrents[c - 1])[0] = I[c];
       FillLF9NodeResult(*R->U, E.K, V);
@@ -98,8 +91,6 @@ void WriteElementResult(TElement& element, const TWexa9Element& E, int32_t Motor
         R->PCuRotor = E.Machine.PCuRotor;
       }
       if (kind == ekASynMot) R->Starting = Motorstatus == 2 && element.Selected;
-      break;
-    default:
       break;
   }
   R->InverterUit = InverterOff(E.PV) || InverterOff(E.PVpotentieel) || InverterOff(E.Wind);

@@ -128,11 +128,6 @@ void ClearElementInjections(TNetwerk& Netwerk) {
   }
 }
 
-void SquareVector(const TNodeComplexArray& V, TNodeComplexArray& W) {
-  if (W.size() < V.size()) W.resize(V.size());
-  for (size_t i = 1; i < V.size(); ++i) W[i] = SquareComplex(V[i]);
-}
-
 bool BuildConnectionSpreadInjection(const TAansluiting& Connection, int32_t Index, int32_t Phase, double GenFactor,
                                     double LoadFactor, double Moment, int32_t Jaar, TNodeComplexArray& RHS) {
   using namespace lfspreiding_detail;
@@ -245,33 +240,28 @@ bool BuildCableChargingSpreadInjection(const TKabel& Cable, int32_t Item, TNodeC
   return true;
 }
 
-void AccumulateNodeSpread(TLF9KnoopResult& Result, const T9Integer& K, const TNodeComplexArray& dU,
-                          const TNodeComplexArray& dU2) {
-  using lfspreiding_detail::At;
-  for (const TLF9NodeQuantity& q : LF9NodeQuantities) {
-    const TComplex add =
-        q.B == 0 ? At(dU2, K[q.A]) : SquareComplex(At(dU, K[q.A]) - At(dU, K[q.B]));
-    (Result.*q.Field)[2] += add;
-  }
+void AccumulateNodeSpread(TLF9KnoopResult& Result, const T9Integer& K, const TNodeComplexArray& dU) {
+  TComplex u[10];
+  u[0] = ComplexZero;  // remote earth
+  for (int32_t c = 1; c <= 9; ++c) u[c] = dU.at(static_cast<size_t>(K[c]));
+  for (const TLF9NodeQuantity& q : LF9NodeQuantities) (Result.*q.Field)[2] += SquareComplex(u[q.A] - u[q.B]);
 }
 
-void AccumulateNode4Spread(TLF9KnoopResult& Result, const T4Integer& K, const TNodeComplexArray& dU,
-                           const TNodeComplexArray& dU2) {
-  using lfspreiding_detail::At;
-  for (const TLF9NodeQuantity& q : LF9NodeQuantities) {
-    if (q.A > 4) continue;
-    const TComplex add = (q.B == 0 || q.B > 4) ? At(dU2, K[q.A]) : SquareComplex(At(dU, K[q.A]) - At(dU, K[q.B]));
-    (Result.*q.Field)[2] += add;
-  }
+void AccumulateNode4Spread(TLF9KnoopResult& Result, const T4Integer& K, const TNodeComplexArray& dU) {
+  // No PE: the deviation against earth is the phase deviation itself.
+  TComplex u[10]{};
+  for (int32_t c = 1; c <= 4; ++c) u[c] = dU.at(static_cast<size_t>(K[c]));
+  for (const TLF9NodeQuantity& q : LF9NodeQuantities)
+    if (q.A <= 4) (Result.*q.Field)[2] += SquareComplex(u[q.A] - u[q.B]);
 }
 
 void AccumulateSpreadResults(TNetwerk& Netwerk, const TKardonObject* Tested, const TNodeComplexArray& dU,
-                             const TNodeComplexArray& dU2, const TNodeComplexArray& RHS) {
+                             const TNodeComplexArray& RHS) {
   using lfspreiding_detail::At;
   for (TKnooppunt* node : Netwerk.KnoopLijst) {
     if (node == nullptr) continue;
     if (const TWexa9Node* m = NodeModel(node); m != nullptr && node->QuickLF9Result != nullptr)
-      AccumulateNodeSpread(*node->QuickLF9Result, m->K, dU, dU2);
+      AccumulateNodeSpread(*node->QuickLF9Result, m->K, dU);
     for (TElement* element : node->ElementLijst) {
       const TWexa9Element* E = ElementModel(element);
       TLF9ElementResult* R = element != nullptr ? element->QuickLF9Result : nullptr;
@@ -285,26 +275,17 @@ void AccumulateSpreadResults(TNetwerk& Netwerk, const TKardonObject* Tested, con
           double loss = 0;
           ComputeBranchCurrents(*E->Branch, dU, I, I2, loss);
           for (int32_t c = 1; c <= 9; ++c) (R->*LF9ElementCurrents[c - 1])[2] += SquareComplex(I[c]);
-          AccumulateNodeSpread(*R->U, E->Branch->VanK, dU, dU2);
-          if (R->Uachter != nullptr) AccumulateNodeSpread(*R->Uachter, E->NodeAchter->K, dU, dU2);
-          if (R->Upv != nullptr) AccumulateNode4Spread(*R->Upv, E->NodePV->K, dU, dU2);
-          if (R->Uwind != nullptr) AccumulateNode4Spread(*R->Uwind, E->NodeWind->K, dU, dU2);
+          AccumulateNodeSpread(*R->U, E->Branch->VanK, dU);
+          if (R->Uachter != nullptr) AccumulateNodeSpread(*R->Uachter, E->NodeAchter->K, dU);
+          if (R->Upv != nullptr) AccumulateNode4Spread(*R->Upv, E->NodePV->K, dU);
+          if (R->Uwind != nullptr) AccumulateNode4Spread(*R->Uwind, E->NodeWind->K, dU);
           break;
         }
-        case ekNetvoeding:
-        case ekSyngen:
-        case ekASynGen:
-        case ekASynMot:
-        case ekBelasting:
-        case ekCondensator:
-        case ekNultrafo:
-        case ekAccu:
-        case ekPV:
+        default:
+          if (!IsElementVectorKind(GetElementKindCode(element))) break;
           ComputeElementVector(*E, dU, I);
           for (int32_t c = 1; c <= 5; ++c) (R->*LF9ElementCurrents[c - 1])[2] += SquareComplex(I[c]);
-          AccumulateNodeSpread(*R->U, E->K, dU, dU2);
-          break;
-        default:
+          AccumulateNodeSpread(*R->U, E->K, dU);
           break;
       }
     }
@@ -326,21 +307,19 @@ void AccumulateSpreadResults(TNetwerk& Netwerk, const TKardonObject* Tested, con
       (R->*LF9BranchCurrents1[c - 1])[2] += SquareComplex(I1[c]);
       (R->*LF9BranchCurrents2[c - 1])[2] += SquareComplex(I2[c]);
     }
-    AccumulateNodeSpread(*R->U1, B->VanK, dU, dU2);
-    AccumulateNodeSpread(*R->U2, B->NaarK, dU, dU2);
+    AccumulateNodeSpread(*R->U1, B->VanK, dU);
+    AccumulateNodeSpread(*R->U2, B->NaarK, dU);
   }
 }
 
 int32_t SolveLF9Spread(TNetwerk& Netwerk, const TSparseMatrix& Factors, double GenFactor, double LoadFactor,
-                       double Moment, int32_t Jaar, TNodeComplexArray& RHS, TNodeComplexArray& dU,
-                       TNodeComplexArray& dU2) {
+                       double Moment, int32_t Jaar, TNodeComplexArray& RHS, TNodeComplexArray& dU) {
   int32_t status = SolverOk;
   const auto solve = [&](const TKardonObject* tested) {
     if (status != SolverOk) return;
     status = SolveLuSparseRightHandSide(Factors, RHS, dU);
     if (status != SolverOk) return;
-    SquareVector(dU, dU2);
-    AccumulateSpreadResults(Netwerk, tested, dU, dU2, RHS);
+    AccumulateSpreadResults(Netwerk, tested, dU, RHS);
   };
   for (TKnooppunt* node : Netwerk.KnoopLijst) {
     if (node == nullptr) continue;

@@ -22,8 +22,6 @@ struct TSparseMatrix;
 // Iinj := 0 on every model element, so that the element currents of a spread solve are those
 // of the admittances alone.
 void ClearElementInjections(TNetwerk& Netwerk);
-// W[i] := V[i]² (complex square) for i = 1 .. |V| - 1; W grows to |V| when shorter.
-void SquareVector(const TNodeComplexArray& V, TNodeComplexArray& W);
 
 // Each builder clears RHS and writes the deviation currents of one group on one phase (Index:
 // component 1 or 2 of the load type; Phase 1..3) and returns true; false, RHS untouched, when
@@ -36,21 +34,18 @@ bool BuildConnectionChargingSpreadInjection(const TAansluiting& Connection, int3
                                             double LoadFactor);
 bool BuildCableChargingSpreadInjection(const TKabel& Cable, int32_t Item, TNodeComplexArray& RHS, double LoadFactor);
 
-// Adds the squares of the voltage changes dU (and their squares dU2) and of the currents they
-// drive to entry [2] of every quick result; Tested, the cable whose own group was injected,
-// has the injected currents RHS taken out of its end currents.
+// Adds the complex squares of the voltage changes dU and of the currents they drive to entry
+// [2] of every quick result; Tested, the cable whose own group was injected, has the injected
+// currents RHS taken out of its end currents.
 void AccumulateSpreadResults(TNetwerk& Netwerk, const TKardonObject* Tested, const TNodeComplexArray& dU,
-                             const TNodeComplexArray& dU2, const TNodeComplexArray& RHS);
-void AccumulateNodeSpread(TLF9KnoopResult& Result, const T9Integer& K, const TNodeComplexArray& dU,
-                          const TNodeComplexArray& dU2);
-void AccumulateNode4Spread(TLF9KnoopResult& Result, const T4Integer& K, const TNodeComplexArray& dU,
-                           const TNodeComplexArray& dU2);
+                             const TNodeComplexArray& RHS);
+void AccumulateNodeSpread(TLF9KnoopResult& Result, const T9Integer& K, const TNodeComplexArray& dU);
+void AccumulateNode4Spread(TLF9KnoopResult& Result, const T4Integer& K, const TNodeComplexArray& dU);
 
 // Every group of the network in turn: house connections in node order, then the cables in
-// branch order, each solved on Factors with RHS, dU and dU2 as work vectors (sized N + 1).
+// branch order, each solved on Factors with RHS and dU as work vectors (sized N + 1).
 // Returns the solver's status (0, or the status of the first solve that failed).
 int32_t SolveLF9Spread(TNetwerk& Netwerk, const TSparseMatrix& Factors, double GenFactor, double LoadFactor,
-                       double Moment, int32_t Jaar, TNodeComplexArray& RHS, TNodeComplexArray& dU,
-                       TNodeComplexArray& dU2);
+                       double Moment, int32_t Jaar, TNodeComplexArray& RHS, TNodeComplexArray& dU);
 
 }  // namespace wexa

@@ -8,19 +8,31 @@ namespace lfstromen_detail {
 
 int32_t BlockDimension(const TWexa9Branch& b) { return std::clamp(b.CYdimensie, 0, 9); }
 
-// Adds the rows of the two blocks of one end (Ya against the voltages at Ka, Yb against those
-// at Kb) into I. Only conductors present at both ends take part, as the assembly stamps them,
-// so that these currents balance the matrix row by row.
-void AddEndCurrents(const TCY99& Ya, const TCY99& Yb, const T9Integer& Ka, const T9Integer& Kb, int32_t n,
-                    const TNodeComplexArray& V, T9Complex& I) {
+// The voltages of one end's conductors, zero where a conductor is missing at either end (such
+// a conductor takes no part in the branch's blocks, as the assembly stamps them).
+struct TEndVoltages {
+  TComplex v[10]{};
+  bool present[10]{};
+};
+void GatherEnd(const T9Integer& Ka, const T9Integer& Kb, int32_t n, const TNodeComplexArray& V, TEndVoltages& a,
+               TEndVoltages& b) {
+  for (int32_t d = 1; d <= n; ++d) {
+    const bool both = Ka[d] >= 1 && Kb[d] >= 1;
+    a.present[d] = b.present[d] = both;
+    a.v[d] = both ? V.at(static_cast<size_t>(Ka[d])) : ComplexZero;
+    b.v[d] = both ? V.at(static_cast<size_t>(Kb[d])) : ComplexZero;
+  }
+}
+
+// I[i] += Ya[i]·va + Yb[i]·vb over the conductors present at both ends.
+void AddEndCurrents(const TCY99& Ya, const TCY99& Yb, const TEndVoltages& va, const TEndVoltages& vb, int32_t n,
+                    T9Complex& I) {
   for (int32_t i = 1; i <= n; ++i) {
-    if (Ka[i] < 1 || Kb[i] < 1) continue;
+    if (!va.present[i]) continue;
+    const TComplex* ra = &Ya[i][1];
+    const TComplex* rb = &Yb[i][1];
     TComplex s = ComplexZero;
-    for (int32_t d = 1; d <= n; ++d) {
-      if (Ka[d] < 1 || Kb[d] < 1) continue;
-      s += Ya[i][d] * V.at(static_cast<size_t>(Ka[d]));
-      s += Yb[i][d] * V.at(static_cast<size_t>(Kb[d]));
-    }
+    for (int32_t d = 1; d <= n; ++d) s += ra[d - 1] * va.v[d] + rb[d - 1] * vb.v[d];
     I[i] += s;
   }
 }
@@ -28,14 +40,28 @@ void AddEndCurrents(const TCY99& Ya, const TCY99& Yb, const T9Integer& Ka, const
 // Re(V·conj(I)) without forming the conjugate.
 double ActivePower(const TComplex& v, const TComplex& i) { return v.re * i.re + v.im * i.im; }
 
+bool IsZeroBlock(const TCY99& Y, int32_t n) {
+  for (int32_t i = 1; i <= n; ++i) {
+    const TComplex* r = &Y[i][1];
+    for (int32_t d = 0; d < n; ++d)
+      if (r[d].re != 0.0 || r[d].im != 0.0) return false;
+  }
+  return true;
+}
+
 // What a load block and an earthing at one end take, on the conductors present there.
 void AddEndLoadCurrents(const TCY99& Load, const T9Complex& Earthing, const T9Integer& K, int32_t n,
                         const TNodeComplexArray& V, T9Complex& I) {
+  TComplex v[10]{};
+  for (int32_t d = 1; d <= n; ++d) v[d] = K[d] >= 1 ? V.at(static_cast<size_t>(K[d])) : ComplexZero;
+  const bool loads = !IsZeroBlock(Load, n);
   for (int32_t i = 1; i <= n; ++i) {
     if (K[i] < 1) continue;
-    TComplex s = Earthing[i] * V.at(static_cast<size_t>(K[i]));
-    for (int32_t d = 1; d <= n; ++d)
-      if (K[d] >= 1) s += Load[i][d] * V.at(static_cast<size_t>(K[d]));
+    TComplex s = Earthing[i] * v[i];
+    if (loads) {
+      const TComplex* r = &Load[i][1];
+      for (int32_t d = 1; d <= n; ++d) s += r[d - 1] * v[d];
+    }
     I[i] += s;
   }
 }
@@ -49,15 +75,20 @@ void ComputeBranchCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& 
   I2.Fill(ComplexZero);
   Verlies = 0.0;
   const int32_t n = BlockDimension(Branch);
+  TEndVoltages first, second;
   if (!Branch.Splitted) {
     const T22CY99& Y = Branch._22CY99;
-    AddEndCurrents(Y[1][1], Y[1][2], Branch.VanK, Branch.NaarK, n, V, I1);
-    AddEndCurrents(Y[2][2], Y[2][1], Branch.NaarK, Branch.VanK, n, V, I2);
+    GatherEnd(Branch.VanK, Branch.NaarK, n, V, first, second);
+    AddEndCurrents(Y[1][1], Y[1][2], first, second, n, I1);
+    AddEndCurrents(Y[2][2], Y[2][1], second, first, n, I2);
   } else {
     const T22CY99& Y0 = Branch.Split_22CY99.at(0);
     const T22CY99& Y1 = Branch.Split_22CY99.at(1);
-    AddEndCurrents(Y0[1][1], Y0[1][2], Branch.VanK, Branch.SplitK, n, V, I1);
-    AddEndCurrents(Y1[2][2], Y1[2][1], Branch.NaarK, Branch.SplitK, n, V, I2);
+    TEndVoltages split;
+    GatherEnd(Branch.VanK, Branch.SplitK, n, V, first, split);
+    AddEndCurrents(Y0[1][1], Y0[1][2], first, split, n, I1);
+    GatherEnd(Branch.NaarK, Branch.SplitK, n, V, second, split);
+    AddEndCurrents(Y1[2][2], Y1[2][1], second, split, n, I2);
   }
   for (int32_t i = 1; i <= n; ++i) {
     Verlies += ActivePower(V.at(static_cast<size_t>(Branch.VanK[i])), I1[i]);
@@ -70,14 +101,18 @@ void ComputeBranchCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& 
 void ComputeElementVector(const TWexa9Element& Element, const TNodeComplexArray& V, T9Complex& I) {
   I.Fill(ComplexZero);
   const T9Integer& K = Element.K;
+  TComplex v[10]{};
+  for (int32_t d = 1; d <= 9; ++d) v[d] = K[d] >= 1 ? V.at(static_cast<size_t>(K[d])) : ComplexZero;
   for (int32_t i = 1; i <= 9; ++i) {
     if (K[i] < 1) continue;
+    const TComplex* load = &Element.Load.CY99[i][1];
     TComplex s = ComplexZero;
-    for (int32_t d = 1; d <= 9; ++d) {
-      if (K[d] < 1) continue;
-      TComplex y = Element.Load.CY99[i][d];
-      if (i <= 4 && d <= 4) y += Element.Machine.CY44[i][d] + Element.PV.CY44[i][d] + Element.Accu.CY44[i][d];
-      s += y * V.at(static_cast<size_t>(K[d]));
+    for (int32_t d = 1; d <= 9; ++d) s += load[d - 1] * v[d];
+    if (i <= 4) {
+      const TComplex* m = &Element.Machine.CY44[i][1];
+      const TComplex* pv = &Element.PV.CY44[i][1];
+      const TComplex* accu = &Element.Accu.CY44[i][1];
+      for (int32_t d = 1; d <= 4; ++d) s += (m[d - 1] + pv[d - 1] + accu[d - 1]) * v[d];
     }
     I[i] = s;
   }

@@ -4,6 +4,8 @@
 // the spread solves and the fault studies all read currents through here.
 #pragma once
 
+#include <cstdint>
+
 #include "core/calc/model9.h"
 #include "core/engineering/solverarrays.h"
 
@@ -22,6 +24,14 @@ void ComputeBranchCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& 
 // the voltages of its conductors, less the current it injects (Iinj). The wind and PV-potential
 // blocks do not take part.
 void ComputeElementVector(const TWexa9Element& Element, const TNodeComplexArray& V, T9Complex& I);
+
+// The element kinds whose model element takes its current through ComputeElementVector (a
+// house connection's current is that of its connection cable; the other kinds are never
+// modelled by the load flow).
+constexpr bool IsElementVectorKind(uint8_t kind) {
+  return kind == ekNetvoeding || kind == ekSyngen || kind == ekASynGen || kind == ekASynMot || kind == ekBelasting ||
+         kind == ekCondensator || kind == ekNultrafo || kind == ekAccu || kind == ekPV;
+}
 
 // r = Y·x for a 4x4 block.
 void MultiplyBlock4(const TCY44& Y, const TComplex& x1, const TComplex& x2, const TComplex& x3, const TComplex& x4,

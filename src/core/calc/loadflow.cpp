@@ -194,7 +194,7 @@ bool RunPasses(TRun& run, int32_t N, double Frequentie, double GeleiderTemperatu
   WarnThreeWindingTransformers(Netwerk, run.Warnings);
 
   const auto size = static_cast<size_t>(N) + 1;
-  TNodeComplexArray RHS(size), V(size), W(size), Vold(size);
+  TNodeComplexArray RHS(size), V(size), Vold(size);
   SetSourceVoltages(Netwerk, Uref, RHS, Moment);
   TSparseMatrix factors;
   int32_t status = SolverOk;
@@ -231,7 +231,7 @@ bool RunPasses(TRun& run, int32_t N, double Frequentie, double GeleiderTemperatu
   }
   WriteLF9Results(Netwerk, Motorstatus, V);
   ClearElementInjections(Netwerk);
-  status = SolveLF9Spread(Netwerk, factors, GenFactor, LoadFactor, Moment, Jaar, RHS, V, W);
+  status = SolveLF9Spread(Netwerk, factors, GenFactor, LoadFactor, Moment, Jaar, RHS, V);
   if (status != SolverOk) {
     run.Status.SolverStatus = status;
     AddLine(run.Errors, Vertaal("! Loadflow: Fout") + " " + std::to_string(status));

@@ -423,22 +423,24 @@ void VrijTakModel(TWexa9Branch* m) {
 
 bool OpBlad(const TKardonObject& o, bool AlleenDitBlad) { return !AlleenDitBlad || o.LLBool[1]; }
 
+// Objects taken out by the current variant are left out like deleted ones, so a study
+// calculates the network its setting describes and agrees with the island analyses.
 void Bouw(TNetwerk& Netwerk, bool AlleenDitBlad, uint16_t ElementSoorten, bool MetBeveiligingen,
           double WarmteWeerstand, Teller& t) {
   for (TKnooppunt* knoop : Netwerk.KnoopLijst) {
-    if (knoop == nullptr || IsNodeDeleted(knoop) || !OpBlad(*knoop, AlleenDitBlad)) continue;
+    if (knoop == nullptr || !IsNodeActive(knoop) || !OpBlad(*knoop, AlleenDitBlad)) continue;
     auto* m = new TWexa9Node();
     knoop->DevObject[1] = m;
     NummerKnooppunt(*knoop, *m, t);
     for (TElement* e : knoop->ElementLijst) {
-      if (e == nullptr || !IsElementKindInSet(ElementSoorten, GetElementKindCode(e)) || IsElementDeleted(e) ||
+      if (e == nullptr || !IsElementKindInSet(ElementSoorten, GetElementKindCode(e)) || !IsElementActive(e) ||
           !OpBlad(*e, AlleenDitBlad))
         continue;
       NummerElement(*e, *m, MetBeveiligingen, WarmteWeerstand, t);
     }
   }
   for (TTak* tak : Netwerk.TakLijst) {
-    if (tak == nullptr || IsBranchDeleted(tak) || !OpBlad(*tak, AlleenDitBlad)) continue;
+    if (tak == nullptr || !IsBranchActive(tak) || !OpBlad(*tak, AlleenDitBlad)) continue;
     // A branch whose end node is not in the model (left off the sheet) has nothing to join.
     const TWexa9Node* van = NodeModel(tak->FirstKnoop);
     const TWexa9Node* naar = NodeModel(tak->SecKnoop);
@@ -449,7 +451,7 @@ void Bouw(TNetwerk& Netwerk, bool AlleenDitBlad, uint16_t ElementSoorten, bool M
   for (TSecundair* s : Netwerk.SecundairLijst) {
     if (s == nullptr) continue;
     const uint8_t soort = GetSecondaryKindCode(s);
-    if ((soort != skSmeltVeiligheid && soort != skVermogenSchakelaar) || IsSecondaryDeleted(s) ||
+    if ((soort != skSmeltVeiligheid && soort != skVermogenSchakelaar) || !IsSecondaryActive(s) ||
         !OpBlad(*s, AlleenDitBlad))
       continue;
     PlaatsBeveiliging(*s, t);

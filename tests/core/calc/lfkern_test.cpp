@@ -21,20 +21,9 @@ namespace {
 
 using lf_test::TLFNet;
 
-// A 10 kV source, a Dyn5 transformer (star point joined to PE and earthed) and one cable of
-// the given length to a second low-voltage node.
-struct TSmallNet {
-  TLFNet t;
-  TKnooppunt* mv = t.Node(10.0);
-  TKnooppunt* lv = t.Node(0.4);
-  TKnooppunt* end = t.Node(0.4);
-  TNetvoeding* source = t.Source(mv, 10.0);
-  TTrafo* trafo = t.Transformer(mv, lv);
-  TKabel* cable;
-  explicit TSmallNet(double length = 150) : cable(t.Cable(lv, end, length)) {
-    trafo->s_N_PE = true;
-    trafo->s_PE_a = true;
-  }
+// The one-cable network with the two ways to run it.
+struct TSmallNet : lf_test::TOneCableNet {
+  explicit TSmallNet(double length = 150) : TOneCableNet(10.0, length) {}
   bool Full(TStringList& errors, TStringList& warnings, TLF9RunStatus* status = nullptr) {
     return BerekenLF9(*t.net, nullptr, lf_test::TestControl(), lf_test::TestOptions(), &errors, &warnings, status);
   }

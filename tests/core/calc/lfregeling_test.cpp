@@ -26,21 +26,12 @@ constexpr double kPhase = 1000.0 / std::numbers::sqrt3;
 // A 9.4 kV source (6 % low) behind a regulated Dyn5 transformer, one cable and a small load.
 // The band is 0.40 .. 0.42 kV; one tap step moves the secondary by about 5.8 V phase voltage,
 // so the secondary (about 217 V) needs three steps up to enter the band.
-struct TRegulated {
-  TLFNet t;
-  TKnooppunt* mv = t.Node(10.0);
-  TKnooppunt* lv = t.Node(0.4);
-  TKnooppunt* end = t.Node(0.4);
-  TNetvoeding* source = t.Source(mv, 9.4);
-  TTrafo* trafo = t.Transformer(mv, lv);
-  TKabel* cable = t.Cable(lv, end, 100);
+struct TRegulated : lf_test::TOneCableNet {
   TBelasting* load = t.Load(end, bgY, 0.005, 0.001, 0.005, 0.001, 0.005, 0.001);
 
-  TRegulated() {
+  TRegulated() : TOneCableNet(9.4, 100) {
     source->Umin = 9.2;
     source->Umax = 9.6;
-    trafo->s_N_PE = true;
-    trafo->s_PE_a = true;
     auto& r = trafo->SpanningsRegeling;
     r.EigenAanwezig = true;
     r.Status = 1;

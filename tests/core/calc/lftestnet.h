@@ -151,6 +151,23 @@ struct TLFNet {
   }
 };
 
+// A source at a 10 kV node, a Dyn5 transformer whose star point is joined to PE and earthed,
+// and one cable to a second low-voltage node.
+struct TOneCableNet {
+  TLFNet t;
+  TKnooppunt* mv = t.Node(10.0);
+  TKnooppunt* lv = t.Node(0.4);
+  TKnooppunt* end = t.Node(0.4);
+  TNetvoeding* source;
+  TTrafo* trafo;
+  TKabel* cable;
+  TOneCableNet(double sourceKV, double length)
+      : source(t.Source(mv, sourceKV)), trafo(t.Transformer(mv, lv)), cable(t.Cable(lv, end, length)) {
+    trafo->s_N_PE = true;
+    trafo->s_PE_a = true;
+  }
+};
+
 // The options the load-flow tests run with.
 inline TCalculationOptions TestOptions() {
   TCalculationOptions o;
