@@ -183,7 +183,7 @@ struct TLF9Control {
   int32_t OVstatus{};
   int32_t OVSchalingsPercentage{};
   int32_t Motorstatus{};
-  int32_t Ushow{};  // voltage situation shown: 0 high, 1 average, 2 low
+  int32_t Ushow{};  // entry of the per-conductor results shown: -1 lower bound, 0 value, 1 upper bound (TLF9Waarde)
   bool AlleenDitBlad{};
   friend bool operator==(const TLF9Control&, const TLF9Control&) = default;
 };
