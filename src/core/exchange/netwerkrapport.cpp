@@ -1,0 +1,588 @@
+#include "core/exchange/netwerkrapport.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "core/attributes/attributen.h"
+#include "core/attributes/attributen_catalogus.h"
+#include "core/attributes/attributen_elementen.h"
+#include "core/attributes/attributen_objecten.h"
+#include "core/attributes/rapportdefinities.h"
+#include "core/engineering/objecttests.h"
+#include "core/engineering/teksthulp.h"
+#include "core/model/aanmaken.h"
+#include "core/model/annotaties.h"
+#include "core/model/calccontrol.h"
+#include "core/model/dwtrafo.h"
+#include "core/model/elementen.h"
+#include "core/model/gedeeld.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/referenties.h"
+#include "core/model/options.h"
+#include "core/model/predicaten.h"
+#include "core/model/resultaten.h"
+#include "core/model/secundair.h"
+#include "core/model/takken.h"
+#include "core/model/tellen.h"
+#include "core/model/texthelpers.h"
+#include "platform/clock.h"
+#include "platform/datetime.h"
+#include "platform/envfile.h"
+#include "platform/stringlist.h"
+#include "platform/utf8.h"
+#include "platform/vertaal.h"
+
+namespace wexa {
+
+namespace netwerkrapport_detail {
+
+bool IsTextLetter(char16_t s) { return s == u'A' || s == u'B' || s == u'C' || s == u'S' || s == u'T'; }
+bool IsNumberLetter(char16_t s) { return s == u'D' || s == u'F' || s == u'I' || s == u'X'; }
+
+std::string UpperAscii(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+int32_t TextLength(std::string_view text) { return static_cast<int32_t>(Utf8Length(text)); }
+
+// One table of the text report while it is being written.
+class TTextTable {
+ public:
+  TTextTable(TStringList& lines, const std::vector<TAttribuutBeschrijving>& columns, bool complexAsReal,
+             const std::string& title)
+      : lines_(lines) {
+    std::string captions, units, dashes;
+    for (const TAttribuutBeschrijving& c : columns) {
+      int32_t width = std::max(TextLength(c.Naam), c.Lengte);
+      if (c.Soort == AttrComplex && complexAsReal) width = std::max(TextLength(c.Naam), c.Lengte / 2);
+      if (IsTextLetter(c.Soort)) {
+        captions += PadWithTrailingSpaces(c.Naam, width) + " ";
+        units += PadWithLeadingSpaces(c.Eenheid, width) + " ";
+      } else if (IsNumberLetter(c.Soort)) {
+        captions += PadWithLeadingSpaces(c.Naam, width) + " ";
+        units += PadWithLeadingSpaces(c.Eenheid, width) + " ";
+      }
+      dashes += MakeDashes(width) + " ";
+    }
+    separator_ = MakeDashes(TextLength(captions) - 1);
+    lines_.Add(UpperAscii(title));
+    lines_.Add(separator_);
+    lines_.Add(captions);
+    lines_.Add(units);
+    lines_.Add(dashes);
+  }
+  void BeginRow() { row_.clear(); }
+  void Cell(const TAttribuutWaarde& value) { row_ += value.SizedString + " "; }
+  void EndRow() {
+    if (!IsBlankText(row_)) lines_.Add(row_);
+  }
+  void End() {
+    lines_.Add(separator_);
+    lines_.Add("");
+  }
+
+ private:
+  TStringList& lines_;
+  std::string separator_;
+  std::string row_;
+};
+
+// The reported objects of one section: every object of the list that passes the row
+// predicate and, unless all objects are reported, is selected.
+struct TReportScope {
+  const TNetwerk& Network;
+  const TSheet* Sheet;
+  int32_t Predicate;
+  const TTextReportSettings& Settings;
+
+  bool Takes(const TKardonObject* object, bool passes) const {
+    return passes && (Settings.AllObjects || object->Selected);
+  }
+};
+
+template <class T>
+void SortReportObjects(std::vector<T*>& objects, int32_t sortering) {
+  if constexpr (!requires(const T* t) { t->Naam; }) {
+    return;  // texts and frames keep list order
+  } else if (sortering == 1) {
+    std::stable_sort(objects.begin(), objects.end(), [](const T* a, const T* b) {
+      return CompareTextIgnoringCase(a->Naam, b->Naam) < 0;
+    });
+  } else if (sortering == 2) {
+    std::stable_sort(objects.begin(), objects.end(), [](const T* a, const T* b) {
+      return CompareTextIgnoringCase(GetObjectIDText(a), GetObjectIDText(b)) < 0;
+    });
+  }
+}
+
+// The objects of a list that the test passes, sorted as asked.
+template <class T, class Test>
+std::vector<T*> ReportedObjects(const std::vector<T*>& from, int32_t sortering, Test passes) {
+  std::vector<T*> list;
+  for (T* o : from)
+    if (o != nullptr && passes(o)) list.push_back(o);
+  SortReportObjects(list, sortering);
+  return list;
+}
+
+std::vector<TKnooppunt*> ReportedNodes(const TReportScope& s) {
+  return ReportedObjects(s.Network.KnoopLijst, s.Settings.Sortering, [&s](const TKnooppunt* n) {
+    return s.Takes(n, TestNodePredicate(n, s.Sheet, s.Predicate));
+  });
+}
+
+std::vector<TTak*> ReportedBranches(const TReportScope& s, uint8_t kind, bool onlySelected) {
+  return ReportedObjects(s.Network.TakLijst, s.Settings.Sortering, [&](const TTak* b) {
+    return GetBranchKindCode(b) == kind && TestBranchPredicate(b, s.Sheet, s.Predicate) &&
+           (!onlySelected || b->Selected);
+  });
+}
+
+std::vector<TDwTrafo*> ReportedThreeWindingTransformers(const TReportScope& s) {
+  return ReportedObjects(s.Network.DwTrafoLijst, s.Settings.Sortering, [&s](const TDwTrafo* t) {
+    return s.Takes(t, TestThreeWindingTransformerPredicate(t, s.Sheet, s.Predicate));
+  });
+}
+
+std::vector<TElement*> ReportedElements(const TReportScope& s, uint8_t kind) {
+  std::vector<TElement*> all;
+  for (const TKnooppunt* n : s.Network.KnoopLijst)
+    if (n != nullptr) all.insert(all.end(), n->ElementLijst.begin(), n->ElementLijst.end());
+  return ReportedObjects(all, s.Settings.Sortering, [&](const TElement* e) {
+    return GetElementKindCode(e) == kind && s.Takes(e, TestElementPredicate(e, s.Sheet, s.Predicate));
+  });
+}
+
+// Switchgear is sorted by name or ID only.
+std::vector<TSecundair*> ReportedSecondaries(const TReportScope& s, uint8_t kind) {
+  return ReportedObjects(s.Network.SecundairLijst, s.Settings.Sortering > 2 ? 0 : s.Settings.Sortering,
+                         [&](const TSecundair* o) {
+                           return GetSecondaryKindCode(o) == kind &&
+                                  s.Takes(o, TestSecondaryPredicate(o, s.Sheet, s.Predicate));
+                         });
+}
+
+// The columns of a table: the catalogue entries of the definition's numbers, characteristic
+// columns for the objects' remark names, result entries only for the reported calculation.
+std::vector<TAttribuutBeschrijving> BuildReportColumns(const TAttribuutBoom& tree, std::span<const int32_t> numbers,
+                                                       const std::vector<TKardonObject*>* objects,
+                                                       const TNetwerk& network, TBerekening calculation) {
+  std::vector<TAttribuutBeschrijving> columns;
+  for (const int32_t number : numbers) {
+    const TAttribuutKnoop* node = FindTreeNodeByCode(tree, number);
+    if (node == nullptr || number == 0) continue;
+    const TAttribuutBeschrijving& d = node->Beschrijving;
+    if (d.Berekening == bGeen) {
+      if (d.Soort == AttrKenmerken) {
+        if (objects == nullptr) continue;
+        TRemarkNameList keys;
+        CollectRemarkNames(*objects, keys, true, false);
+        for (const TRemarkName& key : keys)
+          columns.push_back(MaakAttribuutBeschrijving(RemarkAttributeNumber, key.Naam, AttrTekst, key.MaxLengte, 0, "",
+                                                      bGeen, {}));
+      } else {
+        columns.push_back(d);
+      }
+    } else if (IsAttributeListedForCalculation(d, network, calculation)) {
+      columns.push_back(d);
+    }
+  }
+  return columns;
+}
+
+template <class T>
+std::vector<TKardonObject*> AsObjects(const std::vector<T*>& list) {
+  return std::vector<TKardonObject*>(list.begin(), list.end());
+}
+
+// A table with one row per object; value(object, column, record) fills one cell.
+template <class T, class Getter>
+void WriteObjectTable(TStringList& lines, const std::string& title, const std::vector<T*>& objects,
+                      const std::vector<TAttribuutBeschrijving>& columns, bool complexAsReal, Getter value) {
+  if (objects.empty() || columns.empty()) return;
+  TTextTable table(lines, columns, complexAsReal, title);
+  for (T* object : objects) {
+    table.BeginRow();
+    for (const TAttribuutBeschrijving& column : columns) {
+      TAttribuutWaarde v;
+      value(*object, column, v);
+      table.Cell(v);
+    }
+    table.EndRow();
+  }
+  table.End();
+}
+
+bool IsCablePartColumn(int32_t n) { return (n >= 161 && n <= 166) || (n >= 171 && n <= 188); }
+bool IsConnectionPartColumn(int32_t n) { return n >= 161 && n <= 175; }
+
+void BlankBranchValue(TAttribuutWaarde& v) {
+  v.Available = false;
+  v.SizedString = MakeSpaces(TextLength(v.SizedString));
+}
+
+// Cables and connections: one row per part when a part column is asked for, the branch
+// columns then only on the first part row unless they are to be repeated.
+template <class TBranch, class TPart, class BranchGetter, class PartGetter, class PartsOf>
+void WritePartTable(TStringList& lines, const std::string& title, const std::vector<TTak*>& branches,
+                    const std::vector<TAttribuutBeschrijving>& columns, const TTextReportSettings& settings,
+                    bool (*isPart)(int32_t), BranchGetter branchValue, PartGetter partValue, PartsOf partsOf) {
+  if (branches.empty() || columns.empty()) return;
+  const bool perPart = std::any_of(columns.begin(), columns.end(),
+                                   [isPart](const TAttribuutBeschrijving& c) { return isPart(c.Roepnummer); });
+  TTextTable table(lines, columns, settings.ComplexAsReal, title);
+  for (TTak* b : branches) {
+    auto& branch = static_cast<TBranch&>(*b);
+    const auto& parts = partsOf(branch);
+    const std::size_t rows = perPart ? parts.size() : 1;
+    for (std::size_t i = 0; i < rows; ++i) {
+      table.BeginRow();
+      for (const TAttribuutBeschrijving& column : columns) {
+        TAttribuutWaarde v;
+        if (perPart && isPart(column.Roepnummer)) {
+          const TPart* part = parts.at(i);
+          if (part != nullptr) partValue(*part, column, v);
+        } else {
+          branchValue(branch, column, v);
+          if (i > 0 && !settings.RepeatTak) BlankBranchValue(v);
+        }
+        table.Cell(v);
+      }
+      table.EndRow();
+    }
+  }
+  table.End();
+}
+
+void AddPropertyLines(const TNetwerk& network, TStringList& lines) {
+  const TNetwerkEigenschappen& p = network.Eigenschappen;
+  const std::pair<const char*, const std::string*> items[] = {
+      {"Klant       : ", &p.Klant},   {"Plaats      : ", &p.Plaats},  {"Regio       : ", &p.Regio},
+      {"Land        : ", &p.Land},    {"Project     : ", &p.Project}, {"Omschrijving: ", &p.Omschrijving},
+      {"Versie      : ", &p.Versie},  {"Status      : ", &p.Status},  {"Door        : ", &p.Door}};
+  for (const auto& [label, value] : items)
+    if (!IsBlankText(*value)) lines.Add(Vertaal(label) + *value);
+  if (p.Datum > 0) lines.Add(Vertaal("Datum       : ") + DateToText(p.Datum));
+  lines.Add("");
+}
+
+void AddListBlock(const char* caption, const TStringList& list, TStringList& lines) {
+  if (list.Empty()) return;
+  lines.Add(caption);
+  for (int i = 0; i < list.Count(); ++i) lines.Add(list[i]);
+  lines.Add("");
+}
+
+const char* SourceVoltageWord(int32_t code) {
+  switch (code) {
+    case -1: return "laag";
+    case 0: return "gemiddeld";
+    case 1: return "hoog";
+    default: return "";
+  }
+}
+
+template <class T>
+void AddUnique(std::vector<T*>& list, T* item) {
+  if (item != nullptr && std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+
+// The behaviours, growths and patterns the reported elements use, in the order met.
+struct TCollectedShared {
+  std::vector<TGedrag*> Gedragingen;
+  std::vector<TGroei*> Groeien;
+  std::vector<TPatroon*> Patronen;
+
+  void Collect(TElement& e) {
+    if (!IsBuiltInLoadPattern(e.Patroon)) AddUnique(Patronen, e.Patroon);
+    if (auto* load = dynamic_cast<TBelasting*>(&e)) Behaviour(load->Gedrag, load->Groei);
+    if (auto* load = dynamic_cast<TTrafoBel*>(&e)) Behaviour(load->Gedrag, load->Groei);
+    if (auto* battery = dynamic_cast<TAccu*>(&e))
+      if (!IsBuiltInLoadPattern(battery->Q_Patroon)) AddUnique(Patronen, battery->Q_Patroon);
+  }
+  void Behaviour(TGedrag* gedrag, TGroei* groei) {
+    if (!IsBuiltInLoadBehaviour(gedrag)) AddUnique(Gedragingen, gedrag);
+    if (!IsBuiltInLoadGrowth(groei)) AddUnique(Groeien, groei);
+  }
+};
+
+// Element kinds in report order with their definition list.
+struct TElementSection {
+  uint8_t Kind;
+  TAttribuutObject List;
+};
+constexpr TElementSection ElementSections[] = {
+    {1, aoNetvoeding}, {2, aoSyngen},       {3, aoSynMot},      {4, aoAsyngen}, {5, aoAsynmot},
+    {6, aoAsynmotGroep}, {12, aoWindturbine}, {15, aoPV},        {7, aoBelasting}, {8, aoTrafoBel},
+    {9, aoCondensator}, {10, aoSpoel},      {11, aoNulTrafo},   {13, aoAansluiting}, {14, aoAccu}};
+
+constexpr std::pair<uint8_t, TAttribuutObject> SecondarySections[] = {
+    {2, aoLastschakelaar}, {3, aoSmeltveiligheid}, {4, aoVermogenschakelaar}, {5, aoVerklikker}, {1, aoMeetveld}};
+
+constexpr std::pair<uint8_t, TAttribuutObject> PlainBranchSections[] = {
+    {6, aoLink}, {4, aoSmoorspoel}, {3, aoTrafo}, {5, aoSpecialTrafo}};
+
+}  // namespace netwerkrapport_detail
+
+void AppendReportHeader(const TNetwerk& network, TStringList& lines, bool compact) {
+  const std::string file = PathToUtf8(PathFromUtf8(network.FileNaam).filename());
+  lines.Add(Vertaal(compact ? "Programma:" : "Programma   :") + " " + std::string(ProductName) + " " +
+            std::string(ProductVersionText));
+  lines.Add("");
+  lines.Add(Vertaal(compact ? "Netwerk:" : "Netwerk     :") + " " + file);
+  const double now = Now();
+  lines.Add(Vertaal(compact ? "Datum:" : "Datum       :") + " " + DateToText(now));
+  lines.Add(Vertaal(compact ? "Tijd:" : "Tijd        :") + " " + TimeToText(now));
+}
+
+void ReportLoadFlowInfo(const TNetwerk& network, TStringList& lines) {
+  using namespace netwerkrapport_detail;
+  if (network.LF9Result == nullptr) return;
+  const TLF9Control& c = network.LF9Result->Control;
+  const TCalculationOptions& o = network.LF9Result->CalculationOptions;
+  lines.Add(Vertaal("Berekening  : loadflow"));
+  lines.Add("");
+  lines.Add(Vertaal("Jaar        :") + " " + std::to_string(c.Jaar));
+  switch (c.BelastingOpgaveWijze) {
+    case 0:
+      lines.Add(Vertaal("Opwekking   :") + " " + FormatFloatAuto(c.OpwekkingSchalingsPercentage) + " %");
+      lines.Add(Vertaal("Belasting   :") + " " + FormatFloatAuto(c.BelastingSchalingsPercentage) + " %");
+      lines.Add(Vertaal("PV          :") + " " + FormatFloatAuto(c.PVSchalingsPercentage) + " %");
+      break;
+    case 1:
+      lines.Add(Vertaal("Profieltijd :") + " " + DateToText(c.PatroonTijd) + " " + TimeToText(c.PatroonTijd));
+      break;
+    case 2:
+      lines.Add(Vertaal("Profielitem :") + " " + std::to_string(c.PatroonItem));
+      break;
+    default:
+      break;
+  }
+  lines.Add(Vertaal("Netvoeding  :") + " " + Vertaal(SourceVoltageWord(c.Uref)));
+  lines.Add(Vertaal("Spanningen  :") + " " + Vertaal(SourceVoltageWord(c.Ushow)));
+  switch (c.OVstatus) {
+    case 0: lines.Add(Vertaal("Openbare verlichting: uit")); break;
+    case 1: lines.Add(Vertaal("Openbare verlichting: aan")); break;
+    case 2: lines.Add(Vertaal("Openbare verlichting: ontsteken")); break;
+    default: break;
+  }
+  if (c.Motorstatus == 0) lines.Add(Vertaal("Sommige motoren     : uit"));
+  if (c.Motorstatus == 2) lines.Add(Vertaal("Sommige motoren     : starten"));
+  lines.Add("");
+  lines.Add("Umax                : " + FormatFloatAuto(o.LS_Umax) + " V");
+  lines.Add("Umin                : " + FormatFloatAuto(o.LS_Umin) + " V");
+  lines.Add(Vertaal("Warmteweerstand     :") + " " + FormatFloatAuto(o.Wexa_WarmteWeerstand) + " Km/W");
+  lines.Add(Vertaal("Geleidertemperatuur :") + " " + FormatFloatAuto(o.GeleiderTemperatuur) + " \u00B0C");
+}
+
+void BuildNetworkReportText(TNetwerk& network, const TSheet* sheet, const std::string& reportName,
+                            const TReportListSource& lists, TBerekening calculation,
+                            const TTextReportSettings& settings, TStringList& lines) {
+  using namespace netwerkrapport_detail;
+  lines.Add(Vertaal("Rapport     :") + " " + reportName);
+  AppendReportHeader(network, lines, false);
+  lines.Add("");
+  if (settings.Eigenschappen) AddPropertyLines(network, lines);
+  if (settings.Commentaar) AddListBlock("Commentaar:", network.Commentaar, lines);
+  if (settings.Hyperlinks) AddListBlock("Hyperlinks:", network.Hyperlinks, lines);
+  if (calculation == b9LF) ReportLoadFlowInfo(network, lines);
+  lines.Add("");
+
+  // Values of complex attributes follow the report's choice while its cells are filled.
+  struct TComplexSwitch {
+    bool Old;
+    explicit TComplexSwitch(bool now) : Old(FormatComplexAsReal.exchange(now)) {}
+    ~TComplexSwitch() { FormatComplexAsReal = Old; }
+  } complexSwitch(settings.ComplexAsReal);
+
+  auto catalogue = std::make_unique<TAttribuutCatalogus>();
+  BuildAttributeCatalogue(*catalogue);
+  const TReportScope scope{network, sheet, sheet != nullptr ? 8 : 7, settings};
+  const bool complexAsReal = settings.ComplexAsReal;
+  auto columnsOf = [&](TAttribuutObject kind, const std::vector<TKardonObject*>* objects) {
+    return BuildReportColumns(catalogue->Boom(kind), lists(kind), objects, network, calculation);
+  };
+
+  // 1 nodes
+  if (!lists(aoKnooppunt).empty()) {
+    const auto nodes = ReportedNodes(scope);
+    const auto objects = AsObjects(nodes);
+    WriteObjectTable(lines, GetNodePluralWord(), nodes, columnsOf(aoKnooppunt, &objects), complexAsReal,
+                     [&](TKnooppunt& n, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
+                       KnooppuntAttribuutWaarde(n, d, network, v);
+                     });
+  }
+  // 2 main cables
+  if (!lists(aoHoofdkabel).empty()) {
+    const auto reported = ReportedBranches(scope, 2, !settings.AllObjects);
+    if (!reported.empty()) {
+      const auto all = ReportedBranches(scope, 2, false);
+      TMainCableList mainCables;
+      BuildMainCableList(AsObjects(reported), AsObjects(all), mainCables);
+      try {
+        WriteObjectTable(lines, Vertaal("Hoofdkabels"), mainCables, columnsOf(aoHoofdkabel, nullptr), complexAsReal,
+                         [&](THoofdkabel& m, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
+                           GetMainCableAttributeValue(m, d, network, v);
+                         });
+      } catch (...) {
+        FreeMainCableList(mainCables);
+        throw;
+      }
+      FreeMainCableList(mainCables);
+    }
+  }
+  // 3 cables, 4 connections
+  if (!lists(aoKabel).empty()) {
+    const auto cables = ReportedBranches(scope, 2, !settings.AllObjects);
+    const auto objects = AsObjects(cables);
+    WritePartTable<TKabel, TKabeldeel>(
+        lines, GetBranchKindPluralWord(2), cables, columnsOf(aoKabel, &objects), settings, IsCablePartColumn,
+        [&](TKabel& c, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) { GetCableAttributeValue(c, d, network, v); },
+        [&](const TKabeldeel& p, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
+          GetCablePartAttributeValue(p, d, v);
+        },
+        [](TKabel& c) -> const std::vector<TKabeldeel*>& { return c.Kabeldelen; });
+  }
+  if (!lists(aoVerbinding).empty()) {
+    const auto connections = ReportedBranches(scope, 1, !settings.AllObjects);
+    const auto objects = AsObjects(connections);
+    WritePartTable<TVerbinding, TVerbindingdeel>(
+        lines, GetBranchKindPluralWord(1), connections, columnsOf(aoVerbinding, &objects), settings,
+        IsConnectionPartColumn,
+        [&](TVerbinding& c, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
+          GetConnectionAttributeValue(c, d, network, v);
+        },
+        [&](const TVerbindingdeel& p, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
+          GetConnectionPartAttributeValue(p, d, network, v);
+        },
+        [](TVerbinding& c) -> const std::vector<TVerbindingdeel*>& { return c.Verbindingdelen; });
+  }
+  // 5 to 8: links, choke coils, transformers, special transformers
+  for (const auto& [kind, list] : PlainBranchSections) {
+    if (lists(list).empty()) continue;
+    const auto branches = ReportedBranches(scope, kind, !settings.AllObjects);
+    const auto objects = AsObjects(branches);
+    WriteObjectTable(lines, GetBranchKindPluralWord(kind), branches, columnsOf(list, &objects), complexAsReal,
+                     [&](TTak& b, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
+                       GetBranchKindAttributeValue(b, d, network, v);
+                     });
+  }
+  // 9 three-winding transformers
+  if (!lists(aoDwTrafo).empty()) {
+    const auto transformers = ReportedThreeWindingTransformers(scope);
+    const auto objects = AsObjects(transformers);
+    WriteObjectTable(lines, GetThreeWindingTransformerPluralWord(), transformers, columnsOf(aoDwTrafo, &objects),
+                     complexAsReal, [&](TDwTrafo& t, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
+                       GetThreeWindingTransformerAttributeValue(t, d, network, v);
+                     });
+  }
+  // 10 to 24 elements, collecting the shared objects they use
+  TCollectedShared shared;
+  for (const TElementSection& section : ElementSections) {
+    if (lists(section.List).empty()) continue;
+    const auto elements = ReportedElements(scope, section.Kind);
+    const auto objects = AsObjects(elements);
+    const auto columns = columnsOf(section.List, &objects);
+    if (elements.empty() || columns.empty()) continue;
+    TTextTable table(lines, columns, complexAsReal, GetElementKindPluralWord(section.Kind));
+    for (TElement* e : elements) {
+      table.BeginRow();
+      for (const TAttribuutBeschrijving& column : columns) {
+        TAttribuutWaarde v;
+        GetElementKindAttributeValue(*e, column, network, v);
+        table.Cell(v);
+      }
+      table.EndRow();
+      shared.Collect(*e);
+    }
+    table.End();
+  }
+  // 25 to 29 switchgear
+  for (const auto& [kind, list] : SecondarySections) {
+    if (lists(list).empty()) continue;
+    const auto secondaries = ReportedSecondaries(scope, kind);
+    const auto objects = AsObjects(secondaries);
+    WriteObjectTable(lines, GetSecondaryKindPluralWord(kind), secondaries, columnsOf(list, &objects), complexAsReal,
+                     [&](TSecundair& o, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
+                       GetSecondaryKindAttributeValue(o, d, network, v);
+                     });
+  }
+  // 30 to 32 the collected behaviours, growths and patterns
+  WriteObjectTable(lines, GetLoadBehaviourPluralWord(), shared.Gedragingen, columnsOf(aoGedrag, nullptr),
+                   complexAsReal, [](TGedrag& g, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
+                     GetBehaviourAttributeValue(g, d, v);
+                   });
+  WriteObjectTable(lines, GetLoadGrowthPluralWord(), shared.Groeien, columnsOf(aoGroei, nullptr), complexAsReal,
+                   [](TGroei& g, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
+                     GetGrowthAttributeValue(g, d, v);
+                   });
+  WriteObjectTable(lines, GetLoadPatternPluralWord(), shared.Patronen, columnsOf(aoPatroon, nullptr), complexAsReal,
+                   [](TPatroon& p, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
+                     GetPatternAttributeValue(p, d, v);
+                   });
+  // 33 texts, 34 frames: shown objects, selected or all
+  const auto texts = ReportedObjects(network.TekstLijst, 0, [&](const TTekst* t) {
+    return scope.Takes(t, TestTextPredicate(t, sheet, scope.Predicate));
+  });
+  WriteObjectTable(lines, GetTextPluralWord(), texts, columnsOf(aoTekst, nullptr), complexAsReal,
+                   [&](TTekst& t, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
+                     GetTextAttributeValue(t, d, network, v);
+                   });
+  const auto frames = ReportedObjects(network.KaderLijst, 0, [&](const TKader* f) {
+    return scope.Takes(f, TestFramePredicate(f, sheet, scope.Predicate));
+  });
+  WriteObjectTable(lines, GetFramePluralWord(), frames, columnsOf(aoKader, nullptr), complexAsReal,
+                   [&](TKader& f, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
+                     GetFrameAttributeValue(f, d, network, v);
+                   });
+}
+
+std::function<void(const std::string& caption, TStringList& lines)> ShowReportText;
+
+bool RapporteerNetwerk(TNetwerk& network, const TSheet* sheet, const TReport& report, bool resultMode,
+                       TBerekening calculation) {
+  (void)resultMode;  // pictures of the sheets, which only the Word and Excel reports hold
+  const TReportOptions& o = ReportOutputOptions;
+  TTextReportSettings settings;
+  settings.AllObjects = o.AllObjects;
+  settings.Sortering = o.Sortering;
+  settings.ComplexAsReal = o.ComplexAsReal;
+  settings.Eigenschappen = o.Eigenschappen;
+  settings.Commentaar = o.Commentaar;
+  settings.Hyperlinks = o.Hyperlinks;
+  settings.RepeatTak = o.RepeatTak;
+  TStringList lines;
+  BuildNetworkReportText(
+      network, sheet, report.Naam, [&report](TAttribuutObject kind) { return std::span<const int32_t>(report.Lijst(kind)); },
+      calculation, settings, lines);
+  if (!o.TxtFileNaam.empty()) return WriteLinesToTextFile(lines, o.TxtFileNaam);
+  if (ShowReportText) ShowReportText(Vertaal("Netwerk rapporteren"), lines);
+  return true;
+}
+
+bool WriteLinesToTextFile(const TStringList& lines, const std::string& fileName) {
+  try {
+    lines.SaveToFile(fileName, TTextEncoding::Cp1252, TLineBreak::CrLf);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+std::string ReportColumnLetters(int32_t n) {
+  if (n < 1 || n > 26 + 26 * 26 + 26 * 26 * 26) return {};
+  std::string letters;
+  while (n > 0) {
+    --n;
+    letters.insert(letters.begin(), static_cast<char>('A' + n % 26));
+    n /= 26;
+  }
+  return letters;
+}
+
+}  // namespace wexa

@@ -1,0 +1,70 @@
+// The network report as text: a header, the information of the reported calculation and one
+// table of fixed-width columns per object kind, the columns chosen by a report definition's
+// attribute lists and filled through the attribute catalogue; written to a text file (CP1252,
+// CR LF) or handed to the text window.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "core/model/berekening.h"
+
+namespace wexa {
+
+class TStringList;
+struct TNetwerk;
+struct TSheet;
+enum TAttribuutObject : uint8_t;
+
+// The attribute numbers a report definition lists for one object kind, in report order.
+using TReportListSource = std::function<std::span<const int32_t>(TAttribuutObject kind)>;
+
+// What of the report output options the text report reads.
+struct TTextReportSettings {
+  bool AllObjects{};      // all objects rather than the selected ones
+  int32_t Sortering{};    // 0 list order, 1 by name, 2 by ID; 3 and 4 keep list order here
+  bool ComplexAsReal{true};
+  bool Eigenschappen{};
+  bool Commentaar{};
+  bool Hyperlinks{};
+  bool RepeatTak{};
+};
+
+// Appends the whole text report to lines: "Rapport     : " and the definition's name, the
+// header block, the network's properties, comment and hyperlinks when asked, the information
+// of the calculation kind (the load flow's settings for b9LF), and the tables of the 34
+// object kinds in report order. sheet nil reports the objects of every sheet.
+void BuildNetworkReportText(TNetwerk& network, const TSheet* sheet, const std::string& reportName,
+                            const TReportListSource& lists, TBerekening calculation,
+                            const TTextReportSettings& settings, TStringList& lines);
+
+// The header block: "Programma   :" with product and version, an empty line, "Netwerk     :"
+// with the network file's name without folder, "Datum       :" and "Tijd        :" (the short
+// labels when compact).
+void AppendReportHeader(const TNetwerk& network, TStringList& lines, bool compact);
+// The settings of the network's last load flow, starting "Berekening  : loadflow"; nothing
+// when the network holds no load-flow result.
+void ReportLoadFlowInfo(const TNetwerk& network, TStringList& lines);
+
+struct TReport;
+
+// The text report of the definition (the destination text; the Word and Excel destinations are
+// not part of this build), with the report output options: into their TxtFileNaam when it is
+// set, else handed to ShowReportText (the text window of the interactive program). False when
+// the file could not be written.
+bool RapporteerNetwerk(TNetwerk& network, const TSheet* sheet, const TReport& report, bool resultMode,
+                       TBerekening calculation);
+// Set by the interactive program: shows the lines read-only under the caption.
+extern std::function<void(const std::string& caption, TStringList& lines)> ShowReportText;
+
+// Writes the lines, each ended by CR LF, in CP1252, so that the file holds either all of them
+// or its old content; false when it could not be written.
+bool WriteLinesToTextFile(const TStringList& lines, const std::string& fileName);
+
+// Spreadsheet column letters: 1 "A" .. 26 "Z", 27 "AA" .. 702 "ZZ", 703 "AAA" ..; empty for
+// n below 1 or beyond three letters.
+std::string ReportColumnLetters(int32_t n);
+
+}  // namespace wexa

@@ -1,0 +1,210 @@
+#include "core/windows/main/batch.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "core/calc/loadflow.h"
+#include "core/editing/werkwaarden.h"
+#include "core/exchange/netwerkrapport.h"
+#include "core/fileformat/openen.h"
+#include "core/model/aanmaken.h"
+#include "core/model/calccontrol.h"
+#include "core/model/netwerk.h"
+#include "core/model/netwerkkopie.h"
+#include "core/model/options.h"
+#include "core/model/tokenizer.h"
+#include "core/model/vrijgeven.h"
+#include "core/windows/main/batchrapport.h"
+#include "platform/envfile.h"
+#include "platform/inifile.h"
+#include "platform/stringlist.h"
+#include "platform/utf8.h"
+
+namespace wexa {
+
+std::string BatchNetworkFile;
+std::string BatchResultFile;
+std::string BatchCalculation;
+std::string BatchReport;
+
+namespace batch_detail {
+
+namespace fs = std::filesystem;
+
+// Files of the program's own kinds, which a result must never overwrite.
+bool HasProgramFileExtension(const fs::path& path) {
+  const std::string ext = AsciiUpperCase(PathToUtf8(path.extension()));
+  for (const char* own : {".WNF", ".~WNF", ".CTL", ".WRF", ".WMC", ".XLSX", ".XLS", ".XLSM", ".DSK", ".SET", ".CFG"})
+    if (ext == own) return true;
+  return false;
+}
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  if (fs::equivalent(a, b, ec) && !ec) return true;
+  return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
+}
+
+// An existing file whose first line is a network file's version tag.
+bool LooksLikeNetworkFile(const fs::path& path) {
+  const auto size = FileSizeBytes(path);
+  if (!size || *size == 0) return false;
+  std::string head;
+  try {
+    head = ReadFileBytes(path, 64 * 1024 * 1024).substr(0, 64);
+  } catch (const std::exception&) {
+    return false;
+  }
+  const std::size_t end = head.find_first_of("\r\n");
+  return GetNetworkFileVersionCode(Trim(head.substr(0, end))) > 0;
+}
+
+// Why the result file may not be written; empty when it may.
+std::string RefuseResultFile(const fs::path& result, const fs::path& network, const fs::path& control) {
+  const std::string name = PathToUtf8(result);
+  if (SameFile(result, network)) return "Result file " + name + " is the network file; nothing written.";
+  if (SameFile(result, control)) return "Result file " + name + " is the control file; nothing written.";
+  std::error_code ec;
+  if (fs::exists(result, ec) && !fs::is_regular_file(result, ec))
+    return "Result file " + name + " is not a regular file; nothing written.";
+  if (HasProgramFileExtension(result) || LooksLikeNetworkFile(result))
+    return "Result file " + name + " is not a text result file; nothing written.";
+  return {};
+}
+
+bool WriteResultText(const std::string& fileName, const TStringList& lines) {
+  return WriteLinesToTextFile(lines, fileName);
+}
+
+struct TNetworkOwner {
+  TNetwerk* Network = CreateNetwork();
+  ~TNetworkOwner() {
+    ClearNetwork(*Network);
+    FreeNetwork(Network);
+  }
+  TNetworkOwner() = default;
+  TNetworkOwner(const TNetworkOwner&) = delete;
+  TNetworkOwner& operator=(const TNetworkOwner&) = delete;
+};
+
+}  // namespace batch_detail
+
+bool IsBatchArgument(std::string_view argument) {
+  const std::string ext = AsciiUpperCase(PathToUtf8(PathFromUtf8(argument).extension()));
+  return ext == ".CTL";
+}
+
+void ReadControlFile(const std::string& path) {
+  TMemIniFile ini(path);
+  BatchNetworkFile = ini.ReadString("FILES", "network", "");
+  BatchResultFile = ini.ReadString("FILES", "result", "");
+  BatchCalculation = ini.ReadString("OPTIONS", "calculation", "");
+  BatchReport = ini.ReadString("OPTIONS", "report", "");
+}
+
+namespace batch_detail {
+
+bool FullLoadFlow(TNetwerk& network, TStringList& errors, TStringList& warnings) {
+  if (ProgramOptions == nullptr) {
+    errors.Add("No program options.");
+    return false;
+  }
+  return BerekenLF9(network, nullptr, LF9ControlDefaults, ProgramOptions->Calc, &errors, &warnings);
+}
+
+}  // namespace batch_detail
+
+int RunBatch(const std::string& argument, TStringList& messages) {
+  return RunBatchWith(argument, messages, &batch_detail::FullLoadFlow);
+}
+
+int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalculation calculation) {
+  using namespace batch_detail;
+  const fs::path control = PathFromUtf8(argument);
+  if (argument.empty() || !FileExists(control)) {
+    messages.Add("Control file doesn't exist.");
+    return BatchStopped;
+  }
+  try {
+    ReadControlFile(PathToUtf8(control));
+  } catch (const std::exception& e) {
+    messages.Add(std::string("Control file not readable: ") + e.what());
+    return BatchStopped;
+  }
+  if (BatchNetworkFile.empty()) {
+    messages.Add("Network file not entered.");
+    return BatchStopped;
+  }
+  if (BatchResultFile.empty()) BatchResultFile = PathToUtf8(PathFromUtf8(BatchNetworkFile).replace_extension(".txt"));
+  if (!FileExists(PathFromUtf8(BatchNetworkFile))) {
+    messages.Add("Network file " + BatchNetworkFile + " doesn't exist.");
+    return BatchStopped;
+  }
+  const std::string refusal = RefuseResultFile(PathFromUtf8(BatchResultFile), PathFromUtf8(BatchNetworkFile), control);
+  if (!refusal.empty()) {
+    messages.Add(refusal);
+    return BatchStopped;
+  }
+  // The result file exists, empty, from here on, so that a later failure never leaves the
+  // outcome of an earlier run in it.
+  if (!WriteResultText(BatchResultFile, TStringList())) {
+    messages.Add("Result file " + BatchResultFile + " not openable.");
+    return BatchStopped;
+  }
+
+  TNetworkOwner owner;
+  TNetwerk& network = *owner.Network;
+  TStringList lines;
+  try {
+    if (OpenNetworkFile(network, BatchNetworkFile, lines) != OpenNetworkFileRead) {
+      if (!WriteResultText(BatchResultFile, lines)) messages.Add("Result file " + BatchResultFile + " not writable.");
+      return BatchNetworkNotLoaded;
+    }
+  } catch (const std::exception& e) {
+    lines.Add(e.what());
+    WriteResultText(BatchResultFile, lines);
+    return BatchNetworkNotLoaded;
+  }
+
+  std::string kind = BatchCalculation;
+  if (!SameTextIgnoringCase(ReadNextField(kind), "LF")) {
+    messages.Add("Calculation " + BatchCalculation + " is not done: only LF is calculated; the result file is empty.");
+    return BatchNotCalculated;
+  }
+
+  TStringList errors, warnings;
+  bool calculated = false;
+  try {
+    // The working values of the network's study setting, which a network window sets when it
+    // opens a network; without them the load flow would calculate with values never filled.
+    ApplyNetworkSetting(network);
+    calculated = calculation(network, errors, warnings);
+  } catch (const std::exception& e) {
+    errors.Add(e.what());
+    calculated = false;
+  }
+  if (!calculated) {
+    if (!WriteResultText(BatchResultFile, errors)) messages.Add("Result file " + BatchResultFile + " not writable.");
+    return BatchLoadFlowFailed;
+  }
+  network.Resultaten.Include(b9LF);
+  try {
+    if (!WriteBatchReport(network, BatchReport, BatchResultFile)) {
+      messages.Add("Result file " + BatchResultFile + " not writable.");
+      return BatchReportNotWritten;
+    }
+  } catch (const std::exception& e) {
+    messages.Add(std::string("Report not written: ") + e.what());
+    return BatchReportNotWritten;
+  }
+  return BatchReportWritten;
+}
+
+void ReleaseBatchTexts() {
+  BatchNetworkFile.clear();
+  BatchResultFile.clear();
+  BatchCalculation.clear();
+  BatchReport.clear();
+}
+
+}  // namespace wexa

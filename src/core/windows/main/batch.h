@@ -1,0 +1,48 @@
+// Batch mode: a control file names a network file, a result file, a calculation and a report
+// definition; the program loads the network, runs the load flow and writes the chosen report,
+// or the messages that stopped it, into the result file, without any window or display.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace wexa {
+
+class TStringList;
+
+// The four texts of the control file, as read.
+extern std::string BatchNetworkFile;
+extern std::string BatchResultFile;
+extern std::string BatchCalculation;
+extern std::string BatchReport;
+
+// Exit statuses of a batch run.
+inline constexpr int BatchReportWritten = 0;
+inline constexpr int BatchStopped = 1;            // stopped before the network was opened
+inline constexpr int BatchNetworkNotLoaded = 2;   // the result file holds the reader's messages
+inline constexpr int BatchLoadFlowFailed = 3;     // the result file holds the load flow's errors
+inline constexpr int BatchNotCalculated = 4;      // a calculation other than LF: empty result file
+inline constexpr int BatchReportNotWritten = 5;   // the report could not be written
+
+// True when the argument's extension, in upper case, is ".CTL".
+bool IsBatchArgument(std::string_view argument);
+
+// Reads "network" and "result" of [FILES] and "calculation" and "report" of [OPTIONS] into the
+// batch texts (a missing key reads as empty). Throws EWexaError when the file cannot be read.
+void ReadControlFile(const std::string& path);
+
+// Runs batch mode on the control file named by the argument. The messages that stop a run
+// (in English, as other programs parse them) are appended to messages; the result file holds
+// the outcome. Returns one of the exit statuses above.
+int RunBatch(const std::string& argument, TStringList& messages);
+
+// The same with the calculation given: it fills errors and warnings and returns whether it
+// succeeded (RunBatch runs the full load flow with the start-up run settings and options).
+struct TNetwerk;
+using TBatchCalculation = bool (*)(TNetwerk& network, TStringList& errors, TStringList& warnings);
+int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalculation calculation);
+
+// Empties the batch texts (the end of the program).
+void ReleaseBatchTexts();
+
+}  // namespace wexa

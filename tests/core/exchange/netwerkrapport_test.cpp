@@ -1,0 +1,157 @@
+#include "core/exchange/netwerkrapport.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <vector>
+
+#include "core/attributes/attributen.h"
+#include "core/exchange/rapporttestnet.h"
+#include "core/model/options.h"
+#include "platform/stringlist.h"
+
+namespace wexa {
+namespace {
+
+// A report definition as a map of lists.
+struct TestDefinition {
+  std::map<TAttribuutObject, std::vector<int32_t>> Lists;
+  TReportListSource Source() const {
+    return [this](TAttribuutObject kind) {
+      const auto it = Lists.find(kind);
+      return it == Lists.end() ? std::span<const int32_t>() : std::span<const int32_t>(it->second);
+    };
+  }
+};
+
+class NetworkReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CreateProgramOptions();
+    cable_ = rapport_test::BuildStationNetwork(net_, "Kast", "Kabel A", 100);
+    AddCablePart(cable_, false)->Lengte = 50;
+  }
+  void TearDown() override { FreeProgramOptions(); }
+
+  std::vector<std::string> Report(const TestDefinition& d, const TTextReportSettings& settings,
+                                  TBerekening calculation = bGeen) {
+    TStringList lines;
+    BuildNetworkReportText(*net_.net, nullptr, "Proef", d.Source(), calculation, settings, lines);
+    return lines.Lines();
+  }
+  static int Find(const std::vector<std::string>& lines, const std::string& line) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (lines[i] == line) return static_cast<int>(i);
+    return -1;
+  }
+
+  lf_test::TLFNet net_;
+  TKabel* cable_ = nullptr;
+};
+
+TEST_F(NetworkReportTest, ADefinitionWithoutListsGivesTheHeaderOnly) {
+  TTextReportSettings all;
+  all.AllObjects = true;
+  all.Eigenschappen = all.Commentaar = all.Hyperlinks = true;
+  const auto lines = Report(TestDefinition{}, all);
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_EQ(lines[0], "Rapport     : Proef");
+  EXPECT_EQ(lines[1].rfind("Programma   : Wexa ", 0), 0u);
+  EXPECT_EQ(lines[2], "");
+  EXPECT_EQ(lines[3], "Netwerk     : ");  // never saved: no file name
+  EXPECT_EQ(lines[4].rfind("Datum       : ", 0), 0u);
+  EXPECT_EQ(lines[5].rfind("Tijd        : ", 0), 0u);
+  EXPECT_EQ(lines[6], "");
+  EXPECT_EQ(lines[7], "");  // the property block without properties
+  EXPECT_EQ(lines[8], "");
+}
+
+TEST_F(NetworkReportTest, ColumnsAreFixedWidthTextLeftAndNumbersRight) {
+  TestDefinition d;
+  d.Lists[aoKnooppunt] = {102, 111};
+  TTextReportSettings all;
+  all.AllObjects = true;
+  const auto lines = Report(d, all);
+  const int title = Find(lines, "KNOOPPUNTEN");
+  ASSERT_GE(title, 0);
+  const std::string captions = std::string("Naam") + std::string(21, ' ') + " " + "  Unom" + " ";
+  EXPECT_EQ(lines.at(title + 2), captions);
+  EXPECT_EQ(lines.at(title + 3), std::string(25, ' ') + " " + "     V" + " ");
+  EXPECT_EQ(lines.at(title + 4), std::string(25, '-') + " " + std::string(6, '-') + " ");
+  EXPECT_EQ(lines.at(title + 1), std::string(captions.size() - 1, '-'));
+  EXPECT_EQ(lines.at(title + 5).substr(0, 26), "MS-rail" + std::string(18, ' ') + " ");
+  EXPECT_EQ(lines.at(title + 8), lines.at(title + 1));  // three nodes, then the closing line
+  EXPECT_EQ(lines.at(title + 9), "");
+}
+
+TEST_F(NetworkReportTest, APartColumnGivesOneRowPerCablePart) {
+  TestDefinition d;
+  d.Lists[aoKabel] = {102, 161};
+  TTextReportSettings all;
+  all.AllObjects = true;
+  auto lines = Report(d, all);
+  int title = Find(lines, "KABELS");
+  ASSERT_GE(title, 0);
+  EXPECT_EQ(lines.at(title + 5).substr(0, 7), "Kabel A");
+  EXPECT_EQ(lines.at(title + 6).substr(0, 26), std::string(26, ' '));  // the branch data only once
+  EXPECT_NE(lines.at(title + 6).find("50"), std::string::npos);
+
+  all.RepeatTak = true;
+  lines = Report(d, all);
+  title = Find(lines, "KABELS");
+  EXPECT_EQ(lines.at(title + 6).substr(0, 7), "Kabel A");
+
+  d.Lists[aoKabel] = {102};
+  lines = Report(d, all);
+  title = Find(lines, "KABELS");
+  EXPECT_EQ(lines.at(title + 6), lines.at(title + 1)) << "without part columns one row per cable";
+}
+
+TEST_F(NetworkReportTest, OnlySelectedObjectsUnlessAllAreAsked) {
+  TestDefinition d;
+  d.Lists[aoKnooppunt] = {102};
+  TTextReportSettings selected;
+  EXPECT_EQ(Find(Report(d, selected), "KNOOPPUNTEN"), -1);
+  net_.net->KnoopLijst.at(1)->Selected = true;
+  const auto lines = Report(d, selected);
+  const int title = Find(lines, "KNOOPPUNTEN");
+  ASSERT_GE(title, 0);
+  EXPECT_EQ(lines.at(title + 5).substr(0, 7), "LS-rail");
+  EXPECT_EQ(lines.at(title + 6), lines.at(title + 1));
+}
+
+TEST_F(NetworkReportTest, ResultColumnsOfAnotherCalculationAndUnknownNumbersWriteNoTable) {
+  TestDefinition d;
+  d.Lists[aoKnooppunt] = {226, 9999};  // a load-flow voltage and a number nobody knows
+  TTextReportSettings all;
+  all.AllObjects = true;
+  const auto lines = Report(d, all, bGeen);
+  EXPECT_EQ(Find(lines, "KNOOPPUNTEN"), -1);
+  EXPECT_EQ(lines.size(), 8u);  // the header without the property block
+}
+
+TEST(ReportColumnLettersTest, OneToThreeLetters) {
+  const std::pair<int32_t, const char*> cases[] = {{1, "A"},     {26, "Z"},     {27, "AA"}, {702, "ZZ"},
+                                                   {703, "AAA"}, {18278, "ZZZ"}, {0, ""},    {18279, ""}};
+  for (const auto& [n, letters] : cases) EXPECT_EQ(ReportColumnLetters(n), letters) << n;
+}
+
+TEST(ReportTextFileTest, LinesAreWrittenInTheCodePageWithCrLf) {
+  const auto file = std::filesystem::temp_directory_path() / ("wexa_report_" + std::to_string(getpid()) + ".txt");
+  TStringList lines;
+  lines.Add("Geleidertemperatuur : 30 \u00B0C");
+  lines.Add("");
+  ASSERT_TRUE(WriteLinesToTextFile(lines, file.string()));
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(bytes, "Geleidertemperatuur : 30 \xB0" "C\r\n\r\n");
+  std::filesystem::remove(file);
+  EXPECT_FALSE(WriteLinesToTextFile(lines, "/no/such/folder/report.txt"));
+}
+
+}  // namespace
+}  // namespace wexa

@@ -1,0 +1,197 @@
+// Batch mode end to end through the real executable, in a scratch folder with the user's
+// settings folders inside it, so that nothing of the machine's own settings takes part.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "core/exchange/rapporttestnet.h"
+#include "core/fileformat/savenetwerk.h"
+#include "core/model/options.h"
+#include "core/windows/main/batch.h"
+#include "platform/stringlist.h"
+
+namespace wexa {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BatchModeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() / ("wexa_batch_" + std::to_string(getpid()) + "_" + info->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  static void Write(const std::string& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+  }
+  static std::string Read(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  // A transformer station feeding one low-voltage cable with a load.
+  void SaveNetwork(const std::string& file) {
+    lf_test::TLFNet n;
+    TKabel* cable = rapport_test::BuildStationNetwork(n, "Kast 1", "Kabel 1", 150);
+    n.Load(cable->SecKnoop, TBelastingGedragSoort{}, 0.01, 0.002, 0.01, 0.002, 0.01, 0.002);
+    TStringList messages;
+    ASSERT_TRUE(SaveNetworkFile(*n.net, file, 0, false, &messages)) << messages.Text();
+  }
+
+  // Runs the program in the scratch folder; the exit status, standard error in err.
+  int Run(const std::string& argument, std::string& err) {
+    const std::string program = WEXA_BINARY_DIR "/src/app/wexa";
+    const std::string d = dir_.string();
+    const std::string command = "cd '" + d + "' && env HOME='" + d + "' XDG_CONFIG_HOME='" + d + "/config' XDG_DATA_HOME='" +
+                                d + "/data' '" + program + "' '" + argument + "' >'" + d + "/out.txt' 2>'" + d +
+                                "/err.txt'";
+    const int status = std::system(command.c_str());
+    err = Read(Path("err.txt"));
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(BatchModeTest, AGoodControlFileWritesTheReportOfTheLoadFlow) {
+  SaveNetwork(Path("net.wnf"));
+  Write(Path("run.ctl"), "[FILES]\r\nnetwork=net.wnf\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=lf and more\r\n");
+  std::string err;
+  ASSERT_EQ(Run("run.ctl", err), BatchReportWritten) << err;
+  const std::string report = Read(Path("uit.txt"));
+  EXPECT_NE(report.find("Rapport     : Wexa\r\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("Netwerk     : net.wnf\r\n"), std::string::npos);
+  EXPECT_NE(report.find("Berekening  : loadflow\r\n"), std::string::npos);
+  for (const char* table : {"KNOOPPUNTEN\r\n", "KABELS\r\n", "TRANSFORMATOREN\r\n", "NETVOEDINGEN\r\n", "BELASTINGEN\r\n"})
+    EXPECT_NE(report.find(table), std::string::npos) << table;
+  EXPECT_NE(report.find("LS-rail"), std::string::npos);
+  EXPECT_TRUE(fs::exists(Path("config"))) << "the user's settings live in the folders the environment names";
+}
+
+TEST_F(BatchModeTest, AReportNameThatMatchesNoDefinitionGivesTheDefaultReport) {
+  SaveNetwork(Path("net.wnf"));
+  // No "result": the network file's name with ".txt".
+  Write(Path("run.CTL"), "[files]\r\nNetwork=net.wnf\r\n[options]\r\nCalculation=LF\r\nReport=wexa\r\n");
+  std::string err;
+  ASSERT_EQ(Run("run.CTL", err), BatchReportWritten) << err;
+  EXPECT_NE(Read(Path("net.txt")).find("Rapport     : Wexa\r\n"), std::string::npos);
+}
+
+TEST_F(BatchModeTest, AReportNamedInTheControlFileComesFromTheBundledDefinitions) {
+  SaveNetwork(Path("net.wnf"));
+  Write(Path("run.ctl"),
+        "[FILES]\r\nnetwork=net.wnf\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\nreport=Spanningen en stromen\r\n");
+  std::string err;
+  ASSERT_EQ(Run("run.ctl", err), BatchReportWritten) << err;
+  const std::string report = Read(Path("uit.txt"));
+  EXPECT_NE(report.find("Rapport     : Spanningen en stromen\r\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("KNOOPPUNTEN\r\n"), std::string::npos);
+  EXPECT_NE(report.find("Kast 1"), std::string::npos);
+  EXPECT_EQ(report.find("NETVOEDINGEN"), std::string::npos);  // the definition lists no sources
+}
+
+struct StopCase {
+  const char* Name;
+  const char* Control;  // nullptr: no control file at all
+  bool NetworkThere;
+  const char* Message;
+};
+
+TEST_F(BatchModeTest, EveryStopBeforeTheNetworkIsOpenedTellsWhyAndWritesNothing) {
+  const StopCase cases[] = {
+      {"no control file", nullptr, true, "Control file doesn't exist."},
+      {"no network named", "[FILES]\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n", true,
+       "Network file not entered."},
+      {"missing network", "[FILES]\r\nnetwork=weg.wnf\r\nresult=uit.txt\r\n", false, "Network file weg.wnf doesn't exist."},
+      {"unwritable result", "[FILES]\r\nnetwork=net.wnf\r\nresult=geen/map/uit.txt\r\n", true,
+       "Result file geen/map/uit.txt not openable."},
+      {"result is the network", "[FILES]\r\nnetwork=net.wnf\r\nresult=./net.wnf\r\n", true, "is the network file"},
+      {"result is a network file", "[FILES]\r\nnetwork=net.wnf\r\nresult=other.dat\r\n", true,
+       "is not a text result file"},
+      {"result is the control file", "[FILES]\r\nnetwork=net.wnf\r\nresult=run.ctl\r\n", true, "is the control file"},
+  };
+  SaveNetwork(Path("net.wnf"));
+  fs::copy_file(Path("net.wnf"), Path("other.dat"));
+  const std::string network = Read(Path("net.wnf"));
+  for (const StopCase& c : cases) {
+    fs::remove(Path("run.ctl"));
+    fs::remove(Path("uit.txt"));
+    if (c.Control != nullptr) Write(Path("run.ctl"), c.Control);
+    std::string err;
+    EXPECT_EQ(Run("run.ctl", err), BatchStopped) << c.Name;
+    EXPECT_NE(err.find(c.Message), std::string::npos) << c.Name << ": " << err;
+    EXPECT_FALSE(fs::exists(Path("uit.txt"))) << c.Name;
+    EXPECT_EQ(Read(Path("net.wnf")), network) << c.Name;
+    EXPECT_EQ(Read(Path("other.dat")), network) << c.Name;
+  }
+}
+
+TEST_F(BatchModeTest, ReaderMessagesAreWrittenAndNothingIsCalculated) {
+  SaveNetwork(Path("net.wnf"));
+  Write(Path("kapot.wnf"), "W7.15\r\nNETWORK\r\n[NODES]\r\nthis is not a node line\r\n");
+  Write(Path("run.ctl"), "[FILES]\r\nnetwork=kapot.wnf\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+  std::string err;
+  EXPECT_EQ(Run("run.ctl", err), BatchNetworkNotLoaded) << err;
+  const std::string result = Read(Path("uit.txt"));
+  EXPECT_FALSE(result.empty());
+  EXPECT_EQ(result.find("Rapport"), std::string::npos);
+}
+
+TEST_F(BatchModeTest, ACalculationOtherThanLFLeavesAnEmptyResultFile) {
+  SaveNetwork(Path("net.wnf"));
+  for (const char* calculation : {"KRT", "LF9", ""}) {
+    Write(Path("uit.txt"), "old outcome");
+    Write(Path("run.ctl"), std::string("[FILES]\r\nnetwork=net.wnf\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=") +
+                               calculation + "\r\n");
+    std::string err;
+    EXPECT_EQ(Run("run.ctl", err), BatchNotCalculated) << calculation;
+    EXPECT_TRUE(fs::exists(Path("uit.txt")));
+    EXPECT_EQ(Read(Path("uit.txt")), "") << calculation;
+  }
+}
+
+// The reader repairs every network data that would make the load flow fail, so the failure
+// comes from a calculation that fails as the load flow does.
+bool FailingLoadFlow(TNetwerk&, TStringList& errors, TStringList& warnings) {
+  errors.Add("! Loadflow: Fout 1");
+  errors.Add("second line");
+  warnings.Add("a warning that is not written");
+  return false;
+}
+
+TEST_F(BatchModeTest, AFailingLoadFlowWritesItsErrorsAndNoReport) {
+  SaveNetwork(Path("net.wnf"));
+  Write(Path("run.ctl"), "[FILES]\r\nnetwork=" + Path("net.wnf") + "\r\nresult=" + Path("uit.txt") +
+                             "\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+  InitializeCalcRunSettings();
+  CreateProgramOptions();
+  TStringList messages;
+  EXPECT_EQ(RunBatchWith(Path("run.ctl"), messages, &FailingLoadFlow), BatchLoadFlowFailed) << messages.Text();
+  EXPECT_EQ(Read(Path("uit.txt")), "! Loadflow: Fout 1\r\nsecond line\r\n");
+  FreeProgramOptions();
+  ReleaseCalcRunSettings();
+  ReleaseBatchTexts();
+}
+
+TEST(BatchArgumentTest, OnlyAControlFileExtensionStartsBatchMode) {
+  EXPECT_TRUE(IsBatchArgument("run.ctl"));
+  EXPECT_TRUE(IsBatchArgument("/a/b/RUN.Ctl"));
+  EXPECT_FALSE(IsBatchArgument("run.CTL.bak"));
+  EXPECT_FALSE(IsBatchArgument(""));
+  EXPECT_FALSE(IsBatchArgument("net.wnf"));
+}
+
+}  // namespace
+}  // namespace wexa
