@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# The program's main job: build in release mode and run wexa on the bundled example.
+# The program's main job: build in release mode, then calculate the bundled low-voltage
+# example in batch mode and show the load-flow report it wrote.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
 scripts/deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
-exec build/release/src/app/wexa --version
+cd examples
+../build/release/src/app/wexa lv-example.ctl
+result="$(sed -n 's/^result *= *//p' lv-example.ctl | tr -d '\r')"
+echo "Report written to examples/$result:"
+cat "$result"

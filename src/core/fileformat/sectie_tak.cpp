@@ -38,6 +38,22 @@ void WriteCommonFields(TNetwerkSchrijver& out, const TTak& b) {
   out.WriteReal(b.Faalfrequentie);
 }
 
+// The reader takes a branch end without corner points for an unplaced branch and drops the
+// presentation. A branch placed in memory without corner points (built by code, not drawn)
+// would vanish on reopening, so such an end is written with one corner point on its node:
+// the same line on the sheet, and the branch comes back.
+void WriteEndCornerPoints(TNetwerkSchrijver& out, std::string_view mark, const std::vector<THoekPunt*>& corners,
+                          const TKnooppuntPresentatie* node) {
+  if (!corners.empty() || node == nullptr || node->Unplaced) {
+    WriteCornerPoints(out, mark, corners);
+    return;
+  }
+  THoekPunt at;
+  at.X = node->X;
+  at.Y = node->Y;
+  WriteCornerPoints(out, mark, std::vector<THoekPunt*>{&at});
+}
+
 void WritePresentation(TNetwerkSchrijver& out, const TTakPresentatie& p) {
   out.WriteText("#9 ");
   out.WriteInteger(p.Sheet != nullptr ? p.Sheet->Nr : 0);
@@ -49,8 +65,8 @@ void WritePresentation(TNetwerkSchrijver& out, const TTakPresentatie& p) {
   out.WriteIntegerPair(p.NotitieX, p.NotitieY);
   out.WriteFlag(p.FirstVlagOmgekeerd);
   out.WriteFlag(p.SecVlagOmgekeerd);
-  WriteCornerPoints(out, "#", p.FirstHoeken);
-  WriteCornerPoints(out, "##", p.SecHoeken);
+  WriteEndCornerPoints(out, "#", p.FirstHoeken, p.FirstKnooppuntPresentatie);
+  WriteEndCornerPoints(out, "##", p.SecHoeken, p.SecKnooppuntPresentatie);
   out.EndLine();
 }
 

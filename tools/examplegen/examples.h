@@ -1,0 +1,22 @@
+// The bundled example networks, each built in code through the model's creation services
+// with private copies of the type library in force (the bundled Types.xlsx).
+#pragma once
+
+namespace wexa {
+struct TNetwerk;
+}
+
+namespace wexa::examplegen {
+
+// A low-voltage network: a 10 kV infeed, a 400 kVA 10/0.4 kV station with its LV rail,
+// five fused cable feeders along five streets with 52 house connections (some with PV,
+// two single-phase), on the sheets "Station" and "Straten". The caller owns the network
+// (ClearNetwork, then FreeNetwork).
+TNetwerk* BuildLowVoltageExample();
+
+// A small medium-voltage network: a 10 kV substation rail whose two circuit breakers with
+// overcurrent relays feed a ring of five cables through four ring-main units, open at one
+// of them, with three 10/0.4 kV transformers and their low-voltage loads.
+TNetwerk* BuildMediumVoltageExample();
+
+}  // namespace wexa::examplegen

@@ -1,0 +1,323 @@
+// The low-voltage example: station Akkerweg in the village of Rietveld.
+//
+// Sheet "Station": the 10 kV infeed, the transformer, the LV rail and the head of each
+// feeder down to the first joint in its street. Sheet "Straten": the LV rail again at the
+// left, one feeder per row along its street, the house connections above (odd numbers)
+// and below (even numbers) the joint they hang on.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/model/aanmaken.h"
+#include "core/model/elementen.h"
+#include "core/model/netwerk.h"
+#include "core/model/secundair.h"
+#include "core/model/takken.h"
+#include "core/model/typecopy.h"
+#include "core/model/types.h"
+#include "core/typelib/typezoeken.h"
+#include "examplegen/examplebuilder.h"
+#include "examplegen/examples.h"
+
+namespace wexa::examplegen {
+
+namespace {
+
+constexpr double LvExampleUnom = 0.4;
+
+// One house connection: its number in the street, the yearly use of its load type (kWh),
+// the peak power of its panels (kWp, 0 for none), the phase of a single-phase connection
+// (0: three-phase) and whether it is a shop rather than a dwelling.
+struct TLvHouse {
+  int number;
+  int kWh;
+  double pvKWp = 0;
+  int8_t phase = 0;
+  bool business = false;
+};
+
+struct TLvFeeder {
+  const char* street;
+  const char* code;       // of the node identifiers
+  const char* postcode;
+  const char* fuse;       // at the head of the feeder in the station
+  // From the station to the first joint in the street; a transition joint between two
+  // cables of the head.
+  std::vector<TCableData> head;
+  std::vector<TCableData> streetCables;  // one per stretch between two joints
+  std::vector<TLvHouse> houses;      // joint j serves the numbers 2j + 1 and 2j + 2
+};
+
+const std::vector<TLvFeeder>& LvFeeders() {
+  static const std::vector<TLvFeeder> feeders = {
+      {"Akkerweg",
+       "AKW",
+       "7431 AK",
+       "gG 200 A",
+       {{"4x150 Al XLPE", 85}},
+       {{"4x150 Al XLPE", 32}, {"4x150 Al XLPE", 28}, {"4x150 Al XLPE", 30}, {"4x95 Al XLPE", 26},
+        {"4x95 Al XLPE", 34}},
+       {{1, 3500},
+        {2, 2500},
+        {3, 3500, 4.0},
+        {4, 5000},
+        {5, 2500},
+        {6, 3500},
+        {7, 1500},
+        {8, 3500, 5.5},
+        {9, 3500},
+        {10, 2500},
+        {11, 5000},
+        {12, 3500}}},
+      {"Beukenlaan",
+       "BKL",
+       "7431 AL",
+       "gG 160 A",
+       {{"4x95 Al XLPE", 40}},
+       {{"4x95 Al XLPE", 24}, {"4x95 Al XLPE", 27}, {"4x95 Al XLPE", 25}, {"4x95 Al XLPE", 30}},
+       {{1, 2500},
+        {2, 3500},
+        {3, 3500},
+        {4, 1500},
+        {5, 3500, 3.0},
+        {6, 5000},
+        {7, 2500},
+        {8, 3500},
+        {9, 2500},
+        {10, 3500}}},
+      {"Dorpsstraat",
+       "DPS",
+       "7431 BA",
+       "gG 250 A",
+       // An older PVC cable whose stretch out of the station was renewed in XLPE.
+       {{"4x150 Al XLPE", 25}, {"4x150 Al PVC", 95}},
+       {{"4x150 Al PVC", 38}, {"4x150 Al PVC", 35}, {"4x95 Al PVC", 36}, {"4x95 Al PVC", 33}, {"4x95 Al PVC", 40}},
+       {{1, 10000, 0, 0, true},
+        {2, 3500},
+        {3, 2500},
+        {4, 3500},
+        {5, 5000},
+        {6, 2500},
+        {7, 3500},
+        {8, 1500},
+        {9, 3500},
+        {10, 5000, 6.0},
+        {11, 2500},
+        {12, 3500}}},
+      {"Eikenhof",
+       "EKH",
+       "7431 BC",
+       "gG 160 A",
+       {{"4x95 Al XLPE", 35}},
+       {{"4x95 Al XLPE", 22}, {"4x95 Al XLPE", 20}, {"4x95 Al XLPE", 24}},
+       {{1, 3500},
+        {2, 2500, 4.5},
+        {3, 3500},
+        {4, 2500},
+        {5, 5000},
+        {6, 3500},
+        {7, 1500, 0, 2},
+        {8, 1500, 0, 3}}},
+      {"Lindelaan",
+       "LDL",
+       "7431 BE",
+       "gG 200 A",
+       {{"4x150 Al XLPE", 70}},
+       {{"4x150 Al XLPE", 30}, {"4x150 Al XLPE", 28}, {"4x95 Al XLPE", 31}, {"4x95 Al XLPE", 29}},
+       {{1, 3500},
+        {2, 2500},
+        {3, 5000},
+        {4, 3500, 3.5},
+        {5, 2500},
+        {6, 3500},
+        {7, 3500, 5.0},
+        {8, 1500},
+        {9, 2500},
+        {10, 3500}}},
+  };
+  return feeders;
+}
+
+std::string LvTwoDigits(int n) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d", n);
+  return text;
+}
+
+// An invented 18-digit connection code: country and grid-operator prefix, feeder, number.
+std::string LvEanCode(int feeder, int number) {
+  char text[24];
+  std::snprintf(text, sizeof text, "8716940000%02d%03d000", feeder, number);
+  return text;
+}
+
+// The house connection with its service cable, fuse, load type and PV, as the connection
+// dialog fills it; its node's Unom is set.
+TAansluiting* LvAddHouse(TExampleBuilder& b, TKnooppunt* node, const TLvFeeder& feeder, int feederNumber,
+                         const TLvHouse& house) {
+  const std::string address = std::string(feeder.street) + " " + std::to_string(house.number);
+  TAansluiting* c = b.AttachElement(CreateHouseConnection(node), address);
+  c->Adres = address;
+  c->Postcode = feeder.postcode;
+  c->Woonplaats = "Rietveld";
+  c->Bijzonderheden.Add("EAN=" + LvEanCode(feederNumber, house.number));
+
+  // Service cable and fuse: 3x25 A for a dwelling, 3x50 A for the shop, 1x40 A for the
+  // single-phase flats.
+  std::string cableType = "4x10 Cu XLPE";
+  std::string fuseType = "gG 25 A";
+  c->Aansluitwaarde = "3x25A";
+  c->Fasen = 4;
+  if (house.business) {
+    cableType = "4x16 Cu XLPE";
+    fuseType = "gG 50 A";
+    c->Aansluitwaarde = "3x50A";
+    c->Bijzonderheden.Add("Functie=bakkerij");
+  } else if (house.phase != 0) {
+    cableType = "4x6 Cu XLPE";
+    fuseType = "gG 40 A";
+    c->Aansluitwaarde = "1x40A";
+    c->Fasen = house.phase;
+  }
+  c->Lengte = 9 + (house.number * 7) % 14;
+  CopyCableType(*RequireLibraryType(FindCableTypeByNameAndUnom(cableType, node->Unom), cableType), *c->Kabeltype);
+  CopyFuseType(*RequireLibraryType(FindFuseTypeByNameAndUnom(fuseType, node->Unom), fuseType), *c->Smeltveiligheidtype);
+
+  const std::string loadType =
+      std::string(house.business ? "Kleinzakelijk " : "Woning ") + std::to_string(house.kWh) + " kWh";
+  c->SA.Aanwezig = true;
+  c->SA.Aantal = 1;
+  CopyLoadType(*RequireLibraryType(FindLoadTypeByName(loadType), loadType), *c->SA.Belastingtype);
+
+  if (house.pvKWp > 0) {
+    TAansluitingPV& pv = c->PV;
+    pv.Aanwezig = true;
+    // Odd numbers have their roofs to the south, even ones turned a little to the west.
+    pv.Paneel[1].Pnom = house.pvKWp / 1000.0;
+    pv.Paneel[1].Orientatie = house.number % 2 == 1 ? 180.0 : 200.0;
+    pv.Paneel[1].Helling = 35.0;
+    // An inverter somewhat below the panel peak, as is usual; up to 5 kW single-phase on
+    // one of the phases, larger ones three-phase.
+    const double inverterKW = house.pvKWp >= 5.5 ? 5.0 : house.pvKWp * 0.9;
+    pv.Inverter.Pnom = inverterKW / 1000.0;
+    pv.Inverter.Fasen = house.pvKWp >= 5.5 ? 4 : static_cast<int8_t>(house.number % 3 + 1);
+    CopyEfficiencyType(*RequireLibraryType(FindEfficiencyTypeByName("PV-omvormer (typisch)"), "PV-omvormer (typisch)"),
+                       *pv.Inverter.RendementType);
+  }
+  return c;
+}
+
+}  // namespace
+
+TNetwerk* BuildLowVoltageExample() {
+  TOwnedNetwork holder(CreateNetwork());
+  TExampleBuilder b(*holder);
+  b.SetProperties("LS-net station Akkerweg", "Voorbeeldnet laagspanning",
+                  {"Voorbeeldnet: een 10/0,4 kV-station van 400 kVA met vijf kabelstrengen en 52 aansluitingen."});
+
+  TSheet* station = b.AddSheet("Station");
+  TSheet* streets = b.AddSheet("Straten");
+  b.AddText(station, 80, 20, {"Station Akkerweg, Rietveld", "10/0,4 kV, 400 kVA, vijf LS-strengen"}, 14);
+  b.AddText(streets, 80, 20, {"LS-strengen station Akkerweg"}, 14);
+
+  // The infeed: the 10 kV field of the station, fed from the substation's network.
+  TKnooppunt* mv = b.AddNode("MS-veld Akkerweg", "MS AKW", "MSR 4711-MS", 10.0);
+  mv->Functie = "MS-installatie";
+  mv->Bijzonderheden.Add("Adres=Akkerweg 2");
+  b.ShowNode(mv, station, 600, 240, ksHorizontaal, 4);
+  TNetvoeding* source = b.AttachElement(CreateSource(mv), "Net 10 kV OS Rietveld");
+  source->Umin = 10.2;
+  source->Umax = 10.6;
+  source->Uref = 10.4;
+  source->Sk2nom = 250.0;
+  b.ShowElement(source, station, 600, 160);
+
+  // The LV rail with a field per feeder and one for the transformer.
+  TKnooppunt* rail = b.AddNode("LS-rek Akkerweg", "LS AKW", "MSR 4711-LS", LvExampleUnom);
+  rail->Functie = "LS-rek";
+  rail->Bijzonderheden.Add("Adres=Akkerweg 2");
+  rail->Velden.push_back(TVeld{"Trafo"});
+  for (int k = 1; k <= 5; ++k) rail->Velden.push_back(TVeld{"Veld " + std::to_string(k)});
+  b.ShowNode(rail, station, 520, 440, ksHorizontaal, 40);
+  b.ShowNode(rail, streets, 100, 1120, ksVerticaal, 90);
+
+  TTrafo* transformer = b.AddTransformer(mv, rail, "Trafo Akkerweg", "400 kVA 10/0,4 kV Dyn5");
+  transformer->FirstVeld = "Trafoveld";
+  transformer->SecVeld = "Trafo";
+  transformer->Bijzonderheden.Add("Bouwjaar=2016");
+  // The LV star point is tied to the station's earth electrode (TN-C-S).
+  transformer->N2 = 1;
+  transformer->s_N_PE = true;
+  transformer->s_PE_a = true;
+  transformer->Ra = 1.0;
+  b.ShowBranch(transformer, station, {{600, 240}}, {{600, 440}});
+  b.AddFrame(station, "Station Akkerweg", 80, 100, 960, 520);
+
+  const std::vector<TLvFeeder>& feeders = LvFeeders();
+  for (std::size_t f = 0; f < feeders.size(); ++f) {
+    const TLvFeeder& feeder = feeders[f];
+    const int feederNumber = static_cast<int>(f) + 1;
+    const std::string veld = "Veld " + std::to_string(feederNumber);
+    const std::string cableName = "Streng " + std::to_string(feederNumber) + " " + feeder.street;
+    const int32_t stationX = 200 + 160 * static_cast<int32_t>(f);
+    const int32_t rowY = 240 + 440 * static_cast<int32_t>(f);
+
+    // The joints along the street; the first is where the feeder enters the street.
+    std::vector<TKnooppunt*> joints;
+    for (std::size_t j = 0; j <= feeder.streetCables.size(); ++j) {
+      const int n = static_cast<int>(j) + 1;
+      TKnooppunt* joint = b.AddNode(std::string(feeder.street) + " mof " + std::to_string(n),
+                                    std::string(feeder.code) + "-" + LvTwoDigits(n),
+                                    std::string("LS-") + feeder.code + "-" + LvTwoDigits(n), LvExampleUnom);
+      joint->Functie = "Mof";
+      b.ShowNode(joint, streets, 300 + 160 * static_cast<int32_t>(j), rowY, ksDichteCirkel, 1);
+      joints.push_back(joint);
+    }
+    b.ShowNode(joints.front(), station, stationX, 760, ksDichteCirkel, 1);
+
+    // The head of the feeder, with its transition joints spread evenly along the line.
+    TKnooppunt* from = rail;
+    const int32_t pieces = static_cast<int32_t>(feeder.head.size());
+    for (int32_t i = 0; i < pieces; ++i) {
+      TKnooppunt* to = joints.front();
+      const int32_t stationY = 440 + 320 * i / pieces;
+      const int32_t streetX = 100 + 200 * i / pieces;
+      if (i + 1 < pieces) {
+        to = b.AddNode(std::string(feeder.street) + " overgangsmof", std::string(feeder.code) + "-OM",
+                       std::string("LS-") + feeder.code + "-OM", LvExampleUnom);
+        to->Functie = "Overgangsmof";
+        b.ShowNode(to, station, stationX, 440 + 320 * (i + 1) / pieces, ksOpenCirkel, 1);
+        b.ShowNode(to, streets, 100 + 200 * (i + 1) / pieces, rowY, ksOpenCirkel, 1);
+      }
+      TKabel* cable = b.AddCable(from, to, cableName, feeder.head[static_cast<std::size_t>(i)]);
+      b.ShowBranch(cable, station, {{stationX, stationY}}, {{stationX, 440 + 320 * (i + 1) / pieces}});
+      b.ShowBranch(cable, streets, {{streetX, rowY}}, {{100 + 200 * (i + 1) / pieces, rowY}});
+      if (i == 0) {
+        cable->FirstVeld = veld;
+        auto* fuse = b.AddFuse(cable, 1, "Zekering " + veld, feeder.fuse);
+        b.ShowSecondary(fuse, station);
+        b.ShowSecondary(fuse, streets);
+      }
+      from = to;
+    }
+    b.AddText(streets, 120, rowY - 60, {veld + ": " + feeder.street});
+
+    for (std::size_t j = 0; j < feeder.streetCables.size(); ++j) {
+      TKabel* cable = b.AddCable(joints[j], joints[j + 1], cableName, feeder.streetCables[j]);
+      const int32_t x = 300 + 160 * static_cast<int32_t>(j);
+      b.ShowBranch(cable, streets, {{x, rowY}}, {{x + 160, rowY}});
+    }
+
+    for (const TLvHouse& house : feeder.houses) {
+      const std::size_t j = static_cast<std::size_t>((house.number - 1) / 2);
+      TKnooppunt* joint = joints.at(j);
+      TAansluiting* connection = LvAddHouse(b, joint, feeder, feederNumber, house);
+      const int32_t x = 300 + 160 * static_cast<int32_t>(j);
+      b.ShowElement(connection, streets, x, house.number % 2 == 1 ? rowY - 80 : rowY + 80);
+    }
+  }
+  return holder.release();
+}
+
+}  // namespace wexa::examplegen
