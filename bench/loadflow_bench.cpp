@@ -7,9 +7,18 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <ctime>
+#include <string>
 
 #include "../tests/core/calc/lftestnet.h"
+#include "core/calc/lfassemblage.h"
+#include "core/calc/lfregeling.h"
+#include "core/calc/lfresultaten.h"
+#include "core/calc/lfspreiding.h"
 #include "core/calc/loadflow.h"
+#include "core/calc/model9bouw.h"
+#include "core/calc/sparselu.h"
+#include "core/model/resultaten.h"
 #include "platform/stringlist.h"
 
 namespace wexa {
@@ -98,6 +107,95 @@ void RunLoadFlow(benchmark::State& state) {
   state.counters["peak_MB"] = PeakMemoryMB();
 }
 
+// The steps of one run timed apart (milliseconds per run in the counters), with the size of the
+// system: equations, matrix entries and the slots of the factors.
+void RunStages(benchmark::State& state) {
+  const auto substations = static_cast<int32_t>(state.range(0));
+  const bool loadType = state.range(1) != 0;
+  TGeneratedNet g(substations, loadType);
+  TNetwerk& net = *g.t.net;
+  const TCalculationOptions o = lf_test::TestOptions();
+  // Processor time of this thread: the benchmark machines run other work too.
+  const auto now = [] {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
+  };
+  double t[8]{}, faults[8]{};
+  int32_t N = 0, NNZ = 0;
+  size_t slots = 0;
+  int64_t runs = 0;
+  for (auto _ : state) {
+    FreeAllResults(net, {b9LF, bQ9LF});
+    const auto minorFaults = [] {
+      rusage u{};
+      getrusage(RUSAGE_THREAD, &u);
+      return static_cast<double>(u.ru_minflt);
+    };
+    double a = now(), fa = minorFaults();
+    const auto lap = [&](int i) {
+      const double b = now(), fb = minorFaults();
+      t[i] += b - a;
+      faults[i] += fb - fa;
+      a = b;
+      fa = fb;
+    };
+    BouwGeleidermodel(net, false, ModelElementsLoadFlow, false, o.Wexa_WarmteWeerstand, N);
+    lap(0);
+    TSparseComplexArray Values;
+    TSparseIntegerArray Rows, Cols;
+    BouwAdmittantiematrix(net, N, 1, o.Frequentie, o.GeleiderTemperatuur, o.GeleiderTemperatuur, 1, 1, 1, 0, 0, 0, 0,
+                          0, 1, 1, true, false, Values, Rows, Cols, NNZ);
+    lap(1);
+    TNodeComplexArray RHS(static_cast<size_t>(N) + 1), V(RHS.size());
+    SetSourceVoltages(net, 0, RHS, 0);
+    TSparseMatrix factors;
+    int32_t status = FactoriseerEnLos(factors, N, NNZ, Values, Rows, Cols, RHS, V);
+    slots = factors.SparseStructure.size();
+    lap(2);
+    for (int32_t pass = 2; pass <= 3 && status == SolverOk; ++pass) {
+      UpdateElementAdmittances(net, pass, 1, 1, 1, 1, 0, 0, o.Frequentie, V, Values);
+      RegulateTransformerTaps(net, 0, V, 0, Values);
+      status = FactoriseerEnLos(factors, N, NNZ, Values, Rows, Cols, RHS, V);
+    }
+    lap(3);
+    TSparseComplexArray().swap(Values);
+    TSparseIntegerArray().swap(Rows);
+    TSparseIntegerArray().swap(Cols);
+    TIntegerVector().swap(factors.EntrySlot);
+    WriteLF9Results(net, 1, V);
+    lap(4);
+    ClearElementInjections(net);
+    status = SolveLF9Spread(net, factors, 1, 1, 0, 0, RHS, V);
+    factors = TSparseMatrix{};
+    lap(5);
+    FinishLF9Results(net);
+    lap(6);
+    VrijGeleidermodel(net);
+    MoveQuickLF9Results(net);
+    lap(7);
+    ++runs;
+    if (status != SolverOk) {
+      state.SkipWithError("solver");
+      break;
+    }
+  }
+  const char* names[8] = {"build", "assemble", "analyse", "2passes", "write", "spread", "finish", "free+move"};
+  double allFaults = 0;
+  for (int i = 0; i < 8; ++i) {
+    state.counters[names[i]] = t[i] / static_cast<double>(runs);
+    allFaults += faults[i];
+  }
+  // Pages touched for the first time per run (each costs a trip into the kernel).
+  state.counters["faults"] = allFaults / static_cast<double>(runs);
+  for (int i = 0; i < 8; ++i) state.counters[std::string("f_") + names[i]] = faults[i] / static_cast<double>(runs);
+  state.counters["N"] = N;
+  state.counters["NNZ"] = NNZ;
+  state.counters["slots"] = static_cast<double>(slots);
+}
+
+BENCHMARK(RunStages)->Args({8, 0})->Args({80, 0})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+
 // About 1,000 and 10,000 nodes; second argument 1 for houses of a load type. The spread of
 // load-type houses costs one solve and one pass over the network per house, so it grows with
 // the square of the network: the 10,000-node case with load-type houses is left out (minutes).
@@ -106,6 +204,7 @@ BENCHMARK(RunLoadFlow)
     ->Args({80, 0})
     ->Args({8, 1})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->Iterations(3);
 
 }  // namespace

@@ -69,29 +69,27 @@ struct TAssembly {
 
   // The four blocks of a branch between the conductors K1 (first end) and K2 (second end).
   // Only the leading dim conductors carry values (the models leave the rest zero); their
-  // entry indices are 0 like those of every conductor missing at either end.
-  void StampBlocks(const T22CY99& Y, int32_t dim, const T9Integer& K1, const T9Integer& K2, T22Integer99* M) {
-    if (M != nullptr) *M = T22Integer99{};
+  // entry indices are 0 like those of every conductor missing at either end. Y(a, b, i, j)
+  // reads a block entry; M, when given, receives the entry indices.
+  template <class Blocks>
+  void StampBlocks(const Blocks& Y, int32_t dim, const T9Integer& K1, const T9Integer& K2, TBranchBlockEntries* M) {
     const int32_t n = std::clamp(dim, 0, 9);
-    const TCY99& Y11 = Y[1][1];
-    const TCY99& Y12 = Y[1][2];
-    const TCY99& Y21 = Y[2][1];
-    const TCY99& Y22 = Y[2][2];
+    if (M != nullptr) M->Reset(n);
     for (int32_t i = 1; i <= n; ++i) {
       const int32_t a = K1[i], c = K2[i];
       if (a < 1 || c < 1) continue;
       for (int32_t j = 1; j <= n; ++j) {
         const int32_t b = K1[j], d = K2[j];
         if (b < 1 || d < 1) continue;
-        const int32_t m11 = Put(Y11[i][j], a, b);
-        const int32_t m22 = Put(Y22[i][j], c, d);
-        const int32_t m12 = Append(Y12[i][j], a, d);
-        const int32_t m21 = Append(Y21[i][j], c, b);
+        const int32_t m11 = Put(Y(1, 1, i, j), a, b);
+        const int32_t m22 = Put(Y(2, 2, i, j), c, d);
+        const int32_t m12 = Append(Y(1, 2, i, j), a, d);
+        const int32_t m21 = Append(Y(2, 1, i, j), c, b);
         if (M != nullptr) {
-          (*M)[1][1][i][j] = m11;
-          (*M)[1][2][i][j] = m12;
-          (*M)[2][1][i][j] = m21;
-          (*M)[2][2][i][j] = m22;
+          (*M)(1, 1, i, j) = m11;
+          (*M)(1, 2, i, j) = m12;
+          (*M)(2, 1, i, j) = m21;
+          (*M)(2, 2, i, j) = m22;
         }
       }
     }
@@ -114,11 +112,15 @@ struct TAssembly {
     if (!B.Splitted) {
       StampBlocks(B._22CY99, B.CYdimensie, B.VanK, B.NaarK, &B.M22);
     } else {
-      StampBlocks(B.Split_22CY99.at(0), B.CYdimensie, B.VanK, B.SplitK, nullptr);
-      StampBlocks(B.Split_22CY99.at(1), B.CYdimensie, B.SplitK, B.NaarK, nullptr);
+      const auto part = [&B](size_t k) {
+        const T22CY99& Y = B.Split_22CY99.at(k);
+        return [&Y](int32_t a, int32_t b, int32_t i, int32_t j) { return Y[a][b][i][j]; };
+      };
+      StampBlocks(part(0), B.CYdimensie, B.VanK, B.SplitK, nullptr);
+      StampBlocks(part(1), B.CYdimensie, B.SplitK, B.NaarK, nullptr);
     }
-    StampEndLoad(B.FirstLoad, B.VanK);
-    StampEndLoad(B.SecLoad, B.NaarK);
+    if (B.FirstLoad) StampEndLoad(*B.FirstLoad, B.VanK);
+    if (B.SecLoad) StampEndLoad(*B.SecLoad, B.NaarK);
     StampEndEarthing(B.FirstEarthingY, B.VanK);
     StampEndEarthing(B.SecEarthingY, B.NaarK);
   }
@@ -247,8 +249,12 @@ void TAssembly::ModelHouseConnection(TAansluiting& a, TWexa9Element& E) {
     if (E.NodeAchter->K[5] >= 1) AddDiagonal(E.NodeAchter->K[5], E.NodeAchter->CY[5]);
   }
   if (a.Kabeltype == nullptr) ThrowModelDataError(&a, "aansluitkabel zonder kabeltype");
-  BuildCableModel(*a.Kabeltype, h, E.Branch->_22CY99, a.Lengte, Unom, Frequency, ThickCableTemp, ThinCableTemp,
-                  E.Branch->CYdimensie, &a);
+  {
+    T22CY99 Y{};
+    BuildCableModel(*a.Kabeltype, h, Y, a.Lengte, Unom, Frequency, ThickCableTemp, ThinCableTemp,
+                    E.Branch->CYdimensie, &a);
+    AssignBranchBlocks(E.Branch->_22CY99, Y, E.Branch->CYdimensie);
+  }
   StampBranchModel(*E.Branch);
   StampInverterCable(a, E, E.NodePV, a.PV.Kabel.Lengte, a.PV.Kabel.Doorsnede, Unom);
   StampInverterCable(a, E, E.NodeWind, a.Windmolen.Kabel.Lengte, a.Windmolen.Kabel.Doorsnede, Unom);
@@ -347,8 +353,11 @@ void TAssembly::ModelCable(TKabel& cable, TWexa9Branch& B) {
   // Every part of the cable counts, in series and with its parallel cables: modelling the
   // first part alone would give a cable of two types the impedance of one.
   const double length = GetCableLength(cable);
-  BuildCableSectionModel(cable, 0.0, length, h, B._22CY99, U1, Frequency, ThickCableTemp, ThinCableTemp,
-                         B.CYdimensie);
+  {
+    T22CY99 Y{};
+    BuildCableSectionModel(cable, 0.0, length, h, Y, U1, Frequency, ThickCableTemp, ThinCableTemp, B.CYdimensie);
+    AssignBranchBlocks(B._22CY99, Y, B.CYdimensie);
+  }
   if (B.Splitted) {
     if (B.Split_22CY99.size() < 2) B.Split_22CY99.resize(2);
     int32_t dim = 0;
@@ -357,10 +366,16 @@ void TAssembly::ModelCable(TKabel& cable, TWexa9Branch& B) {
     BuildCableSectionModel(cable, at, length, h, B.Split_22CY99[1], U2, Frequency, ThickCableTemp, ThinCableTemp,
                            dim);
   }
+  // Only a cable with loads along it keeps records for them.
+  if (cable.Belastingen.empty() && cable.SAs.empty() && cable.OVs.empty() && cable.PVs.empty() &&
+      cable.Warmtepompen.empty() && cable.Laadpunten.empty() && cable.Kokens.empty())
+    return;
+  B.FirstLoad = std::make_unique<RLoad>();
+  B.SecLoad = std::make_unique<RLoad>();
   RLoad first, sec;
   const auto add = [&] {
-    AddLoadRecord(B.FirstLoad, first);
-    AddLoadRecord(B.SecLoad, sec);
+    AddLoadRecord(*B.FirstLoad, first);
+    AddLoadRecord(*B.SecLoad, sec);
   };
   for (const TKabelBelasting* l : cable.Belastingen) {
     if (l == nullptr) continue;
@@ -403,34 +418,39 @@ void TAssembly::ModelCable(TKabel& cable, TWexa9Branch& B) {
     BuildCableCookingModel(*l, cable, h, LoadFactor, first, sec);
     add();
   }
-  BuildCableLoadBlock(cable, B.FirstLoad);
-  BuildCableLoadBlock(cable, B.SecLoad);
+  BuildCableLoadBlock(cable, *B.FirstLoad);
+  BuildCableLoadBlock(cable, *B.SecLoad);
 }
 
 void TAssembly::ModelBranch(TTak& branch, TWexa9Branch& B) {
-  B.FirstLoad = RLoad{};
-  B.SecLoad = RLoad{};
+  B.FirstLoad.reset();
+  B.SecLoad.reset();
   B.FirstEarthingY.Fill(ComplexZero);
   B.SecEarthingY.Fill(ComplexZero);
+  T22CY99 Y{};
+  bool built = true;
   switch (GetBranchKindCode(&branch)) {
     case tkKabel:
       ModelCable(static_cast<TKabel&>(branch), B);
+      built = false;  // it keeps its blocks itself
       break;
     case tkTrafo:
-      BuildTransformerModel(static_cast<TTrafo&>(branch), h, B._22CY99, Moment, B.CYdimensie);
+      BuildTransformerModel(static_cast<TTrafo&>(branch), h, Y, Moment, B.CYdimensie);
       break;
     case tkSmoorSpoel:
-      BuildChokeCoilModel(static_cast<TSmoorSpoel&>(branch), h, B._22CY99, B.CYdimensie);
+      BuildChokeCoilModel(static_cast<TSmoorSpoel&>(branch), h, Y, B.CYdimensie);
       break;
     case tkSpecialTrafo:
-      BuildSpecialTransformerModel(static_cast<TSpecialTrafo&>(branch), h, B._22CY99, B.CYdimensie);
+      BuildSpecialTransformerModel(static_cast<TSpecialTrafo&>(branch), h, Y, B.CYdimensie);
       break;
     case tkLink:
-      BuildLinkModel(B._22CY99, B.CYdimensie);
+      BuildLinkModel(Y, B.CYdimensie);
       break;
     default:
-      break;  // a connection has no model: its blocks stay as the builder left them
+      built = false;  // a connection has no model: its blocks stay as the builder left them
+      break;
   }
+  if (built) AssignBranchBlocks(B._22CY99, Y, B.CYdimensie);
   StampBranchModel(B);
   StampProtection(B.FirstProt, 0, 3);
   StampProtection(B.SecProt, 0, 3);

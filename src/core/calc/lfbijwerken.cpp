@@ -206,18 +206,22 @@ void UpdateElement(TElement& element, TWexa9Element& E, const TPass& s) {
 }
 
 void UpdateCableLoads(const TKabel& cable, TWexa9Branch& B, const TNodeComplexArray& U, TSparseComplexArray& Values) {
-  ChangeBlock<9>(B.FirstLoad.CY99, B.FirstLoad.M, Values, -1.0);
-  ChangeBlock<9>(B.SecLoad.CY99, B.SecLoad.M, Values, -1.0);
+  // A cable without loads along it has no records: nothing depends on its voltages.
+  if (!B.FirstLoad || !B.SecLoad) return;
+  RLoad& first = *B.FirstLoad;
+  RLoad& sec = *B.SecLoad;
+  ChangeBlock<9>(first.CY99, first.M, Values, -1.0);
+  ChangeBlock<9>(sec.CY99, sec.M, Values, -1.0);
   const TV9 V1 = Voltages(U, B.VanK);
   const TV9 V2 = Voltages(U, B.NaarK);
   const double U1 = cable.FirstKnoop != nullptr ? cable.FirstKnoop->Unom : 0.0;
   const double U2 = cable.SecKnoop != nullptr ? cable.SecKnoop->Unom : 0.0;
-  UpdateLoadAdmittances(B.FirstLoad, V1[1], V1[2], U1, V1[3], V1[4], V1[6], V1[7], V1[8], V1[9]);
-  UpdateLoadAdmittances(B.SecLoad, V2[1], V2[2], U2, V2[3], V2[4], V2[6], V2[7], V2[8], V2[9]);
-  BuildCableLoadBlock(cable, B.FirstLoad);
-  BuildCableLoadBlock(cable, B.SecLoad);
-  ChangeBlock<9>(B.FirstLoad.CY99, B.FirstLoad.M, Values, 1.0);
-  ChangeBlock<9>(B.SecLoad.CY99, B.SecLoad.M, Values, 1.0);
+  UpdateLoadAdmittances(first, V1[1], V1[2], U1, V1[3], V1[4], V1[6], V1[7], V1[8], V1[9]);
+  UpdateLoadAdmittances(sec, V2[1], V2[2], U2, V2[3], V2[4], V2[6], V2[7], V2[8], V2[9]);
+  BuildCableLoadBlock(cable, first);
+  BuildCableLoadBlock(cable, sec);
+  ChangeBlock<9>(first.CY99, first.M, Values, 1.0);
+  ChangeBlock<9>(sec.CY99, sec.M, Values, 1.0);
 }
 
 }  // namespace lfbijwerken_detail

@@ -125,13 +125,7 @@ void CopyQuickLF9Results(TNetwerk& Netwerk) {
       if (element == nullptr || !element->Resultaten.Contains(bQ9LF) || element->QuickLF9Result == nullptr) continue;
       const TLF9ElementResult& q = *element->QuickLF9Result;
       element->Resultaten.Include(b9LF);
-      if (TLF9ElementResult* old = element->LF9Result) {
-        delete old->U;
-        delete old->Uachter;
-        delete old->Upv;
-        delete old->Uwind;
-        delete old;
-      }
+      FreeLF9ElementResult(element->LF9Result);
       auto* r = new TLF9ElementResult(q);
       r->U = q.U != nullptr ? CopyOf(q.U) : new TLF9KnoopResult();
       r->Uachter = CopyOf(q.Uachter);
@@ -144,15 +138,43 @@ void CopyQuickLF9Results(TNetwerk& Netwerk) {
     if (branch == nullptr || !branch->Resultaten.Contains(bQ9LF) || branch->QuickLF9Result == nullptr) continue;
     const TLF9TakResult& q = *branch->QuickLF9Result;
     branch->Resultaten.Include(b9LF);
-    if (TLF9TakResult* old = branch->LF9Result) {
-      delete old->U1;
-      delete old->U2;
-      delete old;
-    }
+    FreeLF9BranchResult(branch->LF9Result);
     auto* r = new TLF9TakResult(q);
     r->U1 = q.U1 != nullptr ? CopyOf(q.U1) : new TLF9KnoopResult();
     r->U2 = q.U2 != nullptr ? CopyOf(q.U2) : new TLF9KnoopResult();
     branch->LF9Result = r;
+  }
+}
+
+void MoveQuickLF9Results(TNetwerk& Netwerk) {
+  using namespace lfkleuring_detail;
+  const auto move = [](TKardonObject& o, auto*& quick, auto*& full, auto free) {
+    if (!o.Resultaten.Contains(bQ9LF) || quick == nullptr) return false;
+    free(full);
+    full = quick;
+    quick = nullptr;
+    o.Resultaten.Include(b9LF);
+    o.Resultaten.Exclude(bQ9LF);
+    return true;
+  };
+  for (TKnooppunt* node : Netwerk.KnoopLijst) {
+    if (node == nullptr) continue;
+    move(*node, node->QuickLF9Result, node->LF9Result, [](TLF9KnoopResult*& r) {
+      delete r;
+      r = nullptr;
+    });
+    for (TElement* element : node->ElementLijst) {
+      if (element == nullptr) continue;
+      if (move(*element, element->QuickLF9Result, element->LF9Result, FreeLF9ElementResult) &&
+          element->LF9Result->U == nullptr)
+        element->LF9Result->U = new TLF9KnoopResult();
+    }
+  }
+  for (TTak* branch : Netwerk.TakLijst) {
+    if (branch == nullptr || !move(*branch, branch->QuickLF9Result, branch->LF9Result, FreeLF9BranchResult)) continue;
+    TLF9TakResult& r = *branch->LF9Result;
+    if (r.U1 == nullptr) r.U1 = new TLF9KnoopResult();
+    if (r.U2 == nullptr) r.U2 = new TLF9KnoopResult();
   }
 }
 

@@ -14,11 +14,16 @@ namespace wexa {
 
 namespace lfmatrix_detail {
 
+// v[k] := x, the vector growing to k + 1 elements when shorter (by appending where it ends at k,
+// the usual case of a list built entry by entry).
 template <class T>
-void GrowToIndex(std::vector<T>& v, size_t k) {
-  if (v.size() > k) return;
-  if (v.capacity() <= k) v.reserve(std::max(2 * v.capacity(), k + 1));
-  v.resize(k + 1);
+void PutAtIndex(std::vector<T>& v, size_t k, const T& x) {
+  if (k < v.size()) {
+    v[k] = x;
+    return;
+  }
+  if (k > v.size()) v.resize(k);
+  v.push_back(x);
 }
 
 bool IsExactZero(const TComplex& z) { return z.re == 0.0 && z.im == 0.0; }
@@ -35,12 +40,9 @@ int32_t AppendSparsePosition(TComplex Value, int32_t Row, int32_t Col, TSparseCo
   using namespace lfmatrix_detail;
   const int32_t k = CheckedAdd(Count, 1);
   const auto index = static_cast<size_t>(k);
-  GrowToIndex(Values, index);
-  GrowToIndex(Rows, index);
-  GrowToIndex(Cols, index);
-  Values[index] = Value;
-  Rows[index] = Row;
-  Cols[index] = Col;
+  PutAtIndex(Values, index, Value);
+  PutAtIndex(Rows, index, Row);
+  PutAtIndex(Cols, index, Col);
   Count = k;
   return k;
 }

@@ -86,20 +86,32 @@ int32_t StepsFor(double d, double step) {
 }
 
 void ReplaceBranchBlocks(TWexa9Branch& B, TSparseComplexArray& Values, double sign) {
-  const int32_t n = std::clamp(B.CYdimensie, 0, 9);
+  const int32_t n = std::min({std::clamp(B.CYdimensie, 0, 9), B._22CY99.Dimension(), B.M22.Dimension()});
   for (int32_t a = 1; a <= 2; ++a)
     for (int32_t b = 1; b <= 2; ++b)
       for (int32_t i = 1; i <= n; ++i)
         for (int32_t j = 1; j <= n; ++j) {
-          TComplex& y = B._22CY99[a][b][i][j];
+          TComplex& y = B._22CY99(a, b, i, j);
           if (y.re == 0.0 && y.im == 0.0) continue;
-          const int32_t m = B.M22[a][b][i][j];
+          const int32_t m = B.M22(a, b, i, j);
           if (m <= 0) {
             y = ComplexZero;  // no entry: the matrix never held it, and neither does the model
             continue;
           }
           Values.at(static_cast<size_t>(m)) += y * sign;
         }
+}
+
+// The branch's blocks built afresh by build(Y, dim). The entry indices stay those of the
+// assembly: the blocks keep the dimension they were stamped at, and a conductor a rebuild
+// would add beyond it has no entry to go to.
+template <class Build>
+void RebuildBranchBlocks(TWexa9Branch& B, Build build) {
+  T22CY99 Y{};
+  int32_t dim = B.CYdimensie;
+  build(Y, dim);
+  B.CYdimensie = std::min(std::clamp(dim, 0, 9), B.M22.Dimension());
+  AssignBranchBlocks(B._22CY99, Y, B.CYdimensie);
 }
 
 void SubtractBranchBlocks(TWexa9Branch& B, TSparseComplexArray& Values) { ReplaceBranchBlocks(B, Values, -1.0); }
@@ -174,7 +186,7 @@ void RegulateTrafo(TTrafo& T, TWexa9Branch& B, int32_t Uref, const TNodeComplexA
   T.Trapstand = tap.Clamp(t);
   if (T.Trapstand == old) return;
   SubtractBranchBlocks(B, Values);
-  BuildTransformerModel(T, 1, B._22CY99, Moment, B.CYdimensie);
+  RebuildBranchBlocks(B, [&](T22CY99& Y, int32_t& dim) { BuildTransformerModel(T, 1, Y, Moment, dim); });
   AddBranchBlocks(B, Values);
 }
 
@@ -220,7 +232,7 @@ void RegulateSpecialTrafo(TSpecialTrafo& T, TWexa9Branch& B, const TNodeComplexA
   }
   if (!changed) return;
   SubtractBranchBlocks(B, Values);
-  BuildSpecialTransformerModel(T, 1, B._22CY99, B.CYdimensie);
+  RebuildBranchBlocks(B, [&](T22CY99& Y, int32_t& dim) { BuildSpecialTransformerModel(T, 1, Y, dim); });
   AddBranchBlocks(B, Values);
 }
 

@@ -27,24 +27,6 @@ TLF9KnoopResult* NewNodeResult(TLF9KnoopResult*& field) {
   return field;
 }
 
-void FreeElementResult(TLF9ElementResult*& r) {
-  if (r == nullptr) return;
-  delete r->U;
-  delete r->Uachter;
-  delete r->Upv;
-  delete r->Uwind;
-  delete r;
-  r = nullptr;
-}
-
-void FreeBranchResult(TLF9TakResult*& r) {
-  if (r == nullptr) return;
-  delete r->U1;
-  delete r->U2;
-  delete r;
-  r = nullptr;
-}
-
 bool HasOutput(const RPVW& r) {
   return GetComplexModulus(r.Ya) > 0 || GetComplexModulus(r.Yb) > 0 || GetComplexModulus(r.Yc) > 0;
 }
@@ -52,7 +34,7 @@ bool InverterOff(const RPVW& r) { return HasOutput(r) && !r.aan; }
 
 void WriteElementResult(TElement& element, const TWexa9Element& E, int32_t Motorstatus, const TNodeComplexArray& V) {
   element.Resultaten.Include(bQ9LF);
-  FreeElementResult(element.QuickLF9Result);
+  FreeLF9ElementResult(element.QuickLF9Result);
   auto* R = new TLF9ElementResult();
   element.QuickLF9Result = R;
   R->U = new TLF9KnoopResult();
@@ -116,7 +98,7 @@ void TransformerEarthing(const TTak& branch, bool& earthed, double& Ra) {
 
 void WriteBranchResult(TTak& branch, const TWexa9Branch& B, const TNodeComplexArray& V) {
   branch.Resultaten.Include(bQ9LF);
-  FreeBranchResult(branch.QuickLF9Result);
+  FreeLF9BranchResult(branch.QuickLF9Result);
   auto* R = new TLF9TakResult();
   branch.QuickLF9Result = R;
   R->U1 = new TLF9KnoopResult();
@@ -278,6 +260,24 @@ void FillLF9Node4Result(TLF9KnoopResult& R, const T4Integer& K, const TNodeCompl
     const TComplex a = At(V, K[q.A]);
     (R.*q.Field)[0] = (q.B == 0 || q.B > 4) ? a : a - At(V, K[q.B]);
   }
+}
+
+void FreeLF9ElementResult(TLF9ElementResult*& r) {
+  if (r == nullptr) return;
+  delete r->U;
+  delete r->Uachter;
+  delete r->Upv;
+  delete r->Uwind;
+  delete r;
+  r = nullptr;
+}
+
+void FreeLF9BranchResult(TLF9TakResult*& r) {
+  if (r == nullptr) return;
+  delete r->U1;
+  delete r->U2;
+  delete r;
+  r = nullptr;
 }
 
 void WriteLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNodeComplexArray& V) {

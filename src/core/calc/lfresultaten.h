@@ -20,6 +20,8 @@ struct TKabelBelasting;
 struct TKabelSA;
 struct TKabelOV;
 struct TLF9KnoopResult;
+struct TLF9ElementResult;
+struct TLF9TakResult;
 
 // ---- Writing the solution ----
 
@@ -83,10 +85,18 @@ bool IsElementOversupplied(const TElement& Element);
 
 // ---- Full results ----
 
+// An element's or a branch's result with the node results it owns; nil afterwards.
+void FreeLF9ElementResult(TLF9ElementResult*& r);
+void FreeLF9BranchResult(TLF9TakResult*& r);
+
 void CopyLF9NodeResult(TLF9KnoopResult& Destination, const TLF9KnoopResult& Source);
 // A full result (kind b9LF) copied from every quick result; a full result already there is
 // freed first. Full and quick results share nothing.
 void CopyQuickLF9Results(TNetwerk& Netwerk);
+// The quick results of a run become the full results (kind b9LF) of their objects, which then
+// hold no quick results (kind bQ9LF taken out); a full result already there is freed first.
+// Nothing is copied: a full run keeps one set of results, not two.
+void MoveQuickLF9Results(TNetwerk& Netwerk);
 // Colours (ResultKleuren[b9LF]) and counts (in Netwerk.LF9Result, which must exist) the objects
 // whose full results break the voltage limits of the options stored in that result, the
 // loading limit or a protection's current, and the under- and oversupplied ones. Ushow picks

@@ -1,6 +1,8 @@
 #include "core/calc/lfstromen.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 namespace wexa {
 
@@ -24,13 +26,13 @@ void GatherEnd(const T9Integer& Ka, const T9Integer& Kb, int32_t n, const TNodeC
   }
 }
 
-// I[i] += Ya[i]·va + Yb[i]·vb over the conductors present at both ends.
-void AddEndCurrents(const TCY99& Ya, const TCY99& Yb, const TEndVoltages& va, const TEndVoltages& vb, int32_t n,
-                    T9Complex& I) {
+// I[i] += Ya[i]·va + Yb[i]·vb over the conductors present at both ends; row(i) gives row i of
+// the two blocks.
+template <class Rows>
+void AddEndCurrents(Rows row, const TEndVoltages& va, const TEndVoltages& vb, int32_t n, T9Complex& I) {
   for (int32_t i = 1; i <= n; ++i) {
     if (!va.present[i]) continue;
-    const TComplex* ra = &Ya[i][1];
-    const TComplex* rb = &Yb[i][1];
+    const auto [ra, rb] = row(i);
     TComplex s = ComplexZero;
     for (int32_t d = 1; d <= n; ++d) s += ra[d - 1] * va.v[d] + rb[d - 1] * vb.v[d];
     I[i] += s;
@@ -50,16 +52,16 @@ bool IsZeroBlock(const TCY99& Y, int32_t n) {
 }
 
 // What a load block and an earthing at one end take, on the conductors present there.
-void AddEndLoadCurrents(const TCY99& Load, const T9Complex& Earthing, const T9Integer& K, int32_t n,
+void AddEndLoadCurrents(const RLoad* Load, const T9Complex& Earthing, const T9Integer& K, int32_t n,
                         const TNodeComplexArray& V, T9Complex& I) {
   TComplex v[10]{};
   for (int32_t d = 1; d <= n; ++d) v[d] = K[d] >= 1 ? V.at(static_cast<size_t>(K[d])) : ComplexZero;
-  const bool loads = !IsZeroBlock(Load, n);
+  const bool loads = Load != nullptr && !IsZeroBlock(Load->CY99, n);
   for (int32_t i = 1; i <= n; ++i) {
     if (K[i] < 1) continue;
     TComplex s = Earthing[i] * v[i];
     if (loads) {
-      const TComplex* r = &Load[i][1];
+      const TComplex* r = &Load->CY99[i][1];
       for (int32_t d = 1; d <= n; ++d) s += r[d - 1] * v[d];
     }
     I[i] += s;
@@ -77,25 +79,32 @@ void ComputeBranchCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& 
   const int32_t n = BlockDimension(Branch);
   TEndVoltages first, second;
   if (!Branch.Splitted) {
-    const T22CY99& Y = Branch._22CY99;
+    const TBranchBlocks& Y = Branch._22CY99;
+    if (Y.Dimension() < n) throw std::out_of_range("branch blocks below their dimension");
     GatherEnd(Branch.VanK, Branch.NaarK, n, V, first, second);
-    AddEndCurrents(Y[1][1], Y[1][2], first, second, n, I1);
-    AddEndCurrents(Y[2][2], Y[2][1], second, first, n, I2);
+    const auto rows = [&Y](int32_t a, int32_t b) {
+      return [&Y, a, b](int32_t i) { return std::pair{Y.Row(a, a, i), Y.Row(a, b, i)}; };
+    };
+    AddEndCurrents(rows(1, 2), first, second, n, I1);
+    AddEndCurrents(rows(2, 1), second, first, n, I2);
   } else {
     const T22CY99& Y0 = Branch.Split_22CY99.at(0);
     const T22CY99& Y1 = Branch.Split_22CY99.at(1);
+    const auto rows = [](const T22CY99& Y, int32_t a, int32_t b) {
+      return [&Y, a, b](int32_t i) { return std::pair{&Y[a][a][i][1], &Y[a][b][i][1]}; };
+    };
     TEndVoltages split;
     GatherEnd(Branch.VanK, Branch.SplitK, n, V, first, split);
-    AddEndCurrents(Y0[1][1], Y0[1][2], first, split, n, I1);
+    AddEndCurrents(rows(Y0, 1, 2), first, split, n, I1);
     GatherEnd(Branch.NaarK, Branch.SplitK, n, V, second, split);
-    AddEndCurrents(Y1[2][2], Y1[2][1], second, split, n, I2);
+    AddEndCurrents(rows(Y1, 2, 1), second, split, n, I2);
   }
   for (int32_t i = 1; i <= n; ++i) {
     Verlies += ActivePower(V.at(static_cast<size_t>(Branch.VanK[i])), I1[i]);
     Verlies += ActivePower(V.at(static_cast<size_t>(Branch.NaarK[i])), I2[i]);
   }
-  AddEndLoadCurrents(Branch.FirstLoad.CY99, Branch.FirstEarthingY, Branch.VanK, n, V, I1);
-  AddEndLoadCurrents(Branch.SecLoad.CY99, Branch.SecEarthingY, Branch.NaarK, n, V, I2);
+  AddEndLoadCurrents(Branch.FirstLoad.get(), Branch.FirstEarthingY, Branch.VanK, n, V, I1);
+  AddEndLoadCurrents(Branch.SecLoad.get(), Branch.SecEarthingY, Branch.NaarK, n, V, I2);
 }
 
 void ComputeElementVector(const TWexa9Element& Element, const TNodeComplexArray& V, T9Complex& I) {

@@ -229,6 +229,12 @@ bool RunPasses(TRun& run, int32_t N, double Frequentie, double GeleiderTemperatu
     AddLine(run.Warnings, Vertaal("! Loadflow: niet geconvergeerd; laatste spanningswijziging (V):") + " " +
                               FormatFixed(change, 3));
   }
+  // The matrix entries are done with: their room goes back before the results take theirs.
+  TSparseComplexArray().swap(Values);
+  TSparseIntegerArray().swap(Rows);
+  TSparseIntegerArray().swap(Cols);
+  TIntegerVector().swap(factors.EntrySlot);
+  TNodeComplexArray().swap(Vold);
   WriteLF9Results(Netwerk, Motorstatus, V);
   ClearElementInjections(Netwerk);
   status = SolveLF9Spread(Netwerk, factors, GenFactor, LoadFactor, Moment, Jaar, RHS, V);
@@ -237,6 +243,7 @@ bool RunPasses(TRun& run, int32_t N, double Frequentie, double GeleiderTemperatu
     AddLine(run.Errors, Vertaal("! Loadflow: Fout") + " " + std::to_string(status));
     return false;
   }
+  factors = TSparseMatrix{};
   FinishLF9Results(Netwerk);
   return true;
 }
@@ -398,7 +405,9 @@ bool BerekenLF9(TNetwerk& Netwerk, const TSheet* Sheet, TLF9Control Control, TCa
                Errors, Warnings, &status))
     return false;
 
-  CopyQuickLF9Results(Netwerk);
+  // The run's results become the full results; a second copy would double the memory of the
+  // largest thing a run leaves behind.
+  MoveQuickLF9Results(Netwerk);
   delete Netwerk.LF9Result;
   Netwerk.LF9Result = new TLF9NetwerkResult();
   Netwerk.LF9Result->Control = Control;

@@ -14,6 +14,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "core/engineering/solverarrays.h"
@@ -31,8 +34,6 @@ using T4Integer = Array<int32_t, 1, 4>;       // equation numbers of L1, L2, L3,
 using T4Complex = Array<TComplex, 1, 4>;
 using T44Integer = Array<T4Integer, 1, 4>;    // matrix entry index per entry of a 4x4 block
 using T04Integer = Array<int32_t, 0, 4>;      // protection conductors: [0] N, [1..4] phases or H1..H4
-// Entry indices of the four blocks of a branch, laid out as T22CY99: [row side][column side][row][column].
-using T22Integer99 = Array<Array<T99Integer, 1, 2>, 1, 2>;
 
 // One admittance per load behaviour (bgI, bgS, bgY), and the two voltage-dependent ones.
 using TGedragComplex = Array<TComplex, bgI, bgY>;
@@ -53,6 +54,64 @@ inline constexpr double Ymax = 100000.0;
 inline constexpr TComplex YmaxComplex{Ymax, 0.0};
 
 struct TWexaProtectionSituation;
+
+// The four blocks of a branch laid out as T22CY99 ([row side][column side][row][column], side 1
+// the first end, 2 the second), kept only at the dimension the branch's model fills: a block
+// entry (a, b, i, j) takes a place for conductors i, j up to the dimension, and a conductor
+// beyond it has no place (it reads zero and refuses a value). A five-conductor branch thus
+// keeps 100 entries where the full layout has 324. Every index is checked.
+template <class T>
+class TBranchBlockArray {
+ public:
+  int32_t Dimension() const { return dim_; }
+  // dim (0..9) conductors, every entry zero.
+  void Reset(int32_t dim) {
+    if (dim < 0 || dim > 9) throw std::out_of_range("block dimension " + std::to_string(dim) + " outside 0..9");
+    dim_ = dim;
+    v_.assign(static_cast<size_t>(4 * dim * dim), T{});
+  }
+  T operator()(int32_t a, int32_t b, int32_t i, int32_t j) const {
+    CheckSides(a, b);
+    CheckConductor(i);
+    CheckConductor(j);
+    if (i > dim_ || j > dim_) return T{};
+    return v_[Place(a, b, i, j)];
+  }
+  T& operator()(int32_t a, int32_t b, int32_t i, int32_t j) {
+    CheckSides(a, b);
+    CheckConductor(i);
+    CheckConductor(j);
+    if (i > dim_ || j > dim_)
+      throw std::out_of_range("conductor " + std::to_string(i > dim_ ? i : j) + " beyond the block dimension " +
+                              std::to_string(dim_));
+    return v_[Place(a, b, i, j)];
+  }
+  // Row i (1..dimension) of block (a, b): the entries of columns 1..dimension one after another.
+  const T* Row(int32_t a, int32_t b, int32_t i) const {
+    CheckSides(a, b);
+    if (i < 1 || i > dim_) throw std::out_of_range("row " + std::to_string(i) + " beyond the block dimension");
+    return v_.data() + Place(a, b, i, 1);
+  }
+
+ private:
+  static void CheckSides(int32_t a, int32_t b) {
+    if (a < 1 || a > 2 || b < 1 || b > 2) throw std::out_of_range("block side outside 1..2");
+  }
+  static void CheckConductor(int32_t c) {
+    if (c < 1 || c > 9) throw std::out_of_range("conductor " + std::to_string(c) + " outside 1..9");
+  }
+  size_t Place(int32_t a, int32_t b, int32_t i, int32_t j) const {
+    return static_cast<size_t>((((a - 1) * 2 + (b - 1)) * dim_ + (i - 1)) * dim_ + (j - 1));
+  }
+  int32_t dim_ = 0;
+  std::vector<T> v_;
+};
+// A branch's admittances (siemens) and the matrix entry index of each of them.
+using TBranchBlocks = TBranchBlockArray<TComplex>;
+using TBranchBlockEntries = TBranchBlockArray<int32_t>;
+
+// The leading dim conductors of the full blocks Y.
+void AssignBranchBlocks(TBranchBlocks& Blocks, const T22CY99& Y, int32_t dim);
 
 // ---- Records ----
 
@@ -182,16 +241,20 @@ struct TWexa9Branch {
   TWexaProtection* SecProt{};       // owned
   TWexaProtection* First_h_Prot{};  // owned; cables: the H1..H4 protection at the first end
   TWexaProtection* Sec_h_Prot{};    // owned
-  T22CY99 _22CY99{};
-  T22Integer99 M22{};
+  // The branch's four admittance blocks and the entry index of each of their entries, at the
+  // dimension CYdimensie.
+  TBranchBlocks _22CY99;
+  TBranchBlockEntries M22;
   // Leading conductors the blocks fill and later code reads: 9 or 5; 0 for a connection.
   int32_t CYdimensie{};
   double Inom{};    // phase conductors, A
   double Inom_n{};  // neutral
   double Inom_a{};  // protective earth
   double Inom_h{};  // auxiliary conductors
-  RLoad FirstLoad{};  // loads along a cable, lumped at the first end
-  RLoad SecLoad{};
+  // Loads along a cable, lumped at the first and the second end; none (nil) on a branch without
+  // loads along it, which is as an all-zero record.
+  std::unique_ptr<RLoad> FirstLoad;
+  std::unique_ptr<RLoad> SecLoad;
   T9Complex FirstEarthingY{};  // house earthings along a cable, lumped at the first end
   T9Complex SecEarthingY{};
   bool Splitted{};

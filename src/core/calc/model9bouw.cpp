@@ -29,6 +29,14 @@ TWexa9Element* ElementModel(const TElement* element) {
   return element == nullptr ? nullptr : static_cast<TWexa9Element*>(element->DevObject[1]);
 }
 
+void AssignBranchBlocks(TBranchBlocks& Blocks, const T22CY99& Y, int32_t dim) {
+  Blocks.Reset(dim);
+  for (int32_t a = 1; a <= 2; ++a)
+    for (int32_t b = 1; b <= 2; ++b)
+      for (int32_t i = 1; i <= dim; ++i)
+        for (int32_t j = 1; j <= dim; ++j) Blocks(a, b, i, j) = Y[a][b][i][j];
+}
+
 namespace model9bouw {
 
 // Hands out equation numbers 1, 2, ... for one build.
