@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/attributes/rapportdefinities.h"
+#include "core/drawing/weergave.h"
 #include "core/model/aanmaken.h"
 #include "core/model/calccontrol.h"
 #include "core/model/options.h"
@@ -34,6 +35,7 @@ struct TProgramLifetime {
     wexa::FinalizeSettings();
     wexa::ReleaseDesktopGlobals();
     wexa::FreeReportDefinitions();
+    wexa::FreeUserViews();
     wexa::ClearTypeLibrary();
     wexa::ReleaseCalcRunSettings();
     wexa::FreeProgramOptions();

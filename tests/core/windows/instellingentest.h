@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/attributes/rapportdefinities.h"
+#include "core/drawing/weergave.h"
 #include "core/model/options.h"
 #include "core/windows/main/instellingen.h"
 #include "platform/stringlist.h"
@@ -28,10 +29,12 @@ class SettingsFolderTest : public ::testing::Test {
     fs::create_directories(dir_);
     CreateProgramOptions();
     InitializeReportDefinitions();
+    FreeUserViews();
     SettingsMessages.Clear();
   }
   void TearDown() override {
     FreeReportDefinitions();
+    FreeUserViews();
     FreeProgramOptions();
     SettingsMessages.Clear();
     fs::remove_all(dir_);

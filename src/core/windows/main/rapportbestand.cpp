@@ -10,6 +10,7 @@
 #include "core/model/options.h"
 #include "core/model/texthelpers.h"
 #include "core/model/tokenizer.h"
+#include "core/windows/main/definitiebestanden.h"
 #include "core/windows/main/instellingen.h"
 #include "platform/cp1252.h"
 #include "platform/envfile.h"
@@ -219,22 +220,11 @@ void ReadReportsFile(const std::string& fileName) {
 }
 
 bool WriteReportsFiles(TStringList& errors) {
-  std::vector<std::pair<std::string, std::unique_ptr<TMemIniFile>>> files;
-  std::vector<std::string> failed;
-  auto fileOf = [&](const std::string& name) -> TMemIniFile* {
-    for (auto& [path, ini] : files)
-      if (path == name) return ini.get();
-    try {
-      files.emplace_back(name, std::make_unique<TMemIniFile>(name));
-    } catch (const std::exception&) {
-      files.emplace_back(name, nullptr);  // unreadable: not written over
-    }
-    return files.back().second.get();
-  };
+  TDefinitionFilesWriter files;
   for (TReport* report : UserReports) {
     if (report == nullptr || report->ReadOnly) continue;
     if (IsBlankText(report->ReportFileNaam)) report->ReportFileNaam = StartFolder + std::string(ProductName) + "Reports.ini";
-    TMemIniFile* ini = fileOf(report->ReportFileNaam);
+    TMemIniFile* ini = files.File(report->ReportFileNaam);
     if (ini == nullptr) continue;
     if (report->Deleted) {
       ini->DeleteKey("Reports", report->Naam);
@@ -242,13 +232,7 @@ bool WriteReportsFiles(TStringList& errors) {
       ini->WriteString("Reports", report->Naam, FormatReportLine(*report));
     }
   }
-  bool all = true;
-  for (auto& [path, ini] : files) {
-    if (ini != nullptr && ini->UpdateFile()) continue;
-    errors.Add(path);
-    all = false;
-  }
-  return all;
+  return files.SaveAll(errors);
 }
 
 }  // namespace wexa

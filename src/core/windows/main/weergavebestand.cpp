@@ -1,17 +1,143 @@
 #include "core/windows/main/weergavebestand.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/drawing/weergave.h"
+#include "core/model/options.h"
+#include "core/model/texthelpers.h"
+#include "core/windows/main/definitiebestanden.h"
+#include "core/windows/main/instellingen.h"
+#include "core/windows/main/weergaveregel.h"
+#include "platform/envfile.h"
 #include "platform/inifile.h"
+#include "platform/stringlist.h"
+#include "platform/utf8.h"
+#include "platform/vertaal.h"
 
 namespace wexa {
 
-// The display definitions (their class, list and creation) are not in this build yet: the
-// views files are left as they are until they are.
-void ReadViewsFile(const std::string& fileName) { (void)fileName; }
+namespace weergavebestand_detail {
+
+constexpr const char* ViewsSection = "Views";
+
+struct TViewDeleter {
+  void operator()(TView* view) const { FreeDisplayView(view); }
+};
+using TViewPtr = std::unique_ptr<TView, TViewDeleter>;
+
+// A file is read-only when this user may not write it, or when nobody is meant to: marked
+// read-only for all (no write permission at all), which holds for the superuser too.
+bool IsReadOnlyViewsFile(const std::string& fileName) {
+  if (::access(fileName.c_str(), W_OK) != 0) return true;
+  std::error_code ec;
+  const std::filesystem::perms mode = std::filesystem::status(PathFromUtf8(fileName), ec).permissions();
+  if (ec) return true;
+  using std::filesystem::perms;
+  return (mode & (perms::owner_write | perms::group_write | perms::others_write)) == perms::none;
+}
+
+// "veld f, positie p = value" of a switch of the line layout.
+std::string PositionText(std::string_view name, int value) {
+  for (const TViewLinePosition& p : ViewLineLayout()) {
+    if (p.Switch != name) continue;
+    return Vertaal("veld") + " " + std::to_string(p.Field) + ", " + Vertaal("positie") + " " +
+           std::to_string(p.Position) + " = " + std::to_string(value);
+  }
+  return std::string(name) + " = " + std::to_string(value);
+}
+
+}  // namespace weergavebestand_detail
+
+void ParseViewLine(TView& view, std::string_view line, TStringList* problems) {
+  DecodeViewLine(line, [&](std::string_view name, int value) {
+    const TViewField* field = FindViewField(name);
+    if (field == nullptr) return;
+    if (field->Switch != nullptr) {
+      view.*field->Switch = value != 0;
+      return;
+    }
+    if (value < 0 || value > field->Max) {
+      if (problems != nullptr) problems->Add(weergavebestand_detail::PositionText(name, value));
+      value = 0;
+    }
+    view.*field->Number = static_cast<uint8_t>(value);
+  });
+}
+
+std::string FormatViewLine(const TView& view) {
+  return EncodeViewLine([&view](std::string_view name) {
+    const TViewField* field = FindViewField(name);
+    if (field == nullptr) return 0;
+    return field->Switch != nullptr ? (view.*field->Switch ? 1 : 0) : static_cast<int>(view.*field->Number);
+  });
+}
 
 void ReadViewsSection(const TMemIniFile& ini, const std::string& fileName, bool readOnly) {
-  (void)ini;
-  (void)fileName;
-  (void)readOnly;
+  using namespace weergavebestand_detail;
+  TStringList keys;
+  ini.ReadSection(ViewsSection, keys);
+  std::vector<TViewPtr> views;
+  TStringList messages;
+  const std::string where = fileName + ": [" + ViewsSection + "] ";
+  for (int i = 0; i < keys.Count(); ++i) {
+    const std::string& key = keys[i];
+    if (key.empty()) continue;
+    // The ini file answers a key that occurs twice with its later line: one view per key, or
+    // the view edited in the dialog could be written back under the other one's changes.
+    bool seen = false;
+    for (const TViewPtr& v : views) {
+      if (ini.CaseSensitive() ? v->Naam == key : SameTextIgnoringCase(v->Naam, key)) seen = true;
+    }
+    if (seen) {
+      messages.Add(where + key + ": " + Vertaal("komt meer dan eens voor; de laatste regel geldt."));
+      continue;
+    }
+    TViewPtr view(CreateDisplayView());
+    view->ReadOnly = readOnly;
+    view->ViewFileNaam = fileName;
+    view->Naam = key;
+    TStringList problems;
+    ParseViewLine(*view, ini.ReadString(ViewsSection, key, ""), &problems);
+    for (int p = 0; p < problems.Count(); ++p)
+      messages.Add(where + key + ": " + problems[p] + ": " +
+                   Vertaal("buiten het bereik van de instelling; de standaardwaarde wordt gebruikt."));
+    views.push_back(std::move(view));
+  }
+  UserViews.reserve(UserViews.size() + views.size());
+  for (TViewPtr& view : views) UserViews.push_back(view.release());
+  SettingsMessages.AddStrings(messages);
+}
+
+void ReadViewsFile(const std::string& fileName) {
+  if (!FileExists(PathFromUtf8(fileName))) return;
+  try {
+    const TMemIniFile ini(fileName);
+    ReadViewsSection(ini, fileName, weergavebestand_detail::IsReadOnlyViewsFile(fileName));
+  } catch (const std::exception& e) {
+    SettingsMessages.Add(e.what());
+  }
+}
+
+bool WriteViewsFiles(TStringList& errors) {
+  using namespace weergavebestand_detail;
+  TDefinitionFilesWriter files;
+  for (TView* view : UserViews) {
+    if (view == nullptr || view->ReadOnly) continue;
+    if (IsBlankText(view->ViewFileNaam)) view->ViewFileNaam = StartFolder + std::string(ProductName) + "Views.ini";
+    TMemIniFile* ini = files.File(view->ViewFileNaam);
+    if (ini == nullptr) continue;
+    if (view->Deleted) {
+      ini->DeleteKey(ViewsSection, view->Naam);
+    } else {
+      ini->WriteString(ViewsSection, view->Naam, FormatViewLine(*view));
+    }
+  }
+  return files.SaveAll(errors);
 }
 
 }  // namespace wexa
