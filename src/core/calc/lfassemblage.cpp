@@ -16,7 +16,7 @@
 #include "core/calc/machinemodel.h"
 #include "core/calc/modelfout.h"
 #include "core/calc/pvaccumodel.h"
-#include "core/calc/specialtrafomodel.h"
+#include "core/calc/bijzonderetrafomodel.h"
 #include "core/calc/trafomodel.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "core/calc/lfstromen.h"
-#include "core/calc/specialtrafomodel.h"
+#include "core/calc/bijzonderetrafomodel.h"
 #include "core/calc/trafomodel.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"

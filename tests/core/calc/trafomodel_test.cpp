@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "core/calc/model9.h"
-#include "core/calc/specialtrafomodel.h"
+#include "core/calc/bijzonderetrafomodel.h"
 #include "core/model/gedeeld.h"
 #include "core/model/testnetwerk.h"
 #include "platform/errors.h"

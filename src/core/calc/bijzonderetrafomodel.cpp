@@ -1,4 +1,4 @@
-#include "core/calc/specialtrafomodel.h"
+#include "core/calc/bijzonderetrafomodel.h"
 
 #include <algorithm>
 #include <cmath>
