@@ -32,6 +32,13 @@ double PeakMemoryMB() {
   return static_cast<double>(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
+// Minor page faults of this thread so far.
+double MinorFaults() {
+  rusage u{};
+  getrusage(RUSAGE_THREAD, &u);
+  return static_cast<double>(u.ru_minflt);
+}
+
 // Substations of 4 feeders of 31 cable sections each (nodes alternate between the main line
 // and side branches of 30 m), a house connection at every low-voltage node.
 struct TGeneratedNet {
@@ -93,14 +100,21 @@ void RunLoadFlow(benchmark::State& state) {
   const TLF9Control control = lf_test::TestControl();
   const TCalculationOptions options = lf_test::TestOptions();
   TLF9RunStatus status;
+  double faults = 0;
+  int64_t runs = 0;
   for (auto _ : state) {
+    const double before = MinorFaults();
     TStringList errors, warnings;
     FreeAllResults(*g.t.net, {b9LF, bQ9LF});
     if (!BerekenLF9(*g.t.net, nullptr, control, options, &errors, &warnings, &status)) {
       state.SkipWithError(errors.Text().c_str());
       break;
     }
+    faults += MinorFaults() - before;
+    ++runs;
   }
+  // Pages touched for the first time per run (each costs a trip into the kernel).
+  if (runs > 0) state.counters["faults"] = faults / static_cast<double>(runs);
   state.counters["nodes"] = static_cast<double>(g.t.net->KnoopLijst.size());
   state.counters["passes"] = status.Passes;
   state.counters["converged"] = status.Converged ? 1 : 0;
@@ -127,14 +141,9 @@ void RunStages(benchmark::State& state) {
   int64_t runs = 0;
   for (auto _ : state) {
     FreeAllResults(net, {b9LF, bQ9LF});
-    const auto minorFaults = [] {
-      rusage u{};
-      getrusage(RUSAGE_THREAD, &u);
-      return static_cast<double>(u.ru_minflt);
-    };
-    double a = now(), fa = minorFaults();
+    double a = now(), fa = MinorFaults();
     const auto lap = [&](int i) {
-      const double b = now(), fb = minorFaults();
+      const double b = now(), fb = MinorFaults();
       t[i] += b - a;
       faults[i] += fb - fa;
       a = b;
@@ -144,6 +153,11 @@ void RunStages(benchmark::State& state) {
     lap(0);
     TSparseComplexArray Values;
     TSparseIntegerArray Rows, Cols;
+    // Room as the load flow reserves it.
+    const auto room = static_cast<size_t>(EstimateMatrixEntries(net, N) + 1);
+    Values.reserve(room);
+    Rows.reserve(room);
+    Cols.reserve(room);
     BouwAdmittantiematrix(net, N, 1, o.Frequentie, o.GeleiderTemperatuur, o.GeleiderTemperatuur, 1, 1, 1, 0, 0, 0, 0,
                           0, 1, 1, true, false, Values, Rows, Cols, NNZ);
     lap(1);
@@ -163,6 +177,8 @@ void RunStages(benchmark::State& state) {
     TSparseIntegerArray().swap(Rows);
     TSparseIntegerArray().swap(Cols);
     TIntegerVector().swap(factors.EntrySlot);
+    TNodeComplexArray().swap(factors.FactorWork);
+    if (!HasLF9SpreadGroups(net)) factors = TSparseMatrix{};  // as the load flow does
     WriteLF9Results(net, 1, V);
     lap(4);
     ClearElementInjections(net);

@@ -28,10 +28,14 @@ void PutAtIndex(std::vector<T>& v, size_t k, const T& x) {
 
 bool IsExactZero(const TComplex& z) { return z.re == 0.0 && z.im == 0.0; }
 
-// Entries per live object of each kind: enough for the usual networks; the assembly grows
-// the arrays for the objects that need more.
-constexpr int32_t EntriesPerElementKind[16] = {0, 6, 6, 0, 6, 6, 0, 12, 0, 6, 0, 12, 0, 520, 6, 6};
-constexpr int32_t EntriesPerBranchKind[7] = {0, 0, 450, 90, 10, 90, 18};
+// Entries per live object of each kind: enough for the usual networks (a five-conductor
+// cable stamps about 90, a house connection about as many plus its inverters and
+// protections); the assembly grows the arrays for the objects that need more. Reserving
+// much more is not free: arrays of tens of megabytes get mappings of their own, which go
+// back to the system when freed, so the results written after the matrix cannot reuse
+// their room and every page of them is fetched afresh.
+constexpr int32_t EntriesPerElementKind[16] = {0, 6, 6, 0, 6, 6, 0, 12, 0, 6, 0, 12, 0, 170, 6, 6};
+constexpr int32_t EntriesPerBranchKind[7] = {0, 0, 160, 90, 10, 90, 18};
 
 }  // namespace lfmatrix_detail
 

@@ -312,6 +312,23 @@ void AccumulateSpreadResults(TNetwerk& Netwerk, const TKardonObject* Tested, con
   }
 }
 
+bool HasLF9SpreadGroups(const TNetwerk& Netwerk) {
+  for (const TKnooppunt* node : Netwerk.KnoopLijst) {
+    if (node == nullptr) continue;
+    for (const TElement* element : node->ElementLijst) {
+      if (GetElementKindCode(element) != ekAansluiting || ElementModel(element) == nullptr) continue;
+      const auto& a = static_cast<const TAansluiting&>(*element);
+      if (a.SA.Aanwezig || a.Laadpunt.Aanwezig) return true;
+    }
+  }
+  for (const TTak* branch : Netwerk.TakLijst) {
+    if (GetBranchKindCode(branch) != tkKabel || BranchModel(branch) == nullptr) continue;
+    const auto& cable = static_cast<const TKabel&>(*branch);
+    if (!cable.SAs.empty() || !cable.Laadpunten.empty()) return true;
+  }
+  return false;
+}
+
 int32_t SolveLF9Spread(TNetwerk& Netwerk, const TSparseMatrix& Factors, double GenFactor, double LoadFactor,
                        double Moment, int32_t Jaar, TNodeComplexArray& RHS, TNodeComplexArray& dU) {
   int32_t status = SolverOk;

@@ -42,6 +42,11 @@ void AccumulateSpreadResults(TNetwerk& Netwerk, const TKardonObject* Tested, con
 void AccumulateNodeSpread(TLF9KnoopResult& Result, const T9Integer& K, const TNodeComplexArray& dU);
 void AccumulateNode4Spread(TLF9KnoopResult& Result, const T4Integer& K, const TNodeComplexArray& dU);
 
+// Whether the network holds a group SolveLF9Spread solves for: a load type or a charging point
+// at a modelled house connection or along a modelled cable. It may say so where the spread then
+// finds nothing to inject, never the other way round; without groups the factors are not needed.
+bool HasLF9SpreadGroups(const TNetwerk& Netwerk);
+
 // Every group of the network in turn: house connections in node order, then the cables in
 // branch order, each solved on Factors with RHS and dU as work vectors (sized N + 1).
 // Returns the solver's status (0, or the status of the first solve that failed).

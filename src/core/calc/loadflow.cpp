@@ -229,12 +229,17 @@ bool RunPasses(TRun& run, int32_t N, double Frequentie, double GeleiderTemperatu
     AddLine(run.Warnings, Vertaal("! Loadflow: niet geconvergeerd; laatste spanningswijziging (V):") + " " +
                               FormatFixed(change, 3));
   }
-  // The matrix entries are done with: their room goes back before the results take theirs.
+  // The matrix entries and the factorisation's scratch row are done with (the spread only
+  // solves): their room goes back before the results take theirs.
   TSparseComplexArray().swap(Values);
   TSparseIntegerArray().swap(Rows);
   TSparseIntegerArray().swap(Cols);
   TIntegerVector().swap(factors.EntrySlot);
+  TNodeComplexArray().swap(factors.FactorWork);
   TNodeComplexArray().swap(Vold);
+  // Without groups to spread the factors are done with as well, and their room serves the
+  // results (the spread below then has nothing to solve).
+  if (!HasLF9SpreadGroups(Netwerk)) factors = TSparseMatrix{};
   WriteLF9Results(Netwerk, Motorstatus, V);
   ClearElementInjections(Netwerk);
   status = SolveLF9Spread(Netwerk, factors, GenFactor, LoadFactor, Moment, Jaar, RHS, V);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -254,6 +255,23 @@ TEST(LoadFlowRun, LoadTypeHousesSpreadTheVoltagesAroundTheValue) {
   EXPECT_GT(GetComplexModulus(none->LF9Result->Uachter->Uan[2]), 0.0);
   EXPECT_GE(n.cable->LF9Result->Belastinggraad[1], n.cable->LF9Result->Belastinggraad[0]);
   EXPECT_GT(a->LF9Result->Belastinggraad[0], 0.0);
+}
+
+// A charging point alone is a group to spread too: the factors must outlive the results
+// then, and the voltages behind the meter get bounds around the value.
+TEST(LoadFlowRun, AChargingPointAloneSpreadsTheVoltages) {
+  TSmallNet n;
+  TAansluiting* a = AddHouseConnection(n.t, n.end, 0);
+  a->Laadpunt.Aanwezig = true;
+  a->Laadpunt.P = 11;
+  a->Laadpunt.V = 4;
+  TStringList errors, warnings;
+  ASSERT_TRUE(n.Full(errors, warnings)) << errors.Text();
+  const TLF9KnoopResult& back = *a->LF9Result->Uachter;
+  double widest = 0;
+  for (const TLF9Waarde* q : {&back.Uan, &back.Ubn, &back.Ucn})
+    widest = std::max(widest, GetComplexModulus((*q)[1]) - GetComplexModulus((*q)[-1]));
+  EXPECT_GT(widest, 0.1);
 }
 
 }  // namespace
