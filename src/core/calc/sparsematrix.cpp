@@ -52,7 +52,12 @@ class DegreeTree {
   void Set(int32_t place, int32_t value) {
     std::size_t n = static_cast<std::size_t>(size_ + place - 1);
     t_[n] = value;
-    for (n /= 2; n >= 1; n /= 2) t_[n] = std::min(t_[2 * n], t_[2 * n + 1]);
+    // Above a node whose minimum stays, nothing changes.
+    for (n /= 2; n >= 1; n /= 2) {
+      const int32_t least = std::min(t_[2 * n], t_[2 * n + 1]);
+      if (t_[n] == least) break;
+      t_[n] = least;
+    }
   }
   int32_t Min() const { return t_[1]; }
   // The first place whose value is at most v; 0 when there is none.
@@ -134,29 +139,67 @@ inline int32_t FindSlot(const int32_t* column, int32_t first, int32_t last, int3
   return s <= last && column[s] == q ? s : 0;
 }
 
+// The slot of every entry of a checked pattern, in m.EntrySlot: the entries
+// are taken row by row (a counting sort), and each row's slots are spread
+// over the positions of their columns first. This runs once the row lists are
+// freed, so that its scratch takes their memory instead of fresh pages.
+void FindEntrySlots(TSparseMatrix& m, int32_t NNZ, const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols) {
+  const int32_t N = m.N;
+  const auto n1 = static_cast<std::size_t>(N) + 1;
+  m.EntrySlot.assign(static_cast<std::size_t>(NNZ) + 1, 0);
+  std::vector<int32_t> start(n1 + 1, 0);
+  for (int32_t k = 1; k <= NNZ; ++k) ++start[static_cast<std::size_t>(Rows[k]) + 1];
+  for (std::size_t r = 1; r <= n1; ++r) start[r] += start[r - 1];
+  std::vector<int32_t> byRow(static_cast<std::size_t>(NNZ));
+  {
+    std::vector<int32_t> next(start.begin(), start.end() - 1);
+    for (int32_t k = 1; k <= NNZ; ++k) byRow[next[Rows[k]]++] = k;
+  }
+  const int32_t* position = m.SparsePosition.data();
+  const int32_t* column = m.SparseStructure.data();
+  std::vector<int32_t> slotAt(n1, 0);  // [position] its slot in the current row
+  for (int32_t r = 1; r <= N; ++r) {
+    const int32_t p = position[r];
+    for (int32_t s = m.SparseRowStart[p] + 1; s <= m.SparseRowStart[p + 1]; ++s) slotAt[column[s]] = s;
+    // Every column of the row's entries is a slot of the row just spread.
+    for (int32_t t = start[r]; t < start[r + 1]; ++t) {
+      const int32_t k = byRow[t];
+      m.EntrySlot[k] = slotAt[position[Cols[k]]];
+    }
+  }
+}
+
 }  // namespace sparsematrix_detail
 
 bool BuildSparseRowStructure(int32_t N, int32_t NNZ, const TSparseIntegerArray& Rows,
                              const TSparseIntegerArray& Cols, int32_t& DuplicateEntryCount, TIntegerMatrix& RowLists) {
   DuplicateEntryCount = 0;
-  RowLists.assign(static_cast<std::size_t>(N) + 1, {});
-  for (int32_t k = 1; k <= NNZ; ++k)
-    if (Rows[k] < 1 || Rows[k] > N || Cols[k] < 1 || Cols[k] > N) return false;
-
-  // Entries by row in their order of arrival (a counting sort keeps it).
-  std::vector<int32_t> start(static_cast<std::size_t>(N) + 2, 0);
-  for (int32_t k = 1; k <= NNZ; ++k) ++start[Rows[k] + 1];
-  for (int32_t r = 1; r <= N + 1; ++r) start[r] += start[r - 1];
+  const auto n1 = static_cast<std::size_t>(N) + 1;
+  // Entries by row in their order of arrival (a counting sort keeps it); the
+  // count also checks every entry.
+  std::vector<int32_t> start(n1 + 1, 0);
+  for (int32_t k = 1; k <= NNZ; ++k) {
+    const int32_t r = Rows[k];
+    const int32_t c = Cols[k];
+    if (r < 1 || r > N || c < 1 || c > N) {
+      RowLists.assign(n1, {});
+      return false;
+    }
+    ++start[static_cast<std::size_t>(r) + 1];
+  }
+  for (std::size_t r = 1; r <= n1; ++r) start[r] += start[r - 1];
   std::vector<int32_t> byRow(static_cast<std::size_t>(NNZ));
   {
     std::vector<int32_t> next(start.begin(), start.end() - 1);
     for (int32_t k = 1; k <= NNZ; ++k) byRow[next[Rows[k]]++] = Cols[k];
   }
-  std::vector<int32_t> mark(static_cast<std::size_t>(N) + 1, 0);
-  std::vector<uint8_t> hasDiagonal(static_cast<std::size_t>(N) + 1, 0);
-  std::vector<int32_t> own(static_cast<std::size_t>(N) + 1, 0);  // distinct entries before mirroring
+  RowLists.assign(n1, {});
+  std::vector<int32_t> mark(n1, 0);
+  std::vector<uint8_t> hasDiagonal(n1, 0);
   for (int32_t r = 1; r <= N; ++r) {
     auto& row = RowLists[r];
+    // Room for the repeated entries too: mirrors are rare (the model stamps
+    // both halves of a coupling), so the row seldom grows again.
     row.reserve(static_cast<std::size_t>(start[r + 1] - start[r]));
     for (int32_t t = start[r]; t < start[r + 1]; ++t) {
       const int32_t c = byRow[t];
@@ -168,19 +211,18 @@ bool BuildSparseRowStructure(int32_t N, int32_t NNZ, const TSparseIntegerArray& 
       row.push_back(c);
       if (c == r) hasDiagonal[r] = 1;
     }
-    own[r] = static_cast<int32_t>(row.size());
   }
 
   // Mirror entries: row c receives every r with (r, c) but without (c, r), in
   // increasing r. Transpose the distinct pattern first.
-  std::vector<int32_t> tstart(static_cast<std::size_t>(N) + 2, 0);
+  std::vector<int32_t> tstart(n1 + 1, 0);
   for (int32_t r = 1; r <= N; ++r)
-    for (int32_t c : RowLists[r]) ++tstart[c + 1];
-  for (int32_t c = 1; c <= N + 1; ++c) tstart[c] += tstart[c - 1];
+    for (int32_t c : RowLists[r]) ++tstart[static_cast<std::size_t>(c) + 1];
+  for (std::size_t c = 1; c <= n1; ++c) tstart[c] += tstart[c - 1];
   // The entries by row are no longer needed: their room takes the transpose
   // (fresh memory costs more than it seems, page by page).
   std::vector<int32_t> trans = std::move(byRow);
-  trans.resize(static_cast<std::size_t>(tstart[N + 1]));
+  trans.resize(static_cast<std::size_t>(tstart[n1]));
   {
     std::vector<int32_t> next(tstart.begin(), tstart.end() - 1);
     for (int32_t r = 1; r <= N; ++r)
@@ -188,12 +230,11 @@ bool BuildSparseRowStructure(int32_t N, int32_t NNZ, const TSparseIntegerArray& 
   }
   std::fill(mark.begin(), mark.end(), 0);
   for (int32_t c = 1; c <= N; ++c) {
-    auto& row = RowLists[c];
-    for (int32_t t = 0; t < own[c]; ++t) mark[row[t]] = c;
+    for (int32_t e : RowLists[c]) mark[e] = c;
     for (int32_t t = tstart[c]; t < tstart[c + 1]; ++t)
-      if (mark[trans[t]] != c) row.push_back(trans[t]);
+      if (mark[trans[t]] != c) RowLists[c].push_back(trans[t]);
     // An equation without its diagonal entry still needs its pivot slot.
-    if (!hasDiagonal[c]) row.push_back(c);
+    if (!hasDiagonal[c]) RowLists[c].push_back(c);
   }
   return true;
 }
@@ -400,14 +441,18 @@ int32_t PrepareSparseMatrix(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSpa
                             const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols) {
   // A failure status stays with its caller, also over a new analysis.
   const int32_t status = m.SolverStatus;
-  m = TSparseMatrix{};
-  m.FirstCall = false;
-  m.SolverStatus = status;
+  const auto leaveEmpty = [&] {
+    m = TSparseMatrix{};
+    m.FirstCall = false;
+    m.SolverStatus = status;
+    return SolverBadInput;
+  };
+  leaveEmpty();
   if (!sparsematrix_detail::ValidEntryArrays(N, NNZ, Values.size(), Rows, Cols)) return SolverBadInput;
 
   TIntegerMatrix rows;
   int32_t duplicates = 0;
-  if (!BuildSparseRowStructure(N, NNZ, Rows, Cols, duplicates, rows)) return SolverBadInput;
+  if (!BuildSparseRowStructure(N, NNZ, Rows, Cols, duplicates, rows)) return leaveEmpty();
   TIntegerVector position;
   {
     TIntegerMatrix groups;
@@ -432,13 +477,8 @@ int32_t PrepareSparseMatrix(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSpa
     m.SparseRowCount[p] = static_cast<int32_t>(rows[equationAt[p]].size());
     total += m.SparseRowCount[p];
   }
-  if (total >= std::numeric_limits<int32_t>::max()) {
-    m = TSparseMatrix{};
-    m.FirstCall = false;
-    m.SolverStatus = status;
-    return SolverBadInput;  // more slots than the 32-bit slot numbers can address
-  }
-  m.SparseStructure.assign(static_cast<std::size_t>(total) + 1, 0);
+  if (total >= std::numeric_limits<int32_t>::max()) return leaveEmpty();  // more slots than 32-bit slot numbers address
+  m.SparseStructure.resize(static_cast<std::size_t>(total) + 1);
   int32_t at = 0;
   for (int32_t p = 1; p <= N; ++p) {
     m.SparseRowStart[p] = at;
@@ -452,9 +492,18 @@ int32_t PrepareSparseMatrix(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSpa
     std::vector<int32_t>().swap(row);
   }
   m.SparseRowStart[n1] = at;
+  TIntegerMatrix().swap(rows);
+
+  // The first fill: the slots are found row by row instead of one search per
+  // entry, and fresh factors are already zero. Every entry adds to its slot in
+  // entry order, as FillSparseMatrixValues does.
+  sparsematrix_detail::FindEntrySlots(m, NNZ, Rows, Cols);
   m.SparseFactors.assign(m.SparseStructure.size(), ComplexZero);
   m.FactorWork.assign(n1, ComplexZero);
-  return FillSparseMatrixValues(m, NNZ, Values, Rows, Cols);
+  TComplex* value = m.SparseFactors.data();
+  const int32_t* slotOf = m.EntrySlot.data();
+  for (int32_t k = 1; k <= NNZ; ++k) value[slotOf[k]] += Values[k];
+  return SolverOk;
 }
 
 int32_t FillSparseMatrixValues(TSparseMatrix& m, int32_t NNZ, const TSparseComplexArray& Values,

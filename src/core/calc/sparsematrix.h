@@ -64,10 +64,10 @@ struct TSparseMatrix {
 inline int32_t SparseSlot(const TSparseMatrix& m, int32_t p, int32_t j) { return m.SparseRowStart[p] + j; }
 
 // Analyses the pattern of entries 1..NNZ and fills the values: the row lists,
-// the groups of identical rows, the elimination order and the fill, then
-// FillSparseMatrixValues. An equation without a diagonal entry still gets a
-// diagonal slot. Clears FirstCall and Factorised; returns SolverOk or
-// SolverBadInput (then the matrix is left empty).
+// the groups of identical rows, the elimination order and the fill, then the
+// values, summed as FillSparseMatrixValues sums them. An equation without a
+// diagonal entry still gets a diagonal slot. Clears FirstCall and Factorised;
+// returns SolverOk or SolverBadInput (then the matrix is left empty).
 int32_t PrepareSparseMatrix(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
                             const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols);
 

@@ -197,9 +197,26 @@ TEST(SparseMatrixTest, RandomPatternsGetExactlyTheirFill) {
       for (int32_t r = 1; r <= n; ++r)
         for (int32_t c = 1; c <= n; ++c)
           if (r != c && take(rng)) e.Add(r, c, sparsetest::RandomComplex(rng));
+      // Repeated entries, each to be added in its own turn.
+      for (int32_t k = e.NNZ(); k >= 1; k -= 3) e.Add(e.Rows[k], e.Cols[k], sparsetest::RandomComplex(rng));
       TSparseMatrix m;
       ASSERT_EQ(PrepareSparseMatrix(m, n, e.NNZ(), e.Values, e.Rows, e.Cols), SolverOk);
       ExpectExactSymbolicFill(m, e);
+      // The slots noted at the analysis are those of the entries, and the
+      // first values are bit for bit those of a fill that looks every slot up.
+      TSparseMatrix looked = m;
+      for (int32_t k = 1; k <= e.NNZ(); ++k) {
+        const int32_t p = m.SparsePosition[e.Rows[k]];
+        const int32_t s = m.EntrySlot[k];
+        ASSERT_TRUE(s > m.SparseRowStart[p] && s <= m.SparseRowStart[p + 1]) << "entry " << k;
+        ASSERT_EQ(m.SparseStructure[s], m.SparsePosition[e.Cols[k]]) << "entry " << k;
+        looked.EntrySlot[k] = 0;
+      }
+      ASSERT_EQ(FillSparseMatrixValues(looked, e.NNZ(), e.Values, e.Rows, e.Cols), SolverOk);
+      for (std::size_t s = 1; s < m.SparseFactors.size(); ++s) {
+        ASSERT_EQ(m.SparseFactors[s].re, looked.SparseFactors[s].re) << "slot " << s;
+        ASSERT_EQ(m.SparseFactors[s].im, looked.SparseFactors[s].im) << "slot " << s;
+      }
     }
   }
 }
