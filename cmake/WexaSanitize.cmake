@@ -5,6 +5,8 @@ set(WEXA_SAN_FLAGS
   -fsanitize=address,undefined
   -fno-sanitize-recover=all
   -fno-omit-frame-pointer)
-add_compile_options(${WEXA_SAN_FLAGS} -O1 -g1)
+# -Og keeps the code under test quick to run while compiling faster than -O1; line tables
+# (-g1) are all the sanitizers' reports need.
+add_compile_options(${WEXA_SAN_FLAGS} -Og -g1)
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 add_link_options(-fsanitize=address,undefined)

@@ -11,4 +11,5 @@ cd examples
 ../build/release/src/app/wexa lv-example.ctl
 result="$(sed -n 's/^result *= *//p' lv-example.ctl | tr -d '\r')"
 echo "Report written to examples/$result:"
-cat "$result"
+# The report is a CP1252 text file, as the program writes its reports; the terminal gets UTF-8.
+iconv -f CP1252 -t UTF-8 "$result"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the test configuration (AddressSanitizer, UndefinedBehaviorSanitizer,
-# LeakSanitizer, bounds-checked standard library) and runs every test.
+# LeakSanitizer, bounds-checked standard library) and runs every test. At the end it
+# prints what the build and the test run cost, in wall time and CPU time.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
@@ -9,6 +10,33 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
+
+# Wall and CPU seconds (user + system of every finished child) of one step, into a line.
+costs=()
+ticks=$(getconf CLK_TCK)
+now() { date +%s.%N; }
+# CPU seconds of this shell's waited-for children (and theirs), from the kernel's account.
+cpu_seconds() { awk -v t="$ticks" '{ sub(/.*\) /, ""); print ($14 + $15) / t }' "/proc/$$/stat"; }
+timed() {
+  local label=$1
+  shift
+  local t0 c0
+  t0=$(now)
+  c0=$(cpu_seconds)
+  "$@"
+  costs+=("$(awk -v l="$label" -v w0="$t0" -v w1="$(now)" -v c0="$c0" -v c1="$(cpu_seconds)" \
+    'BEGIN { printf "%-6s %8.1f s wall %9.1f s CPU", l, w1 - w0, c1 - c0 }')")
+}
+report() {
+  local status=$?
+  if [ ${#costs[@]} -gt 0 ]; then
+    echo "Cost of this run:"
+    printf '  %s\n' "${costs[@]}"
+  fi
+  exit $status
+}
+trap report EXIT
+
 cmake --preset test >/dev/null
-cmake --build --preset test
-ctest --preset test
+timed build cmake --build --preset test
+timed tests ctest --preset test

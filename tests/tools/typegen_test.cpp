@@ -18,14 +18,15 @@
 #include "platform/workbook.h"
 #include "typegen/typedata.h"
 #include "typegen/typeworkbook.h"
+#include "testpaths.h"
 
 namespace wexa::typegen {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kDataDir = fs::path(WEXA_SOURCE_DIR) / "data" / "typelib";
-const fs::path kBundled = fs::path(WEXA_SOURCE_DIR) / "examples" / "Types.xlsx";
+const fs::path kDataDir = fs::path(testpaths::SourceDir()) / "data" / "typelib";
+const fs::path kBundled = fs::path(testpaths::SourceDir()) / "examples" / "Types.xlsx";
 
 class TypegenTest : public ::testing::Test {
  protected:

@@ -9,6 +9,7 @@
 #include "core/calc/belastingmodel.h"
 
 namespace wexa {
+namespace belastingupdate_test {
 namespace {
 
 using belastingtest::ExpectComplexNear;
@@ -198,4 +199,5 @@ TEST(BatteryUpdate, FollowsTheVoltageAndNeverSwitchesOff) {
 }
 
 }  // namespace
+}  // namespace belastingupdate_test
 }  // namespace wexa

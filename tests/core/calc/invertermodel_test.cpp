@@ -13,6 +13,7 @@
 #include "core/model/knooppunt.h"
 
 namespace wexa {
+namespace invertermodel_test {
 namespace {
 
 using belastingtest::ExpectComplexNear;
@@ -218,4 +219,5 @@ TEST(HouseConnectionUpdate, SmallWindInverterOfAThreePhaseConnectionMeasuresAndF
 }
 
 }  // namespace
+}  // namespace invertermodel_test
 }  // namespace wexa

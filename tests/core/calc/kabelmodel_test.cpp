@@ -14,6 +14,7 @@
 #include "core/model/types.h"
 
 namespace wexa {
+namespace kabelmodel_test {
 namespace {
 
 void ExpectNear(TComplex a, TComplex b, double tol = 1e-9) {
@@ -300,9 +301,11 @@ TEST(BuiltinTypes, ValuesAndChoiceByCrossSection) {
 }
 
 }  // namespace
+}  // namespace kabelmodel_test
 }  // namespace wexa
 
 namespace wexa {
+namespace kabelmodel_test {
 namespace {
 
 // A cable of two parts of one type without capacitance: the series parts add up exactly.
@@ -355,4 +358,5 @@ TEST_F(TwoParts, ParallelCablesAndEmptyStretch) {
 }
 
 }  // namespace
+}  // namespace kabelmodel_test
 }  // namespace wexa

@@ -11,6 +11,7 @@
 #include "platform/errors.h"
 
 namespace wexa {
+namespace machinemodel_test {
 namespace {
 
 using model_testnet::TestNetwerk;
@@ -255,4 +256,5 @@ TEST_F(Elements, AsynchronousGeneratorFeedsIn) {
 }
 
 }  // namespace
+}  // namespace machinemodel_test
 }  // namespace wexa

@@ -7,6 +7,7 @@
 #include "core/calc/model9.h"
 
 namespace wexa {
+namespace model9hulp_test {
 namespace {
 
 TComplexSquareArray Square(int n, int cols) {
@@ -151,4 +152,5 @@ TEST(FreeProtectionSituations, FreesTheSituationsNotTheProtection) {
 }
 
 }  // namespace
+}  // namespace model9hulp_test
 }  // namespace wexa

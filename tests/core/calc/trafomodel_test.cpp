@@ -12,6 +12,7 @@
 #include "platform/errors.h"
 
 namespace wexa {
+namespace trafomodel_test {
 namespace {
 
 using model_testnet::TestNetwerk;
@@ -474,4 +475,5 @@ TEST(InterpolateLinear, Cases) {
 }
 
 }  // namespace
+}  // namespace trafomodel_test
 }  // namespace wexa

@@ -26,6 +26,7 @@
 #include "platform/locale.h"
 #include "platform/stringlist.h"
 #include "testnetwerkbouw.h"
+#include "testpaths.h"
 
 namespace wexa::fileformat_test {
 namespace {
@@ -55,7 +56,7 @@ const TExample kExamples[] = {
 
 void PrintTo(const TExample& e, std::ostream* os) { *os << e.file; }
 
-std::string ExampleFile(const TExample& e) { return std::string(WEXA_SOURCE_DIR) + "/examples/" + e.file; }
+std::string ExampleFile(const TExample& e) { return std::string(testpaths::SourceDir()) + "/examples/" + e.file; }
 
 std::string FileBytes(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
@@ -70,7 +71,7 @@ class ExampleNetwork : public testing::TestWithParam<TExample> {
     InitializeCalcRunSettings();
     CreateProgramOptions();
     TStringList messages;
-    LeesTypeBestanden(std::string(WEXA_SOURCE_DIR) + "/examples/Types.xlsx", "", messages);
+    LeesTypeBestanden(std::string(testpaths::SourceDir()) + "/examples/Types.xlsx", "", messages);
     SetAsynchronousMachineTypeDefaults();
     ASSERT_EQ(messages.Count(), 0);
   }

@@ -7,6 +7,7 @@
 #include "testnetwerk.h"
 
 namespace wexa {
+namespace predicaten_test {
 namespace {
 
 using model_testnet::TestNetwerk;
@@ -309,4 +310,5 @@ TEST(PredicatenTest, CollectVisitsElementsAfterTheirNodeEvenWithoutNodes) {
 }
 
 }  // namespace
+}  // namespace predicaten_test
 }  // namespace wexa

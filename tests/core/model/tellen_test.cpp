@@ -6,6 +6,7 @@
 #include "testnetwerk.h"
 
 namespace wexa {
+namespace tellen_test {
 namespace {
 
 using model_testnet::TestNetwerk;
@@ -254,4 +255,5 @@ TEST(TellenTest, SharedObjectsCountUnlessDeleted) {
 }
 
 }  // namespace
+}  // namespace tellen_test
 }  // namespace wexa

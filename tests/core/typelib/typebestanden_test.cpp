@@ -17,6 +17,7 @@
 #include "platform/stringlist.h"
 #include "platform/utf8.h"
 #include "typelib_testhulp.h"
+#include "testpaths.h"
 
 namespace wexa::typelib_test {
 namespace {
@@ -187,7 +188,7 @@ template <class T>
 void ExpectRowsInLibrary(const std::string& csv,
                          const std::function<T*(const std::map<std::string, double>&, const std::string&)>& lookup,
                          const std::map<std::string, std::function<double(const T&)>>& fields) {
-  const auto rows = ReadCsv(std::filesystem::path(WEXA_SOURCE_DIR) / "data/typelib" / csv);
+  const auto rows = ReadCsv(std::filesystem::path(testpaths::SourceDir()) / "data/typelib" / csv);
   ASSERT_GT(rows.size(), 2u) << csv;
   const std::vector<std::string>& header = rows[0];
   int checked = 0;
@@ -210,7 +211,7 @@ void ExpectRowsInLibrary(const std::string& csv,
 }
 
 TEST_F(TypeFilesTest, TheBundledLibraryLoadsWithTheFiguresOfItsDataFiles) {
-  const std::string bundled = (std::filesystem::path(WEXA_SOURCE_DIR) / "examples/Types.xlsx").string();
+  const std::string bundled = (std::filesystem::path(testpaths::SourceDir()) / "examples/Types.xlsx").string();
   if (!std::filesystem::exists(bundled)) GTEST_SKIP() << "no bundled library";
   LeesTypeBestanden(bundled, "", messages_);
   EXPECT_TRUE(messages_.Empty()) << messages_.Text();

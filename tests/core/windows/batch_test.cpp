@@ -15,6 +15,7 @@
 #include "core/model/options.h"
 #include "core/windows/main/batch.h"
 #include "platform/stringlist.h"
+#include "testpaths.h"
 
 namespace wexa {
 namespace {
@@ -52,7 +53,7 @@ class BatchModeTest : public ::testing::Test {
 
   // Runs the program in the scratch folder; the exit status, standard error in err.
   int Run(const std::string& argument, std::string& err) {
-    const std::string program = WEXA_BINARY_DIR "/src/app/wexa";
+    const std::string program = std::string(testpaths::BinaryDir()) + "/src/app/wexa";
     const std::string d = dir_.string();
     const std::string command = "cd '" + d + "' && env HOME='" + d + "' XDG_CONFIG_HOME='" + d + "/config' XDG_DATA_HOME='" +
                                 d + "/data' '" + program + "' '" + argument + "' >'" + d + "/out.txt' 2>'" + d +
