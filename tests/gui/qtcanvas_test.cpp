@@ -11,6 +11,7 @@
 #include <climits>
 #include <string>
 
+#include "core/drawing/goldenblad.h"
 #include "core/drawing/tekenattributen.h"
 #include "core/drawing/symboolgeometrie.h"
 #include "core/drawing/tekenblad.h"
@@ -287,6 +288,42 @@ TEST(QtCanvas, BundledExamplesDrawEveryObjectWhereItsGeometryPutsIt) {
     }
     ClearNetwork(*net);
     FreeNetwork(net);
+  }
+  FreeProgramOptions();
+}
+
+TEST(QtCanvas, GoldenSheetPicture) {
+  EnsureApplication();
+  CreateProgramOptions();
+  ProgramOptions->NetdeelgrensSymbool = true;
+  ProgramOptions->BeveiligingsIndicator = true;
+  {
+    drawing_testnet::TekenNetwerk t;
+    t.sheet->Kleur = clWhite;
+    drawing_testnet::AddGoldenBlock(t, 100, 300);
+    drawing_testnet::ColourEverything(*t.net, 0x804000);
+    drawing_testnet::FillDrawingAttributes(*t.net);
+    for (bool result : {false, true}) {
+      QImage image(1900, 1000, QImage::Format_RGB32);
+      QPainter painter(&image);
+      TQtCanvas canvas(painter);
+      TSheetDrawing d;
+      d.Network = t.net;
+      d.Sheet = t.sheet;
+      d.ViewBox = {0, 0, 4000, 2000};
+      d.Zoom = 0.75;
+      d.OffsetX = -30;
+      d.OffsetY = -150;
+      d.ResultMode = result;
+      DrawSheet(canvas, d);
+      painter.end();
+      int drawn = 0;
+      for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) drawn += image.pixel(x, y) != qRgb(255, 255, 255);
+      EXPECT_GT(drawn, 2000);
+      EXPECT_TRUE(image.save(QString::fromStdString(std::string(testpaths::BinaryDir()) + "/drawing_golden_sheet" +
+                                                    (result ? "_result" : "") + ".png")));
+    }
   }
   FreeProgramOptions();
 }

@@ -23,6 +23,7 @@ inline void FillPresentation(TKardonObjectPresentatie* p) {
   p->TekenDikte = p->Dikte;
   p->TekenStijl = p->Stijl;
   p->TekenTekstKleur = p->TekstKleur;
+  p->TekenNotitie = true;
 }
 
 inline void SetLabel(TStringList& list, const std::string& text) {
