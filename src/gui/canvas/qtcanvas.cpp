@@ -20,9 +20,10 @@
 
 namespace wexa {
 
-namespace {
-
 QColor ToQColor(TColor c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+TColor FromQColor(const QColor& q) { return TColor(q.red()) | (TColor(q.green()) << 8) | (TColor(q.blue()) << 16); }
+
+namespace {
 
 Qt::PenStyle ToQtPenStyle(TPenStyle s) {
   switch (s) {

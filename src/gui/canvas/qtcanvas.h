@@ -16,8 +16,13 @@
 #include "platform/canvas.h"
 
 class QPainter;
+class QColor;
 
 namespace wexa {
+
+// $00BBGGRR to Qt and back.
+QColor ToQColor(TColor colour);
+TColor FromQColor(const QColor& colour);
 
 class TQtCanvas : public TCanvas {
  public:
