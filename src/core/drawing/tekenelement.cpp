@@ -16,6 +16,7 @@
 #include "core/engineering/secundairhulp.h"
 #include "core/model/elementen.h"
 #include "core/model/gedeeld.h"
+#include "core/model/geometry.h"
 #include "core/model/knooppunt.h"
 #include "core/model/numhelpers.h"
 #include "core/model/options.h"

@@ -9,6 +9,7 @@
 
 #include "core/drawing/kabelbelastingen.h"
 #include "core/drawing/kleuren.h"
+#include "core/drawing/raster.h"
 #include "core/drawing/taklijn.h"
 #include "core/drawing/tekennet.h"
 #include "core/model/options.h"
@@ -280,6 +281,32 @@ TEST(CableLoads, PlacedAlongTheUsableLength) {
   TRecordingCanvas none;
   DrawCableLoads({none, {-100, -100, 500, 100}, 0, 1.0, 0, 0}, *cable, *p, false);
   EXPECT_TRUE(none.Calls.empty());
+}
+
+TEST(Grids, ZoomLimitsSizesAndMapSheets) {
+  CreateProgramOptions();
+  ProgramOptions->FijnRaster = ProgramOptions->GrofRaster = ProgramOptions->KaartBladRaster = true;
+  auto count = [](double zoom, int32_t coarse, TCanvasOp op) {
+    TRecordingCanvas c;
+    const TDrawContext dc{c, {0, 0, 400, 400}, 0, zoom, 0, 0};
+    DrawFineGrid(dc);
+    DrawCoarseGrid(dc, coarse, coarse);
+    int n = 0;
+    for (const TCanvasCall& call : c.Calls) n += call.Op == op;
+    return n;
+  };
+  EXPECT_EQ(count(0.2, 5, TCanvasOp::LineTo), 0);   // no fine grid at 0.2
+  EXPECT_GT(count(0.2, 5, TCanvasOp::Ellipse), 0);  // but the coarse one
+  EXPECT_EQ(count(0.09, 5, TCanvasOp::Ellipse), 0);
+  EXPECT_EQ(count(1, 0, TCanvasOp::Ellipse), 0);
+  EXPECT_EQ(count(1, 5, TCanvasOp::LineTo), 400);   // the fine grid starts one step inside: 20 x 20
+  // A map-sheet grid of 2 columns and 1 row: 3 vertical and 2 horizontal lines.
+  TRecordingCanvas c;
+  DrawMapSheetGrid({c, {0, 0, 100000, 100000}, 0, 0.01, 0, 0}, 50, 40, 2, 1, 0, 0, 0);
+  int lines = 0;
+  for (const TCanvasCall& call : c.Calls) lines += call.Op == TCanvasOp::LineTo;
+  EXPECT_EQ(lines, 5);
+  FreeProgramOptions();
 }
 
 }  // namespace
