@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/drawing/symboolgeometrie.h"
+#include "core/model/gedeeld.h"
 #include "core/model/geometry.h"
+#include "core/model/predicaten.h"
 #include "core/model/knooppunt.h"
 #include "core/model/options.h"
 #include "core/model/takken.h"
@@ -135,6 +137,27 @@ void DrawRailConnectionCircle(const TDrawContext& dc, int32_t x, int32_t y, bool
   CanvasEllipse(dc.Canvas, c.X - r, c.Y - r, c.X + r, c.Y + r);
   RestoreCanvasPen(dc.Canvas);
   RestoreCanvasBrush(dc.Canvas);
+}
+
+void DrawRailCrossingCircles(const TDrawContext& dc, const TKnooppunt& node, const TKnooppuntPresentatie& np,
+                             int32_t x, int32_t y, bool ownFilled, int32_t lineStyleCode,
+                             const std::function<bool(const TKnooppunt&)>& skip) {
+  TSegment span;
+  if (!GetRailSystemSpan(&node, np, x, y, span)) return;
+  for (const TKnooppunt* r : node.Railsysteem->Knooppunten) {
+    if (r == nullptr || (skip && skip(*r))) continue;
+    for (const TKardonObjectPresentatie* qp : r->Presentaties) {
+      const auto* q = static_cast<const TKnooppuntPresentatie*>(qp);
+      if (!IsNodePresentationVisibleOnSheet(q, np.Sheet) || !AreRailsSideBySide(np, *q)) continue;
+      TRect box;
+      GetNodeSymbolRect(*q, box);
+      const bool filled = r == &node && ownFilled;
+      if (q->Symbool == ksVerticaal && span.X1 <= q->X && q->X <= span.X2 && box.Top <= y && y <= box.Bottom)
+        DrawRailConnectionCircle(dc, q->X, y, filled, lineStyleCode);
+      else if (q->Symbool == ksHorizontaal && box.Left <= x && x <= box.Right && span.Y1 <= q->Y && q->Y <= span.Y2)
+        DrawRailConnectionCircle(dc, x, q->Y, filled, lineStyleCode);
+    }
+  }
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/drawing/canvasprim.h"
@@ -26,6 +27,12 @@ void DrawWarningTriangle(const TDrawContext& dc, int32_t x, int32_t y, int32_t s
 void DrawConductorMarks(const TDrawContext& dc, bool phases, bool neutral, bool earth, bool extra, int32_t x1,
                         int32_t y1, int32_t x2, int32_t y2);
 void DrawRailConnectionCircle(const TDrawContext& dc, int32_t x, int32_t y, bool filled, int32_t lineStyleCode);
+// The circles where a connection at (x, y) crosses the rails of the node's rail system that
+// lie beside np and are visible on its sheet; the circle on the node's own rail is filled
+// when ownFilled; rails of a node for which skip holds get none.
+void DrawRailCrossingCircles(const TDrawContext& dc, const TKnooppunt& node, const TKnooppuntPresentatie& np,
+                             int32_t x, int32_t y, bool ownFilled, int32_t lineStyleCode,
+                             const std::function<bool(const TKnooppunt&)>& skip = {});
 void GetNodeFaultAnchor(const TKnooppuntPresentatie& presentation, int32_t& x, int32_t& y);
 void GetNodeNoteAnchor(const TKnooppuntPresentatie& presentation, int32_t& x, int32_t& y);
 // The feed names and the places of the triangle and text at an open boundary end; nothing

@@ -49,24 +49,8 @@ void DrawThreeWindingRailConnection(const TDwTrafo& t, const TDwTrafoPresentatie
     CanvasMoveTo(dc.Canvas, dc.X(piece.Van.X), dc.Y(piece.Van.Y));
     CanvasLineTo(dc.Canvas, dc.X(piece.Naar.X), dc.Y(piece.Naar.Y));
   }
-  TSegment span;
-  if (!GetRailSystemSpan(node, *np, f->X, f->Y, span)) return;
-  const bool classic = DrawingOptions().KlassiekeSchakelaarRailsysteem;
-  for (const TKnooppunt* r : node->Railsysteem->Knooppunten) {
-    if (r == nullptr) continue;
-    for (const TKardonObjectPresentatie* qp : r->Presentaties) {
-      const auto* rp = static_cast<const TKnooppuntPresentatie*>(qp);
-      if (!IsNodePresentationVisibleOnSheet(rp, np->Sheet) || !AreRailsSideBySide(*np, *rp)) continue;
-      TRect box;
-      GetNodeSymbolRect(*rp, box);
-      const bool filled = r == node && (closed || classic);
-      if (rp->Symbool == ksVerticaal && span.X1 <= rp->X && rp->X <= span.X2 && box.Top <= f->Y && f->Y <= box.Bottom)
-        DrawRailConnectionCircle(dc, rp->X, f->Y, filled, p.TekenStijl);
-      else if (rp->Symbool == ksHorizontaal && box.Left <= f->X && f->X <= box.Right && span.Y1 <= rp->Y &&
-               rp->Y <= span.Y2)
-        DrawRailConnectionCircle(dc, f->X, rp->Y, filled, p.TekenStijl);
-    }
-  }
+  DrawRailCrossingCircles(dc, *node, *np, f->X, f->Y, closed || DrawingOptions().KlassiekeSchakelaarRailsysteem,
+                          p.TekenStijl);
 }
 
 }  // namespace

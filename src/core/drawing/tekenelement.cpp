@@ -89,23 +89,8 @@ void DrawElementRailSystemLinks(const TElement& element, const TElementPresentat
     CanvasMoveTo(dc.Canvas, dc.X(piece.Van.X), dc.Y(piece.Van.Y));
     CanvasLineTo(dc.Canvas, dc.X(piece.Naar.X), dc.Y(piece.Naar.Y));
   }
-  TSegment span;
-  if (!GetRailSystemSpan(node, *np, c.X, c.Y, span)) return;
-  const bool classic = DrawingOptions().KlassiekeSchakelaarRailsysteem;
-  for (const TKnooppunt* m : node->Railsysteem->Knooppunten) {
-    if (m == nullptr) continue;
-    for (const TKardonObjectPresentatie* qp : m->Presentaties) {
-      const auto* q = static_cast<const TKnooppuntPresentatie*>(qp);
-      if (!IsNodePresentationVisibleOnSheet(q, np->Sheet) || !AreRailsSideBySide(*np, *q)) continue;
-      TRect box;
-      GetNodeSymbolRect(*q, box);
-      const bool filled = m == node && (classic || element.Closed);
-      if (q->Symbool == ksHorizontaal && box.Left <= c.X && c.X <= box.Right && span.Y1 <= q->Y && q->Y <= span.Y2)
-        DrawRailConnectionCircle(dc, c.X, q->Y, filled, p.TekenStijl);
-      else if (q->Symbool == ksVerticaal && span.X1 <= q->X && q->X <= span.X2 && box.Top <= c.Y && c.Y <= box.Bottom)
-        DrawRailConnectionCircle(dc, q->X, c.Y, filled, p.TekenStijl);
-    }
-  }
+  DrawRailCrossingCircles(dc, *node, *np, c.X, c.Y, DrawingOptions().KlassiekeSchakelaarRailsysteem || element.Closed,
+                          p.TekenStijl);
 }
 
 }  // namespace

@@ -93,26 +93,9 @@ void DrawRailSystemConnection(const TTak& branch, const TTakPresentatie& p, cons
   else
     BuildRailSpanPieces(*node, *np, f->X, f->Y, pieces);
   DrawPieces(dc, pieces);
-  TSegment span;
-  if (!GetRailSystemSpan(node, *np, f->X, f->Y, span)) return;
-  const bool classic = DrawingOptions().KlassiekeSchakelaarRailsysteem;
-  for (const TKnooppunt* r : node->Railsysteem->Knooppunten) {
-    if (r == nullptr) continue;
-    for (const TKardonObjectPresentatie* qp : r->Presentaties) {
-      const auto* rp = static_cast<const TKnooppuntPresentatie*>(qp);
-      if (!IsNodePresentationVisibleOnSheet(rp, np->Sheet) || !AreRailsSideBySide(*np, *rp)) continue;
-      if ((asBranch && within) || (!asBranch && r != node)) continue;
-      if (IsRailLink(&branch) && closed) continue;
-      TRect box;
-      GetNodeSymbolRect(*rp, box);
-      const bool filled = r == node && (closed || classic);
-      if (rp->Symbool == ksVerticaal && span.X1 <= rp->X && rp->X <= span.X2 && box.Top <= f->Y && f->Y <= box.Bottom)
-        DrawRailConnectionCircle(dc, rp->X, f->Y, filled, p.TekenStijl);
-      else if (rp->Symbool == ksHorizontaal && box.Left <= f->X && f->X <= box.Right && span.Y1 <= rp->Y &&
-               rp->Y <= span.Y2)
-        DrawRailConnectionCircle(dc, f->X, rp->Y, filled, p.TekenStijl);
-    }
-  }
+  if (IsRailLink(&branch) && closed) return;
+  DrawRailCrossingCircles(dc, *node, *np, f->X, f->Y, closed || DrawingOptions().KlassiekeSchakelaarRailsysteem,
+                          p.TekenStijl, [&](const TKnooppunt& r) { return (asBranch && within) || (!asBranch && &r != node); });
 }
 
 void DrawCableSpecialView(const TKabel& cable, const TTakPresentatie& p, const TDrawContext& dc, const TSegment& m,

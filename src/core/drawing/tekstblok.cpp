@@ -34,6 +34,21 @@ int32_t Pitch(int32_t size, double lines) { return RoundHalfEven<int32_t>(lines 
 
 bool Centred(int32_t offset) { return std::abs(offset) <= 3; }
 
+// The extent of a line of estimated width W placed by the offset d from x0: centred,
+// ending at the anchor (d at most 0) or starting at it.
+void AlignedExtent(int32_t x0, int32_t d, int32_t W, int32_t& lo, int32_t& hi) {
+  if (Centred(d)) {
+    lo = x0 - W / 2;
+    hi = x0 + W / 2;
+  } else if (d <= 0) {
+    lo = x0 - W;
+    hi = x0;
+  } else {
+    lo = x0;
+    hi = x0 + W;
+  }
+}
+
 // The top of line k of n stacked by the offset dy from y0 (centred, above or below).
 int32_t StackedTop(int32_t y0, int32_t dy, int32_t k, int32_t n, int32_t size) {
   if (Centred(dy)) return y0 + Pitch(size, 2.0 * k - n) / 2;
@@ -88,29 +103,11 @@ void DrawTextBlock(const TDrawContext& dc, const TStringList& lines, const TText
     const int32_t W = EstimatedWidth(B, line);
     int32_t left, right, top, bottom;
     if (!vertical) {
-      if (Centred(dx)) {
-        left = x0 - W / 2;
-        right = x0 + W / 2;
-      } else if (dx <= 0) {
-        left = x0 - W;
-        right = x0;
-      } else {
-        left = x0;
-        right = x0 + W;
-      }
+      AlignedExtent(x0, dx, W, left, right);
       top = StackedTop(y0, dy, k, n, B);
       bottom = top + P;
     } else {
-      if (Centred(dy)) {
-        top = y0 - W / 2;
-        bottom = y0 + W / 2;
-      } else if (dy < 1) {
-        top = y0 - W;
-        bottom = y0;
-      } else {
-        top = y0;
-        bottom = y0 + W;
-      }
+      AlignedExtent(y0, dy, W, top, bottom);
       left = StackedTop(x0, dx, i, n, B);
       right = left + P;
     }
@@ -172,16 +169,7 @@ void DrawSegmentTextBlock(const TDrawContext& dc, const TStringList& lines, cons
       right = left + P;
     } else {
       kind = Beside;
-      if (Centred(dx)) {
-        left = x0 - W / 2;
-        right = x0 + W / 2;
-      } else if (dx <= 0) {
-        left = x0 - W;
-        right = x0;
-      } else {
-        left = x0;
-        right = x0 + W;
-      }
+      AlignedExtent(x0, dx, W, left, right);
       top = y0 + Pitch(B, 2.0 * k - n) / 2;
       bottom = top + P;
     }

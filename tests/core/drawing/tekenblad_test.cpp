@@ -79,8 +79,12 @@ TEST_F(GoldenSheet, EveryModeViewAndStateDrawsAndPrintInBlackIsBlack) {
           shapes += IsShape(call.Op);
           texts += call.Op == TCanvasOp::TextOut;
           if (mode != 1) continue;
-          if (IsShape(call.Op)) EXPECT_EQ(call.Pen.Color, clBlack) << "view " << int(view);
-          if (call.Op == TCanvasOp::TextOut || call.Op == TCanvasOp::TextRect) EXPECT_EQ(call.Font.Color, clBlack);
+          if (IsShape(call.Op)) {
+            EXPECT_EQ(call.Pen.Color, clBlack) << "view " << int(view);
+          }
+          if (call.Op == TCanvasOp::TextOut || call.Op == TCanvasOp::TextRect) {
+            EXPECT_EQ(call.Font.Color, clBlack);
+          }
         }
         EXPECT_GT(shapes, 150) << int(mode) << int(view) << result;
         EXPECT_GT(texts, 20) << int(mode) << int(view) << result;
