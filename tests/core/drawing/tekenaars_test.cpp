@@ -13,6 +13,7 @@
 #include "core/drawing/taklijn.h"
 #include "core/drawing/tekennet.h"
 #include "core/model/options.h"
+#include "core/model/texthelpers.h"
 #include "platform/recordingcanvas.h"
 
 namespace wexa {
@@ -281,6 +282,18 @@ TEST(CableLoads, PlacedAlongTheUsableLength) {
   TRecordingCanvas none;
   DrawCableLoads({none, {-100, -100, 500, 100}, 0, 1.0, 0, 0}, *cable, *p, false);
   EXPECT_TRUE(none.Calls.empty());
+}
+
+TEST(Notes, LanguagePartsOfANote) {
+  // A branch note shows part 0 in the middle and parts 1 and 2 near the ends.
+  const std::string note = "main@1:left@2:right";
+  EXPECT_EQ(GetLanguagePartOfText(note, 0), "main");
+  EXPECT_EQ(GetLanguagePartOfText(note, 1), "left");
+  EXPECT_EQ(GetLanguagePartOfText(note, 2), "right");
+  EXPECT_EQ(GetLanguagePartOfText(note, 3), "");
+  EXPECT_EQ(GetLanguagePartOfText("@2:only", 0), "");
+  EXPECT_EQ(GetLanguagePartOfText("mail@x:y", 0), "mail@x:y");  // no digit: no marker
+  EXPECT_EQ(GetLanguagePartOfText("end@1", 0), "end@1");
 }
 
 TEST(Grids, ZoomLimitsSizesAndMapSheets) {
