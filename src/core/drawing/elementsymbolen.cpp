@@ -1,6 +1,7 @@
 #include "core/drawing/elementsymbolen.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/drawing/symboolframe.h"
 #include "core/drawing/symboolgeometrie.h"
@@ -54,6 +55,21 @@ bool SymbolVisible(const TDrawContext& dc, const TElement& element, const TEleme
 }
 
 double SizeUnit(const TElementPresentatie& p) { return double(CheckedMul(p.Grootte, SymbolSizeUnit)); }
+
+enum class TLineKind { Plain, WithFlags };
+
+// The connection line, then the symbol's frame when its box touches the clip rectangle.
+std::optional<TSymbolFrame> BeginSymbol(const TDrawContext& dc, const TElement& element,
+                                        const TElementPresentatie& presentation, int32_t state, uint8_t placement,
+                                        THang hang, TLineKind kind) {
+  TSegment line;
+  if (kind == TLineKind::WithFlags)
+    DrawElementLineWithFlags(dc, element, presentation, state, 1, line, placement);
+  else
+    DrawElementLine(dc, element, presentation, state, line, placement);
+  if (!SymbolVisible(dc, element, presentation)) return std::nullopt;
+  return SymbolFrame(dc, line, presentation, hang, placement);
+}
 
 // The box with its diagonal and lead that machines, capacitors, batteries and PV put in front.
 void DrawConverterBox(const TSymbolFrame& f, double L) {
@@ -118,11 +134,10 @@ void DrawElementLineWithFlags(const TDrawContext& dc, const TElement& element,
 
 void DrawMachineSymbol(const TDrawContext& dc, int32_t state, const TElement& element,
                        const TElementPresentatie& presentation, uint8_t placement, double& centreX, double& centreY) {
-  TSegment line;
-  DrawElementLineWithFlags(dc, element, presentation, state, 1, line, placement);
-  if (!SymbolVisible(dc, element, presentation)) return;
+  const auto frame = BeginSymbol(dc, element, presentation, state, placement, THang::Right, TLineKind::WithFlags);
+  if (!frame) return;
   if (placement == 0) SetCanvasBrushStyle(dc.Canvas, bsClear);
-  const TSymbolFrame f = SymbolFrame(dc, line, presentation, THang::Right, placement);
+  const TSymbolFrame& f = *frame;
   const double L = SizeUnit(presentation);
   double c = L;
   if (GetElementKindCode(&element) == ekASynMot && static_cast<const TASynMot&>(element).Aansluitwijze == 2) {
@@ -136,10 +151,9 @@ void DrawMachineSymbol(const TDrawContext& dc, int32_t state, const TElement& el
 
 void DrawSourceSymbol(const TDrawContext& dc, int32_t state, const TElement& element,
                       const TElementPresentatie& presentation, uint8_t placement) {
-  TSegment line;
-  DrawElementLine(dc, element, presentation, state, line, placement);
-  if (!SymbolVisible(dc, element, presentation)) return;
-  const TSymbolFrame f = SymbolFrame(dc, line, presentation, THang::Right, placement);
+  const auto frame = BeginSymbol(dc, element, presentation, state, placement, THang::Right, TLineKind::Plain);
+  if (!frame) return;
+  const TSymbolFrame& f = *frame;
   const double L = SizeUnit(presentation);
   f.Polygon({{0, L}, {0, -L}, {2 * L, -L}, {2 * L, L}});
   const int32_t w = GetCanvasPenWidth(dc.Canvas);
@@ -164,11 +178,10 @@ void DrawSourceSymbol(const TDrawContext& dc, int32_t state, const TElement& ele
 
 void DrawMotorGroupSymbol(const TDrawContext& dc, int32_t state, const TElement& element,
                           const TElementPresentatie& presentation, uint8_t placement) {
-  TSegment line;
-  DrawElementLine(dc, element, presentation, state, line, placement);
-  if (!SymbolVisible(dc, element, presentation)) return;
+  const auto frame = BeginSymbol(dc, element, presentation, state, placement, THang::Right, TLineKind::Plain);
+  if (!frame) return;
   if (placement == 0) SetCanvasBrushStyle(dc.Canvas, bsClear);
-  const TSymbolFrame f = SymbolFrame(dc, line, presentation, THang::Right, placement);
+  const TSymbolFrame& f = *frame;
   const double L = SizeUnit(presentation);
   f.Polygon({{0, L}, {0, -L}, {2 * L, -L}, {2 * L, L}});
   DrawLetter(f, L, L, GetMachineSymbolLetter(&element));
@@ -202,10 +215,9 @@ void DrawLoadSymbol(const TDrawContext& dc, int32_t state, const TElement& eleme
 
 void DrawCapacitorSymbol(const TDrawContext& dc, int32_t state, const TElement& element,
                          const TElementPresentatie& presentation, uint8_t placement) {
-  TSegment line;
-  DrawElementLine(dc, element, presentation, state, line, placement);
-  if (!SymbolVisible(dc, element, presentation)) return;
-  const TSymbolFrame f = SymbolFrame(dc, line, presentation, THang::Centred, placement);
+  const auto frame = BeginSymbol(dc, element, presentation, state, placement, THang::Centred, TLineKind::Plain);
+  if (!frame) return;
+  const TSymbolFrame& f = *frame;
   const double L = SizeUnit(presentation);
   double k = 0;
   if (static_cast<const TCondensator&>(element).ActiefFilter.Meetveld != nullptr) {
@@ -218,10 +230,9 @@ void DrawCapacitorSymbol(const TDrawContext& dc, int32_t state, const TElement& 
 
 void DrawShuntCoilSymbol(const TDrawContext& dc, int32_t state, const TElement& element,
                          const TElementPresentatie& presentation, uint8_t placement) {
-  TSegment line;
-  DrawElementLine(dc, element, presentation, state, line, placement);
-  if (!SymbolVisible(dc, element, presentation)) return;
-  const TSymbolFrame f = SymbolFrame(dc, line, presentation, THang::Right, placement);
+  const auto frame = BeginSymbol(dc, element, presentation, state, placement, THang::Right, TLineKind::Plain);
+  if (!frame) return;
+  const TSymbolFrame& f = *frame;
   const double L = SizeUnit(presentation);
   f.Line(0, 0, L, 0);
   f.LineTo(L, L);
@@ -230,10 +241,9 @@ void DrawShuntCoilSymbol(const TDrawContext& dc, int32_t state, const TElement& 
 
 void DrawEarthingTransformerSymbol(const TDrawContext& dc, int32_t state, const TElement& element,
                                    const TElementPresentatie& presentation, uint8_t placement) {
-  TSegment line;
-  DrawElementLine(dc, element, presentation, state, line, placement);
-  if (!SymbolVisible(dc, element, presentation)) return;
-  const TSymbolFrame f = SymbolFrame(dc, line, presentation, THang::EarthingTransformer, placement);
+  const auto frame = BeginSymbol(dc, element, presentation, state, placement, THang::EarthingTransformer, TLineKind::Plain);
+  if (!frame) return;
+  const TSymbolFrame& f = *frame;
   const double L = SizeUnit(presentation);
   f.Line(2 * L, 0, 4 * L, 0);
   f.Line(4 * L, -L, 4 * L, L);
@@ -244,10 +254,9 @@ void DrawEarthingTransformerSymbol(const TDrawContext& dc, int32_t state, const 
 
 void DrawBatterySymbol(const TDrawContext& dc, int32_t state, const TElement& element,
                        const TElementPresentatie& presentation, uint8_t placement) {
-  TSegment line;
-  DrawElementLine(dc, element, presentation, state, line, placement);
-  if (!SymbolVisible(dc, element, presentation)) return;
-  const TSymbolFrame f = SymbolFrame(dc, line, presentation, THang::Centred, placement);
+  const auto frame = BeginSymbol(dc, element, presentation, state, placement, THang::Centred, TLineKind::Plain);
+  if (!frame) return;
+  const TSymbolFrame& f = *frame;
   const double L = SizeUnit(presentation);
   DrawConverterBox(f, L);
   f.Line(2 * L, L, 2 * L, -L);
@@ -259,10 +268,9 @@ void DrawBatterySymbol(const TDrawContext& dc, int32_t state, const TElement& el
 
 void DrawPVSymbol(const TDrawContext& dc, int32_t state, const TElement& element,
                   const TElementPresentatie& presentation, uint8_t placement) {
-  TSegment line;
-  DrawElementLine(dc, element, presentation, state, line, placement);
-  if (!SymbolVisible(dc, element, presentation)) return;
-  const TSymbolFrame f = SymbolFrame(dc, line, presentation, THang::Centred, placement);
+  const auto frame = BeginSymbol(dc, element, presentation, state, placement, THang::Centred, TLineKind::Plain);
+  if (!frame) return;
+  const TSymbolFrame& f = *frame;
   const double L = SizeUnit(presentation);
   DrawConverterBox(f, L);
   f.Polyline({{5 * L, -L}, {4 * L, 0}, {5 * L, L}});
@@ -311,10 +319,9 @@ void DrawTransformerLoadSymbol(const TDrawContext& dc, int32_t state, const TTra
   const bool generation = above(load.Opwekking._P, 0) || !(load.Belasting._P >= 0);
   const bool consumption = above(load.Belasting._P, 0) || !(load.Opwekking._P >= 0);
   const bool pv = above(load.PV.Pnom, 0);
-  TSegment line;
-  DrawElementLine(dc, load, presentation, state, line, placement);
-  if (!SymbolVisible(dc, load, presentation)) return;
-  const TSymbolFrame f = SymbolFrame(dc, line, presentation, THang::Right, placement);
+  const auto frame = BeginSymbol(dc, load, presentation, state, placement, THang::Right, TLineKind::Plain);
+  if (!frame) return;
+  const TSymbolFrame& f = *frame;
   const double L = SizeUnit(presentation);
   if (placement == 1 && DrawingOptions().TrafoBelLiteSymbool) {
     if (!consumption && generation) {
@@ -377,10 +384,9 @@ void DrawHouseConnectionSymbol(const TDrawContext& dc, const TAansluiting& conne
     default:
       break;
   }
-  TSegment line;
-  DrawElementLineWithFlags(dc, connection, presentation, state, 1, line, placement);
-  if (!SymbolVisible(dc, connection, presentation)) return;
-  const TSymbolFrame f = SymbolFrame(dc, line, presentation, THang::None, placement);
+  const auto frame = BeginSymbol(dc, connection, presentation, state, placement, THang::None, TLineKind::WithFlags);
+  if (!frame) return;
+  const TSymbolFrame& f = *frame;
   const double L = SizeUnit(presentation);
   const int32_t Li = CheckedMul(presentation.Grootte, SymbolSizeUnit);
   const double G = presentation.Grootte;

@@ -223,24 +223,32 @@ void TQtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   painter_.drawEllipse(GdiBox(x1, y1, x2, y2));
 }
 
-void TQtCanvas::Pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4) {
-  ApplyPen(true);
-  const QRect box = GdiBox(x1, y1, x2, y2);
+namespace {
+// Start and span in sixteenths of a degree, counter-clockwise from radial to radial; equal
+// radials give the whole circle.
+void ArcAngles(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4,
+               int& start16, int& span16) {
   const QRectF c(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
   const double start = RadialAngle(c, x3, y3);
   double span = RadialAngle(c, x4, y4) - start;
   while (span <= 0) span += 360;
-  painter_.drawPie(box, int(std::lround(start * 16)), int(std::lround(span * 16)));
+  start16 = int(std::lround(start * 16));
+  span16 = int(std::lround(span * 16));
+}
+}  // namespace
+
+void TQtCanvas::Pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4) {
+  ApplyPen(true);
+  int start, span;
+  ArcAngles(x1, y1, x2, y2, x3, y3, x4, y4, start, span);
+  painter_.drawPie(GdiBox(x1, y1, x2, y2), start, span);
 }
 
 void TQtCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4) {
   ApplyPen(false);
-  const QRect box = GdiBox(x1, y1, x2, y2);
-  const QRectF c(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
-  const double start = RadialAngle(c, x3, y3);
-  double span = RadialAngle(c, x4, y4) - start;
-  while (span <= 0) span += 360;
-  painter_.drawArc(box, int(std::lround(start * 16)), int(std::lround(span * 16)));
+  int start, span;
+  ArcAngles(x1, y1, x2, y2, x3, y3, x4, y4, start, span);
+  painter_.drawArc(GdiBox(x1, y1, x2, y2), start, span);
 }
 
 void TQtCanvas::FillRect(const TPixelRect& rect) {
