@@ -74,12 +74,7 @@ struct TColouring {
   TColor Auto(int32_t number) const {
     return hooks.GetAutoColour ? hooks.GetAutoColour(number, sheetColours) : TColor{0};
   }
-  bool Multiple(const TKardonObject& o) const {
-    if (hooks.HasMultiplePresentations) return hooks.HasMultiplePresentations(o);
-    int live = 0;
-    for (const TKardonObjectPresentatie* p : o.Presentaties) live += p != nullptr && !IsPresentationDeleted(p);
-    return live > 1;
-  }
+  bool Multiple(const TKardonObject& o) const { return ObjectHasMultiplePresentations(o); }
 };
 
 bool ElementOpen(const TElement& e) { return !e.s_L1 || !e.s_L2 || !e.s_L3; }

@@ -35,4 +35,7 @@ struct TDisplayAnalysisHooks {
 };
 TDisplayAnalysisHooks& DisplayAnalysisHooks();
 
+// Through the hook when it is set; else more than one presentation that is not deleted.
+bool ObjectHasMultiplePresentations(const TKardonObject& object);
+
 }  // namespace wexa
