@@ -337,20 +337,7 @@ void BuildBranchEditTexts(TTak& branch, const TNetwerk& network, const TView& vi
         AddLabelLine(mid, CablePartLine(*part, view.EditTakKabelLengte, view.EditTakType, view.EditTakShortType));
 
   std::string typeName, typeShort;
-  switch (kind) {
-    case tkTrafo:
-      if (const auto* t = static_cast<const TTrafo&>(branch).TrafoType) typeName = t->Naam, typeShort = t->ShortNaam;
-      break;
-    case tkSmoorSpoel:
-      if (const auto* t = static_cast<const TSmoorSpoel&>(branch).SmoorSpoelType) typeName = t->Naam, typeShort = t->ShortNaam;
-      break;
-    case tkSpecialTrafo:
-      if (const auto* t = static_cast<const TSpecialTrafo&>(branch).SpecialTrafoType)
-        typeName = t->Naam, typeShort = t->ShortNaam;
-      break;
-    default:
-      break;
-  }
+  BranchTypeNames(branch, typeName, typeShort);
   if (view.EditTakType) AddLabelLine(mid, typeName);
   if (view.EditTakShortType) AddLabelLine(mid, typeShort);
   if (view.EditTakTrafoUk) {
@@ -499,22 +486,7 @@ void BuildSecondaryEditTexts(TSecundair& secondary, const TNetwerk& network, con
   if (view.EditSecundairBijzonderheden) AddParticularsLines(secondary.Bijzonderheden, network.Eigenschappen, lines);
   std::string typeName, typeShort;
   double typeInom = 0;
-  switch (kind) {
-    case skLastSchakelaar:
-      if (const auto* t = static_cast<const TLastSchakelaar&>(secondary).LastSchakelaarType)
-        typeName = t->Naam, typeShort = t->ShortNaam, typeInom = t->Inom;
-      break;
-    case skSmeltVeiligheid:
-      if (const auto* t = static_cast<const TSmeltVeiligheid&>(secondary).SmeltveiligheidType)
-        typeName = t->Naam, typeShort = t->ShortNaam, typeInom = t->Inom;
-      break;
-    case skVermogenSchakelaar:
-      if (const auto* t = static_cast<const TVermogenSchakelaar&>(secondary).VermogenSchakelaarType)
-        typeName = t->Naam, typeShort = t->ShortNaam, typeInom = t->Inom;
-      break;
-    default:
-      break;
-  }
+  SecondaryTypeNames(secondary, typeName, typeShort, typeInom);
   if (view.EditSecundairType) AddLabelLine(lines, typeName);
   if (view.EditSecundairShortType) AddLabelLine(lines, typeShort);
   if (view.EditSecundairInom) {

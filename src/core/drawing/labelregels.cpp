@@ -5,6 +5,7 @@
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/options.h"
+#include "core/model/secundair.h"
 #include "core/model/takken.h"
 #include "core/model/texthelpers.h"
 #include "core/model/types.h"
@@ -102,6 +103,49 @@ std::string HouseConnectionTypeLine(const TAansluiting& connection, bool shortTy
   const std::string k = TypeShortNameOf(connection.Kabeltype);
   const std::string name = shortType && !IsBlankText(k) ? k : TypeNameOf(connection.Kabeltype);
   return FormatFloatAuto(connection.Lengte) + " m " + name;
+}
+
+void BranchTypeNames(const TTak& branch, std::string& name, std::string& shortName) {
+  name.clear();
+  shortName.clear();
+  const auto take = [&](const auto* type) {
+    if (type != nullptr) name = type->Naam, shortName = type->ShortNaam;
+  };
+  switch (GetBranchKindCode(&branch)) {
+    case tkTrafo:
+      take(static_cast<const TTrafo&>(branch).TrafoType);
+      break;
+    case tkSmoorSpoel:
+      take(static_cast<const TSmoorSpoel&>(branch).SmoorSpoelType);
+      break;
+    case tkSpecialTrafo:
+      take(static_cast<const TSpecialTrafo&>(branch).SpecialTrafoType);
+      break;
+    default:
+      break;
+  }
+}
+
+void SecondaryTypeNames(const TSecundair& secondary, std::string& name, std::string& shortName, double& inom) {
+  name.clear();
+  shortName.clear();
+  inom = 0;
+  const auto take = [&](const auto* type) {
+    if (type != nullptr) name = type->Naam, shortName = type->ShortNaam, inom = type->Inom;
+  };
+  switch (GetSecondaryKindCode(&secondary)) {
+    case skLastSchakelaar:
+      take(static_cast<const TLastSchakelaar&>(secondary).LastSchakelaarType);
+      break;
+    case skSmeltVeiligheid:
+      take(static_cast<const TSmeltVeiligheid&>(secondary).SmeltveiligheidType);
+      break;
+    case skVermogenSchakelaar:
+      take(static_cast<const TVermogenSchakelaar&>(secondary).VermogenSchakelaarType);
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace wexa

@@ -12,6 +12,8 @@ class TStringList;
 struct TKabel;
 struct TKabeldeel;
 struct TAansluiting;
+struct TTak;
+struct TSecundair;
 
 // The translated Dutch text.
 std::string LabelWord(std::string_view dutch);
@@ -35,5 +37,12 @@ void AddConsumerLines(int32_t large, int32_t generous, int32_t small, TStringLis
 std::string ConsumerSummaryText(int32_t large, int32_t generous, int32_t small);
 // "<length> m <cable type>", the short type name when asked for and not blank.
 std::string HouseConnectionTypeLine(const TAansluiting& connection, bool shortType);
+
+// The type name and short name of a transformer, choke coil or special transformer (empty for
+// other kinds and without a type).
+void BranchTypeNames(const TTak& branch, std::string& name, std::string& shortName);
+// The type name, short name and nominal current of a load switch, fuse or circuit breaker (empty
+// and 0 for the other kinds and without a type).
+void SecondaryTypeNames(const TSecundair& secondary, std::string& name, std::string& shortName, double& inom);
 
 }  // namespace wexa

@@ -60,22 +60,8 @@ void BuildSecondaryResultTexts(TSecundair& secondary, const TNetwerk& network, c
   if (view.ResultSecundairNaam) AddLabelLine(lines, secondary.Naam);
   if (view.ResultSecundairBijzonderheden) AddParticularsLines(secondary.Bijzonderheden, network.Eigenschappen, lines);
   std::string typeName, typeShort;
-  switch (GetSecondaryKindCode(&secondary)) {
-    case skLastSchakelaar:
-      if (const auto* t = static_cast<const TLastSchakelaar&>(secondary).LastSchakelaarType)
-        typeName = t->Naam, typeShort = t->ShortNaam;
-      break;
-    case skSmeltVeiligheid:
-      if (const auto* t = static_cast<const TSmeltVeiligheid&>(secondary).SmeltveiligheidType)
-        typeName = t->Naam, typeShort = t->ShortNaam;
-      break;
-    case skVermogenSchakelaar:
-      if (const auto* t = static_cast<const TVermogenSchakelaar&>(secondary).VermogenSchakelaarType)
-        typeName = t->Naam, typeShort = t->ShortNaam;
-      break;
-    default:
-      break;
-  }
+  double typeInom = 0;
+  SecondaryTypeNames(secondary, typeName, typeShort, typeInom);
   if (view.ResultSecundairType) AddLabelLine(lines, typeName);
   if (view.ResultSecundairShortType) AddLabelLine(lines, typeShort);
   SecondaryDisplayLines(&secondary, view.ResultSecundairType, view.ResultSecundairShortType,

@@ -84,20 +84,7 @@ void AddCommonBranchLines(const TTak& branch, const TNetwerk& network, const TVi
       if (part != nullptr)
         AddLabelLine(mid, CablePartLine(*part, view.ResultTakKabelLengte, view.ResultTakType, view.ResultTakShortType));
   std::string typeName, typeShort;
-  switch (branchKind) {
-    case tkTrafo:
-      if (const auto* t = static_cast<const TTrafo&>(branch).TrafoType) typeName = t->Naam, typeShort = t->ShortNaam;
-      break;
-    case tkSmoorSpoel:
-      if (const auto* t = static_cast<const TSmoorSpoel&>(branch).SmoorSpoelType) typeName = t->Naam, typeShort = t->ShortNaam;
-      break;
-    case tkSpecialTrafo:
-      if (const auto* t = static_cast<const TSpecialTrafo&>(branch).SpecialTrafoType)
-        typeName = t->Naam, typeShort = t->ShortNaam;
-      break;
-    default:
-      break;
-  }
+  BranchTypeNames(branch, typeName, typeShort);
   if (view.ResultTakType) AddLabelLine(mid, typeName);
   if (view.ResultTakShortType) AddLabelLine(mid, typeShort);
   if (IsTransformerKind(branchKind)) {

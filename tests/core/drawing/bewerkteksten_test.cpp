@@ -14,16 +14,8 @@ using labeltest::LabelTest;
 using labeltest::Lines;
 using model_testnet::TestNetwerk;
 
-class EditLabelTest : public LabelTest {
+class EditLabelTest : public labeltest::NetLabelTest {
  protected:
-  TestNetwerk t;
-  RDisplay display;
-  TKnooppunt* node = nullptr;
-  void SetUp() override {
-    LabelTest::SetUp();
-    node = t.Node();
-    node->Unom = 0.4;
-  }
 };
 
 TEST_F(EditLabelTest, ElementPowerLinesFollowTheTwoPowerSwitches) {

@@ -12,6 +12,7 @@
 #include "core/model/aanmaken.h"
 #include "core/model/options.h"
 #include "core/model/testnetwerk.h"
+#include "core/windows/main/bureaubladbestand.h"
 #include "platform/locale.h"
 #include "platform/stringlist.h"
 
@@ -39,5 +40,18 @@ class LabelTest : public ::testing::Test {
 };
 
 using Lines = std::vector<std::string>;
+
+// With a small network of one low-voltage node and a display record that hides nothing.
+class NetLabelTest : public LabelTest {
+ protected:
+  model_testnet::TestNetwerk t;
+  RDisplay display;
+  TKnooppunt* node = nullptr;
+  void SetUp() override {
+    LabelTest::SetUp();
+    node = t.Node();
+    node->Unom = 0.4;
+  }
+};
 
 }  // namespace wexa::labeltest

@@ -27,19 +27,11 @@ using model_testnet::TestNetwerk;
 // Edit-mode colour modes by their number in the edit list.
 constexpr int Eigen = 0, Zwart = 1, Spanning = 2, OpenSchakelaar = 3, Gebied = 8, Variant = 10;
 
-class ColouringTest : public LabelTest {
+class ColouringTest : public labeltest::NetLabelTest {
  protected:
-  TestNetwerk t;
-  RDisplay display;
-  TKnooppunt* node = nullptr;
-  void SetUp() override {
-    LabelTest::SetUp();
-    node = t.Node();
-    node->Unom = 0.4;
-  }
   void TearDown() override {
     DisplayAnalysisHooks() = TDisplayAnalysisHooks{};
-    LabelTest::TearDown();
+    NetLabelTest::TearDown();
   }
   static TKardonObjectPresentatie& P(TKardonObject* o) { return *o->Presentaties.at(0); }
   void Colour(bool resultMode = false, TWexaView view = gvL) { KleurPresentaties(*t.net, resultMode, bGeen, view, display); }

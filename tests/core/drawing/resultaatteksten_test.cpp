@@ -20,15 +20,10 @@ using labeltest::LabelTest;
 using labeltest::Lines;
 using model_testnet::TestNetwerk;
 
-class ResultLabelTest : public LabelTest {
+class ResultLabelTest : public labeltest::NetLabelTest {
  protected:
-  TestNetwerk t;
-  RDisplay display;
-  TKnooppunt* node = nullptr;
   void SetUp() override {
-    LabelTest::SetUp();
-    node = t.Node();
-    node->Unom = 0.4;
+    NetLabelTest::SetUp();
     node->Naam = "K1";
     view.ResultKnooppuntNaam = true;
   }

@@ -82,7 +82,9 @@ TEST_F(CalculatedExample, CarriesResultLabelsAndColoursThatAgreeWithEachOther) {
 
   int lowVoltageNodes = 0;
   for (const TKnooppunt* n : net->KnoopLijst) {
-    if (!n->Naam.empty()) EXPECT_EQ(n->EditUpStrings[0], n->Naam);
+    if (!n->Naam.empty()) {
+      EXPECT_EQ(n->EditUpStrings[0], n->Naam);
+    }
     if (n->Unom >= 1) continue;
     ++lowVoltageNodes;
     for (const char* label : {"UL1N: ", "UL2N: ", "UL3N: "}) {

@@ -133,7 +133,9 @@ TEST(StandardViewsTest, TheThreeViewsHaveTheirSwitchesAndNoneOfTheOtherFamilies)
   }
   for (const TViewField& f : ViewFields()) {
     if (f.Switch == nullptr) continue;
-    if (StartsWithAny(f.Naam, {"LFResult", "IECResult", "FAResult"})) EXPECT_FALSE(s.Laagspanning->*f.Switch) << f.Naam;
+    if (StartsWithAny(f.Naam, {"LFResult", "IECResult", "FAResult"})) {
+      EXPECT_FALSE(s.Laagspanning->*f.Switch) << f.Naam;
+    }
     if (StartsWithAny(f.Naam, {"LSResult", "KRTResult", "SVResult", "WEXAResult"})) {
       EXPECT_FALSE(s.Transport->*f.Switch) << f.Naam;
       EXPECT_FALSE(s.Distributie->*f.Switch) << f.Naam;
