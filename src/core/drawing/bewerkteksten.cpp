@@ -452,26 +452,10 @@ void BuildBranchEditTexts(TTak& branch, const TNetwerk& network, const TView& vi
 
 void BuildThreeWindingEditTexts(TDwTrafo& transformer, const TNetwerk& network, const TView& view) {
   TStringList& mid = transformer.EditMidStrings;
-  transformer.EditFirstStrings.Clear();
-  transformer.EditSecStrings.Clear();
-  transformer.EditThirdStrings.Clear();
-  mid.Clear();
-  if (view.EditTakVelden) {
-    AddLabelLine(transformer.EditFirstStrings, transformer.FirstVeld);
-    AddLabelLine(transformer.EditSecStrings, transformer.SecVeld);
-    AddLabelLine(transformer.EditThirdStrings, transformer.ThirdVeld);
-  }
-  if (view.EditTakNaam) AddLabelLine(mid, transformer.Naam);
-  if (view.EditTakBijzonderheden) AddParticularsLines(transformer.Bijzonderheden, network.Eigenschappen, mid);
-  if (view.EditTakType && transformer.DwTrafotype != nullptr) AddLabelLine(mid, transformer.DwTrafotype->Naam);
-  if (view.EditTakTrafoTapstand)
-    mid.Add(LabelWord("traps:") + " " + std::to_string(transformer._Trapstand_u) + "/" +
-            std::to_string(transformer._Trapstand_i));
-  if (view.EditTakTrafoTapOV) {
-    std::string ratio;
-    ThreeWindingTapText(transformer, ratio);
-    AddLabelLine(mid, ratio);
-  }
+  AddThreeWindingCommonLines(transformer, network,
+                             {view.EditTakVelden, view.EditTakNaam, view.EditTakBijzonderheden, view.EditTakType,
+                              view.EditTakTrafoTapstand, view.EditTakTrafoTapOV},
+                             transformer.EditFirstStrings, transformer.EditSecStrings, transformer.EditThirdStrings, mid);
   if (view.EditTakSnom)
     mid.Add(LabelPower(GetThreeWindingTransformerSnom(&transformer, 1)) + " / " +
             LabelPower(GetThreeWindingTransformerSnom(&transformer, 2)) + " / " +

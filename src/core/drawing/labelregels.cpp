@@ -2,7 +2,11 @@
 
 #include "core/engineering/belastingen.h"
 #include "core/engineering/warmtepomp.h"
+#include "core/drawing/weergavetekst.h"
+#include "core/engineering/trappenfasen.h"
+#include "core/model/dwtrafo.h"
 #include "core/model/elementen.h"
+#include "core/model/netwerk.h"
 #include "core/model/knooppunt.h"
 #include "core/model/options.h"
 #include "core/model/secundair.h"
@@ -145,6 +149,30 @@ void SecondaryTypeNames(const TSecundair& secondary, std::string& name, std::str
       break;
     default:
       break;
+  }
+}
+
+void AddThreeWindingCommonLines(const TDwTrafo& transformer, const TNetwerk& network, const TThreeWindingSwitches& on,
+                                TStringList& first, TStringList& sec, TStringList& third, TStringList& mid) {
+  first.Clear();
+  sec.Clear();
+  third.Clear();
+  mid.Clear();
+  if (on.Fields) {
+    AddLabelLine(first, transformer.FirstVeld);
+    AddLabelLine(sec, transformer.SecVeld);
+    AddLabelLine(third, transformer.ThirdVeld);
+  }
+  if (on.Name) AddLabelLine(mid, transformer.Naam);
+  if (on.Particulars) AddParticularsLines(transformer.Bijzonderheden, network.Eigenschappen, mid);
+  if (on.Type && transformer.DwTrafotype != nullptr) AddLabelLine(mid, transformer.DwTrafotype->Naam);
+  if (on.Taps)
+    mid.Add(LabelWord("traps:") + " " + std::to_string(transformer._Trapstand_u) + "/" +
+            std::to_string(transformer._Trapstand_i));
+  if (on.Ratio) {
+    std::string ratio;
+    ThreeWindingTapText(transformer, ratio);
+    AddLabelLine(mid, ratio);
   }
 }
 

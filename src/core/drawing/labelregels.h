@@ -14,6 +14,8 @@ struct TKabeldeel;
 struct TAansluiting;
 struct TTak;
 struct TSecundair;
+struct TDwTrafo;
+struct TNetwerk;
 
 // The translated Dutch text.
 std::string LabelWord(std::string_view dutch);
@@ -44,5 +46,14 @@ void BranchTypeNames(const TTak& branch, std::string& name, std::string& shortNa
 // The type name, short name and nominal current of a load switch, fuse or circuit breaker (empty
 // and 0 for the other kinds and without a type).
 void SecondaryTypeNames(const TSecundair& secondary, std::string& name, std::string& shortName, double& inom);
+
+// Which of the lines that a three-winding transformer shows in both modes are asked for.
+struct TThreeWindingSwitches {
+  bool Fields{}, Name{}, Particulars{}, Type{}, Taps{}, Ratio{};
+};
+// Clears the four lists and adds the field names to the ends, then name, particulars, type, the
+// working taps and the ratio to the middle.
+void AddThreeWindingCommonLines(const TDwTrafo& transformer, const TNetwerk& network, const TThreeWindingSwitches& on,
+                                TStringList& first, TStringList& sec, TStringList& third, TStringList& mid);
 
 }  // namespace wexa

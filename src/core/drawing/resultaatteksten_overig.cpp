@@ -19,26 +19,11 @@ namespace wexa {
 void BuildThreeWindingResultTexts(TDwTrafo& transformer, const TNetwerk& network, const TView& view,
                                   TBerekening kind) {
   TStringList& mid = transformer.ResultMidStrings;
-  transformer.ResultFirstStrings.Clear();
-  transformer.ResultSecStrings.Clear();
-  transformer.ResultThirdStrings.Clear();
-  mid.Clear();
-  if (view.ResultTakVelden) {
-    AddLabelLine(transformer.ResultFirstStrings, transformer.FirstVeld);
-    AddLabelLine(transformer.ResultSecStrings, transformer.SecVeld);
-    AddLabelLine(transformer.ResultThirdStrings, transformer.ThirdVeld);
-  }
-  if (view.ResultTakNaam) AddLabelLine(mid, transformer.Naam);
-  if (view.ResultTakBijzonderheden) AddParticularsLines(transformer.Bijzonderheden, network.Eigenschappen, mid);
-  if (view.ResultTakType && transformer.DwTrafotype != nullptr) AddLabelLine(mid, transformer.DwTrafotype->Naam);
-  if (view.ResultTakTrafoTapstand)
-    mid.Add(LabelWord("traps:") + " " + std::to_string(transformer._Trapstand_u) + "/" +
-            std::to_string(transformer._Trapstand_i));
-  if (view.ResultTakTrafoTapOV) {
-    std::string ratio;
-    ThreeWindingTapText(transformer, ratio);
-    AddLabelLine(mid, ratio);
-  }
+  AddThreeWindingCommonLines(transformer, network,
+                             {view.ResultTakVelden, view.ResultTakNaam, view.ResultTakBijzonderheden, view.ResultTakType,
+                              view.ResultTakTrafoTapstand, view.ResultTakTrafoTapOV},
+                             transformer.ResultFirstStrings, transformer.ResultSecStrings, transformer.ResultThirdStrings,
+                             mid);
   if (!resultaathulp::ShowsKind(transformer, kind)) return;
   if (kind == bMacro && transformer.MacroResult != nullptr) mid.AddStrings(transformer.MacroResult->Strings);
   if (kind == bMon && transformer.MonitorResult != nullptr) {
