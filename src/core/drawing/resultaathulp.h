@@ -18,7 +18,17 @@ namespace wexa::resultaathulp {
 // The highest calculation ordinal whose results a label may show.
 inline constexpr int HighestLabelKind = 47;
 
-inline std::string FD(int32_t decimals, double x) { return FormatFloatDecimals(decimals, false, x); }
+// Whole numbers are most of what the labels show; they take a short way that writes what the
+// general formatter writes (halves to even, no sign on a zero).
+inline std::string FD(int32_t decimals, double x) {
+  if (decimals == 0 && std::isfinite(x) && std::fabs(x) < 1e15) {
+    const auto whole = static_cast<int64_t>(std::nearbyint(std::fabs(x)));
+    std::string text = std::to_string(whole);
+    if (std::signbit(x) && whole != 0) text.insert(text.begin(), '-');
+    return text;
+  }
+  return FormatFloatDecimals(decimals, false, x);
+}
 inline double Mod(TComplex z) { return GetComplexModulus(z); }
 inline double Degrees(TComplex z) { return GetComplexArgument(z) * 180.0 / std::numbers::pi; }
 

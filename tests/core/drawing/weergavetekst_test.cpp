@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/drawing/resultaathulp.h"
 #include "core/drawing/weergave.h"
 #include "core/model/netwerk.h"
 #include "labeltesthulp.h"
@@ -40,6 +41,12 @@ TEST_F(LabelTest, ResultValuesKeepAboutFiveSignificantDigitsLessTheReductionLeve
   const std::string plain = FormatResultValue(3, view, inf);
   view.ResultDecimaalBeperking = 2;
   EXPECT_EQ(FormatResultValue(3, view, inf), plain);
+}
+
+TEST_F(LabelTest, WholeNumbersOfTheLabelsAreWrittenAsTheGeneralFormatterWritesThem) {
+  for (double x : {0.0, -0.0, 0.5, 1.5, 2.5, -0.4, -0.5, -0.6, 231.49, 12345.5, -987654.5, 1e14 + 0.5, 3e15,
+                   std::nan(""), -std::numeric_limits<double>::infinity()})
+    EXPECT_EQ(resultaathulp::FD(0, x), FormatFloatDecimals(0, false, x)) << x;
 }
 
 TEST_F(LabelTest, ResultPowersFollowTheUnitSwitchAndTheReduction) {
