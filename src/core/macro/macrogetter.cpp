@@ -437,6 +437,7 @@ bool GetBranch(TGet& g, TTak* b, int32_t kind, int32_t nr, int32_t id) {
     case 35: return g.Real(b->Onderhoudsafbreekduur);
     default: break;
   }
+  if (kind == 26 && nr >= 700) return GetCableNumbered(g, static_cast<TKabel*>(b), id);
   if (nr >= 500) return GetBranchResult(g, b, kind, nr);
   if (kind == 21) {
     auto* l = static_cast<TLink*>(b);

@@ -272,7 +272,9 @@ TMacroStatement ParseMacroStatement(std::string_view rawLine) {
     const std::string_view kw = row.Keyword;
     if (!std::string_view(upper).starts_with(kw)) continue;
     const char next = upper.size() == kw.size() ? '\r' : upper[kw.size()];
-    if (next != '\r' && next != ' ' && next != '(' && next != '/' && next != ';') continue;
+    // A tab after the keyword still names the command, so that the line is reported as
+    // holding stray text rather than as an unknown command.
+    if (next != '\r' && next != ' ' && next != '\t' && next != '(' && next != '/' && next != ';') continue;
     st.Code = row.Code;
     // The whole line must balance.
     const std::size_t fault = BracketFaultPosition(line);
