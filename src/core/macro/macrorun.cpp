@@ -163,6 +163,12 @@ bool TMacroRun::RunFile(const TStringList& lines, bool writeBack, TStringList& o
         messages.Add(MacroLineMessage(error, "in uitvoering van regel", line, lines[line]));
         faults.push_back({line + 1, st.Column});
       }
+      // A command that goes on after a failing value reports every failure, not the first only.
+      for (const int32_t more : MoreErrors) {
+        messages.Add(MacroLineMessage(more, "in uitvoering van regel", line, lines[line]));
+        faults.push_back({line + 1, st.Column});
+      }
+      MoreErrors.clear();
     }
     const double elapsed = SteadySeconds() - start;
     if (!askedOnce && maxTime >= 1 && elapsed > maxTime) {
