@@ -17,6 +17,7 @@
 #include "core/model/predicaten.h"
 #include "core/model/texthelpers.h"
 #include "core/model/vrijgeven.h"
+#include "core/model/zoeken.h"
 #include "platform/ui.h"
 #include "platform/utf8.h"
 #include "platform/vertaal.h"

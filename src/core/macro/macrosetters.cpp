@@ -7,6 +7,8 @@
 #include "core/engineering/teksthulp.h"
 #include "core/macro/macrorun_intern.h"
 #include "core/model/aanmaken.h"
+#include "core/model/gedeeld.h"
+#include "platform/utf8.h"
 #include "core/model/kopieren.h"
 #include "core/model/predicaten.h"
 #include "core/model/texthelpers.h"
