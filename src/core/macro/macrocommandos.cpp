@@ -309,43 +309,28 @@ void TMacroRun::TfRead(const std::vector<std::string>& p, bool line, int32_t& er
 
 // ---- tables ----
 
-bool TMacroRun::GrowTable(int32_t slot, int32_t rows, int32_t columns) {
-  TMacroTable& t = Tables[static_cast<std::size_t>(slot)];
-  if (rows < 0 || columns < 0 || rows > MacroMaxTableRow + 1 || columns > MacroMaxTableColumn + 1) return false;
-  std::size_t extra = 0;
-  if (static_cast<std::size_t>(rows) > t.size()) extra += 0;
-  for (std::size_t r = 0; r < static_cast<std::size_t>(rows); ++r) {
-    const std::size_t have = r < t.size() ? t[r].size() : 0;
-    if (static_cast<std::size_t>(columns) > have) extra += static_cast<std::size_t>(columns) - have;
+bool TMacroRun::TableCell(const std::vector<std::string>& p, int32_t& slot, int32_t& row, int32_t& col,
+                          int32_t& error) {
+  if (!SlotIndex(*this, p[0], slot, error) || !EvaluateInt(p[1], row, error)) return false;
+  if (row < 0 || row > MacroMaxTableRow) {
+    error = macroerr::NummerBuitenBereik;
+    return false;
   }
-  if (TableCells + extra > MacroMaxTableCells) return false;
-  if (t.size() < static_cast<std::size_t>(rows)) t.resize(static_cast<std::size_t>(rows));
-  for (std::size_t r = 0; r < static_cast<std::size_t>(rows); ++r)
-    if (t[r].size() < static_cast<std::size_t>(columns)) t[r].resize(static_cast<std::size_t>(columns));
-  TableCells += extra;
+  if (!EvaluateInt(p[2], col, error)) return false;
+  if (col < 0 || col > MacroMaxTableColumn) {
+    error = macroerr::NummerBuitenBereik;
+    return false;
+  }
   return true;
 }
 
 void TMacroRun::Store(const std::vector<std::string>& p, int32_t& error) {
   int32_t slot = 0, row = 0, col = 0;
-  if (!SlotIndex(*this, p[0], slot, error) || !EvaluateInt(p[1], row, error)) return;
-  if (row < 0 || row > MacroMaxTableRow) {
-    error = macroerr::NummerBuitenBereik;
-    return;
-  }
-  if (!EvaluateInt(p[2], col, error)) return;
-  if (col < 0 || col > MacroMaxTableColumn) {
-    error = macroerr::NummerBuitenBereik;
-    return;
-  }
+  if (!TableCell(p, slot, row, col, error)) return;
   TTypedValue v;
   if (!Evaluate(p[3], v, error)) return;
   TMacroTable& t = Tables[static_cast<std::size_t>(slot)];
-  const int32_t rows = std::max<int32_t>(row + 1, static_cast<int32_t>(t.size()));
-  if (!GrowTable(slot, row + 1, 0) || !GrowTable(slot, std::min(rows, row + 1), 0)) {
-    error = macroerr::NummerBuitenBereik;
-    return;
-  }
+  if (t.size() < static_cast<std::size_t>(row + 1)) t.resize(static_cast<std::size_t>(row + 1));
   std::vector<std::string>& r = t[static_cast<std::size_t>(row)];
   if (r.size() < static_cast<std::size_t>(col + 1)) {
     const std::size_t extra = static_cast<std::size_t>(col + 1) - r.size();
@@ -361,16 +346,7 @@ void TMacroRun::Store(const std::vector<std::string>& p, int32_t& error) {
 
 void TMacroRun::Restore(const std::vector<std::string>& p, int32_t& error) {
   int32_t slot = 0, row = 0, col = 0;
-  if (!SlotIndex(*this, p[0], slot, error) || !EvaluateInt(p[1], row, error)) return;
-  if (row < 0 || row > MacroMaxTableRow) {
-    error = macroerr::NummerBuitenBereik;
-    return;
-  }
-  if (!EvaluateInt(p[2], col, error)) return;
-  if (col < 0 || col > MacroMaxTableColumn) {
-    error = macroerr::NummerBuitenBereik;
-    return;
-  }
+  if (!TableCell(p, slot, row, col, error)) return;
   TMacroTable& t = Tables[static_cast<std::size_t>(slot)];
   if (t.size() < static_cast<std::size_t>(row + 1)) t.resize(static_cast<std::size_t>(row + 1));
   const std::vector<std::string>& r = t[static_cast<std::size_t>(row)];
@@ -888,39 +864,25 @@ void TMacroRun::Topology(int32_t code, const std::vector<std::string>& p, int32_
       if (traced) t.Trace(*Net, node, usable ? via : nullptr, limited.Bool);
       return;
     }
-    case 70: {
-      TTypedValue a, b;
-      if (!EvaluateKind(p[0], vObject, a, error)) return;
-      if (!nodeOrElement(a.xObject.Drawn())) {
-        error = macroerr::WaardeBuitenBereik;
-        return;
+    case 70: case 71: {
+      // ROUTE between two nodes or elements, FEEDING from one to its source.
+      TKardonObject* ends[2] = {nullptr, nullptr};
+      for (std::size_t i = 0; i < p.size() && i < 2; ++i) {
+        TTypedValue v;
+        if (!EvaluateKind(p[i], vObject, v, error)) return;
+        ends[i] = v.xObject.Drawn();
+        if (!nodeOrElement(ends[i])) {
+          error = macroerr::WaardeBuitenBereik;
+          return;
+        }
       }
-      if (!EvaluateKind(p[1], vObject, b, error)) return;
-      if (!nodeOrElement(b.xObject.Drawn())) {
-        error = macroerr::WaardeBuitenBereik;
-        return;
-      }
-      if (!t.DeselectAll || !t.SelectRoute) {
+      if (!t.DeselectAll || (code == 70 ? !t.SelectRoute : !t.SelectSupplyRoute)) {
         error = macroNoEngine;
         return;
       }
       t.DeselectAll(*Net);
-      t.SelectRoute(*Net, a.xObject.Drawn(), b.xObject.Drawn());
-      return;
-    }
-    case 71: {
-      TTypedValue a;
-      if (!EvaluateKind(p[0], vObject, a, error)) return;
-      if (!nodeOrElement(a.xObject.Drawn())) {
-        error = macroerr::WaardeBuitenBereik;
-        return;
-      }
-      if (!t.DeselectAll || !t.SelectSupplyRoute) {
-        error = macroNoEngine;
-        return;
-      }
-      t.DeselectAll(*Net);
-      t.SelectSupplyRoute(*Net, a.xObject.Drawn());
+      if (code == 70) t.SelectRoute(*Net, ends[0], ends[1]);
+      else t.SelectSupplyRoute(*Net, ends[0]);
       return;
     }
     case 72: {

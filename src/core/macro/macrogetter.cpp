@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <type_traits>
 
 #include "core/engineering/impedanties.h"
 #include "core/engineering/secundairhulp.h"
@@ -407,6 +408,54 @@ bool GetCableNumbered(TGet& g, TKabel* k, int32_t id) {
   return false;
 }
 
+// The attributes both transformer kinds read alike; the type fields a special
+// transformer's type lacks are asked only of a transformer.
+template <class T, class Type>
+bool GetTransformer(TGet& g, T& t, const Type* tt, int32_t nr) {
+  const TCalculationOptions& opt = *g.C.Options;
+  switch (nr) {
+    case 121: return g.Bool(t.s_N_PE);
+    case 124: return g.Bool(t.s_PE_a);
+    case 125: return g.Real(t.Ra);
+    case 101: return g.Real(t._Trapstand);
+    case 102: return g.Real(g.Power(GetBranchNominalPower(&t, opt.VerbindingInom, opt.Wexa_WarmteWeerstand), false));
+    case 103: return g.Real(t.FaseDraaiing);
+    case 112: return g.Real(TypeVoltageToVolts(t.SpanningsRegeling.Uset));
+    case 113: return g.Real(TypeVoltageToVolts(t.SpanningsRegeling.Uband));
+    case 114: return g.Real(t.SpanningsRegeling.Rc);
+    case 115: return g.Real(t.SpanningsRegeling.Xc);
+    default: break;
+  }
+  if (tt == nullptr) return false;
+  switch (nr) {
+    case 201: return g.Text(tt->Naam);
+    case 202: return g.Real(g.Power(tt->Snom, false));
+    case 203: return g.Real(TypeVoltageToVolts(tt->Unom1));
+    case 204: return g.Real(TypeVoltageToVolts(tt->Unom2));
+    case 221: return g.Real(tt->Tapzijde);
+    case 222: return g.Real(tt->Tapgrootte * 1000);
+    case 223: return g.Real(tt->Tapmin);
+    case 224: return g.Real(tt->Tapnom);
+    case 225: return g.Real(tt->Tapmax);
+    default: break;
+  }
+  if constexpr (std::is_same_v<T, TTrafo>) {
+    switch (nr) {
+      case 111: return g.Real(t.SpanningsRegeling.Status);
+      case 205: return g.Real(tt->Uk);
+      case 206: return g.Real(tt->Pk);
+      case 207: return g.Real(tt->Pnul);
+      case 208: return g.Real(tt->Inul);
+      case 209: return g.Real(tt->R0);
+      case 210: return g.Real(tt->Z0);
+      case 211: return g.Real(tt->Ik2s);
+      case 212: return g.Real(tt->Klok);
+      default: break;
+    }
+  }
+  return false;
+}
+
 bool GetBranch(TGet& g, TTak* b, int32_t kind, int32_t nr, int32_t id) {
   const TCalculationOptions& opt = *g.C.Options;
   switch (nr) {
@@ -472,75 +521,14 @@ bool GetBranch(TGet& g, TTak* b, int32_t kind, int32_t nr, int32_t id) {
       default: return false;
     }
   }
-  if (kind == 24) {
-    auto* t = static_cast<TTrafo*>(b);
-    const TTrafotype* tt = t->TrafoType;
-    switch (nr) {
-      case 121: return g.Bool(t->s_N_PE);
-      case 124: return g.Bool(t->s_PE_a);
-      case 125: return g.Real(t->Ra);
-      case 101: return g.Real(t->_Trapstand);
-      case 102: return g.Real(g.Power(GetBranchNominalPower(t, opt.VerbindingInom, opt.Wexa_WarmteWeerstand), false));
-      case 103: return g.Real(t->FaseDraaiing);
-      case 111: return g.Real(t->SpanningsRegeling.Status);
-      case 112: return g.Real(TypeVoltageToVolts(t->SpanningsRegeling.Uset));
-      case 113: return g.Real(TypeVoltageToVolts(t->SpanningsRegeling.Uband));
-      case 114: return g.Real(t->SpanningsRegeling.Rc);
-      case 115: return g.Real(t->SpanningsRegeling.Xc);
-      default: break;
-    }
-    if (tt == nullptr) return false;
-    switch (nr) {
-      case 201: return g.Text(tt->Naam);
-      case 202: return g.Real(g.Power(tt->Snom, false));
-      case 203: return g.Real(TypeVoltageToVolts(tt->Unom1));
-      case 204: return g.Real(TypeVoltageToVolts(tt->Unom2));
-      case 205: return g.Real(tt->Uk);
-      case 206: return g.Real(tt->Pk);
-      case 207: return g.Real(tt->Pnul);
-      case 208: return g.Real(tt->Inul);
-      case 209: return g.Real(tt->R0);
-      case 210: return g.Real(tt->Z0);
-      case 211: return g.Real(tt->Ik2s);
-      case 212: return g.Real(tt->Klok);
-      case 221: return g.Real(tt->Tapzijde);
-      case 222: return g.Real(tt->Tapgrootte * 1000);
-      case 223: return g.Real(tt->Tapmin);
-      case 224: return g.Real(tt->Tapnom);
-      case 225: return g.Real(tt->Tapmax);
-      default: return false;
-    }
-  }
+  if (kind == 24) return GetTransformer(g, *static_cast<TTrafo*>(b), static_cast<TTrafo*>(b)->TrafoType, nr);
   if (kind == 25) {
     auto* t = static_cast<TSpecialTrafo*>(b);
-    const TSpecialTrafotype* tt = t->SpecialTrafoType;
-    switch (nr) {
-      case 121: return g.Bool(t->s_N_PE);
-      case 124: return g.Bool(t->s_PE_a);
-      case 125: return g.Real(t->Ra);
-      case 101: return g.Real(t->_Trapstand);
-      case 102: return g.Real(g.Power(GetBranchNominalPower(t, opt.VerbindingInom, opt.Wexa_WarmteWeerstand), false));
-      case 103: return g.Real(t->FaseDraaiing);
-      case 111: return g.Bool(t->SpanningsRegeling.Aan);
-      case 112: return g.Real(TypeVoltageToVolts(t->SpanningsRegeling.Uset));
-      case 113: return g.Real(TypeVoltageToVolts(t->SpanningsRegeling.Uband));
-      case 114: return g.Real(t->SpanningsRegeling.Rc);
-      case 115: return g.Real(t->SpanningsRegeling.Xc);
-      default: break;
-    }
-    if (tt == nullptr) return false;
-    switch (nr) {
-      case 201: return g.Text(tt->Naam);
-      case 202: return g.Real(g.Power(tt->Snom, false));
-      case 203: return g.Real(TypeVoltageToVolts(tt->Unom1));
-      case 204: return g.Real(TypeVoltageToVolts(tt->Unom2));
-      case 211: return g.Real(tt->Tapzijde);
-      case 212: return g.Real(tt->Tapgrootte * 1000);
-      case 213: return g.Real(tt->Tapmin);
-      case 214: return g.Real(tt->Tapnom);
-      case 215: return g.Real(tt->Tapmax);
-      default: return false;
-    }
+    // The special transformer's type has its tap data at other numbers and no losses.
+    if (nr == 111) return g.Bool(t->SpanningsRegeling.Aan);
+    if (nr >= 211 && nr <= 215) return GetTransformer(g, *t, t->SpecialTrafoType, nr + 10);
+    if (nr >= 205 && nr <= 210) return false;
+    return GetTransformer(g, *t, t->SpecialTrafoType, nr);
   }
   if (kind == 26) {
     auto* k = static_cast<TKabel*>(b);

@@ -893,13 +893,8 @@ void TMacroRun::AddSelectedToSelection(const std::vector<std::string>& p, int32_
 
 // ---- dispatch ----
 
-void TMacroRun::Dispatch(const TMacroStatement& st, int32_t& error) {
-  const std::vector<std::string>& p = st.Params;
-  const int32_t code = st.Code;
+void TMacroRun::DispatchBlock(int32_t code, const std::vector<std::string>& p, int32_t& error) {
   switch (code) {
-    case 0: SetPQS(p, error); break;
-    case 1: case 2: case 3: case 4: case 5: SelectionAssign(p[0], p[1], code - 1, error); break;
-    case 6: case 7: case 8: case 9: case 10: MacroAssign(p[0], p[1], code - 6, error); break;
     case 11: For(p, true, error); break;
     case 12: For(p, false, error); break;
     case 13: While(p, error); break;
@@ -909,6 +904,22 @@ void TMacroRun::Dispatch(const TMacroStatement& st, int32_t& error) {
     case 17: Until(p, error); break;
     case 18: End(); break;
     case 19: Loop(p, error); break;
+    case 82: Procedure(); break;
+    case 83: Call(p, error); break;
+    default: break;
+  }
+}
+
+void TMacroRun::Dispatch(const TMacroStatement& st, int32_t& error) {
+  const std::vector<std::string>& p = st.Params;
+  const int32_t code = st.Code;
+  switch (code) {
+    case 0: SetPQS(p, error); break;
+    case 1: case 2: case 3: case 4: case 5: SelectionAssign(p[0], p[1], code - 1, error); break;
+    case 6: case 7: case 8: case 9: case 10: MacroAssign(p[0], p[1], code - 6, error); break;
+    case 11: case 12: case 13: case 14: case 15: case 16: case 17: case 18: case 19: case 82: case 83:
+      DispatchBlock(code, p, error);
+      break;
     case 41: Debug(p, error); break;
     case 42: Text(p, error, *Output); break;
     case 43: break;
@@ -936,8 +947,6 @@ void TMacroRun::Dispatch(const TMacroStatement& st, int32_t& error) {
       if (wrote) Source.Resultaten.Include(bMacro);
       break;
     }
-    case 82: Procedure(); break;
-    case 83: Call(p, error); break;
     case 69: case 70: case 71: case 72: Topology(code, p, error); break;
     default:
       if (IsMacroCalculationCommand(code)) Calculation(code, p, error);
@@ -960,15 +969,9 @@ void TMacroRun::DispatchText(const TMacroStatement& st, int32_t& error, TStringL
       else error = macroerr::EersteParametersoort;
       break;
     }
-    case 11: For(p, true, error); break;
-    case 12: For(p, false, error); break;
-    case 13: While(p, error); break;
-    case 14: If(p, error); break;
-    case 15: Else(); break;
-    case 16: Repeat(); break;
-    case 17: Until(p, error); break;
-    case 18: End(); break;
-    case 19: Loop(p, error); break;
+    case 11: case 12: case 13: case 14: case 15: case 16: case 17: case 18: case 19: case 82: case 83:
+      DispatchBlock(st.Code, p, error);
+      break;
     case 41: break;
     case 42:
       if (display.Count() >= TextMacroMaxLines || display.Text().size() >= TextMacroMaxBytes) break;
@@ -977,8 +980,6 @@ void TMacroRun::DispatchText(const TMacroStatement& st, int32_t& error, TStringL
         display[display.Count() - 1] = Utf8Left(display[display.Count() - 1], TextMacroMaxBytes);
       break;
     case 43: TextResultColour(p, error); break;
-    case 82: Procedure(); break;
-    case 83: Call(p, error); break;
     default: break;
   }
 }

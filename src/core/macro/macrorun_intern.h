@@ -153,6 +153,7 @@ class TMacroRun {
   void Prepare();
   void Dispatch(const TMacroStatement& st, int32_t& error);
   void DispatchText(const TMacroStatement& st, int32_t& error, TStringList& display);
+  void DispatchBlock(int32_t code, const std::vector<std::string>& p, int32_t& error);
   void ResetSlots();
   void CreatePredefinedVariables(bool ownNetwork);
 
@@ -184,9 +185,9 @@ class TMacroRun {
   void TfRead(const std::vector<std::string>& p, bool line, int32_t& error);
   void TfClose(const std::vector<std::string>& p, int32_t& error);
   bool CloseTextFile(int32_t slot);
+  bool TableCell(const std::vector<std::string>& p, int32_t& slot, int32_t& row, int32_t& column, int32_t& error);
   void Store(const std::vector<std::string>& p, int32_t& error);
   void Restore(const std::vector<std::string>& p, int32_t& error);
-  bool GrowTable(int32_t slot, int32_t rows, int32_t columns);
   void Calculation(int32_t code, const std::vector<std::string>& p, int32_t& error);
   void View(const std::vector<std::string>& p, bool colour, int32_t& error, bool& wrote);
   void Input(const std::vector<std::string>& p, int32_t& error);

@@ -494,6 +494,20 @@ const TSetRow* FindSetterRow(int32_t id) {
   return family;
 }
 
+// The row of a settable attribute for a value of its kind; nil with 122 or 91 otherwise.
+const TSetRow* CheckedSetterRow(int32_t id, const TTypedValue& value, int32_t& error) {
+  const TSetRow* row = FindSetterRow(id);
+  if (row == nullptr) {
+    error = macroerr::AttribuutOngeschikt;
+    return nullptr;
+  }
+  if (value.ValueType != row->Kind) {
+    error = macroerr::Waardesoort;
+    return nullptr;
+  }
+  return row;
+}
+
 // The object's own data check; true when it passes.
 bool CheckDrawnObject(TKardonObject& o) {
   std::string messages;
@@ -729,15 +743,8 @@ void TMacroRun::SetMacroAttribute(std::string_view target, int32_t op, const TTy
     if (!SetOptionOrNetwork(*this, id, op, value, error, Changed)) error = macroerr::AttribuutOngeschikt;
     return;
   }
-  const TSetRow* row = FindSetterRow(id);
-  if (row == nullptr) {
-    error = macroerr::AttribuutOngeschikt;
-    return;
-  }
-  if (value.ValueType != row->Kind) {
-    error = macroerr::Waardesoort;
-    return;
-  }
+  const TSetRow* row = CheckedSetterRow(id, value, error);
+  if (row == nullptr) return;
   for (TKardonObject* o : objects) {
     int32_t e = 0;
     TSetContext c{*this, op, value, e, Changed};
@@ -761,15 +768,12 @@ void TMacroRun::SelectionAssign(std::string_view target, std::string_view valueT
   const int32_t id = GetAttributeId(Trim(rest), error);
   if (id == 0) return;
   const int32_t kind = id / 1000;
-  const TSetRow* row = MacroElementKind(kind) != 0 ? FindSetterRow(id) : nullptr;
-  if (row == nullptr) {
+  if (MacroElementKind(kind) == 0) {
     error = macroerr::AttribuutOngeschikt;
     return;
   }
-  if (value.ValueType != row->Kind) {
-    error = macroerr::Waardesoort;
-    return;
-  }
+  const TSetRow* row = CheckedSetterRow(id, value, error);
+  if (row == nullptr) return;
   for (const TSelectie* s : Net->SelectieLijst) {
     if (s->Deleted || s->Naam != name) continue;
     for (TKardonObject* o : s->KardonObjecten) {
