@@ -175,6 +175,15 @@ constexpr TNameRow loadRows[] = {
     {"PAB", 118}, {"QAB", 119}, {"PAC", 120}, {"QAC", 121}, {"PBC", 122}, {"QBC", 123},
 };
 
+constexpr TNameRow homeRows[] = {
+    {"LENGTH", 101}, {"GX", 102}, {"GY", 103}, {"PHASES", 111}, {"SE", 112}, {"SNE", 116}, {"SIE", 117},
+    {"SEE", 118}, {"RE", 119}, {"CABLETYPE", 201}, {"PROTECTIONTYPE", 251}, {"PL", 301}, {"QL", 302},
+    {"GROWTH", 311}, {"PA", 312}, {"QA", 313}, {"PB", 314}, {"QB", 315}, {"PC", 316}, {"QC", 317}, {"PAB", 318},
+    {"QAB", 319}, {"PAC", 320}, {"QAC", 321}, {"PBC", 322}, {"QBC", 323}, {"P1", 324}, {"Q1", 325},
+    {"SANUMBER", 331}, {"SATYPE", 332}, {"PLNUMBER", 341}, {"PLTYPE", 342}, {"IE", 567},
+};
+constexpr TNameRow accuRows[] = {{"PREF", 101}, {"QREF", 102}, {"SOC", 103}, {"CAPACITY", 202}};
+
 constexpr TNameRow secondaryRows[] = {{"NODE", 11}, {"IN", 12}, {"NODEOBJECT", 14}, {"INOBJECT", 15}, {"SIDE", 17},
                                       {"TONODE", 18}, {"TONODEOBJECT", 19}, {"PROTRESULT", 511}};
 
@@ -269,6 +278,8 @@ TKindTable BuildKindTable(int32_t kind) {
         AddRows(t, {{"IPE", 566}});
       if (ElementKindCarriesPhaseSwitches(kind)) AddRows(t, {{"SL1", 26}, {"SL2", 27}, {"SL3", 28}});
       if (kind == 37) AddRows(t, loadRows);
+      if (kind == 44) AddRows(t, homeRows);
+      if (kind == 45) AddRows(t, accuRows);
       break;
     case gSecondary: AddRows(t, secondaryRows); break;
     case gShared:

@@ -571,6 +571,56 @@ bool GetBranch(TGet& g, TTak* b, int32_t kind, int32_t nr, int32_t id) {
   return false;
 }
 
+bool GetHome(TGet& g, TAansluiting& h, int32_t nr) {
+  const TAansluitingBelasting& l = h.Belasting;
+  const bool threePhase = h.Fasen >= 4;
+  const auto load = [&](double x, bool present) { return g.Real(present ? g.Power(x, false) : 0.0); };
+  switch (nr) {
+    case 101: return g.Real(h.Lengte);
+    case 102: return g.Real(h.GX);
+    case 103: return g.Real(h.GY);
+    case 111: return g.Real(h.Fasen);
+    case 112: return g.Bool(h.s_PE);
+    case 116: return g.Bool(h.s_Nh_PEh);
+    case 117: return g.Bool(h.s_PEh_PEh);
+    case 118: return g.Bool(h.s_PEh_a);
+    case 119: return g.Real(h.Ra);
+    case 201: return g.Text(h.Kabeltype ? h.Kabeltype->Naam : std::string());
+    case 251:
+      return g.Text(Utf8Left((h.Smeltveiligheidtype ? h.Smeltveiligheidtype->Naam : std::string()) +
+                                 (h.Stroomtype ? h.Stroomtype->Naam : std::string()),
+                             60));
+    case 301:
+      return load(threePhase ? static_cast<double>(static_cast<long double>(l.Pa) + l.Pb + l.Pc + l.Pab + l.Pac + l.Pbc)
+                             : l.P1,
+                  l.Aanwezig);
+    case 302:
+      return load(threePhase ? static_cast<double>(static_cast<long double>(l.Qa) + l.Qb + l.Qc + l.Qab + l.Qac + l.Qbc)
+                             : l.Q1,
+                  l.Aanwezig);
+    case 311: return g.Text(GetLoadGrowthDisplayName(l.Groei));
+    case 312: return load(l.Pa, l.Aanwezig && threePhase);
+    case 313: return load(l.Qa, l.Aanwezig && threePhase);
+    case 314: return load(l.Pb, l.Aanwezig && threePhase);
+    case 315: return load(l.Qb, l.Aanwezig && threePhase);
+    case 316: return load(l.Pc, l.Aanwezig && threePhase);
+    case 317: return load(l.Qc, l.Aanwezig && threePhase);
+    case 318: return load(l.Pab, l.Aanwezig && threePhase);
+    case 319: return load(l.Qab, l.Aanwezig && threePhase);
+    case 320: return load(l.Pac, l.Aanwezig && threePhase);
+    case 321: return load(l.Qac, l.Aanwezig && threePhase);
+    case 322: return load(l.Pbc, l.Aanwezig && threePhase);
+    case 323: return load(l.Qbc, l.Aanwezig && threePhase);
+    case 324: return load(l.P1, l.Aanwezig && !threePhase);
+    case 325: return load(l.Q1, l.Aanwezig && !threePhase);
+    case 331: return g.Real(h.SA.Aanwezig ? h.SA.Aantal : 0);
+    case 332: return g.Text(h.SA.Aanwezig && h.SA.Belastingtype ? h.SA.Belastingtype->Naam : std::string());
+    case 341: return g.Real(h.OV.Aanwezig ? h.OV.Aantal : 0);
+    case 342: return g.Text(h.OV.Aanwezig && h.OV.OVtype ? h.OV.OVtype->Naam : std::string());
+    default: return false;
+  }
+}
+
 bool GetElement(TGet& g, TElement* e, int32_t kind, int32_t nr) {
   const TNetwerk& net = *g.C.Network;
   switch (nr) {
@@ -619,6 +669,21 @@ bool GetElement(TGet& g, TElement* e, int32_t kind, int32_t nr) {
       case 123: return p(l->Qbc);
       default: return false;
     }
+  }
+  if (kind == 44 && nr < 500) return GetHome(g, static_cast<TAansluiting&>(*e), nr);
+  if (kind == 45) {
+    auto& a = static_cast<TAccu&>(*e);
+    switch (nr) {
+      case 101: return g.Real(g.Power(a._Pref, false));
+      case 102: return g.Real(g.Power(a._Qref, false));
+      case 103: return g.Real(a._SoC);
+      case 202: return g.Real(g.Power(a.Capaciteit, false));
+      default: break;
+    }
+  }
+  if (kind == 44 && nr == 567) {
+    if (!e->Resultaten.Contains(b9LF) || e->LF9Result == nullptr) return g.Missing();
+    return g.Real(RoundToDecimalPlaces(2, GetComplexModulus(e->LF9Result->Ie)));
   }
   if (nr < 500) return false;
   const bool lf = e->Resultaten.Contains(bLF) && e->LFResult && LFView(net) >= 0;

@@ -260,6 +260,37 @@ TEST(MacroRun, CalculationHooksGetTheirSettings) {
   for (int i = 0; i <= 19; ++i) EXPECT_FALSE(krt.SluitingArray[i]);
 }
 
+TEST(MacroRun, TopologyCommandsGoThroughTheirHooks) {
+  const macro_test::TProgramOptionsScope options;
+  TMacroNet n;
+  TMacroHooks hooks;
+  std::vector<std::string> calls;
+  hooks.Topology.DeselectAll = [&](TNetwerk& net) {
+    calls.push_back("deselect");
+    for (TKnooppunt* k : net.KnoopLijst) k->Selected = false;
+  };
+  hooks.Topology.Trace = [&](TNetwerk&, TKardonObject* node, TKardonObject* via, bool limited) {
+    calls.push_back(std::string("trace ") + (node ? "node" : "-") + (via ? " via" : "") + (limited ? " limited" : ""));
+    if (node) node->Selected = true;
+  };
+  hooks.Topology.SelectRoute = [&](TNetwerk&, TKardonObject* a, TKardonObject* b) {
+    calls.push_back("route");
+    a->Selected = b->Selected = true;
+  };
+  const auto r = RunOn(n,
+                       "TRACE(NIL, NIL)\nTRACE(CABLE('C1'), NIL)\nTRACE(NODE('K1'), CABLE('C1'), TRUE)\n"
+                       "ADDSELECTEDTOSELECTION('Trace')\nTRACE(NODE('K1'), LOAD('L1'))\nROUTE(NODE('K1'), CABLE('C1'))\n"
+                       "ROUTE(NODE('K1'), LOAD('L1'))\nFEEDING(NODE('K2'))\nFORSELECTION(NODE('Trace'), k)\nTEXT(k.NAME)\nEND",
+                       hooks);
+  EXPECT_EQ(calls, (std::vector<std::string>{"deselect", "trace node via limited", "deselect", "deselect", "route"}));
+  EXPECT_EQ(r.Output, std::vector<std::string>{"K1"});
+  EXPECT_EQ(r.Messages, (std::vector<std::string>{
+                            "Waarde buiten bereik in uitvoering van regel 1: TRACE(NIL, NIL)",
+                            "Waarde buiten bereik in uitvoering van regel 2: TRACE(CABLE('C1'), NIL)",
+                            "Waarde buiten bereik in uitvoering van regel 6: ROUTE(NODE('K1'), CABLE('C1'))",
+                            "Onbekende fout in uitvoering van regel 8: FEEDING(NODE('K2'))"}));
+}
+
 TEST(MacroRun, SourceNetworkKeepsItsDataAndGetsOnlyMacroResults) {
   const macro_test::TProgramOptionsScope options;
   TMacroNet n;

@@ -11,10 +11,13 @@
 #include "core/macro/macrorun.h"
 #include "core/model/aanmaken.h"
 #include "core/model/calcoptions.h"
+#include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
+#include <cmath>
 #include "core/model/netwerk.h"
 #include "core/model/netwerkkopie.h"
 #include "core/model/options.h"
+#include "core/model/predicaten.h"
 #include "core/model/resultaten_overig.h"
 #include "core/model/vrijgeven.h"
 #include "platform/envfile.h"
@@ -140,6 +143,31 @@ TEST(MacroExample, TextFilesRoundTripWithFieldsAsLiterals) {
                                   "Onbekende variabele in uitvoering van regel 10: TFWRITE(2, TRUE, nope, t, nope2)",
                                   "Bestand niet geopend in uitvoering van regel 12: TFWRITE(3, 1)"}));
   EXPECT_EQ(ReadFileBytes(e.Dir / "out.txt"), "1,5; a; TRUE; ; \xe9t\xe9; \r\n");
+}
+
+TEST(MacroExample, HouseConnectionsAddUp) {
+  TExample e;
+  int homes = 0;
+  int standardLoads = 0;
+  double loads = 0;
+  for (const TKnooppunt* n : e.Net->KnoopLijst)
+    for (const TElement* x : n->ElementLijst)
+      if (GetElementKindCode(x) == ekAansluiting && TestElementPredicateNoSheet(x, 2)) {
+        const auto* h = static_cast<const TAansluiting*>(x);
+        ++homes;
+        if (h->SA.Aanwezig) standardLoads += h->SA.Aantal;
+        const TAansluitingBelasting& l = h->Belasting;
+        if (l.Aanwezig) loads += h->Fasen >= 4 ? l.Pa + l.Pb + l.Pc + l.Pab + l.Pac + l.Pbc : l.P1;
+      }
+  ASSERT_GT(homes, 10);
+  TStringList lines;
+  lines.SetText("SETPQS(_)\nFOR(HOME, h)\nADD(n, 1)\nADD(sa, h.SANUMBER)\nADD(p, h.PL)\nEND\nTEXT(n, ' ', sa, ' ', ROUND(p))");
+  TStringList output;
+  TStringList messages;
+  ASSERT_TRUE(RunMacroLines(lines, *e.Net, nullptr, e.Options, false, output, messages));
+  EXPECT_EQ(messages.Text(), "");
+  EXPECT_EQ(output.Lines(), std::vector<std::string>{std::to_string(homes) + " " + std::to_string(standardLoads) + " " +
+                                                     std::to_string(static_cast<long long>(std::nearbyint(loads * 1e6)))});
 }
 
 TEST(MacroExample, UnreadableMacroFileIsReported) {
