@@ -182,10 +182,29 @@ constexpr TNameRow homeRows[] = {
     {"QAB", 319}, {"PAC", 320}, {"QAC", 321}, {"PBC", 322}, {"QBC", 323}, {"P1", 324}, {"Q1", 325},
     {"SANUMBER", 331}, {"SATYPE", 332}, {"PLNUMBER", 341}, {"PLTYPE", 342}, {"IE", 567},
 };
+constexpr TNameRow sourceRows[] = {{"UREF", 101}, {"UMIN", 102}, {"UMAX", 103}, {"SK2NOM", 104}, {"SK2MIN", 105},
+                                   {"SK2MAX", 106}, {"Z0_Z1", 107}, {"R_X", 108}, {"ANGLE", 109}};
+constexpr TNameRow syngenRows[] = {{"PREF", 101}, {"CONTROL", 102}, {"UREF", 103}, {"UQSTATIC", 104}, {"COSREF", 105},
+                                   {"QDIRECTION", 106}, {"FPSTATIC", 107}, {"QREF", 108}, {"ISOCHRONOUS", 109},
+                                   {"N", 111}, {"RE", 112}, {"XE", 113}, {"TYPE", 201}, {"SNOM", 202}, {"QMIN", 203},
+                                   {"QMAX", 204}};
+constexpr TNameRow synmotRows[] = {{"PREF", 101}, {"COSREF", 105}, {"QDIRECTION", 106}, {"N", 111}, {"RE", 112},
+                                   {"XE", 113}, {"TYPE", 201}, {"SNOM", 202}};
+constexpr TNameRow asyngenRows[] = {{"PREF", 101}, {"TYPE", 201}, {"PNOM", 202}};
+constexpr TNameRow asynmotRows[] = {{"PMREF", 101}, {"ISINOM", 102}, {"TYPE", 201}, {"PNOM", 202}};
+constexpr TNameRow asynmotgroupRows[] = {{"NUMBER", 101}, {"INUSE", 102}, {"LREF", 103}, {"TYPE", 201}, {"PNOM", 202}};
+constexpr TNameRow shuntRows[] = {{"QC", 101}};
+constexpr TNameRow trafoLoadRows[] = {{"PL", 101}, {"QL", 102}, {"TAP", 104}, {"PG", 111}, {"QG", 112}, {"TYPE", 201},
+                                      {"SNOM", 202}, {"UNOM1", 203}, {"UNOM2", 204}, {"UK", 205}, {"PK", 206},
+                                      {"PNUL", 207}, {"TAPSIDE", 211}, {"TAPSIZE", 212}, {"TAPMIN", 213},
+                                      {"TAPNOM", 214}, {"TAPMAX", 215}};
 constexpr TNameRow accuRows[] = {{"PREF", 101}, {"QREF", 102}, {"SOC", 103}, {"CAPACITY", 202}};
 
 constexpr TNameRow secondaryRows[] = {{"NODE", 11}, {"IN", 12}, {"NODEOBJECT", 14}, {"INOBJECT", 15}, {"SIDE", 17},
                                       {"TONODE", 18}, {"TONODEOBJECT", 19}, {"PROTRESULT", 511}};
+
+constexpr TNameRow switchTypeRows[] = {{"TYPE", 201}, {"SHORTTYPE", 202}, {"UNOM", 203}, {"INOM", 204}};
+constexpr TNameRow fuseRows[] = {{"TYPE", 201}, {"SHORTTYPE", 202}, {"UNOM", 203}, {"INOM", 204}, {"THREEPHASE", 205}};
 
 constexpr TNameRow behaviourRows[] = {{"NR", 1}, {"CONSTANTP", 11}, {"CONSTANTQ", 12}};
 constexpr TNameRow growthRows[] = {{"NR", 1}, {"GROWTHSORT", 11}, {"SCALING", 20}, {"SCALING0", 20},
@@ -279,9 +298,21 @@ TKindTable BuildKindTable(int32_t kind) {
       if (ElementKindCarriesPhaseSwitches(kind)) AddRows(t, {{"SL1", 26}, {"SL2", 27}, {"SL3", 28}});
       if (kind == 37) AddRows(t, loadRows);
       if (kind == 44) AddRows(t, homeRows);
+      if (kind == 31) AddRows(t, sourceRows);
+      if (kind == 32) AddRows(t, syngenRows);
+      if (kind == 33) AddRows(t, synmotRows);
+      if (kind == 34) AddRows(t, asyngenRows);
+      if (kind == 35) AddRows(t, asynmotRows);
+      if (kind == 36) AddRows(t, asynmotgroupRows);
+      if (kind == 38) AddRows(t, trafoLoadRows);
+      if (kind == 39 || kind == 40) AddRows(t, shuntRows);
       if (kind == 45) AddRows(t, accuRows);
       break;
-    case gSecondary: AddRows(t, secondaryRows); break;
+    case gSecondary:
+      AddRows(t, secondaryRows);
+      if (kind == 51) AddRows(t, switchTypeRows);
+      if (kind == 52) AddRows(t, fuseRows);
+      break;
     case gShared:
       if (kind == 60) AddRows(t, behaviourRows);
       if (kind == 61) AddRows(t, growthRows);

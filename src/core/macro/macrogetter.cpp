@@ -621,6 +621,116 @@ bool GetHome(TGet& g, TAansluiting& h, int32_t nr) {
   }
 }
 
+bool GetMachineOrShunt(TGet& g, TElement& e, int32_t kind, int32_t nr) {
+  const auto p = [&](double x) { return g.Real(g.Power(x, false)); };
+  switch (kind) {
+    case 31: {
+      auto& s = static_cast<TNetvoeding&>(e);
+      if (nr == 101) return g.Real(s.Uref);
+      if (nr == 102) return g.Real(TypeVoltageToVolts(s.Umin));
+      if (nr == 103) return g.Real(TypeVoltageToVolts(s.Umax));
+      if (nr == 104) return g.Real(s.Sk2nom);
+      return false;
+    }
+    case 32: {
+      auto& s = static_cast<TSyngen&>(e);
+      switch (nr) {
+        case 101: return p(s._Pref);
+        case 102: return g.Text(s._Regeling == sgrCos ? "C" : s._Regeling == sgrU ? "U" : "Q");
+        case 103: return g.Real(TypeVoltageToVolts(s.Uref));
+        case 104: return g.Real(s.UQstatiek);
+        case 105: return g.Real(s.Cosref);
+        case 106: g.Out = MacroSupplyValue(!s.NeemtQ); g.Error = 0; return true;
+        case 107: return g.Real(s.fPStatiek);
+        case 108: return p(s.Qref);
+        case 109: return g.Bool(s._IsochroneRegeling);
+        case 111: return g.Real(s.N);
+        case 112: return g.Real(s.Re);
+        case 113: return g.Real(s.Xe);
+        default: break;
+      }
+      if (s.SyngenType == nullptr) return false;
+      if (nr == 201) return g.Text(s.SyngenType->Naam);
+      if (nr == 202) return p(s.SyngenType->Snom);
+      if (nr == 203) return p(s.SyngenType->Qmin);
+      if (nr == 204) return p(s.SyngenType->Qmax);
+      return false;
+    }
+    case 33: {
+      auto& s = static_cast<TSynMot&>(e);
+      switch (nr) {
+        case 101: return p(s._Pref);
+        case 105: return g.Real(s.Cosref);
+        case 106: g.Out = MacroSupplyValue(!s.LevertQ); g.Error = 0; return true;
+        case 111: return g.Real(s.N);
+        case 112: return g.Real(s.Re);
+        case 113: return g.Real(s.Xe);
+        default: break;
+      }
+      if (s.SynMotType == nullptr) return false;
+      if (nr == 201) return g.Text(s.SynMotType->Naam);
+      if (nr == 202) return p(s.SynMotType->Snom);
+      return false;
+    }
+    case 34: {
+      auto& s = static_cast<TASynGen&>(e);
+      if (nr == 101) return p(s._Pref);
+      if (s.AsynGenType == nullptr) return false;
+      if (nr == 201) return g.Text(s.AsynGenType->Naam);
+      if (nr == 202) return p(s.AsynGenType->Pnom);
+      return false;
+    }
+    case 35: case 36: {
+      const TASynMotType* t = kind == 35 ? static_cast<TASynMot&>(e).AsynMotType : static_cast<TASynMotGroep&>(e).AsynMotType;
+      if (kind == 35) {
+        auto& s = static_cast<TASynMot&>(e);
+        if (nr == 101) return p(s._Pmech);
+        if (nr == 102) return g.Real(s.IaInom);
+      } else {
+        auto& s = static_cast<TASynMotGroep&>(e);
+        if (nr == 101) return g.Real(s.Aantal);
+        if (nr == 102) return g.Real(s._AantalIn);
+        if (nr == 103) return g.Real(s._Bref);
+      }
+      if (t == nullptr) return false;
+      if (nr == 201) return g.Text(t->Naam);
+      if (nr == 202) return p(t->Pmnom);
+      return false;
+    }
+    case 38: {
+      auto& s = static_cast<TTrafoBel&>(e);
+      switch (nr) {
+        case 101: return p(s.Belasting._P);
+        case 102: return p(s.Belasting._Q);
+        case 104: return g.Real(s._Trapstand);
+        case 111: return p(s.Opwekking._P);
+        case 112: return p(s.Opwekking._Q);
+        default: break;
+      }
+      const TTrafotype* t = s.TrafoType;
+      if (t == nullptr) return false;
+      switch (nr) {
+        case 201: return g.Text(t->Naam);
+        case 202: return p(t->Snom);
+        case 203: return g.Real(TypeVoltageToVolts(t->Unom1));
+        case 204: return g.Real(TypeVoltageToVolts(t->Unom2));
+        case 205: return g.Real(t->Uk);
+        case 206: return g.Real(t->Pk);
+        case 207: return g.Real(t->Pnul);
+        case 211: return g.Real(t->Tapzijde);
+        case 212: return g.Real(t->Tapgrootte);
+        case 213: return g.Real(t->Tapmin);
+        case 214: return g.Real(t->Tapnom);
+        case 215: return g.Real(t->Tapmax);
+        default: return false;
+      }
+    }
+    case 39: if (nr == 101) return p(static_cast<TCondensator&>(e)._Q); return false;
+    case 40: if (nr == 101) return p(static_cast<TSpoel&>(e)._Q); return false;
+    default: return false;
+  }
+}
+
 bool GetElement(TGet& g, TElement* e, int32_t kind, int32_t nr) {
   const TNetwerk& net = *g.C.Network;
   switch (nr) {
@@ -671,6 +781,7 @@ bool GetElement(TGet& g, TElement* e, int32_t kind, int32_t nr) {
     }
   }
   if (kind == 44 && nr < 500) return GetHome(g, static_cast<TAansluiting&>(*e), nr);
+  if (nr >= 101 && nr < 500 && kind != 37 && kind != 45) return GetMachineOrShunt(g, *e, kind, nr);
   if (kind == 45) {
     auto& a = static_cast<TAccu&>(*e);
     switch (nr) {
@@ -750,6 +861,25 @@ bool GetSecondary(TGet& g, TSecundair* s, int32_t nr) {
       return g.Text(n ? n->Naam : std::string());
     }
     case 511: return g.Missing();
+    default: break;
+  }
+  const auto typeRows = [&](const auto* t) {
+    if (t == nullptr) return false;
+    switch (nr) {
+      case 201: return g.Text(t->Naam);
+      case 202: return g.Text(t->ShortNaam);
+      case 203: return g.Real(TypeVoltageToVolts(t->Unom));
+      case 204: return g.Real(t->Inom);
+      default: return false;
+    }
+  };
+  switch (GetSecondaryKindCode(s)) {
+    case skLastSchakelaar: return typeRows(static_cast<TLastSchakelaar*>(s)->LastSchakelaarType);
+    case skSmeltVeiligheid: {
+      const TSmeltveiligheidType* t = static_cast<TSmeltVeiligheid*>(s)->SmeltveiligheidType;
+      if (nr == 205 && t != nullptr) return g.Bool(t->Driefasig);
+      return typeRows(t);
+    }
     default: return false;
   }
 }

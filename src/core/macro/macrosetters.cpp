@@ -477,6 +477,28 @@ const std::vector<TSetRow>& SetterRows() {
     add(37121, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TBelasting, Qac));
     add(37122, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TBelasting, Pbc));
     add(37123, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TBelasting, Qbc));
+    // Sources, machines, shunts, transformer loads and batteries.
+    add(31101, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TNetvoeding, Uref));
+    add(31104, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TNetvoeding, Sk2nom));
+    add(32101, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TSyngen, Pref));
+    add(32105, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TSyngen, Cosref));
+    add(32108, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TSyngen, Qref));
+    add(33101, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TSynMot, Pref));
+    add(33105, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TSynMot, Cosref));
+    add(34101, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TASynGen, Pref));
+    add(35101, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TASynMot, Pmech));
+    add(35102, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TASynMot, IaInom));
+    add(36102, vReal, TField::Int32, fModel | fChecked, MACRO_FIELD(TASynMotGroep, AantalIn));
+    add(38101, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TTrafoBel, Belasting.P));
+    add(38102, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TTrafoBel, Belasting.Q));
+    add(38104, vReal, TField::Int32, fModel | fChecked, MACRO_FIELD(TTrafoBel, Trapstand));
+    add(38111, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TTrafoBel, Opwekking.P));
+    add(38112, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TTrafoBel, Opwekking.Q));
+    add(39101, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TCondensator, Q));
+    add(40101, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TSpoel, Q));
+    add(45101, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TAccu, Pref));
+    add(45102, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TAccu, Qref));
+    add(45103, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TAccu, SoC));
     // Secondary objects.
     for (int32_t k : {51, 52, 53, 54, 56}) add(k * 1000 + 7, vString, TField::Remark, fSetOnly, MACRO_FIELD(TSecundair, Bijzonderheden));
     return r;

@@ -164,6 +164,8 @@ TEST(MacroObjectModel, ValuesPerKindInKiloAndMega) {
       {"CABLE.TYPE1", "C1", MacroUnitKilo, MacroStringValue("test 4x150Al+PE")},
       {"CABLE.SHEETS", "C1", MacroUnitKilo, MacroStringValue("Blad 1")},
       {"SOURCE.ACTIVE", "S1", MacroUnitKilo, MacroBoolValue(true)},
+      {"SOURCE.UREF", "S1", MacroUnitKilo, MacroRealValue(10)},
+      {"SOURCE.UMAX", "S1", MacroUnitKilo, MacroRealValue(10000)},
   };
   for (const TValueCase& v : cases) {
     c.PowerUnit = v.Unit;
