@@ -64,6 +64,8 @@ struct TMacroHooks {
   std::function<void(TNetwerk&, const std::string& caption)> ShowNetwork;
   // EXPORTNETWORK: the whole network into a new workbook under that name; false on failure.
   std::function<bool(TNetwerk&, const std::string& fileName)> ExportNetwork;
+  // Opens a file the run wrote (book 0 saved at the end) in the program that shows it.
+  std::function<void(const std::string& fileName)> OpenDocument;
   TMacroTopologyHooks Topology;
   TMacroCalculationHooks Calculations;
 };

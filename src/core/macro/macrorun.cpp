@@ -191,6 +191,13 @@ bool TMacroRun::RunFile(const TStringList& lines, bool writeBack, TStringList& o
     }
   }
   if (progressShown) UI().EndProgress();
+  FinishWorkbooks();
+  // Files the macro left open are written now; a failure is reported, not lost.
+  for (int32_t slot = 1; slot <= 9; ++slot) {
+    const std::string path = Files[static_cast<std::size_t>(slot)].Path;
+    if (Files[static_cast<std::size_t>(slot)].Open && !CloseTextFile(slot))
+      messages.Add(CapitalizeFirstLetter(MacroMessageText(macroerr::OpenenBestand)) + ": " + path);
+  }
   if (report) {
     report->Faults = std::move(faults);
     report->Cancelled = cancelled;

@@ -199,6 +199,8 @@ class TMacroRun {
   void ExportNetwork(const std::vector<std::string>& p, int32_t& error);
   void Topology(int32_t code, const std::vector<std::string>& p, int32_t& error);
   void Workbook(int32_t code, const std::vector<std::string>& p, int32_t& error);
+  // At the end of a file run: offers to save book 0 when it holds what the macro wrote.
+  void FinishWorkbooks();
   void FreeStoredNetworks();
   void ReplaceRunNetwork(TNetwerk* fresh, const std::vector<std::pair<TKardonObject*, TKardonObject*>>* map);
 };
