@@ -444,6 +444,9 @@ TMacroWorkbooks::~TMacroWorkbooks() = default;
 void TMacroRun::Workbook(int32_t code, const std::vector<std::string>& p, int32_t& error) {
   (void)code;
   (void)p;
+  // Said once a run, as a book that cannot be started is.
+  if (Workbooks) return;
+  Workbooks = std::make_unique<TMacroWorkbooks>();
   error = macroerr::OpstartenExcel;
 }
 

@@ -21,6 +21,7 @@
 #include "core/model/resultaten_overig.h"
 #include "core/model/vrijgeven.h"
 #include "platform/envfile.h"
+#include "platform/workbook.h"
 #include "platform/stringlist.h"
 #include "platform/uifake.h"
 #include "testpaths.h"
@@ -67,7 +68,20 @@ TEST(MacroExample, RunsOnTheLowVoltageExampleAndWritesBesideIt) {
   TStringList messages;
   ASSERT_TRUE(RunMacroFile((e.Dir / "lv-voltages.wmc").string(), *e.Net, e.Net->SheetLijst.at(0), e.Options, true,
                            output, messages));
+#if __has_include("platform/workbookwriter.h")
   EXPECT_EQ(messages.Text(), "");
+  // The workbook beside the network reads back.
+  const TWorkbook book = TWorkbook::Open(e.Dir / "lv-voltages.xlsx");
+  ASSERT_GE(book.SheetCount(), 1);
+  EXPECT_EQ(book.Sheet(0).Name(), "Spanningen");
+  EXPECT_EQ(book.Sheet(0).CellText(0, 0), "Knooppunt");
+  EXPECT_EQ(book.Sheet(0).CellText(0, 1), "LS-rek Akkerweg");
+  EXPECT_EQ(book.Sheet(0).Cell(1, 1).Kind, TCellKind::Number);
+#else
+  // Without a workbook writer in the build the workbook lines say so, once.
+  EXPECT_EQ(messages.Count(), 1);
+  EXPECT_TRUE(messages.Text().starts_with("Fout bij opstarten van Excel in uitvoering van regel 7:")) << messages.Text();
+#endif
   ASSERT_EQ(output.Count(), 1);
   EXPECT_TRUE(output[0].starts_with("Knooppunten onder 220 V: ")) << output[0];
 

@@ -149,7 +149,7 @@ TEST(MacroWorkbook, BookZeroIsOfferedForSavingAtTheEnd) {
 TEST(MacroWorkbook, WithoutAWriterTheCommandsSaySo) {
   const macro_test::TProgramOptionsScope options;
   macro_test::TMacroNet n;
-  const auto r = macro_test::RunOn(n, "WRITE(0, 1, 1, 1, 5)");
+  const auto r = macro_test::RunOn(n, "WRITE(0, 1, 1, 1, 5)\nWRITE(0, 1, 1, 1, 6)");
   EXPECT_EQ(r.Messages, std::vector<std::string>{"Fout bij opstarten van Excel in uitvoering van regel 1: WRITE(0, 1, 1, 1, 5)"});
 }
 
