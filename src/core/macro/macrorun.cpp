@@ -109,7 +109,11 @@ void TMacroRun::Prepare() {
   Net = CreateNetwork();
   OwnsNet = true;
   CopyNetwork(Source, *Net, true);
-  ForEachRunObjectOf(*Net, [](TKardonObject& o) { o.DevObject[macrorunSourceSlot] = o.CopyObject; });
+  ForEachRunObjectOf(*Net, [](TKardonObject& o) {
+    o.DevObject[macrorunSourceSlot] = o.CopyObject;
+    // A copied object slot would still name an object of the network the run must leave alone.
+    for (int i = 1; i <= 3; ++i) o.MacroObject[i] = nullptr;
+  });
   ApplyNetworkSetting(*Net);
   const TMacroTopologyHooks& t = Hooks.Topology;
   if (t.DetermineSupplyOrder) t.DetermineSupplyOrder(*Net);
