@@ -331,6 +331,19 @@ TEST(MacroRun, TimeLimitAsksOnceAndNoEndsTheRun) {
   EXPECT_EQ(ui.Asked[0].Text, "Maximale uitvoeringstijd (optie) bereikt.\nDoorgaan?");
 }
 
+TEST(MacroRun, ALongRunShowsProgressThatCancels) {
+  const macro_test::TProgramOptionsScope options;
+  TMacroNet n;
+  TScriptedUserInterface ui;
+  ui.CancelProgressAfter(3);
+  const TUserInterfaceScope scope(ui);
+  const auto r = RunOn(n, "WHILE(1, =, 1)\nADD(n, 1)\nEND\nTEXT('never')");
+  EXPECT_TRUE(r.Report.Cancelled);
+  EXPECT_TRUE(r.Output.empty());
+  EXPECT_EQ(ui.ProgressTexts.at(0), "Uitvoeren");
+  EXPECT_EQ(ui.ProgressDepth, 0);
+}
+
 TEST(MacroRun, InputAsksForTheTargetsKind) {
   const macro_test::TProgramOptionsScope options;
   TMacroNet n;
