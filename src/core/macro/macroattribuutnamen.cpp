@@ -124,6 +124,15 @@ constexpr TNameRow nodeRows[] = {
     {"UAN", 601}, {"UBN", 602}, {"UCN", 603}, {"UPE", 604}, {"UH1", 605}, {"UH2", 606}, {"UH3", 607},
     {"UH4", 608}, {"UH1N", 609}, {"UH2N", 610}, {"UH3N", 611}, {"UH4N", 612}, {"IE", 613}, {"UN_ANG", 614},
     {"UPE_ANG", 615}, {"UAN_ANG", 616}, {"UBN_ANG", 617}, {"UCN_ANG", 618}, {"UN", 645},
+    // Results of calculations this build has no engine for read as not available.
+    {"FREQ1", 521}, {"UFREQ1", 522}, {"UFREQPROC1", 523}, {"FREQ2", 524}, {"UFREQ2", 525}, {"UFREQPROC2", 526},
+    {"IKA_ANG", 551}, {"IKB_ANG", 552}, {"IKC_ANG", 553}, {"IKE_ANG", 554}, {"IKA", 561}, {"IKB", 562},
+    {"IKC", 563}, {"IKE", 564}, {"IP", 565}, {"RX", 566}, {"SK", 567}, {"RI", 568}, {"XI", 569}, {"IK", 570},
+    {"TMAX", 571}, {"FAULTED", 572}, {"SELECTIVE", 581}, {"SAFE", 621}, {"TFREE", 622}, {"TK", 623},
+    {"IFAULT", 624}, {"UFAULT", 625}, {"UBODY", 626}, {"IBODY", 627}, {"TOUT", 628}, {"DUFNMAX", 641},
+    {"UNMAX", 642}, {"DUFFMAX", 643}, {"DUFN", 644}, {"DUFF", 646}, {"ZL", 647}, {"RL", 648}, {"XL", 649},
+    {"ZCIRCUIT", 650}, {"RCIRCUIT", 651}, {"XCIRCUIT", 652}, {"I2T", 661}, {"PROTFAULTRESULT", 662},
+    {"PROTRESULT", 663},
 };
 
 // Rows of every branch kind, the cable included.
@@ -133,7 +142,10 @@ constexpr TNameRow branchRows[] = {
     {"MESH", 30}, {"P1", 511}, {"Q1", 512}, {"S1", 513}, {"I1", 514}, {"P2", 515}, {"Q2", 516}, {"S2", 517},
     {"I2", 518}, {"PLOSS", 523}, {"QLOSS", 524}, {"LOAD", 525}, {"LOADRATE", 525}, {"I1A", 531}, {"I1B", 532},
     {"I1C", 533}, {"I2A", 534}, {"I2B", 535}, {"I2C", 536}, {"I1A_ANG", 541}, {"I1B_ANG", 542},
-    {"I1C_ANG", 543}, {"I2A_ANG", 544}, {"I2B_ANG", 545}, {"I2C_ANG", 546},
+    {"I1C_ANG", 543}, {"I2A_ANG", 544}, {"I2B_ANG", 545}, {"I2C_ANG", 546}, {"IK1A", 571}, {"IK1B", 572},
+    {"IK1C", 573}, {"SK1", 574}, {"IK2A", 575}, {"IK2B", 576}, {"IK2C", 577}, {"SK2", 578}, {"RX", 583},
+    {"IMAX", 584}, {"TMAX", 585}, {"FAULTED", 586}, {"I2TMAX", 631}, {"I2T", 632}, {"LONGT", 633},
+    {"PROTRESULT", 634}, {"PROTFAULTDISTANCE", 635}, {"PROTFAULTRESULT", 636},
 };
 // Neutral and earth switches and currents: link, transformers and cable.
 constexpr TNameRow branchNeutralRows[] = {
@@ -160,6 +172,7 @@ constexpr TNameRow specialTrafoRows[] = {{"SN1", 25}, {"UCONTROL", 111}, {"KIND"
 constexpr TNameRow cableRows[] = {
     {"SN1", 25}, {"FIRSTHPROTECTION", 75}, {"SECHPROTECTION", 80}, {"SLEEVES", 36}, {"SLEEVEFAILUREFREQUENCY", 37},
     {"R", 101}, {"X", 102}, {"C", 103}, {"R0", 104}, {"X0", 105}, {"C0", 106}, {"INOM", 107}, {"INOM_", 107},
+    {"INVESTMENT", 527}, {"UNSAFES", 611}, {"FIRM", 621}, {"TK", 622}, {"SAFE", 623},
     {"IK1S", 108}, {"THINNESTTYPE", 109}, {"LENGTH", 111}, {"NEW", 112}, {"SLEEVES", 113}, {"PARTS", 114},
     {"LOADS", 115}, {"SAS", 116}, {"PLS", 117}, {"PVS", 118}, {"HEATPUMPS", 119}, {"SELECTIVE", 561},
 };
@@ -168,7 +181,9 @@ constexpr TNameRow elementRows[] = {
     {"NODE", 11}, {"NODEOBJECT", 14}, {"SWITCH", 21}, {"SWITCHSTATE", 24}, {"I", 514}, {"LOAD", 525},
     {"LOADRATE", 525}, {"IA_ANG", 541}, {"IB_ANG", 542}, {"IC_ANG", 543}, {"IA", 561}, {"IB", 562}, {"IC", 563},
 };
-constexpr TNameRow elementNotHomeRows[] = {{"P", 511}, {"Q", 512}, {"S", 513}, {"COSPHI", 523}, {"RX", 564}};
+constexpr TNameRow elementNotHomeRows[] = {{"P", 511},          {"Q", 512},          {"S", 513},
+                                           {"COSPHI", 523},     {"RX", 564},         {"PROTRESULT", 571},
+                                           {"PROTFAULTRESULT", 572}, {"SELECTIVE", 581}, {"NDE", 595}};
 constexpr TNameRow loadRows[] = {
     {"PL", 101}, {"QL", 102}, {"BEHAVIOUR", 103}, {"GROWTH", 105}, {"LARGE", 106}, {"SMALL", 107},
     {"GENEROUS", 108}, {"PA", 112}, {"QA", 113}, {"PB", 114}, {"QB", 115}, {"PC", 116}, {"QC", 117},
@@ -297,6 +312,7 @@ TKindTable BuildKindTable(int32_t kind) {
         AddRows(t, {{"IPE", 566}});
       if (ElementKindCarriesPhaseSwitches(kind)) AddRows(t, {{"SL1", 26}, {"SL2", 27}, {"SL3", 28}});
       if (kind == 37) AddRows(t, loadRows);
+      if (kind == 37 || kind == 38) AddRows(t, {{"LM", 596}, {"SM", 597}, {"GM", 598}});
       if (kind == 44) AddRows(t, homeRows);
       if (kind == 31) AddRows(t, sourceRows);
       if (kind == 32) AddRows(t, syngenRows);

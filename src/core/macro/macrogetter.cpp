@@ -320,6 +320,9 @@ bool GetBranchResult(TGet& g, TTak* b, int32_t kind, int32_t nr) {
         return g.Real(b->LSResult->NieuweTrapstanden[static_cast<std::size_t>(si)][2]);
       return g.Missing();
     case 528: return g.Missing();
+    case 527:
+      if (kind == 26 && ls) return g.Real(std::nearbyint(b->LSResult->Kinvestering));
+      return g.Missing();
     default: break;
   }
   if (nr >= 531 && nr <= 554) {
