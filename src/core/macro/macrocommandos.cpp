@@ -228,18 +228,27 @@ void TMacroRun::TfClose(const std::vector<std::string>& p, int32_t& error) {
   if (!CloseTextFile(slot)) error = macroerr::OpenenBestand;
 }
 
-void TMacroRun::TfWrite(const std::vector<std::string>& p, bool line, int32_t& error) {
+// The open text file the first parameter names, for reading or for writing; nil with the
+// line's error otherwise. A line without the index has no file to name.
+TMacroTextFile* OpenTextFile(TMacroRun& run, const std::vector<std::string>& p, bool writing, int32_t& error) {
   if (p.empty()) {
     error = macroerr::AantalParameters;
-    return;
+    return nullptr;
   }
   int32_t slot = 0;
-  if (!SlotIndex(*this, p[0], slot, error)) return;
-  TMacroTextFile& f = Files[static_cast<std::size_t>(slot)];
-  if (!f.Open || !f.Writing) {
+  if (!SlotIndex(run, p[0], slot, error)) return nullptr;
+  TMacroTextFile& f = run.Files[static_cast<std::size_t>(slot)];
+  if (!f.Open || f.Writing != writing) {
     error = macroerr::NietGeopend;
-    return;
+    return nullptr;
   }
+  return &f;
+}
+
+void TMacroRun::TfWrite(const std::vector<std::string>& p, bool line, int32_t& error) {
+  TMacroTextFile* file = OpenTextFile(*this, p, true, error);
+  if (file == nullptr) return;
+  TMacroTextFile& f = *file;
   int32_t first = 0;
   for (std::size_t i = 1; i < p.size(); ++i) {
     if (f.SchrijfRegel) f.Content += f.Separator;
@@ -262,17 +271,9 @@ void TMacroRun::TfWrite(const std::vector<std::string>& p, bool line, int32_t& e
 }
 
 void TMacroRun::TfRead(const std::vector<std::string>& p, bool line, int32_t& error) {
-  if (p.empty()) {
-    error = macroerr::AantalParameters;
-    return;
-  }
-  int32_t slot = 0;
-  if (!SlotIndex(*this, p[0], slot, error)) return;
-  TMacroTextFile& f = Files[static_cast<std::size_t>(slot)];
-  if (!f.Open || f.Writing) {
-    error = macroerr::NietGeopend;
-    return;
-  }
+  TMacroTextFile* file = OpenTextFile(*this, p, false, error);
+  if (file == nullptr) return;
+  TMacroTextFile& f = *file;
   const auto atLineEnd = [&]() { return f.Pos >= f.Content.size() || f.Content[f.Pos] == '\r' || f.Content[f.Pos] == '\n'; };
   int32_t first = 0;
   for (std::size_t i = 1; i < p.size(); ++i) {
