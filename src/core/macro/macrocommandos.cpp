@@ -156,7 +156,7 @@ void TMacroRun::TextResultColour(const std::vector<std::string>& p, int32_t& err
 // ---- text files ----
 
 namespace {
-bool SlotIndex(TMacroRun& run, const std::string& text, int32_t& slot, int32_t& error) {
+bool macrocommandosSlot(TMacroRun& run, const std::string& text, int32_t& slot, int32_t& error) {
   if (!run.EvaluateInt(text, slot, error)) return false;
   if (slot < 1 || slot > 9) {
     error = macroerr::NummerBuitenBereik;
@@ -168,7 +168,7 @@ bool SlotIndex(TMacroRun& run, const std::string& text, int32_t& slot, int32_t& 
 
 void TMacroRun::TfOpen(const std::vector<std::string>& p, bool write, int32_t& error) {
   int32_t slot = 0;
-  if (!SlotIndex(*this, p[0], slot, error)) return;
+  if (!macrocommandosSlot(*this, p[0], slot, error)) return;
   TMacroTextFile& f = Files[static_cast<std::size_t>(slot)];
   if (f.Open) {
     error = macroerr::IndexBezet;
@@ -224,19 +224,21 @@ bool TMacroRun::CloseTextFile(int32_t slot) {
 
 void TMacroRun::TfClose(const std::vector<std::string>& p, int32_t& error) {
   int32_t slot = 0;
-  if (!SlotIndex(*this, p[0], slot, error)) return;
+  if (!macrocommandosSlot(*this, p[0], slot, error)) return;
   if (!CloseTextFile(slot)) error = macroerr::OpenenBestand;
 }
 
 // The open text file the first parameter names, for reading or for writing; nil with the
 // line's error otherwise. A line without the index has no file to name.
-TMacroTextFile* OpenTextFile(TMacroRun& run, const std::vector<std::string>& p, bool writing, int32_t& error) {
+namespace {
+TMacroTextFile* macrocommandosOpenTextFile(TMacroRun& run, const std::vector<std::string>& p, bool writing,
+                                           int32_t& error) {
   if (p.empty()) {
     error = macroerr::AantalParameters;
     return nullptr;
   }
   int32_t slot = 0;
-  if (!SlotIndex(run, p[0], slot, error)) return nullptr;
+  if (!macrocommandosSlot(run, p[0], slot, error)) return nullptr;
   TMacroTextFile& f = run.Files[static_cast<std::size_t>(slot)];
   if (!f.Open || f.Writing != writing) {
     error = macroerr::NietGeopend;
@@ -244,9 +246,10 @@ TMacroTextFile* OpenTextFile(TMacroRun& run, const std::vector<std::string>& p, 
   }
   return &f;
 }
+}  // namespace
 
 void TMacroRun::TfWrite(const std::vector<std::string>& p, bool line, int32_t& error) {
-  TMacroTextFile* file = OpenTextFile(*this, p, true, error);
+  TMacroTextFile* file = macrocommandosOpenTextFile(*this, p, true, error);
   if (file == nullptr) return;
   TMacroTextFile& f = *file;
   int32_t first = 0;
@@ -271,7 +274,7 @@ void TMacroRun::TfWrite(const std::vector<std::string>& p, bool line, int32_t& e
 }
 
 void TMacroRun::TfRead(const std::vector<std::string>& p, bool line, int32_t& error) {
-  TMacroTextFile* file = OpenTextFile(*this, p, false, error);
+  TMacroTextFile* file = macrocommandosOpenTextFile(*this, p, false, error);
   if (file == nullptr) return;
   TMacroTextFile& f = *file;
   const auto atLineEnd = [&]() { return f.Pos >= f.Content.size() || f.Content[f.Pos] == '\r' || f.Content[f.Pos] == '\n'; };
@@ -312,7 +315,7 @@ void TMacroRun::TfRead(const std::vector<std::string>& p, bool line, int32_t& er
 
 bool TMacroRun::TableCell(const std::vector<std::string>& p, int32_t& slot, int32_t& row, int32_t& col,
                           int32_t& error) {
-  if (!SlotIndex(*this, p[0], slot, error) || !EvaluateInt(p[1], row, error)) return false;
+  if (!macrocommandosSlot(*this, p[0], slot, error) || !EvaluateInt(p[1], row, error)) return false;
   if (row < 0 || row > MacroMaxTableRow) {
     error = macroerr::NummerBuitenBereik;
     return false;
