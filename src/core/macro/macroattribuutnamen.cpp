@@ -177,6 +177,19 @@ constexpr TNameRow cableRows[] = {
     {"LOADS", 115}, {"SAS", 116}, {"PLS", 117}, {"PVS", 118}, {"HEATPUMPS", 119}, {"SELECTIVE", 561},
 };
 
+constexpr TNameRow dwRows[] = {
+    {"FIRSTNODE", 11}, {"SECNODE", 12}, {"THIRDNODE", 13}, {"FIRSTNODEOBJECT", 14}, {"SECNODEOBJECT", 15},
+    {"THIRDNODEOBJECT", 16}, {"FIRSTFIELD", 17}, {"SECFIELD", 18}, {"THIRDFIELD", 19}, {"FIRSTSWITCH", 21},
+    {"SECSWITCH", 22}, {"THIRDSWITCH", 23}, {"SWITCHSTATE", 24}, {"MESH", 30}, {"TAPCONTROL", 101},
+    {"TAPADJUST", 102}, {"SMAX1", 103}, {"SNOM1_", 103}, {"SMAX2", 104}, {"SNOM2_", 104}, {"SMAX3", 105},
+    {"SNOM3_", 105}, {"UCONTROL", 111}, {"USET", 112}, {"UBAND", 113}, {"RC", 114}, {"XC", 115}, {"TYPE", 201},
+    {"SNOM1", 202}, {"SNOM2", 203}, {"SNOM3", 204}, {"UNOM1", 205}, {"UNOM2", 206}, {"UNOM3", 207}, {"UK12", 208},
+    {"UK13", 209}, {"UK23", 210}, {"PK12", 211}, {"PK13", 212}, {"PK23", 213}, {"S@12", 214}, {"S@13", 215},
+    {"S@23", 216}, {"PNUL", 217}, {"INUL", 218}, {"TAPSIDE", 221}, {"TAPSIZE", 222}, {"TAPMIN", 223},
+    {"TAPNOM", 224}, {"TAPMAX", 225}, {"P1", 511}, {"Q1", 512}, {"S1", 513}, {"I1", 514}, {"P2", 515},
+    {"Q2", 516}, {"S2", 517}, {"I2", 518}, {"P3", 519}, {"Q3", 520}, {"S3", 521}, {"I3", 522}, {"PLOSS", 523},
+};
+
 constexpr TNameRow elementRows[] = {
     {"NODE", 11}, {"NODEOBJECT", 14}, {"SWITCH", 21}, {"SWITCHSTATE", 24}, {"I", 514}, {"LOAD", 525},
     {"LOADRATE", 525}, {"IA_ANG", 541}, {"IB_ANG", 542}, {"IC_ANG", 543}, {"IA", 561}, {"IB", 562}, {"IC", 563},
@@ -302,7 +315,7 @@ TKindTable BuildKindTable(int32_t kind) {
       if (kind == 26) AddRows(t, cableRows);
       if (kind == 22) AddRows(t, {{"SELECTIVE", 561}});
       break;
-    case gDw: AddRows(t, branchRows); break;
+    case gDw: AddRows(t, dwRows); break;
     case gElement:
       AddRows(t, elementRows);
       if (kind != 44) AddRows(t, elementNotHomeRows);

@@ -908,6 +908,76 @@ bool GetReliabilityAndSwitching(TGet& g, TKardonObject* o, int32_t nr, bool& ser
   return false;
 }
 
+bool GetThreeWinding(TGet& g, TDwTrafo& t, int32_t nr) {
+  const auto nodeName = [](const TKnooppunt* n) { return n ? n->Naam : std::string(); };
+  switch (nr) {
+    case 1: return g.Real(t.Nr);
+    case 2: return g.Text(t.Naam);
+    case 5: return g.Real(t.Volgnummer);
+    case 7: return g.Text(macrogetterJoin(t.Bijzonderheden));
+    case 10: return g.Text(t.Notitie);
+    case 11: return g.Text(nodeName(t.FirstKnoop));
+    case 12: return g.Text(nodeName(t.SecKnoop));
+    case 13: return g.Text(nodeName(t.ThirdKnoop));
+    case 14: return g.Object(MacroRef(t.FirstKnoop));
+    case 15: return g.Object(MacroRef(t.SecKnoop));
+    case 16: return g.Object(MacroRef(t.ThirdKnoop));
+    case 17: return g.Text(t.FirstVeld);
+    case 18: return g.Text(t.SecVeld);
+    case 19: return g.Text(t.ThirdVeld);
+    case 21: return g.Switch(t._FirstClosed);
+    case 22: return g.Switch(t._SecClosed);
+    case 23: return g.Switch(t._ThirdClosed);
+    case 24: return g.Real((t._FirstClosed ? 1 : 0) + (t._SecClosed ? 2 : 0) + (t._ThirdClosed ? 4 : 0));
+    case 30: return g.Bool(t.MaasBool);
+    case 31: return g.Real(t.Faalfrequentie);
+    case 32: return g.Real(t.Reparatieduur);
+    case 33: return g.Real(t.Onderhoudsfrequentie);
+    case 34: return g.Real(t.Onderhoudsduur);
+    case 35: return g.Real(t.Onderhoudsafbreekduur);
+    case 101: return g.Real(t._Trapstand_u);
+    case 102: return g.Real(t._Trapstand_i);
+    case 103: case 104: case 105:
+      return g.Real(g.Power(GetThreeWindingTransformerSnom(&t, nr - 102), false));
+    case 111: return g.Real(t.SpanningsRegeling.Status);
+    case 112: return g.Real(t.SpanningsRegeling.Uset);
+    case 113: return g.Real(t.SpanningsRegeling.Uband);
+    case 114: return g.Real(t.SpanningsRegeling.Rc);
+    case 115: return g.Real(t.SpanningsRegeling.Xc);
+    default: break;
+  }
+  // This build calculates no three-winding transformer results.
+  if (nr >= 500) return g.Missing();
+  const TDwTrafoType* y = t.DwTrafotype;
+  if (y == nullptr) return false;
+  switch (nr) {
+    case 201: return g.Text(y->Naam);
+    case 202: return g.Real(g.Power(y->Snom1, false));
+    case 203: return g.Real(g.Power(y->Snom2, false));
+    case 204: return g.Real(g.Power(y->Snom3, false));
+    case 205: return g.Real(TypeVoltageToVolts(y->Unom1));
+    case 206: return g.Real(TypeVoltageToVolts(y->Unom2));
+    case 207: return g.Real(TypeVoltageToVolts(y->Unom3));
+    case 208: return g.Real(y->Uk12);
+    case 209: return g.Real(y->Uk13);
+    case 210: return g.Real(y->Uk23);
+    case 211: return g.Real(y->Pk12);
+    case 212: return g.Real(y->Pk13);
+    case 213: return g.Real(y->Pk23);
+    case 214: return g.Real(y->Sbij12);
+    case 215: return g.Real(y->Sbij13);
+    case 216: return g.Real(y->Sbij23);
+    case 217: return g.Real(y->Pnul);
+    case 218: return g.Real(y->Inul);
+    case 221: return g.Real(y->tapzijde_u);
+    case 222: return g.Real(TypeVoltageToVolts(y->tapgrootte_u));
+    case 223: return g.Real(y->tapmin_u);
+    case 224: return g.Real(y->tapnom_u);
+    case 225: return g.Real(y->tapmax_u);
+    default: return false;
+  }
+}
+
 bool GetShared(TGet& g, const TMacroObjectRef& o, int32_t kind, int32_t nr) {
   if (nr == 3) return g.Real(-1);
   if (nr == 4) return g.Text(MacroObjectKindName(kind));
@@ -1160,23 +1230,7 @@ bool GetAttributeValue(const TMacroGetContext& context, int32_t id, const std::s
           case okTak: ok = GetBranch(g, static_cast<TTak*>(o), kind, nr, id); break;
           case okElement: ok = GetElement(g, static_cast<TElement*>(o), kind, nr); break;
           case okSecundair: ok = GetSecondary(g, static_cast<TSecundair*>(o), nr); break;
-          case okDwTrafo: {
-            auto* t = static_cast<TDwTrafo*>(o);
-            switch (nr) {
-              case 1: ok = g.Real(t->Nr); break;
-              case 2: ok = g.Text(t->Naam); break;
-              case 5: ok = g.Real(t->Volgnummer); break;
-              case 7: ok = g.Text(macrogetterJoin(t->Bijzonderheden)); break;
-              case 10: ok = g.Text(t->Notitie); break;
-              case 11: ok = g.Text(t->FirstKnoop ? t->FirstKnoop->Naam : std::string()); break;
-              case 12: ok = g.Text(t->SecKnoop ? t->SecKnoop->Naam : std::string()); break;
-              case 14: ok = g.Object(MacroRef(t->FirstKnoop)); break;
-              case 15: ok = g.Object(MacroRef(t->SecKnoop)); break;
-              case 31: ok = g.Real(t->Faalfrequentie); break;
-              default: ok = nr >= 500 ? g.Missing() : false; break;
-            }
-            break;
-          }
+          case okDwTrafo: ok = GetThreeWinding(g, *static_cast<TDwTrafo*>(o), nr); break;
           default: break;
         }
       }

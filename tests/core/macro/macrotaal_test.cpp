@@ -10,6 +10,8 @@
 #include "core/macro/macrorun.h"
 #include "core/macro/macrotaal.h"
 #include "core/model/macroinput.h"
+#include "core/model/dwtrafo.h"
+#include "core/model/aanmaken.h"
 #include "macrotestnet.h"
 
 namespace wexa {
@@ -134,6 +136,13 @@ TEST(MacroObjectModel, ValuesPerKindInKiloAndMega) {
   TMacroNet n;
   n.k1->Unom = 0.4;
   n.load->Pa = 0.0123456;
+  TDwTrafo* d = CreateThreeWindingTransformer(n.t.net, n.mv, n.k1, n.k2);
+  d->Naam = "D1";
+  n.t.net->DwTrafoLijst.push_back(d);
+  TDwTrafoPresentatie* dp = AddThreeWindingTransformerPresentation(d, n.t.sheet);
+  dp->FirstKnooppuntPresentatie = lf_test::TLFNet::NodePresentation(n.mv);
+  dp->SecKnooppuntPresentatie = lf_test::TLFNet::NodePresentation(n.k1);
+  dp->ThirdKnooppuntPresentatie = lf_test::TLFNet::NodePresentation(n.k2);
   TMacroGetContext c;
   c.Network = n.t.net;
   c.Options = &n.options;
@@ -165,6 +174,9 @@ TEST(MacroObjectModel, ValuesPerKindInKiloAndMega) {
       {"CABLE.SHEETS", "C1", MacroUnitKilo, MacroStringValue("Blad 1")},
       {"SOURCE.ACTIVE", "S1", MacroUnitKilo, MacroBoolValue(true)},
       {"SOURCE.UREF", "S1", MacroUnitKilo, MacroRealValue(10)},
+      {"3WTRANSFORMER.THIRDNODE", "D1:MV-K1-K2", MacroUnitKilo, MacroStringValue("K2")},
+      {"3WTRANSFORMER.SORT", "D1:K2=MV=K1", MacroUnitKilo, MacroStringValue("3WTRANSFORMER")},
+      {"3WTRANSFORMER.MAINSORT", "D1", MacroUnitKilo, MacroRealValue(3)},
       {"SOURCE.UMAX", "S1", MacroUnitKilo, MacroRealValue(10000)},
   };
   for (const TValueCase& v : cases) {
