@@ -129,6 +129,12 @@ const TCase macroCases[] = {
       "Onbekende variabele in uitvoering van regel 6: SET(x.SELECTED, TRUE)",
       "Attribuutwaarde buiten bereik in uitvoering van regel 7: SET(NODE('K1').H1L, 200)",
       "Ongeschikte operatie voor attribuut in uitvoering van regel 8: SUBTRACT(NODE('K1').H1, OPEN)"}},
+    {"RunOptionsAndStudyYear",
+     "SET(Options.UMIN, 0.9)\nTEXT(Options.UMIN, ' ', OPTIONS.UMIN)\nSET(Network.YEAR, 2030)\nTEXT(Network.YEAR)\n"
+     "SET(Options.VERSION, 'x')\nSET(Network.VARIANT, 'none')",
+     {"0,9 0,9", "2030"},
+     {"Attribuut ongeschikt voor operatie in uitvoering van regel 5: SET(Options.VERSION, 'x')",
+      "Object niet gevonden in uitvoering van regel 6: SET(Network.VARIANT, 'none')"}},
     {"MachinesAndSources", "SET(SOURCE('S1').UREF, 10.5)\nTEXT(SOURCE('S1').UREF, ' ', SOURCE('S1').SORT)", {"10,5 SOURCE"}, {}},
     {"IntegerFieldsRoundToEven", "SET(NODE('K1').H1L, 2.5)\nTEXT(NODE('K1').H1L)\nSET(NODE('K1').H1L, 3.5)\n"
                                  "TEXT(NODE('K1').H1L)",
