@@ -17,6 +17,7 @@
 #include "core/model/zoeken.h"
 #include "core/typelib/controle_elementen.h"
 #include "core/typelib/controle_netdata.h"
+#include "core/typelib/controle_takken.h"
 #include "core/typelib/controle_secundair.h"
 
 namespace wexa {
@@ -219,6 +220,20 @@ void SetBranchSwitchState(TKardonObject& o, TSetContext& c) {
   if (!ApplyInteger(state, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), c)) return;
   b.FirstClosed = (state & 1) != 0;
   b.SecClosed = (state & 2) != 0;
+}
+
+// The three sides at once: bit 1 the first, 2 the second, 4 the third.
+void SetThreeWindingSwitchState(TKardonObject& o, TSetContext& c) {
+  auto& t = static_cast<TDwTrafo&>(o);
+  if (c.Op == 3 || c.Op == 4) {
+    c.Error = macroerr::OperatieAttribuut;
+    return;
+  }
+  int64_t state = (t.FirstClosed ? 1 : 0) + (t.SecClosed ? 2 : 0) + (t.ThirdClosed ? 4 : 0);
+  if (!ApplyInteger(state, 0, 7, c)) return;
+  t.FirstClosed = (state & 1) != 0;
+  t.SecClosed = (state & 2) != 0;
+  t.ThirdClosed = (state & 4) != 0;
 }
 
 void SetElementSwitchState(TKardonObject& o, TSetContext& c) {
@@ -499,6 +514,27 @@ const std::vector<TSetRow>& SetterRows() {
     add(45101, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TAccu, Pref));
     add(45102, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TAccu, Qref));
     add(45103, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TAccu, SoC));
+    // Three-winding transformers.
+    add(29007, vString, TField::Remark, fSetOnly | fChecked, MACRO_FIELD(TDwTrafo, Bijzonderheden));
+    add(29021, vSwitch, TField::Bool, fModel | fChecked, MACRO_FIELD(TDwTrafo, FirstClosed));
+    add(29022, vSwitch, TField::Bool, fModel | fChecked, MACRO_FIELD(TDwTrafo, SecClosed));
+    add(29023, vSwitch, TField::Bool, fModel | fChecked, MACRO_FIELD(TDwTrafo, ThirdClosed));
+    add(29024, vReal, TField::Custom, fModel | fChecked, NoAccess, &SetThreeWindingSwitchState);
+    add(29031, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TDwTrafo, Faalfrequentie));
+    add(29032, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TDwTrafo, Reparatieduur));
+    add(29033, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TDwTrafo, Onderhoudsfrequentie));
+    add(29034, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TDwTrafo, Onderhoudsduur));
+    add(29035, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TDwTrafo, Onderhoudsafbreekduur));
+    add(29101, vReal, TField::Int32, fModel | fChecked, MACRO_FIELD(TDwTrafo, Trapstand_u));
+    add(29102, vReal, TField::Int32, fModel | fChecked, MACRO_FIELD(TDwTrafo, Trapstand_i));
+    add(29103, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TDwTrafo, Snom1_));
+    add(29104, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TDwTrafo, Snom2_));
+    add(29105, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TDwTrafo, Snom3_));
+    add(29111, vReal, TField::Int8, fModel | fChecked, MACRO_FIELD(TDwTrafo, SpanningsRegeling.Status));
+    add(29112, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TDwTrafo, SpanningsRegeling.Uset));
+    add(29113, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TDwTrafo, SpanningsRegeling.Uband));
+    add(29114, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TDwTrafo, SpanningsRegeling.Rc));
+    add(29115, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TDwTrafo, SpanningsRegeling.Xc));
     // Secondary objects.
     for (int32_t k : {51, 52, 53, 54, 56}) add(k * 1000 + 7, vString, TField::Remark, fSetOnly, MACRO_FIELD(TSecundair, Bijzonderheden));
     return r;
@@ -538,6 +574,7 @@ bool CheckDrawnObject(TKardonObject& o) {
     case okTak: return CheckBranch(static_cast<TTak*>(&o), messages, false, true);
     case okElement: return CheckElement(static_cast<TElement*>(&o), messages, false, true);
     case okSecundair: return CheckSecondary(static_cast<TSecundair*>(&o), messages, false, true);
+    case okDwTrafo: return CheckThreeWindingTransformer(static_cast<TDwTrafo*>(&o), messages, false, true);
     default: return true;
   }
 }
@@ -571,6 +608,12 @@ struct TScratch {
         Copy = s;
         break;
       }
+      case okDwTrafo: {
+        TDwTrafo* t = CreateThreeWindingTransformer(nullptr, nullptr, nullptr, nullptr);
+        CopyThreeWindingTransformer(static_cast<TDwTrafo&>(o), *t, false, false);
+        Copy = t;
+        break;
+      }
       default: break;
     }
   }
@@ -581,6 +624,9 @@ struct TScratch {
       case okTak: CopyBranch(static_cast<TTak&>(*Copy), static_cast<TTak&>(o), false, false); break;
       case okElement: CopyElement(static_cast<TElement&>(*Copy), static_cast<TElement&>(o), false, false); break;
       case okSecundair: CopySecondary(static_cast<TSecundair&>(*Copy), static_cast<TSecundair&>(o), false, false); break;
+      case okDwTrafo:
+        CopyThreeWindingTransformer(static_cast<TDwTrafo&>(*Copy), static_cast<TDwTrafo&>(o), false, false);
+        break;
       default: break;
     }
   }
@@ -590,6 +636,7 @@ struct TScratch {
       case okTak: FreeBranch(static_cast<TTak*>(Copy)); break;
       case okElement: FreeElement(static_cast<TElement*>(Copy)); break;
       case okSecundair: FreeSecondary(static_cast<TSecundair*>(Copy)); break;
+      case okDwTrafo: FreeThreeWindingTransformer(static_cast<TDwTrafo*>(Copy)); break;
       default: break;
     }
   }

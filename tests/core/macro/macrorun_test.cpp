@@ -8,6 +8,7 @@
 #include "core/macro/macrorun.h"
 #include "core/model/calccontrol.h"
 #include "core/model/complex.h"
+#include "core/model/dwtrafo.h"
 #include "core/model/macroinput.h"
 #include "core/model/netwerkkopie.h"
 #include "core/model/numhelpers.h"
@@ -37,6 +38,13 @@ TEST_P(MacroTable, PrintsAndReports) {
   TMacroNet n;
   n.Selection("S", {n.load});
   n.Selection("S", {n.load, n.k1});
+  TDwTrafo* d = CreateThreeWindingTransformer(n.t.net, n.mv, n.k1, n.k2);
+  d->Naam = "D1";
+  n.t.net->DwTrafoLijst.push_back(d);
+  TDwTrafoPresentatie* dp = AddThreeWindingTransformerPresentation(d, n.t.sheet);
+  dp->FirstKnooppuntPresentatie = lf_test::TLFNet::NodePresentation(n.mv);
+  dp->SecKnooppuntPresentatie = lf_test::TLFNet::NodePresentation(n.k1);
+  dp->ThirdKnooppuntPresentatie = lf_test::TLFNet::NodePresentation(n.k2);
   const auto r = RunOn(n, GetParam().Macro);
   EXPECT_TRUE(r.Ok);
   EXPECT_EQ(r.Output, GetParam().Output);
@@ -135,6 +143,12 @@ const TCase macroCases[] = {
      {"0,9 0,9", "2030"},
      {"Attribuut ongeschikt voor operatie in uitvoering van regel 5: SET(Options.VERSION, 'x')",
       "Object niet gevonden in uitvoering van regel 6: SET(Network.VARIANT, 'none')"}},
+    // A transformer its own data check refuses (it has no type) takes no checked change at all.
+    {"ThreeWindingRefusedByItsCheck",
+     "SET(3WTRANSFORMER('D1').SWITCHSTATE, 5)\nTEXT(3WTRANSFORMER('D1').SWITCHSTATE)\n"
+     "SET(3WTRANSFORMER('D1:MV=K2=K1').BOOL, TRUE)\nTEXT(3WTRANSFORMER('D1').BOOL)",
+     {"7", "TRUE"},
+     {"Attribuutwaarde buiten bereik in uitvoering van regel 1: SET(3WTRANSFORMER('D1').SWITCHSTATE, 5)"}},
     {"MachinesAndSources", "SET(SOURCE('S1').UREF, 10.5)\nTEXT(SOURCE('S1').UREF, ' ', SOURCE('S1').SORT)", {"10,5 SOURCE"}, {}},
     {"IntegerFieldsRoundToEven", "SET(NODE('K1').H1L, 2.5)\nTEXT(NODE('K1').H1L)\nSET(NODE('K1').H1L, 3.5)\n"
                                  "TEXT(NODE('K1').H1L)",
