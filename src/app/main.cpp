@@ -7,6 +7,7 @@
 
 #include "core/attributes/rapportdefinities.h"
 #include "core/drawing/weergave.h"
+#include "core/macro/tekstmacros.h"
 #include "core/model/aanmaken.h"
 #include "core/model/calccontrol.h"
 #include "core/model/options.h"
@@ -29,6 +30,7 @@ struct TProgramLifetime {
     wexa::InitializeCalcRunSettings();
     wexa::CreateProgramOptions();
     wexa::InitializeReportDefinitions();
+    wexa::ConnectTextMacros();
   }
   ~TProgramLifetime() {
     wexa::ReleaseBatchTexts();

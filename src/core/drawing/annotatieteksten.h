@@ -30,6 +30,8 @@ struct TTextMacroHooks {
                      const TCalculationOptions& options, bool& colourSet, TColor& colour, const TStringList& shown,
                      TStringList& output)>
       RunTextMacro;
+  // Called once before the texts of one rebuild: the macros of one rebuild share one budget.
+  std::function<void()> BeginTexts;
 };
 TTextMacroHooks& TextMacroHooks();
 

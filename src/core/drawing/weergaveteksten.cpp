@@ -17,6 +17,7 @@ namespace wexa {
 
 void BuildDisplayTexts(TNetwerk& network, const TView& view, TBerekening kind, bool editTexts, bool resultTexts,
                        RDisplay display) {
+  if (const auto& begin = TextMacroHooks().BeginTexts) begin();
   for (TKnooppunt* node : network.KnoopLijst) {
     if (node == nullptr) continue;
     if (editTexts) BuildNodeEditTexts(*node, network, view);
