@@ -34,3 +34,25 @@ void RemoveShortCableParts(TKabel& cable);
 bool IsJointOnCableGeometry(const TMof& joint, const TKabel& cable);
 
 }  // namespace wexa
+
+namespace wexa {
+
+struct TTrafoBel;
+struct TTrafo;
+
+struct TSplitTransformerLoadResult {
+  TKnooppunt* Knooppunt = nullptr;  // the new node behind the transformer
+  TTrafo* Transformer = nullptr;
+  std::vector<TElement*> Elements;  // load, generation and PV on the new node
+};
+
+// Replaces a transformer load by a transformer to a node of its own with the load, the
+// generation and the PV as elements there. The load stays on its node with its drawing
+// deleted. Everything made or changed is recorded in session 0 of undoList (the caller
+// begins it, kind uaSplitsTrafoBel with the load as focus). Refused with a message, and
+// nothing changed, when the transformer type has no rated power, short-circuit voltage or
+// secondary voltage to derive the zero-sequence data from.
+bool SplitTransformerLoad(TTrafoBel& load, TNetwerk& network, TSplitTransformerLoadResult& result,
+                          TUndoList& undoList, std::vector<std::string>& messages, const TTekenHaken& hooks);
+
+}  // namespace wexa

@@ -37,6 +37,11 @@ struct TTekenHaken {
   std::function<void(TTak&, TTakPresentatie&)> RouteBranchPresentation;
   // The stretch of a node symbol where lines attach (the centre for a point symbol).
   std::function<void(const TKnooppuntPresentatie&, int32_t&, int32_t&, int32_t&, int32_t&)> GetNodeConnectionRange;
+  // The point (along, sideways) from (x1, y1) in the frame of the segment towards (x2, y2)
+  // of length l: (x1, y1) + h (cos(t + f), sin(t + f)).
+  std::function<void(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t along, int32_t sideways, int32_t l,
+                     int32_t& x, int32_t& y)>
+      PlaceAlongSegment;
 };
 
 }  // namespace wexa
