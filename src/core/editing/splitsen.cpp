@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 #include "core/editing/undointern.h"
@@ -52,30 +53,27 @@ void SplitLoads(std::vector<T*>& loads, bool firstHalf, double d, double length,
   loads = std::move(kept);
 }
 
+// The end at the cut starts closed on every conductor, straight through, without field,
+// feed name or protection of its own.
 void ResetEnd(TKabel& h, int side) {
-  if (side == 1) {
-    h.FirstClosed = true;
-    h.FirstVeld.clear();
-    h.FirstVoeding.clear();
-    h.First_s_L1 = h.First_s_L2 = h.First_s_L3 = h.First_s_N = h.First_s_PE = true;
-    h.First_s_H1 = h.First_s_H2 = h.First_s_H3 = h.First_s_H4 = true;
-    for (int i = 1; i <= 9; ++i) h.First_k[i] = static_cast<int8_t>(i);
-    delete h.First_h_Smeltveiligheidtype;
-    h.First_h_Smeltveiligheidtype = new TSmeltveiligheidType();
-    delete h.First_h_Stroomtype;
-    h.First_h_Stroomtype = new TStroomType();
-  } else {
-    h.SecClosed = true;
-    h.SecVeld.clear();
-    h.SecVoeding.clear();
-    h.Sec_s_L1 = h.Sec_s_L2 = h.Sec_s_L3 = h.Sec_s_N = h.Sec_s_PE = true;
-    h.Sec_s_H1 = h.Sec_s_H2 = h.Sec_s_H3 = h.Sec_s_H4 = true;
-    for (int i = 1; i <= 9; ++i) h.Sec_k[i] = static_cast<int8_t>(i);
-    delete h.Sec_h_Smeltveiligheidtype;
-    h.Sec_h_Smeltveiligheidtype = new TSmeltveiligheidType();
-    delete h.Sec_h_Stroomtype;
-    h.Sec_h_Stroomtype = new TStroomType();
-  }
+  const bool first = side == 1;
+  (first ? h.FirstClosed : h.SecClosed) = true;
+  (first ? h.FirstVeld : h.SecVeld).clear();
+  (first ? h.FirstVoeding : h.SecVoeding).clear();
+  for (bool* s : first ? std::initializer_list<bool*>{&h.First_s_L1, &h.First_s_L2, &h.First_s_L3, &h.First_s_N,
+                                                      &h.First_s_PE, &h.First_s_H1, &h.First_s_H2, &h.First_s_H3,
+                                                      &h.First_s_H4}
+                       : std::initializer_list<bool*>{&h.Sec_s_L1, &h.Sec_s_L2, &h.Sec_s_L3, &h.Sec_s_N, &h.Sec_s_PE,
+                                                      &h.Sec_s_H1, &h.Sec_s_H2, &h.Sec_s_H3, &h.Sec_s_H4})
+    *s = true;
+  auto& k = first ? h.First_k : h.Sec_k;
+  for (int i = 1; i <= 9; ++i) k[i] = static_cast<int8_t>(i);
+  TSmeltveiligheidType*& fuse = first ? h.First_h_Smeltveiligheidtype : h.Sec_h_Smeltveiligheidtype;
+  delete fuse;
+  fuse = new TSmeltveiligheidType();
+  TStroomType*& relay = first ? h.First_h_Stroomtype : h.Sec_h_Stroomtype;
+  delete relay;
+  relay = new TStroomType();
 }
 
 TKabel* MakeHalf(const TKabel& cable, TNetwerk& network, TKnooppunt* node, bool first, double d, double length) {
@@ -170,9 +168,9 @@ bool SplitCable(TKabel& cable, TKnooppunt* givenNode, double d, double gx, doubl
 
   // The node a split lands in changes its drawing: record it before anything changes.
   TUndoSession* session = undoList.empty() ? nullptr : undoList.front().get();
-  if (session != nullptr && givenNode != nullptr && FindUndoObject(undoList, 0, givenNode) == nullptr) {
-    undo_intern::RecordObject(*session, network, givenNode);
-  }
+  const bool recordedHere =
+      session != nullptr && givenNode != nullptr && FindUndoObject(undoList, 0, givenNode) == nullptr;
+  if (recordedHere) undo_intern::RecordObject(*session, network, givenNode);
 
   TKnooppunt* node = givenNode;
   if (node == nullptr) {
@@ -209,7 +207,7 @@ bool SplitCable(TKabel& cable, TKnooppunt* givenNode, double d, double gx, doubl
     if (givenNode == nullptr) {
       std::erase(network.KnoopLijst, node);
       FreeNode(node);
-    } else if (session != nullptr) {
+    } else if (recordedHere) {
       RemoveObjectFromUndoSession(undoList, 0, givenNode);
     }
     return false;

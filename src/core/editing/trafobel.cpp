@@ -20,6 +20,20 @@
 
 namespace wexa {
 
+namespace {
+
+// The look of the load's symbol passes on to what replaces it.
+void TakeStyle(const TKardonObjectPresentatie& from, TKardonObjectPresentatie& to) {
+  to.Kleur = from.Kleur;
+  to.Dikte = from.Dikte;
+  to.Stijl = from.Stijl;
+  to.Grootte = from.Grootte;
+  to.GeenTekst = from.GeenTekst;
+  to.TekstGrootte = from.TekstGrootte;
+}
+
+}  // namespace
+
 bool SplitTransformerLoad(TTrafoBel& t, TNetwerk& network, TSplitTransformerLoadResult& result,
                           TUndoList& undoList, std::vector<std::string>& messages, const TTekenHaken& hooks) {
   result = {};
@@ -146,12 +160,7 @@ bool SplitTransformerLoad(TTrafoBel& t, TNetwerk& network, TSplitTransformerLoad
     bp->SecKnooppuntPresentatie = mp;
     if (hooks.RouteBranchPresentation) hooks.RouteBranchPresentation(*tr, *bp);
     if (hooks.SetDefaultBranchTextOffsets) hooks.SetDefaultBranchTextOffsets(*tr, *bp);
-    bp->Kleur = p->Kleur;
-    bp->Dikte = p->Dikte;
-    bp->Stijl = p->Stijl;
-    bp->Grootte = p->Grootte;
-    bp->GeenTekst = p->GeenTekst;
-    bp->TekstGrootte = p->TekstGrootte;
+    TakeStyle(*p, *bp);
     for (std::size_t i = 0; i < elements.size(); ++i) {
       TElementPresentatie* ep = AddElementPresentation(elements[i], p->Sheet);
       ep->KnooppuntPresentatie = mp;
@@ -167,12 +176,7 @@ bool SplitTransformerLoad(TTrafoBel& t, TNetwerk& network, TSplitTransformerLoad
         hooks.PlaceAlongSegment(p1.X, p1.Y, p2.X, p2.Y, along[i], side[i], l, ep->X, ep->Y);
       }
       if (hooks.SetDefaultElementTextOffsets) hooks.SetDefaultElementTextOffsets(*elements[i], *ep);
-      ep->Kleur = p->Kleur;
-      ep->Dikte = p->Dikte;
-      ep->Stijl = p->Stijl;
-      ep->Grootte = p->Grootte;
-      ep->GeenTekst = p->GeenTekst;
-      ep->TekstGrootte = p->TekstGrootte;
+      TakeStyle(*p, *ep);
     }
   }
   for (TSecundair* s : network.SecundairLijst) {
