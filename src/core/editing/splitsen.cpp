@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <numbers>
 
 #include "core/editing/undointern.h"
@@ -60,12 +59,11 @@ void ResetEnd(TKabel& h, int side) {
   (first ? h.FirstClosed : h.SecClosed) = true;
   (first ? h.FirstVeld : h.SecVeld).clear();
   (first ? h.FirstVoeding : h.SecVoeding).clear();
-  for (bool* s : first ? std::initializer_list<bool*>{&h.First_s_L1, &h.First_s_L2, &h.First_s_L3, &h.First_s_N,
-                                                      &h.First_s_PE, &h.First_s_H1, &h.First_s_H2, &h.First_s_H3,
-                                                      &h.First_s_H4}
-                       : std::initializer_list<bool*>{&h.Sec_s_L1, &h.Sec_s_L2, &h.Sec_s_L3, &h.Sec_s_N, &h.Sec_s_PE,
-                                                      &h.Sec_s_H1, &h.Sec_s_H2, &h.Sec_s_H3, &h.Sec_s_H4})
-    *s = true;
+  bool* const firstSwitches[] = {&h.First_s_L1, &h.First_s_L2, &h.First_s_L3, &h.First_s_N, &h.First_s_PE,
+                                 &h.First_s_H1, &h.First_s_H2, &h.First_s_H3, &h.First_s_H4};
+  bool* const secondSwitches[] = {&h.Sec_s_L1, &h.Sec_s_L2, &h.Sec_s_L3, &h.Sec_s_N, &h.Sec_s_PE,
+                                  &h.Sec_s_H1, &h.Sec_s_H2, &h.Sec_s_H3, &h.Sec_s_H4};
+  for (bool* s : first ? firstSwitches : secondSwitches) *s = true;
   auto& k = first ? h.First_k : h.Sec_k;
   for (int i = 1; i <= 9; ++i) k[i] = static_cast<int8_t>(i);
   TSmeltveiligheidType*& fuse = first ? h.First_h_Smeltveiligheidtype : h.Sec_h_Smeltveiligheidtype;
