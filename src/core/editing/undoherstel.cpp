@@ -23,26 +23,6 @@ using namespace undo_intern;
 
 namespace {
 
-template <class T>
-std::ptrdiff_t EraseItem(std::vector<T*>& list, const T* item) {
-  auto it = std::find(list.begin(), list.end(), item);
-  if (it == list.end()) return -1;
-  const std::ptrdiff_t pos = it - list.begin();
-  list.erase(it);
-  return pos;
-}
-
-// Puts item back at its old place; a place past the end (or none) appends.
-template <class T>
-void InsertItem(std::vector<T*>& list, T* item, std::ptrdiff_t pos) {
-  if (std::find(list.begin(), list.end(), item) != list.end()) return;
-  if (pos < 0 || static_cast<std::size_t>(pos) > list.size()) {
-    list.push_back(item);
-  } else {
-    list.insert(list.begin() + pos, item);
-  }
-}
-
 struct THerstel {
   TNetwerk& net;
   const TSheet* sheet;

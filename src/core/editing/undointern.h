@@ -3,12 +3,35 @@
 // the lists it hangs in. Only the undo sources use these.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
 #include "core/editing/undo.h"
 
 namespace wexa::undo_intern {
+
+// Takes item out of the list; returns where it stood, -1 when it was not there.
+template <class T>
+std::ptrdiff_t EraseItem(std::vector<T*>& list, const T* item) {
+  auto it = std::find(list.begin(), list.end(), item);
+  if (it == list.end()) return -1;
+  const std::ptrdiff_t pos = it - list.begin();
+  list.erase(it);
+  return pos;
+}
+
+// Puts item back at its old place; a place past the end (or none) appends. An item the list
+// holds already stays where it is.
+template <class T>
+void InsertItem(std::vector<T*>& list, T* item, std::ptrdiff_t pos) {
+  if (std::find(list.begin(), list.end(), item) != list.end()) return;
+  if (pos < 0 || static_cast<std::size_t>(pos) > list.size()) {
+    list.push_back(item);
+  } else {
+    list.insert(list.begin() + pos, item);
+  }
+}
 
 std::ptrdiff_t ListPosition(const std::vector<TTak*>& list, const TTak* item);
 std::ptrdiff_t ListPosition(const std::vector<TDwTrafo*>& list, const TDwTrafo* item);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/editing/undointern.h"
 #include "core/engineering/secundairhulp.h"
 #include "core/model/aanmaken.h"
 #include "core/model/dwtrafo.h"
@@ -28,24 +29,6 @@
 namespace wexa {
 
 namespace {
-
-template <class T>
-std::ptrdiff_t TakeOut(std::vector<T*>& list, T* item) {
-  auto it = std::find(list.begin(), list.end(), item);
-  if (it == list.end()) return -1;
-  const std::ptrdiff_t pos = it - list.begin();
-  list.erase(it);
-  return pos;
-}
-
-template <class T>
-void PutBack(std::vector<T*>& list, T* item, std::ptrdiff_t pos) {
-  if (pos < 0 || static_cast<std::size_t>(pos) > list.size()) {
-    list.push_back(item);
-  } else {
-    list.insert(list.begin() + pos, item);
-  }
-}
 
 TKnooppuntPresentatie* NearestOn(const TTekenHaken& hooks, const TKnooppunt& node, const TSheet* sheet, int32_t x,
                                  int32_t y) {
@@ -131,7 +114,7 @@ bool CanMoveSecondary(const TNetwerk& network, const TSheet* sheet, TSecundair*&
 bool MoveElementToNode(TElement& element, TKnooppunt& toNode, std::vector<std::string>& messages,
                        const TTekenHaken& hooks) {
   TKnooppunt* from = element.Knooppunt;
-  const std::ptrdiff_t pos = from != nullptr ? TakeOut(from->ElementLijst, &element) : -1;
+  const std::ptrdiff_t pos = from != nullptr ? undo_intern::EraseItem(from->ElementLijst, &element) : -1;
   const int16_t oldNumber = element.SubNr;
   element.Knooppunt = &toNode;
   toNode.ElementLijst.push_back(&element);
@@ -140,7 +123,7 @@ bool MoveElementToNode(TElement& element, TKnooppunt& toNode, std::vector<std::s
     messages.push_back(text);
     toNode.ElementLijst.pop_back();
     element.Knooppunt = from;
-    if (from != nullptr) PutBack(from->ElementLijst, &element, pos);
+    if (from != nullptr) undo_intern::InsertItem(from->ElementLijst, &element, pos);
     element.SubNr = oldNumber;
     return false;
   }
@@ -174,12 +157,12 @@ bool MoveBranchEnds(TTak& branch, TKnooppunt& fromNode, TKnooppunt& toNode, std:
   std::ptrdiff_t firstPos = -1;
   std::ptrdiff_t secondPos = -1;
   if (first) {
-    firstPos = TakeOut(fromNode.FirstTakken, &branch);
+    firstPos = undo_intern::EraseItem(fromNode.FirstTakken, &branch);
     branch.FirstKnoop = &toNode;
     toNode.FirstTakken.push_back(&branch);
   }
   if (second) {
-    secondPos = TakeOut(fromNode.SecTakken, &branch);
+    secondPos = undo_intern::EraseItem(fromNode.SecTakken, &branch);
     branch.SecKnoop = &toNode;
     toNode.SecTakken.push_back(&branch);
   }
@@ -189,12 +172,12 @@ bool MoveBranchEnds(TTak& branch, TKnooppunt& fromNode, TKnooppunt& toNode, std:
     if (first) {
       std::erase(toNode.FirstTakken, &branch);
       branch.FirstKnoop = &fromNode;
-      PutBack(fromNode.FirstTakken, &branch, firstPos);
+      undo_intern::InsertItem(fromNode.FirstTakken, &branch, firstPos);
     }
     if (second) {
       std::erase(toNode.SecTakken, &branch);
       branch.SecKnoop = &fromNode;
-      PutBack(fromNode.SecTakken, &branch, secondPos);
+      undo_intern::InsertItem(fromNode.SecTakken, &branch, secondPos);
     }
     return false;
   }
@@ -233,7 +216,7 @@ bool MoveThreeWindingEnds(TDwTrafo& t, TKnooppunt& fromNode, TKnooppunt& toNode,
   for (int i = 0; i < 3; ++i) {
     if (*ends[i] != &fromNode) continue;
     moved[i] = true;
-    pos[i] = TakeOut(fromNode.*lists[i], &t);
+    pos[i] = undo_intern::EraseItem(fromNode.*lists[i], &t);
     *ends[i] = &toNode;
     (toNode.*lists[i]).push_back(&t);
   }
@@ -244,7 +227,7 @@ bool MoveThreeWindingEnds(TDwTrafo& t, TKnooppunt& fromNode, TKnooppunt& toNode,
       if (!moved[i]) continue;
       std::erase(toNode.*lists[i], &t);
       *ends[i] = &fromNode;
-      PutBack(fromNode.*lists[i], &t, pos[i]);
+      undo_intern::InsertItem(fromNode.*lists[i], &t, pos[i]);
     }
     return false;
   }
