@@ -44,4 +44,8 @@ struct TTekenHaken {
       PlaceAlongSegment;
 };
 
+// The hooks wired to the schematic drawing's geometry (PlaceAlongSegment stays unset until
+// the drawing offers it).
+TTekenHaken DrawingHooks();
+
 }  // namespace wexa

@@ -58,7 +58,7 @@ class EditSession : public testing::Test {
   TScopedLocaleSettings locale{DefaultLocaleSettings()};
   TNetwerk* net = CreateNetwork();
   TUndoList undo, redo;
-  TTekenHaken hooks;
+  TTekenHaken hooks = DrawingHooks();
   std::vector<std::string> messages;
 
   void Open(const char* file) {
