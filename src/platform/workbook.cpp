@@ -128,34 +128,47 @@ const TWorksheet::Stored* TWorksheet::Find(std::int32_t col, std::int32_t row) c
   return &*it;
 }
 
-TCellValue TWorksheet::Cell(std::int32_t col, std::int32_t row) const {
+TCellValue TWorksheet::ValueOf(const Stored& c) const {
   TCellValue v;
-  const Stored* c = Find(col, row);
-  if (!c) return v;
-  v.Kind = c->Kind;
-  if (c->Kind == TCellKind::Text || c->Kind == TCellKind::Error)
-    v.Text = texts_->at(c->Str);
+  v.Kind = c.Kind;
+  if (c.Kind == TCellKind::Text || c.Kind == TCellKind::Error)
+    v.Text = texts_->at(c.Str);
   else
-    v.Number = c->Number;
+    v.Number = c.Number;
   return v;
+}
+
+TCellValue TWorksheet::Cell(std::int32_t col, std::int32_t row) const {
+  const Stored* c = Find(col, row);
+  return c ? ValueOf(*c) : TCellValue();
 }
 
 std::string TWorksheet::CellText(std::int32_t col, std::int32_t row) const {
   const Stored* c = Find(col, row);
   if (!c) return {};
-  switch (c->Kind) {
+  if (c->Kind == TCellKind::Text || c->Kind == TCellKind::Error) return texts_->at(c->Str);
+  return WorkbookCellText(ValueOf(*c));
+}
+
+std::string WorkbookCellText(const TCellValue& value) {
+  switch (value.Kind) {
     case TCellKind::Text:
     case TCellKind::Error:
-      return texts_->at(c->Str);
+      return value.Text;
     case TCellKind::Boolean:
-      return c->Number != 0.0 ? "TRUE" : "FALSE";
+      return value.Number != 0.0 ? "TRUE" : "FALSE";
     case TCellKind::Number:
     case TCellKind::Date:
-      return WorkbookNumberText(c->Number);
+      return WorkbookNumberText(value.Number);
     case TCellKind::Empty:
       break;
   }
   return {};
+}
+
+void TWorksheet::ForEachCell(
+    const std::function<void(std::int32_t col, std::int32_t row, const TCellValue& value)>& visit) const {
+  for (const Stored& c : cells_) visit(static_cast<std::int32_t>(c.Col), static_cast<std::int32_t>(c.Row), ValueOf(c));
 }
 
 // ---------------------------------------------------------------- builder

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ class TWorksheet {
   // shortest text that reads back to the same value, with a point as decimal
   // separator ("1.5", "0.001", "1e+20"); a boolean as "TRUE" or "FALSE".
   std::string CellText(std::int32_t col, std::int32_t row) const;
+  // Every cell that holds a value, by row and then column.
+  void ForEachCell(const std::function<void(std::int32_t col, std::int32_t row, const TCellValue& value)>& visit) const;
 
  private:
   friend class TWorkbookBuilder;
@@ -52,6 +55,7 @@ class TWorksheet {
     std::uint32_t Str;  // Text, Error: index into the workbook's text pool
   };
   const Stored* Find(std::int32_t col, std::int32_t row) const;
+  TCellValue ValueOf(const Stored& c) const;
 
   std::string name_;
   std::vector<Stored> cells_;                              // sorted by row, then column; one entry per cell
@@ -91,5 +95,7 @@ std::string KolomLetters(std::int32_t n);
 
 // The text of a number as a cell shows it (see TWorksheet::CellText).
 std::string WorkbookNumberText(double value);
+// The text of a cell value by the rules of TWorksheet::CellText.
+std::string WorkbookCellText(const TCellValue& value);
 
 }  // namespace wexa

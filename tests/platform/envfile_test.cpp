@@ -105,5 +105,26 @@ TEST(EnvFile, AtomicWriteThroughALinkReplacesTheTarget) {
   EXPECT_EQ(Content(target), "new");
 }
 
+TEST(EnvFile, AWriteThroughALinkThatLeadsNowhereIsRefusedAndKeepsTheLink) {
+  const fs::path loop1 = Fresh("loop1"), loop2 = Fresh("loop2"), dangling = Fresh("dangling.txt");
+  const fs::path toFolder = Fresh("to_folder"), folder = Fresh("a_folder");
+  fs::create_symlink(loop2.filename(), loop1);
+  fs::create_symlink(loop1.filename(), loop2);
+  fs::create_symlink(Fresh("nothing_here.txt"), dangling);
+  fs::create_directories(folder);
+  fs::create_symlink(folder, toFolder);
+  for (const fs::path& link : {loop1, dangling, toFolder}) {
+    try {
+      WriteFileAtomically(link, "x");
+      ADD_FAILURE() << link;
+    } catch (const EWexaError& e) {
+      EXPECT_NE(std::string(e.what()).find(link.string()), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(fs::is_symlink(link)) << link;
+  }
+  EXPECT_FALSE(fs::exists(Fresh("nothing_here.txt")));
+  EXPECT_TRUE(fs::is_empty(folder));
+}
+
 }  // namespace
 }  // namespace wexa
