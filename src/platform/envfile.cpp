@@ -120,20 +120,24 @@ std::string ReadFileBytes(const std::filesystem::path& path, std::uintmax_t maxB
   if (f.fd < 0) throw EWexaError("Kan bestand niet openen: " + name + " (" + envfile_detail::ErrnoText(errno) + ")");
   struct stat st {};
   if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) throw EWexaError("Geen gewoon bestand: " + name);
-  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) throw EWexaError("Bestand is te groot: " + name);
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(st.st_size));
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(f.fd, buf, sizeof buf);
+  const auto size = static_cast<std::uintmax_t>(st.st_size);
+  if (size > maxBytes) throw EWexaError("Bestand is te groot: " + name);
+  // At most one byte more than the status gives: a file whose content runs on past its
+  // size (as those of the kernel's own file systems do) is refused at once, not read to
+  // the bound.
+  std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::read(f.fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       throw EWexaError("Fout bij het lezen van bestand: " + name + " (" + envfile_detail::ErrnoText(errno) + ")");
     }
     if (n == 0) break;
-    if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) throw EWexaError("Bestand is te groot: " + name);
-    bytes.append(buf, static_cast<std::size_t>(n));
+    done += static_cast<std::size_t>(n);
   }
+  if (done > size) throw EWexaError("Bestand is langer dan zijn opgegeven grootte: " + name);
+  bytes.resize(done);
   return bytes;
 }
 

@@ -34,7 +34,9 @@ std::optional<std::uintmax_t> FileSizeBytes(const std::filesystem::path& path);
 std::optional<double> FileLastWriteDayNumber(const std::filesystem::path& path);
 
 // The whole content of a regular file. Throws EWexaError (naming the file) when
-// it is not a regular file, cannot be read, or is larger than maxBytes.
+// it is not a regular file, cannot be read, or is larger than maxBytes (refused
+// before anything is read). At most one byte more than the file's status gives is
+// read: a file whose content runs on past that size is refused as soon as it shows.
 std::string ReadFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes = std::uintmax_t(1) << 31);
 
 // The file that writing to path replaces: path itself unless it is a symbolic link, else

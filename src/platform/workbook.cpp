@@ -6,10 +6,12 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "platform/datetime.h"
+#include "platform/envfile.h"
 #include "platform/errors.h"
 #include "platform/utf8.h"
 #include "platform/vertaal.h"
@@ -269,19 +271,21 @@ TWorkbook TWorkbook::Open(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) builder.Fail("het bestand bestaat niet");
   if (!std::filesystem::is_regular_file(file, ec)) builder.Fail("geen gewoon bestand");
-  std::array<unsigned char, 8> magic{};
-  {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) builder.Fail("het bestand kan niet gelezen worden");
-    in.read(reinterpret_cast<char*>(magic.data()), static_cast<std::streamsize>(magic.size()));
-    if (in.gcount() < static_cast<std::streamsize>(magic.size())) builder.Fail("geen werkmap (xlsx of xls)");
+  const std::optional<std::uintmax_t> size = FileSizeBytes(file);
+  if (size && *size > static_cast<std::uintmax_t>(MaxFileBytes)) builder.Fail("het bestand is te groot");
+  // The file is read once, within its bound; both readers work on these bytes.
+  std::string bytes;
+  try {
+    bytes = ReadFileBytes(file, static_cast<std::uintmax_t>(MaxFileBytes));
+  } catch (const EWexaError& e) {
+    builder.Fail("het bestand kan niet gelezen worden", e.what());
   }
-  static constexpr std::array<unsigned char, 4> kZip{'P', 'K', 3, 4};
-  static constexpr std::array<unsigned char, 8> kOle{0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-  if (std::equal(kZip.begin(), kZip.end(), magic.begin()))
-    ReadXlsxWorkbook(name, builder);
-  else if (std::equal(kOle.begin(), kOle.end(), magic.begin()))
-    ReadXlsWorkbook(name, builder);
+  static constexpr std::string_view kZip("PK\x03\x04", 4);
+  static constexpr std::string_view kOle("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+  if (bytes.compare(0, kZip.size(), kZip) == 0)
+    ReadXlsxWorkbook(bytes, builder);
+  else if (bytes.compare(0, kOle.size(), kOle) == 0)
+    ReadXlsWorkbook(bytes, builder);
   else
     builder.Fail("geen werkmap (xlsx of xls)");
   return builder.Finish();

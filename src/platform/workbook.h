@@ -80,7 +80,8 @@ class TWorkbook {
   const TWorksheet& Sheet(std::int32_t i) const { return sheets_.at(static_cast<std::size_t>(i)); }
 
   // Limits that keep a hostile or absurd file from exhausting memory.
-  static constexpr std::int64_t MaxPartBytes = 64LL * 1024 * 1024;  // one unpacked xlsx part
+  static constexpr std::int64_t MaxFileBytes = 256LL * 1024 * 1024;  // the file itself
+  static constexpr std::int64_t MaxPartBytes = 64LL * 1024 * 1024;   // one unpacked xlsx part
   static constexpr std::int64_t MaxCells = 8LL * 1024 * 1024;       // value cells of all sheets
 
  private:

@@ -30,6 +30,7 @@ class TWorkbookBuilder {
   }
   void EndSheet();
   const std::string& SheetName() const { return sheet_.name_; }
+  const std::string& FileName() const { return file_; }
 
   TWorkbook Finish();
 
@@ -62,8 +63,8 @@ std::string WorkbookCellName(std::int32_t col, std::int32_t row);
 // "HH:MM:SS[.fff]" (a trailing "Z" allowed) into days since 1899-12-30.
 bool ParseWorkbookIsoDateTime(std::string_view text, double& days);
 
-// The two readers behind TWorkbook::Open.
-void ReadXlsxWorkbook(const std::string& file, TWorkbookBuilder& builder);
-void ReadXlsWorkbook(const std::string& file, TWorkbookBuilder& builder);
+// The two readers behind TWorkbook::Open, given the bytes of the file.
+void ReadXlsxWorkbook(const std::string& bytes, TWorkbookBuilder& builder);
+void ReadXlsWorkbook(const std::string& bytes, TWorkbookBuilder& builder);
 
 }  // namespace wexa

@@ -44,10 +44,6 @@ const char* OpenError(int code) {
   }
 }
 
-// Far beyond any workbook the program reads; the whole file is read once to
-// check it before FreeXL reads it.
-constexpr std::uintmax_t kMaxXlsBytes = 256u * 1024 * 1024;
-
 // FreeXL hands dates and times as ISO texts; the program counts days.
 bool DateCell(const char* text, double& days) { return text && ParseWorkbookIsoDateTime(text, days); }
 
@@ -182,11 +178,12 @@ class DimensionScan {
 
 }  // namespace workbook_xls
 
-void ReadXlsWorkbook(const std::string& file, TWorkbookBuilder& builder) {
+void ReadXlsWorkbook(const std::string& bytes, TWorkbookBuilder& builder) {
   using namespace workbook_xls;
+  const std::string& file = builder.FileName();
   {
     std::int64_t claimed = 0;
-    if (!DimensionScan(ReadFileBytes(PathFromUtf8(file), kMaxXlsBytes)).Run(claimed))
+    if (!DimensionScan(bytes).Run(claimed))
       builder.Fail("beschadigd xls-bestand");
     if (claimed > TWorkbook::MaxCells) builder.Fail("de werkmap heeft te veel cellen");
   }

@@ -163,13 +163,16 @@ bool ParseCellRef(const char* ref, std::int32_t& col, std::int32_t& row) {
 
 class Archive {
  public:
-  Archive(const std::string& file, TWorkbookBuilder& builder) : builder_(builder) {
-    int error = 0;
-    zip_ = zip_open(file.c_str(), ZIP_RDONLY, &error);
-    if (!zip_) {
-      if (error == ZIP_ER_OPEN || error == ZIP_ER_READ) builder_.Fail("het bestand kan niet gelezen worden");
-      builder_.Fail("beschadigd of onvolledig zip-bestand");
+  Archive(const std::string& bytes, TWorkbookBuilder& builder) : builder_(builder) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    if (source) {
+      zip_ = zip_open_from_source(source, ZIP_RDONLY, &error);
+      if (!zip_) zip_source_free(source);
     }
+    zip_error_fini(&error);
+    if (!zip_) builder_.Fail("beschadigd of onvolledig zip-bestand");
   }
   ~Archive() {
     if (zip_) zip_discard(zip_);
@@ -451,9 +454,9 @@ void ReadSheetCells(const pugi::xml_node& worksheet, const SheetContext& ctx) {
 
 }  // namespace workbook_xlsx
 
-void ReadXlsxWorkbook(const std::string& file, TWorkbookBuilder& builder) {
+void ReadXlsxWorkbook(const std::string& bytes, TWorkbookBuilder& builder) {
   using namespace workbook_xlsx;
-  const Archive zip(file, builder);
+  const Archive zip(bytes, builder);
 
   std::string bookPart = FindRelation(ReadRelations(zip, "", builder), "/officeDocument");
   if (bookPart.empty()) bookPart = "xl/workbook.xml";

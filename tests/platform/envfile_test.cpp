@@ -68,6 +68,26 @@ TEST(EnvFile, ReadsWholeRegularFilesWithinTheBound) {
   EXPECT_THROW(ReadFileBytes(p, 2), EWexaError);
   EXPECT_THROW(ReadFileBytes(p.parent_path()), EWexaError);
   EXPECT_THROW(ReadFileBytes(Fresh("none.bin")), EWexaError);
+  const fs::path empty = Fresh("empty.bin");
+  std::ofstream{empty};
+  EXPECT_EQ(ReadFileBytes(empty), "");
+}
+
+TEST(EnvFile, AFileWhoseContentRunsPastItsSizeIsRefusedAtOnce) {
+  // The kernel's files give size 0 and endless content; one byte past the size ends it
+  // (the page map does not even give one byte: it is refused by its reading error).
+  for (const char* file : {"/proc/self/status", "/proc/self/pagemap"}) {
+    try {
+      ReadFileBytes(file, std::uintmax_t(1) << 40);
+      ADD_FAILURE() << file;
+    } catch (const EWexaError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find(file), std::string::npos) << message;
+      if (std::string_view(file).ends_with("status")) {
+        EXPECT_NE(message.find("langer dan zijn opgegeven grootte"), std::string::npos) << message;
+      }
+    }
+  }
 }
 
 TEST(EnvFile, AtomicWriteReplacesOnlyWhenComplete) {
