@@ -38,6 +38,9 @@ std::optional<double> FileLastWriteDayNumber(const std::filesystem::path& path);
 // before anything is read). At most one byte more than the file's status gives is
 // read: a file whose content runs on past that size is refused as soon as it shows.
 std::string ReadFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes = std::uintmax_t(1) << 31);
+// The first bytes of a regular file, at most maxBytes of them, whatever its size.
+// Throws as ReadFileBytes does.
+std::string ReadFileHead(const std::filesystem::path& path, std::size_t maxBytes);
 
 // The file that writing to path replaces: path itself unless it is a symbolic link, else
 // the regular file the link leads to. Throws EWexaError naming path when the link cannot

@@ -58,6 +58,9 @@ std::string AsciiLowerCase(std::string_view s);
 // Comparison ignoring case by the mapping above: negative, zero or positive.
 int CompareTextIgnoringCase(std::string_view a, std::string_view b);
 bool SameTextIgnoringCase(std::string_view a, std::string_view b);
+// A key that two texts share exactly when SameTextIgnoringCase holds for them, for
+// looking texts up ignoring case through a hash instead of comparing with each.
+std::string TextKeyIgnoringCase(std::string_view s);
 
 // Trimming removes spaces and control characters (codes 0..32) at the ends.
 std::string Trim(std::string_view s);

@@ -71,6 +71,9 @@ TEST(EnvFile, ReadsWholeRegularFilesWithinTheBound) {
   const fs::path empty = Fresh("empty.bin");
   std::ofstream{empty};
   EXPECT_EQ(ReadFileBytes(empty), "");
+  EXPECT_EQ(ReadFileHead(p, 2), std::string("a\0", 2));
+  EXPECT_EQ(ReadFileHead(p, 100).size(), 3u);
+  EXPECT_THROW(ReadFileHead(p.parent_path(), 2), EWexaError);
 }
 
 TEST(EnvFile, AFileWhoseContentRunsPastItsSizeIsRefusedAtOnce) {
