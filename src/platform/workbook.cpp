@@ -118,6 +118,40 @@ bool ParseWorkbookIsoDateTime(std::string_view text, double& days) {
   return true;
 }
 
+// ---------------------------------------------------------------- date formats
+
+bool BuiltInDateFormat(std::uint64_t id) {
+  return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58);
+}
+
+bool DateFormatCode(std::string_view code) {
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    const char c = code[i];
+    if (c == '"') {
+      const auto close = code.find('"', i + 1);
+      if (close == std::string_view::npos) return false;
+      i = close;
+    } else if (c == '\\' || c == '_' || c == '*') {
+      ++i;
+    } else if (c == '[') {
+      const auto close = code.find(']', i + 1);
+      if (close == std::string_view::npos) return false;
+      const std::string_view tag = code.substr(i + 1, close - i - 1);
+      if (!tag.empty() && tag.find_first_not_of("hHmMsS") == std::string_view::npos) return true;
+      i = close;
+    } else if (std::string_view("dDmMyYhHsS").find(c) != std::string_view::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+double SerialToDays(double serial, bool date1904) {
+  if (date1904) return serial + 1462.0;
+  if (serial >= 1.0 && serial < 60.0) return serial + 1.0;
+  return serial;
+}
+
 // ---------------------------------------------------------------- sheet
 
 const TWorksheet::Stored* TWorksheet::Find(std::int32_t col, std::int32_t row) const {
@@ -177,6 +211,16 @@ void TWorksheet::ForEachCell(
 
 TWorkbookBuilder::TWorkbookBuilder(std::string file)
     : file_(std::move(file)), texts_(std::make_shared<std::vector<std::string>>()) {}
+
+std::uint32_t TWorkbookBuilder::AddSharedText(std::string text) {
+  // A shared text costs memory as a cell does, whether or not a cell uses it.
+  if (++cellCount_ > TWorkbook::MaxCells) Fail("de werkmap heeft te veel cellen");
+  return AddPooledText(std::move(text));
+}
+
+void TWorkbookBuilder::ExpectMore(std::int64_t count) {
+  if (count < 0 || cellCount_ + count > TWorkbook::MaxCells) Fail("de werkmap heeft te veel cellen");
+}
 
 std::uint32_t TWorkbookBuilder::AddPooledText(std::string text) {
   texts_->push_back(RepairUtf8(text));

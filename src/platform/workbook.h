@@ -12,8 +12,7 @@
 namespace wexa {
 
 // What a cell holds. A cell that was never written, or holds only formatting,
-// is Empty. Booleans carry 0 or 1 in Number (an xls file hands them over as
-// plain numbers 0 and 1, so there they are Number cells). A Date is a number that the
+// is Empty. Booleans carry 0 or 1 in Number. A Date is a number that the
 // workbook formats as a date or time; its Number counts days since 1899-12-30,
 // the fraction being the time of day, whatever date system the file uses.
 enum class TCellKind : std::uint8_t { Empty, Number, Text, Boolean, Error, Date };
@@ -82,7 +81,8 @@ class TWorkbook {
   // Limits that keep a hostile or absurd file from exhausting memory.
   static constexpr std::int64_t MaxFileBytes = 256LL * 1024 * 1024;  // the file itself
   static constexpr std::int64_t MaxPartBytes = 64LL * 1024 * 1024;   // one unpacked xlsx part
-  static constexpr std::int64_t MaxCells = 8LL * 1024 * 1024;       // value cells of all sheets
+  static constexpr std::int64_t MaxUnpackedBytes = 256LL * 1024 * 1024;  // all unpacked parts together
+  static constexpr std::int64_t MaxCells = 8LL * 1024 * 1024;  // value cells and shared texts of all sheets
 
  private:
   friend class TWorkbookBuilder;
