@@ -19,6 +19,7 @@
 
 #include "platform/errors.h"
 #include "platform/workbook_build.h"
+#include "testpaths.h"
 
 namespace wexa {
 namespace {
@@ -645,6 +646,31 @@ TEST_F(WorkbookTest, ReadsEveryCellRecordOfAnXlsWorkbook) {
   const TWorkbook old = TWorkbook::Open(file);
   EXPECT_EQ(old.Sheet(0).Name(), "Blad5");
   EXPECT_EQ(old.Sheet(0).CellText(0, 0), "caf\xC3\xA9\xE2\x82\xAC");
+}
+
+TEST(WorkbookXlsTest, ReadsAnXlsWrittenByAnotherProgram) {
+  const TWorkbook book =
+      TWorkbook::Open(std::filesystem::path(testpaths::FixturesDir()) / "workbooks" / "written-elsewhere.xls");
+  ASSERT_EQ(book.SheetCount(), 3);
+  EXPECT_EQ(book.Sheet(1).Name(), "Leeg");
+  EXPECT_EQ(book.Sheet(1).LastRow(), -1);
+  EXPECT_EQ(book.Sheet(2).CellText(0, 0), "1");
+  const TWorksheet& s = book.Sheet(0);
+  EXPECT_EQ(s.Name(), "CABLE");
+  EXPECT_EQ(s.LastRow(), 299);
+  EXPECT_EQ(s.LastCol(), 29);
+  const std::vector<std::tuple<int, int, TCellKind, std::string>> expected = {
+      {0, 0, TCellKind::Text, "NAME"},       {0, 1, TCellKind::Text, "kabel \xE2\x82\xAC \xC3\xAB"},
+      {1, 1, TCellKind::Number, "0.4"},      {2, 1, TCellKind::Number, "0.125"},
+      {1, 2, TCellKind::Number, "10"},       {2, 2, TCellKind::Number, "-3"},
+      {0, 3, TCellKind::Boolean, "TRUE"},    {1, 3, TCellKind::Boolean, "FALSE"},
+      {0, 4, TCellKind::Date, "45366.5"},    {0, 5, TCellKind::Empty, ""},  // a formula without a kept value
+      {29, 40, TCellKind::Number, "1e-07"},  {3, 299, TCellKind::Text, "rij 299"},
+  };
+  for (const auto& [col, row, kind, text] : expected) {
+    EXPECT_EQ(s.Cell(col, row).Kind, kind) << WorkbookCellName(col, row);
+    EXPECT_EQ(s.CellText(col, row), text) << WorkbookCellName(col, row);
+  }
 }
 
 TEST_F(WorkbookTest, XlsThatClaimsMoreThanItHoldsIsRefused) {
