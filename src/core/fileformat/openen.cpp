@@ -65,7 +65,15 @@ TNetworkFileReader GetNetworkFileReader(int32_t versionCode) {
 
 bool LoadNetworkFileLines(TStringList& lines, const std::string& fileName) {
   try {
-    const std::string bytes = ReadFileBytes(PathFromUtf8(fileName), MaxNetworkFileBytes);
+    // A file whose content runs past the size its status gives (as those under /proc do)
+    // is refused at its first read rather than read to the bound.
+    const std::filesystem::path path = PathFromUtf8(fileName);
+    const std::optional<std::uintmax_t> size = FileSizeBytes(path);
+    if (!size || *size > MaxNetworkFileBytes) {
+      lines.Clear();
+      return false;
+    }
+    const std::string bytes = ReadFileBytes(path, *size);
     lines.SetText(Cp1252ToUtf8(bytes));
     return true;
   } catch (const std::exception&) {

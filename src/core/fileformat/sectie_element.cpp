@@ -153,11 +153,12 @@ bool ReadElementSharedRecord(TSectieLeesContext& context, int32_t tag, TVeldLeze
 
 void FinishReadElement(TSectieLeesContext& context, TPendingElement& pending, bool invalid, bool passed,
                        std::string checkMessage) {
+  const bool overLimit = TakeRecordOverLimit(context);
   if (!pending) return;
   TElement& e = *pending;
   std::string message;
-  if (invalid) {
-    message = ReadObjectMessage(DescribeObject(&e, 8), InvalidNumberReason);
+  if (invalid || overLimit) {
+    message = ReadObjectMessage(DescribeObject(&e, 8), InvalidRecordReason(overLimit));
   } else if (!passed) {
     message = std::move(checkMessage);
   } else if (e.Knooppunt == nullptr) {

@@ -318,6 +318,7 @@ std::string FieldTaken(const TSecundair& s, std::string_view reason) {
 }
 
 void Finish(TSectieLeesContext& context, TPendingSecondary& pending, bool invalid) {
+  const bool overLimit = TakeRecordOverLimit(context);
   if (!pending) return;
   TSecundair& s = *pending;
   const uint8_t kind = GetSecondaryKindCode(&s);
@@ -333,8 +334,8 @@ void Finish(TSectieLeesContext& context, TPendingSecondary& pending, bool invali
   const bool fieldTested = carrierKind == okTak || carrierKind == okElement;
   TNetwerkLeesIndexen& t = context.Indexes;
   std::string message;
-  if (invalid) {
-    message = ReadObjectMessage(DescribeObject(&s, 8), InvalidNumberReason);
+  if (invalid || overLimit) {
+    message = ReadObjectMessage(DescribeObject(&s, 8), InvalidRecordReason(overLimit));
   } else if (IsNumberInReadIndex(t, s)) {
     message = ReadObjectMessage(DescribeObject(&s, 8), DuplicateNumberReason);
   } else if (!CheckOfKind(s, message)) {

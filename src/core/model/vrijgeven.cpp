@@ -625,7 +625,7 @@ void FreeText(TTekst* text) {
 void FreeFrame(TKader* frame) {
   if (!frame) return;
   ForgetCalcReferences(frame);
-  VrijPlain(frame->Picture);
+  frame->Picture.reset();
   FreeGeoSeriesList(frame->GeoSeriesLijst);
   VrijPresentaties<TKaderPresentatie>(*frame, &FreeFramePresentation);
   delete frame;
@@ -636,7 +636,6 @@ void FreeLegend(TLegenda* legend) {
   ForgetCalcReferences(legend);
   VrijPresentaties<TLegendaPresentatie>(*legend, &FreeLegendPresentation);
   for (TLegendaCel* cel : legend->Cellen) {
-    if (cel) VrijPlain(cel->Picture);
     delete cel;
   }
   legend->Cellen.clear();
