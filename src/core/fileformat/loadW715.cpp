@@ -1,8 +1,10 @@
 #include "core/fileformat/loadW715.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/fileformat/afbeeldingen.h"
+#include "core/fileformat/formaatversies.h"
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/loadutils.h"
 #include "core/fileformat/secties.h"
@@ -55,12 +57,18 @@ const TSectionReader* FindSectionReader(std::string_view tag) {
 
 void ReadNetworkW7_15(const TStringList& lines, TNetwerk& network, TStringList& messages, bool& errorFlag,
                       std::string_view networkFolder) {
+  ReadNetworkOfVersion(*FindFormatVersion(CurrentFormatVersion), lines, network, messages, errorFlag, networkFolder);
+}
+
+void ReadNetworkOfVersion(const TFormatVersion& version, const TStringList& lines, TNetwerk& network,
+                          TStringList& messages, bool& errorFlag, std::string_view networkFolder) {
   const auto indexes = std::make_unique<TNetwerkLeesIndexen>();
   TNetworkPictures pictures(networkFolder, NetworkPicturesBoundBytes());
   int32_t index = 0;
   std::string pending;
   TSectieLeesContext context{lines, index, pending, errorFlag, messages, network, *indexes, networkFolder};
   context.Pictures = &pictures;
+  context.Version = version.Version;
   std::string_view line;
   while (!pending.empty() || TakeNextDataLine(lines, index, line)) {
     std::string candidate;
@@ -71,7 +79,8 @@ void ReadNetworkW7_15(const TStringList& lines, TNetwerk& network, TStringList& 
       TVeldLezer fields(line);
       candidate = UpperCaseKeyword(fields.NextField());
     }
-    if (candidate == "W7.15A" || candidate == "W7.15" || candidate == "NETWORK" || candidate == "[]") continue;
+    if (candidate == "NETWORK" || candidate == "[]") continue;
+    if (std::find(version.TagWords.begin(), version.TagWords.end(), candidate) != version.TagWords.end()) continue;
     if (const TSectionReader* reader = FindSectionReader(candidate)) {
       context.RecordOverLimit = false;
       reader->Read(context, reader->Kind);

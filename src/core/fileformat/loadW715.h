@@ -8,6 +8,7 @@
 namespace wexa {
 
 class TStringList;
+struct TFormatVersion;
 struct TNetwerk;
 
 // Reads the lines (the whole file, tag and "NETWORK" included) into the network. Every
@@ -23,5 +24,10 @@ void AddFileEndsEarlyMessage(std::string_view sectionTag, int32_t linesRead, TSt
 
 void ReadNetworkW7_15(const TStringList& lines, TNetwerk& network, TStringList& messages, bool& errorFlag,
                       std::string_view networkFolder = {});
+
+// The same loop for a file of any version the one reader serves: the version's tag words
+// are passed over and its records read as its rows (formaatversies.h) say.
+void ReadNetworkOfVersion(const TFormatVersion& version, const TStringList& lines, TNetwerk& network,
+                          TStringList& messages, bool& errorFlag, std::string_view networkFolder);
 
 }  // namespace wexa

@@ -107,6 +107,8 @@ struct TSectieLeesContext {
   TNetwerkLeesIndexen& Indexes;
   // The folder of the network file: picture files named in the file are looked up there.
   std::string_view NetworkFolder;
+  // The format version of the file (formaatversies.h).
+  int32_t Version = 15;
   // The pictures of this read, shared by the objects that name one file; none are loaded
   // without it.
   TNetworkPictures* Pictures = nullptr;

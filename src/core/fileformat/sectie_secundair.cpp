@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/engineering/secundairhulp.h"
+#include "core/fileformat/formaatversies.h"
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/sectie_objecten.h"
@@ -73,7 +74,7 @@ void WriteMainLine(TNetwerkSchrijver& out, const TSecundair& s) {
       out.WriteString(b.SpanningType->Naam);
       out.WriteFlag(b.Aard1);
       // The earth-fault relay's type name follows, so that it keeps its name.
-      out.WriteString(b.Aardtype1->Naam);
+      if (out.Version() >= EarthFaultTypeNameSince) out.WriteString(b.Aardtype1->Naam);
       break;
     }
     case skLastSchakelaar: out.WriteString(static_cast<const TLastSchakelaar&>(s).LastSchakelaarType->Naam); break;
