@@ -30,6 +30,8 @@ namespace wexa {
 namespace vijandig_test {
 namespace {
 
+using fileformat_test::StartWithBundledLibrary;
+using fileformat_test::TearDownBundledLibrary;
 using fileformat_test::TNetworkHolder;
 using fileformat_test::TScratchFolder;
 using ::testing::Contains;
@@ -62,19 +64,8 @@ TOpened Open(TNetwerk& net, const std::string& file) {
 // The program's start, as the bundled examples need it: options and the bundled library.
 class HostileNetworkFile : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    InitializeModelGlobals();
-    InitializeCalcRunSettings();
-    CreateProgramOptions();
-    TStringList messages;
-    LeesTypeBestanden(std::string(testpaths::SourceDir()) + "/examples/Types.xlsx", "", messages);
-    SetAsynchronousMachineTypeDefaults();
-    ASSERT_EQ(messages.Count(), 0);
-  }
-  static void TearDownTestSuite() {
-    ClearTypeLibrary();
-    FreeProgramOptions();
-  }
+  static void SetUpTestSuite() { ASSERT_EQ(StartWithBundledLibrary(), 0); }
+  static void TearDownTestSuite() { TearDownBundledLibrary(); }
   TScopedLocaleSettings locale{DefaultLocaleSettings()};
 };
 
