@@ -120,6 +120,7 @@ const std::vector<KeyEntry>& KeyTable() {
       {"Editor", "Modes", WEXA_FIELD(o.Valuta), -1, 0, 0, Rule::Modes},
       {"Editor", "Tools", WEXA_FIELD(o.ToolsInWexa), -1, 0, 0, Rule::None, true},
       {"Editor", "Copysize", WEXA_FIELD(o.KopieGrootte), -1, 0, 0, Rule::None, true},
+      {"Editor", "PictureLimit", WEXA_FIELD(o.AfbeeldingenLimiet), -1, 0, 0, Rule::None, true},
       {"Editor", "NoSet", WEXA_FIELD(o.GeenSetFile), -1, 0, 0, Rule::None, true},
       // Default
       {"Default", "Nodecolor", WEXA_FIELD(o.DefaultKnoopKleur), 300},
