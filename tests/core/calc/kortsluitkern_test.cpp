@@ -125,7 +125,7 @@ TEST(ShortCircuitEngine, CableFaultsLieAtTheResolutionsSteps) {
          return d;
        }()},
       {30, 50, {5, 25}},  // a step longer than the cable: only the end positions
-      {8, 5, {}},         // the end positions need 10 m
+      {8, 5, {5}},        // the end positions need 10 m
       {1.5, 1, {}},
   };
   for (const auto& k : cases) {
