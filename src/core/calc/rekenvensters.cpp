@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "core/calc/aanrakingsrun.h"
 #include "core/calc/rekenvoortgang.h"
+#include "core/calc/spanningsvastheid.h"
 #include "core/model/calccontrol.h"
 #include "core/model/calcoptions.h"
 #include "platform/ui.h"
@@ -34,15 +36,39 @@ TRunWindowSpec ShortCircuitRunWindow() { return {Vertaal("Voortgang van de korts
 TRunWindowSpec TouchVoltageRunWindow() { return {Vertaal("Voortgang van de aanrakingsveiligheidberekening"), false}; }
 TRunWindowSpec StiffnessRunWindow() { return {Vertaal("Voortgang van de spanningsvastheidberekening"), false}; }
 
+namespace rekenvensters_detail {
+
+// One chosen object at once under the busy cursor, else in the run window.
+template <class Control, class Run>
+bool Enter(const Control& control, const TRunWindowSpec& spec, Run run) {
+  if (control.SingleNodeKardonObject != nullptr) {
+    const TBusyScope busy;
+    return run(nullptr);
+  }
+  return RunInRunWindow(spec, [&](TRunProgress& progress) { return run(&progress); });
+}
+
+}  // namespace rekenvensters_detail
+
 bool BerekenKortsluiting(TNetwerk& Netwerk, const TSheet* Sheet, const TKRTControl& Control,
                          TCalculationOptions Options, TStringList* Errors, TStringList* Warnings,
                          const TShortCircuitTuning* Tuning) {
-  if (Control.SingleNodeKardonObject != nullptr) {
-    const TBusyScope busy;
-    return RunShortCircuit(Netwerk, Sheet, Control, Options, Errors, Warnings, nullptr, Tuning);
-  }
-  return RunInRunWindow(ShortCircuitRunWindow(), [&](TRunProgress& progress) {
-    return RunShortCircuit(Netwerk, Sheet, Control, Options, Errors, Warnings, &progress, Tuning);
+  return rekenvensters_detail::Enter(Control, ShortCircuitRunWindow(), [&](TRunProgress* progress) {
+    return RunShortCircuit(Netwerk, Sheet, Control, Options, Errors, Warnings, progress, Tuning);
+  });
+}
+
+bool BerekenAanrakingsveiligheid(TNetwerk& Netwerk, const TSheet* Sheet, const TWexaControl& Control,
+                                 TCalculationOptions Options, TStringList* Errors, TStringList* Warnings) {
+  return rekenvensters_detail::Enter(Control, TouchVoltageRunWindow(), [&](TRunProgress* progress) {
+    return RunTouchVoltageSafety(Netwerk, Sheet, Control, Options, Errors, Warnings, progress);
+  });
+}
+
+bool BerekenSpanningsvastheid(TNetwerk& Netwerk, const TSheet* Sheet, const TSVControl& Control,
+                              TCalculationOptions Options, TStringList* Errors, TStringList* Warnings) {
+  return rekenvensters_detail::Enter(Control, StiffnessRunWindow(), [&](TRunProgress* progress) {
+    return RunVoltageStiffness(Netwerk, Sheet, Control, Options, Errors, Warnings, progress);
   });
 }
 

@@ -45,5 +45,9 @@ TRunWindowSpec StiffnessRunWindow();
 bool BerekenKortsluiting(TNetwerk& Netwerk, const TSheet* Sheet, const TKRTControl& Control,
                          TCalculationOptions Options, TStringList* Errors, TStringList* Warnings,
                          const TShortCircuitTuning* Tuning = nullptr);
+bool BerekenAanrakingsveiligheid(TNetwerk& Netwerk, const TSheet* Sheet, const TWexaControl& Control,
+                                 TCalculationOptions Options, TStringList* Errors, TStringList* Warnings);
+bool BerekenSpanningsvastheid(TNetwerk& Netwerk, const TSheet* Sheet, const TSVControl& Control,
+                              TCalculationOptions Options, TStringList* Errors, TStringList* Warnings);
 
 }  // namespace wexa
