@@ -24,7 +24,7 @@ struct TShortCircuitState;
 // how a failed run ends. Runs given none use the defaults.
 struct TShortCircuitTuning {
   bool AllowCompensation = true;
-  std::function<void(const TShortCircuitState&)> Inspect;
+  std::function<void(TShortCircuitState&)> Inspect;
   int32_t FailAtFullSolve = 0;
 };
 
