@@ -23,7 +23,7 @@ double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-// The two ways of solving the first state of an L1-N fault, timed over some nodes.
+// The two ways of solving the first state of a fault, timed over some nodes.
 void TimeFirstStates(TShortCircuitState& S, double& compensated, double& full) {
   int32_t count = 0;
   compensated = full = 0;
@@ -31,10 +31,13 @@ void TimeFirstStates(TShortCircuitState& S, double& compensated, double& full) {
   for (TKnooppunt* node : S.Netwerk.KnoopLijst) {
     const TWexa9Node* m = NodeModel(node);
     if (m == nullptr || node->Unom >= 1.0 || count++ % 25 != 0) continue;
+    // The two faults of a place as the run makes them: the impedance columns of L1, L2, L3 and N
+    // computed for the first and reused by the second, the cost shared by the two.
     auto t = std::chrono::steady_clock::now();
-    S.ClearCache();  // the impedance columns included, as for a place's first fault
-    if (!CompensatedFirstState(S, m->K, 1, 0, U)) std::fprintf(stderr, "compensation refused\n");
-    compensated += Seconds(t);
+    S.ClearCache();
+    for (const int32_t kind : {0, 1})
+      if (!CompensatedFirstState(S, m->K, kind, 0, U)) std::fprintf(stderr, "compensation refused\n");
+    compensated += Seconds(t) / 2.0;
     t = std::chrono::steady_clock::now();
     TSparseComplexArray values(S.Values.begin(), S.Values.begin() + S.NNZ + 1);
     TSparseIntegerArray rows(S.Rows.begin(), S.Rows.begin() + S.NNZ + 1), cols(S.Cols.begin(), S.Cols.begin() + S.NNZ + 1);

@@ -134,13 +134,12 @@ bool CompensatedFirstState(TShortCircuitState& S, const T9Integer& K, int32_t Ki
       if (S.CacheSet[c]) continue;
       S.Rhs.assign(size, ComplexZero);
       S.Rhs[static_cast<size_t>(K[c])] = ComplexOne;
-      if (SolveLuSparseRightHandSide(S.Factors0, S.Rhs, S.X) != SolverOk) return false;
-      for (int32_t d = 1; d <= 9; ++d) S.Cache[c][d] = K[d] >= 1 ? S.X[static_cast<size_t>(K[d])] : ComplexZero;
+      if (SolveLuSparseRightHandSide(S.Factors0, S.Rhs, S.Cache[c]) != SolverOk) return false;
       S.CacheSet[c] = true;
       ++S.ImpedanceColumns;
     }
   // Z(d, c): the voltage at conductor d for a unit current into conductor c.
-  const auto Z = [&S](int32_t d, int32_t c) { return S.Cache[c][d]; };
+  const auto Z = [&S, &K](int32_t d, int32_t c) { return S.Cache[c][static_cast<size_t>(K[d])]; };
   const double Zf = FaultLinkImpedance(ResistanceIndex);
   // The link currents J (from A to B through each link) solve (Zf + Zt) J = the fault-free
   // voltages across the links.
@@ -164,13 +163,15 @@ bool CompensatedFirstState(TShortCircuitState& S, const T9Integer& K, int32_t Ki
     if (DenseComplexLUDecompose(L, A, status) != SolverOk) return false;
     if (DenseComplexLUSolve(L, A, J) != SolverOk) return false;
   }
-  // The link currents as injections, and one solve for the whole faulted state.
-  S.Rhs = S.I;
+  // The link currents as injections into the fault-free network: by superposition the faulted
+  // state is the fault-free voltages plus the columns of the two ends of every link.
+  U = S.U0;
   for (int32_t l = 1; l <= L; ++l) {
-    S.Rhs[static_cast<size_t>(K[links[l - 1].A])] -= J[l];
-    S.Rhs[static_cast<size_t>(K[links[l - 1].B])] += J[l];
+    const TNodeComplexArray& out = S.Cache[links[l - 1].A];
+    const TNodeComplexArray& in = S.Cache[links[l - 1].B];
+    const TComplex j = J[l];
+    for (size_t e = 1; e < size; ++e) U[e] += (in[e] - out[e]) * j;
   }
-  if (SparseSolveLU(S.Factors0, S.Rhs, U) != SolverOk) return false;
   double predicted = 0.0;
   if (Kind == 19) {
     for (int32_t p = 1; p <= 3; ++p) {

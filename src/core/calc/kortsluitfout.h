@@ -46,10 +46,11 @@ struct TShortCircuitState {
   int32_t FailAtFullSolve = 0;  // a forced solver failure at this full solve (0 none)
   int64_t FullSolves = 0;
 
-  // The impedance columns of the current location: column c holds, at the location's nine
-  // conductors, the voltages a unit current into conductor c gives.
+  // The impedance columns of the current location: column c holds the voltages of every
+  // equation that a unit current into conductor c gives, so that a fault's first state is the
+  // fault-free voltages plus a few columns times the link currents.
   Array<bool, 1, 9> CacheSet{};
-  Array<T9Complex, 1, 9> Cache{};
+  Array<TNodeComplexArray, 1, 9> Cache{};
   void ClearCache() { CacheSet.Fill(false); }
 
   // How the first states were solved, and how many impedance columns were computed.
