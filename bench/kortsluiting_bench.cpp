@@ -1,7 +1,9 @@
 // The short circuit over every node and house connection of the generated networks (kinds
 // L1/L2/L3-N and L1-N at 0 ohm, the protections of the house connections responding), and the
 // cost of one compensated first state against a full refactorisation and solve of the same
-// fault. Prints the time per fault place and that ratio (aim: below 0.1).
+// fault. Prints the time per fault place and that ratio (aim: below 0.1), once with the
+// impedance columns of the place shared by its two faults and once for a further fault at a
+// place whose columns are known.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -24,9 +26,9 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 }
 
 // The two ways of solving the first state of a fault, timed over some nodes.
-void TimeFirstStates(TShortCircuitState& S, double& compensated, double& full) {
+void TimeFirstStates(TShortCircuitState& S, double& compensated, double& warm, double& full) {
   int32_t count = 0;
-  compensated = full = 0;
+  compensated = warm = full = 0;
   TNodeComplexArray U;
   for (TKnooppunt* node : S.Netwerk.KnoopLijst) {
     const TWexa9Node* m = NodeModel(node);
@@ -38,6 +40,10 @@ void TimeFirstStates(TShortCircuitState& S, double& compensated, double& full) {
     for (const int32_t kind : {0, 1})
       if (!CompensatedFirstState(S, m->K, kind, 0, U)) std::fprintf(stderr, "compensation refused\n");
     compensated += Seconds(t) / 2.0;
+    // A further fault at the same place, its columns known (a third kind, another resistance).
+    t = std::chrono::steady_clock::now();
+    CompensatedFirstState(S, m->K, 1, 3, U);
+    warm += Seconds(t);
     t = std::chrono::steady_clock::now();
     TSparseComplexArray values(S.Values.begin(), S.Values.begin() + S.NNZ + 1);
     TSparseIntegerArray rows(S.Rows.begin(), S.Rows.begin() + S.NNZ + 1), cols(S.Cols.begin(), S.Cols.begin() + S.NNZ + 1);
@@ -61,14 +67,15 @@ void ShortCircuitOverEveryPlace(benchmark::State& state) {
   options.Kortsluiting_MaxFoutTijd = 5;
   options.Kortsluiting_GeleiderTemperatuurDikkekabel = options.Kortsluiting_GeleiderTemperatuurDunnekabel = 20;
   int64_t places = 0, compensatedStates = 0, fullStates = 0;
-  double ratio = 0;
+  double ratio = 0, ratioWarm = 0;
   TShortCircuitTuning tuning;
   tuning.Inspect = [&](TShortCircuitState& S) {
     compensatedStates = S.CompensatedFirstStates;
     fullStates = S.FullFirstStates;
-    double c = 0, f = 0;
-    TimeFirstStates(S, c, f);
+    double c = 0, w = 0, f = 0;
+    TimeFirstStates(S, c, w, f);
     ratio = f > 0 ? c / f : 0;
+    ratioWarm = f > 0 ? w / f : 0;
   };
   double seconds = 0;
   for (auto _ : state) {
@@ -91,6 +98,7 @@ void ShortCircuitOverEveryPlace(benchmark::State& state) {
   state.counters["compensated_first_states"] = static_cast<double>(compensatedStates);
   state.counters["full_first_states"] = static_cast<double>(fullStates);
   state.counters["compensated_over_full"] = ratio;
+  state.counters["known_columns_over_full"] = ratioWarm;
 }
 BENCHMARK(ShortCircuitOverEveryPlace)->Arg(8)->Arg(80)->Iterations(1)->Unit(benchmark::kSecond);
 
