@@ -81,6 +81,21 @@ void AccumulateInterruptionResults(TNetwerk& copy) {
 
 }  // namespace aanrakingsrun_detail
 
+TWorkingCopy::TWorkingCopy(TNetwerk& Source) : copy_(CreateNetwork()) {
+  try {
+    CopyNetwork(Source, *copy_, true);
+  } catch (...) {
+    ClearNetwork(*copy_);
+    FreeNetwork(copy_);
+    throw;
+  }
+}
+
+TWorkingCopy::~TWorkingCopy() {
+  ClearNetwork(*copy_);
+  FreeNetwork(copy_);
+}
+
 int32_t CountTouchFaultLocations(TNetwerk& Netwerk, const TSheet* Sheet, const TWexaControl& Control) {
   int32_t n = 0;
   for (const TKnooppunt* node : Netwerk.KnoopLijst) {
@@ -190,15 +205,7 @@ void SetInterruptionSwitch(const TOnderBreking& I, bool Value) {
 
 bool AnalyseInterruptions(TNetwerk& Netwerk, const TSheet* Sheet, const TWexaControl& Control,
                           const TCalculationOptions& Options, TStringList* Errors, TRunProgress* Progress) {
-  TNetwerk* copy = CreateNetwork();
-  struct TCopyGuard {
-    TNetwerk*& n;
-    ~TCopyGuard() {
-      ClearNetwork(*n);
-      FreeNetwork(n);
-    }
-  } guard{copy};
-  CopyNetwork(Netwerk, *copy, true);
+  TWorkingCopy copy(Netwerk);
   const std::vector<TOnderBreking> candidates = CollectInterruptions(*copy, Options);
   if (Progress != nullptr)
     Progress->SetProgress(Vertaal("Onderbrekingen..."), 0, static_cast<int32_t>(candidates.size()));

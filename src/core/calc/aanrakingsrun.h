@@ -37,6 +37,21 @@ struct TTouchCounts {
 // Unsafe objects get the high colour; Tvrij of every result is set.
 TTouchCounts CountTouchResults(TNetwerk& Netwerk);
 
+// A working copy of a network with its presentations (every copy refers to its source through
+// CopyObject), emptied and freed with the scope.
+class TWorkingCopy {
+ public:
+  explicit TWorkingCopy(TNetwerk& Source);
+  ~TWorkingCopy();
+  TWorkingCopy(const TWorkingCopy&) = delete;
+  TWorkingCopy& operator=(const TWorkingCopy&) = delete;
+  TNetwerk& operator*() { return *copy_; }
+  TNetwerk* operator->() { return copy_; }
+
+ private:
+  TNetwerk* copy_;
+};
+
 // ---- The walking standard connection ----
 
 // Whether some cable with a low-voltage first node, at least 2 m long, passes the selection.

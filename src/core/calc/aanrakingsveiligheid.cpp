@@ -138,13 +138,8 @@ struct TEngine {
       s->AbsT = S.AbsT;
       s->Ufout = GetComplexModulus(At(V, pe));
       Lookup(*s, risk);
-      s->BevdTuit = S.BevdTuit;
+      CopyTripFields(*s, S);
       s->BevTuit = S.BevTuit;
-      s->BevI = S.BevI;
-      s->BevU = S.BevU;
-      s->BevUit = S.BevUit;
-      s->BevSign = S.BevSign;
-      s->BevObject = S.BevObject;
       s->Voelgraadbijdrage =
           static_cast<float>(Contribution(S.BevTuit > 0 ? S.BevdTuit : UnclearedExposure, s->PureTmax));
       r->Situaties.push_back(s);
@@ -209,12 +204,7 @@ struct TEngine {
       TProtectionTrip trip;
       const bool tripped = FindNextProtectionTripIn(Protections, V, trip);
       if (tripped) {
-        s->BevdTuit = trip.BevdTuit;
-        s->BevI = trip.BevI;
-        s->BevU = trip.BevU;
-        s->BevUit = trip.BevUit;
-        s->BevSign = trip.BevSign;
-        s->BevObject = trip.BevObject;
+        CopyTripFields(*s, trip);
         s->Voelgraadbijdrage = static_cast<float>(Contribution(trip.BevdTuit, s->PureTmax));
         elapsed += trip.BevdTuit;
         s->BevTuit = static_cast<float>(elapsed);

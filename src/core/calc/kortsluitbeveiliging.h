@@ -27,6 +27,19 @@ struct TProtectionTrip {
   float BevdTuit{};
 };
 
+// The protection response that ends a network state, copied into a record of that state (a
+// fault sequence step or a touch-voltage situation); the elapsed time at the trip is the
+// caller's.
+template <class To, class From>
+void CopyTripFields(To& to, const From& trip) {
+  to.BevdTuit = trip.BevdTuit;
+  to.BevI = trip.BevI;
+  to.BevU = trip.BevU;
+  to.BevUit = trip.BevUit;
+  to.BevSign = trip.BevSign;
+  to.BevObject = trip.BevObject;
+}
+
 // Every protection of the model closed again, its situations freed.
 void ResetModelProtections(TNetwerk& Netwerk);
 

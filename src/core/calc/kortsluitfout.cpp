@@ -56,13 +56,8 @@ void RunStates(TShortCircuitState& S, TKortsluitFaultResult* fault, const T9Inte
     const float dt = tripped ? trip.BevdTuit : NeverTime;
     if (tripped) {
       T += trip.BevdTuit;
-      state->BevdTuit = trip.BevdTuit;
+      CopyTripFields(*state, trip);
       state->BevTuit = static_cast<float>(T);
-      state->BevI = trip.BevI;
-      state->BevU = trip.BevU;
-      state->BevUit = trip.BevUit;
-      state->BevSign = trip.BevSign;
-      state->BevObject = trip.BevObject;
     }
     RecordStepCurrents(S.Netwerk, trip.BevObject, U, dt);
     if (house != nullptr) RecordHouseConnectionStep(*house, trip.BevObject, U, dt);

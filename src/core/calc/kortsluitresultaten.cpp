@@ -1,6 +1,7 @@
 #include "core/calc/kortsluitresultaten.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "core/calc/lfstromen.h"
 #include "core/calc/model9.h"
@@ -294,36 +295,24 @@ TKortsluitFaultResult* AddFaultResult(TKardonObject& Location, uint8_t Kind, uin
 
 void AddObjectFaultResults(TNetwerk& Netwerk, TKardonObject* Location, uint8_t Kind, int32_t Distance,
                            uint8_t ResistanceIndex) {
+  // One per-fault result of its kind, with the fault's identifying fields, on a result's list.
+  const auto add = [&](auto& list) {
+    auto* r = new std::remove_pointer_t<typename std::remove_reference_t<decltype(list)>::value_type>();
+    r->FoutObject = Location;
+    r->SluitingIndex = Kind;
+    r->BoogweerstandIndex = ResistanceIndex;
+    r->Afstand = Distance;
+    list.push_back(r);
+  };
   for (TKnooppunt* node : Netwerk.KnoopLijst) {
     if (node == nullptr) continue;
-    for (TElement* element : node->ElementLijst) {
-      if (ElementModel(element) == nullptr || element->KortsluitResult == nullptr) continue;
-      auto* r = new TKortSluit1ElementResult();
-      r->FoutObject = Location;
-      r->SluitingIndex = Kind;
-      r->BoogweerstandIndex = ResistanceIndex;
-      r->Afstand = Distance;
-      element->KortsluitResult->Results.push_back(r);
-    }
+    for (TElement* element : node->ElementLijst)
+      if (ElementModel(element) != nullptr && element->KortsluitResult != nullptr) add(element->KortsluitResult->Results);
   }
-  for (TTak* branch : Netwerk.TakLijst) {
-    if (BranchModel(branch) == nullptr || branch->KortsluitResult == nullptr) continue;
-    auto* r = new TKortsluit1TakResult();
-    r->FoutObject = Location;
-    r->SluitingIndex = Kind;
-    r->BoogweerstandIndex = ResistanceIndex;
-    r->Afstand = Distance;
-    branch->KortsluitResult->Results.push_back(r);
-  }
-  for (TSecundair* s : Netwerk.SecundairLijst) {
-    if (s == nullptr || s->KortsluitResult == nullptr || !s->Resultaten.Contains(bKRT)) continue;
-    auto* r = new TKortsluit1SecundairResult();
-    r->FoutObject = Location;
-    r->SluitingIndex = Kind;
-    r->BoogweerstandIndex = ResistanceIndex;
-    r->Afstand = Distance;
-    s->KortsluitResult->Results.push_back(r);
-  }
+  for (TTak* branch : Netwerk.TakLijst)
+    if (BranchModel(branch) != nullptr && branch->KortsluitResult != nullptr) add(branch->KortsluitResult->Results);
+  for (TSecundair* s : Netwerk.SecundairLijst)
+    if (s != nullptr && s->KortsluitResult != nullptr && s->Resultaten.Contains(bKRT)) add(s->KortsluitResult->Results);
 }
 
 void RecordStepCurrents(TNetwerk& Netwerk, TKardonObject* Device, const TNodeComplexArray& U, float dt) {

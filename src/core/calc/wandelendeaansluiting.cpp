@@ -279,15 +279,7 @@ TWalkOutcome WalkStandardConnection(TNetwerk& Netwerk, const TSheet* Sheet, cons
   TWalkOutcome out;
   if (Progress != nullptr)
     Progress->SetProgress(Vertaal("Wandelende aansluiting..."), 0, CountWalkCables(Netwerk, Sheet, Control.Welke));
-  TNetwerk* copy = CreateNetwork();
-  struct TCopyGuard {
-    TNetwerk*& n;
-    ~TCopyGuard() {
-      ClearNetwork(*n);
-      FreeNetwork(n);
-    }
-  } guard{copy};
-  CopyNetwork(Netwerk, *copy, true);
+  TWorkingCopy copy(Netwerk);
   const int32_t R = Options.AV_KabelResolutie;
   const std::vector<TTak*> branches = copy->TakLijst;  // the halves come and go
   for (TTak* b : branches) {

@@ -157,13 +157,8 @@ TEST(TouchVoltage, UnknownSettingsAreRefusedAndLeaveNoResult) {
 // The bundled example through the entry: every low-voltage node and connection judged, with
 // the connections behind the meter box when asked.
 TEST(TouchVoltage, TheBundledExampleThroughItsEntry) {
-  InitializeModelGlobals();
-  TNetwerk* net = CreateNetwork();
-  TStringList messages;
-  ASSERT_EQ(OpenNetworkFile(*net, (std::filesystem::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf").string(),
-                            messages),
-            0);
-  ApplyNetworkSetting(*net);
+  const kortsluit_test::TBundledExample example;
+  TNetwerk* net = example.net;
   TScriptedUserInterface ui;
   const TUserInterfaceScope scope(ui);
   TWexaControl control;
@@ -182,8 +177,6 @@ TEST(TouchVoltage, TheBundledExampleThroughItsEntry) {
   EXPECT_EQ(behind, connections);
   ASSERT_NE(net->WexaResult, nullptr);
   EXPECT_TRUE(net->Resultaten.Contains(bWexa));
-  ClearNetwork(*net);
-  FreeNetwork(net);
 }
 
 // The program options and type library the walking connection takes its standard from, for

@@ -237,20 +237,7 @@ TEST(ShortCircuitEngine, FoldingBeyondAHundredPlacesKeepsTheMaxima) {
 }
 
 // The bundled low-voltage example through the entry, with the scripted progress window.
-struct TExample {
-  TNetwerk* net = nullptr;
-  TExample() {
-    InitializeModelGlobals();
-    net = CreateNetwork();
-    TStringList messages;
-    const auto file = std::filesystem::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf";
-    EXPECT_EQ(OpenNetworkFile(*net, file.string(), messages), 0) << messages.Text();
-    ApplyNetworkSetting(*net);
-  }
-  ~TExample() {
-    ClearNetwork(*net);
-    FreeNetwork(net);
-  }
+struct TExample : kortsluit_test::TBundledExample {
   bool AnyShortCircuitResult() const {
     bool any = net->KRTResult != nullptr || net->Resultaten.Contains(bKRT);
     for (const TKnooppunt* node : net->KnoopLijst) {

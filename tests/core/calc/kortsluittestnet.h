@@ -10,7 +10,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/editing/werkwaarden.h"
 #include "core/engineering/impedanties.h"
+#include "core/fileformat/openen.h"
 #include "core/model/aanmaken.h"
 #include "core/model/calccontrol.h"
 #include "core/model/calcoptions.h"
@@ -123,6 +125,26 @@ inline Z CablePositivePerKm(const TKabeltype& c) { return {c.R, c.X}; }
 // The loop of L1 with the neutral, its neighbour in the square, as return per km (phase and
 // neutral alike).
 inline Z CablePhaseNeutralLoopPerKm(const TKabeltype& c) { return 2.0 * Z{c.r_g - c.r_gg_n, c.x_g - c.x_gg_n}; }
+
+// The bundled low-voltage example, opened as the program opens it.
+struct TBundledExample {
+  TNetwerk* net = nullptr;
+  TBundledExample() {
+    InitializeModelGlobals();
+    net = CreateNetwork();
+    TStringList messages;
+    const auto file = std::filesystem::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf";
+    if (OpenNetworkFile(*net, file.string(), messages) != 0)
+      throw std::runtime_error("the bundled example does not open: " + messages.Text());
+    ApplyNetworkSetting(*net);
+  }
+  ~TBundledExample() {
+    ClearNetwork(*net);
+    FreeNetwork(net);
+  }
+  TBundledExample(const TBundledExample&) = delete;
+  TBundledExample& operator=(const TBundledExample&) = delete;
+};
 
 // The options the short-circuit tests run with: fault temperatures 20 degrees C, 5 s.
 inline TCalculationOptions Options() {

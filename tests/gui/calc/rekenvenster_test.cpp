@@ -26,6 +26,7 @@
 #include "core/model/vrijgeven.h"
 #include "platform/stringlist.h"
 #include "platform/uifake.h"
+#include "../../core/calc/kortsluittestnet.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -109,13 +110,8 @@ TEST(CalcRunForm, ClosedBeforeTheRunStartsIsNoSuccess) {
 
 TEST(CalcRunForm, TheBundledExampleRunsThroughTheWindowAndLooksRight) {
   EnsureApplication();
-  InitializeModelGlobals();
-  TNetwerk* net = CreateNetwork();
-  TStringList messages;
-  ASSERT_EQ(OpenNetworkFile(*net, (std::filesystem::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf").string(),
-                            messages),
-            0);
-  ApplyNetworkSetting(*net);
+  const kortsluit_test::TBundledExample example;
+  TNetwerk* net = example.net;
   InstallCalcRunWindows();
   TKRTControl control;
   control.SluitingArray[1] = true;
@@ -145,8 +141,6 @@ TEST(CalcRunForm, TheBundledExampleRunsThroughTheWindowAndLooksRight) {
   SetRunWindowHost({});
   EXPECT_TRUE(net->Resultaten.Contains(bKRT));
   EXPECT_TRUE(pictured);
-  ClearNetwork(*net);
-  FreeNetwork(net);
 }
 
 }  // namespace
