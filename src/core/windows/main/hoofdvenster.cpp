@@ -508,6 +508,18 @@ bool SchrijfConfiguratie(const std::string& bestand, const std::string& start, c
   }
 }
 
+void LeesWebAdressen(const std::string& bestand, std::string& online, std::string& home) {
+  online.clear();
+  home.clear();
+  try {
+    TMemIniFile ini(bestand);
+    online = ini.ReadString("Web", "Online", "");
+    home = ini.ReadString("Web", "Home", "");
+  } catch (const EWexaError&) {
+    // Without a readable configuration file the pages are simply not offered.
+  }
+}
+
 std::string MapBestaatNietWaarschuwing(const std::string& tekst) {
   if (IsBlankText(tekst)) return {};
   const std::string t = Trim(tekst);

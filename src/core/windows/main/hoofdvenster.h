@@ -145,6 +145,9 @@ void LeesConfiguratie(const std::string& bestand, std::string& start, std::strin
 // Writes them trimmed; nothing is written when both are empty and there is no file. False
 // when writing failed.
 bool SchrijfConfiguratie(const std::string& bestand, const std::string& start, const std::string& set);
+// The web addresses of the home page and the online pages, section "Web", keys "Home" and
+// "Online" of the configuration file (empty when absent; only https ones are ever opened).
+void LeesWebAdressen(const std::string& bestand, std::string& online, std::string& home);
 // The warning for a folder text that names no existing folder (environment references
 // replaced); empty when there is nothing to warn about.
 std::string MapBestaatNietWaarschuwing(const std::string& tekst);

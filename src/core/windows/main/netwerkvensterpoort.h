@@ -292,6 +292,7 @@ struct TNetwerkOpdracht {
   std::vector<std::string> Bestanden2;  // a second list of files (profiles)
   TNetwerkVensterPoort* Ander = nullptr;  // the other network window of a two-network command
   std::string AnderCaption;
+  void* Printer = nullptr;  // the printer the user chose (the windows' own printer object)
   friend bool operator==(const TNetwerkOpdracht&, const TNetwerkOpdracht&) = default;
 };
 

@@ -10,6 +10,7 @@
 #include "core/windows/main/netwerkvensterpoort.h"
 #include "platform/envfile.h"
 #include "platform/inifile.h"
+#include "platform/utf8.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
