@@ -59,10 +59,6 @@ void ZetKleur(QPushButton* knop, uint32_t k) {
                           .arg(UitBbggrr(k).name()));
 }
 
-std::string Laatste(const std::string& pad) {
-  const size_t i = pad.rfind('/');
-  return i == std::string::npos ? pad : pad.substr(i + 1);
-}
 
 // Leaving a folder or file edit warns about a name that does not exist, and keeps it.
 class TBestaatFilter : public QObject {
@@ -228,10 +224,9 @@ TOptiesForm::~TOptiesForm() = default;
 void TOptiesForm::Bouw() {
   // The page tree; a page with sub-pages shows its own controls, if any, too.
   for (const TOptiePagina& p : OptiePaginas()) {
-    const size_t slash = p.Pad.rfind('/');
-    const std::string ouder = slash == std::string::npos ? std::string() : p.Pad.substr(0, slash);
+    const std::string ouder = OuderPagina(p.Pad);
     auto* item = ouder.empty() ? new QTreeWidgetItem(PaginaBoom) : new QTreeWidgetItem(boomItems_.at(ouder));
-    item->setText(0, QT(Laatste(p.Pad)));
+    item->setText(0, QT(PaginaCaption(p.Pad)));
     item->setData(0, Qt::UserRole, QS(p.Pad));
     boomItems_[p.Pad] = item;
     auto* scroll = new QScrollArea(Paginas);
@@ -240,7 +235,7 @@ void TOptiesForm::Bouw() {
     auto* inhoud = new QWidget(scroll);
     inhoud->setObjectName(QS("Pagina " + p.Pad));
     auto* vl = new QVBoxLayout(inhoud);
-    auto* titel = new QLabel(QT(Laatste(p.Pad)), inhoud);
+    auto* titel = new QLabel(QT(PaginaCaption(p.Pad)), inhoud);
     QFont f = titel->font();
     f.setBold(true);
     f.setPointSize(f.pointSize() + 2);

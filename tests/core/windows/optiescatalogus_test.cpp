@@ -48,6 +48,9 @@ TEST_F(OptiesCatalogusTest, EveryControlOnceOnAPageThatExists) {
     EXPECT_TRUE(paden.count(c.Pagina)) << c.Naam << " " << c.Pagina;
     EXPECT_TRUE(c.Toon) << c.Naam;
   }
+  EXPECT_EQ(OuderPagina("Berekening/Loadflow / netbelasting"), "Berekening");
+  EXPECT_EQ(PaginaCaption("Berekening/Loadflow / netbelasting"), "Loadflow / netbelasting");
+  EXPECT_EQ(OuderPagina("Editor"), "");
 }
 
 TEST_F(OptiesCatalogusTest, OkWithoutChangeKeepsOptionsEqualAndFlagsFalse) {

@@ -1314,6 +1314,18 @@ const std::vector<TOptiePagina>& OptiePaginas() {
   return paginas;
 }
 
+std::string OuderPagina(const std::string& pad) {
+  std::string ouder;
+  for (const TOptiePagina& p : OptiePaginas())
+    if (p.Pad.size() > ouder.size() && pad.size() > p.Pad.size() + 1 && pad.starts_with(p.Pad + "/")) ouder = p.Pad;
+  return ouder;
+}
+
+std::string PaginaCaption(const std::string& pad) {
+  const std::string ouder = OuderPagina(pad);
+  return ouder.empty() ? pad : pad.substr(ouder.size() + 1);
+}
+
 const std::vector<TOptieControle>& OptieCatalogus() {
   static const std::vector<TOptieControle> catalogus = Maak();
   return catalogus;

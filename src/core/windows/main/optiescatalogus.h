@@ -68,6 +68,10 @@ struct TOptiePagina {
 };
 
 const std::vector<TOptiePagina>& OptiePaginas();
+// The page a page is part of (the longest page path before it followed by "/"; a caption
+// may hold a "/" itself), empty for a top page; and the page's own caption.
+std::string OuderPagina(const std::string& pad);
+std::string PaginaCaption(const std::string& pad);
 // Every control in the order the dialog fills and reads them.
 const std::vector<TOptieControle>& OptieCatalogus();
 const TOptieControle* ZoekOptieControle(const std::string& naam);
