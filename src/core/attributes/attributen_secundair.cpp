@@ -9,6 +9,7 @@
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/omschrijving.h"
+#include "core/model/resultaten_overig.h"
 #include "core/model/secundair.h"
 #include "core/model/types.h"
 #include "platform/vertaal.h"
@@ -123,6 +124,24 @@ void GetSwitchgearAttributeValue(const TSecundair& s, const TAttribuutBeschrijvi
     case 111: v.BoolValue = s.Standaardiseerbaar; break;
     case 112: v.RealValue = s.Revision; break;
     case 113: v.StringValue = GetSecondaryFieldName(&s); break;
+    case 351: case 352: case 353: case 354: case 355: case 356: case 357: {
+      const TBeveiligingDralenResult* r = AvailableResult(s, s.BeveiligingDralenResult, d, v);
+      if (!r) break;
+      static constexpr double TBeveiligingDralenResult::*kFields[] = {
+          &TBeveiligingDralenResult::BevIgroot, &TBeveiligingDralenResult::BevIgroter,
+          &TBeveiligingDralenResult::U,         &TBeveiligingDralenResult::I,
+          &TBeveiligingDralenResult::Belastinggraad, &TBeveiligingDralenResult::Imax,
+          &TBeveiligingDralenResult::Belastinggraadmax};
+      v.RealValue = r->*kFields[d.Roepnummer - 351];
+      // A stage setting the assessment did not find is 0: shown as missing, not as 0 A.
+      if (d.Roepnummer <= 352) SetAttributeAvailable(v.RealValue > 0, v);
+      break;
+    }
+    case 401: {
+      const TIECSecundairResult* r = AvailableResult(s, s.IECResult, d, v);
+      if (r && SetAttributeAvailable(r->Tmax > 0, v)) v.RealValue = r->Tmax;
+      break;
+    }
     default: break;
   }
   FormatAttributeValue(v, d);

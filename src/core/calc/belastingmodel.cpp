@@ -86,7 +86,7 @@ TComplex LoadAdmittanceFromPower(TComplex Numerator, double Divisor, const TKard
   if (!(Divisor > 0) || !std::isfinite(Divisor))
     ThrowModelDataError(Object, "knooppunt zonder geldige nominale spanning");
   const TComplex y = Numerator / Divisor;
-  if (!IsFinite(y)) ThrowModelDataError(Object, "de gegevens geven geen eindige admittantie");
+  if (!IsFinite(y)) ThrowModelDataError(Object, modelfout::NotFiniteAdmittance);
   return y;
 }
 

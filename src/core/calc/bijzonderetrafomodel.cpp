@@ -82,6 +82,8 @@ void SpaarYN0asym(const TSpecialTrafo& t, const TSpecialTrafotype& type, int32_t
   const double U2sq = type.Unom2 * type.Unom2;
   const double Zk = type.Uknom / 100.0 * U2sq / type.Snom;
   const double Rk = type.Pknom / 1000.0 * U2sq / (type.Snom * type.Snom);
+  if (!std::isfinite(Zk) || !std::isfinite(Rk))
+    ThrowModelDataError(&t, "de kortsluitimpedantie van het type is geen getal");
   double Xk = std::sqrt(Zk * Zk - Rk * Rk);
   if (std::isnan(Xk) || Xk < 1e-6) Xk = 1e-6;
   const TComplex y1 = 1.0 / TComplex{Rk * std::sqrt(static_cast<double>(h)), Xk * h};

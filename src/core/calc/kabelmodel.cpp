@@ -181,8 +181,8 @@ void BuildCableModel(const TKabeltype& Kabeltype, int32_t h, T22CY99& Y, double 
   Y[2][2] = Y11;
 
   if (!AreBranchBlocksFinite(Y, 9)) {
-    if (Eigenaar != nullptr) ThrowModelDataError(Eigenaar, "de gegevens geven geen eindige admittantie");
-    ThrowModelDataErrorFor(Vertaal("kabeltype") + " " + t.Naam, "de gegevens geven geen eindige admittantie");
+    if (Eigenaar != nullptr) ThrowModelDataError(Eigenaar, modelfout::NotFiniteAdmittance);
+    ThrowModelDataErrorFor(Vertaal("kabeltype") + " " + t.Naam, modelfout::NotFiniteAdmittance);
   }
 }
 

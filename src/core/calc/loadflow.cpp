@@ -8,7 +8,9 @@
 #include "core/calc/lfregeling.h"
 #include "core/calc/lfresultaten.h"
 #include "core/calc/lfspreiding.h"
+#include "core/calc/model9.h"
 #include "core/calc/model9bouw.h"
+#include "core/calc/modelfout.h"
 #include "core/calc/patronen.h"
 #include "core/calc/sparselu.h"
 #include "core/drawing/kleuren.h"
@@ -71,6 +73,83 @@ double LargestChange(const TNodeComplexArray& V, const TNodeComplexArray& Vold) 
     if (std::isnan(largest)) break;
   }
   return std::sqrt(largest);
+}
+
+// The network object each equation of the model belongs to, for naming it in a message:
+// node conductors first, then what elements and branches add of their own; or, for what the
+// elements inject, the elements first.
+std::vector<const TKardonObject*> EquationOwners(const TNetwerk& Netwerk, int32_t N, bool elementsFirst = false) {
+  std::vector<const TKardonObject*> owner(static_cast<size_t>(N) + 1, nullptr);
+  const auto claim = [&](int32_t e, const TKardonObject* o) {
+    if (e >= 1 && e <= N && owner[static_cast<size_t>(e)] == nullptr) owner[static_cast<size_t>(e)] = o;
+  };
+  const auto claimProtection = [&](const TWexaProtection* p, const TKardonObject* o) {
+    if (p == nullptr) return;
+    for (int32_t c = 0; c <= 4; ++c) claim(p->Naar[c], o);
+  };
+  const auto claimBranch = [&](const TWexa9Branch* B, const TKardonObject* o) {
+    if (B == nullptr) return;
+    for (int32_t c = 1; c <= 9; ++c) {
+      claim(B->VanK[c], o);
+      claim(B->NaarK[c], o);
+      claim(B->SplitK[c], o);
+    }
+    claim(B->AardK, o);
+    for (const TWexaProtection* p : {B->FirstProt, B->SecProt, B->First_h_Prot, B->Sec_h_Prot}) claimProtection(p, o);
+  };
+  const auto claimNodes = [&] {
+    for (const TKnooppunt* node : Netwerk.KnoopLijst)
+      if (const TWexa9Node* m = NodeModel(node))
+        for (int32_t c = 1; c <= 9; ++c) claim(m->K[c], node);
+  };
+  if (!elementsFirst) claimNodes();
+  for (const TKnooppunt* node : Netwerk.KnoopLijst) {
+    if (node == nullptr) continue;
+    for (const TElement* element : node->ElementLijst) {
+      const TWexa9Element* E = ElementModel(element);
+      if (E == nullptr) continue;
+      for (int32_t c = 1; c <= 9; ++c) claim(E->K[c], element);
+      for (const TWexa9Node* sub : {E->NodeVoor, E->NodeAchter})
+        if (sub != nullptr)
+          for (int32_t c = 1; c <= 9; ++c) claim(sub->K[c], element);
+      for (const TWexa4Node* sub : {E->NodePV, E->NodeWind})
+        if (sub != nullptr)
+          for (int32_t c = 1; c <= 4; ++c) claim(sub->K[c], element);
+      claimProtection(E->Prot, element);
+      claimProtection(E->HouseProt, element);
+      claimBranch(E->Branch, element);
+    }
+  }
+  if (elementsFirst) claimNodes();
+  for (const TTak* branch : Netwerk.TakLijst) claimBranch(BranchModel(branch), branch);
+  return owner;
+}
+
+// Stops the run when a value the solve depends on or produces is not a finite number: such
+// a run has no meaning, and going on would only report it as not converged, or worse, as
+// calculated. The message names the object of the first such equation.
+template <class Values>
+void ThrowOnFirstNotFinite(const TNetwerk& Netwerk, int32_t N, const Values& values, const char* problem,
+                           bool injected = false) {
+  for (int32_t e = 1; e <= N && static_cast<size_t>(e) < values.size(); ++e) {
+    if (IsFinite(values[static_cast<size_t>(e)])) continue;
+    const TKardonObject* owner = EquationOwners(Netwerk, N, injected).at(static_cast<size_t>(e));
+    if (owner != nullptr) ThrowModelDataError(owner, problem);
+    ThrowModelDataErrorFor(Vertaal("Vergelijking") + " " + std::to_string(e), problem);
+  }
+}
+
+// The same for the matrix entries, each named by the object of its row.
+void ThrowOnNotFiniteEntry(const TNetwerk& Netwerk, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
+                           const TSparseIntegerArray& Rows) {
+  for (int32_t k = 1; k <= NNZ; ++k) {
+    if (IsFinite(Values[static_cast<size_t>(k)])) continue;
+    const int32_t row = Rows[static_cast<size_t>(k)];
+    const TKardonObject* owner =
+        row >= 1 && row <= N ? EquationOwners(Netwerk, N).at(static_cast<size_t>(row)) : nullptr;
+    if (owner != nullptr) ThrowModelDataError(owner, modelfout::NotFiniteAdmittance);
+    ThrowModelDataErrorFor(Vertaal("Vergelijking") + " " + std::to_string(row), modelfout::NotFiniteAdmittance);
+  }
 }
 
 // Which equations the assembled matrix connects to a phase of a network source.
@@ -187,7 +266,7 @@ bool RunPasses(TRun& run, int32_t N, double Frequentie, double GeleiderTemperatu
   for (int32_t k = 1; k <= NNZ; ++k) {
     if (!IsFinite(Values[static_cast<size_t>(k)])) {
       AddLine(run.Errors, Vertaal("! Loadflow: Fout in admittantiematrix!"));
-      return false;
+      ThrowOnNotFiniteEntry(Netwerk, N, NNZ, Values, Rows);
     }
   }
   CollectUnfed(Netwerk, FedEquations(Netwerk, N, NNZ, Values, Rows, Cols), run.Status);
@@ -196,6 +275,7 @@ bool RunPasses(TRun& run, int32_t N, double Frequentie, double GeleiderTemperatu
   const auto size = static_cast<size_t>(N) + 1;
   TNodeComplexArray RHS(size), V(size), Vold(size);
   SetSourceVoltages(Netwerk, Uref, RHS, Moment);
+  ThrowOnFirstNotFinite(Netwerk, N, RHS, modelfout::NotFiniteSource, true);
   TSparseMatrix factors;
   int32_t status = SolverOk;
   double change = 0.0;
@@ -205,11 +285,13 @@ bool RunPasses(TRun& run, int32_t N, double Frequentie, double GeleiderTemperatu
       UpdateElementAdmittances(Netwerk, pass, Motorstatus, GenFactor, LoadFactor, PVFactor, PVpotFactor, Moment,
                                Frequentie, V, Values);
       RegulateTransformerTaps(Netwerk, Uref, V, Moment, Values);
+      ThrowOnNotFiniteEntry(Netwerk, N, NNZ, Values, Rows);
     }
     if (pass >= 3) Vold = V;
     status = FactoriseerEnLos(factors, N, NNZ, Values, Rows, Cols, RHS, V);
     run.Status.Passes = pass;
     if (status != SolverOk) break;
+    ThrowOnFirstNotFinite(Netwerk, N, V, modelfout::NotFiniteVoltage);
     if (pass >= 3) {
       change = LargestChange(V, Vold);
       run.Status.LastChange = change;

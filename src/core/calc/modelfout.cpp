@@ -11,7 +11,6 @@ namespace wexa {
 
 namespace modelfout {
 bool IsFinite(TComplex z) { return std::isfinite(z.re) && std::isfinite(z.im); }
-constexpr std::string_view NotFinite = "de gegevens geven geen eindige admittantie";
 }  // namespace modelfout
 
 void ThrowModelDataError(const TKardonObject* Object, std::string_view Problem) {
@@ -38,13 +37,13 @@ bool AreBranchBlocksFinite(const T22CY99& Y, int dim) {
 }
 
 void CheckBranchBlocksFinite(const T22CY99& Y, int dim, const TKardonObject* object) {
-  if (!AreBranchBlocksFinite(Y, dim)) ThrowModelDataError(object, modelfout::NotFinite);
+  if (!AreBranchBlocksFinite(Y, dim)) ThrowModelDataError(object, modelfout::NotFiniteAdmittance);
 }
 
 void CheckBlockFinite(const TCY44& Y, const TKardonObject* object) {
   for (int r = 1; r <= 4; ++r)
     for (int c = 1; c <= 4; ++c)
-      if (!modelfout::IsFinite(Y[r][c])) ThrowModelDataError(object, modelfout::NotFinite);
+      if (!modelfout::IsFinite(Y[r][c])) ThrowModelDataError(object, modelfout::NotFiniteAdmittance);
 }
 
 }  // namespace wexa

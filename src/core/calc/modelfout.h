@@ -12,6 +12,13 @@ namespace wexa {
 
 struct TKardonObject;
 
+namespace modelfout {
+// The problems a run names when a value stops being a number.
+inline constexpr const char* NotFiniteAdmittance = "de gegevens geven geen eindige admittantie";
+inline constexpr const char* NotFiniteSource = "de bronspanning is geen eindig getal";
+inline constexpr const char* NotFiniteVoltage = "de berekende spanning is geen eindig getal";
+}  // namespace modelfout
+
 // Throws EWexaError: «<the object>: <problem>», the problem a Dutch text translated here.
 [[noreturn]] void ThrowModelDataError(const TKardonObject* Object, std::string_view Problem);
 // The same for a model without an object of its own, named by the caller.

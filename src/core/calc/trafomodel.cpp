@@ -243,6 +243,10 @@ void BuildTransformerModel(const TTrafo& Trafo, int32_t h, T22CY99& Y, double Mo
   const double U2sq = type->Unom2 * type->Unom2;
   const double Zk = type->Uk / 100.0 * U2sq / type->Snom;
   const double Rk = type->Pk / 1000.0 * U2sq / (type->Snom * type->Snom);
+  // A reactance that cannot be had from the losses is taken as tiny; data that are no
+  // number at all would otherwise pass as a transformer of no impedance.
+  if (!std::isfinite(Zk) || !std::isfinite(Rk))
+    ThrowModelDataError(&Trafo, "de kortsluitimpedantie van het type is geen getal");
   double Xk = std::sqrt(Zk * Zk - Rk * Rk);
   if (std::isnan(Xk) || Xk < 1e-6) Xk = 1e-6;
   const TComplex y1 = 1.0 / TComplex{Rk * std::sqrt(static_cast<double>(h)), Xk * h};

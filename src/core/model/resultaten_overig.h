@@ -294,6 +294,27 @@ struct TNettoetsSecundairResult {
   bool OverstroomProbleemMin{};
 };
 
+// ---- Protection assessment of another grid operator (bBDralen), secondary objects ----
+
+struct TBeveiligingDralenResult {
+  double BevIgroot{};   // A, setting of the first current stage found by the assessment
+  double BevIgroter{};  // A, setting of the second stage
+  double U{};           // kV
+  double I{};           // A
+  double Belastinggraad{};     // %
+  double Imax{};               // A
+  double Belastinggraadmax{};  // %
+};
+
+// ---- Short circuit to IEC 60909 (bIEC), secondary objects ----
+
+struct TIECSecundairResult {
+  double Ia_A{};
+  double Ib_A{};
+  double Ic_A{};
+  double Tmax{};  // s, switch-off time of the protection
+};
+
 // ---- Flicker (bFl) ----
 
 struct TFlikkerKnoopResult {

@@ -15,6 +15,8 @@ namespace wexa {
 
 struct TKortsluitSecundairResult;
 struct TNettoetsSecundairResult;
+struct TBeveiligingDralenResult;
+struct TIECSecundairResult;
 struct TMacroResult;
 
 // Base of the five secondary kinds. The secondary kind is a tag set by the concrete
@@ -38,6 +40,8 @@ struct TSecundair : TKardonObject {
   TKortsluitSecundairResult* KortsluitResult{};
   TNettoetsSecundairResult* NettoetsResult{};
   TMacroResult* MacroResult{};
+  TBeveiligingDralenResult* BeveiligingDralenResult{};
+  TIECSecundairResult* IECResult{};
 
  protected:
   explicit TSecundair(uint8_t secondaryKind) noexcept

@@ -242,6 +242,8 @@ void FreeSecondaryResults(TSecundair* secondary, TBerekeningSet kinds) {
   if (kinds.Contains(bKRT)) VrijKortsluit(secondary->KortsluitResult);
   if (kinds.Contains(bNT)) VrijPlain(secondary->NettoetsResult);
   if (kinds.Contains(bMacro)) VrijMacro(secondary->MacroResult);
+  if (kinds.Contains(bBDralen)) VrijPlain(secondary->BeveiligingDralenResult);
+  if (kinds.Contains(bIEC)) VrijPlain(secondary->IECResult);
   secondary->Resultaten = secondary->Resultaten - kinds;
 }
 

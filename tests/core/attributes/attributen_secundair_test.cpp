@@ -5,7 +5,9 @@
 #include "core/attributes/attribuuttest.h"
 #include "core/attributes/attributen.h"
 #include "core/attributes/attributen_objecten.h"
+#include "core/model/resultaten_overig.h"
 #include "core/model/testnetwerk.h"
+#include "core/model/vrijgeven.h"
 #include "core/model/types.h"
 
 namespace wexa {
@@ -135,6 +137,41 @@ TEST_F(SwitchgearAttributes, LoadSwitchFuseAndIndicatorValues) {
   indicator->FaseStroom = 400;
   indicator->AutoReset = true;
   ExpectRows(indicator, {{121, "400"}, {122, "nee"}, {127, "ja"}});
+}
+
+TEST_F(SwitchgearAttributes, ProtectionAssessmentAndShortCircuitResultsOnlyWithTheirResult) {
+  auto* breaker = Make<TVermogenSchakelaar>(skVermogenSchakelaar, cable_, 1);
+  const auto dralen = [](int32_t number) { return Description(number, AttrVast, 10, 1, bBDralen); };
+  const auto iec = Description(401, AttrVast, 10, 3, bIEC);
+  // Without the results every row is missing, whatever the description asks.
+  for (int32_t number = 351; number <= 357; ++number)
+    EXPECT_FALSE(ValueFor(dralen(number), Getter(breaker)).Available) << number;
+  EXPECT_FALSE(ValueFor(iec, Getter(breaker)).Available);
+
+  breaker->BeveiligingDralenResult = new TBeveiligingDralenResult{0, 630, 0.4, 120.5, 48.2, 250, 99.9};
+  breaker->IECResult = new TIECSecundairResult{1000, 1000, 1000, 0.2};
+  breaker->Resultaten = breaker->Resultaten + TBerekeningSet{bBDralen, bIEC};
+  const struct {
+    int32_t number;
+    const char* shown;  // nullptr: not available
+  } rows[] = {{351, nullptr}, {352, "630,0"}, {353, "0,4"}, {354, "120,5"},
+              {355, "48,2"},  {356, "250,0"}, {357, "99,9"}};
+  for (const auto& row : rows) {
+    const TAttribuutWaarde v = ValueFor(dralen(row.number), Getter(breaker));
+    EXPECT_EQ(v.Available, row.shown != nullptr) << row.number;
+    if (row.shown) {
+      EXPECT_EQ(v.TrimmedString, row.shown) << row.number;
+    }
+  }
+  EXPECT_EQ(ValueFor(iec, Getter(breaker)).TrimmedString, "0,200");
+  // The description names the calculation: under one the object has no result of, missing.
+  EXPECT_FALSE(ValueFor(Description(354, AttrVast, 10, 1, bLF), Getter(breaker)).Available);
+  breaker->IECResult->Tmax = 0;
+  EXPECT_FALSE(ValueFor(iec, Getter(breaker)).Available);
+  // Freeing the kinds' results takes the records along (the sanitizers see a leak otherwise).
+  FreeSecondaryResults(breaker, TBerekeningSet{bBDralen, bIEC});
+  EXPECT_EQ(breaker->BeveiligingDralenResult, nullptr);
+  EXPECT_EQ(breaker->IECResult, nullptr);
 }
 
 TEST_F(SwitchgearAttributes, MeasuringFieldTransformersOnlyWhenPresent) {

@@ -354,7 +354,9 @@ TEST(KindCodes, NodeSymbols) {
   const int32_t codes[] = {1, 2, 11, 12, 13, 21, 22, 23, 31, 32, 41, 42, 51, 52, 53};
   for (int i = 0; i < 15; ++i) {
     EXPECT_EQ(EncodeNodeSymbolCode(static_cast<TKnooppuntSymbool>(i)), codes[i]);
-    if (codes[i] != 11) EXPECT_EQ(DecodeNodeSymbolCode(codes[i]), static_cast<TKnooppuntSymbool>(i));
+    if (codes[i] != 11) {
+      EXPECT_EQ(DecodeNodeSymbolCode(codes[i]), static_cast<TKnooppuntSymbool>(i));
+    }
   }
   EXPECT_EQ(DecodeNodeSymbolCode(11), ksDichteCirkel);
   EXPECT_EQ(DecodeNodeSymbolCode(99), ksDichteCirkel);
