@@ -86,7 +86,7 @@ TStringGridForm::TStringGridForm(TMemoForm* memo, QWidget* parent) : QDialog(par
   resize(900, 600);
   auto* lay = new QVBoxLayout(this);
   lay->setContentsMargins(8, 8, 8, 8);
-  auto* splitter = new QSplitter(Qt::Vertical, this);
+  auto* splitter = splitter_ = new QSplitter(Qt::Vertical, this);
   RichEdit = new QPlainTextEdit(splitter);
   RichEdit->setReadOnly(true);
   RichEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -104,6 +104,7 @@ TStringGridForm::TStringGridForm(TMemoForm* memo, QWidget* parent) : QDialog(par
   Grid->horizontalHeader()->setSectionsMovable(true);
   Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   Grid->verticalHeader()->hide();
+  Grid->horizontalHeader()->hide();  // the header rows are rows of the grid
   Grid->setContextMenuPolicy(Qt::CustomContextMenu);
   splitter->setStretchFactor(1, 1);
   lay->addWidget(splitter, 1);
@@ -118,7 +119,10 @@ TStringGridForm::TStringGridForm(TMemoForm* memo, QWidget* parent) : QDialog(par
   connect(annuleren, &QPushButton::clicked, this, &QDialog::reject);
   connect(SelecterenButton, &QPushButton::clicked, this, &TStringGridForm::Selecteren);
   connect(Grid, &QWidget::customContextMenuRequested, this, &TStringGridForm::Menu);
-  connect(Grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &TStringGridForm::HeaderMenu);
+  // A click on a header row sorts by its column (or, with the filter on, offers the column's values).
+  connect(Grid, &QTableView::clicked, this, [this](const QModelIndex& i) {
+    if (Filter->mapToSource(i).row() < Model->Raster().KopRijen) HeaderMenu(i.column());
+  });
   connect(Grid, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
     const int r = Filter->mapToSource(i).row();
     TKardonObject* o = Model->Raster().RijObjecten.at(static_cast<size_t>(r));
@@ -147,7 +151,8 @@ void TStringGridForm::VulTabel(TTabel& tabel, int32_t helpContext) {
     QStringList l;
     for (const std::string& r : tabel.Beschrijving.Lines()) l << QString::fromStdString(r);
     RichEdit->setPlainText(l.join('\n'));
-    RichEdit->setFixedHeight(regels > 9 ? 85 : 15 * regels + 8);
+    const int hoogte = regels > 9 ? 85 : 15 * regels + 8;
+    splitter_->setSizes({hoogte, std::max(height() - hoogte, 100)});
   }
   Filter->Filters.clear();
   FilterAan = false;

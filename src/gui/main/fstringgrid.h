@@ -12,6 +12,7 @@
 #include "core/windows/main/tabel.h"
 
 class QPlainTextEdit;
+class QSplitter;
 class QPushButton;
 class QTableView;
 
@@ -89,6 +90,7 @@ class TStringGridForm : public QDialog {
   void Exporteren();
   void Maat();
   TMemoForm* memo_;
+  QSplitter* splitter_;
   TTabel* tabel_ = nullptr;
 };
 

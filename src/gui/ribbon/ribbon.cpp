@@ -382,6 +382,10 @@ void TRibbon::Toepassen(const TActieStaatSet& staat) {
       if (b->isCheckable()) b->setChecked(s.Checked);
     }
   }
+  // A large button is as wide as its caption under the icon.
+  for (auto& [id, b] : knoppen_)
+    if (b->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+      b->setMinimumWidth(std::max(56, b->fontMetrics().horizontalAdvance(b->text()) + 16));
   modi_ = staat.ApplicationModes;
   context_ = staat.ContextTabs;
   vullen_ = false;
