@@ -4,12 +4,15 @@
 // memory of the process. Two kinds of houses: dwelling loads (constant power), and houses of
 // a load type, whose statistical spread adds one solve per house.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <string>
 
+#include "../tests/core/calc/batchnet.h"
 #include "../tests/core/calc/lftestnet.h"
 #include "core/calc/lfassemblage.h"
 #include "core/calc/lfregeling.h"
@@ -93,10 +96,7 @@ struct TGeneratedNet {
   }
 };
 
-void RunLoadFlow(benchmark::State& state) {
-  const auto substations = static_cast<int32_t>(state.range(0));
-  const bool loadType = state.range(1) != 0;
-  TGeneratedNet g(substations, loadType);
+void LoadFlowOf(benchmark::State& state, TNetwerk& net) {
   const TLF9Control control = lf_test::TestControl();
   const TCalculationOptions options = lf_test::TestOptions();
   TLF9RunStatus status;
@@ -105,8 +105,8 @@ void RunLoadFlow(benchmark::State& state) {
   for (auto _ : state) {
     const double before = MinorFaults();
     TStringList errors, warnings;
-    FreeAllResults(*g.t.net, {b9LF, bQ9LF});
-    if (!BerekenLF9(*g.t.net, nullptr, control, options, &errors, &warnings, &status)) {
+    FreeAllResults(net, {b9LF, bQ9LF});
+    if (!BerekenLF9(net, nullptr, control, options, &errors, &warnings, &status)) {
       state.SkipWithError(errors.Text().c_str());
       break;
     }
@@ -115,19 +115,32 @@ void RunLoadFlow(benchmark::State& state) {
   }
   // Pages touched for the first time per run (each costs a trip into the kernel).
   if (runs > 0) state.counters["faults"] = faults / static_cast<double>(runs);
-  state.counters["nodes"] = static_cast<double>(g.t.net->KnoopLijst.size());
+  state.counters["nodes"] = static_cast<double>(net.KnoopLijst.size());
   state.counters["passes"] = status.Passes;
   state.counters["converged"] = status.Converged ? 1 : 0;
   state.counters["peak_MB"] = PeakMemoryMB();
 }
 
+void RunLoadFlow(benchmark::State& state) {
+  TGeneratedNet g(static_cast<int32_t>(state.range(0)), state.range(1) != 0);
+  LoadFlowOf(state, *g.t.net);
+}
+
+void RunAreaLoadFlow(benchmark::State& state) {
+  bench::TBatchNet g(static_cast<int32_t>(state.range(0)));
+  LoadFlowOf(state, *g.t.net);
+}
+
+// Bytes the heap holds for the program now.
+double HeapMB() {
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
 // The steps of one run timed apart (milliseconds per run in the counters), with the size of the
-// system: equations, matrix entries and the slots of the factors.
-void RunStages(benchmark::State& state) {
-  const auto substations = static_cast<int32_t>(state.range(0));
-  const bool loadType = state.range(1) != 0;
-  TGeneratedNet g(substations, loadType);
-  TNetwerk& net = *g.t.net;
+// system: equations, matrix entries and the slots of the factors, and the heap the network
+// holds before the run, at its largest step and after it (MB).
+void StagesOf(benchmark::State& state, TNetwerk& net) {
   const TCalculationOptions o = lf_test::TestOptions();
   // Processor time of this thread: the benchmark machines run other work too.
   const auto now = [] {
@@ -139,10 +152,14 @@ void RunStages(benchmark::State& state) {
   int32_t N = 0, NNZ = 0;
   size_t slots = 0;
   int64_t runs = 0;
+  double heapBefore = 0, heapMost = 0, heapAfter = 0;
   for (auto _ : state) {
     FreeAllResults(net, {b9LF, bQ9LF});
+    heapBefore = HeapMB();
+    heapMost = heapBefore;
     double a = now(), fa = MinorFaults();
     const auto lap = [&](int i) {
+      heapMost = std::max(heapMost, HeapMB());
       const double b = now(), fb = MinorFaults();
       t[i] += b - a;
       faults[i] += fb - fa;
@@ -190,6 +207,7 @@ void RunStages(benchmark::State& state) {
     VrijGeleidermodel(net);
     MoveQuickLF9Results(net);
     lap(7);
+    heapAfter = HeapMB();
     ++runs;
     if (status != SolverOk) {
       state.SkipWithError("solver");
@@ -208,9 +226,30 @@ void RunStages(benchmark::State& state) {
   state.counters["N"] = N;
   state.counters["NNZ"] = NNZ;
   state.counters["slots"] = static_cast<double>(slots);
+  state.counters["heap_net"] = heapBefore;
+  state.counters["heap_most"] = heapMost;
+  state.counters["heap_after"] = heapAfter;
+}
+
+void RunStages(benchmark::State& state) {
+  TGeneratedNet g(static_cast<int32_t>(state.range(0)), state.range(1) != 0);
+  StagesOf(state, *g.t.net);
+}
+
+// The radial areas of the batch-run benchmark: 1,000, 10,000 and 50,000 nodes.
+void RunAreaStages(benchmark::State& state) {
+  bench::TBatchNet g(static_cast<int32_t>(state.range(0)));
+  StagesOf(state, *g.t.net);
 }
 
 BENCHMARK(RunStages)->Args({8, 0})->Args({80, 0})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(RunAreaStages)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(3);
 
 // About 1,000 and 10,000 nodes; second argument 1 for houses of a load type. The spread of
 // load-type houses costs one solve and one pass over the network per house, so it grows with
@@ -222,6 +261,7 @@ BENCHMARK(RunLoadFlow)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->Iterations(3);
+BENCHMARK(RunAreaLoadFlow)->Arg(50000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
 
 }  // namespace
 }  // namespace wexa

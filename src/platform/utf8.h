@@ -50,6 +50,9 @@ std::string RepairUtf8(std::string_view s);
 // Cyrillic; other characters are left as they are.
 char32_t UpperCaseChar(char32_t c);
 char32_t LowerCaseChar(char32_t c);
+// A key under which two texts are equal exactly when SameTextIgnoringCase holds: for indexing
+// names that are compared ignoring case.
+std::string CaseFoldKey(std::string_view s);
 std::string Utf8UpperCase(std::string_view s);
 std::string Utf8LowerCase(std::string_view s);
 // Only a-z and A-Z change.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/engineering/impedanties.h"
 #include "core/engineering/secundairhulp.h"
@@ -48,23 +50,10 @@ bool AllBranchesAtNode(const TKnooppunt& node, Fn&& test) {
   return true;
 }
 
-THoofdkabel* FindMainCable(const TMainCableList& names, const std::string& name) {
-  for (THoofdkabel* h : names)
-    if (h != nullptr && SameTextIgnoringCase(h->Naam, name)) return h;
-  return nullptr;
-}
-
 void TakeIntoMainCable(THoofdkabel& h, TKabel& cable) {
   h.Kabels.push_back(&cable);
   h.Lengte += GetCableLength(cable);
   h.Resultaten = h.Resultaten + cable.Resultaten;
-}
-
-// Another cable of the main cable has node as one of its ends.
-bool EndShared(const THoofdkabel& h, const TKabel* self, const TKnooppunt* node) {
-  for (const TKabel* other : h.Kabels)
-    if (other != nullptr && other != self && (other->FirstKnoop == node || other->SecKnoop == node)) return true;
-  return false;
 }
 
 }  // namespace objecttests_detail
@@ -304,29 +293,53 @@ void BuildMainCableList(const std::vector<TKardonObject*>& cables, const std::ve
     auto* c = static_cast<TKabel*>(o);
     return IsBlankText(c->Naam) ? nullptr : c;
   };
+  // Main cables by their name ignoring case; the first of a name found stays the one.
+  std::unordered_map<std::string, THoofdkabel*> byName;
+  byName.reserve(names.size() + cables.size() / 4 + 1);
+  for (THoofdkabel* h : names)
+    if (h != nullptr) byName.emplace(CaseFoldKey(h->Naam), h);
+  std::unordered_set<const TKabel*> taken;
+  taken.reserve(cables.size());
   for (TKardonObject* o : cables) {
     TKabel* c = namedCable(o);
     if (c == nullptr) continue;
-    THoofdkabel* h = FindMainCable(names, c->Naam);
+    THoofdkabel*& h = byName.try_emplace(CaseFoldKey(c->Naam), nullptr).first->second;
     if (h == nullptr) {
-      names.reserve(names.size() + 1);
       h = new THoofdkabel();
       h->Naam = c->Naam;
       names.push_back(h);
     }
     TakeIntoMainCable(*h, *c);
+    taken.insert(c);
   }
   for (TKardonObject* o : moreCables) {
     TKabel* c = namedCable(o);
     if (c == nullptr) continue;
-    THoofdkabel* h = FindMainCable(names, c->Naam);
-    if (h != nullptr && std::find(h->Kabels.begin(), h->Kabels.end(), c) == h->Kabels.end()) TakeIntoMainCable(*h, *c);
+    const auto found = byName.find(CaseFoldKey(c->Naam));
+    if (found != byName.end() && taken.insert(c).second) TakeIntoMainCable(*found->second, *c);
   }
+  // How many of a main cable's entries end at each node, and how often each cable stands in
+  // it: an end is shared when another entry ends there too.
+  std::unordered_map<const TKnooppunt*, int32_t> endsAt;
+  std::unordered_map<const TKabel*, int32_t> entries;
   for (THoofdkabel* h : names) {
     if (h == nullptr) continue;
+    endsAt.clear();
+    entries.clear();
+    for (const TKabel* c : h->Kabels) {
+      if (c == nullptr) continue;
+      ++endsAt[c->FirstKnoop];
+      if (c->SecKnoop != c->FirstKnoop) ++endsAt[c->SecKnoop];
+      ++entries[c];
+    }
+    const auto shared = [&](const TKabel* c, const TKnooppunt* node) {
+      const auto at = endsAt.find(node);
+      const int32_t others = at == endsAt.end() ? 0 : at->second - entries[c];
+      return others > 0;
+    };
     for (TKabel* c : h->Kabels) {
-      c->LLBool[1] = EndShared(*h, c, c->FirstKnoop);
-      c->LLBool[2] = EndShared(*h, c, c->SecKnoop);
+      c->LLBool[1] = shared(c, c->FirstKnoop);
+      c->LLBool[2] = shared(c, c->SecKnoop);
     }
     // An end that is no joint wins over a dead-end joint, and that over any other joint.
     const auto offer = [h](auto&& pass) {

@@ -170,6 +170,10 @@ struct TDistantieType;
 struct TSpanningMeetTrafoType;
 struct TStroomMeetTrafoType;
 
+// The conductor view of a network window: phase conductors, neutral, protective earth,
+// auxiliary conductors.
+enum TWexaView : uint8_t { gvL, gvN, gvPE, gvH };
+
 // Colours are $00BBGGRR; date-times are days since 30 December 1899.
 using TColor = uint32_t;
 using TDateTime = double;

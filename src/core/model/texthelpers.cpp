@@ -213,6 +213,23 @@ std::string GetFirstNonEmptyString3(std::string_view a, std::string_view b, std:
   return std::string(!a.empty() ? a : !b.empty() ? b : c);
 }
 
+std::string GetLanguagePartOfText(std::string_view text, int32_t part) {
+  std::string out;
+  int32_t current = 0;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool marker = i + 2 < text.size() && text[i] == '@' && text[i + 1] >= '0' && text[i + 1] <= '9' &&
+                        text[i + 2] == ':';
+    if (!marker) continue;
+    if (current == part) out.append(text.substr(start, i - start));
+    current = text[i + 1] - '0';
+    start = i + 3;
+    i += 2;
+  }
+  if (current == part && start <= text.size()) out.append(text.substr(start));
+  return out;
+}
+
 std::string JoinTwoTexts(std::string_view a, std::string_view b, std::string_view separator, std::string_view prefix,
                          std::string_view suffix) {
   const bool blankA = IsBlankText(a), blankB = IsBlankText(b);

@@ -57,6 +57,9 @@ std::string AppendUnlessBlank(std::string_view text, std::string_view suffix);
 std::string GetFirstNonEmptyString3(std::string_view a, std::string_view b, std::string_view c);
 std::string JoinTwoTexts(std::string_view a, std::string_view b, std::string_view separator, std::string_view prefix,
                          std::string_view suffix);
+// Part 0..9 of a text cut at the markers "@d:" (an at sign, one digit, a colon): part 0 is
+// what stands before the first marker; a part whose marker is missing is empty.
+std::string GetLanguagePartOfText(std::string_view text, int32_t part);
 
 // Quoting.
 std::string QuoteWithApostrophes(std::string_view text, bool replaceInner);

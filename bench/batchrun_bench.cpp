@@ -1,0 +1,171 @@
+// The batch run on generated low-voltage areas of 1,000, 10,000 and 50,000 nodes: reading the
+// network file, the load flow and the network report, each timed in processor seconds, with
+// the growth from size to size and the peak memory of the whole run beside that of reading
+// alone. Every measurement runs in a process of its own, so each peak is its own.
+//   batchrun_bench [nodes ...]          the table (default 1,000, 10,000 and 50,000 nodes)
+//   batchrun_bench --make <nodes> <file>, --run <file>   one step alone, for a profiler
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../tests/core/calc/batchnet.h"
+#include "core/attributes/rapportdefinities.h"
+#include "core/calc/loadflow.h"
+#include "core/editing/werkwaarden.h"
+#include "core/fileformat/openen.h"
+#include "core/fileformat/savenetwerk.h"
+#include "core/model/aanmaken.h"
+#include "core/model/calccontrol.h"
+#include "core/model/netwerk.h"
+#include "core/model/netwerkkopie.h"
+#include "core/model/options.h"
+#include "core/model/vrijgeven.h"
+#include "core/windows/main/batchrapport.h"
+#include "platform/stringlist.h"
+
+namespace {
+
+using namespace wexa;
+namespace fs = std::filesystem;
+
+double CpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+struct TStages {
+  double read = 0, loadflow = 0, report = 0;
+  double peakMB = 0;
+  bool ok = false;
+};
+
+// Runs work in a child process; its result comes back through a pipe, its peak memory from
+// the kernel's account of the child.
+template <class Work>
+TStages InChild(Work work) {
+  int fd[2];
+  if (pipe(fd) != 0) std::exit(2);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fd[0]);
+    TStages s = work();
+    if (write(fd[1], &s, sizeof s) != static_cast<ssize_t>(sizeof s)) _exit(3);
+    _exit(0);
+  }
+  close(fd[1]);
+  TStages s;
+  if (read(fd[0], &s, sizeof s) != static_cast<ssize_t>(sizeof s)) s.ok = false;
+  close(fd[0]);
+  int status = 0;
+  rusage u{};
+  wait4(pid, &status, 0, &u);
+  s.peakMB = static_cast<double>(u.ru_maxrss) / 1024.0;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) s.ok = false;
+  return s;
+}
+
+struct TProgram {
+  TProgram() {
+    InitializeModelGlobals();
+    InitializeCalcRunSettings();
+    CreateProgramOptions();
+    InitializeReportDefinitions();
+  }
+  ~TProgram() {
+    FreeReportDefinitions();
+    ReleaseCalcRunSettings();
+    FreeProgramOptions();
+  }
+};
+
+TStages Generate(int32_t nodes, const std::string& file) {
+  TStages s;
+  bench::TBatchNet g(nodes);
+  TStringList messages;
+  s.ok = SaveNetworkFile(*g.t.net, file, 0, false, &messages);
+  if (!s.ok) std::fprintf(stderr, "%s\n", messages.Text().c_str());
+  return s;
+}
+
+TStages Run(const std::string& file, const std::string& result, bool wholeRun) {
+  TStages s;
+  TProgram program;
+  TNetwerk* net = CreateNetwork();
+  TStringList lines, errors, warnings;
+  double t0 = CpuSeconds();
+  const bool read = OpenNetworkFile(*net, file, lines) == OpenNetworkFileRead;
+  s.read = CpuSeconds() - t0;
+  s.ok = read;
+  if (read && wholeRun) {
+    t0 = CpuSeconds();
+    ApplyNetworkSetting(*net);
+    s.ok = BerekenLF9(*net, nullptr, LF9ControlDefaults, ProgramOptions->Calc, &errors, &warnings);
+    s.loadflow = CpuSeconds() - t0;
+    if (s.ok) {
+      net->Resultaten.Include(b9LF);
+      t0 = CpuSeconds();
+      s.ok = WriteBatchReport(*net, "", result);
+      s.report = CpuSeconds() - t0;
+    } else {
+      std::fprintf(stderr, "%s\n", errors.Text().c_str());
+    }
+  } else if (!read) {
+    std::fprintf(stderr, "%s\n", lines.Text().c_str());
+  }
+  // Freeing is left to the process's end, as it is in the program's batch run.
+  return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // For a profiler, one step in this process: --make <nodes> <file>, --run <file>.
+  if (argc == 4 && std::string(argv[1]) == "--make") return Generate(std::atoi(argv[2]), argv[3]).ok ? 0 : 1;
+  if (argc == 3 && std::string(argv[1]) == "--run") {
+    const TStages s = Run(argv[2], std::string(argv[2]) + ".txt", true);
+    std::printf("read %.3f s, load flow %.3f s, report %.3f s\n", s.read, s.loadflow, s.report);
+    return s.ok ? 0 : 1;
+  }
+  std::vector<int32_t> sizes = {1000, 10000, 50000};
+  if (argc > 1) {
+    sizes.clear();
+    for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+  }
+  char pattern[] = "/tmp/wexa-batchrun-XXXXXX";
+  if (mkdtemp(pattern) == nullptr) return 2;
+  const fs::path dir = pattern;
+  std::printf("%8s %9s %9s %9s %9s %10s %10s %7s\n", "nodes", "read s", "lf s", "report s", "total s", "peak MB",
+              "read MB", "ratio");
+  std::vector<TStages> runs;
+  for (int32_t n : sizes) {
+    const std::string file = (dir / ("net" + std::to_string(n) + ".wnf")).string();
+    const std::string result = (dir / ("net" + std::to_string(n) + ".txt")).string();
+    if (!InChild([&] { return Generate(n, file); }).ok) return 1;
+    const TStages readOnly = InChild([&] { return Run(file, result, false); });
+    const TStages whole = InChild([&] { return Run(file, result, true); });
+    if (!readOnly.ok || !whole.ok) return 1;
+    std::printf("%8d %9.3f %9.3f %9.3f %9.3f %10.1f %10.1f %7.2f\n", n, whole.read, whole.loadflow, whole.report,
+                whole.read + whole.loadflow + whole.report, whole.peakMB, readOnly.peakMB,
+                whole.peakMB / readOnly.peakMB);
+    runs.push_back(whole);
+  }
+  // Growth of each stage against the growth of the network (1.0: linear).
+  for (size_t i = 1; i < runs.size(); ++i) {
+    const double size = static_cast<double>(sizes[i]) / sizes[i - 1];
+    std::printf("%d -> %d nodes (x%.0f): read x%.1f, load flow x%.1f, report x%.1f (per node: %.2f, %.2f, %.2f)\n",
+                sizes[i - 1], sizes[i], size, runs[i].read / runs[i - 1].read, runs[i].loadflow / runs[i - 1].loadflow,
+                runs[i].report / runs[i - 1].report, runs[i].read / runs[i - 1].read / size,
+                runs[i].loadflow / runs[i - 1].loadflow / size, runs[i].report / runs[i - 1].report / size);
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  return 0;
+}

@@ -1,0 +1,53 @@
+// Automatic layout of presentations: corner points that run a branch orthogonally between
+// its two node symbols without lying on other lines, the place of a new element beside its
+// node in the first free direction, and a three-winding transformer's symbol at the centre
+// of its three nodes with each winding routed to it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/drawing/symboolgeometrie.h"
+
+namespace wexa {
+
+// Direction sectors of 22.5 degrees counted counter-clockwise on the screen: 0 right,
+// 4 up, 8 left, 12 down; -1 for two equal points. Counts are indexed -1 .. 15.
+struct TSectorCounts {
+  uint8_t Count[17]{};
+  uint8_t& operator[](int32_t sector) { return Count[sector + 1]; }
+  uint8_t operator[](int32_t sector) const { return Count[sector + 1]; }
+};
+
+// The order in which sectors are tried around a point node, per DefaultElementRichting.
+extern const int8_t ElementPlacementOrder[3][16];
+
+// Modes: 0 automatic (what the program uses), 1 automatic with a straight line between two
+// point nodes, 2 centre to centre, 3 between the stretch points nearest to the common
+// middle, 4 between the free grid points nearest to it. The old corner points are freed.
+void RouteBranchPresentation(const TTak& branch, TTakPresentatie& presentation, uint8_t mode);
+// At (x, y) snapped to the grid when either is then above 0, else automatically.
+void PlaceElementPresentation(const TElement& element, TElementPresentatie& presentation, int32_t x, int32_t y);
+// Side 0 places the symbol and routes all three windings; 1 to 3 route only that winding.
+void RouteThreeWindingPresentation(const TDwTrafo& transformer, TDwTrafoPresentatie& presentation, int32_t side);
+
+// The attachments already made at a node presentation.
+void CollectNodeConnectionPoints(const TKnooppunt& node, const TKnooppuntPresentatie& presentation,
+                                 std::vector<TPoint>& points);
+int32_t GetDirectionSector(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+void CountOccupiedSectors(const TKnooppunt& node, const TKnooppuntPresentatie& presentation, TSectorCounts& counts);
+// FirstHoeken := [(x1, y1)] plus (x2, y2) unless it is (0, 0) or the first point; the same
+// for SecHoeken with the other two points.
+void SetBranchCornerPoints(TTakPresentatie& presentation, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3,
+                           int32_t y3, int32_t x4, int32_t y4);
+void FindFreeRailPoint(const TKnooppuntPresentatie& presentation, const std::vector<TPoint>& points, int32_t wantX,
+                       int32_t wantY, bool keepAway, int32_t& x, int32_t& y);
+void FindStraightConnection(const TKnooppuntPresentatie& p1, const std::vector<TPoint>& points1,
+                            const TKnooppuntPresentatie& p2, const std::vector<TPoint>& points2, int32_t wantX,
+                            int32_t wantY, int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2);
+bool RouteOverlapsBranchAtNode(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const TKnooppunt& node,
+                               const TKnooppuntPresentatie& presentation);
+// Frees the corner points of a list and empties it.
+void FreeCornerPoints(std::vector<THoekPunt*>& corners);
+
+}  // namespace wexa

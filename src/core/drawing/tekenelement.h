@@ -1,0 +1,30 @@
+// Drawing one element on one sheet: pen, connections to a rail system, the symbol with its
+// connection line (or the special-view disc), the conductor marks of a house connection,
+// the fault mark, the two text blocks and the note; and the text blocks of branches, which
+// follow the same pattern.
+#pragma once
+
+#include <cstdint>
+
+#include "core/drawing/canvasprim.h"
+
+namespace wexa {
+
+void TekenElement(const TElement& element, const TSheet* sheet, bool vertical, const TDrawContext& dc,
+                  bool resultMode, TWexaView view);
+void DrawElementSymbol(const TElement& element, const TElementPresentatie& presentation, const TDrawContext& dc,
+                       TWexaView view, TColor colour2);
+void DrawElementFirstTexts(const TElement& element, const TElementPresentatie& presentation,
+                           const TDrawContext& dc, bool resultMode, bool vertical);
+void DrawElementSymTexts(const TElement& element, const TElementPresentatie& presentation, const TDrawContext& dc,
+                         bool resultMode, bool vertical);
+void DrawBranchEndTexts(const TTak& branch, const TTakPresentatie& presentation, int32_t end,
+                        const TDrawContext& dc, bool resultMode, bool vertical);
+void DrawBranchMiddleTexts(const TTak& branch, const TTakPresentatie& presentation, const TDrawContext& dc,
+                           bool resultMode, bool vertical);
+void DrawBranchFaultTexts(const TTak& branch, const TTakPresentatie& presentation, const TDrawContext& dc,
+                          bool resultMode);
+void DrawBranchSegmentLine(const TDrawContext& dc, const THoekPunt& a, const THoekPunt& b, int32_t firstState,
+                           int32_t secondState, bool firstReversed, bool secondReversed, bool boundary);
+
+}  // namespace wexa

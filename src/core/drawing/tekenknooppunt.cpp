@@ -1,0 +1,177 @@
+#include "core/drawing/tekenknooppunt.h"
+
+#include "core/drawing/markeringen.h"
+#include "core/drawing/rails.h"
+#include "core/drawing/symboolgeometrie.h"
+#include "core/drawing/tekenannotaties.h"
+#include "core/drawing/tekstblok.h"
+#include "core/engineering/secundairhulp.h"
+#include "core/model/geometry.h"
+#include "core/model/knooppunt.h"
+#include "core/model/options.h"
+#include "core/model/predicaten.h"
+#include "platform/checked.h"
+
+namespace wexa {
+
+namespace {
+
+void Outlined(const TDrawContext& dc, const TKnooppuntPresentatie& p) {
+  SetCanvasPenWidth(dc.Canvas, PresentationPenWidth(dc.Mode, dc.Zoom, p.TekenDikte));
+  SetCanvasLineStyle(dc.Canvas, p.TekenStijl);
+  SetCanvasBrushStyle(dc.Canvas, bsClear);
+}
+
+void Filled(const TDrawContext& dc) {
+  SetCanvasPenWidth(dc.Canvas, 1);
+  SetCanvasPenStyle(dc.Canvas, psSolid);
+  SetCanvasBrushColorFromPen(dc.Canvas);
+  SetCanvasBrushStyle(dc.Canvas, bsSolid);
+}
+
+void DrawNodeSymbol(const TKnooppunt& node, const TKnooppuntPresentatie& p, const TRect& box, const TDrawContext& dc) {
+  const int32_t X1 = dc.X(box.Left), Y1 = dc.Y(box.Top), X2 = dc.X(box.Right), Y2 = dc.Y(box.Bottom);
+  const int32_t Xm = dc.X(CheckedAdd(box.Left, box.Right) / 2), Ym = dc.Y(CheckedAdd(box.Top, box.Bottom) / 2);
+  TCanvas& c = dc.Canvas;
+  const bool bigEnough = X2 - X1 >= 2 && Y2 - Y1 >= 2;
+  switch (p.Symbool) {
+    case ksVerticaal:
+    case ksHorizontaal: {
+      Outlined(dc, p);
+      std::vector<TLijnstuk> pieces;
+      GetNodeRailSegments(node, p, pieces);
+      for (const TLijnstuk& piece : pieces) {
+        CanvasMoveTo(c, dc.X(piece.Van.X), dc.Y(piece.Van.Y));
+        CanvasLineTo(c, dc.X(piece.Naar.X), dc.Y(piece.Naar.Y));
+      }
+      break;
+    }
+    case ksDichteCirkel:
+      Filled(dc);
+      if (bigEnough)
+        CanvasEllipse(c, X1, Y1, X2, Y2);
+      else
+        CanvasRectangle(c, X1, Y1, X1 + 1, Y1 + 1);
+      break;
+    case ksOpenCirkel:
+    case ksHalfOpenCirkel:
+      Outlined(dc, p);
+      if (!bigEnough) {
+        CanvasRectangle(c, X1, Y1, X1 + 1, Y1 + 1);
+        break;
+      }
+      CanvasEllipse(c, X1, Y1, X2, Y2);
+      if (p.Symbool == ksHalfOpenCirkel) {
+        Filled(dc);
+        c.Pie(X1, Y1, X2, Y2, X1, Y2, X2, Y1);
+      }
+      break;
+    case ksDichtVierkant:
+    case ksDichteRechtHoek:
+      Filled(dc);
+      CanvasRectangle(c, X1, Y1, X2, Y2);
+      break;
+    case ksOpenVierkant:
+    case ksOpenRechthoek:
+    case ksHalfOpenVierkant:
+    case ksHalfOpenRechthoek:
+      Outlined(dc, p);
+      CanvasRectangle(c, X1, Y1, X2, Y2);
+      if (p.Symbool == ksHalfOpenVierkant || p.Symbool == ksHalfOpenRechthoek) {
+        Filled(dc);
+        const TPixelPoint half[] = {{X1, Y2}, {X2, Y2}, {X2, Y1}};
+        CanvasPolygon(c, half);
+      }
+      break;
+    case ksDichteDriehoek:
+    case ksOpenDriehoek: {
+      if (p.Symbool == ksDichteDriehoek)
+        Filled(dc);
+      else
+        Outlined(dc, p);
+      const TPixelPoint triangle[] = {{Xm, Y1}, {X1, Y2}, {X2, Y2}};
+      CanvasPolygon(c, triangle);
+      break;
+    }
+    case ksDichteRuit:
+    case ksOpenRuit: {
+      if (p.Symbool == ksDichteRuit)
+        Filled(dc);
+      else
+        Outlined(dc, p);
+      const TPixelPoint diamond[] = {{Xm, Y1}, {X1, Ym}, {Xm, Y2}, {X2, Ym}};
+      CanvasPolygon(c, diamond);
+      break;
+    }
+  }
+  SetCanvasBrushStyle(c, bsClear);
+}
+
+}  // namespace
+
+void TekenKnooppunt(const TKnooppunt& node, const TSheet* sheet, const TDrawContext& dc, bool resultMode,
+                    TWexaView view) {
+  const TOptions& options = DrawingOptions();
+  for (const TKardonObjectPresentatie* pp : node.Presentaties) {
+    const auto* p = static_cast<const TKnooppuntPresentatie*>(pp);
+    if (!IsNodePresentationVisibleOnSheet(p, sheet)) continue;
+    TRect box;
+    GetNodeSymbolRect(*p, box);
+    const bool faulted = resultMode && node.Storing > 0;
+    if (DoesPointPairBoxOverlapRect(box.Left, box.Top, box.Right, box.Bottom, dc.Clip) ||
+        (faulted && FaultMarkTouchesRect(box.Left, box.Bottom, dc.Clip))) {
+      TColor colour = p->TekenKleur1;
+      if (dc.Mode == 0 && node.Selected) colour = options.GeselecteerdKleur;
+      if (dc.Mode == 1) colour = clBlack;
+      SetCanvasPenColor(dc.Canvas, colour);
+      DrawNodeSymbol(node, *p, box, dc);
+      if (faulted) {
+        int32_t x, y;
+        GetNodeFaultAnchor(*p, x, y);
+        DrawFaultMarker(dc, x, y);
+      }
+      if (view == gvN && IsLowVoltageNode(&node) && node.s_N_PE) {
+        if (node.s_PE_a)
+          DrawEarthSymbol(dc, box.Left, box.Bottom);
+        else
+          DrawEarthBar(dc, box.Left, box.Bottom);
+      } else if (view == gvPE && node.s_PE_a) {
+        DrawEarthSymbol(dc, box.Left, box.Bottom);
+      }
+    }
+    if (dc.ShowsTextOfSize(p->TekstGrootte) && !p->GeenTekst) {
+      DrawNodeTexts(node, *p, dc, resultMode);
+      DrawNodeFaultTexts(node, *p, dc, resultMode);
+    }
+    if (p->TekenNotitie && !node.Notitie.empty()) {
+      int32_t x, y;
+      GetNodeNoteAnchor(*p, x, y);
+      DrawNote(dc, node.Notitie, node.Selected, p->Lettertype, x, y, p->NotitieX, p->NotitieY);
+    }
+  }
+}
+
+void DrawNodeTexts(const TKnooppunt& node, const TKnooppuntPresentatie& presentation, const TDrawContext& dc,
+                   bool resultMode) {
+  const TTextLook look{TextColourOf(dc, node.Selected, presentation.TekenTekstKleur), presentation.TekstGrootte,
+                       presentation.Lettertype, presentation.TekstStijl, presentation.TekstOpDeKop};
+  const TStringList& lines = resultMode ? node.ResultUpStrings : node.EditUpStrings;
+  if (presentation.SchuineTekst)
+    DrawSlantedTextBlock(dc, lines, look, presentation.X, presentation.Y, presentation.UpStringsX,
+                         presentation.UpStringsY);
+  else
+    DrawTextBlock(dc, lines, look, presentation.X, presentation.Y, presentation.UpStringsX, presentation.UpStringsY,
+                  false);
+}
+
+void DrawNodeFaultTexts(const TKnooppunt& node, const TKnooppuntPresentatie& presentation, const TDrawContext& dc,
+                        bool resultMode) {
+  if (!resultMode) return;
+  int32_t x, y;
+  GetNodeFaultAnchor(presentation, x, y);
+  const TTextLook look{TextColourOf(dc, node.Selected, presentation.TekenTekstKleur), presentation.TekstGrootte,
+                       presentation.Lettertype, presentation.TekstStijl, presentation.TekstOpDeKop};
+  DrawTextBlock(dc, node.StoringStrings, look, x, y, presentation.StoringStringsX, presentation.StoringStringsY, false);
+}
+
+}  // namespace wexa

@@ -1,0 +1,270 @@
+#include "core/drawing/tekstblok.h"
+
+#include <cstdlib>
+
+#include "core/model/geometry.h"
+#include "platform/checked.h"
+#include "platform/stringlist.h"
+#include "platform/utf8.h"
+
+namespace wexa {
+
+float DrawingDpiFactor = 1.0f;
+
+void SetPrintScaleFromDpi(int32_t dpi) { DrawingDpiFactor = dpi > 0 ? 96.0f / static_cast<float>(dpi) : 1.0f; }
+void ResetPrintScale() { DrawingDpiFactor = 1.0f; }
+
+void SetTextBlockFont(const TDrawContext& dc, const TTextLook& look) {
+  const double scale = IsPrintMode(dc.Mode) ? dc.Zoom * static_cast<double>(DrawingDpiFactor) : dc.Zoom;
+  SetCanvasFontName(dc.Canvas, look.Font, RoundHalfEven<int32_t>(look.Size * scale));
+  if (dc.Mode == 1)
+    SetCanvasFontColor(dc.Canvas, clBlack);
+  else if (dc.Mode == 0 || dc.Mode == 2)
+    SetCanvasFontColor(dc.Canvas, look.Colour);
+  SetCanvasFontStyle(dc.Canvas, look.Style);
+}
+
+namespace {
+
+int32_t EstimatedWidth(int32_t size, const std::string& line) {
+  return RoundHalfEven<int32_t>(size * TextCharWidthFactor * static_cast<double>(Utf8Length(line)));
+}
+
+int32_t Pitch(int32_t size, double lines) { return RoundHalfEven<int32_t>(lines * TextLineHeightFactor * size); }
+
+bool Centred(int32_t offset) { return std::abs(offset) <= 3; }
+
+// The extent of a line of estimated width W placed by the offset d from x0: centred,
+// ending at the anchor (d at most 0) or starting at it.
+void AlignedExtent(int32_t x0, int32_t d, int32_t W, int32_t& lo, int32_t& hi) {
+  if (Centred(d)) {
+    lo = x0 - W / 2;
+    hi = x0 + W / 2;
+  } else if (d <= 0) {
+    lo = x0 - W;
+    hi = x0;
+  } else {
+    lo = x0;
+    hi = x0 + W;
+  }
+}
+
+// The top of line k of n stacked by the offset dy from y0 (centred, above or below).
+int32_t StackedTop(int32_t y0, int32_t dy, int32_t k, int32_t n, int32_t size) {
+  if (Centred(dy)) return y0 + Pitch(size, 2.0 * k - n) / 2;
+  if (dy < 1) return y0 - Pitch(size, n - k);
+  return y0 + Pitch(size, k);
+}
+
+// Writes each line that passes the clip test; the font is set before the first one.
+class TBlockWriter {
+ public:
+  TBlockWriter(const TDrawContext& dc, const TTextLook& look) : dc_(dc), look_(look) {}
+  bool Visible(int32_t left, int32_t top, int32_t right, int32_t bottom) const {
+    return DoesPointPairBoxOverlapRect(left, top, right, bottom, dc_.Clip);
+  }
+  void Write(int32_t px, int32_t py, const std::string& text, double angle) {
+    EnsureFont();
+    DrawTextAngled(dc_.Canvas, px, py, text, angle);
+  }
+  int32_t Width(const std::string& text) {
+    EnsureFont();
+    return dc_.Canvas.TextWidth(text);
+  }
+  int32_t Height(const std::string& text) {
+    EnsureFont();
+    return dc_.Canvas.TextHeight(text);
+  }
+
+ private:
+  void EnsureFont() {
+    if (fontSet_) return;
+    SetTextBlockFont(dc_, look_);
+    fontSet_ = true;
+  }
+  const TDrawContext& dc_;
+  const TTextLook& look_;
+  bool fontSet_ = false;
+};
+
+}  // namespace
+
+void DrawTextBlock(const TDrawContext& dc, const TStringList& lines, const TTextLook& look, int32_t anchorX,
+                   int32_t anchorY, int32_t dx, int32_t dy, bool vertical) {
+  const int32_t n = lines.Count();
+  if (n == 0) return;
+  const int32_t B = look.Size;
+  const int32_t x0 = CheckedAdd(anchorX, dx), y0 = CheckedAdd(anchorY, dy);
+  const int32_t P = Pitch(B, 1);
+  TBlockWriter out(dc, look);
+  for (int32_t i = 0; i < n; ++i) {
+    const std::string& line = lines[i];
+    const int32_t k = look.UpsideDown ? n - 1 - i : i;
+    const int32_t W = EstimatedWidth(B, line);
+    int32_t left, right, top, bottom;
+    if (!vertical) {
+      AlignedExtent(x0, dx, W, left, right);
+      top = StackedTop(y0, dy, k, n, B);
+      bottom = top + P;
+    } else {
+      AlignedExtent(y0, dy, W, top, bottom);
+      left = StackedTop(x0, dx, i, n, B);
+      right = left + P;
+    }
+    if (!out.Visible(left, top, right, bottom)) continue;
+    if (line.empty()) continue;
+    const int32_t TW = out.Width(line);
+    if (vertical) {
+      if (Centred(dy))
+        out.Write(dc.X(left), dc.Y(y0) + TW / 2, line, 90);
+      else if (dy < 1)
+        out.Write(dc.X(left), dc.Y(bottom), line, 90);
+      else
+        out.Write(dc.X(left), dc.Y(top) + TW, line, 90);
+    } else if (look.UpsideDown) {
+      if (Centred(dx))
+        out.Write(dc.X(x0) + TW / 2, dc.Y(bottom), line, 180);
+      else if (dx < 1)
+        out.Write(dc.X(right), dc.Y(bottom), line, 180);
+      else
+        out.Write(dc.X(left) + TW, dc.Y(bottom), line, 180);
+    } else {
+      if (Centred(dx))
+        out.Write(dc.X(x0) - TW / 2, dc.Y(top), line, 0);
+      else if (dx < 1)
+        out.Write(dc.X(right) - TW, dc.Y(top), line, 0);
+      else
+        out.Write(dc.X(left), dc.Y(top), line, 0);
+    }
+  }
+}
+
+void DrawSegmentTextBlock(const TDrawContext& dc, const TStringList& lines, const TTextLook& look, int32_t x1,
+                          int32_t y1, int32_t x2, int32_t y2, int32_t dx, int32_t dy, bool vertical) {
+  const int32_t n = lines.Count();
+  if (n == 0) return;
+  const int32_t B = look.Size;
+  const int32_t x0 = CheckedAdd(CheckedAdd(x1, x2) / 2, dx);
+  const int32_t y0 = CheckedAdd(CheckedAdd(y1, y2) / 2, dy);
+  const int32_t P = Pitch(B, 1);
+  const bool verticalSegment = x1 == x2 && y1 != y2;
+  TBlockWriter out(dc, look);
+  for (int32_t i = 0; i < n; ++i) {
+    const std::string& line = lines[i];
+    const int32_t k = look.UpsideDown ? n - 1 - i : i;
+    const int32_t W = EstimatedWidth(B, line);
+    int32_t left, right, top, bottom;
+    enum { Horizontal, Upward, Beside } kind;
+    if (!verticalSegment) {
+      kind = Horizontal;
+      left = x0 - W / 2;
+      right = x0 + W / 2;
+      top = StackedTop(y0, dy, k, n, B);
+      bottom = top + P;
+    } else if (vertical) {
+      kind = Upward;
+      top = y0 - W / 2;
+      bottom = y0 + W / 2;
+      left = StackedTop(x0, dx, i, n, B);
+      right = left + P;
+    } else {
+      kind = Beside;
+      AlignedExtent(x0, dx, W, left, right);
+      top = y0 + Pitch(B, 2.0 * k - n) / 2;
+      bottom = top + P;
+    }
+    if (!out.Visible(left, top, right, bottom) || line.empty()) continue;
+    const int32_t TW = out.Width(line);
+    if (kind == Upward) {
+      out.Write(dc.X(left), dc.Y(y0) + TW / 2, line, 90);
+    } else if (kind == Horizontal || Centred(dx)) {
+      if (look.UpsideDown)
+        out.Write(dc.X(x0) + TW / 2, dc.Y(bottom), line, 180);
+      else
+        out.Write(dc.X(x0) - TW / 2, dc.Y(top), line, 0);
+    } else if (look.UpsideDown) {
+      out.Write(dx < 1 ? dc.X(right) : dc.X(left) + TW, dc.Y(bottom), line, 180);
+    } else {
+      out.Write(dx < 1 ? dc.X(right) - TW : dc.X(left), dc.Y(top), line, 0);
+    }
+  }
+}
+
+void DrawSlantedTextBlock(const TDrawContext& dc, const TStringList& lines, const TTextLook& look, int32_t x,
+                          int32_t y, int32_t dx, int32_t dy) {
+  const int32_t n = lines.Count();
+  if (n == 0) return;
+  constexpr double c = 0.7071;
+  const double B = look.Size;
+  const int32_t x0 = CheckedAdd(x, dx), y0 = CheckedAdd(y, dy);
+  auto D = [&](double m) { return RoundHalfEven<int32_t>(m * TextLineHeightFactor * B * c); };
+  const int32_t band = RoundHalfEven<int32_t>(TextLineHeightFactor * B * c);
+  TBlockWriter out(dc, look);
+  for (int32_t i = 0; i < n; ++i) {
+    const std::string& line = lines[i];
+    const int32_t k = look.UpsideDown ? n - 1 - i : i;
+    const double chars = static_cast<double>(Utf8Length(line));
+    const int32_t E = RoundHalfEven<int32_t>(B * TextCharWidthFactor * chars * c);
+    const int32_t E2 = RoundHalfEven<int32_t>(B * TextCharWidthFactor * chars / 2 * c);
+    int32_t sx, sy, row;
+    if (dx < 0 && dy < 0) {
+      sx = x0 - D(n - k);
+      sy = y0 - D(n - k);
+      row = 0;
+    } else if (dx < 0) {
+      const int32_t m = RoundHalfEven<int32_t>((k - n / 2.0) * TextLineHeightFactor * B * c);
+      sx = x0 + m;
+      sy = y0 + m;
+      row = 1;
+    } else if (dy < 0) {
+      const int32_t m = RoundHalfEven<int32_t>((k - n / 2.0) * TextLineHeightFactor * B * c);
+      sx = x0 + m;
+      sy = y0 + m;
+      row = 2;
+    } else {
+      sx = x0 + D(k);
+      sy = y0 + D(k);
+      row = 3;
+    }
+    int32_t tx = sx, ty = sy;
+    if (row == 0 || row == 3) {
+      tx -= E2;
+      ty += E2;
+    } else if (row == 1) {
+      tx -= E;
+      ty += E;
+    }
+    if (!out.Visible(tx, ty - E, tx + band + E, ty + band) || line.empty()) continue;
+    const int32_t TW = out.Width(line);
+    int32_t shiftX = 0, shiftY = 0;
+    if (row == 0 || row == 3) {
+      shiftX = -RoundHalfEven<int32_t>(TW / 2.0 * c);
+      shiftY = RoundHalfEven<int32_t>(TW / 2.0 * c);
+    } else if (row == 1) {
+      shiftX = -RoundHalfEven<int32_t>(TW * c);
+      shiftY = RoundHalfEven<int32_t>(TW * c);
+    }
+    const int32_t px = dc.X(sx) + shiftX, py = dc.Y(sy) + shiftY;
+    if (look.UpsideDown) {
+      const int32_t TH = out.Height(line);
+      const int32_t h = RoundHalfEven<int32_t>(TH * c), w = RoundHalfEven<int32_t>(TW * c);
+      out.Write(px + h + w, py + h - w, line, -135);
+    } else {
+      out.Write(px, py, line, 45);
+    }
+  }
+}
+
+void DrawCellText(const TDrawContext& dc, const TStringList& lines, const TTextLook& look, int32_t x1, int32_t y1,
+                  int32_t x2, int32_t y2, int32_t mx, int32_t my) {
+  if (!DoesPointPairBoxOverlapRect(x1, y1, x2, y2, dc.Clip)) return;
+  SetTextBlockFont(dc, look);
+  const TPixelRect cell{dc.X(x1), dc.Y(y1), dc.X(x2), dc.Y(y2)};
+  const int32_t px = dc.X(CheckedAdd(x1, mx));
+  for (int32_t j = 0; j < lines.Count(); ++j) {
+    const int32_t py = SheetToPixel(dc.OffsetY, dc.Zoom, look.Size * TextLineHeightFactor * j + y1 + my);
+    dc.Canvas.TextRect(cell, px, py, lines[j]);
+  }
+}
+
+}  // namespace wexa

@@ -1,0 +1,7 @@
+#include "platform/canvas.h"
+
+namespace wexa {
+
+TCanvas::~TCanvas() = default;
+
+}  // namespace wexa

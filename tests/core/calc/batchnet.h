@@ -1,0 +1,62 @@
+// A generated radial low-voltage area of a given number of nodes, as a distribution area of
+// an engineer's batch run: an 11 kV source, one 630 kVA Dyn5 transformer per 1,000 nodes,
+// eight feeders from each (a named main line with short side branches), and single-phase
+// constant-power loads on 44 % of the nodes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "lftestnet.h"
+
+namespace wexa::bench {
+
+struct TBatchNet {
+  lf_test::TLFNet t;
+
+  explicit TBatchNet(int32_t nodes) {
+    TKnooppunt* mv = t.Node(11.0);
+    mv->Naam = "Onderstation";
+    TNetvoeding* s = t.Source(mv, 11.0);
+    s->s_N = true;
+    mv->s_N_PE = true;
+    mv->s_PE_a = true;
+    int32_t made = 1;
+    for (int32_t station = 1; made < nodes; ++station) {
+      TKnooppunt* bus = t.Node(0.4);
+      bus->Naam = "Station " + std::to_string(station);
+      ++made;
+      TTrafo* tr = t.Transformer(mv, bus);
+      tr->Naam = "T" + std::to_string(station);
+      tr->TrafoType->Snom = 0.63;
+      tr->TrafoType->Unom1 = 11.0;
+      tr->TrafoType->Tapgrootte = 0.275;
+      tr->s_N_PE = true;
+      tr->s_PE_a = true;
+      // About 999 nodes per station: 8 feeders of 124 nodes each behind the busbar.
+      for (int32_t feeder = 1; feeder <= 8 && made < nodes; ++feeder) {
+        const std::string name = "Streng " + std::to_string(station) + "." + std::to_string(feeder);
+        TKnooppunt* main = bus;
+        for (int32_t k = 0; k < 124 && made < nodes; ++k) {
+          TKnooppunt* next = t.Node(0.4);
+          next->Naam = "Kast " + std::to_string(made);
+          const bool side = k % 3 == 2;
+          TKabel* c = t.Cable(main, next, side ? 25 : 40);
+          c->Naam = side ? "Aftak " + std::to_string(made) : name;
+          if (!side) main = next;
+          if ((made * 11) % 25 < 11) {
+            const double p = 0.002, q = 0.0006;  // MW and Mvar of one phase
+            switch (made % 3) {
+              case 0: t.Load(next, bgS, p, q, 0, 0, 0, 0); break;
+              case 1: t.Load(next, bgS, 0, 0, p, q, 0, 0); break;
+              default: t.Load(next, bgS, 0, 0, 0, 0, p, q); break;
+            }
+          }
+          ++made;
+        }
+      }
+    }
+  }
+};
+
+}  // namespace wexa::bench
