@@ -1,11 +1,15 @@
 #include "gui/main/netwerkoverzicht.h"
 
+#include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QVBoxLayout>
 
 #include <filesystem>
 
+#include "core/drawing/symboolgeometrie.h"
+#include "core/drawing/tekenblad.h"
 #include "core/fileformat/openen.h"
 #include "core/model/aanmaken.h"
 #include "core/model/netwerk.h"
@@ -13,6 +17,7 @@
 #include "core/model/netwerkkopie.h"
 #include "core/model/vrijgeven.h"
 #include "core/windows/main/actiestaat.h"
+#include "gui/canvas/qtcanvas.h"
 #include "gui/main/fmemo.h"
 #include "gui/qtekst.h"
 #include "platform/errors.h"
@@ -30,6 +35,51 @@ void VrijNetwerkGeheel(TNetwerk* n) {
 }
 }  // namespace
 
+TBladTekening::TBladTekening(QWidget* parent) : QWidget(parent) {
+  setObjectName("BladTekening");
+  setMinimumSize(200, 150);
+}
+
+void TBladTekening::Zet(const TNetwerk* netwerk, const TSheet* blad) {
+  netwerk_ = netwerk;
+  blad_ = blad;
+  update();
+}
+
+void TBladTekening::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  if (!netwerk_ || !blad_) return;
+  // The box of the node symbols on the sheet, with a margin, fitted into the widget.
+  bool iets = false;
+  TRect box{};
+  for (const TKnooppunt* k : netwerk_->KnoopLijst)
+    for (const auto* p : k->Presentaties)
+      if (p->Sheet == blad_) {
+        TRect r;
+        GetNodeSymbolRect(*static_cast<const TKnooppuntPresentatie*>(p), r);
+        if (!iets) box = r;
+        box = {std::min(box.Left, r.Left), std::min(box.Top, r.Top), std::max(box.Right, r.Right),
+               std::max(box.Bottom, r.Bottom)};
+        iets = true;
+      }
+  if (!iets) return;
+  const int marge = 40;
+  const double zoom = std::clamp(std::min(double(width() - 2 * marge) / std::max(1, box.Right - box.Left),
+                                          double(height() - 2 * marge) / std::max(1, box.Bottom - box.Top)),
+                                 0.001, 4.0);
+  TSheetDrawing d;
+  d.Network = netwerk_;
+  d.Sheet = blad_;
+  d.Zoom = zoom;
+  d.OffsetX = marge - static_cast<int32_t>(zoom * box.Left);
+  d.OffsetY = marge - static_cast<int32_t>(zoom * box.Top);
+  d.ViewBox = {static_cast<int32_t>(box.Left - marge / zoom), static_cast<int32_t>(box.Top - marge / zoom),
+               static_cast<int32_t>(box.Left + width() / zoom), static_cast<int32_t>(box.Top + height() / zoom)};
+  TQtCanvas canvas(painter);
+  DrawSheet(canvas, d);
+}
+
 TNetwerkOverzichtVenster::TNetwerkOverzichtVenster(TMemoForm* memo, QWidget* parent) : QWidget(parent), memo_(memo) {
   setObjectName("NetwerkOverzicht");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -42,10 +92,23 @@ TNetwerkOverzichtVenster::TNetwerkOverzichtVenster(TMemoForm* memo, QWidget* par
   QPalette pal = inhoud_->palette();
   pal.setColor(QPalette::Window, Qt::white);
   inhoud_->setPalette(pal);
-  lay->addWidget(inhoud_, 1);
+  auto* splitter = new QSplitter(Qt::Vertical, this);
+  tekening_ = new TBladTekening(splitter);
+  splitter->addWidget(inhoud_);
+  splitter->setStretchFactor(0, 3);
+  splitter->setStretchFactor(1, 1);
+  lay->addWidget(splitter, 1);
   bladen_ = new QTabBar(this);
   bladen_->setShape(QTabBar::RoundedSouth);
   lay->addWidget(bladen_);
+  connect(bladen_, &QTabBar::currentChanged, this, [this](int i) {
+    const TSheet* blad = nullptr;
+    int n = 0;
+    if (netwerk_)
+      for (const TSheet* s : netwerk_->SheetLijst)
+        if (!s->Deleted && n++ == i) blad = s;
+    tekening_->Zet(netwerk_, blad);
+  });
   resize(600, 400);
 }
 
@@ -91,7 +154,11 @@ void TNetwerkOverzichtVenster::InitNieuwNetwerk() {
 }
 
 void TNetwerkOverzichtVenster::Toon() {
-  while (bladen_->count() > 0) bladen_->removeTab(0);
+  tekening_->Zet(nullptr, nullptr);
+  {
+    QSignalBlocker blok(bladen_);
+    while (bladen_->count() > 0) bladen_->removeTab(0);
+  }
   if (!netwerk_) return;
   for (const TSheet* s : netwerk_->SheetLijst)
     if (!s->Deleted) bladen_->addTab(QS(s->Naam));
@@ -107,6 +174,12 @@ void TNetwerkOverzichtVenster::Toon() {
   r << QT("Teksten") + QString(": %1").arg(netwerk_->TekstLijst.size());
   for (const std::string& c : netwerk_->Commentaar.Lines()) r << QS(c);
   inhoud_->setText(r.join('\n'));
+  bladen_->setCurrentIndex(0);
+  for (const TSheet* s : netwerk_->SheetLijst)
+    if (!s->Deleted) {
+      tekening_->Zet(netwerk_, s);
+      break;
+    }
 }
 
 void TNetwerkOverzichtVenster::FormActivate() {

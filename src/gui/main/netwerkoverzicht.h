@@ -13,6 +13,25 @@ class QLabel;
 class QTabBar;
 
 namespace wexa {
+struct TNetwerk;
+struct TSheet;
+
+// The active sheet drawn whole by the drawing engine, fitted into the widget.
+class TBladTekening : public QWidget {
+ public:
+  explicit TBladTekening(QWidget* parent = nullptr);
+  void Zet(const TNetwerk* netwerk, const TSheet* blad);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const TNetwerk* netwerk_ = nullptr;
+  const TSheet* blad_ = nullptr;
+};
+}  // namespace wexa
+
+namespace wexa {
 
 class TMemoForm;
 
@@ -49,6 +68,7 @@ class TNetwerkOverzichtVenster : public QWidget, public TNetwerkVensterPoort {
   TNetwerk* netwerk_ = nullptr;
   QTabBar* bladen_;
   QLabel* inhoud_;
+  TBladTekening* tekening_;
 };
 
 }  // namespace wexa
