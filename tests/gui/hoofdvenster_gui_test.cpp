@@ -16,7 +16,12 @@
 #include "core/windows/main/bureaubladbestand.h"
 #include "core/windows/main/instellingen.h"
 #include "core/windows/main/programma.h"
+#include "core/drawing/symboolgeometrie.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/windows/main/netwerkvensterpoort.h"
 #include "gui/main/fkardon.h"
+#include "gui/main/fzoomview.h"
 #include "gui/main/programma.h"
 #include "gui/ribbon/ribbon.h"
 #include "testpaths.h"
@@ -161,6 +166,19 @@ TEST_F(EntryPointTest, ScreenshotOfBothExamplesTiled) {
     fs::create_directories(png.parent_path());
     ASSERT_TRUE(img.save(QString::fromStdString(png.string())));
     EXPECT_GT(VoorgrondPixels(img), 5000);
+    // The zoom window around the station's node at its fixed scale.
+    f.Actie("ZoomVensterAction")->trigger();
+    ASSERT_NE(f.ZoomVenster(), nullptr);
+    TNetwerk* net = f.ActiefVenster()->Netwerk();
+    ASSERT_NE(net, nullptr);
+    const TKnooppunt* k = net->KnoopLijst.front();
+    TRect r{};
+    GetNodeSymbolRect(*static_cast<const TKnooppuntPresentatie*>(k->Presentaties.front()), r);
+    f.ZoomVenster()->DrawNetwork(net, k->Presentaties.front()->Sheet, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    QCoreApplication::processEvents();
+    const QImage zoom = f.ZoomVenster()->grab().toImage();
+    ASSERT_TRUE(zoom.save(QString::fromStdString((png.parent_path() / "zoomvenster.png").string())));
+    EXPECT_GT(VoorgrondPixels(zoom), 20);  // thin lines on the sheet colour
     // Without a network window, its commands are off.
     for (QMdiSubWindow* s : f.MdiArea()->subWindowList()) s->close();
     QCoreApplication::processEvents();

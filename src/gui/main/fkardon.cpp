@@ -39,6 +39,7 @@
 #include "gui/main/foptiesbestand.h"
 #include "gui/main/fselect1.h"
 #include "gui/main/fstringgrid.h"
+#include "gui/main/fzoomview.h"
 #include "gui/main/netwerkoverzicht.h"
 #include "gui/qtekst.h"
 #include "gui/ribbon/ribbon.h"
@@ -193,6 +194,9 @@ TVensterHaken TKardonForm::Haken() {
       v = koppelingen_.NetwerkVenster(mdi_);
     } else {
       auto* o = new TNetwerkOverzichtVenster(MemoForm);
+      o->Tekening()->MuisOpBlad = [this](const TNetwerk* n, const TSheet* b, int32_t x, int32_t y) {
+        if (zoom_ && zoom_->isVisible()) zoom_->DrawNetwork(n, b, x, y);
+      };
       o->Geopend = [this](TNetwerkOverzichtVenster* venster) {
         UpdateRecentNetwerken(RecentNetworks, venster->Netwerk() ? venster->Caption() : std::string());
         if (QMdiSubWindow* s = SubVenster(venster)) s->setWindowTitle(QS(venster->Caption()));
@@ -234,6 +238,7 @@ TNetwerkVensterPoort* TKardonForm::OpenNetwerk(const std::string& bestand, int32
 }
 
 void TKardonForm::VensterGesloten() {
+  if (zoom_ && vensters_.empty()) zoom_->DrawNetwork(nullptr, nullptr, 0, 0);
   QTimer::singleShot(0, this, [this] { Ververs(); });
 }
 
@@ -272,7 +277,6 @@ void TKardonForm::Ververs() {
   koppel("MacroEditorAction", static_cast<bool>(koppelingen_.MacroEditor));
   koppel("RoutaraAction", static_cast<bool>(koppelingen_.Routara));
   koppel("KaartAction", static_cast<bool>(koppelingen_.Kaart));
-  koppel("ZoomVensterAction", static_cast<bool>(koppelingen_.ZoomVenster));
   for (std::string_view n : {"DozevuZuvevovoAction", "OVAction", "FaseVolgordeAction", "KabelBelastbaarheidAction",
                              "BovengrondseLijnenAction", "VlamboogAction", "ZonnepaneelAction"})
     koppel(n, static_cast<bool>(koppelingen_.Rekenhulp));
@@ -564,7 +568,13 @@ bool TKardonForm::EigenActie(std::string_view n, int32_t tag) {
   } else if (n == "MacroEditorAction") {
     if (koppelingen_.MacroEditor) koppelingen_.MacroEditor(actief);
   } else if (n == "ZoomVensterAction") {
-    if (koppelingen_.ZoomVenster) koppelingen_.ZoomVenster();
+    if (koppelingen_.ZoomVenster) {
+      koppelingen_.ZoomVenster();
+    } else {
+      // Made on first use, also without a network; shown only with one.
+      if (!zoom_) zoom_ = new TZoomViewForm(this);
+      if (actief) zoom_->show();
+    }
   } else if (n == "DozevuZuvevovoAction" || n == "OVAction" || n == "FaseVolgordeAction" ||
              n == "KabelBelastbaarheidAction" || n == "BovengrondseLijnenAction" || n == "VlamboogAction" ||
              n == "ZonnepaneelAction") {

@@ -35,6 +35,7 @@ class TProgressForm;
 class TRibbon;
 class TSelecteerForm;
 class TStringGridForm;
+class TZoomViewForm;
 
 // The windows that other parts of the program build; each is opened through its hook, and
 // its action stays disabled while the hook is unset.
@@ -87,6 +88,7 @@ class TKardonForm : public QMainWindow {
   TSelecteerForm* SelecteerForm;
   TProgressForm* ProgressForm;
   TWachtmap Wachtmap;
+  TZoomViewForm* ZoomVenster() const { return zoom_; }
   std::string OnlineAdres, HomeAdres;  // configured web addresses (https only)
 
  signals:
@@ -120,6 +122,7 @@ class TKardonForm : public QMainWindow {
   TKardonKoppelingen koppelingen_;
   TIntroForm* intro_;
   TOptiesForm* opties_ = nullptr;
+  TZoomViewForm* zoom_ = nullptr;
   std::vector<QAction*> acties_;
   TRibbon* ribbon_;
   QMdiArea* mdi_;

@@ -1,5 +1,6 @@
 #include "gui/main/netwerkoverzicht.h"
 
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSplitter>
@@ -38,6 +39,13 @@ void VrijNetwerkGeheel(TNetwerk* n) {
 TBladTekening::TBladTekening(QWidget* parent) : QWidget(parent) {
   setObjectName("BladTekening");
   setMinimumSize(200, 150);
+  setMouseTracking(true);
+}
+
+void TBladTekening::mouseMoveEvent(QMouseEvent* event) {
+  if (MuisOpBlad && netwerk_ && blad_ && zoom_ > 0)
+    MuisOpBlad(netwerk_, blad_, static_cast<int32_t>((event->position().x() - offX_) / zoom_),
+               static_cast<int32_t>((event->position().y() - offY_) / zoom_));
 }
 
 void TBladTekening::Zet(const TNetwerk* netwerk, const TSheet* blad) {
@@ -76,6 +84,9 @@ void TBladTekening::paintEvent(QPaintEvent*) {
   d.OffsetY = marge - static_cast<int32_t>(zoom * box.Top);
   d.ViewBox = {static_cast<int32_t>(box.Left - marge / zoom), static_cast<int32_t>(box.Top - marge / zoom),
                static_cast<int32_t>(box.Left + width() / zoom), static_cast<int32_t>(box.Top + height() / zoom)};
+  zoom_ = d.Zoom;
+  offX_ = d.OffsetX;
+  offY_ = d.OffsetY;
   TQtCanvas canvas(painter);
   DrawSheet(canvas, d);
 }

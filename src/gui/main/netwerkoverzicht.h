@@ -21,11 +21,16 @@ class TBladTekening : public QWidget {
  public:
   explicit TBladTekening(QWidget* parent = nullptr);
   void Zet(const TNetwerk* netwerk, const TSheet* blad);
+  // Told the sheet position under the mouse as it moves (the zoom window follows it).
+  std::function<void(const TNetwerk*, const TSheet*, int32_t, int32_t)> MuisOpBlad;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  double zoom_ = 1;
+  int32_t offX_ = 0, offY_ = 0;
   const TNetwerk* netwerk_ = nullptr;
   const TSheet* blad_ = nullptr;
 };
@@ -61,6 +66,7 @@ class TNetwerkOverzichtVenster : public QWidget, public TNetwerkVensterPoort {
   // refreshes its ribbon) and when the window became active.
   std::function<void(TNetwerkOverzichtVenster*)> Geopend;
   std::function<void()> Geactiveerd;
+  TBladTekening* Tekening() const { return tekening_; }
 
  private:
   void Toon();
