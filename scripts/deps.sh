@@ -10,6 +10,8 @@ PACKAGES=(
   libzip-dev libpugixml-dev zlib1g-dev libfreexl-dev libxlsxwriter-dev
   nlohmann-json3-dev libcurl4-openssl-dev libjpeg-dev libpng-dev
   fonts-liberation2
+  xvfb
+  xauth
 )
 
 missing=()

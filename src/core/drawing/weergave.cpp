@@ -1,6 +1,7 @@
 #include "core/drawing/weergave.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 
 #include "core/model/elementen.h"
@@ -9,6 +10,8 @@
 #include "core/model/netwerk.h"
 #include "core/model/predicaten.h"
 #include "core/model/takken.h"
+#include "core/model/texthelpers.h"
+#include "platform/vertaal.h"
 
 namespace wexa {
 
@@ -80,6 +83,98 @@ TView* GetUserViewByIndex(int index) {
 void FreeUserViews() {
   for (TView* view : UserViews) FreeDisplayView(view);
   UserViews.clear();
+}
+
+namespace {
+
+TView* MakeStandardView(std::string_view dutchName, std::initializer_list<bool TView::*> switches) {
+  TView* view = CreateDisplayView();
+  view->Naam = Vertaal(dutchName);
+  for (bool TView::*s : switches) view->*s = true;
+  return view;
+}
+
+// Owns the standard views for the whole run.
+struct TStandardViewsHolder {
+  TStandardViews Views;
+  TStandardViewsHolder() {
+    Views.Transport = MakeStandardView(
+        "Transport",
+        {&TView::EditKnooppuntNaam, &TView::ResultKnooppuntNaam, &TView::LFResultKnooppuntUmod,
+         &TView::LFResultKnooppuntdU, &TView::LFResultKnooppuntVoorStartNa, &TView::IECResultKnooppuntIk2,
+         &TView::FAResultKnooppuntUabc, &TView::FAResultKnooppuntIkabc, &TView::BResultKnooppuntF,
+         &TView::BResultKnooppuntD, &TView::BResultKnooppuntPmj, &TView::BResultKnooppuntP, &TView::EditTakNaam,
+         &TView::ResultTakNaam, &TView::LFResultTakP, &TView::LFResultTakQ, &TView::LFResultTakVoorStartNa,
+         &TView::IECResultTakImax, &TView::IECResultTakIk2, &TView::FAResultTakIabcmax, &TView::FAResultTakIkabc,
+         &TView::BResultTakF, &TView::BResultTakD, &TView::BResultTakPmj, &TView::BResultTakP,
+         &TView::EditElementNaam, &TView::ResultElementNaam, &TView::LFResultElementP, &TView::LFResultElementQ,
+         &TView::LFResultElementVoorStartNa, &TView::IECResultElementI, &TView::FAResultElementIabc,
+         &TView::FAResultElementIkabc, &TView::BResultElementF, &TView::BResultElementD,
+         &TView::BResultElementPmj, &TView::BResultElementP, &TView::BResultElementNGE});
+    Views.Distributie = MakeStandardView(
+        "Distributie",
+        {&TView::EditKnooppuntNaam, &TView::ResultKnooppuntNaam, &TView::LFResultKnooppuntUmod,
+         &TView::LFResultKnooppuntdU, &TView::LFResultKnooppuntVoorStartNa, &TView::IECResultKnooppuntIk2,
+         &TView::FAResultKnooppuntUabc, &TView::FAResultKnooppuntIkabc, &TView::BResultKnooppuntF,
+         &TView::BResultKnooppuntD, &TView::BResultKnooppuntPmj, &TView::BResultKnooppuntP, &TView::EditTakNaam,
+         &TView::ResultTakNaam, &TView::LFResultTakImax, &TView::LFResultTakVoorStartNa, &TView::IECResultTakImax,
+         &TView::IECResultTakIk2, &TView::FAResultTakIabcmax, &TView::FAResultTakIkabc, &TView::EditElementNaam,
+         &TView::ResultElementNaam, &TView::LFResultElementI, &TView::LFResultElementVoorStartNa,
+         &TView::IECResultElementI, &TView::FAResultElementIabc, &TView::FAResultElementIkabc,
+         &TView::BResultElementNGE});
+    Views.Laagspanning = MakeStandardView(
+        "Laagspanning",
+        {// nodes
+         &TView::EditKnooppuntNaam, &TView::ResultKnooppuntNaam, &TView::LSResultKnooppuntUmodVolt,
+         &TView::LSResultKnooppuntVmodProcent, &TView::LSResultKnooppuntHulp, &TView::WEXAResultKnooppuntIf,
+         &TView::WEXAResultKnooppuntUf, &TView::WEXAResultKnooppuntUa, &TView::WEXAResultKnooppuntIm,
+         &TView::WEXAResultKnooppuntT, &TView::KRTResultKnooppuntTk, &TView::KRTResultKnooppuntNetveiligheid,
+         &TView::SVResultKnooppuntdU, &TView::SVResultKnooppuntZ, &TView::BResultKnooppuntF,
+         &TView::BResultKnooppuntD, &TView::BResultKnooppuntPmj,
+         // branches
+         &TView::EditTakNaam, &TView::EditTakKabelLengte, &TView::EditTakShortType, &TView::EditTakTrafoTapstand,
+         &TView::EditTakKabelBelasting, &TView::ResultTakNaam, &TView::ResultTakKabelLengte,
+         &TView::ResultTakKabeldelen, &TView::ResultTakShortType, &TView::ResultTakTrafoTapstand,
+         &TView::ResultTakKabelBelasting, &TView::LSResultTakI, &TView::LSResultTakTrafoS,
+         &TView::LSResultTakBelastinggraad, &TView::KRTResultTakIItprocent, &TView::KRTResultTakKortsluitvastheid,
+         &TView::KRTResultTakTk, &TView::KRTResultTakNetveiligheid, &TView::BResultTakF, &TView::BResultTakD,
+         &TView::BResultTakPmj,
+         // elements
+         &TView::EditElementNaam, &TView::EditElementType, &TView::EditElementRef, &TView::ResultElementNaam,
+         &TView::ResultElementType, &TView::LSResultElementI, &TView::LSResultElementU,
+         &TView::WEXAResultElementAansluitingVoor, &TView::WEXAResultElementAansluitingAchter,
+         &TView::WEXAResultElementAansluitingIf, &TView::WEXAResultElementAansluitingUf,
+         &TView::WEXAResultElementAansluitingT, &TView::KRTResultElementIItprocent,
+         &TView::KRTResultElementKortsluitvastheid, &TView::KRTResultElementTk,
+         &TView::KRTResultElementNetveiligheid, &TView::SVResultElementdU, &TView::SVResultElementZ,
+         &TView::BResultElementNGE,
+         // secondary objects
+         &TView::EditSecundairNaam, &TView::EditSecundairShortType, &TView::ResultSecundairNaam,
+         &TView::ResultSecundairShortType});
+  }
+  ~TStandardViewsHolder() {
+    FreeDisplayView(Views.Transport);
+    FreeDisplayView(Views.Distributie);
+    FreeDisplayView(Views.Laagspanning);
+  }
+  TStandardViewsHolder(const TStandardViewsHolder&) = delete;
+  TStandardViewsHolder& operator=(const TStandardViewsHolder&) = delete;
+};
+
+}  // namespace
+
+const TStandardViews& StandardViews() {
+  static const TStandardViewsHolder holder;
+  return holder.Views;
+}
+
+TView* FindViewByName(std::string_view name) {
+  if (IsBlankText(name)) return nullptr;
+  TView* lowVoltage = StandardViews().Laagspanning;
+  if (name == lowVoltage->Naam || name == Vertaal(lowVoltage->Naam)) return lowVoltage;
+  for (TView* view : UserViews)
+    if (view != nullptr && !view->Deleted && view->Naam == name) return view;
+  return nullptr;
 }
 
 bool HasRemoteEarthConnection(const TNetwerk& network) {

@@ -1,5 +1,6 @@
 // Display definitions ("views"): which label texts the diagram shows beside each object in
-// edit mode and, per calculation, in result mode; the user's list of them; and the test
+// edit mode and, per calculation, in result mode; the standard views and the user's list of
+// them; and the test
 // whether a network is connected to remote earth anywhere.
 #pragma once
 
@@ -144,6 +145,19 @@ void CopyView(const TView& source, TView& destination);
 TView* GetUserViewByIndex(int index);
 // Frees every view of UserViews and empties the list; at program end.
 void FreeUserViews();
+
+// The three standard views, made on first use with their translated names and switches and
+// freed at program end; never in UserViews, never edited by the views dialog.
+struct TStandardViews {
+  TView* Transport{};
+  TView* Distributie{};
+  TView* Laagspanning{};  // the low-voltage view, the fallback of every network window
+};
+const TStandardViews& StandardViews();
+// Nil for a blank name; the low-voltage view when the name is its name or the translation of
+// its name (before any user view of that name); else the first user view that is not deleted
+// with exactly that name; else nil. The transport and distribution views are not found.
+TView* FindViewByName(std::string_view name);
 
 // True when any active node has its PE conductor earthed (s_PE_a), any active house
 // connection its house earth electrode (s_PEh_a), or any active transformer or special

@@ -9,6 +9,7 @@
 #include "core/attributes/attributen_elementen.h"
 #include "core/attributes/attributen_objecten.h"
 #include "core/attributes/rapportdefinities.h"
+#include "core/editing/topologie.h"
 #include "core/engineering/objecttests.h"
 #include "core/engineering/teksthulp.h"
 #include "core/model/aanmaken.h"
@@ -117,7 +118,29 @@ void SortReportObjects(std::vector<T*>& objects, int32_t sortering) {
     std::stable_sort(objects.begin(), objects.end(), [](const T* a, const T* b) {
       return CompareTextIgnoringCase(GetObjectIDText(a), GetObjectIDText(b)) < 0;
     });
+  } else if (sortering == 3) {
+    // Along the network: by supply order, which the report numbers before it starts; an
+    // element goes with its node.
+    if constexpr (requires(const T* t) { t->Volgnummer; }) {
+      std::stable_sort(objects.begin(), objects.end(),
+                       [](const T* a, const T* b) { return a->Volgnummer < b->Volgnummer; });
+    } else if constexpr (requires(const T* t) { t->Knooppunt->Volgnummer; }) {
+      auto order = [](const T* e) { return e->Knooppunt != nullptr ? e->Knooppunt->Volgnummer : VolgnummerOnbereikt; };
+      std::stable_sort(objects.begin(), objects.end(), [&](const T* a, const T* b) { return order(a) < order(b); });
+    }
   }
+}
+
+// Attribute 132 is the protection group in any of these lists.
+bool ReportNeedsProtectionGroups(const TReportListSource& lists) {
+  for (TAttribuutObject kind : {aoKnooppunt, aoLink, aoKabel, aoVerbinding, aoSmoorspoel, aoTrafo, aoSpecialTrafo,
+                                aoDwTrafo, aoNetvoeding, aoSyngen, aoSynMot, aoAsyngen, aoAsynmot, aoAsynmotGroep,
+                                aoWindturbine, aoBelasting, aoTrafoBel, aoCondensator, aoSpoel, aoNulTrafo,
+                                aoAansluiting, aoAccu, aoPV, aoLastschakelaar, aoVerklikker, aoMeetveld}) {
+    const std::span<const int32_t> list = lists(kind);
+    if (std::find(list.begin(), list.end(), 132) != list.end()) return true;
+  }
+  return false;
 }
 
 // The objects of a list that the test passes, sorted as asked.
@@ -384,6 +407,8 @@ void BuildNetworkReportText(TNetwerk& network, const TSheet* sheet, const std::s
                             const TReportListSource& lists, TBerekening calculation,
                             const TTextReportSettings& settings, TStringList& lines) {
   using namespace netwerkrapport_detail;
+  if (settings.Sortering == 3) DetermineSupplyOrder(network);
+  if (ReportNeedsProtectionGroups(lists)) DetermineProtectionGroups(network, false, false);
   lines.Add(Vertaal("Rapport     :") + " " + reportName);
   AppendReportHeader(network, lines, false);
   lines.Add("");

@@ -153,5 +153,38 @@ TEST(ReportTextFileTest, LinesAreWrittenInTheCodePageWithCrLf) {
   EXPECT_FALSE(WriteLinesToTextFile(lines, "/no/such/folder/report.txt"));
 }
 
+TEST_F(NetworkReportTest, AlongTheNetworkFollowsTheSupplyOrder) {
+  // The far end first in the list: only the supply order puts it last.
+  std::swap(net_.net->KnoopLijst[0], net_.net->KnoopLijst[2]);
+  TestDefinition d;
+  d.Lists[aoKnooppunt] = {102};
+  struct Case {
+    int32_t sortering;
+    std::vector<std::string> names;
+  };
+  for (const Case& c : {Case{0, {"Kast", "LS-rail", "MS-rail"}}, Case{3, {"MS-rail", "LS-rail", "Kast"}}}) {
+    TTextReportSettings all;
+    all.AllObjects = true;
+    all.Sortering = c.sortering;
+    const auto lines = Report(d, all);
+    const int title = Find(lines, "KNOOPPUNTEN");
+    ASSERT_GE(title, 0);
+    for (std::size_t i = 0; i < c.names.size(); ++i)
+      EXPECT_EQ(lines.at(title + 5 + static_cast<int>(i)).substr(0, c.names[i].size()), c.names[i]) << c.sortering;
+  }
+}
+
+TEST_F(NetworkReportTest, TheGroupColumnShowsTheProtectionGroup) {
+  TestDefinition d;
+  d.Lists[aoNetvoeding] = {132};
+  TTextReportSettings all;
+  all.AllObjects = true;
+  const auto lines = Report(d, all);
+  const int title = Find(lines, "NETVOEDINGEN");
+  ASSERT_GE(title, 0);
+  EXPECT_NE(lines.at(title + 5).find('1'), std::string::npos) << lines.at(title + 5);
+  EXPECT_EQ(net_.net->GroepStatusGezet, 1);
+}
+
 }  // namespace
 }  // namespace wexa

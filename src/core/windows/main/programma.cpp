@@ -2,6 +2,7 @@
 
 #include "core/attributes/rapportdefinities.h"
 #include "core/drawing/weergave.h"
+#include "core/macro/tekstmacros.h"
 #include "core/model/aanmaken.h"
 #include "core/model/calccontrol.h"
 #include "core/model/options.h"
@@ -17,6 +18,7 @@ TProgrammaLevensduur::TProgrammaLevensduur() {
   InitializeCalcRunSettings();
   CreateProgramOptions();
   InitializeReportDefinitions();
+  ConnectTextMacros();
 }
 
 TProgrammaLevensduur::~TProgrammaLevensduur() {

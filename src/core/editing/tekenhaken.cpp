@@ -1,0 +1,36 @@
+#include "core/editing/tekenhaken.h"
+
+#include "core/drawing/presentatiezoeken.h"
+#include "core/drawing/routering.h"
+#include "core/drawing/symboolgeometrie.h"
+#include "core/drawing/tekstposities.h"
+
+namespace wexa {
+
+TTekenHaken DrawingHooks() {
+  TTekenHaken h;
+  h.FindNearestNodePresentationOnSheet = [](const TKnooppunt& node, const TSheet* sheet, int32_t x, int32_t y) {
+    return FindNearestNodePresentationOnSheet(&node, sheet, x, y);
+  };
+  h.FindPresentationOnSheet = [](const TKardonObject& object, const TSheet* sheet) {
+    return FindPresentationOnSheet(&object, sheet);
+  };
+  h.SetDefaultNodeTextOffsets = [](TKnooppuntPresentatie& p) { SetDefaultNodeTextOffsets(p, 0, true); };
+  h.SetDefaultBranchTextOffsets = [](TTak& b, TTakPresentatie& p) { SetDefaultBranchTextOffsets(b, p, 0, true); };
+  h.SetDefaultElementTextOffsets = [](TElement& e, TElementPresentatie& p) { SetDefaultElementTextOffsets(e, p, true); };
+  h.SetDefaultSecondaryTextOffsets = [](TSecundair& s, TSecundairPresentatie& p) {
+    SetDefaultSecondaryTextOffsets(s, p, true);
+  };
+  h.RouteBranchPresentation = [](TTak& b, TTakPresentatie& p) { RouteBranchPresentation(b, p, 0); };
+  h.GetNodeConnectionRange = [](const TKnooppuntPresentatie& n, int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2) {
+    TSegment range;
+    GetNodeConnectionRange(n, range);
+    x1 = range.X1;
+    y1 = range.Y1;
+    x2 = range.X2;
+    y2 = range.Y2;
+  };
+  return h;
+}
+
+}  // namespace wexa

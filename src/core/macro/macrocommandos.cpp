@@ -1,0 +1,915 @@
+// The commands of the macro language that work on output, text files, tables, networks,
+// calculations, topology selections, macro results and user input.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "core/calc/loadflow.h"
+#include "core/fileformat/openen.h"
+#include "core/fileformat/savenetwerk.h"
+#include "core/macro/macrorun_intern.h"
+#include "core/model/aanmaken.h"
+#include "core/model/calccontrol.h"
+#include "core/model/dwtrafo.h"
+#include "core/model/elementen.h"
+#include "core/model/gedeeld.h"
+#include "core/model/knooppunt.h"
+#include "core/model/macroinput.h"
+#include "core/model/netwerk.h"
+#include "core/model/netwerkkopie.h"
+#include "core/model/options.h"
+#include "core/model/predicaten.h"
+#include "core/model/resultaten_overig.h"
+#include "core/model/secundair.h"
+#include "core/model/takken.h"
+#include "core/model/texthelpers.h"
+#include "core/model/vrijgeven.h"
+#include "platform/cp1252.h"
+#include "platform/envfile.h"
+#include "platform/locale.h"
+#include "platform/ui.h"
+#include "platform/utf8.h"
+#include "platform/vertaal.h"
+
+namespace wexa {
+
+namespace fs = std::filesystem;
+
+// A command that has no engine in this build reports this code ("onbekende fout").
+inline constexpr int32_t macroNoEngine = 1;
+
+std::string NormaliseMacroNumberText(std::string_view text) {
+  const char sep = CurrentLocale().DecimalSeparator;
+  for (const char c : text)
+    if (!((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'E' || c == 'e' || c == sep))
+      return std::string(text);
+  std::string s(text);
+  std::replace(s.begin(), s.end(), sep, '.');
+  return s;
+}
+
+std::string MacroLiteralOfText(std::string_view text) {
+  int32_t error = 0;
+  const TOperandKind kind = ClassifyMacroOperand(text, error);
+  if (error == 0 && (kind <= opString || kind == opNil)) return std::string(text);
+  return "'" + std::string(text) + "'";
+}
+
+// ---- paths ----
+
+namespace {
+
+bool IsInside(const fs::path& folder, const fs::path& file) {
+  std::error_code ec;
+  const fs::path f = fs::weakly_canonical(folder, ec);
+  if (ec) return false;
+  const fs::path p = fs::weakly_canonical(file, ec);
+  if (ec) return false;
+  auto fi = f.begin();
+  auto pi = p.begin();
+  for (; fi != f.end(); ++fi, ++pi) {
+    if (pi == p.end() || *fi != *pi) return false;
+  }
+  return pi != p.end();
+}
+
+}  // namespace
+
+std::string TMacroRun::ResolveReadPath(const std::string& name) const {
+  if (IsBlankText(name)) return {};
+  fs::path p(name);
+  if (p.is_relative() && !Folder.empty()) p = fs::path(Folder) / p;
+  std::error_code ec;
+  if (!fs::is_regular_file(p, ec)) return {};
+  return p.string();
+}
+
+bool TMacroRun::FileExists(const std::string& name) const {
+  if (IsBlankText(name)) return false;
+  fs::path p(name);
+  if (p.is_relative() && !Folder.empty()) p = fs::path(Folder) / p;
+  std::error_code ec;
+  return fs::exists(p, ec);
+}
+
+std::string TMacroRun::ResolveWritePath(const std::string& name) const {
+  if (IsBlankText(name)) return {};
+  fs::path p(name);
+  if (p.is_relative() && !Folder.empty()) p = fs::path(Folder) / p;
+  std::error_code ec;
+  const bool inside = !Folder.empty() && IsInside(Folder, p);
+  if (inside) {
+    if (fs::exists(p, ec) && !fs::is_regular_file(p, ec)) return {};
+    return p.string();
+  }
+  // Outside the network's folder only where the user chooses.
+  TFileChoice choice;
+  choice.Title = Vertaal("Opslaan als");
+  choice.InitialDir = Folder.empty() ? p.parent_path().string() : Folder;
+  choice.FileName = p.filename().string();
+  choice.MustExist = false;
+  choice.ConfirmOverwrite = true;
+  std::string chosen;
+  if (!UI().ChooseSaveFile(choice, chosen) || chosen.empty()) return {};
+  if (fs::exists(chosen, ec) && !fs::is_regular_file(chosen, ec)) return {};
+  return chosen;
+}
+
+// ---- output ----
+
+void TMacroRun::SetPQS(const std::vector<std::string>& p, int32_t& error) {
+  const std::string& t = p[0];
+  if (t == "k" || t == "K" || t == "'k'" || t == "'K'") PowerUnit = MacroUnitKilo;
+  else if (t == "M" || t == "m" || t == "'M'" || t == "'m'") PowerUnit = MacroUnitMega;
+  else if (t == "_" || t == "'_'") PowerUnit = MacroUnitBase;
+  else error = macroerr::OnjuisteWaarde;
+}
+
+void TMacroRun::Text(const std::vector<std::string>& p, int32_t& error, TStringList& to) {
+  std::string line;
+  for (const std::string& text : p) {
+    TTypedValue v;
+    if (!Evaluate(text, v, error)) return;
+    line += MacroValueText(v);
+    if (line.size() > MacroMaxTextBytes) {
+      error = macroerr::WaardeBuitenBereik;
+      return;
+    }
+  }
+  to.Add(line);
+}
+
+void TMacroRun::Debug(const std::vector<std::string>& p, int32_t& error) {
+  TStringList line;
+  Text(p, error, line);
+  if (error == 0 && line.Count() == 1 && Hooks.DebugLine) Hooks.DebugLine(line[0]);
+}
+
+void TMacroRun::TextResultColour(const std::vector<std::string>& p, int32_t& error) {
+  TTypedValue v;
+  if (!EvaluateKind(p[0], vReal, v, error) || Colour == nullptr) return;
+  Colour->Set = true;
+  Colour->Colour = MacroColour(v.Real);
+}
+
+// ---- text files ----
+
+namespace {
+bool macrocommandosSlot(TMacroRun& run, const std::string& text, int32_t& slot, int32_t& error) {
+  if (!run.EvaluateInt(text, slot, error)) return false;
+  if (slot < 1 || slot > 9) {
+    error = macroerr::NummerBuitenBereik;
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+void TMacroRun::TfOpen(const std::vector<std::string>& p, bool write, int32_t& error) {
+  int32_t slot = 0;
+  if (!macrocommandosSlot(*this, p[0], slot, error)) return;
+  TMacroTextFile& f = Files[static_cast<std::size_t>(slot)];
+  if (f.Open) {
+    error = macroerr::IndexBezet;
+    return;
+  }
+  TTypedValue name;
+  TTypedValue sep;
+  if (!EvaluateKind(p[1], vString, name, error) || !EvaluateKind(p[2], vString, sep, error)) return;
+  TMacroTextFile fresh;
+  if (write) {
+    fresh.Path = ResolveWritePath(name.Txt);
+    std::error_code ec;
+    if (fresh.Path.empty() || !fs::is_directory(fs::path(fresh.Path).parent_path().empty()
+                                                    ? fs::current_path(ec)
+                                                    : fs::path(fresh.Path).parent_path(),
+                                                ec)) {
+      error = macroerr::OpenenBestand;
+      return;
+    }
+    fresh.Writing = true;
+  } else {
+    fresh.Path = ResolveReadPath(name.Txt);
+    if (fresh.Path.empty()) {
+      error = macroerr::OpenenBestand;
+      return;
+    }
+    try {
+      fresh.Content = Cp1252ToUtf8(ReadFileBytes(fresh.Path, MacroMaxReadBytes));
+    } catch (const std::exception&) {
+      error = macroerr::OpenenBestand;
+      return;
+    }
+  }
+  fresh.Open = true;
+  fresh.Separator = sep.Txt;
+  f = std::move(fresh);
+}
+
+bool TMacroRun::CloseTextFile(int32_t slot) {
+  TMacroTextFile& f = Files[static_cast<std::size_t>(slot)];
+  if (!f.Open) return true;
+  bool ok = true;
+  if (f.Writing) {
+    try {
+      WriteFileAtomically(f.Path, Utf8ToCp1252(f.Content));
+    } catch (const std::exception&) {
+      ok = false;
+    }
+  }
+  f = TMacroTextFile{};
+  return ok;
+}
+
+void TMacroRun::TfClose(const std::vector<std::string>& p, int32_t& error) {
+  int32_t slot = 0;
+  if (!macrocommandosSlot(*this, p[0], slot, error)) return;
+  if (!CloseTextFile(slot)) error = macroerr::OpenenBestand;
+}
+
+// The open text file the first parameter names, for reading or for writing; nil with the
+// line's error otherwise. A line without the index has no file to name.
+namespace {
+TMacroTextFile* macrocommandosOpenTextFile(TMacroRun& run, const std::vector<std::string>& p, bool writing,
+                                           int32_t& error) {
+  if (p.empty()) {
+    error = macroerr::AantalParameters;
+    return nullptr;
+  }
+  int32_t slot = 0;
+  if (!macrocommandosSlot(run, p[0], slot, error)) return nullptr;
+  TMacroTextFile& f = run.Files[static_cast<std::size_t>(slot)];
+  if (!f.Open || f.Writing != writing) {
+    error = macroerr::NietGeopend;
+    return nullptr;
+  }
+  return &f;
+}
+}  // namespace
+
+void TMacroRun::TfWrite(const std::vector<std::string>& p, bool line, int32_t& error) {
+  TMacroTextFile* file = macrocommandosOpenTextFile(*this, p, true, error);
+  if (file == nullptr) return;
+  TMacroTextFile& f = *file;
+  int32_t first = 0;
+  for (std::size_t i = 1; i < p.size(); ++i) {
+    if (f.SchrijfRegel) f.Content += f.Separator;
+    TTypedValue v;
+    int32_t e = 0;
+    if (Evaluate(p[i], v, e)) f.Content += MacroValueText(v);
+    else if (first == 0) first = e;
+    else MoreErrors.push_back(e);
+    f.SchrijfRegel = true;
+    if (f.Content.size() > (MacroMaxReadBytes)) {
+      error = macroerr::WaardeBuitenBereik;
+      return;
+    }
+  }
+  if (line) {
+    f.Content += "\r\n";
+    f.SchrijfRegel = false;
+  }
+  error = first;
+}
+
+void TMacroRun::TfRead(const std::vector<std::string>& p, bool line, int32_t& error) {
+  TMacroTextFile* file = macrocommandosOpenTextFile(*this, p, false, error);
+  if (file == nullptr) return;
+  TMacroTextFile& f = *file;
+  const auto atLineEnd = [&]() { return f.Pos >= f.Content.size() || f.Content[f.Pos] == '\r' || f.Content[f.Pos] == '\n'; };
+  int32_t first = 0;
+  for (std::size_t i = 1; i < p.size(); ++i) {
+    std::string field;
+    while (!atLineEnd()) {
+      field += f.Content[f.Pos++];
+      if (!f.Separator.empty() && field.ends_with(f.Separator)) {
+        field.erase(field.size() - f.Separator.size());
+        break;
+      }
+    }
+    field = NormaliseMacroNumberText(field);
+    TTypedValue current;
+    int32_t own = 0;
+    std::string literal;
+    if (!Evaluate(p[i], current, own)) literal = MacroLiteralOfText(field);
+    else if (current.ValueType == vReal) literal = Trim(field).empty() ? "0" : Trim(field);
+    else if (current.ValueType == vString) literal = "'" + field + "'";
+    else literal = MacroLiteralOfText(field);
+    int32_t e = 0;
+    MacroAssign(p[i], literal, 0, e);
+    if (e != 0) {
+      if (first == 0) first = e;
+      else MoreErrors.push_back(e);
+    }
+  }
+  if (line) {
+    while (!atLineEnd()) ++f.Pos;
+    if (f.Pos < f.Content.size() && f.Content[f.Pos] == '\r') ++f.Pos;
+    if (f.Pos < f.Content.size() && f.Content[f.Pos] == '\n') ++f.Pos;
+  }
+  error = first;
+}
+
+// ---- tables ----
+
+bool TMacroRun::TableCell(const std::vector<std::string>& p, int32_t& slot, int32_t& row, int32_t& col,
+                          int32_t& error) {
+  if (!macrocommandosSlot(*this, p[0], slot, error) || !EvaluateInt(p[1], row, error)) return false;
+  if (row < 0 || row > MacroMaxTableRow) {
+    error = macroerr::NummerBuitenBereik;
+    return false;
+  }
+  if (!EvaluateInt(p[2], col, error)) return false;
+  if (col < 0 || col > MacroMaxTableColumn) {
+    error = macroerr::NummerBuitenBereik;
+    return false;
+  }
+  return true;
+}
+
+void TMacroRun::Store(const std::vector<std::string>& p, int32_t& error) {
+  int32_t slot = 0, row = 0, col = 0;
+  if (!TableCell(p, slot, row, col, error)) return;
+  TTypedValue v;
+  if (!Evaluate(p[3], v, error)) return;
+  TMacroTable& t = Tables[static_cast<std::size_t>(slot)];
+  if (t.size() < static_cast<std::size_t>(row + 1)) t.resize(static_cast<std::size_t>(row + 1));
+  std::vector<std::string>& r = t[static_cast<std::size_t>(row)];
+  if (r.size() < static_cast<std::size_t>(col + 1)) {
+    const std::size_t extra = static_cast<std::size_t>(col + 1) - r.size();
+    if (TableCells + extra > MacroMaxTableCells) {
+      error = macroerr::NummerBuitenBereik;
+      return;
+    }
+    r.resize(static_cast<std::size_t>(col + 1));
+    TableCells += extra;
+  }
+  r[static_cast<std::size_t>(col)] = MacroValueText(v);
+}
+
+void TMacroRun::Restore(const std::vector<std::string>& p, int32_t& error) {
+  int32_t slot = 0, row = 0, col = 0;
+  if (!TableCell(p, slot, row, col, error)) return;
+  TMacroTable& t = Tables[static_cast<std::size_t>(slot)];
+  if (t.size() < static_cast<std::size_t>(row + 1)) t.resize(static_cast<std::size_t>(row + 1));
+  const std::vector<std::string>& r = t[static_cast<std::size_t>(row)];
+  const std::string text = static_cast<std::size_t>(col) < r.size() ? r[static_cast<std::size_t>(col)] : std::string();
+  AssignLiteralText(p[3], text, error);
+}
+
+// ---- calculations ----
+
+void TMacroRun::Calculation(int32_t code, const std::vector<std::string>& p, int32_t& error) {
+  const TMacroCalculationHooks& calc = Hooks.Calculations;
+  switch (code) {
+    case 55: {
+      TLF9Control c;
+      c.Jaar = 0;
+      c.OpwekkingSchalingsPercentage = 100;
+      c.BelastingSchalingsPercentage = 100;
+      c.PVSchalingsPercentage = 100;
+      c.Uref = 1;  // high supply voltage
+      c.Ushow = 1;
+      c.OVstatus = 1;
+      c.Motorstatus = 1;
+      for (std::size_t i = 0; i < p.size(); ++i) {
+        TTypedValue v;
+        if (!Evaluate(p[i], v, error)) return;
+        if (i >= 6) continue;
+        if (v.ValueType != vReal) {
+          error = macroerr::Waardesoort;
+          return;
+        }
+        int32_t n = 0;
+        if (i != 2 || c.BelastingOpgaveWijze != 1) {
+          if (!RoundMacroInt(v.Real, n)) {
+            error = macroerr::WaardeBuitenBereik;
+            return;
+          }
+        }
+        switch (i) {
+          case 0: c.Jaar = n; break;
+          case 1:
+            if (n == -1) c.BelastingOpgaveWijze = 1;
+            else if (n == -2) c.BelastingOpgaveWijze = 2;
+            else c.OpwekkingSchalingsPercentage = n;
+            break;
+          case 2:
+            if (c.BelastingOpgaveWijze == 1) c.PatroonTijd = v.Real;
+            else if (c.BelastingOpgaveWijze == 2) c.PatroonItem = n;
+            else c.BelastingSchalingsPercentage = n;
+            break;
+          case 3:
+            // 0 high, 1 average, 2 low supply voltage: the load flow counts +1, 0, -1.
+            if (n < 0 || n > 2) {
+              error = macroerr::WaardeBuitenBereik;
+              return;
+            }
+            c.Uref = 1 - n;
+            c.Ushow = c.Uref;
+            break;
+          case 4: c.OVstatus = n; break;
+          case 5: c.Motorstatus = n; break;
+          default: break;
+        }
+      }
+      TStringList errors;
+      TStringList warnings;
+      if (BerekenLF9(*Net, nullptr, c, Options, &errors, &warnings)) ResultKind = b9LF;
+      else error = macroerr::Loadflow;
+      return;
+    }
+    case 65: {
+      TLSControl c;
+      TTypedValue period, kind, taps;
+      if (!EvaluateKind(p[0], vReal, period, error)) return;
+      if (!RoundMacroInt(period.Real, c.Jaar)) {
+        error = macroerr::WaardeBuitenBereik;
+        return;
+      }
+      c.Soort = sbLS;
+      if (!EvaluateKind(p[1], vReal, kind, error)) return;
+      if (kind.Real < 0 || kind.Real > 3) {
+        error = macroerr::WaardeBuitenBereik;
+        return;
+      }
+      if (!EvaluateKind(p[2], vBoolean, taps, error)) return;
+      c.TrapstandenAanpassen = taps.Bool;
+      TTypedValue extra;
+      int32_t own = 0;
+      if (Evaluate(p[3], extra, own) && extra.ValueType == vString) {
+        const std::string u = AsciiUpperCase(extra.Txt);
+        c.MotorenStarten = u == "MS";
+        c.OVonsteken = u == "OV";
+      }
+      if (c.MotorenStarten) {
+        for (TKnooppunt* n : Net->KnoopLijst)
+          for (TElement* e : n->ElementLijst) {
+            e->DevBool[2] = e->Selected && TestElementPredicateNoSheet(e, 2) && GetElementKindCode(e) == ekASynMot;
+          }
+      }
+      if (!calc.Netbelasting) {
+        error = macroerr::Loadflow;
+        return;
+      }
+      TStringList e1, e2, e3;
+      if (calc.Netbelasting(*Net, c, Options, e1, e2, e3)) ResultKind = bLS;
+      else error = macroerr::Loadflow;
+      return;
+    }
+    case 66: {
+      TWexaControl c;
+      c.OokAchterDeMeterkast = true;
+      c.OokOpMoffen = false;
+      c.Welke = 0;
+      if (Options.AV_KabelResolutie > 0) {
+        TTypedValue nodeSet, connSet;
+        if (!Evaluate(p[0], nodeSet, error)) return;
+        if (nodeSet.ValueType == vString && ProgramOptions != nullptr) {
+          for (int i = 1; i <= 5; ++i)
+            if (ProgramOptions->Wexa_DefaultKnooppuntSetNaam[i] == nodeSet.Txt) c.WandelendeKnooppuntConfiguratie = i;
+        } else if (nodeSet.ValueType == vReal) {
+          RoundMacroInt(nodeSet.Real, c.WandelendeKnooppuntConfiguratie);
+        }
+        if (!Evaluate(p[1], connSet, error)) return;
+        if (connSet.ValueType == vString && ProgramOptions != nullptr) {
+          for (int i = 1; i <= 3; ++i) {
+            if (ProgramOptions->Wexa_DefaultAansluitingAardingSetNaam[i] == connSet.Txt)
+              c.WandelendeAansluitingAardingConfiguratie = i;
+            if (ProgramOptions->Wexa_DefaultAansluitingKabelSetNaam[i] == connSet.Txt) c.WandelendeAansluitingKabelSet = i;
+            if (ProgramOptions->Wexa_DefaultAansluitingBeveiligingSetNaam[i] == connSet.Txt)
+              c.WandelendeAansluitingBeveiligingSet = i;
+          }
+        } else if (connSet.ValueType == vReal) {
+          int32_t n = 0;
+          RoundMacroInt(connSet.Real, n);
+          c.WandelendeAansluitingAardingConfiguratie = c.WandelendeAansluitingKabelSet =
+              c.WandelendeAansluitingBeveiligingSet = n;
+        }
+        const auto in = [](int32_t v, int32_t hi) { return v >= 1 && v <= hi; };
+        if (!in(c.WandelendeKnooppuntConfiguratie, 5) || !in(c.WandelendeAansluitingAardingConfiguratie, 3) ||
+            !in(c.WandelendeAansluitingKabelSet, 3) || !in(c.WandelendeAansluitingBeveiligingSet, 3)) {
+          error = macroerr::WaardeBuitenBereik;
+          return;
+        }
+      }
+      TStringList e1, e2;
+      if (calc.Aanrakingsveiligheid && calc.Aanrakingsveiligheid(*Net, c, Options, e1, e2)) ResultKind = bWexa;
+      else error = macroerr::Aanraking;
+      return;
+    }
+    case 67: {
+      TTypedValue object, closure, arc;
+      if (!EvaluateKind(p[0], vObject, object, error) || !EvaluateKind(p[1], vReal, closure, error) ||
+          !EvaluateKind(p[2], vReal, arc, error))
+        return;
+      int32_t si = 0, bi = 0;
+      if (!RoundMacroInt(closure.Real, si) || !RoundMacroInt(arc.Real, bi) || si < 0 || si > 255 || bi < 0 ||
+          bi > 255) {
+        error = macroerr::WaardeBuitenBereik;
+        return;
+      }
+      TKRTControl c;
+      c.SingleNodeKardonObject = object.xObject.Drawn();
+      c.Welke = 0;
+      c.SluitingIndex = static_cast<uint8_t>(si);
+      c.BoogweerstandIndex = static_cast<uint8_t>(bi);
+      if (si <= 19) c.SluitingArray[si] = true;
+      if (bi <= 3) c.BoogweerstandArray[bi] = true;
+      TStringList e1, e2;
+      if (calc.Kortsluiting && calc.Kortsluiting(*Net, c, Options, e1, e2)) ResultKind = bKRT;
+      else error = macroerr::Kortsluiting;
+      return;
+    }
+    case 68: {
+      TTypedValue object, set;
+      if (!EvaluateKind(p[0], vObject, object, error) || !EvaluateKind(p[1], vReal, set, error)) return;
+      int32_t s = 0;
+      if (!RoundMacroInt(set.Real, s) || s < 1 || s > 3) {
+        error = macroerr::NummerBuitenBereik;
+        return;
+      }
+      TSVControl c;
+      TKardonObject* o = object.xObject.Drawn();
+      const bool nodeOrHome = GetObjectKindCode(o) == okKnooppunt ||
+                              (GetObjectKindCode(o) == okElement &&
+                               GetElementKindCode(static_cast<TElement*>(o)) == ekAansluiting);
+      c.SingleNodeKardonObject = nodeOrHome ? o : nullptr;
+      c.Welke = 0;
+      c.Setje = static_cast<uint8_t>(s);
+      const TCalculationOptions& po = ProgramOptions != nullptr ? ProgramOptions->Calc : Options;
+      const bool asym = po.SV_Pasym[s] != 0 || po.SV_Qasym[s] != 0;
+      const bool sym = po.SV_Psym[s] != 0 || po.SV_Qsym[s] != 0;
+      c.Soort = asym && sym ? sbSVas : asym ? sbSVa : sym ? sbSVs : sbGeen;
+      TStringList e1, e2;
+      if (calc.Spanningsvastheid && calc.Spanningsvastheid(*Net, c, Options, e1, e2)) ResultKind = bSV;
+      else error = macroerr::Spanningsvastheid;
+      return;
+    }
+    default:
+      // The calculation kinds without an engine: their results are freed, nothing runs.
+      return;
+  }
+}
+
+// ---- macro results and input ----
+
+void TMacroRun::View(const std::vector<std::string>& p, bool colour, int32_t& error, bool& wrote) {
+  wrote = false;
+  TTypedValue object;
+  if (!EvaluateKind(p[0], vObject, object, error)) return;
+  std::string line;
+  TColor c = 0;
+  if (colour) {
+    TTypedValue v;
+    if (!EvaluateKind(p[1], vReal, v, error)) return;
+    c = MacroColour(v.Real);
+  } else {
+    for (std::size_t i = 1; i < p.size(); ++i) {
+      TTypedValue v;
+      if (!Evaluate(p[i], v, error)) return;
+      line += MacroValueText(v);
+    }
+  }
+  TKardonObject* o = object.xObject.Drawn();
+  if (o == nullptr) return;
+  auto* source = static_cast<TKardonObject*>(o->DevObject[3]);
+  const uint8_t kind = GetObjectKindCode(source);
+  if (source == nullptr || kind < okKnooppunt || kind > okSecundair) return;
+  TMacroResult** slot = nullptr;
+  switch (kind) {
+    case okKnooppunt: slot = &static_cast<TKnooppunt*>(source)->MacroResult; break;
+    case okTak: slot = &static_cast<TTak*>(source)->MacroResult; break;
+    case okDwTrafo: slot = &static_cast<TDwTrafo*>(source)->MacroResult; break;
+    case okElement: slot = &static_cast<TElement*>(source)->MacroResult; break;
+    default: slot = &static_cast<TSecundair*>(source)->MacroResult; break;
+  }
+  if (!source->Resultaten.Contains(bMacro) || *slot == nullptr) {
+    if (*slot == nullptr) *slot = new TMacroResult;
+    (*slot)->Strings.Clear();
+    source->Resultaten.Include(bMacro);
+  }
+  if (colour) source->ResultKleuren[bMacro] = c;
+  else (*slot)->Strings.Add(line);
+  wrote = true;
+}
+
+void TMacroRun::Input(const std::vector<std::string>& p, int32_t& error) {
+  TTypedValue current;
+  if (!Evaluate(p[0], current, error)) return;
+  TTypedValue prompt;
+  if (!EvaluateKind(p[1], vString, prompt, error)) return;
+  if (Hooks.InputAsker == nullptr) {
+    error = macroNoEngine;
+    return;
+  }
+  TMacroInputRequest request;
+  request.Kenmerk = prompt.Txt;
+  request.Netwerk = Net;
+  switch (current.ValueType) {
+    case vBoolean: request.InputSoort = miBoolean; break;
+    case vReal: request.InputSoort = miValue; break;
+    case vString: request.InputSoort = miText; break;
+    case vSwitch: request.InputSoort = miSwitch; break;
+    case vSupply: request.InputSoort = miSupply; break;
+    case vObject: request.InputSoort = miObject; break;
+  }
+  request.Bool = current.Bool;
+  request.Real = current.Real;
+  request.Txt = current.Txt;
+  request.Object = current.xObject.Drawn();
+  TMacroInputAnswer answer;
+  if (!Hooks.InputAsker->AskMacroInput(request, answer)) return;
+  TTypedValue value = current;
+  switch (current.ValueType) {
+    case vBoolean: case vSwitch: case vSupply: value.Bool = answer.Bool; break;
+    case vReal: value.Real = answer.Real; break;
+    case vString: value.Txt = answer.Txt; break;
+    case vObject: value.xObject = MacroRef(answer.Object); break;
+  }
+  SetMacroAttribute(p[0], 0, value, error);
+}
+
+// ---- networks ----
+
+void TMacroRun::ReplaceRunNetwork(TNetwerk* fresh,
+                                  const std::vector<std::pair<TKardonObject*, TKardonObject*>>* map) {
+  TNetwerk* old = Net;
+  const auto mapDrawn = [&](TKardonObject* o) -> TKardonObject* {
+    if (map == nullptr || o == nullptr) return nullptr;
+    for (const auto& [from, to] : *map)
+      if (from == o) return to;
+    return nullptr;
+  };
+  const auto mapRef = [&](TMacroObjectRef& r) {
+    const auto byIndex = [&](const auto& oldList, const auto& newList) {
+      for (std::size_t i = 0; i < oldList.size(); ++i)
+        if (static_cast<void*>(oldList[i]) == r.Ptr) {
+          r = map != nullptr && i < newList.size() ? MacroRef(newList[i]) : TMacroObjectRef{};
+          return;
+        }
+    };
+    switch (r.Kind) {
+      case TMacroObjectKind::Object: r = MacroRef(mapDrawn(r.Drawn())); break;
+      case TMacroObjectKind::Network:
+        if (r.Ptr == old) r = MacroRef(fresh);
+        break;
+      case TMacroObjectKind::Sheet: byIndex(old->SheetLijst, fresh->SheetLijst); break;
+      case TMacroObjectKind::Selection: byIndex(old->SelectieLijst, fresh->SelectieLijst); break;
+      case TMacroObjectKind::Behaviour: byIndex(old->GedragLijst, fresh->GedragLijst); break;
+      case TMacroObjectKind::Growth: byIndex(old->GroeiLijst, fresh->GroeiLijst); break;
+      case TMacroObjectKind::Variant: byIndex(old->VariantLijst, fresh->VariantLijst); break;
+      case TMacroObjectKind::Scenario: byIndex(old->ScenarioLijst, fresh->ScenarioLijst); break;
+      default: break;
+    }
+  };
+  for (TVariabele& v : Variables)
+    if (v.Value.ValueType == vObject) mapRef(v.Value.xObject);
+  for (TMacroFrame& f : Stack) {
+    for (TMacroObjectRef& r : f.ForList) mapRef(r);
+    std::erase_if(f.ForList, [](const TMacroObjectRef& r) { return r.IsNone(); });
+    if (f.ForIndex >= static_cast<int32_t>(f.ForList.size())) f.ForIndex = static_cast<int32_t>(f.ForList.size());
+  }
+  if (MacroSheet != nullptr) {
+    TMacroObjectRef s = MacroRef(MacroSheet);
+    mapRef(s);
+    MacroSheet = s.IsNone() ? nullptr : static_cast<TSheet*>(s.Ptr);
+  }
+  // Scratch object slots of the new network may name objects of the old one.
+  ForEachRunObjectOf(*fresh, [&](TKardonObject& o) {
+    for (int i = 1; i <= 3; ++i) o.MacroObject[i] = mapDrawn(static_cast<TKardonObject*>(o.MacroObject[i]));
+  });
+  Net = fresh;
+  ClearNetwork(*old);
+  FreeNetwork(old);
+}
+
+void TMacroRun::OpenNetwork(const std::vector<std::string>& p, int32_t& error) {
+  TTypedValue name;
+  if (!EvaluateKind(p[0], vString, name, error)) return;
+  TNetwerk* fresh = CreateNetwork();
+  const std::string path = ResolveReadPath(name.Txt);
+  TStringList messages;
+  int32_t result = OpenNetworkFileRefused;
+  if (!path.empty()) {
+    try {
+      result = OpenNetworkFile(*fresh, path, messages);
+    } catch (const std::exception&) {
+      result = OpenNetworkFileRefused;
+    }
+  }
+  if (result != OpenNetworkFileRead) error = macroerr::OpenenNetwerk;
+  // Copies kept of the network being replaced would lead into it.
+  FreeStoredNetworks();
+  ReplaceRunNetwork(fresh, nullptr);
+  if (Hooks.Topology.DetermineSupplyOrder) Hooks.Topology.DetermineSupplyOrder(*Net);
+  int32_t ignored = 0;
+  AssignVariable("Network", 0, MacroObjectValue(MacroRef(Net)), ignored);
+  AssignVariable("Thissheet", 0, MacroStringValue({}), ignored);
+  MacroSheet = nullptr;
+}
+
+void TMacroRun::SaveNetwork(const std::vector<std::string>& p, int32_t& error) {
+  TTypedValue name;
+  if (!EvaluateKind(p[0], vString, name, error)) return;
+  const std::string path = ResolveWritePath(name.Txt);
+  bool ok = false;
+  if (!path.empty()) {
+    try {
+      ok = SaveNetworkFile(*Net, path, FormatVersionCurrent, false);
+    } catch (const std::exception&) {
+      ok = false;
+    }
+  }
+  if (!ok) error = macroerr::OpslaanNetwerk;
+}
+
+void TMacroRun::StoreNetwork(const std::vector<std::string>& p, int32_t& error) {
+  int32_t index = 0;
+  if (!EvaluateInt(p[0], index, error)) return;
+  if (index < 0 || index > 9) {
+    error = macroerr::NummerBuitenBereik;
+    return;
+  }
+  TNetwerk* copy = CreateNetwork();
+  try {
+    CopyNetwork(*Net, *copy, true);
+  } catch (...) {
+    ClearNetwork(*copy);
+    FreeNetwork(copy);
+    throw;
+  }
+  if (TNetwerk*& slot = Stored[static_cast<std::size_t>(index)]; slot != nullptr) {
+    ClearNetwork(*slot);
+    FreeNetwork(slot);
+  }
+  Stored[static_cast<std::size_t>(index)] = copy;
+}
+
+void TMacroRun::RestoreNetwork(const std::vector<std::string>& p, int32_t& error) {
+  int32_t index = 0;
+  if (!EvaluateInt(p[0], index, error)) return;
+  if (index < 0 || index > 9) {
+    error = macroerr::NummerBuitenBereik;
+    return;
+  }
+  TNetwerk* stored = Stored[static_cast<std::size_t>(index)];
+  if (stored == nullptr) {
+    error = macroerr::GeenStored;
+    return;
+  }
+  // The stored objects name the objects of the run's network they were copied from; a
+  // fresh copy of the stored network takes the run network's place, and whatever named
+  // the old objects is pointed at their new counterparts.
+  std::vector<std::pair<TKardonObject*, TKardonObject*>> oldToStored;
+  ForEachRunObjectOf(*stored, [&](TKardonObject& s) {
+    if (s.CopyObject != nullptr) oldToStored.emplace_back(s.CopyObject, &s);
+  });
+  TNetwerk* fresh = CreateNetwork();
+  CopyNetwork(*stored, *fresh, true);
+  std::vector<std::pair<TKardonObject*, TKardonObject*>> oldToNew;
+  oldToNew.reserve(oldToStored.size());
+  for (const auto& [old, s] : oldToStored) oldToNew.emplace_back(old, s->CopyObject);
+  // What the run changed outside the objects stays: the study setting and the selections.
+  fresh->Instelling.Jaar = Net->Instelling.Jaar;
+  fresh->Instelling.VariatieDatum = Net->Instelling.VariatieDatum;
+  const auto indexIn = [](const auto& list, const auto* item) -> int {
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (list[i] == item) return static_cast<int>(i);
+    return -1;
+  };
+  const int vi = indexIn(Net->VariantLijst, Net->Instelling.Variant);
+  const int si = indexIn(Net->ScenarioLijst, Net->Instelling.Scenario);
+  fresh->Instelling.Variant = vi >= 0 && vi < static_cast<int>(fresh->VariantLijst.size()) ? fresh->VariantLijst[vi] : nullptr;
+  fresh->Instelling.Scenario =
+      si >= 0 && si < static_cast<int>(fresh->ScenarioLijst.size()) ? fresh->ScenarioLijst[si] : nullptr;
+  for (TSelectie* s : fresh->SelectieLijst) FreeStoredSelection(s);
+  fresh->SelectieLijst.clear();
+  for (const TSelectie* s : Net->SelectieLijst) {
+    TSelectie* copy = CreateStoredSelection();
+    copy->Deleted = s->Deleted;
+    copy->Naam = s->Naam;
+    for (TKardonObject* o : s->KardonObjecten) {
+      for (const auto& [old, now] : oldToNew)
+        if (old == o && now != nullptr) copy->KardonObjecten.push_back(now);
+    }
+    fresh->SelectieLijst.push_back(copy);
+  }
+  // The other kept networks name the old objects too.
+  for (TNetwerk* other : Stored) {
+    if (other == nullptr || other == stored) continue;
+    ForEachRunObjectOf(*other, [&](TKardonObject& o) {
+      TKardonObject* to = nullptr;
+      for (const auto& [old, now] : oldToNew)
+        if (old == o.CopyObject) to = now;
+      o.CopyObject = to;
+    });
+  }
+  ReplaceRunNetwork(fresh, &oldToNew);
+  int32_t ignored = 0;
+  AssignVariable("Network", 0, MacroObjectValue(MacroRef(Net)), ignored);
+  Changed = true;
+}
+
+void TMacroRun::ShowNetwork(const std::vector<std::string>& p, int32_t& error) {
+  std::string caption = Vertaal("Via macro");
+  if (!p.empty()) {
+    TTypedValue v;
+    if (!EvaluateKind(p[0], vString, v, error)) return;
+    caption = v.Txt;
+  }
+  if (!Hooks.ShowNetwork) {
+    error = macroNoEngine;
+    return;
+  }
+  Hooks.ShowNetwork(*Net, caption);
+}
+
+void TMacroRun::ExportNetwork(const std::vector<std::string>& p, int32_t& error) {
+  TTypedValue name;
+  if (!EvaluateKind(p[0], vString, name, error)) return;
+  const std::string path = ResolveWritePath(name.Txt);
+  if (path.empty() || !Hooks.ExportNetwork || !Hooks.ExportNetwork(*Net, path)) error = macroerr::OpslaanExcel;
+}
+
+// ---- topology ----
+
+void TMacroRun::Topology(int32_t code, const std::vector<std::string>& p, int32_t& error) {
+  const TMacroTopologyHooks& t = Hooks.Topology;
+  const auto nodeOrElement = [](TKardonObject* o) {
+    return GetObjectKindCode(o) == okKnooppunt || GetObjectKindCode(o) == okElement;
+  };
+  switch (code) {
+    case 69: {
+      TTypedValue a, b, limited = MacroBoolValue(false);
+      if (!EvaluateKind(p[0], vObject, a, error)) return;
+      TKardonObject* node = a.xObject.Drawn();
+      if (!a.xObject.IsNone() && GetObjectKindCode(node) != okKnooppunt) {
+        error = macroerr::WaardeBuitenBereik;
+        return;
+      }
+      if (!EvaluateKind(p[1], vObject, b, error)) return;
+      if (p.size() > 2 && !EvaluateKind(p[2], vBoolean, limited, error)) return;
+      TKardonObject* via = b.xObject.Drawn();
+      const uint8_t vk = GetObjectKindCode(via);
+      const bool usable = vk == okTak || vk == okDwTrafo || vk == okElement || vk == okSecundair;
+      if (node == nullptr && !usable) {
+        error = macroerr::WaardeBuitenBereik;
+        return;
+      }
+      if (!t.DeselectAll || !t.Trace) {
+        error = macroNoEngine;
+        return;
+      }
+      t.DeselectAll(*Net);
+      const bool traced = (node != nullptr && (vk == okTak || vk == okDwTrafo || !usable)) ||
+                          (node == nullptr && (vk == okElement || vk == okSecundair));
+      if (traced) t.Trace(*Net, node, usable ? via : nullptr, limited.Bool);
+      return;
+    }
+    case 70: case 71: {
+      // ROUTE between two nodes or elements, FEEDING from one to its source.
+      TKardonObject* ends[2] = {nullptr, nullptr};
+      for (std::size_t i = 0; i < p.size() && i < 2; ++i) {
+        TTypedValue v;
+        if (!EvaluateKind(p[i], vObject, v, error)) return;
+        ends[i] = v.xObject.Drawn();
+        if (!nodeOrElement(ends[i])) {
+          error = macroerr::WaardeBuitenBereik;
+          return;
+        }
+      }
+      if (!t.DeselectAll || (code == 70 ? !t.SelectRoute : !t.SelectSupplyRoute)) {
+        error = macroNoEngine;
+        return;
+      }
+      t.DeselectAll(*Net);
+      if (code == 70) t.SelectRoute(*Net, ends[0], ends[1]);
+      else t.SelectSupplyRoute(*Net, ends[0]);
+      return;
+    }
+    case 72: {
+      TTypedValue a;
+      if (!EvaluateKind(p[0], vObject, a, error)) return;
+      TKardonObject* o = a.xObject.Drawn();
+      if (o == nullptr) {
+        error = macroerr::WaardeBuitenBereik;
+        return;
+      }
+      if (!t.DeselectAll || !t.SelectSameFeedingDirection) {
+        error = macroNoEngine;
+        return;
+      }
+      t.DeselectAll(*Net);
+      o->Selected = true;
+      int32_t level = 0;
+      if (p.size() > 1 && !EvaluateInt(p[1], level, error)) return;
+      t.SelectSameFeedingDirection(*Net, level);
+      return;
+    }
+    default: return;
+  }
+}
+
+}  // namespace wexa

@@ -1,0 +1,215 @@
+// The state of one macro run and the handlers that work on it. Every run has its own
+// state, so a text macro drawn while a file run waits for the user leaves that run alone.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/macro/macrofuncties.h"
+#include "core/macro/macroobjecten.h"
+#include "core/macro/macrorun.h"
+#include "core/macro/macrotaal.h"
+#include "core/macro/macrowaarde.h"
+#include "core/model/calcoptions.h"
+#include "core/model/dwtrafo.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/secundair.h"
+#include "core/model/takken.h"
+#include "platform/stringlist.h"
+
+namespace wexa {
+
+// Every node with its elements, branch, three-winding transformer and secondary object.
+template <class F>
+void ForEachRunObjectOf(TNetwerk& network, F f) {
+  for (TKnooppunt* node : network.KnoopLijst) {
+    f(static_cast<TKardonObject&>(*node));
+    for (TElement* e : node->ElementLijst) f(static_cast<TKardonObject&>(*e));
+  }
+  for (TTak* b : network.TakLijst) f(static_cast<TKardonObject&>(*b));
+  for (TDwTrafo* t : network.DwTrafoLijst) f(static_cast<TKardonObject&>(*t));
+  for (TSecundair* s : network.SecundairLijst) f(static_cast<TKardonObject&>(*s));
+}
+
+class TMacroWorkbooks;
+
+struct TVariabele {
+  std::string Naam;
+  TTypedValue Value;
+};
+
+// One block the run is inside. Loop state belongs to the entry, so every call of a
+// procedure has loops of its own.
+struct TMacroFrame {
+  int32_t Construct = -1;  // index into the constructs
+  int32_t Count = 0;
+  bool ListMade = false;
+  std::vector<TMacroObjectRef> ForList;
+  int32_t ForIndex = -1;
+  int32_t ReturnLine = -1;  // procedures: the line of the CALL
+};
+
+// A text file slot. What a macro writes goes to a new file that replaces the target when
+// the slot closes, so an existing file is never left half written.
+struct TMacroTextFile {
+  bool Open = false;
+  bool Writing = false;
+  std::string Path;
+  std::string Separator;
+  bool SchrijfRegel = false;
+  std::string Content;   // read: the whole file (UTF-8); write: what was written so far
+  std::size_t Pos = 0;   // read position
+};
+
+using TMacroTable = std::vector<std::vector<std::string>>;
+
+// Limits on a run's structures.
+inline constexpr int32_t MacroMaxDepth = 64;           // nested operands
+inline constexpr std::size_t MacroMaxFrames = 1000;    // nested blocks and calls
+inline constexpr std::size_t MacroMaxTableCells = 4000000;
+inline constexpr int32_t MacroMaxTableRow = 100000;
+inline constexpr int32_t MacroMaxTableColumn = 1000;
+inline constexpr std::uintmax_t MacroMaxReadBytes = 64u << 20;
+inline constexpr std::size_t MacroMaxVariables = 100000;
+
+class TMacroRun {
+ public:
+  TMacroRun(TNetwerk& source, const TSheet* sheet, const TCalculationOptions& options, bool textMacro,
+            const TMacroHooks& hooks);
+  ~TMacroRun();
+  TMacroRun(const TMacroRun&) = delete;
+  TMacroRun& operator=(const TMacroRun&) = delete;
+
+  // ---- the run ----
+  bool RunFile(const TStringList& lines, bool writeBack, TStringList& output, TStringList& messages,
+               TMacroRunReport* report);
+  void RunText(const TStringList& lines, TBerekening kind, TMacroColourResult& colour, TStringList& display,
+               TStringList& messages, TTextMacroBudget& budget);
+
+  // ---- expressions and variables ----
+  bool Evaluate(std::string_view text, TTypedValue& value, int32_t& error);
+  bool EvaluateKind(std::string_view text, TValueType kind, TTypedValue& value, int32_t& error);
+  bool EvaluateInt(std::string_view text, int32_t& value, int32_t& error);
+  bool FindVariable(std::string_view name, TTypedValue& value, int32_t& error) const;
+  void AssignVariable(std::string_view name, int32_t op, const TTypedValue& value, int32_t& error);
+  bool ExtractBracketName(std::string_view text, std::string& rest, std::string& name, int32_t& error);
+  TMacroGetContext GetContext() const;
+
+  // ---- assignment to a target (variable or attribute) ----
+  void MacroAssign(std::string_view target, std::string_view valueText, int32_t op, int32_t& error);
+  void SetMacroAttribute(std::string_view target, int32_t op, const TTypedValue& value, int32_t& error);
+  void AssignLiteralText(std::string_view target, std::string text, int32_t& error);
+  void SelectionAssign(std::string_view target, std::string_view valueText, int32_t op, int32_t& error);
+
+  // ---- paths ----
+  // A file a macro reads: relative names start in the network's folder; it must be a
+  // regular file. Empty on failure.
+  std::string ResolveReadPath(const std::string& name) const;
+  // A file a macro writes: relative names start in the network's folder and must stay in
+  // it; anywhere else the user chooses the file. Empty when refused or cancelled.
+  std::string ResolveWritePath(const std::string& name) const;
+  bool FileExists(const std::string& name) const;
+
+  // ---- state ----
+  TNetwerk& Source;
+  TNetwerk* Net = nullptr;  // the run's network
+  bool OwnsNet = false;
+  TCalculationOptions Options;
+  const TSheet* SheetArg = nullptr;
+  TSheet* MacroSheet = nullptr;
+  bool TextMacro = false;
+  bool WriteBack = false;
+  const TMacroHooks& Hooks;
+  TBerekening ResultKind = bGeen;
+  int32_t PowerUnit = MacroUnitKilo;
+  int32_t MaxIterations = 0;
+  std::vector<TVariabele> Variables;
+  std::vector<TConditional> Constructs;
+  std::vector<TMacroFrame> Stack;
+  const TStringList* Lines = nullptr;
+  int32_t Pos = 0;
+  bool Changed = false;
+  std::array<TNetwerk*, 10> Stored{};
+  std::array<TMacroTextFile, 10> Files;
+  std::array<TMacroTable, 10> Tables;
+  std::size_t TableCells = 0;
+  std::unique_ptr<TMacroWorkbooks> Workbooks;
+  TStringList* Output = nullptr;
+  TMacroColourResult* Colour = nullptr;
+  std::mt19937 Random;
+  TMacroFunctionContext Functions;
+  int32_t Depth = 0;
+  // Errors of a line beyond the first (commands that go on after a failing value).
+  std::vector<int32_t> MoreErrors;
+  std::string Folder;  // the source network's folder; empty when it has no file
+
+ private:
+  void Prepare();
+  void Dispatch(const TMacroStatement& st, int32_t& error);
+  void DispatchText(const TMacroStatement& st, int32_t& error, TStringList& display);
+  void DispatchBlock(int32_t code, const std::vector<std::string>& p, int32_t& error);
+  void ResetSlots();
+  void CreatePredefinedVariables(bool ownNetwork);
+
+ public:
+  // ---- control flow ----
+  int32_t FindConstruct(TCondition kind, int32_t line) const;
+  bool Condition(const std::vector<std::string>& p, bool& result, int32_t& error);
+  void If(const std::vector<std::string>& p, int32_t& error);
+  void Else();
+  void End();
+  void While(const std::vector<std::string>& p, int32_t& error);
+  void Repeat();
+  void Until(const std::vector<std::string>& p, int32_t& error);
+  void Loop(const std::vector<std::string>& p, int32_t& error);
+  void For(const std::vector<std::string>& p, bool selection, int32_t& error);
+  void Procedure();
+  void Call(const std::vector<std::string>& p, int32_t& error);
+  void AddSelectedToSelection(const std::vector<std::string>& p, int32_t& error);
+  bool TopIs(int32_t construct) const { return !Stack.empty() && Stack.back().Construct == construct; }
+  bool Push(int32_t construct, int32_t& error);
+
+  // ---- commands ----
+  void SetPQS(const std::vector<std::string>& p, int32_t& error);
+  void Text(const std::vector<std::string>& p, int32_t& error, TStringList& to);
+  void Debug(const std::vector<std::string>& p, int32_t& error);
+  void TextResultColour(const std::vector<std::string>& p, int32_t& error);
+  void TfOpen(const std::vector<std::string>& p, bool write, int32_t& error);
+  void TfWrite(const std::vector<std::string>& p, bool line, int32_t& error);
+  void TfRead(const std::vector<std::string>& p, bool line, int32_t& error);
+  void TfClose(const std::vector<std::string>& p, int32_t& error);
+  bool CloseTextFile(int32_t slot);
+  bool TableCell(const std::vector<std::string>& p, int32_t& slot, int32_t& row, int32_t& column, int32_t& error);
+  void Store(const std::vector<std::string>& p, int32_t& error);
+  void Restore(const std::vector<std::string>& p, int32_t& error);
+  void Calculation(int32_t code, const std::vector<std::string>& p, int32_t& error);
+  void View(const std::vector<std::string>& p, bool colour, int32_t& error, bool& wrote);
+  void Input(const std::vector<std::string>& p, int32_t& error);
+  void OpenNetwork(const std::vector<std::string>& p, int32_t& error);
+  void SaveNetwork(const std::vector<std::string>& p, int32_t& error);
+  void StoreNetwork(const std::vector<std::string>& p, int32_t& error);
+  void RestoreNetwork(const std::vector<std::string>& p, int32_t& error);
+  void ShowNetwork(const std::vector<std::string>& p, int32_t& error);
+  void ExportNetwork(const std::vector<std::string>& p, int32_t& error);
+  void Topology(int32_t code, const std::vector<std::string>& p, int32_t& error);
+  void Workbook(int32_t code, const std::vector<std::string>& p, int32_t& error);
+  // At the end of a file run: offers to save book 0 when it holds what the macro wrote.
+  void FinishWorkbooks();
+  void FreeStoredNetworks();
+  void ReplaceRunNetwork(TNetwerk* fresh, const std::vector<std::pair<TKardonObject*, TKardonObject*>>* map);
+};
+
+// Normalises a number text read from a cell, table or file: when it holds only digits,
+// signs, "E", "e", "." and the locale's separator, the separator becomes ".".
+std::string NormaliseMacroNumberText(std::string_view text);
+// A text read from outside as a macro literal: words, numbers, quoted texts and NIL stay,
+// anything else is put between apostrophes.
+std::string MacroLiteralOfText(std::string_view text);
+
+}  // namespace wexa

@@ -1,0 +1,858 @@
+// Writing attributes: which attribute names a macro can set, on which field, with which
+// value kinds and operations, and the check that undoes a change the object's data check
+// refuses. The rows are data; the field operations are one per field type.
+#include <cmath>
+#include <limits>
+
+#include "core/engineering/teksthulp.h"
+#include "core/macro/macrorun_intern.h"
+#include "core/model/aanmaken.h"
+#include "core/model/gedeeld.h"
+#include "platform/utf8.h"
+#include "core/model/kopieren.h"
+#include "core/model/predicaten.h"
+#include "core/model/texthelpers.h"
+#include "core/model/types.h"
+#include "core/model/vrijgeven.h"
+#include "core/model/zoeken.h"
+#include "core/typelib/controle_elementen.h"
+#include "core/typelib/controle_netdata.h"
+#include "core/typelib/controle_takken.h"
+#include "core/typelib/controle_secundair.h"
+
+namespace wexa {
+
+namespace {
+
+enum class TField : uint8_t { Bool, Int8, Int16, Int32, Double, Text, Object, Remark, Custom };
+
+enum : uint8_t {
+  fModel = 1,    // a change is a change of calculation input
+  fChecked = 2,  // the object's data check runs and a refused change is undone
+  fPower = 4,    // the value is in the macro's power unit
+  fSetOnly = 8,
+};
+
+struct TSetContext {
+  TMacroRun& Run;
+  int32_t Op;
+  const TTypedValue& Value;
+  int32_t& Error;
+  bool& Changed;
+};
+
+// A row's own operation, for fields that are not a single field.
+using TCustomSet = void (*)(TKardonObject& o, TSetContext& c);
+using TAccess = void* (*)(TKardonObject& o);
+
+struct TSetRow {
+  int32_t Id;         // kind * 1000 + number; kind 0: the number for every drawn kind
+  TValueType Kind;
+  TField Field;
+  uint8_t Flags;
+  TAccess Access;
+  TCustomSet Custom;
+};
+
+#define MACRO_FIELD(Class, member) [](TKardonObject& o) -> void* { return &static_cast<Class&>(o).member; }
+
+void* NoAccess(TKardonObject&) { return nullptr; }
+
+// ---- field operations ----
+
+bool ApplyInteger(int64_t& f, int64_t lo, int64_t hi, TSetContext& c) {
+  int32_t v = 0;
+  if (!RoundMacroInt(c.Value.Real, v)) {
+    c.Error = macroerr::BuitenBereik;
+    return false;
+  }
+  int64_t r = f;
+  switch (c.Op) {
+    case 0: r = v; break;
+    case 1: r = f + v; break;
+    case 2: r = f * v; break;
+    case 3: r = f - v; break;
+    default: c.Error = macroerr::OperatieAttribuut; return false;
+  }
+  if (r < lo || r > hi) {
+    c.Error = macroerr::BuitenBereik;
+    return false;
+  }
+  f = r;
+  return true;
+}
+
+bool ApplyReal(double& f, double v, TSetContext& c) {
+  double r = f;
+  switch (c.Op) {
+    case 0: r = v; break;
+    case 1: r = f + v; break;
+    case 2: r = f * v; break;
+    case 3: r = f - v; break;
+    case 4:
+      if (v == 0) {
+        c.Error = macroerr::DelenDoorNul;
+        return false;
+      }
+      r = f / v;
+      break;
+    default: return false;
+  }
+  if (!std::isfinite(r)) {
+    c.Error = macroerr::BuitenBereik;
+    return false;
+  }
+  f = r;
+  return true;
+}
+
+bool ApplyBool(bool& f, TSetContext& c) {
+  switch (c.Op) {
+    case 0: f = c.Value.Bool; return true;
+    case 1: f = f || c.Value.Bool; return true;
+    case 2: f = f && c.Value.Bool; return true;
+    default: c.Error = macroerr::OperatieAttribuut; return false;
+  }
+}
+
+bool ApplyText(std::string& f, TSetContext& c) {
+  switch (c.Op) {
+    case 0: f = c.Value.Txt; return true;
+    case 1:
+      if (f.size() + c.Value.Txt.size() > MacroMaxTextBytes) {
+        c.Error = macroerr::BuitenBereik;
+        return false;
+      }
+      f += c.Value.Txt;
+      return true;
+    case 3:
+      if (f.ends_with(c.Value.Txt)) f.erase(f.size() - c.Value.Txt.size());
+      return true;
+    default: c.Error = macroerr::OperatieAttribuut; return false;
+  }
+}
+
+double PowerValue(const TSetRow& row, TSetContext& c) {
+  const double v = c.Value.Real;
+  if ((row.Flags & fPower) && (c.Op == 0 || c.Op == 1 || c.Op == 3)) return PowerFromMacroUnit(c.Run.PowerUnit, v);
+  return v;
+}
+
+bool ApplyField(const TSetRow& row, TKardonObject& o, TSetContext& c) {
+  if ((row.Flags & fSetOnly) && c.Op != 0) {
+    c.Error = macroerr::OperatieAttribuut;
+    return false;
+  }
+  void* p = row.Access(o);
+  switch (row.Field) {
+    case TField::Bool: return ApplyBool(*static_cast<bool*>(p), c);
+    case TField::Int8: {
+      int64_t f = *static_cast<int8_t*>(p);
+      if (!ApplyInteger(f, -128, 127, c)) return false;
+      *static_cast<int8_t*>(p) = static_cast<int8_t>(f);
+      return true;
+    }
+    case TField::Int16: {
+      int64_t f = *static_cast<int16_t*>(p);
+      if (!ApplyInteger(f, -32768, 32767, c)) return false;
+      *static_cast<int16_t*>(p) = static_cast<int16_t>(f);
+      return true;
+    }
+    case TField::Int32: {
+      int64_t f = *static_cast<int32_t*>(p);
+      if (!ApplyInteger(f, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), c)) return false;
+      *static_cast<int32_t*>(p) = static_cast<int32_t>(f);
+      return true;
+    }
+    case TField::Double: return ApplyReal(*static_cast<double*>(p), PowerValue(row, c), c);
+    case TField::Text: return ApplyText(*static_cast<std::string*>(p), c);
+    case TField::Object: {
+      if (c.Op != 0) {
+        c.Error = macroerr::OperatieAttribuut;
+        return false;
+      }
+      // A slot keeps drawn objects only; its reader knows no other kinds.
+      if (!c.Value.xObject.IsNone() && c.Value.xObject.Drawn() == nullptr) {
+        c.Error = macroerr::Waardesoort;
+        return false;
+      }
+      *static_cast<void**>(p) = c.Value.xObject.Drawn();
+      return true;
+    }
+    case TField::Remark:
+      SetRemarkLine(*static_cast<TStringList*>(p), c.Value.Txt);
+      return true;
+    case TField::Custom:
+      row.Custom(o, c);
+      return c.Error == 0;
+  }
+  return false;
+}
+
+// ---- own operations ----
+
+void SetPhaseSwitches(bool& l1, bool& l2, bool& l3, TSetContext& c) {
+  bool any = l1 || l2 || l3;
+  if (!ApplyBool(any, c)) return;
+  l1 = l2 = l3 = any;
+}
+
+void SetBranchFirstSwitch(TKardonObject& o, TSetContext& c) {
+  auto& b = static_cast<TTak&>(o);
+  SetPhaseSwitches(b.First_s_L1, b.First_s_L2, b.First_s_L3, c);
+}
+void SetBranchSecSwitch(TKardonObject& o, TSetContext& c) {
+  auto& b = static_cast<TTak&>(o);
+  SetPhaseSwitches(b.Sec_s_L1, b.Sec_s_L2, b.Sec_s_L3, c);
+}
+void SetElementSwitch(TKardonObject& o, TSetContext& c) {
+  auto& e = static_cast<TElement&>(o);
+  SetPhaseSwitches(e.s_L1, e.s_L2, e.s_L3, c);
+}
+
+void SetBranchSwitchState(TKardonObject& o, TSetContext& c) {
+  auto& b = static_cast<TTak&>(o);
+  if (c.Op == 3 || c.Op == 4) {
+    c.Error = macroerr::OperatieAttribuut;
+    return;
+  }
+  int64_t state = (b.FirstClosed ? 1 : 0) + (b.SecClosed ? 2 : 0);
+  if (!ApplyInteger(state, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), c)) return;
+  b.FirstClosed = (state & 1) != 0;
+  b.SecClosed = (state & 2) != 0;
+}
+
+// The three sides at once: bit 1 the first, 2 the second, 4 the third.
+void SetThreeWindingSwitchState(TKardonObject& o, TSetContext& c) {
+  auto& t = static_cast<TDwTrafo&>(o);
+  if (c.Op == 3 || c.Op == 4) {
+    c.Error = macroerr::OperatieAttribuut;
+    return;
+  }
+  int64_t state = (t.FirstClosed ? 1 : 0) + (t.SecClosed ? 2 : 0) + (t.ThirdClosed ? 4 : 0);
+  if (!ApplyInteger(state, 0, 7, c)) return;
+  t.FirstClosed = (state & 1) != 0;
+  t.SecClosed = (state & 2) != 0;
+  t.ThirdClosed = (state & 4) != 0;
+}
+
+void SetElementSwitchState(TKardonObject& o, TSetContext& c) {
+  auto& e = static_cast<TElement&>(o);
+  if (c.Op == 3 || c.Op == 4) {
+    c.Error = macroerr::OperatieAttribuut;
+    return;
+  }
+  int64_t state = e.Closed ? 1 : 0;
+  if (!ApplyInteger(state, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), c)) return;
+  e.Closed = (state & 1) != 0;
+}
+
+// A load's total spread over its phases: a third on each phase, nothing between phases;
+// MULTIPLY and DIVIDE scale all six.
+void SpreadLoad(double* phase[3], double* between[3], TSetContext& c, int32_t unit) {
+  if (c.Op == 2 || c.Op == 4) {
+    for (int i = 0; i < 3; ++i)
+      if (!ApplyReal(*phase[i], c.Value.Real, c) || !ApplyReal(*between[i], c.Value.Real, c)) return;
+    return;
+  }
+  const double share = PowerFromMacroUnit(unit, c.Value.Real) / 3.0;
+  for (int i = 0; i < 3; ++i)
+    if (!ApplyReal(*phase[i], share, c) || !ApplyReal(*between[i], 0.0, c)) return;
+}
+
+void SetLoadP(TKardonObject& o, TSetContext& c) {
+  auto& l = static_cast<TBelasting&>(o);
+  double* phase[3] = {&l.Pa, &l.Pb, &l.Pc};
+  double* between[3] = {&l.Pab, &l.Pac, &l.Pbc};
+  SpreadLoad(phase, between, c, c.Run.PowerUnit);
+}
+void SetLoadQ(TKardonObject& o, TSetContext& c) {
+  auto& l = static_cast<TBelasting&>(o);
+  double* phase[3] = {&l.Qa, &l.Qb, &l.Qc};
+  double* between[3] = {&l.Qab, &l.Qac, &l.Qbc};
+  SpreadLoad(phase, between, c, c.Run.PowerUnit);
+}
+
+void SetLoadGrowth(TKardonObject& o, TSetContext& c) {
+  if (c.Op != 0) {
+    c.Error = macroerr::OperatieAttribuut;
+    return;
+  }
+  TGroei* g = FindLoadGrowthByName(*c.Run.Net, c.Value.Txt);
+  if (g == nullptr) {
+    c.Error = macroerr::OnbekendeWaarde;
+    return;
+  }
+  static_cast<TBelasting&>(o).Groei = g;
+}
+
+void SetCableLength(TKardonObject& o, TSetContext& c) {
+  auto& k = static_cast<TKabel&>(o);
+  double total = 0;
+  for (const TKabeldeel* p : k.Kabeldelen) total += p->Lengte;
+  double wanted = total;
+  if (!ApplyReal(wanted, c.Value.Real, c)) return;
+  if (total == 0) {
+    // The parts of a cable without length cannot be scaled to a new length.
+    c.Error = macroerr::DelenDoorNul;
+    return;
+  }
+  const double factor = wanted / total;
+  for (TKabeldeel* p : k.Kabeldelen) p->Lengte *= factor;
+}
+
+void SetNodeObject(TKardonObject& o, TSetContext& c, bool first) {
+  if (c.Op != 0) {
+    c.Error = macroerr::OperatieAttribuut;
+    return;
+  }
+  auto& b = static_cast<TTak&>(o);
+  TKardonObject* target = c.Value.xObject.Drawn();
+  TKnooppunt*& end = first ? b.FirstKnoop : b.SecKnoop;
+  TKnooppunt* other = first ? b.SecKnoop : b.FirstKnoop;
+  if (GetObjectKindCode(target) != okKnooppunt || end == nullptr) {
+    c.Error = macroerr::WaardeBuitenBereik;
+    return;
+  }
+  auto* node = static_cast<TKnooppunt*>(target);
+  if (node->Unom != end->Unom || node == other) {
+    c.Error = macroerr::WaardeBuitenBereik;
+    return;
+  }
+  if (node == end) return;
+  std::vector<TTak*>& from = first ? end->FirstTakken : end->SecTakken;
+  std::erase(from, &b);
+  (first ? node->FirstTakken : node->SecTakken).push_back(&b);
+  end = node;
+  c.Changed = true;
+}
+void SetFirstNodeObject(TKardonObject& o, TSetContext& c) { SetNodeObject(o, c, true); }
+void SetSecNodeObject(TKardonObject& o, TSetContext& c) { SetNodeObject(o, c, false); }
+
+void SetElementNodeObject(TKardonObject& o, TSetContext& c) {
+  if (c.Op != 0) {
+    c.Error = macroerr::OperatieAttribuut;
+    return;
+  }
+  auto& e = static_cast<TElement&>(o);
+  TKardonObject* target = c.Value.xObject.Drawn();
+  if (GetObjectKindCode(target) != okKnooppunt || e.Knooppunt == nullptr ||
+      static_cast<TKnooppunt*>(target)->Unom != e.Knooppunt->Unom) {
+    c.Error = macroerr::WaardeBuitenBereik;
+    return;
+  }
+  if (target == e.Knooppunt) return;
+  const auto& move = c.Run.Hooks.Topology.MoveObjectToNode;
+  if (!move) {
+    c.Error = 1;  // no engine for it in this build
+    return;
+  }
+  if (!move(*c.Run.Net, &e, static_cast<TKnooppunt*>(target))) {
+    c.Error = macroerr::WaardeBuitenBereik;
+    return;
+  }
+  c.Changed = true;
+}
+
+// ---- the rows ----
+
+constexpr int32_t Family = 0;
+
+const std::vector<TSetRow>& SetterRows() {
+  static const std::vector<TSetRow> rows = [] {
+    std::vector<TSetRow> r;
+    const auto add = [&](int32_t id, TValueType kind, TField field, uint8_t flags, TAccess access,
+                         TCustomSet custom = nullptr) { r.push_back({id, kind, field, flags, access, custom}); };
+    // Families of every drawn kind.
+    add(43, vBoolean, TField::Bool, 0, MACRO_FIELD(TKardonObject, Selected));
+    add(46, vBoolean, TField::Bool, fModel, MACRO_FIELD(TKardonObject, ForceDeleted));
+    add(51, vBoolean, TField::Bool, 0, MACRO_FIELD(TKardonObject, MacroBool[1]));
+    add(52, vBoolean, TField::Bool, 0, MACRO_FIELD(TKardonObject, MacroBool[2]));
+    add(53, vBoolean, TField::Bool, 0, MACRO_FIELD(TKardonObject, MacroBool[3]));
+    add(54, vReal, TField::Double, fChecked, MACRO_FIELD(TKardonObject, MacroReal[1]));
+    add(55, vReal, TField::Double, fChecked, MACRO_FIELD(TKardonObject, MacroReal[2]));
+    add(56, vReal, TField::Double, fChecked, MACRO_FIELD(TKardonObject, MacroReal[3]));
+    add(57, vString, TField::Text, fChecked, MACRO_FIELD(TKardonObject, MacroString[1]));
+    add(58, vString, TField::Text, fChecked, MACRO_FIELD(TKardonObject, MacroString[2]));
+    add(59, vString, TField::Text, fChecked, MACRO_FIELD(TKardonObject, MacroString[3]));
+    add(60, vObject, TField::Object, fSetOnly, MACRO_FIELD(TKardonObject, MacroObject[1]));
+    add(61, vObject, TField::Object, fSetOnly, MACRO_FIELD(TKardonObject, MacroObject[2]));
+    add(62, vObject, TField::Object, fSetOnly, MACRO_FIELD(TKardonObject, MacroObject[3]));
+    // Nodes.
+    add(10007, vString, TField::Remark, fSetOnly | fChecked, MACRO_FIELD(TKnooppunt, Bijzonderheden));
+    add(10031, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TKnooppunt, Faalfrequentie));
+    add(10104, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TKnooppunt, G));
+    add(10106, vReal, TField::Double, fChecked, MACRO_FIELD(TKnooppunt, GX));
+    add(10107, vReal, TField::Double, fChecked, MACRO_FIELD(TKnooppunt, GY));
+    add(10111, vSwitch, TField::Bool, fModel, MACRO_FIELD(TKnooppunt, s_N_PE));
+    add(10112, vSwitch, TField::Bool, fModel, MACRO_FIELD(TKnooppunt, s_PE_a));
+    add(10113, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TKnooppunt, Ra));
+    add(10114, vReal, TField::Int8, fModel, MACRO_FIELD(TKnooppunt, k_H1));
+    add(10115, vReal, TField::Int8, fModel, MACRO_FIELD(TKnooppunt, k_H2));
+    add(10116, vReal, TField::Int8, fModel, MACRO_FIELD(TKnooppunt, k_H3));
+    add(10117, vReal, TField::Int8, fModel, MACRO_FIELD(TKnooppunt, k_H4));
+    add(10118, vSwitch, TField::Bool, fModel, MACRO_FIELD(TKnooppunt, s_H1));
+    add(10119, vSwitch, TField::Bool, fModel, MACRO_FIELD(TKnooppunt, s_H2));
+    add(10120, vSwitch, TField::Bool, fModel, MACRO_FIELD(TKnooppunt, s_H3));
+    add(10121, vSwitch, TField::Bool, fModel, MACRO_FIELD(TKnooppunt, s_H4));
+    // Every branch kind.
+    for (int32_t k = 21; k <= 26; ++k) {
+      const int32_t b = k * 1000;
+      add(b + 7, vString, TField::Remark, fSetOnly, MACRO_FIELD(TTak, Bijzonderheden));
+      add(b + 14, vObject, TField::Custom, fSetOnly, NoAccess, &SetFirstNodeObject);
+      add(b + 15, vObject, TField::Custom, fSetOnly, NoAccess, &SetSecNodeObject);
+      add(b + 21, vSwitch, TField::Custom, fModel, NoAccess, &SetBranchFirstSwitch);
+      add(b + 22, vSwitch, TField::Custom, fModel, NoAccess, &SetBranchSecSwitch);
+      add(b + 24, vReal, TField::Custom, fModel | fChecked, NoAccess, &SetBranchSwitchState);
+      add(b + 31, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TTak, Faalfrequentie));
+      add(b + 32, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TTak, Reparatieduur));
+      add(b + 33, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TTak, Onderhoudsfrequentie));
+      add(b + 34, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TTak, Onderhoudsduur));
+      add(b + 35, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TTak, Onderhoudsafbreekduur));
+      if (k == 21 || k == 25 || k == 26) add(b + 25, vSwitch, TField::Bool, fModel, MACRO_FIELD(TTak, First_s_N));
+      if (k == 21 || k == 24 || k == 25 || k == 26) {
+        add(b + 26, vSwitch, TField::Bool, fModel, MACRO_FIELD(TTak, First_s_PE));
+        add(b + 27, vSwitch, TField::Bool, fModel, MACRO_FIELD(TTak, Sec_s_N));
+        add(b + 28, vSwitch, TField::Bool, fModel, MACRO_FIELD(TTak, Sec_s_PE));
+      }
+    }
+    add(21071, vSwitch, TField::Bool, fModel, MACRO_FIELD(TLink, First_s_H1));
+    add(21072, vSwitch, TField::Bool, fModel, MACRO_FIELD(TLink, First_s_H2));
+    add(21073, vSwitch, TField::Bool, fModel, MACRO_FIELD(TLink, First_s_H3));
+    add(21074, vSwitch, TField::Bool, fModel, MACRO_FIELD(TLink, First_s_H4));
+    add(21076, vSwitch, TField::Bool, fModel, MACRO_FIELD(TLink, Sec_s_H1));
+    add(21077, vSwitch, TField::Bool, fModel, MACRO_FIELD(TLink, Sec_s_H2));
+    add(21078, vSwitch, TField::Bool, fModel, MACRO_FIELD(TLink, Sec_s_H3));
+    add(21079, vSwitch, TField::Bool, fModel, MACRO_FIELD(TLink, Sec_s_H4));
+    add(26071, vSwitch, TField::Bool, fModel, MACRO_FIELD(TKabel, First_s_H1));
+    add(26072, vSwitch, TField::Bool, fModel, MACRO_FIELD(TKabel, First_s_H2));
+    add(26073, vSwitch, TField::Bool, fModel, MACRO_FIELD(TKabel, First_s_H3));
+    add(26074, vSwitch, TField::Bool, fModel, MACRO_FIELD(TKabel, First_s_H4));
+    add(26076, vSwitch, TField::Bool, fModel, MACRO_FIELD(TKabel, Sec_s_H1));
+    add(26077, vSwitch, TField::Bool, fModel, MACRO_FIELD(TKabel, Sec_s_H2));
+    add(26078, vSwitch, TField::Bool, fModel, MACRO_FIELD(TKabel, Sec_s_H3));
+    add(26079, vSwitch, TField::Bool, fModel, MACRO_FIELD(TKabel, Sec_s_H4));
+    add(26037, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TKabel, MofFaalfrequentie));
+    add(26111, vReal, TField::Custom, fModel | fChecked, NoAccess, &SetCableLength);
+    // Transformers.
+    add(24101, vReal, TField::Int16, fModel | fChecked, MACRO_FIELD(TTrafo, Trapstand));
+    add(24102, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TTrafo, Snom_));
+    add(24103, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TTrafo, FaseDraaiing));
+    add(24111, vReal, TField::Int8, fModel | fChecked, MACRO_FIELD(TTrafo, SpanningsRegeling.Status));
+    add(24114, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TTrafo, SpanningsRegeling.Rc));
+    add(24115, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TTrafo, SpanningsRegeling.Xc));
+    add(24121, vSwitch, TField::Bool, fModel, MACRO_FIELD(TTrafo, s_N_PE));
+    add(24124, vSwitch, TField::Bool, fModel, MACRO_FIELD(TTrafo, s_PE_a));
+    add(24125, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TTrafo, Ra));
+    add(25101, vReal, TField::Int16, fModel | fChecked, MACRO_FIELD(TSpecialTrafo, Trapstand));
+    add(25102, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TSpecialTrafo, Snom_));
+    add(25103, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TSpecialTrafo, FaseDraaiing));
+    add(25111, vBoolean, TField::Bool, fModel, MACRO_FIELD(TSpecialTrafo, SpanningsRegeling.Aan));
+    add(25114, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TSpecialTrafo, SpanningsRegeling.Rc));
+    add(25115, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TSpecialTrafo, SpanningsRegeling.Xc));
+    add(25121, vSwitch, TField::Bool, fModel, MACRO_FIELD(TSpecialTrafo, s_N_PE));
+    add(25124, vSwitch, TField::Bool, fModel, MACRO_FIELD(TSpecialTrafo, s_PE_a));
+    add(25125, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TSpecialTrafo, Ra));
+    // Every element kind.
+    for (int32_t k = 31; k <= 46; ++k) {
+      if (k == 43) continue;
+      const int32_t b = k * 1000;
+      add(b + 6, vString, TField::Remark, fSetOnly, MACRO_FIELD(TElement, Bijzonderheden));
+      add(b + 14, vObject, TField::Custom, fSetOnly, NoAccess, &SetElementNodeObject);
+      add(b + 21, vSwitch, TField::Custom, fModel, NoAccess, &SetElementSwitch);
+      add(b + 24, vReal, TField::Custom, fModel | fChecked, NoAccess, &SetElementSwitchState);
+      add(b + 25, vSwitch, TField::Bool, fModel, MACRO_FIELD(TElement, s_N));
+      add(b + 26, vSwitch, TField::Bool, fModel, MACRO_FIELD(TElement, s_L1));
+      add(b + 27, vSwitch, TField::Bool, fModel, MACRO_FIELD(TElement, s_L2));
+      add(b + 28, vSwitch, TField::Bool, fModel, MACRO_FIELD(TElement, s_L3));
+      if (k != 44) {
+        add(b + 31, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TElement, Faalfrequentie));
+        add(b + 32, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TElement, Reparatieduur));
+        add(b + 33, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TElement, Onderhoudsfrequentie));
+        add(b + 34, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TElement, Onderhoudsduur));
+        add(b + 35, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TElement, Onderhoudsafbreekduur));
+      }
+    }
+    // Loads.
+    add(37101, vReal, TField::Custom, fModel | fChecked | fPower, NoAccess, &SetLoadP);
+    add(37102, vReal, TField::Custom, fModel | fChecked | fPower, NoAccess, &SetLoadQ);
+    add(37105, vString, TField::Custom, fModel | fSetOnly, NoAccess, &SetLoadGrowth);
+    add(37106, vReal, TField::Int32, fModel | fChecked, MACRO_FIELD(TBelasting, Grootverbruikers));
+    add(37107, vReal, TField::Int32, fModel | fChecked, MACRO_FIELD(TBelasting, Kleinverbruikers));
+    add(37108, vReal, TField::Int32, fModel | fChecked, MACRO_FIELD(TBelasting, Royaalverbruikers));
+    add(37112, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TBelasting, Pa));
+    add(37113, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TBelasting, Qa));
+    add(37114, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TBelasting, Pb));
+    add(37115, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TBelasting, Qb));
+    add(37116, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TBelasting, Pc));
+    add(37117, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TBelasting, Qc));
+    add(37118, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TBelasting, Pab));
+    add(37119, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TBelasting, Qab));
+    add(37120, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TBelasting, Pac));
+    add(37121, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TBelasting, Qac));
+    add(37122, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TBelasting, Pbc));
+    add(37123, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TBelasting, Qbc));
+    // Sources, machines, shunts, transformer loads and batteries.
+    add(31101, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TNetvoeding, Uref));
+    add(31104, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TNetvoeding, Sk2nom));
+    add(32101, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TSyngen, Pref));
+    add(32105, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TSyngen, Cosref));
+    add(32108, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TSyngen, Qref));
+    add(33101, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TSynMot, Pref));
+    add(33105, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TSynMot, Cosref));
+    add(34101, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TASynGen, Pref));
+    add(35101, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TASynMot, Pmech));
+    add(35102, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TASynMot, IaInom));
+    add(36102, vReal, TField::Int32, fModel | fChecked, MACRO_FIELD(TASynMotGroep, AantalIn));
+    add(38101, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TTrafoBel, Belasting.P));
+    add(38102, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TTrafoBel, Belasting.Q));
+    add(38104, vReal, TField::Int32, fModel | fChecked, MACRO_FIELD(TTrafoBel, Trapstand));
+    add(38111, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TTrafoBel, Opwekking.P));
+    add(38112, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TTrafoBel, Opwekking.Q));
+    add(39101, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TCondensator, Q));
+    add(40101, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TSpoel, Q));
+    add(45101, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TAccu, Pref));
+    add(45102, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TAccu, Qref));
+    add(45103, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TAccu, SoC));
+    // Three-winding transformers.
+    add(29007, vString, TField::Remark, fSetOnly | fChecked, MACRO_FIELD(TDwTrafo, Bijzonderheden));
+    add(29021, vSwitch, TField::Bool, fModel | fChecked, MACRO_FIELD(TDwTrafo, FirstClosed));
+    add(29022, vSwitch, TField::Bool, fModel | fChecked, MACRO_FIELD(TDwTrafo, SecClosed));
+    add(29023, vSwitch, TField::Bool, fModel | fChecked, MACRO_FIELD(TDwTrafo, ThirdClosed));
+    add(29024, vReal, TField::Custom, fModel | fChecked, NoAccess, &SetThreeWindingSwitchState);
+    add(29031, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TDwTrafo, Faalfrequentie));
+    add(29032, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TDwTrafo, Reparatieduur));
+    add(29033, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TDwTrafo, Onderhoudsfrequentie));
+    add(29034, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TDwTrafo, Onderhoudsduur));
+    add(29035, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TDwTrafo, Onderhoudsafbreekduur));
+    add(29101, vReal, TField::Int32, fModel | fChecked, MACRO_FIELD(TDwTrafo, Trapstand_u));
+    add(29102, vReal, TField::Int32, fModel | fChecked, MACRO_FIELD(TDwTrafo, Trapstand_i));
+    add(29103, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TDwTrafo, Snom1_));
+    add(29104, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TDwTrafo, Snom2_));
+    add(29105, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TDwTrafo, Snom3_));
+    add(29111, vReal, TField::Int8, fModel | fChecked, MACRO_FIELD(TDwTrafo, SpanningsRegeling.Status));
+    add(29112, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TDwTrafo, SpanningsRegeling.Uset));
+    add(29113, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TDwTrafo, SpanningsRegeling.Uband));
+    add(29114, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TDwTrafo, SpanningsRegeling.Rc));
+    add(29115, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TDwTrafo, SpanningsRegeling.Xc));
+    // Secondary objects.
+    for (int32_t k : {51, 52, 53, 54, 56}) add(k * 1000 + 7, vString, TField::Remark, fSetOnly, MACRO_FIELD(TSecundair, Bijzonderheden));
+    return r;
+  }();
+  return rows;
+}
+
+const TSetRow* FindSetterRow(int32_t id) {
+  const int32_t nr = id % 1000;
+  const TSetRow* family = nullptr;
+  for (const TSetRow& r : SetterRows()) {
+    if (r.Id == id) return &r;
+    if (r.Id == nr && id >= 10000 && id < 60000) family = &r;
+  }
+  return family;
+}
+
+// The row of a settable attribute for a value of its kind; nil with 122 or 91 otherwise.
+const TSetRow* CheckedSetterRow(int32_t id, const TTypedValue& value, int32_t& error) {
+  const TSetRow* row = FindSetterRow(id);
+  if (row == nullptr) {
+    error = macroerr::AttribuutOngeschikt;
+    return nullptr;
+  }
+  if (value.ValueType != row->Kind) {
+    error = macroerr::Waardesoort;
+    return nullptr;
+  }
+  return row;
+}
+
+// The object's own data check; true when it passes.
+bool CheckDrawnObject(TKardonObject& o) {
+  std::string messages;
+  switch (GetObjectKindCode(&o)) {
+    case okKnooppunt: return CheckNode(static_cast<TKnooppunt*>(&o), messages, false, true);
+    case okTak: return CheckBranch(static_cast<TTak*>(&o), messages, false, true);
+    case okElement: return CheckElement(static_cast<TElement*>(&o), messages, false, true);
+    case okSecundair: return CheckSecondary(static_cast<TSecundair*>(&o), messages, false, true);
+    case okDwTrafo: return CheckThreeWindingTransformer(static_cast<TDwTrafo*>(&o), messages, false, true);
+    default: return true;
+  }
+}
+
+// A scratch copy of the object's data, so that a refused change can be undone.
+struct TScratch {
+  TKardonObject* Copy = nullptr;
+  explicit TScratch(TKardonObject& o) {
+    switch (GetObjectKindCode(&o)) {
+      case okKnooppunt: {
+        auto* n = CreateNode(nullptr);
+        CopyNode(static_cast<TKnooppunt&>(o), *n, false, false);
+        Copy = n;
+        break;
+      }
+      case okTak: {
+        TTak* b = CreateBranch(nullptr, GetBranchKindCode(static_cast<TTak*>(&o)), nullptr, nullptr);
+        CopyBranch(static_cast<TTak&>(o), *b, false, false);
+        Copy = b;
+        break;
+      }
+      case okElement: {
+        TElement* e = CreateElement(GetElementKindCode(static_cast<TElement*>(&o)), nullptr);
+        CopyElement(static_cast<TElement&>(o), *e, false, false);
+        Copy = e;
+        break;
+      }
+      case okSecundair: {
+        TSecundair* s = CreateSecondary(nullptr, GetSecondaryKindCode(static_cast<TSecundair*>(&o)), nullptr, 0);
+        CopySecondary(static_cast<TSecundair&>(o), *s, false, false);
+        Copy = s;
+        break;
+      }
+      case okDwTrafo: {
+        TDwTrafo* t = CreateThreeWindingTransformer(nullptr, nullptr, nullptr, nullptr);
+        CopyThreeWindingTransformer(static_cast<TDwTrafo&>(o), *t, false, false);
+        Copy = t;
+        break;
+      }
+      default: break;
+    }
+  }
+  void RestoreInto(TKardonObject& o) const {
+    if (Copy == nullptr) return;
+    switch (GetObjectKindCode(&o)) {
+      case okKnooppunt: CopyNode(static_cast<TKnooppunt&>(*Copy), static_cast<TKnooppunt&>(o), false, false); break;
+      case okTak: CopyBranch(static_cast<TTak&>(*Copy), static_cast<TTak&>(o), false, false); break;
+      case okElement: CopyElement(static_cast<TElement&>(*Copy), static_cast<TElement&>(o), false, false); break;
+      case okSecundair: CopySecondary(static_cast<TSecundair&>(*Copy), static_cast<TSecundair&>(o), false, false); break;
+      case okDwTrafo:
+        CopyThreeWindingTransformer(static_cast<TDwTrafo&>(*Copy), static_cast<TDwTrafo&>(o), false, false);
+        break;
+      default: break;
+    }
+  }
+  ~TScratch() {
+    switch (GetObjectKindCode(Copy)) {
+      case okKnooppunt: FreeNode(static_cast<TKnooppunt*>(Copy)); break;
+      case okTak: FreeBranch(static_cast<TTak*>(Copy)); break;
+      case okElement: FreeElement(static_cast<TElement*>(Copy)); break;
+      case okSecundair: FreeSecondary(static_cast<TSecundair*>(Copy)); break;
+      case okDwTrafo: FreeThreeWindingTransformer(static_cast<TDwTrafo*>(Copy)); break;
+      default: break;
+    }
+  }
+  TScratch(const TScratch&) = delete;
+  TScratch& operator=(const TScratch&) = delete;
+};
+
+// Applies a row to one object, with the check and undo the row asks for.
+void SetOnObject(const TSetRow& row, TKardonObject& o, TSetContext& c) {
+  if (row.Flags & fChecked) {
+    const TScratch scratch(o);
+    const bool ok = ApplyField(row, o, c);
+    if (ok && (row.Flags & fModel)) c.Changed = true;
+    if (!CheckDrawnObject(o)) {
+      c.Error = macroerr::BuitenBereik;
+      scratch.RestoreInto(o);
+    }
+    return;
+  }
+  if (ApplyField(row, o, c) && (row.Flags & fModel)) c.Changed = true;
+}
+
+// The options and network attributes a macro can write.
+bool SetOptionOrNetwork(TMacroRun& run, int32_t id, int32_t op, const TTypedValue& value, int32_t& error,
+                        bool& changed) {
+  TCalculationOptions& o = run.Options;
+  double* real = nullptr;
+  switch (id) {
+    case 2101: real = &o.Frequentie; break;
+    case 2104: real = &o.Wexa_WarmteWeerstand; break;
+    case 2111: real = &o.LS_Umin; break;
+    case 2112: real = &o.LS_Umax; break;
+    case 2113: real = &o.LS_BedrijfstijdOpwekkingVerlies; break;
+    case 2114: real = &o.LS_PrijsKWhVerlies; break;
+    case 2115: real = &o.LS_PrijsKWVerlies; break;
+    case 2116: real = &o.LS_BedrijfstijdBelastingVerlies; break;
+    case 2117: real = &o.LS_NettoRente; break;
+    case 2118: real = &o.LS_MinimaleOpwekking; break;
+    case 2119: real = &o.LS_MinimaleBelasting; break;
+    case 2126: real = &o.AV_Boogweerstand; break;
+    case 2127: real = &o.AV_Schoeiselweerstand; break;
+    case 2132: real = &o.Kortsluiting_MaxFoutTijd; break;
+    default: break;
+  }
+  TSetRow row{id, vReal, TField::Double, 0, NoAccess, nullptr};
+  TSetContext c{run, op, value, error, changed};
+  if (real != nullptr) {
+    if (value.ValueType != vReal) {
+      error = macroerr::Waardesoort;
+      return true;
+    }
+    ApplyReal(*real, value.Real, c);
+    return true;
+  }
+  int32_t* integer = nullptr;
+  switch (id) {
+    case 2103: integer = &o.GeleiderTemperatuur; break;
+    case 2125: integer = &o.AV_KabelResolutie; break;
+    case 2131: integer = &o.Kortsluiting_KabelResolutie; break;
+    case 3021: integer = &run.Net->Instelling.Jaar; break;
+    default: break;
+  }
+  if (integer != nullptr) {
+    if (value.ValueType != vReal) {
+      error = macroerr::Waardesoort;
+      return true;
+    }
+    int64_t f = *integer;
+    if (ApplyInteger(f, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), c)) {
+      *integer = static_cast<int32_t>(f);
+      if (id == 3021) changed = true;
+    }
+    return true;
+  }
+  if (id == 2102) {
+    if (value.ValueType != vBoolean) {
+      error = macroerr::Waardesoort;
+      return true;
+    }
+    ApplyBool(o.GeleiderTemperatuurToepassen, c);
+    return true;
+  }
+  if (id == 3022 || id == 3023) {
+    if (value.ValueType != vString) {
+      error = macroerr::Waardesoort;
+      return true;
+    }
+    if (op != 0) {
+      error = macroerr::OperatieAttribuut;
+      return true;
+    }
+    if (id == 3022) {
+      TVariant* v = value.Txt.empty() ? nullptr : FindVariantByName(*run.Net, value.Txt);
+      if (!value.Txt.empty() && v == nullptr) error = macroerr::ObjectNietGevonden;
+      else run.Net->Instelling.Variant = v;
+    } else {
+      TScenario* s = value.Txt.empty() ? nullptr : FindScenarioByName(*run.Net, value.Txt);
+      if (!value.Txt.empty() && s == nullptr) error = macroerr::ObjectNietGevonden;
+      else run.Net->Instelling.Scenario = s;
+    }
+    if (error == 0) changed = true;
+    return true;
+  }
+  (void)row;
+  return false;
+}
+
+// The active objects of a kind named name.
+std::vector<TKardonObject*> ObjectsByName(const TNetwerk& net, int32_t kind, const std::string& name) {
+  std::vector<TKardonObject*> list;
+  if (kind == 10) {
+    for (TKnooppunt* n : net.KnoopLijst)
+      if (TestNodePredicateNoSheet(n, 2) && n->Naam == name) list.push_back(n);
+  } else if (const uint8_t b = MacroBranchKind(kind)) {
+    for (TTak* t : net.TakLijst)
+      if (TestBranchPredicateNoSheet(t, 2) && GetBranchKindCode(t) == b && MatchBranchName(*t, name)) list.push_back(t);
+  } else if (kind == 29) {
+    for (TDwTrafo* t : net.DwTrafoLijst)
+      if (TestThreeWindingTransformerPredicateNoSheet(t, 2) && MatchThreeWindingTransformerName(*t, name))
+        list.push_back(t);
+  } else if (const uint8_t e = MacroElementKind(kind)) {
+    for (TKnooppunt* n : net.KnoopLijst)
+      for (TElement* x : n->ElementLijst)
+        if (TestElementPredicateNoSheet(x, 2) && GetElementKindCode(x) == e && MatchElementName(*x, name))
+          list.push_back(x);
+  } else if (const uint8_t s = MacroSecondaryKind(kind)) {
+    for (TSecundair* x : net.SecundairLijst)
+      if (TestSecondaryPredicateNoSheet(x, 2) && GetSecondaryKindCode(x) == s && x->Naam == name) list.push_back(x);
+  }
+  return list;
+}
+
+}  // namespace
+
+void TMacroRun::SetMacroAttribute(std::string_view target, int32_t op, const TTypedValue& value, int32_t& error) {
+  error = 0;
+  int32_t classError = 0;
+  const TOperandKind kind = ClassifyMacroOperand(Trim(target), classError);
+  if (classError) {
+    error = classError;
+    return;
+  }
+  const std::string text = Trim(target);
+  if (kind == opVariable) {
+    AssignVariable(text, op, value, error);
+    return;
+  }
+  std::vector<TKardonObject*> objects;
+  int32_t id = 0;
+  if (kind == opObjectAttribute) {
+    std::string rest;
+    std::string name;
+    if (!ExtractBracketName(text, rest, name, error)) return;
+    id = GetAttributeId(Trim(rest), error);
+    if (id == 0) return;
+    if (id >= 10000 && id < 60000) objects = ObjectsByName(*Net, id / 1000, name);
+  } else if (kind == opVariableAttribute) {
+    const std::size_t dot = text.find('.');
+    TTypedValue holder;
+    if (!FindVariable(Trim(text.substr(0, dot)), holder, error)) return;
+    if (holder.ValueType != vObject) {
+      error = macroerr::Waardesoort;
+      return;
+    }
+    id = GetObjectAttributeId(text.substr(dot + 1), holder.xObject, error);
+    if (id == 0) return;
+    if (TKardonObject* o = holder.xObject.Drawn()) objects.push_back(o);
+  } else {
+    error = macroerr::EersteParametersoort;
+    return;
+  }
+  if (id < 10000) {
+    if (!SetOptionOrNetwork(*this, id, op, value, error, Changed)) error = macroerr::AttribuutOngeschikt;
+    return;
+  }
+  const TSetRow* row = CheckedSetterRow(id, value, error);
+  if (row == nullptr) return;
+  for (TKardonObject* o : objects) {
+    int32_t e = 0;
+    TSetContext c{*this, op, value, e, Changed};
+    SetOnObject(*row, *o, c);
+    if (e != 0) error = e;
+  }
+}
+
+void TMacroRun::SelectionAssign(std::string_view target, std::string_view valueText, int32_t op, int32_t& error) {
+  TTypedValue value;
+  if (!Evaluate(valueText, value, error)) return;
+  int32_t classError = 0;
+  const std::string text = Trim(target);
+  if (ClassifyMacroOperand(text, classError) != opObjectAttribute || classError) {
+    error = macroerr::EersteParametersoort;
+    return;
+  }
+  std::string rest;
+  std::string name;
+  if (!ExtractBracketName(text, rest, name, error)) return;
+  const int32_t id = GetAttributeId(Trim(rest), error);
+  if (id == 0) return;
+  const int32_t kind = id / 1000;
+  if (MacroElementKind(kind) == 0) {
+    error = macroerr::AttribuutOngeschikt;
+    return;
+  }
+  const TSetRow* row = CheckedSetterRow(id, value, error);
+  if (row == nullptr) return;
+  for (const TSelectie* s : Net->SelectieLijst) {
+    if (s->Deleted || s->Naam != name) continue;
+    for (TKardonObject* o : s->KardonObjecten) {
+      if (!TestObjectPredicateNoSheet(o, 2) || MacroKindOfObject(o) != kind) continue;
+      int32_t e = 0;
+      TSetContext c{*this, op, value, e, Changed};
+      SetOnObject(*row, *o, c);
+      if (e != 0) error = e;
+    }
+  }
+}
+
+}  // namespace wexa

@@ -1,0 +1,457 @@
+#include "core/macro/macrowerkmap.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/macro/macrorun_intern.h"
+#include "core/model/texthelpers.h"
+#include "platform/envfile.h"
+#include "platform/ui.h"
+#include "platform/utf8.h"
+#include "platform/vertaal.h"
+
+#if __has_include("platform/workbookwriter.h")
+#include "platform/workbook.h"
+#include "platform/workbookwriter.h"
+#define WEXA_MACRO_WORKBOOKS 1
+#endif
+
+namespace wexa {
+
+namespace fs = std::filesystem;
+
+#ifdef WEXA_MACRO_WORKBOOKS
+
+struct TMacroWorkbooks::TBook {
+  TWritableWorkbook Book;
+  std::string File;    // the file it was opened from or saved to; empty for a new book 0
+  bool Changed = false;
+  bool Lossy = false;  // the file holds what the book cannot keep
+};
+
+TMacroWorkbooks::TMacroWorkbooks() = default;
+TMacroWorkbooks::~TMacroWorkbooks() = default;
+
+namespace {
+
+using TBook = TMacroWorkbooks::TBook;
+
+// Parameter values of a workbook command, evaluated and rounded in order.
+bool Ints(TMacroRun& run, const std::vector<std::string>& p, std::size_t count, int32_t* out, int32_t& error) {
+  for (std::size_t i = 0; i < count; ++i)
+    if (!run.EvaluateInt(p[i], out[i], error)) return false;
+  return true;
+}
+
+TBook* NewBookZero() {
+  auto* b = new TBook;
+  for (int i = 0; i < 3; ++i) b->Book.AddSheet();
+  return b;
+}
+
+double CellNumber(void* context, int32_t col, int32_t row) {
+  const TCellValue v = static_cast<TWritableSheet*>(context)->Cell(col, row);
+  return v.Kind == TCellKind::Number || v.Kind == TCellKind::Date || v.Kind == TCellKind::Boolean ? v.Number : 0.0;
+}
+
+bool SaveBook(TMacroRun& run, TBook& book, const std::string& name) {
+  if (AsciiLowerCase(fs::path(name).extension().string()) == ".xls") return false;
+  const std::string path = run.ResolveWritePath(name);
+  if (path.empty()) return false;
+  std::error_code ec;
+  // Never over a file whose charts, pictures or macros the book would drop.
+  if (fs::exists(path, ec)) {
+    try {
+      if (WorkbookFileWouldLoseContent(ReadFileBytes(path))) return false;
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+  try {
+    book.Book.Save(path);
+  } catch (const std::exception&) {
+    return false;
+  }
+  book.File = path;
+  book.Changed = false;
+  book.Lossy = false;
+  return true;
+}
+
+}  // namespace
+
+void TMacroRun::Workbook(int32_t code, const std::vector<std::string>& p, int32_t& error) {
+  if (!Workbooks) Workbooks = std::make_unique<TMacroWorkbooks>();
+  auto& books = Workbooks->Books;
+  // OPEN, CLOSE and SAVEAS name their file; the rest work on a sheet of a book.
+  if (code == 44) {
+    int32_t index = 0;
+    if (!EvaluateInt(p[0], index, error)) return;
+    if (index < 1 || index > 9) {
+      error = macroerr::NummerBuitenBereik;
+      return;
+    }
+    if (books[static_cast<std::size_t>(index)]) {
+      error = macroerr::IndexBezet;
+      return;
+    }
+    TTypedValue name;
+    if (!EvaluateKind(p[1], vString, name, error)) return;
+    const std::string path = ResolveReadPath(name.Txt);
+    if (path.empty()) {
+      error = macroerr::BestandBestaatNiet;
+      return;
+    }
+    try {
+      auto book = std::make_unique<TBook>();
+      book->Lossy = WorkbookFileWouldLoseContent(ReadFileBytes(path, TWorkbook::MaxPartBytes * 4));
+      book->Book = TWritableWorkbook::FromWorkbook(TWorkbook::Open(path));
+      book->File = path;
+      books[static_cast<std::size_t>(index)] = std::move(book);
+    } catch (const std::exception&) {
+      error = macroerr::OpenenExcel;
+    }
+    return;
+  }
+  if (code == 45) {
+    int32_t index = 0;
+    if (!EvaluateInt(p[0], index, error)) return;
+    if (index < 1 || index > 9) {
+      error = macroerr::NummerBuitenBereik;
+      return;
+    }
+    std::unique_ptr<TBook> book = std::move(books[static_cast<std::size_t>(index)]);
+    if (book && book->Changed && (book->Lossy || !SaveBook(*this, *book, book->File))) error = macroerr::OpslaanExcel;
+    return;
+  }
+  if (code == 46) {
+    int32_t index = 0;
+    if (!EvaluateInt(p[0], index, error)) return;
+    if (index < 0 || index > 9) {
+      error = macroerr::NummerBuitenBereik;
+      return;
+    }
+    TTypedValue name;
+    if (!EvaluateKind(p[1], vString, name, error)) return;
+    if (index == 0 && !books[0]) books[0].reset(NewBookZero());
+    TBook* book = books[static_cast<std::size_t>(index)].get();
+    if (book == nullptr) {
+      error = macroerr::NietGeopend;
+      return;
+    }
+    if (!SaveBook(*this, *book, name.Txt)) error = macroerr::OpslaanExcel;
+    return;
+  }
+  if (code == 36) {
+    TTypedValue v;
+    EvaluateKind(p[0], vBoolean, v, error);  // the run's own book has no screen to update
+    return;
+  }
+  if (code == 37) {  // PUT(array, r1, c1, r2, c2, book, sheet, row, col)
+    int32_t v[9];
+    if (!Ints(*this, p, 9, v, error)) return;
+    if (v[0] < 1 || v[0] > 9 || v[5] < 0 || v[5] > 9) {
+      error = macroerr::NummerBuitenBereik;
+      return;
+    }
+    if (v[5] == 0 && !books[0]) books[0].reset(NewBookZero());
+    TBook* book = books[static_cast<std::size_t>(v[5])].get();
+    if (book == nullptr) {
+      error = macroerr::NietGeopend;
+      return;
+    }
+    const TMacroTable& t = Tables[static_cast<std::size_t>(v[0])];
+    try {
+      TWritableSheet& sheet = book->Book.Sheet(v[6] - 1);
+      for (int32_t r = v[1]; r <= v[3]; ++r)
+        for (int32_t c = v[2]; c <= v[4]; ++c) {
+          if (r < 0 || c < 0 || static_cast<std::size_t>(r) >= t.size() ||
+              static_cast<std::size_t>(c) >= t[static_cast<std::size_t>(r)].size())
+            continue;
+          const std::string& text = t[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+          const int32_t col = v[8] + c - v[2] - 1;
+          const int32_t row = v[7] + r - v[1] - 1;
+          bool b = false;
+          double x = 0;
+          if (TryParseBooleanWord(text, b)) sheet.SetBoolean(col, row, b);
+          else if (!(text.size() == 18 && text.starts_with("87")) && TryParseFloatText(text, x)) sheet.SetNumber(col, row, x);
+          else sheet.SetText(col, row, text);
+          book->Changed = true;
+        }
+    } catch (const std::exception&) {
+      error = macroerr::Werkblad;
+    }
+    return;
+  }
+  // Commands on a sheet: the book index (ADDSHEETS with one parameter: book 0).
+  int32_t index = 0;
+  std::size_t first = 0;
+  if (!(code == 31 && p.size() == 1)) {
+    if (!EvaluateInt(p[0], index, error)) return;
+    first = 1;
+  }
+  if (index < 0 || index > 9) {
+    error = macroerr::NummerBuitenBereik;
+    return;
+  }
+  if (index == 0 && !books[0]) books[0].reset(NewBookZero());
+  TBook* book = books[static_cast<std::size_t>(index)].get();
+  if (book == nullptr) {
+    error = macroerr::NietGeopend;
+    return;
+  }
+  try {
+    switch (code) {
+      case 31: {
+        int32_t n = 0;
+        if (!EvaluateInt(p[first], n, error)) return;
+        if (n < 0 || n > 255) {
+          error = macroerr::NummerBuitenBereik;
+          return;
+        }
+        for (int32_t i = 0; i < n; ++i) book->Book.AddSheet();
+        return;
+      }
+      case 34:
+        AssignLiteralText(p[1], std::to_string(book->Book.SheetCount()), error);
+        return;
+      default: break;
+    }
+    int32_t sheetNr = 0;
+    if (!EvaluateInt(p[1], sheetNr, error)) return;
+    TWritableSheet& sheet = book->Book.Sheet(sheetNr - 1);
+    switch (code) {
+      case 20: {
+        TTypedValue title;
+        if (!EvaluateKind(p[2], vString, title, error)) return;
+        book->Book.RenameSheet(sheetNr - 1, Utf8Left(title.Txt, 31));
+        book->Changed = true;
+        return;
+      }
+      case 33:
+        AssignLiteralText(p[2], "'" + sheet.Name() + "'", error);
+        return;
+      case 35:
+        sheet.Clear();
+        return;
+      case 21: case 22: {
+        int32_t rc[2];
+        if (!EvaluateInt(p[2], rc[0], error) || !EvaluateInt(p[3], rc[1], error)) return;
+        const int32_t row = rc[0] - 1;
+        const int32_t col = rc[1] - 1;
+        if (code == 22) {
+          if (row < 0 || col < 0) {
+            error = macroerr::Werkblad;
+            return;
+          }
+          AssignLiteralText(p[4], sheet.CellText(col, row), error);
+          return;
+        }
+        TTypedValue v;
+        if (!Evaluate(p[4], v, error)) return;
+        switch (v.ValueType) {
+          case vBoolean: sheet.SetBoolean(col, row, v.Bool); break;
+          case vReal: sheet.SetNumber(col, row, v.Real); break;
+          case vString:
+            if (v.Txt.starts_with("=")) {
+              // A formula is computed here and its value written, never the formula itself.
+              double x = 0;
+              if (!EvaluateMacroCellFormula(v.Txt, &CellNumber, &sheet, x)) {
+                error = macroerr::Werkblad;
+                return;
+              }
+              sheet.SetNumber(col, row, x);
+            } else {
+              sheet.SetText(col, row, v.Txt);
+            }
+            break;
+          default: sheet.SetText(col, row, MacroValueText(v)); break;
+        }
+        book->Changed = true;
+        return;
+      }
+      case 38: {  // GET(book, sheet, r1, c1, r2, c2, array, row, col)
+        int32_t v[7];
+        if (!Ints(*this, std::vector<std::string>(p.begin() + 2, p.end()), 7, v, error)) return;
+        if (v[4] < 1 || v[4] > 9) {
+          error = macroerr::NummerBuitenBereik;
+          return;
+        }
+        if (v[2] < v[0] || v[3] < v[1] || v[0] < 1 || v[1] < 1) {
+          error = macroerr::Werkblad;
+          return;
+        }
+        const int64_t lastRow = static_cast<int64_t>(v[5]) + v[2] - v[0];
+        const int64_t lastCol = static_cast<int64_t>(v[6]) + v[3] - v[1];
+        if (v[5] < 0 || v[6] < 0 || lastRow > MacroMaxTableRow || lastCol > MacroMaxTableColumn) {
+          error = macroerr::NummerBuitenBereik;
+          return;
+        }
+        TMacroTable& t = Tables[static_cast<std::size_t>(v[4])];
+        std::size_t extra = 0;
+        for (int64_t r = v[5]; r <= lastRow; ++r) {
+          const std::size_t have = static_cast<std::size_t>(r) < t.size() ? t[static_cast<std::size_t>(r)].size() : 0;
+          if (static_cast<std::size_t>(lastCol + 1) > have) extra += static_cast<std::size_t>(lastCol + 1) - have;
+        }
+        if (TableCells + extra > MacroMaxTableCells) {
+          error = macroerr::NummerBuitenBereik;
+          return;
+        }
+        TableCells += extra;
+        if (t.size() < static_cast<std::size_t>(lastRow + 1)) t.resize(static_cast<std::size_t>(lastRow + 1));
+        for (int64_t r = v[5]; r <= lastRow; ++r) {
+          auto& line = t[static_cast<std::size_t>(r)];
+          if (line.size() < static_cast<std::size_t>(lastCol + 1)) line.resize(static_cast<std::size_t>(lastCol + 1));
+        }
+        for (int32_t r = v[0]; r <= v[2]; ++r)
+          for (int32_t c = v[1]; c <= v[3]; ++c)
+            t[static_cast<std::size_t>(v[5] + r - v[0])][static_cast<std::size_t>(v[6] + c - v[1])] =
+                sheet.CellText(c - 1, r - 1);
+        return;
+      }
+      default: break;
+    }
+    // The formatting commands and COPY: a range of the sheet.
+    int32_t box[4];
+    for (int i = 0; i < 4; ++i)
+      if (!EvaluateInt(p[static_cast<std::size_t>(2 + i)], box[i], error)) return;
+    const TCellRange range{box[1] - 1, box[0] - 1, box[3] - 1, box[2] - 1};
+    switch (code) {
+      case 23: sheet.FormatRange(range, [](TCellStyle& s) { s.Bold = true; }); break;
+      case 24: sheet.AutoFitColumns(range); break;
+      case 28: if (index == 0) sheet.SetBorderAround(range); break;
+      case 29: sheet.Merge(range); break;
+      case 25: case 27: {
+        TTypedValue colour;
+        if (!EvaluateKind(p[6], vReal, colour, error)) return;
+        const TColor c = MacroColour(colour.Real);
+        if (code == 25) sheet.FormatRange(range, [c](TCellStyle& s) { s.FontColour = c; });
+        else sheet.FormatRange(range, [c](TCellStyle& s) { s.FillColour = c; });
+        break;
+      }
+      case 26: {
+        TTypedValue a;
+        if (!EvaluateKind(p[6], vReal, a, error)) return;
+        int32_t code26 = 0;
+        RoundMacroInt(std::fabs(a.Real), code26);
+        const int32_t v = code26 / 10;
+        const int32_t h = code26 % 10;
+        if (code26 > 33 || v > 3 || h > 3) break;
+        sheet.FormatRange(range, [v, h](TCellStyle& s) {
+          if (v == 1) s.Vertical = TVerticalAlignment::Top;
+          if (v == 2) s.Vertical = TVerticalAlignment::Centre;
+          if (v == 3) s.Vertical = TVerticalAlignment::Bottom;
+          if (h == 1) s.Horizontal = THorizontalAlignment::Left;
+          if (h == 2) s.Horizontal = THorizontalAlignment::Centre;
+          if (h == 3) s.Horizontal = THorizontalAlignment::Right;
+        });
+        break;
+      }
+      case 30: {
+        if (index != 0) break;
+        int32_t kind = 0, op = 0, font = 0, fill = 0;
+        TTypedValue formula;
+        if (!EvaluateInt(p[6], kind, error) || !EvaluateInt(p[7], op, error) ||
+            !EvaluateKind(p[8], vString, formula, error) || !EvaluateInt(p[9], font, error) ||
+            !EvaluateInt(p[10], fill, error))
+          return;
+        TConditionalFormat f;
+        f.Range = range;
+        kind = std::abs(kind);
+        op = std::abs(op);
+        if (kind != 1 && kind != 2) {
+          error = macroerr::WaardeBuitenBereik;
+          return;
+        }
+        f.Kind = kind == 2 ? TConditionKind::Expression : TConditionKind::CellValue;
+        if (kind == 1) {
+          if (op < 1 || op > 8) {
+            error = macroerr::WaardeBuitenBereik;
+            return;
+          }
+          static constexpr TConditionOperator ops[8] = {
+              TConditionOperator::Between, TConditionOperator::NotBetween, TConditionOperator::Equal,
+              TConditionOperator::NotEqual, TConditionOperator::Greater, TConditionOperator::Less,
+              TConditionOperator::GreaterOrEqual, TConditionOperator::LessOrEqual};
+          f.Operator = ops[op - 1];
+        }
+        f.Formula1 = formula.Txt;
+        if (MacroColour(font) != 0) f.FontColour = MacroColour(font);
+        if (MacroColour(fill) != 0) f.FillColour = MacroColour(fill);
+        sheet.AddConditionalFormat(f);
+        break;
+      }
+      case 32: {  // COPY into book 0 at sheet NaarBlad, row, column
+        int32_t to[3];
+        for (int i = 0; i < 3; ++i)
+          if (!EvaluateInt(p[static_cast<std::size_t>(6 + i)], to[i], error)) return;
+        if (!books[0]) books[0].reset(NewBookZero());
+        TWritableSheet& target = books[0]->Book.Sheet(to[0] - 1);
+        for (int32_t r = range.FirstRow; r <= range.LastRow; ++r)
+          for (int32_t c = range.FirstCol; c <= range.LastCol; ++c) {
+            const TCellValue v = sheet.Cell(c, r);
+            const int32_t tc = to[2] - 1 + c - range.FirstCol;
+            const int32_t tr = to[1] - 1 + r - range.FirstRow;
+            switch (v.Kind) {
+              case TCellKind::Number: target.SetNumber(tc, tr, v.Number); break;
+              case TCellKind::Date: target.SetDate(tc, tr, v.Number); break;
+              case TCellKind::Boolean: target.SetBoolean(tc, tr, v.Number != 0); break;
+              case TCellKind::Text: case TCellKind::Error: target.SetText(tc, tr, v.Text); break;
+              case TCellKind::Empty: target.SetEmpty(tc, tr); break;
+            }
+          }
+        books[0]->Changed = true;
+        return;
+      }
+      default: return;
+    }
+    book->Changed = true;
+  } catch (const std::exception&) {
+    error = macroerr::Werkblad;
+  }
+}
+
+void TMacroRun::FinishWorkbooks() {
+  if (!Workbooks || !Workbooks->Books[0] || !Workbooks->Books[0]->Changed) return;
+  TBook& book = *Workbooks->Books[0];
+  // The run's own book would be lost unsaved: the user may keep it.
+  TFileChoice choice;
+  choice.Title = Vertaal("Opslaan als");
+  choice.Filter = Vertaal("Excel-werkmap (*.xlsx)") + "|*.xlsx";
+  choice.DefaultExt = "xlsx";
+  choice.InitialDir = Folder;
+  choice.MustExist = false;
+  std::string path;
+  if (!UI().ChooseSaveFile(choice, path) || path.empty()) return;
+  try {
+    book.Book.Save(path);
+  } catch (const std::exception& e) {
+    UI().MessageDlg(e.what(), TMsgDlgType::mtError, mbOK);
+    return;
+  }
+  book.Changed = false;
+  if (Hooks.OpenDocument) Hooks.OpenDocument(path);
+}
+
+#else
+
+// This build has no workbook writer: the workbook commands cannot run.
+struct TMacroWorkbooks::TBook {};
+
+TMacroWorkbooks::TMacroWorkbooks() = default;
+TMacroWorkbooks::~TMacroWorkbooks() = default;
+
+void TMacroRun::Workbook(int32_t code, const std::vector<std::string>& p, int32_t& error) {
+  (void)code;
+  (void)p;
+  // Said once a run, as a book that cannot be started is.
+  if (Workbooks) return;
+  Workbooks = std::make_unique<TMacroWorkbooks>();
+  error = macroerr::OpstartenExcel;
+}
+
+void TMacroRun::FinishWorkbooks() {}
+
+#endif
+
+}  // namespace wexa

@@ -1,0 +1,170 @@
+// The edits of one editing session on a bundled example, each in the undo session the
+// network window opens for it, through the real network-file writer: undoing them all
+// gives back the text of the file before the first edit, redoing them all the text after
+// the last one.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/editing/splitsen.h"
+#include "core/editing/undo.h"
+#include "core/editing/verplaatsen.h"
+#include "core/engineering/impedanties.h"
+#include "core/fileformat/openen.h"
+#include "core/fileformat/saveW715.h"
+#include "core/model/aanmaken.h"
+#include "core/model/calccontrol.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/netwerkkopie.h"
+#include "core/model/options.h"
+#include "core/model/takken.h"
+#include "core/model/typelists.h"
+#include "core/model/vrijgeven.h"
+#include "core/typelib/typebestanden.h"
+#include "platform/clock.h"
+#include "platform/locale.h"
+#include "platform/stringlist.h"
+#include "testpaths.h"
+
+namespace wexa {
+namespace bewerkingen_test {
+namespace {
+
+class EditSession : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    InitializeModelGlobals();
+    InitializeCalcRunSettings();
+    CreateProgramOptions();
+    TStringList messages;
+    LeesTypeBestanden(std::string(testpaths::SourceDir()) + "/examples/Types.xlsx", "", messages);
+    SetAsynchronousMachineTypeDefaults();
+  }
+  static void TearDownTestSuite() {
+    ClearTypeLibrary();
+    FreeProgramOptions();
+  }
+  void SetUp() override { SetFixedClock(46000.5); }
+  void TearDown() override {
+    ClearUndoList(undo);
+    ClearUndoList(redo);
+    ClearNetwork(*net);
+    FreeNetwork(net);
+    ReleaseClock();
+  }
+
+  TScopedLocaleSettings locale{DefaultLocaleSettings()};
+  TNetwerk* net = CreateNetwork();
+  TUndoList undo, redo;
+  TTekenHaken hooks = DrawingHooks();
+  std::vector<std::string> messages;
+
+  void Open(const char* file) {
+    TStringList m;
+    ASSERT_EQ(OpenNetworkFile(*net, std::string(testpaths::SourceDir()) + "/examples/" + file, m),
+              OpenNetworkFileRead);
+  }
+  void Begin(TUndoAction action, const char* caption, TUndoRef focus, TUndoRef info) {
+    BeginUndoSession(undo, action, caption, *net, focus, info);
+  }
+  void Made() { ClearUndoList(redo); }
+};
+
+TEST_F(EditSession, UndoAllAndRedoAllGiveBackTheSavedTexts) {
+  ASSERT_NO_FATAL_FAILURE(Open("lv-example.wnf"));
+  const std::string before = BuildNetworkTextW7_15(*net);
+  TSheet* sheet = net->SheetLijst[0];
+  TKnooppunt* station = net->KnoopLijst[0];
+
+  // A new node and a new cable to it.
+  TKnooppunt* node = CreateNode(net);
+  node->Unom = net->KnoopLijst[1]->Unom;
+  node->Revision = Now();
+  net->KnoopLijst.push_back(node);
+  AddNodePresentation(node, sheet, 400, 400);
+  Begin(uaNieuwObject, "Nieuw", node, nullptr);
+  Made();
+  TKnooppunt* from = net->KnoopLijst[1];
+  auto* cable = CreateCable(net, from, node);
+  TKabeldeel* part = AddCablePart(cable, false);
+  part->Lengte = 35;
+  net->TakLijst.push_back(cable);
+  from->FirstTakken.push_back(cable);
+  node->SecTakken.push_back(cable);
+  TTakPresentatie* cp = AddBranchPresentation(cable, sheet);
+  cp->FirstKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(from->Presentaties[0]);
+  cp->SecKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(node->Presentaties[0]);
+  Begin(uaNieuwObject, "Nieuw", cable, nullptr);
+  Made();
+
+  // Split a cable of the example in the middle.
+  TKabel* split = nullptr;
+  for (TTak* b : net->TakLijst)
+    if (GetBranchKindCode(b) == tkKabel && b != cable && GetCableLength(*static_cast<TKabel*>(b)) > 4) {
+      split = static_cast<TKabel*>(b);
+      break;
+    }
+  ASSERT_NE(split, nullptr);
+  Begin(uaSplitsTak, "Splitsen", split, split);
+  TSplitCableResult r;
+  ASSERT_TRUE(SplitCable(*split, nullptr, std::floor(GetCableLength(*split) / 2), 0, 0, *net, r, messages, undo, hooks))
+      << (messages.empty() ? "" : messages[0]);
+  Made();
+
+  // Merge the new node into a node it is not joined with.
+  TKnooppunt* other = net->KnoopLijst[3];
+  ASSERT_NE(other, from);
+  Begin(uaEditKardonObject, "Samenvoegen", nullptr, nullptr);
+  AddObjectToUndoSession(undo, 0, *net, node, nullptr);
+  AddObjectToUndoSession(undo, 0, *net, other, nullptr);
+  ASSERT_TRUE(MergeNodes(*node, *other, *net, undo, messages, hooks)) << (messages.empty() ? "" : messages[0]);
+  Made();
+
+  // Move a house connection to another node of its voltage.
+  TElement* moved = nullptr;
+  TKnooppunt* target = nullptr;
+  for (TKnooppunt* n : net->KnoopLijst) {
+    for (TElement* e : n->ElementLijst)
+      if (moved == nullptr && GetElementKindCode(e) == ekAansluiting && n->ElementLijst.size() > 1) moved = e;
+  }
+  ASSERT_NE(moved, nullptr);
+  for (TKnooppunt* n : net->KnoopLijst)
+    if (target == nullptr && n != moved->Knooppunt && n != station && n->Unom == moved->Knooppunt->Unom &&
+        !n->Presentaties.empty() && !n->Presentaties[0]->Deleted)
+      target = n;
+  ASSERT_NE(target, nullptr);
+  Begin(uaEditKardonObject, "Overplaatsen", moved, nullptr);
+  ASSERT_TRUE(MoveElementToNode(*moved, *target, messages, hooks)) << (messages.empty() ? "" : messages[0]);
+  Made();
+
+  // Drag the picked presentations of two nodes.
+  for (TKnooppunt* n : {net->KnoopLijst[2], net->KnoopLijst[4]}) n->Presentaties[0]->Picked = true;
+  Begin(uaEditPickedPresentatie, "Slepen", nullptr, nullptr);
+  for (TKnooppunt* n : {net->KnoopLijst[2], net->KnoopLijst[4]}) {
+    auto* p = static_cast<TKnooppuntPresentatie*>(n->Presentaties[0]);
+    p->X += 60;
+    p->Y -= 20;
+    p->Picked = false;
+  }
+  Made();
+
+  const std::string after = BuildNetworkTextW7_15(*net);
+  ASSERT_NE(after, before);
+  const int32_t sessions = static_cast<int32_t>(undo.size());
+  ASSERT_EQ(sessions, 6);
+  UndoLastSession(undo, sessions - 1, *net, sheet, 0, redo);
+  EXPECT_EQ(BuildNetworkTextW7_15(*net), before);
+  RedoLastSession(redo, sessions - 1, *net, sheet, 0, undo);
+  EXPECT_EQ(BuildNetworkTextW7_15(*net), after);
+  // And once more, step by step.
+  for (int32_t i = 0; i < sessions; ++i) UndoLastSession(undo, 0, *net, sheet, 0, redo);
+  EXPECT_EQ(BuildNetworkTextW7_15(*net), before);
+  for (int32_t i = 0; i < sessions; ++i) RedoLastSession(redo, 0, *net, sheet, 0, undo);
+  EXPECT_EQ(BuildNetworkTextW7_15(*net), after);
+}
+
+}  // namespace
+}  // namespace bewerkingen_test
+}  // namespace wexa

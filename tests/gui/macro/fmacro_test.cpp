@@ -1,0 +1,217 @@
+// The macro editor window on the offscreen platform: the questions when closing and
+// saving, the recent macros, block indent, the completion list and a picture of it.
+#include "gui/macro/fmacro.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QStringListModel>
+#include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCompleter>
+#include <QtWidgets/QToolBar>
+
+#include <filesystem>
+
+#include "core/fileformat/openen.h"
+#include "core/model/aanmaken.h"
+#include "core/model/netwerk.h"
+#include "core/model/netwerkkopie.h"
+#include "core/model/options.h"
+#include "core/model/vrijgeven.h"
+#include "core/windows/main/bureaubladbestand.h"
+#include "platform/envfile.h"
+#include "platform/uifake.h"
+#include "testpaths.h"
+
+namespace wexa {
+namespace fmacro_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+void EnsureApplication() {
+  if (QApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "fmacro_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  (void)app;
+}
+
+// Types the text into the widget, key by key.
+void TypeText(QWidget* widget, const QString& text) {
+  for (const QChar ch : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+    QCoreApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+    QCoreApplication::sendEvent(widget, &release);
+  }
+}
+
+fs::path TestDir(const char* name) {
+  const fs::path d = fs::path(testpaths::BinaryDir()) / "fmacro" / name;
+  fs::remove_all(d);
+  fs::create_directories(d);
+  return d;
+}
+
+TEST(MacroForm, ClosingAsksToSaveAndCancelKeepsTheWindowOpen) {
+  EnsureApplication();
+  RecentMacros.Clear();
+  const fs::path dir = TestDir("close");
+  TScriptedUserInterface ui;
+  const TUserInterfaceScope scope(ui);
+  TMacroForm form;
+  form.Setup(nullptr, nullptr);
+  form.show();
+  EXPECT_FALSE(form.RunAction->isEnabled());
+  TypeText(form.AdvMemo1, "TEXT(1)");
+  ui.AnswerMessage(mrCancel);
+  form.close();
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(ui.Asked.back().Text, "Opslaan macro ?");
+  // Yes saves a new macro through the save dialog; cancelling that keeps the window too.
+  ui.AnswerMessage(mrYes);
+  ui.AnswerSaveFile(false);
+  form.close();
+  EXPECT_TRUE(form.isVisible());
+  ui.AnswerMessage(mrYes);
+  ui.AnswerSaveFile(true, (dir / "a.wmc").string());
+  form.close();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(ReadFileBytes(dir / "a.wmc"), "TEXT(1)\r\n");
+  EXPECT_EQ(RecentMacros.Lines(), std::vector<std::string>{(dir / "a.wmc").string()});
+  // The saved file comes back on the next showing; No throws a change away.
+  form.show();
+  EXPECT_EQ(form.AdvMemo1->toPlainText().toStdString(), "TEXT(1)");
+  EXPECT_EQ(form.windowTitle().toStdString(), "a.wmc");
+  TypeText(form.AdvMemo1, "x");
+  ui.AnswerMessage(mrNo);
+  form.close();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(ReadFileBytes(dir / "a.wmc"), "TEXT(1)\r\n");
+  EXPECT_EQ(ui.Pending(), 0u);
+}
+
+TEST(MacroForm, RecentMacrosMoveToTheTopAndNeverRepeat) {
+  EnsureApplication();
+  RecentMacros.Clear();
+  const fs::path dir = TestDir("recent");
+  for (const char* n : {"a.wmc", "b.wmc"}) WriteFileAtomically(dir / n, "TEXT(1)\r\n");
+  TScriptedUserInterface ui;
+  const TUserInterfaceScope scope(ui);
+  TMacroForm form;
+  std::string message;
+  ASSERT_TRUE(form.Editor().OpenMacroFile((dir / "a.wmc").string(), message));
+  ASSERT_TRUE(form.Editor().OpenMacroFile((dir / "b.wmc").string(), message));
+  ASSERT_TRUE(form.Editor().OpenMacroFile((dir / "a.wmc").string(), message));
+  form.UpdateRecentItems();
+  EXPECT_EQ(RecentMacros.Lines(), (std::vector<std::string>{(dir / "a.wmc").string(), (dir / "b.wmc").string()}));
+  EXPECT_TRUE(form.OpenRecentActions[1]->isVisible());
+  EXPECT_FALSE(form.OpenRecentActions[2]->isVisible());
+  // Text the macro file cannot hold is refused, the file stays as it was.
+  form.AdvMemo1->setPlainText(QString::fromUtf8("TEXT('\xe2\x82\xac \xe2\x88\x9a')"));
+  ui.AnswerMessage(mrCancel);
+  form.FileSaveAction->trigger();
+  EXPECT_EQ(form.Editor().SavingResult, mrNo);
+  EXPECT_EQ(ReadFileBytes(dir / "a.wmc"), "TEXT(1)\r\n");
+  EXPECT_NE(ui.Asked.back().Text.find("\xe2\x88\x9a"), std::string::npos);
+  form.AdvMemo1->setPlainText(QString::fromUtf8("TEXT('\xe2\x82\xac')"));
+  form.FileSaveAction->trigger();
+  EXPECT_EQ(ReadFileBytes(dir / "a.wmc"), "TEXT('\x80')\r\n");
+}
+
+TEST(MacroForm, CtrlIIndentsTheSelectedLines) {
+  EnsureApplication();
+  TMacroForm form;
+  form.show();
+  form.AdvMemo1->setPlainText("IF(1, =, 1)\nTEXT(1)\nTEXT(2)\nEND\nTEXT(3)");
+  QTextCursor c(form.AdvMemo1->document()->findBlockByNumber(0));
+  c.setPosition(form.AdvMemo1->document()->findBlockByNumber(2).position() + 2, QTextCursor::KeepAnchor);
+  form.AdvMemo1->setTextCursor(c);
+  EXPECT_EQ(form.IndentAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+  form.IndentAction->trigger();
+  EXPECT_EQ(form.AdvMemo1->toPlainText().toStdString(), "   IF(1, =, 1)\n   TEXT(1)\n   TEXT(2)\nEND\nTEXT(3)");
+  form.UnindentAction->trigger();
+  EXPECT_EQ(form.AdvMemo1->toPlainText().toStdString(), "IF(1, =, 1)\nTEXT(1)\nTEXT(2)\nEND\nTEXT(3)");
+}
+
+TEST(MacroForm, CompletionAfterAKindAndHintsOfCommands) {
+  EnsureApplication();
+  TMacroForm form;
+  form.show();
+  TypeText(form.AdvMemo1, "SET(x, LINE.");
+  const auto* model = qobject_cast<QStringListModel*>(form.AdvMemo1->Completer()->model());
+  ASSERT_NE(model, nullptr);
+  const QStringList entries = model->stringList();
+  ASSERT_GE(entries.size(), 12);
+  EXPECT_EQ(entries[0], "property Name: Text");
+  EXPECT_EQ(entries[1], "property Sort: Text");
+  EXPECT_EQ(entries[2], "property MainSort: Integer");
+  EXPECT_TRUE(entries.contains("property Length: Real"));
+  EXPECT_TRUE(entries.contains("property Ik1s: Real"));
+  EXPECT_LT(entries.indexOf("property Length: Real"), entries.indexOf("property Result: Text"));
+  EXPECT_EQ(form.AdvMemo1->toolTip().toStdString(), "Variabele/Object.Attribuut, Waarde");
+  form.AdvMemo1->setPlainText("OBJECT.");
+  form.AdvMemo1->moveCursor(QTextCursor::End);
+  EXPECT_EQ(form.AdvMemo1->CompletionKind(), "OBJECT");
+}
+
+TEST(MacroForm, RunsOnTheExampleAndLooksRight) {
+  EnsureApplication();
+  InitializeModelGlobals();
+  CreateProgramOptions();
+  ProgramOptions->Macro_MaxTijd = 0;
+  const fs::path dir = TestDir("picture");
+  const fs::path examples = fs::path(testpaths::SourceDir()) / "examples";
+  fs::copy_file(examples / "lv-example.wnf", dir / "lv-example.wnf");
+  TNetwerk* net = CreateNetwork();
+  TStringList messages;
+  ASSERT_EQ(OpenNetworkFile(*net, (dir / "lv-example.wnf").string(), messages), OpenNetworkFileRead);
+  TScriptedUserInterface ui;
+  ui.Strict = false;
+  const TUserInterfaceScope scope(ui);
+  {
+    TMacroForm form;
+    form.SetCalculationOptions(ProgramOptions->Calc);
+    form.Setup(net, net->SheetLijst.at(0));
+    form.show();
+    std::string message;
+    ASSERT_TRUE(form.Editor().OpenMacroFile((examples / "lv-voltages.wmc").string(), message));
+    EXPECT_TRUE(form.RunAction->isEnabled());
+    form.Run();
+    ASSERT_NE(form.ResultWindow, nullptr);
+    EXPECT_EQ(form.ResultWindow->windowTitle(), "Macroresultaat");
+    EXPECT_TRUE(form.ResultWindow->Memo->toPlainText().startsWith("Knooppunten onder 220 V: "));
+    // A faulty line shows the message and puts the cursor on the fault.
+    form.AdvMemo1->setPlainText("TEXT(1)\n  SETX(2)");
+    form.Run();
+    EXPECT_EQ(form.AdvMemo1->textCursor().blockNumber(), 1);
+    EXPECT_EQ(form.AdvMemo1->textCursor().positionInBlock(), 2);
+    EXPECT_EQ(ui.Asked.back().Text, "Onbekend commando in regel 2:   SETX(2)");
+    ASSERT_TRUE(form.Editor().OpenMacroFile((examples / "lv-voltages.wmc").string(), message));
+    form.resize(760, 520);
+    QCoreApplication::processEvents();
+    const QImage picture = form.grab().toImage();
+    picture.save(QString::fromStdString((fs::path(testpaths::BinaryDir()) / "fmacro" / "macroform.png").string()));
+    // The text reaches the picture: many pixels differ from the background.
+    const QRgb background = picture.pixel(picture.width() - 5, picture.height() - 5);
+    int ink = 0;
+    for (int y = 0; y < picture.height(); y += 2)
+      for (int x = 0; x < picture.width(); x += 2) ink += picture.pixel(x, y) != background;
+    EXPECT_GT(ink, 2000);
+    form.AdvMemo1->document()->setModified(false);
+  }
+  // The network the editor ran on has no results of the runs.
+  EXPECT_FALSE(net->Resultaten.Contains(b9LF));
+  EXPECT_FALSE(net->Resultaten.Contains(bMacro));
+  ClearNetwork(*net);
+  FreeNetwork(net);
+  FreeProgramOptions();
+}
+
+}  // namespace
+}  // namespace fmacro_test
+}  // namespace wexa
