@@ -5,46 +5,20 @@
 #include <exception>
 #include <string>
 
-#include "core/attributes/rapportdefinities.h"
-#include "core/drawing/weergave.h"
-#include "core/macro/tekstmacros.h"
-#include "core/model/aanmaken.h"
-#include "core/model/calccontrol.h"
-#include "core/model/options.h"
-#include "core/model/typelists.h"
 #include "core/windows/main/batch.h"
-#include "core/windows/main/bureaubladbestand.h"
 #include "core/windows/main/instellingen.h"
+#include "core/windows/main/programma.h"
 #include "platform/stringlist.h"
+
+#ifdef WEXA_WITH_GUI
+#include "gui/main/programma.h"
+#endif
 
 namespace {
 
 void PrintLines(const wexa::TStringList& lines) {
   for (int i = 0; i < lines.Count(); ++i) std::fprintf(stderr, "%s\n", lines[i].c_str());
 }
-
-// What start-up makes, freed in the reverse order whatever happened in between.
-struct TProgramLifetime {
-  TProgramLifetime() {
-    wexa::InitializeModelGlobals();
-    wexa::InitializeCalcRunSettings();
-    wexa::CreateProgramOptions();
-    wexa::InitializeReportDefinitions();
-    wexa::ConnectTextMacros();
-  }
-  ~TProgramLifetime() {
-    wexa::ReleaseBatchTexts();
-    wexa::FinalizeSettings();
-    wexa::ReleaseDesktopGlobals();
-    wexa::FreeReportDefinitions();
-    wexa::FreeUserViews();
-    wexa::ClearTypeLibrary();
-    wexa::ReleaseCalcRunSettings();
-    wexa::FreeProgramOptions();
-  }
-  TProgramLifetime(const TProgramLifetime&) = delete;
-  TProgramLifetime& operator=(const TProgramLifetime&) = delete;
-};
 
 }  // namespace
 
@@ -56,20 +30,26 @@ int main(int argc, char** argv) {
   const bool batch = argc > 1 && wexa::IsBatchArgument(argv[1]);
   int status = 0;
   try {
-    TProgramLifetime lifetime;
+    wexa::TProgrammaLevensduur lifetime;
     wexa::InitSettings();
-    wexa::TStringList typeMessages;
-    wexa::LoadTypeLibraryAtStart(typeMessages);
     if (batch) {
+      wexa::TStringList typeMessages;
+      wexa::LoadTypeLibraryAtStart(typeMessages);
       PrintLines(wexa::SettingsMessages);
       PrintLines(typeMessages);
       wexa::TStringList messages;
       status = wexa::RunBatch(argv[1], messages);
       PrintLines(messages);
     } else {
+#ifdef WEXA_WITH_GUI
+      status = wexa::ProgramMain(argc, argv);
+#else
       std::printf("Wexa %s\n", WEXA_VERSION);
+      wexa::TStringList typeMessages;
+      wexa::LoadTypeLibraryAtStart(typeMessages);
       PrintLines(wexa::SettingsMessages);
       PrintLines(typeMessages);
+#endif
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());

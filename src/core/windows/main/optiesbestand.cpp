@@ -625,6 +625,18 @@ int OptionKeyFlag(std::string_view section, std::string_view key) {
   return -1;
 }
 
+int OptionKeyFlagOfField(TOptions& options, const void* field) {
+  using namespace optiesbestand_detail;
+  for (const KeyEntry& e : KeyTable()) {
+    const int n = e.Family == 0 ? 0 : e.Family;
+    for (int i = e.Family == 0 ? 0 : 1; i <= n; ++i) {
+      const void* adres = std::visit([&](auto get) -> const void* { return get(options, i); }, e.Get);
+      if (adres == field) return MemberFlag(e, i);
+    }
+  }
+  return -1;
+}
+
 void ReadOptionsFile(const std::string& fileName, int level, TStringList* messages) {
   using namespace optiesbestand_detail;
   if (level != 1 && level != 2) return;

@@ -21,6 +21,9 @@ extern Array<Array<bool, 0, 499>, 1, 2> OptionKeyPresent;
 // The flag number of a key of the options file; -1 for a key without one. The options
 // dialog looks the numbers up by key rather than by a table of its own.
 int OptionKeyFlag(std::string_view section, std::string_view key);
+// The flag number of the key that stores this field of options (an address inside it); -1
+// when no key stores it.
+int OptionKeyFlagOfField(struct TOptions& options, const void* field);
 
 // Lays the file over ProgramOptions (a missing file reads as empty). Values that cannot be
 // read as their kind, or that lie outside the range of their field, keep the current value

@@ -1,0 +1,120 @@
+// The options dialog as data: its page tree and, per control, the field of the options it
+// edits, its kind, range, unit, readable name, items and the conversions between the stored
+// and the shown value. The dialog fills its widgets from a working copy through this table,
+// reads them back through it, marks the captions of options the settings set imposes, and
+// derives the change flags the main window needs.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace wexa {
+
+struct TOptions;
+
+enum class TOptieSoort : uint8_t {
+  Vink,     // check box (B)
+  Tekst,    // text edit (S)
+  Map,      // folder edit with a browse button (S); warns when it names no folder
+  Bestand,  // file edit with a browse button (S); warns when it names no file
+  Reeel,    // value edit of a real (D), checked against Min..Max
+  Geheel,   // value edit of a 32-bit integer (I), checked against Min..Max
+  Spin,     // spin edit (I), clamped to Min..Max
+  Lijst,    // drop-down list (I = item, -1 none); with Vuller its items come from the library (S = text)
+  Radio,    // radio group (I = item, -1 none)
+  Kleur,    // colour panel (K)
+  Raster,   // grid (Rijen)
+  Info,     // a text to read (S)
+};
+
+// A value as a control holds it.
+struct TOptieWaarde {
+  bool B = false;
+  int32_t I = -1;
+  double D = 0;
+  std::string S;
+  uint32_t K = 0;
+  std::vector<std::vector<std::string>> Rijen;
+  friend bool operator==(const TOptieWaarde&, const TOptieWaarde&) = default;
+};
+
+struct TOptieControle {
+  std::string Naam;     // the control's name, such as "BackupIntervalSpinEdit"
+  std::string Pagina;   // the page path, such as "Editor/Algemeen"
+  std::string Groep;    // the group box caption ("" none)
+  std::string Caption;  // the label or own caption
+  TOptieSoort Soort = TOptieSoort::Vink;
+  double Min = 0, Max = 0;
+  std::string Eenheid;
+  std::string LeesbareNaam;  // in the check messages; empty: the control's name
+  std::vector<std::string> Items;  // lists, radio groups; grid column captions
+  bool Verborgen = false;          // hidden in this product; still filled and read back
+  bool NietMarkeren = false;
+  bool Bewerkbaar = false;  // a list whose text may also be typed
+  std::function<void(const TOptions&, TOptieWaarde&)> Toon;
+  std::function<void(const TOptieWaarde&, TOptions&)> Bewaar;
+  // The fields whose keys mark the caption (any present marks it).
+  std::function<std::vector<const void*>(TOptions&)> Velden;
+  // Items of a list filled from the type library (with the stored name when it lacks it).
+  std::function<std::vector<std::string>(const TOptions&)> Vuller;
+};
+
+struct TOptiePagina {
+  std::string Pad;  // "Berekening/Aanrakingsveiligheid/Algemeen"
+  int32_t HelpContext = 0;
+  bool Verborgen = false;
+};
+
+const std::vector<TOptiePagina>& OptiePaginas();
+// The page a page is part of (the longest page path before it followed by "/"; a caption
+// may hold a "/" itself), empty for a top page; and the page's own caption.
+std::string OuderPagina(const std::string& pad);
+std::string PaginaCaption(const std::string& pad);
+// Every control in the order the dialog fills and reads them.
+const std::vector<TOptieControle>& OptieCatalogus();
+const TOptieControle* ZoekOptieControle(const std::string& naam);
+
+// The values of every control for the options (the dialog's showing).
+std::vector<TOptieWaarde> OptieWaarden(const TOptions& opties);
+// Stores the values into the options, control by control (the dialog's OK, after every check passed).
+void BewaarOptieWaarden(const std::vector<TOptieWaarde>& waarden, TOptions& opties);
+
+// The check of one value; empty when it passes, else the message (readable name, ": " and
+// the reason with the limit). Value edits only.
+std::string ControleerOptieWaarde(const TOptieControle& c, const TOptieWaarde& w);
+
+// Whether the settings set holds a key of the control's option (its caption is underlined).
+bool IsOptieGemarkeerd(const TOptieControle& c, TOptions& werk);
+
+// The caption of the dialog: "Opties", with " [" name "]" for a named set.
+std::string OptiesCaption(const std::string& naam);
+
+// The change flags of an OK. CalcChanged: any calculation option changed, so that results of
+// the old options do not stay on screen.
+struct TOptieVlaggen {
+  bool TypeItemsChanged = false;
+  bool ResultColorsChanged = false;
+  bool DefaultObjectsChanged = false;
+  bool CalcChanged = false;
+};
+TOptieVlaggen OptieVlaggen(const TOptions& voor, const TOptions& na);
+
+// The type-protection pairs of the defaults pages: a list of types and the parallel list of
+// their protections ("MV;LV" for transformers).
+struct TTypeBeveiligingPagina {
+  std::string Pagina;
+  bool Transformator = false;
+  std::function<std::vector<std::string>()> Typen;       // the type names of the check list
+  std::function<std::vector<std::string>()> Beveiligingen;   // the protection list (MV list for transformers)
+  std::function<std::vector<std::string>()> Beveiligingen2;  // transformers: the LV list
+  std::function<std::pair<class TStringList*, class TStringList*>(TOptions&)> Lijsten;
+};
+const std::vector<TTypeBeveiligingPagina>& TypeBeveiligingPaginas();
+// The stored protection of a type, or none.
+int32_t PaarIndex(const TStringList& typen, const std::string& type);
+// Sets (non-empty value) or removes (empty value, or ";" alone for transformers) the pair of a type.
+void ZetPaar(TStringList& typen, TStringList& beveiligingen, const std::string& type, const std::string& waarde);
+
+}  // namespace wexa

@@ -1,0 +1,51 @@
+#include "gui/main/fzoomview.h"
+
+#include <QtGui/QCloseEvent>
+#include <QtGui/QPainter>
+
+#include "core/drawing/tekenblad.h"
+#include "core/windows/main/zoomvenster.h"
+#include "gui/canvas/qtcanvas.h"
+#include "gui/qtekst.h"
+
+namespace wexa {
+
+TZoomViewForm::TZoomViewForm(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+  setObjectName("ZoomViewForm");
+  setWindowTitle(QT("Zoom"));
+  setWindowOpacity(240.0 / 255.0);
+  resize(514, 322);
+}
+
+void TZoomViewForm::DrawNetwork(const TNetwerk* netwerk, const TSheet* blad, int32_t x, int32_t y) {
+  netwerk_ = netwerk;
+  blad_ = blad;
+  x_ = x;
+  y_ = y;
+  update();
+}
+
+void TZoomViewForm::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().window());
+  if (!netwerk_ || !blad_ || !isVisible()) return;
+  painter.setRenderHint(QPainter::Antialiasing);
+  const TZoomBeeld b = ZoomVensterBeeld(width(), height(), x_, y_);
+  TSheetDrawing d;
+  d.Network = netwerk_;
+  d.Sheet = blad_;
+  d.Zoom = ZoomVensterSchaal;
+  d.OffsetX = b.OffsetX;
+  d.OffsetY = b.OffsetY;
+  d.ViewBox = {b.Links, b.Boven, b.Rechts, b.Onder};
+  TQtCanvas canvas(painter);
+  DrawSheet(canvas, d);
+}
+
+void TZoomViewForm::closeEvent(QCloseEvent* event) {
+  // Closing only hides it; the command shows it again.
+  hide();
+  event->ignore();
+}
+
+}  // namespace wexa

@@ -1,0 +1,199 @@
+#include "gui/qtui.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QInputDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+
+#include "gui/main/fselect1.h"
+#include "gui/voortgang.h"
+#include "gui/qtekst.h"
+#include "platform/vertaal.h"
+
+namespace wexa {
+
+namespace {
+
+struct TKnop {
+  TMsgDlgBtn Bit;
+  QMessageBox::StandardButton Qt;
+  TModalResult Resultaat;
+  const char* Tekst;
+};
+constexpr TKnop kKnoppen[] = {
+    {mbYes, QMessageBox::Yes, mrYes, "Ja"},
+    {mbNo, QMessageBox::No, mrNo, "Nee"},
+    {mbOK, QMessageBox::Ok, mrOk, "OK"},
+    {mbCancel, QMessageBox::Cancel, mrCancel, "Annuleren"},
+    {mbAbort, QMessageBox::Abort, mrAbort, "Afbreken"},
+    {mbRetry, QMessageBox::Retry, mrRetry, "Opnieuw"},
+    {mbIgnore, QMessageBox::Ignore, mrIgnore, "Negeren"},
+    {mbAll, QMessageBox::YesToAll, mrAll, "Alles"},
+    {mbNoToAll, QMessageBox::NoToAll, mrNoToAll, "Nee op alles"},
+    {mbYesToAll, QMessageBox::YesToAll, mrYesToAll, "Ja op alles"},
+    {mbHelp, QMessageBox::Help, mrHelp, "Help"},
+    {mbClose, QMessageBox::Close, mrClose, "Sluiten"},
+};
+
+}  // namespace
+
+TQtUserInterface::TQtUserInterface(QWidget* parent, TSelecteerForm* selecteer, TProgressForm* voortgang)
+    : parent_(parent), selecteer_(selecteer), voortgang_(voortgang) {}
+
+TModalResult TQtUserInterface::MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                                          int32_t /*helpContext*/) {
+  QMessageBox box(parent_);
+  box.setWindowTitle(QApplication::applicationDisplayName());
+  box.setText(QS(text));
+  switch (type) {
+    case TMsgDlgType::mtWarning: box.setIcon(QMessageBox::Warning); break;
+    case TMsgDlgType::mtError: box.setIcon(QMessageBox::Critical); break;
+    case TMsgDlgType::mtInformation: box.setIcon(QMessageBox::Information); break;
+    case TMsgDlgType::mtConfirmation: box.setIcon(QMessageBox::Question); break;
+    default: break;
+  }
+  std::vector<std::pair<QAbstractButton*, TModalResult>> knoppen;
+  for (const TKnop& k : kKnoppen)
+    if (buttons & k.Bit) {
+      // "All" has no standard button of its own; it gets an own one with its text.
+      QAbstractButton* b = k.Bit == mbAll ? box.addButton(QS(Vertaal(k.Tekst)), QMessageBox::AcceptRole)
+                                          : box.addButton(k.Qt);
+      b->setText(QS(Vertaal(k.Tekst)));
+      knoppen.emplace_back(b, k.Resultaat);
+    }
+  if (knoppen.empty()) knoppen.emplace_back(box.addButton(QMessageBox::Ok), mrOk);
+  const TModalResult standaard = DefaultMessageAnswer(buttons);
+  for (auto& [b, r] : knoppen)
+    if (r == standaard) box.setEscapeButton(b);
+  box.exec();
+  for (auto& [b, r] : knoppen)
+    if (box.clickedButton() == b) return r;
+  return (buttons & mbCancel) ? mrCancel : (buttons & mbNo) ? mrNo : standaard;
+}
+
+bool TQtUserInterface::InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
+  bool ok = false;
+  const QString v = QInputDialog::getText(parent_, QS(caption), QS(prompt), QLineEdit::Normal, QS(value), &ok);
+  if (ok) value = v.toStdString();
+  return ok;
+}
+
+bool TQtUserInterface::PickFromList(const std::string& caption, const std::vector<std::string>& items, bool multiple,
+                                    std::vector<int32_t>& picked) {
+  if (!selecteer_) return false;
+  TSelecteerForm& f = *selecteer_;
+  f.setWindowTitle(QS(caption));
+  f.SetMultiSelect(multiple);
+  f.ClearAll();
+  f.StartFill();
+  f.AddColumn(caption, 300);
+  for (size_t i = 0; i < items.size(); ++i) f.AddItem(items[i], static_cast<int64_t>(i));
+  for (int32_t i : picked) f.SelectItem(i);
+  const bool ok = f.exec() == QDialog::Accepted;
+  if (ok) {
+    picked.clear();
+    for (int32_t i : f.SelectedIndices()) picked.push_back(static_cast<int32_t>(f.ItemData(i)));
+    std::sort(picked.begin(), picked.end());
+  }
+  f.ClearAll();
+  return ok;
+}
+
+std::string TQtUserInterface::QtFilter(const std::string& filter) {
+  QStringList delen = QS(filter).split('|');
+  QStringList uit;
+  for (int i = 0; i + 1 < delen.size(); i += 2) {
+    QString omschrijving = delen[i];
+    const QString patronen = QString(delen[i + 1]).replace(';', ' ');
+    if (!omschrijving.contains('(')) omschrijving += " (" + patronen + ")";
+    else omschrijving = omschrijving.left(omschrijving.indexOf('(')).trimmed() + " (" + patronen + ")";
+    uit << omschrijving;
+  }
+  return uit.join(";;").toStdString();
+}
+
+namespace {
+void Voorbereiden(QFileDialog& d, const TFileChoice& c) {
+  d.setWindowTitle(QS(c.Title));
+  const QStringList filters = QS(TQtUserInterface::QtFilter(c.Filter)).split(";;", Qt::SkipEmptyParts);
+  if (!filters.isEmpty()) {
+    d.setNameFilters(filters);
+    d.selectNameFilter(filters.value(std::max(c.FilterIndex, 1) - 1));
+  }
+  if (!c.InitialDir.empty()) d.setDirectory(QS(c.InitialDir));
+  if (!c.FileName.empty()) d.selectFile(QS(c.FileName));
+  if (!c.DefaultExt.empty()) d.setDefaultSuffix(QS(c.DefaultExt));
+}
+}  // namespace
+
+bool TQtUserInterface::ChooseOpenFile(const TFileChoice& choice, std::vector<std::string>& paths) {
+  QFileDialog d(parent_);
+  Voorbereiden(d, choice);
+  d.setAcceptMode(QFileDialog::AcceptOpen);
+  d.setFileMode(choice.AllowMultiple ? QFileDialog::ExistingFiles
+                                     : choice.MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  if (d.exec() != QDialog::Accepted) return false;
+  paths.clear();
+  for (const QString& f : d.selectedFiles()) paths.push_back(f.toStdString());
+  return !paths.empty();
+}
+
+bool TQtUserInterface::ChooseSaveFile(const TFileChoice& choice, std::string& path) {
+  QFileDialog d(parent_);
+  Voorbereiden(d, choice);
+  d.setAcceptMode(QFileDialog::AcceptSave);
+  if (!choice.ConfirmOverwrite) d.setOption(QFileDialog::DontConfirmOverwrite);
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
+  path = d.selectedFiles().front().toStdString();
+  return true;
+}
+
+bool TQtUserInterface::ChooseFolder(const std::string& title, std::string& folder) {
+  const QString f = QFileDialog::getExistingDirectory(parent_, QS(title), QS(folder));
+  if (f.isEmpty()) return false;
+  folder = f.toStdString();
+  return true;
+}
+
+void TQtUserInterface::ShowStatus(const std::string& text) {
+  if (StatusMelder) StatusMelder(text);
+}
+
+void TQtUserInterface::BeginBusy() {
+  if (busy_++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void TQtUserInterface::EndBusy() {
+  if (busy_ == 0) return;
+  if (--busy_ == 0) QApplication::restoreOverrideCursor();
+}
+
+void TQtUserInterface::BeginProgress(const std::string& text, int32_t max, bool cancellable) {
+  if (progress_++ > 0 || !voortgang_) return;
+  voortgang_->Setup(text, max, cancellable);
+  voortgang_->show();
+  QApplication::processEvents();
+}
+
+void TQtUserInterface::StepProgress(int32_t position, const std::string& text) {
+  if (!voortgang_ || progress_ == 0) return;
+  voortgang_->ProgressBar1->setValue(position);
+  if (!text.empty()) voortgang_->Label1->setText(QS(text));
+  QApplication::processEvents();
+}
+
+bool TQtUserInterface::ProgressCancelled() {
+  if (!voortgang_ || progress_ == 0) return false;
+  QApplication::processEvents();
+  return voortgang_->Cancelen;
+}
+
+void TQtUserInterface::EndProgress() {
+  if (progress_ == 0) return;
+  if (--progress_ == 0 && voortgang_) voortgang_->hide();
+}
+
+}  // namespace wexa

@@ -1,0 +1,53 @@
+// The user-interface port for a person at the screen: messages as message boxes, prompts,
+// the pick list, file and folder dialogs, the busy cursor, the progress window with cancel
+// and the status text of the main window.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/ui.h"
+
+class QWidget;
+
+namespace wexa {
+
+class TProgressForm;
+class TSelecteerForm;
+
+class TQtUserInterface : public TUserInterface {
+ public:
+  // The windows it uses; the pick list and the progress window are the program's shared ones.
+  TQtUserInterface(QWidget* parent, TSelecteerForm* selecteer, TProgressForm* voortgang);
+
+  // Where status texts go (the main window's status bar); unset, they are dropped.
+  std::function<void(const std::string&)> StatusMelder;
+
+  TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                          int32_t helpContext = 0) override;
+  bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
+  bool PickFromList(const std::string& caption, const std::vector<std::string>& items, bool multiple,
+                    std::vector<int32_t>& picked) override;
+  bool ChooseOpenFile(const TFileChoice& choice, std::vector<std::string>& paths) override;
+  bool ChooseSaveFile(const TFileChoice& choice, std::string& path) override;
+  bool ChooseFolder(const std::string& title, std::string& folder) override;
+  void ShowStatus(const std::string& text) override;
+  void BeginBusy() override;
+  void EndBusy() override;
+  void BeginProgress(const std::string& text, int32_t max, bool cancellable) override;
+  void StepProgress(int32_t position, const std::string& text) override;
+  bool ProgressCancelled() override;
+  void EndProgress() override;
+
+  // The Qt name filter of a "Description|*.a;*.b|..." filter.
+  static std::string QtFilter(const std::string& filter);
+
+ private:
+  QWidget* parent_;
+  TSelecteerForm* selecteer_;
+  TProgressForm* voortgang_;
+  int busy_ = 0;
+  int progress_ = 0;
+};
+
+}  // namespace wexa

@@ -1,0 +1,459 @@
+#include "gui/ribbon/ribbon.h"
+
+#include <QtGui/QPainter>
+#include <QtCore/QRegularExpression>
+#include <QtGui/QAction>
+#include <QtGui/QActionGroup>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
+#include <QtWidgets/QWidgetAction>
+
+#include <algorithm>
+
+#include "core/windows/main/actiecatalogus.h"
+#include "core/windows/main/ribboncommandos.h"
+#include "gui/qtekst.h"
+
+namespace wexa {
+
+namespace {
+
+constexpr QRgb kCategorieKleuren[] = {0x3A6EA5, 0x4E9A06, 0xC17D11, 0x75507B, 0x2E8B8B, 0xCC0000,
+                                      0x8F5902, 0x555753, 0x204A87, 0x5C3566, 0x3465A4, 0x888A85};
+
+bool IsGalerij(TRibbonElement e) {
+  return e != TRibbonElement::ModeEdit && e != TRibbonElement::ModeResultQAT && e != TRibbonElement::ViewTijd &&
+         e != TRibbonElement::ChildWindows && e != TRibbonElement::Recent;
+}
+
+bool IsToggle(TRibbonElement e) { return e == TRibbonElement::ModeEdit || e == TRibbonElement::ModeResultQAT; }
+
+QIcon KleurVlak(uint32_t bbggrr) {
+  QPixmap p(16, 16);
+  p.fill(QColor(static_cast<int>(bbggrr & 0xFF), static_cast<int>((bbggrr >> 8) & 0xFF),
+                static_cast<int>((bbggrr >> 16) & 0xFF)));
+  QPainter g(&p);
+  g.setPen(Qt::darkGray);
+  g.drawRect(0, 0, 15, 15);
+  return QIcon(p);
+}
+
+// The caption of a command as the ribbon shows it: the action's own, or the table's.
+QString CommandoCaption(const TRibbonCommando& c) {
+  if (c.Soort == TRibbonCommandoSoort::Actie) {
+    const int i = ActieIndex(c.Doel);
+    return i >= 0 ? QT(ActieCatalogus()[static_cast<size_t>(i)].Caption) : QString();
+  }
+  return QT(c.Caption);
+}
+
+}  // namespace
+
+QIcon RibbonIcoon(const QString& caption, int categorie) {
+  QPixmap p(32, 32);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  const QColor kleur(kCategorieKleuren[static_cast<size_t>(std::clamp(categorie, 0, 11))]);
+  g.setBrush(kleur);
+  g.setPen(kleur.darker(140));
+  g.drawRoundedRect(QRectF(2.5, 2.5, 27, 27), 6, 6);
+  QString letters;
+  for (const QString& woord : caption.split(QRegularExpression("[\\s\\-/()]+"), Qt::SkipEmptyParts)) {
+    if (letters.size() >= 2) break;
+    letters += woord.front();
+  }
+  if (letters.isEmpty()) letters = caption.left(1);
+  QFont f("Liberation Sans");
+  f.setPixelSize(letters.size() > 1 ? 13 : 16);
+  f.setBold(true);
+  g.setFont(f);
+  g.setPen(Qt::white);
+  g.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, letters.toUpper());
+  return QIcon(p);
+}
+
+TRibbon::TRibbon(const std::vector<QAction*>& acties, QWidget* parent) : QWidget(parent), acties_(acties) {
+  setObjectName("Ribbon");
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(0xF3, 0xF5, 0xF8));
+  setPalette(pal);
+  auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(2, 2, 2, 2);
+  lay->setSpacing(0);
+
+  auto* boven = new QHBoxLayout;
+  appKnop_ = new QToolButton(this);
+  appKnop_->setObjectName("ApplicatieKnop");
+  appKnop_->setText(QT("Bestand"));
+  appKnop_->setPopupMode(QToolButton::InstantPopup);
+  appKnop_->setStyleSheet("QToolButton { background: #2B579A; color: white; padding: 3px 12px; font-weight: bold; }");
+  appMenu_ = new QMenu(appKnop_);
+  appKnop_->setMenu(appMenu_);
+  boven->addWidget(appKnop_);
+  qat_ = new QToolBar(this);
+  qat_->setObjectName("SnelToegang");
+  qat_->setIconSize(QSize(16, 16));
+  qat_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  boven->addWidget(qat_);
+  tabs_ = new QTabBar(this);
+  tabs_->setDrawBase(false);
+  tabs_->setExpanding(false);
+  boven->addWidget(tabs_, 1);
+  inklapKnop_ = new QToolButton(this);
+  inklapKnop_->setObjectName("InklapKnop");
+  inklapKnop_->setArrowType(Qt::UpArrow);
+  inklapKnop_->setAutoRaise(true);
+  inklapKnop_->setToolTip(QT("Lint inklappen"));
+  boven->addWidget(inklapKnop_);
+  lay->addLayout(boven);
+  paginas_ = new QStackedWidget(this);
+  lay->addWidget(paginas_);
+  connect(inklapKnop_, &QToolButton::clicked, this, [this] { SetCollapsed(!collapsed_); });
+  connect(tabs_, &QTabBar::currentChanged, this, [this](int i) {
+    if (i < 0) return;
+    const int32_t id = tabs_->tabData(i).toInt();
+    for (const TTabPagina& t : tabPaginas_)
+      if (t.LabelID == id) paginas_->setCurrentWidget(t.Pagina);
+  });
+  connect(tabs_, &QTabBar::tabBarDoubleClicked, this, [this] { SetCollapsed(!collapsed_); });
+
+  const TRibbonIndeling& indeling = RibbonIndeling();
+  // The application menu.
+  for (int32_t id : indeling.ApplicatieMenu) {
+    if (id == 0) {
+      appMenu_->addSeparator();
+      continue;
+    }
+    if (QAction* a = Actie(id)) appMenu_->addAction(a);
+  }
+  appMenu_->addSeparator();
+  recentMenu_ = appMenu_->addMenu(QT("Onlangs geopende netwerken"));
+  recentMenu_->setObjectName("RecentMenu");
+  // The quick-access bar.
+  for (int32_t id : indeling.SnelToegang) {
+    const TRibbonCommando* c = ZoekRibbonCommando(id);
+    if (!c) continue;
+    if (c->Soort == TRibbonCommandoSoort::Actie) {
+      qat_->addAction(Actie(id));
+    } else if (auto e = SpeciaalElement(c->Doel)) {
+      auto* k = new QToolButton(qat_);
+      k->setText(QT(c->Caption));
+      k->setToolTip(QT(c->Caption));
+      k->setCheckable(true);
+      k->setToolButtonStyle(Qt::ToolButtonTextOnly);
+      qat_->addWidget(k);
+      elementKnoppen_[*e].push_back(k);
+      connect(k, &QToolButton::toggled, this, [this, el = *e](bool aan) {
+        if (!vullen_) emit ToggleGewijzigd(el, aan);
+      });
+    }
+  }
+  // The tabs.
+  for (const TRibbonTab& tab : indeling.Tabs) {
+    auto* schuif = new QScrollArea(paginas_);
+    schuif->setFrameShape(QFrame::NoFrame);
+    schuif->setWidgetResizable(true);
+    schuif->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    schuif->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* pagina = new QWidget(schuif);
+    auto* rij = new QHBoxLayout(pagina);
+    rij->setContentsMargins(2, 2, 2, 2);
+    rij->setSpacing(2);
+    for (const TRibbonGroep& groep : tab.Groepen) {
+      auto* frame = new QFrame(pagina);
+      frame->setFrameShape(QFrame::StyledPanel);
+      auto* gl = new QGridLayout(frame);
+      gl->setContentsMargins(3, 3, 3, 1);
+      gl->setHorizontalSpacing(1);
+      gl->setVerticalSpacing(0);
+      int kolom = 0, regel = 0;
+      for (const TRibbonKnop& k : groep.Knoppen) {
+        QToolButton* b = MaakKnop(k.ID, k.Groot, k.Menu, frame);
+        if (!b) continue;
+        if (k.Groot) {
+          if (regel > 0) {
+            ++kolom;
+            regel = 0;
+          }
+          gl->addWidget(b, 0, kolom, 3, 1);
+          ++kolom;
+        } else {
+          gl->addWidget(b, regel, kolom);
+          if (++regel == 3) {
+            regel = 0;
+            ++kolom;
+          }
+        }
+      }
+      const int breedte = kolom + (regel > 0 ? 1 : 0);
+      auto* label = new QLabel(frame);
+      label->setAlignment(Qt::AlignCenter);
+      label->setStyleSheet("color: #555;");
+      gl->addWidget(label, 3, 0, 1, std::max(breedte, 1));
+      groepLabels_[groep.LabelID] = label;
+      rij->addWidget(frame);
+    }
+    rij->addStretch(1);
+    schuif->setWidget(pagina);
+    schuif->setFixedHeight(pagina->sizeHint().height() + 18);
+    paginas_->addWidget(schuif);
+    tabPaginas_.push_back({tab.LabelID, tab.Context, schuif, TabModi(tab.LabelID)});
+  }
+  VertaalCaptions();
+  ToonTabs();
+}
+
+QAction* TRibbon::Actie(int32_t id) const {
+  const TRibbonCommando* c = ZoekRibbonCommando(id);
+  if (!c) return nullptr;
+  const int i = ActieIndex(c->Doel);
+  return i >= 0 && static_cast<size_t>(i) < acties_.size() ? acties_[static_cast<size_t>(i)] : nullptr;
+}
+
+QToolButton* TRibbon::MaakKnop(int32_t id, bool groot, const std::vector<int32_t>& menu, QWidget* ouder) {
+  const TRibbonCommando* c = ZoekRibbonCommando(id);
+  if (!c) return nullptr;  // an ID the table does not know does nothing
+  auto* b = new QToolButton(ouder);
+  b->setObjectName(QString("Knop%1").arg(id));
+  b->setAutoRaise(true);
+  b->setToolButtonStyle(groot ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
+  b->setIconSize(groot ? QSize(32, 32) : QSize(16, 16));
+  if (groot) b->setMinimumWidth(56);
+  // Buttons keep their whole caption; a tab wider than the window scrolls.
+  b->setSizePolicy(QSizePolicy::Fixed, groot ? QSizePolicy::Expanding : QSizePolicy::Fixed);
+  std::optional<TRibbonElement> element =
+      c->Soort == TRibbonCommandoSoort::Speciaal ? SpeciaalElement(c->Doel) : std::nullopt;
+  if (c->Soort == TRibbonCommandoSoort::Label) element = SpeciaalElement(c->Doel);  // 214 and 275
+  if (QAction* a = Actie(id); a && c->Soort == TRibbonCommandoSoort::Actie) {
+    b->setDefaultAction(a);
+  } else if (QAction* a2 = Actie(id); a2) {
+    // The window arrangement: bound to its action, with a caption of its own.
+    connect(b, &QToolButton::clicked, a2, &QAction::trigger);
+    auto volg = [b, a2] {
+      b->setEnabled(a2->isEnabled());
+      b->setVisible(a2->isVisible());
+    };
+    connect(a2, &QAction::changed, b, volg);
+    volg();
+    b->setIcon(RibbonIcoon(QT(c->Caption), static_cast<int>(TActieCategorie::Window)));
+  } else {
+    b->setIcon(RibbonIcoon(QT(c->Caption), static_cast<int>(TActieCategorie::Beeld)));
+  }
+  if (element) {
+    elementKnoppen_[*element].push_back(b);
+    if (IsToggle(*element)) {
+      b->setCheckable(true);
+      connect(b, &QToolButton::toggled, this, [this, el = *element](bool aan) {
+        if (!vullen_) emit ToggleGewijzigd(el, aan);
+      });
+    } else if (IsGalerij(*element)) {
+      b->setMenu(MaakElementMenu(*element, b));
+      b->setPopupMode(*element == TRibbonElement::ModeResult ? QToolButton::MenuButtonPopup
+                                                             : QToolButton::InstantPopup);
+      if (*element == TRibbonElement::ModeResult)
+        connect(b, &QToolButton::clicked, this, [this] { emit GalerijGekozen(TRibbonElement::ModeResult, -1); });
+    }
+  }
+  if (!menu.empty()) {
+    auto* m = new QMenu(b);
+    for (int32_t sub : menu) {
+      const TRibbonCommando* sc = ZoekRibbonCommando(sub);
+      if (!sc) continue;
+      if (sc->Soort == TRibbonCommandoSoort::Actie) {
+        if (QAction* a = Actie(sub)) m->addAction(a);
+      } else if (auto e = SpeciaalElement(sc->Doel); e && IsGalerij(*e)) {
+        QMenu* gm = MaakElementMenu(*e, m);
+        gm->setTitle(QT(sc->Caption));
+        m->addMenu(gm);
+      }
+    }
+    b->setMenu(m);
+    b->setPopupMode(c->Soort == TRibbonCommandoSoort::Actie && ActieCatalogus()[static_cast<size_t>(
+                                                                    ActieIndex(c->Doel))].Categorie !=
+                                                                    TActieCategorie::Dummy
+                        ? QToolButton::MenuButtonPopup
+                        : QToolButton::InstantPopup);
+  }
+  knoppen_[id] = b;
+  return b;
+}
+
+QMenu* TRibbon::MaakElementMenu(TRibbonElement e, QWidget* ouder) {
+  auto* m = new QMenu(ouder);
+  m->setObjectName(QString("Galerij%1").arg(static_cast<int>(e)));
+  elementMenus_[e].push_back(m);
+  return m;
+}
+
+QMenu* TRibbon::ElementMenu(TRibbonElement e) const {
+  auto it = elementMenus_.find(e);
+  return it == elementMenus_.end() || it->second.empty() ? nullptr : it->second.front();
+}
+
+void TRibbon::VulElementMenu(TRibbonElement e, const TRibbonElementStaat& s) {
+  auto it = elementMenus_.find(e);
+  if (it == elementMenus_.end()) return;
+  for (QMenu* m : it->second) {
+    m->clear();
+    m->setEnabled(s.Enabled);
+    auto* groep = new QActionGroup(m);
+    int categorie = s.Items.empty() ? 0 : s.Items.front().Categorie;
+    for (size_t i = 0; i < s.Items.size(); ++i) {
+      const TGalerijItem& item = s.Items[i];
+      if (item.Categorie != categorie) {
+        m->addSeparator();
+        categorie = item.Categorie;
+      }
+      // Named options sets and view names are shown as they are; fixed items are translated.
+      QAction* a = m->addAction(item.Soort == 1 && (e == TRibbonElement::DefOptiebestandSelecteren ||
+                                                   e == TRibbonElement::DefOptiebestandVerwijderen)
+                                    ? QS(item.Label)
+                                    : QT(item.Label));
+      if (e == TRibbonElement::Omtrek && item.Categorie == 0 && item.Soort >= 0)
+        a->setIcon(KleurVlak(static_cast<uint32_t>(item.Soort)));
+      a->setCheckable(true);
+      a->setChecked(static_cast<int32_t>(i) == s.Selected);
+      groep->addAction(a);
+      connect(a, &QAction::triggered, this, [this, e, i] { emit GalerijGekozen(e, static_cast<int>(i)); });
+    }
+  }
+}
+
+void TRibbon::VulRecent(const std::vector<TGalerijItem>& items) {
+  recentMenu_->clear();
+  recentMenu_->setEnabled(!items.empty());
+  for (size_t i = 0; i < items.size(); ++i) {
+    auto* wa = new QWidgetAction(recentMenu_);
+    auto* w = new QWidget;
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(4, 1, 4, 1);
+    auto* naam = new QPushButton(QString("&%1 %2").arg(i + 1).arg(QS(items[i].Label)), w);
+    naam->setFlat(true);
+    naam->setStyleSheet("text-align: left; padding: 2px 6px;");
+    naam->setToolTip(QS(items[i].Beschrijving));
+    auto* pin = new QToolButton(w);
+    pin->setCheckable(true);
+    pin->setChecked(items[i].Pinned);
+    pin->setText(items[i].Pinned ? "\u25C9" : "\u25CB");
+    pin->setToolTip(QT("Vastzetten"));
+    pin->setAutoRaise(true);
+    l->addWidget(naam, 1);
+    l->addWidget(pin);
+    wa->setDefaultWidget(w);
+    recentMenu_->addAction(wa);
+    connect(naam, &QPushButton::clicked, this, [this, i] {
+      appMenu_->close();
+      emit RecentGekozen(static_cast<int>(i));
+    });
+    connect(pin, &QToolButton::toggled, this, [this, i, pin](bool aan) {
+      pin->setText(aan ? "\u25C9" : "\u25CB");
+      emit RecentPin(static_cast<int>(i), aan);
+    });
+  }
+}
+
+void TRibbon::Toepassen(const TActieStaatSet& staat) {
+  vullen_ = true;
+  for (size_t e = 0; e < RibbonElementAantal; ++e) {
+    const auto el = static_cast<TRibbonElement>(e);
+    const TRibbonElementStaat& s = staat.Elementen[e];
+    if (el == TRibbonElement::Recent) {
+      if (s.Items != recent_) {
+        recent_ = s.Items;
+        VulRecent(recent_);
+      }
+      continue;
+    }
+    if (IsGalerij(el)) VulElementMenu(el, s);
+    for (QToolButton* b : elementKnoppen_[el]) {
+      b->setEnabled(s.Enabled);
+      if (b->isCheckable()) b->setChecked(s.Checked);
+    }
+  }
+  // A large button is as wide as its caption under the icon.
+  for (auto& [id, b] : knoppen_)
+    if (b->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+      b->setMinimumWidth(std::max(56, b->fontMetrics().horizontalAdvance(b->text()) + 16));
+  modi_ = staat.ApplicationModes;
+  context_ = staat.ContextTabs;
+  vullen_ = false;
+  ToonTabs();
+}
+
+void TRibbon::ToonTabs() {
+  const int32_t huidig = tabs_->currentIndex() >= 0 ? tabs_->tabData(tabs_->currentIndex()).toInt() : 2;
+  int32_t nieuw = huidig;
+  QSignalBlocker blok(tabs_);
+  while (tabs_->count() > 0) tabs_->removeTab(0);
+  bool huidigZichtbaar = false;
+  for (const TTabPagina& t : tabPaginas_) {
+    bool zichtbaar = std::any_of(t.Modi.begin(), t.Modi.end(), [this](int32_t m) {
+      return std::find(modi_.begin(), modi_.end(), m) != modi_.end();
+    });
+    if (t.Context) {
+      const TTabBeschikbaarheid b = context_.at(static_cast<size_t>(*t.Context));
+      zichtbaar = b != TTabBeschikbaarheid::NietBeschikbaar;
+      if (b == TTabBeschikbaarheid::Actief) nieuw = t.LabelID;
+    }
+    if (!zichtbaar) continue;
+    const TRibbonCommando* c = ZoekRibbonCommando(t.LabelID);
+    const int i = tabs_->addTab(c ? QT(c->Caption) : QString());
+    tabs_->setTabData(i, t.LabelID);
+    if (t.Context) tabs_->setTabTextColor(i, QColor(0xC0, 0x50, 0x00));
+    if (t.LabelID == huidig) huidigZichtbaar = true;
+  }
+  if (!huidigZichtbaar && nieuw == huidig) nieuw = 2;
+  for (int i = 0; i < tabs_->count(); ++i)
+    if (tabs_->tabData(i).toInt() == nieuw) tabs_->setCurrentIndex(i);
+  blok.unblock();
+  const int32_t id = tabs_->currentIndex() >= 0 ? tabs_->tabData(tabs_->currentIndex()).toInt() : 2;
+  for (const TTabPagina& t : tabPaginas_)
+    if (t.LabelID == id) paginas_->setCurrentWidget(t.Pagina);
+}
+
+void TRibbon::SetCollapsed(bool collapsed) {
+  collapsed_ = collapsed;
+  paginas_->setVisible(!collapsed);
+  inklapKnop_->setArrowType(collapsed ? Qt::DownArrow : Qt::UpArrow);
+  inklapKnop_->setToolTip(collapsed ? QT("Lint uitklappen") : QT("Lint inklappen"));
+}
+
+void TRibbon::VertaalCaptions() {
+  for (auto& [id, label] : groepLabels_)
+    if (const TRibbonCommando* c = ZoekRibbonCommando(id)) label->setText(QT(c->Caption));
+  for (auto& [id, b] : knoppen_) {
+    const TRibbonCommando* c = ZoekRibbonCommando(id);
+    if (!c || c->Soort == TRibbonCommandoSoort::Actie) continue;
+    b->setText(CommandoCaption(*c));
+    b->setToolTip(CommandoCaption(*c));
+  }
+  for (int i = 0; i < tabs_->count(); ++i)
+    if (const TRibbonCommando* c = ZoekRibbonCommando(tabs_->tabData(i).toInt())) tabs_->setTabText(i, QT(c->Caption));
+  appKnop_->setText(QT("Bestand"));
+  recentMenu_->setTitle(QT("Onlangs geopende netwerken"));
+}
+
+QToolButton* TRibbon::Knop(int32_t id) const {
+  auto it = knoppen_.find(id);
+  return it == knoppen_.end() ? nullptr : it->second;
+}
+
+int TRibbon::TabIndex(int32_t labelId) const {
+  for (int i = 0; i < tabs_->count(); ++i)
+    if (tabs_->tabData(i).toInt() == labelId) return i;
+  return -1;
+}
+
+}  // namespace wexa

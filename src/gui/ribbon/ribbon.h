@@ -1,0 +1,96 @@
+// The ribbon of the main window: a layer of our own over the main window's QActions. Tabs
+// with groups of large and small buttons and drop-down buttons, galleries and toggles, the
+// application menu with the recent networks and their pins, a quick-access bar, contextual
+// tabs that come and go, tabs that belong to application modes, and a collapsed state. It is
+// built from the ribbon command table and layout, and shows the ribbon part of an action-state
+// set; the actions themselves carry their own enabled, visible and checked switches.
+#pragma once
+
+#include <QtWidgets/QWidget>
+
+#include <array>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "core/windows/main/actiestaat.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QTabBar;
+class QToolBar;
+class QToolButton;
+
+namespace wexa {
+
+class TRibbon : public QWidget {
+  Q_OBJECT
+
+ public:
+  // acties: the main window's actions, one per entry of the action catalogue.
+  TRibbon(const std::vector<QAction*>& acties, QWidget* parent = nullptr);
+
+  // Shows the galleries, toggles, contextual tabs, application modes and recent list of the set.
+  void Toepassen(const TActieStaatSet& staat);
+  void SetCollapsed(bool collapsed);
+  bool Collapsed() const { return collapsed_; }
+  // The translated captions of tabs, groups and own commands (after a language change).
+  void VertaalCaptions();
+
+  // The button of a command ID on its tab (nullptr when it has none), the tab of a label ID.
+  QToolButton* Knop(int32_t id) const;
+  int TabIndex(int32_t labelId) const;
+  QTabBar* TabBalk() const { return tabs_; }
+  QStackedWidget* Paginas() const { return paginas_; }
+  QMenu* ApplicatieMenu() const { return appMenu_; }
+  QToolBar* SnelToegang() const { return qat_; }
+  // The menu of a gallery or list element (items in order).
+  QMenu* ElementMenu(TRibbonElement e) const;
+
+ signals:
+  void GalerijGekozen(wexa::TRibbonElement element, int index);
+  void ToggleGewijzigd(wexa::TRibbonElement element, bool aan);
+  void RecentGekozen(int index);
+  void RecentPin(int index, bool vastgezet);
+
+ private:
+  struct TTabPagina {
+    int32_t LabelID;
+    std::optional<TContextTab> Context;
+    QWidget* Pagina;
+    std::vector<int32_t> Modi;
+  };
+  QToolButton* MaakKnop(int32_t id, bool groot, const std::vector<int32_t>& menu, QWidget* ouder);
+  QMenu* MaakElementMenu(TRibbonElement e, QWidget* ouder);
+  void VulElementMenu(TRibbonElement e, const TRibbonElementStaat& s);
+  void VulRecent(const std::vector<TGalerijItem>& items);
+  void ToonTabs();
+  QAction* Actie(int32_t id) const;
+
+  std::vector<QAction*> acties_;
+  QTabBar* tabs_;
+  QStackedWidget* paginas_;
+  QToolBar* qat_;
+  QToolButton* appKnop_;
+  QMenu* appMenu_;
+  QMenu* recentMenu_;
+  QToolButton* inklapKnop_;
+  std::vector<TTabPagina> tabPaginas_;
+  std::map<int32_t, QToolButton*> knoppen_;
+  std::map<int32_t, QLabel*> groepLabels_;
+  std::map<TRibbonElement, std::vector<QMenu*>> elementMenus_;
+  std::map<TRibbonElement, std::vector<QToolButton*>> elementKnoppen_;
+  std::vector<TGalerijItem> recent_;
+  std::vector<int32_t> modi_{0};
+  std::array<TTabBeschikbaarheid, 3> context_{};
+  bool collapsed_ = false;
+  bool vullen_ = false;
+};
+
+// A simple icon of our own: a rounded square in the colour of the command's category with the
+// first letters of its caption.
+QIcon RibbonIcoon(const QString& caption, int categorie);
+
+}  // namespace wexa

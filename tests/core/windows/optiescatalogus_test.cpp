@@ -1,0 +1,264 @@
+#include "core/windows/main/optiescatalogus.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/model/options.h"
+#include "core/windows/main/optiesbestand.h"
+#include "core/windows/main/rtftekst.h"
+
+namespace wexa {
+namespace optiescatalogus_test {
+namespace {
+
+class OptiesCatalogusTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CreateProgramOptions();
+    AssignOptions(*ProgramOptions, werk_);
+  }
+  void TearDown() override {
+    for (auto& niveau : {1, 2})
+      for (int f = 0; f <= 499; ++f) OptionKeyPresent[niveau][f] = false;
+    FreeProgramOptions();
+  }
+  size_t Index(const std::string& naam) const {
+    const auto& cat = OptieCatalogus();
+    for (size_t i = 0; i < cat.size(); ++i)
+      if (cat[i].Naam == naam) return i;
+    ADD_FAILURE() << "geen controle " << naam;
+    return 0;
+  }
+  // Shows the options, changes one value by the dialog's rules and reads everything back.
+  TOptieWaarde Getoond(const std::string& naam) { return OptieWaarden(werk_)[Index(naam)]; }
+  void Bewaar(const std::string& naam, const TOptieWaarde& w) {
+    std::vector<TOptieWaarde> waarden = OptieWaarden(werk_);
+    waarden[Index(naam)] = w;
+    BewaarOptieWaarden(waarden, werk_);
+  }
+  TOptions werk_;
+};
+
+TEST_F(OptiesCatalogusTest, EveryControlOnceOnAPageThatExists) {
+  std::set<std::string> paden, namen;
+  for (const TOptiePagina& p : OptiePaginas()) EXPECT_TRUE(paden.insert(p.Pad).second) << p.Pad;
+  for (const TOptieControle& c : OptieCatalogus()) {
+    EXPECT_TRUE(namen.insert(c.Naam).second) << c.Naam;
+    EXPECT_TRUE(paden.count(c.Pagina)) << c.Naam << " " << c.Pagina;
+    EXPECT_TRUE(c.Toon) << c.Naam;
+  }
+  EXPECT_EQ(OuderPagina("Berekening/Loadflow / netbelasting"), "Berekening");
+  EXPECT_EQ(PaginaCaption("Berekening/Loadflow / netbelasting"), "Loadflow / netbelasting");
+  EXPECT_EQ(OuderPagina("Editor"), "");
+}
+
+TEST_F(OptiesCatalogusTest, OkWithoutChangeKeepsOptionsEqualAndFlagsFalse) {
+  werk_.Kaarten.push_back(new TKaart{true, "vast", "v.bmp", 1, 2, 3, 4});
+  werk_.Kaarten.push_back(new TKaart{false, "eigen", "e.bmp", 5, 6, 7, 8});
+  werk_.Variabelen.Add("a=1");
+  werk_.Default_Groeinamen.Add("g");
+  werk_.Default_Groeipercentages.Add("2");
+  TOptions voor;
+  AssignOptions(werk_, voor);
+  const std::vector<TOptieWaarde> eerst = OptieWaarden(werk_);
+  BewaarOptieWaarden(eerst, werk_);
+  EXPECT_EQ(OptieWaarden(werk_), eerst);
+  EXPECT_TRUE(voor.Calc == werk_.Calc);
+  const TOptieVlaggen v = OptieVlaggen(voor, werk_);
+  EXPECT_FALSE(v.TypeItemsChanged || v.ResultColorsChanged || v.DefaultObjectsChanged || v.CalcChanged);
+  ASSERT_EQ(werk_.Kaarten.size(), 2u);
+  EXPECT_EQ(werk_.Kaarten[0]->Naam, "eigen");  // edited maps first, then the read-only ones
+  EXPECT_EQ(werk_.Kaarten[1]->Naam, "vast");
+}
+
+TEST_F(OptiesCatalogusTest, ConversionsShowAndStore) {
+  struct TGeval {
+    std::function<void(TOptions&)> Zet;
+    std::string Controle;
+    int32_t Item;
+    std::function<bool(const TOptions&)> NaOk;
+  };
+  const TGeval gevallen[] = {
+      {[](TOptions& o) { o.Eenheden = 'm'; }, "EenhedenRadioGroup", 0, [](const TOptions& o) { return o.Eenheden == 'M'; }},
+      {[](TOptions& o) { o.Eenheden = 'K'; }, "EenhedenRadioGroup", 1, [](const TOptions& o) { return o.Eenheden == 'k'; }},
+      {[](TOptions& o) { o.Taal = 2; }, "TaalRadioGroup", 0, [](const TOptions& o) { return o.Taal == -1; }},
+      {[](TOptions& o) { o.Taal = 3; }, "TaalRadioGroup", 1, [](const TOptions& o) { return o.Taal == 0; }},
+      {[](TOptions& o) { o.OpenSchakelaarSymbool = 23; }, "OpenSchakelaarSymboolRadioGroup", 2,
+       [](const TOptions& o) { return o.OpenSchakelaarSymbool == 23; }},
+      {[](TOptions& o) { o.Calc.LF_Nauwkeurigheid = 0.000101; }, "LF_NauwkeurigheidComboBox", 0,
+       [](const TOptions& o) { return o.Calc.LF_Nauwkeurigheid == 0.0001; }},
+      {[](TOptions& o) { o.Calc.LF_Nauwkeurigheid = 0.00002; }, "LF_NauwkeurigheidComboBox", 1,
+       [](const TOptions& o) { return o.Calc.LF_Nauwkeurigheid == 0.00001; }},
+      {[](TOptions& o) { o.Calc.AV_Foutfase = 6; }, "AV_FoutfaseComboBox", 3,
+       [](const TOptions& o) { return o.Calc.AV_Foutfase == 6; }},
+      {[](TOptions& o) { o.Calc.AV_Foutfase = 4; }, "AV_FoutfaseComboBox", -1,
+       [](const TOptions& o) { return o.Calc.AV_Foutfase == 1; }},
+      {[](TOptions& o) { o.Calc.AV_ItgCurve = "c2"; }, "Wexa_GevarenCurveComboBox", 4,
+       [](const TOptions& o) { return o.Calc.AV_ItgCurve == "C2"; }},
+      {[](TOptions& o) { o.Calc.AV_ItgCurve = "X"; }, "Wexa_GevarenCurveComboBox", -1,
+       [](const TOptions& o) { return o.Calc.AV_ItgCurve == "Lc"; }},
+      {[](TOptions& o) { o.Calc.AV_ItgRisicoCurve = "X"; }, "Wexa_GevarenRisicoCurveComboBox", -1,
+       [](const TOptions& o) { return o.Calc.AV_ItgRisicoCurve == "25 V, 5 s"; }},
+      {[](TOptions& o) { o.Calc.AV_Aanraakwijze = 13; }, "AV_AanraakwijzeRadioGroup", -1,
+       [](const TOptions& o) { return o.Calc.AV_Aanraakwijze == 22; }},
+      {[](TOptions& o) { o.Wizard_KnooppuntConfiguratie = 3; }, "Wizard_KnooppuntConfiguratieComboBox", 2,
+       [](const TOptions& o) { return o.Wizard_KnooppuntConfiguratie == 3; }},
+  };
+  for (const TGeval& g : gevallen) {
+    AssignOptions(*ProgramOptions, werk_);
+    g.Zet(werk_);
+    const TOptieWaarde w = Getoond(g.Controle);
+    EXPECT_EQ(w.I, g.Item) << g.Controle;
+    BewaarOptieWaarden(OptieWaarden(werk_), werk_);
+    EXPECT_TRUE(g.NaOk(werk_)) << g.Controle;
+  }
+}
+
+TEST_F(OptiesCatalogusTest, EditsOfComposedValues) {
+  // The flag symbol with size 9.
+  TOptieWaarde grootte = Getoond("OpenSchakelaarGrootteSpinEdit");
+  TOptieWaarde symbool = Getoond("OpenSchakelaarSymboolRadioGroup");
+  symbool.I = 2;
+  grootte.I = 9;
+  std::vector<TOptieWaarde> waarden = OptieWaarden(werk_);
+  waarden[Index("OpenSchakelaarSymboolRadioGroup")] = symbool;
+  waarden[Index("OpenSchakelaarGrootteSpinEdit")] = grootte;
+  BewaarOptieWaarden(waarden, werk_);
+  EXPECT_EQ(werk_.OpenSchakelaarSymbool, 28);
+
+  werk_.Variabelen.Clear();
+  werk_.Variabelen.Add("a=b=c");
+  EXPECT_EQ(Getoond("VariabelenStringGrid").Rijen.front(), (std::vector<std::string>{"a", "b=c"}));
+  TOptieWaarde var;
+  var.Rijen = {{" x=y ", ""}, {"", ""}};
+  Bewaar("VariabelenStringGrid", var);
+  EXPECT_EQ(werk_.Variabelen.Lines(), (std::vector<std::string>{"x y="}));
+
+  TOptieWaarde kaarten;
+  kaarten.Rijen = {{"   ", "f", "1", "2", "3", "4"}, {"A", " k.bmp ", "abc", "2", "3", "4"}};
+  Bewaar("KaartStringGrid", kaarten);
+  ASSERT_EQ(werk_.Kaarten.size(), 1u);
+  EXPECT_EQ(werk_.Kaarten[0]->FileNaam, "k.bmp");
+  EXPECT_EQ(werk_.Kaarten[0]->X1, 0);
+
+  TOptieWaarde groei;
+  groei.Rijen = {{"", "2"}, {"a=b", ""}, {"", ""}};
+  Bewaar("DefaultGroeiAdvStringGrid", groei);
+  EXPECT_EQ(werk_.Default_Groeinamen.Lines(), (std::vector<std::string>{"", "a b"}));
+  EXPECT_EQ(werk_.Default_Groeipercentages.Lines(), (std::vector<std::string>{"2", ""}));
+
+  werk_.Calc.BA_Rapporteren = 10;
+  EXPECT_FALSE(Getoond("BA_Rapporteren1CheckBox").B);
+  EXPECT_TRUE(Getoond("BA_Rapporteren2CheckBox").B);
+  EXPECT_TRUE(Getoond("BA_Rapporteren4CheckBox").B);
+
+  werk_.Calc.GeleiderTemperatuurToepassen = false;
+  TOptieWaarde temp = Getoond("GeleiderTemperatuurEdit");
+  temp.I = 40;
+  Bewaar("GeleiderTemperatuurEdit", temp);
+  EXPECT_EQ(werk_.Calc.GeleiderTemperatuur, 40);
+  EXPECT_TRUE(werk_.Calc.GeleiderTemperatuurToepassen);
+
+  werk_.Wizard_UnomLS = 230.5;
+  EXPECT_EQ(Getoond("Wizard_UnomLSSpinEdit").I, 230);
+  BewaarOptieWaarden(OptieWaarden(werk_), werk_);
+  EXPECT_EQ(werk_.Wizard_UnomLS, 230);
+}
+
+TEST_F(OptiesCatalogusTest, ChecksNameTheValueAndItsLimit) {
+  struct TGeval {
+    const char* Controle;
+    double D;
+    int32_t I;
+    const char* Melding;
+  };
+  const TGeval gevallen[] = {
+      {"KST_TB_LSEdit", 9000, 0, "Tb LS: Waarde te groot. Maximaal 8760."},
+      {"KST_TB_LSEdit", 0, 0, "Tb LS: Waarde te klein. Minimaal 1."},
+      {"PlotFooterItemTekstGrootte1", 0, 21, "Tekstgrootte: Waarde te groot. Maximaal 20."},
+      {"FrequentieEdit", 50, 0, ""},
+  };
+  for (const TGeval& g : gevallen) {
+    TOptieWaarde w;
+    w.D = g.D;
+    w.I = g.I;
+    EXPECT_EQ(ControleerOptieWaarde(OptieCatalogus()[Index(g.Controle)], w), g.Melding) << g.Controle;
+  }
+}
+
+TEST_F(OptiesCatalogusTest, FlagsFollowWhatChanged) {
+  struct TGeval {
+    std::function<void(TOptions&)> Wijzig;
+    bool Type, Kleur, Objecten, Calc;
+  };
+  const TGeval gevallen[] = {
+      {[](TOptions& o) { o.TypeFile1 = "/t/Types.xlsx"; }, true, false, false, false},
+      {[](TOptions& o) { o.HoogKleur ^= 1; }, false, true, false, false},
+      {[](TOptions& o) { o.Wexa_DefaultAansluitingAardingRa[2] += 1; }, false, false, true, false},
+      {[](TOptions& o) { o.Wexa_DefaultKnooppuntSetNaam[4] = "nieuw"; }, false, false, true, false},
+      {[](TOptions& o) { o.Wexa_DefaultTrafoRa += 1; }, false, false, false, false},
+      {[](TOptions& o) { o.Wexa_DefaultKnooppuntConfiguratie = "x"; }, false, false, false, false},
+      {[](TOptions& o) { o.Calc.LS_Umin += 1; }, false, false, false, true},
+  };
+  for (const TGeval& g : gevallen) {
+    TOptions na;
+    AssignOptions(werk_, na);
+    g.Wijzig(na);
+    const TOptieVlaggen v = OptieVlaggen(werk_, na);
+    EXPECT_EQ(v.TypeItemsChanged, g.Type);
+    EXPECT_EQ(v.ResultColorsChanged, g.Kleur);
+    EXPECT_EQ(v.DefaultObjectsChanged, g.Objecten);
+    EXPECT_EQ(v.CalcChanged, g.Calc);
+  }
+  TOptions na;
+  AssignOptions(werk_, na);
+  werk_.TypeFile1 = "types.xlsx";
+  na.TypeFile1 = "Types.xlsx";  // letter case alone counts
+  EXPECT_TRUE(OptieVlaggen(werk_, na).TypeItemsChanged);
+}
+
+TEST_F(OptiesCatalogusTest, MarksFollowTheSettingsSetKeys) {
+  const int backup = OptionKeyFlag("Editor", "Backupinterval");
+  ASSERT_GE(backup, 0);
+  OptionKeyPresent[1][backup] = true;  // the user's own file does not mark
+  EXPECT_FALSE(IsOptieGemarkeerd(OptieCatalogus()[Index("BackupIntervalSpinEdit")], werk_));
+  OptionKeyPresent[2][backup] = true;
+  EXPECT_TRUE(IsOptieGemarkeerd(OptieCatalogus()[Index("BackupIntervalSpinEdit")], werk_));
+  EXPECT_FALSE(IsOptieGemarkeerd(OptieCatalogus()[Index("NFProtectionCheckBox")], werk_));
+  for (int f = 0; f <= 499; ++f) OptionKeyPresent[2][f] = true;
+  EXPECT_FALSE(IsOptieGemarkeerd(OptieCatalogus()[Index("MuisModeRadioGroup")], werk_));
+  EXPECT_TRUE(IsOptieGemarkeerd(OptieCatalogus()[Index("NetvoedingUmin3Edit")], werk_));
+}
+
+TEST_F(OptiesCatalogusTest, CaptionNamesASetThatIsNotBlank) {
+  EXPECT_EQ(OptiesCaption("Net"), "Opties [Net]");
+  EXPECT_EQ(OptiesCaption("   "), "Opties");
+}
+
+TEST_F(OptiesCatalogusTest, TypeProtectionPairs) {
+  TStringList typen, bev;
+  ZetPaar(typen, bev, "T1", ";LS-zek");
+  EXPECT_EQ(bev.Lines(), (std::vector<std::string>{";LS-zek"}));
+  ZetPaar(typen, bev, "T1", "MS;LS-zek");
+  EXPECT_EQ(typen.Count(), 1);
+  EXPECT_EQ(bev[0], "MS;LS-zek");
+  ZetPaar(typen, bev, "T1", ";");
+  EXPECT_TRUE(typen.Empty());
+  EXPECT_TRUE(bev.Empty());
+}
+
+TEST(RtfTekst, KeepsWordsAndParagraphsOnly) {
+  std::string t;
+  ASSERT_TRUE(RtfNaarTekst(R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}{\colortbl;\red0;}\f0 Hallo\par W\'e9reld \u8364?{\*\gen x} en \{\}})",
+                          t));
+  EXPECT_EQ(t, "Hallo\nW\xC3\xA9reld \xE2\x82\xAC en {}");
+  EXPECT_FALSE(RtfNaarTekst("platte tekst", t));
+  EXPECT_FALSE(RtfNaarTekst("{\\rtf1" + std::string(200, '{'), t));
+  EXPECT_TRUE(RtfNaarTekst("{\\rtf1 onaf", t));  // an unclosed file still gives its text
+  EXPECT_EQ(t, "onaf");
+}
+
+}  // namespace
+}  // namespace optiescatalogus_test
+}  // namespace wexa

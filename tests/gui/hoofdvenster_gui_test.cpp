@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QTabBar>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "core/model/options.h"
+#include "core/windows/main/bureaubladbestand.h"
+#include "core/windows/main/instellingen.h"
+#include "core/windows/main/programma.h"
+#include "core/drawing/symboolgeometrie.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/windows/main/netwerkvensterpoort.h"
+#include "gui/main/fkardon.h"
+#include "gui/main/fzoomview.h"
+#include "gui/main/programma.h"
+#include "gui/ribbon/ribbon.h"
+#include "testpaths.h"
+
+namespace wexa {
+namespace hoofdvenster_gui_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+void ZorgVoorApplicatie() {
+  if (QApplication::instance()) return;
+  static int argc = 1;
+  static char naam[] = "hoofdvenster_gui_test";
+  static char* argv[] = {naam, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  (void)app;
+}
+
+// Counts the pixels that differ from the most common colour of the picture's border.
+int VoorgrondPixels(const QImage& img) {
+  const QRgb achtergrond = img.pixel(1, img.height() - 2);
+  int n = 0;
+  for (int y = 0; y < img.height(); y += 2)
+    for (int x = 0; x < img.width(); x += 2) n += img.pixel(x, y) != achtergrond ? 1 : 0;
+  return n;
+}
+
+struct TResultaat {
+  std::vector<std::string> Vensters;
+  std::string EersteRecent;
+  int ZichtbareTabs = 0;
+};
+
+class EntryPointTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZorgVoorApplicatie();
+    map_ = fs::path(testpaths::BinaryDir()) / "hoofdvenster_gui_test" /
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(map_);
+    fs::create_directories(map_ / "config");
+    fs::create_directories(map_ / "data");
+    setenv("XDG_CONFIG_HOME", (map_ / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (map_ / "data").c_str(), 1);
+    lv_ = (fs::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf").string();
+    mv_ = (fs::path(testpaths::SourceDir()) / "examples" / "mv-example.wnf").string();
+  }
+  void TearDown() override {
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("XDG_DATA_HOME");
+  }
+
+  // Runs the main routine with the arguments; prepare sets the settings after they were read.
+  TResultaat Start(std::vector<std::string> args, const std::function<void()>& voorbereiden = {},
+                   const std::function<void(TKardonForm&)>& kijk = {}) {
+    TResultaat r;
+    TProgrammaLevensduur levensduur;
+    InitSettings();
+    IgnoreNoTypes = true;
+    SettingsMessages.Clear();
+    if (voorbereiden) voorbereiden();
+    std::vector<std::string> alles = {"wexa"};
+    alles.insert(alles.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : alles) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    TProgrammaHaken haken;
+    haken.NaStart = [&](TKardonForm& f) {
+      for (QMdiSubWindow* s : f.MdiArea()->subWindowList(QMdiArea::CreationOrder))
+        r.Vensters.push_back(s->windowTitle().toStdString());
+      r.EersteRecent = RecentNetworks.empty() ? "" : RecentNetworks.front().FileNaam;
+      r.ZichtbareTabs = f.Ribbon()->TabBalk()->count();
+      if (kijk) kijk(f);
+      f.close();
+    };
+    EXPECT_EQ(ProgramMain(static_cast<int>(alles.size()), argv.data(), haken), 0);
+    return r;
+  }
+
+  fs::path map_;
+  std::string lv_, mv_;
+};
+
+TEST_F(EntryPointTest, ArgumentsOpenTheirNetworks) {
+  fs::create_directories(map_ / "map");
+  fs::copy_file(lv_, map_ / "map" / "a.wnf");
+  fs::copy_file(mv_, map_ / "map" / "b.wnf");
+  fs::create_directories(map_ / "netten");
+  fs::copy_file(mv_, map_ / "netten" / "alleen.wnf");
+  struct TGeval {
+    std::vector<std::string> Args;
+    std::vector<std::string> Vensters;
+  };
+  const std::string a = (map_ / "map" / "a.wnf").string(), b = (map_ / "map" / "b.wnf").string();
+  const std::string alleen = (map_ / "netten" / "alleen.wnf").string();
+  const TGeval gevallen[] = {
+      {{}, {}},
+      {{lv_}, {lv_}},
+      {{"#1"}, {mv_}},
+      {{(map_ / "map").string()}, {a, b}},
+      {{"alleen.wnf"}, {alleen}},
+      {{"weg.wnf"}, {}},
+  };
+  for (const TGeval& g : gevallen) {
+    const TResultaat r = Start(g.Args, [&] {
+      RecentNetworks = {{mv_, false}};
+      ProgramOptions->Dir_NetwerkFiles = (map_ / "netten").string();
+    });
+    EXPECT_EQ(r.Vensters, g.Vensters) << (g.Args.empty() ? "(geen)" : g.Args[0]);
+    if (!g.Vensters.empty()) {
+      EXPECT_EQ(r.EersteRecent, g.Vensters.back());
+    }
+    EXPECT_GE(r.ZichtbareTabs, 5);
+  }
+}
+
+TEST_F(EntryPointTest, ClosingWritesThePlacementAndRecentNetworks) {
+  Start({lv_});
+  const std::string dsk = (map_ / "data" / "wexa" / "Wexa.dsk").string();
+  ASSERT_TRUE(fs::exists(dsk));
+  std::ifstream in(dsk);
+  const std::string tekst((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(tekst.find("lv-example.wnf"), std::string::npos);
+  EXPECT_NE(tekst.find("[MDI]"), std::string::npos);
+}
+
+TEST_F(EntryPointTest, ScreenshotOfBothExamplesTiled) {
+  Start({}, {}, [&](TKardonForm& f) {
+    f.resize(1400, 900);
+    ASSERT_NE(f.OpenNetwerk(lv_, 1), nullptr);
+    ASSERT_NE(f.OpenNetwerk(mv_, 1), nullptr);
+    f.TileVertical();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.MdiArea()->subWindowList().size(), 2);
+    // With a network window active the window list and the close command are usable.
+    EXPECT_TRUE(f.Actie("FileCloseActn")->isEnabled());
+    EXPECT_TRUE(f.Actie("GoToChildAction2")->isVisible());
+    EXPECT_FALSE(f.Actie("GoToChildAction3")->isVisible());
+    const QImage img = f.grab().toImage();
+    const fs::path png = fs::path(testpaths::BinaryDir()) / "screenshots" / "hoofdvenster.png";
+    fs::create_directories(png.parent_path());
+    ASSERT_TRUE(img.save(QString::fromStdString(png.string())));
+    EXPECT_GT(VoorgrondPixels(img), 5000);
+    // The zoom window around the station's node at its fixed scale.
+    f.Actie("ZoomVensterAction")->trigger();
+    ASSERT_NE(f.ZoomVenster(), nullptr);
+    TNetwerk* net = f.ActiefVenster()->Netwerk();
+    ASSERT_NE(net, nullptr);
+    const TKnooppunt* k = net->KnoopLijst.front();
+    TRect r{};
+    GetNodeSymbolRect(*static_cast<const TKnooppuntPresentatie*>(k->Presentaties.front()), r);
+    f.ZoomVenster()->DrawNetwork(net, k->Presentaties.front()->Sheet, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    QCoreApplication::processEvents();
+    const QImage zoom = f.ZoomVenster()->grab().toImage();
+    ASSERT_TRUE(zoom.save(QString::fromStdString((png.parent_path() / "zoomvenster.png").string())));
+    EXPECT_GT(VoorgrondPixels(zoom), 20);  // thin lines on the sheet colour
+    // Without a network window, its commands are off.
+    for (QMdiSubWindow* s : f.MdiArea()->subWindowList()) s->close();
+    QCoreApplication::processEvents();
+    f.Ververs();
+    EXPECT_FALSE(f.Actie("FileSaveActn")->isEnabled());
+    EXPECT_TRUE(f.Actie("FileOpen")->isEnabled());
+    EXPECT_TRUE(f.StatusPanel(0)->text().isEmpty());
+  });
+}
+
+}  // namespace
+}  // namespace hoofdvenster_gui_test
+}  // namespace wexa

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QTextBrowser>
+#include <QtWidgets/QTreeWidget>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/model/options.h"
+#include "core/windows/main/optiesbestand.h"
+#include "core/windows/main/tabel.h"
+#include "gui/main/fabout.h"
+#include "gui/main/fcompany.h"
+#include "gui/main/fconfig.h"
+#include "gui/main/fintro.h"
+#include "gui/main/fmemo.h"
+#include "gui/main/fopties.h"
+#include "gui/main/foptiesbestand.h"
+#include "gui/main/fselect1.h"
+#include "gui/main/fstringgrid.h"
+#include "gui/numericedit.h"
+#include "testpaths.h"
+
+namespace wexa {
+namespace vensters_gui_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+void ZorgVoorApplicatie() {
+  if (QApplication::instance()) return;
+  static int argc = 1;
+  static char naam[] = "vensters_gui_test";
+  static char* argv[] = {naam, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  (void)app;
+}
+
+fs::path Schermafdrukken() {
+  const fs::path p = fs::path(testpaths::BinaryDir()) / "screenshots";
+  fs::create_directories(p);
+  return p;
+}
+
+// Saves the picture of the window and checks that it shows something and that no label of
+// it is cut off.
+void Schermafdruk(QWidget& w, const std::string& naam, QSize maat = {}) {
+  if (maat.isValid()) w.resize(maat);
+  w.show();
+  QCoreApplication::processEvents();
+  const QImage img = w.grab().toImage();
+  ASSERT_TRUE(img.save(QString::fromStdString((Schermafdrukken() / (naam + ".png")).string()))) << naam;
+  const QRgb achtergrond = img.pixel(img.width() / 2, img.height() - 3);
+  int anders = 0;
+  for (int y = 0; y < img.height(); y += 3)
+    for (int x = 0; x < img.width(); x += 3) anders += img.pixel(x, y) != achtergrond ? 1 : 0;
+  EXPECT_GT(anders, 50) << naam;
+  for (QLabel* l : w.findChildren<QLabel*>())
+    if (l->isVisibleTo(&w) && !l->wordWrap() && !l->text().contains('\n') && l->width() > 0) {
+      EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()) - 1)
+          << naam << ": " << l->text().toStdString();
+    }
+  w.hide();
+}
+
+// Text as the user types it into an edit.
+void Typ(QWidget* w, const char* tekst) {
+  auto* e = static_cast<QLineEdit*>(w);
+  e->setText(tekst);
+  e->setModified(true);
+}
+
+class VenstersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZorgVoorApplicatie();
+    CreateProgramOptions();
+  }
+  void TearDown() override {
+    SetNumericEditErrorPresenter({});
+    for (int n : {1, 2})
+      for (int f = 0; f <= 499; ++f) OptionKeyPresent[n][f] = false;
+    FreeProgramOptions();
+  }
+};
+
+TEST_F(VenstersTest, OptionsOkWithTwoBadEditsReportsBothInReadingOrder) {
+  std::vector<std::string> meldingen;
+  SetNumericEditErrorPresenter([&](QWidget*, const QString& m) { meldingen.push_back(m.toStdString()); });
+  TOptiesForm f;
+  f.Setup();
+  f.FormShow();
+  TOptions voor;
+  AssignOptions(*ProgramOptions, voor);
+  Typ(f.Controle("WarmteWeerstandEdit"), "abc");  // on "Berekening", read after "Afdrukken"
+  Typ(f.Controle("PlotMargeBovenEdit"), "500");
+  EXPECT_FALSE(f.OkButtonClick());
+  ASSERT_EQ(meldingen.size(), 2u);
+  EXPECT_EQ(meldingen[0], "Bovenmarge: Waarde te groot. Maximaal 100.");
+  EXPECT_EQ(meldingen[1], "Warmteweerstand: Ongeldige waarde.");
+  EXPECT_EQ(f.HuidigePagina(), "Berekening/Algemeen");  // the last failing edit's page
+  EXPECT_EQ(ProgramOptions->Plot_MargeBoven, voor.Plot_MargeBoven);
+  EXPECT_TRUE(ProgramOptions->Calc == voor.Calc);
+}
+
+TEST_F(VenstersTest, OptionsOkWithoutChangeKeepsFlagsFalseAndCalcChangeIsBig) {
+  TOptiesForm f;
+  f.Setup();
+  f.FormShow();
+  ASSERT_TRUE(f.OkButtonClick());
+  EXPECT_FALSE(f.TypeItemsChanged || f.ResultColorsChanged || f.DefaultObjectsChanged || f.CalcChanged);
+  f.Setup();
+  f.FormShow();
+  Typ(f.Controle("LS_UminEdit"), "200");
+  ASSERT_TRUE(f.OkButtonClick());
+  EXPECT_TRUE(f.CalcChanged);
+  EXPECT_EQ(ProgramOptions->Calc.LS_Umin, 200);
+}
+
+TEST_F(VenstersTest, OptionsMarksAndUnitSwitchAndReadOnly) {
+  OptionKeyPresent[2][OptionKeyFlag("Editor", "Backupinterval")] = true;
+  ProgramOptions->Naam = "Net";
+  ProgramOptions->Calc.Frequentie = 50;
+  ProgramOptions->Calc.IEC61363_ms = false;
+  ProgramOptions->Calc.IEC61363_t1 = 1;
+  TOptiesForm f;
+  f.Setup();
+  f.FormShow();
+  EXPECT_EQ(f.windowTitle().toStdString(), "Opties [Net]");
+  EXPECT_TRUE(f.IsGemarkeerd("BackupIntervalSpinEdit"));
+  EXPECT_TRUE(f.Label("BackupIntervalSpinEdit")->font().underline());
+  EXPECT_FALSE(f.IsGemarkeerd("NFProtectionCheckBox"));
+  // From periods to milliseconds at 50 Hz: 1 period is 20 ms.
+  auto* ms = f.Controle("IEC61363_EenhedenRadioGroup")->findChildren<QAbstractButton*>().at(1);
+  ms->click();
+  EXPECT_EQ(static_cast<QLineEdit*>(f.Controle("IEC61363_t1Edit"))->text().toStdString(), "20");
+  ProgramOptions->ReadOnly = true;
+  f.Setup();
+  f.FormShow();
+  EXPECT_FALSE(f.OkButton->isVisibleTo(&f));
+}
+
+TEST_F(VenstersTest, ScreenshotsOfEveryOptionsPage) {
+  TOptiesForm f;
+  f.Setup();
+  f.resize(1100, 720);
+  f.show();
+  for (const TOptiePagina& p : OptiePaginas()) {
+    f.ToonPagina(p.Pad);
+    std::string naam = "opties " + p.Pad;
+    for (char& c : naam)
+      if (c == '/' || c == ' ') c = '_';
+    Schermafdruk(f, naam);
+    f.show();
+  }
+}
+
+TEST_F(VenstersTest, TextWindowShowsAndEditsLines) {
+  TMemoForm m;
+  m.NietModaal = true;
+  TStringList l;
+  l.Add("eerste");
+  l.Add(R"(Checking={"Kabels":{"Te lang":["k1"]}})");
+  m.EditStringList("Commentaar", "Bewaren?", l);
+  EXPECT_EQ(m.Regels().Lines(),
+            (std::vector<std::string>{"eerste", "Check log", " -Kabels", "   -Te lang [1]", "      -k1"}));
+  Schermafdruk(m, "tekstvenster", {700, 400});
+  // Printing to a PDF: margins that leave no room give an empty job.
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString((Schermafdrukken() / "tekst.pdf").string()));
+  EXPECT_EQ(m.PrintLines(printer, m.Regels()), 1);
+  m.SetMarges(20, 20, 2, 2);
+  EXPECT_EQ(m.PrintLines(printer, m.Regels()), 0);
+}
+
+TEST_F(VenstersTest, TableWindowGridSortAndText) {
+  TMemoForm m;
+  m.NietModaal = true;
+  TStringGridForm g(&m);
+  TTabel t;
+  t.Titel = "Knooppunten";
+  t.AddBeschrijving("Spanningen na de loadflow");
+  t.AddKolom("Knooppunt", "Naam", "", 'C', 0, 0);
+  t.AddKolom("Spanning", "U", "V", 'R', 0, 0);
+  t.AddKolom("Spanning", "Umin", "V", 'R', 0, 0);
+  const char* namen[] = {"Station", "Kast 1", "Kast 2", "Woning 7"};
+  const char* u[] = {"231,0", "228,4", "226,9", "224,1"};
+  for (int r = 0; r < 4; ++r) {
+    t.AddCell(0, r, namen[r]);
+    t.AddNextCell(u[r]);
+    t.AddNextCell("207");
+  }
+  g.VulTabel(t, 0);
+  EXPECT_EQ(g.Model->Raster().KopRijen, 3);
+  g.SorteerKolom(1);
+  EXPECT_EQ(g.Model->Raster().Rijen[3][0], "Woning 7");
+  EXPECT_TRUE(g.SelecterenButton->isHidden());
+  Schermafdruk(g, "tabelvenster", {640, 360});
+}
+
+TEST_F(VenstersTest, PickListSortsAndWidens) {
+  TSelecteerForm s;
+  s.setWindowTitle("Selecteer een groei met een lange omschrijving die breder is");
+  s.ClearAll();
+  s.StartFill();
+  s.AddColumn("Naam", 160);
+  s.AddColumn("Percentage", 100);
+  const char* namen[] = {"Woningen", "Bedrijven", "Laadpalen"};
+  for (int i = 0; i < 3; ++i) {
+    const int r = s.AddItem(namen[i], i, i == 1 ? "Groei van bedrijven" : "");
+    s.AddSubItem(r, std::to_string(i + 1) + " %");
+  }
+  s.Sort(0);
+  EXPECT_EQ(s.ItemCaption(0), "Bedrijven");
+  EXPECT_EQ(s.ItemData(0), 1);
+  Schermafdruk(s, "keuzelijst");
+  EXPECT_GE(s.width(), 8 * 59 + 60);
+}
+
+TEST_F(VenstersTest, SmallWindowsShowTheirTexts) {
+  const fs::path map = fs::path(testpaths::BinaryDir()) / "vensters_gui_test";
+  fs::create_directories(map);
+  {
+    TConfiguratieForm c(nullptr, (map / "Wexa.cfg").string());
+    Schermafdruk(c, "configuratie");
+  }
+  {
+    TOptiesBestandForm o;
+    Schermafdruk(o, "nieuw_optiesbestand");
+  }
+  {
+    TIntroForm i;
+    i.SetStatus(1);
+    Schermafdruk(i, "intro");
+  }
+  {
+    TAboutBox a;
+    Schermafdruk(a, "info");
+  }
+  {
+    std::ofstream(map / "bedrijf.rtf") << R"({\rtf1{\fonttbl{\f0 Arial;}}\f0 Netbeheer Noord\par Storingsnummer: 0800-1234\par})";
+    TCompanyInfoForm c;
+    c.Laad((map / "bedrijf.rtf").string());
+    EXPECT_EQ(c.RichEdit1->toPlainText().toStdString(), "Netbeheer Noord\nStoringsnummer: 0800-1234\n");
+    c.Laad((map / "ontbreekt.rtf").string());  // a missing file keeps the text
+    EXPECT_FALSE(c.RichEdit1->toPlainText().isEmpty());
+    Schermafdruk(c, "bedrijfsinfo", {600, 300});
+  }
+}
+
+}  // namespace
+}  // namespace vensters_gui_test
+}  // namespace wexa
