@@ -398,12 +398,9 @@ bool ThreeWindingInRect(const TDwTrafoPresentatie& p, const TRect& rect) {
 }
 
 bool TextInRect(const TTekst& text, const TTekstPresentatie& p, const TRect& rect) {
-  const double s = p.TekstGrootte;
-  for (int i = 0; i < text.Strings.Count(); ++i) {
-    const int32_t top = CheckedAdd(p.Y, R(i * LineHeightFactor * s));
-    const int32_t bottom = CheckedAdd(p.Y, R((i + 1) * LineHeightFactor * s));
-    const int32_t right = CheckedAdd(p.X, R(s * CharWidthFactor * static_cast<double>(Utf8Length(text.Strings[i]))));
-    if (BoxTouches(p.X, top, right, bottom, rect)) return true;
+  for (int32_t i = 0; i < text.Strings.Count(); ++i) {
+    const TRect box = GetTextLineBox(text, p, i);
+    if (BoxTouches(box.Left, box.Top, box.Right, box.Bottom, rect)) return true;
   }
   return false;
 }
@@ -474,6 +471,13 @@ bool SelectedOfListInRect(const List& list, const TSheet* sheet, const TRect& re
 }
 
 }  // namespace
+
+TRect GetTextLineBox(const TTekst& text, const TTekstPresentatie& p, int32_t line) {
+  const double s = p.TekstGrootte;
+  const double length = static_cast<double>(Utf8Length(text.Strings[line]));
+  return {p.X, CheckedAdd(p.Y, R(line * LineHeightFactor * s)), CheckedAdd(p.X, R(s * CharWidthFactor * length)),
+          CheckedAdd(p.Y, R((line + 1) * LineHeightFactor * s))};
+}
 
 bool GetSheetDrawingExtent(const TNetwerk& network, const TSheet* sheet, bool resultMode, TPoint& centre,
                            TRect& extent, bool verticalElementTexts, bool onlySelected) {

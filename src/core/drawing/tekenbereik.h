@@ -38,6 +38,10 @@ bool GetSlantedTextBlockRect(const TStringList& lines, int32_t size, int32_t x, 
 // segment and small offsets (|ox| < 10 and, unless middle, |oy| < 40).
 bool IsSideTextVertical(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t ox, int32_t oy, bool middle);
 
+// The box of line i (from 0) of a text object's display lines: from (X, Y + line height · i),
+// as wide as the line's estimated width and one line high.
+TRect GetTextLineBox(const TTekst& text, const TTekstPresentatie& presentation, int32_t line);
+
 // What the presentations visible on the sheet cover, of every object or of the selected ones
 // only, measuring the result texts in result mode and the edit texts otherwise; element texts
 // count as vertical when verticalElementTexts. Objects are visited as texts, frames, legends,
