@@ -1,7 +1,7 @@
-// Opening and saving a generated network file of about 100,000 objects, each beside the
-// time of reading the same file's lines without parsing them (the file read, decoded
-// from CP1252 and split into lines). At the end a table gives the three times and the
-// ratios of opening and saving to the plain read.
+// Opening and saving a generated network file of about 100,000 objects, in the current
+// version and in W7.14, each beside the time of reading the same file's lines without
+// parsing them (the file read, decoded from CP1252 and split into lines). At the end a
+// table gives the times and the ratios of opening and saving to the plain read.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -124,6 +124,7 @@ struct Fixture {
   std::filesystem::path folder;
   std::string file;
   std::string copy;
+  std::string file14;
   std::map<std::string, double> seconds;  // best time per measurement
 
   Fixture() {
@@ -133,7 +134,9 @@ struct Fixture {
     copy = (folder / "kopie.wnf").string();
     OwnedNetwork network;
     BuildNetwork(*network.net);
-    if (!SaveNetworkFile(*network.net, file, 0, false)) std::fprintf(stderr, "the network could not be saved\n");
+    file14 = (folder / "netwerk14.wnf").string();
+    if (!SaveNetworkFile(*network.net, file, 0, false) || !SaveNetworkFile(*network.net, file14, -1, false))
+      std::fprintf(stderr, "the network could not be saved\n");
   }
   ~Fixture() {
     std::error_code ec;
@@ -165,14 +168,19 @@ void BM_ReadLines(benchmark::State& state) {
   }
 }
 
+// Versions by save code: 0 the current one, -1 W7.14.
+const std::string& FileOfVersion(Fixture& f, int32_t code) { return code == 0 ? f.file : f.file14; }
+std::string Measurement(const char* what, int32_t code) { return code == 0 ? what : std::string(what) + " W7.14"; }
+
+template <int32_t Code>
 void BM_Open(benchmark::State& state) {
   Fixture& f = Files();
   for (auto _ : state) {
     auto network = std::make_unique<OwnedNetwork>();
     TStringList messages;
     const auto start = std::chrono::steady_clock::now();
-    const int32_t code = OpenNetworkFile(*network->net, f.file, messages);
-    f.Note("open", Seconds(start));
+    const int32_t code = OpenNetworkFile(*network->net, FileOfVersion(f, Code), messages);
+    f.Note(Measurement("open", Code), Seconds(start));
     if (code != 0) {
       std::fprintf(stderr, "%s", messages.Text().substr(0, 2000).c_str());
       state.SkipWithError("the file did not open cleanly");
@@ -187,6 +195,7 @@ void BM_Open(benchmark::State& state) {
   }
 }
 
+template <int32_t Code>
 void BM_Save(benchmark::State& state) {
   Fixture& f = Files();
   OwnedNetwork network;
@@ -194,8 +203,8 @@ void BM_Save(benchmark::State& state) {
   OpenNetworkFile(*network.net, f.file, messages);
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    if (!SaveNetworkFile(*network.net, f.copy, 0, false)) state.SkipWithError("the network could not be saved");
-    f.Note("save", Seconds(start));
+    if (!SaveNetworkFile(*network.net, f.copy, Code, false)) state.SkipWithError("the network could not be saved");
+    f.Note(Measurement("save", Code), Seconds(start));
   }
 }
 
@@ -221,20 +230,22 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const auto& s = Files().seconds;
     const auto get = [&](const char* what) { return s.count(what) ? s.at(what) : 0.0; };
     const double read = get("read lines");
-    std::printf("\n%-12s %12s %10s\n", "", "best (ms)", "x read");
-    for (const char* what : {"read lines", "open", "save", "build text"}) {
+    std::printf("\n%-14s %12s %10s\n", "", "best (ms)", "x read");
+    for (const char* what : {"read lines", "open", "save", "build text", "open W7.14", "save W7.14"}) {
       const double t = get(what);
-      std::printf("%-12s %12.1f %10.2f\n", what, t * 1000, read > 0 ? t / read : 0.0);
+      std::printf("%-14s %12.1f %10.2f\n", what, t * 1000, read > 0 ? t / read : 0.0);
     }
-    std::printf("aims: open within 5x and save within 3x of reading the lines\n");
+    std::printf("aims: open within 5x and save within 3x of reading the lines, in every version\n");
   }
 };
 
 }  // namespace
 
 BENCHMARK(BM_ReadLines)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Open<0>)->Name("BM_Open")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Save<0>)->Name("BM_Save")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Open<-1>)->Name("BM_Open_W7_14")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Save<-1>)->Name("BM_Save_W7_14")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BuildText)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {

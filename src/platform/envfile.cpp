@@ -113,39 +113,77 @@ std::optional<double> FileLastWriteDayNumber(const std::filesystem::path& path) 
   return SystemTimeToDayNumber(t);
 }
 
-std::string ReadFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes) {
-  const std::string name = PathToUtf8(path);
+namespace envfile_detail {
+
+// A regular file opened for reading, with its size from its status.
+std::uintmax_t OpenRegularFile(const std::filesystem::path& path, const std::string& name, Fd& f) {
   // O_NONBLOCK keeps a named pipe from blocking the open; it is no regular file anyway.
-  envfile_detail::Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-  if (f.fd < 0) throw EWexaError("Kan bestand niet openen: " + name + " (" + envfile_detail::ErrnoText(errno) + ")");
+  f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (f.fd < 0) throw EWexaError("Kan bestand niet openen: " + name + " (" + ErrnoText(errno) + ")");
   struct stat st {};
   if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) throw EWexaError("Geen gewoon bestand: " + name);
-  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) throw EWexaError("Bestand is te groot: " + name);
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(st.st_size));
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(f.fd, buf, sizeof buf);
+  return static_cast<std::uintmax_t>(st.st_size);
+}
+
+// Up to count bytes from the start of the file.
+std::string ReadUpTo(const Fd& f, std::size_t count, const std::string& name) {
+  std::string bytes(count, '\0');
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::read(f.fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw EWexaError("Fout bij het lezen van bestand: " + name + " (" + envfile_detail::ErrnoText(errno) + ")");
+      throw EWexaError("Fout bij het lezen van bestand: " + name + " (" + ErrnoText(errno) + ")");
     }
     if (n == 0) break;
-    if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) throw EWexaError("Bestand is te groot: " + name);
-    bytes.append(buf, static_cast<std::size_t>(n));
+    done += static_cast<std::size_t>(n);
   }
+  bytes.resize(done);
   return bytes;
 }
 
-void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+}  // namespace envfile_detail
+
+std::string ReadFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+  const std::string name = PathToUtf8(path);
+  envfile_detail::Fd f;
+  const std::uintmax_t size = envfile_detail::OpenRegularFile(path, name, f);
+  if (size > maxBytes) throw EWexaError("Bestand is te groot: " + name);
+  // At most one byte more than the status gives: a file whose content runs on past its
+  // size (as those of the kernel's own file systems do) is refused at once, not read to
+  // the bound.
+  std::string bytes = envfile_detail::ReadUpTo(f, static_cast<std::size_t>(size) + 1, name);
+  if (bytes.size() > size) throw EWexaError("Bestand is langer dan zijn opgegeven grootte: " + name);
+  return bytes;
+}
+
+std::string ReadFileHead(const std::filesystem::path& path, std::size_t maxBytes) {
+  const std::string name = PathToUtf8(path);
+  envfile_detail::Fd f;
+  envfile_detail::OpenRegularFile(path, name, f);
+  return envfile_detail::ReadUpTo(f, maxBytes, name);
+}
+
+std::filesystem::path ResolveWriteTarget(const std::filesystem::path& path) {
+  const std::string name = PathToUtf8(path);
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  // A link is followed to the file it names; a link that leads nowhere, or round in a
+  // loop, is never replaced by a file of our own.
+  char* real = ::realpath(path.c_str(), nullptr);
+  if (real == nullptr)
+    throw EWexaError("Fout bij het schrijven van bestand: " + name + " (koppeling niet te volgen: " +
+                     envfile_detail::ErrnoText(errno) + ")");
+  const std::filesystem::path resolved(real);
+  std::free(real);
+  if (::stat(resolved.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) throw EWexaError("Geen gewoon bestand: " + name);
+  return resolved;
+}
+
+void ReplaceFileWith(const std::filesystem::path& target,
+                     const std::function<void(int fd, const std::filesystem::path& temporary)>& write) {
   const std::string name = PathToUtf8(target);
-  // Saving through a link replaces the file it points to, not the link.
-  std::error_code linkError;
-  std::filesystem::path path = target;
-  if (std::filesystem::is_symlink(target, linkError)) {
-    const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, linkError);
-    if (!linkError) path = resolved;
-  }
+  const std::filesystem::path path = ResolveWriteTarget(target);
   const auto fail = [&](int e) {
     throw EWexaError("Fout bij het schrijven van bestand: " + name + " (" + envfile_detail::ErrnoText(e) + ")");
   };
@@ -156,20 +194,17 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view b
   tmpName.push_back('\0');
   envfile_detail::Fd f{::mkostemp(tmpName.data(), O_CLOEXEC)};
   if (f.fd < 0) fail(errno);
+  const std::filesystem::path temporary(tmpName.data());
   const auto removeTemp = [&] { ::unlink(tmpName.data()); };
   struct stat old {};
   const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~envfile_detail::CurrentUmask());
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(f.fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int e = errno;
-      removeTemp();
-      fail(e);
-    }
-    done += static_cast<std::size_t>(n);
+  try {
+    write(f.fd, temporary);
+  } catch (...) {
+    removeTemp();
+    throw;
   }
+  // fsync flushes the file whichever descriptor wrote it.
   if (::fchmod(f.fd, mode) != 0 || ::fsync(f.fd) != 0) {
     const int e = errno;
     removeTemp();
@@ -190,6 +225,21 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view b
   // Make the rename itself durable.
   envfile_detail::Fd d{::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
   if (d.fd >= 0) ::fsync(d.fd);
+}
+
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+  const std::string name = PathToUtf8(target);
+  ReplaceFileWith(target, [&](int fd, const std::filesystem::path&) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        throw EWexaError("Fout bij het schrijven van bestand: " + name + " (" + envfile_detail::ErrnoText(errno) + ")");
+      }
+      done += static_cast<std::size_t>(n);
+    }
+  });
 }
 
 }  // namespace wexa

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,13 +34,30 @@ std::optional<std::uintmax_t> FileSizeBytes(const std::filesystem::path& path);
 std::optional<double> FileLastWriteDayNumber(const std::filesystem::path& path);
 
 // The whole content of a regular file. Throws EWexaError (naming the file) when
-// it is not a regular file, cannot be read, or is larger than maxBytes.
+// it is not a regular file, cannot be read, or is larger than maxBytes (refused
+// before anything is read). At most one byte more than the file's status gives is
+// read: a file whose content runs on past that size is refused as soon as it shows.
 std::string ReadFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes = std::uintmax_t(1) << 31);
+// The first bytes of a regular file, at most maxBytes of them, whatever its size.
+// Throws as ReadFileBytes does.
+std::string ReadFileHead(const std::filesystem::path& path, std::size_t maxBytes);
 
-// Writes bytes to a new file beside path, flushes it to disk and then renames it
-// over path, so that path holds either its old content or all of the new. An
-// existing file's permissions are kept. Throws EWexaError (naming the file) on
-// failure; the old file is then untouched and the temporary file removed.
+// The file that writing to path replaces: path itself unless it is a symbolic link, else
+// the regular file the link leads to. Throws EWexaError naming path when the link cannot
+// be followed (a loop, a link to nothing) or leads to something other than a regular file:
+// a link is never replaced by a file of its own.
+std::filesystem::path ResolveWriteTarget(const std::filesystem::path& path);
+
+// Writes a new file beside the file that path stands for (ResolveWriteTarget): write fills
+// the temporary file, through the descriptor or by its name; the file is then given the
+// old file's permissions (or the usual ones for a new file), flushed to disk and renamed
+// over the old one, so that it holds either its old content or all of the new. When write
+// throws, the temporary file is removed and the exception passes on; any other failure
+// throws EWexaError naming the file. The old file is untouched in every failure.
+void ReplaceFileWith(const std::filesystem::path& path,
+                     const std::function<void(int fd, const std::filesystem::path& temporary)>& write);
+
+// ReplaceFileWith for bytes already in memory.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace wexa

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <istream>
 #include <iterator>
+#include <cstdint>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -21,20 +23,35 @@ namespace wexa {
 namespace inifile_detail {
 
 // A list of lines with hashed lookups of whole lines and of names (the part
-// before the first "="). Both indexes are rebuilt in index order at the first
-// lookup after a change, so of equal keys the highest index wins.
+// before the first "="). Of equal keys the highest index wins. Appending a line
+// and replacing one by a line of the same name keep the indexes up to date;
+// other changes mark them for a rebuild, in index order, at the next lookup.
+// Work counts the lines hashed and scanned, the measure of a lookup's cost.
 class THashedStringList {
  public:
   int Count() const { return static_cast<int>(lines_.size()); }
   const std::string& At(int i) const { return lines_.at(static_cast<std::size_t>(i)); }
   const std::vector<std::string>& Lines() const { return lines_; }
   void Add(std::string s) {
+    const int i = Count();
+    if (valueValid_) valueHash_[Key(s)] = i;
+    if (nameValid_) {
+      const std::size_t eq = s.find('=');
+      if (eq != std::string::npos) nameHash_[Key(std::string_view(s).substr(0, eq))] = i;
+    }
+    ++work_;
     lines_.push_back(std::move(s));
-    Changed();
   }
   void Set(int i, std::string s) {
-    lines_.at(static_cast<std::size_t>(i)) = std::move(s);
-    Changed();
+    std::string& line = lines_.at(static_cast<std::size_t>(i));
+    // The name index still holds when the name stays; the index of whole lines may
+    // have to fall back to an earlier equal line and is rebuilt.
+    const std::size_t oldEq = line.find('='), newEq = s.find('=');
+    const bool sameName = oldEq != std::string::npos && newEq != std::string::npos &&
+                          Key(std::string_view(line).substr(0, oldEq)) == Key(std::string_view(s).substr(0, newEq));
+    line = std::move(s);
+    valueValid_ = false;
+    if (!sameName) nameValid_ = false;
   }
   void Delete(int i) {
     At(i);  // checked
@@ -56,32 +73,49 @@ class THashedStringList {
     if (!valueValid_) {
       valueHash_.clear();
       for (int i = 0; i < Count(); ++i) valueHash_[Key(At(i))] = i;
+      work_ += Count();
       valueValid_ = true;
     }
     const auto it = valueHash_.find(Key(s));
     return it == valueHash_.end() ? -1 : it->second;
   }
-  int IndexOfName(const std::string& name) const {
+  int IndexOfName(std::string_view name) const {
     if (!nameValid_) {
       nameHash_.clear();
       for (int i = 0; i < Count(); ++i) {
         const std::size_t eq = At(i).find('=');
-        if (eq != std::string::npos) nameHash_[Key(At(i).substr(0, eq))] = i;
+        if (eq != std::string::npos) nameHash_[Key(std::string_view(At(i)).substr(0, eq))] = i;
       }
+      work_ += Count();
       nameValid_ = true;
     }
     const auto it = nameHash_.find(Key(name));
     return it == nameHash_.end() ? -1 : it->second;
   }
+  // Whether a line's name equals name ignoring case, whatever CaseSensitive says; a line
+  // without "=" has the empty name.
+  bool HasNameIgnoringCase(std::string_view name) const {
+    if (!caseSensitive_ && !name.empty()) return IndexOfName(name) >= 0;
+    for (const std::string& line : lines_) {
+      ++work_;
+      const std::size_t eq = line.find('=');
+      if (SameTextIgnoringCase(eq == std::string::npos ? std::string_view() : std::string_view(line).substr(0, eq), name))
+        return true;
+    }
+    return false;
+  }
+  void CountWork(std::int64_t lines) const { work_ += lines; }
+  std::int64_t Work() const { return work_; }
 
  private:
-  std::string Key(const std::string& s) const { return caseSensitive_ ? s : Utf8UpperCase(s); }
+  std::string Key(std::string_view s) const { return caseSensitive_ ? std::string(s) : Utf8UpperCase(s); }
   void Changed() { valueValid_ = nameValid_ = false; }
 
   std::vector<std::string> lines_;
   bool caseSensitive_ = false;
   mutable std::unordered_map<std::string, int> valueHash_, nameHash_;
   mutable bool valueValid_ = false, nameValid_ = false;
+  mutable std::int64_t work_ = 0;
 };
 
 // The text of a file: a byte order mark selects UTF-8 or UTF-16, otherwise the
@@ -257,13 +291,19 @@ int32_t TCustomIniFile::ReadBinaryStream(const std::string& section, const std::
   return static_cast<int32_t>(size);
 }
 
-bool TCustomIniFile::SectionExists(const std::string& section) const {
+bool TCustomIniFile::SectionExists(const std::string& section) const { return SectionHasLines(section); }
+
+bool TCustomIniFile::ValueExists(const std::string& section, const std::string& ident) const {
+  return SectionHasName(section, ident);
+}
+
+bool TCustomIniFile::SectionHasLines(const std::string& section) const {
   TStringList names;
   ReadSection(section, names);
   return names.Count() > 0;
 }
 
-bool TCustomIniFile::ValueExists(const std::string& section, const std::string& ident) const {
+bool TCustomIniFile::SectionHasName(const std::string& section, const std::string& ident) const {
   TStringList names;
   ReadSection(section, names);
   return names.IndexOfText(ident) >= 0;
@@ -353,10 +393,27 @@ void TMemIniFile::WriteString(const std::string& section, const std::string& ide
   Modified = true;
 }
 
+bool TMemIniFile::SectionHasLines(const std::string& section) const {
+  const THashedStringList* body = FSections->Find(section);
+  return body != nullptr && body->Count() > 0;
+}
+
+bool TMemIniFile::SectionHasName(const std::string& section, const std::string& ident) const {
+  const THashedStringList* body = FSections->Find(section);
+  return body != nullptr && body->HasNameIgnoringCase(ident);
+}
+
+std::int64_t TMemIniFile::LookupWork() const {
+  std::int64_t work = FSections->names.Work();
+  for (const auto& body : FSections->bodies) work += body.Work();
+  return work;
+}
+
 void TMemIniFile::ReadSection(const std::string& section, TStringList& strings) const {
   strings.Clear();
   const THashedStringList* body = FSections->Find(section);
   if (!body) return;
+  body->CountWork(body->Count());
   for (const std::string& line : body->Lines()) {
     const std::size_t eq = line.find('=');
     strings.Add(eq == std::string::npos ? std::string() : line.substr(0, eq));
@@ -370,8 +427,10 @@ void TMemIniFile::ReadSections(TStringList& strings) const {
 
 void TMemIniFile::ReadSectionValues(const std::string& section, TStringList& strings) const {
   strings.Clear();
-  if (const THashedStringList* body = FSections->Find(section))
+  if (const THashedStringList* body = FSections->Find(section)) {
+    body->CountWork(body->Count());
     for (const std::string& line : body->Lines()) strings.Add(line);
+  }
 }
 
 void TMemIniFile::EraseSection(const std::string& section) {

@@ -1,6 +1,7 @@
 // The program's own ini files (options, desktop, views, reports, control files):
 // the whole file is held in memory, read and changed there, and written back
-// whole, in the plain form these settings files have always had.
+// whole, in the plain form these settings files have always had. Sections and keys
+// are found through indexes, so reading a file costs time in proportion to its size.
 #pragma once
 
 #include <cstdint>
@@ -81,6 +82,10 @@ class TCustomIniFile {
   bool ValueExists(const std::string& section, const std::string& ident) const;
 
  protected:
+  // The two tests above; here through ReadSection, in a descendant through its index.
+  virtual bool SectionHasLines(const std::string& section) const;
+  virtual bool SectionHasName(const std::string& section, const std::string& ident) const;
+
   std::string FFileName;
 };
 
@@ -121,6 +126,15 @@ class TMemIniFile : public TCustomIniFile {
   void Rename(std::string fileName, bool reload);
   bool CaseSensitive() const;
   void SetCaseSensitive(bool value);
+
+  // Lines hashed into indexes or looked at one by one since the object was made: what
+  // the lookups cost. Reading a file and looking up each of its keys once stays within
+  // a small multiple of its number of lines.
+  std::int64_t LookupWork() const;
+
+ protected:
+  bool SectionHasLines(const std::string& section) const override;
+  bool SectionHasName(const std::string& section, const std::string& ident) const override;
 
  private:
   void LoadValues();

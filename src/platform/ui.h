@@ -98,6 +98,11 @@ class TUserInterface {
   virtual void StepProgress(int32_t position, const std::string& text) = 0;
   virtual bool ProgressCancelled() = 0;
   virtual void EndProgress() = 0;
+  // A long run that passes through stages gives the bar a new maximum (the position stays as
+  // the next Step sets it), and may show what it works on in a second, smaller line (empty
+  // clears it). A window without that line ignores the detail.
+  virtual void SetProgressMax(int32_t max) { (void)max; }
+  virtual void SetProgressDetail(const std::string& text) { (void)text; }
 };
 
 // The interface in force: the one set last, else one that answers for nobody (messages to

@@ -47,6 +47,7 @@ class TScriptedUserInterface : public TUserInterface {
   std::vector<TAsked> Asked;
   std::vector<std::string> Statuses;
   std::vector<std::string> ProgressTexts;  // the Begin texts and every non-empty Step text
+  std::vector<std::string> ProgressDetails;  // every SetProgressDetail text, empty ones included
   int32_t ProgressMax = 0;
   int32_t ProgressPosition = 0;
   int32_t ProgressPolls = 0;
@@ -70,6 +71,8 @@ class TScriptedUserInterface : public TUserInterface {
   void StepProgress(int32_t position, const std::string& text) override;
   bool ProgressCancelled() override;
   void EndProgress() override;
+  void SetProgressMax(int32_t max) override { ProgressMax = max; }
+  void SetProgressDetail(const std::string& text) override { ProgressDetails.push_back(text); }
 
  private:
   struct TAnswer {

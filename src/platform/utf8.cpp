@@ -250,9 +250,7 @@ int CompareTextIgnoringCase(std::string_view a, std::string_view b) {
 
 bool SameTextIgnoringCase(std::string_view a, std::string_view b) { return CompareTextIgnoringCase(a, b) == 0; }
 
-std::string CaseFoldKey(std::string_view s) {
-  // Every character decoded and lowered as the comparison does, so bad bytes (all U+FFFD
-  // there) share a key as well.
+std::string TextKeyIgnoringCase(std::string_view s) {
   std::string key;
   key.reserve(s.size());
   for (std::size_t i = 0; i < s.size();) AppendUtf8(key, LowerCaseChar(Utf8DecodeAt(s, i)));

@@ -50,9 +50,6 @@ std::string RepairUtf8(std::string_view s);
 // Cyrillic; other characters are left as they are.
 char32_t UpperCaseChar(char32_t c);
 char32_t LowerCaseChar(char32_t c);
-// A key under which two texts are equal exactly when SameTextIgnoringCase holds: for indexing
-// names that are compared ignoring case.
-std::string CaseFoldKey(std::string_view s);
 std::string Utf8UpperCase(std::string_view s);
 std::string Utf8LowerCase(std::string_view s);
 // Only a-z and A-Z change.
@@ -61,6 +58,9 @@ std::string AsciiLowerCase(std::string_view s);
 // Comparison ignoring case by the mapping above: negative, zero or positive.
 int CompareTextIgnoringCase(std::string_view a, std::string_view b);
 bool SameTextIgnoringCase(std::string_view a, std::string_view b);
+// A key that two texts share exactly when SameTextIgnoringCase holds for them, for
+// looking texts up ignoring case through a hash instead of comparing with each.
+std::string TextKeyIgnoringCase(std::string_view s);
 
 // Trimming removes spaces and control characters (codes 0..32) at the ends.
 std::string Trim(std::string_view s);

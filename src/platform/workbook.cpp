@@ -6,10 +6,12 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "platform/datetime.h"
+#include "platform/envfile.h"
 #include "platform/errors.h"
 #include "platform/utf8.h"
 #include "platform/vertaal.h"
@@ -116,6 +118,40 @@ bool ParseWorkbookIsoDateTime(std::string_view text, double& days) {
   return true;
 }
 
+// ---------------------------------------------------------------- date formats
+
+bool BuiltInDateFormat(std::uint64_t id) {
+  return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58);
+}
+
+bool DateFormatCode(std::string_view code) {
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    const char c = code[i];
+    if (c == '"') {
+      const auto close = code.find('"', i + 1);
+      if (close == std::string_view::npos) return false;
+      i = close;
+    } else if (c == '\\' || c == '_' || c == '*') {
+      ++i;
+    } else if (c == '[') {
+      const auto close = code.find(']', i + 1);
+      if (close == std::string_view::npos) return false;
+      const std::string_view tag = code.substr(i + 1, close - i - 1);
+      if (!tag.empty() && tag.find_first_not_of("hHmMsS") == std::string_view::npos) return true;
+      i = close;
+    } else if (std::string_view("dDmMyYhHsS").find(c) != std::string_view::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+double SerialToDays(double serial, bool date1904) {
+  if (date1904) return serial + 1462.0;
+  if (serial >= 1.0 && serial < 60.0) return serial + 1.0;
+  return serial;
+}
+
 // ---------------------------------------------------------------- sheet
 
 const TWorksheet::Stored* TWorksheet::Find(std::int32_t col, std::int32_t row) const {
@@ -128,40 +164,63 @@ const TWorksheet::Stored* TWorksheet::Find(std::int32_t col, std::int32_t row) c
   return &*it;
 }
 
-TCellValue TWorksheet::Cell(std::int32_t col, std::int32_t row) const {
+TCellValue TWorksheet::ValueOf(const Stored& c) const {
   TCellValue v;
-  const Stored* c = Find(col, row);
-  if (!c) return v;
-  v.Kind = c->Kind;
-  if (c->Kind == TCellKind::Text || c->Kind == TCellKind::Error)
-    v.Text = texts_->at(c->Str);
+  v.Kind = c.Kind;
+  if (c.Kind == TCellKind::Text || c.Kind == TCellKind::Error)
+    v.Text = texts_->at(c.Str);
   else
-    v.Number = c->Number;
+    v.Number = c.Number;
   return v;
+}
+
+TCellValue TWorksheet::Cell(std::int32_t col, std::int32_t row) const {
+  const Stored* c = Find(col, row);
+  return c ? ValueOf(*c) : TCellValue();
 }
 
 std::string TWorksheet::CellText(std::int32_t col, std::int32_t row) const {
   const Stored* c = Find(col, row);
   if (!c) return {};
-  switch (c->Kind) {
+  if (c->Kind == TCellKind::Text || c->Kind == TCellKind::Error) return texts_->at(c->Str);
+  return WorkbookCellText(ValueOf(*c));
+}
+
+std::string WorkbookCellText(const TCellValue& value) {
+  switch (value.Kind) {
     case TCellKind::Text:
     case TCellKind::Error:
-      return texts_->at(c->Str);
+      return value.Text;
     case TCellKind::Boolean:
-      return c->Number != 0.0 ? "TRUE" : "FALSE";
+      return value.Number != 0.0 ? "TRUE" : "FALSE";
     case TCellKind::Number:
     case TCellKind::Date:
-      return WorkbookNumberText(c->Number);
+      return WorkbookNumberText(value.Number);
     case TCellKind::Empty:
       break;
   }
   return {};
 }
 
+void TWorksheet::ForEachCell(
+    const std::function<void(std::int32_t col, std::int32_t row, const TCellValue& value)>& visit) const {
+  for (const Stored& c : cells_) visit(static_cast<std::int32_t>(c.Col), static_cast<std::int32_t>(c.Row), ValueOf(c));
+}
+
 // ---------------------------------------------------------------- builder
 
 TWorkbookBuilder::TWorkbookBuilder(std::string file)
     : file_(std::move(file)), texts_(std::make_shared<std::vector<std::string>>()) {}
+
+std::uint32_t TWorkbookBuilder::AddSharedText(std::string text) {
+  // A shared text costs memory as a cell does, whether or not a cell uses it.
+  if (++cellCount_ > TWorkbook::MaxCells) Fail("de werkmap heeft te veel cellen");
+  return AddPooledText(std::move(text));
+}
+
+void TWorkbookBuilder::ExpectMore(std::int64_t count) {
+  if (count < 0 || cellCount_ + count > TWorkbook::MaxCells) Fail("de werkmap heeft te veel cellen");
+}
 
 std::uint32_t TWorkbookBuilder::AddPooledText(std::string text) {
   texts_->push_back(RepairUtf8(text));
@@ -256,19 +315,21 @@ TWorkbook TWorkbook::Open(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) builder.Fail("het bestand bestaat niet");
   if (!std::filesystem::is_regular_file(file, ec)) builder.Fail("geen gewoon bestand");
-  std::array<unsigned char, 8> magic{};
-  {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) builder.Fail("het bestand kan niet gelezen worden");
-    in.read(reinterpret_cast<char*>(magic.data()), static_cast<std::streamsize>(magic.size()));
-    if (in.gcount() < static_cast<std::streamsize>(magic.size())) builder.Fail("geen werkmap (xlsx of xls)");
+  const std::optional<std::uintmax_t> size = FileSizeBytes(file);
+  if (size && *size > static_cast<std::uintmax_t>(MaxFileBytes)) builder.Fail("het bestand is te groot");
+  // The file is read once, within its bound; both readers work on these bytes.
+  std::string bytes;
+  try {
+    bytes = ReadFileBytes(file, static_cast<std::uintmax_t>(MaxFileBytes));
+  } catch (const EWexaError& e) {
+    builder.Fail("het bestand kan niet gelezen worden", e.what());
   }
-  static constexpr std::array<unsigned char, 4> kZip{'P', 'K', 3, 4};
-  static constexpr std::array<unsigned char, 8> kOle{0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-  if (std::equal(kZip.begin(), kZip.end(), magic.begin()))
-    ReadXlsxWorkbook(name, builder);
-  else if (std::equal(kOle.begin(), kOle.end(), magic.begin()))
-    ReadXlsWorkbook(name, builder);
+  static constexpr std::string_view kZip("PK\x03\x04", 4);
+  static constexpr std::string_view kOle("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+  if (bytes.compare(0, kZip.size(), kZip) == 0)
+    ReadXlsxWorkbook(bytes, builder);
+  else if (bytes.compare(0, kOle.size(), kOle) == 0)
+    ReadXlsWorkbook(bytes, builder);
   else
     builder.Fail("geen werkmap (xlsx of xls)");
   return builder.Finish();

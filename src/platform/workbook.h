@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,8 +12,7 @@
 namespace wexa {
 
 // What a cell holds. A cell that was never written, or holds only formatting,
-// is Empty. Booleans carry 0 or 1 in Number (an xls file hands them over as
-// plain numbers 0 and 1, so there they are Number cells). A Date is a number that the
+// is Empty. Booleans carry 0 or 1 in Number. A Date is a number that the
 // workbook formats as a date or time; its Number counts days since 1899-12-30,
 // the fraction being the time of day, whatever date system the file uses.
 enum class TCellKind : std::uint8_t { Empty, Number, Text, Boolean, Error, Date };
@@ -41,6 +41,8 @@ class TWorksheet {
   // shortest text that reads back to the same value, with a point as decimal
   // separator ("1.5", "0.001", "1e+20"); a boolean as "TRUE" or "FALSE".
   std::string CellText(std::int32_t col, std::int32_t row) const;
+  // Every cell that holds a value, by row and then column.
+  void ForEachCell(const std::function<void(std::int32_t col, std::int32_t row, const TCellValue& value)>& visit) const;
 
  private:
   friend class TWorkbookBuilder;
@@ -52,6 +54,7 @@ class TWorksheet {
     std::uint32_t Str;  // Text, Error: index into the workbook's text pool
   };
   const Stored* Find(std::int32_t col, std::int32_t row) const;
+  TCellValue ValueOf(const Stored& c) const;
 
   std::string name_;
   std::vector<Stored> cells_;                              // sorted by row, then column; one entry per cell
@@ -76,8 +79,10 @@ class TWorkbook {
   const TWorksheet& Sheet(std::int32_t i) const { return sheets_.at(static_cast<std::size_t>(i)); }
 
   // Limits that keep a hostile or absurd file from exhausting memory.
-  static constexpr std::int64_t MaxPartBytes = 64LL * 1024 * 1024;  // one unpacked xlsx part
-  static constexpr std::int64_t MaxCells = 8LL * 1024 * 1024;       // value cells of all sheets
+  static constexpr std::int64_t MaxFileBytes = 256LL * 1024 * 1024;  // the file itself
+  static constexpr std::int64_t MaxPartBytes = 64LL * 1024 * 1024;   // one unpacked xlsx part
+  static constexpr std::int64_t MaxUnpackedBytes = 256LL * 1024 * 1024;  // all unpacked parts together
+  static constexpr std::int64_t MaxCells = 8LL * 1024 * 1024;  // value cells and shared texts of all sheets
 
  private:
   friend class TWorkbookBuilder;
@@ -91,5 +96,7 @@ std::string KolomLetters(std::int32_t n);
 
 // The text of a number as a cell shows it (see TWorksheet::CellText).
 std::string WorkbookNumberText(double value);
+// The text of a cell value by the rules of TWorksheet::CellText.
+std::string WorkbookCellText(const TCellValue& value);
 
 }  // namespace wexa

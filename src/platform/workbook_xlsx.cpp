@@ -10,7 +10,9 @@
 #include <map>
 #include <memory>
 #include <pugixml.hpp>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/utf8.h"
@@ -163,13 +165,16 @@ bool ParseCellRef(const char* ref, std::int32_t& col, std::int32_t& row) {
 
 class Archive {
  public:
-  Archive(const std::string& file, TWorkbookBuilder& builder) : builder_(builder) {
-    int error = 0;
-    zip_ = zip_open(file.c_str(), ZIP_RDONLY, &error);
-    if (!zip_) {
-      if (error == ZIP_ER_OPEN || error == ZIP_ER_READ) builder_.Fail("het bestand kan niet gelezen worden");
-      builder_.Fail("beschadigd of onvolledig zip-bestand");
+  Archive(const std::string& bytes, TWorkbookBuilder& builder) : builder_(builder) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    if (source) {
+      zip_ = zip_open_from_source(source, ZIP_RDONLY, &error);
+      if (!zip_) zip_source_free(source);
     }
+    zip_error_fini(&error);
+    if (!zip_) builder_.Fail("beschadigd of onvolledig zip-bestand");
   }
   ~Archive() {
     if (zip_) zip_discard(zip_);
@@ -179,16 +184,32 @@ class Archive {
 
   bool Has(const std::string& part) const { return zip_name_locate(zip_, part.c_str(), ZIP_FL_NOCASE) >= 0; }
 
-  // The unpacked part; never more than the part limit is read, whatever the
-  // archive's directory claims.
+  // The size the archive's directory gives for a part; the part limit when it gives none.
+  std::int64_t Claimed(const std::string& part) const {
+    const zip_int64_t index = zip_name_locate(zip_, part.c_str(), ZIP_FL_NOCASE);
+    if (index < 0) return 0;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(zip_, static_cast<zip_uint64_t>(index), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE))
+      return st.size > static_cast<zip_uint64_t>(TWorkbook::MaxUnpackedBytes) ? TWorkbook::MaxUnpackedBytes + 1
+                                                                               : static_cast<std::int64_t>(st.size);
+    return TWorkbook::MaxPartBytes;
+  }
+
+  // Refuses parts that, unpacked, would take the workbook beyond its bound; called
+  // before they are unpacked.
+  void Reserve(std::int64_t bytes) const {
+    if (unpacked_ + bytes > TWorkbook::MaxUnpackedBytes) builder_.Fail("de werkmap is uitgepakt te groot");
+  }
+
+  // The unpacked part. Its size is checked against the part limit and the workbook's
+  // bound before it is unpacked, and no more than the directory claims is taken from it.
   std::string Read(const std::string& part) const {
     const zip_int64_t index = zip_name_locate(zip_, part.c_str(), ZIP_FL_NOCASE);
     if (index < 0) builder_.Fail("onderdeel ontbreekt", part);
-    zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat_index(zip_, static_cast<zip_uint64_t>(index), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) &&
-        st.size > static_cast<zip_uint64_t>(TWorkbook::MaxPartBytes))
-      builder_.Fail("onderdeel is te groot", part);
+    const std::int64_t claimed = Claimed(part);
+    if (claimed > TWorkbook::MaxPartBytes) builder_.Fail("onderdeel is te groot", part);
+    Reserve(claimed);
     zip_file_t* f = zip_fopen_index(zip_, static_cast<zip_uint64_t>(index), 0);
     if (!f) builder_.Fail("onderdeel kan niet uitgepakt worden", part);
     std::string data;
@@ -201,21 +222,23 @@ class Archive {
         break;
       }
       if (n == 0) break;
-      if (static_cast<std::int64_t>(data.size()) + n > TWorkbook::MaxPartBytes) {
+      if (static_cast<std::int64_t>(data.size()) + n > claimed) {
         tooBig = true;
         break;
       }
       data.append(chunk.data(), static_cast<std::size_t>(n));
     }
     if (zip_fclose(f) != 0 && !tooBig) failed = true;
-    if (tooBig) builder_.Fail("onderdeel is te groot", part);
+    if (tooBig) builder_.Fail("onderdeel is groter dan het zip-bestand opgeeft", part);
     if (failed) builder_.Fail("onderdeel is beschadigd", part);
+    unpacked_ += static_cast<std::int64_t>(data.size());
     return data;
   }
 
  private:
   zip_t* zip_ = nullptr;
   TWorkbookBuilder& builder_;
+  mutable std::int64_t unpacked_ = 0;
 };
 
 struct Part {
@@ -223,10 +246,26 @@ struct Part {
   pugi::xml_document doc;
 };
 
+// The elements of the local name in a part, counted in its bytes before it is parsed,
+// so that a part cannot make more of them than the limits allow.
+std::int64_t CountElements(std::string_view xml, std::string_view local) {
+  std::int64_t count = 0;
+  for (std::size_t i = xml.find('<'); i != std::string_view::npos; i = xml.find('<', i + 1)) {
+    std::size_t end = i + 1;
+    while (end < xml.size() && std::strchr(" \t\r\n/>", xml[end]) == nullptr) ++end;
+    std::string_view name = xml.substr(i + 1, end - i - 1);
+    const std::size_t colon = name.rfind(':');
+    if (colon != std::string_view::npos) name.remove_prefix(colon + 1);
+    if (name == local) ++count;
+  }
+  return count;
+}
+
 std::unique_ptr<Part> LoadXml(const Archive& zip, const std::string& name, TWorkbookBuilder& builder,
-                              bool inSheet = false) {
+                              bool inSheet = false, const char* countedElement = nullptr) {
   auto p = std::make_unique<Part>();
   p->data = zip.Read(name);
+  if (countedElement) builder.ExpectMore(CountElements(p->data, countedElement));
   const pugi::xml_parse_result res =
       p->doc.load_buffer_inplace(p->data.data(), p->data.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
   if (!res) {
@@ -301,35 +340,6 @@ std::string FindRelation(const std::map<std::string, Relation>& rels, const char
 
 // ---------------------------------------------------------------- styles
 
-bool BuiltInDateFormat(std::uint64_t id) {
-  return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58);
-}
-
-// A number format shows a date or time when, outside quoted text, escaped
-// characters and bracketed colour or locale tags, it has a day, month, year,
-// hour or second code; "[h]", "[m]" and "[s]" are elapsed times.
-bool DateFormatCode(const std::string& code) {
-  for (std::size_t i = 0; i < code.size(); ++i) {
-    const char c = code[i];
-    if (c == '"') {
-      const auto close = code.find('"', i + 1);
-      if (close == std::string::npos) return false;
-      i = close;
-    } else if (c == '\\' || c == '_' || c == '*') {
-      ++i;
-    } else if (c == '[') {
-      const auto close = code.find(']', i + 1);
-      if (close == std::string::npos) return false;
-      const std::string tag = code.substr(i + 1, close - i - 1);
-      if (!tag.empty() && tag.find_first_not_of("hHmMsS") == std::string::npos) return true;
-      i = close;
-    } else if (std::strchr("dDmMyYhHsS", c) != nullptr) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // For every cell style index: whether it shows its number as a date.
 std::vector<bool> ReadDateStyles(const Archive& zip, const std::string& part, TWorkbookBuilder& builder) {
   std::vector<bool> dateStyles;
@@ -360,15 +370,6 @@ struct SheetContext {
   const std::vector<bool>& dateStyles;
   bool date1904;
 };
-
-// A number shown as a date, as days since 1899-12-30. The 1900 date system
-// counts a 29 February 1900 that never was, so its first two months lie one day
-// off; the 1904 system starts 1462 days later.
-double SerialToDays(double serial, bool date1904) {
-  if (date1904) return serial + 1462.0;
-  if (serial >= 1.0 && serial < 60.0) return serial + 1.0;
-  return serial;
-}
 
 void ReadCell(const pugi::xml_node& c, std::int32_t col, std::int32_t row, const SheetContext& ctx) {
   TWorkbookBuilder& b = ctx.builder;
@@ -451,9 +452,9 @@ void ReadSheetCells(const pugi::xml_node& worksheet, const SheetContext& ctx) {
 
 }  // namespace workbook_xlsx
 
-void ReadXlsxWorkbook(const std::string& file, TWorkbookBuilder& builder) {
+void ReadXlsxWorkbook(const std::string& bytes, TWorkbookBuilder& builder) {
   using namespace workbook_xlsx;
-  const Archive zip(file, builder);
+  const Archive zip(bytes, builder);
 
   std::string bookPart = FindRelation(ReadRelations(zip, "", builder), "/officeDocument");
   if (bookPart.empty()) bookPart = "xl/workbook.xml";
@@ -467,28 +468,55 @@ void ReadXlsxWorkbook(const std::string& file, TWorkbookBuilder& builder) {
   if (const char* d = Attr(Child(root, "workbookPr"), "date1904"))
     date1904 = !std::strcmp(d, "1") || !std::strcmp(d, "true");
 
+  // The sheets and the parts they hold their cells in, looked at before anything more is
+  // unpacked: a part named by two sheets is refused (its cells would count twice), and
+  // the parts together must fit the workbook's bound.
+  struct SheetEntry {
+    std::string name;
+    std::string part;  // empty for a chart or dialog sheet, which keeps its place without cells
+  };
+  std::vector<SheetEntry> sheets;
+  std::set<std::string> parts;
   const std::string sharedPart = FindRelation(rels, "/sharedStrings");
-  if (!sharedPart.empty() && zip.Has(sharedPart)) {
-    const auto sst = LoadXml(zip, sharedPart, builder);
-    for (pugi::xml_node si = sst->doc.document_element().first_child(); si; si = si.next_sibling())
-      if (Named(si, "si")) builder.AddPooledText(ItemText(si));
-  }
-  const std::size_t sharedCount = builder.PooledTextCount();
-  const std::vector<bool> dateStyles = ReadDateStyles(zip, FindRelation(rels, "/styles"), builder);
-  const SheetContext ctx{builder, sharedCount, dateStyles, date1904};
-
+  const std::string stylesPart = FindRelation(rels, "/styles");
+  std::int64_t planned = zip.Claimed(sharedPart) + zip.Claimed(stylesPart);
   for (pugi::xml_node s = Child(Child(root, "sheets"), "sheet"); s; s = s.next_sibling()) {
     if (!Named(s, "sheet")) continue;
     const char* name = Attr(s, "name");
-    builder.BeginSheet(name ? name : "");
+    SheetEntry entry{name ? name : "", ""};
     const char* id = Attr(s, "id", true);
     const auto rel = id ? rels.find(id) : rels.end();
-    if (rel == rels.end() || rel->second.target.empty()) builder.FailSheet("blad ontbreekt");
+    if (rel == rels.end() || rel->second.target.empty()) {
+      builder.BeginSheet(entry.name);
+      builder.FailSheet("blad ontbreekt");
+    }
     const Relation& r = rel->second;
-    // Chart and dialog sheets keep their place in the order but hold no cells.
     if (EndsWith(r.type, "/worksheet") || EndsWith(r.type, "/xlMacrosheet")) {
-      if (!zip.Has(r.target)) builder.FailSheet("blad ontbreekt", r.target);
-      const auto sheet = LoadXml(zip, r.target, builder, true);
+      entry.part = r.target;
+      if (!parts.insert(AsciiLowerCase(r.target)).second) {
+        builder.BeginSheet(entry.name);
+        builder.FailSheet("bladgegevens worden door meer bladen genoemd", r.target);
+      }
+      planned += zip.Claimed(r.target);
+    }
+    sheets.push_back(std::move(entry));
+  }
+  zip.Reserve(planned);
+
+  if (!sharedPart.empty() && zip.Has(sharedPart)) {
+    const auto sst = LoadXml(zip, sharedPart, builder, false, "si");
+    for (pugi::xml_node si = sst->doc.document_element().first_child(); si; si = si.next_sibling())
+      if (Named(si, "si")) builder.AddSharedText(ItemText(si));
+  }
+  const std::size_t sharedCount = builder.PooledTextCount();
+  const std::vector<bool> dateStyles = ReadDateStyles(zip, stylesPart, builder);
+  const SheetContext ctx{builder, sharedCount, dateStyles, date1904};
+
+  for (const SheetEntry& entry : sheets) {
+    builder.BeginSheet(entry.name);
+    if (!entry.part.empty()) {
+      if (!zip.Has(entry.part)) builder.FailSheet("blad ontbreekt", entry.part);
+      const auto sheet = LoadXml(zip, entry.part, builder, true, "c");
       ReadSheetCells(sheet->doc.document_element(), ctx);
     }
     builder.EndSheet();

@@ -68,6 +68,29 @@ TEST(EnvFile, ReadsWholeRegularFilesWithinTheBound) {
   EXPECT_THROW(ReadFileBytes(p, 2), EWexaError);
   EXPECT_THROW(ReadFileBytes(p.parent_path()), EWexaError);
   EXPECT_THROW(ReadFileBytes(Fresh("none.bin")), EWexaError);
+  const fs::path empty = Fresh("empty.bin");
+  std::ofstream{empty};
+  EXPECT_EQ(ReadFileBytes(empty), "");
+  EXPECT_EQ(ReadFileHead(p, 2), std::string("a\0", 2));
+  EXPECT_EQ(ReadFileHead(p, 100).size(), 3u);
+  EXPECT_THROW(ReadFileHead(p.parent_path(), 2), EWexaError);
+}
+
+TEST(EnvFile, AFileWhoseContentRunsPastItsSizeIsRefusedAtOnce) {
+  // The kernel's files give size 0 and endless content; one byte past the size ends it
+  // (the page map does not even give one byte: it is refused by its reading error).
+  for (const char* file : {"/proc/self/status", "/proc/self/pagemap"}) {
+    try {
+      ReadFileBytes(file, std::uintmax_t(1) << 40);
+      ADD_FAILURE() << file;
+    } catch (const EWexaError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find(file), std::string::npos) << message;
+      if (std::string_view(file).ends_with("status")) {
+        EXPECT_NE(message.find("langer dan zijn opgegeven grootte"), std::string::npos) << message;
+      }
+    }
+  }
 }
 
 TEST(EnvFile, AtomicWriteReplacesOnlyWhenComplete) {
@@ -103,6 +126,27 @@ TEST(EnvFile, AtomicWriteThroughALinkReplacesTheTarget) {
   WriteFileAtomically(link, "new");
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(Content(target), "new");
+}
+
+TEST(EnvFile, AWriteThroughALinkThatLeadsNowhereIsRefusedAndKeepsTheLink) {
+  const fs::path loop1 = Fresh("loop1"), loop2 = Fresh("loop2"), dangling = Fresh("dangling.txt");
+  const fs::path toFolder = Fresh("to_folder"), folder = Fresh("a_folder");
+  fs::create_symlink(loop2.filename(), loop1);
+  fs::create_symlink(loop1.filename(), loop2);
+  fs::create_symlink(Fresh("nothing_here.txt"), dangling);
+  fs::create_directories(folder);
+  fs::create_symlink(folder, toFolder);
+  for (const fs::path& link : {loop1, dangling, toFolder}) {
+    try {
+      WriteFileAtomically(link, "x");
+      ADD_FAILURE() << link;
+    } catch (const EWexaError& e) {
+      EXPECT_NE(std::string(e.what()).find(link.string()), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(fs::is_symlink(link)) << link;
+  }
+  EXPECT_FALSE(fs::exists(Fresh("nothing_here.txt")));
+  EXPECT_TRUE(fs::is_empty(folder));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/errors.h"
 #include "platform/locale.h"
 #include "platform/stringlist.h"
+#include "testpaths.h"
 
 namespace wexa {
 namespace {
@@ -120,6 +121,36 @@ TEST_F(IniFileTest, SectionListsAndKeys) {
   ini.Clear();
   ini.ReadSections(out);
   EXPECT_TRUE(out.Empty());
+}
+
+// The options file of the damaged-file fixtures: the defaults and 20,000 extra keys in
+// every section. Reading it and testing and reading every key once, then writing every
+// key again and a new one per section, costs a small multiple of its lines.
+TEST_F(IniFileTest, LookupsInALargeFileCostInProportionToItsSize) {
+  const std::string file = std::string(testpaths::FixturesDir()) + "/hostile/ini-1.ini";
+  TMemIniFile ini(file);
+  TStringList sections, keys;
+  ini.ReadSections(sections);
+  ASSERT_EQ(sections.Count(), 13);
+  std::int64_t lines = 0, missing = 0;
+  for (const std::string& section : sections.Lines()) {
+    ini.ReadSection(section, keys);
+    lines += keys.Count();
+    for (const std::string& key : keys.Lines())
+      if (!ini.ValueExists(section, key) || ini.ReadString(section, key, "\x01") == "\x01") ++missing;
+  }
+  EXPECT_EQ(missing, 0);
+  EXPECT_GT(lines, 260000);
+  EXPECT_LE(ini.LookupWork(), 4 * lines);
+  EXPECT_EQ(ini.ReadString("editor", "extra19999", ""), "1");
+  EXPECT_FALSE(ini.ValueExists("Editor", "Extra20000"));
+  for (const std::string& section : sections.Lines()) {
+    ini.ReadSection(section, keys);
+    for (const std::string& key : keys.Lines()) ini.WriteString(section, key, "2");
+    ini.WriteString(section, "Nieuw", "3");
+    EXPECT_EQ(ini.ReadString(section, "nieuw", ""), "3");
+  }
+  EXPECT_LE(ini.LookupWork(), 8 * lines);
 }
 
 TEST_F(IniFileTest, TypedValues) {

@@ -84,5 +84,13 @@ TEST(Utf8, TrimRemovesSpacesAndControlCharacters) {
   EXPECT_EQ(Trim("\xC2\xA0x"), "\xC2\xA0x");  // a non-breaking space is a character, not a blank
 }
 
+TEST(Utf8, TheKeyIgnoringCaseIsSharedExactlyByTextsThatCompareEqual) {
+  const std::vector<std::string> texts = {"Kabel",  "KABEL", "kabel ", "Stra\xC3\x9F" "e \xC3\x89", "STRA\xC3\x9F" "E \xC3\xA9",
+                                          "\xCE\xA9", "\xCF\x89", "\xFF",  "\xFE",       "",  "ab", "abc"};
+  for (const std::string& a : texts)
+    for (const std::string& b : texts)
+      EXPECT_EQ(TextKeyIgnoringCase(a) == TextKeyIgnoringCase(b), SameTextIgnoringCase(a, b)) << a << " / " << b;
+}
+
 }  // namespace
 }  // namespace wexa

@@ -14,9 +14,12 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/workbook_build.h"
+#include "testpaths.h"
 
 namespace wexa {
 namespace {
@@ -378,6 +381,44 @@ TEST_F(WorkbookTest, DamagedFilesGiveAMessageNamingFileSheetAndCell) {
   }
 }
 
+TEST_F(WorkbookTest, PartsThatTogetherUnpackBeyondTheBoundAreRefusedBeforeUnpacking) {
+  // Five sheets, each part below the part limit, all together beyond the workbook's bound.
+  const std::string filler(static_cast<std::size_t>(TWorkbook::MaxUnpackedBytes / 5 + 1024), ' ');
+  const std::string body = SheetXml("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>");
+  const std::string big = body.substr(0, body.size() - 12) + filler + body.substr(body.size() - 12);
+  Parts p = MinimalParts(body);
+  std::string sheets, rels;
+  for (int i = 1; i <= 5; ++i) {
+    const std::string n = std::to_string(i);
+    sheets += "<sheet name=\"S" + n + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+    rels += std::string("<Relationship Id=\"rId") + n + "\" Type=\"" + kRel + "/worksheet\" Target=\"worksheets/s" + n +
+            ".xml\"/>";
+  }
+  p["xl/workbook.xml"] = std::string("<workbook xmlns=\"") + kMain + "\" xmlns:r=\"" + kRel + "\"><sheets>" + sheets +
+                         "</sheets></workbook>";
+  p["xl/_rels/workbook.xml.rels"] =
+      "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" + rels + "</Relationships>";
+  p.erase("xl/worksheets/sheet1.xml");
+  const fs::path file = Path("bom.xlsx");
+  {
+    int error = 0;
+    zip_t* za = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(za, nullptr);
+    for (const auto& [name, data] : p) zip_file_add(za, name.c_str(), zip_source_buffer(za, data.data(), data.size(), 0), 0);
+    for (int i = 1; i <= 5; ++i)
+      zip_file_add(za, ("xl/worksheets/s" + std::to_string(i) + ".xml").c_str(),
+                   zip_source_buffer(za, big.data(), big.size(), 0), 0);
+    ASSERT_EQ(zip_close(za), 0);
+  }
+  ASSERT_LT(fs::file_size(file), 2u << 20);
+  try {
+    TWorkbook::Open(file);
+    ADD_FAILURE() << "no error";
+  } catch (const EWexaError& e) {
+    EXPECT_NE(std::string(e.what()).find("uitgepakt te groot"), std::string::npos) << e.what();
+  }
+}
+
 // ---------------------------------------------------------------- xls made by hand
 
 // A minimal BIFF8 workbook in a compound document, as the test's own fixture.
@@ -490,10 +531,186 @@ TEST_F(WorkbookTest, ReadsAnXlsWorkbook) {
     EXPECT_EQ(s.CellText(0, 0), "NAME");
     EXPECT_EQ(s.CellText(0, 1), "kabel");
     EXPECT_EQ(s.CellText(1, 1), "0.4");
-    EXPECT_EQ(s.CellText(3, 2), "1");  // the xls reader hands booleans as numbers
+    EXPECT_EQ(s.CellText(3, 2), "TRUE");  // a Boolean, as in an xlsx file
+    EXPECT_EQ(s.Cell(3, 2).Kind, TCellKind::Boolean);
     EXPECT_EQ(s.CellText(2, 2), "");
     EXPECT_EQ(book.Sheet(1).Name(), "Leeg");
     EXPECT_EQ(book.Sheet(1).LastRow(), -1);
+  }
+}
+
+// A workbook stream of raw records: the globals (after BOF, before the sheet entries)
+// and per sheet its entry kind, name and cell records; the entries' offsets are filled in.
+struct RawSheet {
+  std::string name;
+  std::string records;
+  int kind = 0;  // 0 worksheet, 2 chart
+};
+std::string RawBiff(const std::string& globals, const std::vector<RawSheet>& sheets, std::uint16_t version = 0x0600,
+                    const std::string& trailer = "") {
+  const bool biff8 = version == 0x0600;
+  std::string g = Rec(0x0809, Le(version, 2) + Le(0x0005, 2) + std::string(12, '\0')) + globals;
+  std::vector<std::size_t> offsets;
+  for (const auto& sh : sheets) {
+    offsets.push_back(g.size() + 4);
+    g += Rec(0x0085, Le(0, 4) + Le(0, 1) + Le(sh.kind, 1) + Le(sh.name.size(), 1) + (biff8 ? Le(0, 1) : "") + sh.name);
+  }
+  g += trailer + Rec(0x000A, "");
+  while (g.size() < 5000) g = g.substr(0, g.size() - 4) + Rec(0x0ABC, std::string(500, '\0')) + Rec(0x000A, "");
+  for (std::size_t i = 0; i < sheets.size(); ++i) {
+    g.replace(offsets[i], 4, Le(g.size(), 4));
+    g += Rec(0x0809, Le(version, 2) + Le(0x0010, 2) + std::string(12, '\0')) + sheets[i].records + Rec(0x000A, "");
+  }
+  return g;
+}
+std::string CellHead(int row, int col, int xf = 15) { return Le(row, 2) + Le(col, 2) + Le(xf, 2); }
+std::string Ieee(double v) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &v, 8);
+  return Le(bits, 8);
+}
+// A formula record whose kept value is the eight given bytes.
+std::string Formula(int row, int col, const std::string& result, int xf = 15) {
+  return Rec(0x0006, CellHead(row, col, xf) + result + Le(0, 2) + Le(0, 4) + Le(3, 2) + "\x1E\x01\x00");
+}
+std::string Wide(const std::u16string& t) {
+  std::string s;
+  for (char16_t c : t) s += Le(c, 2);
+  return s;
+}
+
+TEST_F(WorkbookTest, ReadsEveryCellRecordOfAnXlsWorkbook) {
+  // Formats: XF 15 General, 16 a built-in date, 17 a custom date format, 18 a custom number format.
+  std::string xfs;
+  for (int i = 0; i < 15; ++i) xfs += Rec(0x00E0, Le(0, 2) + Le(0, 2) + Le(0xFFF5, 2) + std::string(14, '\0'));
+  for (int fmt : {0, 14, 164, 165}) xfs += Rec(0x00E0, Le(0, 2) + Le(fmt, 2) + Le(1, 2) + std::string(14, '\0'));
+  const std::string formats = Rec(0x041E, Le(164, 2) + Le(10, 2) + Le(0, 1) + "dd-mm-yyyy") +
+                              Rec(0x041E, Le(165, 2) + Le(4, 2) + Le(0, 1) + "0.00");
+  // Shared texts split over a CONTINUE record, the second half in 16-bit characters.
+  const std::string sst = Rec(0x00FC, Le(3, 4) + Le(3, 4) + Le(4, 2) + Le(0, 1) + "NAAM" + Le(5, 2) + Le(0, 1) + "ka") +
+                          Rec(0x003C, Le(1, 1) + Wide(u"b\u20ACl") + Le(1, 2) + Le(0, 1) + "x");
+  std::string cells;
+  cells += Rec(0x0200, Le(0, 4) + Le(6, 4) + Le(0, 2) + Le(8, 2) + Le(0, 2));
+  cells += Rec(0x00FD, CellHead(0, 0) + Le(0, 4)) + Rec(0x00FD, CellHead(0, 1) + Le(1, 4)) +
+           Rec(0x00FD, CellHead(0, 2) + Le(2, 4));
+  cells += Rec(0x027E, CellHead(1, 0) + Le((123 << 2) | 2, 4));           // integer RK 123
+  cells += Rec(0x027E, CellHead(1, 1) + Le((4321 << 2) | 3, 4));          // integer RK divided by 100
+  cells += Rec(0x00BD, Le(2, 2) + Le(0, 2) + Le(15, 2) + Le((7 << 2) | 2, 4) + Le(16, 2) + Le((45366 << 2) | 2, 4) +
+                           Le(1, 2));  // MULRK: 7 and a date
+  cells += Rec(0x0203, CellHead(3, 0, 17) + Ieee(45366.5));               // custom date format
+  cells += Rec(0x0203, CellHead(3, 1, 18) + Ieee(2.5));                   // custom number format
+  cells += Rec(0x0204, CellHead(3, 2) + Le(3, 2) + Le(1, 1) + Wide(u"\u00EB\u00E9n"));
+  cells += Rec(0x0205, CellHead(4, 0) + Le(1, 1) + Le(0, 1)) + Rec(0x0205, CellHead(4, 1) + Le(0x2A, 1) + Le(1, 1));
+  cells += Formula(5, 0, Ieee(3.25));
+  cells += Formula(5, 1, Le(0, 1) + Le(0, 5) + Le(0xFFFF, 2)) + Rec(0x0207, Le(2, 2) + Le(0, 1) + "ab");
+  cells += Formula(5, 2, Le(1, 1) + Le(0, 1) + Le(1, 1) + Le(0, 3) + Le(0xFFFF, 2));
+  cells += Formula(5, 3, Le(2, 1) + Le(0, 1) + Le(0x07, 1) + Le(0, 3) + Le(0xFFFF, 2));
+  cells += Formula(5, 4, Le(3, 1) + Le(0, 5) + Le(0xFFFF, 2));  // an empty text
+  const std::string globals = Rec(0x0042, Le(1200, 2)) + Rec(0x0022, Le(1, 2)) + formats + xfs;
+  const fs::path file = Path("records.xls");
+  WriteBytes(file, CompoundDocument(RawBiff(globals, {{"Typen", cells}, {"Grafiek", "", 2}, {"Leeg", ""}}, 0x0600, sst)));
+  const TWorkbook book = TWorkbook::Open(file);
+  ASSERT_EQ(book.SheetCount(), 3);
+  EXPECT_EQ(book.Sheet(1).Name(), "Grafiek");
+  EXPECT_EQ(book.Sheet(1).LastRow(), -1);
+  const TWorksheet& s = book.Sheet(0);
+  const std::vector<std::tuple<int, int, TCellKind, std::string>> expected = {
+      {0, 0, TCellKind::Text, "NAAM"},
+      {1, 0, TCellKind::Text, "kab\xE2\x82\xAC" "l"},
+      {2, 0, TCellKind::Text, "x"},
+      {0, 1, TCellKind::Number, "123"},
+      {1, 1, TCellKind::Number, "43.21"},
+      {0, 2, TCellKind::Number, "7"},
+      {1, 2, TCellKind::Date, "46828"},  // the 1904 date system counts 1462 days later
+      {0, 3, TCellKind::Date, "46828.5"},
+      {1, 3, TCellKind::Number, "2.5"},
+      {2, 3, TCellKind::Text, "\xC3\xAB\xC3\xA9n"},
+      {0, 4, TCellKind::Boolean, "TRUE"},
+      {1, 4, TCellKind::Error, "#N/A"},
+      {0, 5, TCellKind::Number, "3.25"},
+      {1, 5, TCellKind::Text, "ab"},
+      {2, 5, TCellKind::Boolean, "TRUE"},
+      {3, 5, TCellKind::Error, "#DIV/0!"},
+      {4, 5, TCellKind::Empty, ""},
+  };
+  for (const auto& [col, row, kind, text] : expected) {
+    EXPECT_EQ(s.Cell(col, row).Kind, kind) << WorkbookCellName(col, row);
+    EXPECT_EQ(s.CellText(col, row), text) << WorkbookCellName(col, row);
+  }
+  EXPECT_EQ(s.LastRow(), 5);
+  EXPECT_EQ(s.LastCol(), 3);
+
+  // An Excel 5 workbook: texts in its code page.
+  const std::string biff5 = Rec(0x0204, CellHead(0, 0) + Le(5, 2) + "caf\xE9\x80");
+  WriteBytes(file, CompoundDocument(RawBiff(Rec(0x0042, Le(1252, 2)), {{"Blad5", biff5}}, 0x0500)));
+  const TWorkbook old = TWorkbook::Open(file);
+  EXPECT_EQ(old.Sheet(0).Name(), "Blad5");
+  EXPECT_EQ(old.Sheet(0).CellText(0, 0), "caf\xC3\xA9\xE2\x82\xAC");
+}
+
+TEST(WorkbookXlsTest, ReadsAnXlsWrittenByAnotherProgram) {
+  const TWorkbook book =
+      TWorkbook::Open(std::filesystem::path(testpaths::FixturesDir()) / "workbooks" / "written-elsewhere.xls");
+  ASSERT_EQ(book.SheetCount(), 3);
+  EXPECT_EQ(book.Sheet(1).Name(), "Leeg");
+  EXPECT_EQ(book.Sheet(1).LastRow(), -1);
+  EXPECT_EQ(book.Sheet(2).CellText(0, 0), "1");
+  const TWorksheet& s = book.Sheet(0);
+  EXPECT_EQ(s.Name(), "CABLE");
+  EXPECT_EQ(s.LastRow(), 299);
+  EXPECT_EQ(s.LastCol(), 29);
+  const std::vector<std::tuple<int, int, TCellKind, std::string>> expected = {
+      {0, 0, TCellKind::Text, "NAME"},       {0, 1, TCellKind::Text, "kabel \xE2\x82\xAC \xC3\xAB"},
+      {1, 1, TCellKind::Number, "0.4"},      {2, 1, TCellKind::Number, "0.125"},
+      {1, 2, TCellKind::Number, "10"},       {2, 2, TCellKind::Number, "-3"},
+      {0, 3, TCellKind::Boolean, "TRUE"},    {1, 3, TCellKind::Boolean, "FALSE"},
+      {0, 4, TCellKind::Date, "45366.5"},    {0, 5, TCellKind::Empty, ""},  // a formula without a kept value
+      {29, 40, TCellKind::Number, "1e-07"},  {3, 299, TCellKind::Text, "rij 299"},
+  };
+  for (const auto& [col, row, kind, text] : expected) {
+    EXPECT_EQ(s.Cell(col, row).Kind, kind) << WorkbookCellName(col, row);
+    EXPECT_EQ(s.CellText(col, row), text) << WorkbookCellName(col, row);
+  }
+}
+
+TEST_F(WorkbookTest, XlsThatClaimsMoreThanItHoldsIsRefused) {
+  const fs::path file = Path("hostile.xls");
+  const std::string one = Rec(0x0203, CellHead(0, 0) + Ieee(1));
+  const std::vector<std::tuple<const char*, std::string, const char*>> cases = {
+      {"password", CompoundDocument(RawBiff(Rec(0x002F, Le(0, 6)), {{"A", one}})), "wachtwoord"},
+      {"shared texts claimed beyond their bytes",
+       CompoundDocument(RawBiff(Rec(0x00FC, Le(9000000, 4) + Le(9000000, 4)), {{"A", one}})), "gedeelde teksten"},
+      {"shared text index beyond the table",
+       CompoundDocument(RawBiff(Rec(0x00FC, Le(1, 4) + Le(1, 4) + Le(1, 2) + Le(0, 1) + "a"),
+                                {{"A", Rec(0x00FD, CellHead(2, 1) + Le(1, 4))}})),
+       "B3"},
+      {"sheet cut off", CompoundDocument(RawBiff("", {{"A", one}}).substr(0, 5020)), "beschadigd"},
+      {"not a workbook stream", CompoundDocument(std::string(5000, 'x')), "geen begin"},
+      {"code page not known", CompoundDocument(RawBiff(Rec(0x0042, Le(1251, 2)), {{"A", one}}, 0x0500)), "codetabel 1251"},
+      {"BIFF4", CompoundDocument(Rec(0x0409, Le(0, 6)) + std::string(5000, '\0')), "xls-versie"},
+  };
+  for (const auto& [what, bytes, message] : cases) {
+    SCOPED_TRACE(what);
+    WriteBytes(file, bytes);
+    try {
+      TWorkbook::Open(file);
+      ADD_FAILURE() << "no error";
+    } catch (const EWexaError& e) {
+      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+    }
+  }
+  // Two sheet entries naming one part of the stream.
+  std::string twice = RawBiff("", {{"A", one}, {"B", one}});
+  const std::size_t first = twice.find(std::string("\x85\x00", 2));
+  const std::size_t second = twice.find(std::string("\x85\x00", 2), first + 1);
+  twice.replace(second + 4, 4, twice.substr(first + 4, 4));
+  WriteBytes(file, CompoundDocument(twice));
+  try {
+    TWorkbook::Open(file);
+    ADD_FAILURE() << "no error";
+  } catch (const EWexaError& e) {
+    EXPECT_NE(std::string(e.what()).find("meer bladen"), std::string::npos) << e.what();
   }
 }
 

@@ -160,7 +160,7 @@ bool GetPictureSize(const TPicture* picture, int32_t& width, int32_t& height) {
 bool GetFrameBounds(const TKader* frame, const TKaderPresentatie& presentation, TRect& bounds) {
   if (!CornerBox(presentation, bounds)) return false;
   int32_t w, h;
-  if (presentation.Soort == ksAfbeelding && frame != nullptr && GetPictureSize(frame->Picture, w, h)) {
+  if (presentation.Soort == ksAfbeelding && frame != nullptr && GetPictureSize(frame->Picture.get(), w, h)) {
     const int64_t a = presentation.AfbeeldingGrootte;
     const int32_t dx = NarrowCast<int32_t>(int64_t(w) * a / 200), dy = NarrowCast<int32_t>(int64_t(h) * a / 200);
     bounds = {CheckedSub(bounds.Left, dx), CheckedSub(bounds.Top, dy), CheckedAdd(bounds.Right, dx),

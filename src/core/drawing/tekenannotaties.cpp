@@ -114,7 +114,7 @@ void TekenLegenda(const TLegenda& legend, const TSheet* sheet, const TDrawContex
         const TTextLook look{colour, cell->TekstGrootte, lp->Lettertype, lp->TekstStijl, false};
         DrawCellText(dc, cell->Strings, look, r.Left, r.Top, r.Right, r.Bottom, 4, 3);
         int32_t w, h;
-        if (!GetPictureSize(cell->Picture, w, h)) continue;
+        if (!GetPictureSize(cell->Picture.get(), w, h)) continue;
         const int32_t inset = (lp->Dikte + 1) / 2;
         r = {r.Left + inset, r.Top + inset, r.Right - inset, r.Bottom - inset};
         const double cw = double(r.Right) - r.Left, ch = double(r.Bottom) - r.Top;

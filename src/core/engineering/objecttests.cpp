@@ -297,13 +297,13 @@ void BuildMainCableList(const std::vector<TKardonObject*>& cables, const std::ve
   std::unordered_map<std::string, THoofdkabel*> byName;
   byName.reserve(names.size() + cables.size() / 4 + 1);
   for (THoofdkabel* h : names)
-    if (h != nullptr) byName.emplace(CaseFoldKey(h->Naam), h);
+    if (h != nullptr) byName.emplace(TextKeyIgnoringCase(h->Naam), h);
   std::unordered_set<const TKabel*> taken;
   taken.reserve(cables.size());
   for (TKardonObject* o : cables) {
     TKabel* c = namedCable(o);
     if (c == nullptr) continue;
-    THoofdkabel*& h = byName.try_emplace(CaseFoldKey(c->Naam), nullptr).first->second;
+    THoofdkabel*& h = byName.try_emplace(TextKeyIgnoringCase(c->Naam), nullptr).first->second;
     if (h == nullptr) {
       h = new THoofdkabel();
       h->Naam = c->Naam;
@@ -315,7 +315,7 @@ void BuildMainCableList(const std::vector<TKardonObject*>& cables, const std::ve
   for (TKardonObject* o : moreCables) {
     TKabel* c = namedCable(o);
     if (c == nullptr) continue;
-    const auto found = byName.find(CaseFoldKey(c->Naam));
+    const auto found = byName.find(TextKeyIgnoringCase(c->Naam));
     if (found != byName.end() && taken.insert(c).second) TakeIntoMainCable(*found->second, *c);
   }
   // How many of a main cable's entries end at each node, and how often each cable stands in

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/fileformat/formaatversies.h"
 #include "core/fileformat/netwerkschrijver.h"
+#include "core/fileformat/sectiehulp.h"
 #include "core/fileformat/secties.h"
 #include "core/model/calccontrol.h"
 #include "core/model/dwtrafo.h"
@@ -16,6 +18,7 @@
 #include "core/model/takken.h"
 #include "core/model/texthelpers.h"
 #include "core/model/types.h"
+#include "core/typelib/typezoeken.h"
 #include "platform/stringlist.h"
 #include "platform/vertaal.h"
 
@@ -35,6 +38,16 @@ struct Found {
   bool PeaksReversed = false;
   bool LoadSwitchType = false;
   bool CircuitBreakerType = false;
+  // What only the current version holds.
+  bool OpenSwitches = false;
+  bool HighHarmonics = false;
+  bool CableThroughFault = false;
+  bool CablePartDetails = false;
+  bool CableTypeValues = false;
+  bool LinkRating = false;
+  bool PhaseTapPositions = false;
+  bool GeneratorQControl = false;
+  bool EarthFaultTypeName = false;
   // Kinds and data that no format the program writes holds.
   bool BranchKinds[BranchKindCount + 1] = {};
   bool ElementKinds[ElementKindCount + 1] = {};
@@ -66,12 +79,44 @@ bool Holds(const Range& range, T value) {
   return std::find(std::begin(range), std::end(range), value) != std::end(range);
 }
 
+// The values of a cable type that only the current version writes with the part: the
+// older versions leave them to the library, so they are lost for a type it lacks.
+bool HasValuesTheLibraryLacks(const TKabeltype& type) {
+  if (type.R == 0 && type.X == 0 && type.TanDelta == 0 && type.R0 == 0 && type.X0 == 0 && type.Loopsnelheid == 0)
+    return false;
+  return IsNoTypeName(type.Naam) || FindCableTypeByName(type.Naam) == nullptr;
+}
+
+// Orders above 50, which the spectrum records before the current version do not hold.
+bool HasHighHarmonics(const THarmonischenType* type) {
+  if (type == nullptr) return false;
+  for (int h = HighestHarmonicOrder(CurrentFormatVersion - 1) + 1; h <= 100; ++h)
+    if (type->Percentages[h] != 0 || type->Hoeken[h] != 0) return true;
+  return false;
+}
+
 void LookAtElement(const TElement* element, Found& f) {
   const uint8_t kind = GetElementKindCode(element);
+  if (!element->Closed) f.OpenSwitches = true;
+  switch (kind) {
+    case ekBelasting:
+      f.HighHarmonics |= HasHighHarmonics(static_cast<const TBelasting*>(element)->VariabelHarmonischenType);
+      break;
+    case ekASynMot: f.HighHarmonics |= HasHighHarmonics(static_cast<const TASynMot*>(element)->HarmonischenType); break;
+    case ekAccu: f.HighHarmonics |= HasHighHarmonics(static_cast<const TAccu*>(element)->HarmonischenType); break;
+    case ekPV: f.HighHarmonics |= HasHighHarmonics(static_cast<const TPV*>(element)->HarmonischenType); break;
+    case ekSyngen: {
+      const auto* g = static_cast<const TSyngen*>(element);
+      if (g->Qref != 0 || g->IsochroneRegeling) f.GeneratorQControl = true;
+      break;
+    }
+    default: break;
+  }
   if (!Holds(StoredElementKinds, kind)) f.ElementKinds[kind] = true;
   if (kind == ekBelasting && static_cast<const TBelasting*>(element)->PiektOmgekeerd) f.PeaksReversed = true;
   if (kind != ekAansluiting) return;
   const auto* c = static_cast<const TAansluiting*>(element);
+  if (c->Kabeltype != nullptr && HasValuesTheLibraryLacks(*c->Kabeltype)) f.CableTypeValues = true;
   if (c->PV.Aanwezig && c->PV.Inverter.Pregeling.Taktiek > 0) f.HouseConnectionPControl = true;
   if (c->LaadpuntPotentieel.Aanwezig) f.PotentialChargePoint = true;
   if (c->Risico) f.Risk = true;
@@ -83,12 +128,25 @@ void LookAtElement(const TElement* element, Found& f) {
 void LookAtBranch(const TTak* branch, Found& f) {
   const uint8_t kind = GetBranchKindCode(branch);
   if (!Holds(StoredBranchKinds, kind)) f.BranchKinds[kind] = true;
+  if (!branch->FirstClosed || !branch->SecClosed) f.OpenSwitches = true;
   if (kind == tkKabel) {
     const auto* cable = static_cast<const TKabel*>(branch);
     if (!cable->Laadpunten.empty()) f.CableChargePoint = true;
     if (!cable->Kokens.empty()) f.CableCooking = true;
+    if (cable->Itoe != 0) f.CableThroughFault = true;
+    for (const TKabeldeel* part : cable->Kabeldelen) {
+      if (part->Parallel != 1 || part->Rf != 1 || part->Gselect != 0 || !part->Jaar.empty())
+        f.CablePartDetails = true;
+      if (part->Kabeltype != nullptr && HasValuesTheLibraryLacks(*part->Kabeltype)) f.CableTypeValues = true;
+    }
   } else if (kind == tkSpecialTrafo) {
-    if (static_cast<const TSpecialTrafo*>(branch)->SpanningsRegeling.Soort == 1) f.LoadDependentControl = true;
+    const auto* t = static_cast<const TSpecialTrafo*>(branch);
+    if (t->SpanningsRegeling.Soort == 1) f.LoadDependentControl = true;
+    if (t->Trapstand_b != t->Trapstand || t->Trapstand_c != t->Trapstand) f.PhaseTapPositions = true;
+  } else if (kind == tkLink) {
+    const auto* l = static_cast<const TLink*>(branch);
+    // The values a link read from an older file gets.
+    if (l->Beperkt || l->Inom != 10000.0 || l->Ik1s != 1000.0) f.LinkRating = true;
   }
 }
 
@@ -99,8 +157,10 @@ void LookAtSecondary(const TSecundair* secondary, Found& f) {
     const TLastSchakelaarType* type = static_cast<const TLastSchakelaar*>(secondary)->LastSchakelaarType;
     if (type != nullptr && !type->Naam.empty()) f.LoadSwitchType = true;
   } else if (kind == skVermogenSchakelaar) {
-    const TVermogenSchakelaarType* type = static_cast<const TVermogenSchakelaar*>(secondary)->VermogenSchakelaarType;
+    const auto* breaker = static_cast<const TVermogenSchakelaar*>(secondary);
+    const TVermogenSchakelaarType* type = breaker->VermogenSchakelaarType;
     if (type != nullptr && !type->Naam.empty()) f.CircuitBreakerType = true;
+    if (breaker->Aardtype1 != nullptr && !breaker->Aardtype1->Naam.empty()) f.EarthFaultTypeName = true;
   }
 }
 
@@ -155,6 +215,7 @@ bool ListDataLostInOldFormat(const TNetwerk& network, int32_t versionCode, TStri
     lines.Add("- " + text);
     lost = true;
   };
+  const bool upTo14 = versionCode <= -1 && versionCode >= -5;
   const bool upTo13 = versionCode <= -2 && versionCode >= -5;
   const bool upTo11 = versionCode <= -4 && versionCode >= -5;
   const bool only10 = versionCode == -5;
@@ -168,6 +229,18 @@ bool ListDataLostInOldFormat(const TNetwerk& network, int32_t versionCode, TStri
   add(upTo11 && f.HouseConnectionCooking, Vertaal("Koken van de") + " " + GetElementKindWord(ekAansluiting));
   add(upTo11 && f.PeaksReversed, Vertaal("'Piekt omgekeerd' van de") + " " + GetElementKindWord(ekAansluiting) + " " +
                                      Vertaal("en/of") + " " + GetElementKindWord(ekBelasting));
+  add(upTo14 && f.OpenSwitches, Vertaal("Schakelstanden van elementen en takken (zij worden gesloten)"));
+  add(upTo14 && f.HighHarmonics, Vertaal("Harmonischen van orde 51 tot en met 100"));
+  add(upTo14 && f.CableThroughFault, Vertaal("Doorgaande foutstroom (Itoe) van de") + " " + GetBranchKindWord(tkKabel));
+  add(upTo14 && f.CablePartDetails, Vertaal("Parallel, reductiefactor, belastbaarheidskeuze en jaar van de kabeldelen"));
+  add(upTo14 && f.CableTypeValues, Vertaal("R, X, tan delta, R0, X0 en loopsnelheid van kabeltypen die de typebibliotheek niet kent"));
+  add(upTo14 && f.LinkRating, Vertaal("Begrensde belastbaarheid (Inom, Ik(1s)) van de") + " " + GetBranchKindWord(tkLink));
+  add(upTo14 && f.PhaseTapPositions,
+      Vertaal("Trapstanden van fase b en c van de") + " " + GetBranchKindWord(tkSpecialTrafo));
+  add(upTo14 && f.GeneratorQControl,
+      Vertaal("Qref en isochrone regeling van de") + " " + GetElementKindWord(ekSyngen));
+  add(upTo14 && f.EarthFaultTypeName,
+      Vertaal("Typenaam van de aardfoutbeveiliging van de") + " " + GetSecondaryKindWord(skVermogenSchakelaar));
   add(only10 && f.LoadSwitchType, Capitalized(GetSecondaryKindWord(skLastSchakelaar)) + "type");
   add(only10 && f.CircuitBreakerType, Capitalized(GetSecondaryKindWord(skVermogenSchakelaar)) + "type");
 

@@ -1,7 +1,10 @@
 #include "core/fileformat/loadW715.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "core/fileformat/afbeeldingen.h"
+#include "core/fileformat/formaatversies.h"
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/loadutils.h"
 #include "core/fileformat/secties.h"
@@ -36,6 +39,13 @@ constexpr TSectionReader OwnSections[] = {
 
 }  // namespace loadw715_detail
 
+void AddFileEndsEarlyMessage(std::string_view sectionTag, int32_t linesRead, TStringList& messages, bool& errorFlag) {
+  messages.Add(Vertaal("Het netwerkbestand eindigt voortijdig in sectie") + " " + std::string(sectionTag) + "; " +
+               Vertaal("ingelezen is wat tot en met regel") + " " + std::to_string(linesRead) + " " +
+               Vertaal("staat") + ".");
+  errorFlag = true;
+}
+
 const TSectionReader* FindSectionReader(std::string_view tag) {
   if (tag.empty()) return nullptr;
   for (const TSectionReader& entry : loadw715_detail::OwnSections)
@@ -47,10 +57,18 @@ const TSectionReader* FindSectionReader(std::string_view tag) {
 
 void ReadNetworkW7_15(const TStringList& lines, TNetwerk& network, TStringList& messages, bool& errorFlag,
                       std::string_view networkFolder) {
+  ReadNetworkOfVersion(*FindFormatVersion(CurrentFormatVersion), lines, network, messages, errorFlag, networkFolder);
+}
+
+void ReadNetworkOfVersion(const TFormatVersion& version, const TStringList& lines, TNetwerk& network,
+                          TStringList& messages, bool& errorFlag, std::string_view networkFolder) {
   const auto indexes = std::make_unique<TNetwerkLeesIndexen>();
+  TNetworkPictures pictures(networkFolder, NetworkPicturesBoundBytes());
   int32_t index = 0;
   std::string pending;
   TSectieLeesContext context{lines, index, pending, errorFlag, messages, network, *indexes, networkFolder};
+  context.Pictures = &pictures;
+  context.Version = version.Version;
   std::string_view line;
   while (!pending.empty() || TakeNextDataLine(lines, index, line)) {
     std::string candidate;
@@ -61,9 +79,12 @@ void ReadNetworkW7_15(const TStringList& lines, TNetwerk& network, TStringList& 
       TVeldLezer fields(line);
       candidate = UpperCaseKeyword(fields.NextField());
     }
-    if (candidate == "W7.15A" || candidate == "W7.15" || candidate == "NETWORK" || candidate == "[]") continue;
+    if (candidate == "NETWORK" || candidate == "[]") continue;
+    if (std::find(version.TagWords.begin(), version.TagWords.end(), candidate) != version.TagWords.end()) continue;
     if (const TSectionReader* reader = FindSectionReader(candidate)) {
+      context.RecordOverLimit = false;
       reader->Read(context, reader->Kind);
+      if (pending.empty()) AddFileEndsEarlyMessage(candidate, lines.Count(), messages, errorFlag);
       continue;
     }
     messages.Add(Vertaal("Onbekende gegevens:") + " " + candidate);

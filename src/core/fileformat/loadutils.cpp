@@ -131,6 +131,11 @@ bool ParseFileReal(std::string_view text, double& value) {
 std::string_view TVeldLezer::NextField() {
   using loadutils_detail::AfterField;
   using loadutils_detail::OneBlank;
+  if (++taken_ > MaxFieldsPerRecordLine) {
+    overLimit_ = true;
+    rest_ = {};
+    return {};
+  }
   std::size_t i = 0;
   while (i < rest_.size() && rest_[i] == ' ') ++i;
   if (i >= rest_.size()) {
@@ -250,6 +255,12 @@ std::string_view TextAfterRecordTag(std::string_view line) {
 std::string UpperCaseKeyword(std::string_view text) { return AsciiUpperCase(text); }
 
 // ---- Messages ----
+
+bool TakeRecordOverLimit(TSectieLeesContext& context) {
+  const bool overLimit = context.RecordOverLimit;
+  context.RecordOverLimit = false;
+  return overLimit;
+}
 
 void RejectReadObject(TSectieLeesContext& context, std::string message) {
   context.Messages.Add(std::move(message));

@@ -17,6 +17,7 @@
 namespace wexa {
 
 class TStringList;
+class TNetworkPictures;
 struct TNetwerkLeesIndexen;
 enum TAansluitingSoort : uint8_t;
 
@@ -30,6 +31,10 @@ bool TakeNextDataLine(const TStringList& lines, int32_t& index, std::string_view
 bool TakeNextLine(const TStringList& lines, int32_t& index, std::string_view& line);
 
 // ---- Fields of a record line ----
+
+// The fields one record line may hold: far more than the points of any drawn or
+// geographic route, so that a hostile line costs no more than this much memory.
+inline constexpr int32_t MaxFieldsPerRecordLine = 250000;
 
 // Takes the fields of one line from the front, with the field syntax of the network file
 // (that of ReadNextField, with the TAB as the only extra delimiter) but without copying
@@ -50,6 +55,9 @@ class TVeldLezer {
   std::string_view Rest() const { return rest_; }
   // Empty or blanks only (a TAB is not blank).
   bool IsBlank() const;
+  // True once more than MaxFieldsPerRecordLine fields were asked for: the line then counts
+  // as ended (every further field is empty and the line blank).
+  bool OverLimit() const { return overLimit_; }
 
   // 32-bit integer: optional sign, decimal digits, or up to eight hexadecimal digits
   // after "$", "x" or "0x" taken as the 32 bits of the value.
@@ -71,6 +79,8 @@ class TVeldLezer {
 
  private:
   std::string_view rest_;
+  int32_t taken_ = 0;
+  bool overLimit_ = false;
 };
 
 // The number of a record tag "#n" (n from 1, written without leading zeros); 0 for any
@@ -97,7 +107,16 @@ struct TSectieLeesContext {
   TNetwerkLeesIndexen& Indexes;
   // The folder of the network file: picture files named in the file are looked up there.
   std::string_view NetworkFolder;
+  // The format version of the file (formaatversies.h).
+  int32_t Version = 15;
+  // The pictures of this read, shared by the objects that name one file; none are loaded
+  // without it.
+  TNetworkPictures* Pictures = nullptr;
+  // Set by ReadSectionRecords when a record line held more fields than one record may
+  // hold; taken (and cleared) by the finishing step of the object the line belongs to.
+  bool RecordOverLimit = false;
 };
+
 
 // Walks the record lines of an object section (empty lines and lines beginning with "*"
 // skipped) and calls onRecord(tagNumber, fields, line) for each, with the fields after
@@ -114,6 +133,7 @@ void ReadSectionRecords(TSectieLeesContext& context, OnRecord&& onRecord) {
       return;
     }
     onRecord(RecordTagNumber(tag), fields, line);
+    if (fields.OverLimit()) context.RecordOverLimit = true;
   }
 }
 
@@ -129,6 +149,15 @@ using TPendingObject = std::unique_ptr<T, TFreeWith<T, Free>>;
 // The two reasons of the common finishing steps; they are not translated.
 inline constexpr std::string_view InvalidNumberReason = "ongeldige numerieke waarde;";
 inline constexpr std::string_view DuplicateNumberReason = "dubbel nummer;";
+// The reason that refuses an object one of whose lines went past MaxFieldsPerRecordLine.
+inline constexpr std::string_view RecordOverLimitReason = "regel met meer dan 250000 velden;";
+
+// True (and cleared) when a line of the object being finished went past the limit.
+bool TakeRecordOverLimit(TSectieLeesContext& context);
+// The reason of refusing an object whose record set invalid or went over the limit.
+inline std::string_view InvalidRecordReason(bool overLimit) {
+  return overLimit ? RecordOverLimitReason : InvalidNumberReason;
+}
 
 // Appends the message line and sets the error flag: the caller then frees the object.
 void RejectReadObject(TSectieLeesContext& context, std::string message);
@@ -143,10 +172,11 @@ std::string ReadObjectMessage(std::string_view description, std::string_view rea
 template <class T, void (*Free)(T*), class Describe, class IsTaken, class Check>
 T* FinishPendingObject(TSectieLeesContext& context, TPendingObject<T, Free>& pending, bool invalid, Describe describe,
                        IsTaken isTaken, Check check) {
+  const bool overLimit = TakeRecordOverLimit(context);
   if (!pending) return nullptr;
   std::string message;
-  if (invalid) {
-    message = ReadObjectMessage(describe(*pending), InvalidNumberReason);
+  if (invalid || overLimit) {
+    message = ReadObjectMessage(describe(*pending), InvalidRecordReason(overLimit));
   } else if (isTaken(*pending)) {
     message = ReadObjectMessage(describe(*pending), DuplicateNumberReason);
   } else if (check(*pending, message)) {

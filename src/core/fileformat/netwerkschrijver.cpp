@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/fileformat/formaatversies.h"
 #include "core/model/kardonobject.h"
 #include "core/model/texthelpers.h"
 #include "platform/cp1252.h"
@@ -138,7 +139,7 @@ void TNetwerkSchrijver::WriteFlag(bool value) {
 }
 
 void TNetwerkSchrijver::WriteColour(uint32_t colour) {
-  bytes_.append(FormatColourHex(colour));
+  bytes_.append(FormatColourHex(colour, WritesUpperCaseColours(version_)));
   bytes_ += ' ';
 }
 
@@ -218,8 +219,8 @@ void WriteCornerPoints(TNetwerkSchrijver& out, std::string_view mark, const std:
   for (const THoekPunt* corner : corners) out.WriteIntegerPair(corner->X, corner->Y);
 }
 
-std::string FormatColourHex(uint32_t colour) {
-  static constexpr char Digits[] = "0123456789abcdef";
+std::string FormatColourHex(uint32_t colour, bool upperCase) {
+  const char* Digits = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
   std::string s = "$00000000";
   for (int i = 8; i >= 1; --i) {
     s[static_cast<std::size_t>(i)] = Digits[colour & 0xF];

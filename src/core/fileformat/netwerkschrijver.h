@@ -19,6 +19,10 @@ class TStringList;
 // counted. Every field writer puts one blank behind its field; lines end in CR LF.
 class TNetwerkSchrijver {
  public:
+  // The format version written (formaatversies.h), the current one unless set.
+  explicit TNetwerkSchrijver(int32_t version = 15) : version_(version) {}
+  int32_t Version() const { return version_; }
+
   // Room for the expected size of the file, so that building it does not copy it again.
   void Reserve(std::size_t bytes) { bytes_.reserve(bytes); }
 
@@ -44,7 +48,7 @@ class TNetwerkSchrijver {
   void WriteString(std::string_view text);
   // "1" or "0".
   void WriteFlag(bool value);
-  // "$" and eight hexadecimal digits.
+  // "$" and eight hexadecimal digits, in the case of the version.
   void WriteColour(uint32_t colour);
   // Number pairs of geo points and corner points: x, one blank, y, two blanks.
   void WriteRealPair(double x, double y);
@@ -64,6 +68,7 @@ class TNetwerkSchrijver {
 
  private:
   void Append(std::string_view text);
+  int32_t version_;
   std::string bytes_;
   std::size_t replaced_ = 0;
 };
@@ -108,8 +113,8 @@ void WriteGeoSeriesRecords(TNetwerkSchrijver& out, const std::vector<TGeoSerie>&
 // The group mark ("#", "##"), one blank, then each corner as X, one blank, Y and two blanks.
 void WriteCornerPoints(TNetwerkSchrijver& out, std::string_view mark, const std::vector<THoekPunt*>& corners);
 
-// "$" followed by the colour in eight lower-case hexadecimal digits.
-std::string FormatColourHex(uint32_t colour);
+// "$" followed by the colour in eight hexadecimal digits, lower-case unless upperCase.
+std::string FormatColourHex(uint32_t colour, bool upperCase = false);
 // "1" for true, "0" for false.
 inline char FileBooleanChar(bool value) { return value ? '1' : '0'; }
 

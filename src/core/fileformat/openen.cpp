@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/fileformat/loadW714.h"
 #include "core/fileformat/loadW715.h"
 #include "core/fileformat/loadutils.h"
 #include "core/model/netwerk.h"
@@ -27,9 +28,10 @@ constexpr VersionTag VersionTags[] = {
     {"W7.12", 32}, {"W7.12a", 32}, {"W7.13", 33}, {"W7.14", 34}, {"W7.14a", 34}, {"W7.15", 35}, {"W7.15a", 35},
 };
 
-void ReadCurrentVersion(const TStringList& lines, TNetwerk& network, TStringList& messages, bool& errorFlag,
-                        std::string_view networkFolder) {
-  ReadNetworkW7_15(lines, network, messages, errorFlag, networkFolder);
+template <void (*Read)(const TStringList&, TNetwerk&, TStringList&, bool&, std::string_view)>
+void ReadVersion(const TStringList& lines, TNetwerk& network, TStringList& messages, bool& errorFlag,
+                 std::string_view networkFolder) {
+  Read(lines, network, messages, errorFlag, networkFolder);
 }
 
 // The first field of the next data line, or empty when there is none.
@@ -54,10 +56,12 @@ int32_t GetNetworkFileVersionCode(std::string_view tag) {
 }
 
 TNetworkFileReader GetNetworkFileReader(int32_t versionCode) {
-  // The readers of the older versions (codes 20 to 34) are entered here as they come.
+  // The readers of the older versions (codes 20 to 33) are entered here as they come.
   switch (versionCode) {
+    case 34:
+      return &openen_detail::ReadVersion<&ReadNetworkW7_14>;
     case 35:
-      return &openen_detail::ReadCurrentVersion;
+      return &openen_detail::ReadVersion<&ReadNetworkW7_15>;
     default:
       return nullptr;
   }
@@ -65,7 +69,15 @@ TNetworkFileReader GetNetworkFileReader(int32_t versionCode) {
 
 bool LoadNetworkFileLines(TStringList& lines, const std::string& fileName) {
   try {
-    const std::string bytes = ReadFileBytes(PathFromUtf8(fileName), MaxNetworkFileBytes);
+    // A file whose content runs past the size its status gives (as those under /proc do)
+    // is refused at its first read rather than read to the bound.
+    const std::filesystem::path path = PathFromUtf8(fileName);
+    const std::optional<std::uintmax_t> size = FileSizeBytes(path);
+    if (!size || *size > MaxNetworkFileBytes) {
+      lines.Clear();
+      return false;
+    }
+    const std::string bytes = ReadFileBytes(path, *size);
     lines.SetText(Cp1252ToUtf8(bytes));
     return true;
   } catch (const std::exception&) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/fileformat/formaatversies.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/secties.h"
 #include "core/model/netwerk.h"
@@ -59,14 +60,14 @@ void WriteAllSections(const TNetwerk& network, TNetwerkSchrijver& out) {
 
 namespace savew715_detail {
 
-void WriteWholeFile(const TNetwerk& network, TNetwerkSchrijver& out) {
+void WriteWholeFile(const TNetwerk& network, TNetwerkSchrijver& out, std::string_view tag) {
   // A line or two of some 150 bytes per object and presentation, and cables with their
   // types and parts a few times that.
   const std::size_t objects = network.KnoopLijst.size() * 2 + network.TakLijst.size() * 4 +
                               network.SecundairLijst.size() * 2 + network.TekstLijst.size() +
                               network.KaderLijst.size() + network.LegendaLijst.size();
   out.Reserve(65536 + objects * 160);
-  out.WriteLine("W7.15");
+  out.WriteLine(tag);
   out.WriteLine("NETWORK");
   out.WriteEmptyLine();
   WriteAllSections(network, out);
@@ -74,9 +75,11 @@ void WriteWholeFile(const TNetwerk& network, TNetwerkSchrijver& out) {
 
 }  // namespace savew715_detail
 
-std::string BuildNetworkTextW7_15(const TNetwerk& network) {
-  TNetwerkSchrijver out;
-  savew715_detail::WriteWholeFile(network, out);
+std::string BuildNetworkTextW7_15(const TNetwerk& network) { return BuildNetworkTextOfVersion(network, CurrentFormatVersion); }
+
+std::string BuildNetworkTextOfVersion(const TNetwerk& network, int32_t version) {
+  TNetwerkSchrijver out(version);
+  savew715_detail::WriteWholeFile(network, out, FindFormatVersion(version)->Tag);
   return Cp1252ToUtf8(out.Bytes());
 }
 
@@ -87,11 +90,16 @@ std::string NetworkBackupFileName(const std::string& fileName) {
 }
 
 bool SaveNetworkW7_15(const TNetwerk& network, const std::string& fileName, bool verify, TStringList* messages) {
+  return SaveNetworkOfVersion(network, CurrentFormatVersion, fileName, verify, messages);
+}
+
+bool SaveNetworkOfVersion(const TNetwerk& network, int32_t version, const std::string& fileName, bool verify,
+                          TStringList* messages) {
   using savew715_detail::AddFailure;
   std::string bytes;
   try {
-    TNetwerkSchrijver out;
-    savew715_detail::WriteWholeFile(network, out);
+    TNetwerkSchrijver out(version);
+    savew715_detail::WriteWholeFile(network, out, FindFormatVersion(version)->Tag);
     bytes = out.TakeBytes();
   } catch (const std::exception& e) {
     AddFailure(messages, Vertaal("Fout bij opslaan") + " " + fileName + ": " + e.what());

@@ -3,6 +3,7 @@
 // only when it is complete.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace wexa {
@@ -12,6 +13,12 @@ struct TNetwerk;
 
 // The complete file text of the network (UTF-8; the file holds it in CP1252).
 std::string BuildNetworkTextW7_15(const TNetwerk& network);
+
+// The same for any version the one writer serves (formaatversies.h): the version's tag
+// line and its records. The file is built whole before anything on disk changes.
+std::string BuildNetworkTextOfVersion(const TNetwerk& network, int32_t version);
+bool SaveNetworkOfVersion(const TNetwerk& network, int32_t version, const std::string& fileName, bool verify,
+                          TStringList* messages = nullptr);
 
 // True when the file was written and, with verify, read back identical. The previous file
 // (when there is one) is copied to the backup name first; a failure leaves the file as it

@@ -1,5 +1,6 @@
 #include "core/fileformat/savenetwerk.h"
 
+#include "core/fileformat/saveW714.h"
 #include "core/fileformat/saveW715.h"
 #include "platform/stringlist.h"
 #include "platform/vertaal.h"
@@ -12,10 +13,12 @@ std::string FormatVersionName(int32_t versionCode) {
 }
 
 TNetworkFileWriter GetNetworkFileWriter(int32_t versionCode) {
-  // The writers of the older versions (codes -1 to -5) are entered here as they come.
+  // The writers of the older versions (codes -2 to -5) are entered here as they come.
   switch (versionCode) {
     case FormatVersionCurrent:
       return &SaveNetworkW7_15;
+    case -1:
+      return &SaveNetworkW7_14;
     default:
       return nullptr;
   }

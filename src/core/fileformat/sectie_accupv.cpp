@@ -35,7 +35,7 @@ void ReadBatteryMain(TSectieLeesContext& context, TVeldLezer& f, TAccu& a, bool&
   ReadElementSwitchState(f, a, invalid);
 }
 
-void ReadBatteryRecord(TSectieLeesContext&, int32_t tag, TVeldLezer& f, TAccu& a, bool& invalid) {
+void ReadBatteryRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAccu& a, bool& invalid) {
   switch (tag) {
     case 2:
       a.Inverter.Pnom = f.Real(invalid);
@@ -44,7 +44,7 @@ void ReadBatteryRecord(TSectieLeesContext&, int32_t tag, TVeldLezer& f, TAccu& a
       LookUpTypeName(*a.Inverter.OntlaadRendementType, f.NextField(), TypeNaamMax, &FindEfficiency,
                      &CopyEfficiencyType);
       break;
-    case 3: ReadHarmonicSpectrumRecord(f, *a.HarmonischenType, invalid); break;
+    case 3: ReadHarmonicSpectrumRecord(f, *a.HarmonischenType, invalid, context.Version); break;
     case 4: ReadEfficiencyCurveRecord(f, *a.Inverter.OplaadRendementType, invalid); break;
     case 5: ReadEfficiencyCurveRecord(f, *a.Inverter.OntlaadRendementType, invalid); break;
     default: break;
@@ -65,7 +65,7 @@ void ReadPVMain(TSectieLeesContext& context, TVeldLezer& f, TPV& p, bool& invali
   ReadElementSwitchState(f, p, invalid);
 }
 
-void ReadPVRecord(TSectieLeesContext&, int32_t tag, TVeldLezer& f, TPV& p, bool& invalid) {
+void ReadPVRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TPV& p, bool& invalid) {
   TPVInverter& inv = p.Inverter;
   switch (tag) {
     case 2:
@@ -75,7 +75,7 @@ void ReadPVRecord(TSectieLeesContext&, int32_t tag, TVeldLezer& f, TPV& p, bool&
       ReadActivePowerControl(f, inv.Pregeling.Taktiek, inv.Pregeling.Curve, invalid);
       ReadReactivePowerControl(f, inv.Qregeling, invalid);
       break;
-    case 3: ReadHarmonicSpectrumRecord(f, *p.HarmonischenType, invalid); break;
+    case 3: ReadHarmonicSpectrumRecord(f, *p.HarmonischenType, invalid, context.Version); break;
     case 4: ReadEfficiencyCurveRecord(f, *inv.RendementType, invalid); break;
     default: break;
   }

@@ -53,7 +53,10 @@ void FinishPattern(TSectieLeesContext& context, TPendingPattern& pending, bool i
   EnterPatternInReadIndex(context.Indexes, pattern);
 }
 
+// A selection holds references only, each to an object already read: a long line costs
+// no more than its own length, and nothing is refused for it.
 void FinishSelection(TSectieLeesContext& context, TPendingSelection& pending) {
+  TakeRecordOverLimit(context);
   if (pending) context.Network.SelectieLijst.push_back(pending.release());
 }
 
@@ -93,6 +96,9 @@ void ReadSheetSection(TSectieLeesContext& context) {
   TSheet* current = nullptr;
   int32_t blankNames = 0;
   ReadSectionRecords(context, [&](int32_t tag, TVeldLezer& f, std::string_view line) {
+    // A sheet is finished on its own line and reads fixed fields only: a line past the
+    // field limit holds nothing more, and its mark must not fall on the next sheet.
+    TakeRecordOverLimit(context);
     if (tag == 2) {
       if (current != nullptr) current->Commentaar.Add(std::string(TextAfterRecordTag(line)));
       return;
@@ -140,6 +146,7 @@ void WriteLoadGrowthSection(const TNetwerk& network, TNetwerkSchrijver& out) {
 
 void ReadLoadGrowthSection(TSectieLeesContext& context) {
   ReadSectionRecords(context, [&](int32_t tag, TVeldLezer& f, std::string_view) {
+    TakeRecordOverLimit(context);  // fixed fields only, as a sheet's
     if (tag != 1) return;
     bool invalid = false;
     sectie_blad_detail::TPendingGrowth growth(CreateLoadGrowth(nullptr));

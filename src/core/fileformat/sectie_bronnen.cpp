@@ -44,8 +44,8 @@ void ReadLoadMain(TSectieLeesContext& context, TVeldLezer& f, TBelasting& l, boo
   ReadElementSwitchState(f, l, invalid);
 }
 
-void ReadLoadRecord(TSectieLeesContext&, int32_t tag, TVeldLezer& f, TBelasting& l, bool& invalid) {
-  if (tag == 3) ReadHarmonicSpectrumRecord(f, *l.VariabelHarmonischenType, invalid);
+void ReadLoadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TBelasting& l, bool& invalid) {
+  if (tag == 3) ReadHarmonicSpectrumRecord(f, *l.VariabelHarmonischenType, invalid, context.Version);
 }
 
 void ReadShuntCapacitorMain(TSectieLeesContext& context, TVeldLezer& f, TCondensator& c, bool& invalid) {

@@ -1,4 +1,5 @@
 // The element sections' shared writer frame, leading fields, records and finishing step.
+#include "core/fileformat/formaatversies.h"
 #include "core/fileformat/sectie_element.h"
 
 #include <algorithm>
@@ -103,7 +104,9 @@ void WriteElementSection(const TNetwerk& network, TNetwerkSchrijver& out, uint8_
   out.EndSection();
 }
 
-void WriteElementSwitchState(TNetwerkSchrijver& out, const TElement& element) { out.WriteFlag(element.Closed); }
+void WriteElementSwitchState(TNetwerkSchrijver& out, const TElement& element) {
+  if (out.Version() >= SwitchStatesSince) out.WriteFlag(element.Closed);
+}
 
 void ReadElementLeadingFields(TSectieLeesContext& context, TVeldLezer& f, TElement& e, bool& invalid) {
   e.Knooppunt = FindNodeInReadIndex(context.Indexes, f.Integer(invalid));
@@ -153,11 +156,12 @@ bool ReadElementSharedRecord(TSectieLeesContext& context, int32_t tag, TVeldLeze
 
 void FinishReadElement(TSectieLeesContext& context, TPendingElement& pending, bool invalid, bool passed,
                        std::string checkMessage) {
+  const bool overLimit = TakeRecordOverLimit(context);
   if (!pending) return;
   TElement& e = *pending;
   std::string message;
-  if (invalid) {
-    message = ReadObjectMessage(DescribeObject(&e, 8), InvalidNumberReason);
+  if (invalid || overLimit) {
+    message = ReadObjectMessage(DescribeObject(&e, 8), InvalidRecordReason(overLimit));
   } else if (!passed) {
     message = std::move(checkMessage);
   } else if (e.Knooppunt == nullptr) {

@@ -1,6 +1,7 @@
 // The house connection section [HOME]: the connection cable with its protection, the
 // earthing arrangement, the route of the cable and one or two records per part of the
 // customer's installation that is present.
+#include "core/fileformat/formaatversies.h"
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/sectie_element.h"
@@ -434,7 +435,7 @@ void WriteHouseConnectionFields(TNetwerkSchrijver& out, const TAansluiting& c) {
   out.WriteString(c.Postcode);
   out.WriteString(c.Woonplaats);
   WriteElementSwitchState(out, c);
-  WriteCableTypeLibraryValues(out, *c.Kabeltype);
+  if (out.Version() >= CableTypeLibraryValuesSince) WriteCableTypeLibraryValues(out, *c.Kabeltype);
 }
 
 void WriteHouseConnectionRecords(TNetwerkSchrijver& out, const TAansluiting& c) {

@@ -1,5 +1,6 @@
 // The [CABLE] section: every cable with its parts and their types, the protections of its
 // auxiliary conductors at both ends, and the loads spread along it.
+#include "core/fileformat/formaatversies.h"
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/sectie_tak.h"
@@ -317,7 +318,7 @@ void WriteCableFields(TNetwerkSchrijver& out, const TKabel& c) {
   out.WriteString(c.Sec_h_Smeltveiligheidtype->Naam);
   out.WriteString(c.Sec_h_Stroomtype->Naam);
   WriteBranchSwitchStates(out, c);
-  out.WriteReal(c.Itoe);
+  if (out.Version() >= CablePartDetailsSince) out.WriteReal(c.Itoe);
 }
 
 void WriteCableRecords(TNetwerkSchrijver& out, const TKabel& c) {
@@ -325,11 +326,13 @@ void WriteCableRecords(TNetwerkSchrijver& out, const TKabel& c) {
     out.WriteText("#2 ");
     out.WriteReal(part->Lengte);
     out.WriteString(part->Kabeltype->Naam);
-    out.WriteInteger(part->Parallel);
-    out.WriteReal(part->Rf);
-    out.WriteInteger(part->Gselect);
-    out.WriteString(part->Jaar);
-    WriteCableTypeLibraryValues(out, *part->Kabeltype);
+    if (out.Version() >= CablePartDetailsSince) {
+      out.WriteInteger(part->Parallel);
+      out.WriteReal(part->Rf);
+      out.WriteInteger(part->Gselect);
+      out.WriteString(part->Jaar);
+    }
+    if (out.Version() >= CableTypeLibraryValuesSince) WriteCableTypeLibraryValues(out, *part->Kabeltype);
     out.EndLine();
     out.WriteText("#3 ");
     WriteCableTypeRecord(*part->Kabeltype, out);

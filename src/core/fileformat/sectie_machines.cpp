@@ -2,6 +2,7 @@
 // [ASYNCHRONOUS MOTOR]: each names its machine type on the main line and carries the type's
 // values on "#2" (the motor its harmonic spectrum on "#3"), so that a machine reads back with
 // its values also when the library does not know its type.
+#include "core/fileformat/formaatversies.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/sectie_element.h"
 #include "core/fileformat/sectiehulp.h"
@@ -84,9 +85,9 @@ void ReadAsynchronousMotorMain(TSectieLeesContext& context, TVeldLezer& f, TASyn
   ReadElementSwitchState(f, m, invalid);
 }
 
-void ReadAsynchronousMotorRecord(TSectieLeesContext&, int32_t tag, TVeldLezer& f, TASynMot& m, bool& invalid) {
+void ReadAsynchronousMotorRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TASynMot& m, bool& invalid) {
   if (tag == 3) {
-    ReadHarmonicSpectrumRecord(f, *m.HarmonischenType, invalid);
+    ReadHarmonicSpectrumRecord(f, *m.HarmonischenType, invalid, context.Version);
     return;
   }
   if (tag != 2) return;
@@ -112,6 +113,7 @@ void WriteSynchronousGeneratorFields(TNetwerkSchrijver& out, const TSyngen& g) {
   WritePatternReference(out, g.Patroon);
   out.WriteString(g.SyngenType->Naam);
   WriteElementSwitchState(out, g);
+  if (out.Version() < GeneratorQControlSince) return;
   out.WriteReal(g.Qref);
   out.WriteFlag(g.IsochroneRegeling);
 }

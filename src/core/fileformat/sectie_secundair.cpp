@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/engineering/secundairhulp.h"
+#include "core/fileformat/formaatversies.h"
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/sectie_objecten.h"
@@ -73,7 +74,7 @@ void WriteMainLine(TNetwerkSchrijver& out, const TSecundair& s) {
       out.WriteString(b.SpanningType->Naam);
       out.WriteFlag(b.Aard1);
       // The earth-fault relay's type name follows, so that it keeps its name.
-      out.WriteString(b.Aardtype1->Naam);
+      if (out.Version() >= EarthFaultTypeNameSince) out.WriteString(b.Aardtype1->Naam);
       break;
     }
     case skLastSchakelaar: out.WriteString(static_cast<const TLastSchakelaar&>(s).LastSchakelaarType->Naam); break;
@@ -318,6 +319,7 @@ std::string FieldTaken(const TSecundair& s, std::string_view reason) {
 }
 
 void Finish(TSectieLeesContext& context, TPendingSecondary& pending, bool invalid) {
+  const bool overLimit = TakeRecordOverLimit(context);
   if (!pending) return;
   TSecundair& s = *pending;
   const uint8_t kind = GetSecondaryKindCode(&s);
@@ -333,8 +335,8 @@ void Finish(TSectieLeesContext& context, TPendingSecondary& pending, bool invali
   const bool fieldTested = carrierKind == okTak || carrierKind == okElement;
   TNetwerkLeesIndexen& t = context.Indexes;
   std::string message;
-  if (invalid) {
-    message = ReadObjectMessage(DescribeObject(&s, 8), InvalidNumberReason);
+  if (invalid || overLimit) {
+    message = ReadObjectMessage(DescribeObject(&s, 8), InvalidRecordReason(overLimit));
   } else if (IsNumberInReadIndex(t, s)) {
     message = ReadObjectMessage(DescribeObject(&s, 8), DuplicateNumberReason);
   } else if (!CheckOfKind(s, message)) {

@@ -1,5 +1,6 @@
 // The branch sections' shared writer and records, and the [LINK] section: a link adds
 // eight auxiliary-conductor switches to the common part of the main line.
+#include "core/fileformat/formaatversies.h"
 #include "core/fileformat/sectie_tak.h"
 
 #include <algorithm>
@@ -115,6 +116,7 @@ void WriteBranchSection(const TNetwerk& network, TNetwerkSchrijver& out, uint8_t
 }
 
 void WriteBranchSwitchStates(TNetwerkSchrijver& out, const TTak& branch) {
+  if (out.Version() < SwitchStatesSince) return;
   out.WriteFlag(branch.FirstClosed);
   out.WriteFlag(branch.SecClosed);
 }
@@ -123,6 +125,7 @@ void WriteLinkFields(TNetwerkSchrijver& out, const TLink& l) {
   for (const bool s : {l.First_s_H1, l.First_s_H2, l.First_s_H3, l.First_s_H4}) out.WriteFlag(s);
   for (const bool s : {l.Sec_s_H1, l.Sec_s_H2, l.Sec_s_H3, l.Sec_s_H4}) out.WriteFlag(s);
   WriteBranchSwitchStates(out, l);
+  if (out.Version() < LinkRatingSince) return;
   out.WriteFlag(l.Beperkt);
   out.WriteReal(l.Inom);
   out.WriteReal(l.Ik1s);

@@ -73,10 +73,11 @@ void AcceptReadBranch(TSectieLeesContext& context, TTak* branch);
 template <class T, void (*Free)(T*)>
 void FinishReadBranch(TSectieLeesContext& context, TPendingObject<T, Free>& pending, bool invalid,
                       bool (*check)(T*, std::string&, bool, bool)) {
+  const bool overLimit = TakeRecordOverLimit(context);
   if (!pending) return;
   std::string message;
-  if (invalid) {
-    message = ReadObjectMessage(DescribeObject(pending.get(), 8), InvalidNumberReason);
+  if (invalid || overLimit) {
+    message = ReadObjectMessage(DescribeObject(pending.get(), 8), InvalidRecordReason(overLimit));
   } else if (IsBranchNumberInReadIndex(context.Indexes, *pending)) {
     message = ReadObjectMessage(DescribeObject(pending.get(), 8), DuplicateNumberReason);
   } else if (check(pending.get(), message, true, false)) {

@@ -1,9 +1,9 @@
 // The presentation objects of the sheets: [TEXT], [FRAME] and [LEGEND], with the pictures
 // that frames and legend cells name.
-#include <algorithm>
-#include <filesystem>
+#include <memory>
 
 #include "core/engineering/secundairhulp.h"
+#include "core/fileformat/afbeeldingen.h"
 #include "core/fileformat/leesdiensten.h"
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/loadutils.h"
@@ -17,7 +17,6 @@
 #include "core/model/texthelpers.h"
 #include "core/model/vrijgeven.h"
 #include "platform/envfile.h"
-#include "platform/picture.h"
 #include "platform/stringlist.h"
 #include "platform/utf8.h"
 
@@ -29,30 +28,10 @@ using TPendingText = TPendingObject<TTekst, FreeText>;
 using TPendingFrame = TPendingObject<TKader, FreeFrame>;
 using TPendingLegend = TPendingObject<TLegenda, FreeLegend>;
 
-// Largest picture file read for a frame or a legend cell.
-constexpr std::uintmax_t MaxPictureFileBytes = std::uintmax_t(64) << 20;
-
-// The picture of a file named in the network file: the name is taken relative to the
-// network file's folder (an absolute name stands as it is; "\" counts as a folder
-// separator), and only an existing regular file of bounded size that holds a known image
-// is read. Anything else gives no picture and no message.
-TPicture* LoadNamedPicture(std::string_view networkFolder, std::string_view name) {
-  const std::string trimmed = Trim(name);
-  if (trimmed.empty()) return nullptr;
-  std::string portable = trimmed;
-  std::replace(portable.begin(), portable.end(), '\\', '/');
-  std::filesystem::path path = PathFromUtf8(portable);
-  if (path.is_relative()) {
-    if (networkFolder.empty()) return nullptr;
-    path = PathFromUtf8(networkFolder) / path;
-  }
-  try {
-    if (!FileExists(path)) return nullptr;
-    TPicture picture = LoadPictureFile(path, MaxPictureFileBytes);
-    return new TPicture(std::move(picture));
-  } catch (const std::exception&) {
-    return nullptr;
-  }
+// The picture of a file named in the network file, through the pictures of this read.
+std::shared_ptr<const TPicture> LoadNamedPicture(TSectieLeesContext& context, std::string_view name) {
+  if (context.Pictures == nullptr) return nullptr;
+  return context.Pictures->Load(name, context.Messages, context.ErrorFlag);
 }
 
 // The finishing step of the three kinds: find is the kind's finder in the read index, the
@@ -202,7 +181,7 @@ void ReadFrameSection(TSectieLeesContext& context) {
       pending->Naam = f.Text(25);
       pending->Container = f.Flag(invalid);
       pending->Afbeelding = f.Text();
-      pending->Picture = LoadNamedPicture(context.NetworkFolder, pending->Afbeelding);
+      pending->Picture = LoadNamedPicture(context, pending->Afbeelding);
       return;
     }
     if (!pending) return;
@@ -316,7 +295,7 @@ void ReadLegendSection(TSectieLeesContext& context) {
         AddTextLine(cell->Tekst, line);
         const std::string name = Trim(TextAfterRecordTag(line));
         if (cell->Picture == nullptr && UpperCaseKeyword(PathToUtf8(PathFromUtf8(name).extension())) == ".BMP")
-          cell->Picture = LoadNamedPicture(context.NetworkFolder, name);
+          cell->Picture = LoadNamedPicture(context, name);
         break;
       }
       case 9: {

@@ -2,6 +2,7 @@
 // the main line each names its type and holds its settings; a "#2" record carries the
 // type's short name and values, which overwrite what the library copy of the named type gave.
 #include "core/engineering/trappenfasen.h"
+#include "core/fileformat/formaatversies.h"
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/sectie_tak.h"
@@ -259,6 +260,7 @@ void WriteSpecialTransformerFields(TNetwerkSchrijver& out, const TSpecialTrafo& 
   out.WriteInteger(r.Meetzijde);
   sectie_trafo_detail::WriteControlSettings(out, r);
   WriteBranchSwitchStates(out, t);
+  if (out.Version() < PhaseTapPositionsSince) return;
   out.WriteInteger(t.Trapstand_b);
   out.WriteInteger(t.Trapstand_c);
 }

@@ -1,6 +1,7 @@
 #include "core/fileformat/sectiehulp.h"
 
 #include "core/engineering/objecttests.h"
+#include "core/fileformat/formaatversies.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/model/elementen.h"
 #include "core/model/gedeeld.h"
@@ -136,14 +137,16 @@ void WriteReactivePowerControl(TNetwerkSchrijver& out, const TQregeling& q) {
   }
 }
 
-void ReadHarmonicSpectrumRecord(TVeldLezer& fields, THarmonischenType& type, bool& invalid) {
-  for (int h = 2; h <= 100; ++h) type.Percentages[h] = fields.Real(invalid);
-  for (int h = 2; h <= 100; ++h) type.Hoeken[h] = fields.Real(invalid);
+void ReadHarmonicSpectrumRecord(TVeldLezer& fields, THarmonischenType& type, bool& invalid, int32_t version) {
+  const int32_t highest = HighestHarmonicOrder(version);
+  for (int h = 2; h <= highest; ++h) type.Percentages[h] = fields.Real(invalid);
+  for (int h = 2; h <= highest; ++h) type.Hoeken[h] = fields.Real(invalid);
 }
 
 void WriteHarmonicSpectrumRecord(TNetwerkSchrijver& out, const THarmonischenType& type) {
-  for (int h = 2; h <= 100; ++h) out.WriteReal(type.Percentages[h]);
-  for (int h = 2; h <= 100; ++h) out.WriteReal(type.Hoeken[h]);
+  const int32_t highest = HighestHarmonicOrder(out.Version());
+  for (int h = 2; h <= highest; ++h) out.WriteReal(type.Percentages[h]);
+  for (int h = 2; h <= highest; ++h) out.WriteReal(type.Hoeken[h]);
   out.EndLine();
 }
 

@@ -96,8 +96,9 @@ void WriteActivePowerControl(TNetwerkSchrijver& out, int8_t tactic, const TPCurv
 void ReadReactivePowerControl(TVeldLezer& fields, TQregeling& control, bool& invalid);
 void WriteReactivePowerControl(TNetwerkSchrijver& out, const TQregeling& control);
 
-// The harmonic spectrum record: the percentages of the orders 2 to 100, then their angles.
-void ReadHarmonicSpectrumRecord(TVeldLezer& fields, THarmonischenType& type, bool& invalid);
+// The harmonic spectrum record: the percentages of the orders 2 to the version's highest
+// (HighestHarmonicOrder), then their angles; the orders above keep what they held.
+void ReadHarmonicSpectrumRecord(TVeldLezer& fields, THarmonischenType& type, bool& invalid, int32_t version);
 void WriteHarmonicSpectrumRecord(TNetwerkSchrijver& out, const THarmonischenType& type);
 // The spectrum as the record "#3" of an element, written only when one of its values is not 0.
 void WriteHarmonicSpectrumLine(TNetwerkSchrijver& out, const THarmonischenType& type);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,9 @@ struct TKader : TKardonObject {
   bool Container{};   // the objects inside are kept together with the frame
   std::string Afbeelding;  // path of a picture file
   TStringList Strings;     // owned
-  TPicture* Picture{};     // owned, or none
+  // Shared with every frame and legend cell of the network that names the same file;
+  // never changed in place. None when there is no picture.
+  std::shared_ptr<const TPicture> Picture;
   TStringList Bijzonderheden;  // owned
   std::vector<TGeoSerie> GeoSeriesLijst;  // owned, with every point
 };
@@ -60,7 +63,7 @@ struct TLegendaCel {
   int16_t TekstGrootte{};
   TStringList Tekst;    // owned
   TStringList Strings;  // owned
-  TPicture* Picture{};  // owned, or none
+  std::shared_ptr<const TPicture> Picture;  // shared as the frame's, or none
 };
 
 // Legend (object kind 8).

@@ -1,6 +1,7 @@
 #include "core/model/kopieren.h"
 
 #include <algorithm>
+#include <memory>
 #include <typeinfo>
 
 #include "core/model/aanmaken.h"
@@ -124,9 +125,9 @@ void KopieerMoffen(const std::vector<TMof*>& source, std::vector<TMof*>& destina
       &KopieerMof, &FreeJoint);
 }
 
-void KopieerPicture(const TPicture* source, TPicture*& destination) {
-  delete destination;
-  destination = source != nullptr ? new TPicture(*source) : nullptr;
+// A copied object gets a picture of its own, as it did when every object owned one.
+void KopieerPicture(const std::shared_ptr<const TPicture>& source, std::shared_ptr<const TPicture>& destination) {
+  destination = source != nullptr ? std::make_shared<const TPicture>(*source) : nullptr;
 }
 
 }  // namespace kopieren_detail
@@ -1333,10 +1334,7 @@ void CopyLegend(const TLegenda& source, TLegenda& destination, bool withPresenta
   destination.Rijen = source.Rijen;
   destination.Kolommen = source.Kolommen;
   AssignStringList(source.Samenvoegingen, destination.Samenvoegingen);
-  for (TLegendaCel* cel : destination.Cellen) {
-    if (cel != nullptr) delete cel->Picture;
-    delete cel;
-  }
+  for (TLegendaCel* cel : destination.Cellen) delete cel;
   destination.Cellen.clear();
   for (const TLegendaCel* s : source.Cellen) {
     if (s == nullptr) continue;

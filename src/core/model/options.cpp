@@ -47,6 +47,7 @@ void FillDefaults(TOptions& o) {
   o.DefaultPosities = true;
   o.ToolsInWexa = 19;
   o.KopieGrootte = 2500;
+  o.AfbeeldingenLimiet = 256;
   o.DefaultKnoopKleur = 0x000000;
   o.DefaultKnoopGrootte = 4;
   o.DefaultKnoopDikte = 4;
@@ -219,6 +220,7 @@ void AssignOptions(const TOptions& source, TOptions& target) {
   CopyStringList(source.Variabelen, target.Variabelen);
   target.ToolsInWexa = source.ToolsInWexa;
   target.KopieGrootte = source.KopieGrootte;
+  target.AfbeeldingenLimiet = source.AfbeeldingenLimiet;
   target.TrafoSpecialUnoms = source.TrafoSpecialUnoms;
   target.JpegFileNaam = source.JpegFileNaam;
   target.DefaultKnoopKleur = source.DefaultKnoopKleur;

@@ -91,6 +91,7 @@ struct TOptions {
   // 4 arc flash, 8 overhead lines, 16 solar panel
   int32_t ToolsInWexa{};
   int32_t KopieGrootte{};  // size of the drawing copied to the clipboard or to a picture file
+  int32_t AfbeeldingenLimiet{};  // MB that the pictures named in one network file may take together
   bool TrafoSpecialUnoms{};  // special rated voltages of transformers (switch)
   std::string JpegFileNaam;  // name of a JPEG picture file
   bool GeenSetFile{};  // do not look for a settings-set file at start-up

@@ -627,7 +627,7 @@ void FreeText(TTekst* text) {
 void FreeFrame(TKader* frame) {
   if (!frame) return;
   ForgetCalcReferences(frame);
-  VrijPlain(frame->Picture);
+  frame->Picture.reset();
   FreeGeoSeriesList(frame->GeoSeriesLijst);
   VrijPresentaties<TKaderPresentatie>(*frame, &FreeFramePresentation);
   delete frame;
@@ -638,7 +638,6 @@ void FreeLegend(TLegenda* legend) {
   ForgetCalcReferences(legend);
   VrijPresentaties<TLegendaPresentatie>(*legend, &FreeLegendPresentation);
   for (TLegendaCel* cel : legend->Cellen) {
-    if (cel) VrijPlain(cel->Picture);
     delete cel;
   }
   legend->Cellen.clear();

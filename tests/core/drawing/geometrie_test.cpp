@@ -2,6 +2,8 @@
 // and legend cells, checked against worked numbers derived by hand from their rules.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/drawing/kadergeometrie.h"
 #include "core/drawing/legendageometrie.h"
 #include "core/drawing/presentatiezoeken.h"
@@ -365,9 +367,7 @@ TEST(FrameGeometry, BoundsCentresAndInsideTests) {
   // A picture of 200 x 100 at 50 % grows the bounds by 50 and 25.
   static const uint8_t png[24] = {0x89, 'P', 'N', 'G', 13, 10, 26, 10, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
                                   0,    0,   0,   200, 0,  0,  0,  100};
-  frame->Picture = new TPicture;
-  frame->Picture->Format = TPictureFormat::Png;
-  frame->Picture->Data.assign(png, png + sizeof png);
+  frame->Picture.reset(new TPicture{TPictureFormat::Png, std::vector<uint8_t>(png, png + sizeof png)});
   fp->Soort = ksAfbeelding;
   fp->AfbeeldingGrootte = 50;
   SetFrameRectangle(*fp, 0, 0, 100, 40);

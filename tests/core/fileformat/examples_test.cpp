@@ -66,19 +66,8 @@ std::string FileBytes(const std::string& name) {
 class ExampleNetwork : public testing::TestWithParam<TExample> {
  protected:
   // The program's start: shared objects, run settings, options and the bundled library.
-  static void SetUpTestSuite() {
-    InitializeModelGlobals();
-    InitializeCalcRunSettings();
-    CreateProgramOptions();
-    TStringList messages;
-    LeesTypeBestanden(std::string(testpaths::SourceDir()) + "/examples/Types.xlsx", "", messages);
-    SetAsynchronousMachineTypeDefaults();
-    ASSERT_EQ(messages.Count(), 0);
-  }
-  static void TearDownTestSuite() {
-    ClearTypeLibrary();
-    FreeProgramOptions();
-  }
+  static void SetUpTestSuite() { ASSERT_EQ(StartWithBundledLibrary(), 0); }
+  static void TearDownTestSuite() { TearDownBundledLibrary(); }
 
   // The examples are written with the program's default regional settings.
   TScopedLocaleSettings locale{DefaultLocaleSettings()};

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -102,7 +103,9 @@ struct NetworkRecorder {
 
   template <class T>
   void Put(T& f, const std::string& path, bool owned) {
-    if constexpr (std::is_pointer_v<T>) {
+    if constexpr (std::is_same_v<T, std::shared_ptr<const TPicture>>) {
+      if (f != nullptr) (*out)[path] = "picture of " + std::to_string(f->Data.size()) + " bytes";
+    } else if constexpr (std::is_pointer_v<T>) {
       using P = std::remove_pointer_t<T>;
       if (!owned || f == nullptr) {
         (*out)[path] = Reference<std::remove_cv_t<P>>(f);
@@ -110,8 +113,6 @@ struct NetworkRecorder {
         PutPresentation(*f, path);
       } else if constexpr (IsComponentType<P>) {
         RecordType(*this, *f, path);
-      } else if constexpr (std::is_same_v<P, TPicture>) {
-        (*out)[path] = "picture of " + std::to_string(f->Data.size()) + " bytes";
       } else if constexpr (HasModelFields<P>) {
         NetworkRecorder inner{out, path + ".", presentations};
         model_testfields::ForEachField(*f, inner);

@@ -20,17 +20,6 @@ namespace {
 
 using TBuiltNetwork = TObjectRoundTripNetwork;
 
-// The built network as the file keeps it: names with "_" for apostrophes, a node's function
-// as a particulars line.
-void StoreAsTheFileKeepsIt(TNetwerk& net) {
-  StoreObjectsAsTheFileKeepsThem(net);
-  for (TKnooppunt* node : net.KnoopLijst) {
-    if (node->Functie.empty()) continue;
-    node->Bijzonderheden.Add("Functie=" + node->Functie);
-    node->Functie.clear();
-  }
-}
-
 // Opens a file that must open without any message.
 void OpenCleanly(TNetwerk& net, const std::string& file) {
   TStringList messages;
@@ -53,7 +42,7 @@ TEST_P(ObjectRoundTrip, SaveOpenSaveKeepsEveryStoredField) {
   ASSERT_TRUE(SaveNetworkFile(*reopened, second, 0, true));
   EXPECT_EQ(FirstDifferentLine(ReadFileBytes(first), ReadFileBytes(second)), "");
 
-  StoreAsTheFileKeepsIt(built.t->net);
+  StoreObjectNetworkAsTheFileKeepsIt(built.t->net);
   EXPECT_THAT(RecordDifferences(RecordNetwork(built.t->net), RecordNetwork(*reopened), {".Picture"}),
               ::testing::IsEmpty());
 }
@@ -71,7 +60,7 @@ TEST(ObjectRoundTrip, AFileWrittenWithCommasReadsTheSameWithPoints) {
   TScopedLocaleSettings point(WithDecimalSeparator(DefaultLocaleSettings(), '.'));
   TNetworkHolder reopened;
   OpenCleanly(*reopened, file);
-  StoreAsTheFileKeepsIt(built.t->net);
+  StoreObjectNetworkAsTheFileKeepsIt(built.t->net);
   EXPECT_THAT(RecordDifferences(RecordNetwork(built.t->net), RecordNetwork(*reopened), {".Picture"}),
               ::testing::IsEmpty());
 }

@@ -744,4 +744,16 @@ inline void StoreObjectsAsTheFileKeepsThem(TNetwerk& net) {
   }
 }
 
+// The built network as the file keeps it: names with "_" for apostrophes, a node's function
+// as a particulars line.
+inline void StoreObjectNetworkAsTheFileKeepsIt(TNetwerk& net) {
+  StoreObjectsAsTheFileKeepsThem(net);
+  for (TKnooppunt* node : net.KnoopLijst) {
+    if (node->Functie.empty()) continue;
+    node->Bijzonderheden.Add("Functie=" + node->Functie);
+    node->Functie.clear();
+  }
+}
+
+
 }  // namespace wexa::fileformat_test

@@ -19,11 +19,32 @@
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/netwerkkopie.h"
+#include "core/model/options.h"
+#include "core/model/typelists.h"
 #include "core/model/types.h"
 #include "core/model/vrijgeven.h"
+#include "core/typelib/typebestanden.h"
 #include "platform/stringlist.h"
+#include "testpaths.h"
 
 namespace wexa::fileformat_test {
+
+// The program's start as the bundled examples need it: shared objects, run settings,
+// options and the bundled type library; the messages of reading the library are returned.
+// TearDownBundledLibrary undoes it.
+inline int StartWithBundledLibrary() {
+  InitializeModelGlobals();
+  InitializeCalcRunSettings();
+  CreateProgramOptions();
+  TStringList messages;
+  LeesTypeBestanden(std::string(testpaths::SourceDir()) + "/examples/Types.xlsx", "", messages);
+  SetAsynchronousMachineTypeDefaults();
+  return messages.Count();
+}
+inline void TearDownBundledLibrary() {
+  ClearTypeLibrary();
+  FreeProgramOptions();
+}
 
 // Owns a network: emptied and freed at the end.
 struct TNetworkHolder {

@@ -422,10 +422,10 @@ TEST(CopyObjects, LegendCellsAreReplacedAlsoAtTheSameSize) {
   TLegenda* source = CreateLegend(nullptr);
   TLegenda* destination = CreateLegend(nullptr);
   AddLegendCell(source)->Tekst.Add("Nieuw");
-  source->Cellen[0]->Picture = new TPicture{TPictureFormat::Png, {1, 2}};
+  source->Cellen[0]->Picture.reset(new TPicture{TPictureFormat::Png, {1, 2}});
   source->Cellen[0]->Rij = 2;
   TLegendaCel* old = AddLegendCell(destination);
-  old->Picture = new TPicture{TPictureFormat::Jpeg, {3}};
+  old->Picture.reset(new TPicture{TPictureFormat::Jpeg, {3}});
   CopyLegend(*source, *destination, false);
   ASSERT_EQ(destination->Cellen.size(), 1u);
   EXPECT_EQ(destination->Cellen[0]->Rij, 2);
@@ -440,10 +440,10 @@ TEST(CopyObjects, LegendCellsAreReplacedAlsoAtTheSameSize) {
 TEST(CopyObjects, FramePictureIsTheDestinationsOwnOrNone) {
   TKader* source = CreateFrame(nullptr);
   TKader* destination = CreateFrame(nullptr);
-  destination->Picture = new TPicture{TPictureFormat::Png, {1}};
+  destination->Picture.reset(new TPicture{TPictureFormat::Png, {1}});
   CopyFrame(*source, *destination, false);
   EXPECT_EQ(destination->Picture, nullptr);
-  source->Picture = new TPicture{TPictureFormat::Jpeg, {0xFF, 0xD8}};
+  source->Picture.reset(new TPicture{TPictureFormat::Jpeg, {0xFF, 0xD8}});
   CopyFrame(*source, *destination, false);
   ASSERT_NE(destination->Picture, nullptr);
   EXPECT_NE(destination->Picture, source->Picture);

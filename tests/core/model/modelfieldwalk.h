@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -32,6 +33,10 @@ struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 template <class T>
+struct IsSharedPointer : std::false_type {};
+template <class T>
+struct IsSharedPointer<std::shared_ptr<T>> : std::true_type {};
+template <class T>
 struct IsOrdinalSet : std::false_type {};
 template <class E, int N>
 struct IsOrdinalSet<TOrdinalSet<E, N>> : std::true_type {};
@@ -57,6 +62,8 @@ struct FieldFiller {
     ++k;
     if constexpr (std::is_pointer_v<T>) {
       if (!owned) f = reinterpret_cast<T>(static_cast<uintptr_t>(seed * 100000 + k) * 64);
+    } else if constexpr (IsSharedPointer<T>::value) {
+      // Shared pictures are owned as a whole: left out like owned pointers.
     } else if constexpr (std::is_same_v<T, bool>) {
       f = (seed + k) % 2 == 1;
     } else if constexpr (std::is_enum_v<T>) {
@@ -101,6 +108,7 @@ struct FieldRecorder {
   void Put(T& f, const std::string& path, bool owned) {
     if constexpr (std::is_pointer_v<T>) {
       if (!owned && pointers) (*out)[path] = std::to_string(reinterpret_cast<uintptr_t>(f));
+    } else if constexpr (IsSharedPointer<T>::value) {
     } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
       (*out)[path] = std::to_string(static_cast<long double>(f));
     } else if constexpr (std::is_same_v<T, std::string>) {

@@ -193,14 +193,14 @@ struct NetCopyBouw {
     net->TekstLijst.push_back(tekst);
     kader = CreateFrame(net);
     kader->Naam = "Wijk";
-    kader->Picture = new TPicture{TPictureFormat::Png, {0x89, 'P', 'N', 'G'}};
+    kader->Picture.reset(new TPicture{TPictureFormat::Png, {0x89, 'P', 'N', 'G'}});
     auto* kp = AddFramePresentation(kader, blad1);
     kp->Hoeken.push_back(new THoekPunt{0, 0, false, {}});
     kp->Hoeken.push_back(new THoekPunt{50, 50, false, {}});
     net->KaderLijst.push_back(kader);
     legenda = CreateLegend(net);
     AddLegendCell(legenda)->Tekst.Add("Kabels");
-    AddLegendCell(legenda)->Picture = new TPicture{TPictureFormat::Png, {1, 2, 3}};
+    AddLegendCell(legenda)->Picture.reset(new TPicture{TPictureFormat::Png, {1, 2, 3}});
     AddLegendPresentation(legenda, blad2, 0, 0, 100, 50);
     net->LegendaLijst.push_back(legenda);
 

@@ -276,12 +276,12 @@ TNetwerk* VrijTestFullNetwork() {
   AddTextPresentation(text, sheet, 0, 0);
   TKader* frame = CreateFrame(net);
   net->KaderLijst.push_back(frame);
-  frame->Picture = new TPicture(PictureFromBytes("\x89PNG\r\n\x1a\n"));
+  frame->Picture.reset(new TPicture(PictureFromBytes("\x89PNG\r\n\x1a\n")));
   frame->GeoSeriesLijst.push_back(VrijTestGeoSerie());
   AddFramePresentation(frame, sheet)->Hoeken.push_back(new THoekPunt());
   TLegenda* legend = CreateLegend(net);
   net->LegendaLijst.push_back(legend);
-  AddLegendCell(legend)->Picture = new TPicture();
+  AddLegendCell(legend)->Picture.reset(new TPicture());
   AddLegendPresentation(legend, sheet, 0, 0, 1, 1);
 
   TSelectie* selection = CreateStoredSelection();

@@ -4,11 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/exchange/rapporttestnet.h"
 #include "core/fileformat/savenetwerk.h"
@@ -137,6 +139,66 @@ TEST_F(BatchModeTest, EveryStopBeforeTheNetworkIsOpenedTellsWhyAndWritesNothing)
     EXPECT_EQ(Read(Path("net.wnf")), network) << c.Name;
     EXPECT_EQ(Read(Path("other.dat")), network) << c.Name;
   }
+}
+
+// Result paths that cannot be resolved: refused with status 5 before anything is written,
+// every link left as it was. The first is the control file of the damaged-file fixtures.
+TEST_F(BatchModeTest, AResultPathThatCannotBeResolvedIsRefusedBeforeAnythingIsWritten) {
+  SaveNetwork(Path("net.wnf"));
+  const std::string network = Read(Path("net.wnf"));
+  fs::create_symlink("loop2", Path("loop1"));
+  fs::create_symlink("loop1", Path("loop2"));
+  fs::create_symlink("weg.txt", Path("dangling.txt"));
+  fs::create_symlink("geen-map", Path("danglingdir"));
+  const std::string fixture = Read(std::string(testpaths::FixturesDir()) + "/hostile/batch-1.ctl");
+  ASSERT_NE(fixture.find("result=loop1"), std::string::npos);
+  const std::pair<const char*, std::string> cases[] = {
+      {"a link loop", fixture},
+      {"a link to nothing", "[FILES]\r\nnetwork=net.wnf\r\nresult=dangling.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n"},
+      {"a path through a file", "[FILES]\r\nnetwork=net.wnf\r\nresult=net.wnf/uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n"},
+      {"a folder link to nothing",
+       "[FILES]\r\nnetwork=net.wnf\r\nresult=danglingdir/uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n"},
+      {"a folder loop", "[FILES]\r\nnetwork=net.wnf\r\nresult=loop1/uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n"},
+  };
+  for (const auto& [what, control] : cases) {
+    Write(Path("run.ctl"), control);
+    std::string err;
+    EXPECT_EQ(Run("run.ctl", err), BatchReportNotWritten) << what << ": " << err;
+    EXPECT_NE(err.find("cannot be resolved"), std::string::npos) << what << ": " << err;
+    EXPECT_NE(err.find("nothing written"), std::string::npos) << what << ": " << err;
+    for (const char* link : {"loop1", "loop2", "dangling.txt", "danglingdir"})
+      EXPECT_TRUE(fs::is_symlink(Path(link))) << what << ": " << link;
+    EXPECT_FALSE(fs::exists(Path("weg.txt"))) << what;
+    EXPECT_EQ(Read(Path("net.wnf")), network) << what;
+  }
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"config", "dangling.txt", "danglingdir", "data", "err.txt", "loop1", "loop2",
+                                             "net.wnf", "out.txt", "run.ctl"}));
+}
+
+TEST_F(BatchModeTest, ALargeNetworkFileIsNeverTakenForAResultFile) {
+  SaveNetwork(Path("net.wnf"));
+  // Only its first line shows what it is, however large the file.
+  Write(Path("groot.dat"), "W7.15\r\nNETWORK\r\n");
+  fs::resize_file(Path("groot.dat"), std::uintmax_t(100) << 20);
+  Write(Path("run.ctl"), "[FILES]\r\nnetwork=net.wnf\r\nresult=groot.dat\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+  std::string err;
+  EXPECT_EQ(Run("run.ctl", err), BatchStopped) << err;
+  EXPECT_NE(err.find("is not a text result file"), std::string::npos) << err;
+  EXPECT_EQ(fs::file_size(Path("groot.dat")), std::uintmax_t(100) << 20);
+}
+
+TEST_F(BatchModeTest, AResultPathThatIsALinkWritesTheFileItLeadsTo) {
+  SaveNetwork(Path("net.wnf"));
+  Write(Path("echt.txt"), "old outcome");
+  fs::create_symlink("echt.txt", Path("uit.txt"));
+  Write(Path("run.ctl"), "[FILES]\r\nnetwork=net.wnf\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+  std::string err;
+  ASSERT_EQ(Run("run.ctl", err), BatchReportWritten) << err;
+  EXPECT_TRUE(fs::is_symlink(Path("uit.txt")));
+  EXPECT_NE(Read(Path("echt.txt")).find("Rapport     : Wexa\r\n"), std::string::npos);
 }
 
 TEST_F(BatchModeTest, ReaderMessagesAreWrittenAndNothingIsCalculated) {

@@ -1,5 +1,9 @@
 #include "core/windows/main/batch.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -45,18 +49,41 @@ bool SameFile(const fs::path& a, const fs::path& b) {
   return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
 }
 
-// An existing file whose first line is a network file's version tag.
+// An existing file whose first line is a network file's version tag, whatever its size.
 bool LooksLikeNetworkFile(const fs::path& path) {
-  const auto size = FileSizeBytes(path);
-  if (!size || *size == 0) return false;
   std::string head;
   try {
-    head = ReadFileBytes(path, 64 * 1024 * 1024).substr(0, 64);
+    head = ReadFileHead(path, 64);
   } catch (const std::exception&) {
     return false;
   }
   const std::size_t end = head.find_first_of("\r\n");
   return GetNetworkFileVersionCode(Trim(head.substr(0, end))) > 0;
+}
+
+// Why the result path cannot be resolved: a link that leads nowhere or round in a loop, or
+// a path through something that is no folder; empty when it can (a path to a file that is
+// not there yet, in a folder that is, resolves).
+std::string UnresolvableResultPath(const fs::path& result) {
+  const std::string name = PathToUtf8(result);
+  const auto refused = [&](int e) {
+    return "Result file " + name + " cannot be resolved (" + std::strerror(e) + "); nothing written.";
+  };
+  struct stat st {};
+  if (::lstat(result.c_str(), &st) == 0) {
+    if (S_ISLNK(st.st_mode) && ::stat(result.c_str(), &st) != 0) return refused(errno);
+    return {};
+  }
+  if (errno != ENOENT) return refused(errno);
+  // The file is not there: a link among its folders that leads nowhere cannot be resolved
+  // either; a folder that is simply missing is left to the writing, which reports it.
+  fs::path prefix;
+  for (const fs::path& part : result.parent_path()) {
+    prefix /= part;
+    if (::lstat(prefix.c_str(), &st) != 0) break;
+    if (S_ISLNK(st.st_mode) && ::stat(prefix.c_str(), &st) != 0) return refused(errno);
+  }
+  return {};
 }
 
 // Why the result file may not be written; empty when it may.
@@ -139,6 +166,13 @@ int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalcu
   if (!FileExists(PathFromUtf8(BatchNetworkFile))) {
     messages.Add("Network file " + BatchNetworkFile + " doesn't exist.");
     return BatchStopped;
+  }
+  // Nothing is written to a result path that cannot be resolved: the run reports that the
+  // result could not be written.
+  const std::string unresolvable = UnresolvableResultPath(PathFromUtf8(BatchResultFile));
+  if (!unresolvable.empty()) {
+    messages.Add(unresolvable);
+    return BatchReportNotWritten;
   }
   const std::string refusal = RefuseResultFile(PathFromUtf8(BatchResultFile), PathFromUtf8(BatchNetworkFile), control);
   if (!refusal.empty()) {

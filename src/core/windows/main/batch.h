@@ -22,7 +22,8 @@ inline constexpr int BatchStopped = 1;            // stopped before the network 
 inline constexpr int BatchNetworkNotLoaded = 2;   // the result file holds the reader's messages
 inline constexpr int BatchLoadFlowFailed = 3;     // the result file holds the load flow's errors
 inline constexpr int BatchNotCalculated = 4;      // a calculation other than LF: empty result file
-inline constexpr int BatchReportNotWritten = 5;   // the report could not be written
+inline constexpr int BatchReportNotWritten = 5;   // the report could not be written, or the result
+                                                  // path cannot be resolved (nothing written)
 
 // True when the argument's extension, in upper case, is ".CTL".
 bool IsBatchArgument(std::string_view argument);

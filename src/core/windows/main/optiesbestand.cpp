@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <variant>
 
 #include "core/model/numhelpers.h"
@@ -118,6 +120,7 @@ const std::vector<KeyEntry>& KeyTable() {
       {"Editor", "Modes", WEXA_FIELD(o.Valuta), -1, 0, 0, Rule::Modes},
       {"Editor", "Tools", WEXA_FIELD(o.ToolsInWexa), -1, 0, 0, Rule::None, true},
       {"Editor", "Copysize", WEXA_FIELD(o.KopieGrootte), -1, 0, 0, Rule::None, true},
+      {"Editor", "PictureLimit", WEXA_FIELD(o.AfbeeldingenLimiet), -1, 0, 0, Rule::None, true},
       {"Editor", "NoSet", WEXA_FIELD(o.GeenSetFile), -1, 0, 0, Rule::None, true},
       // Default
       {"Default", "Nodecolor", WEXA_FIELD(o.DefaultKnoopKleur), 300},
@@ -478,12 +481,21 @@ class TOptionsReader {
       TStringList lines;
       ini_.ReadSectionValues(section, lines);
       TStringList& variables = *std::get<ListField>(e.Get)(o, 0);
+      // Looked up through a hash: a section of many lines costs time in proportion to them.
+      std::unordered_set<std::string> present;
+      for (const std::string& v : variables.Lines()) present.insert(TextKeyIgnoringCase(v));
       for (int i = 0; i < lines.Count(); ++i)
-        if (!lines[i].empty() && variables.IndexOfText(lines[i]) < 0) variables.Add(lines[i]);
+        if (!lines[i].empty() && present.insert(TextKeyIgnoringCase(lines[i])).second) variables.Add(lines[i]);
       return;
     }
     TStringList keys;
     ini_.ReadSection(section, keys);
+    // The first name of each key in the names list, as IndexOfText would find it.
+    std::unordered_map<std::string, int> nameIndex;
+    if (e.How != Rule::Maps) {
+      const TStringList& names = *std::get<ListField>(e.Get)(o, 0);
+      for (int i = 0; i < names.Count(); ++i) nameIndex.emplace(TextKeyIgnoringCase(names[i]), i);
+    }
     for (int k = 0; k < keys.Count(); ++k) {
       const std::string& key = keys[k];
       if (key.empty()) continue;
@@ -497,8 +509,10 @@ class TOptionsReader {
       }
       TStringList& names = *std::get<ListField>(e.Get)(o, 0);
       TStringList& values = *e.Values(o, 0);
-      int at = names.IndexOfText(key);
+      const auto found = nameIndex.find(TextKeyIgnoringCase(key));
+      const int at = found == nameIndex.end() ? -1 : found->second;
       if (at < 0) {
+        nameIndex.emplace(TextKeyIgnoringCase(key), names.Count());
         names.Add(key);
         if (e.How == Rule::SA) {
           // The three load-type sections share the names list: keep the other two in step.

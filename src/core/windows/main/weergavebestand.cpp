@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -84,16 +85,13 @@ void ReadViewsSection(const TMemIniFile& ini, const std::string& fileName, bool 
   std::vector<TViewPtr> views;
   TStringList messages;
   const std::string where = fileName + ": [" + ViewsSection + "] ";
+  std::unordered_set<std::string> seen;  // the keys met, found through a hash
   for (int i = 0; i < keys.Count(); ++i) {
     const std::string& key = keys[i];
     if (key.empty()) continue;
     // The ini file answers a key that occurs twice with its later line: one view per key, or
     // the view edited in the dialog could be written back under the other one's changes.
-    bool seen = false;
-    for (const TViewPtr& v : views) {
-      if (ini.CaseSensitive() ? v->Naam == key : SameTextIgnoringCase(v->Naam, key)) seen = true;
-    }
-    if (seen) {
+    if (!seen.insert(ini.CaseSensitive() ? key : TextKeyIgnoringCase(key)).second) {
       messages.Add(where + key + ": " + Vertaal("komt meer dan eens voor; de laatste regel geldt."));
       continue;
     }

@@ -1,0 +1,110 @@
+// The short circuit over every node and house connection of the generated networks (kinds
+// L1/L2/L3-N and L1-N at 0 ohm, the protections of the house connections responding), and the
+// cost of one compensated first state against a full refactorisation and solve of the same
+// fault. Prints the time per fault place and that ratio (aim: below 0.1), once with the
+// impedance columns of the place shared by its two faults and once for a further fault at a
+// place whose columns are known.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "core/calc/kortsluitfout.h"
+#include "core/calc/kortsluitfouten.h"
+#include "core/calc/kortsluiting.h"
+#include "core/calc/sparselu.h"
+#include "core/model/calccontrol.h"
+#include "core/model/netwerkkopie.h"
+#include "lfbenchnet.h"
+#include "platform/stringlist.h"
+
+namespace wexa {
+namespace {
+
+using lf_bench::TGeneratedNet;
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// The two ways of solving the first state of a fault, timed over some nodes.
+void TimeFirstStates(TShortCircuitState& S, double& compensated, double& warm, double& full) {
+  int32_t count = 0;
+  compensated = warm = full = 0;
+  TNodeComplexArray U;
+  for (TKnooppunt* node : S.Netwerk.KnoopLijst) {
+    const TWexa9Node* m = NodeModel(node);
+    if (m == nullptr || node->Unom >= 1.0 || count++ % 25 != 0) continue;
+    // The two faults of a place as the run makes them: the impedance columns of L1, L2, L3 and N
+    // computed for the first and reused by the second, the cost shared by the two.
+    auto t = std::chrono::steady_clock::now();
+    S.ClearCache();
+    for (const int32_t kind : {0, 1})
+      if (!CompensatedFirstState(S, m->K, kind, 0, U)) std::fprintf(stderr, "compensation refused\n");
+    compensated += Seconds(t) / 2.0;
+    // A further fault at the same place, its columns known (a third kind, another resistance).
+    t = std::chrono::steady_clock::now();
+    CompensatedFirstState(S, m->K, 1, 3, U);
+    warm += Seconds(t);
+    t = std::chrono::steady_clock::now();
+    TSparseComplexArray values(S.Values.begin(), S.Values.begin() + S.NNZ + 1);
+    TSparseIntegerArray rows(S.Rows.begin(), S.Rows.begin() + S.NNZ + 1), cols(S.Cols.begin(), S.Cols.begin() + S.NNZ + 1);
+    int32_t nnz = S.NNZ;
+    AddFaultAdmittance(m->K, 1, 0, values, rows, cols, nnz);
+    TSparseMatrix factors;
+    FactoriseerEnLos(factors, S.N, nnz, values, rows, cols, S.I, U);  // analysed once: not timed below
+    t = std::chrono::steady_clock::now();
+    FactoriseerEnLos(factors, S.N, nnz, values, rows, cols, S.I, U);
+    full += Seconds(t);
+  }
+}
+
+void ShortCircuitOverEveryPlace(benchmark::State& state) {
+  const auto substations = static_cast<int32_t>(state.range(0));
+  TGeneratedNet g(substations, false);
+  TKRTControl control;
+  control.SluitingArray[0] = control.SluitingArray[1] = true;
+  control.BoogweerstandArray[0] = true;
+  TCalculationOptions options = lf_test::TestOptions();
+  options.Kortsluiting_MaxFoutTijd = 5;
+  options.Kortsluiting_GeleiderTemperatuurDikkekabel = options.Kortsluiting_GeleiderTemperatuurDunnekabel = 20;
+  int64_t places = 0, compensatedStates = 0, fullStates = 0;
+  double ratio = 0, ratioWarm = 0;
+  TShortCircuitTuning tuning;
+  tuning.Inspect = [&](TShortCircuitState& S) {
+    compensatedStates = S.CompensatedFirstStates;
+    fullStates = S.FullFirstStates;
+    double c = 0, w = 0, f = 0;
+    TimeFirstStates(S, c, w, f);
+    ratio = f > 0 ? c / f : 0;
+    ratioWarm = f > 0 ? w / f : 0;
+  };
+  double seconds = 0;
+  for (auto _ : state) {
+    FreeAllResults(*g.t.net, {bKRT});
+    const auto t = std::chrono::steady_clock::now();
+    TStringList errors, warnings;
+    if (!KortsluitingKern(*g.t.net, nullptr, &errors, nullptr, options, control, &tuning)) {
+      state.SkipWithError(errors.Text().c_str());
+      break;
+    }
+    seconds = Seconds(t);
+  }
+  for (const TKnooppunt* node : g.t.net->KnoopLijst) {
+    places += node->KortsluitResult != nullptr;
+    for (const TElement* e : node->ElementLijst) places += e->Storingen[bKRT] != 0;
+  }
+  state.counters["nodes"] = static_cast<double>(g.t.net->KnoopLijst.size());
+  state.counters["places"] = static_cast<double>(places);
+  state.counters["ms_per_place"] = places > 0 ? seconds * 1000.0 / static_cast<double>(places) : 0;
+  state.counters["compensated_first_states"] = static_cast<double>(compensatedStates);
+  state.counters["full_first_states"] = static_cast<double>(fullStates);
+  state.counters["compensated_over_full"] = ratio;
+  state.counters["known_columns_over_full"] = ratioWarm;
+}
+BENCHMARK(ShortCircuitOverEveryPlace)->Arg(8)->Arg(80)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace wexa
+
+BENCHMARK_MAIN();

@@ -1,0 +1,380 @@
+#include "core/calc/aanrakingsveiligheid.h"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "core/calc/kortsluitbeveiliging.h"
+#include "core/calc/kortsluitfouten.h"
+#include "core/calc/lfassemblage.h"
+#include "core/calc/lichaamsstroom.h"
+#include "core/calc/model9.h"
+#include "core/calc/model9bouw.h"
+#include "core/calc/rekenselectie.h"
+#include "core/calc/rekenvoortgang.h"
+#include "core/calc/sparselu.h"
+#include "core/editing/geleidereilanden.h"
+#include "core/engineering/objecttests.h"
+#include "core/engineering/secundairhulp.h"
+#include "core/model/calcoptions.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/options.h"
+#include "core/model/predicaten.h"
+#include "core/model/resultaten_overig.h"
+#include "core/model/secundair.h"
+#include "core/model/takken.h"
+#include "platform/stringlist.h"
+#include "platform/vertaal.h"
+
+namespace wexa {
+
+namespace aanrakingsveiligheid_detail {
+
+// A state whose permitted time is longer than this adds nothing to the feel degree; a fault no
+// protection clears counts as 10 s of exposure.
+constexpr double CountedTmax = 10.1;
+constexpr double UnclearedExposure = 10.0;
+// The series resistance every fault link gets, so that a bolted fault stays finite (ohm).
+constexpr double FaultSeries = 1e-8;
+
+struct TModelGuard {
+  TNetwerk& Netwerk;
+  ~TModelGuard() { VrijGeleidermodel(Netwerk); }
+};
+
+void AddLine(TStringList* list, const std::string& line) {
+  if (list != nullptr) list->Add(line);
+}
+
+double Contribution(double exposure, double Tmax) { return Tmax <= CountedTmax ? exposure / Tmax * 100.0 : 0.0; }
+
+TComplex At(const TNodeComplexArray& V, int32_t e) { return e >= 1 ? V.at(static_cast<size_t>(e)) : ComplexZero; }
+
+void FreeTouchResult(TWexaKnoopResult*& r) {
+  if (r == nullptr) return;
+  for (TWexaSituatie* s : r->Situaties) delete s;
+  delete r;
+  r = nullptr;
+}
+
+TWexaKnoopResult* NewTouchResult(TWexaKnoopResult*& slot, TKardonObject* other) {
+  FreeTouchResult(slot);
+  slot = new TWexaKnoopResult();
+  slot->AnderFoutObject = other;
+  return slot;
+}
+
+// The fault place's PE equation, the equations a result reads its voltage at.
+const T9Integer* BackNode(const TAansluiting& a) {
+  const TWexa9Element* m = ElementModel(&a);
+  return m != nullptr && m->NodeAchter != nullptr ? &m->NodeAchter->K : nullptr;
+}
+
+struct TEngine {
+  TNetwerk& Netwerk;
+  const TTouchVoltageRequest& R;
+  const TCalculationOptions& O;
+  int32_t N = 0;
+  TSparseComplexArray Values;
+  TSparseIntegerArray Rows, Cols;
+  int32_t NNZ = 0;
+  TNodeComplexArray I;
+  TFaultVoltageTable TableN{}, TableR{};
+  TModelProtections Protections;
+  int32_t ErrorCode = 0;
+  int32_t Phase = 1;
+
+  const TFaultVoltageTable& Table(bool risk) const { return risk ? TableR : TableN; }
+  const std::string& Curve(bool risk) const { return risk ? O.AV_ItgRisicoCurve : O.AV_ItgCurve; }
+
+  void Lookup(TWexaSituatie& s, bool risk) const {
+    LookupFaultVoltageTable(Table(risk), Curve(risk), s.Ufout, s.Umens, s.PureTmax, s.Imens, s.Rmens);
+  }
+
+  bool Prepare() {
+    const auto size = static_cast<size_t>(N) + 1;
+    TSparseComplexArray values;
+    TSparseIntegerArray rows, cols;
+    int32_t nnz = 0;
+    AssembleAdmittanceMatrixForStudies(Netwerk, N, 1, O.Frequentie, 20.0, 20.0, false, false, false, true, false,
+                                       values, rows, cols, nnz);
+    TNodeComplexArray E(size), Ipre(size), Vpre(size, ComplexZero);
+    SetSourceVoltages(Netwerk, E);
+    ComputeSourceInjections(Netwerk, E, Ipre);
+    TSparseMatrix pre;
+    ErrorCode = FactoriseerEnLos(pre, N, nnz, values, rows, cols, Ipre, Vpre);
+    if (ErrorCode != SolverOk) return false;
+    AssembleAdmittanceMatrixForStudies(Netwerk, N, 1, O.Frequentie, O.AV_GeleiderTemperatuurDikkekabel,
+                                       O.AV_GeleiderTemperatuurDunnekabel, true, false, true, true, true, Values, Rows,
+                                       Cols, NNZ);
+    I.assign(size, ComplexZero);
+    ComputeSourceInjections(Netwerk, Vpre, I);
+    Protections = CollectModelProtections(Netwerk);
+    return true;
+  }
+
+  // Results of the fault at `fault` on the other low-voltage nodes and house connections.
+  void CreateOtherResults(TKardonObject* fault) {
+    for (TKnooppunt* node : Netwerk.KnoopLijst) {
+      if (node == nullptr || IsNodeDeleted(node) || !IsLowVoltageNode(node)) continue;
+      if (node != fault && !IsPlainHouseConnectionNode(*node)) {
+        node->Resultaten.Include(bWexa);
+        NewTouchResult(node->WexaResult, fault);
+      }
+      for (TElement* e : node->ElementLijst) {
+        if (GetElementKindCode(e) != ekAansluiting || e == fault || IsElementDeleted(e)) continue;
+        auto& a = static_cast<TAansluiting&>(*e);
+        a.Resultaten.Include(bWexa);
+        NewTouchResult(a.WexaAchterResult, fault);
+      }
+    }
+  }
+
+  void AddOtherSituations(TKardonObject* fault, const TWexaSituatie& S, const TNodeComplexArray& V) {
+    const auto add = [&](TWexaKnoopResult* r, int32_t pe, bool risk) {
+      auto* s = new TWexaSituatie();
+      s->AbsT = S.AbsT;
+      s->Ufout = GetComplexModulus(At(V, pe));
+      Lookup(*s, risk);
+      CopyTripFields(*s, S);
+      s->BevTuit = S.BevTuit;
+      s->Voelgraadbijdrage =
+          static_cast<float>(Contribution(S.BevTuit > 0 ? S.BevdTuit : UnclearedExposure, s->PureTmax));
+      r->Situaties.push_back(s);
+    };
+    for (TKnooppunt* node : Netwerk.KnoopLijst) {
+      if (node == nullptr) continue;
+      if (node->WexaResult != nullptr && node->WexaResult->AnderFoutObject == fault)
+        if (const TWexa9Node* m = NodeModel(node)) add(node->WexaResult, m->K[5], false);
+      for (TElement* e : node->ElementLijst) {
+        if (GetElementKindCode(e) != ekAansluiting || e == fault) continue;
+        auto& a = static_cast<TAansluiting&>(*e);
+        if (a.WexaAchterResult == nullptr || a.WexaAchterResult->AnderFoutObject != fault) continue;
+        if (const T9Integer* K = BackNode(a)) add(a.WexaAchterResult, (*K)[5], a.Risico);
+      }
+    }
+  }
+
+  static void SumFeelDegree(TWexaKnoopResult& r) {
+    r.Voelgraad = 0;
+    for (const TWexaSituatie* s : r.Situaties) r.Voelgraad += s->Voelgraadbijdrage;
+    r.Veilig = r.Voelgraad <= 100.0;
+  }
+
+  void DecideOthers(TKardonObject* fault) {
+    for (TKnooppunt* node : Netwerk.KnoopLijst) {
+      if (node == nullptr) continue;
+      if (node->WexaResult != nullptr && node->WexaResult->AnderFoutObject == fault) SumFeelDegree(*node->WexaResult);
+      for (TElement* e : node->ElementLijst) {
+        if (GetElementKindCode(e) != ekAansluiting) continue;
+        auto& a = static_cast<TAansluiting&>(*e);
+        if (a.WexaAchterResult != nullptr && a.WexaAchterResult->AnderFoutObject == fault && e != fault)
+          SumFeelDegree(*a.WexaAchterResult);
+      }
+    }
+  }
+
+  // The fault between the phase and PE at the equations K, with its result in `slot`.
+  void Fault(TKardonObject& place, TWexaKnoopResult*& slot, const T9Integer& K, bool risk, bool others) {
+    place.Storingen[bWexa] = 1;
+    place.Resultaten.Include(bWexa);
+    TWexaKnoopResult* result = NewTouchResult(slot, nullptr);
+    if (others) CreateOtherResults(&place);
+    ResetModelProtections(Protections);
+    TSparseComplexArray values(Values.begin(), Values.begin() + NNZ + 1);
+    TSparseIntegerArray rows(Rows.begin(), Rows.begin() + NNZ + 1), cols(Cols.begin(), Cols.begin() + NNZ + 1);
+    int32_t nnz = NNZ;
+    const double Rf = O.AV_Boogweerstand + FaultSeries;
+    const int32_t a = K[Phase], b = K[5];
+    if (a >= 1 && b >= 1 && a != b) AddComplexToVectors(a, b, TComplex{1.0 / Rf, 0.0}, values, rows, cols, nnz);
+    TSparseMatrix factors;
+    TNodeComplexArray V(static_cast<size_t>(N) + 1, ComplexZero);
+    double elapsed = 0.0;
+    for (;;) {
+      const int32_t status = FactoriseerEnLos(factors, N, nnz, values, rows, cols, I, V);
+      if (status != SolverOk && ErrorCode == 0) ErrorCode = status;
+      auto* s = new TWexaSituatie();
+      s->AbsT = static_cast<float>(elapsed);
+      s->Ifout = static_cast<float>(GetComplexModulus(At(V, a) - At(V, b)) / Rf);
+      s->Ufout = GetComplexModulus(At(V, b));
+      s->Zfout = s->Ifout >= 0.5f ? static_cast<float>(s->Ufout / s->Ifout) : 0.0f;
+      Lookup(*s, risk);
+      TProtectionTrip trip;
+      const bool tripped = FindNextProtectionTripIn(Protections, V, trip);
+      if (tripped) {
+        CopyTripFields(*s, trip);
+        s->Voelgraadbijdrage = static_cast<float>(Contribution(trip.BevdTuit, s->PureTmax));
+        elapsed += trip.BevdTuit;
+        s->BevTuit = static_cast<float>(elapsed);
+        UpdateAllModelProtections(Netwerk, values);
+      } else {
+        s->Voelgraadbijdrage = static_cast<float>(Contribution(UnclearedExposure, s->PureTmax));
+      }
+      result->Situaties.push_back(s);
+      if (others) AddOtherSituations(&place, *s, V);
+      if (!tripped || ErrorCode != 0) break;
+    }
+    SumFeelDegree(*result);
+    if (others) DecideOthers(&place);
+  }
+
+  void NodeFault(TKnooppunt& node, bool others) {
+    if (const TWexa9Node* m = NodeModel(&node)) Fault(node, node.WexaResult, m->K, false, others);
+  }
+
+  void HouseConnectionFault(TAansluiting& a, bool others) {
+    const TWexa9Element* m = ElementModel(&a);
+    if (m == nullptr || m->NodeVoor == nullptr || m->NodeAchter == nullptr) return;
+    if (others || a.s_PEh_PEh) {
+      Fault(a, a.WexaVoorResult, m->NodeVoor->K, a.Risico, others);
+      if (!a.s_PEh_PEh) {
+        // With the house PE apart from the network's the front result only served the others.
+        FreeTouchResult(a.WexaVoorResult);
+        a.Resultaten.Exclude(bWexa);
+        a.Storingen[bWexa] = 0;
+      }
+    }
+    if (R.OokAchterDeMeterkast && ErrorCode == 0) Fault(a, a.WexaAchterResult, m->NodeAchter->K, a.Risico, false);
+  }
+
+  void Run() {
+    if (R.WalkingConnection != nullptr) {
+      HouseConnectionFault(*R.WalkingConnection, false);
+      return;
+    }
+    if (TKardonObject* o = R.SingleObject) {
+      if (GetObjectKindCode(o) == okKnooppunt) NodeFault(static_cast<TKnooppunt&>(*o), true);
+      if (GetObjectKindCode(o) == okElement && GetElementKindCode(static_cast<TElement*>(o)) == ekAansluiting)
+        HouseConnectionFault(static_cast<TAansluiting&>(*o), true);
+      return;
+    }
+    for (TKnooppunt* node : Netwerk.KnoopLijst) {
+      if (node == nullptr || !IsLowVoltageNode(node)) continue;
+      if ((R.OokOpMoffen || !IsPlainHouseConnectionNode(*node)) && PassesCalculationSelection(node, R.Sheet, R.Welke)) {
+        NodeFault(*node, false);
+        if (R.Progress != nullptr) R.Progress->StepIt();
+      }
+      for (TElement* e : node->ElementLijst) {
+        if (ErrorCode != 0) break;
+        if (GetElementKindCode(e) != ekAansluiting || !PassesCalculationSelection(e, R.Sheet, R.Welke)) continue;
+        HouseConnectionFault(static_cast<TAansluiting&>(*e), false);
+        if (R.Progress != nullptr) R.Progress->StepIt();
+      }
+      if (RunCancelled(R.Progress) || ErrorCode != 0) return;
+    }
+  }
+};
+
+bool ProtectedByOwnField(const TNetwerk& net, const TElement* element) {
+  for (const TSecundair* s : net.SecundairLijst) {
+    if (s == nullptr || s->KardonObject != element || IsSecondaryDeleted(s)) continue;
+    const uint8_t kind = GetSecondaryKindCode(s);
+    if (kind == skSmeltVeiligheid || kind == skVermogenSchakelaar) return true;
+  }
+  return false;
+}
+
+bool PhaseClosedWithoutProtection(const TNetwerk& net, const TTak* b, int32_t side) {
+  const bool closed = side == 1 ? (b->First_s_L1 || b->First_s_L2 || b->First_s_L3)
+                                : (b->Sec_s_L1 || b->Sec_s_L2 || b->Sec_s_L3);
+  return closed && !HasProtectionAt(net, b, side, false);
+}
+
+}  // namespace aanrakingsveiligheid_detail
+
+bool CheckTouchVoltageOptions(const TCalculationOptions& Options, TStringList* Errors) {
+  using aanrakingsveiligheid_detail::AddLine;
+  std::string problem;
+  if (BodyImpedanceAt(Options.AV_UaRmCurve, 1) == 0.0)
+    problem = Vertaal("Onbekend percentiel van de lichaamsimpedantie:") + " " + std::to_string(Options.AV_UaRmCurve);
+  else if (TouchModeFactor(Options.AV_Aanraakwijze) == 0.0)
+    problem = Vertaal("Onbekende aanraakwijze:") + " " + std::to_string(Options.AV_Aanraakwijze);
+  else if (!IsTouchCriterion(Options.AV_ItgCurve))
+    problem = Vertaal("Onbekend aanrakingscriterium:") + " \"" + Options.AV_ItgCurve + "\"";
+  else if (!IsTouchCriterion(Options.AV_ItgRisicoCurve))
+    problem = Vertaal("Onbekend aanrakingscriterium bij risico:") + " \"" + Options.AV_ItgRisicoCurve + "\"";
+  else if (!((Options.AV_Foutfase >= 1 && Options.AV_Foutfase <= 3) ||
+             (Options.AV_Foutfase >= 6 && Options.AV_Foutfase <= 9)))
+    problem = Vertaal("Onbekende foutfase:") + " " + std::to_string(Options.AV_Foutfase);
+  if (problem.empty()) return true;
+  AddLine(Errors, problem);
+  return false;
+}
+
+bool AanrakingsveiligheidKern(TNetwerk& Netwerk, const TTouchVoltageRequest& Request, const TCalculationOptions& Options,
+                              TStringList* Errors) {
+  using namespace aanrakingsveiligheid_detail;
+  if (!CheckTouchVoltageOptions(Options, Errors)) return false;
+  TEngine engine{Netwerk, Request, Options};
+  engine.Phase = Options.AV_Foutfase;
+  BuildFaultVoltageTable(engine.TableN, Options.AV_Aanraakwijze, Options.AV_UaRmCurve, Options.AV_ItgCurve,
+                         Options.AV_Schoeiselweerstand);
+  BuildFaultVoltageTable(engine.TableR, 22, Options.AV_UaRmCurve, Options.AV_ItgRisicoCurve, 0.0);
+  try {
+    const TModelGuard guard{Netwerk};
+    BouwGeleidermodel(Netwerk, false, ModelElementsLoadFlow, true, Options.Wexa_WarmteWeerstand, engine.N);
+    if (engine.N == 0) return true;
+    if (engine.Prepare()) engine.Run();
+  } catch (const std::exception& e) {
+    AddLine(Errors, Vertaal("! Aanrakingsveiligheid:") + " " + e.what());
+    return false;
+  }
+  if (engine.ErrorCode != 0) {
+    AddLine(Errors, Vertaal("! Aanrakingsveiligheid: Fout") + " " + std::to_string(engine.ErrorCode));
+    return false;
+  }
+  return true;
+}
+
+void MarkProtectedNodes(TNetwerk& Netwerk) {
+  using namespace aanrakingsveiligheid_detail;
+  const auto& nodes = Netwerk.KnoopLijst;
+  for (size_t i = 0; i < nodes.size(); ++i)
+    if (nodes[i] != nullptr) nodes[i]->LijstIndex = static_cast<int32_t>(i);
+  std::vector<std::vector<int32_t>> neighbours(nodes.size());
+  for (const TTak* b : Netwerk.TakLijst) {
+    if (b == nullptr || b->FirstKnoop == nullptr || b->SecKnoop == nullptr || !IsBranchActive(b)) continue;
+    if (!PhaseClosedWithoutProtection(Netwerk, b, 1) || !PhaseClosedWithoutProtection(Netwerk, b, 2)) continue;
+    const auto a = static_cast<size_t>(b->FirstKnoop->LijstIndex), c = static_cast<size_t>(b->SecKnoop->LijstIndex);
+    if (a >= nodes.size() || c >= nodes.size()) continue;
+    neighbours[a].push_back(static_cast<int32_t>(c));
+    neighbours[c].push_back(static_cast<int32_t>(a));
+  }
+  std::vector<int32_t> label(nodes.size(), 0);
+  std::vector<int32_t> stack;  // an area may span every node: no recursion
+  int32_t next = 0;
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    const TKnooppunt* node = nodes[i];
+    if (node == nullptr || label[i] != 0 || !IsNodeActive(node)) continue;
+    bool source = false;
+    for (const TElement* e : node->ElementLijst)
+      source = source || (GetElementKindCode(e) == ekNetvoeding && IsElementActive(e) &&
+                          (e->s_L1 || e->s_L2 || e->s_L3) && !ProtectedByOwnField(Netwerk, e));
+    if (!source) continue;
+    label[i] = ++next;
+    stack.push_back(static_cast<int32_t>(i));
+    while (!stack.empty()) {
+      const auto n = static_cast<size_t>(stack.back());
+      stack.pop_back();
+      for (const int32_t m : neighbours[n])
+        if (label[static_cast<size_t>(m)] == 0) {
+          label[static_cast<size_t>(m)] = next;
+          stack.push_back(m);
+        }
+    }
+  }
+  for (size_t i = 0; i < nodes.size(); ++i)
+    if (nodes[i] != nullptr) nodes[i]->DevBool[1] = label[i] == 0;
+}
+
+void ColourUnprotectedSourceAreas(TNetwerk& Netwerk) {
+  MarkProtectedNodes(Netwerk);
+  const TColor alert = ProgramOptions != nullptr ? ProgramOptions->AlertKleur : TColor{};
+  for (TKnooppunt* node : Netwerk.KnoopLijst)
+    if (node != nullptr && IsLowVoltageNode(node) && !IsNodeInConductorIsland(*node, false) && !node->DevBool[1])
+      node->ResultKleuren[bWexa] = alert;
+}
+
+}  // namespace wexa

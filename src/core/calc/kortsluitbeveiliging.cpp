@@ -1,0 +1,237 @@
+#include "core/calc/kortsluitbeveiliging.h"
+
+#include <cmath>
+
+#include "core/calc/model9.h"
+#include "core/calc/model9hulp.h"
+#include "core/engineering/protcurves.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/numhelpers.h"
+#include "core/model/takken.h"
+#include "core/model/types.h"
+
+namespace wexa {
+
+namespace kortsluitbeveiliging_detail {
+
+// A stage that is not running: at the next advance its position falls back to 0.
+constexpr double StageNotRunning = -1000.0;
+// Two trip times this close count as equal; the one found first keeps the trip.
+constexpr double TieMargin = 0.00000001;
+// A pick-up time is never shorter than this (s).
+constexpr double ShortestTime = 0.001;
+// The link conductance of a closed protection conductor (S): the current through it is the
+// voltage across it times this.
+constexpr double Link = Ymax;
+
+TComplex At(const TNodeComplexArray& U, int32_t e) { return U.at(static_cast<size_t>(e)); }
+
+struct TCandidate {
+  const TModelProtection* Protection = nullptr;
+  TWexaProtectionSituation* Situation = nullptr;
+  int32_t Code = 0;  // TWexaGeleider ordinal of the winning stage
+  double T = 0.0;
+  double I = 0.0;
+  double U = 0.0;
+};
+
+void Offer(TCandidate& best, const TModelProtection& p, TWexaProtectionSituation* s, int32_t code, double t,
+           double I, double U) {
+  if (!(t > 0.0)) return;
+  if (best.Protection != nullptr && !(best.T > t + TieMargin)) return;
+  best = {&p, s, code, t, I, U};
+}
+
+// The residual-current stage of a main protection (slot 0, reported as N).
+void EvaluateResidual(const TModelProtection& mp, TWexaProtectionSituation& s, const TWexaProtectionSituation* prev,
+                      const TNodeComplexArray& U, TCandidate& best) {
+  const TWexaProtection& P = *mp.P;
+  s.v_I[0][1] = StageNotRunning;
+  s.dTuit_I[0] = 0.0;
+  if (P.Uit[1] && P.Uit[2] && P.Uit[3]) return;
+  TComplex sum = ComplexZero;
+  for (int32_t slot = 0; slot <= 3; ++slot) sum += At(U, P.Van[slot]) - At(U, P.Naar[slot]);
+  s.Stroom[0] = GetComplexModulus(sum) * Link;
+  if (P.Ie > 0.0 && s.Stroom[0] > P.Ie) {
+    const double r = s.Stroom[0] / P.Ie;
+    double t = r > 5.0 ? 0.13333 * P.Te : P.Te / r;
+    if (prev != nullptr) t -= prev->Positie_eind_I[0][1];
+    if (t < ShortestTime) t = ShortestTime;
+    s.v_I[0][1] = 1.0;
+    s.dTuit_I[0] = t;
+  }
+  s.dTuit[0] = s.dTuit_I[0];
+  Offer(best, mp, &s, gN, s.dTuit[0], s.Stroom[0], GetComplexModulus(At(U, P.N)));
+}
+
+void EvaluateSlot(const TModelProtection& mp, int32_t slot, int32_t code, TWexaProtectionSituation& s,
+                  const TWexaProtectionSituation* prev, const TNodeComplexArray& U, TCandidate& best) {
+  const TWexaProtection& P = *mp.P;
+  for (int32_t stage = 1; stage <= 3; ++stage) s.v_I[slot][stage] = StageNotRunning;
+  s.dTuit_I[slot] = 0.0;
+  s.v_U[slot][1] = s.v_U[slot][2] = StageNotRunning;
+  s.dTuit_U[slot] = 0.0;
+  if (P.Uit[slot]) return;
+  s.Stroom[slot] = GetComplexModulus(At(U, P.Van[slot]) - At(U, P.Naar[slot])) * Link;
+  s.Spanning[slot] = GetComplexModulus(At(U, P.Van[slot]) - At(U, P.N));
+  if (P.SmeltveiligheidType != nullptr) {
+    int32_t count = 0;
+    double multiple = 0.0;
+    s.dTuit_I[slot] = FuseTypeRemainingMeltingTime(*P.SmeltveiligheidType, s.k[slot], count, multiple,
+                                                   s.Stroom[slot], prev != nullptr ? prev->Everwarming_eind[slot] : 0.0);
+  }
+  if (P.StroomType != nullptr) {
+    const double p1 = prev != nullptr ? prev->Positie_eind_I[slot][1] : 0.0;
+    const double p2 = prev != nullptr ? prev->Positie_eind_I[slot][2] : 0.0;
+    const double p3 = prev != nullptr ? prev->Positie_eind_I[slot][3] : 0.0;
+    int32_t stage = 0;
+    double multiple = 0.0, reset1 = 0.0, reset2 = 0.0, reset3 = 0.0;
+    s.dTuit_I[slot] = CurrentProtectionTripTime(*P.StroomType, s.Stroom[slot], 1.0, p1, p2, p3, s.v_I[slot][1],
+                                                s.v_I[slot][2], s.v_I[slot][3], stage, multiple, reset1, reset2,
+                                                reset3);
+  }
+  if (P.SpanningType != nullptr) {
+    const double q1 = prev != nullptr ? prev->Positie_eind_U[slot][1] : 0.0;
+    const double q2 = prev != nullptr ? prev->Positie_eind_U[slot][2] : 0.0;
+    int32_t stage = 0;
+    s.dTuit_U[slot] =
+        VoltageProtectionTripTime(*P.SpanningType, s.v_U[slot][1], s.v_U[slot][2], stage, s.Spanning[slot], q1, q2);
+  }
+  s.dTuit[slot] = GetSmallestPositive(s.dTuit_U[slot], s.dTuit_I[slot]);
+  Offer(best, mp, &s, code, s.dTuit[slot], s.Stroom[slot], s.Spanning[slot]);
+}
+
+void Evaluate(const TModelProtection& mp, const TNodeComplexArray& U, TCandidate& best) {
+  TWexaProtection& P = *mp.P;
+  const TWexaProtectionSituation* prev = P.Situations.empty() ? nullptr : P.Situations.back();
+  auto* s = new TWexaProtectionSituation();
+  P.Situations.push_back(s);
+  if (mp.Aux) {
+    for (int32_t slot = 1; slot <= 4; ++slot) EvaluateSlot(mp, slot, gH1 + slot - 1, *s, prev, U, best);
+  } else {
+    EvaluateResidual(mp, *s, prev, U, best);
+    for (int32_t slot = 1; slot <= 3; ++slot) EvaluateSlot(mp, slot, gL1 + slot - 1, *s, prev, U, best);
+  }
+}
+
+// The newest situation takes the end state of the one before and runs for dt.
+void Advance(const TModelProtection& mp, double dt) {
+  TWexaProtection& P = *mp.P;
+  if (P.Situations.empty()) return;
+  TWexaProtectionSituation& s = *P.Situations.back();
+  const TWexaProtectionSituation* prev = P.Situations.size() >= 2 ? P.Situations[P.Situations.size() - 2] : nullptr;
+  if (prev != nullptr) {
+    s.Positie_eind_I = prev->Positie_eind_I;
+    s.Positie_eind_U = prev->Positie_eind_U;
+    s.Everwarming_eind = prev->Everwarming_eind;
+  }
+  const bool inverseFirst = P.StroomType != nullptr && P.StroomType->InstellingSoort != 1;
+  for (int32_t slot = 0; slot <= 4; ++slot)
+    for (int32_t stage = 1; stage <= 3; ++stage) {
+      double& pos = s.Positie_eind_I[slot][stage];
+      pos += s.v_I[slot][stage] * dt;
+      if (pos < 0.0) pos = 0.0;
+      if (stage == 1 && inverseFirst && pos > 1.0) pos = 1.0;
+    }
+  for (int32_t slot = 1; slot <= 4; ++slot) {
+    if (s.dTuit_I[slot] > 0.0)
+      s.Everwarming_eind[slot] += s.Stroom[slot] * s.Stroom[slot] * dt * s.k[slot];
+    else
+      s.Everwarming_eind[slot] = 0.0;
+    for (int32_t stage = 1; stage <= 2; ++stage) {
+      double& pos = s.Positie_eind_U[slot][stage];
+      pos += s.v_U[slot][stage] * dt;
+      if (pos < 0.0) pos = 0.0;
+    }
+  }
+}
+
+bool Simultaneous(double d, double T) { return GetRelativeDifference(d, T) < 0.01 || std::fabs(T - d) < 0.01; }
+
+}  // namespace kortsluitbeveiliging_detail
+
+void ResetModelProtections(TNetwerk& Netwerk) { ResetModelProtections(CollectModelProtections(Netwerk)); }
+
+void ResetModelProtections(const TModelProtections& Protections) {
+  for (const TModelProtection& mp : Protections) {
+    mp.P->Uit.Fill(false);
+    FreeProtectionSituations(mp.P);
+  }
+}
+
+TModelProtections CollectModelProtections(TNetwerk& Netwerk) {
+  TModelProtections list;
+  const auto add = [&list](TWexaProtection* p, bool aux) {
+    if (p != nullptr) list.push_back({p, aux});
+  };
+  for (TKnooppunt* node : Netwerk.KnoopLijst) {
+    if (node == nullptr) continue;
+    for (TElement* element : node->ElementLijst) {
+      TWexa9Element* m = ElementModel(element);
+      if (m == nullptr) continue;
+      add(m->Prot, false);
+      add(m->HouseProt, false);
+    }
+  }
+  for (TTak* branch : Netwerk.TakLijst) {
+    TWexa9Branch* m = BranchModel(branch);
+    if (m == nullptr) continue;
+    add(m->FirstProt, false);
+    add(m->SecProt, false);
+    add(m->First_h_Prot, true);
+    add(m->Sec_h_Prot, true);
+  }
+  return list;
+}
+
+bool FindNextProtectionTrip(TNetwerk& Netwerk, const TNodeComplexArray& U, TProtectionTrip& Trip) {
+  return FindNextProtectionTripIn(CollectModelProtections(Netwerk), U, Trip);
+}
+
+bool FindNextProtectionTripIn(const TModelProtections& Protections, const TNodeComplexArray& U,
+                              TProtectionTrip& Trip) {
+  using namespace kortsluitbeveiliging_detail;
+  Trip = TProtectionTrip{};
+  TCandidate best;
+  for (const TModelProtection& mp : Protections) Evaluate(mp, U, best);
+  if (best.Protection == nullptr) return false;
+
+  TWexaProtection& P = *best.Protection->P;
+  const TWexaProtectionSituation& s = *best.Situation;
+  const double T = best.T;
+  Trip.BevObject = P.WexaObject;
+  Trip.BevI = static_cast<float>(best.I);
+  Trip.BevU = static_cast<float>(best.U);
+  Trip.BevdTuit = static_cast<float>(T);
+  Trip.BevSign.Include(static_cast<TWexaGeleider>(best.Code));
+  // Conductors of the same device that trip at (nearly) the same moment go with it.
+  const bool phase = best.Code >= gL1 && best.Code <= gL3;
+  const bool aux = best.Code >= gH1 && best.Code <= gH4;
+  if (phase || aux) {
+    const int32_t slots = phase ? 3 : 4;
+    const int32_t first = phase ? gL1 : gH1;
+    for (int32_t slot = 1; slot <= slots; ++slot) {
+      const auto code = static_cast<TWexaGeleider>(first + slot - 1);
+      if (Trip.BevSign.Contains(code) || P.Uit[slot]) continue;
+      if (Simultaneous(s.dTuit[slot], T)) Trip.BevSign.Include(code);
+    }
+  }
+  Trip.BevUit = Trip.BevSign;
+  if (best.Code == gN) {
+    Trip.BevSign = Trip.BevUit = TWexaGeleiderSet{gL1, gL2, gL3, gN};
+    for (int32_t slot = 0; slot <= 3; ++slot) P.Uit[slot] = true;
+  } else if (phase) {
+    if (P.Driefasig) Trip.BevUit = TWexaGeleiderSet{gL1, gL2, gL3};
+    for (int32_t slot = 1; slot <= 3; ++slot)
+      if (Trip.BevUit.Contains(static_cast<TWexaGeleider>(gL1 + slot - 1))) P.Uit[slot] = true;
+  } else {
+    for (int32_t slot = 1; slot <= 4; ++slot)
+      if (Trip.BevUit.Contains(static_cast<TWexaGeleider>(gH1 + slot - 1))) P.Uit[slot] = true;
+  }
+  for (const TModelProtection& mp : Protections) Advance(mp, T);
+  return true;
+}
+
+}  // namespace wexa

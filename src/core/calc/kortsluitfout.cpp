@@ -1,0 +1,233 @@
+#include "core/calc/kortsluitfout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/calc/denselu.h"
+#include "core/calc/kortsluitfouten.h"
+#include "core/calc/kortsluitresultaten.h"
+#include "core/calc/lfassemblage.h"
+#include "core/calc/model9bouw.h"
+#include "core/calc/sparselu.h"
+#include "core/engineering/impedanties.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/resultaten_overig.h"
+#include "core/model/takken.h"
+
+namespace wexa {
+
+namespace kortsluitfout_detail {
+
+// A compensated first state is taken only when the fault current it predicts is what the
+// full voltage vector gives, within this (A).
+constexpr double CompensationTolerance = 0.1;
+
+void KeepError(TShortCircuitState& S, int32_t status) {
+  ++S.FullSolves;
+  if (S.FailAtFullSolve > 0 && S.FullSolves == S.FailAtFullSolve) status = SolverSingular;
+  if (status != SolverOk && S.ErrorCode == 0) S.ErrorCode = status;
+}
+
+// The working matrix of a fault: the fault-free matrix with this fault's links added.
+void BuildWorkingMatrix(TShortCircuitState& S, const T9Integer& K, int32_t Kind, int32_t ResistanceIndex,
+                        int32_t& WNNZ) {
+  const auto n = static_cast<std::ptrdiff_t>(S.NNZ) + 1;
+  S.WValues.assign(S.Values.begin(), S.Values.begin() + n);
+  S.WRows.assign(S.Rows.begin(), S.Rows.begin() + n);
+  S.WCols.assign(S.Cols.begin(), S.Cols.begin() + n);
+  WNNZ = S.NNZ;
+  AddFaultAdmittance(K, Kind, ResistanceIndex, S.WValues, S.WRows, S.WCols, WNNZ);
+}
+
+// The states of one fault, the first solved into U already; Solve solves the next state after
+// a trip into U.
+template <class Solve>
+void RunStates(TShortCircuitState& S, TKortsluitFaultResult* fault, const T9Integer& K, int32_t Kind,
+               int32_t ResistanceIndex, TAansluiting* house, TNodeComplexArray& U, Solve solve) {
+  double T = 0.0;
+  for (;;) {
+    auto* state = new TKortsluitFaultSequentie();
+    state->AbsT = static_cast<float>(T);
+    state->Ifout = static_cast<float>(FaultCurrent(K, Kind, ResistanceIndex, U));
+    TProtectionTrip trip;
+    const bool tripped = FindNextProtectionTripIn(S.Protections, U, trip);
+    const float dt = tripped ? trip.BevdTuit : NeverTime;
+    if (tripped) {
+      T += trip.BevdTuit;
+      CopyTripFields(*state, trip);
+      state->BevTuit = static_cast<float>(T);
+    }
+    RecordStepCurrents(S.Netwerk, trip.BevObject, U, dt);
+    if (house != nullptr) RecordHouseConnectionStep(*house, trip.BevObject, U, dt);
+    if (fault != nullptr)
+      fault->Sequenties.push_back(state);
+    else
+      delete state;
+    if (!tripped) return;
+    solve();
+  }
+}
+
+// A fault at the location's equations K (a node or a house connection's front node).
+void RunLocationFault(TShortCircuitState& S, TKardonObject& location, const T9Integer& K, double Unom,
+                      TAansluiting* house, int32_t Kind, int32_t ResistanceIndex) {
+  AddObjectFaultResults(S.Netwerk, &location, static_cast<uint8_t>(Kind), 0, static_cast<uint8_t>(ResistanceIndex));
+  TKortsluitFaultResult* fault =
+      AddFaultResult(location, static_cast<uint8_t>(Kind), static_cast<uint8_t>(ResistanceIndex), 0);
+  ResetModelProtections(S.Protections);
+  S.U.assign(static_cast<size_t>(S.N) + 1, ComplexZero);
+
+  bool built = false;
+  int32_t WNNZ = 0;
+  const auto solve = [&] {
+    if (!built) {
+      BuildWorkingMatrix(S, K, Kind, ResistanceIndex, WNNZ);
+      built = true;
+    }
+    UpdateAllModelProtections(S.Netwerk, S.WValues);
+    KeepError(S, SolveSparseSystem(S.Work, S.N, WNNZ, S.WValues, S.WRows, S.WCols, S.I, S.U));
+  };
+  const bool compensated =
+      S.AllowCompensation && Unom < 1.0 && CompensatedFirstState(S, K, Kind, ResistanceIndex, S.U);
+  if (compensated) {
+    ++S.CompensatedFirstStates;
+  } else {
+    ++S.FullFirstStates;
+    solve();
+  }
+  RunStates(S, fault, K, Kind, ResistanceIndex, house, S.U, solve);
+}
+
+// Gives a split cable its equation numbers back on every way out.
+struct TUnsplitGuard {
+  TKabel& Cable;
+  int32_t& N;
+  ~TUnsplitGuard() { UnsplitCableModel(Cable, N); }
+};
+
+}  // namespace kortsluitfout_detail
+
+bool CompensatedFirstState(TShortCircuitState& S, const T9Integer& K, int32_t Kind, int32_t ResistanceIndex,
+                           TNodeComplexArray& U) {
+  const TFaultLinks all = FaultKindLinks(Kind);
+  TFaultLink links[3];
+  int32_t L = 0;
+  for (int32_t i = 0; i < all.Count; ++i) {
+    const TFaultLink& l = all.Links[i];
+    if (K[l.A] >= 1 && K[l.B] >= 1 && K[l.A] != K[l.B]) links[L++] = l;
+  }
+  const auto size = static_cast<size_t>(S.N) + 1;
+  if (L == 0) {  // nothing to join: the fault-free state
+    U = S.U0;
+    return true;
+  }
+  // The impedance columns of the conductors the fault involves, once per location.
+  for (int32_t i = 0; i < L; ++i)
+    for (const int8_t c : {links[i].A, links[i].B}) {
+      if (S.CacheSet[c]) continue;
+      S.Rhs.assign(size, ComplexZero);
+      S.Rhs[static_cast<size_t>(K[c])] = ComplexOne;
+      if (SolveLuSparseRightHandSide(S.Factors0, S.Rhs, S.Cache[c]) != SolverOk) return false;
+      S.CacheSet[c] = true;
+      ++S.ImpedanceColumns;
+    }
+  // Z(d, c): the voltage at conductor d for a unit current into conductor c.
+  const auto Z = [&S, &K](int32_t d, int32_t c) { return S.Cache[c][static_cast<size_t>(K[d])]; };
+  const double Zf = FaultLinkImpedance(ResistanceIndex);
+  // The link currents J (from A to B through each link) solve (Zf + Zt) J = the fault-free
+  // voltages across the links.
+  TComplexMatrix A(static_cast<size_t>(L) + 1, TComplexVector(static_cast<size_t>(L) + 1, ComplexZero));
+  TComplexVector J(static_cast<size_t>(L) + 1, ComplexZero);
+  for (int32_t l = 1; l <= L; ++l) {
+    const TFaultLink& p = links[l - 1];
+    J[l] = S.U0[static_cast<size_t>(K[p.A])] - S.U0[static_cast<size_t>(K[p.B])];
+    for (int32_t m = 1; m <= L; ++m) {
+      const TFaultLink& q = links[m - 1];
+      A[l][m] = Z(p.A, q.A) - Z(p.A, q.B) - Z(p.B, q.A) + Z(p.B, q.B);
+      if (l == m) A[l][m] += TComplex{Zf, 0.0};
+    }
+  }
+  if (L == 1) {
+    if (A[1][1].re == 0.0 && A[1][1].im == 0.0) return false;
+    J[1] = J[1] / A[1][1];
+  } else {
+    if (!(ComplexMatrixRcond(L, A) >= 100.0 * S.Eps)) return false;
+    int32_t status = SolverOk;
+    if (DenseComplexLUDecompose(L, A, status) != SolverOk) return false;
+    if (DenseComplexLUSolve(L, A, J) != SolverOk) return false;
+  }
+  // The link currents as injections into the fault-free network: by superposition the faulted
+  // state is the fault-free voltages plus the columns of the two ends of every link.
+  U = S.U0;
+  for (int32_t l = 1; l <= L; ++l) {
+    const TNodeComplexArray& out = S.Cache[links[l - 1].A];
+    const TNodeComplexArray& in = S.Cache[links[l - 1].B];
+    const TComplex j = J[l];
+    for (size_t e = 1; e < size; ++e) U[e] += (in[e] - out[e]) * j;
+  }
+  double predicted = 0.0;
+  if (Kind == 19) {
+    for (int32_t p = 1; p <= 3; ++p) {
+      TComplex out = ComplexZero;
+      for (int32_t l = 1; l <= L; ++l) {
+        if (links[l - 1].A == p) out += J[l];
+        if (links[l - 1].B == p) out -= J[l];
+      }
+      predicted = std::max(predicted, GetComplexModulus(out));
+    }
+  } else {
+    for (int32_t l = 1; l <= L; ++l) predicted = std::max(predicted, GetComplexModulus(J[l]));
+  }
+  return std::fabs(FaultCurrent(K, Kind, ResistanceIndex, U) - predicted) <= kortsluitfout_detail::CompensationTolerance;
+}
+
+void RunNodeFault(TShortCircuitState& State, TKnooppunt& Node, int32_t Kind, int32_t ResistanceIndex) {
+  const TWexa9Node* model = NodeModel(&Node);
+  if (model == nullptr) return;
+  kortsluitfout_detail::RunLocationFault(State, Node, model->K, Node.Unom, nullptr, Kind, ResistanceIndex);
+}
+
+void RunHouseConnectionFault(TShortCircuitState& State, TAansluiting& Connection, int32_t Kind,
+                             int32_t ResistanceIndex) {
+  const TWexa9Element* model = ElementModel(&Connection);
+  if (model == nullptr || model->NodeVoor == nullptr) return;
+  const double Unom = Connection.Knooppunt != nullptr ? Connection.Knooppunt->Unom : 0.0;
+  kortsluitfout_detail::RunLocationFault(State, Connection, model->NodeVoor->K, Unom, &Connection, Kind,
+                                         ResistanceIndex);
+}
+
+void RunCableFault(TShortCircuitState& State, TKabel& Cable, int32_t Distance, int32_t Kind, int32_t ResistanceIndex) {
+  using namespace kortsluitfout_detail;
+  TShortCircuitState& S = State;
+  TWexa9Branch* model = BranchModel(&Cable);
+  if (model == nullptr) return;
+  const double length = GetCableLength(Cable);
+  const auto last = static_cast<int32_t>(std::trunc(length - 1.0));
+  const int32_t d = std::max(1, std::min(Distance, last));
+  AddObjectFaultResults(S.Netwerk, &Cable, static_cast<uint8_t>(Kind), d, static_cast<uint8_t>(ResistanceIndex));
+  TKortsluitFaultResult* fault =
+      AddFaultResult(Cable, static_cast<uint8_t>(Kind), static_cast<uint8_t>(ResistanceIndex), d);
+
+  int32_t N = S.N;
+  SplitCableModel(Cable, N, length > 0.0 ? d / length : 0.0);
+  const TUnsplitGuard unsplit{Cable, N};
+  ResetModelProtections(S.Protections);
+  int32_t CNNZ = 0;
+  AssembleAdmittanceMatrixForStudies(S.Netwerk, N, 1, S.Frequency, S.ThickCableTemp, S.ThinCableTemp, false, false,
+                                     false, false, true, S.CValues, S.CRows, S.CCols, CNNZ);
+  AddFaultAdmittance(model->SplitK, Kind, ResistanceIndex, S.CValues, S.CRows, S.CCols, CNNZ);
+  TNodeComplexArray I = S.I;
+  I.resize(static_cast<size_t>(N) + 1, ComplexZero);
+  TNodeComplexArray U(static_cast<size_t>(N) + 1, ComplexZero);
+  TSparseMatrix factors;
+  const auto solve = [&] {
+    UpdateAllModelProtections(S.Netwerk, S.CValues);
+    KeepError(S, FactoriseerEnLos(factors, N, CNNZ, S.CValues, S.CRows, S.CCols, I, U));
+  };
+  solve();
+  RunStates(S, fault, model->SplitK, Kind, ResistanceIndex, nullptr, U, solve);
+}
+
+}  // namespace wexa

@@ -1,0 +1,82 @@
+// One fault of the short-circuit calculation, from the moment it arises until the protections
+// have cleared it or nothing trips any more: each network state is solved, recorded and handed
+// to the protection response; a trip opens its conductors and the next state is solved. The
+// first state of a fault at a low-voltage node or house connection is solved without a new
+// factorisation when the compensation on the fault-free factors is accepted.
+#pragma once
+
+#include <cstdint>
+
+#include "core/calc/kortsluitbeveiliging.h"
+#include "core/calc/model9.h"
+#include "core/calc/sparsematrix.h"
+#include "core/engineering/solverarrays.h"
+#include "platform/array.h"
+
+namespace wexa {
+
+struct TNetwerk;
+struct TKnooppunt;
+struct TKabel;
+struct TAansluiting;
+
+// What the faults of one run share: the fault-free short-circuit matrix, its factors and
+// voltages, the injections, the impedance columns of the current location, the factorisation
+// of full solves and the run's error code.
+struct TShortCircuitState {
+  explicit TShortCircuitState(TNetwerk& n) : Netwerk(n) {}
+  TShortCircuitState(const TShortCircuitState&) = delete;
+  TShortCircuitState& operator=(const TShortCircuitState&) = delete;
+
+  TNetwerk& Netwerk;
+  int32_t N = 0;
+  // The fault-free short-circuit matrix, with the positions of the wanted faults reserved.
+  TSparseComplexArray Values;
+  TSparseIntegerArray Rows, Cols;
+  int32_t NNZ = 0;
+  TNodeComplexArray I;        // the injections every fault is driven by (N + 1)
+  TSparseMatrix Factors0;     // of the fault-free matrix
+  TNodeComplexArray U0;       // its voltages
+  double Eps = 0.0;           // machine epsilon
+  TSparseMatrix Work;         // full solves of node and house-connection faults
+  int32_t ErrorCode = 0;      // the first solver failure of the run
+  double ThickCableTemp = 20.0, ThinCableTemp = 20.0, Frequency = 50.0;
+  TModelProtections Protections;
+  bool AllowCompensation = true;
+  int32_t FailAtFullSolve = 0;  // a forced solver failure at this full solve (0 none)
+  int64_t FullSolves = 0;
+
+  // The impedance columns of the current location: column c holds the voltages of every
+  // equation that a unit current into conductor c gives, so that a fault's first state is the
+  // fault-free voltages plus a few columns times the link currents.
+  Array<bool, 1, 9> CacheSet{};
+  Array<TNodeComplexArray, 1, 9> Cache{};
+  void ClearCache() { CacheSet.Fill(false); }
+
+  // How the first states were solved, and how many impedance columns were computed.
+  int64_t CompensatedFirstStates = 0;
+  int64_t FullFirstStates = 0;
+  int64_t ImpedanceColumns = 0;
+
+  // Scratch of the faults, kept so that the runs reuse their room.
+  TSparseComplexArray WValues;
+  TSparseIntegerArray WRows, WCols;
+  TNodeComplexArray U, Rhs, X;
+  TSparseComplexArray CValues;
+  TSparseIntegerArray CRows, CCols;
+};
+
+// One fault (kind 0..19, resistance index) at a node, at the house end of a house
+// connection's cable (in front of its own protection) or on a cable Distance m from its first
+// end. A solver failure is left in State.ErrorCode.
+void RunNodeFault(TShortCircuitState& State, TKnooppunt& Node, int32_t Kind, int32_t ResistanceIndex);
+void RunHouseConnectionFault(TShortCircuitState& State, TAansluiting& Connection, int32_t Kind,
+                             int32_t ResistanceIndex);
+void RunCableFault(TShortCircuitState& State, TKabel& Cable, int32_t Distance, int32_t Kind, int32_t ResistanceIndex);
+
+// The first state of the fault at the location's equations K by compensation on the fault-free
+// factors: true with the voltages in U when accepted, false when a full solve is needed.
+bool CompensatedFirstState(TShortCircuitState& State, const T9Integer& K, int32_t Kind, int32_t ResistanceIndex,
+                           TNodeComplexArray& U);
+
+}  // namespace wexa

@@ -1,0 +1,446 @@
+#include "core/calc/kortsluitresultaten.h"
+
+#include <algorithm>
+#include <type_traits>
+
+#include "core/calc/lfstromen.h"
+#include "core/calc/model9.h"
+#include "core/engineering/impedanties.h"
+#include "core/engineering/secundairhulp.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/predicaten.h"
+#include "core/model/resultaten_overig.h"
+#include "core/model/secundair.h"
+#include "core/model/takken.h"
+#include "core/model/types.h"
+
+namespace wexa {
+
+namespace kortsluitresultaten_detail {
+
+template <class T>
+void FreeList(std::vector<T*>& list) {
+  for (T* item : list) delete item;
+  list.clear();
+}
+
+void FreeTakFault(TKortsluit1TakResult* r) {
+  FreeList(r->Sequenties);
+  delete r;
+}
+void FreeElementFault(TKortSluit1ElementResult* r) {
+  FreeList(r->Sequenties);
+  delete r;
+}
+void FreeSecundairFault(TKortsluit1SecundairResult* r) {
+  FreeList(r->Sequenties);
+  delete r;
+}
+void FreeTakFaults(TKortsluitTakResult& r) {
+  for (TKortsluit1TakResult* f : r.Results) FreeTakFault(f);
+  r.Results.clear();
+}
+
+double Square(double x) { return x * x; }
+float I2t(float dt, double I) { return static_cast<float>(dt * Square(I / 1000.0)); }
+
+// The object's result, made when it has none (the engine frees earlier results of its kind
+// before a run, so an existing one is only met when a caller skipped that).
+template <class R>
+R* Renew(R*& slot) {
+  if (slot == nullptr) slot = new R();
+  return slot;
+}
+
+TKortsluitTakResult* NewTakResult(TKortsluitTakResult*& slot, double IkIkTmax) {
+  TKortsluitTakResult* r = Renew(slot);
+  r->IkIkTmax = static_cast<float>(IkIkTmax);
+  r->KortsluitVast = true;
+  return r;
+}
+
+const TKabeltype* FirstCableType(const TKabel& cable) {
+  return cable.Kabeldelen.empty() || cable.Kabeldelen.front() == nullptr ? nullptr
+                                                                         : cable.Kabeldelen.front()->Kabeltype;
+}
+
+double SwitchThermalWithstand(const TSecundair& s) {
+  if (GetSecondaryKindCode(&s) == skLastSchakelaar) {
+    const TLastSchakelaarType* t = static_cast<const TLastSchakelaar&>(s).LastSchakelaarType;
+    return t != nullptr ? Square(t->Ikthermisch) * t->Tthermisch : 0.0;
+  }
+  const TVermogenSchakelaarType* t = static_cast<const TVermogenSchakelaar&>(s).VermogenSchakelaarType;
+  return t != nullptr ? Square(t->Ikthermisch) * t->Tthermisch : 0.0;
+}
+
+bool IsSwitchKind(const TSecundair* s) {
+  const uint8_t kind = GetSecondaryKindCode(s);
+  return kind == skLastSchakelaar || kind == skVermogenSchakelaar;
+}
+
+// The per-conductor currents of one branch end reduced to what the result keeps.
+struct TEndCurrents {
+  double I = 0, Inul = 0, Ia = 0, Ih = 0;
+};
+TEndCurrents Reduce(const T9Complex& c) {
+  TEndCurrents e;
+  for (int32_t k = 1; k <= 3; ++k) e.I = std::max(e.I, GetComplexModulus(c[k]));
+  e.Inul = GetComplexModulus(c[4]);
+  e.Ia = GetComplexModulus(c[5]);
+  for (int32_t k = 6; k <= 9; ++k) e.Ih = std::max(e.Ih, GetComplexModulus(c[k]));
+  return e;
+}
+
+// Appends the state of a modelled branch to its newest per-fault result and adds its I²t.
+void RecordBranch(const TWexa9Branch& B, TKortsluitTakResult& result, TKardonObject* device,
+                  const TNodeComplexArray& U, float dt) {
+  if (result.Results.empty()) return;
+  T9Complex I1{}, I2{};
+  double loss = 0.0;
+  ComputeBranchCurrents(B, U, I1, I2, loss);
+  const TEndCurrents e1 = Reduce(I1), e2 = Reduce(I2);
+  auto* step = new TKortsluitTakSequentie();
+  step->I[1] = static_cast<float>(e1.I);
+  step->I[2] = static_cast<float>(e2.I);
+  step->Inul[1] = static_cast<float>(e1.Inul);
+  step->Inul[2] = static_cast<float>(e2.Inul);
+  step->Ia[1] = static_cast<float>(e1.Ia);
+  step->Ia[2] = static_cast<float>(e2.Ia);
+  step->Ih[1] = static_cast<float>(e1.Ih);
+  step->Ih[2] = static_cast<float>(e2.Ih);
+  step->dt = dt;
+  step->BevObject = device;
+  TKortsluit1TakResult& fault = *result.Results.back();
+  fault.Sequenties.push_back(step);
+  const double I = std::max(e1.I, e2.I), In = std::max(e1.Inul, e2.Inul), Ia = std::max(e1.Ia, e2.Ia),
+               Ih = std::max(e1.Ih, e2.Ih);
+  if (I > B.Inom) fault.IkIkT += I2t(dt, I);
+  if (In > B.Inom_n) fault.InInT += I2t(dt, In);
+  if (Ia > B.Inom_a) fault.IaIaT += I2t(dt, Ia);
+  if (Ih > B.Inom_h) fault.IhIhT += I2t(dt, Ih);
+}
+
+// Tk of every fault at the location and the location's Tk.
+double SummariseFaults(TKortsluitFaultsResult& r) {
+  r.Tk = 0.0;
+  for (TKortsluitFaultResult* fault : r.Results) {
+    for (const TKortsluitFaultSequentie* s : fault->Sequenties)
+      if (s->Ifout > 5.0f) fault->Tk = s->AbsT + (s->BevObject != nullptr ? s->BevdTuit : NeverTime);
+    r.Tk = std::max(r.Tk, static_cast<double>(fault->Tk));
+  }
+  return r.Tk;
+}
+
+bool Verdict(TKortsluitFaultsResult& r, const TKnooppunt* node, bool OnlyLV, double MaxFoutTijd) {
+  SummariseFaults(r);
+  r.Netveilig = r.Tk <= MaxFoutTijd || (OnlyLV && node != nullptr && !IsLowVoltageNode(node));
+  return r.Netveilig;
+}
+
+struct TMaximum {
+  float TKortsluitTakResult::*Value;
+  TKardonObject* TKortsluitTakResult::*Fout;
+  uint8_t TKortsluitTakResult::*Sluiting;
+  uint8_t TKortsluitTakResult::*Boog;
+  int32_t TKortsluitTakResult::*Afstand;
+  float TKortsluit1TakResult::*FaultValue;
+};
+constexpr TMaximum TakMaxima[4] = {
+    {&TKortsluitTakResult::IkIkT, &TKortsluitTakResult::FoutObject, &TKortsluitTakResult::SluitingIndex,
+     &TKortsluitTakResult::BoogweerstandIndex, &TKortsluitTakResult::Afstand, &TKortsluit1TakResult::IkIkT},
+    {&TKortsluitTakResult::InInT, &TKortsluitTakResult::FoutObject_n, &TKortsluitTakResult::SluitingIndex_n,
+     &TKortsluitTakResult::BoogweerstandIndex_n, &TKortsluitTakResult::Afstand_n, &TKortsluit1TakResult::InInT},
+    {&TKortsluitTakResult::IaIaT, &TKortsluitTakResult::FoutObject_a, &TKortsluitTakResult::SluitingIndex_a,
+     &TKortsluitTakResult::BoogweerstandIndex_a, &TKortsluitTakResult::Afstand_a, &TKortsluit1TakResult::IaIaT},
+    {&TKortsluitTakResult::IhIhT, &TKortsluitTakResult::FoutObject_h, &TKortsluitTakResult::SluitingIndex_h,
+     &TKortsluitTakResult::BoogweerstandIndex_h, &TKortsluitTakResult::Afstand_h, &TKortsluit1TakResult::IhIhT},
+};
+
+// Folds the per-fault results into the maxima; a house connection's cable takes only values
+// above the threshold (and no distance), a branch also a value equal to it.
+void FoldTakMaxima(TKortsluitTakResult& r, bool strictThreshold, bool withDistance) {
+  for (const TKortsluit1TakResult* f : r.Results)
+    for (const TMaximum& m : TakMaxima) {
+      const float v = f->*m.FaultValue;
+      const bool above = strictThreshold ? v > 0.005f : v >= 0.005f;
+      if (!above || !(v > r.*m.Value)) continue;
+      r.*m.Value = v;
+      r.*m.Fout = f->FoutObject;
+      r.*m.Sluiting = f->SluitingIndex;
+      r.*m.Boog = f->BoogweerstandIndex;
+      if (withDistance) r.*m.Afstand = f->Afstand;
+    }
+}
+
+void JudgeTak(TKortsluitTakResult& r) {
+  if (r.IkIkT > r.IkIkTmax || r.InInT > r.InInTmax || r.IaIaT > r.IaIaTmax || r.IhIhT > r.IhIhTmax)
+    r.KortsluitVast = false;
+}
+
+}  // namespace kortsluitresultaten_detail
+
+void InitShortCircuitResults(TNetwerk& Netwerk) {
+  using namespace kortsluitresultaten_detail;
+  for (TKnooppunt* node : Netwerk.KnoopLijst) {
+    if (node == nullptr) continue;
+    for (TElement* element : node->ElementLijst) {
+      if (ElementModel(element) == nullptr) continue;
+      Renew(element->KortsluitResult);
+      element->Resultaten.Include(bKRT);
+    }
+  }
+  for (TTak* branch : Netwerk.TakLijst) {
+    if (BranchModel(branch) == nullptr) continue;
+    const double IkIkTmax = BranchThermalWithstand(branch);
+    TKortsluitTakResult* r = NewTakResult(branch->KortsluitResult, IkIkTmax);
+    switch (GetBranchKindCode(branch)) {
+      case tkKabel:
+        if (const TKabeltype* t = FirstCableType(static_cast<const TKabel&>(*branch))) {
+          r->InInTmax = static_cast<float>(Square(t->Nul) * IkIkTmax);
+          r->IaIaTmax = Square(t->Ik1s_a);
+          r->IhIhTmax = static_cast<float>(Square(t->Ik1s_h));
+        }
+        break;
+      case tkTrafo:
+      case tkSpecialTrafo:
+        r->InInTmax = static_cast<float>(IkIkTmax);
+        r->IaIaTmax = 1000000.0;
+        break;
+      case tkSmoorSpoel:
+        r->InInTmax = 1000000.0f;
+        r->IaIaTmax = 1000000.0;
+        break;
+      case tkLink:
+        r->InInTmax = r->IhIhTmax = static_cast<float>(IkIkTmax);
+        r->IaIaTmax = IkIkTmax;
+        break;
+      default:
+        break;
+    }
+    branch->Resultaten.Include(bKRT);
+  }
+  for (TSecundair* s : Netwerk.SecundairLijst) {
+    if (s == nullptr || !IsSwitchKind(s) || IsSecondaryDeleted(s)) continue;
+    TKortsluitSecundairResult* r = Renew(s->KortsluitResult);
+    r->IkIkTmax = static_cast<float>(SwitchThermalWithstand(*s));
+    r->KortsluitVast = true;
+    s->Resultaten.Include(bKRT);
+  }
+}
+
+void InitNodeFaultResults(TKnooppunt& Node) {
+  kortsluitresultaten_detail::Renew(Node.KortsluitResult);
+  Node.Resultaten.Include(bKRT);
+}
+
+void InitCableFaultResults(TKabel& Cable) {
+  kortsluitresultaten_detail::Renew(Cable.KortsluitFaultsResult);
+  Cable.Resultaten.Include(bKRT);
+}
+
+void InitHouseConnectionFaultResults(TAansluiting& Connection) {
+  using namespace kortsluitresultaten_detail;
+  Renew(Connection.KortsluitFaultsResult);
+  double Ik1s = 0, Nul = 0, Ik1s_a = 0, Ik1s_h = 0;
+  if (const TKabeltype* t = Connection.Kabeltype) {
+    Ik1s = t->Ik1s;
+    Nul = t->Nul;
+    Ik1s_a = t->Ik1s_a;
+    Ik1s_h = t->Ik1s_h;
+  }
+  TKortsluitTakResult* r = NewTakResult(Connection.KortsluitTakResult, Square(Ik1s));
+  r->InInTmax = static_cast<float>(Square(Ik1s * Nul));
+  r->IaIaTmax = Square(Ik1s_a);
+  r->IhIhTmax = static_cast<float>(Square(Ik1s_h));
+  Connection.Resultaten.Include(bKRT);
+}
+
+TKortsluitFaultResult* AddFaultResult(TKardonObject& Location, uint8_t Kind, uint8_t ResistanceIndex,
+                                      int32_t Distance) {
+  TKortsluitFaultsResult* faults = nullptr;
+  TAansluiting* connection = nullptr;
+  switch (GetObjectKindCode(&Location)) {
+    case okKnooppunt:
+      faults = static_cast<TKnooppunt&>(Location).KortsluitResult;
+      break;
+    case okTak:
+      faults = static_cast<TTak&>(Location).KortsluitFaultsResult;
+      break;
+    case okElement:
+      if (GetElementKindCode(static_cast<TElement*>(&Location)) == ekAansluiting) {
+        connection = static_cast<TAansluiting*>(&Location);
+        faults = connection->KortsluitFaultsResult;
+      }
+      break;
+    default:
+      break;
+  }
+  if (faults == nullptr) return nullptr;
+  auto* fault = new TKortsluitFaultResult();
+  fault->SluitingIndex = Kind;
+  fault->BoogweerstandIndex = ResistanceIndex;
+  fault->Afstand = Distance;
+  faults->Results.push_back(fault);
+  if (connection != nullptr && connection->KortsluitTakResult != nullptr) {
+    auto* cable = new TKortsluit1TakResult();
+    cable->FoutObject = connection;
+    cable->SluitingIndex = Kind;
+    cable->BoogweerstandIndex = ResistanceIndex;
+    connection->KortsluitTakResult->Results.push_back(cable);
+  }
+  return fault;
+}
+
+void AddObjectFaultResults(TNetwerk& Netwerk, TKardonObject* Location, uint8_t Kind, int32_t Distance,
+                           uint8_t ResistanceIndex) {
+  // One per-fault result of its kind, with the fault's identifying fields, on a result's list.
+  const auto add = [&](auto& list) {
+    auto* r = new std::remove_pointer_t<typename std::remove_reference_t<decltype(list)>::value_type>();
+    r->FoutObject = Location;
+    r->SluitingIndex = Kind;
+    r->BoogweerstandIndex = ResistanceIndex;
+    r->Afstand = Distance;
+    list.push_back(r);
+  };
+  for (TKnooppunt* node : Netwerk.KnoopLijst) {
+    if (node == nullptr) continue;
+    for (TElement* element : node->ElementLijst)
+      if (ElementModel(element) != nullptr && element->KortsluitResult != nullptr) add(element->KortsluitResult->Results);
+  }
+  for (TTak* branch : Netwerk.TakLijst)
+    if (BranchModel(branch) != nullptr && branch->KortsluitResult != nullptr) add(branch->KortsluitResult->Results);
+  for (TSecundair* s : Netwerk.SecundairLijst)
+    if (s != nullptr && s->KortsluitResult != nullptr && s->Resultaten.Contains(bKRT)) add(s->KortsluitResult->Results);
+}
+
+void RecordStepCurrents(TNetwerk& Netwerk, TKardonObject* Device, const TNodeComplexArray& U, float dt) {
+  using namespace kortsluitresultaten_detail;
+  for (TKnooppunt* node : Netwerk.KnoopLijst) {
+    if (node == nullptr) continue;
+    for (TElement* element : node->ElementLijst) {
+      const TWexa9Element* model = ElementModel(element);
+      TKortsluitElementResult* result = element->KortsluitResult;
+      if (model == nullptr || result == nullptr || result->Results.empty()) continue;
+      T9Complex I{};
+      if (GetElementKindCode(element) == ekAansluiting) {
+        if (model->Branch == nullptr) continue;
+        T9Complex I2{};
+        double loss = 0.0;
+        ComputeBranchCurrents(*model->Branch, U, I, I2, loss);
+      } else {
+        ComputeElementVector(*model, U, I);
+      }
+      double largest = 0.0;
+      for (int32_t c = 1; c <= 9; ++c) largest = std::max(largest, GetComplexModulus(I[c]));
+      auto* step = new TKortsluitElementSequentie();
+      step->I = static_cast<float>(largest);
+      step->dt = dt;
+      result->Results.back()->Sequenties.push_back(step);
+    }
+  }
+  for (TTak* branch : Netwerk.TakLijst) {
+    const TWexa9Branch* model = BranchModel(branch);
+    if (model == nullptr || branch->KortsluitResult == nullptr) continue;
+    RecordBranch(*model, *branch->KortsluitResult, Device, U, dt);
+  }
+  for (TSecundair* s : Netwerk.SecundairLijst) {
+    if (s == nullptr || s->KortsluitResult == nullptr || !s->Resultaten.Contains(bKRT)) continue;
+    TKortsluitSecundairResult& result = *s->KortsluitResult;
+    if (result.Results.empty() || s->KardonObject == nullptr) continue;
+    double current = 0.0;
+    TKardonObject* carrier = s->KardonObject;
+    const uint8_t carrierKind = GetObjectKindCode(carrier);
+    if (carrierKind == okTak) {
+      const TKortsluitTakResult* tr = static_cast<TTak*>(carrier)->KortsluitResult;
+      if (tr == nullptr || !carrier->Resultaten.Contains(bKRT) || tr->Results.empty() ||
+          tr->Results.back()->Sequenties.empty() || (s->Zijde != 1 && s->Zijde != 2))
+        continue;
+      current = tr->Results.back()->Sequenties.back()->I[s->Zijde];
+    } else if (carrierKind == okElement) {
+      const TKortsluitElementResult* er = static_cast<TElement*>(carrier)->KortsluitResult;
+      if (er == nullptr || !carrier->Resultaten.Contains(bKRT) || er->Results.empty() ||
+          er->Results.back()->Sequenties.empty())
+        continue;
+      current = er->Results.back()->Sequenties.back()->I;
+    } else {
+      continue;
+    }
+    auto* step = new TKortsluitSecundairSequentie();
+    step->I = static_cast<float>(current);
+    step->dt = dt;
+    TKortsluit1SecundairResult& fault = *result.Results.back();
+    fault.Sequenties.push_back(step);
+    if (current > GetSecondaryInom(s)) fault.IkIkT += I2t(dt, current);
+  }
+}
+
+void RecordHouseConnectionStep(TAansluiting& Connection, TKardonObject* Device, const TNodeComplexArray& U,
+                               float dt) {
+  const TWexa9Element* model = ElementModel(&Connection);
+  if (model == nullptr || model->Branch == nullptr || Connection.KortsluitTakResult == nullptr) return;
+  kortsluitresultaten_detail::RecordBranch(*model->Branch, *Connection.KortsluitTakResult, Device, U, dt);
+}
+
+bool SummariseNodeFaults(TKnooppunt& Node, bool OnlyLV, double MaxFoutTijd) {
+  if (Node.KortsluitResult == nullptr) return false;
+  return kortsluitresultaten_detail::Verdict(*Node.KortsluitResult, &Node, OnlyLV, MaxFoutTijd);
+}
+
+bool SummariseCableFaults(TKabel& Cable, bool OnlyLV, double MaxFoutTijd) {
+  if (Cable.KortsluitFaultsResult == nullptr) return false;
+  return kortsluitresultaten_detail::Verdict(*Cable.KortsluitFaultsResult, Cable.FirstKnoop, OnlyLV, MaxFoutTijd);
+}
+
+bool SummariseHouseConnectionFaults(TAansluiting& Connection, bool OnlyLV, bool FreeDetails, double MaxFoutTijd) {
+  using namespace kortsluitresultaten_detail;
+  if (Connection.KortsluitFaultsResult == nullptr) return false;
+  const bool safe = Verdict(*Connection.KortsluitFaultsResult, Connection.Knooppunt, OnlyLV, MaxFoutTijd);
+  if (TKortsluitTakResult* r = Connection.KortsluitTakResult) {
+    FoldTakMaxima(*r, true, false);
+    if (FreeDetails) FreeTakFaults(*r);
+    JudgeTak(*r);
+  }
+  return safe;
+}
+
+void AggregateShortCircuitResults(TNetwerk& Netwerk, bool FreeDetails) {
+  using namespace kortsluitresultaten_detail;
+  if (FreeDetails) {
+    for (TKnooppunt* node : Netwerk.KnoopLijst) {
+      if (node == nullptr) continue;
+      for (TElement* element : node->ElementLijst) {
+        if (element->KortsluitResult == nullptr || !element->Resultaten.Contains(bKRT)) continue;
+        for (TKortSluit1ElementResult* f : element->KortsluitResult->Results) FreeElementFault(f);
+        element->KortsluitResult->Results.clear();
+      }
+    }
+  }
+  for (TTak* branch : Netwerk.TakLijst) {
+    TKortsluitTakResult* r = branch->KortsluitResult;
+    if (r == nullptr || !branch->Resultaten.Contains(bKRT)) continue;
+    FoldTakMaxima(*r, false, true);
+    if (FreeDetails) FreeTakFaults(*r);
+    JudgeTak(*r);
+  }
+  for (TSecundair* s : Netwerk.SecundairLijst) {
+    TKortsluitSecundairResult* r = s != nullptr ? s->KortsluitResult : nullptr;
+    if (r == nullptr || !s->Resultaten.Contains(bKRT)) continue;
+    for (const TKortsluit1SecundairResult* f : r->Results) {
+      if (!(f->IkIkT >= 0.005f) || !(f->IkIkT > r->IkIkT)) continue;
+      r->IkIkT = f->IkIkT;
+      r->FoutObject = f->FoutObject;
+      r->SluitingIndex = f->SluitingIndex;
+      r->BoogweerstandIndex = f->BoogweerstandIndex;
+      r->Afstand = f->Afstand;
+    }
+    if (FreeDetails) {
+      for (TKortsluit1SecundairResult* f : r->Results) FreeSecundairFault(f);
+      r->Results.clear();
+    }
+    if (r->IkIkTmax > 0.0f && r->IkIkT > r->IkIkTmax) r->KortsluitVast = false;
+  }
+}
+
+}  // namespace wexa

@@ -1,0 +1,283 @@
+// Touch-voltage safety: the fault voltage of a TN feeder against a hand divider and the feel
+// degree of its protection sequence, the areas a source feeds without protection, the run with
+// its single object, refusals, the walking standard connection and interrupted connections.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <numbers>
+
+#include "core/calc/aanrakingsrun.h"
+#include "core/calc/aanrakingsveiligheid.h"
+#include "core/calc/lichaamsstroom.h"
+#include "core/calc/rekenvensters.h"
+#include "core/editing/werkwaarden.h"
+#include "core/fileformat/openen.h"
+#include "core/model/netwerkkopie.h"
+#include "core/model/options.h"
+#include "core/model/resultaten_overig.h"
+#include "kortsluittestnet.h"
+#include "platform/stringlist.h"
+#include "platform/uifake.h"
+
+namespace wexa {
+namespace aanrakingsveiligheid_test {
+namespace {
+
+using kortsluit_test::Bundled;
+using kortsluit_test::TScNet;
+using kortsluit_test::Z;
+
+TCalculationOptions Options() {
+  TCalculationOptions o = kortsluit_test::Options();
+  o.AV_GeleiderTemperatuurDikkekabel = o.AV_GeleiderTemperatuurDunnekabel = 20;
+  o.AV_Foutfase = 1;
+  o.AV_Aanraakwijze = 11;
+  o.AV_UaRmCurve = 50;
+  o.AV_ItgCurve = "C1";
+  o.AV_ItgRisicoCurve = "C1";
+  o.AV_Boogweerstand = 0;
+  o.AV_Schoeiselweerstand = 0;
+  o.AV_KabelResolutie = 0;
+  return o;
+}
+
+// A TN-C-S feeder: the neutral joined to PE at the transformer and at the far node, earthed
+// only at the transformer; a gG fuse at the feeder's start.
+struct TFeeder : TScNet {
+  TKnooppunt* end = t.Node(0.4);
+  TKabel* cable;
+  TSmeltVeiligheid* fuse;
+  explicit TFeeder(double length) : TScNet(11.0, 300.0) {
+    cable = Cable(lv, end, length, Bundled().Cable95);
+    fuse = Fuse(cable, 1, Bundled().Fuse160);
+    end->s_N_PE = true;
+    lv->s_N_PE = true;
+  }
+};
+
+// The fault current returns through the neutral, which carries half the cable's loop; nothing
+// flows through earth, so the protective earth at the fault stands at that half against remote
+// earth.
+TEST(TouchVoltage, FaultVoltageOfATnFeederAndTheFeelDegreeOfItsSequence) {
+  const double length = 300.0;
+  TFeeder f(length);
+  const Z ZQ = kortsluit_test::SourceImpedanceLV(1000.0, 0.4);  // the source as the study takes it
+  const Z ZT = kortsluit_test::TransformerImpedanceLV(Bundled().Trafo400);
+  const Z loop = kortsluit_test::CablePhaseNeutralLoopPerKm(Bundled().Cable95) * (length / 1000.0);
+  const double E = 11.0 / 10.0 * 400.0 / std::numbers::sqrt3;
+  const double Uf = E * std::abs(loop / 2.0) / std::abs(2.0 * ZQ / 3.0 + ZT + loop);
+
+  TWexaControl control;
+  control.SingleNodeKardonObject = f.end;
+  TStringList errors, warnings;
+  ASSERT_TRUE(RunTouchVoltageSafety(*f.t.net, nullptr, control, Options(), &errors, &warnings, nullptr))
+      << errors.Text();
+  const TWexaKnoopResult& r = *f.end->WexaResult;
+  ASSERT_EQ(r.Situaties.size(), 2u);
+  const TWexaSituatie& first = *r.Situaties[0];
+  EXPECT_NEAR(first.Ufout / Uf, 1.0, 0.01) << first.Ufout << " V against " << Uf;
+  EXPECT_EQ(first.BevObject, f.fuse);
+  EXPECT_GT(first.BevdTuit, 0.0f);
+  // The permitted time is the curve's at the body current of that fault voltage.
+  TFaultVoltageTable table{};
+  ASSERT_TRUE(BuildFaultVoltageTable(table, 11, 50, "C1", 0));
+  float Ua, Tmax, Im, Rm;
+  LookupFaultVoltageTable(table, "C1", first.Ufout, Ua, Tmax, Im, Rm);
+  EXPECT_FLOAT_EQ(first.PureTmax, Tmax);
+  EXPECT_NEAR(r.Voelgraad, first.BevdTuit / first.PureTmax * 100.0, 1e-3);
+  EXPECT_LT(r.Situaties[1]->Ufout, 1.0);  // the fuse has cleared the fault
+  EXPECT_EQ(r.Situaties[1]->Voelgraadbijdrage, 0.0f);
+  EXPECT_EQ(r.Veilig, r.Voelgraad <= 100.0);
+  EXPECT_EQ(f.end->Storingen[bWexa], 1);
+  // The single object's fault as the other places see it.
+  ASSERT_NE(f.lv->WexaResult, nullptr);
+  EXPECT_EQ(f.lv->WexaResult->AnderFoutObject, f.end);
+  EXPECT_EQ(f.lv->WexaResult->Situaties.size(), 2u);
+}
+
+TEST(TouchVoltage, AFaultNoProtectionClearsCountsTenSeconds) {
+  TFeeder f(300.0);
+  f.fuse->ForceDeleted = true;
+  TWexaControl control;
+  control.SingleNodeKardonObject = f.end;
+  TStringList errors, warnings;
+  ASSERT_TRUE(RunTouchVoltageSafety(*f.t.net, nullptr, control, Options(), &errors, &warnings, nullptr));
+  const TWexaKnoopResult& r = *f.end->WexaResult;
+  ASSERT_EQ(r.Situaties.size(), 1u);
+  EXPECT_NEAR(r.Voelgraad, 10.0 / r.Situaties[0]->PureTmax * 100.0, 1e-3);
+  EXPECT_FALSE(r.Veilig);
+}
+
+TEST(UnprotectedSourceAreas, AreasEndAtTheFirstProtection) {
+  for (const bool transformerFuse : {false, true}) {
+    TFeeder f(100.0);
+    TKnooppunt* beyond = f.t.Node(0.4);
+    f.Cable(f.end, beyond, 50, Bundled().Cable95);
+    if (transformerFuse) f.Fuse(f.trafo, 2, Bundled().Fuse400);
+    MarkProtectedNodes(*f.t.net);
+    EXPECT_EQ(f.mv->DevBool[1], false);
+    EXPECT_EQ(f.lv->DevBool[1], transformerFuse) << "busbar";
+    EXPECT_TRUE(f.end->DevBool[1]);
+    EXPECT_TRUE(beyond->DevBool[1]);
+  }
+  // A source switched out on its three phases starts no area.
+  TFeeder f(100.0);
+  f.source->s_L1 = f.source->s_L2 = f.source->s_L3 = false;
+  MarkProtectedNodes(*f.t.net);
+  EXPECT_TRUE(f.lv->DevBool[1]);
+}
+
+TEST(TouchVoltage, UnknownSettingsAreRefusedAndLeaveNoResult) {
+  const struct {
+    const char* what;
+    void (*spoil)(TCalculationOptions&);
+    const char* line;
+  } cases[] = {
+      {"curve", [](TCalculationOptions& o) { o.AV_ItgCurve = "Z9"; }, "Onbekend aanrakingscriterium: \"Z9\""},
+      {"risk curve", [](TCalculationOptions& o) { o.AV_ItgRisicoCurve = ""; },
+       "Onbekend aanrakingscriterium bij risico: \"\""},
+      {"percentile", [](TCalculationOptions& o) { o.AV_UaRmCurve = 60; },
+       "Onbekend percentiel van de lichaamsimpedantie: 60"},
+      {"touch mode", [](TCalculationOptions& o) { o.AV_Aanraakwijze = 21; }, "Onbekende aanraakwijze: 21"},
+      {"phase", [](TCalculationOptions& o) { o.AV_Foutfase = 4; }, "Onbekende foutfase: 4"},
+  };
+  for (const auto& k : cases) {
+    TFeeder f(100.0);
+    TCalculationOptions o = Options();
+    k.spoil(o);
+    TStringList errors, warnings;
+    EXPECT_FALSE(RunTouchVoltageSafety(*f.t.net, nullptr, TWexaControl{}, o, &errors, &warnings, nullptr)) << k.what;
+    ASSERT_EQ(errors.Count(), 1) << k.what;
+    EXPECT_EQ(errors[0], k.line);
+    EXPECT_EQ(f.end->WexaResult, nullptr);
+    EXPECT_FALSE(f.t.net->Resultaten.Contains(bWexa));
+  }
+}
+
+// The bundled example through the entry: every low-voltage node and connection judged, with
+// the connections behind the meter box when asked.
+TEST(TouchVoltage, TheBundledExampleThroughItsEntry) {
+  const kortsluit_test::TBundledExample example;
+  TNetwerk* net = example.net;
+  TScriptedUserInterface ui;
+  const TUserInterfaceScope scope(ui);
+  TWexaControl control;
+  control.OokAchterDeMeterkast = true;
+  TStringList errors, warnings;
+  ASSERT_TRUE(BerekenAanrakingsveiligheid(*net, nullptr, control, Options(), &errors, &warnings)) << errors.Text();
+  EXPECT_EQ(ui.ProgressTexts.front(), "Voortgang van de aanrakingsveiligheidberekening");
+  EXPECT_EQ(ui.ProgressPosition, ui.ProgressMax);
+  int connections = 0, behind = 0;
+  for (const TKnooppunt* node : net->KnoopLijst)
+    for (const TElement* e : node->ElementLijst)
+      if (GetElementKindCode(e) == ekAansluiting) {
+        ++connections;
+        behind += static_cast<const TAansluiting*>(e)->WexaAchterResult != nullptr;
+      }
+  EXPECT_EQ(behind, connections);
+  ASSERT_NE(net->WexaResult, nullptr);
+  EXPECT_TRUE(net->Resultaten.Contains(bWexa));
+}
+
+// The program options and type library the walking connection takes its standard from, for
+// one test.
+struct TStandardSettings {
+  TStandardSettings() {
+    CreateProgramOptions();
+    TStringList messages;
+    LeesTypeBestanden((std::filesystem::path(testpaths::SourceDir()) / "examples" / "Types.xlsx").string(), "",
+                      messages);
+    TOptions& o = *ProgramOptions;
+    o.Wexa_DefaultKnooppuntS_na[1] = true;
+    o.Wexa_DefaultAansluitingAardingS_na[1] = true;
+    o.Wexa_DefaultAansluitingAardingS_ma[1] = true;
+    o.Wexa_DefaultAansluitingKabelLengte[1] = 15;
+    o.Wexa_DefaultAansluitingKabeltypeNaam[1] = "4x35 Al XLPE";
+    o.Wexa_DefaultAansluitingBeveiligingTypeNaam[1] = "gG 40 A";
+  }
+  ~TStandardSettings() {
+    ClearTypeLibrary();
+    FreeProgramOptions();
+  }
+};
+
+TWexaControl WalkControl() {
+  TWexaControl c;
+  c.WandelendeKnooppuntConfiguratie = 1;
+  c.WandelendeAansluitingAardingConfiguratie = 1;
+  c.WandelendeAansluitingKabelSet = 1;
+  c.WandelendeAansluitingBeveiligingSet = 1;
+  return c;
+}
+
+TEST(WalkingConnection, PositionsAlongTheCableAndTheCableRestoredAfter) {
+  const TStandardSettings settings;
+  TFeeder f(10.0);
+  TSmeltVeiligheid* far = f.Fuse(f.cable, 2, Bundled().Fuse160);
+  TCalculationOptions o = Options();
+  o.AV_KabelResolutie = 5;
+  TStringList errors, warnings;
+  ASSERT_TRUE(RunTouchVoltageSafety(*f.t.net, nullptr, WalkControl(), o, &errors, &warnings, nullptr))
+      << errors.Text();
+  ASSERT_NE(f.cable->WexaResult, nullptr);
+  std::vector<float> at;
+  for (const TWexaKabelSituatie* s : f.cable->WexaResult->KabelSituaties) at.push_back(s->OpLengte);
+  EXPECT_EQ(at, (std::vector<float>{1, 5, 9}));
+  for (const TWexaKabelSituatie* s : f.cable->WexaResult->KabelSituaties) EXPECT_GT(s->Ifout, 100.0f);
+  // The real network is as it was.
+  EXPECT_EQ(f.fuse->KardonObject, f.cable);
+  EXPECT_EQ(far->KardonObject, f.cable);
+  EXPECT_FALSE(f.cable->ForceDeleted);
+  EXPECT_EQ(f.t.net->TakLijst.size(), 2u);
+}
+
+TEST(WalkingConnection, BadStandardSettingsStopTheRunOnlyWhenThereIsAWalk) {
+  const TStandardSettings settings;
+  TWexaControl bad = WalkControl();
+  bad.WandelendeAansluitingKabelSet = 4;
+  for (const int32_t resolution : {0, 5}) {
+    TFeeder f(20.0);
+    TCalculationOptions o = Options();
+    o.AV_KabelResolutie = resolution;
+    TStringList errors, warnings;
+    EXPECT_EQ(RunTouchVoltageSafety(*f.t.net, nullptr, bad, o, &errors, &warnings, nullptr), resolution == 0);
+    if (resolution != 0) {
+      ASSERT_EQ(errors.Count(), 1);
+      EXPECT_EQ(errors[0], "Onbekende kabel van standaardaansluiting!");
+      EXPECT_EQ(f.end->WexaResult, nullptr);
+    }
+  }
+}
+
+TEST(Interruptions, EveryCandidateIsCalculatedOnceOnACopy) {
+  TFeeder f(100.0);
+  TAansluiting* house = f.HouseConnection(f.end, 15, Bundled().Cable35);
+  house->s_PEh_PEh = true;
+  TCalculationOptions o = Options();
+  o.AV_Onderbreking_Berekenen = true;
+  TStringList errors, warnings;
+  // No candidate kind chosen: nothing is counted.
+  ASSERT_TRUE(RunTouchVoltageSafety(*f.t.net, nullptr, TWexaControl{}, o, &errors, &warnings, nullptr));
+  EXPECT_EQ(f.end->WexaResult->NOnderbreking, 0);
+  EXPECT_TRUE(CollectInterruptions(*f.t.net, o).empty());
+  // The cable's neutral and the node's neutral-earth links: three candidates.
+  o.AV_Onderbreking_NulKabel = true;
+  o.AV_Onderbreking_NulAardeKnooppunt = true;
+  const std::vector<TOnderBreking> candidates = CollectInterruptions(*f.t.net, o);
+  ASSERT_EQ(candidates.size(), 3u);
+  SetInterruptionSwitch(candidates[2], false);
+  EXPECT_TRUE(f.cable->First_s_N);
+  EXPECT_FALSE(f.cable->Sec_s_N);  // a cable is opened at its second end
+  SetInterruptionSwitch(candidates[2], true);
+  ASSERT_TRUE(RunTouchVoltageSafety(*f.t.net, nullptr, TWexaControl{}, o, &errors, &warnings, nullptr))
+      << errors.Text();
+  EXPECT_EQ(f.end->WexaResult->NOnderbreking, 3);
+  EXPECT_EQ(house->WexaVoorResult->NOnderbreking, 3);
+  EXPECT_LE(f.end->WexaResult->NOnderbreekVeilig, 3);
+  EXPECT_TRUE(f.cable->Sec_s_N);
+  EXPECT_TRUE(f.end->s_N_PE);
+}
+
+}  // namespace
+}  // namespace aanrakingsveiligheid_test
+}  // namespace wexa

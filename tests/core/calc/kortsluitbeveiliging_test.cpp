@@ -1,0 +1,234 @@
+// The protection response over the network states of a fault, on protections made by hand: the
+// currents and voltages they see are set directly in the voltage vector (a closed conductor is
+// the link conductance between its two equations), so every state of a sequence is chosen.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/calc/kortsluitbeveiliging.h"
+#include "core/calc/model9.h"
+#include "core/calc/model9hulp.h"
+#include "core/model/knooppunt.h"
+#include "core/model/types.h"
+
+namespace wexa {
+namespace kortsluitbeveiliging_test {
+namespace {
+
+// A fuse or relay curve of constant I²t, 1e5 A²s: 100 A in 10 s, 200 A in 2.5 s, 10 kA in 1 ms.
+template <class T>
+void ConstantI2t(T& type) {
+  type.I[1] = 100;
+  type.t[1] = 10;
+  type.I[2] = 1000;
+  type.t[2] = 0.1;
+  type.I[3] = 10000;
+  type.t[3] = 0.001;
+}
+
+// Protections with equations of their own: slot s of protection p is Van 10 p + s, Naar
+// 10 p + 5 + s, its neutral 10 p + 9.
+struct TBench {
+  std::vector<std::unique_ptr<TKnooppunt>> objects;
+  std::vector<std::unique_ptr<TWexaProtection>> owned;
+  std::vector<std::unique_ptr<TSmeltveiligheidType>> fuses;
+  std::vector<std::unique_ptr<TStroomType>> relays;
+  std::vector<std::unique_ptr<TSpanningType>> voltages;
+  TModelProtections list;
+  TNodeComplexArray U = TNodeComplexArray(200, ComplexZero);
+
+  ~TBench() {
+    for (auto& p : owned) FreeProtectionSituations(p.get());
+  }
+
+  TWexaProtection& Add(bool aux = false) {
+    const auto p = static_cast<int32_t>(owned.size()) + 1;
+    objects.push_back(std::make_unique<TKnooppunt>());
+    owned.push_back(std::make_unique<TWexaProtection>());
+    TWexaProtection& P = *owned.back();
+    P.WexaObject = objects.back().get();
+    for (int32_t s = 0; s <= 4; ++s) {
+      P.Van[s] = 10 * p + s;
+      P.Naar[s] = 10 * p + 5 + s;
+    }
+    P.N = 10 * p + 9;
+    if (!aux) P.Van[4] = P.Naar[4] = 0;
+    list.push_back({&P, aux});
+    return P;
+  }
+  TWexaProtection& Fuse(bool threePhase = false) {
+    TWexaProtection& P = Add();
+    fuses.push_back(std::make_unique<TSmeltveiligheidType>());
+    ConstantI2t(*fuses.back());
+    P.SmeltveiligheidType = fuses.back().get();
+    P.Driefasig = threePhase;
+    return P;
+  }
+  // A breaker whose first stage is definite-time: pickup Is, time t.
+  TWexaProtection& Breaker(double Is, double t) {
+    TWexaProtection& P = Add();
+    relays.push_back(std::make_unique<TStroomType>());
+    relays.back()->InstellingSoort = 1;
+    relays.back()->Igroot = Is;
+    relays.back()->Tgroot = t;
+    relays.back()->Igroter = relays.back()->Igrootst = 1e9;
+    P.StroomType = relays.back().get();
+    P.Driefasig = true;
+    return P;
+  }
+  // The current through slot s (A) and the voltage at its node side against the neutral (V).
+  void Current(const TWexaProtection& P, int32_t s, double I) {
+    U[static_cast<size_t>(P.Van[s])] = TComplex{I / Ymax, 0.0};
+    U[static_cast<size_t>(P.Naar[s])] = ComplexZero;
+  }
+  void Voltage(const TWexaProtection& P, int32_t s, double V) {
+    U[static_cast<size_t>(P.Van[s])] = TComplex{V, 0.0};
+    U[static_cast<size_t>(P.Naar[s])] = TComplex{V, 0.0};
+  }
+  bool Next(TProtectionTrip& trip) { return FindNextProtectionTripIn(list, U, trip); }
+};
+
+TEST(ProtectionTrip, NothingSeenGivesNoTripAndOneSituationEach) {
+  TBench b;
+  TWexaProtection& fuse = b.Fuse();
+  TWexaProtection& breaker = b.Breaker(400, 0.2);
+  b.Current(fuse, 1, 50);  // below the curve
+  b.Current(breaker, 2, 300);
+  TProtectionTrip trip;
+  trip.BevdTuit = 9;
+  EXPECT_FALSE(b.Next(trip));
+  EXPECT_EQ(trip.BevObject, nullptr);
+  EXPECT_EQ(trip.BevdTuit, 0.0f);
+  EXPECT_TRUE(trip.BevUit.Empty());
+  EXPECT_EQ(fuse.Situations.size(), 1u);
+  EXPECT_EQ(breaker.Situations.size(), 1u);
+  ResetModelProtections(b.list);
+  EXPECT_TRUE(fuse.Situations.empty());
+}
+
+// What one trip opens and reports, by device and by what it sees.
+TEST(ProtectionTrip, TheWinnerAndWhatItOpens) {
+  const TWexaGeleiderSet phases{gL1, gL2, gL3};
+  struct {
+    const char* name;
+    int kind;  // 0 fuse set, 1 breaker, 2 residual stage, 3 two equal fuses
+    double I1;
+    double expectedTime;
+    TWexaGeleiderSet sign;
+    TWexaGeleiderSet open;
+  } cases[] = {
+      {"breaker opens all phases on its L1 relay", 1, 500, 0.2, {gL1}, phases},
+      {"a fast single-pole fuse takes the idle phases of its set along", 0, 4472.136, 0.005, phases, phases},
+      {"a slow single-pole fuse opens its own phase", 0, 200, 2.5, {gL1}, {gL1}},
+      {"residual stage at twice its current", 2, 0.06, 0.15, {gL1, gL2, gL3, gN}, {gL1, gL2, gL3, gN}},
+      {"residual stage at five times", 2, 0.15, 0.06, {gL1, gL2, gL3, gN}, {gL1, gL2, gL3, gN}},
+      {"residual stage beyond five times", 2, 0.3, 0.04, {gL1, gL2, gL3, gN}, {gL1, gL2, gL3, gN}},
+      {"of two equal fuses the first visited", 3, 200, 2.5, {gL1}, {gL1}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    TBench b;
+    TWexaProtection* winner = nullptr;
+    if (k.kind == 0 || k.kind == 3) {
+      winner = &b.Fuse();
+      b.Current(*winner, 1, k.I1);
+      if (k.kind == 3) b.Current(b.Fuse(), 1, k.I1);
+    } else if (k.kind == 1) {
+      winner = &b.Breaker(400, 0.2);
+      b.Current(*winner, 1, k.I1);
+    } else {
+      winner = &b.Add();
+      winner->Ie = 0.03;
+      winner->Te = 0.3;
+      b.Current(*winner, 1, k.I1);  // the neutral carries nothing back: all of it is residual
+    }
+    TProtectionTrip trip;
+    ASSERT_TRUE(b.Next(trip));
+    EXPECT_EQ(trip.BevObject, winner->WexaObject);
+    EXPECT_NEAR(trip.BevdTuit, k.expectedTime, 1e-4 * k.expectedTime);
+    EXPECT_EQ(trip.BevSign, k.sign);
+    EXPECT_EQ(trip.BevUit, k.open);
+    for (int32_t s = 0; s <= 3; ++s)
+      EXPECT_EQ(winner->Uit[s], k.open.Contains(s == 0 ? gN : static_cast<TWexaGeleider>(s - 1))) << "slot " << s;
+  }
+}
+
+TEST(ProtectionTrip, ResidualStageRestsOnceItsPhasesAreOpen) {
+  TBench b;
+  TWexaProtection& p = b.Add();
+  p.Ie = 0.03;
+  p.Te = 0.3;
+  b.Current(p, 0, 1.0);
+  p.Uit[1] = p.Uit[2] = p.Uit[3] = true;
+  TProtectionTrip trip;
+  EXPECT_FALSE(b.Next(trip));
+}
+
+// Three states of one fault: in the first two a faster breaker trips after 0.75 s each, in the
+// third the fuse melts. Each state a step of the sequence the engine makes.
+TEST(ProtectionTrip, RunTimesCarryOverTheStatesOfAFault) {
+  struct {
+    const char* name;
+    double I2;      // the current of the device under test in the second state
+    double third;   // its trip time in the third state
+    bool relay;     // a table-curve relay instead of a fuse
+  } cases[] = {
+      // 200 A melts in 2.5 s: 0.75 s and 0.75 s use 30 % and 30 %, 40 % is left.
+      {"fuse heating adds up", 200, 1.0, false},
+      {"fuse below its curve loses its heating", 50, 2.5, false},
+      {"inverse relay keeps its position", 200, 1.0, true},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    TBench b;
+    TWexaProtection& first = b.Breaker(400, 0.75);
+    TWexaProtection& second = b.Breaker(400, 0.75);
+    TWexaProtection& device = k.relay ? b.Add() : b.Fuse();
+    if (k.relay) {
+      b.relays.push_back(std::make_unique<TStroomType>());
+      ConstantI2t(*b.relays.back());
+      b.relays.back()->InstellingSoort = 0;
+      device.StroomType = b.relays.back().get();
+    }
+    TProtectionTrip trip;
+    b.Current(first, 1, 500);
+    b.Current(device, 1, 200);
+    ASSERT_TRUE(b.Next(trip));
+    EXPECT_EQ(trip.BevObject, first.WexaObject);
+    b.Current(second, 1, 500);
+    b.Current(device, 1, k.I2);
+    ASSERT_TRUE(b.Next(trip));
+    EXPECT_EQ(trip.BevObject, second.WexaObject);
+    b.Current(device, 1, 200);
+    ASSERT_TRUE(b.Next(trip));
+    EXPECT_EQ(trip.BevObject, device.WexaObject);
+    EXPECT_NEAR(trip.BevdTuit, k.third, 1e-3);
+  }
+}
+
+TEST(ProtectionTrip, DefiniteTimeVoltageStageTripsAfterItsRemainingTime) {
+  TBench b;
+  TWexaProtection& fast1 = b.Breaker(400, 0.1);
+  TWexaProtection& fast2 = b.Breaker(400, 0.1);
+  TWexaProtection& relay = b.Add();
+  b.voltages.push_back(std::make_unique<TSpanningType>());
+  b.voltages.back()->Uklein = 200;
+  b.voltages.back()->Tklein = 0.5;
+  b.voltages.back()->Ukleiner = 0;
+  relay.SpanningType = b.voltages.back().get();
+  b.Voltage(relay, 1, 100);  // under its U< setting
+  TProtectionTrip trip;
+  b.Current(fast1, 1, 500);
+  ASSERT_TRUE(b.Next(trip));
+  b.Current(fast2, 1, 500);
+  ASSERT_TRUE(b.Next(trip));
+  ASSERT_TRUE(b.Next(trip));
+  EXPECT_EQ(trip.BevObject, relay.WexaObject);
+  EXPECT_NEAR(trip.BevdTuit, 0.3, 1e-6);
+  EXPECT_NEAR(trip.BevU, 100.0, 1e-9);
+}
+
+}  // namespace
+}  // namespace kortsluitbeveiliging_test
+}  // namespace wexa

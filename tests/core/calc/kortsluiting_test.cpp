@@ -1,0 +1,130 @@
+// The short-circuit calculation against hand calculations: the currents of IEC 60909-0 in an
+// unloaded radial low-voltage network, a fuse clearing a fault by its IEC 60269 curve, the
+// compensated first state against a full solve, the selection of fault places and the run's
+// bookkeeping.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "core/calc/kortsluitfout.h"
+#include "core/calc/kortsluiting.h"
+#include "core/calc/kortsluitresultaten.h"
+#include "core/model/netwerkkopie.h"
+#include "core/model/resultaten_overig.h"
+#include "kortsluittestnet.h"
+#include "platform/stringlist.h"
+
+namespace wexa {
+namespace kortsluiting_test {
+namespace {
+
+using kortsluit_test::Bundled;
+using kortsluit_test::TScNet;
+using kortsluit_test::Z;
+
+constexpr double c = 1.1;  // voltage factor of IEC 60909-0 for the maximum currents
+constexpr double Sk = 300.0;
+
+const TKortsluitFaultSequentie& FirstState(const TKnooppunt& node, size_t fault = 0) {
+  return *node.KortsluitResult->Results.at(fault)->Sequenties.at(0);
+}
+
+// The bundled four-core cable with the mutual impedances of its phases made equal (a
+// transposed cable): symmetrical components then hold exactly for it.
+TKabeltype Transposed(const TKabeltype& type) {
+  TKabeltype t;
+  CopyCableType(type, t);
+  t.r_gg_n = t.r_gg_t = (2.0 * type.r_gg_n + type.r_gg_t) / 3.0;
+  t.x_gg_n = t.x_gg_t = (2.0 * type.x_gg_n + type.x_gg_t) / 3.0;
+  return t;
+}
+
+// IEC 60909-0 by hand: Ik3 = c Un / (sqrt3 |Z1|), Ik2 = c Un / |2 Z1|, Ik1 = sqrt3 c Un / |2 Z1 + Z0|
+// with the source as the model takes it (Sk2nom, no zero sequence), Z0 of the Dyn5 equal to its
+// ZT, the cable's Z0 with the neutral as return 4 ZL, and KT = 1. In the bundled cable itself the
+// phases lie in a square, so L1 and L2 are neighbours, as are L1 and N: its loops are checked
+// with the neighbours' mutual impedance.
+TEST(ShortCircuitIec60909, CurrentsAtTheCableEndMatchTheHandCalculation) {
+  const double Un = 400.0, length = 200.0, km = length / 1000.0;
+  const Z ZQ = kortsluit_test::SourceImpedanceLV(Sk, 0.4);
+  const Z ZT = kortsluit_test::TransformerImpedanceLV(Bundled().Trafo400);
+  const TKabeltype& square = Bundled().Cable150;
+  const TKabeltype transposed = Transposed(square);
+  const Z ZL = Z{transposed.r_g - transposed.r_gg_t, transposed.x_g - transposed.x_gg_t} * km;
+  const Z Z1 = ZQ + ZT + ZL;
+  const Z Z0 = ZT + 4.0 * ZL;
+  const Z neighbours = kortsluit_test::CablePhaseNeutralLoopPerKm(square) * km;  // L1 with L2, or with N
+  const struct {
+    const TKabeltype* cable;
+    uint8_t kind;
+    double expected;
+  } cases[] = {
+      {&transposed, 19, c * Un / (std::numbers::sqrt3 * std::abs(Z1))},
+      {&transposed, 16, c * Un / std::abs(2.0 * Z1)},
+      {&transposed, 1, std::numbers::sqrt3 * c * Un / std::abs(2.0 * Z1 + Z0)},
+      {&square, 16, c * Un / std::abs(2.0 * (ZQ + ZT) + neighbours)},
+      {&square, 1, c * Un / std::numbers::sqrt3 / std::abs(ZQ + ZT + neighbours)},
+  };
+  for (const auto& k : cases) {
+    TScNet n(c * 10.0, Sk);
+    TKnooppunt* end = n.t.Node(0.4);
+    n.Cable(n.lv, end, length, *k.cable);
+    TStringList errors, warnings;
+    ASSERT_TRUE(RunShortCircuit(*n.t.net, nullptr, kortsluit_test::SingleFault(end, k.kind), kortsluit_test::Options(),
+                                &errors, &warnings, nullptr))
+        << errors.Text();
+    const double I = FirstState(*end).Ifout;
+    EXPECT_NEAR(I / k.expected, 1.0, 0.01) << (k.cable == &square ? "square" : "transposed") << " kind "
+                                           << int(k.kind) << ": " << I << " A against " << k.expected;
+  }
+}
+
+// A phase-to-neutral fault at the end of a long cable behind a gG fuse: the fuse melts after the
+// time its curve gives at the loop current, the fault is gone in the state after, and the cable
+// carried I²t = Tk (I / 1000)².
+TEST(ShortCircuitFuse, FaultBehindAFuseIsClearedAtItsMeltingTime) {
+  TScNet n(c * 10.0, Sk);
+  TKnooppunt* end = n.t.Node(0.4);
+  const double length = 400.0;
+  TKabel* cable = n.Cable(n.lv, end, length, Bundled().Cable95);
+  TSmeltVeiligheid* fuse = n.Fuse(cable, 1, Bundled().Fuse160);
+
+  const Z ZQ = kortsluit_test::SourceImpedanceLV(Sk, 0.4);
+  const Z ZT = kortsluit_test::TransformerImpedanceLV(Bundled().Trafo400);
+  const Z loop = kortsluit_test::CablePhaseNeutralLoopPerKm(Bundled().Cable95) * (length / 1000.0);
+  const double Ihand = c * 400.0 / std::numbers::sqrt3 / std::abs(ZQ + ZT + loop);
+  // The melting curve, log-log between the two points around the current.
+  const TSmeltveiligheidType& f = Bundled().Fuse160;
+  double tHand = 0.0;
+  for (int i = 1; i < 16; ++i)
+    if (f.I[i] <= Ihand && Ihand < f.I[i + 1]) {
+      const double s = (std::log(f.t[i + 1]) - std::log(f.t[i])) / (std::log(f.I[i + 1]) - std::log(f.I[i]));
+      tHand = std::exp(std::log(f.t[i]) + s * (std::log(Ihand) - std::log(f.I[i])));
+    }
+  ASSERT_GT(tHand, 0.0) << "the current " << Ihand << " A lies on the fuse's curve";
+
+  TStringList errors, warnings;
+  ASSERT_TRUE(RunShortCircuit(*n.t.net, nullptr, kortsluit_test::SingleFault(end, 1), kortsluit_test::Options(),
+                              &errors, &warnings, nullptr))
+      << errors.Text();
+  const TKortsluitFaultResult& fault = *end->KortsluitResult->Results.at(0);
+  ASSERT_EQ(fault.Sequenties.size(), 2u);
+  const TKortsluitFaultSequentie& first = *fault.Sequenties[0];
+  EXPECT_NEAR(first.Ifout / Ihand, 1.0, 0.01);
+  EXPECT_EQ(first.BevObject, fuse);
+  EXPECT_TRUE(first.BevSign.Contains(gL1));
+  EXPECT_LT(fault.Sequenties[1]->Ifout, 1.0f);
+  EXPECT_EQ(fault.Sequenties[1]->BevObject, nullptr);
+  // The curve is steep here: a 1 % current gives some 5 % time.
+  EXPECT_NEAR(end->KortsluitResult->Tk / tHand, 1.0, 0.06);
+  EXPECT_NEAR(fault.Tk, first.BevdTuit, 1e-6);
+  const double I2t = first.BevdTuit * std::pow(first.Ifout / 1000.0, 2);
+  EXPECT_NEAR(cable->KortsluitResult->IkIkT / I2t, 1.0, 1e-3);
+  EXPECT_EQ(cable->KortsluitResult->FoutObject, end);
+  EXPECT_TRUE(end->KortsluitResult->Netveilig);
+}
+
+}  // namespace
+}  // namespace kortsluiting_test
+}  // namespace wexa

@@ -1,0 +1,323 @@
+// The short-circuit engine over many fault places: the compensated first state against a full
+// solve, which places and distances are faulted, the folding of details beyond a hundred
+// places, and whole runs on the bundled low-voltage example through the entry, with progress,
+// cancel and a failed factorisation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "core/calc/kortsluitfout.h"
+#include "core/calc/kortsluitfouten.h"
+#include "core/calc/kortsluiting.h"
+#include "core/calc/rekenvensters.h"
+#include "core/calc/rekenvoortgang.h"
+#include "core/editing/werkwaarden.h"
+#include "core/fileformat/openen.h"
+#include "core/model/netwerkkopie.h"
+#include "core/model/resultaten_overig.h"
+#include "kortsluittestnet.h"
+#include "platform/stringlist.h"
+#include "platform/uifake.h"
+
+namespace wexa {
+namespace kortsluitkern_test {
+namespace {
+
+using kortsluit_test::Bundled;
+using kortsluit_test::TScNet;
+
+TKRTControl Many(std::initializer_list<int> kinds, std::initializer_list<int> resistances, uint8_t welke = 0) {
+  TKRTControl c;
+  c.Welke = welke;
+  for (int k : kinds) c.SluitingArray[k] = true;
+  for (int r : resistances) c.BoogweerstandArray[r] = true;
+  return c;
+}
+
+// A feeder of two cables with house connections at its nodes.
+struct TFeeder : TScNet {
+  TKnooppunt* mid = t.Node(0.4);
+  TKnooppunt* end = t.Node(0.4);
+  TKabel* first;
+  TKabel* second;
+  TAansluiting* house1;
+  TAansluiting* house2;
+  TFeeder() : TScNet(11.0, 300.0) {
+    first = Cable(lv, mid, 150, Bundled().Cable150);
+    second = Cable(mid, end, 120, Bundled().Cable95);
+    Fuse(first, 1, Bundled().Fuse400);
+    house1 = HouseConnection(mid, 20, Bundled().Cable35);
+    house2 = HouseConnection(end, 25, Bundled().Cable35);
+  }
+};
+
+std::vector<const TKortsluitFaultsResult*> Locations(const TFeeder& f) {
+  return {f.lv->KortsluitResult, f.mid->KortsluitResult, f.end->KortsluitResult, f.house1->KortsluitFaultsResult,
+          f.house2->KortsluitFaultsResult};
+}
+
+TEST(ShortCircuitEngine, CompensatedFirstStateEqualsAFullSolveForEveryKind) {
+  std::vector<int> all(FaultKindCount);
+  for (int k = 0; k < FaultKindCount; ++k) all[k] = k;
+  TKRTControl control;
+  for (int k : all) control.SluitingArray[k] = true;
+  control.BoogweerstandArray[0] = control.BoogweerstandArray[3] = true;
+
+  std::vector<std::vector<float>> currents[2];
+  int64_t compensated[2] = {};
+  for (int pass = 0; pass < 2; ++pass) {
+    TFeeder f;
+    TShortCircuitTuning tuning;
+    tuning.AllowCompensation = pass == 0;
+    tuning.Inspect = [&](const TShortCircuitState& s) { compensated[pass] = s.CompensatedFirstStates; };
+    TStringList errors, warnings;
+    ASSERT_TRUE(RunShortCircuit(*f.t.net, nullptr, control, kortsluit_test::Options(), &errors, &warnings, nullptr,
+                                &tuning))
+        << errors.Text();
+    for (const TKortsluitFaultsResult* at : Locations(f)) {
+      ASSERT_NE(at, nullptr);
+      ASSERT_EQ(at->Results.size(), 40u);
+      std::vector<float> first;
+      for (const TKortsluitFaultResult* fault : at->Results) first.push_back(fault->Sequenties.at(0)->Ifout);
+      currents[pass].push_back(first);
+    }
+  }
+  EXPECT_GT(compensated[0], 100);
+  EXPECT_EQ(compensated[1], 0);
+  for (size_t at = 0; at < currents[0].size(); ++at)
+    for (size_t i = 0; i < currents[0][at].size(); ++i)
+      EXPECT_NEAR(currents[0][at][i], currents[1][at][i], 0.1) << "location " << at << " fault " << i;
+}
+
+TEST(ShortCircuitEngine, ImpedanceColumnsAreComputedOncePerLocationAndConductor) {
+  TFeeder f;
+  f.end->Selected = true;
+  int64_t columns = 0;
+  TShortCircuitTuning tuning;
+  tuning.Inspect = [&](const TShortCircuitState& s) { columns = s.ImpedanceColumns; };
+  TStringList errors, warnings;
+  // L1-N and L1-PE at 0 and 1 ohm: the columns of L1, N and PE.
+  ASSERT_TRUE(RunShortCircuit(*f.t.net, nullptr, Many({1, 5}, {0, 3}, 1), kortsluit_test::Options(), &errors,
+                              &warnings, nullptr, &tuning));
+  EXPECT_EQ(columns, 3);
+  ASSERT_EQ(f.end->KortsluitResult->Results.size(), 4u);
+  const int order[4][2] = {{1, 0}, {1, 3}, {5, 0}, {5, 3}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(f.end->KortsluitResult->Results[i]->SluitingIndex, order[i][0]);
+    EXPECT_EQ(f.end->KortsluitResult->Results[i]->BoogweerstandIndex, order[i][1]);
+  }
+  EXPECT_EQ(f.mid->KortsluitResult, nullptr);
+  EXPECT_EQ(f.end->Storingen[bKRT], 1);
+}
+
+TEST(ShortCircuitEngine, CableFaultsLieAtTheResolutionsSteps) {
+  const struct {
+    double length;
+    int32_t resolution;
+    std::vector<int32_t> distances;
+  } cases[] = {
+      {100, 10, {5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 95}},
+      {100, 3, [] {
+         std::vector<int32_t> d;
+         for (int i = 3; i <= 96; i += 3) d.push_back(i);
+         return d;
+       }()},
+      {30, 50, {5, 25}},  // a step longer than the cable: only the end positions
+      {8, 5, {5}},        // the end positions need 10 m
+      {1.5, 1, {}},
+  };
+  for (const auto& k : cases) {
+    TScNet n(11.0, 300.0);
+    TKnooppunt* end = n.t.Node(0.4);
+    TKabel* cable = n.Cable(n.lv, end, k.length, Bundled().Cable150);
+    TCalculationOptions o = kortsluit_test::Options();
+    o.Kortsluiting_KabelResolutie = k.resolution;
+    cable->Selected = true;
+    TStringList errors, warnings;
+    ASSERT_TRUE(RunShortCircuit(*n.t.net, nullptr, Many({1}, {0}, 1), o, &errors, &warnings, nullptr));
+    std::vector<int32_t> got;
+    if (cable->KortsluitFaultsResult != nullptr)
+      for (const TKortsluitFaultResult* f : cable->KortsluitFaultsResult->Results) got.push_back(f->Afstand);
+    EXPECT_EQ(got, k.distances) << k.length << " m at " << k.resolution << " m";
+  }
+}
+
+TEST(ShortCircuitEngine, WithoutResolutionOnlyOpenEndsAreFaulted) {
+  const struct {
+    bool openFirstN;
+    bool openSecondL1;
+    std::vector<int32_t> distances;
+  } cases[] = {{false, false, {}}, {true, false, {1}}, {false, true, {79}}, {true, true, {1, 79}}};
+  for (const auto& k : cases) {
+    TScNet n(11.0, 300.0);
+    TKnooppunt* end = n.t.Node(0.4);
+    TKabel* cable = n.Cable(n.lv, end, 80.4, Bundled().Cable150);
+    cable->First_s_N = !k.openFirstN;
+    cable->Sec_s_L1 = !k.openSecondL1;
+    TKRTControl control = Many({1}, {0});
+    control.SluitingIndex = 1;  // L1-N decides which ends count as open
+    TStringList errors, warnings;
+    ASSERT_TRUE(RunShortCircuit(*n.t.net, nullptr, control, kortsluit_test::Options(), &errors, &warnings, nullptr));
+    std::vector<int32_t> got;
+    if (cable->KortsluitFaultsResult != nullptr)
+      for (const TKortsluitFaultResult* f : cable->KortsluitFaultsResult->Results) got.push_back(f->Afstand);
+    EXPECT_EQ(got, k.distances);
+    EXPECT_EQ(cable->Storingen[bKRT] != 0, !k.distances.empty());
+  }
+}
+
+TEST(ShortCircuitEngine, SomethingElseThanAFaultPlaceIsNoFaultAndAnEmptyChoiceIsRefused) {
+  TFeeder f;
+  TStringList errors, warnings;
+  EXPECT_TRUE(RunShortCircuit(*f.t.net, nullptr, kortsluit_test::SingleFault(f.trafo, 1), kortsluit_test::Options(),
+                              &errors, &warnings, nullptr));
+  EXPECT_EQ(f.trafo->KortsluitFaultsResult, nullptr);
+  EXPECT_TRUE(f.t.net->Resultaten.Contains(bKRT));
+  // A many-objects run that asks for no fault kind, or no resistance, computes nothing.
+  for (const TKRTControl& c : {Many({}, {0}), Many({1}, {})}) {
+    TFeeder g;
+    TStringList e, w;
+    EXPECT_FALSE(RunShortCircuit(*g.t.net, nullptr, c, kortsluit_test::Options(), &e, &w, nullptr));
+    EXPECT_EQ(e.Count(), 1);
+    EXPECT_FALSE(g.t.net->Resultaten.Contains(bKRT));
+    EXPECT_EQ(g.end->KortsluitResult, nullptr);
+  }
+}
+
+// Beyond a hundred places the details are folded and freed; the maxima come out as when the
+// places are run in two parts that keep their details.
+TEST(ShortCircuitEngine, FoldingBeyondAHundredPlacesKeepsTheMaxima) {
+  const auto build = [](TScNet& n, std::vector<TKnooppunt*>& nodes, std::vector<TKabel*>& cables) {
+    TKnooppunt* from = n.lv;
+    for (int i = 0; i < 60; ++i) {
+      TKnooppunt* to = n.t.Node(0.4);
+      cables.push_back(n.Cable(from, to, 12, i % 2 == 0 ? Bundled().Cable35 : Bundled().Cable95));
+      n.HouseConnection(to, 15, Bundled().Cable35);
+      nodes.push_back(to);
+      from = to;
+    }
+  };
+  TScNet whole(11.0, 300.0);
+  std::vector<TKnooppunt*> nodes;
+  std::vector<TKabel*> cables;
+  build(whole, nodes, cables);
+  TStringList errors, warnings;
+  ASSERT_TRUE(RunShortCircuit(*whole.t.net, nullptr, Many({0, 1}, {0}), kortsluit_test::Options(), &errors, &warnings,
+                              nullptr));
+  for (const TKabel* c : cables) EXPECT_TRUE(c->KortsluitResult->Results.empty());
+
+  // The same places in two runs of at most a hundred each.
+  std::vector<float> maxima(cables.size(), 0.0f);
+  std::vector<bool> proof(cables.size(), true);
+  for (int part = 0; part < 2; ++part) {
+    TScNet n(11.0, 300.0);
+    std::vector<TKnooppunt*> ns;
+    std::vector<TKabel*> cs;
+    build(n, ns, cs);
+    n.lv->Selected = part == 0;
+    for (size_t i = 0; i < ns.size(); ++i) {
+      const bool chosen = (i < ns.size() / 2) == (part == 0);
+      ns[i]->Selected = chosen;
+      for (TElement* e : ns[i]->ElementLijst) e->Selected = chosen;
+    }
+    TStringList e, w;
+    ASSERT_TRUE(RunShortCircuit(*n.t.net, nullptr, Many({0, 1}, {0}, 1), kortsluit_test::Options(), &e, &w, nullptr));
+    for (size_t i = 0; i < cs.size(); ++i) {
+      EXPECT_FALSE(cs[i]->KortsluitResult->Results.empty());
+      maxima[i] = std::max(maxima[i], cs[i]->KortsluitResult->IkIkT);
+      proof[i] = proof[i] && cs[i]->KortsluitResult->KortsluitVast;
+    }
+  }
+  for (size_t i = 0; i < cables.size(); ++i) {
+    EXPECT_FLOAT_EQ(cables[i]->KortsluitResult->IkIkT, maxima[i]) << "cable " << i;
+    EXPECT_EQ(cables[i]->KortsluitResult->KortsluitVast, proof[i]) << "cable " << i;
+  }
+}
+
+// The bundled low-voltage example through the entry, with the scripted progress window.
+struct TExample : kortsluit_test::TBundledExample {
+  bool AnyShortCircuitResult() const {
+    bool any = net->KRTResult != nullptr || net->Resultaten.Contains(bKRT);
+    for (const TKnooppunt* node : net->KnoopLijst) {
+      any = any || node->Resultaten.Contains(bKRT) || node->KortsluitResult != nullptr;
+      for (const TElement* e : node->ElementLijst) any = any || e->Resultaten.Contains(bKRT) || e->KortsluitResult;
+    }
+    for (const TTak* b : net->TakLijst) any = any || b->Resultaten.Contains(bKRT) || b->KortsluitResult;
+    for (const TSecundair* s : net->SecundairLijst) any = any || s->Resultaten.Contains(bKRT) || s->KortsluitResult;
+    return any;
+  }
+};
+
+TEST(ShortCircuitEntry, TheBundledExampleRunsInTheRunWindowWithProgress) {
+  TExample x;
+  TScriptedUserInterface ui;
+  const TUserInterfaceScope scope(ui);
+  TStringList errors, warnings;
+  const TKRTControl control = Many({0, 1}, {0});
+  ASSERT_TRUE(BerekenKortsluiting(*x.net, nullptr, control, kortsluit_test::Options(), &errors, &warnings))
+      << errors.Text();
+  EXPECT_EQ(ui.ProgressDepth, 0);
+  EXPECT_EQ(ui.BusyDepth, 0);
+  EXPECT_EQ(ui.ProgressTexts.front(), "Voortgang van de kortsluitberekening");
+  EXPECT_EQ(ui.ProgressPosition, ui.ProgressMax);
+  EXPECT_GT(ui.ProgressMax, 100);
+  EXPECT_TRUE(x.net->Resultaten.Contains(bKRT));
+  ASSERT_NE(x.net->KRTResult, nullptr);
+  EXPECT_EQ(x.net->KRTResult->Control, control);
+  int faulted = 0;
+  for (const TTak* b : x.net->TakLijst) faulted += b->KortsluitFaultsResult != nullptr;
+  EXPECT_EQ(faulted, 0);  // no resolution: cables are faulted only at open ends, and none is open
+}
+
+TEST(ShortCircuitEntry, CancelKeepsTheResultsSoFarAndSucceeds) {
+  TExample x;
+  TScriptedUserInterface ui;
+  ui.CancelProgressAfter(3);
+  const TUserInterfaceScope scope(ui);
+  TCalculationOptions o = kortsluit_test::Options();
+  o.Kortsluiting_KabelResolutie = 10;
+  TStringList errors, warnings;
+  ASSERT_TRUE(BerekenKortsluiting(*x.net, nullptr, Many({1}, {0}), o, &errors, &warnings)) << errors.Text();
+  EXPECT_TRUE(errors.Empty());
+  int nodes = 0;
+  for (const TKnooppunt* node : x.net->KnoopLijst) nodes += node->KortsluitResult != nullptr;
+  EXPECT_EQ(nodes, 3);
+  for (const TTak* b : x.net->TakLijst) EXPECT_EQ(b->KortsluitFaultsResult, nullptr);
+  EXPECT_TRUE(x.net->Resultaten.Contains(bKRT));
+}
+
+TEST(ShortCircuitEntry, AFailedFactorisationLeavesNoResultAndSaysSo) {
+  TExample x;
+  TScriptedUserInterface ui;
+  const TUserInterfaceScope scope(ui);
+  TShortCircuitTuning tuning;
+  tuning.FailAtFullSolve = 5;
+  TStringList errors, warnings;
+  EXPECT_FALSE(BerekenKortsluiting(*x.net, nullptr, Many({0, 1}, {0, 1}), kortsluit_test::Options(), &errors,
+                                   &warnings, &tuning));
+  ASSERT_EQ(errors.Count(), 1);
+  EXPECT_EQ(errors[0], "! Kortsluiting: Fout 1");
+  EXPECT_FALSE(x.AnyShortCircuitResult());
+  EXPECT_EQ(ui.ProgressDepth, 0);
+}
+
+TEST(ShortCircuitEntry, OneChosenObjectRunsUnderTheBusyCursorWithoutAWindow) {
+  TExample x;
+  TScriptedUserInterface ui;
+  const TUserInterfaceScope scope(ui);
+  TKnooppunt* node = x.net->KnoopLijst.back();
+  TStringList errors, warnings;
+  ASSERT_TRUE(BerekenKortsluiting(*x.net, nullptr, kortsluit_test::SingleFault(node, 1), kortsluit_test::Options(),
+                                  &errors, &warnings));
+  EXPECT_EQ(ui.MaxBusyDepth, 1);
+  EXPECT_TRUE(ui.ProgressTexts.empty());
+  EXPECT_EQ(ui.ProgressPolls, 0);
+  ASSERT_NE(node->KortsluitResult, nullptr);
+  EXPECT_EQ(node->KortsluitResult->Results.size(), 1u);
+}
+
+}  // namespace
+}  // namespace kortsluitkern_test
+}  // namespace wexa

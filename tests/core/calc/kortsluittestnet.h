@@ -1,0 +1,169 @@
+// Networks for the short-circuit, touch-voltage and stiffness tests: the bundled 400 kVA Dyn5
+// transformer, four-core cables and gG fuses, copied from the bundled type library, on a
+// medium-voltage source with a given short-circuit power; and the hand impedances of such a
+// network, worked out from the same type data, for checks against the standards' formulas.
+#pragma once
+
+#include <cmath>
+#include <complex>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "core/editing/werkwaarden.h"
+#include "core/engineering/impedanties.h"
+#include "core/fileformat/openen.h"
+#include "core/model/aanmaken.h"
+#include "core/model/calccontrol.h"
+#include "core/model/calcoptions.h"
+#include "core/model/elementen.h"
+#include "core/model/netwerk.h"
+#include "core/model/secundair.h"
+#include "core/model/typecopy.h"
+#include "core/model/typelists.h"
+#include "core/typelib/typebestanden.h"
+#include "core/typelib/typezoeken.h"
+#include "lftestnet.h"
+#include "platform/stringlist.h"
+#include "testpaths.h"
+
+namespace wexa::kortsluit_test {
+
+using Z = std::complex<double>;
+
+// The types the tests take from the bundled library, read once and kept as copies (the
+// library itself is emptied again so that other tests see none).
+struct TBundledTypes {
+  TTrafotype Trafo400;
+  TKabeltype Cable150;
+  TKabeltype Cable95;
+  TKabeltype Cable35;
+  TSmeltveiligheidType Fuse160;
+  TSmeltveiligheidType Fuse100;
+  TSmeltveiligheidType Fuse400;
+};
+
+inline const TBundledTypes& Bundled() {
+  static const TBundledTypes types = [] {
+    TBundledTypes t;
+    TStringList messages;
+    const std::string file = (std::filesystem::path(testpaths::SourceDir()) / "examples" / "Types.xlsx").string();
+    LeesTypeBestanden(file, "", messages);
+    const auto need = [](auto* found, const char* name) {
+      if (found == nullptr) throw std::runtime_error(std::string("bundled type missing: ") + name);
+      return found;
+    };
+    CopyTransformerType(*need(FindTransformerTypeByName("400 kVA 10/0,4 kV Dyn5"), "400 kVA"), t.Trafo400);
+    CopyCableType(*need(FindCableTypeByName("4x150 Al XLPE"), "4x150"), t.Cable150);
+    CopyCableType(*need(FindCableTypeByName("4x95 Al XLPE"), "4x95"), t.Cable95);
+    CopyCableType(*need(FindCableTypeByName("4x35 Al XLPE"), "4x35"), t.Cable35);
+    CopyFuseType(*need(FindFuseTypeByName("gG 160 A"), "gG 160 A"), t.Fuse160);
+    CopyFuseType(*need(FindFuseTypeByName("gG 100 A"), "gG 100 A"), t.Fuse100);
+    CopyFuseType(*need(FindFuseTypeByName("gG 400 A"), "gG 400 A"), t.Fuse400);
+    ClearTypeLibrary();
+    return t;
+  }();
+  return types;
+}
+
+// Source at 10 kV (Umin = Umax = U kV, short-circuit power Sk MVA), the bundled 400 kVA Dyn5
+// with its star point joined to PE and earthed at the transformer only, and a feeder of
+// cables from the low-voltage busbar.
+struct TScNet {
+  lf_test::TLFNet t;
+  TKnooppunt* mv = t.Node(10.0);
+  TKnooppunt* lv = t.Node(0.4);
+  TNetvoeding* source;
+  TTrafo* trafo;
+
+  TScNet(double U, double Sk) : source(t.Source(mv, U)), trafo(t.Transformer(mv, lv)) {
+    source->Sk2nom = Sk;
+    CopyTransformerType(Bundled().Trafo400, *trafo->TrafoType);
+    trafo->Trapstand = trafo->_Trapstand = static_cast<int16_t>(trafo->TrafoType->Tapnom);
+    trafo->s_N_PE = true;
+    trafo->s_PE_a = true;
+    trafo->Ra = 1.0;
+  }
+
+  TKabel* Cable(TKnooppunt* from, TKnooppunt* to, double length, const TKabeltype& type) {
+    TKabel* c = t.Cable(from, to, length);
+    CopyCableType(type, *c->Kabeldelen.front()->Kabeltype);
+    return c;
+  }
+
+  TSmeltVeiligheid* Fuse(TKardonObject* carrier, int8_t side, const TSmeltveiligheidType& type) {
+    TSmeltVeiligheid* f = CreateFuse(t.net, carrier, side);
+    CopyFuseType(type, *f->SmeltveiligheidType);
+    t.net->SecundairLijst.push_back(f);
+    AddSecondaryPresentation(f, t.sheet);
+    return f;
+  }
+
+  TAansluiting* HouseConnection(TKnooppunt* node, double length, const TKabeltype& type) {
+    TAansluiting* a = t.Add(CreateHouseConnection(node), node);
+    a->Lengte = length;
+    CopyCableType(type, *a->Kabeltype);
+    return a;
+  }
+};
+
+// Impedances of the network in ohm at the low-voltage side, from the same data the model
+// reads: the source by its short-circuit power (X = 0.995 |Z|), the transformer by uk and Pk,
+// the cable by its self and mutual conductor impedances (at 20 degrees C).
+inline Z SourceImpedanceLV(double Sk, double Ulv) {
+  const double z = Ulv * Ulv / Sk;
+  return {z * std::sqrt(1.0 - 0.995 * 0.995), 0.995 * z};
+}
+inline Z TransformerImpedanceLV(const TTrafotype& y) {
+  const double z = y.Uk / 100.0 * y.Unom2 * y.Unom2 / y.Snom;
+  const double r = y.Pk / 1000.0 * y.Unom2 * y.Unom2 / (y.Snom * y.Snom);
+  return {r, std::sqrt(z * z - r * r)};
+}
+// Positive sequence per km, as the type gives it (the self impedance less the mean mutual of
+// the phases, which lie in a square: two neighbours and one opposite).
+inline Z CablePositivePerKm(const TKabeltype& c) { return {c.R, c.X}; }
+// The loop of L1 with the neutral, its neighbour in the square, as return per km (phase and
+// neutral alike).
+inline Z CablePhaseNeutralLoopPerKm(const TKabeltype& c) { return 2.0 * Z{c.r_g - c.r_gg_n, c.x_g - c.x_gg_n}; }
+
+// The bundled low-voltage example, opened as the program opens it.
+struct TBundledExample {
+  TNetwerk* net = nullptr;
+  TBundledExample() {
+    InitializeModelGlobals();
+    net = CreateNetwork();
+    TStringList messages;
+    const auto file = std::filesystem::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf";
+    if (OpenNetworkFile(*net, file.string(), messages) != 0)
+      throw std::runtime_error("the bundled example does not open: " + messages.Text());
+    ApplyNetworkSetting(*net);
+  }
+  ~TBundledExample() {
+    ClearNetwork(*net);
+    FreeNetwork(net);
+  }
+  TBundledExample(const TBundledExample&) = delete;
+  TBundledExample& operator=(const TBundledExample&) = delete;
+};
+
+// The options the short-circuit tests run with: fault temperatures 20 degrees C, 5 s.
+inline TCalculationOptions Options() {
+  TCalculationOptions o = lf_test::TestOptions();
+  o.Kortsluiting_GeleiderTemperatuurDikkekabel = 20;
+  o.Kortsluiting_GeleiderTemperatuurDunnekabel = 20;
+  o.Kortsluiting_MaxFoutTijd = 5.0;
+  o.Kortsluiting_KabelResolutie = 0;
+  o.Kortsluiting_AlleenLSNetveiligheid = false;
+  return o;
+}
+
+inline TKRTControl SingleFault(TKardonObject* at, uint8_t kind, uint8_t resistance = 0) {
+  TKRTControl c;
+  c.SingleNodeKardonObject = at;
+  c.SluitingIndex = kind;
+  c.BoogweerstandIndex = resistance;
+  c.Afstand = 50;
+  return c;
+}
+
+}  // namespace wexa::kortsluit_test

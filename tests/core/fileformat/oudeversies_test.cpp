@@ -1,0 +1,186 @@
+// Network files of the older versions that the one reader and writer serve: what each
+// version's file holds, what it cannot (and the data-loss check names), and files written
+// by hand from the layouts of each version.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "core/fileformat/gegevensverlies.h"
+#include "core/fileformat/openen.h"
+#include "core/fileformat/saveW715.h"
+#include "core/fileformat/savenetwerk.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/types.h"
+#include "netwerkvergelijk.h"
+#include "platform/envfile.h"
+#include "platform/locale.h"
+#include "testnetwerk_takken.h"
+#include "testnetwerkbouw.h"
+
+namespace wexa {
+namespace oudeversies_test {
+namespace {
+
+constexpr int32_t CurrentFormatVersionForTests = 15;
+using fileformat_test::BuildRoundTripNetwork;
+using fileformat_test::TNetworkHolder;
+using fileformat_test::TScratchFolder;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// One row per kind of data that a version's file cannot hold: the fields that then come
+// back otherwise (as patterns of the recorded paths), the versions, and the line that the
+// data-loss check must give for it.
+struct TExpectedLoss {
+  const char* fields;  // a regular expression over the recorded field paths
+  int32_t newestVersionLosing;
+  const char* line;
+};
+
+const TExpectedLoss kExpectedLosses[] = {
+    {R"(.*\b_?(Closed|FirstClosed|SecClosed)$)", 14, "- Schakelstanden van elementen en takken (zij worden gesloten)"},
+    {R"(.*HarmonischenType\.(Percentages|Hoeken)\[(5[1-9]|[6-9][0-9]|100)\]$)", 14,
+     "- Harmonischen van orde 51 tot en met 100"},
+    {R"(Branch\[\d+\]\.Itoe$)", 14, "- Doorgaande foutstroom (Itoe) van de kabel"},
+    {R"(.*Kabeldelen\[\d+\]\.(Parallel|Rf|Gselect|Jaar)$)", 14,
+     "- Parallel, reductiefactor, belastbaarheidskeuze en jaar van de kabeldelen"},
+    {R"(.*Kabeltype\.(R|X|TanDelta|R0|X0|Loopsnelheid)$)", 14,
+     "- R, X, tan delta, R0, X0 en loopsnelheid van kabeltypen die de typebibliotheek niet kent"},
+    {R"(Branch\[\d+\]\.(Beperkt|Inom|Ik1s)$)", 14, "- Begrensde belastbaarheid (Inom, Ik(1s)) van de link"},
+    {R"(Branch\[\d+\]\.Trapstand_[bc]$)", 14, "- Trapstanden van fase b en c van de speciale transformator"},
+    {R"(Node\[\d+\]\.Element\[\d+\]\.(Qref|IsochroneRegeling)$)", 14,
+     "- Qref en isochrone regeling van de synchrone generator"},
+    {R"(Secondary\[\d+\]\.Aardtype1\.Naam$)", 14, "- Typenaam van de aardfoutbeveiliging van de vermogenschakelaar"},
+};
+
+// The path of a difference line "path: built <> read".
+std::string DifferencePath(const std::string& difference) { return difference.substr(0, difference.find(": ")); }
+
+class OlderVersionRoundTrip : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(OlderVersionRoundTrip, LosesExactlyWhatTheCheckLists) {
+  const int32_t version = GetParam();
+  const int32_t code = version - CurrentFormatVersionForTests;
+  TScopedLocaleSettings locale(DefaultLocaleSettings());
+  TScratchFolder dir("older_" + std::to_string(version));
+  fileformat_test::TObjectRoundTripNetwork built;
+  const std::string first = dir.File("eerste.wnf");
+  const std::string second = dir.File("tweede.wnf");
+  ASSERT_TRUE(SaveNetworkFile(built.t->net, first, code, true));
+  EXPECT_THAT(ReadFileBytes(first), ::testing::StartsWith("W7." + std::to_string(version) + "\r\nNETWORK\r\n"));
+
+  TNetworkHolder reopened;
+  TStringList messages;
+  EXPECT_EQ(OpenNetworkFile(*reopened, first, messages), OpenNetworkFileRead) << messages.Text();
+  EXPECT_THAT(messages.Lines(), IsEmpty());
+  ASSERT_TRUE(SaveNetworkFile(*reopened, second, code, true));
+  EXPECT_EQ(fileformat_test::FirstDifferentLine(ReadFileBytes(first), ReadFileBytes(second)), "");
+
+  fileformat_test::StoreObjectNetworkAsTheFileKeepsIt(built.t->net);
+  std::vector<std::string> expectedLines = {
+      "De volgende gegevens zullen verloren gaan als u het netwerk in dit formaat opslaat:"};
+  std::vector<bool> seen(std::size(kExpectedLosses), false);
+  for (const std::string& difference :
+       fileformat_test::RecordDifferences(fileformat_test::RecordNetwork(built.t->net),
+                                          fileformat_test::RecordNetwork(*reopened), {".Picture"})) {
+    const std::string path = DifferencePath(difference);
+    bool listed = false;
+    for (std::size_t i = 0; i < std::size(kExpectedLosses); ++i) {
+      if (version > kExpectedLosses[i].newestVersionLosing) continue;
+      if (!std::regex_match(path, std::regex(kExpectedLosses[i].fields))) continue;
+      listed = seen[i] = true;
+    }
+    EXPECT_TRUE(listed) << "lost without a row: " << difference;
+  }
+  for (std::size_t i = 0; i < std::size(kExpectedLosses); ++i)
+    if (seen[i]) expectedLines.push_back(kExpectedLosses[i].line);
+  TStringList lost;
+  ListDataLostInOldFormat(built.t->net, code, lost);
+  EXPECT_THAT(lost.Lines(), ElementsAreArray(expectedLines));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OlderVersionRoundTrip, ::testing::Values(14));
+
+// ---- Files written by hand from the W7.14 layouts ----
+
+std::string ReadBack(TNetwerk& net, const std::string& text, TScratchFolder& dir, int32_t& code,
+                     std::vector<std::string>& messageLines) {
+  const std::string file = dir.File("hand.wnf");
+  std::ofstream(file, std::ios::binary) << text;
+  TStringList messages;
+  code = OpenNetworkFile(net, file, messages);
+  messageLines = messages.Lines();
+  return file;
+}
+
+// A W7.14 load whose spectrum record holds the orders 2 to 50: 49 percentages, then 49
+// angles. The 50th order's angle is the last field.
+std::string W714LoadFile(const std::string& extraSection) {
+  std::string spectrum = "#3";
+  for (int h = 2; h <= 50; ++h) spectrum += " " + std::to_string(h == 3 ? 20 : 0);
+  for (int h = 2; h <= 50; ++h) spectrum += h == 50 ? " 45" : " 0";
+  return "W7.14\r\nNETWORK\r\n\r\n[SHEET]\r\n#1 1 'Blad' $00FFFFFF 0 0 0 0 0 0 0 0 0 0\r\n[]\r\n\r\n"
+         "[NODE]\r\n#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n"
+         "#9 1 0 0 11 $00FF0000 4 4 0 $00000000 10 'Arial' 0 0 0 0 0 0 0 0 0 0\r\n[]\r\n\r\n"
+         "W7.14a\r\n" +
+         extraSection +
+         "[LOAD]\r\n#1 1 1 0 'L' 1 1 1 1 '' 0,01 0,002 0 0 0 0 0 0 0 0 0 0 0 0 0 '' 0 0\r\n" +
+         spectrum + "\r\n[]\r\n";
+}
+
+TEST(HandWrittenW7_14, ASpectrumOfFiftyOrdersAndUpperCaseColours) {
+  TScratchFolder dir("hand14");
+  TNetworkHolder net;
+  int32_t code = -1;
+  std::vector<std::string> messages;
+  ReadBack(*net, W714LoadFile(""), dir, code, messages);
+  EXPECT_EQ(code, OpenNetworkFileRead) << ::testing::PrintToString(messages);
+  ASSERT_EQ(net->KnoopLijst.size(), 1u);
+  const auto* p = static_cast<const TKnooppuntPresentatie*>(net->KnoopLijst[0]->Presentaties.at(0));
+  EXPECT_EQ(p->Kleur, 0x00FF0000u);
+  ASSERT_EQ(net->KnoopLijst[0]->ElementLijst.size(), 1u);
+  const auto* load = static_cast<const TBelasting*>(net->KnoopLijst[0]->ElementLijst[0]);
+  EXPECT_EQ(load->VariabelHarmonischenType->Percentages[3], 20);
+  EXPECT_EQ(load->VariabelHarmonischenType->Percentages[51], 0);  // no angle read as a percentage
+  EXPECT_EQ(load->VariabelHarmonischenType->Hoeken[50], 45);
+  // Written again in W7.14 with colours in capitals (the spectrum's own layout is held by
+  // the round trip above).
+  const std::string text = BuildNetworkTextOfVersion(*net, 14);
+  EXPECT_THAT(text, HasSubstr("#9 1 0 0 11 $00FF0000 "));
+  EXPECT_THAT(BuildNetworkTextOfVersion(*net, 15), HasSubstr("#9 1 0 0 11 $00ff0000 "));
+}
+
+TEST(HandWrittenW7_14, ASpecialGeneratorSectionIsUnknown) {
+  TScratchFolder dir("hand14_special");
+  TNetworkHolder net;
+  int32_t code = -1;
+  std::vector<std::string> messages;
+  ReadBack(*net, W714LoadFile("[SPECIAL GENERATOR]\r\n#1 1 2 0 'G'\r\n[]\r\n\r\n"), dir, code, messages);
+  EXPECT_EQ(code, OpenNetworkFilePartial);
+  EXPECT_THAT(messages, ElementsAre("Onbekende gegevens: [SPECIAL GENERATOR]", "Onbekende gegevens: #1"));
+  ASSERT_EQ(net->KnoopLijst.size(), 1u);
+  EXPECT_EQ(net->KnoopLijst[0]->ElementLijst.size(), 1u);  // the rest is read normally
+}
+
+TEST(HandWrittenW7_14, AnotherVersionsTagWordIsUnknownData) {
+  TScratchFolder dir("hand14_tag");
+  TNetworkHolder net;
+  int32_t code = -1;
+  std::vector<std::string> messages;
+  ReadBack(*net, W714LoadFile("W7.13\r\n"), dir, code, messages);
+  EXPECT_EQ(code, OpenNetworkFilePartial);
+  EXPECT_THAT(messages, ElementsAre("Onbekende gegevens: W7.13"));
+}
+
+}  // namespace
+}  // namespace oudeversies_test
+}  // namespace wexa

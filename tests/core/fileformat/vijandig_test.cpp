@@ -1,0 +1,323 @@
+// Network files made to hurt: cut off anywhere, records far larger than any network holds,
+// and pictures named many times or endless. Each ends in a clear message (or none where the
+// file is sound), with the memory it costs bounded by the reader's own limits.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/fileformat/afbeeldingen.h"
+#include "core/fileformat/loadutils.h"
+#include "core/fileformat/openen.h"
+#include "core/model/annotaties.h"
+#include "core/model/calccontrol.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/options.h"
+#include "core/model/typelists.h"
+#include "core/typelib/typebestanden.h"
+#include "platform/locale.h"
+#include "platform/stringlist.h"
+#include "testnetwerkbouw.h"
+#include "testpaths.h"
+
+namespace wexa {
+namespace vijandig_test {
+namespace {
+
+using fileformat_test::StartWithBundledLibrary;
+using fileformat_test::TearDownBundledLibrary;
+using fileformat_test::TNetworkHolder;
+using fileformat_test::TScratchFolder;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+std::string FileBytes(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& name, std::string_view bytes) {
+  std::ofstream(name, std::ios::binary) << bytes;
+}
+
+struct TOpened {
+  int32_t code = -1;
+  std::vector<std::string> messages;
+};
+
+TOpened Open(TNetwerk& net, const std::string& file) {
+  TStringList messages;
+  TOpened r;
+  r.code = OpenNetworkFile(net, file, messages);
+  r.messages = messages.Lines();
+  return r;
+}
+
+// The program's start, as the bundled examples need it: options and the bundled library.
+class HostileNetworkFile : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_EQ(StartWithBundledLibrary(), 0); }
+  static void TearDownTestSuite() { TearDownBundledLibrary(); }
+  TScopedLocaleSettings locale{DefaultLocaleSettings()};
+};
+
+std::string Header() { return "W7.15\r\nNETWORK\r\n\r\n[SHEET]\r\n#1 1 'Blad' $00ffffff 0 0 0 0 0 0 0 0 0 0\r\n[]\r\n"; }
+
+// ---- Cut-off files ----
+
+// The last line of a text that is not blank, without its line end.
+std::string LastLine(const std::string& text) {
+  const std::size_t end = text.find_last_not_of("\r\n");
+  if (end == std::string::npos) return {};
+  const std::size_t begin = text.rfind('\n', end);
+  return text.substr(begin == std::string::npos ? 0 : begin + 1, end + 1 - (begin == std::string::npos ? 0 : begin + 1));
+}
+
+// Where a cut falls decides what the reader can know: after a section's "[]" the shorter
+// file is a whole file of its own (the format has no end mark); a tag cut in two is no tag
+// it knows; anywhere inside a section it must say that the file ends early.
+TEST_F(HostileNetworkFile, ACutInsideASectionSaysTheFileEndsEarly) {
+  const std::string whole = FileBytes(std::string(testpaths::SourceDir()) + "/examples/lv-example.wnf");
+  TScratchFolder dir("cut");
+  const std::string file = dir.File("cut.wnf");
+  // In every section: after its tag, in the middle of and after its first line, in the
+  // middle of and after its "[]", and after the blank line that follows.
+  std::vector<std::size_t> cuts;
+  std::vector<std::size_t> lineEnds;  // the position after each line
+  for (std::size_t i = 0; i < whole.size(); ++i)
+    if (whole[i] == '\n') lineEnds.push_back(i + 1);
+  for (std::size_t k = 3; k + 2 < lineEnds.size(); ++k) {
+    const std::size_t begin = lineEnds[k - 1];
+    const std::string line = whole.substr(begin, lineEnds[k] - begin);
+    const bool tag = line.front() == '[' && line.rfind("[]", 0) != 0;
+    if (tag) {
+      cuts.push_back(lineEnds[k]);
+      cuts.push_back(lineEnds[k] + (lineEnds[k + 1] - lineEnds[k]) / 2);
+      cuts.push_back(lineEnds[k + 1]);
+    } else if (line.rfind("[]", 0) == 0) {
+      cuts.push_back(begin + 1);
+      cuts.push_back(lineEnds[k]);
+      cuts.push_back(lineEnds[k + 1]);
+    }
+  }
+  int sectionEnds = 0;
+  int inside = 0;
+  for (const std::size_t cut : cuts) {
+    const std::string text = whole.substr(0, cut);
+    const std::string last = LastLine(text);
+    WriteBytes(file, text);
+    TNetworkHolder net;
+    const TOpened r = Open(*net, file);
+    SCOPED_TRACE("cut after byte " + std::to_string(cut) + ", last line '" + last + "'");
+    if (last == "[]") {
+      ++sectionEnds;
+      EXPECT_EQ(r.code, OpenNetworkFileRead);
+      EXPECT_THAT(r.messages, IsEmpty());
+      continue;
+    }
+    ++inside;
+    EXPECT_EQ(r.code, OpenNetworkFilePartial);
+    if (last.front() == '[' && last.back() != ']')
+      EXPECT_THAT(r.messages, Contains(HasSubstr("Onbekende gegevens: [")));
+    else
+      EXPECT_THAT(r.messages, Contains(HasSubstr("Het netwerkbestand eindigt voortijdig in sectie [")));
+  }
+  EXPECT_GT(sectionEnds, 0);
+  EXPECT_GT(inside, sectionEnds);
+  // The whole file still opens as it always did.
+  WriteBytes(file, whole);
+  TNetworkHolder net;
+  const TOpened r = Open(*net, file);
+  EXPECT_EQ(r.code, OpenNetworkFileRead);
+  EXPECT_THAT(r.messages, IsEmpty());
+}
+
+TEST_F(HostileNetworkFile, TheEarlyEndNamesTheSectionAndTheLinesRead) {
+  TScratchFolder dir("cut_message");
+  const std::string file = dir.File("net.wnf");
+  WriteBytes(file, Header() + "[FRAME]\r\n#1 1 0 'F1' 0 ''\r\n#2 Kader\r\n");
+  TNetworkHolder net;
+  const TOpened r = Open(*net, file);
+  EXPECT_EQ(r.code, OpenNetworkFilePartial);
+  EXPECT_THAT(r.messages,
+              ElementsAre("Het netwerkbestand eindigt voortijdig in sectie [FRAME]; ingelezen is wat tot en met "
+                          "regel 9 staat."));
+  // What was read is there, for the user to judge before saving.
+  ASSERT_EQ(net->KaderLijst.size(), 1u);
+  EXPECT_THAT(net->KaderLijst[0]->Tekst.Lines(), ElementsAre("Kader"));
+}
+
+// ---- Records of any size ----
+
+std::string Points(int pairs) {
+  std::string s;
+  s.reserve(static_cast<std::size_t>(pairs) * 4);
+  for (int i = 0; i < pairs; ++i) s += "0 0 ";
+  return s;
+}
+
+struct TLongRecord {
+  const char* name;
+  int pairs;
+  bool kept;
+};
+
+// The fixed fields of a frame's presentation line take 21 of the 250000 fields.
+const TLongRecord kLongRecords[] = {
+    {"corner points within the bound", 124000, true},
+    {"corner points past the bound", 125000, false},
+    {"ten megabytes of corner points", 2500000, false},
+};
+
+class LongRecord : public HostileNetworkFile, public ::testing::WithParamInterface<TLongRecord> {};
+
+TEST_P(LongRecord, IsReadWholeOrRefusedWithItsMessage) {
+  const TLongRecord& c = GetParam();
+  TScratchFolder dir("long_record");
+  const std::string file = dir.File("net.wnf");
+  WriteBytes(file, Header() + "[FRAME]\r\n#1 1 0 'F1' 0 ''\r\n#2 Kader\r\n"
+                              "#9 1 0 -3 9  1 $fffffffe 50 $000000ff 2 1 $00abcdef 8 'Arial' 4 1 0 15 -25  # " +
+                       Points(c.pairs) + "\r\n#1 2 0 'F2' 0 ''\r\n#2 Tweede\r\n[]\r\n");
+  TNetworkHolder net;
+  const TOpened r = Open(*net, file);
+  std::vector<int32_t> frames;
+  for (const TKader* f : net->KaderLijst) frames.push_back(f->Nr);
+  if (c.kept) {
+    EXPECT_EQ(r.code, OpenNetworkFileRead);
+    EXPECT_THAT(r.messages, IsEmpty());
+    ASSERT_THAT(frames, ElementsAre(1, 2));
+    const auto* p = static_cast<const TKaderPresentatie*>(net->KaderLijst[0]->Presentaties.at(0));
+    EXPECT_EQ(p->Hoeken.size(), static_cast<std::size_t>(c.pairs));
+  } else {
+    EXPECT_EQ(r.code, OpenNetworkFilePartial);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_THAT(r.messages[0], HasSubstr("F1"));
+    EXPECT_THAT(r.messages[0], HasSubstr(": regel met meer dan 250000 velden;"));
+    EXPECT_THAT(frames, ElementsAre(2));  // the next frame is not blamed
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, LongRecord, ::testing::ValuesIn(kLongRecords),
+                         [](const ::testing::TestParamInfo<TLongRecord>& info) {
+                           std::string name = info.param.name;
+                           for (char& ch : name)
+                             if (ch == ' ') ch = '_';
+                           return name;
+                         });
+
+TEST_F(HostileNetworkFile, TheFieldBoundFallsOnTheObjectOfItsLineOnly) {
+  // A node's free fields, a sheet line and a growth line past the bound: the node is
+  // refused, the sheet and the growth read fixed fields only and stay, and nothing after
+  // them is blamed.
+  std::string many;
+  for (int i = 0; i < 260000; ++i) many += "a ";
+  TScratchFolder dir("field_bound");
+  const std::string file = dir.File("net.wnf");
+  WriteBytes(file, "W7.15\r\nNETWORK\r\n[SHEET]\r\n#1 1 'Blad' $00ffffff 0 0 0 0 0 0 0 0 0 0 " + many +
+                       "\r\n#1 2 'Twee' $00ffffff 0 0 0 0 0 0 0 0 0 0\r\n[]\r\n[LOADGROWTH]\r\n#1 3 'H' 1 L " + many +
+                       "\r\n#1 4 'K' 1 E\r\n[]\r\n[NODE]\r\n"
+                       "#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n#3 " +
+                       many + "\r\n#1 2 0 'B' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n[]\r\n");
+  TNetworkHolder net;
+  const TOpened r = Open(*net, file);
+  EXPECT_EQ(r.code, OpenNetworkFilePartial);
+  EXPECT_THAT(r.messages, ElementsAre("Knooppunt A () [1]: regel met meer dan 250000 velden;"));
+  EXPECT_EQ(net->SheetLijst.size(), 2u);
+  EXPECT_EQ(net->GroeiLijst.size(), 2u);
+  ASSERT_EQ(net->KnoopLijst.size(), 1u);
+  EXPECT_EQ(net->KnoopLijst[0]->Nr, 2);
+}
+
+// ---- Pictures ----
+
+std::string PngBytes(std::size_t size) {
+  std::string bytes("\x89PNG\r\n\x1a\n", 8);
+  bytes.resize(size, '\0');
+  return bytes;
+}
+
+std::string FixtureFile(const char* name) { return std::string(testpaths::FixturesDir()) + "/hostile/" + name; }
+
+TEST_F(HostileNetworkFile, OnePictureNamedBySixtyFramesIsReadOnceAndShared) {
+  TScratchFolder dir("shared_picture");
+  const std::string file = dir.File("network-1.wnf");
+  std::filesystem::copy_file(FixtureFile("network-1.wnf"), file);
+  WriteBytes(dir.File("big60.png"), PngBytes(6 << 20));
+  TNetworkHolder net;
+  const TOpened r = Open(*net, file);
+  EXPECT_EQ(r.code, OpenNetworkFileRead);
+  EXPECT_THAT(r.messages, IsEmpty());
+  ASSERT_EQ(net->KaderLijst.size(), 60u);
+  std::set<const TPicture*> pictures;
+  for (const TKader* f : net->KaderLijst) pictures.insert(f->Picture.get());
+  ASSERT_EQ(pictures.size(), 1u);
+  ASSERT_NE(*pictures.begin(), nullptr);
+  EXPECT_EQ((*pictures.begin())->Data.size(), std::size_t(6) << 20);
+}
+
+TEST_F(HostileNetworkFile, AnEndlessFileNamedAsPictureGivesNone) {
+  TScratchFolder dir("endless_picture");
+  const std::string file = dir.File("network-2.wnf");
+  std::filesystem::copy_file(FixtureFile("network-2.wnf"), file);
+  TNetworkHolder net;
+  const TOpened r = Open(*net, file);
+  EXPECT_EQ(r.code, OpenNetworkFileRead);
+  EXPECT_THAT(r.messages, IsEmpty());
+  ASSERT_EQ(net->KaderLijst.size(), 20u);
+  for (const TKader* f : net->KaderLijst) {
+    EXPECT_EQ(f->Picture, nullptr);
+    EXPECT_EQ(f->Afbeelding, "/proc/self/pagemap");  // kept, and written back as it was
+  }
+}
+
+TEST_F(HostileNetworkFile, AnEndlessFileAsNetworkFileIsRefused) {
+  TNetworkHolder net;
+  const TOpened r = Open(*net, "/proc/self/pagemap");
+  EXPECT_EQ(r.code, OpenNetworkFileRefused);
+  EXPECT_THAT(r.messages, Contains(HasSubstr("/proc/self/pagemap")));
+}
+
+TEST_F(HostileNetworkFile, PicturesPastTheBoundAreLeftOutWithOneMessageEach) {
+  ProgramOptions->AfbeeldingenLimiet = 1;
+  TScratchFolder dir("picture_bound");
+  for (const char* name : {"a.png", "b.png", "c.png"}) WriteBytes(dir.File(name), PngBytes(400 << 10));
+  std::string text = Header() + "[FRAME]\r\n";
+  int nr = 0;
+  for (const char* name : {"a.png", "b.png", "c.png", "a.png", "c.png"})
+    text += "#1 " + std::to_string(++nr) + " 0 'F' 0 '" + name + "'\r\n";
+  text += "[]\r\n[LEGEND]\r\n#1 1 0 1 2\r\n#3 1 1 10\r\n#4 c.bmp\r\n#3 1 2 10\r\n#4 a.bmp\r\n[]\r\n";
+  WriteBytes(dir.File("c.bmp"), "BM" + std::string(400 << 10, '\0'));
+  WriteBytes(dir.File("a.bmp"), "BM" + std::string(40, '\0'));
+  const std::string file = dir.File("net.wnf");
+  WriteBytes(file, text);
+  TNetworkHolder net;
+  const TOpened r = Open(*net, file);
+  ProgramOptions->AfbeeldingenLimiet = DefaultNetworkPicturesMegabytes;
+  EXPECT_EQ(r.code, OpenNetworkFilePartial);
+  const std::string tail = " (de afbeeldingen van het netwerk samen zijn groter dan 1 MB)";
+  EXPECT_THAT(r.messages, ElementsAre("Afbeelding weggelaten: c.png" + tail, "Afbeelding weggelaten: c.bmp" + tail));
+  const auto& frames = net->KaderLijst;
+  ASSERT_EQ(frames.size(), 5u);
+  EXPECT_NE(frames[0]->Picture, nullptr);
+  EXPECT_NE(frames[1]->Picture, nullptr);
+  EXPECT_EQ(frames[2]->Picture, nullptr);
+  EXPECT_EQ(frames[3]->Picture, frames[0]->Picture);
+  EXPECT_EQ(frames[4]->Picture, nullptr);
+  EXPECT_EQ(frames[2]->Afbeelding, "c.png");  // the name stays, so a save keeps it
+  const auto& cells = net->LegendaLijst.at(0)->Cellen;
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells[0]->Picture, nullptr);
+  EXPECT_NE(cells[1]->Picture, nullptr);  // a small one still fits
+}
+
+}  // namespace
+}  // namespace vijandig_test
+}  // namespace wexa

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Runs the fuzz targets of the readers, each for a given time, at most two at once, from
+# their seeds, the bundled examples and the corpus of earlier runs, with their dictionaries.
+# New findings (crashes, leaks, time-outs, running out of memory) are kept in
+# tests/fuzz/findings/<target>/, where they wait to become damaged-file fixtures.
+#
+#   tests/fuzz/run-fuzz.sh [-t seconds] [-j 1|2] [--coverage] [target...]
+#
+# Targets: network workbook xlsx_parts ini batch (all by default); -t is per target (600).
+# --coverage then replays each corpus in the fuzz-coverage build and prints the lines
+# and branches of the reader's sources that the corpus reached.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+cd "$here"
+
+seconds=600
+jobs=2
+coverage=0
+targets=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -t) seconds="$2"; shift 2 ;;
+    -j) jobs="$2"; shift 2 ;;
+    --coverage) coverage=1; shift ;;
+    -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
+    *) targets+=("$1"); shift ;;
+  esac
+done
+[ ${#targets[@]} -eq 0 ] && targets=(network workbook xlsx_parts ini batch)
+# The machine is shared: never more than two fuzzing jobs.
+if [ "$jobs" -gt 2 ]; then jobs=2; fi
+if [ "$jobs" -lt 1 ]; then jobs=1; fi
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j3 --target fuzz
+
+work="$here/build/fuzz/run"
+mkdir -p "$work"
+
+# The corpus of a target, seeded from its own seeds and the bundled examples.
+prepare() {
+  local t=$1 corpus="$work/corpus/$1"
+  mkdir -p "$corpus" "$work/artifacts/$1"
+  cp -n tests/fuzz/seeds/"$t"/* "$corpus"/ 2>/dev/null || true
+  case "$t" in
+    network) cp -n examples/*.wnf "$corpus"/ ;;
+    workbook) cp -n examples/Types.xlsx tests/fixtures/workbooks/*.xls "$corpus"/ ;;
+    xlsx_parts) python3 tests/fuzz/xlsx_parts.py "$corpus" examples/Types.xlsx ;;
+    ini) cp -n examples/WexaReports.ini examples/*.ctl "$corpus"/ ;;
+    batch) cp -n examples/*.ctl "$corpus"/ ;;
+  esac
+}
+
+# The lines of the sources a target is about, for the coverage report.
+sources() {
+  case "$1" in
+    network) echo "src/core/fileformat" ;;
+    workbook) echo "src/platform/workbook.cpp src/platform/workbook_xls.cpp src/platform/workbook_xlsx.cpp" ;;
+    xlsx_parts) echo "src/platform/workbook.cpp src/platform/workbook_xlsx.cpp" ;;
+    ini) echo "src/platform/inifile.cpp" ;;
+    batch) echo "src/core/windows/main/batch.cpp src/platform/envfile.cpp" ;;
+  esac
+}
+
+run() {
+  local t=$1 bin="$here/build/fuzz/tests/fuzz/fuzz_$1"
+  local max_len=65536
+  [ "$t" = network ] && max_len=131072
+  [ "$t" = xlsx_parts ] && max_len=131072
+  # Each target runs in its own folder, so that its scratch files stay there.
+  (cd "$work/artifacts/$t" && "$bin" -max_total_time="$seconds" -dict="$here/tests/fuzz/$t.dict" \
+    -max_len="$max_len" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$work/artifacts/$t/" "$work/corpus/$t" >"$work/$t.log" 2>&1) || true
+  local stats
+  stats=$(grep -E '^#[0-9]+.*(DONE|cov:)' "$work/$t.log" | tail -1 || true)
+  echo "fuzz_$t: $stats"
+}
+
+for t in "${targets[@]}"; do prepare "$t"; done
+running=0
+for t in "${targets[@]}"; do
+  run "$t" &
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n
+    running=$((running - 1))
+  fi
+done
+wait
+
+found=0
+for t in "${targets[@]}"; do
+  for f in "$work/artifacts/$t"/crash-* "$work/artifacts/$t"/leak-* "$work/artifacts/$t"/timeout-* \
+           "$work/artifacts/$t"/oom-* "$work/artifacts/$t"/slow-unit-*; do
+    [ -e "$f" ] || continue
+    mkdir -p "tests/fuzz/findings/$t"
+    if [ ! -e "tests/fuzz/findings/$t/$(basename "$f")" ]; then
+      cp "$f" "tests/fuzz/findings/$t/"
+      echo "new finding: tests/fuzz/findings/$t/$(basename "$f") (log: $work/$t.log)"
+      found=1
+    fi
+  done
+done
+
+if [ "$coverage" -eq 1 ]; then
+  cmake --preset fuzz-coverage >/dev/null
+  cmake --build --preset fuzz-coverage -j3 --target fuzz
+  for t in "${targets[@]}"; do
+    bin="$here/build/fuzz-coverage/tests/fuzz/fuzz_$t"
+    mkdir -p "$work/coverage/$t"
+    (cd "$work/coverage/$t" && LLVM_PROFILE_FILE="$work/coverage/$t/%p.profraw" "$bin" -runs=0 \
+      "$work/corpus/$t" >"$work/coverage/$t.log" 2>&1) || true
+    llvm-profdata-14 merge -sparse "$work/coverage/$t"/*.profraw -o "$work/coverage/$t.profdata"
+    echo "fuzz_$t:"
+    # shellcheck disable=SC2046
+    llvm-cov-14 report "$bin" -instr-profile="$work/coverage/$t.profdata" $(sources "$t") | tail -n +1
+  done
+fi
+exit $found

@@ -1,0 +1,5 @@
+[FILES]
+network=net.wnf
+result=dangling.txt
+[OPTIONS]
+calculation=LF

@@ -1,0 +1,5 @@
+[FILES]
+network=net.wnf
+result=netlink
+[OPTIONS]
+calculation=KRT

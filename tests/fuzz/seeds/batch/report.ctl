@@ -1,0 +1,6 @@
+[FILES]
+network=net.wnf
+result=uit.txt
+[OPTIONS]
+calculation=LF
+report=

@@ -1,0 +1,4 @@
+[FILES]
+network=net.wnf/x
+[OPTIONS]
+calculation=LF
