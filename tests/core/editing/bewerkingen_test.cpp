@@ -5,7 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
+#include "core/drawing/presentatiekleuren.h"
+#include "core/editing/opruimen.h"
+#include "core/editing/schikken.h"
+#include "core/editing/slepen.h"
 #include "core/editing/splitsen.h"
 #include "core/editing/undo.h"
 #include "core/editing/verplaatsen.h"
@@ -23,6 +29,7 @@
 #include "core/model/typelists.h"
 #include "core/model/vrijgeven.h"
 #include "core/typelib/typebestanden.h"
+#include "core/windows/main/bureaubladbestand.h"
 #include "platform/clock.h"
 #include "platform/locale.h"
 #include "platform/stringlist.h"
@@ -65,6 +72,8 @@ class EditSession : public testing::Test {
     TStringList m;
     ASSERT_EQ(OpenNetworkFile(*net, std::string(testpaths::SourceDir()) + "/examples/" + file, m),
               OpenNetworkFileRead);
+    // The window colours its presentations before it draws them; that decides what is visible.
+    KleurPresentaties(*net, false, bGeen, gvL, RDisplay{});
   }
   void Begin(TUndoAction action, const char* caption, TUndoRef focus, TUndoRef info) {
     BeginUndoSession(undo, action, caption, *net, focus, info);
@@ -139,21 +148,43 @@ TEST_F(EditSession, UndoAllAndRedoAllGiveBackTheSavedTexts) {
   ASSERT_TRUE(MoveElementToNode(*moved, *target, messages, hooks)) << (messages.empty() ? "" : messages[0]);
   Made();
 
-  // Drag the picked presentations of two nodes.
-  for (TKnooppunt* n : {net->KnoopLijst[2], net->KnoopLijst[4]}) n->Presentaties[0]->Picked = true;
-  Begin(uaEditPickedPresentatie, "Slepen", nullptr, nullptr);
-  for (TKnooppunt* n : {net->KnoopLijst[2], net->KnoopLijst[4]}) {
+  // Drag two selected nodes as the window does: pick, record, prepare, two steps, tidy.
+  const auto select = [&](std::initializer_list<TKnooppunt*> nodes) {
+    for (TKnooppunt* n : net->KnoopLijst) n->Selected = false;
+    for (TKnooppunt* n : nodes) n->Selected = true;
+  };
+  select({net->KnoopLijst[2], net->KnoopLijst[4]});
+  const auto position = [](TKnooppunt* n) {
     auto* p = static_cast<TKnooppuntPresentatie*>(n->Presentaties[0]);
-    p->X += 60;
-    p->Y -= 20;
-    p->Picked = false;
-  }
+    return std::pair<int32_t, int32_t>(p->X, p->Y);
+  };
+  const auto dragFrom = position(net->KnoopLijst[2]);
+  TSheet* second = net->KnoopLijst[2]->Presentaties[0]->Sheet;  // where most of the low-voltage net is drawn
+  UnpickAllPresentations(*net);
+  PickPresentationsForDrag(*net, second);
+  Begin(uaEditPickedPresentatie, "Slepen", nullptr, nullptr);
+  ClearDragMarks(*net);
+  PrepareSelectionDrag(*net);
+  MoveDraggedBy(*net, 60, -20);
+  MoveDraggedBy(*net, 20, 0);
+  TidyCornerPoints(*net, false);
+  ResetDraggedTextOffsets(*net);
   Made();
+  EXPECT_EQ(position(net->KnoopLijst[2]), std::make_pair(dragFrom.first + 80, dragFrom.second - 20));
+
+  // Align three other nodes on one horizontal line.
+  select({net->KnoopLijst[5], net->KnoopLijst[6], net->KnoopLijst[7]});
+  Begin(uaEditPresentatie, "Uitlijnen", nullptr, nullptr);
+  AlignSelection(*net, second, 1, undo);
+  Made();
+  EXPECT_EQ(position(net->KnoopLijst[5]).second, position(net->KnoopLijst[7]).second);
+  EXPECT_GT(undo[0]->UndoObjects.size(), 3u);  // the nodes and what hangs on them
+  select({});
 
   const std::string after = BuildNetworkTextW7_15(*net);
   ASSERT_NE(after, before);
   const int32_t sessions = static_cast<int32_t>(undo.size());
-  ASSERT_EQ(sessions, 6);
+  ASSERT_EQ(sessions, 7);
   UndoLastSession(undo, sessions - 1, *net, sheet, 0, redo);
   EXPECT_EQ(BuildNetworkTextW7_15(*net), before);
   RedoLastSession(redo, sessions - 1, *net, sheet, 0, undo);
