@@ -1,6 +1,9 @@
 #include "core/editing/raaktest.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -28,6 +31,24 @@ namespace wexa {
 
 namespace {
 
+// A box in 64 bits around what a presentation draws.
+struct TReachBox {
+  int64_t Left = INT64_MAX, Top = INT64_MAX, Right = INT64_MIN, Bottom = INT64_MIN;
+  void Add(int64_t x, int64_t y) {
+    Left = std::min(Left, x);
+    Right = std::max(Right, x);
+    Top = std::min(Top, y);
+    Bottom = std::max(Bottom, y);
+  }
+  void Add(const TRect& r, int64_t margin) {
+    Add(int64_t(r.Left) - margin, int64_t(r.Top) - margin);
+    Add(int64_t(r.Right) + margin, int64_t(r.Bottom) + margin);
+  }
+  bool Holds(int32_t x, int32_t y, int64_t margin) const {
+    return x >= Left - margin && x <= Right + margin && y >= Top - margin && y <= Bottom + margin;
+  }
+};
+
 // One search: the point, the scale and what was found.
 struct THitSearch {
   const TSheet* Sheet{};
@@ -38,6 +59,10 @@ struct THitSearch {
   bool ResultMode{};
   bool VerticalTexts{};
   TSheetHit Hit;
+  // The reach box of every branch with one presentation, by its place in the branch list:
+  // worked out in the text pass and used again in the line pass. State 0 not yet, 1 box, 2 none.
+  std::vector<TReachBox>& BranchBoxes;
+  std::vector<uint8_t>& BranchBoxState;
 
   bool Found(TKardonObject* object, TKardonObjectPresentatie* p, int32_t part, THoekPunt* h1 = nullptr,
              THoekPunt* h2 = nullptr) {
@@ -57,6 +82,53 @@ struct THitSearch {
            std::abs(oy) < 2 * DrawingGridStep;
   }
 };
+
+// ---- Bounds that pass over what lies far from the point ----
+
+// What a branch line covers: its corner points and, around both end node symbols, where its end
+// points can lie (the connection point on the symbol pushed out by at most the symbol's size).
+// False when that cannot be told cheaply (an end node unknown, on another sheet or on a rail
+// system, whose span moves the end points): the exact tests then decide alone.
+bool GetBranchReachBox(const TTakPresentatie& p, TReachBox& box) {
+  for (const TKnooppuntPresentatie* np : {p.FirstKnooppuntPresentatie, p.SecKnooppuntPresentatie}) {
+    if (np == nullptr || np->Sheet != p.Sheet) return false;
+    TRect r;
+    GetNodeSymbolRect(*np, r);
+    const int64_t push = 2 * (int64_t(std::abs(r.Right - r.Left)) + std::abs(r.Bottom - r.Top)) + std::abs(np->Dikte) + 1;
+    box.Add(r, push);
+  }
+  for (const auto* list : {&p.FirstHoeken, &p.SecHoeken})
+    for (const THoekPunt* h : *list) box.Add(h->X, h->Y);
+  return true;
+}
+
+bool OnRailSystem(const TKnooppunt* node) { return node != nullptr && node->Railsysteem != nullptr; }
+
+// The farthest any text block of the branch lies from its anchor, offsets included.
+int64_t BranchTextMargin(const THitSearch& s, const TTak& b, const TTakPresentatie& p) {
+  const auto block = [&](const TStringList& lines, int32_t ox, int32_t oy) {
+    return lines.Count() == 0 ? 0 : int64_t(std::abs(ox)) + std::abs(oy) + GetTextBlockReach(lines, p.TekstGrootte);
+  };
+  int64_t m = std::max({block(s.ResultMode ? b.ResultFirstStrings : b.EditFirstStrings, p.FirstStringsX, p.FirstStringsY),
+                        block(s.ResultMode ? b.ResultSecStrings : b.EditSecStrings, p.SecStringsX, p.SecStringsY),
+                        block(s.ResultMode ? b.ResultMidStrings : b.EditMidStrings, p.MidStringsX, p.MidStringsY)});
+  if (s.ResultMode) m = std::max(m, block(b.StoringStrings, p.StoringStringsX, p.StoringStringsY));
+  return m;
+}
+
+bool GetBranchReachBox(const TTak& b, const TTakPresentatie& p, TReachBox& box) {
+  return !OnRailSystem(b.FirstKnoop) && !OnRailSystem(b.SecKnoop) && GetBranchReachBox(p, box);
+}
+
+bool BranchFarFromPoint(THitSearch& s, const TTak& b, size_t index, const TTakPresentatie& p, int64_t margin) {
+  if (b.Presentaties.size() != 1 || index >= s.BranchBoxes.size()) {
+    TReachBox box;
+    return GetBranchReachBox(b, p, box) && !box.Holds(s.X, s.Y, margin);
+  }
+  if (s.BranchBoxState[index] == 0)
+    s.BranchBoxState[index] = GetBranchReachBox(b, p, s.BranchBoxes[index]) ? 1 : 2;
+  return s.BranchBoxState[index] == 1 && !s.BranchBoxes[index].Holds(s.X, s.Y, margin);
+}
 
 // ---- Texts, in the order secondary objects, nodes with their elements, branches,
 // three-winding transformers, texts and frames ----
@@ -114,10 +186,11 @@ bool NodeTexts(THitSearch& s, TKnooppunt& node) {
   return false;
 }
 
-bool BranchTexts(THitSearch& s, TTak& branch) {
+bool BranchTexts(THitSearch& s, TTak& branch, size_t index) {
   for (TKardonObjectPresentatie* pp : branch.Presentaties) {
     auto* p = static_cast<TTakPresentatie*>(pp);
     if (p->GeenTekst || !IsBranchPresentationVisibleOnSheet(p, s.Sheet) || !s.TextsShown(*p)) continue;
+    if (BranchFarFromPoint(s, branch, index, *p, BranchTextMargin(s, branch, *p))) continue;
     for (int32_t end = 1; end <= 2; ++end) {
       TPoint e;
       if (!GetBranchEndPoint(branch, *p, end, e)) continue;
@@ -333,10 +406,14 @@ bool SegmentOfPath(THitSearch& s, TKardonObject& object, TKardonObjectPresentati
   return false;
 }
 
-bool BranchLine(THitSearch& s, TTak& branch) {
+bool BranchLine(THitSearch& s, TTak& branch, size_t index) {
   for (auto it = branch.Presentaties.rbegin(); it != branch.Presentaties.rend(); ++it) {
     auto* p = static_cast<TTakPresentatie*>(*it);
     if (!IsBranchPresentationVisibleOnSheet(p, s.Sheet)) continue;
+    // The middle symbol reaches 1.5 size units along the line and 1 across it.
+    const bool noteShown = p->TekenNotitie && !branch.Notitie.empty();
+    if (!noteShown && BranchFarFromPoint(s, branch, index, *p, s.K + 2 * int64_t(std::abs(p->Grootte)) * SymbolSizeUnit))
+      continue;
     TSegment m;
     const bool haveMiddle = GetBranchMiddleSegment(branch, *p, m);
     if (p->TekenNotitie && !branch.Notitie.empty() && haveMiddle &&
@@ -472,6 +549,18 @@ bool LegendBody(THitSearch& s, TLegenda& legend) {
   return false;
 }
 
+// The branch passes, each branch with its place in the list.
+bool BranchTextsPass(THitSearch& s, const std::vector<TTak*>& list) {
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i] != nullptr && BranchTexts(s, *list[i], i)) return true;
+  return false;
+}
+bool BranchLinesPass(THitSearch& s, const std::vector<TTak*>& list) {
+  for (size_t i = list.size(); i-- > 0;)
+    if (list[i] != nullptr && BranchLine(s, *list[i], i)) return true;
+  return false;
+}
+
 template <class List, class Test>
 bool Forward(const List& list, THitSearch& s, Test test) {
   for (auto* o : list)
@@ -492,7 +581,10 @@ int32_t PickTolerance(double zoom) { return zoom < 0.5 ? static_cast<int32_t>(st
 
 TSheetHit FindObjectAtPoint(const TNetwerk& network, const TSheet* sheet, int32_t x, float zoom, int32_t y,
                             bool resultMode) {
-  THitSearch s;
+  // Scratch kept between calls, so that a search on every mouse move allocates nothing.
+  thread_local std::vector<TReachBox> boxes;
+  thread_local std::vector<uint8_t> boxState;
+  THitSearch s{.BranchBoxes = boxes, .BranchBoxState = boxState};
   if (!(zoom > 0)) return s.Hit;
   s.Sheet = sheet;
   s.X = x;
@@ -501,11 +593,13 @@ TSheetHit FindObjectAtPoint(const TNetwerk& network, const TSheet* sheet, int32_
   s.K = PickTolerance(zoom);
   s.ResultMode = resultMode;
   s.VerticalTexts = ProgramOptions != nullptr && ProgramOptions->VerticaleTeksten;
+  boxes.resize(network.TakLijst.size());
+  boxState.assign(network.TakLijst.size(), 0);
   const bool found = Forward(network.SecundairLijst, s, SecondaryTexts) || Forward(network.KnoopLijst, s, NodeTexts) ||
-                     Forward(network.TakLijst, s, BranchTexts) || Forward(network.DwTrafoLijst, s, ThreeWindingTexts) ||
+                     BranchTextsPass(s, network.TakLijst) || Forward(network.DwTrafoLijst, s, ThreeWindingTexts) ||
                      Forward(network.TekstLijst, s, TextLines) || Forward(network.KaderLijst, s, FrameTexts) ||
                      Forward(network.SecundairLijst, s, SecondarySymbol) || Backward(network.KnoopLijst, s, NodeSymbol) ||
-                     Backward(network.TakLijst, s, BranchLine) || Backward(network.DwTrafoLijst, s, ThreeWindingLine) ||
+                     BranchLinesPass(s, network.TakLijst) || Backward(network.DwTrafoLijst, s, ThreeWindingLine) ||
                      Backward(network.KaderLijst, s, FrameOutline) || Backward(network.LegendaLijst, s, LegendBody);
   return found ? s.Hit : TSheetHit{};
 }

@@ -123,6 +123,14 @@ struct TSwitchgearFrame {
 
 }  // namespace
 
+int64_t GetTextBlockReach(const TStringList& lines, int32_t size) {
+  const int32_t n = lines.Count();
+  size_t longest = 0;
+  for (int32_t i = 0; i < n; ++i) longest = std::max(longest, lines[i].size());
+  return Rnd(std::abs(size) * HitCharWidthFactor * static_cast<double>(longest)) +
+         Rnd(std::abs(size) * HitLineHeightFactor * n) + 2;
+}
+
 bool IsPointInTextBlock(int32_t px, int32_t py, int32_t ax, int32_t ay, int32_t ox, int32_t oy, bool vertical,
                         bool upsideDown, const TStringList& lines, int32_t size) {
   return IsPointInLaidOutBlock(px, py, int64_t(ax) + ox, int64_t(ay) + oy, ox, oy, {vertical, false, false},

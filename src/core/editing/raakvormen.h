@@ -16,6 +16,11 @@ struct TElementPresentatie;
 struct TTak;
 struct TTakPresentatie;
 
+// How far a block of lines can reach from (ax + ox, ay + oy) on either axis, whatever its
+// layout: its longest line (counted in bytes, never fewer than its characters) and all its
+// lines. A cheap bound that passes over what lies far from the point.
+int64_t GetTextBlockReach(const TStringList& lines, int32_t size);
+
 // A block of lines anchored at (ax + ox, ay + oy): an offset in -3..3 centres it on that axis,
 // a larger one puts it after the anchor, a smaller one before. Upside down reverses the line
 // order of a horizontal block; a vertical block runs its lines as columns left to right.

@@ -139,6 +139,37 @@ TEST_F(HitSheet, ElementAndMiddleSymbols) {
   }
 }
 
+TEST_F(HitSheet, TextsAndSymbolsFarFromTheirLineAreStillFound) {
+  // Texts moved far from a short cable, and a large transformer symbol reaching well beyond
+  // the pick tolerance of its line: a search that passes over far lines must not miss them.
+  TTak* cable = t.Branch(tkKabel, t.NodeAt(0, 0), t.NodeAt(400, 0));
+  TTakPresentatie* cp = TekenNetwerk::BranchPresentation(cable);
+  SetCorners(cp->FirstHoeken, {{0, 0}});
+  SetCorners(cp->SecHoeken, {{400, 0}});
+  cable->EditMidStrings.Add("Kabel 1");
+  cp->MidStringsY = 300;
+  cable->EditFirstStrings.Add("Begin 1");  // 52 wide, ending 250 before the first end
+  cp->FirstStringsX = -250;
+  TTak* trafo = t.Branch(tkTrafo, t.NodeAt(0, 1000), t.NodeAt(400, 1000));
+  TTakPresentatie* tp = TekenNetwerk::BranchPresentation(trafo);
+  tp->Grootte = 5;  // 100 to either side of the line
+  SetCorners(tp->FirstHoeken, {{0, 1000}});
+  SetCorners(tp->SecHoeken, {{400, 1000}});
+  struct Case {
+    int32_t x, y;
+    TKardonObject* object;
+    int32_t part;
+  } cases[] = {
+      {200, 307, cable, 3}, {200, 330, nullptr, 0}, {-270, 0, cable, 1}, {-320, 0, nullptr, 0},
+      {200, 1090, trafo, 0}, {200, 1110, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    const TSheetHit hit = FindObjectAtPoint(*t.net, t.sheet, c.x, 1, c.y, false);
+    EXPECT_EQ(hit.Object, c.object) << c.x << ", " << c.y;
+    EXPECT_EQ(hit.Part, c.part) << c.x << ", " << c.y;
+  }
+}
+
 // One sheet where texts lie over lines, symbols over symbols, and every part number occurs.
 struct HitTable : HitSheet {
   TKnooppunt *a{}, *d{}, *rail{}, *shortRail{}, *e{}, *f{}, *g{};
