@@ -245,6 +245,39 @@ TEST_F(Drag, AThreeWindingTransformerWithTwoNodesDraggedKeepsItsThirdSideInLine)
   EXPECT_EQ(Points(p->ThirdHoeken), (std::vector<Pt>{{100, 200}, {120, 100}}));  // only sideways
 }
 
+struct ThreeWindingDrag : Drag {
+  TDwTrafoPresentatie* p{};
+  // A star: the symbol at (0, 0), windings straight out to the left, right and down.
+  void SetUp() override {
+    Drag::SetUp();
+    TDwTrafo* tr = t.ThreeWinding(t.NodeAt(-200, 0), t.NodeAt(200, 0), t.NodeAt(0, 200));
+    p = static_cast<TDwTrafoPresentatie*>(tr->Presentaties[0]);
+    p->Positie->X = p->Positie->Y = 0;
+    SetCorners(p->FirstHoeken, {{-200, 0}});
+    SetCorners(p->SecHoeken, {{200, 0}});
+    SetCorners(p->ThirdHoeken, {{0, 200}});
+    ClearDragMarks(*t.net);
+  }
+};
+
+TEST_F(ThreeWindingDrag, TheSymbolDrawsEachWindingAsAnOrthogonalJog) {
+  PrepareThreeWindingDrag(*p, nullptr, nullptr, *t.net);
+  MoveDraggedBy(*t.net, 20, 40);
+  EXPECT_EQ((Pt{p->Positie->X, p->Positie->Y}), (Pt{20, 40}));
+  EXPECT_EQ(Points(p->FirstHoeken), (std::vector<Pt>{{-200, 0}, {-100, 0}, {-100, 40}}));
+  EXPECT_EQ(Points(p->SecHoeken), (std::vector<Pt>{{200, 0}, {100, 0}, {100, 40}}));
+  EXPECT_EQ(Points(p->ThirdHoeken), (std::vector<Pt>{{0, 200}, {0, 100}, {20, 100}}));
+}
+
+TEST_F(ThreeWindingDrag, TheLastSegmentOfAWindingLeavesTheSymbolWhereItIs) {
+  THoekPunt* connection = p->FirstHoeken[0];
+  PrepareThreeWindingDrag(*p, connection, p->Positie, *t.net);
+  MoveDraggedBy(*t.net, 30, 40);
+  EXPECT_EQ((Pt{p->Positie->X, p->Positie->Y}), (Pt{0, 0}));
+  EXPECT_EQ(Points(p->FirstHoeken), (std::vector<Pt>{{-200, 0}, {-200, 40}, {0, 40}}));
+  EXPECT_EQ(Points(p->SecHoeken), (std::vector<Pt>{{200, 0}}));
+}
+
 }  // namespace
 }  // namespace slepen_test
 }  // namespace wexa
