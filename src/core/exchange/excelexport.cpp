@@ -24,50 +24,6 @@ TExportOptions CurrentExportOptions;
 
 std::string ExcelColumnLetters(int32_t n) { return KolomLetters(std::min(n, 16000)); }
 
-std::string InUitMixedText(int32_t state) {
-  switch (state) {
-    case 0: return Vertaal("uit");
-    case 1: return Vertaal("in");
-    case 2: return Vertaal("i/u");
-    default: return {};
-  }
-}
-
-int32_t CommonSwitchState(bool a, bool b, bool c, bool d) {
-  if (a && b && c && d) return 1;
-  if (!a && !b && !c && !d) return 0;
-  return 2;
-}
-
-std::string HarmonicConductorsText(bool h1, bool h2, bool h3, bool h4) {
-  std::string text;
-  const bool set[] = {h1, h2, h3, h4};
-  for (int i = 0; i < 4; ++i)
-    if (set[i]) text += (text.empty() ? "h" : "-h") + std::to_string(i + 1);
-  return text;
-}
-
-std::string ConductorConnectionText(std::span<const int8_t> k) {
-  static const char* const conductors[] = {"L1", "L2", "L3", "N", "PE", "h1", "h2", "h3", "h4"};
-  std::string text;
-  for (std::size_t i = 0; i < k.size() && i < 9; ++i) {
-    const int32_t p = static_cast<int32_t>(i) + 1;
-    if (k[i] == p) continue;
-    std::string terminal;
-    if (p <= 3)
-      terminal = Vertaal("f") + std::to_string(p);
-    else if (p == 4)
-      terminal = "n";
-    else if (p == 5)
-      terminal = Vertaal("s");
-    else
-      terminal = Vertaal("ha") + std::to_string(p - 5);
-    text += "; " + terminal + "-";
-    if (k[i] >= 1 && k[i] <= 9) text += conductors[k[i] - 1];
-  }
-  return text.size() >= 2 ? text.substr(2) : text;
-}
-
 std::string StripUnitSuffix(std::string_view text) {
   std::string rest(text);
   for (const char* unit : {" MVA", " kVA", " VA", " MW", " kW", " W", " Mvar", " kvar", " var", " kV", " V", " kA", " A"})

@@ -40,15 +40,9 @@ extern TExportOptions CurrentExportOptions;
 
 // Column letters of a column from 1; columns above 16000 count as 16000.
 std::string ExcelColumnLetters(int32_t n);
-// 0 "uit", 1 "in", 2 "i/u" (translated); empty for another state.
-std::string InUitMixedText(int32_t state);
-// 1 all on, 0 all off, 2 mixed.
-int32_t CommonSwitchState(bool a, bool b, bool c, bool d);
-// "h1" .. "h4" of the set flags joined by "-".
-std::string HarmonicConductorsText(bool h1, bool h2, bool h3, bool h4);
-// The terminals of a cable end (or a house connection) that are not on their own conductor,
-// as "f1-L2; f2-L1"; k[p] is the conductor of terminal p + 1.
-std::string ConductorConnectionText(std::span<const int8_t> k);
+// The switch-state words, conductor texts and combined states of the cells come from the
+// attribute texts (attributen.h): InUitText, SwitchStateText, CombinedSwitchState,
+// AuxiliaryConductorFlagsText and ConductorMappingText.
 // The text without one of the unit endings " MVA" .. " A" when what is left is a number.
 std::string StripUnitSuffix(std::string_view text);
 // The distinct measurement names of the measuring fields among the objects, sorted as

@@ -100,7 +100,7 @@ void WriteNodeSheet(TNetworkExportRun& run) {
       {"h2", "", alNone, [](TKnooppunt& n) { return ExtraConductor(n.k_H2); }},
       {"h3", "", alNone, [](TKnooppunt& n) { return ExtraConductor(n.k_H3); }},
       {"h4", "", alNone, [](TKnooppunt& n) { return ExtraConductor(n.k_H4); }},
-      {"h-h", "", alNone, [](TKnooppunt& n) { return TextOrEmpty(HarmonicConductorsText(n.s_H1, n.s_H2, n.s_H3, n.s_H4)); }},
+      {"h-h", "", alNone, [](TKnooppunt& n) { return TextOrEmpty(AuxiliaryConductorFlagsText(n.s_H1, n.s_H2, n.s_H3, n.s_H4)); }},
       {"GX", "", alName, [](TKnooppunt& n) { return Num(n.GX); }},
       {"GY", "", alName, [](TKnooppunt& n) { return Num(n.GY); }},
   };
@@ -151,7 +151,7 @@ void WriteMainCableSheet(TNetworkExportRun& run) {
 
 // ---- Branches ----
 
-TExcelValue SideState(bool l1, bool l2, bool l3) { return Txt(InUitMixedText(MergeThreePhaseStates(l1, l2, l3))); }
+TExcelValue SideState(bool l1, bool l2, bool l3) { return Txt(SwitchStateText(MergeThreePhaseStates(l1, l2, l3))); }
 
 template <class T>
 void AddSharedBranchColumns(TColumns<T>& columns) {
@@ -183,10 +183,10 @@ void AddEndSwitchColumns(TColumns<T>& columns, bool withFirstNeutral) {
 template <class T>
 void AddExtraSwitchColumns(TColumns<T>& columns) {
   columns.push_back({Vertaal("sh1"), "", alNone, [](T& b) {
-                       return Txt(InUitMixedText(CommonSwitchState(b.First_s_H1, b.First_s_H2, b.First_s_H3, b.First_s_H4)));
+                       return Txt(SwitchStateText(CombinedSwitchState(b.First_s_H1, b.First_s_H2, b.First_s_H3, b.First_s_H4)));
                      }});
   columns.push_back({Vertaal("sh2"), "", alNone, [](T& b) {
-                       return Txt(InUitMixedText(CommonSwitchState(b.Sec_s_H1, b.Sec_s_H2, b.Sec_s_H3, b.Sec_s_H4)));
+                       return Txt(SwitchStateText(CombinedSwitchState(b.Sec_s_H1, b.Sec_s_H2, b.Sec_s_H3, b.Sec_s_H4)));
                      }});
 }
 
@@ -226,10 +226,10 @@ void WriteCableSheet(TNetworkExportRun& run) {
   c.push_back({Vertaal("Hulpgeleiderbeveiligingtypenaam2"), "", alNone,
                [](TKabel& k) { return TextOrEmpty(ProtectionTypeNames(k.Sec_h_Smeltveiligheidtype, k.Sec_h_Stroomtype)); }});
   c.push_back({Vertaal("Afwijkende aansluiting1"), "", alNone, [](TKabel& k) {
-                 return TextOrEmpty(ConductorConnectionText(std::span<const int8_t>(k.First_k.begin(), k.First_k.end())));
+                 return TextOrEmpty(ConductorMappingText(std::span<const int8_t>(k.First_k.begin(), k.First_k.end())));
                }});
   c.push_back({Vertaal("Afwijkende aansluiting2"), "", alNone, [](TKabel& k) {
-                 return TextOrEmpty(ConductorConnectionText(std::span<const int8_t>(k.Sec_k.begin(), k.Sec_k.end())));
+                 return TextOrEmpty(ConductorMappingText(std::span<const int8_t>(k.Sec_k.begin(), k.Sec_k.end())));
                }});
   c.push_back({Vertaal("Kabeltype"), "", alNone, [](TKabel& k) { return NameOf(FirstCableType(k)); }});
   c.push_back({Vertaal("Type kort"), "", alNone, [](TKabel& k) {

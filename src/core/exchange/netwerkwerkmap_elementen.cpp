@@ -7,6 +7,7 @@
 #include "core/engineering/teksthulp.h"
 #include "core/engineering/trappenfasen.h"
 #include "core/engineering/warmtepomp.h"
+#include "core/attributes/attributen.h"
 #include "core/exchange/netwerkwerkmap_intern.h"
 #include "core/model/elementen.h"
 #include "core/model/gedeeld.h"
@@ -44,7 +45,7 @@ TColumns<T> CommonElementColumns(const TNetworkExportRun& run) {
        [](T& e) { return e.Knooppunt ? TextOrEmpty(GetObjectIDText(e.Knooppunt)) : TExcelValue(); }},
       {Vertaal("Veld"), "", alNone, [](T& e) { return TextOrEmpty(e.Veld); }},
       {Vertaal("Schakelstand"), "", alNone,
-       [](T& e) { return Txt(InUitMixedText(MergeThreePhaseStates(e.s_L1, e.s_L2, e.s_L3))); }},
+       [](T& e) { return Txt(SwitchStateText(MergeThreePhaseStates(e.s_L1, e.s_L2, e.s_L3))); }},
   };
   if (run.Options.Betrouwbaarheidsgegevens) {
     c.push_back({Vertaal("Faalfrequentie"), YearUnit(), alBoth, [](T& o) { return Num(o.Faalfrequentie); }});
@@ -389,7 +390,7 @@ void WriteHouseConnections(TNetworkExportRun& run) {
   c.push_back({Vertaal("Ra"), "Ohm", alBoth, [](T& e) { return Num(e.Ra); }});
   c.push_back({Vertaal("sh"), "", alNone, [](T& e) { return InUit(e.s_Hh); }});
   c.push_back({Vertaal("Afwijkende aansluiting"), "", alNone,
-               [](T& e) { return TextOrEmpty(ConductorConnectionText(std::span<const int8_t>(e.k.begin(), e.k.end()))); }});
+               [](T& e) { return TextOrEmpty(ConductorMappingText(std::span<const int8_t>(e.k.begin(), e.k.end()))); }});
   c.push_back({Vertaal("Kabeltype"), "", alNone, [](T& e) { return NameOf(e.Kabeltype); }});
   c.push_back({Vertaal("Kabeltype kort"), "", alNone, [](T& e) { return e.Kabeltype ? TextOrEmpty(e.Kabeltype->ShortNaam) : TExcelValue(); }});
   c.push_back({Vertaal("Beveiligingtype"), "", alNone, [](T& e) {

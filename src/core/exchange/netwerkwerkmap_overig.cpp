@@ -9,6 +9,7 @@
 #include "core/engineering/teksthulp.h"
 #include "core/engineering/trappenfasen.h"
 #include "core/engineering/warmtepomp.h"
+#include "core/attributes/attributen.h"
 #include "core/exchange/netwerkwerkmap_intern.h"
 #include "core/model/dwtrafo.h"
 #include "core/model/elementen.h"

@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "core/attributes/attributen.h"
 #include "core/exchange/excelautomatie.h"
 #include "core/exchange/excelexport.h"
 #include "core/model/netwerk.h"
@@ -121,12 +122,12 @@ TEST(ExportFrame, CellConversions) {
       {k({1, 2, 3, 4, 4, 6, 7, 8, 9}), "s-N"},
       {k({1, 2, 3, 4, 5, 9, 7, 8, 6}), "ha1-h4; ha4-h1"},
       {k({1, 2, 0}), "f3-"}};
-  for (const auto& [terminals, text] : connections) EXPECT_EQ(ConductorConnectionText(terminals), text);
-  EXPECT_EQ(HarmonicConductorsText(true, false, true, false), "h1-h3");
-  EXPECT_EQ(HarmonicConductorsText(false, false, false, false), "");
-  EXPECT_EQ(CommonSwitchState(true, true, true, true), 1);
-  EXPECT_EQ(CommonSwitchState(false, false, false, false), 0);
-  EXPECT_EQ(CommonSwitchState(true, false, true, true), 2);
+  for (const auto& [terminals, text] : connections) EXPECT_EQ(ConductorMappingText(terminals), text);
+  EXPECT_EQ(AuxiliaryConductorFlagsText(true, false, true, false), "h1-h3");
+  EXPECT_EQ(AuxiliaryConductorFlagsText(false, false, false, false), "");
+  EXPECT_EQ(CombinedSwitchState(true, true, true, true), 1);
+  EXPECT_EQ(CombinedSwitchState(false, false, false, false), 0);
+  EXPECT_EQ(CombinedSwitchState(true, false, true, true), 2);
   const std::pair<const char*, const char*> units[] = {
       {"10 kVA", "10"}, {"0,4 kV", "0,4"}, {"3 x 25 A", "3 x 25 A"}, {"10kVA", "10kVA"}, {"230 V", "230"}, {"E5 A", "E5 A"}};
   for (const auto& [text, stripped] : units) EXPECT_EQ(StripUnitSuffix(text), stripped) << text;
