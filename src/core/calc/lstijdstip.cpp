@@ -88,7 +88,7 @@ void VoltageBlock(const TLF9KnoopResult& V, const TKnooppunt& node, TLSKnoopResu
       if ((b.Fasen & (1u << p)) != 0) umin = MinimumBovenDrempel(Mag(*phaseN[p], -1), umin, threshold);
     R.Umin.at(i) = static_cast<float>(umin);
     R.dUmin.at(i) = static_cast<float>(DeviationOf(umin, node));
-    if (b.Tellen && IsUnderVoltage(umin, o.LS_Umin)) ++R.OnderspanningsAantal;
+    if (b.Tellen && IsUnderVoltage(R.Umin.at(i), o.LS_Umin)) ++R.OnderspanningsAantal;
     double uhmin = 0;
     for (int k = 0; k < 4; ++k)
       if (Mag(*hk[k], -1) > extra) uhmin = MinimumBovenDrempel(Mag(*hkn[k], -1), uhmin, threshold);
@@ -101,7 +101,7 @@ void VoltageBlock(const TLF9KnoopResult& V, const TKnooppunt& node, TLSKnoopResu
       if ((b.Fasen & (1u << p)) != 0) umax = std::max(umax, Mag(*phaseN[p], 1));
     R.Umax.at(i) = static_cast<float>(umax);
     R.dUmax.at(i) = static_cast<float>(DeviationOf(umax, node));
-    if (b.Tellen && IsOverVoltage(umax, o.LS_Umax)) ++R.OverspanningsAantal;
+    if (b.Tellen && IsOverVoltage(R.Umax.at(i), o.LS_Umax)) ++R.OverspanningsAantal;
     double uhmax = 0;
     for (int k = 0; k < 4; ++k)
       if (Mag(*hk[k], 1) > extra) uhmax = std::max(uhmax, Mag(*hkn[k], 1));

@@ -15,6 +15,9 @@
 #include "core/calc/snapshotlijst.h"
 #include "core/calc/trapstandzoeken.h"
 #include "core/drawing/kleuren.h"
+#include "core/engineering/objecttests.h"
+#include "core/engineering/secundairhulp.h"
+#include "core/fileformat/spanningsniveaus.h"
 #include "core/editing/topologie.h"
 #include "core/model/aanmaken.h"
 #include "core/model/calccontrol.h"
@@ -155,7 +158,7 @@ void MergeArray(std::vector<T>& into, const std::vector<T>& from, std::size_t st
   std::copy(from.begin(), from.end(), into.begin() + static_cast<std::ptrdiff_t>(start));
 }
 
-void MergeVoltages(TLSKnoopResult& into, const TLSKnoopResult& from, std::size_t s, bool counts) {
+void MergeVoltages(TLSKnoopResult& into, const TLSKnoopResult& from, std::size_t s) {
   MergeArray(into.Umin, from.Umin, s);
   MergeArray(into.dUmin, from.dUmin, s);
   MergeArray(into.dVmin, from.dVmin, s);
@@ -164,10 +167,6 @@ void MergeVoltages(TLSKnoopResult& into, const TLSKnoopResult& from, std::size_t
   MergeArray(into.dUmax, from.dUmax, s);
   MergeArray(into.dVmax, from.dVmax, s);
   MergeArray(into.Uhmax, from.Uhmax, s);
-  if (counts) {
-    into.OnderspanningsAantal += from.OnderspanningsAantal;
-    into.OverspanningsAantal += from.OverspanningsAantal;
-  }
 }
 
 void MergeElement(TLSElementResult& into, const TLSElementResult& from, std::size_t s) {
@@ -183,7 +182,7 @@ void MergeElement(TLSElementResult& into, const TLSElementResult& from, std::siz
                       {&into.OndervoedMin, &from.OndervoedMin}, {&into.OvervoedMin, &from.OvervoedMin},
                       {&into.InverterUit, &from.InverterUit}})
     MergeArray(*a, *b, s);
-  if (from.Uachter != nullptr && into.Uachter != nullptr) MergeVoltages(*into.Uachter, *from.Uachter, s, true);
+  if (from.Uachter != nullptr && into.Uachter != nullptr) MergeVoltages(*into.Uachter, *from.Uachter, s);
   // The slices come in step order, so the last merged slice holds the last moment's state.
   into.Starting = from.Starting;
 }
@@ -201,8 +200,8 @@ void MergeBranch(TLSTakResult& into, const TLSTakResult& from, std::size_t s) {
                       {&into.OndervoedMin, &from.OndervoedMin}, {&into.OvervoedMin, &from.OvervoedMin}})
     MergeArray(*a, *b, s);
   MergeArray(into.NieuweTrapstanden, from.NieuweTrapstanden, s);
-  if (from.U1 != nullptr && into.U1 != nullptr) MergeVoltages(*into.U1, *from.U1, s, false);
-  if (from.U2 != nullptr && into.U2 != nullptr) MergeVoltages(*into.U2, *from.U2, s, false);
+  if (from.U1 != nullptr && into.U1 != nullptr) MergeVoltages(*into.U1, *from.U1, s);
+  if (from.U2 != nullptr && into.U2 != nullptr) MergeVoltages(*into.U2, *from.U2, s);
   into.Kinvestering = from.Kinvestering;
 }
 
@@ -221,7 +220,7 @@ void ThreadResultatenSamenvoegen(TLoadflowReeksThread& w, int32_t N, std::vector
         TLSKnoopResult* r = source->Resultaten.Contains(bLS) && source->LSResult != nullptr
                                 ? source->LSResult
                                 : MaakLSKnoopResult(*source, N);
-        MergeVoltages(*r, *copy->LSResult, s, true);
+        MergeVoltages(*r, *copy->LSResult, s);
       }
     }
     for (TElement* ce : copy->ElementLijst) {
@@ -244,10 +243,35 @@ void ThreadResultatenSamenvoegen(TLoadflowReeksThread& w, int32_t N, std::vector
   }
 }
 
-// The energy and cost totals summed again over all steps in step order, as one sequence would
-// have summed them.
+// The moments of under- and over-voltage counted again on the merged arrays.
+void CountVoltages(TLSKnoopResult& r, const TCalculationOptions& o) {
+  r.OnderspanningsAantal = 0;
+  r.OverspanningsAantal = 0;
+  for (float u : r.Umin)
+    if (IsUnderVoltage(u, o.LS_Umin)) ++r.OnderspanningsAantal;
+  for (float u : r.Umax)
+    if (IsOverVoltage(u, o.LS_Umax)) ++r.OverspanningsAantal;
+}
+
+// The totals of a worker run made again on the run's network, as one sequence makes them: the
+// energies and costs summed over all steps in step order, and the moment counts, which on a
+// copy without presentations could not tell plain house-connection nodes.
 void SumTotalsInStepOrder(TNetwerk& net, const TDatumTijdArray& t, const TCalculationOptions& o) {
   const std::size_t n = t.size();
+  for (TKnooppunt* node : net.KnoopLijst) {
+    if (node->Resultaten.Contains(bLS) && node->LSResult != nullptr) {
+      if (IsPlainHouseConnectionNode(*node)) {
+        node->LSResult->OnderspanningsAantal = 0;
+        node->LSResult->OverspanningsAantal = 0;
+      } else {
+        CountVoltages(*node->LSResult, o);
+      }
+    }
+    for (TElement* e : node->ElementLijst)
+      if (e->Resultaten.Contains(bLS) && e->LSResult != nullptr && e->LSResult->Uachter != nullptr &&
+          IsLowVoltageNode(node))
+        CountVoltages(*e->LSResult->Uachter, o);
+  }
   std::vector<double> duur(n);
   for (std::size_t i = 0; i < n; ++i) duur[i] = Stapduur(t, static_cast<int32_t>(i));
   for (TTak* b : net.TakLijst) {
