@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/drawing/tekennet.h"
+#include "core/editing/hoekpunten.h"
 #include "core/editing/slepen.h"
 #include "core/model/options.h"
 
@@ -15,22 +16,9 @@ namespace opruimen_test {
 namespace {
 
 using drawing_testnet::TekenNetwerk;
-
-struct Pt {
-  int32_t x, y;
-  friend bool operator==(const Pt&, const Pt&) = default;
-};
-void PrintTo(const Pt& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
-
-std::vector<Pt> Points(const std::vector<THoekPunt*>& list) {
-  std::vector<Pt> out;
-  for (const THoekPunt* h : list) out.push_back({h->X, h->Y});
-  return out;
-}
-
-void SetCorners(std::vector<THoekPunt*>& list, const std::vector<Pt>& points) {
-  for (const Pt& p : points) list.push_back(new THoekPunt{p.x, p.y});
-}
+using hoekpunten::Points;
+using hoekpunten::Pt;
+using hoekpunten::SetCorners;
 
 TEST(CornerTidying, AngleCosines) {
   struct Case {

@@ -10,6 +10,7 @@
 
 #include "core/drawing/kadergeometrie.h"
 #include "core/drawing/tekennet.h"
+#include "core/editing/hoekpunten.h"
 #include "core/model/options.h"
 #include "platform/checked.h"
 
@@ -18,18 +19,9 @@ namespace schikken_test {
 namespace {
 
 using drawing_testnet::TekenNetwerk;
-
-struct Pt {
-  int32_t x, y;
-  friend bool operator==(const Pt&, const Pt&) = default;
-};
-void PrintTo(const Pt& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
-
-std::vector<Pt> Points(const std::vector<THoekPunt*>& list) {
-  std::vector<Pt> out;
-  for (const THoekPunt* h : list) out.push_back({h->X, h->Y});
-  return out;
-}
+using hoekpunten::Points;
+using hoekpunten::Pt;
+using hoekpunten::SetCorners;
 
 struct Layout : ::testing::Test {
   TekenNetwerk t;

@@ -7,6 +7,7 @@
 
 #include "core/drawing/kadergeometrie.h"
 #include "core/drawing/tekennet.h"
+#include "core/editing/hoekpunten.h"
 #include "core/model/options.h"
 
 namespace wexa {
@@ -14,23 +15,9 @@ namespace slepen_test {
 namespace {
 
 using drawing_testnet::TekenNetwerk;
-
-struct Pt {
-  int32_t x, y;
-  friend bool operator==(const Pt&, const Pt&) = default;
-};
-
-std::vector<Pt> Points(const std::vector<THoekPunt*>& list) {
-  std::vector<Pt> out;
-  for (const THoekPunt* h : list) out.push_back({h->X, h->Y});
-  return out;
-}
-
-void SetCorners(std::vector<THoekPunt*>& list, std::initializer_list<Pt> points) {
-  for (const Pt& p : points) list.push_back(new THoekPunt{p.x, p.y});
-}
-
-void PrintTo(const Pt& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+using hoekpunten::Points;
+using hoekpunten::Pt;
+using hoekpunten::SetCorners;
 
 struct Drag : ::testing::Test {
   TekenNetwerk t;
