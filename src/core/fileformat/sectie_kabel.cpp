@@ -5,6 +5,7 @@
 #include "core/fileformat/formaatversies.h"
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/netwerkschrijver.h"
+#include "core/fileformat/secties.h"
 #include "core/fileformat/sectie_tak.h"
 #include "core/fileformat/sectiehulp.h"
 #include "core/fileformat/typerecords.h"
