@@ -10,6 +10,7 @@
 #include "core/editing/klembord.h"
 #include "core/editing/tegenhangers.h"
 #include "core/editing/undointern.h"
+#include "core/editing/verwijzingen.h"
 #include "core/engineering/secundairhulp.h"
 #include "core/model/aanmaken.h"
 #include "core/model/annotaties.h"
@@ -198,75 +199,11 @@ TPatroon* TPaste::Carry(TPatroon* p) {
 }
 
 void TPaste::CarryElementData(TElement& element) {
-  switch (GetElementKindCode(&element)) {
-    case ekBelasting: {
-      auto& e = static_cast<TBelasting&>(element);
-      e.Gedrag = Carry(e.Gedrag);
-      e.Groei = Carry(e.Groei);
-      break;
-    }
-    case ekTrafoBel: {
-      auto& e = static_cast<TTrafoBel&>(element);
-      e.Gedrag = Carry(e.Gedrag);
-      e.Groei = Carry(e.Groei);
-      break;
-    }
-    case ekAansluiting: {
-      auto& e = static_cast<TAansluiting&>(element);
-      e.Belasting.Groei = Carry(e.Belasting.Groei);
-      e.SA.Groei = Carry(e.SA.Groei);
-      break;
-    }
-    default:
-      break;
-  }
-  element.Patroon = Carry(element.Patroon);
-  switch (GetElementKindCode(&element)) {
-    case ekTrafoBel: {
-      // The generation of a transformer load has a pattern of its own as well.
-      auto& e = static_cast<TTrafoBel&>(element);
-      e.Opwekking.Patroon = Carry(e.Opwekking.Patroon);
-      break;
-    }
-    case ekAansluiting: {
-      auto& e = static_cast<TAansluiting&>(element);
-      e.SA.Patroon[1] = Carry(e.SA.Patroon[1]);
-      e.SA.Patroon[2] = Carry(e.SA.Patroon[2]);
-      e.Warmtepomp.Patroon = Carry(e.Warmtepomp.Patroon);
-      e.Opwekking.Patroon = Carry(e.Opwekking.Patroon);
-      e.PV.Patroon = Carry(e.PV.Patroon);
-      e.Windmolen.Patroon = Carry(e.Windmolen.Patroon);
-      e.Laadpunt.Patroon = Carry(e.Laadpunt.Patroon);
-      e.Accu.Patroon = Carry(e.Accu.Patroon);
-      // The potential charge point's pattern is carried too: left alone it would name a
-      // pattern of the clipboard, which the next copy frees.
-      e.LaadpuntPotentieel.Patroon = Carry(e.LaadpuntPotentieel.Patroon);
-      break;
-    }
-    case ekAccu: {
-      auto& e = static_cast<TAccu&>(element);
-      e.Q_Patroon = Carry(e.Q_Patroon);
-      break;
-    }
-    default:
-      break;
-  }
+  ForEachLoadDataReference(element, [this](auto*& ref) { ref = Carry(ref); });
 }
 
 void TPaste::CarryCableLoadData(TKabel& c) {
-  c.PVPatroon = Carry(c.PVPatroon);
-  for (TKabelBelasting* l : c.Belastingen) {
-    l->Groei = Carry(l->Groei);
-    l->Patroon = Carry(l->Patroon);
-  }
-  for (TKabelSA* l : c.SAs) {
-    l->Groei = Carry(l->Groei);
-    l->Patroon[1] = Carry(l->Patroon[1]);
-    l->Patroon[2] = Carry(l->Patroon[2]);
-  }
-  // Heat pumps and charge points along the cable name patterns as well.
-  for (TKabelWarmtepomp* l : c.Warmtepompen) l->Patroon = Carry(l->Patroon);
-  for (TKabelLaadpunt* l : c.Laadpunten) l->Patroon = Carry(l->Patroon);
+  ForEachLoadDataReference(c, [this](auto*& ref) { ref = Carry(ref); });
 }
 
 // ---- Objects ----
