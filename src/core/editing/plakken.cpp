@@ -747,27 +747,13 @@ void TPaste::RemapPastedReferences() {
     switch (GetObjectKindCode(to)) {
       case okElement: {
         auto* e = static_cast<TElement*>(to);
+        ForEachNodeReference(*e, [&node](TKnooppunt*& ref) { ref = node(ref); });
         switch (GetElementKindCode(e)) {
-          case ekSyngen: {
-            auto& x = static_cast<TSyngen&>(*e);
-            x.RegelKnooppunt = node(x.RegelKnooppunt);
-            x.AardingsKnooppunt = node(x.AardingsKnooppunt);
-            break;
-          }
-          case ekSynMot: static_cast<TSynMot&>(*e).AardingsKnooppunt = node(static_cast<TSynMot&>(*e).AardingsKnooppunt); break;
-          case ekBelasting:
-            static_cast<TBelasting&>(*e).AardingsKnooppunt = node(static_cast<TBelasting&>(*e).AardingsKnooppunt);
-            break;
           case ekCondensator: {
             auto& x = static_cast<TCondensator&>(*e);
-            x.AardingsKnooppunt = node(x.AardingsKnooppunt);
             x.ActiefFilter.Meetveld = Mapped(x.ActiefFilter.Meetveld);
             break;
           }
-          case ekSpoel: static_cast<TSpoel&>(*e).AardingsKnooppunt = node(static_cast<TSpoel&>(*e).AardingsKnooppunt); break;
-          case ekNultrafo:
-            static_cast<TNultrafo&>(*e).AardingsKnooppunt = node(static_cast<TNultrafo&>(*e).AardingsKnooppunt);
-            break;
           case ekPV: {
             auto& x = static_cast<TPV&>(*e);
             x.Inverter.Pregeling.Meetveld = Mapped(x.Inverter.Pregeling.Meetveld);
@@ -778,12 +764,10 @@ void TPaste::RemapPastedReferences() {
         break;
       }
       case okTak:
+        ForEachNodeReference(*to, [&node](TKnooppunt*& ref) { ref = node(ref); });
         if (GetBranchKindCode(static_cast<TTak*>(to)) == tkTrafo) {
           auto& t = static_cast<TTrafo&>(*to);
-          t.SpanningsRegeling.RegelKnooppunt = node(t.SpanningsRegeling.RegelKnooppunt);
           t.SpanningsRegeling.MasterTrafo = Mapped(t.SpanningsRegeling.MasterTrafo);
-          t.AardingsKnooppunt1 = node(t.AardingsKnooppunt1);
-          t.AardingsKnooppunt2 = node(t.AardingsKnooppunt2);
         }
         break;
       case okDwTrafo: {

@@ -1,7 +1,8 @@
-// Every reference an element or a cable holds to a load behaviour, growth or pattern of
-// its network, in one place: paste rewires them to the target network, the delete pickers
-// find what is in use. visit is called with a TGedrag*&, TGroei*& or TPatroon*& (nil ones
-// included), in a fixed order.
+// The references objects hold to other objects of their network, each kind walked in one
+// place: the load behaviours, growths and patterns of elements and cables (paste rewires
+// them to the target network, the delete pickers find what is in use), and the nodes an
+// object names besides its own ends (paste rewires them, a merge points them at the node
+// that stays). visit gets each reference by reference, nil ones included, in a fixed order.
 #pragma once
 
 #include "core/model/elementen.h"
@@ -76,6 +77,45 @@ void ForEachLoadDataReference(TKabel& c, Visit&& visit) {
   // Heat pumps and charge points along the cable name patterns as well.
   for (TKabelWarmtepomp* l : c.Warmtepompen) visit(l->Patroon);
   for (TKabelLaadpunt* l : c.Laadpunten) visit(l->Patroon);
+}
+
+// The regulated node and the earthing nodes: visit(TKnooppunt*&).
+template <class Visit>
+void ForEachNodeReference(TKardonObject& object, Visit&& visit) {
+  if (GetObjectKindCode(&object) == okTak) {
+    auto& b = static_cast<TTak&>(object);
+    if (GetBranchKindCode(&b) != tkTrafo) return;
+    auto& t = static_cast<TTrafo&>(b);
+    visit(t.SpanningsRegeling.RegelKnooppunt);
+    visit(t.AardingsKnooppunt1);
+    visit(t.AardingsKnooppunt2);
+    return;
+  }
+  if (GetObjectKindCode(&object) != okElement) return;
+  auto& e = static_cast<TElement&>(object);
+  switch (GetElementKindCode(&e)) {
+    case ekSyngen:
+      visit(static_cast<TSyngen&>(e).RegelKnooppunt);
+      visit(static_cast<TSyngen&>(e).AardingsKnooppunt);
+      break;
+    case ekSynMot:
+      visit(static_cast<TSynMot&>(e).AardingsKnooppunt);
+      break;
+    case ekBelasting:
+      visit(static_cast<TBelasting&>(e).AardingsKnooppunt);
+      break;
+    case ekCondensator:
+      visit(static_cast<TCondensator&>(e).AardingsKnooppunt);
+      break;
+    case ekSpoel:
+      visit(static_cast<TSpoel&>(e).AardingsKnooppunt);
+      break;
+    case ekNultrafo:
+      visit(static_cast<TNultrafo&>(e).AardingsKnooppunt);
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace wexa
