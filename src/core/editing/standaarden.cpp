@@ -38,6 +38,14 @@ void SetLooks(TKardonObjectPresentatie& p, uint32_t colour, int32_t thickness, i
   p.TekstGrootte = NarrowCast<int16_t>(textSize);
 }
 
+// Frames and legends have no size of their own.
+void SetOutlineLooks(TKardonObjectPresentatie& p, uint32_t colour, int32_t thickness, int32_t style, int32_t textSize) {
+  p.Kleur = colour;
+  p.Dikte = NarrowCast<int8_t>(thickness);
+  p.Stijl = NarrowCast<int8_t>(style);
+  p.TekstGrootte = NarrowCast<int16_t>(textSize);
+}
+
 void ApplyEarthingSetFields(TKnooppunt& node, const TOptions& o, int32_t set) {
   node.Aardingsconfiguratie = o.Wexa_DefaultKnooppuntSetNaam[set];
   node.s_N_PE = o.Wexa_DefaultKnooppuntS_na[set];
@@ -173,18 +181,13 @@ void SetDefaultTextPresentation(TTekstPresentatie& p) {
 
 void ApplyFramePresentationDefaults(TKaderPresentatie& p) {
   const TOptions& o = Options();
-  p.Kleur = o.DefaultKaderKleur;
-  p.Dikte = NarrowCast<int8_t>(o.DefaultKaderDikte);
-  p.Stijl = NarrowCast<int8_t>(o.DefaultKaderStijl);
-  p.TekstGrootte = NarrowCast<int16_t>(o.DefaultKaderTekstGrootte);
+  SetOutlineLooks(p, o.DefaultKaderKleur, o.DefaultKaderDikte, o.DefaultKaderStijl, o.DefaultKaderTekstGrootte);
 }
 
 void ApplyLegendPresentationDefaults(TLegendaPresentatie& p) {
   const TOptions& o = Options();
-  p.Kleur = o.DefaultLegendaKleur;
-  p.Dikte = NarrowCast<int8_t>(o.DefaultLegendaDikte);
-  p.Stijl = NarrowCast<int8_t>(o.DefaultLegendaStijl);
-  p.TekstGrootte = NarrowCast<int16_t>(o.DefaultLegendaTekstGrootte);
+  SetOutlineLooks(p, o.DefaultLegendaKleur, o.DefaultLegendaDikte, o.DefaultLegendaStijl,
+                  o.DefaultLegendaTekstGrootte);
 }
 
 }  // namespace wexa
