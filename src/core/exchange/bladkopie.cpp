@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/drawing/symboolgeometrie.h"
 #include "core/drawing/tekenbereik.h"
 #include "core/model/annotaties.h"
 #include "core/model/dwtrafo.h"
@@ -58,12 +59,18 @@ bool GetSheetDrawingExtent(const TNetwerk& network, const TSheet& sheet, bool on
   for (const TKnooppunt* n : network.KnoopLijst) {
     if (n == nullptr) continue;
     const auto* np = BladkopiePresentation<TKnooppuntPresentatie>(*n, sheet);
-    if (takes(n)) BladkopieAddNode(e, np);
+    if (takes(n) && np != nullptr) {
+      TRect symbol{};
+      GetNodeSymbolRect(*np, symbol);
+      e.AddRect(symbol);
+    }
     for (const TElement* el : n->ElementLijst) {
       if (!takes(el)) continue;
       if (const auto* ep = BladkopiePresentation<TElementPresentatie>(*el, sheet)) {
         BladkopieAddNode(e, ep->KnooppuntPresentatie);
-        e.AddPoint(ep->X, ep->Y);
+        TRect symbol{};
+        GetElementSymbolRect(*el, *ep, symbol);
+        e.AddRect(symbol);
       }
     }
   }

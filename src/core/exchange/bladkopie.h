@@ -26,9 +26,9 @@ struct TSheetPictureGeometry {
 };
 TSheetPictureGeometry SheetPictureGeometry(const TRect& extent, int32_t size);
 
-// The rectangle of what is drawn of the sheet: node, element and secondary positions,
-// branch and three-winding transformer points, texts, legends and frames, of every object
-// or only of the selected ones. False when nothing lies on the sheet.
+// The rectangle of what is drawn of the sheet: node and element symbols, branch and
+// three-winding transformer points, text anchors, legends and frames, of every object or
+// only of the selected ones (text blocks beside objects are not measured). False when nothing lies on the sheet.
 bool GetSheetDrawingExtent(const TNetwerk& network, const TSheet& sheet, bool onlySelected, TRect& extent);
 
 // The sheet's picture as a PNG file's bytes, empty when the sheet has nothing to draw; size

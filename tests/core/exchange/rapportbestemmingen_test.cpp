@@ -6,6 +6,7 @@
 
 #include "core/attributes/rapportdefinities.h"
 #include "core/calc/lftestnet.h"
+#include "core/drawing/symboolgeometrie.h"
 #include "core/exchange/bladkopie.h"
 #include "core/exchange/excelautomatie.h"
 #include "core/exchange/netwerkrapport.h"
@@ -219,8 +220,14 @@ TEST(SheetPicture, ExtentOfTheSelectionTakesASelectedElementWithoutItsNode) {
   EXPECT_FALSE(GetSheetDrawingExtent(*net.net, *net.sheet, true, r));
   b->Selected = true;
   ASSERT_TRUE(GetSheetDrawingExtent(*net.net, *net.sheet, true, r));
-  const auto* pb = lf_test::TLFNet::NodePresentation(b);
-  EXPECT_EQ(r, (TRect{pb->X - 1, pb->Y - 1, pb->X + 1, pb->Y + 1}));
+  TRect symbol;
+  GetNodeSymbolRect(*lf_test::TLFNet::NodePresentation(b), symbol);
+  // The node's symbol and no more (the extent may widen by one unit).
+  EXPECT_LE(r.Left, symbol.Left);
+  EXPECT_LE(r.Top, symbol.Top);
+  EXPECT_GE(r.Right, symbol.Right);
+  EXPECT_GE(r.Bottom, symbol.Bottom);
+  EXPECT_LE(symbol.Left - r.Left + r.Right - symbol.Right + symbol.Top - r.Top + r.Bottom - symbol.Bottom, 4);
 }
 
 }  // namespace
