@@ -19,6 +19,7 @@
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
 #include "core/model/texthelpers.h"
+#include "platform/canvas.h"
 #include "platform/envfile.h"
 #include "platform/errors.h"
 #include "platform/locale.h"
@@ -68,6 +69,23 @@ std::string Utf8ToLatin1WithReferences(std::string_view text) {
   return out;
 }
 
+std::string EscapeXmlText(std::string_view text, bool forValue) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"':
+        if (forValue) out += "&quot;";
+        else out += c;
+        break;
+      default: out += forValue && static_cast<unsigned char>(c) < 32 ? '_' : c;
+    }
+  }
+  return out;
+}
+
 std::string GeoExportFileName(const std::string& caption, const std::string& extension) {
   std::string base = ExportFileBase(caption);
   // A name of dots alone would name a folder.
@@ -92,21 +110,6 @@ std::string KmlScale(double x) {
   char buffer[64];
   const auto r = std::to_chars(buffer, buffer + sizeof buffer, x);
   return std::string(buffer, r.ptr);
-}
-
-// The value of an element, escaped for the file (icon addresses and the like).
-std::string XmlValue(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += static_cast<unsigned char>(c) < 32 ? '_' : c;
-    }
-  }
-  return out;
 }
 
 constexpr const char* PushpinIcon = "https://maps.google.com/mapfiles/kml/pushpin/wht-pushpin.png";
@@ -174,7 +177,7 @@ class TKmlWriter {
     lines_.Add("        <scale>" + KmlScale(scale) + "</scale>");
     lines_.Add("        <color>" + KmlColour(colour, false) + "</color>");
     lines_.Add("        <Icon>");
-    lines_.Add("          <href>" + XmlValue(href) + "</href>");
+    lines_.Add("          <href>" + EscapeXmlText(href, true) + "</href>");
     lines_.Add("        </Icon>");
     lines_.Add("      </IconStyle>");
   }

@@ -42,6 +42,10 @@ bool SchrijfKML(const TNetwerk& network, const TSheet* sheet, bool resultMode, c
 // file name (characters a file name cannot hold replaced), with the extension.
 std::string GeoExportFileName(const std::string& caption, const std::string& extension);
 
+// "&", "<" and ">" as entities; with forValue also '"' and control characters (as "_"), for
+// values that must reach a reader exactly, such as addresses.
+std::string EscapeXmlText(std::string_view text, bool forValue);
+
 // Text in ISO-8859-1: characters above U+00FF as numeric character references.
 std::string Utf8ToLatin1WithReferences(std::string_view text);
 

@@ -13,6 +13,7 @@
 #include "core/model/options.h"
 #include "core/model/texthelpers.h"
 #include "platform/docxwriter.h"
+#include "platform/envfile.h"
 #include "platform/errors.h"
 #include "platform/stringlist.h"
 #include "platform/ui.h"

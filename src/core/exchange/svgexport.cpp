@@ -46,19 +46,6 @@ std::string SvgColour(TColor colour) {
 
 namespace {
 
-std::string SvgText(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
 std::string Q(int64_t v) { return "\"" + std::to_string(v) + "\""; }
 
 class TSvgWriter {
@@ -73,7 +60,7 @@ class TSvgWriter {
     top_ = e.Top;
     lines_.Add("<!DOCTYPE html>");
     lines_.Add("<head>");
-    lines_.Add("<title>" + SvgText(PathToUtf8(PathFromUtf8(net_.FileNaam).filename())) + "</title>");
+    lines_.Add("<title>" + EscapeXmlText(PathToUtf8(PathFromUtf8(net_.FileNaam).filename()), false) + "</title>");
     lines_.Add("<meta charset=\"utf-8\" />");
     lines_.Add("</head>");
     lines_.Add("<body>");
@@ -101,7 +88,7 @@ class TSvgWriter {
   }
   void TextLines(const TStringList& text, int64_t x, int64_t y) {
     for (int i = 0; i < text.Count(); ++i)
-      lines_.Add("<text x=" + Q(X(x)) + " y=" + Q(Y(y) + 20 * i) + ">" + SvgText(text[i]) + "</text>");
+      lines_.Add("<text x=" + Q(X(x)) + " y=" + Q(Y(y) + 20 * i) + ">" + EscapeXmlText(text[i], false) + "</text>");
   }
 
   void Branches() {

@@ -17,6 +17,7 @@
 #include "core/drawing/tekstblok.h"
 #include "core/exchange/afdrukken.h"
 #include "core/exchange/bladkopie.h"
+#include "core/model/netwerk.h"
 #include "core/model/options.h"
 #include "core/model/texthelpers.h"
 #include "gui/canvas/qtcanvas.h"

@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <pugixml.hpp>
-#include <sstream>
 
 #include "core/calc/lftestnet.h"
 #include "core/model/annotaties.h"
@@ -20,13 +18,6 @@ namespace kmlexport_test {
 namespace {
 
 using namespace export_test;
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Two nodes in the Dutch grid with a cable open at its second end, a house connection along
 // a series of points, a joint, a filled red frame and texts that need escaping.
@@ -84,9 +75,9 @@ TEST(KmlExport, SmallNetworkMatchesItsGoldenFileAndParses) {
   SetLocaleSettings(old);
   FreeProgramOptions();
   ASSERT_TRUE(ok);
-  const std::string bytes = ReadAll(file);
+  const std::string bytes = ReadFileText(file);
   const fs::path golden = fs::path(testpaths::SourceDir()) / "tests" / "fixtures" / "golden" / "exports" / "klein.kml";
-  EXPECT_EQ(bytes, ReadAll(golden)) << "written: " << file;
+  EXPECT_EQ(bytes, ReadFileText(golden)) << "written: " << file;
 
   pugi::xml_document doc;
   ASSERT_TRUE(doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_auto));

@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <pugixml.hpp>
-#include <sstream>
 
 #include "core/calc/lftestnet.h"
 #include "core/exchange/excelautomatie.h"
@@ -20,13 +18,6 @@ namespace svgexport_test {
 namespace {
 
 using namespace export_test;
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void Show(TKardonObjectPresentatie* p, TColor colour, int8_t thickness) {
   p->Visible = true;
@@ -88,9 +79,9 @@ TEST(SvgExport, SmallSheetMatchesItsGoldenFileAndParses) {
   const bool ok = SchrijfSVG(*n.Net.net, *n.Net.sheet, false, file.string());
   FreeProgramOptions();
   ASSERT_TRUE(ok);
-  const std::string bytes = ReadAll(file);
+  const std::string bytes = ReadFileText(file);
   const fs::path golden = fs::path(testpaths::SourceDir()) / "tests" / "fixtures" / "golden" / "exports" / "klein.html";
-  EXPECT_EQ(bytes, ReadAll(golden)) << "written: " << file;
+  EXPECT_EQ(bytes, ReadFileText(golden)) << "written: " << file;
   // The drawing itself is well-formed XML.
   const std::size_t from = bytes.find("<svg"), to = bytes.find("</svg>");
   ASSERT_NE(to, std::string::npos);
