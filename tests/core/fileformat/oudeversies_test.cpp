@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/fileformat/gegevensverlies.h"
+#include "core/fileformat/loadutils.h"
 #include "core/fileformat/openen.h"
 #include "core/fileformat/saveW715.h"
 #include "core/fileformat/savenetwerk.h"
@@ -149,6 +150,79 @@ TEST_P(OlderVersionRoundTrip, LosesExactlyWhatTheCheckLists) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, OlderVersionRoundTrip, ::testing::Values(14, 13, 12, 11));
+
+// ---- Damaged files of each version ----
+
+// The line cut just before its last number (a field that is no text in apostrophes and
+// reads as a number); the line as it was when it has none.
+std::string CutBeforeLastNumber(const std::string& line) {
+  TVeldLezer fields(line);
+  fields.NextField();  // the tag
+  std::size_t cut = line.size();
+  while (!fields.IsBlank()) {
+    const std::size_t start = line.size() - fields.Rest().size();
+    const std::string_view field = fields.NextField();
+    bool invalid = false;
+    TVeldLezer number(field);
+    number.Real(invalid);
+    if (!invalid && line[line.find_first_not_of(' ', start)] != '\'') cut = start;
+  }
+  return line.substr(0, cut);
+}
+
+// The record kinds whose main line ends in a number that feeds no flag: the switch flags of
+// links and cables and the earthing transformer's last conductor switch (anything but "1" is
+// open; its bay and type name then read empty), the house connection's geographic position
+// (a bad one reads as 0), and in W7.11 the load's peaks-reversed flag, which its files may
+// leave out.
+bool CutWithoutMessage(std::string_view tag, int32_t version) {
+  for (const std::string_view quiet : {"[LINK]", "[CABLE]", "[HOME]", "[ZIGZAGCOIL]"})
+    if (tag == quiet) return true;
+  return version == 11 && tag == "[LOAD]";
+}
+
+class OlderVersionDamage : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(OlderVersionDamage, ACutRecordDropsItsObjectAndNothingElse) {
+  const int32_t version = GetParam();
+  TScopedLocaleSettings locale(DefaultLocaleSettings());
+  TScratchFolder dir("older_damage_" + std::to_string(version));
+  fileformat_test::TObjectRoundTripNetwork built;
+  const std::string sound = dir.File("heel.wnf");
+  ASSERT_TRUE(SaveNetworkFile(built.t->net, sound, version - CurrentFormatVersionForTests, false));
+  TStringList lines;
+  ASSERT_TRUE(LoadNetworkFileLines(lines, sound));
+  const std::size_t nodes = built.t->net.KnoopLijst.size();
+  std::string section;
+  for (int32_t i = 0; i < lines.Count(); ++i) {
+    const std::string line = lines[i];
+    if (!line.empty() && line[0] == '[') {
+      section = line;
+      continue;
+    }
+    if (line.rfind("#1 ", 0) != 0 || section.empty()) continue;
+    const std::string tag = section;
+    section.clear();  // the first record of each section
+    if (tag == "[NODE]" || tag == "[SELECTION]") continue;
+    SCOPED_TRACE(tag + " " + line);
+    TStringList damaged = lines;
+    damaged[i] = CutBeforeLastNumber(line);
+    const std::string file = dir.File("kapot.wnf");
+    std::ofstream(file, std::ios::binary) << damaged.Text();
+    TNetworkHolder net;
+    TStringList messages;
+    const int32_t code = OpenNetworkFile(*net, file, messages);
+    EXPECT_EQ(net->KnoopLijst.size(), nodes);
+    if (CutWithoutMessage(tag, version)) {
+      EXPECT_EQ(code, OpenNetworkFileRead) << messages.Text();
+      continue;
+    }
+    EXPECT_EQ(code, OpenNetworkFilePartial);
+    EXPECT_THAT(messages.Lines(), ::testing::Contains(::testing::EndsWith("ongeldige numerieke waarde;")));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OlderVersionDamage, ::testing::Values(14, 13, 12, 11));
 
 // ---- Files written by hand from the W7.14 layouts ----
 
