@@ -93,6 +93,10 @@ inline constexpr int32_t EmptyGeoSeriesLeftOutSince = 11;
 inline constexpr int32_t SwitchTypesSince = 11;
 inline constexpr int32_t LoadPeaksReversedSince = 11;
 inline constexpr int32_t HeatPumpPatternSecondSince = 11;
+// W7.10 files may end a node's and a source's main line before the failure frequency, and a
+// circuit breaker's before its earth-fault flag; what is left out keeps the value of a new
+// object.
+inline constexpr int32_t OptionalLineEndsUntil = 10;
 // The reactive-power curve of an inverter in per unit of its Pnom; before, in MW.
 inline constexpr int32_t QCurveInPerUnitSince = 15;
 

@@ -16,6 +16,7 @@
 #include "core/model/calccontrol.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
+#include "core/model/secundair.h"
 #include "core/model/netwerk.h"
 #include "core/model/takken.h"
 #include "core/model/types.h"
@@ -99,6 +100,11 @@ TEST(HandWrittenOlderFiles, NodeLinesOfEachVersion) {
       {"W7.12 23 fields", 12, "#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0,5", 0, 0.5},
       {"W7.11 23 fields", 11, "#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0,5", 0, 0.5},
       // The same 23 fields in W7.14 take the flag for the failure frequency.
+      // W7.10 may end the line before the failure frequency.
+      {"W7.10 23 fields", 10, "#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0,25", 0, 0.25},
+      {"W7.10 22 fields", 10, "#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0},
+      {"W7.10 a word", 10, "#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 veel", 2, 0},
+      {"W7.11 22 fields", 11, "#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 2, 0},
       {"W7.14 reads 22", 14, "#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0,5", 0, 0},
   };
   for (const TNodeCase& c : cases) {
@@ -231,6 +237,7 @@ TEST(HandWrittenOlderFiles, TheTransformerControlAndTypeOfEachVersion) {
       {"W7.13 status 2 is absent", 13, "2 2 0 0,41 0,2 0 0 0 0 -100 0 100 0", "2 5 1", false, 2, 2, true},
       {"W7.12 without Ki and Tau", 12, "0 0 0 0,41 0,2 0 0 0 0 -100 0 100 0", "1", false, 0, 0, true},
       {"W7.11 without Regelbaar", 11, "0 0 0 0,41 0,2 0 0 0 0 -100 0 100 0", "", false, 0, 0, false},
+      {"W7.10 as W7.11", 10, "0 0 0 0,41 0,2 0 0 0 0 -100 0 100 0", "", false, 0, 0, false},
       {"W7.14 with its own flag", 14, "0 1 2 0 0,41 0,2 0 0 0 0 -100 0 100 0", "2 5 1", false, 1, 2, true},
   };
   for (const TTransformerCase& c : cases) {
@@ -422,6 +429,107 @@ TEST(HandWrittenOlderFiles, CurrentProtectionRecordsOfEachVersion) {
   EXPECT_EQ(read.m, 6);
   EXPECT_EQ(read.Id, 0);
   EXPECT_EQ(fields.NextField(), "7");
+}
+
+TEST(HandWrittenOlderFiles, W7_10HoldsEOfKind21TimesM) {
+  const struct {
+    const char* line;
+    double e;
+  } cases[] = {
+      {"'S' 100 21 1 1 1 1 1 2 0 0 0 0 1", 0.5},
+      // m not above 0 counts as 1.
+      {"'S' 100 21 1 1 1 1 1 0 0 0 0 0 1,5", 1.5},
+      {"'S' 100 21 1 1 1 1 1 -2 0 0 0 0 1,5", 1.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    TStroomType read;
+    bool invalid = false;
+    TVeldLezer fields(c.line);
+    ReadCurrentProtectionTypeRecord(fields, read, invalid, 10);
+    EXPECT_FALSE(invalid);
+    EXPECT_EQ(read.e, c.e);
+    EXPECT_TRUE(fields.IsBlank());
+  }
+}
+
+// ---- W7.10 ----
+
+TEST(HandWrittenOlderFiles, AW7_10SourceMayEndBeforeItsFailureFrequency) {
+  const std::string place = "#9 1 0 0 $00000000 1 1 0 $00000000 10 'Arial' 0 0 0 0 0 0 0 0 0 0\r\n";
+  const struct {
+    const char* name;
+    int32_t version;
+    std::string tail;
+    int32_t code;
+    double failures;
+  } cases[] = {
+      {"with it", 10, " 0,2", 0, 0.2},
+      {"without it", 10, "", 0, 0},
+      {"a word", 10, " vaak", 2, 0},
+      {"W7.11 needs it", 11, "", 2, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRead read;
+    Open(read, FileOf(c.version, "[SOURCE]\r\n#1 2 1 0 'Net' 1 1 1 1 '' 10 10 10 10 0" + c.tail + "\r\n" + place + "[]\r\n"),
+         "w710_source");
+    EXPECT_EQ(read.code, c.code) << ::testing::PrintToString(read.messages);
+    if (c.code != 0) {
+      EXPECT_THAT(read.messages, ElementsAre(HasSubstr("ongeldige numerieke waarde;")));
+      EXPECT_TRUE(NodeNr(*read.net, 2).ElementLijst.empty());
+      continue;
+    }
+    EXPECT_EQ(OnlyElement<TNetvoeding>(*read.net, 2).Faalfrequentie, c.failures);
+  }
+}
+
+// A circuit breaker at side 1 of transformer 1 (node 2) and a load switch at its side 2
+// (node 1), in the W7.10 layouts: no type names, the breaker's earth-fault flag optional.
+TEST(HandWrittenOlderFiles, W7_10SwitchgearWithoutTypes) {
+  const struct {
+    const char* name;
+    std::string breaker;
+    int32_t code;
+    bool earthFault;
+  } cases[] = {
+      {"ten fields", "#1 1 0 'VS' T1 1 0 WAAR 'Fase' 0 ''", 0, false},
+      {"with its earth-fault flag", "#1 1 0 'VS' T1 1 0 WAAR 'Fase' 0 '' WAAR", 0, true},
+      {"a word for the flag", "#1 1 0 'VS' T1 1 0 WAAR 'Fase' 0 '' vaak", 2, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRead read;
+    const std::string transformer = TransformerFile(10, "0 0 0 0,41 0,2 0 0 0 0 -100 0 100 0", "");
+    Open(read,
+         transformer + "[CIRCUIT BREAKER]\r\n" + c.breaker + "\r\n#2 'X' 1 2 3 4\r\n[]\r\n" +
+             "[LOAD SWITCH]\r\n#1 2 0 'LS' T1 2 0\r\n[]\r\n",
+         "w710_switchgear");
+    EXPECT_EQ(read.code, c.code) << ::testing::PrintToString(read.messages);
+    if (c.code == 0) EXPECT_THAT(read.messages, IsEmpty());
+    else EXPECT_THAT(read.messages, ElementsAre(HasSubstr("ongeldige numerieke waarde;")));
+    const TVermogenSchakelaar* breaker = nullptr;
+    const TLastSchakelaar* loadSwitch = nullptr;
+    for (const TSecundair* s : read.net->SecundairLijst) {
+      if (const auto* b = dynamic_cast<const TVermogenSchakelaar*>(s)) breaker = b;
+      if (const auto* l = dynamic_cast<const TLastSchakelaar*>(s)) loadSwitch = l;
+    }
+    ASSERT_NE(loadSwitch, nullptr);
+    EXPECT_EQ(loadSwitch->Naam, "LS");
+    EXPECT_EQ(loadSwitch->Zijde, 2);
+    EXPECT_EQ(loadSwitch->LastSchakelaarType->Naam, "");
+    if (c.code != 0) {
+      EXPECT_EQ(breaker, nullptr);
+      continue;
+    }
+    ASSERT_NE(breaker, nullptr);
+    EXPECT_TRUE(breaker->Stroom1);
+    EXPECT_EQ(breaker->StroomType1->Naam, "Fase");
+    EXPECT_EQ(breaker->Aard1, c.earthFault);
+    // W7.10 has no type of its own for the breaker: a "#2" line is passed over.
+    EXPECT_EQ(breaker->VermogenSchakelaarType->Naam, "");
+    EXPECT_EQ(breaker->VermogenSchakelaarType->Unom, 0);
+  }
 }
 
 TEST(HandWrittenOlderFiles, SectionsAndKeysThatW7_11Lacks) {

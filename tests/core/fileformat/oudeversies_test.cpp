@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -91,6 +92,10 @@ const TExpectedLoss kExpectedLosses[] = {
     {R"(Node\[\d+\]\.Element\[\d+\]\.Inverter\.Pregeling\..*)", 11, "- P-regeling van de PV"},
     {R"(Node\[\d+\]\.Element\[\d+\]\.Sk2nom$)", 11,
      "- Kortsluitvermogen van de netvoeding dat als stroom niet precies terugkomt"},
+    {R"(Node\[\d+\]\.Element\[\d+\]\.(Belasting\.)?PiektOmgekeerd$)", 10,
+     "- 'Piekt omgekeerd' van de aansluiting en/of belasting"},
+    {R"(Secondary\[\d+\]\.VermogenSchakelaarType\..*)", 10, "- Vermogenschakelaartype"},
+    {R"(Secondary\[\d+\]\.LastSchakelaarType\..*)", 10, "- Lastschakelaartype"},
 };
 
 // The path of a difference line "path: built <> read".
@@ -144,12 +149,14 @@ TEST_P(OlderVersionRoundTrip, LosesExactlyWhatTheCheckLists) {
     }
     EXPECT_TRUE(listed) << "lost without a row: " << difference;
   }
+  // Two rows may name one line (a loss that grows in an older version).
   for (std::size_t i = 0; i < std::size(kExpectedLosses); ++i)
-    if (seen[i]) expectedLines.push_back(kExpectedLosses[i].line);
+    if (seen[i] && std::find(expectedLines.begin(), expectedLines.end(), kExpectedLosses[i].line) == expectedLines.end())
+      expectedLines.push_back(kExpectedLosses[i].line);
   EXPECT_THAT(lost.Lines(), ::testing::UnorderedElementsAreArray(expectedLines));
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, OlderVersionRoundTrip, ::testing::Values(14, 13, 12, 11));
+INSTANTIATE_TEST_SUITE_P(Versions, OlderVersionRoundTrip, ::testing::Values(14, 13, 12, 11, 10));
 
 // ---- Damaged files of each version ----
 
@@ -173,12 +180,15 @@ std::string CutBeforeLastNumber(const std::string& line) {
 // The record kinds whose main line ends in a number that feeds no flag: the switch flags of
 // links and cables and the earthing transformer's last conductor switch (anything but "1" is
 // open; its bay and type name then read empty), the house connection's geographic position
-// (a bad one reads as 0), and in W7.11 the load's peaks-reversed flag, which its files may
-// leave out.
+// (a bad one reads as 0), and the fields that a version's files may leave out: in W7.11 the
+// load's peaks-reversed flag, in W7.10 the source's failure frequency and the circuit
+// breaker's earth-fault flag.
 bool CutWithoutMessage(std::string_view tag, int32_t version) {
   for (const std::string_view quiet : {"[LINK]", "[CABLE]", "[HOME]", "[ZIGZAGCOIL]"})
     if (tag == quiet) return true;
-  return version == 11 && tag == "[LOAD]";
+  if (version == 11) return tag == "[LOAD]";
+  if (version == 10) return tag == "[SOURCE]" || tag == "[CIRCUIT BREAKER]";
+  return false;
 }
 
 class OlderVersionDamage : public ::testing::TestWithParam<int32_t> {};
@@ -222,7 +232,7 @@ TEST_P(OlderVersionDamage, ACutRecordDropsItsObjectAndNothingElse) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, OlderVersionDamage, ::testing::Values(14, 13, 12, 11));
+INSTANTIATE_TEST_SUITE_P(Versions, OlderVersionDamage, ::testing::Values(14, 13, 12, 11, 10));
 
 // ---- Files written by hand from the W7.14 layouts ----
 
