@@ -32,6 +32,9 @@ inline constexpr int32_t PhaseTapPositionsSince = 15;
 inline constexpr int32_t GeneratorQControlSince = 15;
 // The type name of a circuit breaker's earth-fault stage.
 inline constexpr int32_t EarthFaultTypeNameSince = 15;
+// The charging-point type (V) of a house connection's charging point ("#27") and of the
+// charging points along a cable ("#28").
+inline constexpr int32_t ChargingPointTypeSince = 15;
 
 // ---- Differences of the versions before W7.14 ----
 
@@ -72,8 +75,8 @@ inline constexpr int32_t SpecialTransformerControlSince = 14;
 inline constexpr int32_t CurrentProtectionIdSince = 13;
 // A source's short-circuit power; before, its short-circuit current in kA.
 inline constexpr int32_t SourceShortCircuitPowerSince = 12;
-// A house connection's potential charging point ("#29"), its charging-point type (V of
-// "#27") and the active-power control of its PV inverter.
+// A house connection's potential charging point ("#29") and the active-power control of its
+// PV inverter.
 inline constexpr int32_t HouseConnectionChargingDetailsSince = 14;
 inline constexpr int32_t HouseConnectionPVPowerControlSince = 14;
 // A house connection's heat pump by kind, dwelling, area and cos phi; before, by its power.

@@ -233,7 +233,7 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
       c.Laadpunt.Aanwezig = true;
       c.Laadpunt.P = f.Real(invalid);
       c.Laadpunt.Patroon = pattern();
-      c.Laadpunt.V = f.IntegerOrZero();
+      if (context.Version >= ChargingPointTypeSince) c.Laadpunt.V = f.IntegerOrZero();
       break;
     case 29:
       if (context.Version < HouseConnectionChargingDetailsSince) break;
@@ -362,7 +362,7 @@ void WriteParts(TNetwerkSchrijver& out, const TAansluiting& c) {
     out.WriteText("#27 ");
     out.WriteReal(c.Laadpunt.P);
     WritePatternReference(out, c.Laadpunt.Patroon);
-    if (out.Version() >= HouseConnectionChargingDetailsSince) out.WriteInteger(c.Laadpunt.V);
+    if (out.Version() >= ChargingPointTypeSince) out.WriteInteger(c.Laadpunt.V);
     out.EndLine();
   }
   if (c.LaadpuntPotentieel.Aanwezig && out.Version() >= HouseConnectionChargingDetailsSince) {

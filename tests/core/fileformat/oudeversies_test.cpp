@@ -46,6 +46,7 @@ struct TExpectedLoss {
   const char* fields;  // a regular expression over the recorded field paths
   int32_t newestVersionLosing;
   const char* line;
+  int32_t oldestVersionLosing = 0;  // older versions lose it as part of a larger loss
 };
 
 const TExpectedLoss kExpectedLosses[] = {
@@ -69,7 +70,8 @@ const TExpectedLoss kExpectedLosses[] = {
      "- Belastingafhankelijke spanningsregeling van de speciale transformator"},
     {R"(Node\[\d+\]\.Element\[\d+\]\.PV\.Inverter\.Pregeling\..*)", 13, "- P-regeling van de aansluiting-PV"},
     {R"(Node\[\d+\]\.Element\[\d+\]\.LaadpuntPotentieel\..*)", 13, "- Potentieel laadpunt in de aansluiting"},
-    {R"(Node\[\d+\]\.Element\[\d+\]\.Laadpunt\.V$)", 13, "- Laadpunttype van de aansluiting"},
+    {R"(Node\[\d+\]\.Element\[\d+\]\.Laadpunt\.V$)", 14, "- Laadpunttype van de aansluiting"},
+    {R"(Branch\[\d+\]\.Laadpunten\[\d+\]\.V$)", 14, "- Laadpunttype in de kabel", 14},
     {R"(Branch\[\d+\]\.SpanningsRegeling\.(Aanwezig|Aan|Meetzijde|Terugc|Pmin|Umin|Pmax|Umax)$)", 13,
      "- Aanwezig, aan, meetzijde, terugcompensatie en grenzen van de spanningsregeling van de speciale transformator"},
     {R"(Branch\[\d+\]\.SpanningsRegeling\.(EigenAanwezig|Status)$)", 13,
@@ -143,7 +145,7 @@ TEST_P(OlderVersionRoundTrip, LosesExactlyWhatTheCheckLists) {
     const std::string path = DifferencePath(difference);
     bool listed = false;
     for (std::size_t i = 0; i < std::size(kExpectedLosses); ++i) {
-      if (version > kExpectedLosses[i].newestVersionLosing) continue;
+      if (version > kExpectedLosses[i].newestVersionLosing || version < kExpectedLosses[i].oldestVersionLosing) continue;
       if (!std::regex_match(path, std::regex(kExpectedLosses[i].fields))) continue;
       listed = seen[i] = true;
     }
