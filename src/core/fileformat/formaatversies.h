@@ -100,6 +100,35 @@ inline constexpr int32_t HeatPumpPatternSecondSince = 11;
 // circuit breaker's before its earth-fault flag; what is left out keeps the value of a new
 // object.
 inline constexpr int32_t OptionalLineEndsUntil = 10;
+// W7.9 and W7.10 hold a house connection's load ("#11") and generation ("#17") as P1, Q1 and
+// the twelve per-phase powers; from W7.11 on the connection's phases choose two or twelve.
+// The program's own W7.10 writer writes the later form, so W7.10 is read in either, by the
+// count of the line's fields.
+inline constexpr int32_t HouseConnectionPowersByPhasesSince = 11;
+inline constexpr int32_t HouseConnectionPowersEitherFormIn = 10;
+
+// ---- Differences of the versions before W7.10 ----
+
+// The [LOAD SWITCH] section.
+inline constexpr int32_t LoadSwitchSectionSince = 10;
+// The failure frequency of a node and of a source; before, a line holds none (and a field
+// there is passed over).
+inline constexpr int32_t FailureFrequencySince = 10;
+// A transformer's and a special transformer's control by its set point and band, and the
+// transformer's control kind, compounding limits and back compensation; before, by the lower
+// and upper regulation voltages (and the special transformer without Rc and Xc).
+inline constexpr int32_t RegulationSetPointSince = 10;
+// A circuit breaker's earth-fault stage ("#1" flag and "#5" type record).
+inline constexpr int32_t BreakerEarthFaultSince = 10;
+// A measuring field's measurement files ("#6").
+inline constexpr int32_t MeasurementFilesSince = 10;
+// A secondary presentation line holds an unused integer after the distance up to W7.9.
+inline constexpr int32_t SecondaryPresentationSpacerUntil = 9;
+// A house connection's kind and connection value on its "#1" line; before, the kind is
+// derived from its parts at its finish.
+inline constexpr int32_t HouseConnectionKindSince = 10;
+// A house connection's charging point ("#27") and its heat pump's pattern ("#16").
+inline constexpr int32_t HouseConnectionChargingPointSince = 10;
 // The reactive-power curve of an inverter in per unit of its Pnom; before, in MW.
 inline constexpr int32_t QCurveInPerUnitSince = 15;
 

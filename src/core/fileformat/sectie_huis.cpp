@@ -6,6 +6,7 @@
 #include "core/engineering/warmtepomp.h"
 #include "core/fileformat/formaatversies.h"
 #include "core/fileformat/leesindex.h"
+#include "core/fileformat/loadutils.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/sectie_element.h"
 #include "core/fileformat/sectiehulp.h"
@@ -41,6 +42,31 @@ void ReadPowers(TVeldLezer& f, Part& part, bool singlePhase, bool& invalid) {
     *v = f.Real(invalid);
 }
 
+// The load's or the generation's powers as the version holds them: W7.9 P1, Q1 and the
+// twelve per-phase powers; W7.10 that form or the later one, told apart by the count of the
+// line's fields (fullFormFields with the first form).
+template <class Part>
+void ReadPartPowers(int32_t version, TVeldLezer& f, Part& part, const TAansluiting& c, int32_t fullFormFields,
+                    bool& invalid) {
+  bool full = version < HouseConnectionPowersByPhasesSince;
+  if (version == HouseConnectionPowersEitherFormIn) {
+    TVeldLezer count = f;
+    int32_t fields = 0;
+    while (!count.IsBlank()) {
+      count.NextField();
+      ++fields;
+    }
+    full = fields >= fullFormFields;
+  }
+  if (!full) {
+    ReadPowers(f, part, IsSinglePhase(c), invalid);
+    return;
+  }
+  part.P1 = f.Real(invalid);
+  part.Q1 = f.Real(invalid);
+  ReadPowers(f, part, false, invalid);
+}
+
 template <class Part>
 void WritePowers(TNetwerkSchrijver& out, const Part& part, bool singlePhase) {
   if (singlePhase) {
@@ -68,8 +94,10 @@ void ReadMain(TSectieLeesContext& context, TVeldLezer& f, TAansluiting& c, bool&
   LookUpFuseTypeByName(*c.Smeltveiligheidtype, f.NextField(), c.Knooppunt);
   LookUpCurrentProtectionTypeByName(*c.Stroomtype, f.NextField());
   c.Fasen = f.ShortInt(invalid);
-  c.Soort = static_cast<TAansluitingSoort>(ReadOrdinal(f, 4, invalid));
-  c.Aansluitwaarde = f.Text();
+  if (context.Version >= HouseConnectionKindSince) {
+    c.Soort = static_cast<TAansluitingSoort>(ReadOrdinal(f, 4, invalid));
+    c.Aansluitwaarde = f.Text();
+  }
   c.Iaardlek = f.Real(invalid);
   if (context.Version >= HouseConnectionRiskAndCookingSince) c.Risico = f.Flag(invalid);
   // The position and the address came later to the format: a line may end before them.
@@ -147,14 +175,16 @@ void ReadBatteryPart(TSectieLeesContext& context, TVeldLezer& f, TAansluitingAcc
 
 // The versions before the heat pump's kind hold its power in MW: it comes back as that many
 // heat pumps of one kW (halves to the even number). W7.10 holds two constants between the
-// power and the pattern.
+// power and the pattern, and may end the line before the pattern; W7.9 holds the power only.
 void ReadHeatPumpAsPower(TSectieLeesContext& context, TVeldLezer& f, TAansluitingWarmtepomp& w, bool& invalid) {
   const double power = f.Real(invalid);
-  if (context.Version < HeatPumpPatternSecondSince) {
+  if (context.Version >= HeatPumpPatternSecondSince) {
+    w.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+  } else if (context.Version >= HouseConnectionChargingPointSince) {
     f.Real(invalid);
     f.Real(invalid);
+    if (HasFurtherFields(f)) w.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
   }
-  w.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
   w.Aantal = std::nearbyint(power * 1000);
   w.Soort = wps1kW;
 }
@@ -170,7 +200,7 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
     case 11: {
       TAansluitingBelasting& b = c.Belasting;
       b.Aanwezig = true;
-      ReadPowers(f, b, IsSinglePhase(c), invalid);
+      ReadPartPowers(context.Version, f, b, c, 18, invalid);
       b.GedragSoort = static_cast<TBelastingGedragSoort>(ReadOrdinal(f, 3, invalid));
       b.Groei = growth();
       c.Patroon = pattern();
@@ -230,6 +260,7 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
       c.Koken.P = f.Real(invalid);
       break;
     case 27:
+      if (context.Version < HouseConnectionChargingPointSince) break;
       c.Laadpunt.Aanwezig = true;
       c.Laadpunt.P = f.Real(invalid);
       c.Laadpunt.Patroon = pattern();
@@ -244,7 +275,7 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
     case 17: {
       TAansluitingOpwekking& o = c.Opwekking;
       o.Aanwezig = true;
-      ReadPowers(f, o, IsSinglePhase(c), invalid);
+      ReadPartPowers(context.Version, f, o, c, 17, invalid);
       o.GedragSoort = static_cast<TBelastingGedragSoort>(ReadOrdinal(f, 3, invalid));
       o.Patroon = pattern();
       o.InschakelFrequentie = f.Real(invalid);
@@ -283,6 +314,14 @@ void CompleteTypes(TAansluiting& c) {
   FillHouseConnectionLoadTypeFromLibrary(c);
   ReplaceHouseConnectionFuseTypeByAlias(c);
   FillHouseConnectionFuseTypeFromLibrary(c);
+}
+
+// The versions without the kind on the "#1" line: it follows from the parts present.
+void CompleteTypesAndDeriveKind(TAansluiting& c) {
+  CompleteTypes(c);
+  c.Soort = DeriveHouseConnectionKind(c.Belasting.Aanwezig, c.SA.Aanwezig, c.OV.Aanwezig, c.Warmtepomp.Aanwezig,
+                                      c.Laadpunt.Aanwezig, c.Opwekking.Aanwezig, c.PV.Aanwezig, c.Windmolen.Aanwezig,
+                                      c.Accu.Aanwezig, c.HEMS.Aanwezig);
 }
 
 // The heat pump by its kind, dwelling, area and cos phi (W7.13 with two constants behind,
@@ -502,7 +541,9 @@ void ReadHouseConnectionSection(TSectieLeesContext& context, uint8_t) {
   using namespace sectie_huis_detail;
   static constexpr TElementKind<TAansluiting> kind{&CreateHouseConnection, &ReadMain, &ReadRecord, &CompleteTypes,
                                                    &CheckHouseConnection};
-  ReadElementSectionOf(context, kind);
+  static constexpr TElementKind<TAansluiting> derivingKind{&CreateHouseConnection, &ReadMain, &ReadRecord,
+                                                           &CompleteTypesAndDeriveKind, &CheckHouseConnection};
+  ReadElementSectionOf(context, context.Version >= HouseConnectionKindSince ? kind : derivingKind);
 }
 
 }  // namespace wexa

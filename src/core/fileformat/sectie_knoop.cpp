@@ -116,8 +116,8 @@ void ReadNodeRecord(TVeldLezer& f, TKnooppunt& node, bool& invalid, int32_t vers
   node.GX = f.RealOrZero();
   node.GY = f.RealOrZero();
   if (version <= NodeFormerFieldsUntil) f.Flag(invalid);
-  if (version <= OptionalLineEndsUntil) ReadFurtherReal(f, node.Faalfrequentie, invalid);
-  else node.Faalfrequentie = f.Real(invalid);
+  if (version > OptionalLineEndsUntil) node.Faalfrequentie = f.Real(invalid);
+  else if (version >= FailureFrequencySince) ReadFurtherReal(f, node.Faalfrequentie, invalid);
   if (version == NodeFormerTrailingIntegerIn) f.Integer(invalid);
 }
 

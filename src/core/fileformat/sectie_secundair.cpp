@@ -209,8 +209,8 @@ void ReadKindFields(int32_t version, TVeldLezer& f, TSecundair& s, bool& invalid
       LookUpTypeNameAtNode(
           *b.SpanningType, f.NextField(), TypeNaamMax, node,
           [](std::string_view n, double unom) { return FindVoltageProtectionTypeByNameAndUnom(n, unom); }, &CopyVoltageProtectionType);
-      if (version <= OptionalLineEndsUntil) ReadFurtherFlag(f, b.Aard1, invalid);
-      else b.Aard1 = f.Flag(invalid);
+      if (version > OptionalLineEndsUntil) b.Aard1 = f.Flag(invalid);
+      else if (version >= BreakerEarthFaultSince) ReadFurtherFlag(f, b.Aard1, invalid);
       if (HasFurtherFields(f)) LookUpCurrentProtectionTypeByName(*b.Aardtype1, f.NextField());
       break;
     }
@@ -246,6 +246,7 @@ void ReadPresentation(TSectieLeesContext& context, TVeldLezer& f, TSecundair& s,
   TSecundairPresentatie* p = AddSecondaryPresentation(&s, nullptr);
   p->Sheet = GetOrCreateSheetInReadIndex(context.Indexes, context.Network, f.Integer(invalid));
   p->Afstand = f.Integer(invalid);
+  if (context.Version <= SecondaryPresentationSpacerUntil) f.Integer(invalid);
   p->Overzijde = f.Flag(invalid);
   ReadPresentationLook(f, *p, invalid);
   for (int32_t* v : {&p->StringsX, &p->StringsY, &p->NotitieX, &p->NotitieY}) *v = f.Integer(invalid);
@@ -261,7 +262,7 @@ void ReadFurtherRecord(int32_t version, int32_t tag, TVeldLezer& f, std::string_
       if (tag == 5) {
         const std::string_view text = TextAfterRecordTag(line);
         if (!IsBlankText(text)) m.Metingen.Add(std::string(text));
-      } else if (tag == 6) {
+      } else if (tag == 6 && version >= MeasurementFilesSince) {
         TMetingenbestand file;
         file.FileNaam = f.Text();
         file.Kolom = f.Text();
@@ -277,7 +278,8 @@ void ReadFurtherRecord(int32_t version, int32_t tag, TVeldLezer& f, std::string_
       // The versions without switch types pass over a "#2" line.
       if (tag == 2 && version >= SwitchTypesSince) ReadBreakerOrSwitchType(f, *b.VermogenSchakelaarType, invalid);
       else if (tag == 3) ReadCurrentProtectionTypeRecord(f, *b.StroomType1, invalid, version);
-      else if (tag == 5) ReadCurrentProtectionTypeRecord(f, *b.Aardtype1, invalid, version);
+      else if (tag == 5 && version >= BreakerEarthFaultSince)
+        ReadCurrentProtectionTypeRecord(f, *b.Aardtype1, invalid, version);
       else if (tag == 6) ReadVoltageProtectionType(f, *b.SpanningType, invalid);
       break;
     }

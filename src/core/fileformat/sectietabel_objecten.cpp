@@ -29,7 +29,7 @@ constexpr TSectionReader Readers[] = {
     {"[MEASURE FIELD]", &ReadMeasuringFieldSection, skMeetveld},
     {"[FUSE]", &ReadFuseSection, skSmeltVeiligheid},
     {"[CIRCUIT BREAKER]", &ReadCircuitBreakerSection, skVermogenSchakelaar},
-    {"[LOAD SWITCH]", &ReadLoadSwitchSection, skLastSchakelaar},
+    {"[LOAD SWITCH]", &ReadLoadSwitchSection, skLastSchakelaar, LoadSwitchSectionSince},
     {"[CABLE LOAD]", &ReadCableSubObjectSection, CableSubObjectLoads, 0, CableSubObjectsInCableSince - 1},
     {"[CABLE SA]", &ReadCableSubObjectSection, CableSubObjectLoadGroups, 0, CableSubObjectsInCableSince - 1},
     {"[CABLE PL]", &ReadCableSubObjectSection, CableSubObjectLighting, 0, CableSubObjectsInCableSince - 1},

@@ -11,6 +11,7 @@
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/openen.h"
 #include "core/fileformat/saveW715.h"
+#include "core/fileformat/sectiehulp.h"
 #include "core/fileformat/typerecords.h"
 #include "core/model/aanmaken.h"
 #include "core/model/calccontrol.h"
@@ -529,6 +530,163 @@ TEST(HandWrittenOlderFiles, W7_10SwitchgearWithoutTypes) {
     // W7.10 has no type of its own for the breaker: a "#2" line is passed over.
     EXPECT_EQ(breaker->VermogenSchakelaarType->Naam, "");
     EXPECT_EQ(breaker->VermogenSchakelaarType->Unom, 0);
+  }
+}
+
+// W7.10 files hold the house connection's load as P1, Q1 and the twelve per-phase powers;
+// the program's own W7.10 writer wrote them by the connection's phases, as W7.11 does. Both
+// read back.
+TEST(HandWrittenOlderFiles, W7_10HouseConnectionLinesInEitherForm) {
+  const struct {
+    const char* name;
+    std::string lines;
+    double p1, pa, heatPumps;
+  } cases[] = {
+      {"P1, Q1 and twelve", "#11 0,002 0,001 0,003 0 0 0 0 0 0 0 0 0 0 0 1 0 0 0,5\r\n#16 0,002 1 0 0\r\n", 0.002,
+       0.003, 2},
+      {"by the phases", "#11 0,002 0,001 1 0 0 0,5\r\n#16 0,002 1 0\r\n", 0.002, 0, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRead read;
+    Open(read, HomeFile(10, c.lines), "home10");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    const auto& home = OnlyElement<TAansluiting>(*read.net, 1);
+    EXPECT_EQ(home.Belasting.P1, c.p1);
+    EXPECT_EQ(home.Belasting.Q1, 0.001);
+    EXPECT_EQ(home.Belasting.Pa, c.pa);
+    EXPECT_EQ(home.Belasting.GedragSoort, 1);
+    EXPECT_EQ(home.Belasting.InschakelFrequentie, 0.5);
+    EXPECT_EQ(home.Warmtepomp.Aantal, c.heatPumps);
+    // Without its fourth field the heat pump keeps the pattern of a new connection.
+    ASSERT_NE(home.Warmtepomp.Patroon, nullptr);
+    EXPECT_EQ(home.Warmtepomp.Patroon->Nr, 0);
+    // The kind as the line gives it, not derived from the parts.
+    EXPECT_EQ(static_cast<int>(home.Soort), 0);
+  }
+}
+
+// ---- W7.9 ----
+
+// A W7.9 file from its layouts: nodes of 22 fields, the transformers' regulation by their
+// lower and upper voltages, a source without its failure frequency, a breaker of ten fields
+// with an earth-fault record it does not read, a measuring field with a measurement file it
+// does not read, secondary presentations with the unused integer after the distance, no load
+// switches, and a house connection without its kind, whose load holds P1, Q1 and the twelve
+// per-phase powers and whose heat pump only its power.
+std::string W7_9File() {
+  const std::string place = "#9 1 0 0 $00000000 1 1 0 $00000000 10 'Arial' 0 0 0 0 0 0 0 0 0 0\r\n";
+  const std::string branchPlace =
+      "#9 1 $00000000 1 1 0 $00000000 10 'Arial' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 # 200 0 ## 100 0\r\n";
+  const std::string secondaryPlace = "#9 1 5 77 0 $00000000 1 1 0 $00000000 10 'Arial' 0 0 0 0 0 0 0\r\n";
+  return "W7.9a\r\nNETWORK\r\n\r\n[SHEET]\r\n#1 1 'Blad' $00FFFFFF 0 0 0 0 0 0 0 0 0 0\r\n[]\r\n\r\n[NODE]\r\n"
+         "#1 1 0 'K1' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0,5\r\n"
+         "#5 7\r\n"
+         "#9 1 100 0 11 $00FF0000 4 4 0 $00000000 10 'Arial' 0 0 0 0 0 0 0 0 0 0\r\n"
+         "#1 2 0 'K2' '' '' 10 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n"
+         "#9 1 200 0 11 $00FF0000 4 4 0 $00000000 10 'Arial' 0 0 0 0 0 0 0 0 0 0\r\n"
+         "#1 3 0 'K3' '' '' 10 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n"
+         "#9 1 300 0 11 $00FF0000 4 4 0 $00000000 10 'Arial' 0 0 0 0 0 0 0 0 0 0\r\n[]\r\n\r\n"
+         "[TRANSFORMER]\r\n#1 1 0 2 1 'T' 1 1 1 1 1 1 1 1 1 1 '' '' 0,02 '' 0 0 0 0 1 2 1 0,38 0,42 0,01 0,02\r\n"
+         "#2 'T' 0,4 10 0,4 4 5 0,5 0,1 0 0 0 D YN 5 1 0,25 1 3 5\r\n" +
+         branchPlace +
+         "[]\r\n\r\n[SPECIAL TRANSFORMER]\r\n#1 2 0 2 3 'S' 1 1 1 1 1 1 1 1 1 1 '' '' 0 '' 0 0 0 3 9,5 10,5\r\n"
+         "#2 1 'S' 1 10 10 4 4 4 5 5 5 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0,25 1 3 5\r\n" +
+         branchPlace +
+         "[]\r\n\r\n[SOURCE]\r\n#1 3 1 0 'Net' 1 1 1 1 '' 10 10 10 10 0 0,3\r\n" + place +
+         "[]\r\n\r\n[HOME]\r\n"
+         "#1 1 1 0 'H' 1 1 1 1 '' 1 1 2 3 10 '' '' 1 1 1 0 1 '' '' 2 0,03 0 0 '' '' ''\r\n"
+         "#11 0,002 0,001 0,003 0,0015 0 0 0 0 0 0 0 0 0 0 1 0 0 0,5\r\n"
+         "#16 0,0625\r\n"
+         "#27 0,011 0\r\n" +
+         place +
+         "[]\r\n\r\n[MEASURE FIELD]\r\n#1 1 0 'M' T1 1 0 WAAR 'U' 0 '' 0 ''\r\n#6 'meting.csv' 'A'\r\n" +
+         secondaryPlace +
+         "[]\r\n\r\n[CIRCUIT BREAKER]\r\n#1 1 0 'VS' T1 2 0 WAAR 'Fase' 0 '' WAAR\r\n"
+         "#5 'A' 100 1 1 1 2 1 3 1\r\n" +
+         secondaryPlace + "[]\r\n\r\n[LOAD SWITCH]\r\n#1 2 0 'LS' T1 1 0\r\n[]\r\n";
+}
+
+TEST(HandWrittenOlderFiles, AW7_9FileInItsOwnLayouts) {
+  TRead read;
+  Open(read, W7_9File(), "w79");
+  // The load switches are no section of W7.9.
+  EXPECT_EQ(read.code, 2);
+  EXPECT_THAT(read.messages, ElementsAre("Onbekende gegevens: [LOAD SWITCH]", "Onbekende gegevens: #1"));
+
+  // A field behind the 22 of a node line is passed over.
+  EXPECT_EQ(NodeNr(*read.net, 1).Faalfrequentie, 0);
+  ASSERT_EQ(read.net->TakLijst.size(), 2u);
+  const auto& t = *static_cast<const TTrafo*>(read.net->TakLijst[0]);
+  EXPECT_TRUE(t.SpanningsRegeling.EigenAanwezig);
+  EXPECT_EQ(t.SpanningsRegeling.Meetzijde, 2);
+  EXPECT_EQ(t.SpanningsRegeling.RegelKnooppunt, &NodeNr(*read.net, 1));
+  EXPECT_NEAR(t.SpanningsRegeling.Uset, 0.4, 1e-12);
+  EXPECT_NEAR(t.SpanningsRegeling.Uband, 0.04, 1e-12);
+  EXPECT_EQ(t.SpanningsRegeling.Rc, 0.01);
+  EXPECT_EQ(t.SpanningsRegeling.Xc, 0.02);
+  EXPECT_EQ(t.Faalfrequentie, 0.02);
+  // What W7.9 does not hold keeps the values of a new transformer.
+  EXPECT_EQ(t.SpanningsRegeling.Pmin, -100);
+  EXPECT_EQ(t.SpanningsRegeling.Pmax, 100);
+  const auto& s = *static_cast<const TSpecialTrafo*>(read.net->TakLijst[1]);
+  EXPECT_TRUE(s.SpanningsRegeling.Aanwezig);
+  EXPECT_TRUE(s.SpanningsRegeling.Aan);
+  EXPECT_EQ(s.SpanningsRegeling.Uset, 10);
+  EXPECT_EQ(s.SpanningsRegeling.Uband, 1);
+  EXPECT_EQ(s.SpanningsRegeling.Rc, 0);
+  EXPECT_EQ(s.Trapstand_c, 3);
+
+  // The field behind the pattern is no failure frequency in W7.9.
+  EXPECT_EQ(OnlyElement<TNetvoeding>(*read.net, 3).Faalfrequentie, 0);
+
+  const auto& home = OnlyElement<TAansluiting>(*read.net, 1);
+  EXPECT_EQ(home.Fasen, 2);
+  EXPECT_EQ(home.Iaardlek, 0.03);
+  EXPECT_EQ(home.Belasting.P1, 0.002);
+  EXPECT_EQ(home.Belasting.Q1, 0.001);
+  EXPECT_EQ(home.Belasting.Pa, 0.003);
+  EXPECT_EQ(home.Belasting.Qa, 0.0015);
+  EXPECT_EQ(home.Belasting.GedragSoort, 1);
+  EXPECT_EQ(home.Belasting.InschakelFrequentie, 0.5);
+  EXPECT_TRUE(home.Warmtepomp.Aanwezig);
+  EXPECT_EQ(home.Warmtepomp.Aantal, 62);
+  EXPECT_EQ(home.Warmtepomp.Soort, wps1kW);
+  // No charging point in W7.9, so the kind follows from the load and the heat pump.
+  EXPECT_FALSE(home.Laadpunt.Aanwezig);
+  EXPECT_EQ(home.Soort, asGebouw);
+
+  const TMeetveld* field = nullptr;
+  const TVermogenSchakelaar* breaker = nullptr;
+  for (const TSecundair* sec : read.net->SecundairLijst) {
+    if (const auto* m = dynamic_cast<const TMeetveld*>(sec)) field = m;
+    if (const auto* b = dynamic_cast<const TVermogenSchakelaar*>(sec)) breaker = b;
+  }
+  ASSERT_NE(field, nullptr);
+  EXPECT_TRUE(field->Metingenbestanden.empty());
+  ASSERT_EQ(field->Presentaties.size(), 1u);
+  const auto* p = static_cast<const TSecundairPresentatie*>(field->Presentaties[0]);
+  EXPECT_EQ(p->Afstand, 5);
+  EXPECT_FALSE(p->Overzijde);
+  ASSERT_NE(breaker, nullptr);
+  EXPECT_FALSE(breaker->Aard1);
+  EXPECT_EQ(breaker->Aardtype1->Inom, 0);
+}
+
+TEST(HandWrittenOlderFiles, TheRegulationBandFromTwoVoltages) {
+  const struct {
+    double lower, upper, uset, uband;
+  } cases[] = {
+      {0.38, 0.42, 0.4, 0.04},
+      // Stored as read in W7.10 and later, the same two values read in W7.9 give these.
+      {10.5, 0.25, 5.375, -10.25},
+  };
+  for (const auto& c : cases) {
+    double uset = 0;
+    double uband = 0;
+    RegulationFromVoltages(c.lower, c.upper, uset, uband);
+    EXPECT_NEAR(uset, c.uset, 1e-12);
+    EXPECT_NEAR(uband, c.uband, 1e-12);
   }
 }
 
