@@ -109,8 +109,9 @@ inline constexpr int32_t HouseConnectionPowersEitherFormIn = 10;
 
 // ---- Differences of the versions before W7.10 ----
 
-// The [LOAD SWITCH] section.
+// The [LOAD SWITCH] section, and the [MEASURE FIELD] section.
 inline constexpr int32_t LoadSwitchSectionSince = 10;
+inline constexpr int32_t MeasuringFieldSectionSince = 8;
 // The failure frequency of a node and of a source; before, a line holds none (and a field
 // there is passed over).
 inline constexpr int32_t FailureFrequencySince = 10;
@@ -129,6 +130,12 @@ inline constexpr int32_t SecondaryPresentationSpacerUntil = 9;
 inline constexpr int32_t HouseConnectionKindSince = 10;
 // A house connection's charging point ("#27") and its heat pump's pattern ("#16").
 inline constexpr int32_t HouseConnectionChargingPointSince = 10;
+// A house connection's phase setting on its "#1" line, and its load and generation with P1
+// and Q1. Before, the "#1" line holds a second flag of each conductor switch (both must be
+// "1"), the load and generation hold the twelve per-phase powers only, the Zeduvu-Zedezuzu
+// connections, the heat pump and the battery a phase number each, and the phase setting is
+// derived from these at the finish.
+inline constexpr int32_t HouseConnectionPhasesSince = 9;
 // The reactive-power curve of an inverter in per unit of its Pnom; before, in MW.
 inline constexpr int32_t QCurveInPerUnitSince = 15;
 

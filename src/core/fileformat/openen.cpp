@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "core/fileformat/loadW710.h"
+#include "core/fileformat/loadW78.h"
 #include "core/fileformat/loadW79.h"
 #include "core/fileformat/loadW711.h"
 #include "core/fileformat/loadW712.h"
@@ -61,8 +62,10 @@ int32_t GetNetworkFileVersionCode(std::string_view tag) {
 }
 
 TNetworkFileReader GetNetworkFileReader(int32_t versionCode) {
-  // The readers of the older versions (codes 20 to 28) are entered here as they come.
+  // The readers of the older versions (codes 20 to 27) are entered here as they come.
   switch (versionCode) {
+    case 28:
+      return &openen_detail::ReadVersion<&ReadNetworkW7_8>;
     case 29:
       return &openen_detail::ReadVersion<&ReadNetworkW7_9>;
     case 30:

@@ -48,6 +48,10 @@ void ReadPowers(TVeldLezer& f, Part& part, bool singlePhase, bool& invalid) {
 template <class Part>
 void ReadPartPowers(int32_t version, TVeldLezer& f, Part& part, const TAansluiting& c, int32_t fullFormFields,
                     bool& invalid) {
+  if (version < HouseConnectionPhasesSince) {
+    ReadPowers(f, part, false, invalid);
+    return;
+  }
   bool full = version < HouseConnectionPowersByPhasesSince;
   if (version == HouseConnectionPowersEitherFormIn) {
     TVeldLezer count = f;
@@ -85,6 +89,9 @@ void ReadMain(TSectieLeesContext& context, TVeldLezer& f, TAansluiting& c, bool&
   for (int k = 1; k <= 3; ++k) c.k[k] = f.ShortInt(invalid);
   c.Lengte = f.Real(invalid);
   const bool cableTypeFound = LookUpCableTypeByName(*c.Kabeltype, f.NextField(), c.Knooppunt);
+  if (context.Version < HouseConnectionPhasesSince)
+    for (bool* s : {&c.s_L1, &c.s_L2, &c.s_L3, &c.s_N, &c.s_PE})
+      if (!f.One()) *s = false;
   c.Aardingsconfiguratie = f.Text();
   c.s_Nh_PEh = f.One();
   c.s_PEh_PEh = f.One();
@@ -93,7 +100,7 @@ void ReadMain(TSectieLeesContext& context, TVeldLezer& f, TAansluiting& c, bool&
   c.s_Hh = f.One();
   LookUpFuseTypeByName(*c.Smeltveiligheidtype, f.NextField(), c.Knooppunt);
   LookUpCurrentProtectionTypeByName(*c.Stroomtype, f.NextField());
-  c.Fasen = f.ShortInt(invalid);
+  if (context.Version >= HouseConnectionPhasesSince) c.Fasen = f.ShortInt(invalid);
   if (context.Version >= HouseConnectionKindSince) {
     c.Soort = static_cast<TAansluitingSoort>(ReadOrdinal(f, 4, invalid));
     c.Aansluitwaarde = f.Text();
@@ -214,6 +221,7 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
       TAansluitingSA& sa = c.SA;
       sa.Aanwezig = true;
       sa.Aantal = f.SmallInt(invalid);
+      if (context.Version < HouseConnectionPhasesSince) c.DevInt[1] = f.ShortInt(invalid);
       sa.Groei = growth();
       sa.Patroon[1] = pattern();
       sa.Patroon[2] = pattern();
@@ -243,6 +251,7 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
       TAansluitingWarmtepomp& w = c.Warmtepomp;
       w.Aanwezig = true;
       if (context.Version < HouseConnectionHeatPumpKindSince) {
+        if (context.Version < HouseConnectionPhasesSince) c.DevInt[2] = f.ShortInt(invalid);
         ReadHeatPumpAsPower(context, f, w, invalid);
         break;
       }
@@ -292,7 +301,10 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
     }
     case 20: ReadWindPart(context, f, c.Windmolen, invalid); break;
     case 21: ReadEfficiencyCurveRecord(f, *c.Windmolen.Inverter.RendementType, invalid); break;
-    case 22: ReadBatteryPart(context, f, c.Accu, invalid); break;
+    case 22:
+      ReadBatteryPart(context, f, c.Accu, invalid);
+      if (context.Version < HouseConnectionPhasesSince) c.DevInt[3] = f.ShortInt(invalid);
+      break;
     case 23: ReadEfficiencyCurveRecord(f, *c.Accu.Inverter.OplaadRendementType, invalid); break;
     case 24: ReadEfficiencyCurveRecord(f, *c.Accu.Inverter.OntlaadRendementType, invalid); break;
     case 25:
@@ -316,12 +328,29 @@ void CompleteTypes(TAansluiting& c) {
   FillHouseConnectionFuseTypeFromLibrary(c);
 }
 
+// The versions without the phase setting: it follows from the parts and the phase numbers
+// that their lines held (parked in the scratch integers), and the one phase that carries
+// the load or generation moves into P1 and Q1.
+void DerivePhases(TAansluiting& c) {
+  const double nodeVoltage = c.Knooppunt != nullptr ? c.Knooppunt->Unom : std::nan("");
+  // Also when either voltage is no number.
+  const bool lightingOnNodeVoltage = !(c.OV.OVtype->Unom < 0.8 * nodeVoltage);
+  c.Fasen = static_cast<int8_t>(
+      DeriveHouseConnectionPhases(c, c.DevInt[1], lightingOnNodeVoltage, c.DevInt[2], c.DevInt[3]));
+  c.DevInt = {};
+}
+
 // The versions without the kind on the "#1" line: it follows from the parts present.
 void CompleteTypesAndDeriveKind(TAansluiting& c) {
   CompleteTypes(c);
   c.Soort = DeriveHouseConnectionKind(c.Belasting.Aanwezig, c.SA.Aanwezig, c.OV.Aanwezig, c.Warmtepomp.Aanwezig,
                                       c.Laadpunt.Aanwezig, c.Opwekking.Aanwezig, c.PV.Aanwezig, c.Windmolen.Aanwezig,
                                       c.Accu.Aanwezig, c.HEMS.Aanwezig);
+}
+
+void CompleteTypesAndDerivePhasesAndKind(TAansluiting& c) {
+  CompleteTypesAndDeriveKind(c);
+  DerivePhases(c);
 }
 
 // The heat pump by its kind, dwelling, area and cos phi (W7.13 with two constants behind,
@@ -543,7 +572,12 @@ void ReadHouseConnectionSection(TSectieLeesContext& context, uint8_t) {
                                                    &CheckHouseConnection};
   static constexpr TElementKind<TAansluiting> derivingKind{&CreateHouseConnection, &ReadMain, &ReadRecord,
                                                            &CompleteTypesAndDeriveKind, &CheckHouseConnection};
-  ReadElementSectionOf(context, context.Version >= HouseConnectionKindSince ? kind : derivingKind);
+  static constexpr TElementKind<TAansluiting> derivingPhasesKind{&CreateHouseConnection, &ReadMain, &ReadRecord,
+                                                                 &CompleteTypesAndDerivePhasesAndKind,
+                                                                 &CheckHouseConnection};
+  if (context.Version >= HouseConnectionKindSince) ReadElementSectionOf(context, kind);
+  else if (context.Version >= HouseConnectionPhasesSince) ReadElementSectionOf(context, derivingKind);
+  else ReadElementSectionOf(context, derivingPhasesKind);
 }
 
 }  // namespace wexa

@@ -26,7 +26,7 @@ constexpr TSectionReader Readers[] = {
     {"[HOME]", &ReadHouseConnectionSection, ekAansluiting},
     {"[ACCU]", &ReadBatterySection, ekAccu},
     {"[PV]", &ReadPVSection, ekPV},
-    {"[MEASURE FIELD]", &ReadMeasuringFieldSection, skMeetveld},
+    {"[MEASURE FIELD]", &ReadMeasuringFieldSection, skMeetveld, MeasuringFieldSectionSince},
     {"[FUSE]", &ReadFuseSection, skSmeltVeiligheid},
     {"[CIRCUIT BREAKER]", &ReadCircuitBreakerSection, skVermogenSchakelaar},
     {"[LOAD SWITCH]", &ReadLoadSwitchSection, skLastSchakelaar, LoadSwitchSectionSince},

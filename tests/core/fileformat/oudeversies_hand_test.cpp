@@ -690,6 +690,58 @@ TEST(HandWrittenOlderFiles, TheRegulationBandFromTwoVoltages) {
   }
 }
 
+// ---- W7.8 ----
+
+// A W7.8 house connection: each conductor switch with a second flag that clears it, no
+// phase setting, the load as twelve per-phase powers, and phase numbers on the lines of the
+// Zeduvu-Zedezuzu connections, the heat pump and the battery, from which the finish derives
+// the phase setting.
+std::string W7_8HomeFile(const std::string& clearing, const std::string& lines) {
+  return FileOf(8, "[HOME]\r\n#1 1 1 0 'H' 1 1 1 1 '' 1 1 2 3 10 '' " + clearing +
+                       " '' 1 1 1 0 1 '' '' 0,03 0 0 '' '' ''\r\n" + lines +
+                       "#9 1 0 0 $00000000 1 1 0 $00000000 10 'Arial' 0 0 0 0 0 0 0 0 0 0\r\n[]\r\n");
+}
+
+TEST(HandWrittenOlderFiles, AW7_8HouseConnectionDerivesItsPhases) {
+  const std::string loadOnB = "#11 0 0 0,002 0,001 0 0 0 0 0 0 0 0 1 0 0 0,5\r\n";
+  const struct {
+    const char* name;
+    std::string clearing;
+    std::string lines;
+    int32_t code;
+    int8_t phases;
+    double p1, pb;
+    bool l2;
+  } cases[] = {
+      {"load on b", "1 1 1 1 1", loadOnB, 0, 0, 0.002, 0, true},
+      {"Zeduvu-Zedezuzu on phase 2", "1 1 1 1 1", loadOnB + "#12 3 2 0 0 0 'Woning'\r\n", 0, 2, 0.002, 0, true},
+      {"a heat pump of phase 0 is three-phase", "1 1 1 1 1", loadOnB + "#16 0 0,0625\r\n", 0, 4, 0, 0.002, true},
+      {"a battery of phase 3", "1 0 1 1 1",
+       "#22 0,0025 50 0 0,01 0,5 2 0,005 '' '' 0,98 3\r\n", 0, 3, 0, 0, false},
+      {"a PV potential of three numbers", "1 1 1 1 1", "#26 0,004 180 30\r\n", 2, 0, 0, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRead read;
+    Open(read, W7_8HomeFile(c.clearing, c.lines), "home8");
+    EXPECT_EQ(read.code, c.code) << ::testing::PrintToString(read.messages);
+    if (c.code != 0) {
+      EXPECT_THAT(read.messages, ElementsAre(HasSubstr("ongeldige numerieke waarde;")));
+      EXPECT_TRUE(NodeNr(*read.net, 1).ElementLijst.empty());
+      continue;
+    }
+    const auto& home = OnlyElement<TAansluiting>(*read.net, 1);
+    EXPECT_EQ(home.Fasen, c.phases);
+    EXPECT_EQ(home.Belasting.P1, c.p1);
+    EXPECT_EQ(home.Belasting.Pb, c.pb);
+    EXPECT_EQ(home.s_L2, c.l2);
+    EXPECT_TRUE(home.s_L1);
+    EXPECT_EQ(home.Iaardlek, 0.03);
+    EXPECT_EQ(home.Soort, asGebouw);
+    EXPECT_EQ(home.DevInt[1], 0);  // the scratch that held the phase numbers is clear again
+  }
+}
+
 TEST(HandWrittenOlderFiles, SectionsAndKeysThatW7_11Lacks) {
   TRead read;
   Open(read,
