@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -100,12 +101,15 @@ TEST(HandWrittenOlderFiles, NodeLinesOfEachVersion) {
       {"W7.13 no flag", 13, "#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 ja 0,5 7", 2, 0},
       {"W7.12 23 fields", 12, "#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0,5", 0, 0.5},
       {"W7.11 23 fields", 11, "#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0,5", 0, 0.5},
-      // The same 23 fields in W7.14 take the flag for the failure frequency.
       // W7.10 may end the line before the failure frequency.
       {"W7.10 23 fields", 10, "#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0,25", 0, 0.25},
       {"W7.10 22 fields", 10, "#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0},
       {"W7.10 a word", 10, "#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 veel", 2, 0},
       {"W7.11 22 fields", 11, "#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 2, 0},
+      // W7.9 and W7.8 hold no failure frequency: a field there is passed over.
+      {"W7.9 a field behind", 9, "#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0,5", 0, 0},
+      {"W7.8 22 fields", 8, "#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0},
+      // The same 23 fields in W7.14 take the flag for the failure frequency.
       {"W7.14 reads 22", 14, "#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0,5", 0, 0},
   };
   for (const TNodeCase& c : cases) {
@@ -740,6 +744,24 @@ TEST(HandWrittenOlderFiles, AW7_8HouseConnectionDerivesItsPhases) {
     EXPECT_EQ(home.Soort, asGebouw);
     EXPECT_EQ(home.DevInt[1], 0);  // the scratch that held the phase numbers is clear again
   }
+}
+
+// Each read has a read index of its own: a second read, after the first network is gone,
+// finds none of the first file's objects (the sanitizers see any touch of freed memory).
+TEST(HandWrittenOlderFiles, TwoReadsInARowShareNothing) {
+  auto first = std::make_unique<TRead>();
+  Open(*first, W7_9File(), "first");
+  ASSERT_EQ(first->net->TakLijst.size(), 2u);
+  first.reset();
+  TRead second;
+  // Transformer 1 of the first file is no host here: the breaker names nothing.
+  Open(second,
+       W7_8HomeFile("1 1 1 1 1", "") + "[CIRCUIT BREAKER]\r\n#1 1 0 'VS' T1 2 0 WAAR 'Fase' 0 ''\r\n[]\r\n",
+       "second");
+  EXPECT_EQ(second.code, 2);
+  EXPECT_THAT(second.messages, ElementsAre(HasSubstr("object niet toegekend;")));
+  EXPECT_TRUE(second.net->TakLijst.empty());
+  EXPECT_TRUE(second.net->SecundairLijst.empty());
 }
 
 TEST(HandWrittenOlderFiles, SectionsAndKeysThatW7_11Lacks) {
