@@ -4,6 +4,7 @@
 #include <numbers>
 #include <utility>
 
+#include "core/calc/netbelasting.h"
 #include "core/drawing/kleuren.h"
 #include "core/editing/undo.h"
 #include "core/engineering/objecttests.h"
@@ -35,7 +36,10 @@ namespace wexa {
 namespace nettoets_detail {
 
 TNetworkTestLoadingRun& LoadingRun() {
-  static TNetworkTestLoadingRun run;
+  static TNetworkTestLoadingRun run = [](TNetwerk& network, const TLSControl& control, const TCalculationOptions& o,
+                                         TStringList& errors, TStringList& warnings, TStringList& info) {
+    return BerekenNetbelasting(network, nullptr, control, o, errors, warnings, info);
+  };
   return run;
 }
 

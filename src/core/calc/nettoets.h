@@ -22,8 +22,8 @@ struct TUndoSession;
 class TStringList;
 
 // The network loading over time the test runs twice: (network, control, options, errors,
-// warnings, information). Set by whoever wires the network-loading calculation in; unset, the
-// test fails with a message before it changes anything.
+// warnings, information); the network-loading calculation in its run window unless replaced
+// (tests). Emptied, the test fails with a message before it changes anything.
 using TNetworkTestLoadingRun = std::function<bool(TNetwerk&, const TLSControl&, const TCalculationOptions&,
                                                   TStringList& errors, TStringList& warnings, TStringList& info)>;
 // Returns the run set before.
