@@ -20,12 +20,14 @@
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
+#include "core/model/predicaten.h"
 #include "core/model/resultaten.h"
 #include "core/model/takken.h"
 #include "core/model/typelists.h"
 #include "core/model/types.h"
 #include "core/typelib/typezoeken.h"
 #include "platform/stringlist.h"
+#include "platform/utf8.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
@@ -421,6 +423,102 @@ bool BerekenHarmonischen(TNetwerk& network, const THarmLFControl& control, const
   BerekenTHD(network);
   ToetsHarmonischenNorm(network, c);
   return true;
+}
+
+namespace harmonischen_detail {
+
+bool Drawn(const TKardonObject& o, const TSheet* sheet, TBerekening kind) {
+  return o.Selected && o.Resultaten.Contains(kind) && HasObjectPresentationVisibleOnSheet(&o, sheet);
+}
+
+THarmonicSeries NodeSeries(const TKnooppunt& node) {
+  THarmonicSeries s{node.Naam, std::vector<double>(LastHarmonicOrder - FirstHarmonicOrder + 1, 0.0)};
+  const TH9KnoopResult& r = *node.H9Result;
+  const size_t first = node.Unom < 1.0 ? 0 : 3;
+  for (int32_t h = FirstHarmonicOrder; h <= LastHarmonicOrder; ++h) {
+    double& y = s.Values[static_cast<size_t>(h - FirstHarmonicOrder)];
+    for (size_t i = first; i < first + 3; ++i) {
+      const TComplex lf = r.*NodePairs[i].lf;
+      if (GetComplexModulus(lf) > 1.0) y = std::max(y, 100.0 * GetComplexModulus((r.*NodePairs[i].spectrum)[h] / lf));
+    }
+  }
+  return s;
+}
+
+template <class R, size_t N>
+THarmonicSeries CurrentSeries(std::string title, const R& r, const TQuantity<R> (&table)[N],
+                              std::initializer_list<size_t> phases) {
+  THarmonicSeries s{std::move(title), std::vector<double>(LastHarmonicOrder - FirstHarmonicOrder + 1, 0.0)};
+  for (int32_t h = FirstHarmonicOrder; h <= LastHarmonicOrder; ++h) {
+    double& y = s.Values[static_cast<size_t>(h - FirstHarmonicOrder)];
+    for (size_t i : phases) y = std::max(y, GetComplexModulus((r.*table[i].spectrum)[h]));
+  }
+  return s;
+}
+
+}  // namespace harmonischen_detail
+
+THarmonicChartData CollectHarmonicSpectra(const TNetwerk& network, const TSheet* sheet, TBerekening kind,
+                                          THarmonicChart chart) {
+  using namespace harmonischen_detail;
+  THarmonicChartData d;
+  if (chart == THarmonicChart::Node) {
+    for (const TKnooppunt* node : network.KnoopLijst) {
+      if (node == nullptr || node->H9Result == nullptr || !Drawn(*node, sheet, kind)) continue;
+      const int32_t level = std::min(ClassifyVoltageLevel(node->Unom), 3);
+      d.LS = d.LS || level == 1;
+      d.MS = d.MS || level == 2;
+      d.HS = d.HS || level == 3;
+      d.Series.push_back(NodeSeries(*node));
+    }
+  } else if (chart == THarmonicChart::Branch) {
+    for (const TTak* b : network.TakLijst) {
+      if (b == nullptr || b->H9Result == nullptr || !Drawn(*b, sheet, kind)) continue;
+      const std::string title = b->Naam + ": " + (b->FirstKnoop != nullptr ? b->FirstKnoop->Naam : std::string()) +
+                                " - " + (b->SecKnoop != nullptr ? b->SecKnoop->Naam : std::string());
+      d.Series.push_back(CurrentSeries(title, *b->H9Result, BranchCurrents, {0, 1, 2, 9, 10, 11}));
+    }
+  } else {
+    for (const TKnooppunt* node : network.KnoopLijst) {
+      if (node == nullptr) continue;
+      for (const TElement* e : node->ElementLijst) {
+        if (e == nullptr || e->H9Result == nullptr || !Drawn(*e, sheet, kind)) continue;
+        d.Series.push_back(CurrentSeries(e->Naam + " " + Vertaal("aan") + " " + node->Naam, *e->H9Result,
+                                         ElementCurrents, {0, 1, 2}));
+      }
+    }
+  }
+  return d;
+}
+
+int32_t HarmonicBarWidthPercent(int32_t n) {
+  if (n <= 0) return 50;
+  // nearbyint rounds half to even in the default rounding mode.
+  return std::max(10, static_cast<int32_t>(std::nearbyint(50.0 / n)));
+}
+
+double HarmonicBarOffset(int32_t i, int32_t n) { return n > 0 ? i * 0.8 / n : 0.0; }
+
+std::string HarmonicNormMarkerTitle(const std::string& name, const std::string& level) {
+  std::string title = name;
+  for (const char c : std::string(", "))
+    if (Utf8Length(title) < 32) title += c;
+  return title + level;
+}
+
+std::vector<THarmonicNormMarkers> HarmonicNormMarkers(const TNetwerk& network) {
+  std::vector<THarmonicNormMarkers> markers;
+  if (network.HarmLFResult == nullptr) return markers;
+  const THarmonischenNormType* norm = FindHarmonicsNormTypeByName(network.HarmLFResult->Control.Norm.substr(0, 255));
+  if (norm == nullptr) return markers;
+  static constexpr const char* levels[] = {"LS", "MS", "HS"};
+  for (int32_t level = 1; level <= 3; ++level) {
+    THarmonicNormMarkers m{HarmonicNormMarkerTitle(norm->Naam, levels[level - 1]), level, {}};
+    for (int32_t h = FirstHarmonicOrder; h <= LastJudgedHarmonicOrder; ++h)
+      if (norm->Umax[level][h] > 0.1) m.Points.emplace_back(h + 0.1 * (level - 1), norm->Umax[level][h]);
+    markers.push_back(std::move(m));
+  }
+  return markers;
 }
 
 }  // namespace wexa

@@ -9,13 +9,16 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/engineering/solverarrays.h"
+#include "core/model/berekening.h"
 
 namespace wexa {
 
 struct TNetwerk;
+struct TSheet;
 struct THarmLFControl;
 struct TCalculationOptions;
 class TStringList;
@@ -45,5 +48,40 @@ bool BerekenHarmonischeOrden(TNetwerk& network, TStringList* messages, double fr
 // failed below the last one leave their share out of every THD: warnings names them.
 bool BerekenHarmonischen(TNetwerk& network, const THarmLFControl& control, const TCalculationOptions& options,
                          TStringList* messages, TStringList* warnings = nullptr);
+
+// ---- The spectra chart ----
+
+enum class THarmonicChart : uint8_t { Node, Branch, Element };
+
+// One bar series: an object's spectrum over the orders 2..100 (Values[h - 2]).
+struct THarmonicSeries {
+  std::string Title;
+  std::vector<double> Values;
+};
+struct THarmonicChartData {
+  std::vector<THarmonicSeries> Series;
+  bool LS = false, MS = false, HS = false;  // the voltage levels of the nodes drawn
+};
+// The selected objects of the chart's kind with a presentation visible on the sheet and
+// results of the kind: a node's voltages in percent of its fundamental (the largest phase
+// quantity whose fundamental is above 1 V), a branch's and an element's largest phase current.
+THarmonicChartData CollectHarmonicSpectra(const TNetwerk& network, const TSheet* sheet, TBerekening kind,
+                                          THarmonicChart chart);
+// The bar width in percent of the room per order for n series: 50 / n rounded half to even,
+// at least 10; and series i's shift along the order axis.
+int32_t HarmonicBarWidthPercent(int32_t n);
+double HarmonicBarOffset(int32_t i, int32_t n);
+
+// The limits of the norm the last run judged by, per voltage level 1..3 ("LS", "MS", "HS"):
+// points (order, percent) for the orders 2..50 whose limit is above 0.1. Empty when the run
+// named no norm the type library holds.
+struct THarmonicNormMarkers {
+  std::string Title;
+  int32_t Level = 0;
+  std::vector<std::pair<double, double>> Points;
+};
+std::vector<THarmonicNormMarkers> HarmonicNormMarkers(const TNetwerk& network);
+// The norm's name, ", " as far as the title stays within 32 characters, then the level text.
+std::string HarmonicNormMarkerTitle(const std::string& name, const std::string& level);
 
 }  // namespace wexa

@@ -252,6 +252,69 @@ TEST(HarmonicLoadFlow, RunsOnTheBundledExample) {
   EXPECT_GT(withResult, 0);
 }
 
+TEST(HarmonicChart, BarWidthsAndNormTitles) {
+  const struct {
+    int32_t n, width;
+  } widths[] = {{1, 50}, {2, 25}, {4, 12}, {5, 10}, {6, 10}, {20, 10}};
+  for (const auto& w : widths) EXPECT_EQ(HarmonicBarWidthPercent(w.n), w.width) << w.n;
+  EXPECT_DOUBLE_EQ(HarmonicBarOffset(3, 4), 0.6);
+  const struct {
+    size_t length;
+    const char* between;
+  } titles[] = {{10, ", "}, {30, ", "}, {31, ","}, {32, ""}, {40, ""}};
+  for (const auto& t : titles)
+    EXPECT_EQ(HarmonicNormMarkerTitle(std::string(t.length, 'n'), "MS"), std::string(t.length, 'n') + t.between + "MS")
+        << t.length;
+}
+
+TEST(HarmonicChart, SelectedObjectsOnTheSheetWithResults) {
+  THarmNet f;
+  f.Spectrum().Percentages[5] = 20;
+  f.Fundamental().Ian = Polar(10, -30);
+  ASSERT_TRUE(BerekenHarmonischen(*f.t.net, THarmLFControl{}, kortsluit_test::Options(), nullptr));
+  f.node->Naam = "K1";
+  f.load->Naam = "B1";
+  EXPECT_TRUE(CollectHarmonicSpectra(*f.t.net, f.t.sheet, b9H, THarmonicChart::Node).Series.empty());
+  f.node->Selected = f.load->Selected = true;
+  const THarmonicChartData nodes = CollectHarmonicSpectra(*f.t.net, f.t.sheet, b9H, THarmonicChart::Node);
+  ASSERT_EQ(nodes.Series.size(), 1u);
+  EXPECT_EQ(nodes.Series[0].Title, "K1");
+  EXPECT_TRUE(nodes.LS);
+  EXPECT_FALSE(nodes.MS || nodes.HS);
+  ASSERT_EQ(nodes.Series[0].Values.size(), 99u);
+  EXPECT_NEAR(nodes.Series[0].Values[5 - 2], 100.0 * std::abs(AsZ(f.node->H9Result->Uan[5])) / 230.0, 1e-9);
+  EXPECT_EQ(nodes.Series[0].Values[7 - 2], 0.0);
+  const THarmonicChartData elements = CollectHarmonicSpectra(*f.t.net, f.t.sheet, b9H, THarmonicChart::Element);
+  ASSERT_EQ(elements.Series.size(), 1u);
+  EXPECT_EQ(elements.Series[0].Title, "B1 aan K1");
+  EXPECT_NEAR(elements.Series[0].Values[5 - 2], 2.0, 1e-6);
+  // Another sheet, or another kind of results: nothing drawn.
+  EXPECT_TRUE(CollectHarmonicSpectra(*f.t.net, nullptr, b9H, THarmonicChart::Node).Series.empty());
+  EXPECT_TRUE(CollectHarmonicSpectra(*f.t.net, f.t.sheet, bFl, THarmonicChart::Node).Series.empty());
+  // The run named no norm: no limits.
+  EXPECT_TRUE(HarmonicNormMarkers(*f.t.net).empty());
+}
+
+TEST(HarmonicChart, TheLimitsOfTheRunsNorm) {
+  const TBundledLibrary library;
+  lf_test::TLFNet t;
+  t.net->HarmLFResult = new THarmLFNetwerkResult();
+  t.net->HarmLFResult->Control.Norm = "EN 50160";
+  const std::vector<THarmonicNormMarkers> m = HarmonicNormMarkers(*t.net);
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_EQ(m[0].Title, "EN 50160, LS");
+  EXPECT_EQ(m[2].Title, "EN 50160, HS");
+  EXPECT_TRUE(m[2].Points.empty());  // no limits at high voltage
+  ASSERT_FALSE(m[0].Points.empty());
+  bool fifth = false;
+  for (const auto& [x, y] : m[0].Points) {
+    EXPECT_LE(x, 50.0);
+    if (x == 5.0) fifth = y == 6.0;
+  }
+  EXPECT_TRUE(fifth);
+  EXPECT_NEAR(m[1].Points.front().first - static_cast<int>(m[1].Points.front().first), 0.1, 1e-9);
+}
+
 }  // namespace
 }  // namespace harmonischen_test
 }  // namespace wexa
