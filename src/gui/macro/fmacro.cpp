@@ -20,6 +20,7 @@
 
 #include <cmath>
 
+#include "core/calc/netbelastingkoppeling.h"
 #include "core/macro/macrosyntaxtabellen.h"
 #include "core/model/options.h"
 #include "core/windows/main/bureaubladbestand.h"
@@ -228,6 +229,7 @@ TMacroForm::TMacroForm(QWidget* parent) : QDialog(parent) {
     DebugWindow->Memo->appendPlainText(FmQ(line));
     DebugWindow->Memo->repaint();
   };
+  KoppelNetbelasting(hooks_.Calculations);
   UpdateCaption();
   UpdateEditCommands();
 }
