@@ -7,12 +7,14 @@
 #include <fstream>
 
 #include "core/calc/netbelasting.h"
+#include "core/calc/kortsluittestnet.h"
 #include "core/calc/netbelastingtestnet.h"
 #include "core/model/netwerk.h"
 #include "core/model/referenties.h"
 #include "core/model/resultaten.h"
 #include "platform/envfile.h"
 #include "platform/stringlist.h"
+#include "testpaths.h"
 
 namespace wexa {
 namespace resultaatbestand_test {
@@ -26,7 +28,8 @@ std::filesystem::path TempFile(const std::string& name) {
 
 void Near(const std::vector<float>& a, const std::vector<float>& b, double tol, const std::string& what) {
   ASSERT_EQ(a.size(), b.size()) << what;
-  for (std::size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i], b[i], tol) << what << " " << i;
+  // Half a unit of the last decimal written, and the float the value was kept in.
+  for (std::size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i], b[i], tol + 1e-6 * std::fabs(b[i])) << what << " " << i;
 }
 
 struct TSaved {
@@ -115,6 +118,44 @@ TEST(ResultaatBestand, ListsOfAnotherLengthAndATruncatedFileAreRefusedPerBlock) 
     if (b->LSResult != nullptr) {
       EXPECT_EQ(b->LSResult->Pverlies.size(), net.LSResult->Berekend.size());
     }
+  }
+}
+
+// The bundled low-voltage example along the bundled profile file, on workers: saved and read
+// back it gives the same summary and, within the decimals of each key, the same arrays.
+TEST(ResultaatBestand, TheBundledExampleAlongTheBundledProfileSavesAndReadsBack) {
+  const kortsluit_test::TBundledExample example;
+  TNetwerk& net = *example.net;
+  const std::string profile = (std::filesystem::path(testpaths::SourceDir()) / "examples" / "lv-profile.csv").string();
+  TStringList errors, warnings, meldingen;
+  const TNetbelastingTuning tuning{3};
+  ASSERT_TRUE(BerekenNetbelasting(net, nullptr, ls_test::ProfileControl(profile, true), lf_test::TestOptions(), errors,
+                                  warnings, meldingen, &tuning))
+      << errors.Text();
+  ASSERT_EQ(net.LSResult->Berekend.size(), 96u);
+  EXPECT_NE(warnings.Text().find(" keer gekoppeld."), std::string::npos) << warnings.Text();
+  const std::filesystem::path file = TempFile("example.wrf");
+  ASSERT_TRUE(SaveResultFile(net, file.string()));
+  std::vector<std::vector<float>> umin;
+  std::vector<std::vector<float>> imax;
+  for (const TKnooppunt* n : net.KnoopLijst) umin.push_back(n->LSResult != nullptr ? n->LSResult->Umin : std::vector<float>{});
+  for (const TTak* b : net.TakLijst) imax.push_back(b->LSResult != nullptr ? b->LSResult->I1max : std::vector<float>{});
+  const std::string summary = net.LSResult->Warnings.Text();
+  FreeAllResults(net, {bLS});
+  TStringList readErrors, messages;
+  EXPECT_EQ(ReadResultFile(net, nullptr, file.string(), readErrors, messages), bLS);
+  std::filesystem::remove(file);
+  EXPECT_TRUE(readErrors.Empty()) << readErrors.Text();
+  EXPECT_EQ(messages.Text(), summary);
+  for (std::size_t i = 0; i < net.KnoopLijst.size(); ++i) {
+    const TLSKnoopResult* r = net.KnoopLijst[i]->LSResult;
+    ASSERT_EQ(r == nullptr, umin[i].empty()) << i;
+    if (r != nullptr) Near(r->Umin, umin[i], 0.005, net.KnoopLijst[i]->Naam);
+  }
+  for (std::size_t i = 0; i < net.TakLijst.size(); ++i) {
+    const TLSTakResult* r = net.TakLijst[i]->LSResult;
+    ASSERT_EQ(r == nullptr, imax[i].empty()) << i;
+    if (r != nullptr) Near(r->I1max, imax[i], 0.05, net.TakLijst[i]->Naam);
   }
 }
 
