@@ -15,13 +15,20 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/model/aanmaken.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/netwerkkopie.h"
 #include "core/model/options.h"
+#include "core/model/takken.h"
+#include "core/model/vrijgeven.h"
 #include "core/windows/main/optiesbestand.h"
 #include "core/windows/main/tabel.h"
 #include "gui/main/fabout.h"
 #include "gui/main/fcompany.h"
 #include "gui/main/fconfig.h"
 #include "gui/main/fintro.h"
+#include "gui/main/fkaart.h"
 #include "gui/main/fmemo.h"
 #include "gui/main/fopties.h"
 #include "gui/main/foptiesbestand.h"
@@ -256,6 +263,48 @@ TEST_F(VenstersTest, SmallWindowsShowTheirTexts) {
     EXPECT_FALSE(c.RichEdit1->toPlainText().isEmpty());
     Schermafdruk(c, "bedrijfsinfo", {600, 300});
   }
+}
+
+TEST_F(VenstersTest, MapBackgroundDrawsTheNetworkOverItsPicture) {
+  const fs::path map = fs::path(testpaths::BinaryDir()) / "vensters_gui_test";
+  fs::create_directories(map);
+  QImage plaatje(400, 300, QImage::Format_RGB32);
+  plaatje.fill(QColor(0xE8, 0xF0, 0xE0));
+  ASSERT_TRUE(plaatje.save(QString::fromStdString((map / "wijk.bmp").string()), "BMP"));
+  ProgramOptions->Kaarten.push_back(new TKaart{false, "Wijk", (map / "wijk.bmp").string(), 1000, 2000, 1400, 1700});
+  TNetwerk* net = CreateNetwork();
+  TSheet* blad = CreateSheet(net);
+  net->SheetLijst.push_back(blad);
+  std::vector<TKnooppunt*> knopen;
+  for (auto [x, y] : {std::pair{1050.0, 1950.0}, {1200.0, 1950.0}, {1350.0, 1800.0}}) {
+    TKnooppunt* k = CreateNode(net);
+    AddNodePresentation(k, blad, 0, 0);
+    k->GX = x;
+    k->GY = y;
+    net->KnoopLijst.push_back(k);
+    knopen.push_back(k);
+  }
+  for (size_t i = 1; i < knopen.size(); ++i) {
+    TTak* t = CreateBranch(net, 2, knopen[i - 1], knopen[i]);
+    AddBranchPresentation(t, blad);
+    net->TakLijst.push_back(t);
+  }
+  {
+    TKaartForm f;
+    f.SetUp(net, blad);
+    f.resize(600, 450);
+    f.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.KaartComboBox->currentIndex(), 0);
+    ASSERT_FALSE(f.Beeld().isNull());
+    // The first node at (50/400, 50/300) of the picture.
+    EXPECT_EQ(knopen[0]->IX, 50);
+    EXPECT_EQ(knopen[0]->IY, 50);
+    EXPECT_NE(f.Beeld().pixel(50, 50), plaatje.pixel(50, 50));
+    Schermafdruk(f, "kaartachtergrond");
+  }
+  ClearNetwork(*net);
+  FreeNetwork(net);
 }
 
 }  // namespace

@@ -20,7 +20,9 @@
 
 #include <cmath>
 
+#include "core/calc/macroberekeningen.h"
 #include "core/calc/netbelastingkoppeling.h"
+#include "core/editing/koppelingen.h"
 #include "core/macro/macrosyntaxtabellen.h"
 #include "core/model/options.h"
 #include "core/windows/main/bureaubladbestand.h"
@@ -219,6 +221,9 @@ TMacroForm::TMacroForm(QWidget* parent) : QDialog(parent) {
   connect(AdvMemo1, &QPlainTextEdit::redoAvailable, this, &TMacroForm::UpdateEditCommands);
   DebugWindow = new TMacroTextWindow(FmT("Debug"), this);
   DebugWindow->setModal(false);
+  hooks_.Topology = EditingMacroTopologyHooks();
+  ConnectCalculationMacroHooks(hooks_.Calculations);
+  KoppelNetbelasting(hooks_.Calculations);
   hooks_.DebugReset = [this] {
     DebugWindow->setWindowTitle(FmT("Debug"));
     DebugWindow->Memo->clear();
@@ -229,7 +234,6 @@ TMacroForm::TMacroForm(QWidget* parent) : QDialog(parent) {
     DebugWindow->Memo->appendPlainText(FmQ(line));
     DebugWindow->Memo->repaint();
   };
-  KoppelNetbelasting(hooks_.Calculations);
   UpdateCaption();
   UpdateEditCommands();
 }

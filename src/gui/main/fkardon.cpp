@@ -40,6 +40,7 @@
 #include "gui/main/fselect1.h"
 #include "gui/main/fstringgrid.h"
 #include "gui/main/fzoomview.h"
+#include "gui/main/fkaart.h"
 #include "gui/main/netwerkoverzicht.h"
 #include "gui/qtekst.h"
 #include "gui/ribbon/ribbon.h"
@@ -276,7 +277,6 @@ void TKardonForm::Ververs() {
   koppel("DefineReportsAction", static_cast<bool>(koppelingen_.Rapporten));
   koppel("MacroEditorAction", static_cast<bool>(koppelingen_.MacroEditor));
   koppel("RoutaraAction", static_cast<bool>(koppelingen_.Routara));
-  koppel("KaartAction", static_cast<bool>(koppelingen_.Kaart));
   for (std::string_view n : {"DozevuZuvevovoAction", "OVAction", "FaseVolgordeAction", "KabelBelastbaarheidAction",
                              "BovengrondseLijnenAction", "VlamboogAction", "ZonnepaneelAction"})
     koppel(n, static_cast<bool>(koppelingen_.Rekenhulp));
@@ -555,6 +555,10 @@ bool TKardonForm::EigenActie(std::string_view n, int32_t tag) {
       Doorsturen(o);
     } else if (koppelingen_.Kaart) {
       koppelingen_.Kaart(nullptr);
+    } else {
+      if (!kaart_) kaart_ = new TKaartForm(this);
+      kaart_->SetUp(nullptr, nullptr);
+      kaart_->exec();
     }
   } else if (n == "RoutaraAction") {
     if (koppelingen_.Routara) koppelingen_.Routara();

@@ -36,6 +36,7 @@ class TRibbon;
 class TSelecteerForm;
 class TStringGridForm;
 class TZoomViewForm;
+class TKaartForm;
 
 // The windows that other parts of the program build; each is opened through its hook, and
 // its action stays disabled while the hook is unset.
@@ -123,6 +124,7 @@ class TKardonForm : public QMainWindow {
   TIntroForm* intro_;
   TOptiesForm* opties_ = nullptr;
   TZoomViewForm* zoom_ = nullptr;
+  TKaartForm* kaart_ = nullptr;
   std::vector<QAction*> acties_;
   TRibbon* ribbon_;
   QMdiArea* mdi_;

@@ -160,7 +160,7 @@ bool TNetwerkOverzichtVenster::MOpenNetwerk(const std::string& fileName, int32_t
 void TNetwerkOverzichtVenster::InitNieuwNetwerk() {
   if (netwerk_) VrijNetwerkGeheel(netwerk_);
   netwerk_ = CreateNetwork();
-  CreateSheet(netwerk_);
+  netwerk_->SheetLijst.push_back(CreateSheet(netwerk_));  // the caller lists a new sheet
   Toon();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QtCore/QEventLoop>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 
 #include <memory>
 #include <string>

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/workbook.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -171,6 +172,35 @@ TEST(Tabel, WorkbookCellsKeepCodesAsText) {
   EXPECT_EQ(CelNaam(26, 0), "AA1");
   EXPECT_EQ(CelNaam(701, 0), "ZZ1");
   EXPECT_EQ(CelNaam(702, 0), "AAA1");
+}
+
+TEST(Tabel, TheWorkbookReadsBackCodesAsTextAndNumbersAsNumbers) {
+  const fs::path map = fs::path(testpaths::BinaryDir()) / "tabel_test";
+  fs::create_directories(map);
+  TTabel t;
+  t.Titel = "Zekeringen";
+  t.AddKolom("Code", "", 'C', 0, 0);
+  t.AddKolom("Inom", "A", 'R', 0, 0);
+  t.AddCell(0, 0, "0123");
+  t.AddCell(1, 0, "0,5");
+  t.AddCell(0, 1, "1 A");
+  t.AddCell(1, 1, "16");
+  const std::string bestand = (map / "t.xlsx").string();
+  std::string fout;
+  ASSERT_TRUE(SchrijfTabelExport(MaakTabelExport(VulRaster(t), t.Beschrijving, t.Titel), bestand, fout)) << fout;
+  const TWorkbook boek = TWorkbook::Open(bestand);
+  const TWorksheet& blad = boek.Sheet(0);
+  EXPECT_EQ(blad.Name(), "Zekeringen");
+  EXPECT_EQ(blad.Cell(0, 0).Text, "Code");  // the name row
+  EXPECT_EQ(blad.Cell(0, 2).Kind, TCellKind::Text);
+  EXPECT_EQ(blad.Cell(0, 2).Text, "0123");
+  EXPECT_EQ(blad.Cell(1, 2).Kind, TCellKind::Number);
+  EXPECT_DOUBLE_EQ(blad.Cell(1, 2).Number, 0.5);
+  EXPECT_EQ(blad.Cell(0, 3).Text, "1 A");
+  // A folder that does not exist: a message and no file.
+  EXPECT_FALSE(SchrijfTabelExport(MaakTabelExport(VulRaster(t), t.Beschrijving, t.Titel),
+                                  (map / "geen" / "t.xlsx").string(), fout));
+  EXPECT_FALSE(fout.empty());
 }
 
 }  // namespace

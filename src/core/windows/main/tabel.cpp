@@ -7,11 +7,13 @@
 #include "core/model/texthelpers.h"
 #include "platform/datetime.h"
 #include "platform/errors.h"
+#include "platform/envfile.h"
 #include "platform/utf8.h"
+#include "platform/workbookwriter.h"
 
 namespace wexa {
 
-TTabelExportSchrijver TabelExportSchrijver;
+TTabelExportSchrijver TabelExportSchrijver = SchrijfTabelExport;
 
 void TTabel::AddBeschrijving(const std::string& regel) { Beschrijving.Add(regel); }
 
@@ -278,6 +280,52 @@ TTabelExport MaakTabelExport(const TTabelRaster& raster, const TStringList& besc
   for (int32_t c = 0; c < e.Kolommen; ++c)
     e.KopRechts.push_back(raster.Uitlijning[static_cast<size_t>(c)] == TUitlijning::Rechts);
   return e;
+}
+
+bool SchrijfTabelExport(const TTabelExport& e, const std::string& bestand, std::string& fout) {
+  try {
+    TWritableWorkbook boek;
+    boek.SetTitle(e.Titel);
+    TWritableSheet& blad = boek.AddSheet();
+    // A caption a sheet cannot be named by keeps the sheet's own name.
+    try {
+      if (!e.BladNaam.empty()) boek.RenameSheet(0, Utf8Left(e.BladNaam, 31));
+    } catch (const EWexaError&) {
+    }
+    for (size_t r = 0; r < e.Rijen.size(); ++r)
+      for (size_t c = 0; c < e.Rijen[r].size(); ++c) {
+        const TExportCel& cel = e.Rijen[r][c];
+        const auto kol = static_cast<int32_t>(c), rij = static_cast<int32_t>(r);
+        switch (cel.Soort) {
+          case TExportSoort::Tekst: blad.SetText(kol, rij, cel.Tekst); break;
+          case TExportSoort::Getal: blad.SetNumber(kol, rij, cel.Waarde); break;
+          case TExportSoort::DatumTijd: blad.SetDate(kol, rij, cel.Waarde); break;
+          case TExportSoort::Leeg: break;
+        }
+      }
+    const int32_t laatsteKolom = std::max(e.Kolommen - 1, 0);
+    auto rijOpmaak = [&](int32_t rij, auto zet) {
+      if (rij >= 0) blad.FormatRange({0, rij, laatsteKolom, rij}, zet);
+    };
+    rijOpmaak(e.GroepRij, [](TCellStyle& s) { s.Underline = true; });
+    rijOpmaak(e.NaamRij, [](TCellStyle& s) { s.Bold = true; });
+    rijOpmaak(e.EenheidRij, [](TCellStyle& s) { s.Italic = true; });
+    const int32_t eersteData = e.EersteTabelRij + e.VasteRijen;
+    const int32_t laatsteRij = static_cast<int32_t>(e.Rijen.size()) - 1;
+    if (e.VasteKolommen > 0 && laatsteRij >= eersteData)
+      blad.FormatRange({0, eersteData, e.VasteKolommen - 1, laatsteRij}, [](TCellStyle& s) { s.Bold = true; });
+    for (int32_t c = 0; c < e.Kolommen && c < static_cast<int32_t>(e.KopRechts.size()); ++c)
+      if (e.KopRechts[static_cast<size_t>(c)] && e.VasteRijen > 0)
+        blad.FormatRange({c, e.EersteTabelRij, c, e.EersteTabelRij + e.VasteRijen - 1},
+                         [](TCellStyle& s) { s.Horizontal = THorizontalAlignment::Right; });
+    blad.AutoFitColumns({0, e.EersteTabelRij, laatsteKolom, std::max(laatsteRij, e.EersteTabelRij)});
+    if (e.VasteRijen > 0 || e.VasteKolommen > 0) blad.FreezePanes(e.VasteKolommen, eersteData);
+    boek.Save(PathFromUtf8(bestand));
+  } catch (const EWexaError& ex) {
+    fout = ex.what();
+    return false;
+  }
+  return true;
 }
 
 std::string CelNaam(int32_t kolom, int32_t rij) {

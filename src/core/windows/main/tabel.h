@@ -128,8 +128,14 @@ TTabelExport MaakTabelExport(const TTabelRaster& raster, const TStringList& besc
 // A1 names: the column letters A..Z, AA..ZZ, AAA..., then the 1-based row.
 std::string CelNaam(int32_t kolom, int32_t rij);
 
-// The workbook writer the export goes through, set by whoever wires the platform's writer;
-// unset, the export command is not offered. True when the file was written, else a message.
+// Writes the export as a new workbook (.xlsx) through the platform's workbook writer: the
+// group row underlined, the name row bold, the unit row italic, fixed columns' data bold,
+// right-aligned headers, fitted columns and frozen panes below and right of the fixed part.
+// The file replaces an existing one only when complete. False with a message otherwise.
+bool SchrijfTabelExport(const TTabelExport& exportPlan, const std::string& bestand, std::string& fout);
+
+// The writer the table window's export goes through (SchrijfTabelExport; tests may set
+// another). Unset, the export command is not offered.
 using TTabelExportSchrijver =
     std::function<bool(const TTabelExport& exportPlan, const std::string& bestand, std::string& fout)>;
 extern TTabelExportSchrijver TabelExportSchrijver;
