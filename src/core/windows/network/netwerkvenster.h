@@ -149,6 +149,8 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void MZoomVolgendGeselecteerd();
   void MZoomGeselecteerdVolgendeBlad();
   TPoint WorldPoint(int32_t x, int32_t y) const;
+  // The pixel of the sheet origin in the window for the active sheet's centre and zoom.
+  TPoint SheetOffset() const;
 
   // The sheet tabs: the sheets shown, in order, and the selected one (-1 none).
   const std::vector<TSheet*>& Tabs() const { return tabs_; }
