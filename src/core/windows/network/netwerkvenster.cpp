@@ -101,6 +101,7 @@ void TNetwerkVenster::NetworkChanged(uint8_t code) {
   } else if ((code >= 5 && code <= 8) || (code >= 10 && code <= 12)) {
     Modified = true;
     BackupModified = true;
+    sluitenGoedgekeurd_ = false;
   }
   // The monitor stops with the results it showed; it has no run of its own yet.
   const bool vrij = code <= 1 || code == 3 || code == 4 || (code >= 6 && code <= 9) || code == 14;
@@ -236,11 +237,13 @@ int32_t TNetwerkVenster::BackupIntervalMs() const {
 
 void TNetwerkVenster::OptiesBigChanged() {
   NetworkChanged(14);
+  if (Omgeving.OptiesToegepast) Omgeving.OptiesToegepast();
   DrawNetwork();
 }
 
 void TNetwerkVenster::OptiesLittleChanged() {
   NetworkChanged(13);
+  if (Omgeving.OptiesToegepast) Omgeving.OptiesToegepast();
   DrawNetwork();
 }
 

@@ -51,6 +51,11 @@ inline constexpr int32_t PanelSelectie = 5;
 // aansluitkabel van 3 aansluitingen geselecteerd op dit blad"; empty when both are 0.
 std::string SelectedLengthsText(double kabel, double aansluiting, int32_t aantal);
 
+// The items of the drawing's context menu on empty space, as action names of the shared
+// catalogue, each shown when its action is visible and enabled in the state; an empty name
+// separates groups (never first, last or twice in a row).
+std::vector<std::string> DrawingMenuActions(const TActieStaatSet& staat);
+
 // The zoom as shown in the status bar: one decimal below 1 %, else none, then " %".
 std::string ZoomPercentageText(double z);
 
@@ -72,6 +77,9 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   bool MOpenNetwerk(const std::string& fileName, int32_t meldingen) override;
   void InitNieuwNetwerk() override;
   bool CloseQuery() override;
+  // The last close question was answered so that the window may close, and nothing changed
+  // since: closing the widget then asks no second time.
+  bool SluitenGoedgekeurd() const { return sluitenGoedgekeurd_; }
   void OptiesBigChanged() override;
   void OptiesLittleChanged() override;
   void ViewsChanged() override;
@@ -239,6 +247,7 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   int32_t width_ = 800, height_ = 600;
   int32_t rekent_ = 0;
   bool bandZichtbaar_ = false;
+  bool sluitenGoedgekeurd_ = false;
   TPoint gestureVorig_{};
   double gestureAfstand_ = 0;
   std::string slotBestand_;  // the network file whose lock this window holds

@@ -132,6 +132,33 @@ void ZetUndoLijst(TActieStaatSet& s, const std::string& prefix, const TUndoList&
 
 }  // namespace
 
+std::vector<std::string> DrawingMenuActions(const TActieStaatSet& staat) {
+  // Groups: new nodes and branches, new elements, switchgear, presentation objects, placing,
+  // the clipboard and the sheet tools.
+  static constexpr std::string_view Items[] = {
+      "NieuwKnooppuntAction", "NieuwTrafoAction", "NieuwSpecialTrafoAction", "NieuwLinkAction", "NieuwKabelAction",
+      "NieuwVerbindingAction", "NieuwSmoorspoelAction", "NieuwDwTrafoAction", "NieuwMutueelAction", "",
+      "NieuwNetvoedingAction", "NieuwSyngenAction", "NieuwSynmotAction", "NieuwAsyngenAction", "NieuwAsynmotAction",
+      "NieuwAsynmotGroepAction", "NieuwBelastingAction", "NieuwTrafoBelAction", "NieuwCondensatorAction",
+      "NieuwSpoelAction", "NieuwNulTrafoAction", "NieuwWindturbineAction", "NieuwPVAction", "NieuwAansluitingAction",
+      "NieuwAccuAction", "", "NieuwLastschakelaarAction", "NieuwSmeltveiligheidAction", "NieuwVermogenschakelaarAction",
+      "NieuwVerklikkerAction", "NieuwMeetveldAction", "", "NieuwTekstAction", "NieuwKaderAction", "NieuwLegendaAction",
+      "NieuwSelectieAction", "", "PlaatsKnooppuntAction", "PlaatsNevenKnooppuntAction", "PlaatsEenNevenKnooppuntAction",
+      "PlaatsAlleNevenKnooppuntenAction", "PlaatsTekstAction", "PlaatsKaderAction", "PlaatsLegendaAction", "",
+      "EditCut", "EditCopy", "EditPaste", "", "EditKnikkenAction", "EditSchalenAction"};
+  std::vector<std::string> r;
+  for (std::string_view naam : Items) {
+    if (naam.empty()) {
+      if (!r.empty() && !r.back().empty()) r.emplace_back();
+      continue;
+    }
+    const TActieStaat& a = staat[naam];
+    if (a.Visible && a.Enabled) r.emplace_back(naam);
+  }
+  if (!r.empty() && r.back().empty()) r.pop_back();
+  return r;
+}
+
 void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   const TNetwerk& n = *netwerk_;
   const TSelectieTelling t = TelSelectie(n, ActiveSheet);

@@ -50,6 +50,7 @@ struct TVensterOmgeving {
   std::function<void(bool aan)> RandScrollen;            // start or stop the border-scroll timer
   std::function<void(const std::string& tekst)> Hint;    // the hint of the object under the mouse
   std::function<void(int32_t x, int32_t y)> ContextMenu;  // the drawing's menu at a client pixel
+  std::function<void()> OptiesToegepast;                  // new options: the backup timer follows
 };
 
 // Hit testing, rectangle selection, sheet extents and the drag of objects on a sheet.

@@ -13,6 +13,7 @@
 #include "core/calc/loadflow.h"
 #include "core/drawing/weergave.h"
 #include "core/editing/undo.h"
+#include "core/engineering/secundairhulp.h"
 #include "core/model/aanmaken.h"
 #include "core/model/calccontrol.h"
 #include "core/model/elementen.h"
@@ -323,6 +324,45 @@ TEST_F(Venster, ASessionOfEditsOnTheBundledExample) {
   EXPECT_TRUE(IsObjectDeleted(a) || IsObjectDeleted(b));
   EXPECT_TRUE(v->RedoSessions.empty());
   EXPECT_EQ(ui.Pending(), 0u);
+}
+
+TEST_F(Venster, TheDrawingMenuOffersWhatTheSelectionAllowsWithTidySeparators) {
+  ASSERT_NO_FATAL_FAILURE(OpenVoorbeeld());
+  auto heeft = [](const std::vector<std::string>& m, const char* naam) {
+    return std::find(m.begin(), m.end(), naam) != m.end();
+  };
+  auto netjes = [](const std::vector<std::string>& m) {
+    if (m.empty()) return true;
+    if (m.front().empty() || m.back().empty()) return false;
+    for (size_t i = 1; i < m.size(); ++i)
+      if (m[i].empty() && m[i - 1].empty()) return false;
+    return true;
+  };
+  std::vector<std::string> m = DrawingMenuActions(Staat());
+  EXPECT_TRUE(heeft(m, "NieuwKnooppuntAction"));
+  EXPECT_FALSE(heeft(m, "NieuwKabelAction"));
+  EXPECT_TRUE(netjes(m));
+  // Two nodes of one voltage on the sheet shown.
+  std::vector<TKnooppunt*> op;
+  for (TKnooppunt* k : v->Netwerk()->KnoopLijst)
+    if (IsPresentationVisibleOnSheet(k->Presentaties.at(0), v->ActiveSheet) && k->Unom < 1) op.push_back(k);
+  ASSERT_GE(op.size(), 2u);
+  op[0]->Selected = op[1]->Selected = true;
+  m = DrawingMenuActions(Staat());
+  EXPECT_TRUE(heeft(m, "NieuwKabelAction"));
+  EXPECT_FALSE(heeft(m, "NieuwBelastingAction"));
+  EXPECT_TRUE(netjes(m));
+  // The menu's point is the right click: a node made from it stands there, snapped.
+  v->FormMouseDown(TMuisKnop::Rechts, {}, 123, 321);
+  v->FormMouseUp(TMuisKnop::Rechts, {}, 123, 321);
+  const TPoint w = v->WorldPoint(123, 321);
+  TNetwerkOpdracht o;
+  o.Commando = TNetwerkCommando::MNieuwKnooppunt;
+  o.LinkerKnop = false;
+  v->Commando(o);
+  const auto* p = static_cast<TKnooppuntPresentatie*>(v->Netwerk()->KnoopLijst.back()->Presentaties.at(0));
+  EXPECT_EQ(p->X, SnapToDrawingGrid(w.X));
+  EXPECT_EQ(p->Y, SnapToDrawingGrid(w.Y));
 }
 
 TEST_F(Venster, DeletingAnObjectShownOnTwoSheetsAsksOnlyThisSheetOrAll) {

@@ -1,0 +1,16 @@
+#include "gui/network/netwerkkoppeling.h"
+
+#include "gui/main/fkardon.h"
+#include "gui/network/fnetwerk.h"
+
+namespace wexa {
+
+void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
+  // The sub window the main window puts it in becomes its parent.
+  koppelingen.NetwerkVenster = [](QWidget*) -> std::pair<QWidget*, TNetwerkVensterPoort*> {
+    auto* form = new TNetwerkForm(KardonForm);
+    return {form, &form->Venster()};
+  };
+}
+
+}  // namespace wexa
