@@ -20,6 +20,11 @@
 #include "core/windows/main/hoofdvenster.h"
 #include "core/windows/main/bureaubladbestand.h"
 #include "core/windows/network/bladdiensten.h"
+#include "core/model/calccontrol.h"
+#include "core/model/options.h"
+#include "gui/calc/faanrakingsveiligheid.h"
+#include "gui/calc/fkortsluiting.h"
+#include "gui/calc/fprelf.h"
 #include "gui/canvas/qtcanvas.h"
 #include "gui/main/fkardon.h"
 #include "gui/main/fmemo.h"
@@ -65,6 +70,47 @@ TToets ToetsVan(int key) {
 }
 
 int32_t Px(double v) { return static_cast<int32_t>(std::lround(v)); }
+
+// The calculations' settings dialogs, made for each run: the control records carry what a
+// dialog showed last time.
+void KoppelRekendialogen(TRekenDiensten& r, QWidget* ouder) {
+  r.LoadflowDialoog = [ouder](TLF9Control& c, const TNetwerk& n) {
+    TPreLFForm f(ouder);
+    f.Setup(c, n);
+    if (f.exec() != QDialog::Accepted) return false;
+    f.Getout(c);
+    return true;
+  };
+  r.KortsluitDialoog = [ouder](TKRTControl& c, const TNetwerk&, const TKardonObject* enkel) {
+    auto toon = [&c](auto& f) {
+      f.Setup(c);
+      if (f.exec() != QDialog::Accepted) return false;
+      f.Getout(c);
+      return true;
+    };
+    if (enkel) {
+      TSingleNodeKortsluitingForm f(ouder);
+      return toon(f);
+    }
+    TMultiNodeKortsluitingForm f(ouder);
+    return toon(f);
+  };
+  r.AanrakingDialoog = [ouder](TWexaControl& c, const TNetwerk&, bool wandelend) {
+    if (!ProgramOptions) return true;
+    TAardingsveiligheidsForm f(ouder);
+    f.Setup(c, wandelend, *ProgramOptions);
+    if (f.exec() != QDialog::Accepted) return false;
+    f.Getout(c);
+    return true;
+  };
+  r.SpanningsvastheidDialoog = [ouder](TSVControl& c, const TNetwerk&) {
+    TSpanningsvastheidForm f(ouder);
+    f.Setup(c, ProgramOptions ? ProgramOptions->Calc : TCalculationOptions{});
+    if (f.exec() != QDialog::Accepted) return false;
+    f.Getout(c);
+    return true;
+  };
+}
 
 }  // namespace
 
@@ -169,6 +215,7 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
 
   TNetwerkVenster& v = *venster_;
   v.Blad = StandaardBladDiensten();
+  if (main_) KoppelRekendialogen(v.Rekenen, main_);
   TVensterOmgeving& o = v.Omgeving;
   o.Herteken = [this] {
     VolgBladen();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ class TStringList;
 struct TView;
 struct TSelectie;
 struct TLF9Control;
+struct TKRTControl;
+struct TWexaControl;
+struct TSVControl;
 struct TCalculationOptions;
 
 enum TPaintmode : uint8_t { pmGeen, pmRectSelect, pmRectZoom, pmSleep, pmSize, pmWachtOpRectZoom, pmPan };
@@ -206,6 +210,12 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void MLF9Berekening(bool quickStart);
   void DoLF9Berekening(TLF9Control control, TCalculationOptions options);
   void MLastBerekening();
+  void MKortsluitBerekening(bool quickStart);
+  void DoKortsluitBerekening(TKRTControl control, TCalculationOptions options);
+  void MWexaBerekening(bool quickStart);
+  void DoWexaBerekening(TWexaControl control, TCalculationOptions options);
+  void MSpanningsVastheidBerekening(bool quickStart);
+  void DoSpanningsVastheidBerekening(TSVControl control, TCalculationOptions options);
   // A run is busy: no edit, run, backup or monitor tick may touch the network meanwhile.
   bool Rekent() const { return rekent_ > 0; }
 
@@ -234,6 +244,9 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void ZetVergrendeling(const std::string& fileName, bool meldingen);
   void VrijVergrendeling();
   bool SchrijfNetwerk(const std::string& fileName, int32_t versie);
+  // The run step every calculation shares: the kind's results cleared, the engine called with
+  // fresh message lists, result mode on success, the messages shown.
+  void DoeBerekening(TBerekening soort, bool* combi, const std::function<bool(TStringList*, TStringList*)>& engine);
   void ToonWaarschuwingen(const TStringList& lines, TMsgDlgType type, const std::string& caption);
   void MoveMove(TToetsen toetsen, int32_t x, int32_t y);
   void DragStep(TPoint w);

@@ -26,7 +26,8 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MViewLaagspanningsView: case C::MViewView: case C::MZoomIn: case C::MZoomOut: case C::MZoomFull:
     case C::MZoomWindow: case C::MZoomGeselecteerd: case C::MZoomGeselecteerdVolgendeBlad:
     case C::MZoomVolgendGeselecteerd: case C::MBewaarNetwerk: case C::MBewaarAlsNetwerk: case C::MLF9Berekening:
-    case C::MLastBerekening: case C::MNieuwKnooppunt: case C::MNieuwKabel: case C::MNieuwVerbinding:
+    case C::MLastBerekening: case C::MKortsluitBerekening: case C::MWexaBerekening:
+    case C::MSpanningsVastheidBerekening: case C::MNieuwKnooppunt: case C::MNieuwKabel: case C::MNieuwVerbinding:
     case C::MNieuwTransformator: case C::MNieuwSmoorspoel: case C::MNieuwSpecialTransformator: case C::MNieuwLink:
     case C::MNieuwBelasting: case C::MNieuwNetvoeding: case C::MNieuwAansluiting: case C::MNieuwTekst:
     case C::MEditVerwijderGeselecteerd: case C::MEditUndo: case C::MEditRedo: case C::MEditSplitsen:
@@ -62,6 +63,9 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MBewaarAlsNetwerk: MBewaarAlsNetwerk(); break;
       case C::MLF9Berekening: MLF9Berekening(quick); break;
       case C::MLastBerekening: MLastBerekening(); break;
+      case C::MKortsluitBerekening: MKortsluitBerekening(quick); break;
+      case C::MWexaBerekening: MWexaBerekening(quick); break;
+      case C::MSpanningsVastheidBerekening: MSpanningsVastheidBerekening(quick); break;
       case C::MNieuwKnooppunt: MNieuwKnooppunt(o.LinkerKnop); break;
       case C::MNieuwKabel: MNieuwTak(tkKabel); break;
       case C::MNieuwVerbinding: MNieuwTak(tkVerbinding); break;
@@ -210,11 +214,22 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   s["NViewAction"].Checked = WexaView == gvN;
   s["PEViewAction"].Checked = WexaView == gvPE;
   s["HViewAction"].Checked = WexaView == gvH;
-  zet("BerekenenWexaLoadflowAction", !Rekent());
+  for (std::string_view naam : {"BerekenenWexaLoadflowAction", "BerekenenKortsluitingAction",
+                                "BerekenenAanrakingsveiligheidAction", "BerekenenSpanningsvastheidAction"})
+    zet(naam, !Rekent());
+  // The repeat action repeats the kinds this window runs, under the caption of their action.
+  const char* herhaal = nullptr;
+  switch (ActiveBerekening) {
+    case b9LF: herhaal = "BerekenenWexaLoadflowAction"; break;
+    case bKRT: herhaal = "BerekenenKortsluitingAction"; break;
+    case bWexa: herhaal = "BerekenenAanrakingsveiligheidAction"; break;
+    case bSV: herhaal = "BerekenenSpanningsvastheidAction"; break;
+    default: break;
+  }
   TActieStaat& snel = s["SnelleBerekeningAction"];
-  snel.Enabled = ActiveBerekening == b9LF && !Rekent();
+  snel.Enabled = herhaal && !Rekent();
   snel.Checked = Rekent();
-  if (ActiveBerekening == b9LF) snel.Caption = s["BerekenenWexaLoadflowAction"].Caption;
+  if (herhaal) snel.Caption = s[herhaal].Caption;
   s.Element(TRibbonElement::ModeEdit).Enabled = true;
   s.Element(TRibbonElement::ModeEdit).Checked = NetwerkMode == nmEdit;
   s.Element(TRibbonElement::ModeResult).Enabled = ActiveResultaat != bGeen;

@@ -17,6 +17,9 @@ namespace wexa {
 
 class TStringList;
 struct TLF9Control;
+struct TKRTControl;
+struct TWexaControl;
+struct TSVControl;
 struct TCalculationOptions;
 struct TRailSysteem;
 struct TNetwerk;
@@ -88,7 +91,9 @@ struct TEigenschapDialogen {
       DetailVenster;
 };
 
-// The load flow's settings dialog and engine.
+// The settings dialogs and engines of the calculations. A dialog fills itself from the record
+// (and the network), is shown and writes back; true on OK. An unset dialog runs the command as
+// on a quick start; an unset engine is the program's own.
 struct TRekenDiensten {
   // Fills the dialog from the record and the network, shows it and writes it back; true on OK.
   // Unset: the command runs as on a quick start.
@@ -97,6 +102,19 @@ struct TRekenDiensten {
   std::function<bool(TNetwerk&, const TSheet*, const TLF9Control&, const TCalculationOptions&, TStringList* errors,
                      TStringList* warnings)>
       LF9;
+  // The single-object form when enkel is set, else the multi-object form.
+  std::function<bool(TKRTControl&, const TNetwerk&, const TKardonObject* enkel)> KortsluitDialoog;
+  std::function<bool(TWexaControl&, const TNetwerk&, bool wandelendeAansluiting)> AanrakingDialoog;
+  std::function<bool(TSVControl&, const TNetwerk&)> SpanningsvastheidDialoog;
+  std::function<bool(TNetwerk&, const TSheet*, const TKRTControl&, const TCalculationOptions&, TStringList*,
+                     TStringList*)>
+      Kortsluiting;
+  std::function<bool(TNetwerk&, const TSheet*, const TWexaControl&, const TCalculationOptions&, TStringList*,
+                     TStringList*)>
+      Aanraking;
+  std::function<bool(TNetwerk&, const TSheet*, const TSVControl&, const TCalculationOptions&, TStringList*,
+                     TStringList*)>
+      Spanningsvastheid;
 };
 
 }  // namespace wexa

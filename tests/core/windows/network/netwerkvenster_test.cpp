@@ -12,6 +12,7 @@
 
 #include "core/calc/loadflow.h"
 #include "core/drawing/weergave.h"
+#include "core/model/calcoptions.h"
 #include "core/editing/undo.h"
 #include "core/engineering/secundairhulp.h"
 #include "core/model/aanmaken.h"
@@ -721,6 +722,91 @@ TEST_F(Venster, LoadFlowMessageRules) {
   EXPECT_EQ(ui.Asked.back().Type, TMsgDlgType::mtError);
   EXPECT_EQ(ui.Asked.back().Text.rfind("Geen voeding gevonden.", 0), 0u);
   EXPECT_EQ(v->ActiveBerekening, b9LF);  // the repeat repeats a failed run too
+}
+
+// Which object the short-circuit, touch-voltage and stiffness runs take, whether they ask to
+// calculate the selection only, and whether their dialog shows.
+TEST_F(Venster, SingleObjectRulesOfTheShortCircuitTouchVoltageAndStiffnessRuns) {
+  ASSERT_NO_FATAL_FAILURE(OpenVoorbeeld());
+  TNetwerk& n = *v->Netwerk();
+  const TSheet* blad = v->ActiveSheet;
+  auto opBlad = [&](const TKardonObject* o) {
+    for (const TKardonObjectPresentatie* p : o->Presentaties)
+      if (IsPresentationVisibleOnSheet(p, blad)) return true;
+    return false;
+  };
+  TKnooppunt *ls = nullptr, *ms = nullptr;
+  TTak* kabel = nullptr;
+  for (TKnooppunt* k : n.KnoopLijst)
+    if (opBlad(k)) (k->Unom < 1 ? ls : ms) = (k->Unom < 1 ? (ls ? ls : k) : (ms ? ms : k));
+  for (TTak* t : n.TakLijst)
+    if (!kabel && GetBranchKindCode(t) == tkKabel && opBlad(t)) kabel = t;
+  ASSERT_TRUE(ls && ms && kabel);
+  int dialogen = 0, runs = 0;
+  const TKardonObject* enkel = nullptr;
+  v->Rekenen.KortsluitDialoog = [&](TKRTControl&, const TNetwerk&, const TKardonObject*) { return ++dialogen, true; };
+  v->Rekenen.AanrakingDialoog = [&](TWexaControl&, const TNetwerk&, bool) { return ++dialogen, true; };
+  v->Rekenen.SpanningsvastheidDialoog = [&](TSVControl&, const TNetwerk&) { return ++dialogen, true; };
+  v->Rekenen.Kortsluiting = [&](TNetwerk&, const TSheet*, const TKRTControl& c, const TCalculationOptions&,
+                                TStringList*, TStringList*) { return ++runs, enkel = c.SingleNodeKardonObject, true; };
+  v->Rekenen.Aanraking = [&](TNetwerk&, const TSheet*, const TWexaControl& c, const TCalculationOptions&,
+                             TStringList*, TStringList*) { return ++runs, enkel = c.SingleNodeKardonObject, true; };
+  v->Rekenen.Spanningsvastheid = [&](TNetwerk&, const TSheet*, const TSVControl& c, const TCalculationOptions&,
+                                     TStringList*, TStringList*) { return ++runs, enkel = c.SingleNodeKardonObject, true; };
+  struct TGeval {
+    const char* Naam;
+    TBerekening Soort;
+    std::vector<TKardonObject*> Selectie;
+    bool Vraag;                  // "only the selected objects?" asked (answered Yes)
+    const TKardonObject* Enkel;  // the single object the run gets
+    int Dialoog;                 // dialogs shown
+  };
+  const TGeval gevallen[] = {
+      {"kortsluiting knoop", bKRT, {ls}, false, ls, 1},
+      {"kortsluiting knoop en kabel", bKRT, {ls, kabel}, true, nullptr, 1},
+      {"kortsluiting niets", bKRT, {}, false, nullptr, 1},
+      {"aanraking knoop zonder dialoog", bWexa, {ls}, false, ls, 0},
+      {"aanraking kabel telt niet zonder resolutie", bWexa, {kabel}, false, nullptr, 1},
+      {"spanningsvastheid ls-knoop", bSV, {ls}, false, ls, 1},
+      {"spanningsvastheid ms-knoop vraagt", bSV, {ms}, true, nullptr, 1},
+  };
+  ui.Strict = true;
+  ProgramOptions->Calc.AV_KabelResolutie = 0;
+  for (const TGeval& g : gevallen) {
+    SCOPED_TRACE(g.Naam);
+    for (TKnooppunt* k : n.KnoopLijst) k->Selected = false;
+    for (TTak* t : n.TakLijst) t->Selected = false;
+    for (TKardonObject* o : g.Selectie) o->Selected = true;
+    dialogen = runs = 0;
+    if (g.Soort == bWexa && !HasPEConductor(n)) ui.AnswerMessage(mrOk);
+    if (g.Vraag) ui.AnswerMessage(mrYes);
+    if (g.Soort == bKRT) v->MKortsluitBerekening(false);
+    if (g.Soort == bWexa) v->MWexaBerekening(false);
+    if (g.Soort == bSV) v->MSpanningsVastheidBerekening(false);
+    EXPECT_EQ(ui.Pending(), 0u);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(dialogen, g.Dialoog);
+    EXPECT_EQ(enkel, g.Enkel);
+    EXPECT_EQ(v->ActiveResultaat, g.Soort);
+    EXPECT_EQ(v->NetwerkMode, nmResult);
+    const uint8_t welke = g.Soort == bKRT ? KRTControlDefaults.Welke
+                          : g.Soort == bWexa ? WexaControlDefaults.Welke
+                                             : SVControlDefaults.Welke;
+    EXPECT_EQ(welke, g.Vraag ? 2 : 0);
+  }
+  // The repeat repeats the kind last run, without its dialog.
+  for (TKnooppunt* k : n.KnoopLijst) k->Selected = false;
+  dialogen = runs = 0;
+  v->MLastBerekening();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(dialogen, 0);
+  EXPECT_EQ(Staat()["SnelleBerekeningAction"].Caption, Staat()["BerekenenSpanningsvastheidAction"].Caption);
+  // A cancelled dialog runs nothing and leaves the results shown.
+  v->Rekenen.KortsluitDialoog = [](TKRTControl&, const TNetwerk&, const TKardonObject*) { return false; };
+  runs = 0;
+  v->MKortsluitBerekening(false);
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(v->ActiveResultaat, bSV);
 }
 
 TEST_F(Venster, NothingTouchesTheNetworkWhileARunLasts) {
