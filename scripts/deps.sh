@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-liberation2
   xvfb
   xauth
+  xdg-utils
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "gui/network/fnetwerk.h"
 
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
@@ -249,6 +251,13 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
   };
   o.ContextMenu = [this](int32_t x, int32_t y) { ToonContextMenu(x, y); };
   o.OptiesToegepast = [this] { ZetBackupTimer(); };
+  // The desktop's mail program through xdg-email, started with an argument list (no shell).
+  o.Mail = [](const std::string& onderwerp, const std::string& tekst, const std::string& bijlage) {
+    const QString programma = QStandardPaths::findExecutable("xdg-email");
+    if (programma.isEmpty()) return false;
+    return QProcess::startDetached(programma, {"--utf8", "--subject", QS(onderwerp), "--body", QS(tekst), "--attach",
+                                               QS(bijlage)});
+  };
   connect(randTimer_, &QTimer::timeout, this, [this] { venster_->BorderScrollTick(); });
   connect(backupTimer_, &QTimer::timeout, this, [this] {
     venster_->BackupTimerTimer();

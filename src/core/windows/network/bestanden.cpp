@@ -358,10 +358,13 @@ void TNetwerkVenster::BackupTimerTimer() {
   if (!BackupModified || Rekent()) return;
   const std::string naam = BackupFileName();
   if (naam.empty()) return;
+  // The copies of this run are removed when the program ends.
+  if (SessionBackupFiles.IndexOf(naam) < 0) SessionBackupFiles.Add(naam);
+  const int32_t versie = GetNetworkFileWriter(netwerk_->SavedVersie) ? netwerk_->SavedVersie : FormatVersionCurrent;
   TStringList berichten;
   bool goed = false;
   try {
-    goed = SaveNetworkFile(*netwerk_, naam, FormatVersionCurrent, false, &berichten);
+    goed = SaveNetworkFile(*netwerk_, naam, versie, false, &berichten);
   } catch (const std::exception& e) {
     berichten.Add(e.what());
   }

@@ -234,6 +234,10 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void MDeSelecteerObject();
   void MRapporteerNetwerk();
 
+  // ---- Exchange ----
+  // A copy of the network in a private temporary folder, handed to the mail program.
+  void MMailNetwerk();
+
  private:
   void NieuwObjectAf(TKardonObject* object, TKardonObjectPresentatie* p, uint8_t code, const std::string& caption);
   TPoint PlaatsPunt(bool linkerKnop, bool snapKlik) const;
@@ -244,6 +248,8 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void ZetVergrendeling(const std::string& fileName, bool meldingen);
   void VrijVergrendeling();
   bool SchrijfNetwerk(const std::string& fileName, int32_t versie);
+  // Saves the copy for mail or upload in the private temporary folder; false after its message.
+  bool SchrijfKopie(std::string& bestand);
   // The run step every calculation shares: the kind's results cleared, the engine called with
   // fresh message lists, result mode on success, the messages shown.
   void DoeBerekening(TBerekening soort, bool* combi, const std::function<bool(TStringList*, TStringList*)>& engine);

@@ -32,7 +32,7 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MNieuwBelasting: case C::MNieuwNetvoeding: case C::MNieuwAansluiting: case C::MNieuwTekst:
     case C::MEditVerwijderGeselecteerd: case C::MEditUndo: case C::MEditRedo: case C::MEditSplitsen:
     case C::MEditSamenvoegen: case C::MSelecteerAlles: case C::MSelecteerInverse: case C::MDeSelecteerObject:
-    case C::MRapporteerNetwerk:
+    case C::MRapporteerNetwerk: case C::MMailNetwerk:
       return true;
     default: return false;
   }
@@ -86,6 +86,7 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MSelecteerInverse: MSelecteerInverse(); break;
       case C::MDeSelecteerObject: MDeSelecteerObject(); break;
       case C::MRapporteerNetwerk: MRapporteerNetwerk(); break;
+      case C::MMailNetwerk: MMailNetwerk(); break;
       default: break;
     }
   } catch (const std::exception& e) {

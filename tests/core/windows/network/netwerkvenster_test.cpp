@@ -663,6 +663,12 @@ TEST_F(Venster, BackupsOfTwoNetworksOfOneNameDoNotMeetAndFailuresAreShown) {
   v->BackupTimerTimer();
   EXPECT_FALSE(v->BackupModified);
   EXPECT_TRUE(fs::exists(v->BackupFileName()));
+  EXPECT_GE(SessionBackupFiles.IndexOf(v->BackupFileName()), 0);  // removed at the end of the run
+  // Unchanged since: nothing written.
+  fs::remove(v->BackupFileName());
+  v->BackupTimerTimer();
+  EXPECT_FALSE(fs::exists(v->BackupFileName()));
+  SessionBackupFiles.Clear();
   ProgramOptions->Dir_Backup.clear();
 }
 
