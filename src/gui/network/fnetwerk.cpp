@@ -1,5 +1,6 @@
 #include "gui/network/fnetwerk.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
@@ -7,6 +8,8 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
+#include <QtPrintSupport/QPrinter>
 #include <QtGui/QWheelEvent>
 #include <QtGui/QAction>
 #include <QtWidgets/QGestureEvent>
@@ -72,6 +75,30 @@ TToets ToetsVan(int key) {
 }
 
 int32_t Px(double v) { return static_cast<int32_t>(std::lround(v)); }
+
+// Paints the pages on a device that takes new pages: a printer or a PDF writer.
+template <class TApparaat>
+bool TekenPaginas(TNetwerkVenster& v, TApparaat& apparaat, const std::vector<TAfdrukPagina>& paginas, bool kleur,
+                  std::string& melding) {
+  QPainter painter;
+  if (!painter.begin(&apparaat)) {
+    melding = Vertaal("Het apparaat kan niet beschreven worden.");
+    return false;
+  }
+  const int32_t breedte = apparaat.width(), hoogte = apparaat.height();
+  const int32_t dpi = apparaat.logicalDpiY();
+  for (size_t i = 0; i < paginas.size(); ++i) {
+    if (i > 0 && !apparaat.newPage()) {
+      melding = Vertaal("Er kon geen nieuwe pagina gemaakt worden.");
+      painter.end();
+      return false;
+    }
+    painter.fillRect(0, 0, breedte, hoogte, Qt::white);
+    TQtCanvas canvas(painter);
+    v.TekenPagina(canvas, paginas[i], breedte, hoogte, dpi, kleur);
+  }
+  return painter.end();
+}
 
 // The calculations' settings dialogs, made for each run: the control records carry what a
 // dialog showed last time.
@@ -251,6 +278,35 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
   };
   o.ContextMenu = [this](int32_t x, int32_t y) { ToonContextMenu(x, y); };
   o.OptiesToegepast = [this] { ZetBackupTimer(); };
+  // The PDF goes to a file beside the chosen one and takes its name when complete, so a
+  // failure leaves no half-written PDF and an older one in place.
+  o.SchrijfPdf = [this](const std::string& bestand, const std::vector<TAfdrukPagina>& paginas, std::string& melding) {
+    const QString doel = QS(bestand), deel = doel + ".part";
+    QFile::remove(deel);
+    bool goed = false;
+    {
+      QPdfWriter pdf(deel);
+      pdf.setTitle(QS(venster_->Net().FileNaam.empty() ? venster_->Caption() : venster_->Net().FileNaam));
+      pdf.setCreator(QS(ProductName));
+      pdf.setResolution(300);
+      pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                                    QPageLayout::Millimeter));
+      goed = TekenPaginas(*venster_, pdf, paginas, true, melding);
+    }
+    if (goed) {
+      QFile::remove(doel);
+      goed = QFile::rename(deel, doel);
+      if (!goed) melding = Vertaal("Het bestand kan niet vervangen worden.");
+    }
+    if (!goed) QFile::remove(deel);
+    return goed;
+  };
+  o.Afdrukken = [this](void* printer, const std::vector<TAfdrukPagina>& paginas, std::string& melding) {
+    auto* p = static_cast<QPrinter*>(printer);
+    if (!p) return false;
+    p->setDocName(windowTitle());
+    return TekenPaginas(*venster_, *p, paginas, p->colorMode() == QPrinter::Color, melding);
+  };
   // The desktop's mail program through xdg-email, started with an argument list (no shell).
   o.Mail = [](const std::string& onderwerp, const std::string& tekst, const std::string& bijlage) {
     const QString programma = QStandardPaths::findExecutable("xdg-email");

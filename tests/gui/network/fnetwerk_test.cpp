@@ -14,6 +14,7 @@
 #include <QtWidgets/QTabBar>
 
 #include <filesystem>
+#include <fstream>
 
 #include "core/model/aanmaken.h"
 #include "core/model/calccontrol.h"
@@ -130,6 +131,32 @@ TEST_F(NetwerkForm, BundledExamplesDrawEverySheetInEditModeAndAfterALoadFlow) {
       }
     }
   }
+}
+
+TEST_F(NetwerkForm, ThePdfOfAllSheetsIsWrittenWholeOrNotAtAll) {
+  auto f = Open("lv-example.wnf");
+  TNetwerkVenster& v = f->Venster();
+  v.MLF9Berekening(true);
+  const std::vector<TAfdrukPagina> paginas = v.PdfPaginas();
+  ASSERT_GE(paginas.size(), 4u);
+  std::string melding;
+  const fs::path pdf = Plaatjes() / "netwerkvenster_lv-example.pdf";
+  ASSERT_TRUE(v.Omgeving.SchrijfPdf(pdf.string(), paginas, melding)) << melding;
+  std::ifstream in(pdf, std::ios::binary);
+  const std::string inhoud((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(inhoud.rfind("%PDF", 0), 0u);
+  // One page object per page ("/Type /Page", not the "/Type /Pages" tree).
+  size_t paginaTelling = 0;
+  for (size_t p = inhoud.find("/Type /Page"); p != std::string::npos; p = inhoud.find("/Type /Page", p + 1))
+    paginaTelling += inhoud.compare(p, 12, "/Type /Pages") != 0 ? 1 : 0;
+  EXPECT_EQ(paginaTelling, paginas.size());
+  EXPECT_GT(inhoud.size(), 10000u);
+  EXPECT_FALSE(fs::exists(pdf.string() + ".part"));
+  // A folder that is not there: a message, no file.
+  const fs::path weg = dir_ / "weg" / "net.pdf";
+  EXPECT_FALSE(v.Omgeving.SchrijfPdf(weg.string(), paginas, melding));
+  EXPECT_FALSE(melding.empty());
+  EXPECT_FALSE(fs::exists(weg));
 }
 
 TEST_F(NetwerkForm, TheMouseDrivesTheLogicAndTheRubberBandFollows) {

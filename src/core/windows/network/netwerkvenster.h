@@ -63,6 +63,25 @@ std::vector<std::string> DrawingMenuActions(const TActieStaatSet& staat);
 // The zoom as shown in the status bar: one decimal below 1 %, else none, then " %".
 std::string ZoomPercentageText(double z);
 
+// One printed page: a sheet in edit mode (bGeen) or showing a kind of results, whole or only
+// its selected objects.
+struct TAfdrukPagina {
+  TSheet* Sheet = nullptr;
+  TBerekening Resultaat = bGeen;
+  bool HeleBlad = true;
+  friend bool operator==(const TAfdrukPagina&, const TAfdrukPagina&) = default;
+};
+
+// Counts a busy span of the window (a run, a print job), so that nothing else touches the
+// network meanwhile.
+struct TRekenTellerPubliek {
+  explicit TRekenTellerPubliek(int32_t& n) : n_(n) { ++n_; }
+  ~TRekenTellerPubliek() { --n_; }
+  TRekenTellerPubliek(const TRekenTellerPubliek&) = delete;
+  TRekenTellerPubliek& operator=(const TRekenTellerPubliek&) = delete;
+  int32_t& n_;
+};
+
 class TNetwerkVenster : public TNetwerkVensterPoort {
  public:
   TNetwerkVenster();
@@ -74,6 +93,7 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   TBladDiensten Blad;
   TEigenschapDialogen Dialogen;
   TRekenDiensten Rekenen;
+  TAfdrukDiensten Afdruk;
 
   // ---- The main window's interface ----
   std::string Caption() const override { return caption_; }
@@ -234,6 +254,19 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void MDeSelecteerObject();
   void MRapporteerNetwerk();
 
+  // ---- Printing and PDF ----
+  // The edit mode of every sheet that is not deleted, then the same for each kind of result
+  // the network holds.
+  std::vector<TAfdrukPagina> PdfPaginas() const;
+  // Sheets van..tot (numbered from 1 over those not deleted), or the active sheet for 0, 0,
+  // in the mode shown.
+  std::vector<TAfdrukPagina> PrintPaginas(int32_t van, int32_t tot, bool heleBlad) const;
+  // Paints one page of breedte x hoogte device pixels at dpi, switching the mode it shows.
+  void TekenPagina(TCanvas& canvas, const TAfdrukPagina& pagina, int32_t breedte, int32_t hoogte, int32_t dpi,
+                   bool kleur);
+  void MPDFNetwerk();
+  void MPlotNetwerk(void* printer, int32_t van, int32_t tot, bool heleBlad);
+
   // ---- Exchange ----
   // A copy of the network in a private temporary folder, handed to the mail program.
   void MMailNetwerk();
@@ -253,6 +286,8 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   // The run step every calculation shares: the kind's results cleared, the engine called with
   // fresh message lists, result mode on success, the messages shown.
   void DoeBerekening(TBerekening soort, bool* combi, const std::function<bool(TStringList*, TStringList*)>& engine);
+  // Shows a kind of results (bGeen: edit mode) without freeing or redrawing anything.
+  void ToonResultaatSoort(TBerekening soort);
   void ToonWaarschuwingen(const TStringList& lines, TMsgDlgType type, const std::string& caption);
   void MoveMove(TToetsen toetsen, int32_t x, int32_t y);
   void DragStep(TPoint w);

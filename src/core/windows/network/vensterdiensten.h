@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/model/berekening.h"
 #include "core/model/kardonobject.h"
@@ -24,6 +25,8 @@ struct TCalculationOptions;
 struct TRailSysteem;
 struct TNetwerk;
 struct TSheet;
+struct TAfdrukPagina;
+class TCanvas;
 
 // What a hit test found at a sheet point.
 struct THitInfo {
@@ -57,6 +60,11 @@ struct TVensterOmgeving {
   // Opens a new mail with the attachment for the user to address and send; false when no
   // mail program could be started.
   std::function<bool(const std::string& onderwerp, const std::string& tekst, const std::string& bijlage)> Mail;
+  // Writes the pages into a PDF file (whole or not at all), painting each through the window's
+  // TekenPagina; false with a message.
+  std::function<bool(const std::string& bestand, const std::vector<TAfdrukPagina>&, std::string& melding)> SchrijfPdf;
+  // Prints the pages on the printer the main window's dialog chose (its own printer object).
+  std::function<bool(void* printer, const std::vector<TAfdrukPagina>&, std::string& melding)> Afdrukken;
 };
 
 // Hit testing, rectangle selection, sheet extents and the drag of objects on a sheet.
@@ -118,6 +126,14 @@ struct TRekenDiensten {
   std::function<bool(TNetwerk&, const TSheet*, const TSVControl&, const TCalculationOptions&, TStringList*,
                      TStringList*)>
       Spanningsvastheid;
+};
+
+// The print preview's page painter: one page of a sheet at a resolution, with the margins,
+// footer and colour mode of the options. Unset, the window fits the sheet into the page.
+struct TAfdrukDiensten {
+  std::function<void(TCanvas&, const TNetwerk&, const TSheet*, TBerekening soort, int32_t breedte, int32_t hoogte,
+                     int32_t dpi, bool heleBlad, bool resultMode, bool kleur, TWexaView view)>
+      PlotPagina;
 };
 
 }  // namespace wexa

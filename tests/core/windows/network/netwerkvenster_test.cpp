@@ -27,6 +27,7 @@
 #include "core/typelib/typebestanden.h"
 #include "core/windows/main/actiestaat.h"
 #include "core/windows/main/bureaubladbestand.h"
+#include "core/windows/network/bladdiensten.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/vergrendeling.h"
 #include "platform/clock.h"
@@ -670,6 +671,64 @@ TEST_F(Venster, BackupsOfTwoNetworksOfOneNameDoNotMeetAndFailuresAreShown) {
   EXPECT_FALSE(fs::exists(v->BackupFileName()));
   SessionBackupFiles.Clear();
   ProgramOptions->Dir_Backup.clear();
+}
+
+// ---- Printing and PDF ----
+
+TEST_F(Venster, PdfPagesShowEverySheetInEditModeThenEachKindOfResults) {
+  ASSERT_NO_FATAL_FAILURE(OpenVoorbeeld());
+  const std::vector<TSheet*> bladen = v->Tabs();
+  ASSERT_GE(bladen.size(), 2u);
+  // The first sheet deleted: it prints on no page, and no page is empty for it.
+  v->Netwerk()->SheetLijst.front()->Deleted = true;
+  std::vector<TAfdrukPagina> p = v->PdfPaginas();
+  ASSERT_EQ(p.size(), bladen.size() - 1);
+  EXPECT_EQ(p[0].Sheet, bladen[1]);
+  EXPECT_EQ(p[0].Resultaat, bGeen);
+  v->Netwerk()->SheetLijst.front()->Deleted = false;
+  ui.Strict = false;
+  v->MLF9Berekening(true);
+  p = v->PdfPaginas();
+  ASSERT_EQ(p.size(), 2 * bladen.size());
+  EXPECT_EQ(p[bladen.size()].Resultaat, b9LF);
+  // Pages 2..2 of the print dialog: the second sheet alone, in the mode shown; 0, 0 the active one.
+  EXPECT_EQ(v->PrintPaginas(2, 2, false), (std::vector<TAfdrukPagina>{{bladen[1], b9LF, false}}));
+  EXPECT_EQ(v->PrintPaginas(0, 0, true), (std::vector<TAfdrukPagina>{{v->ActiveSheet, b9LF, true}}));
+  // Each page is painted in its own mode; the window ends in the last mode shown.
+  v->Blad = StandaardBladDiensten();
+  TRecordingCanvas c;
+  v->TekenPagina(c, p[0], 3508, 2480, 300, true);
+  EXPECT_EQ(v->NetwerkMode, nmEdit);
+  EXPECT_FALSE(c.Calls.empty());
+  v->TekenPagina(c, p.back(), 3508, 2480, 300, true);
+  EXPECT_EQ(v->NetwerkMode, nmResult);
+  EXPECT_EQ(v->ActiveResultaat, b9LF);
+  // The command: a chosen file, the pages written through the host; Cancel writes nothing.
+  std::vector<TAfdrukPagina> geschreven;
+  std::string naar;
+  v->Omgeving.SchrijfPdf = [&](const std::string& f, const std::vector<TAfdrukPagina>& pp, std::string&) {
+    naar = f;
+    geschreven = pp;
+    return true;
+  };
+  ui.Strict = true;
+  ui.AnswerSaveFile(false, "");
+  v->MPDFNetwerk();
+  EXPECT_TRUE(geschreven.empty());
+  ui.AnswerSaveFile(true, (dir_ / "net.pdf").string());
+  v->MPDFNetwerk();
+  EXPECT_EQ(naar, (dir_ / "net.pdf").string());
+  EXPECT_EQ(geschreven, p);
+  EXPECT_EQ(ui.Pending(), 0u);
+  // A write that fails says so.
+  v->Omgeving.SchrijfPdf = [](const std::string&, const std::vector<TAfdrukPagina>&, std::string& m) {
+    m = "schijf vol";
+    return false;
+  };
+  ui.AnswerSaveFile(true, (dir_ / "net.pdf").string());
+  ui.AnswerMessage(mrCancel);
+  v->MPDFNetwerk();
+  EXPECT_NE(ui.Asked.back().Text.find("schijf vol"), std::string::npos);
 }
 
 // ---- The load flow ----
