@@ -12,6 +12,9 @@ PACKAGES=(
   fonts-liberation2
   xvfb
   xauth
+  python3-openpyxl
+  python3-docx
+  poppler-utils
   xdg-utils
 )
 

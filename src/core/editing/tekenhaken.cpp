@@ -30,6 +30,15 @@ TTekenHaken DrawingHooks() {
     x2 = range.X2;
     y2 = range.Y2;
   };
+  h.PlaceElementPresentation = [](TElement& e, TElementPresentatie& p, int32_t x, int32_t y) {
+    PlaceElementPresentation(e, p, x, y);
+  };
+  h.RouteThreeWindingPresentation = [](TDwTrafo& t, TDwTrafoPresentatie& p, int32_t side) {
+    RouteThreeWindingPresentation(t, p, side);
+  };
+  h.SetDefaultThreeWindingTextOffsets = [](TDwTrafo& t, TDwTrafoPresentatie& p) {
+    SetDefaultThreeWindingTextOffsets(t, p, 0, true);
+  };
   return h;
 }
 

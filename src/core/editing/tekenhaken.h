@@ -20,6 +20,10 @@ struct TSecundair;
 struct TSecundairPresentatie;
 struct TKardonObject;
 struct TKardonObjectPresentatie;
+struct TDwTrafo;
+struct TDwTrafoPresentatie;
+struct TNetwerk;
+struct TRect;
 
 struct TTekenHaken {
   // Of the node's presentations on the sheet (visible first, then present, then any) the
@@ -42,6 +46,17 @@ struct TTekenHaken {
   std::function<void(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t along, int32_t sideways, int32_t l,
                      int32_t& x, int32_t& y)>
       PlaceAlongSegment;
+  // The symbol of an element beside its node: at (x, y) snapped to the grid, or
+  // automatically in the first free place around the node for (0, 0).
+  std::function<void(TElement&, TElementPresentatie&, int32_t, int32_t)> PlaceElementPresentation;
+  // Side 0 places the symbol and routes all three windings; 1 to 3 only that winding.
+  std::function<void(TDwTrafo&, TDwTrafoPresentatie&, int32_t)> RouteThreeWindingPresentation;
+  // Default offsets of every text block of a three-winding transformer, forced.
+  std::function<void(TDwTrafo&, TDwTrafoPresentatie&)> SetDefaultThreeWindingTextOffsets;
+  // The rectangle the selected objects cover on the sheet in edit mode, texts included;
+  // false when nothing selected is drawn there. Unset: the editing code takes the extent
+  // of the symbol places and corner points instead.
+  std::function<bool(TNetwerk&, TSheet*, TRect&)> GetSelectionExtent;
 };
 
 // The hooks wired to the schematic drawing's geometry (PlaceAlongSegment stays unset until

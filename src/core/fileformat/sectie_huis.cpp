@@ -1,6 +1,9 @@
 // The house connection section [HOME]: the connection cable with its protection, the
 // earthing arrangement, the route of the cable and one or two records per part of the
 // customer's installation that is present.
+#include <cmath>
+
+#include "core/engineering/warmtepomp.h"
 #include "core/fileformat/formaatversies.h"
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/netwerkschrijver.h"
@@ -68,7 +71,7 @@ void ReadMain(TSectieLeesContext& context, TVeldLezer& f, TAansluiting& c, bool&
   c.Soort = static_cast<TAansluitingSoort>(ReadOrdinal(f, 4, invalid));
   c.Aansluitwaarde = f.Text();
   c.Iaardlek = f.Real(invalid);
-  c.Risico = f.Flag(invalid);
+  if (context.Version >= HouseConnectionRiskAndCookingSince) c.Risico = f.Flag(invalid);
   // The position and the address came later to the format: a line may end before them.
   c.GX = f.RealOrZero();
   c.GY = f.RealOrZero();
@@ -103,8 +106,9 @@ void ReadPVPart(TSectieLeesContext& context, TVeldLezer& f, TAansluitingPV& pv, 
   LookUpTypeName(*inv.RendementType, f.NextField(), TypeNaamMax, &FindEfficiency, &CopyEfficiencyType);
   inv.Fasen = f.ShortInt(invalid);
   inv.Uuit = f.Real(invalid);
-  ReadActivePowerControl(f, inv.Pregeling.Taktiek, inv.Pregeling.Curve, invalid);
-  ReadReactivePowerControl(f, inv.Qregeling, invalid);
+  if (context.Version >= HouseConnectionPVPowerControlSince)
+    ReadActivePowerControl(f, inv.Pregeling.Taktiek, inv.Pregeling.Curve, invalid);
+  ReadReactivePowerControl(f, inv.Qregeling, invalid, inv.Pnom, context.Version);
   pv.Kabel.Doorsnede = f.Real(invalid);
   pv.Kabel.Lengte = f.Real(invalid);
 }
@@ -120,7 +124,7 @@ void ReadWindPart(TSectieLeesContext& context, TVeldLezer& f, TAansluitingWindmo
   LookUpTypeName(*inv.RendementType, f.NextField(), TypeNaamMax, &FindEfficiency, &CopyEfficiencyType);
   inv.Fasen = f.ShortInt(invalid);
   inv.Uuit = f.Real(invalid);
-  ReadReactivePowerControl(f, inv.Qregeling, invalid);
+  ReadReactivePowerControl(f, inv.Qregeling, invalid, inv.Pnom, context.Version);
   w.Kabel.Doorsnede = f.Real(invalid);
   w.Kabel.Lengte = f.Real(invalid);
 }
@@ -141,13 +145,27 @@ void ReadBatteryPart(TSectieLeesContext& context, TVeldLezer& f, TAansluitingAcc
   a.Inverter.Cosref = f.Real(invalid);
 }
 
+// The versions before the heat pump's kind hold its power in MW: it comes back as that many
+// heat pumps of one kW (halves to the even number). W7.10 holds two constants between the
+// power and the pattern.
+void ReadHeatPumpAsPower(TSectieLeesContext& context, TVeldLezer& f, TAansluitingWarmtepomp& w, bool& invalid) {
+  const double power = f.Real(invalid);
+  if (context.Version < HeatPumpPatternSecondSince) {
+    f.Real(invalid);
+    f.Real(invalid);
+  }
+  w.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+  w.Aantal = std::nearbyint(power * 1000);
+  w.Soort = wps1kW;
+}
+
 void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAansluiting& c, bool& invalid) {
   const auto pattern = [&]() { return FindPatternInReadIndex(context.Indexes, f.Integer(invalid)); };
   const auto growth = [&]() { return FindGrowthInReadIndex(context.Indexes, f.Integer(invalid)); };
   switch (tag) {
     case 2: ReadCableTypeRecord(f, *c.Kabeltype, invalid); break;
     case 3: ReadFuseTypeRecord(f, *c.Smeltveiligheidtype, invalid); break;
-    case 4: ReadCurrentProtectionTypeRecord(f, *c.Stroomtype, invalid); break;
+    case 4: ReadCurrentProtectionTypeRecord(f, *c.Stroomtype, invalid, context.Version); break;
     case 7: ReadGeoRoute(f, c, invalid); break;
     case 11: {
       TAansluitingBelasting& b = c.Belasting;
@@ -157,7 +175,9 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
       b.Groei = growth();
       c.Patroon = pattern();
       b.InschakelFrequentie = f.Real(invalid);
-      b.PiektOmgekeerd = f.Flag(invalid);
+      // W7.11 files may end the line before the flag; W7.10 files have none.
+      if (context.Version > LoadPeaksReversedSince) b.PiektOmgekeerd = f.Flag(invalid);
+      else if (context.Version == LoadPeaksReversedSince) ReadFurtherFlag(f, b.PiektOmgekeerd, invalid);
       break;
     }
     case 12: {
@@ -192,6 +212,10 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
     case 16: {
       TAansluitingWarmtepomp& w = c.Warmtepomp;
       w.Aanwezig = true;
+      if (context.Version < HouseConnectionHeatPumpKindSince) {
+        ReadHeatPumpAsPower(context, f, w, invalid);
+        break;
+      }
       w.Aantal = f.Real(invalid);
       w.Soort = static_cast<TWarmtepompsoort>(ReadOrdinal(f, 3, invalid));
       w.Woningtype = static_cast<TWoningtype>(ReadOrdinal(f, 6, invalid));
@@ -201,6 +225,7 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
       break;
     }
     case 28:
+      if (context.Version < HouseConnectionRiskAndCookingSince) break;
       c.Koken.Aanwezig = true;
       c.Koken.P = f.Real(invalid);
       break;
@@ -211,6 +236,7 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
       c.Laadpunt.V = f.IntegerOrZero();
       break;
     case 29:
+      if (context.Version < HouseConnectionChargingDetailsSince) break;
       c.LaadpuntPotentieel.Aanwezig = true;
       c.LaadpuntPotentieel.P = f.Real(invalid);
       c.LaadpuntPotentieel.Patroon = pattern();
@@ -222,7 +248,7 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
       o.GedragSoort = static_cast<TBelastingGedragSoort>(ReadOrdinal(f, 3, invalid));
       o.Patroon = pattern();
       o.InschakelFrequentie = f.Real(invalid);
-      o.PiektOmgekeerd = f.Flag(invalid);
+      if (context.Version >= HouseConnectionRiskAndCookingSince) o.PiektOmgekeerd = f.Flag(invalid);
       break;
     }
     case 18: ReadPVPart(context, f, c.PV, invalid); break;
@@ -259,6 +285,31 @@ void CompleteTypes(TAansluiting& c) {
   FillHouseConnectionFuseTypeFromLibrary(c);
 }
 
+// The heat pump by its kind, dwelling, area and cos phi (W7.13 with two constants behind,
+// which its reader passes over); before, by its power in MW.
+void WriteHeatPump(TNetwerkSchrijver& out, const TAansluitingWarmtepomp& w) {
+  if (out.Version() >= HouseConnectionHeatPumpKindSince) {
+    out.WriteReal(w.Aantal);
+    out.WriteInteger(w.Soort);
+    out.WriteInteger(w.Woningtype);
+    out.WriteReal(w.Woonoppervlakte);
+    out.WriteReal(w.Cosnom);
+    WritePatternReference(out, w.Patroon);
+    if (out.Version() == HouseConnectionHeatPumpKindSince) {
+      out.WriteReal(1);
+      out.WriteReal(0);
+    }
+    out.EndLine();
+    return;
+  }
+  out.WriteReal(CalcHeatPumpPower(w.Soort, w.Woningtype, w.Woonoppervlakte, w.Aantal));
+  if (out.Version() >= HeatPumpPatternSecondSince) WritePatternReference(out, w.Patroon);
+  out.WriteReal(1);
+  out.WriteReal(0);
+  if (out.Version() < HeatPumpPatternSecondSince) WritePatternReference(out, w.Patroon);
+  out.EndLine();
+}
+
 void WriteParts(TNetwerkSchrijver& out, const TAansluiting& c) {
   const bool singlePhase = IsSinglePhase(c);
   if (c.Belasting.Aanwezig) {
@@ -269,7 +320,7 @@ void WriteParts(TNetwerkSchrijver& out, const TAansluiting& c) {
     WriteGrowthReference(out, b.Groei);
     WritePatternReference(out, c.Patroon);
     out.WriteReal(b.InschakelFrequentie);
-    out.WriteFlag(b.PiektOmgekeerd);
+    if (out.Version() >= LoadPeaksReversedSince) out.WriteFlag(b.PiektOmgekeerd);
     out.EndLine();
   }
   if (c.SA.Aanwezig) {
@@ -299,17 +350,10 @@ void WriteParts(TNetwerkSchrijver& out, const TAansluiting& c) {
     out.EndLine();
   }
   if (c.Warmtepomp.Aanwezig) {
-    const TAansluitingWarmtepomp& w = c.Warmtepomp;
     out.WriteText("#16 ");
-    out.WriteReal(w.Aantal);
-    out.WriteInteger(w.Soort);
-    out.WriteInteger(w.Woningtype);
-    out.WriteReal(w.Woonoppervlakte);
-    out.WriteReal(w.Cosnom);
-    WritePatternReference(out, w.Patroon);
-    out.EndLine();
+    WriteHeatPump(out, c.Warmtepomp);
   }
-  if (c.Koken.Aanwezig) {
+  if (c.Koken.Aanwezig && out.Version() >= HouseConnectionRiskAndCookingSince) {
     out.WriteText("#28 ");
     out.WriteReal(c.Koken.P);
     out.EndLine();
@@ -318,10 +362,10 @@ void WriteParts(TNetwerkSchrijver& out, const TAansluiting& c) {
     out.WriteText("#27 ");
     out.WriteReal(c.Laadpunt.P);
     WritePatternReference(out, c.Laadpunt.Patroon);
-    out.WriteInteger(c.Laadpunt.V);
+    if (out.Version() >= HouseConnectionChargingDetailsSince) out.WriteInteger(c.Laadpunt.V);
     out.EndLine();
   }
-  if (c.LaadpuntPotentieel.Aanwezig) {
+  if (c.LaadpuntPotentieel.Aanwezig && out.Version() >= HouseConnectionChargingDetailsSince) {
     out.WriteText("#29 ");
     out.WriteReal(c.LaadpuntPotentieel.P);
     WritePatternReference(out, c.LaadpuntPotentieel.Patroon);
@@ -334,7 +378,7 @@ void WriteParts(TNetwerkSchrijver& out, const TAansluiting& c) {
     out.WriteInteger(o.GedragSoort);
     WritePatternReference(out, o.Patroon);
     out.WriteReal(o.InschakelFrequentie);
-    out.WriteFlag(o.PiektOmgekeerd);
+    if (out.Version() >= HouseConnectionRiskAndCookingSince) out.WriteFlag(o.PiektOmgekeerd);
     out.EndLine();
   }
   if (c.PV.Aanwezig) {
@@ -349,8 +393,9 @@ void WriteParts(TNetwerkSchrijver& out, const TAansluiting& c) {
     out.WriteString(inv.RendementType->Naam);
     out.WriteInteger(inv.Fasen);
     out.WriteReal(inv.Uuit);
-    WriteActivePowerControl(out, inv.Pregeling.Taktiek, inv.Pregeling.Curve);
-    WriteReactivePowerControl(out, inv.Qregeling);
+    if (out.Version() >= HouseConnectionPVPowerControlSince)
+      WriteActivePowerControl(out, inv.Pregeling.Taktiek, inv.Pregeling.Curve);
+    WriteReactivePowerControl(out, inv.Qregeling, inv.Pnom);
     out.WriteReal(pv.Kabel.Doorsnede);
     out.WriteReal(pv.Kabel.Lengte);
     out.EndLine();
@@ -375,7 +420,7 @@ void WriteParts(TNetwerkSchrijver& out, const TAansluiting& c) {
     out.WriteString(inv.RendementType->Naam);
     out.WriteInteger(inv.Fasen);
     out.WriteReal(inv.Uuit);
-    WriteReactivePowerControl(out, inv.Qregeling);
+    WriteReactivePowerControl(out, inv.Qregeling, inv.Pnom);
     out.WriteReal(w.Kabel.Doorsnede);
     out.WriteReal(w.Kabel.Lengte);
     out.EndLine();
@@ -428,7 +473,7 @@ void WriteHouseConnectionFields(TNetwerkSchrijver& out, const TAansluiting& c) {
   out.WriteInteger(c.Soort);
   out.WriteString(c.Aansluitwaarde);
   out.WriteReal(c.Iaardlek);
-  out.WriteFlag(c.Risico);
+  if (out.Version() >= HouseConnectionRiskAndCookingSince) out.WriteFlag(c.Risico);
   out.WriteReal(c.GX);
   out.WriteReal(c.GY);
   out.WriteString(c.Adres);

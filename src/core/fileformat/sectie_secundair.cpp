@@ -67,7 +67,7 @@ void WriteMainLine(TNetwerkSchrijver& out, const TSecundair& s) {
     case skSmeltVeiligheid: out.WriteString(static_cast<const TSmeltVeiligheid&>(s).SmeltveiligheidType->Naam); break;
     case skVermogenSchakelaar: {
       const auto& b = static_cast<const TVermogenSchakelaar&>(s);
-      out.WriteString(b.VermogenSchakelaarType->Naam);
+      if (out.Version() >= SwitchTypesSince) out.WriteString(b.VermogenSchakelaarType->Naam);
       out.WriteFlag(b.Stroom1);
       out.WriteString(b.StroomType1->Naam);
       out.WriteFlag(b.Spanning);
@@ -77,7 +77,10 @@ void WriteMainLine(TNetwerkSchrijver& out, const TSecundair& s) {
       if (out.Version() >= EarthFaultTypeNameSince) out.WriteString(b.Aardtype1->Naam);
       break;
     }
-    case skLastSchakelaar: out.WriteString(static_cast<const TLastSchakelaar&>(s).LastSchakelaarType->Naam); break;
+    case skLastSchakelaar:
+      if (out.Version() >= SwitchTypesSince)
+        out.WriteString(static_cast<const TLastSchakelaar&>(s).LastSchakelaarType->Naam);
+      break;
     default: break;
   }
   out.EndLine();
@@ -107,7 +110,8 @@ void WriteFurtherRecords(TNetwerkSchrijver& out, const TSecundair& s) {
     case skVermogenSchakelaar: {
       const auto& b = static_cast<const TVermogenSchakelaar&>(s);
       const TVermogenSchakelaarType& t = *b.VermogenSchakelaarType;
-      WriteBreakerOrSwitchType(out, t.ShortNaam, t.Unom, t.Inom, t.Ikthermisch, t.Tthermisch);
+      if (out.Version() >= SwitchTypesSince)
+        WriteBreakerOrSwitchType(out, t.ShortNaam, t.Unom, t.Inom, t.Ikthermisch, t.Tthermisch);
       if (b.Stroom1) {
         out.WriteText("#3 ");
         WriteCurrentProtectionTypeRecord(*b.StroomType1, out);
@@ -129,7 +133,8 @@ void WriteFurtherRecords(TNetwerkSchrijver& out, const TSecundair& s) {
     }
     case skLastSchakelaar: {
       const TLastSchakelaarType& t = *static_cast<const TLastSchakelaar&>(s).LastSchakelaarType;
-      WriteBreakerOrSwitchType(out, t.ShortNaam, t.Unom, t.Inom, t.Ikthermisch, t.Tthermisch);
+      if (out.Version() >= SwitchTypesSince)
+        WriteBreakerOrSwitchType(out, t.ShortNaam, t.Unom, t.Inom, t.Ikthermisch, t.Tthermisch);
       break;
     }
     default: break;
@@ -243,7 +248,8 @@ void ReadPresentation(TSectieLeesContext& context, TVeldLezer& f, TSecundair& s,
   MarkUnplacedSecondaryPresentation(*p);
 }
 
-void ReadFurtherRecord(int32_t tag, TVeldLezer& f, std::string_view line, TSecundair& s, bool& invalid) {
+void ReadFurtherRecord(int32_t version, int32_t tag, TVeldLezer& f, std::string_view line, TSecundair& s,
+                       bool& invalid) {
   switch (GetSecondaryKindCode(&s)) {
     case skMeetveld: {
       auto& m = static_cast<TMeetveld&>(s);
@@ -264,8 +270,8 @@ void ReadFurtherRecord(int32_t tag, TVeldLezer& f, std::string_view line, TSecun
     case skVermogenSchakelaar: {
       auto& b = static_cast<TVermogenSchakelaar&>(s);
       if (tag == 2) ReadBreakerOrSwitchType(f, *b.VermogenSchakelaarType, invalid);
-      else if (tag == 3) ReadCurrentProtectionTypeRecord(f, *b.StroomType1, invalid);
-      else if (tag == 5) ReadCurrentProtectionTypeRecord(f, *b.Aardtype1, invalid);
+      else if (tag == 3) ReadCurrentProtectionTypeRecord(f, *b.StroomType1, invalid, version);
+      else if (tag == 5) ReadCurrentProtectionTypeRecord(f, *b.Aardtype1, invalid, version);
       else if (tag == 6) ReadVoltageProtectionType(f, *b.SpanningType, invalid);
       break;
     }
@@ -377,7 +383,7 @@ void ReadSection(TSectieLeesContext& context, uint8_t kind) {
       case 8: ReadParticularsRecord(line, pending->Bijzonderheden); break;
       case 9: ReadPresentation(context, f, *pending, invalid); break;
       case 10: ReadNoteRecord(line, pending->Notitie); break;
-      default: ReadFurtherRecord(tag, f, line, *pending, invalid); break;
+      default: ReadFurtherRecord(context.Version, tag, f, line, *pending, invalid); break;
     }
   });
   Finish(context, pending, invalid);

@@ -14,6 +14,7 @@
 #include "core/model/kardonobject.h"
 #include "core/model/resultaten_overig.h"
 #include "platform/array.h"
+#include "platform/blokpool.h"
 #include "platform/stringlist.h"
 
 namespace wexa {
@@ -23,6 +24,9 @@ namespace wexa {
 struct TNminXItem {
   virtual ~TNminXItem() = default;
 };
+
+// The per-conductor results come and go by the hundred thousand with every run: they are
+// allocated in blocks (platform/blokpool.h).
 
 // ---- Load flow (bLF): one entry per calculated step ----
 
@@ -185,7 +189,7 @@ using TLF9Waarde = Array<TComplex, -1, 2>;
 using TLF9Band = Array<TComplex, -1, 1>;
 using TLF9RealBand = Array<double, -1, 1>;
 
-struct TLF9KnoopResult {
+struct TLF9KnoopResult : TPooled<TLF9KnoopResult> {
   TLF9Waarde Ua{};
   TLF9Waarde Ub{};
   TLF9Waarde Uc{};
@@ -217,7 +221,7 @@ struct TLF9KnoopResult {
   TComplex Ie{};
 };
 
-struct TLF9TakResult {
+struct TLF9TakResult : TPooled<TLF9TakResult> {
   TLF9Waarde I1a{};
   TLF9Waarde I1b{};
   TLF9Waarde I1c{};
@@ -264,7 +268,7 @@ struct TLF9ElementDetails {
   TLF9AansluitingAccu AansluitingAccu{};
 };
 
-struct TLF9ElementResult {
+struct TLF9ElementResult : TPooled<TLF9ElementResult> {
   TLF9Waarde Ia{};
   TLF9Waarde Ib{};
   TLF9Waarde Ic{};

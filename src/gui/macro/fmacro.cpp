@@ -20,6 +20,7 @@
 
 #include <cmath>
 
+#include "core/editing/koppelingen.h"
 #include "core/macro/macrosyntaxtabellen.h"
 #include "core/model/options.h"
 #include "core/windows/main/bureaubladbestand.h"
@@ -218,6 +219,7 @@ TMacroForm::TMacroForm(QWidget* parent) : QDialog(parent) {
   connect(AdvMemo1, &QPlainTextEdit::redoAvailable, this, &TMacroForm::UpdateEditCommands);
   DebugWindow = new TMacroTextWindow(FmT("Debug"), this);
   DebugWindow->setModal(false);
+  hooks_.Topology = EditingMacroTopologyHooks();
   hooks_.DebugReset = [this] {
     DebugWindow->setWindowTitle(FmT("Debug"));
     DebugWindow->Memo->clear();

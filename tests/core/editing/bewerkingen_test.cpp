@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "core/editing/klembord.h"
 #include "core/editing/splitsen.h"
 #include "core/editing/undo.h"
 #include "core/editing/verplaatsen.h"
@@ -163,6 +164,48 @@ TEST_F(EditSession, UndoAllAndRedoAllGiveBackTheSavedTexts) {
   EXPECT_EQ(BuildNetworkTextW7_15(*net), before);
   for (int32_t i = 0; i < sessions; ++i) RedoLastSession(redo, 0, *net, sheet, 0, undo);
   EXPECT_EQ(BuildNetworkTextW7_15(*net), after);
+}
+
+TEST_F(EditSession, APasteIntoTheOtherExampleUndoesAndRedoesToTheSavedTexts) {
+  ASSERT_NO_FATAL_FAILURE(Open("lv-example.wnf"));
+  // A cable of the example with both its nodes and what hangs on them.
+  TTak* chosen = nullptr;
+  for (TTak* b : net->TakLijst)
+    if (chosen == nullptr && GetBranchKindCode(b) == tkKabel && !b->Presentaties.empty()) chosen = b;
+  ASSERT_NE(chosen, nullptr);
+  TSheet* sheet = chosen->Presentaties[0]->Sheet;
+  for (TKardonObject* o : std::vector<TKardonObject*>{chosen, chosen->FirstKnoop, chosen->SecKnoop}) o->Selected = true;
+  for (TKnooppunt* n : {chosen->FirstKnoop, chosen->SecKnoop})
+    for (TElement* e : n->ElementLijst) e->Selected = true;
+  TClipboard clipboard;
+  CopySelectionToClipboard(*net, *sheet, clipboard);
+  ASSERT_EQ(clipboard.Inhoud, ciDivers);
+
+  TNetwerk* mv = CreateNetwork();
+  TStringList m;
+  ASSERT_EQ(OpenNetworkFile(*mv, std::string(testpaths::SourceDir()) + "/examples/mv-example.wnf", m),
+            OpenNetworkFileRead);
+  const std::string before = BuildNetworkTextW7_15(*mv);
+  TUndoList mvUndo, mvRedo;
+  for (int32_t x : {4000, 6000}) {
+    BeginUndoSession(mvUndo, uaNieuwObject, "Plakken", *mv, nullptr, nullptr);
+    PasteObjects(*mv, *mv->SheetLijst[0], {.X = x, .Y = 3000}, clipboard, messages, mvUndo, hooks);
+    ClearUndoList(mvRedo);
+  }
+  EXPECT_TRUE(messages.empty()) << messages[0];
+  const std::string after = BuildNetworkTextW7_15(*mv);
+  ASSERT_NE(after, before);
+  // A new copy empties the clipboard the paste came from.
+  CopySelectionToClipboard(*net, *sheet, clipboard);
+  EXPECT_EQ(BuildNetworkTextW7_15(*mv), after);
+  UndoLastSession(mvUndo, 1, *mv, mv->SheetLijst[0], 0, mvRedo);
+  EXPECT_EQ(BuildNetworkTextW7_15(*mv), before);
+  RedoLastSession(mvRedo, 1, *mv, mv->SheetLijst[0], 0, mvUndo);
+  EXPECT_EQ(BuildNetworkTextW7_15(*mv), after);
+  ClearUndoList(mvUndo);
+  ClearUndoList(mvRedo);
+  ClearNetwork(*mv);
+  FreeNetwork(mv);
 }
 
 }  // namespace

@@ -112,10 +112,11 @@ TEST(Save, VersionCodes) {
     EXPECT_FALSE(FileExists(dir.path / "x.wnf"));
   }
   EXPECT_TRUE(messages.Empty());
-  for (int32_t code = -2; code >= -5; --code)
-    EXPECT_FALSE(SaveNetworkFile(*net, dir.File("x.wnf"), code, false, &messages)) << code;
-  EXPECT_THAT(messages.Lines(),
-              ElementsAre(HasSubstr("W7.13"), HasSubstr("W7.12"), HasSubstr("W7.11"), HasSubstr("W7.10")));
+  for (int32_t code = 0; code >= -5; --code) {
+    EXPECT_TRUE(SaveNetworkFile(*net, dir.File("x.wnf"), code, true, &messages)) << code;
+    EXPECT_THAT(ReadFileBytes(dir.File("x.wnf")), ::testing::StartsWith(FormatVersionName(code) + "\r\n"));
+  }
+  EXPECT_TRUE(messages.Empty());
   EXPECT_EQ(FormatVersionName(0), "W7.15");
   EXPECT_EQ(NetworkBackupFileName("/a/net.wnf"), "/a/net.~wnf");
   EXPECT_EQ(NetworkBackupFileName("/a/net"), "/a/net.~wnf");

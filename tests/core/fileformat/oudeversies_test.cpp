@@ -60,6 +60,36 @@ const TExpectedLoss kExpectedLosses[] = {
     {R"(Node\[\d+\]\.Element\[\d+\]\.(Qref|IsochroneRegeling)$)", 14,
      "- Qref en isochrone regeling van de synchrone generator"},
     {R"(Secondary\[\d+\]\.Aardtype1\.Naam$)", 14, "- Typenaam van de aardfoutbeveiliging van de vermogenschakelaar"},
+    {R"(.*Qregeling\.Curve\.Output_pu\[\d\]$)", 14, "- Q-regelcurve van een omvormer zonder Pnom"},
+    {R"(Branch\[\d+\]\.Laadpunten.*)", 13, "- Laadpunt in de kabel"},
+    {R"(Branch\[\d+\]\.Kokens.*)", 13, "- Koken in de kabel"},
+    {R"(Branch\[\d+\]\.SpanningsRegeling\.Soort$)", 13,
+     "- Belastingafhankelijke spanningsregeling van de speciale transformator"},
+    {R"(Node\[\d+\]\.Element\[\d+\]\.PV\.Inverter\.Pregeling\..*)", 13, "- P-regeling van de aansluiting-PV"},
+    {R"(Node\[\d+\]\.Element\[\d+\]\.LaadpuntPotentieel\..*)", 13, "- Potentieel laadpunt in de aansluiting"},
+    {R"(Node\[\d+\]\.Element\[\d+\]\.Laadpunt\.V$)", 13, "- Laadpunttype van de aansluiting"},
+    {R"(Branch\[\d+\]\.SpanningsRegeling\.(Aanwezig|Aan|Meetzijde|Terugc|Pmin|Umin|Pmax|Umax)$)", 13,
+     "- Aanwezig, aan, meetzijde, terugcompensatie en grenzen van de spanningsregeling van de speciale transformator"},
+    {R"(Branch\[\d+\]\.SpanningsRegeling\.(EigenAanwezig|Status)$)", 13,
+     "- Eigen spanningsregeling van de transformator die niet samengaat met status 1"},
+    {R"(Variabelen.*)", 12, "- Variabelen van het netwerk"},
+    {R"(Node\[\d+\]\.Bijzonderheden.*)", 12, "- Functie van het knooppunt"},
+    {R"(Branch\[\d+\]\.TrafoType\.(Ki|Tau)$)", 12, "- Ki en Tau van het transformatortype"},
+    {R"(.*(Stroomtype|StroomType1|Aardtype1)\.(Id|Igroot|Tgroot|Igroter|Tgroter|Igrootst|Tgrootst|Ilt|Ist|Alfa)$)", 12,
+     "- Id en de instellingen van soort 41 van stroombeveiligingstypen"},
+    {R"(Node\[\d+\]\.Element\[\d+\]\.Warmtepomp\..*)", 12,
+     "- Soort, woningtype, woonoppervlakte en cos phi van de warmtepomp van de aansluiting (zij wordt een vermogen)"},
+    {R"(Branch\[\d+\]\.(Warmtepompen|Belastingen).*)", 12, "- Warmtepompen in de kabel (zij worden belastingen)"},
+    {R"(Node\[\d+\]\.Element\[\d+\]\.Risico$)", 11, "- Risico van de aansluiting"},
+    {R"(Node\[\d+\]\.Element\[\d+\]\.Koken\..*)", 11, "- Koken van de aansluiting"},
+    {R"(Node\[\d+\]\.Element\[\d+\]\.Opwekking\.PiektOmgekeerd$)", 11,
+     "- 'Piekt omgekeerd' van de aansluiting en/of belasting"},
+    {R"(Branch\[\d+\]\.TrafoType\.Regelbaar$)", 11, "- Regelbaar van het transformatortype"},
+    {R"(Case\[\d+\]\.Options\.(Active\[215\]|LS_BedrijfstijdOpwekkingVerlies)$)", 11,
+     "- Bedrijfstijd van de verliezen van de opwekking van berekeningsgevallen"},
+    {R"(Node\[\d+\]\.Element\[\d+\]\.Inverter\.Pregeling\..*)", 11, "- P-regeling van de PV"},
+    {R"(Node\[\d+\]\.Element\[\d+\]\.Sk2nom$)", 11,
+     "- Kortsluitvermogen van de netvoeding dat als stroom niet precies terugkomt"},
 };
 
 // The path of a difference line "path: built <> read".
@@ -83,8 +113,20 @@ TEST_P(OlderVersionRoundTrip, LosesExactlyWhatTheCheckLists) {
   EXPECT_EQ(OpenNetworkFile(*reopened, first, messages), OpenNetworkFileRead) << messages.Text();
   EXPECT_THAT(messages.Lines(), IsEmpty());
   ASSERT_TRUE(SaveNetworkFile(*reopened, second, code, true));
-  EXPECT_EQ(fileformat_test::FirstDifferentLine(ReadFileBytes(first), ReadFileBytes(second)), "");
+  if (version >= 13) {
+    EXPECT_EQ(fileformat_test::FirstDifferentLine(ReadFileBytes(first), ReadFileBytes(second)), "");
+  } else {
+    // A heat pump comes back as heat pumps of one kW of its power, which is then written
+    // as such: from the second save on the file stays the same.
+    TNetworkHolder again;
+    EXPECT_EQ(OpenNetworkFile(*again, second, messages), OpenNetworkFileRead) << messages.Text();
+    const std::string third = dir.File("derde.wnf");
+    ASSERT_TRUE(SaveNetworkFile(*again, third, code, true));
+    EXPECT_EQ(fileformat_test::FirstDifferentLine(ReadFileBytes(second), ReadFileBytes(third)), "");
+  }
 
+  TStringList lost;
+  ListDataLostInOldFormat(built.t->net, code, lost);
   fileformat_test::StoreObjectNetworkAsTheFileKeepsIt(built.t->net);
   std::vector<std::string> expectedLines = {
       "De volgende gegevens zullen verloren gaan als u het netwerk in dit formaat opslaat:"};
@@ -103,12 +145,10 @@ TEST_P(OlderVersionRoundTrip, LosesExactlyWhatTheCheckLists) {
   }
   for (std::size_t i = 0; i < std::size(kExpectedLosses); ++i)
     if (seen[i]) expectedLines.push_back(kExpectedLosses[i].line);
-  TStringList lost;
-  ListDataLostInOldFormat(built.t->net, code, lost);
-  EXPECT_THAT(lost.Lines(), ElementsAreArray(expectedLines));
+  EXPECT_THAT(lost.Lines(), ::testing::UnorderedElementsAreArray(expectedLines));
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, OlderVersionRoundTrip, ::testing::Values(14));
+INSTANTIATE_TEST_SUITE_P(Versions, OlderVersionRoundTrip, ::testing::Values(14, 13, 12, 11));
 
 // ---- Files written by hand from the W7.14 layouts ----
 

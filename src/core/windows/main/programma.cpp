@@ -2,6 +2,7 @@
 
 #include "core/attributes/rapportdefinities.h"
 #include "core/drawing/weergave.h"
+#include "core/editing/koppelingen.h"
 #include "core/macro/tekstmacros.h"
 #include "core/model/aanmaken.h"
 #include "core/model/calccontrol.h"
@@ -19,6 +20,7 @@ TProgrammaLevensduur::TProgrammaLevensduur() {
   CreateProgramOptions();
   InitializeReportDefinitions();
   ConnectTextMacros();
+  ConnectEditingAnalyses();
 }
 
 TProgrammaLevensduur::~TProgrammaLevensduur() {
