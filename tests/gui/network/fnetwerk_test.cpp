@@ -13,6 +13,7 @@
 #include <QtWidgets/QRubberBand>
 #include <QtWidgets/QTabBar>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -174,6 +175,25 @@ TEST_F(NetwerkForm, TheMouseDrivesTheLogicAndTheRubberBandFollows) {
   Muis(t, QEvent::MouseButtonRelease, {80, 60}, Qt::LeftButton, Qt::NoButton);
   EXPECT_EQ(v.Paintmode, pmGeen);
   EXPECT_FALSE(band->isVisible());
+  // A click on a node's symbol selects it, a click on empty space deselects it again.
+  TKnooppunt* knoop = nullptr;
+  const TKnooppuntPresentatie* kp = nullptr;
+  for (TKnooppunt* k : v.Netwerk()->KnoopLijst)
+    for (const TKardonObjectPresentatie* p : k->Presentaties)
+      if (!knoop && p->Sheet == v.ActiveSheet && p->Visible && !p->Deleted) {
+        knoop = k;
+        kp = static_cast<const TKnooppuntPresentatie*>(p);
+      }
+  ASSERT_NE(knoop, nullptr);
+  const TPoint o = v.SheetOffset();
+  const float zoom = v.ActiveSheet->NetwerkSheet.Z;
+  const QPoint pixel(static_cast<int>(std::lround(o.X + zoom * kp->X)), static_cast<int>(std::lround(o.Y + zoom * kp->Y)));
+  Muis(t, QEvent::MouseButtonPress, pixel, Qt::LeftButton, Qt::LeftButton);
+  Muis(t, QEvent::MouseButtonRelease, pixel, Qt::LeftButton, Qt::NoButton);
+  EXPECT_TRUE(knoop->Selected) << knoop->Naam;
+  Muis(t, QEvent::MouseButtonPress, {2, 2}, Qt::LeftButton, Qt::LeftButton);
+  Muis(t, QEvent::MouseButtonRelease, {2, 2}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_FALSE(knoop->Selected);
   // Ctrl and the wheel zoom about the pointer.
   const float z = v.ActiveSheet->NetwerkSheet.Z;
   QWheelEvent wiel(QPointF(500, 300), t->mapToGlobal(QPointF(500, 300)), QPoint(), QPoint(0, 120), Qt::NoButton,
