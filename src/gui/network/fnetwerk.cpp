@@ -241,6 +241,8 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
   randTimer_ = new QTimer(this);
   randTimer_->setInterval(50);
   backupTimer_ = new QTimer(this);
+  monitorTimer_ = new QTimer(this);
+  monitorTimer_->setInterval(TNetwerkVenster::MonitorIntervalMs);
 
   TNetwerkVenster& v = *venster_;
   v.Blad = StandaardBladDiensten();
@@ -278,6 +280,10 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
   };
   o.ContextMenu = [this](int32_t x, int32_t y) { ToonContextMenu(x, y); };
   o.OptiesToegepast = [this] { ZetBackupTimer(); };
+  o.MonitorTimer = [this](bool aan) {
+    if (aan) monitorTimer_->start();
+    else monitorTimer_->stop();
+  };
   // The PDF goes to a file beside the chosen one and takes its name when complete, so a
   // failure leaves no half-written PDF and an older one in place.
   o.SchrijfPdf = [this](const std::string& bestand, const std::vector<TAfdrukPagina>& paginas, std::string& melding) {
@@ -315,6 +321,7 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
                                                QS(bijlage)});
   };
   connect(randTimer_, &QTimer::timeout, this, [this] { venster_->BorderScrollTick(); });
+  connect(monitorTimer_, &QTimer::timeout, this, [this] { venster_->MonitorTimerTimer(); });
   connect(backupTimer_, &QTimer::timeout, this, [this] {
     venster_->BackupTimerTimer();
     ZetBackupTimer();
@@ -354,6 +361,7 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
 TNetwerkForm::~TNetwerkForm() {
   randTimer_->stop();
   backupTimer_->stop();
+  monitorTimer_->stop();
   // The logic's hooks point into this widget: none may run while it goes.
   venster_->Omgeving = {};
   venster_.reset();

@@ -71,6 +71,7 @@ class TNetwerkForm : public QWidget {
   QTabBar* bladen_;
   QTimer* randTimer_;
   QTimer* backupTimer_;
+  QTimer* monitorTimer_;
   bool bladenVullen_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -267,6 +268,15 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void MPDFNetwerk();
   void MPlotNetwerk(void* printer, int32_t van, int32_t tot, bool heleBlad);
 
+  // ---- Monitor ----
+  // 0 stops the monitoring demo's timer, 1 starts it, 2 toggles it; a start does one cycle.
+  void MMonitoring(int32_t status);
+  // One cycle of simulated values shown as the results bMon (the timer's tick).
+  void MonitorTimerTimer();
+  bool MonitorLoopt() const { return monitorLoopt_; }
+  static constexpr int32_t MonitorIntervalMs = 5000;
+  std::mt19937 MonitorRandom{std::random_device{}()};
+
   // ---- Exchange ----
   // A copy of the network in a private temporary folder, handed to the mail program.
   void MMailNetwerk();
@@ -302,6 +312,7 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   int32_t rekent_ = 0;
   bool bandZichtbaar_ = false;
   bool sluitenGoedgekeurd_ = false;
+  bool monitorLoopt_ = false;
   TPoint gestureVorig_{};
   double gestureAfstand_ = 0;
   std::string slotBestand_;  // the network file whose lock this window holds

@@ -205,6 +205,7 @@ void TNetwerkVenster::MLastBerekening() {
     case bKRT: MKortsluitBerekening(true); break;
     case bWexa: MWexaBerekening(true); break;
     case bSV: MSpanningsVastheidBerekening(true); break;
+    case bMon: MMonitoring(1); break;
     default: break;  // the other kinds' runners come with their engines
   }
 }

@@ -32,7 +32,7 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MNieuwBelasting: case C::MNieuwNetvoeding: case C::MNieuwAansluiting: case C::MNieuwTekst:
     case C::MEditVerwijderGeselecteerd: case C::MEditUndo: case C::MEditRedo: case C::MEditSplitsen:
     case C::MEditSamenvoegen: case C::MSelecteerAlles: case C::MSelecteerInverse: case C::MDeSelecteerObject:
-    case C::MRapporteerNetwerk: case C::MMailNetwerk: case C::MPDFNetwerk: case C::MPlotNetwerk:
+    case C::MMonitoring: case C::MRapporteerNetwerk: case C::MMailNetwerk: case C::MPDFNetwerk: case C::MPlotNetwerk:
       return true;
     default: return false;
   }
@@ -87,6 +87,7 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MDeSelecteerObject: MDeSelecteerObject(); break;
       case C::MRapporteerNetwerk: MRapporteerNetwerk(); break;
       case C::MMailNetwerk: MMailNetwerk(); break;
+      case C::MMonitoring: MMonitoring(g0); break;
       case C::MPDFNetwerk: MPDFNetwerk(); break;
       case C::MPlotNetwerk:
         MPlotNetwerk(o.Printer, g0, o.Getallen.size() > 1 ? o.Getallen[1] : 0, o.Vlag.value_or(true));
@@ -229,8 +230,10 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
     case bKRT: herhaal = "BerekenenKortsluitingAction"; break;
     case bWexa: herhaal = "BerekenenAanrakingsveiligheidAction"; break;
     case bSV: herhaal = "BerekenenSpanningsvastheidAction"; break;
+    case bMon: herhaal = "BerekenenMonitoringDemoAction"; break;
     default: break;
   }
+  s["BerekenenMonitoringDemoAction"].Checked = monitorLoopt_;
   TActieStaat& snel = s["SnelleBerekeningAction"];
   snel.Enabled = herhaal && !Rekent();
   snel.Checked = Rekent();

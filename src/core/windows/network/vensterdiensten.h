@@ -57,6 +57,7 @@ struct TVensterOmgeving {
   std::function<void(const std::string& tekst)> Hint;    // the hint of the object under the mouse
   std::function<void(int32_t x, int32_t y)> ContextMenu;  // the drawing's menu at a client pixel
   std::function<void()> OptiesToegepast;                  // new options: the backup timer follows
+  std::function<void(bool aan)> MonitorTimer;             // the monitoring demo's timer on or off
   // Opens a new mail with the attachment for the user to address and send; false when no
   // mail program could be started.
   std::function<bool(const std::string& onderwerp, const std::string& tekst, const std::string& bijlage)> Mail;
