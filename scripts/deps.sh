@@ -16,6 +16,8 @@ PACKAGES=(
   python3-docx
   poppler-utils
   xdg-utils
+  python3-pyftpdlib
+  python3-openssl
 )
 
 missing=()

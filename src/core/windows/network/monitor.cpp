@@ -203,7 +203,7 @@ std::string MonitorValueText(const std::string& answer) {
   return answer.substr(begin, answer.size() - 1 - begin);
 }
 
-bool ParseDeviceAddress(const std::string& url, std::string& host, uint16_t& port) {
+bool ParseDeviceAddress(const std::string& url, std::string& host, uint16_t& port, uint16_t defaultPort) {
   std::string h = url, p;
   if (!h.empty() && h.front() == '[') {
     const size_t sluit = h.find(']');
@@ -227,7 +227,7 @@ bool ParseDeviceAddress(const std::string& url, std::string& host, uint16_t& por
     if (!IsHostNaam(h)) return false;
     host = h;
   }
-  port = 80;
+  port = defaultPort;
   if (!p.empty()) {
     if (p.size() > 5 || !std::all_of(p.begin(), p.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
     const int32_t waarde = std::stoi(p);

@@ -32,8 +32,8 @@ std::string MonitorValueText(const std::string& answer);
 
 // A device address of an object's particulars: a host name, an IPv4 address or a bracketed
 // IPv6 address, with an optional port 1..65535, and nothing else (no user, path, query or
-// scheme). False for anything else.
-bool ParseDeviceAddress(const std::string& url, std::string& host, uint16_t& port);
+// scheme). False for anything else. Without a port, defaultPort.
+bool ParseDeviceAddress(const std::string& url, std::string& host, uint16_t& port, uint16_t defaultPort = 80);
 
 // One measurement the poller asks for: which object (by its place in the network's lists,
 // checked again when the answer is applied), where, and what.

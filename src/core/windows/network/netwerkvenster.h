@@ -280,6 +280,9 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   // ---- Exchange ----
   // A copy of the network in a private temporary folder, handed to the mail program.
   void MMailNetwerk();
+  // A copy uploaded to the FTP server of the settings, over TLS unless the options allow
+  // plain FTP; the local copy is removed afterwards.
+  void MFTPNetwerk();
 
  private:
   void NieuwObjectAf(TKardonObject* object, TKardonObjectPresentatie* p, uint8_t code, const std::string& caption);

@@ -32,7 +32,7 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MNieuwBelasting: case C::MNieuwNetvoeding: case C::MNieuwAansluiting: case C::MNieuwTekst:
     case C::MEditVerwijderGeselecteerd: case C::MEditUndo: case C::MEditRedo: case C::MEditSplitsen:
     case C::MEditSamenvoegen: case C::MSelecteerAlles: case C::MSelecteerInverse: case C::MDeSelecteerObject:
-    case C::MMonitoring: case C::MRapporteerNetwerk: case C::MMailNetwerk: case C::MPDFNetwerk: case C::MPlotNetwerk:
+    case C::MMonitoring: case C::MRapporteerNetwerk: case C::MMailNetwerk: case C::MFTPNetwerk: case C::MPDFNetwerk: case C::MPlotNetwerk:
       return true;
     default: return false;
   }
@@ -87,6 +87,7 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MDeSelecteerObject: MDeSelecteerObject(); break;
       case C::MRapporteerNetwerk: MRapporteerNetwerk(); break;
       case C::MMailNetwerk: MMailNetwerk(); break;
+      case C::MFTPNetwerk: MFTPNetwerk(); break;
       case C::MMonitoring: MMonitoring(g0); break;
       case C::MPDFNetwerk: MPDFNetwerk(); break;
       case C::MPlotNetwerk:

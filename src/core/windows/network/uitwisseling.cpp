@@ -11,6 +11,8 @@
 #include "core/fileformat/savenetwerk.h"
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
+#include "core/windows/main/bureaubladbestand.h"
+#include "core/windows/network/ftpupload.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "platform/clock.h"
 #include "platform/stringlist.h"
@@ -176,6 +178,35 @@ void TNetwerkVenster::MMailNetwerk() {
   if (!Omgeving.Mail || !Omgeving.Mail(onderwerp, tekst, bijlage))
     UI().MessageDlg(Vertaal("Er is geen e-mailprogramma gevonden. Het netwerkbestand staat klaar in") + " " + bijlage,
                     TMsgDlgType::mtInformation, mbOK);
+}
+
+void TNetwerkVenster::MFTPNetwerk() {
+  if (Rekent()) return;
+  if (Dialogen.FtpDialoog && !Dialogen.FtpDialoog(FtpSettings)) return;
+  if (FtpSettings.Host.empty()) {
+    UI().MessageDlg(Vertaal("Geen FTP-server opgegeven."), TMsgDlgType::mtError, mbCancel);
+    return;
+  }
+  std::string bestand;
+  if (!SchrijfKopie(bestand)) return;
+  TFtpUpload u;
+  u.Server = FtpSettings.Host;
+  u.UserName = FtpSettings.UserName;
+  u.Password = FtpSettings.Password;
+  u.RemoteDir = FtpSettings.Path;
+  u.RemoteName = fs::path(bestand).filename().string();
+  u.PlainAllowed = ProgramOptions && ProgramOptions->FtpOnversleuteld;
+  std::string melding;
+  bool goed = false;
+  {
+    TRekenTellerPubliek bezig(rekent_);
+    TBusyScope busy;
+    goed = Dialogen.FtpUpload ? Dialogen.FtpUpload(bestand, u, melding) : UploadFtp(bestand, u, melding);
+  }
+  std::error_code ec;
+  fs::remove(bestand, ec);
+  if (!goed) UI().MessageDlg(melding.empty() ? Vertaal("FTP mislukt.") : melding, TMsgDlgType::mtError, mbCancel);
+  else UI().ShowStatus(Vertaal("Netwerk verzonden naar") + " " + FtpSettings.Host);
 }
 
 }  // namespace wexa

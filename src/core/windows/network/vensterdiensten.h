@@ -26,6 +26,8 @@ struct TRailSysteem;
 struct TNetwerk;
 struct TSheet;
 struct TAfdrukPagina;
+struct TFtpSettings;
+struct TFtpUpload;
 class TCanvas;
 
 // What a hit test found at a sheet point.
@@ -101,6 +103,11 @@ struct TEigenschapDialogen {
   // editing (or nil).
   std::function<bool(TNetwerk&, const TSheet*, TWexaView, TBerekening, TKardonObject&, TKardonObject*& bewerken)>
       DetailVenster;
+  // The FTP dialog: host, user name, password and path, shown filled and written back; true
+  // on OK. Unset, the settings stand as they are.
+  std::function<bool(TFtpSettings&)> FtpDialoog;
+  // The upload itself; unset, UploadFtp.
+  std::function<bool(const std::string& bestand, const TFtpUpload&, std::string& melding)> FtpUpload;
 };
 
 // The settings dialogs and engines of the calculations. A dialog fills itself from the record
