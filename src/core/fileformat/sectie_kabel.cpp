@@ -7,6 +7,7 @@
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/sectie_tak.h"
 #include "core/fileformat/sectiehulp.h"
+#include "core/fileformat/secties.h"
 #include "core/fileformat/typerecords.h"
 #include "core/model/aanmaken.h"
 #include "core/model/gedeeld.h"
