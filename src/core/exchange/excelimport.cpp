@@ -42,8 +42,19 @@ std::function<void(const TWorksheet&, TImportContext&)> ImporterForSheet(const s
     return [](const TWorksheet& s, TImportContext& c) { ImporteerBelastingen(s, c, ekTrafoBel); };
   if (EqualsKindWord(name, GetNodeWord(), GetNodePluralWord())) return ImporteerKnooppunten;
   if (EqualsKindWord(name, GetBranchKindWord(tkKabel), GetBranchKindPluralWord(tkKabel))) return ImporteerKabels;
+  if (SameTextIgnoringCase(name, "PROFILE") || SameTextIgnoringCase(name, "PROFIEL")) return ImporteerProfielen;
   (void)ContainsIgnoringCase;
   return {};
+}
+
+// The sessions of the other kinds go above the edit session; returns how many.
+int32_t StackExtraSessions(TImportContext& context) {
+  const auto count = static_cast<int32_t>(context.ExtraSessions.size());
+  while (!context.ExtraSessions.empty()) {
+    context.UndoList.insert(context.UndoList.begin(), std::move(context.ExtraSessions.back()));
+    context.ExtraSessions.pop_back();
+  }
+  return count;
 }
 
 // Takes back what an import changed and added so far.
@@ -54,12 +65,8 @@ void RollBackImport(TImportContext& context) {
   TUndoList redo;
   const std::string caption = context.UndoList[0]->LaatsteActie;
   const TUndoAction action = context.UndoList[0]->UndoAction;
-  if (!context.Added.empty()) {
-    BeginUndoSession(context.UndoList, uaNieuwObject, caption, network, nullptr, nullptr);
-    for (TKardonObject* object : context.Added) AddObjectToUndoSession(context.UndoList, 0, network, object, nullptr);
-  }
-  UndoLastSession(context.UndoList, context.Added.empty() ? 0 : 1, network, context.Sheet, context.SelecteerMode,
-                  redo);
+  const int32_t extra = StackExtraSessions(context);
+  UndoLastSession(context.UndoList, extra, network, context.Sheet, context.SelecteerMode, redo);
   ClearUndoList(redo);
   BeginUndoSession(context.UndoList, action, caption, network, nullptr, nullptr);
 }
@@ -117,11 +124,8 @@ bool ImporteerExcel(const std::string& fileNaam, TNetwerk& netwerk, const TSheet
   if (context.ObjectsAdded > 0)
     summaryList.Add(std::to_string(context.ObjectsAdded) + " " + Vertaal("objecten toegevoegd") + ".");
   ClearImportMarks(netwerk);
-  // What the rows added is new to the network: a session of its own takes it out again.
-  if (!context.Added.empty() && !undoList.empty()) {
-    BeginUndoSession(undoList, uaNieuwObject, Vertaal("Importeren"), netwerk, nullptr, nullptr);
-    for (TKardonObject* object : context.Added) AddObjectToUndoSession(undoList, 0, netwerk, object, nullptr);
-  }
+  StackExtraSessions(context);
+  while (undoList.size() > MaxUndoSessions) undoList.pop_back();
   return true;
 }
 

@@ -19,9 +19,12 @@ struct TImportContext;
 // Reads the workbook whole (xlsx, xlsm, xls) and closes it before anything changes, then
 // hands every worksheet to its importer. False, with the reason in errorList and the
 // network untouched, when the file is missing or cannot be read as a workbook; true
-// otherwise, whatever the sheets held. Every change is recorded in undo session 0 of
-// undoList, which the caller opened (nothing is recorded when the list is empty); the
-// objects the import adds are recorded there too.
+// otherwise, whatever the sheets held. The changes of drawn objects are recorded in undo
+// session 0 of undoList, which the caller opened (nothing is recorded when the list is
+// empty). Objects the import creates and load patterns it changes need sessions of their
+// own kinds: those go above it, with the same caption, and the caller undoes the import's
+// sessions together. An unexpected failure of a sheet takes everything back, leaves the
+// caller's session empty and gives false with the reason.
 bool ImporteerExcel(const std::string& fileNaam, TNetwerk& netwerk, const TSheet* sheet, TUndoList& undoList,
                     TStringList& errorList, TStringList& warningList, TStringList& summaryList,
                     TStringList& changeList, const TTekenHaken& hooks);
@@ -34,5 +37,6 @@ bool ImporteerExcel(const std::string& fileNaam, TNetwerk& netwerk, const TSheet
 void ImporteerKnooppunten(const TWorksheet& sheet, TImportContext& context);
 void ImporteerKabels(const TWorksheet& sheet, TImportContext& context);
 void ImporteerBelastingen(const TWorksheet& sheet, TImportContext& context, uint8_t kind);
+void ImporteerProfielen(const TWorksheet& sheet, TImportContext& context);
 
 }  // namespace wexa

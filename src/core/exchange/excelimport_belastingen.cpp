@@ -219,7 +219,7 @@ TElement* AddLoadAtNode(TImportContext& context, TKnooppunt& node, uint8_t kind)
     if (context.Hooks.PlaceElementPresentation) context.Hooks.PlaceElementPresentation(*element, *ep, 0, 0);
     if (context.Hooks.SetDefaultElementTextOffsets) context.Hooks.SetDefaultElementTextOffsets(*element, *ep);
   }
-  context.Added.push_back(element);
+  RecordInImportSession(context, uaNieuwObject, element);
   return element;
 }
 

@@ -276,6 +276,19 @@ void DropSnapshotUnlessEarlier(TImportContext& context, TKardonObject& object, b
   if (!earlier && !context.UndoList.empty()) RemoveObjectFromUndoSession(context.UndoList, 0, &object);
 }
 
+void RecordInImportSession(TImportContext& context, TUndoAction action, TUndoRef object) {
+  if (context.UndoList.empty()) return;
+  std::size_t index = 0;
+  while (index < context.ExtraSessions.size() && context.ExtraSessions[index]->UndoAction != action) ++index;
+  if (index == context.ExtraSessions.size()) {
+    // The first object is the session's focus, recorded as the session begins.
+    BeginUndoSession(context.ExtraSessions, action, context.UndoList[0]->LaatsteActie, context.Netwerk, object,
+                     nullptr);
+    return;
+  }
+  AddObjectToUndoSession(context.ExtraSessions, index, context.Netwerk, object, nullptr);
+}
+
 void SelectIfVisible(TImportContext& context, TKardonObject& object) {
   if (TestObjectVisibility(&object, context.Sheet, context.SelecteerMode)) object.Selected = true;
 }

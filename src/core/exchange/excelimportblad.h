@@ -35,10 +35,15 @@ struct TImportContext {
   int32_t RecordsProcessed = 0;
   int32_t ObjectsUpdated = 0;
   int32_t ObjectsAdded = 0;
-  // Objects created by the import, in order; the driver records them so that undo takes
-  // them out again.
-  std::vector<TKardonObject*> Added;
+  // Sessions of other kinds than the edit session (objects the import created, load
+  // patterns it changed), one per kind, newest first; the driver puts them above the
+  // edit session when the sheets are done, so that undoing them all gives the network back.
+  TUndoList ExtraSessions;
 };
+
+// Records an object in the import's session of that kind: before a change of a shared
+// object (uaEditPatroon), after the creation of a new one (uaNieuwObject).
+void RecordInImportSession(TImportContext& context, TUndoAction action, TUndoRef object);
 
 // The values of one worksheet by row and column, both from 1 (row 1 the header).
 class TSheetValues {

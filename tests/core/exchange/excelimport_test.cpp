@@ -14,7 +14,9 @@
 #include "core/exchange/excelimport.h"
 #include "core/exchange/excelimportblad.h"
 #include "core/fileformat/savenetwerk.h"
+#include "core/model/aanmaken.h"
 #include "core/model/elementen.h"
+#include "core/model/gedeeld.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/takken.h"
@@ -346,6 +348,45 @@ TEST(ImportWorkbook, NodesCablesAndLoadsThenOneUndo) {
   net.l1->Selected = false;
   EXPECT_EQ(Saved(*net.net, dir / "na.wnf"), before);
   EXPECT_TRUE(net.k3->ElementLijst.empty());
+}
+
+TEST(ImportPatterns, UpdatesKeepEmptyCellsAndBadCellsChangeNothing) {
+  const fs::path dir = TestFolder();
+  TImportNet net;
+  TPatroon* p1 = CreateLoadPattern(net.net);
+  p1->Naam = "P1";
+  p1->PatroonType->f.Fill(0.5);
+  net.net->PatroonLijst.push_back(p1);
+  const std::string before = Saved(*net.net, dir / "voor.wnf");
+  const TCell none;
+  const fs::path file = WriteWorkbook(
+      dir / "profiel.xlsx",
+      {{"profiel",
+        {{std::string("vooraf"), 9.0},
+         {std::string("NAAM"), std::string("F1"), std::string("F2"), std::string("F10000")},
+         {std::string("P1"), 0.2, none, 0.9},
+         {std::string("P2"), std::string("abc"), 0.3},
+         {std::string("Nieuw"), 0.7},
+         {std::string("Nieuw"), 0.8}}}});
+  TRun run(net, file);
+  EXPECT_EQ(Lines(run.Errors),
+            (std::vector<std::string>{"\"F10000\" is geen waardekolom (F1 tot F1000) in D2 van blad profiel.",
+                                      "\"abc\" is geen geldig getal in B4 van blad profiel."}));
+  EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"4 records verwerkt.", "2 objecten geüpdatet.",
+                                                          "1 objecten toegevoegd."}));
+  EXPECT_DOUBLE_EQ(p1->PatroonType->f[1], 0.2);
+  EXPECT_DOUBLE_EQ(p1->PatroonType->f[2], 0.5);  // an empty cell keeps the value
+  EXPECT_DOUBLE_EQ(p1->PatroonType->f[1000], 0.5);
+  ASSERT_EQ(net.net->PatroonLijst.size(), 2u);
+  const TPatroon* added = net.net->PatroonLijst[1];
+  EXPECT_EQ(added->Naam, "Nieuw");
+  EXPECT_DOUBLE_EQ(added->PatroonType->f[1], 0.8);
+  EXPECT_DOUBLE_EQ(added->PatroonType->f[2], 1.0);
+
+  TUndoList redo;
+  ASSERT_EQ(run.Undo.size(), 3u);  // the edits, the changed patterns, the new pattern
+  UndoLastSession(run.Undo, 2, *net.net, net.sheet, 0, redo);
+  EXPECT_EQ(Saved(*net.net, dir / "na.wnf"), before);
 }
 
 }  // namespace
