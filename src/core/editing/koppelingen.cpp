@@ -10,6 +10,7 @@
 #include "core/editing/topologie.h"
 #include "core/editing/verplaatsen.h"
 #include "core/model/dwtrafo.h"
+#include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/secundair.h"
 #include "core/model/takken.h"

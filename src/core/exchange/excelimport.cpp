@@ -42,6 +42,8 @@ std::function<void(const TWorksheet&, TImportContext&)> ImporterForSheet(const s
     return [](const TWorksheet& s, TImportContext& c) { ImporteerBelastingen(s, c, ekTrafoBel); };
   if (EqualsKindWord(name, GetNodeWord(), GetNodePluralWord())) return ImporteerKnooppunten;
   if (EqualsKindWord(name, GetBranchKindWord(tkKabel), GetBranchKindPluralWord(tkKabel))) return ImporteerKabels;
+  if (EqualsKindWord(name, GetBranchKindWord(tkVerbinding), GetBranchKindPluralWord(tkVerbinding)))
+    return ImporteerVerbindingen;
   if (SameTextIgnoringCase(name, "PROFILE") || SameTextIgnoringCase(name, "PROFIEL")) return ImporteerProfielen;
   (void)ContainsIgnoringCase;
   return {};

@@ -36,6 +36,7 @@ bool ImporteerExcel(const std::string& fileNaam, TNetwerk& netwerk, const TSheet
 // The sheet importers; each reads one worksheet into the context's network.
 void ImporteerKnooppunten(const TWorksheet& sheet, TImportContext& context);
 void ImporteerKabels(const TWorksheet& sheet, TImportContext& context);
+void ImporteerVerbindingen(const TWorksheet& sheet, TImportContext& context);
 void ImporteerBelastingen(const TWorksheet& sheet, TImportContext& context, uint8_t kind);
 void ImporteerProfielen(const TWorksheet& sheet, TImportContext& context);
 

@@ -1,4 +1,5 @@
-// The cable sheet: rows update the existing cables they identify and rebuild their parts.
+// The cable and connection sheets: rows update the existing branches of the kind they
+// identify; cable rows rebuild the cable's parts, connection rows set the values of its part.
 #include <algorithm>
 
 #include "core/engineering/teksthulp.h"
@@ -7,6 +8,7 @@
 #include "core/model/aanmaken.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
+#include "core/model/omschrijving.h"
 #include "core/model/predicaten.h"
 #include "core/model/referenties.h"
 #include "core/model/takken.h"
@@ -51,6 +53,17 @@ enum TCableColumn {
   ckMofJaar,
   ckGX,
   ckGY,
+  vkOmschrijving,
+  vkR,
+  vkX,
+  vkC,
+  vkR0,
+  vkX0,
+  vkC0,
+  vkInom1,
+  vkInom2,
+  vkInom3,
+  vkIk1s,
   ckCount
 };
 
@@ -61,8 +74,8 @@ std::vector<std::string> NodeKeywordsFor(const std::string& end, const std::stri
   return {"$KNOOPPUNT" + end + "ID", "$KNOOPPUNT" + end + ".ID", "$NODE" + end + " ID", "$NODE" + end + ".ID"};
 }
 
-const std::vector<std::vector<std::string>>& CableKeywords() {
-  static const std::vector<std::vector<std::string>> groups = {
+std::vector<std::vector<std::string>> BranchKeywords(uint8_t kind) {
+  std::vector<std::vector<std::string>> groups = {
       {"$NAME", "$NAAM"},
       {"$ID"},
       {"$NUMMER", "$NUMBER"},
@@ -92,7 +105,36 @@ const std::vector<std::vector<std::string>>& CableKeywords() {
       {"MOF.JAAR"},
       {"GX"},
       {"GY"},
+      {"OMSCHRIJVING", "DESCRIPTION"},
+      {"R"},
+      {"X"},
+      {"C"},
+      {"R0"},
+      {"X0"},
+      {"C0"},
+      {"INOM1"},
+      {"INOM2"},
+      {"INOM3"},
+      {"IK (1S)"},
   };
+  // Each sheet knows only its own columns.
+  const std::vector<int> cableOnly = {ckIdID,  ckIdNummer,     ckID,           ckNotitie,          ckType,
+                                      ckFaal,  ckReparatie,    ckOnderhoudFreq, ckOnderhoudDuur,   ckOnderhoudAfbreek,
+                                      ckMofFaal, ckMofJaar};
+  if (kind == tkKabel) {
+    for (int g = vkOmschrijving; g <= vkIk1s; ++g) groups[static_cast<std::size_t>(g)].clear();
+  } else {
+    for (int g : cableOnly) groups[static_cast<std::size_t>(g)].clear();
+  }
+  return groups;
+}
+
+const std::vector<std::vector<std::string>>& CableKeywords() {
+  static const auto groups = BranchKeywords(tkKabel);
+  return groups;
+}
+const std::vector<std::vector<std::string>>& ConnectionKeywords() {
+  static const auto groups = BranchKeywords(tkVerbinding);
   return groups;
 }
 
@@ -103,7 +145,7 @@ std::string NodeIDText(const TKnooppunt* node) { return node != nullptr ? GetObj
 
 // The keys a cable stands under in the index: by the first identifying column the header
 // has; either end for the X and Y columns.
-std::vector<std::string> CableIndexKeys(const TKabel& cable, const TImportHeader& header) {
+std::vector<std::string> CableIndexKeys(const TTak& cable, const TImportHeader& header) {
   if (header.Has(ckIdNaam)) return {cable.Naam};
   if (header.Has(ckIdID)) return {GetObjectIDText(&cable)};
   if (header.Has(ckIdNummer)) return {std::to_string(cable.Nr)};
@@ -135,12 +177,12 @@ std::string RowIndexKey(const TCableRow& r, const TImportHeader& header) {
   return r.Id[ckIdYID];
 }
 
-bool EitherEnd(const TKabel& c, const std::string& value, bool id) {
+bool EitherEnd(const TTak& c, const std::string& value, bool id) {
   return id ? (NodeIDText(c.FirstKnoop) == value || NodeIDText(c.SecKnoop) == value)
             : (NodeNaam(c.FirstKnoop) == value || NodeNaam(c.SecKnoop) == value);
 }
 
-bool CableMatches(const TKabel& c, const TCableRow& r, const TImportHeader& h) {
+bool CableMatches(const TTak& c, const TCableRow& r, const TImportHeader& h) {
   if (h.Has(ckIdNaam) && c.Naam != r.Id[ckIdNaam]) return false;
   if (h.Has(ckIdID) && GetObjectIDText(&c) != r.Id[ckIdID]) return false;
   if (h.Has(ckIdNummer) && c.Nr != r.Nummer) return false;
@@ -155,12 +197,32 @@ bool CableMatches(const TKabel& c, const TCableRow& r, const TImportHeader& h) {
   return true;
 }
 
-bool IsReversedRow(const TKabel& c, const TCableRow& r, const TImportHeader& h) {
+bool IsReversedRow(const TTak& c, const TCableRow& r, const TImportHeader& h) {
   if (h.Has(ckIdXNaam) && h.Has(ckIdYNaam) && NodeNaam(c.FirstKnoop) == r.Id[ckIdYNaam] &&
       NodeNaam(c.SecKnoop) == r.Id[ckIdXNaam])
     return true;
   return h.Has(ckIdXID) && h.Has(ckIdYID) && NodeIDText(c.FirstKnoop) == r.Id[ckIdYID] &&
          NodeIDText(c.SecKnoop) == r.Id[ckIdXID];
+}
+
+// The filled part cells go into the connection's only part; with several parts none is
+// changed and the user is told.
+void SetConnectionPart(TImportContext& context, TVerbinding& connection, const std::string* t, const double* v) {
+  if (connection.Verbindingdelen.size() > 1) {
+    context.WarningList.Add(DescribeObject(&connection, 6) + " " +
+                            Vertaal("heeft meerdere verbindingsdelen: niet geüpdatet."));
+    return;
+  }
+  if (connection.Verbindingdelen.empty()) return;
+  TVerbindingdeel& part = *connection.Verbindingdelen[0];
+  if (!t[vkOmschrijving].empty()) part.Omschrijving = TakeLeftChars(DashToEmpty(t[vkOmschrijving]), 60);
+  const std::pair<int, double TVerbindingdeel::*> values[] = {
+      {ckLengte, &TVerbindingdeel::Lengte}, {vkR, &TVerbindingdeel::R},         {vkX, &TVerbindingdeel::X},
+      {vkC, &TVerbindingdeel::C},           {vkR0, &TVerbindingdeel::R0},       {vkX0, &TVerbindingdeel::X0},
+      {vkC0, &TVerbindingdeel::C0},         {vkInom1, &TVerbindingdeel::Inom1}, {vkInom2, &TVerbindingdeel::Inom2},
+      {vkInom3, &TVerbindingdeel::Inom3},   {vkIk1s, &TVerbindingdeel::Ik1s}};
+  for (const auto& [g, field] : values)
+    if (!t[g].empty()) part.*field = v[g];
 }
 
 void FreeCableParts(TKabel& cable) {
@@ -170,25 +232,27 @@ void FreeCableParts(TKabel& cable) {
 
 }  // namespace
 
-void ImporteerKabels(const TWorksheet& worksheet, TImportContext& context) {
+namespace {
+
+void ImportBranchSheet(const TWorksheet& worksheet, TImportContext& context, uint8_t kind) {
   const TSheetValues values(worksheet);
   if (values.RowCount() <= 1 && values.ColCount() <= 1) return;
   const TCellReader reader(values, &context.ErrorList);
-  const TImportHeader header = ScanImportHeader(reader, CableKeywords(), true, false);
+  const bool cables = kind == tkKabel;
+  const TImportHeader header = ScanImportHeader(reader, cables ? CableKeywords() : ConnectionKeywords(), true, false);
   if (header.Failed) return;
   bool identified = false;
   for (int g = ckIdNaam; g < ckNaam; ++g) identified = identified || header.Has(g);
   if (!identified) {
-    AddHeaderErrorLines(context.ErrorList, GetBranchKindPluralWord(tkKabel));
+    AddHeaderErrorLines(context.ErrorList, GetBranchKindPluralWord(kind));
     return;
   }
 
-  TImportIndex<TKabel> index;
+  TImportIndex<TTak> index;
   for (std::size_t i = 0; i < context.Netwerk.TakLijst.size(); ++i) {
     TTak* branch = context.Netwerk.TakLijst[i];
-    if (IsBranchDeleted(branch) || GetBranchKindCode(branch) != tkKabel) continue;
-    auto* cable = static_cast<TKabel*>(branch);
-    for (const std::string& key : CableIndexKeys(*cable, header)) index.Add(key, cable, i);
+    if (IsBranchDeleted(branch) || GetBranchKindCode(branch) != kind) continue;
+    for (const std::string& key : CableIndexKeys(*branch, header)) index.Add(key, branch, i);
   }
 
   const auto& gxCols = header.AllCols[ckGX];
@@ -217,8 +281,10 @@ void ImporteerKabels(const TWorksheet& worksheet, TImportContext& context) {
     for (int g : {ckNaam, ckID, ckNotitie, ckType, ckMofType, ckMofJaar})
       if (header.Has(g)) t[g] = reader.Text(row, header.Col(g), state);
     if (header.Has(ckRevisie)) v[ckRevisie] = reader.DateTime(row, header.Col(ckRevisie), state, t[ckRevisie]);
+    for (int g : {vkOmschrijving})
+      if (header.Has(g)) t[g] = reader.Text(row, header.Col(g), state);
     for (int g : {ckLengte, ckFaal, ckReparatie, ckOnderhoudFreq, ckOnderhoudDuur, ckOnderhoudAfbreek, ckMofFaal,
-                  ckMofGX, ckMofGY})
+                  ckMofGX, ckMofGY, vkR, vkX, vkC, vkR0, vkX0, vkC0, vkInom1, vkInom2, vkInom3, vkIk1s})
       if (header.Has(g)) v[g] = reader.Real(row, header.Col(g), state, t[g]);
     const TRowRemarks remarks = ReadRowRemarks(reader, header, row, state);
     std::vector<std::pair<double, double>> points;
@@ -237,12 +303,16 @@ void ImporteerKabels(const TWorksheet& worksheet, TImportContext& context) {
         state.Error = true;
       }
     }
-    if (!t[ckLengte].empty() && v[ckLengte] < 1) {
+    if (cables && !t[ckLengte].empty() && v[ckLengte] < 1) {
       context.ErrorList.Add(Vertaal("Lengte te klein in rij") + " " + std::to_string(row) + ".");
       state.Error = true;
     }
     if (state.Error) continue;
-    const bool newPart = type != nullptr && !t[ckLengte].empty();
+    const bool newPart = cables && type != nullptr && !t[ckLengte].empty();
+    bool partCells = false;
+    if (!cables)
+      for (int g : {vkOmschrijving, ckLengte, vkR, vkX, vkC, vkR0, vkX0, vkC0, vkInom1, vkInom2, vkInom3, vkIk1s})
+        partCells = partCells || !t[g].empty();
     const bool joint = v[ckMofGX] != 0 || v[ckMofGY] != 0 || !t[ckMofType].empty() || !t[ckMofJaar].empty();
     const bool filled = !t[ckNaam].empty() || !t[ckID].empty() || !t[ckRevisie].empty() || !t[ckNotitie].empty() ||
                         std::any_of(remarks.Remarks.begin(), remarks.Remarks.end(),
@@ -250,12 +320,12 @@ void ImporteerKabels(const TWorksheet& worksheet, TImportContext& context) {
                         !points.empty() || joint || !t[ckFaal].empty() || !t[ckReparatie].empty() ||
                         !t[ckOnderhoudFreq].empty() || !t[ckOnderhoudDuur].empty() ||
                         !t[ckOnderhoudAfbreek].empty() || !t[ckMofFaal].empty();
-    if (!filled && !newPart) continue;
+    if (!filled && !newPart && !partCells) continue;
 
-    std::vector<TKabel*> found = index.Find(RowIndexKey(r, header));
+    std::vector<TTak*> found = index.Find(RowIndexKey(r, header));
     found.erase(std::unique(found.begin(), found.end()), found.end());
     int32_t updated = 0;
-    for (TKabel* cable : found) {
+    for (TTak* cable : found) {
       if (!CableMatches(*cable, r, header)) continue;
       const std::vector<std::string> oldKeys = CableIndexKeys(*cable, header);
       RecordBeforeChange(context, *cable);
@@ -265,11 +335,12 @@ void ImporteerKabels(const TWorksheet& worksheet, TImportContext& context) {
       if (!t[ckRevisie].empty()) cable->Revision = v[ckRevisie];
       if (!t[ckNotitie].empty()) cable->Notitie = DashToEmpty(t[ckNotitie]);
       if (newPart) {
-        if (!cable->DevBool[2]) {
-          FreeCableParts(*cable);
-          cable->DevBool[2] = true;
+        auto* kabel = static_cast<TKabel*>(cable);
+        if (!kabel->DevBool[2]) {
+          FreeCableParts(*kabel);
+          kabel->DevBool[2] = true;
         }
-        TKabeldeel* part = AddCablePart(cable, reversed);
+        TKabeldeel* part = AddCablePart(kabel, reversed);
         const double unom = cable->FirstKnoop != nullptr ? cable->FirstKnoop->Unom : 0;
         const TKabeltype* suited = FindCableTypeByNameAndUnom(t[ckType], unom);
         CopyCableType(suited != nullptr ? *suited : *type, *part->Kabeltype);
@@ -280,7 +351,8 @@ void ImporteerKabels(const TWorksheet& worksheet, TImportContext& context) {
       if (!t[ckOnderhoudFreq].empty()) cable->Onderhoudsfrequentie = v[ckOnderhoudFreq];
       if (!t[ckOnderhoudDuur].empty()) cable->Onderhoudsduur = v[ckOnderhoudDuur];
       if (!t[ckOnderhoudAfbreek].empty()) cable->Onderhoudsafbreekduur = v[ckOnderhoudAfbreek];
-      if (!t[ckMofFaal].empty()) cable->MofFaalfrequentie = v[ckMofFaal];
+      if (!t[ckMofFaal].empty()) static_cast<TKabel*>(cable)->MofFaalfrequentie = v[ckMofFaal];
+      if (partCells) SetConnectionPart(context, static_cast<TVerbinding&>(*cable), t, v);
       ApplyRowRemarks(cable->Bijzonderheden, header, remarks);
       if (!points.empty()) {
         TGeoSerie series;
@@ -307,11 +379,8 @@ void ImporteerKabels(const TWorksheet& worksheet, TImportContext& context) {
         mof->GeoPunt->Y = v[ckMofGY];
         mof->Type_ = t[ckMofType];
         mof->Jaar = t[ckMofJaar];
-        if (reversed) {
-          cable->Moffen.insert(cable->Moffen.begin(), mof);
-        } else {
-          cable->Moffen.push_back(mof);
-        }
+        auto& joints = cables ? static_cast<TKabel*>(cable)->Moffen : static_cast<TVerbinding*>(cable)->Moffen;
+        joints.insert(reversed ? joints.begin() : joints.end(), mof);
       }
       CountUpdated(context, *cable);
       const std::vector<std::string> newKeys = CableIndexKeys(*cable, header);
@@ -325,9 +394,19 @@ void ImporteerKabels(const TWorksheet& worksheet, TImportContext& context) {
       ++updated;
     }
     if (updated > 1)
-      context.WarningList.Add(MultiUpdateLine(context, updated, GetBranchKindPluralWord(tkKabel), row,
+      context.WarningList.Add(MultiUpdateLine(context, updated, GetBranchKindPluralWord(kind), row,
                                               values.Name(), r.Id[ckIdNaam]));
   }
+}
+
+}  // namespace
+
+void ImporteerKabels(const TWorksheet& worksheet, TImportContext& context) {
+  ImportBranchSheet(worksheet, context, tkKabel);
+}
+
+void ImporteerVerbindingen(const TWorksheet& worksheet, TImportContext& context) {
+  ImportBranchSheet(worksheet, context, tkVerbinding);
 }
 
 }  // namespace wexa

@@ -19,6 +19,7 @@
 #include "core/model/gedeeld.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
+#include "core/model/omschrijving.h"
 #include "core/model/takken.h"
 #include "core/model/typelists.h"
 #include "core/model/types.h"
@@ -348,6 +349,47 @@ TEST(ImportWorkbook, NodesCablesAndLoadsThenOneUndo) {
   net.l1->Selected = false;
   EXPECT_EQ(Saved(*net.net, dir / "na.wnf"), before);
   EXPECT_TRUE(net.k3->ElementLijst.empty());
+}
+
+TEST(ImportConnections, OnlyPartTakesTheValuesAndReversedRowsRouteBackwards) {
+  const fs::path dir = TestFolder();
+  TImportNet net;
+  TVerbinding* one = net.Add(CreateConnection(net.net, net.k1, net.k2));
+  AddConnectionPart(one)->R = 0.5;
+  one->Verbindingdelen[0]->C = 7;
+  TVerbinding* two = net.Add(CreateConnection(net.net, net.k3, net.k1));
+  AddConnectionPart(two)->R = 0.5;
+  AddConnectionPart(two)->R = 0.6;
+  const TCell none;
+  const fs::path file = WriteWorkbook(
+      dir / "verbindingen.xlsx",
+      {{"Verbindingen",
+        {{std::string("$KNOOPPUNT1"), std::string("$KNOOPPUNT2"), std::string("R"), std::string("X"),
+          std::string("LENGTE"), std::string("TYPE")},
+         {std::string("K1"), std::string("K2"), 0.2, 0.08},
+         {std::string("K2"), std::string("K1"), 0.9, 0.9},  // drawn from K1 to K2 only
+         {std::string("K3"), std::string("K1"), 0.2, none}}},
+       {"verbinding",
+        {{std::string("$KNOOPPUNTX"), std::string("$KNOOPPUNTY"), std::string("GX"), std::string("GY"),
+          std::string("GX"), std::string("GY"), std::string("MOF.TYPE"), std::string("MOF.JAAR")},
+         {std::string("K1"), std::string("K3"), 1.0, 2.0, 3.0, 4.0, std::string("-"), std::string("1990")}}}});
+  TRun run(net, file);
+  EXPECT_TRUE(run.Errors.Count() == 0) << run.Errors.Text();
+  EXPECT_DOUBLE_EQ(one->Verbindingdelen[0]->R, 0.2);
+  EXPECT_DOUBLE_EQ(one->Verbindingdelen[0]->X, 0.08);
+  EXPECT_DOUBLE_EQ(one->Verbindingdelen[0]->C, 7);  // not on the sheet, kept
+  EXPECT_DOUBLE_EQ(two->Verbindingdelen[0]->R, 0.5);
+  EXPECT_EQ(Lines(run.Warnings),
+            (std::vector<std::string>{DescribeObject(two, 6) + " heeft meerdere verbindingsdelen: niet geüpdatet."}));
+  // Drawn from K3 to K1, the row from K1 to K3 puts its points in front and reversed; a
+  // connection has no joint year, so the joint is made from its type alone.
+  ASSERT_EQ(two->GeoSeriesLijst.size(), 1u);
+  ASSERT_EQ(two->GeoSeriesLijst[0].size(), 2u);
+  EXPECT_DOUBLE_EQ(two->GeoSeriesLijst[0][0]->X, 3.0);
+  EXPECT_DOUBLE_EQ(two->GeoSeriesLijst[0][1]->Y, 2.0);
+  ASSERT_EQ(two->Moffen.size(), 1u);
+  EXPECT_EQ(two->Moffen[0]->Type_, "-");
+  EXPECT_TRUE(two->Moffen[0]->Jaar.empty());
 }
 
 TEST(ImportPatterns, UpdatesKeepEmptyCellsAndBadCellsChangeNothing) {
