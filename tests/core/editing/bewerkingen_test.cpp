@@ -10,6 +10,7 @@
 
 #include "core/drawing/presentatiekleuren.h"
 #include "core/editing/klembord.h"
+#include "core/editing/plaatsen.h"
 #include "core/editing/opruimen.h"
 #include "core/editing/schikken.h"
 #include "core/editing/slepen.h"
@@ -84,9 +85,16 @@ class EditSession : public testing::Test {
 
 TEST_F(EditSession, UndoAllAndRedoAllGiveBackTheSavedTexts) {
   ASSERT_NO_FATAL_FAILURE(Open("lv-example.wnf"));
-  const std::string before = BuildNetworkTextW7_15(*net);
   TSheet* sheet = net->SheetLijst[0];
   TKnooppunt* station = net->KnoopLijst[0];
+  // A joint drawn once, as a rail, to be cut later on.
+  TKnooppunt* rail = nullptr;
+  for (auto it = net->KnoopLijst.rbegin(); it != net->KnoopLijst.rend() && rail == nullptr; ++it)
+    if ((*it)->Presentaties.size() == 1 && (*it)->FirstTakken.size() + (*it)->SecTakken.size() >= 2) rail = *it;
+  ASSERT_NE(rail, nullptr);
+  static_cast<TKnooppuntPresentatie*>(rail->Presentaties[0])->Symbool = ksVerticaal;
+  static_cast<TKnooppuntPresentatie*>(rail->Presentaties[0])->Grootte = 4;
+  const std::string before = BuildNetworkTextW7_15(*net);
 
   // A new node and a new cable to it.
   TKnooppunt* node = CreateNode(net);
@@ -149,6 +157,37 @@ TEST_F(EditSession, UndoAllAndRedoAllGiveBackTheSavedTexts) {
   ASSERT_TRUE(MoveElementToNode(*moved, *target, messages, hooks)) << (messages.empty() ? "" : messages[0]);
   Made();
 
+  // A node with its cable, neither drawn yet, placed at a point of the sheet.
+  TKnooppunt* unplaced = CreateNode(net);
+  unplaced->Unom = from->Unom;
+  net->KnoopLijst.push_back(unplaced);
+  auto* feeder = CreateCable(net, from, unplaced);
+  AddCablePart(feeder, false)->Lengte = 20;
+  net->TakLijst.push_back(feeder);
+  from->FirstTakken.push_back(feeder);
+  unplaced->SecTakken.push_back(feeder);
+  Begin(uaNieuwObject, "Plaatsen", unplaced, nullptr);
+  AddObjectToUndoSession(undo, 0, *net, feeder, nullptr);
+  std::vector<TKardonObject*> placed;
+  PlaceNodeAt(*net, *unplaced, *sheet, 800, 200, placed);
+  ASSERT_EQ(placed, (std::vector<TKardonObject*>{unplaced, feeder}));
+  Made();
+
+  // Cut a rail of the example, its first connection staying and the rest going over.
+  ASSERT_TRUE(CanSplitNode(*rail, rail->Presentaties[0]->Sheet));
+  double along = 10;
+  for (auto* list : {&rail->FirstTakken, &rail->SecTakken})
+    for (TTak* b : *list) {
+      b->DevReal[1] = along;
+      along = 90;
+    }
+  for (TElement* e : rail->ElementLijst) e->DevReal[1] = 90;
+  Begin(uaSplitsKnooppunt, "Splitsen", rail, rail);
+  TKnooppunt* cut = nullptr;
+  ASSERT_TRUE(SplitNode(*rail, 50, *net, undo, messages, cut));
+  ASSERT_NE(cut, nullptr);
+  Made();
+
   // Drag two selected nodes as the window does: pick, record, prepare, two steps, tidy.
   const auto select = [&](std::initializer_list<TKnooppunt*> nodes) {
     for (TKnooppunt* n : net->KnoopLijst) n->Selected = false;
@@ -185,7 +224,7 @@ TEST_F(EditSession, UndoAllAndRedoAllGiveBackTheSavedTexts) {
   const std::string after = BuildNetworkTextW7_15(*net);
   ASSERT_NE(after, before);
   const int32_t sessions = static_cast<int32_t>(undo.size());
-  ASSERT_EQ(sessions, 7);
+  ASSERT_EQ(sessions, 9);
   UndoLastSession(undo, sessions - 1, *net, sheet, 0, redo);
   EXPECT_EQ(BuildNetworkTextW7_15(*net), before);
   RedoLastSession(redo, sessions - 1, *net, sheet, 0, undo);
