@@ -268,6 +268,9 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void MPDFNetwerk();
   void MPlotNetwerk(void* printer, int32_t van, int32_t tot, bool heleBlad);
 
+  // The detail chart over the steps of the network loading, when its results are shown.
+  void MGrafiekDetails();
+
   // ---- Monitor ----
   // 0 stops the monitoring demo's timer, 1 starts it, 2 toggles it; a start does one cycle.
   void MMonitoring(int32_t status);
