@@ -1,5 +1,7 @@
 #include "gui/network/fnetwerk.h"
 
+#include "gui/network/fpatroongrafiek.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
@@ -280,6 +282,12 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
   };
   o.ContextMenu = [this](int32_t x, int32_t y) { ToonContextMenu(x, y); };
   o.OptiesToegepast = [this] { ZetBackupTimer(); };
+  o.PatroonGrafiek = [this] {
+    if (!grafiek_) grafiek_ = new TPatroonGrafiekForm(this);
+    grafiek_->SetUp(&venster_->Net(), venster_->ActiveSheet);
+    grafiek_->Bouw();
+    grafiek_->exec();
+  };
   o.MonitorTimer = [this](bool aan) {
     if (aan) monitorTimer_->start();
     else monitorTimer_->stop();

@@ -17,6 +17,7 @@ class QTimer;
 namespace wexa {
 
 class TKardonForm;
+class TPatroonGrafiekForm;
 
 // The drawing area: the active sheet, painted by the window logic.
 class TNetwerkTekening : public QWidget {
@@ -72,6 +73,7 @@ class TNetwerkForm : public QWidget {
   QTimer* randTimer_;
   QTimer* backupTimer_;
   QTimer* monitorTimer_;
+  TPatroonGrafiekForm* grafiek_ = nullptr;
   bool bladenVullen_ = false;
 };
 

@@ -10,7 +10,9 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QRubberBand>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTabBar>
 
 #include <cmath>
@@ -26,6 +28,11 @@
 #include "core/typelib/typebestanden.h"
 #include "core/windows/main/actiestaat.h"
 #include "gui/network/fnetwerk.h"
+#include "gui/network/fpatroongrafiek.h"
+#include "core/model/netwerkkopie.h"
+#include "core/model/vrijgeven.h"
+#include "core/model/resultaten.h"
+#include "platform/datetime.h"
 #include "platform/locale.h"
 #include "platform/stringlist.h"
 #include "platform/uifake.h"
@@ -158,6 +165,53 @@ TEST_F(NetwerkForm, ThePdfOfAllSheetsIsWrittenWholeOrNotAtAll) {
   EXPECT_FALSE(v.Omgeving.SchrijfPdf(weg.string(), paginas, melding));
   EXPECT_FALSE(melding.empty());
   EXPECT_FALSE(fs::exists(weg));
+}
+
+// The chart of the network loading, on results the test fills: a day of quarter hours.
+TEST_F(NetwerkForm, ThePatternTimeChartOfNodeVoltages) {
+  TNetwerk* n = CreateNetwork();
+  TSheet* blad = CreateSheet(n);
+  n->SheetLijst.push_back(blad);
+  n->LSSubResultaat = sbLSprofiel;
+  n->LSResult = new TLSNetwerkResult();
+  n->LSResult->CalculationOptions.LS_Umin = 207;
+  n->LSResult->CalculationOptions.LS_Umax = 253;
+  const double t0 = EncodeDate(2024, 3, 1);
+  for (int i = 0; i < 96; ++i) {
+    n->LSResult->Control.ProfielTijden.push_back(t0 + i / 96.0);
+    n->LSResult->Berekend.push_back(true);
+  }
+  for (int k = 0; k < 3; ++k) {
+    TKnooppunt* knoop = CreateNode(n);
+    knoop->Naam = "Mof " + std::to_string(k + 1);
+    AddNodePresentation(knoop, blad, 0, 0);
+    knoop->Selected = true;
+    knoop->Resultaten.Include(bLS);
+    knoop->LSResult = new TLSKnoopResult();
+    for (int i = 0; i < 96; ++i) {
+      const double dal = 12 * (k + 1) * std::sin(3.14159 * i / 96.0);
+      knoop->LSResult->Umin.push_back(static_cast<float>(236 - dal));
+      knoop->LSResult->Umax.push_back(static_cast<float>(238 - dal / 2));
+    }
+    n->KnoopLijst.push_back(knoop);
+  }
+  {
+    TPatroonGrafiekForm f;
+    f.resize(1000, 650);
+    f.SetUp(n, blad);
+    f.KnooppuntResultaat->setCurrentIndex(2);
+    f.Bouw();
+    f.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.Grafiek().Reeksen.size(), 6u);
+    EXPECT_TRUE(f.Grafiek().Grenslijnen);
+    EXPECT_TRUE(f.Paginas->isTabVisible(0));
+    const QImage img = f.grab().toImage();
+    EXPECT_TRUE(img.save(QString::fromStdString((Plaatjes() / "patroongrafiek.png").string())));
+    EXPECT_GT(Getekend(img), 2000);
+  }
+  ClearNetwork(*n);
+  FreeNetwork(n);
 }
 
 TEST_F(NetwerkForm, TheMouseDrivesTheLogicAndTheRubberBandFollows) {

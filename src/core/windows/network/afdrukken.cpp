@@ -115,7 +115,7 @@ void TNetwerkVenster::MPDFNetwerk() {
   }
   // The pages show the edit mode first, then each kind of result the network holds.
   const std::vector<TAfdrukPagina> paginas = PdfPaginas();
-  TRekenTellerPubliek bezig(rekent_);
+  TBezigTeller bezig(rekent_);
   std::string melding;
   const bool goed = Omgeving.SchrijfPdf(bestand, paginas, melding);
   DrawNetwork();
@@ -131,7 +131,7 @@ void TNetwerkVenster::MPlotNetwerk(void* printer, int32_t van, int32_t tot, bool
   if (paginas.empty()) return;
   const TBerekening was = NetwerkMode == nmResult ? ActiveResultaat : bGeen;
   {
-    TRekenTellerPubliek bezig(rekent_);
+    TBezigTeller bezig(rekent_);
     TBusyScope busy;
     std::string melding;
     if (!Omgeving.Afdrukken(printer, paginas, melding))

@@ -190,12 +190,13 @@ void TNetwerkVenster::MShowNetwerk(TNetwerk& netwerk, const std::string& caption
   TabControlChange();
 }
 
-bool TNetwerkVenster::SchrijfNetwerk(const std::string& fileName, int32_t versie) {
+bool TNetwerkVenster::SchrijfNetwerk(const std::string& fileName, int32_t versie, bool verifieer) {
   TStringList berichten;
   bool goed = false;
   try {
     TBusyScope busy;
-    goed = SaveNetworkFile(*netwerk_, fileName, versie, ProgramOptions && ProgramOptions->VerifieerOpslaan, &berichten);
+    goed = SaveNetworkFile(*netwerk_, fileName, versie, verifieer && ProgramOptions && ProgramOptions->VerifieerOpslaan,
+                           &berichten);
   } catch (const std::exception& e) {
     berichten.Add(e.what());
     goed = false;

@@ -275,11 +275,14 @@ void TNetwerkVenster::MEditVerwijderGeselecteerd() {
 
 // ---- Undo and redo ----
 
-void TNetwerkVenster::MEditUndo(int32_t tot) {
-  if (EditBlockedInResultMode() || Rekent() || UndoSessions.empty()) return;
-  tot = std::min<int32_t>(tot, static_cast<int32_t>(UndoSessions.size()) - 1);
+void TNetwerkVenster::HerhaalSessies(bool ongedaan, int32_t tot) {
+  TUndoList& van = ongedaan ? UndoSessions : RedoSessions;
+  TUndoList& naar = ongedaan ? RedoSessions : UndoSessions;
+  if (EditBlockedInResultMode() || Rekent() || van.empty()) return;
+  tot = std::min<int32_t>(tot, static_cast<int32_t>(van.size()) - 1);
   DeselectObjects(*netwerk_, ActiveSheet, BewerkScope());
-  const bool resultaten = UndoLastSession(UndoSessions, tot, *netwerk_, ActiveSheet, BewerkScope(), RedoSessions);
+  const bool resultaten = ongedaan ? UndoLastSession(van, tot, *netwerk_, ActiveSheet, BewerkScope(), naar)
+                                   : RedoLastSession(van, tot, *netwerk_, ActiveSheet, BewerkScope(), naar);
   RefreshSheetTabs();
   ActiveSheet = tabIndex_ >= 0 ? tabs_[static_cast<size_t>(tabIndex_)] : nullptr;
   NetworkChanged(resultaten ? 8 : 5);
@@ -288,18 +291,8 @@ void TNetwerkVenster::MEditUndo(int32_t tot) {
   Ververs();
 }
 
-void TNetwerkVenster::MEditRedo(int32_t tot) {
-  if (EditBlockedInResultMode() || Rekent() || RedoSessions.empty()) return;
-  tot = std::min<int32_t>(tot, static_cast<int32_t>(RedoSessions.size()) - 1);
-  DeselectObjects(*netwerk_, ActiveSheet, BewerkScope());
-  const bool resultaten = RedoLastSession(RedoSessions, tot, *netwerk_, ActiveSheet, BewerkScope(), UndoSessions);
-  RefreshSheetTabs();
-  ActiveSheet = tabIndex_ >= 0 ? tabs_[static_cast<size_t>(tabIndex_)] : nullptr;
-  NetworkChanged(resultaten ? 8 : 5);
-  DrawNetwork();
-  SelectedChanged(true, false);
-  Ververs();
-}
+void TNetwerkVenster::MEditUndo(int32_t tot) { HerhaalSessies(true, tot); }
+void TNetwerkVenster::MEditRedo(int32_t tot) { HerhaalSessies(false, tot); }
 
 // ---- Split and merge ----
 

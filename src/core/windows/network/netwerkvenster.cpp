@@ -278,6 +278,11 @@ int32_t TNetwerkVenster::NotDeletedSheets() const { return CountSheets(*netwerk_
 
 bool TNetwerkVenster::SomeSelected() const { return ActiveSheet && AnySelectedOnSheet(*netwerk_, ActiveSheet); }
 
+void TNetwerkVenster::MGrafiekDetails() {
+  if (ActiveResultaat != bLS || NetwerkMode != nmResult || !Omgeving.PatroonGrafiek) return;
+  Omgeving.PatroonGrafiek();
+}
+
 void TNetwerkVenster::MMonitoring(int32_t status) {
   const bool was = monitorLoopt_;
   if (status == 0) monitorLoopt_ = false;

@@ -75,11 +75,11 @@ struct TAfdrukPagina {
 
 // Counts a busy span of the window (a run, a print job), so that nothing else touches the
 // network meanwhile.
-struct TRekenTellerPubliek {
-  explicit TRekenTellerPubliek(int32_t& n) : n_(n) { ++n_; }
-  ~TRekenTellerPubliek() { --n_; }
-  TRekenTellerPubliek(const TRekenTellerPubliek&) = delete;
-  TRekenTellerPubliek& operator=(const TRekenTellerPubliek&) = delete;
+struct TBezigTeller {
+  explicit TBezigTeller(int32_t& n) : n_(n) { ++n_; }
+  ~TBezigTeller() { --n_; }
+  TBezigTeller(const TBezigTeller&) = delete;
+  TBezigTeller& operator=(const TBezigTeller&) = delete;
   int32_t& n_;
 };
 
@@ -268,6 +268,9 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void MPDFNetwerk();
   void MPlotNetwerk(void* printer, int32_t van, int32_t tot, bool heleBlad);
 
+  // The detail chart over the steps of the network loading, when its results are shown.
+  void MGrafiekDetails();
+
   // ---- Monitor ----
   // 0 stops the monitoring demo's timer, 1 starts it, 2 toggles it; a start does one cycle.
   void MMonitoring(int32_t status);
@@ -293,7 +296,7 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void NaOpenenNetwerk(const std::string& fileName, bool meldingen);
   void ZetVergrendeling(const std::string& fileName, bool meldingen);
   void VrijVergrendeling();
-  bool SchrijfNetwerk(const std::string& fileName, int32_t versie);
+  bool SchrijfNetwerk(const std::string& fileName, int32_t versie, bool verifieer = true);
   // Saves the copy for mail or upload in the private temporary folder; false after its message.
   bool SchrijfKopie(std::string& bestand);
   // The run step every calculation shares: the kind's results cleared, the engine called with
@@ -301,6 +304,8 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void DoeBerekening(TBerekening soort, bool* combi, const std::function<bool(TStringList*, TStringList*)>& engine);
   // Shows a kind of results (bGeen: edit mode) without freeing or redrawing anything.
   void ToonResultaatSoort(TBerekening soort);
+  // Undoes (or redoes) the newest sessions up to index tot, moving them to the other list.
+  void HerhaalSessies(bool ongedaan, int32_t tot);
   void ToonWaarschuwingen(const TStringList& lines, TMsgDlgType type, const std::string& caption);
   void MoveMove(TToetsen toetsen, int32_t x, int32_t y);
   void DragStep(TPoint w);

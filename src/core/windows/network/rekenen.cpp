@@ -28,13 +28,6 @@ namespace {
 // The potential scaling comes from the options on the first use of the dialog in the program.
 bool LoadflowDialoogGebruikt = false;
 
-struct TRekenTeller {
-  explicit TRekenTeller(int32_t& n) : n_(n) { ++n_; }
-  ~TRekenTeller() { --n_; }
-  TRekenTeller(const TRekenTeller&) = delete;
-  TRekenTeller& operator=(const TRekenTeller&) = delete;
-  int32_t& n_;
-};
 }  // namespace
 
 void TNetwerkVenster::MLF9Berekening(bool quickStart) {
@@ -59,7 +52,7 @@ void TNetwerkVenster::DoLF9Berekening(TLF9Control control, TCalculationOptions o
 void TNetwerkVenster::DoeBerekening(TBerekening soort, bool* combi,
                                     const std::function<bool(TStringList*, TStringList*)>& engine) {
   if (Rekent()) return;
-  TRekenTeller teller(rekent_);
+  TBezigTeller teller(rekent_);
   TStringList fouten, waarschuwingen;
   bool gelukt = false;
   {

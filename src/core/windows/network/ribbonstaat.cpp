@@ -32,7 +32,7 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MNieuwBelasting: case C::MNieuwNetvoeding: case C::MNieuwAansluiting: case C::MNieuwTekst:
     case C::MEditVerwijderGeselecteerd: case C::MEditUndo: case C::MEditRedo: case C::MEditSplitsen:
     case C::MEditSamenvoegen: case C::MSelecteerAlles: case C::MSelecteerInverse: case C::MDeSelecteerObject:
-    case C::MMonitoring: case C::MRapporteerNetwerk: case C::MMailNetwerk: case C::MFTPNetwerk: case C::MPDFNetwerk: case C::MPlotNetwerk:
+    case C::MMonitoring: case C::MGrafiekDetails: case C::MRapporteerNetwerk: case C::MMailNetwerk: case C::MFTPNetwerk: case C::MPDFNetwerk: case C::MPlotNetwerk:
       return true;
     default: return false;
   }
@@ -89,6 +89,7 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MMailNetwerk: MMailNetwerk(); break;
       case C::MFTPNetwerk: MFTPNetwerk(); break;
       case C::MMonitoring: MMonitoring(g0); break;
+      case C::MGrafiekDetails: MGrafiekDetails(); break;
       case C::MPDFNetwerk: MPDFNetwerk(); break;
       case C::MPlotNetwerk:
         MPlotNetwerk(o.Printer, g0, o.Getallen.size() > 1 ? o.Getallen[1] : 0, o.Vlag.value_or(true));
@@ -235,6 +236,7 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
     default: break;
   }
   s["BerekenenMonitoringDemoAction"].Checked = monitorLoopt_;
+  zet("ResultatenGrafiekDetailsAction", NetwerkMode == nmResult && ActiveResultaat == bLS);
   TActieStaat& snel = s["SnelleBerekeningAction"];
   snel.Enabled = herhaal && !Rekent();
   snel.Checked = Rekent();

@@ -138,20 +138,7 @@ bool TNetwerkVenster::SchrijfKopie(std::string& bestand) {
     return false;
   }
   bestand = (fs::path(map) / NetworkCopyName(caption_, Now())).string();
-  TStringList berichten;
-  bool goed = false;
-  try {
-    TBusyScope busy;
-    goed = SaveNetworkFile(*netwerk_, bestand, FormatVersionCurrent, false, &berichten);
-  } catch (const std::exception& e) {
-    berichten.Add(e.what());
-  }
-  if (!goed) {
-    std::string tekst = Vertaal("Fout bij opslaan") + " " + bestand + ".";
-    for (int i = 0; i < berichten.Count(); ++i) tekst += "\r\n" + berichten[i];
-    UI().MessageDlg(tekst, TMsgDlgType::mtError, mbCancel);
-  }
-  return goed;
+  return SchrijfNetwerk(bestand, FormatVersionCurrent, false);
 }
 
 void TNetwerkVenster::MMailNetwerk() {
@@ -199,7 +186,7 @@ void TNetwerkVenster::MFTPNetwerk() {
   std::string melding;
   bool goed = false;
   {
-    TRekenTellerPubliek bezig(rekent_);
+    TBezigTeller bezig(rekent_);
     TBusyScope busy;
     goed = Dialogen.FtpUpload ? Dialogen.FtpUpload(bestand, u, melding) : UploadFtp(bestand, u, melding);
   }

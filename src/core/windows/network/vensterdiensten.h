@@ -60,6 +60,7 @@ struct TVensterOmgeving {
   std::function<void(int32_t x, int32_t y)> ContextMenu;  // the drawing's menu at a client pixel
   std::function<void()> OptiesToegepast;                  // new options: the backup timer follows
   std::function<void(bool aan)> MonitorTimer;             // the monitoring demo's timer on or off
+  std::function<void()> PatroonGrafiek;                   // the chart of the network loading, modal
   // Opens a new mail with the attachment for the user to address and send; false when no
   // mail program could be started.
   std::function<bool(const std::string& onderwerp, const std::string& tekst, const std::string& bijlage)> Mail;
