@@ -7,6 +7,7 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtPrintSupport/QPrintPreviewDialog>
 #include <QtPrintSupport/QPrinter>
 #include <QtSvg/QSvgRenderer>
@@ -18,6 +19,7 @@
 #include "core/exchange/bladkopie.h"
 #include "core/exchange/excelautomatie.h"
 #include "core/exchange/exporttesthulp.h"
+#include "gui/canvas/qtcanvas.h"
 #include "gui/print/afdrukken.h"
 #include "gui/print/bladafbeelding.h"
 #include "gui/print/exportkoppeling.h"
@@ -117,6 +119,31 @@ TEST(PrintDevices, SheetPictureAsSvgAndPngAndTheCopysFile) {
   fs::remove(dir / "Wexa.svg");
   EXPECT_FALSE(CopySheetAsMetafile(300, *example.Net, *sheet, false, false, gvL, emf));
   EXPECT_FALSE(fs::exists(dir / "Wexa.svg"));
+}
+
+// The network window's page painter draws the page with its frame within the margins.
+TEST(PrintDevices, ThePagePainterOfTheWindowDrawsTheFramedPage) {
+  EnsureApplication();
+  TExample example(false);
+  drawing_testnet::FillDrawingAttributes(*example.Net);
+  ProgramOptions->Plot_Footer = false;
+  ProgramOptions->Plot_MargeLinks = 1;
+  QImage image(1169, 827, QImage::Format_RGB32);  // A4 landscape at 100 dots per inch
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    TQtCanvas canvas(painter);
+    PlotPage(canvas, *example.Net, FirstSheet(*example.Net), bGeen, image.width(), image.height(), 100, true, false,
+             true, gvL);
+  }
+  const int left = 39;  // 1 cm at 100 dots per inch
+  bool frame = false;
+  for (int x = left - 1; x <= left + 1; ++x) frame = frame || image.pixel(x, image.height() / 2) != qRgb(255, 255, 255);
+  EXPECT_TRUE(frame);
+  int drawn = 0;
+  for (int y = 0; y < image.height(); y += 3)
+    for (int x = left + 5; x < image.width() - 60; x += 3) drawn += image.pixel(x, y) != qRgb(255, 255, 255);
+  EXPECT_GT(drawn, 200);
 }
 
 TEST(PrintDevices, PreviewOfTheExample) {

@@ -118,8 +118,11 @@ TEST(ReportOptionsForm, TheDestinationRulesPicturesAndPagesAndEachIsPictured) {
     EXPECT_EQ(f.PageControl->isTabVisible(1), doel == 1);
     EXPECT_EQ(f.PageControl->isTabVisible(2), doel == 2);
     EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((dir / files[doel]).string())));
-    for (const QAbstractButton* b : f.findChildren<QAbstractButton*>())
-      if (b->isVisible() && !b->text().isEmpty()) EXPECT_GE(b->width(), b->sizeHint().width() - 2) << b->text().toStdString();
+    for (const QAbstractButton* b : f.findChildren<QAbstractButton*>()) {
+      if (b->isVisible() && !b->text().isEmpty()) {
+        EXPECT_GE(b->width(), b->sizeHint().width() - 2) << b->text().toStdString();
+      }
+    }
   }
   f.hide();
   ReportOutputOptions = TReportOptions{};

@@ -80,6 +80,13 @@ uint8_t PlotDrawingMode(int32_t kleurMode, bool colourPrinter) {
 
 int32_t PlotFramePenWidth(int32_t dpi) { return std::max(1, RoundHalfEven<int32_t>(dpi * 0.3 / 25.4)); }
 
+bool FooterShowsExtraComment(const TOptions& o) {
+  if (!o.Plot_Footer) return false;
+  for (int i = 1; i <= 5; ++i)
+    if (o.Plot_Footer_Item_Breedte[i] >= 1 && o.Plot_Footer_Item_Inhoud[i] == 9) return true;
+  return false;
+}
+
 TPlotFooterLayout PlotFooterLayout(const TOptions& o, const TRect& area) {
   TPlotFooterLayout l;
   const int32_t right = area.Right, bottom = area.Bottom;

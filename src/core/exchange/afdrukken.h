@@ -37,6 +37,10 @@ uint8_t PlotDrawingMode(int32_t kleurMode, bool colourPrinter);
 // The frame pen: 0.3 millimetre at the resolution, at least 1 pixel.
 int32_t PlotFramePenWidth(int32_t dpi);
 
+// Whether the footer shows the network's extra comment (a cell with width holding content
+// 9): the preview and print commands then offer it for editing first.
+bool FooterShowsExtraComment(const TOptions& options);
+
 // Where the footer and its cells lie within the margin area.
 struct TPlotFooterLayout {
   TRect Footer{};

@@ -3,6 +3,7 @@
 #include "gui/calc/rekenvenster.h"
 #include "gui/main/fkardon.h"
 #include "gui/network/fnetwerk.h"
+#include "gui/print/exportkoppeling.h"
 
 namespace wexa {
 
@@ -12,6 +13,8 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
   // The sub window the main window puts it in becomes its parent.
   koppelingen.NetwerkVenster = [](QWidget*) -> std::pair<QWidget*, TNetwerkVensterPoort*> {
     auto* form = new TNetwerkForm(KardonForm);
+    // Its printed pages carry the margins, footer and colour mode of the options.
+    form->Venster().Afdruk.PlotPagina = PlotPage;
     return {form, &form->Venster()};
   };
 }

@@ -71,6 +71,15 @@ bool ReportNetworkCommand(QWidget* parent, TNetwerk& network, const TSheet& acti
   return RapporteerNetwerk(network, sheet, report, resultMode, calculation, view);
 }
 
+void PlotPage(TCanvas& canvas, const TNetwerk& network, const TSheet* sheet, TBerekening calculation, int32_t width,
+              int32_t height, int32_t dpi, bool heleBlad, bool resultMode, bool colour, TWexaView view) {
+  if (sheet == nullptr || ProgramOptions == nullptr) return;
+  TPlot plot;
+  plot.Setup(&network, sheet, calculation, width, height, dpi, heleBlad, resultMode, colour, view);
+  plot.PlotNetwerk(canvas, width, height, dpi);
+  plot.CleanUp();
+}
+
 std::string CopySheetFileName() { return ExportTemporaryFolder() + std::string(ProductName) + ".svg"; }
 
 }  // namespace wexa

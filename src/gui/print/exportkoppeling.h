@@ -4,6 +4,7 @@
 // the report command with its options dialog, and the file name of the copy command.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/model/berekening.h"
@@ -12,6 +13,8 @@
 class QWidget;
 
 namespace wexa {
+
+class TCanvas;
 
 struct TNetwerk;
 struct TSheet;
@@ -27,6 +30,11 @@ void InstallExportHooks();
 // active one as the options say. False when cancelled or when the report failed.
 bool ReportNetworkCommand(QWidget* parent, TNetwerk& network, const TSheet& active, const TReport& report,
                           bool resultMode, TBerekening calculation, TWexaView view);
+
+// One printed page of a sheet with the margins, footer and colour mode of the options: the
+// network window's page painter for its preview, printing and PDF.
+void PlotPage(TCanvas& canvas, const TNetwerk& network, const TSheet* sheet, TBerekening calculation, int32_t width,
+              int32_t height, int32_t dpi, bool heleBlad, bool resultMode, bool colour, TWexaView view);
 
 // The file the copy command writes its picture to: the temporary folder, the product name
 // and ".svg".

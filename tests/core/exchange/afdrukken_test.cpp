@@ -59,6 +59,13 @@ TEST(Plot, FooterCellsWidthsAndHeight) {
   for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(l.Cells[i].Right - l.Cells[i].Left, widths[i]) << i;
   EXPECT_TRUE(l.Drawn[3]);
   EXPECT_FALSE(l.Drawn[4]);
+  // The extra comment is asked for only when a cell with width shows it.
+  o.Plot_Footer = true;
+  o.Plot_Footer_Item_Inhoud[5] = 9;
+  o.Plot_Footer_Item_Breedte[5] = 0;
+  EXPECT_FALSE(FooterShowsExtraComment(o));
+  o.Plot_Footer_Item_Breedte[5] = 1;
+  EXPECT_TRUE(FooterShowsExtraComment(o));
 }
 
 struct TPlotNet {
