@@ -12,6 +12,14 @@ PACKAGES=(
   fonts-liberation2
   xvfb
   xauth
+  python3-openpyxl
+  python3-docx
+  poppler-utils
+  libqt6sql6-sqlite
+  libqt6sql6-odbc
+  xdg-utils
+  python3-pyftpdlib
+  python3-openssl
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzzsupport.h"
 #include "platform/errors.h"
 #include "platform/workbook.h"
 #include "platform/workbook_build.h"
@@ -17,12 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ReadXlsxWorkbook(bytes, builder);
     else
       ReadXlsWorkbook(bytes, builder);
-    const TWorkbook book = builder.Finish();
-    // Every cell of every sheet, as the type library reads them.
-    for (std::int32_t i = 0; i < book.SheetCount(); ++i) {
-      const TWorksheet& sheet = book.Sheet(i);
-      sheet.ForEachCell([&sheet](std::int32_t col, std::int32_t row, const TCellValue&) { (void)sheet.CellText(col, row); });
-    }
+    fuzzsupport::ReadEveryCell(builder);
   } catch (const EWexaError&) {
   }
   return 0;

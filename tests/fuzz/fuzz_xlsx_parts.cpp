@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzzsupport.h"
 #include "platform/errors.h"
 #include "platform/workbook.h"
 #include "platform/workbook_build.h"
@@ -74,11 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TWorkbookBuilder builder("fuzz.xlsx");
   try {
     ReadXlsxWorkbook(bytes, builder);
-    const TWorkbook book = builder.Finish();
-    for (std::int32_t i = 0; i < book.SheetCount(); ++i) {
-      const TWorksheet& sheet = book.Sheet(i);
-      sheet.ForEachCell([&sheet](std::int32_t col, std::int32_t row, const TCellValue&) { (void)sheet.CellText(col, row); });
-    }
+    fuzzsupport::ReadEveryCell(builder);
   } catch (const EWexaError&) {
   }
   return 0;

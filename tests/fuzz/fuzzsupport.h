@@ -15,6 +15,8 @@
 #include "core/model/aanmaken.h"
 #include "core/model/calccontrol.h"
 #include "core/model/options.h"
+#include "platform/workbook.h"
+#include "platform/workbook_build.h"
 
 namespace wexa::fuzzsupport {
 
@@ -44,6 +46,16 @@ inline const std::filesystem::path& ScratchFolder(std::string_view target) {
 inline void WriteInput(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+// The workbook the builder holds, and the text of each of its cells, as the type library
+// reads them.
+inline void ReadEveryCell(TWorkbookBuilder& builder) {
+  const TWorkbook book = builder.Finish();
+  for (std::int32_t i = 0; i < book.SheetCount(); ++i) {
+    const TWorksheet& sheet = book.Sheet(i);
+    sheet.ForEachCell([&sheet](std::int32_t col, std::int32_t row, const TCellValue&) { (void)sheet.CellText(col, row); });
+  }
 }
 
 }  // namespace wexa::fuzzsupport

@@ -6,7 +6,8 @@
 #
 #   tests/fuzz/run-fuzz.sh [-t seconds] [-j 1|2] [--coverage] [target...]
 #
-# Targets: network workbook xlsx_parts ini batch (all by default); -t is per target (600).
+# Targets: network workbook xlsx_parts ini batch (all by default); -t is per target (600;
+# 0 runs nothing, for a coverage report of the corpus there is).
 # --coverage then replays each corpus in the fuzz-coverage build and prints the lines
 # and branches of the reader's sources that the corpus reached.
 set -euo pipefail
@@ -78,7 +79,9 @@ run() {
 
 for t in "${targets[@]}"; do prepare "$t"; done
 running=0
-for t in "${targets[@]}"; do
+targets_to_run=("${targets[@]}")
+[ "$seconds" -gt 0 ] || targets_to_run=()
+for t in "${targets_to_run[@]}"; do
   run "$t" &
   running=$((running + 1))
   if [ "$running" -ge "$jobs" ]; then

@@ -9,19 +9,26 @@
 #include <QtWidgets/QApplication>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <string>
 
+#include "core/calc/loadflow.h"
 #include "core/drawing/goldenblad.h"
-#include "core/drawing/tekenattributen.h"
 #include "core/drawing/symboolgeometrie.h"
+#include "core/drawing/tekenattributen.h"
+#include "core/drawing/tekenbereik.h"
 #include "core/drawing/tekenblad.h"
 #include "core/drawing/tekstblok.h"
 #include "core/fileformat/openen.h"
 #include "core/model/aanmaken.h"
+#include "core/model/calccontrol.h"
 #include "core/model/netwerk.h"
 #include "core/model/netwerkkopie.h"
 #include "core/model/options.h"
+#include "core/model/typelists.h"
 #include "core/model/vrijgeven.h"
+#include "core/typelib/typebestanden.h"
+#include "platform/locale.h"
 #include "platform/stringlist.h"
 #include "testpaths.h"
 
@@ -180,119 +187,126 @@ TEST(QtCanvas, PrintedTextKeepsItsProportionAt600Dpi) {
   EXPECT_NEAR(double(printer) / screen, 6.25, 0.9);
 }
 
-// The box of everything whose geometry is drawn: node symbols, corner points, element
-// symbols, frames and the places of text objects.
-bool ObjectsBox(const TNetwerk& net, const TSheet* sheet, TRect& box) {
-  bool any = false;
-  auto add = [&](int32_t x, int32_t y) {
-    if (!any) box = {x, y, x, y};
-    box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x), std::max(box.Bottom, y)};
-    any = true;
-  };
-  auto addRect = [&](const TRect& r) {
-    add(r.Left, r.Top);
-    add(r.Right, r.Bottom);
-  };
-  for (const TKnooppunt* n : net.KnoopLijst) {
-    for (const auto* p : n->Presentaties)
-      if (p->Sheet == sheet) {
-        TRect r;
-        GetNodeSymbolRect(*static_cast<const TKnooppuntPresentatie*>(p), r);
-        addRect(r);
+// The sheet fitted into a picture by its drawing extent, with a margin, and drawn whole.
+struct TFittedSheet {
+  static constexpr int W = 1600, H = 1000, Margin = 60;
+  TRect extent{};
+  double zoom = 1;
+  int32_t offX = 0, offY = 0;
+  QImage image{W, H, QImage::Format_RGB32};
+
+  bool Draw(const TNetwerk& net, const TSheet* sheet, bool resultMode) {
+    TPoint centre;
+    if (!GetSheetDrawingExtent(net, sheet, resultMode, centre, extent, false, false)) return false;
+    zoom = std::min(double(W - 2 * Margin) / std::max(1, extent.Right - extent.Left),
+                    double(H - 2 * Margin) / std::max(1, extent.Bottom - extent.Top));
+    offX = Margin - int32_t(zoom * extent.Left);
+    offY = Margin - int32_t(zoom * extent.Top);
+    QPainter painter(&image);
+    TQtCanvas canvas(painter);
+    TSheetDrawing d;
+    d.Network = &net;
+    d.Sheet = sheet;
+    d.Zoom = zoom;
+    d.OffsetX = offX;
+    d.OffsetY = offY;
+    d.ResultMode = resultMode;
+    d.ViewBox = {int32_t((0 - offX) / zoom) - 10, int32_t((0 - offY) / zoom) - 10, int32_t((W - offX) / zoom) + 10,
+                 int32_t((H - offY) / zoom) + 10};
+    DrawSheet(canvas, d);
+    return true;
+  }
+  int PX(int32_t x) const { return offX + int(std::lround(zoom * x)); }
+  int PY(int32_t y) const { return offY + int(std::lround(zoom * y)); }
+  // Drawn pixels beyond the extent, give or take a line's width and its smoothing (a turned
+  // symbol's corner may stand a pixel past its box); inside counts the others.
+  int PixelsOutsideExtent(int& inside) const {
+    const int slack = 4;
+    const QRgb background = image.pixel(0, 0);
+    int outside = 0;
+    inside = 0;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        if (image.pixel(x, y) == background) continue;
+        const bool in = x >= PX(extent.Left) - slack && x <= PX(extent.Right) + slack &&
+                        y >= PY(extent.Top) - slack && y <= PY(extent.Bottom) + slack;
+        (in ? inside : outside) += 1;
       }
-    for (const TElement* e : n->ElementLijst)
-      for (const auto* p : e->Presentaties)
-        if (p->Sheet == sheet) {
-          TRect r;
-          GetElementSymbolRect(*e, *static_cast<const TElementPresentatie*>(p), r);
-          addRect(r);
-        }
+    return outside;
   }
-  for (const TTak* b : net.TakLijst)
-    for (const auto* p : b->Presentaties)
-      if (p->Sheet == sheet)
-        for (const auto* list : {&static_cast<const TTakPresentatie*>(p)->FirstHoeken,
-                                 &static_cast<const TTakPresentatie*>(p)->SecHoeken})
-          for (const THoekPunt* h : *list) add(h->X, h->Y);
-  for (const TKader* f : net.KaderLijst)
-    for (const auto* p : f->Presentaties)
-      if (p->Sheet == sheet)
-        for (const THoekPunt* h : static_cast<const TKaderPresentatie*>(p)->Hoeken) add(h->X, h->Y);
-  for (const TTekst* t : net.TekstLijst)
-    for (const auto* p : t->Presentaties)
-      if (p->Sheet == sheet) add(static_cast<const TTekstPresentatie*>(p)->X, static_cast<const TTekstPresentatie*>(p)->Y);
-  return any;
-}
+};
 
-TEST(QtCanvas, BundledExamplesDrawEveryObjectWhereItsGeometryPutsIt) {
-  EnsureApplication();
-  CreateProgramOptions();
-  for (const char* example : {"lv-example", "mv-example"}) {
-    TNetwerk* net = CreateNetwork();
+// The bundled examples as the window shows them: the low-voltage view's labels, the entered
+// colours, in edit mode and, after a load flow, in result mode.
+class BundledExamples : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    EnsureApplication();
+    InitializeModelGlobals();
+    InitializeCalcRunSettings();
+    CreateProgramOptions();
     TStringList messages;
-    const std::string file = std::string(testpaths::SourceDir()) + "/examples/" + example + ".wnf";
-    ASSERT_EQ(OpenNetworkFile(*net, file, messages), OpenNetworkFileRead) << file;
-    drawing_testnet::FillDrawingAttributes(*net);
-    int sheetNumber = 0;
-    for (const TSheet* sheet : net->SheetLijst) {
-      ++sheetNumber;
-      TRect box;
-      if (!ObjectsBox(*net, sheet, box)) continue;
-      const int W = 1600, H = 1000, margin = 160;
-      const double zoom = std::min(double(W - 2 * margin) / std::max(1, box.Right - box.Left),
-                                   double(H - 2 * margin) / std::max(1, box.Bottom - box.Top));
-      const int32_t offX = margin - int32_t(zoom * box.Left), offY = margin - int32_t(zoom * box.Top);
-      QImage image(W, H, QImage::Format_RGB32);
-      QPainter painter(&image);
-      TQtCanvas canvas(painter);
-      TSheetDrawing d;
-      d.Network = net;
-      d.Sheet = sheet;
-      d.Zoom = zoom;
-      d.OffsetX = offX;
-      d.OffsetY = offY;
-      d.ViewBox = {int32_t((0 - offX) / zoom) - 10, int32_t((0 - offY) / zoom) - 10, int32_t((W - offX) / zoom) + 10,
-                   int32_t((H - offY) / zoom) + 10};
-      DrawSheet(canvas, d);
-      painter.end();
-      const std::string png = std::string(testpaths::BinaryDir()) + "/drawing_" + example + "_sheet" +
-                              std::to_string(sheetNumber) + ".png";
-      EXPECT_TRUE(image.save(QString::fromStdString(png)));
-      const QRgb background = image.pixel(0, 0);
-      // Every node is drawn where its presentation stands.
-      for (const TKnooppunt* n : net->KnoopLijst)
-        for (const auto* pp : n->Presentaties) {
-          if (pp->Sheet != sheet || !pp->Visible) continue;
-          const auto* p = static_cast<const TKnooppuntPresentatie*>(pp);
-          TRect r;
-          GetNodeSymbolRect(*p, r);
-          const int x1 = std::max(0, offX + int(zoom * r.Left) - 2), x2 = std::min(W - 1, offX + int(zoom * r.Right) + 2);
-          const int y1 = std::max(0, offY + int(zoom * r.Top) - 2), y2 = std::min(H - 1, offY + int(zoom * r.Bottom) + 2);
-          bool drawn = false;
-          for (int y = y1; y <= y2 && !drawn; ++y)
-            for (int x = x1; x <= x2 && !drawn; ++x) drawn = image.pixel(x, y) != background;
-          EXPECT_TRUE(drawn) << example << " node " << n->Naam;
-        }
-      // Nothing far outside the objects' box (labels stand beside them).
-      const int slack = 150;  // labels stand beside what they name
-      int outside = 0, inside = 0;
-      for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-          if (image.pixel(x, y) == background) continue;
-          const bool near = x >= offX + zoom * box.Left - slack && x <= offX + zoom * box.Right + slack &&
-                            y >= offY + zoom * box.Top - slack && y <= offY + zoom * box.Bottom + slack;
-          (near ? inside : outside) += 1;
-        }
-      EXPECT_GT(inside, 1000) << example;
-      EXPECT_EQ(outside, 0) << example;
-    }
-    ClearNetwork(*net);
-    FreeNetwork(net);
+    LeesTypeBestanden(std::string(testpaths::SourceDir()) + "/examples/Types.xlsx", "", messages);
+    SetAsynchronousMachineTypeDefaults();
+    ASSERT_EQ(messages.Count(), 0);
   }
-  FreeProgramOptions();
+  static void TearDownTestSuite() {
+    ClearTypeLibrary();
+    FreeProgramOptions();
+  }
+  TScopedLocaleSettings locale{DefaultLocaleSettings()};
+};
+
+TEST_F(BundledExamples, DrawEveryNodeWhereItStandsAndNothingOutsideTheSheetExtent) {
+  for (const char* example : {"lv-example", "mv-example"})
+    for (bool resultMode : {false, true}) {
+      TNetwerk* net = CreateNetwork();
+      TStringList messages;
+      const std::string file = std::string(testpaths::SourceDir()) + "/examples/" + example + ".wnf";
+      ASSERT_EQ(OpenNetworkFile(*net, file, messages), OpenNetworkFileRead) << file;
+      if (resultMode) {
+        TLF9Control control = LF9ControlDefaults;
+        control.PatroonTijd = 45306.5;
+        TStringList errors, warnings;
+        TLF9RunStatus status;
+        EXPECT_TRUE(BerekenLF9(*net, net->SheetLijst.front(), control, ProgramOptions->Calc, &errors, &warnings,
+                               &status))
+            << example;
+      }
+      drawing_testnet::FillDrawingAttributes(*net, resultMode, gvL, StandardViews().Laagspanning);
+      int sheetNumber = 0;
+      for (const TSheet* sheet : net->SheetLijst) {
+        ++sheetNumber;
+        TFittedSheet f;
+        f.image.fill(QColor(int(sheet->Kleur & 0xFF), int((sheet->Kleur >> 8) & 0xFF), int((sheet->Kleur >> 16) & 0xFF)));
+        if (!f.Draw(*net, sheet, resultMode)) continue;
+        const std::string png = std::string(testpaths::BinaryDir()) + "/drawing_" + example + "_sheet" +
+                                std::to_string(sheetNumber) + (resultMode ? "_result" : "") + ".png";
+        EXPECT_TRUE(f.image.save(QString::fromStdString(png)));
+        const QRgb background = f.image.pixel(0, 0);
+        // Every node is drawn where its presentation stands.
+        for (const TKnooppunt* n : net->KnoopLijst)
+          for (const auto* pp : n->Presentaties) {
+            if (pp->Sheet != sheet || !pp->Visible) continue;
+            TRect r;
+            GetNodeSymbolRect(*static_cast<const TKnooppuntPresentatie*>(pp), r);
+            const int x1 = std::max(0, f.PX(r.Left) - 2), x2 = std::min(f.W - 1, f.PX(r.Right) + 2);
+            const int y1 = std::max(0, f.PY(r.Top) - 2), y2 = std::min(f.H - 1, f.PY(r.Bottom) + 2);
+            bool drawn = false;
+            for (int y = y1; y <= y2 && !drawn; ++y)
+              for (int x = x1; x <= x2 && !drawn; ++x) drawn = f.image.pixel(x, y) != background;
+            EXPECT_TRUE(drawn) << example << " node " << n->Naam;
+          }
+        int inside = 0;
+        EXPECT_EQ(f.PixelsOutsideExtent(inside), 0) << png;
+        EXPECT_GT(inside, 1000) << example;
+      }
+      ClearNetwork(*net);
+      FreeNetwork(net);
+    }
 }
 
-TEST(QtCanvas, GoldenSheetPicture) {
+TEST(QtCanvas, GoldenSheetPictureLiesInItsExtent) {
   EnsureApplication();
   CreateProgramOptions();
   ProgramOptions->NetdeelgrensSymbool = true;
@@ -302,27 +316,20 @@ TEST(QtCanvas, GoldenSheetPicture) {
     t.sheet->Kleur = clWhite;
     drawing_testnet::AddGoldenBlock(t, 100, 300);
     drawing_testnet::ColourEverything(*t.net, 0x804000);
-    drawing_testnet::FillDrawingAttributes(*t.net);
+    drawing_testnet::PlaceUnplacedTexts(*t.net);
+    t.net->KnoopLijst[0]->Notitie = "Let op";
     for (bool result : {false, true}) {
-      QImage image(1900, 1000, QImage::Format_RGB32);
-      QPainter painter(&image);
-      TQtCanvas canvas(painter);
-      TSheetDrawing d;
-      d.Network = t.net;
-      d.Sheet = t.sheet;
-      d.ViewBox = {0, 0, 4000, 2000};
-      d.Zoom = 0.75;
-      d.OffsetX = -30;
-      d.OffsetY = -150;
-      d.ResultMode = result;
-      DrawSheet(canvas, d);
-      painter.end();
-      int drawn = 0;
-      for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2) drawn += image.pixel(x, y) != qRgb(255, 255, 255);
-      EXPECT_GT(drawn, 2000);
-      EXPECT_TRUE(image.save(QString::fromStdString(std::string(testpaths::BinaryDir()) + "/drawing_golden_sheet" +
-                                                    (result ? "_result" : "") + ".png")));
+      // Result mode with a fault at every node and near both ends of every branch.
+      for (TKnooppunt* n : t.net->KnoopLijst) n->Storing = result ? 1 : 0;
+      for (TTak* b : t.net->TakLijst) b->Storing = result ? 2 : 0;
+      drawing_testnet::FillDrawingAttributes(*t.net, result);
+      TFittedSheet f;
+      ASSERT_TRUE(f.Draw(*t.net, t.sheet, result));
+      int inside = 0;
+      EXPECT_EQ(f.PixelsOutsideExtent(inside), 0) << (result ? "result" : "edit");
+      EXPECT_GT(inside, 2000);
+      EXPECT_TRUE(f.image.save(QString::fromStdString(std::string(testpaths::BinaryDir()) + "/drawing_golden_sheet" +
+                                                      (result ? "_result" : "") + ".png")));
     }
   }
   FreeProgramOptions();

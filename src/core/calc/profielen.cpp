@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -125,34 +126,37 @@ void SorteerProfielPunten(TProfiel& profile) {
   std::copy(f.begin(), f.end(), profile.f.begin());
 }
 
-void VerwijderProfielen(TNetwerk& network) {
-  std::vector<TProfiel*> profiles;
-  std::set<const TProfiel*> seen;
-  auto take = [&](TProfiel*& slot) {
-    if (slot != nullptr && seen.insert(slot).second) profiles.push_back(slot);
-    slot = nullptr;
-  };
+void ForEachProfielSlot(TNetwerk& network, const std::function<void(TProfiel*&)>& slot) {
   for (TKnooppunt* node : network.KnoopLijst) {
     if (node == nullptr) continue;
     for (TElement* e : node->ElementLijst) {
       if (e == nullptr) continue;
-      take(e->Profiel);
-      if (GetElementKindCode(e) == ekTrafoBel) take(static_cast<TTrafoBel*>(e)->Opwekking.Profiel);
+      slot(e->Profiel);
+      if (GetElementKindCode(e) == ekTrafoBel) slot(static_cast<TTrafoBel*>(e)->Opwekking.Profiel);
       if (GetElementKindCode(e) != ekAansluiting) continue;
       auto* hc = static_cast<TAansluiting*>(e);
-      take(hc->SA.Profiel[1]);
-      take(hc->SA.Profiel[2]);
-      take(hc->Warmtepomp.Profiel);
-      take(hc->Opwekking.Profiel);
-      take(hc->PV.Profiel);
-      take(hc->Windmolen.Profiel);
-      take(hc->Accu.Profiel);
-      take(hc->Laadpunt.Profiel);
-      take(hc->LaadpuntPotentieel.Profiel);
+      slot(hc->SA.Profiel[1]);
+      slot(hc->SA.Profiel[2]);
+      slot(hc->Warmtepomp.Profiel);
+      slot(hc->Opwekking.Profiel);
+      slot(hc->PV.Profiel);
+      slot(hc->Windmolen.Profiel);
+      slot(hc->Accu.Profiel);
+      slot(hc->Laadpunt.Profiel);
+      slot(hc->LaadpuntPotentieel.Profiel);
     }
   }
   for (TTak* branch : network.TakLijst)
-    if (branch != nullptr && GetBranchKindCode(branch) == tkTrafo) take(static_cast<TTrafo*>(branch)->TrapstandProfiel);
+    if (branch != nullptr && GetBranchKindCode(branch) == tkTrafo) slot(static_cast<TTrafo*>(branch)->TrapstandProfiel);
+}
+
+void VerwijderProfielen(TNetwerk& network) {
+  std::vector<TProfiel*> profiles;
+  std::set<const TProfiel*> seen;
+  ForEachProfielSlot(network, [&](TProfiel*& slot) {
+    if (slot != nullptr && seen.insert(slot).second) profiles.push_back(slot);
+    slot = nullptr;
+  });
   for (TProfiel* p : profiles) delete p;
 }
 

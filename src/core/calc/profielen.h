@@ -4,6 +4,8 @@
 // functions read only their arguments and may run in several threads at once.
 #pragma once
 
+#include <functional>
+
 namespace wexa {
 
 struct TNetwerk;
@@ -28,6 +30,10 @@ double ProfileValueInUnit(const TProfiel* profile, const TPatroon* pattern, doub
 // Orders the points by ascending moment, moment and value together; points with equal moments
 // keep their order. A profile already in order is left as it is.
 void SorteerProfielPunten(TProfiel& profile);
+
+// Every profile slot of the network's elements (house-connection parts and transformer-load
+// generation included) and transformers, in network order.
+void ForEachProfielSlot(TNetwerk& network, const std::function<void(TProfiel*&)>& slot);
 
 // Clears every profile reference of the network's elements and transformers and frees each
 // profile once.

@@ -1,6 +1,7 @@
-// Estimates of the rectangles that label blocks cover on a sheet (from their number of lines,
-// longest line and text size, without a canvas) and the extent that collects points and
-// rectangles; the parts of a sheet's drawing extent that need no symbol geometry.
+// The rectangle a sheet's drawing covers, in sheet units: symbols, lines, label texts, fault
+// marks and note anchors, with every text block estimated from its number of lines, its
+// longest line and its text size (no canvas is needed); the same for one object; and whether
+// every selected object lies in or crosses a rectangle.
 #pragma once
 
 #include <cstdint>
@@ -36,5 +37,27 @@ bool GetSlantedTextBlockRect(const TStringList& lines, int32_t size, int32_t x, 
 // A side text counts as vertical with the option VerticaleTeksten on, a vertical carrying
 // segment and small offsets (|ox| < 10 and, unless middle, |oy| < 40).
 bool IsSideTextVertical(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t ox, int32_t oy, bool middle);
+
+// The box of line i (from 0) of a text object's display lines: from (X, Y + line height · i),
+// as wide as the line's estimated width and one line high.
+TRect GetTextLineBox(const TTekst& text, const TTekstPresentatie& presentation, int32_t line);
+
+// What the presentations visible on the sheet cover, of every object or of the selected ones
+// only, measuring the result texts in result mode and the edit texts otherwise; element texts
+// count as vertical when verticalElementTexts. Objects are visited as texts, frames, legends,
+// nodes each with its elements, branches, three-winding transformers, secondary objects. The
+// centre is the rounded mean position of the node presentations that were added. False, with
+// extent and centre untouched, when nothing was added; the centre is written only when a node
+// presentation was.
+bool GetSheetDrawingExtent(const TNetwerk& network, const TSheet* sheet, bool resultMode, TPoint& centre,
+                           TRect& extent, bool verticalElementTexts, bool onlySelected);
+// The same for the presentations on the sheet of one object of any kind, selected or not.
+bool GetObjectExtentOnSheet(const TKardonObject* object, const TSheet* sheet, bool resultMode, TRect& extent,
+                            bool verticalElementTexts);
+// Whether every presentation visible on the sheet of every selected object lies in or crosses
+// rect: the connection stretch of a node, the line of an element, a segment of a branch or
+// three-winding transformer, a line of a text, an edge of a frame, the box of a legend or the
+// symbol of a secondary object. True when nothing is selected.
+bool AllSelectedInRect(const TNetwerk& network, const TSheet* sheet, const TRect& rect);
 
 }  // namespace wexa

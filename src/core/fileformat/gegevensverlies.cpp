@@ -1,11 +1,15 @@
 #include "core/fileformat/gegevensverlies.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
+#include "core/engineering/teksthulp.h"
 #include "core/fileformat/formaatversies.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/sectiehulp.h"
 #include "core/fileformat/secties.h"
+#include "core/model/aanmaken.h"
 #include "core/model/calccontrol.h"
 #include "core/model/dwtrafo.h"
 #include "core/model/elementen.h"
@@ -18,6 +22,8 @@
 #include "core/model/takken.h"
 #include "core/model/texthelpers.h"
 #include "core/model/types.h"
+#include "core/model/vrijgeven.h"
+#include "core/typelib/typetesten.h"
 #include "core/typelib/typezoeken.h"
 #include "platform/stringlist.h"
 #include "platform/vertaal.h"
@@ -29,15 +35,36 @@ namespace gegevensverlies_detail {
 // What the network holds that some format cannot: one flag per line of the list.
 struct Found {
   bool CableChargePoint = false;
+  bool CableChargePointType = false;
   bool CableCooking = false;
   bool LoadDependentControl = false;
   bool HouseConnectionPControl = false;
   bool PotentialChargePoint = false;
   bool Risk = false;
   bool HouseConnectionCooking = false;
-  bool PeaksReversed = false;
   bool LoadSwitchType = false;
   bool CircuitBreakerType = false;
+  // What W7.13 and older cannot hold.
+  bool ChargingPointType = false;
+  bool SpecialTransformerControl = false;
+  bool TransformerControlStatus = false;
+  // What W7.12 and older cannot hold.
+  bool Variables = false;
+  bool NodeFunction = false;
+  bool TransformerTimeConstants = false;
+  bool CurrentProtectionDetails = false;
+  bool HouseConnectionHeatPumpKind = false;
+  bool CableHeatPumps = false;
+  // What W7.11 and older cannot hold.
+  bool TransformerRegelbaar = false;
+  bool GenerationLossTime = false;
+  bool PVPControl = false;
+  bool SourcePowerAsCurrent = false;
+  bool GenerationPeaksReversed = false;
+  // What W7.10 cannot hold (beside the switch types).
+  bool LoadPeaksReversed = false;
+  // What W7.14 and older cannot hold.
+  bool QCurveWithoutPnom = false;
   // What only the current version holds.
   bool OpenSwitches = false;
   bool HighHarmonics = false;
@@ -87,6 +114,37 @@ bool HasValuesTheLibraryLacks(const TKabeltype& type) {
   return IsNoTypeName(type.Naam) || FindCableTypeByName(type.Naam) == nullptr;
 }
 
+// A current-protection type whose differential current or setting kind 41 the versions
+// before W7.13 do not hold (a type that is not written is not looked at).
+bool HasIdOrKind41Values(const TStroomType* type) {
+  if (type == nullptr || IsCurrentProtectionTypeEmpty(*type)) return false;
+  const int8_t kind = type->InstellingSoort;
+  if (((kind >= 11 && kind <= 15) || kind == 21) && type->Id != 0) return true;
+  if (kind != 41) return false;
+  for (const double v : {type->Igroot, type->Tgroot, type->Igroter, type->Tgroter, type->Igrootst, type->Tgrootst,
+                         type->Ilt, type->Ist, type->Alfa})
+    if (v != 0) return true;
+  return false;
+}
+
+// A reactive-power curve that the versions in MW cannot hold: its inverter has no Pnom.
+bool CurveNeedsPnom(const TQregeling& q, double pnom) {
+  if (pnom != 0) return false;
+  for (int k = 0; k <= 4; ++k)
+    if (q.Curve.Output_pu[k] != 0) return true;
+  return false;
+}
+
+// The heat pump of a house connection that the versions before its kind read back as the
+// same number of heat pumps of one kW with the values of a new connection.
+bool HeatPumpNeedsKind(const TAansluitingWarmtepomp& w) {
+  const std::unique_ptr<TAansluiting, void (*)(TAansluiting*)> fresh(CreateHouseConnection(nullptr),
+                                                                      &FreeHouseConnection);
+  const TAansluitingWarmtepomp& d = fresh->Warmtepomp;
+  return w.Soort != wps1kW || w.Aantal != std::nearbyint(w.Aantal) || w.Woningtype != d.Woningtype ||
+         w.Woonoppervlakte != d.Woonoppervlakte || w.Cosnom != d.Cosnom;
+}
+
 // Orders above 50, which the spectrum records before the current version do not hold.
 bool HasHighHarmonics(const THarmonischenType* type) {
   if (type == nullptr) return false;
@@ -99,12 +157,26 @@ void LookAtElement(const TElement* element, Found& f) {
   const uint8_t kind = GetElementKindCode(element);
   if (!element->Closed) f.OpenSwitches = true;
   switch (kind) {
+    case ekNetvoeding: {
+      // Written as a current with the digits of the number text, read back times U and sqrt(3).
+      const auto* source = static_cast<const TNetvoeding*>(element);
+      double current = 0;
+      TryParseFloatText(FormatFloatAuto(ShortCircuitCurrentFromPower(source->Sk2nom, source->Knooppunt)), current);
+      if (ShortCircuitPowerFromCurrent(current, source->Knooppunt) != source->Sk2nom) f.SourcePowerAsCurrent = true;
+      break;
+    }
     case ekBelasting:
       f.HighHarmonics |= HasHighHarmonics(static_cast<const TBelasting*>(element)->VariabelHarmonischenType);
       break;
     case ekASynMot: f.HighHarmonics |= HasHighHarmonics(static_cast<const TASynMot*>(element)->HarmonischenType); break;
     case ekAccu: f.HighHarmonics |= HasHighHarmonics(static_cast<const TAccu*>(element)->HarmonischenType); break;
-    case ekPV: f.HighHarmonics |= HasHighHarmonics(static_cast<const TPV*>(element)->HarmonischenType); break;
+    case ekPV: {
+      const auto* pv = static_cast<const TPV*>(element);
+      f.HighHarmonics |= HasHighHarmonics(pv->HarmonischenType);
+      f.PVPControl |= pv->Inverter.Pregeling.Taktiek != 0;
+      f.QCurveWithoutPnom |= CurveNeedsPnom(pv->Inverter.Qregeling, pv->Inverter.Pnom);
+      break;
+    }
     case ekSyngen: {
       const auto* g = static_cast<const TSyngen*>(element);
       if (g->Qref != 0 || g->IsochroneRegeling) f.GeneratorQControl = true;
@@ -113,16 +185,22 @@ void LookAtElement(const TElement* element, Found& f) {
     default: break;
   }
   if (!Holds(StoredElementKinds, kind)) f.ElementKinds[kind] = true;
-  if (kind == ekBelasting && static_cast<const TBelasting*>(element)->PiektOmgekeerd) f.PeaksReversed = true;
+  if (kind == ekBelasting && static_cast<const TBelasting*>(element)->PiektOmgekeerd) f.LoadPeaksReversed = true;
   if (kind != ekAansluiting) return;
   const auto* c = static_cast<const TAansluiting*>(element);
+  if (c->Laadpunt.Aanwezig && c->Laadpunt.V != 0) f.ChargingPointType = true;
+  if (HasIdOrKind41Values(c->Stroomtype)) f.CurrentProtectionDetails = true;
+  if (c->Warmtepomp.Aanwezig && HeatPumpNeedsKind(c->Warmtepomp)) f.HouseConnectionHeatPumpKind = true;
+  if (c->PV.Aanwezig && CurveNeedsPnom(c->PV.Inverter.Qregeling, c->PV.Inverter.Pnom)) f.QCurveWithoutPnom = true;
+  if (c->Windmolen.Aanwezig && CurveNeedsPnom(c->Windmolen.Inverter.Qregeling, c->Windmolen.Inverter.Pnom))
+    f.QCurveWithoutPnom = true;
   if (c->Kabeltype != nullptr && HasValuesTheLibraryLacks(*c->Kabeltype)) f.CableTypeValues = true;
   if (c->PV.Aanwezig && c->PV.Inverter.Pregeling.Taktiek > 0) f.HouseConnectionPControl = true;
   if (c->LaadpuntPotentieel.Aanwezig) f.PotentialChargePoint = true;
   if (c->Risico) f.Risk = true;
   if (c->Koken.Aanwezig) f.HouseConnectionCooking = true;
-  if ((c->Belasting.Aanwezig && c->Belasting.PiektOmgekeerd) || (c->Opwekking.Aanwezig && c->Opwekking.PiektOmgekeerd))
-    f.PeaksReversed = true;
+  if (c->Belasting.Aanwezig && c->Belasting.PiektOmgekeerd) f.LoadPeaksReversed = true;
+  if (c->Opwekking.Aanwezig && c->Opwekking.PiektOmgekeerd) f.GenerationPeaksReversed = true;
 }
 
 void LookAtBranch(const TTak* branch, Found& f) {
@@ -132,16 +210,36 @@ void LookAtBranch(const TTak* branch, Found& f) {
   if (kind == tkKabel) {
     const auto* cable = static_cast<const TKabel*>(branch);
     if (!cable->Laadpunten.empty()) f.CableChargePoint = true;
+    for (const TKabelLaadpunt* l : cable->Laadpunten)
+      if (l->V != 0) f.CableChargePointType = true;
     if (!cable->Kokens.empty()) f.CableCooking = true;
+    if (!cable->Warmtepompen.empty()) f.CableHeatPumps = true;
+    f.CurrentProtectionDetails |= HasIdOrKind41Values(cable->First_h_Stroomtype);
+    f.CurrentProtectionDetails |= HasIdOrKind41Values(cable->Sec_h_Stroomtype);
     if (cable->Itoe != 0) f.CableThroughFault = true;
     for (const TKabeldeel* part : cable->Kabeldelen) {
       if (part->Parallel != 1 || part->Rf != 1 || part->Gselect != 0 || !part->Jaar.empty())
         f.CablePartDetails = true;
       if (part->Kabeltype != nullptr && HasValuesTheLibraryLacks(*part->Kabeltype)) f.CableTypeValues = true;
     }
+  } else if (kind == tkTrafo) {
+    const auto* t = static_cast<const TTrafo*>(branch);
+    const TTrafoSpanningsRegeling& r = t->SpanningsRegeling;
+    // Those versions take a control as present exactly when its status is 1.
+    if (r.EigenAanwezig != (r.Status == 1)) f.TransformerControlStatus = true;
+    if (t->TrafoType->Ki != 0 || t->TrafoType->Tau != 0) f.TransformerTimeConstants = true;
+    if (t->TrafoType->Regelbaar) f.TransformerRegelbaar = true;
   } else if (kind == tkSpecialTrafo) {
     const auto* t = static_cast<const TSpecialTrafo*>(branch);
-    if (t->SpanningsRegeling.Soort == 1) f.LoadDependentControl = true;
+    const TSpecialTrafoSpanningsRegeling& r = t->SpanningsRegeling;
+    if (r.Soort == 1) f.LoadDependentControl = true;
+    // Read back as present and on, with the rest of a new special transformer's control.
+    const std::unique_ptr<TSpecialTrafo, void (*)(TSpecialTrafo*)> fresh(
+        CreateSpecialTransformer(nullptr, nullptr, nullptr), &FreeSpecialTransformer);
+    const TSpecialTrafoSpanningsRegeling& d = fresh->SpanningsRegeling;
+    if (!r.Aanwezig || !r.Aan || r.Meetzijde != d.Meetzijde || (r.Soort != d.Soort && r.Soort != 1) ||
+        r.Terugc != d.Terugc || r.Pmin != d.Pmin || r.Umin != d.Umin || r.Pmax != d.Pmax || r.Umax != d.Umax)
+      f.SpecialTransformerControl = true;
     if (t->Trapstand_b != t->Trapstand || t->Trapstand_c != t->Trapstand) f.PhaseTapPositions = true;
   } else if (kind == tkLink) {
     const auto* l = static_cast<const TLink*>(branch);
@@ -161,6 +259,8 @@ void LookAtSecondary(const TSecundair* secondary, Found& f) {
     const TVermogenSchakelaarType* type = breaker->VermogenSchakelaarType;
     if (type != nullptr && !type->Naam.empty()) f.CircuitBreakerType = true;
     if (breaker->Aardtype1 != nullptr && !breaker->Aardtype1->Naam.empty()) f.EarthFaultTypeName = true;
+    if (breaker->Stroom1) f.CurrentProtectionDetails |= HasIdOrKind41Values(breaker->StroomType1);
+    if (breaker->Aard1) f.CurrentProtectionDetails |= HasIdOrKind41Values(breaker->Aardtype1);
   }
 }
 
@@ -171,9 +271,13 @@ bool AnyNotDeletedFlag(const std::vector<T*>& list) {
 
 Found LookAtNetwork(const TNetwerk& network) {
   Found f;
-  for (const TKnooppunt* node : network.KnoopLijst)
+  for (const TKnooppunt* node : network.KnoopLijst) {
+    if (IsNodeDeleted(node)) continue;
+    if (!node->Functie.empty() && GetRemarkValuesByName(node->Bijzonderheden, "Functie").empty())
+      f.NodeFunction = true;
     for (const TElement* element : node->ElementLijst)
       if (!IsElementDeleted(element)) LookAtElement(element, f);
+  }
   for (const TTak* branch : network.TakLijst)
     if (!IsBranchDeleted(branch)) LookAtBranch(branch, f);
   for (const TSecundair* secondary : network.SecundairLijst)
@@ -194,6 +298,10 @@ Found LookAtNetwork(const TNetwerk& network) {
   f.HvdcConnections = !network.HVDCLijst.empty();
   f.OwnCharacteristics = !network.EigenKarakteristiekLijst.empty();
   f.ExtraComment = !network.ExtraCommentaar.Empty();
+  f.Variables = !network.Variabelen.Empty();
+  f.GenerationLossTime = std::any_of(network.Cases.begin(), network.Cases.end(), [](const TCalcCase* c) {
+    return c->Berekening == bLS && c->CalculationOptions.Active[215];
+  });
   f.Region = !network.Eigenschappen.Regio.empty();
   f.HistoryAlways = network.Eigenschappen.HistorieAltijd;
   f.UnstoredCases = std::any_of(network.Cases.begin(), network.Cases.end(),
@@ -217,6 +325,7 @@ bool ListDataLostInOldFormat(const TNetwerk& network, int32_t versionCode, TStri
   };
   const bool upTo14 = versionCode <= -1 && versionCode >= -5;
   const bool upTo13 = versionCode <= -2 && versionCode >= -5;
+  const bool upTo12 = versionCode <= -3 && versionCode >= -5;
   const bool upTo11 = versionCode <= -4 && versionCode >= -5;
   const bool only10 = versionCode == -5;
   add(upTo13 && f.CableChargePoint, Vertaal("Laadpunt in de") + " " + GetBranchKindWord(tkKabel));
@@ -225,10 +334,34 @@ bool ListDataLostInOldFormat(const TNetwerk& network, int32_t versionCode, TStri
       Vertaal("Belastingafhankelijke spanningsregeling van de") + " " + GetBranchKindWord(tkSpecialTrafo));
   add(upTo13 && f.HouseConnectionPControl, Vertaal("P-regeling van de aansluiting-PV"));
   add(upTo13 && f.PotentialChargePoint, Vertaal("Potentieel laadpunt in de") + " " + GetElementKindWord(ekAansluiting));
+  add(upTo14 && f.ChargingPointType, Vertaal("Laadpunttype van de") + " " + GetElementKindWord(ekAansluiting));
+  // Before W7.14 the cable's charging points are lost whole (above).
+  add(versionCode == -1 && f.CableChargePointType, Vertaal("Laadpunttype in de") + " " + GetBranchKindWord(tkKabel));
+  add(upTo13 && f.SpecialTransformerControl,
+      Vertaal("Aanwezig, aan, meetzijde, terugcompensatie en grenzen van de spanningsregeling van de") + " " +
+          GetBranchKindWord(tkSpecialTrafo));
+  add(upTo13 && f.TransformerControlStatus,
+      Vertaal("Eigen spanningsregeling van de") + " " + GetBranchKindWord(tkTrafo) + " " +
+          Vertaal("die niet samengaat met status 1"));
+  add(upTo12 && f.Variables, Vertaal("Variabelen van het netwerk"));
+  add(upTo12 && f.NodeFunction, Vertaal("Functie van het") + " " + GetNodeWord());
+  add(upTo12 && f.TransformerTimeConstants, Vertaal("Ki en Tau van het transformatortype"));
+  add(upTo12 && f.CurrentProtectionDetails, Vertaal("Id en de instellingen van soort 41 van stroombeveiligingstypen"));
+  add(upTo12 && f.HouseConnectionHeatPumpKind,
+      Vertaal("Soort, woningtype, woonoppervlakte en cos phi van de warmtepomp van de") + " " +
+          GetElementKindWord(ekAansluiting) + " " + Vertaal("(zij wordt een vermogen)"));
+  add(upTo12 && f.CableHeatPumps,
+      Vertaal("Warmtepompen in de") + " " + GetBranchKindWord(tkKabel) + " " + Vertaal("(zij worden belastingen)"));
   add(upTo11 && f.Risk, Vertaal("Risico van de") + " " + GetElementKindWord(ekAansluiting));
   add(upTo11 && f.HouseConnectionCooking, Vertaal("Koken van de") + " " + GetElementKindWord(ekAansluiting));
-  add(upTo11 && f.PeaksReversed, Vertaal("'Piekt omgekeerd' van de") + " " + GetElementKindWord(ekAansluiting) + " " +
-                                     Vertaal("en/of") + " " + GetElementKindWord(ekBelasting));
+  add((upTo11 && f.GenerationPeaksReversed) || (only10 && f.LoadPeaksReversed),
+      Vertaal("'Piekt omgekeerd' van de") + " " + GetElementKindWord(ekAansluiting) + " " + Vertaal("en/of") + " " +
+          GetElementKindWord(ekBelasting));
+  add(upTo11 && f.TransformerRegelbaar, Vertaal("Regelbaar van het transformatortype"));
+  add(upTo11 && f.GenerationLossTime, Vertaal("Bedrijfstijd van de verliezen van de opwekking van berekeningsgevallen"));
+  add(upTo11 && f.PVPControl, Vertaal("P-regeling van de") + " " + GetElementKindWord(ekPV));
+  add(upTo11 && f.SourcePowerAsCurrent, Vertaal("Kortsluitvermogen van de") + " " + GetElementKindWord(ekNetvoeding) +
+                                            " " + Vertaal("dat als stroom niet precies terugkomt"));
   add(upTo14 && f.OpenSwitches, Vertaal("Schakelstanden van elementen en takken (zij worden gesloten)"));
   add(upTo14 && f.HighHarmonics, Vertaal("Harmonischen van orde 51 tot en met 100"));
   add(upTo14 && f.CableThroughFault, Vertaal("Doorgaande foutstroom (Itoe) van de") + " " + GetBranchKindWord(tkKabel));
@@ -239,6 +372,7 @@ bool ListDataLostInOldFormat(const TNetwerk& network, int32_t versionCode, TStri
       Vertaal("Trapstanden van fase b en c van de") + " " + GetBranchKindWord(tkSpecialTrafo));
   add(upTo14 && f.GeneratorQControl,
       Vertaal("Qref en isochrone regeling van de") + " " + GetElementKindWord(ekSyngen));
+  add(upTo14 && f.QCurveWithoutPnom, Vertaal("Q-regelcurve van een omvormer zonder Pnom"));
   add(upTo14 && f.EarthFaultTypeName,
       Vertaal("Typenaam van de aardfoutbeveiliging van de") + " " + GetSecondaryKindWord(skVermogenSchakelaar));
   add(only10 && f.LoadSwitchType, Capitalized(GetSecondaryKindWord(skLastSchakelaar)) + "type");

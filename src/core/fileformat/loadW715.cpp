@@ -26,7 +26,7 @@ constexpr TSectionReader OwnSections[] = {
     {"[PROPERTIES]", &Plain<ReadPropertiesSection>, 0},
     {"[COMMENT]", &Plain<ReadCommentSection>, 0},
     {"[HYPERLINKS]", &Plain<ReadHyperlinksSection>, 0},
-    {"[VARIABLES]", &Plain<ReadVariablesSection>, 0},
+    {"[VARIABLES]", &Plain<ReadVariablesSection>, 0, VariablesSectionReadSince},
     {"[LOADGROWTH]", &Plain<ReadLoadGrowthSection>, 0},
     {"[PROFILE]", &Plain<ReadLoadPatternSection>, 0},
     {"[SHEET]", &Plain<ReadSheetSection>, 0},
@@ -46,12 +46,12 @@ void AddFileEndsEarlyMessage(std::string_view sectionTag, int32_t linesRead, TSt
   errorFlag = true;
 }
 
-const TSectionReader* FindSectionReader(std::string_view tag) {
+const TSectionReader* FindSectionReader(std::string_view tag, int32_t version) {
   if (tag.empty()) return nullptr;
   for (const TSectionReader& entry : loadw715_detail::OwnSections)
-    if (entry.Tag == tag) return &entry;
+    if (entry.Tag == tag && entry.In(version)) return &entry;
   for (const TSectionReader& entry : ObjectSectionReaders())
-    if (entry.Read != nullptr && entry.Tag == tag) return &entry;
+    if (entry.Read != nullptr && entry.Tag == tag && entry.In(version)) return &entry;
   return nullptr;
 }
 
@@ -81,7 +81,7 @@ void ReadNetworkOfVersion(const TFormatVersion& version, const TStringList& line
     }
     if (candidate == "NETWORK" || candidate == "[]") continue;
     if (std::find(version.TagWords.begin(), version.TagWords.end(), candidate) != version.TagWords.end()) continue;
-    if (const TSectionReader* reader = FindSectionReader(candidate)) {
+    if (const TSectionReader* reader = FindSectionReader(candidate, version.Version)) {
       context.RecordOverLimit = false;
       reader->Read(context, reader->Kind);
       if (pending.empty()) AddFileEndsEarlyMessage(candidate, lines.Count(), messages, errorFlag);

@@ -210,7 +210,11 @@ void WriteGeoPointsRecord(TNetwerkSchrijver& out, const TGeoSerie& series) {
 }
 
 void WriteGeoSeriesRecords(TNetwerkSchrijver& out, const std::vector<TGeoSerie>& seriesList) {
-  for (const TGeoSerie& series : seriesList) WriteGeoPointsRecord(out, series);
+  for (const TGeoSerie& series : seriesList) {
+    // W7.10 gives a series without points its line too.
+    if (series.empty() && out.Version() < EmptyGeoSeriesLeftOutSince) out.WriteLine("#7 ");
+    WriteGeoPointsRecord(out, series);
+  }
 }
 
 void WriteCornerPoints(TNetwerkSchrijver& out, std::string_view mark, const std::vector<THoekPunt*>& corners) {

@@ -108,7 +108,7 @@ void WriteParticularsRecords(TNetwerkSchrijver& out, const TStringList& particul
 void WriteNoteRecord(TNetwerkSchrijver& out, const std::string& note);
 // "#7 " and the points, each as X, one blank, Y and two blanks; nothing for an empty series.
 void WriteGeoPointsRecord(TNetwerkSchrijver& out, const TGeoSerie& series);
-// One "#7" record per series that holds points.
+// One "#7" record per series that holds points (in W7.10 per series).
 void WriteGeoSeriesRecords(TNetwerkSchrijver& out, const std::vector<TGeoSerie>& seriesList);
 // The group mark ("#", "##"), one blank, then each corner as X, one blank, Y and two blanks.
 void WriteCornerPoints(TNetwerkSchrijver& out, std::string_view mark, const std::vector<THoekPunt*>& corners);

@@ -1,6 +1,8 @@
 #include "core/fileformat/saveW715.h"
 
 #include <filesystem>
+#include <initializer_list>
+#include <span>
 #include <system_error>
 
 #include "core/fileformat/formaatversies.h"
@@ -25,12 +27,25 @@ void Plain(const TNetwerk& network, TNetwerkSchrijver& out, uint8_t) {
 // The order of the file: every reference by number points back to an earlier section.
 constexpr TSectionWriter SectionsBeforeObjects[] = {
     {&Plain<WritePropertiesSection>, 0}, {&Plain<WriteOptionsSection>, 0},   {&Plain<WriteCommentSection>, 0},
-    {&Plain<WriteHyperlinksSection>, 0}, {&Plain<WriteVariablesSection>, 0}, {&Plain<WriteLoadPatternSection>, 0},
+    {&Plain<WriteHyperlinksSection>, 0}, {&Plain<WriteVariablesSection>, 0, VariablesSectionWrittenSince},
+    {&Plain<WriteLoadPatternSection>, 0},
     {&Plain<WriteLoadGrowthSection>, 0}, {&Plain<WriteSheetSection>, 0},     {&Plain<WriteNodeSection>, 0},
 };
+// The older versions write the objects along cables after [LEGEND], each naming its cable,
+// and before W7.13 the heat pumps among the cable loads, in a second [CABLE LOAD].
+constexpr int32_t SeparateUntil = CableSubObjectsInCableSince - 1;
 constexpr TSectionWriter SectionsAfterObjects[] = {
-    {&Plain<WriteTextSection>, 0},      {&Plain<WriteFrameSection>, 0}, {&Plain<WriteLegendSection>, 0},
-    {&Plain<WriteSelectionSection>, 0}, {&Plain<WriteCaseSection>, 0},
+    {&Plain<WriteTextSection>, 0},
+    {&Plain<WriteFrameSection>, 0},
+    {&Plain<WriteLegendSection>, 0},
+    {&WriteCableSubObjectSection, CableSubObjectLoads, 0, SeparateUntil},
+    {&WriteCableSubObjectSection, CableSubObjectLoadGroups, 0, SeparateUntil},
+    {&WriteCableSubObjectSection, CableSubObjectLighting, 0, SeparateUntil},
+    {&WriteCableSubObjectSection, CableSubObjectPV, 0, SeparateUntil},
+    {&WriteCableSubObjectSection, CableSubObjectHeatPumps, CableHeatPumpSectionSince, SeparateUntil},
+    {&WriteCableSubObjectSection, CableSubObjectHeatPumpsAsLoads, 0, CableHeatPumpSectionSince - 1},
+    {&Plain<WriteSelectionSection>, 0},
+    {&Plain<WriteCaseSection>, 0},
 };
 
 // A second name of the same file where the file system allows it (the new file then gets
@@ -53,9 +68,11 @@ void AddFailure(TStringList* messages, const std::string& text) {
 }  // namespace savew715_detail
 
 void WriteAllSections(const TNetwerk& network, TNetwerkSchrijver& out) {
-  for (const TSectionWriter& s : savew715_detail::SectionsBeforeObjects) s.Write(network, out, s.Kind);
-  for (const TSectionWriter& s : ObjectSectionWriters()) s.Write(network, out, s.Kind);
-  for (const TSectionWriter& s : savew715_detail::SectionsAfterObjects) s.Write(network, out, s.Kind);
+  const int32_t version = out.Version();
+  for (const auto& list : {std::span<const TSectionWriter>(savew715_detail::SectionsBeforeObjects),
+                           ObjectSectionWriters(), std::span<const TSectionWriter>(savew715_detail::SectionsAfterObjects)})
+    for (const TSectionWriter& s : list)
+      if (s.In(version)) s.Write(network, out, s.Kind);
 }
 
 namespace savew715_detail {

@@ -1,5 +1,9 @@
 #include "core/fileformat/savenetwerk.h"
 
+#include "core/fileformat/saveW710.h"
+#include "core/fileformat/saveW711.h"
+#include "core/fileformat/saveW712.h"
+#include "core/fileformat/saveW713.h"
 #include "core/fileformat/saveW714.h"
 #include "core/fileformat/saveW715.h"
 #include "platform/stringlist.h"
@@ -13,12 +17,19 @@ std::string FormatVersionName(int32_t versionCode) {
 }
 
 TNetworkFileWriter GetNetworkFileWriter(int32_t versionCode) {
-  // The writers of the older versions (codes -2 to -5) are entered here as they come.
   switch (versionCode) {
     case FormatVersionCurrent:
       return &SaveNetworkW7_15;
     case -1:
       return &SaveNetworkW7_14;
+    case -2:
+      return &SaveNetworkW7_13;
+    case -3:
+      return &SaveNetworkW7_12;
+    case -4:
+      return &SaveNetworkW7_11;
+    case -5:
+      return &SaveNetworkW7_10;
     default:
       return nullptr;
   }

@@ -1,5 +1,6 @@
 // The battery and PV sections [ACCU] and [PV]: the inverter's values and the curves of its
 // own efficiency types, and the element's harmonic spectrum.
+#include "core/fileformat/formaatversies.h"
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/sectie_element.h"
@@ -72,8 +73,9 @@ void ReadPVRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TPV& 
       inv.Pnom = f.Real(invalid);
       LookUpTypeName(*inv.RendementType, f.NextField(), TypeNaamMax, &FindEfficiency, &CopyEfficiencyType);
       inv.Uuit = f.Real(invalid);
-      ReadActivePowerControl(f, inv.Pregeling.Taktiek, inv.Pregeling.Curve, invalid);
-      ReadReactivePowerControl(f, inv.Qregeling, invalid);
+      if (context.Version >= PVPowerControlSince)
+        ReadActivePowerControl(f, inv.Pregeling.Taktiek, inv.Pregeling.Curve, invalid);
+      ReadReactivePowerControl(f, inv.Qregeling, invalid, inv.Pnom, context.Version);
       break;
     case 3: ReadHarmonicSpectrumRecord(f, *p.HarmonischenType, invalid, context.Version); break;
     case 4: ReadEfficiencyCurveRecord(f, *inv.RendementType, invalid); break;
@@ -130,8 +132,8 @@ void WritePVRecords(TNetwerkSchrijver& out, const TPV& p) {
   out.WriteReal(inv.Pnom);
   out.WriteString(inv.RendementType->Naam);
   out.WriteReal(inv.Uuit);
-  WriteActivePowerControl(out, inv.Pregeling.Taktiek, inv.Pregeling.Curve);
-  WriteReactivePowerControl(out, inv.Qregeling);
+  if (out.Version() >= PVPowerControlSince) WriteActivePowerControl(out, inv.Pregeling.Taktiek, inv.Pregeling.Curve);
+  WriteReactivePowerControl(out, inv.Qregeling, inv.Pnom);
   out.EndLine();
   out.WriteText("#4 ");
   WriteEfficiencyCurveRecord(out, *inv.RendementType);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/fileformat/leesdiensten.h"
+#include "core/fileformat/formaatversies.h"
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/loadutils.h"
 #include "core/fileformat/netwerkschrijver.h"
@@ -44,7 +45,7 @@ std::string MadeUpName(std::string_view word, int32_t& blankCount) {
 
 void FinishPattern(TSectieLeesContext& context, TPendingPattern& pending, bool invalid) {
   if (!pending) return;
-  FillLoadPatternTypeFromLibrary(*pending);
+  if (context.Version >= LoadPatternFillSince) FillLoadPatternTypeFromLibrary(*pending);
   TPatroon* pattern = FinishPendingObject(
       context, pending, invalid, &DescribeReadPattern,
       [&](const TPatroon& x) { return FindPatternInReadIndex(context.Indexes, x.Nr) != nullptr; }, &CheckReadPattern);

@@ -1,11 +1,18 @@
 // The sections of sources, loads, shunt capacitors and earthing transformers: [SOURCE],
 // [LOAD], [SHUNTCAPACITOR] and [ZIGZAGCOIL].
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "core/engineering/belastingen.h"
+#include "core/fileformat/formaatversies.h"
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/sectie_element.h"
 #include "core/fileformat/sectiehulp.h"
 #include "core/model/aanmaken.h"
 #include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
 #include "core/model/typecopy.h"
 #include "core/model/types.h"
 #include "core/typelib/controle_elementen.h"
@@ -19,8 +26,11 @@ namespace sectie_bronnen_detail {
 void ReadSourceMain(TSectieLeesContext& context, TVeldLezer& f, TNetvoeding& s, bool& invalid) {
   ReadElementLeadingFields(context, f, s, invalid);
   for (double* v : {&s.Umin, &s.Umax, &s.Uref, &s.Sk2nom}) *v = f.Real(invalid);
+  if (context.Version < SourceShortCircuitPowerSince) s.Sk2nom = ShortCircuitPowerFromCurrent(s.Sk2nom, s.Knooppunt);
   s.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
-  s.Faalfrequentie = f.Real(invalid);
+  if (context.Version > OptionalLineEndsUntil) s.Faalfrequentie = f.Real(invalid);
+  else if (context.Version >= FailureFrequencySince) ReadFurtherReal(f, s.Faalfrequentie, invalid);
+  else if (HasFurtherFields(f)) f.NextField();  // a field there means nothing before W7.10
   ReadElementSwitchState(f, s, invalid);
 }
 
@@ -40,12 +50,42 @@ void ReadLoadMain(TSectieLeesContext& context, TVeldLezer& f, TBelasting& l, boo
   LookUpTypeName(*l.VariabelHarmonischenType, f.NextField(), TypeNaamMax,
                  [](std::string_view n) { return FindHarmonicsTypeByName(n); }, &CopyHarmonicsType);
   l.InschakelFrequentie = f.Real(invalid);
-  l.PiektOmgekeerd = f.Flag(invalid);
+  // W7.11 files may end the line before the flag; W7.10 files have none.
+  if (context.Version > LoadPeaksReversedSince) l.PiektOmgekeerd = f.Flag(invalid);
+  else if (context.Version == LoadPeaksReversedSince) ReadFurtherFlag(f, l.PiektOmgekeerd, invalid);
   ReadElementSwitchState(f, l, invalid);
 }
 
 void ReadLoadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TBelasting& l, bool& invalid) {
   if (tag == 3) ReadHarmonicSpectrumRecord(f, *l.VariabelHarmonischenType, invalid, context.Version);
+}
+
+// The single-phase generator of the older versions becomes a load of negative power on its
+// phase, numbered 100 above its own number so that it keeps clear of the loads; a number so
+// high that the sum passes the field's range is held at the range's end (and then refused
+// by the check) rather than wrapped.
+void ReadSpecialGeneratorMain(TSectieLeesContext& context, TVeldLezer& f, TBelasting& l, bool& invalid) {
+  ReadElementLeadingFields(context, f, l, invalid);
+  l.SubNr = static_cast<int16_t>(std::min<int32_t>(int32_t{l.SubNr} + 100, INT16_MAX));
+  const int8_t phase = f.ShortInt(invalid);
+  const double power = f.Real(invalid);
+  for (int k = 0; k < 3; ++k) f.Real(invalid);
+  l.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+  f.NextField();
+  if (phase == 1) l.Pa = -power;
+  if (phase == 2) l.Pb = -power;
+  if (phase == 3) l.Pc = -power;
+}
+
+void ReadSpecialGeneratorRecord(TSectieLeesContext&, int32_t tag, TVeldLezer& f, TBelasting& l, bool& invalid) {
+  if (tag != 2) return;
+  f.Integer(invalid);
+  for (int k = 0; k < 3; ++k) f.Real(invalid);
+  const double cosPhi = f.Real(invalid);
+  for (int k = 0; k < 2; ++k) f.Real(invalid);
+  l.Qa = CalcReactivePowerFromCosPhi(l.Pa, cosPhi);
+  l.Qb = CalcReactivePowerFromCosPhi(l.Pb, cosPhi);
+  l.Qc = CalcReactivePowerFromCosPhi(l.Pc, cosPhi);
 }
 
 void ReadShuntCapacitorMain(TSectieLeesContext& context, TVeldLezer& f, TCondensator& c, bool& invalid) {
@@ -75,7 +115,10 @@ void ReadEarthingTransformerRecord(TSectieLeesContext&, int32_t tag, TVeldLezer&
 // ---- Writing ----
 
 void WriteSourceFields(TNetwerkSchrijver& out, const TNetvoeding& s) {
-  for (const double v : {s.Umin, s.Umax, s.Uref, s.Sk2nom}) out.WriteReal(v);
+  for (const double v : {s.Umin, s.Umax, s.Uref}) out.WriteReal(v);
+  out.WriteReal(out.Version() >= SourceShortCircuitPowerSince
+                    ? s.Sk2nom
+                    : ShortCircuitCurrentFromPower(s.Sk2nom, s.Knooppunt));
   WritePatternReference(out, s.Patroon);
   out.WriteReal(s.Faalfrequentie);
   WriteElementSwitchState(out, s);
@@ -89,7 +132,7 @@ void WriteLoadFields(TNetwerkSchrijver& out, const TBelasting& l) {
   WritePatternReference(out, l.Patroon);
   out.WriteString(l.VariabelHarmonischenType->Naam);
   out.WriteReal(l.InschakelFrequentie);
-  out.WriteFlag(l.PiektOmgekeerd);
+  if (out.Version() >= LoadPeaksReversedSince) out.WriteFlag(l.PiektOmgekeerd);
   WriteElementSwitchState(out, l);
 }
 
@@ -128,6 +171,13 @@ void ReadSourceSection(TSectieLeesContext& context, uint8_t) {
 void ReadLoadSection(TSectieLeesContext& context, uint8_t) {
   using namespace sectie_bronnen_detail;
   static constexpr TElementKind<TBelasting> kind{&CreateLoad, &ReadLoadMain, &ReadLoadRecord, nullptr, &CheckLoad};
+  ReadElementSectionOf(context, kind);
+}
+
+void ReadSpecialGeneratorSection(TSectieLeesContext& context, uint8_t) {
+  using namespace sectie_bronnen_detail;
+  static constexpr TElementKind<TBelasting> kind{&CreateLoad, &ReadSpecialGeneratorMain, &ReadSpecialGeneratorRecord,
+                                                 nullptr, &CheckLoad};
   ReadElementSectionOf(context, kind);
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/fileformat/berekeningscodes.h"
+#include "core/fileformat/formaatversies.h"
 #include "core/fileformat/loadutils.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/secties.h"
@@ -142,13 +143,19 @@ void ReadBooleanList(Array<bool, 0, Hi>& flags, std::string_view value) {
   }
 }
 
+// The generation's loss time came to the file with W7.12.
+constexpr int GenerationLossTimeActive = 215;
+bool HeldInVersion(const CaseOption& option, int32_t version) {
+  return option.Active != GenerationLossTimeActive || version >= CaseGenerationLossTimeSince;
+}
+
 // An option is stored only when the case gives it (its Active flag): reading sets the flag
 // of every option it finds, so an option written without its flag would come back as one
 // that the case overrides with whatever the record happened to hold.
 void WriteOptions(TNetwerkSchrijver& out, const TCalcCase& calcCase, std::span<const CaseOption> options) {
   auto& o = const_cast<TOptions&>(calcCase.CalculationOptions);  // the accessors are only read here
   for (const CaseOption& option : options) {
-    if (!o.Active[option.Active]) continue;
+    if (!o.Active[option.Active] || !HeldInVersion(option, out.Version())) continue;
     if (option.Real)
       WriteKeyLine(out, option.Key, FormatFloatAuto(option.Real(o)));
     else if (option.Flag)
@@ -285,7 +292,7 @@ bool FirstFlag(std::string_view value) {
 }
 
 // Sets the option of the key, with its flag; false when the key is no option key.
-bool ReadOption(TOptions& o, const std::string& key, std::string_view value) {
+bool ReadOption(TOptions& o, const std::string& key, std::string_view value, int32_t version) {
   if (key == "CABLERESOLUTION") {
     o.AV_KabelResolutie = o.Kortsluiting_KabelResolutie = FirstInteger(value);
     o.Active[227] = o.Active[242] = true;
@@ -293,7 +300,7 @@ bool ReadOption(TOptions& o, const std::string& key, std::string_view value) {
   }
   for (const std::span<const CaseOption> group : AllOptionGroups) {
     for (const CaseOption& option : group) {
-      if (UpperCaseKeyword(option.Key) != key) continue;
+      if (UpperCaseKeyword(option.Key) != key || !HeldInVersion(option, version)) continue;
       if (option.Real)
         option.Real(o) = FirstReal(value);
       else if (option.Flag)
@@ -390,7 +397,7 @@ void ReadCaseSection(TSectieLeesContext& context) {
       current->Naam = std::string(value);
     else if (key == "DATE")
       current->Datum = FirstReal(value);
-    else if (!ReadOption(current->CalculationOptions, key, value))
+    else if (!ReadOption(current->CalculationOptions, key, value, context.Version))
       ReadControlKey(*current, key, value);
   });
 }

@@ -1,8 +1,12 @@
 // The house connection section [HOME]: the connection cable with its protection, the
 // earthing arrangement, the route of the cable and one or two records per part of the
 // customer's installation that is present.
+#include <cmath>
+
+#include "core/engineering/warmtepomp.h"
 #include "core/fileformat/formaatversies.h"
 #include "core/fileformat/leesindex.h"
+#include "core/fileformat/loadutils.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/sectie_element.h"
 #include "core/fileformat/sectiehulp.h"
@@ -38,6 +42,35 @@ void ReadPowers(TVeldLezer& f, Part& part, bool singlePhase, bool& invalid) {
     *v = f.Real(invalid);
 }
 
+// The load's or the generation's powers as the version holds them: W7.9 P1, Q1 and the
+// twelve per-phase powers; W7.10 that form or the later one, told apart by the count of the
+// line's fields (fullFormFields with the first form).
+template <class Part>
+void ReadPartPowers(int32_t version, TVeldLezer& f, Part& part, const TAansluiting& c, int32_t fullFormFields,
+                    bool& invalid) {
+  if (version < HouseConnectionPhasesSince) {
+    ReadPowers(f, part, false, invalid);
+    return;
+  }
+  bool full = version < HouseConnectionPowersByPhasesSince;
+  if (version == HouseConnectionPowersEitherFormIn) {
+    TVeldLezer count = f;
+    int32_t fields = 0;
+    while (!count.IsBlank()) {
+      count.NextField();
+      ++fields;
+    }
+    full = fields >= fullFormFields;
+  }
+  if (!full) {
+    ReadPowers(f, part, IsSinglePhase(c), invalid);
+    return;
+  }
+  part.P1 = f.Real(invalid);
+  part.Q1 = f.Real(invalid);
+  ReadPowers(f, part, false, invalid);
+}
+
 template <class Part>
 void WritePowers(TNetwerkSchrijver& out, const Part& part, bool singlePhase) {
   if (singlePhase) {
@@ -56,6 +89,9 @@ void ReadMain(TSectieLeesContext& context, TVeldLezer& f, TAansluiting& c, bool&
   for (int k = 1; k <= 3; ++k) c.k[k] = f.ShortInt(invalid);
   c.Lengte = f.Real(invalid);
   const bool cableTypeFound = LookUpCableTypeByName(*c.Kabeltype, f.NextField(), c.Knooppunt);
+  if (context.Version < HouseConnectionPhasesSince)
+    for (bool* s : {&c.s_L1, &c.s_L2, &c.s_L3, &c.s_N, &c.s_PE})
+      if (!f.One()) *s = false;
   c.Aardingsconfiguratie = f.Text();
   c.s_Nh_PEh = f.One();
   c.s_PEh_PEh = f.One();
@@ -64,11 +100,13 @@ void ReadMain(TSectieLeesContext& context, TVeldLezer& f, TAansluiting& c, bool&
   c.s_Hh = f.One();
   LookUpFuseTypeByName(*c.Smeltveiligheidtype, f.NextField(), c.Knooppunt);
   LookUpCurrentProtectionTypeByName(*c.Stroomtype, f.NextField());
-  c.Fasen = f.ShortInt(invalid);
-  c.Soort = static_cast<TAansluitingSoort>(ReadOrdinal(f, 4, invalid));
-  c.Aansluitwaarde = f.Text();
+  if (context.Version >= HouseConnectionPhasesSince) c.Fasen = f.ShortInt(invalid);
+  if (context.Version >= HouseConnectionKindSince) {
+    c.Soort = static_cast<TAansluitingSoort>(ReadOrdinal(f, 4, invalid));
+    c.Aansluitwaarde = f.Text();
+  }
   c.Iaardlek = f.Real(invalid);
-  c.Risico = f.Flag(invalid);
+  if (context.Version >= HouseConnectionRiskAndCookingSince) c.Risico = f.Flag(invalid);
   // The position and the address came later to the format: a line may end before them.
   c.GX = f.RealOrZero();
   c.GY = f.RealOrZero();
@@ -103,8 +141,9 @@ void ReadPVPart(TSectieLeesContext& context, TVeldLezer& f, TAansluitingPV& pv, 
   LookUpTypeName(*inv.RendementType, f.NextField(), TypeNaamMax, &FindEfficiency, &CopyEfficiencyType);
   inv.Fasen = f.ShortInt(invalid);
   inv.Uuit = f.Real(invalid);
-  ReadActivePowerControl(f, inv.Pregeling.Taktiek, inv.Pregeling.Curve, invalid);
-  ReadReactivePowerControl(f, inv.Qregeling, invalid);
+  if (context.Version >= HouseConnectionPVPowerControlSince)
+    ReadActivePowerControl(f, inv.Pregeling.Taktiek, inv.Pregeling.Curve, invalid);
+  ReadReactivePowerControl(f, inv.Qregeling, invalid, inv.Pnom, context.Version);
   pv.Kabel.Doorsnede = f.Real(invalid);
   pv.Kabel.Lengte = f.Real(invalid);
 }
@@ -120,7 +159,7 @@ void ReadWindPart(TSectieLeesContext& context, TVeldLezer& f, TAansluitingWindmo
   LookUpTypeName(*inv.RendementType, f.NextField(), TypeNaamMax, &FindEfficiency, &CopyEfficiencyType);
   inv.Fasen = f.ShortInt(invalid);
   inv.Uuit = f.Real(invalid);
-  ReadReactivePowerControl(f, inv.Qregeling, invalid);
+  ReadReactivePowerControl(f, inv.Qregeling, invalid, inv.Pnom, context.Version);
   w.Kabel.Doorsnede = f.Real(invalid);
   w.Kabel.Lengte = f.Real(invalid);
 }
@@ -141,29 +180,48 @@ void ReadBatteryPart(TSectieLeesContext& context, TVeldLezer& f, TAansluitingAcc
   a.Inverter.Cosref = f.Real(invalid);
 }
 
+// The versions before the heat pump's kind hold its power in MW: it comes back as that many
+// heat pumps of one kW (halves to the even number). W7.10 holds two constants between the
+// power and the pattern, and may end the line before the pattern; W7.9 holds the power only.
+void ReadHeatPumpAsPower(TSectieLeesContext& context, TVeldLezer& f, TAansluitingWarmtepomp& w, bool& invalid) {
+  const double power = f.Real(invalid);
+  if (context.Version >= HeatPumpPatternSecondSince) {
+    w.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+  } else if (context.Version >= HouseConnectionChargingPointSince) {
+    f.Real(invalid);
+    f.Real(invalid);
+    if (HasFurtherFields(f)) w.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+  }
+  w.Aantal = std::nearbyint(power * 1000);
+  w.Soort = wps1kW;
+}
+
 void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAansluiting& c, bool& invalid) {
   const auto pattern = [&]() { return FindPatternInReadIndex(context.Indexes, f.Integer(invalid)); };
   const auto growth = [&]() { return FindGrowthInReadIndex(context.Indexes, f.Integer(invalid)); };
   switch (tag) {
     case 2: ReadCableTypeRecord(f, *c.Kabeltype, invalid); break;
     case 3: ReadFuseTypeRecord(f, *c.Smeltveiligheidtype, invalid); break;
-    case 4: ReadCurrentProtectionTypeRecord(f, *c.Stroomtype, invalid); break;
+    case 4: ReadCurrentProtectionTypeRecord(f, *c.Stroomtype, invalid, context.Version); break;
     case 7: ReadGeoRoute(f, c, invalid); break;
     case 11: {
       TAansluitingBelasting& b = c.Belasting;
       b.Aanwezig = true;
-      ReadPowers(f, b, IsSinglePhase(c), invalid);
+      ReadPartPowers(context.Version, f, b, c, 18, invalid);
       b.GedragSoort = static_cast<TBelastingGedragSoort>(ReadOrdinal(f, 3, invalid));
       b.Groei = growth();
       c.Patroon = pattern();
       b.InschakelFrequentie = f.Real(invalid);
-      b.PiektOmgekeerd = f.Flag(invalid);
+      // W7.11 files may end the line before the flag; W7.10 files have none.
+      if (context.Version > LoadPeaksReversedSince) b.PiektOmgekeerd = f.Flag(invalid);
+      else if (context.Version == LoadPeaksReversedSince) ReadFurtherFlag(f, b.PiektOmgekeerd, invalid);
       break;
     }
     case 12: {
       TAansluitingSA& sa = c.SA;
       sa.Aanwezig = true;
       sa.Aantal = f.SmallInt(invalid);
+      if (context.Version < HouseConnectionPhasesSince) c.DevInt[1] = f.ShortInt(invalid);
       sa.Groei = growth();
       sa.Patroon[1] = pattern();
       sa.Patroon[2] = pattern();
@@ -192,6 +250,11 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
     case 16: {
       TAansluitingWarmtepomp& w = c.Warmtepomp;
       w.Aanwezig = true;
+      if (context.Version < HouseConnectionHeatPumpKindSince) {
+        if (context.Version < HouseConnectionPhasesSince) c.DevInt[2] = f.ShortInt(invalid);
+        ReadHeatPumpAsPower(context, f, w, invalid);
+        break;
+      }
       w.Aantal = f.Real(invalid);
       w.Soort = static_cast<TWarmtepompsoort>(ReadOrdinal(f, 3, invalid));
       w.Woningtype = static_cast<TWoningtype>(ReadOrdinal(f, 6, invalid));
@@ -201,16 +264,19 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
       break;
     }
     case 28:
+      if (context.Version < HouseConnectionRiskAndCookingSince) break;
       c.Koken.Aanwezig = true;
       c.Koken.P = f.Real(invalid);
       break;
     case 27:
+      if (context.Version < HouseConnectionChargingPointSince) break;
       c.Laadpunt.Aanwezig = true;
       c.Laadpunt.P = f.Real(invalid);
       c.Laadpunt.Patroon = pattern();
-      c.Laadpunt.V = f.IntegerOrZero();
+      if (context.Version >= ChargingPointTypeSince) c.Laadpunt.V = f.IntegerOrZero();
       break;
     case 29:
+      if (context.Version < HouseConnectionChargingDetailsSince) break;
       c.LaadpuntPotentieel.Aanwezig = true;
       c.LaadpuntPotentieel.P = f.Real(invalid);
       c.LaadpuntPotentieel.Patroon = pattern();
@@ -218,11 +284,11 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
     case 17: {
       TAansluitingOpwekking& o = c.Opwekking;
       o.Aanwezig = true;
-      ReadPowers(f, o, IsSinglePhase(c), invalid);
+      ReadPartPowers(context.Version, f, o, c, 17, invalid);
       o.GedragSoort = static_cast<TBelastingGedragSoort>(ReadOrdinal(f, 3, invalid));
       o.Patroon = pattern();
       o.InschakelFrequentie = f.Real(invalid);
-      o.PiektOmgekeerd = f.Flag(invalid);
+      if (context.Version >= HouseConnectionRiskAndCookingSince) o.PiektOmgekeerd = f.Flag(invalid);
       break;
     }
     case 18: ReadPVPart(context, f, c.PV, invalid); break;
@@ -235,7 +301,10 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
     }
     case 20: ReadWindPart(context, f, c.Windmolen, invalid); break;
     case 21: ReadEfficiencyCurveRecord(f, *c.Windmolen.Inverter.RendementType, invalid); break;
-    case 22: ReadBatteryPart(context, f, c.Accu, invalid); break;
+    case 22:
+      ReadBatteryPart(context, f, c.Accu, invalid);
+      if (context.Version < HouseConnectionPhasesSince) c.DevInt[3] = f.ShortInt(invalid);
+      break;
     case 23: ReadEfficiencyCurveRecord(f, *c.Accu.Inverter.OplaadRendementType, invalid); break;
     case 24: ReadEfficiencyCurveRecord(f, *c.Accu.Inverter.OntlaadRendementType, invalid); break;
     case 25:
@@ -259,6 +328,56 @@ void CompleteTypes(TAansluiting& c) {
   FillHouseConnectionFuseTypeFromLibrary(c);
 }
 
+// The versions without the phase setting: it follows from the parts and the phase numbers
+// that their lines held (parked in the scratch integers), and the one phase that carries
+// the load or generation moves into P1 and Q1.
+void DerivePhases(TAansluiting& c) {
+  const double nodeVoltage = c.Knooppunt != nullptr ? c.Knooppunt->Unom : std::nan("");
+  // Also when either voltage is no number.
+  const bool lightingOnNodeVoltage = !(c.OV.OVtype->Unom < 0.8 * nodeVoltage);
+  c.Fasen = static_cast<int8_t>(
+      DeriveHouseConnectionPhases(c, c.DevInt[1], lightingOnNodeVoltage, c.DevInt[2], c.DevInt[3]));
+  c.DevInt = {};
+}
+
+// The versions without the kind on the "#1" line: it follows from the parts present.
+void CompleteTypesAndDeriveKind(TAansluiting& c) {
+  CompleteTypes(c);
+  c.Soort = DeriveHouseConnectionKind(c.Belasting.Aanwezig, c.SA.Aanwezig, c.OV.Aanwezig, c.Warmtepomp.Aanwezig,
+                                      c.Laadpunt.Aanwezig, c.Opwekking.Aanwezig, c.PV.Aanwezig, c.Windmolen.Aanwezig,
+                                      c.Accu.Aanwezig, c.HEMS.Aanwezig);
+}
+
+void CompleteTypesAndDerivePhasesAndKind(TAansluiting& c) {
+  CompleteTypesAndDeriveKind(c);
+  DerivePhases(c);
+}
+
+// The heat pump by its kind, dwelling, area and cos phi (W7.13 with two constants behind,
+// which its reader passes over); before, by its power in MW.
+void WriteHeatPump(TNetwerkSchrijver& out, const TAansluitingWarmtepomp& w) {
+  if (out.Version() >= HouseConnectionHeatPumpKindSince) {
+    out.WriteReal(w.Aantal);
+    out.WriteInteger(w.Soort);
+    out.WriteInteger(w.Woningtype);
+    out.WriteReal(w.Woonoppervlakte);
+    out.WriteReal(w.Cosnom);
+    WritePatternReference(out, w.Patroon);
+    if (out.Version() == HouseConnectionHeatPumpKindSince) {
+      out.WriteReal(1);
+      out.WriteReal(0);
+    }
+    out.EndLine();
+    return;
+  }
+  out.WriteReal(CalcHeatPumpPower(w.Soort, w.Woningtype, w.Woonoppervlakte, w.Aantal));
+  if (out.Version() >= HeatPumpPatternSecondSince) WritePatternReference(out, w.Patroon);
+  out.WriteReal(1);
+  out.WriteReal(0);
+  if (out.Version() < HeatPumpPatternSecondSince) WritePatternReference(out, w.Patroon);
+  out.EndLine();
+}
+
 void WriteParts(TNetwerkSchrijver& out, const TAansluiting& c) {
   const bool singlePhase = IsSinglePhase(c);
   if (c.Belasting.Aanwezig) {
@@ -269,7 +388,7 @@ void WriteParts(TNetwerkSchrijver& out, const TAansluiting& c) {
     WriteGrowthReference(out, b.Groei);
     WritePatternReference(out, c.Patroon);
     out.WriteReal(b.InschakelFrequentie);
-    out.WriteFlag(b.PiektOmgekeerd);
+    if (out.Version() >= LoadPeaksReversedSince) out.WriteFlag(b.PiektOmgekeerd);
     out.EndLine();
   }
   if (c.SA.Aanwezig) {
@@ -299,17 +418,10 @@ void WriteParts(TNetwerkSchrijver& out, const TAansluiting& c) {
     out.EndLine();
   }
   if (c.Warmtepomp.Aanwezig) {
-    const TAansluitingWarmtepomp& w = c.Warmtepomp;
     out.WriteText("#16 ");
-    out.WriteReal(w.Aantal);
-    out.WriteInteger(w.Soort);
-    out.WriteInteger(w.Woningtype);
-    out.WriteReal(w.Woonoppervlakte);
-    out.WriteReal(w.Cosnom);
-    WritePatternReference(out, w.Patroon);
-    out.EndLine();
+    WriteHeatPump(out, c.Warmtepomp);
   }
-  if (c.Koken.Aanwezig) {
+  if (c.Koken.Aanwezig && out.Version() >= HouseConnectionRiskAndCookingSince) {
     out.WriteText("#28 ");
     out.WriteReal(c.Koken.P);
     out.EndLine();
@@ -318,10 +430,10 @@ void WriteParts(TNetwerkSchrijver& out, const TAansluiting& c) {
     out.WriteText("#27 ");
     out.WriteReal(c.Laadpunt.P);
     WritePatternReference(out, c.Laadpunt.Patroon);
-    out.WriteInteger(c.Laadpunt.V);
+    if (out.Version() >= ChargingPointTypeSince) out.WriteInteger(c.Laadpunt.V);
     out.EndLine();
   }
-  if (c.LaadpuntPotentieel.Aanwezig) {
+  if (c.LaadpuntPotentieel.Aanwezig && out.Version() >= HouseConnectionChargingDetailsSince) {
     out.WriteText("#29 ");
     out.WriteReal(c.LaadpuntPotentieel.P);
     WritePatternReference(out, c.LaadpuntPotentieel.Patroon);
@@ -334,7 +446,7 @@ void WriteParts(TNetwerkSchrijver& out, const TAansluiting& c) {
     out.WriteInteger(o.GedragSoort);
     WritePatternReference(out, o.Patroon);
     out.WriteReal(o.InschakelFrequentie);
-    out.WriteFlag(o.PiektOmgekeerd);
+    if (out.Version() >= HouseConnectionRiskAndCookingSince) out.WriteFlag(o.PiektOmgekeerd);
     out.EndLine();
   }
   if (c.PV.Aanwezig) {
@@ -349,8 +461,9 @@ void WriteParts(TNetwerkSchrijver& out, const TAansluiting& c) {
     out.WriteString(inv.RendementType->Naam);
     out.WriteInteger(inv.Fasen);
     out.WriteReal(inv.Uuit);
-    WriteActivePowerControl(out, inv.Pregeling.Taktiek, inv.Pregeling.Curve);
-    WriteReactivePowerControl(out, inv.Qregeling);
+    if (out.Version() >= HouseConnectionPVPowerControlSince)
+      WriteActivePowerControl(out, inv.Pregeling.Taktiek, inv.Pregeling.Curve);
+    WriteReactivePowerControl(out, inv.Qregeling, inv.Pnom);
     out.WriteReal(pv.Kabel.Doorsnede);
     out.WriteReal(pv.Kabel.Lengte);
     out.EndLine();
@@ -375,7 +488,7 @@ void WriteParts(TNetwerkSchrijver& out, const TAansluiting& c) {
     out.WriteString(inv.RendementType->Naam);
     out.WriteInteger(inv.Fasen);
     out.WriteReal(inv.Uuit);
-    WriteReactivePowerControl(out, inv.Qregeling);
+    WriteReactivePowerControl(out, inv.Qregeling, inv.Pnom);
     out.WriteReal(w.Kabel.Doorsnede);
     out.WriteReal(w.Kabel.Lengte);
     out.EndLine();
@@ -428,7 +541,7 @@ void WriteHouseConnectionFields(TNetwerkSchrijver& out, const TAansluiting& c) {
   out.WriteInteger(c.Soort);
   out.WriteString(c.Aansluitwaarde);
   out.WriteReal(c.Iaardlek);
-  out.WriteFlag(c.Risico);
+  if (out.Version() >= HouseConnectionRiskAndCookingSince) out.WriteFlag(c.Risico);
   out.WriteReal(c.GX);
   out.WriteReal(c.GY);
   out.WriteString(c.Adres);
@@ -457,7 +570,14 @@ void ReadHouseConnectionSection(TSectieLeesContext& context, uint8_t) {
   using namespace sectie_huis_detail;
   static constexpr TElementKind<TAansluiting> kind{&CreateHouseConnection, &ReadMain, &ReadRecord, &CompleteTypes,
                                                    &CheckHouseConnection};
-  ReadElementSectionOf(context, kind);
+  static constexpr TElementKind<TAansluiting> derivingKind{&CreateHouseConnection, &ReadMain, &ReadRecord,
+                                                           &CompleteTypesAndDeriveKind, &CheckHouseConnection};
+  static constexpr TElementKind<TAansluiting> derivingPhasesKind{&CreateHouseConnection, &ReadMain, &ReadRecord,
+                                                                 &CompleteTypesAndDerivePhasesAndKind,
+                                                                 &CheckHouseConnection};
+  if (context.Version >= HouseConnectionKindSince) ReadElementSectionOf(context, kind);
+  else if (context.Version >= HouseConnectionPhasesSince) ReadElementSectionOf(context, derivingKind);
+  else ReadElementSectionOf(context, derivingPhasesKind);
 }
 
 }  // namespace wexa

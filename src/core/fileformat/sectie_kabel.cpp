@@ -1,14 +1,23 @@
 // The [CABLE] section: every cable with its parts and their types, the protections of its
 // auxiliary conductors at both ends, and the loads spread along it.
+#include "core/engineering/belastingen.h"
+#include "core/engineering/warmtepomp.h"
 #include "core/fileformat/formaatversies.h"
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/netwerkschrijver.h"
+#include "core/fileformat/secties.h"
 #include "core/fileformat/sectie_tak.h"
+#include "core/fileformat/secties.h"
 #include "core/fileformat/sectiehulp.h"
+#include "core/fileformat/secties.h"
 #include "core/fileformat/typerecords.h"
 #include "core/model/aanmaken.h"
 #include "core/model/gedeeld.h"
 #include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/omschrijving.h"
+#include "core/model/predicaten.h"
+#include "core/model/referenties.h"
 #include "core/model/takken.h"
 #include "core/model/typecopy.h"
 #include "core/model/types.h"
@@ -17,6 +26,7 @@
 #include "core/typelib/typealias.h"
 #include "core/typelib/typetesten.h"
 #include "core/typelib/typezoeken.h"
+#include "platform/vertaal.h"
 
 namespace wexa {
 
@@ -29,63 +39,110 @@ void WritePowers(TNetwerkSchrijver& out, const TKabelBelasting& l) {
     out.WriteReal(v);
 }
 
+// The values of each object along a cable, as the cable's own lines ("#21" to "#29") and
+// the records of the sections of their own (behind the cable number) hold them alike.
+void WriteLoadValues(TNetwerkSchrijver& out, const TKabelBelasting& l) {
+  out.WriteInteger(l.Afstand);
+  out.WriteReal(l.G);
+  WritePowers(out, l);
+  out.WriteInteger(l.GedragSoort);
+  WriteGrowthReference(out, l.Groei);
+  WritePatternReference(out, l.Patroon);
+  out.EndLine();
+}
+
+void WriteLoadGroupValues(TNetwerkSchrijver& out, const TKabelSA& l) {
+  out.WriteInteger(l.Afstand);
+  out.WriteInteger(l.Aantal);
+  out.WriteInteger(l.Fasen);
+  WriteGrowthReference(out, l.Groei);
+  WritePatternReference(out, l.Patroon[1]);
+  WritePatternReference(out, l.Patroon[2]);
+  out.WriteString(l.Belastingtype->Naam);
+  out.EndLine();
+}
+
+void WriteLoadGroupTypeValues(TNetwerkSchrijver& out, const TBelastingType& t) {
+  for (int k = 1; k <= 2; ++k)
+    for (const double v : {t.Cosinus[k], t.JaarVerbruik[k], t.Alfa[k], t.Beta[k]}) out.WriteReal(v);
+  out.EndLine();
+}
+
+void WriteLightingValues(TNetwerkSchrijver& out, const TKabelOV& l) {
+  out.WriteInteger(l.Afstand);
+  out.WriteInteger(l.Aantal);
+  out.WriteInteger(l.Fasen);
+  out.WriteString(l.OVType->Naam);
+  out.EndLine();
+}
+
+void WriteLightingTypeValues(TNetwerkSchrijver& out, const TOVType& t) {
+  for (const double v : {t.Unom, t.Inom, t.Iontsteek, t.Cosnom}) out.WriteReal(v);
+  out.EndLine();
+}
+
+void WritePVValues(TNetwerkSchrijver& out, const TKabelPV& l) {
+  out.WriteInteger(l.Afstand);
+  out.WriteInteger(l.Aantal);
+  for (const double v : {l.Pnom, l.Orientatie, l.Helling, l.Cosref}) out.WriteReal(v);
+  out.WriteInteger(l.Fasen);
+  out.EndLine();
+}
+
+void WriteHeatPumpValues(TNetwerkSchrijver& out, const TKabelWarmtepomp& l) {
+  out.WriteInteger(l.Afstand);
+  out.WriteInteger(l.Aantal);
+  out.WriteInteger(l.Soort);
+  out.WriteInteger(l.Woningtype);
+  out.WriteReal(l.Woonoppervlakte);
+  out.WriteReal(l.Cosnom);
+  WritePatternReference(out, l.Patroon);
+  out.EndLine();
+}
+
+// The heat pumps as the versions before their own section hold them: a load of a third of
+// their power on each pair of phases, with their own pattern. The reactive power of a cos
+// phi of 0 or beyond 1 is that of the load formula, never a division by 0.
+void WriteHeatPumpAsLoadValues(TNetwerkSchrijver& out, const TKabelWarmtepomp& l) {
+  const double p = GetCableHeatPumpLoadPower(l);
+  const double q = CalcReactivePowerFromCosPhi(p, l.Cosnom);
+  out.WriteInteger(l.Afstand);
+  out.WriteReal(1);
+  for (int k = 0; k < 6; ++k) out.WriteReal(0);
+  for (int k = 0; k < 3; ++k) {
+    out.WriteReal(p / 3);
+    out.WriteReal(q / 3);
+  }
+  out.WriteInteger(bgS);
+  out.WriteInteger(0);
+  WritePatternReference(out, l.Patroon);
+  out.EndLine();
+}
+
 void WriteLoadRecords(TNetwerkSchrijver& out, const TKabel& c) {
   for (const TKabelBelasting* l : c.Belastingen) {
     out.WriteText("#21 ");
-    out.WriteInteger(l->Afstand);
-    out.WriteReal(l->G);
-    WritePowers(out, *l);
-    out.WriteInteger(l->GedragSoort);
-    WriteGrowthReference(out, l->Groei);
-    WritePatternReference(out, l->Patroon);
-    out.EndLine();
+    WriteLoadValues(out, *l);
   }
   for (const TKabelSA* l : c.SAs) {
-    const TBelastingType& t = *l->Belastingtype;
     out.WriteText("#22 ");
-    out.WriteInteger(l->Afstand);
-    out.WriteInteger(l->Aantal);
-    out.WriteInteger(l->Fasen);
-    WriteGrowthReference(out, l->Groei);
-    WritePatternReference(out, l->Patroon[1]);
-    WritePatternReference(out, l->Patroon[2]);
-    out.WriteString(t.Naam);
-    out.EndLine();
+    WriteLoadGroupValues(out, *l);
     out.WriteText("#23 ");
-    for (int k = 1; k <= 2; ++k)
-      for (const double v : {t.Cosinus[k], t.JaarVerbruik[k], t.Alfa[k], t.Beta[k]}) out.WriteReal(v);
-    out.EndLine();
+    WriteLoadGroupTypeValues(out, *l->Belastingtype);
   }
   for (const TKabelOV* l : c.OVs) {
-    const TOVType& t = *l->OVType;
     out.WriteText("#24 ");
-    out.WriteInteger(l->Afstand);
-    out.WriteInteger(l->Aantal);
-    out.WriteInteger(l->Fasen);
-    out.WriteString(t.Naam);
-    out.EndLine();
+    WriteLightingValues(out, *l);
     out.WriteText("#25 ");
-    for (const double v : {t.Unom, t.Inom, t.Iontsteek, t.Cosnom}) out.WriteReal(v);
-    out.EndLine();
+    WriteLightingTypeValues(out, *l->OVType);
   }
   for (const TKabelPV* l : c.PVs) {
     out.WriteText("#26 ");
-    out.WriteInteger(l->Afstand);
-    out.WriteInteger(l->Aantal);
-    for (const double v : {l->Pnom, l->Orientatie, l->Helling, l->Cosref}) out.WriteReal(v);
-    out.WriteInteger(l->Fasen);
-    out.EndLine();
+    WritePVValues(out, *l);
   }
   for (const TKabelWarmtepomp* l : c.Warmtepompen) {
     out.WriteText("#27 ");
-    out.WriteInteger(l->Afstand);
-    out.WriteInteger(l->Aantal);
-    out.WriteInteger(l->Soort);
-    out.WriteInteger(l->Woningtype);
-    out.WriteReal(l->Woonoppervlakte);
-    out.WriteReal(l->Cosnom);
-    WritePatternReference(out, l->Patroon);
-    out.EndLine();
+    WriteHeatPumpValues(out, *l);
   }
   for (const TKabelLaadpunt* l : c.Laadpunten) {
     out.WriteText("#28 ");
@@ -93,7 +150,7 @@ void WriteLoadRecords(TNetwerkSchrijver& out, const TKabel& c) {
     out.WriteInteger(l->Aantal);
     out.WriteReal(l->P);
     WritePatternReference(out, l->Patroon);
-    out.WriteInteger(l->V);
+    if (out.Version() >= ChargingPointTypeSince) out.WriteInteger(l->V);
     out.EndLine();
   }
   for (const TKabelKoken* l : c.Kokens) {
@@ -150,31 +207,25 @@ void ReadPartLine(TVeldLezer& f, TKabel& c, TKabeldeel& part, bool& invalid) {
   ReadCableTypeLibraryValues(f, *part.Kabeltype, found, invalid);
 }
 
-void ReadCableLoad(TSectieLeesContext& context, TVeldLezer& f, TKabel& c, bool& invalid) {
-  TKabelBelasting* l = CreateCableLoad();
-  c.Belastingen.push_back(l);
-  l->Afstand = f.SmallInt(invalid);
-  l->G = f.Real(invalid);
-  for (double* v : {&l->Pa, &l->Qa, &l->Pb, &l->Qb, &l->Pc, &l->Qc, &l->Pab, &l->Qab, &l->Pac, &l->Qac, &l->Pbc,
-                    &l->Qbc})
+void ReadCableLoadFields(TSectieLeesContext& context, TVeldLezer& f, TKabelBelasting& l, bool& invalid) {
+  l.Afstand = f.SmallInt(invalid);
+  l.G = f.Real(invalid);
+  for (double* v : {&l.Pa, &l.Qa, &l.Pb, &l.Qb, &l.Pc, &l.Qc, &l.Pab, &l.Qab, &l.Pac, &l.Qac, &l.Pbc, &l.Qbc})
     *v = f.Real(invalid);
-  l->GedragSoort = static_cast<TBelastingGedragSoort>(ReadOrdinal(f, 3, invalid));
-  l->Groei = FindGrowthInReadIndex(context.Indexes, f.Integer(invalid));
-  l->Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+  l.GedragSoort = static_cast<TBelastingGedragSoort>(ReadOrdinal(f, 3, invalid));
+  l.Groei = FindGrowthInReadIndex(context.Indexes, f.Integer(invalid));
+  l.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
 }
 
-TKabelSA* ReadLoadGroup(TSectieLeesContext& context, TVeldLezer& f, TKabel& c, bool& invalid) {
-  TKabelSA* l = CreateCableSA();
-  c.SAs.push_back(l);
-  l->Afstand = f.SmallInt(invalid);
-  l->Aantal = f.SmallInt(invalid);
-  l->Fasen = f.ShortInt(invalid);
-  l->Groei = FindGrowthInReadIndex(context.Indexes, f.Integer(invalid));
-  l->Patroon[1] = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
-  l->Patroon[2] = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
-  LookUpTypeName(*l->Belastingtype, f.NextField(), TypeNaamMax,
+void ReadLoadGroupFields(TSectieLeesContext& context, TVeldLezer& f, TKabelSA& l, bool& invalid) {
+  l.Afstand = f.SmallInt(invalid);
+  l.Aantal = f.SmallInt(invalid);
+  l.Fasen = f.ShortInt(invalid);
+  l.Groei = FindGrowthInReadIndex(context.Indexes, f.Integer(invalid));
+  l.Patroon[1] = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+  l.Patroon[2] = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+  LookUpTypeName(*l.Belastingtype, f.NextField(), TypeNaamMax,
                  [](std::string_view name) { return FindLoadTypeByName(name); }, &CopyLoadType);
-  return l;
 }
 
 void ReadLoadGroupValues(TVeldLezer& f, TBelastingType& t, bool& invalid) {
@@ -182,53 +233,56 @@ void ReadLoadGroupValues(TVeldLezer& f, TBelastingType& t, bool& invalid) {
     for (double* v : {&t.Cosinus[k], &t.JaarVerbruik[k], &t.Alfa[k], &t.Beta[k]}) *v = f.Real(invalid);
 }
 
-TKabelOV* ReadLightingGroup(TVeldLezer& f, TKabel& c, bool& invalid) {
-  TKabelOV* l = CreateCableOV();
-  c.OVs.push_back(l);
-  l->Afstand = f.SmallInt(invalid);
-  l->Aantal = f.SmallInt(invalid);
-  l->Fasen = f.ShortInt(invalid);
-  LookUpTypeName(*l->OVType, f.NextField(), TypeNaamMax,
+void ReadLightingGroupFields(TVeldLezer& f, TKabelOV& l, bool& invalid) {
+  l.Afstand = f.SmallInt(invalid);
+  l.Aantal = f.SmallInt(invalid);
+  l.Fasen = f.ShortInt(invalid);
+  LookUpTypeName(*l.OVType, f.NextField(), TypeNaamMax,
                  [](std::string_view name) { return FindPublicLightingTypeByName(name); }, &CopyOVType);
-  return l;
+}
+
+void ReadLightingTypeValues(TVeldLezer& f, TOVType& t, bool& invalid) {
+  for (double* v : {&t.Unom, &t.Inom, &t.Iontsteek, &t.Cosnom}) *v = f.Real(invalid);
+}
+
+void ReadCablePVFields(TVeldLezer& f, TKabelPV& l, bool& invalid) {
+  l.Afstand = f.SmallInt(invalid);
+  l.Aantal = f.SmallInt(invalid);
+  for (double* v : {&l.Pnom, &l.Orientatie, &l.Helling, &l.Cosref}) *v = f.Real(invalid);
+  l.Fasen = f.ShortInt(invalid);
+}
+
+void ReadCableHeatPumpFields(TSectieLeesContext& context, TVeldLezer& f, TKabelWarmtepomp& l, bool& invalid) {
+  l.Afstand = f.SmallInt(invalid);
+  l.Aantal = f.SmallInt(invalid);
+  l.Soort = static_cast<TWarmtepompsoort>(ReadOrdinal(f, 3, invalid));
+  l.Woningtype = static_cast<TWoningtype>(ReadOrdinal(f, 6, invalid));
+  l.Woonoppervlakte = f.Real(invalid);
+  l.Cosnom = f.Real(invalid);
+  l.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+}
+
+template <class T>
+T* Append(std::vector<T*>& list, T* object) {
+  list.push_back(object);
+  return object;
 }
 
 void ReadLoadAlong(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TKabel& c, bool& invalid) {
   switch (tag) {
-    case 26: {
-      TKabelPV* l = CreateCablePV();
-      c.PVs.push_back(l);
-      l->Afstand = f.SmallInt(invalid);
-      l->Aantal = f.SmallInt(invalid);
-      for (double* v : {&l->Pnom, &l->Orientatie, &l->Helling, &l->Cosref}) *v = f.Real(invalid);
-      l->Fasen = f.ShortInt(invalid);
-      break;
-    }
-    case 27: {
-      TKabelWarmtepomp* l = CreateCableHeatPump();
-      c.Warmtepompen.push_back(l);
-      l->Afstand = f.SmallInt(invalid);
-      l->Aantal = f.SmallInt(invalid);
-      l->Soort = static_cast<TWarmtepompsoort>(ReadOrdinal(f, 3, invalid));
-      l->Woningtype = static_cast<TWoningtype>(ReadOrdinal(f, 6, invalid));
-      l->Woonoppervlakte = f.Real(invalid);
-      l->Cosnom = f.Real(invalid);
-      l->Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
-      break;
-    }
+    case 26: ReadCablePVFields(f, *Append(c.PVs, CreateCablePV()), invalid); break;
+    case 27: ReadCableHeatPumpFields(context, f, *Append(c.Warmtepompen, CreateCableHeatPump()), invalid); break;
     case 28: {
-      TKabelLaadpunt* l = CreateCableChargePoint();
-      c.Laadpunten.push_back(l);
+      TKabelLaadpunt* l = Append(c.Laadpunten, CreateCableChargePoint());
       l->Afstand = f.SmallInt(invalid);
       l->Aantal = f.SmallInt(invalid);
       l->P = f.Real(invalid);
       l->Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
-      l->V = f.IntegerOrZero();
+      if (context.Version >= ChargingPointTypeSince) l->V = f.IntegerOrZero();
       break;
     }
     case 29: {
-      TKabelKoken* l = CreateCableCooking();
-      c.Kokens.push_back(l);
+      TKabelKoken* l = Append(c.Kokens, CreateCableCooking());
       l->Afstand = f.SmallInt(invalid);
       l->Aantal = f.SmallInt(invalid);
       l->P = f.Real(invalid);
@@ -249,6 +303,34 @@ void Finish(TSectieLeesContext& context, TCableReadState& s) {
   s.part = nullptr;
   s.loadGroup = nullptr;
   s.lightingGroup = nullptr;
+}
+
+void ReadLoadAlongRecord(TSectieLeesContext& context, TCableReadState& s, int32_t tag, TVeldLezer& f,
+                         std::string_view line) {
+  TKabel& c = *s.cable;
+  bool& invalid = s.invalid;
+  switch (tag) {
+    case 21: ReadCableLoadFields(context, f, *Append(c.Belastingen, CreateCableLoad()), invalid); break;
+    case 22:
+      s.loadGroup = Append(c.SAs, CreateCableSA());
+      ReadLoadGroupFields(context, f, *s.loadGroup, invalid);
+      break;
+    case 23:
+      if (s.loadGroup != nullptr) ReadLoadGroupValues(f, *s.loadGroup->Belastingtype, invalid);
+      break;
+    case 24:
+      s.lightingGroup = Append(c.OVs, CreateCableOV());
+      ReadLightingGroupFields(f, *s.lightingGroup, invalid);
+      break;
+    case 25:
+      if (s.lightingGroup != nullptr) ReadLightingTypeValues(f, *s.lightingGroup->OVType, invalid);
+      break;
+    case 26:
+    case 27:
+    case 28:
+    case 29: ReadLoadAlong(context, tag, f, c, invalid); break;
+    default: ReadBranchSharedRecord(context, tag, f, line, c, invalid); break;
+  }
 }
 
 void ReadRecord(TSectieLeesContext& context, TCableReadState& s, int32_t tag, TVeldLezer& f,
@@ -278,26 +360,14 @@ void ReadRecord(TSectieLeesContext& context, TCableReadState& s, int32_t tag, TV
       if (s.part != nullptr) ReadGeoPoints(f, s.part->GeoSerie, invalid);
       break;
     case 11: ReadFuseTypeRecord(f, *c.First_h_Smeltveiligheidtype, invalid); break;
-    case 12: ReadCurrentProtectionTypeRecord(f, *c.First_h_Stroomtype, invalid); break;
+    case 12: ReadCurrentProtectionTypeRecord(f, *c.First_h_Stroomtype, invalid, context.Version); break;
     case 13: ReadFuseTypeRecord(f, *c.Sec_h_Smeltveiligheidtype, invalid); break;
-    case 14: ReadCurrentProtectionTypeRecord(f, *c.Sec_h_Stroomtype, invalid); break;
-    case 21: ReadCableLoad(context, f, c, invalid); break;
-    case 22: s.loadGroup = ReadLoadGroup(context, f, c, invalid); break;
-    case 23:
-      if (s.loadGroup != nullptr) ReadLoadGroupValues(f, *s.loadGroup->Belastingtype, invalid);
+    case 14: ReadCurrentProtectionTypeRecord(f, *c.Sec_h_Stroomtype, invalid, context.Version); break;
+    default:
+      // The older versions hold the objects along a cable in sections of their own.
+      if (tag >= 21 && tag <= 29 && context.Version < CableSubObjectsInCableSince) break;
+      ReadLoadAlongRecord(context, s, tag, f, line);
       break;
-    case 24: s.lightingGroup = ReadLightingGroup(f, c, invalid); break;
-    case 25:
-      if (s.lightingGroup != nullptr) {
-        TOVType& t = *s.lightingGroup->OVType;
-        for (double* v : {&t.Unom, &t.Inom, &t.Iontsteek, &t.Cosnom}) *v = f.Real(invalid);
-      }
-      break;
-    case 26:
-    case 27:
-    case 28:
-    case 29: ReadLoadAlong(context, tag, f, c, invalid); break;
-    default: ReadBranchSharedRecord(context, tag, f, line, c, invalid); break;
   }
 }
 
@@ -355,7 +425,7 @@ void WriteCableRecords(TNetwerkSchrijver& out, const TKabel& c) {
   };
   protection("#11 ", *c.First_h_Smeltveiligheidtype, "#12 ", *c.First_h_Stroomtype);
   protection("#13 ", *c.Sec_h_Smeltveiligheidtype, "#14 ", *c.Sec_h_Stroomtype);
-  sectie_kabel_detail::WriteLoadRecords(out, c);
+  if (out.Version() >= CableSubObjectsInCableSince) sectie_kabel_detail::WriteLoadRecords(out, c);
 }
 
 void ReadCableSection(TSectieLeesContext& context, uint8_t) {
@@ -364,6 +434,144 @@ void ReadCableSection(TSectieLeesContext& context, uint8_t) {
     sectie_kabel_detail::ReadRecord(context, state, tag, f, line);
   });
   sectie_kabel_detail::Finish(context, state);
+}
+
+// ---- The sections of the objects along cables in the older versions ----
+
+namespace sectie_kabel_detail {
+
+// One kind of those sections: its tag, the cable's list, the object's values on its "#1"
+// line behind the cable number (and its "#2" line), and how a read object is described,
+// freed and completed.
+template <class T>
+struct TSubObjectKind {
+  std::string (*tag)();
+  std::vector<T*> TKabel::*list;
+  void (*write)(TNetwerkSchrijver&, const T&);
+  void (*writeSecond)(TNetwerkSchrijver&, const T&);
+  T* (*create)();
+  void (*read)(TSectieLeesContext&, TVeldLezer&, T&, bool&);
+  void (*readSecond)(TVeldLezer&, T&, bool&);
+  std::string (*describe)(const T*);
+  void (*free)(T*);
+  void (*complete)(TSectieLeesContext&, T&);
+};
+
+template <class T>
+void WriteSubObjects(const TNetwerk& network, TNetwerkSchrijver& out, const TSubObjectKind<T>& kind) {
+  bool begun = false;
+  for (const TTak* branch : network.TakLijst) {
+    if (GetBranchKindCode(branch) != tkKabel || IsBranchDeleted(branch)) continue;
+    const auto& cable = static_cast<const TKabel&>(*branch);
+    for (const T* object : cable.*kind.list) {
+      if (!begun) out.BeginSection(kind.tag());
+      begun = true;
+      out.WriteText("#1 ");
+      out.WriteInteger(cable.Nr);
+      kind.write(out, *object);
+      if (kind.writeSecond != nullptr) {
+        out.WriteText("#2 ");
+        kind.writeSecond(out, *object);
+      }
+    }
+  }
+  if (begun) out.EndSection();
+}
+
+// A record names its cable by number; an object whose cable the file did not give (or
+// refused) is refused alone. Its values are read as they stand: the cable's check ran
+// when the cable was read.
+template <class T>
+void ReadSubObjectSection(TSectieLeesContext& context, const TSubObjectKind<T>& kind) {
+  std::unique_ptr<T, void (*)(T*)> pending(nullptr, kind.free);
+  TKabel* cable = nullptr;
+  bool invalid = false;
+  const auto finish = [&] {
+    const bool overLimit = TakeRecordOverLimit(context);
+    if (!pending) return;
+    if (kind.complete != nullptr) kind.complete(context, *pending);
+    if (invalid || overLimit) {
+      RejectReadObject(context, ReadObjectMessage(kind.describe(pending.get()), InvalidRecordReason(overLimit)));
+    } else if (cable == nullptr) {
+      RejectReadObject(context, kind.describe(pending.get()) + ": " + Vertaal("kabel onbekend"));
+    } else {
+      ((*cable).*kind.list).push_back(pending.release());
+    }
+    pending.reset();
+  };
+  ReadSectionRecords(context, [&](int32_t tag, TVeldLezer& f, std::string_view) {
+    if (tag == 1) {
+      finish();
+      invalid = false;
+      cable = FindCableInReadIndex(context.Indexes, f.Integer(invalid));
+      pending.reset(kind.create());
+      kind.read(context, f, *pending, invalid);
+    } else if (tag == 2 && pending && kind.readSecond != nullptr) {
+      kind.readSecond(f, *pending, invalid);
+    }
+  });
+  finish();
+}
+
+void WriteLoadGroupType(TNetwerkSchrijver& out, const TKabelSA& l) { WriteLoadGroupTypeValues(out, *l.Belastingtype); }
+void WriteLightingType(TNetwerkSchrijver& out, const TKabelOV& l) { WriteLightingTypeValues(out, *l.OVType); }
+void ReadLoadGroupType(TVeldLezer& f, TKabelSA& l, bool& invalid) { ReadLoadGroupValues(f, *l.Belastingtype, invalid); }
+void ReadLightingType(TVeldLezer& f, TKabelOV& l, bool& invalid) { ReadLightingTypeValues(f, *l.OVType, invalid); }
+void ReadLightingGroupOf(TSectieLeesContext&, TVeldLezer& f, TKabelOV& l, bool& invalid) {
+  ReadLightingGroupFields(f, l, invalid);
+}
+void ReadCablePVOf(TSectieLeesContext&, TVeldLezer& f, TKabelPV& l, bool& invalid) { ReadCablePVFields(f, l, invalid); }
+// A load group whose type holds only its name takes the library's values.
+void CompleteLoadGroup(TSectieLeesContext& context, TKabelSA& l) {
+  if (FillsCableLoadGroupTypeFromLibrary(context.Version)) FillCableSALoadTypeFromLibrary(l);
+}
+
+constexpr TSubObjectKind<TKabelBelasting> LoadKind{&GetCableLoadSectionTag, &TKabel::Belastingen, &WriteLoadValues,
+                                                   nullptr, &CreateCableLoad, &ReadCableLoadFields, nullptr,
+                                                   &DescribeCableLoad, &FreeCableLoad, nullptr};
+constexpr TSubObjectKind<TKabelSA> LoadGroupKind{&GetCableSASectionTag, &TKabel::SAs, &WriteLoadGroupValues,
+                                                 &WriteLoadGroupType, &CreateCableSA, &ReadLoadGroupFields,
+                                                 &ReadLoadGroupType, &DescribeCableSA, &FreeCableSA,
+                                                 &CompleteLoadGroup};
+constexpr TSubObjectKind<TKabelOV> LightingKind{&GetCableOVSectionTag, &TKabel::OVs, &WriteLightingValues,
+                                                &WriteLightingType, &CreateCableOV, &ReadLightingGroupOf,
+                                                &ReadLightingType, &DescribeCableOV, &FreeCableOV, nullptr};
+constexpr TSubObjectKind<TKabelPV> PVKind{&GetCablePVSectionTag, &TKabel::PVs, &WritePVValues, nullptr,
+                                          &CreateCablePV, &ReadCablePVOf, nullptr, &DescribeCablePV, &FreeCablePV,
+                                          nullptr};
+constexpr TSubObjectKind<TKabelWarmtepomp> HeatPumpKind{
+    &GetCableHeatPumpSectionTag, &TKabel::Warmtepompen, &WriteHeatPumpValues, nullptr, &CreateCableHeatPump,
+    &ReadCableHeatPumpFields, nullptr, &DescribeCableHeatPump, &FreeCableHeatPump, nullptr};
+// The heat pumps as loads go into a [CABLE LOAD] section of their own.
+constexpr TSubObjectKind<TKabelWarmtepomp> HeatPumpAsLoadKind{
+    &GetCableLoadSectionTag, &TKabel::Warmtepompen, &WriteHeatPumpAsLoadValues, nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr};
+
+}  // namespace sectie_kabel_detail
+
+void WriteCableSubObjectSection(const TNetwerk& network, TNetwerkSchrijver& out, uint8_t kind) {
+  using namespace sectie_kabel_detail;
+  switch (kind) {
+    case CableSubObjectLoads: WriteSubObjects(network, out, LoadKind); break;
+    case CableSubObjectLoadGroups: WriteSubObjects(network, out, LoadGroupKind); break;
+    case CableSubObjectLighting: WriteSubObjects(network, out, LightingKind); break;
+    case CableSubObjectPV: WriteSubObjects(network, out, PVKind); break;
+    case CableSubObjectHeatPumps: WriteSubObjects(network, out, HeatPumpKind); break;
+    case CableSubObjectHeatPumpsAsLoads: WriteSubObjects(network, out, HeatPumpAsLoadKind); break;
+    default: break;
+  }
+}
+
+void ReadCableSubObjectSection(TSectieLeesContext& context, uint8_t kind) {
+  using namespace sectie_kabel_detail;
+  switch (kind) {
+    case CableSubObjectLoads: ReadSubObjectSection(context, LoadKind); break;
+    case CableSubObjectLoadGroups: ReadSubObjectSection(context, LoadGroupKind); break;
+    case CableSubObjectLighting: ReadSubObjectSection(context, LightingKind); break;
+    case CableSubObjectPV: ReadSubObjectSection(context, PVKind); break;
+    case CableSubObjectHeatPumps: ReadSubObjectSection(context, HeatPumpKind); break;
+    default: break;
+  }
 }
 
 }  // namespace wexa

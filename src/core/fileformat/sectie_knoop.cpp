@@ -6,10 +6,12 @@
 #include "core/engineering/teksthulp.h"
 #include "core/engineering/trappenfasen.h"
 #include "core/fileformat/leesdiensten.h"
+#include "core/fileformat/formaatversies.h"
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/loadutils.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/secties.h"
+#include "core/fileformat/sectiehulp.h"
 #include "core/model/aanmaken.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
@@ -47,7 +49,10 @@ void WriteNode(TNetwerkSchrijver& out, const TKnooppunt& node) {
   out.WriteFlag(node.s_H4);
   out.WriteReal(node.GX);
   out.WriteReal(node.GY);
+  // The fields the older versions held here are written as their readers discard them.
+  if (out.Version() <= NodeFormerFieldsUntil) out.WriteFlag(false);
   out.WriteReal(node.Faalfrequentie);
+  if (out.Version() == NodeFormerTrailingIntegerIn) out.WriteInteger(0);
   out.EndLine();
   if (!node.Velden.empty()) {
     out.WriteText("#3 ");
@@ -55,7 +60,8 @@ void WriteNode(TNetwerkSchrijver& out, const TKnooppunt& node) {
     out.EndLine();
   }
   WriteParticularsRecords(out, node.Bijzonderheden);
-  if (!node.Functie.empty() && GetRemarkValuesByName(node.Bijzonderheden, "Functie").empty()) {
+  if (out.Version() >= NodeFunctionLineSince && !node.Functie.empty() &&
+      GetRemarkValuesByName(node.Bijzonderheden, "Functie").empty()) {
     out.WriteText("#8 Functie=");
     out.WriteLineText(node.Functie);
     out.EndLine();
@@ -87,7 +93,7 @@ void WriteNode(TNetwerkSchrijver& out, const TKnooppunt& node) {
   }
 }
 
-void ReadNodeRecord(TVeldLezer& f, TKnooppunt& node, bool& invalid) {
+void ReadNodeRecord(TVeldLezer& f, TKnooppunt& node, bool& invalid, int32_t version) {
   node.Nr = f.Integer(invalid);
   node.Revision = f.Real(invalid);
   node.Naam = f.Text(25);
@@ -109,7 +115,10 @@ void ReadNodeRecord(TVeldLezer& f, TKnooppunt& node, bool& invalid) {
   node.s_H4 = f.One();
   node.GX = f.RealOrZero();
   node.GY = f.RealOrZero();
-  node.Faalfrequentie = f.Real(invalid);
+  if (version <= NodeFormerFieldsUntil) f.Flag(invalid);
+  if (version > OptionalLineEndsUntil) node.Faalfrequentie = f.Real(invalid);
+  else if (version >= FailureFrequencySince) ReadFurtherReal(f, node.Faalfrequentie, invalid);
+  if (version == NodeFormerTrailingIntegerIn) f.Integer(invalid);
 }
 
 void ReadNodePresentation(TSectieLeesContext& context, TVeldLezer& f, TKnooppunt& node, bool& invalid) {
@@ -165,7 +174,7 @@ void ReadNodeSection(TSectieLeesContext& context) {
       FinishNode(context, pending, invalid);
       invalid = false;
       pending.reset(CreateNode(nullptr));
-      ReadNodeRecord(fields, *pending, invalid);
+      ReadNodeRecord(fields, *pending, invalid, context.Version);
       return;
     }
     if (!pending) return;

@@ -26,6 +26,8 @@ void ReadSynchronousGeneratorSection(TSectieLeesContext& context, uint8_t kind);
 void ReadAsynchronousGeneratorSection(TSectieLeesContext& context, uint8_t kind);
 void ReadAsynchronousMotorSection(TSectieLeesContext& context, uint8_t kind);
 void ReadLoadSection(TSectieLeesContext& context, uint8_t kind);
+// The single-phase generators of the older versions, read as loads of negative power.
+void ReadSpecialGeneratorSection(TSectieLeesContext& context, uint8_t kind);
 void ReadShuntCapacitorSection(TSectieLeesContext& context, uint8_t kind);
 void ReadEarthingTransformerSection(TSectieLeesContext& context, uint8_t kind);
 void ReadHouseConnectionSection(TSectieLeesContext& context, uint8_t kind);

@@ -92,17 +92,28 @@ void ReadTransformerMain(TSectieLeesContext& context, TVeldLezer& f, TTrafo& t, 
       &CopyTransformerType);
   ReadEarthingAndTap(f, t, invalid);
   TTrafoSpanningsRegeling& r = t.SpanningsRegeling;
-  r.EigenAanwezig = f.Flag(invalid);
+  if (context.Version >= TransformerControlFlagSince) r.EigenAanwezig = f.Flag(invalid);
   r.Status = f.ShortInt(invalid);
+  if (context.Version < TransformerControlFlagSince) r.EigenAanwezig = r.Status == 1;
   r.Meetzijde = f.ShortInt(invalid);
   // The regulated node may come later in the file: its number waits in the scratch slot
   // until the whole file has been read.
   t.DevInt[1] = f.Integer(invalid);
-  ReadControlSettings(f, r, invalid);
+  if (context.Version < RegulationSetPointSince) {
+    // The regulation voltages, then the compounding; the rest keeps what a new
+    // transformer has.
+    const double lower = f.Real(invalid);
+    const double upper = f.Real(invalid);
+    RegulationFromVoltages(lower, upper, r.Uset, r.Uband);
+    r.Rc = f.Real(invalid);
+    r.Xc = f.Real(invalid);
+  } else {
+    ReadControlSettings(f, r, invalid);
+  }
   ReadBranchSwitchStates(f, t, invalid);
 }
 
-void ReadTransformerType(TVeldLezer& f, TTrafotype& t, bool& invalid) {
+void ReadTransformerType(TVeldLezer& f, TTrafotype& t, bool& invalid, int32_t version) {
   t.ShortNaam = f.Text(TypeShortNaamMax);
   for (double* v : {&t.Snom, &t.Unom1, &t.Unom2, &t.Uk, &t.Pk, &t.Pnul, &t.Inul, &t.R0, &t.Z0, &t.Ik2s})
     *v = f.Real(invalid);
@@ -114,9 +125,11 @@ void ReadTransformerType(TVeldLezer& f, TTrafotype& t, bool& invalid) {
   t.Tapmin = f.SmallInt(invalid);
   t.Tapnom = f.SmallInt(invalid);
   t.Tapmax = f.SmallInt(invalid);
-  t.Ki = f.Real(invalid);
-  t.Tau = f.Real(invalid);
-  t.Regelbaar = f.Flag(invalid);
+  if (version >= TransformerTypeTimeConstantsSince) {
+    t.Ki = f.Real(invalid);
+    t.Tau = f.Real(invalid);
+  }
+  if (version >= TransformerTypeRegelbaarSince) t.Regelbaar = f.Flag(invalid);
 }
 
 void ReadSpecialTransformerMain(TSectieLeesContext& context, TVeldLezer& f, TSpecialTrafo& t, bool& invalid) {
@@ -130,10 +143,27 @@ void ReadSpecialTransformerMain(TSectieLeesContext& context, TVeldLezer& f, TSpe
       &CopySpecialTransformerType);
   ReadEarthingAndTap(f, t, invalid);
   TSpecialTrafoSpanningsRegeling& r = t.SpanningsRegeling;
-  r.Aanwezig = f.Flag(invalid);
-  r.Aan = f.Flag(invalid);
-  r.Meetzijde = f.ShortInt(invalid);
-  ReadControlSettings(f, r, invalid);
+  if (context.Version < SpecialTransformerControlSince) {
+    // Only the set point, band and compounding; the control is present and on, and the
+    // rest keeps what a new special transformer has.
+    r.Aanwezig = true;
+    r.Aan = true;
+    if (context.Version < RegulationSetPointSince) {
+      const double lower = f.Real(invalid);
+      const double upper = f.Real(invalid);
+      RegulationFromVoltages(lower, upper, r.Uset, r.Uband);
+    } else {
+      r.Uset = f.Real(invalid);
+      r.Uband = f.Real(invalid);
+      r.Rc = f.Real(invalid);
+      r.Xc = f.Real(invalid);
+    }
+  } else {
+    r.Aanwezig = f.Flag(invalid);
+    r.Aan = f.Flag(invalid);
+    r.Meetzijde = f.ShortInt(invalid);
+    ReadControlSettings(f, r, invalid);
+  }
   ReadBranchSwitchStates(f, t, invalid);
   // The taps of phases b and c follow; a file without them had all three phases alike.
   t.Trapstand_b = t.Trapstand;
@@ -142,7 +172,7 @@ void ReadSpecialTransformerMain(TSectieLeesContext& context, TVeldLezer& f, TSpe
   ReadFurtherSmallInt(f, t.Trapstand_c, invalid);
 }
 
-void ReadSpecialTransformerType(TVeldLezer& f, TSpecialTrafotype& t, bool& invalid) {
+void ReadSpecialTransformerType(TVeldLezer& f, TSpecialTrafotype& t, bool& invalid, int32_t) {
   t.Soort = DecodeSpecialTransformerKindCode(f.Integer(invalid));
   t.ShortNaam = f.Text(TypeShortNaamMax);
   for (double* v : {&t.Snom, &t.Unom1, &t.Unom2, &t.Ukmin, &t.Uknom, &t.Ukmax, &t.Pkmin, &t.Pknom, &t.Pkmax,
@@ -166,7 +196,7 @@ void ReadChokeCoilMain(TSectieLeesContext& context, TVeldLezer& f, TSmoorSpoel& 
   ReadBranchSwitchStates(f, c, invalid);
 }
 
-void ReadChokeCoilType(TVeldLezer& f, TSmoorSpoelType& t, bool& invalid) {
+void ReadChokeCoilType(TVeldLezer& f, TSmoorSpoelType& t, bool& invalid, int32_t) {
   t.ShortNaam = f.Text(TypeShortNaamMax);
   for (double* v : {&t.Unom, &t.Inom, &t.R, &t.X, &t.R0, &t.X0, &t.R2, &t.X2, &t.Ik2s}) *v = f.Real(invalid);
 }
@@ -178,7 +208,7 @@ struct TTypedBranchKind {
   T* (*create)(TNetwerk*, TKnooppunt*, TKnooppunt*);
   void (*readMain)(TSectieLeesContext&, TVeldLezer&, T&, bool&);
   Type* T::*type;
-  void (*readType)(TVeldLezer&, Type&, bool&);
+  void (*readType)(TVeldLezer&, Type&, bool&, int32_t version);
   void (*beforeFinish)(T&);
   bool (*check)(T*, std::string&, bool, bool);
 };
@@ -204,7 +234,7 @@ void ReadTypedBranchSection(TSectieLeesContext& context, const TTypedBranchKind<
     }
     if (!pending) return;
     if (tag == 2) {
-      kind.readType(f, *((*pending).*kind.type), invalid);
+      kind.readType(f, *((*pending).*kind.type), invalid, context.Version);
       return;
     }
     ReadBranchSharedRecord(context, tag, f, line, *pending, invalid);
@@ -219,12 +249,28 @@ void ReplaceChokeCoilType(TSmoorSpoel& c) { ReplaceChokeCoilTypeByAlias(c); }
 
 // ---- Writing ----
 
+namespace sectie_trafo_detail {
+
+int8_t OlderTransformerControlStatus(const TTrafoSpanningsRegeling& r) {
+  // Those versions take a control as present exactly when its status is 1: an absent
+  // control with status 1 is written with 0, so that it does not come back present (and
+  // then refused for its measuring side).
+  if (!r.EigenAanwezig && r.Status == 1) return 0;
+  return r.Status;
+}
+
+}  // namespace sectie_trafo_detail
+
 void WriteTransformerFields(TNetwerkSchrijver& out, const TTrafo& t) {
   out.WriteString(t.TrafoType->Naam);
   sectie_trafo_detail::WriteEarthingAndTap(out, t);
   const TTrafoSpanningsRegeling& r = t.SpanningsRegeling;
-  out.WriteFlag(r.EigenAanwezig);
-  out.WriteInteger(r.Status);
+  if (out.Version() >= TransformerControlFlagSince) {
+    out.WriteFlag(r.EigenAanwezig);
+    out.WriteInteger(r.Status);
+  } else {
+    out.WriteInteger(sectie_trafo_detail::OlderTransformerControlStatus(r));
+  }
   out.WriteInteger(r.Meetzijde);
   if (r.RegelKnooppunt != nullptr) out.WriteInteger(r.RegelKnooppunt->Nr);
   else out.WriteText(" 0 ");
@@ -245,9 +291,11 @@ void WriteTransformerRecords(TNetwerkSchrijver& out, const TTrafo& transformer) 
   out.WriteInteger(t.Tapmin);
   out.WriteInteger(t.Tapnom);
   out.WriteInteger(t.Tapmax);
-  out.WriteReal(t.Ki);
-  out.WriteReal(t.Tau);
-  out.WriteFlag(t.Regelbaar);
+  if (out.Version() >= TransformerTypeTimeConstantsSince) {
+    out.WriteReal(t.Ki);
+    out.WriteReal(t.Tau);
+  }
+  if (out.Version() >= TransformerTypeRegelbaarSince) out.WriteFlag(t.Regelbaar);
   out.EndLine();
 }
 
@@ -255,10 +303,14 @@ void WriteSpecialTransformerFields(TNetwerkSchrijver& out, const TSpecialTrafo& 
   out.WriteString(t.SpecialTrafoType->Naam);
   sectie_trafo_detail::WriteEarthingAndTap(out, t);
   const TSpecialTrafoSpanningsRegeling& r = t.SpanningsRegeling;
-  out.WriteFlag(r.Aanwezig);
-  out.WriteFlag(r.Aan);
-  out.WriteInteger(r.Meetzijde);
-  sectie_trafo_detail::WriteControlSettings(out, r);
+  if (out.Version() < SpecialTransformerControlSince) {
+    for (const double v : {r.Uset, r.Uband, r.Rc, r.Xc}) out.WriteReal(v);
+  } else {
+    out.WriteFlag(r.Aanwezig);
+    out.WriteFlag(r.Aan);
+    out.WriteInteger(r.Meetzijde);
+    sectie_trafo_detail::WriteControlSettings(out, r);
+  }
   WriteBranchSwitchStates(out, t);
   if (out.Version() < PhaseTapPositionsSince) return;
   out.WriteInteger(t.Trapstand_b);

@@ -1,11 +1,14 @@
 #include "core/fileformat/sectiehulp.h"
 
+#include <cmath>
+
 #include "core/engineering/objecttests.h"
 #include "core/fileformat/formaatversies.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/model/elementen.h"
 #include "core/model/gedeeld.h"
 #include "core/model/kardonobject.h"
+#include "core/model/knooppunt.h"
 #include "core/model/predicaten.h"
 #include "core/model/types.h"
 
@@ -117,23 +120,26 @@ void WriteActivePowerControl(TNetwerkSchrijver& out, int8_t tactic, const TPCurv
   }
 }
 
-void ReadReactivePowerControl(TVeldLezer& f, TQregeling& q, bool& invalid) {
+void ReadReactivePowerControl(TVeldLezer& f, TQregeling& q, bool& invalid, double pnom, int32_t version) {
   q.Taktiek = f.ShortInt(invalid);
   q.Cosref = f.Real(invalid);
   q.GeenPgeenQ = f.Flag(invalid);
   for (int k = 0; k <= 4; ++k) {
     q.Curve.Input[k] = f.Real(invalid);
-    q.Curve.Output_pu[k] = f.Real(invalid);
+    const double output = f.Real(invalid);
+    if (version >= QCurveInPerUnitSince) q.Curve.Output_pu[k] = output;
+    else q.Curve.Output_pu[k] = pnom != 0 ? output / pnom : 0.0;
   }
 }
 
-void WriteReactivePowerControl(TNetwerkSchrijver& out, const TQregeling& q) {
+void WriteReactivePowerControl(TNetwerkSchrijver& out, const TQregeling& q, double pnom) {
   out.WriteInteger(q.Taktiek);
   out.WriteReal(q.Cosref);
   out.WriteFlag(q.GeenPgeenQ);
+  const bool perUnit = out.Version() >= QCurveInPerUnitSince;
   for (int k = 0; k <= 4; ++k) {
     out.WriteReal(q.Curve.Input[k]);
-    out.WriteReal(q.Curve.Output_pu[k]);
+    out.WriteReal(perUnit ? q.Curve.Output_pu[k] : q.Curve.Output_pu[k] * pnom);
   }
 }
 
@@ -169,6 +175,22 @@ void WriteEfficiencyCurveRecord(TNetwerkSchrijver& out, const TRendementType& ty
     out.WriteReal(type.Output[k]);
   }
   out.EndLine();
+}
+
+void RegulationFromVoltages(double lower, double upper, double& uset, double& uband) {
+  uset = (lower + upper) / 2;
+  uband = upper - lower;
+}
+
+double ShortCircuitPowerFromCurrent(double currentKA, const TKnooppunt* node) {
+  const long double unom = node != nullptr ? node->Unom : 0.0L;
+  return static_cast<double>(static_cast<long double>(currentKA) * unom * std::sqrt(3.0L));
+}
+
+double ShortCircuitCurrentFromPower(double powerMVA, const TKnooppunt* node) {
+  const long double divisor = std::sqrt(3.0L) * (node != nullptr ? node->Unom : 0.0L);
+  if (divisor == 0) return 0;
+  return static_cast<double>(static_cast<long double>(powerMVA) / divisor);
 }
 
 }  // namespace wexa

@@ -16,6 +16,7 @@ namespace wexa {
 
 class TNetwerkSchrijver;
 struct TKardonObject;
+struct TKnooppunt;
 struct TKardonObjectPresentatie;
 struct TSheet;
 struct TPatroon;
@@ -93,8 +94,10 @@ void WritePresentationLook(TNetwerkSchrijver& out, const TKardonObjectPresentati
 // and the reactive-power control (tactic, power factor, no-P-no-Q and five points).
 void ReadActivePowerControl(TVeldLezer& fields, int8_t& tactic, TPCurve& curve, bool& invalid);
 void WriteActivePowerControl(TNetwerkSchrijver& out, int8_t tactic, const TPCurve& curve);
-void ReadReactivePowerControl(TVeldLezer& fields, TQregeling& control, bool& invalid);
-void WriteReactivePowerControl(TNetwerkSchrijver& out, const TQregeling& control);
+// The curve's outputs are held in per unit of the inverter's Pnom; the versions before the
+// current one hold them in MW (times pnom), and read back with a Pnom of 0 they are 0.
+void ReadReactivePowerControl(TVeldLezer& fields, TQregeling& control, bool& invalid, double pnom, int32_t version);
+void WriteReactivePowerControl(TNetwerkSchrijver& out, const TQregeling& control, double pnom);
 
 // The harmonic spectrum record: the percentages of the orders 2 to the version's highest
 // (HighestHarmonicOrder), then their angles; the orders above keep what they held.
@@ -105,5 +108,16 @@ void WriteHarmonicSpectrumLine(TNetwerkSchrijver& out, const THarmonischenType& 
 // The efficiency curve record: the five points as pairs of input and output.
 void ReadEfficiencyCurveRecord(TVeldLezer& fields, TRendementType& type, bool& invalid);
 void WriteEfficiencyCurveRecord(TNetwerkSchrijver& out, const TRendementType& type);
+
+// Before the short-circuit power, a source's record held its short-circuit current in kA:
+// S = sqrt(3) U I, with U the nominal voltage of the source's node. Both work in extended
+// precision and round once, as those files were written; without a node or a voltage the
+// current is 0 rather than a division by 0.
+double ShortCircuitPowerFromCurrent(double currentKA, const TKnooppunt* node);
+double ShortCircuitCurrentFromPower(double powerMVA, const TKnooppunt* node);
+
+// The set point and band of a voltage control held as its lower and upper regulation
+// voltages: the set point midway, the band their difference.
+void RegulationFromVoltages(double lower, double upper, double& uset, double& uband);
 
 }  // namespace wexa

@@ -55,15 +55,22 @@ class TNetwerkSchrijver;
 using TSectionReadFunction = void (*)(TSectieLeesContext& context, uint8_t kind);
 using TSectionWriteFunction = void (*)(const TNetwerk& network, TNetwerkSchrijver& out, uint8_t kind);
 
+// Since and Until bound the versions (formaatversies.h) that hold the section.
 struct TSectionReader {
   std::string_view Tag;  // in capitals, with its brackets: "[CABLE]"
   TSectionReadFunction Read;
   uint8_t Kind;
+  int32_t Since = 0;
+  int32_t Until = 99;
+  bool In(int32_t version) const { return version >= Since && version <= Until; }
 };
 
 struct TSectionWriter {
   TSectionWriteFunction Write;
   uint8_t Kind;
+  int32_t Since = 0;
+  int32_t Until = 99;
+  bool In(int32_t version) const { return version >= Since && version <= Until; }
 };
 
 // The sections of the branches, elements and secondary objects (sectietabel_objecten.cpp).
@@ -72,9 +79,22 @@ std::span<const TSectionWriter> ObjectSectionWriters();
 
 // The reader of a section tag (already in upper case), over all sections of the version;
 // nullptr when the version has no section of that tag.
-const TSectionReader* FindSectionReader(std::string_view tag);
-// Every section writer in file order, from [PROPERTIES] to [CASE].
+const TSectionReader* FindSectionReader(std::string_view tag, int32_t version);
+// Every section writer of the writer's version in file order, from [PROPERTIES] to [CASE].
 void WriteAllSections(const TNetwerk& network, TNetwerkSchrijver& out);
+
+// The sections of the versions whose cables name their loads, load groups, lighting, PV
+// and heat pumps in sections of their own, after [LEGEND] (sectie_kabeldelen.cpp).
+void WriteCableSubObjectSection(const TNetwerk& network, TNetwerkSchrijver& out, uint8_t kind);
+void ReadCableSubObjectSection(TSectieLeesContext& context, uint8_t kind);
+// The kinds of those sections; the heat pumps as loads is the form of the versions before
+// [CABLE HEATPUMP].
+inline constexpr uint8_t CableSubObjectLoads = 1;
+inline constexpr uint8_t CableSubObjectLoadGroups = 2;
+inline constexpr uint8_t CableSubObjectLighting = 3;
+inline constexpr uint8_t CableSubObjectPV = 4;
+inline constexpr uint8_t CableSubObjectHeatPumps = 5;
+inline constexpr uint8_t CableSubObjectHeatPumpsAsLoads = 6;
 
 // ---- The network-wide and shared sections ----
 

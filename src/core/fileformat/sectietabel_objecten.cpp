@@ -1,5 +1,6 @@
 // The sections of the branches, elements and secondary objects: the reader of each tag and
 // the writers in the order of the file (see secties.h).
+#include "core/fileformat/formaatversies.h"
 #include "core/fileformat/sectie_objecten.h"
 #include "core/fileformat/secties.h"
 #include "core/model/kardonobject.h"
@@ -21,13 +22,20 @@ constexpr TSectionReader Readers[] = {
     {"[LOAD]", &ReadLoadSection, ekBelasting},
     {"[SHUNTCAPACITOR]", &ReadShuntCapacitorSection, ekCondensator},
     {"[ZIGZAGCOIL]", &ReadEarthingTransformerSection, ekNultrafo},
+    {"[SPECIAL GENERATOR]", &ReadSpecialGeneratorSection, ekBelasting, 0, SpecialGeneratorSectionUntil},
     {"[HOME]", &ReadHouseConnectionSection, ekAansluiting},
     {"[ACCU]", &ReadBatterySection, ekAccu},
     {"[PV]", &ReadPVSection, ekPV},
-    {"[MEASURE FIELD]", &ReadMeasuringFieldSection, skMeetveld},
+    {"[MEASURE FIELD]", &ReadMeasuringFieldSection, skMeetveld, MeasuringFieldSectionSince},
     {"[FUSE]", &ReadFuseSection, skSmeltVeiligheid},
     {"[CIRCUIT BREAKER]", &ReadCircuitBreakerSection, skVermogenSchakelaar},
-    {"[LOAD SWITCH]", &ReadLoadSwitchSection, skLastSchakelaar},
+    {"[LOAD SWITCH]", &ReadLoadSwitchSection, skLastSchakelaar, LoadSwitchSectionSince},
+    {"[CABLE LOAD]", &ReadCableSubObjectSection, CableSubObjectLoads, 0, CableSubObjectsInCableSince - 1},
+    {"[CABLE SA]", &ReadCableSubObjectSection, CableSubObjectLoadGroups, 0, CableSubObjectsInCableSince - 1},
+    {"[CABLE PL]", &ReadCableSubObjectSection, CableSubObjectLighting, 0, CableSubObjectsInCableSince - 1},
+    {"[CABLE PV]", &ReadCableSubObjectSection, CableSubObjectPV, 0, CableSubObjectsInCableSince - 1},
+    {"[CABLE HEATPUMP]", &ReadCableSubObjectSection, CableSubObjectHeatPumps, CableHeatPumpSectionSince,
+     CableSubObjectsInCableSince - 1},
 };
 
 // Between [NODE] and [TEXT]: an object refers by number only to what an earlier section holds.

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "core/fileformat/formaatversies.h"
 #include "core/fileformat/loadutils.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/model/knooppunt.h"
@@ -39,15 +40,23 @@ constexpr TStage LsiStages[] = {&S::Igroot,   &S::Tgroot, &S::Igroter, &S::Tgrot
                                 &S::Tgrootst, &S::Ilt,    &S::Ist,     &S::Alfa};
 
 // The stage values after the setting kind; empty for the curve kind 0 (handled apart) and
-// for kinds without values.
-std::span<const TStage> StagesOf(int8_t kind) {
+// for kinds without values. The versions before the differential current hold the
+// inverse-time kinds without their last value, Id, and kind 41 without any.
+std::span<const TStage> StagesOf(int8_t kind, int32_t version) {
+  const std::size_t withoutId = version >= CurrentProtectionIdSince ? 0 : 1;
   if (kind == 1) return FixedTimeStages;
-  if (kind >= 11 && kind <= 15) return InverseStages;
-  if (kind == 21) return SpecialStages;
+  if (kind >= 11 && kind <= 15) return std::span<const TStage>(InverseStages).first(std::size(InverseStages) - withoutId);
+  if (kind == 21) return std::span<const TStage>(SpecialStages).first(std::size(SpecialStages) - withoutId);
   if (kind == 31 || kind == 32) return FuseCurveStages;
-  if (kind == 41) return LsiStages;
+  if (kind == 41 && version >= CurrentProtectionIdSince) return LsiStages;
   return {};
 }
+
+// W7.10 holds the constant e of setting kind 21 multiplied by m (m not above 0 counts as 1).
+bool HoldsScaledE(const TStroomType& type, TStage member, int32_t version) {
+  return version < CurrentProtectionPlainESince && type.InstellingSoort == 21 && member == &S::e;
+}
+double ScaleOfE(const TStroomType& type) { return type.m > 0 ? type.m : 1.0; }
 
 bool IsNoName(std::string_view name) { return name.empty() || name == "\"\""; }
 
@@ -68,7 +77,7 @@ void ReadFuseTypeRecord(TVeldLezer& fields, TSmeltveiligheidType& type, bool& in
   }
 }
 
-void ReadCurrentProtectionTypeRecord(TVeldLezer& fields, TStroomType& type, bool& invalid) {
+void ReadCurrentProtectionTypeRecord(TVeldLezer& fields, TStroomType& type, bool& invalid, int32_t version) {
   type.ShortNaam = Utf8Left(fields.Text(255), TypeShortNaamMax);
   type.Inom = fields.Real(invalid);
   type.InstellingSoort = fields.ShortInt(invalid);
@@ -78,7 +87,11 @@ void ReadCurrentProtectionTypeRecord(TVeldLezer& fields, TStroomType& type, bool
       type.t[k] = fields.Real(invalid);
     }
   } else {
-    for (const auto member : typerecords_detail::StagesOf(type.InstellingSoort)) type.*member = fields.Real(invalid);
+    using namespace typerecords_detail;
+    for (const auto member : StagesOf(type.InstellingSoort, version)) {
+      type.*member = fields.Real(invalid);
+      if (HoldsScaledE(type, member, version)) type.*member /= ScaleOfE(type);
+    }
   }
 }
 
@@ -109,7 +122,9 @@ void WriteCurrentProtectionTypeRecord(const TStroomType& type, TNetwerkSchrijver
       out.WriteReal(type.t[k]);
     }
   } else {
-    for (const auto member : typerecords_detail::StagesOf(type.InstellingSoort)) out.WriteReal(type.*member);
+    using namespace typerecords_detail;
+    for (const auto member : StagesOf(type.InstellingSoort, out.Version()))
+      out.WriteReal(HoldsScaledE(type, member, out.Version()) ? type.e * type.m : type.*member);
   }
   out.EndLine();
 }

@@ -4,6 +4,8 @@
 // one blank first, and reads the long name from its main line (see the lookups below).
 #pragma once
 
+#include "core/fileformat/formaatversies.h"
+
 #include <string_view>
 
 namespace wexa {
@@ -20,7 +22,9 @@ struct TKnooppunt;
 // what the type held (the library copy of the owning section's lookup).
 void ReadCableTypeRecord(TVeldLezer& fields, TKabeltype& type, bool& invalid);
 void ReadFuseTypeRecord(TVeldLezer& fields, TSmeltveiligheidType& type, bool& invalid);
-void ReadCurrentProtectionTypeRecord(TVeldLezer& fields, TStroomType& type, bool& invalid);
+// In the layout of the version (the writer takes the writer's version).
+void ReadCurrentProtectionTypeRecord(TVeldLezer& fields, TStroomType& type, bool& invalid,
+                                     int32_t version = CurrentFormatVersion);
 
 // Write the record's fields, each followed by one blank, then the line end.
 void WriteCableTypeRecord(const TKabeltype& type, TNetwerkSchrijver& out);

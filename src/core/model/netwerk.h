@@ -126,6 +126,9 @@ struct TNetwerk {
   uint8_t GroepStatusGezet{};  // 0 none, 1 or 2: the way the group analysis ran
   bool RichtingStatusGezet{};
   bool GebiedStatusGezet{};
+  // Set while a calculation temporarily changes switch states or marks of the network: its
+  // backup and anything that reads or saves the network from outside leave it alone then.
+  bool Bezig{};
   int32_t iLF{};
   TBerekeningSet Resultaten{};
   TSubBerekening LFSubResultaat{};

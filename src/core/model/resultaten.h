@@ -14,6 +14,7 @@
 #include "core/model/kardonobject.h"
 #include "core/model/resultaten_overig.h"
 #include "platform/array.h"
+#include "platform/blokpool.h"
 #include "platform/stringlist.h"
 
 namespace wexa {
@@ -23,6 +24,9 @@ namespace wexa {
 struct TNminXItem {
   virtual ~TNminXItem() = default;
 };
+
+// The per-conductor results come and go by the hundred thousand with every run: they are
+// allocated in blocks (platform/blokpool.h).
 
 // ---- Load flow (bLF): one entry per calculated step ----
 
@@ -98,6 +102,29 @@ struct TLFElementResult {
   TKardonObject* MinBij2{};  // reference
   TKardonObject* MaxBij2{};  // reference
   int32_t NEiland{};
+};
+
+// A three-winding transformer's load-flow result over moments: per winding 1 .. 3 and for the
+// whole transformer, with the tap positions before and after the tap regulation.
+struct TLFDwTrafoResult {
+  std::vector<float> P1, Q1, S1, I1, Cos1, Belastinggraad1;
+  std::vector<float> P2, Q2, S2, I2, Cos2, Belastinggraad2;
+  std::vector<float> P3, Q3, S3, I3, Cos3, Belastinggraad3;
+  std::vector<float> Pverlies;
+  std::vector<float> Qverlies;
+  std::vector<float> Belastinggraad;
+  std::vector<int32_t> OudeTrapstand;
+  std::vector<int32_t> NieuweTrapstand;
+  std::vector<bool> Berekend;
+};
+
+// A transformer load's load-flow result over moments: the voltage of its low-voltage side in kV
+// and the losses of its transformer.
+struct TLFTrafoBelResult {
+  std::vector<float> Pverlies;
+  std::vector<float> Qverlies;
+  std::vector<float> Uls;
+  std::vector<bool> Berekend;
 };
 
 // ---- Network loading over time (bLS): all arrays of one result have one length ----
@@ -185,7 +212,7 @@ using TLF9Waarde = Array<TComplex, -1, 2>;
 using TLF9Band = Array<TComplex, -1, 1>;
 using TLF9RealBand = Array<double, -1, 1>;
 
-struct TLF9KnoopResult {
+struct TLF9KnoopResult : TPooled<TLF9KnoopResult> {
   TLF9Waarde Ua{};
   TLF9Waarde Ub{};
   TLF9Waarde Uc{};
@@ -217,7 +244,7 @@ struct TLF9KnoopResult {
   TComplex Ie{};
 };
 
-struct TLF9TakResult {
+struct TLF9TakResult : TPooled<TLF9TakResult> {
   TLF9Waarde I1a{};
   TLF9Waarde I1b{};
   TLF9Waarde I1c{};
@@ -264,7 +291,7 @@ struct TLF9ElementDetails {
   TLF9AansluitingAccu AansluitingAccu{};
 };
 
-struct TLF9ElementResult {
+struct TLF9ElementResult : TPooled<TLF9ElementResult> {
   TLF9Waarde Ia{};
   TLF9Waarde Ib{};
   TLF9Waarde Ic{};

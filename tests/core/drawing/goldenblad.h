@@ -140,6 +140,7 @@ inline void AddGoldenBlock(TekenNetwerk& t, int32_t x0, int32_t y0) {
     auto* fp = static_cast<TKaderPresentatie*>(f->Presentaties[0]);
     fp->Soort = static_cast<TKaderSoort>(soort);
     fp->Opvulling = soort == 1;
+    fp->Opvulkleur = 0xF0E0C0;  // a light fill, so that the name stays readable
     SetFrameRectangle(*fp, x0 + 1700 + 200 * soort, y0, x0 + 1850 + 200 * soort, y0 + 100);
   }
   TLegenda* legend = t.Legend();

@@ -39,12 +39,17 @@ struct GoldenSheet : ::testing::Test {
     drawing_testnet::AddGoldenBlock(t, 100, 300);
     t.net->KnoopLijst[0]->Notitie = "Let op@1:eerste";
     drawing_testnet::ColourEverything(*t.net, Entered);
-    drawing_testnet::FillDrawingAttributes(*t.net);
+    drawing_testnet::PlaceUnplacedTexts(*t.net);
     for (TKnooppunt* n : t.net->KnoopLijst) n->Storing = 1;
     for (TTak* b : t.net->TakLijst) b->Storing = 2;
   }
   void TearDown() override { FreeProgramOptions(); }
+  // What the window does: labels and colouring for the mode and view, then the drawing.
   TRecordingCanvas Draw(uint8_t mode, TWexaView view, bool result, double zoom = 0.5) {
+    drawing_testnet::FillDrawingAttributes(*t.net, result, view);
+    return Render(mode, view, result, zoom);
+  }
+  TRecordingCanvas Render(uint8_t mode, TWexaView view, bool result, double zoom = 0.5) {
     TRecordingCanvas canvas(2000, 1200);
     TSheetDrawing d;
     d.Network = t.net;
@@ -150,7 +155,8 @@ TEST_F(GoldenSheet, DrawingNeverWritesTheNetwork) {
     for (const TElement* e : n->ElementLijst)
       if (GetElementKindCode(e) == ekBelasting && load == nullptr) load = static_cast<const TBelasting*>(e);
   ASSERT_NE(load, nullptr);
-  Draw(0, gvL, true);
+  drawing_testnet::FillDrawingAttributes(*t.net, true);
+  Render(0, gvL, true);
   EXPECT_EQ(load->_P, 0.5);
   EXPECT_EQ(load->P, 0.0);
 }

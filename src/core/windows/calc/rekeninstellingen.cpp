@@ -327,6 +327,10 @@ std::string ProposedTypeName(const TSecundair& s) {
 
 }  // namespace rekeninstellingen_detail
 
+std::string StandardProtectionTypeName(const TSecundair& Protection) {
+  return rekeninstellingen_detail::ProposedTypeName(Protection);
+}
+
 std::vector<TStandardiseRow> BuildStandardiseRows(TNetwerk& Netwerk, const TSheet* Sheet) {
   std::vector<TStandardiseRow> rows;
   for (TSecundair* s : Netwerk.SecundairLijst) {

@@ -148,6 +148,8 @@ struct TStandardiseRow {
   bool Preselected = false;            // found and different from the current type
 };
 std::vector<TStandardiseRow> BuildStandardiseRows(TNetwerk& Netwerk, const TSheet* Sheet);
+// The standard type name the options' lists give for what the protection guards; empty for none.
+std::string StandardProtectionTypeName(const TSecundair& Protection);
 // Standardises the chosen rows: every changed protection checked, selected when it passes, put
 // back with its message in Errors when it does not.
 void StandardiseProtections(TNetwerk& Netwerk, const TSheet* Sheet, const std::vector<TStandardiseRow>& Chosen,

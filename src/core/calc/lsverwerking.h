@@ -1,0 +1,75 @@
+// What every calculated moment of the network loading over time contributes to the
+// network-loading results of nodes, branches and elements: the values of a profile time step
+// (with the battery states of charge), and the maximum-load and maximum-generation cases of a
+// year with the loss energy and cost over the planning period. Everything here writes only the
+// network it is given, so worker threads may run it at once, each on its own copy.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/model/complex.h"
+
+namespace wexa {
+
+struct TNetwerk;
+struct TKnooppunt;
+struct TTak;
+struct TKabel;
+struct TElement;
+struct TLSKnoopResult;
+struct TLSTakResult;
+struct TLSElementResult;
+struct TCalculationOptions;
+
+// Position 0 holds no node; each node's Voedingnabij indexes its nearest feeding node.
+using TVoedingLijst = std::vector<TKnooppunt*>;
+
+// The smaller of two voltages, ignoring those at or below the threshold (the smallest positive
+// of the two when both are).
+double MinimumBovenDrempel(double Waarde, double Huidig, double Drempel);
+// |I|, signed by the direction of the power: positive when the angle of U/I lies between -45
+// and 135 degrees. Currents of at most 0.05 A, and a zero voltage, give |I|.
+double GerichteStroom(TComplex I, TComplex U);
+
+// New network-loading results of Lengte zeroed moments (with the end voltages of a branch and
+// the voltages behind a house connection), replacing any the object had; bLS is added.
+TLSKnoopResult* MaakLSKnoopResult(TKnooppunt& Knooppunt, int32_t Lengte);
+TLSTakResult* MaakLSTakResult(TTak& Tak, int32_t Lengte);
+TLSElementResult* MaakLSElementResult(TElement& Element, int32_t Lengte);
+
+// The sum over the cable's parts of length times the price of the part's type.
+double KabelInvesteringskosten(const TKabel& Kabel);
+
+// Puts every battery (and house-connection battery) back at the state of charge recorded in
+// the first scratch real when the run began.
+void HerstelLaadtoestanden(TNetwerk& Netwerk);
+
+// The loss energy (kWh) and loss cost of a power P (W) held for Duur days; one rule for the
+// moments as they are stored and for totals summed again after a worker run.
+double StapVerliesenergie(float P, double Duur);
+double StapVerlieskosten(float P, double Duur, double PrijsKWh);
+
+// One profile moment at position Index of arrays of Lengte moments. Tellen: a counting run
+// (energies, costs and moment counts add up); battery states advance in every run.
+void VerwerkTijdstip(TNetwerk& Netwerk, int32_t Index, int32_t Lengte, const TCalculationOptions& Options,
+                     const TVoedingLijst& VoedingLijst, bool Tellen, double Duur);
+
+// The two extreme cases of year offset Jaar at position Index of arrays of Lengte years.
+// Telwijze 0 sums nothing, 1 adds this year's discounted terms, 2 sets the period totals.
+void VerwerkMaximaleBelasting(TNetwerk& Netwerk, int32_t Jaar, int32_t Index, const TCalculationOptions& Options,
+                              const TVoedingLijst& VoedingLijst, int32_t Telwijze, int32_t Lengte);
+void VerwerkMaximaleOpwekking(TNetwerk& Netwerk, int32_t Jaar, int32_t Index, const TCalculationOptions& Options,
+                              const TVoedingLijst& VoedingLijst, int32_t Telwijze, int32_t Lengte);
+
+// The cost of one year of a loss of P watts; the energy of years 0 .. n of a loss that is P in
+// year n and grows with the square of the load (Groei percent a year); the present value of the
+// yearly costs of years 0 .. n at Rente percent.
+double JaarlijkseVerlieskosten(double PrijsKWh, double PrijsKW, double Uren, double P);
+double VerliesenergiePeriode(int32_t n, double Groei, double Uren, double P);
+double ContanteVerlieskosten(int32_t n, double Rente, double Groei, double PrijsKWh, double PrijsKW, double Uren,
+                             double P);
+// The mean growth percentage of the live loads, house-connection loads and cable loads.
+double GemiddeldeBelastingGroei(const TNetwerk& Netwerk);
+
+}  // namespace wexa

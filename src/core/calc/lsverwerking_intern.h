@@ -1,0 +1,41 @@
+// The pieces the moment and year-case accumulations share: the voltage block, the signed
+// maxima of currents and the second pass against the feeding node.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/calc/lsverwerking.h"
+#include "core/model/resultaten.h"
+
+namespace wexa::lsverwerking_detail {
+
+// Which half of a voltage block is done, and what comes with it.
+struct TBlok {
+  bool Min = true;
+  bool Max = true;
+  bool Tellen = false;         // moment counts of under- and over-voltage
+  bool DV = false;             // dVmin and dVmax start equal to dUmin and dUmax
+  uint16_t Fasen = 7;          // bit 1 L1, 2 L2, 4 L3
+  bool PhasePairs = false;     // medium voltage: only the phase pairs within Fasen
+};
+
+const TLF9KnoopResult& VoltagesOf(const TLF9KnoopResult* v);
+void VoltageBlock(const TLF9KnoopResult& V, const TKnooppunt& node, TLSKnoopResult& R, std::size_t i,
+                  const TCalculationOptions& o, const TBlok& b);
+
+// Magnitude and signed magnitude of a quick value at a band position (-1 low, 0 centre, 1 high).
+double Mag(const TLF9Waarde& w, int k);
+// The signed maximum over the three phases or the four extra conductors.
+double SignedPhaseMax(const TLF9Waarde* const I[], const TLF9Waarde* const U[], int n, int ki, int ku);
+
+// The deviations against the nearest feeding node, for nodes and house connections.
+void FeedingNodePass(TNetwerk& net, std::size_t i, const TCalculationOptions& o, const TVoedingLijst& feeding,
+                     bool doMin, bool doMax);
+
+// Results of objects the quick load flow calculated, made on first use.
+TLSKnoopResult& NodeResult(TKnooppunt& n, int32_t length);
+TLSTakResult& BranchResult(TTak& t, int32_t length);
+TLSElementResult& ElementResult(TElement& e, int32_t length);
+
+}  // namespace wexa::lsverwerking_detail

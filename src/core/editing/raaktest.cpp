@@ -1,0 +1,538 @@
+#include "core/editing/raaktest.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "core/drawing/kadergeometrie.h"
+#include "core/drawing/markeringen.h"
+#include "core/drawing/secundairgeometrie.h"
+#include "core/drawing/symboolgeometrie.h"
+#include "core/editing/raakvormen.h"
+#include "core/engineering/beveiligingtekst.h"
+#include "core/model/annotaties.h"
+#include "core/model/dwtrafo.h"
+#include "core/model/elementen.h"
+#include "core/model/gedeeld.h"
+#include "core/model/geometry.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/options.h"
+#include "core/model/predicaten.h"
+#include "core/model/secundair.h"
+#include "core/model/takken.h"
+#include "core/model/texthelpers.h"
+#include "core/model/types.h"
+
+namespace wexa {
+
+namespace {
+
+// One search: the point, the scale and what was found.
+struct THitSearch {
+  const TSheet* Sheet{};
+  int32_t X{};
+  int32_t Y{};
+  double Zoom{};
+  int32_t K{};
+  bool ResultMode{};
+  bool VerticalTexts{};
+  TSheetHit Hit;
+
+  bool Found(TKardonObject* object, TKardonObjectPresentatie* p, int32_t part, THoekPunt* h1 = nullptr,
+             THoekPunt* h2 = nullptr) {
+    Hit = {object, p, part, h1, h2};
+    return true;
+  }
+  bool TextsShown(const TKardonObjectPresentatie& p) const { return p.TekstGrootte * Zoom > 2; }
+  bool Near(int32_t px, int32_t py) const { return IsPointInWidenedBoxInt(X, Y, px, py, px, py, K); }
+  bool Block(const TStringList& lines, const TKardonObjectPresentatie& p, int32_t ax, int32_t ay, int32_t ox,
+             int32_t oy, bool vertical) const {
+    return IsPointInTextBlock(X, Y, ax, ay, ox, oy, vertical, p.TekstOpDeKop, lines, p.TekstGrootte);
+  }
+  // Texts beside a vertical line are written along it when the option asks and the offsets
+  // stay close to the line.
+  bool SideVertical(bool haveSegment, const TSegment& s, int32_t ox, int32_t oy) const {
+    return VerticalTexts && haveSegment && s.X1 == s.X2 && s.Y1 != s.Y2 && std::abs(ox) < DrawingGridStep / 2 &&
+           std::abs(oy) < 2 * DrawingGridStep;
+  }
+};
+
+// ---- Texts, in the order secondary objects, nodes with their elements, branches,
+// three-winding transformers, texts and frames ----
+
+bool SecondaryTexts(THitSearch& s, TSecundair& secondary) {
+  for (TKardonObjectPresentatie* pp : secondary.Presentaties) {
+    auto* p = static_cast<TSecundairPresentatie*>(pp);
+    if (p->GeenTekst || !IsSecondaryPresentationVisibleOnSheet(p, s.Sheet) || !s.TextsShown(*p)) continue;
+    TPoint pos;
+    if (!GetSecondaryDrawPosition(secondary, *p, pos)) continue;
+    if (s.Block(s.ResultMode ? secondary.ResultStrings : secondary.EditStrings, *p, pos.X, pos.Y, p->StringsX,
+                p->StringsY, false))
+      return s.Found(&secondary, p, 1);
+  }
+  return false;
+}
+
+bool ElementTexts(THitSearch& s, TElement& element) {
+  for (TKardonObjectPresentatie* pp : element.Presentaties) {
+    auto* p = static_cast<TElementPresentatie*>(pp);
+    if (p->GeenTekst || !IsElementPresentationVisibleOnSheet(p, s.Sheet) || (p->ZoomHide && s.Zoom <= 0.1) ||
+        !s.TextsShown(*p))
+      continue;
+    TPoint c;
+    GetElementConnectionPoint(element, *p, c);
+    const TSegment line{c.X, c.Y, p->X, p->Y};
+    if (s.Block(s.ResultMode ? element.ResultFirstStrings : element.EditFirstStrings, *p, c.X, c.Y, p->FirstStringsX,
+                p->FirstStringsY, s.SideVertical(true, line, p->FirstStringsX, p->FirstStringsY)))
+      return s.Found(&element, p, 1);
+    if (s.Block(s.ResultMode ? element.ResultSymStrings : element.EditSymStrings, *p, c.X, c.Y, p->SymStringsX,
+                p->SymStringsY, false))
+      return s.Found(&element, p, 2);
+  }
+  return false;
+}
+
+bool NodeTexts(THitSearch& s, TKnooppunt& node) {
+  for (TKardonObjectPresentatie* pp : node.Presentaties) {
+    auto* p = static_cast<TKnooppuntPresentatie*>(pp);
+    if (p->GeenTekst || !IsNodePresentationVisibleOnSheet(p, s.Sheet) || !s.TextsShown(*p)) continue;
+    const TStringList& up = s.ResultMode ? node.ResultUpStrings : node.EditUpStrings;
+    const bool onText = p->SchuineTekst ? IsPointInSlantedTextBlock(s.X, s.Y, p->X, p->Y, p->UpStringsX, p->UpStringsY,
+                                                                    p->TekstOpDeKop, up, p->TekstGrootte)
+                                        : s.Block(up, *p, p->X, p->Y, p->UpStringsX, p->UpStringsY, false);
+    if (onText) return s.Found(&node, p, 3);
+    if (s.ResultMode) {
+      int32_t ax, ay;
+      GetNodeFaultAnchor(*p, ax, ay);
+      if (s.Block(node.StoringStrings, *p, ax, ay, p->StoringStringsX, p->StoringStringsY, false))
+        return s.Found(&node, p, 4);
+    }
+  }
+  for (TElement* e : node.ElementLijst)
+    if (ElementTexts(s, *e)) return true;
+  return false;
+}
+
+bool BranchTexts(THitSearch& s, TTak& branch) {
+  for (TKardonObjectPresentatie* pp : branch.Presentaties) {
+    auto* p = static_cast<TTakPresentatie*>(pp);
+    if (p->GeenTekst || !IsBranchPresentationVisibleOnSheet(p, s.Sheet) || !s.TextsShown(*p)) continue;
+    for (int32_t end = 1; end <= 2; ++end) {
+      TPoint e;
+      if (!GetBranchEndPoint(branch, *p, end, e)) continue;
+      TSegment segment;
+      const bool haveSegment = GetBranchConnectionSegment(branch, *p, end, segment);
+      const int32_t ox = end == 1 ? p->FirstStringsX : p->SecStringsX;
+      const int32_t oy = end == 1 ? p->FirstStringsY : p->SecStringsY;
+      const TStringList& lines = end == 1 ? (s.ResultMode ? branch.ResultFirstStrings : branch.EditFirstStrings)
+                                          : (s.ResultMode ? branch.ResultSecStrings : branch.EditSecStrings);
+      if (s.Block(lines, *p, e.X, e.Y, ox, oy, s.SideVertical(haveSegment, segment, ox, oy)))
+        return s.Found(&branch, p, end);
+    }
+    TSegment m;
+    if (GetBranchMiddleSegment(branch, *p, m)) {
+      const bool vertical =
+          s.VerticalTexts && m.X1 == m.X2 && m.Y1 != m.Y2 && std::abs(p->MidStringsX) < DrawingGridStep / 2;
+      if (IsPointInMiddleTextBlock(s.X, s.Y, m.X1, m.Y1, m.X2, m.Y2, p->MidStringsX, p->MidStringsY, vertical,
+                                   p->TekstOpDeKop, s.ResultMode ? branch.ResultMidStrings : branch.EditMidStrings,
+                                   p->TekstGrootte))
+        return s.Found(&branch, p, 3);
+    }
+    TPoint mid;
+    if (s.ResultMode && GetBranchMiddlePoint(branch, *p, mid) &&
+        s.Block(branch.StoringStrings, *p, mid.X, mid.Y, p->StoringStringsX, p->StoringStringsY, false))
+      return s.Found(&branch, p, 4);
+  }
+  return false;
+}
+
+bool ThreeWindingTexts(THitSearch& s, TDwTrafo& transformer) {
+  for (TKardonObjectPresentatie* pp : transformer.Presentaties) {
+    auto* p = static_cast<TDwTrafoPresentatie*>(pp);
+    if (p->GeenTekst || !IsThreeWindingTransformerPresentationVisibleOnSheet(p, s.Sheet) || !s.TextsShown(*p))
+      continue;
+    const TStringList* lines[4] = {nullptr, &transformer.EditFirstStrings, &transformer.EditSecStrings,
+                                   &transformer.EditThirdStrings};
+    if (s.ResultMode) {
+      lines[1] = &transformer.ResultFirstStrings;
+      lines[2] = &transformer.ResultSecStrings;
+      lines[3] = &transformer.ResultThirdStrings;
+    }
+    const int32_t ox[4] = {0, p->FirstStringsX, p->SecStringsX, p->ThirdStringsX};
+    const int32_t oy[4] = {0, p->FirstStringsY, p->SecStringsY, p->ThirdStringsY};
+    for (int32_t w = 1; w <= 3; ++w) {
+      TPoint e;
+      if (!GetThreeWindingEndPoint(transformer, *p, w, e)) continue;
+      TSegment segment;
+      const bool haveSegment = GetThreeWindingConnectionSegment(transformer, *p, w, segment);
+      if (s.Block(*lines[w], *p, e.X, e.Y, ox[w], oy[w], s.SideVertical(haveSegment, segment, ox[w], oy[w])))
+        return s.Found(&transformer, p, w);
+    }
+    if (p->Positie != nullptr &&
+        s.Block(s.ResultMode ? transformer.ResultMidStrings : transformer.EditMidStrings, *p, p->Positie->X,
+                p->Positie->Y, p->MidStringsX, p->MidStringsY, false))
+      return s.Found(&transformer, p, 4);
+  }
+  return false;
+}
+
+bool TextLines(THitSearch& s, TTekst& text) {
+  for (TKardonObjectPresentatie* pp : text.Presentaties) {
+    auto* p = static_cast<TTekstPresentatie*>(pp);
+    if (!IsTextPresentationVisibleOnSheet(p, s.Sheet) || !s.TextsShown(*p)) continue;
+    // Anchored 5 up and left with offsets of 5 the block starts at (X, Y), running right and down.
+    if (s.Block(text.Strings, *p, p->X - 5, p->Y - 5, 5, 5, false)) return s.Found(&text, p, 0);
+  }
+  return false;
+}
+
+bool FrameTexts(THitSearch& s, TKader& frame) {
+  for (TKardonObjectPresentatie* pp : frame.Presentaties) {
+    auto* p = static_cast<TKaderPresentatie*>(pp);
+    if (!IsFramePresentationVisibleOnSheet(p, s.Sheet) || !s.TextsShown(*p)) continue;
+    if (!p->GeenTekst && !IsBlankText(frame.Naam)) {
+      TPoint mean;
+      GetFrameCornerAverage(*p, mean);
+      if (IsPointInSingleLineText(s.X, s.Y, mean.X, mean.Y, p->NaamX, p->NaamY, frame.Naam, p->TekstGrootte))
+        return s.Found(&frame, p, 1);
+    }
+    TPoint centre;
+    GetFrameCentre(*p, centre);
+    if (s.Block(frame.Strings, *p, centre.X, centre.Y, p->StringsX, p->StringsY, false)) return s.Found(&frame, p, 2);
+  }
+  return false;
+}
+
+// ---- Symbols and lines, last drawn first ----
+
+bool SecondarySymbol(THitSearch& s, TSecundair& secondary) {
+  for (TKardonObjectPresentatie* pp : secondary.Presentaties) {
+    auto* p = static_cast<TSecundairPresentatie*>(pp);
+    if (!IsSecondaryPresentationVisibleOnSheet(p, s.Sheet)) continue;
+    TPoint pos;
+    if (p->TekenNotitie && !secondary.Notitie.empty() && GetSecondaryDrawPosition(secondary, *p, pos) &&
+        IsPointInNoteText(s.X, s.Y, pos.X, pos.Y, p->NotitieX, p->NotitieY, s.Zoom, secondary.Notitie))
+      return s.Found(&secondary, p, 5);
+    TSegment c;
+    if (!GetObjectEndSegment(secondary.KardonObject, p->KardonObjectPresentatie, secondary.Zijde, c)) continue;
+    const int32_t g = p->Grootte;
+    bool on = false;
+    switch (GetSecondaryKindCode(&secondary)) {
+      case skMeetveld: {
+        const auto& field = static_cast<const TMeetveld&>(secondary);
+        on = IsPointOnMeasuringFieldSymbol(s.X, s.Y, g, p->Overzijde, p->Afstand, field.SpanningMeetTrafo.Aanwezig,
+                                           field.StroomMeetTrafo[1].Aanwezig, field.StroomMeetTrafo[2].Aanwezig, c.X1,
+                                           c.Y1, c.X2, c.Y2);
+        break;
+      }
+      case skLastSchakelaar: {
+        const auto& sw = static_cast<const TLastSchakelaar&>(secondary);
+        on = IsPointOnLoadSwitchSymbol(s.X, s.Y, g, sw.LastSchakelaarType != nullptr && sw.LastSchakelaarType->Ikmaak > 0,
+                                       sw.Scheiding, c.X1, c.Y1, c.X2, c.Y2);
+        break;
+      }
+      case skSmeltVeiligheid:
+        on = IsPointOnFuseSymbol(s.X, s.Y, g, c.X1, c.Y1, c.X2, c.Y2);
+        break;
+      case skVermogenSchakelaar:
+        on = IsPointOnCircuitBreakerSymbol(s.X, s.Y, g, p->Overzijde,
+                                           CountProtectionFunctions(static_cast<const TVermogenSchakelaar&>(secondary)),
+                                           c.X1, c.Y1, c.X2, c.Y2);
+        break;
+      case skVerklikker:
+        on = IsPointOnFaultIndicatorSymbol(s.X, s.Y, g, p->Overzijde,
+                                           FaultIndicatorCurrentClass(static_cast<const TVerklikker&>(secondary)), c.X1,
+                                           c.Y1, c.X2, c.Y2);
+        break;
+      default:
+        break;
+    }
+    if (on) return s.Found(&secondary, p, 0);
+  }
+  return false;
+}
+
+bool OnNodeSymbol(const THitSearch& s, const TKnooppuntPresentatie& p, const TRect& r) {
+  switch (p.Symbool) {
+    case ksVerticaal:
+    case ksHorizontaal:
+      return IsPointInWidenedBoxInt(s.X, s.Y, r.Left, r.Top, r.Right, r.Bottom, s.K);
+    case ksDichteCirkel:
+    case ksOpenCirkel:
+    case ksHalfOpenCirkel:
+      return IsPointInEllipse(s.X, s.Y, r.Left, r.Top, r.Right, r.Bottom);
+    case ksDichteDriehoek:
+    case ksOpenDriehoek:
+      return IsPointInTriangle(s.X, s.Y, r.Left, r.Top, r.Right, r.Bottom);
+    case ksDichteRuit:
+    case ksOpenRuit:
+      return IsPointInDiamond(s.X, s.Y, r.Left, r.Top, r.Right, r.Bottom);
+    default:
+      return IsPointInRect(s.X, s.Y, r);
+  }
+}
+
+bool ElementSymbol(THitSearch& s, TElement& element) {
+  for (auto it = element.Presentaties.rbegin(); it != element.Presentaties.rend(); ++it) {
+    auto* p = static_cast<TElementPresentatie*>(*it);
+    if (!IsElementPresentationVisibleOnSheet(p, s.Sheet) || (p->ZoomHide && s.Zoom <= 0.1)) continue;
+    if (p->TekenNotitie && !element.Notitie.empty() &&
+        IsPointInNoteText(s.X, s.Y, p->X, p->Y, p->NotitieX, p->NotitieY, s.Zoom, element.Notitie))
+      return s.Found(&element, p, 5);
+    if (IsPointOnElementSymbol(s.X, s.Y, element, *p, s.K)) return s.Found(&element, p, 0);
+  }
+  return false;
+}
+
+bool NodeSymbol(THitSearch& s, TKnooppunt& node) {
+  for (auto it = node.Presentaties.rbegin(); it != node.Presentaties.rend(); ++it) {
+    auto* p = static_cast<TKnooppuntPresentatie*>(*it);
+    if (!IsNodePresentationVisibleOnSheet(p, s.Sheet)) continue;
+    TRect r;
+    GetNodeSymbolRect(*p, r);
+    if (p->TekenNotitie && !node.Notitie.empty()) {
+      int32_t ax, ay;
+      GetNodeNoteAnchor(*p, ax, ay);
+      if (IsPointInNoteText(s.X, s.Y, ax, ay, p->NotitieX, p->NotitieY, s.Zoom, node.Notitie))
+        return s.Found(&node, p, 5);
+    }
+    if (!OnNodeSymbol(s, *p, r)) continue;
+    int32_t part = 0;
+    if (IsRailSymbol(p->Symbool)) {
+      if (s.Near(r.Left, r.Top)) part = 1;
+      if (s.Near(r.Right, r.Bottom)) part = 2;  // a short rail: the second end wins
+    }
+    return s.Found(&node, p, part);
+  }
+  for (auto it = node.ElementLijst.rbegin(); it != node.ElementLijst.rend(); ++it)
+    if (ElementSymbol(s, **it)) return true;
+  return false;
+}
+
+// The corners of one path, the first tested where the line meets its node, then its segments,
+// the first from the end segment.
+bool CornerOfPath(THitSearch& s, TKardonObject& object, TKardonObjectPresentatie& p,
+                  const std::vector<THoekPunt*>& corners, bool haveEnd, const TPoint& end) {
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const bool near = i == 0 ? haveEnd && s.Near(end.X, end.Y) : s.Near(corners[i]->X, corners[i]->Y);
+    if (near) return s.Found(&object, &p, 0, corners[i]);
+  }
+  return false;
+}
+
+bool SegmentOfPath(THitSearch& s, TKardonObject& object, TKardonObjectPresentatie& p,
+                   const std::vector<THoekPunt*>& corners, bool haveEndSegment, const TSegment& endSegment) {
+  for (size_t i = 0; i + 1 < corners.size(); ++i) {
+    const bool near = i == 0 ? haveEndSegment && IsPointNearSegmentInt(s.X, s.Y, endSegment.X1, endSegment.Y1,
+                                                                       endSegment.X2, endSegment.Y2, s.K)
+                             : IsPointNearSegmentInt(s.X, s.Y, corners[i]->X, corners[i]->Y, corners[i + 1]->X,
+                                                     corners[i + 1]->Y, s.K);
+    if (near) return s.Found(&object, &p, 0, corners[i], corners[i + 1]);
+  }
+  return false;
+}
+
+bool BranchLine(THitSearch& s, TTak& branch) {
+  for (auto it = branch.Presentaties.rbegin(); it != branch.Presentaties.rend(); ++it) {
+    auto* p = static_cast<TTakPresentatie*>(*it);
+    if (!IsBranchPresentationVisibleOnSheet(p, s.Sheet)) continue;
+    TSegment m;
+    const bool haveMiddle = GetBranchMiddleSegment(branch, *p, m);
+    if (p->TekenNotitie && !branch.Notitie.empty() && haveMiddle &&
+        IsPointInNoteText(s.X, s.Y, (m.X1 + m.X2) / 2, (m.Y1 + m.Y2) / 2, p->NotitieX, p->NotitieY, s.Zoom,
+                          GetLanguagePartOfText(branch.Notitie, 0)))
+      return s.Found(&branch, p, 5);
+    TPoint e1, e2;
+    const bool have1 = GetBranchEndPoint(branch, *p, 1, e1), have2 = GetBranchEndPoint(branch, *p, 2, e2);
+    if (CornerOfPath(s, branch, *p, p->FirstHoeken, have1, e1) || CornerOfPath(s, branch, *p, p->SecHoeken, have2, e2))
+      return true;
+    TSegment s1, s2;
+    const bool seg1 = GetBranchEndSegment(branch, *p, 1, s1), seg2 = GetBranchEndSegment(branch, *p, 2, s2);
+    if (SegmentOfPath(s, branch, *p, p->FirstHoeken, seg1, s1) || SegmentOfPath(s, branch, *p, p->SecHoeken, seg2, s2))
+      return true;
+    if (p->FirstHoeken.empty() || p->SecHoeken.empty() || !haveMiddle) continue;
+    if (IsPointNearSegmentInt(s.X, s.Y, m.X1, m.Y1, m.X2, m.Y2, s.K) ||
+        IsPointOnBranchMiddleSymbol(s.X, s.Y, branch, *p))
+      return s.Found(&branch, p, 0, p->FirstHoeken.back(), p->SecHoeken.back());
+  }
+  return false;
+}
+
+bool ThreeWindingLine(THitSearch& s, TDwTrafo& transformer) {
+  for (auto it = transformer.Presentaties.rbegin(); it != transformer.Presentaties.rend(); ++it) {
+    auto* p = static_cast<TDwTrafoPresentatie*>(*it);
+    if (!IsThreeWindingTransformerPresentationVisibleOnSheet(p, s.Sheet) || p->Positie == nullptr) continue;
+    const THoekPunt& centre = *p->Positie;
+    if (p->TekenNotitie && !transformer.Notitie.empty() &&
+        IsPointInNoteText(s.X, s.Y, centre.X, centre.Y, p->NotitieX, p->NotitieY, s.Zoom,
+                          GetLanguagePartOfText(transformer.Notitie, 0)))
+      return s.Found(&transformer, p, 5);
+    TRect square;
+    GetThreeWindingSymbolRect(*p, square);
+    if (IsPointInRect(s.X, s.Y, square)) return s.Found(&transformer, p, 0);
+    const std::vector<THoekPunt*>* sides[4] = {nullptr, &p->FirstHoeken, &p->SecHoeken, &p->ThirdHoeken};
+    TPoint ends[4];
+    bool haveEnd[4] = {};
+    for (int32_t w = 1; w <= 3; ++w) haveEnd[w] = GetThreeWindingEndPoint(transformer, *p, w, ends[w]);
+    for (int32_t w = 1; w <= 3; ++w)
+      if (CornerOfPath(s, transformer, *p, *sides[w], haveEnd[w], ends[w])) return true;
+    for (int32_t w = 1; w <= 3; ++w) {
+      TSegment e;
+      const bool haveSegment = GetThreeWindingEndSegment(transformer, *p, w, e);
+      if (SegmentOfPath(s, transformer, *p, *sides[w], haveSegment, e)) return true;
+    }
+    for (int32_t w = 1; w <= 3; ++w) {
+      const std::vector<THoekPunt*>& side = *sides[w];
+      if (side.empty()) continue;
+      TPoint from{side.back()->X, side.back()->Y};
+      if (side.size() == 1) {
+        if (!haveEnd[w]) continue;
+        from = ends[w];
+      }
+      if (IsPointNearSegmentInt(s.X, s.Y, from.X, from.Y, centre.X, centre.Y, s.K))
+        return s.Found(&transformer, p, 0, side.back(), p->Positie);
+    }
+  }
+  return false;
+}
+
+bool FrameOutline(THitSearch& s, TKader& frame) {
+  for (auto it = frame.Presentaties.rbegin(); it != frame.Presentaties.rend(); ++it) {
+    auto* p = static_cast<TKaderPresentatie*>(*it);
+    if (!IsFramePresentationVisibleOnSheet(p, s.Sheet)) continue;
+    TRect b;
+    if (!GetFrameBounds(&frame, *p, b)) continue;
+    switch (p->Soort) {
+      case ksEllips: {
+        if (!IsPointNearEllipseOutline(s.X, s.Y, b.Left, b.Top, b.Right, b.Bottom, s.K)) break;
+        s.Found(&frame, p, 0);
+        // The side bands of the bounding box, a later one overriding an earlier one.
+        const auto band = [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+          return IsPointInWidenedBoxInt(s.X, s.Y, x1, y1, x2, y2, s.K);
+        };
+        if (band(b.Left, b.Top, b.Left, b.Bottom)) {
+          s.Hit.Part = 3;
+          FindFrameCornersAtX(*p, b.Left, s.Hit.HoekPunt1, s.Hit.HoekPunt2);
+        }
+        if (band(b.Left, b.Top, b.Right, b.Top)) {
+          s.Hit.Part = 4;
+          FindFrameCornersAtY(*p, b.Top, s.Hit.HoekPunt1, s.Hit.HoekPunt2);
+        }
+        if (band(b.Right, b.Top, b.Right, b.Bottom)) {
+          s.Hit.Part = 5;
+          FindFrameCornersAtX(*p, b.Right, s.Hit.HoekPunt1, s.Hit.HoekPunt2);
+        }
+        if (band(b.Left, b.Bottom, b.Right, b.Bottom)) {
+          s.Hit.Part = 6;
+          FindFrameCornersAtY(*p, b.Bottom, s.Hit.HoekPunt1, s.Hit.HoekPunt2);
+        }
+        return true;
+      }
+      case ksAfbeelding:
+        if (IsPointNearBoxOutline(s.X, s.Y, b.Left, b.Top, b.Right, b.Bottom, s.K)) return s.Found(&frame, p, 0);
+        break;
+      case ksRechtHoek:
+        if (!IsPointNearBoxOutline(s.X, s.Y, b.Left, b.Top, b.Right, b.Bottom, s.K)) break;
+        s.Found(&frame, p, 0);
+        for (THoekPunt* h : p->Hoeken)
+          if (s.Near(h->X, h->Y)) {
+            s.Hit.HoekPunt1 = h;
+            break;
+          }
+        return true;
+      default: {
+        for (THoekPunt* h : p->Hoeken)
+          if (s.Near(h->X, h->Y)) return s.Found(&frame, p, 0, h);
+        const size_t n = p->Hoeken.size();
+        for (size_t i = 0; i < n; ++i) {
+          THoekPunt* a = p->Hoeken[i];
+          THoekPunt* c = p->Hoeken[(i + 1) % n];
+          if (IsPointNearSegmentInt(s.X, s.Y, a->X, a->Y, c->X, c->Y, s.K)) return s.Found(&frame, p, 0, a, c);
+        }
+        break;
+      }
+    }
+  }
+  return false;
+}
+
+bool LegendBody(THitSearch& s, TLegenda& legend) {
+  for (auto it = legend.Presentaties.rbegin(); it != legend.Presentaties.rend(); ++it) {
+    auto* p = static_cast<TLegendaPresentatie*>(*it);
+    if (!IsLegendPresentationVisibleOnSheet(p, s.Sheet) ||
+        !IsPointInWidenedBoxInt(s.X, s.Y, p->X1, p->Y1, p->X2, p->Y2, s.K))
+      continue;
+    int32_t part = 0;
+    const TPoint corners[4] = {{p->X1, p->Y1}, {p->X2, p->Y1}, {p->X1, p->Y2}, {p->X2, p->Y2}};
+    for (int32_t i = 0; i < 4; ++i)
+      if (s.Near(corners[i].X, corners[i].Y)) part = i + 1;
+    return s.Found(&legend, p, part);
+  }
+  return false;
+}
+
+template <class List, class Test>
+bool Forward(const List& list, THitSearch& s, Test test) {
+  for (auto* o : list)
+    if (o != nullptr && test(s, *o)) return true;
+  return false;
+}
+
+template <class List, class Test>
+bool Backward(const List& list, THitSearch& s, Test test) {
+  for (auto it = list.rbegin(); it != list.rend(); ++it)
+    if (*it != nullptr && test(s, **it)) return true;
+  return false;
+}
+
+}  // namespace
+
+int32_t PickTolerance(double zoom) { return zoom < 0.5 ? static_cast<int32_t>(std::nearbyint(3 / zoom)) : 8; }
+
+TSheetHit FindObjectAtPoint(const TNetwerk& network, const TSheet* sheet, int32_t x, float zoom, int32_t y,
+                            bool resultMode) {
+  THitSearch s;
+  if (!(zoom > 0)) return s.Hit;
+  s.Sheet = sheet;
+  s.X = x;
+  s.Y = y;
+  s.Zoom = zoom;
+  s.K = PickTolerance(zoom);
+  s.ResultMode = resultMode;
+  s.VerticalTexts = ProgramOptions != nullptr && ProgramOptions->VerticaleTeksten;
+  const bool found = Forward(network.SecundairLijst, s, SecondaryTexts) || Forward(network.KnoopLijst, s, NodeTexts) ||
+                     Forward(network.TakLijst, s, BranchTexts) || Forward(network.DwTrafoLijst, s, ThreeWindingTexts) ||
+                     Forward(network.TekstLijst, s, TextLines) || Forward(network.KaderLijst, s, FrameTexts) ||
+                     Forward(network.SecundairLijst, s, SecondarySymbol) || Backward(network.KnoopLijst, s, NodeSymbol) ||
+                     Backward(network.TakLijst, s, BranchLine) || Backward(network.DwTrafoLijst, s, ThreeWindingLine) ||
+                     Backward(network.KaderLijst, s, FrameOutline) || Backward(network.LegendaLijst, s, LegendBody);
+  return found ? s.Hit : TSheetHit{};
+}
+
+TKardonObject* FindObjectAtPoint(const TNetwerk& network, const TSheet* sheet, int32_t x, float zoom, int32_t y,
+                                 bool resultMode, TKardonObjectPresentatie*& presentation, int32_t& part,
+                                 THoekPunt*& hoekPunt1, THoekPunt*& hoekPunt2) {
+  const TSheetHit hit = FindObjectAtPoint(network, sheet, x, zoom, y, resultMode);
+  presentation = hit.Presentatie;
+  part = hit.Part;
+  hoekPunt1 = hit.HoekPunt1;
+  hoekPunt2 = hit.HoekPunt2;
+  return hit.Object;
+}
+
+TRailSysteem* FindRailSystemAtPoint(const TNetwerk& network, const TSheet* sheet, int32_t x, int32_t y) {
+  for (const TKnooppunt* node : network.KnoopLijst) {
+    if (node == nullptr || node->Railsysteem == nullptr || node->Railsysteem->Deleted) continue;
+    for (const TKardonObjectPresentatie* pp : node->Presentaties) {
+      const auto* p = static_cast<const TKnooppuntPresentatie*>(pp);
+      if (!IsNodePresentationVisibleOnSheet(p, sheet) || !IsRailSymbol(p->Symbool)) continue;
+      TRect r;
+      GetNodeSymbolRect(*p, r);
+      if (IsPointInWidenedBoxInt(x, y, r.Left, r.Top, r.Right, r.Bottom, 20)) return node->Railsysteem;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace wexa

@@ -1,0 +1,378 @@
+// The network window's file commands: opening a file into the window with the reader's
+// messages and the checks after opening, showing a network a caller holds, saving under the
+// current or a chosen name (with what an older format would lose), the question when the
+// window closes, the in-use lock and the backup copies.
+#include <filesystem>
+#include <functional>
+#include <system_error>
+
+#include "core/drawing/netopzet.h"
+#include "core/fileformat/gegevensverlies.h"
+#include "core/fileformat/openen.h"
+#include "core/fileformat/savenetwerk.h"
+#include "core/model/aanmaken.h"
+#include "core/model/netwerk.h"
+#include "core/model/netwerkkopie.h"
+#include "core/model/options.h"
+#include "core/typelib/meldingen.h"
+#include "core/typelib/typetesten.h"
+#include "core/windows/network/vensterberichten.h"
+#include "core/windows/network/netwerkvenster.h"
+#include "core/windows/network/vergrendeling.h"
+#include "platform/stringlist.h"
+#include "core/model/texthelpers.h"
+#include "platform/utf8.h"
+#include "platform/vertaal.h"
+
+namespace wexa {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string BestandsDeel(const std::string& pad) { return fs::path(pad).filename().string(); }
+
+// A file that exists and that nobody may write: no write permission at all. (The process
+// may run with rights that ignore permissions, so access() is not asked.)
+bool IsAlleenLezen(const std::string& pad) {
+  std::error_code ec;
+  const fs::file_status st = fs::status(pad, ec);
+  if (ec || !fs::exists(st)) return false;
+  const fs::perms p = st.permissions();
+  return (p & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) == fs::perms::none;
+}
+
+bool ZelfdeBestand(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  if (a.empty() || b.empty()) return false;
+  if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
+  return fs::absolute(a, ec).lexically_normal() == fs::absolute(b, ec).lexically_normal();
+}
+
+bool HeeftExtensieWnf(const std::string& pad) { return SameTextIgnoringCase(fs::path(pad).extension().string(), ".wnf"); }
+
+}  // namespace
+
+void TNetwerkVenster::InitNieuwNetwerk() {
+  AddNewSheet();
+  FillSheetTabs();
+  NetworkChanged(0);
+  TabControlChange();
+}
+
+bool TNetwerkVenster::MOpenNetwerk(const std::string& fileName, int32_t meldingen) {
+  TStringList berichten;
+  int32_t code = OpenNetworkFileRefused;
+  {
+    TBusyScope busy;
+    if (ProgramOptions) netwerk_->Valuta = ProgramOptions->Valuta;
+    try {
+      code = OpenNetworkFile(*netwerk_, fileName, berichten);
+    } catch (const std::exception& e) {
+      berichten.Add(e.what());
+      code = OpenNetworkFileRefused;
+    }
+  }
+  bool resultaat = false;
+  auto opzet = [&] {
+    FillSheetTabs();
+    TStringList ks;
+    if (!netwerk_->FileNaam.empty()) LeesKortsluitvermogens(*netwerk_, ShortCircuitCurrentFileName(netwerk_->FileNaam), ks);
+    for (int i = 0; i < ks.Count(); ++i) berichten.Add(ks[i]);
+    NetworkChanged(1);
+    TabControlChange();
+  };
+  if (code == OpenNetworkFileRead) {
+    OpeningNetwork = true;
+    SetCaption(BestandsDeel(netwerk_->FileNaam));
+    if (Omgeving.RecentNetwerk) Omgeving.RecentNetwerk(netwerk_->FileNaam);
+    opzet();
+    resultaat = true;
+    if (berichten.Count() > 0 && meldingen != 0) ToonWaarschuwingen(berichten, TMsgDlgType::mtWarning, "Waarschuwingen");
+    NaOpenenNetwerk(fileName, meldingen != 0);
+    OpeningNetwork = false;
+    DrawNetwork();
+  } else {
+    opzet();
+    SetCaption(BestandsDeel(netwerk_->FileNaam.empty() ? fileName : netwerk_->FileNaam));
+    const std::string caption = Vertaal("Fouten in") + " " + (netwerk_->FileNaam.empty() ? fileName : netwerk_->FileNaam);
+    bool door = false;
+    if (Omgeving.BewerkTekst) {
+      door = Omgeving.BewerkTekst(caption, berichten, Vertaal("Doorgaan?"));
+    } else {
+      std::string tekst = caption;
+      for (int i = 0; i < berichten.Count(); ++i) tekst += "\n" + berichten[i];
+      door = UI().MessageDlg(tekst + "\n" + Vertaal("Doorgaan?"), TMsgDlgType::mtWarning, mbOKCancel) == mrOk;
+    }
+    if (door && code == OpenNetworkFilePartial) {
+      resultaat = true;
+      UI().MessageDlg(Vertaal("De foutieve objecten zijn niet ingelezen."), TMsgDlgType::mtWarning, mbOK);
+      NaOpenenNetwerk(fileName, meldingen != 0);
+    }
+  }
+  Ververs();
+  return resultaat;
+}
+
+void TNetwerkVenster::NaOpenenNetwerk(const std::string& fileName, bool meldingen) {
+  const int32_t verschillen = CheckTypeDifferences(*netwerk_);
+  if (verschillen > 0 && meldingen)
+    UI().MessageDlg(Vertaal("De typegegevens van") + " " + std::to_string(verschillen) + " " +
+                        Vertaal("(onderdelen van) objecten verschillen van die uit het typebestand.") + "\r\n" +
+                        Vertaal("Om te updaten: Alles selecteren en Bewerken, Speciaal, Typen updaten."),
+                    TMsgDlgType::mtWarning, mbOK);
+  NFProtection = 0;
+  const TStringList& gebruikers = netwerk_->Eigenschappen.Gebruikers;
+  if (gebruikers.Count() > 0) {
+    const std::string ik = EigenHouder().Gebruiker;
+    bool bekend = false;
+    for (int i = 0; i < gebruikers.Count(); ++i) bekend = bekend || (!ik.empty() && SameTextIgnoringCase(gebruikers[i], ik));
+    if (!bekend) {
+      NFProtection = -1;
+      if (meldingen)
+        UI().MessageDlg(Vertaal("U bent niet geautoriseerd om dit netwerkbestand op te slaan."),
+                        TMsgDlgType::mtWarning, mbOK);
+    }
+  }
+  if (NFProtection == 0) ZetVergrendeling(fileName, meldingen);
+}
+
+void TNetwerkVenster::ZetVergrendeling(const std::string& fileName, bool meldingen) {
+  std::error_code ec;
+  if (!fs::exists(fileName, ec)) return;
+  TSlotHouder ander;
+  if (!ProgramOptions || !ProgramOptions->NFProtection) {
+    // Without locking a lock of another still tells that the file is in use.
+    if (LeesSlot(fileName, ander) && !(ander.Proces == EigenHouder().Proces && ander.Host == EigenHouder().Host)) {
+      TSlotHouder h;
+      if (NeemSlot(fileName, h) == TSlotUitkomst::Genomen) GeefSlotVrij(fileName);  // it was stale
+      else if (meldingen &&
+               UI().MessageDlg(fileName + " " + Vertaal("is in gebruik door") + " " + ander.Gebruiker + " (" +
+                                   ander.Host + ")." + "\r\n" + Vertaal("Wilt u het bestand als 'alleen lezen' openen?"),
+                               TMsgDlgType::mtWarning, mbYesNo) == mrYes)
+        NFProtection = -1;
+    }
+    return;
+  }
+  switch (NeemSlot(fileName, ander)) {
+    case TSlotUitkomst::Genomen:
+      NFProtection = 1;
+      slotBestand_ = fileName;
+      break;
+    case TSlotUitkomst::DoorAnder:
+      // A live holder keeps its lock: this window opens the network read-only and says who has it.
+      NFProtection = -1;
+      if (meldingen)
+        UI().MessageDlg(fileName + " " + Vertaal("is in gebruik door") + " " + ander.Gebruiker + " (" + ander.Host +
+                            ")." + "\r\n" + Vertaal("Het netwerk wordt als 'alleen lezen' geopend."),
+                        TMsgDlgType::mtWarning, mbOK);
+      break;
+    case TSlotUitkomst::Fout:
+      break;  // a folder we may not write in: a later save reports it
+  }
+}
+
+void TNetwerkVenster::VrijVergrendeling() {
+  if (!slotBestand_.empty()) GeefSlotVrij(slotBestand_);
+  slotBestand_.clear();
+  if (NFProtection == 1) NFProtection = 0;
+}
+
+void TNetwerkVenster::MShowNetwerk(TNetwerk& netwerk, const std::string& caption) {
+  {
+    TBusyScope busy;
+    CopyNetwork(netwerk, *netwerk_, true);
+  }
+  netwerk_->FileNaam.clear();
+  SetCaption(caption);
+  RefreshSheetTabs();
+  NetworkChanged(1);
+  TabControlChange();
+}
+
+bool TNetwerkVenster::SchrijfNetwerk(const std::string& fileName, int32_t versie) {
+  TStringList berichten;
+  bool goed = false;
+  try {
+    TBusyScope busy;
+    goed = SaveNetworkFile(*netwerk_, fileName, versie, ProgramOptions && ProgramOptions->VerifieerOpslaan, &berichten);
+  } catch (const std::exception& e) {
+    berichten.Add(e.what());
+    goed = false;
+  }
+  if (!goed) {
+    std::string tekst = Vertaal("Fout bij opslaan") + " " + fileName + ".";
+    for (int i = 0; i < berichten.Count(); ++i) tekst += "\r\n" + berichten[i];
+    UI().MessageDlg(tekst, TMsgDlgType::mtError, mbCancel);
+  }
+  return goed;
+}
+
+void TNetwerkVenster::MBewaarNetwerk() {
+  if (IsBlankText(netwerk_->FileNaam)) {
+    MBewaarAlsNetwerk();
+    return;
+  }
+  if (Rekent()) return;
+  NetwerkBewaard = false;
+  // An unauthorised user, or a window that found the file in use, does not write its file.
+  if (NFProtection == -1) {
+    UI().MessageDlg(netwerk_->FileNaam + " " + Vertaal("is beschermd tegen overschrijven."), TMsgDlgType::mtError,
+                    mbCancel);
+    Ververs();
+    return;
+  }
+  std::string oud;
+  if (!HeeftExtensieWnf(netwerk_->FileNaam)) {
+    oud = netwerk_->FileNaam;
+    netwerk_->FileNaam = fs::path(netwerk_->FileNaam).replace_extension(".wnf").string();
+    SetCaption(BestandsDeel(netwerk_->FileNaam));
+  }
+  if (IsAlleenLezen(netwerk_->FileNaam)) {
+    UI().MessageDlg(netwerk_->FileNaam + " " + Vertaal("is beschermd tegen overschrijven."), TMsgDlgType::mtError,
+                    mbCancel);
+    Ververs();
+    return;
+  }
+  if (SchrijfNetwerk(netwerk_->FileNaam, netwerk_->SavedVersie)) {
+    if (slotBestand_.empty() && ProgramOptions && ProgramOptions->NFProtection) ZetVergrendeling(netwerk_->FileNaam, false);
+    NetworkChanged(2);
+    NetwerkBewaard = true;
+    if (Omgeving.RecentNetwerk) Omgeving.RecentNetwerk(netwerk_->FileNaam);
+    if (!IsBlankText(oud) &&
+        UI().MessageDlg(Vertaal("Uw netwerk is bewaard met de nieuwe extensie: wnf.") + "\r\n" +
+                            Vertaal("Wilt u netwerk") + " " + oud + ", " + Vertaal("met de oude extensie, verwijderen?"),
+                        TMsgDlgType::mtConfirmation, mbYesNo) == mrYes) {
+      std::error_code ec;
+      fs::remove(oud, ec);
+    }
+  }
+  Ververs();
+}
+
+void TNetwerkVenster::MBewaarAlsNetwerk() {
+  NetwerkBewaard = false;
+  if (Rekent()) return;
+  TFileChoice keuze;
+  keuze.Title = Vertaal("Opslaan netwerk");
+  keuze.InitialDir = netwerk_->FileNaam.empty() ? (ProgramOptions ? ProgramOptions->Dir_NetwerkFiles : std::string())
+                                                : fs::path(netwerk_->FileNaam).parent_path().string();
+  keuze.DefaultExt = "wnf";
+  // A version is offered only where its writer exists in this build.
+  std::vector<int32_t> versies;
+  for (int32_t v = FormatVersionCurrent; v >= FormatVersionOldest; --v) {
+    if (!GetNetworkFileWriter(v)) continue;
+    if (!keuze.Filter.empty()) keuze.Filter += "|";
+    const std::string naam = FormatVersionName(v);  // "W7.15"
+    keuze.Filter += Vertaal("Wexa-" + naam.substr(1) + "-netwerkbestand (*.wnf)") + "|*.wnf";
+    versies.push_back(v);
+  }
+  keuze.FileName = netwerk_->FileNaam.empty() ? caption_ + ".wnf" : BestandsDeel(netwerk_->FileNaam);
+  keuze.FilterIndex = 1;
+  for (size_t i = 0; i < versies.size(); ++i)
+    if (versies[i] == netwerk_->SavedVersie) keuze.FilterIndex = static_cast<int32_t>(i) + 1;
+  std::string gekozen;
+  if (!UI().ChooseSaveFile(keuze, gekozen) || gekozen.empty()) {
+    Ververs();
+    return;
+  }
+  const bool eigen = ZelfdeBestand(gekozen, netwerk_->FileNaam);
+  if ((eigen && NFProtection == -1) || (IsAlleenLezen(gekozen) && !(eigen && NFProtection == 1))) {
+    UI().MessageDlg(gekozen + " " + Vertaal("is beschermd tegen overschrijven."), TMsgDlgType::mtError, mbCancel);
+    Ververs();
+    return;
+  }
+  // Another window's lock on the chosen file keeps it from being overwritten under it.
+  TSlotHouder ander;
+  if (!eigen && LeesSlot(gekozen, ander)) {
+    TSlotHouder h;
+    if (NeemSlot(gekozen, h) == TSlotUitkomst::Genomen) {
+      GeefSlotVrij(gekozen);  // it was stale
+    } else {
+      UI().MessageDlg(gekozen + " " + Vertaal("is in gebruik door") + " " + ander.Gebruiker + " (" + ander.Host + ").",
+                      TMsgDlgType::mtError, mbCancel);
+      Ververs();
+      return;
+    }
+  }
+  const size_t index = static_cast<size_t>(std::max(1, keuze.FilterIndex) - 1);
+  const int32_t versie = index < versies.size() ? versies[index] : FormatVersionCurrent;
+  TStringList verlies;
+  if (ListDataLostInOldFormat(*netwerk_, versie, verlies) && verlies.Count() > 0) {
+    const int32_t antwoord = ShowMessagesInDialogs(UiMeldingDialoog(), verlies, TDialogKind::Information, dbOk | dbCancel);
+    if (antwoord != dbOk) {
+      Ververs();
+      return;
+    }
+  }
+  if (SchrijfNetwerk(gekozen, versie)) {
+    if (!eigen) VrijVergrendeling();
+    netwerk_->FileNaam = gekozen;
+    netwerk_->SavedVersie = versie;
+    SetCaption(BestandsDeel(gekozen));
+    if (!eigen || slotBestand_.empty()) {
+      NFProtection = 0;
+      if (ProgramOptions && ProgramOptions->NFProtection) ZetVergrendeling(gekozen, false);
+    }
+    if (Omgeving.RecentNetwerk) Omgeving.RecentNetwerk(gekozen);
+    NetworkChanged(2);
+    NetwerkBewaard = true;
+  }
+  Ververs();
+}
+
+bool TNetwerkVenster::CloseQuery() {
+  sluitenGoedgekeurd_ = false;
+  if (Rekent()) return false;
+  if (!Modified) return sluitenGoedgekeurd_ = true;
+  const std::string naam = IsBlankText(netwerk_->FileNaam) ? caption_ : BestandsDeel(netwerk_->FileNaam);
+  const bool opslaan = NFProtection != -1;
+  std::string vraag = Vertaal(opslaan ? "Wilt u de wijzigingen in #StrFileNaam opslaan?"
+                                      : "Wilt u de wijzigingen in #StrFileNaam opslaan als?");
+  if (const size_t p = vraag.find("#StrFileNaam"); p != std::string::npos) vraag.replace(p, 12, naam);
+  switch (UI().MessageDlg(vraag, TMsgDlgType::mtConfirmation, mbYesNoCancel)) {
+    case mrYes:
+      if (opslaan) MBewaarNetwerk();
+      else MBewaarAlsNetwerk();
+      return sluitenGoedgekeurd_ = NetwerkBewaard;
+    case mrNo: return sluitenGoedgekeurd_ = true;
+    default: return false;
+  }
+}
+
+// ---- Backups ----
+
+std::string TNetwerkVenster::BackupFileName() const {
+  if (!ProgramOptions || IsBlankText(ProgramOptions->Dir_Backup)) return {};
+  // Two networks of one name in different folders get different copies.
+  std::string bron = netwerk_->FileNaam.empty() ? caption_ : fs::absolute(netwerk_->FileNaam).lexically_normal().string();
+  const std::string stam = netwerk_->FileNaam.empty() ? caption_ : fs::path(netwerk_->FileNaam).stem().string();
+  uint32_t h = 2166136261u;  // FNV-1a: stable across runs, unlike std::hash
+  for (unsigned char c : bron) h = (h ^ c) * 16777619u;
+  char hex[9];
+  std::snprintf(hex, sizeof hex, "%08x", h);
+  return (fs::path(ProgramOptions->Dir_Backup) / ("~" + stam + "_" + hex + ".~wnf")).string();
+}
+
+void TNetwerkVenster::BackupTimerTimer() {
+  if (!BackupModified || Rekent()) return;
+  const std::string naam = BackupFileName();
+  if (naam.empty()) return;
+  // The copies of this run are removed when the program ends.
+  if (SessionBackupFiles.IndexOf(naam) < 0) SessionBackupFiles.Add(naam);
+  const int32_t versie = GetNetworkFileWriter(netwerk_->SavedVersie) ? netwerk_->SavedVersie : FormatVersionCurrent;
+  TStringList berichten;
+  bool goed = false;
+  try {
+    goed = SaveNetworkFile(*netwerk_, naam, versie, false, &berichten);
+  } catch (const std::exception& e) {
+    berichten.Add(e.what());
+  }
+  if (goed) {
+    BackupModified = false;
+  } else {
+    UI().ShowStatus(Vertaal("Reservekopie mislukt") + ": " + naam + (berichten.Count() > 0 ? " (" + berichten[0] + ")" : ""));
+  }
+}
+
+}  // namespace wexa

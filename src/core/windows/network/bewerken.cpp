@@ -1,0 +1,400 @@
+// The editing commands of the network window: new nodes, branches, elements and texts;
+// deleting the selection; undo and redo; splitting a cable and merging two nodes; selecting
+// all or the inverse. Each follows one order: check, dialog, undo session, change, change
+// code, redraw, the selection recorded, the ribbon refreshed.
+#include <cmath>
+
+#include "core/drawing/presentatiezoeken.h"
+#include "core/drawing/selectievragen.h"
+#include "core/drawing/tekenblad.h"
+#include "core/editing/selecteren.h"
+#include "core/editing/splitsen.h"
+#include "core/editing/tekenhaken.h"
+#include "core/editing/topologie.h"
+#include "core/editing/verplaatsen.h"
+#include "core/engineering/geo.h"
+#include "core/engineering/secundairhulp.h"
+#include "core/attributes/rapportdefinities.h"
+#include "core/exchange/netwerkrapport.h"
+#include "core/model/aanmaken.h"
+#include "core/model/annotaties.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/options.h"
+#include "core/model/predicaten.h"
+#include "core/model/selectie.h"
+#include "core/model/takken.h"
+#include "core/model/tellen.h"
+#include "core/model/vrijgeven.h"
+#include "core/typelib/meldingen.h"
+#include "core/windows/network/netwerkvenster.h"
+#include "core/windows/network/vensterberichten.h"
+#include "platform/numtext.h"
+#include "platform/stringlist.h"
+#include "platform/vertaal.h"
+
+namespace wexa {
+
+namespace {
+
+int32_t BewerkScope() { return ProgramOptions ? ProgramOptions->SelecteerMode : 0; }
+
+void VrijObject(TKardonObject* o) {
+  switch (GetObjectKindCode(o)) {
+    case okKnooppunt: FreeNode(static_cast<TKnooppunt*>(o)); break;
+    case okTak: FreeBranch(static_cast<TTak*>(o)); break;
+    case okElement: FreeElement(static_cast<TElement*>(o)); break;
+    case okTekst: FreeText(static_cast<TTekst*>(o)); break;
+    default: break;
+  }
+}
+
+TStringList AlsLijst(const std::vector<std::string>& v) {
+  TStringList l;
+  for (const std::string& s : v) l.Add(s);
+  return l;
+}
+
+}  // namespace
+
+TPoint TNetwerkVenster::PlaatsPunt(bool linkerKnop, bool snapKlik) const {
+  TPoint p{};
+  bool klik = false;
+  if (!linkerKnop) {
+    p = WorldMouseRightDown;
+    klik = true;
+  } else if (WorldMouseLeftDown.X > 0 && WorldMouseLeftDown.Y > 0) {
+    p = WorldMouseLeftDown;
+    klik = true;
+  } else if (ActiveSheet) {
+    p = ActiveSheet->NetwerkSheet.M;
+  }
+  if (snapKlik || !klik) p = {SnapToDrawingGrid(p.X), SnapToDrawingGrid(p.Y)};
+  return p;
+}
+
+// The dialog of the new object; true on OK. Without the editors every dialog answers OK.
+static bool NieuwDialoog(TNetwerkVenster& v, TEigenschapDialogen& d, TKardonObject* o, TKardonObjectPresentatie* p) {
+  if (!d.EditObject) return true;
+  bool verbindingen = false;
+  return d.EditObject(*v.Netwerk(), *o, p, true, verbindingen) == mrOk;
+}
+
+void TNetwerkVenster::NieuwObjectAf(TKardonObject* object, TKardonObjectPresentatie*, uint8_t code,
+                                    const std::string& caption) {
+  DeselectObjects(*netwerk_, ActiveSheet, BewerkScope());
+  object->Selected = true;
+  BeginUndoSession(UndoSessions, uaNieuwObject, Vertaal(caption), *netwerk_, object, nullptr);
+  ClearUndoList(RedoSessions);
+  NetworkChanged(code);
+  DrawNetwork();
+  SelectedChanged(true, false);
+}
+
+void TNetwerkVenster::MNieuwKnooppunt(bool linkerKnop) {
+  if (!ActiveSheet || Rekent()) {
+    Ververs();
+    return;
+  }
+  const TPoint punt = PlaatsPunt(linkerKnop, true);
+  TKnooppunt* k = CreateNode(netwerk_);
+  k->Unom = LastUnom > 0 ? LastUnom : 0.398;
+  TKnooppuntPresentatie* p = AddNodePresentation(k, ActiveSheet, punt.X, punt.Y);
+  if (!NieuwDialoog(*this, Dialogen, k, p)) {
+    VrijObject(k);
+    Ververs();
+    return;
+  }
+  LastUnom = k->Unom;
+  netwerk_->KnoopLijst.push_back(k);
+  const TTekenHaken haken = DrawingHooks();
+  if (haken.SetDefaultNodeTextOffsets) haken.SetDefaultNodeTextOffsets(*p);
+  NieuwObjectAf(k, p, 8, "Nieuw");
+  Ververs();
+}
+
+void TNetwerkVenster::MNieuwTak(uint8_t soort) {
+  TKnooppunt *a = nullptr, *b = nullptr;
+  if (!ActiveSheet || Rekent() || !GetTwoSelectedNodes(*netwerk_, ActiveSheet, a, b)) {
+    Ververs();
+    return;
+  }
+  if (soort == tkKabel || soort == tkSmoorSpoel || soort == tkLink || soort == tkTrafo || soort == tkSpecialTrafo) {
+    const bool gelijk = std::fabs(a->Unom - b->Unom) <= 1e-10 * std::max(std::fabs(a->Unom), std::fabs(b->Unom));
+    if ((soort != tkTrafo && soort != tkSpecialTrafo) || gelijk) {
+      DetermineSupplyOrder(*netwerk_);
+      if (b->Volgnummer < a->Volgnummer) std::swap(a, b);
+    }
+    if ((soort == tkTrafo || soort == tkSpecialTrafo) && a->Unom < b->Unom) std::swap(a, b);
+  }
+  TTak* t = CreateBranch(netwerk_, soort, a, b);
+  if (!t) {
+    Ververs();
+    return;
+  }
+  TTakPresentatie* p = AddBranchPresentation(t, ActiveSheet);
+  p->FirstKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(FindPresentationOnSheet(a, ActiveSheet));
+  p->SecKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(FindPresentationOnSheet(b, ActiveSheet));
+  if (soort == tkKabel) {
+    auto* kabel = static_cast<TKabel*>(t);
+    TKabeldeel* deel = AddCablePart(kabel, false);
+    deel->Lengte = std::nearbyint(GetCableEndNodesGeoDistance(kabel));
+  } else if (soort == tkVerbinding) {
+    AddConnectionPart(static_cast<TVerbinding*>(t));
+  }
+  if (!NieuwDialoog(*this, Dialogen, t, p)) {
+    VrijObject(t);
+    Ververs();
+    return;
+  }
+  netwerk_->TakLijst.push_back(t);
+  a->FirstTakken.push_back(t);
+  b->SecTakken.push_back(t);
+  const TTekenHaken haken = DrawingHooks();
+  if (haken.RouteBranchPresentation) haken.RouteBranchPresentation(*t, *p);
+  if (haken.SetDefaultBranchTextOffsets) haken.SetDefaultBranchTextOffsets(*t, *p);
+  NieuwObjectAf(t, p, 8, "Nieuw");
+  Ververs();
+}
+
+void TNetwerkVenster::MNieuwElement(uint8_t soort, bool) {
+  TKnooppunt* k = nullptr;
+  if (!ActiveSheet || Rekent() || !GetSingleSelectedNode(*netwerk_, ActiveSheet, k)) {
+    Ververs();
+    return;
+  }
+  TElement* e = CreateElement(soort, k);
+  if (!e) {
+    Ververs();
+    return;
+  }
+  TElementPresentatie* p = AddElementPresentation(e, ActiveSheet);
+  p->KnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(FindPresentationOnSheet(k, ActiveSheet));
+  if (!NieuwDialoog(*this, Dialogen, e, p)) {
+    VrijObject(e);
+    Ververs();
+    return;
+  }
+  k->ElementLijst.push_back(e);
+  const TTekenHaken haken = DrawingHooks();
+  if (haken.SetDefaultElementTextOffsets) haken.SetDefaultElementTextOffsets(*e, *p);
+  NieuwObjectAf(e, p, 8, "Nieuw");
+  Ververs();
+}
+
+void TNetwerkVenster::MNieuwTekst(bool linkerKnop) {
+  if (!ActiveSheet || Rekent()) {
+    Ververs();
+    return;
+  }
+  const TPoint punt = PlaatsPunt(linkerKnop, false);
+  TTekst* t = CreateText(netwerk_);
+  TTekstPresentatie* p = AddTextPresentation(t, ActiveSheet, punt.X, punt.Y);
+  if (!NieuwDialoog(*this, Dialogen, t, p)) {
+    VrijObject(t);
+    Ververs();
+    return;
+  }
+  netwerk_->TekstLijst.push_back(t);
+  NieuwObjectAf(t, p, 5, "Nieuwe");
+  Ververs();
+}
+
+// ---- Deleting ----
+
+namespace {
+
+// Deletes the presentations on the sheet of every selected object (everywhere: on every
+// sheet), recording each in the newest session of the list.
+void VerwijderGeselecteerdePresentaties(TNetwerk& n, const TSheet* sheet, bool overal, TUndoList& lijst) {
+  std::vector<TKardonObject*> volgorde;
+  for (TSecundair* s : n.SecundairLijst) volgorde.push_back(reinterpret_cast<TKardonObject*>(s));
+  for (TTak* t : n.TakLijst) volgorde.push_back(t);
+  for (TDwTrafo* d : n.DwTrafoLijst) volgorde.push_back(reinterpret_cast<TKardonObject*>(d));
+  for (TKnooppunt* k : n.KnoopLijst) {
+    for (TElement* e : k->ElementLijst) volgorde.push_back(e);
+    volgorde.push_back(k);
+  }
+  for (TTekst* t : n.TekstLijst) volgorde.push_back(t);
+  for (TKader* k : n.KaderLijst) volgorde.push_back(reinterpret_cast<TKardonObject*>(k));
+  for (TLegenda* l : n.LegendaLijst) volgorde.push_back(reinterpret_cast<TKardonObject*>(l));
+  for (TKardonObject* o : volgorde) {
+    if (!o->Selected) continue;
+    bool iets = false;
+    for (TKardonObjectPresentatie* p : o->Presentaties)
+      if (IsPresentationVisibleOnSheet(p, sheet)) {
+        AddObjectToUndoSession(lijst, 0, n, p, o);
+        p->Deleted = true;
+        iets = true;
+      }
+    o->Selected = false;
+    if (overal && iets)
+      for (TKardonObjectPresentatie* p : o->Presentaties)
+        if (!IsPresentationDeleted(p)) {
+          AddObjectToUndoSession(lijst, 0, n, p, o);
+          p->Deleted = true;
+        }
+  }
+}
+
+}  // namespace
+
+void TNetwerkVenster::MEditVerwijderGeselecteerd() {
+  if (EditBlockedInResultMode() || !ActiveSheet || Rekent()) return;
+  TStringList lijst;
+  ListSelectedForDeletion(*netwerk_, ActiveSheet, lijst);
+  bool overal = false;
+  if (lijst.Count() > 0) {
+    TStringList vraag;
+    vraag.Add(Vertaal(lijst.Count() == 1 ? "Onderstaand object heeft meerdere presentaties."
+                                         : "Onderstaande objecten hebben meerdere presentaties."));
+    vraag.Add(Vertaal("Wilt u alleen de presentatie op dit blad") + " " + Vertaal("verwijderen") + "?");
+    vraag.Add("");
+    for (int i = 0; i < lijst.Count(); ++i) vraag.Add(lijst[i]);
+    const int32_t antwoord =
+        ShowMessagesInDialogs(UiMeldingDialoog(), vraag, TDialogKind::Confirmation, dbYes | dbAll | dbCancel);
+    if (antwoord != dbYes && antwoord != dbAll) {
+      DrawNetwork();
+      Ververs();
+      return;
+    }
+    overal = antwoord == dbAll;
+  }
+  {
+    TBusyScope busy;
+    BeginUndoSession(UndoSessions, uaVerwijderPresentatie, Vertaal("Verwijderen"), *netwerk_, nullptr, nullptr);
+    ClearUndoList(RedoSessions);
+    VerwijderGeselecteerdePresentaties(*netwerk_, ActiveSheet, overal, UndoSessions);
+    NetworkChanged(8);
+  }
+  DrawNetwork();
+  SelectedChanged(true, false);
+  Ververs();
+}
+
+// ---- Undo and redo ----
+
+void TNetwerkVenster::MEditUndo(int32_t tot) {
+  if (EditBlockedInResultMode() || Rekent() || UndoSessions.empty()) return;
+  tot = std::min<int32_t>(tot, static_cast<int32_t>(UndoSessions.size()) - 1);
+  DeselectObjects(*netwerk_, ActiveSheet, BewerkScope());
+  const bool resultaten = UndoLastSession(UndoSessions, tot, *netwerk_, ActiveSheet, BewerkScope(), RedoSessions);
+  RefreshSheetTabs();
+  ActiveSheet = tabIndex_ >= 0 ? tabs_[static_cast<size_t>(tabIndex_)] : nullptr;
+  NetworkChanged(resultaten ? 8 : 5);
+  DrawNetwork();
+  SelectedChanged(true, false);
+  Ververs();
+}
+
+void TNetwerkVenster::MEditRedo(int32_t tot) {
+  if (EditBlockedInResultMode() || Rekent() || RedoSessions.empty()) return;
+  tot = std::min<int32_t>(tot, static_cast<int32_t>(RedoSessions.size()) - 1);
+  DeselectObjects(*netwerk_, ActiveSheet, BewerkScope());
+  const bool resultaten = RedoLastSession(RedoSessions, tot, *netwerk_, ActiveSheet, BewerkScope(), UndoSessions);
+  RefreshSheetTabs();
+  ActiveSheet = tabIndex_ >= 0 ? tabs_[static_cast<size_t>(tabIndex_)] : nullptr;
+  NetworkChanged(resultaten ? 8 : 5);
+  DrawNetwork();
+  SelectedChanged(true, false);
+  Ververs();
+}
+
+// ---- Split and merge ----
+
+void TNetwerkVenster::MEditSplitsen() {
+  if (EditBlockedInResultMode() || Rekent()) return;
+  TTak* tak = nullptr;
+  if (ActiveSheet && GetSingleSelectedBranch(*netwerk_, ActiveSheet, tak) && GetBranchKindCode(tak) == tkKabel) {
+    auto* kabel = static_cast<TKabel*>(tak);
+    double lengte = 0;
+    for (const TKabeldeel* d : kabel->Kabeldelen) lengte += d->Lengte;
+    std::string waarde = FormatFixed(std::floor(lengte / 2), 0);
+    if (!UI().InputQuery(Vertaal("Splitsen"), Vertaal("Afstand") + " (m)", waarde)) {
+      Ververs();
+      return;
+    }
+    double afstand = 0;
+    if (!TryParseFloatAnySeparator(waarde, afstand) || !std::isfinite(afstand) || afstand <= 0 || afstand >= lengte) {
+      UI().MessageDlg(Vertaal("Ongeldige afstand") + ": " + waarde, TMsgDlgType::mtError, mbCancel);
+      Ververs();
+      return;
+    }
+    afstand = std::nearbyint(afstand);
+    BeginUndoSession(UndoSessions, uaSplitsTak, Vertaal("Splitsen"), *netwerk_, kabel, nullptr);
+    TSplitCableResult uit;
+    std::vector<std::string> berichten;
+    if (SplitCable(*kabel, nullptr, afstand, 0, 0, *netwerk_, uit, berichten, UndoSessions, DrawingHooks())) {
+      // The cable gains a node and two halves: connections changed, so the topology is redone.
+      NetworkChanged(8);
+      kabel->Selected = false;
+      if (uit.Knooppunt) uit.Knooppunt->Selected = true;
+      DrawNetwork();
+      SelectedChanged(true, false);
+      ClearUndoList(RedoSessions);
+    } else {
+      ShowMessagesInDialogs(UiMeldingDialoog(), AlsLijst(berichten), TDialogKind::Error, dbCancel);
+      DropUndoSession(UndoSessions, 0);
+    }
+  }
+  Ververs();
+}
+
+void TNetwerkVenster::MEditSamenvoegen() {
+  if (EditBlockedInResultMode() || Rekent()) return;
+  TKnooppunt *a = nullptr, *b = nullptr;
+  if (ActiveSheet && GetTwoSelectedNodes(*netwerk_, ActiveSheet, a, b)) {
+    ClearUndoList(RedoSessions);
+    BeginUndoSession(UndoSessions, uaEditKardonObject, Vertaal("Samenvoegen"), *netwerk_, nullptr, nullptr);
+    AddObjectToUndoSession(UndoSessions, 0, *netwerk_, a, nullptr);
+    AddObjectToUndoSession(UndoSessions, 0, *netwerk_, b, nullptr);
+    std::vector<std::string> berichten;
+    if (MergeNodes(*a, *b, *netwerk_, UndoSessions, berichten, DrawingHooks())) {
+      NetworkChanged(8);
+      DrawNetwork();
+      SelectedChanged(true, false);
+    } else {
+      DropUndoSession(UndoSessions, 0);
+      ShowMessagesInDialogs(UiMeldingDialoog(), AlsLijst(berichten), TDialogKind::Error, dbCancel);
+    }
+  }
+  Ververs();
+}
+
+// ---- Selection ----
+
+void TNetwerkVenster::MSelecteerAlles() {
+  if (BewerkScope() == 1) SelectAllInNetwork(*netwerk_);
+  else if (ActiveSheet) SelectAllOnSheet(*netwerk_, ActiveSheet);
+  DrawNetwork();
+  SelectedChanged(true, false);
+  Ververs();
+}
+
+void TNetwerkVenster::MSelecteerInverse() {
+  if (BewerkScope() == 1) InvertSelectionInNetwork(*netwerk_);
+  else if (ActiveSheet) InvertSelectionOnSheet(*netwerk_, ActiveSheet);
+  DrawNetwork();
+  SelectedChanged(true, false);
+  Ververs();
+}
+
+void TNetwerkVenster::MDeSelecteerObject() {
+  if (DeselectObjects(*netwerk_, ActiveSheet, BewerkScope())) {
+    DrawNetwork();
+    SelectedChanged(true, false);
+  }
+  Ververs();
+}
+
+void TNetwerkVenster::MRapporteerNetwerk() {
+  if (Rekent()) return;
+  TReport* rapport = ZoekReportOfDefault(RecentReport);
+  if (!rapport) return;
+  TBusyScope busy;
+  if (!RapporteerNetwerk(*netwerk_, ActiveSheet, *rapport, NetwerkMode == nmResult, ActiveResultaat))
+    UI().MessageDlg(Vertaal("Fout bij het schrijven naar") + " " + Vertaal("rapport"), TMsgDlgType::mtError, mbCancel);
+}
+
+}  // namespace wexa

@@ -1,0 +1,329 @@
+// The network window's logic: one open network with its active sheet, display settings,
+// edit and result mode, undo lists, selection history, mouse state and file lock; the state
+// dispatcher NetworkChanged through which every command reports what it changed; the sheet
+// view (zoom, scroll, tabs) and its drawing on a canvas; the mouse, keys and wheel; the file,
+// calculation and editing commands. No widget: the host is reached through TVensterOmgeving
+// and a person through the user-interface port, so every command runs in tests.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/windows/main/bureaubladbestand.h"
+#include "core/editing/undo.h"
+#include "core/model/berekening.h"
+#include "core/windows/main/netwerkvensterpoort.h"
+#include "core/windows/network/vensterdiensten.h"
+
+namespace wexa {
+
+class TCanvas;
+class TStringList;
+struct TView;
+struct TSelectie;
+struct TLF9Control;
+struct TKRTControl;
+struct TWexaControl;
+struct TSVControl;
+struct TCalculationOptions;
+
+enum TPaintmode : uint8_t { pmGeen, pmRectSelect, pmRectZoom, pmSleep, pmSize, pmWachtOpRectZoom, pmPan };
+enum TSizeCoordinaat : uint8_t { X1, Y1, X2, Y2 };
+enum TNetwerkMode : uint8_t { nmEdit, nmResult };
+
+// Mouse buttons and the keys held with them.
+enum class TMuisKnop : uint8_t { Links, Rechts, Midden };
+struct TToetsen {
+  bool Shift = false, Ctrl = false, Alt = false;
+};
+
+// Keys the window handles.
+enum class TToets : uint8_t {
+  F5, Cijfer1, Cijfer2, Cijfer3, Cijfer4, PageUp, PageDown, Omhoog, Omlaag, Links, Rechts, Min, Is, Nul, Anders
+};
+
+// The status panels the window fills.
+inline constexpr int32_t PanelCoordinaten = 0;
+inline constexpr int32_t PanelZoom = 1;
+inline constexpr int32_t PanelMuis = 4;
+inline constexpr int32_t PanelSelectie = 5;
+
+// The text of the selected cable and house-connection lengths: "120 m kabel en 35 m
+// aansluitkabel van 3 aansluitingen geselecteerd op dit blad"; empty when both are 0.
+std::string SelectedLengthsText(double kabel, double aansluiting, int32_t aantal);
+
+// The items of the drawing's context menu on empty space, as action names of the shared
+// catalogue, each shown when its action is visible and enabled in the state; an empty name
+// separates groups (never first, last or twice in a row).
+std::vector<std::string> DrawingMenuActions(const TActieStaatSet& staat);
+
+// The zoom as shown in the status bar: one decimal below 1 %, else none, then " %".
+std::string ZoomPercentageText(double z);
+
+// One printed page: a sheet in edit mode (bGeen) or showing a kind of results, whole or only
+// its selected objects.
+struct TAfdrukPagina {
+  TSheet* Sheet = nullptr;
+  TBerekening Resultaat = bGeen;
+  bool HeleBlad = true;
+  friend bool operator==(const TAfdrukPagina&, const TAfdrukPagina&) = default;
+};
+
+// Counts a busy span of the window (a run, a print job), so that nothing else touches the
+// network meanwhile.
+struct TRekenTellerPubliek {
+  explicit TRekenTellerPubliek(int32_t& n) : n_(n) { ++n_; }
+  ~TRekenTellerPubliek() { --n_; }
+  TRekenTellerPubliek(const TRekenTellerPubliek&) = delete;
+  TRekenTellerPubliek& operator=(const TRekenTellerPubliek&) = delete;
+  int32_t& n_;
+};
+
+class TNetwerkVenster : public TNetwerkVensterPoort {
+ public:
+  TNetwerkVenster();
+  ~TNetwerkVenster() override;
+  TNetwerkVenster(const TNetwerkVenster&) = delete;
+  TNetwerkVenster& operator=(const TNetwerkVenster&) = delete;
+
+  TVensterOmgeving Omgeving;
+  TBladDiensten Blad;
+  TEigenschapDialogen Dialogen;
+  TRekenDiensten Rekenen;
+  TAfdrukDiensten Afdruk;
+
+  // ---- The main window's interface ----
+  std::string Caption() const override { return caption_; }
+  void SetCaption(const std::string& caption) override;
+  bool MOpenNetwerk(const std::string& fileName, int32_t meldingen) override;
+  void InitNieuwNetwerk() override;
+  bool CloseQuery() override;
+  // The last close question was answered so that the window may close, and nothing changed
+  // since: closing the widget then asks no second time.
+  bool SluitenGoedgekeurd() const { return sluitenGoedgekeurd_; }
+  void OptiesBigChanged() override;
+  void OptiesLittleChanged() override;
+  void ViewsChanged() override;
+  void FormActivate() override;
+  void RibbonStaat(TActieStaatSet& staat) const override;
+  void Commando(const TNetwerkOpdracht& opdracht) override;
+  TNetwerk* Netwerk() override { return netwerk_; }
+  int32_t NotDeletedSheets() const override;
+  bool SomeSelected() const override;
+
+  const TNetwerk& Net() const { return *netwerk_; }
+  // Whether the window carries out a command (the others wait for their subsystems).
+  static bool Uitgevoerd(TNetwerkCommando commando);
+
+  // ---- State (10.101) ----
+  void NetworkChanged(uint8_t code);
+  void ShowSelectedLengths();
+  void MEditMode();
+  void MResultMode();
+  void SetWexaView(TWexaView view);
+  void MViewTransportView();
+  void MViewDistributieView();
+  void MViewLaagspanningsView();
+  void MViewView(int32_t nummer);
+  // Closing: the lock released, the lists and the network freed (the destructor calls it).
+  void FormDestroy();
+
+  TNetwerkMode NetwerkMode = nmEdit;
+  TBerekening ActiveBerekening = bLS;
+  TBerekening ActiveResultaat = bGeen;
+  TWexaView WexaView = gvL;
+  TView* View = nullptr;
+  RDisplay Display{};
+  TSheet* ActiveSheet = nullptr;
+  bool Modified = false;
+  bool BackupModified = false;
+  bool NetwerkBewaard = false;
+  int32_t NFProtection = 0;
+  double LastUnom = 0;
+  bool OpeningNetwork = false;
+  bool CombiBerekend = false, CombiWexaBerekend = false, CombiKRTBerekend = false, CombiSVBerekend = false;
+  std::string LastMacroFileName;
+  int32_t LastZoomedObjectIndex = 0;
+  TUndoList UndoSessions, RedoSessions;
+  std::vector<TSelectie*> GeselecteerdHistorie;  // owned
+
+  // ---- Command helpers (10.106) ----
+  bool EditBlockedInResultMode();
+  void SelectedChanged(bool addToHistory, bool noMapUpdate);
+
+  // ---- Sheet view (10.102) ----
+  void SetDrawingSize(int32_t width, int32_t height);
+  int32_t DrawingWidth() const { return width_; }
+  int32_t DrawingHeight() const { return height_; }
+  // Paints the active sheet on the canvas (the host calls it from its paint event).
+  void DrawNetwork(TCanvas& canvas);
+  // Asks the host to paint.
+  void DrawNetwork();
+  void ZoomChanged();
+  void ZoomBy(double factor);
+  void ZoomAboutPoint(int32_t x, int32_t y, double factor);
+  void ZoomToRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  void ZoomToExtent(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t cx, int32_t cy);
+  void SetViewport(int32_t mx, int32_t my, double zoom);
+  void DefaultViewport();
+  void ScrollHorizontal(int32_t pixels);
+  void ScrollVertical(int32_t pixels);
+  void ScrollBy(int32_t dx, int32_t dy);
+  void MZoomIn();
+  void MZoomOut();
+  void MZoomCorner(int32_t corner);
+  void MZoomFull();
+  void MZoomWindow();
+  void MZoomGeselecteerd();
+  void MZoomVolgendGeselecteerd();
+  void MZoomGeselecteerdVolgendeBlad();
+  TPoint WorldPoint(int32_t x, int32_t y) const;
+  // The pixel of the sheet origin in the window for the active sheet's centre and zoom.
+  TPoint SheetOffset() const;
+
+  // The sheet tabs: the sheets shown, in order, and the selected one (-1 none).
+  const std::vector<TSheet*>& Tabs() const { return tabs_; }
+  int32_t TabIndex() const { return tabIndex_; }
+  void FillSheetTabs();
+  void RefreshSheetTabs();
+  void AddNewSheet();
+  void SelectTab(int32_t index);  // selects the tab and runs TabControlChange
+  void TabControlChange();
+  void ShowSheet(TSheet* sheet);
+  void ShowSheetByName(const std::string& name);
+  void MoveSheetTab(int32_t direction);
+  // The sheets on which objects of the active sheet also appear (at most 20).
+  std::vector<TSheet*> RelatedSheets() const;
+
+  // ---- Mouse, keys and wheel (10.103, 10.104) ----
+  void FormMouseDown(TMuisKnop knop, TToetsen toetsen, int32_t x, int32_t y);
+  void FormMouseMove(TToetsen toetsen, int32_t x, int32_t y);
+  void FormMouseUp(TMuisKnop knop, TToetsen toetsen, int32_t x, int32_t y);
+  bool FormKeyDown(TToets toets, TToetsen toetsen);
+  bool FormMouseWheel(TToetsen toetsen, int32_t wheelDelta, int32_t x, int32_t y);
+  // One tick of the border-scroll timer while a drag holds the pointer at the border.
+  void BorderScrollTick();
+  void ZoomGesture(double x, double y, double afstand, bool begin);
+  void PanGesture(int32_t x, int32_t y, bool begin);
+  TPaintmode Paintmode = pmGeen;
+  bool Moved = false;
+  TPoint MouseLeftDown{}, MouseRightDown{}, WorldMouseLeftDown{}, WorldMouseRightDown{}, ScreenPunt{}, WorldPunt{};
+  int8_t HorizontalBorderScrolling = 0, VerticalBorderScrolling = 0;
+  THitInfo Active;
+  TKardonObject* HintedKardonObject = nullptr;
+  // The rubber band of a rectangle selection or zoom, in pixels, while it is shown.
+  bool RubberBand(TRect& r) const;
+
+  // ---- Files (10.110) ----
+  void MShowNetwerk(TNetwerk& netwerk, const std::string& caption);
+  void MBewaarNetwerk();
+  void MBewaarAlsNetwerk();
+  // The backup timer: its interval in ms (0: off), and one tick.
+  int32_t BackupIntervalMs() const;
+  void BackupTimerTimer();
+  std::string BackupFileName() const;
+
+  // ---- Calculations (10.112) ----
+  void MLF9Berekening(bool quickStart);
+  void DoLF9Berekening(TLF9Control control, TCalculationOptions options);
+  void MLastBerekening();
+  void MKortsluitBerekening(bool quickStart);
+  void DoKortsluitBerekening(TKRTControl control, TCalculationOptions options);
+  void MWexaBerekening(bool quickStart);
+  void DoWexaBerekening(TWexaControl control, TCalculationOptions options);
+  void MSpanningsVastheidBerekening(bool quickStart);
+  void DoSpanningsVastheidBerekening(TSVControl control, TCalculationOptions options);
+  // A run is busy: no edit, run, backup or monitor tick may touch the network meanwhile.
+  bool Rekent() const { return rekent_ > 0; }
+
+  // ---- Editing ----
+  void MNieuwKnooppunt(bool linkerKnop);
+  void MNieuwTak(uint8_t soort);
+  void MNieuwElement(uint8_t soort, bool linkerKnop);
+  void MNieuwTekst(bool linkerKnop);
+  void MEditVerwijderGeselecteerd();
+  void MEditUndo(int32_t tot);
+  void MEditRedo(int32_t tot);
+  void MEditSplitsen();
+  void MEditSamenvoegen();
+  void MSelecteerAlles();
+  void MSelecteerInverse();
+  void MDeSelecteerObject();
+  void MRapporteerNetwerk();
+
+  // ---- Printing and PDF ----
+  // The edit mode of every sheet that is not deleted, then the same for each kind of result
+  // the network holds.
+  std::vector<TAfdrukPagina> PdfPaginas() const;
+  // Sheets van..tot (numbered from 1 over those not deleted), or the active sheet for 0, 0,
+  // in the mode shown.
+  std::vector<TAfdrukPagina> PrintPaginas(int32_t van, int32_t tot, bool heleBlad) const;
+  // Paints one page of breedte x hoogte device pixels at dpi, switching the mode it shows.
+  void TekenPagina(TCanvas& canvas, const TAfdrukPagina& pagina, int32_t breedte, int32_t hoogte, int32_t dpi,
+                   bool kleur);
+  void MPDFNetwerk();
+  void MPlotNetwerk(void* printer, int32_t van, int32_t tot, bool heleBlad);
+
+  // ---- Monitor ----
+  // 0 stops the monitoring demo's timer, 1 starts it, 2 toggles it; a start does one cycle.
+  void MMonitoring(int32_t status);
+  // One cycle of simulated values shown as the results bMon (the timer's tick).
+  void MonitorTimerTimer();
+  bool MonitorLoopt() const { return monitorLoopt_; }
+  static constexpr int32_t MonitorIntervalMs = 5000;
+  std::mt19937 MonitorRandom{std::random_device{}()};
+
+  // ---- Exchange ----
+  // A copy of the network in a private temporary folder, handed to the mail program.
+  void MMailNetwerk();
+  // A copy uploaded to the FTP server of the settings, over TLS unless the options allow
+  // plain FTP; the local copy is removed afterwards.
+  void MFTPNetwerk();
+
+ private:
+  void NieuwObjectAf(TKardonObject* object, TKardonObjectPresentatie* p, uint8_t code, const std::string& caption);
+  TPoint PlaatsPunt(bool linkerKnop, bool snapKlik) const;
+  void Ververs();
+  void Status(int32_t panel, const std::string& tekst);
+  void UpdateRoutaraWindow(bool coordinaten);
+  void NaOpenenNetwerk(const std::string& fileName, bool meldingen);
+  void ZetVergrendeling(const std::string& fileName, bool meldingen);
+  void VrijVergrendeling();
+  bool SchrijfNetwerk(const std::string& fileName, int32_t versie);
+  // Saves the copy for mail or upload in the private temporary folder; false after its message.
+  bool SchrijfKopie(std::string& bestand);
+  // The run step every calculation shares: the kind's results cleared, the engine called with
+  // fresh message lists, result mode on success, the messages shown.
+  void DoeBerekening(TBerekening soort, bool* combi, const std::function<bool(TStringList*, TStringList*)>& engine);
+  // Shows a kind of results (bGeen: edit mode) without freeing or redrawing anything.
+  void ToonResultaatSoort(TBerekening soort);
+  void ToonWaarschuwingen(const TStringList& lines, TMsgDlgType type, const std::string& caption);
+  void MoveMove(TToetsen toetsen, int32_t x, int32_t y);
+  void DragStep(TPoint w);
+  void SizeStep(TPoint w);
+  void BeginDragSession(TUndoAction actie, const std::string& caption, TUndoRef object, TUndoRef info);
+  void MZoomSheet(int32_t index);
+  TNetwerk* netwerk_ = nullptr;
+  std::string caption_;
+  std::vector<TSheet*> tabs_;
+  int32_t tabIndex_ = -1;
+  int32_t width_ = 800, height_ = 600;
+  int32_t rekent_ = 0;
+  bool bandZichtbaar_ = false;
+  bool sluitenGoedgekeurd_ = false;
+  bool monitorLoopt_ = false;
+  TPoint gestureVorig_{};
+  double gestureAfstand_ = 0;
+  std::string slotBestand_;  // the network file whose lock this window holds
+  TSizeCoordinaat sizeCoordinaat_ = X1, fixedUp_ = X1;
+  int32_t fixedCoordinaat_ = 0, deltaUp_ = 0;
+  TRect sizeRect_{};
+  int32_t laatsteX_ = 0, laatsteY_ = 0;
+  TToetsen laatsteToetsen_{};
+};
+
+}  // namespace wexa

@@ -1,0 +1,255 @@
+// The ribbon state of the active network window, computed from the window state alone: what
+// may be done with the selection, the undo lists, the mode and the results, and the status
+// panels. Commands that wait for their subsystem stay disabled, so nothing is offered that
+// would do nothing.
+#include <cmath>
+#include <string>
+
+#include "core/editing/selecteren.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/predicaten.h"
+#include "core/model/selectie.h"
+#include "core/model/tellen.h"
+#include "core/windows/main/actiecatalogus.h"
+#include "core/windows/main/actiestaat.h"
+#include "core/windows/main/doorsturing.h"
+#include "core/windows/network/netwerkvenster.h"
+#include "platform/vertaal.h"
+
+namespace wexa {
+
+bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
+  using C = TNetwerkCommando;
+  switch (c) {
+    case C::MEditMode: case C::MResultMode: case C::MLView: case C::MNView: case C::MPEView: case C::MHView:
+    case C::MViewLaagspanningsView: case C::MViewView: case C::MZoomIn: case C::MZoomOut: case C::MZoomFull:
+    case C::MZoomWindow: case C::MZoomGeselecteerd: case C::MZoomGeselecteerdVolgendeBlad:
+    case C::MZoomVolgendGeselecteerd: case C::MBewaarNetwerk: case C::MBewaarAlsNetwerk: case C::MLF9Berekening:
+    case C::MLastBerekening: case C::MKortsluitBerekening: case C::MWexaBerekening:
+    case C::MSpanningsVastheidBerekening: case C::MNieuwKnooppunt: case C::MNieuwKabel: case C::MNieuwVerbinding:
+    case C::MNieuwTransformator: case C::MNieuwSmoorspoel: case C::MNieuwSpecialTransformator: case C::MNieuwLink:
+    case C::MNieuwBelasting: case C::MNieuwNetvoeding: case C::MNieuwAansluiting: case C::MNieuwTekst:
+    case C::MEditVerwijderGeselecteerd: case C::MEditUndo: case C::MEditRedo: case C::MEditSplitsen:
+    case C::MEditSamenvoegen: case C::MSelecteerAlles: case C::MSelecteerInverse: case C::MDeSelecteerObject:
+    case C::MMonitoring: case C::MRapporteerNetwerk: case C::MMailNetwerk: case C::MFTPNetwerk: case C::MPDFNetwerk: case C::MPlotNetwerk:
+      return true;
+    default: return false;
+  }
+}
+
+void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
+  using C = TNetwerkCommando;
+  const int32_t g0 = o.Getallen.empty() ? 0 : o.Getallen.front();
+  const bool quick = o.QuickStart.value_or(false);
+  try {
+    switch (o.Commando) {
+      case C::MEditMode: MEditMode(); break;
+      case C::MResultMode: MResultMode(); break;
+      case C::MLView: SetWexaView(gvL); break;
+      case C::MNView: SetWexaView(gvN); break;
+      case C::MPEView: SetWexaView(gvPE); break;
+      case C::MHView: SetWexaView(gvH); break;
+      case C::MViewLaagspanningsView: MViewLaagspanningsView(); break;
+      case C::MViewView: MViewView(g0); break;
+      case C::MZoomIn: MZoomIn(); break;
+      case C::MZoomOut: MZoomOut(); break;
+      case C::MZoomFull: MZoomFull(); break;
+      case C::MZoomWindow: MZoomWindow(); break;
+      case C::MZoomGeselecteerd: MZoomGeselecteerd(); break;
+      case C::MZoomGeselecteerdVolgendeBlad: MZoomGeselecteerdVolgendeBlad(); break;
+      case C::MZoomVolgendGeselecteerd: MZoomVolgendGeselecteerd(); break;
+      case C::MBewaarNetwerk: MBewaarNetwerk(); break;
+      case C::MBewaarAlsNetwerk: MBewaarAlsNetwerk(); break;
+      case C::MLF9Berekening: MLF9Berekening(quick); break;
+      case C::MLastBerekening: MLastBerekening(); break;
+      case C::MKortsluitBerekening: MKortsluitBerekening(quick); break;
+      case C::MWexaBerekening: MWexaBerekening(quick); break;
+      case C::MSpanningsVastheidBerekening: MSpanningsVastheidBerekening(quick); break;
+      case C::MNieuwKnooppunt: MNieuwKnooppunt(o.LinkerKnop); break;
+      case C::MNieuwKabel: MNieuwTak(tkKabel); break;
+      case C::MNieuwVerbinding: MNieuwTak(tkVerbinding); break;
+      case C::MNieuwTransformator: MNieuwTak(tkTrafo); break;
+      case C::MNieuwSmoorspoel: MNieuwTak(tkSmoorSpoel); break;
+      case C::MNieuwSpecialTransformator: MNieuwTak(tkSpecialTrafo); break;
+      case C::MNieuwLink: MNieuwTak(tkLink); break;
+      case C::MNieuwBelasting: MNieuwElement(ekBelasting, o.LinkerKnop); break;
+      case C::MNieuwNetvoeding: MNieuwElement(ekNetvoeding, o.LinkerKnop); break;
+      case C::MNieuwAansluiting: MNieuwElement(ekAansluiting, o.LinkerKnop); break;
+      case C::MNieuwTekst: MNieuwTekst(o.LinkerKnop); break;
+      case C::MEditVerwijderGeselecteerd: MEditVerwijderGeselecteerd(); break;
+      case C::MEditUndo: MEditUndo(g0); break;
+      case C::MEditRedo: MEditRedo(g0); break;
+      case C::MEditSplitsen: MEditSplitsen(); break;
+      case C::MEditSamenvoegen: MEditSamenvoegen(); break;
+      case C::MSelecteerAlles: MSelecteerAlles(); break;
+      case C::MSelecteerInverse: MSelecteerInverse(); break;
+      case C::MDeSelecteerObject: MDeSelecteerObject(); break;
+      case C::MRapporteerNetwerk: MRapporteerNetwerk(); break;
+      case C::MMailNetwerk: MMailNetwerk(); break;
+      case C::MFTPNetwerk: MFTPNetwerk(); break;
+      case C::MMonitoring: MMonitoring(g0); break;
+      case C::MPDFNetwerk: MPDFNetwerk(); break;
+      case C::MPlotNetwerk:
+        MPlotNetwerk(o.Printer, g0, o.Getallen.size() > 1 ? o.Getallen[1] : 0, o.Vlag.value_or(true));
+        break;
+      default: break;
+    }
+  } catch (const std::exception& e) {
+    // A checked overflow or a bad index ends the command with its message; the network keeps
+    // what the command had recorded.
+    UI().MessageDlg(e.what(), TMsgDlgType::mtError, mbCancel);
+    Ververs();
+  }
+}
+
+namespace {
+
+struct TSelectieTelling {
+  int32_t N = 0, B = 0, D = 0, E = 0, S = 0, T = 0, F = 0, L = 0;
+  int32_t Alle() const { return N + B + D + E + S + T + F + L; }
+};
+
+TSelectieTelling TelSelectie(const TNetwerk& n, const TSheet* sheet) {
+  TSelectieTelling t;
+  if (!sheet) return t;
+  int32_t totaal = 0;
+  TKnooppunt* k = nullptr;
+  TTak* tak = nullptr;
+  TDwTrafo* d = nullptr;
+  TElement* e = nullptr;
+  TSecundair* sec = nullptr;
+  TKader* kader = nullptr;
+  CountNodesByPredicate(n, sheet, 8, totaal, t.N, k);
+  CountBranchesByPredicate(n, sheet, 8, AllBranchKinds, totaal, t.B, tak);
+  CountThreeWindingTransformersByPredicate(n, sheet, 8, totaal, t.D, d);
+  CountElementsByPredicate(n, sheet, 8, AllElementKinds, totaal, t.E, e);
+  CountSecondariesByPredicate(n, sheet, 8, AllSecondaryKinds, totaal, t.S, sec);
+  CountTextsByPredicate(n, sheet, 8, totaal, t.T);
+  CountFramesByPredicate(n, sheet, 8, totaal, t.F, kader);
+  CountLegendsByPredicate(n, sheet, 8, totaal, t.L);
+  return t;
+}
+
+void ZetUndoLijst(TActieStaatSet& s, const std::string& prefix, const TUndoList& lijst) {
+  for (size_t i = 0; i < 9; ++i) {
+    TActieStaat& a = s[prefix + std::to_string(i)];
+    a.Visible = i < lijst.size();
+    a.Enabled = a.Visible;
+    a.Caption = a.Visible ? lijst[i]->LaatsteActie : std::string();
+    a.Tag = static_cast<int32_t>(i);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> DrawingMenuActions(const TActieStaatSet& staat) {
+  // Groups: new nodes and branches, new elements, switchgear, presentation objects, placing,
+  // the clipboard and the sheet tools.
+  static constexpr std::string_view Items[] = {
+      "NieuwKnooppuntAction", "NieuwTrafoAction", "NieuwSpecialTrafoAction", "NieuwLinkAction", "NieuwKabelAction",
+      "NieuwVerbindingAction", "NieuwSmoorspoelAction", "NieuwDwTrafoAction", "NieuwMutueelAction", "",
+      "NieuwNetvoedingAction", "NieuwSyngenAction", "NieuwSynmotAction", "NieuwAsyngenAction", "NieuwAsynmotAction",
+      "NieuwAsynmotGroepAction", "NieuwBelastingAction", "NieuwTrafoBelAction", "NieuwCondensatorAction",
+      "NieuwSpoelAction", "NieuwNulTrafoAction", "NieuwWindturbineAction", "NieuwPVAction", "NieuwAansluitingAction",
+      "NieuwAccuAction", "", "NieuwLastschakelaarAction", "NieuwSmeltveiligheidAction", "NieuwVermogenschakelaarAction",
+      "NieuwVerklikkerAction", "NieuwMeetveldAction", "", "NieuwTekstAction", "NieuwKaderAction", "NieuwLegendaAction",
+      "NieuwSelectieAction", "", "PlaatsKnooppuntAction", "PlaatsNevenKnooppuntAction", "PlaatsEenNevenKnooppuntAction",
+      "PlaatsAlleNevenKnooppuntenAction", "PlaatsTekstAction", "PlaatsKaderAction", "PlaatsLegendaAction", "",
+      "EditCut", "EditCopy", "EditPaste", "", "EditKnikkenAction", "EditSchalenAction"};
+  std::vector<std::string> r;
+  for (std::string_view naam : Items) {
+    if (naam.empty()) {
+      if (!r.empty() && !r.back().empty()) r.emplace_back();
+      continue;
+    }
+    const TActieStaat& a = staat[naam];
+    if (a.Visible && a.Enabled) r.emplace_back(naam);
+  }
+  if (!r.empty() && r.back().empty()) r.pop_back();
+  return r;
+}
+
+void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
+  const TNetwerk& n = *netwerk_;
+  const TSelectieTelling t = TelSelectie(n, ActiveSheet);
+  // Every command that only forwards to the window starts disabled unless the window does it.
+  for (const TDoorsturing& d : DoorsturingTabel()) s[d.Actie].Enabled = Uitgevoerd(d.Commando);
+  auto zet = [&s](std::string_view naam, bool aan) { s[naam].Enabled = aan; };
+  for (std::string_view naam : {"FileCloseActn", "FileRapporterenAction", "FileSnelRapporterenAction"}) zet(naam, true);
+  zet("FileSaveActn", s["FileSaveActn"].Visible && NFProtection != -1 && !Rekent());
+  zet("FileSaveAsActn", s["FileSaveAsActn"].Visible && !Rekent());
+  const bool blad = ActiveSheet != nullptr;
+  zet("NieuwKnooppuntAction", blad);
+  zet("NieuwTekstAction", blad);
+  TKnooppunt *a = nullptr, *b = nullptr;
+  const bool twee = blad && t.N == 2 && GetTwoSelectedNodes(n, ActiveSheet, a, b);
+  zet("NieuwTrafoAction", twee);
+  zet("NieuwSpecialTrafoAction", twee);
+  const bool gelijk = twee && std::fabs(a->Unom - b->Unom) <= 1e-10 * std::max(std::fabs(a->Unom), std::fabs(b->Unom));
+  for (std::string_view naam : {"NieuwSmoorspoelAction", "NieuwLinkAction", "NieuwVerbindingAction", "NieuwKabelAction"})
+    zet(naam, gelijk);
+  TKnooppunt* een = nullptr;
+  const bool enkel = blad && t.N == 1 && GetSingleSelectedNode(n, ActiveSheet, een);
+  zet("NieuwBelastingAction", enkel);
+  bool bron = false;
+  if (enkel)
+    for (const TElement* e : een->ElementLijst) bron = bron || GetElementKindCode(e) == ekNetvoeding;
+  zet("NieuwNetvoedingAction", enkel && !bron);
+  zet("NieuwAansluitingAction", enkel && een->Unom < 1);
+  s["EditUndo"].Enabled = !UndoSessions.empty() && !Rekent();
+  s["EditRedo"].Enabled = !RedoSessions.empty() && !Rekent();
+  ZetUndoLijst(s, "UndoAction", UndoSessions);
+  ZetUndoLijst(s, "RedoAction", RedoSessions);
+  zet("EditDelete", t.Alle() > 0);
+  TTak* tak = nullptr;
+  const bool kabel = blad && GetSingleSelectedBranch(n, ActiveSheet, tak) && GetBranchKindCode(tak) == tkKabel;
+  zet("EditSplitsenAction", kabel);
+  zet("EditSamenvoegenAction", twee);
+  zet("SelecteerAllesAction", true);
+  zet("SelecteerInverseAction", true);
+  zet("SelecteerObjectNietAction", t.Alle() > 0);
+  const float z = blad ? ActiveSheet->NetwerkSheet.Z : 0.f;
+  zet("InzoomenAction", blad && z < 4);
+  zet("UitzoomenAction", blad && z > 0.00101f);
+  for (std::string_view naam : {"ZoomNetwerkAction", "ZoomRechthoekAction"}) zet(naam, blad);
+  zet("ZoomGeselecteerdAction", t.Alle() > 0);
+  zet("ZoomVolgendGeselecteerdBladAction", t.Alle() > 0);
+  zet("ZoomGeselecteerdVolgendeBladAction", !tabs_.empty());
+  for (std::string_view naam : {"LViewAction", "NViewAction", "PEViewAction", "HViewAction"}) zet(naam, true);
+  s["LViewAction"].Checked = WexaView == gvL;
+  s["NViewAction"].Checked = WexaView == gvN;
+  s["PEViewAction"].Checked = WexaView == gvPE;
+  s["HViewAction"].Checked = WexaView == gvH;
+  for (std::string_view naam : {"BerekenenWexaLoadflowAction", "BerekenenKortsluitingAction",
+                                "BerekenenAanrakingsveiligheidAction", "BerekenenSpanningsvastheidAction"})
+    zet(naam, !Rekent());
+  // The repeat action repeats the kinds this window runs, under the caption of their action.
+  const char* herhaal = nullptr;
+  switch (ActiveBerekening) {
+    case b9LF: herhaal = "BerekenenWexaLoadflowAction"; break;
+    case bKRT: herhaal = "BerekenenKortsluitingAction"; break;
+    case bWexa: herhaal = "BerekenenAanrakingsveiligheidAction"; break;
+    case bSV: herhaal = "BerekenenSpanningsvastheidAction"; break;
+    case bMon: herhaal = "BerekenenMonitoringDemoAction"; break;
+    default: break;
+  }
+  s["BerekenenMonitoringDemoAction"].Checked = monitorLoopt_;
+  TActieStaat& snel = s["SnelleBerekeningAction"];
+  snel.Enabled = herhaal && !Rekent();
+  snel.Checked = Rekent();
+  if (herhaal) snel.Caption = s[herhaal].Caption;
+  s.Element(TRibbonElement::ModeEdit).Enabled = true;
+  s.Element(TRibbonElement::ModeEdit).Checked = NetwerkMode == nmEdit;
+  s.Element(TRibbonElement::ModeResult).Enabled = ActiveResultaat != bGeen;
+  s.Element(TRibbonElement::ModeResult).Checked = NetwerkMode == nmResult;
+  s.Element(TRibbonElement::View).Enabled = true;
+  if (ActiveSheet) s.StatusPanelen[PanelZoom] = ZoomPercentageText(z);
+  double kabels = 0, aansluiting = 0;
+  int32_t aantal = 0;
+  if (ActiveSheet) SumSelectedCableAndHouseConnectionLengths(n, ActiveSheet, 8, kabels, aansluiting, aantal);
+  s.StatusPanelen[PanelSelectie] = SelectedLengthsText(kabels, aansluiting, aantal);
+  s.StatusPanelen[2] = Modified ? Vertaal("Gewijzigd") : std::string();
+}
+
+}  // namespace wexa

@@ -1,0 +1,267 @@
+#include "core/calc/netbelasting.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "core/calc/lsverwerking.h"
+#include "core/calc/netbelastingtestnet.h"
+#include "core/model/calcoptions.h"
+#include "core/model/netwerk.h"
+#include "core/model/resultaten.h"
+#include "platform/stringlist.h"
+#include "platform/uifake.h"
+
+namespace wexa {
+namespace netbelasting_test {
+namespace {
+
+using ls_test::TLSNet;
+
+template <class T>
+void SameArray(const std::vector<T>& a, const std::vector<T>& b, const std::string& what) {
+  ASSERT_EQ(a.size(), b.size()) << what;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if constexpr (std::is_same_v<T, float>) {
+      EXPECT_EQ(std::memcmp(&a[i], &b[i], sizeof(float)), 0) << what << " at " << i << ": " << a[i] << " " << b[i];
+    } else {
+      EXPECT_TRUE(a[i] == b[i]) << what << " at " << i;
+    }
+  }
+}
+
+void SameVoltages(const TLSKnoopResult* a, const TLSKnoopResult* b, const std::string& what) {
+  ASSERT_EQ(a == nullptr, b == nullptr) << what;
+  if (a == nullptr) return;
+  SameArray(a->Umin, b->Umin, what + ".Umin");
+  SameArray(a->dUmin, b->dUmin, what + ".dUmin");
+  SameArray(a->dVmin, b->dVmin, what + ".dVmin");
+  SameArray(a->Uhmin, b->Uhmin, what + ".Uhmin");
+  SameArray(a->Umax, b->Umax, what + ".Umax");
+  SameArray(a->dUmax, b->dUmax, what + ".dUmax");
+  SameArray(a->dVmax, b->dVmax, what + ".dVmax");
+  SameArray(a->Uhmax, b->Uhmax, what + ".Uhmax");
+  EXPECT_EQ(a->OnderspanningsAantal, b->OnderspanningsAantal) << what;
+  EXPECT_EQ(a->OverspanningsAantal, b->OverspanningsAantal) << what;
+}
+
+// Every network-loading array and total of two runs on equal networks, bit for bit.
+void SameResults(const TNetwerk& x, const TNetwerk& y) {
+  ASSERT_NE(x.LSResult, nullptr);
+  ASSERT_NE(y.LSResult, nullptr);
+  SameArray(x.LSResult->Berekend, y.LSResult->Berekend, "Berekend");
+  for (std::size_t n = 0; n < x.KnoopLijst.size(); ++n) {
+    const TKnooppunt& a = *x.KnoopLijst[n];
+    const TKnooppunt& b = *y.KnoopLijst[n];
+    SameVoltages(a.LSResult, b.LSResult, a.Naam);
+    for (std::size_t k = 0; k < a.ElementLijst.size(); ++k) {
+      const TLSElementResult* p = a.ElementLijst[k]->LSResult;
+      const TLSElementResult* q = b.ElementLijst[k]->LSResult;
+      ASSERT_EQ(p == nullptr, q == nullptr);
+      if (p == nullptr) continue;
+      const std::string w = a.Naam + "." + a.ElementLijst[k]->Naam;
+      for (auto [u, v, name] : {std::tuple{&p->Imax, &q->Imax, "Imax"}, {&p->Ihmax, &q->Ihmax, "Ihmax"},
+                                {&p->Pkabelverlies, &q->Pkabelverlies, "Pkabelverlies"},
+                                {&p->Paccuinverterverlies, &q->Paccuinverterverlies, "Paccu"},
+                                {&p->BelastinggraadMax, &q->BelastinggraadMax, "BgMax"}, {&p->Imin, &q->Imin, "Imin"},
+                                {&p->Ihmin, &q->Ihmin, "Ihmin"}, {&p->BelastinggraadMin, &q->BelastinggraadMin, "BgMin"},
+                                {&p->Iaanymax, &q->Iaanymax, "Ia"}, {&p->Ibanymax, &q->Ibanymax, "Ib"},
+                                {&p->Icanymax, &q->Icanymax, "Ic"}, {&p->SoC, &q->SoC, "SoC"}})
+        SameArray(*u, *v, w + "." + name);
+      SameArray(p->OndervoedMax, q->OndervoedMax, w + ".OndervoedMax");
+      SameArray(p->InverterUit, q->InverterUit, w + ".InverterUit");
+      SameVoltages(p->Uachter, q->Uachter, w + ".Uachter");
+      EXPECT_EQ(p->Starting, q->Starting);
+      EXPECT_EQ(std::memcmp(&p->Ekabelverlies, &q->Ekabelverlies, sizeof(double)), 0) << w;
+      EXPECT_EQ(std::memcmp(&p->Eaccuinverterverlies, &q->Eaccuinverterverlies, sizeof(double)), 0) << w;
+    }
+  }
+  for (std::size_t k = 0; k < x.TakLijst.size(); ++k) {
+    const TLSTakResult* p = x.TakLijst[k]->LSResult;
+    const TLSTakResult* q = y.TakLijst[k]->LSResult;
+    ASSERT_EQ(p == nullptr, q == nullptr);
+    if (p == nullptr) continue;
+    const std::string w = x.TakLijst[k]->Naam;
+    for (auto [u, v, name] :
+         {std::tuple{&p->I1max, &q->I1max, "I1max"}, {&p->I2max, &q->I2max, "I2max"}, {&p->Smax, &q->Smax, "Smax"},
+          {&p->Pverlies, &q->Pverlies, "Pverlies"}, {&p->I1min, &q->I1min, "I1min"}, {&p->Smin, &q->Smin, "Smin"},
+          {&p->BelastinggraadMax, &q->BelastinggraadMax, "BgMax"}, {&p->Iaanymax, &q->Iaanymax, "Ia"}})
+      SameArray(*u, *v, w + "." + name);
+    SameArray(p->NieuweTrapstanden, q->NieuweTrapstanden, w + ".Taps");
+    SameVoltages(p->U1, q->U1, w + ".U1");
+    SameVoltages(p->U2, q->U2, w + ".U2");
+    EXPECT_EQ(std::memcmp(&p->Everlies, &q->Everlies, sizeof(double)), 0) << w << " " << p->Everlies << " " << q->Everlies;
+    EXPECT_EQ(std::memcmp(&p->Kverlies, &q->Kverlies, sizeof(double)), 0) << w;
+  }
+}
+
+struct TRunOutcome {
+  bool ok = false;
+  TStringList errors, warnings, meldingen;
+};
+
+TRunOutcome RunLoading(TLSNet& net, const TLSControl& c, int32_t processors) {
+  TRunOutcome r;
+  TNetbelastingTuning tuning{processors};
+  r.ok = BerekenNetbelasting(*net.t.net, net.t.sheet, c, lf_test::TestOptions(), r.errors, r.warnings, r.meldingen,
+                             &tuning);
+  return r;
+}
+
+struct TParallelCase {
+  int32_t processors;
+  int32_t steps;
+};
+
+class NetbelastingParallel : public ::testing::TestWithParam<TParallelCase> {};
+
+TEST_P(NetbelastingParallel, WorkersGiveTheResultsOfOneSequenceBitForBit) {
+  const TParallelCase p = GetParam();
+  const std::string file = ls_test::WriteProfileCsv("par" + std::to_string(p.steps), p.steps, {"K*.H1", "T1"});
+  TLSNet serial, parallel;
+  const TRunOutcome a = RunLoading(serial, ls_test::ProfileControl(file, false), p.processors);
+  const TRunOutcome b = RunLoading(parallel, ls_test::ProfileControl(file, true), p.processors);
+  std::filesystem::remove(file);
+  ASSERT_TRUE(a.ok) << a.errors.Text();
+  ASSERT_TRUE(b.ok) << b.errors.Text();
+  ASSERT_EQ(serial.t.net->LSResult->Berekend.size(), static_cast<std::size_t>(p.steps));
+  SameResults(*serial.t.net, *parallel.t.net);
+  EXPECT_EQ(a.warnings.Text(), b.warnings.Text());
+  // Workers leave nothing of their own behind in the run's network.
+  EXPECT_FALSE(parallel.t.net->Resultaten.Contains(bQ9LF));
+}
+
+INSTANTIATE_TEST_SUITE_P(Slices, NetbelastingParallel,
+                         ::testing::Values(TParallelCase{4, 41}, TParallelCase{12, 121}));
+
+TEST(NetbelastingParallelState, ABatteryKeepsTheSeriesInOneSequenceAndComesBackExactly) {
+  const std::string file = ls_test::WriteProfileCsv("accu", 41, {"K*.H1"});
+  TLSNet serial, parallel;
+  for (TLSNet* n : {&serial, &parallel}) {
+    TAccu* accu = n->t.Add(CreateBattery(n->bus), n->bus);
+    accu->Naam = "B1";
+    accu->Capaciteit = 0.05;
+    accu->SoC = 50.123456789;
+    accu->Inverter.Pnom = 0.01;
+    accu->Pref = -0.005;
+    accu->_Pref = -0.005;
+  }
+  EXPECT_TRUE(HeeftToestandTussenMomenten(*parallel.t.net));
+  EXPECT_FALSE(HeeftToestandTussenMomenten(*TLSNet().t.net));
+  const TRunOutcome a = RunLoading(serial, ls_test::ProfileControl(file, false), 4);
+  const TRunOutcome b = RunLoading(parallel, ls_test::ProfileControl(file, true), 4);
+  std::filesystem::remove(file);
+  ASSERT_TRUE(a.ok) << a.errors.Text();
+  ASSERT_TRUE(b.ok) << b.errors.Text();
+  SameResults(*serial.t.net, *parallel.t.net);
+  const auto* accu = static_cast<TAccu*>(parallel.bus->ElementLijst.back());
+  EXPECT_EQ(accu->SoC, 50.123456789);
+}
+
+TEST(NetbelastingSlices, StepsSplitIntoCeilingSizedSlicesWithEmptyTail) {
+  using S = std::vector<std::pair<int32_t, int32_t>>;
+  EXPECT_EQ(VerdeelStappen(41, 4), (S{{0, 10}, {11, 21}, {22, 32}, {33, 40}}));
+  const S twelve = VerdeelStappen(121, 12);
+  ASSERT_EQ(twelve.size(), 12u);
+  EXPECT_EQ(twelve[10], (std::pair<int32_t, int32_t>{110, 120}));
+  EXPECT_GT(twelve[11].first, twelve[11].second);
+  EXPECT_EQ(Stapduur({44000.5}, 0), 0.0);
+  EXPECT_NEAR(Stapduur({44000.5, 44000.5 + 1 / 96.0}, 1), 1 / 96.0, 1e-9);
+}
+
+TEST(NetbelastingModes, YearsAndStorageCodesFollowTheMode) {
+  EXPECT_EQ(JarenVoor(sbLS, 7), (std::vector<int32_t>{7}));
+  EXPECT_EQ(JarenVoor(sbLSdual, 0), (std::vector<int32_t>{0}));
+  EXPECT_EQ(JarenVoor(sbLSdual, 4), (std::vector<int32_t>{0, 4}));
+  EXPECT_EQ(JarenVoor(sbLSperiode, 5).size(), 6u);
+  EXPECT_EQ(TelwijzeVoor(sbLSdual, 0, 1), 2);
+  EXPECT_EQ(TelwijzeVoor(sbLSdual, 0, 2), 0);
+  EXPECT_EQ(TelwijzeVoor(sbLSperiode, 0, 6), 1);
+}
+
+TEST(NetbelastingCancel, ACancelledWorkerRunLeavesNoResultAndTheTapsAsTheyWere) {
+  const std::string file = ls_test::WriteProfileCsv("cancel", 41, {"K*.H1"});
+  TLSNet net;
+  net.trafo->Trapstand = 6;
+  TScriptedUserInterface ui;
+  ui.CancelProgressAfter(2);
+  const TUserInterfaceScope scope(ui);
+  TLSControl c = ls_test::ProfileControl(file, true);
+  const TRunOutcome r = RunLoading(net, c, 4);
+  std::filesystem::remove(file);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(net.t.net->LSResult, nullptr);
+  EXPECT_FALSE(net.t.net->Resultaten.Contains(bLS));
+  for (const TKnooppunt* n : net.t.net->KnoopLijst) EXPECT_EQ(n->LSResult, nullptr);
+  EXPECT_EQ(net.trafo->Trapstand, 6);
+  EXPECT_EQ(ui.ProgressDepth, 0);
+}
+
+TEST(NetbelastingYears, LossEnergyAndCostFollowTheClosedFormsOfTheGrowthSeries) {
+  // Yearly energy E = P/1000 H and cost K = P/1000 (H price + kW price); with growth g and
+  // interest r the period sums are geometric series.
+  const double P = 1500, H = 3000, g = 1.02, r = 1.05, n = 10;
+  const double q = 1 / (g * g);
+  EXPECT_NEAR(VerliesenergiePeriode(10, 2, H, P), P / 1000 * H * (1 - std::pow(q, n + 1)) / (1 - q), 1e-9);
+  // Term k of the present value is Y g^(2k - 2n) / r^k = Y g^-2n x^k with x = g^2 / r.
+  const double x = g * g / r;
+  const double closed = JaarlijkseVerlieskosten(0.1, 2, H, P) * std::pow(g, -2 * n) * (1 - std::pow(x, n + 1)) / (1 - x);
+  EXPECT_NEAR(ContanteVerlieskosten(10, 5, 2, 0.1, 2, H, P), closed, 1e-9);
+  // Without interest and growth: n + 1 equal years.
+  EXPECT_DOUBLE_EQ(ContanteVerlieskosten(4, 0, 0, 0.1, 2, H, P), 5 * JaarlijkseVerlieskosten(0.1, 2, H, P));
+  EXPECT_DOUBLE_EQ(VerliesenergiePeriode(4, 0, H, P), 5 * P / 1000 * H);
+  EXPECT_EQ(VerliesenergiePeriode(-1, 0, H, P), 0.0);
+}
+
+TEST(NetbelastingYears, PeriodRunSumsYearlyTermsAndALastYearRunSetsThePeriodTotals) {
+  const TCalculationOptions o = lf_test::TestOptions();
+  const double rr = 1 + o.LS_NettoRente / 100;
+  TLSNet period, last;
+  TLSControl c;
+  c.Soort = sbLSperiode;
+  c.Jaar = 2;
+  ASSERT_TRUE(RunLoading(period, c, 1).ok);
+  c.Soort = sbLS;
+  c.Jaar = 10;
+  ASSERT_TRUE(RunLoading(last, c, 1).ok);
+  const TTak* cp = period.t.net->TakLijst.back();
+  const TTak* cl = last.t.net->TakLijst.back();
+  ASSERT_NE(cp->LSResult, nullptr);
+  ASSERT_EQ(cp->LSResult->Pverlies.size(), 3u);
+  EXPECT_EQ(period.t.net->LSResult->ViewIndex, 2);
+  const double Hb = o.LS_BedrijfstijdBelastingVerlies, Ho = o.LS_BedrijfstijdOpwekkingVerlies;
+  double energy = 0, cost = 0;
+  for (int y = 0; y <= 2; ++y) {
+    const double pb = cp->LSResult->Pverlies[y], po = cp->LSResult->Pverlies_laag[y];
+    energy += pb / 1000 * Hb + po / 1000 * Ho;
+    cost += (JaarlijkseVerlieskosten(o.LS_PrijsKWhVerlies, o.LS_PrijsKWVerlies, Hb, pb) +
+             JaarlijkseVerlieskosten(o.LS_PrijsKWhVerlies, o.LS_PrijsKWVerlies, Ho, po)) /
+            std::pow(rr, y);
+  }
+  EXPECT_NEAR(cp->LSResult->Everlies, energy, 1e-9 * energy);
+  EXPECT_NEAR(cp->LSResult->Kverlies, cost, 1e-9 * cost);
+  ASSERT_EQ(cl->LSResult->Pverlies.size(), 1u);
+  const double pb = cl->LSResult->Pverlies[0], po = cl->LSResult->Pverlies_laag[0];
+  const double Gm = GemiddeldeBelastingGroei(*last.t.net);
+  EXPECT_NEAR(cl->LSResult->Everlies, VerliesenergiePeriode(10, Gm, Hb, pb) + 11 * po / 1000 * Ho, 1e-9 * pb);
+  EXPECT_GT(pb, 0.0);
+}
+
+TEST(NetbelastingYears, AFailingYearLeavesNoResultsAndTheTapsRestored) {
+  TLSNet net;
+  net.trafo->Trapstand = 3;
+  net.trafo->TrafoType->Snom = 0;  // a transformer the model refuses
+  TLSControl c;
+  c.Soort = sbLSperiode;
+  c.Jaar = 3;
+  const TRunOutcome r = RunLoading(net, c, 1);
+  EXPECT_FALSE(r.ok);
+  EXPECT_FALSE(r.errors.Empty());
+  EXPECT_EQ(net.t.net->LSResult, nullptr);
+  EXPECT_EQ(net.trafo->Trapstand, 3);
+}
+
+}  // namespace
+}  // namespace netbelasting_test
+}  // namespace wexa
