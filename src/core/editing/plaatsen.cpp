@@ -239,6 +239,7 @@ bool CollectUnplacedNeighbours(const TKnooppunt& node, std::vector<TKnooppunt*>*
 
 void PlaceNodeAt(TNetwerk& network, TKnooppunt& node, TSheet& sheet, int32_t x, int32_t y,
                  std::vector<TKardonObject*>& placed) {
+  CheckPresentationDefaults();
   TSheet* s = &sheet;
   TPlacedList list(placed);
   TKnooppuntPresentatie* np = nullptr;
@@ -311,6 +312,7 @@ void PlaceNodeAt(TNetwerk& network, TKnooppunt& node, TSheet& sheet, int32_t x, 
 }
 
 void PlaceUnplacedNodes(TNetwerk& network, TSheet& sheet, std::vector<TKardonObject*>& placed) {
+  CheckPresentationDefaults();
   struct TTarget {
     TKnooppunt* node;
     int32_t x;
@@ -342,6 +344,7 @@ void PlaceUnplacedNodes(TNetwerk& network, TSheet& sheet, std::vector<TKardonObj
 }
 
 void PlaceUnplacedFollowers(TNetwerk& network, std::vector<TKardonObject*>& placed) {
+  CheckPresentationDefaults();
   TPlacedList list(placed);
   auto placedPresentations = [](const TKardonObject& o) {
     std::vector<TKardonObjectPresentatie*> out;

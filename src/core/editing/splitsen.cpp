@@ -282,6 +282,7 @@ bool SplitCable(TKabel& cable, TKnooppunt* givenNode, double d, double gx, doubl
   const bool makeFirst = d > 0;
   const bool makeSecond = d < length;
   if (!makeFirst && !makeSecond) return false;
+  CheckPresentationDefaults();
 
   // The node a split lands in changes its drawing: record it before anything changes.
   TUndoSession* session = undoList.empty() ? nullptr : undoList.front().get();

@@ -190,4 +190,23 @@ void ApplyLegendPresentationDefaults(TLegendaPresentatie& p) {
                   o.DefaultLegendaTekstGrootte);
 }
 
+void CheckPresentationDefaults() {
+  TKnooppuntPresentatie node;
+  ApplyNodePresentationDefaults(node);
+  TTakPresentatie branch;
+  ApplyBranchPresentationDefaults(branch);
+  TDwTrafoPresentatie threeWinding;
+  SetDefaultThreeWindingPresentation(threeWinding);
+  TElementPresentatie element;
+  ApplyElementPresentationDefaults(element);
+  TSecundairPresentatie secondary;
+  ApplySecondaryPresentationDefaults(secondary);
+  TTekstPresentatie text;
+  SetDefaultTextPresentation(text);
+  TKaderPresentatie frame;
+  ApplyFramePresentationDefaults(frame);
+  TLegendaPresentatie legend;
+  ApplyLegendPresentationDefaults(legend);
+}
+
 }  // namespace wexa

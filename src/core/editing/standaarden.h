@@ -53,5 +53,9 @@ void ApplySecondaryPresentationDefaults(TSecundairPresentatie& p);
 void SetDefaultTextPresentation(TTekstPresentatie& p);
 void ApplyFramePresentationDefaults(TKaderPresentatie& p);
 void ApplyLegendPresentationDefaults(TLegendaPresentatie& p);
+// Throws the range error of the first presentation option that does not fit its field, as
+// the routines above would: an edit calls it before it changes anything, so that such an
+// option stops it whole rather than half way.
+void CheckPresentationDefaults();
 
 }  // namespace wexa

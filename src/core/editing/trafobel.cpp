@@ -50,6 +50,7 @@ bool SplitTransformerLoad(TTrafoBel& t, TNetwerk& network, TSplitTransformerLoad
                        " (" + t.Naam + ")");
     return false;
   }
+  CheckPresentationDefaults();
   auto record = [&](TKardonObject* o) {
     if (!undoList.empty()) AddObjectToUndoSession(undoList, 0, network, o, nullptr);
   };

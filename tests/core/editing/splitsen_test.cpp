@@ -4,6 +4,7 @@
 
 #include "core/editing/werkwaarden.h"
 #include "core/model/options.h"
+#include "platform/checked.h"
 #include "core/model/testnetwerk.h"
 
 namespace wexa {
@@ -177,6 +178,15 @@ TEST(SplitCable, TheNewNodeTakesThePresentationDefaults) {
   EXPECT_EQ(np->Kleur, 0xABCDEFu);
   EXPECT_EQ(np->TekstGrootte, 9);
   EXPECT_NE(np->Symbool, ksVerticaal);  // never a rail between two cable halves
+}
+
+TEST(SplitCable, AnOptionThatDoesNotFitStopsTheSplitBeforeAnythingChanges) {
+  Split s({100});
+  ProgramOptions->DefaultElementDikte = 300;  // beyond a presentation's thickness field
+  EXPECT_THROW(s.Run(30), ERangeError);
+  EXPECT_EQ(s.net->KnoopLijst.size(), 2u);
+  EXPECT_EQ(s.net->TakLijst.size(), 1u);
+  EXPECT_FALSE(s.cable->Presentaties[0]->Deleted);
 }
 
 TEST(SplitCable, TheGeographicLineIsCutWhereTheCutLies) {
