@@ -60,7 +60,7 @@ void ImportNodesAndCables(benchmark::State& state) {
   int64_t rows = 0;
   for (auto _ : state) {
     TUndoList undo;
-    BeginUndoSession(undo, uaEditKardonObject, "Importeren", net, nullptr, nullptr);
+    if (state.range(1) != 0) BeginUndoSession(undo, uaEditKardonObject, "Importeren", net, nullptr, nullptr);
     TStringList errors, warnings, summary, changes;
     ImporteerExcel(file.string(), net, g.t.sheet, undo, errors, warnings, summary, changes, hooks);
     rows = std::stoll(summary[0]);
@@ -73,6 +73,6 @@ void ImportNodesAndCables(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(ImportNodesAndCables)->Arg(4)->Arg(40)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(ImportNodesAndCables)->Args({4, 1})->Args({40, 1})->Args({4, 0})->Args({40, 0})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
 
 BENCHMARK_MAIN();
