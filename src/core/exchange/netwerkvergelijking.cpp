@@ -8,6 +8,7 @@
 #include "core/attributes/attributen_elementen.h"
 #include "core/attributes/attributen_objecten.h"
 #include "core/editing/tegenhangers.h"
+#include "core/model/annotaties.h"
 #include "core/model/arrays.h"
 #include "core/model/dwtrafo.h"
 #include "core/model/elementen.h"
