@@ -20,6 +20,8 @@
 
 #include <cmath>
 
+#include "core/calc/macroberekeningen.h"
+#include "core/calc/netbelastingkoppeling.h"
 #include "core/editing/koppelingen.h"
 #include "core/macro/macrosyntaxtabellen.h"
 #include "core/model/options.h"
@@ -220,6 +222,8 @@ TMacroForm::TMacroForm(QWidget* parent) : QDialog(parent) {
   DebugWindow = new TMacroTextWindow(FmT("Debug"), this);
   DebugWindow->setModal(false);
   hooks_.Topology = EditingMacroTopologyHooks();
+  ConnectCalculationMacroHooks(hooks_.Calculations);
+  KoppelNetbelasting(hooks_.Calculations);
   hooks_.DebugReset = [this] {
     DebugWindow->setWindowTitle(FmT("Debug"));
     DebugWindow->Memo->clear();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/calc/loadflow.h"
+#include "core/calc/macroberekeningen.h"
 #include "core/macro/macrorun.h"
 #include "core/model/calccontrol.h"
 #include "core/model/complex.h"
@@ -279,6 +280,20 @@ TEST(MacroRun, CalculationHooksGetTheirSettings) {
   EXPECT_FALSE(ls.OVonsteken);
   EXPECT_EQ(krt.SluitingIndex, 25);
   for (int i = 0; i <= 19; ++i) EXPECT_FALSE(krt.SluitingArray[i]);
+}
+
+// The program's own calculations behind the macro commands: a fault and a dip at one node
+// leave their results on the network.
+TEST(MacroRun, CalculationCommandsRunTheCalculations) {
+  const macro_test::TProgramOptionsScope options;
+  TMacroNet n;
+  TMacroHooks hooks;
+  ConnectCalculationMacroHooks(hooks.Calculations);
+  const auto r = RunOn(n, "SHORTCIRCUIT(NODE('K2'), 0, 0)\nTEXT(Network.RESULT)\n"
+                          "VOLTAGEDIP(NODE('K2'), 1)\nTEXT(Network.RESULT)",
+                       hooks);
+  EXPECT_EQ(r.Messages, std::vector<std::string>{});
+  EXPECT_EQ(r.Output, (std::vector<std::string>{"SHORT", "VQ"}));
 }
 
 TEST(MacroRun, TopologyCommandsGoThroughTheirHooks) {
