@@ -1,6 +1,7 @@
 // The workbook import into the load-flow benchmark's generated networks: a node sheet and a
 // cable sheet with one row per object, about 1,000 and 10,000 rows each. Rows find their
-// objects through an index, so ten times the rows should take about ten times as long.
+// objects through an index, so ten times the rows should take about ten times as long. And
+// the comparison of a generated network of about 1,000 and 10,000 nodes with a changed copy.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "core/editing/tekenhaken.h"
 #include "core/editing/undo.h"
 #include "core/exchange/excelimport.h"
+#include "core/exchange/netwerkvergelijking.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/takken.h"
@@ -60,7 +62,7 @@ void ImportNodesAndCables(benchmark::State& state) {
   int64_t rows = 0;
   for (auto _ : state) {
     TUndoList undo;
-    BeginUndoSession(undo, uaEditKardonObject, "Importeren", net, nullptr, nullptr);
+    if (state.range(1) != 0) BeginUndoSession(undo, uaEditKardonObject, "Importeren", net, nullptr, nullptr);
     TStringList errors, warnings, summary, changes;
     ImporteerExcel(file.string(), net, g.t.sheet, undo, errors, warnings, summary, changes, hooks);
     rows = std::stoll(summary[0]);
@@ -71,8 +73,26 @@ void ImportNodesAndCables(benchmark::State& state) {
   state.counters["nodes"] = static_cast<double>(net.KnoopLijst.size());
 }
 
+// A generated network against a second one built alike, with every tenth node renamed.
+void CompareNetworks(benchmark::State& state) {
+  lf_bench::TGeneratedNet a(static_cast<int32_t>(state.range(0)), false);
+  lf_bench::TGeneratedNet b(static_cast<int32_t>(state.range(0)), false);
+  int32_t i = 0;
+  for (TKnooppunt* n : b.t.net->KnoopLijst)
+    if (++i % 10 == 0) n->Naam = "anders";
+  std::size_t lines = 0;
+  for (auto _ : state) {
+    TStringList out;
+    VergelijkNetwerk(*a.t.net, *b.t.net, "a.wnf", out, "b.wnf");
+    lines = static_cast<std::size_t>(out.Count());
+  }
+  state.counters["lines"] = static_cast<double>(lines);
+  state.counters["nodes"] = static_cast<double>(a.t.net->KnoopLijst.size());
+}
+
 }  // namespace
 
-BENCHMARK(ImportNodesAndCables)->Arg(4)->Arg(40)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(CompareNetworks)->Arg(8)->Arg(80)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(ImportNodesAndCables)->Args({4, 1})->Args({40, 1})->Args({4, 0})->Args({40, 0})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
 
 BENCHMARK_MAIN();

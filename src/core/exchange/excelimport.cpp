@@ -99,6 +99,7 @@ bool ImporteerExcel(const std::string& fileNaam, TNetwerk& netwerk, const TSheet
 
   TImportContext context{netwerk, sheet, undoList, errorList, warningList, changeList, hooks};
   context.WorkbookName = std::filesystem::path(fileNaam).filename().string();
+  context.SessionWasEmpty = !undoList.empty() && undoList[0]->UndoObjects.empty();
   context.SelecteerMode = ProgramOptions != nullptr ? ProgramOptions->SelecteerMode : 0;
   DeselectObjects(netwerk, sheet, context.SelecteerMode);
   ClearImportMarks(netwerk);

@@ -262,7 +262,14 @@ std::string AddedObjectsLine(int32_t count, const std::string& plural, int32_t r
 
 bool RecordBeforeChange(TImportContext& context, TKardonObject& object) {
   if (object.DevBool[1]) return true;
-  if (!context.UndoList.empty()) AddObjectToUndoSession(context.UndoList, 0, context.Netwerk, &object, nullptr);
+  if (context.UndoList.empty()) return false;
+  // The updated mark already tells that the session lacks the object, unless the session
+  // held entries before the import; the session's own search would cost a pass per object.
+  if (context.SessionWasEmpty) {
+    RecordUndoObjects(*context.UndoList[0], context.Netwerk, &object, nullptr);
+  } else {
+    AddObjectToUndoSession(context.UndoList, 0, context.Netwerk, &object, nullptr);
+  }
   return false;
 }
 

@@ -32,6 +32,7 @@ struct TImportContext {
   const TTekenHaken& Hooks;
   std::string WorkbookName;  // the workbook's file name without folder
   int32_t SelecteerMode = 0;
+  bool SessionWasEmpty = false;  // session 0 held nothing when the import began
   int32_t RecordsProcessed = 0;
   int32_t ObjectsUpdated = 0;
   int32_t ObjectsAdded = 0;
