@@ -17,6 +17,9 @@ PACKAGES=(
   poppler-utils
   libqt6sql6-sqlite
   libqt6sql6-odbc
+  xdg-utils
+  python3-pyftpdlib
+  python3-openssl
 )
 
 missing=()

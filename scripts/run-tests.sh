@@ -40,3 +40,9 @@ trap report EXIT
 cmake --preset test >/dev/null
 timed build cmake --build --preset test
 timed tests ctest --preset test
+
+# The worker threads once more under ThreadSanitizer, in a build of their own.
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+cmake --preset tsan >/dev/null
+timed tsan-b cmake --build --preset tsan
+timed tsan ctest --preset tsan

@@ -1,6 +1,7 @@
 #include "core/calc/reducties.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -82,6 +83,32 @@ const std::vector<float>* LFBranchArray(const TLFTakResult& r, int32_t side, int
 double LFBranch(const TLFTakResult& r, int32_t side, int32_t code, bool maximum) {
   if (side == 0 && code == 7) return ReduceCalculated(&r.NieuweTrapstand, r.Berekend, maximum);
   return ReduceCalculated(LFBranchArray(r, side, code), r.Berekend, maximum);
+}
+
+const std::vector<float>* LFThreeWindingArray(const TLFDwTrafoResult& r, int32_t side, int32_t code) {
+  if (side >= 1 && side <= 3) {
+    using TWinding = std::array<const std::vector<float>*, 6>;
+    const TWinding windings[3] = {
+        TWinding{&r.P1, &r.Q1, &r.S1, &r.I1, &r.Cos1, &r.Belastinggraad1},
+        TWinding{&r.P2, &r.Q2, &r.S2, &r.I2, &r.Cos2, &r.Belastinggraad2},
+        TWinding{&r.P3, &r.Q3, &r.S3, &r.I3, &r.Cos3, &r.Belastinggraad3}};
+    return code >= 1 && code <= 6 ? windings[side - 1][static_cast<std::size_t>(code - 1)] : nullptr;
+  }
+  if (side != 0) return nullptr;
+  if (code == 6) return &r.Belastinggraad;
+  if (code == 8) return &r.Pverlies;
+  return nullptr;
+}
+
+double LFThreeWinding(const TLFDwTrafoResult& r, int32_t side, int32_t code, bool maximum) {
+  if (side == 0 && code == 7) return ReduceCalculated(&r.NieuweTrapstand, r.Berekend, maximum);
+  return ReduceCalculated(LFThreeWindingArray(r, side, code), r.Berekend, maximum);
+}
+
+const std::vector<float>* LFTransformerLoadArray(const TLFTrafoBelResult& r, int32_t code) {
+  if (code == 0) return &r.Uls;
+  if (code == 8) return &r.Pverlies;
+  return nullptr;
 }
 
 // ---- Network loading ----
@@ -224,6 +251,21 @@ double GetLFBranchResultMinimum(const TLFTakResult& result, int32_t side, int32_
 }
 double GetLFBranchResultMaximum(const TLFTakResult& result, int32_t side, int32_t code) {
   return reducties_detail::LFBranch(result, side, code, true);
+}
+
+double GetLFThreeWindingResultMinimum(const TLFDwTrafoResult& result, int32_t side, int32_t code) {
+  return reducties_detail::LFThreeWinding(result, side, code, false);
+}
+double GetLFThreeWindingResultMaximum(const TLFDwTrafoResult& result, int32_t side, int32_t code) {
+  return reducties_detail::LFThreeWinding(result, side, code, true);
+}
+double GetLFTransformerLoadResultMinimum(const TLFTrafoBelResult& result, int32_t code) {
+  return reducties_detail::ReduceCalculated(reducties_detail::LFTransformerLoadArray(result, code), result.Berekend,
+                                            false);
+}
+double GetLFTransformerLoadResultMaximum(const TLFTrafoBelResult& result, int32_t code) {
+  return reducties_detail::ReduceCalculated(reducties_detail::LFTransformerLoadArray(result, code), result.Berekend,
+                                            true);
 }
 
 double GetLSNodeResultMinimum(const TLSKnoopResult& result, int32_t code) {

@@ -12,6 +12,8 @@ namespace wexa {
 struct TLFKnoopResult;
 struct TLFElementResult;
 struct TLFTakResult;
+struct TLFDwTrafoResult;
+struct TLFTrafoBelResult;
 struct TLSKnoopResult;
 struct TLSElementResult;
 struct TLSTakResult;
@@ -28,6 +30,12 @@ double GetLFElementResultMinimum(const TLFElementResult& result, int32_t code);
 double GetLFElementResultMaximum(const TLFElementResult& result, int32_t code);
 double GetLFBranchResultMinimum(const TLFTakResult& result, int32_t side, int32_t code);
 double GetLFBranchResultMaximum(const TLFTakResult& result, int32_t side, int32_t code);
+// Three-winding transformer, side 1, 2 or 3: the codes of a branch end for that winding; side 0:
+// 6 Belastinggraad, 7 NieuweTrapstand, 8 Pverlies. Transformer load: 0 Uls, 8 Pverlies.
+double GetLFThreeWindingResultMinimum(const TLFDwTrafoResult& result, int32_t side, int32_t code);
+double GetLFThreeWindingResultMaximum(const TLFDwTrafoResult& result, int32_t side, int32_t code);
+double GetLFTransformerLoadResultMinimum(const TLFTrafoBelResult& result, int32_t code);
+double GetLFTransformerLoadResultMaximum(const TLFTrafoBelResult& result, int32_t code);
 
 // Over all time steps; byMagnitude compares absolute values and returns the winner with its
 // sign. Node: 0 Umin, 1 Umax, 2 dUmin, 3 dUmax, 4 dVmin, 5 dVmax, 6 Uhmin, 7 Uhmax (signed).

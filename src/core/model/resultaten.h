@@ -104,6 +104,29 @@ struct TLFElementResult {
   int32_t NEiland{};
 };
 
+// A three-winding transformer's load-flow result over moments: per winding 1 .. 3 and for the
+// whole transformer, with the tap positions before and after the tap regulation.
+struct TLFDwTrafoResult {
+  std::vector<float> P1, Q1, S1, I1, Cos1, Belastinggraad1;
+  std::vector<float> P2, Q2, S2, I2, Cos2, Belastinggraad2;
+  std::vector<float> P3, Q3, S3, I3, Cos3, Belastinggraad3;
+  std::vector<float> Pverlies;
+  std::vector<float> Qverlies;
+  std::vector<float> Belastinggraad;
+  std::vector<int32_t> OudeTrapstand;
+  std::vector<int32_t> NieuweTrapstand;
+  std::vector<bool> Berekend;
+};
+
+// A transformer load's load-flow result over moments: the voltage of its low-voltage side in kV
+// and the losses of its transformer.
+struct TLFTrafoBelResult {
+  std::vector<float> Pverlies;
+  std::vector<float> Qverlies;
+  std::vector<float> Uls;
+  std::vector<bool> Berekend;
+};
+
 // ---- Network loading over time (bLS): all arrays of one result have one length ----
 
 struct TLSKnoopResult {

@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "core/calc/macroberekeningen.h"
+#include "core/calc/netbelastingkoppeling.h"
 #include "core/editing/koppelingen.h"
 #include "core/macro/macrosyntaxtabellen.h"
 #include "core/model/options.h"
@@ -222,6 +223,7 @@ TMacroForm::TMacroForm(QWidget* parent) : QDialog(parent) {
   DebugWindow->setModal(false);
   hooks_.Topology = EditingMacroTopologyHooks();
   ConnectCalculationMacroHooks(hooks_.Calculations);
+  KoppelNetbelasting(hooks_.Calculations);
   hooks_.DebugReset = [this] {
     DebugWindow->setWindowTitle(FmT("Debug"));
     DebugWindow->Memo->clear();

@@ -37,6 +37,36 @@ TEST(Reductions, LoadFlowCountsOnlyCalculatedMoments) {
   EXPECT_EQ(GetLFElementResultMaximum(element, 9), 0);
 }
 
+TEST(Reductions, ThreeWindingTransformersAndTransformerLoadsOverCalculatedMoments) {
+  TLFDwTrafoResult dw;
+  dw.Berekend = {true, false, true};
+  dw.I3 = {7, 99, 5};
+  dw.Cos1 = {0.9f, 0.1f, 0.95f};
+  dw.NieuweTrapstand = {4, -40, -2};
+  dw.Pverlies = {1500, 0, 1200};
+  dw.Belastinggraad = {61, 120, 64};
+  struct TCase {
+    int32_t side, code;
+    double minimum, maximum;
+  };
+  const TCase cases[] = {{3, 4, 5, 7}, {1, 5, 0.9, 0.95}, {0, 7, -2, 4}, {0, 8, 1200, 1500}, {0, 6, 61, 64},
+                         {2, 4, 0, 0}, {0, 4, 0, 0},      {4, 4, 0, 0},  {1, 7, 0, 0}};
+  for (const TCase& c : cases) {
+    EXPECT_NEAR(GetLFThreeWindingResultMinimum(dw, c.side, c.code), c.minimum, 1e-6) << c.side << " " << c.code;
+    EXPECT_NEAR(GetLFThreeWindingResultMaximum(dw, c.side, c.code), c.maximum, 1e-6) << c.side << " " << c.code;
+  }
+  TLFTrafoBelResult load;
+  load.Berekend = {false, true, true};
+  load.Uls = {0.1f, 0.41f, 0.39f};
+  load.Pverlies = {9, 3, 4};
+  EXPECT_NEAR(GetLFTransformerLoadResultMinimum(load, 0), 0.39, 1e-6);
+  EXPECT_NEAR(GetLFTransformerLoadResultMaximum(load, 0), 0.41, 1e-6);
+  EXPECT_EQ(GetLFTransformerLoadResultMaximum(load, 8), 4);
+  EXPECT_EQ(GetLFTransformerLoadResultMinimum(load, 1), 0);
+  load.Berekend = {false, false, false};
+  EXPECT_EQ(GetLFTransformerLoadResultMaximum(load, 0), 0);
+}
+
 TEST(Reductions, NetworkLoadingByValueAndByMagnitude) {
   TLSElementResult r;
   r.Imin = {-12, 5, -3};

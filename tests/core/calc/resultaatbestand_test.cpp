@@ -1,0 +1,186 @@
+#include "core/calc/resultaatbestand.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "core/calc/netbelasting.h"
+#include "core/calc/kortsluittestnet.h"
+#include "core/calc/netbelastingtestnet.h"
+#include "core/model/netwerk.h"
+#include "core/model/referenties.h"
+#include "core/model/resultaten.h"
+#include "platform/envfile.h"
+#include "platform/stringlist.h"
+#include "testpaths.h"
+
+namespace wexa {
+namespace resultaatbestand_test {
+namespace {
+
+using ls_test::TLSNet;
+
+std::filesystem::path TempFile(const std::string& name) {
+  return std::filesystem::temp_directory_path() / ("wexa_wrf_" + std::to_string(getpid()) + "_" + name);
+}
+
+void Near(const std::vector<float>& a, const std::vector<float>& b, double tol, const std::string& what) {
+  ASSERT_EQ(a.size(), b.size()) << what;
+  // Half a unit of the last decimal written, and the float the value was kept in.
+  for (std::size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i], b[i], tol + 1e-6 * std::fabs(b[i])) << what << " " << i;
+}
+
+struct TSaved {
+  TLSNet net;
+  std::filesystem::path file = TempFile("run.wrf");
+  TStringList errors, warnings, meldingen;
+  TSaved() {
+    const std::string csv = ls_test::WriteProfileCsv("wrf", 12, {"K*.H1"});
+    EXPECT_TRUE(BerekenNetbelasting(*net.t.net, net.t.sheet, ls_test::ProfileControl(csv, false),
+                                    lf_test::TestOptions(), errors, warnings, meldingen))
+        << errors.Text();
+    std::filesystem::remove(csv);
+    EXPECT_TRUE(SaveResultFile(*net.t.net, file.string()));
+  }
+  ~TSaved() { std::filesystem::remove(file); }
+};
+
+TEST(ResultaatBestand, SavedResultsReadBackWithinTheDecimalsOfEachKey) {
+  TSaved s;
+  TNetwerk& net = *s.net.t.net;
+  // Keep what the run gave, then clear the network and read the file.
+  const TLSKnoopResult node = *net.KnoopLijst.back()->LSResult;
+  // The copies share the owned voltage results; those are copied on their own.
+  const TLSTakResult cable = *net.TakLijst.back()->LSResult;
+  const TLSKnoopResult cableEnd = *cable.U2;
+  const TLSElementResult house = *s.net.houses.back()->LSResult;
+  const TLSKnoopResult behind = *house.Uachter;
+  const TLSControl control = net.LSResult->Control;
+  const std::string summary = net.LSResult->Warnings.Text();
+  FreeAllResults(net, {bLS});
+  TStringList errors, messages;
+  ASSERT_EQ(ReadResultFile(net, s.net.t.sheet, s.file.string(), errors, messages), bLS) << errors.Text();
+  EXPECT_TRUE(errors.Empty()) << errors.Text();
+  EXPECT_EQ(messages.Text(), summary);
+  EXPECT_EQ(net.LSSubResultaat, sbLSprofiel);
+  EXPECT_EQ(net.LSResult->ViewIndex, -1);
+  ASSERT_EQ(net.LSResult->Control.ProfielTijden.size(), control.ProfielTijden.size());
+  for (std::size_t i = 0; i < control.ProfielTijden.size(); ++i)
+    EXPECT_NEAR(net.LSResult->Control.ProfielTijden[i], control.ProfielTijden[i], 0.51e-4);
+  const TLSKnoopResult& n2 = *net.KnoopLijst.back()->LSResult;
+  Near(n2.Umin, node.Umin, 0.005, "Umin");
+  Near(n2.dVmax, node.dVmax, 0.05, "dVmax");
+  EXPECT_EQ(n2.OverspanningsAantal, node.OverspanningsAantal);
+  const TLSTakResult& c2 = *net.TakLijst.back()->LSResult;
+  Near(c2.I1max, cable.I1max, 0.05, "I1max");
+  Near(c2.Pverlies, cable.Pverlies, 0.5, "Pverlies");
+  Near(c2.U2->Umax, cableEnd.Umax, 0.005, "U2.Umax");
+  EXPECT_NEAR(c2.Everlies, cable.Everlies, 1e-6 * std::fabs(cable.Everlies) + 1e-9);
+  const TLSElementResult& h2 = *s.net.houses.back()->LSResult;
+  Near(h2.Imax, house.Imax, 0.05, "Imax");
+  Near(h2.Uachter->Umin, behind.Umin, 0.005, "Uachter.Umin");
+  EXPECT_NEAR(h2.Ekabelverlies, house.Ekabelverlies, 1e-6 * std::fabs(house.Ekabelverlies) + 1e-9);
+  const TLSTakResult& t2 = *s.net.trafo->LSResult;
+  ASSERT_EQ(t2.NieuweTrapstanden.size(), 12u);
+  EXPECT_EQ(t2.NieuweTrapstanden[3][2], s.net.trafo->Trapstand);
+}
+
+TEST(ResultaatBestand, ARenamedNodeLosesItsBlockAndObjectsTheFileOmitsLoseOldResults) {
+  TSaved s;
+  TNetwerk& net = *s.net.t.net;
+  TKnooppunt* renamed = net.KnoopLijst.back();
+  renamed->Naam = "K99";
+  TStringList errors, messages;
+  ASSERT_EQ(ReadResultFile(net, s.net.t.sheet, s.file.string(), errors, messages), bLS);
+  EXPECT_EQ(renamed->LSResult, nullptr);
+  EXPECT_FALSE(renamed->Resultaten.Contains(bLS));
+  EXPECT_NE(net.KnoopLijst[2]->LSResult, nullptr);
+  // The dropped block is named in the errors by its reference code.
+  EXPECT_NE(errors.Text().find(GetObjectReferenceCode(renamed) + " "), std::string::npos) << errors.Text();
+}
+
+TEST(ResultaatBestand, ListsOfAnotherLengthAndATruncatedFileAreRefusedPerBlock) {
+  TSaved s;
+  TNetwerk& net = *s.net.t.net;
+  // A truncated file: the last block stops in the middle of a list.
+  std::string text = ReadFileBytes(s.file);
+  const std::size_t cut = text.rfind("Pverlies=");
+  ASSERT_NE(cut, std::string::npos);
+  std::ofstream(s.file, std::ios::binary | std::ios::trunc) << text.substr(0, cut + 20);
+  TStringList errors, messages;
+  ASSERT_EQ(ReadResultFile(net, s.net.t.sheet, s.file.string(), errors, messages), bLS);
+  EXPECT_FALSE(errors.Empty());
+  EXPECT_EQ(net.TakLijst.back()->LSResult, nullptr);
+  EXPECT_NE(net.KnoopLijst.back()->LSResult, nullptr);
+  for (const TTak* b : net.TakLijst) {
+    if (b->LSResult != nullptr) {
+      EXPECT_EQ(b->LSResult->Pverlies.size(), net.LSResult->Berekend.size());
+    }
+  }
+}
+
+// The bundled low-voltage example along the bundled profile file, on workers: saved and read
+// back it gives the same summary and, within the decimals of each key, the same arrays.
+TEST(ResultaatBestand, TheBundledExampleAlongTheBundledProfileSavesAndReadsBack) {
+  const kortsluit_test::TBundledExample example;
+  TNetwerk& net = *example.net;
+  const std::string profile = (std::filesystem::path(testpaths::SourceDir()) / "examples" / "lv-profile.csv").string();
+  TStringList errors, warnings, meldingen;
+  const TNetbelastingTuning tuning{3};
+  ASSERT_TRUE(BerekenNetbelasting(net, nullptr, ls_test::ProfileControl(profile, true), lf_test::TestOptions(), errors,
+                                  warnings, meldingen, &tuning))
+      << errors.Text();
+  ASSERT_EQ(net.LSResult->Berekend.size(), 96u);
+  EXPECT_NE(warnings.Text().find(" keer gekoppeld."), std::string::npos) << warnings.Text();
+  const std::filesystem::path file = TempFile("example.wrf");
+  ASSERT_TRUE(SaveResultFile(net, file.string()));
+  std::vector<std::vector<float>> umin;
+  std::vector<std::vector<float>> imax;
+  for (const TKnooppunt* n : net.KnoopLijst) umin.push_back(n->LSResult != nullptr ? n->LSResult->Umin : std::vector<float>{});
+  for (const TTak* b : net.TakLijst) imax.push_back(b->LSResult != nullptr ? b->LSResult->I1max : std::vector<float>{});
+  const std::string summary = net.LSResult->Warnings.Text();
+  FreeAllResults(net, {bLS});
+  TStringList readErrors, messages;
+  EXPECT_EQ(ReadResultFile(net, nullptr, file.string(), readErrors, messages), bLS);
+  std::filesystem::remove(file);
+  EXPECT_TRUE(readErrors.Empty()) << readErrors.Text();
+  EXPECT_EQ(messages.Text(), summary);
+  for (std::size_t i = 0; i < net.KnoopLijst.size(); ++i) {
+    const TLSKnoopResult* r = net.KnoopLijst[i]->LSResult;
+    ASSERT_EQ(r == nullptr, umin[i].empty()) << i;
+    if (r != nullptr) Near(r->Umin, umin[i], 0.005, net.KnoopLijst[i]->Naam);
+  }
+  for (std::size_t i = 0; i < net.TakLijst.size(); ++i) {
+    const TLSTakResult* r = net.TakLijst[i]->LSResult;
+    ASSERT_EQ(r == nullptr, imax[i].empty()) << i;
+    if (r != nullptr) Near(r->I1max, imax[i], 0.05, net.TakLijst[i]->Naam);
+  }
+}
+
+TEST(ResultaatBestand, HeaderAndCodesReadAsTheWriterMeantThem) {
+  const std::filesystem::path file = TempFile("codes.wrf");
+  std::ofstream(file, std::ios::binary) << "W7.14\r\nRESULT\r\nNET\r\n\r\n[CONTROL]\r\nSubberekening=\r\nJaar=4\r\n"
+                                           "JAAR =9\r\n[]\r\n[BRANCHES]\r\nShortcut=Z1\r\n[]\r\n";
+  TLSNet net;
+  TStringList errors, messages;
+  EXPECT_EQ(ReadResultFile(*net.t.net, net.t.sheet, file.string(), errors, messages), bLS);
+  ASSERT_EQ(errors.Count(), 1);
+  EXPECT_EQ(errors[0], "Onbekende gegevens: W7.14");
+  EXPECT_EQ(net.t.net->LSResult->Control.Soort, sbLS);
+  EXPECT_EQ(net.t.net->LSResult->Control.Jaar, 4);
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << "W7.15\r\nRESULT\r\n[NODES]\r\nShortcut=K1\r\nUmin=[]\r\n[]\r\n";
+  errors.Clear();
+  EXPECT_EQ(ReadResultFile(*net.t.net, net.t.sheet, file.string(), errors, messages), bGeen);
+  for (const TKnooppunt* n : net.t.net->KnoopLijst) EXPECT_EQ(n->LSResult, nullptr);
+  std::filesystem::remove(file);
+  errors.Clear();
+  EXPECT_EQ(ReadResultFile(*net.t.net, net.t.sheet, file.string(), errors, messages), bGeen);
+  EXPECT_EQ(errors.Count(), 1);
+  EXPECT_FALSE(SaveResultFile(*TLSNet().t.net, file.string()));
+}
+
+}  // namespace
+}  // namespace resultaatbestand_test
+}  // namespace wexa
