@@ -8,6 +8,7 @@
 #include "core/attributes/attributen_catalogus.h"
 #include "core/attributes/attributen_elementen.h"
 #include "core/attributes/attributen_objecten.h"
+#include "core/exchange/rekenrapporten.h"
 #include "core/attributes/rapportdefinities.h"
 #include "core/editing/topologie.h"
 #include "core/engineering/objecttests.h"
@@ -437,6 +438,8 @@ void BuildNetworkReport(TNetwerk& network, const TSheet* sheet, const std::strin
     if (settings.Commentaar) AddListBlock("Commentaar:", network.Commentaar, lines);
     if (settings.Hyperlinks) AddListBlock("Hyperlinks:", network.Hyperlinks, lines);
     if (calculation == b9LF) ReportLoadFlowInfo(network, lines);
+    if (calculation == bLS) ReportNetworkLoadInfo(network, lines);
+    if (calculation == bSV) ReportStiffnessInfo(network, lines);
     lines.Add("");
     output.WriteHeader(lines);
   }

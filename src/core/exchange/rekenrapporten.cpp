@@ -1,5 +1,6 @@
 #include "core/exchange/rekenrapporten.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -12,6 +13,7 @@
 #include "core/engineering/secundairhulp.h"
 #include "core/exchange/netwerkrapport.h"
 #include "core/model/calccontrol.h"
+#include "core/model/calcoptions.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
@@ -24,6 +26,7 @@
 #include "core/model/takken.h"
 #include "core/model/tellen.h"
 #include "core/model/texthelpers.h"
+#include "core/model/types.h"
 #include "core/windows/main/tabel.h"
 #include "platform/stringlist.h"
 #include "platform/vertaal.h"
@@ -569,6 +572,91 @@ void ReportStiffnessResultsInfo(const TNetwerk& network) {
   TStringList lines;
   BuildStiffnessReport(network, lines);
   rekenrapporten_detail::Show("Info spanningsvastheid", lines);
+}
+
+void ReportNetworkLoadInfo(const TNetwerk& network, TStringList& lines) {
+  const TLSNetwerkResult* r = network.LSResult;
+  if (r == nullptr) return;
+  const TLSControl& c = r->Control;
+  const TCalculationOptions& o = r->CalculationOptions;
+  lines.Add(Vertaal("Berekening  : netbelasting"));
+  lines.Add("");
+  const std::string year = FormatFloatAuto(c.Jaar);
+  const std::string word = Vertaal("jaar");
+  switch (c.Soort) {
+    case sbLS: lines.Add(Vertaal("Eén jaar           :") + " " + word + " " + year); break;
+    case sbLSdual: lines.Add(Vertaal("Nu en eindjaar     :") + " " + word + " " + year); break;
+    case sbLSperiode: lines.Add(Vertaal("Periode            :") + " " + year + " " + word); break;
+    case sbLSprofiel:
+      if (c.ProfielBestand.empty()) lines.Add(Vertaal("Profiel in jaar    :") + " " + word + " " + year);
+      break;
+    default: break;
+  }
+  lines.Add(Vertaal("Trapstanden        :") + " " + Vertaal(c.TrapstandenAanpassen ? "aanpassen" : "niet aanpassen"));
+  lines.Add(Vertaal("OV ontsteken       :") + " " + Vertaal(c.OVonsteken ? "ja" : "nee"));
+  lines.Add(Vertaal("Motoren starten    :") + " " + Vertaal(c.MotorenStarten ? "ja" : "nee"));
+  lines.Add("");
+  lines.Add("Umax               : " + FormatFloatAuto(o.LS_Umax) + " V");
+  lines.Add("Umin               : " + FormatFloatAuto(o.LS_Umin) + " V");
+  lines.Add(Vertaal("Minimale opwekking :") + " " + FormatFloatAuto(o.LS_MinimaleOpwekking) + " %");
+  lines.Add(Vertaal("Minimale belasting :") + " " + FormatFloatAuto(o.LS_MinimaleBelasting) + " %");
+  lines.Add(Vertaal("Warmteweerstand    :") + " " + FormatFloatAuto(o.Wexa_WarmteWeerstand) + " Km/W");
+  lines.Add(Vertaal("Geleidertemperatuur:") + " " + FormatFloatAuto(o.GeleiderTemperatuur) + " \u00B0C");
+}
+
+void BuildNetworkLoadReport(const TNetwerk& network, TStringList& lines) {
+  double investment = 0, losses = 0;
+  // New cables by the type of their first part, in order of first appearance; as many types
+  // as the network holds.
+  struct TNewCables {
+    std::string type;
+    double length = 0, amount = 0;
+  };
+  std::vector<TNewCables> added;
+  for (const TTak* b : network.TakLijst) {
+    if (b == nullptr || !b->Resultaten.Contains(bLS) || b->LSResult == nullptr) continue;
+    investment += b->LSResult->Kinvestering;
+    losses += b->LSResult->Kverlies;
+    if (GetBranchKindCode(b) != tkKabel) continue;
+    const auto* cable = static_cast<const TKabel*>(b);
+    if (!cable->Nieuw || cable->Kabeldelen.empty() || cable->Kabeldelen.front() == nullptr) continue;
+    const TKabeldeel& part = *cable->Kabeldelen.front();
+    const std::string type = part.Kabeltype != nullptr ? part.Kabeltype->Naam : std::string();
+    auto it = std::find_if(added.begin(), added.end(), [&](const TNewCables& g) { return g.type == type; });
+    if (it == added.end()) it = added.insert(added.end(), TNewCables{type});
+    it->length += part.Lengte;
+    it->amount += b->LSResult->Kinvestering;
+  }
+  AppendReportHeader(network, lines, false);
+  lines.Add("");
+  ReportNetworkLoadInfo(network, lines);
+  if (network.LSResult != nullptr && network.LSResult->Warnings.Count() > 0) {
+    lines.Add("");
+    lines.Add(Vertaal("WAARSCHUWINGEN"));
+    for (int i = 0; i < network.LSResult->Warnings.Count(); ++i) lines.Add(network.LSResult->Warnings[i]);
+  }
+  const auto amount = [&](double x) { return FormatFloatToWidth(8, 0, x) + " " + network.Valuta; };
+  lines.Add("");
+  lines.Add(Vertaal("KOSTEN"));
+  lines.Add("");
+  lines.Add(Vertaal("Totale kabelinvestering:") + " " + amount(investment));
+  lines.Add(Vertaal("Totale takverliezen    :") + " " + amount(losses));
+  lines.Add(MakeSpaces(25) + MakeDashes(8));
+  lines.Add(Vertaal("Totaal                 :") + " " + amount(investment + losses));
+  lines.Add("");
+  if (added.empty()) return;
+  lines.Add("");
+  lines.Add("NIEUWE KABELS");
+  lines.Add("");
+  for (const TNewCables& g : added)
+    lines.Add(FormatFloatDecimals(0, false, g.length) + " m " + g.type + " " + Vertaal("ter waarde van") + " " +
+              FormatFloatDecimals(0, false, g.amount) + " " + network.Valuta);
+}
+
+void ReportNetworkLoadResultsInfo(const TNetwerk& network) {
+  TStringList lines;
+  BuildNetworkLoadReport(network, lines);
+  rekenrapporten_detail::Show("Info netbelasting", lines);
 }
 
 }  // namespace wexa

@@ -55,6 +55,15 @@ void BuildNetworkTestReport(const TNetwerk& network, TStringList& lines);
 // Shows it as "Info nettoets".
 void ReportNetworkTestInfo(const TNetwerk& network);
 
+// ---- Network loading over time ----
+
+// The settings of the last network loading; nothing without one.
+void ReportNetworkLoadInfo(const TNetwerk& network, TStringList& lines);
+// The block, its warnings, the costs and the new cables grouped by their first part's type.
+void BuildNetworkLoadReport(const TNetwerk& network, TStringList& lines);
+// Shows it as "Info netbelasting".
+void ReportNetworkLoadResultsInfo(const TNetwerk& network);
+
 // ---- Voltage stiffness ----
 
 struct TSpanningsVastheidKnoopResult;

@@ -367,6 +367,80 @@ TEST(NetworkInfo, CountsPerKindAndSheet) {
     for (const std::string& c : column) EXPECT_EQ(c, "");
 }
 
+struct TLoadedNet {
+  lf_test::TLFNet n;
+  TKnooppunt* lv = n.Node(0.4);
+  TLoadedNet() {
+    n.net->Valuta = "EUR";
+    n.net->LSResult = new TLSNetwerkResult();
+    n.net->LSResult->Control.Soort = sbLS;
+    n.net->LSResult->Control.Jaar = 5;
+    n.net->LSResult->CalculationOptions.LS_Umax = 253;
+    n.net->LSResult->CalculationOptions.LS_Umin = 207;
+  }
+  TKabel* Cable(const char* type, double length, bool isNew, double investment, double loss) {
+    TKabel* c = n.Cable(lv, n.Node(0.4), length);
+    c->Kabeldelen.front()->Kabeltype->Naam = type;
+    c->Nieuw = isNew;
+    c->Resultaten.Include(bLS);
+    c->LSResult = new TLSTakResult();
+    c->LSResult->Kinvestering = investment;
+    c->LSResult->Kverlies = loss;
+    return c;
+  }
+  TStringList Report() {
+    TStringList lines;
+    BuildNetworkLoadReport(*n.net, lines);
+    return lines;
+  }
+};
+
+TEST(NetworkLoadReport, BlockCostsAndNewCables) {
+  TLoadedNet t;
+  t.Cable("4x150 Al", 100, true, 1000, 10);
+  t.Cable("4x150 Al", 50, true, 500, 5);
+  t.Cable("4x95 Al", 30, false, 300, 3);  // not new: in the costs only
+  const TStringList lines = t.Report();
+  const std::string expected[] = {"",
+                                  "Berekening  : netbelasting",
+                                  "",
+                                  "Eén jaar           : jaar 5",
+                                  "Trapstanden        : niet aanpassen",
+                                  "OV ontsteken       : nee",
+                                  "Motoren starten    : nee",
+                                  "",
+                                  "Umax               : 253 V",
+                                  "Umin               : 207 V"};
+  for (size_t i = 0; i < std::size(expected); ++i)
+    EXPECT_EQ(lines[HeaderLines + static_cast<int>(i)], expected[i]) << i;
+  EXPECT_EQ(Find(lines, "WAARSCHUWINGEN"), -1);
+  const int costs = Find(lines, "KOSTEN");
+  ASSERT_NE(costs, -1);
+  EXPECT_EQ(lines[costs + 2], "Totale kabelinvestering: " + FormatFloatToWidth(8, 0, 1800) + " EUR");
+  EXPECT_EQ(lines[costs + 3], "Totale takverliezen    : " + FormatFloatToWidth(8, 0, 18) + " EUR");
+  EXPECT_EQ(lines[costs + 4], std::string(25, ' ') + "--------");
+  EXPECT_EQ(lines[costs + 5], "Totaal                 : " + FormatFloatToWidth(8, 0, 1818) + " EUR");
+  const int added = Find(lines, "NIEUWE KABELS");
+  ASSERT_NE(added, -1);
+  ASSERT_EQ(lines.Count(), added + 3);
+  EXPECT_EQ(lines[added + 2], "150 m 4x150 Al ter waarde van 1500 EUR");
+}
+
+TEST(NetworkLoadReport, WarningsAndManyCableTypes) {
+  TLoadedNet t;
+  t.n.net->LSResult->Warnings.Add("let op");
+  // More different types than a fixed table of 101 would hold: every one is listed.
+  for (int i = 0; i < 103; ++i) t.Cable(("type " + std::to_string(i)).c_str(), 10, true, 1, 0);
+  const TStringList lines = t.Report();
+  const int warnings = Find(lines, "WAARSCHUWINGEN");
+  ASSERT_NE(warnings, -1);
+  EXPECT_EQ(lines[warnings + 1], "let op");
+  const int added = Find(lines, "NIEUWE KABELS");
+  ASSERT_NE(added, -1);
+  EXPECT_EQ(lines.Count(), added + 2 + 103);
+  EXPECT_EQ(lines[lines.Count() - 1], "10 m type 102 ter waarde van 1 EUR");
+}
+
 }  // namespace
 }  // namespace rekenrapporten_test
 }  // namespace wexa
