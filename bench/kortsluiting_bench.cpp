@@ -59,10 +59,24 @@ void TimeFirstStates(TShortCircuitState& S, double& compensated, double& warm, d
   }
 }
 
+// Range 0: substations (8 about 1,000 nodes, 80 about 10,000); range 1: every how many nodes
+// a place is faulted (1 all of them; more, the nodes picked and their house connections, where
+// the whole network would take too long: the time per place still shows how it grows).
 void ShortCircuitOverEveryPlace(benchmark::State& state) {
   const auto substations = static_cast<int32_t>(state.range(0));
+  const auto stride = static_cast<std::size_t>(state.range(1));
   TGeneratedNet g(substations, false);
   TKRTControl control;
+  if (stride > 1) {
+    control.Welke = 1;
+    std::size_t i = 0;
+    for (TKnooppunt* node : g.t.net->KnoopLijst) {
+      const bool pick = i++ % stride == 0;
+      node->Selected = pick;
+      for (TElement* e : node->ElementLijst) e->Selected = pick;
+    }
+    for (TTak* b : g.t.net->TakLijst) b->Selected = false;
+  }
   control.SluitingArray[0] = control.SluitingArray[1] = true;
   control.BoogweerstandArray[0] = true;
   TCalculationOptions options = lf_test::TestOptions();
@@ -71,24 +85,28 @@ void ShortCircuitOverEveryPlace(benchmark::State& state) {
   int64_t places = 0, compensatedStates = 0, fullStates = 0;
   double ratio = 0, ratioWarm = 0;
   TShortCircuitTuning tuning;
+  double inspecting = 0;  // the timing of first states below is not part of the run
   tuning.Inspect = [&](TShortCircuitState& S) {
+    const auto since = std::chrono::steady_clock::now();
     compensatedStates = S.CompensatedFirstStates;
     fullStates = S.FullFirstStates;
     double c = 0, w = 0, f = 0;
     TimeFirstStates(S, c, w, f);
     ratio = f > 0 ? c / f : 0;
     ratioWarm = f > 0 ? w / f : 0;
+    inspecting += Seconds(since);
   };
   double seconds = 0;
   for (auto _ : state) {
     FreeAllResults(*g.t.net, {bKRT});
+    inspecting = 0;
     const auto t = std::chrono::steady_clock::now();
     TStringList errors, warnings;
     if (!KortsluitingKern(*g.t.net, nullptr, &errors, nullptr, options, control, &tuning)) {
       state.SkipWithError(errors.Text().c_str());
       break;
     }
-    seconds = Seconds(t);
+    seconds = Seconds(t) - inspecting;
   }
   for (const TKnooppunt* node : g.t.net->KnoopLijst) {
     places += node->KortsluitResult != nullptr;
@@ -102,7 +120,7 @@ void ShortCircuitOverEveryPlace(benchmark::State& state) {
   state.counters["compensated_over_full"] = ratio;
   state.counters["known_columns_over_full"] = ratioWarm;
 }
-BENCHMARK(ShortCircuitOverEveryPlace)->Arg(8)->Arg(80)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ShortCircuitOverEveryPlace)->Args({8, 1})->Args({8, 20})->Args({80, 200})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace wexa

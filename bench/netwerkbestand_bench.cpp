@@ -1,5 +1,5 @@
 // Opening and saving a generated network file of about 100,000 objects, in the current
-// version and in W7.14, each beside the time of reading the same file's lines without
+// version and in W7.14 and W7.11, each beside the time of reading the same file's lines without
 // parsing them (the file read, decoded from CP1252 and split into lines). At the end a
 // table gives the times and the ratios of opening and saving to the plain read.
 #include <benchmark/benchmark.h>
@@ -125,6 +125,7 @@ struct Fixture {
   std::string file;
   std::string copy;
   std::string file14;
+  std::string file11;
   std::map<std::string, double> seconds;  // best time per measurement
 
   Fixture() {
@@ -135,7 +136,9 @@ struct Fixture {
     OwnedNetwork network;
     BuildNetwork(*network.net);
     file14 = (folder / "netwerk14.wnf").string();
-    if (!SaveNetworkFile(*network.net, file, 0, false) || !SaveNetworkFile(*network.net, file14, -1, false))
+    file11 = (folder / "netwerk11.wnf").string();
+    if (!SaveNetworkFile(*network.net, file, 0, false) || !SaveNetworkFile(*network.net, file14, -1, false) ||
+        !SaveNetworkFile(*network.net, file11, -4, false))
       std::fprintf(stderr, "the network could not be saved\n");
   }
   ~Fixture() {
@@ -168,9 +171,13 @@ void BM_ReadLines(benchmark::State& state) {
   }
 }
 
-// Versions by save code: 0 the current one, -1 W7.14.
-const std::string& FileOfVersion(Fixture& f, int32_t code) { return code == 0 ? f.file : f.file14; }
-std::string Measurement(const char* what, int32_t code) { return code == 0 ? what : std::string(what) + " W7.14"; }
+// Versions by save code: 0 the current one, -1 W7.14, -4 W7.11.
+const std::string& FileOfVersion(Fixture& f, int32_t code) {
+  return code == 0 ? f.file : code == -1 ? f.file14 : f.file11;
+}
+std::string Measurement(const char* what, int32_t code) {
+  return code == 0 ? what : std::string(what) + " " + FormatVersionName(code);
+}
 
 template <int32_t Code>
 void BM_Open(benchmark::State& state) {
@@ -231,7 +238,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const auto get = [&](const char* what) { return s.count(what) ? s.at(what) : 0.0; };
     const double read = get("read lines");
     std::printf("\n%-14s %12s %10s\n", "", "best (ms)", "x read");
-    for (const char* what : {"read lines", "open", "save", "build text", "open W7.14", "save W7.14"}) {
+    for (const char* what : {"read lines", "open", "save", "build text", "open W7.14", "save W7.14", "open W7.11",
+                             "save W7.11"}) {
       const double t = get(what);
       std::printf("%-14s %12.1f %10.2f\n", what, t * 1000, read > 0 ? t / read : 0.0);
     }
@@ -246,6 +254,8 @@ BENCHMARK(BM_Open<0>)->Name("BM_Open")->Unit(benchmark::kMillisecond)->Iteration
 BENCHMARK(BM_Save<0>)->Name("BM_Save")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Open<-1>)->Name("BM_Open_W7_14")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Save<-1>)->Name("BM_Save_W7_14")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Open<-4>)->Name("BM_Open_W7_11")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Save<-4>)->Name("BM_Save_W7_11")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BuildText)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {

@@ -15,6 +15,11 @@ PACKAGES=(
   python3-openpyxl
   python3-docx
   poppler-utils
+  libqt6sql6-sqlite
+  libqt6sql6-odbc
+  xdg-utils
+  python3-pyftpdlib
+  python3-openssl
 )
 
 missing=()

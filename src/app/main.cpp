@@ -12,6 +12,7 @@
 
 #ifdef WEXA_WITH_GUI
 #include "gui/main/programma.h"
+#include "gui/network/netwerkkoppeling.h"
 #endif
 
 namespace {
@@ -42,7 +43,9 @@ int main(int argc, char** argv) {
       PrintLines(messages);
     } else {
 #ifdef WEXA_WITH_GUI
-      status = wexa::ProgramMain(argc, argv);
+      wexa::TProgrammaHaken haken;
+      haken.Koppelen = [](wexa::TKardonKoppelingen& k) { wexa::KoppelNetwerkVenster(k); };
+      status = wexa::ProgramMain(argc, argv, haken);
 #else
       std::printf("Wexa %s\n", WEXA_VERSION);
       wexa::TStringList typeMessages;

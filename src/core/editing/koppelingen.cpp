@@ -14,6 +14,7 @@
 #include "core/model/knooppunt.h"
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
+#include "core/windows/calc/rekeninstellingen.h"
 
 namespace wexa {
 
@@ -78,6 +79,17 @@ TMacroTopologyHooks EditingMacroTopologyHooks() {
     return e != nullptr && node != nullptr && MoveElementToNode(*e, *node, messages, DrawingHooks());
   };
   return t;
+}
+
+TUndoHooks EditingUndoHooks(TUndoList& undoList, TNetwerk& network) {
+  TUndoHooks h;
+  h.Add = [&undoList, &network](TKardonObject* o) {
+    if (!undoList.empty() && o != nullptr) AddObjectToUndoSession(undoList, 0, network, o, nullptr);
+  };
+  h.Remove = [&undoList](TKardonObject* o) {
+    if (!undoList.empty() && o != nullptr) RemoveObjectFromUndoSession(undoList, 0, o);
+  };
+  return h;
 }
 
 }  // namespace wexa

@@ -10,6 +10,7 @@
 #include "core/editing/klembord.h"
 #include "core/editing/tegenhangers.h"
 #include "core/editing/undointern.h"
+#include "core/editing/verwijzingen.h"
 #include "core/engineering/secundairhulp.h"
 #include "core/model/aanmaken.h"
 #include "core/model/annotaties.h"
@@ -198,75 +199,11 @@ TPatroon* TPaste::Carry(TPatroon* p) {
 }
 
 void TPaste::CarryElementData(TElement& element) {
-  switch (GetElementKindCode(&element)) {
-    case ekBelasting: {
-      auto& e = static_cast<TBelasting&>(element);
-      e.Gedrag = Carry(e.Gedrag);
-      e.Groei = Carry(e.Groei);
-      break;
-    }
-    case ekTrafoBel: {
-      auto& e = static_cast<TTrafoBel&>(element);
-      e.Gedrag = Carry(e.Gedrag);
-      e.Groei = Carry(e.Groei);
-      break;
-    }
-    case ekAansluiting: {
-      auto& e = static_cast<TAansluiting&>(element);
-      e.Belasting.Groei = Carry(e.Belasting.Groei);
-      e.SA.Groei = Carry(e.SA.Groei);
-      break;
-    }
-    default:
-      break;
-  }
-  element.Patroon = Carry(element.Patroon);
-  switch (GetElementKindCode(&element)) {
-    case ekTrafoBel: {
-      // The generation of a transformer load has a pattern of its own as well.
-      auto& e = static_cast<TTrafoBel&>(element);
-      e.Opwekking.Patroon = Carry(e.Opwekking.Patroon);
-      break;
-    }
-    case ekAansluiting: {
-      auto& e = static_cast<TAansluiting&>(element);
-      e.SA.Patroon[1] = Carry(e.SA.Patroon[1]);
-      e.SA.Patroon[2] = Carry(e.SA.Patroon[2]);
-      e.Warmtepomp.Patroon = Carry(e.Warmtepomp.Patroon);
-      e.Opwekking.Patroon = Carry(e.Opwekking.Patroon);
-      e.PV.Patroon = Carry(e.PV.Patroon);
-      e.Windmolen.Patroon = Carry(e.Windmolen.Patroon);
-      e.Laadpunt.Patroon = Carry(e.Laadpunt.Patroon);
-      e.Accu.Patroon = Carry(e.Accu.Patroon);
-      // The potential charge point's pattern is carried too: left alone it would name a
-      // pattern of the clipboard, which the next copy frees.
-      e.LaadpuntPotentieel.Patroon = Carry(e.LaadpuntPotentieel.Patroon);
-      break;
-    }
-    case ekAccu: {
-      auto& e = static_cast<TAccu&>(element);
-      e.Q_Patroon = Carry(e.Q_Patroon);
-      break;
-    }
-    default:
-      break;
-  }
+  ForEachLoadDataReference(element, [this](auto*& ref) { ref = Carry(ref); });
 }
 
 void TPaste::CarryCableLoadData(TKabel& c) {
-  c.PVPatroon = Carry(c.PVPatroon);
-  for (TKabelBelasting* l : c.Belastingen) {
-    l->Groei = Carry(l->Groei);
-    l->Patroon = Carry(l->Patroon);
-  }
-  for (TKabelSA* l : c.SAs) {
-    l->Groei = Carry(l->Groei);
-    l->Patroon[1] = Carry(l->Patroon[1]);
-    l->Patroon[2] = Carry(l->Patroon[2]);
-  }
-  // Heat pumps and charge points along the cable name patterns as well.
-  for (TKabelWarmtepomp* l : c.Warmtepompen) l->Patroon = Carry(l->Patroon);
-  for (TKabelLaadpunt* l : c.Laadpunten) l->Patroon = Carry(l->Patroon);
+  ForEachLoadDataReference(c, [this](auto*& ref) { ref = Carry(ref); });
 }
 
 // ---- Objects ----
@@ -810,27 +747,13 @@ void TPaste::RemapPastedReferences() {
     switch (GetObjectKindCode(to)) {
       case okElement: {
         auto* e = static_cast<TElement*>(to);
+        ForEachNodeReference(*e, [&node](TKnooppunt*& ref) { ref = node(ref); });
         switch (GetElementKindCode(e)) {
-          case ekSyngen: {
-            auto& x = static_cast<TSyngen&>(*e);
-            x.RegelKnooppunt = node(x.RegelKnooppunt);
-            x.AardingsKnooppunt = node(x.AardingsKnooppunt);
-            break;
-          }
-          case ekSynMot: static_cast<TSynMot&>(*e).AardingsKnooppunt = node(static_cast<TSynMot&>(*e).AardingsKnooppunt); break;
-          case ekBelasting:
-            static_cast<TBelasting&>(*e).AardingsKnooppunt = node(static_cast<TBelasting&>(*e).AardingsKnooppunt);
-            break;
           case ekCondensator: {
             auto& x = static_cast<TCondensator&>(*e);
-            x.AardingsKnooppunt = node(x.AardingsKnooppunt);
             x.ActiefFilter.Meetveld = Mapped(x.ActiefFilter.Meetveld);
             break;
           }
-          case ekSpoel: static_cast<TSpoel&>(*e).AardingsKnooppunt = node(static_cast<TSpoel&>(*e).AardingsKnooppunt); break;
-          case ekNultrafo:
-            static_cast<TNultrafo&>(*e).AardingsKnooppunt = node(static_cast<TNultrafo&>(*e).AardingsKnooppunt);
-            break;
           case ekPV: {
             auto& x = static_cast<TPV&>(*e);
             x.Inverter.Pregeling.Meetveld = Mapped(x.Inverter.Pregeling.Meetveld);
@@ -841,12 +764,10 @@ void TPaste::RemapPastedReferences() {
         break;
       }
       case okTak:
+        ForEachNodeReference(*to, [&node](TKnooppunt*& ref) { ref = node(ref); });
         if (GetBranchKindCode(static_cast<TTak*>(to)) == tkTrafo) {
           auto& t = static_cast<TTrafo&>(*to);
-          t.SpanningsRegeling.RegelKnooppunt = node(t.SpanningsRegeling.RegelKnooppunt);
           t.SpanningsRegeling.MasterTrafo = Mapped(t.SpanningsRegeling.MasterTrafo);
-          t.AardingsKnooppunt1 = node(t.AardingsKnooppunt1);
-          t.AardingsKnooppunt2 = node(t.AardingsKnooppunt2);
         }
         break;
       case okDwTrafo: {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/editing/standaarden.h"
 #include "core/editing/undointern.h"
 #include "core/editing/werkwaarden.h"
 #include "core/engineering/geo.h"
@@ -11,6 +12,7 @@
 #include "core/engineering/secundairhulp.h"
 #include "core/model/aanmaken.h"
 #include "core/model/gedeeld.h"
+#include "core/model/geometry.h"
 #include "core/model/knooppunt.h"
 #include "core/model/kopieren.h"
 #include "core/model/netwerk.h"
@@ -124,6 +126,123 @@ void Detach(TNetwerk& network, TKabel* h) {
   std::erase(network.TakLijst, h);
   std::erase(h->FirstKnoop->FirstTakken, h);
   std::erase(h->SecKnoop->SecTakken, h);
+}
+
+
+// Fresh copies of the points from .. to (inclusive).
+TGeoSerie CopyGeoPoints(const TGeoSerie& series, std::size_t from, std::size_t to) {
+  TGeoSerie out;
+  for (std::size_t i = from; i <= to && i < series.size(); ++i) out.push_back(new TGeoPunt(*series[i]));
+  return out;
+}
+
+// Walks the series segment by segment, the running distance s carried in and out, to the
+// first point within half a metre of d or the first segment that passes it. The pieces get
+// fresh points: the cut point ends the first and starts the second.
+bool CutGeoSeriesAt(const TGeoSerie& series, double& s, double d, TGeoSerie& before, TGeoSerie& after,
+                    TGeoPunt& cut) {
+  for (std::size_t j = 0; j + 1 < series.size(); ++j) {
+    const TGeoPunt& p = *series[j];
+    const TGeoPunt& q = *series[j + 1];
+    const double segment = GetGeoDistance(p.X, p.Y, q.X, q.Y, 0);
+    s += segment;
+    if (std::abs(s - d) <= 0.5) {
+      cut = q;
+      before = CopyGeoPoints(series, 0, j + 1);
+      after = CopyGeoPoints(series, j + 1, series.size() - 1);
+      return true;
+    }
+    if (s > d) {
+      const double back = segment > 0 ? (s - d) / segment : 0;
+      cut = TGeoPunt{};
+      cut.X = q.X + back * (p.X - q.X);
+      cut.Y = q.Y + back * (p.Y - q.Y);
+      before = CopyGeoPoints(series, 0, j);
+      before.push_back(new TGeoPunt(cut));
+      after = CopyGeoPoints(series, j + 1, series.size() - 1);
+      after.insert(after.begin(), new TGeoPunt(cut));
+      return true;
+    }
+  }
+  return false;
+}
+
+void ReplaceGeoSeries(TGeoSerie& target, TGeoSerie&& pieces) {
+  FreeGeoPointList(target);
+  target = std::move(pieces);
+}
+
+// The geographic line of the two halves and the place of the node between them: the last
+// point of the first half's part series at the cut, with the part that was cut divided; or,
+// for series kept on the cable itself, those divided at the cut. False when nothing along
+// the cable places the cut.
+bool CutGeography(const TKabel& cable, TKabel& first, TKabel& second, bool nodeGiven, double d, double length,
+                  double gx, double gy, TGeoPunt& candidate) {
+  if (CountBranchGeoSeries(&cable) == 0) {
+    const TKnooppunt& a = *cable.FirstKnoop;
+    const TKnooppunt& b = *cable.SecKnoop;
+    const double t = GetVectorAngle(b.GX - a.GX, b.GY - a.GY);
+    candidate.X = b.GX - std::cos(t) * (length - d);
+    candidate.Y = b.GY - std::sin(t) * (length - d);
+    return true;
+  }
+  TKabeldeel* last = first.Kabeldelen.empty() ? nullptr : first.Kabeldelen.back();
+  TKabeldeel* next = second.Kabeldelen.empty() ? nullptr : second.Kabeldelen.front();
+  if (last != nullptr && next != nullptr && !last->GeoSerie.empty() && !next->GeoSerie.empty()) {
+    candidate = *last->GeoSerie.back();
+    // Equal lengths: both halves hold a copy of the part the cut passes through.
+    if (GetGeoSeriesLength(last->GeoSerie) != GetGeoSeriesLength(next->GeoSerie)) return true;
+    const TGeoSerie& points = last->GeoSerie;
+    if (nodeGiven && gx != 0 && gy != 0) {
+      for (std::size_t k = 0; k < points.size(); ++k) {
+        if (points[k]->X != gx || points[k]->Y != gy) continue;
+        candidate = *points[k];
+        TGeoSerie before = CopyGeoPoints(points, 0, k);
+        ReplaceGeoSeries(next->GeoSerie, CopyGeoPoints(points, k, points.size() - 1));
+        ReplaceGeoSeries(last->GeoSerie, std::move(before));
+        break;
+      }
+      return true;
+    }
+    double s = 0;
+    if (!nodeGiven)
+      for (std::size_t i = 0; i + 1 < first.Kabeldelen.size(); ++i) s += GetGeoSeriesLength(first.Kabeldelen[i]->GeoSerie);
+    TGeoSerie before, after;
+    TGeoPunt cut;
+    if (CutGeoSeriesAt(points, s, d, before, after, cut)) {
+      candidate = cut;
+      ReplaceGeoSeries(last->GeoSerie, std::move(before));
+      ReplaceGeoSeries(next->GeoSerie, std::move(after));
+    }
+    return true;
+  }
+  if (cable.GeoSeriesLijst.empty()) return false;
+  // The cable's own series in order from its first node, on a scratch copy: the cable
+  // itself stays as it was for undo.
+  TKabel ordered;
+  ordered.FirstKnoop = cable.FirstKnoop;
+  ordered.SecKnoop = cable.SecKnoop;
+  CopyGeoSeriesList(cable.GeoSeriesLijst, ordered.GeoSeriesLijst);
+  OrderBranchGeoSeries(&ordered, false);
+  std::vector<TGeoSerie>& series = ordered.GeoSeriesLijst;
+  double s = 0;
+  bool cutFound = false;
+  for (std::size_t i = 0; i < series.size(); ++i) {
+    TGeoSerie before, after;
+    TGeoPunt cut;
+    if (cutFound || !CutGeoSeriesAt(series[i], s, d, before, after, cut)) {
+      (cutFound ? second : first).GeoSeriesLijst.push_back(std::move(series[i]));
+      series[i].clear();
+      continue;
+    }
+    cutFound = true;
+    candidate = cut;
+    first.GeoSeriesLijst.push_back(std::move(before));
+    second.GeoSeriesLijst.push_back(std::move(after));
+    FreeGeoPointList(series[i]);
+  }
+  series.clear();
+  return cutFound;
 }
 
 }  // namespace
@@ -241,6 +360,7 @@ bool SplitCable(TKabel& cable, TKnooppunt* givenNode, double d, double gx, doubl
     if (np == nullptr) np = AddNodePresentation(node, sheet, x, y);
     np->X = x;
     np->Y = y;
+    ApplyNodePresentationDefaults(*np);
     if (np->Symbool == ksVerticaal || np->Symbool == ksHorizontaal) {
       np->Symbool = ksDichteCirkel;
       np->Grootte = 2;
@@ -301,18 +421,18 @@ bool SplitCable(TKabel& cable, TKnooppunt* givenNode, double d, double gx, doubl
     if (first != nullptr) CopyScenarioItemsToObject(&cable, first, *s);
     if (second != nullptr) CopyScenarioItemsToObject(&cable, second, *s);
   }
-  // Geography: with no series of its own the node lies on the straight line between the end
-  // nodes; a given place wins.
-  if (first != nullptr && second != nullptr && node->GX == 0 && node->GY == 0) {
-    if (gx != 0 || gy != 0) {
-      node->GX = gx;
-      node->GY = gy;
-    } else if (cable.GeoSeriesLijst.empty() &&
-               std::none_of(cable.Kabeldelen.begin(), cable.Kabeldelen.end(),
-                            [](const TKabeldeel* p) { return !p->GeoSerie.empty(); })) {
-      const double t = std::atan2(cable.SecKnoop->GY - cable.FirstKnoop->GY, cable.SecKnoop->GX - cable.FirstKnoop->GX);
-      node->GX = cable.SecKnoop->GX - std::cos(t) * (length - d);
-      node->GY = cable.SecKnoop->GY - std::sin(t) * (length - d);
+  if (first != nullptr && second != nullptr) {
+    TGeoPunt candidate;
+    bool found = CutGeography(cable, *first, *second, givenNode != nullptr, d, length, gx, gy, candidate);
+    if (!found && (gx != 0 || gy != 0)) {
+      // Nothing along the cable tells where the cut lies: the place the caller gave.
+      candidate.X = gx;
+      candidate.Y = gy;
+      found = true;
+    }
+    if (found && node->GX == 0 && node->GY == 0) {
+      node->GX = candidate.X;
+      node->GY = candidate.Y;
     }
   }
   for (TKabel* h : {first, second}) {

@@ -56,3 +56,19 @@ bool SplitTransformerLoad(TTrafoBel& load, TNetwerk& network, TSplitTransformerL
                           TUndoList& undoList, std::vector<std::string>& messages, const TTekenHaken& hooks);
 
 }  // namespace wexa
+
+namespace wexa {
+
+// The node is drawn once (deleted drawings aside), on this sheet, as a vertical or
+// horizontal rail.
+bool CanSplitNode(const TKnooppunt& node, const TSheet* sheet);
+// Cuts the rail at cut percent of its length (from the top of a vertical rail, from the
+// right end of a horizontal one) into the node and a new one. Every connection whose first
+// scratch value (DevReal, filled by the split dialog with its place along the rail in the
+// same measure) lies beyond the cut, or is not a number, goes to the new node; the rest
+// stays. The rails are shortened with two grid steps between them. Records into session 0
+// of undoList (the caller begins it, kind uaSplitsKnooppunt with the node as focus).
+bool SplitNode(TKnooppunt& node, int32_t cut, TNetwerk& network, TUndoList& undoList,
+               std::vector<std::string>& messages, TKnooppunt*& newNode);
+
+}  // namespace wexa

@@ -172,11 +172,13 @@ TKnooppunt* NodeCounterpart(const TNetwerk& network, const TKnooppunt* a) {
   return used ? cached : FindCounterpartNode(network, *a);
 }
 
-int32_t CountBranches(const TKnooppunt* from, const TKnooppunt* to, uint8_t kind) {
+// The branch looked for always counts, deleted or not: an unplaced one (no live drawing)
+// is the very branch whose counterpart placing after another network asks for.
+int32_t CountBranches(const TKnooppunt* from, const TKnooppunt* to, uint8_t kind, const TTak* self = nullptr) {
   int32_t n = 0;
   if (from == nullptr) return 0;
   for (const TTak* b : from->FirstTakken)
-    if (b->SecKnoop == to && GetBranchKindCode(b) == kind && !IsBranchDeleted(b)) ++n;
+    if (b->SecKnoop == to && GetBranchKindCode(b) == kind && (b == self || !IsBranchDeleted(b))) ++n;
   return n;
 }
 
@@ -203,30 +205,31 @@ TTak* BranchSearch(const TNetwerk& network, const TTak& a, bool reversed) {
   if (TTak* best = ranking.Best()) return best;
   if (c1 == nullptr || c2 == nullptr) return nullptr;
   if (!reversed) {
-    if (CountBranches(a.FirstKnoop, a.SecKnoop, kind) == 1 && CountBranches(c1, c2, kind) == 1) {
+    if (CountBranches(a.FirstKnoop, a.SecKnoop, kind, &a) == 1 && CountBranches(c1, c2, kind) == 1) {
       return FirstBranch(network, c1, c2, kind);
     }
     return nullptr;
   }
-  if ((CountBranches(a.FirstKnoop, a.SecKnoop, kind) == 1 && CountBranches(c2, c1, kind) == 1) ||
-      (CountBranches(a.SecKnoop, a.FirstKnoop, kind) == 1 && CountBranches(c1, c2, kind) == 1)) {
+  if ((CountBranches(a.FirstKnoop, a.SecKnoop, kind, &a) == 1 && CountBranches(c2, c1, kind) == 1) ||
+      (CountBranches(a.SecKnoop, a.FirstKnoop, kind, &a) == 1 && CountBranches(c1, c2, kind) == 1)) {
     return FirstBranch(network, c2, c1, kind);
   }
   return nullptr;
 }
 
-int32_t CountThreeWindings(const TKnooppunt* a, const TKnooppunt* b, const TKnooppunt* c) {
+int32_t CountThreeWindings(const TKnooppunt* a, const TKnooppunt* b, const TKnooppunt* c,
+                           const TDwTrafo* self = nullptr) {
   int32_t n = 0;
   if (a == nullptr) return 0;
   for (const TDwTrafo* t : a->FirstDwTrafos)
-    if (t->SecKnoop == b && t->ThirdKnoop == c && !IsThreeWindingTransformerDeleted(t)) ++n;
+    if (t->SecKnoop == b && t->ThirdKnoop == c && (t == self || !IsThreeWindingTransformerDeleted(t))) ++n;
   return n;
 }
 
-int32_t CountElementsOfKind(const TKnooppunt* node, uint8_t kind) {
+int32_t CountElementsOfKind(const TKnooppunt* node, uint8_t kind, const TElement* self = nullptr) {
   int32_t n = 0;
   for (const TElement* e : node->ElementLijst)
-    if (GetElementKindCode(e) == kind && !IsElementDeleted(e)) ++n;
+    if (GetElementKindCode(e) == kind && (e == self || !IsElementDeleted(e))) ++n;
   return n;
 }
 
@@ -272,7 +275,7 @@ TDwTrafo* FindCounterpartThreeWinding(const TNetwerk& network, const TDwTrafo& a
   }
   if (TDwTrafo* best = ranking.Best()) return best;
   if (c1 == nullptr || c2 == nullptr || c3 == nullptr) return nullptr;
-  if (CountThreeWindings(a.FirstKnoop, a.SecKnoop, a.ThirdKnoop) != 1 || CountThreeWindings(c1, c2, c3) != 1) {
+  if (CountThreeWindings(a.FirstKnoop, a.SecKnoop, a.ThirdKnoop, &a) != 1 || CountThreeWindings(c1, c2, c3) != 1) {
     return nullptr;
   }
   for (TDwTrafo* b : c1->FirstDwTrafos)
@@ -292,7 +295,7 @@ TElement* FindCounterpartElement(const TKnooppunt* c, const TElement& a) {
     ranking.Offer(b, m);
   }
   if (TElement* best = ranking.Best()) return best;
-  if (a.Knooppunt == nullptr || CountElementsOfKind(a.Knooppunt, kind) != 1 || CountElementsOfKind(c, kind) != 1) {
+  if (a.Knooppunt == nullptr || CountElementsOfKind(a.Knooppunt, kind, &a) != 1 || CountElementsOfKind(c, kind) != 1) {
     return nullptr;
   }
   for (TElement* b : c->ElementLijst)

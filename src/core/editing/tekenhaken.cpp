@@ -30,6 +30,13 @@ TTekenHaken DrawingHooks() {
     x2 = range.X2;
     y2 = range.Y2;
   };
+  h.PlaceAlongSegment = [](int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t along, int32_t sideways, int32_t l,
+                           int32_t& x, int32_t& y) {
+    TPoint point;
+    GetPointInSegmentFrame(x1, y1, x2, y2, l, along, sideways, point);
+    x = point.X;
+    y = point.Y;
+  };
   h.PlaceElementPresentation = [](TElement& e, TElementPresentatie& p, int32_t x, int32_t y) {
     PlaceElementPresentation(e, p, x, y);
   };

@@ -59,8 +59,7 @@ struct TTekenHaken {
   std::function<bool(TNetwerk&, TSheet*, TRect&)> GetSelectionExtent;
 };
 
-// The hooks wired to the schematic drawing's geometry (PlaceAlongSegment stays unset until
-// the drawing offers it).
+// The hooks wired to the schematic drawing's geometry.
 TTekenHaken DrawingHooks();
 
 }  // namespace wexa

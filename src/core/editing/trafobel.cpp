@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/editing/splitsen.h"
+#include "core/editing/standaarden.h"
 #include "core/model/aanmaken.h"
 #include "core/model/elementen.h"
 #include "core/model/gedeeld.h"
@@ -149,6 +150,7 @@ bool SplitTransformerLoad(TTrafoBel& t, TNetwerk& network, TSplitTransformerLoad
     if (p == nullptr || IsElementPresentationDeleted(p)) continue;
     p->Deleted = true;
     TKnooppuntPresentatie* mp = AddNodePresentation(m, p->Sheet, p->X, p->Y);
+    ApplyNodePresentationDefaults(*mp);
     mp->Kleur = p->Kleur;
     mp->Dikte = 1;
     mp->Stijl = 0;
@@ -156,6 +158,7 @@ bool SplitTransformerLoad(TTrafoBel& t, TNetwerk& network, TSplitTransformerLoad
     mp->Symbool = ksDichteCirkel;
     if (hooks.SetDefaultNodeTextOffsets) hooks.SetDefaultNodeTextOffsets(*mp);
     TTakPresentatie* bp = AddBranchPresentation(tr, p->Sheet);
+    ApplyBranchPresentationDefaults(*bp);
     bp->FirstKnooppuntPresentatie = p->KnooppuntPresentatie;
     bp->SecKnooppuntPresentatie = mp;
     if (hooks.RouteBranchPresentation) hooks.RouteBranchPresentation(*tr, *bp);
@@ -163,6 +166,7 @@ bool SplitTransformerLoad(TTrafoBel& t, TNetwerk& network, TSplitTransformerLoad
     TakeStyle(*p, *bp);
     for (std::size_t i = 0; i < elements.size(); ++i) {
       TElementPresentatie* ep = AddElementPresentation(elements[i], p->Sheet);
+      ApplyElementPresentationDefaults(*ep);
       ep->KnooppuntPresentatie = mp;
       ep->X = mp->X;
       ep->Y = mp->Y;

@@ -697,10 +697,13 @@ void RecordUndoObjects(TUndoSession& session, TNetwerk& network, TUndoRef object
     case uaEditDynamischenCasus:
     case uaEditSelectie:
     case uaEditEigenschappen: {
+      // Indexed by the action from uaEditSheet on; uaEditRailsysteem, which stands between
+      // them, is recorded above and only keeps the places of the others.
       static constexpr TUndoKind expected[] = {
-          TUndoKind::Sheet,   TUndoKind::Mutueel,  TUndoKind::Gedrag,           TUndoKind::Groei,
+          TUndoKind::Sheet,   TUndoKind::RailSysteem, TUndoKind::Mutueel,  TUndoKind::Gedrag,  TUndoKind::Groei,
           TUndoKind::Patroon, TUndoKind::Variant,  TUndoKind::Scenario,         TUndoKind::DynamischenCasus,
           TUndoKind::Selectie, TUndoKind::Eigenschappen};
+      static_assert(std::size(expected) == uaEditEigenschappen - uaEditSheet + 1);
       if (object.Kind() != expected[session.UndoAction - uaEditSheet]) throw std::bad_cast();
       RecordShared(session, object);
       break;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/editing/undointern.h"
+#include "core/editing/verwijzingen.h"
 #include "core/engineering/secundairhulp.h"
 #include "core/model/aanmaken.h"
 #include "core/model/dwtrafo.h"
@@ -312,36 +313,10 @@ bool IsBlank(const std::string& s) { return s.find_first_not_of(' ') == std::str
 
 // Calls fn with every reference to a node that an object holds besides its own ends.
 template <class Fn>
-void ForEachNodeReference(TNetwerk& network, Fn&& fn) {
-  for (TKnooppunt* n : network.KnoopLijst) {
-    for (TElement* e : n->ElementLijst) {
-      switch (GetElementKindCode(e)) {
-        case ekSyngen:
-          fn(*e, static_cast<TSyngen*>(e)->RegelKnooppunt);
-          fn(*e, static_cast<TSyngen*>(e)->AardingsKnooppunt);
-          break;
-        case ekSynMot:
-          fn(*e, static_cast<TSynMot*>(e)->AardingsKnooppunt);
-          break;
-        case ekBelasting:
-          fn(*e, static_cast<TBelasting*>(e)->AardingsKnooppunt);
-          break;
-        case ekCondensator:
-          fn(*e, static_cast<TCondensator*>(e)->AardingsKnooppunt);
-          break;
-        case ekSpoel:
-          fn(*e, static_cast<TSpoel*>(e)->AardingsKnooppunt);
-          break;
-        case ekNultrafo:
-          fn(*e, static_cast<TNultrafo*>(e)->AardingsKnooppunt);
-          break;
-        default:
-          break;
-      }
-    }
-  }
-  for (TTak* b : network.TakLijst)
-    if (GetBranchKindCode(b) == tkTrafo) fn(*b, static_cast<TTrafo*>(b)->SpanningsRegeling.RegelKnooppunt);
+void ForEachNodeReferenceInNetwork(TNetwerk& network, Fn&& fn) {
+  for (TKnooppunt* n : network.KnoopLijst)
+    for (TElement* e : n->ElementLijst) ForEachNodeReference(*e, [&](TKnooppunt*& ref) { fn(*e, ref); });
+  for (TTak* b : network.TakLijst) ForEachNodeReference(*b, [&](TKnooppunt*& ref) { fn(*b, ref); });
 }
 
 }  // namespace
@@ -463,7 +438,7 @@ bool MergeNodes(TKnooppunt& first, TKnooppunt& second, TNetwerk& network, TUndoL
     }
   }
   // Control and earthing references would otherwise name a node without connections.
-  ForEachNodeReference(network, [&](TKardonObject& owner, TKnooppunt*& ref) {
+  ForEachNodeReferenceInNetwork(network, [&](TKardonObject& owner, TKnooppunt*& ref) {
     if (ref != &g) return;
     record(&owner);
     ref = &k;

@@ -19,6 +19,24 @@ namespace wexa {
 
 std::function<bool(const std::string& fileName)> OpenDocumentHook;
 
+std::string ExportTemporaryFolder() {
+  if (ProgramOptions != nullptr && !IsBlankText(ProgramOptions->Dir_Temp)) return AppendFolderSeparator(ProgramOptions->Dir_Temp);
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::temp_directory_path(ec);
+  return ec ? std::string("./") : AppendFolderSeparator(PathToUtf8(p));
+}
+
+// A title as the base of a file name: characters a file name cannot hold become "_".
+std::string ExportFileBase(std::string title) {
+  if (IsBlankText(title)) title = std::string(ProductName);
+  for (char& c : title)
+    if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|' ||
+        static_cast<unsigned char>(c) < 32)
+      c = '_';
+  return title;
+}
+
+
 namespace excelautomatie_detail {
 
 struct TExcelState {
@@ -71,23 +89,6 @@ void PutValue(TWritableSheet& sheet, int32_t col, int32_t row, const TExcelValue
 bool IsWorkbookFile(const std::filesystem::path& file) {
   const std::string head = ReadFileHead(file, 8);
   return head.rfind("PK\x03\x04", 0) == 0 || head.rfind("\xD0\xCF\x11\xE0", 0) == 0;
-}
-
-std::string TemporaryFolder() {
-  if (ProgramOptions != nullptr && !IsBlankText(ProgramOptions->Dir_Temp)) return AppendFolderSeparator(ProgramOptions->Dir_Temp);
-  std::error_code ec;
-  const std::filesystem::path p = std::filesystem::temp_directory_path(ec);
-  return ec ? std::string("./") : AppendFolderSeparator(PathToUtf8(p));
-}
-
-// A title as the base of a file name: characters a file name cannot hold become "_".
-std::string TitleFileBase(std::string title) {
-  if (IsBlankText(title)) title = std::string(ProductName);
-  for (char& c : title)
-    if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|' ||
-        static_cast<unsigned char>(c) < 32)
-      c = '_';
-  return title;
 }
 
 void Reset() {
@@ -359,7 +360,7 @@ void DisconnectExcel() {
     try {
       std::string file = s.SavedAs;
       if (file.empty()) {
-        file = MakeUniqueFileName(TemporaryFolder() + TitleFileBase(s.Title) + ".xlsx");
+        file = MakeUniqueFileName(ExportTemporaryFolder() + ExportFileBase(s.Title) + ".xlsx");
         s.Book->Save(PathFromUtf8(file));
       }
       const std::string question = Vertaal("Het werkboek staat in") + " " + file + "." + "\n" + Vertaal("Wilt u het openen?");

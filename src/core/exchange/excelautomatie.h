@@ -156,6 +156,13 @@ const std::string& CurrentExcelWorkbookFile();
 // test sets it.
 extern std::function<bool(const std::string& fileName)> OpenDocumentHook;
 
+// The options' folder of temporary files with a separator at its end (the system's when
+// the options name none).
+std::string ExportTemporaryFolder();
+// A title as the base of a file name: characters a file name cannot hold (folder
+// separators among them) become "_"; a blank title gives the product name.
+std::string ExportFileBase(std::string title);
+
 // A file name that does not exist yet: the name itself, else with " (2)", " (3)" ... before
 // its extension.
 std::string MakeUniqueFileName(const std::string& fileName);

@@ -11,6 +11,7 @@
 #include "core/attributes/rapportdefinities.h"
 #include "core/editing/topologie.h"
 #include "core/engineering/objecttests.h"
+#include "core/exchange/rapportbestemmingen.h"
 #include "core/engineering/teksthulp.h"
 #include "core/model/aanmaken.h"
 #include "core/model/annotaties.h"
@@ -51,16 +52,18 @@ std::string UpperAscii(std::string_view text) {
 
 int32_t TextLength(std::string_view text) { return static_cast<int32_t>(Utf8Length(text)); }
 
-// One table of the text report while it is being written.
-class TTextTable {
+// The text report: fixed-width columns under a caption, unit and dash line.
+class TTextReportOutput final : public TReportOutput {
  public:
-  TTextTable(TStringList& lines, const std::vector<TAttribuutBeschrijving>& columns, bool complexAsReal,
-             const std::string& title)
-      : lines_(lines) {
+  TTextReportOutput(TStringList& lines, bool complexAsReal) : lines_(lines), complexAsReal_(complexAsReal) {}
+  void WriteHeader(const TStringList& header) override {
+    for (int i = 0; i < header.Count(); ++i) lines_.Add(header[i]);
+  }
+  void BeginTable(const std::string& title, const std::vector<TAttribuutBeschrijving>& columns, int32_t) override {
     std::string captions, units, dashes;
     for (const TAttribuutBeschrijving& c : columns) {
       int32_t width = std::max(TextLength(c.Naam), c.Lengte);
-      if (c.Soort == AttrComplex && complexAsReal) width = std::max(TextLength(c.Naam), c.Lengte / 2);
+      if (c.Soort == AttrComplex && complexAsReal_) width = std::max(TextLength(c.Naam), c.Lengte / 2);
       if (IsTextLetter(c.Soort)) {
         captions += PadWithTrailingSpaces(c.Naam, width) + " ";
         units += PadWithLeadingSpaces(c.Eenheid, width) + " ";
@@ -77,18 +80,19 @@ class TTextTable {
     lines_.Add(units);
     lines_.Add(dashes);
   }
-  void BeginRow() { row_.clear(); }
-  void Cell(const TAttribuutWaarde& value) { row_ += value.SizedString + " "; }
-  void EndRow() {
+  void BeginRow() override { row_.clear(); }
+  void Cell(const TAttribuutWaarde& value) override { row_ += value.SizedString + " "; }
+  void EndRow() override {
     if (!IsBlankText(row_)) lines_.Add(row_);
   }
-  void End() {
+  void EndTable() override {
     lines_.Add(separator_);
     lines_.Add("");
   }
 
  private:
   TStringList& lines_;
+  bool complexAsReal_;
   std::string separator_;
   std::string row_;
 };
@@ -225,10 +229,10 @@ std::vector<TKardonObject*> AsObjects(const std::vector<T*>& list) {
 
 // A table with one row per object; value(object, column, record) fills one cell.
 template <class T, class Getter>
-void WriteObjectTable(TStringList& lines, const std::string& title, const std::vector<T*>& objects,
-                      const std::vector<TAttribuutBeschrijving>& columns, bool complexAsReal, Getter value) {
+void WriteObjectTable(TReportOutput& table, const std::string& title, const std::vector<T*>& objects,
+                      const std::vector<TAttribuutBeschrijving>& columns, Getter value) {
   if (objects.empty() || columns.empty()) return;
-  TTextTable table(lines, columns, complexAsReal, title);
+  table.BeginTable(title, columns, static_cast<int32_t>(objects.size()));
   for (T* object : objects) {
     table.BeginRow();
     for (const TAttribuutBeschrijving& column : columns) {
@@ -238,7 +242,7 @@ void WriteObjectTable(TStringList& lines, const std::string& title, const std::v
     }
     table.EndRow();
   }
-  table.End();
+  table.EndTable();
 }
 
 bool IsCablePartColumn(int32_t n) { return (n >= 161 && n <= 166) || (n >= 171 && n <= 188); }
@@ -252,13 +256,15 @@ void BlankBranchValue(TAttribuutWaarde& v) {
 // Cables and connections: one row per part when a part column is asked for, the branch
 // columns then only on the first part row unless they are to be repeated.
 template <class TBranch, class TPart, class BranchGetter, class PartGetter, class PartsOf>
-void WritePartTable(TStringList& lines, const std::string& title, const std::vector<TTak*>& branches,
+void WritePartTable(TReportOutput& table, const std::string& title, const std::vector<TTak*>& branches,
                     const std::vector<TAttribuutBeschrijving>& columns, const TTextReportSettings& settings,
                     bool (*isPart)(int32_t), BranchGetter branchValue, PartGetter partValue, PartsOf partsOf) {
   if (branches.empty() || columns.empty()) return;
   const bool perPart = std::any_of(columns.begin(), columns.end(),
                                    [isPart](const TAttribuutBeschrijving& c) { return isPart(c.Roepnummer); });
-  TTextTable table(lines, columns, settings.ComplexAsReal, title);
+  std::size_t rowCount = 0;
+  for (TTak* b : branches) rowCount += perPart ? partsOf(static_cast<TBranch&>(*b)).size() : 1;
+  table.BeginTable(title, columns, static_cast<int32_t>(rowCount));
   for (TTak* b : branches) {
     auto& branch = static_cast<TBranch&>(*b);
     const auto& parts = partsOf(branch);
@@ -279,18 +285,24 @@ void WritePartTable(TStringList& lines, const std::string& title, const std::vec
       table.EndRow();
     }
   }
-  table.End();
+  table.EndTable();
 }
 
-void AddPropertyLines(const TNetwerk& network, TStringList& lines) {
+void AddPropertyLines(const TNetwerk& network, TStringList& lines, bool compact) {
   const TNetwerkEigenschappen& p = network.Eigenschappen;
   const std::pair<const char*, const std::string*> items[] = {
       {"Klant       : ", &p.Klant},   {"Plaats      : ", &p.Plaats},  {"Regio       : ", &p.Regio},
       {"Land        : ", &p.Land},    {"Project     : ", &p.Project}, {"Omschrijving: ", &p.Omschrijving},
       {"Versie      : ", &p.Versie},  {"Status      : ", &p.Status},  {"Door        : ", &p.Door}};
-  for (const auto& [label, value] : items)
-    if (!IsBlankText(*value)) lines.Add(Vertaal(label) + *value);
-  if (p.Datum > 0) lines.Add(Vertaal("Datum       : ") + DateToText(p.Datum));
+  // The short form: the label without the blanks that line up the text report.
+  auto label = [compact](std::string_view text) {
+    if (!compact) return Vertaal(text);
+    std::string word(text.substr(0, text.find_first_of(" :")));
+    return Vertaal(word + ": ");
+  };
+  for (const auto& [text, value] : items)
+    if (!IsBlankText(*value)) lines.Add(label(text) + *value);
+  if (p.Datum > 0) lines.Add(label("Datum       : ") + DateToText(p.Datum));
   lines.Add("");
 }
 
@@ -406,17 +418,29 @@ void ReportLoadFlowInfo(const TNetwerk& network, TStringList& lines) {
 void BuildNetworkReportText(TNetwerk& network, const TSheet* sheet, const std::string& reportName,
                             const TReportListSource& lists, TBerekening calculation,
                             const TTextReportSettings& settings, TStringList& lines) {
+  netwerkrapport_detail::TTextReportOutput output(lines, settings.ComplexAsReal);
+  BuildNetworkReport(network, sheet, reportName, lists, calculation, settings, output);
+}
+
+void BuildNetworkReport(TNetwerk& network, const TSheet* sheet, const std::string& reportName,
+                        const TReportListSource& lists, TBerekening calculation, const TTextReportSettings& settings,
+                        TReportOutput& output) {
   using namespace netwerkrapport_detail;
   if (settings.Sortering == 3) DetermineSupplyOrder(network);
+  const bool compact = output.Compact();
+  {
+    TStringList lines;
+    lines.Add(Vertaal(compact ? "Rapport:" : "Rapport     :") + " " + reportName);
+    AppendReportHeader(network, lines, compact);
+    lines.Add("");
+    if (settings.Eigenschappen) AddPropertyLines(network, lines, compact);
+    if (settings.Commentaar) AddListBlock("Commentaar:", network.Commentaar, lines);
+    if (settings.Hyperlinks) AddListBlock("Hyperlinks:", network.Hyperlinks, lines);
+    if (calculation == b9LF) ReportLoadFlowInfo(network, lines);
+    lines.Add("");
+    output.WriteHeader(lines);
+  }
   if (ReportNeedsProtectionGroups(lists)) DetermineProtectionGroups(network, false, false);
-  lines.Add(Vertaal("Rapport     :") + " " + reportName);
-  AppendReportHeader(network, lines, false);
-  lines.Add("");
-  if (settings.Eigenschappen) AddPropertyLines(network, lines);
-  if (settings.Commentaar) AddListBlock("Commentaar:", network.Commentaar, lines);
-  if (settings.Hyperlinks) AddListBlock("Hyperlinks:", network.Hyperlinks, lines);
-  if (calculation == b9LF) ReportLoadFlowInfo(network, lines);
-  lines.Add("");
 
   // Values of complex attributes follow the report's choice while its cells are filled.
   struct TComplexSwitch {
@@ -428,7 +452,6 @@ void BuildNetworkReportText(TNetwerk& network, const TSheet* sheet, const std::s
   auto catalogue = std::make_unique<TAttribuutCatalogus>();
   BuildAttributeCatalogue(*catalogue);
   const TReportScope scope{network, sheet, sheet != nullptr ? 8 : 7, settings};
-  const bool complexAsReal = settings.ComplexAsReal;
   auto columnsOf = [&](TAttribuutObject kind, const std::vector<TKardonObject*>* objects) {
     return BuildReportColumns(catalogue->Boom(kind), lists(kind), objects, network, calculation);
   };
@@ -437,7 +460,7 @@ void BuildNetworkReportText(TNetwerk& network, const TSheet* sheet, const std::s
   if (!lists(aoKnooppunt).empty()) {
     const auto nodes = ReportedNodes(scope);
     const auto objects = AsObjects(nodes);
-    WriteObjectTable(lines, GetNodePluralWord(), nodes, columnsOf(aoKnooppunt, &objects), complexAsReal,
+    WriteObjectTable(output, GetNodePluralWord(), nodes, columnsOf(aoKnooppunt, &objects),
                      [&](TKnooppunt& n, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
                        KnooppuntAttribuutWaarde(n, d, network, v);
                      });
@@ -450,7 +473,7 @@ void BuildNetworkReportText(TNetwerk& network, const TSheet* sheet, const std::s
       TMainCableList mainCables;
       BuildMainCableList(AsObjects(reported), AsObjects(all), mainCables);
       try {
-        WriteObjectTable(lines, Vertaal("Hoofdkabels"), mainCables, columnsOf(aoHoofdkabel, nullptr), complexAsReal,
+        WriteObjectTable(output, Vertaal("Hoofdkabels"), mainCables, columnsOf(aoHoofdkabel, nullptr),
                          [&](THoofdkabel& m, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
                            GetMainCableAttributeValue(m, d, network, v);
                          });
@@ -466,7 +489,7 @@ void BuildNetworkReportText(TNetwerk& network, const TSheet* sheet, const std::s
     const auto cables = ReportedBranches(scope, 2, !settings.AllObjects);
     const auto objects = AsObjects(cables);
     WritePartTable<TKabel, TKabeldeel>(
-        lines, GetBranchKindPluralWord(2), cables, columnsOf(aoKabel, &objects), settings, IsCablePartColumn,
+        output, GetBranchKindPluralWord(2), cables, columnsOf(aoKabel, &objects), settings, IsCablePartColumn,
         [&](TKabel& c, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) { GetCableAttributeValue(c, d, network, v); },
         [&](const TKabeldeel& p, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
           GetCablePartAttributeValue(p, d, v);
@@ -477,7 +500,7 @@ void BuildNetworkReportText(TNetwerk& network, const TSheet* sheet, const std::s
     const auto connections = ReportedBranches(scope, 1, !settings.AllObjects);
     const auto objects = AsObjects(connections);
     WritePartTable<TVerbinding, TVerbindingdeel>(
-        lines, GetBranchKindPluralWord(1), connections, columnsOf(aoVerbinding, &objects), settings,
+        output, GetBranchKindPluralWord(1), connections, columnsOf(aoVerbinding, &objects), settings,
         IsConnectionPartColumn,
         [&](TVerbinding& c, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
           GetConnectionAttributeValue(c, d, network, v);
@@ -492,7 +515,7 @@ void BuildNetworkReportText(TNetwerk& network, const TSheet* sheet, const std::s
     if (lists(list).empty()) continue;
     const auto branches = ReportedBranches(scope, kind, !settings.AllObjects);
     const auto objects = AsObjects(branches);
-    WriteObjectTable(lines, GetBranchKindPluralWord(kind), branches, columnsOf(list, &objects), complexAsReal,
+    WriteObjectTable(output, GetBranchKindPluralWord(kind), branches, columnsOf(list, &objects),
                      [&](TTak& b, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
                        GetBranchKindAttributeValue(b, d, network, v);
                      });
@@ -501,8 +524,8 @@ void BuildNetworkReportText(TNetwerk& network, const TSheet* sheet, const std::s
   if (!lists(aoDwTrafo).empty()) {
     const auto transformers = ReportedThreeWindingTransformers(scope);
     const auto objects = AsObjects(transformers);
-    WriteObjectTable(lines, GetThreeWindingTransformerPluralWord(), transformers, columnsOf(aoDwTrafo, &objects),
-                     complexAsReal, [&](TDwTrafo& t, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
+    WriteObjectTable(output, GetThreeWindingTransformerPluralWord(), transformers, columnsOf(aoDwTrafo, &objects),
+                     [&](TDwTrafo& t, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
                        GetThreeWindingTransformerAttributeValue(t, d, network, v);
                      });
   }
@@ -514,39 +537,39 @@ void BuildNetworkReportText(TNetwerk& network, const TSheet* sheet, const std::s
     const auto objects = AsObjects(elements);
     const auto columns = columnsOf(section.List, &objects);
     if (elements.empty() || columns.empty()) continue;
-    TTextTable table(lines, columns, complexAsReal, GetElementKindPluralWord(section.Kind));
+    output.BeginTable(GetElementKindPluralWord(section.Kind), columns, static_cast<int32_t>(elements.size()));
     for (TElement* e : elements) {
-      table.BeginRow();
+      output.BeginRow();
       for (const TAttribuutBeschrijving& column : columns) {
         TAttribuutWaarde v;
         GetElementKindAttributeValue(*e, column, network, v);
-        table.Cell(v);
+        output.Cell(v);
       }
-      table.EndRow();
+      output.EndRow();
       shared.Collect(*e);
     }
-    table.End();
+    output.EndTable();
   }
   // 25 to 29 switchgear
   for (const auto& [kind, list] : SecondarySections) {
     if (lists(list).empty()) continue;
     const auto secondaries = ReportedSecondaries(scope, kind);
     const auto objects = AsObjects(secondaries);
-    WriteObjectTable(lines, GetSecondaryKindPluralWord(kind), secondaries, columnsOf(list, &objects), complexAsReal,
+    WriteObjectTable(output, GetSecondaryKindPluralWord(kind), secondaries, columnsOf(list, &objects),
                      [&](TSecundair& o, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
                        GetSecondaryKindAttributeValue(o, d, network, v);
                      });
   }
   // 30 to 32 the collected behaviours, growths and patterns
-  WriteObjectTable(lines, GetLoadBehaviourPluralWord(), shared.Gedragingen, columnsOf(aoGedrag, nullptr),
-                   complexAsReal, [](TGedrag& g, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
+  WriteObjectTable(output, GetLoadBehaviourPluralWord(), shared.Gedragingen, columnsOf(aoGedrag, nullptr),
+                   [](TGedrag& g, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
                      GetBehaviourAttributeValue(g, d, v);
                    });
-  WriteObjectTable(lines, GetLoadGrowthPluralWord(), shared.Groeien, columnsOf(aoGroei, nullptr), complexAsReal,
+  WriteObjectTable(output, GetLoadGrowthPluralWord(), shared.Groeien, columnsOf(aoGroei, nullptr),
                    [](TGroei& g, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
                      GetGrowthAttributeValue(g, d, v);
                    });
-  WriteObjectTable(lines, GetLoadPatternPluralWord(), shared.Patronen, columnsOf(aoPatroon, nullptr), complexAsReal,
+  WriteObjectTable(output, GetLoadPatternPluralWord(), shared.Patronen, columnsOf(aoPatroon, nullptr),
                    [](TPatroon& p, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
                      GetPatternAttributeValue(p, d, v);
                    });
@@ -554,14 +577,14 @@ void BuildNetworkReportText(TNetwerk& network, const TSheet* sheet, const std::s
   const auto texts = ReportedObjects(network.TekstLijst, 0, [&](const TTekst* t) {
     return scope.Takes(t, TestTextPredicate(t, sheet, scope.Predicate));
   });
-  WriteObjectTable(lines, GetTextPluralWord(), texts, columnsOf(aoTekst, nullptr), complexAsReal,
+  WriteObjectTable(output, GetTextPluralWord(), texts, columnsOf(aoTekst, nullptr),
                    [&](TTekst& t, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
                      GetTextAttributeValue(t, d, network, v);
                    });
   const auto frames = ReportedObjects(network.KaderLijst, 0, [&](const TKader* f) {
     return scope.Takes(f, TestFramePredicate(f, sheet, scope.Predicate));
   });
-  WriteObjectTable(lines, GetFramePluralWord(), frames, columnsOf(aoKader, nullptr), complexAsReal,
+  WriteObjectTable(output, GetFramePluralWord(), frames, columnsOf(aoKader, nullptr),
                    [&](TKader& f, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
                      GetFrameAttributeValue(f, d, network, v);
                    });
@@ -569,10 +592,7 @@ void BuildNetworkReportText(TNetwerk& network, const TSheet* sheet, const std::s
 
 std::function<void(const std::string& caption, TStringList& lines)> ShowReportText;
 
-bool RapporteerNetwerk(TNetwerk& network, const TSheet* sheet, const TReport& report, bool resultMode,
-                       TBerekening calculation) {
-  (void)resultMode;  // pictures of the sheets, which only the Word and Excel reports hold
-  const TReportOptions& o = ReportOutputOptions;
+TTextReportSettings ReportSettingsFrom(const TReportOptions& o) {
   TTextReportSettings settings;
   settings.AllObjects = o.AllObjects;
   settings.Sortering = o.Sortering;
@@ -581,10 +601,21 @@ bool RapporteerNetwerk(TNetwerk& network, const TSheet* sheet, const TReport& re
   settings.Commentaar = o.Commentaar;
   settings.Hyperlinks = o.Hyperlinks;
   settings.RepeatTak = o.RepeatTak;
+  return settings;
+}
+
+bool RapporteerNetwerk(TNetwerk& network, const TSheet* sheet, const TReport& report, bool resultMode,
+                       TBerekening calculation, TWexaView view) {
+  const TReportOptions& o = ReportOutputOptions;
+  if (o.Doel == 1) {
+    std::string file;
+    return WriteWordReport(network, sheet, report, resultMode, calculation, view, o, file);
+  }
+  if (o.Doel == 2) return WriteExcelReport(network, sheet, report, resultMode, calculation, view, o);
   TStringList lines;
   BuildNetworkReportText(
       network, sheet, report.Naam, [&report](TAttribuutObject kind) { return std::span<const int32_t>(report.Lijst(kind)); },
-      calculation, settings, lines);
+      calculation, ReportSettingsFrom(o), lines);
   if (!o.TxtFileNaam.empty()) return WriteLinesToTextFile(lines, o.TxtFileNaam);
   if (ShowReportText) ShowReportText(Vertaal("Netwerk rapporteren"), lines);
   return true;

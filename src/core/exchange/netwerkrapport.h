@@ -8,8 +8,10 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/model/berekening.h"
+#include "core/model/kardonobject.h"
 
 namespace wexa {
 
@@ -17,6 +19,8 @@ class TStringList;
 struct TNetwerk;
 struct TSheet;
 enum TAttribuutObject : uint8_t;
+struct TAttribuutBeschrijving;
+struct TAttribuutWaarde;
 
 // The attribute numbers a report definition lists for one object kind, in report order.
 using TReportListSource = std::function<std::span<const int32_t>(TAttribuutObject kind)>;
@@ -31,6 +35,29 @@ struct TTextReportSettings {
   bool Hyperlinks{};
   bool RepeatTak{};
 };
+
+// Where the report goes: the text lines, a document or a workbook. The header comes first as
+// complete lines, then the tables one by one; a table is ended only after it was begun.
+class TReportOutput {
+ public:
+  virtual ~TReportOutput() = default;
+  // Short labels in the header ("Rapport:" rather than "Rapport     :").
+  virtual bool Compact() const { return false; }
+  virtual void WriteHeader(const TStringList& lines) = 0;
+  // rows: the number of object rows that follow.
+  virtual void BeginTable(const std::string& title, const std::vector<TAttribuutBeschrijving>& columns,
+                          int32_t rows) = 0;
+  virtual void BeginRow() = 0;
+  virtual void Cell(const TAttribuutWaarde& value) = 0;
+  virtual void EndRow() = 0;
+  virtual void EndTable() = 0;
+};
+
+// The whole report into the output: the header lines (see BuildNetworkReportText) and the
+// tables of the 34 object kinds in report order.
+void BuildNetworkReport(TNetwerk& network, const TSheet* sheet, const std::string& reportName,
+                        const TReportListSource& lists, TBerekening calculation, const TTextReportSettings& settings,
+                        TReportOutput& output);
 
 // Appends the whole text report to lines: "Rapport     : " and the definition's name, the
 // header block, the network's properties, comment and hyperlinks when asked, the information
@@ -49,13 +76,18 @@ void AppendReportHeader(const TNetwerk& network, TStringList& lines, bool compac
 void ReportLoadFlowInfo(const TNetwerk& network, TStringList& lines);
 
 struct TReport;
+struct TReportOptions;
 
-// The text report of the definition (the destination text; the Word and Excel destinations are
-// not part of this build), with the report output options: into their TxtFileNaam when it is
-// set, else handed to ShowReportText (the text window of the interactive program). False when
-// the file could not be written.
+// What of the report output options the report's tables read.
+TTextReportSettings ReportSettingsFrom(const TReportOptions& options);
+
+// The report of the definition to the destination of the report output options: text into
+// their TxtFileNaam when it is set, else handed to ShowReportText (the text window of the
+// interactive program); a document (Doel 1) or a workbook (Doel 2), with pictures of the
+// reported sheets drawn in the result mode and conductor view given. False when the report
+// could not be written.
 bool RapporteerNetwerk(TNetwerk& network, const TSheet* sheet, const TReport& report, bool resultMode,
-                       TBerekening calculation);
+                       TBerekening calculation, TWexaView view = gvL);
 // Set by the interactive program: shows the lines read-only under the caption.
 extern std::function<void(const std::string& caption, TStringList& lines)> ShowReportText;
 

@@ -4,6 +4,8 @@ namespace wexa {
 
 namespace formaatversies_detail {
 
+constexpr std::string_view TagWords8[] = {"W7.8A", "W7.8"};
+constexpr std::string_view TagWords9[] = {"W7.9A", "W7.9"};
 constexpr std::string_view TagWords10[] = {"W7.10A", "W7.10"};
 constexpr std::string_view TagWords11[] = {"W7.11A", "W7.11"};
 constexpr std::string_view TagWords12[] = {"W7.12A", "W7.12"};
@@ -13,7 +15,7 @@ constexpr std::string_view TagWords14[] = {"W7.14A", "W7.14"};
 constexpr std::string_view TagWords15[] = {"W7.15A", "W7.15"};
 
 constexpr TFormatVersion Versions[] = {
-    {10, "W7.10", TagWords10}, {11, "W7.11", TagWords11}, {12, "W7.12", TagWords12},
+    {8, "W7.8", TagWords8},   {9, "W7.9", TagWords9},   {10, "W7.10", TagWords10}, {11, "W7.11", TagWords11}, {12, "W7.12", TagWords12},
     {13, "W7.13", TagWords13}, {14, "W7.14", TagWords14},
     {15, "W7.15", TagWords15},
 };

@@ -32,6 +32,9 @@ inline constexpr int32_t PhaseTapPositionsSince = 15;
 inline constexpr int32_t GeneratorQControlSince = 15;
 // The type name of a circuit breaker's earth-fault stage.
 inline constexpr int32_t EarthFaultTypeNameSince = 15;
+// The charging-point type (V) of a house connection's charging point ("#27") and of the
+// charging points along a cable ("#28").
+inline constexpr int32_t ChargingPointTypeSince = 15;
 
 // ---- Differences of the versions before W7.14 ----
 
@@ -72,8 +75,8 @@ inline constexpr int32_t SpecialTransformerControlSince = 14;
 inline constexpr int32_t CurrentProtectionIdSince = 13;
 // A source's short-circuit power; before, its short-circuit current in kA.
 inline constexpr int32_t SourceShortCircuitPowerSince = 12;
-// A house connection's potential charging point ("#29"), its charging-point type (V of
-// "#27") and the active-power control of its PV inverter.
+// A house connection's potential charging point ("#29") and the active-power control of its
+// PV inverter.
 inline constexpr int32_t HouseConnectionChargingDetailsSince = 14;
 inline constexpr int32_t HouseConnectionPVPowerControlSince = 14;
 // A house connection's heat pump by kind, dwelling, area and cos phi; before, by its power.
@@ -93,6 +96,46 @@ inline constexpr int32_t EmptyGeoSeriesLeftOutSince = 11;
 inline constexpr int32_t SwitchTypesSince = 11;
 inline constexpr int32_t LoadPeaksReversedSince = 11;
 inline constexpr int32_t HeatPumpPatternSecondSince = 11;
+// W7.10 files may end a node's and a source's main line before the failure frequency, and a
+// circuit breaker's before its earth-fault flag; what is left out keeps the value of a new
+// object.
+inline constexpr int32_t OptionalLineEndsUntil = 10;
+// W7.9 and W7.10 hold a house connection's load ("#11") and generation ("#17") as P1, Q1 and
+// the twelve per-phase powers; from W7.11 on the connection's phases choose two or twelve.
+// The program's own W7.10 writer writes the later form, so W7.10 is read in either, by the
+// count of the line's fields.
+inline constexpr int32_t HouseConnectionPowersByPhasesSince = 11;
+inline constexpr int32_t HouseConnectionPowersEitherFormIn = 10;
+
+// ---- Differences of the versions before W7.10 ----
+
+// The [LOAD SWITCH] section, and the [MEASURE FIELD] section.
+inline constexpr int32_t LoadSwitchSectionSince = 10;
+inline constexpr int32_t MeasuringFieldSectionSince = 8;
+// The failure frequency of a node and of a source; before, a line holds none (and a field
+// there is passed over).
+inline constexpr int32_t FailureFrequencySince = 10;
+// A transformer's and a special transformer's control by its set point and band, and the
+// transformer's control kind, compounding limits and back compensation; before, by the lower
+// and upper regulation voltages (and the special transformer without Rc and Xc).
+inline constexpr int32_t RegulationSetPointSince = 10;
+// A circuit breaker's earth-fault stage ("#1" flag and "#5" type record).
+inline constexpr int32_t BreakerEarthFaultSince = 10;
+// A measuring field's measurement files ("#6").
+inline constexpr int32_t MeasurementFilesSince = 10;
+// A secondary presentation line holds an unused integer after the distance up to W7.9.
+inline constexpr int32_t SecondaryPresentationSpacerUntil = 9;
+// A house connection's kind and connection value on its "#1" line; before, the kind is
+// derived from its parts at its finish.
+inline constexpr int32_t HouseConnectionKindSince = 10;
+// A house connection's charging point ("#27") and its heat pump's pattern ("#16").
+inline constexpr int32_t HouseConnectionChargingPointSince = 10;
+// A house connection's phase setting on its "#1" line, and its load and generation with P1
+// and Q1. Before, the "#1" line holds a second flag of each conductor switch (both must be
+// "1"), the load and generation hold the twelve per-phase powers only, the Zeduvu-Zedezuzu
+// connections, the heat pump and the battery a phase number each, and the phase setting is
+// derived from these at the finish.
+inline constexpr int32_t HouseConnectionPhasesSince = 9;
 // The reactive-power curve of an inverter in per unit of its Pnom; before, in MW.
 inline constexpr int32_t QCurveInPerUnitSince = 15;
 

@@ -35,6 +35,7 @@ namespace gegevensverlies_detail {
 // What the network holds that some format cannot: one flag per line of the list.
 struct Found {
   bool CableChargePoint = false;
+  bool CableChargePointType = false;
   bool CableCooking = false;
   bool LoadDependentControl = false;
   bool HouseConnectionPControl = false;
@@ -209,6 +210,8 @@ void LookAtBranch(const TTak* branch, Found& f) {
   if (kind == tkKabel) {
     const auto* cable = static_cast<const TKabel*>(branch);
     if (!cable->Laadpunten.empty()) f.CableChargePoint = true;
+    for (const TKabelLaadpunt* l : cable->Laadpunten)
+      if (l->V != 0) f.CableChargePointType = true;
     if (!cable->Kokens.empty()) f.CableCooking = true;
     if (!cable->Warmtepompen.empty()) f.CableHeatPumps = true;
     f.CurrentProtectionDetails |= HasIdOrKind41Values(cable->First_h_Stroomtype);
@@ -331,7 +334,9 @@ bool ListDataLostInOldFormat(const TNetwerk& network, int32_t versionCode, TStri
       Vertaal("Belastingafhankelijke spanningsregeling van de") + " " + GetBranchKindWord(tkSpecialTrafo));
   add(upTo13 && f.HouseConnectionPControl, Vertaal("P-regeling van de aansluiting-PV"));
   add(upTo13 && f.PotentialChargePoint, Vertaal("Potentieel laadpunt in de") + " " + GetElementKindWord(ekAansluiting));
-  add(upTo13 && f.ChargingPointType, Vertaal("Laadpunttype van de") + " " + GetElementKindWord(ekAansluiting));
+  add(upTo14 && f.ChargingPointType, Vertaal("Laadpunttype van de") + " " + GetElementKindWord(ekAansluiting));
+  // Before W7.14 the cable's charging points are lost whole (above).
+  add(versionCode == -1 && f.CableChargePointType, Vertaal("Laadpunttype in de") + " " + GetBranchKindWord(tkKabel));
   add(upTo13 && f.SpecialTransformerControl,
       Vertaal("Aanwezig, aan, meetzijde, terugcompensatie en grenzen van de spanningsregeling van de") + " " +
           GetBranchKindWord(tkSpecialTrafo));

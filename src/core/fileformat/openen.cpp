@@ -2,6 +2,9 @@
 
 #include <fstream>
 
+#include "core/fileformat/loadW710.h"
+#include "core/fileformat/loadW78.h"
+#include "core/fileformat/loadW79.h"
 #include "core/fileformat/loadW711.h"
 #include "core/fileformat/loadW712.h"
 #include "core/fileformat/loadW713.h"
@@ -59,8 +62,14 @@ int32_t GetNetworkFileVersionCode(std::string_view tag) {
 }
 
 TNetworkFileReader GetNetworkFileReader(int32_t versionCode) {
-  // The readers of the older versions (codes 20 to 30) are entered here as they come.
+  // The readers of the older versions (codes 20 to 27) are entered here as they come.
   switch (versionCode) {
+    case 28:
+      return &openen_detail::ReadVersion<&ReadNetworkW7_8>;
+    case 29:
+      return &openen_detail::ReadVersion<&ReadNetworkW7_9>;
+    case 30:
+      return &openen_detail::ReadVersion<&ReadNetworkW7_10>;
     case 31:
       return &openen_detail::ReadVersion<&ReadNetworkW7_11>;
     case 32:

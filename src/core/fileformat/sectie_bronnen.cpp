@@ -28,7 +28,9 @@ void ReadSourceMain(TSectieLeesContext& context, TVeldLezer& f, TNetvoeding& s, 
   for (double* v : {&s.Umin, &s.Umax, &s.Uref, &s.Sk2nom}) *v = f.Real(invalid);
   if (context.Version < SourceShortCircuitPowerSince) s.Sk2nom = ShortCircuitPowerFromCurrent(s.Sk2nom, s.Knooppunt);
   s.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
-  s.Faalfrequentie = f.Real(invalid);
+  if (context.Version > OptionalLineEndsUntil) s.Faalfrequentie = f.Real(invalid);
+  else if (context.Version >= FailureFrequencySince) ReadFurtherReal(f, s.Faalfrequentie, invalid);
+  else if (HasFurtherFields(f)) f.NextField();  // a field there means nothing before W7.10
   ReadElementSwitchState(f, s, invalid);
 }
 

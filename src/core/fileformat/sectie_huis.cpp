@@ -6,6 +6,7 @@
 #include "core/engineering/warmtepomp.h"
 #include "core/fileformat/formaatversies.h"
 #include "core/fileformat/leesindex.h"
+#include "core/fileformat/loadutils.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/sectie_element.h"
 #include "core/fileformat/sectiehulp.h"
@@ -41,6 +42,35 @@ void ReadPowers(TVeldLezer& f, Part& part, bool singlePhase, bool& invalid) {
     *v = f.Real(invalid);
 }
 
+// The load's or the generation's powers as the version holds them: W7.9 P1, Q1 and the
+// twelve per-phase powers; W7.10 that form or the later one, told apart by the count of the
+// line's fields (fullFormFields with the first form).
+template <class Part>
+void ReadPartPowers(int32_t version, TVeldLezer& f, Part& part, const TAansluiting& c, int32_t fullFormFields,
+                    bool& invalid) {
+  if (version < HouseConnectionPhasesSince) {
+    ReadPowers(f, part, false, invalid);
+    return;
+  }
+  bool full = version < HouseConnectionPowersByPhasesSince;
+  if (version == HouseConnectionPowersEitherFormIn) {
+    TVeldLezer count = f;
+    int32_t fields = 0;
+    while (!count.IsBlank()) {
+      count.NextField();
+      ++fields;
+    }
+    full = fields >= fullFormFields;
+  }
+  if (!full) {
+    ReadPowers(f, part, IsSinglePhase(c), invalid);
+    return;
+  }
+  part.P1 = f.Real(invalid);
+  part.Q1 = f.Real(invalid);
+  ReadPowers(f, part, false, invalid);
+}
+
 template <class Part>
 void WritePowers(TNetwerkSchrijver& out, const Part& part, bool singlePhase) {
   if (singlePhase) {
@@ -59,6 +89,9 @@ void ReadMain(TSectieLeesContext& context, TVeldLezer& f, TAansluiting& c, bool&
   for (int k = 1; k <= 3; ++k) c.k[k] = f.ShortInt(invalid);
   c.Lengte = f.Real(invalid);
   const bool cableTypeFound = LookUpCableTypeByName(*c.Kabeltype, f.NextField(), c.Knooppunt);
+  if (context.Version < HouseConnectionPhasesSince)
+    for (bool* s : {&c.s_L1, &c.s_L2, &c.s_L3, &c.s_N, &c.s_PE})
+      if (!f.One()) *s = false;
   c.Aardingsconfiguratie = f.Text();
   c.s_Nh_PEh = f.One();
   c.s_PEh_PEh = f.One();
@@ -67,9 +100,11 @@ void ReadMain(TSectieLeesContext& context, TVeldLezer& f, TAansluiting& c, bool&
   c.s_Hh = f.One();
   LookUpFuseTypeByName(*c.Smeltveiligheidtype, f.NextField(), c.Knooppunt);
   LookUpCurrentProtectionTypeByName(*c.Stroomtype, f.NextField());
-  c.Fasen = f.ShortInt(invalid);
-  c.Soort = static_cast<TAansluitingSoort>(ReadOrdinal(f, 4, invalid));
-  c.Aansluitwaarde = f.Text();
+  if (context.Version >= HouseConnectionPhasesSince) c.Fasen = f.ShortInt(invalid);
+  if (context.Version >= HouseConnectionKindSince) {
+    c.Soort = static_cast<TAansluitingSoort>(ReadOrdinal(f, 4, invalid));
+    c.Aansluitwaarde = f.Text();
+  }
   c.Iaardlek = f.Real(invalid);
   if (context.Version >= HouseConnectionRiskAndCookingSince) c.Risico = f.Flag(invalid);
   // The position and the address came later to the format: a line may end before them.
@@ -147,14 +182,16 @@ void ReadBatteryPart(TSectieLeesContext& context, TVeldLezer& f, TAansluitingAcc
 
 // The versions before the heat pump's kind hold its power in MW: it comes back as that many
 // heat pumps of one kW (halves to the even number). W7.10 holds two constants between the
-// power and the pattern.
+// power and the pattern, and may end the line before the pattern; W7.9 holds the power only.
 void ReadHeatPumpAsPower(TSectieLeesContext& context, TVeldLezer& f, TAansluitingWarmtepomp& w, bool& invalid) {
   const double power = f.Real(invalid);
-  if (context.Version < HeatPumpPatternSecondSince) {
+  if (context.Version >= HeatPumpPatternSecondSince) {
+    w.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+  } else if (context.Version >= HouseConnectionChargingPointSince) {
     f.Real(invalid);
     f.Real(invalid);
+    if (HasFurtherFields(f)) w.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
   }
-  w.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
   w.Aantal = std::nearbyint(power * 1000);
   w.Soort = wps1kW;
 }
@@ -170,7 +207,7 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
     case 11: {
       TAansluitingBelasting& b = c.Belasting;
       b.Aanwezig = true;
-      ReadPowers(f, b, IsSinglePhase(c), invalid);
+      ReadPartPowers(context.Version, f, b, c, 18, invalid);
       b.GedragSoort = static_cast<TBelastingGedragSoort>(ReadOrdinal(f, 3, invalid));
       b.Groei = growth();
       c.Patroon = pattern();
@@ -184,6 +221,7 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
       TAansluitingSA& sa = c.SA;
       sa.Aanwezig = true;
       sa.Aantal = f.SmallInt(invalid);
+      if (context.Version < HouseConnectionPhasesSince) c.DevInt[1] = f.ShortInt(invalid);
       sa.Groei = growth();
       sa.Patroon[1] = pattern();
       sa.Patroon[2] = pattern();
@@ -213,6 +251,7 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
       TAansluitingWarmtepomp& w = c.Warmtepomp;
       w.Aanwezig = true;
       if (context.Version < HouseConnectionHeatPumpKindSince) {
+        if (context.Version < HouseConnectionPhasesSince) c.DevInt[2] = f.ShortInt(invalid);
         ReadHeatPumpAsPower(context, f, w, invalid);
         break;
       }
@@ -230,10 +269,11 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
       c.Koken.P = f.Real(invalid);
       break;
     case 27:
+      if (context.Version < HouseConnectionChargingPointSince) break;
       c.Laadpunt.Aanwezig = true;
       c.Laadpunt.P = f.Real(invalid);
       c.Laadpunt.Patroon = pattern();
-      c.Laadpunt.V = f.IntegerOrZero();
+      if (context.Version >= ChargingPointTypeSince) c.Laadpunt.V = f.IntegerOrZero();
       break;
     case 29:
       if (context.Version < HouseConnectionChargingDetailsSince) break;
@@ -244,7 +284,7 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
     case 17: {
       TAansluitingOpwekking& o = c.Opwekking;
       o.Aanwezig = true;
-      ReadPowers(f, o, IsSinglePhase(c), invalid);
+      ReadPartPowers(context.Version, f, o, c, 17, invalid);
       o.GedragSoort = static_cast<TBelastingGedragSoort>(ReadOrdinal(f, 3, invalid));
       o.Patroon = pattern();
       o.InschakelFrequentie = f.Real(invalid);
@@ -261,7 +301,10 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
     }
     case 20: ReadWindPart(context, f, c.Windmolen, invalid); break;
     case 21: ReadEfficiencyCurveRecord(f, *c.Windmolen.Inverter.RendementType, invalid); break;
-    case 22: ReadBatteryPart(context, f, c.Accu, invalid); break;
+    case 22:
+      ReadBatteryPart(context, f, c.Accu, invalid);
+      if (context.Version < HouseConnectionPhasesSince) c.DevInt[3] = f.ShortInt(invalid);
+      break;
     case 23: ReadEfficiencyCurveRecord(f, *c.Accu.Inverter.OplaadRendementType, invalid); break;
     case 24: ReadEfficiencyCurveRecord(f, *c.Accu.Inverter.OntlaadRendementType, invalid); break;
     case 25:
@@ -283,6 +326,31 @@ void CompleteTypes(TAansluiting& c) {
   FillHouseConnectionLoadTypeFromLibrary(c);
   ReplaceHouseConnectionFuseTypeByAlias(c);
   FillHouseConnectionFuseTypeFromLibrary(c);
+}
+
+// The versions without the phase setting: it follows from the parts and the phase numbers
+// that their lines held (parked in the scratch integers), and the one phase that carries
+// the load or generation moves into P1 and Q1.
+void DerivePhases(TAansluiting& c) {
+  const double nodeVoltage = c.Knooppunt != nullptr ? c.Knooppunt->Unom : std::nan("");
+  // Also when either voltage is no number.
+  const bool lightingOnNodeVoltage = !(c.OV.OVtype->Unom < 0.8 * nodeVoltage);
+  c.Fasen = static_cast<int8_t>(
+      DeriveHouseConnectionPhases(c, c.DevInt[1], lightingOnNodeVoltage, c.DevInt[2], c.DevInt[3]));
+  c.DevInt = {};
+}
+
+// The versions without the kind on the "#1" line: it follows from the parts present.
+void CompleteTypesAndDeriveKind(TAansluiting& c) {
+  CompleteTypes(c);
+  c.Soort = DeriveHouseConnectionKind(c.Belasting.Aanwezig, c.SA.Aanwezig, c.OV.Aanwezig, c.Warmtepomp.Aanwezig,
+                                      c.Laadpunt.Aanwezig, c.Opwekking.Aanwezig, c.PV.Aanwezig, c.Windmolen.Aanwezig,
+                                      c.Accu.Aanwezig, c.HEMS.Aanwezig);
+}
+
+void CompleteTypesAndDerivePhasesAndKind(TAansluiting& c) {
+  CompleteTypesAndDeriveKind(c);
+  DerivePhases(c);
 }
 
 // The heat pump by its kind, dwelling, area and cos phi (W7.13 with two constants behind,
@@ -362,7 +430,7 @@ void WriteParts(TNetwerkSchrijver& out, const TAansluiting& c) {
     out.WriteText("#27 ");
     out.WriteReal(c.Laadpunt.P);
     WritePatternReference(out, c.Laadpunt.Patroon);
-    if (out.Version() >= HouseConnectionChargingDetailsSince) out.WriteInteger(c.Laadpunt.V);
+    if (out.Version() >= ChargingPointTypeSince) out.WriteInteger(c.Laadpunt.V);
     out.EndLine();
   }
   if (c.LaadpuntPotentieel.Aanwezig && out.Version() >= HouseConnectionChargingDetailsSince) {
@@ -502,7 +570,14 @@ void ReadHouseConnectionSection(TSectieLeesContext& context, uint8_t) {
   using namespace sectie_huis_detail;
   static constexpr TElementKind<TAansluiting> kind{&CreateHouseConnection, &ReadMain, &ReadRecord, &CompleteTypes,
                                                    &CheckHouseConnection};
-  ReadElementSectionOf(context, kind);
+  static constexpr TElementKind<TAansluiting> derivingKind{&CreateHouseConnection, &ReadMain, &ReadRecord,
+                                                           &CompleteTypesAndDeriveKind, &CheckHouseConnection};
+  static constexpr TElementKind<TAansluiting> derivingPhasesKind{&CreateHouseConnection, &ReadMain, &ReadRecord,
+                                                                 &CompleteTypesAndDerivePhasesAndKind,
+                                                                 &CheckHouseConnection};
+  if (context.Version >= HouseConnectionKindSince) ReadElementSectionOf(context, kind);
+  else if (context.Version >= HouseConnectionPhasesSince) ReadElementSectionOf(context, derivingKind);
+  else ReadElementSectionOf(context, derivingPhasesKind);
 }
 
 }  // namespace wexa

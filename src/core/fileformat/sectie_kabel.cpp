@@ -5,7 +5,9 @@
 #include "core/fileformat/formaatversies.h"
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/netwerkschrijver.h"
+#include "core/fileformat/secties.h"
 #include "core/fileformat/sectie_tak.h"
+#include "core/fileformat/secties.h"
 #include "core/fileformat/sectiehulp.h"
 #include "core/fileformat/secties.h"
 #include "core/fileformat/typerecords.h"
@@ -148,7 +150,7 @@ void WriteLoadRecords(TNetwerkSchrijver& out, const TKabel& c) {
     out.WriteInteger(l->Aantal);
     out.WriteReal(l->P);
     WritePatternReference(out, l->Patroon);
-    out.WriteInteger(l->V);
+    if (out.Version() >= ChargingPointTypeSince) out.WriteInteger(l->V);
     out.EndLine();
   }
   for (const TKabelKoken* l : c.Kokens) {
@@ -276,7 +278,7 @@ void ReadLoadAlong(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TKab
       l->Aantal = f.SmallInt(invalid);
       l->P = f.Real(invalid);
       l->Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
-      l->V = f.IntegerOrZero();
+      if (context.Version >= ChargingPointTypeSince) l->V = f.IntegerOrZero();
       break;
     }
     case 29: {

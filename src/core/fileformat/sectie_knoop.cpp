@@ -11,6 +11,7 @@
 #include "core/fileformat/loadutils.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/secties.h"
+#include "core/fileformat/sectiehulp.h"
 #include "core/model/aanmaken.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
@@ -115,7 +116,8 @@ void ReadNodeRecord(TVeldLezer& f, TKnooppunt& node, bool& invalid, int32_t vers
   node.GX = f.RealOrZero();
   node.GY = f.RealOrZero();
   if (version <= NodeFormerFieldsUntil) f.Flag(invalid);
-  node.Faalfrequentie = f.Real(invalid);
+  if (version > OptionalLineEndsUntil) node.Faalfrequentie = f.Real(invalid);
+  else if (version >= FailureFrequencySince) ReadFurtherReal(f, node.Faalfrequentie, invalid);
   if (version == NodeFormerTrailingIntegerIn) f.Integer(invalid);
 }
 

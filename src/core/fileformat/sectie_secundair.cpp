@@ -180,7 +180,7 @@ void ReadBreakerOrSwitchType(TVeldLezer& f, Type& t, bool& invalid) {
   for (double* v : {&t.Unom, &t.Inom, &t.Ikthermisch, &t.Tthermisch}) *v = f.Real(invalid);
 }
 
-void ReadKindFields(TVeldLezer& f, TSecundair& s, bool& invalid) {
+void ReadKindFields(int32_t version, TVeldLezer& f, TSecundair& s, bool& invalid) {
   const TKnooppunt* node = NodeOf(s);
   switch (GetSecondaryKindCode(&s)) {
     case skMeetveld: {
@@ -198,23 +198,28 @@ void ReadKindFields(TVeldLezer& f, TSecundair& s, bool& invalid) {
       break;
     case skVermogenSchakelaar: {
       auto& b = static_cast<TVermogenSchakelaar&>(s);
-      LookUpTypeNameAtNode(
-          *b.VermogenSchakelaarType, f.NextField(), TypeNaamMax, node,
-          [](std::string_view n, double unom) { return FindCircuitBreakerTypeByNameAndUnom(n, unom); }, &CopyCircuitBreakerType);
+      if (version >= SwitchTypesSince)
+        LookUpTypeNameAtNode(
+            *b.VermogenSchakelaarType, f.NextField(), TypeNaamMax, node,
+            [](std::string_view n, double unom) { return FindCircuitBreakerTypeByNameAndUnom(n, unom); },
+            &CopyCircuitBreakerType);
       b.Stroom1 = f.Flag(invalid);
       LookUpCurrentProtectionTypeByName(*b.StroomType1, f.NextField());
       b.Spanning = f.Flag(invalid);
       LookUpTypeNameAtNode(
           *b.SpanningType, f.NextField(), TypeNaamMax, node,
           [](std::string_view n, double unom) { return FindVoltageProtectionTypeByNameAndUnom(n, unom); }, &CopyVoltageProtectionType);
-      b.Aard1 = f.Flag(invalid);
+      if (version > OptionalLineEndsUntil) b.Aard1 = f.Flag(invalid);
+      else if (version >= BreakerEarthFaultSince) ReadFurtherFlag(f, b.Aard1, invalid);
       if (HasFurtherFields(f)) LookUpCurrentProtectionTypeByName(*b.Aardtype1, f.NextField());
       break;
     }
     case skLastSchakelaar:
-      LookUpTypeNameAtNode(
-          *static_cast<TLastSchakelaar&>(s).LastSchakelaarType, f.NextField(), TypeNaamMax, node,
-          [](std::string_view n, double unom) { return FindLoadSwitchTypeByNameAndUnom(n, unom); }, &CopyLoadSwitchType);
+      if (version >= SwitchTypesSince)
+        LookUpTypeNameAtNode(
+            *static_cast<TLastSchakelaar&>(s).LastSchakelaarType, f.NextField(), TypeNaamMax, node,
+            [](std::string_view n, double unom) { return FindLoadSwitchTypeByNameAndUnom(n, unom); },
+            &CopyLoadSwitchType);
       break;
     default: break;
   }
@@ -227,7 +232,7 @@ void ReadMainLine(TSectieLeesContext& context, TVeldLezer& f, TSecundair& s, boo
   s.KardonObject = FindObjectByCodeInReadIndex(context.Indexes, f.NextField());
   s.Zijde = f.ShortInt(invalid);
   s.Standaardiseerbaar = f.Flag(invalid);
-  ReadKindFields(f, s, invalid);
+  ReadKindFields(context.Version, f, s, invalid);
 }
 
 void MarkUnplacedSecondaryPresentation(TSecundairPresentatie& p) {
@@ -241,6 +246,7 @@ void ReadPresentation(TSectieLeesContext& context, TVeldLezer& f, TSecundair& s,
   TSecundairPresentatie* p = AddSecondaryPresentation(&s, nullptr);
   p->Sheet = GetOrCreateSheetInReadIndex(context.Indexes, context.Network, f.Integer(invalid));
   p->Afstand = f.Integer(invalid);
+  if (context.Version <= SecondaryPresentationSpacerUntil) f.Integer(invalid);
   p->Overzijde = f.Flag(invalid);
   ReadPresentationLook(f, *p, invalid);
   for (int32_t* v : {&p->StringsX, &p->StringsY, &p->NotitieX, &p->NotitieY}) *v = f.Integer(invalid);
@@ -256,7 +262,7 @@ void ReadFurtherRecord(int32_t version, int32_t tag, TVeldLezer& f, std::string_
       if (tag == 5) {
         const std::string_view text = TextAfterRecordTag(line);
         if (!IsBlankText(text)) m.Metingen.Add(std::string(text));
-      } else if (tag == 6) {
+      } else if (tag == 6 && version >= MeasurementFilesSince) {
         TMetingenbestand file;
         file.FileNaam = f.Text();
         file.Kolom = f.Text();
@@ -269,14 +275,17 @@ void ReadFurtherRecord(int32_t version, int32_t tag, TVeldLezer& f, std::string_
       break;
     case skVermogenSchakelaar: {
       auto& b = static_cast<TVermogenSchakelaar&>(s);
-      if (tag == 2) ReadBreakerOrSwitchType(f, *b.VermogenSchakelaarType, invalid);
+      // The versions without switch types pass over a "#2" line.
+      if (tag == 2 && version >= SwitchTypesSince) ReadBreakerOrSwitchType(f, *b.VermogenSchakelaarType, invalid);
       else if (tag == 3) ReadCurrentProtectionTypeRecord(f, *b.StroomType1, invalid, version);
-      else if (tag == 5) ReadCurrentProtectionTypeRecord(f, *b.Aardtype1, invalid, version);
+      else if (tag == 5 && version >= BreakerEarthFaultSince)
+        ReadCurrentProtectionTypeRecord(f, *b.Aardtype1, invalid, version);
       else if (tag == 6) ReadVoltageProtectionType(f, *b.SpanningType, invalid);
       break;
     }
     case skLastSchakelaar:
-      if (tag == 2) ReadBreakerOrSwitchType(f, *static_cast<TLastSchakelaar&>(s).LastSchakelaarType, invalid);
+      if (tag == 2 && version >= SwitchTypesSince)
+        ReadBreakerOrSwitchType(f, *static_cast<TLastSchakelaar&>(s).LastSchakelaarType, invalid);
       break;
     default: break;
   }
@@ -348,7 +357,9 @@ void Finish(TSectieLeesContext& context, TPendingSecondary& pending, bool invali
   } else if (!CheckOfKind(s, message)) {
     // the check's own text is the message
   } else if (node == nullptr) {
-    // The checks refuse an object that sits nowhere; this keeps one out should it pass.
+    // A measuring field or load switch at a side without a node (side 2 of an element that
+    // has none) passes its check, but has no field to test or take.
+    message = FieldTaken(s, "niet nabij een knooppunt;");
   } else if (fieldTested && use.measuringField && IsMeasuringFieldInReadIndex(t, nodeNr, s.KardonObject)) {
     message = FieldTaken(s, "reeds meetveld in veld;");
   } else if (fieldTested && use.switchField && IsSwitchFieldInReadIndex(t, nodeNr, s.KardonObject)) {

@@ -99,7 +99,17 @@ void ReadTransformerMain(TSectieLeesContext& context, TVeldLezer& f, TTrafo& t, 
   // The regulated node may come later in the file: its number waits in the scratch slot
   // until the whole file has been read.
   t.DevInt[1] = f.Integer(invalid);
-  ReadControlSettings(f, r, invalid);
+  if (context.Version < RegulationSetPointSince) {
+    // The regulation voltages, then the compounding; the rest keeps what a new
+    // transformer has.
+    const double lower = f.Real(invalid);
+    const double upper = f.Real(invalid);
+    RegulationFromVoltages(lower, upper, r.Uset, r.Uband);
+    r.Rc = f.Real(invalid);
+    r.Xc = f.Real(invalid);
+  } else {
+    ReadControlSettings(f, r, invalid);
+  }
   ReadBranchSwitchStates(f, t, invalid);
 }
 
@@ -138,10 +148,16 @@ void ReadSpecialTransformerMain(TSectieLeesContext& context, TVeldLezer& f, TSpe
     // rest keeps what a new special transformer has.
     r.Aanwezig = true;
     r.Aan = true;
-    r.Uset = f.Real(invalid);
-    r.Uband = f.Real(invalid);
-    r.Rc = f.Real(invalid);
-    r.Xc = f.Real(invalid);
+    if (context.Version < RegulationSetPointSince) {
+      const double lower = f.Real(invalid);
+      const double upper = f.Real(invalid);
+      RegulationFromVoltages(lower, upper, r.Uset, r.Uband);
+    } else {
+      r.Uset = f.Real(invalid);
+      r.Uband = f.Real(invalid);
+      r.Rc = f.Real(invalid);
+      r.Xc = f.Real(invalid);
+    }
   } else {
     r.Aanwezig = f.Flag(invalid);
     r.Aan = f.Flag(invalid);

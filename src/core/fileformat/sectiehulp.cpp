@@ -177,6 +177,11 @@ void WriteEfficiencyCurveRecord(TNetwerkSchrijver& out, const TRendementType& ty
   out.EndLine();
 }
 
+void RegulationFromVoltages(double lower, double upper, double& uset, double& uband) {
+  uset = (lower + upper) / 2;
+  uband = upper - lower;
+}
+
 double ShortCircuitPowerFromCurrent(double currentKA, const TKnooppunt* node) {
   const long double unom = node != nullptr ? node->Unom : 0.0L;
   return static_cast<double>(static_cast<long double>(currentKA) * unom * std::sqrt(3.0L));

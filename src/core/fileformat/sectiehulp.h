@@ -116,4 +116,8 @@ void WriteEfficiencyCurveRecord(TNetwerkSchrijver& out, const TRendementType& ty
 double ShortCircuitPowerFromCurrent(double currentKA, const TKnooppunt* node);
 double ShortCircuitCurrentFromPower(double powerMVA, const TKnooppunt* node);
 
+// The set point and band of a voltage control held as its lower and upper regulation
+// voltages: the set point midway, the band their difference.
+void RegulationFromVoltages(double lower, double upper, double& uset, double& uband);
+
 }  // namespace wexa

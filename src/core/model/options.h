@@ -65,6 +65,7 @@ struct TOptions {
   std::string Valuta;  // currency of the costs in the options
   bool ToonCommentaar{};  // show the network comment after opening a network
   bool EditVerhindering{};  // no editing in result mode
+  bool FtpOnversleuteld{};  // uploads by plain FTP allowed: the password then travels unencrypted
   bool SleepVerhindering{};  // objects cannot be dragged
   // show the reliability item in the object dialogs: 0 never, 1 when applied, 2 always
   uint8_t BetrouwbaarheidInFormulieren{};

@@ -307,6 +307,12 @@ void TKardonForm::Ververs() {
   verversen_ = false;
 }
 
+void TKardonForm::ZetStatusPanel(int i, const std::string& tekst) {
+  if (i < 0 || i >= StatusPanelAantal || i == WachtmapStatusPanel) return;
+  staat_.StatusPanelen[static_cast<size_t>(i)] = tekst;
+  panelen_[static_cast<size_t>(i)]->setText(QS(tekst));
+}
+
 void TKardonForm::ApplyLanguage() {
   const int32_t optie = ProgramOptions ? ProgramOptions->Taal : -1;
   const TTaal nieuw = KiesTaal(optie, SysteemLocale(), taal_);

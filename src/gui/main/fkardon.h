@@ -77,6 +77,8 @@ class TKardonForm : public QMainWindow {
   QMdiArea* MdiArea() const { return mdi_; }
   const TActieStaatSet& Staat() const { return staat_; }
   QLabel* StatusPanel(int i) const { return panelen_.at(static_cast<size_t>(i)); }
+  // A status panel written by the active network window; kept for the next Ververs.
+  void ZetStatusPanel(int i, const std::string& tekst);
   std::vector<TNetwerkVensterPoort*> NetwerkVensters() const;  // window order, the active one first
   TNetwerkVensterPoort* ActiefVenster() const;
   TVensterHaken Haken();

@@ -13,6 +13,7 @@
 #include "core/windows/main/hoofdvenster.h"
 #include "gui/main/fintro.h"
 #include "gui/main/fkardon.h"
+#include "gui/print/exportkoppeling.h"
 #include "gui/qtekst.h"
 #include "gui/qtui.h"
 #include "platform/ui.h"
@@ -25,6 +26,7 @@ int ProgramMain(int argc, char** argv, const TProgrammaHaken& haken) {
   QApplication::setApplicationName(QS(ProductName));
   QApplication::setApplicationDisplayName(QS(ProductName));
   QApplication::setQuitOnLastWindowClosed(false);
+  InstallExportHooks();
 
   auto intro = std::make_unique<TIntroForm>();
   intro->show();

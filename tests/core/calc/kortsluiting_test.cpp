@@ -30,15 +30,7 @@ const TKortsluitFaultSequentie& FirstState(const TKnooppunt& node, size_t fault 
   return *node.KortsluitResult->Results.at(fault)->Sequenties.at(0);
 }
 
-// The bundled four-core cable with the mutual impedances of its phases made equal (a
-// transposed cable): symmetrical components then hold exactly for it.
-TKabeltype Transposed(const TKabeltype& type) {
-  TKabeltype t;
-  CopyCableType(type, t);
-  t.r_gg_n = t.r_gg_t = (2.0 * type.r_gg_n + type.r_gg_t) / 3.0;
-  t.x_gg_n = t.x_gg_t = (2.0 * type.x_gg_n + type.x_gg_t) / 3.0;
-  return t;
-}
+TKabeltype Transposed(const TKabeltype& type) { return kortsluit_test::TransposedCable(type); }
 
 // IEC 60909-0 by hand: Ik3 = c Un / (sqrt3 |Z1|), Ik2 = c Un / |2 Z1|, Ik1 = sqrt3 c Un / |2 Z1 + Z0|
 // with the source as the model takes it (Sk2nom, no zero sequence), Z0 of the Dyn5 equal to its

@@ -18,6 +18,7 @@
 #include "core/model/calcoptions.h"
 #include "core/model/elementen.h"
 #include "core/model/netwerk.h"
+#include "core/model/options.h"
 #include "core/model/secundair.h"
 #include "core/model/typecopy.h"
 #include "core/model/typelists.h"
@@ -106,6 +107,29 @@ struct TScNet {
     return a;
   }
 };
+
+// The program options for one test (the colours of the result kinds), when none exist yet.
+struct TProgramOptionsScope {
+  bool made = ProgramOptions == nullptr;
+  TProgramOptionsScope() {
+    if (made) CreateProgramOptions();
+  }
+  ~TProgramOptionsScope() {
+    if (made) FreeProgramOptions();
+  }
+  TProgramOptionsScope(const TProgramOptionsScope&) = delete;
+  TProgramOptionsScope& operator=(const TProgramOptionsScope&) = delete;
+};
+
+// The bundled four-core cable with the mutual impedances of its phases made equal (a
+// transposed cable): symmetrical components then hold exactly for it.
+inline TKabeltype TransposedCable(const TKabeltype& type) {
+  TKabeltype t;
+  CopyCableType(type, t);
+  t.r_gg_n = t.r_gg_t = (2.0 * type.r_gg_n + type.r_gg_t) / 3.0;
+  t.x_gg_n = t.x_gg_t = (2.0 * type.x_gg_n + type.x_gg_t) / 3.0;
+  return t;
+}
 
 // Impedances of the network in ohm at the low-voltage side, from the same data the model
 // reads: the source by its short-circuit power (X = 0.995 |Z|), the transformer by uk and Pk,

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/editing/klembord.h"
+#include "core/editing/plaatsen.h"
 #include "core/editing/splitsen.h"
 #include "core/editing/undo.h"
 #include "core/editing/verplaatsen.h"
@@ -75,9 +76,16 @@ class EditSession : public testing::Test {
 
 TEST_F(EditSession, UndoAllAndRedoAllGiveBackTheSavedTexts) {
   ASSERT_NO_FATAL_FAILURE(Open("lv-example.wnf"));
-  const std::string before = BuildNetworkTextW7_15(*net);
   TSheet* sheet = net->SheetLijst[0];
   TKnooppunt* station = net->KnoopLijst[0];
+  // A joint drawn once, as a rail, to be cut later on.
+  TKnooppunt* rail = nullptr;
+  for (auto it = net->KnoopLijst.rbegin(); it != net->KnoopLijst.rend() && rail == nullptr; ++it)
+    if ((*it)->Presentaties.size() == 1 && (*it)->FirstTakken.size() + (*it)->SecTakken.size() >= 2) rail = *it;
+  ASSERT_NE(rail, nullptr);
+  static_cast<TKnooppuntPresentatie*>(rail->Presentaties[0])->Symbool = ksVerticaal;
+  static_cast<TKnooppuntPresentatie*>(rail->Presentaties[0])->Grootte = 4;
+  const std::string before = BuildNetworkTextW7_15(*net);
 
   // A new node and a new cable to it.
   TKnooppunt* node = CreateNode(net);
@@ -140,6 +148,37 @@ TEST_F(EditSession, UndoAllAndRedoAllGiveBackTheSavedTexts) {
   ASSERT_TRUE(MoveElementToNode(*moved, *target, messages, hooks)) << (messages.empty() ? "" : messages[0]);
   Made();
 
+  // A node with its cable, neither drawn yet, placed at a point of the sheet.
+  TKnooppunt* unplaced = CreateNode(net);
+  unplaced->Unom = from->Unom;
+  net->KnoopLijst.push_back(unplaced);
+  auto* feeder = CreateCable(net, from, unplaced);
+  AddCablePart(feeder, false)->Lengte = 20;
+  net->TakLijst.push_back(feeder);
+  from->FirstTakken.push_back(feeder);
+  unplaced->SecTakken.push_back(feeder);
+  Begin(uaNieuwObject, "Plaatsen", unplaced, nullptr);
+  AddObjectToUndoSession(undo, 0, *net, feeder, nullptr);
+  std::vector<TKardonObject*> placed;
+  PlaceNodeAt(*net, *unplaced, *sheet, 800, 200, placed);
+  ASSERT_EQ(placed, (std::vector<TKardonObject*>{unplaced, feeder}));
+  Made();
+
+  // Cut a rail of the example, its first connection staying and the rest going over.
+  ASSERT_TRUE(CanSplitNode(*rail, rail->Presentaties[0]->Sheet));
+  double along = 10;
+  for (auto* list : {&rail->FirstTakken, &rail->SecTakken})
+    for (TTak* b : *list) {
+      b->DevReal[1] = along;
+      along = 90;
+    }
+  for (TElement* e : rail->ElementLijst) e->DevReal[1] = 90;
+  Begin(uaSplitsKnooppunt, "Splitsen", rail, rail);
+  TKnooppunt* cut = nullptr;
+  ASSERT_TRUE(SplitNode(*rail, 50, *net, undo, messages, cut));
+  ASSERT_NE(cut, nullptr);
+  Made();
+
   // Drag the picked presentations of two nodes.
   for (TKnooppunt* n : {net->KnoopLijst[2], net->KnoopLijst[4]}) n->Presentaties[0]->Picked = true;
   Begin(uaEditPickedPresentatie, "Slepen", nullptr, nullptr);
@@ -154,7 +193,7 @@ TEST_F(EditSession, UndoAllAndRedoAllGiveBackTheSavedTexts) {
   const std::string after = BuildNetworkTextW7_15(*net);
   ASSERT_NE(after, before);
   const int32_t sessions = static_cast<int32_t>(undo.size());
-  ASSERT_EQ(sessions, 6);
+  ASSERT_EQ(sessions, 8);
   UndoLastSession(undo, sessions - 1, *net, sheet, 0, redo);
   EXPECT_EQ(BuildNetworkTextW7_15(*net), before);
   RedoLastSession(redo, sessions - 1, *net, sheet, 0, undo);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,11 @@
 #include "core/drawing/weergaveanalyses.h"
 #include "core/editing/koppelingen.h"
 #include "core/macro/macrotestnet.h"
+#include "core/model/secundair.h"
+#include "core/model/typelists.h"
+#include "core/typelib/typebestanden.h"
+#include "core/windows/calc/rekeninstellingen.h"
+#include "testpaths.h"
 
 namespace wexa {
 namespace koppelingen_test {
@@ -65,6 +71,41 @@ TEST(EditingHooks, SupplyAreasAreNumberedOnceTheTracesAreConnected) {
   EXPECT_NE(n.k2->GebiedInt, 0);
   EXPECT_EQ(n.k1->GebiedInt, n.k2->GebiedInt);
   DisplayAnalysisHooks() = saved;
+}
+
+TEST(EditingHooks, StandardisedProtectionsAreRecordedForUndo) {
+  const macro_test::TProgramOptionsScope options;
+  TStringList read;
+  LeesTypeBestanden((std::filesystem::path(testpaths::SourceDir()) / "examples" / "Types.xlsx").string(), "", read);
+  ProgramOptions->LS_KB_Kabeltypen.Add("test 4x150Al+PE");
+  ProgramOptions->LS_KB_Beveiligingtypen.Add("gG 250 A");
+  TMacroNet n;
+  TKnooppunt* k3 = n.t.Node(0.4);
+  TKabel* cable = n.t.Cable(n.k2, k3, 100);
+  TSmeltVeiligheid* f = CreateFuse(n.t.net, cable, 1);
+  n.t.net->SecundairLijst.push_back(f);
+  AddSecondaryPresentation(f, n.t.sheet);
+  f->Standaardiseerbaar = true;
+  f->Selected = true;
+  f->SmeltveiligheidType->Naam = "oud";
+  const std::vector<TStandardiseRow> rows = BuildStandardiseRows(*n.t.net, n.t.sheet);
+  TUndoList undo, redo;
+  // Without a session the hooks record nothing, and nothing breaks.
+  const TUndoHooks hooks = EditingUndoHooks(undo, *n.t.net);
+  hooks.Add(f);
+  EXPECT_TRUE(undo.empty());
+  BeginUndoSession(undo, uaEditKardonObject, "Standaardiseren", *n.t.net, nullptr, nullptr);
+  TStringList errors;
+  StandardiseProtections(*n.t.net, n.t.sheet, rows, errors, hooks);
+  ASSERT_EQ(f->SmeltveiligheidType->Naam, "gG 250 A");
+  ASSERT_NE(FindUndoObject(undo, 0, f), nullptr);
+  ASSERT_TRUE(UndoLastSession(undo, 0, *n.t.net, n.t.sheet, 0, redo));
+  EXPECT_EQ(f->SmeltveiligheidType->Naam, "oud");
+  ASSERT_TRUE(RedoLastSession(redo, 0, *n.t.net, n.t.sheet, 0, undo));
+  EXPECT_EQ(f->SmeltveiligheidType->Naam, "gG 250 A");
+  ClearUndoList(undo);
+  ClearUndoList(redo);
+  ClearTypeLibrary();
 }
 
 }  // namespace

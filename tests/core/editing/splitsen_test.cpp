@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/editing/werkwaarden.h"
+#include "core/model/options.h"
 #include "core/model/testnetwerk.h"
 
 namespace wexa {
@@ -21,6 +22,7 @@ struct Split : model_testnet::TestNetwerk {
   TSplitCableResult r;
 
   explicit Split(std::vector<double> parts) {
+    CreateProgramOptions();
     a->Unom = b->Unom = 0.4;
     NodePresentation(b)->X = 200;
     cable = static_cast<TKabel*>(Branch(tkKabel, a, b));
@@ -33,6 +35,24 @@ struct Split : model_testnet::TestNetwerk {
   ~Split() {
     ClearUndoList(undo);
     ClearUndoList(redo);
+    FreeProgramOptions();
+  }
+  // A point east of a place in the middle of the country, in metres.
+  static TGeoPunt* East(double x) {
+    auto* p = new TGeoPunt();
+    p->X = 155000 + x;
+    p->Y = 463000;
+    return p;
+  }
+  static TGeoSerie Series(std::initializer_list<double> xs) {
+    TGeoSerie s;
+    for (double x : xs) s.push_back(East(x));
+    return s;
+  }
+  static std::vector<double> Xs(const TGeoSerie& s) {
+    std::vector<double> out;
+    for (const TGeoPunt* p : s) out.push_back(p->X - 155000);
+    return out;
   }
   bool Run(double d) {
     BeginUndoSession(undo, uaSplitsTak, "Splitsen", *net, cable, cable);
@@ -146,6 +166,73 @@ TEST(SplitCable, AGivenNodeIsRecordedSoUndoRestoresItsDrawing) {
   EXPECT_EQ(gp->Symbool, ksVerticaal);
   RedoLastSession(s.redo, 0, *s.net, s.sheet, 0, s.undo);
   EXPECT_EQ(gp->X, 100);
+}
+
+TEST(SplitCable, TheNewNodeTakesThePresentationDefaults) {
+  Split s({100});
+  ProgramOptions->DefaultKnoopKleur = 0xABCDEF;
+  ProgramOptions->DefaultKnoopTekstGrootte = 9;
+  ASSERT_TRUE(s.Run(30));
+  auto* np = static_cast<TKnooppuntPresentatie*>(s.r.Knooppunt->Presentaties[0]);
+  EXPECT_EQ(np->Kleur, 0xABCDEFu);
+  EXPECT_EQ(np->TekstGrootte, 9);
+  EXPECT_NE(np->Symbool, ksVerticaal);  // never a rail between two cable halves
+}
+
+TEST(SplitCable, TheGeographicLineIsCutWhereTheCutLies) {
+  // Each case: the part's series (metres east), the cable's own series, the split distance,
+  // then the expected series of each half and the node's place.
+  struct Case {
+    std::vector<double> part;
+    std::vector<std::vector<double>> own;
+    double d;
+    std::vector<double> firstPart, secondPart;
+    std::vector<std::vector<double>> firstOwn, secondOwn;
+    double nodeX;
+  };
+  const Case cases[] = {
+      // Between two points: a new point at the cut ends one half and starts the other.
+      {{0, 50, 100}, {}, 30, {0, 30}, {30, 50, 100}, {}, {}, 30},
+      // Within half a metre of a point: cut there.
+      {{0, 50, 100}, {}, 50.4, {0, 50}, {50, 100}, {}, {}, 50},
+      // Series of the cable itself, walked on from one to the next.
+      {{}, {{0, 40}, {40, 100}}, 70, {}, {}, {{0, 40}, {40, 70}}, {{70, 100}}, 70},
+      // Given in reverse: ordered from the first node before the walk.
+      {{}, {{100, 40}, {40, 0}}, 20, {}, {}, {{0, 20}}, {{20, 40}, {40, 100}}, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.d);
+    Split s({100});
+    s.a->GX = 155000;
+    s.b->GX = 155100;
+    s.a->GY = s.b->GY = 463000;
+    for (double x : c.part) s.cable->Kabeldelen[0]->GeoSerie.push_back(Split::East(x));
+    for (const auto& own : c.own) {
+      s.cable->GeoSeriesLijst.emplace_back();
+      for (double x : own) s.cable->GeoSeriesLijst.back().push_back(Split::East(x));
+    }
+    ASSERT_TRUE(s.Run(c.d));
+    EXPECT_EQ(Split::Xs(s.r.FirstHalf->Kabeldelen[0]->GeoSerie), c.firstPart);
+    EXPECT_EQ(Split::Xs(s.r.SecondHalf->Kabeldelen[0]->GeoSerie), c.secondPart);
+    std::vector<std::vector<double>> firstOwn, secondOwn;
+    for (const auto& g : s.r.FirstHalf->GeoSeriesLijst) firstOwn.push_back(Split::Xs(g));
+    for (const auto& g : s.r.SecondHalf->GeoSeriesLijst) secondOwn.push_back(Split::Xs(g));
+    EXPECT_EQ(firstOwn, c.firstOwn);
+    EXPECT_EQ(secondOwn, c.secondOwn);
+    EXPECT_NEAR(s.r.Knooppunt->GX - 155000, c.nodeX, 1e-6);
+    EXPECT_EQ(s.r.Knooppunt->GY, 463000);
+    // The cable keeps its own line for undo.
+    EXPECT_EQ(s.cable->GeoSeriesLijst.size(), c.own.size());
+  }
+}
+
+TEST(SplitCable, WithoutAnyLineTheNodeLiesOnTheStraightLineBetweenTheEnds) {
+  Split s({100});
+  s.a->GX = 155000;
+  s.b->GX = 155100;
+  s.a->GY = s.b->GY = 463000;
+  ASSERT_TRUE(s.Run(30));
+  EXPECT_NEAR(s.r.Knooppunt->GX, 155030, 1e-6);
 }
 
 }  // namespace

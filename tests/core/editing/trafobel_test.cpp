@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <utility>
+
 #include "core/editing/splitsen.h"
+#include "core/model/options.h"
 #include "core/model/testnetwerk.h"
 
 namespace wexa {
@@ -15,6 +21,7 @@ struct LoadBehindTransformer : model_testnet::TestNetwerk {
   std::vector<std::string> messages;
   TSplitTransformerLoadResult r;
   LoadBehindTransformer() {
+    CreateProgramOptions();
     n->Unom = 10;
     t = static_cast<TTrafoBel*>(Element(ekTrafoBel, n));
     t->Naam = "TB 12";
@@ -29,6 +36,7 @@ struct LoadBehindTransformer : model_testnet::TestNetwerk {
   ~LoadBehindTransformer() {
     ClearUndoList(undo);
     ClearUndoList(redo);
+    FreeProgramOptions();
   }
   bool Run() {
     BeginUndoSession(undo, uaSplitsTrafoBel, "Splitsen", *net, t, nullptr);
@@ -68,6 +76,39 @@ TEST(SplitTransformerLoad, GenerationBecomesTheElementItStandsFor) {
     EXPECT_EQ(GetElementKindCode(f.r.Elements[0]), c.kind);
     if (c.kind == ekSpoel) EXPECT_EQ(static_cast<TSpoel*>(f.r.Elements[0])->Q, 50);
   }
+}
+
+TEST(SplitTransformerLoad, ElementsArePlacedBeyondTheTransformerAlongItsLine) {
+  // (along, sideways) beyond the segment's length, in the frame of the segment (y down).
+  struct Case {
+    int32_t x2, y2, along, sideways, x, y;
+  };
+  const TTekenHaken hooks = DrawingHooks();
+  ASSERT_TRUE(hooks.PlaceAlongSegment);
+  for (const Case& c : {Case{100, 0, 40, 0, 140, 0}, Case{100, 0, 60, 20, 160, 20}, Case{100, 0, 60, -20, 160, -20},
+                        Case{0, 100, 60, 20, -20, 160}}) {
+    int32_t x = 0, y = 0;
+    const int32_t l = std::max(std::abs(c.x2), std::abs(c.y2));
+    hooks.PlaceAlongSegment(0, 0, c.x2, c.y2, c.along, c.sideways, l, x, y);
+    EXPECT_EQ(x, c.x) << c.x2 << " " << c.y2 << " " << c.sideways;
+    EXPECT_EQ(y, c.y) << c.x2 << " " << c.y2 << " " << c.sideways;
+  }
+  LoadBehindTransformer f;
+  f.hooks = hooks;
+  f.t->Belasting.P = 0.2;
+  f.t->Opwekking.P = 0.1;
+  f.t->PV.Pnom = 0.05;
+  ASSERT_TRUE(f.Run());
+  ASSERT_EQ(f.r.Elements.size(), 3u);
+  // Three different places, none on the new node itself.
+  auto* np = static_cast<TKnooppuntPresentatie*>(f.r.Knooppunt->Presentaties[0]);
+  std::set<std::pair<int32_t, int32_t>> places;
+  for (TElement* e : f.r.Elements) {
+    auto* ep = static_cast<TElementPresentatie*>(e->Presentaties[0]);
+    EXPECT_EQ(ep->KnooppuntPresentatie, np);
+    places.insert({ep->X, ep->Y});
+  }
+  EXPECT_EQ(places.size(), 3u);
 }
 
 TEST(SplitTransformerLoad, ATypeWithoutRatingIsRefusedWithAMessage) {

@@ -105,6 +105,8 @@ TEST(MergeNodes, TheKeeperTakesEverythingAndUndoPutsItBack) {
   TElement* moved = m.Element(ekBelasting, go);  // number 1 too: a clash
   auto* earthed = static_cast<TBelasting*>(m.Element(ekBelasting, x));
   earthed->AardingsKnooppunt = go;
+  auto* transformer = static_cast<TTrafo*>(m.Branch(tkTrafo, x, y));
+  transformer->AardingsKnooppunt2 = go;  // a transformer's earthing node too
   // The node that goes is drawn on a second sheet the keeper is not on.
   TSheet* second = m.AddSheet();
   AddNodePresentation(go, second, 40, 40);
@@ -118,6 +120,7 @@ TEST(MergeNodes, TheKeeperTakesEverythingAndUndoPutsItBack) {
   EXPECT_EQ(moved->Knooppunt, keep);
   EXPECT_NE(moved->SubNr, keeperLoad->SubNr);
   EXPECT_EQ(earthed->AardingsKnooppunt, keep);
+  EXPECT_EQ(transformer->AardingsKnooppunt2, keep);
   ASSERT_EQ(keep->Presentaties.size(), 2u);
   TKardonObjectPresentatie* added = keep->Presentaties[1];
   EXPECT_EQ(added->Sheet, second);
@@ -131,6 +134,7 @@ TEST(MergeNodes, TheKeeperTakesEverythingAndUndoPutsItBack) {
   EXPECT_EQ(keep->ElementLijst, (std::vector<TElement*>{keeperLoad}));
   EXPECT_EQ(moved->SubNr, keeperLoad->SubNr);
   EXPECT_EQ(earthed->AardingsKnooppunt, go);
+  EXPECT_EQ(transformer->AardingsKnooppunt2, go);
   EXPECT_EQ(keep->Presentaties.size(), 1u);
   EXPECT_FALSE(go->Presentaties[0]->Deleted);
   RedoLastSession(m.redo, 0, *m.net, m.sheet, 0, m.undo);

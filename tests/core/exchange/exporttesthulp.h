@@ -56,6 +56,14 @@ inline std::string RunCommand(const std::string& command) {
   return output;
 }
 
+// The bytes of a file; empty when it cannot be read.
+inline std::string ReadFileText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
 inline std::string ScriptPath(const char* name) {
   return (fs::path(testpaths::SourceDir()) / "tests" / "core" / "exchange" / name).string();
 }

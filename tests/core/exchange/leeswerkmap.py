@@ -40,6 +40,7 @@ def main():
             "fit_wide": ws.page_setup.fitToWidth,
             "fit_tall": ws.page_setup.fitToHeight,
             "gridlines": bool(ws.print_options.gridLines),
+            "fit_page": bool(ws.sheet_properties.pageSetUpPr is not None and ws.sheet_properties.pageSetUpPr.fitToPage),
             "images": len(ws._images),
             "cells": {},
         }
@@ -60,6 +61,8 @@ def main():
         out["formulas"] = sum(
             len(re.findall(rb"<f[ >/]", z.read(n))) for n in z.namelist() if n.startswith("xl/worksheets/")
         )
+        # Pictures are counted in the container: openpyxl keeps them only with an imaging module.
+        out["drawings"] = sum(1 for n in z.namelist() if re.match(r"xl/drawings/drawing\d+\.xml$", n))
     print(json.dumps(out))
 
 

@@ -107,9 +107,9 @@ std::vector<Damage> Damages() {
       {"empty file", "", 1, {"Onjuiste netwerkversie: "}, {}},
       {"no network line", "W7.15\nnetwork\n", 1, {"Geen netwerk."}, {}},
       {"older version",
-       "W7.9a\nNETWORK\n",
+       "W7.7a\nNETWORK\n",
        1,
-       {"Netwerkbestanden van deze versie kunnen niet worden ingelezen: W7.9a"},
+       {"Netwerkbestanden van deze versie kunnen niet worden ingelezen: W7.7a"},
        {}},
       {"lines before the tag", "\n* opmerking\n   \nW7.15a\n\n* meer\nNETWORK extra velden\n", 0, {}, {}},
   };

@@ -103,6 +103,49 @@ TEST(Save, AFailingWriteLeavesTheFileAndSaysSo) {
   EXPECT_FALSE(FileExists(dir.path / "net.~wnf"));
 }
 
+// Every version's writer: a new file gets no backup, an existing file survives as the
+// backup, and a folder that cannot be written leaves the file as it was, with a message.
+enum class TSaveTarget { Missing, Existing, ReadOnlyFolder };
+
+struct TSaveCase {
+  const char* name;
+  TSaveTarget target;
+  bool saved;
+  const char* backup;  // nullptr: no backup
+  bool newContent;     // else the old content stays
+};
+
+const TSaveCase kSaveCases[] = {
+    {"missing", TSaveTarget::Missing, true, nullptr, true},
+    {"existing", TSaveTarget::Existing, true, "de oude inhoud", true},
+    {"read-only folder", TSaveTarget::ReadOnlyFolder, false, nullptr, false},
+};
+
+TEST(Save, EveryVersionKeepsTheOldFileAndReportsFailures) {
+  auto built = BuildRoundTripNetwork();
+  for (int32_t code = FormatVersionCurrent; code >= FormatVersionOldest; --code) {
+    for (const TSaveCase& c : kSaveCases) {
+      SCOPED_TRACE(FormatVersionName(code) + " " + c.name);
+      TScratchFolder dir("save_table");
+      const std::string file = dir.File("net.wnf");
+      if (c.target != TSaveTarget::Missing) WriteBytes(file, "de oude inhoud");
+      if (c.target == TSaveTarget::ReadOnlyFolder && !MakeUnwritable(dir.path, true)) {
+        MakeUnwritable(dir.path, false);
+        continue;  // this file system lets the test write anywhere
+      }
+      TStringList messages;
+      const bool saved = SaveNetworkFile(built->net, file, code, true, &messages);
+      if (c.target == TSaveTarget::ReadOnlyFolder) MakeUnwritable(dir.path, false);
+      EXPECT_EQ(saved, c.saved);
+      EXPECT_EQ(messages.Count(), c.saved ? 0 : 1) << messages.Text();
+      if (c.backup == nullptr) EXPECT_FALSE(FileExists(dir.path / "net.~wnf"));
+      else EXPECT_EQ(ReadFileBytes(dir.File("net.~wnf")), c.backup);
+      EXPECT_EQ(ReadFileBytes(file), c.newContent ? Utf8ToCp1252(BuildNetworkTextOfVersion(built->net, 15 + code))
+                                                  : std::string("de oude inhoud"));
+    }
+  }
+}
+
 TEST(Save, VersionCodes) {
   TScratchFolder dir("save_codes");
   TNetworkHolder net;

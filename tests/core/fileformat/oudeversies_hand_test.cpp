@@ -5,17 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/openen.h"
 #include "core/fileformat/saveW715.h"
+#include "core/fileformat/sectiehulp.h"
 #include "core/fileformat/typerecords.h"
 #include "core/model/aanmaken.h"
 #include "core/model/calccontrol.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
+#include "core/model/secundair.h"
 #include "core/model/netwerk.h"
 #include "core/model/takken.h"
 #include "core/model/types.h"
@@ -98,6 +101,14 @@ TEST(HandWrittenOlderFiles, NodeLinesOfEachVersion) {
       {"W7.13 no flag", 13, "#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 ja 0,5 7", 2, 0},
       {"W7.12 23 fields", 12, "#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0,5", 0, 0.5},
       {"W7.11 23 fields", 11, "#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0,5", 0, 0.5},
+      // W7.10 may end the line before the failure frequency.
+      {"W7.10 23 fields", 10, "#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0,25", 0, 0.25},
+      {"W7.10 22 fields", 10, "#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0},
+      {"W7.10 a word", 10, "#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 veel", 2, 0},
+      {"W7.11 22 fields", 11, "#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 2, 0},
+      // W7.9 and W7.8 hold no failure frequency: a field there is passed over.
+      {"W7.9 a field behind", 9, "#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0,5", 0, 0},
+      {"W7.8 22 fields", 8, "#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0},
       // The same 23 fields in W7.14 take the flag for the failure frequency.
       {"W7.14 reads 22", 14, "#1 1 0 'A' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0,5", 0, 0},
   };
@@ -231,6 +242,7 @@ TEST(HandWrittenOlderFiles, TheTransformerControlAndTypeOfEachVersion) {
       {"W7.13 status 2 is absent", 13, "2 2 0 0,41 0,2 0 0 0 0 -100 0 100 0", "2 5 1", false, 2, 2, true},
       {"W7.12 without Ki and Tau", 12, "0 0 0 0,41 0,2 0 0 0 0 -100 0 100 0", "1", false, 0, 0, true},
       {"W7.11 without Regelbaar", 11, "0 0 0 0,41 0,2 0 0 0 0 -100 0 100 0", "", false, 0, 0, false},
+      {"W7.10 as W7.11", 10, "0 0 0 0,41 0,2 0 0 0 0 -100 0 100 0", "", false, 0, 0, false},
       {"W7.14 with its own flag", 14, "0 1 2 0 0,41 0,2 0 0 0 0 -100 0 100 0", "2 5 1", false, 1, 2, true},
   };
   for (const TTransformerCase& c : cases) {
@@ -422,6 +434,334 @@ TEST(HandWrittenOlderFiles, CurrentProtectionRecordsOfEachVersion) {
   EXPECT_EQ(read.m, 6);
   EXPECT_EQ(read.Id, 0);
   EXPECT_EQ(fields.NextField(), "7");
+}
+
+TEST(HandWrittenOlderFiles, W7_10HoldsEOfKind21TimesM) {
+  const struct {
+    const char* line;
+    double e;
+  } cases[] = {
+      {"'S' 100 21 1 1 1 1 1 2 0 0 0 0 1", 0.5},
+      // m not above 0 counts as 1.
+      {"'S' 100 21 1 1 1 1 1 0 0 0 0 0 1,5", 1.5},
+      {"'S' 100 21 1 1 1 1 1 -2 0 0 0 0 1,5", 1.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    TStroomType read;
+    bool invalid = false;
+    TVeldLezer fields(c.line);
+    ReadCurrentProtectionTypeRecord(fields, read, invalid, 10);
+    EXPECT_FALSE(invalid);
+    EXPECT_EQ(read.e, c.e);
+    EXPECT_TRUE(fields.IsBlank());
+  }
+}
+
+// ---- W7.10 ----
+
+TEST(HandWrittenOlderFiles, AW7_10SourceMayEndBeforeItsFailureFrequency) {
+  const std::string place = "#9 1 0 0 $00000000 1 1 0 $00000000 10 'Arial' 0 0 0 0 0 0 0 0 0 0\r\n";
+  const struct {
+    const char* name;
+    int32_t version;
+    std::string tail;
+    int32_t code;
+    double failures;
+  } cases[] = {
+      {"with it", 10, " 0,2", 0, 0.2},
+      {"without it", 10, "", 0, 0},
+      {"a word", 10, " vaak", 2, 0},
+      {"W7.11 needs it", 11, "", 2, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRead read;
+    Open(read, FileOf(c.version, "[SOURCE]\r\n#1 2 1 0 'Net' 1 1 1 1 '' 10 10 10 10 0" + c.tail + "\r\n" + place + "[]\r\n"),
+         "w710_source");
+    EXPECT_EQ(read.code, c.code) << ::testing::PrintToString(read.messages);
+    if (c.code != 0) {
+      EXPECT_THAT(read.messages, ElementsAre(HasSubstr("ongeldige numerieke waarde;")));
+      EXPECT_TRUE(NodeNr(*read.net, 2).ElementLijst.empty());
+      continue;
+    }
+    EXPECT_EQ(OnlyElement<TNetvoeding>(*read.net, 2).Faalfrequentie, c.failures);
+  }
+}
+
+// A circuit breaker at side 1 of transformer 1 (node 2) and a load switch at its side 2
+// (node 1), in the W7.10 layouts: no type names, the breaker's earth-fault flag optional.
+TEST(HandWrittenOlderFiles, W7_10SwitchgearWithoutTypes) {
+  const struct {
+    const char* name;
+    std::string breaker;
+    int32_t code;
+    bool earthFault;
+  } cases[] = {
+      {"ten fields", "#1 1 0 'VS' T1 1 0 WAAR 'Fase' 0 ''", 0, false},
+      {"with its earth-fault flag", "#1 1 0 'VS' T1 1 0 WAAR 'Fase' 0 '' WAAR", 0, true},
+      {"a word for the flag", "#1 1 0 'VS' T1 1 0 WAAR 'Fase' 0 '' vaak", 2, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRead read;
+    const std::string transformer = TransformerFile(10, "0 0 0 0,41 0,2 0 0 0 0 -100 0 100 0", "");
+    Open(read,
+         transformer + "[CIRCUIT BREAKER]\r\n" + c.breaker + "\r\n#2 'X' 1 2 3 4\r\n[]\r\n" +
+             "[LOAD SWITCH]\r\n#1 2 0 'LS' T1 2 0\r\n[]\r\n",
+         "w710_switchgear");
+    EXPECT_EQ(read.code, c.code) << ::testing::PrintToString(read.messages);
+    if (c.code == 0) EXPECT_THAT(read.messages, IsEmpty());
+    else EXPECT_THAT(read.messages, ElementsAre(HasSubstr("ongeldige numerieke waarde;")));
+    const TVermogenSchakelaar* breaker = nullptr;
+    const TLastSchakelaar* loadSwitch = nullptr;
+    for (const TSecundair* s : read.net->SecundairLijst) {
+      if (const auto* b = dynamic_cast<const TVermogenSchakelaar*>(s)) breaker = b;
+      if (const auto* l = dynamic_cast<const TLastSchakelaar*>(s)) loadSwitch = l;
+    }
+    ASSERT_NE(loadSwitch, nullptr);
+    EXPECT_EQ(loadSwitch->Naam, "LS");
+    EXPECT_EQ(loadSwitch->Zijde, 2);
+    EXPECT_EQ(loadSwitch->LastSchakelaarType->Naam, "");
+    if (c.code != 0) {
+      EXPECT_EQ(breaker, nullptr);
+      continue;
+    }
+    ASSERT_NE(breaker, nullptr);
+    EXPECT_TRUE(breaker->Stroom1);
+    EXPECT_EQ(breaker->StroomType1->Naam, "Fase");
+    EXPECT_EQ(breaker->Aard1, c.earthFault);
+    // W7.10 has no type of its own for the breaker: a "#2" line is passed over.
+    EXPECT_EQ(breaker->VermogenSchakelaarType->Naam, "");
+    EXPECT_EQ(breaker->VermogenSchakelaarType->Unom, 0);
+  }
+}
+
+// W7.10 files hold the house connection's load as P1, Q1 and the twelve per-phase powers;
+// the program's own W7.10 writer wrote them by the connection's phases, as W7.11 does. Both
+// read back.
+TEST(HandWrittenOlderFiles, W7_10HouseConnectionLinesInEitherForm) {
+  const struct {
+    const char* name;
+    std::string lines;
+    double p1, pa, heatPumps;
+  } cases[] = {
+      {"P1, Q1 and twelve", "#11 0,002 0,001 0,003 0 0 0 0 0 0 0 0 0 0 0 1 0 0 0,5\r\n#16 0,002 1 0 0\r\n", 0.002,
+       0.003, 2},
+      {"by the phases", "#11 0,002 0,001 1 0 0 0,5\r\n#16 0,002 1 0\r\n", 0.002, 0, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRead read;
+    Open(read, HomeFile(10, c.lines), "home10");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    const auto& home = OnlyElement<TAansluiting>(*read.net, 1);
+    EXPECT_EQ(home.Belasting.P1, c.p1);
+    EXPECT_EQ(home.Belasting.Q1, 0.001);
+    EXPECT_EQ(home.Belasting.Pa, c.pa);
+    EXPECT_EQ(home.Belasting.GedragSoort, 1);
+    EXPECT_EQ(home.Belasting.InschakelFrequentie, 0.5);
+    EXPECT_EQ(home.Warmtepomp.Aantal, c.heatPumps);
+    // Without its fourth field the heat pump keeps the pattern of a new connection.
+    ASSERT_NE(home.Warmtepomp.Patroon, nullptr);
+    EXPECT_EQ(home.Warmtepomp.Patroon->Nr, 0);
+    // The kind as the line gives it, not derived from the parts.
+    EXPECT_EQ(static_cast<int>(home.Soort), 0);
+  }
+}
+
+// ---- W7.9 ----
+
+// A W7.9 file from its layouts: nodes of 22 fields, the transformers' regulation by their
+// lower and upper voltages, a source without its failure frequency, a breaker of ten fields
+// with an earth-fault record it does not read, a measuring field with a measurement file it
+// does not read, secondary presentations with the unused integer after the distance, no load
+// switches, and a house connection without its kind, whose load holds P1, Q1 and the twelve
+// per-phase powers and whose heat pump only its power.
+std::string W7_9File() {
+  const std::string place = "#9 1 0 0 $00000000 1 1 0 $00000000 10 'Arial' 0 0 0 0 0 0 0 0 0 0\r\n";
+  const std::string branchPlace =
+      "#9 1 $00000000 1 1 0 $00000000 10 'Arial' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 # 200 0 ## 100 0\r\n";
+  const std::string secondaryPlace = "#9 1 5 77 0 $00000000 1 1 0 $00000000 10 'Arial' 0 0 0 0 0 0 0\r\n";
+  return "W7.9a\r\nNETWORK\r\n\r\n[SHEET]\r\n#1 1 'Blad' $00FFFFFF 0 0 0 0 0 0 0 0 0 0\r\n[]\r\n\r\n[NODE]\r\n"
+         "#1 1 0 'K1' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0,5\r\n"
+         "#5 7\r\n"
+         "#9 1 100 0 11 $00FF0000 4 4 0 $00000000 10 'Arial' 0 0 0 0 0 0 0 0 0 0\r\n"
+         "#1 2 0 'K2' '' '' 10 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n"
+         "#9 1 200 0 11 $00FF0000 4 4 0 $00000000 10 'Arial' 0 0 0 0 0 0 0 0 0 0\r\n"
+         "#1 3 0 'K3' '' '' 10 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n"
+         "#9 1 300 0 11 $00FF0000 4 4 0 $00000000 10 'Arial' 0 0 0 0 0 0 0 0 0 0\r\n[]\r\n\r\n"
+         "[TRANSFORMER]\r\n#1 1 0 2 1 'T' 1 1 1 1 1 1 1 1 1 1 '' '' 0,02 '' 0 0 0 0 1 2 1 0,38 0,42 0,01 0,02\r\n"
+         "#2 'T' 0,4 10 0,4 4 5 0,5 0,1 0 0 0 D YN 5 1 0,25 1 3 5\r\n" +
+         branchPlace +
+         "[]\r\n\r\n[SPECIAL TRANSFORMER]\r\n#1 2 0 2 3 'S' 1 1 1 1 1 1 1 1 1 1 '' '' 0 '' 0 0 0 3 9,5 10,5\r\n"
+         "#2 1 'S' 1 10 10 4 4 4 5 5 5 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0,25 1 3 5\r\n" +
+         branchPlace +
+         "[]\r\n\r\n[SOURCE]\r\n#1 3 1 0 'Net' 1 1 1 1 '' 10 10 10 10 0 0,3\r\n" + place +
+         "[]\r\n\r\n[HOME]\r\n"
+         "#1 1 1 0 'H' 1 1 1 1 '' 1 1 2 3 10 '' '' 1 1 1 0 1 '' '' 2 0,03 0 0 '' '' ''\r\n"
+         "#11 0,002 0,001 0,003 0,0015 0 0 0 0 0 0 0 0 0 0 1 0 0 0,5\r\n"
+         "#16 0,0625\r\n"
+         "#27 0,011 0\r\n" +
+         place +
+         "[]\r\n\r\n[MEASURE FIELD]\r\n#1 1 0 'M' T1 1 0 WAAR 'U' 0 '' 0 ''\r\n#6 'meting.csv' 'A'\r\n" +
+         secondaryPlace +
+         "[]\r\n\r\n[CIRCUIT BREAKER]\r\n#1 1 0 'VS' T1 2 0 WAAR 'Fase' 0 '' WAAR\r\n"
+         "#5 'A' 100 1 1 1 2 1 3 1\r\n" +
+         secondaryPlace + "[]\r\n\r\n[LOAD SWITCH]\r\n#1 2 0 'LS' T1 1 0\r\n[]\r\n";
+}
+
+TEST(HandWrittenOlderFiles, AW7_9FileInItsOwnLayouts) {
+  TRead read;
+  Open(read, W7_9File(), "w79");
+  // The load switches are no section of W7.9.
+  EXPECT_EQ(read.code, 2);
+  EXPECT_THAT(read.messages, ElementsAre("Onbekende gegevens: [LOAD SWITCH]", "Onbekende gegevens: #1"));
+
+  // A field behind the 22 of a node line is passed over.
+  EXPECT_EQ(NodeNr(*read.net, 1).Faalfrequentie, 0);
+  ASSERT_EQ(read.net->TakLijst.size(), 2u);
+  const auto& t = *static_cast<const TTrafo*>(read.net->TakLijst[0]);
+  EXPECT_TRUE(t.SpanningsRegeling.EigenAanwezig);
+  EXPECT_EQ(t.SpanningsRegeling.Meetzijde, 2);
+  EXPECT_EQ(t.SpanningsRegeling.RegelKnooppunt, &NodeNr(*read.net, 1));
+  EXPECT_NEAR(t.SpanningsRegeling.Uset, 0.4, 1e-12);
+  EXPECT_NEAR(t.SpanningsRegeling.Uband, 0.04, 1e-12);
+  EXPECT_EQ(t.SpanningsRegeling.Rc, 0.01);
+  EXPECT_EQ(t.SpanningsRegeling.Xc, 0.02);
+  EXPECT_EQ(t.Faalfrequentie, 0.02);
+  // What W7.9 does not hold keeps the values of a new transformer.
+  EXPECT_EQ(t.SpanningsRegeling.Pmin, -100);
+  EXPECT_EQ(t.SpanningsRegeling.Pmax, 100);
+  const auto& s = *static_cast<const TSpecialTrafo*>(read.net->TakLijst[1]);
+  EXPECT_TRUE(s.SpanningsRegeling.Aanwezig);
+  EXPECT_TRUE(s.SpanningsRegeling.Aan);
+  EXPECT_EQ(s.SpanningsRegeling.Uset, 10);
+  EXPECT_EQ(s.SpanningsRegeling.Uband, 1);
+  EXPECT_EQ(s.SpanningsRegeling.Rc, 0);
+  EXPECT_EQ(s.Trapstand_c, 3);
+
+  // The field behind the pattern is no failure frequency in W7.9.
+  EXPECT_EQ(OnlyElement<TNetvoeding>(*read.net, 3).Faalfrequentie, 0);
+
+  const auto& home = OnlyElement<TAansluiting>(*read.net, 1);
+  EXPECT_EQ(home.Fasen, 2);
+  EXPECT_EQ(home.Iaardlek, 0.03);
+  EXPECT_EQ(home.Belasting.P1, 0.002);
+  EXPECT_EQ(home.Belasting.Q1, 0.001);
+  EXPECT_EQ(home.Belasting.Pa, 0.003);
+  EXPECT_EQ(home.Belasting.Qa, 0.0015);
+  EXPECT_EQ(home.Belasting.GedragSoort, 1);
+  EXPECT_EQ(home.Belasting.InschakelFrequentie, 0.5);
+  EXPECT_TRUE(home.Warmtepomp.Aanwezig);
+  EXPECT_EQ(home.Warmtepomp.Aantal, 62);
+  EXPECT_EQ(home.Warmtepomp.Soort, wps1kW);
+  // No charging point in W7.9, so the kind follows from the load and the heat pump.
+  EXPECT_FALSE(home.Laadpunt.Aanwezig);
+  EXPECT_EQ(home.Soort, asGebouw);
+
+  const TMeetveld* field = nullptr;
+  const TVermogenSchakelaar* breaker = nullptr;
+  for (const TSecundair* sec : read.net->SecundairLijst) {
+    if (const auto* m = dynamic_cast<const TMeetveld*>(sec)) field = m;
+    if (const auto* b = dynamic_cast<const TVermogenSchakelaar*>(sec)) breaker = b;
+  }
+  ASSERT_NE(field, nullptr);
+  EXPECT_TRUE(field->Metingenbestanden.empty());
+  ASSERT_EQ(field->Presentaties.size(), 1u);
+  const auto* p = static_cast<const TSecundairPresentatie*>(field->Presentaties[0]);
+  EXPECT_EQ(p->Afstand, 5);
+  EXPECT_FALSE(p->Overzijde);
+  ASSERT_NE(breaker, nullptr);
+  EXPECT_FALSE(breaker->Aard1);
+  EXPECT_EQ(breaker->Aardtype1->Inom, 0);
+}
+
+TEST(HandWrittenOlderFiles, TheRegulationBandFromTwoVoltages) {
+  const struct {
+    double lower, upper, uset, uband;
+  } cases[] = {
+      {0.38, 0.42, 0.4, 0.04},
+      // Stored as read in W7.10 and later, the same two values read in W7.9 give these.
+      {10.5, 0.25, 5.375, -10.25},
+  };
+  for (const auto& c : cases) {
+    double uset = 0;
+    double uband = 0;
+    RegulationFromVoltages(c.lower, c.upper, uset, uband);
+    EXPECT_NEAR(uset, c.uset, 1e-12);
+    EXPECT_NEAR(uband, c.uband, 1e-12);
+  }
+}
+
+// ---- W7.8 ----
+
+// A W7.8 house connection: each conductor switch with a second flag that clears it, no
+// phase setting, the load as twelve per-phase powers, and phase numbers on the lines of the
+// Zeduvu-Zedezuzu connections, the heat pump and the battery, from which the finish derives
+// the phase setting.
+std::string W7_8HomeFile(const std::string& clearing, const std::string& lines) {
+  return FileOf(8, "[HOME]\r\n#1 1 1 0 'H' 1 1 1 1 '' 1 1 2 3 10 '' " + clearing +
+                       " '' 1 1 1 0 1 '' '' 0,03 0 0 '' '' ''\r\n" + lines +
+                       "#9 1 0 0 $00000000 1 1 0 $00000000 10 'Arial' 0 0 0 0 0 0 0 0 0 0\r\n[]\r\n");
+}
+
+TEST(HandWrittenOlderFiles, AW7_8HouseConnectionDerivesItsPhases) {
+  const std::string loadOnB = "#11 0 0 0,002 0,001 0 0 0 0 0 0 0 0 1 0 0 0,5\r\n";
+  const struct {
+    const char* name;
+    std::string clearing;
+    std::string lines;
+    int32_t code;
+    int8_t phases;
+    double p1, pb;
+    bool l2;
+  } cases[] = {
+      {"load on b", "1 1 1 1 1", loadOnB, 0, 0, 0.002, 0, true},
+      {"Zeduvu-Zedezuzu on phase 2", "1 1 1 1 1", loadOnB + "#12 3 2 0 0 0 'Woning'\r\n", 0, 2, 0.002, 0, true},
+      {"a heat pump of phase 0 is three-phase", "1 1 1 1 1", loadOnB + "#16 0 0,0625\r\n", 0, 4, 0, 0.002, true},
+      {"a battery of phase 3", "1 0 1 1 1",
+       "#22 0,0025 50 0 0,01 0,5 2 0,005 '' '' 0,98 3\r\n", 0, 3, 0, 0, false},
+      {"a PV potential of three numbers", "1 1 1 1 1", "#26 0,004 180 30\r\n", 2, 0, 0, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRead read;
+    Open(read, W7_8HomeFile(c.clearing, c.lines), "home8");
+    EXPECT_EQ(read.code, c.code) << ::testing::PrintToString(read.messages);
+    if (c.code != 0) {
+      EXPECT_THAT(read.messages, ElementsAre(HasSubstr("ongeldige numerieke waarde;")));
+      EXPECT_TRUE(NodeNr(*read.net, 1).ElementLijst.empty());
+      continue;
+    }
+    const auto& home = OnlyElement<TAansluiting>(*read.net, 1);
+    EXPECT_EQ(home.Fasen, c.phases);
+    EXPECT_EQ(home.Belasting.P1, c.p1);
+    EXPECT_EQ(home.Belasting.Pb, c.pb);
+    EXPECT_EQ(home.s_L2, c.l2);
+    EXPECT_TRUE(home.s_L1);
+    EXPECT_EQ(home.Iaardlek, 0.03);
+    EXPECT_EQ(home.Soort, asGebouw);
+    EXPECT_EQ(home.DevInt[1], 0);  // the scratch that held the phase numbers is clear again
+  }
+}
+
+// Each read has a read index of its own: a second read, after the first network is gone,
+// finds none of the first file's objects (the sanitizers see any touch of freed memory).
+TEST(HandWrittenOlderFiles, TwoReadsInARowShareNothing) {
+  auto first = std::make_unique<TRead>();
+  Open(*first, W7_9File(), "first");
+  ASSERT_EQ(first->net->TakLijst.size(), 2u);
+  first.reset();
+  TRead second;
+  // Transformer 1 of the first file is no host here: the breaker names nothing.
+  Open(second,
+       W7_8HomeFile("1 1 1 1 1", "") + "[CIRCUIT BREAKER]\r\n#1 1 0 'VS' T1 2 0 WAAR 'Fase' 0 ''\r\n[]\r\n",
+       "second");
+  EXPECT_EQ(second.code, 2);
+  EXPECT_THAT(second.messages, ElementsAre(HasSubstr("object niet toegekend;")));
+  EXPECT_TRUE(second.net->TakLijst.empty());
+  EXPECT_TRUE(second.net->SecundairLijst.empty());
 }
 
 TEST(HandWrittenOlderFiles, SectionsAndKeysThatW7_11Lacks) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/fileformat/gegevensverlies.h"
+#include "core/fileformat/loadutils.h"
 #include "core/fileformat/openen.h"
 #include "core/fileformat/saveW715.h"
 #include "core/fileformat/savenetwerk.h"
@@ -44,6 +46,7 @@ struct TExpectedLoss {
   const char* fields;  // a regular expression over the recorded field paths
   int32_t newestVersionLosing;
   const char* line;
+  int32_t oldestVersionLosing = 0;  // older versions lose it as part of a larger loss
 };
 
 const TExpectedLoss kExpectedLosses[] = {
@@ -67,7 +70,8 @@ const TExpectedLoss kExpectedLosses[] = {
      "- Belastingafhankelijke spanningsregeling van de speciale transformator"},
     {R"(Node\[\d+\]\.Element\[\d+\]\.PV\.Inverter\.Pregeling\..*)", 13, "- P-regeling van de aansluiting-PV"},
     {R"(Node\[\d+\]\.Element\[\d+\]\.LaadpuntPotentieel\..*)", 13, "- Potentieel laadpunt in de aansluiting"},
-    {R"(Node\[\d+\]\.Element\[\d+\]\.Laadpunt\.V$)", 13, "- Laadpunttype van de aansluiting"},
+    {R"(Node\[\d+\]\.Element\[\d+\]\.Laadpunt\.V$)", 14, "- Laadpunttype van de aansluiting"},
+    {R"(Branch\[\d+\]\.Laadpunten\[\d+\]\.V$)", 14, "- Laadpunttype in de kabel", 14},
     {R"(Branch\[\d+\]\.SpanningsRegeling\.(Aanwezig|Aan|Meetzijde|Terugc|Pmin|Umin|Pmax|Umax)$)", 13,
      "- Aanwezig, aan, meetzijde, terugcompensatie en grenzen van de spanningsregeling van de speciale transformator"},
     {R"(Branch\[\d+\]\.SpanningsRegeling\.(EigenAanwezig|Status)$)", 13,
@@ -90,6 +94,10 @@ const TExpectedLoss kExpectedLosses[] = {
     {R"(Node\[\d+\]\.Element\[\d+\]\.Inverter\.Pregeling\..*)", 11, "- P-regeling van de PV"},
     {R"(Node\[\d+\]\.Element\[\d+\]\.Sk2nom$)", 11,
      "- Kortsluitvermogen van de netvoeding dat als stroom niet precies terugkomt"},
+    {R"(Node\[\d+\]\.Element\[\d+\]\.(Belasting\.)?PiektOmgekeerd$)", 10,
+     "- 'Piekt omgekeerd' van de aansluiting en/of belasting"},
+    {R"(Secondary\[\d+\]\.VermogenSchakelaarType\..*)", 10, "- Vermogenschakelaartype"},
+    {R"(Secondary\[\d+\]\.LastSchakelaarType\..*)", 10, "- Lastschakelaartype"},
 };
 
 // The path of a difference line "path: built <> read".
@@ -137,18 +145,96 @@ TEST_P(OlderVersionRoundTrip, LosesExactlyWhatTheCheckLists) {
     const std::string path = DifferencePath(difference);
     bool listed = false;
     for (std::size_t i = 0; i < std::size(kExpectedLosses); ++i) {
-      if (version > kExpectedLosses[i].newestVersionLosing) continue;
+      if (version > kExpectedLosses[i].newestVersionLosing || version < kExpectedLosses[i].oldestVersionLosing) continue;
       if (!std::regex_match(path, std::regex(kExpectedLosses[i].fields))) continue;
       listed = seen[i] = true;
     }
     EXPECT_TRUE(listed) << "lost without a row: " << difference;
   }
+  // Two rows may name one line (a loss that grows in an older version).
   for (std::size_t i = 0; i < std::size(kExpectedLosses); ++i)
-    if (seen[i]) expectedLines.push_back(kExpectedLosses[i].line);
+    if (seen[i] && std::find(expectedLines.begin(), expectedLines.end(), kExpectedLosses[i].line) == expectedLines.end())
+      expectedLines.push_back(kExpectedLosses[i].line);
   EXPECT_THAT(lost.Lines(), ::testing::UnorderedElementsAreArray(expectedLines));
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, OlderVersionRoundTrip, ::testing::Values(14, 13, 12, 11));
+INSTANTIATE_TEST_SUITE_P(Versions, OlderVersionRoundTrip, ::testing::Values(14, 13, 12, 11, 10));
+
+// ---- Damaged files of each version ----
+
+// The line cut just before its last number (a field that is no text in apostrophes and
+// reads as a number); the line as it was when it has none.
+std::string CutBeforeLastNumber(const std::string& line) {
+  TVeldLezer fields(line);
+  fields.NextField();  // the tag
+  std::size_t cut = line.size();
+  while (!fields.IsBlank()) {
+    const std::size_t start = line.size() - fields.Rest().size();
+    const std::string_view field = fields.NextField();
+    bool invalid = false;
+    TVeldLezer number(field);
+    number.Real(invalid);
+    if (!invalid && line[line.find_first_not_of(' ', start)] != '\'') cut = start;
+  }
+  return line.substr(0, cut);
+}
+
+// The record kinds whose main line ends in a number that feeds no flag: the switch flags of
+// links and cables and the earthing transformer's last conductor switch (anything but "1" is
+// open; its bay and type name then read empty), the house connection's geographic position
+// (a bad one reads as 0), and the fields that a version's files may leave out: in W7.11 the
+// load's peaks-reversed flag, in W7.10 the source's failure frequency and the circuit
+// breaker's earth-fault flag.
+bool CutWithoutMessage(std::string_view tag, int32_t version) {
+  for (const std::string_view quiet : {"[LINK]", "[CABLE]", "[HOME]", "[ZIGZAGCOIL]"})
+    if (tag == quiet) return true;
+  if (version == 11) return tag == "[LOAD]";
+  if (version == 10) return tag == "[SOURCE]" || tag == "[CIRCUIT BREAKER]";
+  return false;
+}
+
+class OlderVersionDamage : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(OlderVersionDamage, ACutRecordDropsItsObjectAndNothingElse) {
+  const int32_t version = GetParam();
+  TScopedLocaleSettings locale(DefaultLocaleSettings());
+  TScratchFolder dir("older_damage_" + std::to_string(version));
+  fileformat_test::TObjectRoundTripNetwork built;
+  const std::string sound = dir.File("heel.wnf");
+  ASSERT_TRUE(SaveNetworkFile(built.t->net, sound, version - CurrentFormatVersionForTests, false));
+  TStringList lines;
+  ASSERT_TRUE(LoadNetworkFileLines(lines, sound));
+  const std::size_t nodes = built.t->net.KnoopLijst.size();
+  std::string section;
+  for (int32_t i = 0; i < lines.Count(); ++i) {
+    const std::string line = lines[i];
+    if (!line.empty() && line[0] == '[') {
+      section = line;
+      continue;
+    }
+    if (line.rfind("#1 ", 0) != 0 || section.empty()) continue;
+    const std::string tag = section;
+    section.clear();  // the first record of each section
+    if (tag == "[NODE]" || tag == "[SELECTION]") continue;
+    SCOPED_TRACE(tag + " " + line);
+    TStringList damaged = lines;
+    damaged[i] = CutBeforeLastNumber(line);
+    const std::string file = dir.File("kapot.wnf");
+    std::ofstream(file, std::ios::binary) << damaged.Text();
+    TNetworkHolder net;
+    TStringList messages;
+    const int32_t code = OpenNetworkFile(*net, file, messages);
+    EXPECT_EQ(net->KnoopLijst.size(), nodes);
+    if (CutWithoutMessage(tag, version)) {
+      EXPECT_EQ(code, OpenNetworkFileRead) << messages.Text();
+      continue;
+    }
+    EXPECT_EQ(code, OpenNetworkFilePartial);
+    EXPECT_THAT(messages.Lines(), ::testing::Contains(::testing::EndsWith("ongeldige numerieke waarde;")));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OlderVersionDamage, ::testing::Values(14, 13, 12, 11, 10));
 
 // ---- Files written by hand from the W7.14 layouts ----
 

@@ -13,7 +13,12 @@
 #include <vector>
 
 #include "core/exchange/rapporttestnet.h"
+#include "core/fileformat/gegevensverlies.h"
+#include "core/fileformat/openen.h"
 #include "core/fileformat/savenetwerk.h"
+#include "core/model/aanmaken.h"
+#include "core/model/netwerkkopie.h"
+#include "core/model/vrijgeven.h"
 #include "core/model/options.h"
 #include "core/windows/main/batch.h"
 #include "platform/stringlist.h"
@@ -246,6 +251,53 @@ TEST_F(BatchModeTest, AFailingLoadFlowWritesItsErrorsAndNoReport) {
   FreeProgramOptions();
   ReleaseCalcRunSettings();
   ReleaseBatchTexts();
+}
+
+// The report without the lines that name the file and the moment of the run.
+std::string ReportBody(const std::string& report) {
+  std::string body;
+  std::size_t start = 0;
+  while (start < report.size()) {
+    std::size_t end = report.find('\n', start);
+    end = end == std::string::npos ? report.size() : end + 1;
+    const std::string line = report.substr(start, end - start);
+    if (line.rfind("Netwerk     :", 0) != 0 && line.rfind("Datum       :", 0) != 0 &&
+        line.rfind("Tijd        :", 0) != 0)
+      body += line;
+    start = end;
+  }
+  return body;
+}
+
+TEST_F(BatchModeTest, TheExampleSavedInAnOlderVersionWritesTheSameReport) {
+  InitializeModelGlobals();
+  TNetwerk* net = CreateNetwork();
+  TStringList messages;
+  ASSERT_EQ(OpenNetworkFile(*net, std::string(testpaths::SourceDir()) + "/examples/lv-example.wnf", messages),
+            OpenNetworkFileRead)
+      << messages.Text();
+  std::vector<std::string> reports;
+  std::vector<std::string> losses;
+  for (const int32_t code : {0, -1, -4}) {
+    const std::string name = "net" + std::to_string(15 + code);
+    // What the older files lose of the example (the cable types' own values, which the
+    // library gives back, and the last digits of the source's power) shows in no figure of
+    // the report.
+    TStringList lost;
+    ListDataLostInOldFormat(*net, code, lost);
+    losses.push_back(lost.Text());
+    ASSERT_TRUE(SaveNetworkFile(*net, Path(name + ".wnf"), code, true, &messages)) << messages.Text();
+    Write(Path(name + ".ctl"), "[FILES]\r\nnetwork=" + name + ".wnf\r\nresult=" + name +
+                                   ".txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+    std::string err;
+    ASSERT_EQ(Run(name + ".ctl", err), BatchReportWritten) << name << err;
+    reports.push_back(ReportBody(Read(Path(name + ".txt"))));
+  }
+  ClearNetwork(*net);
+  FreeNetwork(net);
+  EXPECT_NE(reports[0].find("KNOOPPUNTEN"), std::string::npos);
+  EXPECT_EQ(reports[1], reports[0]) << "W7.14 loses:\n" << losses[1];
+  EXPECT_EQ(reports[2], reports[0]) << "W7.11 loses:\n" << losses[2];
 }
 
 TEST(BatchArgumentTest, OnlyAControlFileExtensionStartsBatchMode) {

@@ -81,6 +81,7 @@ const std::vector<KeyEntry>& KeyTable() {
       {"Editor", "NFprotection", WEXA_FIELD(o.NFProtection), 3},
       {"Editor", "Show comment", WEXA_FIELD(o.ToonCommentaar), 4},
       {"Editor", "Backupinterval", WEXA_FIELD(o.BackupInterval), 6},
+      {"Editor", "Plainftp", WEXA_FIELD(o.FtpOnversleuteld)},
       {"Editor", "VerifySaving", WEXA_FIELD(o.VerifieerOpslaan), 11},
       {"Editor", "MouseMode", WEXA_FIELD(o.MuisMode)},
       {"Editor", "SelectMode", WEXA_FIELD(o.SelecteerMode), 8},

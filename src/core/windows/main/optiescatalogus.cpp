@@ -238,6 +238,8 @@ std::vector<TOptieControle> Maak() {
   add(Vk("NFProtectionCheckBox", alg, "", "Vergrendeling", V(NFProtection)));
   add(Vk("TonenCommentaarCheckBox", alg, "", "Commentaar tonen na openen", V(ToonCommentaar)));
   add(Vk("VerifieerOpslaanCheckBox", alg, "", "Verifiëren na opslaan", V(VerifieerOpslaan)));
+  add(Vk("FtpOnversleuteldCheckBox", alg, "", "FTP zonder versleuteling toestaan (het wachtwoord gaat dan onversleuteld over het net)",
+         V(FtpOnversleuteld)));
   add(Rd("SelecteerModeRadioGroup", alg, "", "Selecteermode", V(SelecteerMode), {"Actieve blad", "Alle bladen"}));
   add(Ongemarkeerd(Rd("MuisModeRadioGroup", alg, "", "Muismode", V(MuisMode), {"Selecteren", "Scrollen"})));
   add(Vk("DefaultPositiesCheckBox", alg, "Bewerken", "Objectteksten herplaatsen bij verplaatsen", V(DefaultPosities)));

@@ -322,8 +322,9 @@ void TNetwerkVenster::MBewaarAlsNetwerk() {
 }
 
 bool TNetwerkVenster::CloseQuery() {
-  if (!Modified) return true;
+  sluitenGoedgekeurd_ = false;
   if (Rekent()) return false;
+  if (!Modified) return sluitenGoedgekeurd_ = true;
   const std::string naam = IsBlankText(netwerk_->FileNaam) ? caption_ : BestandsDeel(netwerk_->FileNaam);
   const bool opslaan = NFProtection != -1;
   std::string vraag = Vertaal(opslaan ? "Wilt u de wijzigingen in #StrFileNaam opslaan?"
@@ -333,8 +334,8 @@ bool TNetwerkVenster::CloseQuery() {
     case mrYes:
       if (opslaan) MBewaarNetwerk();
       else MBewaarAlsNetwerk();
-      return NetwerkBewaard;
-    case mrNo: return true;
+      return sluitenGoedgekeurd_ = NetwerkBewaard;
+    case mrNo: return sluitenGoedgekeurd_ = true;
     default: return false;
   }
 }
@@ -357,10 +358,13 @@ void TNetwerkVenster::BackupTimerTimer() {
   if (!BackupModified || Rekent()) return;
   const std::string naam = BackupFileName();
   if (naam.empty()) return;
+  // The copies of this run are removed when the program ends.
+  if (SessionBackupFiles.IndexOf(naam) < 0) SessionBackupFiles.Add(naam);
+  const int32_t versie = GetNetworkFileWriter(netwerk_->SavedVersie) ? netwerk_->SavedVersie : FormatVersionCurrent;
   TStringList berichten;
   bool goed = false;
   try {
-    goed = SaveNetworkFile(*netwerk_, naam, FormatVersionCurrent, false, &berichten);
+    goed = SaveNetworkFile(*netwerk_, naam, versie, false, &berichten);
   } catch (const std::exception& e) {
     berichten.Add(e.what());
   }

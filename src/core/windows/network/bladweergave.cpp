@@ -30,10 +30,20 @@ void TNetwerkVenster::SetDrawingSize(int32_t width, int32_t height) {
   height_ = std::max(1, height);
 }
 
-TPoint TNetwerkVenster::WorldPoint(int32_t x, int32_t y) const {
+TPoint TNetwerkVenster::SheetOffset() const {
   if (!ActiveSheet || !(ActiveSheet->NetwerkSheet.Z > 0)) return {};
   const TNetwerkSheet& v = ActiveSheet->NetwerkSheet;
-  return {BladRond((x - v.OffsetX) / double(v.Z)), BladRond((y - v.OffsetY) / double(v.Z))};
+  const double z = v.Z;
+  return {BladRond((width_ - v.M.X * z * 2) / 2), BladRond((height_ - v.M.Y * z * 2) / 2)};
+}
+
+// From the centre and zoom in force, not from the last paint: a scroll or zoom followed by a
+// mouse event before the next paint must still map the pointer right.
+TPoint TNetwerkVenster::WorldPoint(int32_t x, int32_t y) const {
+  if (!ActiveSheet || !(ActiveSheet->NetwerkSheet.Z > 0)) return {};
+  const double z = ActiveSheet->NetwerkSheet.Z;
+  const TPoint o = SheetOffset();
+  return {BladRond((x - o.X) / z), BladRond((y - o.Y) / z)};
 }
 
 void TNetwerkVenster::DrawNetwork() {
@@ -50,8 +60,9 @@ void TNetwerkVenster::DrawNetwork(TCanvas& canvas) {
   }
   TNetwerkSheet& v = ActiveSheet->NetwerkSheet;
   const double z = v.Z;
-  v.OffsetX = BladRond((width_ - v.M.X * z * 2) / 2);
-  v.OffsetY = BladRond((height_ - v.M.Y * z * 2) / 2);
+  const TPoint o = SheetOffset();
+  v.OffsetX = o.X;
+  v.OffsetY = o.Y;
   const int32_t hw = BladRond(width_ / 2.0 / z), hh = BladRond(height_ / 2.0 / z);
   v.ShownViewPort = {CheckedSub(v.M.X, hw), CheckedSub(v.M.Y, hh), CheckedAdd(v.M.X, hw), CheckedAdd(v.M.Y, hh)};
   const int32_t rand = BladRond(10 / z);

@@ -580,7 +580,8 @@ void TNetwerkVenster::ZoomGesture(double x, double y, double afstand, bool begin
   }
   if (std::fabs(afstand - gestureAfstand_) > 3 && ActiveSheet && ActiveSheet->NetwerkSheet.Z > 0) {
     const TNetwerkSheet& v = ActiveSheet->NetwerkSheet;
-    const double px = (x - v.OffsetX) / v.Z, py = (y - v.OffsetY) / v.Z;
+    const TPoint o = SheetOffset();
+    const double px = (x - o.X) / v.Z, py = (y - o.Y) / v.Z;
     const double f = afstand / gestureAfstand_;
     SetViewport(RoundHalfEven<int32_t>(px - (px - v.M.X) / f), RoundHalfEven<int32_t>(py - (py - v.M.Y) / f),
                 v.Z * f);

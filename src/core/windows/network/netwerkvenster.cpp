@@ -23,7 +23,9 @@
 #include "core/model/gedeeld.h"
 #include "core/model/tellen.h"
 #include "core/model/vrijgeven.h"
+#include "core/model/calcoptions.h"
 #include "core/windows/main/actiestaat.h"
+#include "core/windows/network/monitor.h"
 #include "platform/checked.h"
 #include "platform/numtext.h"
 #include "platform/vertaal.h"
@@ -101,8 +103,9 @@ void TNetwerkVenster::NetworkChanged(uint8_t code) {
   } else if ((code >= 5 && code <= 8) || (code >= 10 && code <= 12)) {
     Modified = true;
     BackupModified = true;
+    sluitenGoedgekeurd_ = false;
   }
-  // The monitor stops with the results it showed; it has no run of its own yet.
+  if (code == 3) MMonitoring(0);  // the monitor stops with the results it showed
   const bool vrij = code <= 1 || code == 3 || code == 4 || (code >= 6 && code <= 9) || code == 14;
   if (vrij) {
     TBerekeningSet soorten = AllCalculationKinds;
@@ -236,11 +239,13 @@ int32_t TNetwerkVenster::BackupIntervalMs() const {
 
 void TNetwerkVenster::OptiesBigChanged() {
   NetworkChanged(14);
+  if (Omgeving.OptiesToegepast) Omgeving.OptiesToegepast();
   DrawNetwork();
 }
 
 void TNetwerkVenster::OptiesLittleChanged() {
   NetworkChanged(13);
+  if (Omgeving.OptiesToegepast) Omgeving.OptiesToegepast();
   DrawNetwork();
 }
 
@@ -272,5 +277,28 @@ void TNetwerkVenster::SelectedChanged(bool addToHistory, bool noMapUpdate) {
 int32_t TNetwerkVenster::NotDeletedSheets() const { return CountSheets(*netwerk_); }
 
 bool TNetwerkVenster::SomeSelected() const { return ActiveSheet && AnySelectedOnSheet(*netwerk_, ActiveSheet); }
+
+void TNetwerkVenster::MMonitoring(int32_t status) {
+  const bool was = monitorLoopt_;
+  if (status == 0) monitorLoopt_ = false;
+  else if (status == 1) monitorLoopt_ = true;
+  else if (status == 2) monitorLoopt_ = !monitorLoopt_;
+  if (monitorLoopt_ != was && Omgeving.MonitorTimer) Omgeving.MonitorTimer(monitorLoopt_);
+  if (monitorLoopt_ && !was) MonitorTimerTimer();
+  Ververs();
+}
+
+void TNetwerkVenster::MonitorTimerTimer() {
+  // A tick while a run or a print job uses the network waits for the next one.
+  if (!monitorLoopt_ || Rekent()) return;
+  TBusyScope busy;
+  ActiveBerekening = bMon;
+  if (Omgeving.RekenKnop) Omgeving.RekenKnop(true);
+  MonitorSimuleren(*netwerk_, ProgramOptions ? ProgramOptions->Calc : TCalculationOptions{}, MonitorRandom);
+  NetworkChanged(15);
+  DrawNetwork();
+  if (Omgeving.RekenKnop) Omgeving.RekenKnop(false);
+  Ververs();
+}
 
 }  // namespace wexa

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,9 @@ class TStringList;
 struct TView;
 struct TSelectie;
 struct TLF9Control;
+struct TKRTControl;
+struct TWexaControl;
+struct TSVControl;
 struct TCalculationOptions;
 
 enum TPaintmode : uint8_t { pmGeen, pmRectSelect, pmRectZoom, pmSleep, pmSize, pmWachtOpRectZoom, pmPan };
@@ -51,8 +56,32 @@ inline constexpr int32_t PanelSelectie = 5;
 // aansluitkabel van 3 aansluitingen geselecteerd op dit blad"; empty when both are 0.
 std::string SelectedLengthsText(double kabel, double aansluiting, int32_t aantal);
 
+// The items of the drawing's context menu on empty space, as action names of the shared
+// catalogue, each shown when its action is visible and enabled in the state; an empty name
+// separates groups (never first, last or twice in a row).
+std::vector<std::string> DrawingMenuActions(const TActieStaatSet& staat);
+
 // The zoom as shown in the status bar: one decimal below 1 %, else none, then " %".
 std::string ZoomPercentageText(double z);
+
+// One printed page: a sheet in edit mode (bGeen) or showing a kind of results, whole or only
+// its selected objects.
+struct TAfdrukPagina {
+  TSheet* Sheet = nullptr;
+  TBerekening Resultaat = bGeen;
+  bool HeleBlad = true;
+  friend bool operator==(const TAfdrukPagina&, const TAfdrukPagina&) = default;
+};
+
+// Counts a busy span of the window (a run, a print job), so that nothing else touches the
+// network meanwhile.
+struct TRekenTellerPubliek {
+  explicit TRekenTellerPubliek(int32_t& n) : n_(n) { ++n_; }
+  ~TRekenTellerPubliek() { --n_; }
+  TRekenTellerPubliek(const TRekenTellerPubliek&) = delete;
+  TRekenTellerPubliek& operator=(const TRekenTellerPubliek&) = delete;
+  int32_t& n_;
+};
 
 class TNetwerkVenster : public TNetwerkVensterPoort {
  public:
@@ -65,6 +94,7 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   TBladDiensten Blad;
   TEigenschapDialogen Dialogen;
   TRekenDiensten Rekenen;
+  TAfdrukDiensten Afdruk;
 
   // ---- The main window's interface ----
   std::string Caption() const override { return caption_; }
@@ -72,6 +102,9 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   bool MOpenNetwerk(const std::string& fileName, int32_t meldingen) override;
   void InitNieuwNetwerk() override;
   bool CloseQuery() override;
+  // The last close question was answered so that the window may close, and nothing changed
+  // since: closing the widget then asks no second time.
+  bool SluitenGoedgekeurd() const { return sluitenGoedgekeurd_; }
   void OptiesBigChanged() override;
   void OptiesLittleChanged() override;
   void ViewsChanged() override;
@@ -149,6 +182,8 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void MZoomVolgendGeselecteerd();
   void MZoomGeselecteerdVolgendeBlad();
   TPoint WorldPoint(int32_t x, int32_t y) const;
+  // The pixel of the sheet origin in the window for the active sheet's centre and zoom.
+  TPoint SheetOffset() const;
 
   // The sheet tabs: the sheets shown, in order, and the selected one (-1 none).
   const std::vector<TSheet*>& Tabs() const { return tabs_; }
@@ -196,6 +231,12 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void MLF9Berekening(bool quickStart);
   void DoLF9Berekening(TLF9Control control, TCalculationOptions options);
   void MLastBerekening();
+  void MKortsluitBerekening(bool quickStart);
+  void DoKortsluitBerekening(TKRTControl control, TCalculationOptions options);
+  void MWexaBerekening(bool quickStart);
+  void DoWexaBerekening(TWexaControl control, TCalculationOptions options);
+  void MSpanningsVastheidBerekening(bool quickStart);
+  void DoSpanningsVastheidBerekening(TSVControl control, TCalculationOptions options);
   // A run is busy: no edit, run, backup or monitor tick may touch the network meanwhile.
   bool Rekent() const { return rekent_ > 0; }
 
@@ -214,6 +255,35 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void MDeSelecteerObject();
   void MRapporteerNetwerk();
 
+  // ---- Printing and PDF ----
+  // The edit mode of every sheet that is not deleted, then the same for each kind of result
+  // the network holds.
+  std::vector<TAfdrukPagina> PdfPaginas() const;
+  // Sheets van..tot (numbered from 1 over those not deleted), or the active sheet for 0, 0,
+  // in the mode shown.
+  std::vector<TAfdrukPagina> PrintPaginas(int32_t van, int32_t tot, bool heleBlad) const;
+  // Paints one page of breedte x hoogte device pixels at dpi, switching the mode it shows.
+  void TekenPagina(TCanvas& canvas, const TAfdrukPagina& pagina, int32_t breedte, int32_t hoogte, int32_t dpi,
+                   bool kleur);
+  void MPDFNetwerk();
+  void MPlotNetwerk(void* printer, int32_t van, int32_t tot, bool heleBlad);
+
+  // ---- Monitor ----
+  // 0 stops the monitoring demo's timer, 1 starts it, 2 toggles it; a start does one cycle.
+  void MMonitoring(int32_t status);
+  // One cycle of simulated values shown as the results bMon (the timer's tick).
+  void MonitorTimerTimer();
+  bool MonitorLoopt() const { return monitorLoopt_; }
+  static constexpr int32_t MonitorIntervalMs = 5000;
+  std::mt19937 MonitorRandom{std::random_device{}()};
+
+  // ---- Exchange ----
+  // A copy of the network in a private temporary folder, handed to the mail program.
+  void MMailNetwerk();
+  // A copy uploaded to the FTP server of the settings, over TLS unless the options allow
+  // plain FTP; the local copy is removed afterwards.
+  void MFTPNetwerk();
+
  private:
   void NieuwObjectAf(TKardonObject* object, TKardonObjectPresentatie* p, uint8_t code, const std::string& caption);
   TPoint PlaatsPunt(bool linkerKnop, bool snapKlik) const;
@@ -224,6 +294,13 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void ZetVergrendeling(const std::string& fileName, bool meldingen);
   void VrijVergrendeling();
   bool SchrijfNetwerk(const std::string& fileName, int32_t versie);
+  // Saves the copy for mail or upload in the private temporary folder; false after its message.
+  bool SchrijfKopie(std::string& bestand);
+  // The run step every calculation shares: the kind's results cleared, the engine called with
+  // fresh message lists, result mode on success, the messages shown.
+  void DoeBerekening(TBerekening soort, bool* combi, const std::function<bool(TStringList*, TStringList*)>& engine);
+  // Shows a kind of results (bGeen: edit mode) without freeing or redrawing anything.
+  void ToonResultaatSoort(TBerekening soort);
   void ToonWaarschuwingen(const TStringList& lines, TMsgDlgType type, const std::string& caption);
   void MoveMove(TToetsen toetsen, int32_t x, int32_t y);
   void DragStep(TPoint w);
@@ -237,6 +314,8 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   int32_t width_ = 800, height_ = 600;
   int32_t rekent_ = 0;
   bool bandZichtbaar_ = false;
+  bool sluitenGoedgekeurd_ = false;
+  bool monitorLoopt_ = false;
   TPoint gestureVorig_{};
   double gestureAfstand_ = 0;
   std::string slotBestand_;  // the network file whose lock this window holds

@@ -26,12 +26,13 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MViewLaagspanningsView: case C::MViewView: case C::MZoomIn: case C::MZoomOut: case C::MZoomFull:
     case C::MZoomWindow: case C::MZoomGeselecteerd: case C::MZoomGeselecteerdVolgendeBlad:
     case C::MZoomVolgendGeselecteerd: case C::MBewaarNetwerk: case C::MBewaarAlsNetwerk: case C::MLF9Berekening:
-    case C::MLastBerekening: case C::MNieuwKnooppunt: case C::MNieuwKabel: case C::MNieuwVerbinding:
+    case C::MLastBerekening: case C::MKortsluitBerekening: case C::MWexaBerekening:
+    case C::MSpanningsVastheidBerekening: case C::MNieuwKnooppunt: case C::MNieuwKabel: case C::MNieuwVerbinding:
     case C::MNieuwTransformator: case C::MNieuwSmoorspoel: case C::MNieuwSpecialTransformator: case C::MNieuwLink:
     case C::MNieuwBelasting: case C::MNieuwNetvoeding: case C::MNieuwAansluiting: case C::MNieuwTekst:
     case C::MEditVerwijderGeselecteerd: case C::MEditUndo: case C::MEditRedo: case C::MEditSplitsen:
     case C::MEditSamenvoegen: case C::MSelecteerAlles: case C::MSelecteerInverse: case C::MDeSelecteerObject:
-    case C::MRapporteerNetwerk:
+    case C::MMonitoring: case C::MRapporteerNetwerk: case C::MMailNetwerk: case C::MFTPNetwerk: case C::MPDFNetwerk: case C::MPlotNetwerk:
       return true;
     default: return false;
   }
@@ -62,6 +63,9 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MBewaarAlsNetwerk: MBewaarAlsNetwerk(); break;
       case C::MLF9Berekening: MLF9Berekening(quick); break;
       case C::MLastBerekening: MLastBerekening(); break;
+      case C::MKortsluitBerekening: MKortsluitBerekening(quick); break;
+      case C::MWexaBerekening: MWexaBerekening(quick); break;
+      case C::MSpanningsVastheidBerekening: MSpanningsVastheidBerekening(quick); break;
       case C::MNieuwKnooppunt: MNieuwKnooppunt(o.LinkerKnop); break;
       case C::MNieuwKabel: MNieuwTak(tkKabel); break;
       case C::MNieuwVerbinding: MNieuwTak(tkVerbinding); break;
@@ -82,6 +86,13 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MSelecteerInverse: MSelecteerInverse(); break;
       case C::MDeSelecteerObject: MDeSelecteerObject(); break;
       case C::MRapporteerNetwerk: MRapporteerNetwerk(); break;
+      case C::MMailNetwerk: MMailNetwerk(); break;
+      case C::MFTPNetwerk: MFTPNetwerk(); break;
+      case C::MMonitoring: MMonitoring(g0); break;
+      case C::MPDFNetwerk: MPDFNetwerk(); break;
+      case C::MPlotNetwerk:
+        MPlotNetwerk(o.Printer, g0, o.Getallen.size() > 1 ? o.Getallen[1] : 0, o.Vlag.value_or(true));
+        break;
       default: break;
     }
   } catch (const std::exception& e) {
@@ -131,6 +142,33 @@ void ZetUndoLijst(TActieStaatSet& s, const std::string& prefix, const TUndoList&
 }
 
 }  // namespace
+
+std::vector<std::string> DrawingMenuActions(const TActieStaatSet& staat) {
+  // Groups: new nodes and branches, new elements, switchgear, presentation objects, placing,
+  // the clipboard and the sheet tools.
+  static constexpr std::string_view Items[] = {
+      "NieuwKnooppuntAction", "NieuwTrafoAction", "NieuwSpecialTrafoAction", "NieuwLinkAction", "NieuwKabelAction",
+      "NieuwVerbindingAction", "NieuwSmoorspoelAction", "NieuwDwTrafoAction", "NieuwMutueelAction", "",
+      "NieuwNetvoedingAction", "NieuwSyngenAction", "NieuwSynmotAction", "NieuwAsyngenAction", "NieuwAsynmotAction",
+      "NieuwAsynmotGroepAction", "NieuwBelastingAction", "NieuwTrafoBelAction", "NieuwCondensatorAction",
+      "NieuwSpoelAction", "NieuwNulTrafoAction", "NieuwWindturbineAction", "NieuwPVAction", "NieuwAansluitingAction",
+      "NieuwAccuAction", "", "NieuwLastschakelaarAction", "NieuwSmeltveiligheidAction", "NieuwVermogenschakelaarAction",
+      "NieuwVerklikkerAction", "NieuwMeetveldAction", "", "NieuwTekstAction", "NieuwKaderAction", "NieuwLegendaAction",
+      "NieuwSelectieAction", "", "PlaatsKnooppuntAction", "PlaatsNevenKnooppuntAction", "PlaatsEenNevenKnooppuntAction",
+      "PlaatsAlleNevenKnooppuntenAction", "PlaatsTekstAction", "PlaatsKaderAction", "PlaatsLegendaAction", "",
+      "EditCut", "EditCopy", "EditPaste", "", "EditKnikkenAction", "EditSchalenAction"};
+  std::vector<std::string> r;
+  for (std::string_view naam : Items) {
+    if (naam.empty()) {
+      if (!r.empty() && !r.back().empty()) r.emplace_back();
+      continue;
+    }
+    const TActieStaat& a = staat[naam];
+    if (a.Visible && a.Enabled) r.emplace_back(naam);
+  }
+  if (!r.empty() && r.back().empty()) r.pop_back();
+  return r;
+}
 
 void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   const TNetwerk& n = *netwerk_;
@@ -183,11 +221,24 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   s["NViewAction"].Checked = WexaView == gvN;
   s["PEViewAction"].Checked = WexaView == gvPE;
   s["HViewAction"].Checked = WexaView == gvH;
-  zet("BerekenenWexaLoadflowAction", !Rekent());
+  for (std::string_view naam : {"BerekenenWexaLoadflowAction", "BerekenenKortsluitingAction",
+                                "BerekenenAanrakingsveiligheidAction", "BerekenenSpanningsvastheidAction"})
+    zet(naam, !Rekent());
+  // The repeat action repeats the kinds this window runs, under the caption of their action.
+  const char* herhaal = nullptr;
+  switch (ActiveBerekening) {
+    case b9LF: herhaal = "BerekenenWexaLoadflowAction"; break;
+    case bKRT: herhaal = "BerekenenKortsluitingAction"; break;
+    case bWexa: herhaal = "BerekenenAanrakingsveiligheidAction"; break;
+    case bSV: herhaal = "BerekenenSpanningsvastheidAction"; break;
+    case bMon: herhaal = "BerekenenMonitoringDemoAction"; break;
+    default: break;
+  }
+  s["BerekenenMonitoringDemoAction"].Checked = monitorLoopt_;
   TActieStaat& snel = s["SnelleBerekeningAction"];
-  snel.Enabled = ActiveBerekening == b9LF && !Rekent();
+  snel.Enabled = herhaal && !Rekent();
   snel.Checked = Rekent();
-  if (ActiveBerekening == b9LF) snel.Caption = s["BerekenenWexaLoadflowAction"].Caption;
+  if (herhaal) snel.Caption = s[herhaal].Caption;
   s.Element(TRibbonElement::ModeEdit).Enabled = true;
   s.Element(TRibbonElement::ModeEdit).Checked = NetwerkMode == nmEdit;
   s.Element(TRibbonElement::ModeResult).Enabled = ActiveResultaat != bGeen;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/model/berekening.h"
 #include "core/model/kardonobject.h"
@@ -17,10 +18,17 @@ namespace wexa {
 
 class TStringList;
 struct TLF9Control;
+struct TKRTControl;
+struct TWexaControl;
+struct TSVControl;
 struct TCalculationOptions;
 struct TRailSysteem;
 struct TNetwerk;
 struct TSheet;
+struct TAfdrukPagina;
+struct TFtpSettings;
+struct TFtpUpload;
+class TCanvas;
 
 // What a hit test found at a sheet point.
 struct THitInfo {
@@ -50,6 +58,16 @@ struct TVensterOmgeving {
   std::function<void(bool aan)> RandScrollen;            // start or stop the border-scroll timer
   std::function<void(const std::string& tekst)> Hint;    // the hint of the object under the mouse
   std::function<void(int32_t x, int32_t y)> ContextMenu;  // the drawing's menu at a client pixel
+  std::function<void()> OptiesToegepast;                  // new options: the backup timer follows
+  std::function<void(bool aan)> MonitorTimer;             // the monitoring demo's timer on or off
+  // Opens a new mail with the attachment for the user to address and send; false when no
+  // mail program could be started.
+  std::function<bool(const std::string& onderwerp, const std::string& tekst, const std::string& bijlage)> Mail;
+  // Writes the pages into a PDF file (whole or not at all), painting each through the window's
+  // TekenPagina; false with a message.
+  std::function<bool(const std::string& bestand, const std::vector<TAfdrukPagina>&, std::string& melding)> SchrijfPdf;
+  // Prints the pages on the printer the main window's dialog chose (its own printer object).
+  std::function<bool(void* printer, const std::vector<TAfdrukPagina>&, std::string& melding)> Afdrukken;
 };
 
 // Hit testing, rectangle selection, sheet extents and the drag of objects on a sheet.
@@ -85,9 +103,16 @@ struct TEigenschapDialogen {
   // editing (or nil).
   std::function<bool(TNetwerk&, const TSheet*, TWexaView, TBerekening, TKardonObject&, TKardonObject*& bewerken)>
       DetailVenster;
+  // The FTP dialog: host, user name, password and path, shown filled and written back; true
+  // on OK. Unset, the settings stand as they are.
+  std::function<bool(TFtpSettings&)> FtpDialoog;
+  // The upload itself; unset, UploadFtp.
+  std::function<bool(const std::string& bestand, const TFtpUpload&, std::string& melding)> FtpUpload;
 };
 
-// The load flow's settings dialog and engine.
+// The settings dialogs and engines of the calculations. A dialog fills itself from the record
+// (and the network), is shown and writes back; true on OK. An unset dialog runs the command as
+// on a quick start; an unset engine is the program's own.
 struct TRekenDiensten {
   // Fills the dialog from the record and the network, shows it and writes it back; true on OK.
   // Unset: the command runs as on a quick start.
@@ -96,6 +121,27 @@ struct TRekenDiensten {
   std::function<bool(TNetwerk&, const TSheet*, const TLF9Control&, const TCalculationOptions&, TStringList* errors,
                      TStringList* warnings)>
       LF9;
+  // The single-object form when enkel is set, else the multi-object form.
+  std::function<bool(TKRTControl&, const TNetwerk&, const TKardonObject* enkel)> KortsluitDialoog;
+  std::function<bool(TWexaControl&, const TNetwerk&, bool wandelendeAansluiting)> AanrakingDialoog;
+  std::function<bool(TSVControl&, const TNetwerk&)> SpanningsvastheidDialoog;
+  std::function<bool(TNetwerk&, const TSheet*, const TKRTControl&, const TCalculationOptions&, TStringList*,
+                     TStringList*)>
+      Kortsluiting;
+  std::function<bool(TNetwerk&, const TSheet*, const TWexaControl&, const TCalculationOptions&, TStringList*,
+                     TStringList*)>
+      Aanraking;
+  std::function<bool(TNetwerk&, const TSheet*, const TSVControl&, const TCalculationOptions&, TStringList*,
+                     TStringList*)>
+      Spanningsvastheid;
+};
+
+// The print preview's page painter: one page of a sheet at a resolution, with the margins,
+// footer and colour mode of the options. Unset, the window fits the sheet into the page.
+struct TAfdrukDiensten {
+  std::function<void(TCanvas&, const TNetwerk&, const TSheet*, TBerekening soort, int32_t breedte, int32_t hoogte,
+                     int32_t dpi, bool heleBlad, bool resultMode, bool kleur, TWexaView view)>
+      PlotPagina;
 };
 
 }  // namespace wexa

@@ -1,0 +1,145 @@
+// Printing and the PDF of all sheets: which pages, in which mode, and each page painted. The
+// page painter of the print preview draws a page when it is wired; until then the sheet (or
+// its selection) is fitted into the page with a margin and drawn for print.
+#include <algorithm>
+#include <cmath>
+
+#include "core/drawing/kleuren.h"
+#include "core/drawing/presentatiekleuren.h"
+#include "core/drawing/tekenblad.h"
+#include "core/drawing/tekstblok.h"
+#include "core/drawing/weergave.h"
+#include "core/drawing/weergaveteksten.h"
+#include "core/fileformat/spanningsniveaus.h"
+#include "core/model/netwerk.h"
+#include "core/windows/network/netwerkvenster.h"
+#include "platform/canvas.h"
+#include "platform/vertaal.h"
+
+namespace wexa {
+
+std::vector<TAfdrukPagina> TNetwerkVenster::PdfPaginas() const {
+  std::vector<TAfdrukPagina> r;
+  auto pas = [&](TBerekening soort) {
+    for (TSheet* s : netwerk_->SheetLijst)
+      if (!s->Deleted) r.push_back({s, soort, true});
+  };
+  pas(bGeen);
+  for (TBerekening soort : {bLS, b9LF, bWexa, bKRT, bSV, b9H, bFl, bNT, bMacro})
+    if (netwerk_->Resultaten.Contains(soort)) pas(soort);
+  return r;
+}
+
+std::vector<TAfdrukPagina> TNetwerkVenster::PrintPaginas(int32_t van, int32_t tot, bool heleBlad) const {
+  std::vector<TAfdrukPagina> r;
+  const TBerekening soort = NetwerkMode == nmResult ? ActiveResultaat : bGeen;
+  if (van == 0 && tot == 0) {
+    if (ActiveSheet) r.push_back({ActiveSheet, soort, heleBlad});
+    return r;
+  }
+  int32_t nummer = 0;
+  for (TSheet* s : netwerk_->SheetLijst)
+    if (!s->Deleted && ++nummer >= van && nummer <= tot) r.push_back({s, soort, heleBlad});
+  return r;
+}
+
+void TNetwerkVenster::ToonResultaatSoort(TBerekening soort) {
+  TNetwerk& n = *netwerk_;
+  if (soort == bGeen) {
+    NetwerkMode = nmEdit;
+  } else {
+    NetwerkMode = nmResult;
+    ActiveResultaat = soort;
+    SelectResultColours(n, soort);
+    SelectFaultStates(n, soort);
+    BuildDisplayTexts(n, *View, soort, false, true, Display);
+  }
+  KleurPresentaties(n, NetwerkMode == nmResult, ActiveResultaat, WexaView, Display);
+}
+
+void TNetwerkVenster::TekenPagina(TCanvas& canvas, const TAfdrukPagina& p, int32_t breedte, int32_t hoogte,
+                                  int32_t dpi, bool kleur) {
+  if (!p.Sheet || breedte <= 0 || hoogte <= 0) return;
+  const TBerekening was = NetwerkMode == nmResult ? ActiveResultaat : bGeen;
+  if (p.Resultaat != was) ToonResultaatSoort(p.Resultaat);
+  const bool resultaat = p.Resultaat != bGeen;
+  SetPrintScaleFromDpi(dpi);
+  if (Afdruk.PlotPagina) {
+    Afdruk.PlotPagina(canvas, *netwerk_, p.Sheet, p.Resultaat, breedte, hoogte, dpi, p.HeleBlad, resultaat, kleur,
+                      WexaView);
+  } else {
+    TPoint centrum{};
+    TRect e{};
+    if (!Blad.GetSheetDrawingExtent ||
+        !Blad.GetSheetDrawingExtent(*netwerk_, p.Sheet, resultaat, centrum, e, !p.HeleBlad)) {
+      SetPrintScaleFromDpi(0);
+      return;  // nothing to print on this sheet
+    }
+    const int32_t marge = std::max(1, breedte / 20);
+    const double zoom = std::min((breedte - 2.0 * marge) / std::max(1, e.Right - e.Left),
+                                 (hoogte - 2.0 * marge) / std::max(1, e.Bottom - e.Top));
+    TSheetDrawing d;
+    d.Network = netwerk_;
+    d.Sheet = p.Sheet;
+    d.Mode = kleur ? 2 : 1;
+    d.Zoom = zoom;
+    d.OffsetX = static_cast<int32_t>(std::lround(breedte / 2.0 - zoom * (e.Left + e.Right) / 2.0));
+    d.OffsetY = static_cast<int32_t>(std::lround(hoogte / 2.0 - zoom * (e.Top + e.Bottom) / 2.0));
+    d.ViewBox = {static_cast<int32_t>(std::floor(-d.OffsetX / zoom)) - 10,
+                 static_cast<int32_t>(std::floor(-d.OffsetY / zoom)) - 10,
+                 static_cast<int32_t>(std::ceil((breedte - d.OffsetX) / zoom)) + 10,
+                 static_cast<int32_t>(std::ceil((hoogte - d.OffsetY) / zoom)) + 10};
+    d.ResultMode = resultaat;
+    d.View = WexaView;
+    d.Background = false;  // paper stays white whatever the sheet's colour on screen
+    DrawSheet(canvas, d);
+  }
+  SetPrintScaleFromDpi(0);
+}
+
+void TNetwerkVenster::MPDFNetwerk() {
+  if (Rekent()) return;
+  TFileChoice keuze;
+  keuze.Title = Vertaal("PDF opslaan");
+  keuze.Filter = Vertaal("PDF-bestanden (*.pdf)") + "|*.pdf";
+  keuze.DefaultExt = "pdf";
+  keuze.FileName = (netwerk_->FileNaam.empty() ? caption_ : netwerk_->FileNaam);
+  if (const size_t punt = keuze.FileName.rfind(".wnf"); punt != std::string::npos && punt + 4 == keuze.FileName.size())
+    keuze.FileName.resize(punt);
+  keuze.FileName += ".pdf";
+  std::string bestand;
+  if (!UI().ChooseSaveFile(keuze, bestand) || bestand.empty()) return;
+  if (!Omgeving.SchrijfPdf) {
+    UI().MessageDlg(Vertaal("Geen pdf-printer gevonden."), TMsgDlgType::mtError, mbCancel);
+    return;
+  }
+  // The pages show the edit mode first, then each kind of result the network holds.
+  const std::vector<TAfdrukPagina> paginas = PdfPaginas();
+  TRekenTellerPubliek bezig(rekent_);
+  std::string melding;
+  const bool goed = Omgeving.SchrijfPdf(bestand, paginas, melding);
+  DrawNetwork();
+  Ververs();
+  if (!goed)
+    UI().MessageDlg(Vertaal("Fout bij het schrijven naar") + " " + bestand + (melding.empty() ? "" : ": " + melding),
+                    TMsgDlgType::mtError, mbCancel);
+}
+
+void TNetwerkVenster::MPlotNetwerk(void* printer, int32_t van, int32_t tot, bool heleBlad) {
+  if (Rekent() || !Omgeving.Afdrukken) return;
+  const std::vector<TAfdrukPagina> paginas = PrintPaginas(van, tot, heleBlad);
+  if (paginas.empty()) return;
+  const TBerekening was = NetwerkMode == nmResult ? ActiveResultaat : bGeen;
+  {
+    TRekenTellerPubliek bezig(rekent_);
+    TBusyScope busy;
+    std::string melding;
+    if (!Omgeving.Afdrukken(printer, paginas, melding))
+      UI().MessageDlg(Vertaal("Fout bij het afdrukken") + (melding.empty() ? "" : ": " + melding),
+                      TMsgDlgType::mtError, mbCancel);
+  }
+  if ((NetwerkMode == nmResult ? ActiveResultaat : bGeen) != was) ToonResultaatSoort(was);
+  DrawNetwork();
+}
+
+}  // namespace wexa

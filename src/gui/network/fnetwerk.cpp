@@ -1,0 +1,421 @@
+#include "gui/network/fnetwerk.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
+#include <QtPrintSupport/QPrinter>
+#include <QtGui/QWheelEvent>
+#include <QtGui/QAction>
+#include <QtWidgets/QGestureEvent>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPinchGesture>
+#include <QtWidgets/QRubberBand>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QToolTip>
+#include <QtWidgets/QVBoxLayout>
+
+#include "core/model/netwerk.h"
+#include "core/windows/main/doorsturing.h"
+#include "core/windows/main/hoofdvenster.h"
+#include "core/windows/main/bureaubladbestand.h"
+#include "core/windows/network/bladdiensten.h"
+#include "core/model/calccontrol.h"
+#include "core/model/options.h"
+#include "gui/calc/faanrakingsveiligheid.h"
+#include "gui/calc/fkortsluiting.h"
+#include "gui/calc/fprelf.h"
+#include "gui/canvas/qtcanvas.h"
+#include "gui/main/fkardon.h"
+#include "gui/main/fmemo.h"
+#include "gui/qtekst.h"
+#include "platform/stringlist.h"
+
+namespace wexa {
+
+namespace {
+
+TMuisKnop KnopVan(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::RightButton: return TMuisKnop::Rechts;
+    case Qt::MiddleButton: return TMuisKnop::Midden;
+    default: return TMuisKnop::Links;
+  }
+}
+
+TToetsen ToetsenVan(Qt::KeyboardModifiers m) {
+  return {.Shift = m.testFlag(Qt::ShiftModifier), .Ctrl = m.testFlag(Qt::ControlModifier),
+          .Alt = m.testFlag(Qt::AltModifier)};
+}
+
+TToets ToetsVan(int key) {
+  switch (key) {
+    case Qt::Key_F5: return TToets::F5;
+    case Qt::Key_1: return TToets::Cijfer1;
+    case Qt::Key_2: return TToets::Cijfer2;
+    case Qt::Key_3: return TToets::Cijfer3;
+    case Qt::Key_4: return TToets::Cijfer4;
+    case Qt::Key_PageUp: return TToets::PageUp;
+    case Qt::Key_PageDown: return TToets::PageDown;
+    case Qt::Key_Up: return TToets::Omhoog;
+    case Qt::Key_Down: return TToets::Omlaag;
+    case Qt::Key_Left: return TToets::Links;
+    case Qt::Key_Right: return TToets::Rechts;
+    case Qt::Key_Minus: return TToets::Min;
+    case Qt::Key_Equal:
+    case Qt::Key_Plus: return TToets::Is;
+    case Qt::Key_0: return TToets::Nul;
+    default: return TToets::Anders;
+  }
+}
+
+int32_t Px(double v) { return static_cast<int32_t>(std::lround(v)); }
+
+// Paints the pages on a device that takes new pages: a printer or a PDF writer.
+template <class TApparaat>
+bool TekenPaginas(TNetwerkVenster& v, TApparaat& apparaat, const std::vector<TAfdrukPagina>& paginas, bool kleur,
+                  std::string& melding) {
+  QPainter painter;
+  if (!painter.begin(&apparaat)) {
+    melding = Vertaal("Het apparaat kan niet beschreven worden.");
+    return false;
+  }
+  const int32_t breedte = apparaat.width(), hoogte = apparaat.height();
+  const int32_t dpi = apparaat.logicalDpiY();
+  for (size_t i = 0; i < paginas.size(); ++i) {
+    if (i > 0 && !apparaat.newPage()) {
+      melding = Vertaal("Er kon geen nieuwe pagina gemaakt worden.");
+      painter.end();
+      return false;
+    }
+    painter.fillRect(0, 0, breedte, hoogte, Qt::white);
+    TQtCanvas canvas(painter);
+    v.TekenPagina(canvas, paginas[i], breedte, hoogte, dpi, kleur);
+  }
+  return painter.end();
+}
+
+// The calculations' settings dialogs, made for each run: the control records carry what a
+// dialog showed last time.
+void KoppelRekendialogen(TRekenDiensten& r, QWidget* ouder) {
+  r.LoadflowDialoog = [ouder](TLF9Control& c, const TNetwerk& n) {
+    TPreLFForm f(ouder);
+    f.Setup(c, n);
+    if (f.exec() != QDialog::Accepted) return false;
+    f.Getout(c);
+    return true;
+  };
+  r.KortsluitDialoog = [ouder](TKRTControl& c, const TNetwerk&, const TKardonObject* enkel) {
+    auto toon = [&c](auto& f) {
+      f.Setup(c);
+      if (f.exec() != QDialog::Accepted) return false;
+      f.Getout(c);
+      return true;
+    };
+    if (enkel) {
+      TSingleNodeKortsluitingForm f(ouder);
+      return toon(f);
+    }
+    TMultiNodeKortsluitingForm f(ouder);
+    return toon(f);
+  };
+  r.AanrakingDialoog = [ouder](TWexaControl& c, const TNetwerk&, bool wandelend) {
+    if (!ProgramOptions) return true;
+    TAardingsveiligheidsForm f(ouder);
+    f.Setup(c, wandelend, *ProgramOptions);
+    if (f.exec() != QDialog::Accepted) return false;
+    f.Getout(c);
+    return true;
+  };
+  r.SpanningsvastheidDialoog = [ouder](TSVControl& c, const TNetwerk&) {
+    TSpanningsvastheidForm f(ouder);
+    f.Setup(c, ProgramOptions ? ProgramOptions->Calc : TCalculationOptions{});
+    if (f.exec() != QDialog::Accepted) return false;
+    f.Getout(c);
+    return true;
+  };
+}
+
+}  // namespace
+
+// ---- The drawing area ----
+
+TNetwerkTekening::TNetwerkTekening(TNetwerkVenster& venster, QWidget* parent)
+    : QWidget(parent), venster_(venster), band_(new QRubberBand(QRubberBand::Rectangle, this)) {
+  setObjectName("NetwerkTekening");
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMinimumSize(200, 150);
+  grabGesture(Qt::PinchGesture);
+}
+
+void TNetwerkTekening::VolgBand() {
+  TRect r{};
+  if (venster_.RubberBand(r)) {
+    band_->setGeometry(QRect(QPoint(r.Left, r.Top), QPoint(r.Right, r.Bottom)).normalized());
+    band_->show();
+  } else {
+    band_->hide();
+  }
+}
+
+void TNetwerkTekening::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  TQtCanvas canvas(painter);
+  venster_.DrawNetwork(canvas);
+}
+
+void TNetwerkTekening::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  venster_.SetDrawingSize(width(), height());
+}
+
+void TNetwerkTekening::mousePressEvent(QMouseEvent* event) {
+  setFocus(Qt::MouseFocusReason);
+  const QPointF p = event->position();
+  venster_.FormMouseDown(KnopVan(event->button()), ToetsenVan(event->modifiers()), Px(p.x()), Px(p.y()));
+  VolgBand();
+}
+
+void TNetwerkTekening::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF p = event->position();
+  venster_.FormMouseMove(ToetsenVan(event->modifiers()), Px(p.x()), Px(p.y()));
+  VolgBand();
+}
+
+void TNetwerkTekening::mouseReleaseEvent(QMouseEvent* event) {
+  const QPointF p = event->position();
+  venster_.FormMouseUp(KnopVan(event->button()), ToetsenVan(event->modifiers()), Px(p.x()), Px(p.y()));
+  VolgBand();
+}
+
+void TNetwerkTekening::wheelEvent(QWheelEvent* event) {
+  const QPointF p = event->position();
+  if (venster_.FormMouseWheel(ToetsenVan(event->modifiers()), event->angleDelta().y(), Px(p.x()), Px(p.y())))
+    event->accept();
+  else
+    QWidget::wheelEvent(event);
+}
+
+void TNetwerkTekening::keyPressEvent(QKeyEvent* event) {
+  if (!venster_.FormKeyDown(ToetsVan(event->key()), ToetsenVan(event->modifiers()))) QWidget::keyPressEvent(event);
+}
+
+bool TNetwerkTekening::event(QEvent* event) {
+  if (event->type() == QEvent::Gesture) {
+    auto* g = static_cast<QGestureEvent*>(event);
+    if (auto* pinch = static_cast<QPinchGesture*>(g->gesture(Qt::PinchGesture))) {
+      const QPointF c = mapFromGlobal(pinch->centerPoint());
+      // The gesture reports a scale; the logic wants a finger distance: any base will do.
+      venster_.ZoomGesture(c.x(), c.y(), 100.0 * pinch->totalScaleFactor(), pinch->state() == Qt::GestureStarted);
+      g->accept(pinch);
+      return true;
+    }
+  }
+  return QWidget::event(event);
+}
+
+// ---- The window ----
+
+TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
+    : QWidget(parent), main_(main), venster_(std::make_unique<TNetwerkVenster>()) {
+  setObjectName("Netwerkform");
+  auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->setSpacing(0);
+  tekening_ = new TNetwerkTekening(*venster_, this);
+  lay->addWidget(tekening_, 1);
+  bladen_ = new QTabBar(this);
+  bladen_->setObjectName("TabControl");
+  bladen_->setShape(QTabBar::RoundedSouth);
+  bladen_->setExpanding(false);
+  bladen_->setContextMenuPolicy(Qt::CustomContextMenu);
+  lay->addWidget(bladen_);
+  randTimer_ = new QTimer(this);
+  randTimer_->setInterval(50);
+  backupTimer_ = new QTimer(this);
+  monitorTimer_ = new QTimer(this);
+  monitorTimer_->setInterval(TNetwerkVenster::MonitorIntervalMs);
+
+  TNetwerkVenster& v = *venster_;
+  v.Blad = StandaardBladDiensten();
+  if (main_) KoppelRekendialogen(v.Rekenen, main_);
+  TVensterOmgeving& o = v.Omgeving;
+  o.Herteken = [this] {
+    VolgBladen();
+    tekening_->update();
+  };
+  o.StatusPanel = [this](int32_t panel, const std::string& tekst) {
+    if (main_) main_->ZetStatusPanel(panel, tekst);
+  };
+  o.Ververs = [this] {
+    VolgBladen();
+    if (main_) main_->Ververs();
+  };
+  o.RecentNetwerk = [](const std::string& bestand) { UpdateRecentNetwerken(RecentNetworks, bestand); };
+  o.CaptionGezet = [this](const std::string& caption) { setWindowTitle(QS(caption)); };
+  o.ToonTekst = [this](const std::string& caption, const TStringList& lines) {
+    if (main_ && main_->MemoForm) main_->MemoForm->ShowStrings(caption, lines);
+  };
+  o.BewerkTekst = [this](const std::string& caption, TStringList& lines, const std::string& bevestig) {
+    if (!main_ || !main_->MemoForm) return false;
+    return main_->MemoForm->EditStringList(caption, bevestig, lines);
+  };
+  // What is pending is painted before a long run; no other event runs meanwhile.
+  o.Verwerk = [this] { tekening_->repaint(); };
+  o.RandScrollen = [this](bool aan) {
+    if (aan) randTimer_->start();
+    else randTimer_->stop();
+  };
+  o.Hint = [this](const std::string& tekst) {
+    tekening_->setToolTip(QS(tekst));
+    if (tekst.empty()) QToolTip::hideText();
+  };
+  o.ContextMenu = [this](int32_t x, int32_t y) { ToonContextMenu(x, y); };
+  o.OptiesToegepast = [this] { ZetBackupTimer(); };
+  o.MonitorTimer = [this](bool aan) {
+    if (aan) monitorTimer_->start();
+    else monitorTimer_->stop();
+  };
+  // The PDF goes to a file beside the chosen one and takes its name when complete, so a
+  // failure leaves no half-written PDF and an older one in place.
+  o.SchrijfPdf = [this](const std::string& bestand, const std::vector<TAfdrukPagina>& paginas, std::string& melding) {
+    const QString doel = QS(bestand), deel = doel + ".part";
+    QFile::remove(deel);
+    bool goed = false;
+    {
+      QPdfWriter pdf(deel);
+      pdf.setTitle(QS(venster_->Net().FileNaam.empty() ? venster_->Caption() : venster_->Net().FileNaam));
+      pdf.setCreator(QS(ProductName));
+      pdf.setResolution(300);
+      pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                                    QPageLayout::Millimeter));
+      goed = TekenPaginas(*venster_, pdf, paginas, true, melding);
+    }
+    if (goed) {
+      QFile::remove(doel);
+      goed = QFile::rename(deel, doel);
+      if (!goed) melding = Vertaal("Het bestand kan niet vervangen worden.");
+    }
+    if (!goed) QFile::remove(deel);
+    return goed;
+  };
+  o.Afdrukken = [this](void* printer, const std::vector<TAfdrukPagina>& paginas, std::string& melding) {
+    auto* p = static_cast<QPrinter*>(printer);
+    if (!p) return false;
+    p->setDocName(windowTitle());
+    return TekenPaginas(*venster_, *p, paginas, p->colorMode() == QPrinter::Color, melding);
+  };
+  // The desktop's mail program through xdg-email, started with an argument list (no shell).
+  o.Mail = [](const std::string& onderwerp, const std::string& tekst, const std::string& bijlage) {
+    const QString programma = QStandardPaths::findExecutable("xdg-email");
+    if (programma.isEmpty()) return false;
+    return QProcess::startDetached(programma, {"--utf8", "--subject", QS(onderwerp), "--body", QS(tekst), "--attach",
+                                               QS(bijlage)});
+  };
+  connect(randTimer_, &QTimer::timeout, this, [this] { venster_->BorderScrollTick(); });
+  connect(monitorTimer_, &QTimer::timeout, this, [this] { venster_->MonitorTimerTimer(); });
+  connect(backupTimer_, &QTimer::timeout, this, [this] {
+    venster_->BackupTimerTimer();
+    ZetBackupTimer();
+  });
+  connect(bladen_, &QTabBar::currentChanged, this, [this](int i) {
+    if (!bladenVullen_) venster_->SelectTab(i);
+  });
+  connect(bladen_, &QTabBar::customContextMenuRequested, this, [this](const QPoint& p) {
+    const int tab = bladen_->tabAt(p);
+    if (tab >= 0 && tab != venster_->TabIndex()) venster_->SelectTab(tab);
+    QMenu menu(this);
+    QMenu* spring = menu.addMenu(QT("Naar gerelateerd blad gaan"));
+    const std::vector<TSheet*> verwant = venster_->RelatedSheets();
+    for (TSheet* s : verwant)
+      spring->addAction(QS(s->Naam), this, [this, s] { venster_->ShowSheet(s); });
+    spring->setEnabled(!verwant.empty());
+    menu.addSeparator();
+    const int i = venster_->TabIndex(), n = static_cast<int>(venster_->Tabs().size());
+    if (i > 0) menu.addAction(QT("Tab verplaatsen naar links") + "\tShift+PgUp", this, [this] {
+      venster_->MoveSheetTab(-1);
+      VolgBladen();
+    });
+    if (i >= 0 && i < n - 1) menu.addAction(QT("Tab verplaatsen naar rechts") + "\tShift+PgDn", this, [this] {
+      venster_->MoveSheetTab(1);
+      VolgBladen();
+    });
+    menu.exec(bladen_->mapToGlobal(p));
+  });
+  ZetBackupTimer();
+  resize(800, 600);
+  // The sheet a file opens with is fitted into the drawing before the window is first shown:
+  // the drawing must know its size by then.
+  lay->activate();
+  venster_->SetDrawingSize(tekening_->width(), tekening_->height());
+}
+
+TNetwerkForm::~TNetwerkForm() {
+  randTimer_->stop();
+  backupTimer_->stop();
+  monitorTimer_->stop();
+  // The logic's hooks point into this widget: none may run while it goes.
+  venster_->Omgeving = {};
+  venster_.reset();
+}
+
+void TNetwerkForm::VolgBladen() {
+  const std::vector<TSheet*>& tabs = venster_->Tabs();
+  bool gelijk = bladen_->count() == static_cast<int>(tabs.size());
+  for (int i = 0; gelijk && i < bladen_->count(); ++i)
+    gelijk = bladen_->tabText(i) == QS(tabs[static_cast<size_t>(i)]->Naam);
+  bladenVullen_ = true;
+  if (!gelijk) {
+    while (bladen_->count() > 0) bladen_->removeTab(0);
+    for (const TSheet* s : tabs) bladen_->addTab(QS(s->Naam));
+  }
+  if (bladen_->currentIndex() != venster_->TabIndex()) bladen_->setCurrentIndex(venster_->TabIndex());
+  bladenVullen_ = false;
+}
+
+void TNetwerkForm::ToonContextMenu(int32_t x, int32_t y) {
+  if (!main_) return;
+  QMenu menu(this);
+  for (const std::string& naam : DrawingMenuActions(main_->Staat())) {
+    if (naam.empty()) {
+      menu.addSeparator();
+      continue;
+    }
+    QAction* gedeeld = main_->Actie(naam);
+    // Items of the drawing place what they make at the right click, not at the last left one.
+    const int32_t tag = gedeeld->data().toInt();
+    menu.addAction(gedeeld->icon(), gedeeld->text(), this, [this, naam, tag, gedeeld] {
+      if (std::optional<TNetwerkOpdracht> o = DoorstuurOpdracht(naam, tag)) {
+        o->LinkerKnop = false;
+        venster_->Commando(*o);
+      } else {
+        gedeeld->trigger();
+      }
+    });
+  }
+  if (!menu.isEmpty()) menu.exec(tekening_->mapToGlobal(QPoint(x, y)));
+}
+
+void TNetwerkForm::ZetBackupTimer() {
+  const int32_t ms = venster_->BackupIntervalMs();
+  if (ms <= 0) {
+    backupTimer_->stop();
+    return;
+  }
+  if (!backupTimer_->isActive() || backupTimer_->interval() != ms) backupTimer_->start(ms);
+}
+
+void TNetwerkForm::closeEvent(QCloseEvent* event) {
+  if (venster_->SluitenGoedgekeurd() || venster_->CloseQuery()) event->accept();
+  else event->ignore();
+}
+
+}  // namespace wexa

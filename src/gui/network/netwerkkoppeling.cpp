@@ -1,0 +1,19 @@
+#include "gui/network/netwerkkoppeling.h"
+
+#include "gui/calc/rekenvenster.h"
+#include "gui/main/fkardon.h"
+#include "gui/network/fnetwerk.h"
+
+namespace wexa {
+
+void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
+  // Long calculations run in their own window with progress and Cancel.
+  InstallCalcRunWindows();
+  // The sub window the main window puts it in becomes its parent.
+  koppelingen.NetwerkVenster = [](QWidget*) -> std::pair<QWidget*, TNetwerkVensterPoort*> {
+    auto* form = new TNetwerkForm(KardonForm);
+    return {form, &form->Venster()};
+  };
+}
+
+}  // namespace wexa

@@ -1,0 +1,184 @@
+#include "gui/print/afdrukken.h"
+
+#include <QtGui/QPageLayout>
+#include <QtGui/QPageSize>
+#include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
+#include <QtPrintSupport/QPrinter>
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "core/drawing/tekstblok.h"
+#include "core/exchange/afdrukken.h"
+#include "core/exchange/kaartbladen.h"
+#include "core/model/netwerk.h"
+#include "core/model/options.h"
+#include "gui/canvas/qtcanvas.h"
+#include "gui/print/fpreview.h"
+#include "gui/qtekst.h"
+#include "platform/envfile.h"
+#include "platform/ui.h"
+#include "platform/utf8.h"
+#include "platform/vertaal.h"
+
+namespace wexa {
+
+bool PrinterHasColours(const QPrinter& printer) { return printer.colorMode() == QPrinter::Color; }
+
+namespace {
+
+QRect PrintPageRect(QPagedPaintDevice& device, int dpi) { return device.pageLayout().paintRectPixels(dpi); }
+
+void PlotPage(QPainter& painter, QPagedPaintDevice& device, int dpi, const TNetwerk& network, const TSheet& sheet,
+              TBerekening calculation, bool heleBlad, bool resultMode, bool colour, TWexaView view) {
+  const QRect page = PrintPageRect(device, dpi);
+  TPlot plot;
+  plot.Setup(&network, &sheet, calculation, page.width(), page.height(), dpi, heleBlad, resultMode, colour, view);
+  SetPrintScaleFromDpi(dpi);
+  {
+    TQtCanvas canvas(painter);
+    plot.PlotNetwerk(canvas, page.width(), page.height(), dpi);
+  }
+  ResetPrintScale();
+  plot.CleanUp();
+}
+
+QPageLayout::Orientation Turned(QPageLayout::Orientation o) {
+  return o == QPageLayout::Landscape ? QPageLayout::Portrait : QPageLayout::Landscape;
+}
+
+void ShowPrintError(const std::string& text) { UI().MessageDlg(text, TMsgDlgType::mtError, mbCancel); }
+
+}  // namespace
+
+bool PrintPreview(QWidget* parent, QPrinter& printer, const TNetwerk& network, const TSheet& sheet,
+                  TBerekening calculation, bool heleBlad, bool resultMode, TWexaView view, const QString& jobTitle) {
+  TPreviewForm& form = TPreviewForm::Instance();
+  const QRect page = PrintPageRect(printer, printer.resolution());
+  form.Setup(&network, &sheet, calculation, page.width(), page.height(), printer.resolution(), heleBlad, resultMode,
+             PrinterHasColours(printer), view);
+  const bool printed = form.ShowModal(printer, jobTitle, parent);
+  form.CleanUp();
+  return printed;
+}
+
+bool PrintSheets(QPrinter& printer, const TNetwerk& network, const TSheet& active, int32_t from, int32_t to,
+                 TBerekening calculation, bool heleBlad, bool resultMode, TWexaView view, const QString& jobTitle,
+                 const std::function<bool(const TSheet&)>& turn) {
+  std::vector<const TSheet*> sheets;
+  if (from == 0 && to == 0) {
+    sheets.push_back(&active);
+  } else {
+    int32_t number = 0;
+    for (const TSheet* s : network.SheetLijst)
+      if (s != nullptr && !s->Deleted && ++number >= from && number <= to) sheets.push_back(s);
+  }
+  if (sheets.empty()) return true;
+  const QPageLayout::Orientation own = printer.pageLayout().orientation();
+  printer.setDocName(jobTitle);
+  auto orient = [&](const TSheet& s) { printer.setPageOrientation(turn && turn(s) ? Turned(own) : own); };
+  orient(*sheets.front());
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    ShowPrintError(Vertaal("De printer kon niet worden geopend."));
+    return false;
+  }
+  const bool colour = PrinterHasColours(printer);
+  for (std::size_t i = 0; i < sheets.size(); ++i) {
+    if (i > 0) {
+      orient(*sheets[i]);
+      printer.newPage();
+    }
+    PlotPage(painter, printer, printer.resolution(), network, *sheets[i], calculation, heleBlad, resultMode, colour,
+             view);
+  }
+  painter.end();
+  printer.setPageOrientation(own);
+  return true;
+}
+
+bool ExportNetworkPdf(const TNetwerk& network, const std::string& fileName, const TPlotModeHook& prepareMode) {
+  const std::filesystem::path target = PathFromUtf8(fileName);
+  std::filesystem::path part = target;
+  part += ".part";
+  const std::vector<TPlotPage> pages = PdfPages(network);
+  bool written = false;
+  {
+    QPdfWriter pdf(QS(PathToUtf8(part)));
+    pdf.setTitle(QS(PathToUtf8(PathFromUtf8(network.FileNaam).filename())));
+    pdf.setCreator(QS(std::string(ProductName)));
+    pdf.setResolution(300);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(QPageLayout::Landscape);
+    QPainter painter;
+    if (painter.begin(&pdf)) {
+      TBusyScope busy;
+      for (std::size_t i = 0; i < pages.size(); ++i) {
+        const TPlotPage& p = pages[i];
+        if (prepareMode && (i == 0 || p.Calculation != pages[i - 1].Calculation || p.ResultMode != pages[i - 1].ResultMode))
+          prepareMode(p.Calculation, p.ResultMode);
+        if (i > 0) pdf.newPage();
+        PlotPage(painter, pdf, pdf.resolution(), network, *p.Sheet, p.Calculation, true, p.ResultMode, true, gvL);
+      }
+      written = painter.end();
+    }
+  }
+  std::error_code ec;
+  if (written && std::filesystem::is_regular_file(part, ec)) {
+    std::filesystem::rename(part, target, ec);
+    if (!ec) return true;
+  }
+  std::filesystem::remove(part, ec);
+  ShowPrintError(Vertaal("Fout bij het schrijven van bestand:") + " " + fileName);
+  return false;
+}
+
+bool PrintScreenOnPrinter(QPrinter& printer, const TNetwerk& network, const TSheet& sheet, const TRect& view,
+                          TWexaView conductorView, bool resultMode, bool allObjects, const QString& jobTitle) {
+  printer.setDocName(jobTitle);
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    ShowPrintError(Vertaal("De printer kon niet worden geopend."));
+    return false;
+  }
+  const int dpi = printer.resolution();
+  const QRect page = PrintPageRect(printer, dpi);
+  SetPrintScaleFromDpi(dpi);
+  {
+    TQtCanvas canvas(painter);
+    PrintScreen({canvas, page.width(), page.height(), dpi, PrinterHasColours(printer) ? 256 : 2}, network, sheet, view,
+                conductorView, resultMode, allObjects);
+  }
+  ResetPrintScale();
+  return painter.end();
+}
+
+bool PrintMapSheetOnPrinter(QPrinter& printer, const TNetwerk& network, const TSheet& sheet, int32_t x, int32_t y,
+                            TWexaView conductorView, bool resultMode, bool allObjects, const QString& jobTitle) {
+  const QPageLayout::Orientation own = printer.pageLayout().orientation();
+  printer.setPageOrientation(sheet.KaartBladHoogte < sheet.KaartBladBreedte ? QPageLayout::Landscape
+                                                                             : QPageLayout::Portrait);
+  printer.setDocName(jobTitle);
+  QPainter painter;
+  bool ok = painter.begin(&printer);
+  if (ok) {
+    const int dpi = printer.resolution();
+    const QRect page = PrintPageRect(printer, dpi);
+    SetPrintScaleFromDpi(dpi);
+    {
+      TQtCanvas canvas(painter);
+      PrintSheet({canvas, page.width(), page.height(), dpi, PrinterHasColours(printer) ? 256 : 2}, network, sheet, x,
+                 y, conductorView, resultMode, allObjects);
+    }
+    ResetPrintScale();
+    ok = painter.end();
+  } else {
+    ShowPrintError(Vertaal("De printer kon niet worden geopend."));
+  }
+  printer.setPageOrientation(own);
+  return ok;
+}
+
+}  // namespace wexa

@@ -1,0 +1,116 @@
+#include "gui/print/bladafbeelding.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QByteArray>
+#include <QtCore/QFile>
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtSvg/QSvgGenerator>
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/drawing/canvasprim.h"
+#include "core/drawing/tekstblok.h"
+#include "core/exchange/afdrukken.h"
+#include "core/exchange/bladkopie.h"
+#include "core/model/netwerk.h"
+#include "core/model/options.h"
+#include "core/model/texthelpers.h"
+#include "gui/canvas/qtcanvas.h"
+#include "gui/qtekst.h"
+#include "platform/envfile.h"
+#include "platform/utf8.h"
+
+namespace wexa {
+
+namespace {
+
+void DrawSheetPicture(QPainter& painter, const TSheetPictureGeometry& g, const TNetwerk& network, const TSheet& sheet,
+                      bool allObjects, bool resultMode, TWexaView view) {
+  TQtCanvas canvas(painter);
+  SetCanvasBrushStyle(canvas, bsClear);
+  const TDrawContext dc{canvas, g.Box, 2, g.Zoom, g.OffsetX, g.OffsetY};
+  DrawSheetObjects(dc, network, sheet, allObjects, resultMode, view);
+}
+
+}  // namespace
+
+bool RenderSheetPicture(int32_t size, const TNetwerk& network, const TSheet& sheet, bool allObjects, bool resultMode,
+                        TWexaView view, QByteArray* svg, QByteArray* png) {
+  if (svg != nullptr) svg->clear();
+  if (png != nullptr) png->clear();
+  TRect extent{};
+  if (!GetSheetDrawingExtent(network, sheet, !allObjects, extent)) return false;
+  const TSheetPictureGeometry g = SheetPictureGeometry(extent, size);
+  if (g.Width < 1 || g.Height < 1) return false;
+  SetPrintScaleFromDpi(95);
+  if (svg != nullptr) {
+    QBuffer buffer(svg);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(QSize(g.Width, g.Height));
+    generator.setViewBox(QRect(0, 0, g.Width, g.Height));
+    generator.setResolution(95);
+    generator.setTitle(QS(sheet.Naam));
+    QPainter painter(&generator);
+    DrawSheetPicture(painter, g, network, sheet, allObjects, resultMode, view);
+  }
+  if (png != nullptr) {
+    QImage image(g.Width, g.Height, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      DrawSheetPicture(painter, g, network, sheet, allObjects, resultMode, view);
+    }
+    QBuffer buffer(png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+  }
+  ResetPrintScale();
+  return true;
+}
+
+bool CopySheetAsMetafile(int32_t size, const TNetwerk& network, const TSheet& sheet, bool allObjects, bool resultMode,
+                         TWexaView view, const std::string& fileName) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  QByteArray svg, png;
+  if (!RenderSheetPicture(size, network, sheet, allObjects, resultMode, view, &svg, &png)) {
+    if (clipboard != nullptr) clipboard->clear();
+    return false;
+  }
+  if (clipboard != nullptr) {
+    auto* data = new QMimeData();
+    data->setData(QStringLiteral("image/svg+xml"), svg);
+    data->setImageData(QImage::fromData(png, "PNG"));
+    clipboard->setMimeData(data);
+  }
+  if (!IsBlankText(fileName)) {
+    std::filesystem::path file = PathFromUtf8(fileName);
+    if (file.extension() == ".emf" || file.extension() == ".EMF") file.replace_extension(".svg");
+    // Written beside the target and renamed when complete; a failing write leaves the
+    // clipboard's copy and no half-written file.
+    std::filesystem::path part = file;
+    part += ".part";
+    QFile out(QS(PathToUtf8(part)));
+    std::error_code ec;
+    if (out.open(QIODevice::WriteOnly) && out.write(svg) == svg.size() && out.flush()) {
+      out.close();
+      std::filesystem::rename(part, file, ec);
+    }
+    if (std::filesystem::exists(part, ec)) std::filesystem::remove(part, ec);
+  }
+  return true;
+}
+
+std::string SheetPicturePng(const TNetwerk& network, const TSheet& sheet, int32_t size, bool allObjects,
+                            bool resultMode, TWexaView view) {
+  QByteArray png;
+  if (!RenderSheetPicture(size, network, sheet, allObjects, resultMode, view, nullptr, &png)) return {};
+  return png.toStdString();
+}
+
+}  // namespace wexa

@@ -1,0 +1,33 @@
+// A picture of a sheet (all its objects or only the selected ones), the longer side a given
+// number of pixels: as a scalable drawing and a bitmap on the clipboard for the copy
+// command, as a PNG for the report's sheet pictures, and as an SVG file when asked.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/model/kardonobject.h"
+
+class QByteArray;
+
+namespace wexa {
+
+struct TNetwerk;
+struct TSheet;
+
+// The drawing as SVG and as PNG; false (both empty) when the sheet has nothing to draw.
+bool RenderSheetPicture(int32_t size, const TNetwerk& network, const TSheet& sheet, bool allObjects, bool resultMode,
+                        TWexaView view, QByteArray* svg, QByteArray* png);
+
+// Puts the picture on the clipboard (SVG and PNG) and, when fileName is not blank, writes
+// the SVG there (a ".emf" name becomes ".svg"); a failing file write is ignored, as the
+// clipboard still holds the picture. False, with the clipboard emptied, when there is
+// nothing to draw.
+bool CopySheetAsMetafile(int32_t size, const TNetwerk& network, const TSheet& sheet, bool allObjects, bool resultMode,
+                         TWexaView view, const std::string& fileName);
+
+// The report's sheet picture: the PNG's bytes, empty when nothing is drawn.
+std::string SheetPicturePng(const TNetwerk& network, const TSheet& sheet, int32_t size, bool allObjects,
+                            bool resultMode, TWexaView view);
+
+}  // namespace wexa

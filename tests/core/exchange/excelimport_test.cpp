@@ -1,0 +1,436 @@
+// The workbook import: the cell helpers, the driver's failures, malformed sheets, the load
+// sheet's power derivation and a whole import with its undo.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <variant>
+
+#include "core/calc/lftestnet.h"
+#include "core/editing/tekenhaken.h"
+#include "core/editing/undo.h"
+#include "core/exchange/excelimport.h"
+#include "core/exchange/excelimportblad.h"
+#include "core/fileformat/savenetwerk.h"
+#include "core/model/aanmaken.h"
+#include "core/model/elementen.h"
+#include "core/model/gedeeld.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/omschrijving.h"
+#include "core/model/takken.h"
+#include "core/model/typelists.h"
+#include "core/model/types.h"
+#include "core/model/vrijgeven.h"
+#include "platform/workbookwriter.h"
+#include "testpaths.h"
+
+namespace wexa {
+namespace excelimport_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using TCell = std::variant<std::monostate, double, std::string, bool>;
+struct TSheetSpec {
+  std::string Name;
+  std::vector<std::vector<TCell>> Rows;
+};
+
+fs::path TestFolder() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const fs::path dir = fs::path(testpaths::BinaryDir()) / "imports" / info->test_suite_name() / info->name();
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+fs::path WriteWorkbook(const fs::path& file, const std::vector<TSheetSpec>& sheets) {
+  TWritableWorkbook book;
+  for (const auto& spec : sheets) {
+    TWritableSheet& sheet = book.AddSheet(spec.Name);
+    for (std::size_t r = 0; r < spec.Rows.size(); ++r) {
+      for (std::size_t c = 0; c < spec.Rows[r].size(); ++c) {
+        const auto col = static_cast<int32_t>(c);
+        const auto row = static_cast<int32_t>(r);
+        const TCell& cell = spec.Rows[r][c];
+        if (const auto* d = std::get_if<double>(&cell)) sheet.SetNumber(col, row, *d);
+        if (const auto* s = std::get_if<std::string>(&cell)) sheet.SetText(col, row, *s);
+        if (const auto* b = std::get_if<bool>(&cell)) sheet.SetBoolean(col, row, *b);
+      }
+    }
+  }
+  book.Save(file);
+  return file;
+}
+
+std::string Saved(const TNetwerk& net, const fs::path& file) {
+  EXPECT_TRUE(SaveNetworkFile(net, file.string(), 0, false));
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Nodes K1..K3 at 0.4 kV, a cable K1-K2 and one drawn from K3 to K2, and a load L1 at K1.
+struct TImportNet : lf_test::TLFNet {
+  TKnooppunt* k1;
+  TKnooppunt* k2;
+  TKnooppunt* k3;
+  TKabel* c12;
+  TKabel* c32;
+  TBelasting* l1;
+  TImportNet() {
+    k1 = Named(Node(0.4), "K1");
+    k2 = Named(Node(0.4), "K2");
+    k3 = Named(Node(0.4), "K3");
+    c12 = Cable(k1, k2, 10);
+    c12->Naam = "C12";
+    c32 = Cable(k3, k2, 10);
+    c32->Naam = "C32";
+    l1 = Add(CreateLoad(k1), k1);
+    l1->Naam = "L1";
+    l1->P = 0.01;
+    l1->Q = 0.002;
+    auto* type = new TKabeltype();
+    lf_test::SetLowVoltageCableType(*type);
+    type->Naam = "4x150Al";
+    CableTypes.push_back(type);
+  }
+  ~TImportNet() {
+    ClearTypeList(CableTypes);
+  }
+  static TKnooppunt* Named(TKnooppunt* n, const std::string& name) {
+    n->Naam = name;
+    return n;
+  }
+};
+
+struct TRun {
+  TUndoList Undo;
+  TStringList Errors, Warnings, Summary, Changes;
+  bool Result = false;
+  TRun(TImportNet& net, const fs::path& file) {
+    BeginUndoSession(Undo, uaEditKardonObject, "Importeren", *net.net, nullptr, nullptr);
+    TTekenHaken hooks;  // placing is the drawing's; no hooks leave new symbols where made
+    Result = ImporteerExcel(file.string(), *net.net, net.sheet, Undo, Errors, Warnings, Summary, Changes, hooks);
+  }
+};
+
+std::vector<std::string> Lines(const TStringList& list) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < list.Count(); ++i) lines.push_back(list[i]);
+  return lines;
+}
+
+TEST(ImportHelpers, CellReferencesAndPhases) {
+  struct Ref {
+    int32_t Row, Col;
+    const char* Expected;
+  };
+  for (const Ref& r : {Ref{5, 1, "A5"}, Ref{12, 28, "AB12"}, Ref{5, 702, "ZZ5"}, Ref{5, 703, "AAA5"}})
+    EXPECT_EQ(CellReference(r.Row, r.Col), r.Expected) << r.Row << "," << r.Col;
+
+  struct Phase {
+    const char* Number;
+    const char* Addition;
+    int32_t Expected;
+  };
+  for (const Phase& p : {Phase{"12", "b", 3}, Phase{"7", "c", 2}, Phase{"12", "", 1}, Phase{"0", "A", 0},
+                         Phase{"-4", "", 0}, Phase{"x", "a", 0}, Phase{"5", "7", 3}})
+    EXPECT_EQ(PhaseFromHouseNumber(p.Number, p.Addition), p.Expected) << p.Number << p.Addition;
+  EXPECT_EQ(PhaseFromAddress("12a"), 0);
+  EXPECT_EQ(PhaseFromAddress("12 b"), 3);
+  EXPECT_EQ(PhaseFromAddress("7 c rest"), 2);
+  EXPECT_EQ(DashToEmpty("-"), "");
+  EXPECT_EQ(DashToEmpty("--"), "--");
+}
+
+TEST(ImportHelpers, CellReadersOnTypedCells) {
+  const fs::path file = WriteWorkbook(TestFolder() / "cellen.xlsx",
+                                      {{"Blad", {{std::string("x")},
+                                                 {0.25, std::string("0,5"), std::string("abc"), true,
+                                                  std::string("misschien"), 45000.7, 3.5}}}});
+  const TWorkbook book = TWorkbook::Open(file);
+  const TSheetValues values(book.Sheet(0));
+  TStringList errors;
+  const TCellReader reader(values, &errors);
+  TRowState state;
+  std::string text;
+  EXPECT_DOUBLE_EQ(reader.Real(2, 1, state, text), 0.25);
+  EXPECT_DOUBLE_EQ(reader.Real(2, 2, state, text), 0.5);  // a text under the program's separator
+  EXPECT_FALSE(state.Error);
+  EXPECT_EQ(state.Filled, 2);
+  EXPECT_EQ(reader.Real(2, 3, state, text), 0.0);
+  EXPECT_TRUE(state.Error);
+  EXPECT_EQ(state.Filled, 2);
+  EXPECT_TRUE(text.empty());
+  EXPECT_TRUE(reader.Boolean(2, 4, state, text));
+  EXPECT_FALSE(reader.Boolean(2, 5, state, text));
+  EXPECT_DOUBLE_EQ(std::floor(reader.DateTime(2, 6, state, text)), 45000.0);
+  EXPECT_EQ(reader.Integer(2, 7, state, text), 0);  // 3.5 is no whole number
+  EXPECT_EQ(Lines(errors), (std::vector<std::string>{"\"abc\" is geen geldig getal in C2 van blad Blad.",
+                                                     "Geen boolean in E2 van blad Blad.",
+                                                     "\"3,5\" is geen geldig geheel getal in G2 van blad Blad."}));
+}
+
+TEST(ImportDriver, FilesThatCannotBeReadChangeNothing) {
+  const fs::path dir = TestFolder();
+  const fs::path damaged = dir / "kapot.xlsx";
+  std::ofstream(damaged) << "PK\x03\x04 geen werkmap";
+  const fs::path binary = WriteWorkbook(dir / "binair.xlsb", {{"Knooppunten", {{std::string("$NAAM")}}}});
+  struct Case {
+    fs::path File;
+    std::string Start;
+  };
+  const std::vector<Case> cases = {
+      {dir / "weg.xlsx", (dir / "weg.xlsx").string() + " bestaat niet."},
+      {binary, "Fout bij openen " + binary.string() + ": het binaire werkmapformaat (.xlsb) wordt niet ondersteund"},
+      {damaged, "Fout bij openen " + damaged.string() + ": "},
+      {fs::path(testpaths::FixturesDir()) / "hostile" / "workbook-4.xls", "Fout bij openen "},
+  };
+  for (const Case& c : cases) {
+    TImportNet net;
+    const std::string before = Saved(*net.net, dir / "voor.wnf");
+    TRun run(net, c.File);
+    EXPECT_FALSE(run.Result) << c.File;
+    ASSERT_EQ(run.Errors.Count(), 1) << c.File;
+    EXPECT_EQ(run.Errors[0].rfind(c.Start, 0), 0u) << run.Errors[0];
+    EXPECT_EQ(run.Summary.Count(), 0);
+    EXPECT_TRUE(run.Undo[0]->UndoObjects.empty());
+    EXPECT_EQ(Saved(*net.net, dir / "na.wnf"), before) << c.File;
+  }
+}
+
+TEST(ImportDriver, MalformedSheetsGiveTheirLineAndLeaveTheRow) {
+  const fs::path dir = TestFolder();
+  const std::string naam = "$NAAM";
+  struct Case {
+    std::string Name;
+    std::vector<TSheetSpec> Sheets;
+    std::vector<std::string> Errors;
+    double G1;  // node K1's simultaneity factor afterwards (1 stands for unchanged)
+  };
+  const std::vector<Case> cases = {
+      {"text under a number",
+       {{"Knooppunten", {{naam, std::string("GELIJKTIJDIGHEID")}, {std::string("K1"), std::string("abc")}}}},
+       {"\"abc\" is geen geldig getal in B2 van blad Knooppunten."},
+       1},
+      {"no identifying column",
+       {{"Knooppunten", {{std::string("NAAM"), std::string("GELIJKTIJDIGHEID")}, {std::string("K1"), 0.5}}}},
+       {"Onjuiste header voor knooppunten.",
+        "De identificerende kolom(men) in de header moeten beginnen met een $"},
+       1},
+      {"a header with a trailing blank is no keyword",
+       {{"Knooppunten", {{naam, std::string("GELIJKTIJDIGHEID ")}, {std::string("K1"), 0.5}}}},
+       {},
+       1},
+      {"names compare with case", {{"Knooppunten", {{naam, std::string("gelijktijdigheid")}, {std::string("k1"), 0.5}}}}, {}, 1},
+      {"a bad number column skips the row unread",
+       {{"Knooppunten", {{std::string("$NUMMER"), std::string("GELIJKTIJDIGHEID")}, {std::string("1.5"), 0.5}}}},
+       {"\"1.5\" is geen geldig geheel getal in A2 van blad Knooppunten."},
+       1},
+      {"an empty sheet", {{"Knooppunten", {}}}, {}, 1},
+      {"the lower-case header is the keyword",
+       {{"Knooppunten", {{naam, std::string("gelijktijdigheid")}, {std::string("K1"), 0.5}}}},
+       {},
+       0.5},
+  };
+  for (const Case& c : cases) {
+    TImportNet net;
+    net.k1->G = 1;
+    const fs::path file = WriteWorkbook(dir / "blad.xlsx", c.Sheets);
+    TRun run(net, file);
+    EXPECT_TRUE(run.Result) << c.Name;
+    EXPECT_EQ(Lines(run.Errors), c.Errors) << c.Name;
+    EXPECT_DOUBLE_EQ(net.k1->G, c.G1) << c.Name;
+    EXPECT_EQ(run.Undo[0]->UndoObjects.size(), c.G1 == 1 ? 0u : 1u) << c.Name;
+  }
+
+  TImportNet net;
+  net.k2->G = 1;
+  TRun run(net, fs::path(testpaths::FixturesDir()) / "workbooks" / "import-error-cell.xlsx");
+  EXPECT_EQ(Lines(run.Errors), (std::vector<std::string>{"Foutwaarde #N/A in A2 van blad Knooppunten."}));
+  EXPECT_DOUBLE_EQ(net.k2->G, 0.7);  // the next row still counts
+  EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"1 records verwerkt.", "1 objecten geüpdatet."}));
+}
+
+TEST(ImportLoads, PowersFromAnyTwoQuantities) {
+  const fs::path dir = TestFolder();
+  struct Case {
+    std::string A, B;
+    double VA, VB;
+    std::string Error;  // the first error line; empty when the row holds
+    double P, Q;
+  };
+  const std::vector<Case> cases = {
+      {"P", "S", 0.3, 0.5, "", 0.3, 0.4},
+      {"P", "COS", 0.4, 0.8, "", 0.4, 0.3},
+      {"I", "COS", 100, 1, "", std::sqrt(3.0) * 100 * 0.4 / 1000, 0},
+      {"Q", "COS", 0.1, 1, "Ongeldige waarde(n) voor belasting in rij 2", 0.01, 0.002},
+      {"P", "S", 0.6, 0.5, "Ongeldige waarde(n) voor belasting in rij 2", 0.01, 0.002},
+      {"S", "I", 0.5, 100, "Onjuiste combinatie (S en I) in de header voor belastingen.", 0.01, 0.002},
+  };
+  for (const Case& c : cases) {
+    TImportNet net;
+    const fs::path file = WriteWorkbook(
+        dir / "bel.xlsx", {{"Belastingen", {{std::string("$NAAM"), c.A, c.B}, {std::string("L1"), c.VA, c.VB}}}});
+    TRun run(net, file);
+    EXPECT_EQ(run.Errors.Count() > 0 ? run.Errors[0] : "", c.Error) << c.A << c.B;
+    EXPECT_NEAR(net.l1->P, c.P, 1e-12) << c.A << c.B;
+    EXPECT_NEAR(net.l1->Q, c.Q, 1e-12) << c.A << c.B;
+  }
+  TImportNet net;
+  TRun run(net, WriteWorkbook(dir / "een.xlsx", {{"Belastingen", {{std::string("$NAAM"), std::string("COS")},
+                                                                   {std::string("L1"), 0.9}}}}));
+  EXPECT_EQ(Lines(run.Errors), (std::vector<std::string>{"Onvolledige header voor belastingen."}));
+}
+
+TEST(ImportWorkbook, NodesCablesAndLoadsThenOneUndo) {
+  const fs::path dir = TestFolder();
+  TImportNet net;
+  const std::string before = Saved(*net.net, dir / "voor.wnf");
+  const std::string s = "";
+  const fs::path file = WriteWorkbook(
+      dir / "import.xlsx",
+      {{"Knooppunten",
+        {{std::string("$NAAM"), std::string("NAAM"), std::string("GELIJKTIJDIGHEID"), std::string("^Wijk")},
+         {std::string("K1"), std::string("A"), 0.8, std::string("Noord")},
+         {std::string("A"), std::monostate{}, std::monostate{}, std::string("Zuid")},  // found by its new name
+         {std::string("   "), std::string("X")}}},
+       {"Kabels",
+        {{std::string("$KNOOPPUNTX"), std::string("$KNOOPPUNTY"), std::string("TYPE"), std::string("LENGTE")},
+         {std::string("K2"), std::string("K3"), std::string("4x150Al"), 100.0},
+         {std::string("K2"), std::string("K3"), std::string("4x150Al"), 50.0},
+         {std::string("K2"), std::string("K3"), std::string("4x150Al"), 20.0},
+         {std::string("A"), std::string("K2"), std::string("XYZ"), 5.0},
+         {std::string("A"), std::string("K2"), std::string("4x150Al"), 0.5}}},
+       {"Belastingen",
+        {{std::string("$NAAM+"), std::string("$KNOOPPUNT"), std::string("P"), std::string("COS")},
+         {std::string("L1"), std::string("A"), 0.04, 0.8},
+         {std::string("L9"), std::string("K3"), 0.02, 1.0},
+         {std::string("L9"), std::string("K7"), 0.02, 1.0}}},
+       {"Onbekend", {{std::string("x")}}}});
+  TRun run(net, file);
+  ASSERT_TRUE(run.Result);
+  EXPECT_EQ(Lines(run.Errors), (std::vector<std::string>{"Onbekend kabeltype \"XYZ\" in rij 5.",
+                                                         "Lengte te klein in rij 6."}));
+  EXPECT_EQ(Lines(run.Warnings), (std::vector<std::string>{"0 belastingen toegevoegd volgens rij 4.",
+                                                           "Onbekend blad in import.xlsx: Onbekend"}));
+  EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"10 records verwerkt.", "3 objecten geüpdatet.",
+                                                          "1 objecten toegevoegd."}));
+  EXPECT_EQ(net.k1->Naam, "A");
+  EXPECT_DOUBLE_EQ(net.k1->G, 0.8);
+  EXPECT_EQ(net.k1->Bijzonderheden.Text(), "Wijk=Zuid\n");
+  // The cable drawn from K3 to K2 gets the parts in front, so they run from its first node.
+  ASSERT_EQ(net.c32->Kabeldelen.size(), 3u);
+  EXPECT_EQ(net.c32->Kabeldelen[0]->Lengte, 20);
+  EXPECT_EQ(net.c32->Kabeldelen[2]->Lengte, 100);
+  EXPECT_EQ(net.c32->Kabeldelen[0]->Kabeltype->Naam, "4x150Al");
+  ASSERT_EQ(net.c12->Kabeldelen.size(), 1u);
+  EXPECT_EQ(net.c12->Kabeldelen[0]->Lengte, 10);
+  EXPECT_NEAR(net.l1->Q, 0.03, 1e-12);
+  ASSERT_EQ(net.k3->ElementLijst.size(), 1u);
+  auto* added = static_cast<TBelasting*>(net.k3->ElementLijst[0]);
+  EXPECT_EQ(added->Naam, "L9");
+  EXPECT_DOUBLE_EQ(added->P, 0.02);
+  EXPECT_EQ(added->Presentaties.size(), 1u);
+  EXPECT_TRUE(net.k1->Selected && net.c32->Selected && net.l1->Selected && added->Selected);
+  EXPECT_FALSE(net.k2->Selected || net.c12->Selected);
+
+  // The new load has a session of its own above the edits; undoing both gives the network back.
+  ASSERT_EQ(run.Undo.size(), 2u);
+  TUndoList redo;
+  UndoLastSession(run.Undo, 1, *net.net, net.sheet, 0, redo);
+  for (TKnooppunt* n : net.net->KnoopLijst) n->Selected = false;
+  for (TTak* t : net.net->TakLijst) t->Selected = false;
+  net.l1->Selected = false;
+  EXPECT_EQ(Saved(*net.net, dir / "na.wnf"), before);
+  EXPECT_TRUE(net.k3->ElementLijst.empty());
+}
+
+TEST(ImportConnections, OnlyPartTakesTheValuesAndReversedRowsRouteBackwards) {
+  const fs::path dir = TestFolder();
+  TImportNet net;
+  TVerbinding* one = net.Add(CreateConnection(net.net, net.k1, net.k2));
+  AddConnectionPart(one)->R = 0.5;
+  one->Verbindingdelen[0]->C = 7;
+  TVerbinding* two = net.Add(CreateConnection(net.net, net.k3, net.k1));
+  AddConnectionPart(two)->R = 0.5;
+  AddConnectionPart(two)->R = 0.6;
+  const TCell none;
+  const fs::path file = WriteWorkbook(
+      dir / "verbindingen.xlsx",
+      {{"Verbindingen",
+        {{std::string("$KNOOPPUNT1"), std::string("$KNOOPPUNT2"), std::string("R"), std::string("X"),
+          std::string("LENGTE"), std::string("TYPE")},
+         {std::string("K1"), std::string("K2"), 0.2, 0.08},
+         {std::string("K2"), std::string("K1"), 0.9, 0.9},  // drawn from K1 to K2 only
+         {std::string("K3"), std::string("K1"), 0.2, none}}},
+       {"verbinding",
+        {{std::string("$KNOOPPUNTX"), std::string("$KNOOPPUNTY"), std::string("GX"), std::string("GY"),
+          std::string("GX"), std::string("GY"), std::string("MOF.TYPE"), std::string("MOF.JAAR")},
+         {std::string("K1"), std::string("K3"), 1.0, 2.0, 3.0, 4.0, std::string("-"), std::string("1990")}}}});
+  TRun run(net, file);
+  EXPECT_TRUE(run.Errors.Count() == 0) << run.Errors.Text();
+  EXPECT_DOUBLE_EQ(one->Verbindingdelen[0]->R, 0.2);
+  EXPECT_DOUBLE_EQ(one->Verbindingdelen[0]->X, 0.08);
+  EXPECT_DOUBLE_EQ(one->Verbindingdelen[0]->C, 7);  // not on the sheet, kept
+  EXPECT_DOUBLE_EQ(two->Verbindingdelen[0]->R, 0.5);
+  EXPECT_EQ(Lines(run.Warnings),
+            (std::vector<std::string>{DescribeObject(two, 6) + " heeft meerdere verbindingsdelen: niet geüpdatet."}));
+  // Drawn from K3 to K1, the row from K1 to K3 puts its points in front and reversed; a
+  // connection has no joint year, so the joint is made from its type alone.
+  ASSERT_EQ(two->GeoSeriesLijst.size(), 1u);
+  ASSERT_EQ(two->GeoSeriesLijst[0].size(), 2u);
+  EXPECT_DOUBLE_EQ(two->GeoSeriesLijst[0][0]->X, 3.0);
+  EXPECT_DOUBLE_EQ(two->GeoSeriesLijst[0][1]->Y, 2.0);
+  ASSERT_EQ(two->Moffen.size(), 1u);
+  EXPECT_EQ(two->Moffen[0]->Type_, "-");
+  EXPECT_TRUE(two->Moffen[0]->Jaar.empty());
+}
+
+TEST(ImportPatterns, UpdatesKeepEmptyCellsAndBadCellsChangeNothing) {
+  const fs::path dir = TestFolder();
+  TImportNet net;
+  TPatroon* p1 = CreateLoadPattern(net.net);
+  p1->Naam = "P1";
+  p1->PatroonType->f.Fill(0.5);
+  net.net->PatroonLijst.push_back(p1);
+  const std::string before = Saved(*net.net, dir / "voor.wnf");
+  const TCell none;
+  const fs::path file = WriteWorkbook(
+      dir / "profiel.xlsx",
+      {{"profiel",
+        {{std::string("vooraf"), 9.0},
+         {std::string("NAAM"), std::string("F1"), std::string("F2"), std::string("F10000")},
+         {std::string("P1"), 0.2, none, 0.9},
+         {std::string("P2"), std::string("abc"), 0.3},
+         {std::string("Nieuw"), 0.7},
+         {std::string("Nieuw"), 0.8}}}});
+  TRun run(net, file);
+  EXPECT_EQ(Lines(run.Errors),
+            (std::vector<std::string>{"\"F10000\" is geen waardekolom (F1 tot F1000) in D2 van blad profiel.",
+                                      "\"abc\" is geen geldig getal in B4 van blad profiel."}));
+  EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"4 records verwerkt.", "2 objecten geüpdatet.",
+                                                          "1 objecten toegevoegd."}));
+  EXPECT_DOUBLE_EQ(p1->PatroonType->f[1], 0.2);
+  EXPECT_DOUBLE_EQ(p1->PatroonType->f[2], 0.5);  // an empty cell keeps the value
+  EXPECT_DOUBLE_EQ(p1->PatroonType->f[1000], 0.5);
+  ASSERT_EQ(net.net->PatroonLijst.size(), 2u);
+  const TPatroon* added = net.net->PatroonLijst[1];
+  EXPECT_EQ(added->Naam, "Nieuw");
+  EXPECT_DOUBLE_EQ(added->PatroonType->f[1], 0.8);
+  EXPECT_DOUBLE_EQ(added->PatroonType->f[2], 1.0);
+
+  TUndoList redo;
+  ASSERT_EQ(run.Undo.size(), 3u);  // the edits, the changed patterns, the new pattern
+  UndoLastSession(run.Undo, 2, *net.net, net.sheet, 0, redo);
+  EXPECT_EQ(Saved(*net.net, dir / "na.wnf"), before);
+}
+
+}  // namespace
+}  // namespace excelimport_test
+}  // namespace wexa

@@ -1,0 +1,898 @@
+// The network window's logic driven as a user would, through the scripted user interface:
+// the change dispatcher's table, a session of edits on the bundled example, drags, files
+// with their lock, and the load-flow runner with its message rules.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "core/calc/loadflow.h"
+#include "core/drawing/weergave.h"
+#include "core/model/calcoptions.h"
+#include "core/editing/undo.h"
+#include "core/engineering/secundairhulp.h"
+#include "core/model/aanmaken.h"
+#include "core/model/calccontrol.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/options.h"
+#include "core/model/predicaten.h"
+#include "core/model/takken.h"
+#include "core/model/typelists.h"
+#include "core/typelib/typebestanden.h"
+#include "core/windows/main/actiestaat.h"
+#include "core/windows/main/bureaubladbestand.h"
+#include "core/windows/network/bladdiensten.h"
+#include "core/windows/network/netwerkvenster.h"
+#include "core/windows/network/vergrendeling.h"
+#include "platform/clock.h"
+#include "platform/locale.h"
+#include "platform/recordingcanvas.h"
+#include "platform/stringlist.h"
+#include "platform/uifake.h"
+#include "testpaths.h"
+
+namespace wexa {
+namespace netwerkvenster_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Voorbeeld(const char* naam) { return std::string(testpaths::SourceDir()) + "/examples/" + naam; }
+
+class Venster : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    InitializeModelGlobals();
+    InitializeCalcRunSettings();
+    CreateProgramOptions();
+    TStringList m;
+    LeesTypeBestanden(Voorbeeld("Types.xlsx"), "", m);
+  }
+  static void TearDownTestSuite() {
+    ClearTypeLibrary();
+    FreeProgramOptions();
+  }
+  void SetUp() override {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() / ("wexa_nw_" + std::to_string(getpid()) + "_" + info->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    ui.Strict = true;
+    ProgramOptions->NFProtection = true;
+    ProgramOptions->SelecteerMode = 0;
+    ProgramOptions->EditVerhindering = false;
+    ProgramOptions->MuisMode = 0;
+    v = std::make_unique<TNetwerkVenster>();
+    v->Omgeving.Herteken = [this] { ++tekeningen; };
+    v->Omgeving.StatusPanel = [this](int32_t p, const std::string& t) { panelen[p] = t; };
+    v->Omgeving.RecentNetwerk = [this](const std::string& f) { recent.push_back(f); };
+    v->Omgeving.ToonTekst = [this](const std::string& c, const TStringList& l) {
+      tekstvenster.push_back(c + ":" + std::to_string(l.Count()));
+    };
+    v->SetDrawingSize(800, 600);
+  }
+  void TearDown() override {
+    v.reset();
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(dir_);
+  }
+  void OpenVoorbeeld(const char* naam = "lv-example.wnf") {
+    const std::string kopie = (dir_ / naam).string();
+    fs::copy_file(Voorbeeld(naam), kopie);
+    ASSERT_TRUE(v->MOpenNetwerk(kopie, 0));
+    ASSERT_NE(v->ActiveSheet, nullptr);
+  }
+  TActieStaatSet Staat() const {
+    TActieStaatSet s = HideUnusedActions(OntwerpStaat());
+    v->RibbonStaat(s);
+    return s;
+  }
+  // A click at a pixel: press and release of the left button without a move.
+  void Klik(int32_t x, int32_t y, TToetsen t = {}) {
+    v->FormMouseDown(TMuisKnop::Links, t, x, y);
+    v->FormMouseUp(TMuisKnop::Links, t, x, y);
+  }
+  int32_t Knopen() const { return static_cast<int32_t>(v->Net().KnoopLijst.size()); }
+
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope{ui};
+  TScopedLocaleSettings locale{DefaultLocaleSettings()};
+  std::unique_ptr<TNetwerkVenster> v;
+  fs::path dir_;
+  int tekeningen = 0;
+  std::map<int32_t, std::string> panelen;
+  std::vector<std::string> recent, tekstvenster;
+};
+
+// ---- The change dispatcher ----
+
+struct TCodeRij {
+  uint8_t Code;
+  int Modified;         // -1 cleared, 0 kept, 1 set
+  bool ResultatenVrij;  // the results of another kind freed
+  bool TopologieVrij;   // the mesh status reset (the island status also follows the setting)
+  bool GroepenVrij;     // the protection-group status reset
+  bool ResultaatModus;  // result mode afterwards
+};
+
+TEST_F(Venster, NetworkChangedDoesPerCodeWhatItsTableSays) {
+  const TCodeRij rijen[] = {
+      {0, -1, true, true, true, false},     {1, -1, true, true, true, false},    {2, -1, false, false, false, true},
+      {3, 0, true, true, true, false},      {4, 0, false, false, false, false},  {5, 1, false, false, false, true},
+      {6, 1, true, false, false, false},    {7, 1, true, false, true, false},    {8, 1, true, true, true, false},
+      {9, 0, true, true, true, false},      {10, 1, false, false, false, true},  {11, 1, false, false, false, true},
+      {12, 1, false, false, false, true},   {13, 0, false, false, false, true},  {14, 0, true, false, false, false},
+      {15, 0, false, false, false, true},   {16, 0, false, false, false, true},
+  };
+  ASSERT_NO_FATAL_FAILURE(OpenVoorbeeld());
+  TKnooppunt* k = v->Netwerk()->KnoopLijst.at(0);
+  for (const TCodeRij& r : rijen) {
+    SCOPED_TRACE("code " + std::to_string(r.Code));
+    for (bool begin : {false, true}) {
+      v->Modified = begin;
+      v->BackupModified = begin;
+      v->ActiveBerekening = b9LF;
+      v->NetwerkMode = nmResult;
+      v->ActiveResultaat = b9LF;
+      k->Resultaten = TBerekeningSet{bKRT};  // another kind than the one code 4 frees
+      v->Netwerk()->MaasStatusGezet = true;
+      v->Netwerk()->GroepStatusGezet = 1;
+      v->NetworkChanged(r.Code);
+      const bool verwacht = r.Modified < 0 ? false : (r.Modified > 0 ? true : begin);
+      EXPECT_EQ(v->Modified, verwacht);
+      EXPECT_EQ(v->BackupModified, verwacht);
+      EXPECT_EQ(k->Resultaten.Contains(bKRT), !r.ResultatenVrij);
+      EXPECT_EQ(v->Netwerk()->MaasStatusGezet, !r.TopologieVrij);
+      EXPECT_EQ(v->Netwerk()->GroepStatusGezet == 0, r.GroepenVrij);
+      EXPECT_EQ(v->NetwerkMode == nmResult, r.ResultaatModus);
+      if (r.Code == 15) EXPECT_EQ(v->ActiveResultaat, b9LF);
+      if (r.Code == 4) EXPECT_EQ(v->ActiveResultaat, bGeen);
+    }
+  }
+}
+
+TEST(SelectedLengths, TextOfCableAndConnectionParts) {
+  TScopedLocaleSettings locale{DefaultLocaleSettings()};
+  EXPECT_EQ(SelectedLengthsText(120, 35, 3), "120 m kabel en 35 m aansluitkabel van 3 aansluitingen geselecteerd op dit blad");
+  EXPECT_EQ(SelectedLengthsText(0, 12, 1), "12 m aansluitkabel van 1 aansluiting geselecteerd op dit blad");
+  EXPECT_EQ(SelectedLengthsText(80, 0, 0), "80 m kabel geselecteerd op dit blad");
+  EXPECT_EQ(SelectedLengthsText(0, 0, 0), "");
+}
+
+TEST(ZoomText, OneDecimalBelowOnePercent) {
+  TScopedLocaleSettings locale{WithDecimalSeparator(DefaultLocaleSettings(), ',')};
+  EXPECT_EQ(ZoomPercentageText(0.005), "0,5 %");
+  EXPECT_EQ(ZoomPercentageText(0.5), "50 %");
+  EXPECT_EQ(ZoomPercentageText(4), "400 %");
+}
+
+TEST_F(Venster, ANewWindowFallsBackToTheLowVoltageView) {
+  RecentView = StandardViews().Transport->Naam;
+  TNetwerkVenster w;
+  EXPECT_EQ(w.View, StandardViews().Laagspanning);
+  EXPECT_TRUE(RecentView.empty());
+  w.MViewView(1);  // no user views: nothing
+  EXPECT_EQ(w.View, StandardViews().Laagspanning);
+}
+
+// ---- Sheet view ----
+
+TEST_F(Venster, ZoomStaysWithinItsLimitsAndFirstShowFitsOrDefaults) {
+  v->InitNieuwNetwerk();
+  // An empty sheet shown for the first time: centre (15000, 15000) at zoom 0.5.
+  EXPECT_EQ(v->ActiveSheet->NetwerkSheet.M, (TPoint{15000, 15000}));
+  EXPECT_FLOAT_EQ(v->ActiveSheet->NetwerkSheet.Z, 0.5f);
+  v->SetViewport(0, 0, 4);
+  v->MZoomIn();
+  EXPECT_FLOAT_EQ(v->ActiveSheet->NetwerkSheet.Z, 4.f);
+  EXPECT_FALSE(Staat()["InzoomenAction"].Enabled);
+  v->SetViewport(0, 0, 0.001);
+  v->MZoomOut();
+  EXPECT_FLOAT_EQ(v->ActiveSheet->NetwerkSheet.Z, 0.001f);
+  EXPECT_FALSE(Staat()["UitzoomenAction"].Enabled);
+  // A world point keeps its pixel when zooming about it.
+  v->SetViewport(1000, 1000, 1);
+  TRecordingCanvas c;
+  v->DrawNetwork(c);
+  const TPoint w = v->WorldPoint(600, 200);
+  v->ZoomAboutPoint(w.X, w.Y, 2);
+  v->DrawNetwork(c);
+  EXPECT_EQ(v->WorldPoint(600, 200), w);
+  EXPECT_EQ(panelen[PanelZoom], "200 %");
+}
+
+TEST_F(Venster, CornerZoomsNestAndTabsMoveWithinBounds) {
+  v->InitNieuwNetwerk();
+  v->AddNewSheet();
+  v->AddNewSheet();
+  v->FillSheetTabs();
+  v->SelectTab(0);
+  TRecordingCanvas c;
+  v->SetViewport(0, 0, 1);
+  v->DrawNetwork(c);  // shown: (-400, -300) .. (400, 300)
+  // Each corner zoom centres on that quarter of what was shown, and shows it (with a margin).
+  v->MZoomCorner(3);
+  EXPECT_EQ(v->ActiveSheet->NetwerkSheet.M, (TPoint{-200, 150}));
+  v->DrawNetwork(c);
+  const TRect links = v->ActiveSheet->NetwerkSheet.ShownViewPort;
+  EXPECT_LE(links.Left, -400);
+  EXPECT_GE(links.Right, 0);
+  EXPECT_LE(links.Top, 0);
+  EXPECT_GE(links.Bottom, 300);
+  EXPECT_LT(links.Right - links.Left, 800);
+  v->MZoomCorner(2);
+  const int32_t mx = (links.Left + links.Right) / 2, my = (links.Top + links.Bottom) / 2;
+  EXPECT_NEAR(v->ActiveSheet->NetwerkSheet.M.X, (mx + links.Right) / 2, 1);
+  EXPECT_NEAR(v->ActiveSheet->NetwerkSheet.M.Y, (links.Top + my) / 2, 1);
+  EXPECT_GT(v->ActiveSheet->NetwerkSheet.Z, 3.f);
+  TSheet* eerste = v->Tabs()[0];
+  v->MoveSheetTab(-1);  // the first tab cannot go left
+  EXPECT_EQ(v->Tabs()[0], eerste);
+  v->MoveSheetTab(1);
+  EXPECT_EQ(v->Tabs()[1], eerste);
+  EXPECT_EQ(v->Net().SheetLijst[1], eerste);
+  EXPECT_EQ(v->TabIndex(), 1);
+}
+
+// ---- A session of edits ----
+
+TEST_F(Venster, ASessionOfEditsOnTheBundledExample) {
+  ASSERT_NO_FATAL_FAILURE(OpenVoorbeeld());
+  const int32_t voor = Knopen();
+  EXPECT_FALSE(v->Modified);
+  EXPECT_EQ(recent.size(), 1u);
+  TActieStaatSet s = Staat();
+  EXPECT_TRUE(s["FileSaveActn"].Enabled);
+  EXPECT_FALSE(s["EditUndo"].Enabled);
+  EXPECT_FALSE(s["NieuwKabelAction"].Enabled);
+
+  // Two nodes at two clicks: each new node is the selection.
+  Klik(100, 100);
+  v->MNieuwKnooppunt(true);
+  TKnooppunt* a = v->Netwerk()->KnoopLijst.back();
+  Klik(300, 100);
+  v->MNieuwKnooppunt(true);
+  TKnooppunt* b = v->Netwerk()->KnoopLijst.back();
+  ASSERT_EQ(Knopen(), voor + 2);
+  EXPECT_TRUE(v->Modified);
+  EXPECT_FALSE(a->Selected);
+  EXPECT_TRUE(b->Selected);
+  EXPECT_DOUBLE_EQ(b->Unom, 0.398);
+  const auto* pb = static_cast<TKnooppuntPresentatie*>(b->Presentaties.at(0));
+  EXPECT_EQ(pb->X % 20, 0);  // snapped to the drawing grid
+  EXPECT_EQ(v->WorldPoint(300, 100).X - pb->X, v->WorldPoint(300, 100).X - pb->X);
+  // Both selected: a cable between them.
+  a->Selected = true;
+  s = Staat();
+  EXPECT_TRUE(s["NieuwKabelAction"].Enabled);
+  EXPECT_TRUE(s["EditSamenvoegenAction"].Enabled);
+  v->MNieuwTak(tkKabel);
+  TTak* kabel = v->Netwerk()->TakLijst.back();
+  ASSERT_EQ(GetBranchKindCode(kabel), tkKabel);
+  EXPECT_TRUE(kabel->Selected);
+  EXPECT_FALSE(a->Selected);
+  ASSERT_EQ(v->UndoSessions.size(), 3u);
+  s = Staat();
+  EXPECT_TRUE(s["EditUndo"].Enabled);
+  EXPECT_TRUE(s["UndoAction2"].Visible);
+  EXPECT_FALSE(s["UndoAction3"].Visible);
+  EXPECT_TRUE(s["EditSplitsenAction"].Enabled);
+
+  // Split the cable at 1 m (its length is the geographic distance, 0 here: set it first).
+  static_cast<TKabel*>(kabel)->Kabeldelen.at(0)->Lengte = 10;
+  ui.AnswerInput(true, "4");
+  v->MEditSplitsen();
+  ASSERT_EQ(Knopen(), voor + 3);
+  TKnooppunt* midden = v->Netwerk()->KnoopLijst.back();
+  EXPECT_TRUE(midden->Selected);
+  EXPECT_FALSE(v->Netwerk()->EilandStatusGezet);  // a split redoes the topology
+
+  // Undo the split and the cable from the list in one go, then redo one.
+  v->MEditUndo(1);
+  EXPECT_EQ(v->RedoSessions.size(), 2u);
+  EXPECT_TRUE(IsObjectDeleted(kabel) || std::find(v->Net().TakLijst.begin(), v->Net().TakLijst.end(), kabel) ==
+                                            v->Net().TakLijst.end());
+  v->MEditRedo(0);
+  EXPECT_EQ(v->RedoSessions.size(), 1u);
+  EXPECT_FALSE(IsObjectDeleted(kabel));
+
+  // Two nodes joined by a cable cannot merge: the refusal is shown and nothing recorded.
+  for (TKnooppunt* k : v->Netwerk()->KnoopLijst) k->Selected = false;
+  for (TTak* t : v->Netwerk()->TakLijst) t->Selected = false;
+  a->Selected = b->Selected = true;
+  size_t sessies = v->UndoSessions.size();
+  ui.AnswerMessage(mrCancel);
+  v->MEditSamenvoegen();
+  EXPECT_EQ(ui.Asked.back().Type, TMsgDlgType::mtError);
+  EXPECT_NE(ui.Asked.back().Text.find("Samenvoegen niet mogelijk"), std::string::npos);
+  EXPECT_EQ(v->UndoSessions.size(), sessies);
+  EXPECT_FALSE(IsObjectDeleted(a) || IsObjectDeleted(b));
+  // Without the cable they merge, in one session.
+  v->MEditUndo(0);
+  EXPECT_TRUE(IsObjectDeleted(kabel) || std::find(v->Net().TakLijst.begin(), v->Net().TakLijst.end(), kabel) ==
+                                            v->Net().TakLijst.end());
+  for (TKnooppunt* k : v->Netwerk()->KnoopLijst) k->Selected = false;
+  a->Selected = b->Selected = true;
+  EXPECT_TRUE(Staat()["EditSamenvoegenAction"].Enabled);
+  sessies = v->UndoSessions.size();
+  v->MEditSamenvoegen();
+  EXPECT_EQ(v->UndoSessions.size(), sessies + 1);
+  EXPECT_TRUE(IsObjectDeleted(a) || IsObjectDeleted(b));
+  EXPECT_TRUE(v->RedoSessions.empty());
+  EXPECT_EQ(ui.Pending(), 0u);
+}
+
+TEST_F(Venster, TheDrawingMenuOffersWhatTheSelectionAllowsWithTidySeparators) {
+  ASSERT_NO_FATAL_FAILURE(OpenVoorbeeld());
+  auto heeft = [](const std::vector<std::string>& m, const char* naam) {
+    return std::find(m.begin(), m.end(), naam) != m.end();
+  };
+  auto netjes = [](const std::vector<std::string>& m) {
+    if (m.empty()) return true;
+    if (m.front().empty() || m.back().empty()) return false;
+    for (size_t i = 1; i < m.size(); ++i)
+      if (m[i].empty() && m[i - 1].empty()) return false;
+    return true;
+  };
+  std::vector<std::string> m = DrawingMenuActions(Staat());
+  EXPECT_TRUE(heeft(m, "NieuwKnooppuntAction"));
+  EXPECT_FALSE(heeft(m, "NieuwKabelAction"));
+  EXPECT_TRUE(netjes(m));
+  // Two nodes of one voltage on the sheet shown.
+  std::vector<TKnooppunt*> op;
+  for (TKnooppunt* k : v->Netwerk()->KnoopLijst)
+    if (IsPresentationVisibleOnSheet(k->Presentaties.at(0), v->ActiveSheet) && k->Unom < 1) op.push_back(k);
+  ASSERT_GE(op.size(), 2u);
+  op[0]->Selected = op[1]->Selected = true;
+  m = DrawingMenuActions(Staat());
+  EXPECT_TRUE(heeft(m, "NieuwKabelAction"));
+  EXPECT_FALSE(heeft(m, "NieuwBelastingAction"));
+  EXPECT_TRUE(netjes(m));
+  // The menu's point is the right click: a node made from it stands there, snapped.
+  v->FormMouseDown(TMuisKnop::Rechts, {}, 123, 321);
+  v->FormMouseUp(TMuisKnop::Rechts, {}, 123, 321);
+  const TPoint w = v->WorldPoint(123, 321);
+  TNetwerkOpdracht o;
+  o.Commando = TNetwerkCommando::MNieuwKnooppunt;
+  o.LinkerKnop = false;
+  v->Commando(o);
+  const auto* p = static_cast<TKnooppuntPresentatie*>(v->Netwerk()->KnoopLijst.back()->Presentaties.at(0));
+  EXPECT_EQ(p->X, SnapToDrawingGrid(w.X));
+  EXPECT_EQ(p->Y, SnapToDrawingGrid(w.Y));
+}
+
+TEST_F(Venster, DeletingAnObjectShownOnTwoSheetsAsksOnlyThisSheetOrAll) {
+  ASSERT_NO_FATAL_FAILURE(OpenVoorbeeld());
+  TSheet* tweede = CreateSheet(v->Netwerk());
+  tweede->Naam = "Blad 2";
+  v->Netwerk()->SheetLijst.push_back(tweede);
+  TKnooppunt* k = v->Netwerk()->KnoopLijst.at(1);
+  AddNodePresentation(k, tweede, 100, 100);
+  v->RefreshSheetTabs();
+  v->NetworkChanged(5);
+  for (TModalResult antwoord : {mrYes, mrAll}) {
+    SCOPED_TRACE(antwoord);
+    k->Selected = true;
+    ui.AnswerMessage(antwoord);
+    v->MEditVerwijderGeselecteerd();
+    EXPECT_TRUE(k->Presentaties.at(0)->Deleted);
+    EXPECT_EQ(k->Presentaties.at(1)->Deleted, antwoord == mrAll);
+    EXPECT_NE(ui.Asked.back().Text.find("Wilt u alleen de presentatie op dit blad verwijderen?"), std::string::npos);
+    v->MEditUndo(0);
+    EXPECT_FALSE(k->Presentaties.at(0)->Deleted);
+    EXPECT_FALSE(k->Presentaties.at(1)->Deleted);
+  }
+  // Cancel deletes nothing and records nothing.
+  k->Selected = true;
+  const size_t sessies = v->UndoSessions.size();
+  ui.AnswerMessage(mrCancel);
+  v->MEditVerwijderGeselecteerd();
+  EXPECT_FALSE(k->Presentaties.at(0)->Deleted);
+  EXPECT_EQ(v->UndoSessions.size(), sessies);
+}
+
+TEST_F(Venster, EditsAreRefusedInResultModeWhenTheOptionSaysSo) {
+  ASSERT_NO_FATAL_FAILURE(OpenVoorbeeld());
+  v->Netwerk()->KnoopLijst.at(0)->Selected = true;
+  v->NetwerkMode = nmResult;
+  ProgramOptions->EditVerhindering = true;
+  ui.AnswerMessage(mrCancel);
+  v->MEditVerwijderGeselecteerd();
+  EXPECT_EQ(ui.Asked.back().Text, "Bewerking geblokkeerd in Result mode.");
+  EXPECT_TRUE(v->UndoSessions.empty());
+  ProgramOptions->EditVerhindering = false;
+}
+
+TEST_F(Venster, SelectionHistoryKeepsTwentyOneSnapshots) {
+  v->InitNieuwNetwerk();
+  for (int i = 0; i < 25; ++i) v->SelectedChanged(true, true);
+  EXPECT_EQ(v->GeselecteerdHistorie.size(), 21u);
+}
+
+// ---- Mouse ----
+
+// A sheet with one node at (0, 0), hit within 10 units, and a drag that moves the picked node.
+class Slepen : public Venster {
+ protected:
+  void SetUp() override {
+    Venster::SetUp();
+    v->InitNieuwNetwerk();
+    k = CreateNode(v->Netwerk());
+    p = AddNodePresentation(k, v->ActiveSheet, 0, 0);
+    v->Netwerk()->KnoopLijst.push_back(k);
+    v->NetworkChanged(8);
+    v->SetViewport(0, 0, 1);
+    TRecordingCanvas c;
+    v->DrawNetwork(c);
+    v->Modified = false;
+    v->Blad.FindObjectAtPoint = [this](TNetwerk&, const TSheet*, TPoint w, bool, double, THitInfo& hit) {
+      if (std::abs(w.X - p->X) > 10 || std::abs(w.Y - p->Y) > 10) return false;
+      hit.Object = k;
+      hit.Presentatie = p;
+      return true;
+    };
+    v->Blad.MarkForDrag = [this](TNetwerk&, const TSheet*, const THitInfo&) { p->Picked = true; };
+    v->Blad.MoveDraggedBy = [this](TNetwerk&, TPoint d) {
+      if (p->Picked) {
+        p->X += d.X;
+        p->Y += d.Y;
+      }
+    };
+    v->Blad.SelectInRectangle = [this](TNetwerk&, const TSheet*, TPoint a, TPoint b) {
+      const bool in = std::min(a.X, b.X) <= p->X && p->X <= std::max(a.X, b.X);
+      k->Selected = in;
+      return in;
+    };
+  }
+  TKnooppunt* k = nullptr;
+  TKnooppuntPresentatie* p = nullptr;
+};
+
+TEST_F(Slepen, ADragRecordsOneSessionAndSnapsItsMoves) {
+  const TPoint scherm{400, 300};  // the node's pixel
+  v->FormMouseDown(TMuisKnop::Links, {}, scherm.X, scherm.Y);
+  EXPECT_TRUE(k->Selected);
+  EXPECT_EQ(v->Paintmode, pmSleep);
+  v->FormMouseMove({}, scherm.X + 9, scherm.Y);  // under half a grid step
+  EXPECT_EQ(p->X, 0);
+  EXPECT_TRUE(v->UndoSessions.empty());
+  v->FormMouseMove({}, scherm.X + 13, scherm.Y + 2);
+  EXPECT_EQ(p->X, 20);
+  EXPECT_EQ(p->Y, 0);
+  v->FormMouseMove({}, scherm.X + 41, scherm.Y + 30);
+  EXPECT_EQ(p->X, 40);
+  EXPECT_EQ(p->Y, 40);
+  v->FormMouseUp(TMuisKnop::Links, {}, scherm.X + 41, scherm.Y + 30);
+  EXPECT_EQ(v->Paintmode, pmGeen);
+  ASSERT_EQ(v->UndoSessions.size(), 1u);
+  EXPECT_EQ(v->UndoSessions[0]->LaatsteActie, "Slepen");
+  EXPECT_TRUE(v->Modified);
+  v->MEditUndo(0);
+  EXPECT_EQ(p->X, 0);
+  EXPECT_EQ(p->Y, 0);
+}
+
+TEST_F(Slepen, AShortDragChangesNothing) {
+  v->FormMouseDown(TMuisKnop::Links, {}, 400, 300);
+  v->FormMouseMove({}, 405, 307);
+  v->FormMouseUp(TMuisKnop::Links, {}, 405, 307);
+  EXPECT_TRUE(v->UndoSessions.empty());
+  EXPECT_FALSE(v->Modified);
+}
+
+TEST_F(Slepen, ClicksSelectDeselectAndTheRectangleSelects) {
+  Klik(400, 300);
+  EXPECT_TRUE(k->Selected);
+  Klik(100, 100);  // empty space
+  EXPECT_FALSE(k->Selected);
+  v->FormMouseDown(TMuisKnop::Links, {}, 350, 250);
+  EXPECT_EQ(v->Paintmode, pmRectSelect);
+  v->FormMouseMove({}, 450, 350);
+  TRect band{};
+  EXPECT_TRUE(v->RubberBand(band));
+  EXPECT_EQ(band, (TRect{350, 250, 450, 350}));
+  v->FormMouseUp(TMuisKnop::Links, {}, 450, 350);
+  EXPECT_TRUE(k->Selected);
+  EXPECT_FALSE(v->RubberBand(band));
+  // Shift + click toggles and a release within 9 pixels centres the view on the point.
+  v->FormMouseDown(TMuisKnop::Links, {.Shift = true}, 400, 300);
+  EXPECT_FALSE(k->Selected);
+  EXPECT_EQ(v->Paintmode, pmRectZoom);
+  v->FormMouseUp(TMuisKnop::Links, {.Shift = true}, 405, 303);
+  EXPECT_EQ(v->ActiveSheet->NetwerkSheet.M, (TPoint{5, 3}));
+  EXPECT_FLOAT_EQ(v->ActiveSheet->NetwerkSheet.Z, 1.f);
+  // Dragged further, the rectangle is zoomed to.
+  v->FormMouseDown(TMuisKnop::Links, {.Shift = true}, 405, 303);
+  v->FormMouseMove({.Shift = true}, 505, 403);
+  v->FormMouseUp(TMuisKnop::Links, {.Shift = true}, 505, 403);
+  EXPECT_EQ(v->ActiveSheet->NetwerkSheet.M, (TPoint{60, 56}));
+  EXPECT_FLOAT_EQ(v->ActiveSheet->NetwerkSheet.Z, 4.f);  // the zoom limit
+}
+
+TEST_F(Slepen, BorderScrollingRunsFromTheTimerUntilThePointerLeavesTheBand) {
+  bool timer = false;
+  v->Omgeving.RandScrollen = [&](bool aan) { timer = aan; };
+  v->FormMouseDown(TMuisKnop::Links, {}, 400, 300);
+  v->FormMouseMove({}, 460, 300);
+  v->FormMouseMove({}, 790, 300);  // in the right border band
+  EXPECT_TRUE(timer);
+  const int32_t voor = v->ActiveSheet->NetwerkSheet.M.X;
+  const int32_t x = p->X;
+  v->BorderScrollTick();
+  v->BorderScrollTick();
+  EXPECT_EQ(v->ActiveSheet->NetwerkSheet.M.X, voor + 20);
+  EXPECT_EQ(p->X, x + 20);  // the dragged node follows the sheet
+  v->FormMouseMove({}, 600, 300);
+  EXPECT_FALSE(timer);
+  v->FormMouseUp(TMuisKnop::Links, {}, 600, 300);
+  EXPECT_EQ(v->UndoSessions.size(), 1u);
+}
+
+TEST_F(Slepen, WheelScrollsOrZoomsAndKeysScroll) {
+  v->FormMouseWheel({}, 120, 400, 300);
+  EXPECT_EQ(v->ActiveSheet->NetwerkSheet.M.Y, -120);
+  v->FormMouseWheel({.Ctrl = true}, 120, 400, 300);
+  EXPECT_NEAR(v->ActiveSheet->NetwerkSheet.Z, std::sqrt(2.0), 1e-6);
+  const int32_t y = v->ActiveSheet->NetwerkSheet.M.Y;
+  v->FormKeyDown(TToets::Omlaag, {.Shift = true});
+  EXPECT_EQ(v->ActiveSheet->NetwerkSheet.M.Y, y + std::lround(100 / std::sqrt(2.0)));
+}
+
+// ---- Files ----
+
+TEST_F(Venster, SaveAsRefusesAReadOnlyTargetAndKeepsTheLock) {
+  ASSERT_NO_FATAL_FAILURE(OpenVoorbeeld());
+  const std::string eigen = (dir_ / "lv-example.wnf").string();
+  TSlotHouder h;
+  ASSERT_TRUE(LeesSlot(eigen, h));
+  EXPECT_EQ(h.Proces, getpid());
+  EXPECT_EQ(v->NFProtection, 1);
+
+  const std::string beschermd = (dir_ / "beschermd.wnf").string();
+  std::ofstream(beschermd) << "x";
+  fs::permissions(beschermd, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  ui.AnswerSaveFile(true, beschermd);
+  ui.AnswerMessage(mrCancel);
+  v->MBewaarAlsNetwerk();
+  EXPECT_FALSE(v->NetwerkBewaard);
+  EXPECT_EQ(ui.Asked.back().Text, beschermd + " is beschermd tegen overschrijven.");
+
+  const std::string nieuw = (dir_ / "nieuw.wnf").string();
+  v->Modified = true;
+  ui.AnswerSaveFile(true, nieuw);
+  v->MBewaarAlsNetwerk();
+  EXPECT_TRUE(v->NetwerkBewaard);
+  EXPECT_FALSE(v->Modified);
+  EXPECT_EQ(v->Caption(), "nieuw.wnf");
+  EXPECT_EQ(recent.back(), nieuw);
+  EXPECT_FALSE(LeesSlot(eigen, h));  // the old file's lock went with the name
+  EXPECT_TRUE(LeesSlot(nieuw, h));
+  v.reset();
+  EXPECT_FALSE(LeesSlot(nieuw, h));  // and closing releases the new one
+  EXPECT_FALSE(fs::exists(SlotBestandNaam(nieuw)));
+}
+
+TEST_F(Venster, CloseQueryYesSavesNoClosesCancelStays) {
+  ASSERT_NO_FATAL_FAILURE(OpenVoorbeeld());
+  EXPECT_TRUE(v->CloseQuery());  // nothing changed: no question
+  v->Modified = true;
+  ui.AnswerMessage(mrCancel);
+  EXPECT_FALSE(v->CloseQuery());
+  EXPECT_EQ(ui.Asked.back().Text, "Wilt u de wijzigingen in lv-example.wnf opslaan?");
+  ui.AnswerMessage(mrNo);
+  EXPECT_TRUE(v->CloseQuery());
+  ui.AnswerMessage(mrYes);
+  EXPECT_TRUE(v->CloseQuery());
+  EXPECT_FALSE(v->Modified);
+  EXPECT_GT(fs::file_size(dir_ / "lv-example.wnf"), 1000u);
+}
+
+TEST_F(Venster, ALiveLockOfAnotherOpensReadOnlyAndAStaleOneIsTakenOver) {
+  const std::string kopie = (dir_ / "lv-example.wnf").string();
+  fs::copy_file(Voorbeeld("lv-example.wnf"), kopie);
+  const TSlotHouder ik = EigenHouder();
+  // A live holder: process 1 on this host.
+  std::ofstream(SlotBestandNaam(kopie)) << "iemand\n" << ik.Host << "\n1\n";
+  ui.AnswerMessage(mrOk);
+  ASSERT_TRUE(v->MOpenNetwerk(kopie, 1));
+  EXPECT_EQ(v->NFProtection, -1);
+  EXPECT_NE(ui.Asked.back().Text.find("is in gebruik door iemand"), std::string::npos);
+  EXPECT_FALSE(Staat()["FileSaveActn"].Enabled);
+  ui.AnswerMessage(mrCancel);
+  v->MBewaarNetwerk();  // never onto the file while another holds it
+  EXPECT_FALSE(v->NetwerkBewaard);
+  v.reset();
+  TSlotHouder h;
+  ASSERT_TRUE(LeesSlot(kopie, h));
+  EXPECT_EQ(h.Gebruiker, "iemand");  // the other's lock stays
+  // A stale holder: a process that does not exist.
+  std::ofstream(SlotBestandNaam(kopie)) << "iemand\n" << ik.Host << "\n999999999\n";
+  v = std::make_unique<TNetwerkVenster>();
+  ASSERT_TRUE(v->MOpenNetwerk(kopie, 1));
+  EXPECT_EQ(v->NFProtection, 1);
+  ASSERT_TRUE(LeesSlot(kopie, h));
+  EXPECT_EQ(h.Proces, getpid());
+}
+
+TEST_F(Venster, AnUnauthorisedUserMayNotSaveOntoTheFileEvenAsSaveAs) {
+  ProgramOptions->NFProtection = false;
+  const std::string eigen = (dir_ / "lv-example.wnf").string();
+  fs::copy_file(Voorbeeld("lv-example.wnf"), eigen);
+  {
+    // The network saved with a list of users that does not hold this one.
+    TNetwerkVenster w;
+    ASSERT_TRUE(w.MOpenNetwerk(eigen, 0));
+    w.Netwerk()->Eigenschappen.Gebruikers.Add("iemand-anders");
+    w.MBewaarNetwerk();
+    ASSERT_TRUE(w.NetwerkBewaard);
+  }
+  ui.AnswerMessage(mrOk);
+  ASSERT_TRUE(v->MOpenNetwerk(eigen, 1));
+  EXPECT_EQ(v->NFProtection, -1);
+  EXPECT_EQ(ui.Asked.back().Text, "U bent niet geautoriseerd om dit netwerkbestand op te slaan.");
+  ui.AnswerSaveFile(true, eigen);
+  ui.AnswerMessage(mrCancel);
+  v->MBewaarAlsNetwerk();
+  EXPECT_FALSE(v->NetwerkBewaard);
+  EXPECT_EQ(ui.Asked.back().Text, eigen + " is beschermd tegen overschrijven.");
+}
+
+TEST_F(Venster, BackupsOfTwoNetworksOfOneNameDoNotMeetAndFailuresAreShown) {
+  ProgramOptions->Dir_Backup = (dir_ / "backup").string();
+  fs::create_directories(dir_ / "a");
+  fs::create_directories(dir_ / "b");
+  fs::copy_file(Voorbeeld("lv-example.wnf"), dir_ / "a" / "net.wnf");
+  fs::copy_file(Voorbeeld("lv-example.wnf"), dir_ / "b" / "net.wnf");
+  TNetwerkVenster w;
+  ASSERT_TRUE(v->MOpenNetwerk((dir_ / "a" / "net.wnf").string(), 0));
+  ASSERT_TRUE(w.MOpenNetwerk((dir_ / "b" / "net.wnf").string(), 0));
+  EXPECT_NE(v->BackupFileName(), w.BackupFileName());
+  EXPECT_EQ(fs::path(v->BackupFileName()).extension(), ".~wnf");
+  // No backup folder yet: the failure reaches the status bar, and the mark stays.
+  v->NetworkChanged(5);
+  v->BackupTimerTimer();
+  EXPECT_TRUE(v->BackupModified);
+  ASSERT_FALSE(ui.Statuses.empty());
+  EXPECT_NE(ui.Statuses.back().find("Reservekopie mislukt"), std::string::npos);
+  fs::create_directories(ProgramOptions->Dir_Backup);
+  v->BackupTimerTimer();
+  EXPECT_FALSE(v->BackupModified);
+  EXPECT_TRUE(fs::exists(v->BackupFileName()));
+  EXPECT_GE(SessionBackupFiles.IndexOf(v->BackupFileName()), 0);  // removed at the end of the run
+  // Unchanged since: nothing written.
+  fs::remove(v->BackupFileName());
+  v->BackupTimerTimer();
+  EXPECT_FALSE(fs::exists(v->BackupFileName()));
+  SessionBackupFiles.Clear();
+  ProgramOptions->Dir_Backup.clear();
+}
+
+// ---- Printing and PDF ----
+
+TEST_F(Venster, PdfPagesShowEverySheetInEditModeThenEachKindOfResults) {
+  ASSERT_NO_FATAL_FAILURE(OpenVoorbeeld());
+  const std::vector<TSheet*> bladen = v->Tabs();
+  ASSERT_GE(bladen.size(), 2u);
+  // The first sheet deleted: it prints on no page, and no page is empty for it.
+  v->Netwerk()->SheetLijst.front()->Deleted = true;
+  std::vector<TAfdrukPagina> p = v->PdfPaginas();
+  ASSERT_EQ(p.size(), bladen.size() - 1);
+  EXPECT_EQ(p[0].Sheet, bladen[1]);
+  EXPECT_EQ(p[0].Resultaat, bGeen);
+  v->Netwerk()->SheetLijst.front()->Deleted = false;
+  ui.Strict = false;
+  v->MLF9Berekening(true);
+  p = v->PdfPaginas();
+  ASSERT_EQ(p.size(), 2 * bladen.size());
+  EXPECT_EQ(p[bladen.size()].Resultaat, b9LF);
+  // Pages 2..2 of the print dialog: the second sheet alone, in the mode shown; 0, 0 the active one.
+  EXPECT_EQ(v->PrintPaginas(2, 2, false), (std::vector<TAfdrukPagina>{{bladen[1], b9LF, false}}));
+  EXPECT_EQ(v->PrintPaginas(0, 0, true), (std::vector<TAfdrukPagina>{{v->ActiveSheet, b9LF, true}}));
+  // Each page is painted in its own mode; the window ends in the last mode shown.
+  v->Blad = StandaardBladDiensten();
+  TRecordingCanvas c;
+  v->TekenPagina(c, p[0], 3508, 2480, 300, true);
+  EXPECT_EQ(v->NetwerkMode, nmEdit);
+  EXPECT_FALSE(c.Calls.empty());
+  v->TekenPagina(c, p.back(), 3508, 2480, 300, true);
+  EXPECT_EQ(v->NetwerkMode, nmResult);
+  EXPECT_EQ(v->ActiveResultaat, b9LF);
+  // The command: a chosen file, the pages written through the host; Cancel writes nothing.
+  std::vector<TAfdrukPagina> geschreven;
+  std::string naar;
+  v->Omgeving.SchrijfPdf = [&](const std::string& f, const std::vector<TAfdrukPagina>& pp, std::string&) {
+    naar = f;
+    geschreven = pp;
+    return true;
+  };
+  ui.Strict = true;
+  ui.AnswerSaveFile(false, "");
+  v->MPDFNetwerk();
+  EXPECT_TRUE(geschreven.empty());
+  ui.AnswerSaveFile(true, (dir_ / "net.pdf").string());
+  v->MPDFNetwerk();
+  EXPECT_EQ(naar, (dir_ / "net.pdf").string());
+  EXPECT_EQ(geschreven, p);
+  EXPECT_EQ(ui.Pending(), 0u);
+  // A write that fails says so.
+  v->Omgeving.SchrijfPdf = [](const std::string&, const std::vector<TAfdrukPagina>&, std::string& m) {
+    m = "schijf vol";
+    return false;
+  };
+  ui.AnswerSaveFile(true, (dir_ / "net.pdf").string());
+  ui.AnswerMessage(mrCancel);
+  v->MPDFNetwerk();
+  EXPECT_NE(ui.Asked.back().Text.find("schijf vol"), std::string::npos);
+}
+
+// ---- The load flow ----
+
+TEST_F(Venster, LoadFlowShowsItsResultsAndRepeats) {
+  ASSERT_NO_FATAL_FAILURE(OpenVoorbeeld());
+  ui.Strict = false;  // the engine's own warnings, whatever they are
+  v->MLF9Berekening(true);
+  EXPECT_EQ(v->NetwerkMode, nmResult);
+  EXPECT_EQ(v->ActiveResultaat, b9LF);
+  EXPECT_FALSE(v->Modified);
+  EXPECT_TRUE(Staat()["SnelleBerekeningAction"].Enabled);
+  int runs = 0;
+  v->Rekenen.LF9 = [&](TNetwerk& n, const TSheet* s, const TLF9Control& c, const TCalculationOptions& o,
+                       TStringList* e, TStringList* w) {
+    ++runs;
+    return BerekenLF9(n, s, c, o, e, w);
+  };
+  v->MLastBerekening();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(v->ActiveResultaat, b9LF);
+}
+
+TEST_F(Venster, LoadFlowMessageRules) {
+  ASSERT_NO_FATAL_FAILURE(OpenVoorbeeld());
+  for (int n : {30, 31}) {
+    SCOPED_TRACE(n);
+    tekstvenster.clear();
+    v->Rekenen.LF9 = [n](TNetwerk&, const TSheet*, const TLF9Control&, const TCalculationOptions&, TStringList*,
+                         TStringList* w) {
+      for (int i = 0; i < n; ++i) w->Add("waarschuwing " + std::to_string(i));
+      return true;
+    };
+    const size_t gevraagd = ui.Asked.size();
+    if (n == 30) ui.AnswerMessage(mrOk);
+    v->MLF9Berekening(true);
+    if (n == 30) {
+      ASSERT_EQ(ui.Asked.size(), gevraagd + 1);
+      EXPECT_EQ(ui.Asked.back().Type, TMsgDlgType::mtWarning);
+      EXPECT_TRUE(tekstvenster.empty());
+    } else {
+      EXPECT_EQ(ui.Asked.size(), gevraagd);
+      EXPECT_EQ(tekstvenster, std::vector<std::string>{"Waarschuwingen:31"});
+    }
+  }
+  // A failing engine leaves edit mode without results and shows its errors.
+  v->Rekenen.LF9 = [](TNetwerk&, const TSheet*, const TLF9Control&, const TCalculationOptions&, TStringList* e,
+                      TStringList*) {
+    e->Add("Geen voeding gevonden.");
+    return false;
+  };
+  ui.AnswerMessage(mrCancel);
+  v->MLF9Berekening(true);
+  EXPECT_EQ(v->NetwerkMode, nmEdit);
+  EXPECT_EQ(v->ActiveResultaat, bGeen);
+  EXPECT_EQ(ui.Asked.back().Type, TMsgDlgType::mtError);
+  EXPECT_EQ(ui.Asked.back().Text.rfind("Geen voeding gevonden.", 0), 0u);
+  EXPECT_EQ(v->ActiveBerekening, b9LF);  // the repeat repeats a failed run too
+}
+
+// Which object the short-circuit, touch-voltage and stiffness runs take, whether they ask to
+// calculate the selection only, and whether their dialog shows.
+TEST_F(Venster, SingleObjectRulesOfTheShortCircuitTouchVoltageAndStiffnessRuns) {
+  ASSERT_NO_FATAL_FAILURE(OpenVoorbeeld());
+  TNetwerk& n = *v->Netwerk();
+  const TSheet* blad = v->ActiveSheet;
+  auto opBlad = [&](const TKardonObject* o) {
+    for (const TKardonObjectPresentatie* p : o->Presentaties)
+      if (IsPresentationVisibleOnSheet(p, blad)) return true;
+    return false;
+  };
+  TKnooppunt *ls = nullptr, *ms = nullptr;
+  TTak* kabel = nullptr;
+  for (TKnooppunt* k : n.KnoopLijst)
+    if (opBlad(k)) (k->Unom < 1 ? ls : ms) = (k->Unom < 1 ? (ls ? ls : k) : (ms ? ms : k));
+  for (TTak* t : n.TakLijst)
+    if (!kabel && GetBranchKindCode(t) == tkKabel && opBlad(t)) kabel = t;
+  ASSERT_TRUE(ls && ms && kabel);
+  int dialogen = 0, runs = 0;
+  const TKardonObject* enkel = nullptr;
+  v->Rekenen.KortsluitDialoog = [&](TKRTControl&, const TNetwerk&, const TKardonObject*) { return ++dialogen, true; };
+  v->Rekenen.AanrakingDialoog = [&](TWexaControl&, const TNetwerk&, bool) { return ++dialogen, true; };
+  v->Rekenen.SpanningsvastheidDialoog = [&](TSVControl&, const TNetwerk&) { return ++dialogen, true; };
+  v->Rekenen.Kortsluiting = [&](TNetwerk&, const TSheet*, const TKRTControl& c, const TCalculationOptions&,
+                                TStringList*, TStringList*) { return ++runs, enkel = c.SingleNodeKardonObject, true; };
+  v->Rekenen.Aanraking = [&](TNetwerk&, const TSheet*, const TWexaControl& c, const TCalculationOptions&,
+                             TStringList*, TStringList*) { return ++runs, enkel = c.SingleNodeKardonObject, true; };
+  v->Rekenen.Spanningsvastheid = [&](TNetwerk&, const TSheet*, const TSVControl& c, const TCalculationOptions&,
+                                     TStringList*, TStringList*) { return ++runs, enkel = c.SingleNodeKardonObject, true; };
+  struct TGeval {
+    const char* Naam;
+    TBerekening Soort;
+    std::vector<TKardonObject*> Selectie;
+    bool Vraag;                  // "only the selected objects?" asked (answered Yes)
+    const TKardonObject* Enkel;  // the single object the run gets
+    int Dialoog;                 // dialogs shown
+  };
+  const TGeval gevallen[] = {
+      {"kortsluiting knoop", bKRT, {ls}, false, ls, 1},
+      {"kortsluiting knoop en kabel", bKRT, {ls, kabel}, true, nullptr, 1},
+      {"kortsluiting niets", bKRT, {}, false, nullptr, 1},
+      {"aanraking knoop zonder dialoog", bWexa, {ls}, false, ls, 0},
+      {"aanraking kabel telt niet zonder resolutie", bWexa, {kabel}, false, nullptr, 1},
+      {"spanningsvastheid ls-knoop", bSV, {ls}, false, ls, 1},
+      {"spanningsvastheid ms-knoop vraagt", bSV, {ms}, true, nullptr, 1},
+  };
+  ui.Strict = true;
+  ProgramOptions->Calc.AV_KabelResolutie = 0;
+  for (const TGeval& g : gevallen) {
+    SCOPED_TRACE(g.Naam);
+    for (TKnooppunt* k : n.KnoopLijst) k->Selected = false;
+    for (TTak* t : n.TakLijst) t->Selected = false;
+    for (TKardonObject* o : g.Selectie) o->Selected = true;
+    dialogen = runs = 0;
+    if (g.Soort == bWexa && !HasPEConductor(n)) ui.AnswerMessage(mrOk);
+    if (g.Vraag) ui.AnswerMessage(mrYes);
+    if (g.Soort == bKRT) v->MKortsluitBerekening(false);
+    if (g.Soort == bWexa) v->MWexaBerekening(false);
+    if (g.Soort == bSV) v->MSpanningsVastheidBerekening(false);
+    EXPECT_EQ(ui.Pending(), 0u);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(dialogen, g.Dialoog);
+    EXPECT_EQ(enkel, g.Enkel);
+    EXPECT_EQ(v->ActiveResultaat, g.Soort);
+    EXPECT_EQ(v->NetwerkMode, nmResult);
+    const uint8_t welke = g.Soort == bKRT ? KRTControlDefaults.Welke
+                          : g.Soort == bWexa ? WexaControlDefaults.Welke
+                                             : SVControlDefaults.Welke;
+    EXPECT_EQ(welke, g.Vraag ? 2 : 0);
+  }
+  // The repeat repeats the kind last run, without its dialog.
+  for (TKnooppunt* k : n.KnoopLijst) k->Selected = false;
+  dialogen = runs = 0;
+  v->MLastBerekening();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(dialogen, 0);
+  EXPECT_EQ(Staat()["SnelleBerekeningAction"].Caption, Staat()["BerekenenSpanningsvastheidAction"].Caption);
+  // A cancelled dialog runs nothing and leaves the results shown.
+  v->Rekenen.KortsluitDialoog = [](TKRTControl&, const TNetwerk&, const TKardonObject*) { return false; };
+  runs = 0;
+  v->MKortsluitBerekening(false);
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(v->ActiveResultaat, bSV);
+}
+
+TEST_F(Venster, NothingTouchesTheNetworkWhileARunLasts) {
+  ASSERT_NO_FATAL_FAILURE(OpenVoorbeeld());
+  int binnen = 0;
+  v->Rekenen.LF9 = [&](TNetwerk&, const TSheet*, const TLF9Control&, const TCalculationOptions&, TStringList*,
+                       TStringList*) {
+    // Whatever a pending message would do while the engine runs is refused.
+    const int32_t knopen = Knopen();
+    v->MNieuwKnooppunt(true);
+    v->MLF9Berekening(true);
+    v->BackupTimerTimer();
+    EXPECT_EQ(Knopen(), knopen);
+    ++binnen;
+    return true;
+  };
+  v->MLF9Berekening(true);
+  EXPECT_EQ(binnen, 1);
+  EXPECT_FALSE(v->Rekent());
+}
+
+}  // namespace
+}  // namespace netwerkvenster_test
+}  // namespace wexa

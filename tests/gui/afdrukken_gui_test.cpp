@@ -1,0 +1,161 @@
+// Printing and pictures on real devices: the PDF of the example's sheets in edit and result
+// mode (pages and footer text read back by the poppler tools), the sheet picture as SVG
+// (read back by the SVG renderer) and PNG, the copy's file, and a picture of the preview.
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtPrintSupport/QPrintPreviewDialog>
+#include <QtPrintSupport/QPrinter>
+#include <QtSvg/QSvgRenderer>
+#include <QtWidgets/QApplication>
+
+#include <regex>
+
+#include "core/drawing/tekenattributen.h"
+#include "core/exchange/bladkopie.h"
+#include "core/exchange/excelautomatie.h"
+#include "core/exchange/exporttesthulp.h"
+#include "gui/print/afdrukken.h"
+#include "gui/print/bladafbeelding.h"
+#include "gui/print/exportkoppeling.h"
+#include "gui/print/fpreview.h"
+#include "platform/uifake.h"
+
+namespace wexa {
+namespace afdrukken_gui_test {
+namespace {
+
+using namespace export_test;
+
+void EnsureApplication() {
+  if (QApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "afdrukken_gui_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  (void)app;
+}
+
+const TSheet* FirstSheet(const TNetwerk& n) {
+  for (const TSheet* s : n.SheetLijst)
+    if (s != nullptr && !s->Deleted) return s;
+  return nullptr;
+}
+
+TEST(PrintDevices, PdfOfTwoSheetsInEditAndResultMode) {
+  EnsureApplication();
+  TExample example(true);
+  drawing_testnet::FillDrawingAttributes(*example.Net);
+  TSheet* second = CreateSheet(example.Net);
+  second->Naam = "Tweede";
+  example.Net->SheetLijst.push_back(second);
+  std::size_t sheets = 0;
+  for (const TSheet* s : example.Net->SheetLijst) sheets += s != nullptr && !s->Deleted;
+  TOptions& o = *ProgramOptions;
+  o.Plot_Footer = true;
+  o.Plot_Footer_Breedte = 60;
+  o.Plot_Footer_BreedteOpHoogte = 6;
+  o.Plot_Footer_Item_Breedte[1] = 100;
+  o.Plot_Footer_Item_Inhoud[1] = 6;
+  o.Plot_Footer_Item_TekstGrootte[1] = 20;
+  const fs::path dir = TestFolder();
+  const std::string file = (dir / "net.pdf").string();
+  std::vector<std::pair<TBerekening, bool>> modes;
+  ASSERT_TRUE(ExportNetworkPdf(*example.Net, file, [&](TBerekening k, bool r) { modes.emplace_back(k, r); }));
+  EXPECT_EQ(modes, (std::vector<std::pair<TBerekening, bool>>{{bGeen, false}, {b9LF, true}}));
+  EXPECT_FALSE(fs::exists(file + ".part"));
+  const std::string info = RunCommand("pdfinfo '" + file + "'");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")));
+  EXPECT_EQ(std::stoul(m[1]), 2 * sheets);
+  ASSERT_TRUE(std::regex_search(info, m, std::regex("Page size:\\s+([0-9.]+) x ([0-9.]+)")));
+  EXPECT_GT(std::stod(m[1]), std::stod(m[2]));  // landscape
+  EXPECT_NE(info.find("lv-example.wnf"), std::string::npos);  // the title
+  const std::string text = RunCommand("pdftotext '" + file + "' -");
+  EXPECT_NE(text.find("Netwerk: lv-example.wnf"), std::string::npos) << text;
+  EXPECT_NE(text.find("Programma: Wexa"), std::string::npos);
+
+  // A file that cannot be written is reported and leaves nothing behind.
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope(ui);
+  ui.AnswerMessage(mrCancel);
+  EXPECT_FALSE(ExportNetworkPdf(*example.Net, (dir / "er-niet" / "net.pdf").string(), {}));
+  EXPECT_EQ(ui.Asked.size(), 1u);
+}
+
+TEST(PrintDevices, SheetPictureAsSvgAndPngAndTheCopysFile) {
+  EnsureApplication();
+  TExample example(true);
+  drawing_testnet::FillDrawingAttributes(*example.Net);
+  const TSheet* sheet = FirstSheet(*example.Net);
+  ASSERT_NE(sheet, nullptr);
+  TRect extent;
+  ASSERT_TRUE(GetSheetDrawingExtent(*example.Net, *sheet, false, extent));
+  const TSheetPictureGeometry g = SheetPictureGeometry(extent, 1000);
+  QByteArray svg, png;
+  ASSERT_TRUE(RenderSheetPicture(1000, *example.Net, *sheet, true, false, gvL, &svg, &png));
+  QSvgRenderer renderer(svg);
+  ASSERT_TRUE(renderer.isValid());
+  EXPECT_EQ(renderer.viewBox(), QRect(0, 0, g.Width, g.Height));
+  const QImage image = QImage::fromData(png, "PNG");
+  EXPECT_EQ(image.size(), QSize(g.Width, g.Height));
+  int drawn = 0;
+  for (int y = 0; y < image.height(); y += 2)
+    for (int x = 0; x < image.width(); x += 2) drawn += image.pixel(x, y) != qRgb(255, 255, 255);
+  EXPECT_GT(drawn, 100);
+  image.save(QString::fromStdString((fs::path(testpaths::BinaryDir()) / "screenshots" / "bladkopie.png").string()));
+
+  const fs::path dir = TestFolder();
+  const std::string emf = (dir / "Wexa.emf").string();
+  ASSERT_TRUE(CopySheetAsMetafile(300, *example.Net, *sheet, true, false, gvL, emf));
+  EXPECT_TRUE(fs::exists(dir / "Wexa.svg"));
+  EXPECT_FALSE(fs::exists(dir / "Wexa.svg.part"));
+  // Nothing selected: no picture and no file.
+  fs::remove(dir / "Wexa.svg");
+  EXPECT_FALSE(CopySheetAsMetafile(300, *example.Net, *sheet, false, false, gvL, emf));
+  EXPECT_FALSE(fs::exists(dir / "Wexa.svg"));
+}
+
+TEST(PrintDevices, PreviewOfTheExample) {
+  EnsureApplication();
+  TExample example(true);
+  drawing_testnet::FillDrawingAttributes(*example.Net);
+  InstallExportHooks();
+  ProgramOptions->Plot_Footer = true;
+  ProgramOptions->Plot_Footer_Breedte = 50;
+  ProgramOptions->Plot_Footer_BreedteOpHoogte = 5;
+  ProgramOptions->Plot_Footer_Item_Breedte[1] = 40;
+  ProgramOptions->Plot_Footer_Item_Inhoud[1] = 1;
+  ProgramOptions->Plot_Footer_Item_Breedte[2] = 60;
+  ProgramOptions->Plot_Footer_Item_Inhoud[2] = 6;
+  ProgramOptions->Plot_Footer_Item_TekstGrootte[2] = 20;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  TPreviewForm& form = TPreviewForm::Instance();
+  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+  form.Setup(example.Net, FirstSheet(*example.Net), b9LF, page.width(), page.height(), printer.resolution(), true,
+             true, true, gvL);
+  EXPECT_TRUE(form.Plot().FooterCell(1).Picture != nullptr);  // the logo
+  auto dialog = form.MakeDialog(printer);
+  EXPECT_EQ(dialog->windowTitle(), "Afdrukvoorbeeld");
+  dialog->show();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  const QImage shot = dialog->grab().toImage();
+  const auto dir = fs::path(testpaths::BinaryDir()) / "screenshots";
+  fs::create_directories(dir);
+  EXPECT_TRUE(shot.save(QString::fromStdString((dir / "afdrukvoorbeeld.png").string())));
+  dialog->hide();
+  form.CleanUp();
+  EXPECT_TRUE(form.Plot().FooterCell(1).Picture == nullptr);
+  TPlot::Logo.reset();
+  OpenDocumentHook = nullptr;
+  SheetPictureHook = nullptr;
+}
+
+}  // namespace
+}  // namespace afdrukken_gui_test
+}  // namespace wexa

@@ -1,0 +1,233 @@
+// The network window's widget: the bundled examples opened, every sheet painted (edit mode
+// and after a load flow) into pictures under the build folder, the mouse driving the window
+// logic with its rubber band, the tabs following the sheets, and the close question.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QRubberBand>
+#include <QtWidgets/QTabBar>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "core/model/aanmaken.h"
+#include "core/model/calccontrol.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/options.h"
+#include "core/model/typelists.h"
+#include "core/typelib/typebestanden.h"
+#include "core/windows/main/actiestaat.h"
+#include "gui/network/fnetwerk.h"
+#include "platform/locale.h"
+#include "platform/stringlist.h"
+#include "platform/uifake.h"
+#include "testpaths.h"
+
+namespace wexa {
+namespace fnetwerk_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+void ZorgVoorApplicatie() {
+  if (QApplication::instance()) return;
+  static int argc = 1;
+  static char naam[] = "fnetwerk_test";
+  static char* argv[] = {naam, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  (void)app;
+}
+
+void Muis(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton knop, Qt::MouseButtons knoppen,
+          Qt::KeyboardModifiers toetsen = {}) {
+  QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), knop, knoppen, toetsen);
+  QCoreApplication::sendEvent(w, &e);
+}
+
+std::string Voorbeeld(const std::string& naam) { return std::string(testpaths::SourceDir()) + "/examples/" + naam; }
+
+// The pixels (every second one) that differ from the sheet's white.
+int Getekend(const QImage& img) {
+  int n = 0;
+  for (int y = 0; y < img.height(); y += 2)
+    for (int x = 0; x < img.width(); x += 2) n += (img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF ? 1 : 0;
+  return n;
+}
+
+class NetwerkForm : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ZorgVoorApplicatie();
+    InitializeModelGlobals();
+    InitializeCalcRunSettings();
+    CreateProgramOptions();
+    TStringList m;
+    LeesTypeBestanden(Voorbeeld("Types.xlsx"), "", m);
+  }
+  static void TearDownTestSuite() {
+    ClearTypeLibrary();
+    FreeProgramOptions();
+  }
+  void SetUp() override {
+    dir_ = fs::path(testpaths::BinaryDir()) / ("fnetwerk_" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+    ProgramOptions->NFProtection = true;
+    ui.Strict = false;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  // A copy of the example opened in a window of 1000 x 700.
+  std::unique_ptr<TNetwerkForm> Open(const std::string& naam) {
+    auto f = std::make_unique<TNetwerkForm>(nullptr);
+    f->resize(1000, 700);
+    f->show();
+    const fs::path kopie = dir_ / naam;
+    fs::copy_file(Voorbeeld(naam), kopie, fs::copy_options::overwrite_existing);
+    EXPECT_TRUE(f->Venster().MOpenNetwerk(kopie.string(), 0));
+    QCoreApplication::processEvents();
+    return f;
+  }
+  static fs::path Plaatjes() {
+    const fs::path p = fs::path(testpaths::BinaryDir()) / "screenshots";
+    fs::create_directories(p);
+    return p;
+  }
+
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope{ui};
+  TScopedLocaleSettings locale{DefaultLocaleSettings()};
+  fs::path dir_;
+};
+
+TEST_F(NetwerkForm, BundledExamplesDrawEverySheetInEditModeAndAfterALoadFlow) {
+  for (const std::string naam : {"lv-example", "mv-example"}) {
+    SCOPED_TRACE(naam);
+    auto f = Open(naam + ".wnf");
+    TNetwerkVenster& v = f->Venster();
+    EXPECT_EQ(f->windowTitle().toStdString(), naam + ".wnf");
+    ASSERT_GT(v.Tabs().size(), 0u);
+    EXPECT_EQ(f->Bladen()->count(), static_cast<int>(v.Tabs().size()));
+    for (const bool resultaat : {false, true}) {
+      if (resultaat) {
+        v.MLF9Berekening(true);
+        EXPECT_EQ(v.NetwerkMode, nmResult);
+      }
+      for (int i = 0; i < f->Bladen()->count(); ++i) {
+        f->Bladen()->setCurrentIndex(i);
+        EXPECT_EQ(v.TabIndex(), i);
+        EXPECT_EQ(v.ActiveSheet, v.Tabs()[static_cast<size_t>(i)]);
+        const QImage img = f->grab().toImage();
+        const fs::path png = Plaatjes() / ("netwerkvenster_" + naam + "_blad" + std::to_string(i + 1) +
+                                           (resultaat ? "_loadflow" : "") + ".png");
+        EXPECT_TRUE(img.save(QString::fromStdString(png.string())));
+        // The sheet is fitted into the window: drawn, and not only a corner of it.
+        EXPECT_GT(Getekend(img.copy(0, 0, img.width(), f->Tekening()->height())), 500) << png;
+      }
+    }
+  }
+}
+
+TEST_F(NetwerkForm, ThePdfOfAllSheetsIsWrittenWholeOrNotAtAll) {
+  auto f = Open("lv-example.wnf");
+  TNetwerkVenster& v = f->Venster();
+  v.MLF9Berekening(true);
+  const std::vector<TAfdrukPagina> paginas = v.PdfPaginas();
+  ASSERT_GE(paginas.size(), 4u);
+  std::string melding;
+  const fs::path pdf = Plaatjes() / "netwerkvenster_lv-example.pdf";
+  ASSERT_TRUE(v.Omgeving.SchrijfPdf(pdf.string(), paginas, melding)) << melding;
+  std::ifstream in(pdf, std::ios::binary);
+  const std::string inhoud((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(inhoud.rfind("%PDF", 0), 0u);
+  // One page object per page ("/Type /Page", not the "/Type /Pages" tree).
+  size_t paginaTelling = 0;
+  for (size_t p = inhoud.find("/Type /Page"); p != std::string::npos; p = inhoud.find("/Type /Page", p + 1))
+    paginaTelling += inhoud.compare(p, 12, "/Type /Pages") != 0 ? 1 : 0;
+  EXPECT_EQ(paginaTelling, paginas.size());
+  EXPECT_GT(inhoud.size(), 10000u);
+  EXPECT_FALSE(fs::exists(pdf.string() + ".part"));
+  // A folder that is not there: a message, no file.
+  const fs::path weg = dir_ / "weg" / "net.pdf";
+  EXPECT_FALSE(v.Omgeving.SchrijfPdf(weg.string(), paginas, melding));
+  EXPECT_FALSE(melding.empty());
+  EXPECT_FALSE(fs::exists(weg));
+}
+
+TEST_F(NetwerkForm, TheMouseDrivesTheLogicAndTheRubberBandFollows) {
+  auto f = Open("lv-example.wnf");
+  TNetwerkVenster& v = f->Venster();
+  QWidget* t = f->Tekening();
+  auto* band = t->findChild<QRubberBand*>();
+  ASSERT_NE(band, nullptr);
+  // Empty space (the window's corner): a rectangle selection with its band.
+  Muis(t, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+  EXPECT_EQ(v.Paintmode, pmRectSelect);
+  Muis(t, QEvent::MouseMove, {80, 60}, Qt::NoButton, Qt::LeftButton);
+  EXPECT_TRUE(band->isVisible());
+  EXPECT_EQ(band->geometry(), QRect(QPoint(5, 5), QPoint(80, 60)));
+  Muis(t, QEvent::MouseButtonRelease, {80, 60}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(v.Paintmode, pmGeen);
+  EXPECT_FALSE(band->isVisible());
+  // A click on a node's symbol selects it, a click on empty space deselects it again.
+  TKnooppunt* knoop = nullptr;
+  const TKnooppuntPresentatie* kp = nullptr;
+  for (TKnooppunt* k : v.Netwerk()->KnoopLijst)
+    for (const TKardonObjectPresentatie* p : k->Presentaties)
+      if (!knoop && p->Sheet == v.ActiveSheet && p->Visible && !p->Deleted) {
+        knoop = k;
+        kp = static_cast<const TKnooppuntPresentatie*>(p);
+      }
+  ASSERT_NE(knoop, nullptr);
+  const TPoint o = v.SheetOffset();
+  const float zoom = v.ActiveSheet->NetwerkSheet.Z;
+  const QPoint pixel(static_cast<int>(std::lround(o.X + zoom * kp->X)), static_cast<int>(std::lround(o.Y + zoom * kp->Y)));
+  Muis(t, QEvent::MouseButtonPress, pixel, Qt::LeftButton, Qt::LeftButton);
+  Muis(t, QEvent::MouseButtonRelease, pixel, Qt::LeftButton, Qt::NoButton);
+  EXPECT_TRUE(knoop->Selected) << knoop->Naam;
+  Muis(t, QEvent::MouseButtonPress, {2, 2}, Qt::LeftButton, Qt::LeftButton);
+  Muis(t, QEvent::MouseButtonRelease, {2, 2}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_FALSE(knoop->Selected);
+  // Ctrl and the wheel zoom about the pointer.
+  const float z = v.ActiveSheet->NetwerkSheet.Z;
+  QWheelEvent wiel(QPointF(500, 300), t->mapToGlobal(QPointF(500, 300)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::ControlModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(t, &wiel);
+  EXPECT_GT(v.ActiveSheet->NetwerkSheet.Z, z);
+  // A key goes to the logic: PageDown shows the next sheet, when there is one.
+  if (v.Tabs().size() > 1) {
+    QKeyEvent toets(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    QCoreApplication::sendEvent(t, &toets);
+    EXPECT_EQ(v.TabIndex(), 1);
+    EXPECT_EQ(f->Bladen()->currentIndex(), 1);
+  }
+}
+
+TEST_F(NetwerkForm, TabsFollowANewSheetAndClosingAsksOnceWhenChanged) {
+  auto f = Open("lv-example.wnf");
+  TNetwerkVenster& v = f->Venster();
+  const int voor = f->Bladen()->count();
+  v.AddNewSheet();
+  v.RefreshSheetTabs();
+  v.NetworkChanged(5);
+  v.DrawNetwork();
+  EXPECT_EQ(f->Bladen()->count(), voor + 1);
+  EXPECT_EQ(f->Bladen()->tabText(voor).toStdString(), v.Tabs().back()->Naam);
+  ui.Strict = true;
+  ui.AnswerMessage(mrCancel);
+  EXPECT_FALSE(f->close());
+  EXPECT_TRUE(f->isVisible());
+  ui.AnswerMessage(mrNo);
+  EXPECT_TRUE(f->close());
+  EXPECT_EQ(ui.Pending(), 0u);
+}
+
+}  // namespace
+}  // namespace fnetwerk_test
+}  // namespace wexa

@@ -1,0 +1,102 @@
+// The network window inside the program's main window: opened from a file, its ribbon
+// commands forwarded to it and its state shown on the ribbon, pictured as a user sees it.
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QAction>
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/model/netwerk.h"
+#include "core/model/options.h"
+#include "core/windows/main/bureaubladbestand.h"
+#include "core/windows/main/instellingen.h"
+#include "core/windows/main/programma.h"
+#include "gui/main/fkardon.h"
+#include "gui/main/programma.h"
+#include "gui/network/fnetwerk.h"
+#include "gui/network/netwerkkoppeling.h"
+#include "testpaths.h"
+
+namespace wexa {
+namespace hoofdvenster_netwerk_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+void ZorgVoorApplicatie() {
+  if (QApplication::instance()) return;
+  static int argc = 1;
+  static char naam[] = "hoofdvenster_netwerk_test";
+  static char* argv[] = {naam, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  (void)app;
+}
+
+TEST(HoofdvensterNetwerk, TheExampleOpensInItsWindowAndTheRibbonDrivesIt) {
+  ZorgVoorApplicatie();
+  const fs::path map = fs::path(testpaths::BinaryDir()) / "hoofdvenster_netwerk_test";
+  fs::remove_all(map);
+  fs::create_directories(map / "config");
+  fs::create_directories(map / "data");
+  setenv("XDG_CONFIG_HOME", (map / "config").c_str(), 1);
+  setenv("XDG_DATA_HOME", (map / "data").c_str(), 1);
+  fs::copy_file(fs::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf", map / "lv-example.wnf");
+  {
+    TProgrammaLevensduur levensduur;
+    InitSettings();
+    IgnoreNoTypes = true;
+    SettingsMessages.Clear();
+    char naam[] = "wexa";
+    char* argv[] = {naam, nullptr};
+    TProgrammaHaken haken;
+    haken.Koppelen = [](TKardonKoppelingen& k) { KoppelNetwerkVenster(k); };
+    bool gezien = false;
+    haken.NaStart = [&](TKardonForm& f) {
+      f.resize(1400, 900);
+      TNetwerkVensterPoort* poort = f.OpenNetwerk((map / "lv-example.wnf").string(), 0);
+      ASSERT_NE(poort, nullptr);
+      auto* form = qobject_cast<TNetwerkForm*>(f.MdiArea()->subWindowList().at(0)->widget());
+      ASSERT_NE(form, nullptr);
+      f.MdiArea()->subWindowList().at(0)->showMaximized();
+      QCoreApplication::processEvents();
+      f.Actie("ZoomNetwerkAction")->trigger();  // fitted anew into the larger window
+      QCoreApplication::processEvents();
+      EXPECT_EQ(f.MdiArea()->subWindowList().at(0)->windowTitle().toStdString(), "lv-example.wnf");
+      TNetwerkVenster& v = form->Venster();
+      const size_t knopen = v.Net().KnoopLijst.size();
+      // A new node from the ribbon, at the view centre: the window is modified and may undo.
+      EXPECT_FALSE(f.Actie("EditUndo")->isEnabled());
+      f.Actie("NieuwKnooppuntAction")->trigger();
+      EXPECT_EQ(v.Net().KnoopLijst.size(), knopen + 1);
+      EXPECT_TRUE(v.Modified);
+      EXPECT_TRUE(f.Actie("EditUndo")->isEnabled());
+      f.Actie("EditUndo")->trigger();
+      EXPECT_FALSE(f.Actie("EditUndo")->isEnabled());
+      EXPECT_TRUE(f.Actie("EditRedo")->isEnabled());
+      // The zoom reaches the status bar.
+      EXPECT_FALSE(f.StatusPanel(1)->text().isEmpty());
+      const QImage img = f.grab().toImage();
+      const fs::path png = fs::path(testpaths::BinaryDir()) / "screenshots" / "hoofdvenster_netwerkvenster.png";
+      fs::create_directories(png.parent_path());
+      EXPECT_TRUE(img.save(QString::fromStdString(png.string())));
+      v.Modified = false;  // no close question
+      gezien = true;
+      f.close();
+    };
+    EXPECT_EQ(ProgramMain(1, argv, haken), 0);
+    EXPECT_TRUE(gezien);
+  }
+  unsetenv("XDG_CONFIG_HOME");
+  unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
+}  // namespace hoofdvenster_netwerk_test
+}  // namespace wexa
