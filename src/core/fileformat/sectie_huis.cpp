@@ -13,6 +13,7 @@
 #include "core/fileformat/typerecords.h"
 #include "core/model/aanmaken.h"
 #include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
 #include "core/model/typecopy.h"
 #include "core/model/types.h"
 #include "core/typelib/controle_elementen.h"
