@@ -23,6 +23,7 @@
 #include "core/calc/macroberekeningen.h"
 #include "core/calc/netbelastingkoppeling.h"
 #include "core/editing/koppelingen.h"
+#include "core/exchange/netwerkwerkmap.h"
 #include "core/macro/macrosyntaxtabellen.h"
 #include "core/model/options.h"
 #include "core/windows/main/bureaubladbestand.h"
@@ -224,6 +225,7 @@ TMacroForm::TMacroForm(QWidget* parent) : QDialog(parent) {
   hooks_.Topology = EditingMacroTopologyHooks();
   ConnectCalculationMacroHooks(hooks_.Calculations);
   KoppelNetbelasting(hooks_.Calculations);
+  hooks_.ExportNetwork = ExportNetworkForMacro;
   hooks_.DebugReset = [this] {
     DebugWindow->setWindowTitle(FmT("Debug"));
     DebugWindow->Memo->clear();
