@@ -402,8 +402,8 @@ bool ComputeReliability(TNetwerk& network, TStringList* warnings, TRunProgress* 
 }
 
 bool RunReliability(TNetwerk& network, TStringList* warnings) {
-  const TRunWindowSpec spec{Vertaal("Voortgang van de betrouwbaarheidsberekening"), false};
-  return RunInRunWindow(spec, [&](TRunProgress& progress) { return ComputeReliability(network, warnings, &progress); });
+  const TRunWindowLook look{Vertaal("Voortgang van de betrouwbaarheidsberekening"), false};
+  return RunInRunWindow(look, [&](TRunProgress& progress) { return ComputeReliability(network, warnings, &progress); });
 }
 
 }  // namespace wexa

@@ -211,8 +211,8 @@ std::unique_ptr<TProfiel> ReadColumn(const TWorksheet& sheet, const TBereik& b, 
   return p;
 }
 
-void ReadEntries(const TWorkbook& book, const std::string& specification, std::vector<std::unique_ptr<TProfiel>>& out) {
-  const std::vector<std::string> entries = SplitAt(specification, ';');
+void ReadEntries(const TWorkbook& book, const std::string& columnList, std::vector<std::unique_ptr<TProfiel>>& out) {
+  const std::vector<std::string> entries = SplitAt(columnList, ';');
   for (std::size_t e = 0; e < entries.size() && e < MaxSpecificatieItems; ++e) {
     const std::string entry = Trim(entries[e]);
     if (entry.empty()) continue;

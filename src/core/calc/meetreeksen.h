@@ -16,7 +16,7 @@ struct TProfiel;
 class TStringList;
 
 // Appends a profile for every column found on every sheet read, in the order of file,
-// specification entry and sheet; the caller owns them. Specificaties[i] belongs to
+// column entry and sheet; the caller owns them. Specificaties[i] belongs to
 // Bestanden[i]: entries separated by ";", each "column" (letters or header) or "sheet!column".
 // A missing file is a line in Meldingen (nothing at all when no file exists), a file that does
 // not open or read a line in Errors.

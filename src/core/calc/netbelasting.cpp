@@ -505,7 +505,7 @@ struct TRun {
 
 }  // namespace netbelasting_detail
 
-TRunWindowSpec NetbelastingRunWindow() { return {Vertaal("Voortgang van de netbelastingsberekening"), false}; }
+TRunWindowLook NetbelastingRunWindow() { return {Vertaal("Voortgang van de netbelastingsberekening"), false}; }
 
 TRunWindowHost SetNetbelastingRunWindowHost(TRunWindowHost Host) {
   return std::exchange(netbelasting_detail::Host(), std::move(Host));

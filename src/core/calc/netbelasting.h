@@ -78,7 +78,7 @@ bool NetbelastingUitvoeren(TNetwerk& Netwerk, const TSheet* Sheet, const TLSCont
 
 // The run window of the network loading and its host (set by the windows; an empty host runs
 // under the port's progress service).
-TRunWindowSpec NetbelastingRunWindow();
+TRunWindowLook NetbelastingRunWindow();
 TRunWindowHost SetNetbelastingRunWindowHost(TRunWindowHost Host);
 
 // ---- Pieces of the run ----

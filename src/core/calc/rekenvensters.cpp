@@ -25,27 +25,27 @@ TRunWindowHost SetRunWindowHost(TRunWindowHost Host) {
   return std::exchange(rekenvensters_detail::Host(), std::move(Host));
 }
 
-bool RunInRunWindow(const TRunWindowSpec& Spec, const TRunWindowBody& Body) {
-  if (const TRunWindowHost& host = rekenvensters_detail::Host()) return host(Spec, Body);
-  TProgressScope scope(Spec.Caption, 0, true);
+bool RunInRunWindow(const TRunWindowLook& Look, const TRunWindowBody& Body) {
+  if (const TRunWindowHost& host = rekenvensters_detail::Host()) return host(Look, Body);
+  TProgressScope scope(Look.Caption, 0, true);
   TRunProgress progress;
   return Body(progress);
 }
 
-TRunWindowSpec ShortCircuitRunWindow() { return {Vertaal("Voortgang van de kortsluitberekening"), true}; }
-TRunWindowSpec TouchVoltageRunWindow() { return {Vertaal("Voortgang van de aanrakingsveiligheidberekening"), false}; }
-TRunWindowSpec StiffnessRunWindow() { return {Vertaal("Voortgang van de spanningsvastheidberekening"), false}; }
+TRunWindowLook ShortCircuitRunWindow() { return {Vertaal("Voortgang van de kortsluitberekening"), true}; }
+TRunWindowLook TouchVoltageRunWindow() { return {Vertaal("Voortgang van de aanrakingsveiligheidberekening"), false}; }
+TRunWindowLook StiffnessRunWindow() { return {Vertaal("Voortgang van de spanningsvastheidberekening"), false}; }
 
 namespace rekenvensters_detail {
 
 // One chosen object at once under the busy cursor, else in the run window.
 template <class Control, class Run>
-bool Enter(const Control& control, const TRunWindowSpec& spec, Run run) {
+bool Enter(const Control& control, const TRunWindowLook& look, Run run) {
   if (control.SingleNodeKardonObject != nullptr) {
     const TBusyScope busy;
     return run(nullptr);
   }
-  return RunInRunWindow(spec, [&](TRunProgress& progress) { return run(&progress); });
+  return RunInRunWindow(look, [&](TRunProgress& progress) { return run(&progress); });
 }
 
 }  // namespace rekenvensters_detail

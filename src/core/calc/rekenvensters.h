@@ -23,23 +23,23 @@ class TStringList;
 class TRunProgress;
 
 // What the run window of a calculation shows before the run reports anything.
-struct TRunWindowSpec {
+struct TRunWindowLook {
   std::string Caption;    // translated
   bool ItemLine = false;  // a second line with the item being worked on
 };
 using TRunWindowBody = std::function<bool(TRunProgress&)>;
 // Shows the run window, runs the body once the window is up, closes the window when it returns
 // and gives its result; false when the window was closed before a run finished.
-using TRunWindowHost = std::function<bool(const TRunWindowSpec&, const TRunWindowBody&)>;
+using TRunWindowHost = std::function<bool(const TRunWindowLook&, const TRunWindowBody&)>;
 
 // Sets the host (an empty one restores the port's progress service) and returns the one before.
 TRunWindowHost SetRunWindowHost(TRunWindowHost Host);
-bool RunInRunWindow(const TRunWindowSpec& Spec, const TRunWindowBody& Body);
+bool RunInRunWindow(const TRunWindowLook& Look, const TRunWindowBody& Body);
 
 // The run windows of the three calculations.
-TRunWindowSpec ShortCircuitRunWindow();
-TRunWindowSpec TouchVoltageRunWindow();
-TRunWindowSpec StiffnessRunWindow();
+TRunWindowLook ShortCircuitRunWindow();
+TRunWindowLook TouchVoltageRunWindow();
+TRunWindowLook StiffnessRunWindow();
 
 // The entries; the caller's control record is read as it stands when the run starts.
 bool BerekenKortsluiting(TNetwerk& Netwerk, const TSheet* Sheet, const TKRTControl& Control,

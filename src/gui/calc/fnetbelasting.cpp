@@ -35,7 +35,7 @@ void TNetbelastingRunForm::BeginProgress(const std::string& text, int32_t max, b
 }
 
 void InstallNetbelastingRunWindow() {
-  SetNetbelastingRunWindowHost([](const TRunWindowSpec&, const TRunWindowBody& body) {
+  SetNetbelastingRunWindowHost([](const TRunWindowLook&, const TRunWindowBody& body) {
     TNetbelastingRunForm form;
     return form.Run(body);
   });

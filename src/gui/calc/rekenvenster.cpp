@@ -14,9 +14,9 @@
 
 namespace wexa {
 
-TCalcRunForm::TCalcRunForm(const TRunWindowSpec& spec, QWidget* parent)
+TCalcRunForm::TCalcRunForm(const TRunWindowLook& look, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setWindowTitle(QString::fromStdString(spec.Caption));
+  setWindowTitle(QString::fromStdString(look.Caption));
   setModal(true);
   auto* layout = new QVBoxLayout(this);
   Label1 = new QLabel(this);
@@ -29,7 +29,7 @@ TCalcRunForm::TCalcRunForm(const TRunWindowSpec& spec, QWidget* parent)
   layout->addWidget(ProgressBar1);
   auto* bottom = new QHBoxLayout();
   Label2 = nullptr;
-  if (spec.ItemLine) {
+  if (look.ItemLine) {
     Label2 = new QLabel(this);
     bottom->addWidget(Label2, 1);
   } else {
@@ -144,8 +144,8 @@ void TCalcRunForm::SetProgressDetail(const std::string& text) {
 }
 
 void InstallCalcRunWindows() {
-  SetRunWindowHost([](const TRunWindowSpec& spec, const TRunWindowBody& body) {
-    TCalcRunForm form(spec);
+  SetRunWindowHost([](const TRunWindowLook& look, const TRunWindowBody& body) {
+    TCalcRunForm form(look);
     return form.Run(body);
   });
 }

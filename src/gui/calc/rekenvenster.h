@@ -23,7 +23,7 @@ class TCalcRunForm : public QDialog, public TUserInterface {
   Q_OBJECT
 
  public:
-  explicit TCalcRunForm(const TRunWindowSpec& spec, QWidget* parent = nullptr);
+  explicit TCalcRunForm(const TRunWindowLook& look, QWidget* parent = nullptr);
   ~TCalcRunForm() override;
 
   // Shows the window modally and runs the body once from its timer; the body's result, or false

@@ -66,9 +66,9 @@ struct TRead {
   TStringList errors, notices;
 };
 
-TRead Read(const std::vector<std::string>& files, const std::vector<std::string>& specs) {
+TRead Read(const std::vector<std::string>& files, const std::vector<std::string>& columnLists) {
   TRead r;
-  ReadMeasuringFieldSeries(files, specs, r.profiles, r.errors, r.notices);
+  ReadMeasuringFieldSeries(files, columnLists, r.profiles, r.errors, r.notices);
   return r;
 }
 

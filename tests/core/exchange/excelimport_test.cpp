@@ -34,7 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using TCell = std::variant<std::monostate, double, std::string, bool>;
-struct TSheetSpec {
+struct TSheetRows {
   std::string Name;
   std::vector<std::vector<TCell>> Rows;
 };
@@ -47,15 +47,15 @@ fs::path TestFolder() {
   return dir;
 }
 
-fs::path WriteWorkbook(const fs::path& file, const std::vector<TSheetSpec>& sheets) {
+fs::path WriteWorkbook(const fs::path& file, const std::vector<TSheetRows>& sheets) {
   TWritableWorkbook book;
-  for (const auto& spec : sheets) {
-    TWritableSheet& sheet = book.AddSheet(spec.Name);
-    for (std::size_t r = 0; r < spec.Rows.size(); ++r) {
-      for (std::size_t c = 0; c < spec.Rows[r].size(); ++c) {
+  for (const auto& made : sheets) {
+    TWritableSheet& sheet = book.AddSheet(made.Name);
+    for (std::size_t r = 0; r < made.Rows.size(); ++r) {
+      for (std::size_t c = 0; c < made.Rows[r].size(); ++c) {
         const auto col = static_cast<int32_t>(c);
         const auto row = static_cast<int32_t>(r);
-        const TCell& cell = spec.Rows[r][c];
+        const TCell& cell = made.Rows[r][c];
         if (const auto* d = std::get_if<double>(&cell)) sheet.SetNumber(col, row, *d);
         if (const auto* s = std::get_if<std::string>(&cell)) sheet.SetText(col, row, *s);
         if (const auto* b = std::get_if<bool>(&cell)) sheet.SetBoolean(col, row, *b);
@@ -209,7 +209,7 @@ TEST(ImportDriver, MalformedSheetsGiveTheirLineAndLeaveTheRow) {
   const std::string naam = "$NAAM";
   struct Case {
     std::string Name;
-    std::vector<TSheetSpec> Sheets;
+    std::vector<TSheetRows> Sheets;
     std::vector<std::string> Errors;
     double G1;  // node K1's simultaneity factor afterwards (1 stands for unchanged)
   };
