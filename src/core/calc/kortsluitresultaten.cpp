@@ -86,11 +86,12 @@ struct TEndCurrents {
   double I = 0, Inul = 0, Ia = 0, Ih = 0;
 };
 TEndCurrents Reduce(const T9Complex& c) {
+  const TComplex* v = c.v.data();  // conductors 1..9 at 0..8
   TEndCurrents e;
-  for (int32_t k = 1; k <= 3; ++k) e.I = std::max(e.I, GetComplexModulus(c[k]));
-  e.Inul = GetComplexModulus(c[4]);
-  e.Ia = GetComplexModulus(c[5]);
-  for (int32_t k = 6; k <= 9; ++k) e.Ih = std::max(e.Ih, GetComplexModulus(c[k]));
+  for (int32_t k = 0; k < 3; ++k) e.I = std::max(e.I, GetComplexModulus(v[k]));
+  e.Inul = GetComplexModulus(v[3]);
+  e.Ia = GetComplexModulus(v[4]);
+  for (int32_t k = 5; k < 9; ++k) e.Ih = std::max(e.Ih, GetComplexModulus(v[k]));
   return e;
 }
 
@@ -150,7 +151,7 @@ bool ElementLargestCurrent(const TWexa9Element& model, bool house, const TNodeCo
     ComputeElementVector(model, U, I);
   }
   double largest = 0.0;
-  for (int32_t c = 1; c <= 9; ++c) largest = std::max(largest, GetComplexModulus(I[c]));
+  for (const TComplex& c : I.v) largest = std::max(largest, GetComplexModulus(c));
   largestCurrent = static_cast<float>(largest);
   return true;
 }
