@@ -125,7 +125,16 @@ void ShortCircuitOverEveryPlace(benchmark::State& state) {
   state.counters["compensated_over_full"] = ratio;
   state.counters["known_columns_over_full"] = ratioWarm;
 }
-BENCHMARK(ShortCircuitOverEveryPlace)->Args({8, 1})->Args({8, 20})->Args({80, 200})->Iterations(1)->Unit(benchmark::kSecond);
+// 8/1: every place of 1,000 nodes (the first hundred kept in detail, the others as maxima);
+// 8/20 and 80/200: about a hundred places, all in detail, of 1,000 and 10,000 nodes; 80/20:
+// about a thousand places of 10,000 nodes, most of them as maxima.
+BENCHMARK(ShortCircuitOverEveryPlace)
+    ->Args({8, 1})
+    ->Args({8, 20})
+    ->Args({80, 200})
+    ->Args({80, 20})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace wexa
