@@ -11,7 +11,9 @@
 #include "core/calc/kortsluitfout.h"
 #include "core/calc/kortsluitfouten.h"
 #include "core/calc/kortsluiting.h"
+#include "core/calc/model9.h"
 #include "core/calc/rekenvensters.h"
+#include "core/calc/sparselu.h"
 #include "core/calc/rekenvoortgang.h"
 #include "core/editing/werkwaarden.h"
 #include "core/fileformat/openen.h"
@@ -89,6 +91,52 @@ TEST(ShortCircuitEngine, CompensatedFirstStateEqualsAFullSolveForEveryKind) {
   for (size_t at = 0; at < currents[0].size(); ++at)
     for (size_t i = 0; i < currents[0][at].size(); ++i)
       EXPECT_NEAR(currents[0][at][i], currents[1][at][i], 0.1) << "location " << at << " fault " << i;
+}
+
+// The whole first state, not only its fault current: every conductor voltage of the network
+// that the compensation on the fault-free factors gives is that of a fresh factorisation of
+// the faulted matrix, at a node and at a house connection, for kinds of one and three links
+// (and one whose conductor the place lacks, which is the fault-free state).
+TEST(ShortCircuitEngine, CompensatedVoltagesEqualAFullSolveEverywhere) {
+  TFeeder f;
+  f.end->Selected = true;
+  int checked = 0;
+  TShortCircuitTuning tuning;
+  tuning.Inspect = [&](TShortCircuitState& S) {
+    const TWexa9Element* house = ElementModel(f.house2);
+    ASSERT_NE(house, nullptr);
+    ASSERT_NE(house->NodeVoor, nullptr);
+    const T9Integer* places[] = {&NodeModel(f.end)->K, &house->NodeVoor->K};
+    for (const T9Integer* K : places)
+      for (const int kind : {0, 1, 3, 5, 16, 19})
+        for (const int r : {0, 3}) {
+          S.ClearCache();
+          TNodeComplexArray compensated;
+          ASSERT_TRUE(CompensatedFirstState(S, *K, kind, r, compensated)) << "kind " << kind;
+          TSparseComplexArray values(S.Values.begin(), S.Values.begin() + S.NNZ + 1);
+          TSparseIntegerArray rows(S.Rows.begin(), S.Rows.begin() + S.NNZ + 1);
+          TSparseIntegerArray cols(S.Cols.begin(), S.Cols.begin() + S.NNZ + 1);
+          int32_t nnz = S.NNZ;
+          AddFaultAdmittance(*K, kind, r, values, rows, cols, nnz);
+          TSparseMatrix factors;
+          TNodeComplexArray full(static_cast<size_t>(S.N) + 1, ComplexZero);
+          ASSERT_EQ(FactoriseerEnLos(factors, S.N, nnz, values, rows, cols, S.I, full), SolverOk);
+          ASSERT_EQ(compensated.size(), full.size());
+          // Within rounding of the largest voltage (the medium-voltage side's, of some kV).
+          double largest = 0.0, scale = 0.0;
+          for (size_t e = 1; e < full.size(); ++e) {
+            largest = std::max(largest, GetComplexModulus(compensated[e] - full[e]));
+            scale = std::max(scale, GetComplexModulus(full[e]));
+          }
+          EXPECT_LT(largest, 1e-7 * scale) << "kind " << kind << ", resistance " << r;
+          ++checked;
+        }
+  };
+  TStringList errors, warnings;
+  ASSERT_TRUE(RunShortCircuit(*f.t.net, nullptr, Many({1}, {0}, 1), kortsluit_test::Options(), &errors, &warnings,
+                              nullptr, &tuning))
+      << errors.Text();
+  EXPECT_EQ(checked, 24);
 }
 
 TEST(ShortCircuitEngine, ImpedanceColumnsAreComputedOncePerLocationAndConductor) {
