@@ -4,9 +4,17 @@
 // the efficiency (never below 10 %); the state stays within 0 and 100 %.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "core/calc/lsverwerking_intern.h"
+#include "core/calc/netbelasting.h"
+#include "core/calc/netbelastingtestnet.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
 #include "core/model/resultaten.h"
 #include "core/model/types.h"
+#include "platform/stringlist.h"
 
 namespace wexa {
 namespace lsaccu_test {
@@ -74,6 +82,34 @@ TEST(BatterySteps, ADayOfChargingAndDischargingInSequence) {
   EXPECT_NEAR(r.SoC[16], 20 + 16 * 2.25, 1e-4);
   EXPECT_NEAR(soc, 20 + 16 * 2.25 - 16 * 2.5 / 0.9, 1e-9);
   EXPECT_FLOAT_EQ(r.SoC[0], 20);
+}
+
+// On the small feeder: a battery delivering 5 kW from a 50 kWh store, a quarter hour a step,
+// through the default inverter (95 % from a tenth of its 10 kW up). A quarter hour delivers
+// 5 * 24 / 96 = 1.25 kWh and draws 1.25 / 0.95 = 1.3158 kWh from the store: 2.6316 % of it.
+// From 50 % that is 47.37, 44.74, ... until the sixteenth step leaves 7.89 %; below 10 % the
+// battery delivers nothing and the state stays. The user's battery keeps its state.
+TEST(BatterySteps, OnASmallNetworkTheStateFollowsTheEnergyDelivered) {
+  const std::string file = ls_test::WriteProfileCsv("accustap", 24, {"K*.H1"});
+  ls_test::TLSNet net;
+  TAccu* accu = ls_test::AddBattery(net, 50);
+  TStringList errors, warnings, meldingen;
+  ASSERT_TRUE(BerekenNetbelasting(*net.t.net, net.t.sheet, ls_test::ProfileControl(file, false),
+                                  lf_test::TestOptions(), errors, warnings, meldingen))
+      << errors.Text();
+  std::filesystem::remove(file);
+  EXPECT_EQ(accu->SoC, 50);
+  ASSERT_NE(accu->LSResult, nullptr);
+  const std::vector<float>& soc = accu->LSResult->SoC;
+  ASSERT_EQ(soc.size(), 24u);
+  const double stap = 100 * (0.005 * 1000 * 24 / 96 / 0.95) / (0.05 * 1000);
+  EXPECT_NEAR(stap, 2.6316, 1e-4);
+  for (std::size_t i = 0; i < soc.size(); ++i) {
+    const double verwacht = 50 - stap * static_cast<double>(std::min<std::size_t>(i, 16));
+    EXPECT_NEAR(soc[i], verwacht, 1e-3) << i;
+  }
+  EXPECT_LT(soc[16], 10);
+  EXPECT_GT(soc[15], 10);
 }
 
 }  // namespace
