@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -14,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "core/model/aanmaken.h"
 #include "core/model/knooppunt.h"
@@ -30,11 +32,13 @@
 #include "gui/main/fintro.h"
 #include "gui/main/fkaart.h"
 #include "gui/main/fmemo.h"
+#include "gui/main/fonline.h"
 #include "gui/main/fopties.h"
 #include "gui/main/foptiesbestand.h"
 #include "gui/main/fselect1.h"
 #include "gui/main/fstringgrid.h"
 #include "gui/numericedit.h"
+#include "platform/uifake.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -169,6 +173,140 @@ TEST_F(VenstersTest, ScreenshotsOfEveryOptionsPage) {
     Schermafdruk(f, naam);
     f.show();
   }
+}
+
+// A press in a footer file edit opens the picture or the text dialog by the content its item
+// shows, started at the edit's file; other contents and buttons leave the edit to itself.
+TEST_F(VenstersTest, FooterFileEditsPickPicturesOrTextFilesByTheirContent) {
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope(ui);
+  TOptiesForm f;
+  f.Setup();
+  f.FormShow();
+  auto* inhoud = static_cast<QComboBox*>(f.Controle("PlotFooterItemInhoud2"));
+  auto* edit = static_cast<QLineEdit*>(f.Controle("PlotFooterBestandEdit2"));
+  ASSERT_NE(inhoud, nullptr);
+  ASSERT_NE(edit, nullptr);
+  auto druk = [edit](Qt::MouseButton knop) {
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), edit->mapToGlobal(QPointF(5, 5)), knop, knop,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &e);
+  };
+  edit->setText("/data/logo/oud.bmp");
+  inhoud->setCurrentIndex(2);  // "afbeelding"
+  ui.AnswerOpenFile(true, {"/data/logo/nieuw.jpg"});
+  druk(Qt::LeftButton);
+  ASSERT_EQ(ui.Asked.size(), 1u);
+  EXPECT_EQ(ui.Asked[0].Choice.Title, "Selecteer afbeelding");
+  EXPECT_EQ(ui.Asked[0].Choice.InitialDir, "/data/logo");
+  EXPECT_EQ(ui.Asked[0].Choice.FileName, "oud.bmp");
+  EXPECT_EQ(edit->text().toStdString(), "/data/logo/nieuw.jpg");
+  inhoud->setCurrentIndex(3);  // "tekstbestand"; cancelled, the text stays
+  ui.AnswerOpenFile(false);
+  druk(Qt::LeftButton);
+  ASSERT_EQ(ui.Asked.size(), 2u);
+  EXPECT_EQ(ui.Asked[1].Choice.Title, "Selecteer tekstbestand");
+  EXPECT_EQ(edit->text().toStdString(), "/data/logo/nieuw.jpg");
+  druk(Qt::RightButton);
+  inhoud->setCurrentIndex(4);  // "bestandsnaam": a text of its own, no file
+  druk(Qt::LeftButton);
+  EXPECT_EQ(ui.Asked.size(), 2u);
+  // What was picked is what OK stores.
+  ASSERT_TRUE(f.OkButtonClick());
+  EXPECT_EQ(ProgramOptions->Plot_Footer_Item_FileNaam[2], "/data/logo/nieuw.jpg");
+}
+
+// The online window over a loader of the test: the configured page, links within the site in
+// the window, others in the browser only when the user says so, never a local file or script.
+TEST_F(VenstersTest, OnlineWindowFollowsItsSiteAndAsksBeforeLeavingIt) {
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope(ui);
+  std::vector<std::string> geladen, extern_;
+  std::map<std::string, std::string> paginas = {
+      {"https://www.voorbeeld.test/online/Wexa_7.15.2_NL.html",
+       "<html><body><h1>Wexa 7.15.2</h1><p>Nieuw in deze versie: <a href=\"nieuws.html\">nieuws</a>, "
+       "<a href=\"#onder\">onder</a>, <a href=\"https://ander.test/x\">elders</a>, "
+       "<a href=\"file:///etc/passwd\">bestand</a>, <a href=\"javascript:alert(1)\">script</a>.</p>"
+       "<img src=\"file:///dev/zero\"><p><a name=\"onder\">Onder</a></p></body></html>"},
+      {"https://www.voorbeeld.test/online/nieuws.html", "<p>Het nieuws</p>"},
+  };
+  TOnlineForm f(
+      nullptr,
+      [&](const QUrl& adres, const TOnlineForm::TKlaar& klaar) {
+        geladen.push_back(adres.toString().toStdString());
+        const auto it = paginas.find(adres.toString().toStdString());
+        if (it == paginas.end()) klaar({}, {}, "Host niet gevonden");
+        else klaar(QByteArray::fromStdString(it->second), "text/html; charset=utf-8", {});
+      },
+      [&](const QUrl& u) {
+        extern_.push_back(u.toString().toStdString());
+        return true;
+      });
+  EXPECT_EQ(f.windowTitle().toStdString(), "Wexa Online");
+  f.CheckOrShow(true, "https://www.voorbeeld.test/online/Wexa_7.15.2_NL.html");
+  EXPECT_TRUE(f.isVisible());
+  ASSERT_EQ(geladen.size(), 1u);
+  EXPECT_NE(f.WebBrowser1->toPlainText().toStdString().find("Nieuw in deze versie"), std::string::npos);
+  Schermafdruk(f, "online", QSize(893, 672));
+  f.show();
+
+  emit f.WebBrowser1->anchorClicked(QUrl("#onder"));  // within the page: no load
+  EXPECT_EQ(geladen.size(), 1u);
+  ui.AnswerMessage(mrNo);
+  emit f.WebBrowser1->anchorClicked(QUrl("https://ander.test/x"));
+  ui.AnswerMessage(mrYes);
+  emit f.WebBrowser1->anchorClicked(QUrl("https://ander.test/x"));
+  EXPECT_EQ(extern_, (std::vector<std::string>{"https://ander.test/x"}));
+  ui.AnswerMessage(mrOk);
+  emit f.WebBrowser1->anchorClicked(QUrl("file:///etc/passwd"));
+  ui.AnswerMessage(mrOk);
+  emit f.WebBrowser1->anchorClicked(QUrl("javascript:alert(1)"));
+  ASSERT_EQ(ui.Asked.size(), 4u);
+  EXPECT_NE(ui.Asked[2].Text.find("wordt niet geopend"), std::string::npos);
+  EXPECT_EQ(extern_.size(), 1u);
+  emit f.WebBrowser1->anchorClicked(QUrl("nieuws.html"));
+  ASSERT_EQ(geladen.size(), 2u);
+  EXPECT_EQ(geladen[1], "https://www.voorbeeld.test/online/nieuws.html");
+  EXPECT_EQ(f.WebBrowser1->toPlainText().toStdString(), "Het nieuws");
+
+  // A page that cannot be loaded says so, with a retry and the browser on offer.
+  emit f.WebBrowser1->anchorClicked(QUrl("weg.html"));
+  EXPECT_NE(f.WebBrowser1->toPlainText().toStdString().find("Host niet gevonden"), std::string::npos);
+  Schermafdruk(f, "online_fout", QSize(893, 672));
+  f.show();
+  emit f.WebBrowser1->anchorClicked(QUrl("wexa:opnieuw"));
+  EXPECT_EQ(geladen.back(), "https://www.voorbeeld.test/online/weg.html");
+  emit f.WebBrowser1->anchorClicked(QUrl("wexa:browser"));
+  EXPECT_EQ(extern_.back(), "https://www.voorbeeld.test/online/weg.html");
+  EXPECT_EQ(ui.Pending(), 0u);
+
+  // No address configured: nothing is loaded.
+  const size_t aantal = geladen.size();
+  f.CheckOrShow(true, "");
+  EXPECT_EQ(geladen.size(), aantal);
+  EXPECT_NE(f.WebBrowser1->toPlainText().toStdString().find("geen online adres"), std::string::npos);
+}
+
+TEST(OnlineVenster, OnlyHttpsOnTheSameHostAndPortStaysWithinTheSite) {
+  const QUrl pagina("https://www.voorbeeld.test/online/Wexa_7.15.2_NL.html");
+  struct Geval {
+    const char* link;
+    bool binnen;
+  };
+  const Geval gevallen[] = {
+      {"https://www.voorbeeld.test/online/x.html", true},
+      {"https://WWW.Voorbeeld.test/", true},
+      {"https://www.voorbeeld.test:443/y", true},
+      {"http://www.voorbeeld.test/online/x.html", false},
+      {"https://www.voorbeeld.test:8443/y", false},
+      {"https://ander.test/", false},
+      {"https://www.voorbeeld.test.ander.test/", false},
+      {"https://www.voorbeeld.test@ander.test/", false},
+      {"https://iemand@www.voorbeeld.test/", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+  };
+  for (const Geval& g : gevallen) EXPECT_EQ(TOnlineForm::BinnenSite(pagina, QUrl(g.link)), g.binnen) << g.link;
 }
 
 TEST_F(VenstersTest, TextWindowShowsAndEditsLines) {

@@ -18,6 +18,7 @@
 #include "core/windows/main/hoofdvenster.h"
 #include "core/windows/main/netwerkvensterpoort.h"
 #include "core/windows/main/wachtmap.h"
+#include "gui/main/fonline.h"
 
 class QAction;
 class QLabel;
@@ -93,6 +94,9 @@ class TKardonForm : public QMainWindow {
   TWachtmap Wachtmap;
   TZoomViewForm* ZoomVenster() const { return zoom_; }
   std::string OnlineAdres, HomeAdres;  // configured web addresses (https only)
+  TOnlineForm* OnlineVenster() const { return online_; }
+  // How online pages are fetched; unset, over https (tests set a loader of their own).
+  TOnlineForm::TLader OnlineLader;
 
  signals:
   // The window closed (every network window agreed); the program ends.
@@ -127,6 +131,7 @@ class TKardonForm : public QMainWindow {
   TOptiesForm* opties_ = nullptr;
   TZoomViewForm* zoom_ = nullptr;
   TKaartForm* kaart_ = nullptr;
+  TOnlineForm* online_ = nullptr;
   std::vector<QAction*> acties_;
   TRibbon* ribbon_;
   QMdiArea* mdi_;
