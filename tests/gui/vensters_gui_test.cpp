@@ -27,6 +27,7 @@
 #include "core/windows/main/optiesbestand.h"
 #include "core/windows/main/tabel.h"
 #include "gui/main/fabout.h"
+#include "gui/main/begrensddocument.h"
 #include "gui/main/fcompany.h"
 #include "gui/main/fconfig.h"
 #include "gui/main/fintro.h"
@@ -285,6 +286,36 @@ TEST_F(VenstersTest, OnlineWindowFollowsItsSiteAndAsksBeforeLeavingIt) {
   f.CheckOrShow(true, "");
   EXPECT_EQ(geladen.size(), aantal);
   EXPECT_NE(f.WebBrowser1->toPlainText().toStdString().find("geen online adres"), std::string::npos);
+}
+
+// The company information shows pictures from its own folder only, each read within a bound;
+// a picture named elsewhere, or a device that never ends, is left out.
+TEST_F(VenstersTest, CompanyInformationShowsPicturesOfItsOwnFolderOnly) {
+  const fs::path map = fs::path(testpaths::BinaryDir()) / "vensters_gui_test" / "bedrijfsinfo";
+  fs::remove_all(map.parent_path());
+  fs::create_directories(map / "plaatjes");
+  QImage logo(40, 20, QImage::Format_RGB32);
+  logo.fill(Qt::red);
+  ASSERT_TRUE(logo.save(QString::fromStdString((map / "plaatjes" / "logo.png").string())));
+  ASSERT_TRUE(logo.save(QString::fromStdString((map.parent_path() / "buiten.png").string())));
+  fs::create_symlink(map.parent_path() / "buiten.png", map / "link.png");
+  const fs::path bestand = map / "info.html";
+  std::ofstream(bestand) << "<html><body><h2>Netbeheer Rietveld</h2><p><img src=\"plaatjes/logo.png\"> "
+                            "<img src=\"../buiten.png\"> <img src=\"link.png\"> <img src=\"/dev/zero\"> "
+                            "<img src=\"https://ander.test/x.png\"></p><p>Storingsnummer 0800-1234</p></body></html>";
+  TCompanyInfoForm f;
+  f.Laad(bestand.string());
+  EXPECT_NE(f.RichEdit1->toPlainText().toStdString().find("Storingsnummer"), std::string::npos);
+  QTextDocument* d = f.RichEdit1->document();
+  EXPECT_TRUE(d->resource(QTextDocument::ImageResource, QUrl("plaatjes/logo.png")).isValid());
+  for (const char* weg : {"../buiten.png", "link.png", "/dev/zero", "file:///dev/zero", "https://ander.test/x.png"})
+    EXPECT_FALSE(d->resource(QTextDocument::ImageResource, QUrl(weg)).isValid()) << weg;
+  Schermafdruk(f, "bedrijfsinfo_html", QSize(893, 672));
+  // Without a folder, as for the online page: no picture at all.
+  TBegrensdDocument zonder;
+  EXPECT_FALSE(zonder.resource(QTextDocument::ImageResource, QUrl::fromLocalFile(
+                                                                   QString::fromStdString((map / "plaatjes" / "logo.png").string())))
+                   .isValid());
 }
 
 TEST(OnlineVenster, OnlyHttpsOnTheSameHostAndPortStaysWithinTheSite) {

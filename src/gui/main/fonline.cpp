@@ -2,7 +2,6 @@
 
 #include <QtCore/QPointer>
 #include <QtGui/QDesktopServices>
-#include <QtGui/QTextDocument>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
@@ -11,23 +10,13 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/model/options.h"
+#include "gui/main/begrensddocument.h"
 #include "gui/qtekst.h"
 #include "platform/ui.h"
 
 namespace wexa {
 
 namespace {
-
-// A page from outside names no resource the window fetches or reads: a picture named by the
-// page could otherwise be any local file, even one that never ends. The document itself
-// answers every resource with nothing, so no fallback of the text view reads a file either.
-class TOnlineDocument : public QTextDocument {
- public:
-  using QTextDocument::QTextDocument;
-
- protected:
-  QVariant loadResource(int, const QUrl&) override { return {}; }
-};
 
 // The window's own commands on its message pages.
 constexpr const char* kEigenSchema = "wexa";
@@ -54,7 +43,7 @@ TOnlineForm::TOnlineForm(QWidget* parent, TLader lader, TExternOpenen extern_)
   lay->setContentsMargins(0, 0, 0, 0);
   WebBrowser1 = new QTextBrowser(this);
   WebBrowser1->setObjectName("WebBrowser1");
-  WebBrowser1->setDocument(new TOnlineDocument(WebBrowser1));
+  WebBrowser1->setDocument(new TBegrensdDocument(WebBrowser1));  // no picture of the page is read
   WebBrowser1->setOpenLinks(false);  // every link passes LinkGekozen
   WebBrowser1->setOpenExternalLinks(false);
   lay->addWidget(WebBrowser1);
