@@ -344,8 +344,10 @@ void TKardonForm::ApplyOptions() {
       static_cast<uint32_t>(lint.red()) | (static_cast<uint32_t>(lint.green()) << 8) |
           (static_cast<uint32_t>(lint.blue()) << 16),
       HoofdvensterLuminantieVerlaging);
-  mdi_->setBackground(QColor(static_cast<int>(donker & 0xFF), static_cast<int>((donker >> 8) & 0xFF),
-                             static_cast<int>((donker >> 16) & 0xFF)));
+  const QColor kleur(static_cast<int>(donker & 0xFF), static_cast<int>((donker >> 8) & 0xFF),
+                     static_cast<int>((donker >> 16) & 0xFF));
+  mdi_->setBackground(kleur);
+  if (koppelingen_.KaartKleur) koppelingen_.KaartKleur(kleur);
 }
 
 void TKardonForm::showEvent(QShowEvent* event) {

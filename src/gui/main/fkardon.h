@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QtCore/QPointer>
+#include <QtGui/QColor>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMdiSubWindow>
 
@@ -53,6 +54,9 @@ struct TKardonKoppelingen {
   std::function<void(std::string_view actie)> Rekenhulp;  // calculators and small tools, by action
   std::function<void(TNetwerkVensterPoort* actief)> Kaart;  // the map background window
   std::function<void()> ZoomVenster;
+  // The map window, when it exists, gives its category panels the main window's colour; called
+  // whenever the options are applied.
+  std::function<void(const QColor&)> KaartKleur;
 };
 
 class TKardonForm : public QMainWindow {
