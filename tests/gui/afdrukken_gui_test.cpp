@@ -119,6 +119,10 @@ TEST(PrintDevices, PdfPagesReplaceAFileOnlyWhenComplete) {
   EXPECT_FALSE(WritePdfPages((dir / "map.pdf").string(), "titel", 1, paint, reason));
   EXPECT_FALSE(reason.empty());
   EXPECT_TRUE(fs::is_directory(dir / "map.pdf"));
+  // No pages: nothing written, and said so.
+  reason.clear();
+  EXPECT_FALSE(WritePdfPages((dir / "leeg.pdf").string(), "titel", 0, paint, reason));
+  EXPECT_FALSE(reason.empty());
   for (const auto& e : fs::directory_iterator(dir))
     EXPECT_TRUE(e.path().filename() == "vervang.pdf" || e.path().filename() == "map.pdf") << e.path();
 }

@@ -105,6 +105,10 @@ bool PrintSheets(QPrinter& printer, const TNetwerk& network, const TSheet& activ
 
 bool WritePdfPages(const std::string& fileName, const std::string& title, std::size_t count,
                    const TPdfPagePainter& paint, std::string& reason) {
+  if (count == 0) {
+    reason = Vertaal("Er is geen blad om af te drukken.");  // an empty PDF would pass for a good one
+    return false;
+  }
   QSaveFile file(QS(fileName));
   if (!file.open(QIODevice::WriteOnly)) {
     reason = file.errorString().toStdString();

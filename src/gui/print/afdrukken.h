@@ -49,7 +49,7 @@ using TPdfPagePainter =
 // Writes count pages, A4 in landscape at 300 dpi, titled, into fileName. The PDF goes to a
 // temporary file in the same folder that takes the name only when every page is written, so
 // a failure leaves no half-written PDF and an older file of that name in place. False with
-// the reason.
+// the reason; no pages write nothing.
 bool WritePdfPages(const std::string& fileName, const std::string& title, std::size_t count,
                    const TPdfPagePainter& paint, std::string& reason);
 
