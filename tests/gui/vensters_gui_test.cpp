@@ -3,6 +3,15 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
+#include <QtCore/QEventLoop>
+#include <QtCore/QFile>
+#include <QtCore/QTimer>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QSslCertificate>
+#include <QtNetwork/QSslConfiguration>
+#include <QtNetwork/QSslKey>
+#include <QtNetwork/QSslServer>
+#include <QtNetwork/QSslSocket>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -13,6 +22,7 @@
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QTreeWidget>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -316,6 +326,102 @@ TEST_F(VenstersTest, CompanyInformationShowsPicturesOfItsOwnFolderOnly) {
   EXPECT_FALSE(zonder.resource(QTextDocument::ImageResource, QUrl::fromLocalFile(
                                                                    QString::fromStdString((map / "plaatjes" / "logo.png").string())))
                    .isValid());
+}
+
+// The window's own loader against a TLS server of the test on the loopback address: a page,
+// a redirect within the site, one off the site, and a page over the bound.
+TEST_F(VenstersTest, TheHttpsLoaderStaysWithinTheSiteAndTheBound) {
+  const fs::path map = fs::path(testpaths::BinaryDir()) / "vensters_gui_test" / "tls";
+  fs::remove_all(map);
+  fs::create_directories(map);
+  const std::string sleutel = (map / "sleutel.pem").string(), certificaat = (map / "cert.pem").string();
+  ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=localhost -addext "
+                         "subjectAltName=DNS:localhost -keyout '" + sleutel + "' -out '" + certificaat +
+                         "' > /dev/null 2>&1")
+                            .c_str()),
+            0);
+  const QList<QSslCertificate> certs = QSslCertificate::fromPath(QString::fromStdString(certificaat));
+  ASSERT_EQ(certs.size(), 1);
+  QFile k(QString::fromStdString(sleutel));
+  ASSERT_TRUE(k.open(QIODevice::ReadOnly));
+  QSslConfiguration server = QSslConfiguration::defaultConfiguration();
+  server.setLocalCertificate(certs.front());
+  server.setPrivateKey(QSslKey(k.readAll(), QSsl::Rsa));
+  QSslServer tls;
+  tls.setSslConfiguration(server);
+  ASSERT_TRUE(tls.listen(QHostAddress::LocalHost, 0));
+  const QString site = QString("https://localhost:%1").arg(tls.serverPort());
+  QObject::connect(&tls, &QTcpServer::pendingConnectionAvailable, &tls, [&] {
+    while (auto* sock = static_cast<QSslSocket*>(tls.nextPendingConnection())) {
+      auto vraag = std::make_shared<QByteArray>();
+      QObject::connect(sock, &QIODevice::readyRead, sock, [sock, vraag, site] {
+        vraag->append(sock->readAll());
+        if (!vraag->contains("\r\n\r\n")) return;
+        const QByteArray pad = vraag->split(' ').value(1);
+        QByteArray antwoord;
+        if (pad == "/online/a.html") {
+          antwoord = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 12\r\n\r\n<p>Hallo</p>";
+        } else if (pad == "/binnen.html") {
+          antwoord = "HTTP/1.1 302 Found\r\nLocation: " + site.toUtf8() + "/online/a.html\r\nContent-Length: 0\r\n\r\n";
+        } else if (pad == "/weg.html") {
+          antwoord = "HTTP/1.1 302 Found\r\nLocation: https://ander.test/x\r\nContent-Length: 0\r\n\r\n";
+        } else {
+          const QByteArray groot(TOnlineForm::MaxPagina + 10, 'x');
+          antwoord = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
+                     QByteArray::number(groot.size()) + "\r\n\r\n" + groot;
+        }
+        sock->write(antwoord);
+        sock->disconnectFromHost();
+      });
+      QObject::connect(sock, &QAbstractSocket::disconnected, sock, &QObject::deleteLater);
+    }
+  });
+  QSslConfiguration client = QSslConfiguration::defaultConfiguration();
+  client.setCaCertificates(certs);
+  QNetworkAccessManager net;
+  const TOnlineForm::TLader lader = HttpsLader(&net, &client);
+  struct TUitkomst {
+    QByteArray Inhoud;
+    QString Soort, Fout;
+  };
+  auto haal = [&](const QString& pad) {
+    TUitkomst u;
+    QEventLoop lus;
+    QTimer::singleShot(20000, &lus, &QEventLoop::quit);
+    lader(QUrl(site + pad), [&](const QByteArray& inhoud, const QString& soort, const QString& fout) {
+      u = {inhoud, soort, fout};
+      lus.quit();
+    });
+    lus.exec();
+    return u;
+  };
+  const TUitkomst a = haal("/online/a.html");
+  EXPECT_EQ(a.Fout.toStdString(), "");
+  EXPECT_EQ(a.Inhoud, "<p>Hallo</p>");
+  EXPECT_EQ(a.Soort, "text/html");
+  EXPECT_EQ(haal("/binnen.html").Inhoud, "<p>Hallo</p>");
+  const TUitkomst weg = haal("/weg.html");
+  EXPECT_TRUE(weg.Inhoud.isEmpty());
+  EXPECT_NE(weg.Fout.toStdString().find("buiten de site"), std::string::npos) << weg.Fout.toStdString();
+  const TUitkomst groot = haal("/groot.html");
+  EXPECT_TRUE(groot.Inhoud.isEmpty());
+  EXPECT_NE(groot.Fout.toStdString().find("te groot"), std::string::npos) << groot.Fout.toStdString();
+  // Without the test's certificate the server is not trusted (a manager of its own, so that no
+  // connection already made is used again).
+  QNetworkAccessManager net2;
+  const TOnlineForm::TLader systeem = HttpsLader(&net2);
+  TUitkomst s;
+  {
+    QEventLoop lus;
+    QTimer::singleShot(20000, &lus, &QEventLoop::quit);
+    systeem(QUrl(site + "/online/a.html"), [&](const QByteArray& inhoud, const QString& soort, const QString& fout) {
+      s = {inhoud, soort, fout};
+      lus.quit();
+    });
+    lus.exec();
+  }
+  EXPECT_TRUE(s.Inhoud.isEmpty());
+  EXPECT_FALSE(s.Fout.isEmpty());
 }
 
 TEST(OnlineVenster, OnlyHttpsOnTheSameHostAndPortStaysWithinTheSite) {

@@ -5,9 +5,13 @@
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
+#include <QtNetwork/QSslConfiguration>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QVBoxLayout>
+
+#include <memory>
+#include <optional>
 
 #include "core/model/options.h"
 #include "gui/main/begrensddocument.h"
@@ -83,41 +87,8 @@ void TOnlineForm::Navigeer(const QUrl& adres) {
   const TKlaar klaar = [zelf, nummer, adres](const QByteArray& inhoud, const QString& soort, const QString& fout) {
     if (zelf && nummer == zelf->laden_) zelf->Geladen(adres, inhoud, soort, fout);
   };
-  if (lader_) lader_(adres, klaar);
-  else LaadOverHttps(adres, klaar);
-}
-
-void TOnlineForm::LaadOverHttps(const QUrl& adres, const TKlaar& klaar) {
-  if (!net_) net_ = new QNetworkAccessManager(this);
-  QNetworkRequest vraag(adres);
-  vraag.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-  vraag.setMaximumRedirectsAllowed(5);
-  vraag.setTransferTimeout(15000);
-  vraag.setHeader(QNetworkRequest::UserAgentHeader, QS(std::string(ProductName) + "/" + std::string(ProductVersionText)));
-  QNetworkReply* antwoord = net_->get(vraag);
-  auto reden = std::make_shared<QString>();
-  connect(antwoord, &QNetworkReply::redirected, antwoord, [antwoord, adres, reden](const QUrl& naar) {
-    if (BinnenSite(adres, naar)) {
-      emit antwoord->redirectAllowed();
-    } else {
-      *reden = QT("De pagina verwijst naar een adres buiten de site:") + " " + naar.toString();
-      antwoord->abort();
-    }
-  });
-  connect(antwoord, &QNetworkReply::downloadProgress, antwoord, [antwoord, reden](qint64 ontvangen, qint64 totaal) {
-    if (ontvangen > MaxPagina || totaal > MaxPagina) {
-      *reden = QT("De pagina is te groot.");
-      antwoord->abort();
-    }
-  });
-  connect(antwoord, &QNetworkReply::finished, antwoord, [antwoord, klaar, reden] {
-    antwoord->deleteLater();
-    if (!reden->isEmpty()) return klaar({}, {}, *reden);
-    if (antwoord->error() != QNetworkReply::NoError) return klaar({}, {}, antwoord->errorString());
-    const QByteArray inhoud = antwoord->read(MaxPagina + 1);
-    if (inhoud.size() > MaxPagina) return klaar({}, {}, QT("De pagina is te groot."));
-    klaar(inhoud, antwoord->header(QNetworkRequest::ContentTypeHeader).toString(), {});
-  });
+  if (!lader_) lader_ = HttpsLader(new QNetworkAccessManager(this));
+  lader_(adres, klaar);
 }
 
 void TOnlineForm::Geladen(const QUrl& adres, const QByteArray& inhoud, const QString& soort, const QString& fout) {
@@ -167,6 +138,45 @@ void TOnlineForm::LinkGekozen(const QUrl& link) {
   }
   UI().MessageDlg(Vertaal("Dit adres wordt niet geopend:") + " " + doel.toString().toStdString(),
                   TMsgDlgType::mtWarning, mbOK);
+}
+
+TOnlineForm::TLader HttpsLader(QNetworkAccessManager* net, const QSslConfiguration* tls) {
+  std::optional<QSslConfiguration> instelling;
+  if (tls) instelling = *tls;
+  return [net, instelling](const QUrl& adres, const TOnlineForm::TKlaar& klaar) {
+    constexpr qint64 max = TOnlineForm::MaxPagina;
+    QNetworkRequest vraag(adres);
+    if (instelling) vraag.setSslConfiguration(*instelling);
+    vraag.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    vraag.setMaximumRedirectsAllowed(5);
+    vraag.setTransferTimeout(15000);
+    vraag.setHeader(QNetworkRequest::UserAgentHeader, QS(std::string(ProductName) + "/" + std::string(ProductVersionText)));
+    QNetworkReply* antwoord = net->get(vraag);
+    auto reden = std::make_shared<QString>();
+    QObject::connect(antwoord, &QNetworkReply::redirected, antwoord, [antwoord, adres, reden](const QUrl& naar) {
+      if (TOnlineForm::BinnenSite(adres, naar)) {
+        emit antwoord->redirectAllowed();
+      } else {
+        *reden = QT("De pagina verwijst naar een adres buiten de site:") + " " + naar.toString();
+        antwoord->abort();
+      }
+    });
+    QObject::connect(antwoord, &QNetworkReply::downloadProgress, antwoord,
+                     [antwoord, reden](qint64 ontvangen, qint64 totaal) {
+                       if (reden->isEmpty() && (ontvangen > max || totaal > max)) {
+                         *reden = QT("De pagina is te groot.");
+                         antwoord->abort();
+                       }
+                     });
+    QObject::connect(antwoord, &QNetworkReply::finished, antwoord, [antwoord, klaar, reden] {
+      antwoord->deleteLater();
+      if (!reden->isEmpty()) return klaar({}, {}, *reden);
+      if (antwoord->error() != QNetworkReply::NoError) return klaar({}, {}, antwoord->errorString());
+      const QByteArray inhoud = antwoord->read(max + 1);
+      if (inhoud.size() > max) return klaar({}, {}, QT("De pagina is te groot."));
+      klaar(inhoud, antwoord->header(QNetworkRequest::ContentTypeHeader).toString(), {});
+    });
+  };
 }
 
 }  // namespace wexa

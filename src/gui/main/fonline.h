@@ -13,6 +13,7 @@
 #include <string>
 
 class QNetworkAccessManager;
+class QSslConfiguration;
 class QTextBrowser;
 
 namespace wexa {
@@ -48,14 +49,17 @@ class TOnlineForm : public QDialog {
   void Geladen(const QUrl& adres, const QByteArray& inhoud, const QString& soort, const QString& fout);
   void LinkGekozen(const QUrl& link);
   void ToonFout(const QUrl& adres, const QString& fout);
-  void LaadOverHttps(const QUrl& adres, const TKlaar& klaar);
 
   TLader lader_;
   TExternOpenen extern_;
-  QNetworkAccessManager* net_ = nullptr;
   QUrl start_;   // the configured page
   QUrl pagina_;  // the page shown or being loaded
   int laden_ = 0;  // the number of the last request; answers of older ones are dropped
 };
+
+// The window's own loader: GET over https through net, redirects followed only within the
+// site of the address asked, at most TOnlineForm::MaxPagina bytes, a time-out of 15 s. tls: the
+// TLS settings to use (unset: the system's, the certificate checked).
+TOnlineForm::TLader HttpsLader(QNetworkAccessManager* net, const QSslConfiguration* tls = nullptr);
 
 }  // namespace wexa
