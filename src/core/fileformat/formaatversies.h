@@ -136,6 +136,45 @@ inline constexpr int32_t HouseConnectionChargingPointSince = 10;
 // connections, the heat pump and the battery a phase number each, and the phase setting is
 // derived from these at the finish.
 inline constexpr int32_t HouseConnectionPhasesSince = 9;
+// ---- Differences of the versions before W7.8 ----
+
+// A branch's failure frequency behind its bays; before, a cable keeps the value of a new
+// cable. (From W7.8 on every branch kind holds the field.)
+inline constexpr int32_t BranchFailureFrequencySince = 8;
+// A house connection's PV potential ("#26").
+inline constexpr int32_t HouseConnectionPVPotentialSince = 8;
+// The bays: a branch's two on its main line, an element's and a house connection's one in
+// its record head; before, the kind's own fields follow the conductor switches.
+inline constexpr int32_t BaysSince = 7;
+// An inverter's reactive-power control with its tactic, no-P-no-Q flag and curve; before,
+// a PV element's "#2" line ends after the tactic and Cosref, and a house connection's PV
+// and wind turbine hold Cosref alone, before their phases.
+inline constexpr int32_t ReactivePowerCurveSince = 7;
+// W7.6 added: a node's field list ("#3"), a frame's particulars ("#8"), a cable part's geo
+// points ("#6"), a transformer's regulated node, the first text place of an element
+// presentation, a battery's C-rate (W7.5 holds a real of no meaning before its capacity),
+// the second and third panel groups of a house connection's PV, the cut-off voltage and
+// cable of its wind turbine, the parameters of its energy management, its earth-leakage
+// current, and the alias and library fill of its fuse type.
+inline constexpr int32_t NodeFieldListSince = 6;
+inline constexpr int32_t FrameParticularsSince = 6;
+inline constexpr int32_t CablePartGeoPointsSince = 6;
+inline constexpr int32_t RegulatedNodeSince = 6;
+inline constexpr int32_t ElementFirstTextPlaceSince = 6;
+inline constexpr int32_t BatteryCRateSince = 6;
+inline constexpr int32_t HouseConnectionPanelGroupsSince = 6;
+inline constexpr int32_t HouseConnectionWindCableSince = 6;
+inline constexpr int32_t HemsParametersSince = 6;
+inline constexpr int32_t HouseConnectionEarthLeakageSince = 6;
+inline constexpr int32_t HouseConnectionFuseTypeFixSince = 6;
+// W7.5: a cable's "new" flag stands inverted and is followed by an integer and a flag of no
+// meaning; a transformer and a special transformer hold two reals of no meaning after
+// s_N_PE; a transformer's measuring side 0 stands for 2 and a regulation voltage 0 for the
+// nominal voltage of its second node.
+inline constexpr int32_t CableNewFlagInvertedUntil = 5;
+inline constexpr int32_t TransformerFormerRealsUntil = 5;
+inline constexpr int32_t RegulationZeroReplacementsUntil = 5;
+
 // The reactive-power curve of an inverter in per unit of its Pnom; before, in MW.
 inline constexpr int32_t QCurveInPerUnitSince = 15;
 

@@ -3,6 +3,9 @@
 #include <fstream>
 
 #include "core/fileformat/loadW710.h"
+#include "core/fileformat/loadW75.h"
+#include "core/fileformat/loadW76.h"
+#include "core/fileformat/loadW77.h"
 #include "core/fileformat/loadW78.h"
 #include "core/fileformat/loadW79.h"
 #include "core/fileformat/loadW711.h"
@@ -62,8 +65,14 @@ int32_t GetNetworkFileVersionCode(std::string_view tag) {
 }
 
 TNetworkFileReader GetNetworkFileReader(int32_t versionCode) {
-  // The readers of the older versions (codes 20 to 27) are entered here as they come.
+  // The readers of the older versions (codes 20 to 24) are entered here as they come.
   switch (versionCode) {
+    case 25:
+      return &openen_detail::ReadVersion<&ReadNetworkW7_5>;
+    case 26:
+      return &openen_detail::ReadVersion<&ReadNetworkW7_6>;
+    case 27:
+      return &openen_detail::ReadVersion<&ReadNetworkW7_7>;
     case 28:
       return &openen_detail::ReadVersion<&ReadNetworkW7_8>;
     case 29:

@@ -29,8 +29,7 @@ void ReadBatteryMain(TSectieLeesContext& context, TVeldLezer& f, TAccu& a, bool&
   a._SoC = a.SoC;  // as a new battery has it
   a.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
   a.Q_Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
-  a.Capaciteit = f.Real(invalid);
-  a.Crate = f.Real(invalid);
+  ReadCapacityAndCRate(context.Version, f, a.Capaciteit, a.Crate, invalid);
   a.Soort = f.ShortInt(invalid);
   LookUpTypeName(*a.HarmonischenType, f.NextField(), TypeNaamMax, &FindHarmonics, &CopyHarmonicsType);
   ReadElementSwitchState(f, a, invalid);

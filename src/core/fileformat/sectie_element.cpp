@@ -114,7 +114,7 @@ void ReadElementLeadingFields(TSectieLeesContext& context, TVeldLezer& f, TEleme
   e.Revision = f.Real(invalid);
   e.Naam = f.Text(25);
   for (bool* s : {&e.s_L1, &e.s_L2, &e.s_L3, &e.s_N}) *s = f.One();
-  e.Veld = f.Text();
+  if (context.Version >= BaysSince) e.Veld = f.Text();
 }
 
 void ReadElementSwitchState(TVeldLezer& fields, TElement& element, bool& invalid) {
@@ -135,9 +135,11 @@ void ReadElementPresentationRecord(TSectieLeesContext& context, TVeldLezer& f, T
   p->X = SnapToDrawingGrid(f.Integer(invalid));
   p->Y = SnapToDrawingGrid(f.Integer(invalid));
   ReadPresentationLook(f, *p, invalid);
-  for (int32_t* v : {&p->FirstStringsX, &p->FirstStringsY, &p->SymStringsX, &p->SymStringsY, &p->NotitieX,
-                     &p->NotitieY})
-    *v = f.Integer(invalid);
+  if (context.Version >= ElementFirstTextPlaceSince) {
+    p->FirstStringsX = f.Integer(invalid);
+    p->FirstStringsY = f.Integer(invalid);
+  }
+  for (int32_t* v : {&p->SymStringsX, &p->SymStringsY, &p->NotitieX, &p->NotitieY}) *v = f.Integer(invalid);
   p->VlagOmgekeerd = f.Flag(invalid);
   p->KnooppuntPresentatie =
       static_cast<TKnooppuntPresentatie*>(FindPresentationOnSheetForRead(element.Knooppunt, p->Sheet));

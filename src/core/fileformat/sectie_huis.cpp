@@ -106,7 +106,7 @@ void ReadMain(TSectieLeesContext& context, TVeldLezer& f, TAansluiting& c, bool&
     c.Soort = static_cast<TAansluitingSoort>(ReadOrdinal(f, 4, invalid));
     c.Aansluitwaarde = f.Text();
   }
-  c.Iaardlek = f.Real(invalid);
+  if (context.Version >= HouseConnectionEarthLeakageSince) c.Iaardlek = f.Real(invalid);
   if (context.Version >= HouseConnectionRiskAndCookingSince) c.Risico = f.Flag(invalid);
   // The position and the address came later to the format: a line may end before them.
   c.GX = f.RealOrZero();
@@ -135,16 +135,19 @@ void ReadPVPart(TSectieLeesContext& context, TVeldLezer& f, TAansluitingPV& pv, 
   pv.Aanwezig = true;
   pv.Schaling = f.Real(invalid);
   pv.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
-  for (int k = 1; k <= 3; ++k)
+  const int32_t groups = context.Version >= HouseConnectionPanelGroupsSince ? 3 : 1;
+  for (int k = 1; k <= groups; ++k)
     for (double* v : {&pv.Paneel[k].Pnom, &pv.Paneel[k].Orientatie, &pv.Paneel[k].Helling}) *v = f.Real(invalid);
   TAansluitingPVInverter& inv = pv.Inverter;
   inv.Pnom = f.Real(invalid);
   LookUpTypeName(*inv.RendementType, f.NextField(), TypeNaamMax, &FindEfficiency, &CopyEfficiencyType);
+  if (context.Version < ReactivePowerCurveSince) inv.Qregeling.Cosref = f.Real(invalid);
   inv.Fasen = f.ShortInt(invalid);
   inv.Uuit = f.Real(invalid);
   if (context.Version >= HouseConnectionPVPowerControlSince)
     ReadActivePowerControl(f, inv.Pregeling.Taktiek, inv.Pregeling.Curve, invalid);
-  ReadReactivePowerControl(f, inv.Qregeling, invalid, inv.Pnom, context.Version);
+  if (context.Version >= ReactivePowerCurveSince)
+    ReadReactivePowerControl(f, inv.Qregeling, invalid, inv.Pnom, context.Version);
   pv.Kabel.Doorsnede = f.Real(invalid);
   pv.Kabel.Lengte = f.Real(invalid);
 }
@@ -158,9 +161,13 @@ void ReadWindPart(TSectieLeesContext& context, TVeldLezer& f, TAansluitingWindmo
   TAansluitingWindInverter& inv = w.Inverter;
   inv.Pnom = f.Real(invalid);
   LookUpTypeName(*inv.RendementType, f.NextField(), TypeNaamMax, &FindEfficiency, &CopyEfficiencyType);
+  if (context.Version < ReactivePowerCurveSince) inv.Qregeling.Cosref = f.Real(invalid);
   inv.Fasen = f.ShortInt(invalid);
+  // W7.5 ends the line here: the cut-off voltage and the cable keep their values.
+  if (context.Version < HouseConnectionWindCableSince) return;
   inv.Uuit = f.Real(invalid);
-  ReadReactivePowerControl(f, inv.Qregeling, invalid, inv.Pnom, context.Version);
+  if (context.Version >= ReactivePowerCurveSince)
+    ReadReactivePowerControl(f, inv.Qregeling, invalid, inv.Pnom, context.Version);
   w.Kabel.Doorsnede = f.Real(invalid);
   w.Kabel.Lengte = f.Real(invalid);
 }
@@ -170,8 +177,7 @@ void ReadBatteryPart(TSectieLeesContext& context, TVeldLezer& f, TAansluitingAcc
   a.Pref = f.Real(invalid);
   a.SoC = f.Real(invalid);
   a.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
-  a.Capaciteit = f.Real(invalid);
-  a.Crate = f.Real(invalid);
+  ReadCapacityAndCRate(context.Version, f, a.Capaciteit, a.Crate, invalid);
   a.Soort = f.ShortInt(invalid);
   a.Inverter.Pnom = f.Real(invalid);
   LookUpTypeName(*a.Inverter.OplaadRendementType, f.NextField(), TypeNaamMax, &FindEfficiency,
@@ -295,6 +301,7 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
     case 18: ReadPVPart(context, f, c.PV, invalid); break;
     case 19: ReadEfficiencyCurveRecord(f, *c.PV.Inverter.RendementType, invalid); break;
     case 26: {
+      if (context.Version < HouseConnectionPVPotentialSince) break;
       TAansluitingPVpotentieel& p = c.PVpotentieel;
       p.Aanwezig = true;
       for (double* v : {&p.Paneel.Pnom, &p.Paneel.Orientatie, &p.Paneel.Helling, &p.Uuit}) *v = f.Real(invalid);
@@ -311,6 +318,7 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
     case 25:
       c.HEMS.Aanwezig = true;
       c.HEMS.Regime = static_cast<THemsRegime>(ReadOrdinal(f, 7, invalid));
+      if (context.Version < HemsParametersSince) break;
       c.HEMS.Parameter[0] = f.Real(invalid);
       c.HEMS.Parameter[1] = f.RealOrZero();
       c.HEMS.Parameter[2] = f.RealOrZero();
@@ -321,10 +329,15 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
 
 // Types named by an alias, or given by name only, are completed from the library before
 // the tests, also for a connection that is then refused.
-void CompleteTypes(TAansluiting& c) {
+// W7.5 completes no fuse type.
+void CompleteCableAndLoadTypes(TAansluiting& c) {
   ReplaceHouseConnectionCableTypeByAlias(c);
   FillHouseConnectionCableTypeFromLibrary(c);
   FillHouseConnectionLoadTypeFromLibrary(c);
+}
+
+void CompleteTypes(TAansluiting& c) {
+  CompleteCableAndLoadTypes(c);
   ReplaceHouseConnectionFuseTypeByAlias(c);
   FillHouseConnectionFuseTypeFromLibrary(c);
 }
@@ -342,15 +355,25 @@ void DerivePhases(TAansluiting& c) {
 }
 
 // The versions without the kind on the "#1" line: it follows from the parts present.
-void CompleteTypesAndDeriveKind(TAansluiting& c) {
-  CompleteTypes(c);
+void DeriveKind(TAansluiting& c) {
   c.Soort = DeriveHouseConnectionKind(c.Belasting.Aanwezig, c.SA.Aanwezig, c.OV.Aanwezig, c.Warmtepomp.Aanwezig,
                                       c.Laadpunt.Aanwezig, c.Opwekking.Aanwezig, c.PV.Aanwezig, c.Windmolen.Aanwezig,
                                       c.Accu.Aanwezig, c.HEMS.Aanwezig);
 }
 
+void CompleteTypesAndDeriveKind(TAansluiting& c) {
+  CompleteTypes(c);
+  DeriveKind(c);
+}
+
 void CompleteTypesAndDerivePhasesAndKind(TAansluiting& c) {
   CompleteTypesAndDeriveKind(c);
+  DerivePhases(c);
+}
+
+void CompleteCableAndLoadTypesAndDerive(TAansluiting& c) {
+  CompleteCableAndLoadTypes(c);
+  DeriveKind(c);
   DerivePhases(c);
 }
 
@@ -576,9 +599,13 @@ void ReadHouseConnectionSection(TSectieLeesContext& context, uint8_t) {
   static constexpr TElementKind<TAansluiting> derivingPhasesKind{&CreateHouseConnection, &ReadMain, &ReadRecord,
                                                                  &CompleteTypesAndDerivePhasesAndKind,
                                                                  &CheckHouseConnection};
+  static constexpr TElementKind<TAansluiting> withoutFuseFixKind{&CreateHouseConnection, &ReadMain, &ReadRecord,
+                                                                 &CompleteCableAndLoadTypesAndDerive,
+                                                                 &CheckHouseConnection};
   if (context.Version >= HouseConnectionKindSince) ReadElementSectionOf(context, kind);
   else if (context.Version >= HouseConnectionPhasesSince) ReadElementSectionOf(context, derivingKind);
-  else ReadElementSectionOf(context, derivingPhasesKind);
+  else if (context.Version >= HouseConnectionFuseTypeFixSince) ReadElementSectionOf(context, derivingPhasesKind);
+  else ReadElementSectionOf(context, withoutFuseFixKind);
 }
 
 }  // namespace wexa

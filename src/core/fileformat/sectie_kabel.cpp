@@ -175,6 +175,11 @@ struct TCableReadState {
 void ReadMainLine(TSectieLeesContext& context, TVeldLezer& f, TKabel& c, bool& invalid) {
   ReadBranchCommonFields(context, f, c, invalid);
   c.Nieuw = f.Flag(invalid);
+  if (context.Version <= CableNewFlagInvertedUntil) {
+    c.Nieuw = !c.Nieuw;
+    f.Integer(invalid);
+    f.Flag(invalid);
+  }
   c.WoningAarding = f.Flag(invalid);
   c.WoningRa = f.Real(invalid);
   c.PVSchaling = f.Real(invalid);
@@ -357,7 +362,7 @@ void ReadRecord(TSectieLeesContext& context, TCableReadState& s, int32_t tag, TV
       if (s.part != nullptr) ReadCableTypeRecord(f, *s.part->Kabeltype, invalid);
       break;
     case 6:
-      if (s.part != nullptr) ReadGeoPoints(f, s.part->GeoSerie, invalid);
+      if (s.part != nullptr && context.Version >= CablePartGeoPointsSince) ReadGeoPoints(f, s.part->GeoSerie, invalid);
       break;
     case 11: ReadFuseTypeRecord(f, *c.First_h_Smeltveiligheidtype, invalid); break;
     case 12: ReadCurrentProtectionTypeRecord(f, *c.First_h_Stroomtype, invalid, context.Version); break;

@@ -180,6 +180,7 @@ void ReadNodeSection(TSectieLeesContext& context) {
     if (!pending) return;
     switch (tag) {
       case 3:
+        if (context.Version < NodeFieldListSince) break;
         while (!fields.IsBlank()) pending->Velden.push_back(TVeld{std::string(fields.NextField())});
         break;
       case 8:

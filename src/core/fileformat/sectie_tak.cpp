@@ -150,11 +150,13 @@ void ReadBranchCommonFields(TSectieLeesContext& context, TVeldLezer& f, TTak& b,
   b.Naam = f.Text(25);
   for (bool* s : {&b.First_s_L1, &b.First_s_L2, &b.First_s_L3, &b.First_s_N, &b.First_s_PE}) *s = f.One();
   for (bool* s : {&b.Sec_s_L1, &b.Sec_s_L2, &b.Sec_s_L3, &b.Sec_s_N, &b.Sec_s_PE}) *s = f.One();
-  b.FirstVeld = f.Text();
-  b.SecVeld = f.Text();
+  if (context.Version >= BaysSince) {
+    b.FirstVeld = f.Text();
+    b.SecVeld = f.Text();
+  }
   // Every kind keeps its failure frequency: the field is in every file, and a link or coil
   // whose value the user entered keeps it over a save and reopen.
-  b.Faalfrequentie = f.Real(invalid);
+  if (context.Version >= BranchFailureFrequencySince) b.Faalfrequentie = f.Real(invalid);
 }
 
 void ReadBranchSwitchStates(TVeldLezer& fields, TTak& branch, bool& invalid) {

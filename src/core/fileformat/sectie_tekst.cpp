@@ -4,6 +4,7 @@
 
 #include "core/engineering/secundairhulp.h"
 #include "core/fileformat/afbeeldingen.h"
+#include "core/fileformat/formaatversies.h"
 #include "core/fileformat/leesdiensten.h"
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/loadutils.h"
@@ -194,7 +195,7 @@ void ReadFrameSection(TSectieLeesContext& context) {
         ReadGeoPoints(f, pending->GeoSeriesLijst.back(), invalid);
         break;
       case 8:
-        ReadParticularsRecord(line, pending->Bijzonderheden);
+        if (context.Version >= FrameParticularsSince) ReadParticularsRecord(line, pending->Bijzonderheden);
         break;
       case 9: {
         TKaderPresentatie* p = AddFramePresentation(pending.get(), nullptr);

@@ -38,9 +38,22 @@ bool BothNodes(const TTak& b) { return b.FirstKnoop != nullptr && b.SecKnoop != 
 
 // What both transformer kinds hold before their voltage control: the earthing at the
 // transformer and the tap position; and the control's fields from the set point on.
+// W7.5 files stand for the second side by a measuring side 0 and for the nominal voltage
+// of the second node by a regulation voltage 0.
+void ReplaceZeroRegulationValues(int8_t& measuringSide, double& lower, double& upper, const TKnooppunt* second) {
+  if (measuringSide == 0) measuringSide = 2;
+  if (second == nullptr) return;
+  if (lower == 0) lower = second->Unom;
+  if (upper == 0) upper = second->Unom;
+}
+
 template <class T>
-void ReadEarthingAndTap(TVeldLezer& f, T& t, bool& invalid) {
+void ReadEarthingAndTap(int32_t version, TVeldLezer& f, T& t, bool& invalid) {
   t.s_N_PE = f.One();
+  if (version <= TransformerFormerRealsUntil) {
+    f.Real(invalid);
+    f.Real(invalid);
+  }
   t.s_PE_a = f.One();
   t.Ra = f.Real(invalid);
   t.Trapstand = f.SmallInt(invalid);
@@ -90,7 +103,7 @@ void ReadTransformerMain(TSectieLeesContext& context, TVeldLezer& f, TTrafo& t, 
         return BothNodes(t) ? FindTransformerTypeByNameAndUnoms(n, t.FirstKnoop->Unom, t.SecKnoop->Unom) : nullptr;
       },
       &CopyTransformerType);
-  ReadEarthingAndTap(f, t, invalid);
+  ReadEarthingAndTap(context.Version, f, t, invalid);
   TTrafoSpanningsRegeling& r = t.SpanningsRegeling;
   if (context.Version >= TransformerControlFlagSince) r.EigenAanwezig = f.Flag(invalid);
   r.Status = f.ShortInt(invalid);
@@ -98,12 +111,14 @@ void ReadTransformerMain(TSectieLeesContext& context, TVeldLezer& f, TTrafo& t, 
   r.Meetzijde = f.ShortInt(invalid);
   // The regulated node may come later in the file: its number waits in the scratch slot
   // until the whole file has been read.
-  t.DevInt[1] = f.Integer(invalid);
+  if (context.Version >= RegulatedNodeSince) t.DevInt[1] = f.Integer(invalid);
   if (context.Version < RegulationSetPointSince) {
     // The regulation voltages, then the compounding; the rest keeps what a new
     // transformer has.
-    const double lower = f.Real(invalid);
-    const double upper = f.Real(invalid);
+    double lower = f.Real(invalid);
+    double upper = f.Real(invalid);
+    if (context.Version <= RegulationZeroReplacementsUntil)
+      ReplaceZeroRegulationValues(r.Meetzijde, lower, upper, t.SecKnoop);
     RegulationFromVoltages(lower, upper, r.Uset, r.Uband);
     r.Rc = f.Real(invalid);
     r.Xc = f.Real(invalid);
@@ -141,7 +156,7 @@ void ReadSpecialTransformerMain(TSectieLeesContext& context, TVeldLezer& f, TSpe
                             : nullptr;
       },
       &CopySpecialTransformerType);
-  ReadEarthingAndTap(f, t, invalid);
+  ReadEarthingAndTap(context.Version, f, t, invalid);
   TSpecialTrafoSpanningsRegeling& r = t.SpanningsRegeling;
   if (context.Version < SpecialTransformerControlSince) {
     // Only the set point, band and compounding; the control is present and on, and the

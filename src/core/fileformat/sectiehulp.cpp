@@ -120,9 +120,16 @@ void WriteActivePowerControl(TNetwerkSchrijver& out, int8_t tactic, const TPCurv
   }
 }
 
+void ReadCapacityAndCRate(int32_t version, TVeldLezer& f, double& capacity, double& cRate, bool& invalid) {
+  if (version < BatteryCRateSince) f.Real(invalid);
+  capacity = f.Real(invalid);
+  if (version >= BatteryCRateSince) cRate = f.Real(invalid);
+}
+
 void ReadReactivePowerControl(TVeldLezer& f, TQregeling& q, bool& invalid, double pnom, int32_t version) {
   q.Taktiek = f.ShortInt(invalid);
   q.Cosref = f.Real(invalid);
+  if (version < ReactivePowerCurveSince) return;
   q.GeenPgeenQ = f.Flag(invalid);
   for (int k = 0; k <= 4; ++k) {
     q.Curve.Input[k] = f.Real(invalid);

@@ -94,8 +94,12 @@ void WritePresentationLook(TNetwerkSchrijver& out, const TKardonObjectPresentati
 // and the reactive-power control (tactic, power factor, no-P-no-Q and five points).
 void ReadActivePowerControl(TVeldLezer& fields, int8_t& tactic, TPCurve& curve, bool& invalid);
 void WriteActivePowerControl(TNetwerkSchrijver& out, int8_t tactic, const TPCurve& curve);
+// A battery's capacity and C-rate; W7.5 holds a real of no meaning before the capacity and
+// no C-rate, which then keeps its value.
+void ReadCapacityAndCRate(int32_t version, TVeldLezer& fields, double& capacity, double& cRate, bool& invalid);
 // The curve's outputs are held in per unit of the inverter's Pnom; the versions before the
 // current one hold them in MW (times pnom), and read back with a Pnom of 0 they are 0.
+// Before W7.7 only the tactic and Cosref.
 void ReadReactivePowerControl(TVeldLezer& fields, TQregeling& control, bool& invalid, double pnom, int32_t version);
 void WriteReactivePowerControl(TNetwerkSchrijver& out, const TQregeling& control, double pnom);
 

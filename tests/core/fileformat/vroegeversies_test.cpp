@@ -1,0 +1,374 @@
+// Files of W7.7, W7.6 and W7.5 written by hand from the record layouts of those versions:
+// every line that differs from the next version once, read into the fields the layout
+// names, with the conversions and the defaults of fields a version lacks.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/model/aanmaken.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/secundair.h"
+#include "core/model/takken.h"
+#include "core/model/types.h"
+#include "core/model/vrijgeven.h"
+#include "handbestanden.h"
+
+namespace wexa {
+namespace vroegeversies_test {
+namespace {
+
+using fileformat_test::FileOf;
+using fileformat_test::NodeLine;
+using fileformat_test::NodeNr;
+using fileformat_test::OnlyElement;
+using fileformat_test::Open;
+using fileformat_test::TRead;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// The presentation of an element: W7.5 holds no first text place (18 fields), W7.6 and
+// W7.7 hold it (20 fields).
+std::string ElementPlace(int32_t version) {
+  return version >= 6 ? "#9 1 0 0 $00000000 1 1 0 $00000000 10 'Arial' 0 0 0 21 22 11 12 13 14 0\r\n"
+                      : "#9 1 0 0 $00000000 1 1 0 $00000000 10 'Arial' 0 0 0 11 12 13 14 0\r\n";
+}
+
+const std::string BranchPlace =
+    "#9 1 $00000000 1 1 0 $00000000 10 'Arial' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 # 200 0 ## 100 0\r\n";
+
+const TTak& OnlyBranch(const TNetwerk& net) {
+  if (net.TakLijst.size() != 1) throw std::runtime_error("not one branch");
+  return *net.TakLijst[0];
+}
+
+// ---- Branches ----
+
+struct TCableCase {
+  const char* name;
+  int32_t version;
+  std::string line;
+  bool nieuw;
+  std::string firstBay;
+  double ra;
+  std::size_t geoPoints;
+};
+
+TEST(HandWrittenEarlyFiles, TheCableLineOfEachVersion) {
+  const std::string tail = " 1000 0 1 2 3 4 5 6 7 8 9 1 2 3 4 5 6 7 8 9 1 1 1 1 1 1 1 1 '' '' '' ''";
+  const TCableCase cases[] = {
+      // The bays and no failure frequency.
+      {"W7.7", 7, "#1 7 0 1 2 'C' 1 1 1 1 1 1 1 1 1 1 'V1' 'V2' 1 0 0,5" + tail, true, "V1", 0.5, 1},
+      {"W7.6 without bays", 6, "#1 7 0 1 2 'C' 1 1 1 1 1 1 1 1 1 1 1 0 0,5" + tail, true, "", 0.5, 1},
+      // W7.5: the flag stands inverted, an integer and a flag of no meaning behind it, and a
+      // cable part holds no geo points.
+      {"W7.5 new inverted", 5, "#1 7 0 1 2 'C' 1 1 1 1 1 1 1 1 1 1 1 5 0 0 0.25" + tail, false, "", 0.25, 0},
+      {"W7.5 old", 5, "#1 7 0 1 2 'C' 1 1 1 1 1 1 1 1 1 1 0 5 WAAR 0 0,5" + tail, true, "", 0.5, 0},
+  };
+  for (const TCableCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRead read;
+    Open(read,
+         FileOf(c.version, "[CABLE]\r\n" + c.line + "\r\n#2 100 'onbekend'\r\n#6 1000,5 2000,5\r\n" + BranchPlace +
+                               "[]\r\n",
+                NodeLine(c.version, 1, "0,4") + NodeLine(c.version, 2, "0,4")),
+         "cable");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    const auto& cable = static_cast<const TKabel&>(OnlyBranch(*read.net));
+    EXPECT_EQ(cable.Nieuw, c.nieuw);
+    EXPECT_EQ(cable.FirstVeld, c.firstBay);
+    EXPECT_EQ(cable.WoningRa, c.ra);
+    EXPECT_EQ(cable.PVSchaling, 1000);
+    EXPECT_EQ(cable.Sec_k[9], 9);
+    EXPECT_TRUE(cable.Sec_s_H4);
+    // The failure frequency of a new cable.
+    EXPECT_EQ(cable.Faalfrequentie, 0.025);
+    ASSERT_EQ(cable.Kabeldelen.size(), 1u);
+    EXPECT_EQ(cable.Kabeldelen[0]->Lengte, 100);
+    EXPECT_EQ(cable.Kabeldelen[0]->GeoSerie.size(), c.geoPoints);
+  }
+}
+
+std::string TransformerFile(int32_t version, const std::string& line, const std::string& after = "") {
+  return FileOf(version, "[TRANSFORMER]\r\n" + line +
+                             "\r\n#2 'T' 0,4 10 0,4 4 5 0,5 0,1 0 0 0 D YN 5 1 0,25 1 3 5\r\n" + BranchPlace +
+                             "[]\r\n" + after);
+}
+
+struct TTransformerCase {
+  const char* name;
+  int32_t version;
+  std::string line;
+  int32_t code;
+  int8_t measuringSide;
+  double uset, uband;
+  bool regulatedNode;
+};
+
+TEST(HandWrittenEarlyFiles, TheTransformerLineOfEachVersion) {
+  const TTransformerCase cases[] = {
+      {"W7.7", 7, "#1 1 0 2 1 'T' 1 1 1 1 1 1 1 1 1 1 'A' 'B' '' 0 0 0 0 1 2 3 0,38 0,42 0,01 0,02", 0, 2, 0.4, 0.04,
+       true},
+      {"W7.6", 6, "#1 1 0 2 1 'T' 1 1 1 1 1 1 1 1 1 1 '' 0 0 0 0 1 2 3 0,38 0,42 0,01 0,02", 0, 2, 0.4, 0.04, true},
+      // W7.6 keeps a measuring side 0, which the check refuses for a control that is there.
+      {"W7.6 side 0", 6, "#1 1 0 2 1 'T' 1 1 1 1 1 1 1 1 1 1 '' 0 0 0 0 1 0 3 0,38 0,42 0,01 0,02", 2, 0, 0, 0,
+       false},
+      // W7.5: two reals after s_N_PE, no regulated node; a side 0 is the second side, and a
+      // regulation voltage 0 the second node's 0.4 kV.
+      {"W7.5", 5, "#1 1 0 2 1 'T' 1 1 1 1 1 1 1 1 1 1 '' 0 7 8 0 0 0 1 2 0,38 0,42 0,01 0,02", 0, 2, 0.4, 0.04, false},
+      {"W7.5 zeros", 5, "#1 1 0 2 1 'T' 1 1 1 1 1 1 1 1 1 1 '' 0 7 8 0 0 0 1 0 0 0 0,01 0,02", 0, 2, 0.4, 0, false},
+      {"W7.5 one zero", 5, "#1 1 0 2 1 'T' 1 1 1 1 1 1 1 1 1 1 '' 0 7 8 0 0 0 1 0 0,38 0 0,01 0,02", 0, 2, 0.39, 0.02,
+       false},
+      {"W7.5 a word for a real", 5, "#1 1 0 2 1 'T' 1 1 1 1 1 1 1 1 1 1 '' 0 x 8 0 0 0 1 0 0,38 0,42 0,01 0,02", 2, 0,
+       0, 0, false},
+  };
+  for (const TTransformerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRead read;
+    // The regulated node 3 comes after the transformer.
+    Open(read, TransformerFile(c.version, c.line, "[NODE]\r\n" + NodeLine(c.version, 3, "0,4") + "[]\r\n"),
+         "transformer");
+    EXPECT_EQ(read.code, c.code) << ::testing::PrintToString(read.messages);
+    if (c.code != 0) {
+      EXPECT_TRUE(read.net->TakLijst.empty());
+      continue;
+    }
+    const auto& t = static_cast<const TTrafo&>(OnlyBranch(*read.net));
+    const TTrafoSpanningsRegeling& r = t.SpanningsRegeling;
+    EXPECT_TRUE(r.EigenAanwezig);
+    EXPECT_EQ(r.Meetzijde, c.measuringSide);
+    EXPECT_NEAR(r.Uset, c.uset, 1e-12);
+    EXPECT_NEAR(r.Uband, c.uband, 1e-12);
+    EXPECT_EQ(r.Xc, 0.02);
+    EXPECT_EQ(r.RegelKnooppunt, c.regulatedNode ? &NodeNr(*read.net, 3) : nullptr);
+    EXPECT_EQ(t.DevInt[1], 0);
+    EXPECT_EQ(t.FirstVeld, c.version == 7 ? "A" : "");
+    EXPECT_EQ(t.TrafoType->Tapmax, 5);
+  }
+}
+
+TEST(HandWrittenEarlyFiles, TheSpecialTransformerAndCoilOfW7_5) {
+  TRead read;
+  Open(read,
+       FileOf(5, "[SPECIAL TRANSFORMER]\r\n#1 1 0 2 1 'S' 1 1 1 1 1 1 1 1 1 1 '' 0 7 8 0 0 3 0,38 0,42\r\n"
+                 "#2 1 'S' 1 10 0,4 4 4 4 5 5 5 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0,25 1 3 5\r\n" +
+                     BranchPlace + "[]\r\n"),
+       "special5");
+  ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+  const auto& t = static_cast<const TSpecialTrafo&>(OnlyBranch(*read.net));
+  EXPECT_TRUE(t.SpanningsRegeling.Aanwezig);
+  EXPECT_EQ(t.SpanningsRegeling.Meetzijde, 2);
+  EXPECT_NEAR(t.SpanningsRegeling.Uset, 0.4, 1e-12);
+  EXPECT_EQ(t.Trapstand, 3);
+  EXPECT_EQ(t.Trapstand_c, 3);
+}
+
+// ---- Nodes, frames and sections ----
+
+TEST(HandWrittenEarlyFiles, FieldListsAndFrameParticularsCameWithW7_6) {
+  for (const int32_t version : {5, 6}) {
+    SCOPED_TRACE(version);
+    TRead read;
+    Open(read,
+         FileOf(version, "[FRAME]\r\n#1 1 0 'F1' 0 ''\r\n#8 bijzonder\r\n[]\r\n",
+                "#1 1 0 'K1' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n#3 'a b' c\r\n"),
+         "fields");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    const TKnooppunt& node = NodeNr(*read.net, 1);
+    ASSERT_EQ(read.net->KaderLijst.size(), 1u);
+    if (version == 5) {
+      EXPECT_TRUE(node.Velden.empty());
+      EXPECT_TRUE(read.net->KaderLijst[0]->Bijzonderheden.Empty());
+      continue;
+    }
+    ASSERT_EQ(node.Velden.size(), 2u);
+    EXPECT_EQ(node.Velden[0].Naam, "a b");
+    EXPECT_EQ(read.net->KaderLijst[0]->Bijzonderheden.Lines(), std::vector<std::string>{"bijzonder"});
+  }
+}
+
+TEST(HandWrittenEarlyFiles, MeasuringFieldsAreNoSectionOfW7_7) {
+  TRead read;
+  Open(read, FileOf(7, "[MEASURE FIELD]\r\n#1 1 0 'M' K1 0 0 WAAR 'U' 0 '' 0 ''\r\n[]\r\n"), "measure7");
+  EXPECT_EQ(read.code, 2);
+  EXPECT_THAT(read.messages, ElementsAre("Onbekende gegevens: [MEASURE FIELD]", "Onbekende gegevens: #1"));
+  EXPECT_TRUE(read.net->SecundairLijst.empty());
+}
+
+// A W7.7 read and then a W7.8 read: each has its own read index, and the second sees none
+// of the first network, which is freed before it (the sanitizers see any touch).
+TEST(HandWrittenEarlyFiles, AW7_7ReadAndAW7_8ReadShareNothing) {
+  auto first = std::make_unique<TRead>();
+  Open(*first, TransformerFile(7, "#1 1 0 2 1 'T' 1 1 1 1 1 1 1 1 1 1 '' '' '' 0 0 0 0 1 2 1 0,38 0,42 0,01 0,02"),
+       "first7");
+  ASSERT_EQ(first->code, 0) << ::testing::PrintToString(first->messages);
+  first.reset();
+  TRead second;
+  Open(second, FileOf(8, "[FUSE]\r\n#1 1 0 'Z' T1 2 0 ''\r\n[]\r\n"), "second8");
+  EXPECT_EQ(second.code, 2);
+  EXPECT_TRUE(second.net->SecundairLijst.empty());
+  EXPECT_TRUE(second.net->TakLijst.empty());
+}
+
+// ---- Elements ----
+
+TEST(HandWrittenEarlyFiles, TheElementHeadAndPresentationOfEachVersion) {
+  for (const int32_t version : {5, 6, 7}) {
+    SCOPED_TRACE(version);
+    const std::string bay = version >= 7 ? "'Veld' " : "";
+    TRead read;
+    // 10 kA at 10 kV: the source's power is sqrt(3) U I.
+    Open(read, FileOf(version, "[SOURCE]\r\n#1 2 1 0 'Net' 1 1 1 1 " + bay + "9,5 10,5 10 10 0\r\n" +
+                                   ElementPlace(version) + "[]\r\n"),
+         "source");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    const auto& source = OnlyElement<TNetvoeding>(*read.net, 2);
+    EXPECT_EQ(source.Veld, version >= 7 ? "Veld" : "");
+    EXPECT_EQ(source.Umax, 10.5);
+    EXPECT_NEAR(source.Sk2nom, 173.205, 5e-4);
+    ASSERT_EQ(source.Presentaties.size(), 1u);
+    const auto& p = *static_cast<const TElementPresentatie*>(source.Presentaties[0]);
+    EXPECT_EQ(p.FirstStringsX, version >= 6 ? 21 : 0);
+    EXPECT_EQ(p.SymStringsX, 11);
+    EXPECT_EQ(p.NotitieY, 14);
+  }
+}
+
+TQregeling QControl(bool noPNoQ, double lastOutput) {
+  TQregeling q;
+  q.GeenPgeenQ = noPNoQ;
+  q.Curve.Output_pu[4] = lastOutput;
+  return q;
+}
+
+TEST(HandWrittenEarlyFiles, PVAndBatteryLinesOfEachVersion) {
+  const struct {
+    int32_t version;
+    std::string batteryTail;  // from Q_Patroon on
+    std::string inverter;
+    double capacity, cRate;
+    TQregeling control;
+  } cases[] = {
+      {7, "0 0,01 0,5 0 ''", "#2 5 '' 0,9 1 0,95 WAAR 0 0 1 2,5 2 2,5 3 2,5 4 2,5\r\n", 0.01, 0.5, QControl(true, 0.5)},
+      {6, "0 0,01 0,5 0 ''", "#2 5 '' 0,9 1 0,95\r\n", 0.01, 0.5, {}},
+      // W7.5 holds a real of no meaning before the capacity, and no C-rate.
+      {5, "0 9 0,01 0 ''", "#2 5 '' 0,9 1 0,95\r\n", 0.01, -1, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    const std::string bay = c.version >= 7 ? "'' " : "";
+    TRead read;
+    Open(read,
+         FileOf(c.version, "[ACCU]\r\n#1 1 1 0 'A' 1 1 1 1 " + bay + "ONWAAR 0 0,005 0 50 0 " + c.batteryTail + "\r\n" +
+                               ElementPlace(c.version) + "[]\r\n[PV]\r\n#1 2 1 0 'PV' 1 1 1 1 " + bay +
+                               "ONWAAR 0 1000 0 52 5 0,004 180 30 0 0 0 0 0 0 ''\r\n" + c.inverter +
+                               ElementPlace(c.version) + "[]\r\n"),
+         "pv");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    const auto& battery = OnlyElement<TAccu>(*read.net, 1);
+    EXPECT_EQ(battery.Capaciteit, c.capacity);
+    if (c.cRate >= 0) EXPECT_EQ(battery.Crate, c.cRate);
+    const auto& pv = OnlyElement<TPV>(*read.net, 2);
+    EXPECT_EQ(pv.Inverter.Pnom, 5);
+    EXPECT_EQ(pv.Inverter.Qregeling.Cosref, 0.95);
+    EXPECT_EQ(pv.Inverter.Qregeling.Taktiek, 1);
+    // The curve's output in MW at the inverter's Pnom, in per unit; before W7.7 the curve
+    // and the flag of a new PV installation.
+    const std::unique_ptr<TPV, void (*)(TPV*)> created(CreatePV(nullptr), &FreePV);
+    const TQregeling& expected = c.version >= 7 ? c.control : created->Inverter.Qregeling;
+    EXPECT_EQ(pv.Inverter.Qregeling.GeenPgeenQ, expected.GeenPgeenQ);
+    EXPECT_EQ(pv.Inverter.Qregeling.Curve.Output_pu[4], expected.Curve.Output_pu[4]);
+  }
+}
+
+// A battery of W7.5 keeps the C-rate of a new battery.
+TEST(HandWrittenEarlyFiles, AW7_5BatteryKeepsTheCRateOfANewOne) {
+  TRead read;
+  Open(read, FileOf(5, "[ACCU]\r\n#1 1 1 0 'A' 1 1 1 1 ONWAAR 0 0,005 0 50 0 0 9 0,01 0 ''\r\n" + ElementPlace(5) + "[]\r\n"),
+       "battery5");
+  ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+  const std::unique_ptr<TAccu, void (*)(TAccu*)> created(CreateBattery(nullptr), &FreeBattery);
+  EXPECT_EQ(OnlyElement<TAccu>(*read.net, 1).Crate, created->Crate);
+}
+
+// ---- House connections ----
+
+std::string HomeFile(int32_t version, const std::string& lines) {
+  std::string main = "#1 1 1 0 'H' 1 1 1 1 ";
+  if (version >= 7) main += "'Veld' ";
+  main += "1 1 2 3 10 '' 1 1 1 1 1 'TN-S' 1 1 1 0 1 '' '' ";
+  if (version >= 6) main += "0,03 ";
+  main += "5 6";
+  if (version >= 7) main += " 'Straat 1' '1234AB' 'Stad'";
+  return FileOf(version, "[HOME]\r\n" + main + "\r\n" + lines + ElementPlace(version) + "[]\r\n");
+}
+
+TEST(HandWrittenEarlyFiles, TheHouseConnectionMainLineOfEachVersion) {
+  const std::unique_ptr<TAansluiting, void (*)(TAansluiting*)> created(CreateHouseConnection(nullptr),
+                                                                     &FreeHouseConnection);
+  for (const int32_t version : {5, 6, 7}) {
+    SCOPED_TRACE(version);
+    TRead read;
+    Open(read, HomeFile(version, ""), "home");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    const auto& home = OnlyElement<TAansluiting>(*read.net, 1);
+    EXPECT_EQ(home.Veld, version >= 7 ? "Veld" : "");
+    EXPECT_EQ(home.Iaardlek, version >= 6 ? 0.03 : created->Iaardlek);
+    EXPECT_EQ(home.Aardingsconfiguratie, "TN-S");
+    EXPECT_EQ(home.GX, 5);
+    EXPECT_EQ(home.GY, 6);
+    EXPECT_EQ(home.Woonplaats, version >= 7 ? "Stad" : "");
+    EXPECT_EQ(home.k[3], 3);
+    EXPECT_TRUE(home.s_PE);
+  }
+}
+
+TEST(HandWrittenEarlyFiles, TheHouseConnectionPartsOfEachVersion) {
+  const struct {
+    int32_t version;
+    std::string lines;
+  } cases[] = {
+      {7, "#18 1000 0 0,003 180 30 0,001 90 20 0 180 30 0,004 '' 1 0,2 1 0,95 WAAR 0 0 1 0,002 2 0,002 3 0,002 4 "
+          "0,002 6 10\r\n#20 5 0 0,01 1 0,008 '' 1 0,2 1 0,9 ONWAAR 0 0 0 0 0 0 0 0 0 0 6 10\r\n"
+          "#22 0,0025 50 0 0,01 0,5 2 0,005 '' '' 0,98 3\r\n#25 2 1 2 3\r\n"},
+      {6, "#18 1000 0 0,003 180 30 0,001 90 20 0 180 30 0,004 '' 0,95 1 0,2 6 10\r\n"
+          "#20 5 0 0,01 1 0,008 '' 0,9 1 0,2 6 10\r\n#22 0,0025 50 0 0,01 0,5 2 0,005 '' '' 0,98 3\r\n#25 2 1 2 3\r\n"},
+      {5, "#18 1000 0 0,003 180 30 0,004 '' 0,95 1 0,2 6 10\r\n#20 5 0 0,01 1 0,008 '' 0,9 1\r\n"
+          "#22 0,0025 50 0 7 0,01 2 0,005 '' '' 0,98 3\r\n#25 2\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    TRead read;
+    Open(read, HomeFile(c.version, c.lines), "parts");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    const auto& home = OnlyElement<TAansluiting>(*read.net, 1);
+    const TAansluitingPV& pv = home.PV;
+    EXPECT_EQ(pv.Paneel[1].Helling, 30);
+    EXPECT_EQ(pv.Paneel[2].Pnom, c.version >= 6 ? 0.001 : 0);
+    EXPECT_EQ(pv.Inverter.Pnom, 0.004);
+    EXPECT_EQ(pv.Inverter.Qregeling.Cosref, 0.95);
+    EXPECT_EQ(pv.Inverter.Fasen, 1);
+    EXPECT_EQ(pv.Inverter.Uuit, 0.2);
+    EXPECT_EQ(pv.Kabel.Lengte, 10);
+    EXPECT_EQ(pv.Inverter.Qregeling.Curve.Output_pu[1], c.version >= 7 ? 0.5 : 0);
+    const TAansluitingWindmolen& wind = home.Windmolen;
+    EXPECT_EQ(wind.Inverter.Pnom, 0.008);
+    EXPECT_EQ(wind.Inverter.Qregeling.Cosref, 0.9);
+    EXPECT_EQ(wind.Inverter.Fasen, 1);
+    EXPECT_EQ(wind.Kabel.Lengte, c.version >= 6 ? 10 : 0);
+    EXPECT_EQ(home.Accu.Capaciteit, 0.01);
+    EXPECT_EQ(home.Accu.Soort, 2);
+    EXPECT_EQ(home.Accu.Inverter.Cosref, 0.98);
+    EXPECT_EQ(home.HEMS.Regime, 2);
+    EXPECT_EQ(home.HEMS.Parameter[2], c.version >= 6 ? 3 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace vroegeversies_test
+}  // namespace wexa
