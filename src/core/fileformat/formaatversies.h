@@ -175,6 +175,44 @@ inline constexpr int32_t CableNewFlagInvertedUntil = 5;
 inline constexpr int32_t TransformerFormerRealsUntil = 5;
 inline constexpr int32_t RegulationZeroReplacementsUntil = 5;
 
+// ---- Differences of the versions before W7.5 ----
+
+// W7.0 to W7.4 have no clamped fields: a value too wide for its field, or a property word
+// that is no truth value, ends the read with one error naming the line and the field, and
+// nothing of the file is kept.
+inline constexpr int32_t OutOfRangeEndsReadUntil = 4;
+// The checks repair what they can from W7.2 on; before, a failed test drops the object.
+inline constexpr int32_t RepairingChecksSince = 2;
+inline constexpr bool RepairsChecks(int32_t version) { return version >= RepairingChecksSince; }
+// The [PV] and [CABLE PV] sections, and a cable's PV scaling and pattern (in W7.3 optional
+// at the end of its main line, from W7.4 on behind WoningRa with a real of no meaning
+// between them).
+inline constexpr int32_t PVSectionsSince = 3;
+inline constexpr int32_t CablePVFieldsSince = 3;
+inline constexpr int32_t CablePVFieldsInPlaceSince = 4;
+inline constexpr int32_t CablePVFieldsSpacerUntil = 4;
+// The boolean word of no meaning behind a node's position.
+inline constexpr int32_t NodeFormerFlagSince = 5;
+// A node's earthing configuration: in its place from W7.4 on, optional at the end of the
+// line in W7.2 and W7.3, absent before ("?", resolved by the node dialog).
+inline constexpr int32_t NodeEarthingInPlaceSince = 4;
+inline constexpr int32_t NodeEarthingAtEndSince = 2;
+inline constexpr std::string_view UnknownEarthingConfiguration = "?";
+// The text fields of presentations: W7.0 holds the text size alone, W7.1 the font before
+// the size and the upside-down flag, W7.2 on the text colour, size, font and style and the
+// note's place.
+inline constexpr int32_t PresentationFontSince = 1;
+inline constexpr int32_t PresentationTextStyleSince = 2;
+// W7.3 and W7.4 hold the line style as an integer of no meaning.
+inline constexpr bool LineStyleIgnoredIn(int32_t version) { return version == 3 || version == 4; }
+// A choke coil's type by its resistance, reactance and rated current; before, by its
+// rated power, short-circuit voltage and losses (ConvertOldImpedanceData).
+inline constexpr int32_t ChokeCoilImpedanceSince = 2;
+// An asynchronous motor's switching frequency: optional at the end in W7.1, required
+// from W7.2 on.
+inline constexpr int32_t MotorSwitchingFrequencySince = 1;
+inline constexpr int32_t MotorSwitchingFrequencyRequiredSince = 2;
+
 // The reactive-power curve of an inverter in per unit of its Pnom; before, in MW.
 inline constexpr int32_t QCurveInPerUnitSince = 15;
 

@@ -144,13 +144,13 @@ void WritePVRecords(TNetwerkSchrijver& out, const TPV& p) {
 void ReadBatterySection(TSectieLeesContext& context, uint8_t) {
   using namespace sectie_accupv_detail;
   static constexpr TElementKind<TAccu> kind{&CreateBattery, &ReadBatteryMain, &ReadBatteryRecord, nullptr,
-                                            &CheckBattery};
+                                            &CheckBattery, true};
   ReadElementSectionOf(context, kind);
 }
 
 void ReadPVSection(TSectieLeesContext& context, uint8_t) {
   using namespace sectie_accupv_detail;
-  static constexpr TElementKind<TPV> kind{&CreatePV, &ReadPVMain, &ReadPVRecord, nullptr, &CheckPV};
+  static constexpr TElementKind<TPV> kind{&CreatePV, &ReadPVMain, &ReadPVRecord, nullptr, &CheckPV, true};
   ReadElementSectionOf(context, kind);
 }
 

@@ -593,15 +593,15 @@ void WriteHouseConnectionRecords(TNetwerkSchrijver& out, const TAansluiting& c) 
 void ReadHouseConnectionSection(TSectieLeesContext& context, uint8_t) {
   using namespace sectie_huis_detail;
   static constexpr TElementKind<TAansluiting> kind{&CreateHouseConnection, &ReadMain, &ReadRecord, &CompleteTypes,
-                                                   &CheckHouseConnection};
+                                                   &CheckHouseConnection, true};
   static constexpr TElementKind<TAansluiting> derivingKind{&CreateHouseConnection, &ReadMain, &ReadRecord,
-                                                           &CompleteTypesAndDeriveKind, &CheckHouseConnection};
+                                                           &CompleteTypesAndDeriveKind, &CheckHouseConnection, true};
   static constexpr TElementKind<TAansluiting> derivingPhasesKind{&CreateHouseConnection, &ReadMain, &ReadRecord,
                                                                  &CompleteTypesAndDerivePhasesAndKind,
-                                                                 &CheckHouseConnection};
+                                                                 &CheckHouseConnection, true};
   static constexpr TElementKind<TAansluiting> withoutFuseFixKind{&CreateHouseConnection, &ReadMain, &ReadRecord,
                                                                  &CompleteCableAndLoadTypesAndDerive,
-                                                                 &CheckHouseConnection};
+                                                                 &CheckHouseConnection, true};
   if (context.Version >= HouseConnectionKindSince) ReadElementSectionOf(context, kind);
   else if (context.Version >= HouseConnectionPhasesSince) ReadElementSectionOf(context, derivingKind);
   else if (context.Version >= HouseConnectionFuseTypeFixSince) ReadElementSectionOf(context, derivingPhasesKind);

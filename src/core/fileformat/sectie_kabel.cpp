@@ -182,8 +182,11 @@ void ReadMainLine(TSectieLeesContext& context, TVeldLezer& f, TKabel& c, bool& i
   }
   c.WoningAarding = f.Flag(invalid);
   c.WoningRa = f.Real(invalid);
-  c.PVSchaling = f.Real(invalid);
-  c.PVPatroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+  if (context.Version >= CablePVFieldsInPlaceSince) {
+    c.PVSchaling = f.Real(invalid);
+    if (context.Version <= CablePVFieldsSpacerUntil) f.Real(invalid);
+    c.PVPatroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+  }
   for (int k = 1; k <= 9; ++k) c.First_k[k] = f.ShortInt(invalid);
   for (int k = 1; k <= 9; ++k) c.Sec_k[k] = f.ShortInt(invalid);
   for (bool* s : {&c.First_s_H1, &c.First_s_H2, &c.First_s_H3, &c.First_s_H4}) *s = f.One();
@@ -192,6 +195,14 @@ void ReadMainLine(TSectieLeesContext& context, TVeldLezer& f, TKabel& c, bool& i
   LookUpCurrentProtectionTypeByName(*c.First_h_Stroomtype, f.Text());
   LookUpFuseTypeByName(*c.Sec_h_Smeltveiligheidtype, f.Text(), c.SecKnoop);
   LookUpCurrentProtectionTypeByName(*c.Sec_h_Stroomtype, f.Text());
+  if (context.Version >= CablePVFieldsSince && context.Version < CablePVFieldsInPlaceSince) {
+    // W7.3 may end the line before each of them.
+    ReadFurtherReal(f, c.PVSchaling, invalid);
+    double spacer = 0;
+    ReadFurtherReal(f, spacer, invalid);
+    if (HasFurtherFields(f)) c.PVPatroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+    return;
+  }
   ReadBranchSwitchStates(f, c, invalid);
   ReadFurtherReal(f, c.Itoe, invalid);
 }

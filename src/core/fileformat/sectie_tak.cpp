@@ -180,10 +180,11 @@ void MarkUnplacedBranchPresentation(TTakPresentatie& p) {
 void ReadBranchPresentationRecord(TSectieLeesContext& context, TVeldLezer& f, TTak& branch, bool& invalid) {
   TTakPresentatie* p = AddBranchPresentation(&branch, nullptr);
   p->Sheet = GetOrCreateSheetInReadIndex(context.Indexes, context.Network, f.Integer(invalid));
-  ReadPresentationLook(f, *p, invalid);
+  ReadPresentationLook(context.Version, f, *p, invalid);
   for (int32_t* v : {&p->FirstStringsX, &p->FirstStringsY, &p->SecStringsX, &p->SecStringsY, &p->MidStringsX,
-                     &p->MidStringsY, &p->StoringStringsX, &p->StoringStringsY, &p->NotitieX, &p->NotitieY})
+                     &p->MidStringsY, &p->StoringStringsX, &p->StoringStringsY})
     *v = f.Integer(invalid);
+  ReadNoteOffsets(context.Version, f, p->NotitieX, p->NotitieY, invalid);
   p->FirstVlagOmgekeerd = f.Flag(invalid);
   p->SecVlagOmgekeerd = f.Flag(invalid);
   ReadCornerPointGroups(f, &p->FirstHoeken, &p->SecHoeken, nullptr, invalid);

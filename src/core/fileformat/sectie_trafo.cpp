@@ -211,8 +211,18 @@ void ReadChokeCoilMain(TSectieLeesContext& context, TVeldLezer& f, TSmoorSpoel& 
   ReadBranchSwitchStates(f, c, invalid);
 }
 
-void ReadChokeCoilType(TVeldLezer& f, TSmoorSpoelType& t, bool& invalid, int32_t) {
+void ReadChokeCoilType(TVeldLezer& f, TSmoorSpoelType& t, bool& invalid, int32_t version) {
   t.ShortNaam = f.Text(TypeShortNaamMax);
+  if (version < ChokeCoilImpedanceSince) {
+    // The rated power, voltage, short-circuit voltage and losses give R, X and Inom.
+    const double s = f.Real(invalid);
+    t.Unom = f.Real(invalid);
+    const double uk = f.Real(invalid);
+    const double pk = f.Real(invalid);
+    for (double* v : {&t.R0, &t.X0, &t.R2, &t.X2, &t.Ik2s}) *v = f.Real(invalid);
+    ConvertOldImpedanceData(t.R, t.X, t.Inom, s, uk, pk, t.Unom, true);
+    return;
+  }
   for (double* v : {&t.Unom, &t.Inom, &t.R, &t.X, &t.R0, &t.X0, &t.R2, &t.X2, &t.Ik2s}) *v = f.Real(invalid);
 }
 

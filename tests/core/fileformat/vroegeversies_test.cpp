@@ -1,4 +1,4 @@
-// Files of W7.7, W7.6 and W7.5 written by hand from the record layouts of those versions:
+// Files of W7.7 down to W7.0 written by hand from the record layouts of those versions:
 // every line that differs from the next version once, read into the fields the layout
 // names, with the conversions and the defaults of fields a version lacks.
 #include <gmock/gmock.h>
@@ -367,6 +367,303 @@ TEST(HandWrittenEarlyFiles, TheHouseConnectionPartsOfEachVersion) {
     EXPECT_EQ(home.HEMS.Regime, 2);
     EXPECT_EQ(home.HEMS.Parameter[2], c.version >= 6 ? 3 : 0);
   }
+}
+
+
+// ---- W7.4 to W7.0 ----
+
+// The node line of the version: W7.4 holds the earthing configuration in its place, W7.3
+// and W7.2 may end the line with it, W7.1 and W7.0 hold none; no flag behind the position.
+std::string EarlyNodeLine(int32_t version, int nr, const std::string& unom, const std::string& end = "") {
+  std::string line = "#1 " + std::to_string(nr) + " 0 'K" + std::to_string(nr) + "' '' '' " + unom + " 1 ";
+  if (version >= 4) line += "'TN-S' ";
+  line += "0 0 0 0 0 0 0 0 0 0 0 5 6" + end + "\r\n";
+  // The presentation: W7.0 the text size alone, W7.1 the font before it, from W7.2 on the
+  // text colour, size, font and style and the note's place.
+  const std::string x = std::to_string(nr * 100);
+  if (version == 0) return line + "#9 1 " + x + " 0 11 $00FF0000 4 4 0 12 0 0 1 2 3 4\r\n";
+  if (version == 1) return line + "#9 1 " + x + " 0 11 $00FF0000 4 4 0 'Courier' 12 0 1 0 1 2 3 4\r\n";
+  return line + "#9 1 " + x + " 0 11 $00FF0000 4 4 0 $00000000 12 'Courier' 0 0 1 0 1 2 3 4 7 8\r\n";
+}
+
+std::string EarlyElementPlace(int32_t version) {
+  if (version == 0) return "#9 1 0 0 $00000000 1 1 0 10 0 11 12 0\r\n";
+  if (version == 1) return "#9 1 0 0 $00000000 1 1 0 'Arial' 10 0 0 11 12 0\r\n";
+  return ElementPlace(5);
+}
+
+std::string EarlyBranchPlace(int32_t version) {
+  if (version == 0) return "#9 1 $00000000 1 1 0 10 0 0 0 0 0 0 0 0 0 0 0 # 200 0 ## 300 0\r\n";
+  if (version == 1) return "#9 1 $00000000 1 1 0 'Arial' 10 0 0 0 0 0 0 0 0 0 0 0 0 # 200 0 ## 300 0\r\n";
+  return "#9 1 $00000000 1 1 0 $00000000 10 'Arial' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 # 200 0 ## 300 0\r\n";
+}
+
+std::string EarlyFile(int32_t version, const std::string& sections, const std::string& header = "") {
+  return "W7." + std::to_string(version) + "\r\nNETWORK\r\n" + header +
+         "\r\n[SHEET]\r\n#1 1 'Blad' $00FFFFFF 0 0 0 0 0 0 0 0 0 0\r\n[]\r\n\r\n[NODE]\r\n" +
+         EarlyNodeLine(version, 1, "0,4") + EarlyNodeLine(version, 2, "10") + EarlyNodeLine(version, 3, "10") +
+         "[]\r\n\r\n" + sections;
+}
+
+TEST(HandWrittenEarlyFiles, TheNodeOfEachOldestVersion) {
+  const struct {
+    const char* name;
+    int32_t version;
+    std::string end;
+    std::string configuration;
+    std::string font;
+    int16_t textSize;
+    bool upsideDown;
+    int32_t noteX;
+  } cases[] = {
+      {"W7.0 no configuration", 0, "", "?", "Arial", 12, false, 0},
+      {"W7.1 the font before the size", 1, "", "?", "Courier", 12, true, 0},
+      {"W7.2 ends after the position", 2, "", "?", "Courier", 12, true, 7},
+      {"W7.2 with the configuration at the end", 2, " 'TT'", "TT", "Courier", 12, true, 7},
+      {"W7.3 likewise", 3, " 'IT'", "IT", "Courier", 12, true, 7},
+      {"W7.4 in its place", 4, "", "TN-S", "Courier", 12, true, 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRead read;
+    Open(read,
+         "W7." + std::to_string(c.version) + "\r\nNETWORK\r\n[NODE]\r\n" + EarlyNodeLine(c.version, 1, "0,4", c.end) +
+             "[]\r\n",
+         "node");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    const TKnooppunt& node = NodeNr(*read.net, 1);
+    EXPECT_EQ(node.Aardingsconfiguratie, c.configuration);
+    EXPECT_EQ(node.GX, 5);
+    EXPECT_EQ(node.GY, 6);
+    ASSERT_EQ(node.Presentaties.size(), 1u);
+    const auto& p = *static_cast<const TKnooppuntPresentatie*>(node.Presentaties[0]);
+    EXPECT_EQ(p.Lettertype, c.font);
+    EXPECT_EQ(p.TekstGrootte, c.textSize);
+    EXPECT_EQ(p.TekstOpDeKop, c.upsideDown);
+    EXPECT_EQ(p.StoringStringsY, 4);
+    EXPECT_EQ(p.NotitieX, c.noteX);
+  }
+}
+
+// The coil of W7.0 and W7.1 by its rated power, voltage, short-circuit voltage and losses:
+// R = Pk/1000 U^2/S^2, Z = uk/100 U^2/S, X = sqrt(Z^2 - R^2), Inom = S/(sqrt 3 U).
+TEST(HandWrittenEarlyFiles, TheCoilOfW7_0AndW7_1ByItsRatedPower) {
+  const struct {
+    int32_t version;
+    std::string type;
+    double r, x, inom, unom;
+  } cases[] = {
+      {0, "2 10 6 10", 0.25, 2.9896, 115, 10},
+      {1, "0,5 10 4 1", 0.4, 7.99, 29, 10},
+      // From W7.2 on the line holds the values themselves.
+      {2, "10 115 0,25 2,9896", 0.25, 2.9896, 115, 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    TRead read;
+    Open(read,
+         EarlyFile(c.version, "[COIL]\r\n#1 1 0 2 3 'L' 1 1 1 1 1 1 1 1 1 1 ''\r\n#2 'L' " + c.type +
+                                  " 0 0 0 0 0\r\n" + EarlyBranchPlace(c.version) + "[]\r\n"),
+         "coil");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    const auto& coil = static_cast<const TSmoorSpoel&>(OnlyBranch(*read.net));
+    EXPECT_EQ(coil.SmoorSpoelType->R, c.r);
+    EXPECT_EQ(coil.SmoorSpoelType->X, c.x);
+    EXPECT_EQ(coil.SmoorSpoelType->Inom, c.inom);
+    EXPECT_EQ(coil.SmoorSpoelType->Unom, c.unom);
+  }
+}
+
+// W7.0 to W7.4 clamp nothing: a value too wide for its field ends the read with one error
+// naming the line and the field, and nothing of the file is kept (the older program left
+// what it had read in the network).
+TEST(HandWrittenEarlyFiles, AValueTooWideForItsFieldEndsTheOldestReads) {
+  const struct {
+    const char* name;
+    int32_t version;
+    std::string text;
+    int32_t code;
+    std::string message;
+  } cases[] = {
+      {"W7.2 size of a node", 2,
+       EarlyFile(2, "[NODE]\r\n#1 4 0 'K4' '' '' 10 1 0 0 0 0 0 0 0 0 0 0 0 5 6\r\n"
+                    "#9 1 400 0 11 $00FF0000 40000 4 0 $00000000 12 'Courier' 0 0 1 0 1 2 3 4 7 8\r\n[]\r\n"),
+       1, "regel 19, veld 6: 40000 ligt buiten het bereik -32768 tot 32767"},
+      {"W7.0 conductor code of a node", 0,
+       "W7.0\r\nNETWORK\r\n[NODE]\r\n#1 4 0 'K4' '' '' 10 1 0 0 0 300 0 0 0 0 0 0 0 5 6\r\n[]\r\n", 1,
+       "regel 4, veld 11: 300 ligt buiten het bereik -128 tot 127"},
+      {"W7.4 sub number of a source", 4,
+       EarlyFile(4, "[SOURCE]\r\n#1 2 70000 0 'Net' 1 1 1 1 10 10 10 10 0\r\n[]\r\n"), 1,
+       "regel 18, veld 2: 70000 ligt buiten het bereik -32768 tot 32767"},
+      {"W7.4 special generator past the range", 4,
+       EarlyFile(4, "[SPECIAL GENERATOR]\r\n#1 1 32700 0 'G' 1 1 1 1 2 0,01 0 0 0 0 ''\r\n[]\r\n"), 1,
+       "regel 18, veld 2: 32800 ligt buiten het bereik -32768 tot 32767"},
+      // The line style of W7.3 and W7.4 means nothing: no range.
+      {"W7.3 line style", 3,
+       EarlyFile(3, "[SOURCE]\r\n#1 2 1 0 'Net' 1 1 1 1 10 10 10 10 0\r\n"
+                    "#9 1 0 0 $00000000 1 1 500 $00000000 10 'Arial' 0 0 0 11 12 13 14 0\r\n[]\r\n"),
+       0, ""},
+      // From W7.5 on the value is clamped.
+      {"W7.5 clamps", 5,
+       FileOf(5, "", "#1 4 0 'K4' '' '' 10 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n"
+                     "#9 1 400 0 11 $00FF0000 40000 4 0 $00000000 12 'Courier' 0 0 1 0 1 2 3 4 7 8\r\n"),
+       0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRead read;
+    Open(read, c.text, "range");
+    EXPECT_EQ(read.code, c.code) << ::testing::PrintToString(read.messages);
+    if (c.code == 0) {
+      EXPECT_THAT(read.messages, IsEmpty());
+      continue;
+    }
+    ASSERT_EQ(read.messages.size(), 1u);
+    EXPECT_THAT(read.messages[0], HasSubstr(c.message));
+    EXPECT_TRUE(read.net->KnoopLijst.empty());
+    EXPECT_TRUE(read.net->SheetLijst.empty());
+    EXPECT_TRUE(read.net->FileNaam.empty());
+  }
+}
+
+TEST(HandWrittenEarlyFiles, AHistoryWordThatIsNoTruthValue) {
+  const struct {
+    int32_t version;
+    std::string value;
+    int32_t code;
+    bool ask;
+  } cases[] = {
+      {0, "1", 0, true}, {0, "TRUE", 0, true}, {0, "False", 0, false}, {0, "0", 0, false},
+      // The oldest versions end the read there; from W7.5 on the word is passed over.
+      {0, "yes", 1, false}, {4, "", 1, false}, {5, "yes", 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.version) + " " + c.value);
+    TRead read;
+    const std::string properties = "[PROPERTIES]\r\nCustomer=Klant\r\nASKHISTORY=" + c.value + "\r\n[]\r\n";
+    Open(read, c.version >= 5 ? FileOf(c.version, properties) : EarlyFile(c.version, properties), "history");
+    EXPECT_EQ(read.code, c.code) << ::testing::PrintToString(read.messages);
+    if (c.code == 1) {
+      EXPECT_THAT(read.messages, ElementsAre(HasSubstr("regel 19, veld ASKHISTORY: geen waarheidswaarde")));
+      EXPECT_TRUE(read.net->KnoopLijst.empty());
+      continue;
+    }
+    EXPECT_EQ(read.net->Eigenschappen.Klant, "Klant");
+    EXPECT_EQ(read.net->Eigenschappen.HistorieVragen, c.ask);
+  }
+}
+
+TEST(HandWrittenEarlyFiles, PVSectionsCameWithW7_3) {
+  const std::string pv = "[PV]\r\n#1 2 1 0 'PV' 1 1 1 1 ONWAAR 0 1000 0 52 5 0,004 180 30 0 0 0 0 0 0 ''\r\n"
+                         "#2 5 '' 0,9 1 0,95\r\n" + ElementPlace(5) + "[]\r\n";
+  TRead older;
+  Open(older, EarlyFile(2, pv), "pv2");
+  EXPECT_EQ(older.code, 2);
+  EXPECT_THAT(older.messages, ElementsAre("Onbekende gegevens: [PV]", "Onbekende gegevens: #1",
+                                          "Onbekende gegevens: #2", "Onbekende gegevens: #9"));
+  TRead read;
+  Open(read, EarlyFile(3, pv), "pv3");
+  ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+  EXPECT_EQ(OnlyElement<TPV>(*read.net, 2).Inverter.Qregeling.Cosref, 0.95);
+}
+
+// Without repair (W7.0, W7.1) a value outside its bounds drops the object; from W7.2 on the
+// check puts it at its bound and notes the change.
+TEST(HandWrittenEarlyFiles, TheChecksRepairFromW7_2On) {
+  for (const int32_t version : {1, 2}) {
+    SCOPED_TRACE(version);
+    TRead read;
+    Open(read, EarlyFile(version, "[NODE]\r\n#1 4 0 'K4' '' '' 10 12 0 0 0 0 0 0 0 0 0 0 0 5 6\r\n[]\r\n"), "repair");
+    if (version == 1) {
+      EXPECT_EQ(read.code, 2);
+      ASSERT_EQ(read.messages.size(), 1u);
+      EXPECT_THAT(read.messages[0], HasSubstr("K4"));
+      EXPECT_EQ(read.net->KnoopLijst.size(), 3u);
+      continue;
+    }
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    EXPECT_EQ(NodeNr(*read.net, 4).G, 10);
+    EXPECT_THAT(NodeNr(*read.net, 4).Notitie, HasSubstr("Aanpassing van"));
+  }
+}
+
+TEST(HandWrittenEarlyFiles, TheMotorsSwitchingFrequency) {
+  const std::string type = "#2 ONWAAR 10 0,022 0,42 6,5 4 1450 250 0,85 90 0,5 0,85 90 0,75 0,85 90 1 0,85 90 1,25 "
+                           "0,85 90\r\n";
+  const struct {
+    const char* name;
+    int32_t version;
+    std::string end;
+    int32_t code;
+    double frequency;
+  } cases[] = {
+      {"W7.0 holds none", 0, " 3", 0, 0},
+      {"W7.1 may end before it", 1, "", 0, 0},
+      {"W7.1 with it", 1, " 3", 0, 3},
+      {"W7.2 requires it", 2, "", 2, 0},
+      {"W7.2 with it", 2, " 3", 0, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRead read;
+    Open(read, EarlyFile(c.version, "[ASYNCHRONOUS MOTOR]\r\n#1 2 1 0 'M' 1 1 1 1 0 0,02 5 2 0 '' ''" + c.end +
+                                        "\r\n" + type + EarlyElementPlace(c.version) + "[]\r\n"),
+         "motor");
+    EXPECT_EQ(read.code, c.code) << ::testing::PrintToString(read.messages);
+    if (c.code != 0) {
+      EXPECT_THAT(read.messages, ElementsAre(HasSubstr("ongeldige numerieke waarde;")));
+      continue;
+    }
+    const auto& motor = OnlyElement<TASynMot>(*read.net, 2);
+    EXPECT_EQ(motor.InschakelFrequentie, c.frequency);
+    EXPECT_EQ(motor.AsynMotType->Pmnom, 0.022);
+    ASSERT_EQ(motor.Presentaties.size(), 1u);
+    EXPECT_EQ(static_cast<const TElementPresentatie*>(motor.Presentaties[0])->SymStringsY, 12);
+  }
+}
+
+TEST(HandWrittenEarlyFiles, TheCablesPVFields) {
+  const std::string head = "#1 7 0 1 2 'C' 1 1 1 1 1 1 1 1 1 1 1 5 0 0 0,5";
+  const std::string tail = " 1 2 3 4 5 6 7 8 9 1 2 3 4 5 6 7 8 9 1 1 1 1 1 1 1 1 '' '' '' ''";
+  const struct {
+    const char* name;
+    int32_t version;
+    std::string line;
+    double scaling;
+  } cases[] = {
+      {"W7.2 none", 2, head + tail, 1000},
+      {"W7.3 at the end", 3, head + tail + " 800 0 0", 800},
+      {"W7.3 ended before them", 3, head + tail, 1000},
+      {"W7.4 in their place", 4, head + " 800 9 0" + tail, 800},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRead read;
+    Open(read,
+         EarlyFile(c.version, "[CABLE]\r\n" + c.line + "\r\n#2 100 'onbekend'\r\n" + EarlyBranchPlace(c.version) +
+                                  "[]\r\n"),
+         "cablepv");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    const auto& cable = static_cast<const TKabel&>(OnlyBranch(*read.net));
+    EXPECT_EQ(cable.PVSchaling, c.scaling);
+    EXPECT_FALSE(cable.Nieuw);
+    EXPECT_EQ(cable.Sec_k[9], 9);
+    EXPECT_EQ(cable.WoningRa, 0.5);
+  }
+}
+
+// A W7.3 read and then a W7.4 read share nothing.
+TEST(HandWrittenEarlyFiles, AW7_3ReadAndAW7_4ReadShareNothing) {
+  auto first = std::make_unique<TRead>();
+  Open(*first, EarlyFile(3, "[COIL]\r\n#1 1 0 2 3 'L' 1 1 1 1 1 1 1 1 1 1 ''\r\n#2 'L' 10 115 0,25 2,9896 0 0 0 0 0\r\n" +
+                                EarlyBranchPlace(3) + "[]\r\n"),
+       "first3");
+  ASSERT_EQ(first->code, 0) << ::testing::PrintToString(first->messages);
+  first.reset();
+  TRead second;
+  Open(second, "W7.4\r\nNETWORK\r\n[FUSE]\r\n#1 1 0 'Z' S1 2 0 ''\r\n[]\r\n", "second4");
+  EXPECT_EQ(second.code, 2);
+  EXPECT_TRUE(second.net->SecundairLijst.empty());
 }
 
 }  // namespace
