@@ -191,6 +191,31 @@ inline constexpr int32_t PVSectionsSince = 3;
 inline constexpr int32_t CablePVFieldsSince = 3;
 inline constexpr int32_t CablePVFieldsInPlaceSince = 4;
 inline constexpr int32_t CablePVFieldsSpacerUntil = 4;
+// A transformer's and a special transformer's main line in the form of W7.0 to W7.4: the
+// tap position right after the type name, then s_N_PE, two reals of no meaning, s_PE_a and
+// Ra; a transformer holds no voltage control, a special transformer its band between the
+// tap position and s_N_PE.
+inline constexpr int32_t TransformerLineWithControlSince = 5;
+// A battery and a PV element in the form of W7.0 to W7.4: the battery's capacity with the
+// second point of both efficiency curves on its main line (W7.0 to W7.2 before its power,
+// W7.3 and W7.4 after it) and no inverter line, its inverter rated at its capacity from
+// W7.2 on; a PV element's main line with two reals of no meaning and no longitude, its
+// inverter line with its efficiency curve and, from W7.4 on, its cut-off voltage.
+inline constexpr int32_t ElementStorageLinesSince = 5;
+inline constexpr int32_t BatteryPowerFirstSince = 3;
+inline constexpr int32_t BatteryInverterAtCapacitySince = 2;
+inline constexpr int32_t EarlyPVCutOffVoltageSince = 4;
+// A house connection of W7.0 to W7.4: no earthing configuration before W7.4 ("?"), no geo
+// points before W7.2; a load without its switching frequency (optional in W7.4), a group
+// with one pattern in W7.0, a group load type with a flag between its two halves that
+// gives the group the built-in growth, a heat pump with a flag that clears its phase up to
+// W7.2; generation and PV from W7.3 on, the PV in a line of its own; nothing more.
+inline constexpr int32_t HouseConnectionEarthingSince = 4;
+inline constexpr int32_t HouseConnectionGeoPointsSince = 2;
+inline constexpr int32_t HouseConnectionSecondGroupPatternSince = 1;
+inline constexpr int32_t HouseConnectionHeatPumpFlagUntil = 2;
+inline constexpr int32_t HouseConnectionGenerationSince = 3;
+inline constexpr int32_t HouseConnectionLoadTypeFillSince = 4;
 // The boolean word of no meaning behind a node's position.
 inline constexpr int32_t NodeFormerFlagSince = 5;
 // A node's earthing configuration: in its place from W7.4 on, optional at the end of the

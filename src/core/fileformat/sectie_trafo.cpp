@@ -48,6 +48,15 @@ void ReplaceZeroRegulationValues(int8_t& measuringSide, double& lower, double& u
 }
 
 template <class T>
+void ReadEarlyEarthing(TVeldLezer& f, T& t, bool& invalid) {
+  t.s_N_PE = f.One();
+  f.Real(invalid);
+  f.Real(invalid);
+  t.s_PE_a = f.One();
+  t.Ra = f.Real(invalid);
+}
+
+template <class T>
 void ReadEarthingAndTap(int32_t version, TVeldLezer& f, T& t, bool& invalid) {
   t.s_N_PE = f.One();
   if (version <= TransformerFormerRealsUntil) {
@@ -103,6 +112,11 @@ void ReadTransformerMain(TSectieLeesContext& context, TVeldLezer& f, TTrafo& t, 
         return BothNodes(t) ? FindTransformerTypeByNameAndUnoms(n, t.FirstKnoop->Unom, t.SecKnoop->Unom) : nullptr;
       },
       &CopyTransformerType);
+  if (context.Version < TransformerLineWithControlSince) {
+    t.Trapstand = f.SmallInt(invalid);
+    ReadEarlyEarthing(f, t, invalid);
+    return;
+  }
   ReadEarthingAndTap(context.Version, f, t, invalid);
   TTrafoSpanningsRegeling& r = t.SpanningsRegeling;
   if (context.Version >= TransformerControlFlagSince) r.EigenAanwezig = f.Flag(invalid);
@@ -156,8 +170,20 @@ void ReadSpecialTransformerMain(TSectieLeesContext& context, TVeldLezer& f, TSpe
                             : nullptr;
       },
       &CopySpecialTransformerType);
-  ReadEarthingAndTap(context.Version, f, t, invalid);
   TSpecialTrafoSpanningsRegeling& r = t.SpanningsRegeling;
+  if (context.Version < TransformerLineWithControlSince) {
+    t.Trapstand = f.SmallInt(invalid);
+    r.Aanwezig = true;
+    r.Aan = true;
+    const double lower = f.Real(invalid);
+    const double upper = f.Real(invalid);
+    RegulationFromVoltages(lower, upper, r.Uset, r.Uband);
+    ReadEarlyEarthing(f, t, invalid);
+    t.Trapstand_b = t.Trapstand;
+    t.Trapstand_c = t.Trapstand;
+    return;
+  }
+  ReadEarthingAndTap(context.Version, f, t, invalid);
   if (context.Version < SpecialTransformerControlSince) {
     // Only the set point, band and compounding; the control is present and on, and the
     // rest keeps what a new special transformer has.

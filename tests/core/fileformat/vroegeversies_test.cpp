@@ -554,8 +554,9 @@ TEST(HandWrittenEarlyFiles, AHistoryWordThatIsNoTruthValue) {
 }
 
 TEST(HandWrittenEarlyFiles, PVSectionsCameWithW7_3) {
-  const std::string pv = "[PV]\r\n#1 2 1 0 'PV' 1 1 1 1 ONWAAR 0 1000 0 52 5 0,004 180 30 0 0 0 0 0 0 ''\r\n"
-                         "#2 5 '' 0,9 1 0,95\r\n" + ElementPlace(5) + "[]\r\n";
+  const std::string pv = "[PV]\r\n#1 2 1 0 'PV' 1 1 1 1 ONWAAR 0 1000 9 0 9 52 0,004 180 30 0 0 0 0 0 0 ''\r\n"
+                         "#2 0,004 0 0 0,25 90 0,5 95 0,75 96 1 96 1 0,95\r\n" +
+                         ElementPlace(5) + "[]\r\n";
   TRead older;
   Open(older, EarlyFile(2, pv), "pv2");
   EXPECT_EQ(older.code, 2);
@@ -664,6 +665,128 @@ TEST(HandWrittenEarlyFiles, AW7_3ReadAndAW7_4ReadShareNothing) {
   Open(second, "W7.4\r\nNETWORK\r\n[FUSE]\r\n#1 1 0 'Z' S1 2 0 ''\r\n[]\r\n", "second4");
   EXPECT_EQ(second.code, 2);
   EXPECT_TRUE(second.net->SecundairLijst.empty());
+}
+
+TEST(HandWrittenEarlyFiles, TheTransformersOfW7_4AndBefore) {
+  TRead read;
+  Open(read, EarlyFile(4, "[TRANSFORMER]\r\n#1 1 0 2 1 'T' 1 1 1 1 1 1 1 1 1 1 '' 3 1 7 8 0 0,5\r\n"
+                          "#2 'T' 0,4 10 0,4 4 5 0,5 0,1 0 0 0 D YN 5 1 0,25 1 3 5\r\n" +
+                              EarlyBranchPlace(4) +
+                              "[]\r\n[SPECIAL TRANSFORMER]\r\n#1 2 0 2 1 'S' 1 1 1 1 1 1 1 1 1 1 '' 3 0,38 0,42 0 7 8 0 "
+                              "0\r\n#2 1 'S' 1 10 0,4 4 4 4 5 5 5 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0,25 1 "
+                              "3 5\r\n" +
+                              EarlyBranchPlace(4) + "[]\r\n"),
+       "transformer4");
+  ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+  ASSERT_EQ(read.net->TakLijst.size(), 2u);
+  const auto& t = *static_cast<const TTrafo*>(read.net->TakLijst[0]);
+  EXPECT_EQ(t.Trapstand, 3);
+  EXPECT_TRUE(t.s_N_PE);
+  EXPECT_EQ(t.Ra, 0.5);
+  EXPECT_FALSE(t.SpanningsRegeling.EigenAanwezig);
+  const auto& s = *static_cast<const TSpecialTrafo*>(read.net->TakLijst[1]);
+  EXPECT_EQ(s.Trapstand_b, 3);
+  EXPECT_TRUE(s.SpanningsRegeling.Aanwezig);
+  EXPECT_NEAR(s.SpanningsRegeling.Uset, 0.4, 1e-12);
+  EXPECT_NEAR(s.SpanningsRegeling.Uband, 0.04, 1e-12);
+}
+
+TEST(HandWrittenEarlyFiles, TheBatteryOfW7_2AndW7_3) {
+  const struct {
+    int32_t version;
+    std::string line;
+    double inverter;
+  } cases[] = {
+      // W7.0 to W7.2 the capacity and the curves' second points before the power, W7.2 rating
+      // its inverter at the capacity; W7.3 after the power.
+      {1, "ONWAAR 0 9 0,01 0,9 0,5 0,95 0,6 0,005 0 50 0 0 ''", -1},
+      {2, "ONWAAR 0 9 0,01 0,9 0,5 0,95 0,6 0,005 0 50 0 0 ''", 0.01},
+      {3, "ONWAAR 0 0,005 0 50 0 0 9 0,01 0,9 0,5 0,95 0,6 ''", 0.01},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    TRead read;
+    Open(read, EarlyFile(c.version, "[ACCU]\r\n#1 1 1 0 'A' 1 1 1 1 " + c.line + "\r\n" + EarlyElementPlace(c.version) +
+                                        "[]\r\n"),
+         "battery");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    const auto& battery = OnlyElement<TAccu>(*read.net, 1);
+    EXPECT_EQ(battery.Capaciteit, 0.01);
+    EXPECT_EQ(battery.Pref, 0.005);
+    EXPECT_EQ(battery.SoC, 50);
+    EXPECT_EQ(battery.Inverter.OplaadRendementType->Output[2], 0.9);
+    EXPECT_EQ(battery.Inverter.OntlaadRendementType->Input[2], 0.6);
+    if (c.inverter > 0) EXPECT_EQ(battery.Inverter.Pnom, c.inverter);
+  }
+}
+
+TEST(HandWrittenEarlyFiles, ThePVOfW7_3AndW7_4) {
+  const std::string curve = "0 0 0,25 90 0,5 95 0,75 96 1 96";
+  for (const int32_t version : {3, 4}) {
+    SCOPED_TRACE(version);
+    const std::string inverter =
+        "#2 0,004 " + curve + (version >= 4 ? " 0,2" : "") + " 1 0,95\r\n";
+    TRead read;
+    Open(read, EarlyFile(version, "[PV]\r\n#1 2 1 0 'PV' 1 1 1 1 ONWAAR 0 1000 9 0 9 52 0,004 180 30 0 0 0 0 0 0 ''\r\n" +
+                                      inverter + EarlyElementPlace(version) + "[]\r\n"),
+         "pv");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    const auto& pv = OnlyElement<TPV>(*read.net, 2);
+    EXPECT_EQ(pv.Breedtegraad, 52);
+    EXPECT_EQ(pv.Paneel[1].Pnom, 0.004);
+    EXPECT_EQ(pv.Inverter.RendementType->Output[3], 95);
+    EXPECT_EQ(pv.Inverter.Uuit, version >= 4 ? 0.2 : 0);
+    EXPECT_EQ(pv.Inverter.Qregeling.Taktiek, 1);
+    EXPECT_EQ(pv.Inverter.Qregeling.Cosref, 0.95);
+  }
+}
+
+std::string EarlyHomeFile(int32_t version, const std::string& lines) {
+  std::string main = "#1 1 1 0 'H' 1 1 1 1 1 1 2 3 10 '' 1 1 1 1 1 ";
+  if (version >= 4) main += "'TN-S' ";
+  main += "1 1 1 0 1 '' ''";
+  if (version >= 2) main += " 5 6";
+  return EarlyFile(version, "[HOME]\r\n" + main + "\r\n" + lines + EarlyElementPlace(version) + "[]\r\n");
+}
+
+TEST(HandWrittenEarlyFiles, TheHouseConnectionOfEachOldestVersion) {
+  const struct {
+    const char* name;
+    int32_t version;
+    std::string lines;
+    std::string configuration;
+    int8_t phases;
+    double switching;
+    bool pv;
+    double inverter;
+  } cases[] = {
+      {"W7.0", 0, "#11 0 0 0,002 0,001 0 0 0 0 0 0 0 0 1 0 0\r\n#16 1 2 0,003\r\n#7 1 2\r\n", "?", 0, 0, false, 0},
+      // Up to W7.2 a flag clears the heat pump's phase: it is then three-phase.
+      {"W7.2 heat pump cleared", 2, "#16 0 2 0,003\r\n#7 1 2\r\n", "?", 4, 0, false, 0},
+      // The heat pump's own phase chooses nothing.
+      {"W7.2 heat pump on phase 2", 2, "#16 1 2 0,003\r\n", "?", 0, 0, false, 0},
+      {"W7.3 PV with its inverter", 3, "#18 1000 0 0 0,003 180 30 0,004 0,95 1\r\n", "?", 1, 0, true, 0.004},
+      {"W7.4 PV at its panel", 4,
+       "#11 0 0 0,002 0,001 0 0 0 0 0 0 0 0 1 0 0 0,5\r\n#18 1000 0 0 0,003 180 30 0,95 1 0,2 6 10\r\n", "TN-S", 1,
+       0.5, true, 0.003},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRead read;
+    Open(read, EarlyHomeFile(c.version, c.lines), "home");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    const auto& home = OnlyElement<TAansluiting>(*read.net, 1);
+    EXPECT_EQ(home.Aardingsconfiguratie, c.configuration);
+    EXPECT_EQ(home.Fasen, c.phases);
+    EXPECT_EQ(home.Belasting.InschakelFrequentie, c.switching);
+    EXPECT_EQ(home.PV.Aanwezig, c.pv);
+    EXPECT_EQ(home.GeoSerie.size(), c.version >= 2 && c.lines.find("#7") != std::string::npos ? 1u : 0u);
+    EXPECT_EQ(home.k[3], 3);
+    if (c.pv) {
+      EXPECT_EQ(home.PV.Inverter.Pnom, c.inverter);
+      EXPECT_EQ(home.PV.Inverter.Qregeling.Cosref, 0.95);
+    }
+  }
 }
 
 }  // namespace
