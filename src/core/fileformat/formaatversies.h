@@ -85,6 +85,10 @@ inline constexpr int32_t HouseConnectionHeatPumpKindSince = 13;
 inline constexpr int32_t HouseConnectionRiskAndCookingSince = 12;
 // A PV element inverter's active-power control.
 inline constexpr int32_t PVPowerControlSince = 12;
+// The case keys "Ushow" (in W7.0 the shown voltage is the reference's), "Touch
+// ConductorTemperature" and "SC ConductorTemperature".
+inline constexpr int32_t CaseShownVoltageSince = 1;
+inline constexpr int32_t CaseThickCableTemperaturesSince = 1;
 // The case key "Time losses generation".
 inline constexpr int32_t CaseGenerationLossTimeSince = 12;
 // Differences of W7.10 from W7.11: the last value of setting kind 21 of a current-protection
@@ -240,6 +244,9 @@ inline constexpr int32_t MotorSwitchingFrequencyRequiredSince = 2;
 
 // The reactive-power curve of an inverter in per unit of its Pnom; before, in MW.
 inline constexpr int32_t QCurveInPerUnitSince = 15;
+
+// The values of a profile that a file before W7.15 must hold; a line may end after them.
+inline constexpr int32_t OlderProfileValuesRequired = 1000;
 
 // The highest harmonic order that the spectrum records of a version hold.
 inline constexpr int32_t HighestHarmonicOrder(int32_t version) { return version >= 15 ? 100 : 50; }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/model/aanmaken.h"
+#include "core/model/berekening.h"
+#include "core/model/calccontrol.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
@@ -786,6 +788,79 @@ TEST(HandWrittenEarlyFiles, TheHouseConnectionOfEachOldestVersion) {
       EXPECT_EQ(home.PV.Inverter.Pnom, c.inverter);
       EXPECT_EQ(home.PV.Inverter.Qregeling.Cosref, 0.95);
     }
+  }
+}
+
+// One broken record per kind: the line ends before its last number. Its object is dropped
+// with exactly that message and the rest of the file stays.
+TEST(HandWrittenEarlyFiles, ABrokenRecordDropsOnlyItsObject) {
+  const struct {
+    const char* name;
+    int32_t version;
+    std::string section;
+  } cases[] = {
+      {"W7.0 coil type", 0, "[COIL]\r\n#1 1 0 2 3 'L' 1 1 1 1 1 1 1 1 1 1 ''\r\n#2 'L' 2 10 6 10 0 0 0 0\r\n[]\r\n"},
+      {"W7.0 transformer", 0, "[TRANSFORMER]\r\n#1 1 0 2 1 'T' 1 1 1 1 1 1 1 1 1 1 '' 3 1 7 8 0\r\n[]\r\n"},
+      {"W7.1 motor", 1, "[ASYNCHRONOUS MOTOR]\r\n#1 2 1 0 'M' 1 1 1 1 0 0,02 5 2\r\n[]\r\n"},
+      {"W7.2 battery", 2, "[ACCU]\r\n#1 1 1 0 'A' 1 1 1 1 ONWAAR 0 9 0,01 0,9 0,5 0,95 0,6 0,005 0 50 0\r\n[]\r\n"},
+      {"W7.3 PV inverter", 3,
+       "[PV]\r\n#1 2 1 0 'PV' 1 1 1 1 ONWAAR 0 1000 9 0 9 52 0,004 180 30 0 0 0 0 0 0 ''\r\n"
+       "#2 0,004 0 0 0,25 90 0,5 95 0,75 96 1 96 1\r\n[]\r\n"},
+      {"W7.4 house connection load", 4,
+       "[HOME]\r\n#1 1 1 0 'H' 1 1 1 1 1 1 2 3 10 '' 1 1 1 1 1 'TN-S' 1 1 1 0 1 '' '' 5 6\r\n"
+       "#11 0 0 0,002 0,001 0 0 0 0 0 0 0 0 1 0\r\n[]\r\n"},
+      {"W7.4 source", 4, "[SOURCE]\r\n#1 2 1 0 'Net' 1 1 1 1 10 10 10 10\r\n[]\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRead read;
+    Open(read, EarlyFile(c.version, c.section), "broken");
+    EXPECT_EQ(read.code, 2);
+    EXPECT_THAT(read.messages, ElementsAre(::testing::EndsWith("ongeldige numerieke waarde;")));
+    EXPECT_EQ(read.net->KnoopLijst.size(), 3u);
+    EXPECT_TRUE(read.net->TakLijst.empty());
+    for (const TKnooppunt* node : read.net->KnoopLijst) EXPECT_TRUE(node->ElementLijst.empty());
+  }
+}
+
+// A profile of an older version may end after its thousandth value: the rest keeps 1.
+TEST(HandWrittenEarlyFiles, AnOlderProfileMayEndAfterAThousandValues) {
+  for (const int32_t version : {0, 5}) {
+    SCOPED_TRACE(version);
+    std::string values;
+    for (int k = 1; k <= 1000; ++k) values += k == 1000 ? " 0,5" : " 0,25";
+    TRead read;
+    const std::string profile = "[PROFILE]\r\n#1 1 'P' ''\r\n#2 -1728" + values + "\r\n[]\r\n";
+    Open(read, version >= 5 ? FileOf(version, profile) : EarlyFile(version, profile), "profile");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    ASSERT_EQ(read.net->PatroonLijst.size(), 1u);
+    const TPatroonType& type = *read.net->PatroonLijst[0]->PatroonType;
+    EXPECT_EQ(type.f[1000], 0.5);
+    EXPECT_EQ(type.f[1001], 1);
+    EXPECT_EQ(type.f[1728], 1);
+  }
+}
+
+// W7.0 shows the voltages at the reference and knows neither "Ushow" nor the conductor
+// temperatures of thick cables.
+TEST(HandWrittenEarlyFiles, TheCaseKeysOfW7_0) {
+  const std::string code(CalculationKindFileCode(b9LF));
+  for (const int32_t version : {0, 1}) {
+    SCOPED_TRACE(version);
+    TRead read;
+    Open(read,
+         EarlyFile(version, "[CASE]\r\nCalculation=" + code +
+                                "\r\nUref=1\r\nUshow=-1\r\nTouch ConductorTemperature=70\r\n[]\r\n[CASE]\r\n"
+                                "Calculation=" + code + "\r\nUshow=-1\r\nUref=1\r\n[]\r\n"),
+         "case");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    ASSERT_EQ(read.net->Cases.size(), 2u);
+    const auto& first = static_cast<const TLF9Case&>(*read.net->Cases[0]);
+    const auto& second = static_cast<const TLF9Case&>(*read.net->Cases[1]);
+    EXPECT_EQ(first.Control.Uref, 1);
+    EXPECT_EQ(first.Control.Ushow, version == 0 ? 1 : -1);
+    EXPECT_EQ(second.Control.Ushow, version == 0 ? 1 : -1);
+    EXPECT_EQ(first.CalculationOptions.Active[220], version >= 1);
   }
 }
 
