@@ -50,7 +50,11 @@ inline constexpr int32_t CableSubObjectsInCableSince = 14;
 inline constexpr int32_t CableHeatPumpSectionSince = 13;
 // A load group whose type holds only its name takes the library's values at its finish in
 // the versions with separate sections.
-inline constexpr bool FillsCableLoadGroupTypeFromLibrary(int32_t version) { return version < CableSubObjectsInCableSince; }
+// (W7.0 to W7.3 leave it as read.)
+inline constexpr int32_t CableLoadGroupTypeFillSince = 4;
+inline constexpr bool FillsCableLoadGroupTypeFromLibrary(int32_t version) {
+  return version < CableSubObjectsInCableSince && version >= CableLoadGroupTypeFillSince;
+}
 // A pattern whose values are still those of creation takes the library's profile of its
 // type name at its finish.
 inline constexpr int32_t LoadPatternFillSince = 14;
@@ -216,6 +220,7 @@ inline constexpr int32_t EarlyPVCutOffVoltageSince = 4;
 // W7.2; generation and PV from W7.3 on, the PV in a line of its own; nothing more.
 inline constexpr int32_t HouseConnectionEarthingSince = 4;
 inline constexpr int32_t HouseConnectionGeoPointsSince = 2;
+// (The group load along a cable likewise.)
 inline constexpr int32_t HouseConnectionSecondGroupPatternSince = 1;
 inline constexpr int32_t HouseConnectionHeatPumpFlagUntil = 2;
 inline constexpr int32_t HouseConnectionGenerationSince = 3;

@@ -239,7 +239,10 @@ void ReadLoadGroupFields(TSectieLeesContext& context, TVeldLezer& f, TKabelSA& l
   l.Fasen = f.ShortInt(invalid);
   l.Groei = FindGrowthInReadIndex(context.Indexes, f.Integer(invalid));
   l.Patroon[1] = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
-  l.Patroon[2] = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+  // W7.0 holds one pattern for both.
+  l.Patroon[2] = context.Version >= HouseConnectionSecondGroupPatternSince
+                     ? FindPatternInReadIndex(context.Indexes, f.Integer(invalid))
+                     : l.Patroon[1];
   LookUpTypeName(*l.Belastingtype, f.NextField(), TypeNaamMax,
                  [](std::string_view name) { return FindLoadTypeByName(name); }, &CopyLoadType);
 }
@@ -467,7 +470,7 @@ struct TSubObjectKind {
   void (*writeSecond)(TNetwerkSchrijver&, const T&);
   T* (*create)();
   void (*read)(TSectieLeesContext&, TVeldLezer&, T&, bool&);
-  void (*readSecond)(TVeldLezer&, T&, bool&);
+  void (*readSecond)(TSectieLeesContext&, TVeldLezer&, T&, bool&);
   std::string (*describe)(const T*);
   void (*free)(T*);
   void (*complete)(TSectieLeesContext&, T&);
@@ -523,7 +526,7 @@ void ReadSubObjectSection(TSectieLeesContext& context, const TSubObjectKind<T>& 
       pending.reset(kind.create());
       kind.read(context, f, *pending, invalid);
     } else if (tag == 2 && pending && kind.readSecond != nullptr) {
-      kind.readSecond(f, *pending, invalid);
+      kind.readSecond(context, f, *pending, invalid);
     }
   });
   finish();
@@ -531,8 +534,18 @@ void ReadSubObjectSection(TSectieLeesContext& context, const TSubObjectKind<T>& 
 
 void WriteLoadGroupType(TNetwerkSchrijver& out, const TKabelSA& l) { WriteLoadGroupTypeValues(out, *l.Belastingtype); }
 void WriteLightingType(TNetwerkSchrijver& out, const TKabelOV& l) { WriteLightingTypeValues(out, *l.OVType); }
-void ReadLoadGroupType(TVeldLezer& f, TKabelSA& l, bool& invalid) { ReadLoadGroupValues(f, *l.Belastingtype, invalid); }
-void ReadLightingType(TVeldLezer& f, TKabelOV& l, bool& invalid) { ReadLightingTypeValues(f, *l.OVType, invalid); }
+// W7.0 to W7.4 hold a flag between the two halves that gives the group the built-in growth.
+void ReadLoadGroupType(TSectieLeesContext& context, TVeldLezer& f, TKabelSA& l, bool& invalid) {
+  TBelastingType& t = *l.Belastingtype;
+  for (int k = 1; k <= 2; ++k) {
+    for (double* v : {&t.Cosinus[k], &t.JaarVerbruik[k], &t.Alfa[k], &t.Beta[k]}) *v = f.Real(invalid);
+    if (k == 1 && context.Version < ElementStorageLinesSince && f.Flag(invalid))
+      l.Groei = FindGrowthInReadIndex(context.Indexes, 0);
+  }
+}
+void ReadLightingType(TSectieLeesContext&, TVeldLezer& f, TKabelOV& l, bool& invalid) {
+  ReadLightingTypeValues(f, *l.OVType, invalid);
+}
 void ReadLightingGroupOf(TSectieLeesContext&, TVeldLezer& f, TKabelOV& l, bool& invalid) {
   ReadLightingGroupFields(f, l, invalid);
 }

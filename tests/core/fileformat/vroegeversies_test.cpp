@@ -864,6 +864,38 @@ TEST(HandWrittenEarlyFiles, TheCaseKeysOfW7_0) {
   }
 }
 
+// A group along a cable: one pattern for both in W7.0; a flag between the halves of its
+// load type gives it the built-in growth.
+TEST(HandWrittenEarlyFiles, TheGroupsAlongACableOfW7_0AndW7_1) {
+  const std::string cable = "[CABLE]\r\n#1 7 0 2 3 'C' 1 1 1 1 1 1 1 1 1 1 1 5 0 0 0,5 1 2 3 4 5 6 7 8 9 1 2 3 4 5 6 7 8 9 "
+                            "1 1 1 1 1 1 1 1 '' '' '' ''\r\n#2 100 'onbekend'\r\n";
+  const struct {
+    int32_t version;
+    std::string group;
+    bool builtInGrowth;
+  } cases[] = {
+      {0, "#1 7 50 3 1 1 0 'Woning'\r\n#2 0,95 1000 0 0 WAAR 0,95 1000 0 0\r\n", true},
+      {1, "#1 7 50 3 1 1 0 0 'Woning'\r\n#2 0,95 1000 0 0 ONWAAR 0,95 1000 0 0\r\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    TRead read;
+    Open(read,
+         EarlyFile(c.version, cable + EarlyBranchPlace(c.version) + "[]\r\n[LOADGROWTH]\r\n#1 1 'G' 2 E\r\n[]\r\n"
+                                      "[CABLE SA]\r\n" + c.group + "[]\r\n"),
+         "group");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    const auto& line = static_cast<const TKabel&>(OnlyBranch(*read.net));
+    ASSERT_EQ(line.SAs.size(), 1u);
+    const TKabelSA& group = *line.SAs[0];
+    EXPECT_EQ(group.Aantal, 3);
+    EXPECT_EQ(group.Patroon[2], group.Patroon[1]);
+    EXPECT_EQ(group.Belastingtype->JaarVerbruik[2], 1000);
+    ASSERT_NE(group.Groei, nullptr);
+    EXPECT_EQ(group.Groei->Nr == 0, c.builtInGrowth);
+  }
+}
+
 }  // namespace
 }  // namespace vroegeversies_test
 }  // namespace wexa
