@@ -896,6 +896,17 @@ TEST(HandWrittenEarlyFiles, TheGroupsAlongACableOfW7_0AndW7_1) {
   }
 }
 
+// The oldest files are CP1252 text with CR LF, and reals with a comma or a point.
+TEST(HandWrittenEarlyFiles, AW7_0NameInCp1252AndRealsOfBothForms) {
+  TRead read;
+  Open(read, "W7.0\r\nNETWORK\r\n[NODE]\r\n#1 1 0 'Caf\xE9' '' '' 0.4 1 0 0 2,5 0 0 0 0 0 0 0 0 5 6\r\n[]\r\n", "cp1252");
+  ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+  const TKnooppunt& node = NodeNr(*read.net, 1);
+  EXPECT_EQ(node.Naam, "Caf\xC3\xA9");
+  EXPECT_EQ(node.Unom, 0.4);
+  EXPECT_EQ(node.Ra, 2.5);
+}
+
 }  // namespace
 }  // namespace vroegeversies_test
 }  // namespace wexa
