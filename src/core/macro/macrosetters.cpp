@@ -12,7 +12,9 @@
 #include "core/model/kopieren.h"
 #include "core/model/predicaten.h"
 #include "core/model/texthelpers.h"
+#include "core/model/typecopy.h"
 #include "core/model/types.h"
+#include "core/typelib/typezoeken.h"
 #include "core/model/vrijgeven.h"
 #include "core/model/zoeken.h"
 #include "core/typelib/controle_elementen.h"
@@ -39,11 +41,15 @@ struct TSetContext {
   const TTypedValue& Value;
   int32_t& Error;
   bool& Changed;
+  int32_t Index = 0;  // the item of an indexed cable attribute, 1 to 9
 };
 
 // A row's own operation, for fields that are not a single field.
 using TCustomSet = void (*)(TKardonObject& o, TSetContext& c);
 using TAccess = void* (*)(TKardonObject& o);
+
+// What keeps an object's derived fields in step after a successful change.
+using TAfterSet = void (*)(TKardonObject& o);
 
 struct TSetRow {
   int32_t Id;         // kind * 1000 + number; kind 0: the number for every drawn kind
@@ -52,6 +58,7 @@ struct TSetRow {
   uint8_t Flags;
   TAccess Access;
   TCustomSet Custom;
+  TAfterSet After = nullptr;
 };
 
 #define MACRO_FIELD(Class, member) [](TKardonObject& o) -> void* { return &static_cast<Class&>(o).member; }
@@ -138,7 +145,15 @@ double PowerValue(const TSetRow& row, TSetContext& c) {
   return v;
 }
 
+bool ApplyFieldOnly(const TSetRow& row, TKardonObject& o, TSetContext& c);
+
 bool ApplyField(const TSetRow& row, TKardonObject& o, TSetContext& c) {
+  const bool ok = ApplyFieldOnly(row, o, c);
+  if (ok && row.After != nullptr) row.After(o);
+  return ok;
+}
+
+bool ApplyFieldOnly(const TSetRow& row, TKardonObject& o, TSetContext& c) {
   if ((row.Flags & fSetOnly) && c.Op != 0) {
     c.Error = macroerr::OperatieAttribuut;
     return false;
@@ -354,6 +369,295 @@ void SetElementNodeObject(TKardonObject& o, TSetContext& c) {
   c.Changed = true;
 }
 
+// ---- house connections ----
+
+void UpdateLoadPresentAfter(TKardonObject& o) { UpdateConnectionLoadPresent(static_cast<TAansluiting&>(o)); }
+
+void SetPresentFromCountSA(TKardonObject& o) {
+  auto& h = static_cast<TAansluiting&>(o);
+  h.SA.Aanwezig = h.SA.Aantal > 0;
+}
+void SetPresentFromCountOV(TKardonObject& o) {
+  auto& h = static_cast<TAansluiting&>(o);
+  h.OV.Aanwezig = h.OV.Aantal > 0;
+}
+
+// PL and QL of a house connection: the single-phase value, or spread over the three phases.
+void SetHomeLoad(TKardonObject& o, TSetContext& c, bool reactive) {
+  auto& h = static_cast<TAansluiting&>(o);
+  TAansluitingBelasting& l = h.Belasting;
+  if (h.Fasen <= 3) {
+    double v = c.Value.Real;
+    if (c.Op == 0 || c.Op == 1 || c.Op == 3) v = PowerFromMacroUnit(c.Run.PowerUnit, v);
+    if (!ApplyReal(reactive ? l.Q1 : l.P1, v, c)) return;
+  } else {
+    double* phase[3] = {reactive ? &l.Qa : &l.Pa, reactive ? &l.Qb : &l.Pb, reactive ? &l.Qc : &l.Pc};
+    double* between[3] = {reactive ? &l.Qab : &l.Pab, reactive ? &l.Qac : &l.Pac, reactive ? &l.Qbc : &l.Pbc};
+    SpreadLoad(phase, between, c, c.Run.PowerUnit);
+    if (c.Error != 0) return;
+  }
+  UpdateConnectionLoadPresent(h);
+}
+void SetHomeP(TKardonObject& o, TSetContext& c) { SetHomeLoad(o, c, false); }
+void SetHomeQ(TKardonObject& o, TSetContext& c) { SetHomeLoad(o, c, true); }
+
+// ---- types named from the library ----
+
+// The type text a row looks up, cut to 255 characters; false (94) for any operation but SET.
+bool TypeNameToFind(TSetContext& c, std::string& name) {
+  if (c.Op != 0) {
+    c.Error = macroerr::OperatieAttribuut;
+    return false;
+  }
+  name = Utf8Left(c.Value.Txt, 255);
+  return true;
+}
+
+// Copies the library entry into the object's own type record; 95 when there is none.
+template <class T>
+void TakeLibraryType(T*& own, const T* found, void (*copy)(const T&, T&), TSetContext& c) {
+  if (found == nullptr) {
+    c.Error = macroerr::ObjecttypeOnbekend;
+    return;
+  }
+  if (own == nullptr) own = new T;
+  copy(*found, *own);
+  c.Changed = true;
+}
+
+double FirstUnom(const TKardonObject& o) {
+  const auto& b = static_cast<const TTak&>(o);
+  return b.FirstKnoop ? b.FirstKnoop->Unom : 0;
+}
+double SecUnom(const TKardonObject& o) {
+  const auto& b = static_cast<const TTak&>(o);
+  return b.SecKnoop ? b.SecKnoop->Unom : 0;
+}
+double NodeUnom(const TKardonObject& o) {
+  const auto& e = static_cast<const TElement&>(o);
+  return e.Knooppunt ? e.Knooppunt->Unom : 0;
+}
+
+#define MACRO_TYPE_SETTER(Function, Class, field, Find, Copy)      \
+  void Function(TKardonObject& o, TSetContext& c) {               \
+    std::string name;                                             \
+    if (!TypeNameToFind(c, name)) return;                         \
+    auto& x = static_cast<Class&>(o);                             \
+    TakeLibraryType(x.field, Find, &Copy, c);                     \
+  }
+
+MACRO_TYPE_SETTER(SetChokeCoilType, TSmoorSpoel, SmoorSpoelType, FindChokeCoilTypeByNameAndUnom(name, FirstUnom(o)),
+                  CopyChokeCoilType)
+MACRO_TYPE_SETTER(SetTransformerType, TTrafo, TrafoType,
+                  FindTransformerTypeByNameAndUnoms(name, FirstUnom(o), SecUnom(o)), CopyTransformerType)
+MACRO_TYPE_SETTER(SetSpecialTransformerType, TSpecialTrafo, SpecialTrafoType,
+                  FindSpecialTransformerTypeByNameAndUnoms(name, FirstUnom(o), SecUnom(o)), CopySpecialTransformerType)
+MACRO_TYPE_SETTER(SetSyngenType, TSyngen, SyngenType, FindSynchronousGeneratorTypeByNameAndUnom(name, NodeUnom(o)),
+                  CopySynchronousGeneratorType)
+MACRO_TYPE_SETTER(SetSynMotType, TSynMot, SynMotType, FindSynchronousMotorTypeByNameAndUnom(name, NodeUnom(o)),
+                  CopySynchronousMotorType)
+MACRO_TYPE_SETTER(SetAsynGenType, TASynGen, AsynGenType,
+                  FindAsynchronousGeneratorTypeByNameAndUnom(name, NodeUnom(o)), CopyAsynchronousGeneratorType)
+MACRO_TYPE_SETTER(SetAsynMotType, TASynMot, AsynMotType, FindAsynchronousMotorTypeByNameAndUnom(name, NodeUnom(o)),
+                  CopyAsynchronousMotorType)
+MACRO_TYPE_SETTER(SetAsynMotGroupType, TASynMotGroep, AsynMotType,
+                  FindAsynchronousMotorTypeByNameAndUnom(name, NodeUnom(o)), CopyAsynchronousMotorType)
+MACRO_TYPE_SETTER(SetTrafoLoadType, TTrafoBel, TrafoType, FindTransformerTypeByNameAndUnom1(name, NodeUnom(o)),
+                  CopyTransformerType)
+MACRO_TYPE_SETTER(SetZigzagType, TNultrafo, NulTrafoType, FindEarthingTransformerTypeByName(name),
+                  CopyEarthingTransformerType)
+MACRO_TYPE_SETTER(SetWindTurbineType, TWindturbine, WindturbineType, FindWindTurbineTypeByNameAndUnom(name, NodeUnom(o)),
+                  CopyWindTurbineType)
+MACRO_TYPE_SETTER(SetHomeCableType, TAansluiting, Kabeltype, FindCableTypeByNameAndUnom(name, NodeUnom(o)),
+                  CopyCableType)
+
+#undef MACRO_TYPE_SETTER
+
+void SetHomeLoadType(TKardonObject& o, TSetContext& c) {
+  std::string name;
+  if (!TypeNameToFind(c, name)) return;
+  auto& h = static_cast<TAansluiting&>(o);
+  TakeLibraryType(h.SA.Belastingtype, FindLoadTypeByName(name), &CopyLoadType, c);
+  if (c.Error == 0) h.SA.Aanwezig = true;
+}
+void SetHomeLightingType(TKardonObject& o, TSetContext& c) {
+  std::string name;
+  if (!TypeNameToFind(c, name)) return;
+  auto& h = static_cast<TAansluiting&>(o);
+  TakeLibraryType(h.OV.OVtype, FindPublicLightingTypeByName(name), &CopyOVType, c);
+  if (c.Error == 0) h.OV.Aanwezig = true;
+}
+
+// A fuse type first; else a current-protection type. The other record becomes a new empty
+// one, so the connection never carries both.
+void SetHomeProtectionType(TKardonObject& o, TSetContext& c) {
+  std::string name;
+  if (!TypeNameToFind(c, name)) return;
+  auto& h = static_cast<TAansluiting&>(o);
+  if (const TSmeltveiligheidType* fuse = FindFuseTypeByNameAndUnom(name, NodeUnom(o))) {
+    TakeLibraryType(h.Smeltveiligheidtype, fuse, &CopyFuseType, c);
+    delete h.Stroomtype;
+    h.Stroomtype = new TStroomType;
+    h.Stroomtype->Afval = 1.0;
+    return;
+  }
+  if (const TStroomType* relay = FindCurrentProtectionTypeByName(name)) {
+    TakeLibraryType(h.Stroomtype, relay, &CopyCurrentProtectionType, c);
+    delete h.Smeltveiligheidtype;
+    h.Smeltveiligheidtype = new TSmeltveiligheidType;
+    return;
+  }
+  c.Error = macroerr::ObjecttypeOnbekend;
+}
+
+// ---- the numbered items of a cable ----
+
+// The n-th item of a cable list, or nil with 96 (parts) or 97 (loads, groups, lighting).
+template <class T>
+T* CableItem(std::vector<T*>& list, TSetContext& c, int32_t error) {
+  if (c.Index < 1 || static_cast<std::size_t>(c.Index) > list.size()) {
+    c.Error = error;
+    return nullptr;
+  }
+  return list[static_cast<std::size_t>(c.Index - 1)];
+}
+TKabeldeel* CablePart(TKardonObject& o, TSetContext& c) {
+  return CableItem(static_cast<TKabel&>(o).Kabeldelen, c, macroerr::Kabeldeel);
+}
+TKabelBelasting* CableLoad(TKardonObject& o, TSetContext& c) {
+  return CableItem(static_cast<TKabel&>(o).Belastingen, c, macroerr::Kabelbelasting);
+}
+TKabelSA* CableGroup(TKardonObject& o, TSetContext& c) {
+  return CableItem(static_cast<TKabel&>(o).SAs, c, macroerr::Kabelbelasting);
+}
+TKabelOV* CableLighting(TKardonObject& o, TSetContext& c) {
+  return CableItem(static_cast<TKabel&>(o).OVs, c, macroerr::Kabelbelasting);
+}
+
+double PowerOperand(TSetContext& c) {
+  return c.Op == 0 || c.Op == 1 || c.Op == 3 ? PowerFromMacroUnit(c.Run.PowerUnit, c.Value.Real) : c.Value.Real;
+}
+
+void ApplySmallInt(int16_t& f, TSetContext& c) {
+  int64_t x = f;
+  if (ApplyInteger(x, -32768, 32767, c)) f = static_cast<int16_t>(x);
+}
+
+void SetCablePartLength(TKardonObject& o, TSetContext& c) {
+  if (TKabeldeel* p = CablePart(o, c)) ApplyReal(p->Lengte, c.Value.Real, c);
+}
+void SetCablePartRating(TKardonObject& o, TSetContext& c) {
+  if (TKabeldeel* p = CablePart(o, c)) ApplyReal(p->Rf, c.Value.Real, c);
+}
+void SetCablePartSelect(TKardonObject& o, TSetContext& c) {
+  TKabeldeel* p = CablePart(o, c);
+  if (p == nullptr) return;
+  int64_t x = p->Gselect;
+  if (ApplyInteger(x, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), c))
+    p->Gselect = static_cast<int32_t>(x);
+}
+void SetCablePartType(TKardonObject& o, TSetContext& c) {
+  TKabeldeel* p = CablePart(o, c);
+  std::string name;
+  if (p == nullptr || !TypeNameToFind(c, name)) return;
+  TakeLibraryType(p->Kabeltype, FindCableTypeByNameAndUnom(name, FirstUnom(o)), &CopyCableType, c);
+}
+void SetCableLoadDistance(TKardonObject& o, TSetContext& c) {
+  if (TKabelBelasting* l = CableLoad(o, c)) ApplySmallInt(l->Afstand, c);
+}
+// LOADPn and LOADQn: a third on each phase, nothing between phases.
+void SetCableLoadSpread(TKardonObject& o, TSetContext& c, bool reactive) {
+  TKabelBelasting* l = CableLoad(o, c);
+  if (l == nullptr) return;
+  double* phase[3] = {reactive ? &l->Qa : &l->Pa, reactive ? &l->Qb : &l->Pb, reactive ? &l->Qc : &l->Pc};
+  double* between[3] = {reactive ? &l->Qab : &l->Pab, reactive ? &l->Qac : &l->Pac, reactive ? &l->Qbc : &l->Pbc};
+  SpreadLoad(phase, between, c, c.Run.PowerUnit);
+}
+void SetCableLoadP(TKardonObject& o, TSetContext& c) { SetCableLoadSpread(o, c, false); }
+void SetCableLoadQ(TKardonObject& o, TSetContext& c) { SetCableLoadSpread(o, c, true); }
+// LOADPAn ... LOADQCn: one field of the load, in the macro's power unit.
+template <double TKabelBelasting::*Field>
+void SetCableLoadField(TKardonObject& o, TSetContext& c) {
+  if (TKabelBelasting* l = CableLoad(o, c)) ApplyReal(l->*Field, PowerOperand(c), c);
+}
+void SetCableGroupDistance(TKardonObject& o, TSetContext& c) {
+  if (TKabelSA* g = CableGroup(o, c)) ApplySmallInt(g->Afstand, c);
+}
+void SetCableGroupNumber(TKardonObject& o, TSetContext& c) {
+  if (TKabelSA* g = CableGroup(o, c)) ApplySmallInt(g->Aantal, c);
+}
+void SetCableGroupType(TKardonObject& o, TSetContext& c) {
+  TKabelSA* g = CableGroup(o, c);
+  std::string name;
+  if (g == nullptr || !TypeNameToFind(c, name)) return;
+  TakeLibraryType(g->Belastingtype, FindLoadTypeByName(name), &CopyLoadType, c);
+}
+void SetCableLightingDistance(TKardonObject& o, TSetContext& c) {
+  if (TKabelOV* l = CableLighting(o, c)) ApplySmallInt(l->Afstand, c);
+}
+void SetCableLightingNumber(TKardonObject& o, TSetContext& c) {
+  if (TKabelOV* l = CableLighting(o, c)) ApplySmallInt(l->Aantal, c);
+}
+void SetCableLightingType(TKardonObject& o, TSetContext& c) {
+  TKabelOV* l = CableLighting(o, c);
+  std::string name;
+  if (l == nullptr || !TypeNameToFind(c, name)) return;
+  TakeLibraryType(l->OVType, FindPublicLightingTypeByName(name), &CopyOVType, c);
+}
+
+// The numbered cable rows: base id (the item's id is base + 10 n), value kind, operation.
+struct TIndexedRow {
+  int32_t Base;
+  TValueType Kind;
+  TCustomSet Set;
+};
+constexpr TIndexedRow indexedCableRows[] = {
+    {26801, vReal, &SetCablePartLength},
+    {26802, vString, &SetCablePartType},
+    {26803, vReal, &SetCablePartSelect},
+    {26804, vReal, &SetCablePartRating},
+    {26701, vReal, &SetCableLoadDistance},
+    {26702, vReal, &SetCableLoadP},
+    {26703, vReal, &SetCableLoadQ},
+    {26704, vReal, &SetCableLoadField<&TKabelBelasting::Pa>},
+    {26705, vReal, &SetCableLoadField<&TKabelBelasting::Qa>},
+    {26706, vReal, &SetCableLoadField<&TKabelBelasting::Pb>},
+    {26707, vReal, &SetCableLoadField<&TKabelBelasting::Qb>},
+    {26708, vReal, &SetCableLoadField<&TKabelBelasting::Pc>},
+    {26709, vReal, &SetCableLoadField<&TKabelBelasting::Qc>},
+    {26904, vReal, &SetCableGroupDistance},
+    {26905, vReal, &SetCableGroupNumber},
+    {26906, vString, &SetCableGroupType},
+    {26907, vReal, &SetCableLightingDistance},
+    {26908, vReal, &SetCableLightingNumber},
+    {26909, vString, &SetCableLightingType},
+};
+
+// The row of a numbered cable id and its item number; nil when the id is none of them.
+const TSetRow* FindIndexedCableRow(int32_t id, int32_t& index) {
+  static const std::vector<TSetRow> rows = [] {
+    std::vector<TSetRow> r;
+    for (const TIndexedRow& x : indexedCableRows)
+      r.push_back({x.Base, x.Kind, TField::Custom, fModel | fChecked, NoAccess, x.Set});
+    return r;
+  }();
+  for (const TSetRow& r : rows) {
+    const int32_t step = id - r.Id;
+    if (step >= 10 && step <= 90 && step % 10 == 0) {
+      index = step / 10;
+      return &r;
+    }
+  }
+  return nullptr;
+}
+
+// ---- PV ----
+
+void SumPanelsIntoInverter(TKardonObject& o) {
+  auto& v = static_cast<TPV&>(o);
+  v.Inverter.Pnom = v.Paneel[1].Pnom + v.Paneel[2].Pnom + v.Paneel[3].Pnom;
+}
+
 // ---- the rows ----
 
 constexpr int32_t Family = 0;
@@ -362,7 +666,12 @@ const std::vector<TSetRow>& SetterRows() {
   static const std::vector<TSetRow> rows = [] {
     std::vector<TSetRow> r;
     const auto add = [&](int32_t id, TValueType kind, TField field, uint8_t flags, TAccess access,
-                         TCustomSet custom = nullptr) { r.push_back({id, kind, field, flags, access, custom}); };
+                         TCustomSet custom = nullptr, TAfterSet after = nullptr) {
+      r.push_back({id, kind, field, flags, access, custom, after});
+    };
+    const auto typeRow = [&](int32_t id, TCustomSet set) {
+      add(id, vString, TField::Custom, fModel | fChecked | fSetOnly, NoAccess, set);
+    };
     // Families of every drawn kind.
     add(43, vBoolean, TField::Bool, 0, MACRO_FIELD(TKardonObject, Selected));
     add(46, vBoolean, TField::Bool, fModel, MACRO_FIELD(TKardonObject, ForceDeleted));
@@ -514,6 +823,79 @@ const std::vector<TSetRow>& SetterRows() {
     add(45101, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TAccu, Pref));
     add(45102, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TAccu, Qref));
     add(45103, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TAccu, SoC));
+    // Types named from the library.
+    typeRow(23201, &SetChokeCoilType);
+    typeRow(24201, &SetTransformerType);
+    typeRow(25201, &SetSpecialTransformerType);
+    typeRow(32201, &SetSyngenType);
+    typeRow(33201, &SetSynMotType);
+    typeRow(34201, &SetAsynGenType);
+    typeRow(35201, &SetAsynMotType);
+    typeRow(36201, &SetAsynMotGroupType);
+    typeRow(38201, &SetTrafoLoadType);
+    typeRow(41201, &SetZigzagType);
+    typeRow(42201, &SetWindTurbineType);
+    typeRow(44201, &SetHomeCableType);
+    typeRow(44251, &SetHomeProtectionType);
+    typeRow(44332, &SetHomeLoadType);
+    typeRow(44342, &SetHomeLightingType);
+    // The cable's newness, wind turbines, the transformer load's PV and the battery's capacity.
+    add(26112, vBoolean, TField::Bool, fModel, MACRO_FIELD(TKabel, Nieuw));
+    add(38121, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TTrafoBel, PV.Pnom));
+    add(42101, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TWindturbine, Windsnelheid));
+    add(42104, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TWindturbine, Pref));
+    add(45202, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TAccu, Capaciteit));
+    // House connections: the connection, its switches and its loads; every load row keeps
+    // the load's present flag in step.
+    add(44101, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TAansluiting, Lengte));
+    add(44111, vReal, TField::Int8, fModel | fChecked, MACRO_FIELD(TAansluiting, Fasen));
+    add(44112, vSwitch, TField::Bool, fModel, MACRO_FIELD(TAansluiting, s_PE));
+    add(44116, vSwitch, TField::Bool, fModel, MACRO_FIELD(TAansluiting, s_Nh_PEh));
+    add(44117, vSwitch, TField::Bool, fModel, MACRO_FIELD(TAansluiting, s_PEh_PEh));
+    add(44118, vSwitch, TField::Bool, fModel, MACRO_FIELD(TAansluiting, s_PEh_a));
+    add(44119, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TAansluiting, Ra));
+    add(44301, vReal, TField::Custom, fModel | fChecked | fPower, NoAccess, &SetHomeP);
+    add(44302, vReal, TField::Custom, fModel | fChecked | fPower, NoAccess, &SetHomeQ);
+    {
+      const auto homeLoad = [&](int32_t id, TAccess access) {
+        add(id, vReal, TField::Double, fModel | fChecked | fPower, access, nullptr, &UpdateLoadPresentAfter);
+      };
+      homeLoad(44312, MACRO_FIELD(TAansluiting, Belasting.Pa));
+      homeLoad(44313, MACRO_FIELD(TAansluiting, Belasting.Qa));
+      homeLoad(44314, MACRO_FIELD(TAansluiting, Belasting.Pb));
+      homeLoad(44315, MACRO_FIELD(TAansluiting, Belasting.Qb));
+      homeLoad(44316, MACRO_FIELD(TAansluiting, Belasting.Pc));
+      homeLoad(44317, MACRO_FIELD(TAansluiting, Belasting.Qc));
+      homeLoad(44318, MACRO_FIELD(TAansluiting, Belasting.Pab));
+      homeLoad(44319, MACRO_FIELD(TAansluiting, Belasting.Qab));
+      homeLoad(44320, MACRO_FIELD(TAansluiting, Belasting.Pac));
+      homeLoad(44321, MACRO_FIELD(TAansluiting, Belasting.Qac));
+      homeLoad(44322, MACRO_FIELD(TAansluiting, Belasting.Pbc));
+      homeLoad(44323, MACRO_FIELD(TAansluiting, Belasting.Qbc));
+      homeLoad(44324, MACRO_FIELD(TAansluiting, Belasting.P1));
+      homeLoad(44325, MACRO_FIELD(TAansluiting, Belasting.Q1));
+    }
+    add(44331, vReal, TField::Int16, fModel | fChecked, MACRO_FIELD(TAansluiting, SA.Aantal), nullptr,
+        &SetPresentFromCountSA);
+    add(44341, vReal, TField::Int16, fModel | fChecked, MACRO_FIELD(TAansluiting, OV.Aantal), nullptr,
+        &SetPresentFromCountOV);
+    // PV: scaling, the three panel groups (the inverter follows their sum) and the control.
+    add(46101, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TPV, Schaling));
+    add(46102, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TPV, Paneel[1].Pnom), nullptr,
+        &SumPanelsIntoInverter);
+    add(46103, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TPV, Paneel[1].Helling));
+    add(46104, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TPV, Paneel[1].Orientatie));
+    add(46105, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TPV, Paneel[2].Pnom), nullptr,
+        &SumPanelsIntoInverter);
+    add(46106, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TPV, Paneel[2].Helling));
+    add(46107, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TPV, Paneel[2].Orientatie));
+    add(46108, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TPV, Paneel[3].Pnom), nullptr,
+        &SumPanelsIntoInverter);
+    add(46109, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TPV, Paneel[3].Helling));
+    add(46110, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TPV, Paneel[3].Orientatie));
+    add(46111, vReal, TField::Int8, fModel | fChecked, MACRO_FIELD(TPV, Inverter.Pregeling.Taktiek));
+    add(46112, vReal, TField::Int8, fModel | fChecked, MACRO_FIELD(TPV, Inverter.Qregeling.Taktiek));
+    add(46113, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TPV, Inverter.Qregeling.Cosref));
     // Three-winding transformers.
     add(29007, vString, TField::Remark, fSetOnly | fChecked, MACRO_FIELD(TDwTrafo, Bijzonderheden));
     add(29021, vSwitch, TField::Bool, fModel | fChecked, MACRO_FIELD(TDwTrafo, FirstClosed));
@@ -542,7 +924,10 @@ const std::vector<TSetRow>& SetterRows() {
   return rows;
 }
 
-const TSetRow* FindSetterRow(int32_t id) {
+const TSetRow* FindSetterRow(int32_t id, int32_t& index) {
+  index = 0;
+  if (id > 26700 && id < 27000)
+    if (const TSetRow* indexed = FindIndexedCableRow(id, index)) return indexed;
   const int32_t nr = id % 1000;
   const TSetRow* family = nullptr;
   for (const TSetRow& r : SetterRows()) {
@@ -553,8 +938,8 @@ const TSetRow* FindSetterRow(int32_t id) {
 }
 
 // The row of a settable attribute for a value of its kind; nil with 122 or 91 otherwise.
-const TSetRow* CheckedSetterRow(int32_t id, const TTypedValue& value, int32_t& error) {
-  const TSetRow* row = FindSetterRow(id);
+const TSetRow* CheckedSetterRow(int32_t id, const TTypedValue& value, int32_t& error, int32_t& index) {
+  const TSetRow* row = FindSetterRow(id, index);
   if (row == nullptr) {
     error = macroerr::AttribuutOngeschikt;
     return nullptr;
@@ -812,11 +1197,12 @@ void TMacroRun::SetMacroAttribute(std::string_view target, int32_t op, const TTy
     if (!SetOptionOrNetwork(*this, id, op, value, error, Changed)) error = macroerr::AttribuutOngeschikt;
     return;
   }
-  const TSetRow* row = CheckedSetterRow(id, value, error);
+  int32_t index = 0;
+  const TSetRow* row = CheckedSetterRow(id, value, error, index);
   if (row == nullptr) return;
   for (TKardonObject* o : objects) {
     int32_t e = 0;
-    TSetContext c{*this, op, value, e, Changed};
+    TSetContext c{*this, op, value, e, Changed, index};
     SetOnObject(*row, *o, c);
     if (e != 0) error = e;
   }
@@ -841,18 +1227,28 @@ void TMacroRun::SelectionAssign(std::string_view target, std::string_view valueT
     error = macroerr::AttribuutOngeschikt;
     return;
   }
-  const TSetRow* row = CheckedSetterRow(id, value, error);
+  int32_t index = 0;
+  const TSetRow* row = CheckedSetterRow(id, value, error, index);
   if (row == nullptr) return;
   for (const TSelectie* s : Net->SelectieLijst) {
     if (s->Deleted || s->Naam != name) continue;
     for (TKardonObject* o : s->KardonObjecten) {
       if (!TestObjectPredicateNoSheet(o, 2) || MacroKindOfObject(o) != kind) continue;
       int32_t e = 0;
-      TSetContext c{*this, op, value, e, Changed};
+      TSetContext c{*this, op, value, e, Changed, index};
       SetOnObject(*row, *o, c);
       if (e != 0) error = e;
     }
   }
+}
+
+bool UpdateConnectionLoadPresent(TAansluiting& connection) {
+  const TAansluitingBelasting& l = connection.Belasting;
+  const double values[] = {l.P1, l.Q1, l.Pa, l.Qa, l.Pb, l.Qb, l.Pc, l.Qc, l.Pab, l.Qab, l.Pac, l.Qac, l.Pbc, l.Qbc};
+  bool any = false;
+  for (const double v : values) any = any || v != 0;
+  connection.Belasting.Aanwezig = any;
+  return any;
 }
 
 }  // namespace wexa
