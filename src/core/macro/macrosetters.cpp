@@ -10,6 +10,7 @@
 #include "core/model/gedeeld.h"
 #include "platform/utf8.h"
 #include "core/model/kopieren.h"
+#include "core/model/numhelpers.h"
 #include "core/model/predicaten.h"
 #include "core/model/texthelpers.h"
 #include "core/model/typecopy.h"
@@ -33,6 +34,9 @@ enum : uint8_t {
   fChecked = 2,  // the object's data check runs and a refused change is undone
   fPower = 4,    // the value is in the macro's power unit
   fSetOnly = 8,
+  fNodeVolts = 16,  // a voltage in volts for the field in kV at the element's node
+  fTypeVolts = 32,  // a voltage in volts for the field in kV of the transformer type's second side
+  fInverted = 64,   // the Boolean field stores the opposite of the value
 };
 
 struct TSetContext {
@@ -62,6 +66,12 @@ struct TSetRow {
 };
 
 #define MACRO_FIELD(Class, member) [](TKardonObject& o) -> void* { return &static_cast<Class&>(o).member; }
+// A field of the object's own type record; nil when the object holds none.
+#define MACRO_TYPE_FIELD(Class, type, member)                                 \
+  [](TKardonObject& o) -> void* {                                              \
+    auto* t = static_cast<Class&>(o).type;                                     \
+    return t != nullptr ? static_cast<void*>(&t->member) : nullptr;            \
+  }
 
 void* NoAccess(TKardonObject&) { return nullptr; }
 
@@ -139,9 +149,18 @@ bool ApplyText(std::string& f, TSetContext& c) {
   }
 }
 
-double PowerValue(const TSetRow& row, TSetContext& c) {
+double SecondSideUnom(const TKardonObject& o);
+double NodeUnomOf(const TKardonObject& o);
+
+// The value a real field receives: powers in the macro's unit and voltages in volts are
+// converted for SET, ADD and SUBTRACT; for MULTIPLY and DIVIDE the value is a factor.
+double OperandValue(const TSetRow& row, const TKardonObject& o, TSetContext& c) {
   const double v = c.Value.Real;
-  if ((row.Flags & fPower) && (c.Op == 0 || c.Op == 1 || c.Op == 3)) return PowerFromMacroUnit(c.Run.PowerUnit, v);
+  if (c.Op != 0 && c.Op != 1 && c.Op != 3) return v;
+  if (row.Flags & fPower) return PowerFromMacroUnit(c.Run.PowerUnit, v);
+  if (row.Flags & fNodeVolts) return NodeUnomOf(o) >= 1 ? v / 1000 : std::sqrt(3.0) * v / 1000;
+  if (row.Flags & fTypeVolts)
+    return SecondSideUnom(o) >= 1 ? v / 1000 : RoundToDecimalPlaces(3, std::sqrt(3.0) * v / 1000);
   return v;
 }
 
@@ -159,8 +178,19 @@ bool ApplyFieldOnly(const TSetRow& row, TKardonObject& o, TSetContext& c) {
     return false;
   }
   void* p = row.Access(o);
+  if (p == nullptr && row.Field != TField::Custom) {
+    // A field of a type record the object does not hold.
+    c.Error = macroerr::ObjecttypeOnbekend;
+    return false;
+  }
   switch (row.Field) {
-    case TField::Bool: return ApplyBool(*static_cast<bool*>(p), c);
+    case TField::Bool: {
+      if ((row.Flags & fInverted) == 0) return ApplyBool(*static_cast<bool*>(p), c);
+      TTypedValue opposite = c.Value;
+      opposite.Bool = !opposite.Bool;
+      TSetContext inverted{c.Run, c.Op, opposite, c.Error, c.Changed, c.Index};
+      return ApplyBool(*static_cast<bool*>(p), inverted);
+    }
     case TField::Int8: {
       int64_t f = *static_cast<int8_t*>(p);
       if (!ApplyInteger(f, -128, 127, c)) return false;
@@ -179,7 +209,7 @@ bool ApplyFieldOnly(const TSetRow& row, TKardonObject& o, TSetContext& c) {
       *static_cast<int32_t*>(p) = static_cast<int32_t>(f);
       return true;
     }
-    case TField::Double: return ApplyReal(*static_cast<double*>(p), PowerValue(row, c), c);
+    case TField::Double: return ApplyReal(*static_cast<double*>(p), OperandValue(row, o, c), c);
     case TField::Text: return ApplyText(*static_cast<std::string*>(p), c);
     case TField::Object: {
       if (c.Op != 0) {
@@ -298,7 +328,8 @@ void SetLoadGrowth(TKardonObject& o, TSetContext& c) {
     c.Error = macroerr::OnbekendeWaarde;
     return;
   }
-  static_cast<TBelasting&>(o).Groei = g;
+  if (GetElementKindCode(static_cast<TElement*>(&o)) == ekTrafoBel) static_cast<TTrafoBel&>(o).Groei = g;
+  else static_cast<TBelasting&>(o).Groei = g;
 }
 
 void SetCableLength(TKardonObject& o, TSetContext& c) {
@@ -651,6 +682,68 @@ const TSetRow* FindIndexedCableRow(int32_t id, int32_t& index) {
   return nullptr;
 }
 
+// ---- machines, lines ----
+
+double NodeUnomOf(const TKardonObject& o) {
+  const auto& e = static_cast<const TElement&>(o);
+  return e.Knooppunt ? e.Knooppunt->Unom : 0;
+}
+double SecondSideUnom(const TKardonObject& o) {
+  switch (GetBranchKindCode(static_cast<const TTak*>(&o))) {
+    case tkTrafo: {
+      const TTrafotype* t = static_cast<const TTrafo&>(o).TrafoType;
+      return t ? t->Unom2 : 0;
+    }
+    case tkSpecialTrafo: {
+      const TSpecialTrafotype* t = static_cast<const TSpecialTrafo&>(o).SpecialTrafoType;
+      return t ? t->Unom2 : 0;
+    }
+    default: return 0;
+  }
+}
+
+// SYNGEN.CONTROL: "C" a power-factor control, "U" a voltage control.
+void SetSyngenControl(TKardonObject& o, TSetContext& c) {
+  const std::string t = AsciiUpperCase(Trim(c.Value.Txt));
+  if (t != "C" && t != "U") {
+    c.Error = macroerr::TekstNaarWaarde;
+    return;
+  }
+  static_cast<TSyngen&>(o).Regeling = t == "C" ? sgrCos : sgrU;
+}
+
+// N of the synchronous machines: TRUE earths the star point (1), FALSE does not (0).
+void ApplyEarthingFlag(int32_t& n, TSetContext& c) {
+  TTypedValue number = MacroRealValue(c.Value.Bool ? 1 : 0);
+  TSetContext asNumber{c.Run, c.Op, number, c.Error, c.Changed, c.Index};
+  int64_t x = n;
+  if (ApplyInteger(x, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), asNumber))
+    n = static_cast<int32_t>(x);
+}
+void SetSyngenEarthing(TKardonObject& o, TSetContext& c) { ApplyEarthingFlag(static_cast<TSyngen&>(o).N, c); }
+void SetSynMotEarthing(TKardonObject& o, TSetContext& c) { ApplyEarthingFlag(static_cast<TSynMot&>(o).N, c); }
+
+// The impedances of a line spread over its parts: SET, ADD and SUBTRACT share the value out
+// evenly, MULTIPLY and DIVIDE apply it to each part. A line without parts changes nothing.
+template <double TVerbindingdeel::*Field>
+void SetLineImpedance(TKardonObject& o, TSetContext& c) {
+  auto& line = static_cast<TVerbinding&>(o);
+  if (line.Verbindingdelen.empty()) return;
+  const bool share = c.Op == 0 || c.Op == 1 || c.Op == 3;
+  const double v = share ? c.Value.Real / static_cast<double>(line.Verbindingdelen.size()) : c.Value.Real;
+  for (TVerbindingdeel* part : line.Verbindingdelen)
+    if (!ApplyReal(part->*Field, v, c)) return;
+}
+void SetLineRating(TKardonObject& o, TSetContext& c) {
+  for (TVerbindingdeel* part : static_cast<TVerbinding&>(o).Verbindingdelen)
+    for (double* f : {&part->Inom1, &part->Inom2, &part->Inom3})
+      if (!ApplyReal(*f, c.Value.Real, c)) return;
+}
+void SetLineShortTime(TKardonObject& o, TSetContext& c) {
+  for (TVerbindingdeel* part : static_cast<TVerbinding&>(o).Verbindingdelen)
+    if (!ApplyReal(part->Ik1s, c.Value.Real, c)) return;
+}
+
 // ---- PV ----
 
 void SumPanelsIntoInverter(TKardonObject& o) {
@@ -823,6 +916,63 @@ const std::vector<TSetRow>& SetterRows() {
     add(45101, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TAccu, Pref));
     add(45102, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TAccu, Qref));
     add(45103, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TAccu, SoC));
+    // Sources and machines.
+    add(31102, vReal, TField::Double, fModel | fChecked | fNodeVolts, MACRO_FIELD(TNetvoeding, Umin));
+    add(31103, vReal, TField::Double, fModel | fChecked | fNodeVolts, MACRO_FIELD(TNetvoeding, Umax));
+    add(32102, vString, TField::Custom, fModel | fChecked | fSetOnly, NoAccess, &SetSyngenControl);
+    add(32103, vReal, TField::Double, fModel | fChecked | fNodeVolts, MACRO_FIELD(TSyngen, Uref));
+    add(32104, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TSyngen, UQstatiek));
+    add(32106, vSupply, TField::Bool, fModel | fInverted, MACRO_FIELD(TSyngen, NeemtQ));
+    add(32107, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TSyngen, fPStatiek));
+    add(32109, vBoolean, TField::Bool, fModel, MACRO_FIELD(TSyngen, IsochroneRegeling));
+    add(32111, vBoolean, TField::Custom, fModel, NoAccess, &SetSyngenEarthing);
+    add(32112, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TSyngen, Re));
+    add(32113, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TSyngen, Xe));
+    add(32202, vReal, TField::Double, fModel | fChecked | fPower, MACRO_TYPE_FIELD(TSyngen, SyngenType, Snom));
+    add(33106, vSupply, TField::Bool, fModel, MACRO_FIELD(TSynMot, LevertQ));
+    add(33111, vBoolean, TField::Custom, fModel, NoAccess, &SetSynMotEarthing);
+    add(33112, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TSynMot, Re));
+    add(33113, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TSynMot, Xe));
+    add(33202, vReal, TField::Double, fModel | fChecked | fPower, MACRO_TYPE_FIELD(TSynMot, SynMotType, Snom));
+    add(34202, vReal, TField::Double, fModel | fChecked | fPower, MACRO_TYPE_FIELD(TASynGen, AsynGenType, Pnom));
+    add(35202, vReal, TField::Double, fModel | fChecked | fPower, MACRO_TYPE_FIELD(TASynMot, AsynMotType, Pmnom));
+    add(36103, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TASynMotGroep, Bref));
+    add(36202, vReal, TField::Double, fModel | fChecked | fPower,
+        MACRO_TYPE_FIELD(TASynMotGroep, AsynMotType, Pmnom));
+    // Transformer loads and wind turbines: growth, consumers and the type's own values.
+    add(38105, vString, TField::Custom, fModel | fSetOnly, NoAccess, &SetLoadGrowth);
+    add(38106, vReal, TField::Int32, fModel | fChecked, MACRO_FIELD(TTrafoBel, Grootverbruikers));
+    add(38107, vReal, TField::Int32, fModel | fChecked, MACRO_FIELD(TTrafoBel, Kleinverbruikers));
+    add(38108, vReal, TField::Int32, fModel | fChecked, MACRO_FIELD(TTrafoBel, Royaalverbruikers));
+    add(38202, vReal, TField::Double, fModel | fChecked | fPower, MACRO_TYPE_FIELD(TTrafoBel, TrafoType, Snom));
+    add(38205, vReal, TField::Double, fModel | fChecked, MACRO_TYPE_FIELD(TTrafoBel, TrafoType, Uk));
+    add(38206, vReal, TField::Double, fModel | fChecked, MACRO_TYPE_FIELD(TTrafoBel, TrafoType, Pk));
+    add(38207, vReal, TField::Double, fModel | fChecked, MACRO_TYPE_FIELD(TTrafoBel, TrafoType, Pnul));
+    add(42202, vReal, TField::Double, fModel | fChecked | fPower,
+        MACRO_TYPE_FIELD(TWindturbine, WindturbineType, Snom));
+    // Lines, choke coils and the transformers' types and voltage control.
+    add(22101, vReal, TField::Custom, fModel | fChecked, NoAccess, &SetLineImpedance<&TVerbindingdeel::R>);
+    add(22102, vReal, TField::Custom, fModel | fChecked, NoAccess, &SetLineImpedance<&TVerbindingdeel::X>);
+    add(22103, vReal, TField::Custom, fModel | fChecked, NoAccess, &SetLineImpedance<&TVerbindingdeel::C>);
+    add(22104, vReal, TField::Custom, fModel | fChecked, NoAccess, &SetLineImpedance<&TVerbindingdeel::R0>);
+    add(22105, vReal, TField::Custom, fModel | fChecked, NoAccess, &SetLineImpedance<&TVerbindingdeel::X0>);
+    add(22106, vReal, TField::Custom, fModel | fChecked, NoAccess, &SetLineImpedance<&TVerbindingdeel::C0>);
+    add(22107, vReal, TField::Custom, fModel | fChecked, NoAccess, &SetLineRating);
+    add(22108, vReal, TField::Custom, fModel | fChecked, NoAccess, &SetLineShortTime);
+    add(23202, vReal, TField::Double, fModel | fChecked, MACRO_TYPE_FIELD(TSmoorSpoel, SmoorSpoelType, Inom));
+    add(23207, vReal, TField::Double, fModel | fChecked, MACRO_TYPE_FIELD(TSmoorSpoel, SmoorSpoelType, R));
+    add(23208, vReal, TField::Double, fModel | fChecked, MACRO_TYPE_FIELD(TSmoorSpoel, SmoorSpoelType, X));
+    add(24112, vReal, TField::Double, fModel | fChecked | fTypeVolts, MACRO_FIELD(TTrafo, SpanningsRegeling.Uset));
+    add(24113, vReal, TField::Double, fModel | fChecked | fTypeVolts, MACRO_FIELD(TTrafo, SpanningsRegeling.Uband));
+    add(24202, vReal, TField::Double, fModel | fChecked | fPower, MACRO_TYPE_FIELD(TTrafo, TrafoType, Snom));
+    add(24205, vReal, TField::Double, fModel | fChecked, MACRO_TYPE_FIELD(TTrafo, TrafoType, Uk));
+    add(24206, vReal, TField::Double, fModel | fChecked, MACRO_TYPE_FIELD(TTrafo, TrafoType, Pk));
+    add(25112, vReal, TField::Double, fModel | fChecked | fTypeVolts,
+        MACRO_FIELD(TSpecialTrafo, SpanningsRegeling.Uset));
+    add(25113, vReal, TField::Double, fModel | fChecked | fTypeVolts,
+        MACRO_FIELD(TSpecialTrafo, SpanningsRegeling.Uband));
+    add(25202, vReal, TField::Double, fModel | fChecked | fPower,
+        MACRO_TYPE_FIELD(TSpecialTrafo, SpecialTrafoType, Snom));
     // Types named from the library.
     typeRow(23201, &SetChokeCoilType);
     typeRow(24201, &SetTransformerType);

@@ -353,6 +353,59 @@ TEST(MacroSetters, PanelPowersSumIntoTheInverterAndTheLoadFlagFollows) {
   EXPECT_TRUE(h.Belasting.Aanwezig);
 }
 
+TEST(MacroSetters, VoltagesInVoltsMachinesAndTypeValues) {
+  TDeviceNet n;
+  auto* gen = AddElement<TSyngen>(n, ekSyngen, "G1");
+  auto* line = static_cast<TVerbinding*>(CreateBranch(n.t.net, tkVerbinding, n.k1, n.k2));
+  line->Naam = "V1";
+  n.t.Add(line);
+  for (int i = 0; i < 3; ++i) {
+    TVerbindingdeel* part = AddConnectionPart(line);
+    part->Inom1 = part->Inom2 = part->Inom3 = 400;
+  }
+  if (gen->SyngenType == nullptr) gen->SyngenType = new TSyngenType;
+  gen->SyngenType->Snom = 0.1;
+  TMacroRun run(*n.t.net, n.t.sheet, n.options, false, {});
+  run.Net = n.t.net;
+  struct TCase {
+    const char* Target;
+    int32_t Op;
+    TTypedValue Value;
+    int32_t Error;
+  };
+  const TCase cases[] = {
+      {"SOURCE('S1').UMIN", 0, MacroRealValue(9500), 0},          // a 10 kV node: kV = V / 1000
+      {"TRANSFORMER('T1').USET", 0, MacroRealValue(230), 0},      // a 0.4 kV side: phase volts
+      {"TRANSFORMER('T1').UBAND", 0, MacroRealValue(5), 0},
+      {"TRANSFORMER('T1').UBAND", 2, MacroRealValue(2), 0},       // a factor stays a factor
+      {"TRANSFORMER('T1').SNOM", 0, MacroRealValue(630), 0},
+      {"SYNGEN('G1').CONTROL", 0, MacroStringValue("u"), 0},
+      {"SYNGEN('G1').CONTROL", 0, MacroStringValue("q"), 51},
+      {"SYNGEN('G1').QDIRECTION", 0, MacroSupplyValue(true), 0},
+      {"SYNGEN('G1').N", 0, MacroBoolValue(true), 0},
+      {"LINE('V1').X", 0, MacroRealValue(0.3), 0},
+      {"LINE('V1').R", 0, MacroRealValue(0.3), 0},
+      {"LINE('V1').X", 2, MacroRealValue(2), 0},
+  };
+  gen->NeemtQ = true;
+  for (const TCase& k : cases) {
+    int32_t error = 0;
+    run.SetMacroAttribute(k.Target, k.Op, k.Value, error);
+    EXPECT_EQ(error, k.Error) << k.Target;
+  }
+  EXPECT_DOUBLE_EQ(n.source->Umin, 9.5);
+  EXPECT_DOUBLE_EQ(n.trafo->SpanningsRegeling.Uset, 0.398);
+  EXPECT_NEAR(n.trafo->SpanningsRegeling.Uband, 0.018, 1e-12);
+  EXPECT_DOUBLE_EQ(n.trafo->TrafoType->Snom, 0.63);
+  EXPECT_EQ(gen->Regeling, sgrU);
+  EXPECT_FALSE(gen->NeemtQ);  // SUPPLY: the generator does not take reactive power
+  EXPECT_EQ(gen->N, 1);
+  for (const TVerbindingdeel* part : line->Verbindingdelen) {
+    EXPECT_NEAR(part->R, 0.1, 1e-12);
+    EXPECT_NEAR(part->X, 0.2, 1e-12);
+  }
+}
+
 TEST(MacroHooks, MergingKeepsTheHooksTheCallerLeavesEmptyAndShowNetworkIsOptional) {
   TMacroHooks own;
   own.Calculations.Kortsluiting = [](TNetwerk&, const TKRTControl&, const TCalculationOptions&, TStringList&,
