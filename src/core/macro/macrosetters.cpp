@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/engineering/teksthulp.h"
+#include "core/engineering/secundairhulp.h"
 #include "core/macro/macrorun_intern.h"
 #include "core/model/aanmaken.h"
 #include "core/model/gedeeld.h"
@@ -744,6 +745,70 @@ void SetLineShortTime(TKardonObject& o, TSetContext& c) {
     if (!ApplyReal(part->Ik1s, c.Value.Real, c)) return;
 }
 
+// ---- secondary objects ----
+
+double SecondaryNodeUnom(const TKardonObject& o) {
+  const TKnooppunt* n = GetSecondaryNode(static_cast<const TSecundair*>(&o));
+  return n ? n->Unom : 0;
+}
+
+#define MACRO_SECONDARY_TYPE_SETTER(Function, Class, field, Find, Copy) \
+  void Function(TKardonObject& o, TSetContext& c) {                     \
+    std::string name;                                                   \
+    if (!TypeNameToFind(c, name)) return;                               \
+    TakeLibraryType(static_cast<Class&>(o).field, Find, &Copy, c);      \
+  }
+
+MACRO_SECONDARY_TYPE_SETTER(SetLoadSwitchType, TLastSchakelaar, LastSchakelaarType,
+                            FindLoadSwitchTypeByNameAndUnom(name, SecondaryNodeUnom(o)), CopyLoadSwitchType)
+MACRO_SECONDARY_TYPE_SETTER(SetFuseType, TSmeltVeiligheid, SmeltveiligheidType,
+                            FindFuseTypeByNameAndUnom(name, SecondaryNodeUnom(o)), CopyFuseType)
+MACRO_SECONDARY_TYPE_SETTER(SetBreakerType, TVermogenSchakelaar, VermogenSchakelaarType,
+                            FindCircuitBreakerTypeByNameAndUnom(name, SecondaryNodeUnom(o)), CopyCircuitBreakerType)
+MACRO_SECONDARY_TYPE_SETTER(SetVoltageRelayType, TVermogenSchakelaar, SpanningType,
+                            FindVoltageProtectionTypeByNameAndUnom(name, SecondaryNodeUnom(o)),
+                            CopyVoltageProtectionType)
+MACRO_SECONDARY_TYPE_SETTER(SetDistanceRelayType, TVermogenSchakelaar, DistantieType,
+                            FindDistanceProtectionTypeByName(name), CopyDistanceProtectionType)
+
+#undef MACRO_SECONDARY_TYPE_SETTER
+
+template <TStroomType* TVermogenSchakelaar::*Relay>
+void SetRelayType(TKardonObject& o, TSetContext& c) {
+  std::string name;
+  if (!TypeNameToFind(c, name)) return;
+  TakeLibraryType(static_cast<TVermogenSchakelaar&>(o).*Relay, FindCurrentProtectionTypeByName(name),
+                  &CopyCurrentProtectionType, c);
+}
+
+template <TStroomType* TVermogenSchakelaar::*Relay, class F, F TStroomType::*Field>
+void* RelayField(TKardonObject& o) {
+  TStroomType* t = static_cast<TVermogenSchakelaar&>(o).*Relay;
+  return t != nullptr ? static_cast<void*>(&(t->*Field)) : nullptr;
+}
+
+// The rows of one overcurrent relay of a breaker: its type by name, its kind of setting and
+// its stages and curve constants, at base + 1 ... base + 16.
+template <TStroomType* TVermogenSchakelaar::*Relay>
+void AddRelayRows(std::vector<TSetRow>& r, int32_t base) {
+  r.push_back({base + 1, vString, TField::Custom, fModel | fSetOnly, NoAccess, &SetRelayType<Relay>});
+  r.push_back({base + 3, vReal, TField::Double, fModel, &RelayField<Relay, double, &TStroomType::Inom>, nullptr});
+  r.push_back({base + 4, vReal, TField::Int8, fModel, &RelayField<Relay, int8_t, &TStroomType::InstellingSoort>,
+               nullptr});
+  constexpr double TStroomType::*fields[] = {&TStroomType::Igroot,  &TStroomType::Tgroot,   &TStroomType::Igroter,
+                                             &TStroomType::Tgroter, &TStroomType::Igrootst, &TStroomType::Tgrootst,
+                                             &TStroomType::m,       &TStroomType::Alfa,     &TStroomType::Beta,
+                                             &TStroomType::c,       &TStroomType::d,        &TStroomType::e};
+  static constexpr TAccess access[] = {
+      &RelayField<Relay, double, fields[0]>,  &RelayField<Relay, double, fields[1]>,
+      &RelayField<Relay, double, fields[2]>,  &RelayField<Relay, double, fields[3]>,
+      &RelayField<Relay, double, fields[4]>,  &RelayField<Relay, double, fields[5]>,
+      &RelayField<Relay, double, fields[6]>,  &RelayField<Relay, double, fields[7]>,
+      &RelayField<Relay, double, fields[8]>,  &RelayField<Relay, double, fields[9]>,
+      &RelayField<Relay, double, fields[10]>, &RelayField<Relay, double, fields[11]>};
+  for (int i = 0; i < 12; ++i) r.push_back({base + 5 + i, vReal, TField::Double, fModel, access[i], nullptr});
+}
+
 // ---- PV ----
 
 void SumPanelsIntoInverter(TKardonObject& o) {
@@ -1067,8 +1132,48 @@ const std::vector<TSetRow>& SetterRows() {
     add(29113, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TDwTrafo, SpanningsRegeling.Uband));
     add(29114, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TDwTrafo, SpanningsRegeling.Rc));
     add(29115, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TDwTrafo, SpanningsRegeling.Xc));
-    // Secondary objects.
+    // Secondary objects: never checked, as the device's own data check is no part of a run.
     for (int32_t k : {51, 52, 53, 54, 56}) add(k * 1000 + 7, vString, TField::Remark, fSetOnly, MACRO_FIELD(TSecundair, Bijzonderheden));
+    const auto secondaryType = [&](int32_t id, TCustomSet set) {
+      add(id, vString, TField::Custom, fModel | fSetOnly, NoAccess, set);
+    };
+    secondaryType(51201, &SetLoadSwitchType);
+    add(51031, vReal, TField::Double, fModel, MACRO_FIELD(TLastSchakelaar, Faalfrequentie));
+    add(51032, vReal, TField::Double, fModel, MACRO_FIELD(TLastSchakelaar, Reparatieduur));
+    add(51037, vBoolean, TField::Bool, fModel, MACRO_FIELD(TLastSchakelaar, Afstandbediening));
+    secondaryType(52201, &SetFuseType);
+    secondaryType(53201, &SetBreakerType);
+    secondaryType(53291, &SetVoltageRelayType);
+    secondaryType(53301, &SetDistanceRelayType);
+    add(53031, vReal, TField::Double, fModel, MACRO_FIELD(TVermogenSchakelaar, Faalfrequentie));
+    add(53032, vReal, TField::Double, fModel, MACRO_FIELD(TVermogenSchakelaar, Reparatieduur));
+    add(53036, vBoolean, TField::Bool, fModel, MACRO_FIELD(TVermogenSchakelaar, VerreMelding));
+    add(53037, vBoolean, TField::Bool, fModel, MACRO_FIELD(TVermogenSchakelaar, Afstandbediening));
+    add(53038, vReal, TField::Double, fModel, MACRO_FIELD(TVermogenSchakelaar, Weigerkans));
+    add(53039, vBoolean, TField::Bool, fModel, MACRO_FIELD(TVermogenSchakelaar, Weigerend));
+    add(53101, vBoolean, TField::Bool, fModel, MACRO_FIELD(TVermogenSchakelaar, Stroom1));
+    add(53102, vReal, TField::Int32, fModel, MACRO_FIELD(TVermogenSchakelaar, StroomRichting1));
+    add(53103, vReal, TField::Double, fModel, MACRO_FIELD(TVermogenSchakelaar, StroomRCA1));
+    add(53111, vBoolean, TField::Bool, fModel, MACRO_FIELD(TVermogenSchakelaar, Stroom2));
+    add(53112, vReal, TField::Int32, fModel, MACRO_FIELD(TVermogenSchakelaar, StroomRichting2));
+    add(53113, vReal, TField::Double, fModel, MACRO_FIELD(TVermogenSchakelaar, StroomRCA2));
+    add(53121, vBoolean, TField::Bool, fModel, MACRO_FIELD(TVermogenSchakelaar, Aard1));
+    add(53122, vReal, TField::Int32, fModel, MACRO_FIELD(TVermogenSchakelaar, AardRichting1));
+    add(53123, vReal, TField::Double, fModel, MACRO_FIELD(TVermogenSchakelaar, AardRCA1));
+    add(53126, vBoolean, TField::Bool, fModel, MACRO_FIELD(TVermogenSchakelaar, Aard2));
+    add(53127, vReal, TField::Int32, fModel, MACRO_FIELD(TVermogenSchakelaar, AardRichting2));
+    add(53128, vReal, TField::Double, fModel, MACRO_FIELD(TVermogenSchakelaar, AardRCA2));
+    add(53131, vBoolean, TField::Bool, fModel, MACRO_FIELD(TVermogenSchakelaar, Spanning));
+    add(53141, vBoolean, TField::Bool, fModel, MACRO_FIELD(TVermogenSchakelaar, Distantie));
+    add(53151, vBoolean, TField::Bool, fModel, MACRO_FIELD(TVermogenSchakelaar, Differentiaal.Aanwezig));
+    AddRelayRows<&TVermogenSchakelaar::StroomType1>(r, 53210);
+    AddRelayRows<&TVermogenSchakelaar::StroomType2>(r, 53230);
+    AddRelayRows<&TVermogenSchakelaar::Aardtype1>(r, 53250);
+    AddRelayRows<&TVermogenSchakelaar::Aardtype2>(r, 53270);
+    add(54101, vReal, TField::Double, fModel, MACRO_FIELD(TVerklikker, FaseStroom));
+    add(54102, vReal, TField::Double, fModel, MACRO_FIELD(TVerklikker, AardStroom));
+    add(54103, vReal, TField::Double, fModel, MACRO_FIELD(TVerklikker, FaseResponsTijd));
+    add(54104, vBoolean, TField::Bool, fModel, MACRO_FIELD(TVerklikker, VerreMelding));
     return r;
   }();
   return rows;

@@ -322,6 +322,18 @@ const TSetCase setCases[] = {
     {"SET(TRANSFORMER('T1').TYPE, 'x')", {}, "Objecttype onbekend"},
     {"SET(WINDTURBINE('W1').WINDSPEED, 9)\nTEXT(WINDTURBINE('W1').WINDSPEED)", {"9"}, nullptr},
     {"SET(PV('P1').PNOM2, 4)\nTEXT(PV('P1').PNOM2)", {"4"}, nullptr},
+    // Secondary objects, written without a data check.
+    {"SET(BREAKER('VS1').CURRENT1_T>>>, 0.2)\nTEXT(BREAKER('VS1').CURRENT1_T>>>, ' ', BREAKER('VS1').CURRENT1_I>>>)",
+     {"0.2 0"},
+     nullptr},
+    {"SET(BREAKER('VS1').EARTH_TYPE, 'none')", {}, "Objecttype onbekend"},
+    {"SET(BREAKER('VS1').REFUSING, TRUE)\nADD(BREAKER('VS1').CURRENTDIRECTION2, 1.5)\n"
+     "TEXT(BREAKER('VS1').REFUSING, ' ', BREAKER('VS1').CURRENT2_DIRECTION)",
+     {"TRUE 4"},
+     nullptr},
+    {"SET(INDICATOR('V1').PHASECURRENT, 500)\nTEXT(INDICATOR('V1').CURRENT)", {"500"}, nullptr},
+    {"SET(SWITCH('LS1').REMOTECONTROL, FALSE)\nTEXT(SWITCH('LS1').REMOTECONTROL)", {"FALSE"}, nullptr},
+    {"SET(MEASUREFIELD('M1').VOLTAGE, FALSE)", {}, "Attribuut ongeschikt voor operatie"},
     {"SET(PV('P1').QCONTROL, 1)\nSET(PV('P1').TILT3, 20)\nTEXT(PV('P1').QCONTROL, ' ', PV('P1').TILT3)", {"1 20"},
      nullptr},
 };
