@@ -4,6 +4,7 @@
 // setters of house-connection loads, cable parts and types named from the library; the hooks.
 #include <gtest/gtest.h>
 
+#include "core/macro/beveiligingsteksten.h"
 #include "core/macro/macroattribuutnamen.h"
 #include "core/macro/macroobjecten.h"
 #include "core/macro/macrorun_intern.h"
@@ -416,6 +417,30 @@ TEST(MacroSetters, VoltagesInVoltsMachinesAndTypeValues) {
     EXPECT_NEAR(part->R, 0.1, 1e-12);
     EXPECT_NEAR(part->X, 0.2, 1e-12);
   }
+}
+
+std::string WithPoints(std::string text) {
+  for (char& ch : text)
+    if (ch == ',') ch = '.';
+  return text;
+}
+
+TEST(ProtectionTexts, OnePiecePerStepJoinedBySemicolons) {
+  EXPECT_EQ(FormatProtectionFaultSequences(nullptr), "");
+  const std::vector<TProtectionFaultStep> none;
+  EXPECT_EQ(FormatProtectionFaultSequences(&none), "");
+  TProtectionFaultStep tripped{2.1, 2.45, 1.9, true, 0.12, true, true, true};
+  TProtectionFaultStep open{0.5, 0.2, 0.31, false, 0, false, false, false};
+  TProtectionFaultStep oneTrip{1.234, 0, 0, true, 1.5, false, true, false};
+  const std::vector<TProtectionFaultStep> faults{tripped, open, oneTrip};
+  EXPECT_EQ(WithPoints(FormatProtectionFaultSequences(&faults)),
+            "2.45 kA op 0.120 s (abc); 0.50 kA; 1.23 kA op 1.500 s (b)");
+  const std::vector<TProtectionVoltageStep> voltages{{{0.23, 0}, {0, 0.215}, {0.3, 0.1}, 0.1}};
+  EXPECT_EQ(WithPoints(FormatProtectionVoltageSequences(voltages)), "0.215 kV * 0.100 s");
+  const std::vector<TProtectionCurrentPairStep> pairs{{812.4, 100, 5, 640, 639.6, 1, 0.1}, {10, 0, 0, 0, 0, 0, 2}};
+  EXPECT_EQ(WithPoints(FormatProtectionCurrentPairSequences(pairs)), "812/640 A * 0.100 s; 10/0 A * 2.000 s");
+  const std::vector<TProtectionCurrentStep> currents{{1, 812.5, 3, 0.25}};
+  EXPECT_EQ(WithPoints(FormatProtectionCurrentSequences(currents)), "812 A * 0.250 s");
 }
 
 TEST(MacroHooks, MergingKeepsTheHooksTheCallerLeavesEmptyAndShowNetworkIsOptional) {
