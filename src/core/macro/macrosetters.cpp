@@ -3,6 +3,7 @@
 // refuses. The rows are data; the field operations are one per field type.
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "core/engineering/teksthulp.h"
 #include "core/engineering/secundairhulp.h"
@@ -1384,6 +1385,60 @@ bool SetOptionOrNetwork(TMacroRun& run, int32_t id, int32_t op, const TTypedValu
   return false;
 }
 
+// LOADBEHAVIOUR.CONSTANTP and CONSTANTQ, LOADGROWTH.SCALING and GROWTH: written on every
+// entry that is not deleted (or the one a variable holds), checked, and put back when the
+// check refuses the change. No other attribute of theirs can be written.
+void SetBehaviourOrGrowth(TMacroRun& run, int32_t id, const std::string* name, const TMacroObjectRef& held,
+                          int32_t op, const TTypedValue& value, int32_t& error) {
+  if (id != 60011 && id != 60012 && id != 61020 && id != 61061) {
+    error = macroerr::AttribuutOngeschikt;
+    return;
+  }
+  if (value.ValueType != vReal) {
+    error = macroerr::Waardesoort;
+    return;
+  }
+  const auto apply = [&](auto* entry) {
+    int32_t e = 0;
+    TSetContext c{run, op, value, e, run.Changed};
+    std::string messages;
+    if constexpr (std::is_same_v<std::remove_pointer_t<decltype(entry)>, TGedrag>) {
+      int8_t& field = id == 60011 ? entry->ConstP : entry->ConstQ;
+      const int8_t before = field;
+      int64_t x = field;
+      if (ApplyInteger(x, -128, 127, c)) {
+        field = static_cast<int8_t>(x);
+        run.Changed = true;
+      }
+      if (!CheckLoadBehaviour(entry, messages, false, true)) {
+        field = before;
+        e = macroerr::BuitenBereik;
+      }
+    } else {
+      double& field = id == 61020 ? entry->Schaling[0] : entry->Groei[1];
+      const double before = field;
+      if (ApplyReal(field, value.Real, c)) run.Changed = true;
+      if (!CheckLoadGrowth(entry, messages, false, true)) {
+        field = before;
+        e = macroerr::BuitenBereik;
+      }
+    }
+    if (e != 0) error = e;
+  };
+  if (name == nullptr) {
+    if (held.Kind == TMacroObjectKind::Behaviour && id / 1000 == 60) apply(static_cast<TGedrag*>(held.Ptr));
+    if (held.Kind == TMacroObjectKind::Growth && id / 1000 == 61) apply(static_cast<TGroei*>(held.Ptr));
+    return;
+  }
+  if (id / 1000 == 60) {
+    for (TGedrag* b : run.Net->GedragLijst)
+      if (!b->Deleted && b->Naam == *name) apply(b);
+  } else {
+    for (TGroei* g : run.Net->GroeiLijst)
+      if (!g->Deleted && g->Naam == *name) apply(g);
+  }
+}
+
 // The active objects of a kind named name.
 std::vector<TKardonObject*> ObjectsByName(const TNetwerk& net, int32_t kind, const std::string& name) {
   std::vector<TKardonObject*> list;
@@ -1432,6 +1487,10 @@ void TMacroRun::SetMacroAttribute(std::string_view target, int32_t op, const TTy
     if (!ExtractBracketName(text, rest, name, error)) return;
     id = GetAttributeId(Trim(rest), error);
     if (id == 0) return;
+    if (id >= 60000 && id < 62000) {
+      SetBehaviourOrGrowth(*this, id, &name, {}, op, value, error);
+      return;
+    }
     if (id >= 10000 && id < 60000) objects = ObjectsByName(*Net, id / 1000, name);
   } else if (kind == opVariableAttribute) {
     const std::size_t dot = text.find('.');
@@ -1443,6 +1502,10 @@ void TMacroRun::SetMacroAttribute(std::string_view target, int32_t op, const TTy
     }
     id = GetObjectAttributeId(text.substr(dot + 1), holder.xObject, error);
     if (id == 0) return;
+    if (id >= 60000 && id < 62000) {
+      SetBehaviourOrGrowth(*this, id, nullptr, holder.xObject, op, value, error);
+      return;
+    }
     if (TKardonObject* o = holder.xObject.Drawn()) objects.push_back(o);
   } else {
     error = macroerr::EersteParametersoort;

@@ -238,6 +238,23 @@ TEST(MacroAttributes, HouseConnectionSafetyResults) {
   EXPECT_EQ(text, "1234");
 }
 
+// The output of a run (decimal points whatever the locale) and its one message, which starts
+// with the given text, or no message at all.
+void ExpectRunResult(const macro_test::TRunResult& r, const std::vector<std::string>& expected, const char* message,
+                     const std::string& macro) {
+  std::vector<std::string> output = r.Output;
+  for (std::string& line : output)
+    for (char& ch : line)
+      if (ch == ',') ch = '.';
+  EXPECT_EQ(output, expected) << macro;
+  if (message == nullptr) {
+    EXPECT_EQ(r.Messages, std::vector<std::string>{}) << macro;
+  } else {
+    ASSERT_EQ(r.Messages.size(), 1u) << macro;
+    EXPECT_TRUE(r.Messages[0].starts_with(message)) << r.Messages[0];
+  }
+}
+
 // Setters, through whole macros on the run's copy; the values are read back with TEXT.
 struct TSetCase {
   const char* Macro;
@@ -273,17 +290,7 @@ TEST_P(SetterTable, WritesTheFieldsAndReportsWhatItRefuses) {
   std::erase(FuseTypes, fuseType);
   delete zigzagType;
   delete fuseType;
-  std::vector<std::string> output = r.Output;
-  for (std::string& line : output)
-    for (char& ch : line)
-      if (ch == ',') ch = '.';
-  EXPECT_EQ(output, GetParam().Output) << GetParam().Macro;
-  if (GetParam().Message == nullptr) {
-    EXPECT_EQ(r.Messages, std::vector<std::string>{}) << GetParam().Macro;
-  } else {
-    ASSERT_EQ(r.Messages.size(), 1u) << GetParam().Macro;
-    EXPECT_TRUE(r.Messages[0].starts_with(GetParam().Message)) << r.Messages[0];
-  }
+  ExpectRunResult(r, GetParam().Output, GetParam().Message, GetParam().Macro);
 }
 
 const TSetCase setCases[] = {
@@ -416,6 +423,41 @@ TEST(MacroSetters, VoltagesInVoltsMachinesAndTypeValues) {
   for (const TVerbindingdeel* part : line->Verbindingdelen) {
     EXPECT_NEAR(part->R, 0.1, 1e-12);
     EXPECT_NEAR(part->X, 0.2, 1e-12);
+  }
+}
+
+TEST(MacroSetters, LoadBehavioursAndGrowthsByNameOnly) {
+  TMacroNet n;
+  TGedrag* behaviour = CreateLoadBehaviour(n.t.net);
+  behaviour->Naam = "B1";
+  n.t.net->GedragLijst.push_back(behaviour);
+  TGroei* growth = CreateLoadGrowth(n.t.net);
+  growth->Naam = "G1";
+  n.t.net->GroeiLijst.push_back(growth);
+  TGroei* deleted = CreateLoadGrowth(n.t.net);
+  deleted->Naam = "G1";
+  deleted->Deleted = true;
+  n.t.net->GroeiLijst.push_back(deleted);
+  struct TCase {
+    const char* Macro;
+    std::vector<std::string> Output;
+    const char* Message;
+  };
+  const TCase cases[] = {
+      {"SET(LOADGROWTH('G1').GROWTH, 2.5)\nTEXT(LOADGROWTH('G1').GROWTH1)", {"2.5"}, nullptr},
+      {"SET(LOADBEHAVIOUR('B1').CONSTANTP, 40)\nSUBTRACT(LOADBEHAVIOUR('B1').CONSTANTQ, 30)\n"
+       "TEXT(LOADBEHAVIOUR('B1').CONSTANTP, ' ', LOADBEHAVIOUR('B1').CONSTANTQ)",
+       {"40 70"},
+       nullptr},
+      {"SET(b, LOADBEHAVIOUR('B1'))\nSET(b.CONSTANTP, 10)\nTEXT(LOADBEHAVIOUR('B1').CONSTANTP)", {"10"}, nullptr},
+      {"SET(LOADBEHAVIOUR('B1').CONSTANTP, 200)\nTEXT(LOADBEHAVIOUR('B1').CONSTANTP)", {"100"},
+       "Attribuutwaarde buiten bereik"},
+      {"SET(LOADGROWTH('G1').NAME, 'x')", {}, "Attribuut ongeschikt voor operatie"},
+      {"SETSELECTION(LOADGROWTH('S1').GROWTH, 1)", {}, "Attribuut ongeschikt voor operatie"},
+      {"SET(LOADGROWTH('G1').GROWTH, TRUE)", {}, "Onjuiste waardesoort"},
+  };
+  for (const TCase& k : cases) {
+    ExpectRunResult(RunOn(n, k.Macro), k.Output, k.Message, k.Macro);
   }
 }
 
