@@ -1116,7 +1116,9 @@ bool GetThreeWinding(TGet& g, TDwTrafo& t, int32_t nr) {
     case 115: return g.Real(t.SpanningsRegeling.Xc);
     default: break;
   }
-  // This build calculates no three-winding transformer results.
+  // The per-phase fault currents have no value; this build calculates no other results of
+  // three-winding transformers.
+  if (nr >= 571 && nr <= 581 && nr != 574 && nr != 578) return false;
   if (nr >= 500) return g.Missing();
   const TDwTrafoType* y = t.DwTrafotype;
   if (y == nullptr) return false;

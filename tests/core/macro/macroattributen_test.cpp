@@ -4,6 +4,7 @@
 // setters of house-connection loads, cable parts and types named from the library; the hooks.
 #include <gtest/gtest.h>
 
+#include "core/engineering/trappenfasen.h"
 #include "core/macro/beveiligingsteksten.h"
 #include "core/macro/macroattribuutnamen.h"
 #include "core/macro/macroobjecten.h"
@@ -116,6 +117,7 @@ TEST(MacroAttributes, DeviceNamesResolveToTheirIds) {
       {"BREAKER.DISTANCE_TTRIPPED_C", 53638}, {"BREAKER.CURRENT1_X_DT_B", 53528}, {"BREAKER.OFF_B", 53642},
       {"BREAKER.CURRENT2_", 0},            {"BREAKER.CURRENT2_NOTHING", 0},    {"INDICATOR.PHASECURRENT", 54101},
       {"MEASUREFIELD.CURRENT2_INOM", 56112}, {"SPECIALTRANSFORMER.KIND", 25207}, {"PV.SN", 0},
+      {"3WTRANSFORMER.IMAX3", 29589},      {"3WTRANSFORMER.IK3C", 29581},      {"3WTRANSFORMER.LOADRATE", 29525},
   };
   for (const auto& [name, id] : ids) {
     int32_t error = 0;
@@ -187,6 +189,27 @@ TEST(MacroAttributes, DeviceValuesAndMissingResults) {
       ASSERT_TRUE(ok) << k.Attribute << " " << error;
       EXPECT_EQ(PointText(value), k.Text) << k.Attribute;
     }
+  }
+}
+
+TEST(MacroAttributes, SpecialTransformerKindNamesItsTypesKind) {
+  TDeviceNet n;
+  TSpecialTrafo* st = n.t.Add(CreateSpecialTransformer(n.t.net, n.k1, n.k2));
+  st->Naam = "ST1";
+  ASSERT_NE(st->SpecialTrafoType, nullptr);
+  TMacroGetContext c;
+  c.Network = n.t.net;
+  c.Options = &n.options;
+  for (const TSpecialTrafoSoort kind : {static_cast<TSpecialTrafoSoort>(0), static_cast<TSpecialTrafoSoort>(1)}) {
+    st->SpecialTrafoType->Soort = kind;
+    std::string expected;
+    GetSpecialTransformerKindText(kind, expected);
+    ASSERT_FALSE(expected.empty());
+    int32_t error = 0;
+    TTypedValue value;
+    const std::string name = "ST1";
+    ASSERT_TRUE(GetAttributeValue(c, GetAttributeId("SPECIALTRANSFORMER.KIND", error), &name, {}, value, error));
+    EXPECT_EQ(value.Txt, expected);
   }
 }
 
