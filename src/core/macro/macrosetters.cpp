@@ -10,6 +10,7 @@
 #include "core/macro/macrorun_intern.h"
 #include "core/model/aanmaken.h"
 #include "core/model/gedeeld.h"
+#include "platform/datetime.h"
 #include "platform/utf8.h"
 #include "core/model/kopieren.h"
 #include "core/model/numhelpers.h"
@@ -1320,6 +1321,15 @@ bool SetOptionOrNetwork(TMacroRun& run, int32_t id, int32_t op, const TTypedValu
     case 2126: real = &o.AV_Boogweerstand; break;
     case 2127: real = &o.AV_Schoeiselweerstand; break;
     case 2132: real = &o.Kortsluiting_MaxFoutTijd; break;
+    // The voltage-stiffness limits of the first set, never in the macro's power unit.
+    case 2142: real = &o.SV_Pasym[1]; break;
+    case 2143: real = &o.SV_Qasym[1]; break;
+    case 2144: real = &o.SV_MaxDipasym[1]; break;
+    case 2145: real = &o.SV_MaxImpedantieasym[1]; break;
+    case 2146: real = &o.SV_Psym[1]; break;
+    case 2147: real = &o.SV_Qsym[1]; break;
+    case 2148: real = &o.SV_MaxDipsym[1]; break;
+    case 2149: real = &o.SV_MaxImpedantiesym[1]; break;
     default: break;
   }
   TSetRow row{id, vReal, TField::Double, 0, NoAccess, nullptr};
@@ -1335,8 +1345,14 @@ bool SetOptionOrNetwork(TMacroRun& run, int32_t id, int32_t op, const TTypedValu
   int32_t* integer = nullptr;
   switch (id) {
     case 2103: integer = &o.GeleiderTemperatuur; break;
+    case 2121: integer = &o.AV_UaRmCurve; break;
+    case 2124: integer = &o.AV_Aanraakwijze; break;
     case 2125: integer = &o.AV_KabelResolutie; break;
+    case 2128: integer = &o.AV_GeleiderTemperatuurDikkekabel; break;
+    case 2129: integer = &o.AV_GeleiderTemperatuurDunnekabel; break;
     case 2131: integer = &o.Kortsluiting_KabelResolutie; break;
+    case 2133: integer = &o.Kortsluiting_GeleiderTemperatuurDikkekabel; break;
+    case 2134: integer = &o.Kortsluiting_GeleiderTemperatuurDunnekabel; break;
     case 3021: integer = &run.Net->Instelling.Jaar; break;
     default: break;
   }
@@ -1350,6 +1366,63 @@ bool SetOptionOrNetwork(TMacroRun& run, int32_t id, int32_t op, const TTypedValu
       *integer = static_cast<int32_t>(f);
       if (id == 3021) changed = true;
     }
+    return true;
+  }
+  if (id == 2123 || id == 2141) {
+    if (value.ValueType != vReal) {
+      error = macroerr::Waardesoort;
+      return true;
+    }
+    uint8_t& field = id == 2123 ? o.AV_Foutfase : o.SV_Faseasym[1];
+    int64_t f = field;
+    if (ApplyInteger(f, 0, 255, c)) field = static_cast<uint8_t>(f);
+    return true;
+  }
+  if (id == 2122) {
+    if (value.ValueType != vString) {
+      error = macroerr::Waardesoort;
+      return true;
+    }
+    ApplyText(o.AV_ItgCurve, c);
+    return true;
+  }
+  if (id == 3024) {
+    // The study date: empty for none, a day number, or a date as the system writes it.
+    if (value.ValueType != vString) {
+      error = macroerr::Waardesoort;
+      return true;
+    }
+    const std::string text = Trim(value.Txt);
+    double date = 0;
+    int32_t day = 0;
+    if (text.empty()) {
+      day = 0;
+    } else if (IsIntegerText(text) && text.size() <= 9) {
+      day = std::stoi(text);
+    } else if (TryTextToDate(text, date) && date >= 1 && date < 2147483647.0) {
+      day = static_cast<int32_t>(date);
+    } else {
+      error = macroerr::TekstNaarWaarde;
+      return true;
+    }
+    run.Net->Instelling.VariatieDatum = day;
+    changed = true;
+    return true;
+  }
+  if (id == 3025 || id == 3026) {
+    if (value.ValueType != vObject) {
+      error = macroerr::Waardesoort;
+      return true;
+    }
+    const TMacroObjectRef& x = value.xObject;
+    const TMacroObjectKind wanted = id == 3025 ? TMacroObjectKind::Variant : TMacroObjectKind::Scenario;
+    if (!x.IsNone() && x.Kind != wanted) {
+      error = macroerr::Waardesoort;
+      return true;
+    }
+    if (id == 3025) run.Net->Instelling.Variant = static_cast<TVariant*>(x.Ptr);
+    else run.Net->Instelling.Scenario = static_cast<TScenario*>(x.Ptr);
+    changed = true;
     return true;
   }
   if (id == 2102) {

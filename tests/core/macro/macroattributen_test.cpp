@@ -370,6 +370,33 @@ const TSetCase setCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Macros, SetterTable, ::testing::ValuesIn(setCases));
 
+TEST(MacroSetters, OptionsAndTheStudySettingOfTheRun) {
+  TMacroNet n;
+  auto* variant = new TVariant;
+  variant->Naam = "V2030";
+  n.t.net->VariantLijst.push_back(variant);
+  const TSetCase cases[] = {
+      {"SET(Options.FAULTPHASE, 2)\nSET(Options.PHASEASYM, 3)\nTEXT(Options.FAULTPHASE, ' ', Options.PHASEASYM)",
+       {"2 3"},
+       nullptr},
+      {"SET(Options.FAULTPHASE, 256)", {}, "Attribuutwaarde buiten bereik"},
+      {"SET(Options.PASYM, 0.5)\nSET(Options.TOUCHING, 22)\nTEXT(Options.PASYM, ' ', Options.TOUCHING)", {"0.5 22"},
+       nullptr},
+      {"SET(Options.ITDANGER, 'C2')\nTEXT(Options.ITDANGER)", {"C2"}, nullptr},
+      {"SET(Network.VARIANTOBJECT, VARIANT('V2030'))\nTEXT(Network.VARIANT)\nSET(Network.VARIANTOBJECT, NIL)\n"
+       "TEXT('[', Network.VARIANT, ']')",
+       {"V2030", "[]"},
+       nullptr},
+      {"SET(Network.VARIANTOBJECT, NODE('K1'))", {}, "Onjuiste waardesoort"},
+      {"SET(Network.DATE, '45000')\nIF(Network.DATE, =, '')\nTEXT('none')\nELSE\nTEXT('set')\nEND\n"
+       "SET(Network.DATE, '')\nTEXT('[', Network.DATE, ']')",
+       {"set", "[]"},
+       nullptr},
+      {"SET(Network.DATE, 'morgen')", {}, "Onjuiste tekst-naar-waarde-conversie"},
+  };
+  for (const TSetCase& k : cases) ExpectRunResult(RunOn(n, k.Macro), k.Output, k.Message, k.Macro);
+}
+
 TEST(MacroSetters, PanelPowersSumIntoTheInverterAndTheLoadFlagFollows) {
   TDeviceNet n;
   TAansluiting& h = *n.home;
