@@ -1333,12 +1333,15 @@ bool SetOptionOrNetwork(TMacroRun& run, int32_t id, int32_t op, const TTypedValu
     default: break;
   }
   TSetRow row{id, vReal, TField::Double, 0, NoAccess, nullptr};
+  // A value of another kind than the attribute takes: 91.
+  const auto KindIs = [&](TValueType kind) {
+    if (value.ValueType == kind) return true;
+    error = macroerr::Waardesoort;
+    return false;
+  };
   TSetContext c{run, op, value, error, changed};
   if (real != nullptr) {
-    if (value.ValueType != vReal) {
-      error = macroerr::Waardesoort;
-      return true;
-    }
+    if (!KindIs(vReal)) return true;
     ApplyReal(*real, value.Real, c);
     return true;
   }
@@ -1357,10 +1360,7 @@ bool SetOptionOrNetwork(TMacroRun& run, int32_t id, int32_t op, const TTypedValu
     default: break;
   }
   if (integer != nullptr) {
-    if (value.ValueType != vReal) {
-      error = macroerr::Waardesoort;
-      return true;
-    }
+    if (!KindIs(vReal)) return true;
     int64_t f = *integer;
     if (ApplyInteger(f, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), c)) {
       *integer = static_cast<int32_t>(f);
@@ -1369,29 +1369,20 @@ bool SetOptionOrNetwork(TMacroRun& run, int32_t id, int32_t op, const TTypedValu
     return true;
   }
   if (id == 2123 || id == 2141) {
-    if (value.ValueType != vReal) {
-      error = macroerr::Waardesoort;
-      return true;
-    }
+    if (!KindIs(vReal)) return true;
     uint8_t& field = id == 2123 ? o.AV_Foutfase : o.SV_Faseasym[1];
     int64_t f = field;
     if (ApplyInteger(f, 0, 255, c)) field = static_cast<uint8_t>(f);
     return true;
   }
   if (id == 2122) {
-    if (value.ValueType != vString) {
-      error = macroerr::Waardesoort;
-      return true;
-    }
+    if (!KindIs(vString)) return true;
     ApplyText(o.AV_ItgCurve, c);
     return true;
   }
   if (id == 3024) {
     // The study date: empty for none, a day number, or a date as the system writes it.
-    if (value.ValueType != vString) {
-      error = macroerr::Waardesoort;
-      return true;
-    }
+    if (!KindIs(vString)) return true;
     const std::string text = Trim(value.Txt);
     double date = 0;
     int32_t day = 0;
@@ -1410,10 +1401,7 @@ bool SetOptionOrNetwork(TMacroRun& run, int32_t id, int32_t op, const TTypedValu
     return true;
   }
   if (id == 3025 || id == 3026) {
-    if (value.ValueType != vObject) {
-      error = macroerr::Waardesoort;
-      return true;
-    }
+    if (!KindIs(vObject)) return true;
     const TMacroObjectRef& x = value.xObject;
     const TMacroObjectKind wanted = id == 3025 ? TMacroObjectKind::Variant : TMacroObjectKind::Scenario;
     if (!x.IsNone() && x.Kind != wanted) {
@@ -1426,18 +1414,12 @@ bool SetOptionOrNetwork(TMacroRun& run, int32_t id, int32_t op, const TTypedValu
     return true;
   }
   if (id == 2102) {
-    if (value.ValueType != vBoolean) {
-      error = macroerr::Waardesoort;
-      return true;
-    }
+    if (!KindIs(vBoolean)) return true;
     ApplyBool(o.GeleiderTemperatuurToepassen, c);
     return true;
   }
   if (id == 3022 || id == 3023) {
-    if (value.ValueType != vString) {
-      error = macroerr::Waardesoort;
-      return true;
-    }
+    if (!KindIs(vString)) return true;
     if (op != 0) {
       error = macroerr::OperatieAttribuut;
       return true;
