@@ -747,6 +747,55 @@ void SetLineShortTime(TKardonObject& o, TSetContext& c) {
     if (!ApplyReal(part->Ik1s, c.Value.Real, c)) return;
 }
 
+// ---- three-winding transformers ----
+
+void SetThreeWindingType(TKardonObject& o, TSetContext& c) {
+  std::string name;
+  if (!TypeNameToFind(c, name)) return;
+  auto& t = static_cast<TDwTrafo&>(o);
+  const auto unom = [](const TKnooppunt* n) { return n ? n->Unom : 0.0; };
+  TakeLibraryType(t.DwTrafotype,
+                  FindThreeWindingTransformerTypeByNameAndUnoms(name, unom(t.FirstKnoop), unom(t.SecKnoop),
+                                                                unom(t.ThirdKnoop)),
+                  &CopyThreeWindingTransformerType, c);
+}
+
+// Moves side 1, 2 or 3 to a node of the same nominal voltage that no other side has.
+void SetThreeWindingSide(TKardonObject& o, TSetContext& c, int side) {
+  auto& t = static_cast<TDwTrafo&>(o);
+  TKnooppunt** ends[3] = {&t.FirstKnoop, &t.SecKnoop, &t.ThirdKnoop};
+  std::vector<TDwTrafo*> TKnooppunt::*lists[3] = {&TKnooppunt::FirstDwTrafos, &TKnooppunt::SecDwTrafos,
+                                                   &TKnooppunt::ThirdDwTrafos};
+  TKnooppunt*& end = *ends[side - 1];
+  TKardonObject* target = c.Value.xObject.Drawn();
+  if (GetObjectKindCode(target) != okKnooppunt || end == nullptr) {
+    c.Error = macroerr::WaardeBuitenBereik;
+    return;
+  }
+  auto* node = static_cast<TKnooppunt*>(target);
+  for (int i = 0; i < 3; ++i)
+    if (i != side - 1 && *ends[i] == node) {
+      c.Error = macroerr::WaardeBuitenBereik;
+      return;
+    }
+  if (node->Unom != end->Unom) {
+    c.Error = macroerr::WaardeBuitenBereik;
+    return;
+  }
+  if (c.Op != 0) {
+    c.Error = macroerr::OperatieAttribuut;
+    return;
+  }
+  if (node == end) return;
+  std::erase(end->*lists[side - 1], &t);
+  (node->*lists[side - 1]).push_back(&t);
+  end = node;
+  c.Changed = true;
+}
+void SetThreeWindingFirst(TKardonObject& o, TSetContext& c) { SetThreeWindingSide(o, c, 1); }
+void SetThreeWindingSecond(TKardonObject& o, TSetContext& c) { SetThreeWindingSide(o, c, 2); }
+void SetThreeWindingThird(TKardonObject& o, TSetContext& c) { SetThreeWindingSide(o, c, 3); }
+
 // ---- secondary objects ----
 
 double SecondaryNodeUnom(const TKardonObject& o) {
@@ -1115,6 +1164,10 @@ const std::vector<TSetRow>& SetterRows() {
     add(46113, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TPV, Inverter.Qregeling.Cosref));
     // Three-winding transformers.
     add(29007, vString, TField::Remark, fSetOnly | fChecked, MACRO_FIELD(TDwTrafo, Bijzonderheden));
+    add(29201, vString, TField::Custom, fModel | fChecked | fSetOnly, NoAccess, &SetThreeWindingType);
+    add(29014, vObject, TField::Custom, 0, NoAccess, &SetThreeWindingFirst);
+    add(29015, vObject, TField::Custom, 0, NoAccess, &SetThreeWindingSecond);
+    add(29016, vObject, TField::Custom, 0, NoAccess, &SetThreeWindingThird);
     add(29021, vSwitch, TField::Bool, fModel | fChecked, MACRO_FIELD(TDwTrafo, FirstClosed));
     add(29022, vSwitch, TField::Bool, fModel | fChecked, MACRO_FIELD(TDwTrafo, SecClosed));
     add(29023, vSwitch, TField::Bool, fModel | fChecked, MACRO_FIELD(TDwTrafo, ThirdClosed));

@@ -12,6 +12,7 @@
 #include "core/macro/macrotaal.h"
 #include "core/model/aanmaken.h"
 #include "core/model/calccontrol.h"
+#include "core/model/dwtrafo.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/elementen.h"
@@ -369,6 +370,30 @@ const TSetCase setCases[] = {
      nullptr},
 };
 INSTANTIATE_TEST_SUITE_P(Macros, SetterTable, ::testing::ValuesIn(setCases));
+
+TEST(MacroSetters, ThreeWindingTransformerSides) {
+  TMacroNet n;
+  TKnooppunt* k3 = n.t.Node(0.4);
+  k3->Naam = "K3";
+  TDwTrafo* d = CreateThreeWindingTransformer(n.t.net, n.mv, n.k1, n.k2);
+  d->Naam = "D1";
+  n.t.net->DwTrafoLijst.push_back(d);
+  n.mv->FirstDwTrafos.push_back(d);
+  n.k1->SecDwTrafos.push_back(d);
+  n.k2->ThirdDwTrafos.push_back(d);
+  TDwTrafoPresentatie* dp = AddThreeWindingTransformerPresentation(d, n.t.sheet);
+  dp->FirstKnooppuntPresentatie = lf_test::TLFNet::NodePresentation(n.mv);
+  dp->SecKnooppuntPresentatie = lf_test::TLFNet::NodePresentation(n.k1);
+  dp->ThirdKnooppuntPresentatie = lf_test::TLFNet::NodePresentation(n.k2);
+  const TSetCase cases[] = {
+      {"SET(3WTRANSFORMER('D1').THIRDNODEOBJECT, NODE('K3'))\nTEXT(3WTRANSFORMER('D1').THIRDNODE)", {"K3"}, nullptr},
+      {"SET(3WTRANSFORMER('D1').SECNODEOBJECT, NODE('K2'))\nTEXT(3WTRANSFORMER('D1').SECNODE)", {"K1"},
+       "Waarde buiten bereik"},  // the third side's node
+      {"SET(3WTRANSFORMER('D1').SECNODEOBJECT, NODE('MV'))", {}, "Waarde buiten bereik"},
+      {"ADD(3WTRANSFORMER('D1').THIRDNODEOBJECT, NODE('K3'))", {}, "Ongeschikte operatie voor attribuut"},
+  };
+  for (const TSetCase& k : cases) ExpectRunResult(RunOn(n, k.Macro), k.Output, k.Message, k.Macro);
+}
 
 TEST(MacroSetters, OptionsAndTheStudySettingOfTheRun) {
   TMacroNet n;
