@@ -35,6 +35,7 @@
 #include "platform/recordingcanvas.h"
 #include "platform/stringlist.h"
 #include "platform/uifake.h"
+#include "core/windows/network/voorbeeldsuite.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -47,17 +48,8 @@ std::string Voorbeeld(const char* naam) { return std::string(testpaths::SourceDi
 
 class Venster : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    InitializeModelGlobals();
-    InitializeCalcRunSettings();
-    CreateProgramOptions();
-    TStringList m;
-    LeesTypeBestanden(Voorbeeld("Types.xlsx"), "", m);
-  }
-  static void TearDownTestSuite() {
-    ClearTypeLibrary();
-    FreeProgramOptions();
-  }
+  static void SetUpTestSuite() { voorbeeld_test::BeginVoorbeeldSuite(); }
+  static void TearDownTestSuite() { voorbeeld_test::EindVoorbeeldSuite(); }
   void SetUp() override {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
     dir_ = fs::temp_directory_path() / ("wexa_nw_" + std::to_string(getpid()) + "_" + info->name());
