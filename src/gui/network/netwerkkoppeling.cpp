@@ -1,23 +1,72 @@
 #include "gui/network/netwerkkoppeling.h"
 
+#include <QtCore/QPointer>
+
+#include "core/model/netwerk.h"
+#include "core/model/options.h"
 #include "gui/calc/fnetbelasting.h"
 #include "gui/calc/rekenvenster.h"
+#include "gui/macro/fmacro.h"
 #include "gui/main/fkardon.h"
 #include "gui/network/fnetwerk.h"
 #include "gui/print/exportkoppeling.h"
 
 namespace wexa {
 
+namespace {
+
+// The macro editor, made by the main window on first use and kept while it lives.
+QPointer<TMacroForm>& MacroVenster() {
+  static QPointer<TMacroForm> venster;
+  return venster;
+}
+
+// A new network window showing a copy of the network a macro hands over.
+void ToonMacroNetwerk(TNetwerk& netwerk, const std::string& caption) {
+  if (!KardonForm) return;
+  TNetwerkVensterPoort* poort = KardonForm->Haken().Maak();
+  if (auto* venster = dynamic_cast<TNetwerkVenster*>(poort)) venster->MShowNetwerk(netwerk, caption);
+  KardonForm->Ververs();
+}
+
+}  // namespace
+
+void OpenMacroEditor(TNetwerk* netwerk, TSheet* sheet) {
+  QPointer<TMacroForm>& venster = MacroVenster();
+  if (!venster) venster = new TMacroForm(KardonForm);
+  if (ProgramOptions) {
+    venster->SetCalculationOptions(ProgramOptions->Calc);
+    venster->SetDirOptie(ProgramOptions->Dir_MacroFiles);
+  }
+  venster->Setup(netwerk, sheet);
+  venster->exec();
+}
+
+TMacroForm* MacroEditorVenster() { return MacroVenster().data(); }
+
 void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
   // Long calculations run in their own window with progress and Cancel.
   InstallCalcRunWindows();
   InstallNetbelastingRunWindow();
+  SetMacroShowNetworkHook(ToonMacroNetwerk);
   // The sub window the main window puts it in becomes its parent.
   koppelingen.NetwerkVenster = [](QWidget*) -> std::pair<QWidget*, TNetwerkVensterPoort*> {
     auto* form = new TNetwerkForm(KardonForm);
     // Its printed pages carry the margins, footer and colour mode of the options.
     form->Venster().Afdruk.PlotPagina = PlotPage;
+    form->Venster().Gereedschap.MacroEditor = [](TNetwerk& netwerk, TSheet* sheet) { OpenMacroEditor(&netwerk, sheet); };
+    form->Venster().Gereedschap.MacroHaken = [](TMacroHooks& haken) { haken.ShowNetwork = ToonMacroNetwerk; };
     return {form, &form->Venster()};
+  };
+  // With a network open the editor works on the active one; without, it edits files only.
+  koppelingen.MacroEditor = [](TNetwerkVensterPoort* actief) {
+    if (actief) {
+      TNetwerkOpdracht o;
+      o.Commando = TNetwerkCommando::MEditMacro;
+      actief->Commando(o);
+    } else {
+      OpenMacroEditor(nullptr, nullptr);
+    }
   };
 }
 

@@ -17,6 +17,7 @@
 #include "core/editing/undo.h"
 #include "core/model/berekening.h"
 #include "core/windows/main/netwerkvensterpoort.h"
+#include "core/windows/network/gereedschap.h"
 #include "core/windows/network/vensterdiensten.h"
 
 namespace wexa {
@@ -300,6 +301,19 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   // A copy uploaded to the FTP server of the settings, over TLS unless the options allow
   // plain FTP; the local copy is removed afterwards.
   void MFTPNetwerk();
+
+  // ---- Tools: other networks, macros, protection ----
+  TGereedschapDiensten Gereedschap;
+  // Lists the differences with the other network in the text window; neither changes.
+  void MToolsVergelijkNetwerk(TNetwerk& other, const std::string& otherCaption);
+  void MToolsOvernemenUitNetwerk(TNetwerk& other, TSheet* otherSheet, const std::string& otherCaption);
+  void MToolsToevoegenVanNetwerk(TNetwerk& other, const std::string& otherCaption);
+  // Runs a macro file on a copy of the network; its view results come back to this one.
+  void MMacro(const std::string& fileName);
+  void MEditMacro();
+  void MBeveiligingTools();
+  // Writes each node's and branch's feeding-direction number into its note.
+  void MTruukje();
 
  private:
   void NieuwObjectAf(TKardonObject* object, TKardonObjectPresentatie* p, uint8_t code, const std::string& caption);

@@ -34,6 +34,8 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MEditVerwijderGeselecteerd: case C::MEditUndo: case C::MEditRedo: case C::MEditSplitsen:
     case C::MEditSamenvoegen: case C::MSelecteerAlles: case C::MSelecteerInverse: case C::MDeSelecteerObject:
     case C::MMonitoring: case C::MGrafiekDetails: case C::MRapporteerNetwerk: case C::MMailNetwerk: case C::MFTPNetwerk: case C::MPDFNetwerk: case C::MPlotNetwerk:
+    case C::MToolsVergelijkNetwerk: case C::MToolsOvernemenUitNetwerk: case C::MToolsToevoegenVanNetwerk:
+    case C::MMacro: case C::MEditMacro: case C::MBeveiligingTools: case C::MTruukje:
       return true;
     default: return false;
   }
@@ -63,7 +65,14 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MBewaarNetwerk: MBewaarNetwerk(); break;
       case C::MBewaarAlsNetwerk: MBewaarAlsNetwerk(); break;
       case C::MLF9Berekening: MLF9Berekening(quick); break;
-      case C::MLastBerekening: MLastBerekening(); break;
+      case C::MLastBerekening:
+        // The repeat of a macro runs the last macro file again.
+        if (ActiveBerekening == bMacro) {
+          if (!LastMacroFileName.empty()) MMacro(LastMacroFileName);
+        } else {
+          MLastBerekening();
+        }
+        break;
       case C::MKortsluitBerekening: MKortsluitBerekening(quick); break;
       case C::MWexaBerekening: MWexaBerekening(quick); break;
       case C::MSpanningsVastheidBerekening: MSpanningsVastheidBerekening(quick); break;
@@ -100,7 +109,28 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MPlotNetwerk:
         MPlotNetwerk(o.Printer, g0, o.Getallen.size() > 1 ? o.Getallen[1] : 0, o.Vlag.value_or(true));
         break;
-      default: break;
+      case C::MToolsVergelijkNetwerk:
+      case C::MToolsOvernemenUitNetwerk:
+      case C::MToolsToevoegenVanNetwerk:
+        if (o.Ander && o.Ander->Netwerk()) {
+          TNetwerk& ander = *o.Ander->Netwerk();
+          if (o.Commando == C::MToolsVergelijkNetwerk) {
+            MToolsVergelijkNetwerk(ander, o.AnderCaption);
+          } else if (o.Commando == C::MToolsToevoegenVanNetwerk) {
+            MToolsToevoegenVanNetwerk(ander, o.AnderCaption);
+          } else {
+            auto* venster = dynamic_cast<TNetwerkVenster*>(o.Ander);
+            MToolsOvernemenUitNetwerk(ander, venster ? venster->ActiveSheet : nullptr, o.AnderCaption);
+          }
+        }
+        break;
+      case C::MMacro:
+        if (!o.Bestanden.empty()) MMacro(o.Bestanden.front());
+        break;
+      case C::MEditMacro: MEditMacro(); break;
+      case C::MBeveiligingTools: MBeveiligingTools(); break;
+      case C::MTruukje: MTruukje(); break;
+      default: break;  // the commands this build does not offer return at once
     }
   } catch (const std::exception& e) {
     // A checked overflow or a bad index ends the command with its message; the network keeps
@@ -234,6 +264,9 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
                                 "BerekenenFlikkerAction", "BerekenenBetrouwbaarheidAction"})
     zet(naam, !Rekent());
   zet("BerekenenNettoetsAction", !Rekent() && static_cast<bool>(Rekenen.NettoetsDialoog));
+  zet("BerekenenMacroAction", !Rekent());
+  zet("TruukjeAction", !Rekent());
+  zet("ExtraBeveiligingenAction", !Rekent() && static_cast<bool>(Gereedschap.Beveiligingen));
   // The repeat action repeats the kinds this window runs, under the caption of their action.
   const char* herhaal = nullptr;
   switch (ActiveBerekening) {
@@ -247,6 +280,7 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
     case bB: herhaal = "BerekenenBetrouwbaarheidAction"; break;
     case bNT: herhaal = "BerekenenNettoetsAction"; break;
     case bMon: herhaal = "BerekenenMonitoringDemoAction"; break;
+    case bMacro: herhaal = LastMacroFileName.empty() ? nullptr : "BerekenenMacroAction"; break;
     default: break;
   }
   s["BerekenenMonitoringDemoAction"].Checked = monitorLoopt_;
