@@ -82,17 +82,22 @@ TEST(MacroEditorVanHoofdvenster, TheActionOpensTheEditorOnTheActiveNetwork) {
         editor->grab().toImage().save(
             QString::fromStdString((fs::path(testpaths::BinaryDir()) / "screenshots" / "macroeditor.png").string()));
         editor->Run();
-        editor->reject();
+        editor->AdvMemo1->document()->setModified(false);  // no save question
+        static_cast<QDialog*>(editor)->reject();
       });
       fs::create_directories(fs::path(testpaths::BinaryDir()) / "screenshots");
       actie->trigger();
       EXPECT_TRUE(open);
       QCoreApplication::processEvents();
       EXPECT_EQ(f.NetwerkVensters().size(), 2u);
+      f.TileVertical();
+      QCoreApplication::processEvents();
+      f.grab().toImage().save(QString::fromStdString(
+          (fs::path(testpaths::BinaryDir()) / "screenshots" / "macroeditor_getoond_netwerk.png").string()));
       // The editor is made once and kept.
       TMacroForm* eerste = MacroEditorVenster();
       QTimer::singleShot(0, [] {
-        if (auto* e = qobject_cast<TMacroForm*>(QApplication::activeModalWidget())) e->reject();
+        if (auto* e = qobject_cast<TMacroForm*>(QApplication::activeModalWidget())) static_cast<QDialog*>(e)->reject();
       });
       actie->trigger();
       EXPECT_EQ(MacroEditorVenster(), eerste);
