@@ -156,11 +156,16 @@ TEST_F(Gereedschap, AMacroRunShowsItsResultsAndIsRepeatedByTheRepeatAction) {
   v->MLF9Berekening(true);
   ASSERT_EQ(v->NetwerkMode, nmResult);
   int voorDeRun = -1;
-  v->Omgeving.Verwerk = [&] { voorDeRun = tekeningen; };
+  bool ingedrukt = false;
+  v->Omgeving.Verwerk = [&] {
+    voorDeRun = tekeningen;
+    ingedrukt = Staat()["SnelleBerekeningAction"].Checked;  // pressed while the macro runs
+  };
   tekeningen = 0;
   const std::string f = Macro("TEXT('hallo')\n");
   v->Commando({.Commando = TNetwerkCommando::MMacro, .Bestanden = {f}});
   EXPECT_EQ(voorDeRun, 1);
+  EXPECT_TRUE(ingedrukt);
   EXPECT_EQ(v->ActiveBerekening, bMacro);
   EXPECT_EQ(v->NetwerkMode, nmResult);
   EXPECT_EQ(v->LastMacroFileName, f);
@@ -244,6 +249,26 @@ TEST_F(Gereedschap, TakeOverWaitsForItsRoutineAndRecordsOneSessionWhenItRuns) {
   ASSERT_TRUE(tekst.count("Resultaat van overnemen"));
   EXPECT_EQ(tekst["Resultaat van overnemen"], "");
   EXPECT_FALSE(tekst.count("Fouten bij overnemen"));
+}
+
+TEST_F(Gereedschap, AddingAnotherNetworkRecordsItsSessionOnceTheRoutineIsThere) {
+  std::unique_ptr<TNetwerkVenster> w = Maak("mv-example.wnf");
+  TNetwerkOpdracht o{.Commando = TNetwerkCommando::MToolsToevoegenVanNetwerk, .Ander = w.get(), .AnderCaption = "B"};
+  v->Commando(o);
+  EXPECT_TRUE(v->UndoSessions.empty());
+  TNetwerk* bron = nullptr;
+  v->Gereedschap.Toevoegen = [&](TNetwerk&, TNetwerk& b, TUndoList& undo) {
+    bron = &b;
+    EXPECT_EQ(undo.front()->LaatsteActie, "Toevoegen van netwerk");
+  };
+  v->Commando(o);
+  EXPECT_EQ(bron, w->Netwerk());
+  ASSERT_EQ(v->UndoSessions.size(), 1u);
+  EXPECT_TRUE(v->RedoSessions.empty());
+  // A network is never added to itself.
+  o.Ander = v.get();
+  v->Commando(o);
+  EXPECT_EQ(v->UndoSessions.size(), 1u);
 }
 
 }  // namespace
