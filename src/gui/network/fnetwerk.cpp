@@ -1,4 +1,5 @@
 #include "gui/network/fnetwerk.h"
+#include "gui/network/feigenschap.h"
 
 #include "gui/network/fpatroongrafiek.h"
 
@@ -198,6 +199,13 @@ void TNetwerkTekening::mouseReleaseEvent(QMouseEvent* event) {
   VolgBand();
 }
 
+void TNetwerkTekening::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QPointF p = event->position();
+  if (event->button() == Qt::LeftButton)
+    venster_.FormDblClick(ToetsenVan(event->modifiers()), Px(p.x()), Px(p.y()));
+  VolgBand();
+}
+
 void TNetwerkTekening::wheelEvent(QWheelEvent* event) {
   const QPointF p = event->position();
   if (venster_.FormMouseWheel(ToetsenVan(event->modifiers()), event->angleDelta().y(), Px(p.x()), Px(p.y())))
@@ -248,6 +256,10 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
 
   TNetwerkVenster& v = *venster_;
   v.Blad = StandaardBladDiensten();
+  // Until the editors of the kinds exist, one dialog edits the name and main fields.
+  v.Dialogen.EditObject = [this](TNetwerk& n, TKardonObject& o, TKardonObjectPresentatie* p, bool editable, bool&) {
+    return TEigenschapForm::Bewerk(this, n, o, p, editable);
+  };
   if (main_) KoppelRekendialogen(v.Rekenen, main_);
   TVensterOmgeving& o = v.Omgeving;
   o.Herteken = [this] {

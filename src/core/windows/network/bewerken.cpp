@@ -78,7 +78,7 @@ TPoint TNetwerkVenster::PlaatsPunt(bool linkerKnop, bool snapKlik) const {
 static bool NieuwDialoog(TNetwerkVenster& v, TEigenschapDialogen& d, TKardonObject* o, TKardonObjectPresentatie* p) {
   if (!d.EditObject) return true;
   bool verbindingen = false;
-  return d.EditObject(*v.Netwerk(), *o, p, true, verbindingen) == mrOk;
+  return v.DialoogStap(*o, p, true, verbindingen) == mrOk;
 }
 
 void TNetwerkVenster::NieuwObjectAf(TKardonObject* object, TKardonObjectPresentatie*, uint8_t code,

@@ -255,6 +255,19 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void MDeSelecteerObject();
   void MRapporteerNetwerk();
 
+  // ---- Property dialogs ----
+  // The dialog step of the object's kind (Dialogen.EditObject with what the window does
+  // around it); verbindingen tells the caller to send code 8 rather than 6.
+  TModalResult DialoogStap(TKardonObject& object, TKardonObjectPresentatie* p, bool editable, bool& verbindingen);
+  // The property dialog of one object on a presentation: with its own undo session when
+  // addUndoSessie, the change code and redraw on OK; true when the user confirmed.
+  bool EditOneKardonObject(TKardonObject* object, TKardonObjectPresentatie* p, bool addUndoSessie, bool editable);
+  // One dialog after another for the selected objects drawn on the active sheet, in one
+  // undo session.
+  void MEditParameters();
+  // A double click of the left button: the property dialog of the object under the pointer.
+  void FormDblClick(TToetsen toetsen, int32_t x, int32_t y);
+
   // ---- Printing and PDF ----
   // The edit mode of every sheet that is not deleted, then the same for each kind of result
   // the network holds.
@@ -309,6 +322,7 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void ToonWaarschuwingen(const TStringList& lines, TMsgDlgType type, const std::string& caption);
   void MoveMove(TToetsen toetsen, int32_t x, int32_t y);
   void DragStep(TPoint w);
+  void DragSecondaryStep(TPoint w, TPoint d);
   void SizeStep(TPoint w);
   void BeginDragSession(TUndoAction actie, const std::string& caption, TUndoRef object, TUndoRef info);
   void MZoomSheet(int32_t index);

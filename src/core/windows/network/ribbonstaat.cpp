@@ -33,6 +33,7 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MEditVerwijderGeselecteerd: case C::MEditUndo: case C::MEditRedo: case C::MEditSplitsen:
     case C::MEditSamenvoegen: case C::MSelecteerAlles: case C::MSelecteerInverse: case C::MDeSelecteerObject:
     case C::MMonitoring: case C::MGrafiekDetails: case C::MRapporteerNetwerk: case C::MMailNetwerk: case C::MFTPNetwerk: case C::MPDFNetwerk: case C::MPlotNetwerk:
+    case C::MEditParameters:
       return true;
     default: return false;
   }
@@ -86,6 +87,7 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MSelecteerInverse: MSelecteerInverse(); break;
       case C::MDeSelecteerObject: MDeSelecteerObject(); break;
       case C::MRapporteerNetwerk: MRapporteerNetwerk(); break;
+      case C::MEditParameters: MEditParameters(); break;
       case C::MMailNetwerk: MMailNetwerk(); break;
       case C::MFTPNetwerk: MFTPNetwerk(); break;
       case C::MMonitoring: MMonitoring(g0); break;

@@ -87,6 +87,8 @@ struct TBladDiensten {
   std::function<void(TNetwerk&, const TSheet*, const THitInfo&)> PrepareDrag;
   std::function<void(TNetwerk&, TPoint delta)> MoveDraggedBy;
   std::function<void(TNetwerk&, const TSheet*, const THitInfo&)> TidyAfterDrag;
+  // A frame's outline tidied after one of its edges or corners was dragged.
+  std::function<void(TNetwerk&, const TSheet*, const THitInfo&)> TidyAfterResize;
   // Text blocks put back at their default places after a move (the option DefaultPosities).
   std::function<void(TNetwerk&)> ResetDefaultTextOffsets;
   // The rectangle a bar end may move in: the bar with the connections on it.
