@@ -245,6 +245,11 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void MNieuwTak(uint8_t soort);
   void MNieuwElement(uint8_t soort, bool linkerKnop);
   void MNieuwTekst(bool linkerKnop);
+  // A measuring field, load switch, fuse or breaker in the selected field (a measuring field
+  // also on one selected node or element).
+  void MNieuwSecundair(uint8_t soort);
+  void MNieuwKader(bool linkerKnop);
+  void MNieuwLegenda(bool linkerKnop);
   void MEditVerwijderGeselecteerd();
   void MEditUndo(int32_t tot);
   void MEditRedo(int32_t tot);
@@ -301,6 +306,8 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void MFTPNetwerk();
 
  private:
+  // The new object's dialog; on Cancel the object is freed and false returned.
+  bool NieuwBevestigd(TKardonObject* object, TKardonObjectPresentatie* p);
   void NieuwObjectAf(TKardonObject* object, TKardonObjectPresentatie* p, uint8_t code, const std::string& caption);
   TPoint PlaatsPunt(bool linkerKnop, bool snapKlik) const;
   void Ververs();

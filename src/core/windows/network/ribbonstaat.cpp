@@ -33,7 +33,11 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MEditVerwijderGeselecteerd: case C::MEditUndo: case C::MEditRedo: case C::MEditSplitsen:
     case C::MEditSamenvoegen: case C::MSelecteerAlles: case C::MSelecteerInverse: case C::MDeSelecteerObject:
     case C::MMonitoring: case C::MGrafiekDetails: case C::MRapporteerNetwerk: case C::MMailNetwerk: case C::MFTPNetwerk: case C::MPDFNetwerk: case C::MPlotNetwerk:
-    case C::MEditParameters:
+    case C::MEditParameters: case C::MNieuwSyngen: case C::MNieuwSynMot: case C::MNieuwAsyngen:
+    case C::MNieuwAsynMot: case C::MNieuwAsynMotGroep: case C::MNieuwTrafoBelasting: case C::MNieuwCondensator:
+    case C::MNieuwSpoel: case C::MNieuwNulpuntstrafo: case C::MNieuwWindturbine: case C::MNieuwPV:
+    case C::MNieuwAccu: case C::MNieuwMeetveld: case C::MNieuwLastSchakelaar: case C::MNieuwSmeltveiligheid:
+    case C::MNieuwVermogenSchakelaar: case C::MNieuwKader: case C::MNieuwLegenda:
       return true;
     default: return false;
   }
@@ -78,6 +82,24 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MNieuwNetvoeding: MNieuwElement(ekNetvoeding, o.LinkerKnop); break;
       case C::MNieuwAansluiting: MNieuwElement(ekAansluiting, o.LinkerKnop); break;
       case C::MNieuwTekst: MNieuwTekst(o.LinkerKnop); break;
+      case C::MNieuwSyngen: MNieuwElement(ekSyngen, o.LinkerKnop); break;
+      case C::MNieuwSynMot: MNieuwElement(ekSynMot, o.LinkerKnop); break;
+      case C::MNieuwAsyngen: MNieuwElement(ekASynGen, o.LinkerKnop); break;
+      case C::MNieuwAsynMot: MNieuwElement(ekASynMot, o.LinkerKnop); break;
+      case C::MNieuwAsynMotGroep: MNieuwElement(ekASynMotGroep, o.LinkerKnop); break;
+      case C::MNieuwTrafoBelasting: MNieuwElement(ekTrafoBel, o.LinkerKnop); break;
+      case C::MNieuwCondensator: MNieuwElement(ekCondensator, o.LinkerKnop); break;
+      case C::MNieuwSpoel: MNieuwElement(ekSpoel, o.LinkerKnop); break;
+      case C::MNieuwNulpuntstrafo: MNieuwElement(ekNultrafo, o.LinkerKnop); break;
+      case C::MNieuwWindturbine: MNieuwElement(ekWindturbine, o.LinkerKnop); break;
+      case C::MNieuwPV: MNieuwElement(ekPV, o.LinkerKnop); break;
+      case C::MNieuwAccu: MNieuwElement(ekAccu, o.LinkerKnop); break;
+      case C::MNieuwMeetveld: MNieuwSecundair(skMeetveld); break;
+      case C::MNieuwLastSchakelaar: MNieuwSecundair(skLastSchakelaar); break;
+      case C::MNieuwSmeltveiligheid: MNieuwSecundair(skSmeltVeiligheid); break;
+      case C::MNieuwVermogenSchakelaar: MNieuwSecundair(skVermogenSchakelaar); break;
+      case C::MNieuwKader: MNieuwKader(o.LinkerKnop); break;
+      case C::MNieuwLegenda: MNieuwLegenda(o.LinkerKnop); break;
       case C::MEditVerwijderGeselecteerd: MEditVerwijderGeselecteerd(); break;
       case C::MEditUndo: MEditUndo(g0); break;
       case C::MEditRedo: MEditRedo(g0); break;

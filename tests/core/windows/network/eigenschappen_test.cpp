@@ -4,6 +4,8 @@
 // dialog gave it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "core/model/annotaties.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
+#include "core/model/options.h"
 #include "core/model/netwerk.h"
 #include "core/model/predicaten.h"
 #include "core/model/secundair.h"
@@ -228,6 +231,149 @@ TEST_F(Eigenschappen, ADoubleClickOpensTheDialogOfTheObjectUnderThePointer) {
   v->FormDblClick({}, 400, 300);
   EXPECT_EQ(getoond, std::vector<TKardonObject*>{a});
   EXPECT_EQ(v->UndoSessions.size(), 1u);
+}
+
+// ---- Dragging switchgear ----
+
+TEST_F(Eigenschappen, AMeasuringFieldSlidesAlongItsBarAndAFuseStays) {
+  auto* bar = static_cast<TKnooppuntPresentatie*>(a->Presentaties[0]);
+  bar->Symbool = ksVerticaal;
+  bar->Grootte = 4;  // 80 long: the field may lie from -35 to 45
+  TSecundair* veld = CreateMeasuringField(n, a, 0);
+  n->SecundairLijst.push_back(veld);
+  auto* vp = AddSecondaryPresentation(veld, v->ActiveSheet);
+  vp->KardonObjectPresentatie = bar;
+  v->SetViewport(0, 0, 1);
+  THitInfo raak;
+  v->Blad.FindObjectAtPoint = [&raak](TNetwerk&, const TSheet*, TPoint, bool, double, THitInfo& hit) {
+    hit = raak;
+    return true;
+  };
+  const auto sleep = [this](int32_t dy) {
+    v->FormMouseDown(TMuisKnop::Links, {}, 400, 300);
+    v->FormMouseMove({}, 400, 300 + dy);
+    v->FormMouseUp(TMuisKnop::Links, {}, 400, 300 + dy);
+  };
+  raak = {.Object = veld, .Presentatie = vp};
+  const int32_t tekst = vp->StringsY;
+  sleep(40);
+  EXPECT_EQ(vp->Afstand, 40);
+  EXPECT_EQ(vp->StringsY, tekst + 40);  // its texts go along
+  sleep(100);
+  EXPECT_EQ(vp->Afstand, 45);  // the end of the bar
+  EXPECT_EQ(vp->StringsY, tekst + 45);
+  EXPECT_EQ(v->UndoSessions.size(), 2u);
+  EXPECT_EQ(v->UndoSessions[0]->LaatsteActie, "Slepen");
+  // A fuse does not move: nothing recorded.
+  ClearUndoList(v->UndoSessions);
+  raak = {.Object = zekering, .Presentatie = zp};
+  const int32_t afstand = zp->Afstand;
+  const bool zijde = zp->Overzijde;
+  sleep(60);
+  EXPECT_EQ(zp->Afstand, afstand);
+  EXPECT_EQ(zp->Overzijde, zijde);
+  EXPECT_TRUE(v->UndoSessions.empty());
+}
+
+// ---- Creation commands ----
+
+using Aanmaken = Eigenschappen;
+
+void Selecteer(TNetwerk& n, std::initializer_list<TKardonObject*> objecten) {
+  for (TKnooppunt* k : n.KnoopLijst) {
+    k->Selected = false;
+    for (TElement* e : k->ElementLijst) e->Selected = false;
+  }
+  for (TTak* t : n.TakLijst) t->Selected = false;
+  for (TKardonObject* o : objecten) o->Selected = true;
+}
+
+TEST_F(Aanmaken, EveryElementKindGoesOnTheSelectedNodeAfterItsDialog) {
+  struct TRij {
+    TNetwerkCommando Commando;
+    uint8_t Soort;
+  };
+  using C = TNetwerkCommando;
+  const TRij rijen[] = {
+      {C::MNieuwNetvoeding, ekNetvoeding},   {C::MNieuwSyngen, ekSyngen},       {C::MNieuwSynMot, ekSynMot},
+      {C::MNieuwAsyngen, ekASynGen},         {C::MNieuwAsynMot, ekASynMot},     {C::MNieuwAsynMotGroep, ekASynMotGroep},
+      {C::MNieuwBelasting, ekBelasting},     {C::MNieuwTrafoBelasting, ekTrafoBel}, {C::MNieuwCondensator, ekCondensator},
+      {C::MNieuwSpoel, ekSpoel},             {C::MNieuwNulpuntstrafo, ekNultrafo}, {C::MNieuwWindturbine, ekWindturbine},
+      {C::MNieuwPV, ekPV},                   {C::MNieuwAansluiting, ekAansluiting}, {C::MNieuwAccu, ekAccu},
+  };
+  for (const TRij& r : rijen) {
+    SCOPED_TRACE(static_cast<int>(r.Soort));
+    EXPECT_TRUE(TNetwerkVenster::Uitgevoerd(r.Commando));
+    Selecteer(*n, {a});
+    ClearUndoList(v->UndoSessions);  // the list keeps only so many sessions
+    const size_t voor = a->ElementLijst.size(), sessies = 0;
+    // Cancelled: nothing added, nothing recorded.
+    antwoord = mrCancel;
+    v->Commando({.Commando = r.Commando, .LinkerKnop = true});
+    EXPECT_EQ(a->ElementLijst.size(), voor);
+    EXPECT_EQ(v->UndoSessions.size(), sessies);
+    antwoord = mrOk;
+    v->Commando({.Commando = r.Commando, .LinkerKnop = true});
+    ASSERT_EQ(a->ElementLijst.size(), voor + 1);
+    TElement* e = a->ElementLijst.back();
+    EXPECT_EQ(GetElementKindCode(e), r.Soort);
+    EXPECT_EQ(getoond.back(), e);
+    EXPECT_TRUE(e->Selected);
+    EXPECT_EQ(v->UndoSessions.size(), sessies + 1);
+  }
+  // One undo takes the last element away again.
+  const size_t voor = a->ElementLijst.size();
+  v->MEditUndo(0);
+  EXPECT_EQ(a->ElementLijst.size(), voor - 1);
+}
+
+TEST_F(Aanmaken, SwitchgearGoesInTheSelectedFieldAndAMeasuringFieldAlsoOnANode) {
+  using C = TNetwerkCommando;
+  // Nothing selected: nothing made.
+  Selecteer(*n, {});
+  const size_t voor = n->SecundairLijst.size();
+  v->Commando({.Commando = C::MNieuwLastSchakelaar});
+  EXPECT_EQ(n->SecundairLijst.size(), voor);
+  // The field of the cable at node b: its second end.
+  Selecteer(*n, {b, kabel});
+  v->Commando({.Commando = C::MNieuwLastSchakelaar});
+  ASSERT_EQ(n->SecundairLijst.size(), voor + 1);
+  TSecundair* s = n->SecundairLijst.back();
+  EXPECT_EQ(GetSecondaryKindCode(s), skLastSchakelaar);
+  EXPECT_EQ(s->KardonObject, kabel);
+  EXPECT_EQ(s->Zijde, 2);
+  EXPECT_EQ(static_cast<TSecundairPresentatie*>(s->Presentaties.at(0))->KardonObjectPresentatie, kp);
+  // A measuring field with only a node selected sits on the node.
+  Selecteer(*n, {a});
+  v->Commando({.Commando = C::MNieuwMeetveld});
+  ASSERT_EQ(n->SecundairLijst.size(), voor + 2);
+  EXPECT_EQ(n->SecundairLijst.back()->KardonObject, a);
+  EXPECT_EQ(n->SecundairLijst.back()->Zijde, 0);
+  // A fuse refuses a lone node.
+  v->Commando({.Commando = C::MNieuwSmeltveiligheid});
+  EXPECT_EQ(n->SecundairLijst.size(), voor + 2);
+}
+
+TEST_F(Aanmaken, AFrameAndALegendArePlacedAtTheClickOnTheGrid) {
+  v->SetViewport(0, 0, 1);
+  Klik(413, 327);  // empty space: sheet point (13, 27)
+  v->Commando({.Commando = TNetwerkCommando::MNieuwKader, .LinkerKnop = true});
+  ASSERT_EQ(n->KaderLijst.size(), 1u);
+  const auto* kp2 = static_cast<TKaderPresentatie*>(n->KaderLijst[0]->Presentaties.at(0));
+  ASSERT_FALSE(kp2->Hoeken.empty());
+  int32_t minX = INT32_MAX, maxX = INT32_MIN;
+  for (const THoekPunt* h : kp2->Hoeken) {
+    minX = std::min(minX, h->X);
+    maxX = std::max(maxX, h->X);
+  }
+  EXPECT_EQ(minX, 20);
+  EXPECT_EQ(maxX, 220);
+  v->Commando({.Commando = TNetwerkCommando::MNieuwLegenda, .LinkerKnop = true});
+  ASSERT_EQ(n->LegendaLijst.size(), 1u);
+  const auto* lp = static_cast<TLegendaPresentatie*>(n->LegendaLijst[0]->Presentaties.at(0));
+  EXPECT_EQ(lp->X1, 20);
+  EXPECT_GT(lp->X2, lp->X1);
+  EXPECT_EQ(v->UndoSessions.size(), 2u);
 }
 
 }  // namespace
