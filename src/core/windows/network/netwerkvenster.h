@@ -258,6 +258,17 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void MSelecteerAlles();
   void MSelecteerInverse();
   void MDeSelecteerObject();
+  // The parts no feeding reaches, the meshes, the groups of the selection, the route between
+  // two selected nodes or elements, and the route from one to its feeding.
+  void MSelecteerEiland();
+  void MSelecteerMaas();
+  void MSelecteerGroep();
+  void MSelecteerRoute();
+  void MSelecteerVoedingsRoute();
+  // The selected nodes on one line (1 horizontal, 2 vertical); the selection's default
+  // layout (1: shapes and places too, 0: only its texts).
+  void MEditUitlijnen(int32_t richting);
+  void MEditHerplaats(int32_t alles);
   void MRapporteerNetwerk();
 
   // ---- Property dialogs ----
@@ -308,6 +319,8 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
  private:
   // The new object's dialog; on Cancel the object is freed and false returned.
   bool NieuwBevestigd(TKardonObject* object, TKardonObjectPresentatie* p);
+  // The end of a selection command: redraw, the history and the ribbon.
+  void SelectieAf();
   void NieuwObjectAf(TKardonObject* object, TKardonObjectPresentatie* p, uint8_t code, const std::string& caption);
   TPoint PlaatsPunt(bool linkerKnop, bool snapKlik) const;
   void Ververs();

@@ -37,7 +37,9 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MNieuwAsynMot: case C::MNieuwAsynMotGroep: case C::MNieuwTrafoBelasting: case C::MNieuwCondensator:
     case C::MNieuwSpoel: case C::MNieuwNulpuntstrafo: case C::MNieuwWindturbine: case C::MNieuwPV:
     case C::MNieuwAccu: case C::MNieuwMeetveld: case C::MNieuwLastSchakelaar: case C::MNieuwSmeltveiligheid:
-    case C::MNieuwVermogenSchakelaar: case C::MNieuwKader: case C::MNieuwLegenda:
+    case C::MNieuwVermogenSchakelaar: case C::MNieuwKader: case C::MNieuwLegenda: case C::MSelecteerEiland:
+    case C::MSelecteerMaas: case C::MSelecteerGroep: case C::MSelecteerRoute: case C::MSelecteerVoedingsRoute:
+    case C::MEditUitlijnen: case C::MEditHerplaats:
       return true;
     default: return false;
   }
@@ -108,6 +110,13 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MSelecteerAlles: MSelecteerAlles(); break;
       case C::MSelecteerInverse: MSelecteerInverse(); break;
       case C::MDeSelecteerObject: MDeSelecteerObject(); break;
+      case C::MSelecteerEiland: MSelecteerEiland(); break;
+      case C::MSelecteerMaas: MSelecteerMaas(); break;
+      case C::MSelecteerGroep: MSelecteerGroep(); break;
+      case C::MSelecteerRoute: MSelecteerRoute(); break;
+      case C::MSelecteerVoedingsRoute: MSelecteerVoedingsRoute(); break;
+      case C::MEditUitlijnen: MEditUitlijnen(g0); break;
+      case C::MEditHerplaats: MEditHerplaats(g0); break;
       case C::MRapporteerNetwerk: MRapporteerNetwerk(); break;
       case C::MEditParameters: MEditParameters(); break;
       case C::MMailNetwerk: MMailNetwerk(); break;

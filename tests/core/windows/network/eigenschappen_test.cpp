@@ -376,6 +376,21 @@ TEST_F(Aanmaken, AFrameAndALegendArePlacedAtTheClickOnTheGrid) {
   EXPECT_EQ(v->UndoSessions.size(), 2u);
 }
 
+TEST_F(Aanmaken, AligningThreeNodesPutsThemOnTheSnappedMeanAndUndoes) {
+  TKnooppunt* c = Knoop(400, 0);
+  const int32_t ys[] = {100, 120, 150};
+  TKnooppunt* drie[] = {a, b, c};
+  for (int i = 0; i < 3; ++i) static_cast<TKnooppuntPresentatie*>(drie[i]->Presentaties[0])->Y = ys[i];
+  Selecteer(*n, {a, b, c});
+  v->Commando({.Commando = TNetwerkCommando::MEditUitlijnen, .Getallen = {1}});
+  for (TKnooppunt* k : drie) EXPECT_EQ(static_cast<TKnooppuntPresentatie*>(k->Presentaties[0])->Y, 120);
+  ASSERT_EQ(v->UndoSessions.size(), 1u);
+  EXPECT_EQ(v->UndoSessions[0]->LaatsteActie, "Uitlijnen");
+  EXPECT_TRUE(v->Modified);
+  v->MEditUndo(0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(static_cast<TKnooppuntPresentatie*>(drie[i]->Presentaties[0])->Y, ys[i]);
+}
+
 }  // namespace
 }  // namespace eigenschappen_test
 }  // namespace wexa

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/editing/undo.h"
 #include "core/fileformat/saveW715.h"
@@ -202,6 +203,44 @@ TEST_F(SlepenOpVoorbeeld, AnElementOnARailSlidesAlongItAndMovesAlone) {
   EXPECT_EQ(v->UndoSessions[0]->LaatsteActie, "Slepen");
   v->MEditUndo(0);
   EXPECT_EQ(BuildNetworkTextW7_15(v->Net()), voor);
+}
+
+// ---- Selection over the topology ----
+
+int32_t Geselecteerd(const TNetwerk& n) {
+  int32_t aantal = 0;
+  for (const TKnooppunt* k : n.KnoopLijst) aantal += k->Selected ? 1 : 0;
+  for (const TTak* t : n.TakLijst) aantal += t->Selected ? 1 : 0;
+  return aantal;
+}
+
+TEST_F(SlepenOpVoorbeeld, TopologySelectionsOfTheFedExample) {
+  std::vector<TKnooppunt*> opBlad;
+  for (TKnooppunt* k : v->Netwerk()->KnoopLijst)
+    if (Op(k, v->ActiveSheet)) opBlad.push_back(k);
+  ASSERT_GE(opBlad.size(), 3u);
+  // Every node is fed: no isolated part, whatever was selected.
+  opBlad[0]->Selected = true;
+  v->MSelecteerEiland();
+  EXPECT_EQ(Geselecteerd(v->Net()), 0);
+  // Three selected nodes make no route: the selection stays.
+  for (size_t i = 0; i < 3; ++i) opBlad[i]->Selected = true;
+  v->MSelecteerRoute();
+  EXPECT_EQ(Geselecteerd(v->Net()), 3);
+  // Two: the route between them, both ends included.
+  opBlad[2]->Selected = false;
+  v->MSelecteerRoute();
+  EXPECT_TRUE(opBlad[0]->Selected && opBlad[1]->Selected);
+  EXPECT_GE(Geselecteerd(v->Net()), 2);
+  // The supply route of one node reaches beyond it, and the history has every step.
+  for (TKnooppunt* k : v->Netwerk()->KnoopLijst) k->Selected = false;
+  TKnooppunt* verst = opBlad.back();
+  verst->Selected = true;
+  v->MSelecteerVoedingsRoute();
+  EXPECT_TRUE(verst->Selected);
+  EXPECT_GT(Geselecteerd(v->Net()), 1);
+  EXPECT_EQ(v->GeselecteerdHistorie.size(), 4u);
+  EXPECT_TRUE(v->UndoSessions.empty());
 }
 
 }  // namespace
