@@ -2,6 +2,7 @@
 #include "gui/network/feigenschap.h"
 
 #include "gui/network/fpatroongrafiek.h"
+#include "gui/print/bladafbeelding.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
@@ -293,6 +294,11 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
     if (tekst.empty()) QToolTip::hideText();
   };
   o.ContextMenu = [this](int32_t x, int32_t y) { ToonContextMenu(x, y); };
+  // Only the clipboard gets the picture: no file is left behind in a shared folder.
+  o.KopieerPlaatje = [](const TNetwerk& n, const TSheet& sheet, bool resultMode, TWexaView view) {
+    const int32_t grootte = ProgramOptions && ProgramOptions->KopieGrootte > 0 ? ProgramOptions->KopieGrootte : 1000;
+    CopySheetAsMetafile(grootte, n, sheet, false, resultMode, view, std::string());
+  };
   o.OptiesToegepast = [this] { ZetBackupTimer(); };
   o.PatroonGrafiek = [this] {
     if (!grafiek_) grafiek_ = new TPatroonGrafiekForm(this);

@@ -330,7 +330,8 @@ void VerwijderGeselecteerdePresentaties(TNetwerk& n, const TSheet* sheet, bool o
 
 }  // namespace
 
-void TNetwerkVenster::MEditVerwijderGeselecteerd() {
+void TNetwerkVenster::MEditVerwijderGeselecteerd(int32_t verwijderenOfKnippen) {
+  const bool knippen = verwijderenOfKnippen == 2;
   if (EditBlockedInResultMode() || !ActiveSheet || Rekent()) return;
   TStringList lijst;
   ListSelectedForDeletion(*netwerk_, ActiveSheet, lijst);
@@ -339,7 +340,8 @@ void TNetwerkVenster::MEditVerwijderGeselecteerd() {
     TStringList vraag;
     vraag.Add(Vertaal(lijst.Count() == 1 ? "Onderstaand object heeft meerdere presentaties."
                                          : "Onderstaande objecten hebben meerdere presentaties."));
-    vraag.Add(Vertaal("Wilt u alleen de presentatie op dit blad") + " " + Vertaal("verwijderen") + "?");
+    vraag.Add(Vertaal("Wilt u alleen de presentatie op dit blad") + " " + Vertaal(knippen ? "knippen" : "verwijderen") +
+              "?");
     vraag.Add("");
     for (int i = 0; i < lijst.Count(); ++i) vraag.Add(lijst[i]);
     const int32_t antwoord =
@@ -353,7 +355,8 @@ void TNetwerkVenster::MEditVerwijderGeselecteerd() {
   }
   {
     TBusyScope busy;
-    BeginUndoSession(UndoSessions, uaVerwijderPresentatie, Vertaal("Verwijderen"), *netwerk_, nullptr, nullptr);
+    BeginUndoSession(UndoSessions, uaVerwijderPresentatie, Vertaal(knippen ? "Knippen" : "Verwijderen"), *netwerk_,
+                     nullptr, nullptr);
     ClearUndoList(RedoSessions);
     VerwijderGeselecteerdePresentaties(*netwerk_, ActiveSheet, overal, UndoSessions);
     NetworkChanged(8);

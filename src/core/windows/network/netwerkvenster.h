@@ -250,7 +250,14 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void MNieuwSecundair(uint8_t soort);
   void MNieuwKader(bool linkerKnop);
   void MNieuwLegenda(bool linkerKnop);
-  void MEditVerwijderGeselecteerd();
+  // 1 deletes, 2 cuts (the same, worded as a cut).
+  void MEditVerwijderGeselecteerd(int32_t verwijderenOfKnippen = 1);
+  // The selection of the active sheet into the program's clipboard (and its picture onto the
+  // system clipboard); cut deletes it afterwards; paste puts the clipboard's content at the
+  // last left (0) or right (1) click, attached to the selected nodes or field.
+  void MEditCopy();
+  void MEditCut();
+  void MEditPaste(int32_t knop);
   void MEditUndo(int32_t tot);
   void MEditRedo(int32_t tot);
   void MEditSplitsen();
@@ -269,6 +276,8 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   // layout (1: shapes and places too, 0: only its texts).
   void MEditUitlijnen(int32_t richting);
   void MEditHerplaats(int32_t alles);
+  // The objects per kind and sheet in the table window.
+  void MInfoNetwerk();
   void MRapporteerNetwerk();
 
   // ---- Property dialogs ----

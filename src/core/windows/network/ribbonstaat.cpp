@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/editing/klembord.h"
 #include "core/editing/selecteren.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
@@ -39,7 +40,8 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MNieuwAccu: case C::MNieuwMeetveld: case C::MNieuwLastSchakelaar: case C::MNieuwSmeltveiligheid:
     case C::MNieuwVermogenSchakelaar: case C::MNieuwKader: case C::MNieuwLegenda: case C::MSelecteerEiland:
     case C::MSelecteerMaas: case C::MSelecteerGroep: case C::MSelecteerRoute: case C::MSelecteerVoedingsRoute:
-    case C::MEditUitlijnen: case C::MEditHerplaats:
+    case C::MEditUitlijnen: case C::MEditHerplaats: case C::MEditCopy: case C::MEditCut: case C::MEditPaste:
+    case C::MInfoNetwerk:
       return true;
     default: return false;
   }
@@ -116,6 +118,10 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MSelecteerRoute: MSelecteerRoute(); break;
       case C::MSelecteerVoedingsRoute: MSelecteerVoedingsRoute(); break;
       case C::MEditUitlijnen: MEditUitlijnen(g0); break;
+      case C::MEditCopy: MEditCopy(); break;
+      case C::MInfoNetwerk: MInfoNetwerk(); break;
+      case C::MEditCut: MEditCut(); break;
+      case C::MEditPaste: MEditPaste(o.LinkerKnop ? 0 : 1); break;
       case C::MEditHerplaats: MEditHerplaats(g0); break;
       case C::MRapporteerNetwerk: MRapporteerNetwerk(); break;
       case C::MEditParameters: MEditParameters(); break;
@@ -231,6 +237,31 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
     for (const TElement* e : een->ElementLijst) bron = bron || GetElementKindCode(e) == ekNetvoeding;
   zet("NieuwNetvoedingAction", enkel && !bron);
   zet("NieuwAansluitingAction", enkel && een->Unom < 1);
+  for (std::string_view naam :
+       {"NieuwSyngenAction", "NieuwSynmotAction", "NieuwAsyngenAction", "NieuwAsynmotAction", "NieuwAsynmotGroepAction",
+        "NieuwTrafoBelAction", "NieuwCondensatorAction", "NieuwSpoelAction", "NieuwNulTrafoAction",
+        "NieuwWindturbineAction", "NieuwPVAction", "NieuwAccuAction"})
+    zet(naam, enkel);
+  TKardonObject* drager = nullptr;
+  TKnooppunt* veldKnoop = nullptr;
+  int32_t zijde = 0;
+  const bool veld = blad && FindSelectedField(n, ActiveSheet, false, drager, veldKnoop, zijde);
+  for (std::string_view naam : {"NieuwLastschakelaarAction", "NieuwSmeltveiligheidAction", "NieuwVermogenschakelaarAction"})
+    zet(naam, veld);
+  zet("NieuwMeetveldAction", veld || enkel || (blad && t.E == 1));
+  zet("NieuwKaderAction", blad);
+  zet("NieuwLegendaAction", blad);
+  zet("EditParametersAction", blad && t.Alle() > 0);
+  zet("EditCopy", blad && t.Alle() > 0);
+  zet("EditCut", blad && t.Alle() > 0 && !Rekent());
+  zet("EditPaste", blad && !Rekent() && DetermineClipboardContent(ProgramClipboard()) != ciGeen);
+  for (std::string_view naam : {"EditUitlijnenHorizontaalAction", "EditUitlijnenVerticaalAction"})
+    zet(naam, blad && (t.N >= 2 || t.T >= 2));
+  for (std::string_view naam : {"EditHerplaatsenObecttekstAction", "EditHerplaatsenObjectCompleetAction"})
+    zet(naam, blad && t.Alle() > 0);
+  for (std::string_view naam : {"SelecteerEilandAction", "SelecteerMaasAction", "SelecteerGroepAction",
+                                "SelecteerRouteAction", "SelecteerVoedingsRouteAction"})
+    zet(naam, blad && !Rekent());
   s["EditUndo"].Enabled = !UndoSessions.empty() && !Rekent();
   s["EditRedo"].Enabled = !RedoSessions.empty() && !Rekent();
   ZetUndoLijst(s, "UndoAction", UndoSessions);

@@ -1,11 +1,12 @@
 // The network window's selection commands over the topology (isolated parts, meshes,
-// protection groups, routes, the supply route) and the alignment and layout reset of the
-// selection.
+// protection groups, routes, the supply route), the alignment and layout reset of the
+// selection, and the network's information table.
 #include "core/editing/geleidereilanden.h"
 #include "core/editing/schikken.h"
 #include "core/editing/selecteren.h"
 #include "core/editing/topologie.h"
 #include "core/editing/undo.h"
+#include "core/exchange/rekenrapporten.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
@@ -102,6 +103,11 @@ void TNetwerkVenster::MSelecteerVoedingsRoute() {
   else FindSupplyRoute(*netwerk_, ActiveSheet, start);
   WisRouteBuitenSelectie(*netwerk_);
   SelectieAf();
+}
+
+void TNetwerkVenster::MInfoNetwerk() {
+  ReportNetworkInfo(*netwerk_);
+  Ververs();
 }
 
 void TNetwerkVenster::MEditUitlijnen(int32_t richting) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/editing/undo.h"
+#include "core/exchange/rekenrapporten.h"
 #include "core/fileformat/saveW715.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
@@ -241,6 +242,47 @@ TEST_F(SlepenOpVoorbeeld, TopologySelectionsOfTheFedExample) {
   EXPECT_GT(Geselecteerd(v->Net()), 1);
   EXPECT_EQ(v->GeselecteerdHistorie.size(), 4u);
   EXPECT_TRUE(v->UndoSessions.empty());
+  // The information table goes to the table window.
+  int getoond = 0;
+  ShowReportTable = [&getoond](TTabel&) { ++getoond; };
+  v->Commando({.Commando = TNetwerkCommando::MInfoNetwerk});
+  ShowReportTable = nullptr;
+  EXPECT_EQ(getoond, 1);
+}
+
+// ---- Clipboard ----
+
+TEST_F(SlepenOpVoorbeeld, CopyPasteAddsTheNodeOnceAndCutTakesItAwayBothUndone) {
+  TKnooppunt* k = nullptr;
+  for (TKnooppunt* x : v->Netwerk()->KnoopLijst)
+    if (!k && Op(x, v->ActiveSheet) && x->Presentaties.size() == 1) k = x;
+  ASSERT_NE(k, nullptr);
+  for (TKnooppunt* x : v->Netwerk()->KnoopLijst) x->Selected = false;
+  k->Selected = true;
+  EXPECT_TRUE(Staat()["EditCopy"].Enabled);
+  v->MEditCopy();
+  EXPECT_TRUE(Staat()["EditPaste"].Enabled);
+  const size_t knopen = v->Net().KnoopLijst.size();
+  const TPoint plek = Plek(k);
+  v->WorldMouseLeftDown = {plek.X + 400, plek.Y + 400};
+  v->MEditPaste(0);
+  ASSERT_EQ(v->Net().KnoopLijst.size(), knopen + 1);
+  TKnooppunt* kopie = v->Netwerk()->KnoopLijst.back();
+  EXPECT_TRUE(kopie->Selected);
+  EXPECT_FALSE(k->Selected);
+  ASSERT_EQ(v->UndoSessions.size(), 1u);
+  EXPECT_EQ(v->UndoSessions[0]->LaatsteActie, "Plakken");
+  v->MEditUndo(0);
+  EXPECT_EQ(BuildNetworkTextW7_15(v->Net()), voor);
+
+  for (TKnooppunt* x : v->Netwerk()->KnoopLijst) x->Selected = false;
+  k->Selected = true;
+  v->MEditCut();
+  EXPECT_TRUE(k->Presentaties[0]->Deleted);
+  ASSERT_FALSE(v->UndoSessions.empty());
+  EXPECT_EQ(v->UndoSessions[0]->LaatsteActie, "Knippen");
+  v->MEditUndo(0);
+  EXPECT_FALSE(k->Presentaties[0]->Deleted);
 }
 
 }  // namespace
