@@ -32,7 +32,9 @@
 #include "core/model/calccontrol.h"
 #include "core/model/options.h"
 #include "gui/calc/faanrakingsveiligheid.h"
+#include "gui/calc/fharmonischen.h"
 #include "gui/calc/fkortsluiting.h"
+#include "gui/calc/foverigedialogen.h"
 #include "gui/calc/fprelf.h"
 #include "gui/canvas/qtcanvas.h"
 #include "gui/main/fkardon.h"
@@ -141,6 +143,27 @@ void KoppelRekendialogen(TRekenDiensten& r, QWidget* ouder) {
     f.Setup(c, ProgramOptions ? ProgramOptions->Calc : TCalculationOptions{});
     if (f.exec() != QDialog::Accepted) return false;
     f.Getout(c);
+    return true;
+  };
+  r.NetbelastingDialoog = [ouder](TLSControl& c, const TNetwerk&, int32_t plan) {
+    TPreLSForm f(ouder);
+    f.Setup(c, plan);
+    if (f.exec() != QDialog::Accepted) return false;
+    f.Getout(c);
+    return true;
+  };
+  r.HarmonischenDialoog = [ouder](THarmLFControl& c, const TNetwerk&) {
+    THarmonischenLoadflowForm f(ouder);
+    f.SetUp(c);
+    if (f.exec() != QDialog::Accepted) return false;
+    f.Getout(c);
+    return true;
+  };
+  r.NettoetsDialoog = [ouder](TNetwerk& n, const TSheet* sheet, std::string& ean, std::string& waarde, bool& opw) {
+    TNettoetsForm f(ouder);
+    f.Setup(&n, sheet);
+    if (f.exec() != QDialog::Accepted) return false;
+    f.GetOut(ean, waarde, opw);
     return true;
   };
 }

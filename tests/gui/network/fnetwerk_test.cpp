@@ -44,8 +44,8 @@
 #include "platform/locale.h"
 #include "platform/stringlist.h"
 #include "platform/uifake.h"
+#include "core/windows/network/voorbeeldsuite.h"
 #include "testpaths.h"
-#include "core/windows/network/vensteropzet.h"
 
 namespace wexa {
 namespace fnetwerk_test {
@@ -82,9 +82,9 @@ class NetwerkForm : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     ZorgVoorApplicatie();
-    vensteropzet::LaadProgrammaBasis();
+    voorbeeld_test::BeginVoorbeeldSuite();
   }
-  static void TearDownTestSuite() { vensteropzet::RuimProgrammaBasisOp(); }
+  static void TearDownTestSuite() { voorbeeld_test::EindVoorbeeldSuite(); }
   void SetUp() override {
     dir_ = fs::path(testpaths::BinaryDir()) / ("fnetwerk_" + std::to_string(getpid()));
     fs::create_directories(dir_);

@@ -22,6 +22,7 @@
 #include "platform/stringlist.h"
 #include "platform/uifake.h"
 #include "testpaths.h"
+#include "voorbeeldsuite.h"
 
 namespace wexa {
 namespace vensteropzet {
@@ -30,24 +31,10 @@ namespace fs = std::filesystem;
 
 inline std::string Voorbeeld(const char* naam) { return std::string(testpaths::SourceDir()) + "/examples/" + naam; }
 
-// The model's globals, the calculation settings, the options and the example's types, as the
-// program has them after start-up; and their release.
-inline void LaadProgrammaBasis() {
-  InitializeModelGlobals();
-  InitializeCalcRunSettings();
-  CreateProgramOptions();
-  TStringList m;
-  LeesTypeBestanden(Voorbeeld("Types.xlsx"), "", m);
-}
-inline void RuimProgrammaBasisOp() {
-  ClearTypeLibrary();
-  FreeProgramOptions();
-}
-
 class Venster : public testing::Test {
  protected:
-  static void SetUpTestSuite() { LaadProgrammaBasis(); }
-  static void TearDownTestSuite() { RuimProgrammaBasisOp(); }
+  static void SetUpTestSuite() { voorbeeld_test::BeginVoorbeeldSuite(); }
+  static void TearDownTestSuite() { voorbeeld_test::EindVoorbeeldSuite(); }
   void SetUp() override {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
     dir_ = fs::temp_directory_path() / ("wexa_nw_" + std::to_string(getpid()) + "_" + info->name());
