@@ -292,6 +292,8 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void MEditHerplaats(int32_t alles);
   // The objects per kind and sheet in the table window.
   void MInfoNetwerk();
+  // A bend on the segment of the branch or frame at the last left click, on the grid.
+  void MEditKnik();
   void MRapporteerNetwerk();
 
   // ---- Property dialogs ----

@@ -42,7 +42,7 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MNieuwVermogenSchakelaar: case C::MNieuwKader: case C::MNieuwLegenda: case C::MSelecteerEiland:
     case C::MSelecteerMaas: case C::MSelecteerGroep: case C::MSelecteerRoute: case C::MSelecteerVoedingsRoute:
     case C::MEditUitlijnen: case C::MEditHerplaats: case C::MEditCopy: case C::MEditCut: case C::MEditPaste:
-    case C::MInfoNetwerk:
+    case C::MInfoNetwerk: case C::MEditKnik:
       return true;
     default: return false;
   }
@@ -126,6 +126,7 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MEditUitlijnen: MEditUitlijnen(g0); break;
       case C::MEditCopy: MEditCopy(); break;
       case C::MInfoNetwerk: MInfoNetwerk(); break;
+      case C::MEditKnik: MEditKnik(); break;
       case C::MEditCut: MEditCut(); break;
       case C::MEditPaste: MEditPaste(o.LinkerKnop ? 0 : 1); break;
       case C::MEditHerplaats: MEditHerplaats(g0); break;

@@ -285,6 +285,55 @@ TEST_F(SlepenOpVoorbeeld, CopyPasteAddsTheNodeOnceAndCutTakesItAwayBothUndone) {
   EXPECT_FALSE(k->Presentaties[0]->Deleted);
 }
 
+// ---- Bend ----
+
+TEST_F(SlepenOpVoorbeeld, ABendGoesOnTheClickedSegmentOnceAndNotOnACorner) {
+  // The straight middle piece of a drawn cable (from its first end's last corner to its
+  // second end's last), long enough for a point between them.
+  TTakPresentatie* p = nullptr;
+  THoekPunt *h1 = nullptr, *h2 = nullptr;
+  for (TTak* t : v->Netwerk()->TakLijst)
+    for (TKardonObjectPresentatie* q : t->Presentaties) {
+      auto* tp = static_cast<TTakPresentatie*>(q);
+      if (p || q->Sheet != v->ActiveSheet || q->Deleted || tp->FirstHoeken.empty() || tp->SecHoeken.empty()) continue;
+      THoekPunt* a = tp->FirstHoeken.back();
+      THoekPunt* b = tp->SecHoeken.back();
+      if ((a->X == b->X && std::abs(a->Y - b->Y) >= 80) || (a->Y == b->Y && std::abs(a->X - b->X) >= 80)) {
+        p = tp;
+        h1 = a;
+        h2 = b;
+      }
+    }
+  ASSERT_NE(p, nullptr);
+  const size_t hoeken = p->FirstHoeken.size();
+  const TPoint midden{(h1->X + h2->X) / 2, (h1->Y + h2->Y) / 2};
+  TKardonObject* tak = nullptr;
+  v->Blad.FindObjectAtPoint = [&](TNetwerk&, const TSheet*, TPoint, bool, double, THitInfo& hit) {
+    hit = {.Object = tak, .Presentatie = p, .Part = 0, .Hoek1 = h1, .Hoek2 = h2};
+    return true;
+  };
+  for (TTak* t : v->Netwerk()->TakLijst)
+    for (TKardonObjectPresentatie* q : t->Presentaties)
+      if (q == p) tak = t;
+  // On a corner: nothing, no session.
+  v->WorldMouseLeftDown = {h1->X, h1->Y};
+  v->MEditKnik();
+  EXPECT_EQ(p->FirstHoeken.size(), hoeken);
+  EXPECT_TRUE(v->UndoSessions.empty());
+  // Between them: one corner on the grid on the segment, one session.
+  v->WorldMouseLeftDown = {midden.X + 3, midden.Y + 3};
+  v->MEditKnik();
+  ASSERT_EQ(p->FirstHoeken.size(), hoeken + 1);
+  const THoekPunt* nieuw = p->FirstHoeken.back();
+  EXPECT_EQ(nieuw->X % 20, 0);
+  EXPECT_EQ(nieuw->Y % 20, 0);
+  EXPECT_TRUE(nieuw->X == h1->X || nieuw->Y == h1->Y);
+  ASSERT_EQ(v->UndoSessions.size(), 1u);
+  EXPECT_EQ(v->UndoSessions[0]->LaatsteActie, "Knikken");
+  v->MEditUndo(0);
+  EXPECT_EQ(BuildNetworkTextW7_15(v->Net()), voor);
+}
+
 }  // namespace
 }  // namespace slepenvenster_test
 }  // namespace wexa
