@@ -34,6 +34,7 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MEditVerwijderGeselecteerd: case C::MEditUndo: case C::MEditRedo: case C::MEditSplitsen:
     case C::MEditSamenvoegen: case C::MSelecteerAlles: case C::MSelecteerInverse: case C::MDeSelecteerObject:
     case C::MMonitoring: case C::MGrafiekDetails: case C::MRapporteerNetwerk: case C::MMailNetwerk: case C::MFTPNetwerk: case C::MPDFNetwerk: case C::MPlotNetwerk:
+    case C::MCombiBerekening: case C::MGeografieGoogleEarth: case C::MGeografieNaarExcel:
       return true;
     default: return false;
   }
@@ -100,6 +101,13 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MPlotNetwerk:
         MPlotNetwerk(o.Printer, g0, o.Getallen.size() > 1 ? o.Getallen[1] : 0, o.Vlag.value_or(true));
         break;
+      case C::MCombiBerekening: MCombiBerekening(quick); break;
+      case C::MCasusBerekening: MCasusBerekening(); break;
+      case C::MKnelpuntenAnalyse: MKnelpuntenAnalyse(); break;
+      case C::MHarmonischenLoadflowBerekening: MHarmonischenLoadflowBerekening(quick); break;
+      case C::MGeografieKaart: MGeografieKaart(); break;
+      case C::MGeografieGoogleEarth: MGeografieGoogleEarth(); break;
+      case C::MGeografieNaarExcel: MGeografieNaarExcel(); break;
       default: break;
     }
   } catch (const std::exception& e) {
@@ -234,6 +242,11 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
                                 "BerekenenFlikkerAction", "BerekenenBetrouwbaarheidAction"})
     zet(naam, !Rekent());
   zet("BerekenenNettoetsAction", !Rekent() && static_cast<bool>(Rekenen.NettoetsDialoog));
+  zet("BerekenenAllesAction", !Rekent());
+  zet("BerekenenCasusAction", !Rekent() && Combi.CasusKiezen && !n.Cases.empty());
+  zet("BerekenenKnelpuntenAnalyseAction", !Rekent() && static_cast<bool>(Combi.Knelpunten));
+  zet("GoogleEarthAction", blad);
+  zet("GeografieNaarExcelAction", blad);
   // The repeat action repeats the kinds this window runs, under the caption of their action.
   const char* herhaal = nullptr;
   switch (ActiveBerekening) {
