@@ -33,12 +33,18 @@ const auto* CaseControl(const TCalcCase& c) {
 
 void TNetwerkVenster::MCombiBerekening(bool quickStart) {
   if (Rekent()) return;
-  TCombiEntries e = CombiEntriesOf(LSControlDefaults, KRTControlDefaults, SVControlDefaults);
-  e.Aanrakingsveiligheid = CombiAanrakingBerekenen;
-  if (!quickStart && Combi.CombiDialoog && !Combi.CombiDialoog(e)) return;
-  CombiAanrakingBerekenen = e.Aanrakingsveiligheid;
-  bool wexa = false;
-  GetoutCombi(e, LSControlDefaults, wexa, WexaControlDefaults, KRTControlDefaults, SVControlDefaults);
+  bool wexa = CombiAanrakingBerekenen;
+  if (!quickStart && Combi.CombiDialoog) {
+    if (!Combi.CombiDialoog(LSControlDefaults, wexa, WexaControlDefaults, KRTControlDefaults, SVControlDefaults))
+      return;
+  } else {
+    // What the dialog writes back, also when it is not shown: the whole network, lighting
+    // and motor starts off, only the two fault kinds it offers.
+    TCombiEntries e = CombiEntriesOf(LSControlDefaults, KRTControlDefaults, SVControlDefaults);
+    e.Aanrakingsveiligheid = wexa;
+    GetoutCombi(e, LSControlDefaults, wexa, WexaControlDefaults, KRTControlDefaults, SVControlDefaults);
+  }
+  CombiAanrakingBerekenen = wexa;
   DoCombiBerekening(LSControlDefaults, wexa, WexaControlDefaults, KRTControlDefaults, SVControlDefaults,
                     Programmaopties());
 }

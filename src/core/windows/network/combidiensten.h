@@ -11,15 +11,19 @@
 namespace wexa {
 
 class TStringList;
-struct TCombiEntries;
+struct TLSControl;
+struct TWexaControl;
+struct TKRTControl;
+struct TSVControl;
 struct TCalcCase;
 struct TNetwerk;
 struct TSheet;
 
 struct TCombiDiensten {
-  // The dialog "Alles berekenen", shown filled with the entries and writing them back; true on
-  // OK. Unset, the command runs with the entries as they are.
-  std::function<bool(TCombiEntries&)> CombiDialoog;
+  // The dialog "Alles berekenen", filled from the four records and the touch-voltage box,
+  // shown, and written back into them; true on OK. Unset, the command runs on the records as
+  // they are, as on a quick start.
+  std::function<bool(TLSControl&, bool& aanrakingBerekenen, TWexaControl&, TKRTControl&, TSVControl&)> CombiDialoog;
   // The case dialog in its choosing mode, on the network and the results shown: the case to
   // run, or nil when it was closed without one.
   std::function<TCalcCase*(TNetwerk&, TBerekening actiefResultaat)> CasusKiezen;

@@ -10,6 +10,7 @@
 
 #include "core/model/calccontrol.h"
 #include "core/model/calcoptions.h"
+#include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
 #include "core/windows/calc/rekeninstellingen.h"
@@ -88,14 +89,14 @@ TEST_F(Combi, RunsTheTickedPartsInOrderAndShowsTheLast) {
     SCOPED_TRACE(r.Runs.size());
     runs.clear();
     v->CombiBerekend = v->CombiWexaBerekend = v->CombiKRTBerekend = v->CombiSVBerekend = false;
-    TCombiEntries getoond;
-    v->Combi.CombiDialoog = [&](TCombiEntries& e) {
-      getoond = e;
+    v->Combi.CombiDialoog = [&](TLSControl& ls, bool& wexa, TWexaControl& w, TKRTControl& krt, TSVControl& sv) {
+      TCombiEntries e = CombiEntriesOf(ls, krt, sv);
       e.Aanrakingsveiligheid = r.Aanraking;
       e.Kind0 = r.Kind0;
       e.Kind1 = r.Kind1;
       e.Asymmetric = r.Asym;
       e.Symmetric = r.Sym;
+      GetoutCombi(e, ls, wexa, w, krt, sv);
       return true;
     };
     v->MCombiBerekening(false);
@@ -120,7 +121,9 @@ TEST_F(Combi, RunsTheTickedPartsInOrderAndShowsTheLast) {
   }
   // The next dialog opens with the touch-voltage box as it was left.
   bool aanraking = true;
-  v->Combi.CombiDialoog = [&](TCombiEntries& e) { return aanraking = e.Aanrakingsveiligheid, false; };
+  v->Combi.CombiDialoog = [&](TLSControl&, bool& wexa, TWexaControl&, TKRTControl&, TSVControl&) {
+    return aanraking = wexa, false;
+  };
   v->MCombiBerekening(false);
   EXPECT_EQ(aanraking, rijen[std::size(rijen) - 1].Aanraking);
   EXPECT_EQ(ui.Pending(), 0u);
@@ -128,18 +131,29 @@ TEST_F(Combi, RunsTheTickedPartsInOrderAndShowsTheLast) {
 
 TEST_F(Combi, CancelRunsNothingQuickStartAsksNothingAndAFailedPartDoesNotStopTheRest) {
   int dialogen = 0;
-  v->Combi.CombiDialoog = [&](TCombiEntries&) { return ++dialogen, false; };
+  v->Combi.CombiDialoog = [&](TLSControl&, bool&, TWexaControl&, TKRTControl&, TSVControl&) {
+    return ++dialogen, false;
+  };
   v->MCombiBerekening(false);
   EXPECT_TRUE(runs.empty());
   EXPECT_FALSE(v->CombiBerekend);
-  v->Combi.CombiDialoog = [&](TCombiEntries& e) {
+  v->Combi.CombiDialoog = [&](TLSControl& ls, bool& wexa, TWexaControl& w, TKRTControl& krt, TSVControl& sv) {
+    TCombiEntries e = CombiEntriesOf(ls, krt, sv);
     e.Aanrakingsveiligheid = e.Kind0 = e.Asymmetric = true;
+    GetoutCombi(e, ls, wexa, w, krt, sv);
     return ++dialogen, true;
   };
   v->MCombiBerekening(false);
+  // A quick start takes the records as the dialog left them, without showing it.
   runs.clear();
   Nep(false);
+  // Left over from a single-object short circuit: a fault kind the combined run does not
+  // offer and one object; the combined run covers the whole network with its two kinds.
+  KRTControlDefaults.SluitingArray[5] = true;
+  KRTControlDefaults.SingleNodeKardonObject = v->Netwerk()->KnoopLijst.front();
   v->MCombiBerekening(true);
+  EXPECT_FALSE(KRTControlDefaults.SluitingArray[5]);
+  EXPECT_EQ(KRTControlDefaults.SingleNodeKardonObject, nullptr);
   EXPECT_EQ(dialogen, 2);
   EXPECT_EQ(runs, (std::vector<TBerekening>{bLS, bWexa, bKRT, bSV}));
   EXPECT_TRUE(v->CombiBerekend && v->CombiWexaBerekend && v->CombiKRTBerekend && v->CombiSVBerekend);
