@@ -1,6 +1,7 @@
 #include "gui/network/fnetwerk.h"
 
 #include "gui/network/fpatroongrafiek.h"
+#include "gui/network/combikoppeling.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
@@ -272,6 +273,7 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
   TNetwerkVenster& v = *venster_;
   v.Blad = StandaardBladDiensten();
   if (main_) KoppelRekendialogen(v.Rekenen, main_);
+  if (main_) KoppelCombiDialogen(v.Combi, main_);
   TVensterOmgeving& o = v.Omgeving;
   o.Herteken = [this] {
     VolgBladen();

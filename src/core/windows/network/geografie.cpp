@@ -32,13 +32,15 @@ void TNetwerkVenster::MGeografieKaart() {
   Ververs();
 }
 
+// The exports read results that a busy run is still writing: they wait until it has ended.
 void TNetwerkVenster::MGeografieGoogleEarth() {
-  if (!ActiveSheet) return;
+  if (Rekent() || !ActiveSheet) return;
   GeographicExportCommand(*netwerk_, *ActiveSheet, NetwerkMode == nmResult, caption_);
   Ververs();
 }
 
 void TNetwerkVenster::MGeografieNaarExcel() {
+  if (Rekent()) return;
   {
     TBusyScope busy;
     ExportCoordinatesToExcel(*netwerk_, ActiveSheet);

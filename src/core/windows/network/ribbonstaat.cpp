@@ -245,8 +245,8 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   zet("BerekenenAllesAction", !Rekent());
   zet("BerekenenCasusAction", !Rekent() && Combi.CasusKiezen && !n.Cases.empty());
   zet("BerekenenKnelpuntenAnalyseAction", !Rekent() && static_cast<bool>(Combi.Knelpunten));
-  zet("GoogleEarthAction", blad);
-  zet("GeografieNaarExcelAction", blad);
+  zet("GoogleEarthAction", blad && !Rekent());
+  zet("GeografieNaarExcelAction", blad && !Rekent());
   // The repeat action repeats the kinds this window runs, under the caption of their action.
   const char* herhaal = nullptr;
   switch (ActiveBerekening) {

@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "core/model/aanmaken.h"
+#include "core/model/calccontrol.h"
+#include "core/model/calcoptions.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
@@ -163,6 +165,19 @@ TEST_F(Geografie, KmlExportRefusedOverwriteStillWritesTheHtmlPage) {
   ProgramOptions->Dir_Temp = dir_.string();
   v->SetCaption("Net1");
   const fs::path kml = dir_ / "Net1.kml", html = dir_ / "Net1.html";
+  // While a run lasts, neither the export nor a map edit touches the network.
+  bool geweigerd = false;
+  v->Rekenen.LF9 = [&](TNetwerk& n, const TSheet*, const TLF9Control&, const TCalculationOptions&, TStringList*,
+                       TStringList*) {
+    v->MGeografieGoogleEarth();
+    geweigerd = !v->GeografieExternalToBeChanged(n.KnoopLijst.front()) &&
+                !v->GeoGrafischInlussen(Kabel(), 0, 0, 1, n.KnoopLijst.front());
+    return true;
+  };
+  v->MLF9Berekening(true);
+  EXPECT_TRUE(geweigerd);
+  EXPECT_FALSE(fs::exists(html));
+  EXPECT_TRUE(v->UndoSessions.empty());
   std::ofstream(kml) << "oud";
   ui.AnswerMessage(mrNo);
   v->MGeografieGoogleEarth();
