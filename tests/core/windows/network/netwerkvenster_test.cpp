@@ -701,16 +701,21 @@ TEST_F(Venster, PdfPagesShowEverySheetInEditModeThenEachKindOfResults) {
   v->Omgeving.SchrijfPdf = [&](const std::string& f, const std::vector<TAfdrukPagina>& pp, std::string&) {
     naar = f;
     geschreven = pp;
+    for (const TAfdrukPagina& pagina : pp) v->TekenPagina(c, pagina, 3508, 2480, 300, true);
     return true;
   };
   ui.Strict = true;
   ui.AnswerSaveFile(false, "");
   v->MPDFNetwerk();
   EXPECT_TRUE(geschreven.empty());
+  // The pages end in result mode; the window shows again the edit mode it showed.
+  v->TekenPagina(c, p[0], 3508, 2480, 300, true);
+  ASSERT_EQ(v->NetwerkMode, nmEdit);
   ui.AnswerSaveFile(true, (dir_ / "net.pdf").string());
   v->MPDFNetwerk();
   EXPECT_EQ(naar, (dir_ / "net.pdf").string());
   EXPECT_EQ(geschreven, p);
+  EXPECT_EQ(v->NetwerkMode, nmEdit);
   EXPECT_EQ(ui.Pending(), 0u);
   // A write that fails says so.
   v->Omgeving.SchrijfPdf = [](const std::string&, const std::vector<TAfdrukPagina>&, std::string& m) {
