@@ -3,6 +3,7 @@
 
 #include "gui/network/fpatroongrafiek.h"
 #include "gui/print/bladafbeelding.h"
+#include "gui/network/combikoppeling.h"
 
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
@@ -284,6 +285,7 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
     return TEigenschapForm::Bewerk(this, n, o, p, editable);
   };
   if (main_) KoppelRekendialogen(v.Rekenen, main_);
+  if (main_) KoppelCombiDialogen(v.Combi, main_);
   TVensterOmgeving& o = v.Omgeving;
   o.Herteken = [this] {
     VolgBladen();

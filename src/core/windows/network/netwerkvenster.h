@@ -17,6 +17,7 @@
 #include "core/editing/undo.h"
 #include "core/model/berekening.h"
 #include "core/windows/main/netwerkvensterpoort.h"
+#include "core/windows/network/combidiensten.h"
 #include "core/windows/network/vensterdiensten.h"
 
 namespace wexa {
@@ -34,6 +35,7 @@ struct THarmLFControl;
 struct TBetrouwbaarheidControl;
 struct TCalculationOptions;
 struct TRunRegels;
+struct TKabel;
 
 enum TPaintmode : uint8_t { pmGeen, pmRectSelect, pmRectZoom, pmSleep, pmSize, pmWachtOpRectZoom, pmPan };
 enum TSizeCoordinaat : uint8_t { X1, Y1, X2, Y2 };
@@ -340,6 +342,29 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   // A copy uploaded to the FTP server of the settings, over TLS unless the options allow
   // plain FTP; the local copy is removed afterwards.
   void MFTPNetwerk();
+
+  // ---- Combined calculation, stored cases, bottleneck analysis, geography ----
+  TCombiDiensten Combi;
+  void MCombiBerekening(bool quickStart);
+  void DoCombiBerekening(TLSControl ls, bool wexaBerekenen, TWexaControl wexa, TKRTControl krt, TSVControl sv,
+                         TCalculationOptions options);
+  void MCasusBerekening();
+  void MKnelpuntenAnalyse();
+  // Shows the harmonics dialog on its program-wide record; this program has no run behind it.
+  void MHarmonischenLoadflowBerekening(bool quickStart);
+  void MGeografieKaart();
+  void MGeografieGoogleEarth();
+  void MGeografieNaarExcel();
+  // The map window announces an edit of an object's geographic or electrical data (false:
+  // refused while a run is busy, change nothing) and confirms it afterwards.
+  bool GeografieExternalToBeChanged(TKardonObject* object);
+  void GeografieExternalChanged();
+  bool ElektroExternalToBeChanged(TKardonObject* object);
+  void ElektroExternalChanged();
+  // Loops the cable into the node at afstand metres from its first node, cut at the map
+  // point (gx, gy); each half gains a part from that point to the node. False after the
+  // split's messages, with nothing changed.
+  bool GeoGrafischInlussen(TKabel* kabel, double gx, double gy, double afstand, TKnooppunt* knooppunt);
 
  private:
   // The new object's dialog; on Cancel the object is freed and false returned.

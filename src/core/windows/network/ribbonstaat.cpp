@@ -43,6 +43,7 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MSelecteerMaas: case C::MSelecteerGroep: case C::MSelecteerRoute: case C::MSelecteerVoedingsRoute:
     case C::MEditUitlijnen: case C::MEditHerplaats: case C::MEditCopy: case C::MEditCut: case C::MEditPaste:
     case C::MInfoNetwerk: case C::MEditKnik:
+    case C::MCombiBerekening: case C::MGeografieGoogleEarth: case C::MGeografieNaarExcel:
       return true;
     default: return false;
   }
@@ -140,6 +141,13 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MPlotNetwerk:
         MPlotNetwerk(o.Printer, g0, o.Getallen.size() > 1 ? o.Getallen[1] : 0, o.Vlag.value_or(true));
         break;
+      case C::MCombiBerekening: MCombiBerekening(quick); break;
+      case C::MCasusBerekening: MCasusBerekening(); break;
+      case C::MKnelpuntenAnalyse: MKnelpuntenAnalyse(); break;
+      case C::MHarmonischenLoadflowBerekening: MHarmonischenLoadflowBerekening(quick); break;
+      case C::MGeografieKaart: MGeografieKaart(); break;
+      case C::MGeografieGoogleEarth: MGeografieGoogleEarth(); break;
+      case C::MGeografieNaarExcel: MGeografieNaarExcel(); break;
       default: break;
     }
   } catch (const std::exception& e) {
@@ -299,6 +307,11 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
                                 "BerekenenFlikkerAction", "BerekenenBetrouwbaarheidAction"})
     zet(naam, !Rekent());
   zet("BerekenenNettoetsAction", !Rekent() && static_cast<bool>(Rekenen.NettoetsDialoog));
+  zet("BerekenenAllesAction", !Rekent());
+  zet("BerekenenCasusAction", !Rekent() && Combi.CasusKiezen && !n.Cases.empty());
+  zet("BerekenenKnelpuntenAnalyseAction", !Rekent() && static_cast<bool>(Combi.Knelpunten));
+  zet("GoogleEarthAction", blad && !Rekent());
+  zet("GeografieNaarExcelAction", blad && !Rekent());
   // The repeat action repeats the kinds this window runs, under the caption of their action.
   const char* herhaal = nullptr;
   switch (ActiveBerekening) {
