@@ -358,7 +358,7 @@ std::string ShortCircuitCells(const TKortsluitFaultsResult* safety, const TKorts
 }
 
 // The three lines above a table and the rows under it, built column group by column group.
-struct TColumns {
+struct TCombinedColumns {
   std::string heading, units, dashes;
   void Add(const std::string& h, const std::string& u, const std::string& d) {
     heading += h;
@@ -387,7 +387,7 @@ void BuildCalculationsReport(const TNetwerk& network, TStringList& lines) {
   lines.Add("");
   lines.Add("");
   lines.Add(UpperCaseText(GetNodePluralWord()));
-  TColumns nc;
+  TCombinedColumns nc;
   nc.Add(PadWithTrailingSpaces(Vertaal("naam"), 20) + " ", MakeSpaces(21), "-------------------- ");
   if (ls) nc.Add(Vertaal(" Uavond Umiddag "), "      V       V ", "------- ------- ");
   if (wexa) nc.Add(Right(touchWord, 16) + " ", MakeSpaces(17), "---------------- ");
@@ -427,7 +427,7 @@ void BuildCalculationsReport(const TNetwerk& network, TStringList& lines) {
   lines.Add("");
   lines.Add("");
   lines.Add(Vertaal("TAKKEN"));
-  TColumns bc;
+  TCombinedColumns bc;
   bc.Add(Vertaal("naam                 van                  naar                 soort         "), MakeSpaces(77),
          "-------------------- -------------------- -------------------- ------------- ");
   if (ls) bc.Add(Right(Vertaal("B,avond"), 10) + " " + Right(Vertaal("B,middag"), 11) + " ", "         %           % ",
@@ -465,7 +465,7 @@ void BuildCalculationsReport(const TNetwerk& network, TStringList& lines) {
   lines.Add("");
   lines.Add("");
   lines.Add(UpperCaseText(GetElementKindPluralWord(ekAansluiting)));
-  TColumns hc;
+  TCombinedColumns hc;
   hc.Add(Vertaal("naam                 aan                  "), "", "-------------------- -------------------- ");
   if (wexa) hc.Add(Right(touchWord, 16) + " ", "", "---------------- ");
   if (krt) hc.Add(Right(tkWord, 10) + " " + Right(proofWord, 13) + " ", "", "---------- ------------- ");
