@@ -50,6 +50,9 @@ std::function<void(const TWorksheet&, TImportContext&)> ImporterForSheet(const s
   if (EqualsKindWord(name, GetElementKindWord(ekPV), GetElementKindPluralWord(ekPV))) return ImporteerPVs;
   if (EqualsKindWord(name, GetNodeWord(), GetNodePluralWord())) return ImporteerKnooppunten;
   if (EqualsKindWord(name, GetBranchKindWord(tkKabel), GetBranchKindPluralWord(tkKabel))) return ImporteerKabels;
+  for (uint8_t kind : {tkTrafo, tkSmoorSpoel})
+    if (EqualsKindWord(name, GetBranchKindWord(kind), GetBranchKindPluralWord(kind)))
+      return [kind](const TWorksheet& s, TImportContext& c) { ImporteerTrafosEnSmoorspoelen(s, c, kind); };
   if (EqualsKindWord(name, GetBranchKindWord(tkVerbinding), GetBranchKindPluralWord(tkVerbinding)))
     return ImporteerVerbindingen;
   if (EqualsKindWord(name, GetSecondaryKindWord(skLastSchakelaar), GetSecondaryKindPluralWord(skLastSchakelaar)))

@@ -43,6 +43,7 @@ void ImporteerMachines(const TWorksheet& sheet, TImportContext& context, uint8_t
 void ImporteerMotorgroepen(const TWorksheet& sheet, TImportContext& context);
 void ImporteerNetvoedingen(const TWorksheet& sheet, TImportContext& context);
 void ImporteerPVs(const TWorksheet& sheet, TImportContext& context);
+void ImporteerTrafosEnSmoorspoelen(const TWorksheet& sheet, TImportContext& context, uint8_t kind);
 void ImporteerKaders(const TWorksheet& sheet, TImportContext& context);
 void ImporteerLastschakelaars(const TWorksheet& sheet, TImportContext& context);
 void ImporteerSmeltveiligheden(const TWorksheet& sheet, TImportContext& context);

@@ -648,6 +648,48 @@ TEST(ImportFrames, OutlinesAreAddedAsOneSeries) {
                                                             "De identificerende kolom in de header moeten beginnen met een $"}));
 }
 
+TEST(ImportTransformers, EndsEitherWayTypesAndRatings) {
+  const fs::path dir = TestFolder();
+  TImportNet net;
+  TKnooppunt* mv = TImportNet::Named(net.Node(10), "MV");
+  TTrafo* t1 = net.Transformer(mv, net.k1);
+  t1->Naam = "T1";
+  TTrafo* t2 = net.Transformer(net.k2, mv);  // unnamed, drawn from the low-voltage side
+  auto* type = new TTrafotype();
+  type->Naam = "630 kVA";
+  type->Unom1 = 10;
+  type->Unom2 = 0.4;
+  type->Snom = 0.63;
+  type->Uk = 4;
+  TransformerTypes.push_back(type);
+  const std::string x = "$KNOOPPUNTX", y = "$KNOOPPUNTY";
+  const fs::path file = WriteWorkbook(
+      dir / "trafos.xlsx",
+      {{"Transformatoren",
+        {{x, y, std::string("TYPE"), std::string("SNOM")},
+         {std::string("K1"), std::string("MV"), std::string("630 kVA"), 0.8},
+         {std::string("MV"), std::string("MV"), TCell{}, TCell{}, std::string("niets")},
+         {std::string("MV"), std::string("MV"), std::string("onbekend")}}},
+       {"transformator",
+        {{std::string("$NAAM"), std::string("$KNOOPPUNT1"), std::string("NAAM")},
+         {TCell{}, std::string("K2"), std::string("T2")}}},
+       {"smoorspoelen", {{std::string("NAAM")}, {std::string("S")}}}});
+  TRun run(net, file);
+  ClearTypeList(TransformerTypes);
+  EXPECT_EQ(Lines(run.Errors), (std::vector<std::string>{"Onjuiste header voor smoorspoelen.",
+                                                         "De identificerende kolom(men) in de header moeten "
+                                                         "beginnen met een $"}));
+  EXPECT_EQ(t1->TrafoType->Naam, "onbekend");  // row 4 renamed the copied type, kept its data
+  EXPECT_DOUBLE_EQ(t1->TrafoType->Snom, 0.8);  // the row's rating over the library's
+  EXPECT_DOUBLE_EQ(t1->TrafoType->Uk, 4);
+  EXPECT_EQ(t2->TrafoType->Naam, "onbekend");
+  EXPECT_EQ(t2->Naam, "T2");  // the unnamed one at K2
+  EXPECT_EQ(Lines(run.Warnings),
+            (std::vector<std::string>{"2 transformatoren geüpdatet in  volgens rij 4 van trafos.xlsx blad "
+                                      "Transformatoren betreffende transformatoren genaamd ."}));
+  EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"4 records verwerkt.", "2 objecten geüpdatet."}));
+}
+
 }  // namespace
 }  // namespace excelimport_test
 }  // namespace wexa
