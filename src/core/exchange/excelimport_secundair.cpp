@@ -19,7 +19,9 @@
 #include "core/model/texthelpers.h"
 #include "core/model/typecopy.h"
 #include "core/model/types.h"
+#include "core/model/zoeken.h"
 #include "core/typelib/typezoeken.h"
+#include "platform/vertaal.h"
 
 namespace wexa {
 
@@ -193,7 +195,203 @@ TSmeltveiligheidType* FindFuseType(std::string_view name, double unom) {
 
 enum TLoadSwitchColumn { lsInom = scFirstOwn, lsUnom, lsIkMaak, lsIkDyn, lsIkTherm, lsTTherm, lsAfstand };
 
+// ---- Measuring fields ----
+
+// After the identifying groups of the secondary sheets (the FP and bay groups never match
+// here): the breaker beside the field, then the attributes.
+enum TFieldColumn { mfCbNaam = siCount, mfCbID, mfNaam, mfIt1, mfIt2 = mfIt1 + 9, mfUt = mfIt2 + 9, mfMbNaam = mfUt + 5,
+                    mfMbKolom, mfCount };
+
+// The columns of one measuring transformer: function, type, class, ratio, then its reals.
+const std::vector<std::vector<std::string>> TransformerColumns = {
+    {"FUNCTIE"}, {"TYPE"}, {"KLASSE"}, {"OVERZETVERHOUDING"}, {"VERMOGEN"},
+    {"INOM"},    {"IK_DYNAMISCH", "IK_DYNAMIC"}, {"IK_THERMISCH", "IK_THERMIC"}, {"T_THERMISCH", "T_THERMIC"}};
+constexpr int FirstRealColumn = 4;
+
+std::vector<std::vector<std::string>> FieldKeywords() {
+  std::vector<std::vector<std::string>> g = SecondaryKeywords(false, {});
+  g[siFP] = {"\x01"};
+  g.push_back({"$CB.NAME", "$VS.NAAM"});
+  g.push_back({"$CB.ID", "$VS.ID"});
+  g.push_back({"NAME", "NAAM"});
+  for (const char* prefix : {"IT1.", "IT2."})
+    for (const auto& keys : TransformerColumns) {
+      std::vector<std::string> k;
+      for (const std::string& key : keys) k.push_back(prefix + key);
+      g.push_back(k);
+    }
+  for (std::size_t i = 0; i < 5; ++i) g.push_back({"UT." + TransformerColumns[i][0]});
+  g.push_back({"MB.NAAM"});
+  g.push_back({"MB.KOLOM"});
+  return g;
+}
+
+struct TYearColumn {
+  int32_t Col = 0;
+  std::string Header;
+};
+
+// The header cells that hold a year from 2010 to 2025, as written, at most 100.
+std::vector<TYearColumn> YearColumns(const TCellReader& reader) {
+  std::vector<TYearColumn> years;
+  for (int32_t col = 1; col <= reader.Values().ColCount() && years.size() < MaxRemarkColumns; ++col) {
+    TRowState state;
+    const std::string text = reader.Text(1, col, state);
+    for (int year = 2010; year <= 2025; ++year) {
+      if (text.find(std::to_string(year)) == std::string::npos) continue;
+      years.push_back({col, text});
+      break;
+    }
+  }
+  return years;
+}
+
+// The cell texts and values of one row by group.
+struct TFieldRow {
+  std::string T[mfCount];
+  double V[mfCount] = {};
+  std::vector<std::string> Years;
+  TRowRemarks Remarks;
+};
+
+template <class TType>
+void ApplyMeasuringType(TType*& own, const std::string& name, TType* (*find)(std::string_view),
+                        void (*copy)(const TType&, TType&)) {
+  if (own == nullptr) own = new TType();
+  if (const TType* found = find(TakeLeftChars(name, 255))) {
+    copy(*found, *own);
+  } else {
+    own->Naam = TakeLeftChars(name, 30);
+  }
+}
+
+void ApplyFieldRow(TMeetveld& f, const TFieldRow& r, const TImportHeader& header, const std::vector<TYearColumn>& years) {
+  auto filled = [&r](int g) { return !r.T[g].empty(); };
+  if (filled(mfNaam)) f.Naam = TakeLeftChars(DashToEmpty(r.T[mfNaam]), 25);
+  for (int t = 1; t <= 2; ++t) {
+    TStroomMeetTrafo& it = f.StroomMeetTrafo[t];
+    const int g = t == 1 ? mfIt1 : mfIt2;
+    if (it.StroomMeetTrafoType == nullptr) it.StroomMeetTrafoType = new TStroomMeetTrafoType();
+    for (int i = 0; i < 9; ++i)
+      if (filled(g + i)) it.Aanwezig = true;
+    if (filled(g)) it.Functie = r.T[g];
+    if (filled(g + 1))
+      ApplyMeasuringType(it.StroomMeetTrafoType, r.T[g + 1], &FindCurrentTransformerTypeByName,
+                         &CopyCurrentMeasuringTransformerType);
+    TStroomMeetTrafoType& type = *it.StroomMeetTrafoType;
+    if (filled(g + 2)) type.Klasse = r.T[g + 2];
+    if (filled(g + 3)) type.Overzetverhouding = r.T[g + 3];
+    double* reals[5] = {&type.Vermogen, &type.Inom, &type.Ikdynamisch, &type.Ikthermisch, &type.Tthermisch};
+    for (int i = 0; i < 5; ++i)
+      if (filled(g + FirstRealColumn + i)) *reals[i] = r.V[g + FirstRealColumn + i];
+  }
+  TSpanningMeetTrafo& ut = f.SpanningMeetTrafo;
+  if (ut.SpanningMeetTrafoType == nullptr) ut.SpanningMeetTrafoType = new TSpanningMeetTrafoType();
+  for (int i = 0; i < 5; ++i)
+    if (filled(mfUt + i)) ut.Aanwezig = true;
+  if (filled(mfUt)) ut.Functie = r.T[mfUt];
+  if (filled(mfUt + 1))
+    ApplyMeasuringType(ut.SpanningMeetTrafoType, r.T[mfUt + 1], &FindVoltageTransformerTypeByName,
+                       &CopyVoltageMeasuringTransformerType);
+  if (filled(mfUt + 2)) ut.SpanningMeetTrafoType->Klasse = r.T[mfUt + 2];
+  if (filled(mfUt + 3)) ut.SpanningMeetTrafoType->Overzetverhouding = r.T[mfUt + 3];
+  if (filled(mfUt + 4)) ut.SpanningMeetTrafoType->Vermogen = r.V[mfUt + 4];
+  for (std::size_t y = 0; y < years.size(); ++y) {
+    const std::string& v = r.Years[y];
+    if (v.empty()) continue;
+    const std::string& h = years[y].Header;
+    if (v.find(';') != std::string::npos) {
+      SetRemarkLine(f.Metingen, h + "=");
+      std::array<std::string, 10> fields;
+      SplitQuotedFields(v, U';', 0, fields);
+      for (const std::string& field : fields)
+        if (!field.empty()) AddUniqueString(f.Metingen, h + "=" + field, true);
+    } else {
+      SetRemarkLine(f.Metingen, h + "=" + v + (IsFloatText(v) ? " A" : ""));
+    }
+  }
+  if (filled(mfMbNaam)) f.Metingenbestanden.push_back({r.T[mfMbNaam], r.T[mfMbKolom]});
+  ApplyRowRemarks(f.Bijzonderheden, header, r.Remarks);
+}
+
+double FirstCurrentRating(const TMeetveld& f) {
+  const TStroomMeetTrafoType* t = f.StroomMeetTrafo[1].StroomMeetTrafoType;
+  return t != nullptr ? t->Inom : 0.0;
+}
+
 }  // namespace
+
+void ImporteerMeetvelden(const TWorksheet& worksheet, TImportContext& context) {
+  const TSheetValues values(worksheet);
+  if (values.RowCount() <= 1 && values.ColCount() <= 1) return;
+  const TCellReader reader(values, &context.ErrorList);
+  const TImportHeader header = ScanImportHeader(reader, FieldKeywords(), true, false);
+  if (header.Failed) return;
+  const std::vector<int> idGroups = {siNaam, siID, siIn, siKnoop, siKnoopID, mfCbNaam, mfCbID};
+  bool identified = false;
+  for (int g : idGroups) identified = identified || header.Has(g);
+  if (!identified) {
+    AddHeaderErrorLines(context.ErrorList, GetSecondaryKindPluralWord(skMeetveld));
+    return;
+  }
+  const std::vector<TYearColumn> years = YearColumns(reader);
+  TNetwerk& network = context.Netwerk;
+
+  for (int32_t row = 2; row <= values.RowCount(); ++row) {
+    TRowState id;
+    TSecondaryRowKey key;
+    std::string cb[2];
+    bool blank = true;
+    for (int g : idGroups) {
+      if (!header.Has(g)) continue;
+      std::string& cell = g >= siCount ? cb[g - siCount] : key.Cells[g];
+      cell = reader.Text(row, header.Col(g), id);
+      blank = blank && IsBlankText(cell);
+    }
+    if (id.Error || blank) continue;
+    ++context.RecordsProcessed;
+
+    TFieldRow r;
+    TRowState state;
+    for (int g = mfNaam; g < mfCount; ++g) {
+      if (!header.Has(g)) continue;
+      const int inTransformer = g >= mfUt && g < mfMbNaam ? g - mfUt : g >= mfIt1 && g < mfUt ? (g - mfIt1) % 9 : -1;
+      if (inTransformer >= FirstRealColumn) {
+        r.V[g] = reader.Real(row, header.Col(g), state, r.T[g]);
+      } else {
+        r.T[g] = reader.Text(row, header.Col(g), state);
+      }
+    }
+    for (const TYearColumn& y : years) r.Years.push_back(reader.Text(row, y.Col, state));
+    r.Remarks = ReadRowRemarks(reader, header, row, state);
+    if (state.Error || state.Filled == 0) continue;
+
+    int32_t updated = 0;
+    for (TSecundair* s : network.SecundairLijst) {
+      if (IsSecondaryDeleted(s) || GetSecondaryKindCode(s) != skMeetveld) continue;
+      if (!PassesSecondaryFilter(*s, header, key)) continue;
+      if (header.Has(mfCbNaam) || header.Has(mfCbID)) {
+        const TSecundair* breaker = FindSecondaryAtObjectSide(network, skVermogenSchakelaar, s->KardonObject, s->Zijde, 2);
+        if (breaker == nullptr) continue;
+        if (header.Has(mfCbNaam) && breaker->Naam != cb[0]) continue;
+        if (header.Has(mfCbID) && GetObjectIDText(breaker) != cb[1]) continue;
+      }
+      auto& f = static_cast<TMeetveld&>(*s);
+      const double before = FirstCurrentRating(f);
+      RecordBeforeChange(context, f);
+      ApplyFieldRow(f, r, header, years);
+      CountUpdated(context, f);
+      ++updated;
+      if (FirstCurrentRating(f) != before)
+        context.ChangeList.Add(GetSecondaryKindWordOf(&f) + "\t" + f.Naam + "\t" + GetObjectIDText(&f) + "\t" +
+                               Vertaal("Eerste stroommeettransformator.Inom") + "\t" + FormatFloatAuto(before) + "\t" +
+                               FormatFloatAuto(FirstCurrentRating(f)));
+    }
+    if (updated > 1)
+      context.WarningList.Add(MultiUpdateLine(context, updated, GetSecondaryKindPluralWord(skMeetveld), row,
+                                              values.Name(), key.Cells[siNaam]));
+  }
+}
 
 void ImporteerLastschakelaars(const TWorksheet& sheet, TImportContext& context) {
   TSecondarySheet look;

@@ -690,6 +690,41 @@ TEST(ImportTransformers, EndsEitherWayTypesAndRatings) {
   EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"4 records verwerkt.", "2 objecten geüpdatet."}));
 }
 
+TEST(ImportSecondaries, MeasuringFieldsBesideTheirBreaker) {
+  const fs::path dir = TestFolder();
+  TSecondaryNet net;
+  auto* field = static_cast<TMeetveld*>(net.Secondary(skMeetveld, net.c12, 2, "M"));
+  auto* alone = static_cast<TMeetveld*>(net.Secondary(skMeetveld, net.c32, 1, "M2"));
+  net.Secondary(skVermogenSchakelaar, net.c12, 2, "VS1");
+  auto* ct = new TStroomMeetTrafoType();
+  ct->Naam = "CT 300/5";
+  ct->Klasse = "0,5";
+  ct->Inom = 300;
+  CurrentTransformerTypes.push_back(ct);
+  const std::string cb = "$CB.NAME", mb = "MB.NAAM";
+  const fs::path file = WriteWorkbook(
+      dir / "meetvelden.xlsx",
+      {{"Meetvelden 2020",
+        {{cb, std::string("IT1.TYPE"), std::string("IT1.INOM"), std::string("Imax 2019"), std::string("2015"), mb,
+          std::string("2030")},
+         {std::string("VS1"), std::string("CT 300/5"), 400.0, 123.0, std::string("120;;130"), std::string("m.csv"),
+          std::string("x")},
+         {std::string("VS1"), TCell{}, TCell{}, std::string("hoog"), TCell{}, std::string("m.csv")}}}});
+  TRun run(net, file);
+  ClearTypeList(CurrentTransformerTypes);
+  EXPECT_EQ(run.Errors.Count(), 0) << run.Errors.Text();
+  const TStroomMeetTrafoType& type = *field->StroomMeetTrafo[1].StroomMeetTrafoType;
+  EXPECT_TRUE(field->StroomMeetTrafo[1].Aanwezig);
+  EXPECT_EQ(type.Klasse, "0,5");           // copied from the library
+  EXPECT_DOUBLE_EQ(type.Inom, 400);        // then the row's rating
+  EXPECT_EQ(Lines(field->Metingen), (std::vector<std::string>{"Imax 2019=hoog", "2015=120", "2015=130"}));
+  EXPECT_EQ(field->Metingenbestanden.size(), 2u);  // every row appends its file
+  EXPECT_EQ(alone->Metingen.Count(), 0);           // no breaker beside it
+  EXPECT_EQ(Lines(run.Changes),
+            (std::vector<std::string>{"meetveld\tM\t\tEerste stroommeettransformator.Inom\t0\t400"}));
+  EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"2 records verwerkt.", "1 objecten geüpdatet."}));
+}
+
 }  // namespace
 }  // namespace excelimport_test
 }  // namespace wexa
