@@ -725,6 +725,56 @@ TEST(ImportSecondaries, MeasuringFieldsBesideTheirBreaker) {
   EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"2 records verwerkt.", "1 objecten geüpdatet."}));
 }
 
+TEST(ImportScenarios, ItemsPerRowAndPerColumnWithUndo) {
+  const fs::path dir = TestFolder();
+  TImportNet net;
+  TBelasting* twin = net.Add(CreateLoad(net.k2), net.k2);
+  twin->Naam = "L1";  // a second load of that name
+  std::vector<TScenario*> scenarios;
+  for (const char* name : {"Winter", "Zomer"}) {
+    TScenario* s = CreateScenario();
+    s->Naam = name;
+    net.net->ScenarioLijst.push_back(s);
+    scenarios.push_back(s);
+  }
+  const std::string soort = "OBJECTSOORT", naam = "OBJECTNAAM", attr = "ATTRIBUUT";
+  const fs::path file = WriteWorkbook(
+      dir / "scenario.xlsx",
+      {{"Scenario",
+        {{std::string("$NAAM"), soort, naam, attr, std::string("WAARDE"), std::string("DATUM")},
+         {std::string("Winter"), std::string("belasting"), std::string("L1"), 5.0, 0.7, 45000.7},
+         {std::string("Winter"), std::string("Belasting"), std::string("L1"), 5.0}}},
+       {"scenario's",
+        {{soort, naam, attr, std::string("^Winter"), std::string("^Zomer"), std::string("DATUM")},
+         {std::string("Kabel"), std::string("C12"), 3.0, TCell{}, 0.4, 45001.0},
+         {std::string("kabels"), std::string("C12"), 3.0, 0.9, 0.9, 45001.0}}}});
+  for (int run = 0; run < 2; ++run) {
+    TRun r(net, file);
+    EXPECT_EQ(Lines(r.Warnings), (std::vector<std::string>{"2 scenario-items toegevoegd volgens rij 2.",
+                                                           "0 scenario-items toegevoegd volgens rij 3."}));
+    EXPECT_EQ(Lines(r.Summary),
+              (std::vector<std::string>{"4 records verwerkt.", "0 objecten geüpdatet.", "3 objecten toegevoegd."}));
+    // A second import replaces the values it set before.
+    ASSERT_EQ(scenarios[0]->Items.size(), 2u);
+    ASSERT_EQ(scenarios[1]->Items.size(), 1u);
+    TUndoList redo;
+    if (run == 1) {
+      UndoLastSession(r.Undo, static_cast<int32_t>(r.Undo.size()) - 1, *net.net, net.sheet, 0, redo);
+      EXPECT_EQ(scenarios[0]->Items.size(), 2u);  // as the first import left them
+    }
+    ClearUndoList(redo);
+    ClearUndoList(r.Undo);
+  }
+  const TScenarioItem& item = *scenarios[0]->Items[0];
+  EXPECT_EQ(item.Datum, 45000);
+  EXPECT_EQ(item.KardonObject, net.l1);
+  EXPECT_EQ(item.Attribuut, 5);
+  EXPECT_DOUBLE_EQ(item.Waarde, 0.7);
+  EXPECT_EQ(scenarios[0]->Items[1]->KardonObject, twin);
+  EXPECT_EQ(scenarios[1]->Items[0]->KardonObject, net.c12);
+  EXPECT_DOUBLE_EQ(scenarios[1]->Items[0]->Waarde, 0.4);
+}
+
 }  // namespace
 }  // namespace excelimport_test
 }  // namespace wexa
