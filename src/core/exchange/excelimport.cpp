@@ -62,6 +62,7 @@ std::function<void(const TWorksheet&, TImportContext&)> ImporterForSheet(const s
   if (EqualsKindWord(name, GetFrameWord(), GetFramePluralWord())) return ImporteerKaders;
   if (SameTextIgnoringCase(name, "PROFILE") || SameTextIgnoringCase(name, "PROFIEL")) return ImporteerProfielen;
   if (EqualsKindWord(name, GetScenarioWord(), GetScenarioPluralWord())) return ImporteerScenarioItems;
+  if (ContainsIgnoringCase(name, "Solar Potential")) return ImporteerSolarPotential;
   // "Meetvelden 2020" is a measuring-field sheet as well.
   if (ContainsIgnoringCase(name, GetSecondaryKindWord(skMeetveld))) return ImporteerMeetvelden;
   return {};

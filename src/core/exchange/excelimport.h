@@ -45,6 +45,7 @@ void ImporteerNetvoedingen(const TWorksheet& sheet, TImportContext& context);
 void ImporteerPVs(const TWorksheet& sheet, TImportContext& context);
 void ImporteerTrafosEnSmoorspoelen(const TWorksheet& sheet, TImportContext& context, uint8_t kind);
 void ImporteerKaders(const TWorksheet& sheet, TImportContext& context);
+void ImporteerSolarPotential(const TWorksheet& sheet, TImportContext& context);
 void ImporteerScenarioItems(const TWorksheet& sheet, TImportContext& context);
 void ImporteerMeetvelden(const TWorksheet& sheet, TImportContext& context);
 void ImporteerLastschakelaars(const TWorksheet& sheet, TImportContext& context);

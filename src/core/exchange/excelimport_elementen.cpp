@@ -1,8 +1,10 @@
 // The sheets of rotating machines, motor groups, network sources and PV installations: rows
 // update the elements of the sheet's kind that the name, node name and node ID columns pick
 // out; a checked kind is put back as it was when its check fails; the PV sheet's adding
-// name column adds installations where none matched.
+// name column adds installations where none matched. And the solar-potential sheet: the
+// roof's possible panels for every house connection at an address.
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +26,7 @@
 #include "core/model/vrijgeven.h"
 #include "core/typelib/controle_elementen.h"
 #include "core/typelib/typezoeken.h"
+#include "platform/utf8.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
@@ -341,6 +344,84 @@ void ImporteerPVs(const TWorksheet& sheet, TImportContext& context) {
     ApplyPanelPowers(static_cast<TPV&>(e), r, true);
   };
   ImportElementSheet(sheet, context, look);
+}
+
+namespace {
+
+enum TSolarColumn { spStraat, spNummer, spToevoeging, spPostcode, spPlaats, spCount };
+
+// The three measured columns, found by a part of their header text.
+constexpr const char* SolarValueHeaders[] = {"pv_kwp", "aspect", "tilt"};
+
+bool AtAddress(const TAansluiting& a, const std::string& postcode, const std::string& number,
+               const std::string& addition) {
+  if (!ArePostcodesEqual(a.Postcode, postcode)) return false;
+  std::string street, own;
+  int32_t n = 0;
+  SplitStreetHouseNumber(a.Adres, street, n, own);
+  return std::to_string(n) == number && own == addition;
+}
+
+}  // namespace
+
+void ImporteerSolarPotential(const TWorksheet& worksheet, TImportContext& context) {
+  const TSheetValues values(worksheet);
+  if (values.RowCount() <= 1 && values.ColCount() <= 1) return;
+  const TCellReader reader(values, &context.ErrorList);
+  const TImportHeader header = ScanImportHeader(
+      reader, {{"STRAAT", "STREET"}, {"NUMMER", "NUMBER"}, {"TOEVOEGING", "ADDITION"}, {"POSTCODE", "ZIPCODE"},
+               {"PLAATS", "CITY"}},
+      false, false);
+  if (header.Failed) return;
+  int32_t valueCols[3] = {0, 0, 0};
+  for (int32_t col = 1; col <= values.ColCount(); ++col) {
+    TRowState state;
+    const std::string text = Utf8LowerCase(reader.Text(1, col, state));
+    for (int i = 0; i < 3; ++i)
+      if (text.find(SolarValueHeaders[i]) != std::string::npos) valueCols[i] = col;
+  }
+  if (!header.Has(spPostcode) || !header.Has(spNummer) || !header.Has(spToevoeging)) {
+    context.ErrorList.Add(Vertaal("Onjuiste header voor") + " Solar.");
+    context.ErrorList.Add(Vertaal("De identificerende kolommen in de header moeten ZIPCODE, NUMBER en ADDITION zijn."));
+    return;
+  }
+  const std::string networkFile = std::filesystem::path(context.Netwerk.FileNaam).filename().string();
+  const std::string plural = GetElementKindPluralWord(ekAansluiting);
+
+  for (int32_t row = 2; row <= values.RowCount(); ++row) {
+    TRowState id;
+    const std::string postcode = reader.Text(row, header.Col(spPostcode), id);
+    const std::string number = reader.Text(row, header.Col(spNummer), id);
+    const std::string addition = reader.Text(row, header.Col(spToevoeging), id);
+    if (id.Error || IsBlankText(postcode) || IsBlankText(number)) continue;
+    ++context.RecordsProcessed;
+    TRowState state;
+    std::string cell[3];
+    for (int i = 0; i < 3; ++i)
+      if (valueCols[i] > 0) cell[i] = reader.Text(row, valueCols[i], state);
+    if (state.Error || state.Filled == 0) continue;
+
+    int32_t updated = 0;
+    for (TKnooppunt* node : context.Netwerk.KnoopLijst) {
+      for (TElement* e : node->ElementLijst) {
+        if (IsElementDeleted(e) || GetElementKindCode(e) != ekAansluiting) continue;
+        auto& a = static_cast<TAansluiting&>(*e);
+        if (!AtAddress(a, postcode, number, addition)) continue;
+        RecordBeforeChange(context, a);
+        a.PVpotentieel.Aanwezig = true;
+        a.PVpotentieel.Paneel.Pnom = ParseFloatOrZero(cell[0]) / 1000;
+        a.PVpotentieel.Paneel.Orientatie = ParseFloatOrZero(cell[1]);
+        a.PVpotentieel.Paneel.Helling = ParseFloatOrZero(cell[2]);
+        CountUpdated(context, a);
+        ++updated;
+      }
+    }
+    if (updated > 1)
+      context.WarningList.Add(std::to_string(updated) + " " + plural + " " + Vertaal("geüpdatet in") + " " +
+                              networkFile + " " + Vertaal("volgens rij") + " " + std::to_string(row) + " " +
+                              Vertaal("van") + " " + context.WorkbookName + " " + Vertaal("blad") + " " +
+                              values.Name() + ".");
+  }
 }
 
 }  // namespace wexa

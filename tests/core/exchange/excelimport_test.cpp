@@ -775,6 +775,43 @@ TEST(ImportScenarios, ItemsPerRowAndPerColumnWithUndo) {
   EXPECT_DOUBLE_EQ(scenarios[1]->Items[0]->Waarde, 0.4);
 }
 
+TEST(ImportSolarPotential, ConnectionsByPostcodeNumberAndAddition) {
+  const fs::path dir = TestFolder();
+  TImportNet net;
+  std::vector<TAansluiting*> houses;
+  for (const char* address : {"Dorpsstraat 12A", "Dorpsstraat 12", "Dorpsstraat 12A"}) {
+    TAansluiting* a = net.Add(CreateHouseConnection(net.k2), net.k2);
+    a->Postcode = "1234AB";
+    a->Adres = address;
+    houses.push_back(a);
+  }
+  const std::string zip = "ZIPCODE", number = "NUMBER", addition = "ADDITION";
+  const fs::path file = WriteWorkbook(
+      dir / "zon.xlsx",
+      {{"Solar Potential 2024",
+        {{zip, number, addition, std::string("PV_KWP (kWp)"), std::string("aspect"), std::string("Tilt angle")},
+         {std::string("1234 ab"), std::string("12"), std::string("A"), 4.5, 180.0, 30.0},
+         {std::string("1234AB"), std::string("12"), TCell{}, TCell{}, 90.0},
+         {std::string("1234AB"), std::string("012"), TCell{}, 3.0}}},
+       {"solar potential", {{zip, number}, {std::string("1234AB"), std::string("12")}}}});
+  TRun run(net, file);
+  EXPECT_EQ(Lines(run.Errors),
+            (std::vector<std::string>{"Onjuiste header voor Solar.",
+                                      "De identificerende kolommen in de header moeten ZIPCODE, NUMBER en ADDITION zijn."}));
+  EXPECT_EQ(Lines(run.Warnings),
+            (std::vector<std::string>{"2 aansluitingen geüpdatet in  volgens rij 2 van zon.xlsx blad Solar Potential 2024."}));
+  for (TAansluiting* a : {houses[0], houses[2]}) {
+    EXPECT_TRUE(a->PVpotentieel.Aanwezig);
+    EXPECT_DOUBLE_EQ(a->PVpotentieel.Paneel.Pnom, 0.0045);
+    EXPECT_DOUBLE_EQ(a->PVpotentieel.Paneel.Orientatie, 180);
+    EXPECT_DOUBLE_EQ(a->PVpotentieel.Paneel.Helling, 30);
+  }
+  EXPECT_TRUE(houses[1]->PVpotentieel.Aanwezig);  // only the orientation: the rest becomes 0
+  EXPECT_DOUBLE_EQ(houses[1]->PVpotentieel.Paneel.Orientatie, 90);
+  EXPECT_DOUBLE_EQ(houses[1]->PVpotentieel.Paneel.Pnom, 0);
+  EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"3 records verwerkt.", "3 objecten geüpdatet."}));
+}
+
 }  // namespace
 }  // namespace excelimport_test
 }  // namespace wexa
