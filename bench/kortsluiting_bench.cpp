@@ -32,6 +32,9 @@ void TimeFirstStates(TShortCircuitState& S, double& compensated, double& warm, d
   int32_t count = 0;
   compensated = warm = full = 0;
   TNodeComplexArray U;
+  // One analysis serves every place whose fault adds no new position; a place that does gets
+  // its own (neither is timed).
+  TSparseMatrix factors;
   for (TKnooppunt* node : S.Netwerk.KnoopLijst) {
     const TWexa9Node* m = NodeModel(node);
     if (m == nullptr || node->Unom >= 1.0 || count++ % 25 != 0) continue;
@@ -51,8 +54,10 @@ void TimeFirstStates(TShortCircuitState& S, double& compensated, double& warm, d
     TSparseIntegerArray rows(S.Rows.begin(), S.Rows.begin() + S.NNZ + 1), cols(S.Cols.begin(), S.Cols.begin() + S.NNZ + 1);
     int32_t nnz = S.NNZ;
     AddFaultAdmittance(m->K, 1, 0, values, rows, cols, nnz);
-    TSparseMatrix factors;
-    FactoriseerEnLos(factors, S.N, nnz, values, rows, cols, S.I, U);  // analysed once: not timed below
+    if (FactoriseerEnLos(factors, S.N, nnz, values, rows, cols, S.I, U) != SolverOk) {  // not timed
+      factors = TSparseMatrix{};
+      FactoriseerEnLos(factors, S.N, nnz, values, rows, cols, S.I, U);
+    }
     t = std::chrono::steady_clock::now();
     FactoriseerEnLos(factors, S.N, nnz, values, rows, cols, S.I, U);
     full += Seconds(t);
@@ -120,7 +125,16 @@ void ShortCircuitOverEveryPlace(benchmark::State& state) {
   state.counters["compensated_over_full"] = ratio;
   state.counters["known_columns_over_full"] = ratioWarm;
 }
-BENCHMARK(ShortCircuitOverEveryPlace)->Args({8, 1})->Args({8, 20})->Args({80, 200})->Iterations(1)->Unit(benchmark::kSecond);
+// 8/1: every place of 1,000 nodes (the first hundred kept in detail, the others as maxima);
+// 8/20 and 80/200: about a hundred places, all in detail, of 1,000 and 10,000 nodes; 80/20:
+// about a thousand places of 10,000 nodes, most of them as maxima.
+BENCHMARK(ShortCircuitOverEveryPlace)
+    ->Args({8, 1})
+    ->Args({8, 20})
+    ->Args({80, 200})
+    ->Args({80, 20})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace wexa

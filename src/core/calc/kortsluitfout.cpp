@@ -35,8 +35,11 @@ void BuildWorkingMatrix(TShortCircuitState& S, const T9Integer& K, int32_t Kind,
                         int32_t& WNNZ) {
   const auto n = static_cast<std::ptrdiff_t>(S.NNZ) + 1;
   S.WValues.assign(S.Values.begin(), S.Values.begin() + n);
-  S.WRows.assign(S.Rows.begin(), S.Rows.begin() + n);
-  S.WCols.assign(S.Cols.begin(), S.Cols.begin() + n);
+  if (S.WPatternNNZ != S.NNZ) {
+    S.WRows.assign(S.Rows.begin(), S.Rows.begin() + n);
+    S.WCols.assign(S.Cols.begin(), S.Cols.begin() + n);
+    S.WPatternNNZ = S.NNZ;
+  }
   WNNZ = S.NNZ;
   AddFaultAdmittance(K, Kind, ResistanceIndex, S.WValues, S.WRows, S.WCols, WNNZ);
 }
@@ -59,7 +62,7 @@ void RunStates(TShortCircuitState& S, TKortsluitFaultResult* fault, const T9Inte
       CopyTripFields(*state, trip);
       state->BevTuit = static_cast<float>(T);
     }
-    RecordStepCurrents(S.Netwerk, trip.BevObject, U, dt);
+    RecordStepCurrents(S.Recording, trip.BevObject, U, dt);
     if (house != nullptr) RecordHouseConnectionStep(*house, trip.BevObject, U, dt);
     if (fault != nullptr)
       fault->Sequenties.push_back(state);
@@ -73,7 +76,7 @@ void RunStates(TShortCircuitState& S, TKortsluitFaultResult* fault, const T9Inte
 // A fault at the location's equations K (a node or a house connection's front node).
 void RunLocationFault(TShortCircuitState& S, TKardonObject& location, const T9Integer& K, double Unom,
                       TAansluiting* house, int32_t Kind, int32_t ResistanceIndex) {
-  AddObjectFaultResults(S.Netwerk, &location, static_cast<uint8_t>(Kind), 0, static_cast<uint8_t>(ResistanceIndex));
+  AddObjectFaultResults(S.Recording, &location, static_cast<uint8_t>(Kind), 0, static_cast<uint8_t>(ResistanceIndex));
   TKortsluitFaultResult* fault =
       AddFaultResult(location, static_cast<uint8_t>(Kind), static_cast<uint8_t>(ResistanceIndex), 0);
   ResetModelProtections(S.Protections);
@@ -98,6 +101,7 @@ void RunLocationFault(TShortCircuitState& S, TKardonObject& location, const T9In
     solve();
   }
   RunStates(S, fault, K, Kind, ResistanceIndex, house, S.U, solve);
+  FinishFaultRecording(S.Recording);
 }
 
 // Gives a split cable its equation numbers back on every way out.
@@ -123,18 +127,38 @@ bool CompensatedFirstState(TShortCircuitState& S, const T9Integer& K, int32_t Ki
     U = S.U0;
     return true;
   }
+  const TSparseMatrix& F = S.Factors0;
+  if (!F.Factorised || F.N != S.N) return false;
+  if (S.W.size() != size) S.W.assign(size, ComplexZero);
+  TComplex* W = S.W.data();
+  const auto at = [&F](int32_t e) { return static_cast<size_t>(F.SparsePosition[e]); };
+  // The location's paths of the elimination tree, once per location: a unit current into one
+  // of its conductors gives there the voltages a full solve gives.
+  if (!S.PathSet) {
+    int32_t equations[9];
+    int32_t n = 0;
+    for (int32_t c = 1; c <= 9; ++c)
+      if (K[c] >= 1) equations[n++] = K[c];
+    SparseReachedPositions(F, equations, n, S.Mark, S.Path);
+    S.PathSet = true;
+  }
+  const auto clearPath = [&S, W] {
+    for (const int32_t p : S.Path) W[p] = ComplexZero;
+  };
   // The impedance columns of the conductors the fault involves, once per location.
   for (int32_t i = 0; i < L; ++i)
     for (const int8_t c : {links[i].A, links[i].B}) {
       if (S.CacheSet[c]) continue;
-      S.Rhs.assign(size, ComplexZero);
-      S.Rhs[static_cast<size_t>(K[c])] = ComplexOne;
-      if (SolveLuSparseRightHandSide(S.Factors0, S.Rhs, S.Cache[c]) != SolverOk) return false;
+      W[at(K[c])] = ComplexOne;
+      const bool finite = SubstituteOnPath(F, S.Path, W);
+      for (int32_t d = 1; d <= 9; ++d) S.Cache[c][d] = K[d] >= 1 ? W[at(K[d])] : ComplexZero;
+      clearPath();
+      if (!finite) return false;
       S.CacheSet[c] = true;
       ++S.ImpedanceColumns;
     }
   // Z(d, c): the voltage at conductor d for a unit current into conductor c.
-  const auto Z = [&S, &K](int32_t d, int32_t c) { return S.Cache[c][static_cast<size_t>(K[d])]; };
+  const auto Z = [&S](int32_t d, int32_t c) { return S.Cache[c][d]; };
   const double Zf = FaultLinkImpedance(ResistanceIndex);
   // The link currents J (from A to B through each link) solve (Zf + Zt) J = the fault-free
   // voltages across the links.
@@ -158,15 +182,23 @@ bool CompensatedFirstState(TShortCircuitState& S, const T9Integer& K, int32_t Ki
     if (DenseComplexLUDecompose(L, A, status) != SolverOk) return false;
     if (DenseComplexLUSolve(L, A, J) != SolverOk) return false;
   }
-  // The link currents as injections into the fault-free network: by superposition the faulted
-  // state is the fault-free voltages plus the columns of the two ends of every link.
-  U = S.U0;
+  // The link currents as injections into the fault-free network (each leaves at A and enters
+  // at B): by superposition the faulted state is the fault-free voltages plus what they give,
+  // one solve on the fault-free factors that is zero outside the location's paths until the
+  // backward substitution.
   for (int32_t l = 1; l <= L; ++l) {
-    const TNodeComplexArray& out = S.Cache[links[l - 1].A];
-    const TNodeComplexArray& in = S.Cache[links[l - 1].B];
-    const TComplex j = J[l];
-    for (size_t e = 1; e < size; ++e) U[e] += (in[e] - out[e]) * j;
+    W[at(K[links[l - 1].A])] -= J[l];
+    W[at(K[links[l - 1].B])] += J[l];
   }
+  const bool finite = SubstituteFromPath(F, S.Path, W);
+  U.resize(size);
+  U[0] = S.U0[0];
+  for (size_t e = 1; e < size; ++e) {
+    const size_t p = at(static_cast<int32_t>(e));
+    U[e] = S.U0[e] + W[p];
+  }
+  std::fill(S.W.begin(), S.W.end(), ComplexZero);
+  if (!finite) return false;
   double predicted = 0.0;
   if (Kind == 19) {
     for (int32_t p = 1; p <= 3; ++p) {
@@ -206,7 +238,7 @@ void RunCableFault(TShortCircuitState& State, TKabel& Cable, int32_t Distance, i
   const double length = GetCableLength(Cable);
   const auto last = static_cast<int32_t>(std::trunc(length - 1.0));
   const int32_t d = std::max(1, std::min(Distance, last));
-  AddObjectFaultResults(S.Netwerk, &Cable, static_cast<uint8_t>(Kind), d, static_cast<uint8_t>(ResistanceIndex));
+  AddObjectFaultResults(S.Recording, &Cable, static_cast<uint8_t>(Kind), d, static_cast<uint8_t>(ResistanceIndex));
   TKortsluitFaultResult* fault =
       AddFaultResult(Cable, static_cast<uint8_t>(Kind), static_cast<uint8_t>(ResistanceIndex), d);
 
@@ -228,6 +260,7 @@ void RunCableFault(TShortCircuitState& State, TKabel& Cable, int32_t Distance, i
   };
   solve();
   RunStates(S, fault, model->SplitK, Kind, ResistanceIndex, nullptr, U, solve);
+  FinishFaultRecording(S.Recording);
 }
 
 }  // namespace wexa

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/calc/kortsluitbeveiliging.h"
+#include "core/calc/kortsluitresultaten.h"
 #include "core/calc/model9.h"
 #include "core/calc/sparsematrix.h"
 #include "core/engineering/solverarrays.h"
@@ -42,16 +44,24 @@ struct TShortCircuitState {
   int32_t ErrorCode = 0;      // the first solver failure of the run
   double ThickCableTemp = 20.0, ThinCableTemp = 20.0, Frequency = 50.0;
   TModelProtections Protections;
+  TShortCircuitRecording Recording;  // the objects every fault records its currents on
   bool AllowCompensation = true;
   int32_t FailAtFullSolve = 0;  // a forced solver failure at this full solve (0 none)
   int64_t FullSolves = 0;
 
-  // The impedance columns of the current location: column c holds the voltages of every
-  // equation that a unit current into conductor c gives, so that a fault's first state is the
-  // fault-free voltages plus a few columns times the link currents.
+  // The impedance columns of the current location, at its own conductors: Cache[c][d] is the
+  // voltage at conductor d that a unit current into conductor c gives. They come from solves
+  // on the location's paths of the elimination tree alone (Path), and give the link currents
+  // of a fault; its first state is then the fault-free voltages plus one solve for those
+  // currents.
   Array<bool, 1, 9> CacheSet{};
-  Array<TNodeComplexArray, 1, 9> Cache{};
-  void ClearCache() { CacheSet.Fill(false); }
+  Array<T9Complex, 1, 9> Cache{};
+  bool PathSet = false;
+  std::vector<int32_t> Path;
+  void ClearCache() {
+    CacheSet.Fill(false);
+    PathSet = false;
+  }
 
   // How the first states were solved, and how many impedance columns were computed.
   int64_t CompensatedFirstStates = 0;
@@ -61,7 +71,13 @@ struct TShortCircuitState {
   // Scratch of the faults, kept so that the runs reuse their room.
   TSparseComplexArray WValues;
   TSparseIntegerArray WRows, WCols;
-  TNodeComplexArray U, Rhs, X;
+  // The entries of the fault-free pattern copied into WRows and WCols (-1 none): their rows
+  // and columns stay between faults, only the values are copied again. Set to -1 whenever
+  // Rows or Cols change.
+  int32_t WPatternNNZ = -1;
+  TNodeComplexArray U;
+  TNodeComplexArray W;        // by position, zero between uses
+  std::vector<uint8_t> Mark;  // zero between uses
   TSparseComplexArray CValues;
   TSparseIntegerArray CRows, CCols;
 };

@@ -60,8 +60,17 @@ struct TEngine {
 
   bool OnlyLV() const { return O.Kortsluiting_AlleenLSNetveiligheid; }
 
+  // Before the first fault of the location numbered Number: a location whose details are
+  // folded and freed right after it is recorded as sums only, once the detailed ones before
+  // it are folded (in their order, so that the maxima are those of folding all at once).
+  void BeginFaults(int32_t Number) {
+    if (Number <= DetailedLocations || S.Recording.Summary) return;
+    AggregateShortCircuitResults(S.Netwerk, true);
+    S.Recording.Summary = true;
+  }
+
   void AfterLocation() {
-    if (Count > DetailedLocations) AggregateShortCircuitResults(S.Netwerk, true);
+    if (Count > DetailedLocations && !S.Recording.Summary) AggregateShortCircuitResults(S.Netwerk, true);
   }
 
   // Every flagged kind with every flagged resistance; false when the run must stop.
@@ -86,6 +95,7 @@ struct TEngine {
     Mark(node);
     InitNodeFaultResults(node);
     S.ClearCache();
+    BeginFaults(Count);
     if (!EveryFault([&](int32_t k, int32_t r) { RunNodeFault(S, node, k, r); })) return false;
     SummariseNodeFaults(node, OnlyLV(), O.Kortsluiting_MaxFoutTijd);
     AfterLocation();
@@ -99,6 +109,7 @@ struct TEngine {
     Mark(a);
     InitHouseConnectionFaultResults(a);
     S.ClearCache();
+    BeginFaults(Count);
     if (!EveryFault([&](int32_t k, int32_t r) { RunHouseConnectionFault(S, a, k, r); })) return false;
     SummariseHouseConnectionFaults(a, OnlyLV(), false, O.Kortsluiting_MaxFoutTijd);
     AfterLocation();
@@ -116,6 +127,7 @@ struct TEngine {
       ++Count;
       Mark(cable);
       InitCableFaultResults(cable);
+      BeginFaults(Count);
       const auto rounded = static_cast<int32_t>(std::nearbyint(length));
       const int32_t n = static_cast<int32_t>(std::nearbyint(length - 2.0)) / r + 1;
       const bool ends = r >= 5 && length >= 10.0;
@@ -144,6 +156,7 @@ struct TEngine {
       if (!faulted) {
         Mark(cable);
         InitCableFaultResults(cable);
+        BeginFaults(Count + 1);  // counted when its ends are done
         faulted = true;
       }
       const int32_t d = side == 1 ? 1 : static_cast<int32_t>(std::trunc(length)) - 1;
@@ -215,6 +228,7 @@ struct TEngine {
           if (const TWexa9Element* m = ElementModel(e); m != nullptr && m->NodeVoor != nullptr) reserve(m->NodeVoor->K);
     }
     S.Work.FirstCall = true;
+    S.WPatternNNZ = -1;
 
     for (TKnooppunt* node : net.KnoopLijst) {
       if (node == nullptr) continue;
@@ -226,6 +240,7 @@ struct TEngine {
       if (RunCancelled(Progress)) return;
     }
     TruncateSparseEntries(S.Rows, S.Cols, S.NNZ, before);
+    S.WPatternNNZ = -1;
 
     for (TTak* branch : net.TakLijst) {
       if (GetBranchKindCode(branch) != tkKabel || !passes(branch) || BranchModel(branch) == nullptr) continue;
@@ -272,6 +287,7 @@ bool Prepare(TShortCircuitState& S, const TCalculationOptions& O) {
   const int32_t status = FactoriseerEnLos(S.Factors0, S.N, S.NNZ, S.Values, S.Rows, S.Cols, S.I, S.U0);
   S.ClearCache();
   InitShortCircuitResults(net);
+  ListShortCircuitRecording(net, S.Recording);
   if (status != SolverOk) {
     S.ErrorCode = status;
     return false;

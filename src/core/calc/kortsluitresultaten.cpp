@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <unordered_map>
 
 #include "core/calc/lfstromen.h"
 #include "core/calc/model9.h"
@@ -85,22 +86,41 @@ struct TEndCurrents {
   double I = 0, Inul = 0, Ia = 0, Ih = 0;
 };
 TEndCurrents Reduce(const T9Complex& c) {
+  const TComplex* v = c.v.data();  // conductors 1..9 at 0..8
   TEndCurrents e;
-  for (int32_t k = 1; k <= 3; ++k) e.I = std::max(e.I, GetComplexModulus(c[k]));
-  e.Inul = GetComplexModulus(c[4]);
-  e.Ia = GetComplexModulus(c[5]);
-  for (int32_t k = 6; k <= 9; ++k) e.Ih = std::max(e.Ih, GetComplexModulus(c[k]));
+  for (int32_t k = 0; k < 3; ++k) e.I = std::max(e.I, GetComplexModulus(v[k]));
+  e.Inul = GetComplexModulus(v[3]);
+  e.Ia = GetComplexModulus(v[4]);
+  for (int32_t k = 5; k < 9; ++k) e.Ih = std::max(e.Ih, GetComplexModulus(v[k]));
   return e;
+}
+
+// The currents of a modelled branch in one state, reduced at both ends.
+void BranchEndCurrents(const TWexa9Branch& B, const TNodeComplexArray& U, TEndCurrents& e1, TEndCurrents& e2) {
+  T9Complex I1{}, I2{};
+  double loss = 0.0;
+  ComputeBranchCurrents(B, U, I1, I2, loss);
+  e1 = Reduce(I1);
+  e2 = Reduce(I2);
+}
+
+// The I²t of one state above the branch's nominal currents, added to its fault.
+void AddBranchI2t(const TWexa9Branch& B, const TEndCurrents& e1, const TEndCurrents& e2, float dt,
+                  TKortsluit1TakResult& fault) {
+  const double I = std::max(e1.I, e2.I), In = std::max(e1.Inul, e2.Inul), Ia = std::max(e1.Ia, e2.Ia),
+               Ih = std::max(e1.Ih, e2.Ih);
+  if (I > B.Inom) fault.IkIkT += I2t(dt, I);
+  if (In > B.Inom_n) fault.InInT += I2t(dt, In);
+  if (Ia > B.Inom_a) fault.IaIaT += I2t(dt, Ia);
+  if (Ih > B.Inom_h) fault.IhIhT += I2t(dt, Ih);
 }
 
 // Appends the state of a modelled branch to its newest per-fault result and adds its I²t.
 void RecordBranch(const TWexa9Branch& B, TKortsluitTakResult& result, TKardonObject* device,
                   const TNodeComplexArray& U, float dt) {
   if (result.Results.empty()) return;
-  T9Complex I1{}, I2{};
-  double loss = 0.0;
-  ComputeBranchCurrents(B, U, I1, I2, loss);
-  const TEndCurrents e1 = Reduce(I1), e2 = Reduce(I2);
+  TEndCurrents e1, e2;
+  BranchEndCurrents(B, U, e1, e2);
   auto* step = new TKortsluitTakSequentie();
   step->I[1] = static_cast<float>(e1.I);
   step->I[2] = static_cast<float>(e2.I);
@@ -114,12 +134,68 @@ void RecordBranch(const TWexa9Branch& B, TKortsluitTakResult& result, TKardonObj
   step->BevObject = device;
   TKortsluit1TakResult& fault = *result.Results.back();
   fault.Sequenties.push_back(step);
-  const double I = std::max(e1.I, e2.I), In = std::max(e1.Inul, e2.Inul), Ia = std::max(e1.Ia, e2.Ia),
-               Ih = std::max(e1.Ih, e2.Ih);
-  if (I > B.Inom) fault.IkIkT += I2t(dt, I);
-  if (In > B.Inom_n) fault.InInT += I2t(dt, In);
-  if (Ia > B.Inom_a) fault.IaIaT += I2t(dt, Ia);
-  if (Ih > B.Inom_h) fault.IhIhT += I2t(dt, Ih);
+  AddBranchI2t(B, e1, e2, dt, fault);
+}
+
+// The largest conductor current of a modelled element in one state (a house connection that
+// of its connection cable at its node); false when it has none.
+bool ElementLargestCurrent(const TWexa9Element& model, bool house, const TNodeComplexArray& U,
+                           float& largestCurrent) {
+  T9Complex I{};
+  if (house) {
+    if (model.Branch == nullptr) return false;
+    T9Complex I2{};
+    double loss = 0.0;
+    ComputeBranchCurrents(*model.Branch, U, I, I2, loss);
+  } else {
+    ComputeElementVector(model, U, I);
+  }
+  double largest = 0.0;
+  for (const TComplex& c : I.v) largest = std::max(largest, GetComplexModulus(c));
+  largestCurrent = static_cast<float>(largest);
+  return true;
+}
+
+// The current a switch sees in the state just recorded: that of its carrier's end, read from
+// the carrier's newest state; false when the carrier has none.
+bool SwitchCurrentFromCarrier(const TSecundair& s, double& current) {
+  TKardonObject* carrier = s.KardonObject;
+  const uint8_t carrierKind = GetObjectKindCode(carrier);
+  if (carrierKind == okTak) {
+    const TKortsluitTakResult* tr = static_cast<TTak*>(carrier)->KortsluitResult;
+    if (tr == nullptr || !carrier->Resultaten.Contains(bKRT) || tr->Results.empty() ||
+        tr->Results.back()->Sequenties.empty() || (s.Zijde != 1 && s.Zijde != 2))
+      return false;
+    current = tr->Results.back()->Sequenties.back()->I[s.Zijde];
+    return true;
+  }
+  if (carrierKind == okElement) {
+    const TKortsluitElementResult* er = static_cast<TElement*>(carrier)->KortsluitResult;
+    if (er == nullptr || !carrier->Resultaten.Contains(bKRT) || er->Results.empty() ||
+        er->Results.back()->Sequenties.empty())
+      return false;
+    current = er->Results.back()->Sequenties.back()->I;
+    return true;
+  }
+  return false;
+}
+
+// The same in summary, from the currents the state left in the recording.
+bool SwitchCurrentInSummary(const TShortCircuitRecording& r, const TShortCircuitRecording::TSwitchEntry& w,
+                            double& current) {
+  const TSecundair& s = *w.Switch;
+  if (w.Branch >= 0) {
+    if (s.Zijde != 1 && s.Zijde != 2) return false;
+    current = r.BranchEndCurrents[static_cast<size_t>(w.Branch)][s.Zijde];
+    return true;
+  }
+  if (w.Element >= 0) {
+    if (r.ElementHasCurrent[static_cast<size_t>(w.Element)] == 0) return false;
+    current = r.ElementCurrents[static_cast<size_t>(w.Element)];
+    return true;
+  }
+  // A carrier the run does not record: whatever its result holds, as in detail.
+  return SwitchCurrentFromCarrier(s, current);
 }
 
 // Tk of every fault at the location and the location's Tk.
@@ -158,20 +234,32 @@ constexpr TMaximum TakMaxima[4] = {
      &TKortsluitTakResult::BoogweerstandIndex_h, &TKortsluitTakResult::Afstand_h, &TKortsluit1TakResult::IhIhT},
 };
 
-// Folds the per-fault results into the maxima; a house connection's cable takes only values
+// Folds one per-fault result into the maxima; a house connection's cable takes only values
 // above the threshold (and no distance), a branch also a value equal to it.
+void FoldTakFault(TKortsluitTakResult& r, const TKortsluit1TakResult& f, bool strictThreshold, bool withDistance) {
+  for (const TMaximum& m : TakMaxima) {
+    const float v = f.*m.FaultValue;
+    const bool above = strictThreshold ? v > 0.005f : v >= 0.005f;
+    if (!above || !(v > r.*m.Value)) continue;
+    r.*m.Value = v;
+    r.*m.Fout = f.FoutObject;
+    r.*m.Sluiting = f.SluitingIndex;
+    r.*m.Boog = f.BoogweerstandIndex;
+    if (withDistance) r.*m.Afstand = f.Afstand;
+  }
+}
+
 void FoldTakMaxima(TKortsluitTakResult& r, bool strictThreshold, bool withDistance) {
-  for (const TKortsluit1TakResult* f : r.Results)
-    for (const TMaximum& m : TakMaxima) {
-      const float v = f->*m.FaultValue;
-      const bool above = strictThreshold ? v > 0.005f : v >= 0.005f;
-      if (!above || !(v > r.*m.Value)) continue;
-      r.*m.Value = v;
-      r.*m.Fout = f->FoutObject;
-      r.*m.Sluiting = f->SluitingIndex;
-      r.*m.Boog = f->BoogweerstandIndex;
-      if (withDistance) r.*m.Afstand = f->Afstand;
-    }
+  for (const TKortsluit1TakResult* f : r.Results) FoldTakFault(r, *f, strictThreshold, withDistance);
+}
+
+void FoldSwitchFault(TKortsluitSecundairResult& r, const TKortsluit1SecundairResult& f) {
+  if (!(f.IkIkT >= 0.005f) || !(f.IkIkT > r.IkIkT)) return;
+  r.IkIkT = f.IkIkT;
+  r.FoutObject = f.FoutObject;
+  r.SluitingIndex = f.SluitingIndex;
+  r.BoogweerstandIndex = f.BoogweerstandIndex;
+  r.Afstand = f.Afstand;
 }
 
 void JudgeTak(TKortsluitTakResult& r) {
@@ -293,87 +381,134 @@ TKortsluitFaultResult* AddFaultResult(TKardonObject& Location, uint8_t Kind, uin
   return fault;
 }
 
-void AddObjectFaultResults(TNetwerk& Netwerk, TKardonObject* Location, uint8_t Kind, int32_t Distance,
-                           uint8_t ResistanceIndex) {
-  // One per-fault result of its kind, with the fault's identifying fields, on a result's list.
-  const auto add = [&](auto& list) {
-    auto* r = new std::remove_pointer_t<typename std::remove_reference_t<decltype(list)>::value_type>();
-    r->FoutObject = Location;
-    r->SluitingIndex = Kind;
-    r->BoogweerstandIndex = ResistanceIndex;
-    r->Afstand = Distance;
-    list.push_back(r);
-  };
-  for (TKnooppunt* node : Netwerk.KnoopLijst) {
-    if (node == nullptr) continue;
-    for (TElement* element : node->ElementLijst)
-      if (ElementModel(element) != nullptr && element->KortsluitResult != nullptr) add(element->KortsluitResult->Results);
-  }
-  for (TTak* branch : Netwerk.TakLijst)
-    if (BranchModel(branch) != nullptr && branch->KortsluitResult != nullptr) add(branch->KortsluitResult->Results);
-  for (TSecundair* s : Netwerk.SecundairLijst)
-    if (s != nullptr && s->KortsluitResult != nullptr && s->Resultaten.Contains(bKRT)) add(s->KortsluitResult->Results);
-}
-
-void RecordStepCurrents(TNetwerk& Netwerk, TKardonObject* Device, const TNodeComplexArray& U, float dt) {
-  using namespace kortsluitresultaten_detail;
+void ListShortCircuitRecording(TNetwerk& Netwerk, TShortCircuitRecording& Recording) {
+  Recording = TShortCircuitRecording{};
+  std::unordered_map<const TKardonObject*, int32_t> branchAt, elementAt;
   for (TKnooppunt* node : Netwerk.KnoopLijst) {
     if (node == nullptr) continue;
     for (TElement* element : node->ElementLijst) {
       const TWexa9Element* model = ElementModel(element);
-      TKortsluitElementResult* result = element->KortsluitResult;
-      if (model == nullptr || result == nullptr || result->Results.empty()) continue;
-      T9Complex I{};
-      if (GetElementKindCode(element) == ekAansluiting) {
-        if (model->Branch == nullptr) continue;
-        T9Complex I2{};
-        double loss = 0.0;
-        ComputeBranchCurrents(*model->Branch, U, I, I2, loss);
-      } else {
-        ComputeElementVector(*model, U, I);
-      }
-      double largest = 0.0;
-      for (int32_t c = 1; c <= 9; ++c) largest = std::max(largest, GetComplexModulus(I[c]));
-      auto* step = new TKortsluitElementSequentie();
-      step->I = static_cast<float>(largest);
-      step->dt = dt;
-      result->Results.back()->Sequenties.push_back(step);
+      if (model == nullptr || element->KortsluitResult == nullptr) continue;
+      elementAt.emplace(element, static_cast<int32_t>(Recording.Elements.size()));
+      Recording.Elements.push_back(
+          {element, model, element->KortsluitResult, GetElementKindCode(element) == ekAansluiting, false});
     }
   }
   for (TTak* branch : Netwerk.TakLijst) {
     const TWexa9Branch* model = BranchModel(branch);
     if (model == nullptr || branch->KortsluitResult == nullptr) continue;
-    RecordBranch(*model, *branch->KortsluitResult, Device, U, dt);
+    branchAt.emplace(branch, static_cast<int32_t>(Recording.Branches.size()));
+    Recording.Branches.push_back({model, branch->KortsluitResult});
   }
   for (TSecundair* s : Netwerk.SecundairLijst) {
     if (s == nullptr || s->KortsluitResult == nullptr || !s->Resultaten.Contains(bKRT)) continue;
-    TKortsluitSecundairResult& result = *s->KortsluitResult;
-    if (result.Results.empty() || s->KardonObject == nullptr) continue;
-    double current = 0.0;
-    TKardonObject* carrier = s->KardonObject;
-    const uint8_t carrierKind = GetObjectKindCode(carrier);
-    if (carrierKind == okTak) {
-      const TKortsluitTakResult* tr = static_cast<TTak*>(carrier)->KortsluitResult;
-      if (tr == nullptr || !carrier->Resultaten.Contains(bKRT) || tr->Results.empty() ||
-          tr->Results.back()->Sequenties.empty() || (s->Zijde != 1 && s->Zijde != 2))
-        continue;
-      current = tr->Results.back()->Sequenties.back()->I[s->Zijde];
-    } else if (carrierKind == okElement) {
-      const TKortsluitElementResult* er = static_cast<TElement*>(carrier)->KortsluitResult;
-      if (er == nullptr || !carrier->Resultaten.Contains(bKRT) || er->Results.empty() ||
-          er->Results.back()->Sequenties.empty())
-        continue;
-      current = er->Results.back()->Sequenties.back()->I;
-    } else {
+    TShortCircuitRecording::TSwitchEntry w{s, s->KortsluitResult, -1, -1};
+    if (const auto b = branchAt.find(s->KardonObject); b != branchAt.end() && s->KardonObject->Resultaten.Contains(bKRT))
+      w.Branch = b->second;
+    if (const auto e = elementAt.find(s->KardonObject);
+        e != elementAt.end() && s->KardonObject->Resultaten.Contains(bKRT)) {
+      w.Element = e->second;
+      Recording.Elements[static_cast<size_t>(e->second)].Carrier = true;
+    }
+    Recording.Switches.push_back(w);
+  }
+  Recording.BranchFaults.resize(Recording.Branches.size());
+  Recording.SwitchFaults.resize(Recording.Switches.size());
+  Recording.BranchEndCurrents.resize(Recording.Branches.size());
+  Recording.ElementCurrents.resize(Recording.Elements.size());
+  Recording.ElementHasCurrent.resize(Recording.Elements.size());
+}
+
+void AddObjectFaultResults(TShortCircuitRecording& Recording, TKardonObject* Location, uint8_t Kind,
+                           int32_t Distance, uint8_t ResistanceIndex) {
+  // The fault's identifying fields on a per-fault result.
+  const auto identify = [&](auto& r) {
+    r.FoutObject = Location;
+    r.SluitingIndex = Kind;
+    r.BoogweerstandIndex = ResistanceIndex;
+    r.Afstand = Distance;
+  };
+  if (Recording.Summary) {
+    for (TKortsluit1TakResult& f : Recording.BranchFaults) {
+      f = TKortsluit1TakResult{};
+      identify(f);
+    }
+    for (TKortsluit1SecundairResult& f : Recording.SwitchFaults) {
+      f = TKortsluit1SecundairResult{};
+      identify(f);
+    }
+    return;
+  }
+  // One per-fault result of its kind on a result's list.
+  const auto add = [&](auto& list) {
+    auto* r = new std::remove_pointer_t<typename std::remove_reference_t<decltype(list)>::value_type>();
+    identify(*r);
+    list.push_back(r);
+  };
+  for (const auto& e : Recording.Elements) add(e.Result->Results);
+  for (const auto& b : Recording.Branches) add(b.Result->Results);
+  for (const auto& w : Recording.Switches) add(w.Result->Results);
+}
+
+void RecordStepCurrents(TShortCircuitRecording& Recording, TKardonObject* Device, const TNodeComplexArray& U,
+                        float dt) {
+  using namespace kortsluitresultaten_detail;
+  TShortCircuitRecording& r = Recording;
+  const bool summary = r.Summary;
+  for (size_t i = 0; i < r.Elements.size(); ++i) {
+    const auto& e = r.Elements[i];
+    if (summary) {
+      // Only a carrier's current is read again (by its switch, below).
+      r.ElementHasCurrent[i] = e.Carrier && ElementLargestCurrent(*e.Model, e.House, U, r.ElementCurrents[i]);
       continue;
     }
+    if (e.Result->Results.empty()) continue;
+    float largest = 0.0f;
+    if (!ElementLargestCurrent(*e.Model, e.House, U, largest)) continue;
+    auto* step = new TKortsluitElementSequentie();
+    step->I = largest;
+    step->dt = dt;
+    e.Result->Results.back()->Sequenties.push_back(step);
+  }
+  for (size_t i = 0; i < r.Branches.size(); ++i) {
+    const auto& b = r.Branches[i];
+    if (!summary) {
+      RecordBranch(*b.Model, *b.Result, Device, U, dt);
+      continue;
+    }
+    TEndCurrents e1, e2;
+    BranchEndCurrents(*b.Model, U, e1, e2);
+    r.BranchEndCurrents[i][1] = static_cast<float>(e1.I);
+    r.BranchEndCurrents[i][2] = static_cast<float>(e2.I);
+    AddBranchI2t(*b.Model, e1, e2, dt, r.BranchFaults[i]);
+  }
+  for (size_t i = 0; i < r.Switches.size(); ++i) {
+    const auto& w = r.Switches[i];
+    TSecundair* s = w.Switch;
+    if (s->KardonObject == nullptr) continue;
+    double current = 0.0;
+    if (summary) {
+      if (!SwitchCurrentInSummary(r, w, current)) continue;
+      if (current > GetSecondaryInom(s)) r.SwitchFaults[i].IkIkT += I2t(dt, current);
+      continue;
+    }
+    if (w.Result->Results.empty() || !SwitchCurrentFromCarrier(*s, current)) continue;
     auto* step = new TKortsluitSecundairSequentie();
     step->I = static_cast<float>(current);
     step->dt = dt;
-    TKortsluit1SecundairResult& fault = *result.Results.back();
+    TKortsluit1SecundairResult& fault = *w.Result->Results.back();
     fault.Sequenties.push_back(step);
     if (current > GetSecondaryInom(s)) fault.IkIkT += I2t(dt, current);
   }
+}
+
+void FinishFaultRecording(TShortCircuitRecording& Recording) {
+  using namespace kortsluitresultaten_detail;
+  if (!Recording.Summary) return;
+  for (size_t i = 0; i < Recording.Branches.size(); ++i)
+    FoldTakFault(*Recording.Branches[i].Result, Recording.BranchFaults[i], false, true);
+  for (size_t i = 0; i < Recording.Switches.size(); ++i)
+    FoldSwitchFault(*Recording.Switches[i].Result, Recording.SwitchFaults[i]);
 }
 
 void RecordHouseConnectionStep(TAansluiting& Connection, TKardonObject* Device, const TNodeComplexArray& U,
@@ -427,14 +562,7 @@ void AggregateShortCircuitResults(TNetwerk& Netwerk, bool FreeDetails) {
   for (TSecundair* s : Netwerk.SecundairLijst) {
     TKortsluitSecundairResult* r = s != nullptr ? s->KortsluitResult : nullptr;
     if (r == nullptr || !s->Resultaten.Contains(bKRT)) continue;
-    for (const TKortsluit1SecundairResult* f : r->Results) {
-      if (!(f->IkIkT >= 0.005f) || !(f->IkIkT > r->IkIkT)) continue;
-      r->IkIkT = f->IkIkT;
-      r->FoutObject = f->FoutObject;
-      r->SluitingIndex = f->SluitingIndex;
-      r->BoogweerstandIndex = f->BoogweerstandIndex;
-      r->Afstand = f->Afstand;
-    }
+    for (const TKortsluit1SecundairResult* f : r->Results) FoldSwitchFault(*r, *f);
     if (FreeDetails) {
       for (TKortsluit1SecundairResult* f : r->Results) FreeSecundairFault(f);
       r->Results.clear();

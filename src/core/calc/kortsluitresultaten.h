@@ -6,8 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/engineering/solverarrays.h"
+#include "core/model/resultaten_overig.h"
 
 namespace wexa {
 
@@ -17,6 +19,10 @@ struct TKnooppunt;
 struct TKabel;
 struct TAansluiting;
 struct TKortsluitFaultResult;
+struct TElement;
+struct TSecundair;
+struct TWexa9Element;
+struct TWexa9Branch;
 
 // The time that stands for "never" (the last state of a fault, a fault nobody clears).
 inline constexpr float NeverTime = 999.999f;
@@ -37,14 +43,63 @@ void InitHouseConnectionFaultResults(TAansluiting& Connection);
 TKortsluitFaultResult* AddFaultResult(TKardonObject& Location, uint8_t Kind, uint8_t ResistanceIndex,
                                       int32_t Distance);
 
-// A new per-fault result on every element and branch with a model and on every switch with a
-// short-circuit result.
-void AddObjectFaultResults(TNetwerk& Netwerk, TKardonObject* Location, uint8_t Kind, int32_t Distance,
-                           uint8_t ResistanceIndex);
+// The objects every fault records its currents on, listed once per run after
+// InitShortCircuitResults (elements and branches with a model and a result, switches with a
+// result), and how the faults are kept. In detail every fault gets a per-fault result with a
+// record per network state on every object. A run that folds every further place into the
+// maxima and frees its details right after it (Summary) keeps of such a place only what the
+// folding reads: per fault the I²t sums of every branch and switch, folded into their maxima
+// when the fault ends, without a record per object and state. The maxima are the same.
+struct TShortCircuitRecording {
+  struct TElementEntry {
+    TElement* Element;
+    const TWexa9Element* Model;
+    TKortsluitElementResult* Result;
+    bool House;    // a house connection: its current is that of its connection cable
+    bool Carrier;  // a switch lies on it: in summary its current is still computed
+  };
+  struct TBranchEntry {
+    const TWexa9Branch* Model;
+    TKortsluitTakResult* Result;
+  };
+  struct TSwitchEntry {
+    TSecundair* Switch;
+    TKortsluitSecundairResult* Result;
+    int32_t Branch;   // the carrier's entry in Branches, or -1
+    int32_t Element;  // the carrier's entry in Elements, or -1
+  };
+  std::vector<TElementEntry> Elements;
+  std::vector<TBranchEntry> Branches;
+  std::vector<TSwitchEntry> Switches;
 
-// One network state of duration dt on every object's newest per-fault result (with the device
-// that tripped at its end, nil for the last state), with the I²t above the nominal currents.
-void RecordStepCurrents(TNetwerk& Netwerk, TKardonObject* Device, const TNodeComplexArray& U, float dt);
+  bool Summary = false;
+  // In summary: the current fault's sums per branch and switch (no states), and the currents
+  // of the last state that the switches read from their carriers.
+  std::vector<TKortsluit1TakResult> BranchFaults;
+  std::vector<TKortsluit1SecundairResult> SwitchFaults;
+  std::vector<Array<float, 1, 2>> BranchEndCurrents;
+  std::vector<float> ElementCurrents;
+  std::vector<uint8_t> ElementHasCurrent;
+};
+
+// Lists the objects of the model's network (after InitShortCircuitResults) in visiting order;
+// starts in detail.
+void ListShortCircuitRecording(TNetwerk& Netwerk, TShortCircuitRecording& Recording);
+
+// A new fault on every listed object: in detail a per-fault result with the fault's
+// identifying fields; in summary the sums start again from 0.
+void AddObjectFaultResults(TShortCircuitRecording& Recording, TKardonObject* Location, uint8_t Kind,
+                           int32_t Distance, uint8_t ResistanceIndex);
+
+// One network state of duration dt on every listed object's newest fault (with the device that
+// tripped at its end, nil for the last state), with the I²t above the nominal currents.
+void RecordStepCurrents(TShortCircuitRecording& Recording, TKardonObject* Device, const TNodeComplexArray& U,
+                        float dt);
+
+// After the last state of a fault: in summary its sums are folded into the maxima of every
+// branch and switch, as AggregateShortCircuitResults folds a per-fault result; in detail
+// nothing.
+void FinishFaultRecording(TShortCircuitRecording& Recording);
 // The same for the connection cable of the house connection that is the fault location.
 void RecordHouseConnectionStep(TAansluiting& Connection, TKardonObject* Device, const TNodeComplexArray& U, float dt);
 

@@ -10,6 +10,18 @@ namespace lfstromen_detail {
 
 int32_t BlockDimension(const TWexa9Branch& b) { return std::clamp(b.CYdimensie, 0, 9); }
 
+// Entry i of a fixed array whose index the caller keeps within its range (the loops below run
+// over conductors 1..n with n clamped to 0..9): read without the checked access, which these
+// loops would otherwise pay as a call for every entry.
+template <class A>
+inline const auto& At(const A& a, int32_t i) {
+  return a.v[static_cast<size_t>(i - A::Low)];
+}
+template <class A>
+inline auto& At(A& a, int32_t i) {
+  return a.v[static_cast<size_t>(i - A::Low)];
+}
+
 // The voltages of one end's conductors, zero where a conductor is missing at either end (such
 // a conductor takes no part in the branch's blocks, as the assembly stamps them).
 struct TEndVoltages {
@@ -19,10 +31,11 @@ struct TEndVoltages {
 void GatherEnd(const T9Integer& Ka, const T9Integer& Kb, int32_t n, const TNodeComplexArray& V, TEndVoltages& a,
                TEndVoltages& b) {
   for (int32_t d = 1; d <= n; ++d) {
-    const bool both = Ka[d] >= 1 && Kb[d] >= 1;
+    const int32_t ka = At(Ka, d), kb = At(Kb, d);
+    const bool both = ka >= 1 && kb >= 1;
     a.present[d] = b.present[d] = both;
-    a.v[d] = both ? V.at(static_cast<size_t>(Ka[d])) : ComplexZero;
-    b.v[d] = both ? V.at(static_cast<size_t>(Kb[d])) : ComplexZero;
+    a.v[d] = both ? V.at(static_cast<size_t>(ka)) : ComplexZero;
+    b.v[d] = both ? V.at(static_cast<size_t>(kb)) : ComplexZero;
   }
 }
 
@@ -35,7 +48,7 @@ void AddEndCurrents(Rows row, const TEndVoltages& va, const TEndVoltages& vb, in
     const auto [ra, rb] = row(i);
     TComplex s = ComplexZero;
     for (int32_t d = 1; d <= n; ++d) s += ra[d - 1] * va.v[d] + rb[d - 1] * vb.v[d];
-    I[i] += s;
+    At(I, i) += s;
   }
 }
 
@@ -44,7 +57,7 @@ double ActivePower(const TComplex& v, const TComplex& i) { return v.re * i.re + 
 
 bool IsZeroBlock(const TCY99& Y, int32_t n) {
   for (int32_t i = 1; i <= n; ++i) {
-    const TComplex* r = &Y[i][1];
+    const TComplex* r = At(Y, i).v.data();
     for (int32_t d = 0; d < n; ++d)
       if (r[d].re != 0.0 || r[d].im != 0.0) return false;
   }
@@ -55,16 +68,16 @@ bool IsZeroBlock(const TCY99& Y, int32_t n) {
 void AddEndLoadCurrents(const RLoad* Load, const T9Complex& Earthing, const T9Integer& K, int32_t n,
                         const TNodeComplexArray& V, T9Complex& I) {
   TComplex v[10]{};
-  for (int32_t d = 1; d <= n; ++d) v[d] = K[d] >= 1 ? V.at(static_cast<size_t>(K[d])) : ComplexZero;
+  for (int32_t d = 1; d <= n; ++d) v[d] = At(K, d) >= 1 ? V.at(static_cast<size_t>(At(K, d))) : ComplexZero;
   const bool loads = Load != nullptr && !IsZeroBlock(Load->CY99, n);
   for (int32_t i = 1; i <= n; ++i) {
-    if (K[i] < 1) continue;
-    TComplex s = Earthing[i] * v[i];
+    if (At(K, i) < 1) continue;
+    TComplex s = At(Earthing, i) * v[i];
     if (loads) {
-      const TComplex* r = &Load->CY99[i][1];
+      const TComplex* r = At(Load->CY99, i).v.data();
       for (int32_t d = 1; d <= n; ++d) s += r[d - 1] * v[d];
     }
-    I[i] += s;
+    At(I, i) += s;
   }
 }
 
@@ -100,8 +113,8 @@ void ComputeBranchCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& 
     AddEndCurrents(rows(Y1, 2, 1), second, split, n, I2);
   }
   for (int32_t i = 1; i <= n; ++i) {
-    Verlies += ActivePower(V.at(static_cast<size_t>(Branch.VanK[i])), I1[i]);
-    Verlies += ActivePower(V.at(static_cast<size_t>(Branch.NaarK[i])), I2[i]);
+    Verlies += ActivePower(V.at(static_cast<size_t>(At(Branch.VanK, i))), At(I1, i));
+    Verlies += ActivePower(V.at(static_cast<size_t>(At(Branch.NaarK, i))), At(I2, i));
   }
   AddEndLoadCurrents(Branch.FirstLoad.get(), Branch.FirstEarthingY, Branch.VanK, n, V, I1);
   AddEndLoadCurrents(Branch.SecLoad.get(), Branch.SecEarthingY, Branch.NaarK, n, V, I2);
@@ -109,23 +122,24 @@ void ComputeBranchCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& 
 
 void ComputeElementVector(const TWexa9Element& Element, const TNodeComplexArray& V, T9Complex& I) {
   I.Fill(ComplexZero);
+  using lfstromen_detail::At;
   const T9Integer& K = Element.K;
   TComplex v[10]{};
-  for (int32_t d = 1; d <= 9; ++d) v[d] = K[d] >= 1 ? V.at(static_cast<size_t>(K[d])) : ComplexZero;
+  for (int32_t d = 1; d <= 9; ++d) v[d] = At(K, d) >= 1 ? V.at(static_cast<size_t>(At(K, d))) : ComplexZero;
   for (int32_t i = 1; i <= 9; ++i) {
-    if (K[i] < 1) continue;
-    const TComplex* load = &Element.Load.CY99[i][1];
+    if (At(K, i) < 1) continue;
+    const TComplex* load = At(Element.Load.CY99, i).v.data();
     TComplex s = ComplexZero;
     for (int32_t d = 1; d <= 9; ++d) s += load[d - 1] * v[d];
     if (i <= 4) {
-      const TComplex* m = &Element.Machine.CY44[i][1];
-      const TComplex* pv = &Element.PV.CY44[i][1];
-      const TComplex* accu = &Element.Accu.CY44[i][1];
+      const TComplex* m = At(Element.Machine.CY44, i).v.data();
+      const TComplex* pv = At(Element.PV.CY44, i).v.data();
+      const TComplex* accu = At(Element.Accu.CY44, i).v.data();
       for (int32_t d = 1; d <= 4; ++d) s += (m[d - 1] + pv[d - 1] + accu[d - 1]) * v[d];
     }
-    I[i] = s;
+    At(I, i) = s;
   }
-  for (int32_t i = 1; i <= 9; ++i) I[i] -= Element.Iinj[i];
+  for (int32_t i = 1; i <= 9; ++i) At(I, i) -= At(Element.Iinj, i);
 }
 
 void MultiplyBlock4(const TCY44& Y, const TComplex& x1, const TComplex& x2, const TComplex& x3, const TComplex& x4,

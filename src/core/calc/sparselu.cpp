@@ -1,5 +1,6 @@
 #include "core/calc/sparselu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -103,6 +104,28 @@ int32_t CheckSolve(const TSparseMatrix& m, const TNodeComplexArray& RHS) {
   return SolverOk;
 }
 
+// Forward substitution of row p: what the rows before it leave of w[p].
+inline void ForwardRow(const TSparseMatrix& m, TComplex* w, int32_t p) {
+  const int32_t* column = m.SparseStructure.data();
+  const TComplex* f = m.SparseFactors.data();
+  TComplex s = w[p];
+  const int32_t diag = m.SparseRowStart[p] + m.SparseDiagonalIndex[p];
+  for (int32_t t = m.SparseRowStart[p] + 1; t < diag; ++t) s -= f[t] * w[column[t]];
+  w[p] = s;
+}
+
+// Backward substitution of row p from the rows after it; false when the entry is not finite.
+inline bool BackwardRow(const TSparseMatrix& m, TComplex* w, int32_t p) {
+  const int32_t* column = m.SparseStructure.data();
+  const TComplex* f = m.SparseFactors.data();
+  TComplex s = w[p];
+  const int32_t diag = m.SparseRowStart[p] + m.SparseDiagonalIndex[p];
+  const int32_t last = m.SparseRowStart[p] + m.SparseRowCount[p];
+  for (int32_t t = diag + 1; t <= last; ++t) s -= f[t] * w[column[t]];
+  w[p] = s * m.PivotInverse[p];
+  return IsFinite(w[p]);
+}
+
 // Forward substitution from position `from` (the rows before it are zero) and
 // the full backward substitution, on w in position order.
 bool Substitute(const TSparseMatrix& m, TComplex* w, int32_t from) {
@@ -197,6 +220,46 @@ int32_t SparseSolveLUInPlace(const TSparseMatrix& m, TNodeComplexArray& V) {
   const int32_t checked = sparselu_detail::CheckSolve(m, V);
   if (checked != SolverOk) return checked;
   return sparselu_detail::Substitute(m, V.data(), 1) ? SolverOk : SolverNotFinite;
+}
+
+void SparseReachedPositions(const TSparseMatrix& m, const int32_t* Equations, int32_t Count,
+                            std::vector<uint8_t>& Mark, std::vector<int32_t>& Path) {
+  Path.clear();
+  if (!sparselu_detail::HasStructure(m)) return;
+  const int32_t N = m.N;
+  if (Mark.size() < static_cast<std::size_t>(N) + 1) Mark.resize(static_cast<std::size_t>(N) + 1, 0);
+  for (int32_t i = 0; i < Count; ++i) {
+    const int32_t e = Equations[i];
+    if (e < 1 || e > N) continue;
+    // Up the tree until the root or a position already on a path: the parent of a position
+    // is the first column after the diagonal in its row.
+    for (int32_t p = m.SparsePosition[e]; p != 0 && Mark[p] == 0;) {
+      Mark[p] = 1;
+      Path.push_back(p);
+      p = m.SparseDiagonalIndex[p] < m.SparseRowCount[p] ? m.SparseStructure[m.SparseRowStart[p] + m.SparseDiagonalIndex[p] + 1]
+                                                         : 0;
+    }
+  }
+  std::sort(Path.begin(), Path.end());
+  for (const int32_t p : Path) Mark[p] = 0;
+}
+
+bool SubstituteOnPath(const TSparseMatrix& m, const std::vector<int32_t>& Path, TComplex* W) {
+  using namespace sparselu_detail;
+  if (!m.Factorised || !HasStructure(m)) return false;
+  for (const int32_t p : Path) ForwardRow(m, W, p);
+  bool finite = true;
+  for (auto p = Path.rbegin(); p != Path.rend(); ++p) finite = BackwardRow(m, W, *p) && finite;
+  return finite;
+}
+
+bool SubstituteFromPath(const TSparseMatrix& m, const std::vector<int32_t>& Path, TComplex* W) {
+  using namespace sparselu_detail;
+  if (!m.Factorised || !HasStructure(m)) return false;
+  for (const int32_t p : Path) ForwardRow(m, W, p);
+  bool finite = true;
+  for (int32_t p = m.N; p >= 1; --p) finite = BackwardRow(m, W, p) && finite;
+  return finite;
 }
 
 int32_t FactoriseerEnLos(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/calc/sparsematrix.h"
 
@@ -36,6 +37,25 @@ int32_t SparseFactoriseLURowwise(TSparseMatrix& m);
 // Forward and backward substitution on V indexed by position (1..N), in place.
 // On SolverNotFinite V holds the non-finite result.
 [[nodiscard]] int32_t SparseSolveLUInPlace(const TSparseMatrix& m, TNodeComplexArray& V);
+
+// The positions (ascending) that a right-hand side which is zero outside Equations reaches:
+// the paths of the elimination tree from those equations' positions to its root. Such a
+// right-hand side leaves the forward substitution zero outside them, and the solution's
+// entries on them depend on nothing outside them. Mark is scratch of N + 1 entries, all 0 on
+// entry and on return.
+void SparseReachedPositions(const TSparseMatrix& m, const int32_t* Equations, int32_t Count,
+                            std::vector<uint8_t>& Mark, std::vector<int32_t>& Path);
+
+// Forward and backward substitution restricted to Path (from SparseReachedPositions): W,
+// indexed by position and zero outside Path, holds the right-hand side on Path and receives
+// there the entries a full solve gives (the same operations in the same order); nothing
+// outside Path is read or written. False when a factor is missing or an entry is not finite.
+[[nodiscard]] bool SubstituteOnPath(const TSparseMatrix& m, const std::vector<int32_t>& Path, TComplex* W);
+
+// The full solution for a right-hand side zero outside Path: the forward substitution over
+// Path alone, then the full backward substitution, on W indexed by position (zero outside
+// Path on entry, the whole solution on return). False as for SubstituteOnPath.
+[[nodiscard]] bool SubstituteFromPath(const TSparseMatrix& m, const std::vector<int32_t>& Path, TComplex* W);
 
 // Drivers for one pass: with m.FirstCall set the pattern is analysed
 // (PrepareSparseMatrix), otherwise the new values are filled into the existing

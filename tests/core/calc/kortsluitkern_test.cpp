@@ -11,7 +11,9 @@
 #include "core/calc/kortsluitfout.h"
 #include "core/calc/kortsluitfouten.h"
 #include "core/calc/kortsluiting.h"
+#include "core/calc/model9.h"
 #include "core/calc/rekenvensters.h"
+#include "core/calc/sparselu.h"
 #include "core/calc/rekenvoortgang.h"
 #include "core/editing/werkwaarden.h"
 #include "core/fileformat/openen.h"
@@ -89,6 +91,52 @@ TEST(ShortCircuitEngine, CompensatedFirstStateEqualsAFullSolveForEveryKind) {
   for (size_t at = 0; at < currents[0].size(); ++at)
     for (size_t i = 0; i < currents[0][at].size(); ++i)
       EXPECT_NEAR(currents[0][at][i], currents[1][at][i], 0.1) << "location " << at << " fault " << i;
+}
+
+// The whole first state, not only its fault current: every conductor voltage of the network
+// that the compensation on the fault-free factors gives is that of a fresh factorisation of
+// the faulted matrix, at a node and at a house connection, for kinds of one and three links
+// (and one whose conductor the place lacks, which is the fault-free state).
+TEST(ShortCircuitEngine, CompensatedVoltagesEqualAFullSolveEverywhere) {
+  TFeeder f;
+  f.end->Selected = true;
+  int checked = 0;
+  TShortCircuitTuning tuning;
+  tuning.Inspect = [&](TShortCircuitState& S) {
+    const TWexa9Element* house = ElementModel(f.house2);
+    ASSERT_NE(house, nullptr);
+    ASSERT_NE(house->NodeVoor, nullptr);
+    const T9Integer* places[] = {&NodeModel(f.end)->K, &house->NodeVoor->K};
+    for (const T9Integer* K : places)
+      for (const int kind : {0, 1, 3, 5, 16, 19})
+        for (const int r : {0, 3}) {
+          S.ClearCache();
+          TNodeComplexArray compensated;
+          ASSERT_TRUE(CompensatedFirstState(S, *K, kind, r, compensated)) << "kind " << kind;
+          TSparseComplexArray values(S.Values.begin(), S.Values.begin() + S.NNZ + 1);
+          TSparseIntegerArray rows(S.Rows.begin(), S.Rows.begin() + S.NNZ + 1);
+          TSparseIntegerArray cols(S.Cols.begin(), S.Cols.begin() + S.NNZ + 1);
+          int32_t nnz = S.NNZ;
+          AddFaultAdmittance(*K, kind, r, values, rows, cols, nnz);
+          TSparseMatrix factors;
+          TNodeComplexArray full(static_cast<size_t>(S.N) + 1, ComplexZero);
+          ASSERT_EQ(FactoriseerEnLos(factors, S.N, nnz, values, rows, cols, S.I, full), SolverOk);
+          ASSERT_EQ(compensated.size(), full.size());
+          // Within rounding of the largest voltage (the medium-voltage side's, of some kV).
+          double largest = 0.0, scale = 0.0;
+          for (size_t e = 1; e < full.size(); ++e) {
+            largest = std::max(largest, GetComplexModulus(compensated[e] - full[e]));
+            scale = std::max(scale, GetComplexModulus(full[e]));
+          }
+          EXPECT_LT(largest, 1e-7 * scale) << "kind " << kind << ", resistance " << r;
+          ++checked;
+        }
+  };
+  TStringList errors, warnings;
+  ASSERT_TRUE(RunShortCircuit(*f.t.net, nullptr, Many({1}, {0}, 1), kortsluit_test::Options(), &errors, &warnings,
+                              nullptr, &tuning))
+      << errors.Text();
+  EXPECT_EQ(checked, 24);
 }
 
 TEST(ShortCircuitEngine, ImpedanceColumnsAreComputedOncePerLocationAndConductor) {
@@ -188,52 +236,113 @@ TEST(ShortCircuitEngine, SomethingElseThanAFaultPlaceIsNoFaultAndAnEmptyChoiceIs
 
 // Beyond a hundred places the details are folded and freed; the maxima come out as when the
 // places are run in two parts that keep their details.
-TEST(ShortCircuitEngine, FoldingBeyondAHundredPlacesKeepsTheMaxima) {
-  const auto build = [](TScNet& n, std::vector<TKnooppunt*>& nodes, std::vector<TKabel*>& cables) {
-    TKnooppunt* from = n.lv;
+// A run over more than a hundred places keeps the details of the first hundred and only the
+// maxima of the others: every maximum of every cable and switch (value, fault place, kind)
+// is that of two runs over the same places that keep all details.
+struct TLongFeeder : TScNet {
+  std::vector<TKnooppunt*> nodes;
+  std::vector<TAansluiting*> houses;
+  std::vector<TKabel*> cables;
+  std::vector<TSecundair*> switches;
+  TLongFeeder() : TScNet(11.0, 300.0) {
+    TKnooppunt* from = lv;
     for (int i = 0; i < 60; ++i) {
-      TKnooppunt* to = n.t.Node(0.4);
-      cables.push_back(n.Cable(from, to, 12, i % 2 == 0 ? Bundled().Cable35 : Bundled().Cable95));
-      n.HouseConnection(to, 15, Bundled().Cable35);
+      TKnooppunt* to = t.Node(0.4);
+      cables.push_back(Cable(from, to, 12, i % 2 == 0 ? Bundled().Cable35 : Bundled().Cable95));
+      houses.push_back(HouseConnection(to, 15, Bundled().Cable35));
       nodes.push_back(to);
+      if (i % 5 == 0) Switch(cables.back(), static_cast<int8_t>(i % 2 + 1));
+      if (i % 7 == 3) Switch(houses.back(), 1);
       from = to;
     }
-  };
-  TScNet whole(11.0, 300.0);
-  std::vector<TKnooppunt*> nodes;
-  std::vector<TKabel*> cables;
-  build(whole, nodes, cables);
+  }
+  void Switch(TKardonObject* carrier, int8_t side) {
+    TLastSchakelaar* s = CreateLoadSwitch(t.net, carrier, side);
+    t.net->SecundairLijst.push_back(s);
+    AddSecondaryPresentation(s, t.sheet);
+    switches.push_back(s);
+  }
+  // The place a maximum comes from, the same for the same place in another copy.
+  int Place(const TKardonObject* o) const {
+    if (o == mv) return -4;
+    if (o == lv) return -1;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      if (o == nodes[i]) return static_cast<int>(i);
+      if (o == houses[i]) return 1000 + static_cast<int>(i);
+    }
+    return -2;
+  }
+};
+
+struct TMaximum {
+  float value = 0.0f;
+  int place = -3;
+  int kind = -1;
+  // Folding in visiting order: a later place takes over only with a larger value.
+  void Fold(const TMaximum& later) {
+    if (later.value > value) *this = later;
+  }
+  bool operator==(const TMaximum&) const = default;
+};
+
+std::vector<TMaximum> Maxima(const TLongFeeder& f) {
+  std::vector<TMaximum> m;
+  for (const TKabel* c : f.cables) {
+    const TKortsluitTakResult& r = *c->KortsluitResult;
+    m.push_back({r.IkIkT, f.Place(r.FoutObject), r.SluitingIndex});
+    m.push_back({r.InInT, f.Place(r.FoutObject_n), r.SluitingIndex_n});
+    m.push_back({r.IaIaT, f.Place(r.FoutObject_a), r.SluitingIndex_a});
+    m.push_back({r.IhIhT, f.Place(r.FoutObject_h), r.SluitingIndex_h});
+  }
+  for (const TSecundair* s : f.switches) {
+    const TKortsluitSecundairResult& r = *s->KortsluitResult;
+    m.push_back({r.IkIkT, f.Place(r.FoutObject), r.SluitingIndex});
+  }
+  return m;
+}
+
+TEST(ShortCircuitEngine, FoldingBeyondAHundredPlacesKeepsTheMaxima) {
+  TLongFeeder whole;
   TStringList errors, warnings;
   ASSERT_TRUE(RunShortCircuit(*whole.t.net, nullptr, Many({0, 1}, {0}), kortsluit_test::Options(), &errors, &warnings,
                               nullptr));
-  for (const TKabel* c : cables) EXPECT_TRUE(c->KortsluitResult->Results.empty());
+  for (const TKabel* c : whole.cables) EXPECT_TRUE(c->KortsluitResult->Results.empty());
+  for (const TSecundair* s : whole.switches) EXPECT_TRUE(s->KortsluitResult->Results.empty());
 
   // The same places in two runs of at most a hundred each.
-  std::vector<float> maxima(cables.size(), 0.0f);
-  std::vector<bool> proof(cables.size(), true);
+  std::vector<TMaximum> maxima;
+  std::vector<bool> proof(whole.cables.size(), true);
   for (int part = 0; part < 2; ++part) {
-    TScNet n(11.0, 300.0);
-    std::vector<TKnooppunt*> ns;
-    std::vector<TKabel*> cs;
-    build(n, ns, cs);
-    n.lv->Selected = part == 0;
-    for (size_t i = 0; i < ns.size(); ++i) {
-      const bool chosen = (i < ns.size() / 2) == (part == 0);
-      ns[i]->Selected = chosen;
-      for (TElement* e : ns[i]->ElementLijst) e->Selected = chosen;
+    TLongFeeder n;
+    n.mv->Selected = n.lv->Selected = part == 0;
+    for (size_t i = 0; i < n.nodes.size(); ++i) {
+      const bool chosen = (i < n.nodes.size() / 2) == (part == 0);
+      n.nodes[i]->Selected = chosen;
+      for (TElement* e : n.nodes[i]->ElementLijst) e->Selected = chosen;
     }
     TStringList e, w;
     ASSERT_TRUE(RunShortCircuit(*n.t.net, nullptr, Many({0, 1}, {0}, 1), kortsluit_test::Options(), &e, &w, nullptr));
-    for (size_t i = 0; i < cs.size(); ++i) {
-      EXPECT_FALSE(cs[i]->KortsluitResult->Results.empty());
-      maxima[i] = std::max(maxima[i], cs[i]->KortsluitResult->IkIkT);
-      proof[i] = proof[i] && cs[i]->KortsluitResult->KortsluitVast;
+    for (size_t i = 0; i < n.cables.size(); ++i) {
+      EXPECT_FALSE(n.cables[i]->KortsluitResult->Results.empty());
+      proof[i] = proof[i] && n.cables[i]->KortsluitResult->KortsluitVast;
     }
+    const std::vector<TMaximum> m = Maxima(n);
+    if (part == 0)
+      maxima = m;
+    else
+      for (size_t i = 0; i < m.size(); ++i) maxima[i].Fold(m[i]);
   }
-  for (size_t i = 0; i < cables.size(); ++i) {
-    EXPECT_FLOAT_EQ(cables[i]->KortsluitResult->IkIkT, maxima[i]) << "cable " << i;
-    EXPECT_EQ(cables[i]->KortsluitResult->KortsluitVast, proof[i]) << "cable " << i;
+  const std::vector<TMaximum> got = Maxima(whole);
+  ASSERT_EQ(got.size(), maxima.size());
+  bool anySwitchCurrent = false;
+  for (size_t i = 0; i < got.size(); ++i) {
+    EXPECT_EQ(got[i], maxima[i]) << "maximum " << i << ": " << got[i].value << " from " << got[i].place << " against "
+                                 << maxima[i].value << " from " << maxima[i].place;
+    anySwitchCurrent = anySwitchCurrent || (i >= 4 * whole.cables.size() && got[i].value > 0.0f);
   }
+  EXPECT_TRUE(anySwitchCurrent);
+  for (size_t i = 0; i < whole.cables.size(); ++i)
+    EXPECT_EQ(whole.cables[i]->KortsluitResult->KortsluitVast, proof[i]) << "cable " << i;
 }
 
 // The bundled low-voltage example through the entry, with the scripted progress window.
