@@ -4,8 +4,12 @@
 // the comparison of a generated network of about 1,000 and 10,000 nodes with a changed copy.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/editing/tekenhaken.h"
 #include "core/editing/undo.h"
@@ -90,9 +94,49 @@ void CompareNetworks(benchmark::State& state) {
   state.counters["nodes"] = static_cast<double>(a.t.net->KnoopLijst.size());
 }
 
+// The usual console output, then each large run's time against its small run's, next to the
+// ratio of their sizes.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      const auto size = run.counters.find("nodes");
+      if (run.iterations > 0 && size != run.counters.end())
+        measured_[run.benchmark_name()] = {run.GetAdjustedCPUTime(), size->second.value};
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const std::pair<const char*, const char*> pairs[] = {
+        {"CompareNetworks/8/iterations:3/process_time", "CompareNetworks/80/iterations:3/process_time"},
+        {"ImportNodesAndCables/4/1/iterations:3/process_time", "ImportNodesAndCables/40/1/iterations:3/process_time"},
+        {"ImportNodesAndCables/4/0/iterations:3/process_time", "ImportNodesAndCables/40/0/iterations:3/process_time"}};
+    std::printf("\n%-40s %10s %10s\n", "", "x nodes", "x time");
+    for (const auto& [small, large] : pairs) {
+      if (!measured_.count(small) || !measured_.count(large)) continue;
+      const auto& [ts, ns] = measured_[small];
+      const auto& [tl, nl] = measured_[large];
+      std::printf("%-40s %10.2f %10.2f\n", std::string(large).substr(0, std::string(large).find('/')).c_str(), nl / ns,
+                  ts > 0 ? tl / ts : 0.0);
+    }
+    std::printf("aim: ten times the nodes at most twelve times the time\n");
+  }
+
+ private:
+  std::map<std::string, std::pair<double, double>> measured_;
+};
+
 }  // namespace
 
 BENCHMARK(CompareNetworks)->Arg(8)->Arg(80)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
 BENCHMARK(ImportNodesAndCables)->Args({4, 1})->Args({40, 1})->Args({4, 0})->Args({40, 0})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,7 +1,8 @@
 // The harmonic load flow and the reliability run on the generated networks. Prints the
 // harmonic load flow's mean time per order on about 10,000 low-voltage nodes (order 2 alone
 // also orders and analyses the matrix; the mean includes it), and the reliability run's time
-// on about 10,000 low-voltage nodes against about 1,000 (aim: 120).
+// on about 10,000 low-voltage nodes against about 1,000 (aim: 120), and the same ratio of the
+// network check (aim: 12).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,9 +12,11 @@
 #include "core/calc/betrouwbaarheid.h"
 #include "core/calc/harmonischen.h"
 #include "core/calc/loadflow.h"
+#include "core/exchange/rekenrapporten.h"
 #include "core/model/calccontrol.h"
 #include "core/model/elementen.h"
 #include "core/model/types.h"
+#include "core/windows/main/tabel.h"
 #include "lfbenchnet.h"
 #include "platform/stringlist.h"
 
@@ -70,6 +73,34 @@ void BM_Reliability(benchmark::State& state) {
 }
 BENCHMARK(BM_Reliability)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+void BM_NetworkCheck(benchmark::State& state) {
+  TGeneratedNet g(SubstationsFor(static_cast<int32_t>(state.range(0))), false);
+  for (auto _ : state) {
+    TTabel table;
+    BuildNetworkCheckTable(*g.t.net, table);
+    benchmark::DoNotOptimize(table.Cellen);
+  }
+  state.counters["lv_nodes"] = g.lvNodes;
+}
+BENCHMARK(BM_NetworkCheck)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The time of one run on about 1,000 and on about 10,000 low-voltage nodes, and their ratio.
+template <class Run>
+void PrintRatio(const char* what, const char* aim, Run run) {
+  double times[2] = {};
+  int32_t nodes[2] = {};
+  const int32_t sizes[2] = {1000, 10000};
+  for (int k = 0; k < 2; ++k) {
+    TGeneratedNet g(SubstationsFor(sizes[k]), false);
+    const auto t = std::chrono::steady_clock::now();
+    run(*g.t.net);
+    times[k] = Seconds(t);
+    nodes[k] = g.lvNodes;
+  }
+  std::printf("%s: %d nodes %.3f s, %d nodes %.3f s, ratio %.1f (aim: %s)\n", what, nodes[0], times[0], nodes[1],
+              times[1], times[1] / times[0], aim);
+}
+
 // The figures the issue asks for, once, outside the benchmark loop.
 void PrintFigures() {
   {
@@ -83,19 +114,14 @@ void PrintFigures() {
     std::printf("harmonic load flow, %d low-voltage nodes: %.1f ms per order over 99 orders (%.2f s in all)\n",
                 g.lvNodes, all / 99 * 1000, all);
   }
-  double times[2] = {};
-  int32_t nodes[2] = {};
-  const int32_t sizes[2] = {1000, 10000};
-  for (int k = 0; k < 2; ++k) {
-    TGeneratedNet g(SubstationsFor(sizes[k]), false);
+  PrintRatio("reliability", "120", [](TNetwerk& network) {
     TStringList warnings;
-    const auto t = std::chrono::steady_clock::now();
-    ComputeReliability(*g.t.net, &warnings, nullptr);
-    times[k] = Seconds(t);
-    nodes[k] = g.lvNodes;
-  }
-  std::printf("reliability: %d nodes %.3f s, %d nodes %.3f s, ratio %.1f (aim: 120)\n", nodes[0], times[0], nodes[1],
-              times[1], times[1] / times[0]);
+    ComputeReliability(network, &warnings, nullptr);
+  });
+  PrintRatio("network check", "12", [](TNetwerk& network) {
+    TTabel table;
+    BuildNetworkCheckTable(network, table);
+  });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -72,16 +73,70 @@ int32_t GetReliabilityGroup(const TKardonObject* o) {
 // The three phase switches of a protection's place, or of an element; none for another place.
 struct TPhaseSwitches {
   std::array<bool*, 3> s{};
+  TKardonObject* owner = nullptr;  // the branch or element the switches belong to
   bool Valid() const { return s[0] != nullptr; }
 };
 
 TPhaseSwitches BranchSide(TTak& b, int32_t side) {
-  if (side == 1) return {{&b.First_s_L1, &b.First_s_L2, &b.First_s_L3}};
-  if (side == 2) return {{&b.Sec_s_L1, &b.Sec_s_L2, &b.Sec_s_L3}};
+  if (side == 1) return {{&b.First_s_L1, &b.First_s_L2, &b.First_s_L3}, &b};
+  if (side == 2) return {{&b.Sec_s_L1, &b.Sec_s_L2, &b.Sec_s_L3}, &b};
   return {};
 }
 
-TPhaseSwitches ElementSwitches(TElement& e) { return {{&e.s_L1, &e.s_L2, &e.s_L3}}; }
+TPhaseSwitches ElementSwitches(TElement& e) { return {{&e.s_L1, &e.s_L2, &e.s_L3}, &e}; }
+
+// The conductor islands under the switch changes of the run. A whole island analysis costs
+// as much as the network is large, and a failure may ask for four; so the flags are brought
+// up to date only when the run reads them, and only as far as needed: not at all when the
+// switches are back at the states the flags were last determined for (a failure whose
+// island list stays empty never reads them between isolating and restoring), those of the
+// changed elements alone when only switches of elements that are no network source changed
+// (an element's switches join no conductors), the whole network otherwise. The flags read
+// are always exactly what a whole analysis of the present states would give.
+class TIslandState {
+ public:
+  explicit TIslandState(TNetwerk& network) : network_(network) {}
+  void Changed(TKardonObject* owner) {
+    if (GetObjectKindCode(owner) == okElement) {
+      auto* e = static_cast<TElement*>(owner);
+      if (GetElementKindCode(e) != ekNetvoeding && e->Knooppunt != nullptr) {
+        elements_.push_back(e);
+        return;
+      }
+    }
+    whole_ = true;
+  }
+  // Every switch is back at its state before the run.
+  void Restored() {
+    if (flagsAtStart_) Clean();
+  }
+  // The flags of the present states; atStart tells that no switch differs from before the run.
+  void Fresh(bool atStart) {
+    if (whole_) {
+      DetermineConductorIslands(network_);
+    } else {
+      for (TElement* e : elements_) DetermineElementConductorIslands(*e, *e->Knooppunt);
+    }
+    if (whole_ || !elements_.empty()) flagsAtStart_ = atStart;
+    Clean();
+  }
+  // A whole analysis, whatever changed.
+  void DetermineAll() {
+    DetermineConductorIslands(network_);
+    flagsAtStart_ = true;
+    Clean();
+  }
+
+ private:
+  void Clean() {
+    whole_ = false;
+    elements_.clear();
+  }
+  TNetwerk& network_;
+  bool whole_ = false;
+  std::vector<TElement*> elements_;
+  bool flagsAtStart_ = true;  // the flags were determined for the states before the run
+};
 
 TPhaseSwitches PlaceOf(const TSecundair& s) {
   TKardonObject* carrier = s.KardonObject;
@@ -94,22 +149,35 @@ TPhaseSwitches PlaceOf(const TSecundair& s) {
 // had before, after each failure and on every way out of the run.
 class TSwitchJournal {
  public:
+  explicit TSwitchJournal(TIslandState& islands) : islands_(islands) {}
   ~TSwitchJournal() { Restore(); }
   void Set(const TPhaseSwitches& p, bool closed) {
     if (!p.Valid()) return;
     for (bool* s : p.s) {
       if (*s == closed) continue;
-      saved_.emplace_back(s, *s);
+      saved_.push_back({s, *s, p.owner});
       *s = closed;
+      islands_.Changed(p.owner);
     }
   }
   void Restore() {
-    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) *it->first = it->second;
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+      *it->state = it->before;
+      islands_.Changed(it->owner);
+    }
     saved_.clear();
   }
+  // No switch was changed since the last restore.
+  bool Empty() const { return saved_.empty(); }
 
  private:
-  std::vector<std::pair<bool*, bool>> saved_;
+  struct TSaved {
+    bool* state;
+    bool before;
+    TKardonObject* owner;
+  };
+  TIslandState& islands_;
+  std::vector<TSaved> saved_;
 };
 
 struct TBusyMark {
@@ -126,13 +194,35 @@ struct TBoundary {
   TPhaseSwitches place;
 };
 
-bool InIsland(const TKardonObject* o) { return IsObjectInConductorIsland(o, true); }
+bool InIslandNow(const TKardonObject* o) { return IsObjectInConductorIsland(o, true); }
+
+// The small-consumer connections an object supplies: those along a cable, those of a house
+// connection whose small-consumer record is present; none for every other object.
+double CustomersOf(const TKardonObject* o) {
+  double customers = 0;
+  if (GetObjectKindCode(o) == okTak && GetBranchKindCode(static_cast<const TTak*>(o)) == tkKabel) {
+    for (const TKabelSA* sa : static_cast<const TKabel*>(o)->SAs)
+      if (sa != nullptr) customers += sa->Aantal;
+  } else if (GetObjectKindCode(o) == okElement &&
+             GetElementKindCode(static_cast<const TElement*>(o)) == ekAansluiting) {
+    const TAansluitingSA& sa = static_cast<const TAansluiting*>(o)->SA;
+    customers = sa.Aanwezig ? sa.Aantal : 0;
+  }
+  return customers;
+}
 
 struct TRun {
   TNetwerk& network;
   TStringList* warnings;
   TRunProgress* progress;
-  TSwitchJournal journal;
+  TIslandState islands{network};
+  TSwitchJournal journal{islands};
+
+  // The island flag of the object under the present switch states.
+  bool InIsland(const TKardonObject* o) {
+    islands.Fresh(journal.Empty());
+    return InIslandNow(o);
+  }
   std::vector<TKardonObject*> objects;
   std::vector<TBoundary> boundaries;
 
@@ -194,15 +284,7 @@ struct TRun {
     r->BItems.push_back(item);
     r->F += F;
     r->Pmj += F * T;
-    double customers = 0;
-    if (GetObjectKindCode(to) == okTak && GetBranchKindCode(static_cast<TTak*>(to)) == tkKabel) {
-      for (const TKabelSA* sa : static_cast<TKabel*>(to)->SAs)
-        if (sa != nullptr) customers += sa->Aantal;
-    } else if (GetObjectKindCode(to) == okElement && GetElementKindCode(static_cast<TElement*>(to)) == ekAansluiting) {
-      const TAansluitingSA& sa = static_cast<TAansluiting*>(to)->SA;
-      customers = sa.Aanwezig ? sa.Aantal : 0;
-    }
-    r->KVm += F * T * customers;
+    r->KVm += F * T * CustomersOf(to);
   }
 
   // Objects of the island list that have supply again get the stage and leave the list.
@@ -226,12 +308,14 @@ struct TRun {
     std::erase_if(opened, [&](const TBoundary* b) { return b->secondary->KardonObject == failing; });
     for (const TBoundary* b : opened) journal.Set(b->place, true);
     ReliabilityLog(Counted("", opened.size(), "schakelaars worden weer gesloten."));
-    DetermineConductorIslands(network);
     Stage(island, failing, F, ReliabilityIsolationMinutes);
 
-    const auto listed = [&](const TKardonObject* o) { return std::ranges::find(island, o) != island.end(); };
+    // Only a branch at an object of the island list can be a network opening to close.
+    const std::unordered_set<const TKardonObject*> inList(island.begin(), island.end());
+    const auto listed = [&](const TKardonObject* o) { return inList.contains(o); };
     std::vector<TTak*> openings;
     for (TTak* b : network.TakLijst) {
+      if (island.empty()) break;
       if (b == nullptr || b == failing || !IsObjectActive(b)) continue;
       for (int32_t side = 1; side <= 2; ++side) {
         const TKnooppunt* node = side == 1 ? b->FirstKnoop : b->SecKnoop;
@@ -246,7 +330,6 @@ struct TRun {
       journal.Set(BranchSide(*b, 2), true);
     }
     ReliabilityLog(Counted("", openings.size(), "netopeningen worden gesloten."));
-    DetermineConductorIslands(network);
     Stage(island, failing, F, ReliabilitySwitchOverMinutes);
 
     ReliabilityLog(Counted("De resterende", island.size(), "objecten worden hersteld door reparatie."));
@@ -276,9 +359,11 @@ struct TRun {
         }
         ReliabilityLog(
             Counted("", opened.size(), "beveiligingen met status open na afschakelen groep van faalcomponent."));
-        DetermineConductorIslands(network);
-        for (TKardonObject* o : objects)
-          if (InIsland(o)) island.push_back(o);
+        // With every switch as before the run no object of the list is in an island: the
+        // list holds only objects that were not.
+        if (!journal.Empty())
+          for (TKardonObject* o : objects)
+            if (InIsland(o)) island.push_back(o);
         if (!InIsland(failing)) {
           ReliabilityLog(Vertaal("Het falende object is niet in eiland gekomen!!!!!!"));
           AddWarning(warnings, Vertaal("Falende") + " " + DescribeObject(failing, 5) + " " +
@@ -287,7 +372,7 @@ struct TRun {
         ReliabilityLog(Counted("", island.size(), "noneilandobjecten zijn in eiland gekomen."));
         SimulateRestoration(failing, F, opened, island);
         journal.Restore();
-        DetermineConductorIslands(network);
+        islands.Restored();
       }
       Step();
       if (RunCancelled(progress)) return false;
@@ -365,6 +450,32 @@ double GetFailureFrequency(const TKardonObject* o) {
   }
 }
 
+TReliabilityIndices ComputeReliabilityIndices(const TNetwerk& network) {
+  using namespace betrouwbaarheid_detail;
+  TReliabilityIndices x;
+  double interruptions = 0, minutes = 0;
+  const auto add = [&](const TKardonObject* o, const TBetrouwbaarheidResult* r) {
+    if (o == nullptr || r == nullptr || !o->Resultaten.Contains(bB)) return;
+    const double n = CustomersOf(o);
+    if (n <= 0) return;
+    x.Customers += n;
+    interruptions += r->F * n;
+    minutes += r->KVm;
+  };
+  for (const TKnooppunt* node : network.KnoopLijst) {
+    if (node == nullptr) continue;
+    for (const TElement* e : node->ElementLijst)
+      if (e != nullptr) add(e, e->BetrouwbaarheidResult);
+  }
+  for (const TTak* b : network.TakLijst)
+    if (b != nullptr) add(b, b->BetrouwbaarheidResult);
+  if (x.Customers > 0) {
+    x.SAIFI = interruptions / x.Customers;
+    x.SAIDI = minutes / x.Customers;
+  }
+  return x;
+}
+
 bool ComputeReliability(TNetwerk& network, TStringList* warnings, TRunProgress* progress) {
   using namespace betrouwbaarheid_detail;
   const TBusyMark busy(network);
@@ -392,7 +503,7 @@ bool ComputeReliability(TNetwerk& network, TStringList* warnings, TRunProgress* 
   if (!run.FailAll())
     AddWarning(warnings, Vertaal("De berekening is afgebroken; niet alle te falen objecten hebben gefaald!"));
   run.journal.Restore();
-  DetermineConductorIslands(network);
+  run.islands.DetermineAll();
   run.Finish();
 
   network.Resultaten.Include(bB);

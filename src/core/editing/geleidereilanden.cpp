@@ -353,19 +353,8 @@ void DetermineConductorIslandsFrom(TNetwerk& network, const TSheet* sheet) {
   for (TKnooppunt* node : network.KnoopLijst) {
     if (node == nullptr) continue;
     for (int32_t c = 1; c <= 9; ++c) node->WexaEiland[c] = island(node, c);
-    for (TElement* e : node->ElementLijst) {
-      if (e == nullptr) continue;
-      const bool connection = GetElementKindCode(e) == ekAansluiting;
-      for (int32_t c = 1; c <= 9; ++c) {
-        if (!ElementHasConductor(*e, c)) {
-          e->WexaEiland[c] = true;
-        } else if (connection && c <= 3) {
-          e->WexaEiland[c] = island(node, static_cast<TAansluiting*>(e)->k[c]);
-        } else {
-          e->WexaEiland[c] = island(node, c);
-        }
-      }
-    }
+    for (TElement* e : node->ElementLijst)
+      if (e != nullptr) DetermineElementConductorIslands(*e, *node);
   }
   for (TTak* branch : network.TakLijst) {
     if (branch == nullptr) continue;
@@ -378,6 +367,21 @@ void DetermineConductorIslandsFrom(TNetwerk& network, const TSheet* sheet) {
 }
 
 void DetermineConductorIslands(TNetwerk& network) { DetermineConductorIslandsFrom(network, nullptr); }
+
+void DetermineElementConductorIslands(TElement& element, const TKnooppunt& node) {
+  using namespace geleidereilanden_detail;
+  const auto island = [&](int32_t c) { return !IsConductor(c) || node.WexaEiland[c]; };
+  const bool connection = GetElementKindCode(&element) == ekAansluiting;
+  for (int32_t c = 1; c <= 9; ++c) {
+    if (!ElementHasConductor(element, c)) {
+      element.WexaEiland[c] = true;
+    } else if (connection && c <= 3) {
+      element.WexaEiland[c] = island(static_cast<TAansluiting&>(element).k[c]);
+    } else {
+      element.WexaEiland[c] = island(c);
+    }
+  }
+}
 
 namespace geleidereilanden_detail {
 

@@ -46,6 +46,10 @@ void DetermineConductorPhases(TNetwerk& network);
 // a presentation on it feed.
 void DetermineConductorIslandsFrom(TNetwerk& network, const TSheet* sheet);
 void DetermineConductorIslands(TNetwerk& network);
+// WexaEiland of one element at its node from the node's flags, as the island analysis sets
+// it. An element's switches join no conductors, so after a change of only the switches of
+// an element that is no network source this brings the flags up to date without a new run.
+void DetermineElementConductorIslands(TElement& element, const TKnooppunt& node);
 
 // WexaEiland set on each of the first three conductors (phasesOnly) or of all nine. These
 // read the stored flags: run an island analysis first.

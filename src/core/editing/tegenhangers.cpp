@@ -4,7 +4,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/engineering/secundairhulp.h"
 #include "core/engineering/teksthulp.h"
@@ -155,20 +159,83 @@ bool SameThreeWindingPlace(const TDwTrafo& a, const TDwTrafo& b) {
 bool VoltagesCompatible(double a, double b) { return 0.8 * a <= b && b <= 1.2 * a && 0.8 * b <= a && a <= 1.2 * b; }
 
 template <class T>
-T* FromCache(bool active, const std::vector<const T*>& sources, const std::vector<T*>& found, const T* a,
-             bool& used) {
+T* FromCache(bool active, const std::unordered_map<const T*, T*>& found, const T* a, bool& used) {
   used = active;
   if (!active) return nullptr;
-  for (std::size_t i = 0; i < sources.size() && i < found.size(); ++i)
-    if (sources[i] == a) return found[i];
-  return nullptr;
+  const auto at = found.find(a);
+  return at == found.end() ? nullptr : at->second;
+}
+
+std::string PlaceKey(const std::string& sheetName, int32_t x, int32_t y) {
+  return sheetName + '\0' + std::to_string(x) + ',' + std::to_string(y);
+}
+
+}  // namespace
+
+struct TCounterpartIndex {
+  struct TNodePairHash {
+    std::size_t operator()(const std::pair<const TKnooppunt*, const TKnooppunt*>& p) const {
+      return std::hash<const void*>()(p.first) * 31u ^ std::hash<const void*>()(p.second);
+    }
+  };
+  const TNetwerk* Network = nullptr;
+  // Positions in the node list.
+  std::unordered_map<std::string, std::vector<std::size_t>> NodesById, NodesByName, NodesByPlace;
+  std::unordered_map<std::pair<const TKnooppunt*, const TKnooppunt*>, std::vector<TTak*>, TNodePairHash> BranchesByEnds;
+  std::unordered_map<const TKardonObject*, std::vector<TSecundair*>> SecondariesByCarrier;
+
+  // Every node that some rule can accept for a: one of a's ID, one of a's name, or one
+  // drawn where a is; in the order of the node list.
+  std::vector<TKnooppunt*> NodeCandidates(const TKnooppunt& a, const std::string& idA) const {
+    std::vector<std::size_t> at;
+    auto take = [&at](const auto& map, const std::string& key) {
+      const auto found = map.find(key);
+      if (found != map.end()) at.insert(at.end(), found->second.begin(), found->second.end());
+    };
+    if (!IsBlankText(idA)) take(NodesById, idA);
+    if (!IsBlankText(a.Naam)) take(NodesByName, a.Naam);
+    for (const TKardonObjectPresentatie* p : a.Presentaties) {
+      const auto* np = dynamic_cast<const TKnooppuntPresentatie*>(p);
+      if (np != nullptr && Usable(p)) take(NodesByPlace, PlaceKey(p->Sheet->Naam, np->X, np->Y));
+    }
+    std::sort(at.begin(), at.end());
+    at.erase(std::unique(at.begin(), at.end()), at.end());
+    std::vector<TKnooppunt*> nodes;
+    nodes.reserve(at.size());
+    for (std::size_t i : at) nodes.push_back(Network->KnoopLijst[i]);
+    return nodes;
+  }
+  const std::vector<TTak*>& BranchesFromTo(const TKnooppunt* from, const TKnooppunt* to) const {
+    static const std::vector<TTak*> none;
+    const auto found = BranchesByEnds.find({from, to});
+    return found == BranchesByEnds.end() ? none : found->second;
+  }
+  const std::vector<TSecundair*>& SecondariesOn(const TKardonObject* carrier) const {
+    static const std::vector<TSecundair*> none;
+    const auto found = SecondariesByCarrier.find(carrier);
+    return found == SecondariesByCarrier.end() ? none : found->second;
+  }
+};
+
+namespace {
+
+const TCounterpartIndex* IndexFor(const TNetwerk& network) {
+  const TCounterpartIndex* index = CounterpartCache().Index.get();
+  return index != nullptr && index->Network == &network ? index : nullptr;
+}
+
+// The branches worth testing for a branch from one node to another: all of them, or the
+// index's bucket.
+const std::vector<TTak*>& BranchCandidates(const TNetwerk& network, const TKnooppunt* from, const TKnooppunt* to) {
+  const TCounterpartIndex* index = IndexFor(network);
+  return index != nullptr ? index->BranchesFromTo(from, to) : network.TakLijst;
 }
 
 TKnooppunt* NodeCounterpart(const TNetwerk& network, const TKnooppunt* a) {
   if (a == nullptr) return nullptr;
   const TCounterpartCache& c = CounterpartCache();
   bool used = false;
-  TKnooppunt* cached = FromCache(c.NodesActive, c.SourceNodes, c.Nodes, a, used);
+  TKnooppunt* cached = FromCache(c.NodesActive, c.Nodes, a, used);
   return used ? cached : FindCounterpartNode(network, *a);
 }
 
@@ -183,7 +250,7 @@ int32_t CountBranches(const TKnooppunt* from, const TKnooppunt* to, uint8_t kind
 }
 
 TTak* FirstBranch(const TNetwerk& network, const TKnooppunt* from, const TKnooppunt* to, uint8_t kind) {
-  for (TTak* b : network.TakLijst)
+  for (TTak* b : BranchCandidates(network, from, to))
     if (b->FirstKnoop == from && b->SecKnoop == to && GetBranchKindCode(b) == kind && !IsBranchDeleted(b)) return b;
   return nullptr;
 }
@@ -196,7 +263,7 @@ TTak* BranchSearch(const TNetwerk& network, const TTak& a, bool reversed) {
   const uint8_t kind = GetBranchKindCode(&a);
   const std::string idA = GetObjectIDText(&a);
   TRanking<TTak, 11> ranking(ObjectRules);
-  for (TTak* b : network.TakLijst) {
+  for (TTak* b : BranchCandidates(network, from, to)) {
     if (IsBranchDeleted(b) || GetBranchKindCode(b) != kind || b->FirstKnoop != from || b->SecKnoop != to) continue;
     uint32_t m = NameMarks(idA, a.Naam, GetObjectIDText(b), b->Naam);
     if (SameCourse(a, *b, reversed)) m |= mPlace;
@@ -240,15 +307,41 @@ TCounterpartCache& CounterpartCache() {
   return cache;
 }
 
+void IndexCounterpartTarget(const TNetwerk& network) {
+  auto index = std::make_shared<TCounterpartIndex>();
+  index->Network = &network;
+  for (std::size_t i = 0; i < network.KnoopLijst.size(); ++i) {
+    const TKnooppunt* n = network.KnoopLijst[i];
+    index->NodesById[GetObjectIDText(n)].push_back(i);
+    index->NodesByName[n->Naam].push_back(i);
+    for (const TKardonObjectPresentatie* p : n->Presentaties) {
+      const auto* np = dynamic_cast<const TKnooppuntPresentatie*>(p);
+      if (np == nullptr || !Usable(p)) continue;
+      auto& bucket = index->NodesByPlace[PlaceKey(p->Sheet->Naam, np->X, np->Y)];
+      if (bucket.empty() || bucket.back() != i) bucket.push_back(i);
+    }
+  }
+  for (TTak* b : network.TakLijst) index->BranchesByEnds[{b->FirstKnoop, b->SecKnoop}].push_back(b);
+  for (TSecundair* s : network.SecundairLijst) index->SecondariesByCarrier[s->KardonObject].push_back(s);
+  CounterpartCache().Index = std::move(index);
+}
+
 TKnooppunt* FindCounterpartNode(const TNetwerk& network, const TKnooppunt& a) {
   const std::string idA = GetObjectIDText(&a);
   TRanking<TKnooppunt, 20> ranking(NodeRules);
-  for (TKnooppunt* b : network.KnoopLijst) {
-    if (IsNodeDeleted(b) || !VoltagesCompatible(a.Unom, b->Unom)) continue;
+  auto accepted = [&](TKnooppunt* b) {
+    if (IsNodeDeleted(b) || !VoltagesCompatible(a.Unom, b->Unom)) return false;
     uint32_t m = NameMarks(idA, a.Naam, GetObjectIDText(b), b->Naam);
     if (a.Nr == b->Nr) m |= mSameNr;
     if (SamePointPlace<TKnooppuntPresentatie>(a, *b)) m |= mPlace;
-    if (ranking.Offer(b, m)) return b;
+    return ranking.Offer(b, m);
+  };
+  if (const TCounterpartIndex* index = IndexFor(network)) {
+    for (TKnooppunt* b : index->NodeCandidates(a, idA))
+      if (accepted(b)) return b;
+  } else {
+    for (TKnooppunt* b : network.KnoopLijst)
+      if (accepted(b)) return b;
   }
   return ranking.Best();
 }
@@ -321,19 +414,19 @@ TSecundair* FindCounterpartSecondary(const TNetwerk& network, const TSecundair& 
       break;
     case okTak: {
       const auto* b = static_cast<const TTak*>(carrierA);
-      carrier = FromCache(cache.BranchesActive, cache.SourceBranches, cache.Branches, b, used);
+      carrier = FromCache(cache.BranchesActive, cache.Branches, b, used);
       if (!used) carrier = FindCounterpartBranch(network, *b);
       break;
     }
     case okDwTrafo: {
       const auto* t = static_cast<const TDwTrafo*>(carrierA);
-      carrier = FromCache(cache.ThreeWindingsActive, cache.SourceThreeWindings, cache.ThreeWindings, t, used);
+      carrier = FromCache(cache.ThreeWindingsActive, cache.ThreeWindings, t, used);
       if (!used) carrier = FindCounterpartThreeWinding(network, *t);
       break;
     }
     case okElement: {
       const auto* e = static_cast<const TElement*>(carrierA);
-      carrier = FromCache(cache.ElementsActive, cache.SourceElements, cache.Elements, e, used);
+      carrier = FromCache(cache.ElementsActive, cache.Elements, e, used);
       if (!used) carrier = FindCounterpartElement(c, *e);
       break;
     }
@@ -341,7 +434,9 @@ TSecundair* FindCounterpartSecondary(const TNetwerk& network, const TSecundair& 
       return nullptr;
   }
   if (carrier == nullptr) return nullptr;
-  for (TSecundair* s : network.SecundairLijst) {
+  const TCounterpartIndex* index = IndexFor(network);
+  const std::vector<TSecundair*>& candidates = index != nullptr ? index->SecondariesOn(carrier) : network.SecundairLijst;
+  for (TSecundair* s : candidates) {
     if (IsSecondaryDeleted(s) || s->Zijde != a.Zijde || GetSecondaryKindCode(s) != GetSecondaryKindCode(&a)) {
       continue;
     }

@@ -5,6 +5,8 @@
 // network. Deleted objects are never candidates. Nil when nothing qualifies.
 #pragma once
 
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace wexa {
@@ -44,24 +46,31 @@ TGroei* FindMatchingGrowth(const TNetwerk& network, const TGroei& a);
 TPatroon* FindMatchingPattern(const TNetwerk& network, const TPatroon& a);
 TSheet* FindMatchingSheet(const TNetwerk& network, const TSheet& a);
 
+// Look-ups into one network for a walk that does not change it (nodes by ID, name and drawn
+// place, branches by their end nodes, secondaries by their carriers), each bucket in the
+// order of the network's lists, so that the finders give what their scans give.
+struct TCounterpartIndex;
+
 // Counterparts found beforehand, for a walk over a whole source network: while the node
 // pair is active, node counterparts are looked up there only (absent: none). The network
-// comparison fills it around its walk and empties it afterwards.
+// comparison fills it around its walk and empties it afterwards. While Index is set, the
+// finders search the network it was built for through it.
 struct TCounterpartCache {
   bool NodesActive = false;
-  std::vector<const TKnooppunt*> SourceNodes;
-  std::vector<TKnooppunt*> Nodes;
+  std::unordered_map<const TKnooppunt*, TKnooppunt*> Nodes;
   bool ElementsActive = false;
-  std::vector<const TElement*> SourceElements;
-  std::vector<TElement*> Elements;
+  std::unordered_map<const TElement*, TElement*> Elements;
   bool BranchesActive = false;
-  std::vector<const TTak*> SourceBranches;
-  std::vector<TTak*> Branches;
+  std::unordered_map<const TTak*, TTak*> Branches;
   bool ThreeWindingsActive = false;
-  std::vector<const TDwTrafo*> SourceThreeWindings;
-  std::vector<TDwTrafo*> ThreeWindings;
+  std::unordered_map<const TDwTrafo*, TDwTrafo*> ThreeWindings;
+  std::shared_ptr<const TCounterpartIndex> Index;
   void Clear() { *this = TCounterpartCache{}; }
 };
 TCounterpartCache& CounterpartCache();
+
+// Builds the index of network into the cache; the network must not change until the cache
+// is cleared.
+void IndexCounterpartTarget(const TNetwerk& network);
 
 }  // namespace wexa

@@ -40,12 +40,31 @@ std::function<void(const TWorksheet&, TImportContext&)> ImporterForSheet(const s
     return [](const TWorksheet& s, TImportContext& c) { ImporteerBelastingen(s, c, ekBelasting); };
   if (EqualsKindWord(name, GetElementKindWord(ekTrafoBel), GetElementKindPluralWord(ekTrafoBel)))
     return [](const TWorksheet& s, TImportContext& c) { ImporteerBelastingen(s, c, ekTrafoBel); };
+  for (uint8_t kind : {ekSyngen, ekSynMot, ekASynGen, ekASynMot})
+    if (EqualsKindWord(name, GetElementKindWord(kind), GetElementKindPluralWord(kind)))
+      return [kind](const TWorksheet& s, TImportContext& c) { ImporteerMachines(s, c, kind); };
+  if (EqualsKindWord(name, GetElementKindWord(ekASynMotGroep), GetElementKindPluralWord(ekASynMotGroep)))
+    return ImporteerMotorgroepen;
+  if (EqualsKindWord(name, GetElementKindWord(ekNetvoeding), GetElementKindPluralWord(ekNetvoeding)))
+    return ImporteerNetvoedingen;
+  if (EqualsKindWord(name, GetElementKindWord(ekPV), GetElementKindPluralWord(ekPV))) return ImporteerPVs;
   if (EqualsKindWord(name, GetNodeWord(), GetNodePluralWord())) return ImporteerKnooppunten;
   if (EqualsKindWord(name, GetBranchKindWord(tkKabel), GetBranchKindPluralWord(tkKabel))) return ImporteerKabels;
+  for (uint8_t kind : {tkTrafo, tkSmoorSpoel})
+    if (EqualsKindWord(name, GetBranchKindWord(kind), GetBranchKindPluralWord(kind)))
+      return [kind](const TWorksheet& s, TImportContext& c) { ImporteerTrafosEnSmoorspoelen(s, c, kind); };
   if (EqualsKindWord(name, GetBranchKindWord(tkVerbinding), GetBranchKindPluralWord(tkVerbinding)))
     return ImporteerVerbindingen;
+  if (EqualsKindWord(name, GetSecondaryKindWord(skLastSchakelaar), GetSecondaryKindPluralWord(skLastSchakelaar)))
+    return ImporteerLastschakelaars;
+  if (EqualsKindWord(name, GetSecondaryKindWord(skSmeltVeiligheid), GetSecondaryKindPluralWord(skSmeltVeiligheid)))
+    return ImporteerSmeltveiligheden;
+  if (EqualsKindWord(name, GetFrameWord(), GetFramePluralWord())) return ImporteerKaders;
   if (SameTextIgnoringCase(name, "PROFILE") || SameTextIgnoringCase(name, "PROFIEL")) return ImporteerProfielen;
-  (void)ContainsIgnoringCase;
+  if (EqualsKindWord(name, GetScenarioWord(), GetScenarioPluralWord())) return ImporteerScenarioItems;
+  if (ContainsIgnoringCase(name, "Solar Potential")) return ImporteerSolarPotential;
+  // "Meetvelden 2020" is a measuring-field sheet as well.
+  if (ContainsIgnoringCase(name, GetSecondaryKindWord(skMeetveld))) return ImporteerMeetvelden;
   return {};
 }
 

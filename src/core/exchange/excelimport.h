@@ -39,5 +39,16 @@ void ImporteerKabels(const TWorksheet& sheet, TImportContext& context);
 void ImporteerVerbindingen(const TWorksheet& sheet, TImportContext& context);
 void ImporteerBelastingen(const TWorksheet& sheet, TImportContext& context, uint8_t kind);
 void ImporteerProfielen(const TWorksheet& sheet, TImportContext& context);
+void ImporteerMachines(const TWorksheet& sheet, TImportContext& context, uint8_t kind);
+void ImporteerMotorgroepen(const TWorksheet& sheet, TImportContext& context);
+void ImporteerNetvoedingen(const TWorksheet& sheet, TImportContext& context);
+void ImporteerPVs(const TWorksheet& sheet, TImportContext& context);
+void ImporteerTrafosEnSmoorspoelen(const TWorksheet& sheet, TImportContext& context, uint8_t kind);
+void ImporteerKaders(const TWorksheet& sheet, TImportContext& context);
+void ImporteerSolarPotential(const TWorksheet& sheet, TImportContext& context);
+void ImporteerScenarioItems(const TWorksheet& sheet, TImportContext& context);
+void ImporteerMeetvelden(const TWorksheet& sheet, TImportContext& context);
+void ImporteerLastschakelaars(const TWorksheet& sheet, TImportContext& context);
+void ImporteerSmeltveiligheden(const TWorksheet& sheet, TImportContext& context);
 
 }  // namespace wexa

@@ -211,15 +211,7 @@ void CopyElementState(const TElement& source, TElement& destination) {
 TElement* AddLoadAtNode(TImportContext& context, TKnooppunt& node, uint8_t kind) {
   TElement* element = kind == ekBelasting ? static_cast<TElement*>(CreateLoad(&node))
                                           : static_cast<TElement*>(CreateTransformerLoad(&node));
-  node.ElementLijst.push_back(element);
-  for (TKardonObjectPresentatie* np : node.Presentaties) {
-    if (np == nullptr || np->Deleted) continue;
-    TElementPresentatie* ep = AddElementPresentation(element, np->Sheet);
-    ep->KnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(np);
-    if (context.Hooks.PlaceElementPresentation) context.Hooks.PlaceElementPresentation(*element, *ep, 0, 0);
-    if (context.Hooks.SetDefaultElementTextOffsets) context.Hooks.SetDefaultElementTextOffsets(*element, *ep);
-  }
-  RecordInImportSession(context, uaNieuwObject, element);
+  AddImportedElement(context, node, *element);
   return element;
 }
 
@@ -345,17 +337,11 @@ void ImporteerBelastingen(const TWorksheet& worksheet, TImportContext& context, 
         continue;
       }
       const std::string oldKey = elementKey(*e);
-      const bool earlier = RecordBeforeChange(context, *e);
-      CopyElementState(*e, *scratch);
-      ApplyLoadRow(context, *e, r, header, p, q);
-      std::string message;
-      if (!CheckElement(*e, message)) {
-        CopyElementState(*scratch, *e);
-        context.ErrorList.Add(message + Vertaal("volgens rij") + " " + std::to_string(row) + ".");
-        DropSnapshotUnlessEarlier(context, *e, earlier);
+      if (!UpdateUnderCheck(
+              context, *e, row, [&] { ApplyLoadRow(context, *e, r, header, p, q); },
+              [&](std::string& message) { return CheckElement(*e, message); },
+              [&] { CopyElementState(*e, *scratch); }, [&] { CopyElementState(*scratch, *e); }))
         continue;
-      }
-      CountUpdated(context, *e);
       index.Move(oldKey, elementKey(*e), e);
       ++updated;
     }
@@ -381,9 +367,7 @@ void ImporteerBelastingen(const TWorksheet& worksheet, TImportContext& context, 
       TElement* element = AddLoadAtNode(context, *node, kind);
       element->Naam = TakeLeftChars(DashToEmpty(idT[lkIdNaam]), 25);
       ApplyLoadRow(context, *element, r, header, p, q);
-      element->DevBool[1] = true;  // a later row updates it without a snapshot of its own
-      ++context.ObjectsAdded;
-      SelectIfVisible(context, *element);
+      CountAdded(context, *element);
       index.Add(elementKey(*element), element, ++position);
       ++added;
     }

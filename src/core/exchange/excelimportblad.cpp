@@ -4,7 +4,11 @@
 #include <filesystem>
 #include <limits>
 
+#include "core/editing/tekenhaken.h"
 #include "core/engineering/teksthulp.h"
+#include "core/model/aanmaken.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
 #include "core/model/kardonobject.h"
 #include "core/model/netwerk.h"
 #include "core/model/predicaten.h"
@@ -294,6 +298,41 @@ void RecordInImportSession(TImportContext& context, TUndoAction action, TUndoRef
     return;
   }
   AddObjectToUndoSession(context.ExtraSessions, index, context.Netwerk, object, nullptr);
+}
+
+bool UpdateUnderCheck(TImportContext& context, TKardonObject& object, int32_t row, const std::function<void()>& change,
+                      const std::function<bool(std::string&)>& check, const std::function<void()>& keep,
+                      const std::function<void()>& restore) {
+  const bool earlier = RecordBeforeChange(context, object);
+  if (check) keep();
+  change();
+  std::string message;
+  if (check && !check(message)) {
+    restore();
+    context.ErrorList.Add(message + Vertaal("volgens rij") + " " + std::to_string(row) + ".");
+    DropSnapshotUnlessEarlier(context, object, earlier);
+    return false;
+  }
+  CountUpdated(context, object);
+  return true;
+}
+
+void CountAdded(TImportContext& context, TKardonObject& object) {
+  object.DevBool[1] = true;
+  ++context.ObjectsAdded;
+  SelectIfVisible(context, object);
+}
+
+void AddImportedElement(TImportContext& context, TKnooppunt& node, TElement& element) {
+  node.ElementLijst.push_back(&element);
+  for (TKardonObjectPresentatie* np : node.Presentaties) {
+    if (np == nullptr || np->Deleted) continue;
+    TElementPresentatie* ep = AddElementPresentation(&element, np->Sheet);
+    ep->KnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(np);
+    if (context.Hooks.PlaceElementPresentation) context.Hooks.PlaceElementPresentation(element, *ep, 0, 0);
+    if (context.Hooks.SetDefaultElementTextOffsets) context.Hooks.SetDefaultElementTextOffsets(element, *ep);
+  }
+  RecordInImportSession(context, uaNieuwObject, &element);
 }
 
 void SelectIfVisible(TImportContext& context, TKardonObject& object) {

@@ -144,6 +144,19 @@ bool RecordBeforeChange(TImportContext& context, TKardonObject& object);
 void CountUpdated(TImportContext& context, TKardonObject& object);
 // After a change that was taken back: the snapshot goes unless an earlier row needed it.
 void DropSnapshotUnlessEarlier(TImportContext& context, TKardonObject& object, bool earlier);
+// A change of an object under its check (none when check is empty): the snapshot, the kept
+// state, the change; when the check fails the kept state comes back, the check's line names
+// the row and the snapshot goes unless an earlier row needed it. True when the change
+// stands; it is then counted.
+bool UpdateUnderCheck(TImportContext& context, TKardonObject& object, int32_t row, const std::function<void()>& change,
+                      const std::function<bool(std::string&)>& check, const std::function<void()>& keep,
+                      const std::function<void()>& restore);
+// An object a row added: marked as updated (a later row needs no snapshot of it), counted
+// and selected under the visibility rule.
+void CountAdded(TImportContext& context, TKardonObject& object);
+// A new element joins the node's list, drawn beside each of the node's live presentations,
+// and is recorded as created.
+void AddImportedElement(TImportContext& context, TKnooppunt& node, TElement& element);
 // Selects a new object under the visibility rule.
 void SelectIfVisible(TImportContext& context, TKardonObject& object);
 

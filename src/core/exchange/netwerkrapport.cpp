@@ -439,6 +439,8 @@ void BuildNetworkReport(TNetwerk& network, const TSheet* sheet, const std::strin
     if (settings.Hyperlinks) AddListBlock("Hyperlinks:", network.Hyperlinks, lines);
     if (calculation == b9LF) ReportLoadFlowInfo(network, lines);
     if (calculation == bLS) ReportNetworkLoadInfo(network, lines);
+    if (calculation == bWexa) ReportTouchVoltageInfo(network, lines);
+    if (calculation == bKRT) ReportShortCircuitInfo(network, lines);
     if (calculation == bSV) ReportStiffnessInfo(network, lines);
     lines.Add("");
     output.WriteHeader(lines);

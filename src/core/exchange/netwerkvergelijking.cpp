@@ -127,6 +127,8 @@ void VergelijkNetwerkEenRichting(const TNetwerk& a, const TNetwerk& b, const std
                                  TStringList& differences, TStringList& missing, const std::string& captionB) {
   TCacheScope scope;
   TCounterpartCache& cache = CounterpartCache();
+  // B does not change during the walk: its objects are looked up through an index built once.
+  IndexCounterpartTarget(b);
   TComparison cmp(a, b);
   AddWithDashes(missing, Vertaal("Objecten in") + " " + NetworkNameOfCaption(captionA) + ", " +
                              Vertaal("maar niet in") + " " + NetworkNameOfCaption(captionB));
@@ -182,15 +184,9 @@ void VergelijkNetwerkEenRichting(const TNetwerk& a, const TNetwerk& b, const std
     }
   }
   // From here on the end nodes and carriers find their counterparts in these records.
-  for (const auto& [n, c] : nodePairs) {
-    cache.SourceNodes.push_back(n);
-    cache.Nodes.push_back(c);
-  }
+  for (const auto& [n, c] : nodePairs) cache.Nodes.emplace(n, c);
   cache.NodesActive = true;
-  for (const auto& [e, c] : elementPairs) {
-    cache.SourceElements.push_back(e);
-    cache.Elements.push_back(c);
-  }
+  for (const auto& [e, c] : elementPairs) cache.Elements.emplace(e, c);
   cache.ElementsActive = true;
 
   for (const TRailSysteem* r : a.RailsysteemLijst)
@@ -237,10 +233,7 @@ void VergelijkNetwerkEenRichting(const TNetwerk& a, const TNetwerk& b, const std
     }
     compareLine(t, names);
   }
-  for (const auto& [t, c] : branchPairs) {
-    cache.SourceBranches.push_back(t);
-    cache.Branches.push_back(c);
-  }
+  for (const auto& [t, c] : branchPairs) cache.Branches.emplace(t, c);
   cache.BranchesActive = true;
 
   std::vector<std::pair<const TDwTrafo*, TDwTrafo*>> threeWindingPairs;
@@ -250,10 +243,7 @@ void VergelijkNetwerkEenRichting(const TNetwerk& a, const TNetwerk& b, const std
     threeWindingPairs.emplace_back(d, c);
     if (c == nullptr) missing.Add(DescribeObject(d, 7));
   }
-  for (const auto& [d, c] : threeWindingPairs) {
-    cache.SourceThreeWindings.push_back(d);
-    cache.ThreeWindings.push_back(c);
-  }
+  for (const auto& [d, c] : threeWindingPairs) cache.ThreeWindings.emplace(d, c);
   cache.ThreeWindingsActive = true;
 
   for (const TSecundair* s : a.SecundairLijst) {

@@ -1,17 +1,20 @@
-// The information reports of the reliability calculation, the network test and the harmonic
-// load flow: the settings block of the network's last run of that kind and the report's own
-// lines under the common header, shown read-only in the text window.
+// The information reports of the calculations (reliability, network test, network loading,
+// stiffness, touch voltage, short circuit, a combined run, harmonic load flow): the settings
+// block of the network's last run of that kind and the report's own lines under the common
+// header, shown read-only in the text window.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace wexa {
 
 struct TNetwerk;
 struct TKardonObject;
+struct TKnooppunt;
 class TStringList;
 
 struct TTabel;
@@ -79,6 +82,64 @@ void AppendStiffnessTableRow(const TNetwerk& network, TStringList& lines, const 
 void BuildStiffnessReport(const TNetwerk& network, TStringList& lines);
 // Shows it as "Info spanningsvastheid".
 void ReportStiffnessResultsInfo(const TNetwerk& network);
+
+// ---- Touch voltage and short circuit ----
+
+// The settings of the last touch-voltage run (with the walking house connection's sets when
+// it walked the cables); nothing without a run.
+void ReportTouchVoltageInfo(const TNetwerk& network, TStringList& lines);
+// The header, the block, safe or unsafe per node and its house connections, and per cable
+// when the run walked the cables.
+void BuildTouchVoltageReport(const TNetwerk& network, TStringList& lines);
+// Shows it as "Info aanrakingsveiligheid".
+void ReportTouchVoltageResultsInfo(const TNetwerk& network);
+
+// The fault kinds, arc resistances and limits of the last short-circuit run; nothing without one.
+void ReportShortCircuitInfo(const TNetwerk& network, TStringList& lines);
+// The header, the block and the tables of nodes, transformers, cables and house connections;
+// a table without rows is left out.
+void BuildShortCircuitReport(const TNetwerk& network, TStringList& lines);
+// Shows it as "Info kortsluiting".
+void ReportShortCircuitResultsInfo(const TNetwerk& network);
+
+// ---- Combined run ----
+
+// Two empty lines and the block of each of network loading, touch voltage, short circuit and
+// stiffness that the network holds results of, in that order.
+void ReportCombinedCalculationInfo(const TNetwerk& network, TStringList& lines);
+// The header, those blocks and the node, branch and house-connection tables with one group of
+// columns per calculation.
+void BuildCalculationsReport(const TNetwerk& network, TStringList& lines);
+// Shows it as "Info berekeningen".
+void ReportCalculationsInfo(const TNetwerk& network);
+
+// ---- Network check ----
+
+// What the user chose in the shown check table: the double-clicked row's object (nil when
+// none) and the objects of the selected rows.
+struct TCheckTableChoice {
+  TKardonObject* DoubleClicked = nullptr;
+  std::vector<TKardonObject*> Selected;
+};
+// Set by the interactive program: shows the check table modally in the table window.
+extern std::function<TCheckTableChoice(TTabel& table)> ShowCheckTable;
+
+// Runs every check ("Netwerkcontrole": kind, message, object, name, type, value, reference
+// per finding, in the order found). Brings the islands, conductor islands and meshes up to
+// date on the network.
+void BuildNetworkCheckTable(TNetwerk& network, TTabel& table);
+// Builds the table, shows it and hands back the double-clicked object and appends the
+// objects of the selected rows.
+void CheckNetworkTable(TNetwerk& network, TKardonObject*& doubleClicked, std::vector<TKardonObject*>& selected);
+// The same name, the same rail system that is not deleted, or b reached from a through
+// transformers, choke coils and links (switches ignored).
+bool IsSameStationNode(const TKnooppunt& a, const TKnooppunt& b);
+// The node, its elements, and the branches of the kinds in the set (bit k for kind k) with
+// the nodes beyond them, as far as they pass the predicate (and are closed, unless switches
+// are ignored); three-winding transformers too when transformers are in the set. Every
+// object once; walked with a list of its own, so a long chain never deepens the stack.
+void CollectStationObjects(TKnooppunt* node, uint8_t branchKinds, int32_t predicateCode,
+                           std::vector<TKardonObject*>& list, bool ignoreSwitches);
 
 // ---- Harmonic load flow ----
 

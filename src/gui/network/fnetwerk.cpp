@@ -1,6 +1,9 @@
 #include "gui/network/fnetwerk.h"
+#include "gui/network/feigenschap.h"
 
 #include "gui/network/fpatroongrafiek.h"
+#include "gui/print/bladafbeelding.h"
+#include "gui/network/combikoppeling.h"
 
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
@@ -220,6 +223,13 @@ void TNetwerkTekening::mouseReleaseEvent(QMouseEvent* event) {
   VolgBand();
 }
 
+void TNetwerkTekening::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QPointF p = event->position();
+  if (event->button() == Qt::LeftButton)
+    venster_.FormDblClick(ToetsenVan(event->modifiers()), Px(p.x()), Px(p.y()));
+  VolgBand();
+}
+
 void TNetwerkTekening::wheelEvent(QWheelEvent* event) {
   const QPointF p = event->position();
   if (venster_.FormMouseWheel(ToetsenVan(event->modifiers()), event->angleDelta().y(), Px(p.x()), Px(p.y())))
@@ -270,7 +280,12 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
 
   TNetwerkVenster& v = *venster_;
   v.Blad = StandaardBladDiensten();
+  // Until the editors of the kinds exist, one dialog edits the name and main fields.
+  v.Dialogen.EditObject = [this](TNetwerk& n, TKardonObject& o, TKardonObjectPresentatie* p, bool editable, bool&) {
+    return TEigenschapForm::Bewerk(this, n, o, p, editable);
+  };
   if (main_) KoppelRekendialogen(v.Rekenen, main_);
+  if (main_) KoppelCombiDialogen(v.Combi, main_);
   TVensterOmgeving& o = v.Omgeving;
   o.Herteken = [this] {
     VolgBladen();
@@ -303,6 +318,11 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
     if (tekst.empty()) QToolTip::hideText();
   };
   o.ContextMenu = [this](int32_t x, int32_t y) { ToonContextMenu(x, y); };
+  // Only the clipboard gets the picture: no file is left behind in a shared folder.
+  o.KopieerPlaatje = [](const TNetwerk& n, const TSheet& sheet, bool resultMode, TWexaView view) {
+    const int32_t grootte = ProgramOptions && ProgramOptions->KopieGrootte > 0 ? ProgramOptions->KopieGrootte : 1000;
+    CopySheetAsMetafile(grootte, n, sheet, false, resultMode, view, std::string());
+  };
   o.OptiesToegepast = [this] { ZetBackupTimer(); };
   o.PatroonGrafiek = [this] {
     if (!grafiek_) grafiek_ = new TPatroonGrafiekForm(this);

@@ -6,6 +6,7 @@
 #include "core/model/options.h"
 #include "gui/calc/fnetbelasting.h"
 #include "gui/calc/rekenvenster.h"
+#include "gui/fovernemen.h"
 #include "gui/macro/fmacro.h"
 #include "gui/main/fkardon.h"
 #include "gui/network/fnetwerk.h"
@@ -56,6 +57,17 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
     form->Venster().Afdruk.PlotPagina = PlotPage;
     form->Venster().Gereedschap.MacroEditor = [](TNetwerk& netwerk, TSheet* sheet) { OpenMacroEditor(&netwerk, sheet); };
     form->Venster().Gereedschap.MacroHaken = [](TMacroHooks& haken) { haken.ShowNetwork = ToonMacroNetwerk; };
+    form->Venster().Gereedschap.OvernemenDialoog = [](TNetwerk& doel, TNetwerk& bron, const std::string& bronCaption,
+                                                      const std::string& doelCaption, TOvernemenKeuze& keuze) {
+      TOvernemenForm& dialoog = TOvernemenForm::Instance();
+      dialoog.Setup(&doel, &bron, doelCaption, bronCaption);
+      if (dialoog.exec() != QDialog::Accepted) return false;
+      keuze.Soorten = dialoog.Soorten();
+      keuze.AlleObjecten = dialoog.AlleObjecten();
+      keuze.AlleBladen = dialoog.AlleBladen();
+      keuze.Bijzonderheid = dialoog.BijzonderheidToevoegen();
+      return true;
+    };
     return {form, &form->Venster()};
   };
   // With a network open the editor works on the active one; without, it edits files only.

@@ -123,6 +123,26 @@ TEST(Reliability, LoadPointsGetTheStagesOfEveryFailureThatReachesThem) {
   const double saidi = ((F1 * over + Fh * rep) * 20 + F2 * over * 10) / 30.0;
   EXPECT_NEAR(interruptions / customers, saifi, 1e-12);
   EXPECT_NEAR(minutes / customers, saidi, 1e-9);
+
+  // The run's indices count the 5 small customers along C2 too.
+  const TReliabilityIndices x = ComputeReliabilityIndices(*f.t.net);
+  EXPECT_EQ(x.Customers, 35.0);
+  EXPECT_NEAR(x.SAIFI, ((F1 + Fh) * 20 + F2 * 10 + F2 * 5) / 35.0, 1e-12);
+  EXPECT_NEAR(x.SAIDI, ((F1 * over + Fh * rep) * 20 + F2 * over * 10 + F2 * rep * 5) / 35.0, 1e-9);
+}
+
+TEST(Reliability, NoCustomerIndicesWithoutCustomers) {
+  TTwoFeeders f;
+  f.h1->SA.Aanwezig = f.h2->SA.Aanwezig = false;
+  f.c2->SAs.front()->Aantal = 0;
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope(ui);
+  TStringList warnings;
+  ASSERT_TRUE(RunReliability(*f.t.net, &warnings));
+  const TReliabilityIndices x = ComputeReliabilityIndices(*f.t.net);
+  EXPECT_EQ(x.Customers, 0.0);
+  EXPECT_EQ(x.SAIFI, 0.0);
+  EXPECT_EQ(x.SAIDI, 0.0);
 }
 
 TEST(Reliability, AGroupWithoutClosedBoundaryIsNotSwitchedOffAndSaysSo) {

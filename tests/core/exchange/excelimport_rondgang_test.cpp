@@ -44,12 +44,21 @@ TEST(ImportRoundTrip, ExportedWorkbookRestoresTheChangedFields) {
     original = SavedWithoutSelection(*example.Net, dir / "origineel.wnf");
   }
 
-  // The number column identifies the nodes and cables.
-  TWritableWorkbook book = TWritableWorkbook::FromWorkbook(TWorkbook::Open(exported));
+  // The node and cable sheets alone, their number column identifying the rows (the other
+  // sheets have importers of their own, which would ask for identifying columns too).
+  const TWorkbook written = TWorkbook::Open(exported);
+  TWritableWorkbook book;
   int32_t marked = 0;
-  for (int32_t i = 0; i < book.SheetCount(); ++i) {
-    TWritableSheet& sheet = book.Sheet(i);
-    if (sheet.Name() != "Knooppunten" && sheet.Name() != "Kabels") continue;
+  for (int32_t i = 0; i < written.SheetCount(); ++i) {
+    const TWorksheet& from = written.Sheet(i);
+    if (from.Name() != "Knooppunten" && from.Name() != "Kabels") continue;
+    TWritableSheet& sheet = book.AddSheet(from.Name());
+    from.ForEachCell([&sheet](int32_t col, int32_t row, const TCellValue& v) {
+      if (v.Kind == TCellKind::Number) sheet.SetNumber(col, row, v.Number);
+      if (v.Kind == TCellKind::Text) sheet.SetText(col, row, v.Text);
+      if (v.Kind == TCellKind::Boolean) sheet.SetBoolean(col, row, v.Number != 0);
+      if (v.Kind == TCellKind::Date) sheet.SetDate(col, row, v.Number);
+    });
     sheet.SetText(0, 0, "$NUMMER");
     ++marked;
   }

@@ -2,6 +2,7 @@
 // sheet's power derivation and a whole import with its undo.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -15,11 +16,13 @@
 #include "core/exchange/excelimportblad.h"
 #include "core/fileformat/savenetwerk.h"
 #include "core/model/aanmaken.h"
+#include "core/model/annotaties.h"
 #include "core/model/elementen.h"
 #include "core/model/gedeeld.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/omschrijving.h"
+#include "core/model/secundair.h"
 #include "core/model/takken.h"
 #include "core/model/typelists.h"
 #include "core/model/types.h"
@@ -429,6 +432,384 @@ TEST(ImportPatterns, UpdatesKeepEmptyCellsAndBadCellsChangeNothing) {
   ASSERT_EQ(run.Undo.size(), 3u);  // the edits, the changed patterns, the new pattern
   UndoLastSession(run.Undo, 2, *net.net, net.sheet, 0, redo);
   EXPECT_EQ(Saved(*net.net, dir / "na.wnf"), before);
+}
+
+// Fuses on both ends of C12 and at the start of C32 (bays "V1" at K2 and at K3), one on node
+// K1, and a load switch at the K2 end of C12.
+struct TSecondaryNet : TImportNet {
+  TSmeltVeiligheid* atK1;   // C12 side 1
+  TSmeltVeiligheid* atK2;   // C12 side 2, bay V1
+  TSmeltVeiligheid* atK3;   // C32 side 1, bay V1
+  TSmeltVeiligheid* onNode; // on K1 itself
+  TLastSchakelaar* ls;
+  TSecondaryNet() {
+    c12->SecVeld = "V1";
+    c32->FirstVeld = "V1";
+    atK1 = static_cast<TSmeltVeiligheid*>(Secondary(skSmeltVeiligheid, c12, 1, "F1"));
+    atK2 = static_cast<TSmeltVeiligheid*>(Secondary(skSmeltVeiligheid, c12, 2, "F2"));
+    atK3 = static_cast<TSmeltVeiligheid*>(Secondary(skSmeltVeiligheid, c32, 1, "F3"));
+    onNode = static_cast<TSmeltVeiligheid*>(Secondary(skSmeltVeiligheid, k1, 1, "F4"));
+    ls = static_cast<TLastSchakelaar*>(Secondary(skLastSchakelaar, c12, 2, "LS"));
+    for (TSecundair* s : net->SecundairLijst) s->Notitie = "oud";
+    atK2->SmeltveiligheidType->Inom = 63;
+    auto* fuse = new TSmeltveiligheidType();
+    fuse->Naam = "gG 100";
+    fuse->Unom = 0.4;
+    fuse->Inom = 100;
+    FuseTypes.push_back(fuse);
+    auto* sw = new TLastSchakelaarType();
+    sw->Naam = "LS 400";
+    sw->Unom = 0.4;
+    sw->Inom = 400;
+    sw->Ikmaak = 20;
+    LoadSwitchTypes.push_back(sw);
+  }
+  ~TSecondaryNet() {
+    ClearTypeList(FuseTypes);
+    ClearTypeList(LoadSwitchTypes);
+  }
+  TSecundair* Secondary(uint8_t kind, TKardonObject* carrier, int8_t side, const std::string& name) {
+    TSecundair* s = CreateSecondary(net, kind, carrier, side);
+    s->Naam = name;
+    net->SecundairLijst.push_back(s);
+    AddSecondaryPresentation(s, sheet);
+    return s;
+  }
+};
+
+TEST(ImportSecondaries, RowsFindTheirObjectsByCarrierNodeAndBay) {
+  const fs::path dir = TestFolder();
+  const std::string in = "$IN", near = "$NABIJ KNOOPPUNT", veld = "$VELD", note = "NOTITIE";
+  struct Case {
+    std::string Name;
+    std::vector<std::vector<TCell>> Rows;
+    std::vector<std::string> Noted;  // fuses whose note changed, by name
+    std::vector<std::string> Warnings;
+  };
+  const std::vector<Case> cases = {
+      {"carrier and the node at one end", {{in, near, note}, {std::string("C12"), std::string("K2"), std::string("n")}}, {"F2"}, {}},
+      {"a bay on two carriers",
+       {{veld, note}, {std::string("V1"), std::string("n")}},
+       {"F2", "F3"},
+       {"2 smeltveiligheden geüpdatet in  volgens rij 2 van blad.xlsx blad smeltveiligheden betreffende "
+        "smeltveiligheden genaamd ."}},
+      {"a node fuse sits in no bay", {{veld, in, note}, {std::string("V1"), std::string("K1"), std::string("n")}}, {}, {}},
+      {"FP never matches an empty cell", {{std::string("$FP"), std::string("$NAAM"), note}, {TCell{}, std::string("F1"), std::string("n")}}, {}, {}},
+      {"a node's fuse by its node", {{std::string("$KNOOPPUNT"), note}, {std::string("K1"), std::string("n")}}, {"F1", "F4"},
+       {"2 smeltveiligheden geüpdatet in  volgens rij 2 van blad.xlsx blad smeltveiligheden betreffende "
+        "smeltveiligheden genaamd ."}},
+  };
+  for (const Case& c : cases) {
+    TSecondaryNet net;
+    TRun run(net, WriteWorkbook(dir / "blad.xlsx", {{"smeltveiligheden", c.Rows}}));
+    std::vector<std::string> noted;
+    for (const TSecundair* s : net.net->SecundairLijst)
+      if (s->Notitie != "oud") noted.push_back(s->Naam);
+    EXPECT_EQ(noted, c.Noted) << c.Name;
+    EXPECT_EQ(Lines(run.Warnings), c.Warnings) << c.Name;
+    EXPECT_TRUE(run.Errors.Count() == 0) << c.Name << ": " << run.Errors.Text();
+    EXPECT_EQ(run.Undo[0]->UndoObjects.size(), c.Noted.size()) << c.Name;
+    EXPECT_EQ(net.ls->Notitie, "oud") << c.Name;  // the load switch is no fuse
+  }
+}
+
+TEST(ImportSecondaries, TypesNamesAndBadCells) {
+  const fs::path dir = TestFolder();
+  TSecondaryNet net;
+  const std::string before = Saved(*net.net, dir / "voor.wnf");
+  const fs::path file = WriteWorkbook(
+      dir / "types.xlsx",
+      {{"smeltveiligheden",
+        {{std::string("$NAAM"), std::string("TYPE"), std::string("KORTTYPE"), std::string("NOTITIE"), std::string("NAAM")},
+         {std::string("F1"), std::string("gG 100"), std::string("gG"), std::string("-")},
+         {std::string("F2"), std::string("onbekend")},
+         {std::string("F3"), TCell{}, TCell{}, TCell{}, std::string("F3 nieuw")}}},
+       {"Lastschakelaar",
+        {{std::string("$NAAM"), std::string("TYPE"), std::string("INOM"), std::string("AFSTANDBEDIENING")},
+         {std::string("LS"), std::string("LS 400"), 630.0, true},
+         {std::string("LS"), TCell{}, TCell{}, std::string("misschien")}}}});
+  TRun run(net, file);
+  EXPECT_EQ(Lines(run.Errors), (std::vector<std::string>{"Geen boolean in D3 van blad Lastschakelaar."}));
+  EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"5 records verwerkt.", "4 objecten geüpdatet."}));
+  EXPECT_EQ(net.atK1->SmeltveiligheidType->Naam, "gG 100");
+  EXPECT_DOUBLE_EQ(net.atK1->SmeltveiligheidType->Inom, 100);
+  EXPECT_EQ(net.atK1->SmeltveiligheidType->ShortNaam, "gG");  // after the copy
+  EXPECT_EQ(net.atK1->Notitie, "");                           // "-" clears
+  EXPECT_EQ(net.atK2->SmeltveiligheidType->Naam, "onbekend");  // renamed, rating kept
+  EXPECT_DOUBLE_EQ(net.atK2->SmeltveiligheidType->Inom, 63);
+  EXPECT_EQ(net.atK3->Naam, "F3 nieuw");
+  EXPECT_EQ(net.ls->LastSchakelaarType->Naam, "LS 400");
+  EXPECT_DOUBLE_EQ(net.ls->LastSchakelaarType->Ikmaak, 20);
+  EXPECT_DOUBLE_EQ(net.ls->LastSchakelaarType->Inom, 630);  // the row's value over the copy
+  EXPECT_TRUE(net.ls->Afstandbediening);                    // the bad row changed nothing
+  EXPECT_TRUE(net.ls->Selected);
+  TUndoList redo;
+  UndoLastSession(run.Undo, 0, *net.net, net.sheet, 0, redo);
+  ClearUndoList(redo);
+  EXPECT_EQ(Saved(*net.net, dir / "na.wnf"), before);
+}
+
+TEST(ImportElements, MachinesSourcesAndPanels) {
+  const fs::path dir = TestFolder();
+  TImportNet net;
+  TSyngen* gen = net.Add(CreateSynchronousGenerator(net.k1), net.k1);
+  gen->Naam = "G1";
+  gen->SyngenType->Snom = 2;
+  gen->SyngenType->Cosnom = 0.8;
+  TASynMot* motor = net.Add(CreateAsynchronousMotor(net.k2), net.k2);
+  motor->Naam = "M1";
+  motor->AsynMotType->Pmnom = 1;
+  TKnooppunt* mv = TImportNet::Named(net.Node(10), "MV");
+  TNetvoeding* source = net.Add(CreateSource(mv), mv);
+  source->Naam = "S1";
+  source->Uref = 10.5;
+  TNetvoeding* second = net.Add(CreateSource(mv), mv);
+  second->Naam = "S2";
+  second->Uref = 10.5;
+  std::vector<TPV*> pvs;
+  for (const std::array<double, 3>& p : {std::array<double, 3>{4, 0, 0}, {4, 3, 2}, {0, 0, 0}}) {
+    TPV* pv = net.Add(CreatePV(net.k3), net.k3);
+    pv->Naam = "PV" + std::to_string(pvs.size() + 1);
+    for (int g = 1; g <= 3; ++g) pv->Paneel[g].Pnom = p[static_cast<std::size_t>(g - 1)];
+    pvs.push_back(pv);
+  }
+  const std::string naam = "$NAAM", plus = "PNOM+";
+  const TCell none;
+  const fs::path file = WriteWorkbook(
+      dir / "elementen.xlsx",
+      {{"Synchrone generatoren",
+        {{naam, std::string("PPU"), std::string("PNOM")}, {std::string("G1"), 0.5}, {std::string("G1"), 0.9, std::string("abc")}}},
+       {"asynchrone motoren", {{naam, std::string("PPU"), std::string("PREF")}, {std::string("M1"), 0.5, 0.3}}},
+       {"asynchrone motorgroepen", {{std::string("NAAM"), std::string("BELASTINGGRAAD")}, {std::string("x"), 50.0}}},
+       {"Netvoedingen",
+        {{naam, std::string("IK\"NOM"), std::string("SK\"NOM")}, {std::string("S1"), 20.0}, {std::string("S2"), 20.0, 250.0}}},
+       {"PV", {{naam, plus, std::string("PNOM2")}, {std::string("PV1"), 3.0}, {std::string("PV2"), 3.0}, {std::string("PV3"), 3.0, 1.0}}},
+       {"pv's", {{std::string("$NAAM+"), std::string("$KNOOPPUNT"), plus}, {std::string("Nieuw"), std::string("K2"), 0.5}}}});
+  TRun run(net, file);
+  EXPECT_EQ(Lines(run.Errors),
+            (std::vector<std::string>{"\"abc\" is geen geldig getal in C3 van blad Synchrone generatoren.",
+                                      "Onjuiste header voor asynchrone motorgroepen.",
+                                      "De identificerende kolom(men) in de header moeten beginnen met een $"}));
+  EXPECT_DOUBLE_EQ(gen->Pref, 0.8);  // 0.5 x 2 x 0.8; the bad row changed nothing
+  EXPECT_DOUBLE_EQ(motor->Pmech, 0.3);
+  EXPECT_NEAR(source->Sk2nom, 346.41, 0.01);
+  EXPECT_DOUBLE_EQ(second->Sk2nom, 250);
+  const std::vector<std::array<double, 4>> panels = {{4, 3, 0, 7}, {4, 3, 5, 12}, {3, 1, 0, 4}};
+  for (std::size_t i = 0; i < panels.size(); ++i) {
+    EXPECT_EQ((std::array<double, 4>{pvs[i]->Paneel[1].Pnom, pvs[i]->Paneel[2].Pnom, pvs[i]->Paneel[3].Pnom,
+                                     pvs[i]->Inverter.Pnom}),
+              panels[i])
+        << pvs[i]->Naam;
+  }
+  ASSERT_EQ(net.k2->ElementLijst.size(), 2u);
+  const auto* added = static_cast<const TPV*>(net.k2->ElementLijst[1]);
+  EXPECT_EQ(added->Naam, "Nieuw");
+  EXPECT_DOUBLE_EQ(added->Paneel[1].Pnom, 0.5);
+  EXPECT_DOUBLE_EQ(added->Inverter.Pnom, 0.5);
+  EXPECT_TRUE(run.Warnings.Count() == 0) << run.Warnings.Text();
+  EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"9 records verwerkt.", "7 objecten geüpdatet.",
+                                                          "1 objecten toegevoegd."}));
+}
+
+TEST(ImportFrames, OutlinesAreAddedAsOneSeries) {
+  const fs::path dir = TestFolder();
+  TImportNet net;
+  std::vector<TKader*> frames;
+  for (int i = 0; i < 2; ++i) {
+    TKader* f = CreateFrame(net.net);
+    f->Naam = "F";
+    net.net->KaderLijst.push_back(f);
+    AddFramePresentation(f, net.sheet);
+    frames.push_back(f);
+  }
+  const std::string gx = "GX", gy = "GY";
+  const fs::path file = WriteWorkbook(
+      dir / "kaders.xlsx",
+      {{"Kaders",
+        {{std::string("$NAAM"), std::string("NAAM"), gx, gy, gx, gy, gx, gy},
+         {std::string("F"), TCell{}, 5.0, 52.0, 0.0, 53.0, 6.0, 54.0},
+         {std::string("F")},
+         {std::string("F"), std::string("G")}}}});
+  TRun run(net, file);
+  EXPECT_EQ(run.Errors.Count(), 0) << run.Errors.Text();
+  for (const TKader* f : frames) {
+    EXPECT_EQ(f->Naam, "G");
+    ASSERT_EQ(f->GeoSeriesLijst.size(), 1u);
+    const TGeoSerie& s = f->GeoSeriesLijst[0];
+    ASSERT_EQ(s.size(), 2u);  // the point with X 0 is left out
+    EXPECT_EQ((std::array<double, 4>{s[0]->X, s[0]->Y, s[1]->X, s[1]->Y}), (std::array<double, 4>{5, 52, 6, 54}));
+  }
+  EXPECT_EQ(run.Warnings.Count(), 2);  // rows 2 and 4 each updated both frames
+  EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"3 records verwerkt.", "2 objecten geüpdatet."}));
+
+  TImportNet bare;
+  TRun header(bare, WriteWorkbook(dir / "zonder.xlsx", {{"kader", {{std::string("NAAM")}, {std::string("F")}}}}));
+  EXPECT_EQ(Lines(header.Errors), (std::vector<std::string>{"Onjuiste header voor kaders.",
+                                                            "De identificerende kolom in de header moeten beginnen met een $"}));
+}
+
+TEST(ImportTransformers, EndsEitherWayTypesAndRatings) {
+  const fs::path dir = TestFolder();
+  TImportNet net;
+  TKnooppunt* mv = TImportNet::Named(net.Node(10), "MV");
+  TTrafo* t1 = net.Transformer(mv, net.k1);
+  t1->Naam = "T1";
+  TTrafo* t2 = net.Transformer(net.k2, mv);  // unnamed, drawn from the low-voltage side
+  auto* type = new TTrafotype();
+  type->Naam = "630 kVA";
+  type->Unom1 = 10;
+  type->Unom2 = 0.4;
+  type->Snom = 0.63;
+  type->Uk = 4;
+  TransformerTypes.push_back(type);
+  const std::string x = "$KNOOPPUNTX", y = "$KNOOPPUNTY";
+  const fs::path file = WriteWorkbook(
+      dir / "trafos.xlsx",
+      {{"Transformatoren",
+        {{x, y, std::string("TYPE"), std::string("SNOM")},
+         {std::string("K1"), std::string("MV"), std::string("630 kVA"), 0.8},
+         {std::string("MV"), std::string("MV"), TCell{}, TCell{}, std::string("niets")},
+         {std::string("MV"), std::string("MV"), std::string("onbekend")}}},
+       {"transformator",
+        {{std::string("$NAAM"), std::string("$KNOOPPUNT1"), std::string("NAAM")},
+         {TCell{}, std::string("K2"), std::string("T2")}}},
+       {"smoorspoelen", {{std::string("NAAM")}, {std::string("S")}}}});
+  TRun run(net, file);
+  ClearTypeList(TransformerTypes);
+  EXPECT_EQ(Lines(run.Errors), (std::vector<std::string>{"Onjuiste header voor smoorspoelen.",
+                                                         "De identificerende kolom(men) in de header moeten "
+                                                         "beginnen met een $"}));
+  EXPECT_EQ(t1->TrafoType->Naam, "onbekend");  // row 4 renamed the copied type, kept its data
+  EXPECT_DOUBLE_EQ(t1->TrafoType->Snom, 0.8);  // the row's rating over the library's
+  EXPECT_DOUBLE_EQ(t1->TrafoType->Uk, 4);
+  EXPECT_EQ(t2->TrafoType->Naam, "onbekend");
+  EXPECT_EQ(t2->Naam, "T2");  // the unnamed one at K2
+  EXPECT_EQ(Lines(run.Warnings),
+            (std::vector<std::string>{"2 transformatoren geüpdatet in  volgens rij 4 van trafos.xlsx blad "
+                                      "Transformatoren betreffende transformatoren genaamd ."}));
+  EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"4 records verwerkt.", "2 objecten geüpdatet."}));
+}
+
+TEST(ImportSecondaries, MeasuringFieldsBesideTheirBreaker) {
+  const fs::path dir = TestFolder();
+  TSecondaryNet net;
+  auto* field = static_cast<TMeetveld*>(net.Secondary(skMeetveld, net.c12, 2, "M"));
+  auto* alone = static_cast<TMeetveld*>(net.Secondary(skMeetveld, net.c32, 1, "M2"));
+  net.Secondary(skVermogenSchakelaar, net.c12, 2, "VS1");
+  auto* ct = new TStroomMeetTrafoType();
+  ct->Naam = "CT 300/5";
+  ct->Klasse = "0,5";
+  ct->Inom = 300;
+  CurrentTransformerTypes.push_back(ct);
+  const std::string cb = "$CB.NAME", mb = "MB.NAAM";
+  const fs::path file = WriteWorkbook(
+      dir / "meetvelden.xlsx",
+      {{"Meetvelden 2020",
+        {{cb, std::string("IT1.TYPE"), std::string("IT1.INOM"), std::string("Imax 2019"), std::string("2015"), mb,
+          std::string("2030")},
+         {std::string("VS1"), std::string("CT 300/5"), 400.0, 123.0, std::string("120;;130"), std::string("m.csv"),
+          std::string("x")},
+         {std::string("VS1"), TCell{}, TCell{}, std::string("hoog"), TCell{}, std::string("m.csv")}}}});
+  TRun run(net, file);
+  ClearTypeList(CurrentTransformerTypes);
+  EXPECT_EQ(run.Errors.Count(), 0) << run.Errors.Text();
+  const TStroomMeetTrafoType& type = *field->StroomMeetTrafo[1].StroomMeetTrafoType;
+  EXPECT_TRUE(field->StroomMeetTrafo[1].Aanwezig);
+  EXPECT_EQ(type.Klasse, "0,5");           // copied from the library
+  EXPECT_DOUBLE_EQ(type.Inom, 400);        // then the row's rating
+  EXPECT_EQ(Lines(field->Metingen), (std::vector<std::string>{"Imax 2019=hoog", "2015=120", "2015=130"}));
+  EXPECT_EQ(field->Metingenbestanden.size(), 2u);  // every row appends its file
+  EXPECT_EQ(alone->Metingen.Count(), 0);           // no breaker beside it
+  EXPECT_EQ(Lines(run.Changes),
+            (std::vector<std::string>{"meetveld\tM\t\tEerste stroommeettransformator.Inom\t0\t400"}));
+  EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"2 records verwerkt.", "1 objecten geüpdatet."}));
+}
+
+TEST(ImportScenarios, ItemsPerRowAndPerColumnWithUndo) {
+  const fs::path dir = TestFolder();
+  TImportNet net;
+  TBelasting* twin = net.Add(CreateLoad(net.k2), net.k2);
+  twin->Naam = "L1";  // a second load of that name
+  std::vector<TScenario*> scenarios;
+  for (const char* name : {"Winter", "Zomer"}) {
+    TScenario* s = CreateScenario();
+    s->Naam = name;
+    net.net->ScenarioLijst.push_back(s);
+    scenarios.push_back(s);
+  }
+  const std::string soort = "OBJECTSOORT", naam = "OBJECTNAAM", attr = "ATTRIBUUT";
+  const fs::path file = WriteWorkbook(
+      dir / "scenario.xlsx",
+      {{"Scenario",
+        {{std::string("$NAAM"), soort, naam, attr, std::string("WAARDE"), std::string("DATUM")},
+         {std::string("Winter"), std::string("belasting"), std::string("L1"), 5.0, 0.7, 45000.7},
+         {std::string("Winter"), std::string("Belasting"), std::string("L1"), 5.0}}},
+       {"scenario's",
+        {{soort, naam, attr, std::string("^Winter"), std::string("^Zomer"), std::string("DATUM")},
+         {std::string("Kabel"), std::string("C12"), 3.0, TCell{}, 0.4, 45001.0},
+         {std::string("kabels"), std::string("C12"), 3.0, 0.9, 0.9, 45001.0}}}});
+  for (int run = 0; run < 2; ++run) {
+    TRun r(net, file);
+    EXPECT_EQ(Lines(r.Warnings), (std::vector<std::string>{"2 scenario-items toegevoegd volgens rij 2.",
+                                                           "0 scenario-items toegevoegd volgens rij 3."}));
+    EXPECT_EQ(Lines(r.Summary),
+              (std::vector<std::string>{"4 records verwerkt.", "0 objecten geüpdatet.", "3 objecten toegevoegd."}));
+    // A second import replaces the values it set before.
+    ASSERT_EQ(scenarios[0]->Items.size(), 2u);
+    ASSERT_EQ(scenarios[1]->Items.size(), 1u);
+    TUndoList redo;
+    if (run == 1) {
+      UndoLastSession(r.Undo, static_cast<int32_t>(r.Undo.size()) - 1, *net.net, net.sheet, 0, redo);
+      EXPECT_EQ(scenarios[0]->Items.size(), 2u);  // as the first import left them
+    }
+    ClearUndoList(redo);
+    ClearUndoList(r.Undo);
+  }
+  const TScenarioItem& item = *scenarios[0]->Items[0];
+  EXPECT_EQ(item.Datum, 45000);
+  EXPECT_EQ(item.KardonObject, net.l1);
+  EXPECT_EQ(item.Attribuut, 5);
+  EXPECT_DOUBLE_EQ(item.Waarde, 0.7);
+  EXPECT_EQ(scenarios[0]->Items[1]->KardonObject, twin);
+  EXPECT_EQ(scenarios[1]->Items[0]->KardonObject, net.c12);
+  EXPECT_DOUBLE_EQ(scenarios[1]->Items[0]->Waarde, 0.4);
+}
+
+TEST(ImportSolarPotential, ConnectionsByPostcodeNumberAndAddition) {
+  const fs::path dir = TestFolder();
+  TImportNet net;
+  std::vector<TAansluiting*> houses;
+  for (const char* address : {"Dorpsstraat 12A", "Dorpsstraat 12", "Dorpsstraat 12A"}) {
+    TAansluiting* a = net.Add(CreateHouseConnection(net.k2), net.k2);
+    a->Postcode = "1234AB";
+    a->Adres = address;
+    houses.push_back(a);
+  }
+  const std::string zip = "ZIPCODE", number = "NUMBER", addition = "ADDITION";
+  const fs::path file = WriteWorkbook(
+      dir / "zon.xlsx",
+      {{"Solar Potential 2024",
+        {{zip, number, addition, std::string("PV_KWP (kWp)"), std::string("aspect"), std::string("Tilt angle")},
+         {std::string("1234 ab"), std::string("12"), std::string("A"), 4.5, 180.0, 30.0},
+         {std::string("1234AB"), std::string("12"), TCell{}, TCell{}, 90.0},
+         {std::string("1234AB"), std::string("012"), TCell{}, 3.0}}},
+       {"solar potential", {{zip, number}, {std::string("1234AB"), std::string("12")}}}});
+  TRun run(net, file);
+  EXPECT_EQ(Lines(run.Errors),
+            (std::vector<std::string>{"Onjuiste header voor Solar.",
+                                      "De identificerende kolommen in de header moeten ZIPCODE, NUMBER en ADDITION zijn."}));
+  EXPECT_EQ(Lines(run.Warnings),
+            (std::vector<std::string>{"2 aansluitingen geüpdatet in  volgens rij 2 van zon.xlsx blad Solar Potential 2024."}));
+  for (TAansluiting* a : {houses[0], houses[2]}) {
+    EXPECT_TRUE(a->PVpotentieel.Aanwezig);
+    EXPECT_DOUBLE_EQ(a->PVpotentieel.Paneel.Pnom, 0.0045);
+    EXPECT_DOUBLE_EQ(a->PVpotentieel.Paneel.Orientatie, 180);
+    EXPECT_DOUBLE_EQ(a->PVpotentieel.Paneel.Helling, 30);
+  }
+  EXPECT_TRUE(houses[1]->PVpotentieel.Aanwezig);  // only the orientation: the rest becomes 0
+  EXPECT_DOUBLE_EQ(houses[1]->PVpotentieel.Paneel.Orientatie, 90);
+  EXPECT_DOUBLE_EQ(houses[1]->PVpotentieel.Paneel.Pnom, 0);
+  EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"3 records verwerkt.", "3 objecten geüpdatet."}));
 }
 
 }  // namespace

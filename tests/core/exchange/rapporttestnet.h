@@ -2,7 +2,10 @@
 // low-voltage cable.
 #pragma once
 
+#include <string>
+
 #include "core/calc/lftestnet.h"
+#include "platform/stringlist.h"
 
 namespace wexa::rapport_test {
 
@@ -20,6 +23,13 @@ inline TKabel* BuildStationNetwork(lf_test::TLFNet& n, const char* endName, cons
   TKabel* cable = n.Cable(lv, end, length);
   cable->Naam = cableName;
   return cable;
+}
+
+// The index of the first line from `from` on that equals text; -1 when none.
+inline int FindLine(const TStringList& lines, const std::string& text, int from = 0) {
+  for (int i = from; i < lines.Count(); ++i)
+    if (lines[i] == text) return i;
+  return -1;
 }
 
 }  // namespace wexa::rapport_test

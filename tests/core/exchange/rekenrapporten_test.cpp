@@ -29,9 +29,7 @@ namespace {
 constexpr int HeaderLines = 5;
 
 int Find(const TStringList& lines, const std::string& text, int from = 0) {
-  for (int i = from; i < lines.Count(); ++i)
-    if (lines[i] == text) return i;
-  return -1;
+  return rapport_test::FindLine(lines, text, from);
 }
 
 void GiveReliability(TKardonObject& o, TBetrouwbaarheidResult*& slot, double F, double NGE, double KVm = 0) {
@@ -112,6 +110,25 @@ TEST(ReliabilityReport, HouseConnectionsShowCustomerMinutesAndTransformersShareA
       EXPECT_EQ(lines[i].substr(76, 7), FormatFloatToWidth(7, 4, 0.02));
     }
   }
+}
+
+TEST(ReliabilityReport, CustomerIndicesCloseTheReportWhereThereAreCustomers) {
+  lf_test::TLFNet n;
+  TKnooppunt* lv = n.Node(0.4);
+  TAansluiting* h = n.Add(CreateHouseConnection(lv), lv);
+  GiveReliability(*h, h->BetrouwbaarheidResult, 0.5, 7, 42);
+  TStringList without;
+  BuildReliabilityReport(*n.net, without);
+  h->SA.Aanwezig = true;
+  h->SA.Aantal = 20;
+  TStringList lines;
+  BuildReliabilityReport(*n.net, lines);
+  ASSERT_EQ(lines.Count(), without.Count() + 4);
+  const int last = lines.Count() - 1;
+  EXPECT_EQ(lines[last - 3], "");
+  EXPECT_EQ(lines[last - 2], "Klanten     : 20");
+  EXPECT_EQ(lines[last - 1], "SAIFI       : " + FormatFloatDecimals(4, false, 0.5) + " /jaar");
+  EXPECT_EQ(lines[last], "SAIDI       : " + FormatFloatDecimals(1, false, 42.0 / 20) + " min/jaar");
 }
 
 // A network test result as the test leaves it.

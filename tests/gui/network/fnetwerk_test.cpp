@@ -6,11 +6,15 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRubberBand>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTabBar>
@@ -19,15 +23,19 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/editing/undo.h"
 #include "core/model/aanmaken.h"
 #include "core/model/calccontrol.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
+#include "core/model/predicaten.h"
 #include "core/model/typelists.h"
 #include "core/typelib/typebestanden.h"
 #include "core/windows/main/actiestaat.h"
+#include "gui/network/feigenschap.h"
 #include "gui/network/fnetwerk.h"
+#include "gui/numericedit.h"
 #include "gui/network/fpatroongrafiek.h"
 #include "core/model/netwerkkopie.h"
 #include "core/model/vrijgeven.h"
@@ -82,8 +90,13 @@ class NetwerkForm : public testing::Test {
     fs::create_directories(dir_);
     ProgramOptions->NFProtection = true;
     ui.Strict = false;
+    // No person to answer the property dialogs: they are confirmed unchanged.
+    TEigenschapForm::Uitvoerder() = [](TEigenschapForm&) { return mrOk; };
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    TEigenschapForm::Uitvoerder() = nullptr;
+    fs::remove_all(dir_);
+  }
   // A copy of the example opened in a window of 1000 x 700.
   std::unique_ptr<TNetwerkForm> Open(const std::string& naam) {
     auto f = std::make_unique<TNetwerkForm>(nullptr);
@@ -95,6 +108,8 @@ class NetwerkForm : public testing::Test {
     QCoreApplication::processEvents();
     return f;
   }
+  // The low-voltage example with a node that a press at greep grabs, in view at zoom 1.
+  std::unique_ptr<TNetwerkForm> OpenMetKnoop(TKnooppunt*& k, TPoint& greep);
   static fs::path Plaatjes() {
     const fs::path p = fs::path(testpaths::BinaryDir()) / "screenshots";
     fs::create_directories(p);
@@ -274,6 +289,136 @@ TEST_F(NetwerkForm, TabsFollowANewSheetAndClosingAsksOnceWhenChanged) {
   ui.AnswerMessage(mrNo);
   EXPECT_TRUE(f->close());
   EXPECT_EQ(ui.Pending(), 0u);
+}
+
+// A node of the active sheet with a world point near its centre where a press grabs the node
+// itself; the view centred there at zoom 1. Nil when none.
+TKnooppunt* GrijpKnoop(TNetwerkVenster& v, TPoint& greep) {
+  for (TKnooppunt* k : v.Netwerk()->KnoopLijst)
+    for (TKardonObjectPresentatie* q : k->Presentaties) {
+      if (q->Sheet != v.ActiveSheet || q->Deleted || !q->Visible) continue;
+      const auto* p = static_cast<TKnooppuntPresentatie*>(q);
+      for (int32_t dx = -60; dx <= 60; dx += 10)
+        for (int32_t dy = -60; dy <= 60; dy += 10) {
+          THitInfo hit;
+          const TPoint w{p->X + dx, p->Y + dy};
+          if (v.Blad.FindObjectAtPoint(*v.Netwerk(), v.ActiveSheet, w, false, 1, hit) && hit.Object == k &&
+              hit.Part == 0) {
+            v.SetViewport(w.X, w.Y, 1);
+            greep = w;
+            return k;
+          }
+        }
+    }
+  ADD_FAILURE() << "no node of the sheet that a press grabs";
+  return nullptr;
+}
+
+std::unique_ptr<TNetwerkForm> NetwerkForm::OpenMetKnoop(TKnooppunt*& k, TPoint& greep) {
+  auto f = Open("lv-example.wnf");
+  k = GrijpKnoop(f->Venster(), greep);
+  return f;
+}
+
+QPoint PixelVan(TNetwerkVenster& v, TPoint w) {
+  const TPoint o = v.SheetOffset();
+  return {o.X + w.X, o.Y + w.Y};  // at zoom 1
+}
+
+TEST_F(NetwerkForm, ANodeDraggedWithTheMouseMovesAndIsDrawnWhereItWent) {
+  TPoint greep;
+  TKnooppunt* k = nullptr;
+  auto f = OpenMetKnoop(k, greep);
+  if (!k) return;
+  TNetwerkVenster& v = f->Venster();
+  auto* p = static_cast<TKnooppuntPresentatie*>(FindPresentationPresentOnSheet(k, v.ActiveSheet));
+  const TPoint van{p->X, p->Y};
+  QWidget* t = f->Tekening();
+  const QPoint a = PixelVan(v, greep);
+  Muis(t, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+  Muis(t, QEvent::MouseMove, a + QPoint(60, 40), Qt::NoButton, Qt::LeftButton);
+  Muis(t, QEvent::MouseMove, a + QPoint(120, 81), Qt::NoButton, Qt::LeftButton);
+  Muis(t, QEvent::MouseButtonRelease, a + QPoint(120, 81), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(p->X, van.X + 120);
+  EXPECT_EQ(p->Y, van.Y + 80);
+  ASSERT_EQ(v.UndoSessions.size(), 1u);
+  EXPECT_TRUE(v.Modified);
+  const QImage img = f->grab().toImage();
+  EXPECT_TRUE(img.save(QString::fromStdString((Plaatjes() / "netwerkvenster_na_slepen.png").string())));
+  // The node is drawn at its new place: the sheet there is no longer blank.
+  const QPoint nu = PixelVan(v, {p->X, p->Y});
+  EXPECT_GT(Getekend(img.copy(nu.x() - 15, nu.y() - 15, 30, 30)), 0);
+  v.MEditUndo(0);
+  EXPECT_EQ((TPoint{p->X, p->Y}), van);
+}
+
+TEST_F(NetwerkForm, ADoubleClickEditsTheNodeInItsDialogWithUndo) {
+  std::vector<QString> fouten;  // the numeric edits' reports
+  TPoint greep;
+  TKnooppunt* k = nullptr;
+  auto f = OpenMetKnoop(k, greep);
+  if (!k) return;
+  TNetwerkVenster& v = f->Venster();
+  const std::string oud = k->Naam;
+  const double unom = k->Unom;
+  SetNumericEditErrorPresenter([&](QWidget*, const QString& m) { fouten.push_back(m); });
+  int keer = 0;
+  TEigenschapForm::Uitvoerder() = [&](TEigenschapForm& form) {
+    ++keer;
+    EXPECT_EQ(form.windowTitle().toStdString(), "Knooppunt");
+    EXPECT_EQ(form.NaamEdit()->text().toStdString(), oud);
+    form.NaamEdit()->setText("Rail Noord");
+    EXPECT_EQ(form.NaamEdit()->maxLength(), 25);
+    // A bad voltage is refused and writes nothing, not even the new name.
+    form.Getallen().at(0)->setText("abc");
+    form.Getallen().at(0)->setModified(true);  // as typing leaves it
+    EXPECT_FALSE(form.GetOut());
+    EXPECT_EQ(k->Naam, oud);
+    form.Getallen().at(0)->setText("0,4");
+    form.Getallen().at(0)->setModified(true);
+    if (keer == 1) {
+      // Looked at: the window with the dialog open over it.
+      form.show();
+      QImage venster = f->grab().toImage();
+      const QImage dialoog = form.grab().toImage();
+      QPainter schilder(&venster);
+      schilder.drawImage(QPoint(40, 40), dialoog);
+      schilder.end();
+      EXPECT_TRUE(venster.save(QString::fromStdString((Plaatjes() / "netwerkvenster_eigenschappen.png").string())));
+      form.hide();
+    }
+    return form.GetOut() ? mrOk : mrCancel;
+  };
+  const QPoint a = PixelVan(v, greep);
+  Muis(f->Tekening(), QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+  Muis(f->Tekening(), QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton);
+  Muis(f->Tekening(), QEvent::MouseButtonDblClick, a, Qt::LeftButton, Qt::LeftButton);
+  Muis(f->Tekening(), QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton);
+  SetNumericEditErrorPresenter({});
+  EXPECT_EQ(keer, 1);
+  EXPECT_FALSE(fouten.empty());
+  EXPECT_EQ(k->Naam, "Rail Noord");
+  EXPECT_DOUBLE_EQ(k->Unom, 0.4);
+  ASSERT_EQ(v.UndoSessions.size(), 1u);
+  EXPECT_EQ(v.UndoSessions[0]->LaatsteActie, "Bewerken");
+  v.MEditUndo(0);
+  EXPECT_EQ(k->Naam, oud);
+  EXPECT_DOUBLE_EQ(k->Unom, unom);
+}
+
+TEST_F(NetwerkForm, AReadOnlyDialogOffersOnlyClosing) {
+  TNetwerk* n = CreateNetwork();
+  TKnooppunt* k = CreateNode(n);
+  n->KnoopLijst.push_back(k);
+  TEigenschapForm form;
+  form.Setup(*n, *k, nullptr, false);
+  EXPECT_TRUE(form.Knoppen()->button(QDialogButtonBox::Ok)->isHidden());
+  EXPECT_FALSE(form.NaamEdit()->isEnabled());
+  form.NaamEdit()->setText("x");
+  form.accept();
+  EXPECT_EQ(k->Naam, "");
+  ClearNetwork(*n);
+  FreeNetwork(n);
 }
 
 }  // namespace

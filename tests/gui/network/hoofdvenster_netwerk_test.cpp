@@ -20,6 +20,7 @@
 #include "core/windows/main/programma.h"
 #include "gui/main/fkardon.h"
 #include "gui/main/programma.h"
+#include "gui/network/feigenschap.h"
 #include "gui/network/fnetwerk.h"
 #include "gui/network/netwerkkoppeling.h"
 #include "testpaths.h"
@@ -41,6 +42,8 @@ void ZorgVoorApplicatie() {
 
 TEST(HoofdvensterNetwerk, TheExampleOpensInItsWindowAndTheRibbonDrivesIt) {
   ZorgVoorApplicatie();
+  // No person to answer the new node's property dialog: it is confirmed unchanged.
+  TEigenschapForm::Uitvoerder() = [](TEigenschapForm&) { return mrOk; };
   const fs::path map = fs::path(testpaths::BinaryDir()) / "hoofdvenster_netwerk_test";
   fs::remove_all(map);
   fs::create_directories(map / "config");
@@ -95,6 +98,7 @@ TEST(HoofdvensterNetwerk, TheExampleOpensInItsWindowAndTheRibbonDrivesIt) {
   }
   unsetenv("XDG_CONFIG_HOME");
   unsetenv("XDG_DATA_HOME");
+  TEigenschapForm::Uitvoerder() = nullptr;
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(Runs, EachRunLeavesTheWindowShowingItsResults) {
     QCoreApplication::processEvents();
     const QImage bewerken = f.grab().toImage();
     const std::pair<TBerekening, const char*> soorten[] = {
-        {bLS, "netbelasting"}, {b9H, "harmonischen"}, {bFl, "flikker"}, {bB, "betrouwbaarheid"}};
+        {bLS, "netbelasting"}, {b9H, "harmonischen"}, {bFl, "flikker"}, {bB, "betrouwbaarheid"}, {bSV, "combi"}};
     for (const auto& [soort, naam] : soorten) {
       SCOPED_TRACE(naam);
       v.MEditMode();
@@ -67,6 +67,7 @@ TEST_F(Runs, EachRunLeavesTheWindowShowingItsResults) {
       if (soort == b9H) v.MHarmonischen9Berekening(true);
       if (soort == bFl) v.MFlikkerBerekening();
       if (soort == bB) v.MBetrouwbaarheidsBerekening(true);
+      if (soort == bSV) v.MCombiBerekening(true);  // its last part is the voltage stiffness
       EXPECT_EQ(v.NetwerkMode, nmResult);
       EXPECT_EQ(v.ActiveResultaat, soort);
       QCoreApplication::processEvents();

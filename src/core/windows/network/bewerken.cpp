@@ -4,11 +4,13 @@
 // code, redraw, the selection recorded, the ribbon refreshed.
 #include <cmath>
 
+#include "core/drawing/kadergeometrie.h"
 #include "core/drawing/presentatiezoeken.h"
 #include "core/drawing/selectievragen.h"
 #include "core/drawing/tekenblad.h"
 #include "core/editing/selecteren.h"
 #include "core/editing/splitsen.h"
+#include "core/editing/standaarden.h"
 #include "core/editing/tekenhaken.h"
 #include "core/editing/topologie.h"
 #include "core/editing/verplaatsen.h"
@@ -23,11 +25,13 @@
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
 #include "core/model/predicaten.h"
+#include "core/model/secundair.h"
 #include "core/model/selectie.h"
 #include "core/model/takken.h"
 #include "core/model/tellen.h"
 #include "core/model/vrijgeven.h"
 #include "core/typelib/meldingen.h"
+#include "platform/checked.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/vensterberichten.h"
 #include "platform/numtext.h"
@@ -45,7 +49,10 @@ void VrijObject(TKardonObject* o) {
     case okKnooppunt: FreeNode(static_cast<TKnooppunt*>(o)); break;
     case okTak: FreeBranch(static_cast<TTak*>(o)); break;
     case okElement: FreeElement(static_cast<TElement*>(o)); break;
+    case okSecundair: FreeSecondary(static_cast<TSecundair*>(o)); break;
     case okTekst: FreeText(static_cast<TTekst*>(o)); break;
+    case okKader: FreeFrame(static_cast<TKader*>(o)); break;
+    case okLegenda: FreeLegend(static_cast<TLegenda*>(o)); break;
     default: break;
   }
 }
@@ -78,7 +85,14 @@ TPoint TNetwerkVenster::PlaatsPunt(bool linkerKnop, bool snapKlik) const {
 static bool NieuwDialoog(TNetwerkVenster& v, TEigenschapDialogen& d, TKardonObject* o, TKardonObjectPresentatie* p) {
   if (!d.EditObject) return true;
   bool verbindingen = false;
-  return d.EditObject(*v.Netwerk(), *o, p, true, verbindingen) == mrOk;
+  return v.DialoogStap(*o, p, true, verbindingen) == mrOk;
+}
+
+bool TNetwerkVenster::NieuwBevestigd(TKardonObject* object, TKardonObjectPresentatie* p) {
+  if (NieuwDialoog(*this, Dialogen, object, p)) return true;
+  VrijObject(object);
+  Ververs();
+  return false;
 }
 
 void TNetwerkVenster::NieuwObjectAf(TKardonObject* object, TKardonObjectPresentatie*, uint8_t code,
@@ -101,11 +115,9 @@ void TNetwerkVenster::MNieuwKnooppunt(bool linkerKnop) {
   TKnooppunt* k = CreateNode(netwerk_);
   k->Unom = LastUnom > 0 ? LastUnom : 0.398;
   TKnooppuntPresentatie* p = AddNodePresentation(k, ActiveSheet, punt.X, punt.Y);
-  if (!NieuwDialoog(*this, Dialogen, k, p)) {
-    VrijObject(k);
-    Ververs();
-    return;
-  }
+  if (ProgramOptions) ApplyNodeEarthingSetByName(*k, ProgramOptions->Wexa_DefaultKnooppuntConfiguratie);
+  ApplyNodePresentationDefaults(*p);
+  if (!NieuwBevestigd(k, p)) return;
   LastUnom = k->Unom;
   netwerk_->KnoopLijst.push_back(k);
   const TTekenHaken haken = DrawingHooks();
@@ -136,18 +148,20 @@ void TNetwerkVenster::MNieuwTak(uint8_t soort) {
   TTakPresentatie* p = AddBranchPresentation(t, ActiveSheet);
   p->FirstKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(FindPresentationOnSheet(a, ActiveSheet));
   p->SecKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(FindPresentationOnSheet(b, ActiveSheet));
+  ApplyBranchPresentationDefaults(*p);
   if (soort == tkKabel) {
     auto* kabel = static_cast<TKabel*>(t);
     TKabeldeel* deel = AddCablePart(kabel, false);
+    ApplyDefaultCableType(*deel, *kabel);
     deel->Lengte = std::nearbyint(GetCableEndNodesGeoDistance(kabel));
   } else if (soort == tkVerbinding) {
     AddConnectionPart(static_cast<TVerbinding*>(t));
+  } else if (soort == tkTrafo) {
+    SetDefaultTransformerValues(*static_cast<TTrafo*>(t));
+  } else if (soort == tkSpecialTrafo) {
+    SetDefaultSpecialTransformerValues(*static_cast<TSpecialTrafo*>(t));
   }
-  if (!NieuwDialoog(*this, Dialogen, t, p)) {
-    VrijObject(t);
-    Ververs();
-    return;
-  }
+  if (!NieuwBevestigd(t, p)) return;
   netwerk_->TakLijst.push_back(t);
   a->FirstTakken.push_back(t);
   b->SecTakken.push_back(t);
@@ -158,7 +172,7 @@ void TNetwerkVenster::MNieuwTak(uint8_t soort) {
   Ververs();
 }
 
-void TNetwerkVenster::MNieuwElement(uint8_t soort, bool) {
+void TNetwerkVenster::MNieuwElement(uint8_t soort, bool linkerKnop) {
   TKnooppunt* k = nullptr;
   if (!ActiveSheet || Rekent() || !GetSingleSelectedNode(*netwerk_, ActiveSheet, k)) {
     Ververs();
@@ -171,13 +185,17 @@ void TNetwerkVenster::MNieuwElement(uint8_t soort, bool) {
   }
   TElementPresentatie* p = AddElementPresentation(e, ActiveSheet);
   p->KnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(FindPresentationOnSheet(k, ActiveSheet));
-  if (!NieuwDialoog(*this, Dialogen, e, p)) {
-    VrijObject(e);
-    Ververs();
-    return;
-  }
+  ApplyElementPresentationDefaults(*p);
+  if (soort == ekNetvoeding) SetDefaultSourceValues(*static_cast<TNetvoeding*>(e));
+  if (soort == ekAansluiting) SetDefaultConnectionValues(*static_cast<TAansluiting*>(e));
+  if (!NieuwBevestigd(e, p)) return;
   k->ElementLijst.push_back(e);
   const TTekenHaken haken = DrawingHooks();
+  // From the ribbon beside the node; from the menu where the right click was.
+  if (haken.PlaceElementPresentation) {
+    const TPoint w = linkerKnop ? TPoint{} : WorldMouseRightDown;
+    haken.PlaceElementPresentation(*e, *p, w.X, w.Y);
+  }
   if (haken.SetDefaultElementTextOffsets) haken.SetDefaultElementTextOffsets(*e, *p);
   NieuwObjectAf(e, p, 8, "Nieuw");
   Ververs();
@@ -191,13 +209,85 @@ void TNetwerkVenster::MNieuwTekst(bool linkerKnop) {
   const TPoint punt = PlaatsPunt(linkerKnop, false);
   TTekst* t = CreateText(netwerk_);
   TTekstPresentatie* p = AddTextPresentation(t, ActiveSheet, punt.X, punt.Y);
-  if (!NieuwDialoog(*this, Dialogen, t, p)) {
-    VrijObject(t);
+  if (!NieuwBevestigd(t, p)) return;
+  netwerk_->TekstLijst.push_back(t);
+  NieuwObjectAf(t, p, 5, "Nieuwe");
+  Ververs();
+}
+
+void TNetwerkVenster::MNieuwSecundair(uint8_t soort) {
+  TKardonObject* drager = nullptr;
+  TKnooppunt* knoop = nullptr;
+  int32_t zijde = 0;
+  bool gevonden = ActiveSheet && !Rekent() && soort >= skMeetveld && soort <= skVermogenSchakelaar &&
+                  FindSelectedField(*netwerk_, ActiveSheet, false, drager, knoop, zijde);
+  if (!gevonden && ActiveSheet && !Rekent() && soort == skMeetveld) {
+    // A measuring field also goes on one selected node, or on one selected element.
+    TElement* e = nullptr;
+    if (GetSingleSelectedNode(*netwerk_, ActiveSheet, knoop)) {
+      drager = knoop;
+      zijde = 0;
+      gevonden = true;
+    } else if (GetSingleSelectedElement(*netwerk_, ActiveSheet, e)) {
+      drager = e;
+      zijde = 2;
+      gevonden = true;
+    }
+  }
+  if (!gevonden || !drager) {
     Ververs();
     return;
   }
-  netwerk_->TekstLijst.push_back(t);
-  NieuwObjectAf(t, p, 5, "Nieuwe");
+  TSecundair* s = CreateSecondary(netwerk_, soort, drager, static_cast<int8_t>(zijde));
+  if (!s) {
+    Ververs();
+    return;
+  }
+  TSecundairPresentatie* p = AddSecondaryPresentation(s, ActiveSheet);
+  p->KardonObjectPresentatie = FindPresentationOnSheet(drager, ActiveSheet);
+  ApplySecondaryPresentationDefaults(*p);
+  if (!NieuwBevestigd(s, p)) return;
+  netwerk_->SecundairLijst.push_back(s);
+  const TTekenHaken haken = DrawingHooks();
+  if (haken.SetDefaultSecondaryTextOffsets) haken.SetDefaultSecondaryTextOffsets(*s, *p);
+  // Protection changes the protection groups; a measuring field or switch only the data.
+  const bool beveiliging = soort == skSmeltVeiligheid || soort == skVermogenSchakelaar;
+  NieuwObjectAf(s, p, beveiliging ? 7 : 6, "Nieuw");
+  Ververs();
+}
+
+void TNetwerkVenster::MNieuwKader(bool linkerKnop) {
+  if (!ActiveSheet || Rekent()) {
+    Ververs();
+    return;
+  }
+  const TPoint punt = PlaatsPunt(linkerKnop, true);
+  TKader* k = CreateFrame(netwerk_);
+  TKaderPresentatie* p = AddFramePresentation(k, ActiveSheet);
+  SetFrameRectangle(*p, punt.X, punt.Y, CheckedAdd(punt.X, 200), CheckedAdd(punt.Y, 200));
+  ApplyFramePresentationDefaults(*p);
+  if (!NieuwBevestigd(k, p)) return;
+  netwerk_->KaderLijst.push_back(k);
+  NieuwObjectAf(k, p, 5, "Nieuw");
+  Ververs();
+}
+
+void TNetwerkVenster::MNieuwLegenda(bool linkerKnop) {
+  if (!ActiveSheet || Rekent()) {
+    Ververs();
+    return;
+  }
+  const TPoint punt = PlaatsPunt(linkerKnop, true);
+  const int32_t grootte = ProgramOptions && ProgramOptions->DefaultLegendaTekstGrootte > 0
+                              ? ProgramOptions->DefaultLegendaTekstGrootte
+                              : 10;
+  TLegenda* l = CreateLegend(netwerk_);
+  TLegendaPresentatie* p = AddLegendPresentation(l, ActiveSheet, punt.X, punt.Y, CheckedAdd(punt.X, CheckedMul(50, grootte)),
+                                                 CheckedAdd(punt.Y, CheckedMul(10, grootte)));
+  ApplyLegendPresentationDefaults(*p);
+  if (!NieuwBevestigd(l, p)) return;
+  netwerk_->LegendaLijst.push_back(l);
+  NieuwObjectAf(l, p, 5, "Nieuw");
   Ververs();
 }
 
@@ -240,7 +330,8 @@ void VerwijderGeselecteerdePresentaties(TNetwerk& n, const TSheet* sheet, bool o
 
 }  // namespace
 
-void TNetwerkVenster::MEditVerwijderGeselecteerd() {
+void TNetwerkVenster::MEditVerwijderGeselecteerd(int32_t verwijderenOfKnippen) {
+  const bool knippen = verwijderenOfKnippen == 2;
   if (EditBlockedInResultMode() || !ActiveSheet || Rekent()) return;
   TStringList lijst;
   ListSelectedForDeletion(*netwerk_, ActiveSheet, lijst);
@@ -249,7 +340,8 @@ void TNetwerkVenster::MEditVerwijderGeselecteerd() {
     TStringList vraag;
     vraag.Add(Vertaal(lijst.Count() == 1 ? "Onderstaand object heeft meerdere presentaties."
                                          : "Onderstaande objecten hebben meerdere presentaties."));
-    vraag.Add(Vertaal("Wilt u alleen de presentatie op dit blad") + " " + Vertaal("verwijderen") + "?");
+    vraag.Add(Vertaal("Wilt u alleen de presentatie op dit blad") + " " + Vertaal(knippen ? "knippen" : "verwijderen") +
+              "?");
     vraag.Add("");
     for (int i = 0; i < lijst.Count(); ++i) vraag.Add(lijst[i]);
     const int32_t antwoord =
@@ -263,7 +355,8 @@ void TNetwerkVenster::MEditVerwijderGeselecteerd() {
   }
   {
     TBusyScope busy;
-    BeginUndoSession(UndoSessions, uaVerwijderPresentatie, Vertaal("Verwijderen"), *netwerk_, nullptr, nullptr);
+    BeginUndoSession(UndoSessions, uaVerwijderPresentatie, Vertaal(knippen ? "Knippen" : "Verwijderen"), *netwerk_,
+                     nullptr, nullptr);
     ClearUndoList(RedoSessions);
     VerwijderGeselecteerdePresentaties(*netwerk_, ActiveSheet, overal, UndoSessions);
     NetworkChanged(8);

@@ -9,7 +9,9 @@
 #include "core/editing/koppelingen.h"
 #include "core/editing/selecteren.h"
 #include "core/editing/topologie.h"
+#include "core/exchange/netwerkgereedschap.h"
 #include "core/exchange/netwerkvergelijking.h"
+#include "core/exchange/overnemen.h"
 #include "core/exchange/netwerkwerkmap.h"
 #include "core/macro/macrorun.h"
 #include "core/model/knooppunt.h"
@@ -35,7 +37,7 @@ void TNetwerkVenster::MToolsVergelijkNetwerk(TNetwerk& other, const std::string&
 }
 
 void TNetwerkVenster::MToolsOvernemenUitNetwerk(TNetwerk& other, TSheet* otherSheet, const std::string& otherCaption) {
-  if (!Gereedschap.OvernemenDialoog || !Gereedschap.Overnemen || Rekent() || &other == netwerk_) return;
+  if (!Gereedschap.OvernemenDialoog || Rekent() || &other == netwerk_) return;
   // The dialog keeps the user's last choice, as a window made once does.
   static TOvernemenKeuze keuze;
   if (!Gereedschap.OvernemenDialoog(*netwerk_, other, otherCaption, caption_, keuze)) return;
@@ -46,7 +48,12 @@ void TNetwerkVenster::MToolsOvernemenUitNetwerk(TNetwerk& other, TSheet* otherSh
     ClearUndoList(RedoSessions);
     DeselectAllObjects(*netwerk_);
     try {
-      Gereedschap.Overnemen(*netwerk_, other, ActiveSheet, otherSheet, keuze, fouten, resultaten, UndoSessions);
+      if (Gereedschap.Overnemen) {
+        Gereedschap.Overnemen(*netwerk_, other, otherSheet, keuze, fouten, resultaten, UndoSessions);
+      } else {
+        OvernemenUitNetwerk(*netwerk_, other, otherSheet, keuze.AlleObjecten, keuze.AlleBladen, keuze.Bijzonderheid,
+                            fouten, resultaten, UndoSessions, keuze.Soorten);
+      }
     } catch (const std::exception& e) {
       // What was taken over before the fault stays, in the session, and can be undone.
       fouten.Add(e.what());
@@ -62,24 +69,31 @@ void TNetwerkVenster::MToolsOvernemenUitNetwerk(TNetwerk& other, TSheet* otherSh
 }
 
 void TNetwerkVenster::MToolsToevoegenVanNetwerk(TNetwerk& other, const std::string& /*otherCaption*/) {
-  if (!Gereedschap.Toevoegen || Rekent() || &other == netwerk_) return;
-  std::string fout;
+  if (Rekent() || &other == netwerk_) return;
+  std::string melding;
+  bool gelukt = false;
   {
     TBusyScope busy;
     BeginUndoSession(UndoSessions, uaNieuwObject, Vertaal("Toevoegen van netwerk"), *netwerk_, nullptr, nullptr);
     ClearUndoList(RedoSessions);
     DeselectAllObjects(*netwerk_);
     try {
-      Gereedschap.Toevoegen(*netwerk_, other, UndoSessions);
+      gelukt = Gereedschap.Toevoegen ? Gereedschap.Toevoegen(*netwerk_, other, UndoSessions, melding)
+                                     : NetwerkGereedschap().ToevoegenVanNetwerk(*netwerk_, other, UndoSessions, melding);
     } catch (const std::exception& e) {
-      fout = e.what();
+      melding = e.what();
+      gelukt = false;
     }
+    // Nothing was added: no empty entry on the undo list.
+    if (!gelukt) DropUndoSession(UndoSessions, 0);
     NetworkChanged(8);
     RefreshSheetTabs();
     DrawNetwork();
     SelectedChanged(true, false);
   }
-  if (!fout.empty()) UI().MessageDlg(fout, TMsgDlgType::mtError, mbCancel);
+  if (!gelukt)
+    UI().MessageDlg(melding.empty() ? Vertaal("Het netwerk is niet toegevoegd.") : melding, TMsgDlgType::mtError,
+                    mbCancel);
   Ververs();
 }
 

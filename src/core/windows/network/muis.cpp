@@ -2,8 +2,10 @@
 // events: a press chooses the interaction (Paintmode), moves carry it out, the release ends
 // it. A drag records one undo session on its first effective step. Border scrolling runs
 // from the host's timer (BorderScrollTick) rather than a loop inside the move handler.
+#include <algorithm>
 #include <cmath>
 
+#include "core/drawing/secundairgeometrie.h"
 #include "core/drawing/symboolgeometrie.h"
 #include "core/editing/selecteren.h"
 #include "core/engineering/secundairhulp.h"
@@ -270,21 +272,9 @@ void TNetwerkVenster::FormMouseDown(TMuisKnop knop, TToetsen t, int32_t x, int32
         }
       }
     }
-    // Without the kind's dialog there is nothing to edit an existing object with.
-    if (bewerken && Dialogen.EditObject && Active.Object) {
-      TKardonObject* doel = Active.Object;
-      BeginUndoSession(UndoSessions, uaEditKardonObject, Vertaal("Bewerken"), n, doel, nullptr);
-      bool verbindingen = false;
-      const bool editable = soort != okSecundair || !blokkeer;
-      if (Dialogen.EditObject(n, *doel, Active.Presentatie, editable, verbindingen) == mrOk) {
-        const uint8_t s = GetObjectKindCode(doel);
-        const uint8_t code = (s == okTekst || s == okKader || s == okLegenda) ? 5 : (verbindingen ? 8 : 6);
-        NetworkChanged(code);
-        ClearUndoList(RedoSessions);
-        DrawNetwork();
-      } else {
-        DropUndoSession(UndoSessions, 0);
-      }
+    if (bewerken && Active.Object) {
+      const bool editable = GetObjectKindCode(Active.Object) != okSecundair || !blokkeer;
+      EditOneKardonObject(Active.Object, Active.Presentatie, true, editable);
     }
   } else if (rechts && rail) {
     // The rail-system dialog belongs to the editors; nothing to show without it.
@@ -376,10 +366,13 @@ void TNetwerkVenster::DragStep(TPoint w) {
     WorldPunt = {CheckedAdd(WorldPunt.X, d.X), CheckedAdd(WorldPunt.Y, d.Y)};
     return;
   }
-  // Secondary objects move along their carrier only, through the sheet services.
-  if (soort == okSecundair || !Blad.MoveDraggedBy) return;
   const TPoint d{SnapToDrawingGrid(ruw.X), SnapToDrawingGrid(ruw.Y)};
   if (d.X == 0 && d.Y == 0) return;
+  if (soort == okSecundair) {
+    DragSecondaryStep(w, d);
+    return;
+  }
+  if (!Blad.MoveDraggedBy) return;
   if (!Moved) {
     if (Blad.MarkForDrag) Blad.MarkForDrag(*netwerk_, ActiveSheet, Active);
     BeginUndoSession(UndoSessions, uaEditPickedPresentatie, Vertaal("Slepen"), *netwerk_, Active.Object,
@@ -393,6 +386,34 @@ void TNetwerkVenster::DragStep(TPoint w) {
   if (ProgramOptions && ProgramOptions->DefaultPosities && Blad.ResetDefaultTextOffsets)
     Blad.ResetDefaultTextOffsets(*netwerk_);
   DrawNetwork();
+  WorldPunt = {CheckedAdd(WorldPunt.X, d.X), CheckedAdd(WorldPunt.Y, d.Y)};
+}
+
+void TNetwerkVenster::DragSecondaryStep(TPoint w, TPoint d) {
+  auto* o = static_cast<TSecundair*>(Active.Object);
+  auto* p = static_cast<TSecundairPresentatie*>(Active.Presentatie);
+  const uint8_t s = GetSecondaryKindCode(o);
+  // Fuses and load-break switches stay where they are; the others only change side on a
+  // branch, or slide along a node's bar.
+  if ((s == skMeetveld || s == skVermogenSchakelaar || s == skVerklikker) && o->KardonObject) {
+    const int32_t afstand = GetOffsetFromSecondaryLine(*o, *p, w.X, w.Y);
+    const bool overzijde = afstand < 0;
+    const bool opKnoop = GetObjectKindCode(o->KardonObject) == okKnooppunt;
+    if (overzijde != p->Overzijde || opKnoop) {
+      if (!Moved) BeginDragSession(uaEditPresentatie, Vertaal("Slepen"), p, o);
+      p->Overzijde = overzijde;
+      if (opKnoop && p->KardonObjectPresentatie) {
+        const auto* k = static_cast<const TKnooppuntPresentatie*>(p->KardonObjectPresentatie);
+        const bool verticaal = k->Symbool == ksVerticaal;
+        const int32_t lengte = CheckedMul(int32_t{k->Grootte}, 20);
+        const int32_t oud = p->Afstand;
+        p->Afstand = std::clamp(CheckedAdd(p->Afstand, verticaal ? d.Y : d.X), -35, std::max(-35, lengte - 35));
+        int32_t& tekst = verticaal ? p->StringsY : p->StringsX;
+        tekst = CheckedAdd(tekst, CheckedSub(p->Afstand, oud));
+      }
+      DrawNetwork();
+    }
+  }
   WorldPunt = {CheckedAdd(WorldPunt.X, d.X), CheckedAdd(WorldPunt.Y, d.Y)};
 }
 
@@ -454,6 +475,16 @@ void TNetwerkVenster::SizeStep(TPoint w) {
     }
     if (d.X == 0 && d.Y == 0) return;
     if (!Moved) BeginDragSession(uaEditPresentatie, Vertaal("Vervormen"), Active.Presentatie, Active.Object);
+    auto* kp = static_cast<TKaderPresentatie*>(Active.Presentatie);
+    if (!rand && Active.Hoek1 && kp->Soort == ksRechtHoek) {
+      // The corners beside the grabbed one follow, so that the outline stays a rectangle.
+      const TPoint oud{Active.Hoek1->X, Active.Hoek1->Y};
+      for (THoekPunt* h : kp->Hoeken) {
+        if (h == Active.Hoek1) continue;
+        if (h->X == oud.X) h->X = CheckedAdd(h->X, d.X);
+        if (h->Y == oud.Y) h->Y = CheckedAdd(h->Y, d.Y);
+      }
+    }
     for (THoekPunt* h : {Active.Hoek1, rand ? Active.Hoek2 : nullptr})
       if (h) {
         h->X = CheckedAdd(h->X, d.X);
@@ -488,10 +519,18 @@ void TNetwerkVenster::FormMouseUp(TMuisKnop knop, TToetsen, int32_t x, int32_t y
         ActiveSheet->NetwerkSheet.M = w;
         ZoomChanged();
       }
-    } else if ((Paintmode == pmSleep || Paintmode == pmSize) && Moved) {
-      if (Blad.TidyAfterDrag) Blad.TidyAfterDrag(*netwerk_, ActiveSheet, Active);
-      if (Paintmode == pmSleep && ProgramOptions && ProgramOptions->DefaultPosities && Blad.ResetDefaultTextOffsets)
-        Blad.ResetDefaultTextOffsets(*netwerk_);
+    } else if (Paintmode == pmSleep && Moved && Active.Part == 0 && Active.Object) {
+      // Text blocks and notes need no tidying; elements and secondary objects slide along.
+      const uint8_t soort = GetObjectKindCode(Active.Object);
+      if (soort != okElement && soort != okSecundair) {
+        if (Blad.TidyAfterDrag) Blad.TidyAfterDrag(*netwerk_, ActiveSheet, Active);
+        if (ProgramOptions && ProgramOptions->DefaultPosities && Blad.ResetDefaultTextOffsets)
+          Blad.ResetDefaultTextOffsets(*netwerk_);
+      }
+      DrawNetwork();
+    } else if (Paintmode == pmSize && Moved) {
+      if (Active.Object && GetObjectKindCode(Active.Object) == okKader && Blad.TidyAfterResize)
+        Blad.TidyAfterResize(*netwerk_, ActiveSheet, Active);
       DrawNetwork();
     }
     Paintmode = pmGeen;

@@ -17,6 +17,7 @@
 #include "core/editing/undo.h"
 #include "core/model/berekening.h"
 #include "core/windows/main/netwerkvensterpoort.h"
+#include "core/windows/network/combidiensten.h"
 #include "core/windows/network/gereedschap.h"
 #include "core/windows/network/vensterdiensten.h"
 
@@ -35,6 +36,7 @@ struct THarmLFControl;
 struct TBetrouwbaarheidControl;
 struct TCalculationOptions;
 struct TRunRegels;
+struct TKabel;
 
 enum TPaintmode : uint8_t { pmGeen, pmRectSelect, pmRectZoom, pmSleep, pmSize, pmWachtOpRectZoom, pmPan };
 enum TSizeCoordinaat : uint8_t { X1, Y1, X2, Y2 };
@@ -260,7 +262,19 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void MNieuwTak(uint8_t soort);
   void MNieuwElement(uint8_t soort, bool linkerKnop);
   void MNieuwTekst(bool linkerKnop);
-  void MEditVerwijderGeselecteerd();
+  // A measuring field, load switch, fuse or breaker in the selected field (a measuring field
+  // also on one selected node or element).
+  void MNieuwSecundair(uint8_t soort);
+  void MNieuwKader(bool linkerKnop);
+  void MNieuwLegenda(bool linkerKnop);
+  // 1 deletes, 2 cuts (the same, worded as a cut).
+  void MEditVerwijderGeselecteerd(int32_t verwijderenOfKnippen = 1);
+  // The selection of the active sheet into the program's clipboard (and its picture onto the
+  // system clipboard); cut deletes it afterwards; paste puts the clipboard's content at the
+  // last left (0) or right (1) click, attached to the selected nodes or field.
+  void MEditCopy();
+  void MEditCut();
+  void MEditPaste(int32_t knop);
   void MEditUndo(int32_t tot);
   void MEditRedo(int32_t tot);
   void MEditSplitsen();
@@ -268,7 +282,35 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void MSelecteerAlles();
   void MSelecteerInverse();
   void MDeSelecteerObject();
+  // The parts no feeding reaches, the meshes, the groups of the selection, the route between
+  // two selected nodes or elements, and the route from one to its feeding.
+  void MSelecteerEiland();
+  void MSelecteerMaas();
+  void MSelecteerGroep();
+  void MSelecteerRoute();
+  void MSelecteerVoedingsRoute();
+  // The selected nodes on one line (1 horizontal, 2 vertical); the selection's default
+  // layout (1: shapes and places too, 0: only its texts).
+  void MEditUitlijnen(int32_t richting);
+  void MEditHerplaats(int32_t alles);
+  // The objects per kind and sheet in the table window.
+  void MInfoNetwerk();
+  // A bend on the segment of the branch or frame at the last left click, on the grid.
+  void MEditKnik();
   void MRapporteerNetwerk();
+
+  // ---- Property dialogs ----
+  // The dialog step of the object's kind (Dialogen.EditObject with what the window does
+  // around it); verbindingen tells the caller to send code 8 rather than 6.
+  TModalResult DialoogStap(TKardonObject& object, TKardonObjectPresentatie* p, bool editable, bool& verbindingen);
+  // The property dialog of one object on a presentation: with its own undo session when
+  // addUndoSessie, the change code and redraw on OK; true when the user confirmed.
+  bool EditOneKardonObject(TKardonObject* object, TKardonObjectPresentatie* p, bool addUndoSessie, bool editable);
+  // One dialog after another for the selected objects drawn on the active sheet, in one
+  // undo session.
+  void MEditParameters();
+  // A double click of the left button: the property dialog of the object under the pointer.
+  void FormDblClick(TToetsen toetsen, int32_t x, int32_t y);
 
   // ---- Printing and PDF ----
   // The edit mode of every sheet that is not deleted, then the same for each kind of result
@@ -315,7 +357,34 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   // Writes each node's and branch's feeding-direction number into its note.
   void MTruukje();
 
+  // ---- Combined calculation, stored cases, bottleneck analysis, geography ----
+  TCombiDiensten Combi;
+  void MCombiBerekening(bool quickStart);
+  void DoCombiBerekening(TLSControl ls, bool wexaBerekenen, TWexaControl wexa, TKRTControl krt, TSVControl sv,
+                         TCalculationOptions options);
+  void MCasusBerekening();
+  void MKnelpuntenAnalyse();
+  // Shows the harmonics dialog on its program-wide record; this program has no run behind it.
+  void MHarmonischenLoadflowBerekening(bool quickStart);
+  void MGeografieKaart();
+  void MGeografieGoogleEarth();
+  void MGeografieNaarExcel();
+  // The map window announces an edit of an object's geographic or electrical data (false:
+  // refused while a run is busy, change nothing) and confirms it afterwards.
+  bool GeografieExternalToBeChanged(TKardonObject* object);
+  void GeografieExternalChanged();
+  bool ElektroExternalToBeChanged(TKardonObject* object);
+  void ElektroExternalChanged();
+  // Loops the cable into the node at afstand metres from its first node, cut at the map
+  // point (gx, gy); each half gains a part from that point to the node. False after the
+  // split's messages, with nothing changed.
+  bool GeoGrafischInlussen(TKabel* kabel, double gx, double gy, double afstand, TKnooppunt* knooppunt);
+
  private:
+  // The new object's dialog; on Cancel the object is freed and false returned.
+  bool NieuwBevestigd(TKardonObject* object, TKardonObjectPresentatie* p);
+  // The end of a selection command: redraw, the history and the ribbon.
+  void SelectieAf();
   void NieuwObjectAf(TKardonObject* object, TKardonObjectPresentatie* p, uint8_t code, const std::string& caption);
   TPoint PlaatsPunt(bool linkerKnop, bool snapKlik) const;
   void Ververs();
@@ -341,6 +410,7 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void ToonWaarschuwingen(const TStringList& lines, TMsgDlgType type, const std::string& caption);
   void MoveMove(TToetsen toetsen, int32_t x, int32_t y);
   void DragStep(TPoint w);
+  void DragSecondaryStep(TPoint w, TPoint d);
   void SizeStep(TPoint w);
   void BeginDragSession(TUndoAction actie, const std::string& caption, TUndoRef object, TUndoRef info);
   void MZoomSheet(int32_t index);

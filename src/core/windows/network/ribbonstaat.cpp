@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/editing/klembord.h"
 #include "core/editing/selecteren.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
@@ -36,6 +37,15 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MMonitoring: case C::MGrafiekDetails: case C::MRapporteerNetwerk: case C::MMailNetwerk: case C::MFTPNetwerk: case C::MPDFNetwerk: case C::MPlotNetwerk:
     case C::MToolsVergelijkNetwerk: case C::MToolsOvernemenUitNetwerk: case C::MToolsToevoegenVanNetwerk:
     case C::MMacro: case C::MEditMacro: case C::MBeveiligingTools: case C::MTruukje:
+    case C::MEditParameters: case C::MNieuwSyngen: case C::MNieuwSynMot: case C::MNieuwAsyngen:
+    case C::MNieuwAsynMot: case C::MNieuwAsynMotGroep: case C::MNieuwTrafoBelasting: case C::MNieuwCondensator:
+    case C::MNieuwSpoel: case C::MNieuwNulpuntstrafo: case C::MNieuwWindturbine: case C::MNieuwPV:
+    case C::MNieuwAccu: case C::MNieuwMeetveld: case C::MNieuwLastSchakelaar: case C::MNieuwSmeltveiligheid:
+    case C::MNieuwVermogenSchakelaar: case C::MNieuwKader: case C::MNieuwLegenda: case C::MSelecteerEiland:
+    case C::MSelecteerMaas: case C::MSelecteerGroep: case C::MSelecteerRoute: case C::MSelecteerVoedingsRoute:
+    case C::MEditUitlijnen: case C::MEditHerplaats: case C::MEditCopy: case C::MEditCut: case C::MEditPaste:
+    case C::MInfoNetwerk: case C::MEditKnik:
+    case C::MCombiBerekening: case C::MGeografieGoogleEarth: case C::MGeografieNaarExcel:
       return true;
     default: return false;
   }
@@ -92,6 +102,24 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MNieuwNetvoeding: MNieuwElement(ekNetvoeding, o.LinkerKnop); break;
       case C::MNieuwAansluiting: MNieuwElement(ekAansluiting, o.LinkerKnop); break;
       case C::MNieuwTekst: MNieuwTekst(o.LinkerKnop); break;
+      case C::MNieuwSyngen: MNieuwElement(ekSyngen, o.LinkerKnop); break;
+      case C::MNieuwSynMot: MNieuwElement(ekSynMot, o.LinkerKnop); break;
+      case C::MNieuwAsyngen: MNieuwElement(ekASynGen, o.LinkerKnop); break;
+      case C::MNieuwAsynMot: MNieuwElement(ekASynMot, o.LinkerKnop); break;
+      case C::MNieuwAsynMotGroep: MNieuwElement(ekASynMotGroep, o.LinkerKnop); break;
+      case C::MNieuwTrafoBelasting: MNieuwElement(ekTrafoBel, o.LinkerKnop); break;
+      case C::MNieuwCondensator: MNieuwElement(ekCondensator, o.LinkerKnop); break;
+      case C::MNieuwSpoel: MNieuwElement(ekSpoel, o.LinkerKnop); break;
+      case C::MNieuwNulpuntstrafo: MNieuwElement(ekNultrafo, o.LinkerKnop); break;
+      case C::MNieuwWindturbine: MNieuwElement(ekWindturbine, o.LinkerKnop); break;
+      case C::MNieuwPV: MNieuwElement(ekPV, o.LinkerKnop); break;
+      case C::MNieuwAccu: MNieuwElement(ekAccu, o.LinkerKnop); break;
+      case C::MNieuwMeetveld: MNieuwSecundair(skMeetveld); break;
+      case C::MNieuwLastSchakelaar: MNieuwSecundair(skLastSchakelaar); break;
+      case C::MNieuwSmeltveiligheid: MNieuwSecundair(skSmeltVeiligheid); break;
+      case C::MNieuwVermogenSchakelaar: MNieuwSecundair(skVermogenSchakelaar); break;
+      case C::MNieuwKader: MNieuwKader(o.LinkerKnop); break;
+      case C::MNieuwLegenda: MNieuwLegenda(o.LinkerKnop); break;
       case C::MEditVerwijderGeselecteerd: MEditVerwijderGeselecteerd(); break;
       case C::MEditUndo: MEditUndo(g0); break;
       case C::MEditRedo: MEditRedo(g0); break;
@@ -100,7 +128,20 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MSelecteerAlles: MSelecteerAlles(); break;
       case C::MSelecteerInverse: MSelecteerInverse(); break;
       case C::MDeSelecteerObject: MDeSelecteerObject(); break;
+      case C::MSelecteerEiland: MSelecteerEiland(); break;
+      case C::MSelecteerMaas: MSelecteerMaas(); break;
+      case C::MSelecteerGroep: MSelecteerGroep(); break;
+      case C::MSelecteerRoute: MSelecteerRoute(); break;
+      case C::MSelecteerVoedingsRoute: MSelecteerVoedingsRoute(); break;
+      case C::MEditUitlijnen: MEditUitlijnen(g0); break;
+      case C::MEditCopy: MEditCopy(); break;
+      case C::MInfoNetwerk: MInfoNetwerk(); break;
+      case C::MEditKnik: MEditKnik(); break;
+      case C::MEditCut: MEditCut(); break;
+      case C::MEditPaste: MEditPaste(o.LinkerKnop ? 0 : 1); break;
+      case C::MEditHerplaats: MEditHerplaats(g0); break;
       case C::MRapporteerNetwerk: MRapporteerNetwerk(); break;
+      case C::MEditParameters: MEditParameters(); break;
       case C::MMailNetwerk: MMailNetwerk(); break;
       case C::MFTPNetwerk: MFTPNetwerk(); break;
       case C::MMonitoring: MMonitoring(g0); break;
@@ -131,6 +172,13 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MBeveiligingTools: MBeveiligingTools(); break;
       case C::MTruukje: MTruukje(); break;
       default: break;  // the commands this build does not offer return at once
+      case C::MCombiBerekening: MCombiBerekening(quick); break;
+      case C::MCasusBerekening: MCasusBerekening(); break;
+      case C::MKnelpuntenAnalyse: MKnelpuntenAnalyse(); break;
+      case C::MHarmonischenLoadflowBerekening: MHarmonischenLoadflowBerekening(quick); break;
+      case C::MGeografieKaart: MGeografieKaart(); break;
+      case C::MGeografieGoogleEarth: MGeografieGoogleEarth(); break;
+      case C::MGeografieNaarExcel: MGeografieNaarExcel(); break;
     }
   } catch (const std::exception& e) {
     // A checked overflow or a bad index ends the command with its message; the network keeps
@@ -234,6 +282,31 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
     for (const TElement* e : een->ElementLijst) bron = bron || GetElementKindCode(e) == ekNetvoeding;
   zet("NieuwNetvoedingAction", enkel && !bron);
   zet("NieuwAansluitingAction", enkel && een->Unom < 1);
+  for (std::string_view naam :
+       {"NieuwSyngenAction", "NieuwSynmotAction", "NieuwAsyngenAction", "NieuwAsynmotAction", "NieuwAsynmotGroepAction",
+        "NieuwTrafoBelAction", "NieuwCondensatorAction", "NieuwSpoelAction", "NieuwNulTrafoAction",
+        "NieuwWindturbineAction", "NieuwPVAction", "NieuwAccuAction"})
+    zet(naam, enkel);
+  TKardonObject* drager = nullptr;
+  TKnooppunt* veldKnoop = nullptr;
+  int32_t zijde = 0;
+  const bool veld = blad && FindSelectedField(n, ActiveSheet, false, drager, veldKnoop, zijde);
+  for (std::string_view naam : {"NieuwLastschakelaarAction", "NieuwSmeltveiligheidAction", "NieuwVermogenschakelaarAction"})
+    zet(naam, veld);
+  zet("NieuwMeetveldAction", veld || enkel || (blad && t.E == 1));
+  zet("NieuwKaderAction", blad);
+  zet("NieuwLegendaAction", blad);
+  zet("EditParametersAction", blad && t.Alle() > 0);
+  zet("EditCopy", blad && t.Alle() > 0);
+  zet("EditCut", blad && t.Alle() > 0 && !Rekent());
+  zet("EditPaste", blad && !Rekent() && DetermineClipboardContent(ProgramClipboard()) != ciGeen);
+  for (std::string_view naam : {"EditUitlijnenHorizontaalAction", "EditUitlijnenVerticaalAction"})
+    zet(naam, blad && (t.N >= 2 || t.T >= 2));
+  for (std::string_view naam : {"EditHerplaatsenObecttekstAction", "EditHerplaatsenObjectCompleetAction"})
+    zet(naam, blad && t.Alle() > 0);
+  for (std::string_view naam : {"SelecteerEilandAction", "SelecteerMaasAction", "SelecteerGroepAction",
+                                "SelecteerRouteAction", "SelecteerVoedingsRouteAction"})
+    zet(naam, blad && !Rekent());
   s["EditUndo"].Enabled = !UndoSessions.empty() && !Rekent();
   s["EditRedo"].Enabled = !RedoSessions.empty() && !Rekent();
   ZetUndoLijst(s, "UndoAction", UndoSessions);
@@ -267,6 +340,11 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   zet("BerekenenMacroAction", !Rekent());
   zet("TruukjeAction", !Rekent());
   zet("ExtraBeveiligingenAction", !Rekent() && static_cast<bool>(Gereedschap.Beveiligingen));
+  zet("BerekenenAllesAction", !Rekent());
+  zet("BerekenenCasusAction", !Rekent() && Combi.CasusKiezen && !n.Cases.empty());
+  zet("BerekenenKnelpuntenAnalyseAction", !Rekent() && static_cast<bool>(Combi.Knelpunten));
+  zet("GoogleEarthAction", blad && !Rekent());
+  zet("GeografieNaarExcelAction", blad && !Rekent());
   // The repeat action repeats the kinds this window runs, under the caption of their action.
   const char* herhaal = nullptr;
   switch (ActiveBerekening) {

@@ -65,6 +65,8 @@ struct TVensterOmgeving {
   std::function<void()> OptiesToegepast;                  // new options: the backup timer follows
   std::function<void(bool aan)> MonitorTimer;             // the monitoring demo's timer on or off
   std::function<void()> PatroonGrafiek;                   // the chart of the network loading, modal
+  // The selection of the sheet as a picture on the system clipboard (result colours in result mode).
+  std::function<void(const TNetwerk&, const TSheet&, bool resultMode, TWexaView)> KopieerPlaatje;
   // Opens a new mail with the attachment for the user to address and send; false when no
   // mail program could be started.
   std::function<bool(const std::string& onderwerp, const std::string& tekst, const std::string& bijlage)> Mail;
@@ -91,6 +93,8 @@ struct TBladDiensten {
   std::function<void(TNetwerk&, const TSheet*, const THitInfo&)> PrepareDrag;
   std::function<void(TNetwerk&, TPoint delta)> MoveDraggedBy;
   std::function<void(TNetwerk&, const TSheet*, const THitInfo&)> TidyAfterDrag;
+  // A frame's outline tidied after one of its edges or corners was dragged.
+  std::function<void(TNetwerk&, const TSheet*, const THitInfo&)> TidyAfterResize;
   // Text blocks put back at their default places after a move (the option DefaultPosities).
   std::function<void(TNetwerk&)> ResetDefaultTextOffsets;
   // The rectangle a bar end may move in: the bar with the connections on it.

@@ -212,16 +212,16 @@ TEST_F(Gereedschap, AMacroThatCannotBeReadOrRunSaysSoInAnErrorBox) {
   }
 }
 
-TEST_F(Gereedschap, TakeOverWaitsForItsRoutineAndRecordsOneSessionWhenItRuns) {
+TEST_F(Gereedschap, TakeOverWaitsForItsDialogAndRecordsOneSessionOnOk) {
   std::unique_ptr<TNetwerkVenster> w = Maak("mv-example.wnf");
   TNetwerkOpdracht o{.Commando = TNetwerkCommando::MToolsOvernemenUitNetwerk, .Ander = w.get(), .AnderCaption = "B"};
-  // Without the routine nothing happens.
+  // Without the dialog nothing happens.
   v->Commando(o);
   EXPECT_TRUE(v->UndoSessions.empty());
   EXPECT_TRUE(tekst.empty());
   // Cancelled: nothing changes.
   bool ok = false;
-  TSheet* bronSheet = nullptr;
+  const TSheet* bronSheet = nullptr;
   int runs = 0;
   v->Gereedschap.OvernemenDialoog = [&](TNetwerk&, TNetwerk&, const std::string& bron, const std::string& doel,
                                         TOvernemenKeuze&) {
@@ -229,12 +229,13 @@ TEST_F(Gereedschap, TakeOverWaitsForItsRoutineAndRecordsOneSessionWhenItRuns) {
     EXPECT_EQ(doel, v->Caption());
     return ok;
   };
-  v->Gereedschap.Overnemen = [&](TNetwerk&, TNetwerk&, TSheet*, TSheet* b, const TOvernemenKeuze& k, TStringList&,
+  v->Gereedschap.Overnemen = [&](TNetwerk&, TNetwerk&, const TSheet* b, const TOvernemenKeuze& k, TStringList&,
                                  TStringList&, TUndoList& undo) {
     ++runs;
     bronSheet = b;
-    EXPECT_FALSE(k.Soorten[osKnooppunt]);
+    EXPECT_FALSE(k.Soorten.Knooppunt);
     EXPECT_EQ(undo.front()->LaatsteActie, "Overnemen uit netwerk");
+    return 0;
   };
   v->Commando(o);
   EXPECT_EQ(runs, 0);
@@ -251,16 +252,24 @@ TEST_F(Gereedschap, TakeOverWaitsForItsRoutineAndRecordsOneSessionWhenItRuns) {
   EXPECT_FALSE(tekst.count("Fouten bij overnemen"));
 }
 
-TEST_F(Gereedschap, AddingAnotherNetworkRecordsItsSessionOnceTheRoutineIsThere) {
+TEST_F(Gereedschap, AddingAnotherNetworkRecordsItsSessionOrSaysWhyNothingWasAdded) {
   std::unique_ptr<TNetwerkVenster> w = Maak("mv-example.wnf");
   TNetwerkOpdracht o{.Commando = TNetwerkCommando::MToolsToevoegenVanNetwerk, .Ander = w.get(), .AnderCaption = "B"};
-  v->Commando(o);
-  EXPECT_TRUE(v->UndoSessions.empty());
+  // Refused (no free numbers): the reason, and no empty entry on the undo list.
+  bool gelukt = false;
   TNetwerk* bron = nullptr;
-  v->Gereedschap.Toevoegen = [&](TNetwerk&, TNetwerk& b, TUndoList& undo) {
+  v->Gereedschap.Toevoegen = [&](TNetwerk&, TNetwerk& b, TUndoList& undo, std::string& melding) {
     bron = &b;
     EXPECT_EQ(undo.front()->LaatsteActie, "Toevoegen van netwerk");
+    if (!gelukt) melding = "Geen vrij knooppuntnummer meer!";
+    return gelukt;
   };
+  ui.AnswerMessage(mrCancel);
+  v->Commando(o);
+  EXPECT_TRUE(v->UndoSessions.empty());
+  ASSERT_EQ(ui.Asked.size(), 1u);
+  EXPECT_EQ(ui.Asked[0].Text, "Geen vrij knooppuntnummer meer!");
+  gelukt = true;
   v->Commando(o);
   EXPECT_EQ(bron, w->Netwerk());
   ASSERT_EQ(v->UndoSessions.size(), 1u);

@@ -35,72 +35,16 @@
 #include "platform/recordingcanvas.h"
 #include "platform/stringlist.h"
 #include "platform/uifake.h"
-#include "core/windows/network/voorbeeldsuite.h"
 #include "testpaths.h"
+#include "vensteropzet.h"
 
 namespace wexa {
 namespace netwerkvenster_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Voorbeeld(const char* naam) { return std::string(testpaths::SourceDir()) + "/examples/" + naam; }
-
-class Venster : public testing::Test {
- protected:
-  static void SetUpTestSuite() { voorbeeld_test::BeginVoorbeeldSuite(); }
-  static void TearDownTestSuite() { voorbeeld_test::EindVoorbeeldSuite(); }
-  void SetUp() override {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("wexa_nw_" + std::to_string(getpid()) + "_" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    ui.Strict = true;
-    ProgramOptions->NFProtection = true;
-    ProgramOptions->SelecteerMode = 0;
-    ProgramOptions->EditVerhindering = false;
-    ProgramOptions->MuisMode = 0;
-    v = std::make_unique<TNetwerkVenster>();
-    v->Omgeving.Herteken = [this] { ++tekeningen; };
-    v->Omgeving.StatusPanel = [this](int32_t p, const std::string& t) { panelen[p] = t; };
-    v->Omgeving.RecentNetwerk = [this](const std::string& f) { recent.push_back(f); };
-    v->Omgeving.ToonTekst = [this](const std::string& c, const TStringList& l) {
-      tekstvenster.push_back(c + ":" + std::to_string(l.Count()));
-    };
-    v->SetDrawingSize(800, 600);
-  }
-  void TearDown() override {
-    v.reset();
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir_);
-  }
-  void OpenVoorbeeld(const char* naam = "lv-example.wnf") {
-    const std::string kopie = (dir_ / naam).string();
-    fs::copy_file(Voorbeeld(naam), kopie);
-    ASSERT_TRUE(v->MOpenNetwerk(kopie, 0));
-    ASSERT_NE(v->ActiveSheet, nullptr);
-  }
-  TActieStaatSet Staat() const {
-    TActieStaatSet s = HideUnusedActions(OntwerpStaat());
-    v->RibbonStaat(s);
-    return s;
-  }
-  // A click at a pixel: press and release of the left button without a move.
-  void Klik(int32_t x, int32_t y, TToetsen t = {}) {
-    v->FormMouseDown(TMuisKnop::Links, t, x, y);
-    v->FormMouseUp(TMuisKnop::Links, t, x, y);
-  }
-  int32_t Knopen() const { return static_cast<int32_t>(v->Net().KnoopLijst.size()); }
-
-  TScriptedUserInterface ui;
-  TUserInterfaceScope scope{ui};
-  TScopedLocaleSettings locale{DefaultLocaleSettings()};
-  std::unique_ptr<TNetwerkVenster> v;
-  fs::path dir_;
-  int tekeningen = 0;
-  std::map<int32_t, std::string> panelen;
-  std::vector<std::string> recent, tekstvenster;
-};
+using vensteropzet::Venster;
+using vensteropzet::Voorbeeld;
 
 // ---- The change dispatcher ----
 
