@@ -329,6 +329,33 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   TRect sizeRect_{};
   int32_t laatsteX_ = 0, laatsteY_ = 0;
   TToetsen laatsteToetsen_{};
+
+  // ---- Placing unplaced objects ----
+  // Each records one undo session of what it placed or unplaced, so that it can be undone.
+ public:
+  void MImexOnplaatsNulNul();
+  void MImexPlaatsOngeplaatstUitNetwerk(TNetwerk* ander);
+  void MImexPlaatsOngeplaatsteKnooppunten();
+  void MImexPlaatsOngeplaatsteVervolgObjecten();
+  void MEditHerplaatsVolgensNetwerk(TNetwerk* ander);
+  void MImexSelecteerPlaatsknooppunten();
+  // linkerKnop: at the last left click (the view centre before any), else the right click.
+  void MImexPlaatsKnooppunt(bool linkerKnop);
+  // methode 0 the first unplaced neighbour of the one selected node, 1 one picked, 2 all.
+  void MImexPlaatsNevenKnooppunt(bool linkerKnop, int32_t methode);
+  void MImexPlaatsTekst(bool linkerKnop);
+  void MImexPlaatsKader(bool linkerKnop);
+  void MImexPlaatsLegenda(bool linkerKnop);
+  // The enabled state of the placing actions.
+  void PlaatsenStaat(TActieStaatSet& staat) const;
+
+ private:
+  bool PlaatsenMag() const;
+  void MeldOngeplaatst();
+  void PlaatsenAf(bool veranderd, uint8_t code, bool selectie);
+  void PlaatsLijst(const std::string& caption, const std::function<void(std::vector<TKardonObject*>&)>& plaats);
+  void PlaatsKnopenVanaf(const std::vector<TKnooppunt*>& knopen, bool linkerKnop);
+  void PlaatsAnnotatie(const std::vector<TKardonObject*>& kandidaten, const std::string& soort, bool linkerKnop);
 };
 
 }  // namespace wexa

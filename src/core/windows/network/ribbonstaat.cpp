@@ -33,6 +33,10 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MEditVerwijderGeselecteerd: case C::MEditUndo: case C::MEditRedo: case C::MEditSplitsen:
     case C::MEditSamenvoegen: case C::MSelecteerAlles: case C::MSelecteerInverse: case C::MDeSelecteerObject:
     case C::MMonitoring: case C::MGrafiekDetails: case C::MRapporteerNetwerk: case C::MMailNetwerk: case C::MFTPNetwerk: case C::MPDFNetwerk: case C::MPlotNetwerk:
+    case C::MImexOnplaatsNulNul: case C::MImexPlaatsOngeplaatstUitNetwerk: case C::MImexPlaatsOngeplaatsteKnooppunten:
+    case C::MImexPlaatsOngeplaatsteVervolgObjecten: case C::MEditHerplaatsVolgensNetwerk:
+    case C::MImexSelecteerPlaatsknooppunten: case C::MImexPlaatsKnooppunt: case C::MImexPlaatsNevenKnooppunt:
+    case C::MImexPlaatsTekst: case C::MImexPlaatsKader: case C::MImexPlaatsLegenda:
       return true;
     default: return false;
   }
@@ -94,6 +98,17 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MPlotNetwerk:
         MPlotNetwerk(o.Printer, g0, o.Getallen.size() > 1 ? o.Getallen[1] : 0, o.Vlag.value_or(true));
         break;
+      case C::MImexOnplaatsNulNul: MImexOnplaatsNulNul(); break;
+      case C::MImexPlaatsOngeplaatstUitNetwerk: MImexPlaatsOngeplaatstUitNetwerk(o.Ander ? o.Ander->Netwerk() : nullptr); break;
+      case C::MImexPlaatsOngeplaatsteKnooppunten: MImexPlaatsOngeplaatsteKnooppunten(); break;
+      case C::MImexPlaatsOngeplaatsteVervolgObjecten: MImexPlaatsOngeplaatsteVervolgObjecten(); break;
+      case C::MEditHerplaatsVolgensNetwerk: MEditHerplaatsVolgensNetwerk(o.Ander ? o.Ander->Netwerk() : nullptr); break;
+      case C::MImexSelecteerPlaatsknooppunten: MImexSelecteerPlaatsknooppunten(); break;
+      case C::MImexPlaatsKnooppunt: MImexPlaatsKnooppunt(o.LinkerKnop); break;
+      case C::MImexPlaatsNevenKnooppunt: MImexPlaatsNevenKnooppunt(o.LinkerKnop, g0); break;
+      case C::MImexPlaatsTekst: MImexPlaatsTekst(o.LinkerKnop); break;
+      case C::MImexPlaatsKader: MImexPlaatsKader(o.LinkerKnop); break;
+      case C::MImexPlaatsLegenda: MImexPlaatsLegenda(o.LinkerKnop); break;
       default: break;
     }
   } catch (const std::exception& e) {
@@ -252,6 +267,7 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   if (ActiveSheet) SumSelectedCableAndHouseConnectionLengths(n, ActiveSheet, 8, kabels, aansluiting, aantal);
   s.StatusPanelen[PanelSelectie] = SelectedLengthsText(kabels, aansluiting, aantal);
   s.StatusPanelen[2] = Modified ? Vertaal("Gewijzigd") : std::string();
+  PlaatsenStaat(s);
 }
 
 }  // namespace wexa
