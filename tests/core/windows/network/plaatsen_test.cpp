@@ -209,6 +209,39 @@ TEST_F(Plaatsen, PlacingAllNodesListsThemAndOneUndoRemovesEveryPlace) {
   EXPECT_FALSE(IsUnplaced(*a));
 }
 
+TEST_F(Plaatsen, AnotherNetworkGivesPlacesAndMovesTheSelectionBack) {
+  TNetwerkVenster ander;
+  ander.InitNieuwNetwerk();
+  ander.ActiveSheet->Naam = v->ActiveSheet->Naam;
+  for (const char* naam : {"A", "B"}) {
+    TKnooppunt* k = CreateNode(ander.Netwerk());
+    k->Naam = naam;
+    ander.Netwerk()->KnoopLijst.push_back(k);
+    AddNodePresentation(k, ander.ActiveSheet, naam[0] == 'A' ? 240 : 480, 160);
+  }
+  TKnooppunt* a = Knoop("A", true, 40, 40);
+  TKnooppunt* b = Knoop("B", false);
+  v->NetworkChanged(8);
+  ui.AnswerMessage(mrOk);
+  v->MImexPlaatsOngeplaatstUitNetwerk(ander.Netwerk());
+  VerwachtMelding(0);
+  ASSERT_NE(P(b), nullptr);
+  EXPECT_EQ((TPoint{P(b)->X, P(b)->Y}), (TPoint{480, 160}));
+  EXPECT_EQ((TPoint{P(a)->X, P(a)->Y}), (TPoint{40, 40}));
+  ASSERT_EQ(v->UndoSessions.size(), 1u);
+
+  // The selected node moves to its counterpart's place, and undo puts it back.
+  a->Selected = true;
+  v->MEditHerplaatsVolgensNetwerk(ander.Netwerk());
+  EXPECT_EQ((TPoint{P(a)->X, P(a)->Y}), (TPoint{240, 160}));
+  ASSERT_EQ(v->UndoSessions.size(), 2u);
+  v->MEditUndo(0);
+  EXPECT_EQ((TPoint{P(a)->X, P(a)->Y}), (TPoint{40, 40}));
+  // Its own network is no other network.
+  v->MEditHerplaatsVolgensNetwerk(v->Netwerk());
+  EXPECT_EQ(v->UndoSessions.size(), 1u);
+}
+
 struct TAnnotatieRij {
   const char* Soort;
   bool LinkerKlik;     // a left click was made at (61, 79) before the command
