@@ -356,6 +356,38 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void PlaatsLijst(const std::string& caption, const std::function<void(std::vector<TKardonObject*>&)>& plaats);
   void PlaatsKnopenVanaf(const std::vector<TKnooppunt*>& knopen, bool linkerKnop);
   void PlaatsAnnotatie(const std::vector<TKardonObject*>& kandidaten, const std::string& soort, bool linkerKnop);
+
+  // ---- Editing tools ----
+ public:
+  // The look of the selected presentations visible on the active sheet; one undo session.
+  void MEditKleur(int32_t kleur);
+  void MEditGrootte(int32_t grootte);
+  void MEditDikte(int32_t dikte);
+  void MEditStijl(int32_t stijl);
+  void MEditTekstGrootte(int32_t grootte);
+  // Each 1 on, 0 off, -1 left as it is.
+  void MEditTekstStijl(int32_t vet, int32_t cursief, int32_t onderstreept);
+  void MEditGeenTekst(bool geenTekst);
+  // Item 1, 2, 3: the object colour, style, symbol of edit mode; 11, 12, 13 of result mode.
+  void MDisplayAanpassen(int32_t item, int32_t waarde);
+  void MNotitieWeergaveToggelen();
+  // The drawing's menu: the one selected branch, else three-winding transformer, else element,
+  // else protection (at its carrier's end) opened, closed or isolated.
+  enum class TSchakelHandeling : uint8_t { Openen, Sluiten, Isoleren };
+  void SchakelHandmatig(TSchakelHandeling handeling);
+  void MEditOverplaatsen();
+  // The lines of the object's text block under the mouse (part as the hit test gives it),
+  // joined by CR LF, empty lines left out.
+  static std::string ObjectDisplayText(const TKardonObject& object, int32_t part, bool resultMode);
+
+ private:
+  struct TUiterlijk {
+    int32_t Kleur = -1, Grootte = -1, Dikte = -1, Stijl = -1, TekstGrootte = -1;
+    int32_t Vet = -1, Cursief = -1, Onderstreept = -1, GeenTekst = -1;
+  };
+  void PasUiterlijkAan(const std::string& caption, const TUiterlijk& uiterlijk);
+  // The display changed: recoloured (the texts rebuilt too), kept for the desktop, redrawn.
+  void DisplayToegepast(bool teksten);
 };
 
 }  // namespace wexa

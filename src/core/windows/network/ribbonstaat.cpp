@@ -37,6 +37,8 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MImexPlaatsOngeplaatsteVervolgObjecten: case C::MEditHerplaatsVolgensNetwerk:
     case C::MImexSelecteerPlaatsknooppunten: case C::MImexPlaatsKnooppunt: case C::MImexPlaatsNevenKnooppunt:
     case C::MImexPlaatsTekst: case C::MImexPlaatsKader: case C::MImexPlaatsLegenda:
+    case C::MEditKleur: case C::MEditGrootte: case C::MEditDikte: case C::MEditTekstGrootte: case C::MEditTekstStijl:
+    case C::MEditGeenTekst: case C::MDisplayAanpassen: case C::MNotitieWeergaveToggelen: case C::MEditOverplaatsen:
       return true;
     default: return false;
   }
@@ -109,6 +111,18 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MImexPlaatsTekst: MImexPlaatsTekst(o.LinkerKnop); break;
       case C::MImexPlaatsKader: MImexPlaatsKader(o.LinkerKnop); break;
       case C::MImexPlaatsLegenda: MImexPlaatsLegenda(o.LinkerKnop); break;
+      case C::MEditKleur: MEditKleur(g0); break;
+      case C::MEditGrootte: MEditGrootte(g0); break;
+      case C::MEditDikte: MEditDikte(g0); break;
+      case C::MEditTekstGrootte: MEditTekstGrootte(g0); break;
+      case C::MEditTekstStijl:
+        // Three settings (bold, italic, underlined); a call of another form changes nothing.
+        if (o.Getallen.size() == 3) MEditTekstStijl(o.Getallen[0], o.Getallen[1], o.Getallen[2]);
+        break;
+      case C::MEditGeenTekst: MEditGeenTekst(o.Vlag.value_or(true)); break;
+      case C::MDisplayAanpassen: MDisplayAanpassen(g0, o.Getallen.size() > 1 ? o.Getallen[1] : 0); break;
+      case C::MNotitieWeergaveToggelen: MNotitieWeergaveToggelen(); break;
+      case C::MEditOverplaatsen: MEditOverplaatsen(); break;
       default: break;
     }
   } catch (const std::exception& e) {

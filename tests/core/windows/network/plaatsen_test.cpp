@@ -18,6 +18,7 @@
 #include "platform/locale.h"
 #include "platform/stringlist.h"
 #include "platform/uifake.h"
+#include "legevenster.h"
 
 namespace wexa {
 namespace plaatsen_test {
@@ -25,32 +26,15 @@ namespace {
 
 using TAsk = TScriptedUserInterface::TAskKind;
 
-class Plaatsen : public testing::Test {
+class Plaatsen : public testing_venster::TLegeVenster {
  protected:
-  static void SetUpTestSuite() {
-    InitializeModelGlobals();
-    CreateProgramOptions();
-  }
-  static void TearDownTestSuite() { FreeProgramOptions(); }
   void SetUp() override {
-    ProgramOptions->SelecteerMode = 0;
-    v = std::make_unique<TNetwerkVenster>();
+    TLegeVenster::SetUp();
     v->Omgeving.ToonTekst = [this](const std::string& c, const TStringList& l) {
       lijst = c;
       for (int32_t i = 0; i < l.Count(); ++i) regels.push_back(l[i]);
     };
-    v->SetDrawingSize(800, 600);
-    v->InitNieuwNetwerk();
     v->SetCaption("Net1");
-    ASSERT_NE(v->ActiveSheet, nullptr);
-  }
-  TNetwerk& N() { return *v->Netwerk(); }
-  TKnooppunt* Knoop(const std::string& naam, bool geplaatst, int32_t x = 0, int32_t y = 0) {
-    TKnooppunt* k = CreateNode(&N());
-    k->Naam = naam;
-    N().KnoopLijst.push_back(k);
-    if (geplaatst) AddNodePresentation(k, v->ActiveSheet, x, y);
-    return k;
   }
   TTak* Kabel(TKnooppunt* a, TKnooppunt* b) {
     TTak* t = CreateBranch(&N(), tkKabel, a, b);
@@ -75,10 +59,6 @@ class Plaatsen : public testing::Test {
     return s;
   }
 
-  TScriptedUserInterface ui;
-  TUserInterfaceScope scope{ui};
-  TScopedLocaleSettings locale{DefaultLocaleSettings()};
-  std::unique_ptr<TNetwerkVenster> v;
   std::string lijst;
   std::vector<std::string> regels;
 };

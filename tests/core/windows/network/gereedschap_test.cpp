@@ -1,0 +1,193 @@
+// The network window's editing tools: switching by hand (which object, which conductors,
+// undo), the look of the selection, the display of notes, and the text under the mouse.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/editing/undo.h"
+#include "core/model/aanmaken.h"
+#include "core/model/annotaties.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/options.h"
+#include "core/model/secundair.h"
+#include "core/model/takken.h"
+#include "core/windows/main/bureaubladbestand.h"
+#include "core/windows/network/netwerkvenster.h"
+#include "platform/locale.h"
+#include "platform/stringlist.h"
+#include "platform/uifake.h"
+#include "legevenster.h"
+
+namespace wexa {
+namespace gereedschap_test {
+namespace {
+
+using H = TNetwerkVenster::TSchakelHandeling;
+
+class Gereedschap : public testing_venster::TLegeVenster {
+ protected:
+  void SetUp() override {
+    TLegeVenster::SetUp();
+    TSheet* s = v->ActiveSheet;
+    a = Knoop("A", true, 100, 100);
+    b = Knoop("B", true, 300, 100);
+    c = Knoop("C", true, 300, 300);
+    kabel = Tak(a, b);
+    tweede = Tak(b, c);
+    auto* e = CreateElement(ekAansluiting, b);
+    b->ElementLijst.push_back(e);
+    AddElementPresentation(e, s)->KnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(b->Presentaties[0]);
+    aansluiting = static_cast<TAansluiting*>(e);
+    zekering = CreateFuse(&N(), kabel, 2);
+    N().SecundairLijst.push_back(zekering);
+    AddSecondaryPresentation(zekering, s);
+    SluitAlles();
+    v->NetworkChanged(8);
+    v->Modified = false;
+  }
+  TKabel* Tak(TKnooppunt* van, TKnooppunt* naar) {
+    TTak* t = CreateBranch(&N(), tkKabel, van, naar);
+    N().TakLijst.push_back(t);
+    van->FirstTakken.push_back(t);
+    naar->SecTakken.push_back(t);
+    TTakPresentatie* p = AddBranchPresentation(t, v->ActiveSheet);
+    p->FirstKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(van->Presentaties[0]);
+    p->SecKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(naar->Presentaties[0]);
+    return static_cast<TKabel*>(t);
+  }
+  void SluitAlles() {
+    for (TKabel* t : {kabel, tweede}) {
+      for (bool* s : {&t->First_s_L1, &t->First_s_L2, &t->First_s_L3, &t->First_s_N, &t->First_s_PE, &t->Sec_s_L1,
+                      &t->Sec_s_L2, &t->Sec_s_L3, &t->Sec_s_N, &t->Sec_s_PE, &t->First_s_H1, &t->Sec_s_H4})
+        *s = true;
+    }
+    TAansluiting& e = *aansluiting;
+    e.s_L1 = e.s_L2 = e.s_L3 = e.s_N = e.s_PE = e.s_Hh = true;
+  }
+  void Selecteer(std::initializer_list<TKardonObject*> objecten) {
+    for (TKardonObject* o : objecten) o->Selected = true;
+  }
+  // The switches of a cable end as "L1 L2 L3 N PE" with 1 for closed.
+  static std::string Eind(const TKabel& t, bool eerste) {
+    auto z = [](bool b) { return b ? '1' : '0'; };
+    return eerste ? std::string{z(t.First_s_L1), z(t.First_s_L2), z(t.First_s_L3), z(t.First_s_N), z(t.First_s_PE),
+                                z(t.First_s_H1)}
+                  : std::string{z(t.Sec_s_L1), z(t.Sec_s_L2), z(t.Sec_s_L3), z(t.Sec_s_N), z(t.Sec_s_PE),
+                                z(t.Sec_s_H4)};
+  }
+  std::string Aansluiting() const {
+    const TAansluiting& e = *aansluiting;
+    auto z = [](bool b) { return b ? '1' : '0'; };
+    return {z(e.s_L1), z(e.s_L2), z(e.s_L3), z(e.s_N), z(e.s_PE), z(e.s_Hh)};
+  }
+
+  TKnooppunt *a{}, *b{}, *c{};
+  TKabel *kabel{}, *tweede{};
+  TAansluiting* aansluiting{};
+  TSecundair* zekering{};
+};
+
+TEST_F(Gereedschap, SwitchingByHandFindsItsTargetAndSwitchesTheRightConductors) {
+  struct TRij {
+    const char* Naam;
+    H Handeling;
+    int Selectie;  // 0 the cable, 1 both cables and the connection, 2 the fuse, 3 nothing
+    const char *KabelEerste, *KabelTweede, *Aansluiting;
+  } rijen[] = {
+      {"a cable opened", H::Openen, 0, "000111", "000111", "111111"},
+      {"a cable isolated", H::Isoleren, 0, "000000", "000000", "111111"},
+      {"two branches pass over to the element", H::Openen, 1, "111111", "111111", "000111"},
+      {"a house connection isolated", H::Isoleren, 1, "111111", "111111", "000000"},
+      {"a fuse on the second end", H::Openen, 2, "111111", "000111", "111111"},
+      {"nothing selected", H::Openen, 3, "111111", "111111", "111111"},
+  };
+  for (const TRij& r : rijen) {
+    SCOPED_TRACE(r.Naam);
+    SluitAlles();
+    for (TKardonObject* o : std::initializer_list<TKardonObject*>{a, b, c, kabel, tweede, aansluiting, zekering})
+      o->Selected = false;
+    if (r.Selectie == 0) Selecteer({kabel});
+    if (r.Selectie == 1) Selecteer({kabel, tweede, aansluiting});
+    if (r.Selectie == 2) Selecteer({zekering});
+    v->UndoSessions.clear();
+    v->Modified = false;
+    v->SchakelHandmatig(r.Handeling);
+    EXPECT_EQ(Eind(*kabel, true), r.KabelEerste);
+    EXPECT_EQ(Eind(*kabel, false), r.KabelTweede);
+    EXPECT_EQ(Aansluiting(), r.Aansluiting);
+    EXPECT_TRUE(v->Modified);
+    EXPECT_EQ(v->UndoSessions.size(), r.Selectie == 3 ? 0u : 1u);
+    if (r.Selectie == 3) continue;
+    v->MEditUndo(0);
+    EXPECT_EQ(Eind(*kabel, true), "111111");
+    EXPECT_EQ(Eind(*kabel, false), "111111");
+    EXPECT_EQ(Aansluiting(), "111111");
+  }
+  // The session is named after the menu item.
+  Selecteer({kabel});
+  v->SchakelHandmatig(H::Sluiten);
+  EXPECT_EQ(v->UndoSessions.front()->LaatsteActie, "Schakelaar sluiten in");
+}
+
+TEST_F(Gereedschap, TheLookOfTheSelectionChangesInOneSessionThatUndoes) {
+  TKardonObjectPresentatie* p = kabel->Presentaties[0];
+  TKardonObjectPresentatie* q = tweede->Presentaties[0];
+  const int8_t dikte = p->Dikte, andere = q->Dikte;
+  Selecteer({kabel});
+  v->MEditDikte(4);
+  EXPECT_EQ(p->Dikte, 4);
+  EXPECT_EQ(q->Dikte, andere);
+  ASSERT_EQ(v->UndoSessions.size(), 1u);
+  EXPECT_EQ(v->UndoSessions.front()->LaatsteActie, "Bewerken dikte");
+  v->MEditUndo(0);
+  EXPECT_EQ(p->Dikte, dikte);
+
+  v->MEditGeenTekst(true);
+  EXPECT_TRUE(p->GeenTekst);
+  EXPECT_FALSE(q->GeenTekst);
+}
+
+TEST_F(Gereedschap, NotesSwapInBothModesAndReachTheDesktop) {
+  v->Display.Edit.Zichtbaarheid.GeenNotities = true;
+  v->Display.Result.Zichtbaarheid.GeenNotities = false;
+  v->MNotitieWeergaveToggelen();
+  EXPECT_FALSE(v->Display.Edit.Zichtbaarheid.GeenNotities);
+  EXPECT_TRUE(v->Display.Result.Zichtbaarheid.GeenNotities);
+  EXPECT_EQ(DesktopDisplay, v->Display);
+  EXPECT_TRUE(v->UndoSessions.empty());
+
+  v->MDisplayAanpassen(12, 3);
+  EXPECT_EQ(v->Display.Result.ObjectStijl, 3);
+  const RDisplay voor = v->Display;
+  v->MDisplayAanpassen(4, 9);
+  EXPECT_EQ(v->Display, voor);
+}
+
+TEST_F(Gereedschap, TheTextUnderTheMouseJoinsTheLinesOfItsBlock) {
+  for (TStringList* l : {&a->EditUpStrings, &kabel->EditMidStrings, &kabel->ResultFirstStrings, &kabel->StoringStrings})
+    l->Clear();
+  a->EditUpStrings.Add("");
+  EXPECT_EQ(TNetwerkVenster::ObjectDisplayText(*a, 0, false), "");
+  kabel->EditMidStrings.Add("NA 150");
+  kabel->EditMidStrings.Add("");
+  kabel->EditMidStrings.Add("120 m");
+  kabel->ResultFirstStrings.Add("12 A");
+  kabel->StoringStrings.Add("fout");
+  struct TRij {
+    int32_t Part;
+    bool Resultaat;
+    const char* Tekst;
+  } rijen[] = {{0, false, "NA 150\r\n120 m"}, {3, false, "NA 150\r\n120 m"}, {1, true, "12 A"},
+               {4, false, ""},                {4, true, "fout"},             {5, false, ""}};
+  for (const TRij& r : rijen) {
+    SCOPED_TRACE(r.Part);
+    EXPECT_EQ(TNetwerkVenster::ObjectDisplayText(*kabel, r.Part, r.Resultaat), r.Tekst);
+  }
+}
+
+}  // namespace
+}  // namespace gereedschap_test
+}  // namespace wexa
