@@ -23,6 +23,7 @@
 #include "core/model/takken.h"
 #include "core/model/tellen.h"
 #include "core/typelib/meldingen.h"
+#include "core/windows/main/actiestaat.h"
 #include "core/windows/main/bureaubladbestand.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/vensterberichten.h"
@@ -305,6 +306,32 @@ std::string TNetwerkVenster::ObjectDisplayText(const TKardonObject& o, int32_t p
     case okKader: return static_cast<const TKader&>(o).Naam;
     default: return {};
   }
+}
+
+// ---- Their states ----
+
+void TNetwerkVenster::GereedschapStaat(TActieStaatSet& s) const {
+  const bool blad = ActiveSheet != nullptr && !Rekent();
+  const bool iets = blad && SomeSelected();
+  for (TRibbonElement e : {TRibbonElement::Omtrek, TRibbonElement::Grootte, TRibbonElement::Tekst}) {
+    s.Element(e).Enabled = iets;
+    s.Element(e).Selected = -1;
+  }
+  for (TRibbonElement e : {TRibbonElement::EditModeKleur, TRibbonElement::EditModeStijl, TRibbonElement::EditModeSymbool,
+                           TRibbonElement::ResultModeKleur, TRibbonElement::ResultModeStijl,
+                           TRibbonElement::ResultModeSymbool})
+    s.Element(e).Enabled = true;
+  s["NotitieWeergaveAction"].Enabled = true;
+  bool verplaats = false;
+  if (blad) {
+    const TNetwerk& n = *netwerk_;
+    TKardonObject* object = nullptr;
+    TKnooppunt *van = nullptr, *naar = nullptr;
+    TSecundair* sec = nullptr;
+    verplaats = CanMoveObjectBetweenNodes(n, ActiveSheet, object, van, naar) ||
+                CanMoveSecondary(n, ActiveSheet, sec, naar, object);
+  }
+  s["EditOverplaatsenAction"].Enabled = verplaats;
 }
 
 }  // namespace wexa

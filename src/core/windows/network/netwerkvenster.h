@@ -379,6 +379,8 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   // The lines of the object's text block under the mouse (part as the hit test gives it),
   // joined by CR LF, empty lines left out.
   static std::string ObjectDisplayText(const TKardonObject& object, int32_t part, bool resultMode);
+  // The enabled state of the look galleries, the display choices and moving.
+  void GereedschapStaat(TActieStaatSet& staat) const;
 
  private:
   struct TUiterlijk {

@@ -282,6 +282,7 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   s.StatusPanelen[PanelSelectie] = SelectedLengthsText(kabels, aansluiting, aantal);
   s.StatusPanelen[2] = Modified ? Vertaal("Gewijzigd") : std::string();
   PlaatsenStaat(s);
+  GereedschapStaat(s);
 }
 
 }  // namespace wexa

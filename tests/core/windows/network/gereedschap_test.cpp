@@ -14,6 +14,7 @@
 #include "core/model/options.h"
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
+#include "core/windows/main/actiestaat.h"
 #include "core/windows/main/bureaubladbestand.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "platform/locale.h"
@@ -78,6 +79,11 @@ class Gereedschap : public testing_venster::TLegeVenster {
                   : std::string{z(t.Sec_s_L1), z(t.Sec_s_L2), z(t.Sec_s_L3), z(t.Sec_s_N), z(t.Sec_s_PE),
                                 z(t.Sec_s_H4)};
   }
+  TActieStaatSet Staat() const {
+    TActieStaatSet s = HideUnusedActions(OntwerpStaat());
+    v->RibbonStaat(s);
+    return s;
+  }
   std::string Aansluiting() const {
     const TAansluiting& e = *aansluiting;
     auto z = [](bool b) { return b ? '1' : '0'; };
@@ -132,11 +138,38 @@ TEST_F(Gereedschap, SwitchingByHandFindsItsTargetAndSwitchesTheRightConductors) 
   EXPECT_EQ(v->UndoSessions.front()->LaatsteActie, "Schakelaar sluiten in");
 }
 
+TEST_F(Gereedschap, AnElementMovesToTheOtherSelectedNodeAndBackByUndo) {
+  EXPECT_FALSE(Staat()["EditOverplaatsenAction"].Enabled);
+  Selecteer({b, c, aansluiting});
+  EXPECT_TRUE(Staat()["EditOverplaatsenAction"].Enabled);
+  // Refused by the move itself: its message, the network as it was and no session.
+  aansluiting->Lengte = 0;
+  ui.AnswerMessage(mrCancel);
+  v->MEditOverplaatsen();
+  EXPECT_EQ(ui.Asked.back().Type, TMsgDlgType::mtError);
+  EXPECT_EQ(aansluiting->Knooppunt, b);
+  EXPECT_TRUE(v->UndoSessions.empty());
+  EXPECT_FALSE(v->Modified);
+
+  aansluiting->Lengte = 15;
+  v->MEditOverplaatsen();
+  EXPECT_EQ(aansluiting->Knooppunt, c);
+  ASSERT_EQ(v->UndoSessions.size(), 1u);
+  EXPECT_EQ(v->UndoSessions.front()->LaatsteActie, "Overplaatsen");
+  EXPECT_TRUE(v->Modified);
+  v->MEditUndo(0);
+  EXPECT_EQ(aansluiting->Knooppunt, b);
+  ASSERT_EQ(b->ElementLijst.size(), 1u);
+  EXPECT_TRUE(c->ElementLijst.empty());
+}
+
 TEST_F(Gereedschap, TheLookOfTheSelectionChangesInOneSessionThatUndoes) {
+  EXPECT_FALSE(Staat().Element(TRibbonElement::Omtrek).Enabled);
   TKardonObjectPresentatie* p = kabel->Presentaties[0];
   TKardonObjectPresentatie* q = tweede->Presentaties[0];
   const int8_t dikte = p->Dikte, andere = q->Dikte;
   Selecteer({kabel});
+  EXPECT_TRUE(Staat().Element(TRibbonElement::Omtrek).Enabled);
   v->MEditDikte(4);
   EXPECT_EQ(p->Dikte, 4);
   EXPECT_EQ(q->Dikte, andere);
