@@ -390,6 +390,20 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void PasUiterlijkAan(const std::string& caption, const TUiterlijk& uiterlijk);
   // The display changed: recoloured (the texts rebuilt too), kept for the desktop, redrawn.
   void DisplayToegepast(bool teksten);
+
+  // ---- Selection without a dialog ----
+ public:
+  // Back to the selection before the newest of the history.
+  void MSelecteerVorig();
+  // The memorised selection: the selected objects in scope added to it or taken from it,
+  // selected again in place of the selection, or forgotten.
+  void BAddToMemSelected();
+  void BSubtractFromMemSelected();
+  void BRecallMemSelected();
+  void BClearMemSelected();
+
+ private:
+  void OnthoudSelectie(bool toevoegen);
 };
 
 }  // namespace wexa

@@ -29,6 +29,7 @@
 #include "core/model/takken.h"
 #include "core/model/tellen.h"
 #include "core/windows/main/actiestaat.h"
+#include "core/windows/network/alleobjecten.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "platform/stringlist.h"
 #include "platform/ui.h"
@@ -39,22 +40,6 @@ namespace wexa {
 namespace {
 
 int32_t PlaatsScope() { return ProgramOptions ? ProgramOptions->SelecteerMode : 0; }
-
-// Every drawn object: nodes each followed by its elements, branches, three-winding
-// transformers, secondary objects, texts, frames and legends.
-template <class F>
-void VoorElkObject(TNetwerk& n, F&& f) {
-  for (TKnooppunt* k : n.KnoopLijst) {
-    f(static_cast<TKardonObject*>(k));
-    for (TElement* e : k->ElementLijst) f(static_cast<TKardonObject*>(e));
-  }
-  for (TTak* t : n.TakLijst) f(static_cast<TKardonObject*>(t));
-  for (TDwTrafo* d : n.DwTrafoLijst) f(static_cast<TKardonObject*>(d));
-  for (TSecundair* s : n.SecundairLijst) f(static_cast<TKardonObject*>(s));
-  for (TTekst* t : n.TekstLijst) f(static_cast<TKardonObject*>(t));
-  for (TKader* k : n.KaderLijst) f(static_cast<TKardonObject*>(k));
-  for (TLegenda* l : n.LegendaLijst) f(static_cast<TKardonObject*>(l));
-}
 
 // What placing changes of an object: how many presentations it has, on which sheet, and
 // whether each is placed.

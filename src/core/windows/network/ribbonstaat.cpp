@@ -39,6 +39,8 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MImexPlaatsTekst: case C::MImexPlaatsKader: case C::MImexPlaatsLegenda:
     case C::MEditKleur: case C::MEditGrootte: case C::MEditDikte: case C::MEditTekstGrootte: case C::MEditTekstStijl:
     case C::MEditGeenTekst: case C::MDisplayAanpassen: case C::MNotitieWeergaveToggelen: case C::MEditOverplaatsen:
+    case C::MSelecteerVorig: case C::BAddToMemSelected: case C::BSubtractFromMemSelected: case C::BRecallMemSelected:
+    case C::BClearMemSelected:
       return true;
     default: return false;
   }
@@ -123,6 +125,11 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MDisplayAanpassen: MDisplayAanpassen(g0, o.Getallen.size() > 1 ? o.Getallen[1] : 0); break;
       case C::MNotitieWeergaveToggelen: MNotitieWeergaveToggelen(); break;
       case C::MEditOverplaatsen: MEditOverplaatsen(); break;
+      case C::MSelecteerVorig: MSelecteerVorig(); break;
+      case C::BAddToMemSelected: BAddToMemSelected(); break;
+      case C::BSubtractFromMemSelected: BSubtractFromMemSelected(); break;
+      case C::BRecallMemSelected: BRecallMemSelected(); break;
+      case C::BClearMemSelected: BClearMemSelected(); break;
       default: break;
     }
   } catch (const std::exception& e) {
