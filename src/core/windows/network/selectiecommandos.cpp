@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/editing/selecteren.h"
+#include "core/model/gedeeld.h"
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
 #include "core/model/predicaten.h"
