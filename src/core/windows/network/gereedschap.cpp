@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "core/drawing/presentatiekleuren.h"
+#include "core/engineering/secundairhulp.h"
 #include "core/drawing/selectievragen.h"
 #include "core/drawing/weergaveteksten.h"
+#include "core/editing/schikken.h"
 #include "core/editing/slepen.h"
 #include "core/editing/tekenhaken.h"
 #include "core/editing/undo.h"
@@ -332,6 +334,76 @@ void TNetwerkVenster::GereedschapStaat(TActieStaatSet& s) const {
                 CanMoveSecondary(n, ActiveSheet, sec, naar, object);
   }
   s["EditOverplaatsenAction"].Enabled = verplaats;
+  // Scaling and searching wait for their dialogs.
+  s["EditSchalenAction"].Enabled = iets && static_cast<bool>(GereedschapDialogen.Schalen);
+  s["SelecteerZoekendAction"].Enabled = ActiveSheet != nullptr && static_cast<bool>(GereedschapDialogen.Zoeken);
+}
+
+// ---- Scaling and searching through their dialogs ----
+
+void TNetwerkVenster::MEditSchaal(bool linkerKnop) {
+  if (!ActiveSheet || Rekent() || !GereedschapDialogen.Schalen) {
+    Ververs();
+    return;
+  }
+  const TPoint klik = linkerKnop ? WorldMouseLeftDown : WorldMouseRightDown;
+  int32_t mx = SnapToDrawingGrid(klik.X), my = SnapToDrawingGrid(klik.Y);
+  TSchaalFactoren f;
+  if (!GereedschapDialogen.Schalen(mx, my, f)) {
+    Ververs();
+    return;
+  }
+  const bool een = f.SchaalX == 1 && f.SchaalY == 1 && f.SchaalTakGrootte == 1 && f.SchaalElementGrootte == 1 &&
+                   f.SchaalSecundairGrootte == 1 && f.SchaalTekstGrootte == 1;
+  if (!een) {
+    BeginUndoSession(UndoSessions, uaEditPresentatie, Vertaal("Schalen"), *netwerk_, nullptr, nullptr);
+    bool geschaald = false;
+    try {
+      geschaald = ScaleSelection(*netwerk_, ActiveSheet, mx, my, f, UndoSessions);
+    } catch (...) {
+      // Refused before anything changed: no session of nothing.
+      DropUndoSession(UndoSessions, 0);
+      throw;
+    }
+    if (geschaald) {
+      ClearUndoList(RedoSessions);
+      NetworkChanged(10);
+      DrawNetwork();
+    } else {
+      DropUndoSession(UndoSessions, 0);
+    }
+  }
+  Ververs();
+}
+
+std::string TNetwerkVenster::ZoekRapport(const TZoekUitkomst& u, TMsgDlgType& soort) {
+  soort = TMsgDlgType::mtInformation;
+  if (u.NObjecten == 0) {
+    soort = TMsgDlgType::mtWarning;
+    return Vertaal("Niets gevonden.");
+  }
+  if (u.NObjecten == 1 && u.OpDezeSheet) return {};
+  std::string t = std::to_string(u.NObjecten) + " " + Vertaal(u.NObjecten == 1 ? "Object" : "Objecten") + " " +
+                  Vertaal("geselecteerd op") + " " + std::to_string(u.NSheets) + " " +
+                  Vertaal(u.NSheets == 1 ? "blad" : "bladen");
+  if (!u.OpDezeSheet) t += ", " + Vertaal("maar niet op dit") + " " + Vertaal("blad");
+  return t + ".";
+}
+
+void TNetwerkVenster::MSelecteerZoeken() {
+  TZoekUitkomst u;
+  if (!GereedschapDialogen.Zoeken ||
+      !GereedschapDialogen.Zoeken(*netwerk_, ActiveSheet, ProgramOptions ? ProgramOptions->SelecteerMode : 0, u)) {
+    Ververs();
+    return;
+  }
+  DrawNetwork();
+  SelectedChanged(true, false);
+  TMsgDlgType soort{};
+  const std::string rapport = ZoekRapport(u, soort);
+  if (rapport.empty()) MZoomGeselecteerd();
+  else UI().MessageDlg(rapport, soort, mbOK);
+  Ververs();
 }
 
 }  // namespace wexa

@@ -30,6 +30,7 @@ struct TKRTControl;
 struct TWexaControl;
 struct TSVControl;
 struct TCalculationOptions;
+struct TSchaalFactoren;
 
 enum TPaintmode : uint8_t { pmGeen, pmRectSelect, pmRectZoom, pmSleep, pmSize, pmWachtOpRectZoom, pmPan };
 enum TSizeCoordinaat : uint8_t { X1, Y1, X2, Y2 };
@@ -381,6 +382,24 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   static std::string ObjectDisplayText(const TKardonObject& object, int32_t part, bool resultMode);
   // The enabled state of the look galleries, the display choices and moving.
   void GereedschapStaat(TActieStaatSet& staat) const;
+  // What the search dialog found and selected.
+  struct TZoekUitkomst {
+    int32_t NObjecten = 0, NSheets = 0;
+    bool OpDezeSheet = false;
+  };
+  // The dialogs of the scale and search commands, set by whoever wires them; unset, their
+  // commands do nothing.
+  struct TGereedschapDialogen {
+    // Starts at the snapped click point; gives the centre and factors, false on cancel.
+    std::function<bool(int32_t& mx, int32_t& my, TSchaalFactoren& factoren)> Schalen;
+    // Selects what it finds in the scope; false on cancel.
+    std::function<bool(TNetwerk&, const TSheet*, int32_t scope, TZoekUitkomst&)> Zoeken;
+  };
+  TGereedschapDialogen GereedschapDialogen;
+  void MEditSchaal(bool linkerKnop);
+  void MSelecteerZoeken();
+  // The report after a search; empty when the search zooms to its one object instead.
+  static std::string ZoekRapport(const TZoekUitkomst& uitkomst, TMsgDlgType& soort);
 
  private:
   struct TUiterlijk {

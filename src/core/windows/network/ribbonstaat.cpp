@@ -41,6 +41,7 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MEditGeenTekst: case C::MDisplayAanpassen: case C::MNotitieWeergaveToggelen: case C::MEditOverplaatsen:
     case C::MSelecteerVorig: case C::BAddToMemSelected: case C::BSubtractFromMemSelected: case C::BRecallMemSelected:
     case C::BClearMemSelected:
+    case C::MEditSchaal: case C::MSelecteerZoeken:
       return true;
     default: return false;
   }
@@ -130,6 +131,8 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::BSubtractFromMemSelected: BSubtractFromMemSelected(); break;
       case C::BRecallMemSelected: BRecallMemSelected(); break;
       case C::BClearMemSelected: BClearMemSelected(); break;
+      case C::MEditSchaal: MEditSchaal(o.LinkerKnop); break;
+      case C::MSelecteerZoeken: MSelecteerZoeken(); break;
       default: break;
     }
   } catch (const std::exception& e) {

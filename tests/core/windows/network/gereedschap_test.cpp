@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/editing/schikken.h"
 #include "core/editing/undo.h"
 #include "core/model/aanmaken.h"
 #include "core/model/annotaties.h"
@@ -197,6 +198,58 @@ TEST_F(Gereedschap, NotesSwapInBothModesAndReachTheDesktop) {
   const RDisplay voor = v->Display;
   v->MDisplayAanpassen(4, 9);
   EXPECT_EQ(v->Display, voor);
+}
+
+TEST_F(Gereedschap, ScalingAboutTheSnappedRightClickUndoesAndFactorsOfOneRecordNothing) {
+  EXPECT_FALSE(Staat()["EditSchalenAction"].Enabled);
+  TPoint gezien{};
+  double factor = 2;
+  v->GereedschapDialogen.Schalen = [&](int32_t& mx, int32_t& my, TSchaalFactoren& f) {
+    gezien = {mx, my};
+    f.SchaalX = f.SchaalY = factor;
+    return true;
+  };
+  Selecteer({c});
+  EXPECT_TRUE(Staat()["EditSchalenAction"].Enabled);
+  auto* p = static_cast<TKnooppuntPresentatie*>(c->Presentaties[0]);
+  v->WorldMouseRightDown = {109, 92};
+  v->MEditSchaal(false);
+  EXPECT_EQ(gezien, (TPoint{100, 100}));
+  EXPECT_EQ((TPoint{p->X, p->Y}), (TPoint{500, 500}));
+  ASSERT_EQ(v->UndoSessions.size(), 1u);
+  EXPECT_EQ(v->UndoSessions.front()->LaatsteActie, "Schalen");
+  v->MEditUndo(0);
+  EXPECT_EQ((TPoint{p->X, p->Y}), (TPoint{300, 300}));
+  factor = 1;
+  v->MEditSchaal(false);
+  EXPECT_TRUE(v->UndoSessions.empty());
+}
+
+TEST_F(Gereedschap, TheSearchReportsWhatItFoundOrZoomsToItsOneObject) {
+  struct TRij {
+    TNetwerkVenster::TZoekUitkomst Uitkomst;
+    const char* Tekst;
+    TMsgDlgType Soort;
+  } rijen[] = {
+      {{0, 0, false}, "Niets gevonden.", TMsgDlgType::mtWarning},
+      {{1, 1, true}, "", TMsgDlgType::mtInformation},
+      {{1, 1, false}, "1 Object geselecteerd op 1 blad, maar niet op dit blad.", TMsgDlgType::mtInformation},
+      {{3, 2, true}, "3 Objecten geselecteerd op 2 bladen.", TMsgDlgType::mtInformation},
+  };
+  for (const TRij& r : rijen) {
+    TMsgDlgType soort{};
+    EXPECT_EQ(TNetwerkVenster::ZoekRapport(r.Uitkomst, soort), r.Tekst);
+    EXPECT_EQ(soort, r.Soort);
+  }
+  v->GereedschapDialogen.Zoeken = [&](TNetwerk&, const TSheet*, int32_t, TNetwerkVenster::TZoekUitkomst& u) {
+    b->Selected = true;
+    u = {3, 2, false};
+    return true;
+  };
+  ui.AnswerMessage(mrOk);
+  v->MSelecteerZoeken();
+  EXPECT_EQ(ui.Asked.back().Text, "3 Objecten geselecteerd op 2 bladen, maar niet op dit blad.");
+  EXPECT_TRUE(b->Selected);
 }
 
 TEST_F(Gereedschap, TheTextUnderTheMouseJoinsTheLinesOfItsBlock) {
