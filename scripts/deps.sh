@@ -20,6 +20,7 @@ PACKAGES=(
   xdg-utils
   python3-pyftpdlib
   python3-openssl
+  openssl
 )
 
 missing=()

@@ -14,6 +14,8 @@
 #include <QtWidgets/QApplication>
 
 #include <regex>
+#include <tuple>
+#include <fstream>
 
 #include "core/drawing/tekenattributen.h"
 #include "core/exchange/bladkopie.h"
@@ -86,6 +88,43 @@ TEST(PrintDevices, PdfOfTwoSheetsInEditAndResultMode) {
   ui.AnswerMessage(mrCancel);
   EXPECT_FALSE(ExportNetworkPdf(*example.Net, (dir / "er-niet" / "net.pdf").string(), {}));
   EXPECT_EQ(ui.Asked.size(), 1u);
+}
+
+// The one PDF writer of the exports and the network window: a file is replaced only by a
+// complete PDF; a name that cannot be written gives the reason and leaves what was there.
+TEST(PrintDevices, PdfPagesReplaceAFileOnlyWhenComplete) {
+  EnsureApplication();
+  const fs::path dir = TestFolder();
+  const fs::path file = dir / "vervang.pdf";
+  { std::ofstream(file) << "oud"; }
+  std::vector<std::tuple<std::size_t, int32_t, int32_t, int32_t>> painted;
+  const TPdfPagePainter paint = [&](TCanvas& canvas, std::size_t i, int32_t w, int32_t h, int32_t dpi) {
+    painted.emplace_back(i, w, h, dpi);
+    canvas.TextOut(100, 100, "Pagina " + std::to_string(i + 1));
+  };
+  std::string reason;
+  ASSERT_TRUE(WritePdfPages(file.string(), "titel", 3, paint, reason)) << reason;
+  ASSERT_EQ(painted.size(), 3u);
+  EXPECT_EQ(std::get<0>(painted[2]), 2u);
+  EXPECT_GT(std::get<1>(painted[0]), std::get<2>(painted[0]));  // landscape
+  EXPECT_EQ(std::get<3>(painted[0]), 300);
+  const std::string info = RunCommand("pdfinfo '" + file.string() + "'");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)"))) << info;
+  EXPECT_EQ(m[1], "3");
+  EXPECT_NE(RunCommand("pdftotext '" + file.string() + "' -").find("Pagina 3"), std::string::npos);
+  // A folder in the way: no PDF, the reason, the folder as it was, no temporary file left.
+  fs::create_directories(dir / "map.pdf");
+  reason.clear();
+  EXPECT_FALSE(WritePdfPages((dir / "map.pdf").string(), "titel", 1, paint, reason));
+  EXPECT_FALSE(reason.empty());
+  EXPECT_TRUE(fs::is_directory(dir / "map.pdf"));
+  // No pages: nothing written, and said so.
+  reason.clear();
+  EXPECT_FALSE(WritePdfPages((dir / "leeg.pdf").string(), "titel", 0, paint, reason));
+  EXPECT_FALSE(reason.empty());
+  for (const auto& e : fs::directory_iterator(dir))
+    EXPECT_TRUE(e.path().filename() == "vervang.pdf" || e.path().filename() == "map.pdf") << e.path();
 }
 
 TEST(PrintDevices, SheetPictureAsSvgAndPngAndTheCopysFile) {

@@ -7,6 +7,7 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QTabBar>
+#include <QtWidgets/QTextBrowser>
 
 #include <cstdlib>
 #include <filesystem>
@@ -137,6 +138,39 @@ TEST_F(EntryPointTest, ArgumentsOpenTheirNetworks) {
     }
     EXPECT_GE(r.ZichtbareTabs, 5);
   }
+}
+
+// The options applied at the first showing give the window its colour, the ribbon's a little
+// darker; the online command opens its window on the configured page.
+TEST_F(EntryPointTest, TheWindowsColourAndTheOnlineWindow) {
+  std::vector<std::string> geladen;
+  double getoond = -1;
+  bool zichtbaar = false;
+  QColor achtergrond, verwacht;
+  Start({}, {}, [&](TKardonForm& f) {
+    const QColor lint = f.Ribbon()->palette().color(QPalette::Window);
+    const uint32_t k = KleurMetLagereLuminantie(static_cast<uint32_t>(lint.red() | (lint.green() << 8) | (lint.blue() << 16)),
+                                                HoofdvensterLuminantieVerlaging);
+    verwacht = QColor(static_cast<int>(k & 0xFF), static_cast<int>((k >> 8) & 0xFF), static_cast<int>(k >> 16));
+    achtergrond = f.MdiArea()->background().color();
+    EXPECT_FALSE(f.Actie("KardonOnlineAction")->isEnabled());  // no address configured
+    f.OnlineAdres = "https://www.voorbeeld.test/";
+    f.OnlineLader = [&](const QUrl& adres, const TOnlineForm::TKlaar& klaar) {
+      geladen.push_back(adres.toString().toStdString());
+      klaar("<h1>Online</h1>", "text/html", {});
+    };
+    f.Ververs();
+    OnlineInfoDate = 0;
+    f.Actie("KardonOnlineAction")->trigger();
+    getoond = OnlineInfoDate;
+    zichtbaar = f.OnlineVenster() && f.OnlineVenster()->isVisible() &&
+                f.OnlineVenster()->WebBrowser1->toPlainText() == "Online";
+  });
+  EXPECT_EQ(achtergrond, verwacht);
+  EXPECT_EQ(geladen.size(), 1u);
+  if (!geladen.empty()) EXPECT_EQ(geladen[0].rfind("https://www.voorbeeld.test/online/Wexa_", 0), 0u) << geladen[0];
+  EXPECT_GT(getoond, 0);
+  EXPECT_TRUE(zichtbaar);
 }
 
 TEST_F(EntryPointTest, ClosingWritesThePlacementAndRecentNetworks) {

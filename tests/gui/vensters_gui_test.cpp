@@ -2,6 +2,16 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
+#include <QtCore/QEventLoop>
+#include <QtCore/QFile>
+#include <QtCore/QTimer>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QSslCertificate>
+#include <QtNetwork/QSslConfiguration>
+#include <QtNetwork/QSslKey>
+#include <QtNetwork/QSslServer>
+#include <QtNetwork/QSslSocket>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -12,8 +22,10 @@
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QTreeWidget>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "core/model/aanmaken.h"
 #include "core/model/knooppunt.h"
@@ -25,16 +37,19 @@
 #include "core/windows/main/optiesbestand.h"
 #include "core/windows/main/tabel.h"
 #include "gui/main/fabout.h"
+#include "gui/main/begrensddocument.h"
 #include "gui/main/fcompany.h"
 #include "gui/main/fconfig.h"
 #include "gui/main/fintro.h"
 #include "gui/main/fkaart.h"
 #include "gui/main/fmemo.h"
+#include "gui/main/fonline.h"
 #include "gui/main/fopties.h"
 #include "gui/main/foptiesbestand.h"
 #include "gui/main/fselect1.h"
 #include "gui/main/fstringgrid.h"
 #include "gui/numericedit.h"
+#include "platform/uifake.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -169,6 +184,266 @@ TEST_F(VenstersTest, ScreenshotsOfEveryOptionsPage) {
     Schermafdruk(f, naam);
     f.show();
   }
+}
+
+// A press in a footer file edit opens the picture or the text dialog by the content its item
+// shows, started at the edit's file; other contents and buttons leave the edit to itself.
+TEST_F(VenstersTest, FooterFileEditsPickPicturesOrTextFilesByTheirContent) {
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope(ui);
+  TOptiesForm f;
+  f.Setup();
+  f.FormShow();
+  auto* inhoud = static_cast<QComboBox*>(f.Controle("PlotFooterItemInhoud2"));
+  auto* edit = static_cast<QLineEdit*>(f.Controle("PlotFooterBestandEdit2"));
+  ASSERT_NE(inhoud, nullptr);
+  ASSERT_NE(edit, nullptr);
+  auto druk = [edit](Qt::MouseButton knop) {
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), edit->mapToGlobal(QPointF(5, 5)), knop, knop,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &e);
+  };
+  edit->setText("/data/logo/oud.bmp");
+  inhoud->setCurrentIndex(2);  // "afbeelding"
+  ui.AnswerOpenFile(true, {"/data/logo/nieuw.jpg"});
+  druk(Qt::LeftButton);
+  ASSERT_EQ(ui.Asked.size(), 1u);
+  EXPECT_EQ(ui.Asked[0].Choice.Title, "Selecteer afbeelding");
+  EXPECT_EQ(ui.Asked[0].Choice.InitialDir, "/data/logo");
+  EXPECT_EQ(ui.Asked[0].Choice.FileName, "oud.bmp");
+  EXPECT_EQ(edit->text().toStdString(), "/data/logo/nieuw.jpg");
+  inhoud->setCurrentIndex(3);  // "tekstbestand"; cancelled, the text stays
+  ui.AnswerOpenFile(false);
+  druk(Qt::LeftButton);
+  ASSERT_EQ(ui.Asked.size(), 2u);
+  EXPECT_EQ(ui.Asked[1].Choice.Title, "Selecteer tekstbestand");
+  EXPECT_EQ(edit->text().toStdString(), "/data/logo/nieuw.jpg");
+  druk(Qt::RightButton);
+  inhoud->setCurrentIndex(4);  // "bestandsnaam": a text of its own, no file
+  druk(Qt::LeftButton);
+  EXPECT_EQ(ui.Asked.size(), 2u);
+  // What was picked is what OK stores.
+  ASSERT_TRUE(f.OkButtonClick());
+  EXPECT_EQ(ProgramOptions->Plot_Footer_Item_FileNaam[2], "/data/logo/nieuw.jpg");
+}
+
+// The online window over a loader of the test: the configured page, links within the site in
+// the window, others in the browser only when the user says so, never a local file or script.
+TEST_F(VenstersTest, OnlineWindowFollowsItsSiteAndAsksBeforeLeavingIt) {
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope(ui);
+  std::vector<std::string> geladen, extern_;
+  std::map<std::string, std::string> paginas = {
+      {"https://www.voorbeeld.test/online/Wexa_7.15.2_NL.html",
+       "<html><body><h1>Wexa 7.15.2</h1><p>Nieuw in deze versie: <a href=\"nieuws.html\">nieuws</a>, "
+       "<a href=\"#onder\">onder</a>, <a href=\"https://ander.test/x\">elders</a>, "
+       "<a href=\"file:///etc/passwd\">bestand</a>, <a href=\"javascript:alert(1)\">script</a>.</p>"
+       "<img src=\"file:///dev/zero\"><p><a name=\"onder\">Onder</a></p></body></html>"},
+      {"https://www.voorbeeld.test/online/nieuws.html", "<p>Het nieuws</p>"},
+  };
+  TOnlineForm f(
+      nullptr,
+      [&](const QUrl& adres, const TOnlineForm::TKlaar& klaar) {
+        geladen.push_back(adres.toString().toStdString());
+        const auto it = paginas.find(adres.toString().toStdString());
+        if (it == paginas.end()) klaar({}, {}, "Host niet gevonden");
+        else klaar(QByteArray::fromStdString(it->second), "text/html; charset=utf-8", {});
+      },
+      [&](const QUrl& u) {
+        extern_.push_back(u.toString().toStdString());
+        return true;
+      });
+  EXPECT_EQ(f.windowTitle().toStdString(), "Wexa Online");
+  f.CheckOrShow(true, "https://www.voorbeeld.test/online/Wexa_7.15.2_NL.html");
+  EXPECT_TRUE(f.isVisible());
+  ASSERT_EQ(geladen.size(), 1u);
+  EXPECT_NE(f.WebBrowser1->toPlainText().toStdString().find("Nieuw in deze versie"), std::string::npos);
+  Schermafdruk(f, "online", QSize(893, 672));
+  f.show();
+
+  emit f.WebBrowser1->anchorClicked(QUrl("#onder"));  // within the page: no load
+  EXPECT_EQ(geladen.size(), 1u);
+  ui.AnswerMessage(mrNo);
+  emit f.WebBrowser1->anchorClicked(QUrl("https://ander.test/x"));
+  ui.AnswerMessage(mrYes);
+  emit f.WebBrowser1->anchorClicked(QUrl("https://ander.test/x"));
+  EXPECT_EQ(extern_, (std::vector<std::string>{"https://ander.test/x"}));
+  ui.AnswerMessage(mrOk);
+  emit f.WebBrowser1->anchorClicked(QUrl("file:///etc/passwd"));
+  ui.AnswerMessage(mrOk);
+  emit f.WebBrowser1->anchorClicked(QUrl("javascript:alert(1)"));
+  ASSERT_EQ(ui.Asked.size(), 4u);
+  EXPECT_NE(ui.Asked[2].Text.find("wordt niet geopend"), std::string::npos);
+  EXPECT_EQ(extern_.size(), 1u);
+  emit f.WebBrowser1->anchorClicked(QUrl("nieuws.html"));
+  ASSERT_EQ(geladen.size(), 2u);
+  EXPECT_EQ(geladen[1], "https://www.voorbeeld.test/online/nieuws.html");
+  EXPECT_EQ(f.WebBrowser1->toPlainText().toStdString(), "Het nieuws");
+
+  // A page that cannot be loaded says so, with a retry and the browser on offer.
+  emit f.WebBrowser1->anchorClicked(QUrl("weg.html"));
+  EXPECT_NE(f.WebBrowser1->toPlainText().toStdString().find("Host niet gevonden"), std::string::npos);
+  Schermafdruk(f, "online_fout", QSize(893, 672));
+  f.show();
+  emit f.WebBrowser1->anchorClicked(QUrl("wexa:opnieuw"));
+  EXPECT_EQ(geladen.back(), "https://www.voorbeeld.test/online/weg.html");
+  emit f.WebBrowser1->anchorClicked(QUrl("wexa:browser"));
+  EXPECT_EQ(extern_.back(), "https://www.voorbeeld.test/online/weg.html");
+  EXPECT_EQ(ui.Pending(), 0u);
+
+  // No address configured: nothing is loaded.
+  const size_t aantal = geladen.size();
+  f.CheckOrShow(true, "");
+  EXPECT_EQ(geladen.size(), aantal);
+  EXPECT_NE(f.WebBrowser1->toPlainText().toStdString().find("geen online adres"), std::string::npos);
+}
+
+// The company information shows pictures from its own folder only, each read within a bound;
+// a picture named elsewhere, or a device that never ends, is left out.
+TEST_F(VenstersTest, CompanyInformationShowsPicturesOfItsOwnFolderOnly) {
+  const fs::path map = fs::path(testpaths::BinaryDir()) / "vensters_gui_test" / "bedrijfsinfo";
+  fs::remove_all(map.parent_path());
+  fs::create_directories(map / "plaatjes");
+  QImage logo(40, 20, QImage::Format_RGB32);
+  logo.fill(Qt::red);
+  ASSERT_TRUE(logo.save(QString::fromStdString((map / "plaatjes" / "logo.png").string())));
+  ASSERT_TRUE(logo.save(QString::fromStdString((map.parent_path() / "buiten.png").string())));
+  fs::create_symlink(map.parent_path() / "buiten.png", map / "link.png");
+  const fs::path bestand = map / "info.html";
+  std::ofstream(bestand) << "<html><body><h2>Netbeheer Rietveld</h2><p><img src=\"plaatjes/logo.png\"> "
+                            "<img src=\"../buiten.png\"> <img src=\"link.png\"> <img src=\"/dev/zero\"> "
+                            "<img src=\"https://ander.test/x.png\"></p><p>Storingsnummer 0800-1234</p></body></html>";
+  TCompanyInfoForm f;
+  f.Laad(bestand.string());
+  EXPECT_NE(f.RichEdit1->toPlainText().toStdString().find("Storingsnummer"), std::string::npos);
+  QTextDocument* d = f.RichEdit1->document();
+  EXPECT_TRUE(d->resource(QTextDocument::ImageResource, QUrl("plaatjes/logo.png")).isValid());
+  for (const char* weg : {"../buiten.png", "link.png", "/dev/zero", "file:///dev/zero", "https://ander.test/x.png"})
+    EXPECT_FALSE(d->resource(QTextDocument::ImageResource, QUrl(weg)).isValid()) << weg;
+  Schermafdruk(f, "bedrijfsinfo_html", QSize(893, 672));
+  // Without a folder, as for the online page: no picture at all.
+  TBegrensdDocument zonder;
+  EXPECT_FALSE(zonder.resource(QTextDocument::ImageResource, QUrl::fromLocalFile(
+                                                                   QString::fromStdString((map / "plaatjes" / "logo.png").string())))
+                   .isValid());
+}
+
+// The window's own loader against a TLS server of the test on the loopback address: a page,
+// a redirect within the site, one off the site, and a page over the bound.
+TEST_F(VenstersTest, TheHttpsLoaderStaysWithinTheSiteAndTheBound) {
+  const fs::path map = fs::path(testpaths::BinaryDir()) / "vensters_gui_test" / "tls";
+  fs::remove_all(map);
+  fs::create_directories(map);
+  const std::string sleutel = (map / "sleutel.pem").string(), certificaat = (map / "cert.pem").string();
+  ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=localhost -addext "
+                         "subjectAltName=DNS:localhost -keyout '" + sleutel + "' -out '" + certificaat +
+                         "' > /dev/null 2>&1")
+                            .c_str()),
+            0);
+  const QList<QSslCertificate> certs = QSslCertificate::fromPath(QString::fromStdString(certificaat));
+  ASSERT_EQ(certs.size(), 1);
+  QFile k(QString::fromStdString(sleutel));
+  ASSERT_TRUE(k.open(QIODevice::ReadOnly));
+  QSslConfiguration server = QSslConfiguration::defaultConfiguration();
+  server.setLocalCertificate(certs.front());
+  server.setPrivateKey(QSslKey(k.readAll(), QSsl::Rsa));
+  QSslServer tls;
+  tls.setSslConfiguration(server);
+  ASSERT_TRUE(tls.listen(QHostAddress::LocalHost, 0));
+  const QString site = QString("https://localhost:%1").arg(tls.serverPort());
+  QObject::connect(&tls, &QTcpServer::pendingConnectionAvailable, &tls, [&] {
+    while (auto* sock = static_cast<QSslSocket*>(tls.nextPendingConnection())) {
+      auto vraag = std::make_shared<QByteArray>();
+      QObject::connect(sock, &QIODevice::readyRead, sock, [sock, vraag, site] {
+        vraag->append(sock->readAll());
+        if (!vraag->contains("\r\n\r\n")) return;
+        const QByteArray pad = vraag->split(' ').value(1);
+        QByteArray antwoord;
+        if (pad == "/online/a.html") {
+          antwoord = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 12\r\n\r\n<p>Hallo</p>";
+        } else if (pad == "/binnen.html") {
+          antwoord = "HTTP/1.1 302 Found\r\nLocation: " + site.toUtf8() + "/online/a.html\r\nContent-Length: 0\r\n\r\n";
+        } else if (pad == "/weg.html") {
+          antwoord = "HTTP/1.1 302 Found\r\nLocation: https://ander.test/x\r\nContent-Length: 0\r\n\r\n";
+        } else {
+          const QByteArray groot(TOnlineForm::MaxPagina + 10, 'x');
+          antwoord = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
+                     QByteArray::number(groot.size()) + "\r\n\r\n" + groot;
+        }
+        sock->write(antwoord);
+        sock->disconnectFromHost();
+      });
+      QObject::connect(sock, &QAbstractSocket::disconnected, sock, &QObject::deleteLater);
+    }
+  });
+  QSslConfiguration client = QSslConfiguration::defaultConfiguration();
+  client.setCaCertificates(certs);
+  QNetworkAccessManager net;
+  const TOnlineForm::TLader lader = HttpsLader(&net, &client);
+  struct TUitkomst {
+    QByteArray Inhoud;
+    QString Soort, Fout;
+  };
+  auto haal = [&](const QString& pad) {
+    TUitkomst u;
+    QEventLoop lus;
+    QTimer::singleShot(20000, &lus, &QEventLoop::quit);
+    lader(QUrl(site + pad), [&](const QByteArray& inhoud, const QString& soort, const QString& fout) {
+      u = {inhoud, soort, fout};
+      lus.quit();
+    });
+    lus.exec();
+    return u;
+  };
+  const TUitkomst a = haal("/online/a.html");
+  EXPECT_EQ(a.Fout.toStdString(), "");
+  EXPECT_EQ(a.Inhoud, "<p>Hallo</p>");
+  EXPECT_EQ(a.Soort, "text/html");
+  EXPECT_EQ(haal("/binnen.html").Inhoud, "<p>Hallo</p>");
+  const TUitkomst weg = haal("/weg.html");
+  EXPECT_TRUE(weg.Inhoud.isEmpty());
+  EXPECT_NE(weg.Fout.toStdString().find("buiten de site"), std::string::npos) << weg.Fout.toStdString();
+  const TUitkomst groot = haal("/groot.html");
+  EXPECT_TRUE(groot.Inhoud.isEmpty());
+  EXPECT_NE(groot.Fout.toStdString().find("te groot"), std::string::npos) << groot.Fout.toStdString();
+  // Without the test's certificate the server is not trusted (a manager of its own, so that no
+  // connection already made is used again).
+  QNetworkAccessManager net2;
+  const TOnlineForm::TLader systeem = HttpsLader(&net2);
+  TUitkomst s;
+  {
+    QEventLoop lus;
+    QTimer::singleShot(20000, &lus, &QEventLoop::quit);
+    systeem(QUrl(site + "/online/a.html"), [&](const QByteArray& inhoud, const QString& soort, const QString& fout) {
+      s = {inhoud, soort, fout};
+      lus.quit();
+    });
+    lus.exec();
+  }
+  EXPECT_TRUE(s.Inhoud.isEmpty());
+  EXPECT_FALSE(s.Fout.isEmpty());
+}
+
+TEST(OnlineVenster, OnlyHttpsOnTheSameHostAndPortStaysWithinTheSite) {
+  const QUrl pagina("https://www.voorbeeld.test/online/Wexa_7.15.2_NL.html");
+  struct Geval {
+    const char* link;
+    bool binnen;
+  };
+  const Geval gevallen[] = {
+      {"https://www.voorbeeld.test/online/x.html", true},
+      {"https://WWW.Voorbeeld.test/", true},
+      {"https://www.voorbeeld.test:443/y", true},
+      {"http://www.voorbeeld.test/online/x.html", false},
+      {"https://www.voorbeeld.test:8443/y", false},
+      {"https://ander.test/", false},
+      {"https://www.voorbeeld.test.ander.test/", false},
+      {"https://www.voorbeeld.test@ander.test/", false},
+      {"https://iemand@www.voorbeeld.test/", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+  };
+  for (const Geval& g : gevallen) EXPECT_EQ(TOnlineForm::BinnenSite(pagina, QUrl(g.link)), g.binnen) << g.link;
 }
 
 TEST_F(VenstersTest, TextWindowShowsAndEditsLines) {

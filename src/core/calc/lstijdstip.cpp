@@ -148,22 +148,14 @@ TLSElementResult& ElementResult(TElement& e, int32_t length) {
 
 namespace {
 
-std::size_t Len(int32_t n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
-
-void SizeNodeArrays(TLSKnoopResult& r, std::size_t n, bool withDV) {
-  for (std::vector<float>* a : {&r.Umin, &r.dUmin, &r.Uhmin, &r.Umax, &r.dUmax, &r.Uhmax}) a->assign(n, 0.0f);
-  if (withDV) {
-    r.dVmin.assign(n, 0.0f);
-    r.dVmax.assign(n, 0.0f);
-  }
-}
-
 double EfficiencyOf(const TRendementType* type, double value, double reference, double minimum) {
   if (type == nullptr) return 100;
   return InterpolateEfficiencyCurve(std::span<const double>(type->Input.begin(), type->Input.end()), value,
                                     reference, std::span<const double>(type->Output.begin(), type->Output.end()),
                                     minimum);
 }
+
+}  // namespace
 
 // One moment of a battery: its state before the moment into the array, then the energy of the
 // moment through the inverter into the store.
@@ -175,6 +167,18 @@ void AdvanceBattery(TLSElementResult& r, std::size_t i, TComplex S, double& stat
   if (E < 0) E = E / (EfficiencyOf(discharging, S.re, Pnom, 10) / 100);
   if (capacity > 0) state = state + E / (capacity * 1000) * 100;
   ClampDoubleInPlace(state, 0, 100);
+}
+
+namespace {
+
+std::size_t Len(int32_t n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
+
+void SizeNodeArrays(TLSKnoopResult& r, std::size_t n, bool withDV) {
+  for (std::vector<float>* a : {&r.Umin, &r.dUmin, &r.Uhmin, &r.Umax, &r.dUmax, &r.Uhmax}) a->assign(n, 0.0f);
+  if (withDV) {
+    r.dVmin.assign(n, 0.0f);
+    r.dVmax.assign(n, 0.0f);
+  }
 }
 
 void MomentBranch(TTak& branch, std::size_t i, int32_t length, const TCalculationOptions& o, bool tellen,

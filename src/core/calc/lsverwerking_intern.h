@@ -8,6 +8,10 @@
 #include "core/calc/lsverwerking.h"
 #include "core/model/resultaten.h"
 
+namespace wexa {
+struct TRendementType;
+}
+
 namespace wexa::lsverwerking_detail {
 
 // Which half of a voltage block is done, and what comes with it.
@@ -32,6 +36,13 @@ double SignedPhaseMax(const TLF9Waarde* const I[], const TLF9Waarde* const U[], 
 // The deviations against the nearest feeding node, for nodes and house connections.
 void FeedingNodePass(TNetwerk& net, std::size_t i, const TCalculationOptions& o, const TVoedingLijst& feeding,
                      bool doMin, bool doMax);
+
+// One moment of a battery of capacity (MWh) with its inverter of Pnom: the state of charge (%)
+// before the moment into r.SoC[i], then the moment's energy at power S (MVA) over duur days,
+// through the charging or discharging efficiency (100 % without a type, at least 10 % when
+// discharging), into the state, kept within 0 and 100.
+void AdvanceBattery(TLSElementResult& r, std::size_t i, TComplex S, double& state, double capacity, double Pnom,
+                    const TRendementType* charging, const TRendementType* discharging, double duur);
 
 // Results of objects the quick load flow calculated, made on first use.
 TLSKnoopResult& NodeResult(TKnooppunt& n, int32_t length);

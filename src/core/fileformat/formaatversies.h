@@ -50,7 +50,11 @@ inline constexpr int32_t CableSubObjectsInCableSince = 14;
 inline constexpr int32_t CableHeatPumpSectionSince = 13;
 // A load group whose type holds only its name takes the library's values at its finish in
 // the versions with separate sections.
-inline constexpr bool FillsCableLoadGroupTypeFromLibrary(int32_t version) { return version < CableSubObjectsInCableSince; }
+// (W7.0 to W7.3 leave it as read.)
+inline constexpr int32_t CableLoadGroupTypeFillSince = 4;
+inline constexpr bool FillsCableLoadGroupTypeFromLibrary(int32_t version) {
+  return version < CableSubObjectsInCableSince && version >= CableLoadGroupTypeFillSince;
+}
 // A pattern whose values are still those of creation takes the library's profile of its
 // type name at its finish.
 inline constexpr int32_t LoadPatternFillSince = 14;
@@ -85,6 +89,10 @@ inline constexpr int32_t HouseConnectionHeatPumpKindSince = 13;
 inline constexpr int32_t HouseConnectionRiskAndCookingSince = 12;
 // A PV element inverter's active-power control.
 inline constexpr int32_t PVPowerControlSince = 12;
+// The case keys "Ushow" (in W7.0 the shown voltage is the reference's), "Touch
+// ConductorTemperature" and "SC ConductorTemperature".
+inline constexpr int32_t CaseShownVoltageSince = 1;
+inline constexpr int32_t CaseThickCableTemperaturesSince = 1;
 // The case key "Time losses generation".
 inline constexpr int32_t CaseGenerationLossTimeSince = 12;
 // Differences of W7.10 from W7.11: the last value of setting kind 21 of a current-protection
@@ -136,8 +144,114 @@ inline constexpr int32_t HouseConnectionChargingPointSince = 10;
 // connections, the heat pump and the battery a phase number each, and the phase setting is
 // derived from these at the finish.
 inline constexpr int32_t HouseConnectionPhasesSince = 9;
+// ---- Differences of the versions before W7.8 ----
+
+// A branch's failure frequency behind its bays; before, a cable keeps the value of a new
+// cable. (From W7.8 on every branch kind holds the field.)
+inline constexpr int32_t BranchFailureFrequencySince = 8;
+// A house connection's PV potential ("#26").
+inline constexpr int32_t HouseConnectionPVPotentialSince = 8;
+// The bays: a branch's two on its main line, an element's and a house connection's one in
+// its record head; before, the kind's own fields follow the conductor switches.
+inline constexpr int32_t BaysSince = 7;
+// An inverter's reactive-power control with its tactic, no-P-no-Q flag and curve; before,
+// a PV element's "#2" line ends after the tactic and Cosref, and a house connection's PV
+// and wind turbine hold Cosref alone, before their phases.
+inline constexpr int32_t ReactivePowerCurveSince = 7;
+// W7.6 added: a node's field list ("#3"), a frame's particulars ("#8"), a cable part's geo
+// points ("#6"), a transformer's regulated node, the first text place of an element
+// presentation, a battery's C-rate (W7.5 holds a real of no meaning before its capacity),
+// the second and third panel groups of a house connection's PV, the cut-off voltage and
+// cable of its wind turbine, the parameters of its energy management, its earth-leakage
+// current, and the alias and library fill of its fuse type.
+inline constexpr int32_t NodeFieldListSince = 6;
+inline constexpr int32_t FrameParticularsSince = 6;
+inline constexpr int32_t CablePartGeoPointsSince = 6;
+inline constexpr int32_t RegulatedNodeSince = 6;
+inline constexpr int32_t ElementFirstTextPlaceSince = 6;
+inline constexpr int32_t BatteryCRateSince = 6;
+inline constexpr int32_t HouseConnectionPanelGroupsSince = 6;
+inline constexpr int32_t HouseConnectionWindCableSince = 6;
+inline constexpr int32_t HemsParametersSince = 6;
+inline constexpr int32_t HouseConnectionEarthLeakageSince = 6;
+inline constexpr int32_t HouseConnectionFuseTypeFixSince = 6;
+// W7.5: a cable's "new" flag stands inverted and is followed by an integer and a flag of no
+// meaning; a transformer and a special transformer hold two reals of no meaning after
+// s_N_PE; a transformer's measuring side 0 stands for 2 and a regulation voltage 0 for the
+// nominal voltage of its second node.
+inline constexpr int32_t CableNewFlagInvertedUntil = 5;
+inline constexpr int32_t TransformerFormerRealsUntil = 5;
+inline constexpr int32_t RegulationZeroReplacementsUntil = 5;
+
+// ---- Differences of the versions before W7.5 ----
+
+// W7.0 to W7.4 have no clamped fields: a value too wide for its field, or a property word
+// that is no truth value, ends the read with one error naming the line and the field, and
+// nothing of the file is kept.
+inline constexpr int32_t OutOfRangeEndsReadUntil = 4;
+// The checks repair what they can from W7.2 on; before, a failed test drops the object.
+inline constexpr int32_t RepairingChecksSince = 2;
+inline constexpr bool RepairsChecks(int32_t version) { return version >= RepairingChecksSince; }
+// The [PV] and [CABLE PV] sections, and a cable's PV scaling and pattern (in W7.3 optional
+// at the end of its main line, from W7.4 on behind WoningRa with a real of no meaning
+// between them).
+inline constexpr int32_t PVSectionsSince = 3;
+inline constexpr int32_t CablePVFieldsSince = 3;
+inline constexpr int32_t CablePVFieldsInPlaceSince = 4;
+inline constexpr int32_t CablePVFieldsSpacerUntil = 4;
+// A transformer's and a special transformer's main line in the form of W7.0 to W7.4: the
+// tap position right after the type name, then s_N_PE, two reals of no meaning, s_PE_a and
+// Ra; a transformer holds no voltage control, a special transformer its band between the
+// tap position and s_N_PE.
+inline constexpr int32_t TransformerLineWithControlSince = 5;
+// A battery and a PV element in the form of W7.0 to W7.4: the battery's capacity with the
+// second point of both efficiency curves on its main line (W7.0 to W7.2 before its power,
+// W7.3 and W7.4 after it) and no inverter line, its inverter rated at its capacity from
+// W7.2 on; a PV element's main line with two reals of no meaning and no longitude, its
+// inverter line with its efficiency curve and, from W7.4 on, its cut-off voltage.
+inline constexpr int32_t ElementStorageLinesSince = 5;
+inline constexpr int32_t BatteryPowerFirstSince = 3;
+inline constexpr int32_t BatteryInverterAtCapacitySince = 2;
+inline constexpr int32_t EarlyPVCutOffVoltageSince = 4;
+// A house connection of W7.0 to W7.4: no earthing configuration before W7.4 ("?"), no geo
+// points before W7.2; a load without its switching frequency (optional in W7.4), a group
+// with one pattern in W7.0, a group load type with a flag between its two halves that
+// gives the group the built-in growth, a heat pump with a flag that clears its phase up to
+// W7.2; generation and PV from W7.3 on, the PV in a line of its own; nothing more.
+inline constexpr int32_t HouseConnectionEarthingSince = 4;
+inline constexpr int32_t HouseConnectionGeoPointsSince = 2;
+// (The group load along a cable likewise.)
+inline constexpr int32_t HouseConnectionSecondGroupPatternSince = 1;
+inline constexpr int32_t HouseConnectionHeatPumpFlagUntil = 2;
+inline constexpr int32_t HouseConnectionGenerationSince = 3;
+inline constexpr int32_t HouseConnectionLoadTypeFillSince = 4;
+// The boolean word of no meaning behind a node's position.
+inline constexpr int32_t NodeFormerFlagSince = 5;
+// A node's earthing configuration: in its place from W7.4 on, optional at the end of the
+// line in W7.2 and W7.3, absent before ("?", resolved by the node dialog).
+inline constexpr int32_t NodeEarthingInPlaceSince = 4;
+inline constexpr int32_t NodeEarthingAtEndSince = 2;
+inline constexpr std::string_view UnknownEarthingConfiguration = "?";
+// The text fields of presentations: W7.0 holds the text size alone, W7.1 the font before
+// the size and the upside-down flag, W7.2 on the text colour, size, font and style and the
+// note's place.
+inline constexpr int32_t PresentationFontSince = 1;
+inline constexpr int32_t PresentationTextStyleSince = 2;
+// W7.3 and W7.4 hold the line style as an integer of no meaning.
+inline constexpr bool LineStyleIgnoredIn(int32_t version) { return version == 3 || version == 4; }
+// A choke coil's type by its resistance, reactance and rated current; before, by its
+// rated power, short-circuit voltage and losses (ConvertOldImpedanceData).
+inline constexpr int32_t ChokeCoilImpedanceSince = 2;
+// An asynchronous motor's switching frequency: optional at the end in W7.1, required
+// from W7.2 on.
+inline constexpr int32_t MotorSwitchingFrequencySince = 1;
+inline constexpr int32_t MotorSwitchingFrequencyRequiredSince = 2;
+
 // The reactive-power curve of an inverter in per unit of its Pnom; before, in MW.
 inline constexpr int32_t QCurveInPerUnitSince = 15;
+
+// The values of a profile that a file before W7.15 must hold; a line may end after them.
+inline constexpr int32_t OlderProfileValuesRequired = 1000;
 
 // The highest harmonic order that the spectrum records of a version hold.
 inline constexpr int32_t HighestHarmonicOrder(int32_t version) { return version >= 15 ? 100 : 50; }

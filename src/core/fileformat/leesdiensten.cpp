@@ -27,12 +27,12 @@ bool CheckReadPattern(TPatroon& pattern, std::string& message) {
 // (kind word, name, ID, short name and number) is made only for a node that fails, which
 // gives the same message as the check's own start, since the repairs the check may make
 // change none of those fields unless one holds an apostrophe.
-bool CheckReadNode(TKnooppunt& node, std::string& message) {
+bool CheckReadNode(TKnooppunt& node, std::string& message, bool repair) {
   constexpr uint8_t NodeCheckDescription = 79;
   const auto quoted = [](const std::string& text) { return text.find('\'') != std::string::npos; };
-  if (quoted(node.Naam) || quoted(node.ShortNaam) || quoted(node.ID)) return CheckNode(&node, message, true, false);
+  if (quoted(node.Naam) || quoted(node.ShortNaam) || quoted(node.ID)) return CheckNode(&node, message, repair, false);
   std::string faults;
-  if (CheckNode(&node, faults, true, true)) return true;
+  if (CheckNode(&node, faults, repair, true)) return true;
   message = DescribeObjectByFlags(&node, NodeCheckDescription, true) + ": " + faults;
   return false;
 }

@@ -27,7 +27,7 @@ std::string DescribeReadPattern(const TPatroon& pattern);
 bool CheckReadSheet(TSheet& sheet, std::string& message);        // no repair
 bool CheckReadGrowth(TGroei& growth, std::string& message);      // repair
 bool CheckReadPattern(TPatroon& pattern, std::string& message);  // repair
-bool CheckReadNode(TKnooppunt& node, std::string& message);      // repair
+bool CheckReadNode(TKnooppunt& node, std::string& message, bool repair = true);
 bool CheckReadText(TTekst& text, std::string& message);
 bool CheckReadFrame(TKader& frame, std::string& message);
 bool CheckReadLegend(TLegenda& legend, std::string& message);  // no repair

@@ -11,6 +11,7 @@
 #include "platform/numtext.h"
 #include "platform/stringlist.h"
 #include "platform/utf8.h"
+#include "platform/vertaal.h"
 
 namespace wexa {
 
@@ -187,12 +188,36 @@ int32_t TVeldLezer::Integer(bool& invalid) {
   return v;
 }
 
-int16_t TVeldLezer::SmallInt(bool& invalid) {
+void RaiseReadError(int32_t lineNumber, std::string_view field, std::string_view detail) {
+  throw TReadError(Vertaal("regel") + " " + std::to_string(lineNumber) + ", " + Vertaal("veld") + " " +
+                   std::string(field) + ": " + std::string(detail));
+}
+
+void TVeldLezer::CheckRange(int64_t value, int32_t low, int32_t high, int32_t field) const {
+  if (!refuseOutOfRange_ || (value >= low && value <= high)) return;
+  // The tag is not counted.
+  throw TFieldRangeError{field > 0 ? field : taken_ - 1, std::to_string(value) + " " + Vertaal("ligt buiten het bereik") + " " +
+                                         std::to_string(low) + " " + Vertaal("tot") + " " + std::to_string(high)};
+}
+
+int16_t TVeldLezer::ClampedSmallInt(bool& invalid) {
   return static_cast<int16_t>(std::clamp<int32_t>(Integer(invalid), -32768, 32767));
 }
 
-int8_t TVeldLezer::ShortInt(bool& invalid) {
+int8_t TVeldLezer::ClampedShortInt(bool& invalid) {
   return static_cast<int8_t>(std::clamp<int32_t>(Integer(invalid), -128, 127));
+}
+
+int16_t TVeldLezer::SmallInt(bool& invalid) {
+  const int32_t v = Integer(invalid);
+  CheckRange(v, -32768, 32767);
+  return static_cast<int16_t>(std::clamp<int32_t>(v, -32768, 32767));
+}
+
+int8_t TVeldLezer::ShortInt(bool& invalid) {
+  const int32_t v = Integer(invalid);
+  CheckRange(v, -128, 127);
+  return static_cast<int8_t>(std::clamp<int32_t>(v, -128, 127));
 }
 
 TColor TVeldLezer::Colour(bool& invalid) { return static_cast<TColor>(Integer(invalid)); }

@@ -7,10 +7,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/fileformat/formaatversies.h"
 #include "core/model/kardonobject.h"
 #include "core/model/takken.h"
 
@@ -41,6 +43,21 @@ inline constexpr int32_t MaxFieldsPerRecordLine = 250000;
 // or shortening the line, so that a line of any length costs time in proportion to its
 // length. Every typed reader sets `invalid` when the field is empty or does not convert
 // and gives 0, 0.0 or false then; it never clears the flag.
+// A value that a file of a version without clamped fields holds outside its field's range:
+// the field is the number of the field on its line, after the tag.
+struct TFieldRangeError {
+  int32_t Field;
+  std::string Detail;
+};
+
+// The error that ends a read: the line (counted from 1), the field and what is wrong.
+// The opener keeps nothing of such a read.
+class TReadError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+[[noreturn]] void RaiseReadError(int32_t lineNumber, std::string_view field, std::string_view detail);
+
 class TVeldLezer {
  public:
   explicit TVeldLezer(std::string_view line) : rest_(line) {}
@@ -64,6 +81,14 @@ class TVeldLezer {
   int32_t Integer(bool& invalid);
   int16_t SmallInt(bool& invalid);  // the integer clamped to -32768..32767
   int8_t ShortInt(bool& invalid);   // the integer clamped to -128..127
+  // Once refusing, SmallInt and ShortInt throw TFieldRangeError for a value outside their
+  // range instead of clamping it, and so does CheckRange for the field of that number (0:
+  // the field read last).
+  void RefuseValuesOutOfRange() { refuseOutOfRange_ = true; }
+  void CheckRange(int64_t value, int32_t low, int32_t high, int32_t field = 0) const;
+  // Clamped whatever the mode: the fields that every version clamps.
+  int16_t ClampedSmallInt(bool& invalid);
+  int8_t ClampedShortInt(bool& invalid);
   TColor Colour(bool& invalid);     // the integer's 32 bits
   // A point, a comma and the program's decimal separator all count as decimal point.
   double Real(bool& invalid);
@@ -81,6 +106,7 @@ class TVeldLezer {
   std::string_view rest_;
   int32_t taken_ = 0;
   bool overLimit_ = false;
+  bool refuseOutOfRange_ = false;
 };
 
 // The number of a record tag "#n" (n from 1, written without leading zeros); 0 for any
@@ -132,7 +158,12 @@ void ReadSectionRecords(TSectieLeesContext& context, OnRecord&& onRecord) {
       context.PendingTag.assign(tag);
       return;
     }
-    onRecord(RecordTagNumber(tag), fields, line);
+    if (context.Version <= OutOfRangeEndsReadUntil) fields.RefuseValuesOutOfRange();
+    try {
+      onRecord(RecordTagNumber(tag), fields, line);
+    } catch (const TFieldRangeError& e) {
+      RaiseReadError(context.Index, std::to_string(e.Field), e.Detail);
+    }
     if (fields.OverLimit()) context.RecordOverLimit = true;
   }
 }

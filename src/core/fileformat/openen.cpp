@@ -2,7 +2,15 @@
 
 #include <fstream>
 
+#include "core/fileformat/loadW70.h"
+#include "core/fileformat/loadW71.h"
 #include "core/fileformat/loadW710.h"
+#include "core/fileformat/loadW72.h"
+#include "core/fileformat/loadW73.h"
+#include "core/fileformat/loadW74.h"
+#include "core/fileformat/loadW75.h"
+#include "core/fileformat/loadW76.h"
+#include "core/fileformat/loadW77.h"
 #include "core/fileformat/loadW78.h"
 #include "core/fileformat/loadW79.h"
 #include "core/fileformat/loadW711.h"
@@ -12,6 +20,7 @@
 #include "core/fileformat/loadW715.h"
 #include "core/fileformat/loadutils.h"
 #include "core/model/netwerk.h"
+#include "core/model/netwerkkopie.h"
 #include "platform/cp1252.h"
 #include "platform/envfile.h"
 #include "platform/stringlist.h"
@@ -62,8 +71,23 @@ int32_t GetNetworkFileVersionCode(std::string_view tag) {
 }
 
 TNetworkFileReader GetNetworkFileReader(int32_t versionCode) {
-  // The readers of the older versions (codes 20 to 27) are entered here as they come.
   switch (versionCode) {
+    case 20:
+      return &openen_detail::ReadVersion<&ReadNetworkW7_0>;
+    case 21:
+      return &openen_detail::ReadVersion<&ReadNetworkW7_1>;
+    case 22:
+      return &openen_detail::ReadVersion<&ReadNetworkW7_2>;
+    case 23:
+      return &openen_detail::ReadVersion<&ReadNetworkW7_3>;
+    case 24:
+      return &openen_detail::ReadVersion<&ReadNetworkW7_4>;
+    case 25:
+      return &openen_detail::ReadVersion<&ReadNetworkW7_5>;
+    case 26:
+      return &openen_detail::ReadVersion<&ReadNetworkW7_6>;
+    case 27:
+      return &openen_detail::ReadVersion<&ReadNetworkW7_7>;
     case 28:
       return &openen_detail::ReadVersion<&ReadNetworkW7_8>;
     case 29:
@@ -139,6 +163,8 @@ int32_t OpenNetworkFile(TNetwerk& network, const std::string& fileName, TStringL
   try {
     reader(lines, network, messages, errorFlag, PathToUtf8(path.parent_path()));
   } catch (const std::exception& e) {
+    // Nothing of a read that ended early passes as read: what had joined the network goes.
+    ClearNetwork(network);
     messages.Add(Vertaal("Fout bij openen") + " " + fileName + ": " + e.what());
     return OpenNetworkFileRefused;
   }

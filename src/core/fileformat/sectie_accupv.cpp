@@ -19,24 +19,60 @@ namespace sectie_accupv_detail {
 THarmonischenType* FindHarmonics(std::string_view name) { return FindHarmonicsTypeByName(name); }
 TRendementType* FindEfficiency(std::string_view name) { return FindEfficiencyTypeByName(name); }
 
+// The capacity and the second point of both efficiency curves, as W7.0 to W7.4 hold them.
+void ReadEarlyCapacity(int32_t version, TVeldLezer& f, TAccu& a, bool& invalid) {
+  a.Capaciteit = f.Real(invalid);
+  if (version >= BatteryInverterAtCapacitySince) a.Inverter.Pnom = a.Capaciteit;
+  for (TRendementType* t : {a.Inverter.OplaadRendementType, a.Inverter.OntlaadRendementType}) {
+    t->Output[2] = f.Real(invalid);
+    t->Input[2] = f.Real(invalid);
+  }
+}
+
+void ReadEarlyBatteryMain(TSectieLeesContext& context, TVeldLezer& f, TAccu& a, bool& invalid) {
+  const auto power = [&] {
+    a.Pref = f.Real(invalid);
+    a.Qref = f.Real(invalid);
+    a.SoC = f.Real(invalid);
+    a._SoC = a.SoC;
+    a.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+    a.Q_Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+  };
+  if (context.Version >= BatteryPowerFirstSince) {
+    power();
+    f.Real(invalid);
+    ReadEarlyCapacity(context.Version, f, a, invalid);
+  } else {
+    f.Real(invalid);
+    ReadEarlyCapacity(context.Version, f, a, invalid);
+    power();
+  }
+  LookUpTypeName(*a.HarmonischenType, f.NextField(), TypeNaamMax, &FindHarmonics, &CopyHarmonicsType);
+}
+
 void ReadBatteryMain(TSectieLeesContext& context, TVeldLezer& f, TAccu& a, bool& invalid) {
   ReadElementLeadingFields(context, f, a, invalid);
   a.Eenfasig = f.Flag(invalid);
   a.Fase = f.ShortInt(invalid);
+  if (context.Version < ElementStorageLinesSince) {
+    ReadEarlyBatteryMain(context, f, a, invalid);
+    return;
+  }
   a.Pref = f.Real(invalid);
   a.Qref = f.Real(invalid);
   a.SoC = f.Real(invalid);
   a._SoC = a.SoC;  // as a new battery has it
   a.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
   a.Q_Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
-  a.Capaciteit = f.Real(invalid);
-  a.Crate = f.Real(invalid);
+  ReadCapacityAndCRate(context.Version, f, a.Capaciteit, a.Crate, invalid);
   a.Soort = f.ShortInt(invalid);
   LookUpTypeName(*a.HarmonischenType, f.NextField(), TypeNaamMax, &FindHarmonics, &CopyHarmonicsType);
   ReadElementSwitchState(f, a, invalid);
 }
 
 void ReadBatteryRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAccu& a, bool& invalid) {
+  // W7.0 to W7.4 hold the inverter and the curves on the main line.
+  if (tag != 3 && context.Version < ElementStorageLinesSince) return;
   switch (tag) {
     case 2:
       a.Inverter.Pnom = f.Real(invalid);
@@ -57,9 +93,16 @@ void ReadPVMain(TSectieLeesContext& context, TVeldLezer& f, TPV& p, bool& invali
   p.Eenfasig = f.Flag(invalid);
   p.Fase = f.ShortInt(invalid);
   p.Schaling = f.Real(invalid);
-  p.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
-  p.Breedtegraad = f.Real(invalid);
-  p.Lengtegraad = f.Real(invalid);
+  if (context.Version < ElementStorageLinesSince) {
+    f.Real(invalid);
+    p.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+    f.Real(invalid);
+    p.Breedtegraad = f.Real(invalid);
+  } else {
+    p.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+    p.Breedtegraad = f.Real(invalid);
+    p.Lengtegraad = f.Real(invalid);
+  }
   for (int k = 1; k <= 3; ++k)
     for (double* v : {&p.Paneel[k].Pnom, &p.Paneel[k].Orientatie, &p.Paneel[k].Helling}) *v = f.Real(invalid);
   LookUpTypeName(*p.HarmonischenType, f.NextField(), TypeNaamMax, &FindHarmonics, &CopyHarmonicsType);
@@ -70,6 +113,16 @@ void ReadPVRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TPV& 
   TPVInverter& inv = p.Inverter;
   switch (tag) {
     case 2:
+      if (context.Version < ElementStorageLinesSince) {
+        // The inverter's rating and efficiency curve, then the cut-off voltage (from W7.4;
+        // W7.3 sets it to 0), the tactic and Cosref.
+        inv.Pnom = f.Real(invalid);
+        ReadEfficiencyCurveRecord(f, *inv.RendementType, invalid);
+        inv.Uuit = context.Version >= EarlyPVCutOffVoltageSince ? f.Real(invalid) : 0;
+        inv.Qregeling.Taktiek = f.ShortInt(invalid);
+        inv.Qregeling.Cosref = f.Real(invalid);
+        break;
+      }
       inv.Pnom = f.Real(invalid);
       LookUpTypeName(*inv.RendementType, f.NextField(), TypeNaamMax, &FindEfficiency, &CopyEfficiencyType);
       inv.Uuit = f.Real(invalid);
@@ -145,13 +198,13 @@ void WritePVRecords(TNetwerkSchrijver& out, const TPV& p) {
 void ReadBatterySection(TSectieLeesContext& context, uint8_t) {
   using namespace sectie_accupv_detail;
   static constexpr TElementKind<TAccu> kind{&CreateBattery, &ReadBatteryMain, &ReadBatteryRecord, nullptr,
-                                            &CheckBattery};
+                                            &CheckBattery, true};
   ReadElementSectionOf(context, kind);
 }
 
 void ReadPVSection(TSectieLeesContext& context, uint8_t) {
   using namespace sectie_accupv_detail;
-  static constexpr TElementKind<TPV> kind{&CreatePV, &ReadPVMain, &ReadPVRecord, nullptr, &CheckPV};
+  static constexpr TElementKind<TPV> kind{&CreatePV, &ReadPVMain, &ReadPVRecord, nullptr, &CheckPV, true};
   ReadElementSectionOf(context, kind);
 }
 

@@ -211,7 +211,12 @@ void ReadLoadPatternSection(TSectieLeesContext& context) {
     TPatroonType& type = *pending->PatroonType;
     type.Soort = f.SmallInt(invalid);
     const int32_t n = std::min<int32_t>(std::abs(static_cast<int32_t>(type.Soort)), PatroonWaardenCount);
-    for (int32_t i = 1; i <= n; ++i) type.f[i] = f.Real(invalid);
+    for (int32_t i = 1; i <= n; ++i) {
+      // The readers of the older versions took the first thousand values only: a line of
+      // theirs may end there, and the rest keeps its value.
+      if (i > OlderProfileValuesRequired && context.Version < CurrentFormatVersion && f.IsBlank()) break;
+      type.f[i] = f.Real(invalid);
+    }
   });
   FinishPattern(context, pending, invalid);
 }

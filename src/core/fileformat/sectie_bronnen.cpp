@@ -65,9 +65,11 @@ void ReadLoadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TBe
 // high that the sum passes the field's range is held at the range's end (and then refused
 // by the check) rather than wrapped.
 void ReadSpecialGeneratorMain(TSectieLeesContext& context, TVeldLezer& f, TBelasting& l, bool& invalid) {
-  ReadElementLeadingFields(context, f, l, invalid);
+  ReadElementLeadingFields(context, f, l, invalid, true);
+  // (In a file without clamped fields a sum past the range ends the read.)
+  f.CheckRange(int32_t{l.SubNr} + 100, INT16_MIN, INT16_MAX, 2);
   l.SubNr = static_cast<int16_t>(std::min<int32_t>(int32_t{l.SubNr} + 100, INT16_MAX));
-  const int8_t phase = f.ShortInt(invalid);
+  const int8_t phase = f.ClampedShortInt(invalid);
   const double power = f.Real(invalid);
   for (int k = 0; k < 3; ++k) f.Real(invalid);
   l.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
@@ -177,7 +179,7 @@ void ReadLoadSection(TSectieLeesContext& context, uint8_t) {
 void ReadSpecialGeneratorSection(TSectieLeesContext& context, uint8_t) {
   using namespace sectie_bronnen_detail;
   static constexpr TElementKind<TBelasting> kind{&CreateLoad, &ReadSpecialGeneratorMain, &ReadSpecialGeneratorRecord,
-                                                 nullptr, &CheckLoad};
+                                                 nullptr, &CheckLoad, true};
   ReadElementSectionOf(context, kind);
 }
 

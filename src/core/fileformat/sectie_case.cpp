@@ -143,10 +143,16 @@ void ReadBooleanList(Array<bool, 0, Hi>& flags, std::string_view value) {
   }
 }
 
-// The generation's loss time came to the file with W7.12.
+// The generation's loss time came to the file with W7.12, the conductor temperatures of
+// thick cables in the touch-voltage and short-circuit settings with W7.1.
 constexpr int GenerationLossTimeActive = 215;
+constexpr int TouchThickCableTemperatureActive = 220;
+constexpr int ShortCircuitThickCableTemperatureActive = 244;
 bool HeldInVersion(const CaseOption& option, int32_t version) {
-  return option.Active != GenerationLossTimeActive || version >= CaseGenerationLossTimeSince;
+  if (option.Active == GenerationLossTimeActive) return version >= CaseGenerationLossTimeSince;
+  if (option.Active == TouchThickCableTemperatureActive || option.Active == ShortCircuitThickCableTemperatureActive)
+    return version >= CaseThickCableTemperaturesSince;
+  return true;
 }
 
 // An option is stored only when the case gives it (its Active flag): reading sets the flag
@@ -318,7 +324,7 @@ bool ReadOption(TOptions& o, const std::string& key, std::string_view value, int
   return false;
 }
 
-void ReadControlKey(TCalcCase& calcCase, const std::string& key, std::string_view value) {
+void ReadControlKey(TCalcCase& calcCase, const std::string& key, std::string_view value, int32_t version) {
   switch (calcCase.Berekening) {
     case bLS: {
       TLSControl& c = static_cast<TLSCase&>(calcCase).Control;
@@ -352,8 +358,11 @@ void ReadControlKey(TCalcCase& calcCase, const std::string& key, std::string_vie
       TLF9Control& c = static_cast<TLF9Case&>(calcCase).Control;
       if (key == "YEAR")
         c.Jaar = FirstInteger(value);
-      else if (key == "UREF")
+      else if (key == "UREF") {
         c.Uref = FirstInteger(value);
+        // W7.0 shows the voltages at the reference.
+        if (version < CaseShownVoltageSince) c.Ushow = c.Uref;
+      }
       else if (key == "LOADSETTING")
         c.BelastingOpgaveWijze = FirstInteger(value);
       else if (key == "GENERATION")
@@ -368,7 +377,7 @@ void ReadControlKey(TCalcCase& calcCase, const std::string& key, std::string_vie
         c.OVstatus = FirstInteger(value);
       else if (key == "MOTORS")
         c.Motorstatus = FirstInteger(value);
-      else if (key == "USHOW")
+      else if (key == "USHOW" && version >= CaseShownVoltageSince)
         c.Ushow = FirstInteger(value);
       break;
     }
@@ -398,7 +407,7 @@ void ReadCaseSection(TSectieLeesContext& context) {
     else if (key == "DATE")
       current->Datum = FirstReal(value);
     else if (!ReadOption(current->CalculationOptions, key, value, context.Version))
-      ReadControlKey(*current, key, value);
+      ReadControlKey(*current, key, value, context.Version);
   });
 }
 

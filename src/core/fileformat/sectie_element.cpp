@@ -108,13 +108,14 @@ void WriteElementSwitchState(TNetwerkSchrijver& out, const TElement& element) {
   if (out.Version() >= SwitchStatesSince) out.WriteFlag(element.Closed);
 }
 
-void ReadElementLeadingFields(TSectieLeesContext& context, TVeldLezer& f, TElement& e, bool& invalid) {
+void ReadElementLeadingFields(TSectieLeesContext& context, TVeldLezer& f, TElement& e, bool& invalid,
+                              bool clampedSubNumber) {
   e.Knooppunt = FindNodeInReadIndex(context.Indexes, f.Integer(invalid));
-  e.SubNr = f.SmallInt(invalid);
+  e.SubNr = clampedSubNumber ? f.ClampedSmallInt(invalid) : f.SmallInt(invalid);
   e.Revision = f.Real(invalid);
   e.Naam = f.Text(25);
   for (bool* s : {&e.s_L1, &e.s_L2, &e.s_L3, &e.s_N}) *s = f.One();
-  e.Veld = f.Text();
+  if (context.Version >= BaysSince) e.Veld = f.Text();
 }
 
 void ReadElementSwitchState(TVeldLezer& fields, TElement& element, bool& invalid) {
@@ -134,10 +135,14 @@ void ReadElementPresentationRecord(TSectieLeesContext& context, TVeldLezer& f, T
   p->Sheet = GetOrCreateSheetInReadIndex(context.Indexes, context.Network, f.Integer(invalid));
   p->X = SnapToDrawingGrid(f.Integer(invalid));
   p->Y = SnapToDrawingGrid(f.Integer(invalid));
-  ReadPresentationLook(f, *p, invalid);
-  for (int32_t* v : {&p->FirstStringsX, &p->FirstStringsY, &p->SymStringsX, &p->SymStringsY, &p->NotitieX,
-                     &p->NotitieY})
-    *v = f.Integer(invalid);
+  ReadPresentationLook(context.Version, f, *p, invalid);
+  if (context.Version >= ElementFirstTextPlaceSince) {
+    p->FirstStringsX = f.Integer(invalid);
+    p->FirstStringsY = f.Integer(invalid);
+  }
+  p->SymStringsX = f.Integer(invalid);
+  p->SymStringsY = f.Integer(invalid);
+  ReadNoteOffsets(context.Version, f, p->NotitieX, p->NotitieY, invalid);
   p->VlagOmgekeerd = f.Flag(invalid);
   p->KnooppuntPresentatie =
       static_cast<TKnooppuntPresentatie*>(FindPresentationOnSheetForRead(element.Knooppunt, p->Sheet));

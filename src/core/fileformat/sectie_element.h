@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/fileformat/formaatversies.h"
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/loadutils.h"
 #include "core/fileformat/sectie_objecten.h"
@@ -50,7 +51,9 @@ void WriteElementSwitchState(TNetwerkSchrijver& out, const TElement& element);
 
 // The leading fields of the main line: node (through the read index), SubNr, revision,
 // name, the four conductor switches and the bay.
-void ReadElementLeadingFields(TSectieLeesContext& context, TVeldLezer& fields, TElement& element, bool& invalid);
+// clampedSubNumber: the sub number is clamped in every version (the special generator's).
+void ReadElementLeadingFields(TSectieLeesContext& context, TVeldLezer& fields, TElement& element, bool& invalid,
+                              bool clampedSubNumber = false);
 // The switch behind the kind's own fields; a line without it (an older writer's) leaves the
 // element switched in. The working copy follows.
 void ReadElementSwitchState(TVeldLezer& fields, TElement& element, bool& invalid);
@@ -83,6 +86,8 @@ struct TElementKind {
   void (*readRecord)(TSectieLeesContext&, int32_t, TVeldLezer&, T&, bool&);
   void (*beforeFinish)(T&);
   bool (*check)(T*, std::string&, bool, bool);
+  // The kinds whose check repairs in every version; the others repair from W7.2 on.
+  bool alwaysRepairs = false;
 };
 
 template <class T>
@@ -94,7 +99,8 @@ void ReadElementSectionOf(TSectieLeesContext& context, const TElementKind<T>& ki
     T& element = static_cast<T&>(*pending);
     if (kind.beforeFinish != nullptr) kind.beforeFinish(element);
     std::string message;
-    const bool passed = !invalid && kind.check(&element, message, true, false);
+    const bool passed =
+        !invalid && kind.check(&element, message, kind.alwaysRepairs || RepairsChecks(context.Version), false);
     FinishReadElement(context, pending, invalid, passed, std::move(message));
   };
   ReadSectionRecords(context, [&](int32_t tag, TVeldLezer& f, std::string_view line) {

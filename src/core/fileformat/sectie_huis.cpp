@@ -93,7 +93,8 @@ void ReadMain(TSectieLeesContext& context, TVeldLezer& f, TAansluiting& c, bool&
   if (context.Version < HouseConnectionPhasesSince)
     for (bool* s : {&c.s_L1, &c.s_L2, &c.s_L3, &c.s_N, &c.s_PE})
       if (!f.One()) *s = false;
-  c.Aardingsconfiguratie = f.Text();
+  if (context.Version >= HouseConnectionEarthingSince) c.Aardingsconfiguratie = f.Text();
+  else c.Aardingsconfiguratie = UnknownEarthingConfiguration;
   c.s_Nh_PEh = f.One();
   c.s_PEh_PEh = f.One();
   c.s_PEh_a = f.One();
@@ -106,7 +107,7 @@ void ReadMain(TSectieLeesContext& context, TVeldLezer& f, TAansluiting& c, bool&
     c.Soort = static_cast<TAansluitingSoort>(ReadOrdinal(f, 4, invalid));
     c.Aansluitwaarde = f.Text();
   }
-  c.Iaardlek = f.Real(invalid);
+  if (context.Version >= HouseConnectionEarthLeakageSince) c.Iaardlek = f.Real(invalid);
   if (context.Version >= HouseConnectionRiskAndCookingSince) c.Risico = f.Flag(invalid);
   // The position and the address came later to the format: a line may end before them.
   c.GX = f.RealOrZero();
@@ -135,16 +136,19 @@ void ReadPVPart(TSectieLeesContext& context, TVeldLezer& f, TAansluitingPV& pv, 
   pv.Aanwezig = true;
   pv.Schaling = f.Real(invalid);
   pv.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
-  for (int k = 1; k <= 3; ++k)
+  const int32_t groups = context.Version >= HouseConnectionPanelGroupsSince ? 3 : 1;
+  for (int k = 1; k <= groups; ++k)
     for (double* v : {&pv.Paneel[k].Pnom, &pv.Paneel[k].Orientatie, &pv.Paneel[k].Helling}) *v = f.Real(invalid);
   TAansluitingPVInverter& inv = pv.Inverter;
   inv.Pnom = f.Real(invalid);
   LookUpTypeName(*inv.RendementType, f.NextField(), TypeNaamMax, &FindEfficiency, &CopyEfficiencyType);
+  if (context.Version < ReactivePowerCurveSince) inv.Qregeling.Cosref = f.Real(invalid);
   inv.Fasen = f.ShortInt(invalid);
   inv.Uuit = f.Real(invalid);
   if (context.Version >= HouseConnectionPVPowerControlSince)
     ReadActivePowerControl(f, inv.Pregeling.Taktiek, inv.Pregeling.Curve, invalid);
-  ReadReactivePowerControl(f, inv.Qregeling, invalid, inv.Pnom, context.Version);
+  if (context.Version >= ReactivePowerCurveSince)
+    ReadReactivePowerControl(f, inv.Qregeling, invalid, inv.Pnom, context.Version);
   pv.Kabel.Doorsnede = f.Real(invalid);
   pv.Kabel.Lengte = f.Real(invalid);
 }
@@ -158,9 +162,13 @@ void ReadWindPart(TSectieLeesContext& context, TVeldLezer& f, TAansluitingWindmo
   TAansluitingWindInverter& inv = w.Inverter;
   inv.Pnom = f.Real(invalid);
   LookUpTypeName(*inv.RendementType, f.NextField(), TypeNaamMax, &FindEfficiency, &CopyEfficiencyType);
+  if (context.Version < ReactivePowerCurveSince) inv.Qregeling.Cosref = f.Real(invalid);
   inv.Fasen = f.ShortInt(invalid);
+  // W7.5 ends the line here: the cut-off voltage and the cable keep their values.
+  if (context.Version < HouseConnectionWindCableSince) return;
   inv.Uuit = f.Real(invalid);
-  ReadReactivePowerControl(f, inv.Qregeling, invalid, inv.Pnom, context.Version);
+  if (context.Version >= ReactivePowerCurveSince)
+    ReadReactivePowerControl(f, inv.Qregeling, invalid, inv.Pnom, context.Version);
   w.Kabel.Doorsnede = f.Real(invalid);
   w.Kabel.Lengte = f.Real(invalid);
 }
@@ -170,8 +178,7 @@ void ReadBatteryPart(TSectieLeesContext& context, TVeldLezer& f, TAansluitingAcc
   a.Pref = f.Real(invalid);
   a.SoC = f.Real(invalid);
   a.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
-  a.Capaciteit = f.Real(invalid);
-  a.Crate = f.Real(invalid);
+  ReadCapacityAndCRate(context.Version, f, a.Capaciteit, a.Crate, invalid);
   a.Soort = f.ShortInt(invalid);
   a.Inverter.Pnom = f.Real(invalid);
   LookUpTypeName(*a.Inverter.OplaadRendementType, f.NextField(), TypeNaamMax, &FindEfficiency,
@@ -197,14 +204,45 @@ void ReadHeatPumpAsPower(TSectieLeesContext& context, TVeldLezer& f, TAansluitin
   w.Soort = wps1kW;
 }
 
+// The PV of W7.3 and W7.4: one panel group, whose power the inverter takes in W7.4 (W7.3
+// holds the inverter's own and no cut-off voltage, nor a cable).
+void ReadEarlyPVPart(TSectieLeesContext& context, TVeldLezer& f, TAansluitingPV& pv, bool& invalid) {
+  pv.Aanwezig = true;
+  pv.Schaling = f.Real(invalid);
+  f.Real(invalid);
+  pv.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+  for (double* v : {&pv.Paneel[1].Pnom, &pv.Paneel[1].Orientatie, &pv.Paneel[1].Helling}) *v = f.Real(invalid);
+  TAansluitingPVInverter& inv = pv.Inverter;
+  inv.Pnom = context.Version >= EarlyPVCutOffVoltageSince ? pv.Paneel[1].Pnom : f.Real(invalid);
+  inv.Qregeling.Cosref = f.Real(invalid);
+  inv.Fasen = f.ShortInt(invalid);
+  if (context.Version < EarlyPVCutOffVoltageSince) {
+    inv.Uuit = 0;
+    return;
+  }
+  inv.Uuit = f.Real(invalid);
+  pv.Kabel.Doorsnede = f.Real(invalid);
+  pv.Kabel.Lengte = f.Real(invalid);
+}
+
+// A load's or generation's switching frequency: optional at the end in W7.4, absent before.
+void ReadSwitchingFrequency(int32_t version, TVeldLezer& f, double& frequency, bool& invalid) {
+  if (version >= ElementStorageLinesSince) frequency = f.Real(invalid);
+  else if (version >= HouseConnectionEarthingSince) ReadFurtherReal(f, frequency, invalid);
+}
+
 void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAansluiting& c, bool& invalid) {
+  // W7.0 to W7.4 hold no wind turbine, battery, energy management, charging or cooking.
+  if (context.Version < ElementStorageLinesSince && tag > 18) return;
   const auto pattern = [&]() { return FindPatternInReadIndex(context.Indexes, f.Integer(invalid)); };
   const auto growth = [&]() { return FindGrowthInReadIndex(context.Indexes, f.Integer(invalid)); };
   switch (tag) {
     case 2: ReadCableTypeRecord(f, *c.Kabeltype, invalid); break;
     case 3: ReadFuseTypeRecord(f, *c.Smeltveiligheidtype, invalid); break;
     case 4: ReadCurrentProtectionTypeRecord(f, *c.Stroomtype, invalid, context.Version); break;
-    case 7: ReadGeoRoute(f, c, invalid); break;
+    case 7:
+      if (context.Version >= HouseConnectionGeoPointsSince) ReadGeoRoute(f, c, invalid);
+      break;
     case 11: {
       TAansluitingBelasting& b = c.Belasting;
       b.Aanwezig = true;
@@ -212,7 +250,7 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
       b.GedragSoort = static_cast<TBelastingGedragSoort>(ReadOrdinal(f, 3, invalid));
       b.Groei = growth();
       c.Patroon = pattern();
-      b.InschakelFrequentie = f.Real(invalid);
+      ReadSwitchingFrequency(context.Version, f, b.InschakelFrequentie, invalid);
       // W7.11 files may end the line before the flag; W7.10 files have none.
       if (context.Version > LoadPeaksReversedSince) b.PiektOmgekeerd = f.Flag(invalid);
       else if (context.Version == LoadPeaksReversedSince) ReadFurtherFlag(f, b.PiektOmgekeerd, invalid);
@@ -225,15 +263,19 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
       if (context.Version < HouseConnectionPhasesSince) c.DevInt[1] = f.ShortInt(invalid);
       sa.Groei = growth();
       sa.Patroon[1] = pattern();
-      sa.Patroon[2] = pattern();
+      sa.Patroon[2] = context.Version >= HouseConnectionSecondGroupPatternSince ? pattern() : sa.Patroon[1];
       LookUpTypeName(*sa.Belastingtype, f.NextField(), TypeNaamMax,
                      [](std::string_view n) { return FindLoadTypeByName(n); }, &CopyLoadType);
       break;
     }
     case 13: {
       TBelastingType& t = *c.SA.Belastingtype;
-      for (int k = 1; k <= 2; ++k)
+      for (int k = 1; k <= 2; ++k) {
         for (double* v : {&t.Cosinus[k], &t.JaarVerbruik[k], &t.Alfa[k], &t.Beta[k]}) *v = f.Real(invalid);
+        // W7.0 to W7.4: a flag between the halves gives the group the built-in growth.
+        if (k == 1 && context.Version < ElementStorageLinesSince && f.Flag(invalid))
+          c.SA.Groei = FindGrowthInReadIndex(context.Indexes, 0);
+      }
       break;
     }
     case 14:
@@ -252,7 +294,9 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
       TAansluitingWarmtepomp& w = c.Warmtepomp;
       w.Aanwezig = true;
       if (context.Version < HouseConnectionHeatPumpKindSince) {
+        const bool phaseKept = context.Version > HouseConnectionHeatPumpFlagUntil || f.Flag(invalid);
         if (context.Version < HouseConnectionPhasesSince) c.DevInt[2] = f.ShortInt(invalid);
+        if (!phaseKept) c.DevInt[2] = 0;
         ReadHeatPumpAsPower(context, f, w, invalid);
         break;
       }
@@ -283,18 +327,23 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
       c.LaadpuntPotentieel.Patroon = pattern();
       break;
     case 17: {
+      if (context.Version < HouseConnectionGenerationSince) break;
       TAansluitingOpwekking& o = c.Opwekking;
       o.Aanwezig = true;
       ReadPartPowers(context.Version, f, o, c, 17, invalid);
       o.GedragSoort = static_cast<TBelastingGedragSoort>(ReadOrdinal(f, 3, invalid));
       o.Patroon = pattern();
-      o.InschakelFrequentie = f.Real(invalid);
+      ReadSwitchingFrequency(context.Version, f, o.InschakelFrequentie, invalid);
       if (context.Version >= HouseConnectionRiskAndCookingSince) o.PiektOmgekeerd = f.Flag(invalid);
       break;
     }
-    case 18: ReadPVPart(context, f, c.PV, invalid); break;
+    case 18:
+      if (context.Version >= ElementStorageLinesSince) ReadPVPart(context, f, c.PV, invalid);
+      else if (context.Version >= HouseConnectionGenerationSince) ReadEarlyPVPart(context, f, c.PV, invalid);
+      break;
     case 19: ReadEfficiencyCurveRecord(f, *c.PV.Inverter.RendementType, invalid); break;
     case 26: {
+      if (context.Version < HouseConnectionPVPotentialSince) break;
       TAansluitingPVpotentieel& p = c.PVpotentieel;
       p.Aanwezig = true;
       for (double* v : {&p.Paneel.Pnom, &p.Paneel.Orientatie, &p.Paneel.Helling, &p.Uuit}) *v = f.Real(invalid);
@@ -311,6 +360,7 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
     case 25:
       c.HEMS.Aanwezig = true;
       c.HEMS.Regime = static_cast<THemsRegime>(ReadOrdinal(f, 7, invalid));
+      if (context.Version < HemsParametersSince) break;
       c.HEMS.Parameter[0] = f.Real(invalid);
       c.HEMS.Parameter[1] = f.RealOrZero();
       c.HEMS.Parameter[2] = f.RealOrZero();
@@ -321,10 +371,15 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
 
 // Types named by an alias, or given by name only, are completed from the library before
 // the tests, also for a connection that is then refused.
-void CompleteTypes(TAansluiting& c) {
+// W7.5 completes no fuse type.
+void CompleteCableAndLoadTypes(TAansluiting& c) {
   ReplaceHouseConnectionCableTypeByAlias(c);
   FillHouseConnectionCableTypeFromLibrary(c);
   FillHouseConnectionLoadTypeFromLibrary(c);
+}
+
+void CompleteTypes(TAansluiting& c) {
+  CompleteCableAndLoadTypes(c);
   ReplaceHouseConnectionFuseTypeByAlias(c);
   FillHouseConnectionFuseTypeFromLibrary(c);
 }
@@ -342,15 +397,32 @@ void DerivePhases(TAansluiting& c) {
 }
 
 // The versions without the kind on the "#1" line: it follows from the parts present.
-void CompleteTypesAndDeriveKind(TAansluiting& c) {
-  CompleteTypes(c);
+void DeriveKind(TAansluiting& c) {
   c.Soort = DeriveHouseConnectionKind(c.Belasting.Aanwezig, c.SA.Aanwezig, c.OV.Aanwezig, c.Warmtepomp.Aanwezig,
                                       c.Laadpunt.Aanwezig, c.Opwekking.Aanwezig, c.PV.Aanwezig, c.Windmolen.Aanwezig,
                                       c.Accu.Aanwezig, c.HEMS.Aanwezig);
 }
 
+void CompleteTypesAndDeriveKind(TAansluiting& c) {
+  CompleteTypes(c);
+  DeriveKind(c);
+}
+
 void CompleteTypesAndDerivePhasesAndKind(TAansluiting& c) {
   CompleteTypesAndDeriveKind(c);
+  DerivePhases(c);
+}
+
+void CompleteCableTypesAndDerive(TAansluiting& c) {
+  ReplaceHouseConnectionCableTypeByAlias(c);
+  FillHouseConnectionCableTypeFromLibrary(c);
+  DeriveKind(c);
+  DerivePhases(c);
+}
+
+void CompleteCableAndLoadTypesAndDerive(TAansluiting& c) {
+  CompleteCableAndLoadTypes(c);
+  DeriveKind(c);
   DerivePhases(c);
 }
 
@@ -570,15 +642,23 @@ void WriteHouseConnectionRecords(TNetwerkSchrijver& out, const TAansluiting& c) 
 void ReadHouseConnectionSection(TSectieLeesContext& context, uint8_t) {
   using namespace sectie_huis_detail;
   static constexpr TElementKind<TAansluiting> kind{&CreateHouseConnection, &ReadMain, &ReadRecord, &CompleteTypes,
-                                                   &CheckHouseConnection};
+                                                   &CheckHouseConnection, true};
   static constexpr TElementKind<TAansluiting> derivingKind{&CreateHouseConnection, &ReadMain, &ReadRecord,
-                                                           &CompleteTypesAndDeriveKind, &CheckHouseConnection};
+                                                           &CompleteTypesAndDeriveKind, &CheckHouseConnection, true};
   static constexpr TElementKind<TAansluiting> derivingPhasesKind{&CreateHouseConnection, &ReadMain, &ReadRecord,
                                                                  &CompleteTypesAndDerivePhasesAndKind,
-                                                                 &CheckHouseConnection};
+                                                                 &CheckHouseConnection, true};
+  static constexpr TElementKind<TAansluiting> withoutFuseFixKind{&CreateHouseConnection, &ReadMain, &ReadRecord,
+                                                                 &CompleteCableAndLoadTypesAndDerive,
+                                                                 &CheckHouseConnection, true};
+  static constexpr TElementKind<TAansluiting> cableTypeOnlyKind{&CreateHouseConnection, &ReadMain, &ReadRecord,
+                                                                &CompleteCableTypesAndDerive, &CheckHouseConnection,
+                                                                true};
   if (context.Version >= HouseConnectionKindSince) ReadElementSectionOf(context, kind);
   else if (context.Version >= HouseConnectionPhasesSince) ReadElementSectionOf(context, derivingKind);
-  else ReadElementSectionOf(context, derivingPhasesKind);
+  else if (context.Version >= HouseConnectionFuseTypeFixSince) ReadElementSectionOf(context, derivingPhasesKind);
+  else if (context.Version >= HouseConnectionLoadTypeFillSince) ReadElementSectionOf(context, withoutFuseFixKind);
+  else ReadElementSectionOf(context, cableTypeOnlyKind);
 }
 
 }  // namespace wexa

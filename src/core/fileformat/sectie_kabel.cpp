@@ -175,10 +175,18 @@ struct TCableReadState {
 void ReadMainLine(TSectieLeesContext& context, TVeldLezer& f, TKabel& c, bool& invalid) {
   ReadBranchCommonFields(context, f, c, invalid);
   c.Nieuw = f.Flag(invalid);
+  if (context.Version <= CableNewFlagInvertedUntil) {
+    c.Nieuw = !c.Nieuw;
+    f.Integer(invalid);
+    f.Flag(invalid);
+  }
   c.WoningAarding = f.Flag(invalid);
   c.WoningRa = f.Real(invalid);
-  c.PVSchaling = f.Real(invalid);
-  c.PVPatroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+  if (context.Version >= CablePVFieldsInPlaceSince) {
+    c.PVSchaling = f.Real(invalid);
+    if (context.Version <= CablePVFieldsSpacerUntil) f.Real(invalid);
+    c.PVPatroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+  }
   for (int k = 1; k <= 9; ++k) c.First_k[k] = f.ShortInt(invalid);
   for (int k = 1; k <= 9; ++k) c.Sec_k[k] = f.ShortInt(invalid);
   for (bool* s : {&c.First_s_H1, &c.First_s_H2, &c.First_s_H3, &c.First_s_H4}) *s = f.One();
@@ -187,6 +195,14 @@ void ReadMainLine(TSectieLeesContext& context, TVeldLezer& f, TKabel& c, bool& i
   LookUpCurrentProtectionTypeByName(*c.First_h_Stroomtype, f.Text());
   LookUpFuseTypeByName(*c.Sec_h_Smeltveiligheidtype, f.Text(), c.SecKnoop);
   LookUpCurrentProtectionTypeByName(*c.Sec_h_Stroomtype, f.Text());
+  if (context.Version >= CablePVFieldsSince && context.Version < CablePVFieldsInPlaceSince) {
+    // W7.3 may end the line before each of them.
+    ReadFurtherReal(f, c.PVSchaling, invalid);
+    double spacer = 0;
+    ReadFurtherReal(f, spacer, invalid);
+    if (HasFurtherFields(f)) c.PVPatroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+    return;
+  }
   ReadBranchSwitchStates(f, c, invalid);
   ReadFurtherReal(f, c.Itoe, invalid);
 }
@@ -223,7 +239,10 @@ void ReadLoadGroupFields(TSectieLeesContext& context, TVeldLezer& f, TKabelSA& l
   l.Fasen = f.ShortInt(invalid);
   l.Groei = FindGrowthInReadIndex(context.Indexes, f.Integer(invalid));
   l.Patroon[1] = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
-  l.Patroon[2] = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
+  // W7.0 holds one pattern for both.
+  l.Patroon[2] = context.Version >= HouseConnectionSecondGroupPatternSince
+                     ? FindPatternInReadIndex(context.Indexes, f.Integer(invalid))
+                     : l.Patroon[1];
   LookUpTypeName(*l.Belastingtype, f.NextField(), TypeNaamMax,
                  [](std::string_view name) { return FindLoadTypeByName(name); }, &CopyLoadType);
 }
@@ -357,7 +376,7 @@ void ReadRecord(TSectieLeesContext& context, TCableReadState& s, int32_t tag, TV
       if (s.part != nullptr) ReadCableTypeRecord(f, *s.part->Kabeltype, invalid);
       break;
     case 6:
-      if (s.part != nullptr) ReadGeoPoints(f, s.part->GeoSerie, invalid);
+      if (s.part != nullptr && context.Version >= CablePartGeoPointsSince) ReadGeoPoints(f, s.part->GeoSerie, invalid);
       break;
     case 11: ReadFuseTypeRecord(f, *c.First_h_Smeltveiligheidtype, invalid); break;
     case 12: ReadCurrentProtectionTypeRecord(f, *c.First_h_Stroomtype, invalid, context.Version); break;
@@ -451,7 +470,7 @@ struct TSubObjectKind {
   void (*writeSecond)(TNetwerkSchrijver&, const T&);
   T* (*create)();
   void (*read)(TSectieLeesContext&, TVeldLezer&, T&, bool&);
-  void (*readSecond)(TVeldLezer&, T&, bool&);
+  void (*readSecond)(TSectieLeesContext&, TVeldLezer&, T&, bool&);
   std::string (*describe)(const T*);
   void (*free)(T*);
   void (*complete)(TSectieLeesContext&, T&);
@@ -507,7 +526,7 @@ void ReadSubObjectSection(TSectieLeesContext& context, const TSubObjectKind<T>& 
       pending.reset(kind.create());
       kind.read(context, f, *pending, invalid);
     } else if (tag == 2 && pending && kind.readSecond != nullptr) {
-      kind.readSecond(f, *pending, invalid);
+      kind.readSecond(context, f, *pending, invalid);
     }
   });
   finish();
@@ -515,8 +534,18 @@ void ReadSubObjectSection(TSectieLeesContext& context, const TSubObjectKind<T>& 
 
 void WriteLoadGroupType(TNetwerkSchrijver& out, const TKabelSA& l) { WriteLoadGroupTypeValues(out, *l.Belastingtype); }
 void WriteLightingType(TNetwerkSchrijver& out, const TKabelOV& l) { WriteLightingTypeValues(out, *l.OVType); }
-void ReadLoadGroupType(TVeldLezer& f, TKabelSA& l, bool& invalid) { ReadLoadGroupValues(f, *l.Belastingtype, invalid); }
-void ReadLightingType(TVeldLezer& f, TKabelOV& l, bool& invalid) { ReadLightingTypeValues(f, *l.OVType, invalid); }
+// W7.0 to W7.4 hold a flag between the two halves that gives the group the built-in growth.
+void ReadLoadGroupType(TSectieLeesContext& context, TVeldLezer& f, TKabelSA& l, bool& invalid) {
+  TBelastingType& t = *l.Belastingtype;
+  for (int k = 1; k <= 2; ++k) {
+    for (double* v : {&t.Cosinus[k], &t.JaarVerbruik[k], &t.Alfa[k], &t.Beta[k]}) *v = f.Real(invalid);
+    if (k == 1 && context.Version < ElementStorageLinesSince && f.Flag(invalid))
+      l.Groei = FindGrowthInReadIndex(context.Indexes, 0);
+  }
+}
+void ReadLightingType(TSectieLeesContext&, TVeldLezer& f, TKabelOV& l, bool& invalid) {
+  ReadLightingTypeValues(f, *l.OVType, invalid);
+}
 void ReadLightingGroupOf(TSectieLeesContext&, TVeldLezer& f, TKabelOV& l, bool& invalid) {
   ReadLightingGroupFields(f, l, invalid);
 }

@@ -101,7 +101,8 @@ void ReadNodeRecord(TVeldLezer& f, TKnooppunt& node, bool& invalid, int32_t vers
   node.ID = f.Text(25);
   node.Unom = f.Real(invalid);
   node.G = f.Real(invalid);
-  node.Aardingsconfiguratie = f.Text();
+  if (version >= NodeEarthingInPlaceSince) node.Aardingsconfiguratie = f.Text();
+  else node.Aardingsconfiguratie = UnknownEarthingConfiguration;
   node.s_N_PE = f.One();
   node.s_PE_a = f.One();
   node.Ra = f.Real(invalid);
@@ -115,7 +116,10 @@ void ReadNodeRecord(TVeldLezer& f, TKnooppunt& node, bool& invalid, int32_t vers
   node.s_H4 = f.One();
   node.GX = f.RealOrZero();
   node.GY = f.RealOrZero();
-  if (version <= NodeFormerFieldsUntil) f.Flag(invalid);
+  // W7.2 and W7.3 may end the line with the configuration.
+  if (version < NodeEarthingInPlaceSince && version >= NodeEarthingAtEndSince && !f.IsBlank())
+    node.Aardingsconfiguratie = f.Text();
+  if (version <= NodeFormerFieldsUntil && version >= NodeFormerFlagSince) f.Flag(invalid);
   if (version > OptionalLineEndsUntil) node.Faalfrequentie = f.Real(invalid);
   else if (version >= FailureFrequencySince) ReadFurtherReal(f, node.Faalfrequentie, invalid);
   if (version == NodeFormerTrailingIntegerIn) f.Integer(invalid);
@@ -134,24 +138,23 @@ void ReadNodePresentation(TSectieLeesContext& context, TVeldLezer& f, TKnooppunt
   p->Dikte = f.ShortInt(invalid);
   // The style is written and, unlike in the older readers, read back: a save and reopen
   // keeps what the user chose.
-  p->Stijl = f.ShortInt(invalid);
-  ReadTextStyle(f, *p, invalid);
-  p->GeenTekst = f.Flag(invalid);
-  p->TekstOpDeKop = f.Flag(invalid);
+  ReadLineStyleOfVersion(context.Version, f, *p, invalid);
+  ReadTextStyleOfVersion(context.Version, f, *p, invalid);
+  ReadTextFlags(context.Version, f, *p, invalid);
   p->SchuineTekst = f.Flag(invalid);
   p->UpStringsX = f.Integer(invalid);
   p->UpStringsY = f.Integer(invalid);
   p->StoringStringsX = f.Integer(invalid);
   p->StoringStringsY = f.Integer(invalid);
-  p->NotitieX = f.Integer(invalid);
-  p->NotitieY = f.Integer(invalid);
+  ReadNoteOffsets(context.Version, f, p->NotitieX, p->NotitieY, invalid);
   MarkUnplacedWithoutSheet(*p);
 }
 
 void FinishNode(TSectieLeesContext& context, TPendingNode& pending, bool invalid) {
   TKnooppunt* node = FinishPendingObject(
       context, pending, invalid, [](const TKnooppunt& n) { return DescribeReadObject(&n); },
-      [&](const TKnooppunt& n) { return FindNodeInReadIndex(context.Indexes, n.Nr) != nullptr; }, &CheckReadNode);
+      [&](const TKnooppunt& n) { return FindNodeInReadIndex(context.Indexes, n.Nr) != nullptr; },
+      [&](TKnooppunt& n, std::string& message) { return CheckReadNode(n, message, RepairsChecks(context.Version)); });
   if (node == nullptr) return;
   context.Network.KnoopLijst.push_back(node);
   EnterNodeInReadIndex(context.Indexes, node);
@@ -180,6 +183,7 @@ void ReadNodeSection(TSectieLeesContext& context) {
     if (!pending) return;
     switch (tag) {
       case 3:
+        if (context.Version < NodeFieldListSince) break;
         while (!fields.IsBlank()) pending->Velden.push_back(TVeld{std::string(fields.NextField())});
         break;
       case 8:

@@ -1,6 +1,7 @@
 // The network-wide sections: [OPTIONS], [PROPERTIES] and the free-text sections
 // [COMMENT], [HYPERLINKS] and [VARIABLES].
 #include "core/engineering/objecttests.h"
+#include "core/fileformat/formaatversies.h"
 #include "core/fileformat/loadutils.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/secties.h"
@@ -8,6 +9,7 @@
 #include "core/model/texthelpers.h"
 #include "platform/stringlist.h"
 #include "platform/utf8.h"
+#include "platform/vertaal.h"
 
 namespace wexa {
 
@@ -53,8 +55,8 @@ void ReadListSection(TSectieLeesContext& context, TStringList& list) {
 }
 
 // A number (non-zero is true) or the words true and false in any case; anything else
-// leaves the flag as it was.
-void ReadBooleanText(std::string_view value, bool& flag) {
+// leaves the flag as it was and gives false.
+bool ReadBooleanText(std::string_view value, bool& flag) {
   const std::string text = Trim(value);
   int32_t n = 0;
   if (TryParseIntegerText(text, n)) {
@@ -63,7 +65,10 @@ void ReadBooleanText(std::string_view value, bool& flag) {
     flag = true;
   } else if (SameTextIgnoringCase(text, "false")) {
     flag = false;
+  } else {
+    return false;
   }
+  return true;
 }
 
 }  // namespace sectie_kop_detail
@@ -136,8 +141,11 @@ void ReadPropertiesSection(TSectieLeesContext& context) {
       p.Datum = ParseFloatOrZero(text);
     else if (key == "INVISIBLE")
       p.OnzichtbareKenmerken.Add(text);
-    else if (key == "ASKHISTORY")
-      sectie_kop_detail::ReadBooleanText(text, p.HistorieVragen);
+    else if (key == "ASKHISTORY") {
+      // The oldest versions knew no other words: the read ends there, with the line named.
+      if (!sectie_kop_detail::ReadBooleanText(text, p.HistorieVragen) && context.Version <= OutOfRangeEndsReadUntil)
+        RaiseReadError(context.Index, "ASKHISTORY", Vertaal("geen waarheidswaarde") + ": " + text);
+    }
     else if (key == "HISTORY")
       p.Historie.Add(text);
     else if (key == "USER")

@@ -81,7 +81,10 @@ void ReadAsynchronousMotorMain(TSectieLeesContext& context, TVeldLezer& f, TASyn
       [](std::string_view n, double unom) { return FindAsynchronousMotorTypeByNameAndUnom(n, unom); }, &CopyAsynchronousMotorType);
   LookUpTypeName(*m.HarmonischenType, f.NextField(), TypeNaamMax,
                  [](std::string_view n) { return FindHarmonicsTypeByName(n); }, &CopyHarmonicsType);
-  m.InschakelFrequentie = f.Real(invalid);
+  // W7.0 holds no switching frequency, W7.1 may end the line before it.
+  if (context.Version >= MotorSwitchingFrequencyRequiredSince) m.InschakelFrequentie = f.Real(invalid);
+  else if (context.Version >= MotorSwitchingFrequencySince) ReadFurtherReal(f, m.InschakelFrequentie, invalid);
+  else return;  // what a W7.0 line holds behind the spectrum means nothing
   ReadElementSwitchState(f, m, invalid);
 }
 

@@ -248,8 +248,10 @@ void ReadPresentation(TSectieLeesContext& context, TVeldLezer& f, TSecundair& s,
   p->Afstand = f.Integer(invalid);
   if (context.Version <= SecondaryPresentationSpacerUntil) f.Integer(invalid);
   p->Overzijde = f.Flag(invalid);
-  ReadPresentationLook(f, *p, invalid);
-  for (int32_t* v : {&p->StringsX, &p->StringsY, &p->NotitieX, &p->NotitieY}) *v = f.Integer(invalid);
+  ReadPresentationLook(context.Version, f, *p, invalid);
+  p->StringsX = f.Integer(invalid);
+  p->StringsY = f.Integer(invalid);
+  ReadNoteOffsets(context.Version, f, p->NotitieX, p->NotitieY, invalid);
   p->KardonObjectPresentatie = FindPresentationOnSheetForRead(s.KardonObject, p->Sheet);
   MarkUnplacedSecondaryPresentation(*p);
 }
@@ -301,13 +303,13 @@ bool IsNumberInReadIndex(const TNetwerkLeesIndexen& t, const TSecundair& s) {
   }
 }
 
-bool CheckOfKind(TSecundair& s, std::string& message) {
+bool CheckOfKind(TSecundair& s, std::string& message, bool repair) {
   switch (GetSecondaryKindCode(&s)) {
-    case skMeetveld: return CheckMeasuringField(&static_cast<TMeetveld&>(s), message, true, false);
-    case skLastSchakelaar: return CheckLoadSwitch(&static_cast<TLastSchakelaar&>(s), message, true, false);
-    case skSmeltVeiligheid: return CheckFuse(&static_cast<TSmeltVeiligheid&>(s), message, true, false);
+    case skMeetveld: return CheckMeasuringField(&static_cast<TMeetveld&>(s), message, repair, false);
+    case skLastSchakelaar: return CheckLoadSwitch(&static_cast<TLastSchakelaar&>(s), message, repair, false);
+    case skSmeltVeiligheid: return CheckFuse(&static_cast<TSmeltVeiligheid&>(s), message, repair, false);
     case skVermogenSchakelaar:
-      return CheckCircuitBreaker(&static_cast<TVermogenSchakelaar&>(s), message, true, false);
+      return CheckCircuitBreaker(&static_cast<TVermogenSchakelaar&>(s), message, repair, false);
     default: return false;
   }
 }
@@ -354,7 +356,7 @@ void Finish(TSectieLeesContext& context, TPendingSecondary& pending, bool invali
     message = ReadObjectMessage(DescribeObject(&s, 8), InvalidRecordReason(overLimit));
   } else if (IsNumberInReadIndex(t, s)) {
     message = ReadObjectMessage(DescribeObject(&s, 8), DuplicateNumberReason);
-  } else if (!CheckOfKind(s, message)) {
+  } else if (!CheckOfKind(s, message, RepairsChecks(context.Version))) {
     // the check's own text is the message
   } else if (node == nullptr) {
     // A measuring field or load switch at a side without a node (side 2 of an element that

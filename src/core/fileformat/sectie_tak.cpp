@@ -150,11 +150,13 @@ void ReadBranchCommonFields(TSectieLeesContext& context, TVeldLezer& f, TTak& b,
   b.Naam = f.Text(25);
   for (bool* s : {&b.First_s_L1, &b.First_s_L2, &b.First_s_L3, &b.First_s_N, &b.First_s_PE}) *s = f.One();
   for (bool* s : {&b.Sec_s_L1, &b.Sec_s_L2, &b.Sec_s_L3, &b.Sec_s_N, &b.Sec_s_PE}) *s = f.One();
-  b.FirstVeld = f.Text();
-  b.SecVeld = f.Text();
+  if (context.Version >= BaysSince) {
+    b.FirstVeld = f.Text();
+    b.SecVeld = f.Text();
+  }
   // Every kind keeps its failure frequency: the field is in every file, and a link or coil
   // whose value the user entered keeps it over a save and reopen.
-  b.Faalfrequentie = f.Real(invalid);
+  if (context.Version >= BranchFailureFrequencySince) b.Faalfrequentie = f.Real(invalid);
 }
 
 void ReadBranchSwitchStates(TVeldLezer& fields, TTak& branch, bool& invalid) {
@@ -178,10 +180,11 @@ void MarkUnplacedBranchPresentation(TTakPresentatie& p) {
 void ReadBranchPresentationRecord(TSectieLeesContext& context, TVeldLezer& f, TTak& branch, bool& invalid) {
   TTakPresentatie* p = AddBranchPresentation(&branch, nullptr);
   p->Sheet = GetOrCreateSheetInReadIndex(context.Indexes, context.Network, f.Integer(invalid));
-  ReadPresentationLook(f, *p, invalid);
+  ReadPresentationLook(context.Version, f, *p, invalid);
   for (int32_t* v : {&p->FirstStringsX, &p->FirstStringsY, &p->SecStringsX, &p->SecStringsY, &p->MidStringsX,
-                     &p->MidStringsY, &p->StoringStringsX, &p->StoringStringsY, &p->NotitieX, &p->NotitieY})
+                     &p->MidStringsY, &p->StoringStringsX, &p->StoringStringsY})
     *v = f.Integer(invalid);
+  ReadNoteOffsets(context.Version, f, p->NotitieX, p->NotitieY, invalid);
   p->FirstVlagOmgekeerd = f.Flag(invalid);
   p->SecVlagOmgekeerd = f.Flag(invalid);
   ReadCornerPointGroups(f, &p->FirstHoeken, &p->SecHoeken, nullptr, invalid);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/fileformat/formaatversies.h"
 #include "core/fileformat/loadutils.h"
 #include "core/fileformat/sectie_objecten.h"
 #include "core/model/omschrijving.h"
@@ -80,7 +81,7 @@ void FinishReadBranch(TSectieLeesContext& context, TPendingObject<T, Free>& pend
     message = ReadObjectMessage(DescribeObject(pending.get(), 8), InvalidRecordReason(overLimit));
   } else if (IsBranchNumberInReadIndex(context.Indexes, *pending)) {
     message = ReadObjectMessage(DescribeObject(pending.get(), 8), DuplicateNumberReason);
-  } else if (check(pending.get(), message, true, false)) {
+  } else if (check(pending.get(), message, RepairsChecks(context.Version), false)) {
     AcceptReadBranch(context, pending.release());
     return;
   }

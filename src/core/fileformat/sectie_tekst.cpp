@@ -4,6 +4,8 @@
 
 #include "core/engineering/secundairhulp.h"
 #include "core/fileformat/afbeeldingen.h"
+#include "core/fileformat/formaatversies.h"
+#include "core/fileformat/sectiehulp.h"
 #include "core/fileformat/leesdiensten.h"
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/loadutils.h"
@@ -121,8 +123,8 @@ void ReadTextSection(TSectieLeesContext& context) {
       p->Sheet = GetOrCreateSheetInReadIndex(context.Indexes, context.Network, f.Integer(invalid));
       p->X = SnapToDrawingGrid(f.Integer(invalid));
       p->Y = SnapToDrawingGrid(f.Integer(invalid));
-      ReadTextStyle(f, *p, invalid);
-      p->TekstOpDeKop = f.Flag(invalid);
+      ReadTextStyleOfVersion(context.Version, f, *p, invalid, true);
+      if (context.Version >= PresentationFontSince) p->TekstOpDeKop = f.Flag(invalid);
       MarkUnplacedWithoutSheet(*p);
     }
   });
@@ -194,7 +196,7 @@ void ReadFrameSection(TSectieLeesContext& context) {
         ReadGeoPoints(f, pending->GeoSeriesLijst.back(), invalid);
         break;
       case 8:
-        ReadParticularsRecord(line, pending->Bijzonderheden);
+        if (context.Version >= FrameParticularsSince) ReadParticularsRecord(line, pending->Bijzonderheden);
         break;
       case 9: {
         TKaderPresentatie* p = AddFramePresentation(pending.get(), nullptr);
@@ -207,9 +209,8 @@ void ReadFrameSection(TSectieLeesContext& context) {
         p->Opvulkleur = f.Colour(invalid);
         p->AfbeeldingGrootte = f.Integer(invalid);
         ReadLineStyle(f, *p, invalid);
-        ReadTextStyle(f, *p, invalid);
-        p->GeenTekst = f.Flag(invalid);
-        p->TekstOpDeKop = f.Flag(invalid);
+        ReadTextStyleOfVersion(context.Version, f, *p, invalid);
+        ReadTextFlags(context.Version, f, *p, invalid);
         p->StringsX = f.Integer(invalid);
         p->StringsY = f.Integer(invalid);
         ReadCornerPointGroups(f, &p->Hoeken, nullptr, nullptr, invalid);
@@ -306,9 +307,8 @@ void ReadLegendSection(TSectieLeesContext& context) {
         p->X2 = SnapToDrawingGrid(f.Integer(invalid));
         p->Y2 = SnapToDrawingGrid(f.Integer(invalid));
         ReadLineStyle(f, *p, invalid);
-        ReadTextStyle(f, *p, invalid);
-        p->GeenTekst = f.Flag(invalid);
-        p->TekstOpDeKop = f.Flag(invalid);
+        ReadTextStyleOfVersion(context.Version, f, *p, invalid);
+        ReadTextFlags(context.Version, f, *p, invalid);
         MarkUnplacedWithoutSheet(*p);
         break;
       }

@@ -38,9 +38,31 @@ bool BothNodes(const TTak& b) { return b.FirstKnoop != nullptr && b.SecKnoop != 
 
 // What both transformer kinds hold before their voltage control: the earthing at the
 // transformer and the tap position; and the control's fields from the set point on.
+// W7.5 files stand for the second side by a measuring side 0 and for the nominal voltage
+// of the second node by a regulation voltage 0.
+void ReplaceZeroRegulationValues(int8_t& measuringSide, double& lower, double& upper, const TKnooppunt* second) {
+  if (measuringSide == 0) measuringSide = 2;
+  if (second == nullptr) return;
+  if (lower == 0) lower = second->Unom;
+  if (upper == 0) upper = second->Unom;
+}
+
 template <class T>
-void ReadEarthingAndTap(TVeldLezer& f, T& t, bool& invalid) {
+void ReadEarlyEarthing(TVeldLezer& f, T& t, bool& invalid) {
   t.s_N_PE = f.One();
+  f.Real(invalid);
+  f.Real(invalid);
+  t.s_PE_a = f.One();
+  t.Ra = f.Real(invalid);
+}
+
+template <class T>
+void ReadEarthingAndTap(int32_t version, TVeldLezer& f, T& t, bool& invalid) {
+  t.s_N_PE = f.One();
+  if (version <= TransformerFormerRealsUntil) {
+    f.Real(invalid);
+    f.Real(invalid);
+  }
   t.s_PE_a = f.One();
   t.Ra = f.Real(invalid);
   t.Trapstand = f.SmallInt(invalid);
@@ -90,7 +112,12 @@ void ReadTransformerMain(TSectieLeesContext& context, TVeldLezer& f, TTrafo& t, 
         return BothNodes(t) ? FindTransformerTypeByNameAndUnoms(n, t.FirstKnoop->Unom, t.SecKnoop->Unom) : nullptr;
       },
       &CopyTransformerType);
-  ReadEarthingAndTap(f, t, invalid);
+  if (context.Version < TransformerLineWithControlSince) {
+    t.Trapstand = f.SmallInt(invalid);
+    ReadEarlyEarthing(f, t, invalid);
+    return;
+  }
+  ReadEarthingAndTap(context.Version, f, t, invalid);
   TTrafoSpanningsRegeling& r = t.SpanningsRegeling;
   if (context.Version >= TransformerControlFlagSince) r.EigenAanwezig = f.Flag(invalid);
   r.Status = f.ShortInt(invalid);
@@ -98,12 +125,14 @@ void ReadTransformerMain(TSectieLeesContext& context, TVeldLezer& f, TTrafo& t, 
   r.Meetzijde = f.ShortInt(invalid);
   // The regulated node may come later in the file: its number waits in the scratch slot
   // until the whole file has been read.
-  t.DevInt[1] = f.Integer(invalid);
+  if (context.Version >= RegulatedNodeSince) t.DevInt[1] = f.Integer(invalid);
   if (context.Version < RegulationSetPointSince) {
     // The regulation voltages, then the compounding; the rest keeps what a new
     // transformer has.
-    const double lower = f.Real(invalid);
-    const double upper = f.Real(invalid);
+    double lower = f.Real(invalid);
+    double upper = f.Real(invalid);
+    if (context.Version <= RegulationZeroReplacementsUntil)
+      ReplaceZeroRegulationValues(r.Meetzijde, lower, upper, t.SecKnoop);
     RegulationFromVoltages(lower, upper, r.Uset, r.Uband);
     r.Rc = f.Real(invalid);
     r.Xc = f.Real(invalid);
@@ -141,8 +170,20 @@ void ReadSpecialTransformerMain(TSectieLeesContext& context, TVeldLezer& f, TSpe
                             : nullptr;
       },
       &CopySpecialTransformerType);
-  ReadEarthingAndTap(f, t, invalid);
   TSpecialTrafoSpanningsRegeling& r = t.SpanningsRegeling;
+  if (context.Version < TransformerLineWithControlSince) {
+    t.Trapstand = f.SmallInt(invalid);
+    r.Aanwezig = true;
+    r.Aan = true;
+    const double lower = f.Real(invalid);
+    const double upper = f.Real(invalid);
+    RegulationFromVoltages(lower, upper, r.Uset, r.Uband);
+    ReadEarlyEarthing(f, t, invalid);
+    t.Trapstand_b = t.Trapstand;
+    t.Trapstand_c = t.Trapstand;
+    return;
+  }
+  ReadEarthingAndTap(context.Version, f, t, invalid);
   if (context.Version < SpecialTransformerControlSince) {
     // Only the set point, band and compounding; the control is present and on, and the
     // rest keeps what a new special transformer has.
@@ -196,8 +237,18 @@ void ReadChokeCoilMain(TSectieLeesContext& context, TVeldLezer& f, TSmoorSpoel& 
   ReadBranchSwitchStates(f, c, invalid);
 }
 
-void ReadChokeCoilType(TVeldLezer& f, TSmoorSpoelType& t, bool& invalid, int32_t) {
+void ReadChokeCoilType(TVeldLezer& f, TSmoorSpoelType& t, bool& invalid, int32_t version) {
   t.ShortNaam = f.Text(TypeShortNaamMax);
+  if (version < ChokeCoilImpedanceSince) {
+    // The rated power, voltage, short-circuit voltage and losses give R, X and Inom.
+    const double s = f.Real(invalid);
+    t.Unom = f.Real(invalid);
+    const double uk = f.Real(invalid);
+    const double pk = f.Real(invalid);
+    for (double* v : {&t.R0, &t.X0, &t.R2, &t.X2, &t.Ik2s}) *v = f.Real(invalid);
+    ConvertOldImpedanceData(t.R, t.X, t.Inom, s, uk, pk, t.Unom, true);
+    return;
+  }
   for (double* v : {&t.Unom, &t.Inom, &t.R, &t.X, &t.R0, &t.X0, &t.R2, &t.X2, &t.Ik2s}) *v = f.Real(invalid);
 }
 

@@ -77,17 +77,40 @@ void ReadCableTypeLibraryValues(TVeldLezer& fields, TKabeltype& type, bool found
   }
 }
 
-void ReadPresentationLook(TVeldLezer& f, TKardonObjectPresentatie& p, bool& invalid) {
+void ReadLineStyleOfVersion(int32_t version, TVeldLezer& f, TKardonObjectPresentatie& p, bool& invalid) {
+  if (LineStyleIgnoredIn(version)) f.Integer(invalid);
+  else p.Stijl = f.ShortInt(invalid);
+}
+
+void ReadTextStyleOfVersion(int32_t version, TVeldLezer& f, TKardonObjectPresentatie& p, bool& invalid,
+                            bool earlyTextColour) {
+  if (version >= PresentationTextStyleSince) {
+    ReadTextStyle(f, p, invalid);
+    return;
+  }
+  if (earlyTextColour) p.TekstKleur = f.Colour(invalid);
+  if (version >= PresentationFontSince) p.Lettertype = f.Text();
+  p.TekstGrootte = f.SmallInt(invalid);
+}
+
+void ReadTextFlags(int32_t version, TVeldLezer& f, TKardonObjectPresentatie& p, bool& invalid) {
+  p.GeenTekst = f.Flag(invalid);
+  if (version >= PresentationFontSince) p.TekstOpDeKop = f.Flag(invalid);
+}
+
+void ReadNoteOffsets(int32_t version, TVeldLezer& f, int32_t& x, int32_t& y, bool& invalid) {
+  if (version < PresentationTextStyleSince) return;
+  x = f.Integer(invalid);
+  y = f.Integer(invalid);
+}
+
+void ReadPresentationLook(int32_t version, TVeldLezer& f, TKardonObjectPresentatie& p, bool& invalid) {
   p.Kleur = f.Colour(invalid);
   p.Grootte = f.SmallInt(invalid);
   p.Dikte = f.ShortInt(invalid);
-  p.Stijl = f.ShortInt(invalid);
-  p.TekstKleur = f.Colour(invalid);
-  p.TekstGrootte = f.SmallInt(invalid);
-  p.Lettertype = f.Text();
-  p.TekstStijl = f.ShortInt(invalid);
-  p.GeenTekst = f.Flag(invalid);
-  p.TekstOpDeKop = f.Flag(invalid);
+  ReadLineStyleOfVersion(version, f, p, invalid);
+  ReadTextStyleOfVersion(version, f, p, invalid);
+  ReadTextFlags(version, f, p, invalid);
 }
 
 void WritePresentationLook(TNetwerkSchrijver& out, const TKardonObjectPresentatie& p, bool twoBlanksAfterStyle) {
@@ -120,9 +143,16 @@ void WriteActivePowerControl(TNetwerkSchrijver& out, int8_t tactic, const TPCurv
   }
 }
 
+void ReadCapacityAndCRate(int32_t version, TVeldLezer& f, double& capacity, double& cRate, bool& invalid) {
+  if (version < BatteryCRateSince) f.Real(invalid);
+  capacity = f.Real(invalid);
+  if (version >= BatteryCRateSince) cRate = f.Real(invalid);
+}
+
 void ReadReactivePowerControl(TVeldLezer& f, TQregeling& q, bool& invalid, double pnom, int32_t version) {
   q.Taktiek = f.ShortInt(invalid);
   q.Cosref = f.Real(invalid);
+  if (version < ReactivePowerCurveSince) return;
   q.GeenPgeenQ = f.Flag(invalid);
   for (int k = 0; k <= 4; ++k) {
     q.Curve.Input[k] = f.Real(invalid);

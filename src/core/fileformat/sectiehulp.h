@@ -86,7 +86,18 @@ void ReadCableTypeLibraryValues(TVeldLezer& fields, TKabeltype& type, bool found
 // their file order: colour, size, width, style, text colour, text size, font, text style,
 // no text, text upside down. The style is read back, so that what the user chose stays.
 // Branch and secondary presentations write two blanks behind the style.
-void ReadPresentationLook(TVeldLezer& fields, TKardonObjectPresentatie& presentation, bool& invalid);
+void ReadPresentationLook(int32_t version, TVeldLezer& fields, TKardonObjectPresentatie& presentation,
+                          bool& invalid);
+// The parts of it as the version holds them: the line style (an integer of no meaning in
+// W7.3 and W7.4); the text size alone in W7.0 and the font before it in W7.1 (with the
+// text colour first where earlyTextColour), colour, size, font and style from W7.2 on; the
+// hidden flag and, from W7.1 on, the upside-down flag; the note's place from W7.2 on.
+void ReadLineStyleOfVersion(int32_t version, TVeldLezer& fields, TKardonObjectPresentatie& presentation,
+                            bool& invalid);
+void ReadTextStyleOfVersion(int32_t version, TVeldLezer& fields, TKardonObjectPresentatie& presentation,
+                            bool& invalid, bool earlyTextColour = false);
+void ReadTextFlags(int32_t version, TVeldLezer& fields, TKardonObjectPresentatie& presentation, bool& invalid);
+void ReadNoteOffsets(int32_t version, TVeldLezer& fields, int32_t& x, int32_t& y, bool& invalid);
 void WritePresentationLook(TNetwerkSchrijver& out, const TKardonObjectPresentatie& presentation,
                            bool twoBlanksAfterStyle);
 
@@ -94,8 +105,12 @@ void WritePresentationLook(TNetwerkSchrijver& out, const TKardonObjectPresentati
 // and the reactive-power control (tactic, power factor, no-P-no-Q and five points).
 void ReadActivePowerControl(TVeldLezer& fields, int8_t& tactic, TPCurve& curve, bool& invalid);
 void WriteActivePowerControl(TNetwerkSchrijver& out, int8_t tactic, const TPCurve& curve);
+// A battery's capacity and C-rate; W7.5 holds a real of no meaning before the capacity and
+// no C-rate, which then keeps its value.
+void ReadCapacityAndCRate(int32_t version, TVeldLezer& fields, double& capacity, double& cRate, bool& invalid);
 // The curve's outputs are held in per unit of the inverter's Pnom; the versions before the
 // current one hold them in MW (times pnom), and read back with a Pnom of 0 they are 0.
+// Before W7.7 only the tactic and Cosref.
 void ReadReactivePowerControl(TVeldLezer& fields, TQregeling& control, bool& invalid, double pnom, int32_t version);
 void WriteReactivePowerControl(TNetwerkSchrijver& out, const TQregeling& control, double pnom);
 

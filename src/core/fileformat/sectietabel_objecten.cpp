@@ -25,7 +25,7 @@ constexpr TSectionReader Readers[] = {
     {"[SPECIAL GENERATOR]", &ReadSpecialGeneratorSection, ekBelasting, 0, SpecialGeneratorSectionUntil},
     {"[HOME]", &ReadHouseConnectionSection, ekAansluiting},
     {"[ACCU]", &ReadBatterySection, ekAccu},
-    {"[PV]", &ReadPVSection, ekPV},
+    {"[PV]", &ReadPVSection, ekPV, PVSectionsSince},
     {"[MEASURE FIELD]", &ReadMeasuringFieldSection, skMeetveld, MeasuringFieldSectionSince},
     {"[FUSE]", &ReadFuseSection, skSmeltVeiligheid},
     {"[CIRCUIT BREAKER]", &ReadCircuitBreakerSection, skVermogenSchakelaar},
@@ -33,7 +33,7 @@ constexpr TSectionReader Readers[] = {
     {"[CABLE LOAD]", &ReadCableSubObjectSection, CableSubObjectLoads, 0, CableSubObjectsInCableSince - 1},
     {"[CABLE SA]", &ReadCableSubObjectSection, CableSubObjectLoadGroups, 0, CableSubObjectsInCableSince - 1},
     {"[CABLE PL]", &ReadCableSubObjectSection, CableSubObjectLighting, 0, CableSubObjectsInCableSince - 1},
-    {"[CABLE PV]", &ReadCableSubObjectSection, CableSubObjectPV, 0, CableSubObjectsInCableSince - 1},
+    {"[CABLE PV]", &ReadCableSubObjectSection, CableSubObjectPV, PVSectionsSince, CableSubObjectsInCableSince - 1},
     {"[CABLE HEATPUMP]", &ReadCableSubObjectSection, CableSubObjectHeatPumps, CableHeatPumpSectionSince,
      CableSubObjectsInCableSince - 1},
 };

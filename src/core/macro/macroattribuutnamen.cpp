@@ -188,6 +188,13 @@ constexpr TNameRow dwRows[] = {
     {"S@23", 216}, {"PNUL", 217}, {"INUL", 218}, {"TAPSIDE", 221}, {"TAPSIZE", 222}, {"TAPMIN", 223},
     {"TAPNOM", 224}, {"TAPMAX", 225}, {"P1", 511}, {"Q1", 512}, {"S1", 513}, {"I1", 514}, {"P2", 515},
     {"Q2", 516}, {"S2", 517}, {"I2", 518}, {"P3", 519}, {"Q3", 520}, {"S3", 521}, {"I3", 522}, {"PLOSS", 523},
+    {"QLOSS", 524}, {"LOAD", 525}, {"LOADRATE", 525}, {"NEWTAP", 526}, {"I1A", 531}, {"I1B", 532}, {"I1C", 533},
+    {"I2A", 534}, {"I2B", 535}, {"I2C", 536}, {"I3A", 537}, {"I3B", 538}, {"I3C", 539}, {"I1A_ANG", 541},
+    {"I1B_ANG", 542}, {"I1C_ANG", 543}, {"I2A_ANG", 544}, {"I2B_ANG", 545}, {"I2C_ANG", 546}, {"I3A_ANG", 547},
+    {"I3B_ANG", 548}, {"I3C_ANG", 549}, {"SK1", 574}, {"SK2", 578}, {"SK3", 582}, {"RX", 583}, {"TMAX", 585},
+    {"FAULTED", 586}, {"IMAX1", 587}, {"IMAX2", 588}, {"IMAX3", 589}, {"I2TMAX", 631}, {"I2T", 632},
+    {"LONGT", 633}, {"PROTRESULT", 634}, {"IK1A", 571}, {"IK1B", 572}, {"IK1C", 573}, {"IK2A", 575},
+    {"IK2B", 576}, {"IK2C", 577}, {"IK3A", 579}, {"IK3B", 580}, {"IK3C", 581},
 };
 
 constexpr TNameRow elementRows[] = {
@@ -222,17 +229,54 @@ constexpr TNameRow asyngenRows[] = {{"PREF", 101}, {"TYPE", 201}, {"PNOM", 202}}
 constexpr TNameRow asynmotRows[] = {{"PMREF", 101}, {"ISINOM", 102}, {"TYPE", 201}, {"PNOM", 202}};
 constexpr TNameRow asynmotgroupRows[] = {{"NUMBER", 101}, {"INUSE", 102}, {"LREF", 103}, {"TYPE", 201}, {"PNOM", 202}};
 constexpr TNameRow shuntRows[] = {{"QC", 101}};
-constexpr TNameRow trafoLoadRows[] = {{"PL", 101}, {"QL", 102}, {"TAP", 104}, {"PG", 111}, {"QG", 112}, {"TYPE", 201},
+constexpr TNameRow trafoLoadRows[] = {{"PL", 101}, {"QL", 102}, {"BEHAVIOUR", 103}, {"TAP", 104}, {"GROWTH", 105},
+                                      {"LARGE", 106}, {"SMALL", 107}, {"GENEROUS", 108}, {"PG", 111}, {"QG", 112}, {"TYPE", 201},
                                       {"SNOM", 202}, {"UNOM1", 203}, {"UNOM2", 204}, {"UK", 205}, {"PK", 206},
                                       {"PNUL", 207}, {"TAPSIDE", 211}, {"TAPSIZE", 212}, {"TAPMIN", 213},
                                       {"TAPNOM", 214}, {"TAPMAX", 215}};
 constexpr TNameRow accuRows[] = {{"PREF", 101}, {"QREF", 102}, {"SOC", 103}, {"CAPACITY", 202}};
+constexpr TNameRow trafoLoadResultRows[] = {{"PPV", 121}, {"U", 526}, {"UF", 527}, {"UP", 527}, {"PLOSS", 528}};
+constexpr TNameRow homeResultRows[] = {
+    {"SAFE", 601},        {"TFREE", 602},        {"IFAULT", 603},       {"UFAULT", 604},       {"UBODY", 605},
+    {"IBODY", 606},       {"TMAX", 607},         {"TOUT", 608},         {"SAFEBEHIND", 611},   {"TFREEBEHIND", 612},
+    {"IFAULTBEHIND", 613}, {"UFAULTBEHIND", 614}, {"UBODYBEHIND", 615}, {"IBODYBEHIND", 616}, {"TMAXBEHIND", 617},
+    {"TOUTBEHIND", 618},  {"FIRM", 621},         {"TK", 622},
+};
+constexpr TNameRow windRows[] = {{"WINDSPEED", 101}, {"PREF", 104}, {"TYPE", 201},
+                                 {"SNOM", 202},      {"IP", 567},   {"ISTAT", 568}};
+constexpr TNameRow pvRows[] = {
+    {"SCALING", 101}, {"PNOM1", 102}, {"TILT1", 103},    {"ORIENTATION1", 104}, {"PNOM2", 105},
+    {"TILT2", 106},   {"ORIENTATION2", 107}, {"PNOM3", 108}, {"TILT3", 109},    {"ORIENTATION3", 110},
+    {"PCONTROL", 111}, {"QCONTROL", 112}, {"COSREF", 113}, {"IP", 567},         {"ISTAT", 568},
+};
 
 constexpr TNameRow secondaryRows[] = {{"NODE", 11}, {"IN", 12}, {"NODEOBJECT", 14}, {"INOBJECT", 15}, {"SIDE", 17},
                                       {"TONODE", 18}, {"TONODEOBJECT", 19}, {"PROTRESULT", 511}};
 
 constexpr TNameRow switchTypeRows[] = {{"TYPE", 201}, {"SHORTTYPE", 202}, {"UNOM", 203}, {"INOM", 204}};
 constexpr TNameRow fuseRows[] = {{"TYPE", 201}, {"SHORTTYPE", 202}, {"UNOM", 203}, {"INOM", 204}, {"THREEPHASE", 205}};
+constexpr TNameRow switchRows[] = {{"FAILUREFREQUENCY", 31}, {"REPAIRDURATION", 32}, {"REMOTECONTROL", 37},
+                                   {"IKMAKE", 210},          {"IKDYNAMIC", 207},     {"IKTHERMIC", 208},
+                                   {"TTHERMIC", 209}};
+constexpr TNameRow breakerRows[] = {
+    {"FAILUREFREQUENCY", 31},  {"REPAIRDURATION", 32},   {"REMOTESTATUS", 36},   {"REMOTECONTROL", 37},
+    {"REFUSECHANCE", 38},      {"REFUSING", 39},         {"CURRENT1", 101},      {"CURRENT1_DIRECTION", 102},
+    {"CURRENTDIRECTION1", 102}, {"CURRENT1_RCA", 103},   {"CURRENT2", 111},      {"CURRENT2_DIRECTION", 112},
+    {"CURRENTDIRECTION2", 112}, {"CURRENT2_RCA", 113},   {"EARTH", 121},         {"EARTH1", 121},
+    {"EARTH1_DIRECTION", 122}, {"EARTH1_RCA", 123},      {"EARTH2", 126},        {"EARTH2_DIRECTION", 127},
+    {"EARTH2_RCA", 128},       {"VOLTAGE", 131},         {"DISTANCE", 141},      {"DIFFERENTIAL", 151},
+    {"TYPE", 201},             {"SHORTTYPE", 202},       {"UNOM", 203},          {"INOM", 204},
+    {"SWITCHTIME", 205},       {"IKMAKE", 210},          {"IKBREAK", 206},       {"IKDYNAMIC", 207},
+    {"IKTHERMIC", 208},        {"TTHERMIC", 209},        {"VOLTAGE_TYPE", 291},  {"DISTANCE_TYPE", 301},
+};
+// The settings of the four overcurrent relays: family text, base number; the suffixes add 1 to 16.
+constexpr TNameRow breakerRelayFamilies[] = {{"CURRENT1_", 210}, {"CURRENT2_", 230}, {"EARTH1_", 250}, {"EARTH2_", 270}};
+constexpr const char* breakerRelaySuffixes[] = {"TYPE", "SHORTTYPE", "INOM", "SORT", "I>",   "T>",  "I>>", "T>>",
+                                                "I>>>", "T>>>",      "M",    "ALFA", "BETA", "C",   "D",   "E"};
+constexpr TNameRow indicatorRows[] = {{"CURRENT", 101}, {"PHASECURRENT", 101}, {"EARTHCURRENT", 102},
+                                      {"RESPONSETIME", 103}, {"REMOTESTATUS", 104}};
+constexpr TNameRow measureFieldRows[] = {{"CURRENT1", 101}, {"CURRENT1_INOM", 102}, {"CURRENT2", 111},
+                                         {"CURRENT2_INOM", 112}, {"VOLTAGE", 121}};
 
 constexpr TNameRow behaviourRows[] = {{"NR", 1}, {"CONSTANTP", 11}, {"CONSTANTQ", 12}};
 constexpr TNameRow growthRows[] = {{"NR", 1}, {"GROWTHSORT", 11}, {"SCALING", 20}, {"SCALING0", 20},
@@ -334,13 +378,28 @@ TKindTable BuildKindTable(int32_t kind) {
       if (kind == 35) AddRows(t, asynmotRows);
       if (kind == 36) AddRows(t, asynmotgroupRows);
       if (kind == 38) AddRows(t, trafoLoadRows);
+      if (kind == 38) AddRows(t, trafoLoadResultRows);
+      if (kind == 41) AddRows(t, {{"TYPE", 201}});
+      if (kind == 42) AddRows(t, windRows);
+      if (kind == 44) AddRows(t, homeResultRows);
+      if (kind == 46) AddRows(t, pvRows);
       if (kind == 39 || kind == 40) AddRows(t, shuntRows);
       if (kind == 45) AddRows(t, accuRows);
       break;
     case gSecondary:
       AddRows(t, secondaryRows);
       if (kind == 51) AddRows(t, switchTypeRows);
+      if (kind == 51) AddRows(t, switchRows);
       if (kind == 52) AddRows(t, fuseRows);
+      if (kind == 53) {
+        AddRows(t, breakerRows);
+        for (const TNameRow& f : breakerRelayFamilies)
+          for (int i = 0; i < 16; ++i)
+            t.Rows.emplace_back(std::string(f.Name) + breakerRelaySuffixes[i], f.Number + i + 1);
+        t.Rows.emplace_back("EARTH_TYPE", 251);
+      }
+      if (kind == 54) AddRows(t, indicatorRows);
+      if (kind == 56) AddRows(t, measureFieldRows);
       break;
     case gShared:
       if (kind == 60) AddRows(t, behaviourRows);
@@ -411,6 +470,29 @@ constexpr TNumberedRow cableNumbered[] = {
     {"CABLE.PLDISTANCE", 26907, 10},  {"CABLE.PLNUMBER", 26908, 10},   {"CABLE.PLTYPE", 26909, 10},
 };
 
+// The relay results of a circuit breaker: a family text, any text, then one of eighteen
+// suffixes; the breaker's OFF_A to OFF_C besides. 0 for any other text.
+int32_t BreakerRelayResultId(std::string_view upperText) {
+  static constexpr std::pair<const char*, int32_t> families[] = {
+      {"BREAKER.CURRENT1_", 53520}, {"BREAKER.CURRENT2_", 53540}, {"BREAKER.EARTH1_", 53560},
+      {"BREAKER.EARTH2_", 53580},   {"BREAKER.VOLTAGE_", 53600},  {"BREAKER.DISTANCE_", 53620}};
+  static constexpr const char* suffixes[] = {
+      "_TRIGGERED_A", "_TRIGGERED_B", "_TRIGGERED_C", "_TRIGGER_A", "_TRIGGER_B", "_TRIGGER_C",
+      "_DT_A",        "_DT_B",        "_DT_C",        "_ZONE_A",    "_ZONE_B",    "_ZONE_C",
+      "_TRIPPED_A",   "_TRIPPED_B",   "_TRIPPED_C",   "_TTRIPPED_A", "_TTRIPPED_B", "_TTRIPPED_C"};
+  if (upperText == "BREAKER.OFF_A") return 53641;
+  if (upperText == "BREAKER.OFF_B") return 53642;
+  if (upperText == "BREAKER.OFF_C") return 53643;
+  for (const auto& [family, base] : families) {
+    if (!upperText.starts_with(family)) continue;
+    const std::string_view rest = upperText.substr(std::string_view(family).size() - 1);
+    for (int i = 0; i < 18; ++i)
+      if (rest.ends_with(suffixes[i])) return base + i + 1;
+    return 0;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int32_t LookUpMacroAttributeId(std::string_view upperText) {
@@ -424,6 +506,7 @@ int32_t LookUpMacroAttributeId(std::string_view upperText) {
       if (d >= '1' && d <= '9') return row.Base + row.Step * (d - '0');
     }
   }
+  if (const int32_t relay = BreakerRelayResultId(upperText)) return relay;
   static constexpr std::pair<const char*, int32_t> bracketed[] = {
       {"CABLE.LENGTH[", 26801}, {"CABLE.TYPE[", 26802}, {"CABLE.GSELECT[", 26803}, {"CABLE.RATING[", 26804}};
   for (const auto& [prefix, id] : bracketed)

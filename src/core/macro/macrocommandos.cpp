@@ -819,11 +819,34 @@ void TMacroRun::ShowNetwork(const std::vector<std::string>& p, int32_t& error) {
     if (!EvaluateKind(p[0], vString, v, error)) return;
     caption = v.Txt;
   }
-  if (!Hooks.ShowNetwork) {
-    error = macroNoEngine;
-    return;
-  }
-  Hooks.ShowNetwork(*Net, caption);
+  if (Hooks.ShowNetwork) Hooks.ShowNetwork(*Net, caption);
+}
+
+void MergeMacroHooks(TMacroHooks& into, const TMacroHooks& from) {
+  const auto take = [](auto& to, const auto& given) {
+    if (given) to = given;
+  };
+  take(into.InputAsker, from.InputAsker);
+  take(into.DebugReset, from.DebugReset);
+  take(into.DebugLine, from.DebugLine);
+  take(into.ShowNetwork, from.ShowNetwork);
+  take(into.ExportNetwork, from.ExportNetwork);
+  take(into.OpenDocument, from.OpenDocument);
+  const TMacroTopologyHooks& t = from.Topology;
+  take(into.Topology.DetermineSupplyOrder, t.DetermineSupplyOrder);
+  take(into.Topology.DetermineFlowDirections, t.DetermineFlowDirections);
+  take(into.Topology.DetermineMeshes, t.DetermineMeshes);
+  take(into.Topology.DeselectAll, t.DeselectAll);
+  take(into.Topology.Trace, t.Trace);
+  take(into.Topology.SelectRoute, t.SelectRoute);
+  take(into.Topology.SelectSupplyRoute, t.SelectSupplyRoute);
+  take(into.Topology.SelectSameFeedingDirection, t.SelectSameFeedingDirection);
+  take(into.Topology.MoveObjectToNode, t.MoveObjectToNode);
+  const TMacroCalculationHooks& c = from.Calculations;
+  take(into.Calculations.Netbelasting, c.Netbelasting);
+  take(into.Calculations.Aanrakingsveiligheid, c.Aanrakingsveiligheid);
+  take(into.Calculations.Kortsluiting, c.Kortsluiting);
+  take(into.Calculations.Spanningsvastheid, c.Spanningsvastheid);
 }
 
 void TMacroRun::ExportNetwork(const std::vector<std::string>& p, int32_t& error) {

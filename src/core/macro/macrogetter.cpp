@@ -7,6 +7,7 @@
 
 #include "core/engineering/impedanties.h"
 #include "core/engineering/secundairhulp.h"
+#include "core/engineering/trappenfasen.h"
 #include "core/macro/macroattribuutnamen.h"
 #include "core/macro/macroobjecten.h"
 #include "core/macro/macrotaal.h"
@@ -529,6 +530,12 @@ bool GetBranch(TGet& g, TTak* b, int32_t kind, int32_t nr, int32_t id) {
     auto* t = static_cast<TSpecialTrafo*>(b);
     // The special transformer's type has its tap data at other numbers and no losses.
     if (nr == 111) return g.Bool(t->SpanningsRegeling.Aan);
+    if (nr == 207) {
+      if (t->SpecialTrafoType == nullptr) return false;
+      std::string text;
+      GetSpecialTransformerKindText(t->SpecialTrafoType->Soort, text);
+      return g.Text(text);
+    }
     if (nr >= 211 && nr <= 215) return GetTransformer(g, *t, t->SpecialTrafoType, nr + 10);
     if (nr >= 205 && nr <= 210) return false;
     return GetTransformer(g, *t, t->SpecialTrafoType, nr);
@@ -705,9 +712,15 @@ bool GetMachineOrShunt(TGet& g, TElement& e, int32_t kind, int32_t nr) {
       switch (nr) {
         case 101: return p(s.Belasting._P);
         case 102: return p(s.Belasting._Q);
+        case 103: return g.Text(GetLoadBehaviourDisplayName(s.Gedrag));
         case 104: return g.Real(s._Trapstand);
+        case 105: return g.Text(GetLoadGrowthDisplayName(s.Groei));
+        case 106: return g.Real(s.Grootverbruikers);
+        case 107: return g.Real(s.Kleinverbruikers);
+        case 108: return g.Real(s.Royaalverbruikers);
         case 111: return p(s.Opwekking._P);
         case 112: return p(s.Opwekking._Q);
+        case 121: return p(s.PV.Pnom);
         default: break;
       }
       const TTrafotype* t = s.TrafoType;
@@ -730,7 +743,69 @@ bool GetMachineOrShunt(TGet& g, TElement& e, int32_t kind, int32_t nr) {
     }
     case 39: if (nr == 101) return p(static_cast<TCondensator&>(e)._Q); return false;
     case 40: if (nr == 101) return p(static_cast<TSpoel&>(e)._Q); return false;
+    case 41: {
+      const TNulTrafoType* t = static_cast<TNultrafo&>(e).NulTrafoType;
+      if (nr == 201 && t != nullptr) return g.Text(t->Naam);
+      return false;
+    }
+    case 42: {
+      auto& w = static_cast<TWindturbine&>(e);
+      // Only the input the turbine is given by has a value.
+      if (nr == 101) return w.Opgave == wtoV ? g.Real(w._Windsnelheid) : false;
+      if (nr == 104) return w.Opgave == wtoP ? p(w._Pref) : false;
+      if (w.WindturbineType == nullptr) return false;
+      if (nr == 201) return g.Text(w.WindturbineType->Naam);
+      if (nr == 202) return p(w.WindturbineType->Snom);
+      return false;
+    }
+    case 46: {
+      auto& v = static_cast<TPV&>(e);
+      if (nr == 101) return g.Real(v._Schaling);
+      if (nr >= 102 && nr <= 110) {
+        const TPaneel& panel = v.Paneel[1 + (nr - 102) / 3];
+        switch ((nr - 102) % 3) {
+          case 0: return p(panel.Pnom);
+          case 1: return g.Real(panel.Helling);
+          default: return g.Real(panel.Orientatie);
+        }
+      }
+      if (nr == 111) return g.Real(v.Inverter.Pregeling.Taktiek);
+      if (nr == 112) return g.Real(v.Inverter.Qregeling.Taktiek);
+      if (nr == 113) return g.Real(v.Inverter.Qregeling.Cosref);
+      return false;
+    }
     default: return false;
+  }
+}
+
+// The touch-voltage and short-circuit results of a house connection (601 to 622).
+bool GetHomeResult(TGet& g, TAansluiting& h, int32_t nr) {
+  const bool wexa = h.Resultaten.Contains(bWexa);
+  const bool krt = h.Resultaten.Contains(bKRT);
+  if (nr == 621) return krt && h.KortsluitTakResult ? g.Bool(h.KortsluitTakResult->KortsluitVast) : g.Missing();
+  if (nr == 622)
+    return krt && h.KortsluitFaultsResult ? g.Real(RoundToDecimalPlaces(3, h.KortsluitFaultsResult->Tk)) : g.Missing();
+  const bool behind = nr >= 611;
+  const TWexaKnoopResult* r = wexa ? (behind ? h.WexaAchterResult : h.WexaVoorResult) : nullptr;
+  const int32_t item = behind ? nr - 10 : nr;
+  if (item == 601) {
+    if (r != nullptr) return g.Bool(r->Veilig);
+    if (!behind && krt && h.KortsluitFaultsResult) return g.Bool(h.KortsluitFaultsResult->Netveilig);
+    return g.Missing();
+  }
+  if (r == nullptr) return g.Missing();
+  if (item == 602) return g.Real(RoundToDecimalPlaces(3, r->Tvrij));
+  // A result without situations has nothing to tell of the first one.
+  if (r->Situaties.empty() || r->Situaties.front() == nullptr) return g.Missing();
+  const TWexaSituatie& s = *r->Situaties.front();
+  switch (item) {
+    case 603: return g.Real(RoundToDecimalPlaces(0, s.Ifout));
+    case 604: return g.Real(RoundToDecimalPlaces(0, s.Ufout));
+    case 605: return g.Real(RoundToDecimalPlaces(0, s.Umens));
+    case 606: return g.Real(RoundToDecimalPlaces(0, s.Imens));
+    case 607: return g.Real(RoundToDecimalPlaces(3, s.PureTmax));
+    case 608: return g.Real(RoundToDecimalPlaces(3, ReplaceIfEqual(s.BevTuit, 0, -1)));
+    default: return g.Missing();
   }
 }
 
@@ -795,6 +870,9 @@ bool GetElement(TGet& g, TElement* e, int32_t kind, int32_t nr) {
       default: break;
     }
   }
+  if (kind == 44 && nr >= 601 && nr <= 622) return GetHomeResult(g, static_cast<TAansluiting&>(*e), nr);
+  // The PV installation carries these names without values.
+  if (kind == 46 && (nr == 567 || nr == 568)) return false;
   if (kind == 44 && nr == 567) {
     if (!e->Resultaten.Contains(b9LF) || e->LF9Result == nullptr) return g.Missing();
     return g.Real(RoundToDecimalPlaces(2, GetComplexModulus(e->LF9Result->Ie)));
@@ -843,6 +921,68 @@ bool GetElement(TGet& g, TElement* e, int32_t kind, int32_t nr) {
   }
 }
 
+// One overcurrent relay's settings: 1 the name ... 16 e.
+bool GetRelaySetting(TGet& g, const TStroomType* t, int32_t item) {
+  if (t == nullptr) return false;
+  if (item == 1) return g.Text(t->Naam);
+  if (item == 2) return g.Text(t->ShortNaam);
+  const double values[] = {t->Inom,     static_cast<double>(t->InstellingSoort), t->Igroot, t->Tgroot, t->Igroter, t->Tgroter, t->Igrootst,
+                           t->Tgrootst, t->m,               t->Alfa,   t->Beta,   t->c,       t->d,       t->e};
+  return item >= 3 && item <= 16 ? g.Real(values[item - 3]) : false;
+}
+
+bool GetBreaker(TGet& g, TVermogenSchakelaar& b, int32_t nr) {
+  switch (nr) {
+    case 31: return g.Real(b.Faalfrequentie);
+    case 32: return g.Real(b.Reparatieduur);
+    case 36: return g.Bool(b.VerreMelding);
+    case 37: return g.Bool(b.Afstandbediening);
+    case 38: return g.Real(b.Weigerkans);
+    case 39: return g.Bool(b.Weigerend);
+    case 101: return g.Bool(b.Stroom1);
+    case 102: return g.Real(b.StroomRichting1);
+    case 103: return g.Real(b.StroomRCA1);
+    case 111: return g.Bool(b.Stroom2);
+    case 112: return g.Real(b.StroomRichting2);
+    case 113: return g.Real(b.StroomRCA2);
+    case 121: return g.Bool(b.Aard1);
+    case 122: return g.Real(b.AardRichting1);
+    case 123: return g.Real(b.AardRCA1);
+    case 126: return g.Bool(b.Aard2);
+    case 127: return g.Real(b.AardRichting2);
+    case 128: return g.Real(b.AardRCA2);
+    case 131: return g.Bool(b.Spanning);
+    case 141: return g.Bool(b.Distantie);
+    case 151: return g.Bool(b.Differentiaal.Aanwezig);
+    case 291: return b.SpanningType ? g.Text(b.SpanningType->Naam) : false;
+    case 301: return b.DistantieType ? g.Text(b.DistantieType->Naam) : false;
+    default: break;
+  }
+  // The relay results of the protection calculation: this build has no such calculation.
+  if (nr >= 521 && nr <= 643) return g.Missing();
+  if (nr >= 211 && nr <= 286) {
+    const TStroomType* relays[] = {b.StroomType1, b.StroomType2, b.Aardtype1, b.Aardtype2};
+    const int32_t family = (nr - 211) / 20;
+    const int32_t item = nr - 210 - 20 * family;
+    if (item >= 1 && item <= 16) return GetRelaySetting(g, relays[family], item);
+  }
+  const TVermogenSchakelaarType* t = b.VermogenSchakelaarType;
+  if (t == nullptr) return false;
+  switch (nr) {
+    case 201: return g.Text(t->Naam);
+    case 202: return g.Text(t->ShortNaam);
+    case 203: return g.Real(TypeVoltageToVolts(t->Unom));
+    case 204: return g.Real(t->Inom);
+    case 205: return g.Real(t->Schakeltijd);
+    case 206: return g.Real(t->Ikbreek);
+    case 207: return g.Real(t->Ikdynamisch);
+    case 208: return g.Real(t->Ikthermisch);
+    case 209: return g.Real(t->Tthermisch);
+    case 210: return g.Real(t->Ikmaak);
+    default: return false;
+  }
+}
+
 bool GetSecondary(TGet& g, TSecundair* s, int32_t nr) {
   switch (nr) {
     case 1: return g.Real(s->Nr);
@@ -877,11 +1017,41 @@ bool GetSecondary(TGet& g, TSecundair* s, int32_t nr) {
     }
   };
   switch (GetSecondaryKindCode(s)) {
-    case skLastSchakelaar: return typeRows(static_cast<TLastSchakelaar*>(s)->LastSchakelaarType);
+    case skLastSchakelaar: {
+      auto* l = static_cast<TLastSchakelaar*>(s);
+      const TLastSchakelaarType* t = l->LastSchakelaarType;
+      if (nr == 31) return g.Real(l->Faalfrequentie);
+      if (nr == 32) return g.Real(l->Reparatieduur);
+      if (nr == 37) return g.Bool(l->Afstandbediening);
+      if (t != nullptr && nr >= 207 && nr <= 210) {
+        const double values[] = {t->Ikdynamisch, t->Ikthermisch, t->Tthermisch, t->Ikmaak};
+        return g.Real(values[nr - 207]);
+      }
+      return typeRows(t);
+    }
     case skSmeltVeiligheid: {
       const TSmeltveiligheidType* t = static_cast<TSmeltVeiligheid*>(s)->SmeltveiligheidType;
       if (nr == 205 && t != nullptr) return g.Bool(t->Driefasig);
       return typeRows(t);
+    }
+    case skVermogenSchakelaar: return GetBreaker(g, *static_cast<TVermogenSchakelaar*>(s), nr);
+    case skVerklikker: {
+      auto* v = static_cast<TVerklikker*>(s);
+      if (nr == 101) return g.Real(v->FaseStroom);
+      if (nr == 102) return g.Real(v->AardStroom);
+      if (nr == 103) return g.Real(v->FaseResponsTijd);
+      if (nr == 104) return g.Bool(v->VerreMelding);
+      return false;
+    }
+    case skMeetveld: {
+      auto* m = static_cast<TMeetveld*>(s);
+      if (nr == 101 || nr == 111) return g.Bool(m->StroomMeetTrafo[nr == 101 ? 1 : 2].Aanwezig);
+      if (nr == 102 || nr == 112) {
+        const TStroomMeetTrafoType* t = m->StroomMeetTrafo[nr == 102 ? 1 : 2].StroomMeetTrafoType;
+        return t != nullptr ? g.Real(t->Inom) : false;
+      }
+      if (nr == 121) return g.Bool(m->SpanningMeetTrafo.Aanwezig);
+      return false;
     }
     default: return false;
   }
@@ -946,7 +1116,9 @@ bool GetThreeWinding(TGet& g, TDwTrafo& t, int32_t nr) {
     case 115: return g.Real(t.SpanningsRegeling.Xc);
     default: break;
   }
-  // This build calculates no three-winding transformer results.
+  // The per-phase fault currents have no value; this build calculates no other results of
+  // three-winding transformers.
+  if (nr >= 571 && nr <= 581 && nr != 574 && nr != 578) return false;
   if (nr >= 500) return g.Missing();
   const TDwTrafoType* y = t.DwTrafotype;
   if (y == nullptr) return false;

@@ -60,7 +60,8 @@ struct TMacroHooks {
   // The debug window: emptied and hidden at the start of a file run; a line shows it.
   std::function<void()> DebugReset;
   std::function<void(const std::string&)> DebugLine;
-  // SHOWNETWORK: a new network window with a copy of the network, captioned.
+  // SHOWNETWORK: a new network window with a copy of the network, captioned. Left empty
+  // (batch runs, tests) the command shows nothing and the run goes on.
   std::function<void(TNetwerk&, const std::string& caption)> ShowNetwork;
   // EXPORTNETWORK: the whole network into a new workbook under that name; false on failure.
   std::function<bool(TNetwerk&, const std::string& fileName)> ExportNetwork;
@@ -69,5 +70,9 @@ struct TMacroHooks {
   TMacroTopologyHooks Topology;
   TMacroCalculationHooks Calculations;
 };
+
+// Takes over every hook that is set in from and keeps the rest of into, so that a caller who
+// fills in only some hooks does not drop the ones connected before.
+void MergeMacroHooks(TMacroHooks& into, const TMacroHooks& from);
 
 }  // namespace wexa

@@ -13,6 +13,7 @@
 
 namespace wexa {
 
+struct TAansluiting;
 struct TCalculationOptions;
 class TStringList;
 
@@ -64,5 +65,9 @@ void RunTextMacro(const TStringList& lines, TNetwerk& network, const TSheet* she
                   TStringList& messages, TTextMacroBudget* budget = nullptr);
 // Whether the lines of a text are a macro: more lines parse as text-macro commands than not.
 bool IsTextMacro(const TStringList& lines);
+
+// Sets the present flag of a house connection's load: true when any of its power values is
+// not 0. Returns the new flag.
+bool UpdateConnectionLoadPresent(TAansluiting& connection);
 
 }  // namespace wexa

@@ -3,16 +3,22 @@
 // refuses. The rows are data; the field operations are one per field type.
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "core/engineering/teksthulp.h"
+#include "core/engineering/secundairhulp.h"
 #include "core/macro/macrorun_intern.h"
 #include "core/model/aanmaken.h"
 #include "core/model/gedeeld.h"
+#include "platform/datetime.h"
 #include "platform/utf8.h"
 #include "core/model/kopieren.h"
+#include "core/model/numhelpers.h"
 #include "core/model/predicaten.h"
 #include "core/model/texthelpers.h"
+#include "core/model/typecopy.h"
 #include "core/model/types.h"
+#include "core/typelib/typezoeken.h"
 #include "core/model/vrijgeven.h"
 #include "core/model/zoeken.h"
 #include "core/typelib/controle_elementen.h"
@@ -31,6 +37,9 @@ enum : uint8_t {
   fChecked = 2,  // the object's data check runs and a refused change is undone
   fPower = 4,    // the value is in the macro's power unit
   fSetOnly = 8,
+  fNodeVolts = 16,  // a voltage in volts for the field in kV at the element's node
+  fTypeVolts = 32,  // a voltage in volts for the field in kV of the transformer type's second side
+  fInverted = 64,   // the Boolean field stores the opposite of the value
 };
 
 struct TSetContext {
@@ -39,11 +48,15 @@ struct TSetContext {
   const TTypedValue& Value;
   int32_t& Error;
   bool& Changed;
+  int32_t Index = 0;  // the item of an indexed cable attribute, 1 to 9
 };
 
 // A row's own operation, for fields that are not a single field.
 using TCustomSet = void (*)(TKardonObject& o, TSetContext& c);
 using TAccess = void* (*)(TKardonObject& o);
+
+// What keeps an object's derived fields in step after a successful change.
+using TAfterSet = void (*)(TKardonObject& o);
 
 struct TSetRow {
   int32_t Id;         // kind * 1000 + number; kind 0: the number for every drawn kind
@@ -52,9 +65,16 @@ struct TSetRow {
   uint8_t Flags;
   TAccess Access;
   TCustomSet Custom;
+  TAfterSet After = nullptr;
 };
 
 #define MACRO_FIELD(Class, member) [](TKardonObject& o) -> void* { return &static_cast<Class&>(o).member; }
+// A field of the object's own type record; nil when the object holds none.
+#define MACRO_TYPE_FIELD(Class, type, member)                                 \
+  [](TKardonObject& o) -> void* {                                              \
+    auto* t = static_cast<Class&>(o).type;                                     \
+    return t != nullptr ? static_cast<void*>(&t->member) : nullptr;            \
+  }
 
 void* NoAccess(TKardonObject&) { return nullptr; }
 
@@ -132,20 +152,48 @@ bool ApplyText(std::string& f, TSetContext& c) {
   }
 }
 
-double PowerValue(const TSetRow& row, TSetContext& c) {
+double SecondSideUnom(const TKardonObject& o);
+double NodeUnomOf(const TKardonObject& o);
+
+// The value a real field receives: powers in the macro's unit and voltages in volts are
+// converted for SET, ADD and SUBTRACT; for MULTIPLY and DIVIDE the value is a factor.
+double OperandValue(const TSetRow& row, const TKardonObject& o, TSetContext& c) {
   const double v = c.Value.Real;
-  if ((row.Flags & fPower) && (c.Op == 0 || c.Op == 1 || c.Op == 3)) return PowerFromMacroUnit(c.Run.PowerUnit, v);
+  if (c.Op != 0 && c.Op != 1 && c.Op != 3) return v;
+  if (row.Flags & fPower) return PowerFromMacroUnit(c.Run.PowerUnit, v);
+  if (row.Flags & fNodeVolts) return NodeUnomOf(o) >= 1 ? v / 1000 : std::sqrt(3.0) * v / 1000;
+  if (row.Flags & fTypeVolts)
+    return SecondSideUnom(o) >= 1 ? v / 1000 : RoundToDecimalPlaces(3, std::sqrt(3.0) * v / 1000);
   return v;
 }
 
+bool ApplyFieldOnly(const TSetRow& row, TKardonObject& o, TSetContext& c);
+
 bool ApplyField(const TSetRow& row, TKardonObject& o, TSetContext& c) {
+  const bool ok = ApplyFieldOnly(row, o, c);
+  if (ok && row.After != nullptr) row.After(o);
+  return ok;
+}
+
+bool ApplyFieldOnly(const TSetRow& row, TKardonObject& o, TSetContext& c) {
   if ((row.Flags & fSetOnly) && c.Op != 0) {
     c.Error = macroerr::OperatieAttribuut;
     return false;
   }
   void* p = row.Access(o);
+  if (p == nullptr && row.Field != TField::Custom) {
+    // A field of a type record the object does not hold.
+    c.Error = macroerr::ObjecttypeOnbekend;
+    return false;
+  }
   switch (row.Field) {
-    case TField::Bool: return ApplyBool(*static_cast<bool*>(p), c);
+    case TField::Bool: {
+      if ((row.Flags & fInverted) == 0) return ApplyBool(*static_cast<bool*>(p), c);
+      TTypedValue opposite = c.Value;
+      opposite.Bool = !opposite.Bool;
+      TSetContext inverted{c.Run, c.Op, opposite, c.Error, c.Changed, c.Index};
+      return ApplyBool(*static_cast<bool*>(p), inverted);
+    }
     case TField::Int8: {
       int64_t f = *static_cast<int8_t*>(p);
       if (!ApplyInteger(f, -128, 127, c)) return false;
@@ -164,7 +212,7 @@ bool ApplyField(const TSetRow& row, TKardonObject& o, TSetContext& c) {
       *static_cast<int32_t*>(p) = static_cast<int32_t>(f);
       return true;
     }
-    case TField::Double: return ApplyReal(*static_cast<double*>(p), PowerValue(row, c), c);
+    case TField::Double: return ApplyReal(*static_cast<double*>(p), OperandValue(row, o, c), c);
     case TField::Text: return ApplyText(*static_cast<std::string*>(p), c);
     case TField::Object: {
       if (c.Op != 0) {
@@ -283,7 +331,8 @@ void SetLoadGrowth(TKardonObject& o, TSetContext& c) {
     c.Error = macroerr::OnbekendeWaarde;
     return;
   }
-  static_cast<TBelasting&>(o).Groei = g;
+  if (GetElementKindCode(static_cast<TElement*>(&o)) == ekTrafoBel) static_cast<TTrafoBel&>(o).Groei = g;
+  else static_cast<TBelasting&>(o).Groei = g;
 }
 
 void SetCableLength(TKardonObject& o, TSetContext& c) {
@@ -354,6 +403,470 @@ void SetElementNodeObject(TKardonObject& o, TSetContext& c) {
   c.Changed = true;
 }
 
+// ---- house connections ----
+
+void UpdateLoadPresentAfter(TKardonObject& o) { UpdateConnectionLoadPresent(static_cast<TAansluiting&>(o)); }
+
+void SetPresentFromCountSA(TKardonObject& o) {
+  auto& h = static_cast<TAansluiting&>(o);
+  h.SA.Aanwezig = h.SA.Aantal > 0;
+}
+void SetPresentFromCountOV(TKardonObject& o) {
+  auto& h = static_cast<TAansluiting&>(o);
+  h.OV.Aanwezig = h.OV.Aantal > 0;
+}
+
+// PL and QL of a house connection: the single-phase value, or spread over the three phases.
+void SetHomeLoad(TKardonObject& o, TSetContext& c, bool reactive) {
+  auto& h = static_cast<TAansluiting&>(o);
+  TAansluitingBelasting& l = h.Belasting;
+  if (h.Fasen <= 3) {
+    double v = c.Value.Real;
+    if (c.Op == 0 || c.Op == 1 || c.Op == 3) v = PowerFromMacroUnit(c.Run.PowerUnit, v);
+    if (!ApplyReal(reactive ? l.Q1 : l.P1, v, c)) return;
+  } else {
+    double* phase[3] = {reactive ? &l.Qa : &l.Pa, reactive ? &l.Qb : &l.Pb, reactive ? &l.Qc : &l.Pc};
+    double* between[3] = {reactive ? &l.Qab : &l.Pab, reactive ? &l.Qac : &l.Pac, reactive ? &l.Qbc : &l.Pbc};
+    SpreadLoad(phase, between, c, c.Run.PowerUnit);
+    if (c.Error != 0) return;
+  }
+  UpdateConnectionLoadPresent(h);
+}
+void SetHomeP(TKardonObject& o, TSetContext& c) { SetHomeLoad(o, c, false); }
+void SetHomeQ(TKardonObject& o, TSetContext& c) { SetHomeLoad(o, c, true); }
+
+// ---- types named from the library ----
+
+// The type text a row looks up, cut to 255 characters; false (94) for any operation but SET.
+bool TypeNameToFind(TSetContext& c, std::string& name) {
+  if (c.Op != 0) {
+    c.Error = macroerr::OperatieAttribuut;
+    return false;
+  }
+  name = Utf8Left(c.Value.Txt, 255);
+  return true;
+}
+
+// Copies the library entry into the object's own type record; 95 when there is none.
+template <class T>
+void TakeLibraryType(T*& own, const T* found, void (*copy)(const T&, T&), TSetContext& c) {
+  if (found == nullptr) {
+    c.Error = macroerr::ObjecttypeOnbekend;
+    return;
+  }
+  if (own == nullptr) own = new T;
+  copy(*found, *own);
+  c.Changed = true;
+}
+
+double FirstUnom(const TKardonObject& o) {
+  const auto& b = static_cast<const TTak&>(o);
+  return b.FirstKnoop ? b.FirstKnoop->Unom : 0;
+}
+double SecUnom(const TKardonObject& o) {
+  const auto& b = static_cast<const TTak&>(o);
+  return b.SecKnoop ? b.SecKnoop->Unom : 0;
+}
+double NodeUnom(const TKardonObject& o) {
+  const auto& e = static_cast<const TElement&>(o);
+  return e.Knooppunt ? e.Knooppunt->Unom : 0;
+}
+
+#define MACRO_TYPE_SETTER(Function, Class, field, Find, Copy)      \
+  void Function(TKardonObject& o, TSetContext& c) {               \
+    std::string name;                                             \
+    if (!TypeNameToFind(c, name)) return;                         \
+    auto& x = static_cast<Class&>(o);                             \
+    TakeLibraryType(x.field, Find, &Copy, c);                     \
+  }
+
+MACRO_TYPE_SETTER(SetChokeCoilType, TSmoorSpoel, SmoorSpoelType, FindChokeCoilTypeByNameAndUnom(name, FirstUnom(o)),
+                  CopyChokeCoilType)
+MACRO_TYPE_SETTER(SetTransformerType, TTrafo, TrafoType,
+                  FindTransformerTypeByNameAndUnoms(name, FirstUnom(o), SecUnom(o)), CopyTransformerType)
+MACRO_TYPE_SETTER(SetSpecialTransformerType, TSpecialTrafo, SpecialTrafoType,
+                  FindSpecialTransformerTypeByNameAndUnoms(name, FirstUnom(o), SecUnom(o)), CopySpecialTransformerType)
+MACRO_TYPE_SETTER(SetSyngenType, TSyngen, SyngenType, FindSynchronousGeneratorTypeByNameAndUnom(name, NodeUnom(o)),
+                  CopySynchronousGeneratorType)
+MACRO_TYPE_SETTER(SetSynMotType, TSynMot, SynMotType, FindSynchronousMotorTypeByNameAndUnom(name, NodeUnom(o)),
+                  CopySynchronousMotorType)
+MACRO_TYPE_SETTER(SetAsynGenType, TASynGen, AsynGenType,
+                  FindAsynchronousGeneratorTypeByNameAndUnom(name, NodeUnom(o)), CopyAsynchronousGeneratorType)
+MACRO_TYPE_SETTER(SetAsynMotType, TASynMot, AsynMotType, FindAsynchronousMotorTypeByNameAndUnom(name, NodeUnom(o)),
+                  CopyAsynchronousMotorType)
+MACRO_TYPE_SETTER(SetAsynMotGroupType, TASynMotGroep, AsynMotType,
+                  FindAsynchronousMotorTypeByNameAndUnom(name, NodeUnom(o)), CopyAsynchronousMotorType)
+MACRO_TYPE_SETTER(SetTrafoLoadType, TTrafoBel, TrafoType, FindTransformerTypeByNameAndUnom1(name, NodeUnom(o)),
+                  CopyTransformerType)
+MACRO_TYPE_SETTER(SetZigzagType, TNultrafo, NulTrafoType, FindEarthingTransformerTypeByName(name),
+                  CopyEarthingTransformerType)
+MACRO_TYPE_SETTER(SetWindTurbineType, TWindturbine, WindturbineType, FindWindTurbineTypeByNameAndUnom(name, NodeUnom(o)),
+                  CopyWindTurbineType)
+MACRO_TYPE_SETTER(SetHomeCableType, TAansluiting, Kabeltype, FindCableTypeByNameAndUnom(name, NodeUnom(o)),
+                  CopyCableType)
+
+#undef MACRO_TYPE_SETTER
+
+void SetHomeLoadType(TKardonObject& o, TSetContext& c) {
+  std::string name;
+  if (!TypeNameToFind(c, name)) return;
+  auto& h = static_cast<TAansluiting&>(o);
+  TakeLibraryType(h.SA.Belastingtype, FindLoadTypeByName(name), &CopyLoadType, c);
+  if (c.Error == 0) h.SA.Aanwezig = true;
+}
+void SetHomeLightingType(TKardonObject& o, TSetContext& c) {
+  std::string name;
+  if (!TypeNameToFind(c, name)) return;
+  auto& h = static_cast<TAansluiting&>(o);
+  TakeLibraryType(h.OV.OVtype, FindPublicLightingTypeByName(name), &CopyOVType, c);
+  if (c.Error == 0) h.OV.Aanwezig = true;
+}
+
+// A fuse type first; else a current-protection type. The other record becomes a new empty
+// one, so the connection never carries both.
+void SetHomeProtectionType(TKardonObject& o, TSetContext& c) {
+  std::string name;
+  if (!TypeNameToFind(c, name)) return;
+  auto& h = static_cast<TAansluiting&>(o);
+  if (const TSmeltveiligheidType* fuse = FindFuseTypeByNameAndUnom(name, NodeUnom(o))) {
+    TakeLibraryType(h.Smeltveiligheidtype, fuse, &CopyFuseType, c);
+    delete h.Stroomtype;
+    h.Stroomtype = new TStroomType;
+    h.Stroomtype->Afval = 1.0;
+    return;
+  }
+  if (const TStroomType* relay = FindCurrentProtectionTypeByName(name)) {
+    TakeLibraryType(h.Stroomtype, relay, &CopyCurrentProtectionType, c);
+    delete h.Smeltveiligheidtype;
+    h.Smeltveiligheidtype = new TSmeltveiligheidType;
+    return;
+  }
+  c.Error = macroerr::ObjecttypeOnbekend;
+}
+
+// ---- the numbered items of a cable ----
+
+// The n-th item of a cable list, or nil with 96 (parts) or 97 (loads, groups, lighting).
+template <class T>
+T* CableItem(std::vector<T*>& list, TSetContext& c, int32_t error) {
+  if (c.Index < 1 || static_cast<std::size_t>(c.Index) > list.size()) {
+    c.Error = error;
+    return nullptr;
+  }
+  return list[static_cast<std::size_t>(c.Index - 1)];
+}
+TKabeldeel* CablePart(TKardonObject& o, TSetContext& c) {
+  return CableItem(static_cast<TKabel&>(o).Kabeldelen, c, macroerr::Kabeldeel);
+}
+TKabelBelasting* CableLoad(TKardonObject& o, TSetContext& c) {
+  return CableItem(static_cast<TKabel&>(o).Belastingen, c, macroerr::Kabelbelasting);
+}
+TKabelSA* CableGroup(TKardonObject& o, TSetContext& c) {
+  return CableItem(static_cast<TKabel&>(o).SAs, c, macroerr::Kabelbelasting);
+}
+TKabelOV* CableLighting(TKardonObject& o, TSetContext& c) {
+  return CableItem(static_cast<TKabel&>(o).OVs, c, macroerr::Kabelbelasting);
+}
+
+double PowerOperand(TSetContext& c) {
+  return c.Op == 0 || c.Op == 1 || c.Op == 3 ? PowerFromMacroUnit(c.Run.PowerUnit, c.Value.Real) : c.Value.Real;
+}
+
+void ApplySmallInt(int16_t& f, TSetContext& c) {
+  int64_t x = f;
+  if (ApplyInteger(x, -32768, 32767, c)) f = static_cast<int16_t>(x);
+}
+
+void SetCablePartLength(TKardonObject& o, TSetContext& c) {
+  if (TKabeldeel* p = CablePart(o, c)) ApplyReal(p->Lengte, c.Value.Real, c);
+}
+void SetCablePartRating(TKardonObject& o, TSetContext& c) {
+  if (TKabeldeel* p = CablePart(o, c)) ApplyReal(p->Rf, c.Value.Real, c);
+}
+void SetCablePartSelect(TKardonObject& o, TSetContext& c) {
+  TKabeldeel* p = CablePart(o, c);
+  if (p == nullptr) return;
+  int64_t x = p->Gselect;
+  if (ApplyInteger(x, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), c))
+    p->Gselect = static_cast<int32_t>(x);
+}
+void SetCablePartType(TKardonObject& o, TSetContext& c) {
+  TKabeldeel* p = CablePart(o, c);
+  std::string name;
+  if (p == nullptr || !TypeNameToFind(c, name)) return;
+  TakeLibraryType(p->Kabeltype, FindCableTypeByNameAndUnom(name, FirstUnom(o)), &CopyCableType, c);
+}
+void SetCableLoadDistance(TKardonObject& o, TSetContext& c) {
+  if (TKabelBelasting* l = CableLoad(o, c)) ApplySmallInt(l->Afstand, c);
+}
+// LOADPn and LOADQn: a third on each phase, nothing between phases.
+void SetCableLoadSpread(TKardonObject& o, TSetContext& c, bool reactive) {
+  TKabelBelasting* l = CableLoad(o, c);
+  if (l == nullptr) return;
+  double* phase[3] = {reactive ? &l->Qa : &l->Pa, reactive ? &l->Qb : &l->Pb, reactive ? &l->Qc : &l->Pc};
+  double* between[3] = {reactive ? &l->Qab : &l->Pab, reactive ? &l->Qac : &l->Pac, reactive ? &l->Qbc : &l->Pbc};
+  SpreadLoad(phase, between, c, c.Run.PowerUnit);
+}
+void SetCableLoadP(TKardonObject& o, TSetContext& c) { SetCableLoadSpread(o, c, false); }
+void SetCableLoadQ(TKardonObject& o, TSetContext& c) { SetCableLoadSpread(o, c, true); }
+// LOADPAn ... LOADQCn: one field of the load, in the macro's power unit.
+template <double TKabelBelasting::*Field>
+void SetCableLoadField(TKardonObject& o, TSetContext& c) {
+  if (TKabelBelasting* l = CableLoad(o, c)) ApplyReal(l->*Field, PowerOperand(c), c);
+}
+void SetCableGroupDistance(TKardonObject& o, TSetContext& c) {
+  if (TKabelSA* g = CableGroup(o, c)) ApplySmallInt(g->Afstand, c);
+}
+void SetCableGroupNumber(TKardonObject& o, TSetContext& c) {
+  if (TKabelSA* g = CableGroup(o, c)) ApplySmallInt(g->Aantal, c);
+}
+void SetCableGroupType(TKardonObject& o, TSetContext& c) {
+  TKabelSA* g = CableGroup(o, c);
+  std::string name;
+  if (g == nullptr || !TypeNameToFind(c, name)) return;
+  TakeLibraryType(g->Belastingtype, FindLoadTypeByName(name), &CopyLoadType, c);
+}
+void SetCableLightingDistance(TKardonObject& o, TSetContext& c) {
+  if (TKabelOV* l = CableLighting(o, c)) ApplySmallInt(l->Afstand, c);
+}
+void SetCableLightingNumber(TKardonObject& o, TSetContext& c) {
+  if (TKabelOV* l = CableLighting(o, c)) ApplySmallInt(l->Aantal, c);
+}
+void SetCableLightingType(TKardonObject& o, TSetContext& c) {
+  TKabelOV* l = CableLighting(o, c);
+  std::string name;
+  if (l == nullptr || !TypeNameToFind(c, name)) return;
+  TakeLibraryType(l->OVType, FindPublicLightingTypeByName(name), &CopyOVType, c);
+}
+
+// The numbered cable rows: base id (the item's id is base + 10 n), value kind, operation.
+struct TIndexedRow {
+  int32_t Base;
+  TValueType Kind;
+  TCustomSet Set;
+};
+constexpr TIndexedRow indexedCableRows[] = {
+    {26801, vReal, &SetCablePartLength},
+    {26802, vString, &SetCablePartType},
+    {26803, vReal, &SetCablePartSelect},
+    {26804, vReal, &SetCablePartRating},
+    {26701, vReal, &SetCableLoadDistance},
+    {26702, vReal, &SetCableLoadP},
+    {26703, vReal, &SetCableLoadQ},
+    {26704, vReal, &SetCableLoadField<&TKabelBelasting::Pa>},
+    {26705, vReal, &SetCableLoadField<&TKabelBelasting::Qa>},
+    {26706, vReal, &SetCableLoadField<&TKabelBelasting::Pb>},
+    {26707, vReal, &SetCableLoadField<&TKabelBelasting::Qb>},
+    {26708, vReal, &SetCableLoadField<&TKabelBelasting::Pc>},
+    {26709, vReal, &SetCableLoadField<&TKabelBelasting::Qc>},
+    {26904, vReal, &SetCableGroupDistance},
+    {26905, vReal, &SetCableGroupNumber},
+    {26906, vString, &SetCableGroupType},
+    {26907, vReal, &SetCableLightingDistance},
+    {26908, vReal, &SetCableLightingNumber},
+    {26909, vString, &SetCableLightingType},
+};
+
+// The row of a numbered cable id and its item number; nil when the id is none of them.
+const TSetRow* FindIndexedCableRow(int32_t id, int32_t& index) {
+  static const std::vector<TSetRow> rows = [] {
+    std::vector<TSetRow> r;
+    for (const TIndexedRow& x : indexedCableRows)
+      r.push_back({x.Base, x.Kind, TField::Custom, fModel | fChecked, NoAccess, x.Set});
+    return r;
+  }();
+  for (const TSetRow& r : rows) {
+    const int32_t step = id - r.Id;
+    if (step >= 10 && step <= 90 && step % 10 == 0) {
+      index = step / 10;
+      return &r;
+    }
+  }
+  return nullptr;
+}
+
+// ---- machines, lines ----
+
+double NodeUnomOf(const TKardonObject& o) {
+  const auto& e = static_cast<const TElement&>(o);
+  return e.Knooppunt ? e.Knooppunt->Unom : 0;
+}
+double SecondSideUnom(const TKardonObject& o) {
+  switch (GetBranchKindCode(static_cast<const TTak*>(&o))) {
+    case tkTrafo: {
+      const TTrafotype* t = static_cast<const TTrafo&>(o).TrafoType;
+      return t ? t->Unom2 : 0;
+    }
+    case tkSpecialTrafo: {
+      const TSpecialTrafotype* t = static_cast<const TSpecialTrafo&>(o).SpecialTrafoType;
+      return t ? t->Unom2 : 0;
+    }
+    default: return 0;
+  }
+}
+
+// SYNGEN.CONTROL: "C" a power-factor control, "U" a voltage control.
+void SetSyngenControl(TKardonObject& o, TSetContext& c) {
+  const std::string t = AsciiUpperCase(Trim(c.Value.Txt));
+  if (t != "C" && t != "U") {
+    c.Error = macroerr::TekstNaarWaarde;
+    return;
+  }
+  static_cast<TSyngen&>(o).Regeling = t == "C" ? sgrCos : sgrU;
+}
+
+// N of the synchronous machines: TRUE earths the star point (1), FALSE does not (0).
+void ApplyEarthingFlag(int32_t& n, TSetContext& c) {
+  TTypedValue number = MacroRealValue(c.Value.Bool ? 1 : 0);
+  TSetContext asNumber{c.Run, c.Op, number, c.Error, c.Changed, c.Index};
+  int64_t x = n;
+  if (ApplyInteger(x, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), asNumber))
+    n = static_cast<int32_t>(x);
+}
+void SetSyngenEarthing(TKardonObject& o, TSetContext& c) { ApplyEarthingFlag(static_cast<TSyngen&>(o).N, c); }
+void SetSynMotEarthing(TKardonObject& o, TSetContext& c) { ApplyEarthingFlag(static_cast<TSynMot&>(o).N, c); }
+
+// The impedances of a line spread over its parts: SET, ADD and SUBTRACT share the value out
+// evenly, MULTIPLY and DIVIDE apply it to each part. A line without parts changes nothing.
+template <double TVerbindingdeel::*Field>
+void SetLineImpedance(TKardonObject& o, TSetContext& c) {
+  auto& line = static_cast<TVerbinding&>(o);
+  if (line.Verbindingdelen.empty()) return;
+  const bool share = c.Op == 0 || c.Op == 1 || c.Op == 3;
+  const double v = share ? c.Value.Real / static_cast<double>(line.Verbindingdelen.size()) : c.Value.Real;
+  for (TVerbindingdeel* part : line.Verbindingdelen)
+    if (!ApplyReal(part->*Field, v, c)) return;
+}
+void SetLineRating(TKardonObject& o, TSetContext& c) {
+  for (TVerbindingdeel* part : static_cast<TVerbinding&>(o).Verbindingdelen)
+    for (double* f : {&part->Inom1, &part->Inom2, &part->Inom3})
+      if (!ApplyReal(*f, c.Value.Real, c)) return;
+}
+void SetLineShortTime(TKardonObject& o, TSetContext& c) {
+  for (TVerbindingdeel* part : static_cast<TVerbinding&>(o).Verbindingdelen)
+    if (!ApplyReal(part->Ik1s, c.Value.Real, c)) return;
+}
+
+// ---- three-winding transformers ----
+
+void SetThreeWindingType(TKardonObject& o, TSetContext& c) {
+  std::string name;
+  if (!TypeNameToFind(c, name)) return;
+  auto& t = static_cast<TDwTrafo&>(o);
+  const auto unom = [](const TKnooppunt* n) { return n ? n->Unom : 0.0; };
+  TakeLibraryType(t.DwTrafotype,
+                  FindThreeWindingTransformerTypeByNameAndUnoms(name, unom(t.FirstKnoop), unom(t.SecKnoop),
+                                                                unom(t.ThirdKnoop)),
+                  &CopyThreeWindingTransformerType, c);
+}
+
+// Moves side 1, 2 or 3 to a node of the same nominal voltage that no other side has.
+void SetThreeWindingSide(TKardonObject& o, TSetContext& c, int side) {
+  auto& t = static_cast<TDwTrafo&>(o);
+  TKnooppunt** ends[3] = {&t.FirstKnoop, &t.SecKnoop, &t.ThirdKnoop};
+  std::vector<TDwTrafo*> TKnooppunt::*lists[3] = {&TKnooppunt::FirstDwTrafos, &TKnooppunt::SecDwTrafos,
+                                                   &TKnooppunt::ThirdDwTrafos};
+  TKnooppunt*& end = *ends[side - 1];
+  TKardonObject* target = c.Value.xObject.Drawn();
+  if (GetObjectKindCode(target) != okKnooppunt || end == nullptr) {
+    c.Error = macroerr::WaardeBuitenBereik;
+    return;
+  }
+  auto* node = static_cast<TKnooppunt*>(target);
+  for (int i = 0; i < 3; ++i)
+    if (i != side - 1 && *ends[i] == node) {
+      c.Error = macroerr::WaardeBuitenBereik;
+      return;
+    }
+  if (node->Unom != end->Unom) {
+    c.Error = macroerr::WaardeBuitenBereik;
+    return;
+  }
+  if (c.Op != 0) {
+    c.Error = macroerr::OperatieAttribuut;
+    return;
+  }
+  if (node == end) return;
+  std::erase(end->*lists[side - 1], &t);
+  (node->*lists[side - 1]).push_back(&t);
+  end = node;
+  c.Changed = true;
+}
+void SetThreeWindingFirst(TKardonObject& o, TSetContext& c) { SetThreeWindingSide(o, c, 1); }
+void SetThreeWindingSecond(TKardonObject& o, TSetContext& c) { SetThreeWindingSide(o, c, 2); }
+void SetThreeWindingThird(TKardonObject& o, TSetContext& c) { SetThreeWindingSide(o, c, 3); }
+
+// ---- secondary objects ----
+
+double SecondaryNodeUnom(const TKardonObject& o) {
+  const TKnooppunt* n = GetSecondaryNode(static_cast<const TSecundair*>(&o));
+  return n ? n->Unom : 0;
+}
+
+#define MACRO_SECONDARY_TYPE_SETTER(Function, Class, field, Find, Copy) \
+  void Function(TKardonObject& o, TSetContext& c) {                     \
+    std::string name;                                                   \
+    if (!TypeNameToFind(c, name)) return;                               \
+    TakeLibraryType(static_cast<Class&>(o).field, Find, &Copy, c);      \
+  }
+
+MACRO_SECONDARY_TYPE_SETTER(SetLoadSwitchType, TLastSchakelaar, LastSchakelaarType,
+                            FindLoadSwitchTypeByNameAndUnom(name, SecondaryNodeUnom(o)), CopyLoadSwitchType)
+MACRO_SECONDARY_TYPE_SETTER(SetFuseType, TSmeltVeiligheid, SmeltveiligheidType,
+                            FindFuseTypeByNameAndUnom(name, SecondaryNodeUnom(o)), CopyFuseType)
+MACRO_SECONDARY_TYPE_SETTER(SetBreakerType, TVermogenSchakelaar, VermogenSchakelaarType,
+                            FindCircuitBreakerTypeByNameAndUnom(name, SecondaryNodeUnom(o)), CopyCircuitBreakerType)
+MACRO_SECONDARY_TYPE_SETTER(SetVoltageRelayType, TVermogenSchakelaar, SpanningType,
+                            FindVoltageProtectionTypeByNameAndUnom(name, SecondaryNodeUnom(o)),
+                            CopyVoltageProtectionType)
+MACRO_SECONDARY_TYPE_SETTER(SetDistanceRelayType, TVermogenSchakelaar, DistantieType,
+                            FindDistanceProtectionTypeByName(name), CopyDistanceProtectionType)
+
+#undef MACRO_SECONDARY_TYPE_SETTER
+
+template <TStroomType* TVermogenSchakelaar::*Relay>
+void SetRelayType(TKardonObject& o, TSetContext& c) {
+  std::string name;
+  if (!TypeNameToFind(c, name)) return;
+  TakeLibraryType(static_cast<TVermogenSchakelaar&>(o).*Relay, FindCurrentProtectionTypeByName(name),
+                  &CopyCurrentProtectionType, c);
+}
+
+template <TStroomType* TVermogenSchakelaar::*Relay, class F, F TStroomType::*Field>
+void* RelayField(TKardonObject& o) {
+  TStroomType* t = static_cast<TVermogenSchakelaar&>(o).*Relay;
+  return t != nullptr ? static_cast<void*>(&(t->*Field)) : nullptr;
+}
+
+// The rows of one overcurrent relay of a breaker: its type by name, its kind of setting and
+// its stages and curve constants, at base + 1 ... base + 16.
+template <TStroomType* TVermogenSchakelaar::*Relay>
+void AddRelayRows(std::vector<TSetRow>& r, int32_t base) {
+  r.push_back({base + 1, vString, TField::Custom, fModel | fSetOnly, NoAccess, &SetRelayType<Relay>});
+  r.push_back({base + 3, vReal, TField::Double, fModel, &RelayField<Relay, double, &TStroomType::Inom>, nullptr});
+  r.push_back({base + 4, vReal, TField::Int8, fModel, &RelayField<Relay, int8_t, &TStroomType::InstellingSoort>,
+               nullptr});
+  constexpr double TStroomType::*fields[] = {&TStroomType::Igroot,  &TStroomType::Tgroot,   &TStroomType::Igroter,
+                                             &TStroomType::Tgroter, &TStroomType::Igrootst, &TStroomType::Tgrootst,
+                                             &TStroomType::m,       &TStroomType::Alfa,     &TStroomType::Beta,
+                                             &TStroomType::c,       &TStroomType::d,        &TStroomType::e};
+  static constexpr TAccess access[] = {
+      &RelayField<Relay, double, fields[0]>,  &RelayField<Relay, double, fields[1]>,
+      &RelayField<Relay, double, fields[2]>,  &RelayField<Relay, double, fields[3]>,
+      &RelayField<Relay, double, fields[4]>,  &RelayField<Relay, double, fields[5]>,
+      &RelayField<Relay, double, fields[6]>,  &RelayField<Relay, double, fields[7]>,
+      &RelayField<Relay, double, fields[8]>,  &RelayField<Relay, double, fields[9]>,
+      &RelayField<Relay, double, fields[10]>, &RelayField<Relay, double, fields[11]>};
+  for (int i = 0; i < 12; ++i) r.push_back({base + 5 + i, vReal, TField::Double, fModel, access[i], nullptr});
+}
+
+// ---- PV ----
+
+void SumPanelsIntoInverter(TKardonObject& o) {
+  auto& v = static_cast<TPV&>(o);
+  v.Inverter.Pnom = v.Paneel[1].Pnom + v.Paneel[2].Pnom + v.Paneel[3].Pnom;
+}
+
 // ---- the rows ----
 
 constexpr int32_t Family = 0;
@@ -362,7 +875,12 @@ const std::vector<TSetRow>& SetterRows() {
   static const std::vector<TSetRow> rows = [] {
     std::vector<TSetRow> r;
     const auto add = [&](int32_t id, TValueType kind, TField field, uint8_t flags, TAccess access,
-                         TCustomSet custom = nullptr) { r.push_back({id, kind, field, flags, access, custom}); };
+                         TCustomSet custom = nullptr, TAfterSet after = nullptr) {
+      r.push_back({id, kind, field, flags, access, custom, after});
+    };
+    const auto typeRow = [&](int32_t id, TCustomSet set) {
+      add(id, vString, TField::Custom, fModel | fChecked | fSetOnly, NoAccess, set);
+    };
     // Families of every drawn kind.
     add(43, vBoolean, TField::Bool, 0, MACRO_FIELD(TKardonObject, Selected));
     add(46, vBoolean, TField::Bool, fModel, MACRO_FIELD(TKardonObject, ForceDeleted));
@@ -514,8 +1032,142 @@ const std::vector<TSetRow>& SetterRows() {
     add(45101, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TAccu, Pref));
     add(45102, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TAccu, Qref));
     add(45103, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TAccu, SoC));
+    // Sources and machines.
+    add(31102, vReal, TField::Double, fModel | fChecked | fNodeVolts, MACRO_FIELD(TNetvoeding, Umin));
+    add(31103, vReal, TField::Double, fModel | fChecked | fNodeVolts, MACRO_FIELD(TNetvoeding, Umax));
+    add(32102, vString, TField::Custom, fModel | fChecked | fSetOnly, NoAccess, &SetSyngenControl);
+    add(32103, vReal, TField::Double, fModel | fChecked | fNodeVolts, MACRO_FIELD(TSyngen, Uref));
+    add(32104, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TSyngen, UQstatiek));
+    add(32106, vSupply, TField::Bool, fModel | fInverted, MACRO_FIELD(TSyngen, NeemtQ));
+    add(32107, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TSyngen, fPStatiek));
+    add(32109, vBoolean, TField::Bool, fModel, MACRO_FIELD(TSyngen, IsochroneRegeling));
+    add(32111, vBoolean, TField::Custom, fModel, NoAccess, &SetSyngenEarthing);
+    add(32112, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TSyngen, Re));
+    add(32113, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TSyngen, Xe));
+    add(32202, vReal, TField::Double, fModel | fChecked | fPower, MACRO_TYPE_FIELD(TSyngen, SyngenType, Snom));
+    add(33106, vSupply, TField::Bool, fModel, MACRO_FIELD(TSynMot, LevertQ));
+    add(33111, vBoolean, TField::Custom, fModel, NoAccess, &SetSynMotEarthing);
+    add(33112, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TSynMot, Re));
+    add(33113, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TSynMot, Xe));
+    add(33202, vReal, TField::Double, fModel | fChecked | fPower, MACRO_TYPE_FIELD(TSynMot, SynMotType, Snom));
+    add(34202, vReal, TField::Double, fModel | fChecked | fPower, MACRO_TYPE_FIELD(TASynGen, AsynGenType, Pnom));
+    add(35202, vReal, TField::Double, fModel | fChecked | fPower, MACRO_TYPE_FIELD(TASynMot, AsynMotType, Pmnom));
+    add(36103, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TASynMotGroep, Bref));
+    add(36202, vReal, TField::Double, fModel | fChecked | fPower,
+        MACRO_TYPE_FIELD(TASynMotGroep, AsynMotType, Pmnom));
+    // Transformer loads and wind turbines: growth, consumers and the type's own values.
+    add(38105, vString, TField::Custom, fModel | fSetOnly, NoAccess, &SetLoadGrowth);
+    add(38106, vReal, TField::Int32, fModel | fChecked, MACRO_FIELD(TTrafoBel, Grootverbruikers));
+    add(38107, vReal, TField::Int32, fModel | fChecked, MACRO_FIELD(TTrafoBel, Kleinverbruikers));
+    add(38108, vReal, TField::Int32, fModel | fChecked, MACRO_FIELD(TTrafoBel, Royaalverbruikers));
+    add(38202, vReal, TField::Double, fModel | fChecked | fPower, MACRO_TYPE_FIELD(TTrafoBel, TrafoType, Snom));
+    add(38205, vReal, TField::Double, fModel | fChecked, MACRO_TYPE_FIELD(TTrafoBel, TrafoType, Uk));
+    add(38206, vReal, TField::Double, fModel | fChecked, MACRO_TYPE_FIELD(TTrafoBel, TrafoType, Pk));
+    add(38207, vReal, TField::Double, fModel | fChecked, MACRO_TYPE_FIELD(TTrafoBel, TrafoType, Pnul));
+    add(42202, vReal, TField::Double, fModel | fChecked | fPower,
+        MACRO_TYPE_FIELD(TWindturbine, WindturbineType, Snom));
+    // Lines, choke coils and the transformers' types and voltage control.
+    add(22101, vReal, TField::Custom, fModel | fChecked, NoAccess, &SetLineImpedance<&TVerbindingdeel::R>);
+    add(22102, vReal, TField::Custom, fModel | fChecked, NoAccess, &SetLineImpedance<&TVerbindingdeel::X>);
+    add(22103, vReal, TField::Custom, fModel | fChecked, NoAccess, &SetLineImpedance<&TVerbindingdeel::C>);
+    add(22104, vReal, TField::Custom, fModel | fChecked, NoAccess, &SetLineImpedance<&TVerbindingdeel::R0>);
+    add(22105, vReal, TField::Custom, fModel | fChecked, NoAccess, &SetLineImpedance<&TVerbindingdeel::X0>);
+    add(22106, vReal, TField::Custom, fModel | fChecked, NoAccess, &SetLineImpedance<&TVerbindingdeel::C0>);
+    add(22107, vReal, TField::Custom, fModel | fChecked, NoAccess, &SetLineRating);
+    add(22108, vReal, TField::Custom, fModel | fChecked, NoAccess, &SetLineShortTime);
+    add(23202, vReal, TField::Double, fModel | fChecked, MACRO_TYPE_FIELD(TSmoorSpoel, SmoorSpoelType, Inom));
+    add(23207, vReal, TField::Double, fModel | fChecked, MACRO_TYPE_FIELD(TSmoorSpoel, SmoorSpoelType, R));
+    add(23208, vReal, TField::Double, fModel | fChecked, MACRO_TYPE_FIELD(TSmoorSpoel, SmoorSpoelType, X));
+    add(24112, vReal, TField::Double, fModel | fChecked | fTypeVolts, MACRO_FIELD(TTrafo, SpanningsRegeling.Uset));
+    add(24113, vReal, TField::Double, fModel | fChecked | fTypeVolts, MACRO_FIELD(TTrafo, SpanningsRegeling.Uband));
+    add(24202, vReal, TField::Double, fModel | fChecked | fPower, MACRO_TYPE_FIELD(TTrafo, TrafoType, Snom));
+    add(24205, vReal, TField::Double, fModel | fChecked, MACRO_TYPE_FIELD(TTrafo, TrafoType, Uk));
+    add(24206, vReal, TField::Double, fModel | fChecked, MACRO_TYPE_FIELD(TTrafo, TrafoType, Pk));
+    add(25112, vReal, TField::Double, fModel | fChecked | fTypeVolts,
+        MACRO_FIELD(TSpecialTrafo, SpanningsRegeling.Uset));
+    add(25113, vReal, TField::Double, fModel | fChecked | fTypeVolts,
+        MACRO_FIELD(TSpecialTrafo, SpanningsRegeling.Uband));
+    add(25202, vReal, TField::Double, fModel | fChecked | fPower,
+        MACRO_TYPE_FIELD(TSpecialTrafo, SpecialTrafoType, Snom));
+    // Types named from the library.
+    typeRow(23201, &SetChokeCoilType);
+    typeRow(24201, &SetTransformerType);
+    typeRow(25201, &SetSpecialTransformerType);
+    typeRow(32201, &SetSyngenType);
+    typeRow(33201, &SetSynMotType);
+    typeRow(34201, &SetAsynGenType);
+    typeRow(35201, &SetAsynMotType);
+    typeRow(36201, &SetAsynMotGroupType);
+    typeRow(38201, &SetTrafoLoadType);
+    typeRow(41201, &SetZigzagType);
+    typeRow(42201, &SetWindTurbineType);
+    typeRow(44201, &SetHomeCableType);
+    typeRow(44251, &SetHomeProtectionType);
+    typeRow(44332, &SetHomeLoadType);
+    typeRow(44342, &SetHomeLightingType);
+    // The cable's newness, wind turbines, the transformer load's PV and the battery's capacity.
+    add(26112, vBoolean, TField::Bool, fModel, MACRO_FIELD(TKabel, Nieuw));
+    add(38121, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TTrafoBel, PV.Pnom));
+    add(42101, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TWindturbine, Windsnelheid));
+    add(42104, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TWindturbine, Pref));
+    add(45202, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TAccu, Capaciteit));
+    // House connections: the connection, its switches and its loads; every load row keeps
+    // the load's present flag in step.
+    add(44101, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TAansluiting, Lengte));
+    add(44111, vReal, TField::Int8, fModel | fChecked, MACRO_FIELD(TAansluiting, Fasen));
+    add(44112, vSwitch, TField::Bool, fModel, MACRO_FIELD(TAansluiting, s_PE));
+    add(44116, vSwitch, TField::Bool, fModel, MACRO_FIELD(TAansluiting, s_Nh_PEh));
+    add(44117, vSwitch, TField::Bool, fModel, MACRO_FIELD(TAansluiting, s_PEh_PEh));
+    add(44118, vSwitch, TField::Bool, fModel, MACRO_FIELD(TAansluiting, s_PEh_a));
+    add(44119, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TAansluiting, Ra));
+    add(44301, vReal, TField::Custom, fModel | fChecked | fPower, NoAccess, &SetHomeP);
+    add(44302, vReal, TField::Custom, fModel | fChecked | fPower, NoAccess, &SetHomeQ);
+    {
+      const auto homeLoad = [&](int32_t id, TAccess access) {
+        add(id, vReal, TField::Double, fModel | fChecked | fPower, access, nullptr, &UpdateLoadPresentAfter);
+      };
+      homeLoad(44312, MACRO_FIELD(TAansluiting, Belasting.Pa));
+      homeLoad(44313, MACRO_FIELD(TAansluiting, Belasting.Qa));
+      homeLoad(44314, MACRO_FIELD(TAansluiting, Belasting.Pb));
+      homeLoad(44315, MACRO_FIELD(TAansluiting, Belasting.Qb));
+      homeLoad(44316, MACRO_FIELD(TAansluiting, Belasting.Pc));
+      homeLoad(44317, MACRO_FIELD(TAansluiting, Belasting.Qc));
+      homeLoad(44318, MACRO_FIELD(TAansluiting, Belasting.Pab));
+      homeLoad(44319, MACRO_FIELD(TAansluiting, Belasting.Qab));
+      homeLoad(44320, MACRO_FIELD(TAansluiting, Belasting.Pac));
+      homeLoad(44321, MACRO_FIELD(TAansluiting, Belasting.Qac));
+      homeLoad(44322, MACRO_FIELD(TAansluiting, Belasting.Pbc));
+      homeLoad(44323, MACRO_FIELD(TAansluiting, Belasting.Qbc));
+      homeLoad(44324, MACRO_FIELD(TAansluiting, Belasting.P1));
+      homeLoad(44325, MACRO_FIELD(TAansluiting, Belasting.Q1));
+    }
+    add(44331, vReal, TField::Int16, fModel | fChecked, MACRO_FIELD(TAansluiting, SA.Aantal), nullptr,
+        &SetPresentFromCountSA);
+    add(44341, vReal, TField::Int16, fModel | fChecked, MACRO_FIELD(TAansluiting, OV.Aantal), nullptr,
+        &SetPresentFromCountOV);
+    // PV: scaling, the three panel groups (the inverter follows their sum) and the control.
+    add(46101, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TPV, Schaling));
+    add(46102, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TPV, Paneel[1].Pnom), nullptr,
+        &SumPanelsIntoInverter);
+    add(46103, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TPV, Paneel[1].Helling));
+    add(46104, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TPV, Paneel[1].Orientatie));
+    add(46105, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TPV, Paneel[2].Pnom), nullptr,
+        &SumPanelsIntoInverter);
+    add(46106, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TPV, Paneel[2].Helling));
+    add(46107, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TPV, Paneel[2].Orientatie));
+    add(46108, vReal, TField::Double, fModel | fChecked | fPower, MACRO_FIELD(TPV, Paneel[3].Pnom), nullptr,
+        &SumPanelsIntoInverter);
+    add(46109, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TPV, Paneel[3].Helling));
+    add(46110, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TPV, Paneel[3].Orientatie));
+    add(46111, vReal, TField::Int8, fModel | fChecked, MACRO_FIELD(TPV, Inverter.Pregeling.Taktiek));
+    add(46112, vReal, TField::Int8, fModel | fChecked, MACRO_FIELD(TPV, Inverter.Qregeling.Taktiek));
+    add(46113, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TPV, Inverter.Qregeling.Cosref));
     // Three-winding transformers.
     add(29007, vString, TField::Remark, fSetOnly | fChecked, MACRO_FIELD(TDwTrafo, Bijzonderheden));
+    add(29201, vString, TField::Custom, fModel | fChecked | fSetOnly, NoAccess, &SetThreeWindingType);
+    add(29014, vObject, TField::Custom, 0, NoAccess, &SetThreeWindingFirst);
+    add(29015, vObject, TField::Custom, 0, NoAccess, &SetThreeWindingSecond);
+    add(29016, vObject, TField::Custom, 0, NoAccess, &SetThreeWindingThird);
     add(29021, vSwitch, TField::Bool, fModel | fChecked, MACRO_FIELD(TDwTrafo, FirstClosed));
     add(29022, vSwitch, TField::Bool, fModel | fChecked, MACRO_FIELD(TDwTrafo, SecClosed));
     add(29023, vSwitch, TField::Bool, fModel | fChecked, MACRO_FIELD(TDwTrafo, ThirdClosed));
@@ -535,14 +1187,57 @@ const std::vector<TSetRow>& SetterRows() {
     add(29113, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TDwTrafo, SpanningsRegeling.Uband));
     add(29114, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TDwTrafo, SpanningsRegeling.Rc));
     add(29115, vReal, TField::Double, fModel | fChecked, MACRO_FIELD(TDwTrafo, SpanningsRegeling.Xc));
-    // Secondary objects.
+    // Secondary objects: never checked, as the device's own data check is no part of a run.
     for (int32_t k : {51, 52, 53, 54, 56}) add(k * 1000 + 7, vString, TField::Remark, fSetOnly, MACRO_FIELD(TSecundair, Bijzonderheden));
+    const auto secondaryType = [&](int32_t id, TCustomSet set) {
+      add(id, vString, TField::Custom, fModel | fSetOnly, NoAccess, set);
+    };
+    secondaryType(51201, &SetLoadSwitchType);
+    add(51031, vReal, TField::Double, fModel, MACRO_FIELD(TLastSchakelaar, Faalfrequentie));
+    add(51032, vReal, TField::Double, fModel, MACRO_FIELD(TLastSchakelaar, Reparatieduur));
+    add(51037, vBoolean, TField::Bool, fModel, MACRO_FIELD(TLastSchakelaar, Afstandbediening));
+    secondaryType(52201, &SetFuseType);
+    secondaryType(53201, &SetBreakerType);
+    secondaryType(53291, &SetVoltageRelayType);
+    secondaryType(53301, &SetDistanceRelayType);
+    add(53031, vReal, TField::Double, fModel, MACRO_FIELD(TVermogenSchakelaar, Faalfrequentie));
+    add(53032, vReal, TField::Double, fModel, MACRO_FIELD(TVermogenSchakelaar, Reparatieduur));
+    add(53036, vBoolean, TField::Bool, fModel, MACRO_FIELD(TVermogenSchakelaar, VerreMelding));
+    add(53037, vBoolean, TField::Bool, fModel, MACRO_FIELD(TVermogenSchakelaar, Afstandbediening));
+    add(53038, vReal, TField::Double, fModel, MACRO_FIELD(TVermogenSchakelaar, Weigerkans));
+    add(53039, vBoolean, TField::Bool, fModel, MACRO_FIELD(TVermogenSchakelaar, Weigerend));
+    add(53101, vBoolean, TField::Bool, fModel, MACRO_FIELD(TVermogenSchakelaar, Stroom1));
+    add(53102, vReal, TField::Int32, fModel, MACRO_FIELD(TVermogenSchakelaar, StroomRichting1));
+    add(53103, vReal, TField::Double, fModel, MACRO_FIELD(TVermogenSchakelaar, StroomRCA1));
+    add(53111, vBoolean, TField::Bool, fModel, MACRO_FIELD(TVermogenSchakelaar, Stroom2));
+    add(53112, vReal, TField::Int32, fModel, MACRO_FIELD(TVermogenSchakelaar, StroomRichting2));
+    add(53113, vReal, TField::Double, fModel, MACRO_FIELD(TVermogenSchakelaar, StroomRCA2));
+    add(53121, vBoolean, TField::Bool, fModel, MACRO_FIELD(TVermogenSchakelaar, Aard1));
+    add(53122, vReal, TField::Int32, fModel, MACRO_FIELD(TVermogenSchakelaar, AardRichting1));
+    add(53123, vReal, TField::Double, fModel, MACRO_FIELD(TVermogenSchakelaar, AardRCA1));
+    add(53126, vBoolean, TField::Bool, fModel, MACRO_FIELD(TVermogenSchakelaar, Aard2));
+    add(53127, vReal, TField::Int32, fModel, MACRO_FIELD(TVermogenSchakelaar, AardRichting2));
+    add(53128, vReal, TField::Double, fModel, MACRO_FIELD(TVermogenSchakelaar, AardRCA2));
+    add(53131, vBoolean, TField::Bool, fModel, MACRO_FIELD(TVermogenSchakelaar, Spanning));
+    add(53141, vBoolean, TField::Bool, fModel, MACRO_FIELD(TVermogenSchakelaar, Distantie));
+    add(53151, vBoolean, TField::Bool, fModel, MACRO_FIELD(TVermogenSchakelaar, Differentiaal.Aanwezig));
+    AddRelayRows<&TVermogenSchakelaar::StroomType1>(r, 53210);
+    AddRelayRows<&TVermogenSchakelaar::StroomType2>(r, 53230);
+    AddRelayRows<&TVermogenSchakelaar::Aardtype1>(r, 53250);
+    AddRelayRows<&TVermogenSchakelaar::Aardtype2>(r, 53270);
+    add(54101, vReal, TField::Double, fModel, MACRO_FIELD(TVerklikker, FaseStroom));
+    add(54102, vReal, TField::Double, fModel, MACRO_FIELD(TVerklikker, AardStroom));
+    add(54103, vReal, TField::Double, fModel, MACRO_FIELD(TVerklikker, FaseResponsTijd));
+    add(54104, vBoolean, TField::Bool, fModel, MACRO_FIELD(TVerklikker, VerreMelding));
     return r;
   }();
   return rows;
 }
 
-const TSetRow* FindSetterRow(int32_t id) {
+const TSetRow* FindSetterRow(int32_t id, int32_t& index) {
+  index = 0;
+  if (id > 26700 && id < 27000)
+    if (const TSetRow* indexed = FindIndexedCableRow(id, index)) return indexed;
   const int32_t nr = id % 1000;
   const TSetRow* family = nullptr;
   for (const TSetRow& r : SetterRows()) {
@@ -553,8 +1248,8 @@ const TSetRow* FindSetterRow(int32_t id) {
 }
 
 // The row of a settable attribute for a value of its kind; nil with 122 or 91 otherwise.
-const TSetRow* CheckedSetterRow(int32_t id, const TTypedValue& value, int32_t& error) {
-  const TSetRow* row = FindSetterRow(id);
+const TSetRow* CheckedSetterRow(int32_t id, const TTypedValue& value, int32_t& error, int32_t& index) {
+  const TSetRow* row = FindSetterRow(id, index);
   if (row == nullptr) {
     error = macroerr::AttribuutOngeschikt;
     return nullptr;
@@ -679,31 +1374,46 @@ bool SetOptionOrNetwork(TMacroRun& run, int32_t id, int32_t op, const TTypedValu
     case 2126: real = &o.AV_Boogweerstand; break;
     case 2127: real = &o.AV_Schoeiselweerstand; break;
     case 2132: real = &o.Kortsluiting_MaxFoutTijd; break;
+    // The voltage-stiffness limits of the first set, never in the macro's power unit.
+    case 2142: real = &o.SV_Pasym[1]; break;
+    case 2143: real = &o.SV_Qasym[1]; break;
+    case 2144: real = &o.SV_MaxDipasym[1]; break;
+    case 2145: real = &o.SV_MaxImpedantieasym[1]; break;
+    case 2146: real = &o.SV_Psym[1]; break;
+    case 2147: real = &o.SV_Qsym[1]; break;
+    case 2148: real = &o.SV_MaxDipsym[1]; break;
+    case 2149: real = &o.SV_MaxImpedantiesym[1]; break;
     default: break;
   }
   TSetRow row{id, vReal, TField::Double, 0, NoAccess, nullptr};
+  // A value of another kind than the attribute takes: 91.
+  const auto KindIs = [&](TValueType kind) {
+    if (value.ValueType == kind) return true;
+    error = macroerr::Waardesoort;
+    return false;
+  };
   TSetContext c{run, op, value, error, changed};
   if (real != nullptr) {
-    if (value.ValueType != vReal) {
-      error = macroerr::Waardesoort;
-      return true;
-    }
+    if (!KindIs(vReal)) return true;
     ApplyReal(*real, value.Real, c);
     return true;
   }
   int32_t* integer = nullptr;
   switch (id) {
     case 2103: integer = &o.GeleiderTemperatuur; break;
+    case 2121: integer = &o.AV_UaRmCurve; break;
+    case 2124: integer = &o.AV_Aanraakwijze; break;
     case 2125: integer = &o.AV_KabelResolutie; break;
+    case 2128: integer = &o.AV_GeleiderTemperatuurDikkekabel; break;
+    case 2129: integer = &o.AV_GeleiderTemperatuurDunnekabel; break;
     case 2131: integer = &o.Kortsluiting_KabelResolutie; break;
+    case 2133: integer = &o.Kortsluiting_GeleiderTemperatuurDikkekabel; break;
+    case 2134: integer = &o.Kortsluiting_GeleiderTemperatuurDunnekabel; break;
     case 3021: integer = &run.Net->Instelling.Jaar; break;
     default: break;
   }
   if (integer != nullptr) {
-    if (value.ValueType != vReal) {
-      error = macroerr::Waardesoort;
-      return true;
-    }
+    if (!KindIs(vReal)) return true;
     int64_t f = *integer;
     if (ApplyInteger(f, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), c)) {
       *integer = static_cast<int32_t>(f);
@@ -711,19 +1421,58 @@ bool SetOptionOrNetwork(TMacroRun& run, int32_t id, int32_t op, const TTypedValu
     }
     return true;
   }
-  if (id == 2102) {
-    if (value.ValueType != vBoolean) {
+  if (id == 2123 || id == 2141) {
+    if (!KindIs(vReal)) return true;
+    uint8_t& field = id == 2123 ? o.AV_Foutfase : o.SV_Faseasym[1];
+    int64_t f = field;
+    if (ApplyInteger(f, 0, 255, c)) field = static_cast<uint8_t>(f);
+    return true;
+  }
+  if (id == 2122) {
+    if (!KindIs(vString)) return true;
+    ApplyText(o.AV_ItgCurve, c);
+    return true;
+  }
+  if (id == 3024) {
+    // The study date: empty for none, a day number, or a date as the system writes it.
+    if (!KindIs(vString)) return true;
+    const std::string text = Trim(value.Txt);
+    double date = 0;
+    int32_t day = 0;
+    if (text.empty()) {
+      day = 0;
+    } else if (IsIntegerText(text) && text.size() <= 9) {
+      day = std::stoi(text);
+    } else if (TryTextToDate(text, date) && date >= 1 && date < 2147483647.0) {
+      day = static_cast<int32_t>(date);
+    } else {
+      error = macroerr::TekstNaarWaarde;
+      return true;
+    }
+    run.Net->Instelling.VariatieDatum = day;
+    changed = true;
+    return true;
+  }
+  if (id == 3025 || id == 3026) {
+    if (!KindIs(vObject)) return true;
+    const TMacroObjectRef& x = value.xObject;
+    const TMacroObjectKind wanted = id == 3025 ? TMacroObjectKind::Variant : TMacroObjectKind::Scenario;
+    if (!x.IsNone() && x.Kind != wanted) {
       error = macroerr::Waardesoort;
       return true;
     }
+    if (id == 3025) run.Net->Instelling.Variant = static_cast<TVariant*>(x.Ptr);
+    else run.Net->Instelling.Scenario = static_cast<TScenario*>(x.Ptr);
+    changed = true;
+    return true;
+  }
+  if (id == 2102) {
+    if (!KindIs(vBoolean)) return true;
     ApplyBool(o.GeleiderTemperatuurToepassen, c);
     return true;
   }
   if (id == 3022 || id == 3023) {
-    if (value.ValueType != vString) {
-      error = macroerr::Waardesoort;
-      return true;
-    }
+    if (!KindIs(vString)) return true;
     if (op != 0) {
       error = macroerr::OperatieAttribuut;
       return true;
@@ -742,6 +1491,60 @@ bool SetOptionOrNetwork(TMacroRun& run, int32_t id, int32_t op, const TTypedValu
   }
   (void)row;
   return false;
+}
+
+// LOADBEHAVIOUR.CONSTANTP and CONSTANTQ, LOADGROWTH.SCALING and GROWTH: written on every
+// entry that is not deleted (or the one a variable holds), checked, and put back when the
+// check refuses the change. No other attribute of theirs can be written.
+void SetBehaviourOrGrowth(TMacroRun& run, int32_t id, const std::string* name, const TMacroObjectRef& held,
+                          int32_t op, const TTypedValue& value, int32_t& error) {
+  if (id != 60011 && id != 60012 && id != 61020 && id != 61061) {
+    error = macroerr::AttribuutOngeschikt;
+    return;
+  }
+  if (value.ValueType != vReal) {
+    error = macroerr::Waardesoort;
+    return;
+  }
+  const auto apply = [&](auto* entry) {
+    int32_t e = 0;
+    TSetContext c{run, op, value, e, run.Changed};
+    std::string messages;
+    if constexpr (std::is_same_v<std::remove_pointer_t<decltype(entry)>, TGedrag>) {
+      int8_t& field = id == 60011 ? entry->ConstP : entry->ConstQ;
+      const int8_t before = field;
+      int64_t x = field;
+      if (ApplyInteger(x, -128, 127, c)) {
+        field = static_cast<int8_t>(x);
+        run.Changed = true;
+      }
+      if (!CheckLoadBehaviour(entry, messages, false, true)) {
+        field = before;
+        e = macroerr::BuitenBereik;
+      }
+    } else {
+      double& field = id == 61020 ? entry->Schaling[0] : entry->Groei[1];
+      const double before = field;
+      if (ApplyReal(field, value.Real, c)) run.Changed = true;
+      if (!CheckLoadGrowth(entry, messages, false, true)) {
+        field = before;
+        e = macroerr::BuitenBereik;
+      }
+    }
+    if (e != 0) error = e;
+  };
+  if (name == nullptr) {
+    if (held.Kind == TMacroObjectKind::Behaviour && id / 1000 == 60) apply(static_cast<TGedrag*>(held.Ptr));
+    if (held.Kind == TMacroObjectKind::Growth && id / 1000 == 61) apply(static_cast<TGroei*>(held.Ptr));
+    return;
+  }
+  if (id / 1000 == 60) {
+    for (TGedrag* b : run.Net->GedragLijst)
+      if (!b->Deleted && b->Naam == *name) apply(b);
+  } else {
+    for (TGroei* g : run.Net->GroeiLijst)
+      if (!g->Deleted && g->Naam == *name) apply(g);
+  }
 }
 
 // The active objects of a kind named name.
@@ -792,6 +1595,10 @@ void TMacroRun::SetMacroAttribute(std::string_view target, int32_t op, const TTy
     if (!ExtractBracketName(text, rest, name, error)) return;
     id = GetAttributeId(Trim(rest), error);
     if (id == 0) return;
+    if (id >= 60000 && id < 62000) {
+      SetBehaviourOrGrowth(*this, id, &name, {}, op, value, error);
+      return;
+    }
     if (id >= 10000 && id < 60000) objects = ObjectsByName(*Net, id / 1000, name);
   } else if (kind == opVariableAttribute) {
     const std::size_t dot = text.find('.');
@@ -803,6 +1610,10 @@ void TMacroRun::SetMacroAttribute(std::string_view target, int32_t op, const TTy
     }
     id = GetObjectAttributeId(text.substr(dot + 1), holder.xObject, error);
     if (id == 0) return;
+    if (id >= 60000 && id < 62000) {
+      SetBehaviourOrGrowth(*this, id, nullptr, holder.xObject, op, value, error);
+      return;
+    }
     if (TKardonObject* o = holder.xObject.Drawn()) objects.push_back(o);
   } else {
     error = macroerr::EersteParametersoort;
@@ -812,11 +1623,12 @@ void TMacroRun::SetMacroAttribute(std::string_view target, int32_t op, const TTy
     if (!SetOptionOrNetwork(*this, id, op, value, error, Changed)) error = macroerr::AttribuutOngeschikt;
     return;
   }
-  const TSetRow* row = CheckedSetterRow(id, value, error);
+  int32_t index = 0;
+  const TSetRow* row = CheckedSetterRow(id, value, error, index);
   if (row == nullptr) return;
   for (TKardonObject* o : objects) {
     int32_t e = 0;
-    TSetContext c{*this, op, value, e, Changed};
+    TSetContext c{*this, op, value, e, Changed, index};
     SetOnObject(*row, *o, c);
     if (e != 0) error = e;
   }
@@ -841,18 +1653,28 @@ void TMacroRun::SelectionAssign(std::string_view target, std::string_view valueT
     error = macroerr::AttribuutOngeschikt;
     return;
   }
-  const TSetRow* row = CheckedSetterRow(id, value, error);
+  int32_t index = 0;
+  const TSetRow* row = CheckedSetterRow(id, value, error, index);
   if (row == nullptr) return;
   for (const TSelectie* s : Net->SelectieLijst) {
     if (s->Deleted || s->Naam != name) continue;
     for (TKardonObject* o : s->KardonObjecten) {
       if (!TestObjectPredicateNoSheet(o, 2) || MacroKindOfObject(o) != kind) continue;
       int32_t e = 0;
-      TSetContext c{*this, op, value, e, Changed};
+      TSetContext c{*this, op, value, e, Changed, index};
       SetOnObject(*row, *o, c);
       if (e != 0) error = e;
     }
   }
+}
+
+bool UpdateConnectionLoadPresent(TAansluiting& connection) {
+  const TAansluitingBelasting& l = connection.Belasting;
+  const double values[] = {l.P1, l.Q1, l.Pa, l.Qa, l.Pb, l.Qb, l.Pc, l.Qc, l.Pab, l.Qab, l.Pac, l.Qac, l.Pbc, l.Qbc};
+  bool any = false;
+  for (const double v : values) any = any || v != 0;
+  connection.Belasting.Aanwezig = any;
+  return any;
 }
 
 }  // namespace wexa

@@ -11,6 +11,7 @@
 namespace wexa {
 
 struct TMonitorDwTrafoResult;
+struct TLFDwTrafoResult;
 struct TMacroResult;
 
 struct TDwTrafoSpanningsRegeling {
@@ -82,6 +83,7 @@ struct TDwTrafo : TKardonObject {
   bool MaasBool{};
   int16_t MaasgroepInt{};
   // Results, owned, nil when absent (a three-winding transformer holds no others).
+  TLFDwTrafoResult* LFResult{};  // bLF: per winding over the calculation moments
   TMonitorDwTrafoResult* MonitorResult{};
   TMacroResult* MacroResult{};
 };

@@ -14,6 +14,7 @@
 namespace wexa {
 
 struct TLFElementResult;
+struct TLFTrafoBelResult;
 struct TBetrouwbaarheidResult;
 struct TLSElementResult;
 struct TLF9ElementResult;
@@ -329,6 +330,10 @@ struct TTrafoBel : TElement {
   TTrafotype* TrafoType{};                         // owned
   int32_t Trapstand{};
   int32_t _Trapstand{};
+  // bLF beside the element's own result: the low-voltage side's voltage and the losses of
+  // the transformer over the calculation moments (owned; the saved one of remembered results).
+  TLFTrafoBelResult* LFTrafoBelResult{};
+  TLFTrafoBelResult* SaveLFTrafoBelResult{};
 };
 
 struct TPassiefFilter {

@@ -204,6 +204,7 @@ void FreeBranchResults(TTak* branch, TBerekeningSet kinds) {
 
 void FreeThreeWindingTransformerResults(TDwTrafo* transformer, TBerekeningSet kinds) {
   if (!transformer) return;
+  if (kinds.Contains(bLF)) VrijPlain(transformer->LFResult);
   if (kinds.Contains(bMon)) VrijPlain(transformer->MonitorResult);
   if (kinds.Contains(bMacro)) VrijMacro(transformer->MacroResult);
   transformer->Resultaten = transformer->Resultaten - kinds;
@@ -213,6 +214,8 @@ void FreeElementResults(TElement* element, TBerekeningSet kinds) {
   if (!element) return;
   auto* house = GetElementKindCode(element) == ekAansluiting ? static_cast<TAansluiting*>(element) : nullptr;
   if (kinds.Contains(bLF)) VrijLFResult(element->LFResult);
+  if (kinds.Contains(bLF) && GetElementKindCode(element) == ekTrafoBel)
+    VrijPlain(static_cast<TTrafoBel*>(element)->LFTrafoBelResult);
   if (kinds.Contains(bB)) FreeReliabilityResult(element->BetrouwbaarheidResult);
   if (kinds.Contains(bLS)) VrijLSElement(element->LSResult);
   if (kinds.Contains(bWexa) && house) {
@@ -275,6 +278,8 @@ void FreeThreeWindingTransformerSavedResults(TDwTrafo* transformer, TBerekeningS
 void FreeElementSavedResults(TElement* element, TBerekeningSet kinds) {
   if (!element) return;
   if (kinds.Contains(bLF)) VrijLFResult(element->SaveLFResult);
+  if (kinds.Contains(bLF) && GetElementKindCode(element) == ekTrafoBel)
+    VrijPlain(static_cast<TTrafoBel*>(element)->SaveLFTrafoBelResult);
   if (kinds.Contains(bB)) FreeReliabilityResult(element->SaveBetrouwbaarheidResult);
   if (kinds.Contains(bLS)) VrijLSElement(element->SaveLSResult);
   if (kinds.Contains(b9LF)) VrijLF9Element(element->SaveLF9Result);

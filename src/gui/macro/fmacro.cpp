@@ -1,8 +1,12 @@
 #include "gui/macro/fmacro.h"
 
+#include <QtCore/QMimeData>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStringListModel>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QDrag>
+#include <QtGui/QDragEnterEvent>
+#include <QtGui/QDropEvent>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
@@ -13,6 +17,7 @@
 #include <QtWidgets/QCompleter>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QToolTip>
@@ -177,6 +182,111 @@ void TMacroMemo::ShowHint() {
   if (isVisible()) QToolTip::showText(mapToGlobal(cursorRect().bottomRight()), toolTip(), this);
 }
 
+// ---- code snippets ----
+
+namespace {
+
+constexpr int SnippetRole = Qt::UserRole + 1;
+
+// The examples the panel starts with.
+const char* const exampleSnippets[] = {
+    "FOR(NODE, k)\n  TEXT(k.NAME, ' ', k.U)\nEND",
+    "LOADFLOW\nFOR(NODE, k)\n  VIEW(k, 'U=', k.U)\nEND",
+    "IF(NODE('K1').U, <, 207)\n  TEXT('te lage spanning')\nELSE\n  TEXT('goed')\nEND",
+    "SETPQS('k')\nMULTIPLY(LOAD('B1').PL, 1.1)",
+    "LOOP(i, 1, 10, 1)\n  WRITE(0, 1, i, 1, i)\nEND",
+    "TFOPENFORWRITE(1, 'uitvoer.csv', ';')\nTFWRITELN(1, Network.FILENAME)\nTFCLOSE(1)",
+};
+
+// What the list shows of a snippet: its first line that holds text.
+QString SnippetCaption(const QString& text) {
+  for (const QString& line : text.split('\n')) {
+    const QString t = line.trimmed();
+    if (!t.isEmpty()) return t;
+  }
+  return text.trimmed();
+}
+
+// The snippets live as long as the program: the one window shows them again on every opening.
+QStringList& SessionSnippets() {
+  static QStringList snippets = [] {
+    QStringList list;
+    for (const char* s : exampleSnippets) list << QString::fromUtf8(s);
+    return list;
+  }();
+  return snippets;
+}
+
+}  // namespace
+
+TMacroCodeList::TMacroCodeList(QWidget* editor, QWidget* parent) : QListWidget(parent), editor_(editor) {
+  setObjectName("AdvCodeList1");
+  setDragEnabled(true);
+  setAcceptDrops(true);
+  setDragDropMode(QAbstractItemView::DragDrop);
+  setDefaultDropAction(Qt::CopyAction);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTextElideMode(Qt::ElideRight);
+  setFont(FmFont());
+  for (const QString& s : SessionSnippets()) {
+    auto* item = new QListWidgetItem(SnippetCaption(s), this);
+    item->setData(SnippetRole, s);
+    item->setToolTip(s);
+  }
+}
+
+void TMacroCodeList::AddSnippet(const QString& text) {
+  if (text.trimmed().isEmpty()) return;
+  // The editor hands a selection over with paragraph separators for its line ends.
+  QString snippet = text;
+  snippet.replace(QChar(0x2029), '\n');
+  auto* item = new QListWidgetItem(SnippetCaption(snippet), this);
+  item->setData(SnippetRole, snippet);
+  item->setToolTip(snippet);
+  setCurrentItem(item);
+  SessionSnippets() << snippet;
+}
+
+QString TMacroCodeList::SnippetText(int row) const {
+  const QListWidgetItem* i = item(row);
+  return i ? i->data(SnippetRole).toString() : QString();
+}
+
+QStringList TMacroCodeList::mimeTypes() const { return {"text/plain"}; }
+
+QMimeData* TMacroCodeList::mimeData(const QList<QListWidgetItem*>& items) const {
+  auto* data = new QMimeData;
+  if (!items.isEmpty()) data->setText(items.front()->data(SnippetRole).toString());
+  return data;
+}
+
+bool TMacroCodeList::FromEditor(const QDropEvent* event) const {
+  const QObject* source = event->source();
+  while (source != nullptr && source != editor_) source = source->parent();
+  return source != nullptr && event->mimeData()->hasText();
+}
+
+void TMacroCodeList::dragEnterEvent(QDragEnterEvent* event) {
+  if (FromEditor(event)) event->acceptProposedAction();
+  else event->ignore();
+}
+
+void TMacroCodeList::dragMoveEvent(QDragMoveEvent* event) {
+  if (FromEditor(event)) event->acceptProposedAction();
+  else event->ignore();
+}
+
+void TMacroCodeList::dropEvent(QDropEvent* event) {
+  if (!FromEditor(event)) {
+    event->ignore();
+    return;
+  }
+  AddSnippet(event->mimeData()->text());
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+}
+
 // ---- text windows ----
 
 TMacroTextWindow::TMacroTextWindow(const QString& caption, QWidget* parent) : QDialog(parent) {
@@ -211,11 +321,18 @@ TMacroForm::TMacroForm(QWidget* parent) : QDialog(parent) {
   Ribbon = new QToolBar(this);
   Ribbon->setToolButtonStyle(Qt::ToolButtonTextOnly);
   MakeActions();
+  AdvCodeList1 = new TMacroCodeList(AdvMemo1, this);
+  auto* split = new QSplitter(Qt::Horizontal, this);
+  split->addWidget(AdvMemo1);
+  split->addWidget(AdvCodeList1);
+  split->setStretchFactor(0, 1);
+  split->setSizes({560, 200});
+  AdvCodeList1->setVisible(ProgramOptions == nullptr || ProgramOptions->Macro_CodeList);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(Ribbon);
-  layout->addWidget(AdvMemo1, 1);
-  resize(760, 520);
+  layout->addWidget(split, 1);
+  resize(900, 520);
   connect(AdvMemo1, &QPlainTextEdit::modificationChanged, this, [this] { UpdateCaption(); });
   connect(AdvMemo1, &QPlainTextEdit::selectionChanged, this, &TMacroForm::UpdateEditCommands);
   connect(AdvMemo1, &QPlainTextEdit::undoAvailable, this, &TMacroForm::UpdateEditCommands);
@@ -345,6 +462,7 @@ void TMacroForm::UpdateEditCommands() {
 }
 
 void TMacroForm::showEvent(QShowEvent* event) {
+  AdvCodeList1->setVisible(ProgramOptions == nullptr || ProgramOptions->Macro_CodeList);
   RunAction->setEnabled(editor_->CanRun());
   editor_->Show();
   UpdateRecentItems();
@@ -389,12 +507,23 @@ void TMacroForm::PutCursorAt(int line, int column) {
   AdvMemo1->setFocus();
 }
 
+namespace {
+TMacroShowNetworkHook& ShowNetworkHook() {
+  static TMacroShowNetworkHook hook;
+  return hook;
+}
+}  // namespace
+
+void SetMacroShowNetworkHook(TMacroShowNetworkHook hook) { ShowNetworkHook() = std::move(hook); }
+
 void TMacroForm::Run() {
   if (!editor_->CanRun()) return;
   TStringList output;
   TStringList messages;
   TMacroRunReport report;
-  editor_->Run(options_, output, messages, report, hooks_);
+  TMacroHooks hooks = hooks_;
+  if (!hooks.ShowNetwork) hooks.ShowNetwork = ShowNetworkHook();
+  editor_->Run(options_, output, messages, report, hooks);
   raise();
   activateWindow();
   if (!messages.Empty()) {

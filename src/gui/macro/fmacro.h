@@ -5,13 +5,16 @@
 
 #include <QtGui/QSyntaxHighlighter>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPlainTextEdit>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/macro/macroeditor.h"
+#include "core/macro/macrokoppelingen.h"
 #include "core/model/calcoptions.h"
 #include "platform/stringlist.h"
 
@@ -56,6 +59,30 @@ class TMacroMemo : public QPlainTextEdit {
   QStringListModel* model_;
 };
 
+// The panel of code snippets beside the editor. Text dragged from the editor (and from no
+// other widget) becomes a new snippet; a snippet dragged onto the editor drops its text there.
+// The snippets of the examples are there from the start; those added last as long as the
+// program runs.
+class TMacroCodeList : public QListWidget {
+  Q_OBJECT
+ public:
+  explicit TMacroCodeList(QWidget* editor, QWidget* parent = nullptr);
+  void AddSnippet(const QString& text);
+  QString SnippetText(int row) const;
+  // What a drag of the items carries: the text of the first.
+  QStringList mimeTypes() const override;
+  QMimeData* mimeData(const QList<QListWidgetItem*>& items) const override;
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  bool FromEditor(const QDropEvent* event) const;
+  QWidget* editor_;
+};
+
 // A window that shows lines read-only ("Macroresultaat", "Debug").
 class TMacroTextWindow : public QDialog {
   Q_OBJECT
@@ -63,6 +90,11 @@ class TMacroTextWindow : public QDialog {
   TMacroTextWindow(const QString& caption, QWidget* parent = nullptr);
   QPlainTextEdit* Memo;
 };
+
+// SHOWNETWORK in a run of the macro window: the main window connects this once to open a
+// network window with a copy of the network. Unset, the command shows nothing.
+using TMacroShowNetworkHook = std::function<void(TNetwerk&, const std::string& caption)>;
+void SetMacroShowNetworkHook(TMacroShowNetworkHook hook);
 
 class TMacroForm : public QDialog {
   Q_OBJECT
@@ -76,12 +108,16 @@ class TMacroForm : public QDialog {
   void SetDirOptie(const std::string& aInitialDir);
   // The calculation options a run works with (the program options' by default).
   void SetCalculationOptions(const TCalculationOptions& options) { options_ = options; }
-  void SetHooks(const TMacroHooks& hooks) { hooks_ = hooks; }
+  // Hooks the caller sets replace the window's own; those it leaves empty (the calculations,
+  // topology and export the window connects itself) stay.
+  void SetHooks(const TMacroHooks& hooks) { MergeMacroHooks(hooks_, hooks); }
+  const TMacroHooks& Hooks() const { return hooks_; }
 
   // Prints the text on the printer within the margins; the selection only when asked.
   void PrintMacro(QPrinter& printer, bool selectionOnly);
 
   TMacroMemo* AdvMemo1;
+  TMacroCodeList* AdvCodeList1;
   QToolBar* Ribbon;
   TMacroEditor& Editor() { return *editor_; }
 

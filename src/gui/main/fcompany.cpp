@@ -7,7 +7,9 @@
 
 #include "core/model/options.h"
 #include "core/windows/main/rtftekst.h"
+#include "gui/main/begrensddocument.h"
 #include "gui/qtekst.h"
+#include "platform/envfile.h"
 
 namespace wexa {
 
@@ -20,6 +22,9 @@ TCompanyInfoForm::TCompanyInfoForm(QWidget* parent) : QDialog(parent) {
   auto* lay = new QVBoxLayout(this);
   RichEdit1 = new QTextBrowser(this);
   RichEdit1->setOpenLinks(false);  // nothing in the file is followed or run
+  // Pictures only from the file's own folder, each read within a bound.
+  document_ = new TBegrensdDocument(RichEdit1);
+  RichEdit1->setDocument(document_);
   lay->addWidget(RichEdit1);
 }
 
@@ -28,6 +33,7 @@ void TCompanyInfoForm::Laad(const std::string& bestand) {
   std::string tekst, fout;
   bool html = false;
   if (LeesBedrijfsinfo(bestand, tekst, html, fout)) {
+    document_->ZetMap(QS(PathToUtf8(PathFromUtf8(bestand).parent_path())));
     if (html) RichEdit1->setHtml(QS(tekst));
     else RichEdit1->setPlainText(QS(tekst));
   }

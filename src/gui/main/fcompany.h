@@ -11,6 +11,8 @@ class QTextBrowser;
 
 namespace wexa {
 
+class TBegrensdDocument;
+
 class TCompanyInfoForm : public QDialog {
   Q_OBJECT
  public:
@@ -20,6 +22,9 @@ class TCompanyInfoForm : public QDialog {
   // The shared window of the main window: made on first use, filled and shown.
   static TCompanyInfoForm* Toon(QWidget* ouder, const std::string& bestand);
   QTextBrowser* RichEdit1;
+
+ private:
+  TBegrensdDocument* document_ = nullptr;
 };
 
 }  // namespace wexa

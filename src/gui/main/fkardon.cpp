@@ -41,6 +41,7 @@
 #include "gui/main/fstringgrid.h"
 #include "gui/main/fzoomview.h"
 #include "gui/main/fkaart.h"
+#include "gui/main/fonline.h"
 #include "gui/main/netwerkoverzicht.h"
 #include "gui/qtekst.h"
 #include "gui/ribbon/ribbon.h"
@@ -332,6 +333,21 @@ void TKardonForm::ApplyOptions() {
   MemoForm->SetMarges(o.Plot_MargeBoven, o.Plot_MargeOnder, o.Plot_MargeLinks, o.Plot_MargeRechts);
   ApplyLanguage();
   Ververs();
+  // The look: a silver status bar, and the window's own colour the ribbon's background a
+  // little darker.
+  statusBar()->setStyleSheet(
+      "QStatusBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F4F6F9, stop:1 #DCE1E7); "
+      "border-top: 1px solid #B6BCC6; color: #2E3440; } "
+      "QStatusBar QLabel { padding: 0 6px; border-right: 1px solid #C3C9D2; }");
+  const QColor lint = ribbon_->palette().color(QPalette::Window);
+  const uint32_t donker = KleurMetLagereLuminantie(
+      static_cast<uint32_t>(lint.red()) | (static_cast<uint32_t>(lint.green()) << 8) |
+          (static_cast<uint32_t>(lint.blue()) << 16),
+      HoofdvensterLuminantieVerlaging);
+  const QColor kleur(static_cast<int>(donker & 0xFF), static_cast<int>((donker >> 8) & 0xFF),
+                     static_cast<int>((donker >> 16) & 0xFF));
+  mdi_->setBackground(kleur);
+  if (koppelingen_.KaartKleur) koppelingen_.KaartKleur(kleur);
 }
 
 void TKardonForm::showEvent(QShowEvent* event) {
@@ -546,9 +562,10 @@ bool TKardonForm::EigenActie(std::string_view n, int32_t tag) {
   } else if (n == "HomePageAction") {
     OpenWebAdres(VeiligWebAdres(HomeAdres));
   } else if (n == "KardonOnlineAction") {
+    if (!online_) online_ = new TOnlineForm(this, OnlineLader);
     OnlineInfoDate = Now();
-    OpenWebAdres(OnlinePaginaAdres(OnlineAdres, WeergaveTaal(ProgramOptions ? ProgramOptions->Taal : -1,
-                                                             SysteemLocale())));
+    online_->CheckOrShow(true, OnlinePaginaAdres(OnlineAdres, WeergaveTaal(ProgramOptions ? ProgramOptions->Taal : -1,
+                                                                            SysteemLocale())));
   } else if (n == "KardonCompanyAction") {
     if (ProgramOptions && !IsBlankText(ProgramOptions->CompanyInfoFile)) {
       CompanyInfoDate = Now();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QtCore/QPointer>
+#include <QtGui/QColor>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMdiSubWindow>
 
@@ -18,6 +19,7 @@
 #include "core/windows/main/hoofdvenster.h"
 #include "core/windows/main/netwerkvensterpoort.h"
 #include "core/windows/main/wachtmap.h"
+#include "gui/main/fonline.h"
 
 class QAction;
 class QLabel;
@@ -52,6 +54,9 @@ struct TKardonKoppelingen {
   std::function<void(std::string_view actie)> Rekenhulp;  // calculators and small tools, by action
   std::function<void(TNetwerkVensterPoort* actief)> Kaart;  // the map background window
   std::function<void()> ZoomVenster;
+  // The map window, when it exists, gives its category panels the main window's colour; called
+  // whenever the options are applied.
+  std::function<void(const QColor&)> KaartKleur;
 };
 
 class TKardonForm : public QMainWindow {
@@ -93,6 +98,9 @@ class TKardonForm : public QMainWindow {
   TWachtmap Wachtmap;
   TZoomViewForm* ZoomVenster() const { return zoom_; }
   std::string OnlineAdres, HomeAdres;  // configured web addresses (https only)
+  TOnlineForm* OnlineVenster() const { return online_; }
+  // How online pages are fetched; unset, over https (tests set a loader of their own).
+  TOnlineForm::TLader OnlineLader;
 
  signals:
   // The window closed (every network window agreed); the program ends.
@@ -127,6 +135,7 @@ class TKardonForm : public QMainWindow {
   TOptiesForm* opties_ = nullptr;
   TZoomViewForm* zoom_ = nullptr;
   TKaartForm* kaart_ = nullptr;
+  TOnlineForm* online_ = nullptr;
   std::vector<QAction*> acties_;
   TRibbon* ribbon_;
   QMdiArea* mdi_;

@@ -1,6 +1,7 @@
 #include "gui/main/fopties.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainterPath>
 #include <QtGui/QShowEvent>
 #include <QtWidgets/QApplication>
@@ -80,6 +81,35 @@ class TBestaatFilter : public QObject {
  private:
   QLineEdit* edit_;
   bool map_;
+};
+
+// The open-file dialog started from the edit's text; a confirmed name replaces the text.
+void KiesBestand(QLineEdit* edit, TOptieBestandDialoog dialoog) {
+  const TFileChoice k = OptieBestandKeuze(dialoog, edit->text().toStdString());
+  std::vector<std::string> paden;
+  if (UI().ChooseOpenFile(k, paden) && !paden.empty()) edit->setText(QS(paden.front()));
+}
+
+// A press in a footer file edit opens the picture or text dialog, by the content its item's
+// list shows at that moment.
+class TVoettekstBestandFilter : public QObject {
+ public:
+  TVoettekstBestandFilter(QLineEdit* edit, QComboBox* inhoud, int32_t tag)
+      : QObject(edit), edit_(edit), inhoud_(inhoud), tag_(tag) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::MouseButtonPress) return false;
+    const auto* muis = static_cast<QMouseEvent*>(e);
+    const TOptieBestandDialoog d =
+        VoettekstBestandDialoog(tag_, inhoud_->currentIndex(), muis->button() == Qt::LeftButton);
+    if (d == TOptieBestandDialoog::Geen) return false;
+    KiesBestand(edit_, d);
+    return true;
+  }
+
+ private:
+  QLineEdit* edit_;
+  QComboBox* inhoud_;
+  int32_t tag_;
 };
 
 }  // namespace
@@ -344,18 +374,14 @@ QWidget* TOptiesForm::MaakControle(const TOptieControle& c, QWidget* ouder, TWid
       const bool map = c.Soort == S::Map;
       edit->installEventFilter(new TBestaatFilter(edit, map));
       const std::string caption = c.Caption;
-      connect(knop, &QPushButton::clicked, this, [this, edit, map, caption] {
+      const TOptieBestandDialoog dialoog = OptieBestandDialoogVan(c.Naam);
+      connect(knop, &QPushButton::clicked, this, [edit, map, caption, dialoog] {
         std::string tekst = edit->text().toStdString();
         if (map) {
           std::string start = DirectoryExists(PathFromUtf8(tekst)) ? tekst : std::string();
           if (UI().ChooseFolder(Vertaal("Selecteer") + " " + Vertaal(caption), start)) edit->setText(QS(start));
         } else {
-          TFileChoice k;
-          k.Title = Vertaal("Selecteer bestand");
-          k.InitialDir = PathToUtf8(PathFromUtf8(tekst).parent_path());
-          k.FileName = PathToUtf8(PathFromUtf8(tekst).filename());
-          std::vector<std::string> paden;
-          if (UI().ChooseOpenFile(k, paden) && !paden.empty()) edit->setText(QS(paden.front()));
+          KiesBestand(edit, dialoog);
         }
       });
       return houder;
@@ -457,6 +483,12 @@ void TOptiesForm::Verbind() {
   // The IEC 61363 unit switch converts the five times with the frequency edit's value.
   auto* eenheid = widgets_[index_.at("IEC61363_EenhedenRadioGroup")].Groep;
   connect(eenheid, &QButtonGroup::idClicked, this, [this](int id) { IecEenheid(id == 1); });
+  // The footer file edits pick their file by the content of their item.
+  for (int i = 1; i <= 5; ++i) {
+    auto* edit = static_cast<QLineEdit*>(widgets_[index_.at("PlotFooterBestandEdit" + std::to_string(i))].Hoofd);
+    auto* inhoud = static_cast<QComboBox*>(widgets_[index_.at("PlotFooterItemInhoud" + std::to_string(i))].Hoofd);
+    edit->installEventFilter(new TVoettekstBestandFilter(edit, inhoud, i));
+  }
   // Delete clears a house-connection type list.
   for (int i = 1; i <= 3; ++i)
     for (const char* n : {"LSAansluitingKabelTypeComboBox", "LSAansluitingBeveiligingTypeComboBox"}) {

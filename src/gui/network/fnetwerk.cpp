@@ -2,7 +2,6 @@
 
 #include "gui/network/fpatroongrafiek.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
@@ -10,7 +9,6 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtGui/QPdfWriter>
 #include <QtPrintSupport/QPrinter>
 #include <QtGui/QWheelEvent>
 #include <QtGui/QAction>
@@ -30,11 +28,14 @@
 #include "core/model/calccontrol.h"
 #include "core/model/options.h"
 #include "gui/calc/faanrakingsveiligheid.h"
+#include "gui/calc/fharmonischen.h"
 #include "gui/calc/fkortsluiting.h"
+#include "gui/calc/foverigedialogen.h"
 #include "gui/calc/fprelf.h"
 #include "gui/canvas/qtcanvas.h"
 #include "gui/main/fkardon.h"
 #include "gui/main/fmemo.h"
+#include "gui/print/afdrukken.h"
 #include "gui/qtekst.h"
 #include "platform/stringlist.h"
 
@@ -139,6 +140,27 @@ void KoppelRekendialogen(TRekenDiensten& r, QWidget* ouder) {
     f.Setup(c, ProgramOptions ? ProgramOptions->Calc : TCalculationOptions{});
     if (f.exec() != QDialog::Accepted) return false;
     f.Getout(c);
+    return true;
+  };
+  r.NetbelastingDialoog = [ouder](TLSControl& c, const TNetwerk&, int32_t plan) {
+    TPreLSForm f(ouder);
+    f.Setup(c, plan);
+    if (f.exec() != QDialog::Accepted) return false;
+    f.Getout(c);
+    return true;
+  };
+  r.HarmonischenDialoog = [ouder](THarmLFControl& c, const TNetwerk&) {
+    THarmonischenLoadflowForm f(ouder);
+    f.SetUp(c);
+    if (f.exec() != QDialog::Accepted) return false;
+    f.Getout(c);
+    return true;
+  };
+  r.NettoetsDialoog = [ouder](TNetwerk& n, const TSheet* sheet, std::string& ean, std::string& waarde, bool& opw) {
+    TNettoetsForm f(ouder);
+    f.Setup(&n, sheet);
+    if (f.exec() != QDialog::Accepted) return false;
+    f.GetOut(ean, waarde, opw);
     return true;
   };
 }
@@ -292,28 +314,14 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
     if (aan) monitorTimer_->start();
     else monitorTimer_->stop();
   };
-  // The PDF goes to a file beside the chosen one and takes its name when complete, so a
-  // failure leaves no half-written PDF and an older one in place.
+  // The exports' PDF writer, each page painted by the window in its own mode.
   o.SchrijfPdf = [this](const std::string& bestand, const std::vector<TAfdrukPagina>& paginas, std::string& melding) {
-    const QString doel = QS(bestand), deel = doel + ".part";
-    QFile::remove(deel);
-    bool goed = false;
-    {
-      QPdfWriter pdf(deel);
-      pdf.setTitle(QS(venster_->Net().FileNaam.empty() ? venster_->Caption() : venster_->Net().FileNaam));
-      pdf.setCreator(QS(ProductName));
-      pdf.setResolution(300);
-      pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
-                                    QPageLayout::Millimeter));
-      goed = TekenPaginas(*venster_, pdf, paginas, true, melding);
-    }
-    if (goed) {
-      QFile::remove(doel);
-      goed = QFile::rename(deel, doel);
-      if (!goed) melding = Vertaal("Het bestand kan niet vervangen worden.");
-    }
-    if (!goed) QFile::remove(deel);
-    return goed;
+    const std::string titel = venster_->Net().FileNaam.empty() ? venster_->Caption() : venster_->Net().FileNaam;
+    return WritePdfPages(bestand, titel, paginas.size(),
+                         [&](TCanvas& c, size_t i, int32_t breedte, int32_t hoogte, int32_t dpi) {
+                           venster_->TekenPagina(c, paginas[i], breedte, hoogte, dpi, true);
+                         },
+                         melding);
   };
   o.Afdrukken = [this](void* printer, const std::vector<TAfdrukPagina>& paginas, std::string& melding) {
     auto* p = static_cast<QPrinter*>(printer);

@@ -56,15 +56,29 @@ TPatroonGrafiekForm::TPatroonGrafiekForm(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QT("Grafiek"));
   auto* lay = new QVBoxLayout(this);
   Paginas = new QTabWidget(this);
-  Knooppuntverloop = new QChartView(this);
-  Knooppuntverloop->setRenderHint(QPainter::Antialiasing);
-  Knooppuntverloop->setRubberBand(QChartView::RectangleRubberBand);
-  Paginas->addTab(Knooppuntverloop, QT("Knooppunt"));
+  auto maakView = [this](const char* tab) {
+    auto* v = new QChartView(this);
+    v->setRenderHint(QPainter::Antialiasing);
+    v->setRubberBand(QChartView::RectangleRubberBand);
+    Paginas->addTab(v, QT(tab));
+    return v;
+  };
+  Knooppuntverloop = maakView("Knooppunt");
+  Takverloop = maakView("Tak");
+  Elementverloop = maakView("Element");
   lay->addWidget(Paginas, 1);
   auto* paneel = new QHBoxLayout();
   paneel->addWidget(new QLabel(QT("Weergave"), this));
   KnooppuntResultaat = new QComboBox(this);
-  paneel->addWidget(KnooppuntResultaat);
+  TakResultaat = new QComboBox(this);
+  ElementResultaat = new QComboBox(this);
+  ElementResultaat->setMaxVisibleItems(10);
+  for (int p = Knooppunt; p <= Element; ++p) {
+    QComboBox* lijst = Lijst(p);
+    lijst->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    paneel->addWidget(lijst);
+    connect(lijst, &QComboBox::currentIndexChanged, this, [this, p] { BouwPagina(p); });
+  }
   InverseY = new QCheckBox(QT("Inverse Y-as"), this);
   Punten = new QCheckBox(QT("Punten"), this);
   Punten->setChecked(true);
@@ -76,69 +90,112 @@ TPatroonGrafiekForm::TPatroonGrafiekForm(QWidget* parent) : QDialog(parent) {
   connect(sluiten, &QPushButton::clicked, this, &QDialog::accept);
   paneel->addWidget(sluiten);
   lay->addLayout(paneel);
-  connect(KnooppuntResultaat, &QComboBox::currentIndexChanged, this, [this] { Bouw(); });
-  connect(InverseY, &QCheckBox::toggled, this, [this] { Teken(); });
-  connect(Punten, &QCheckBox::toggled, this, [this] { Teken(); });
+  auto tekenAlle = [this] {
+    for (int p = Knooppunt; p <= Element; ++p) Teken(p);
+  };
+  connect(InverseY, &QCheckBox::toggled, this, tekenAlle);
+  connect(Punten, &QCheckBox::toggled, this, tekenAlle);
+  connect(Paginas, &QTabWidget::currentChanged, this, [this] { PaginaGewisseld(); });
   resize(1268, 845);
+  PaginaGewisseld();
+}
+
+QComboBox* TPatroonGrafiekForm::Lijst(int p) const {
+  return p == Knooppunt ? KnooppuntResultaat : p == Tak ? TakResultaat : ElementResultaat;
+}
+
+QChartView* TPatroonGrafiekForm::View(int p) const {
+  return p == Knooppunt ? Knooppuntverloop : p == Tak ? Takverloop : Elementverloop;
 }
 
 void TPatroonGrafiekForm::SetUp(const TNetwerk* netwerk, const TSheet* sheet) {
   netwerk_ = netwerk;
   sheet_ = sheet;
-  const int keuze = std::max(0, KnooppuntResultaat->currentIndex());
-  QSignalBlocker blok(KnooppuntResultaat);
-  KnooppuntResultaat->clear();
-  if (netwerk_)
-    for (const std::string& s : NodeChartEntries(*netwerk_)) KnooppuntResultaat->addItem(QS(s));
-  KnooppuntResultaat->setCurrentIndex(std::min(keuze, KnooppuntResultaat->count() - 1));
+  // The lists keep their chosen entries from one showing to the next, captioned anew.
+  for (int p = Knooppunt; p <= Element; ++p) {
+    QComboBox* lijst = Lijst(p);
+    const int keuze = std::max(0, lijst->currentIndex());
+    QSignalBlocker blok(lijst);
+    lijst->clear();
+    if (netwerk_) {
+      const std::vector<std::string> namen = p == Knooppunt ? NodeChartEntries(*netwerk_)
+                                             : p == Tak     ? BranchChartEntries(*netwerk_)
+                                                            : ElementChartEntries(*netwerk_);
+      for (const std::string& naam : namen) lijst->addItem(QS(naam));
+    }
+    lijst->setCurrentIndex(std::min(keuze, lijst->count() - 1));
+  }
 }
 
 void TPatroonGrafiekForm::Bouw() {
-  grafiek_ = {};
+  for (int p = Knooppunt; p <= Element; ++p) BouwPagina(p);
+  PaginaGewisseld();
+}
+
+void TPatroonGrafiekForm::BouwPagina(int p) {
+  TPatroonGrafiek& g = grafiek_[p];
+  g = {};
   if (netwerk_) {
+    const int32_t keuze = Lijst(p)->currentIndex();
     try {
-      BuildNodeChart(*netwerk_, sheet_, KnooppuntResultaat->currentIndex(), grafiek_);
+      if (p == Knooppunt) BuildNodeChart(*netwerk_, sheet_, keuze, g);
+      if (p == Tak) BuildBranchChart(*netwerk_, sheet_, keuze, g);
+      if (p == Element) BuildElementChart(*netwerk_, sheet_, keuze, g);
     } catch (const std::out_of_range& e) {
       UI().MessageDlg(e.what(), TMsgDlgType::mtError, mbCancel);
     }
   }
-  Paginas->setTabVisible(0, grafiek_.Iets);
-  Teken();
+  Paginas->setTabVisible(p, g.Iets);
+  Teken(p);
 }
 
-void TPatroonGrafiekForm::Teken() {
+// Only the list of the page shown is visible.
+void TPatroonGrafiekForm::PaginaGewisseld() {
+  const int actief = Paginas->currentIndex();
+  for (int p = Knooppunt; p <= Element; ++p) Lijst(p)->setVisible(p == actief && Paginas->isTabVisible(p));
+}
+
+void TPatroonGrafiekForm::Teken(int pagina) {
+  const TPatroonGrafiek& g = grafiek_[pagina];
   auto* chart = new QChart();
-  chart->setTitle(QT("Knooppuntverloop"));
+  chart->setTitle(QT(pagina == Knooppunt ? "Knooppuntverloop" : pagina == Tak ? "Takverloop" : "Elementverloop"));
   chart->setBackgroundBrush(Qt::white);
   chart->legend()->setAlignment(Qt::AlignRight);
   QAbstractAxis* tijd = nullptr;
-  if (grafiek_.Tijd.DatumTijd) {
+  if (g.Tijd.DatumTijd) {
     auto* as = new QDateTimeAxis();
     as->setFormat("dd-MM HH:mm");
-    as->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(AlsMs(grafiek_.Tijd.Min))),
-                 QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(AlsMs(grafiek_.Tijd.Max))));
+    as->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(AlsMs(g.Tijd.Min))),
+                 QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(AlsMs(g.Tijd.Max))));
     tijd = as;
   } else {
     auto* as = new QValueAxis();
     as->setLabelFormat("%.0f");
-    as->setRange(grafiek_.Tijd.Min, grafiek_.Tijd.Max);
-    as->setMinorTickCount(4);
+    as->setRange(g.Tijd.Min, g.Tijd.Max);
+    // Years and items tick at whole steps while they are few enough to read.
+    if (g.Tijd.Stap > 0 && (g.Tijd.Max - g.Tijd.Min) / g.Tijd.Stap <= 20) {
+      as->setTickType(QValueAxis::TicksDynamic);
+      as->setTickAnchor(0);
+      as->setTickInterval(g.Tijd.Stap);
+    } else {
+      as->setMinorTickCount(4);
+    }
     tijd = as;
   }
-  tijd->setTitleText(QS(grafiek_.Tijd.Titel));
+  tijd->setTitleText(QS(g.Tijd.Titel));
   auto* waarde = new QValueAxis();
-  waarde->setTitleText(QS(grafiek_.WaardeTitel));
+  waarde->setTitleText(QS(g.WaardeTitel));
   waarde->setLabelFormat("%.0f");
   waarde->setReverse(InverseY->isChecked());
   chart->addAxis(tijd, Qt::AlignBottom);
   chart->addAxis(waarde, Qt::AlignLeft);
   double laag = 1e300, hoog = -1e300;
   int nummer = 0;
-  for (const TGrafiekReeks& r : grafiek_.Reeksen) {
+  for (const TGrafiekReeks& r : g.Reeksen) {
     QXYSeries* s = r.Lijn ? static_cast<QXYSeries*>(new QLineSeries()) : new QScatterSeries();
     s->setName(QS(r.Titel));
     for (const TGrafiekPunt& p : r.Punten) {
-      s->append(grafiek_.Tijd.DatumTijd ? AlsMs(p.X) : p.X, p.Y);
+      s->append(g.Tijd.DatumTijd ? AlsMs(p.X) : p.X, p.Y);
       laag = std::min(laag, p.Y);
       hoog = std::max(hoog, p.Y);
     }
@@ -151,18 +208,18 @@ void TPatroonGrafiekForm::Teken() {
     if (kleur == QColor(255, 255, 0)) kleur = QColor(72, 61, 139);
     s->setColor(kleur);
     if (!r.Lijn || Punten->isChecked()) s->setLightMarker(Driehoek(kleur, r.MarkeringOp));
-    if (auto* sc = qobject_cast<QScatterSeries*>(s)) sc->setMarkerSize(9);
+    s->setMarkerSize(r.Lijn ? 7 : 9);
     ++nummer;
   }
-  if (grafiek_.Grenslijnen) {
-    laag = std::min(laag, grafiek_.Umin);
-    hoog = std::max(hoog, grafiek_.Umax);
-    const std::pair<double, TColor> lijnen[] = {{grafiek_.Umax, ProgramOptions ? ProgramOptions->HoogKleur : 0x0000FF},
-                                                {grafiek_.Umin, ProgramOptions ? ProgramOptions->LaagKleur : 0xFF0000}};
+  if (g.Grenslijnen) {
+    laag = std::min(laag, g.Umin);
+    hoog = std::max(hoog, g.Umax);
+    const std::pair<double, TColor> lijnen[] = {{g.Umax, ProgramOptions ? ProgramOptions->HoogKleur : 0x0000FF},
+                                                {g.Umin, ProgramOptions ? ProgramOptions->LaagKleur : 0xFF0000}};
     for (const auto& [u, kleur] : lijnen) {
       auto* l = new QLineSeries();
-      const double x0 = grafiek_.Tijd.DatumTijd ? AlsMs(grafiek_.Tijd.Min) : grafiek_.Tijd.Min;
-      const double x1 = grafiek_.Tijd.DatumTijd ? AlsMs(grafiek_.Tijd.Max) : grafiek_.Tijd.Max;
+      const double x0 = g.Tijd.DatumTijd ? AlsMs(g.Tijd.Min) : g.Tijd.Min;
+      const double x1 = g.Tijd.DatumTijd ? AlsMs(g.Tijd.Max) : g.Tijd.Max;
       l->append(x0, u);
       l->append(x1, u);
       QPen pen(ToQColor(kleur));
@@ -176,10 +233,13 @@ void TPatroonGrafiekForm::Teken() {
   }
   if (laag <= hoog) {
     const double marge = std::max(1.0, (hoog - laag) * 0.05);
-    waarde->setRange(std::floor(laag - marge), std::ceil(hoog + marge));
+    // Loadings and currents on one side of 0 reach 0 on that side.
+    waarde->setRange(g.MinNul ? 0.0 : std::floor(laag - marge), g.MaxNul ? 0.0 : std::ceil(hoog + marge));
+    waarde->applyNiceNumbers();
   }
-  QChart* oud = Knooppuntverloop->chart();
-  Knooppuntverloop->setChart(chart);
+  QChartView* view = View(pagina);
+  QChart* oud = view->chart();
+  view->setChart(chart);
   delete oud;
 }
 

@@ -1,6 +1,8 @@
 // The pattern-time chart window ("Grafiek") of the network loading over time: the node voltages
-// of the selected nodes at every computed step, with the voltage-limit lines; a choice of the
-// quantity, an inverted value axis and markers on or off. Its data comes from core.
+// (with the voltage-limit lines), the branch and the element quantities of the selected objects
+// at every computed step, one page each, a page shown only when something qualifies for it; a
+// choice of the quantity per page, an inverted value axis and markers on or off. Its data comes
+// from core.
 #pragma once
 
 #include <QtWidgets/QDialog>
@@ -23,22 +25,33 @@ class TPatroonGrafiekForm : public QDialog {
 
  public:
   explicit TPatroonGrafiekForm(QWidget* parent = nullptr);
-  // The network and sheet charted; the charts are rebuilt from their results.
+  // The network and sheet charted; the lists are captioned for the run's time kind.
   void SetUp(const TNetwerk* netwerk, const TSheet* sheet);
+  // Rebuilds the three charts from the results, hiding the pages with nothing to show.
   void Bouw();
 
+  // The pages, in order.
+  enum TPagina : int { Knooppunt = 0, Tak = 1, Element = 2 };
   QTabWidget* Paginas;
   QComboBox* KnooppuntResultaat;
+  QComboBox* TakResultaat;
+  QComboBox* ElementResultaat;
   QCheckBox* InverseY;
   QCheckBox* Punten;
   QChartView* Knooppuntverloop;
-  const TPatroonGrafiek& Grafiek() const { return grafiek_; }
+  QChartView* Takverloop;
+  QChartView* Elementverloop;
+  const TPatroonGrafiek& Grafiek(int pagina = Knooppunt) const { return grafiek_[pagina]; }
 
  private:
-  void Teken();
+  QComboBox* Lijst(int pagina) const;
+  QChartView* View(int pagina) const;
+  void BouwPagina(int pagina);
+  void Teken(int pagina);
+  void PaginaGewisseld();
   const TNetwerk* netwerk_ = nullptr;
   const TSheet* sheet_ = nullptr;
-  TPatroonGrafiek grafiek_;
+  TPatroonGrafiek grafiek_[3];
 };
 
 }  // namespace wexa

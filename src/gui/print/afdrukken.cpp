@@ -1,13 +1,12 @@
 #include "gui/print/afdrukken.h"
 
+#include <QtCore/QSaveFile>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPageSize>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
 #include <QtPrintSupport/QPrinter>
 
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "core/drawing/tekstblok.h"
@@ -31,18 +30,23 @@ namespace {
 
 QRect PrintPageRect(QPagedPaintDevice& device, int dpi) { return device.pageLayout().paintRectPixels(dpi); }
 
+void PlotPageOnCanvas(TCanvas& canvas, int32_t width, int32_t height, int32_t dpi, const TNetwerk& network,
+                      const TSheet& sheet, TBerekening calculation, bool heleBlad, bool resultMode, bool colour,
+                      TWexaView view) {
+  TPlot plot;
+  plot.Setup(&network, &sheet, calculation, width, height, dpi, heleBlad, resultMode, colour, view);
+  SetPrintScaleFromDpi(dpi);
+  plot.PlotNetwerk(canvas, width, height, dpi);
+  ResetPrintScale();
+  plot.CleanUp();
+}
+
 void PlotPage(QPainter& painter, QPagedPaintDevice& device, int dpi, const TNetwerk& network, const TSheet& sheet,
               TBerekening calculation, bool heleBlad, bool resultMode, bool colour, TWexaView view) {
   const QRect page = PrintPageRect(device, dpi);
-  TPlot plot;
-  plot.Setup(&network, &sheet, calculation, page.width(), page.height(), dpi, heleBlad, resultMode, colour, view);
-  SetPrintScaleFromDpi(dpi);
-  {
-    TQtCanvas canvas(painter);
-    plot.PlotNetwerk(canvas, page.width(), page.height(), dpi);
-  }
-  ResetPrintScale();
-  plot.CleanUp();
+  TQtCanvas canvas(painter);
+  PlotPageOnCanvas(canvas, page.width(), page.height(), dpi, network, sheet, calculation, heleBlad, resultMode, colour,
+                   view);
 }
 
 QPageLayout::Orientation Turned(QPageLayout::Orientation o) {
@@ -99,40 +103,79 @@ bool PrintSheets(QPrinter& printer, const TNetwerk& network, const TSheet& activ
   return true;
 }
 
-bool ExportNetworkPdf(const TNetwerk& network, const std::string& fileName, const TPlotModeHook& prepareMode) {
-  const std::filesystem::path target = PathFromUtf8(fileName);
-  std::filesystem::path part = target;
-  part += ".part";
-  const std::vector<TPlotPage> pages = PdfPages(network);
+bool WritePdfPages(const std::string& fileName, const std::string& title, std::size_t count,
+                   const TPdfPagePainter& paint, std::string& reason) {
+  if (count == 0) {
+    reason = Vertaal("Er is geen blad om af te drukken.");  // an empty PDF would pass for a good one
+    return false;
+  }
+  QSaveFile file(QS(fileName));
+  if (!file.open(QIODevice::WriteOnly)) {
+    reason = file.errorString().toStdString();
+    return false;
+  }
   bool written = false;
   {
-    QPdfWriter pdf(QS(PathToUtf8(part)));
-    pdf.setTitle(QS(PathToUtf8(PathFromUtf8(network.FileNaam).filename())));
+    QPdfWriter pdf(&file);
+    pdf.setTitle(QS(title));
     pdf.setCreator(QS(std::string(ProductName)));
     pdf.setResolution(300);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageOrientation(QPageLayout::Landscape);
     QPainter painter;
-    if (painter.begin(&pdf)) {
+    if (!painter.begin(&pdf)) {
+      reason = Vertaal("Het apparaat kan niet beschreven worden.");
+    } else {
       TBusyScope busy;
-      for (std::size_t i = 0; i < pages.size(); ++i) {
+      const QRect page = PrintPageRect(pdf, pdf.resolution());
+      written = true;
+      for (std::size_t i = 0; i < count && written; ++i) {
+        if (i > 0 && !pdf.newPage()) {
+          reason = Vertaal("Er kon geen nieuwe pagina gemaakt worden.");
+          written = false;
+          break;
+        }
+        painter.fillRect(0, 0, page.width(), page.height(), Qt::white);
+        TQtCanvas canvas(painter);
+        paint(canvas, i, page.width(), page.height(), pdf.resolution());
+      }
+      if (!painter.end() && written) {
+        reason = Vertaal("Het apparaat kan niet beschreven worden.");
+        written = false;
+      }
+    }
+  }
+  if (written && file.error() != QFileDevice::NoError) {
+    reason = file.errorString().toStdString();
+    written = false;
+  }
+  if (!written) {
+    file.cancelWriting();
+    return false;
+  }
+  if (!file.commit()) {
+    reason = file.errorString().toStdString();
+    return false;
+  }
+  return true;
+}
+
+bool ExportNetworkPdf(const TNetwerk& network, const std::string& fileName, const TPlotModeHook& prepareMode,
+                      TWexaView view) {
+  const std::vector<TPlotPage> pages = PdfPages(network);
+  std::string reason;
+  const bool written = WritePdfPages(
+      fileName, PathToUtf8(PathFromUtf8(network.FileNaam).filename()), pages.size(),
+      [&](TCanvas& canvas, std::size_t i, int32_t width, int32_t height, int32_t dpi) {
         const TPlotPage& p = pages[i];
         if (prepareMode && (i == 0 || p.Calculation != pages[i - 1].Calculation || p.ResultMode != pages[i - 1].ResultMode))
           prepareMode(p.Calculation, p.ResultMode);
-        if (i > 0) pdf.newPage();
-        PlotPage(painter, pdf, pdf.resolution(), network, *p.Sheet, p.Calculation, true, p.ResultMode, true, gvL);
-      }
-      written = painter.end();
-    }
-  }
-  std::error_code ec;
-  if (written && std::filesystem::is_regular_file(part, ec)) {
-    std::filesystem::rename(part, target, ec);
-    if (!ec) return true;
-  }
-  std::filesystem::remove(part, ec);
-  ShowPrintError(Vertaal("Fout bij het schrijven van bestand:") + " " + fileName);
-  return false;
+        PlotPageOnCanvas(canvas, width, height, dpi, network, *p.Sheet, p.Calculation, true, p.ResultMode, true, view);
+      },
+      reason);
+  if (!written)
+    ShowPrintError(Vertaal("Fout bij het schrijven van bestand:") + " " + fileName + (reason.empty() ? "" : ": " + reason));
+  return written;
 }
 
 bool PrintScreenOnPrinter(QPrinter& printer, const TNetwerk& network, const TSheet& sheet, const TRect& view,

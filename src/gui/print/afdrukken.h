@@ -6,6 +6,8 @@
 
 #include <QtCore/QString>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -17,6 +19,7 @@ class QWidget;
 
 namespace wexa {
 
+class TCanvas;
 struct TNetwerk;
 struct TSheet;
 
@@ -39,11 +42,22 @@ bool PrintSheets(QPrinter& printer, const TNetwerk& network, const TSheet& activ
 // are drawn; set by the network window.
 using TPlotModeHook = std::function<void(TBerekening calculation, bool resultMode)>;
 
+// Paints page index of a PDF on a page of width x height pixels at dpi.
+using TPdfPagePainter =
+    std::function<void(TCanvas& canvas, std::size_t index, int32_t width, int32_t height, int32_t dpi)>;
+
+// Writes count pages, A4 in landscape at 300 dpi, titled, into fileName. The PDF goes to a
+// temporary file in the same folder that takes the name only when every page is written, so
+// a failure leaves no half-written PDF and an older file of that name in place. False with
+// the reason; no pages write nothing.
+bool WritePdfPages(const std::string& fileName, const std::string& title, std::size_t count,
+                   const TPdfPagePainter& paint, std::string& reason);
+
 // The PDF of every sheet in edit mode and then in each result mode the network holds, in
-// landscape, titled with the network's file name, into fileName (written beside it and
-// renamed when complete). False, after a message naming the file, when it could not be
-// written.
-bool ExportNetworkPdf(const TNetwerk& network, const std::string& fileName, const TPlotModeHook& prepareMode);
+// landscape, titled with the network's file name, into fileName, drawn in the conductor view.
+// False, after a message naming the file and the reason, when it could not be written.
+bool ExportNetworkPdf(const TNetwerk& network, const std::string& fileName, const TPlotModeHook& prepareMode,
+                      TWexaView view = gvL);
 
 // What the window shows of the sheet (view in sheet units), on one page.
 bool PrintScreenOnPrinter(QPrinter& printer, const TNetwerk& network, const TSheet& sheet, const TRect& view,

@@ -138,15 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Slices, NetbelastingParallel,
 TEST(NetbelastingParallelState, ABatteryKeepsTheSeriesInOneSequenceAndComesBackExactly) {
   const std::string file = ls_test::WriteProfileCsv("accu", 41, {"K*.H1"});
   TLSNet serial, parallel;
-  for (TLSNet* n : {&serial, &parallel}) {
-    TAccu* accu = n->t.Add(CreateBattery(n->bus), n->bus);
-    accu->Naam = "B1";
-    accu->Capaciteit = 0.05;
-    accu->SoC = 50.123456789;
-    accu->Inverter.Pnom = 0.01;
-    accu->Pref = -0.005;
-    accu->_Pref = -0.005;
-  }
+  for (TLSNet* n : {&serial, &parallel}) ls_test::AddBattery(*n, 50.123456789);
   EXPECT_TRUE(HeeftToestandTussenMomenten(*parallel.t.net));
   EXPECT_FALSE(HeeftToestandTussenMomenten(*TLSNet().t.net));
   const TRunOutcome a = RunLoading(serial, ls_test::ProfileControl(file, false), 4);

@@ -62,6 +62,18 @@ struct TLSNet {
   }
 };
 
+// A battery "B1" at the bus delivering 5 kW of its 10 kW inverter from a 50 kWh store.
+inline TAccu* AddBattery(TLSNet& net, double soc) {
+  TAccu* accu = net.t.Add(CreateBattery(net.bus), net.bus);
+  accu->Naam = "B1";
+  accu->Capaciteit = 0.05;
+  accu->SoC = soc;
+  accu->Inverter.Pnom = 0.01;
+  accu->Pref = -0.005;
+  accu->_Pref = -0.005;
+  return accu;
+}
+
 // A semicolon file of quarter-hour steps from 1 March 2021 with one factor column per header.
 inline std::string WriteProfileCsv(const std::string& name, int32_t steps, const std::vector<std::string>& headers) {
   const std::filesystem::path p =

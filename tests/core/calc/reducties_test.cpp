@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "core/model/aanmaken.h"
+#include "core/model/dwtrafo.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/netwerkkopie.h"
 #include "core/model/resultaten.h"
+#include "core/model/vrijgeven.h"
 
 namespace wexa {
 namespace {
@@ -65,6 +72,45 @@ TEST(Reductions, ThreeWindingTransformersAndTransformerLoadsOverCalculatedMoment
   EXPECT_EQ(GetLFTransformerLoadResultMinimum(load, 1), 0);
   load.Berekend = {false, false, false};
   EXPECT_EQ(GetLFTransformerLoadResultMaximum(load, 0), 0);
+}
+
+// The records hang on their objects: a reader finds them there, and freeing the kind's
+// results frees them (the sanitizer sees a leak otherwise) while other kinds leave them.
+TEST(Reductions, ThreeWindingAndTransformerLoadRecordsHangOnTheirObjects) {
+  InitializeModelGlobals();
+  TNetwerk* n = CreateNetwork();
+  TKnooppunt* a = CreateNode(n);
+  TKnooppunt* b = CreateNode(n);
+  TKnooppunt* c = CreateNode(n);
+  n->KnoopLijst = {a, b, c};
+  TDwTrafo* d = CreateThreeWindingTransformer(n, a, b, c);
+  n->DwTrafoLijst.push_back(d);
+  auto* tb = static_cast<TTrafoBel*>(CreateElement(ekTrafoBel, a));
+  a->ElementLijst.push_back(tb);
+  d->LFResult = new TLFDwTrafoResult();
+  d->LFResult->Berekend = {true, true};
+  d->LFResult->I3 = {12, 30};
+  d->Resultaten.Include(bLF);
+  tb->LFTrafoBelResult = new TLFTrafoBelResult();
+  tb->LFTrafoBelResult->Berekend = {true, false};
+  tb->LFTrafoBelResult->Uls = {0.41f, 0.38f};
+  tb->SaveLFTrafoBelResult = new TLFTrafoBelResult();
+  tb->Resultaten.Include(bLF);
+  EXPECT_EQ(GetLFThreeWindingResultMaximum(*n->DwTrafoLijst.front()->LFResult, 3, 4), 30);
+  EXPECT_NEAR(GetLFTransformerLoadResultMinimum(*tb->LFTrafoBelResult, 0), 0.41, 1e-6);
+  FreeAllResults(*n, TBerekeningSet{bLS});
+  EXPECT_NE(d->LFResult, nullptr);
+  EXPECT_NE(tb->LFTrafoBelResult, nullptr);
+  FreeAllResults(*n, TBerekeningSet{bLF});
+  EXPECT_EQ(d->LFResult, nullptr);
+  EXPECT_EQ(tb->LFTrafoBelResult, nullptr);
+  EXPECT_NE(tb->SaveLFTrafoBelResult, nullptr);
+  FreeAllSavedResults(*n, TBerekeningSet{bLF});
+  EXPECT_EQ(tb->SaveLFTrafoBelResult, nullptr);
+  tb->LFTrafoBelResult = new TLFTrafoBelResult();  // freed with its object
+  d->LFResult = new TLFDwTrafoResult();
+  ClearNetwork(*n);
+  FreeNetwork(n);
 }
 
 TEST(Reductions, NetworkLoadingByValueAndByMagnitude) {

@@ -106,11 +106,7 @@ std::vector<Damage> Damages() {
       {"long version tag", "W7.15-en-nog-wat\nNETWORK\n", 1, {"Onjuiste netwerkversie: W7.15-en-n"}, {}},
       {"empty file", "", 1, {"Onjuiste netwerkversie: "}, {}},
       {"no network line", "W7.15\nnetwork\n", 1, {"Geen netwerk."}, {}},
-      {"older version",
-       "W7.7a\nNETWORK\n",
-       1,
-       {"Netwerkbestanden van deze versie kunnen niet worden ingelezen: W7.7a"},
-       {}},
+      {"older version", "W7.7a\nNETWORK\n", 0, {}, {}},
       {"lines before the tag", "\n* opmerking\n   \nW7.15a\n\n* meer\nNETWORK extra velden\n", 0, {}, {}},
   };
 }

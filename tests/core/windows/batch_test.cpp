@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -298,6 +299,64 @@ TEST_F(BatchModeTest, TheExampleSavedInAnOlderVersionWritesTheSameReport) {
   EXPECT_NE(reports[0].find("KNOOPPUNTEN"), std::string::npos);
   EXPECT_EQ(reports[1], reports[0]) << "W7.14 loses:\n" << losses[1];
   EXPECT_EQ(reports[2], reports[0]) << "W7.11 loses:\n" << losses[2];
+}
+
+// A W7.0 file written by hand from that version's layouts, its coil given by rated power,
+// short-circuit voltage and losses and its source by its short-circuit current, writes the
+// report of its twin: the same network built here with the values those convert to
+// (R 0.25, X 2.9896, Inom 115; Sk2nom = sqrt(3) 10 kV 10 kA), saved as W7.15.
+TEST_F(BatchModeTest, AW7_0FileWritesTheReportOfItsW7_15Twin) {
+  InitializeModelGlobals();
+  const std::string node = " 1 0 0 0 0 0 0 0 0 0 0 0 0\r\n";
+  const std::string w70 =
+      "W7.0\r\nNETWORK\r\n\r\n[SHEET]\r\n#1 1 'Blad 1' $00FFFFFF 0 0 0 0 0 0 0 0 0 0\r\n[]\r\n\r\n[NODE]\r\n"
+      "#1 1 0 'MS-rail' '' '' 10" + node + "#9 1 20 0 2 $00000000 1 1 0 10 0 0 0 0 0 0\r\n"
+      "#1 2 0 'MS-veld' '' '' 10" + node + "#9 1 40 0 2 $00000000 1 1 0 10 0 0 0 0 0 0\r\n"
+      "#1 3 0 'LS-rail' '' '' 0,4" + node + "#9 1 60 0 2 $00000000 1 1 0 10 0 0 0 0 0 0\r\n[]\r\n\r\n"
+      "[TRANSFORMER]\r\n#1 1 0 2 3 'T1' 1 1 1 1 1 1 1 1 1 1 'test 400 kVA Dyn5' 5 0 0 0 0 0\r\n"
+      "#2 '' 0,4 10 0,4 4 4,6 0,61 0,2 0 0 20 D YN 5 1 0,25 1 5 9\r\n"
+      "#9 1 $00000000 1 1 0 10 0 0 0 0 0 0 0 0 0 0 0 # 40 0 ## 60 0\r\n[]\r\n\r\n"
+      "[COIL]\r\n#1 1 0 1 2 'L1' 1 1 1 1 1 1 1 1 1 1 ''\r\n#2 '' 2 10 6 10 0 0 0 0 0\r\n"
+      "#9 1 $00000000 1 1 0 10 0 0 0 0 0 0 0 0 0 0 0 # 20 0 ## 40 0\r\n[]\r\n\r\n"
+      "[SOURCE]\r\n#1 1 1 0 'Net' 1 1 1 1 10 10 10 10 0\r\n#9 1 20 0 $00000000 1 1 0 10 0 0 0 0\r\n[]\r\n\r\n"
+      "[LOAD]\r\n#1 3 1 0 'Last' 1 1 1 1 0,01 0,002 0,01 0,002 0,01 0,002 0 0 0 0 0 0 0 0 0 '' 0\r\n"
+      "#9 1 60 0 $00000000 1 1 0 10 0 0 0 0\r\n[]\r\n";
+  Write(Path("net70.wnf"), w70);
+  {
+    lf_test::TLFNet n;
+    TKnooppunt* mv = n.Node(10.0);
+    TKnooppunt* field = n.Node(10.0);
+    TKnooppunt* lv = n.Node(0.4);
+    for (auto [node, name] : {std::pair{mv, "MS-rail"}, {field, "MS-veld"}, {lv, "LS-rail"}}) {
+      node->Naam = name;
+      node->Aardingsconfiguratie = "?";
+    }
+    TNetvoeding* source = n.Source(mv, 10.0);
+    source->Naam = "Net";
+    source->Sk2nom = std::sqrt(3.0) * 10 * 10;
+    TSmoorSpoel* coil = n.Add(CreateChokeCoil(n.net, mv, field));
+    coil->Naam = "L1";
+    coil->SmoorSpoelType->Unom = 10;
+    coil->SmoorSpoelType->Inom = 115;
+    coil->SmoorSpoelType->R = 0.25;
+    coil->SmoorSpoelType->X = 2.9896;
+    TTrafo* transformer = n.Transformer(field, lv);
+    transformer->Naam = "T1";
+    transformer->TrafoType->Ik2s = 20;
+    n.Load(lv, TBelastingGedragSoort{}, 0.01, 0.002, 0.01, 0.002, 0.01, 0.002)->Naam = "Last";
+    TStringList messages;
+    ASSERT_TRUE(SaveNetworkFile(*n.net, Path("net15.wnf"), 0, false, &messages)) << messages.Text();
+  }
+  std::vector<std::string> reports;
+  for (const std::string name : {"net70", "net15"}) {
+    Write(Path(name + ".ctl"),
+          "[FILES]\r\nnetwork=" + name + ".wnf\r\nresult=" + name + ".txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+    std::string err;
+    ASSERT_EQ(Run(name + ".ctl", err), BatchReportWritten) << name << err;
+    reports.push_back(ReportBody(Read(Path(name + ".txt"))));
+  }
+  EXPECT_NE(reports[0].find("KNOOPPUNTEN"), std::string::npos);
+  EXPECT_EQ(reports[0], reports[1]);
 }
 
 TEST(BatchArgumentTest, OnlyAControlFileExtensionStartsBatchMode) {

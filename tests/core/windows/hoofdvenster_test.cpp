@@ -146,6 +146,30 @@ TEST(Hoofdvenster, PagesOpenOnlyOnAConfiguredHttpsAddress) {
   EXPECT_EQ(OnlinePaginaAdres("https://w.nl", TTaal::Nederlands), "https://w.nl/online/Wexa_7.15.2_NL.html");
 }
 
+// The main window's colour: the ribbon's background with its luminance (0..240) lowered.
+TEST(Hoofdvenster, LoweredLuminanceKeepsHueAndSaturation) {
+  struct Geval {
+    uint32_t kleur;
+    int32_t delta;
+    uint32_t verwacht;
+  };
+  const Geval gevallen[] = {
+      {0x00FFFFFF, 25, 0x00E4E4E4},  // white: 240 - 25 = 215, 215 / 240 of 255 is 228.4
+      {0x00000000, 25, 0x00000000},  // black stays black: never below 0
+      {0x000000FF, 25, 0x000000CA},  // pure red: luminance 120 to 95, still saturated
+      {0x00FF0000, 0, 0x00FF0000},   // nothing lowered, nothing changed
+      {0x00808080, 240, 0x00000000},
+  };
+  for (const Geval& g : gevallen)
+    EXPECT_EQ(KleurMetLagereLuminantie(g.kleur, g.delta), g.verwacht) << std::hex << g.kleur << " " << g.delta;
+  // A tint keeps its hue: the ribbon's light blue-grey becomes a darker blue-grey.
+  const uint32_t k = KleurMetLagereLuminantie(0x00F8F5F3, HoofdvensterLuminantieVerlaging);
+  const int r = k & 0xFF, g = (k >> 8) & 0xFF, b = (k >> 16) & 0xFF;
+  EXPECT_LT(r, 0xF3);
+  EXPECT_LT(r, g);
+  EXPECT_LT(g, b);
+}
+
 TEST_F(HoofdvensterTest, HelpOpensTheContextPageOrTheIndex) {
   Maak("help/nl/index.html");
   Maak("help/nl/context-700.html");

@@ -259,6 +259,53 @@ TEST(RtfTekst, KeepsWordsAndParagraphsOnly) {
   EXPECT_EQ(t, "onaf");
 }
 
+// A press in footer file edit k opens the dialog its item's content asks for, started at the
+// edit's file.
+TEST(OptieBestandDialogen, FooterFileEditsPickByTheirItemsContent) {
+  using D = TOptieBestandDialoog;
+  struct Geval {
+    int32_t tag, inhoud;
+    bool links;
+    D verwacht;
+  };
+  const Geval gevallen[] = {
+      {1, 2, true, D::Afbeelding}, {5, 3, true, D::Tekst}, {3, 2, false, D::Geen}, {0, 2, true, D::Geen},
+      {6, 3, true, D::Geen},       {2, 0, true, D::Geen},  {2, 9, true, D::Geen},  {4, 1, true, D::Geen},
+  };
+  for (const Geval& g : gevallen)
+    EXPECT_EQ(VoettekstBestandDialoog(g.tag, g.inhoud, g.links), g.verwacht) << g.tag << " " << g.inhoud;
+
+  const TFileChoice a = OptieBestandKeuze(D::Afbeelding, "/data/logo's/bedrijf.bmp");
+  EXPECT_EQ(a.Title, "Selecteer afbeelding");
+  EXPECT_EQ(a.InitialDir, "/data/logo's");
+  EXPECT_EQ(a.FileName, "bedrijf.bmp");
+  EXPECT_EQ(a.DefaultExt, "");
+  EXPECT_NE(a.Filter.find("*.jpg;*.jpeg"), std::string::npos);
+  const TFileChoice t = OptieBestandKeuze(D::Tekst, "  ");
+  EXPECT_EQ(t.Title, "Selecteer tekstbestand");
+  EXPECT_EQ(t.DefaultExt, "txt");
+  EXPECT_EQ(t.Filter, "Tekstbestanden (*.txt)|*.txt");
+  EXPECT_EQ(t.InitialDir, "");
+  EXPECT_EQ(t.FileName, "");
+}
+
+TEST(OptieBestandDialogen, BrowseButtonsTakeTheDialogOfTheirFile) {
+  EXPECT_EQ(OptieBestandDialoogVan("TypeFileEdit1"), TOptieBestandDialoog::Excel);
+  EXPECT_EQ(OptieBestandDialoogVan("TypeFileEdit2"), TOptieBestandDialoog::Excel);
+  EXPECT_EQ(OptieBestandDialoogVan("CompanyInfoFileEdit"), TOptieBestandDialoog::Rtf);
+  EXPECT_EQ(OptieBestandDialoogVan("NotitieFileEdit"), TOptieBestandDialoog::Geen);
+  const TFileChoice x = OptieBestandKeuze(TOptieBestandDialoog::Excel, "typen.xlsx");
+  EXPECT_EQ(x.Title, "Selecteer Excel-bestand");
+  EXPECT_EQ(x.DefaultExt, "xlsx");
+  EXPECT_EQ(x.Filter, "Excel-bestanden (*.xlsx,*.xls,*.xlsm)|*.xlsx;*.xls;*.xlsm");
+  EXPECT_EQ(x.FileName, "typen.xlsx");
+  // The company window also shows HTML and text files; the dialog offers them.
+  const TFileChoice r = OptieBestandKeuze(TOptieBestandDialoog::Rtf, "");
+  EXPECT_EQ(r.Title, "Selecteer RTF-bestand");
+  EXPECT_EQ(r.Filter.rfind("RTF-bestanden (*.rtf)|*.rtf|", 0), 0u);
+  EXPECT_NE(r.Filter.find("*.html"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace optiescatalogus_test
 }  // namespace wexa

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QMimeData>
 #include <QtCore/QStringListModel>
+#include <QtGui/QDropEvent>
+#include <QtGui/QTextCursor>
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
@@ -15,6 +18,7 @@
 #include <filesystem>
 
 #include "core/fileformat/openen.h"
+#include "core/macro/macrotaal.h"
 #include "core/model/aanmaken.h"
 #include "core/model/netwerk.h"
 #include "core/model/netwerkkopie.h"
@@ -55,6 +59,22 @@ fs::path TestDir(const char* name) {
   fs::remove_all(d);
   fs::create_directories(d);
   return d;
+}
+
+// The program set up for a run, and the bundled low-voltage example opened from a copy in
+// its own folder; nil when it does not open.
+TNetwerk* OpenExampleCopy(const char* folder) {
+  EnsureApplication();
+  InitializeModelGlobals();
+  CreateProgramOptions();
+  ProgramOptions->Macro_MaxTijd = 0;
+  const fs::path dir = TestDir(folder);
+  fs::copy_file(fs::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf", dir / "lv-example.wnf");
+  TNetwerk* net = CreateNetwork();
+  TStringList messages;
+  if (OpenNetworkFile(*net, (dir / "lv-example.wnf").string(), messages) == OpenNetworkFileRead) return net;
+  FreeNetwork(net);
+  return nullptr;
 }
 
 TEST(MacroForm, ClosingAsksToSaveAndCancelKeepsTheWindowOpen) {
@@ -160,16 +180,9 @@ TEST(MacroForm, CompletionAfterAKindAndHintsOfCommands) {
 }
 
 TEST(MacroForm, RunsOnTheExampleAndLooksRight) {
-  EnsureApplication();
-  InitializeModelGlobals();
-  CreateProgramOptions();
-  ProgramOptions->Macro_MaxTijd = 0;
-  const fs::path dir = TestDir("picture");
   const fs::path examples = fs::path(testpaths::SourceDir()) / "examples";
-  fs::copy_file(examples / "lv-example.wnf", dir / "lv-example.wnf");
-  TNetwerk* net = CreateNetwork();
-  TStringList messages;
-  ASSERT_EQ(OpenNetworkFile(*net, (dir / "lv-example.wnf").string(), messages), OpenNetworkFileRead);
+  TNetwerk* net = OpenExampleCopy("picture");
+  ASSERT_NE(net, nullptr);
   TScriptedUserInterface ui;
   ui.Strict = false;
   const TUserInterfaceScope scope(ui);
@@ -207,6 +220,98 @@ TEST(MacroForm, RunsOnTheExampleAndLooksRight) {
   // The network the editor ran on has no results of the runs.
   EXPECT_FALSE(net->Resultaten.Contains(b9LF));
   EXPECT_FALSE(net->Resultaten.Contains(bMacro));
+  ClearNetwork(*net);
+  FreeNetwork(net);
+  FreeProgramOptions();
+}
+
+TEST(MacroForm, SnippetPanelFollowsTheOptionAndHandsItsTextToTheEditor) {
+  EnsureApplication();
+  InitializeModelGlobals();
+  CreateProgramOptions();
+  TScriptedUserInterface ui;
+  ui.Strict = false;
+  const TUserInterfaceScope scope(ui);
+  {
+    TMacroForm form;
+    form.show();
+    ASSERT_TRUE(form.AdvCodeList1->isVisible());
+    ASSERT_GE(form.AdvCodeList1->count(), 1);
+    // Every example is a macro the syntax check accepts.
+    for (int i = 0; i < form.AdvCodeList1->count(); ++i) {
+      TStringList lines;
+      lines.SetText(form.AdvCodeList1->SnippetText(i).toStdString());
+      bool disallowed = false;
+      TStringList messages;
+      std::vector<TConditional> constructs;
+      EXPECT_TRUE(CheckMacroSyntax(lines, disallowed, messages, constructs)) << messages.Text();
+    }
+    // A drop that does not come from the editor adds nothing.
+    const int before = form.AdvCodeList1->count();
+    QMimeData foreign;
+    foreign.setText("TEXT('elders')");
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &foreign, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.AdvCodeList1->viewport(), &drop);
+    EXPECT_EQ(form.AdvCodeList1->count(), before);
+    // A snippet taken from the editor's selection is dragged out as its whole text.
+    form.AdvCodeList1->AddSnippet(QString("SET(x, 1)") + QChar(0x2029) + "TEXT(x)");
+    ASSERT_EQ(form.AdvCodeList1->count(), before + 1);
+    EXPECT_EQ(form.AdvCodeList1->item(before)->text(), "SET(x, 1)");
+    QListWidgetItem* last = form.AdvCodeList1->item(before);
+    std::unique_ptr<QMimeData> dragged(form.AdvCodeList1->mimeData({last}));
+    EXPECT_EQ(dragged->text(), "SET(x, 1)\nTEXT(x)");
+    // The editor takes a dropped snippet where it is dropped.
+    form.AdvMemo1->setPlainText("END");
+    const QPointF at = form.AdvMemo1->cursorRect(QTextCursor(form.AdvMemo1->document())).center();
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.AdvMemo1->viewport(), &enter);
+    QDropEvent onEditor(at, Qt::CopyAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.AdvMemo1->viewport(), &onEditor);
+    EXPECT_EQ(form.AdvMemo1->toPlainText(), "SET(x, 1)\nTEXT(x)END");
+    form.resize(960, 520);
+    QCoreApplication::processEvents();
+    form.grab().toImage().save(
+        QString::fromStdString((fs::path(testpaths::BinaryDir()) / "fmacro" / "macroform-snippets.png").string()));
+    form.AdvMemo1->document()->setModified(false);
+    form.hide();
+    ProgramOptions->Macro_CodeList = false;
+    form.show();
+    EXPECT_FALSE(form.AdvCodeList1->isVisible());
+    form.AdvMemo1->document()->setModified(false);
+  }
+  FreeProgramOptions();
+}
+
+TEST(MacroForm, LaterHooksKeepTheCalculationsAndShowNetworkReachesTheMainWindow) {
+  TNetwerk* net = OpenExampleCopy("shownetwork");
+  ASSERT_NE(net, nullptr);
+  TScriptedUserInterface ui;
+  ui.Strict = false;
+  const TUserInterfaceScope scope(ui);
+  std::string caption;
+  SetMacroShowNetworkHook([&](TNetwerk&, const std::string& text) { caption = text; });
+  {
+    TMacroForm form;
+    ASSERT_TRUE(form.Hooks().Calculations.Kortsluiting);
+    ASSERT_TRUE(form.Hooks().Calculations.Netbelasting);
+    TMacroHooks later;
+    bool debugged = false;
+    later.DebugLine = [&](const std::string&) { debugged = true; };
+    form.SetHooks(later);
+    EXPECT_TRUE(form.Hooks().Calculations.Kortsluiting);
+    EXPECT_TRUE(form.Hooks().Calculations.Netbelasting);
+    EXPECT_TRUE(form.Hooks().Topology.Trace);
+    EXPECT_TRUE(form.Hooks().ExportNetwork);
+    form.SetCalculationOptions(ProgramOptions->Calc);
+    form.Setup(net, net->SheetLijst.at(0));
+    form.show();
+    form.AdvMemo1->setPlainText("SHOWNETWORK('Uit de macro')\nDEBUG('klaar')");
+    form.Run();
+    EXPECT_EQ(caption, "Uit de macro");
+    EXPECT_TRUE(debugged);
+    form.AdvMemo1->document()->setModified(false);
+  }
+  SetMacroShowNetworkHook({});
   ClearNetwork(*net);
   FreeNetwork(net);
   FreeProgramOptions();

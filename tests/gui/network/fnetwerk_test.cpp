@@ -36,6 +36,7 @@
 #include "platform/locale.h"
 #include "platform/stringlist.h"
 #include "platform/uifake.h"
+#include "core/windows/network/voorbeeldsuite.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -73,16 +74,9 @@ class NetwerkForm : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     ZorgVoorApplicatie();
-    InitializeModelGlobals();
-    InitializeCalcRunSettings();
-    CreateProgramOptions();
-    TStringList m;
-    LeesTypeBestanden(Voorbeeld("Types.xlsx"), "", m);
+    voorbeeld_test::BeginVoorbeeldSuite();
   }
-  static void TearDownTestSuite() {
-    ClearTypeLibrary();
-    FreeProgramOptions();
-  }
+  static void TearDownTestSuite() { voorbeeld_test::EindVoorbeeldSuite(); }
   void SetUp() override {
     dir_ = fs::path(testpaths::BinaryDir()) / ("fnetwerk_" + std::to_string(getpid()));
     fs::create_directories(dir_);

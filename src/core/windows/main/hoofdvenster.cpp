@@ -1,6 +1,7 @@
 #include "core/windows/main/hoofdvenster.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -291,6 +292,40 @@ bool CompanyInfoNieuw(const std::string& bestand, double laatstGetoond) {
   if (!IsGewoonBestand(p)) return false;
   const std::optional<double> tijd = FileLastWriteDayNumber(p);
   return tijd && *tijd > laatstGetoond;
+}
+
+// ---- Look ----
+
+uint32_t KleurMetLagereLuminantie(uint32_t kleur, int32_t delta) {
+  const double r = (kleur & 0xFF) / 255.0, g = ((kleur >> 8) & 0xFF) / 255.0, b = ((kleur >> 16) & 0xFF) / 255.0;
+  const double hoog = std::max({r, g, b}), laag = std::min({r, g, b});
+  const double l = (hoog + laag) / 2;
+  double h = 0, s = 0;
+  if (hoog > laag) {
+    const double d = hoog - laag;
+    s = l > 0.5 ? d / (2 - hoog - laag) : d / (hoog + laag);
+    if (hoog == r) h = (g - b) / d + (g < b ? 6 : 0);
+    else if (hoog == g) h = (b - r) / d + 2;
+    else h = (r - g) / d + 4;
+    h /= 6;
+  }
+  const double nieuw = std::max(0.0, l * 240 - delta) / 240;
+  auto kanaal = [](double v) { return static_cast<uint32_t>(std::clamp(std::nearbyint(v * 255), 0.0, 255.0)); };
+  if (s == 0) {
+    const uint32_t v = kanaal(nieuw);
+    return v | (v << 8) | (v << 16);
+  }
+  const double q = nieuw < 0.5 ? nieuw * (1 + s) : nieuw + s - nieuw * s;
+  const double p = 2 * nieuw - q;
+  auto tint = [p, q](double t) {
+    if (t < 0) t += 1;
+    if (t > 1) t -= 1;
+    if (t < 1.0 / 6) return p + (q - p) * 6 * t;
+    if (t < 0.5) return q;
+    if (t < 2.0 / 3) return p + (q - p) * (2.0 / 3 - t) * 6;
+    return p;
+  };
+  return kanaal(tint(h + 1.0 / 3)) | (kanaal(tint(h)) << 8) | (kanaal(tint(h - 1.0 / 3)) << 16);
 }
 
 // ---- Type library ----

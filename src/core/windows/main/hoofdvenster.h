@@ -90,6 +90,14 @@ std::string VeiligWebAdres(const std::string& adres);
 // after the day number last shown.
 bool CompanyInfoNieuw(const std::string& bestand, double laatstGetoond);
 
+// ---- Look ----
+
+// A colour ($00BBGGRR) with its luminance on the 0..240 hue-luminance-saturation scale lowered
+// by delta (not below 0), hue and saturation kept: the main window's colour is the ribbon's
+// background lowered by 25.
+uint32_t KleurMetLagereLuminantie(uint32_t kleur, int32_t delta);
+inline constexpr int32_t HoofdvensterLuminantieVerlaging = 25;
+
 // ---- Type library ----
 
 // Reads the component type library as the options name it, shows its messages, the currency

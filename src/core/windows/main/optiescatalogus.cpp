@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 
 #include "core/model/numericedit.h"
@@ -10,6 +11,7 @@
 #include "core/model/typelists.h"
 #include "core/windows/main/gevarencurves.h"
 #include "core/windows/main/optiesbestand.h"
+#include "platform/envfile.h"
 #include "platform/utf8.h"
 #include "platform/vertaal.h"
 
@@ -1460,6 +1462,66 @@ void ZetPaar(TStringList& typen, TStringList& beveiligingen, const std::string& 
     while (beveiligingen.Count() < typen.Count() - 1) beveiligingen.Add("");
     beveiligingen.Add(waarde);
   }
+}
+
+TOptieBestandDialoog OptieBestandDialoogVan(const std::string& control) {
+  if (control == "TypeFileEdit1" || control == "TypeFileEdit2") return TOptieBestandDialoog::Excel;
+  if (control == "CompanyInfoFileEdit") return TOptieBestandDialoog::Rtf;
+  return TOptieBestandDialoog::Geen;
+}
+
+TOptieBestandDialoog VoettekstBestandDialoog(int32_t tag, int32_t inhoud, bool linkerKnop) {
+  if (!linkerKnop || tag < 1 || tag > 5) return TOptieBestandDialoog::Geen;
+  if (inhoud == 2) return TOptieBestandDialoog::Afbeelding;
+  if (inhoud == 3) return TOptieBestandDialoog::Tekst;
+  return TOptieBestandDialoog::Geen;
+}
+
+TFileChoice OptieBestandKeuze(TOptieBestandDialoog dialoog, const std::string& tekst) {
+  struct TFilter {
+    const char* Omschrijving;
+    const char* Patronen;
+  };
+  struct TDialoog {
+    TOptieBestandDialoog Soort;
+    const char* Titel;
+    const char* Extensie;
+    std::vector<TFilter> Filters;
+  };
+  static const TDialoog dialogen[] = {
+      {TOptieBestandDialoog::Geen, "Selecteer bestand", "", {}},
+      {TOptieBestandDialoog::Afbeelding,
+       "Selecteer afbeelding",
+       "",
+       {{"Bitmap (*.bmp)", "*.bmp"},
+        {"JPEG-indeling (*.jpg,*.jpeg)", "*.jpg;*.jpeg"},
+        {"Windows metafile (*.emf,*.wmf)", "*.emf;*.wmf"}}},
+      {TOptieBestandDialoog::Tekst, "Selecteer tekstbestand", "txt", {{"Tekstbestanden (*.txt)", "*.txt"}}},
+      {TOptieBestandDialoog::Rtf,
+       "Selecteer RTF-bestand",
+       "rtf",
+       {{"RTF-bestanden (*.rtf)", "*.rtf"},
+        {"HTML-bestanden (*.html,*.htm)", "*.html;*.htm"},
+        {"Tekstbestanden (*.txt)", "*.txt"}}},
+      {TOptieBestandDialoog::Excel,
+       "Selecteer Excel-bestand",
+       "xlsx",
+       {{"Excel-bestanden (*.xlsx,*.xls,*.xlsm)", "*.xlsx;*.xls;*.xlsm"}}},
+  };
+  TFileChoice k;
+  for (const TDialoog& d : dialogen) {
+    if (d.Soort != dialoog) continue;
+    k.Title = Vertaal(d.Titel);
+    k.DefaultExt = d.Extensie;
+    for (const TFilter& f : d.Filters)
+      k.Filter += (k.Filter.empty() ? "" : "|") + Vertaal(f.Omschrijving) + "|" + f.Patronen;
+  }
+  if (!IsBlankText(tekst)) {
+    const std::filesystem::path pad = PathFromUtf8(tekst);
+    k.InitialDir = PathToUtf8(pad.parent_path());
+    k.FileName = PathToUtf8(pad.filename());
+  }
+  return k;
 }
 
 }  // namespace wexa

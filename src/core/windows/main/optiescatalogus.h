@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui.h"
+
 namespace wexa {
 
 struct TOptions;
@@ -116,5 +118,19 @@ const std::vector<TTypeBeveiligingPagina>& TypeBeveiligingPaginas();
 int32_t PaarIndex(const TStringList& typen, const std::string& type);
 // Sets (non-empty value) or removes (empty value, or ";" alone for transformers) the pair of a type.
 void ZetPaar(TStringList& typen, TStringList& beveiligingen, const std::string& type, const std::string& waarde);
+
+// The open-file dialogs of the dialog's browse buttons and footer file edits.
+enum class TOptieBestandDialoog : uint8_t { Geen, Afbeelding, Tekst, Rtf, Excel };
+// The dialog of a file edit's browse button by the control's name: the type files take the
+// Excel dialog, the company information file the RTF dialog (which also offers the HTML and
+// text files that window shows); any other file edit a dialog for any file (Geen).
+TOptieBestandDialoog OptieBestandDialoogVan(const std::string& control);
+// The dialog a mouse press in footer file edit tag (1..5) opens, by the content of that footer
+// item: 2 ("afbeelding") the picture dialog, 3 ("tekstbestand") the text dialog; any other
+// content, another button or a tag outside 1..5 none.
+TOptieBestandDialoog VoettekstBestandDialoog(int32_t tag, int32_t inhoud, bool linkerKnop);
+// The choice of the dialog, started in the folder part of the edit's text with its name part
+// as the file name.
+TFileChoice OptieBestandKeuze(TOptieBestandDialoog dialoog, const std::string& tekst);
 
 }  // namespace wexa

@@ -1,6 +1,7 @@
-// Printing and the PDF of all sheets: which pages, in which mode, and each page painted. The
-// page painter of the print preview draws a page when it is wired; until then the sheet (or
-// its selection) is fitted into the page with a margin and drawn for print.
+// Printing and the PDF of all sheets: which pages (those of the exports' PDF), in which mode,
+// and each page painted. The page painter of the print preview draws a page when it is wired;
+// until then the sheet (or its selection) is fitted into the page with a margin and drawn for
+// print.
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +11,7 @@
 #include "core/drawing/tekstblok.h"
 #include "core/drawing/weergave.h"
 #include "core/drawing/weergaveteksten.h"
+#include "core/exchange/afdrukken.h"
 #include "core/fileformat/spanningsniveaus.h"
 #include "core/model/netwerk.h"
 #include "core/windows/network/netwerkvenster.h"
@@ -19,14 +21,10 @@
 namespace wexa {
 
 std::vector<TAfdrukPagina> TNetwerkVenster::PdfPaginas() const {
+  // The pages the exports' PDF holds, in its order; the sheets are this window's own.
   std::vector<TAfdrukPagina> r;
-  auto pas = [&](TBerekening soort) {
-    for (TSheet* s : netwerk_->SheetLijst)
-      if (!s->Deleted) r.push_back({s, soort, true});
-  };
-  pas(bGeen);
-  for (TBerekening soort : {bLS, b9LF, bWexa, bKRT, bSV, b9H, bFl, bNT, bMacro})
-    if (netwerk_->Resultaten.Contains(soort)) pas(soort);
+  for (const TPlotPage& p : PdfPages(*netwerk_))
+    r.push_back({const_cast<TSheet*>(p.Sheet), p.ResultMode ? p.Calculation : bGeen, true});
   return r;
 }
 
@@ -115,9 +113,15 @@ void TNetwerkVenster::MPDFNetwerk() {
   }
   // The pages show the edit mode first, then each kind of result the network holds.
   const std::vector<TAfdrukPagina> paginas = PdfPaginas();
-  TBezigTeller bezig(rekent_);
+  const TBerekening was = NetwerkMode == nmResult ? ActiveResultaat : bGeen;
   std::string melding;
-  const bool goed = Omgeving.SchrijfPdf(bestand, paginas, melding);
+  bool goed = false;
+  {
+    TBezigTeller bezig(rekent_);
+    goed = Omgeving.SchrijfPdf(bestand, paginas, melding);
+  }
+  // The pages switch the mode they show; the window shows again what it showed before.
+  if ((NetwerkMode == nmResult ? ActiveResultaat : bGeen) != was) ToonResultaatSoort(was);
   DrawNetwork();
   Ververs();
   if (!goed)

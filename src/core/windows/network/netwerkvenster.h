@@ -29,7 +29,11 @@ struct TLF9Control;
 struct TKRTControl;
 struct TWexaControl;
 struct TSVControl;
+struct TLSControl;
+struct THarmLFControl;
+struct TBetrouwbaarheidControl;
 struct TCalculationOptions;
+struct TRunRegels;
 struct TSchaalFactoren;
 
 enum TPaintmode : uint8_t { pmGeen, pmRectSelect, pmRectZoom, pmSleep, pmSize, pmWachtOpRectZoom, pmPan };
@@ -238,6 +242,16 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void DoWexaBerekening(TWexaControl control, TCalculationOptions options);
   void MSpanningsVastheidBerekening(bool quickStart);
   void DoSpanningsVastheidBerekening(TSVControl control, TCalculationOptions options);
+  void MNetbelastingsBerekening(bool quickStart);
+  void DoNetbelastingsBerekening(TLSControl control, TCalculationOptions options);
+  void MHarmonischen9Berekening(bool quickStart);
+  void DoHarmonischen9Berekening(THarmLFControl control, TCalculationOptions options);
+  void MFlikkerBerekening();
+  void DoFlikkerBerekening(TCalculationOptions options);
+  void MBetrouwbaarheidsBerekening(bool quickStart);
+  void DoBetrouwbaarheidsBerekening(TBetrouwbaarheidControl control, TCalculationOptions options);
+  void MNettoets();
+  void DoNettoets(std::string ean, std::string aansluitwaarde, bool opwekking, TCalculationOptions options);
   // A run is busy: no edit, run, backup or monitor tick may touch the network meanwhile.
   bool Rekent() const { return rekent_ > 0; }
 
@@ -303,6 +317,10 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   // The run step every calculation shares: the kind's results cleared, the engine called with
   // fresh message lists, result mode on success, the messages shown.
   void DoeBerekening(TBerekening soort, bool* combi, const std::function<bool(TStringList*, TStringList*)>& engine);
+  // The same with the rules of a kind that differs (information lines, how a failure shows,
+  // what the network test records); the engine gets errors, warnings and information.
+  void DoeBerekening(TBerekening soort, bool* combi, const TRunRegels& regels,
+                     const std::function<bool(TStringList*, TStringList*, TStringList*)>& engine);
   // Shows a kind of results (bGeen: edit mode) without freeing or redrawing anything.
   void ToonResultaatSoort(TBerekening soort);
   // Undoes (or redoes) the newest sessions up to index tot, moving them to the other list.

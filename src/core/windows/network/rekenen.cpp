@@ -18,6 +18,7 @@
 #include "core/model/calcoptions.h"
 #include "core/model/options.h"
 #include "core/windows/network/netwerkvenster.h"
+#include "core/windows/network/rekenregels.h"
 #include "core/windows/network/vensterberichten.h"
 #include "platform/stringlist.h"
 #include "platform/vertaal.h"
@@ -51,9 +52,15 @@ void TNetwerkVenster::DoLF9Berekening(TLF9Control control, TCalculationOptions o
 
 void TNetwerkVenster::DoeBerekening(TBerekening soort, bool* combi,
                                     const std::function<bool(TStringList*, TStringList*)>& engine) {
+  DoeBerekening(soort, combi, TRunRegels{},
+                [&engine](TStringList* e, TStringList* w, TStringList*) { return engine(e, w); });
+}
+
+void TNetwerkVenster::DoeBerekening(TBerekening soort, bool* combi, const TRunRegels& regels,
+                                    const std::function<bool(TStringList*, TStringList*, TStringList*)>& engine) {
   if (Rekent()) return;
   TBezigTeller teller(rekent_);
-  TStringList fouten, waarschuwingen;
+  TStringList fouten, waarschuwingen, informatie;
   bool gelukt = false;
   {
     TBusyScope busy;
@@ -65,11 +72,13 @@ void TNetwerkVenster::DoeBerekening(TBerekening soort, bool* combi,
     if (Omgeving.RekenKnop) Omgeving.RekenKnop(true);
     if (Omgeving.Verwerk) Omgeving.Verwerk();
     try {
-      gelukt = engine(&fouten, &waarschuwingen);
+      if (regels.Voor) regels.Voor();
+      gelukt = engine(&fouten, &waarschuwingen, &informatie);
     } catch (const std::exception& e) {
       fouten.Add(e.what());
       gelukt = false;
     }
+    if (regels.Na) regels.Na(gelukt);
     if (gelukt) {
       NetworkChanged(15);
       DrawNetwork();
@@ -78,9 +87,13 @@ void TNetwerkVenster::DoeBerekening(TBerekening soort, bool* combi,
   if (!gelukt) {
     // A run that failed without saying why still says that it failed.
     if (fouten.Count() == 0) fouten.Add(Vertaal("De berekening is mislukt."));
+    ShowMessagesInDialogs(UiMeldingDialoog(), fouten, regels.FoutType, dbCancel);
+  } else if (regels.FoutenNaSucces && fouten.Count() > 0) {
     ShowMessagesInDialogs(UiMeldingDialoog(), fouten, TDialogKind::Error, dbCancel);
   }
-  ToonWaarschuwingen(waarschuwingen, TMsgDlgType::mtWarning, "Waarschuwingen");
+  if (gelukt || regels.WaarschuwingenNaFout)
+    ToonWaarschuwingen(waarschuwingen, TMsgDlgType::mtWarning, "Waarschuwingen");
+  if (gelukt && regels.Informatie) ToonWaarschuwingen(informatie, TMsgDlgType::mtInformation, "Informatie");
   if (combi) *combi = false;
   if (Omgeving.RekenKnop) Omgeving.RekenKnop(false);
   Ververs();
@@ -198,8 +211,13 @@ void TNetwerkVenster::MLastBerekening() {
     case bKRT: MKortsluitBerekening(true); break;
     case bWexa: MWexaBerekening(true); break;
     case bSV: MSpanningsVastheidBerekening(true); break;
+    case bLS: MNetbelastingsBerekening(true); break;
+    case b9H: MHarmonischen9Berekening(true); break;
+    case bFl: MFlikkerBerekening(); break;
+    case bB: MBetrouwbaarheidsBerekening(true); break;
+    case bNT: MNettoets(); break;
     case bMon: MMonitoring(1); break;
-    default: break;  // the other kinds' runners come with their engines
+    default: break;  // the other kinds calculate nothing in this program
   }
 }
 

@@ -27,7 +27,8 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MZoomWindow: case C::MZoomGeselecteerd: case C::MZoomGeselecteerdVolgendeBlad:
     case C::MZoomVolgendGeselecteerd: case C::MBewaarNetwerk: case C::MBewaarAlsNetwerk: case C::MLF9Berekening:
     case C::MLastBerekening: case C::MKortsluitBerekening: case C::MWexaBerekening:
-    case C::MSpanningsVastheidBerekening: case C::MNieuwKnooppunt: case C::MNieuwKabel: case C::MNieuwVerbinding:
+    case C::MSpanningsVastheidBerekening: case C::MNetbelastingsBerekening: case C::MHarmonischen9Berekening:
+    case C::MFlikkerBerekening: case C::MBetrouwbaarheidsBerekening: case C::MNettoets: case C::MNieuwKnooppunt: case C::MNieuwKabel: case C::MNieuwVerbinding:
     case C::MNieuwTransformator: case C::MNieuwSmoorspoel: case C::MNieuwSpecialTransformator: case C::MNieuwLink:
     case C::MNieuwBelasting: case C::MNieuwNetvoeding: case C::MNieuwAansluiting: case C::MNieuwTekst:
     case C::MEditVerwijderGeselecteerd: case C::MEditUndo: case C::MEditRedo: case C::MEditSplitsen:
@@ -75,6 +76,11 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MKortsluitBerekening: MKortsluitBerekening(quick); break;
       case C::MWexaBerekening: MWexaBerekening(quick); break;
       case C::MSpanningsVastheidBerekening: MSpanningsVastheidBerekening(quick); break;
+      case C::MNetbelastingsBerekening: MNetbelastingsBerekening(quick); break;
+      case C::MHarmonischen9Berekening: MHarmonischen9Berekening(quick); break;
+      case C::MFlikkerBerekening: MFlikkerBerekening(); break;
+      case C::MBetrouwbaarheidsBerekening: MBetrouwbaarheidsBerekening(quick); break;
+      case C::MNettoets: MNettoets(); break;
       case C::MNieuwKnooppunt: MNieuwKnooppunt(o.LinkerKnop); break;
       case C::MNieuwKabel: MNieuwTak(tkKabel); break;
       case C::MNieuwVerbinding: MNieuwTak(tkVerbinding); break;
@@ -262,8 +268,11 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   s["PEViewAction"].Checked = WexaView == gvPE;
   s["HViewAction"].Checked = WexaView == gvH;
   for (std::string_view naam : {"BerekenenWexaLoadflowAction", "BerekenenKortsluitingAction",
-                                "BerekenenAanrakingsveiligheidAction", "BerekenenSpanningsvastheidAction"})
+                                "BerekenenAanrakingsveiligheidAction", "BerekenenSpanningsvastheidAction",
+                                "BerekenenNetbelastingAction", "BerekenenWexaHarmonischenAction",
+                                "BerekenenFlikkerAction", "BerekenenBetrouwbaarheidAction"})
     zet(naam, !Rekent());
+  zet("BerekenenNettoetsAction", !Rekent() && static_cast<bool>(Rekenen.NettoetsDialoog));
   // The repeat action repeats the kinds this window runs, under the caption of their action.
   const char* herhaal = nullptr;
   switch (ActiveBerekening) {
@@ -271,6 +280,11 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
     case bKRT: herhaal = "BerekenenKortsluitingAction"; break;
     case bWexa: herhaal = "BerekenenAanrakingsveiligheidAction"; break;
     case bSV: herhaal = "BerekenenSpanningsvastheidAction"; break;
+    case bLS: herhaal = "BerekenenNetbelastingAction"; break;
+    case b9H: herhaal = "BerekenenWexaHarmonischenAction"; break;
+    case bFl: herhaal = "BerekenenFlikkerAction"; break;
+    case bB: herhaal = "BerekenenBetrouwbaarheidAction"; break;
+    case bNT: herhaal = "BerekenenNettoetsAction"; break;
     case bMon: herhaal = "BerekenenMonitoringDemoAction"; break;
     default: break;
   }

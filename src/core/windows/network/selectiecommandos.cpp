@@ -16,7 +16,7 @@ namespace wexa {
 
 namespace {
 
-int32_t SelectieScope() { return ProgramOptions ? ProgramOptions->SelecteerMode : 0; }
+int32_t OnthoudScope() { return ProgramOptions ? ProgramOptions->SelecteerMode : 0; }
 
 }  // namespace
 
@@ -35,7 +35,7 @@ void TNetwerkVenster::MSelecteerVorig() {
 }
 
 void TNetwerkVenster::OnthoudSelectie(bool toevoegen) {
-  const int32_t scope = SelectieScope();
+  const int32_t scope = OnthoudScope();
   VoorElkObject(*netwerk_, [&](TKardonObject* o) {
     if (o->Selected && TestObjectVisibility(o, ActiveSheet, scope)) o->MemSelected = toevoegen;
   });
@@ -46,7 +46,7 @@ void TNetwerkVenster::BAddToMemSelected() { OnthoudSelectie(true); }
 void TNetwerkVenster::BSubtractFromMemSelected() { OnthoudSelectie(false); }
 
 void TNetwerkVenster::BRecallMemSelected() {
-  const int32_t scope = SelectieScope();
+  const int32_t scope = OnthoudScope();
   DeselectObjects(*netwerk_, ActiveSheet, scope);
   VoorElkObject(*netwerk_, [&](TKardonObject* o) {
     if (o->MemSelected && TestObjectVisibility(o, ActiveSheet, scope)) o->Selected = true;

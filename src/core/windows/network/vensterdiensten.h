@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct TLF9Control;
 struct TKRTControl;
 struct TWexaControl;
 struct TSVControl;
+struct TLSControl;
+struct THarmLFControl;
 struct TCalculationOptions;
 struct TRailSysteem;
 struct TNetwerk;
@@ -28,6 +31,7 @@ struct TSheet;
 struct TAfdrukPagina;
 struct TFtpSettings;
 struct TFtpUpload;
+struct TUndoSession;
 class TCanvas;
 
 // What a hit test found at a sheet point.
@@ -135,6 +139,30 @@ struct TRekenDiensten {
   std::function<bool(TNetwerk&, const TSheet*, const TSVControl&, const TCalculationOptions&, TStringList*,
                      TStringList*)>
       Spanningsvastheid;
+  // The network loading: its dialog (with the plan period of the options) and engine (unset:
+  // BerekenNetbelasting, which shows its own run window).
+  std::function<bool(TLSControl&, const TNetwerk&, int32_t planperiode)> NetbelastingDialoog;
+  std::function<bool(TNetwerk&, const TSheet*, const TLSControl&, const TCalculationOptions&, TStringList& errors,
+                     TStringList& warnings, TStringList& info)>
+      Netbelasting;
+  // The harmonic load flow: its dialog, and the engine run after the quick load flow (unset:
+  // BerekenHarmonischen).
+  std::function<bool(THarmLFControl&, const TNetwerk&)> HarmonischenDialoog;
+  std::function<bool(TNetwerk&, const THarmLFControl&, const TCalculationOptions&, TStringList* messages,
+                     TStringList* warnings)>
+      Harmonischen;
+  // Flicker (unset: RunFlicker) and reliability (unset: RunReliability in its run window).
+  std::function<bool(TNetwerk&, const TCalculationOptions&, TStringList* errors, TStringList* warnings)> Flikker;
+  std::function<bool(TNetwerk&, TStringList* lines)> Betrouwbaarheid;
+  // The network test's dialog, filled from the network and the sheet: the connection code, the
+  // new connection size and whether it concerns generation; true on OK. Unset, the test is not
+  // offered. Its engine (unset: RunNetworkTest) records its changes into undo[0].
+  std::function<bool(TNetwerk&, const TSheet*, std::string& ean, std::string& aansluitwaarde, bool& opwekking)>
+      NettoetsDialoog;
+  std::function<bool(TNetwerk&, const std::string& ean, const std::string& aansluitwaarde, bool opwekking,
+                     const TCalculationOptions&, std::vector<std::unique_ptr<TUndoSession>>& undo,
+                     TStringList& errors, TStringList& warnings)>
+      Nettoets;
 };
 
 // The print preview's page painter: one page of a sheet at a resolution, with the margins,

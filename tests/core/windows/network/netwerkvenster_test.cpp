@@ -35,6 +35,7 @@
 #include "platform/recordingcanvas.h"
 #include "platform/stringlist.h"
 #include "platform/uifake.h"
+#include "core/windows/network/voorbeeldsuite.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -47,17 +48,8 @@ std::string Voorbeeld(const char* naam) { return std::string(testpaths::SourceDi
 
 class Venster : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    InitializeModelGlobals();
-    InitializeCalcRunSettings();
-    CreateProgramOptions();
-    TStringList m;
-    LeesTypeBestanden(Voorbeeld("Types.xlsx"), "", m);
-  }
-  static void TearDownTestSuite() {
-    ClearTypeLibrary();
-    FreeProgramOptions();
-  }
+  static void SetUpTestSuite() { voorbeeld_test::BeginVoorbeeldSuite(); }
+  static void TearDownTestSuite() { voorbeeld_test::EindVoorbeeldSuite(); }
   void SetUp() override {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
     dir_ = fs::temp_directory_path() / ("wexa_nw_" + std::to_string(getpid()) + "_" + info->name());
@@ -709,16 +701,21 @@ TEST_F(Venster, PdfPagesShowEverySheetInEditModeThenEachKindOfResults) {
   v->Omgeving.SchrijfPdf = [&](const std::string& f, const std::vector<TAfdrukPagina>& pp, std::string&) {
     naar = f;
     geschreven = pp;
+    for (const TAfdrukPagina& pagina : pp) v->TekenPagina(c, pagina, 3508, 2480, 300, true);
     return true;
   };
   ui.Strict = true;
   ui.AnswerSaveFile(false, "");
   v->MPDFNetwerk();
   EXPECT_TRUE(geschreven.empty());
+  // The pages end in result mode; the window shows again the edit mode it showed.
+  v->TekenPagina(c, p[0], 3508, 2480, 300, true);
+  ASSERT_EQ(v->NetwerkMode, nmEdit);
   ui.AnswerSaveFile(true, (dir_ / "net.pdf").string());
   v->MPDFNetwerk();
   EXPECT_EQ(naar, (dir_ / "net.pdf").string());
   EXPECT_EQ(geschreven, p);
+  EXPECT_EQ(v->NetwerkMode, nmEdit);
   EXPECT_EQ(ui.Pending(), 0u);
   // A write that fails says so.
   v->Omgeving.SchrijfPdf = [](const std::string&, const std::vector<TAfdrukPagina>&, std::string& m) {

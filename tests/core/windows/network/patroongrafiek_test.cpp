@@ -6,13 +6,17 @@
 
 #include "core/model/aanmaken.h"
 #include "core/model/calccontrol.h"
+#include "core/model/dwtrafo.h"
+#include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
+#include "core/model/takken.h"
 #include "core/model/netwerk.h"
 #include "core/model/netwerkkopie.h"
 #include "core/model/vrijgeven.h"
 #include "core/model/options.h"
 #include "core/model/resultaten.h"
 #include "core/windows/network/patroongrafiek.h"
+#include "core/windows/network/patroongrafiektest.h"
 #include "platform/datetime.h"
 
 namespace wexa {
@@ -141,6 +145,154 @@ TEST_F(Knopen, TimeAxisPerTimeKindAndStepsNotComputedLeaveNoPoint) {
   BuildNodeChart(*n, blad, 0, g);
   EXPECT_FALSE(g.Iets);
   EXPECT_TRUE(g.Reeksen.empty());
+}
+
+
+// ---- Branches and elements ----
+
+class TakkenEnElementen : public Knopen {
+ protected:
+  void SetUp() override {
+    Knopen::SetUp();
+    n->LSSubResultaat = sbLSperiode;
+    n->LSResult->Control.Jaar = 2;
+    n->LSResult->Berekend = {true, true, true};
+    a = Knoop("A", {220, 221, 222}, {230, 231, 232});
+    b = Knoop("B", {218, 219, 220}, {229, 230, 231});
+    a->Selected = b->Selected = false;
+  }
+  TTak* Tak(uint8_t soort, const std::string& naam) {
+    TTak* t = patroongrafiek_hulp::Gekozen(CreateBranch(n, soort, a, b), naam);
+    n->TakLijst.push_back(t);
+    AddBranchPresentation(t, blad);
+    t->LSResult = new TLSTakResult();
+    TLSTakResult& r = *t->LSResult;
+    r.BelastinggraadMax = {40, 60, 80};
+    r.BelastinggraadMin = {45, 50, 55};
+    r.I1max = {-10, -20, -30};
+    r.I1min = {-1, -2, -3};
+    r.I2max = {10, 20, 30};
+    r.I2min = {1, 2, 3};
+    return t;
+  }
+  TElement* Element(uint8_t soort, const std::string& naam, bool opBlad = true) {
+    TElement* e = patroongrafiek_hulp::Gekozen(CreateElement(soort, a), naam);
+    a->ElementLijst.push_back(e);
+    if (opBlad) AddElementPresentation(e, blad);
+    e->LSResult = new TLSElementResult();
+    TLSElementResult& r = *e->LSResult;
+    r.BelastinggraadMax = {50, 70, 90};
+    r.BelastinggraadMin = {30, 35, 40};
+    r.Imax = {5, 6, 7};
+    r.Imin = {1, 2, 3};
+    r.SoC = {20, 50, 80};
+    r.Uachter = new TLSKnoopResult();
+    r.Uachter->Umin = {215, 220, 225};
+    r.Uachter->Umax = {230, 233, 235};
+    return e;
+  }
+  std::vector<std::string> Titels(const TPatroonGrafiek& g) const {
+    std::vector<std::string> t;
+    for (const TGrafiekReeks& r : g.Reeksen) t.push_back(r.Titel + (r.MarkeringOp ? "^" : "v"));
+    return t;
+  }
+  TKnooppunt *a = nullptr, *b = nullptr;
+};
+
+using V = std::vector<std::string>;
+
+TEST_F(TakkenEnElementen, BranchEntriesChartTheirArraysAndALinkWithoutLimitOnlyItsCurrents) {
+  Tak(tkKabel, "K");
+  auto* link = static_cast<TLink*>(Tak(tkLink, "L"));
+  link->Beperkt = false;
+  struct TRij {
+    int32_t Entry;
+    V Reeksen;
+    double Eerste;  // the first point of the first series
+    bool MinNul, MaxNul;
+  };
+  const TRij rijen[] = {
+      {0, {"Kv"}, 40, true, false},
+      {1, {"Kv", "Lv"}, -10, false, true},
+      {2, {"Kv", "Lv"}, 10, true, false},
+      {3, {"K^"}, 45, true, false},
+      {4, {"K^", "L^"}, -1, false, true},
+      {5, {"K^", "L^"}, 1, true, false},
+      {6, {"Kv", "K^"}, 40, true, false},
+      {7, {"Kv", "K^", "Lv", "L^"}, -10, false, true},
+      {8, {"Kv", "K^", "Lv", "L^"}, 10, true, false},
+  };
+  const V namen = BranchChartEntries(*n);
+  ASSERT_EQ(namen.size(), 9u);
+  for (const TRij& r : rijen) {
+    SCOPED_TRACE(r.Entry);
+    TPatroonGrafiek g;
+    BuildBranchChart(*n, blad, r.Entry, g);
+    EXPECT_TRUE(g.Iets);
+    EXPECT_EQ(g.WaardeTitel, namen[static_cast<size_t>(r.Entry)]);
+    EXPECT_EQ(Titels(g), r.Reeksen);
+    ASSERT_EQ(g.Reeksen[0].Punten.size(), 3u);
+    EXPECT_DOUBLE_EQ(g.Reeksen[0].Punten[0].Y, r.Eerste);
+    EXPECT_DOUBLE_EQ(g.Reeksen[0].Punten[2].X, 2);
+    EXPECT_EQ(g.MinNul, r.MinNul);
+    EXPECT_EQ(g.MaxNul, r.MaxNul);
+  }
+  EXPECT_EQ(namen[6], "Belastinggraad,avond en middag (%)");
+  n->LSSubResultaat = sbLSprofiel;
+  EXPECT_EQ(BranchChartEntries(*n)[1], "I1max (A)");
+}
+
+TEST_F(TakkenEnElementen, ASelectedThreeWindingTransformerShowsTheBranchPageAlone) {
+  TKnooppunt* c = Knoop("C", {1, 1, 1}, {1, 1, 1});
+  TDwTrafo* d = patroongrafiek_hulp::Gekozen(CreateThreeWindingTransformer(n, a, b, c), "D");
+  n->DwTrafoLijst.push_back(d);
+  TPatroonGrafiek g;
+  BuildBranchChart(*n, blad, 0, g);
+  EXPECT_FALSE(g.Iets);  // not shown on the sheet
+  AddThreeWindingTransformerPresentation(d, blad);
+  BuildBranchChart(*n, blad, 0, g);
+  EXPECT_TRUE(g.Iets);
+  EXPECT_TRUE(g.Reeksen.empty());
+  EXPECT_FALSE(g.MinNul || g.MaxNul);  // no series: the axis stays automatic
+}
+
+TEST_F(TakkenEnElementen, ElementEntriesFilterByKind) {
+  Element(ekBelasting, "Bel");
+  Element(ekAansluiting, "Hc");
+  auto* accu = Element(ekAccu, "Acc");
+  Element(ekPV, "Pv", false);  // not on the sheet: charted nowhere
+  struct TRij {
+    int32_t Entry;
+    V Reeksen;
+    bool MinNul;
+  };
+  const TRij rijen[] = {
+      {0, {"Hcv", "Accv"}, true},                   // a load has no loading
+      {1, {"Belv", "Hcv", "Accv"}, true},           // currents of every element
+      {3, {"Bel^", "Hc^", "Acc^"}, true},
+      {4, {"Hcv", "Hc^", "Accv", "Acc^"}, true},
+      {6, {"Hc^"}, false},                          // voltages behind house connections only
+      {8, {"Hc^", "Hcv"}, false},
+      {9, {"Acc^"}, true},                          // the state of charge of batteries
+  };
+  for (const TRij& r : rijen) {
+    SCOPED_TRACE(r.Entry);
+    TPatroonGrafiek g;
+    BuildElementChart(*n, blad, r.Entry, g);
+    EXPECT_TRUE(g.Iets);
+    EXPECT_EQ(Titels(g), r.Reeksen);
+    EXPECT_EQ(g.MinNul, r.MinNul);
+  }
+  // In the yearly kinds the state of charge has no caption, and can still be chosen.
+  EXPECT_EQ(ElementChartEntries(*n)[9], "");
+  n->LSSubResultaat = sbLSprofiel;
+  EXPECT_EQ(ElementChartEntries(*n)[9], "SoC (%)");
+  n->LSSubResultaat = sbLSperiode;
+  // A result array shorter than the run's steps stops the build, keeping what came before.
+  accu->LSResult->Imax = {1};
+  TPatroonGrafiek g;
+  EXPECT_THROW(BuildElementChart(*n, blad, 1, g), std::out_of_range);
+  EXPECT_EQ(Titels(g), (V{"Belv", "Hcv", "Accv"}));
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#include "core/fileformat/loadW75.h"
+
+#include "core/fileformat/formaatversies.h"
+#include "core/fileformat/loadW715.h"
+
+namespace wexa {
+
+void ReadNetworkW7_5(const TStringList& lines, TNetwerk& network, TStringList& messages, bool& errorFlag,
+                      std::string_view networkFolder) {
+  ReadNetworkOfVersion(*FindFormatVersion(5), lines, network, messages, errorFlag, networkFolder);
+}
+
+}  // namespace wexa

@@ -1,0 +1,912 @@
+// Files of W7.7 down to W7.0 written by hand from the record layouts of those versions:
+// every line that differs from the next version once, read into the fields the layout
+// names, with the conversions and the defaults of fields a version lacks.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/model/aanmaken.h"
+#include "core/model/berekening.h"
+#include "core/model/calccontrol.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/secundair.h"
+#include "core/model/takken.h"
+#include "core/model/types.h"
+#include "core/model/vrijgeven.h"
+#include "handbestanden.h"
+
+namespace wexa {
+namespace vroegeversies_test {
+namespace {
+
+using fileformat_test::FileOf;
+using fileformat_test::NodeLine;
+using fileformat_test::NodeNr;
+using fileformat_test::OnlyElement;
+using fileformat_test::Open;
+using fileformat_test::TRead;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// The presentation of an element: W7.5 holds no first text place (18 fields), W7.6 and
+// W7.7 hold it (20 fields).
+std::string ElementPlace(int32_t version) {
+  return version >= 6 ? "#9 1 0 0 $00000000 1 1 0 $00000000 10 'Arial' 0 0 0 21 22 11 12 13 14 0\r\n"
+                      : "#9 1 0 0 $00000000 1 1 0 $00000000 10 'Arial' 0 0 0 11 12 13 14 0\r\n";
+}
+
+const std::string BranchPlace =
+    "#9 1 $00000000 1 1 0 $00000000 10 'Arial' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 # 200 0 ## 100 0\r\n";
+
+const TTak& OnlyBranch(const TNetwerk& net) {
+  if (net.TakLijst.size() != 1) throw std::runtime_error("not one branch");
+  return *net.TakLijst[0];
+}
+
+// ---- Branches ----
+
+struct TCableCase {
+  const char* name;
+  int32_t version;
+  std::string line;
+  bool nieuw;
+  std::string firstBay;
+  double ra;
+  std::size_t geoPoints;
+};
+
+TEST(HandWrittenEarlyFiles, TheCableLineOfEachVersion) {
+  const std::string tail = " 1000 0 1 2 3 4 5 6 7 8 9 1 2 3 4 5 6 7 8 9 1 1 1 1 1 1 1 1 '' '' '' ''";
+  const TCableCase cases[] = {
+      // The bays and no failure frequency.
+      {"W7.7", 7, "#1 7 0 1 2 'C' 1 1 1 1 1 1 1 1 1 1 'V1' 'V2' 1 0 0,5" + tail, true, "V1", 0.5, 1},
+      {"W7.6 without bays", 6, "#1 7 0 1 2 'C' 1 1 1 1 1 1 1 1 1 1 1 0 0,5" + tail, true, "", 0.5, 1},
+      // W7.5: the flag stands inverted, an integer and a flag of no meaning behind it, and a
+      // cable part holds no geo points.
+      {"W7.5 new inverted", 5, "#1 7 0 1 2 'C' 1 1 1 1 1 1 1 1 1 1 1 5 0 0 0.25" + tail, false, "", 0.25, 0},
+      {"W7.5 old", 5, "#1 7 0 1 2 'C' 1 1 1 1 1 1 1 1 1 1 0 5 WAAR 0 0,5" + tail, true, "", 0.5, 0},
+  };
+  for (const TCableCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRead read;
+    Open(read,
+         FileOf(c.version, "[CABLE]\r\n" + c.line + "\r\n#2 100 'onbekend'\r\n#6 1000,5 2000,5\r\n" + BranchPlace +
+                               "[]\r\n",
+                NodeLine(c.version, 1, "0,4") + NodeLine(c.version, 2, "0,4")),
+         "cable");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    const auto& cable = static_cast<const TKabel&>(OnlyBranch(*read.net));
+    EXPECT_EQ(cable.Nieuw, c.nieuw);
+    EXPECT_EQ(cable.FirstVeld, c.firstBay);
+    EXPECT_EQ(cable.WoningRa, c.ra);
+    EXPECT_EQ(cable.PVSchaling, 1000);
+    EXPECT_EQ(cable.Sec_k[9], 9);
+    EXPECT_TRUE(cable.Sec_s_H4);
+    // The failure frequency of a new cable.
+    EXPECT_EQ(cable.Faalfrequentie, 0.025);
+    ASSERT_EQ(cable.Kabeldelen.size(), 1u);
+    EXPECT_EQ(cable.Kabeldelen[0]->Lengte, 100);
+    EXPECT_EQ(cable.Kabeldelen[0]->GeoSerie.size(), c.geoPoints);
+  }
+}
+
+std::string TransformerFile(int32_t version, const std::string& line, const std::string& after = "") {
+  return FileOf(version, "[TRANSFORMER]\r\n" + line +
+                             "\r\n#2 'T' 0,4 10 0,4 4 5 0,5 0,1 0 0 0 D YN 5 1 0,25 1 3 5\r\n" + BranchPlace +
+                             "[]\r\n" + after);
+}
+
+struct TTransformerCase {
+  const char* name;
+  int32_t version;
+  std::string line;
+  int32_t code;
+  int8_t measuringSide;
+  double uset, uband;
+  bool regulatedNode;
+};
+
+TEST(HandWrittenEarlyFiles, TheTransformerLineOfEachVersion) {
+  const TTransformerCase cases[] = {
+      {"W7.7", 7, "#1 1 0 2 1 'T' 1 1 1 1 1 1 1 1 1 1 'A' 'B' '' 0 0 0 0 1 2 3 0,38 0,42 0,01 0,02", 0, 2, 0.4, 0.04,
+       true},
+      {"W7.6", 6, "#1 1 0 2 1 'T' 1 1 1 1 1 1 1 1 1 1 '' 0 0 0 0 1 2 3 0,38 0,42 0,01 0,02", 0, 2, 0.4, 0.04, true},
+      // W7.6 keeps a measuring side 0, which the check refuses for a control that is there.
+      {"W7.6 side 0", 6, "#1 1 0 2 1 'T' 1 1 1 1 1 1 1 1 1 1 '' 0 0 0 0 1 0 3 0,38 0,42 0,01 0,02", 2, 0, 0, 0,
+       false},
+      // W7.5: two reals after s_N_PE, no regulated node; a side 0 is the second side, and a
+      // regulation voltage 0 the second node's 0.4 kV.
+      {"W7.5", 5, "#1 1 0 2 1 'T' 1 1 1 1 1 1 1 1 1 1 '' 0 7 8 0 0 0 1 2 0,38 0,42 0,01 0,02", 0, 2, 0.4, 0.04, false},
+      {"W7.5 zeros", 5, "#1 1 0 2 1 'T' 1 1 1 1 1 1 1 1 1 1 '' 0 7 8 0 0 0 1 0 0 0 0,01 0,02", 0, 2, 0.4, 0, false},
+      {"W7.5 one zero", 5, "#1 1 0 2 1 'T' 1 1 1 1 1 1 1 1 1 1 '' 0 7 8 0 0 0 1 0 0,38 0 0,01 0,02", 0, 2, 0.39, 0.02,
+       false},
+      {"W7.5 a word for a real", 5, "#1 1 0 2 1 'T' 1 1 1 1 1 1 1 1 1 1 '' 0 x 8 0 0 0 1 0 0,38 0,42 0,01 0,02", 2, 0,
+       0, 0, false},
+  };
+  for (const TTransformerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRead read;
+    // The regulated node 3 comes after the transformer.
+    Open(read, TransformerFile(c.version, c.line, "[NODE]\r\n" + NodeLine(c.version, 3, "0,4") + "[]\r\n"),
+         "transformer");
+    EXPECT_EQ(read.code, c.code) << ::testing::PrintToString(read.messages);
+    if (c.code != 0) {
+      EXPECT_TRUE(read.net->TakLijst.empty());
+      continue;
+    }
+    const auto& t = static_cast<const TTrafo&>(OnlyBranch(*read.net));
+    const TTrafoSpanningsRegeling& r = t.SpanningsRegeling;
+    EXPECT_TRUE(r.EigenAanwezig);
+    EXPECT_EQ(r.Meetzijde, c.measuringSide);
+    EXPECT_NEAR(r.Uset, c.uset, 1e-12);
+    EXPECT_NEAR(r.Uband, c.uband, 1e-12);
+    EXPECT_EQ(r.Xc, 0.02);
+    EXPECT_EQ(r.RegelKnooppunt, c.regulatedNode ? &NodeNr(*read.net, 3) : nullptr);
+    EXPECT_EQ(t.DevInt[1], 0);
+    EXPECT_EQ(t.FirstVeld, c.version == 7 ? "A" : "");
+    EXPECT_EQ(t.TrafoType->Tapmax, 5);
+  }
+}
+
+TEST(HandWrittenEarlyFiles, TheSpecialTransformerAndCoilOfW7_5) {
+  TRead read;
+  Open(read,
+       FileOf(5, "[SPECIAL TRANSFORMER]\r\n#1 1 0 2 1 'S' 1 1 1 1 1 1 1 1 1 1 '' 0 7 8 0 0 3 0,38 0,42\r\n"
+                 "#2 1 'S' 1 10 0,4 4 4 4 5 5 5 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0,25 1 3 5\r\n" +
+                     BranchPlace + "[]\r\n"),
+       "special5");
+  ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+  const auto& t = static_cast<const TSpecialTrafo&>(OnlyBranch(*read.net));
+  EXPECT_TRUE(t.SpanningsRegeling.Aanwezig);
+  EXPECT_EQ(t.SpanningsRegeling.Meetzijde, 2);
+  EXPECT_NEAR(t.SpanningsRegeling.Uset, 0.4, 1e-12);
+  EXPECT_EQ(t.Trapstand, 3);
+  EXPECT_EQ(t.Trapstand_c, 3);
+}
+
+// ---- Nodes, frames and sections ----
+
+TEST(HandWrittenEarlyFiles, FieldListsAndFrameParticularsCameWithW7_6) {
+  for (const int32_t version : {5, 6}) {
+    SCOPED_TRACE(version);
+    TRead read;
+    Open(read,
+         FileOf(version, "[FRAME]\r\n#1 1 0 'F1' 0 ''\r\n#8 bijzonder\r\n[]\r\n",
+                "#1 1 0 'K1' '' '' 0,4 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n#3 'a b' c\r\n"),
+         "fields");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    const TKnooppunt& node = NodeNr(*read.net, 1);
+    ASSERT_EQ(read.net->KaderLijst.size(), 1u);
+    if (version == 5) {
+      EXPECT_TRUE(node.Velden.empty());
+      EXPECT_TRUE(read.net->KaderLijst[0]->Bijzonderheden.Empty());
+      continue;
+    }
+    ASSERT_EQ(node.Velden.size(), 2u);
+    EXPECT_EQ(node.Velden[0].Naam, "a b");
+    EXPECT_EQ(read.net->KaderLijst[0]->Bijzonderheden.Lines(), std::vector<std::string>{"bijzonder"});
+  }
+}
+
+TEST(HandWrittenEarlyFiles, MeasuringFieldsAreNoSectionOfW7_7) {
+  TRead read;
+  Open(read, FileOf(7, "[MEASURE FIELD]\r\n#1 1 0 'M' K1 0 0 WAAR 'U' 0 '' 0 ''\r\n[]\r\n"), "measure7");
+  EXPECT_EQ(read.code, 2);
+  EXPECT_THAT(read.messages, ElementsAre("Onbekende gegevens: [MEASURE FIELD]", "Onbekende gegevens: #1"));
+  EXPECT_TRUE(read.net->SecundairLijst.empty());
+}
+
+// A W7.7 read and then a W7.8 read: each has its own read index, and the second sees none
+// of the first network, which is freed before it (the sanitizers see any touch).
+TEST(HandWrittenEarlyFiles, AW7_7ReadAndAW7_8ReadShareNothing) {
+  auto first = std::make_unique<TRead>();
+  Open(*first, TransformerFile(7, "#1 1 0 2 1 'T' 1 1 1 1 1 1 1 1 1 1 '' '' '' 0 0 0 0 1 2 1 0,38 0,42 0,01 0,02"),
+       "first7");
+  ASSERT_EQ(first->code, 0) << ::testing::PrintToString(first->messages);
+  first.reset();
+  TRead second;
+  Open(second, FileOf(8, "[FUSE]\r\n#1 1 0 'Z' T1 2 0 ''\r\n[]\r\n"), "second8");
+  EXPECT_EQ(second.code, 2);
+  EXPECT_TRUE(second.net->SecundairLijst.empty());
+  EXPECT_TRUE(second.net->TakLijst.empty());
+}
+
+// ---- Elements ----
+
+TEST(HandWrittenEarlyFiles, TheElementHeadAndPresentationOfEachVersion) {
+  for (const int32_t version : {5, 6, 7}) {
+    SCOPED_TRACE(version);
+    const std::string bay = version >= 7 ? "'Veld' " : "";
+    TRead read;
+    // 10 kA at 10 kV: the source's power is sqrt(3) U I.
+    Open(read, FileOf(version, "[SOURCE]\r\n#1 2 1 0 'Net' 1 1 1 1 " + bay + "9,5 10,5 10 10 0\r\n" +
+                                   ElementPlace(version) + "[]\r\n"),
+         "source");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    const auto& source = OnlyElement<TNetvoeding>(*read.net, 2);
+    EXPECT_EQ(source.Veld, version >= 7 ? "Veld" : "");
+    EXPECT_EQ(source.Umax, 10.5);
+    EXPECT_NEAR(source.Sk2nom, 173.205, 5e-4);
+    ASSERT_EQ(source.Presentaties.size(), 1u);
+    const auto& p = *static_cast<const TElementPresentatie*>(source.Presentaties[0]);
+    EXPECT_EQ(p.FirstStringsX, version >= 6 ? 21 : 0);
+    EXPECT_EQ(p.SymStringsX, 11);
+    EXPECT_EQ(p.NotitieY, 14);
+  }
+}
+
+TQregeling QControl(bool noPNoQ, double lastOutput) {
+  TQregeling q;
+  q.GeenPgeenQ = noPNoQ;
+  q.Curve.Output_pu[4] = lastOutput;
+  return q;
+}
+
+TEST(HandWrittenEarlyFiles, PVAndBatteryLinesOfEachVersion) {
+  const struct {
+    int32_t version;
+    std::string batteryTail;  // from Q_Patroon on
+    std::string inverter;
+    double capacity, cRate;
+    TQregeling control;
+  } cases[] = {
+      {7, "0 0,01 0,5 0 ''", "#2 5 '' 0,9 1 0,95 WAAR 0 0 1 2,5 2 2,5 3 2,5 4 2,5\r\n", 0.01, 0.5, QControl(true, 0.5)},
+      {6, "0 0,01 0,5 0 ''", "#2 5 '' 0,9 1 0,95\r\n", 0.01, 0.5, {}},
+      // W7.5 holds a real of no meaning before the capacity, and no C-rate.
+      {5, "0 9 0,01 0 ''", "#2 5 '' 0,9 1 0,95\r\n", 0.01, -1, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    const std::string bay = c.version >= 7 ? "'' " : "";
+    TRead read;
+    Open(read,
+         FileOf(c.version, "[ACCU]\r\n#1 1 1 0 'A' 1 1 1 1 " + bay + "ONWAAR 0 0,005 0 50 0 " + c.batteryTail + "\r\n" +
+                               ElementPlace(c.version) + "[]\r\n[PV]\r\n#1 2 1 0 'PV' 1 1 1 1 " + bay +
+                               "ONWAAR 0 1000 0 52 5 0,004 180 30 0 0 0 0 0 0 ''\r\n" + c.inverter +
+                               ElementPlace(c.version) + "[]\r\n"),
+         "pv");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    const auto& battery = OnlyElement<TAccu>(*read.net, 1);
+    EXPECT_EQ(battery.Capaciteit, c.capacity);
+    if (c.cRate >= 0) EXPECT_EQ(battery.Crate, c.cRate);
+    const auto& pv = OnlyElement<TPV>(*read.net, 2);
+    EXPECT_EQ(pv.Inverter.Pnom, 5);
+    EXPECT_EQ(pv.Inverter.Qregeling.Cosref, 0.95);
+    EXPECT_EQ(pv.Inverter.Qregeling.Taktiek, 1);
+    // The curve's output in MW at the inverter's Pnom, in per unit; before W7.7 the curve
+    // and the flag of a new PV installation.
+    const std::unique_ptr<TPV, void (*)(TPV*)> created(CreatePV(nullptr), &FreePV);
+    const TQregeling& expected = c.version >= 7 ? c.control : created->Inverter.Qregeling;
+    EXPECT_EQ(pv.Inverter.Qregeling.GeenPgeenQ, expected.GeenPgeenQ);
+    EXPECT_EQ(pv.Inverter.Qregeling.Curve.Output_pu[4], expected.Curve.Output_pu[4]);
+  }
+}
+
+// A battery of W7.5 keeps the C-rate of a new battery.
+TEST(HandWrittenEarlyFiles, AW7_5BatteryKeepsTheCRateOfANewOne) {
+  TRead read;
+  Open(read, FileOf(5, "[ACCU]\r\n#1 1 1 0 'A' 1 1 1 1 ONWAAR 0 0,005 0 50 0 0 9 0,01 0 ''\r\n" + ElementPlace(5) + "[]\r\n"),
+       "battery5");
+  ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+  const std::unique_ptr<TAccu, void (*)(TAccu*)> created(CreateBattery(nullptr), &FreeBattery);
+  EXPECT_EQ(OnlyElement<TAccu>(*read.net, 1).Crate, created->Crate);
+}
+
+// ---- House connections ----
+
+std::string HomeFile(int32_t version, const std::string& lines) {
+  std::string main = "#1 1 1 0 'H' 1 1 1 1 ";
+  if (version >= 7) main += "'Veld' ";
+  main += "1 1 2 3 10 '' 1 1 1 1 1 'TN-S' 1 1 1 0 1 '' '' ";
+  if (version >= 6) main += "0,03 ";
+  main += "5 6";
+  if (version >= 7) main += " 'Straat 1' '1234AB' 'Stad'";
+  return FileOf(version, "[HOME]\r\n" + main + "\r\n" + lines + ElementPlace(version) + "[]\r\n");
+}
+
+TEST(HandWrittenEarlyFiles, TheHouseConnectionMainLineOfEachVersion) {
+  const std::unique_ptr<TAansluiting, void (*)(TAansluiting*)> created(CreateHouseConnection(nullptr),
+                                                                     &FreeHouseConnection);
+  for (const int32_t version : {5, 6, 7}) {
+    SCOPED_TRACE(version);
+    TRead read;
+    Open(read, HomeFile(version, ""), "home");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    const auto& home = OnlyElement<TAansluiting>(*read.net, 1);
+    EXPECT_EQ(home.Veld, version >= 7 ? "Veld" : "");
+    EXPECT_EQ(home.Iaardlek, version >= 6 ? 0.03 : created->Iaardlek);
+    EXPECT_EQ(home.Aardingsconfiguratie, "TN-S");
+    EXPECT_EQ(home.GX, 5);
+    EXPECT_EQ(home.GY, 6);
+    EXPECT_EQ(home.Woonplaats, version >= 7 ? "Stad" : "");
+    EXPECT_EQ(home.k[3], 3);
+    EXPECT_TRUE(home.s_PE);
+  }
+}
+
+TEST(HandWrittenEarlyFiles, TheHouseConnectionPartsOfEachVersion) {
+  const struct {
+    int32_t version;
+    std::string lines;
+  } cases[] = {
+      {7, "#18 1000 0 0,003 180 30 0,001 90 20 0 180 30 0,004 '' 1 0,2 1 0,95 WAAR 0 0 1 0,002 2 0,002 3 0,002 4 "
+          "0,002 6 10\r\n#20 5 0 0,01 1 0,008 '' 1 0,2 1 0,9 ONWAAR 0 0 0 0 0 0 0 0 0 0 6 10\r\n"
+          "#22 0,0025 50 0 0,01 0,5 2 0,005 '' '' 0,98 3\r\n#25 2 1 2 3\r\n"},
+      {6, "#18 1000 0 0,003 180 30 0,001 90 20 0 180 30 0,004 '' 0,95 1 0,2 6 10\r\n"
+          "#20 5 0 0,01 1 0,008 '' 0,9 1 0,2 6 10\r\n#22 0,0025 50 0 0,01 0,5 2 0,005 '' '' 0,98 3\r\n#25 2 1 2 3\r\n"},
+      {5, "#18 1000 0 0,003 180 30 0,004 '' 0,95 1 0,2 6 10\r\n#20 5 0 0,01 1 0,008 '' 0,9 1\r\n"
+          "#22 0,0025 50 0 7 0,01 2 0,005 '' '' 0,98 3\r\n#25 2\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    TRead read;
+    Open(read, HomeFile(c.version, c.lines), "parts");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    const auto& home = OnlyElement<TAansluiting>(*read.net, 1);
+    const TAansluitingPV& pv = home.PV;
+    EXPECT_EQ(pv.Paneel[1].Helling, 30);
+    EXPECT_EQ(pv.Paneel[2].Pnom, c.version >= 6 ? 0.001 : 0);
+    EXPECT_EQ(pv.Inverter.Pnom, 0.004);
+    EXPECT_EQ(pv.Inverter.Qregeling.Cosref, 0.95);
+    EXPECT_EQ(pv.Inverter.Fasen, 1);
+    EXPECT_EQ(pv.Inverter.Uuit, 0.2);
+    EXPECT_EQ(pv.Kabel.Lengte, 10);
+    EXPECT_EQ(pv.Inverter.Qregeling.Curve.Output_pu[1], c.version >= 7 ? 0.5 : 0);
+    const TAansluitingWindmolen& wind = home.Windmolen;
+    EXPECT_EQ(wind.Inverter.Pnom, 0.008);
+    EXPECT_EQ(wind.Inverter.Qregeling.Cosref, 0.9);
+    EXPECT_EQ(wind.Inverter.Fasen, 1);
+    EXPECT_EQ(wind.Kabel.Lengte, c.version >= 6 ? 10 : 0);
+    EXPECT_EQ(home.Accu.Capaciteit, 0.01);
+    EXPECT_EQ(home.Accu.Soort, 2);
+    EXPECT_EQ(home.Accu.Inverter.Cosref, 0.98);
+    EXPECT_EQ(home.HEMS.Regime, 2);
+    EXPECT_EQ(home.HEMS.Parameter[2], c.version >= 6 ? 3 : 0);
+  }
+}
+
+
+// ---- W7.4 to W7.0 ----
+
+// The node line of the version: W7.4 holds the earthing configuration in its place, W7.3
+// and W7.2 may end the line with it, W7.1 and W7.0 hold none; no flag behind the position.
+std::string EarlyNodeLine(int32_t version, int nr, const std::string& unom, const std::string& end = "") {
+  std::string line = "#1 " + std::to_string(nr) + " 0 'K" + std::to_string(nr) + "' '' '' " + unom + " 1 ";
+  if (version >= 4) line += "'TN-S' ";
+  line += "0 0 0 0 0 0 0 0 0 0 0 5 6" + end + "\r\n";
+  // The presentation: W7.0 the text size alone, W7.1 the font before it, from W7.2 on the
+  // text colour, size, font and style and the note's place.
+  const std::string x = std::to_string(nr * 100);
+  if (version == 0) return line + "#9 1 " + x + " 0 11 $00FF0000 4 4 0 12 0 0 1 2 3 4\r\n";
+  if (version == 1) return line + "#9 1 " + x + " 0 11 $00FF0000 4 4 0 'Courier' 12 0 1 0 1 2 3 4\r\n";
+  return line + "#9 1 " + x + " 0 11 $00FF0000 4 4 0 $00000000 12 'Courier' 0 0 1 0 1 2 3 4 7 8\r\n";
+}
+
+std::string EarlyElementPlace(int32_t version) {
+  if (version == 0) return "#9 1 0 0 $00000000 1 1 0 10 0 11 12 0\r\n";
+  if (version == 1) return "#9 1 0 0 $00000000 1 1 0 'Arial' 10 0 0 11 12 0\r\n";
+  return ElementPlace(5);
+}
+
+std::string EarlyBranchPlace(int32_t version) {
+  if (version == 0) return "#9 1 $00000000 1 1 0 10 0 0 0 0 0 0 0 0 0 0 0 # 200 0 ## 300 0\r\n";
+  if (version == 1) return "#9 1 $00000000 1 1 0 'Arial' 10 0 0 0 0 0 0 0 0 0 0 0 0 # 200 0 ## 300 0\r\n";
+  return "#9 1 $00000000 1 1 0 $00000000 10 'Arial' 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 # 200 0 ## 300 0\r\n";
+}
+
+std::string EarlyFile(int32_t version, const std::string& sections, const std::string& header = "") {
+  return "W7." + std::to_string(version) + "\r\nNETWORK\r\n" + header +
+         "\r\n[SHEET]\r\n#1 1 'Blad' $00FFFFFF 0 0 0 0 0 0 0 0 0 0\r\n[]\r\n\r\n[NODE]\r\n" +
+         EarlyNodeLine(version, 1, "0,4") + EarlyNodeLine(version, 2, "10") + EarlyNodeLine(version, 3, "10") +
+         "[]\r\n\r\n" + sections;
+}
+
+TEST(HandWrittenEarlyFiles, TheNodeOfEachOldestVersion) {
+  const struct {
+    const char* name;
+    int32_t version;
+    std::string end;
+    std::string configuration;
+    std::string font;
+    int16_t textSize;
+    bool upsideDown;
+    int32_t noteX;
+  } cases[] = {
+      {"W7.0 no configuration", 0, "", "?", "Arial", 12, false, 0},
+      {"W7.1 the font before the size", 1, "", "?", "Courier", 12, true, 0},
+      {"W7.2 ends after the position", 2, "", "?", "Courier", 12, true, 7},
+      {"W7.2 with the configuration at the end", 2, " 'TT'", "TT", "Courier", 12, true, 7},
+      {"W7.3 likewise", 3, " 'IT'", "IT", "Courier", 12, true, 7},
+      {"W7.4 in its place", 4, "", "TN-S", "Courier", 12, true, 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRead read;
+    Open(read,
+         "W7." + std::to_string(c.version) + "\r\nNETWORK\r\n[NODE]\r\n" + EarlyNodeLine(c.version, 1, "0,4", c.end) +
+             "[]\r\n",
+         "node");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    const TKnooppunt& node = NodeNr(*read.net, 1);
+    EXPECT_EQ(node.Aardingsconfiguratie, c.configuration);
+    EXPECT_EQ(node.GX, 5);
+    EXPECT_EQ(node.GY, 6);
+    ASSERT_EQ(node.Presentaties.size(), 1u);
+    const auto& p = *static_cast<const TKnooppuntPresentatie*>(node.Presentaties[0]);
+    EXPECT_EQ(p.Lettertype, c.font);
+    EXPECT_EQ(p.TekstGrootte, c.textSize);
+    EXPECT_EQ(p.TekstOpDeKop, c.upsideDown);
+    EXPECT_EQ(p.StoringStringsY, 4);
+    EXPECT_EQ(p.NotitieX, c.noteX);
+  }
+}
+
+// The coil of W7.0 and W7.1 by its rated power, voltage, short-circuit voltage and losses:
+// R = Pk/1000 U^2/S^2, Z = uk/100 U^2/S, X = sqrt(Z^2 - R^2), Inom = S/(sqrt 3 U).
+TEST(HandWrittenEarlyFiles, TheCoilOfW7_0AndW7_1ByItsRatedPower) {
+  const struct {
+    int32_t version;
+    std::string type;
+    double r, x, inom, unom;
+  } cases[] = {
+      {0, "2 10 6 10", 0.25, 2.9896, 115, 10},
+      {1, "0,5 10 4 1", 0.4, 7.99, 29, 10},
+      // From W7.2 on the line holds the values themselves.
+      {2, "10 115 0,25 2,9896", 0.25, 2.9896, 115, 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    TRead read;
+    Open(read,
+         EarlyFile(c.version, "[COIL]\r\n#1 1 0 2 3 'L' 1 1 1 1 1 1 1 1 1 1 ''\r\n#2 'L' " + c.type +
+                                  " 0 0 0 0 0\r\n" + EarlyBranchPlace(c.version) + "[]\r\n"),
+         "coil");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    const auto& coil = static_cast<const TSmoorSpoel&>(OnlyBranch(*read.net));
+    EXPECT_EQ(coil.SmoorSpoelType->R, c.r);
+    EXPECT_EQ(coil.SmoorSpoelType->X, c.x);
+    EXPECT_EQ(coil.SmoorSpoelType->Inom, c.inom);
+    EXPECT_EQ(coil.SmoorSpoelType->Unom, c.unom);
+  }
+}
+
+// W7.0 to W7.4 clamp nothing: a value too wide for its field ends the read with one error
+// naming the line and the field, and nothing of the file is kept (the older program left
+// what it had read in the network).
+TEST(HandWrittenEarlyFiles, AValueTooWideForItsFieldEndsTheOldestReads) {
+  const struct {
+    const char* name;
+    int32_t version;
+    std::string text;
+    int32_t code;
+    std::string message;
+  } cases[] = {
+      {"W7.2 size of a node", 2,
+       EarlyFile(2, "[NODE]\r\n#1 4 0 'K4' '' '' 10 1 0 0 0 0 0 0 0 0 0 0 0 5 6\r\n"
+                    "#9 1 400 0 11 $00FF0000 40000 4 0 $00000000 12 'Courier' 0 0 1 0 1 2 3 4 7 8\r\n[]\r\n"),
+       1, "regel 19, veld 6: 40000 ligt buiten het bereik -32768 tot 32767"},
+      {"W7.0 conductor code of a node", 0,
+       "W7.0\r\nNETWORK\r\n[NODE]\r\n#1 4 0 'K4' '' '' 10 1 0 0 0 300 0 0 0 0 0 0 0 5 6\r\n[]\r\n", 1,
+       "regel 4, veld 11: 300 ligt buiten het bereik -128 tot 127"},
+      {"W7.4 sub number of a source", 4,
+       EarlyFile(4, "[SOURCE]\r\n#1 2 70000 0 'Net' 1 1 1 1 10 10 10 10 0\r\n[]\r\n"), 1,
+       "regel 18, veld 2: 70000 ligt buiten het bereik -32768 tot 32767"},
+      {"W7.4 special generator past the range", 4,
+       EarlyFile(4, "[SPECIAL GENERATOR]\r\n#1 1 32700 0 'G' 1 1 1 1 2 0,01 0 0 0 0 ''\r\n[]\r\n"), 1,
+       "regel 18, veld 2: 32800 ligt buiten het bereik -32768 tot 32767"},
+      // The line style of W7.3 and W7.4 means nothing: no range.
+      {"W7.3 line style", 3,
+       EarlyFile(3, "[SOURCE]\r\n#1 2 1 0 'Net' 1 1 1 1 10 10 10 10 0\r\n"
+                    "#9 1 0 0 $00000000 1 1 500 $00000000 10 'Arial' 0 0 0 11 12 13 14 0\r\n[]\r\n"),
+       0, ""},
+      // From W7.5 on the value is clamped.
+      {"W7.5 clamps", 5,
+       FileOf(5, "", "#1 4 0 'K4' '' '' 10 1 '' 0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n"
+                     "#9 1 400 0 11 $00FF0000 40000 4 0 $00000000 12 'Courier' 0 0 1 0 1 2 3 4 7 8\r\n"),
+       0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRead read;
+    Open(read, c.text, "range");
+    EXPECT_EQ(read.code, c.code) << ::testing::PrintToString(read.messages);
+    if (c.code == 0) {
+      EXPECT_THAT(read.messages, IsEmpty());
+      continue;
+    }
+    ASSERT_EQ(read.messages.size(), 1u);
+    EXPECT_THAT(read.messages[0], HasSubstr(c.message));
+    EXPECT_TRUE(read.net->KnoopLijst.empty());
+    EXPECT_TRUE(read.net->SheetLijst.empty());
+    EXPECT_TRUE(read.net->FileNaam.empty());
+  }
+}
+
+TEST(HandWrittenEarlyFiles, AHistoryWordThatIsNoTruthValue) {
+  const struct {
+    int32_t version;
+    std::string value;
+    int32_t code;
+    bool ask;
+  } cases[] = {
+      {0, "1", 0, true}, {0, "TRUE", 0, true}, {0, "False", 0, false}, {0, "0", 0, false},
+      // The oldest versions end the read there; from W7.5 on the word is passed over.
+      {0, "yes", 1, false}, {4, "", 1, false}, {5, "yes", 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.version) + " " + c.value);
+    TRead read;
+    const std::string properties = "[PROPERTIES]\r\nCustomer=Klant\r\nASKHISTORY=" + c.value + "\r\n[]\r\n";
+    Open(read, c.version >= 5 ? FileOf(c.version, properties) : EarlyFile(c.version, properties), "history");
+    EXPECT_EQ(read.code, c.code) << ::testing::PrintToString(read.messages);
+    if (c.code == 1) {
+      EXPECT_THAT(read.messages, ElementsAre(HasSubstr("regel 19, veld ASKHISTORY: geen waarheidswaarde")));
+      EXPECT_TRUE(read.net->KnoopLijst.empty());
+      continue;
+    }
+    EXPECT_EQ(read.net->Eigenschappen.Klant, "Klant");
+    EXPECT_EQ(read.net->Eigenschappen.HistorieVragen, c.ask);
+  }
+}
+
+TEST(HandWrittenEarlyFiles, PVSectionsCameWithW7_3) {
+  const std::string pv = "[PV]\r\n#1 2 1 0 'PV' 1 1 1 1 ONWAAR 0 1000 9 0 9 52 0,004 180 30 0 0 0 0 0 0 ''\r\n"
+                         "#2 0,004 0 0 0,25 90 0,5 95 0,75 96 1 96 1 0,95\r\n" +
+                         ElementPlace(5) + "[]\r\n";
+  TRead older;
+  Open(older, EarlyFile(2, pv), "pv2");
+  EXPECT_EQ(older.code, 2);
+  EXPECT_THAT(older.messages, ElementsAre("Onbekende gegevens: [PV]", "Onbekende gegevens: #1",
+                                          "Onbekende gegevens: #2", "Onbekende gegevens: #9"));
+  TRead read;
+  Open(read, EarlyFile(3, pv), "pv3");
+  ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+  EXPECT_EQ(OnlyElement<TPV>(*read.net, 2).Inverter.Qregeling.Cosref, 0.95);
+}
+
+// Without repair (W7.0, W7.1) a value outside its bounds drops the object; from W7.2 on the
+// check puts it at its bound and notes the change.
+TEST(HandWrittenEarlyFiles, TheChecksRepairFromW7_2On) {
+  for (const int32_t version : {1, 2}) {
+    SCOPED_TRACE(version);
+    TRead read;
+    Open(read, EarlyFile(version, "[NODE]\r\n#1 4 0 'K4' '' '' 10 12 0 0 0 0 0 0 0 0 0 0 0 5 6\r\n[]\r\n"), "repair");
+    if (version == 1) {
+      EXPECT_EQ(read.code, 2);
+      ASSERT_EQ(read.messages.size(), 1u);
+      EXPECT_THAT(read.messages[0], HasSubstr("K4"));
+      EXPECT_EQ(read.net->KnoopLijst.size(), 3u);
+      continue;
+    }
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    EXPECT_EQ(NodeNr(*read.net, 4).G, 10);
+    EXPECT_THAT(NodeNr(*read.net, 4).Notitie, HasSubstr("Aanpassing van"));
+  }
+}
+
+TEST(HandWrittenEarlyFiles, TheMotorsSwitchingFrequency) {
+  const std::string type = "#2 ONWAAR 10 0,022 0,42 6,5 4 1450 250 0,85 90 0,5 0,85 90 0,75 0,85 90 1 0,85 90 1,25 "
+                           "0,85 90\r\n";
+  const struct {
+    const char* name;
+    int32_t version;
+    std::string end;
+    int32_t code;
+    double frequency;
+  } cases[] = {
+      {"W7.0 holds none", 0, " 3", 0, 0},
+      {"W7.1 may end before it", 1, "", 0, 0},
+      {"W7.1 with it", 1, " 3", 0, 3},
+      {"W7.2 requires it", 2, "", 2, 0},
+      {"W7.2 with it", 2, " 3", 0, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRead read;
+    Open(read, EarlyFile(c.version, "[ASYNCHRONOUS MOTOR]\r\n#1 2 1 0 'M' 1 1 1 1 0 0,02 5 2 0 '' ''" + c.end +
+                                        "\r\n" + type + EarlyElementPlace(c.version) + "[]\r\n"),
+         "motor");
+    EXPECT_EQ(read.code, c.code) << ::testing::PrintToString(read.messages);
+    if (c.code != 0) {
+      EXPECT_THAT(read.messages, ElementsAre(HasSubstr("ongeldige numerieke waarde;")));
+      continue;
+    }
+    const auto& motor = OnlyElement<TASynMot>(*read.net, 2);
+    EXPECT_EQ(motor.InschakelFrequentie, c.frequency);
+    EXPECT_EQ(motor.AsynMotType->Pmnom, 0.022);
+    ASSERT_EQ(motor.Presentaties.size(), 1u);
+    EXPECT_EQ(static_cast<const TElementPresentatie*>(motor.Presentaties[0])->SymStringsY, 12);
+  }
+}
+
+TEST(HandWrittenEarlyFiles, TheCablesPVFields) {
+  const std::string head = "#1 7 0 1 2 'C' 1 1 1 1 1 1 1 1 1 1 1 5 0 0 0,5";
+  const std::string tail = " 1 2 3 4 5 6 7 8 9 1 2 3 4 5 6 7 8 9 1 1 1 1 1 1 1 1 '' '' '' ''";
+  const struct {
+    const char* name;
+    int32_t version;
+    std::string line;
+    double scaling;
+  } cases[] = {
+      {"W7.2 none", 2, head + tail, 1000},
+      {"W7.3 at the end", 3, head + tail + " 800 0 0", 800},
+      {"W7.3 ended before them", 3, head + tail, 1000},
+      {"W7.4 in their place", 4, head + " 800 9 0" + tail, 800},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRead read;
+    Open(read,
+         EarlyFile(c.version, "[CABLE]\r\n" + c.line + "\r\n#2 100 'onbekend'\r\n" + EarlyBranchPlace(c.version) +
+                                  "[]\r\n"),
+         "cablepv");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    const auto& cable = static_cast<const TKabel&>(OnlyBranch(*read.net));
+    EXPECT_EQ(cable.PVSchaling, c.scaling);
+    EXPECT_FALSE(cable.Nieuw);
+    EXPECT_EQ(cable.Sec_k[9], 9);
+    EXPECT_EQ(cable.WoningRa, 0.5);
+  }
+}
+
+// A W7.3 read and then a W7.4 read share nothing.
+TEST(HandWrittenEarlyFiles, AW7_3ReadAndAW7_4ReadShareNothing) {
+  auto first = std::make_unique<TRead>();
+  Open(*first, EarlyFile(3, "[COIL]\r\n#1 1 0 2 3 'L' 1 1 1 1 1 1 1 1 1 1 ''\r\n#2 'L' 10 115 0,25 2,9896 0 0 0 0 0\r\n" +
+                                EarlyBranchPlace(3) + "[]\r\n"),
+       "first3");
+  ASSERT_EQ(first->code, 0) << ::testing::PrintToString(first->messages);
+  first.reset();
+  TRead second;
+  Open(second, "W7.4\r\nNETWORK\r\n[FUSE]\r\n#1 1 0 'Z' S1 2 0 ''\r\n[]\r\n", "second4");
+  EXPECT_EQ(second.code, 2);
+  EXPECT_TRUE(second.net->SecundairLijst.empty());
+}
+
+TEST(HandWrittenEarlyFiles, TheTransformersOfW7_4AndBefore) {
+  TRead read;
+  Open(read, EarlyFile(4, "[TRANSFORMER]\r\n#1 1 0 2 1 'T' 1 1 1 1 1 1 1 1 1 1 '' 3 1 7 8 0 0,5\r\n"
+                          "#2 'T' 0,4 10 0,4 4 5 0,5 0,1 0 0 0 D YN 5 1 0,25 1 3 5\r\n" +
+                              EarlyBranchPlace(4) +
+                              "[]\r\n[SPECIAL TRANSFORMER]\r\n#1 2 0 2 1 'S' 1 1 1 1 1 1 1 1 1 1 '' 3 0,38 0,42 0 7 8 0 "
+                              "0\r\n#2 1 'S' 1 10 0,4 4 4 4 5 5 5 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0,25 1 "
+                              "3 5\r\n" +
+                              EarlyBranchPlace(4) + "[]\r\n"),
+       "transformer4");
+  ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+  ASSERT_EQ(read.net->TakLijst.size(), 2u);
+  const auto& t = *static_cast<const TTrafo*>(read.net->TakLijst[0]);
+  EXPECT_EQ(t.Trapstand, 3);
+  EXPECT_TRUE(t.s_N_PE);
+  EXPECT_EQ(t.Ra, 0.5);
+  EXPECT_FALSE(t.SpanningsRegeling.EigenAanwezig);
+  const auto& s = *static_cast<const TSpecialTrafo*>(read.net->TakLijst[1]);
+  EXPECT_EQ(s.Trapstand_b, 3);
+  EXPECT_TRUE(s.SpanningsRegeling.Aanwezig);
+  EXPECT_NEAR(s.SpanningsRegeling.Uset, 0.4, 1e-12);
+  EXPECT_NEAR(s.SpanningsRegeling.Uband, 0.04, 1e-12);
+}
+
+TEST(HandWrittenEarlyFiles, TheBatteryOfW7_2AndW7_3) {
+  const struct {
+    int32_t version;
+    std::string line;
+    double inverter;
+  } cases[] = {
+      // W7.0 to W7.2 the capacity and the curves' second points before the power, W7.2 rating
+      // its inverter at the capacity; W7.3 after the power.
+      {1, "ONWAAR 0 9 0,01 0,9 0,5 0,95 0,6 0,005 0 50 0 0 ''", -1},
+      {2, "ONWAAR 0 9 0,01 0,9 0,5 0,95 0,6 0,005 0 50 0 0 ''", 0.01},
+      {3, "ONWAAR 0 0,005 0 50 0 0 9 0,01 0,9 0,5 0,95 0,6 ''", 0.01},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    TRead read;
+    Open(read, EarlyFile(c.version, "[ACCU]\r\n#1 1 1 0 'A' 1 1 1 1 " + c.line + "\r\n" + EarlyElementPlace(c.version) +
+                                        "[]\r\n"),
+         "battery");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    const auto& battery = OnlyElement<TAccu>(*read.net, 1);
+    EXPECT_EQ(battery.Capaciteit, 0.01);
+    EXPECT_EQ(battery.Pref, 0.005);
+    EXPECT_EQ(battery.SoC, 50);
+    EXPECT_EQ(battery.Inverter.OplaadRendementType->Output[2], 0.9);
+    EXPECT_EQ(battery.Inverter.OntlaadRendementType->Input[2], 0.6);
+    if (c.inverter > 0) EXPECT_EQ(battery.Inverter.Pnom, c.inverter);
+  }
+}
+
+TEST(HandWrittenEarlyFiles, ThePVOfW7_3AndW7_4) {
+  const std::string curve = "0 0 0,25 90 0,5 95 0,75 96 1 96";
+  for (const int32_t version : {3, 4}) {
+    SCOPED_TRACE(version);
+    const std::string inverter =
+        "#2 0,004 " + curve + (version >= 4 ? " 0,2" : "") + " 1 0,95\r\n";
+    TRead read;
+    Open(read, EarlyFile(version, "[PV]\r\n#1 2 1 0 'PV' 1 1 1 1 ONWAAR 0 1000 9 0 9 52 0,004 180 30 0 0 0 0 0 0 ''\r\n" +
+                                      inverter + EarlyElementPlace(version) + "[]\r\n"),
+         "pv");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    const auto& pv = OnlyElement<TPV>(*read.net, 2);
+    EXPECT_EQ(pv.Breedtegraad, 52);
+    EXPECT_EQ(pv.Paneel[1].Pnom, 0.004);
+    EXPECT_EQ(pv.Inverter.RendementType->Output[3], 95);
+    EXPECT_EQ(pv.Inverter.Uuit, version >= 4 ? 0.2 : 0);
+    EXPECT_EQ(pv.Inverter.Qregeling.Taktiek, 1);
+    EXPECT_EQ(pv.Inverter.Qregeling.Cosref, 0.95);
+  }
+}
+
+std::string EarlyHomeFile(int32_t version, const std::string& lines) {
+  std::string main = "#1 1 1 0 'H' 1 1 1 1 1 1 2 3 10 '' 1 1 1 1 1 ";
+  if (version >= 4) main += "'TN-S' ";
+  main += "1 1 1 0 1 '' ''";
+  if (version >= 2) main += " 5 6";
+  return EarlyFile(version, "[HOME]\r\n" + main + "\r\n" + lines + EarlyElementPlace(version) + "[]\r\n");
+}
+
+TEST(HandWrittenEarlyFiles, TheHouseConnectionOfEachOldestVersion) {
+  const struct {
+    const char* name;
+    int32_t version;
+    std::string lines;
+    std::string configuration;
+    int8_t phases;
+    double switching;
+    bool pv;
+    double inverter;
+  } cases[] = {
+      {"W7.0", 0, "#11 0 0 0,002 0,001 0 0 0 0 0 0 0 0 1 0 0\r\n#16 1 2 0,003\r\n#7 1 2\r\n", "?", 0, 0, false, 0},
+      // Up to W7.2 a flag clears the heat pump's phase: it is then three-phase.
+      {"W7.2 heat pump cleared", 2, "#16 0 2 0,003\r\n#7 1 2\r\n", "?", 4, 0, false, 0},
+      // The heat pump's own phase chooses nothing.
+      {"W7.2 heat pump on phase 2", 2, "#16 1 2 0,003\r\n", "?", 0, 0, false, 0},
+      {"W7.3 PV with its inverter", 3, "#18 1000 0 0 0,003 180 30 0,004 0,95 1\r\n", "?", 1, 0, true, 0.004},
+      {"W7.4 PV at its panel", 4,
+       "#11 0 0 0,002 0,001 0 0 0 0 0 0 0 0 1 0 0 0,5\r\n#18 1000 0 0 0,003 180 30 0,95 1 0,2 6 10\r\n", "TN-S", 1,
+       0.5, true, 0.003},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRead read;
+    Open(read, EarlyHomeFile(c.version, c.lines), "home");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    const auto& home = OnlyElement<TAansluiting>(*read.net, 1);
+    EXPECT_EQ(home.Aardingsconfiguratie, c.configuration);
+    EXPECT_EQ(home.Fasen, c.phases);
+    EXPECT_EQ(home.Belasting.InschakelFrequentie, c.switching);
+    EXPECT_EQ(home.PV.Aanwezig, c.pv);
+    EXPECT_EQ(home.GeoSerie.size(), c.version >= 2 && c.lines.find("#7") != std::string::npos ? 1u : 0u);
+    EXPECT_EQ(home.k[3], 3);
+    if (c.pv) {
+      EXPECT_EQ(home.PV.Inverter.Pnom, c.inverter);
+      EXPECT_EQ(home.PV.Inverter.Qregeling.Cosref, 0.95);
+    }
+  }
+}
+
+// One broken record per kind: the line ends before its last number. Its object is dropped
+// with exactly that message and the rest of the file stays.
+TEST(HandWrittenEarlyFiles, ABrokenRecordDropsOnlyItsObject) {
+  const struct {
+    const char* name;
+    int32_t version;
+    std::string section;
+  } cases[] = {
+      {"W7.0 coil type", 0, "[COIL]\r\n#1 1 0 2 3 'L' 1 1 1 1 1 1 1 1 1 1 ''\r\n#2 'L' 2 10 6 10 0 0 0 0\r\n[]\r\n"},
+      {"W7.0 transformer", 0, "[TRANSFORMER]\r\n#1 1 0 2 1 'T' 1 1 1 1 1 1 1 1 1 1 '' 3 1 7 8 0\r\n[]\r\n"},
+      {"W7.1 motor", 1, "[ASYNCHRONOUS MOTOR]\r\n#1 2 1 0 'M' 1 1 1 1 0 0,02 5 2\r\n[]\r\n"},
+      {"W7.2 battery", 2, "[ACCU]\r\n#1 1 1 0 'A' 1 1 1 1 ONWAAR 0 9 0,01 0,9 0,5 0,95 0,6 0,005 0 50 0\r\n[]\r\n"},
+      {"W7.3 PV inverter", 3,
+       "[PV]\r\n#1 2 1 0 'PV' 1 1 1 1 ONWAAR 0 1000 9 0 9 52 0,004 180 30 0 0 0 0 0 0 ''\r\n"
+       "#2 0,004 0 0 0,25 90 0,5 95 0,75 96 1 96 1\r\n[]\r\n"},
+      {"W7.4 house connection load", 4,
+       "[HOME]\r\n#1 1 1 0 'H' 1 1 1 1 1 1 2 3 10 '' 1 1 1 1 1 'TN-S' 1 1 1 0 1 '' '' 5 6\r\n"
+       "#11 0 0 0,002 0,001 0 0 0 0 0 0 0 0 1 0\r\n[]\r\n"},
+      {"W7.4 source", 4, "[SOURCE]\r\n#1 2 1 0 'Net' 1 1 1 1 10 10 10 10\r\n[]\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRead read;
+    Open(read, EarlyFile(c.version, c.section), "broken");
+    EXPECT_EQ(read.code, 2);
+    EXPECT_THAT(read.messages, ElementsAre(::testing::EndsWith("ongeldige numerieke waarde;")));
+    EXPECT_EQ(read.net->KnoopLijst.size(), 3u);
+    EXPECT_TRUE(read.net->TakLijst.empty());
+    for (const TKnooppunt* node : read.net->KnoopLijst) EXPECT_TRUE(node->ElementLijst.empty());
+  }
+}
+
+// A profile of an older version may end after its thousandth value: the rest keeps 1.
+TEST(HandWrittenEarlyFiles, AnOlderProfileMayEndAfterAThousandValues) {
+  for (const int32_t version : {0, 5}) {
+    SCOPED_TRACE(version);
+    std::string values;
+    for (int k = 1; k <= 1000; ++k) values += k == 1000 ? " 0,5" : " 0,25";
+    TRead read;
+    const std::string profile = "[PROFILE]\r\n#1 1 'P' ''\r\n#2 -1728" + values + "\r\n[]\r\n";
+    Open(read, version >= 5 ? FileOf(version, profile) : EarlyFile(version, profile), "profile");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    ASSERT_EQ(read.net->PatroonLijst.size(), 1u);
+    const TPatroonType& type = *read.net->PatroonLijst[0]->PatroonType;
+    EXPECT_EQ(type.f[1000], 0.5);
+    EXPECT_EQ(type.f[1001], 1);
+    EXPECT_EQ(type.f[1728], 1);
+  }
+}
+
+// W7.0 shows the voltages at the reference and knows neither "Ushow" nor the conductor
+// temperatures of thick cables.
+TEST(HandWrittenEarlyFiles, TheCaseKeysOfW7_0) {
+  const std::string code(CalculationKindFileCode(b9LF));
+  for (const int32_t version : {0, 1}) {
+    SCOPED_TRACE(version);
+    TRead read;
+    Open(read,
+         EarlyFile(version, "[CASE]\r\nCalculation=" + code +
+                                "\r\nUref=1\r\nUshow=-1\r\nTouch ConductorTemperature=70\r\n[]\r\n[CASE]\r\n"
+                                "Calculation=" + code + "\r\nUshow=-1\r\nUref=1\r\n[]\r\n"),
+         "case");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    ASSERT_EQ(read.net->Cases.size(), 2u);
+    const auto& first = static_cast<const TLF9Case&>(*read.net->Cases[0]);
+    const auto& second = static_cast<const TLF9Case&>(*read.net->Cases[1]);
+    EXPECT_EQ(first.Control.Uref, 1);
+    EXPECT_EQ(first.Control.Ushow, version == 0 ? 1 : -1);
+    EXPECT_EQ(second.Control.Ushow, version == 0 ? 1 : -1);
+    EXPECT_EQ(first.CalculationOptions.Active[220], version >= 1);
+  }
+}
+
+// A group along a cable: one pattern for both in W7.0; a flag between the halves of its
+// load type gives it the built-in growth.
+TEST(HandWrittenEarlyFiles, TheGroupsAlongACableOfW7_0AndW7_1) {
+  const std::string cable = "[CABLE]\r\n#1 7 0 2 3 'C' 1 1 1 1 1 1 1 1 1 1 1 5 0 0 0,5 1 2 3 4 5 6 7 8 9 1 2 3 4 5 6 7 8 9 "
+                            "1 1 1 1 1 1 1 1 '' '' '' ''\r\n#2 100 'onbekend'\r\n";
+  const struct {
+    int32_t version;
+    std::string group;
+    bool builtInGrowth;
+  } cases[] = {
+      {0, "#1 7 50 3 1 1 0 'Woning'\r\n#2 0,95 1000 0 0 WAAR 0,95 1000 0 0\r\n", true},
+      {1, "#1 7 50 3 1 1 0 0 'Woning'\r\n#2 0,95 1000 0 0 ONWAAR 0,95 1000 0 0\r\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    TRead read;
+    Open(read,
+         EarlyFile(c.version, cable + EarlyBranchPlace(c.version) + "[]\r\n[LOADGROWTH]\r\n#1 1 'G' 2 E\r\n[]\r\n"
+                                      "[CABLE SA]\r\n" + c.group + "[]\r\n"),
+         "group");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    const auto& line = static_cast<const TKabel&>(OnlyBranch(*read.net));
+    ASSERT_EQ(line.SAs.size(), 1u);
+    const TKabelSA& group = *line.SAs[0];
+    EXPECT_EQ(group.Aantal, 3);
+    EXPECT_EQ(group.Patroon[2], group.Patroon[1]);
+    EXPECT_EQ(group.Belastingtype->JaarVerbruik[2], 1000);
+    ASSERT_NE(group.Groei, nullptr);
+    EXPECT_EQ(group.Groei->Nr == 0, c.builtInGrowth);
+  }
+}
+
+// The oldest files are CP1252 text with CR LF, and reals with a comma or a point.
+TEST(HandWrittenEarlyFiles, AW7_0NameInCp1252AndRealsOfBothForms) {
+  TRead read;
+  Open(read, "W7.0\r\nNETWORK\r\n[NODE]\r\n#1 1 0 'Caf\xE9' '' '' 0.4 1 0 0 2,5 0 0 0 0 0 0 0 0 5 6\r\n[]\r\n", "cp1252");
+  ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+  const TKnooppunt& node = NodeNr(*read.net, 1);
+  EXPECT_EQ(node.Naam, "Caf\xC3\xA9");
+  EXPECT_EQ(node.Unom, 0.4);
+  EXPECT_EQ(node.Ra, 2.5);
+}
+
+}  // namespace
+}  // namespace vroegeversies_test
+}  // namespace wexa
