@@ -55,9 +55,9 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
     auto* form = new TNetwerkForm(KardonForm);
     // Its printed pages carry the margins, footer and colour mode of the options.
     form->Venster().Afdruk.PlotPagina = PlotPage;
-    form->Venster().Gereedschap.MacroEditor = [](TNetwerk& netwerk, TSheet* sheet) { OpenMacroEditor(&netwerk, sheet); };
-    form->Venster().Gereedschap.MacroHaken = [](TMacroHooks& haken) { haken.ShowNetwork = ToonMacroNetwerk; };
-    form->Venster().Gereedschap.OvernemenDialoog = [](TNetwerk& doel, TNetwerk& bron, const std::string& bronCaption,
+    form->Venster().Tools.MacroEditor = [](TNetwerk& netwerk, TSheet* sheet) { OpenMacroEditor(&netwerk, sheet); };
+    form->Venster().Tools.MacroHaken = [](TMacroHooks& haken) { haken.ShowNetwork = ToonMacroNetwerk; };
+    form->Venster().Tools.OvernemenDialoog = [](TNetwerk& doel, TNetwerk& bron, const std::string& bronCaption,
                                                       const std::string& doelCaption, TOvernemenKeuze& keuze) {
       TOvernemenForm& dialoog = TOvernemenForm::Instance();
       dialoog.Setup(&doel, &bron, doelCaption, bronCaption);

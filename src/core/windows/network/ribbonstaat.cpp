@@ -46,6 +46,15 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MEditUitlijnen: case C::MEditHerplaats: case C::MEditCopy: case C::MEditCut: case C::MEditPaste:
     case C::MInfoNetwerk: case C::MEditKnik:
     case C::MCombiBerekening: case C::MGeografieGoogleEarth: case C::MGeografieNaarExcel:
+    case C::MImexOnplaatsNulNul: case C::MImexPlaatsOngeplaatstUitNetwerk: case C::MImexPlaatsOngeplaatsteKnooppunten:
+    case C::MImexPlaatsOngeplaatsteVervolgObjecten: case C::MEditHerplaatsVolgensNetwerk:
+    case C::MImexSelecteerPlaatsknooppunten: case C::MImexPlaatsKnooppunt: case C::MImexPlaatsNevenKnooppunt:
+    case C::MImexPlaatsTekst: case C::MImexPlaatsKader: case C::MImexPlaatsLegenda:
+    case C::MEditKleur: case C::MEditGrootte: case C::MEditDikte: case C::MEditTekstGrootte: case C::MEditTekstStijl:
+    case C::MEditGeenTekst: case C::MDisplayAanpassen: case C::MNotitieWeergaveToggelen: case C::MEditOverplaatsen:
+    case C::MSelecteerVorig: case C::BAddToMemSelected: case C::BSubtractFromMemSelected: case C::BRecallMemSelected:
+    case C::BClearMemSelected:
+    case C::MEditSchaal: case C::MSelecteerZoeken:
       return true;
     default: return false;
   }
@@ -179,6 +188,36 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MGeografieKaart: MGeografieKaart(); break;
       case C::MGeografieGoogleEarth: MGeografieGoogleEarth(); break;
       case C::MGeografieNaarExcel: MGeografieNaarExcel(); break;
+      case C::MImexOnplaatsNulNul: MImexOnplaatsNulNul(); break;
+      case C::MImexPlaatsOngeplaatstUitNetwerk: MImexPlaatsOngeplaatstUitNetwerk(o.Ander ? o.Ander->Netwerk() : nullptr); break;
+      case C::MImexPlaatsOngeplaatsteKnooppunten: MImexPlaatsOngeplaatsteKnooppunten(); break;
+      case C::MImexPlaatsOngeplaatsteVervolgObjecten: MImexPlaatsOngeplaatsteVervolgObjecten(); break;
+      case C::MEditHerplaatsVolgensNetwerk: MEditHerplaatsVolgensNetwerk(o.Ander ? o.Ander->Netwerk() : nullptr); break;
+      case C::MImexSelecteerPlaatsknooppunten: MImexSelecteerPlaatsknooppunten(); break;
+      case C::MImexPlaatsKnooppunt: MImexPlaatsKnooppunt(o.LinkerKnop); break;
+      case C::MImexPlaatsNevenKnooppunt: MImexPlaatsNevenKnooppunt(o.LinkerKnop, g0); break;
+      case C::MImexPlaatsTekst: MImexPlaatsTekst(o.LinkerKnop); break;
+      case C::MImexPlaatsKader: MImexPlaatsKader(o.LinkerKnop); break;
+      case C::MImexPlaatsLegenda: MImexPlaatsLegenda(o.LinkerKnop); break;
+      case C::MEditKleur: MEditKleur(g0); break;
+      case C::MEditGrootte: MEditGrootte(g0); break;
+      case C::MEditDikte: MEditDikte(g0); break;
+      case C::MEditTekstGrootte: MEditTekstGrootte(g0); break;
+      case C::MEditTekstStijl:
+        // Three settings (bold, italic, underlined); a call of another form changes nothing.
+        if (o.Getallen.size() == 3) MEditTekstStijl(o.Getallen[0], o.Getallen[1], o.Getallen[2]);
+        break;
+      case C::MEditGeenTekst: MEditGeenTekst(o.Vlag.value_or(true)); break;
+      case C::MDisplayAanpassen: MDisplayAanpassen(g0, o.Getallen.size() > 1 ? o.Getallen[1] : 0); break;
+      case C::MNotitieWeergaveToggelen: MNotitieWeergaveToggelen(); break;
+      case C::MEditOverplaatsen: MEditOverplaatsen(); break;
+      case C::MSelecteerVorig: MSelecteerVorig(); break;
+      case C::BAddToMemSelected: BAddToMemSelected(); break;
+      case C::BSubtractFromMemSelected: BSubtractFromMemSelected(); break;
+      case C::BRecallMemSelected: BRecallMemSelected(); break;
+      case C::BClearMemSelected: BClearMemSelected(); break;
+      case C::MEditSchaal: MEditSchaal(o.LinkerKnop); break;
+      case C::MSelecteerZoeken: MSelecteerZoeken(); break;
     }
   } catch (const std::exception& e) {
     // A checked overflow or a bad index ends the command with its message; the network keeps
@@ -339,7 +378,7 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   zet("BerekenenNettoetsAction", !Rekent() && static_cast<bool>(Rekenen.NettoetsDialoog));
   zet("BerekenenMacroAction", !Rekent());
   zet("TruukjeAction", !Rekent());
-  zet("ExtraBeveiligingenAction", !Rekent() && static_cast<bool>(Gereedschap.Beveiligingen));
+  zet("ExtraBeveiligingenAction", !Rekent() && static_cast<bool>(Tools.Beveiligingen));
   zet("BerekenenAllesAction", !Rekent());
   zet("BerekenenCasusAction", !Rekent() && Combi.CasusKiezen && !n.Cases.empty());
   zet("BerekenenKnelpuntenAnalyseAction", !Rekent() && static_cast<bool>(Combi.Knelpunten));
@@ -378,6 +417,8 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   if (ActiveSheet) SumSelectedCableAndHouseConnectionLengths(n, ActiveSheet, 8, kabels, aansluiting, aantal);
   s.StatusPanelen[PanelSelectie] = SelectedLengthsText(kabels, aansluiting, aantal);
   s.StatusPanelen[2] = Modified ? Vertaal("Gewijzigd") : std::string();
+  PlaatsenStaat(s);
+  GereedschapStaat(s);
 }
 
 }  // namespace wexa

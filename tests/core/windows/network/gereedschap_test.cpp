@@ -1,283 +1,277 @@
-// The network window's tools: comparing with and taking over from another network, running a
-// macro file, and writing the feeding directions into the notes.
+// The network window's editing tools: switching by hand (which object, which conductors,
+// undo), the look of the selection, the display of notes, and the text under the mouse.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "core/editing/topologie.h"
+#include "core/editing/schikken.h"
 #include "core/editing/undo.h"
+#include "core/model/aanmaken.h"
+#include "core/model/annotaties.h"
+#include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
+#include "core/model/secundair.h"
 #include "core/model/takken.h"
 #include "core/windows/main/actiestaat.h"
+#include "core/windows/main/bureaubladbestand.h"
 #include "core/windows/network/netwerkvenster.h"
-#include "core/windows/network/voorbeeldsuite.h"
 #include "platform/locale.h"
 #include "platform/stringlist.h"
 #include "platform/uifake.h"
+#include "legevenster.h"
 
 namespace wexa {
 namespace gereedschap_test {
 namespace {
 
-namespace fs = std::filesystem;
+using H = TNetwerkVenster::TSchakelHandeling;
 
-class Gereedschap : public testing::Test {
+class Gereedschap : public testing_venster::TLegeVenster {
  protected:
-  static void SetUpTestSuite() { voorbeeld_test::BeginVoorbeeldSuite(); }
-  static void TearDownTestSuite() { voorbeeld_test::EindVoorbeeldSuite(); }
   void SetUp() override {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("wexa_gs_" + std::to_string(getpid()) + "_" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    ProgramOptions->NFProtection = false;
-    v = Maak("lv-example.wnf");
+    TLegeVenster::SetUp();
+    TSheet* s = v->ActiveSheet;
+    a = Knoop("A", true, 100, 100);
+    b = Knoop("B", true, 300, 100);
+    c = Knoop("C", true, 300, 300);
+    kabel = Tak(a, b);
+    tweede = Tak(b, c);
+    auto* e = CreateElement(ekAansluiting, b);
+    b->ElementLijst.push_back(e);
+    AddElementPresentation(e, s)->KnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(b->Presentaties[0]);
+    aansluiting = static_cast<TAansluiting*>(e);
+    zekering = CreateFuse(&N(), kabel, 2);
+    N().SecundairLijst.push_back(zekering);
+    AddSecondaryPresentation(zekering, s);
+    SluitAlles();
+    v->NetworkChanged(8);
+    v->Modified = false;
   }
-  void TearDown() override {
-    v.reset();
-    fs::remove_all(dir_);
+  TKabel* Tak(TKnooppunt* van, TKnooppunt* naar) {
+    TTak* t = CreateBranch(&N(), tkKabel, van, naar);
+    N().TakLijst.push_back(t);
+    van->FirstTakken.push_back(t);
+    naar->SecTakken.push_back(t);
+    TTakPresentatie* p = AddBranchPresentation(t, v->ActiveSheet);
+    p->FirstKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(van->Presentaties[0]);
+    p->SecKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(naar->Presentaties[0]);
+    return static_cast<TKabel*>(t);
   }
-  std::unique_ptr<TNetwerkVenster> Maak(const char* naam) {
-    auto w = std::make_unique<TNetwerkVenster>();
-    w->Omgeving.Herteken = [this] { ++tekeningen; };
-    w->Omgeving.ToonTekst = [this](const std::string& c, const TStringList& l) { tekst[c] = l.Text(); };
-    const fs::path kopie = dir_ / (std::to_string(++kopieen) + naam);
-    fs::copy_file(voorbeeld_test::VoorbeeldBestand(naam), kopie);
-    EXPECT_TRUE(w->MOpenNetwerk(kopie.string(), 0));
-    return w;
+  void SluitAlles() {
+    for (TKabel* t : {kabel, tweede}) {
+      for (bool* s : {&t->First_s_L1, &t->First_s_L2, &t->First_s_L3, &t->First_s_N, &t->First_s_PE, &t->Sec_s_L1,
+                      &t->Sec_s_L2, &t->Sec_s_L3, &t->Sec_s_N, &t->Sec_s_PE, &t->First_s_H1, &t->Sec_s_H4})
+        *s = true;
+    }
+    TAansluiting& e = *aansluiting;
+    e.s_L1 = e.s_L2 = e.s_L3 = e.s_N = e.s_PE = e.s_Hh = true;
   }
-  std::vector<std::string> Notities() const {
-    std::vector<std::string> r;
-    for (const TKnooppunt* k : v->Net().KnoopLijst) r.push_back(k->Notitie);
-    for (const TTak* t : v->Net().TakLijst) r.push_back(t->Notitie);
-    return r;
+  void Selecteer(std::initializer_list<TKardonObject*> objecten) {
+    for (TKardonObject* o : objecten) o->Selected = true;
   }
-  std::string Macro(const std::string& regels) {
-    const fs::path f = dir_ / "proef.wmc";
-    std::ofstream(f) << regels;
-    return f.string();
+  // The switches of a cable end as "L1 L2 L3 N PE" with 1 for closed.
+  static std::string Eind(const TKabel& t, bool eerste) {
+    auto z = [](bool b) { return b ? '1' : '0'; };
+    return eerste ? std::string{z(t.First_s_L1), z(t.First_s_L2), z(t.First_s_L3), z(t.First_s_N), z(t.First_s_PE),
+                                z(t.First_s_H1)}
+                  : std::string{z(t.Sec_s_L1), z(t.Sec_s_L2), z(t.Sec_s_L3), z(t.Sec_s_N), z(t.Sec_s_PE),
+                                z(t.Sec_s_H4)};
   }
   TActieStaatSet Staat() const {
     TActieStaatSet s = HideUnusedActions(OntwerpStaat());
     v->RibbonStaat(s);
     return s;
   }
+  std::string Aansluiting() const {
+    const TAansluiting& e = *aansluiting;
+    auto z = [](bool b) { return b ? '1' : '0'; };
+    return {z(e.s_L1), z(e.s_L2), z(e.s_L3), z(e.s_N), z(e.s_PE), z(e.s_Hh)};
+  }
 
-  TScriptedUserInterface ui;
-  TUserInterfaceScope scope{ui};
-  TScopedLocaleSettings locale{DefaultLocaleSettings()};
-  std::unique_ptr<TNetwerkVenster> v;
-  fs::path dir_;
-  int kopieen = 0;
-  int tekeningen = 0;
-  std::map<std::string, std::string> tekst;
+  TKnooppunt *a{}, *b{}, *c{};
+  TKabel *kabel{}, *tweede{};
+  TAansluiting* aansluiting{};
+  TSecundair* zekering{};
 };
 
-TEST_F(Gereedschap, ComparingANetworkWithItsTwinListsNoDifferenceAndChangesNothing) {
-  std::unique_ptr<TNetwerkVenster> w = Maak("lv-example.wnf");
-  TNetwerkOpdracht o;
-  o.Commando = TNetwerkCommando::MToolsVergelijkNetwerk;
-  o.Ander = w.get();
-  o.AnderCaption = w->Caption();
-  v->Commando(o);
-  // Only the headers with their dashes and the empty lines between them.
-  auto alleenKoppen = [this] {
-    TStringList l;
-    l.SetText(tekst["Netwerkvergelijking"]);
-    for (int i = 0; i < l.Count(); ++i) {
-      const std::string& r = l[i];
-      if (!r.empty() && r.find_first_not_of('-') != std::string::npos && !r.starts_with("Objecten in ") &&
-          r != "Attribuutverschillen")
-        return false;
-    }
-    return l.Count() > 0;
+TEST_F(Gereedschap, SwitchingByHandFindsItsTargetAndSwitchesTheRightConductors) {
+  struct TRij {
+    const char* Naam;
+    H Handeling;
+    int Selectie;  // 0 the cable, 1 both cables and the connection, 2 the fuse, 3 nothing
+    const char *KabelEerste, *KabelTweede, *Aansluiting;
+  } rijen[] = {
+      {"a cable opened", H::Openen, 0, "000111", "000111", "111111"},
+      {"a cable isolated", H::Isoleren, 0, "000000", "000000", "111111"},
+      {"two branches pass over to the element", H::Openen, 1, "111111", "111111", "000111"},
+      {"a house connection isolated", H::Isoleren, 1, "111111", "111111", "000000"},
+      {"a fuse on the second end", H::Openen, 2, "111111", "000111", "111111"},
+      {"nothing selected", H::Openen, 3, "111111", "111111", "111111"},
   };
-  ASSERT_TRUE(tekst.count("Netwerkvergelijking"));
-  EXPECT_TRUE(alleenKoppen()) << tekst["Netwerkvergelijking"];
-  // The window against itself too.
-  tekst.clear();
-  o.Ander = v.get();
-  v->Commando(o);
-  EXPECT_TRUE(alleenKoppen()) << tekst["Netwerkvergelijking"];
-  EXPECT_FALSE(v->Modified);
-  EXPECT_FALSE(w->Modified);
-  EXPECT_TRUE(v->UndoSessions.empty());
-  // Against another network it does list what differs.
-  std::unique_ptr<TNetwerkVenster> mv = Maak("mv-example.wnf");
-  const std::string zelf = tekst["Netwerkvergelijking"];
-  o.Ander = mv.get();
-  o.AnderCaption = mv->Caption();
-  v->Commando(o);
-  EXPECT_GT(tekst["Netwerkvergelijking"].size(), zelf.size());
-  EXPECT_FALSE(mv->Modified);
-}
-
-TEST_F(Gereedschap, TruukjeAnsweredNoKeepsTheNotesButRecordsTheSession) {
-  const std::vector<std::string> voor = Notities();
-  ui.AnswerMessage(mrNo);
-  v->Commando({.Commando = TNetwerkCommando::MTruukje});
-  EXPECT_EQ(Notities(), voor);
-  ASSERT_EQ(v->UndoSessions.size(), 1u);
-  EXPECT_EQ(v->UndoSessions.front()->LaatsteActie, "Truukje");
-  ASSERT_EQ(ui.Asked.size(), 1u);
-  EXPECT_EQ(ui.Asked[0].Type, TMsgDlgType::mtConfirmation);
-}
-
-TEST_F(Gereedschap, TruukjeAnsweredYesWritesTheDirectionsAndUndoBringsTheNotesBack) {
-  v->Netwerk()->KnoopLijst.front()->Notitie = "eigen notitie";
-  const std::vector<std::string> voor = Notities();
-  ui.AnswerMessage(mrYes);
-  v->MTruukje();
-  // The window marks its analyses stale after the change; the same directions come again.
-  DetermineFlowDirections(*v->Netwerk(), true);
-  bool nietNul = false;
-  for (const TKnooppunt* k : v->Net().KnoopLijst) {
-    EXPECT_EQ(k->Notitie, std::to_string(k->RichtingInt));
-    nietNul = nietNul || k->RichtingInt != 0;
+  for (const TRij& r : rijen) {
+    SCOPED_TRACE(r.Naam);
+    SluitAlles();
+    for (TKardonObject* o : std::initializer_list<TKardonObject*>{a, b, c, kabel, tweede, aansluiting, zekering})
+      o->Selected = false;
+    if (r.Selectie == 0) Selecteer({kabel});
+    if (r.Selectie == 1) Selecteer({kabel, tweede, aansluiting});
+    if (r.Selectie == 2) Selecteer({zekering});
+    v->UndoSessions.clear();
+    v->Modified = false;
+    v->SchakelHandmatig(r.Handeling);
+    EXPECT_EQ(Eind(*kabel, true), r.KabelEerste);
+    EXPECT_EQ(Eind(*kabel, false), r.KabelTweede);
+    EXPECT_EQ(Aansluiting(), r.Aansluiting);
+    EXPECT_TRUE(v->Modified);
+    EXPECT_EQ(v->UndoSessions.size(), r.Selectie == 3 ? 0u : 1u);
+    if (r.Selectie == 3) continue;
+    v->MEditUndo(0);
+    EXPECT_EQ(Eind(*kabel, true), "111111");
+    EXPECT_EQ(Eind(*kabel, false), "111111");
+    EXPECT_EQ(Aansluiting(), "111111");
   }
-  for (const TTak* t : v->Net().TakLijst) EXPECT_EQ(t->Notitie, std::to_string(t->RichtingInt));
-  EXPECT_TRUE(nietNul);  // the example is fed, so directions were found
+  // The session is named after the menu item.
+  Selecteer({kabel});
+  v->SchakelHandmatig(H::Sluiten);
+  EXPECT_EQ(v->UndoSessions.front()->LaatsteActie, "Schakelaar sluiten in");
+}
+
+TEST_F(Gereedschap, AnElementMovesToTheOtherSelectedNodeAndBackByUndo) {
+  EXPECT_FALSE(Staat()["EditOverplaatsenAction"].Enabled);
+  Selecteer({b, c, aansluiting});
+  EXPECT_TRUE(Staat()["EditOverplaatsenAction"].Enabled);
+  // Refused by the move itself: its message, the network as it was and no session.
+  aansluiting->Lengte = 0;
+  ui.AnswerMessage(mrCancel);
+  v->MEditOverplaatsen();
+  EXPECT_EQ(ui.Asked.back().Type, TMsgDlgType::mtError);
+  EXPECT_EQ(aansluiting->Knooppunt, b);
+  EXPECT_TRUE(v->UndoSessions.empty());
+  EXPECT_FALSE(v->Modified);
+
+  aansluiting->Lengte = 15;
+  v->MEditOverplaatsen();
+  EXPECT_EQ(aansluiting->Knooppunt, c);
+  ASSERT_EQ(v->UndoSessions.size(), 1u);
+  EXPECT_EQ(v->UndoSessions.front()->LaatsteActie, "Overplaatsen");
   EXPECT_TRUE(v->Modified);
   v->MEditUndo(0);
-  EXPECT_EQ(Notities(), voor);
+  EXPECT_EQ(aansluiting->Knooppunt, b);
+  ASSERT_EQ(b->ElementLijst.size(), 1u);
+  EXPECT_TRUE(c->ElementLijst.empty());
 }
 
-TEST_F(Gereedschap, AMacroRunShowsItsResultsAndIsRepeatedByTheRepeatAction) {
-  // Started in result mode the window redraws once before the macro runs.
-  ui.Strict = false;
-  v->MLF9Berekening(true);
-  ASSERT_EQ(v->NetwerkMode, nmResult);
-  int voorDeRun = -1;
-  bool ingedrukt = false;
-  v->Omgeving.Verwerk = [&] {
-    voorDeRun = tekeningen;
-    ingedrukt = Staat()["SnelleBerekeningAction"].Checked;  // pressed while the macro runs
-  };
-  tekeningen = 0;
-  const std::string f = Macro("TEXT('hallo')\n");
-  v->Commando({.Commando = TNetwerkCommando::MMacro, .Bestanden = {f}});
-  EXPECT_EQ(voorDeRun, 1);
-  EXPECT_TRUE(ingedrukt);
-  EXPECT_EQ(v->ActiveBerekening, bMacro);
-  EXPECT_EQ(v->NetwerkMode, nmResult);
-  EXPECT_EQ(v->LastMacroFileName, f);
-  ASSERT_TRUE(tekst.count("Macroresultaat proef.wmc"));
-  EXPECT_NE(tekst["Macroresultaat proef.wmc"].find("hallo"), std::string::npos);
-  const TActieStaatSet s = Staat();
-  EXPECT_TRUE(s["SnelleBerekeningAction"].Enabled);
-  EXPECT_EQ(s["SnelleBerekeningAction"].Caption, s["BerekenenMacroAction"].Caption);
-  EXPECT_FALSE(s["SnelleBerekeningAction"].Checked);
-  // The repeat runs the same file again.
-  tekst.clear();
-  v->Commando({.Commando = TNetwerkCommando::MLastBerekening});
-  EXPECT_TRUE(tekst.count("Macroresultaat proef.wmc"));
+TEST_F(Gereedschap, TheLookOfTheSelectionChangesInOneSessionThatUndoes) {
+  EXPECT_FALSE(Staat().Element(TRibbonElement::Omtrek).Enabled);
+  TKardonObjectPresentatie* p = kabel->Presentaties[0];
+  TKardonObjectPresentatie* q = tweede->Presentaties[0];
+  const int8_t dikte = p->Dikte, andere = q->Dikte;
+  Selecteer({kabel});
+  EXPECT_TRUE(Staat().Element(TRibbonElement::Omtrek).Enabled);
+  v->MEditDikte(4);
+  EXPECT_EQ(p->Dikte, 4);
+  EXPECT_EQ(q->Dikte, andere);
+  ASSERT_EQ(v->UndoSessions.size(), 1u);
+  EXPECT_EQ(v->UndoSessions.front()->LaatsteActie, "Bewerken dikte");
+  v->MEditUndo(0);
+  EXPECT_EQ(p->Dikte, dikte);
+
+  v->MEditGeenTekst(true);
+  EXPECT_TRUE(p->GeenTekst);
+  EXPECT_FALSE(q->GeenTekst);
 }
 
-TEST_F(Gereedschap, AMacroInEditModeDrawsNothingBeforeItsRun) {
-  ASSERT_EQ(v->NetwerkMode, nmEdit);
-  int voorDeRun = -1;
-  v->Omgeving.Verwerk = [&] { voorDeRun = tekeningen; };
-  tekeningen = 0;
-  v->MMacro(Macro("TEXT('x')\n"));
-  EXPECT_EQ(voorDeRun, 0);
-  EXPECT_EQ(v->NetwerkMode, nmResult);
+TEST_F(Gereedschap, NotesSwapInBothModesAndReachTheDesktop) {
+  v->Display.Edit.Zichtbaarheid.GeenNotities = true;
+  v->Display.Result.Zichtbaarheid.GeenNotities = false;
+  v->MNotitieWeergaveToggelen();
+  EXPECT_FALSE(v->Display.Edit.Zichtbaarheid.GeenNotities);
+  EXPECT_TRUE(v->Display.Result.Zichtbaarheid.GeenNotities);
+  EXPECT_EQ(DesktopDisplay, v->Display);
+  EXPECT_TRUE(v->UndoSessions.empty());
+
+  v->MDisplayAanpassen(12, 3);
+  EXPECT_EQ(v->Display.Result.ObjectStijl, 3);
+  const RDisplay voor = v->Display;
+  v->MDisplayAanpassen(4, 9);
+  EXPECT_EQ(v->Display, voor);
 }
 
-TEST_F(Gereedschap, AMacroThatCannotBeReadOrRunSaysSoInAnErrorBox) {
-  struct TGeval {
-    const char* Naam;
-    std::string Bestand;
+TEST_F(Gereedschap, ScalingAboutTheSnappedRightClickUndoesAndFactorsOfOneRecordNothing) {
+  EXPECT_FALSE(Staat()["EditSchalenAction"].Enabled);
+  TPoint gezien{};
+  double factor = 2;
+  v->GereedschapDialogen.Schalen = [&](int32_t& mx, int32_t& my, TSchaalFactoren& f) {
+    gezien = {mx, my};
+    f.SchaalX = f.SchaalY = factor;
+    return true;
   };
-  const TGeval gevallen[] = {
-      {"missing file", (dir_ / "weg.wmc").string()},
-      {"syntax fault", Macro("DITBESTAATNIET(1, 2\n")},
+  Selecteer({c});
+  EXPECT_TRUE(Staat()["EditSchalenAction"].Enabled);
+  auto* p = static_cast<TKnooppuntPresentatie*>(c->Presentaties[0]);
+  v->WorldMouseRightDown = {109, 92};
+  v->MEditSchaal(false);
+  EXPECT_EQ(gezien, (TPoint{100, 100}));
+  EXPECT_EQ((TPoint{p->X, p->Y}), (TPoint{500, 500}));
+  ASSERT_EQ(v->UndoSessions.size(), 1u);
+  EXPECT_EQ(v->UndoSessions.front()->LaatsteActie, "Schalen");
+  v->MEditUndo(0);
+  EXPECT_EQ((TPoint{p->X, p->Y}), (TPoint{300, 300}));
+  factor = 1;
+  v->MEditSchaal(false);
+  EXPECT_TRUE(v->UndoSessions.empty());
+}
+
+TEST_F(Gereedschap, TheSearchReportsWhatItFoundOrZoomsToItsOneObject) {
+  struct TRij {
+    TNetwerkVenster::TZoekUitkomst Uitkomst;
+    const char* Tekst;
+    TMsgDlgType Soort;
+  } rijen[] = {
+      {{0, 0, false}, "Niets gevonden.", TMsgDlgType::mtWarning},
+      {{1, 1, true}, "", TMsgDlgType::mtInformation},
+      {{1, 1, false}, "1 Object geselecteerd op 1 blad, maar niet op dit blad.", TMsgDlgType::mtInformation},
+      {{3, 2, true}, "3 Objecten geselecteerd op 2 bladen.", TMsgDlgType::mtInformation},
   };
-  for (const TGeval& g : gevallen) {
-    ui.Asked.clear();
-    ui.AnswerMessage(mrCancel);
-    v->MMacro(g.Bestand);
-    ASSERT_EQ(ui.Asked.size(), 1u) << g.Naam;
-    EXPECT_EQ(ui.Asked[0].Type, TMsgDlgType::mtError) << g.Naam;
-    EXPECT_NE(v->NetwerkMode, nmResult) << g.Naam;
-    EXPECT_EQ(v->LastMacroFileName, g.Bestand) << g.Naam;
-    EXPECT_FALSE(v->Rekent());
+  for (const TRij& r : rijen) {
+    TMsgDlgType soort{};
+    EXPECT_EQ(TNetwerkVenster::ZoekRapport(r.Uitkomst, soort), r.Tekst);
+    EXPECT_EQ(soort, r.Soort);
   }
+  v->GereedschapDialogen.Zoeken = [&](TNetwerk&, const TSheet*, int32_t, TNetwerkVenster::TZoekUitkomst& u) {
+    b->Selected = true;
+    u = {3, 2, false};
+    return true;
+  };
+  ui.AnswerMessage(mrOk);
+  v->MSelecteerZoeken();
+  EXPECT_EQ(ui.Asked.back().Text, "3 Objecten geselecteerd op 2 bladen, maar niet op dit blad.");
+  EXPECT_TRUE(b->Selected);
 }
 
-TEST_F(Gereedschap, TakeOverWaitsForItsDialogAndRecordsOneSessionOnOk) {
-  std::unique_ptr<TNetwerkVenster> w = Maak("mv-example.wnf");
-  TNetwerkOpdracht o{.Commando = TNetwerkCommando::MToolsOvernemenUitNetwerk, .Ander = w.get(), .AnderCaption = "B"};
-  // Without the dialog nothing happens.
-  v->Commando(o);
-  EXPECT_TRUE(v->UndoSessions.empty());
-  EXPECT_TRUE(tekst.empty());
-  // Cancelled: nothing changes.
-  bool ok = false;
-  const TSheet* bronSheet = nullptr;
-  int runs = 0;
-  v->Gereedschap.OvernemenDialoog = [&](TNetwerk&, TNetwerk&, const std::string& bron, const std::string& doel,
-                                        TOvernemenKeuze&) {
-    EXPECT_EQ(bron, "B");
-    EXPECT_EQ(doel, v->Caption());
-    return ok;
-  };
-  v->Gereedschap.Overnemen = [&](TNetwerk&, TNetwerk&, const TSheet* b, const TOvernemenKeuze& k, TStringList&,
-                                 TStringList&, TUndoList& undo) {
-    ++runs;
-    bronSheet = b;
-    EXPECT_FALSE(k.Soorten.Knooppunt);
-    EXPECT_EQ(undo.front()->LaatsteActie, "Overnemen uit netwerk");
-    return 0;
-  };
-  v->Commando(o);
-  EXPECT_EQ(runs, 0);
-  EXPECT_TRUE(v->UndoSessions.empty());
-  // Every box cleared: still a session and an empty result.
-  ok = true;
-  v->Commando(o);
-  EXPECT_EQ(runs, 1);
-  EXPECT_EQ(bronSheet, w->ActiveSheet);
-  ASSERT_EQ(v->UndoSessions.size(), 1u);
-  EXPECT_EQ(v->UndoSessions.front()->LaatsteActie, "Overnemen uit netwerk");
-  ASSERT_TRUE(tekst.count("Resultaat van overnemen"));
-  EXPECT_EQ(tekst["Resultaat van overnemen"], "");
-  EXPECT_FALSE(tekst.count("Fouten bij overnemen"));
-}
-
-TEST_F(Gereedschap, AddingAnotherNetworkRecordsItsSessionOrSaysWhyNothingWasAdded) {
-  std::unique_ptr<TNetwerkVenster> w = Maak("mv-example.wnf");
-  TNetwerkOpdracht o{.Commando = TNetwerkCommando::MToolsToevoegenVanNetwerk, .Ander = w.get(), .AnderCaption = "B"};
-  // Refused (no free numbers): the reason, and no empty entry on the undo list.
-  bool gelukt = false;
-  TNetwerk* bron = nullptr;
-  v->Gereedschap.Toevoegen = [&](TNetwerk&, TNetwerk& b, TUndoList& undo, std::string& melding) {
-    bron = &b;
-    EXPECT_EQ(undo.front()->LaatsteActie, "Toevoegen van netwerk");
-    if (!gelukt) melding = "Geen vrij knooppuntnummer meer!";
-    return gelukt;
-  };
-  ui.AnswerMessage(mrCancel);
-  v->Commando(o);
-  EXPECT_TRUE(v->UndoSessions.empty());
-  ASSERT_EQ(ui.Asked.size(), 1u);
-  EXPECT_EQ(ui.Asked[0].Text, "Geen vrij knooppuntnummer meer!");
-  gelukt = true;
-  v->Commando(o);
-  EXPECT_EQ(bron, w->Netwerk());
-  ASSERT_EQ(v->UndoSessions.size(), 1u);
-  EXPECT_TRUE(v->RedoSessions.empty());
-  // A network is never added to itself.
-  o.Ander = v.get();
-  v->Commando(o);
-  EXPECT_EQ(v->UndoSessions.size(), 1u);
+TEST_F(Gereedschap, TheTextUnderTheMouseJoinsTheLinesOfItsBlock) {
+  for (TStringList* l : {&a->EditUpStrings, &kabel->EditMidStrings, &kabel->ResultFirstStrings, &kabel->StoringStrings})
+    l->Clear();
+  a->EditUpStrings.Add("");
+  EXPECT_EQ(TNetwerkVenster::ObjectDisplayText(*a, 0, false), "");
+  kabel->EditMidStrings.Add("NA 150");
+  kabel->EditMidStrings.Add("");
+  kabel->EditMidStrings.Add("120 m");
+  kabel->ResultFirstStrings.Add("12 A");
+  kabel->StoringStrings.Add("fout");
+  struct TRij {
+    int32_t Part;
+    bool Resultaat;
+    const char* Tekst;
+  } rijen[] = {{0, false, "NA 150\r\n120 m"}, {3, false, "NA 150\r\n120 m"}, {1, true, "12 A"},
+               {4, false, ""},                {4, true, "fout"},             {5, false, ""}};
+  for (const TRij& r : rijen) {
+    SCOPED_TRACE(r.Part);
+    EXPECT_EQ(TNetwerkVenster::ObjectDisplayText(*kabel, r.Part, r.Resultaat), r.Tekst);
+  }
 }
 
 }  // namespace

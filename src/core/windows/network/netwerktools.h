@@ -26,7 +26,7 @@ struct TOvernemenKeuze {
   bool Bijzonderheid = false;  // a particular added to the source and target objects
 };
 
-struct TGereedschapDiensten {
+struct TNetwerkToolsDiensten {
   // The take-over dialog, set up with both networks and the captions of source and target;
   // true on OK with the choice filled in.
   std::function<bool(TNetwerk& doel, TNetwerk& bron, const std::string& bronCaption, const std::string& doelCaption,

@@ -37,10 +37,10 @@ void TNetwerkVenster::MToolsVergelijkNetwerk(TNetwerk& other, const std::string&
 }
 
 void TNetwerkVenster::MToolsOvernemenUitNetwerk(TNetwerk& other, TSheet* otherSheet, const std::string& otherCaption) {
-  if (!Gereedschap.OvernemenDialoog || Rekent() || &other == netwerk_) return;
+  if (!Tools.OvernemenDialoog || Rekent() || &other == netwerk_) return;
   // The dialog keeps the user's last choice, as a window made once does.
   static TOvernemenKeuze keuze;
-  if (!Gereedschap.OvernemenDialoog(*netwerk_, other, otherCaption, caption_, keuze)) return;
+  if (!Tools.OvernemenDialoog(*netwerk_, other, otherCaption, caption_, keuze)) return;
   TStringList fouten, resultaten;
   {
     TBusyScope busy;
@@ -48,8 +48,8 @@ void TNetwerkVenster::MToolsOvernemenUitNetwerk(TNetwerk& other, TSheet* otherSh
     ClearUndoList(RedoSessions);
     DeselectAllObjects(*netwerk_);
     try {
-      if (Gereedschap.Overnemen) {
-        Gereedschap.Overnemen(*netwerk_, other, otherSheet, keuze, fouten, resultaten, UndoSessions);
+      if (Tools.Overnemen) {
+        Tools.Overnemen(*netwerk_, other, otherSheet, keuze, fouten, resultaten, UndoSessions);
       } else {
         OvernemenUitNetwerk(*netwerk_, other, otherSheet, keuze.AlleObjecten, keuze.AlleBladen, keuze.Bijzonderheid,
                             fouten, resultaten, UndoSessions, keuze.Soorten);
@@ -78,7 +78,7 @@ void TNetwerkVenster::MToolsToevoegenVanNetwerk(TNetwerk& other, const std::stri
     ClearUndoList(RedoSessions);
     DeselectAllObjects(*netwerk_);
     try {
-      gelukt = Gereedschap.Toevoegen ? Gereedschap.Toevoegen(*netwerk_, other, UndoSessions, melding)
+      gelukt = Tools.Toevoegen ? Tools.Toevoegen(*netwerk_, other, UndoSessions, melding)
                                      : NetwerkGereedschap().ToevoegenVanNetwerk(*netwerk_, other, UndoSessions, melding);
     } catch (const std::exception& e) {
       melding = e.what();
@@ -116,7 +116,7 @@ void TNetwerkVenster::MMacro(const std::string& fileName) {
     ConnectCalculationMacroHooks(haken.Calculations);
     KoppelNetbelasting(haken.Calculations);
     haken.ExportNetwork = ExportNetworkForMacro;
-    if (Gereedschap.MacroHaken) Gereedschap.MacroHaken(haken);
+    if (Tools.MacroHaken) Tools.MacroHaken(haken);
     try {
       gelukt = RunMacroFile(fileName, *netwerk_, ActiveSheet, ProgramOptions ? ProgramOptions->Calc : TCalculationOptions{},
                             true, resultaten, meldingen, haken);
@@ -144,19 +144,19 @@ void TNetwerkVenster::MMacro(const std::string& fileName) {
 }
 
 void TNetwerkVenster::MEditMacro() {
-  if (!Gereedschap.MacroEditor || Rekent()) return;
-  Gereedschap.MacroEditor(*netwerk_, ActiveSheet);
+  if (!Tools.MacroEditor || Rekent()) return;
+  Tools.MacroEditor(*netwerk_, ActiveSheet);
   // The editor's runs write view results onto this network.
   DrawNetwork();
   Ververs();
 }
 
 void TNetwerkVenster::MBeveiligingTools() {
-  if (!Gereedschap.Beveiligingen || Rekent()) return;
+  if (!Tools.Beveiligingen || Rekent()) return;
   bool gewijzigd = false;
   {
     TBusyScope busy;
-    gewijzigd = Gereedschap.Beveiligingen(*netwerk_, ActiveSheet);
+    gewijzigd = Tools.Beveiligingen(*netwerk_, ActiveSheet);
   }
   if (gewijzigd) NetworkChanged(10);
   DrawNetwork();
