@@ -250,6 +250,22 @@ TEST_F(NetwerkTools, TakeOverWaitsForItsDialogAndRecordsOneSessionOnOk) {
   ASSERT_TRUE(tekst.count("Resultaat van overnemen"));
   EXPECT_EQ(tekst["Resultaat van overnemen"], "");
   EXPECT_FALSE(tekst.count("Fouten bij overnemen"));
+  // The program's own take-over runs behind the dialog: it reports, and its session is
+  // undone as one.
+  v->Tools.Overnemen = nullptr;
+  v->Tools.OvernemenDialoog = [](TNetwerk&, TNetwerk&, const std::string&, const std::string&, TOvernemenKeuze& k) {
+    k.Soorten.Knooppunt = true;
+    k.AlleObjecten = true;
+    k.AlleBladen = true;
+    return true;
+  };
+  const size_t voor = v->Net().KnoopLijst.size();
+  tekst.clear();
+  v->Commando(o);
+  EXPECT_TRUE(tekst.count("Resultaat van overnemen"));
+  EXPECT_EQ(v->UndoSessions.front()->LaatsteActie, "Overnemen uit netwerk");
+  v->MEditUndo(0);
+  EXPECT_EQ(v->Net().KnoopLijst.size(), voor);
 }
 
 TEST_F(NetwerkTools, AddingAnotherNetworkRecordsItsSessionOrSaysWhyNothingWasAdded) {
