@@ -15,6 +15,7 @@
 #include "core/fileformat/sectiehulp.h"
 #include "core/fileformat/typerecords.h"
 #include "core/model/aanmaken.h"
+#include "core/model/annotaties.h"
 #include "core/model/calccontrol.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
@@ -747,6 +748,51 @@ TEST(HandWrittenOlderFiles, AProfileOfMoreThanAThousandValuesIsReadWhole) {
   ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
   ASSERT_EQ(read.net->PatroonLijst.size(), 1u);
   EXPECT_EQ(read.net->PatroonLijst[0]->PatroonType->f[1728], 0.5);
+}
+
+// From W7.8 on a value too wide for its field is held at the end of the field's range and
+// the object's check decides; a line symbol's size, made even, stays within the field. An
+// enumeration outside its values drops the object; the sound one beside it stays.
+TEST(HandWrittenOlderFiles, TooWideValuesAreHeldAndForeignEnumerationsRefused) {
+  for (const int32_t version : {14, 11, 8}) {
+    SCOPED_TRACE(version);
+    auto withLook = [&](int nr, const std::string& look) {
+      std::string line = NodeLine(version, nr, "0,4");
+      const std::string sound = " 11 $00FF0000 4 4 ";
+      line.replace(line.find(sound), sound.size(), look);
+      return line;
+    };
+    // Sub number, name, switches, bay, twelve powers, then the behaviour, growth, pattern,
+    // harmonics type, switching frequency and (from W7.11 on) the peaks-reversed flag.
+    auto load = [&](int node, int behaviour) {
+      return "#1 " + std::to_string(node) + " 1 0 'L" + std::to_string(node) +
+             "' 1 1 1 1 '' 0,01 0,002 0 0 0 0 0 0 0 0 0 0 " + std::to_string(behaviour) + " 0 0 '' 0" +
+             (version >= 11 ? " ONWAAR" : "") + "\r\n";
+    };
+    TRead read;
+    Open(read,
+         FileOf(version,
+                "[LEGEND]\r\n#1 1 0 3 4\r\n#3 40000 -40000 70000\r\n[]\r\n\r\n[LOAD]\r\n" + load(1, 7) + load(2, 2) +
+                    "[]\r\n",
+                withLook(1, " 11 $00FF0000 40000 300 ") + withLook(2, " 1 $00FF0000 40001 -300 ")),
+         "overflow");
+    EXPECT_EQ(read.code, 2);
+    EXPECT_THAT(read.messages, ElementsAre(::testing::EndsWith("ongeldige numerieke waarde;")));
+    const auto& circle = *NodeNr(*read.net, 1).Presentaties[0];
+    EXPECT_EQ(circle.Grootte, 32767);
+    EXPECT_EQ(circle.Dikte, 127);
+    const auto& bar = *NodeNr(*read.net, 2).Presentaties[0];
+    EXPECT_EQ(bar.Grootte, 32766);
+    EXPECT_EQ(bar.Dikte, -128);
+    ASSERT_EQ(read.net->LegendaLijst.size(), 1u);
+    ASSERT_EQ(read.net->LegendaLijst[0]->Cellen.size(), 1u);
+    const TLegendaCel& cell = *read.net->LegendaLijst[0]->Cellen[0];
+    EXPECT_EQ(cell.Rij, 32767);
+    EXPECT_EQ(cell.Kolom, -32768);
+    EXPECT_EQ(cell.TekstGrootte, 32767);
+    EXPECT_TRUE(NodeNr(*read.net, 1).ElementLijst.empty());
+    EXPECT_EQ(OnlyElement<TBelasting>(*read.net, 2).GedragSoort, 2);
+  }
 }
 
 }  // namespace
