@@ -795,6 +795,26 @@ TEST(HandWrittenOlderFiles, TooWideValuesAreHeldAndForeignEnumerationsRefused) {
   }
 }
 
+// A W7.14 PV whose active-power tactic lies past its 8-bit field: held at the field's
+// end, then the check brings it to its nearer bound (-200 wrapped would come out 2).
+TEST(HandWrittenOlderFiles, APVTacticPastItsFieldIsHeldThenChecked) {
+  const struct {
+    const char* tactic;
+    int8_t read;
+  } cases[] = {{"300", 2}, {"-200", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tactic);
+    TRead read;
+    Open(read,
+         FileOf(14, std::string("[PV]\r\n#1 1 3 0 'PV' 1 1 1 1 '' ONWAAR 0 1000 0 52 5 10 180 30 0 180 30 0 180 30 ''\r\n"
+                                "#2 0,01 '' 0 ") +
+                        c.tactic + " 0,95 1 1 1 1 1 1,037 1 1,057 0 0 1 WAAR 0,95 0,5 1 0 1 0 1,03 -0,5 1,05 -0,5\r\n[]\r\n"),
+         "tactic");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    EXPECT_EQ(OnlyElement<TPV>(*read.net, 1).Inverter.Pregeling.Taktiek, c.read);
+  }
+}
+
 }  // namespace
 }  // namespace oudeversies_hand_test
 }  // namespace wexa
