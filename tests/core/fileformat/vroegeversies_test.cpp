@@ -1173,6 +1173,36 @@ TEST(HandWrittenEarlyFiles, TheDrawingAndNetworkWideObjectsOfEachEarlyVersion) {
   }
 }
 
+// A load's behaviour of W7.0 to W7.4 is stored without a test in those versions: one
+// outside its three values drops the load with its numeric message; the sound load beside
+// it keeps every field in its place.
+TEST(HandWrittenEarlyFiles, ALoadBehaviourOutsideItsValuesDropsTheLoad) {
+  for (const int32_t version : {0, 4}) {
+    SCOPED_TRACE(version);
+    TRead read;
+    Open(read,
+         EarlyFile(version,
+                   "[LOADGROWTH]\r\n#1 4 'G' 2 E\r\n[]\r\n[LOAD]\r\n"
+                   "#1 1 1 0 'Vreemd' 1 1 1 1 0,01 0 0 0 0 0 0 0 0 0 0 0 5 0 0 '' 0\r\n"
+                   "#1 2 2 45000 'Last' 1 0 1 1 0,01 0,002 0,003 0.001 4 5 6 7 8 9 10 11 1 4 0 '' 0,5\r\n[]\r\n"),
+         "behaviour");
+    EXPECT_EQ(read.code, 2);
+    EXPECT_THAT(read.messages, ElementsAre(::testing::EndsWith("ongeldige numerieke waarde;")));
+    EXPECT_TRUE(NodeNr(*read.net, 1).ElementLijst.empty());
+    const auto& load = OnlyElement<TBelasting>(*read.net, 2);
+    EXPECT_EQ(load.SubNr, 2);
+    EXPECT_EQ(load.Naam, "Last");
+    EXPECT_THAT((std::vector<bool>{load.s_L1, load.s_L2, load.s_L3, load.s_N}), ElementsAre(true, false, true, true));
+    EXPECT_THAT((std::vector<double>{load.Pa, load.Qa, load.Pb, load.Qb, load.Pc, load.Qc, load.Pab, load.Qab, load.Pac,
+                                     load.Qac, load.Pbc, load.Qbc}),
+                ElementsAre(0.01, 0.002, 0.003, 0.001, 4, 5, 6, 7, 8, 9, 10, 11));
+    EXPECT_EQ(load.GedragSoort, bgS);
+    ASSERT_NE(load.Groei, nullptr);
+    EXPECT_EQ(load.Groei->Nr, 4);
+    EXPECT_EQ(load.InschakelFrequentie, 0.5);
+  }
+}
+
 }  // namespace
 }  // namespace vroegeversies_test
 }  // namespace wexa
