@@ -282,8 +282,19 @@ void TKardonForm::Ververs() {
                              "BovengrondseLijnenAction", "VlamboogAction", "ZonnepaneelAction"})
     koppel(n, static_cast<bool>(koppelingen_.Rekenhulp));
 
-  if (TNetwerkVensterPoort* actief = ActiefVenster()) actief->RibbonStaat(s);
-  else s = DisableNetworkItems(std::move(s));
+  if (TNetwerkVensterPoort* actief = ActiefVenster()) {
+    actief->RibbonStaat(s);
+    const std::vector<TNetwerkVensterPoort*> vensters = NetwerkVensters();
+    std::vector<std::string> captions;
+    int aanroeper = -1;
+    for (size_t i = 0; i < vensters.size(); ++i) {
+      captions.push_back(vensters[i]->Caption());
+      if (vensters[i] == actief) aanroeper = static_cast<int>(i);
+    }
+    s = AbleNetworkListActions(std::move(s), captions, aanroeper);
+  } else {
+    s = DisableNetworkItems(std::move(s));
+  }
   s.StatusPanelen[WachtmapStatusPanel] = Wachtmap.StatusTekst();
   staat_ = std::move(s);
 

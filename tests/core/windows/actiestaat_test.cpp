@@ -166,6 +166,25 @@ TEST(ActieStaat, WindowListShowsTheFirstFiveChildren) {
   EXPECT_FALSE(staat["WindowCascade"].Enabled);
 }
 
+TEST(ActieStaat, OtherNetworkListsOfferEveryOtherWindowButNeverTheCallingOne) {
+  // Three windows, the second one asks: the compare, take-over and add lists offer the first
+  // and the third by their captions; the calling window and the slots beyond stay hidden.
+  TActieStaatSet staat = AbleNetworkListActions(OntwerpStaat(), {"net1.wnf", "net2.wnf", "net3.wnf"}, 1);
+  for (std::string lijst : {"NetwerkVergelijkenAction", "NetwerkOvernemenAction", "NetwerkToevoegenAction"}) {
+    for (int nummer = 1; nummer <= 5; ++nummer) {
+      const TActieStaat& a = staat[lijst + std::to_string(nummer)];
+      const bool aangeboden = nummer == 1 || nummer == 3;
+      EXPECT_EQ(a.Enabled, aangeboden) << lijst << nummer;
+      EXPECT_EQ(a.Visible, aangeboden) << lijst << nummer;
+      EXPECT_EQ(a.Caption, aangeboden ? "net" + std::to_string(nummer) + ".wnf" : " ") << lijst << nummer;
+    }
+  }
+  // One window alone has nothing to compare with.
+  staat = AbleNetworkListActions(staat, {"net1.wnf"}, 0);
+  EXPECT_FALSE(staat["NetwerkOvernemenAction1"].Enabled);
+  EXPECT_EQ(staat["NetwerkOvernemenAction1"].Caption, " ");
+}
+
 TEST(RibbonCommandos, EveryIdNamesAnExistingActionOrField) {
   std::set<int32_t> ids;
   for (const TRibbonCommando& c : RibbonCommandoTabel()) {

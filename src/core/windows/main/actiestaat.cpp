@@ -260,6 +260,19 @@ TActieStaatSet PopulateChildWindows(TActieStaatSet staat, const std::vector<std:
   return staat;
 }
 
+TActieStaatSet AbleNetworkListActions(TActieStaatSet staat, const std::vector<std::string>& vensters, int aanroeper) {
+  for (std::string_view lijst : {"NetwerkVergelijkenAction", "NetwerkOvernemenAction", "NetwerkToevoegenAction"}) {
+    for (int nummer = 1; nummer <= 5; ++nummer) {
+      TActieStaat& a = staat[std::string(lijst) + std::to_string(nummer)];
+      const int tag = a.Tag;
+      a.Enabled = tag >= 0 && tag < static_cast<int>(vensters.size()) && tag != aanroeper;
+      a.Visible = a.Enabled;
+      a.Caption = a.Enabled ? vensters[static_cast<size_t>(tag)] : " ";
+    }
+  }
+  return staat;
+}
+
 TActieStaatSet ApplyAdressen(TActieStaatSet staat, bool companyInfo, bool onlineAdres, bool homeAdres) {
   staat["KardonCompanyAction"].Enabled = companyInfo;
   staat["KardonOnlineAction"].Enabled = onlineAdres;

@@ -116,6 +116,12 @@ TActieStaatSet ApplyOptionsStaat(TActieStaatSet staat, int32_t toolsInWexa, cons
 // any is, and the window arrangement follows whether there is any child.
 TActieStaatSet PopulateChildWindows(TActieStaatSet staat, const std::vector<std::string>& kinderen, int actief);
 
+// The lists of the other open network windows (compare with, take over from, add from): the
+// action of Tag k names network window k (captions in window order). It is enabled, visible and
+// captioned only when that window exists and is not the calling one (aanroeper, its index);
+// otherwise it is hidden with caption " ", so a network is never offered to itself.
+TActieStaatSet AbleNetworkListActions(TActieStaatSet staat, const std::vector<std::string>& vensters, int aanroeper);
+
 // The commands whose handler needs a setting: the company information needs its file, the
 // online and home pages their address.
 TActieStaatSet ApplyAdressen(TActieStaatSet staat, bool companyInfo, bool onlineAdres, bool homeAdres);
