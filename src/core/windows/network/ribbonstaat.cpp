@@ -42,7 +42,7 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MNieuwVermogenSchakelaar: case C::MNieuwKader: case C::MNieuwLegenda: case C::MSelecteerEiland:
     case C::MSelecteerMaas: case C::MSelecteerGroep: case C::MSelecteerRoute: case C::MSelecteerVoedingsRoute:
     case C::MEditUitlijnen: case C::MEditHerplaats: case C::MEditCopy: case C::MEditCut: case C::MEditPaste:
-    case C::MInfoNetwerk: case C::MEditKnik:
+    case C::MInfoNetwerk: case C::MEditKnik: case C::MControleerNetwerk:
     case C::MCombiBerekening: case C::MGeografieGoogleEarth: case C::MGeografieNaarExcel:
       return true;
     default: return false;
@@ -127,6 +127,7 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MEditUitlijnen: MEditUitlijnen(g0); break;
       case C::MEditCopy: MEditCopy(); break;
       case C::MInfoNetwerk: MInfoNetwerk(); break;
+      case C::MControleerNetwerk: MControleerNetwerk(); break;
       case C::MEditKnik: MEditKnik(); break;
       case C::MEditCut: MEditCut(); break;
       case C::MEditPaste: MEditPaste(o.LinkerKnop ? 0 : 1); break;
@@ -308,6 +309,7 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
     zet(naam, !Rekent());
   zet("BerekenenNettoetsAction", !Rekent() && static_cast<bool>(Rekenen.NettoetsDialoog));
   zet("BerekenenAllesAction", !Rekent());
+  zet("FileControleAction", !Rekent());
   zet("BerekenenCasusAction", !Rekent() && Combi.CasusKiezen && !n.Cases.empty());
   zet("BerekenenKnelpuntenAnalyseAction", !Rekent() && static_cast<bool>(Combi.Knelpunten));
   zet("GoogleEarthAction", blad && !Rekent());
