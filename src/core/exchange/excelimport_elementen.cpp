@@ -44,14 +44,14 @@ struct TElementRow {
   const std::string& Text(int group) const { return T[static_cast<std::size_t>(group - eiCount)]; }
 };
 
-enum TCellKind { ckText, ckReal };
+enum TGroepCelSoort { ckText, ckReal };
 
 // What one element sheet reads and does.
 struct TElementSheet {
   uint8_t Kind = 0;
   bool MayAdd = false;  // the name column may be the adding one ("$NAAM+")
   std::vector<std::vector<std::string>> Attributes;
-  std::vector<TCellKind> Cells;  // per attribute group
+  std::vector<TGroepCelSoort> Cells;  // per attribute group
   std::function<void(TElement&, const TElementRow&)> Apply;
   // Set for kinds whose check decides: the check, and the copy that keeps the old state.
   std::function<bool(TElement&, std::string&)> Check;

@@ -1,6 +1,7 @@
 // The presentation objects of the sheets: [TEXT], [FRAME] and [LEGEND], with the pictures
 // that frames and legend cells name.
 #include <memory>
+#include <utility>
 
 #include "core/engineering/secundairhulp.h"
 #include "core/fileformat/afbeeldingen.h"
@@ -295,8 +296,11 @@ void ReadLegendSection(TSectieLeesContext& context) {
         if (cell == nullptr) break;
         AddTextLine(cell->Tekst, line);
         const std::string name = Trim(TextAfterRecordTag(line));
-        if (cell->Picture == nullptr && UpperCaseKeyword(PathToUtf8(PathFromUtf8(name).extension())) == ".BMP")
-          cell->Picture = LoadNamedPicture(context, name);
+        // Of several bitmap lines of one cell, the last one that loads gives its picture.
+        if (UpperCaseKeyword(PathToUtf8(PathFromUtf8(name).extension())) == ".BMP") {
+          std::shared_ptr<const TPicture> picture = LoadNamedPicture(context, name);
+          if (picture != nullptr) cell->Picture = std::move(picture);
+        }
         break;
       }
       case 9: {

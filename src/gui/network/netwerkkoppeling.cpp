@@ -1,8 +1,14 @@
 #include "gui/network/netwerkkoppeling.h"
 
+#include <QtCore/QPointer>
+
 #include "core/exchange/rekenrapporten.h"
+#include "core/model/netwerk.h"
+#include "core/model/options.h"
 #include "gui/calc/fnetbelasting.h"
 #include "gui/calc/rekenvenster.h"
+#include "gui/fovernemen.h"
+#include "gui/macro/fmacro.h"
 #include "gui/main/fkardon.h"
 #include "gui/main/fstringgrid.h"
 #include "gui/network/fnetwerk.h"
@@ -10,10 +16,42 @@
 
 namespace wexa {
 
+namespace {
+
+// The macro editor, made by the main window on first use and kept while it lives.
+QPointer<TMacroForm>& MacroVenster() {
+  static QPointer<TMacroForm> venster;
+  return venster;
+}
+
+// A new network window showing a copy of the network a macro hands over.
+void ToonMacroNetwerk(TNetwerk& netwerk, const std::string& caption) {
+  if (!KardonForm) return;
+  TNetwerkVensterPoort* poort = KardonForm->Haken().Maak();
+  if (auto* venster = dynamic_cast<TNetwerkVenster*>(poort)) venster->MShowNetwerk(netwerk, caption);
+  KardonForm->Ververs();
+}
+
+}  // namespace
+
+void OpenMacroEditor(TNetwerk* netwerk, TSheet* sheet) {
+  QPointer<TMacroForm>& venster = MacroVenster();
+  if (!venster) venster = new TMacroForm(KardonForm);
+  if (ProgramOptions) {
+    venster->SetCalculationOptions(ProgramOptions->Calc);
+    venster->SetDirOptie(ProgramOptions->Dir_MacroFiles);
+  }
+  venster->Setup(netwerk, sheet);
+  venster->exec();
+}
+
+TMacroForm* MacroEditorVenster() { return MacroVenster().data(); }
+
 void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
   // Long calculations run in their own window with progress and Cancel.
   InstallCalcRunWindows();
   InstallNetbelastingRunWindow();
+  SetMacroShowNetworkHook(ToonMacroNetwerk);
   // The network check shows its table in the shared table window and hands back the rows
   // the user chose there.
   ShowCheckTable = [](TTabel& table) {
@@ -30,7 +68,30 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
     auto* form = new TNetwerkForm(KardonForm);
     // Its printed pages carry the margins, footer and colour mode of the options.
     form->Venster().Afdruk.PlotPagina = PlotPage;
+    form->Venster().Tools.MacroEditor = [](TNetwerk& netwerk, TSheet* sheet) { OpenMacroEditor(&netwerk, sheet); };
+    form->Venster().Tools.MacroHaken = [](TMacroHooks& haken) { haken.ShowNetwork = ToonMacroNetwerk; };
+    form->Venster().Tools.OvernemenDialoog = [](TNetwerk& doel, TNetwerk& bron, const std::string& bronCaption,
+                                                      const std::string& doelCaption, TOvernemenKeuze& keuze) {
+      TOvernemenForm& dialoog = TOvernemenForm::Instance();
+      dialoog.Setup(&doel, &bron, doelCaption, bronCaption);
+      if (dialoog.exec() != QDialog::Accepted) return false;
+      keuze.Soorten = dialoog.Soorten();
+      keuze.AlleObjecten = dialoog.AlleObjecten();
+      keuze.AlleBladen = dialoog.AlleBladen();
+      keuze.Bijzonderheid = dialoog.BijzonderheidToevoegen();
+      return true;
+    };
     return {form, &form->Venster()};
+  };
+  // With a network open the editor works on the active one; without, it edits files only.
+  koppelingen.MacroEditor = [](TNetwerkVensterPoort* actief) {
+    if (actief) {
+      TNetwerkOpdracht o;
+      o.Commando = TNetwerkCommando::MEditMacro;
+      actief->Commando(o);
+    } else {
+      OpenMacroEditor(nullptr, nullptr);
+    }
   };
 }
 

@@ -15,6 +15,7 @@
 #include "core/fileformat/sectiehulp.h"
 #include "core/fileformat/typerecords.h"
 #include "core/model/aanmaken.h"
+#include "core/model/annotaties.h"
 #include "core/model/calccontrol.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
@@ -25,6 +26,7 @@
 #include "platform/locale.h"
 #include "platform/stringlist.h"
 #include "handbestanden.h"
+#include "netwerkvergelijk.h"
 #include "testnetwerkbouw.h"
 
 namespace wexa {
@@ -747,6 +749,116 @@ TEST(HandWrittenOlderFiles, AProfileOfMoreThanAThousandValuesIsReadWhole) {
   ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
   ASSERT_EQ(read.net->PatroonLijst.size(), 1u);
   EXPECT_EQ(read.net->PatroonLijst[0]->PatroonType->f[1728], 0.5);
+}
+
+// From W7.8 on a value too wide for its field is held at the end of the field's range and
+// the object's check decides; a line symbol's size, made even, stays within the field. An
+// enumeration outside its values drops the object; the sound one beside it stays.
+TEST(HandWrittenOlderFiles, TooWideValuesAreHeldAndForeignEnumerationsRefused) {
+  for (const int32_t version : {14, 11, 8}) {
+    SCOPED_TRACE(version);
+    auto withLook = [&](int nr, const std::string& look) {
+      std::string line = NodeLine(version, nr, "0,4");
+      const std::string sound = " 11 $00FF0000 4 4 ";
+      line.replace(line.find(sound), sound.size(), look);
+      return line;
+    };
+    // Sub number, name, switches, bay, twelve powers, then the behaviour, growth, pattern,
+    // harmonics type, switching frequency and (from W7.11 on) the peaks-reversed flag.
+    auto load = [&](int node, int behaviour) {
+      return "#1 " + std::to_string(node) + " 1 0 'L" + std::to_string(node) +
+             "' 1 1 1 1 '' 0,01 0,002 0 0 0 0 0 0 0 0 0 0 " + std::to_string(behaviour) + " 0 0 '' 0" +
+             (version >= 11 ? " ONWAAR" : "") + "\r\n";
+    };
+    TRead read;
+    Open(read,
+         FileOf(version,
+                "[LEGEND]\r\n#1 1 0 3 4\r\n#3 40000 -40000 70000\r\n[]\r\n\r\n[LOAD]\r\n" + load(1, 7) + load(2, 2) +
+                    "[]\r\n",
+                withLook(1, " 11 $00FF0000 40000 300 ") + withLook(2, " 1 $00FF0000 40001 -300 ")),
+         "overflow");
+    EXPECT_EQ(read.code, 2);
+    EXPECT_THAT(read.messages, ElementsAre(::testing::EndsWith("ongeldige numerieke waarde;")));
+    const auto& circle = *NodeNr(*read.net, 1).Presentaties[0];
+    EXPECT_EQ(circle.Grootte, 32767);
+    EXPECT_EQ(circle.Dikte, 127);
+    const auto& bar = *NodeNr(*read.net, 2).Presentaties[0];
+    EXPECT_EQ(bar.Grootte, 32766);
+    EXPECT_EQ(bar.Dikte, -128);
+    ASSERT_EQ(read.net->LegendaLijst.size(), 1u);
+    ASSERT_EQ(read.net->LegendaLijst[0]->Cellen.size(), 1u);
+    const TLegendaCel& cell = *read.net->LegendaLijst[0]->Cellen[0];
+    EXPECT_EQ(cell.Rij, 32767);
+    EXPECT_EQ(cell.Kolom, -32768);
+    EXPECT_EQ(cell.TekstGrootte, 32767);
+    EXPECT_TRUE(NodeNr(*read.net, 1).ElementLijst.empty());
+    EXPECT_EQ(OnlyElement<TBelasting>(*read.net, 2).GedragSoort, 2);
+  }
+}
+
+// A W7.14 PV whose active-power tactic lies past its 8-bit field: held at the field's
+// end, then the check brings it to its nearer bound (-200 wrapped would come out 2).
+TEST(HandWrittenOlderFiles, APVTacticPastItsFieldIsHeldThenChecked) {
+  const struct {
+    const char* tactic;
+    int8_t read;
+  } cases[] = {{"300", 2}, {"-200", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tactic);
+    TRead read;
+    Open(read,
+         FileOf(14, std::string("[PV]\r\n#1 1 3 0 'PV' 1 1 1 1 '' ONWAAR 0 1000 0 52 5 10 180 30 0 180 30 0 180 30 ''\r\n"
+                                "#2 0,01 '' 0 ") +
+                        c.tactic + " 0,95 1 1 1 1 1 1,037 1 1,057 0 0 1 WAAR 0,95 0,5 1 0 1 0 1,03 -0,5 1,05 -0,5\r\n[]\r\n"),
+         "tactic");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    EXPECT_EQ(OnlyElement<TPV>(*read.net, 1).Inverter.Pregeling.Taktiek, c.read);
+  }
+}
+
+// A file of W7.14 to W7.11 written by hand and its W7.15 twin, also by hand: the same
+// objects in the layout of each version (the W7.15 PV's Q curve in per unit of its
+// inverter's 10 kW, the older one in MW; W7.11 holds no active-power control, so its twin
+// has that of a new PV; the switch states that W7.15 holds are left out, as its lines
+// allow), so both read into the same network.
+std::string TwinFile(int32_t version, const std::string& pControl, const std::string& qCurve) {
+  return FileOf(version,
+                "[LOADGROWTH]\r\n#1 4 'Groei\xE9' 2,5 L\r\n[]\r\n\r\n"
+                "[PROFILE]\r\n#1 5 'Profiel' ''\r\n#2 3 0.25 0,5 0.75\r\n[]\r\n\r\n"
+                "[TEXT]\r\n#1 6 45000,5\r\n#2 Tekstregel\r\n#9 1 240 360 $00405060 14 'Courier' 5 WAAR\r\n[]\r\n\r\n"
+                "[FRAME]\r\n#1 7 45001,25 'Kader' ONWAAR ''\r\n#2 Kadertekst\r\n"
+                "#9 1 1 21 22 WAAR $00708090 150 $00A0B0C0 3 2 $00C0D0E0 16 'Courier' 6 WAAR WAAR 23 24 "
+                "# 0 0 200 0 200 200\r\n[]\r\n\r\n"
+                "[LEGEND]\r\n#1 8 45002.5 3 4\r\n#2 A1:B2\r\n#3 2 3 9\r\n#4 Celtekst\r\n"
+                "#9 1 20 40 400 600 $00112233 2 1 $00445566 11 'Courier' 7 WAAR WAAR\r\n[]\r\n\r\n"
+                "[LOAD]\r\n#1 1 1 45003 'Last' 1 0 1 1 'V1' 0,01 0,002 0,003 0.001 0 0 0 0 0 0 0 0 2 4 5 '' 0,5 WAAR\r\n"
+                "[]\r\n\r\n"
+                "[PV]\r\n#1 2 3 45004 'PV' 1 1 1 1 'V2' ONWAAR 0 1000 5 52 5 10 180 30 0 180 30 0 180 30 ''\r\n"
+                "#2 0,01 '' 0 " + pControl + "2 0,9 WAAR " + qCurve + "\r\n[]\r\n");
+}
+
+TEST(HandWrittenOlderFiles, AnOlderFileReadsAsItsW7_15Twin) {
+  const std::string qOlder = "0,95 0,005 1 0 1 0 1,03 -0,005 1,05 -0,0025";
+  const std::string qTwin = "0,95 0,5 1 0 1 0 1,03 -0,5 1,05 -0,25";
+  const std::string pControl = "1 0,95 1 1 1 1 1 1,037 1 1,057 0 ";
+  const std::string newPControl = "0 0,95 1 1 1 1 1 1,037 1 1,057 0 ";
+  for (const int32_t version : {14, 13, 12, 11}) {
+    SCOPED_TRACE(version);
+    TRead older;
+    Open(older, TwinFile(version, version >= 12 ? pControl : "", qOlder), "older");
+    ASSERT_EQ(older.code, 0) << ::testing::PrintToString(older.messages);
+    TRead twin;
+    Open(twin, TwinFile(15, version >= 12 ? pControl : newPControl, qTwin), "twin");
+    ASSERT_EQ(twin.code, 0) << ::testing::PrintToString(twin.messages);
+    EXPECT_THAT(fileformat_test::RecordDifferences(fileformat_test::RecordNetwork(*older.net),
+                                                   fileformat_test::RecordNetwork(*twin.net)),
+                IsEmpty());
+    const TPV& pv = OnlyElement<TPV>(*older.net, 2);
+    EXPECT_EQ(pv.Inverter.Qregeling.Curve.Output_pu[0], 0.5);
+    EXPECT_EQ(pv.Inverter.Pregeling.Taktiek, version >= 12 ? 1 : 0);
+    EXPECT_EQ(OnlyElement<TBelasting>(*older.net, 1).GedragSoort, 2);
+    EXPECT_EQ(older.net->LegendaLijst.size(), 1u);
+  }
 }
 
 }  // namespace

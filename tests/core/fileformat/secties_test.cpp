@@ -178,6 +178,7 @@ TEST(PresentationSections, PicturesAreReadOnlyAsRegularFilesBesideTheNetwork) {
   const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\1\0\0\0\1\x08\x02\0\0\0", 29);
   std::ofstream(dir.File("kaart.png"), std::ios::binary) << png;
   std::ofstream(dir.File("cel.bmp"), std::ios::binary) << "BM" << std::string(60, '\0');
+  std::ofstream(dir.File("tweede.bmp"), std::ios::binary) << "BM" << std::string(60, '\0');
   std::filesystem::create_directory(dir.path / "map.bmp");
   TNetworkHolder net;
   EXPECT_THAT(
@@ -185,7 +186,7 @@ TEST(PresentationSections, PicturesAreReadOnlyAsRegularFilesBesideTheNetwork) {
            "[FRAME]\n#1 1 0 'A' 1 'kaart.png'\n#1 2 0 'B' 1 'ontbreekt.png'\n#1 3 0 'C' 0 '../kaart.png'\n"
            "#1 4 0 'D' 0 '.\\kaart.png'\n#7\n#9 1 0 0 0 0 $0 100 $0 1 0 $0 10 'Arial' 0 0 0 0 0  # 0 0  20 20\n[]\n"
            "[LEGEND]\n#4 voor een cel\n#1 1 0 2 2\n#3 1 1 10\n#4 cel.bmp\n#3 1 2 10\n#4 kaart.png\n#3 2 1 10\n"
-           "#4 map.bmp\n[]\n",
+           "#4 map.bmp\n#3 2 2 10\n#4 tweede.bmp\n#3 3 1 10\n#4 cel.bmp\n#4 tweede.bmp\n#4 ontbreekt.bmp\n[]\n",
            dir.path.string()),
       IsEmpty());
   ASSERT_EQ(net->KaderLijst.size(), 4u);
@@ -198,11 +199,15 @@ TEST(PresentationSections, PicturesAreReadOnlyAsRegularFilesBesideTheNetwork) {
   EXPECT_THAT(BuildNetworkTextW7_15(*net), ::testing::Not(HasSubstr("#7")));
   ASSERT_EQ(net->LegendaLijst.size(), 1u);
   const auto& cells = net->LegendaLijst[0]->Cellen;
-  ASSERT_EQ(cells.size(), 3u);
+  ASSERT_EQ(cells.size(), 5u);
   EXPECT_NE(cells[0]->Picture, nullptr);
   EXPECT_EQ(cells[1]->Picture, nullptr);  // only bitmaps
   EXPECT_EQ(cells[2]->Picture, nullptr);  // a folder is no picture
   EXPECT_THAT(cells[0]->Tekst.Lines(), ElementsAre("cel.bmp"));
+  // A later bitmap line replaces the picture; one that names no file leaves it.
+  EXPECT_NE(cells[3]->Picture, nullptr);
+  EXPECT_EQ(cells[4]->Picture, cells[3]->Picture);
+  EXPECT_NE(cells[4]->Picture, cells[0]->Picture);
 }
 
 TEST(PresentationSections, FrameCornersSnapAndLabelsStay) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/model/aanmaken.h"
+#include "core/model/annotaties.h"
+#include "core/model/gedeeld.h"
 #include "core/model/berekening.h"
 #include "core/model/calccontrol.h"
 #include "core/model/elementen.h"
@@ -905,6 +907,300 @@ TEST(HandWrittenEarlyFiles, AW7_0NameInCp1252AndRealsOfBothForms) {
   EXPECT_EQ(node.Naam, "Caf\xC3\xA9");
   EXPECT_EQ(node.Unom, 0.4);
   EXPECT_EQ(node.Ra, 2.5);
+}
+
+// The drawing and network-wide objects of W7.0 to W7.7, every field a value of its
+// own, each line written from the layout of its version: a field read one place too early
+// or too late shows as a wrong value.
+struct TEarlyObjectsCase {
+  int32_t version;
+  std::string textPlace;
+  std::string framePlace;
+  std::string legendPlace;
+};
+
+std::string EarlyObjectsFile(const TEarlyObjectsCase& c) {
+  const int32_t v = c.version;
+  const std::string nodes = v >= 5 ? NodeLine(v, 1, "0,4") + NodeLine(v, 2, "10") + NodeLine(v, 3, "10")
+                                   : EarlyNodeLine(v, 1, "0,4") + EarlyNodeLine(v, 2, "10") + EarlyNodeLine(v, 3, "10");
+  // W7.7 holds the bays: a link's two behind its conductor switches, an element's one.
+  const std::string linkBays = v >= 7 ? "'V1' 'V2' " : "";
+  const std::string elementBay = v >= 7 ? " 'VC'" : "";
+  return "W7." + std::to_string(c.version) +
+         "\r\nNETWORK\r\n\r\n[SHEET]\r\n#1 3 'Kaartblad' $00102030 11 12 13 14 15 16 17 18 2 19\r\n"
+         "#2  met een spatie\r\n[]\r\n\r\n[NODE]\r\n" + nodes + "[]\r\n\r\n[LOADGROWTH]\r\n#1 4 'Groei\xE9' 2,5 L\r\n#1 5 'Tweede' 0.75 E\r\n[]\r\n\r\n"
+         "[PROFILE]\r\n#1 5 'Profiel' ''\r\n#2 3 0.25 0,5 0.75\r\n[]\r\n\r\n"
+         "[TEXT]\r\n#1 6 45000,5\r\n#2 Tekstregel\r\n" + c.textPlace + "[]\r\n\r\n"
+         "[FRAME]\r\n#1 7 45001,25 'Kader' ONWAAR ''\r\n#2 Kadertekst\r\n" + c.framePlace + "[]\r\n\r\n"
+         "[LEGEND]\r\n#1 8 45002.5 3 4\r\n#2  A1:B2 \r\n#3 2 3 9\r\n#4 Celtekst\r\n" + c.legendPlace + "[]\r\n\r\n"
+         "[LINK]\r\n#1 9 45003 2 3 'Verbinding' 1 0 1 0 1 0 1 0 1 0 " + linkBays + "1 1 0 0 0 0 1 1\r\n" +
+         (v >= 5 ? BranchPlace : EarlyBranchPlace(v)) +
+         "[]\r\n\r\n[SHUNTCAPACITOR]\r\n#1 2 3 45004 'Condensator' 1 0 1 1" + elementBay +
+         " 0,15 250 12,5\r\n[]\r\n\r\n[ZIGZAGCOIL]\r\n#1 3 4 45005 'Nulpunt' 0 1 1 1" + elementBay +
+         " 'geen bibliotheektype'\r\n#2 1,5 4.5\r\n[]\r\n\r\n"
+         "[FUSE]\r\n#1 10 45006 'Zekering' I9 2 WAAR 'geen bibliotheektype'\r\n[]\r\n\r\n"
+         "[CIRCUIT BREAKER]\r\n#1 11 45007 'Schakelaar' R2.3 1 ONWAAR ONWAAR '' WAAR 'geen type'\r\n"
+         "#6 'Ukort' 10 9 1,5 8 0,5 11 2,5 12 0,25\r\n[]\r\n\r\n"
+         "[SELECTION]\r\n#1 'Keuze'\r\n#2 N1 I9 N7\r\n#2 R2.3\r\n#1 ''\r\n[]\r\n";
+}
+
+// The look of a frame or legend presentation in these files: its line colour, width and
+// style, then the text fields (a text colour and style from W7.2 on, the font "Courier"
+// and the upside-down flag from W7.1 on), the name hidden.
+struct TEarlyLook {
+  TColor colour;
+  int8_t width;
+  int8_t style;
+  TColor textColour;
+  int16_t textSize;
+  int8_t textStyle;
+};
+
+void ExpectEarlyLook(const TKardonObjectPresentatie& p, int32_t version, const TEarlyLook& look) {
+  const bool font = version >= 1;
+  const bool textStyle = version >= 2;
+  EXPECT_EQ(p.Kleur, look.colour);
+  EXPECT_EQ(p.Dikte, look.width);
+  EXPECT_EQ(p.Stijl, look.style);
+  EXPECT_EQ(p.TekstKleur, textStyle ? look.textColour : TColor{});
+  EXPECT_EQ(p.TekstGrootte, look.textSize);
+  EXPECT_EQ(p.Lettertype, font ? "Courier" : "Arial");
+  EXPECT_EQ(p.TekstStijl, textStyle ? look.textStyle : 0);
+  EXPECT_TRUE(p.GeenTekst);
+  EXPECT_EQ(p.TekstOpDeKop, font);
+}
+
+TEST(HandWrittenEarlyFiles, TheDrawingAndNetworkWideObjectsOfEachEarlyVersion) {
+  // Text: sheet, X, Y, colour, then W7.0 the size; W7.1 font, size, upside down; from W7.2
+  // on size, font, style, upside down. Frames and legends hold the same text fields after
+  // their line style, W7.0 to W7.1 without a text colour, and the name-hidden flag before
+  // the upside-down flag.
+  const TEarlyObjectsCase cases[] = {
+      {0, "#9 3 240 360 $00405060 14\r\n",
+       "#9 3 1 21 22 WAAR $00708090 150 $00A0B0C0 3 2 16 WAAR 23 24 # 0 0 200 0 200 200\r\n",
+       "#9 3 20 40 400 600 $00112233 2 1 11 WAAR\r\n"},
+      {1, "#9 3 240 360 $00405060 'Courier' 14 WAAR\r\n",
+       "#9 3 1 21 22 WAAR $00708090 150 $00A0B0C0 3 2 'Courier' 16 WAAR WAAR 23 24 # 0 0 200 0 200 200\r\n",
+       "#9 3 20 40 400 600 $00112233 2 1 'Courier' 11 WAAR WAAR\r\n"},
+      {4, "#9 3 240 360 $00405060 14 'Courier' 5 WAAR\r\n",
+       "#9 3 1 21 22 WAAR $00708090 150 $00A0B0C0 3 2 $00C0D0E0 16 'Courier' 6 WAAR WAAR 23 24 "
+       "# 0 0 200 0 200 200\r\n",
+       "#9 3 20 40 400 600 $00112233 2 1 $00445566 11 'Courier' 7 WAAR WAAR\r\n"},
+      {7, "#9 3 240 360 $00405060 14 'Courier' 5 WAAR\r\n",
+       "#9 3 1 21 22 WAAR $00708090 150 $00A0B0C0 3 2 $00C0D0E0 16 'Courier' 6 WAAR WAAR 23 24 "
+       "# 0 0 200 0 200 200\r\n",
+       "#9 3 20 40 400 600 $00112233 2 1 $00445566 11 'Courier' 7 WAAR WAAR\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    const bool font = c.version >= 1;
+    const bool textStyle = c.version >= 2;
+    TRead read;
+    Open(read, EarlyObjectsFile(c), "objects");
+    ASSERT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+    EXPECT_THAT(read.messages, IsEmpty());
+    const TNetwerk& net = *read.net;
+
+    ASSERT_EQ(net.SheetLijst.size(), 2u);  // the nodes' sheet 1 is made on the spot
+    const TSheet& sheet = *net.SheetLijst[0];
+    EXPECT_EQ(sheet.Nr, 3);
+    EXPECT_EQ(sheet.Naam, "Kaartblad");
+    EXPECT_EQ(sheet.Kleur, 0x00102030u);
+    EXPECT_EQ(sheet.GrofRasterBreedte, 11);
+    EXPECT_EQ(sheet.GrofRasterHoogte, 12);
+    EXPECT_EQ(sheet.KaartBladBreedte, 13);
+    EXPECT_EQ(sheet.KaartBladHoogte, 14);
+    EXPECT_EQ(sheet.KaartBladRasterBreedte, 15);
+    EXPECT_EQ(sheet.KaartBladRasterHoogte, 16);
+    EXPECT_EQ(sheet.KaartBladRasterLinks, 17);
+    EXPECT_EQ(sheet.KaartBladRasterBoven, 18);
+    EXPECT_EQ(sheet.KaartBladNummering, 2);
+    EXPECT_EQ(sheet.KaartBladNummerOffset, 19);
+    EXPECT_THAT(sheet.Commentaar.Lines(), ElementsAre(" met een spatie"));
+
+    ASSERT_EQ(net.GroeiLijst.size(), 2u);
+    EXPECT_EQ(net.GroeiLijst[0]->Nr, 4);
+    EXPECT_EQ(net.GroeiLijst[0]->Naam, "Groei\xC3\xA9");
+    EXPECT_EQ(net.GroeiLijst[0]->Groei[1], 2.5);
+    EXPECT_EQ(net.GroeiLijst[0]->GroeiSoort, bgLineair);
+    EXPECT_EQ(net.GroeiLijst[1]->Groei[1], 0.75);
+    EXPECT_EQ(net.GroeiLijst[1]->GroeiSoort, bgExponentieel);
+
+    ASSERT_EQ(net.PatroonLijst.size(), 1u);
+    const TPatroonType& profile = *net.PatroonLijst[0]->PatroonType;
+    EXPECT_EQ(net.PatroonLijst[0]->Nr, 5);
+    EXPECT_EQ(net.PatroonLijst[0]->Naam, "Profiel");
+    EXPECT_EQ(profile.Soort, 3);
+    EXPECT_EQ(profile.f[1], 0.25);
+    EXPECT_EQ(profile.f[2], 0.5);
+    EXPECT_EQ(profile.f[3], 0.75);
+    EXPECT_EQ(profile.f[4], 1);
+
+    ASSERT_EQ(net.TekstLijst.size(), 1u);
+    const TTekst& text = *net.TekstLijst[0];
+    EXPECT_EQ(text.Nr, 6);
+    EXPECT_EQ(text.Revision, 45000.5);
+    EXPECT_THAT(text.Tekst.Lines(), ElementsAre("Tekstregel"));
+    ASSERT_EQ(text.Presentaties.size(), 1u);
+    const auto& tp = *static_cast<const TTekstPresentatie*>(text.Presentaties[0]);
+    EXPECT_EQ(tp.Sheet, &sheet);
+    EXPECT_EQ(tp.X, 240);
+    EXPECT_EQ(tp.Y, 360);
+    EXPECT_EQ(tp.TekstKleur, 0x00405060u);
+    EXPECT_EQ(tp.TekstGrootte, 14);
+    EXPECT_EQ(tp.Lettertype, font ? "Courier" : "Arial");
+    EXPECT_EQ(tp.TekstStijl, textStyle ? 5 : 0);
+    EXPECT_EQ(tp.TekstOpDeKop, font);
+
+    ASSERT_EQ(net.KaderLijst.size(), 1u);
+    const TKader& frame = *net.KaderLijst[0];
+    EXPECT_EQ(frame.Nr, 7);
+    EXPECT_EQ(frame.Revision, 45001.25);
+    EXPECT_EQ(frame.Naam, "Kader");
+    EXPECT_FALSE(frame.Container);
+    EXPECT_EQ(frame.Picture, nullptr);
+    EXPECT_THAT(frame.Tekst.Lines(), ElementsAre("Kadertekst"));
+    ASSERT_EQ(frame.Presentaties.size(), 1u);
+    const auto& fp = *static_cast<const TKaderPresentatie*>(frame.Presentaties[0]);
+    EXPECT_EQ(fp.Sheet, &sheet);
+    EXPECT_EQ(fp.Soort, ksEllips);
+    EXPECT_EQ(fp.NaamX, 21);
+    EXPECT_EQ(fp.NaamY, 22);
+    EXPECT_TRUE(fp.Opvulling);
+    EXPECT_EQ(fp.Opvulkleur, 0x00708090u);
+    EXPECT_EQ(fp.AfbeeldingGrootte, 150);
+    ExpectEarlyLook(fp, c.version, {0x00A0B0C0u, 3, 2, 0x00C0D0E0u, 16, 6});
+    EXPECT_EQ(fp.StringsX, 23);
+    EXPECT_EQ(fp.StringsY, 24);
+    ASSERT_EQ(fp.Hoeken.size(), 3u);
+    EXPECT_EQ(fp.Hoeken[2]->X, 200);
+    EXPECT_EQ(fp.Hoeken[2]->Y, 200);
+
+    ASSERT_EQ(net.LegendaLijst.size(), 1u);
+    const TLegenda& legend = *net.LegendaLijst[0];
+    EXPECT_EQ(legend.Nr, 8);
+    EXPECT_EQ(legend.Revision, 45002.5);
+    EXPECT_EQ(legend.Rijen, 3);
+    EXPECT_EQ(legend.Kolommen, 4);
+    EXPECT_THAT(legend.Samenvoegingen.Lines(), ElementsAre("A1:B2"));
+    ASSERT_EQ(legend.Cellen.size(), 1u);
+    EXPECT_EQ(legend.Cellen[0]->Rij, 2);
+    EXPECT_EQ(legend.Cellen[0]->Kolom, 3);
+    EXPECT_EQ(legend.Cellen[0]->TekstGrootte, 9);
+    EXPECT_THAT(legend.Cellen[0]->Tekst.Lines(), ElementsAre("Celtekst"));
+    ASSERT_EQ(legend.Presentaties.size(), 1u);
+    const auto& lp = *static_cast<const TLegendaPresentatie*>(legend.Presentaties[0]);
+    EXPECT_EQ(lp.Sheet, &sheet);
+    EXPECT_EQ(lp.X1, 20);
+    EXPECT_EQ(lp.Y1, 40);
+    EXPECT_EQ(lp.X2, 400);
+    EXPECT_EQ(lp.Y2, 600);
+    ExpectEarlyLook(lp, c.version, {0x00112233u, 2, 1, 0x00445566u, 11, 7});
+
+    const auto& link = static_cast<const TLink&>(OnlyBranch(net));
+    EXPECT_EQ(GetBranchKindCode(&link), tkLink);
+    EXPECT_EQ(link.Nr, 9);
+    EXPECT_EQ(link.Revision, 45003);
+    EXPECT_EQ(link.FirstKnoop, &NodeNr(net, 2));
+    EXPECT_EQ(link.SecKnoop, &NodeNr(net, 3));
+    EXPECT_EQ(link.Naam, "Verbinding");
+    EXPECT_EQ(link.FirstVeld, c.version >= 7 ? "V1" : "");
+    EXPECT_EQ(link.SecVeld, c.version >= 7 ? "V2" : "");
+    EXPECT_THAT((std::vector<bool>{link.First_s_L1, link.First_s_L2, link.First_s_L3, link.First_s_N, link.First_s_PE}),
+                ElementsAre(true, false, true, false, true));
+    EXPECT_THAT((std::vector<bool>{link.Sec_s_L1, link.Sec_s_L2, link.Sec_s_L3, link.Sec_s_N, link.Sec_s_PE}),
+                ElementsAre(false, true, false, true, false));
+    EXPECT_THAT((std::vector<bool>{link.First_s_H1, link.First_s_H2, link.First_s_H3, link.First_s_H4}),
+                ElementsAre(true, true, false, false));
+    EXPECT_THAT((std::vector<bool>{link.Sec_s_H1, link.Sec_s_H2, link.Sec_s_H3, link.Sec_s_H4}),
+                ElementsAre(false, false, true, true));
+    EXPECT_EQ(link.Inom, 10000);
+    EXPECT_EQ(link.Ik1s, 1000);
+    EXPECT_TRUE(link.FirstClosed);
+    EXPECT_TRUE(link.SecClosed);
+
+    const auto& capacitor = OnlyElement<TCondensator>(net, 2);
+    EXPECT_EQ(capacitor.SubNr, 3);
+    EXPECT_EQ(capacitor.Revision, 45004);
+    EXPECT_EQ(capacitor.Naam, "Condensator");
+    EXPECT_THAT((std::vector<bool>{capacitor.s_L1, capacitor.s_L2, capacitor.s_L3, capacitor.s_N}),
+                ElementsAre(true, false, true, true));
+    EXPECT_EQ(capacitor.Veld, c.version >= 7 ? "VC" : "");
+    EXPECT_EQ(capacitor.Q, 0.15);
+    EXPECT_EQ(capacitor.PassiefFilter.Frequentie, 250);
+    EXPECT_EQ(capacitor.PassiefFilter.Kwaliteit, 12.5);
+
+    const auto& coil = OnlyElement<TNultrafo>(net, 3);
+    EXPECT_EQ(coil.SubNr, 4);
+    EXPECT_EQ(coil.Revision, 45005);
+    EXPECT_EQ(coil.Naam, "Nulpunt");
+    EXPECT_THAT((std::vector<bool>{coil.s_L1, coil.s_L2, coil.s_L3, coil.s_N}), ElementsAre(false, true, true, true));
+    EXPECT_EQ(coil.Veld, c.version >= 7 ? "VC" : "");
+    EXPECT_EQ(coil.NulTrafoType->Naam, "geen bibliotheektype");
+    EXPECT_EQ(coil.NulTrafoType->R0, 1.5);
+    EXPECT_EQ(coil.NulTrafoType->X0, 4.5);
+
+    ASSERT_EQ(net.SecundairLijst.size(), 2u);
+    const auto& fuse = static_cast<const TSmeltVeiligheid&>(*net.SecundairLijst[0]);
+    EXPECT_EQ(fuse.Nr, 10);
+    EXPECT_EQ(fuse.Revision, 45006);
+    EXPECT_EQ(fuse.Naam, "Zekering");
+    EXPECT_EQ(fuse.KardonObject, &link);
+    EXPECT_EQ(fuse.Zijde, 2);
+    EXPECT_TRUE(fuse.Standaardiseerbaar);
+    EXPECT_EQ(fuse.SmeltveiligheidType->Naam, "geen bibliotheektype");
+    const auto& breaker = static_cast<const TVermogenSchakelaar&>(*net.SecundairLijst[1]);
+    EXPECT_EQ(breaker.Nr, 11);
+    EXPECT_EQ(breaker.Revision, 45007);
+    EXPECT_EQ(breaker.Naam, "Schakelaar");
+    EXPECT_EQ(breaker.KardonObject, &capacitor);
+    EXPECT_EQ(breaker.Zijde, 1);
+    EXPECT_FALSE(breaker.Standaardiseerbaar);
+    EXPECT_FALSE(breaker.Stroom1);
+    EXPECT_TRUE(breaker.Spanning);
+    const TSpanningType& voltage = *breaker.SpanningType;
+    EXPECT_EQ(voltage.Naam, "geen type");
+    EXPECT_EQ(voltage.ShortNaam, "Ukort");
+    EXPECT_THAT((std::vector<double>{voltage.Unom, voltage.Uklein, voltage.Tklein, voltage.Ukleiner, voltage.Tkleiner,
+                                     voltage.Ugroot, voltage.Tgroot, voltage.Ugroter, voltage.Tgroter}),
+                ElementsAre(10, 9, 1.5, 8, 0.5, 11, 2.5, 12, 0.25));
+
+    ASSERT_EQ(net.SelectieLijst.size(), 2u);
+    EXPECT_EQ(net.SelectieLijst[0]->Naam, "Keuze");
+    EXPECT_THAT(net.SelectieLijst[0]->KardonObjecten,
+                ElementsAre(&NodeNr(net, 1), &link, &capacitor));  // N7 names nothing
+    EXPECT_EQ(net.SelectieLijst[1]->Naam, "Selectie 1");
+  }
+}
+
+// A load's behaviour of W7.0 to W7.4 is stored without a test in those versions: one
+// outside its three values drops the load with its numeric message; the sound load beside
+// it keeps every field in its place.
+TEST(HandWrittenEarlyFiles, ALoadBehaviourOutsideItsValuesDropsTheLoad) {
+  for (const int32_t version : {0, 4}) {
+    SCOPED_TRACE(version);
+    TRead read;
+    Open(read,
+         EarlyFile(version,
+                   "[LOADGROWTH]\r\n#1 4 'G' 2 E\r\n[]\r\n[LOAD]\r\n"
+                   "#1 1 1 0 'Vreemd' 1 1 1 1 0,01 0 0 0 0 0 0 0 0 0 0 0 5 0 0 '' 0\r\n"
+                   "#1 2 2 45000 'Last' 1 0 1 1 0,01 0,002 0,003 0.001 4 5 6 7 8 9 10 11 1 4 0 '' 0,5\r\n[]\r\n"),
+         "behaviour");
+    EXPECT_EQ(read.code, 2);
+    EXPECT_THAT(read.messages, ElementsAre(::testing::EndsWith("ongeldige numerieke waarde;")));
+    EXPECT_TRUE(NodeNr(*read.net, 1).ElementLijst.empty());
+    const auto& load = OnlyElement<TBelasting>(*read.net, 2);
+    EXPECT_EQ(load.SubNr, 2);
+    EXPECT_EQ(load.Naam, "Last");
+    EXPECT_THAT((std::vector<bool>{load.s_L1, load.s_L2, load.s_L3, load.s_N}), ElementsAre(true, false, true, true));
+    EXPECT_THAT((std::vector<double>{load.Pa, load.Qa, load.Pb, load.Qb, load.Pc, load.Qc, load.Pab, load.Qab, load.Pac,
+                                     load.Qac, load.Pbc, load.Qbc}),
+                ElementsAre(0.01, 0.002, 0.003, 0.001, 4, 5, 6, 7, 8, 9, 10, 11));
+    EXPECT_EQ(load.GedragSoort, bgS);
+    ASSERT_NE(load.Groei, nullptr);
+    EXPECT_EQ(load.Groei->Nr, 4);
+    EXPECT_EQ(load.InschakelFrequentie, 0.5);
+  }
 }
 
 }  // namespace

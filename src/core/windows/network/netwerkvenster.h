@@ -18,6 +18,7 @@
 #include "core/model/berekening.h"
 #include "core/windows/main/netwerkvensterpoort.h"
 #include "core/windows/network/combidiensten.h"
+#include "core/windows/network/netwerktools.h"
 #include "core/windows/network/vensterdiensten.h"
 
 namespace wexa {
@@ -36,6 +37,7 @@ struct TBetrouwbaarheidControl;
 struct TCalculationOptions;
 struct TRunRegels;
 struct TKabel;
+struct TSchaalFactoren;
 
 enum TPaintmode : uint8_t { pmGeen, pmRectSelect, pmRectZoom, pmSleep, pmSize, pmWachtOpRectZoom, pmPan };
 enum TSizeCoordinaat : uint8_t { X1, Y1, X2, Y2 };
@@ -343,6 +345,19 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   // plain FTP; the local copy is removed afterwards.
   void MFTPNetwerk();
 
+  // ---- Tools: other networks, macros, protection ----
+  TNetwerkToolsDiensten Tools;
+  // Lists the differences with the other network in the text window; neither changes.
+  void MToolsVergelijkNetwerk(TNetwerk& other, const std::string& otherCaption);
+  void MToolsOvernemenUitNetwerk(TNetwerk& other, TSheet* otherSheet, const std::string& otherCaption);
+  void MToolsToevoegenVanNetwerk(TNetwerk& other, const std::string& otherCaption);
+  // Runs a macro file on a copy of the network; its view results come back to this one.
+  void MMacro(const std::string& fileName);
+  void MEditMacro();
+  void MBeveiligingTools();
+  // Writes each node's and branch's feeding-direction number into its note.
+  void MTruukje();
+
   // ---- Combined calculation, stored cases, bottleneck analysis, geography ----
   TCombiDiensten Combi;
   void MCombiBerekening(bool quickStart);
@@ -424,6 +439,99 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   TRect sizeRect_{};
   int32_t laatsteX_ = 0, laatsteY_ = 0;
   TToetsen laatsteToetsen_{};
+
+  // ---- Placing unplaced objects ----
+  // Each records one undo session of what it placed or unplaced, so that it can be undone.
+ public:
+  void MImexOnplaatsNulNul();
+  void MImexPlaatsOngeplaatstUitNetwerk(TNetwerk* ander);
+  void MImexPlaatsOngeplaatsteKnooppunten();
+  void MImexPlaatsOngeplaatsteVervolgObjecten();
+  void MEditHerplaatsVolgensNetwerk(TNetwerk* ander);
+  void MImexSelecteerPlaatsknooppunten();
+  // linkerKnop: at the last left click (the view centre before any), else the right click.
+  void MImexPlaatsKnooppunt(bool linkerKnop);
+  // methode 0 the first unplaced neighbour of the one selected node, 1 one picked, 2 all.
+  void MImexPlaatsNevenKnooppunt(bool linkerKnop, int32_t methode);
+  void MImexPlaatsTekst(bool linkerKnop);
+  void MImexPlaatsKader(bool linkerKnop);
+  void MImexPlaatsLegenda(bool linkerKnop);
+  // The enabled state of the placing actions.
+  void PlaatsenStaat(TActieStaatSet& staat) const;
+
+ private:
+  bool PlaatsenMag() const;
+  void MeldOngeplaatst();
+  void PlaatsenAf(bool veranderd, uint8_t code, bool selectie);
+  void PlaatsLijst(const std::string& caption, const std::function<void(std::vector<TKardonObject*>&)>& plaats);
+  void PlaatsKnopenVanaf(const std::vector<TKnooppunt*>& knopen, bool linkerKnop);
+  void PlaatsAnnotatie(const std::vector<TKardonObject*>& kandidaten, const std::string& soort, bool linkerKnop);
+
+  // ---- Editing tools ----
+ public:
+  // The look of the selected presentations visible on the active sheet; one undo session.
+  void MEditKleur(int32_t kleur);
+  void MEditGrootte(int32_t grootte);
+  void MEditDikte(int32_t dikte);
+  void MEditStijl(int32_t stijl);
+  void MEditTekstGrootte(int32_t grootte);
+  // Each 1 on, 0 off, -1 left as it is.
+  void MEditTekstStijl(int32_t vet, int32_t cursief, int32_t onderstreept);
+  void MEditGeenTekst(bool geenTekst);
+  // Item 1, 2, 3: the object colour, style, symbol of edit mode; 11, 12, 13 of result mode.
+  void MDisplayAanpassen(int32_t item, int32_t waarde);
+  void MNotitieWeergaveToggelen();
+  // The drawing's menu: the one selected branch, else three-winding transformer, else element,
+  // else protection (at its carrier's end) opened, closed or isolated.
+  enum class TSchakelHandeling : uint8_t { Openen, Sluiten, Isoleren };
+  void SchakelHandmatig(TSchakelHandeling handeling);
+  void MEditOverplaatsen();
+  // The lines of the object's text block under the mouse (part as the hit test gives it),
+  // joined by CR LF, empty lines left out.
+  static std::string ObjectDisplayText(const TKardonObject& object, int32_t part, bool resultMode);
+  // The enabled state of the look galleries, the display choices and moving.
+  void GereedschapStaat(TActieStaatSet& staat) const;
+  // What the search dialog found and selected.
+  struct TZoekUitkomst {
+    int32_t NObjecten = 0, NSheets = 0;
+    bool OpDezeSheet = false;
+  };
+  // The dialogs of the scale and search commands, set by whoever wires them; unset, their
+  // commands do nothing.
+  struct TGereedschapDialogen {
+    // Starts at the snapped click point; gives the centre and factors, false on cancel.
+    std::function<bool(int32_t& mx, int32_t& my, TSchaalFactoren& factoren)> Schalen;
+    // Selects what it finds in the scope; false on cancel.
+    std::function<bool(TNetwerk&, const TSheet*, int32_t scope, TZoekUitkomst&)> Zoeken;
+  };
+  TGereedschapDialogen GereedschapDialogen;
+  void MEditSchaal(bool linkerKnop);
+  void MSelecteerZoeken();
+  // The report after a search; empty when the search zooms to its one object instead.
+  static std::string ZoekRapport(const TZoekUitkomst& uitkomst, TMsgDlgType& soort);
+
+ private:
+  struct TUiterlijk {
+    int32_t Kleur = -1, Grootte = -1, Dikte = -1, Stijl = -1, TekstGrootte = -1;
+    int32_t Vet = -1, Cursief = -1, Onderstreept = -1, GeenTekst = -1;
+  };
+  void PasUiterlijkAan(const std::string& caption, const TUiterlijk& uiterlijk);
+  // The display changed: recoloured (the texts rebuilt too), kept for the desktop, redrawn.
+  void DisplayToegepast(bool teksten);
+
+  // ---- Selection without a dialog ----
+ public:
+  // Back to the selection before the newest of the history.
+  void MSelecteerVorig();
+  // The memorised selection: the selected objects in scope added to it or taken from it,
+  // selected again in place of the selection, or forgotten.
+  void BAddToMemSelected();
+  void BSubtractFromMemSelected();
+  void BRecallMemSelected();
+  void BClearMemSelected();
+
+ private:
+  void OnthoudSelectie(bool toevoegen);
 };
 
 }  // namespace wexa

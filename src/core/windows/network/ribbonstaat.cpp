@@ -35,6 +35,8 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MEditVerwijderGeselecteerd: case C::MEditUndo: case C::MEditRedo: case C::MEditSplitsen:
     case C::MEditSamenvoegen: case C::MSelecteerAlles: case C::MSelecteerInverse: case C::MDeSelecteerObject:
     case C::MMonitoring: case C::MGrafiekDetails: case C::MRapporteerNetwerk: case C::MMailNetwerk: case C::MFTPNetwerk: case C::MPDFNetwerk: case C::MPlotNetwerk:
+    case C::MToolsVergelijkNetwerk: case C::MToolsOvernemenUitNetwerk: case C::MToolsToevoegenVanNetwerk:
+    case C::MMacro: case C::MEditMacro: case C::MBeveiligingTools: case C::MTruukje:
     case C::MEditParameters: case C::MNieuwSyngen: case C::MNieuwSynMot: case C::MNieuwAsyngen:
     case C::MNieuwAsynMot: case C::MNieuwAsynMotGroep: case C::MNieuwTrafoBelasting: case C::MNieuwCondensator:
     case C::MNieuwSpoel: case C::MNieuwNulpuntstrafo: case C::MNieuwWindturbine: case C::MNieuwPV:
@@ -44,6 +46,15 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MEditUitlijnen: case C::MEditHerplaats: case C::MEditCopy: case C::MEditCut: case C::MEditPaste:
     case C::MInfoNetwerk: case C::MEditKnik: case C::MControleerNetwerk:
     case C::MCombiBerekening: case C::MGeografieGoogleEarth: case C::MGeografieNaarExcel:
+    case C::MImexOnplaatsNulNul: case C::MImexPlaatsOngeplaatstUitNetwerk: case C::MImexPlaatsOngeplaatsteKnooppunten:
+    case C::MImexPlaatsOngeplaatsteVervolgObjecten: case C::MEditHerplaatsVolgensNetwerk:
+    case C::MImexSelecteerPlaatsknooppunten: case C::MImexPlaatsKnooppunt: case C::MImexPlaatsNevenKnooppunt:
+    case C::MImexPlaatsTekst: case C::MImexPlaatsKader: case C::MImexPlaatsLegenda:
+    case C::MEditKleur: case C::MEditGrootte: case C::MEditDikte: case C::MEditTekstGrootte: case C::MEditTekstStijl:
+    case C::MEditGeenTekst: case C::MDisplayAanpassen: case C::MNotitieWeergaveToggelen: case C::MEditOverplaatsen:
+    case C::MSelecteerVorig: case C::BAddToMemSelected: case C::BSubtractFromMemSelected: case C::BRecallMemSelected:
+    case C::BClearMemSelected:
+    case C::MEditSchaal: case C::MSelecteerZoeken:
       return true;
     default: return false;
   }
@@ -73,7 +84,14 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MBewaarNetwerk: MBewaarNetwerk(); break;
       case C::MBewaarAlsNetwerk: MBewaarAlsNetwerk(); break;
       case C::MLF9Berekening: MLF9Berekening(quick); break;
-      case C::MLastBerekening: MLastBerekening(); break;
+      case C::MLastBerekening:
+        // The repeat of a macro runs the last macro file again.
+        if (ActiveBerekening == bMacro) {
+          if (!LastMacroFileName.empty()) MMacro(LastMacroFileName);
+        } else {
+          MLastBerekening();
+        }
+        break;
       case C::MKortsluitBerekening: MKortsluitBerekening(quick); break;
       case C::MWexaBerekening: MWexaBerekening(quick); break;
       case C::MSpanningsVastheidBerekening: MSpanningsVastheidBerekening(quick); break;
@@ -142,6 +160,28 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MPlotNetwerk:
         MPlotNetwerk(o.Printer, g0, o.Getallen.size() > 1 ? o.Getallen[1] : 0, o.Vlag.value_or(true));
         break;
+      case C::MToolsVergelijkNetwerk:
+      case C::MToolsOvernemenUitNetwerk:
+      case C::MToolsToevoegenVanNetwerk:
+        if (o.Ander && o.Ander->Netwerk()) {
+          TNetwerk& ander = *o.Ander->Netwerk();
+          if (o.Commando == C::MToolsVergelijkNetwerk) {
+            MToolsVergelijkNetwerk(ander, o.AnderCaption);
+          } else if (o.Commando == C::MToolsToevoegenVanNetwerk) {
+            MToolsToevoegenVanNetwerk(ander, o.AnderCaption);
+          } else {
+            auto* venster = dynamic_cast<TNetwerkVenster*>(o.Ander);
+            MToolsOvernemenUitNetwerk(ander, venster ? venster->ActiveSheet : nullptr, o.AnderCaption);
+          }
+        }
+        break;
+      case C::MMacro:
+        if (!o.Bestanden.empty()) MMacro(o.Bestanden.front());
+        break;
+      case C::MEditMacro: MEditMacro(); break;
+      case C::MBeveiligingTools: MBeveiligingTools(); break;
+      case C::MTruukje: MTruukje(); break;
+      default: break;  // the commands this build does not offer return at once
       case C::MCombiBerekening: MCombiBerekening(quick); break;
       case C::MCasusBerekening: MCasusBerekening(); break;
       case C::MKnelpuntenAnalyse: MKnelpuntenAnalyse(); break;
@@ -149,7 +189,36 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MGeografieKaart: MGeografieKaart(); break;
       case C::MGeografieGoogleEarth: MGeografieGoogleEarth(); break;
       case C::MGeografieNaarExcel: MGeografieNaarExcel(); break;
-      default: break;
+      case C::MImexOnplaatsNulNul: MImexOnplaatsNulNul(); break;
+      case C::MImexPlaatsOngeplaatstUitNetwerk: MImexPlaatsOngeplaatstUitNetwerk(o.Ander ? o.Ander->Netwerk() : nullptr); break;
+      case C::MImexPlaatsOngeplaatsteKnooppunten: MImexPlaatsOngeplaatsteKnooppunten(); break;
+      case C::MImexPlaatsOngeplaatsteVervolgObjecten: MImexPlaatsOngeplaatsteVervolgObjecten(); break;
+      case C::MEditHerplaatsVolgensNetwerk: MEditHerplaatsVolgensNetwerk(o.Ander ? o.Ander->Netwerk() : nullptr); break;
+      case C::MImexSelecteerPlaatsknooppunten: MImexSelecteerPlaatsknooppunten(); break;
+      case C::MImexPlaatsKnooppunt: MImexPlaatsKnooppunt(o.LinkerKnop); break;
+      case C::MImexPlaatsNevenKnooppunt: MImexPlaatsNevenKnooppunt(o.LinkerKnop, g0); break;
+      case C::MImexPlaatsTekst: MImexPlaatsTekst(o.LinkerKnop); break;
+      case C::MImexPlaatsKader: MImexPlaatsKader(o.LinkerKnop); break;
+      case C::MImexPlaatsLegenda: MImexPlaatsLegenda(o.LinkerKnop); break;
+      case C::MEditKleur: MEditKleur(g0); break;
+      case C::MEditGrootte: MEditGrootte(g0); break;
+      case C::MEditDikte: MEditDikte(g0); break;
+      case C::MEditTekstGrootte: MEditTekstGrootte(g0); break;
+      case C::MEditTekstStijl:
+        // Three settings (bold, italic, underlined); a call of another form changes nothing.
+        if (o.Getallen.size() == 3) MEditTekstStijl(o.Getallen[0], o.Getallen[1], o.Getallen[2]);
+        break;
+      case C::MEditGeenTekst: MEditGeenTekst(o.Vlag.value_or(true)); break;
+      case C::MDisplayAanpassen: MDisplayAanpassen(g0, o.Getallen.size() > 1 ? o.Getallen[1] : 0); break;
+      case C::MNotitieWeergaveToggelen: MNotitieWeergaveToggelen(); break;
+      case C::MEditOverplaatsen: MEditOverplaatsen(); break;
+      case C::MSelecteerVorig: MSelecteerVorig(); break;
+      case C::BAddToMemSelected: BAddToMemSelected(); break;
+      case C::BSubtractFromMemSelected: BSubtractFromMemSelected(); break;
+      case C::BRecallMemSelected: BRecallMemSelected(); break;
+      case C::BClearMemSelected: BClearMemSelected(); break;
+      case C::MEditSchaal: MEditSchaal(o.LinkerKnop); break;
+      case C::MSelecteerZoeken: MSelecteerZoeken(); break;
     }
   } catch (const std::exception& e) {
     // A checked overflow or a bad index ends the command with its message; the network keeps
@@ -308,6 +377,9 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
                                 "BerekenenFlikkerAction", "BerekenenBetrouwbaarheidAction"})
     zet(naam, !Rekent());
   zet("BerekenenNettoetsAction", !Rekent() && static_cast<bool>(Rekenen.NettoetsDialoog));
+  zet("BerekenenMacroAction", !Rekent());
+  zet("TruukjeAction", !Rekent());
+  zet("ExtraBeveiligingenAction", !Rekent() && static_cast<bool>(Tools.Beveiligingen));
   zet("BerekenenAllesAction", !Rekent());
   zet("FileControleAction", !Rekent());
   zet("BerekenenCasusAction", !Rekent() && Combi.CasusKiezen && !n.Cases.empty());
@@ -327,6 +399,7 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
     case bB: herhaal = "BerekenenBetrouwbaarheidAction"; break;
     case bNT: herhaal = "BerekenenNettoetsAction"; break;
     case bMon: herhaal = "BerekenenMonitoringDemoAction"; break;
+    case bMacro: herhaal = LastMacroFileName.empty() ? nullptr : "BerekenenMacroAction"; break;
     default: break;
   }
   s["BerekenenMonitoringDemoAction"].Checked = monitorLoopt_;
@@ -346,6 +419,8 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   if (ActiveSheet) SumSelectedCableAndHouseConnectionLengths(n, ActiveSheet, 8, kabels, aansluiting, aantal);
   s.StatusPanelen[PanelSelectie] = SelectedLengthsText(kabels, aansluiting, aantal);
   s.StatusPanelen[2] = Modified ? Vertaal("Gewijzigd") : std::string();
+  PlaatsenStaat(s);
+  GereedschapStaat(s);
 }
 
 }  // namespace wexa
