@@ -2,6 +2,7 @@
 
 #include <QtCore/QPointer>
 
+#include "core/exchange/rekenrapporten.h"
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
 #include "gui/calc/fnetbelasting.h"
@@ -9,6 +10,7 @@
 #include "gui/fovernemen.h"
 #include "gui/macro/fmacro.h"
 #include "gui/main/fkardon.h"
+#include "gui/main/fstringgrid.h"
 #include "gui/network/fnetwerk.h"
 #include "gui/print/exportkoppeling.h"
 
@@ -50,6 +52,17 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
   InstallCalcRunWindows();
   InstallNetbelastingRunWindow();
   SetMacroShowNetworkHook(ToonMacroNetwerk);
+  // The network check shows its table in the shared table window and hands back the rows
+  // the user chose there.
+  ShowCheckTable = [](TTabel& table) {
+    TCheckTableChoice choice;
+    if (!KardonForm || !KardonForm->StringGridForm) return choice;
+    TStringGridForm& form = *KardonForm->StringGridForm;
+    form.ShowTabel(table, 0);
+    choice.DoubleClicked = form.DoubleClicked;
+    choice.Selected = form.Selected;
+    return choice;
+  };
   // The sub window the main window puts it in becomes its parent.
   koppelingen.NetwerkVenster = [](QWidget*) -> std::pair<QWidget*, TNetwerkVensterPoort*> {
     auto* form = new TNetwerkForm(KardonForm);

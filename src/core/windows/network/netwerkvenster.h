@@ -381,6 +381,13 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   // split's messages, with nothing changed.
   bool GeoGrafischInlussen(TKabel* kabel, double gx, double gy, double afstand, TKnooppunt* knooppunt);
 
+  // ---- Network check ----
+  // Shows the check table; its chosen rows become the selection, a double-clicked row's
+  // object is selected and zoomed to, on another sheet when it is not on this one.
+  void MControleerNetwerk();
+  // Shows the tab with the most of these (selected) objects visible and zooms to them.
+  void ZoomBladMetMeesteGeselecteerd(const std::vector<TKardonObject*>& geselecteerd);
+
  private:
   // The new object's dialog; on Cancel the object is freed and false returned.
   bool NieuwBevestigd(TKardonObject* object, TKardonObjectPresentatie* p);

@@ -44,7 +44,7 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MNieuwVermogenSchakelaar: case C::MNieuwKader: case C::MNieuwLegenda: case C::MSelecteerEiland:
     case C::MSelecteerMaas: case C::MSelecteerGroep: case C::MSelecteerRoute: case C::MSelecteerVoedingsRoute:
     case C::MEditUitlijnen: case C::MEditHerplaats: case C::MEditCopy: case C::MEditCut: case C::MEditPaste:
-    case C::MInfoNetwerk: case C::MEditKnik:
+    case C::MInfoNetwerk: case C::MEditKnik: case C::MControleerNetwerk:
     case C::MCombiBerekening: case C::MGeografieGoogleEarth: case C::MGeografieNaarExcel:
     case C::MImexOnplaatsNulNul: case C::MImexPlaatsOngeplaatstUitNetwerk: case C::MImexPlaatsOngeplaatsteKnooppunten:
     case C::MImexPlaatsOngeplaatsteVervolgObjecten: case C::MEditHerplaatsVolgensNetwerk:
@@ -145,6 +145,7 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MEditUitlijnen: MEditUitlijnen(g0); break;
       case C::MEditCopy: MEditCopy(); break;
       case C::MInfoNetwerk: MInfoNetwerk(); break;
+      case C::MControleerNetwerk: MControleerNetwerk(); break;
       case C::MEditKnik: MEditKnik(); break;
       case C::MEditCut: MEditCut(); break;
       case C::MEditPaste: MEditPaste(o.LinkerKnop ? 0 : 1); break;
@@ -380,6 +381,7 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   zet("TruukjeAction", !Rekent());
   zet("ExtraBeveiligingenAction", !Rekent() && static_cast<bool>(Tools.Beveiligingen));
   zet("BerekenenAllesAction", !Rekent());
+  zet("FileControleAction", !Rekent());
   zet("BerekenenCasusAction", !Rekent() && Combi.CasusKiezen && !n.Cases.empty());
   zet("BerekenenKnelpuntenAnalyseAction", !Rekent() && static_cast<bool>(Combi.Knelpunten));
   zet("GoogleEarthAction", blad && !Rekent());
