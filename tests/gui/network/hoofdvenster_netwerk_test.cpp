@@ -24,6 +24,7 @@
 #include "gui/network/fnetwerk.h"
 #include "gui/network/netwerkkoppeling.h"
 #include "testpaths.h"
+#include "programmaopzet.h"
 
 namespace wexa {
 namespace hoofdvenster_netwerk_test {
@@ -31,26 +32,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void ZorgVoorApplicatie() {
-  if (QApplication::instance()) return;
-  static int argc = 1;
-  static char naam[] = "hoofdvenster_netwerk_test";
-  static char* argv[] = {naam, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  (void)app;
-}
+using programmaopzet::ZorgVoorApplicatie;
 
 TEST(HoofdvensterNetwerk, TheExampleOpensInItsWindowAndTheRibbonDrivesIt) {
   ZorgVoorApplicatie();
   // No person to answer the new node's property dialog: it is confirmed unchanged.
   TEigenschapForm::Uitvoerder() = [](TEigenschapForm&) { return mrOk; };
-  const fs::path map = fs::path(testpaths::BinaryDir()) / "hoofdvenster_netwerk_test";
-  fs::remove_all(map);
-  fs::create_directories(map / "config");
-  fs::create_directories(map / "data");
-  setenv("XDG_CONFIG_HOME", (map / "config").c_str(), 1);
-  setenv("XDG_DATA_HOME", (map / "data").c_str(), 1);
-  fs::copy_file(fs::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf", map / "lv-example.wnf");
+  const fs::path map = programmaopzet::MaakProgrammaMap("hoofdvenster_netwerk_test");
   {
     TProgrammaLevensduur levensduur;
     InitSettings();

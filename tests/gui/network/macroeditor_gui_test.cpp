@@ -25,6 +25,7 @@
 #include "gui/network/fnetwerk.h"
 #include "gui/network/netwerkkoppeling.h"
 #include "testpaths.h"
+#include "programmaopzet.h"
 
 namespace wexa {
 namespace macroeditor_gui_test {
@@ -32,24 +33,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void ZorgVoorApplicatie() {
-  if (QApplication::instance()) return;
-  static int argc = 1;
-  static char naam[] = "macroeditor_gui_test";
-  static char* argv[] = {naam, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  (void)app;
-}
+using programmaopzet::ZorgVoorApplicatie;
 
 TEST(MacroEditorVanHoofdvenster, TheActionOpensTheEditorOnTheActiveNetwork) {
   ZorgVoorApplicatie();
-  const fs::path map = fs::path(testpaths::BinaryDir()) / "macroeditor_gui_test";
-  fs::remove_all(map);
-  fs::create_directories(map / "config");
-  fs::create_directories(map / "data");
-  setenv("XDG_CONFIG_HOME", (map / "config").c_str(), 1);
-  setenv("XDG_DATA_HOME", (map / "data").c_str(), 1);
-  fs::copy_file(fs::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf", map / "lv-example.wnf");
+  const fs::path map = programmaopzet::MaakProgrammaMap("macroeditor_gui_test");
   {
     TProgrammaLevensduur levensduur;
     InitSettings();
