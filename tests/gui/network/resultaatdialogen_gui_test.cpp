@@ -11,6 +11,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTabBar>
 
 #include <filesystem>
 #include <memory>
@@ -27,6 +28,7 @@
 #include "core/windows/network/voorbeeldsuite.h"
 #include "gui/network/fcasus.h"
 #include "gui/network/fexportopties.h"
+#include "gui/network/fnetwerk.h"
 #include "gui/network/fviewtijd.h"
 #include "gui/network/resultaatkoppeling.h"
 #include "platform/locale.h"
@@ -187,6 +189,35 @@ TEST_F(Dialogen, TheExportOptionsShowAndKeepTheChoicesWithoutTheNetworkDataForRe
   EXPECT_TRUE(CurrentExportOptions.Close);
   EXPECT_EQ(CurrentExportOptions.SaveAsFileNaam, "vast.xlsx");
   CurrentExportOptions = eerder;
+}
+
+TEST_F(Dialogen, TheWindowDrawsTheMomentSteppedToAndTheWholeRangeAgain) {
+  ui.Strict = false;  // the summary of each shown moment
+  TNetwerkForm f(nullptr);
+  f.resize(1000, 700);
+  f.show();
+  TNetwerkVenster& w = f.Venster();
+  ASSERT_TRUE(w.MOpenNetwerk((dir_ / "lv-example.wnf").string(), 0));
+  f.Bladen()->setCurrentIndex(f.Bladen()->count() - 1);  // the streets
+  TLSControl c;
+  c.Soort = sbLSprofiel;
+  c.ProfielBestand = voorbeeld_test::VoorbeeldBestand("lv-profile.csv");
+  c.PVpotentieelSchalingsPercentage = 100;
+  c.LaadpuntpotentieelSchalingsPercentage = 100;
+  w.DoNetbelastingsBerekening(c, ProgramOptions->Calc);
+  ASSERT_EQ(w.ActiveResultaat, bLS);
+  QCoreApplication::processEvents();
+  const QImage bereik = f.grab().toImage();
+  // The evening peak of the profile: its moment drawn, then back to the whole range.
+  for (int k = 0; k < 76; ++k) w.MResultModeViewTijdSelect(2);
+  EXPECT_EQ(w.Net().LSResult->ViewIndex, 76 - 1);
+  QCoreApplication::processEvents();
+  const QImage moment = f.grab().toImage();
+  Bewaar(f, "netwerkvenster_netbelasting_moment.png");
+  w.MResultModeViewTijdSelect(1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.grab().toImage(), bereik);
+  EXPECT_NE(moment, bereik);
 }
 
 }  // namespace
