@@ -22,6 +22,7 @@
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/omschrijving.h"
+#include "core/model/options.h"
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
 #include "core/model/typelists.h"
@@ -811,6 +812,210 @@ TEST(ImportSolarPotential, ConnectionsByPostcodeNumberAndAddition) {
   EXPECT_DOUBLE_EQ(houses[1]->PVpotentieel.Paneel.Pnom, 0);
   EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"3 records verwerkt.", "3 objecten geüpdatet."}));
 }
+
+
+// ---- House connections, circuit breakers and the register sheets ----
+
+namespace houses {
+
+// H1 three-phase at K2, H2 single-phase at K3; K1 holds the remark of the main grid.
+struct THouseNet : TImportNet {
+  TAansluiting* h1;
+  TAansluiting* h2;
+  THouseNet() {
+    h1 = House(k2, "H1", 4);
+    h2 = House(k3, "H2", 0);
+    k1->Bijzonderheden.Add("Subnettype=Hoofdnet");
+  }
+  TAansluiting* House(TKnooppunt* node, const std::string& name, int8_t fasen) {
+    TAansluiting* a = Add(CreateHouseConnection(node), node);
+    a->Naam = name;
+    a->Fasen = fasen;
+    a->Lengte = 10;
+    return a;
+  }
+};
+
+TCell T(const char* text) { return std::string(text); }
+
+TEST(ImportHouseConnections, PowersChargePointsPanelsHeatPumpColourAndRemarks) {
+  const fs::path dir = TestFolder();
+  THouseNet net;
+  net.h2->PV.Paneel[1].Pnom = 0.001;
+  net.h2->PV.Paneel[2].Pnom = 0.002;
+  net.h2->Warmtepomp.Soort = wpsLucht;
+  net.h1->Belasting.Aanwezig = true;
+  const fs::path file = WriteWorkbook(
+      dir / "huis.xlsx",
+      {{"Aansluitingen",
+        {{T("$NAAM"), T("LOAD.P1"), T("LOAD.P2"), T("LOAD.P3"), T("LOAD.COS"), T("LAADPUNT.TYPE"), T("PV.PNOM+"),
+          T("WP.SOORT"), T("KLEUR"), T("^Bron")},
+         {T("H1"), 3.0, 2.0, 1.0, 1.0, T("Vrijstaande woning"), TCell{}, T("grond"), 17.0, T("blad")},
+         {T("H2"), 3.0, TCell{}, TCell{}, TCell{}, T("appartement"), 3.0, T("een kW")},
+         {T("H2"), TCell{}, TCell{}, TCell{}, TCell{}, T("3000 kWh")},
+         {T("H9"), 1.0}}}});
+  TRun run(net, file);
+  EXPECT_TRUE(run.Errors.Count() == 0) << run.Errors.Text();
+  EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"4 records verwerkt.", "2 objecten geüpdatet."}));
+  const TAansluiting& h1 = *net.h1;
+  EXPECT_DOUBLE_EQ(h1.Belasting.Pa, 0.003);
+  EXPECT_DOUBLE_EQ(h1.Belasting.Pb, 0.002);
+  EXPECT_DOUBLE_EQ(h1.Belasting.Pc, 0.001);
+  EXPECT_EQ(h1.Belasting.Qa + h1.Belasting.Qb + h1.Belasting.Qc, 0);
+  EXPECT_TRUE(h1.Belasting.Aanwezig);
+  EXPECT_EQ(h1.Laadpunt.V, 1260);
+  EXPECT_DOUBLE_EQ(h1.Laadpunt.P, 12.1 / 1000);
+  EXPECT_EQ(h1.Warmtepomp.Soort, wpsGrond);
+  EXPECT_EQ(h1.Presentaties[0]->Kleur, 0xC0C0C0u);  // 17 mod 15: silver
+  EXPECT_EQ(h1.Bijzonderheden.Text(), "Bron=blad\n");
+  const TAansluiting& h2 = *net.h2;
+  EXPECT_DOUBLE_EQ(h2.Belasting.P1, 0.003);
+  EXPECT_TRUE(h2.Belasting.Aanwezig);
+  // The later row's own annual use, from the number before " kWh".
+  EXPECT_EQ(h2.Laadpunt.V, 3000);
+  EXPECT_DOUBLE_EQ(h2.PV.Paneel[3].Pnom, 0.003);
+  EXPECT_DOUBLE_EQ(h2.PV.Inverter.Pnom, 0.006);
+  EXPECT_EQ(h2.Warmtepomp.Soort, wpsLucht);  // "een kW" names no kind
+  EXPECT_TRUE(h1.Selected && h2.Selected);
+  EXPECT_EQ(run.Undo[0]->UndoObjects.size(), 2u);
+}
+
+TEST(ImportHouseConnections, ChargePointPowersAndAnnualUseOfPanels) {
+  const fs::path dir = TestFolder();
+  struct Case {
+    const char* Type;
+    int32_t V;
+    double P;
+  };
+  const Case cases[] = {{"appartement", 280, 5.6}, {"Tussenwoning", 770, 9.4}, {"vrijstaande woning", 1260, 12.1},
+                        {"woonwijk", 5000, 25.1}};
+  for (const Case& c : cases) {
+    THouseNet net;
+    TRun run(net, WriteWorkbook(dir / "laad.xlsx", {{"aansluiting", {{T("$NAAM"), T("LAADPUNT.TYPE")}, {T("H1"), T(c.Type)}}}}));
+    EXPECT_EQ(net.h1->Laadpunt.V, c.V) << c.Type;
+    EXPECT_DOUBLE_EQ(net.h1->Laadpunt.P, c.P / 1000) << c.Type;
+    EXPECT_TRUE(net.h1->Laadpunt.Aanwezig) << c.Type;
+  }
+  // 4 kW of panels over two consumers raise the annual use by 1800 and the number in the name.
+  for (const char* name : {"Woning 3000", "W3000"}) {
+    THouseNet net;
+    net.h1->SA.Aanwezig = true;
+    net.h1->SA.Aantal = 2;
+    net.h1->SA.Belastingtype->Naam = name;
+    net.h1->SA.Belastingtype->JaarVerbruik[1] = 3000;
+    TRun run(net, WriteWorkbook(dir / "pv.xlsx", {{"aansluiting", {{T("$NAAM"), T("PV.PNOM1*")}, {T("H1"), 4.0}}}}));
+    EXPECT_DOUBLE_EQ(net.h1->SA.Belastingtype->JaarVerbruik[1], 4800);
+    EXPECT_EQ(net.h1->SA.Belastingtype->Naam, std::string(name) == "W3000" ? "W3000" : "Woning 4800");
+    EXPECT_DOUBLE_EQ(net.h1->PV.Paneel[1].Pnom, 0.004);
+  }
+  // A rename alone clears a load whose powers are all 0.
+  THouseNet net;
+  net.h1->Belasting.Aanwezig = true;
+  TRun run(net, WriteWorkbook(dir / "naam.xlsx", {{"aansluiting", {{T("$NAAM"), T("NAAM")}, {T("H1"), T("H1b")}}}}));
+  EXPECT_EQ(net.h1->Naam, "H1b");
+  EXPECT_FALSE(net.h1->Belasting.Aanwezig);
+}
+
+TEST(ImportHouseConnections, BadCellsAndFailingRowsChangeNothing) {
+  const fs::path dir = TestFolder();
+  struct Case {
+    std::string Name;
+    std::vector<std::vector<TCell>> Rows;
+    std::vector<std::string> Errors;
+  };
+  const std::vector<Case> cases = {
+      {"phases beyond a signed byte",
+       {{T("$NAAM"), T("FASEN"), T("NAAM")}, {T("H1"), 200.0, T("X")}},
+       {"\"200\" ligt buiten het bereik -128 tot 127 in B2 van blad aansluitingen."}},
+      {"a negative colour",
+       {{T("$NAAM"), T("NAAM"), T("KLEUR")}, {T("H1"), T("X"), -1.0}},
+       {"\"-1\" ligt buiten het bereik 0 tot 2147483647 in C2 van blad aansluitingen."}},
+      {"a charge-point type without a use",
+       {{T("$NAAM"), T("NAAM"), T("LAADPUNT.TYPE")}, {T("H1"), T("X"), T("groot")}},
+       {"\"groot\" is geen geldig laadpunttype in C2 van blad aansluitingen."}},
+      {"a power that is no number",
+       {{T("$NAAM"), T("NAAM"), T("KOKEN.P")}, {T("H1"), T("X"), T("abc")}},
+       {"\"abc\" is geen geldig getal in C2 van blad aansluitingen."}},
+      {"no identifying column",
+       {{T("NAAM")}, {T("X")}},
+       {"Onjuiste header voor aansluitingen.", "De identificerende kolom(men) in de header moeten beginnen met een $"}},
+  };
+  for (const Case& c : cases) {
+    THouseNet net;
+    const std::string before = Saved(*net.net, dir / "voor.wnf");
+    TRun run(net, WriteWorkbook(dir / "fout.xlsx", {{"aansluitingen", c.Rows}}));
+    EXPECT_EQ(Lines(run.Errors), c.Errors) << c.Name;
+    EXPECT_TRUE(run.Undo[0]->UndoObjects.empty()) << c.Name;
+    EXPECT_EQ(Saved(*net.net, dir / "na.wnf"), before) << c.Name;
+  }
+  // A row that makes the check fail leaves name, colour and remarks, keeps no snapshot and
+  // adds no charge point; the other connection of the same row is judged by itself.
+  THouseNet net;
+  net.h2->Naam = "H1";
+  const std::string before = Saved(*net.net, dir / "voor.wnf");
+  TRun run(net, WriteWorkbook(dir / "check.xlsx",
+                              {{"aansluitingen",
+                                {{T("$NAAM"), T("KLEUR"), T("KOKEN.P"), T("LAADPUNT.TYPE"), T("BIJZONDERHEID")},
+                                 {T("H1"), 4.0, -1.0, T("woonwijk+")},
+                                 {T("H1"), 4.0, TCell{}, TCell{}, T("goed")}}}}));
+  ASSERT_EQ(run.Errors.Count(), 2);
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(run.Errors[i].ends_with("volgens rij 2.")) << run.Errors[i];
+  EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"2 records verwerkt.", "2 objecten geüpdatet."}));
+  EXPECT_EQ(net.k1->ElementLijst.size(), 1u);  // the load L1 alone: no charge point
+  EXPECT_EQ(net.h1->Bijzonderheden.Text(), "goed\n");
+  EXPECT_EQ(net.h1->Presentaties[0]->Kleur, 0xFF0000u);  // blue, from the second row only
+  EXPECT_FALSE(net.h1->Koken.Aanwezig);
+  TUndoList redo;
+  UndoLastSession(run.Undo, 0, *net.net, net.sheet, 0, redo);
+  ClearUndoList(redo);
+  net.h1->Selected = net.h2->Selected = false;
+  EXPECT_EQ(Saved(*net.net, dir / "na.wnf"), before);
+}
+
+TEST(ImportHouseConnections, NeighbourhoodChargePointAtTheMainGridNodeThenOneUndo) {
+  const fs::path dir = TestFolder();
+  // The new symbol takes the presentation defaults of the options.
+  CreateProgramOptions();
+  struct TFree {
+    ~TFree() { FreeProgramOptions(); }
+  } freeOptions;
+  for (bool open : {false, true}) {
+    THouseNet net;
+    if (open) net.c12->FirstClosed = false;  // the only cable path to K1 is open at K1
+    const std::string before = Saved(*net.net, dir / "voor.wnf");
+    TRun run(net, WriteWorkbook(dir / "wijk.xlsx",
+                                {{"aansluitingen",
+                                  {{T("$NAAM"), T("LAADPUNT.TYPE"), T("KLEUR"), T("NAAM")},
+                                   {T("H1"), T("Woonwijk+"), 12.0, T("H1 nieuw")}}}}));
+    EXPECT_TRUE(run.Errors.Count() == 0) << run.Errors.Text();
+    EXPECT_EQ(Lines(run.Summary),
+              (std::vector<std::string>{"1 records verwerkt.", "1 objecten geüpdatet.", "1 objecten toegevoegd."}));
+    TKnooppunt* at = open ? net.k2 : net.k1;
+    ASSERT_EQ(at->ElementLijst.size(), 2u);  // beside L1 at K1, beside H1 at K2
+    const auto& added = static_cast<const TAansluiting&>(*at->ElementLijst.back());
+    EXPECT_EQ(added.Naam, "Laadpaal Woonwijk");
+    EXPECT_EQ(added.Soort, asLP);
+    EXPECT_EQ(added.Fasen, 4);
+    EXPECT_EQ(added.Aansluitwaarde, "3 x 40 A");
+    EXPECT_EQ(added.Kabeltype->Naam, "Vulto 4x6 Cu");
+    EXPECT_EQ(added.Stroomtype->Naam, "C-80 aut IEC 947");
+    EXPECT_DOUBLE_EQ(added.Laadpunt.P, 25.1 / 1000);
+    ASSERT_EQ(added.Presentaties.size(), 1u);
+    EXPECT_EQ(added.Presentaties[0]->Kleur, 0x0000FFu);  // red goes to the charge point
+    EXPECT_EQ(added.Presentaties[0]->Grootte, 2);
+    EXPECT_NE(net.h1->Presentaties[0]->Kleur, 0x0000FFu);
+    EXPECT_EQ(net.h1->Naam, "H1 nieuw");
+    EXPECT_FALSE(net.h1->Laadpunt.Aanwezig);
+    ASSERT_EQ(run.Undo.size(), 2u);
+    TUndoList redo;
+    UndoLastSession(run.Undo, 1, *net.net, net.sheet, 0, redo);
+    ClearUndoList(redo);
+    net.h1->Selected = false;
+    EXPECT_EQ(Saved(*net.net, dir / "na.wnf"), before) << open;
+  }
+}
+
+}  // namespace houses
 
 }  // namespace
 }  // namespace excelimport_test
