@@ -15,6 +15,7 @@
 #include "core/exchange/excelimport.h"
 #include "core/exchange/excelimportblad.h"
 #include "core/fileformat/savenetwerk.h"
+#include "core/engineering/teksthulp.h"
 #include "core/model/aanmaken.h"
 #include "core/model/annotaties.h"
 #include "core/model/elementen.h"
@@ -28,6 +29,7 @@
 #include "core/model/typelists.h"
 #include "core/model/types.h"
 #include "core/model/vrijgeven.h"
+#include "core/model/zoeken.h"
 #include "platform/workbookwriter.h"
 #include "testpaths.h"
 
@@ -1013,6 +1015,251 @@ TEST(ImportHouseConnections, NeighbourhoodChargePointAtTheMainGridNodeThenOneUnd
     net.h1->Selected = false;
     EXPECT_EQ(Saved(*net.net, dir / "na.wnf"), before) << open;
   }
+}
+
+// Breakers B1 at K1 and B2 at K2 on cable C12; a breaker type and a relay in the library.
+struct TBreakerNet : TImportNet {
+  TVermogenSchakelaar* b1;
+  TVermogenSchakelaar* b2;
+  TBreakerNet() {
+    b1 = Breaker(1, "B1");
+    b2 = Breaker(2, "B2");
+    b1->Bijzonderheden.Add("FP=VS-01");
+    b2->Bijzonderheden.Add("FP=VS-02");
+    auto* type = new TVermogenSchakelaarType();
+    type->Naam = "VS 630";
+    type->Unom = 0.4;
+    type->Inom = 630;
+    type->Ikbreek = 25;
+    CircuitBreakerTypes.push_back(type);
+    auto* relay = new TStroomType();
+    relay->Naam = "Relais A";
+    relay->Igroot = 100;
+    relay->Tgroot = 2;
+    relay->InstellingSoort = 1;
+    CurrentProtectionTypes.push_back(relay);
+  }
+  ~TBreakerNet() {
+    ClearTypeList(CircuitBreakerTypes);
+    ClearTypeList(CurrentProtectionTypes);
+  }
+  TVermogenSchakelaar* Breaker(int8_t side, const std::string& name) {
+    TSecundair* s = CreateSecondary(net, skVermogenSchakelaar, c12, side);
+    s->Naam = name;
+    net->SecundairLijst.push_back(s);
+    AddSecondaryPresentation(s, sheet);
+    return static_cast<TVermogenSchakelaar*>(s);
+  }
+};
+
+TEST(ImportBreakers, RatingsProtectionsZonesAndChangeLinesThenOneUndo) {
+  const fs::path dir = TestFolder();
+  TBreakerNet net;
+  const std::string before = Saved(*net.net, dir / "voor.wnf");
+  const int8_t kindBefore = net.b2->StroomType1->InstellingSoort;
+  const fs::path file = WriteWorkbook(
+      dir / "vs.xlsx",
+      {{"Vermogenschakelaars",
+        {{T("$IN"), T("$NABIJ KNOOPPUNT"), T("TYPE"), T("INOM"), T("IP1.T>"), T("IP1.SETTING"), T("IP1.I>"),
+          T("EP.I>"), T("DP.R1"), T("DP.X1"), T("DP.Z1"), T("DP.T4"), T("DIFP.TYPE"), T("UP.U<"), T("VERREMELDING"),
+          T("BIJZONDERHEID"), T("^X"), T("IP2.TYPE")},
+         {T("C12"), T("K1"), T("VS 630"), 800.0, 0.5, 11.0, 300.0, 40.0, 2.0, 3.0, TCell{}, 1.5, T("eigen"), 0.9, true,
+          T("regel"), T("x"), T("Relais A")},
+         {T("C12"), T("K2"), TCell{}, TCell{}, TCell{}, TCell{}, 200.0, TCell{}, 2.0, 3.0, 4.0},
+         {T("C12"), T("K2"), TCell{}, TCell{}, TCell{}, 300.0},
+         {T("C12"), T("K2"), TCell{}, TCell{}, TCell{}, TCell{}, TCell{}, TCell{}, TCell{}, TCell{}, TCell{}, TCell{},
+          TCell{}, TCell{}, T("misschien")}}}});
+  TRun run(net, file);
+  EXPECT_EQ(Lines(run.Errors), (std::vector<std::string>{
+                                   "\"300\" ligt buiten het bereik -128 tot 127 in F4 van blad Vermogenschakelaars.",
+                                   "Geen boolean in O5 van blad Vermogenschakelaars."}));
+  EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"4 records verwerkt.", "2 objecten geüpdatet."}));
+  const TVermogenSchakelaar& b1 = *net.b1;
+  EXPECT_EQ(b1.VermogenSchakelaarType->Naam, "VS 630");
+  EXPECT_DOUBLE_EQ(b1.VermogenSchakelaarType->Ikbreek, 25);  // copied from the library
+  EXPECT_DOUBLE_EQ(b1.VermogenSchakelaarType->Inom, 800);    // the row's value over the copy
+  EXPECT_TRUE(b1.Stroom1);
+  EXPECT_EQ(b1.StroomType1->InstellingSoort, 11);  // the written kind wins over T>'s fixed time
+  EXPECT_DOUBLE_EQ(b1.StroomType1->Tgroot, 0.5);
+  EXPECT_DOUBLE_EQ(b1.StroomType1->Igroot, 300);
+  EXPECT_TRUE(b1.Stroom2);
+  EXPECT_DOUBLE_EQ(b1.StroomType2->Igroot, 100);  // the relay from the library
+  EXPECT_TRUE(b1.Aard1);
+  EXPECT_EQ(b1.Aardtype1->InstellingSoort, 1);
+  EXPECT_TRUE(b1.Distantie);
+  const TDistantieZone& zone1 = b1.DistantieType->Zone[3];
+  EXPECT_TRUE(zone1.Aanwezig);
+  EXPECT_EQ(zone1.Karakteristiek, 'P');
+  EXPECT_EQ(zone1.Instelling, (std::vector<TDistantiePunt>{{2, 0, 90}, {0, 3, 180}, {0, 0, -45}, {}, {}}));
+  EXPECT_DOUBLE_EQ(b1.DistantieType->t[6], 1.5);
+  EXPECT_FALSE(b1.DistantieType->Zone[1].Aanwezig || b1.DistantieType->Zone[2].Aanwezig);  // T4 has no zone
+  EXPECT_TRUE(b1.Differentiaal.Aanwezig);
+  EXPECT_EQ(b1.Differentiaal.Type_.Naam, "eigen");
+  EXPECT_TRUE(b1.Spanning);
+  EXPECT_DOUBLE_EQ(b1.SpanningType->Uklein, 0.9);
+  EXPECT_TRUE(b1.VerreMelding);
+  EXPECT_EQ(b1.Bijzonderheden.Text(), "FP=VS-01\nregel\n");  // "^X" is no column of this sheet
+  const TVermogenSchakelaar& b2 = *net.b2;
+  EXPECT_TRUE(b2.Stroom1);
+  EXPECT_EQ(b2.StroomType1->InstellingSoort, kindBefore);  // I> alone keeps the kind
+  EXPECT_EQ(b2.DistantieType->Zone[3].Instelling, (std::vector<TDistantiePunt>{{0, 0, 4}}));  // the circle last
+  EXPECT_EQ(b2.DistantieType->Zone[3].Karakteristiek, 'C');
+  const std::vector<std::string> changes = Lines(run.Changes);
+  // B2 keeps its kind, under which its new I> alone gives no settings text: no line.
+  ASSERT_EQ(changes.size(), 2u) << run.Changes.Text();
+  EXPECT_EQ(changes[0], "vermogenschakelaar\tB1\t\tInom\t0\t800");
+  EXPECT_TRUE(changes[1].starts_with("vermogenschakelaar\tB1\t\tEerste stroombeveiliging\t\t")) << changes[1];
+  EXPECT_GT(changes[1].size(), std::string("vermogenschakelaar\tB1\t\tEerste stroombeveiliging\t\t").size());
+  TUndoList redo;
+  UndoLastSession(run.Undo, 0, *net.net, net.sheet, 0, redo);
+  ClearUndoList(redo);
+  net.b1->Selected = net.b2->Selected = false;
+  EXPECT_EQ(Saved(*net.net, dir / "na.wnf"), before);
+}
+
+TEST(ImportBreakers, FpPrefixesAndHeaders) {
+  const fs::path dir = TestFolder();
+  struct Case {
+    std::string Name;
+    std::vector<std::vector<TCell>> Rows;
+    std::vector<std::string> Noted, Warnings, Errors;
+  };
+  const std::vector<Case> cases = {
+      {"a short FP matches both",
+       {{T("$FP"), T("NOTITIE")}, {T("VS-0"), T("n")}},
+       {"B1", "B2"},
+       {"2 vermogenschakelaars geüpdatet in  volgens rij 2 van vs.xlsx blad vermogenschakelaar betreffende "
+        "vermogenschakelaars genaamd ."},
+       {}},
+      {"an empty FP matches none", {{T("$FP"), T("$NAAM"), T("NOTITIE")}, {TCell{}, T("B1"), T("n")}}, {}, {}, {}},
+      {"no identifying column",
+       {{T("NOTITIE")}, {T("n")}},
+       {},
+       {},
+       {"Onjuiste header voor vermogenschakelaars.",
+        "De identificerende kolom(men) in de header moeten beginnen met een $"}},
+  };
+  for (const Case& c : cases) {
+    TBreakerNet net;
+    TRun run(net, WriteWorkbook(dir / "vs.xlsx", {{"vermogenschakelaar", c.Rows}}));
+    std::vector<std::string> noted;
+    for (const TVermogenSchakelaar* b : {net.b1, net.b2})
+      if (b->Notitie == "n") noted.push_back(b->Naam);
+    EXPECT_EQ(noted, c.Noted) << c.Name;
+    EXPECT_EQ(Lines(run.Warnings), c.Warnings) << c.Name;
+    EXPECT_EQ(Lines(run.Errors), c.Errors) << c.Name;
+  }
+}
+
+const char* const Ean1 = "871234567890123456";
+const char* const Ean2 = "871234567890123457";
+
+TEST(ImportRegisters, ConnectionRegisterSetsTheSmallConsumerLoadThenOneUndo) {
+  const fs::path dir = TestFolder();
+  THouseNet net;
+  net.h1->Naam = Ean1;
+  net.h2->Naam = Ean2;
+  net.h2->Bijzonderheden.Add("SJVlaag=100");
+  const std::string before = Saved(*net.net, dir / "voor.wnf");
+  const fs::path file = WriteWorkbook(
+      dir / "sjv.xlsx",
+      {{"sjv",
+        {{T("EAN"), T("EDSN_CAPACITEITSCODE"), T("STRAATNAAM"), T("HUISNUMMER"), T("HUISNR_TOEVOEGING"),
+          T("SJV_NORMAAL_TARIEF"), T("SJV_LAAG_TARIEF"), T("PROFIELCATEGORIE"), T("GEMEENTE")},
+         {T(Ean1), T("125"), T("Dorpsstraat"), 12.0, T("b"), 2000.0, 500.0, T("E1A"), T("Wijk")},
+         {T(Ean2), T("3x25"), TCell{}, TCell{}, TCell{}, 2500.0},
+         {T(Ean2), TCell{}, TCell{}, TCell{}, TCell{}, TCell{}, TCell{}, TCell{}, T("Stad")},
+         {T(Ean2), T("125"), TCell{}, T("12a")}}}});
+  TRun run(net, file);
+  EXPECT_EQ(Lines(run.Errors), (std::vector<std::string>{"\"12a\" is geen geldig geheel getal in D5 van blad sjv."}));
+  EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"4 records verwerkt.", "2 objecten geüpdatet."}));
+  const TAansluiting& h1 = *net.h1;
+  EXPECT_EQ(h1.Fasen, 3);  // 12 b
+  EXPECT_DOUBLE_EQ(h1.SA.Belastingtype->Alfa[1], 0.268);
+  EXPECT_DOUBLE_EQ(h1.SA.Belastingtype->Beta[1], 0.0239);
+  EXPECT_DOUBLE_EQ(h1.SA.Belastingtype->JaarVerbruik[1], 2500);
+  EXPECT_EQ(h1.SA.Belastingtype->Naam, "2500 kWh per jaar");
+  EXPECT_DOUBLE_EQ(h1.SA.Belastingtype->Cosinus[1], 0.95);
+  ASSERT_NE(h1.SA.Patroon[1], nullptr);
+  EXPECT_EQ(h1.SA.Patroon[1]->Naam, "E1A");
+  EXPECT_EQ(h1.Adres, "Dorpsstraat 12 b");
+  EXPECT_EQ(h1.Aansluitwaarde, "125");
+  EXPECT_EQ(h1.Bijzonderheden.Text(), "Gemeente=Wijk\nSJVnormaal=2000\nSJVlaag=500\n");
+  const TAansluiting& h2 = *net.h2;
+  EXPECT_EQ(h2.Fasen, 4);  // a code outside the table
+  EXPECT_DOUBLE_EQ(h2.SA.Belastingtype->Alfa[1], 0.305);
+  EXPECT_EQ(h2.SA.Belastingtype->Naam, "2500 kWh per jaar");
+  EXPECT_EQ(h2.Aansluitwaarde, "");                        // the empty capacity cell clears it
+  EXPECT_EQ(h2.Bijzonderheden.Text(), "Gemeente=Stad\n");  // empty consumptions remove their lines
+  for (const char* name : {"E1A", "E1B", "E1C", "E2A", "E2B", "E3A", "E3B", "E3C", "E3D", "E4A"})
+    EXPECT_NE(FindLoadPatternByName(*net.net, name), nullptr) << name;
+  const std::size_t patterns = net.net->PatroonLijst.size();
+
+  // The new patterns have a session of their own above the edits; undoing both gives the
+  // network back.
+  ASSERT_EQ(run.Undo.size(), 2u);
+  TUndoList redo;
+  UndoLastSession(run.Undo, 1, *net.net, net.sheet, 0, redo);
+  ClearUndoList(redo);
+  net.h1->Selected = net.h2->Selected = false;
+  EXPECT_EQ(Saved(*net.net, dir / "na.wnf"), before);
+
+  // Without a capacity column the capacity stays; without an EAN column nothing is read; the
+  // patterns are made once.
+  THouseNet again;
+  again.h1->Naam = Ean1;
+  again.h1->Aansluitwaarde = "3x25";
+  TRun first(again, WriteWorkbook(dir / "zonder.xlsx", {{"SJV", {{T("$EAN"), T("GEMEENTE")}, {T(Ean1), T("Dorp")}}}}));
+  EXPECT_EQ(again.h1->Aansluitwaarde, "3x25");
+  EXPECT_EQ(again.h1->Bijzonderheden.Text(), "Gemeente=Dorp\n");
+  EXPECT_EQ(again.net->PatroonLijst.size(), patterns);
+  TRun second(again, WriteWorkbook(dir / "kop.xlsx", {{"SJV", {{T("GEMEENTE")}, {T("Dorp")}}}}));
+  EXPECT_EQ(Lines(second.Errors), (std::vector<std::string>{"Onjuiste header voor Pelmor.",
+                                                            "De identificerende kolom in de header moet EAN of $EAN zijn"}));
+  EXPECT_EQ(again.net->PatroonLijst.size(), patterns);
+}
+
+TEST(ImportRegisters, ProductionRegisterAddsInstallationsAndTheirYieldThenOneUndo) {
+  const fs::path dir = TestFolder();
+  THouseNet net;
+  net.h1->Naam = Ean1;
+  net.h1->SA.Belastingtype->Naam = "3000 kWh per jaar";
+  net.h1->SA.Belastingtype->JaarVerbruik[1] = 3000;
+  net.h1->Bijzonderheden.Add("SJVhoog=1200");
+  net.h1->Bijzonderheden.Add("huisnummer=7 c");
+  const std::string before = Saved(*net.net, dir / "voor.wnf");
+  const std::vector<TCell> head = {T("AANSLUITING"), T("STATUS"), T("PRODUKT TYPE"), T("TYPE INSTALLATIE"),
+                                   T("VERMOGEN"), T("VERMOGENSTYPE")};
+  auto row = [](const char* status, const char* product, const char* kind, const char* power, const char* unit) {
+    return std::vector<TCell>{T(Ean1), T(status), T(product), T(kind), T(power), T(unit)};
+  };
+  const fs::path file = WriteWorkbook(
+      dir / "pir.xlsx",
+      {{"PIR",
+        {head, row("Aangemeld", "Elektriciteit", "Zonnepanelen", "2", "kWp"),
+         row("Aangemeld", "Elektriciteit", "Zonnepanelen", "2,5", "kWp"), row("Aangemeld", "Gas", "Wind", "1", "kW"),
+         row("Aangemeld", "Electriciteit", "Warmtekracht", "2", "kW"), row("Aangemeld", "Elektriciteit", "Wind", "1", "kW")}}});
+  TRun run(net, file);
+  EXPECT_TRUE(run.Errors.Count() == 0) << run.Errors.Text();
+  EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"5 records verwerkt.", "1 objecten geüpdatet."}));
+  const TAansluiting& h = *net.h1;
+  EXPECT_DOUBLE_EQ(h.PV.Paneel[1].Pnom, 0.002);
+  EXPECT_DOUBLE_EQ(h.PV.Paneel[2].Pnom, 0.0025);
+  EXPECT_DOUBLE_EQ(h.PV.Inverter.Pnom, 0.0045);
+  EXPECT_EQ(h.PV.Inverter.Fasen, 4);  // over about 3 kW after the second row
+  EXPECT_DOUBLE_EQ(h.Opwekking.Pb, 0.002);  // 7 c: ((7 + 3) mod 3) + 1 = 2
+  EXPECT_EQ(h.Opwekking.Pa + h.Opwekking.Pc, 0);
+  EXPECT_DOUBLE_EQ(h.Windmolen.Snom, 0.001);
+  EXPECT_EQ(h.Windmolen.Inverter.Fasen, 2);
+  // 1800 + 2250 + 2000 + 1900 on top of 3000.
+  EXPECT_DOUBLE_EQ(h.SA.Belastingtype->JaarVerbruik[1], 10950);
+  EXPECT_EQ(h.SA.Belastingtype->Naam, "10950 kWh per jaar");
+  EXPECT_EQ(GetRemarkValuesByName(h.Bijzonderheden, "SJVhoog"), "9150");
+  TUndoList redo;
+  UndoLastSession(run.Undo, 0, *net.net, net.sheet, 0, redo);
+  ClearUndoList(redo);
+  net.h1->Selected = false;
+  EXPECT_EQ(Saved(*net.net, dir / "na.wnf"), before);
 }
 
 }  // namespace houses
