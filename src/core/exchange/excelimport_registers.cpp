@@ -5,6 +5,7 @@
 // consumption to the gross figure).
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -269,7 +270,8 @@ void ImporteerSJV(const TWorksheet& worksheet, TImportContext& context) {
                      r.Has[g] = col > 0;
                      if (col == 0) continue;
                      if (g == sjHuisnummer) {
-                       reader.Integer(row, col, state, r.T[g]);
+                       // A negative number is no house number: it would give no phase.
+                       reader.IntegerInRange(row, col, state, r.T[g], 0, std::numeric_limits<int32_t>::max());
                      } else if (g == sjNormaal) {
                        r.Normaal = reader.Integer(row, col, state, r.T[g]);
                      } else if (g == sjLaag) {

@@ -1169,10 +1169,13 @@ TEST(ImportRegisters, ConnectionRegisterSetsTheSmallConsumerLoadThenOneUndo) {
          {T(Ean1), T("125"), T("Dorpsstraat"), 12.0, T("b"), 2000.0, 500.0, T("E1A"), T("Wijk")},
          {T(Ean2), T("3x25"), TCell{}, TCell{}, TCell{}, 2500.0},
          {T(Ean2), TCell{}, TCell{}, TCell{}, TCell{}, TCell{}, TCell{}, TCell{}, T("Stad")},
-         {T(Ean2), T("125"), TCell{}, T("12a")}}}});
+         {T(Ean2), T("125"), TCell{}, T("12a")},
+         {T(Ean2), T("125"), TCell{}, -3.0}}}});
   TRun run(net, file);
-  EXPECT_EQ(Lines(run.Errors), (std::vector<std::string>{"\"12a\" is geen geldig geheel getal in D5 van blad sjv."}));
-  EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"4 records verwerkt.", "2 objecten geüpdatet."}));
+  EXPECT_EQ(Lines(run.Errors), (std::vector<std::string>{
+                                   "\"12a\" is geen geldig geheel getal in D5 van blad sjv.",
+                                   "\"-3\" ligt buiten het bereik 0 tot 2147483647 in D6 van blad sjv."}));
+  EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"5 records verwerkt.", "2 objecten geüpdatet."}));
   const TAansluiting& h1 = *net.h1;
   EXPECT_EQ(h1.Fasen, 3);  // 12 b
   EXPECT_DOUBLE_EQ(h1.SA.Belastingtype->Alfa[1], 0.268);
