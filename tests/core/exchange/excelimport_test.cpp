@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <variant>
 
@@ -916,6 +917,47 @@ TEST(ImportHouseConnections, ChargePointPowersAndAnnualUseOfPanels) {
   TRun run(net, WriteWorkbook(dir / "naam.xlsx", {{"aansluiting", {{T("$NAAM"), T("NAAM")}, {T("H1"), T("H1b")}}}}));
   EXPECT_EQ(net.h1->Naam, "H1b");
   EXPECT_FALSE(net.h1->Belasting.Aanwezig);
+}
+
+TEST(ImportHouseConnections, SingleCells) {
+  const fs::path dir = TestFolder();
+  struct Case {
+    const char* Column;
+    TCell Value;
+    std::function<void(TAansluiting&)> Before;
+    std::function<bool(const TAansluiting&)> After;
+  };
+  const auto none = [](TAansluiting&) {};
+  const std::vector<Case> cases = {
+      {"WP.SOORT", T("1 kW"), [](TAansluiting& a) { a.Warmtepomp.Soort = wpsLucht; },
+       [](const TAansluiting& a) { return a.Warmtepomp.Soort == wps1kW; }},
+      {"WP.SOORT", T("Lucht"), none, [](const TAansluiting& a) { return a.Warmtepomp.Soort == wpsLucht; }},
+      {"WP.WONINGTYPE", T("2-onder-1-kapwoning"), none,
+       [](const TAansluiting& a) { return a.Warmtepomp.Woningtype == wtTweeOnderEenKapWoning; }},
+      {"WP.PNOM", 3.0, none,
+       [](const TAansluiting& a) { return a.Warmtepomp.Aanwezig && a.Warmtepomp.Aantal == 3 && a.Warmtepomp.Soort == wps1kW; }},
+      {"PV.PNOM+", 3.0,
+       [](TAansluiting& a) {
+         for (int i = 1; i <= 3; ++i) a.PV.Paneel[i].Pnom = 0.001;
+       },
+       [](const TAansluiting& a) {
+         return std::fabs(a.PV.Paneel[3].Pnom - 0.004) < 1e-15 && std::fabs(a.PV.Inverter.Pnom - 0.006) < 1e-15;
+       }},
+      {"PVPOTENTIEEL.PNOM", 0.0, [](TAansluiting& a) { a.PVpotentieel.Aanwezig = true; },
+       [](const TAansluiting& a) { return !a.PVpotentieel.Aanwezig; }},
+      {"GENERATION.P2", 2.0, none,
+       [](const TAansluiting& a) { return a.Opwekking.Aanwezig && a.Opwekking.Pb == 0.002; }},
+      {"KLEUR", TCell{}, [](TAansluiting& a) { a.Presentaties[0]->Kleur = 0x123456; },
+       [](const TAansluiting& a) { return a.Presentaties[0]->Kleur == 0x123456u; }},
+  };
+  for (const Case& c : cases) {
+    THouseNet net;
+    c.Before(*net.h1);
+    TRun run(net, WriteWorkbook(dir / "cel.xlsx",
+                                {{"aansluiting", {{T("$NAAM"), T(c.Column), T("^Bron")}, {T("H1"), c.Value, T("x")}}}}));
+    EXPECT_TRUE(run.Errors.Count() == 0) << c.Column << ": " << run.Errors.Text();
+    EXPECT_TRUE(c.After(*net.h1)) << c.Column;
+  }
 }
 
 TEST(ImportHouseConnections, BadCellsAndFailingRowsChangeNothing) {
