@@ -354,6 +354,8 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void MToolsToevoegenVanNetwerk(TNetwerk& other, const std::string& otherCaption);
   // Runs a macro file on a copy of the network; its view results come back to this one.
   void MMacro(const std::string& fileName);
+  // Updates the network from a workbook in one undo step (errors, warnings and changes shown).
+  void MImporteer(const std::string& fileName);
   void MEditMacro();
   void MBeveiligingTools();
   // Writes each node's and branch's feeding-direction number into its note.

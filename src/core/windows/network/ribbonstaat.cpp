@@ -36,7 +36,7 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MEditSamenvoegen: case C::MSelecteerAlles: case C::MSelecteerInverse: case C::MDeSelecteerObject:
     case C::MMonitoring: case C::MGrafiekDetails: case C::MRapporteerNetwerk: case C::MMailNetwerk: case C::MFTPNetwerk: case C::MPDFNetwerk: case C::MPlotNetwerk:
     case C::MToolsVergelijkNetwerk: case C::MToolsOvernemenUitNetwerk: case C::MToolsToevoegenVanNetwerk:
-    case C::MMacro: case C::MEditMacro: case C::MBeveiligingTools: case C::MTruukje:
+    case C::MImporteer: case C::MMacro: case C::MEditMacro: case C::MBeveiligingTools: case C::MTruukje:
     case C::MEditParameters: case C::MNieuwSyngen: case C::MNieuwSynMot: case C::MNieuwAsyngen:
     case C::MNieuwAsynMot: case C::MNieuwAsynMotGroep: case C::MNieuwTrafoBelasting: case C::MNieuwCondensator:
     case C::MNieuwSpoel: case C::MNieuwNulpuntstrafo: case C::MNieuwWindturbine: case C::MNieuwPV:
@@ -180,6 +180,9 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
         break;
       case C::MMacro:
         if (!o.Bestanden.empty()) MMacro(o.Bestanden.front());
+        break;
+      case C::MImporteer:
+        if (!o.Bestanden.empty()) MImporteer(o.Bestanden.front());
         break;
       case C::MEditMacro: MEditMacro(); break;
       case C::MBeveiligingTools: MBeveiligingTools(); break;
