@@ -33,13 +33,26 @@ TItemForm::TItemForm(QWidget* parent, const char* caption) : QDialog(parent) {
   auto* lay = new QVBoxLayout(this);
   rijen_ = new QFormLayout;
   lay->addLayout(rijen_);
-  knoppen_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  knoppen_->button(QDialogButtonBox::Ok)->setText(QT("OK"));
-  knoppen_->button(QDialogButtonBox::Cancel)->setText(QT("Annuleren"));
-  lay->addWidget(knoppen_);
-  connect(knoppen_, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(knoppen_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  knoppen_ = OkAnnuleren(*this, *lay);
   setMinimumWidth(340);
+}
+
+QDialogButtonBox* TItemForm::OkAnnuleren(QDialog& dialoog, QBoxLayout& lay) {
+  auto* knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  knoppen->button(QDialogButtonBox::Ok)->setText(QT("OK"));
+  knoppen->button(QDialogButtonBox::Cancel)->setText(QT("Annuleren"));
+  lay.addWidget(knoppen);
+  connect(knoppen, &QDialogButtonBox::accepted, &dialoog, &QDialog::accept);
+  connect(knoppen, &QDialogButtonBox::rejected, &dialoog, &QDialog::reject);
+  return knoppen;
+}
+
+void TItemForm::AlleenKijken(QFormLayout& rijen, QDialogButtonBox& knoppen) {
+  for (int i = 0; i < rijen.rowCount(); ++i)
+    if (QLayoutItem* veld = rijen.itemAt(i, QFormLayout::FieldRole); veld && veld->widget())
+      veld->widget()->setEnabled(false);
+  knoppen.button(QDialogButtonBox::Ok)->hide();
+  knoppen.button(QDialogButtonBox::Cancel)->setText(QT("Sluiten"));
 }
 
 void TItemForm::NaamRij(const std::string& naam) {
@@ -50,12 +63,7 @@ void TItemForm::NaamRij(const std::string& naam) {
 
 void TItemForm::ZetEditable(bool editable) {
   editable_ = editable;
-  if (editable) return;
-  for (int i = 0; i < rijen_->rowCount(); ++i)
-    if (QLayoutItem* veld = rijen_->itemAt(i, QFormLayout::FieldRole); veld && veld->widget())
-      veld->widget()->setEnabled(false);
-  knoppen_->button(QDialogButtonBox::Ok)->hide();
-  knoppen_->button(QDialogButtonBox::Cancel)->setText(QT("Sluiten"));
+  if (!editable) AlleenKijken(*rijen_, *knoppen_);
 }
 
 void TItemForm::accept() {

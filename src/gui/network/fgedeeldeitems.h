@@ -14,6 +14,7 @@
 #include "core/model/kardonobject.h"
 #include "core/windows/network/netwerkvenster.h"
 
+class QBoxLayout;
 class QFormLayout;
 class QLineEdit;
 class QDialogButtonBox;
@@ -39,6 +40,10 @@ class TItemForm : public QDialog {
   bool Toon();
   // Tests confirm or cancel the dialog here instead of a person; unset, it is shown.
   static std::function<bool(TItemForm&)>& Uitvoerder();
+  // The OK and Cancel buttons of a dialog, added to its layout and connected.
+  static QDialogButtonBox* OkAnnuleren(QDialog& dialoog, QBoxLayout& lay);
+  // Only shown: every field of the rows disabled, OK hidden, Cancel says "Sluiten".
+  static void AlleenKijken(QFormLayout& rijen, QDialogButtonBox& knoppen);
 
  protected:
   TItemForm(QWidget* parent, const char* caption);
