@@ -326,6 +326,34 @@ TEST_F(Verwijderen, ParticularsGoThroughTheirDialogInOneStepKeptOnlyOnOk) {
   EXPECT_EQ(Tekst(), voor);
 }
 
+TEST_F(Verwijderen, TheMainWindowReachesTheseCommandsThroughTheDispatch) {
+  using C = TNetwerkCommando;
+  for (C c : {C::MEditVerwijderSheet, C::MEditVerwijderRailsysteem, C::MEditVerwijderMutueel,
+              C::MEditVerwijderBelastingsGedrag, C::MEditVerwijderBelastingGroei, C::MEditVerwijderPatroon,
+              C::MEditVerwijderSelectie, C::MEditVerwijderVariant, C::MEditVerwijderScenario,
+              C::MEditVerwijderDynamischenCasus, C::MEditVerwijderBijzonderheid, C::MNieuwSheet, C::MNieuwSelectie,
+              C::MEditSelectie, C::MNieuwBelastingGroei, C::MEditBelastinggroei, C::MNieuwPatroon, C::MEditPatroon,
+              C::MNieuwBelastingsgedrag})
+    EXPECT_TRUE(TNetwerkVenster::Uitgevoerd(c)) << CommandoNaam(c);
+  v->AddNewSheet();
+  v->RefreshSheetTabs();
+  v->SelectTab(1);
+  TSheet* tweede = v->ActiveSheet;
+  TNetwerkOpdracht o;
+  o.Commando = C::MEditVerwijderSheet;
+  v->Commando(o);
+  EXPECT_TRUE(tweede->Deleted);
+  // A variant picked through the dispatch goes too.
+  TVariant* var = CreateVariant();
+  var->Naam = "V1";
+  N().VariantLijst.push_back(var);
+  ui.AnswerPick(true, {0});
+  o.Commando = C::MEditVerwijderVariant;
+  v->Commando(o);
+  EXPECT_EQ(ui.Asked.back().Text, "Variant verwijderen");
+  EXPECT_TRUE(var->Deleted);
+}
+
 }  // namespace
 }  // namespace verwijderen_test
 }  // namespace wexa
