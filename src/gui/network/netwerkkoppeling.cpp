@@ -13,6 +13,7 @@
 #include "gui/main/fstringgrid.h"
 #include "gui/network/fgedeeldeitems.h"
 #include "gui/network/fnetwerk.h"
+#include "gui/network/resultaatkoppeling.h"
 #include "gui/print/exportkoppeling.h"
 
 namespace wexa {
@@ -69,6 +70,7 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
     auto* form = new TNetwerkForm(KardonForm);
     // Its printed pages carry the margins, footer and colour mode of the options.
     form->Venster().Afdruk.PlotPagina = PlotPage;
+    KoppelResultaatDialogen(form->Venster(), form);
     form->Venster().Tools.MacroEditor = [](TNetwerk& netwerk, TSheet* sheet) { OpenMacroEditor(&netwerk, sheet); };
     // The least dialogs of sheets, stored selections, growths and profiles.
     KoppelGedeeldeItemDialogen(form->Venster().GedeeldeDialogen, form);

@@ -55,6 +55,9 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MSelecteerVorig: case C::BAddToMemSelected: case C::BSubtractFromMemSelected: case C::BRecallMemSelected:
     case C::BClearMemSelected:
     case C::MEditSchaal: case C::MSelecteerZoeken:
+    case C::MResultModeSelect: case C::MResultModeViewTijdSelect: case C::MResultatenOnthouden:
+    case C::MResultatenExporteren: case C::MCasusBewaren: case C::MResultatenOpslaan: case C::MResultatenOpenen:
+    case C::MInfoBerekening: case C::MGrafiekAlgemeen:
     case C::MEditVerwijderSheet: case C::MEditVerwijderRailsysteem: case C::MEditVerwijderMutueel:
     case C::MEditVerwijderBelastingsGedrag: case C::MEditVerwijderBelastingGroei: case C::MEditVerwijderPatroon:
     case C::MEditVerwijderSelectie: case C::MEditVerwijderVariant: case C::MEditVerwijderScenario:
@@ -225,6 +228,19 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::BClearMemSelected: BClearMemSelected(); break;
       case C::MEditSchaal: MEditSchaal(o.LinkerKnop); break;
       case C::MSelecteerZoeken: MSelecteerZoeken(); break;
+      case C::MResultModeSelect: MResultModeSelect(g0); break;
+      case C::MResultModeViewTijdSelect: MResultModeViewTijdSelect(o.Getallen.empty() ? 4 : g0); break;
+      case C::MResultatenOnthouden: MResultatenOnthouden(); break;
+      case C::MResultatenExporteren: MResultatenExporteren(); break;
+      case C::MCasusBewaren: MCasusBewaren(); break;
+      case C::MResultatenOpslaan:
+        if (!o.Bestanden.empty()) MResultatenOpslaan(o.Bestanden.front());
+        break;
+      case C::MResultatenOpenen:
+        if (!o.Bestanden.empty()) MResultatenOpenen(o.Bestanden.front());
+        break;
+      case C::MInfoBerekening: MInfoBerekening(); break;
+      case C::MGrafiekAlgemeen: MGrafiekAlgemeen(); break;
       case C::MEditVerwijderSheet: MEditVerwijderSheet(); break;
       case C::MEditVerwijderRailsysteem: MEditVerwijderRailsysteem(); break;
       case C::MEditVerwijderMutueel: MEditVerwijderMutueel(); break;
@@ -446,6 +462,7 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   s.StatusPanelen[2] = Modified ? Vertaal("Gewijzigd") : std::string();
   PlaatsenStaat(s);
   GereedschapStaat(s);
+  ResultatenStaat(s, t.N, t.B, t.D, t.E);
   VerwijderenStaat(s, t.N, t.B, t.D + t.E + t.S, t.T + t.F + t.L);
   GedeeldeItemsStaat(s);
 }
