@@ -143,15 +143,25 @@ void StagesOf(benchmark::State& state, TNetwerk& net) {
     TSparseIntegerArray().swap(Cols);
     TIntegerVector().swap(factors.EntrySlot);
     TNodeComplexArray().swap(factors.FactorWork);
-    if (!HasLF9SpreadGroups(net)) factors = TSparseMatrix{};  // as the load flow does
-    WriteLF9Results(net, 1, V);
-    lap(4);
-    ClearElementInjections(net);
-    status = SolveLF9Spread(net, factors, 1, 1, 0, 0, RHS, V);
-    factors = TSparseMatrix{};
-    lap(5);
-    FinishLF9Results(net);
-    lap(6);
+    // As the load flow does: without spread each object is written and finished at once and
+    // its model freed (its time counts as writing), else the spread solves come between.
+    if (!HasLF9SpreadGroups(net)) {
+      factors = TSparseMatrix{};
+      TNodeComplexArray().swap(RHS);
+      WriteAndFinishLF9Results(net, 1, V);
+      lap(4);
+      lap(5);
+      lap(6);
+    } else {
+      WriteLF9Results(net, 1, V);
+      lap(4);
+      ClearElementInjections(net);
+      status = SolveLF9Spread(net, factors, 1, 1, 0, 0, RHS, V);
+      factors = TSparseMatrix{};
+      lap(5);
+      FinishLF9Results(net);
+      lap(6);
+    }
     VrijGeleidermodel(net);
     MoveQuickLF9Results(net);
     lap(7);

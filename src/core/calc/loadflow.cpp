@@ -319,9 +319,15 @@ bool RunPasses(TRun& run, int32_t N, double Frequentie, double GeleiderTemperatu
   TIntegerVector().swap(factors.EntrySlot);
   TNodeComplexArray().swap(factors.FactorWork);
   TNodeComplexArray().swap(Vold);
-  // Without groups to spread the factors are done with as well, and their room serves the
-  // results (the spread below then has nothing to solve).
-  if (!HasLF9SpreadGroups(Netwerk)) factors = TSparseMatrix{};
+  // Without groups to spread the factors and the right-hand side are done with as well, and
+  // the bounds are the values: each object's results are finished as they are written and its
+  // model freed at once, so the results take the room the model gives back.
+  if (!HasLF9SpreadGroups(Netwerk)) {
+    factors = TSparseMatrix{};
+    TNodeComplexArray().swap(RHS);
+    WriteAndFinishLF9Results(Netwerk, Motorstatus, V);
+    return true;
+  }
   WriteLF9Results(Netwerk, Motorstatus, V);
   ClearElementInjections(Netwerk);
   status = SolveLF9Spread(Netwerk, factors, GenFactor, LoadFactor, Moment, Jaar, RHS, V);

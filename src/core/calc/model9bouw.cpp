@@ -494,6 +494,21 @@ void VrijGeleidermodel(TNetwerk& Netwerk) {
   ClearNetworkDevFields(Netwerk, 0, 0, 0, 0, 1);
 }
 
+void VrijObjectModel(TKnooppunt& Knoop) {
+  delete NodeModel(&Knoop);
+  Knoop.DevObject[1] = nullptr;
+}
+
+void VrijObjectModel(TElement& Element) {
+  if (TWexa9Element* m = ElementModel(&Element)) model9bouw::VrijElementModel(m);
+  Element.DevObject[1] = nullptr;
+}
+
+void VrijObjectModel(TTak& Tak) {
+  if (TWexa9Branch* m = BranchModel(&Tak)) model9bouw::VrijTakModel(m);
+  Tak.DevObject[1] = nullptr;
+}
+
 void SplitCableModel(TKabel& Kabel, int32_t& N, double Fractie) {
   TWexa9Branch* m = BranchModel(&Kabel);
   if (m == nullptr) return;
