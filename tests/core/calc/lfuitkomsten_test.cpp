@@ -17,11 +17,16 @@
 
 #include "../bench/lfbenchnet.h"
 #include "core/calc/batchnet.h"
+#include "core/calc/kortsluittestnet.h"
+#include "core/calc/lfassemblage.h"
+#include "core/calc/lfresultaten.h"
+#include "core/calc/lfspreiding.h"
 #include "core/calc/lftestnet.h"
 #include "core/calc/lfvelden.h"
 #include "core/calc/loadflow.h"
-#include "core/editing/werkwaarden.h"
-#include "core/fileformat/openen.h"
+#include "core/calc/model9.h"
+#include "core/calc/model9bouw.h"
+#include "core/calc/sparselu.h"
 #include "core/model/calccontrol.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
@@ -29,10 +34,8 @@
 #include "core/model/options.h"
 #include "core/model/resultaten.h"
 #include "core/model/takken.h"
-#include "core/model/vrijgeven.h"
 #include "goldenbestand.h"
 #include "platform/stringlist.h"
-#include "testpaths.h"
 
 namespace wexa {
 namespace lfuitkomsten_test {
@@ -194,15 +197,8 @@ class LoadFlowResultsAsBefore : public ::testing::Test {
 
 TEST_F(LoadFlowResultsAsBefore, BundledExamples) {
   for (const char* example : {"lv-example", "mv-example"}) {
-    TNetwerk* net = CreateNetwork();
-    TStringList messages;
-    ASSERT_EQ(OpenNetworkFile(*net, std::string(testpaths::SourceDir()) + "/examples/" + example + ".wnf", messages),
-              OpenNetworkFileRead)
-        << messages.Text();
-    ApplyNetworkSetting(*net);
-    Check(*net, example, LF9ControlDefaults, ProgramOptions->Calc);
-    ClearNetwork(*net);
-    FreeNetwork(net);
+    const kortsluit_test::TBundledExample x(example);
+    Check(*x.net, example, LF9ControlDefaults, ProgramOptions->Calc);
   }
 }
 
@@ -218,6 +214,52 @@ TEST_F(LoadFlowResultsAsBefore, GeneratedNetworks) {
     Check(*g.t.net, loadTypes ? "aansluitingen-spreiding" : "aansluitingen", lf_test::TestControl(),
           lf_test::TestOptions());
   }
+}
+
+bool Same(const TComplex& a, const TComplex& b) { return a.re == b.re && a.im == b.im; }
+
+// Without spread the results are finished as they are written and each object's model goes
+// at once: afterwards no object holds a model, every modelled object holds its quick result
+// with both bounds equal to its value, and freeing the model again is harmless.
+TEST(LoadFlowResultsWithoutSpread, EachObjectsModelGoesOnceItsResultsAreWritten) {
+  lf_bench::TGeneratedNet g(1, false);
+  TNetwerk& net = *g.t.net;
+  const TCalculationOptions o = lf_test::TestOptions();
+  int32_t N = 0, NNZ = 0;
+  BouwGeleidermodel(net, false, ModelElementsLoadFlow, false, o.Wexa_WarmteWeerstand, N);
+  ASSERT_GT(N, 0);
+  ASSERT_FALSE(HasLF9SpreadGroups(net));
+  TSparseComplexArray values;
+  TSparseIntegerArray rows, cols;
+  BouwAdmittantiematrix(net, N, 1, o.Frequentie, o.GeleiderTemperatuur, o.GeleiderTemperatuur, 1, 1, 1, 0, 0, 0, 0, 0,
+                        1, 1, true, false, values, rows, cols, NNZ);
+  TNodeComplexArray rhs(static_cast<size_t>(N) + 1), v(rhs.size());
+  SetSourceVoltages(net, 0, rhs, 0);
+  TSparseMatrix factors;
+  ASSERT_EQ(FactoriseerEnLos(factors, N, NNZ, values, rows, cols, rhs, v), SolverOk);
+  WriteAndFinishLF9Results(net, 1, v);
+  int32_t elements = 0;
+  for (const TKnooppunt* k : net.KnoopLijst) {
+    EXPECT_EQ(NodeModel(k), nullptr);
+    ASSERT_NE(k->QuickLF9Result, nullptr);
+    EXPECT_TRUE(Same(k->QuickLF9Result->Uan[1], k->QuickLF9Result->Uan[0]));
+    EXPECT_TRUE(Same(k->QuickLF9Result->Uan[-1], k->QuickLF9Result->Uan[0]));
+    for (const TElement* e : k->ElementLijst) {
+      ++elements;
+      EXPECT_EQ(ElementModel(e), nullptr);
+      ASSERT_NE(e->QuickLF9Result, nullptr);
+      EXPECT_TRUE(Same(e->QuickLF9Result->Ia[1], e->QuickLF9Result->Ia[0]));
+      if (GetElementKindCode(e) == ekAansluiting) EXPECT_NE(e->QuickLF9Result->Uachter, nullptr);
+    }
+  }
+  EXPECT_GT(elements, 100);
+  for (const TTak* t : net.TakLijst) {
+    EXPECT_EQ(BranchModel(t), nullptr);
+    ASSERT_NE(t->QuickLF9Result, nullptr);
+    EXPECT_TRUE(Same(t->QuickLF9Result->I1a[-1], t->QuickLF9Result->I1a[0]));
+    EXPECT_GT(t->QuickLF9Result->Belastinggraad[0], 0.0);
+  }
+  VrijGeleidermodel(net);
 }
 
 }  // namespace
