@@ -178,6 +178,11 @@ void StagesOf(benchmark::State& state, TNetwerk& net) {
     state.counters[names[i]] = t[i] / static_cast<double>(runs);
     allFaults += faults[i];
   }
+  // The whole run against its own analyse + factorise + solve (the first pass with the
+  // analysis and the two passes after it).
+  double whole = 0;
+  for (int i = 0; i < 8; ++i) whole += t[i];
+  if (t[2] + t[3] > 0) state.counters["lf_per_solve"] = whole / (t[2] + t[3]);
   // Pages touched for the first time per run (each costs a trip into the kernel).
   state.counters["faults"] = allFaults / static_cast<double>(runs);
   for (int i = 0; i < 8; ++i) state.counters[std::string("f_") + names[i]] = faults[i] / static_cast<double>(runs);
