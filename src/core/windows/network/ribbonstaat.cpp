@@ -313,7 +313,9 @@ std::vector<std::string> DrawingMenuActions(const TActieStaatSet& staat) {
       "NieuwVerklikkerAction", "NieuwMeetveldAction", "", "NieuwTekstAction", "NieuwKaderAction", "NieuwLegendaAction",
       "NieuwSelectieAction", "", "PlaatsKnooppuntAction", "PlaatsNevenKnooppuntAction", "PlaatsEenNevenKnooppuntAction",
       "PlaatsAlleNevenKnooppuntenAction", "PlaatsTekstAction", "PlaatsKaderAction", "PlaatsLegendaAction", "",
-      "EditCut", "EditCopy", "EditPaste", "", "EditKnikkenAction", "EditSchalenAction"};
+      "EditCut", "EditCopy", "EditPaste", "", "EditKnikkenAction", "EditSchalenAction", "", "RepresenteerAction1",
+      "RepresenteerAction2", "RepresenteerAction3", "RepresenteerAction4", "RepresenteerAction5", "RepresenteerAction6",
+      "RepresenteerAction7", "RepresenteerAction8", "RepresenteerAction9", "RepresenteerAction10"};
   std::vector<std::string> r;
   for (std::string_view naam : Items) {
     if (naam.empty()) {
