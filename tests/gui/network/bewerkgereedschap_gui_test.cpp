@@ -14,6 +14,7 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QTableWidget>
+#include <QtPrintSupport/QPrinter>
 #include <filesystem>
 #include <string>
 
@@ -27,6 +28,7 @@
 #include "core/windows/main/programma.h"
 #include "gui/main/fkardon.h"
 #include "gui/main/programma.h"
+#include "gui/network/afdrukorientatie.h"
 #include "gui/network/fbeeld.h"
 #include "gui/network/feditgrid.h"
 #include "gui/network/feigenschap.h"
@@ -80,7 +82,7 @@ TEST(BewerkgereedschapGui, TheMenuSwitchesTheSelectedCableAndTheDialogsOfTraceAn
     {
       QMenu menu;
       form.VulContextMenu(menu);
-      EXPECT_EQ(Item(menu, "Schakelaar &openen"), nullptr);
+      EXPECT_EQ(Item(menu, "&Isoleren"), nullptr);
     }
     SelecteerAlleen(v, kabel);
     f.Ververs();
@@ -90,14 +92,17 @@ TEST(BewerkgereedschapGui, TheMenuSwitchesTheSelectedCableAndTheDialogsOfTraceAn
     form.VulContextMenu(menu);
     QAction* isoleren = Item(menu, "&Isoleren");
     ASSERT_NE(isoleren, nullptr);
-    EXPECT_NE(Item(menu, "Schakelaar &sluiten"), nullptr);
-    EXPECT_NE(Item(menu, "Schakelaar &openen"), nullptr);
+    // A cable with its switches closed is opened at both ends, not closed.
+    EXPECT_NE(Item(menu, "Beide schakelaars &openen"), nullptr);
+    EXPECT_EQ(Item(menu, "Beide schakelaars &sluiten"), nullptr);
     menu.adjustSize();
     EXPECT_TRUE(menu.grab().toImage().save(QString::fromStdString(Plaatje("contextmenu_schakelen.png").string())));
     isoleren->trigger();
     EXPECT_FALSE(kabel->First_s_L1);
     EXPECT_FALSE(kabel->Sec_s_N);
     EXPECT_TRUE(v.Modified);
+    ASSERT_FALSE(v.UndoSessions.empty());
+    EXPECT_EQ(v.UndoSessions.front()->LaatsteActie, "Isoleren in");
     f.Actie("EditUndo")->trigger();
     EXPECT_EQ(BuildNetworkTextW7_15(v.Net()), voor);
 
@@ -161,6 +166,26 @@ TEST(BewerkgereedschapGui, TheMenuSwitchesTheSelectedCableAndTheDialogsOfTraceAn
     TBeeldForm::Uitvoerder() = nullptr;
     QCoreApplication::processEvents();
     EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString(Plaatje("bewerkgereedschap_venster.png").string())));
+
+    // A printed sheet turns the page when it fits larger so, against the orientation the
+    // previous sheet left.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    TRect extent{0, 0, 2000, 1000};
+    v.Blad.GetSheetDrawingExtent = [&extent](const TNetwerk&, const TSheet*, bool, TPoint&, TRect& e, bool) {
+      e = extent;
+      return true;
+    };
+    const TAfdrukPagina pagina{v.ActiveSheet, bGeen, true};
+    KiesPaginaOrientatie(v, printer, pagina);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    KiesPaginaOrientatie(v, printer, pagina);  // wide on a wide page: stays
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    extent = {0, 0, 1000, 2000};
+    KiesPaginaOrientatie(v, printer, pagina);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
 
     v.Modified = false;  // no close question
     f.close();

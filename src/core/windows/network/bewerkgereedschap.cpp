@@ -84,6 +84,26 @@ std::string BeveiligingsNaam(const TKardonObject& drager, double unom) {
   return naam;
 }
 
+// The selected branches, three-winding transformers, elements and secondary objects drawn on
+// the sheet, each with the one found when there is exactly one.
+struct TSchakelTelling {
+  int32_t B = 0, D = 0, E = 0, S = 0;
+  TTak* Tak = nullptr;
+  TDwTrafo* Dw = nullptr;
+  TElement* El = nullptr;
+  TSecundair* Sec = nullptr;
+};
+
+TSchakelTelling TelSchakelbaar(const TNetwerk& n, const TSheet* sheet) {
+  TSchakelTelling t;
+  int32_t totaal = 0;
+  CountBranchesByPredicate(n, sheet, 8, AllBranchKinds, totaal, t.B, t.Tak);
+  CountThreeWindingTransformersByPredicate(n, sheet, 8, totaal, t.D, t.Dw);
+  CountElementsByPredicate(n, sheet, 8, AllElementKinds, totaal, t.E, t.El);
+  CountSecondariesByPredicate(n, sheet, 8, AllSecondaryKinds, totaal, t.S, t.Sec);
+  return t;
+}
+
 }  // namespace
 
 // ---- Representing and jumping to another sheet ----
@@ -187,22 +207,77 @@ bool TNetwerkVenster::SplitsKnoopOfBelasting() {
 TKardonObject* TNetwerkVenster::SchakelDoel(TSecundair** secundair) const {
   if (secundair) *secundair = nullptr;
   if (!ActiveSheet) return nullptr;
+  // A kind with two or more selected is passed over for the next.
+  const TSchakelTelling t = TelSchakelbaar(*netwerk_, ActiveSheet);
+  if (t.B == 1) return t.Tak;
+  if (t.D == 1) return t.Dw;
+  if (t.E == 1) return t.El;
+  if (t.S != 1 || !t.Sec) return nullptr;
+  if (secundair) *secundair = t.Sec;
+  return t.Sec->KardonObject;
+}
+
+TNetwerkVenster::TSchakelItems TNetwerkVenster::SchakelItems() const {
+  TSchakelItems items;
+  if (!ActiveSheet || Rekent()) return items;
+  const TSchakelTelling t = TelSchakelbaar(*netwerk_, ActiveSheet);
+  const int32_t b = t.B, d = t.D, e = t.E, s = t.S;
+  TTak* tak = t.Tak;
+  TElement* el = t.El;
+  TSecundair* sec = t.Sec;
+  items.Isoleren = b + e + s == 1;
+  // Opening and closing only in the phase view, for one object that is not a three-winding
+  // transformer; each is offered when some phase switch stands the other way.
+  if (WexaView != gvL || b + d + e + s != 1 || d == 1) return items;
+  std::vector<bool> fasen;
+  if (b == 1 && tak) {
+    fasen = {tak->First_s_L1, tak->First_s_L2, tak->First_s_L3, tak->Sec_s_L1, tak->Sec_s_L2, tak->Sec_s_L3};
+    items.OpenenCaption = "Beide schakelaars &openen";
+    items.SluitenCaption = "Beide schakelaars &sluiten";
+  } else {
+    if (e == 1 && el) {
+      fasen = {el->s_L1, el->s_L2, el->s_L3};
+    } else if (s == 1 && sec && GetSecondaryKindCode(sec) == skVermogenSchakelaar && sec->KardonObject) {
+      // A breaker by the switches of its carrier's end.
+      TKardonObject* drager = sec->KardonObject;
+      if (GetObjectKindCode(drager) == okTak) {
+        const auto* t = static_cast<const TTak*>(drager);
+        if (sec->Zijde == 1) fasen = {t->First_s_L1, t->First_s_L2, t->First_s_L3};
+        if (sec->Zijde == 2) fasen = {t->Sec_s_L1, t->Sec_s_L2, t->Sec_s_L3};
+      } else if (GetObjectKindCode(drager) == okElement && sec->Zijde == 1) {
+        const auto* x = static_cast<const TElement*>(drager);
+        fasen = {x->s_L1, x->s_L2, x->s_L3};
+      }
+    }
+    items.OpenenCaption = "Schakelaar &openen";
+    items.SluitenCaption = "Schakelaar &sluiten";
+  }
+  items.Openen = std::find(fasen.begin(), fasen.end(), true) != fasen.end();
+  items.Sluiten = std::find(fasen.begin(), fasen.end(), false) != fasen.end();
+  return items;
+}
+
+std::vector<TNetwerkVenster::TSpringItem> TNetwerkVenster::SpringItems() const {
+  std::vector<TSpringItem> items;
+  if (!ActiveSheet) return items;
   const TNetwerk& n = *netwerk_;
-  int32_t totaal = 0, aantal = 0;
-  TTak* tak = nullptr;
-  CountBranchesByPredicate(n, ActiveSheet, 8, AllBranchKinds, totaal, aantal, tak);
-  if (aantal == 1) return tak;
-  TDwTrafo* dw = nullptr;
-  CountThreeWindingTransformersByPredicate(n, ActiveSheet, 8, totaal, aantal, dw);
-  if (aantal == 1) return dw;
-  TElement* el = nullptr;
-  CountElementsByPredicate(n, ActiveSheet, 8, AllElementKinds, totaal, aantal, el);
-  if (aantal == 1) return el;
-  TSecundair* sec = nullptr;
-  CountSecondariesByPredicate(n, ActiveSheet, 8, AllSecondaryKinds, totaal, aantal, sec);
-  if (aantal != 1 || !sec) return nullptr;
-  if (secundair) *secundair = sec;
-  return sec->KardonObject;
+  TKardonObject* enkel = nullptr;
+  int32_t aantal = 0;
+  VoorElkObject(const_cast<TNetwerk&>(n), [&](TKardonObject* o) {
+    if (o->Selected && TestObjectVisibility(o, ActiveSheet, 0)) {
+      ++aantal;
+      enkel = o;
+    }
+  });
+  if (aantal != 1) return items;
+  for (size_t k = 0; k < enkel->Presentaties.size() && k < 10; ++k) {
+    const TKardonObjectPresentatie* p = enkel->Presentaties[k];
+    if (!p->Visible || !p->Sheet || IsPresentationOnSheet(p, ActiveSheet)) continue;
+    const auto plek = std::find(n.SheetLijst.begin(), n.SheetLijst.end(), p->Sheet);
+    if (plek == n.SheetLijst.end() || p->Sheet->Deleted) continue;
+    items.push_back({p->Sheet->Naam, static_cast<int32_t>(plek - n.SheetLijst.begin())});
+  }
+  return items;
 }
 
 // ---- Page orientation ----

@@ -171,15 +171,21 @@ void TNetwerkVenster::MNotitieWeergaveToggelen() {
 // ---- Switching by hand ----
 
 void TNetwerkVenster::SchakelHandmatig(TSchakelHandeling h) {
+  SchakelHandmatig(h, h == TSchakelHandeling::Sluiten  ? "Schakelaar sluiten"
+                      : h == TSchakelHandeling::Openen ? "Schakelaar openen"
+                                                       : "Isoleren");
+}
+
+void TNetwerkVenster::SchakelHandmatig(TSchakelHandeling h, const std::string& menuCaption) {
   if (!ActiveSheet || Rekent()) {
     Ververs();
     return;
   }
   const bool stand = h == TSchakelHandeling::Sluiten;
   const bool isoleren = h == TSchakelHandeling::Isoleren;
-  const char* caption = h == TSchakelHandeling::Sluiten   ? "Schakelaar sluiten"
-                        : h == TSchakelHandeling::Openen ? "Schakelaar openen"
-                                                          : "Isoleren";
+  // The accelerator mark of the menu item is no part of the undo entry.
+  std::string caption = menuCaption;
+  std::erase(caption, '&');
   TSecundair* sec = nullptr;
   TKardonObject* doel = SchakelDoel(&sec);
   if (doel != nullptr) {

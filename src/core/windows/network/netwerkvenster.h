@@ -593,6 +593,21 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void MEditUitvoegen();
   // Whether switching by hand finds an object to switch (the drawing's menu offers it then).
   TKardonObject* SchakelDoel(TSecundair** secundair = nullptr) const;
+  // The same with the undo caption of the menu item that asked for it (" in" appended).
+  void SchakelHandmatig(TSchakelHandeling handeling, const std::string& caption);
+  // The drawing menu's switching items for the selection: opening and closing with their
+  // captions (a branch both ends at once), isolating.
+  struct TSchakelItems {
+    bool Openen = false, Sluiten = false, Isoleren = false;
+    std::string OpenenCaption, SluitenCaption;
+  };
+  TSchakelItems SchakelItems() const;
+  // The other sheets on which the one selected object is drawn: caption and sheet index.
+  struct TSpringItem {
+    std::string Caption;
+    int32_t Tag = 0;
+  };
+  std::vector<TSpringItem> SpringItems() const;
   // Whether the sheet (or its selection) fits a page of breedte x hoogte pixels at dpiY
   // better turned by 90 degrees, the options' margins kept free.
   bool AutoOrientatieRotate(const TSheet* sheet, bool printAlles, int32_t breedte, int32_t hoogte, int32_t dpiY) const;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -169,6 +170,80 @@ TEST_F(Bewerkgereedschap, TheTraceFollowsTheChosenConductorsFromItsStart) {
   EXPECT_TRUE(c->Selected);
   EXPECT_TRUE(gevraagd[0]);
   EXPECT_TRUE(v->UndoSessions.empty());
+}
+
+TEST_F(Bewerkgereedschap, TheMenuOffersSwitchingAsTheSelectedObjectStands) {
+  for (bool* s : {&aansluiting->s_L1, &aansluiting->s_L2, &aansluiting->s_L3}) *s = true;
+  TVermogenSchakelaar* vs = CreateCircuitBreaker(&N(), bc, 1);
+  N().SecundairLijst.push_back(vs);
+  AddSecondaryPresentation(vs, v->ActiveSheet);
+  struct TRij {
+    std::initializer_list<TKardonObject*> Selectie;
+    std::function<void()> Zet;
+    TWexaView View;
+    const char* Items;  // o open, s close, i isolate, then the open caption
+  };
+  const TRij rijen[] = {
+      {{}, {}, gvL, ""},
+      {{a}, {}, gvL, ""},
+      {{ab}, {}, gvL, "o i Beide schakelaars &openen"},
+      {{ab}, [&] { ab->Sec_s_L2 = false; }, gvL, "o s i Beide schakelaars &openen"},
+      {{ab},
+       [&] { ab->First_s_L1 = ab->First_s_L2 = ab->First_s_L3 = ab->Sec_s_L1 = ab->Sec_s_L2 = ab->Sec_s_L3 = false; },
+       gvL, "s i"},
+      {{ab}, {}, gvN, "i"},
+      {{ab, bc}, {}, gvL, ""},
+      {{aansluiting}, {}, gvL, "o i Schakelaar &openen"},
+      {{zekering}, {}, gvL, "i"},  // only a breaker switches by its carrier's end
+      {{vs}, {}, gvL, "o i Schakelaar &openen"},
+      {{vs}, [&] { bc->First_s_L3 = false; }, gvL, "o s i Schakelaar &openen"},
+  };
+  for (const TRij& r : rijen) {
+    Selecteer(r.Selectie);
+    for (TKardonObject* o : {static_cast<TKardonObject*>(vs)}) o->Selected = false;
+    for (TKardonObject* o : r.Selectie) o->Selected = true;
+    for (bool* s : {&ab->First_s_L1, &ab->First_s_L2, &ab->First_s_L3, &ab->Sec_s_L1, &ab->Sec_s_L2, &ab->Sec_s_L3,
+                    &bc->First_s_L3})
+      *s = true;
+    if (r.Zet) r.Zet();
+    v->WexaView = r.View;
+    const TNetwerkVenster::TSchakelItems items = v->SchakelItems();
+    std::string tekst;
+    auto voeg = [&](bool aan, const char* t) {
+      if (aan) tekst += (tekst.empty() ? "" : " ") + std::string(t);
+    };
+    voeg(items.Openen, "o");
+    voeg(items.Sluiten, "s");
+    voeg(items.Isoleren, "i");
+    if (items.Openen) tekst += " " + items.OpenenCaption;
+    EXPECT_EQ(tekst, r.Items) << r.Selectie.size();
+  }
+  v->WexaView = gvL;
+  // The undo entry carries the item's caption without its mark.
+  Selecteer({ab});
+  v->SchakelHandmatig(TNetwerkVenster::TSchakelHandeling::Openen, "Beide schakelaars &openen");
+  ASSERT_EQ(v->UndoSessions.size(), 1u);
+  EXPECT_EQ(v->UndoSessions.front()->LaatsteActie, "Beide schakelaars openen in");
+  EXPECT_FALSE(ab->Sec_s_L1);
+}
+
+TEST_F(Bewerkgereedschap, TheMenuJumpsToTheOtherSheetsOfTheOneSelectedObject) {
+  AddNodePresentation(d, v->ActiveSheet, 700, 100);
+  v->RefreshSheetTabs();
+  v->NetworkChanged(5);
+  Selecteer({d});
+  const std::vector<TNetwerkVenster::TSpringItem> items = v->SpringItems();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].Caption, "Tweede");
+  EXPECT_EQ(items[0].Tag, 1);
+  Selecteer({d, a});
+  EXPECT_TRUE(v->SpringItems().empty());
+  Selecteer({d});
+  v->PMJumpObjectClick(items[0].Tag);
+  EXPECT_EQ(v->ActiveSheet, tweede);
+  // Drawn on no other sheet: nothing to jump to.
+  Selecteer({a});
+  EXPECT_TRUE(v->SpringItems().empty());
 }
 
 TEST_F(Bewerkgereedschap, ACollectiveEditorKeepsOneSessionOnOkAndNoneOnCancel) {
@@ -459,6 +534,41 @@ TEST_F(Beveiligingstypen, ANewFuseOnACableTakesThePairedFuseType) {
   Selecteer({a, ab});
   v->MNieuwSecundair(skSmeltVeiligheid);
   EXPECT_NE(static_cast<TSmeltVeiligheid*>(N().SecundairLijst.back())->SmeltveiligheidType->Naam, "NH 100");
+}
+
+TEST_F(Beveiligingstypen, ATransformersPairedEntryGivesTheNameForTheFieldsVoltage) {
+  auto* hs = new TSmeltveiligheidType();
+  hs->Naam = "HS 25";
+  hs->Unom = 10;
+  FuseTypes.push_back(hs);
+  ProgramOptions->LS_TB_Trafotypen.Add("T 400");
+  ProgramOptions->LS_TB_Beveiligingtypen.Add("HS 25;NH 100");
+  TKnooppunt* h = Knoop("H", true, 100, 300);
+  h->Unom = 10;
+  TTrafo* t = CreateTransformer(&N(), h, a);
+  N().TakLijst.push_back(t);
+  h->FirstTakken.push_back(t);
+  a->SecTakken.push_back(t);
+  TTakPresentatie* p = AddBranchPresentation(t, v->ActiveSheet);
+  p->FirstKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(h->Presentaties[0]);
+  p->SecKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(a->Presentaties[0]);
+  t->TrafoType->Naam = "T 400";
+  // Above 1 kV the first name, else the second.
+  for (auto [knoop, naam] : {std::pair{h, "HS 25"}, std::pair{a, "NH 100"}}) {
+    for (TKardonObject* o : Alle()) o->Selected = false;
+    h->Selected = false;
+    knoop->Selected = true;
+    t->Selected = true;
+    v->MNieuwSecundair(skSmeltVeiligheid);
+    t->Selected = false;
+    auto* f = static_cast<TSmeltVeiligheid*>(N().SecundairLijst.back());
+    EXPECT_EQ(f->KardonObject, t);
+    EXPECT_EQ(f->SmeltveiligheidType->Naam, naam);
+  }
+  std::erase(FuseTypes, hs);
+  delete hs;
+  ProgramOptions->LS_TB_Trafotypen.Clear();
+  ProgramOptions->LS_TB_Beveiligingtypen.Clear();
 }
 
 TEST_F(Beveiligingstypen, AGeneratorIsFollowedByABreakerOrAFuseInItsField) {
