@@ -11,6 +11,7 @@
 
 #include "core/editing/selecteren.h"
 #include "core/editing/splitsen.h"
+#include "core/editing/tekenhaken.h"
 #include "core/editing/undo.h"
 #include "core/engineering/belastingen.h"
 #include "core/exchange/representeren.h"
@@ -139,6 +140,41 @@ void TNetwerkVenster::PMJumpObjectClick(int32_t tag) {
     MZoomGeselecteerd();
   }
   Ververs();
+}
+
+// ---- What the map window hands over ----
+
+void TNetwerkVenster::SelectedExternalChanged() {
+  DrawNetwork();
+  Ververs();
+  SelectedChanged(true, true);
+}
+
+bool TNetwerkVenster::AddOneKardonObject(TKardonObject* object, TKardonObjectPresentatie* p) {
+  const uint8_t soort = object ? GetObjectKindCode(object) : 0;
+  bool verbindingen = false;
+  if (!ActiveSheet || Rekent() || (soort != okKnooppunt && soort != okTak) ||
+      (Dialogen.EditObject && DialoogStap(*object, p, true, verbindingen) != mrOk)) {
+    Ververs();
+    return false;
+  }
+  const TTekenHaken haken = DrawingHooks();
+  if (soort == okKnooppunt) {
+    auto* k = static_cast<TKnooppunt*>(object);
+    netwerk_->KnoopLijst.push_back(k);
+    if (p && haken.SetDefaultNodeTextOffsets) haken.SetDefaultNodeTextOffsets(*static_cast<TKnooppuntPresentatie*>(p));
+  } else {
+    auto* t = static_cast<TTak*>(object);
+    netwerk_->TakLijst.push_back(t);
+    if (p && haken.RouteBranchPresentation) haken.RouteBranchPresentation(*t, *static_cast<TTakPresentatie*>(p));
+    if (p && haken.SetDefaultBranchTextOffsets)
+      haken.SetDefaultBranchTextOffsets(*t, *static_cast<TTakPresentatie*>(p));
+    if (t->FirstKnoop) t->FirstKnoop->FirstTakken.push_back(t);
+    if (t->SecKnoop) t->SecKnoop->SecTakken.push_back(t);
+  }
+  NieuwObjectAf(object, p, 8, "Nieuw");
+  Ververs();
+  return true;
 }
 
 // ---- Commands without effect in this build ----

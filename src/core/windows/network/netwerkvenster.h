@@ -614,6 +614,12 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   static bool ViewPortAutoOrientatieRotate(const TRect& extent, int32_t breedte, int32_t hoogte, int32_t dpiY);
   // The enabled state of these commands and of the represent list.
   void MeervoudigStaat(TActieStaatSet& staat) const;
+  // The map window changed the selection: redrawn and recorded, the map not told back.
+  void SelectedExternalChanged();
+  // A node or branch the map window built with its presentation, added after its property
+  // dialog as one undo step; false (nothing added, the object still the caller's) on cancel,
+  // for other kinds, or while a run is busy.
+  bool AddOneKardonObject(TKardonObject* object, TKardonObjectPresentatie* presentatie);
 
  private:
   // The end of a selection dialog's OK: redraw, zoom when it was closed by a double click.

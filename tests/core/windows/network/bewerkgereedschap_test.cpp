@@ -14,6 +14,8 @@
 #include "core/editing/undo.h"
 #include "core/fileformat/saveW715.h"
 #include "core/model/aanmaken.h"
+#include "core/model/annotaties.h"
+#include "core/model/vrijgeven.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
@@ -244,6 +246,47 @@ TEST_F(Bewerkgereedschap, TheMenuJumpsToTheOtherSheetsOfTheOneSelectedObject) {
   // Drawn on no other sheet: nothing to jump to.
   Selecteer({a});
   EXPECT_TRUE(v->SpringItems().empty());
+}
+
+TEST_F(Bewerkgereedschap, TheMapWindowsNodeAndCableComeInAsOneStepEach) {
+  const std::string voor = Tekst();
+  TModalResult antwoord = mrCancel;
+  v->Dialogen.EditObject = [&](TNetwerk&, TKardonObject&, TKardonObjectPresentatie*, bool, bool&) { return antwoord; };
+  TKnooppunt* e = CreateNode(&N());
+  e->Naam = "E";
+  TKnooppuntPresentatie* ep = AddNodePresentation(e, v->ActiveSheet, 500, 300);
+  // Cancelled: nothing added, the node still the caller's.
+  EXPECT_FALSE(v->AddOneKardonObject(e, ep));
+  EXPECT_EQ(Tekst(), voor);
+  EXPECT_TRUE(v->UndoSessions.empty());
+  // A text is no kind the map window adds.
+  antwoord = mrOk;
+  TTekst* tekst = CreateText(&N());
+  EXPECT_FALSE(v->AddOneKardonObject(tekst, nullptr));
+  FreeText(tekst);
+  ASSERT_TRUE(v->AddOneKardonObject(e, ep));
+  EXPECT_TRUE(e->Selected);
+  EXPECT_FALSE(a->Selected);
+  TKabel* ce = CreateCable(&N(), c, e);
+  TTakPresentatie* cp = AddBranchPresentation(ce, v->ActiveSheet);
+  cp->FirstKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(c->Presentaties[0]);
+  cp->SecKnooppuntPresentatie = ep;
+  ASSERT_TRUE(v->AddOneKardonObject(ce, cp));
+  EXPECT_EQ(c->FirstTakken.back(), ce);
+  EXPECT_EQ(e->SecTakken.back(), ce);
+  ASSERT_EQ(v->UndoSessions.size(), 2u);
+  EXPECT_EQ(v->UndoSessions.front()->LaatsteActie, "Nieuw");
+  v->MEditUndo(1);
+  Selecteer({});
+  EXPECT_EQ(Tekst(), voor);
+  // The map's own selection is recorded, and not sent back to it.
+  int32_t kaart = 0;
+  v->Omgeving.KaartBijwerken = [&](bool) { ++kaart; };
+  const size_t historie = v->GeselecteerdHistorie.size();
+  b->Selected = true;
+  v->SelectedExternalChanged();
+  EXPECT_EQ(v->GeselecteerdHistorie.size(), historie + 1);
+  EXPECT_EQ(kaart, 0);
 }
 
 TEST_F(Bewerkgereedschap, ACollectiveEditorKeepsOneSessionOnOkAndNoneOnCancel) {
