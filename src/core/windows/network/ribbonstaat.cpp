@@ -60,6 +60,9 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MEditIndividual: case C::MEditMultipleObject: case C::MEditMultipleKnooppunt: case C::MEditMultipleTak:
     case C::MEditMultipleElement: case C::MEditMultipleSecundair: case C::MEditMultipleBeeld: case C::MBeeldAanpassen:
     case C::MEditRepresenteren: case C::MEditVerschuiven: case C::MEditUitvoegen:
+    case C::MResultModeSelect: case C::MResultModeViewTijdSelect: case C::MResultatenOnthouden:
+    case C::MResultatenExporteren: case C::MCasusBewaren: case C::MResultatenOpslaan: case C::MResultatenOpenen:
+    case C::MInfoBerekening: case C::MGrafiekAlgemeen:
       return true;
     default: return false;
   }
@@ -251,6 +254,19 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MEditRepresenteren: MEditRepresenteren(o.LinkerKnop, g0); break;
       case C::MEditVerschuiven: MEditVerschuiven(); break;
       case C::MEditUitvoegen: MEditUitvoegen(); break;
+      case C::MResultModeSelect: MResultModeSelect(g0); break;
+      case C::MResultModeViewTijdSelect: MResultModeViewTijdSelect(o.Getallen.empty() ? 4 : g0); break;
+      case C::MResultatenOnthouden: MResultatenOnthouden(); break;
+      case C::MResultatenExporteren: MResultatenExporteren(); break;
+      case C::MCasusBewaren: MCasusBewaren(); break;
+      case C::MResultatenOpslaan:
+        if (!o.Bestanden.empty()) MResultatenOpslaan(o.Bestanden.front());
+        break;
+      case C::MResultatenOpenen:
+        if (!o.Bestanden.empty()) MResultatenOpenen(o.Bestanden.front());
+        break;
+      case C::MInfoBerekening: MInfoBerekening(); break;
+      case C::MGrafiekAlgemeen: MGrafiekAlgemeen(); break;
     }
   } catch (const std::exception& e) {
     // A checked overflow or a bad index ends the command with its message; the network keeps
@@ -456,6 +472,7 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   PlaatsenStaat(s);
   GereedschapStaat(s);
   MeervoudigStaat(s);
+  ResultatenStaat(s, t.N, t.B, t.D, t.E);
 }
 
 }  // namespace wexa
