@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/drawing/symboolgeometrie.h"
 #include "core/editing/selecteren.h"
 #include "core/editing/splitsen.h"
 #include "core/editing/tekenhaken.h"
@@ -33,7 +34,9 @@
 #include "core/windows/network/alleobjecten.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/vensterberichten.h"
+#include "platform/numtext.h"
 #include "platform/stringlist.h"
+#include "platform/ui.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
@@ -103,6 +106,63 @@ TSchakelTelling TelSchakelbaar(const TNetwerk& n, const TSheet* sheet) {
   CountElementsByPredicate(n, sheet, 8, AllElementKinds, totaal, t.E, t.El);
   CountSecondariesByPredicate(n, sheet, 8, AllSecondaryKinds, totaal, t.S, t.Sec);
   return t;
+}
+
+// Where each connection of the node meets its rail on the sheet, in percent of the rail's
+// length from the top of a vertical rail or from the right end of a horizontal one, kept in
+// the connection's first scratch value for the split; a connection not drawn there gets no
+// number (and goes to the new node).
+void MeetLangsRail(TKnooppunt& k, const TSheet* sheet) {
+  const TKnooppuntPresentatie* np = nullptr;
+  for (const TKardonObjectPresentatie* p : k.Presentaties)
+    if (!p->Deleted && p->Sheet == sheet) np = static_cast<const TKnooppuntPresentatie*>(p);
+  if (!np) return;
+  TRect box{};
+  GetNodeSymbolRect(*np, box);
+  const bool verticaal = np->Symbool == ksVerticaal;
+  const double lengte = verticaal ? box.Bottom - box.Top : box.Right - box.Left;
+  auto maat = [&](TPoint punt) {
+    if (lengte <= 0) return std::numeric_limits<double>::quiet_NaN();
+    return (verticaal ? punt.Y - box.Top : box.Right - punt.X) * 100.0 / lengte;
+  };
+  const double geen = std::numeric_limits<double>::quiet_NaN();
+  auto meetTak = [&](TTak* t, int32_t eind) {
+    t->DevReal[1] = geen;
+    for (TKardonObjectPresentatie* p : t->Presentaties) {
+      auto* tp = static_cast<TTakPresentatie*>(p);
+      TPoint punt{};
+      if (!p->Deleted && (eind == 1 ? tp->FirstKnooppuntPresentatie : tp->SecKnooppuntPresentatie) == np &&
+          GetBranchEndPoint(*t, *tp, eind, punt))
+        t->DevReal[1] = maat(punt);
+    }
+  };
+  for (TTak* t : k.FirstTakken) meetTak(t, 1);
+  for (TTak* t : k.SecTakken) meetTak(t, 2);
+  auto meetDw = [&](std::vector<TDwTrafo*>& lijst, int32_t wikkeling) {
+    for (TDwTrafo* d : lijst) {
+      d->DevReal[1] = geen;
+      for (TKardonObjectPresentatie* p : d->Presentaties) {
+        auto* dp = static_cast<TDwTrafoPresentatie*>(p);
+        TPoint punt{};
+        if (!p->Deleted && GetThreeWindingNodePresentation(*dp, wikkeling) == np &&
+            GetThreeWindingEndPoint(*d, *dp, wikkeling, punt))
+          d->DevReal[1] = maat(punt);
+      }
+    }
+  };
+  meetDw(k.FirstDwTrafos, 1);
+  meetDw(k.SecDwTrafos, 2);
+  meetDw(k.ThirdDwTrafos, 3);
+  for (TElement* e : k.ElementLijst) {
+    e->DevReal[1] = geen;
+    for (TKardonObjectPresentatie* p : e->Presentaties) {
+      auto* ep = static_cast<TElementPresentatie*>(p);
+      if (p->Deleted || ep->KnooppuntPresentatie != np) continue;
+      TPoint punt{};
+      GetElementConnectionPoint(*e, *ep, punt);
+      e->DevReal[1] = maat(punt);
+    }
+  }
 }
 
 }  // namespace
@@ -194,9 +254,27 @@ bool TNetwerkVenster::SplitsKnoopOfBelasting() {
   TKnooppunt* knoop = nullptr;
   TElement* element = nullptr;
   if (GetSingleSelectedNode(n, ActiveSheet, knoop) && CanSplitNode(*knoop, ActiveSheet)) {
-    int32_t afstand = 0;
-    if (!BewerkDialogen.KnooppuntSplitsen || !BewerkDialogen.KnooppuntSplitsen(*knoop, ActiveSheet, afstand))
+    int32_t afstand = 50;
+    if (BewerkDialogen.KnooppuntSplitsen) {
+      if (!BewerkDialogen.KnooppuntSplitsen(*knoop, ActiveSheet, afstand)) return true;
+    } else {
+      // Without a dialog of its own the cut is asked as a number, as for a cable.
+      std::string waarde = std::to_string(afstand);
+      if (!UI().InputQuery(Vertaal("Splitsen"), Vertaal("Afstand") + " (%)", waarde)) return true;
+      double d = 0;
+      afstand = TryParseFloatAnySeparator(waarde, d) && std::isfinite(d) && d > 0 && d < 100
+                    ? static_cast<int32_t>(std::lround(d))
+                    : 0;
+      if (afstand == 0) {
+        UI().MessageDlg(Vertaal("Ongeldige afstand") + ": " + waarde, TMsgDlgType::mtError, mbCancel);
+        return true;
+      }
+    }
+    if (afstand <= 0 || afstand >= 100) {
+      UI().MessageDlg(Vertaal("Ongeldige afstand") + ": " + std::to_string(afstand), TMsgDlgType::mtError, mbCancel);
       return true;
+    }
+    MeetLangsRail(*knoop, ActiveSheet);
     BeginUndoSession(UndoSessions, uaSplitsKnooppunt, Vertaal("Splitsen"), n, knoop, nullptr);
     std::vector<std::string> berichten;
     TKnooppunt* nieuw = nullptr;
@@ -480,8 +558,8 @@ void TNetwerkVenster::MeervoudigStaat(TActieStaatSet& s) const {
   TKnooppunt* knoop = nullptr;
   TElement* element = nullptr;
   const bool kabel = blad && op.B == 1 && GetSingleSelectedBranch(n, ActiveSheet, tak) && GetBranchKindCode(tak) == tkKabel;
-  const bool splitsKnoop = blad && op.N == 1 && static_cast<bool>(bd.KnooppuntSplitsen) &&
-                           GetSingleSelectedNode(n, ActiveSheet, knoop) && CanSplitNode(*knoop, ActiveSheet);
+  const bool splitsKnoop =
+      blad && op.N == 1 && GetSingleSelectedNode(n, ActiveSheet, knoop) && CanSplitNode(*knoop, ActiveSheet);
   const bool belasting = blad && op.E == 1 && GetSingleSelectedElement(n, ActiveSheet, element) &&
                          GetElementKindCode(element) == ekTrafoBel;
   zet("EditSplitsenAction", (kabel ? 1 : 0) + (splitsKnoop ? 1 : 0) + (belasting ? 1 : 0) == 1);

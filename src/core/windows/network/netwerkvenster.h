@@ -560,8 +560,8 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
     std::function<bool(TNetwerk&, TSheet*, TUndoList&)> Presentaties;
     // The display settings of the window; true on OK with them changed.
     std::function<bool(RDisplay&)> Beeld;
-    // Where to cut the rail of the node (percent of its length); it marks each connection's
-    // place along the rail in its DevReal.
+    // Where to cut the rail of the node, in percent of its length from the top of a vertical
+    // rail or the right end of a horizontal one (offered at 50).
     std::function<bool(TKnooppunt&, const TSheet*, int32_t& afstand)> KnooppuntSplitsen;
   };
   TBewerkDialogen BewerkDialogen;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/editing/tekenhaken.h"
 #include "core/editing/undo.h"
 #include "core/fileformat/saveW715.h"
 #include "core/model/aanmaken.h"
@@ -467,6 +468,69 @@ TEST_F(Bewerkgereedschap, AnUndoPositionBeyondTheListUndoesNothing) {
   v->MEditUndo(1);
   EXPECT_TRUE(v->UndoSessions.empty());
   EXPECT_EQ(v->RedoSessions.size(), 2u);
+}
+
+TEST_F(Bewerkgereedschap, SplittingARailGivesTheConnectionsBelowTheCutANewNode) {
+  TKnooppunt* r = Knoop("R", true, 700, 300);
+  auto* rp = static_cast<TKnooppuntPresentatie*>(r->Presentaties[0]);
+  rp->Symbool = ksVerticaal;
+  rp->Grootte = 5;
+  TKnooppunt* boven = Knoop("Boven", true, 900, 260);
+  TKnooppunt* onder = Knoop("Onder", true, 900, 340);
+  TKabel* kb = Kabel(r, boven);
+  TKabel* ko = Kabel(onder, r);
+  // Routed, so that each line meets the rail at its own height.
+  const TTekenHaken haken = DrawingHooks();
+  ASSERT_TRUE(haken.RouteBranchPresentation);
+  for (TKabel* k : {kb, ko}) haken.RouteBranchPresentation(*k, *static_cast<TTakPresentatie*>(k->Presentaties[0]));
+  v->NetworkChanged(8);
+  v->MDeSelecteerObject();
+  r->Selected = true;
+  EXPECT_TRUE(Staat()["EditSplitsenAction"].Enabled);
+  const std::string voor = Tekst();
+  // Without a dialog of its own the cut is asked as a number: cancelled, or not a percentage
+  // within the rail, nothing changes.
+  ui.AnswerInput(false);
+  v->MEditSplitsen();
+  for (const char* fout : {"abc", "0", "100", "-5"}) {
+    ui.AnswerInput(true, fout);
+    ui.AnswerMessage(mrCancel);
+    v->MEditSplitsen();
+    EXPECT_EQ(ui.Asked.back().Type, TMsgDlgType::mtError) << fout;
+  }
+  EXPECT_EQ(Tekst(), voor);
+  ui.AnswerInput(true, "50");
+  v->MEditSplitsen();
+  ASSERT_EQ(v->UndoSessions.size(), 1u);
+  EXPECT_NE(ko->SecKnoop, r);
+  v->MEditUndo(0);
+  v->MDeSelecteerObject();
+  r->Selected = true;
+  EXPECT_EQ(Tekst(), voor);
+  int32_t snede = 0;
+  v->BewerkDialogen.KnooppuntSplitsen = [&](TKnooppunt& k, const TSheet*, int32_t& afstand) {
+    EXPECT_EQ(&k, r);
+    EXPECT_EQ(afstand, 50);
+    afstand = snede;
+    return true;
+  };
+  // A cut outside the rail is refused before anything changes.
+  ui.AnswerMessage(mrCancel);
+  v->MEditSplitsen();
+  EXPECT_EQ(ui.Asked.back().Type, TMsgDlgType::mtError);
+  EXPECT_EQ(Tekst(), voor);
+  EXPECT_TRUE(v->UndoSessions.empty());
+  snede = 50;
+  v->MEditSplitsen();
+  ASSERT_EQ(v->UndoSessions.size(), 1u);
+  EXPECT_EQ(v->UndoSessions.front()->LaatsteActie, "Splitsen");
+  EXPECT_EQ(kb->FirstKnoop, r);
+  ASSERT_NE(ko->SecKnoop, r);
+  EXPECT_TRUE(ko->SecKnoop->Selected);
+  v->MEditUndo(0);
+  v->MDeSelecteerObject();
+  r->Selected = true;
+  EXPECT_EQ(Tekst(), voor);
 }
 
 TEST_F(Bewerkgereedschap, SplittingATransformerLoadIsOneStepThatUndoes) {
