@@ -503,9 +503,9 @@ void TNetwerkVenster::MeervoudigStaat(TActieStaatSet& s) const {
   zet("SelecteerAangrenzendTakAction2", blad && sc.N > 1);
   zet("SelecteerAangrenzendSecundairAction1", blad && sc.B + sc.D + sc.E > 0);
   zet("SelecteerAangrenzendSecundairAction2", blad && sc.S > 0);
-  // The special selections wait for the selection service; the feeding directions and area
+  // The selections by fixed rule wait for the selection service; the feeding directions and area
   // follow the groups besides.
-  const bool speciaal = blad && static_cast<bool>(sd.Speciaal);
+  const bool vasteRegels = blad && static_cast<bool>(sd.VasteRegels);
   for (std::string_view naam :
        {"SelecteerSpeciaalOpenSchakelaarAction", "SelecteerSpeciaalNetdeelgrensAction", "SelecteerSpeciaalMutueelAction",
         "SelecteerSpeciaalRevisieAction", "SelecteerSpeciaalDubbelIDAction", "SelecteerSpeciaalVerremeldingAction",
@@ -513,12 +513,12 @@ void TNetwerkVenster::MeervoudigStaat(TActieStaatSet& s) const {
         "SelecteerSpeciaalTrafoBelMetOpwekkingAction", "SelecteerSpeciaalTrafoBelMetPVAction",
         "SelecteerSpeciaalNegatieveBelastingAction", "SelecteerSpeciaalNPEAction", "SelecteerSpeciaalAardelektrodeAction",
         "SelecteerSpeciaalHoofdHulpOvergangAction", "SelecteerSpeciaalRisicoAansluitingAction"})
-    zet(naam, speciaal);
+    zet(naam, vasteRegels);
   const TOptions* o = ProgramOptions;
-  zet("SelecteerSpeciaalEenTiendeHertzMetingAction", speciaal && o && !o->Dir_EenTiendeHertzFiles.empty());
+  zet("SelecteerSpeciaalEenTiendeHertzMetingAction", vasteRegels && o && !o->Dir_EenTiendeHertzFiles.empty());
   zet("SelecteerSpeciaalMetAfbeeldingAction",
-      speciaal && o && (!o->Dir_KnooppuntPictureFiles.empty() || !o->Dir_MeetveldPictureFiles.empty()));
-  const bool richting = speciaal && sc.N + sc.B + sc.D + sc.E + sc.S > 0;
+      vasteRegels && o && (!o->Dir_KnooppuntPictureFiles.empty() || !o->Dir_MeetveldPictureFiles.empty()));
+  const bool richting = vasteRegels && sc.N + sc.B + sc.D + sc.E + sc.S > 0;
   for (std::string_view naam : {"SelecteerRichting0Action", "SelecteerRichting1Action", "SelecteerRichting2Action",
                                 "SelecteerVoedingsgebiedAction", "SelecteerRichtingAction"})
     zet(naam, richting);

@@ -1,5 +1,5 @@
 // The network window's selections through the dialogs of the selection subsystem (by
-// particulars, notes, type, attribute tables, the special selections), the adjacent objects,
+// particulars, notes, type, attribute tables, the selections by fixed rule), the adjacent objects,
 // the conductor trace, and the editing of many objects at once through the edit grid and the
 // collective editors. The dialogs come in through SelectieDialogen and BewerkDialogen.
 #include <array>
@@ -85,10 +85,10 @@ void TNetwerkVenster::MSelecteerAangrenzend(int32_t wat) {
 }
 
 void TNetwerkVenster::MSelecteerSpeciaal(int32_t wat) {
-  if (ActiveSheet && !Rekent() && SelectieDialogen.Speciaal) {
+  if (ActiveSheet && !Rekent() && SelectieDialogen.VasteRegels) {
     {
       TBusyScope bezig;
-      SelectieDialogen.Speciaal(*netwerk_, ActiveSheet, Scope(), wat);
+      SelectieDialogen.VasteRegels(*netwerk_, ActiveSheet, Scope(), wat);
     }
     DialoogSelectieAf(false);
   }

@@ -549,8 +549,8 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
     std::function<bool(TNetwerk&, const TSheet*, int32_t scope, bool& dubbelGeklikt)> Notities;
     std::function<bool(TNetwerk&, const TSheet*, int32_t scope)> Type;
     std::function<bool(TNetwerk&, const TSheet*, int32_t scope, bool& dubbelGeklikt)> Geavanceerd;
-    // The special selections by their code 1..21 (the selection service of its subsystem).
-    std::function<void(TNetwerk&, const TSheet*, int32_t scope, int32_t wat)> Speciaal;
+    // The selections by fixed rule, by their code 1..21 (the selection service of its subsystem).
+    std::function<void(TNetwerk&, const TSheet*, int32_t scope, int32_t wat)> VasteRegels;
   };
   TSelectieDialogen SelectieDialogen;
   struct TBewerkDialogen {
