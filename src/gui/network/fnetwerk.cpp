@@ -1,9 +1,13 @@
 #include "gui/network/fnetwerk.h"
+#include "gui/network/schakelmenu.h"
+#include "gui/network/afdrukorientatie.h"
 #include "gui/network/feigenschap.h"
 
 #include "gui/network/fpatroongrafiek.h"
 #include "gui/print/bladafbeelding.h"
 #include "gui/network/combikoppeling.h"
+
+#include <functional>
 
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
@@ -85,15 +89,18 @@ int32_t Px(double v) { return static_cast<int32_t>(std::lround(v)); }
 // Paints the pages on a device that takes new pages: a printer or a PDF writer.
 template <class TApparaat>
 bool TekenPaginas(TNetwerkVenster& v, TApparaat& apparaat, const std::vector<TAfdrukPagina>& paginas, bool kleur,
-                  std::string& melding) {
+                  std::string& melding, const std::function<void(size_t)>& voorPagina = {}) {
   QPainter painter;
+  // Before each page its layout may change (the page turned for its sheet).
+  if (voorPagina && !paginas.empty()) voorPagina(0);
   if (!painter.begin(&apparaat)) {
     melding = Vertaal("Het apparaat kan niet beschreven worden.");
     return false;
   }
-  const int32_t breedte = apparaat.width(), hoogte = apparaat.height();
   const int32_t dpi = apparaat.logicalDpiY();
   for (size_t i = 0; i < paginas.size(); ++i) {
+    if (i > 0 && voorPagina) voorPagina(i);
+    const int32_t breedte = apparaat.width(), hoogte = apparaat.height();
     if (i > 0 && !apparaat.newPage()) {
       melding = Vertaal("Er kon geen nieuwe pagina gemaakt worden.");
       painter.end();
@@ -347,7 +354,15 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
     auto* p = static_cast<QPrinter*>(printer);
     if (!p) return false;
     p->setDocName(windowTitle());
-    return TekenPaginas(*venster_, *p, paginas, p->colorMode() == QPrinter::Color, melding);
+    // With automatic orientation each page is turned when its sheet fits larger so; the
+    // printer's own orientation comes back afterwards.
+    const QPageLayout::Orientation eigen = p->pageLayout().orientation();
+    std::function<void(size_t)> draai;
+    if (ProgramOptions && ProgramOptions->Plot_AutoOrientatie)
+      draai = [this, p, &paginas](size_t i) { KiesPaginaOrientatie(*venster_, *p, paginas[i]); };
+    const bool ok = TekenPaginas(*venster_, *p, paginas, p->colorMode() == QPrinter::Color, melding, draai);
+    p->setPageOrientation(eigen);
+    return ok;
   };
   // The desktop's mail program through xdg-email, started with an argument list (no shell).
   o.Mail = [](const std::string& onderwerp, const std::string& tekst, const std::string& bijlage) {
@@ -418,9 +433,14 @@ void TNetwerkForm::VolgBladen() {
 }
 
 void TNetwerkForm::ToonContextMenu(int32_t x, int32_t y) {
-  if (!main_) return;
   QMenu menu(this);
-  for (const std::string& naam : DrawingMenuActions(main_->Staat())) {
+  VulContextMenu(menu);
+  if (!menu.isEmpty()) menu.exec(tekening_->mapToGlobal(QPoint(x, y)));
+}
+
+void TNetwerkForm::VulContextMenu(QMenu& menu) {
+  const std::vector<std::string> gedeeldeItems = main_ ? DrawingMenuActions(main_->Staat()) : std::vector<std::string>{};
+  for (const std::string& naam : gedeeldeItems) {
     if (naam.empty()) {
       menu.addSeparator();
       continue;
@@ -437,7 +457,7 @@ void TNetwerkForm::ToonContextMenu(int32_t x, int32_t y) {
       }
     });
   }
-  if (!menu.isEmpty()) menu.exec(tekening_->mapToGlobal(QPoint(x, y)));
+  VoegSchakelItemsToe(menu, *venster_);
 }
 
 void TNetwerkForm::ZetBackupTimer() {

@@ -10,6 +10,7 @@
 
 #include "core/windows/network/netwerkvenster.h"
 
+class QMenu;
 class QRubberBand;
 class QTabBar;
 class QTimer;
@@ -60,6 +61,8 @@ class TNetwerkForm : public QWidget {
   void VolgBladen();
   // The drawing's context menu at a pixel of the drawing; the shared actions it offers.
   void ToonContextMenu(int32_t x, int32_t y);
+  // Fills the drawing's context menu with what the window's state offers.
+  void VulContextMenu(QMenu& menu);
   // The backup timer follows the options.
   void ZetBackupTimer();
 

@@ -11,7 +11,10 @@
 #include "gui/macro/fmacro.h"
 #include "gui/main/fkardon.h"
 #include "gui/main/fstringgrid.h"
+#include "gui/network/fbeeld.h"
+#include "gui/network/feditgrid.h"
 #include "gui/network/fgedeeldeitems.h"
+#include "gui/network/fgeleiders.h"
 #include "gui/network/fnetwerk.h"
 #include "gui/network/resultaatkoppeling.h"
 #include "gui/print/exportkoppeling.h"
@@ -86,6 +89,12 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
       keuze.Bijzonderheid = dialoog.BijzonderheidToevoegen();
       return true;
     };
+    // The conductor choice of the trace and the edit grid of the selection.
+    form->Venster().SelectieDialogen.Geleiders = [](std::array<bool, 9>& geleiders) {
+      return TGeleidersForm::Instance().Kies(geleiders);
+    };
+    form->Venster().BewerkDialogen.Individueel = TEditGridForm::Bewerk;
+    form->Venster().BewerkDialogen.Beeld = TBeeldForm::Bewerk;
     return {form, &form->Venster()};
   };
   // With a network open the editor works on the active one; without, it edits files only.

@@ -4,9 +4,23 @@
 
 #include <QtWidgets/QApplication>
 
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/windows/main/instellingen.h"
+#include "core/windows/main/programma.h"
+#include "gui/main/fkardon.h"
+#include "gui/main/programma.h"
+#include "gui/network/fnetwerk.h"
+#include "gui/network/netwerkkoppeling.h"
 
 #include "testpaths.h"
 
@@ -33,6 +47,40 @@ inline std::filesystem::path MaakProgrammaMap(const std::string& naam) {
   setenv("XDG_DATA_HOME", (map / "data").c_str(), 1);
   fs::copy_file(fs::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf", map / "lv-example.wnf");
   return map;
+}
+
+// Runs the whole program with the network window wired, the low-voltage example of a fresh
+// folder open in a maximised window of a 1400 x 900 main window; naStart gets both windows
+// and closes the main window when it is done.
+inline void MetVoorbeeldInProgramma(const std::string& mapNaam,
+                                    const std::function<void(TKardonForm&, TNetwerkForm&)>& naStart) {
+  ZorgVoorApplicatie();
+  const std::filesystem::path map = MaakProgrammaMap(mapNaam);
+  {
+    TProgrammaLevensduur levensduur;
+    InitSettings();
+    IgnoreNoTypes = true;
+    SettingsMessages.Clear();
+    char naam[] = "wexa";
+    char* argv[] = {naam, nullptr};
+    TProgrammaHaken haken;
+    haken.Koppelen = [](TKardonKoppelingen& k) { KoppelNetwerkVenster(k); };
+    bool gezien = false;
+    haken.NaStart = [&](TKardonForm& f) {
+      f.resize(1400, 900);
+      ASSERT_NE(f.OpenNetwerk((map / "lv-example.wnf").string(), 0), nullptr);
+      auto* form = qobject_cast<TNetwerkForm*>(f.MdiArea()->subWindowList().at(0)->widget());
+      ASSERT_NE(form, nullptr);
+      f.MdiArea()->subWindowList().at(0)->showMaximized();
+      QCoreApplication::processEvents();
+      gezien = true;
+      naStart(f, *form);
+    };
+    EXPECT_EQ(ProgramMain(1, argv, haken), 0);
+    EXPECT_TRUE(gezien);
+  }
+  unsetenv("XDG_CONFIG_HOME");
+  unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace wexa::programmaopzet

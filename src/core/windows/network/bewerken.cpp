@@ -199,6 +199,7 @@ void TNetwerkVenster::MNieuwElement(uint8_t soort, bool linkerKnop) {
   }
   if (haken.SetDefaultElementTextOffsets) haken.SetDefaultElementTextOffsets(*e, *p);
   NieuwObjectAf(e, p, 8, "Nieuw");
+  BeveiligingNaMachine(*e);
   Ververs();
 }
 
@@ -247,6 +248,7 @@ void TNetwerkVenster::MNieuwSecundair(uint8_t soort) {
   TSecundairPresentatie* p = AddSecondaryPresentation(s, ActiveSheet);
   p->KardonObjectPresentatie = FindPresentationOnSheet(drager, ActiveSheet);
   ApplySecondaryPresentationDefaults(*p);
+  if (knoop) BeveiligingsTypeVolgensLijsten(*s, *knoop);
   if (!NieuwBevestigd(s, p)) return;
   netwerk_->SecundairLijst.push_back(s);
   const TTekenHaken haken = DrawingHooks();
@@ -380,8 +382,9 @@ void TNetwerkVenster::MEditVerwijderGeselecteerd(int32_t verwijderenOfKnippen) {
 void TNetwerkVenster::HerhaalSessies(bool ongedaan, int32_t tot) {
   TUndoList& van = ongedaan ? UndoSessions : RedoSessions;
   TUndoList& naar = ongedaan ? RedoSessions : UndoSessions;
-  if (EditBlockedInResultMode() || Rekent() || van.empty()) return;
-  tot = std::min<int32_t>(tot, static_cast<int32_t>(van.size()) - 1);
+  if (EditBlockedInResultMode()) return;
+  // A position the list does not hold undoes nothing.
+  if (Rekent() || tot < 0 || static_cast<size_t>(tot) >= van.size()) return Ververs();
   DeselectObjects(*netwerk_, ActiveSheet, BewerkScope());
   const bool resultaten = ongedaan ? UndoLastSession(van, tot, *netwerk_, ActiveSheet, BewerkScope(), naar)
                                    : RedoLastSession(van, tot, *netwerk_, ActiveSheet, BewerkScope(), naar);
@@ -428,10 +431,14 @@ void TNetwerkVenster::MEditSplitsen() {
       DrawNetwork();
       SelectedChanged(true, false);
       ClearUndoList(RedoSessions);
+      // The new node is named in its own dialog, a step of its own to undo.
+      if (uit.Knooppunt) EditOneKardonObject(uit.Knooppunt, FindPresentationOnSheet(uit.Knooppunt, ActiveSheet), true, true);
     } else {
       ShowMessagesInDialogs(UiMeldingDialoog(), AlsLijst(berichten), TDialogKind::Error, dbCancel);
       DropUndoSession(UndoSessions, 0);
     }
+  } else if (ActiveSheet) {
+    SplitsKnoopOfBelasting();
   }
   Ververs();
 }

@@ -171,40 +171,23 @@ void TNetwerkVenster::MNotitieWeergaveToggelen() {
 // ---- Switching by hand ----
 
 void TNetwerkVenster::SchakelHandmatig(TSchakelHandeling h) {
+  SchakelHandmatig(h, h == TSchakelHandeling::Sluiten  ? "Schakelaar sluiten"
+                      : h == TSchakelHandeling::Openen ? "Schakelaar openen"
+                                                       : "Isoleren");
+}
+
+void TNetwerkVenster::SchakelHandmatig(TSchakelHandeling h, const std::string& menuCaption) {
   if (!ActiveSheet || Rekent()) {
     Ververs();
     return;
   }
   const bool stand = h == TSchakelHandeling::Sluiten;
   const bool isoleren = h == TSchakelHandeling::Isoleren;
-  const char* caption = h == TSchakelHandeling::Sluiten   ? "Schakelaar sluiten"
-                        : h == TSchakelHandeling::Openen ? "Schakelaar openen"
-                                                          : "Isoleren";
-  const TNetwerk& n = *netwerk_;
-  int32_t totaal = 0, aantal = 0;
-  TTak* tak = nullptr;
-  TDwTrafo* dw = nullptr;
-  TElement* el = nullptr;
+  // The accelerator mark of the menu item is no part of the undo entry.
+  std::string caption = menuCaption;
+  std::erase(caption, '&');
   TSecundair* sec = nullptr;
-  CountBranchesByPredicate(n, ActiveSheet, 8, AllBranchKinds, totaal, aantal, tak);
-  if (aantal != 1) {
-    tak = nullptr;
-    CountThreeWindingTransformersByPredicate(n, ActiveSheet, 8, totaal, aantal, dw);
-  }
-  if (!tak && aantal != 1) {
-    dw = nullptr;
-    CountElementsByPredicate(n, ActiveSheet, 8, AllElementKinds, totaal, aantal, el);
-  }
-  if (!tak && !dw && aantal != 1) {
-    el = nullptr;
-    CountSecondariesByPredicate(n, ActiveSheet, 8, AllSecondaryKinds, totaal, aantal, sec);
-    if (aantal != 1) sec = nullptr;
-  }
-  TKardonObject* doel = tak      ? static_cast<TKardonObject*>(tak)
-                        : dw     ? static_cast<TKardonObject*>(dw)
-                        : el     ? static_cast<TKardonObject*>(el)
-                        : sec    ? sec->KardonObject
-                                 : nullptr;
+  TKardonObject* doel = SchakelDoel(&sec);
   if (doel != nullptr) {
     ClearUndoList(RedoSessions);
     BeginUndoSession(UndoSessions, uaEditKardonObject, Vertaal(caption) + " " + Vertaal("in"), *netwerk_, doel,

@@ -6,6 +6,7 @@
 // and a person through the user-interface port, so every command runs in tests.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -537,6 +538,112 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
 
  private:
   void OnthoudSelectie(bool toevoegen);
+
+  // ---- Selecting through dialogs, editing many objects, representing, print orientation ----
+ public:
+  // The dialogs of other subsystems these commands open, set by whoever wires them; a
+  // command whose dialog is unset does nothing and its action stays disabled. Each selects
+  // (or records its changes in undo session 0 of the list it is given) and answers true on OK.
+  struct TSelectieDialogen {
+    // The nine conductors a trace follows, L1 to L3, N, PE, h1 to h4.
+    std::function<bool(std::array<bool, 9>& geleiders)> Geleiders;
+    std::function<bool(TNetwerk&, const TSheet*, int32_t scope, bool& dubbelGeklikt)> Bijzonderheden;
+    std::function<bool(TNetwerk&, const TSheet*, int32_t scope, bool& dubbelGeklikt)> Notities;
+    std::function<bool(TNetwerk&, const TSheet*, int32_t scope)> Type;
+    std::function<bool(TNetwerk&, const TSheet*, int32_t scope, bool& dubbelGeklikt)> Geavanceerd;
+    // The selections by fixed rule, by their code 1..21 (the selection service of its subsystem).
+    std::function<void(TNetwerk&, const TSheet*, int32_t scope, int32_t wat)> VasteRegels;
+  };
+  TSelectieDialogen SelectieDialogen;
+  struct TBewerkDialogen {
+    std::function<bool(TNetwerk&, TSheet*, TUndoList&)> Individueel;
+    std::function<bool(TNetwerk&, TSheet*, int32_t scope, TUndoList&)> Objecten;
+    // Nodes, branches, elements and switches; problems appended to the messages.
+    using TLijstDialoog = std::function<bool(TNetwerk&, TSheet*, TStringList& meldingen, TUndoList&, int32_t scope)>;
+    TLijstDialoog Knooppunten, Takken, Elementen, Schakelaars;
+    std::function<bool(TNetwerk&, TSheet*, TUndoList&)> Presentaties;
+    // The display settings of the window; true on OK with them changed.
+    std::function<bool(RDisplay&)> Beeld;
+    // Where to cut the rail of the node, in percent of its length from the top of a vertical
+    // rail or the right end of a horizontal one (offered at 50).
+    std::function<bool(TKnooppunt&, const TSheet*, int32_t& afstand)> KnooppuntSplitsen;
+  };
+  TBewerkDialogen BewerkDialogen;
+  void MSelecteerBijzonderheden();
+  void MSelecteerNotities();
+  void MSelecteerType();
+  void MSelecteerGeavanceerd();
+  // wat: 11 the nodes of the selected branches, 12 of the selected elements, 21 the branches
+  // at selected nodes, 22 between them, 31 the elements of selected nodes, 41 the switches in
+  // selected objects, 42 the objects of selected switches.
+  void MSelecteerAangrenzend(int32_t wat);
+  void MSelecteerSpeciaal(int32_t wat);
+  // The chosen conductors followed from the one selected node (towards the selected branch),
+  // else element, else switch; limited changes nothing.
+  void MSelecteerTrace(bool limited);
+  void MEditIndividual();
+  void MEditMultipleObject();
+  void MEditMultipleKnooppunt();
+  void MEditMultipleTak();
+  void MEditMultipleElement();
+  void MEditMultipleSecundair();
+  void MEditMultipleBeeld();
+  void MBeeldAanpassen();
+  // New presentations on the active sheet, at the click point, for the selected objects of
+  // the sheet with index tag in the sheet list.
+  void MEditRepresenteren(bool linkerKnop, int32_t tag);
+  // Shows the sheet with index tag and zooms to its selection.
+  void PMJumpObjectClick(int32_t tag);
+  void MEditVerschuiven();
+  void MEditUitvoegen();
+  // Whether switching by hand finds an object to switch (the drawing's menu offers it then).
+  TKardonObject* SchakelDoel(TSecundair** secundair = nullptr) const;
+  // The same with the undo caption of the menu item that asked for it (" in" appended).
+  void SchakelHandmatig(TSchakelHandeling handeling, const std::string& caption);
+  // The drawing menu's switching items for the selection: opening and closing with their
+  // captions (a branch both ends at once), isolating.
+  struct TSchakelItems {
+    bool Openen = false, Sluiten = false, Isoleren = false;
+    std::string OpenenCaption, SluitenCaption;
+  };
+  TSchakelItems SchakelItems() const;
+  // The other sheets on which the one selected object is drawn: caption and sheet index.
+  struct TSpringItem {
+    std::string Caption;
+    int32_t Tag = 0;
+  };
+  std::vector<TSpringItem> SpringItems() const;
+  // Whether the sheet (or its selection) fits a page of breedte x hoogte pixels at dpiY
+  // better turned by 90 degrees, the options' margins kept free.
+  bool AutoOrientatieRotate(const TSheet* sheet, bool printAlles, int32_t breedte, int32_t hoogte, int32_t dpiY) const;
+  static bool ViewPortAutoOrientatieRotate(const TRect& extent, int32_t breedte, int32_t hoogte, int32_t dpiY);
+  // The enabled state of these commands and of the represent list.
+  void MeervoudigStaat(TActieStaatSet& staat) const;
+  // The map window changed the selection: redrawn and recorded, the map not told back.
+  void SelectedExternalChanged();
+  // A node or branch the map window built with its presentation, added after its property
+  // dialog as one undo step; false (nothing added, the object still the caller's) on cancel,
+  // for other kinds, or while a run is busy.
+  bool AddOneKardonObject(TKardonObject* object, TKardonObjectPresentatie* presentatie);
+
+ private:
+  // The end of a selection dialog's OK: redraw, zoom when it was closed by a double click.
+  void DialoogSelectieAf(bool zoom);
+  // One collective editor: its session open while it runs, kept on OK with the change code
+  // and messages, dropped on cancel.
+  void Collectief(const std::string& caption, TUndoAction actie, uint8_t code, bool blokkeer,
+                  const std::string& meldingCaption, const std::function<bool(TStringList&)>& dialoog);
+  using TLijstDialoog = TBewerkDialogen::TLijstDialoog;
+  void CollectiefMetMeldingen(const TLijstDialoog& dialoog, const std::string& caption, uint8_t code,
+                              const std::string& meldingCaption);
+  // The type of a new fuse or breaker by the options' pairing lists for its carrier.
+  void BeveiligingsTypeVolgensLijsten(TSecundair& s, const TKnooppunt& veldKnoop) const;
+  // Splitting a node whose rail may be cut, else a transformer load; false when neither is
+  // the selection.
+  bool SplitsKnoopOfBelasting();
+  // After a new generator or motor: a fuse, or a breaker when its paired type exists, in the
+  // machine's field.
+  void BeveiligingNaMachine(TElement& machine);
 
   // ---- Result modes, stored results and cases ----
  public:

@@ -55,6 +55,11 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MSelecteerVorig: case C::BAddToMemSelected: case C::BSubtractFromMemSelected: case C::BRecallMemSelected:
     case C::BClearMemSelected:
     case C::MEditSchaal: case C::MSelecteerZoeken:
+    case C::MSelecteerBijzonderheden: case C::MSelecteerNotities: case C::MSelecteerType:
+    case C::MSelecteerGeavanceerd: case C::MSelecteerAangrenzend: case C::MSelecteerSpeciaal: case C::MSelecteerTrace:
+    case C::MEditIndividual: case C::MEditMultipleObject: case C::MEditMultipleKnooppunt: case C::MEditMultipleTak:
+    case C::MEditMultipleElement: case C::MEditMultipleSecundair: case C::MEditMultipleBeeld: case C::MBeeldAanpassen:
+    case C::MEditRepresenteren: case C::MEditVerschuiven: case C::MEditUitvoegen:
     case C::MResultModeSelect: case C::MResultModeViewTijdSelect: case C::MResultatenOnthouden:
     case C::MResultatenExporteren: case C::MCasusBewaren: case C::MResultatenOpslaan: case C::MResultatenOpenen:
     case C::MInfoBerekening: case C::MGrafiekAlgemeen:
@@ -218,8 +223,17 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MEditDikte: MEditDikte(g0); break;
       case C::MEditTekstGrootte: MEditTekstGrootte(g0); break;
       case C::MEditTekstStijl:
-        // Three settings (bold, italic, underlined); a call of another form changes nothing.
-        if (o.Getallen.size() == 3) MEditTekstStijl(o.Getallen[0], o.Getallen[1], o.Getallen[2]);
+        // The text gallery sends its category (1 bold, 2 italic, 3 underlined) and 1 or 0,
+        // the other two styles left alone; three settings set all three. Another form
+        // changes nothing.
+        if (o.Getallen.size() == 3) {
+          MEditTekstStijl(o.Getallen[0], o.Getallen[1], o.Getallen[2]);
+        } else if (o.Getallen.size() == 2 && o.Getallen[0] >= 1 && o.Getallen[0] <= 3 &&
+                   (o.Getallen[1] == 0 || o.Getallen[1] == 1)) {
+          int32_t stijl[3] = {-1, -1, -1};
+          stijl[o.Getallen[0] - 1] = o.Getallen[1];
+          MEditTekstStijl(stijl[0], stijl[1], stijl[2]);
+        }
         break;
       case C::MEditGeenTekst: MEditGeenTekst(o.Vlag.value_or(true)); break;
       case C::MDisplayAanpassen: MDisplayAanpassen(g0, o.Getallen.size() > 1 ? o.Getallen[1] : 0); break;
@@ -232,6 +246,24 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::BClearMemSelected: BClearMemSelected(); break;
       case C::MEditSchaal: MEditSchaal(o.LinkerKnop); break;
       case C::MSelecteerZoeken: MSelecteerZoeken(); break;
+      case C::MSelecteerBijzonderheden: MSelecteerBijzonderheden(); break;
+      case C::MSelecteerNotities: MSelecteerNotities(); break;
+      case C::MSelecteerType: MSelecteerType(); break;
+      case C::MSelecteerGeavanceerd: MSelecteerGeavanceerd(); break;
+      case C::MSelecteerAangrenzend: MSelecteerAangrenzend(g0); break;
+      case C::MSelecteerSpeciaal: MSelecteerSpeciaal(g0); break;
+      case C::MSelecteerTrace: MSelecteerTrace(o.Vlag.value_or(false)); break;
+      case C::MEditIndividual: MEditIndividual(); break;
+      case C::MEditMultipleObject: MEditMultipleObject(); break;
+      case C::MEditMultipleKnooppunt: MEditMultipleKnooppunt(); break;
+      case C::MEditMultipleTak: MEditMultipleTak(); break;
+      case C::MEditMultipleElement: MEditMultipleElement(); break;
+      case C::MEditMultipleSecundair: MEditMultipleSecundair(); break;
+      case C::MEditMultipleBeeld: MEditMultipleBeeld(); break;
+      case C::MBeeldAanpassen: MBeeldAanpassen(); break;
+      case C::MEditRepresenteren: MEditRepresenteren(o.LinkerKnop, g0); break;
+      case C::MEditVerschuiven: MEditVerschuiven(); break;
+      case C::MEditUitvoegen: MEditUitvoegen(); break;
       case C::MResultModeSelect: MResultModeSelect(g0); break;
       case C::MResultModeViewTijdSelect: MResultModeViewTijdSelect(o.Getallen.empty() ? 4 : g0); break;
       case C::MResultatenOnthouden: MResultatenOnthouden(); break;
@@ -326,7 +358,9 @@ std::vector<std::string> DrawingMenuActions(const TActieStaatSet& staat) {
       "NieuwVerklikkerAction", "NieuwMeetveldAction", "", "NieuwTekstAction", "NieuwKaderAction", "NieuwLegendaAction",
       "NieuwSelectieAction", "", "PlaatsKnooppuntAction", "PlaatsNevenKnooppuntAction", "PlaatsEenNevenKnooppuntAction",
       "PlaatsAlleNevenKnooppuntenAction", "PlaatsTekstAction", "PlaatsKaderAction", "PlaatsLegendaAction", "",
-      "EditCut", "EditCopy", "EditPaste", "", "EditKnikkenAction", "EditSchalenAction"};
+      "EditCut", "EditCopy", "EditPaste", "", "EditKnikkenAction", "EditSchalenAction", "", "RepresenteerAction1",
+      "RepresenteerAction2", "RepresenteerAction3", "RepresenteerAction4", "RepresenteerAction5", "RepresenteerAction6",
+      "RepresenteerAction7", "RepresenteerAction8", "RepresenteerAction9", "RepresenteerAction10"};
   std::vector<std::string> r;
   for (std::string_view naam : Items) {
     if (naam.empty()) {
@@ -468,6 +502,7 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   s.StatusPanelen[2] = Modified ? Vertaal("Gewijzigd") : std::string();
   PlaatsenStaat(s);
   GereedschapStaat(s);
+  MeervoudigStaat(s);
   ResultatenStaat(s, t.N, t.B, t.D, t.E);
   VerwijderenStaat(s, t.N, t.B, t.D + t.E + t.S, t.T + t.F + t.L);
   GedeeldeItemsStaat(s);

@@ -317,9 +317,19 @@ TEST_F(Aanmaken, EveryElementKindGoesOnTheSelectedNodeAfterItsDialog) {
     ASSERT_EQ(a->ElementLijst.size(), voor + 1);
     TElement* e = a->ElementLijst.back();
     EXPECT_EQ(GetElementKindCode(e), r.Soort);
-    EXPECT_EQ(getoond.back(), e);
-    EXPECT_TRUE(e->Selected);
-    EXPECT_EQ(v->UndoSessions.size(), sessies + 1);
+    // A generator or motor is followed by the protection in its field, a step of its own.
+    const bool machine = r.Soort == ekSyngen || r.Soort == ekASynGen || r.Soort == ekASynMot;
+    if (machine) {
+      ASSERT_EQ(GetObjectKindCode(getoond.back()), okSecundair);
+      const auto* zekering = static_cast<const TSecundair*>(getoond.back());
+      EXPECT_EQ(GetSecondaryKindCode(zekering), skSmeltVeiligheid);
+      EXPECT_EQ(zekering->KardonObject, e);
+      EXPECT_FALSE(a->Selected);
+    } else {
+      EXPECT_EQ(getoond.back(), e);
+      EXPECT_TRUE(e->Selected);
+    }
+    EXPECT_EQ(v->UndoSessions.size(), sessies + (machine ? 2 : 1));
   }
   // One undo takes the last element away again.
   const size_t voor = a->ElementLijst.size();

@@ -39,10 +39,7 @@ class Gereedschap : public testing_venster::TLegeVenster {
     c = Knoop("C", true, 300, 300);
     kabel = Tak(a, b);
     tweede = Tak(b, c);
-    auto* e = CreateElement(ekAansluiting, b);
-    b->ElementLijst.push_back(e);
-    AddElementPresentation(e, s)->KnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(b->Presentaties[0]);
-    aansluiting = static_cast<TAansluiting*>(e);
+    aansluiting = static_cast<TAansluiting*>(Element(ekAansluiting, b));
     zekering = CreateFuse(&N(), kabel, 2);
     N().SecundairLijst.push_back(zekering);
     AddSecondaryPresentation(zekering, s);
@@ -50,16 +47,7 @@ class Gereedschap : public testing_venster::TLegeVenster {
     v->NetworkChanged(8);
     v->Modified = false;
   }
-  TKabel* Tak(TKnooppunt* van, TKnooppunt* naar) {
-    TTak* t = CreateBranch(&N(), tkKabel, van, naar);
-    N().TakLijst.push_back(t);
-    van->FirstTakken.push_back(t);
-    naar->SecTakken.push_back(t);
-    TTakPresentatie* p = AddBranchPresentation(t, v->ActiveSheet);
-    p->FirstKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(van->Presentaties[0]);
-    p->SecKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(naar->Presentaties[0]);
-    return static_cast<TKabel*>(t);
-  }
+  TKabel* Tak(TKnooppunt* van, TKnooppunt* naar) { return Kabel(van, naar); }
   void SluitAlles() {
     for (TKabel* t : {kabel, tweede}) {
       for (bool* s : {&t->First_s_L1, &t->First_s_L2, &t->First_s_L3, &t->First_s_N, &t->First_s_PE, &t->Sec_s_L1,

@@ -10,6 +10,8 @@
 #include "core/model/aanmaken.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
+#include "core/model/takken.h"
+#include "core/model/elementen.h"
 #include "core/model/options.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "platform/locale.h"
@@ -39,6 +41,25 @@ class TLegeVenster : public testing::Test {
     N().KnoopLijst.push_back(k);
     if (geplaatst) AddNodePresentation(k, v->ActiveSheet, x, y);
     return k;
+  }
+  // A cable between two placed nodes, drawn between them on the active sheet.
+  TKabel* Kabel(TKnooppunt* van, TKnooppunt* naar) {
+    TKabel* t = CreateCable(&N(), van, naar);
+    N().TakLijst.push_back(t);
+    van->FirstTakken.push_back(t);
+    naar->SecTakken.push_back(t);
+    TTakPresentatie* p = AddBranchPresentation(t, v->ActiveSheet);
+    p->FirstKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(van->Presentaties[0]);
+    p->SecKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(naar->Presentaties[0]);
+    return t;
+  }
+  // An element of the kind at a placed node, drawn beside it on the active sheet.
+  TElement* Element(uint8_t soort, TKnooppunt* k) {
+    TElement* e = CreateElement(soort, k);
+    k->ElementLijst.push_back(e);
+    AddElementPresentation(e, v->ActiveSheet)->KnooppuntPresentatie =
+        static_cast<TKnooppuntPresentatie*>(k->Presentaties[0]);
+    return e;
   }
 
   TScriptedUserInterface ui;
