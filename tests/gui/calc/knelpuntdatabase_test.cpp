@@ -15,9 +15,13 @@
 #include <QtSql/QSqlRecord>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "core/calc/knelpuntanalyse.h"
 #include "core/calc/knelpuntinvoer.h"
+#include "core/exchange/exporttesthulp.h"
+#include "platform/workbook.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -167,6 +171,47 @@ TEST(BottleneckDatabase, ADatabaseThatCannotBeOpenedIsAClearMessage) {
     EXPECT_FALSE(w.Insert(TDbRow{"REK_MSR", {}}, error));
   }
   EXPECT_FALSE(fs::exists(dir / "geen"));
+}
+
+TEST(BottleneckDatabase, TheExampleEndToEndIntoAnSqliteFile) {
+  EnsureApplication();
+  export_test::TExample example(false);
+  const fs::path dir = Folder("voorbeeld");
+  example.Net->FileNaam = (dir / "lv-example.wnf").string();
+  {
+    // The data-link file as the usual editor saves it: UTF-16LE with its byte order mark.
+    const std::string text = "[oledb]\r\n; Everything after this line is an OLE DB initstring\r\nProvider=Data Source=" +
+                             (dir / "rijen.sqlite").string() + "\r\n";
+    std::ofstream out(dir / "connection.udl", std::ios::binary);
+    out << "\xFF\xFE";
+    for (const char c : text) out << c << '\0';
+  }
+  const TDbRowWriterFactory before = SetDbRowWriterFactory({});
+  InstallBottleneckDatabase();
+  TStringList errors, warnings, infos;
+  const bool calculated = RunBottleneckAnalysis(*example.Net, errors, warnings, infos, {true, "42", dir.string(), ""});
+  SetDbRowWriterFactory(before);
+  ASSERT_TRUE(calculated) << errors.Text();
+  EXPECT_NE(infos.Text().find("ADOConnectie gesloten."), std::string::npos);
+  const std::size_t stations = NumberStations(*example.Net).size() - 1;
+  ASSERT_GE(stations, 1u);
+
+  const TWorkbook book = TWorkbook::Open(dir / "lv-example.xlsx");
+  TReader r(dir / "rijen.sqlite");
+  const auto table = [&](const char* part) {
+    return r.Rows(std::string("SELECT * FROM \"IT.Specifiek.Keten.DozOveroza_LS::") + part + "\"");
+  };
+  const auto stationRows = table("REK_MSR");
+  EXPECT_EQ(stationRows.size(), stations);
+  for (const auto& row : stationRows) {
+    EXPECT_EQ(row[2].toLongLong(), 42);  // CS_ID
+    EXPECT_EQ(row[8].toLongLong(), 1);   // BEREKEND
+  }
+  // As many rows as the workbook's sheets hold below their headers.
+  const std::pair<const char*, int> sheets[] = {{"REK_VERMOGENSTRANSFORMATOR", 1}, {"REK_LS_RAIL", 2},
+                                                {"REK_LS_KABEL", 3}, {"REK_LS_AANSLUITING", 4}, {"REK_LS_OV", 5}};
+  for (const auto& [part, sheet] : sheets)
+    EXPECT_EQ(static_cast<int>(table(part).size()), book.Sheet(sheet).LastRow()) << part;
 }
 
 }  // namespace
