@@ -8,17 +8,12 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "core/windows/main/instellingen.h"
-#include "core/windows/main/programma.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "gui/main/fkardon.h"
-#include "gui/main/programma.h"
 #include "gui/network/fnetwerk.h"
-#include "gui/network/netwerkkoppeling.h"
 #include "platform/uifake.h"
 #include "programmaopzet.h"
 
@@ -31,48 +26,32 @@ namespace fs = std::filesystem;
 TEST(KnelpuntenVenster, TheCommandRunsTheExampleAndWritesItsWorkbook) {
   programmaopzet::ZorgVoorApplicatie();
   const fs::path map = programmaopzet::MaakProgrammaMap("knelpunten_gui_test");
-  {
-    TProgrammaLevensduur levensduur;
-    InitSettings();
-    IgnoreNoTypes = true;
-    SettingsMessages.Clear();
-    char naam[] = "wexa";
-    char* argv[] = {naam, nullptr};
-    TProgrammaHaken haken;
-    haken.Koppelen = [](TKardonKoppelingen& k) { KoppelNetwerkVenster(k); };
-    bool gezien = false;
-    haken.NaStart = [&](TKardonForm& f) {
-      ASSERT_NE(f.OpenNetwerk((map / "lv-example.wnf").string(), 0), nullptr);
-      auto* form = qobject_cast<TNetwerkForm*>(f.MdiArea()->subWindowList().at(0)->widget());
-      ASSERT_NE(form, nullptr);
-      QCoreApplication::processEvents();
-      QAction* actie = f.Actie("BerekenenKnelpuntenAnalyseAction");
-      ASSERT_NE(actie, nullptr);
-      EXPECT_TRUE(actie->isEnabled());
-      {
-        TScriptedUserInterface ui;
-        ui.Strict = false;  // the lists shown afterwards are confirmed
-        TUserInterfaceScope scope(ui);
-        actie->trigger();
-        ASSERT_FALSE(ui.ProgressTexts.empty());
-        EXPECT_EQ(ui.ProgressTexts.front(), "Knelpuntenanalyse");
-        EXPECT_EQ(ui.ProgressDepth, 0);
-        std::string getoond;
-        for (const auto& a : ui.Asked) getoond += a.Text + "\n";
-        EXPECT_NE(getoond.find("Rappport opgeslagen als " + (map / "lv-example.xlsx").string()), std::string::npos)
-            << getoond;
-      }
-      EXPECT_TRUE(fs::exists(map / "lv-example.xlsx"));
-      EXPECT_FALSE(form->Venster().Net().Bezig);
-      form->Venster().Modified = false;  // no close question
-      gezien = true;
-      f.close();
-    };
-    EXPECT_EQ(ProgramMain(1, argv, haken), 0);
-    EXPECT_TRUE(gezien);
-  }
-  unsetenv("XDG_CONFIG_HOME");
-  unsetenv("XDG_DATA_HOME");
+  programmaopzet::DraaiProgramma([&](TKardonForm& f) {
+    ASSERT_NE(f.OpenNetwerk((map / "lv-example.wnf").string(), 0), nullptr);
+    auto* form = qobject_cast<TNetwerkForm*>(f.MdiArea()->subWindowList().at(0)->widget());
+    ASSERT_NE(form, nullptr);
+    QCoreApplication::processEvents();
+    QAction* actie = f.Actie("BerekenenKnelpuntenAnalyseAction");
+    ASSERT_NE(actie, nullptr);
+    EXPECT_TRUE(actie->isEnabled());
+    {
+      TScriptedUserInterface ui;
+      ui.Strict = false;  // the lists shown afterwards are confirmed
+      TUserInterfaceScope scope(ui);
+      actie->trigger();
+      ASSERT_FALSE(ui.ProgressTexts.empty());
+      EXPECT_EQ(ui.ProgressTexts.front(), "Knelpuntenanalyse");
+      EXPECT_EQ(ui.ProgressDepth, 0);
+      std::string getoond;
+      for (const auto& a : ui.Asked) getoond += a.Text + "\n";
+      EXPECT_NE(getoond.find("Rappport opgeslagen als " + (map / "lv-example.xlsx").string()), std::string::npos)
+          << getoond;
+    }
+    EXPECT_TRUE(fs::exists(map / "lv-example.xlsx"));
+    EXPECT_FALSE(form->Venster().Net().Bezig);
+    form->Venster().Modified = false;  // no close question
+    f.close();
+  });
 }
 
 }  // namespace

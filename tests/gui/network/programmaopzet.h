@@ -4,10 +4,18 @@
 
 #include <QtWidgets/QApplication>
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include "core/windows/main/instellingen.h"
+#include "core/windows/main/programma.h"
+#include "gui/main/fkardon.h"
+#include "gui/main/programma.h"
+#include "gui/network/netwerkkoppeling.h"
 #include "testpaths.h"
 
 namespace wexa::programmaopzet {
@@ -33,6 +41,30 @@ inline std::filesystem::path MaakProgrammaMap(const std::string& naam) {
   setenv("XDG_DATA_HOME", (map / "data").c_str(), 1);
   fs::copy_file(fs::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf", map / "lv-example.wnf");
   return map;
+}
+
+// Starts the program in-process with the network windows coupled, hands its main window to
+// naStart once it is up (naStart closes it), and puts the settings folders back afterwards.
+inline void DraaiProgramma(const std::function<void(TKardonForm&)>& naStart) {
+  {
+    TProgrammaLevensduur levensduur;
+    InitSettings();
+    IgnoreNoTypes = true;
+    SettingsMessages.Clear();
+    char naam[] = "wexa";
+    char* argv[] = {naam, nullptr};
+    TProgrammaHaken haken;
+    haken.Koppelen = [](TKardonKoppelingen& k) { KoppelNetwerkVenster(k); };
+    bool gezien = false;
+    haken.NaStart = [&](TKardonForm& f) {
+      gezien = true;
+      naStart(f);
+    };
+    EXPECT_EQ(ProgramMain(1, argv, haken), 0);
+    EXPECT_TRUE(gezien);
+  }
+  unsetenv("XDG_CONFIG_HOME");
+  unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace wexa::programmaopzet
