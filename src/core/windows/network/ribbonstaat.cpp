@@ -55,6 +55,9 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MSelecteerVorig: case C::BAddToMemSelected: case C::BSubtractFromMemSelected: case C::BRecallMemSelected:
     case C::BClearMemSelected:
     case C::MEditSchaal: case C::MSelecteerZoeken:
+    case C::MResultModeSelect: case C::MResultModeViewTijdSelect: case C::MResultatenOnthouden:
+    case C::MResultatenExporteren: case C::MCasusBewaren: case C::MResultatenOpslaan: case C::MResultatenOpenen:
+    case C::MInfoBerekening: case C::MGrafiekAlgemeen:
       return true;
     default: return false;
   }
@@ -219,6 +222,19 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::BClearMemSelected: BClearMemSelected(); break;
       case C::MEditSchaal: MEditSchaal(o.LinkerKnop); break;
       case C::MSelecteerZoeken: MSelecteerZoeken(); break;
+      case C::MResultModeSelect: MResultModeSelect(g0); break;
+      case C::MResultModeViewTijdSelect: MResultModeViewTijdSelect(o.Getallen.empty() ? 4 : g0); break;
+      case C::MResultatenOnthouden: MResultatenOnthouden(); break;
+      case C::MResultatenExporteren: MResultatenExporteren(); break;
+      case C::MCasusBewaren: MCasusBewaren(); break;
+      case C::MResultatenOpslaan:
+        if (!o.Bestanden.empty()) MResultatenOpslaan(o.Bestanden.front());
+        break;
+      case C::MResultatenOpenen:
+        if (!o.Bestanden.empty()) MResultatenOpenen(o.Bestanden.front());
+        break;
+      case C::MInfoBerekening: MInfoBerekening(); break;
+      case C::MGrafiekAlgemeen: MGrafiekAlgemeen(); break;
     }
   } catch (const std::exception& e) {
     // A checked overflow or a bad index ends the command with its message; the network keeps
@@ -421,6 +437,7 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   s.StatusPanelen[2] = Modified ? Vertaal("Gewijzigd") : std::string();
   PlaatsenStaat(s);
   GereedschapStaat(s);
+  ResultatenStaat(s, t.N, t.B, t.D, t.E);
 }
 
 }  // namespace wexa
