@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ struct TRecorder {
   std::string connection;
   bool closed = false;
   bool refuse = false;
+  std::size_t throwAt = 0;  // the row whose insert throws (1 the first); 0 none
 };
 class TFakeWriter final : public TDbRowWriter {
  public:
@@ -56,6 +58,7 @@ class TFakeWriter final : public TDbRowWriter {
     return !r_.refuse;
   }
   bool Insert(const TDbRow& row, std::string&) override {
+    if (r_.rows.size() + 1 == r_.throwAt) throw std::runtime_error("de verbinding is weg");
     r_.rows.push_back(row);
     return true;
   }
@@ -357,6 +360,26 @@ TEST(BottleneckRun, WhatCannotBeWrittenIsAClearLineAndNothingHalf) {
     EXPECT_NE(r.errors.Text().find("UDL="), std::string::npos);
     EXPECT_EQ(r.errors.Text().find("geheim12"), std::string::npos);
     EXPECT_EQ(r.infos.Text().find("ADOConnectie gesloten."), std::string::npos);
+  }
+  {
+    // Something that escapes the run halfway through a station: the network as it was.
+    TWriterScope writer;
+    writer.recorder.throwAt = 3;  // after station 1 is calculated, with its area switched off
+    TTwoStations s;
+    WriteUdl(s.folder, "Data Source=rijen.sqlite");
+    s.bus1->Selected = true;
+    TStringList errors, warnings, infos;
+    EXPECT_THROW(RunBottleneckAnalysis(*s.t.net, errors, warnings, infos, {true, "", s.folder.string(), ""}),
+                 std::runtime_error);
+    EXPECT_TRUE(writer.recorder.closed);
+    EXPECT_TRUE(s.bus1->Selected);
+    EXPECT_FALSE(s.house->Selected);
+    EXPECT_FALSE(s.t.net->Bezig);
+    for (const TKnooppunt* n : s.t.net->KnoopLijst) {
+      EXPECT_FALSE(n->ForceDeleted);
+      EXPECT_TRUE(n->Resultaten.Empty());
+    }
+    EXPECT_FALSE(fs::exists(s.folder / "wijk.xlsx"));
   }
   {
     // A workbook that cannot be written: the message with apostrophes, no file left behind.
