@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +19,8 @@ struct TNetwerk;
 struct TKnooppunt;
 struct TMyHoofdkabel;
 struct TBuildMessages;
+struct TAansluiting;
+struct TTak;
 
 // The schema the tables live in (with SQLite, the attached database file).
 inline constexpr const char* BottleneckSchema = "DOZOVEROZA";
@@ -52,6 +57,61 @@ TDbRow BuildStationRow(const TNetwerk& network, const TKnooppunt* feedingPoint, 
 // The row of a main cable of a calculated station.
 TDbRow BuildMainCableRow(const TMyHoofdkabel& cable, TStringList* errors);
 
+// What the workbook and the rows report of a house connection, a public-lighting connection
+// or a busbar, unrounded; nothing where the object carries no such result.
+struct TBottleneckFindings {
+  std::optional<double> Umin, Umax;   // V, the lowest and highest over time
+  std::optional<double> Drop, Rise;   // %, the drop as a positive number
+  std::optional<double> Tk;           // s, the fault clearing time at a faulted location
+  bool HasTouch = false;              // a touch-voltage result with a first situation
+  double Ufout = 0;                   // V
+  std::optional<double> Tuit;         // s; none when no protection trips
+  std::optional<double> Zfase, Zcircuit;  // Ohm
+};
+TBottleneckFindings ConnectionFindings(const TAansluiting& connection);
+TBottleneckFindings BusbarFindings(const TKnooppunt& node);
+
+// The feeding point of a station number (nil for 0, below or beyond the list).
+TKnooppunt* FeedingPointOfStation(const std::vector<TKnooppunt*>& feedingPoints, int32_t station);
+// The feeding point of the first branch with this "VerbindingID" whose two ends lie in one
+// station; nil for an empty text or when none.
+TKnooppunt* FindFeedingPointByConnectionID(const std::string& id, const std::vector<TKnooppunt*>& feedingPoints,
+                                           const TNetwerk& network);
+// The first measuring field carried by the transformer with a current transformer present
+// whose function begins with "TMA"; its name, empty when none.
+std::string TransformerMeasuringFieldName(const TTak& transformer, const TNetwerk& network);
+// The loading degree in percent of a branch: the larger of the highest of its maximum and
+// minimum loading over time.
+double BranchLoadingDegree(const TTak& branch);
+
+// What station k reports, in list order: its active transformers, its active low-voltage
+// busbar nodes, its main cables, and the active house connections of its nodes, the public
+// lighting apart.
+struct TStationObjects {
+  std::vector<TTak*> Transformers;
+  std::vector<TKnooppunt*> Busbars;
+  std::vector<TMyHoofdkabel*> MainCables;
+  std::vector<TAansluiting*> Connections;
+  std::vector<TAansluiting*> Lighting;
+};
+TStationObjects StationObjects(const TNetwerk& network, const std::vector<std::unique_ptr<TMyHoofdkabel>>& mains,
+                               int32_t k);
+
+// The row of a house connection (REK_LS_AANSLUITING) or, with publicLighting, a
+// public-lighting connection (REK_LS_OV), whose station comes from its own "VerbindingID".
+TDbRow BuildConnectionRow(const TAansluiting& connection, bool publicLighting,
+                          const std::vector<TKnooppunt*>& feedingPoints, const TNetwerk& network, TStringList* errors);
+TDbRow BuildTransformerRow(const TTak& transformer, const TNetwerk& network, TStringList* errors);
+TDbRow BuildBusbarRow(const TKnooppunt& node, const std::vector<TKnooppunt*>& feedingPoints, TStringList* errors);
+
+// The columns of every table in the order written, each with its kind (Now for the
+// timestamp), so that a writer may create a table that is not there yet.
+struct TDbTableLayout {
+  std::string Table;
+  std::vector<std::pair<std::string, TDbValue::TKind>> Columns;
+};
+const std::vector<TDbTableLayout>& BottleneckTables();
+
 // The writer of the rows: Open with a connection string, one Insert per row (a failure is
 // its message and the next row is still written), Close. The interactive program installs
 // one over its database drivers.
@@ -66,6 +126,17 @@ class TDbRowWriter {
 // The connection string of "connection.udl" in the folder: section "oledb", key "Provider",
 // the file in UTF-16LE (with its byte order mark) or in 8-bit text. False with a message
 // naming the file, never the connection string, when it cannot be read or holds none.
-bool ReadDataLinkConnection(const std::string& folder, std::string& connection, std::string& error);
+// The data-link file "connection.udl" in the folder.
+std::string DataLinkPath(const std::string& folder);
+// A default connection (a setting of the caller, none built in) stands in for a file without
+// the key; a file that is missing or unreadable is still an error.
+bool ReadDataLinkConnection(const std::string& folder, std::string& connection, std::string& error,
+                            const std::string& defaultConnection = {});
+
+// The writer the run uses when asked for database rows; the interactive program installs one
+// over its database drivers. Returns the one before.
+using TDbRowWriterFactory = std::function<std::unique_ptr<TDbRowWriter>()>;
+TDbRowWriterFactory SetDbRowWriterFactory(TDbRowWriterFactory factory);
+std::unique_ptr<TDbRowWriter> NewDbRowWriter();
 
 }  // namespace wexa

@@ -2,6 +2,7 @@
 
 #include <QtWidgets/QCheckBox>
 
+#include "core/calc/knelpuntanalyse.h"
 #include "core/model/calccontrol.h"
 #include "core/windows/network/combidiensten.h"
 #include "gui/calc/foverigedialogen.h"
@@ -17,6 +18,10 @@ void KoppelCombiDialogen(TCombiDiensten& c, QWidget* ouder) {
     if (f.exec() != QDialog::Accepted) return false;
     f.Getout(ls, aanraking, wexa, krt, sv);
     return true;
+  };
+  // From the window the analysis writes its workbook only, no database rows.
+  c.Knelpunten = [](TNetwerk& n, TStringList& errors, TStringList& warnings, TStringList& info) {
+    RunBottleneckAnalysis(n, errors, warnings, info);
   };
   c.Kaart = [ouder](TNetwerk& n, TSheet* blad) {
     TKaartForm f(ouder);

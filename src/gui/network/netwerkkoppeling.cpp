@@ -6,6 +6,7 @@
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
 #include "gui/calc/fnetbelasting.h"
+#include "gui/calc/knelpuntdatabase.h"
 #include "gui/calc/rekenvenster.h"
 #include "gui/fovernemen.h"
 #include "gui/macro/fmacro.h"
@@ -56,6 +57,8 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
   // Long calculations run in their own window with progress and Cancel.
   InstallCalcRunWindows();
   InstallNetbelastingRunWindow();
+  // The bottleneck analysis writes its database rows through Qt Sql.
+  InstallBottleneckDatabase();
   SetMacroShowNetworkHook(ToonMacroNetwerk);
   // The network check shows its table in the shared table window and hands back the rows
   // the user chose there.

@@ -49,13 +49,9 @@ inline std::filesystem::path MaakProgrammaMap(const std::string& naam) {
   return map;
 }
 
-// Runs the whole program with the network window wired, the low-voltage example of a fresh
-// folder open in a maximised window of a 1400 x 900 main window; naStart gets both windows
-// and closes the main window when it is done.
-inline void MetVoorbeeldInProgramma(const std::string& mapNaam,
-                                    const std::function<void(TKardonForm&, TNetwerkForm&)>& naStart) {
-  ZorgVoorApplicatie();
-  const std::filesystem::path map = MaakProgrammaMap(mapNaam);
+// Starts the program in-process with the network windows coupled, hands its main window to
+// naStart once it is up (naStart closes it), and puts the settings folders back afterwards.
+inline void DraaiProgramma(const std::function<void(TKardonForm&)>& naStart) {
   {
     TProgrammaLevensduur levensduur;
     InitSettings();
@@ -67,20 +63,32 @@ inline void MetVoorbeeldInProgramma(const std::string& mapNaam,
     haken.Koppelen = [](TKardonKoppelingen& k) { KoppelNetwerkVenster(k); };
     bool gezien = false;
     haken.NaStart = [&](TKardonForm& f) {
-      f.resize(1400, 900);
-      ASSERT_NE(f.OpenNetwerk((map / "lv-example.wnf").string(), 0), nullptr);
-      auto* form = qobject_cast<TNetwerkForm*>(f.MdiArea()->subWindowList().at(0)->widget());
-      ASSERT_NE(form, nullptr);
-      f.MdiArea()->subWindowList().at(0)->showMaximized();
-      QCoreApplication::processEvents();
       gezien = true;
-      naStart(f, *form);
+      naStart(f);
     };
     EXPECT_EQ(ProgramMain(1, argv, haken), 0);
     EXPECT_TRUE(gezien);
   }
   unsetenv("XDG_CONFIG_HOME");
   unsetenv("XDG_DATA_HOME");
+}
+
+// Runs the whole program with the network window wired, the low-voltage example of a fresh
+// folder open in a maximised window of a 1400 x 900 main window; naStart gets both windows
+// and closes the main window when it is done.
+inline void MetVoorbeeldInProgramma(const std::string& mapNaam,
+                                    const std::function<void(TKardonForm&, TNetwerkForm&)>& naStart) {
+  ZorgVoorApplicatie();
+  const std::filesystem::path map = MaakProgrammaMap(mapNaam);
+  DraaiProgramma([&](TKardonForm& f) {
+    f.resize(1400, 900);
+    ASSERT_NE(f.OpenNetwerk((map / "lv-example.wnf").string(), 0), nullptr);
+    auto* form = qobject_cast<TNetwerkForm*>(f.MdiArea()->subWindowList().at(0)->widget());
+    ASSERT_NE(form, nullptr);
+    f.MdiArea()->subWindowList().at(0)->showMaximized();
+    QCoreApplication::processEvents();
+    naStart(f, *form);
+  });
 }
 
 }  // namespace wexa::programmaopzet
