@@ -16,6 +16,7 @@
 #include "core/windows/main/actiestaat.h"
 #include "core/windows/main/doorsturing.h"
 #include "core/windows/network/netwerkvenster.h"
+#include "core/windows/network/selectietelling.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
@@ -55,6 +56,11 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MSelecteerVorig: case C::BAddToMemSelected: case C::BSubtractFromMemSelected: case C::BRecallMemSelected:
     case C::BClearMemSelected:
     case C::MEditSchaal: case C::MSelecteerZoeken:
+    case C::MEditPasteSpecial: case C::MEditStore: case C::MEditRestore: case C::MDetailInfo: case C::MSelecteerObject:
+    case C::MEditSheet: case C::MEditEigenschappen: case C::MEditCommentaar: case C::MEditHyperlinks:
+    case C::MEditVariabelen: case C::MEditUpdateTypen: case C::MEditStandaardiseerBeveiligingen:
+    case C::MEditZetPatroonSituatie: case C::MEditVariantOvernemen: case C::MKiesVariant: case C::MKiesScenario:
+    case C::MKiesVariatietijd: case C::MKiesJaar:
       return true;
     default: return false;
   }
@@ -219,6 +225,28 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::BClearMemSelected: BClearMemSelected(); break;
       case C::MEditSchaal: MEditSchaal(o.LinkerKnop); break;
       case C::MSelecteerZoeken: MSelecteerZoeken(); break;
+      case C::MEditPasteSpecial: MEditPasteSpecial(); break;
+      case C::MEditStore: MEditStore(); break;
+      case C::MEditRestore:
+        if (!o.Bestanden.empty()) MEditRestore(o.LinkerKnop ? 0 : 1, o.Bestanden.front());
+        break;
+      case C::MDetailInfo: MDetailInfo(); break;
+      case C::MSelecteerObject: MSelecteerObject(); break;
+      case C::MEditSheet: MEditSheet(); break;
+      case C::MEditRailsysteem: MEditRailsysteem(); break;
+      case C::MEditMutueel: MEditMutueel(); break;
+      case C::MEditEigenschappen: MEditEigenschappen(g0); break;
+      case C::MEditCommentaar: MEditCommentaar(); break;
+      case C::MEditHyperlinks: MEditHyperlinks(); break;
+      case C::MEditVariabelen: MEditVariabelen(); break;
+      case C::MEditUpdateTypen: MEditUpdateTypen(); break;
+      case C::MEditStandaardiseerBeveiligingen: MEditStandaardiseerBeveiligingen(); break;
+      case C::MEditZetPatroonSituatie: MEditZetPatroonSituatie(); break;
+      case C::MEditVariantOvernemen: MEditVariantOvernemen(); break;
+      case C::MKiesVariant: MKiesVariant(g0); break;
+      case C::MKiesScenario: MKiesScenario(g0); break;
+      case C::MKiesVariatietijd: MKiesVariatietijd(g0); break;
+      case C::MKiesJaar: MKiesJaar(g0); break;
     }
   } catch (const std::exception& e) {
     // A checked overflow or a bad index ends the command with its message; the network keeps
@@ -229,32 +257,6 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
 }
 
 namespace {
-
-struct TSelectieTelling {
-  int32_t N = 0, B = 0, D = 0, E = 0, S = 0, T = 0, F = 0, L = 0;
-  int32_t Alle() const { return N + B + D + E + S + T + F + L; }
-};
-
-TSelectieTelling TelSelectie(const TNetwerk& n, const TSheet* sheet) {
-  TSelectieTelling t;
-  if (!sheet) return t;
-  int32_t totaal = 0;
-  TKnooppunt* k = nullptr;
-  TTak* tak = nullptr;
-  TDwTrafo* d = nullptr;
-  TElement* e = nullptr;
-  TSecundair* sec = nullptr;
-  TKader* kader = nullptr;
-  CountNodesByPredicate(n, sheet, 8, totaal, t.N, k);
-  CountBranchesByPredicate(n, sheet, 8, AllBranchKinds, totaal, t.B, tak);
-  CountThreeWindingTransformersByPredicate(n, sheet, 8, totaal, t.D, d);
-  CountElementsByPredicate(n, sheet, 8, AllElementKinds, totaal, t.E, e);
-  CountSecondariesByPredicate(n, sheet, 8, AllSecondaryKinds, totaal, t.S, sec);
-  CountTextsByPredicate(n, sheet, 8, totaal, t.T);
-  CountFramesByPredicate(n, sheet, 8, totaal, t.F, kader);
-  CountLegendsByPredicate(n, sheet, 8, totaal, t.L);
-  return t;
-}
 
 void ZetUndoLijst(TActieStaatSet& s, const std::string& prefix, const TUndoList& lijst) {
   for (size_t i = 0; i < 9; ++i) {
@@ -421,6 +423,7 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   s.StatusPanelen[2] = Modified ? Vertaal("Gewijzigd") : std::string();
   PlaatsenStaat(s);
   GereedschapStaat(s);
+  FragmentenStaat(s);
 }
 
 }  // namespace wexa
