@@ -12,6 +12,7 @@
 #include "gui/main/fkardon.h"
 #include "gui/main/fstringgrid.h"
 #include "gui/network/fnetwerk.h"
+#include "gui/network/fnetwerkdialogen.h"
 #include "gui/print/exportkoppeling.h"
 
 namespace wexa {
@@ -68,6 +69,7 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
     auto* form = new TNetwerkForm(KardonForm);
     // Its printed pages carry the margins, footer and colour mode of the options.
     form->Venster().Afdruk.PlotPagina = PlotPage;
+    KoppelNetwerkDialogen(form->Venster(), form);
     form->Venster().Tools.MacroEditor = [](TNetwerk& netwerk, TSheet* sheet) { OpenMacroEditor(&netwerk, sheet); };
     form->Venster().Tools.MacroHaken = [](TMacroHooks& haken) { haken.ShowNetwork = ToonMacroNetwerk; };
     form->Venster().Tools.OvernemenDialoog = [](TNetwerk& doel, TNetwerk& bron, const std::string& bronCaption,
