@@ -13,6 +13,7 @@
 #include "gui/main/fstringgrid.h"
 #include "gui/network/fnetwerk.h"
 #include "gui/network/fnetwerkdialogen.h"
+#include "gui/network/resultaatkoppeling.h"
 #include "gui/print/exportkoppeling.h"
 
 namespace wexa {
@@ -70,6 +71,7 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
     // Its printed pages carry the margins, footer and colour mode of the options.
     form->Venster().Afdruk.PlotPagina = PlotPage;
     KoppelNetwerkDialogen(form->Venster(), form);
+    KoppelResultaatDialogen(form->Venster(), form);
     form->Venster().Tools.MacroEditor = [](TNetwerk& netwerk, TSheet* sheet) { OpenMacroEditor(&netwerk, sheet); };
     form->Venster().Tools.MacroHaken = [](TMacroHooks& haken) { haken.ShowNetwork = ToonMacroNetwerk; };
     form->Venster().Tools.OvernemenDialoog = [](TNetwerk& doel, TNetwerk& bron, const std::string& bronCaption,

@@ -20,6 +20,7 @@
 #include "core/windows/network/combidiensten.h"
 #include "core/windows/network/netwerkdialogen.h"
 #include "core/windows/network/netwerktools.h"
+#include "core/windows/network/resultaatdiensten.h"
 #include "core/windows/network/vensterdiensten.h"
 
 namespace wexa {
@@ -602,6 +603,36 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
                           const std::function<bool(TStringList&)>& dialoog);
   void BewerkMetTypeDialoog(TUndoAction actie, const std::string& caption, const std::string& foutCaption,
                             const std::function<bool(TStringList&)>& dialoog);
+
+  // ---- Result modes, stored results and cases ----
+ public:
+  TResultaatDiensten ResultaatDiensten;
+  // Shows the results of the kind the result-mode number names (another number keeps the kind).
+  void MResultModeSelect(int32_t tag);
+  // The time step shown: 1 the whole range, 2 the next calculated step, 3 the previous one,
+  // 4 one picked from the list.
+  void MResultModeViewTijdSelect(int32_t actie);
+  void MResultatenOnthouden();
+  void MResultatenExporteren();
+  void MCasusBewaren();
+  // The result file of the network loading: written (only while its results are shown), or
+  // read with its messages; a failed read leaves the network's results as they were.
+  void MResultatenOpslaan(const std::string& fileName);
+  void MResultatenOpenen(const std::string& fileName);
+  // The text report and the charts of the shown results.
+  void MInfoBerekening();
+  void MGrafiekAlgemeen();
+  // The enabled state of the result actions, the time element and the result-mode gallery
+  // (n, b, d, e: the selected nodes, branches, three-winding transformers and elements on the
+  // active sheet).
+  void ResultatenStaat(TActieStaatSet& staat, int32_t n, int32_t b, int32_t d, int32_t e) const;
+
+ private:
+  // Result mode of the shown kind: its texts, colours and fault states, drawn.
+  void ToonActiefResultaat();
+  // Selects the object a chart named and shows it, on another sheet when it is not on this one.
+  void ToonGekliktObject(TKardonObject* object);
 };
+
 
 }  // namespace wexa

@@ -61,6 +61,9 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MEditVariabelen: case C::MEditUpdateTypen: case C::MEditStandaardiseerBeveiligingen:
     case C::MEditZetPatroonSituatie: case C::MEditVariantOvernemen: case C::MKiesVariant: case C::MKiesScenario:
     case C::MKiesVariatietijd: case C::MKiesJaar:
+    case C::MResultModeSelect: case C::MResultModeViewTijdSelect: case C::MResultatenOnthouden:
+    case C::MResultatenExporteren: case C::MCasusBewaren: case C::MResultatenOpslaan: case C::MResultatenOpenen:
+    case C::MInfoBerekening: case C::MGrafiekAlgemeen:
       return true;
     default: return false;
   }
@@ -247,6 +250,19 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MKiesScenario: MKiesScenario(g0); break;
       case C::MKiesVariatietijd: MKiesVariatietijd(g0); break;
       case C::MKiesJaar: MKiesJaar(g0); break;
+      case C::MResultModeSelect: MResultModeSelect(g0); break;
+      case C::MResultModeViewTijdSelect: MResultModeViewTijdSelect(o.Getallen.empty() ? 4 : g0); break;
+      case C::MResultatenOnthouden: MResultatenOnthouden(); break;
+      case C::MResultatenExporteren: MResultatenExporteren(); break;
+      case C::MCasusBewaren: MCasusBewaren(); break;
+      case C::MResultatenOpslaan:
+        if (!o.Bestanden.empty()) MResultatenOpslaan(o.Bestanden.front());
+        break;
+      case C::MResultatenOpenen:
+        if (!o.Bestanden.empty()) MResultatenOpenen(o.Bestanden.front());
+        break;
+      case C::MInfoBerekening: MInfoBerekening(); break;
+      case C::MGrafiekAlgemeen: MGrafiekAlgemeen(); break;
     }
   } catch (const std::exception& e) {
     // A checked overflow or a bad index ends the command with its message; the network keeps
@@ -424,6 +440,7 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   PlaatsenStaat(s);
   GereedschapStaat(s);
   FragmentenStaat(s);
+  ResultatenStaat(s, t.N, t.B, t.D, t.E);
 }
 
 }  // namespace wexa
