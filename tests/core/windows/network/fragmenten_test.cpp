@@ -11,6 +11,7 @@
 #include "core/editing/klembord.h"
 #include "core/fileformat/saveW715.h"
 #include "core/model/aanmaken.h"
+#include "core/model/dwtrafo.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
@@ -254,6 +255,15 @@ class PlakkenSpeciaal : public Fragmenten {
 };
 
 TEST_F(PlakkenSpeciaal, TheDescriptionNamesWhereTheClipboardsContentWouldGo) {
+  TDwTrafo* dw = CreateThreeWindingTransformer(&N(), a, b, c);
+  N().DwTrafoLijst.push_back(dw);
+  a->FirstDwTrafos.push_back(dw);
+  b->SecDwTrafos.push_back(dw);
+  c->ThirdDwTrafos.push_back(dw);
+  TDwTrafoPresentatie* dp = AddThreeWindingTransformerPresentation(dw, v->ActiveSheet);
+  dp->FirstKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(a->Presentaties[0]);
+  dp->SecKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(b->Presentaties[0]);
+  dp->ThirdKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(c->Presentaties[0]);
   const struct {
     std::vector<TKardonObject*> Kopie, Doel;
     const char* Tekst;
@@ -264,12 +274,17 @@ TEST_F(PlakkenSpeciaal, TheDescriptionNamesWhereTheClipboardsContentWouldGo) {
       {{aansluiting}, {c}, "Plak element(en) aan C", true, true},
       {{aansluiting}, {a, c}, "Plak element(en) aan geselecteerde knooppunten", true, true},
       {{zekering}, {a, bc}, "Plak smeltveiligheid in alle geselecteerde velden", true, true},
+      // The nodes in the order of the network's node list.
+      {{dw}, {c, a, b}, "Plak driewikkelingstransformator(en) tussen A en B en C", true, true},
+      {{dw}, {a, b}, "", false, false},
   };
   for (const auto& r : rijen) {
     Selecteer({});
+    dw->Selected = false;
     for (TKardonObject* o : r.Kopie) o->Selected = true;
     v->MEditCopy();
     Selecteer({});
+    dw->Selected = false;
     for (TKardonObject* o : r.Doel) o->Selected = true;
     const TActieStaatSet s = Staat();
     EXPECT_EQ(s["EditPaste"].Enabled, r.Plakken) << r.Tekst;
