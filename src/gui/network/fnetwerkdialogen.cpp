@@ -1,6 +1,7 @@
 #include "gui/network/fnetwerkdialogen.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QCursor>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QHeaderView>
@@ -109,6 +110,12 @@ void KoppelNetwerkDialogen(TNetwerkVenster& venster, QWidget* parent) {
     if (form->exec() != QDialog::Accepted) return false;
     form->GetOut(dubbel);
     return true;
+  };
+  venster.NetwerkDialogen.CursorOpHoofdTitel = [ouder] {
+    if (!ouder) return false;
+    const int boven = ouder->window()->frameGeometry().top();
+    const int y = QCursor::pos().y();
+    return y > boven && y < boven + 23;
   };
   venster.NetwerkDialogen.BeveiligingenStandaardiseren = [ouder](TNetwerk& n, TSheet* sheet, TStringList& meldingen,
                                                                  TUndoList& undo) {

@@ -43,6 +43,9 @@ struct TNetwerkDialoogDiensten {
   std::function<bool(TNetwerk&, TSheet*, TStringList& meldingen, TUndoList& undo, int32_t scope)> TypeUpdaten;
   // "Beveiligingen standaardiseren": the same for the protections of the sheet.
   std::function<bool(TNetwerk&, TSheet*, TStringList& meldingen, TUndoList& undo)> BeveiligingenStandaardiseren;
+  // Whether the mouse rests on the main window's caption strip: the series of property
+  // dialogs of the selection stops before the next object. Unset, it never stops.
+  std::function<bool()> CursorOpHoofdTitel;
 };
 
 }  // namespace wexa

@@ -128,6 +128,28 @@ TEST_F(NetwerkDialogen, TakingAVariantOverUpToDateZeroKeepsTheLaterItemsAndIsUnd
   EXPECT_EQ(N().Instelling.Variant->Items.size(), 3u);
 }
 
+// ---- The series of property dialogs ----
+
+TEST_F(NetwerkDialogen, TheSeriesOfDialogsStopsAtTheCaptionStripAndKeepsWhatWasConfirmed) {
+  std::vector<TKardonObject*> bewerkt;
+  v->Dialogen.EditObject = [&](TNetwerk&, TKardonObject& o, TKardonObjectPresentatie*, bool, bool&) {
+    bewerkt.push_back(&o);
+    static_cast<TKnooppunt&>(o).Naam += "'";
+    return mrOk;
+  };
+  // The mouse reaches the caption strip while the first dialog is open.
+  v->NetwerkDialogen.CursorOpHoofdTitel = [&bewerkt] { return !bewerkt.empty(); };
+  for (TKnooppunt* k : {a, b, c}) k->Selected = true;
+  v->MEditParameters();
+  ASSERT_EQ(bewerkt.size(), 1u);
+  EXPECT_EQ(bewerkt[0], a);
+  EXPECT_EQ(b->Naam, "B");
+  ASSERT_EQ(v->UndoSessions.size(), 1u);
+  EXPECT_EQ(v->UndoSessions[0]->LaatsteActie, "Bewerken parameters");
+  v->MEditUndo(0);
+  EXPECT_EQ(a->Naam, "A");
+}
+
 // ---- Network-level lists and the sheet ----
 
 TEST_F(NetwerkDialogen, CommentHyperlinksAndVariablesAreEditedInOneUndoStepAndACancelKeepsThem) {
