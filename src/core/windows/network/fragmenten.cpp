@@ -276,9 +276,13 @@ void TNetwerkVenster::MEditRestore(int32_t knop, const std::string& fileNaam) {
     BeginUndoSession(UndoSessions, uaNieuwObject, Vertaal("Uit magazijn pakken"), n, nullptr, nullptr);
     ClearUndoList(RedoSessions);
     tools.PasteStoredFragment(n, *ActiveSheet, doel, meldingen, UndoSessions);
-    // A fragment of which nothing could be inserted leaves no empty entry to undo.
-    if (UndoSessions[0]->UndoObjects.empty()) DropUndoSession(UndoSessions, 0);
-    NetworkChanged(8);
+    // A fragment of which nothing could be inserted leaves no empty entry to undo and the
+    // network unchanged.
+    if (UndoSessions[0]->UndoObjects.empty()) {
+      DropUndoSession(UndoSessions, 0);
+    } else {
+      NetworkChanged(8);
+    }
     DrawNetwork();
     SelectedChanged(true, false);
   }

@@ -224,10 +224,12 @@ void TNetwerkVenster::MEditZetPatroonSituatie() {
     DeselectObjects(n, ActiveSheet, Scope());
     SetPatternSituation(n, ActiveSheet, Scope(), meldingen, UndoSessions, moment);
     // Every factor 1 at that moment: nothing changed, nothing to undo.
-    const bool veranderd = !UndoSessions[0]->UndoObjects.empty();
-    if (veranderd) ClearUndoList(RedoSessions);
-    else DropUndoSession(UndoSessions, 0);
-    NetworkChanged(6);
+    if (!UndoSessions[0]->UndoObjects.empty()) {
+      ClearUndoList(RedoSessions);
+      NetworkChanged(6);
+    } else {
+      DropUndoSession(UndoSessions, 0);
+    }
     DrawNetwork();
     SelectedChanged(true, false);
   }
