@@ -11,6 +11,7 @@
 #include "gui/macro/fmacro.h"
 #include "gui/main/fkardon.h"
 #include "gui/main/fstringgrid.h"
+#include "gui/network/fgedeeldeitems.h"
 #include "gui/network/fnetwerk.h"
 #include "gui/network/fnetwerkdialogen.h"
 #include "gui/network/resultaatkoppeling.h"
@@ -73,6 +74,8 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
     KoppelNetwerkDialogen(form->Venster(), form);
     KoppelResultaatDialogen(form->Venster(), form);
     form->Venster().Tools.MacroEditor = [](TNetwerk& netwerk, TSheet* sheet) { OpenMacroEditor(&netwerk, sheet); };
+    // The least dialogs of sheets, stored selections, growths and profiles.
+    KoppelGedeeldeItemDialogen(form->Venster().GedeeldeDialogen, form);
     form->Venster().Tools.MacroHaken = [](TMacroHooks& haken) { haken.ShowNetwork = ToonMacroNetwerk; };
     form->Venster().Tools.OvernemenDialoog = [](TNetwerk& doel, TNetwerk& bron, const std::string& bronCaption,
                                                       const std::string& doelCaption, TOvernemenKeuze& keuze) {
