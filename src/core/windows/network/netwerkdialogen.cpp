@@ -81,8 +81,8 @@ void TNetwerkVenster::MEditSheet() {
   TNetwerk& n = *netwerk_;
   BeginUndoSession(UndoSessions, uaEditSheet, Vertaal("Bewerken"), n, ActiveSheet, nullptr);
   bool ok = false;
-  if (NetwerkDialogen.Blad) {
-    ok = NetwerkDialogen.Blad(*ActiveSheet);
+  if (GedeeldeDialogen.Sheet) {
+    ok = GedeeldeDialogen.Sheet(*ActiveSheet, true);
   } else {
     // Without the sheet dialog its name is what can be edited.
     std::string naam = ActiveSheet->Naam;

@@ -30,8 +30,6 @@ struct TNetwerkDialoogDiensten {
   // "Details" of the objects, none chosen first; true on OK with the object to edit (or nil).
   std::function<bool(TNetwerk&, TSheet*, TBerekening soort, TWexaView view, bool editMode, TKardonObject*& bewerken)>
       DetailInfo;
-  // "Blad": edits the sheet in place; true on OK. Unset, its name is asked for.
-  std::function<bool(TSheet&)> Blad;
   // "Eigenschappen" of the network (mode 0 from the menu, 1 before saving); true on OK.
   std::function<bool(TNetwerk&, int32_t mode)> Eigenschappen;
   // "Hyperlinks" and "Variabelen": edit the lines; true on OK. Unset, the text window edits

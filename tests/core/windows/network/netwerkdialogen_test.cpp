@@ -217,6 +217,14 @@ TEST_F(NetwerkDialogen, TheSheetIsRenamedAndABadNameIsRefused) {
   EXPECT_EQ(ui.Pending(), 0u);
   v->MEditUndo(0);
   EXPECT_EQ(v->ActiveSheet->Naam, oud);
+  // The sheet dialog, once wired, edits the sheet instead of the prompt.
+  v->GedeeldeDialogen.Sheet = [](TSheet& sheet, bool editable) {
+    sheet.Naam = editable ? "Uit dialoog" : "?";
+    return true;
+  };
+  v->MEditSheet();
+  EXPECT_EQ(v->ActiveSheet->Naam, "Uit dialoog");
+  EXPECT_EQ(ui.Pending(), 0u);
 }
 
 TEST_F(NetwerkDialogen, TypeUpdatesAreBlockedInResultModeAndShowTheirProblemsAfterwards) {
