@@ -94,7 +94,7 @@ void TSelecteerKardonForm::accept() {
 
 void KoppelNetwerkDialogen(TNetwerkVenster& venster, QWidget* parent) {
   QPointer<QWidget> ouder(parent);
-  venster.NetwerkDialogen.PlakkenSpeciaal = [ouder](const std::string& omschrijving, bool& geenSelecties) {
+  venster.NetwerkDialogen.PlakDialoog = [ouder](const std::string& omschrijving, bool& geenSelecties) {
     static QPointer<TPlakkenSpeciaalForm> form;
     if (!form) form = new TPlakkenSpeciaalForm(ouder);
     form->Setup(omschrijving);

@@ -1,4 +1,4 @@
-// The paste-special and object selection dialogs on the bundled example: filled, chosen from,
+// The paste and object selection dialogs on the bundled example: filled, chosen from,
 // and painted into pictures under the build folder.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -97,7 +97,7 @@ TEST_F(NetwerkDialogenForm, TheSelectionDialogListsTheSheetsObjectsAndSelectsThe
   EXPECT_EQ(f.Lijst->topLevelItemCount(), rijen - 1);
 }
 
-TEST_F(NetwerkDialogenForm, PasteSpecialShowsItsTextAndGivesTheChoiceBack) {
+TEST_F(NetwerkDialogenForm, ThePasteDialogShowsItsTextAndGivesTheChoiceBack) {
   TPlakkenSpeciaalForm f;
   f.Setup("Plak element(en) aan geselecteerde knooppunten");
   EXPECT_EQ(f.Omschrijving->text().toStdString(), "Plak element(en) aan geselecteerde knooppunten");
@@ -109,10 +109,10 @@ TEST_F(NetwerkDialogenForm, PasteSpecialShowsItsTextAndGivesTheChoiceBack) {
   EXPECT_TRUE(geen);
   f.show();
   QApplication::processEvents();
-  EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString(Plaatje("plakken_speciaal.png").string())));
+  EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString(Plaatje("plakdialoog.png").string())));
   // The window's hooks reach these dialogs once coupled.
   KoppelNetwerkDialogen(v, nullptr);
-  EXPECT_TRUE(static_cast<bool>(v.NetwerkDialogen.PlakkenSpeciaal));
+  EXPECT_TRUE(static_cast<bool>(v.NetwerkDialogen.PlakDialoog));
   EXPECT_TRUE(static_cast<bool>(v.NetwerkDialogen.SelecteerObject));
   EXPECT_TRUE(static_cast<bool>(v.NetwerkDialogen.BeveiligingenStandaardiseren));
 }

@@ -1,5 +1,5 @@
-// Paste special, the store of network fragments, the detail window and the object selection
-// dialog of the network window.
+// Pasting through the choice dialog, the store of network fragments, the detail window and the
+// object selection dialog of the network window.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -106,16 +106,16 @@ TNetwerkVenster::TPlakMogelijk TNetwerkVenster::PlakMogelijkheden(const TActieSt
     case ciParallelDwTrafos: m.Plakken = t.N == 3; break;
     default: m.Plakken = sec && s[sec->Actie].Enabled; break;
   }
-  if (NetwerkDialogen.PlakkenSpeciaal) {
-    m.Speciaal = m.Plakken || (inhoud == ciEenKnooppuntElementen && t.N >= 1) ||
+  if (NetwerkDialogen.PlakDialoog) {
+    m.MetKeuze = m.Plakken || (inhoud == ciEenKnooppuntElementen && t.N >= 1) ||
                  (sec && t.N >= 1 && t.B + t.D + t.E >= 1) || (inhoud == ciEenMeetveld && t.E >= 1);
   }
-  m.AlleenSpeciaal = m.Speciaal && !m.Plakken;
-  if (m.Speciaal) m.Plakken = true;
+  m.AlleenSpeciaalPlakken = m.MetKeuze && !m.Plakken;
+  if (m.MetKeuze) m.Plakken = true;
   return m;
 }
 
-std::string TNetwerkVenster::PlakSpeciaalOmschrijving(const TActieStaatSet& s, bool& alleDoelen) const {
+std::string TNetwerkVenster::PlakKeuzeOmschrijving(const TActieStaatSet& s, bool& alleDoelen) const {
   alleDoelen = false;
   int32_t knopen = 0;
   const TPasteTarget doel = PlakDoel(WorldMouseLeftDown, true, knopen);
@@ -164,14 +164,14 @@ void TNetwerkVenster::MeldRegels(const std::string& caption, const std::vector<s
 }
 
 void TNetwerkVenster::MEditPasteSpecial() {
-  if (!ActiveSheet || Rekent() || !NetwerkDialogen.PlakkenSpeciaal || EditBlockedInResultMode()) return Ververs();
+  if (!ActiveSheet || Rekent() || !NetwerkDialogen.PlakDialoog || EditBlockedInResultMode()) return Ververs();
   TActieStaatSet staat = OntwerpStaat();
   RibbonStaat(staat);
-  if (!PlakMogelijkheden(staat).Speciaal) return Ververs();
+  if (!PlakMogelijkheden(staat).MetKeuze) return Ververs();
   bool alleDoelen = false;
-  const std::string omschrijving = PlakSpeciaalOmschrijving(staat, alleDoelen);
+  const std::string omschrijving = PlakKeuzeOmschrijving(staat, alleDoelen);
   bool geenSelecties = false;
-  if (!NetwerkDialogen.PlakkenSpeciaal(omschrijving, geenSelecties)) return Ververs();
+  if (!NetwerkDialogen.PlakDialoog(omschrijving, geenSelecties)) return Ververs();
   TNetwerk& n = *netwerk_;
   const TClipboard& klembord = ProgramClipboard();
   const TClipBoardInhoud inhoud = DetermineClipboardContent(klembord);

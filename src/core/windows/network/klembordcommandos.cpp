@@ -33,7 +33,7 @@ void TNetwerkVenster::MEditPaste(int32_t knop) {
   {
     TActieStaatSet staat = OntwerpStaat();
     RibbonStaat(staat);
-    if (PlakMogelijkheden(staat).AlleenSpeciaal) return MEditPasteSpecial();
+    if (PlakMogelijkheden(staat).AlleenSpeciaalPlakken) return MEditPasteSpecial();
   }
   if (EditBlockedInResultMode()) return Ververs();
   const TClipboard& klembord = ProgramClipboard();

@@ -323,7 +323,7 @@ void TNetwerkVenster::FragmentenStaat(TActieStaatSet& s) const {
   const bool vrij = !Rekent();
   const TPlakMogelijk plak = PlakMogelijkheden(s);
   s["EditPaste"].Enabled = plak.Plakken;
-  s["EditPasteSpecial"].Enabled = plak.Speciaal;
+  s["EditPasteSpecial"].Enabled = plak.MetKeuze;
   s["EditStore"].Enabled = s["EditCopy"].Enabled && vrij;
   s["EditRestore"].Enabled = blad && vrij;
   s["SelecteerObjectAction"].Enabled = vrij && static_cast<bool>(NetwerkDialogen.SelecteerObject);

@@ -22,7 +22,7 @@ class TStringList;
 struct TNetwerkDialoogDiensten {
   // "Plakken speciaal": shows what the clipboard holds and where it would go; true on OK
   // with the choice "Plak geen selecties".
-  std::function<bool(const std::string& omschrijving, bool& plakGeenSelecties)> PlakkenSpeciaal;
+  std::function<bool(const std::string& omschrijving, bool& plakGeenSelecties)> PlakDialoog;
   // "Selecteren": the objects in scope (0 the sheet, 1 the whole network) to select or, with
   // selecteren false, to deselect; the dialog sets or clears their flags itself. True on OK;
   // dubbelGeklikt when it was closed by a double click on an object.

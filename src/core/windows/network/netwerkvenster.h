@@ -537,7 +537,7 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
  private:
   void OnthoudSelectie(bool toevoegen);
 
-  // ---- Fragments, paste special, details, object selection, network-level dialogs ----
+  // ---- Fragments, the paste dialog, details, object selection, network-level dialogs ----
  public:
   TNetwerkDialoogDiensten NetwerkDialogen;
   // Paste through the dialog that tells where the clipboard's content would go; with the
@@ -555,14 +555,14 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void PMEditCutClick() { MEditCut(); }
   void PMEditCopyClick() { MEditCopy(); }
   void PMEditPasteClick() { MEditPaste(1); }
-  // Whether paste and paste special are possible for the clipboard's content and the
-  // selection, and whether only paste special is (then a paste goes there).
+  // Whether paste and the paste through its dialog are possible for the clipboard's content
+  // and the selection, and whether only the dialog's is (then a paste goes there).
   struct TPlakMogelijk {
-    bool Plakken = false, Speciaal = false, AlleenSpeciaal = false;
+    bool Plakken = false, MetKeuze = false, AlleenSpeciaalPlakken = false;
   };
   TPlakMogelijk PlakMogelijkheden(const TActieStaatSet& staat) const;
-  // The text the paste-special dialog shows and whether to paste into every selected target.
-  std::string PlakSpeciaalOmschrijving(const TActieStaatSet& staat, bool& alleDoelen) const;
+  // The text the paste dialog shows and whether to paste into every selected target.
+  std::string PlakKeuzeOmschrijving(const TActieStaatSet& staat, bool& alleDoelen) const;
 
   void MEditSheet();
   void MEditRailsysteem();

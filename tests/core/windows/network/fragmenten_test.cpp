@@ -1,5 +1,5 @@
-// The network window's store of fragments (write, read back at a click, undo), paste
-// special, the object selection and detail dialogs, and the version a save choice names.
+// The network window's store of fragments (write, read back at a click, undo), the paste
+// dialog, the object selection and detail dialogs, and the version a save choice names.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -238,13 +238,13 @@ TEST_F(Fragmenten, RestoreAndPasteAreBlockedInResultModeWhenEditsAreBlockedButSt
   ProgramOptions->EditVerhindering = false;
 }
 
-// ---- Paste special ----
+// ---- Pasting through the dialog ----
 
-class PlakkenSpeciaal : public Fragmenten {
+class PlakkenMetDialoog : public Fragmenten {
  protected:
   void SetUp() override {
     Fragmenten::SetUp();
-    v->NetwerkDialogen.PlakkenSpeciaal = [this](const std::string& tekst, bool& geenSelecties) {
+    v->NetwerkDialogen.PlakDialoog = [this](const std::string& tekst, bool& geenSelecties) {
       getoond.push_back(tekst);
       geenSelecties = false;
       return antwoord;
@@ -254,7 +254,7 @@ class PlakkenSpeciaal : public Fragmenten {
   bool antwoord = true;
 };
 
-TEST_F(PlakkenSpeciaal, TheDescriptionNamesWhereTheClipboardsContentWouldGo) {
+TEST_F(PlakkenMetDialoog, TheDescriptionNamesWhereTheClipboardsContentWouldGo) {
   TDwTrafo* dw = CreateThreeWindingTransformer(&N(), a, b, c);
   N().DwTrafoLijst.push_back(dw);
   a->FirstDwTrafos.push_back(dw);
@@ -267,7 +267,7 @@ TEST_F(PlakkenSpeciaal, TheDescriptionNamesWhereTheClipboardsContentWouldGo) {
   const struct {
     std::vector<TKardonObject*> Kopie, Doel;
     const char* Tekst;
-    bool Plakken, Speciaal;
+    bool Plakken, MetKeuze;
   } rijen[] = {
       {{a}, {}, "Geen bijzonderheden", true, true},
       {{ab}, {a, c}, "Plak tak(ken) tussen A en C", true, true},
@@ -288,17 +288,17 @@ TEST_F(PlakkenSpeciaal, TheDescriptionNamesWhereTheClipboardsContentWouldGo) {
     for (TKardonObject* o : r.Doel) o->Selected = true;
     const TActieStaatSet s = Staat();
     EXPECT_EQ(s["EditPaste"].Enabled, r.Plakken) << r.Tekst;
-    EXPECT_EQ(s["EditPasteSpecial"].Enabled, r.Speciaal) << r.Tekst;
+    EXPECT_EQ(s["EditPasteSpecial"].Enabled, r.MetKeuze) << r.Tekst;
     bool alle = false;
-    EXPECT_EQ(v->PlakSpeciaalOmschrijving(s, alle), r.Tekst);
+    EXPECT_EQ(v->PlakKeuzeOmschrijving(s, alle), r.Tekst);
   }
 }
 
-TEST_F(PlakkenSpeciaal, ElementsOfOneNodeGoOntoEverySelectedNodeAndOnlyThePastedStaySelected) {
+TEST_F(PlakkenMetDialoog, ElementsOfOneNodeGoOntoEverySelectedNodeAndOnlyThePastedStaySelected) {
   Selecteer({aansluiting});
   v->MEditCopy();
   Selecteer({a, c});
-  // Paste alone could not place them: the paste goes to paste special.
+  // Paste alone could not place them: the paste goes through the dialog.
   const size_t voorA = a->ElementLijst.size(), voorC = c->ElementLijst.size();
   v->MEditPaste(0);
   ASSERT_EQ(getoond.size(), 1u);
@@ -317,7 +317,7 @@ TEST_F(PlakkenSpeciaal, ElementsOfOneNodeGoOntoEverySelectedNodeAndOnlyThePasted
   EXPECT_EQ(c->ElementLijst.size(), voorC);
 }
 
-TEST_F(PlakkenSpeciaal, ACancelledDialogPastesNothingAndWithoutItsDialogPasteSpecialIsOff) {
+TEST_F(PlakkenMetDialoog, ACancelledDialogPastesNothingAndWithoutItsDialogThatPasteIsOff) {
   Selecteer({aansluiting});
   v->MEditCopy();
   Selecteer({a, c});
@@ -327,7 +327,7 @@ TEST_F(PlakkenSpeciaal, ACancelledDialogPastesNothingAndWithoutItsDialogPasteSpe
   EXPECT_EQ(getoond.size(), 1u);
   EXPECT_EQ(BuildNetworkTextW7_15(N()), voor);
   EXPECT_TRUE(v->UndoSessions.empty());
-  v->NetwerkDialogen.PlakkenSpeciaal = nullptr;
+  v->NetwerkDialogen.PlakDialoog = nullptr;
   const TActieStaatSet s = Staat();
   EXPECT_FALSE(s["EditPasteSpecial"].Enabled);
   EXPECT_FALSE(s["EditPaste"].Enabled);
