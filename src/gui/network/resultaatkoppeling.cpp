@@ -39,9 +39,9 @@ void KoppelResultaatDialogen(TNetwerkVenster& v, QWidget* ouder) {
     return f.exec() == QDialog::Accepted ? f.GetOut() : -1;
   };
   auto export_ = std::make_shared<TBewaard<TExportOptionsForm>>(ouder);
-  v.ResultaatDiensten.ExportOpties = [export_] {
+  v.ResultaatDiensten.ExportOpties = [export_](bool netwerkGegevens) {
     TExportOptionsForm& f = **export_;
-    f.ToonGegevens(false);
+    f.ToonGegevens(netwerkGegevens);
     return f.exec() == QDialog::Accepted;
   };
   auto casus = std::make_shared<TBewaard<TCasusForm>>(ouder);

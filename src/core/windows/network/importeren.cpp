@@ -1,12 +1,14 @@
-// The network window's import of a workbook: every change goes into one undo step, the
-// reader's summary comes as information boxes, its errors, warnings and changes in the text
-// window. A workbook that cannot be read changes nothing and says why.
+// The network window's workbooks: the import, where every change goes into one undo step, the
+// reader's summary comes as information boxes and its errors, warnings and changes in the text
+// window (a workbook that cannot be read changes nothing and says why); and the export of the
+// network's data by the export options.
 #include <exception>
 #include <string>
 
 #include "core/editing/selecteren.h"
 #include "core/editing/undo.h"
 #include "core/exchange/netwerkgereedschap.h"
+#include "core/exchange/netwerkwerkmap.h"
 #include "core/model/netwerk.h"
 #include "core/typelib/meldingen.h"
 #include "core/windows/network/netwerkvenster.h"
@@ -63,6 +65,17 @@ void TNetwerkVenster::MImporteer(const std::string& fileName) {
     if (fouten.Count() > 0) Omgeving.ToonTekst(Vertaal("Fouten"), fouten);
     if (waarschuwingen.Count() > 0) Omgeving.ToonTekst(Vertaal("Waarschuwingen"), waarschuwingen);
     if (wijzigingen.Count() > 0) Omgeving.ToonTekst(Vertaal("Wijzigingen (niet volledig)"), wijzigingen);
+  }
+  Ververs();
+}
+
+void TNetwerkVenster::MExporteerNetwerk() {
+  if (Rekent() || !ResultaatDiensten.ExportOpties || !ResultaatDiensten.ExportOpties(true)) return Ververs();
+  {
+    TBezigTeller teller(rekent_);
+    TBusyScope busy;
+    // A failed export has told the user why; the network is only read.
+    ExportNetworkToExcel(*netwerk_, ActiveSheet);
   }
   Ververs();
 }

@@ -357,6 +357,8 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void MMacro(const std::string& fileName);
   // Updates the network from a workbook in one undo step (errors, warnings and changes shown).
   void MImporteer(const std::string& fileName);
+  // Writes the network's data to a workbook after the export options (on OK only).
+  void MExporteerNetwerk();
   void MEditMacro();
   void MBeveiligingTools();
   // Writes each node's and branch's feeding-direction number into its note.

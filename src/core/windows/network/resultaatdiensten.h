@@ -96,9 +96,9 @@ bool ResultatenOnthouden(TNetwerk& netwerk, TBerekening soort);
 struct TResultaatDiensten {
   // The pick list "Tijd selecteren" of the kind's calculated steps: the chosen step, or -1.
   std::function<int32_t(const TNetwerk&, TBerekening)> ViewtijdKiezen;
-  // The export options ("Exportinstellingen") without the network-data group, written into
-  // CurrentExportOptions; true on OK.
-  std::function<bool()> ExportOpties;
+  // The export options ("Exportinstellingen"), with the network-data group for the network's
+  // own export and without it for results, written into CurrentExportOptions; true on OK.
+  std::function<bool(bool netwerkGegevens)> ExportOpties;
   // Writes the results workbook of the kind; unset, ExportResultsToExcel.
   std::function<bool(TNetwerk&, const TSheet*, TBerekening)> Exporteer;
   // The case dialog in its storing mode: the name of the new case (filled with a proposal),

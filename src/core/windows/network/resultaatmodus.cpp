@@ -221,7 +221,7 @@ void TNetwerkVenster::MResultatenOnthouden() {
 void TNetwerkVenster::MResultatenExporteren() {
   if (Rekent()) return Ververs();
   if (ActiveResultaat != bKR5) {
-    if (!ResultaatDiensten.ExportOpties || !ResultaatDiensten.ExportOpties()) return Ververs();
+    if (!ResultaatDiensten.ExportOpties || !ResultaatDiensten.ExportOpties(false)) return Ververs();
   }
   if (!HasResultsWorkbook(ActiveResultaat)) {
     // Said rather than silently writing nothing.

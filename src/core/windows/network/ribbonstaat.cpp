@@ -37,7 +37,7 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MEditSamenvoegen: case C::MSelecteerAlles: case C::MSelecteerInverse: case C::MDeSelecteerObject:
     case C::MMonitoring: case C::MGrafiekDetails: case C::MRapporteerNetwerk: case C::MMailNetwerk: case C::MFTPNetwerk: case C::MPDFNetwerk: case C::MPlotNetwerk:
     case C::MToolsVergelijkNetwerk: case C::MToolsOvernemenUitNetwerk: case C::MToolsToevoegenVanNetwerk:
-    case C::MImporteer: case C::MMacro: case C::MEditMacro: case C::MBeveiligingTools: case C::MTruukje:
+    case C::MImporteer: case C::MExporteerNetwerk: case C::MMacro: case C::MEditMacro: case C::MBeveiligingTools: case C::MTruukje:
     case C::MEditParameters: case C::MNieuwSyngen: case C::MNieuwSynMot: case C::MNieuwAsyngen:
     case C::MNieuwAsynMot: case C::MNieuwAsynMotGroep: case C::MNieuwTrafoBelasting: case C::MNieuwCondensator:
     case C::MNieuwSpoel: case C::MNieuwNulpuntstrafo: case C::MNieuwWindturbine: case C::MNieuwPV:
@@ -196,6 +196,7 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MImporteer:
         if (!o.Bestanden.empty()) MImporteer(o.Bestanden.front());
         break;
+      case C::MExporteerNetwerk: MExporteerNetwerk(); break;
       case C::MEditMacro: MEditMacro(); break;
       case C::MBeveiligingTools: MBeveiligingTools(); break;
       case C::MTruukje: MTruukje(); break;
@@ -350,6 +351,8 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   for (std::string_view naam : {"FileCloseActn", "FileRapporterenAction", "FileSnelRapporterenAction"}) zet(naam, true);
   zet("FileSaveActn", s["FileSaveActn"].Visible && NFProtection != -1 && !Rekent());
   zet("FileSaveAsActn", s["FileSaveAsActn"].Visible && !Rekent());
+  zet("FileImporterenAction", !Rekent());
+  zet("FileExporterenAction", !Rekent() && static_cast<bool>(ResultaatDiensten.ExportOpties));
   const bool blad = ActiveSheet != nullptr;
   zet("NieuwKnooppuntAction", blad);
   zet("NieuwTekstAction", blad);

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/exchange/excelexport.h"
 #include "core/fileformat/saveW715.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/windows/network/netwerkvenster.h"
+#include "platform/workbook.h"
 #include "platform/workbookwriter.h"
 #include "vensteropzet.h"
 
@@ -102,6 +104,39 @@ TEST_F(ImporterenOpVoorbeeld, AWorkbookThatCannotBeReadChangesNothing) {
     EXPECT_FALSE(v->Modified);
     EXPECT_EQ(BuildNetworkTextW7_15(v->Net()), voor);
   }
+}
+
+// The export writes the workbook only after OK of the options with the network-data group, and
+// leaves the network as it was; without the options dialog the command is off.
+TEST_F(ImporterenOpVoorbeeld, TheExportWritesTheNetworkAfterTheOptions) {
+  EXPECT_FALSE(Staat()["FileExporterenAction"].Enabled);
+  const std::string file = (dir_ / "netwerk.xlsx").string();
+  bool ok = false;
+  int gevraagd = 0;
+  v->ResultaatDiensten.ExportOpties = [&](bool gegevens) {
+    EXPECT_TRUE(gegevens);
+    ++gevraagd;
+    CurrentExportOptions = TExportOptions{};
+    CurrentExportOptions.AllSheets = CurrentExportOptions.AllObjects = true;
+    CurrentExportOptions.SaveAsFileNaam = file;
+    CurrentExportOptions.Close = true;
+    return ok;
+  };
+  EXPECT_TRUE(Staat()["FileExporterenAction"].Enabled);
+  ui.Strict = false;
+  v->Commando(TNetwerkOpdracht{.Commando = TNetwerkCommando::MExporteerNetwerk});
+  EXPECT_EQ(gevraagd, 1);
+  EXPECT_FALSE(std::filesystem::exists(file));  // cancelled: nothing written
+  ok = true;
+  v->Commando(TNetwerkOpdracht{.Commando = TNetwerkCommando::MExporteerNetwerk});
+  ASSERT_TRUE(std::filesystem::exists(file));
+  const TWorkbook book = TWorkbook::Open(file);
+  bool knopen = false;
+  for (int32_t i = 0; i < book.SheetCount(); ++i) knopen = knopen || book.Sheet(i).Name() == "Knooppunten";
+  EXPECT_TRUE(knopen);
+  EXPECT_EQ(BuildNetworkTextW7_15(v->Net()), voor);
+  EXPECT_FALSE(v->Modified);
+  CurrentExportOptions = TExportOptions{};
 }
 
 }  // namespace

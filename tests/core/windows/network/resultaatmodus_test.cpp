@@ -353,7 +353,10 @@ TEST_F(Resultaten, ExportShowsItsOptionsAndWritesOnlyKindsWithAWorkbook) {
   int opties = 0;
   std::vector<TBerekening> geschreven;
   bool ok = true;
-  v->ResultaatDiensten.ExportOpties = [&] { return ++opties, ok; };
+  v->ResultaatDiensten.ExportOpties = [&](bool gegevens) {
+    EXPECT_FALSE(gegevens);  // results have no network-data group
+    return ++opties, ok;
+  };
   v->ResultaatDiensten.Exporteer = [&](TNetwerk&, const TSheet*, TBerekening soort) {
     geschreven.push_back(soort);
     return true;
