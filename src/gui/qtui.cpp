@@ -142,12 +142,20 @@ bool TQtUserInterface::ChooseOpenFile(const TFileChoice& choice, std::vector<std
 }
 
 bool TQtUserInterface::ChooseSaveFile(const TFileChoice& choice, std::string& path) {
+  int32_t filterIndex = 0;
+  return ChooseSaveFileFilter(choice, path, filterIndex);
+}
+
+bool TQtUserInterface::ChooseSaveFileFilter(const TFileChoice& choice, std::string& path, int32_t& filterIndex) {
   QFileDialog d(parent_);
   Voorbereiden(d, choice);
   d.setAcceptMode(QFileDialog::AcceptSave);
   if (!choice.ConfirmOverwrite) d.setOption(QFileDialog::DontConfirmOverwrite);
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
   path = d.selectedFiles().front().toStdString();
+  // Entries of one description count apart: the index of the one chosen, from 1.
+  const int chosen = d.nameFilters().indexOf(d.selectedNameFilter());
+  filterIndex = chosen >= 0 ? chosen + 1 : choice.FilterIndex;
   return true;
 }
 

@@ -30,6 +30,7 @@ class TQtUserInterface : public TUserInterface {
                     std::vector<int32_t>& picked) override;
   bool ChooseOpenFile(const TFileChoice& choice, std::vector<std::string>& paths) override;
   bool ChooseSaveFile(const TFileChoice& choice, std::string& path) override;
+  bool ChooseSaveFileFilter(const TFileChoice& choice, std::string& path, int32_t& filterIndex) override;
   bool ChooseFolder(const std::string& title, std::string& folder) override;
   void ShowStatus(const std::string& text) override;
   void BeginBusy() override;

@@ -83,6 +83,12 @@ class TUserInterface {
   virtual bool ChooseOpenFile(const TFileChoice& choice, std::vector<std::string>& paths) = 0;
   virtual bool ChooseSaveFile(const TFileChoice& choice, std::string& path) = 0;
   virtual bool ChooseFolder(const std::string& title, std::string& folder) = 0;
+  // A save choice that also tells which filter entry (1-based) was chosen; an interface that
+  // cannot tell gives back the proposed one.
+  virtual bool ChooseSaveFileFilter(const TFileChoice& choice, std::string& path, int32_t& filterIndex) {
+    filterIndex = choice.FilterIndex;
+    return ChooseSaveFile(choice, path);
+  }
 
   // A text in the status bar of the active window (empty clears it).
   virtual void ShowStatus(const std::string& text) = 0;

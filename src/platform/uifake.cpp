@@ -108,6 +108,16 @@ bool TScriptedUserInterface::ChooseOpenFile(const TFileChoice& choice, std::vect
 }
 
 bool TScriptedUserInterface::ChooseSaveFile(const TFileChoice& choice, std::string& path) {
+  int32_t filterIndex = 0;
+  return ChooseSaveFileFilter(choice, path, filterIndex);
+}
+
+void TScriptedUserInterface::AnswerSaveFileFilter(bool ok, const std::string& path, int32_t filterIndex) {
+  script_.push_back({TAskKind::SaveFile, mrNone, ok, {filterIndex}, {path}});
+}
+
+bool TScriptedUserInterface::ChooseSaveFileFilter(const TFileChoice& choice, std::string& path,
+                                                  int32_t& filterIndex) {
   TAsked a;
   a.Kind = TAskKind::SaveFile;
   a.Text = choice.Title;
@@ -116,6 +126,7 @@ bool TScriptedUserInterface::ChooseSaveFile(const TFileChoice& choice, std::stri
   TAnswer answer;
   if (!Take(TAskKind::SaveFile, answer) || !answer.Ok) return false;
   path = answer.Texts.at(0);
+  filterIndex = answer.Picked.empty() ? choice.FilterIndex : answer.Picked.front();
   return true;
 }
 

@@ -32,6 +32,8 @@ class TScriptedUserInterface : public TUserInterface {
   void AnswerPick(bool ok, const std::vector<int32_t>& picked = {});
   void AnswerOpenFile(bool ok, const std::vector<std::string>& paths = {});
   void AnswerSaveFile(bool ok, const std::string& path = {});
+  // A save choice answered with the filter entry chosen (1-based).
+  void AnswerSaveFileFilter(bool ok, const std::string& path, int32_t filterIndex);
   void AnswerFolder(bool ok, const std::string& folder = {});
   // ProgressCancelled answers true from its polls-th poll on (1: the first poll); 0 never.
   void CancelProgressAfter(int32_t polls) { cancelAfter_ = polls; }
@@ -64,6 +66,8 @@ class TScriptedUserInterface : public TUserInterface {
   bool ChooseOpenFile(const TFileChoice& choice, std::vector<std::string>& paths) override;
   bool ChooseSaveFile(const TFileChoice& choice, std::string& path) override;
   bool ChooseFolder(const std::string& title, std::string& folder) override;
+  // The filter entry of the answer, else the proposed one.
+  bool ChooseSaveFileFilter(const TFileChoice& choice, std::string& path, int32_t& filterIndex) override;
   void ShowStatus(const std::string& text) override { Statuses.push_back(text); }
   void BeginBusy() override;
   void EndBusy() override;

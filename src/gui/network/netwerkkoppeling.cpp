@@ -17,6 +17,7 @@
 #include "gui/network/fgedeeldeitems.h"
 #include "gui/network/fgeleiders.h"
 #include "gui/network/fnetwerk.h"
+#include "gui/network/fnetwerkdialogen.h"
 #include "gui/network/resultaatkoppeling.h"
 #include "gui/print/exportkoppeling.h"
 
@@ -76,6 +77,7 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
     auto* form = new TNetwerkForm(KardonForm);
     // Its printed pages carry the margins, footer and colour mode of the options.
     form->Venster().Afdruk.PlotPagina = PlotPage;
+    KoppelNetwerkDialogen(form->Venster(), form);
     KoppelResultaatDialogen(form->Venster(), form);
     form->Venster().Tools.MacroEditor = [](TNetwerk& netwerk, TSheet* sheet) { OpenMacroEditor(&netwerk, sheet); };
     // The least dialogs of sheets, stored selections, growths and profiles.

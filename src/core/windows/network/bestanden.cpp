@@ -273,7 +273,8 @@ void TNetwerkVenster::MBewaarAlsNetwerk() {
   for (size_t i = 0; i < versies.size(); ++i)
     if (versies[i] == netwerk_->SavedVersie) keuze.FilterIndex = static_cast<int32_t>(i) + 1;
   std::string gekozen;
-  if (!UI().ChooseSaveFile(keuze, gekozen) || gekozen.empty()) {
+  int32_t filter = keuze.FilterIndex;
+  if (!UI().ChooseSaveFileFilter(keuze, gekozen, filter) || gekozen.empty()) {
     Ververs();
     return;
   }
@@ -296,7 +297,7 @@ void TNetwerkVenster::MBewaarAlsNetwerk() {
       return;
     }
   }
-  const size_t index = static_cast<size_t>(std::max(1, keuze.FilterIndex) - 1);
+  const size_t index = static_cast<size_t>(std::max(1, filter) - 1);
   const int32_t versie = index < versies.size() ? versies[index] : FormatVersionCurrent;
   TStringList verlies;
   if (ListDataLostInOldFormat(*netwerk_, versie, verlies) && verlies.Count() > 0) {

@@ -483,6 +483,7 @@ void TNetwerkVenster::MSelecteerInverse() {
 }
 
 void TNetwerkVenster::MDeSelecteerObject() {
+  if (NetwerkDialogen.SelecteerObject) return SelecteerObjectDialoog(false);
   if (DeselectObjects(*netwerk_, ActiveSheet, BewerkScope())) {
     DrawNetwork();
     SelectedChanged(true, false);

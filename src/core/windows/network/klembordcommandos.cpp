@@ -8,6 +8,7 @@
 #include "core/model/options.h"
 #include "core/model/selectie.h"
 #include "core/model/tellen.h"
+#include "core/windows/main/actiestaat.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "platform/stringlist.h"
 #include "platform/vertaal.h"
@@ -28,36 +29,19 @@ void TNetwerkVenster::MEditCut() {
 }
 
 void TNetwerkVenster::MEditPaste(int32_t knop) {
-  if (!ActiveSheet || Rekent() || EditBlockedInResultMode()) return Ververs();
+  if (!ActiveSheet || Rekent()) return Ververs();
+  {
+    TActieStaatSet staat = OntwerpStaat();
+    RibbonStaat(staat);
+    if (PlakMogelijkheden(staat).AlleenSpeciaalPlakken) return MEditPasteSpecial();
+  }
+  if (EditBlockedInResultMode()) return Ververs();
   const TClipboard& klembord = ProgramClipboard();
   if ((knop != 0 && knop != 1) || DetermineClipboardContent(klembord) == ciGeen) return Ververs();
   TNetwerk& n = *netwerk_;
   // What the selection offers to attach to: a field, a transformer load, or nodes.
-  TPasteTarget doel;
-  const TPoint punt = knop == 0 ? WorldMouseLeftDown : WorldMouseRightDown;
-  doel.X = punt.X;
-  doel.Y = punt.Y;
-  TKnooppunt* veldKnoop = nullptr;
-  int32_t zijde = 0;
-  if (FindSelectedField(n, ActiveSheet, false, doel.FieldCarrier, veldKnoop, zijde)) {
-    doel.FieldSide = zijde;
-  } else {
-    TElement* e = nullptr;
-    if (GetSingleSelectedElement(n, ActiveSheet, e) && GetElementKindCode(e) == ekTrafoBel) {
-      doel.FieldCarrier = e;
-      doel.FieldSide = 2;
-    }
-  }
-  int32_t totaal = 0, knopen = 0;
-  TKnooppunt* eerste = nullptr;
-  CountNodesByPredicate(n, ActiveSheet, 8, totaal, knopen, eerste);
-  if (knopen == 1) {
-    doel.Node1 = eerste;
-  } else if (knopen == 2) {
-    GetTwoSelectedNodes(n, ActiveSheet, doel.Node1, doel.Node2);
-  } else if (knopen == 3) {
-    GetSelectedNodesOnSheet(n, ActiveSheet, doel.Node1, doel.Node2, doel.Node3);
-  }
+  int32_t knopen = 0;
+  const TPasteTarget doel = PlakDoel(knop == 0 ? WorldMouseLeftDown : WorldMouseRightDown, true, knopen);
   DeselectObjects(n, ActiveSheet, ProgramOptions ? ProgramOptions->SelecteerMode : 0);
   BeginUndoSession(UndoSessions, uaNieuwObject, Vertaal("Plakken"), n, nullptr, nullptr);
   ClearUndoList(RedoSessions);
@@ -66,11 +50,7 @@ void TNetwerkVenster::MEditPaste(int32_t knop) {
   NetworkChanged(8);
   DrawNetwork();
   SelectedChanged(true, false);
-  if (!meldingen.empty() && Omgeving.ToonTekst) {
-    TStringList lijst;
-    for (const std::string& m : meldingen) lijst.Add(m);
-    Omgeving.ToonTekst(Vertaal("Fouten bij plakken"), lijst);
-  }
+  MeldRegels(Vertaal("Fouten bij plakken"), meldingen);
   Ververs();
 }
 

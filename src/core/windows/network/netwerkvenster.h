@@ -19,6 +19,7 @@
 #include "core/model/berekening.h"
 #include "core/windows/main/netwerkvensterpoort.h"
 #include "core/windows/network/combidiensten.h"
+#include "core/windows/network/netwerkdialogen.h"
 #include "core/windows/network/netwerktools.h"
 #include "core/windows/network/resultaatdiensten.h"
 #include "core/windows/network/vensterdiensten.h"
@@ -644,6 +645,74 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   // After a new generator or motor: a fuse, or a breaker when its paired type exists, in the
   // machine's field.
   void BeveiligingNaMachine(TElement& machine);
+  // ---- Fragments, the paste dialog, details, object selection, network-level dialogs ----
+ public:
+  TNetwerkDialoogDiensten NetwerkDialogen;
+  // Paste through the dialog that tells where the clipboard's content would go; with the
+  // content of one node's elements or one secondary object, onto every selected node or field.
+  void MEditPasteSpecial();
+  // The selection of the active sheet written as a fragment file in a chosen version; the
+  // network does not change.
+  void MEditStore();
+  // A fragment file pasted at the last left (0) or right (1) click in one undo session; a
+  // file that cannot be read changes nothing and says why.
+  void MEditRestore(int32_t knop, const std::string& fileNaam);
+  void MDetailInfo();
+  // The object selection dialog, selecting or deselecting.
+  void MSelecteerObject();
+  void PMEditCutClick() { MEditCut(); }
+  void PMEditCopyClick() { MEditCopy(); }
+  void PMEditPasteClick() { MEditPaste(1); }
+  // Whether paste and the paste through its dialog are possible for the clipboard's content
+  // and the selection, and whether only the dialog's is (then a paste goes there).
+  struct TPlakMogelijk {
+    bool Plakken = false, MetKeuze = false, AlleenSpeciaalPlakken = false;
+  };
+  TPlakMogelijk PlakMogelijkheden(const TActieStaatSet& staat) const;
+  // The text the paste dialog shows and whether to paste into every selected target.
+  std::string PlakKeuzeOmschrijving(const TActieStaatSet& staat, bool& alleDoelen) const;
+
+  void MEditSheet();
+  void MEditRailsysteem();
+  void MEditMutueel();
+  // mode 0 from the menu, 1 from the save commands' history questions.
+  void MEditEigenschappen(int32_t mode);
+  void MEditCommentaar();
+  void MEditHyperlinks();
+  void MEditVariabelen();
+  void MEditUpdateTypen();
+  void MEditStandaardiseerBeveiligingen();
+  void MViewHerteken();
+  // The loads set to a moment of the profiles, one undo session.
+  void MEditZetPatroonSituatie();
+  // The active variant's items up to the variation date made part of the network.
+  void MEditVariantOvernemen();
+  // The study setting: the n-th variant or scenario not deleted (0 none), the date of the
+  // date gallery's index (0 "Alvorens"), the study year.
+  void MKiesVariant(int32_t variantNummer);
+  void MKiesScenario(int32_t scenarioNummer);
+  void MKiesVariatietijd(int32_t datumIndex);
+  void MKiesJaar(int32_t jaar);
+  // The dates of the active variant's and scenario's items, ascending, each once.
+  std::vector<int32_t> VariatieDatums() const;
+  // The ribbon state of these commands and the study-setting galleries.
+  void FragmentenStaat(TActieStaatSet& staat) const;
+
+ private:
+  // What the selection on the active sheet offers a paste at the point: a field (or, with
+  // trafoBelasting, a selected transformer load), the selected nodes; their number in knopen.
+  TPasteTarget PlakDoel(TPoint punt, bool trafoBelasting, int32_t& knopen) const;
+  // The lines in the text window under the caption (a message without it); none, nothing.
+  void MeldRegels(const std::string& caption, const std::vector<std::string>& meldingen);
+  void SelecteerObjectDialoog(bool selecteren);
+  std::string magazijnMap_;  // the folder the store dialog shows next
+  // A study-setting choice: set, then code 9, redraw, the map window.
+  void InstellingGekozen(const std::function<void()>& zet);
+  // One network-level list edited through its dialog in one undo session.
+  void BewerkNetwerkLijst(TUndoAction actie, const std::string& caption, TStringList& lijst,
+                          const std::function<bool(TStringList&)>& dialoog);
+  void BewerkMetTypeDialoog(TUndoAction actie, const std::string& caption, const std::string& foutCaption,
+                            const std::function<bool(TStringList&)>& dialoog);
 
   // ---- Result modes, stored results and cases ----
  public:

@@ -62,8 +62,13 @@ void TNetwerkVenster::MEditParameters() {
   }
   const bool editable = !(NetwerkMode == nmResult && ProgramOptions && ProgramOptions->EditVerhindering);
   BeginUndoSession(UndoSessions, uaEditKardonObject, Vertaal("Bewerken parameters"), *netwerk_, nullptr, nullptr);
-  bool gewijzigd = false;
+  bool gewijzigd = false, gestopt = false;
   const auto bezoek = [&](TKardonObject* o) {
+    // The user ends the series by resting the mouse on the main window's caption strip.
+    if (gestopt || (NetwerkDialogen.CursorOpHoofdTitel && NetwerkDialogen.CursorOpHoofdTitel())) {
+      gestopt = true;
+      return;
+    }
     if (!o->Selected) return;
     TKardonObjectPresentatie* p = FindPresentationPresentOnSheet(o, ActiveSheet);
     if (!p || !p->Visible) return;

@@ -16,6 +16,7 @@
 #include "core/windows/main/actiestaat.h"
 #include "core/windows/main/doorsturing.h"
 #include "core/windows/network/netwerkvenster.h"
+#include "core/windows/network/selectietelling.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
@@ -60,6 +61,11 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MEditIndividual: case C::MEditMultipleObject: case C::MEditMultipleKnooppunt: case C::MEditMultipleTak:
     case C::MEditMultipleElement: case C::MEditMultipleSecundair: case C::MEditMultipleBeeld: case C::MBeeldAanpassen:
     case C::MEditRepresenteren: case C::MEditVerschuiven: case C::MEditUitvoegen:
+    case C::MEditPasteSpecial: case C::MEditStore: case C::MEditRestore: case C::MDetailInfo: case C::MSelecteerObject:
+    case C::MEditSheet: case C::MEditEigenschappen: case C::MEditCommentaar: case C::MEditHyperlinks:
+    case C::MEditVariabelen: case C::MEditUpdateTypen: case C::MEditStandaardiseerBeveiligingen:
+    case C::MEditZetPatroonSituatie: case C::MEditVariantOvernemen: case C::MKiesVariant: case C::MKiesScenario:
+    case C::MKiesVariatietijd: case C::MKiesJaar:
     case C::MResultModeSelect: case C::MResultModeViewTijdSelect: case C::MResultatenOnthouden:
     case C::MResultatenExporteren: case C::MCasusBewaren: case C::MResultatenOpslaan: case C::MResultatenOpenen:
     case C::MInfoBerekening: case C::MGrafiekAlgemeen:
@@ -264,6 +270,28 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MEditRepresenteren: MEditRepresenteren(o.LinkerKnop, g0); break;
       case C::MEditVerschuiven: MEditVerschuiven(); break;
       case C::MEditUitvoegen: MEditUitvoegen(); break;
+      case C::MEditPasteSpecial: MEditPasteSpecial(); break;
+      case C::MEditStore: MEditStore(); break;
+      case C::MEditRestore:
+        if (!o.Bestanden.empty()) MEditRestore(o.LinkerKnop ? 0 : 1, o.Bestanden.front());
+        break;
+      case C::MDetailInfo: MDetailInfo(); break;
+      case C::MSelecteerObject: MSelecteerObject(); break;
+      case C::MEditSheet: MEditSheet(); break;
+      case C::MEditRailsysteem: MEditRailsysteem(); break;
+      case C::MEditMutueel: MEditMutueel(); break;
+      case C::MEditEigenschappen: MEditEigenschappen(g0); break;
+      case C::MEditCommentaar: MEditCommentaar(); break;
+      case C::MEditHyperlinks: MEditHyperlinks(); break;
+      case C::MEditVariabelen: MEditVariabelen(); break;
+      case C::MEditUpdateTypen: MEditUpdateTypen(); break;
+      case C::MEditStandaardiseerBeveiligingen: MEditStandaardiseerBeveiligingen(); break;
+      case C::MEditZetPatroonSituatie: MEditZetPatroonSituatie(); break;
+      case C::MEditVariantOvernemen: MEditVariantOvernemen(); break;
+      case C::MKiesVariant: MKiesVariant(g0); break;
+      case C::MKiesScenario: MKiesScenario(g0); break;
+      case C::MKiesVariatietijd: MKiesVariatietijd(g0); break;
+      case C::MKiesJaar: MKiesJaar(g0); break;
       case C::MResultModeSelect: MResultModeSelect(g0); break;
       case C::MResultModeViewTijdSelect: MResultModeViewTijdSelect(o.Getallen.empty() ? 4 : g0); break;
       case C::MResultatenOnthouden: MResultatenOnthouden(); break;
@@ -306,32 +334,6 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
 }
 
 namespace {
-
-struct TSelectieTelling {
-  int32_t N = 0, B = 0, D = 0, E = 0, S = 0, T = 0, F = 0, L = 0;
-  int32_t Alle() const { return N + B + D + E + S + T + F + L; }
-};
-
-TSelectieTelling TelSelectie(const TNetwerk& n, const TSheet* sheet) {
-  TSelectieTelling t;
-  if (!sheet) return t;
-  int32_t totaal = 0;
-  TKnooppunt* k = nullptr;
-  TTak* tak = nullptr;
-  TDwTrafo* d = nullptr;
-  TElement* e = nullptr;
-  TSecundair* sec = nullptr;
-  TKader* kader = nullptr;
-  CountNodesByPredicate(n, sheet, 8, totaal, t.N, k);
-  CountBranchesByPredicate(n, sheet, 8, AllBranchKinds, totaal, t.B, tak);
-  CountThreeWindingTransformersByPredicate(n, sheet, 8, totaal, t.D, d);
-  CountElementsByPredicate(n, sheet, 8, AllElementKinds, totaal, t.E, e);
-  CountSecondariesByPredicate(n, sheet, 8, AllSecondaryKinds, totaal, t.S, sec);
-  CountTextsByPredicate(n, sheet, 8, totaal, t.T);
-  CountFramesByPredicate(n, sheet, 8, totaal, t.F, kader);
-  CountLegendsByPredicate(n, sheet, 8, totaal, t.L);
-  return t;
-}
 
 void ZetUndoLijst(TActieStaatSet& s, const std::string& prefix, const TUndoList& lijst) {
   for (size_t i = 0; i < 9; ++i) {
@@ -503,6 +505,7 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   PlaatsenStaat(s);
   GereedschapStaat(s);
   MeervoudigStaat(s);
+  FragmentenStaat(s);
   ResultatenStaat(s, t.N, t.B, t.D, t.E);
   VerwijderenStaat(s, t.N, t.B, t.D + t.E + t.S, t.T + t.F + t.L);
   GedeeldeItemsStaat(s);

@@ -1,0 +1,21 @@
+// The selected objects of each kind drawn on a sheet, counted once for the ribbon state and
+// the commands that choose by them.
+#pragma once
+
+#include <cstdint>
+
+namespace wexa {
+
+struct TNetwerk;
+struct TSheet;
+
+struct TSelectieTelling {
+  int32_t N = 0, B = 0, D = 0, E = 0, S = 0, T = 0, F = 0, L = 0;
+  int32_t Alle() const { return N + B + D + E + S + T + F + L; }
+};
+
+// Nodes, branches, three-winding transformers, elements, secondary objects, texts, frames and
+// legends that are selected and visible on the sheet; all 0 without a sheet.
+TSelectieTelling TelSelectie(const TNetwerk& n, const TSheet* sheet);
+
+}  // namespace wexa

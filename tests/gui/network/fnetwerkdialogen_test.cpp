@@ -1,0 +1,122 @@
+// The paste and object selection dialogs on the bundled example: filled, chosen from,
+// and painted into pictures under the build folder.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
+
+#include <filesystem>
+#include <set>
+
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/windows/network/netwerkvenster.h"
+#include "core/windows/network/voorbeeldsuite.h"
+#include "gui/network/fnetwerkdialogen.h"
+#include "platform/locale.h"
+#include "platform/uifake.h"
+#include "testpaths.h"
+
+namespace wexa {
+namespace fnetwerkdialogen_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class NetwerkDialogenForm : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!QApplication::instance()) {
+      static int argc = 1;
+      static char naam[] = "fnetwerkdialogen_test";
+      static char* argv[] = {naam, nullptr};
+      new QApplication(argc, argv);
+    }
+    voorbeeld_test::BeginVoorbeeldSuite();
+  }
+  static void TearDownTestSuite() { voorbeeld_test::EindVoorbeeldSuite(); }
+  void SetUp() override {
+    dir_ = fs::path(testpaths::BinaryDir()) / ("fnetwerkdialogen_" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+    const fs::path kopie = dir_ / "lv-example.wnf";
+    fs::copy_file(voorbeeld_test::VoorbeeldBestand("lv-example.wnf"), kopie, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(v.MOpenNetwerk(kopie.string(), 0));
+    ASSERT_NE(v.ActiveSheet, nullptr);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  static fs::path Plaatje(const char* naam) {
+    const fs::path p = fs::path(testpaths::BinaryDir()) / "screenshots";
+    fs::create_directories(p);
+    return p / naam;
+  }
+
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope{ui};
+  TScopedLocaleSettings locale{DefaultLocaleSettings()};
+  TNetwerkVenster v;
+  fs::path dir_;
+};
+
+TEST_F(NetwerkDialogenForm, TheSelectionDialogListsTheSheetsObjectsAndSelectsTheChosenOnes) {
+  TSelecteerKardonForm f;
+  f.Setup(v.Netwerk(), v.ActiveSheet, true, 0);
+  const int rijen = f.Lijst->topLevelItemCount();
+  ASSERT_GT(rijen, 2);
+  EXPECT_FALSE(f.Buttons->button(QDialogButtonBox::Ok)->isEnabled());
+  f.Lijst->topLevelItem(0)->setSelected(true);
+  f.Lijst->topLevelItem(2)->setSelected(true);
+  EXPECT_TRUE(f.Buttons->button(QDialogButtonBox::Ok)->isEnabled());
+  const std::set<std::string> gekozen = {f.Lijst->topLevelItem(0)->text(1).toStdString(),
+                                         f.Lijst->topLevelItem(2)->text(1).toStdString()};
+  f.resize(420, 480);
+  f.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString(Plaatje("selecteren.png").string())));
+  f.accept();
+  bool dubbel = true;
+  f.GetOut(dubbel);
+  EXPECT_FALSE(dubbel);
+  // Deselecting offers exactly the two just selected.
+  f.Setup(v.Netwerk(), v.ActiveSheet, false, 0);
+  ASSERT_EQ(f.Lijst->topLevelItemCount(), 2);
+  std::set<std::string> aangeboden;
+  for (int i = 0; i < 2; ++i) aangeboden.insert(f.Lijst->topLevelItem(i)->text(1).toStdString());
+  EXPECT_EQ(aangeboden, gekozen);
+  // A double click deselects that one alone and says so.
+  emit f.Lijst->itemDoubleClicked(f.Lijst->topLevelItem(0), 0);
+  f.GetOut(dubbel);
+  EXPECT_TRUE(dubbel);
+  f.Setup(v.Netwerk(), v.ActiveSheet, false, 0);
+  EXPECT_EQ(f.Lijst->topLevelItemCount(), 1);
+  f.Setup(v.Netwerk(), v.ActiveSheet, true, 0);
+  EXPECT_EQ(f.Lijst->topLevelItemCount(), rijen - 1);
+}
+
+TEST_F(NetwerkDialogenForm, ThePasteDialogShowsItsTextAndGivesTheChoiceBack) {
+  TPlakkenSpeciaalForm f;
+  f.Setup("Plak element(en) aan geselecteerde knooppunten");
+  EXPECT_EQ(f.Omschrijving->text().toStdString(), "Plak element(en) aan geselecteerde knooppunten");
+  bool geen = true;
+  f.GetOut(geen);
+  EXPECT_FALSE(geen);
+  f.PlakGeenSelecties->setChecked(true);
+  f.GetOut(geen);
+  EXPECT_TRUE(geen);
+  f.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString(Plaatje("plakdialoog.png").string())));
+  // The window's hooks reach these dialogs once coupled.
+  KoppelNetwerkDialogen(v, nullptr);
+  EXPECT_TRUE(static_cast<bool>(v.NetwerkDialogen.PlakDialoog));
+  EXPECT_TRUE(static_cast<bool>(v.NetwerkDialogen.SelecteerObject));
+  EXPECT_TRUE(static_cast<bool>(v.NetwerkDialogen.BeveiligingenStandaardiseren));
+}
+
+}  // namespace
+}  // namespace fnetwerkdialogen_test
+}  // namespace wexa
