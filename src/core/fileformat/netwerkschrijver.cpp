@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "core/fileformat/formaatversies.h"
 #include "core/model/kardonobject.h"
@@ -50,29 +51,75 @@ void AppendFloatAuto(std::string& out, double x) {
     out.append(FormatFloatAuto(x));
     return;
   }
+  const double ax = std::fabs(x);
+  const char separator = CurrentLocale().DecimalSeparator;
+  char text[48];
+  std::size_t n = 0;
+  if (x < 0) text[n++] = '-';
   // The shortest text that reads back as the value is, when it has no more decimals than
   // the magnitude allows, that value rounded to those decimals (the value lies within half
   // a unit of its last place of that text, far closer than half a step of the decimals);
   // otherwise the value is rounded to the decimals.
-  char buffer[48];
-  const double ax = std::fabs(x);
-  auto r = std::to_chars(buffer, buffer + sizeof buffer, ax, std::chars_format::fixed);
-  const char* point = std::find(buffer, r.ptr, '.');
-  if (point != r.ptr && r.ptr - point - 1 > decimals)
-    r = std::to_chars(buffer, buffer + sizeof buffer, ax, std::chars_format::fixed, decimals);
-  std::size_t n = static_cast<std::size_t>(r.ptr - buffer);
-  if (std::find(buffer, buffer + n, '.') != buffer + n) {
-    while (buffer[n - 1] == '0') --n;
-    if (buffer[n - 1] == '.') --n;
+  // Most values were entered with a few decimals. Below 1e10 the integer M nearest
+  // |x| 10^decimals and the power of ten are exact doubles, so M / 10^decimals rounds once,
+  // as reading the text back does: when that gives |x|, M with its zeros at the end taken
+  // off is that shortest text (no second integer of those decimals lies as close), and when
+  // it does not, no text of at most those decimals reads back as the value.
+  constexpr double Powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  const double scaled = std::nearbyint(ax * Powers[decimals]);
+  if (scaled / Powers[decimals] == ax) {
+    char digits[24];
+    const auto r = std::to_chars(digits, digits + sizeof digits, static_cast<uint64_t>(scaled));
+    std::size_t count = static_cast<std::size_t>(r.ptr - digits);
+    std::size_t k = static_cast<std::size_t>(decimals);
+    while (k > 0 && count > 1 && digits[count - 1] == '0') {
+      --count;
+      --k;
+    }
+    if (k == 0) {
+      std::memcpy(text + n, digits, count);
+      n += count;
+    } else if (count <= k) {
+      text[n++] = '0';
+      text[n++] = separator;
+      std::memset(text + n, '0', k - count);
+      n += k - count;
+      std::memcpy(text + n, digits, count);
+      n += count;
+    } else {
+      std::memcpy(text + n, digits, count - k);
+      n += count - k;
+      text[n++] = separator;
+      std::memcpy(text + n, digits + (count - k), k);
+      n += k;
+    }
+    out.append(text, n);
+    return;
   }
-  if (x < 0) out += '-';
-  const char separator = CurrentLocale().DecimalSeparator;
-  for (std::size_t i = 0; i < n; ++i) out += buffer[i] == '.' ? separator : buffer[i];
+  char buffer[48];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, ax, std::chars_format::fixed, decimals);
+  std::size_t m = static_cast<std::size_t>(r.ptr - buffer);
+  if (std::find(buffer, buffer + m, '.') != buffer + m) {
+    while (buffer[m - 1] == '0') --m;
+    if (buffer[m - 1] == '.') --m;
+  }
+  for (std::size_t i = 0; i < m; ++i) text[n++] = buffer[i] == '.' ? separator : buffer[i];
+  out.append(text, n);
 }
 
 }  // namespace netwerkschrijver_detail
 
 namespace netwerkschrijver_detail {
+
+// "$" and the eight hexadecimal digits into text[0..8].
+void PutColourHex(char* text, uint32_t colour, bool upperCase) {
+  const char* digits = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
+  text[0] = '$';
+  for (int i = 8; i >= 1; --i) {
+    text[i] = digits[colour & 0xF];
+    colour >>= 4;
+  }
+}
 
 bool IsAscii(std::string_view text) {
   unsigned char any = 0;
@@ -134,13 +181,15 @@ void TNetwerkSchrijver::WriteString(std::string_view text) {
 }
 
 void TNetwerkSchrijver::WriteFlag(bool value) {
-  bytes_ += FileBooleanChar(value);
-  bytes_ += ' ';
+  const char field[2] = {FileBooleanChar(value), ' '};
+  bytes_.append(field, 2);
 }
 
 void TNetwerkSchrijver::WriteColour(uint32_t colour) {
-  bytes_.append(FormatColourHex(colour, WritesUpperCaseColours(version_)));
-  bytes_ += ' ';
+  char field[10];
+  netwerkschrijver_detail::PutColourHex(field, colour, WritesUpperCaseColours(version_));
+  field[9] = ' ';
+  bytes_.append(field, 10);
 }
 
 void TNetwerkSchrijver::WriteRealPair(double x, double y) {
@@ -224,13 +273,9 @@ void WriteCornerPoints(TNetwerkSchrijver& out, std::string_view mark, const std:
 }
 
 std::string FormatColourHex(uint32_t colour, bool upperCase) {
-  const char* Digits = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
-  std::string s = "$00000000";
-  for (int i = 8; i >= 1; --i) {
-    s[static_cast<std::size_t>(i)] = Digits[colour & 0xF];
-    colour >>= 4;
-  }
-  return s;
+  char text[9];
+  netwerkschrijver_detail::PutColourHex(text, colour, upperCase);
+  return std::string(text, 9);
 }
 
 }  // namespace wexa

@@ -13,6 +13,8 @@
 namespace wexa {
 
 class TStringList;
+struct TElement;
+struct TNetwerk;
 
 // Texts are converted to the ANSI code page (CP1252) as they are written, so that the
 // file's bytes are built in one pass; characters the code page lacks become "?" and are
@@ -66,11 +68,26 @@ class TNetwerkSchrijver {
   std::size_t ReplacedCharacters() const { return replaced_; }
   std::string TakeBytes() { return std::move(bytes_); }
 
+  // The elements of a network by kind code, in node order, as the first element section of
+  // a file gathers them for the others, so that the nodes are walked once per file and not
+  // once per kind; nil until kept for that network.
+  using TElementsByKind = std::vector<std::vector<const TElement*>>;
+  const TElementsByKind* ElementsByKind(const TNetwerk& network) const {
+    return elementsOf_ == &network ? &elementsByKind_ : nullptr;
+  }
+  const TElementsByKind& KeepElementsByKind(const TNetwerk& network, TElementsByKind lists) {
+    elementsOf_ = &network;
+    elementsByKind_ = std::move(lists);
+    return elementsByKind_;
+  }
+
  private:
   void Append(std::string_view text);
   int32_t version_;
   std::string bytes_;
   std::size_t replaced_ = 0;
+  const TNetwerk* elementsOf_ = nullptr;
+  TElementsByKind elementsByKind_;
 };
 
 // ---- Section frame ----
