@@ -21,10 +21,10 @@ namespace netwerkschrijver_detail {
 // FormatFloatAuto itself. In those ranges the shared number text is the value rounded to
 // the magnitude's decimals, with the zeros at the end of the fraction and a bare separator
 // left off.
-void AppendFloatAuto(std::string& out, double x) {
+std::size_t FormatRealText(char* text, double x, std::string& other) {
   if (x == 0) {
-    out += '0';
-    return;
+    text[0] = '0';
+    return 1;
   }
   int decimals = -1;
   if (x >= 1e-6 && x < 1e10) {
@@ -48,12 +48,11 @@ void AppendFloatAuto(std::string& out, double x) {
                            : 7;
   }
   if (decimals < 0) {
-    out.append(FormatFloatAuto(x));
-    return;
+    other = FormatFloatAuto(x);
+    return 0;
   }
   const double ax = std::fabs(x);
   const char separator = CurrentLocale().DecimalSeparator;
-  char text[48];
   std::size_t n = 0;
   if (x < 0) text[n++] = '-';
   // The shortest text that reads back as the value is, when it has no more decimals than
@@ -93,8 +92,7 @@ void AppendFloatAuto(std::string& out, double x) {
       std::memcpy(text + n, digits + (count - k), k);
       n += k;
     }
-    out.append(text, n);
-    return;
+    return n;
   }
   char buffer[48];
   const auto r = std::to_chars(buffer, buffer + sizeof buffer, ax, std::chars_format::fixed, decimals);
@@ -104,7 +102,7 @@ void AppendFloatAuto(std::string& out, double x) {
     if (buffer[m - 1] == '.') --m;
   }
   for (std::size_t i = 0; i < m; ++i) text[n++] = buffer[i] == '.' ? separator : buffer[i];
-  out.append(text, n);
+  return n;
 }
 
 }  // namespace netwerkschrijver_detail
@@ -135,29 +133,60 @@ bool HoldsLineBreakOrApostrophe(std::string_view text, bool apostrophe) {
 
 }  // namespace netwerkschrijver_detail
 
+void TNetwerkSchrijver::Grow(std::size_t n) {
+  // In steps, so that little room stands unused at the end; past the capacity the string
+  // grows its capacity by its own rule.
+  constexpr std::size_t Step = std::size_t{1} << 20;
+  bytes_.resize(used_ + std::max(n, Step));
+}
+
+const std::string& TNetwerkSchrijver::Bytes() const {
+  bytes_.resize(used_);
+  return bytes_;
+}
+
+std::string TNetwerkSchrijver::TakeBytes() {
+  bytes_.resize(used_);
+  std::string taken = std::move(bytes_);
+  bytes_.clear();
+  used_ = 0;
+  return taken;
+}
+
 void TNetwerkSchrijver::Append(std::string_view text) {
   // Nearly every text of a network file is ASCII, which the code page holds as it is.
-  if (netwerkschrijver_detail::IsAscii(text))
-    bytes_.append(text);
-  else
-    bytes_.append(Utf8ToCp1252(text, &replaced_));
+  if (netwerkschrijver_detail::IsAscii(text)) {
+    Put(text.data(), text.size());
+  } else {
+    const std::string converted = Utf8ToCp1252(text, &replaced_);
+    Put(converted.data(), converted.size());
+  }
 }
 
 void TNetwerkSchrijver::WriteInteger(int64_t value) {
+  char* at = Room(24);
   if (value >= 0 && value <= 9) {  // most switches, kinds and offsets
-    const char digit[2] = {static_cast<char>('0' + value), ' '};
-    bytes_.append(digit, 2);
+    at[0] = static_cast<char>('0' + value);
+    at[1] = ' ';
+    used_ += 2;
     return;
   }
-  char buffer[24];
-  const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
-  bytes_.append(buffer, r.ptr);
-  bytes_ += ' ';
+  char* const end = std::to_chars(at, at + 23, value).ptr;
+  *end = ' ';
+  used_ += static_cast<std::size_t>(end - at) + 1;
 }
 
 void TNetwerkSchrijver::WriteReal(double value) {
-  netwerkschrijver_detail::AppendFloatAuto(bytes_, value);
-  bytes_ += ' ';
+  std::string other;
+  char* at = Room(48);
+  const std::size_t n = netwerkschrijver_detail::FormatRealText(at, value, other);
+  if (n > 0) {
+    at[n] = ' ';
+    used_ += n + 1;
+    return;
+  }
+  Put(other.data(), other.size());
+  Put(" ", 1);
 }
 
 void TNetwerkSchrijver::WriteLineText(std::string_view text) {
@@ -169,7 +198,7 @@ void TNetwerkSchrijver::WriteLineText(std::string_view text) {
 }
 
 void TNetwerkSchrijver::WriteString(std::string_view text) {
-  bytes_ += '\'';
+  Put("'", 1);
   if (!netwerkschrijver_detail::HoldsLineBreakOrApostrophe(text, true)) {
     Append(text);
   } else {
@@ -177,32 +206,31 @@ void TNetwerkSchrijver::WriteString(std::string_view text) {
     for (char& c : s) c = c == '\'' ? '_' : (c == '\r' || c == '\n') ? ' ' : c;
     Append(s);
   }
-  bytes_ += "' ";
+  Put("' ", 2);
 }
 
 void TNetwerkSchrijver::WriteFlag(bool value) {
   const char field[2] = {FileBooleanChar(value), ' '};
-  bytes_.append(field, 2);
+  Put(field, 2);
 }
 
 void TNetwerkSchrijver::WriteColour(uint32_t colour) {
-  char field[10];
-  netwerkschrijver_detail::PutColourHex(field, colour, WritesUpperCaseColours(version_));
-  field[9] = ' ';
-  bytes_.append(field, 10);
+  char* at = Room(10);
+  netwerkschrijver_detail::PutColourHex(at, colour, WritesUpperCaseColours(version_));
+  at[9] = ' ';
+  used_ += 10;
 }
 
 void TNetwerkSchrijver::WriteRealPair(double x, double y) {
-  netwerkschrijver_detail::AppendFloatAuto(bytes_, x);
-  bytes_ += ' ';
-  netwerkschrijver_detail::AppendFloatAuto(bytes_, y);
-  bytes_ += "  ";
+  WriteReal(x);
+  WriteReal(y);
+  Put(" ", 1);
 }
 
 void TNetwerkSchrijver::WriteIntegerPair(int64_t x, int64_t y) {
   WriteInteger(x);
   WriteInteger(y);
-  bytes_ += ' ';
+  Put(" ", 1);
 }
 
 void WriteKeyLine(TNetwerkSchrijver& out, std::string_view key, std::string_view value) {

@@ -78,12 +78,7 @@ void WriteAllSections(const TNetwerk& network, TNetwerkSchrijver& out) {
 namespace savew715_detail {
 
 void WriteWholeFile(const TNetwerk& network, TNetwerkSchrijver& out, std::string_view tag) {
-  // A line or two of some 150 bytes per object and presentation, and cables with their
-  // types and parts a few times that.
-  const std::size_t objects = network.KnoopLijst.size() * 2 + network.TakLijst.size() * 4 +
-                              network.SecundairLijst.size() * 2 + network.TekstLijst.size() +
-                              network.KaderLijst.size() + network.LegendaLijst.size();
-  out.Reserve(65536 + objects * 160);
+  out.Reserve(ExpectedNetworkFileBytes(network));
   out.WriteLine(tag);
   out.WriteLine("NETWORK");
   out.WriteEmptyLine();
@@ -91,6 +86,15 @@ void WriteWholeFile(const TNetwerk& network, TNetwerkSchrijver& out, std::string
 }
 
 }  // namespace savew715_detail
+
+std::size_t ExpectedNetworkFileBytes(const TNetwerk& network) {
+  // A line or two of some 150 bytes per object and presentation, and cables with their
+  // types and parts a few times that.
+  const std::size_t objects = network.KnoopLijst.size() * 2 + network.TakLijst.size() * 4 +
+                              network.SecundairLijst.size() * 2 + network.TekstLijst.size() +
+                              network.KaderLijst.size() + network.LegendaLijst.size();
+  return 65536 + objects * 160;
+}
 
 std::string BuildNetworkTextW7_15(const TNetwerk& network) { return BuildNetworkTextOfVersion(network, CurrentFormatVersion); }
 

@@ -238,6 +238,27 @@ TEST(Writer, FieldFormsAndTheCodePage) {
   EXPECT_EQ(out.ReplacedCharacters(), 1u);
 }
 
+// The bytes so far can be looked at at any time, also while the file grows past the room
+// made for it, and taking them leaves an empty writer.
+TEST(Writer, BytesSoFarWhileTheFileGrows) {
+  TNetwerkSchrijver out;
+  std::string expected;
+  for (int i = 0; i < 120000; ++i) {
+    out.WriteInteger(i);
+    out.WriteReal(i * 0.25);
+    out.WriteString("Kast");
+    out.EndLine();
+    expected += std::to_string(i) + " " + FormatFloatAuto(i * 0.25) + " 'Kast' \r\n";
+    if (i % 40000 == 0) EXPECT_EQ(out.Bytes(), expected);
+  }
+  EXPECT_GT(expected.size(), std::size_t{2} << 20);
+  EXPECT_EQ(out.Bytes(), expected);
+  EXPECT_EQ(out.TakeBytes(), expected);
+  EXPECT_EQ(out.Bytes(), "");
+  out.WriteFlag(true);
+  EXPECT_EQ(out.Bytes(), "1 ");
+}
+
 TEST(LineScanners, DataLinesSkipEmptyBlankAndStarredLines) {
   TStringList lines;
   lines.SetText("\n   \n\x01\t\n* opmerking\n  * wel data\n#1 x\n");
