@@ -128,14 +128,15 @@ bool SaveNetworkOfVersion(const TNetwerk& network, int32_t version, const std::s
   }
   const std::filesystem::path path = PathFromUtf8(fileName);
   const std::filesystem::path backup = PathFromUtf8(NetworkBackupFileName(fileName));
-  // The previous file is kept as the backup before anything replaces it: a second name of
-  // the same file where the file system allows it (the new file then gets a name of its
-  // own), else a copy. When it cannot be kept (there is none, or it cannot be copied) the
-  // save goes on.
-  if (backup != path && FileExists(path)) savew715_detail::KeepAsBackup(path, backup);
   try {
     // Written beside the file and renamed over it: the name holds the old or the new file.
-    WriteFileAtomically(path, bytes);
+    // The previous file is kept as the backup before anything replaces it, while the new
+    // bytes go to the disk: a second name of the same file where the file system allows it
+    // (the new file then gets a name of its own), else a copy. When it cannot be kept
+    // (there is none, or it cannot be copied) the save goes on.
+    WriteFileAtomically(path, bytes, [&] {
+      if (backup != path && FileExists(path)) savew715_detail::KeepAsBackup(path, backup);
+    });
   } catch (const std::exception& e) {
     AddFailure(messages, e.what());
     return false;
