@@ -1,5 +1,6 @@
-// The workbook import into the load-flow benchmark's generated networks: a node sheet and a
-// cable sheet with one row per object, about 1,000 and 10,000 rows each. Rows find their
+// The workbook import into the load-flow benchmark's generated networks: a node sheet, a
+// cable sheet and a house-connection sheet with one row per object, about 1,000 and 10,000
+// rows each. Rows find their
 // objects through an index, so ten times the rows should take about ten times as long. And
 // the comparison of a generated network of about 1,000 and 10,000 nodes with a changed copy.
 #include <benchmark/benchmark.h>
@@ -15,7 +16,9 @@
 #include "core/editing/undo.h"
 #include "core/exchange/excelimport.h"
 #include "core/exchange/netwerkvergelijking.h"
+#include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
+#include "core/model/referenties.h"
 #include "core/model/netwerk.h"
 #include "core/model/takken.h"
 #include "lfbenchnet.h"
@@ -50,17 +53,32 @@ std::filesystem::path WriteImportWorkbook(const TNetwerk& net, const std::string
     cables.SetNumber(2, row, 0.01);
     ++row;
   }
+  TWritableSheet& houses = book.AddSheet("Aansluitingen");
+  houses.SetText(0, 0, "$NAAM");
+  houses.SetText(1, 0, "KOKEN.P");
+  houses.SetText(2, 0, "LOAD.P1");
+  row = 1;
+  for (const TKnooppunt* n : net.KnoopLijst)
+    for (const TElement* e : n->ElementLijst) {
+      if (GetElementKindCode(e) != ekAansluiting) continue;
+      houses.SetText(0, row, e->Naam);
+      houses.SetNumber(1, row, 3.5);
+      houses.SetNumber(2, row, 2.0);
+      ++row;
+    }
   const auto file = std::filesystem::temp_directory_path() / name;
   book.Save(file);
   return file;
 }
 
-void ImportNodesAndCables(benchmark::State& state) {
+void ImportSheets(benchmark::State& state) {
   lf_bench::TGeneratedNet g(static_cast<int32_t>(state.range(0)), false);
   TNetwerk& net = *g.t.net;
   int32_t i = 0;
   for (TKnooppunt* n : net.KnoopLijst) n->Naam = "N" + std::to_string(++i);
   for (TTak* t : net.TakLijst) t->Naam = "T" + std::to_string(++i);
+  for (TKnooppunt* n : net.KnoopLijst)
+    for (TElement* e : n->ElementLijst) e->Naam = "E" + std::to_string(++i);
   const auto file = WriteImportWorkbook(net, "wexa-import-bench-" + std::to_string(state.range(0)) + ".xlsx");
   const TTekenHaken hooks;
   int64_t rows = 0;
@@ -110,8 +128,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     const std::pair<const char*, const char*> pairs[] = {
         {"CompareNetworks/8/iterations:3/process_time", "CompareNetworks/80/iterations:3/process_time"},
-        {"ImportNodesAndCables/4/1/iterations:3/process_time", "ImportNodesAndCables/40/1/iterations:3/process_time"},
-        {"ImportNodesAndCables/4/0/iterations:3/process_time", "ImportNodesAndCables/40/0/iterations:3/process_time"}};
+        {"ImportSheets/4/1/iterations:3/process_time", "ImportSheets/40/1/iterations:3/process_time"},
+        {"ImportSheets/4/0/iterations:3/process_time", "ImportSheets/40/0/iterations:3/process_time"}};
     std::printf("\n%-40s %10s %10s\n", "", "x nodes", "x time");
     for (const auto& [small, large] : pairs) {
       if (!measured_.count(small) || !measured_.count(large)) continue;
@@ -130,7 +148,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 BENCHMARK(CompareNetworks)->Arg(8)->Arg(80)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
-BENCHMARK(ImportNodesAndCables)->Args({4, 1})->Args({40, 1})->Args({4, 0})->Args({40, 0})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(ImportSheets)->Args({4, 1})->Args({40, 1})->Args({4, 0})->Args({40, 0})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

@@ -143,15 +143,25 @@ void StagesOf(benchmark::State& state, TNetwerk& net) {
     TSparseIntegerArray().swap(Cols);
     TIntegerVector().swap(factors.EntrySlot);
     TNodeComplexArray().swap(factors.FactorWork);
-    if (!HasLF9SpreadGroups(net)) factors = TSparseMatrix{};  // as the load flow does
-    WriteLF9Results(net, 1, V);
-    lap(4);
-    ClearElementInjections(net);
-    status = SolveLF9Spread(net, factors, 1, 1, 0, 0, RHS, V);
-    factors = TSparseMatrix{};
-    lap(5);
-    FinishLF9Results(net);
-    lap(6);
+    // As the load flow does: without spread each object is written and finished at once and
+    // its model freed (its time counts as writing), else the spread solves come between.
+    if (!HasLF9SpreadGroups(net)) {
+      factors = TSparseMatrix{};
+      TNodeComplexArray().swap(RHS);
+      WriteAndFinishLF9Results(net, 1, V);
+      lap(4);
+      lap(5);
+      lap(6);
+    } else {
+      WriteLF9Results(net, 1, V);
+      lap(4);
+      ClearElementInjections(net);
+      status = SolveLF9Spread(net, factors, 1, 1, 0, 0, RHS, V);
+      factors = TSparseMatrix{};
+      lap(5);
+      FinishLF9Results(net);
+      lap(6);
+    }
     VrijGeleidermodel(net);
     MoveQuickLF9Results(net);
     lap(7);
@@ -168,6 +178,11 @@ void StagesOf(benchmark::State& state, TNetwerk& net) {
     state.counters[names[i]] = t[i] / static_cast<double>(runs);
     allFaults += faults[i];
   }
+  // The whole run against its own analyse + factorise + solve (the first pass with the
+  // analysis and the two passes after it).
+  double whole = 0;
+  for (int i = 0; i < 8; ++i) whole += t[i];
+  if (t[2] + t[3] > 0) state.counters["lf_per_solve"] = whole / (t[2] + t[3]);
   // Pages touched for the first time per run (each costs a trip into the kernel).
   state.counters["faults"] = allFaults / static_cast<double>(runs);
   for (int i = 0; i < 8; ++i) state.counters[std::string("f_") + names[i]] = faults[i] / static_cast<double>(runs);

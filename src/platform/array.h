@@ -5,10 +5,15 @@
 
 #include <array>
 #include <cstddef>
-#include <stdexcept>
+#include <stdexcept>  // callers catch the std::out_of_range it throws
 #include <string>
 
 namespace wexa {
+
+// Throws std::out_of_range("index I outside LO..HI"). Kept out of line and
+// marked cold so the checked operator[] stays small enough to inline: the
+// message is built only on the rare failing path.
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowArrayIndex(int i, int lo, int hi);
 
 template <class T, int Lo, int Hi>
 struct Array {
@@ -20,9 +25,8 @@ struct Array {
   std::array<T, Count> v{};
 
   static void Check(int i) {
-    if (i < Lo || i > Hi)
-      throw std::out_of_range("index " + std::to_string(i) + " outside " + std::to_string(Lo) + ".." +
-                              std::to_string(Hi));
+    if (i < Lo || i > Hi) [[unlikely]]
+      ThrowArrayIndex(i, Lo, Hi);
   }
   T& operator[](int i) { Check(i); return v[static_cast<std::size_t>(i - Lo)]; }
   const T& operator[](int i) const { Check(i); return v[static_cast<std::size_t>(i - Lo)]; }

@@ -7,6 +7,7 @@
 
 #include "core/calc/lfstromen.h"
 #include "core/calc/lfvelden.h"
+#include "core/calc/model9bouw.h"
 #include "core/engineering/objecttests.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
@@ -31,6 +32,14 @@ bool HasOutput(const RPVW& r) {
   return GetComplexModulus(r.Ya) > 0 || GetComplexModulus(r.Yb) > 0 || GetComplexModulus(r.Yc) > 0;
 }
 bool InverterOff(const RPVW& r) { return HasOutput(r) && !r.aan; }
+
+TLF9KnoopResult& WriteNodeResult(TKnooppunt& node, const TWexa9Node& model, const TNodeComplexArray& V) {
+  node.Resultaten.Include(bQ9LF);
+  TLF9KnoopResult* R = NewNodeResult(node.QuickLF9Result);
+  FillLF9NodeResult(*R, model.K, V);
+  R->Ie = At(V, model.K[5]) * model.CY[5];
+  return *R;
+}
 
 void WriteElementResult(TElement& element, const TWexa9Element& E, int32_t Motorstatus, const TNodeComplexArray& V) {
   element.Resultaten.Include(bQ9LF);
@@ -284,17 +293,39 @@ void WriteLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNodeComplexA
   using namespace lfresultaten_detail;
   for (TKnooppunt* node : Netwerk.KnoopLijst) {
     if (node == nullptr) continue;
-    if (const TWexa9Node* model = NodeModel(node)) {
-      node->Resultaten.Include(bQ9LF);
-      TLF9KnoopResult* R = NewNodeResult(node->QuickLF9Result);
-      FillLF9NodeResult(*R, model->K, V);
-      R->Ie = At(V, model->K[5]) * model->CY[5];
-    }
+    if (const TWexa9Node* model = NodeModel(node)) WriteNodeResult(*node, *model, V);
     for (TElement* element : node->ElementLijst)
       if (const TWexa9Element* model = ElementModel(element)) WriteElementResult(*element, *model, Motorstatus, V);
   }
   for (TTak* branch : Netwerk.TakLijst)
     if (const TWexa9Branch* model = BranchModel(branch)) WriteBranchResult(*branch, *model, V);
+}
+
+void WriteAndFinishLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNodeComplexArray& V) {
+  using namespace lfresultaten_detail;
+  // The same steps as writing and then finishing, in the same order per object: an object's
+  // derived results read only its own results and model.
+  for (TKnooppunt* node : Netwerk.KnoopLijst) {
+    if (node == nullptr) continue;
+    if (const TWexa9Node* model = NodeModel(node)) {
+      ApplyNodeSpreadBounds(WriteNodeResult(*node, *model, V));
+      VrijObjectModel(*node);
+    }
+    for (TElement* element : node->ElementLijst) {
+      const TWexa9Element* model = ElementModel(element);
+      if (model == nullptr) continue;
+      WriteElementResult(*element, *model, Motorstatus, V);
+      FinishElement(*element, *model);
+      VrijObjectModel(*element);
+    }
+  }
+  for (TTak* branch : Netwerk.TakLijst) {
+    const TWexa9Branch* model = BranchModel(branch);
+    if (model == nullptr) continue;
+    WriteBranchResult(*branch, *model, V);
+    FinishBranch(*branch, *model);
+    VrijObjectModel(*branch);
+  }
 }
 
 TComplex SpreadUpperBound(const TComplex& X, const TComplex& s) {

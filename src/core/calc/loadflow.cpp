@@ -29,6 +29,7 @@
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
 #include "core/model/types.h"
+#include "platform/grotepaginas.h"
 #include "platform/numtext.h"
 #include "platform/stringlist.h"
 #include "platform/vertaal.h"
@@ -52,14 +53,24 @@ void AddLine(TStringList* list, std::string line) {
 
 bool IsFinite(const TComplex& z) { return std::isfinite(z.re) && std::isfinite(z.im); }
 
-// Room for the entries the estimate expects, without touching the memory (the lists grow
-// further where objects need more).
+// Room for the entries the estimate expects, without touching the memory and in large pages
+// where the system offers them (the lists grow further where objects need more).
 constexpr int64_t MaxReservedEntries = int64_t{1} << 26;
 void Reserve(TSparseComplexArray& Values, TSparseIntegerArray& Rows, TSparseIntegerArray& Cols, int64_t estimate) {
   const auto n = static_cast<size_t>(std::clamp<int64_t>(estimate + 1, 1, MaxReservedEntries));
   Values.reserve(n);
   Rows.reserve(n);
   Cols.reserve(n);
+  AdviseHugePages(Values);
+  AdviseHugePages(Rows);
+  AdviseHugePages(Cols);
+}
+
+// A vector of the equations, zero, its room taken in large pages.
+void SizeEquationVector(TNodeComplexArray& v, size_t size) {
+  v.reserve(size);
+  AdviseHugePages(v);
+  v.resize(size);
 }
 
 // The largest change of any conductor voltage; a change that is not a number makes the
@@ -273,7 +284,8 @@ bool RunPasses(TRun& run, int32_t N, double Frequentie, double GeleiderTemperatu
   WarnThreeWindingTransformers(Netwerk, run.Warnings);
 
   const auto size = static_cast<size_t>(N) + 1;
-  TNodeComplexArray RHS(size), V(size), Vold(size);
+  TNodeComplexArray RHS, V, Vold;
+  for (TNodeComplexArray* v : {&RHS, &V, &Vold}) SizeEquationVector(*v, size);
   SetSourceVoltages(Netwerk, Uref, RHS, Moment);
   ThrowOnFirstNotFinite(Netwerk, N, RHS, modelfout::NotFiniteSource, true);
   TSparseMatrix factors;
@@ -319,9 +331,15 @@ bool RunPasses(TRun& run, int32_t N, double Frequentie, double GeleiderTemperatu
   TIntegerVector().swap(factors.EntrySlot);
   TNodeComplexArray().swap(factors.FactorWork);
   TNodeComplexArray().swap(Vold);
-  // Without groups to spread the factors are done with as well, and their room serves the
-  // results (the spread below then has nothing to solve).
-  if (!HasLF9SpreadGroups(Netwerk)) factors = TSparseMatrix{};
+  // Without groups to spread the factors and the right-hand side are done with as well, and
+  // the bounds are the values: each object's results are finished as they are written and its
+  // model freed at once, so the results take the room the model gives back.
+  if (!HasLF9SpreadGroups(Netwerk)) {
+    factors = TSparseMatrix{};
+    TNodeComplexArray().swap(RHS);
+    WriteAndFinishLF9Results(Netwerk, Motorstatus, V);
+    return true;
+  }
   WriteLF9Results(Netwerk, Motorstatus, V);
   ClearElementInjections(Netwerk);
   status = SolveLF9Spread(Netwerk, factors, GenFactor, LoadFactor, Moment, Jaar, RHS, V);

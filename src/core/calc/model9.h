@@ -55,6 +55,14 @@ inline constexpr TComplex YmaxComplex{Ymax, 0.0};
 
 struct TWexaProtectionSituation;
 
+// The range errors of the branch blocks, kept out of line and cold so that the checked
+// accessors below stay small enough to inline; each throws std::out_of_range.
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowBlockDimension(int32_t dim);
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowBlockSide();
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowBlockConductor(int32_t c);
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowBeyondBlockDimension(int32_t c, int32_t dim);
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowBlockRow(int32_t i);
+
 // The four blocks of a branch laid out as T22CY99 ([row side][column side][row][column], side 1
 // the first end, 2 the second), kept only at the dimension the branch's model fills: a block
 // entry (a, b, i, j) takes a place for conductors i, j up to the dimension, and a conductor
@@ -66,7 +74,8 @@ class TBranchBlockArray {
   int32_t Dimension() const { return dim_; }
   // dim (0..9) conductors, every entry zero.
   void Reset(int32_t dim) {
-    if (dim < 0 || dim > 9) throw std::out_of_range("block dimension " + std::to_string(dim) + " outside 0..9");
+    if (dim < 0 || dim > 9) [[unlikely]]
+      ThrowBlockDimension(dim);
     dim_ = dim;
     v_.assign(static_cast<size_t>(4 * dim * dim), T{});
   }
@@ -81,24 +90,26 @@ class TBranchBlockArray {
     CheckSides(a, b);
     CheckConductor(i);
     CheckConductor(j);
-    if (i > dim_ || j > dim_)
-      throw std::out_of_range("conductor " + std::to_string(i > dim_ ? i : j) + " beyond the block dimension " +
-                              std::to_string(dim_));
+    if (i > dim_ || j > dim_) [[unlikely]]
+      ThrowBeyondBlockDimension(i > dim_ ? i : j, dim_);
     return v_[Place(a, b, i, j)];
   }
   // Row i (1..dimension) of block (a, b): the entries of columns 1..dimension one after another.
   const T* Row(int32_t a, int32_t b, int32_t i) const {
     CheckSides(a, b);
-    if (i < 1 || i > dim_) throw std::out_of_range("row " + std::to_string(i) + " beyond the block dimension");
+    if (i < 1 || i > dim_) [[unlikely]]
+      ThrowBlockRow(i);
     return v_.data() + Place(a, b, i, 1);
   }
 
  private:
   static void CheckSides(int32_t a, int32_t b) {
-    if (a < 1 || a > 2 || b < 1 || b > 2) throw std::out_of_range("block side outside 1..2");
+    if (a < 1 || a > 2 || b < 1 || b > 2) [[unlikely]]
+      ThrowBlockSide();
   }
   static void CheckConductor(int32_t c) {
-    if (c < 1 || c > 9) throw std::out_of_range("conductor " + std::to_string(c) + " outside 1..9");
+    if (c < 1 || c > 9) [[unlikely]]
+      ThrowBlockConductor(c);
   }
   size_t Place(int32_t a, int32_t b, int32_t i, int32_t j) const {
     return static_cast<size_t>((((a - 1) * 2 + (b - 1)) * dim_ + (i - 1)) * dim_ + (j - 1));

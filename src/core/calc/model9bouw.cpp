@@ -1,6 +1,8 @@
 #include "core/calc/model9bouw.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "core/calc/model9.h"
 #include "core/calc/model9hulp.h"
@@ -28,6 +30,18 @@ TWexa9Branch* BranchModel(const TTak* branch) {
 TWexa9Element* ElementModel(const TElement* element) {
   return element == nullptr ? nullptr : static_cast<TWexa9Element*>(element->DevObject[1]);
 }
+
+void ThrowBlockDimension(int32_t dim) {
+  throw std::out_of_range("block dimension " + std::to_string(dim) + " outside 0..9");
+}
+void ThrowBlockSide() { throw std::out_of_range("block side outside 1..2"); }
+void ThrowBlockConductor(int32_t c) {
+  throw std::out_of_range("conductor " + std::to_string(c) + " outside 1..9");
+}
+void ThrowBeyondBlockDimension(int32_t c, int32_t dim) {
+  throw std::out_of_range("conductor " + std::to_string(c) + " beyond the block dimension " + std::to_string(dim));
+}
+void ThrowBlockRow(int32_t i) { throw std::out_of_range("row " + std::to_string(i) + " beyond the block dimension"); }
 
 void AssignBranchBlocks(TBranchBlocks& Blocks, const T22CY99& Y, int32_t dim) {
   Blocks.Reset(dim);
@@ -492,6 +506,21 @@ void VrijGeleidermodel(TNetwerk& Netwerk) {
   for (TTak* tak : Netwerk.TakLijst)
     if (TWexa9Branch* m = BranchModel(tak)) model9bouw::VrijTakModel(m);
   ClearNetworkDevFields(Netwerk, 0, 0, 0, 0, 1);
+}
+
+void VrijObjectModel(TKnooppunt& Knoop) {
+  delete NodeModel(&Knoop);
+  Knoop.DevObject[1] = nullptr;
+}
+
+void VrijObjectModel(TElement& Element) {
+  if (TWexa9Element* m = ElementModel(&Element)) model9bouw::VrijElementModel(m);
+  Element.DevObject[1] = nullptr;
+}
+
+void VrijObjectModel(TTak& Tak) {
+  if (TWexa9Branch* m = BranchModel(&Tak)) model9bouw::VrijTakModel(m);
+  Tak.DevObject[1] = nullptr;
 }
 
 void SplitCableModel(TKabel& Kabel, int32_t& N, double Fractie) {

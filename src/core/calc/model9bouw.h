@@ -11,6 +11,9 @@ namespace wexa {
 
 struct TNetwerk;
 struct TKabel;
+struct TKnooppunt;
+struct TElement;
+struct TTak;
 
 // Element kind sets: bit k stands for element kind k (as IsElementKindInSet reads them).
 constexpr uint16_t ElementKindSet(std::initializer_list<uint8_t> kinds) {
@@ -37,6 +40,11 @@ void BouwGeleidermodel(TNetwerk& Netwerk, bool AlleenDitBlad, uint16_t ElementSo
 // Frees every model object of the network and clears the first DevObject slot of every
 // object.
 void VrijGeleidermodel(TNetwerk& Netwerk);
+// Frees the model object of one node, element or branch and clears its slot, for a run that
+// is done with that object while others still need theirs; nothing for an object without one.
+void VrijObjectModel(TKnooppunt& Knoop);
+void VrijObjectModel(TElement& Element);
+void VrijObjectModel(TTak& Tak);
 
 // Splits the cable's model at Fractie of its length from the first end: the first split
 // gives the split point nine new equation numbers N + 1 .. N + 9; a later one only moves

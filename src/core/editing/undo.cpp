@@ -786,8 +786,16 @@ void RemoveObjectFromUndoSession(TUndoList& list, std::size_t index, TUndoRef ob
 }
 
 void DropUndoSession(TUndoList& list, std::size_t index) {
-  (void)list.at(index);
+  const bool joined = list.at(index)->MetOuder;
+  // A newer session joined to the dropped one stays joined only to what the dropped one was.
+  if (index > 0) list[index - 1]->MetOuder = list[index - 1]->MetOuder && joined;
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void JoinUndoSessions(TUndoList& list, const TUndoSession* session) {
+  const auto it = std::find_if(list.begin(), list.end(), [&](const auto& s) { return s.get() == session; });
+  if (session == nullptr || it == list.end()) return;
+  for (auto i = list.begin(); i != it; ++i) (*i)->MetOuder = true;
 }
 
 void ClearUndoList(TUndoList& list) {

@@ -207,6 +207,10 @@ struct TUndoSession {
   TUndoRef InfoObject;   // not owned
   std::vector<std::unique_ptr<TUndoObject>> UndoObjects;
   TStringList UndoStrings;  // comment, hyperlink or variable lines of those kinds
+  // Undone and redone together with the next older session: one command that needed
+  // sessions of several kinds (an import creating objects besides changing them) is taken
+  // back as one step.
+  bool MetOuder = false;
 };
 
 // Newest session at position 0.
@@ -230,6 +234,11 @@ TUndoObject* FindUndoObject(TUndoList& list, std::size_t index, TUndoRef object)
 void RemoveObjectFromUndoSession(TUndoList& list, std::size_t index, TUndoRef object);
 // Takes the session at position index out of the list and frees it.
 void DropUndoSession(TUndoList& list, std::size_t index);
+// Joins the sessions above session to it (each to its older neighbour), so that undo and
+// redo take them as one step with it: a command opens its session, what it calls may add
+// sessions of other kinds above, and the command then joins them. Nothing when the list
+// does not hold session.
+void JoinUndoSessions(TUndoList& list, const TUndoSession* session);
 // Frees every session, first to last.
 void ClearUndoList(TUndoList& list);
 
@@ -242,8 +251,10 @@ void RecordUndoObjects(TUndoSession& session, TNetwerk& network, TUndoRef object
 // Undoes the sessions at positions 0 to lastIndex of undoList, newest first; each one's
 // mirror goes to position 0 of redoList. sheet (the active sheet or nil) and mode (0 the
 // active sheet, 1 all sheets) decide which restored objects become selected; the caller
-// clears the selection first. Returns whether calculation results must be discarded. A
-// negative lastIndex does nothing.
+// clears the selection first. Sessions joined to their older neighbour (MetOuder) take that
+// neighbour along, so lastIndex grows until a whole command is covered; the mirrors stay
+// joined. Returns whether calculation results must be discarded. A negative lastIndex does
+// nothing.
 bool UndoLastSession(TUndoList& undoList, int32_t lastIndex, TNetwerk& network, const TSheet* sheet, int32_t mode,
                      TUndoList& redoList);
 // The same from redoList, mirrors going into undoList.

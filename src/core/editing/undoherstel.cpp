@@ -621,6 +621,12 @@ bool MoveSessions(TUndoList& from, int32_t lastIndex, TNetwerk& network, const T
                   TUndoList& to, bool undo) {
   if (lastIndex < 0) return false;
   if (static_cast<std::size_t>(lastIndex) >= from.size()) throw std::out_of_range("undo position");
+  // A joined session takes its older neighbour along, so a command is never half undone.
+  while (static_cast<std::size_t>(lastIndex) + 1 < from.size() &&
+         from[static_cast<std::size_t>(lastIndex)]->MetOuder)
+    ++lastIndex;
+  std::vector<bool> joined(static_cast<std::size_t>(lastIndex) + 1);
+  for (std::size_t i = 0; i < joined.size(); ++i) joined[i] = from[i]->MetOuder;
   THerstel h{network, sheet, mode, undo};
   for (int32_t i = 0; i <= lastIndex; ++i) {
     std::unique_ptr<TUndoSession> s = std::move(from.front());
@@ -630,6 +636,9 @@ bool MoveSessions(TUndoList& from, int32_t lastIndex, TNetwerk& network, const T
     m->UndoAction = s->UndoAction;
     m->FocusObject = s->FocusObject;
     m->InfoObject = s->InfoObject;
+    // The mirrors land oldest first: the mirror of session i is joined to the mirror of the
+    // newer session i - 1 exactly when those two were joined.
+    m->MetOuder = i > 0 && joined[static_cast<std::size_t>(i) - 1];
     h.mirror = m.get();
     to.insert(to.begin(), std::move(m));
     switch (s->UndoAction) {

@@ -59,6 +59,14 @@ std::function<void(const TWorksheet&, TImportContext&)> ImporterForSheet(const s
     return ImporteerLastschakelaars;
   if (EqualsKindWord(name, GetSecondaryKindWord(skSmeltVeiligheid), GetSecondaryKindPluralWord(skSmeltVeiligheid)))
     return ImporteerSmeltveiligheden;
+  if (EqualsKindWord(name, GetSecondaryKindWord(skVermogenSchakelaar),
+                     GetSecondaryKindPluralWord(skVermogenSchakelaar)))
+    return ImporteerVermogenschakelaars;
+  if (EqualsKindWord(name, GetElementKindWord(ekAansluiting), GetElementKindPluralWord(ekAansluiting)) ||
+      SameTextIgnoringCase(name, "aansluitingen"))
+    return ImporteerAansluitingen;
+  if (SameTextIgnoringCase(name, "SJV")) return ImporteerSJV;
+  if (SameTextIgnoringCase(name, "PIR")) return ImporteerPIR;
   if (EqualsKindWord(name, GetFrameWord(), GetFramePluralWord())) return ImporteerKaders;
   if (SameTextIgnoringCase(name, "PROFILE") || SameTextIgnoringCase(name, "PROFIEL")) return ImporteerProfielen;
   if (EqualsKindWord(name, GetScenarioWord(), GetScenarioPluralWord())) return ImporteerScenarioItems;

@@ -50,5 +50,9 @@ void ImporteerScenarioItems(const TWorksheet& sheet, TImportContext& context);
 void ImporteerMeetvelden(const TWorksheet& sheet, TImportContext& context);
 void ImporteerLastschakelaars(const TWorksheet& sheet, TImportContext& context);
 void ImporteerSmeltveiligheden(const TWorksheet& sheet, TImportContext& context);
+void ImporteerVermogenschakelaars(const TWorksheet& sheet, TImportContext& context);
+void ImporteerAansluitingen(const TWorksheet& sheet, TImportContext& context);
+void ImporteerSJV(const TWorksheet& sheet, TImportContext& context);
+void ImporteerPIR(const TWorksheet& sheet, TImportContext& context);
 
 }  // namespace wexa

@@ -1,11 +1,14 @@
-// The load-switch and fuse sheets: rows update the existing secondary objects that the
+// The circuit-breaker, load-switch and fuse sheets: rows update the existing secondary objects that the
 // identifying columns pick out (name, ID, FP text, carrier, node, node ID and, for fuses,
 // the switch bay).
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "core/engineering/beveiligingtekst.h"
 #include "core/engineering/secundairhulp.h"
 #include "core/engineering/teksthulp.h"
 #include "core/exchange/excelimport.h"
@@ -89,6 +92,7 @@ std::string RowIndexKey(const TSecondaryRowKey& key, const TImportHeader& header
 struct TSecondarySheet {
   uint8_t Kind = 0;
   bool WithField = false;
+  bool Remarks = false;  // the sheet has remark columns
   std::vector<std::vector<std::string>> Attributes;
   // Reads the attribute cells of a row (state counts and flags them) and returns the change
   // to apply to each match.
@@ -105,7 +109,7 @@ void ImportSecondarySheet(const TWorksheet& worksheet, TImportContext& context, 
   const TSheetValues values(worksheet);
   if (values.RowCount() <= 1 && values.ColCount() <= 1) return;
   const TCellReader reader(values, &context.ErrorList);
-  const TImportHeader header = ScanImportHeader(reader, SecondaryKeywords(look.WithField, look.Attributes), false, false);
+  const TImportHeader header = ScanImportHeader(reader, SecondaryKeywords(look.WithField, look.Attributes), look.Remarks, false);
   if (header.Failed) return;
   bool identified = false;
   for (int group = 0; group < siCount; ++group) identified = identified || header.Has(group);
@@ -442,6 +446,342 @@ void ImporteerSmeltveiligheden(const TWorksheet& sheet, TImportContext& context)
       auto& fuse = static_cast<TSmeltVeiligheid&>(s);
       ApplyNameAndType(s, *fuse.SmeltveiligheidType, c, &FindFuseType, &CopyFuseType);
       if (!c.Notitie.empty()) s.Notitie = DashToEmpty(c.Notitie);
+    });
+  };
+  ImportSecondarySheet(sheet, context, look);
+}
+
+// ---- Circuit breakers ----
+
+namespace {
+
+// One cell of a breaker row, read as its column says.
+struct TBreakerCell {
+  std::string Text;
+  double Number = 0;
+  bool Flag = false;
+};
+
+enum class TBreakerRead : uint8_t { Text, Real, Integer, Setting, Boolean };
+
+// A column of the breaker sheet: its keywords, how it is read and what it does to a breaker.
+struct TBreakerColumn {
+  std::vector<std::string> Keys;
+  TBreakerRead Read;
+  std::function<void(TVermogenSchakelaar&, const TBreakerCell&)> Apply;
+};
+
+template <class T>
+T& Own(T*& record) {
+  if (record == nullptr) record = new T();
+  return *record;
+}
+
+// A zone's setting list: five entries of a polygon or the one of a circle.
+void SetPolygonReach(TDistantieZone& zone, bool earth, bool resistive, double v) {
+  zone.Aanwezig = true;
+  if (earth) zone.Aarde = true;
+  char& shape = earth ? zone.AardeKarakteristiek : zone.Karakteristiek;
+  std::vector<TDistantiePunt>& list = earth ? zone.AardeInstelling : zone.Instelling;
+  shape = 'P';
+  list.resize(5);
+  if (resistive) {
+    list[0] = {v, 0, 90};
+  } else {
+    list[1] = {0, v, 180};
+  }
+  list[2] = {0, 0, -45};
+  list[3] = {};
+  list[4] = {};
+}
+
+void SetCircleReach(TDistantieZone& zone, bool earth, double v) {
+  zone.Aanwezig = true;
+  if (earth) zone.Aarde = true;
+  (earth ? zone.AardeKarakteristiek : zone.Karakteristiek) = 'C';
+  (earth ? zone.AardeInstelling : zone.Instelling) = {{0, 0, v}};
+}
+
+// A current-protection type by name from the library, else only renamed.
+void ApplyCurrentType(TStroomType& own, const std::string& name) {
+  if (const TStroomType* found = FindCurrentProtectionTypeByName(TakeLeftChars(name, 30))) {
+    CopyCurrentProtectionType(*found, own);
+  } else {
+    own.Naam = TakeLeftChars(name, 30);
+  }
+}
+
+// The columns of one phase-current protection (1 or 2), in the order they are applied.
+void AddPhaseCurrentColumns(std::vector<TBreakerColumn>& columns, int n) {
+  const std::string p = "IP" + std::to_string(n) + ".";
+  const bool first = n == 1;
+  auto present = [first](TVermogenSchakelaar& b) -> bool& { return first ? b.Stroom1 : b.Stroom2; };
+  auto type = [first](TVermogenSchakelaar& b) -> TStroomType& { return Own(first ? b.StroomType1 : b.StroomType2); };
+  auto keys = [&](const std::string& key, bool withShort) {
+    std::vector<std::string> k = {p + key};
+    if (withShort && first) k.push_back(key);
+    return k;
+  };
+  columns.push_back({{p + "PRESENT", p + "AANWEZIG"}, TBreakerRead::Boolean,
+                     [present](TVermogenSchakelaar& b, const TBreakerCell& c) { present(b) = c.Flag; }});
+  columns.push_back({{p + "DIRECTION", p + "RICHTING"}, TBreakerRead::Integer,
+                     [first](TVermogenSchakelaar& b, const TBreakerCell& c) {
+                       if (c.Number >= -1 && c.Number <= 1)
+                         (first ? b.StroomRichting1 : b.StroomRichting2) = static_cast<int32_t>(c.Number);
+                     }});
+  columns.push_back({{p + "RCA"}, TBreakerRead::Real, [first](TVermogenSchakelaar& b, const TBreakerCell& c) {
+                       (first ? b.StroomRCA1 : b.StroomRCA2) = c.Number;
+                     }});
+  columns.push_back({{p + "TYPE"}, TBreakerRead::Text, [present, type](TVermogenSchakelaar& b, const TBreakerCell& c) {
+                       present(b) = true;
+                       ApplyCurrentType(type(b), c.Text);
+                     }});
+  columns.push_back({{p + "SHORT"}, TBreakerRead::Text, [present, type](TVermogenSchakelaar& b, const TBreakerCell& c) {
+                       present(b) = true;
+                       type(b).ShortNaam = TakeLeftChars(c.Text, 15);
+                     }});
+  struct TStage {
+    const char* Key;
+    double TStroomType::*Field;
+    bool SetsFixedTime;
+  };
+  const TStage stages[] = {{"INOM", &TStroomType::Inom, false},      {"I>", &TStroomType::Igroot, false},
+                           {"T>", &TStroomType::Tgroot, true},       {"I>>", &TStroomType::Igroter, false},
+                           {"T>>", &TStroomType::Tgroter, false},    {"I>>>", &TStroomType::Igrootst, false},
+                           {"T>>>", &TStroomType::Tgrootst, false}};
+  for (const TStage& stage : stages) {
+    const bool withShort = std::string_view(stage.Key) != "INOM";
+    columns.push_back({keys(stage.Key, withShort), TBreakerRead::Real,
+                       [present, type, stage](TVermogenSchakelaar& b, const TBreakerCell& c) {
+                         present(b) = true;
+                         type(b).*stage.Field = c.Number;
+                         if (stage.SetsFixedTime) type(b).InstellingSoort = 1;
+                       }});
+  }
+  columns.push_back({{p + "K", p + "M"}, TBreakerRead::Real, [present, type](TVermogenSchakelaar& b, const TBreakerCell& c) {
+                       present(b) = true;
+                       type(b).m = c.Number;
+                     }});
+  // Last, so that a kind written in the row wins over the fixed time that T> sets.
+  columns.push_back({{p + "SETTING"}, TBreakerRead::Setting,
+                     [present, type](TVermogenSchakelaar& b, const TBreakerCell& c) {
+                       present(b) = true;
+                       type(b).InstellingSoort = static_cast<int8_t>(c.Number);
+                     }});
+}
+
+void AddEarthFaultColumns(std::vector<TBreakerColumn>& columns) {
+  columns.push_back({{"EP.PRESENT", "EP.AANWEZIG"}, TBreakerRead::Boolean,
+                     [](TVermogenSchakelaar& b, const TBreakerCell& c) { b.Aard1 = c.Flag; }});
+  columns.push_back({{"EP.DIRECTION", "EP.RICHTING"}, TBreakerRead::Integer,
+                     [](TVermogenSchakelaar& b, const TBreakerCell& c) {
+                       if (c.Number >= -1 && c.Number <= 1) b.AardRichting1 = static_cast<int32_t>(c.Number);
+                     }});
+  columns.push_back({{"EP.RCA"}, TBreakerRead::Real, [](TVermogenSchakelaar& b, const TBreakerCell& c) { b.AardRCA1 = c.Number; }});
+  columns.push_back({{"EP.TYPE"}, TBreakerRead::Text, [](TVermogenSchakelaar& b, const TBreakerCell& c) {
+                       b.Aard1 = true;
+                       ApplyCurrentType(Own(b.Aardtype1), c.Text);
+                     }});
+  const std::pair<const char*, double TStroomType::*> stages[] = {
+      {"EP.I>", &TStroomType::Igroot},   {"EP.T>", &TStroomType::Tgroot},     {"EP.I>>", &TStroomType::Igroter},
+      {"EP.T>>", &TStroomType::Tgroter}, {"EP.I>>>", &TStroomType::Igrootst}, {"EP.T>>>", &TStroomType::Tgrootst}};
+  for (const auto& [key, field] : stages)
+    columns.push_back({{key}, TBreakerRead::Real, [field](TVermogenSchakelaar& b, const TBreakerCell& c) {
+                         b.Aard1 = true;
+                         TStroomType& type = Own(b.Aardtype1);
+                         type.*field = c.Number;
+                         type.InstellingSoort = 1;
+                       }});
+}
+
+void AddVoltageColumns(std::vector<TBreakerColumn>& columns) {
+  columns.push_back({{"UP.TYPE"}, TBreakerRead::Text, [](TVermogenSchakelaar& b, const TBreakerCell& c) {
+                       b.Spanning = true;
+                       TSpanningType& own = Own(b.SpanningType);
+                       if (const TSpanningType* found =
+                               FindVoltageProtectionTypeByNameAndUnom(TakeLeftChars(c.Text, 30), NodeVoltage(b))) {
+                         CopyVoltageProtectionType(*found, own);
+                       } else {
+                         own.Naam = TakeLeftChars(c.Text, 30);
+                       }
+                     }});
+  const std::pair<const char*, double TSpanningType::*> stages[] = {
+      {"UP.U<", &TSpanningType::Uklein},   {"UP.T<", &TSpanningType::Tklein},  {"UP.U<<", &TSpanningType::Ukleiner},
+      {"UP.T<<", &TSpanningType::Tkleiner}, {"UP.U>", &TSpanningType::Ugroot},  {"UP.T>", &TSpanningType::Tgroot},
+      {"UP.U>>", &TSpanningType::Ugroter},  {"UP.T>>", &TSpanningType::Tgroter}};
+  for (const auto& [key, field] : stages)
+    columns.push_back({{key}, TBreakerRead::Real, [field](TVermogenSchakelaar& b, const TBreakerCell& c) {
+                         b.Spanning = true;
+                         Own(b.SpanningType).*field = c.Number;
+                       }});
+}
+
+// Zone i (-1..3) and time i (-1..4) of the model's arrays, which begin at the backward zone.
+int32_t ZoneSlot(int32_t i) { return i + 2; }
+
+void AddDistanceColumns(std::vector<TBreakerColumn>& columns) {
+  columns.push_back({{"DP.PRESENT", "DP.AANWEZIG"}, TBreakerRead::Boolean,
+                     [](TVermogenSchakelaar& b, const TBreakerCell& c) { b.Distantie = c.Flag; }});
+  columns.push_back({{"DP.TYPE"}, TBreakerRead::Text, [](TVermogenSchakelaar& b, const TBreakerCell& c) {
+                       b.Distantie = true;
+                       TDistantieType& own = Own(b.DistantieType);
+                       if (const TDistantieType* found = FindDistanceProtectionTypeByName(TakeLeftChars(c.Text, 30))) {
+                         CopyDistanceProtectionType(*found, own);
+                       } else {
+                         own.Naam = TakeLeftChars(c.Text, 30);
+                       }
+                     }});
+  const std::pair<std::vector<std::string>, double TDistantieType::*> values[] = {
+      {{"DP.IE>"}, &TDistantieType::Iegroot},
+      {{"DP.I>"}, &TDistantieType::Igroot},
+      {{"DP.U<"}, &TDistantieType::Uklein},
+      {{"DP.Z<"}, &TDistantieType::Zklein},
+      {{"DP.K", "DP.KN"}, &TDistantieType::Kn},
+      {{"DP.KHOEK", "DP.KNHOEK", "DP.KANGLE", "DP.KNANGLE"}, &TDistantieType::Knhoek}};
+  for (const auto& [keys, field] : values)
+    columns.push_back({keys, TBreakerRead::Real, [field](TVermogenSchakelaar& b, const TBreakerCell& c) {
+                         b.Distantie = true;
+                         Own(b.DistantieType).*field = c.Number;
+                       }});
+  for (int32_t i = -1; i <= 4; ++i)
+    columns.push_back({{"DP.T" + std::to_string(i)}, TBreakerRead::Real, [i](TVermogenSchakelaar& b, const TBreakerCell& c) {
+                         b.Distantie = true;
+                         TDistantieType& type = Own(b.DistantieType);
+                         type.t[ZoneSlot(i)] = c.Number;
+                         if (i <= 3) type.Zone[ZoneSlot(i)].Aanwezig = true;
+                       }});
+  // Per reach: phase R, X, circle, then the same for earth faults; each for zones -1, 1, 2, 3.
+  const struct {
+    const char* Letter;
+    const char* Suffix;
+    bool Earth;
+    int Shape;  // 0 resistive, 1 reactive, 2 circle
+  } reaches[] = {{"R", "", false, 0}, {"X", "", false, 1}, {"Z", "", false, 2},
+                 {"R", "E", true, 0},  {"X", "E", true, 1},  {"Z", "E", true, 2}};
+  for (const auto& reach : reaches)
+    for (int32_t i : {-1, 1, 2, 3}) {
+      const bool earth = reach.Earth;
+      const int shape = reach.Shape;
+      columns.push_back({{std::string("DP.") + reach.Letter + std::to_string(i) + reach.Suffix}, TBreakerRead::Real,
+                         [i, earth, shape](TVermogenSchakelaar& b, const TBreakerCell& c) {
+                           b.Distantie = true;
+                           TDistantieZone& zone = Own(b.DistantieType).Zone[ZoneSlot(i)];
+                           if (shape == 2) {
+                             SetCircleReach(zone, earth, c.Number);
+                           } else {
+                             SetPolygonReach(zone, earth, shape == 0, c.Number);
+                           }
+                         }});
+    }
+}
+
+void AddDifferentialColumns(std::vector<TBreakerColumn>& columns) {
+  columns.push_back({{"DIFP.PRESENT", "DIFP.AANWEZIG"}, TBreakerRead::Boolean,
+                     [](TVermogenSchakelaar& b, const TBreakerCell& c) { b.Differentiaal.Aanwezig = c.Flag; }});
+  columns.push_back({{"DIFP.TYPE"}, TBreakerRead::Text, [](TVermogenSchakelaar& b, const TBreakerCell& c) {
+                       b.Differentiaal.Aanwezig = true;
+                       b.Differentiaal.Type_.Naam = c.Text;
+                     }});
+  const std::pair<const char*, double*(*)(TDifferentiaalBeveiliging&)> values[] = {
+      {"DIFP.DI>", [](TDifferentiaalBeveiliging& d) { return &d.Type_.dIgroot; }},
+      {"DIFP.T>", [](TDifferentiaalBeveiliging& d) { return &d.Type_.Tgroot; }},
+      {"DIFP.DI>>", [](TDifferentiaalBeveiliging& d) { return &d.Type_.dIgroter; }},
+      {"DIFP.T>>", [](TDifferentiaalBeveiliging& d) { return &d.Type_.Tgroter; }},
+      {"DIFP.K1", [](TDifferentiaalBeveiliging& d) { return &d.k1; }},
+      {"DIFP.K2", [](TDifferentiaalBeveiliging& d) { return &d.k2; }}};
+  for (const auto& [key, field] : values)
+    columns.push_back({{key}, TBreakerRead::Real, [field](TVermogenSchakelaar& b, const TBreakerCell& c) {
+                         b.Differentiaal.Aanwezig = true;
+                         *field(b.Differentiaal) = c.Number;
+                       }});
+}
+
+// The breaker's own columns after the common ones, then every protection column, each list
+// in the order the columns are applied.
+const std::vector<TBreakerColumn>& BreakerColumns() {
+  static const std::vector<TBreakerColumn> columns = [] {
+    std::vector<TBreakerColumn> c;
+    const std::pair<std::vector<std::string>, double TVermogenSchakelaarType::*> ratings[] = {
+        {{"INOM"}, &TVermogenSchakelaarType::Inom},
+        {{"UNOM"}, &TVermogenSchakelaarType::Unom},
+        {{"IK_BREEK", "IK_BREAK"}, &TVermogenSchakelaarType::Ikbreek},
+        {{"IK_DYNAMISCH", "IK_DYNAMIC"}, &TVermogenSchakelaarType::Ikdynamisch},
+        {{"IK_THERMISCH", "IK_THERMIC"}, &TVermogenSchakelaarType::Ikthermisch},
+        {{"T_THERMISCH", "T_THERMIC"}, &TVermogenSchakelaarType::Tthermisch},
+        {{"SCHAKELTIJD", "SWITCHTIME"}, &TVermogenSchakelaarType::Schakeltijd}};
+    for (const auto& [keys, field] : ratings)
+      c.push_back({keys, TBreakerRead::Real, [field](TVermogenSchakelaar& b, const TBreakerCell& cell) {
+                     Own(b.VermogenSchakelaarType).*field = cell.Number;
+                   }});
+    AddPhaseCurrentColumns(c, 1);
+    AddPhaseCurrentColumns(c, 2);
+    AddEarthFaultColumns(c);
+    AddVoltageColumns(c);
+    AddDistanceColumns(c);
+    AddDifferentialColumns(c);
+    c.push_back({{"AFSTANDBEDIENING"}, TBreakerRead::Boolean,
+                 [](TVermogenSchakelaar& b, const TBreakerCell& cell) { b.Afstandbediening = cell.Flag; }});
+    c.push_back({{"VERREMELDING"}, TBreakerRead::Boolean,
+                 [](TVermogenSchakelaar& b, const TBreakerCell& cell) { b.VerreMelding = cell.Flag; }});
+    return c;
+  }();
+  return columns;
+}
+
+TBreakerCell ReadBreakerCell(const TCellReader& reader, int32_t row, int32_t col, TBreakerRead read, TRowState& state) {
+  TBreakerCell cell;
+  switch (read) {
+    case TBreakerRead::Text: cell.Text = reader.Text(row, col, state); break;
+    case TBreakerRead::Real: cell.Number = reader.Real(row, col, state, cell.Text); break;
+    case TBreakerRead::Integer: cell.Number = reader.Integer(row, col, state, cell.Text); break;
+    // The setting kind is a signed byte in the model; a wider value would wrap into another kind.
+    case TBreakerRead::Setting: cell.Number = reader.IntegerInRange(row, col, state, cell.Text, -128, 127); break;
+    case TBreakerRead::Boolean: cell.Flag = reader.Boolean(row, col, state, cell.Text); break;
+  }
+  return cell;
+}
+
+std::string BreakerChangeLine(const TSecundair& s, const std::string& quantity, const std::string& before,
+                              const std::string& after) {
+  return GetSecondaryKindWordOf(&s) + "\t" + s.Naam + "\t" + GetObjectIDText(&s) + "\t" + quantity + "\t" + before +
+         "\t" + after;
+}
+
+}  // namespace
+
+void ImporteerVermogenschakelaars(const TWorksheet& sheet, TImportContext& context) {
+  const std::vector<TBreakerColumn>& columns = BreakerColumns();
+  TSecondarySheet look;
+  look.Kind = skVermogenSchakelaar;
+  look.Remarks = true;
+  look.Attributes = CommonAttributes;
+  for (const TBreakerColumn& column : columns) look.Attributes.push_back(column.Keys);
+  TStringList& changes = context.ChangeList;
+  look.ReadRow = [&columns, &changes](const TCellReader& reader, const TImportHeader& header, int32_t row,
+                                      TRowState& state) {
+    const TCommonCells c = ReadCommonCells(reader, header, row, state);
+    std::vector<TBreakerCell> cells(columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      const int group = scFirstOwn + static_cast<int>(i);
+      if (header.Has(group)) cells[i] = ReadBreakerCell(reader, row, header.Col(group), columns[i].Read, state);
+    }
+    const TRowRemarks remarks = ReadRowRemarks(reader, header, row, state);
+    const TImportHeader* h = &header;
+    return std::function<void(TSecundair&)>([c, cells, remarks, h, &columns, &changes](TSecundair& s) {
+      auto& b = static_cast<TVermogenSchakelaar&>(s);
+      TVermogenSchakelaarType& type = Own(b.VermogenSchakelaarType);
+      const double inomBefore = type.Inom;
+      const std::string settingBefore = GetSecondaryProtectionSettingText(&b, 1);
+      ApplyNameAndType(s, type, c, &FindCircuitBreakerTypeByNameAndUnom, &CopyCircuitBreakerType);
+      for (std::size_t i = 0; i < columns.size(); ++i)
+        if (!cells[i].Text.empty()) columns[i].Apply(b, cells[i]);
+      if (!c.Notitie.empty()) s.Notitie = DashToEmpty(c.Notitie);
+      ApplyRowRemarks(s.Bijzonderheden, *h, remarks);
+      if (type.Inom != inomBefore)
+        changes.Add(BreakerChangeLine(s, "Inom", FormatFloatAuto(inomBefore), FormatFloatAuto(type.Inom)));
+      const std::string settingAfter = GetSecondaryProtectionSettingText(&b, 1);
+      if (settingAfter != settingBefore)
+        changes.Add(BreakerChangeLine(s, Vertaal("Eerste stroombeveiliging"), settingBefore, settingAfter));
     });
   };
   ImportSecondarySheet(sheet, context, look);

@@ -135,6 +135,18 @@ int32_t TCellReader::Integer(int32_t row, int32_t col, TRowState& state, std::st
   return value;
 }
 
+int32_t TCellReader::IntegerInRange(int32_t row, int32_t col, TRowState& state, std::string& text, int32_t lo,
+                                    int32_t hi) const {
+  const int32_t value = Integer(row, col, state, text);
+  if (text.empty() || (value >= lo && value <= hi)) return value;
+  Fail(row, col, Quoted(text) + " " + Vertaal("ligt buiten het bereik") + " " + std::to_string(lo) + " " +
+                     Vertaal("tot") + " " + std::to_string(hi));
+  text.clear();
+  state.Error = true;
+  --state.Filled;
+  return 0;
+}
+
 bool TCellReader::Boolean(int32_t row, int32_t col, TRowState& state, std::string& text) const {
   const bool before = state.Error;
   text = Text(row, col, state);
@@ -323,12 +335,14 @@ void CountAdded(TImportContext& context, TKardonObject& object) {
   SelectIfVisible(context, object);
 }
 
-void AddImportedElement(TImportContext& context, TKnooppunt& node, TElement& element) {
+void AddImportedElement(TImportContext& context, TKnooppunt& node, TElement& element,
+                        const std::function<void(TElementPresentatie&)>& prepare) {
   node.ElementLijst.push_back(&element);
   for (TKardonObjectPresentatie* np : node.Presentaties) {
     if (np == nullptr || np->Deleted) continue;
     TElementPresentatie* ep = AddElementPresentation(&element, np->Sheet);
     ep->KnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(np);
+    if (prepare) prepare(*ep);
     if (context.Hooks.PlaceElementPresentation) context.Hooks.PlaceElementPresentation(element, *ep, 0, 0);
     if (context.Hooks.SetDefaultElementTextOffsets) context.Hooks.SetDefaultElementTextOffsets(element, *ep);
   }

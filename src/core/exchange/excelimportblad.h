@@ -20,6 +20,7 @@ namespace wexa {
 struct TNetwerk;
 struct TSheet;
 struct TTekenHaken;
+struct TElementPresentatie;
 
 // One import: the network, where messages go and the counters all sheets share.
 struct TImportContext {
@@ -85,6 +86,9 @@ class TCellReader {
   std::string Text(int32_t row, int32_t col, TRowState& state) const;
   double Real(int32_t row, int32_t col, TRowState& state, std::string& text) const;
   int32_t Integer(int32_t row, int32_t col, TRowState& state, std::string& text) const;
+  // An integer that a narrower field must hold: outside lo..hi it fails like a bad number.
+  int32_t IntegerInRange(int32_t row, int32_t col, TRowState& state, std::string& text, int32_t lo,
+                         int32_t hi) const;
   bool Boolean(int32_t row, int32_t col, TRowState& state, std::string& text) const;
   double DateTime(int32_t row, int32_t col, TRowState& state, std::string& text) const;
 
@@ -155,8 +159,10 @@ bool UpdateUnderCheck(TImportContext& context, TKardonObject& object, int32_t ro
 // and selected under the visibility rule.
 void CountAdded(TImportContext& context, TKardonObject& object);
 // A new element joins the node's list, drawn beside each of the node's live presentations,
-// and is recorded as created.
-void AddImportedElement(TImportContext& context, TKnooppunt& node, TElement& element);
+// and is recorded as created. prepare, when set, sees each new presentation before it is
+// placed.
+void AddImportedElement(TImportContext& context, TKnooppunt& node, TElement& element,
+                        const std::function<void(TElementPresentatie&)>& prepare = {});
 // Selects a new object under the visibility rule.
 void SelectIfVisible(TImportContext& context, TKardonObject& object);
 

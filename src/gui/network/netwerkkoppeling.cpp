@@ -11,7 +11,9 @@
 #include "gui/macro/fmacro.h"
 #include "gui/main/fkardon.h"
 #include "gui/main/fstringgrid.h"
+#include "gui/network/fgedeeldeitems.h"
 #include "gui/network/fnetwerk.h"
+#include "gui/network/resultaatkoppeling.h"
 #include "gui/print/exportkoppeling.h"
 
 namespace wexa {
@@ -68,7 +70,10 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
     auto* form = new TNetwerkForm(KardonForm);
     // Its printed pages carry the margins, footer and colour mode of the options.
     form->Venster().Afdruk.PlotPagina = PlotPage;
+    KoppelResultaatDialogen(form->Venster(), form);
     form->Venster().Tools.MacroEditor = [](TNetwerk& netwerk, TSheet* sheet) { OpenMacroEditor(&netwerk, sheet); };
+    // The least dialogs of sheets, stored selections, growths and profiles.
+    KoppelGedeeldeItemDialogen(form->Venster().GedeeldeDialogen, form);
     form->Venster().Tools.MacroHaken = [](TMacroHooks& haken) { haken.ShowNetwork = ToonMacroNetwerk; };
     form->Venster().Tools.OvernemenDialoog = [](TNetwerk& doel, TNetwerk& bron, const std::string& bronCaption,
                                                       const std::string& doelCaption, TOvernemenKeuze& keuze) {

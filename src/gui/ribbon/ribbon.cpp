@@ -380,6 +380,8 @@ void TRibbon::Toepassen(const TActieStaatSet& staat) {
     for (QToolButton* b : elementKnoppen_[el]) {
       b->setEnabled(s.Enabled);
       if (b->isCheckable()) b->setChecked(s.Checked);
+      // The time element names the step shown: "Bereik", a moment or a year.
+      if (el == TRibbonElement::ViewTijd) b->setText(s.Items.empty() ? QT("Tijd") : QT(s.Items.front().Label));
     }
   }
   // A large button is as wide as its caption under the icon.

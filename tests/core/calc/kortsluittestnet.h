@@ -150,14 +150,14 @@ inline Z CablePositivePerKm(const TKabeltype& c) { return {c.R, c.X}; }
 // neutral alike).
 inline Z CablePhaseNeutralLoopPerKm(const TKabeltype& c) { return 2.0 * Z{c.r_g - c.r_gg_n, c.x_g - c.x_gg_n}; }
 
-// The bundled low-voltage example, opened as the program opens it.
+// A bundled example (the low-voltage one unless named), opened as the program opens it.
 struct TBundledExample {
   TNetwerk* net = nullptr;
-  TBundledExample() {
+  explicit TBundledExample(const std::string& name = "lv-example") {
     InitializeModelGlobals();
     net = CreateNetwork();
     TStringList messages;
-    const auto file = std::filesystem::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf";
+    const auto file = std::filesystem::path(testpaths::SourceDir()) / "examples" / (name + ".wnf");
     if (OpenNetworkFile(*net, file.string(), messages) != 0)
       throw std::runtime_error("the bundled example does not open: " + messages.Text());
     ApplyNetworkSetting(*net);

@@ -117,6 +117,47 @@ TEST(UndoSessions, SeveralSessionsAtOnceMirrorOldestFirst) {
   EXPECT_EQ(w.net->Commentaar.Lines(), lines);
 }
 
+// One command that needed two sessions (a node changed, then a node created) is undone and
+// redone as one step; an unjoined older session stays where it is; dropping a session keeps
+// the joins of what is left.
+TEST(UndoSessions, JoinedSessionsGoTogether) {
+  Window w;
+  TKnooppunt* a = w.Node();
+  a->Naam = "oud";
+  BeginUndoSession(w.undo, uaEditCommentaar, "los", *w.net, nullptr, nullptr);
+  BeginUndoSession(w.undo, uaEditKardonObject, "Importeren", *w.net, nullptr, nullptr);
+  AddObjectToUndoSession(w.undo, 0, *w.net, a, nullptr);
+  a->Naam = "nieuw";
+  TKnooppunt* n = w.NewNode();
+  JoinUndoSessions(w.undo, w.undo[1].get());
+  TUndoSession vreemd;
+  JoinUndoSessions(w.undo, &vreemd);  // not in the list: nothing
+  EXPECT_FALSE(w.undo[0]->MetOuder && w.undo[1]->MetOuder);
+
+  w.Undo(0);
+  EXPECT_EQ(a->Naam, "oud");
+  EXPECT_EQ(w.net->KnoopLijst, (std::vector<TKnooppunt*>{a}));
+  ASSERT_EQ(w.undo.size(), 1u);
+  EXPECT_EQ(w.undo[0]->LaatsteActie, "los");
+  ASSERT_EQ(w.redo.size(), 2u);
+
+  w.Redo(0);
+  EXPECT_EQ(a->Naam, "nieuw");
+  EXPECT_EQ(w.net->KnoopLijst, (std::vector<TKnooppunt*>{a, n}));
+  ASSERT_EQ(w.undo.size(), 3u);
+  EXPECT_TRUE(w.undo[0]->MetOuder);
+  EXPECT_FALSE(w.undo[1]->MetOuder);
+  EXPECT_TRUE(w.redo.empty());
+
+  // Three joined, the middle one dropped: the outer two stay joined.
+  BeginUndoSession(w.undo, uaEditCommentaar, "c", *w.net, nullptr, nullptr);
+  JoinUndoSessions(w.undo, w.undo[2].get());
+  DropUndoSession(w.undo, 1);
+  EXPECT_TRUE(w.undo[0]->MetOuder);
+  DropUndoSession(w.undo, 1);  // the last of the command: the newest is on its own again
+  EXPECT_FALSE(w.undo[0]->MetOuder);
+}
+
 // A branch reconnected to another node goes back to the place it had in the first node's
 // list, so that a saved file is the same as before.
 TEST(UndoSessions, AReconnectedBranchGoesBackToItsPlace) {

@@ -7,6 +7,7 @@
 #include "core/exchange/excelimport.h"
 #include "core/exchange/netwerkwerkmap.h"
 #include "core/fileformat/savenetwerk.h"
+#include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/takken.h"
 #include "exporttesthulp.h"
@@ -44,14 +45,15 @@ TEST(ImportRoundTrip, ExportedWorkbookRestoresTheChangedFields) {
     original = SavedWithoutSelection(*example.Net, dir / "origineel.wnf");
   }
 
-  // The node and cable sheets alone, their number column identifying the rows (the other
-  // sheets have importers of their own, which would ask for identifying columns too).
+  // The node and cable sheets, their number column identifying the rows, and the house
+  // connections by name (the other sheets have importers of their own, which would ask for
+  // identifying columns too).
   const TWorkbook written = TWorkbook::Open(exported);
   TWritableWorkbook book;
   int32_t marked = 0;
   for (int32_t i = 0; i < written.SheetCount(); ++i) {
     const TWorksheet& from = written.Sheet(i);
-    if (from.Name() != "Knooppunten" && from.Name() != "Kabels") continue;
+    if (from.Name() != "Knooppunten" && from.Name() != "Kabels" && from.Name() != "Aansluitingen") continue;
     TWritableSheet& sheet = book.AddSheet(from.Name());
     from.ForEachCell([&sheet](int32_t col, int32_t row, const TCellValue& v) {
       if (v.Kind == TCellKind::Number) sheet.SetNumber(col, row, v.Number);
@@ -59,10 +61,17 @@ TEST(ImportRoundTrip, ExportedWorkbookRestoresTheChangedFields) {
       if (v.Kind == TCellKind::Boolean) sheet.SetBoolean(col, row, v.Number != 0);
       if (v.Kind == TCellKind::Date) sheet.SetDate(col, row, v.Number);
     });
-    sheet.SetText(0, 0, "$NUMMER");
+    if (from.Name() == "Aansluitingen") {
+      sheet.SetText(1, 0, "$NAAM");
+      // The sheet writes the phases as words; the import reads the number of the model.
+      for (int32_t col = 0; col <= from.LastCol(); ++col)
+        if (from.Cell(col, 0).Text == "Fasen") sheet.SetText(col, 0, "Fasen als tekst");
+    } else {
+      sheet.SetText(0, 0, "$NUMMER");
+    }
     ++marked;
   }
-  ASSERT_EQ(marked, 2);
+  ASSERT_EQ(marked, 3);
   const fs::path import = dir / "import.xlsx";
   book.Save(import);
 
@@ -80,6 +89,15 @@ TEST(ImportRoundTrip, ExportedWorkbookRestoresTheChangedFields) {
     ++cables;
   }
   ASSERT_GT(cables, 0);
+  int32_t houses = 0;
+  for (TKnooppunt* n : copy.Net->KnoopLijst)
+    for (TElement* e : n->ElementLijst) {
+      if (GetElementKindCode(e) != ekAansluiting) continue;
+      auto* a = static_cast<TAansluiting*>(e);
+      a->Koken.P += 0.001;
+      ++houses;
+    }
+  ASSERT_GT(houses, 0);
   ASSERT_NE(SavedWithoutSelection(*copy.Net, dir / "gewijzigd.wnf"), original);
 
   TUndoList undo;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <variant>
 
@@ -15,6 +16,7 @@
 #include "core/exchange/excelimport.h"
 #include "core/exchange/excelimportblad.h"
 #include "core/fileformat/savenetwerk.h"
+#include "core/engineering/teksthulp.h"
 #include "core/model/aanmaken.h"
 #include "core/model/annotaties.h"
 #include "core/model/elementen.h"
@@ -22,11 +24,13 @@
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/omschrijving.h"
+#include "core/model/options.h"
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
 #include "core/model/typelists.h"
 #include "core/model/types.h"
 #include "core/model/vrijgeven.h"
+#include "core/model/zoeken.h"
 #include "platform/workbookwriter.h"
 #include "testpaths.h"
 
@@ -811,6 +815,499 @@ TEST(ImportSolarPotential, ConnectionsByPostcodeNumberAndAddition) {
   EXPECT_DOUBLE_EQ(houses[1]->PVpotentieel.Paneel.Pnom, 0);
   EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"3 records verwerkt.", "3 objecten geüpdatet."}));
 }
+
+
+// ---- House connections, circuit breakers and the register sheets ----
+
+namespace houses {
+
+// H1 three-phase at K2, H2 single-phase at K3; K1 holds the remark of the main grid.
+struct THouseNet : TImportNet {
+  TAansluiting* h1;
+  TAansluiting* h2;
+  THouseNet() {
+    h1 = House(k2, "H1", 4);
+    h2 = House(k3, "H2", 0);
+    k1->Bijzonderheden.Add("Subnettype=Hoofdnet");
+  }
+  TAansluiting* House(TKnooppunt* node, const std::string& name, int8_t fasen) {
+    TAansluiting* a = Add(CreateHouseConnection(node), node);
+    a->Naam = name;
+    a->Fasen = fasen;
+    a->Lengte = 10;
+    return a;
+  }
+};
+
+TCell T(const char* text) { return std::string(text); }
+
+TEST(ImportHouseConnections, PowersChargePointsPanelsHeatPumpColourAndRemarks) {
+  const fs::path dir = TestFolder();
+  THouseNet net;
+  net.h2->PV.Paneel[1].Pnom = 0.001;
+  net.h2->PV.Paneel[2].Pnom = 0.002;
+  net.h2->Warmtepomp.Soort = wpsLucht;
+  net.h1->Belasting.Aanwezig = true;
+  const fs::path file = WriteWorkbook(
+      dir / "huis.xlsx",
+      {{"Aansluitingen",
+        {{T("$NAAM"), T("LOAD.P1"), T("LOAD.P2"), T("LOAD.P3"), T("LOAD.COS"), T("LAADPUNT.TYPE"), T("PV.PNOM+"),
+          T("WP.SOORT"), T("KLEUR"), T("^Bron")},
+         {T("H1"), 3.0, 2.0, 1.0, 1.0, T("Vrijstaande woning"), TCell{}, T("grond"), 17.0, T("blad")},
+         {T("H2"), 3.0, TCell{}, TCell{}, TCell{}, T("appartement"), 3.0, T("een kW")},
+         {T("H2"), TCell{}, TCell{}, TCell{}, TCell{}, T("3000 kWh")},
+         {T("H9"), 1.0}}}});
+  TRun run(net, file);
+  EXPECT_TRUE(run.Errors.Count() == 0) << run.Errors.Text();
+  EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"4 records verwerkt.", "2 objecten geüpdatet."}));
+  const TAansluiting& h1 = *net.h1;
+  EXPECT_DOUBLE_EQ(h1.Belasting.Pa, 0.003);
+  EXPECT_DOUBLE_EQ(h1.Belasting.Pb, 0.002);
+  EXPECT_DOUBLE_EQ(h1.Belasting.Pc, 0.001);
+  EXPECT_EQ(h1.Belasting.Qa + h1.Belasting.Qb + h1.Belasting.Qc, 0);
+  EXPECT_TRUE(h1.Belasting.Aanwezig);
+  EXPECT_EQ(h1.Laadpunt.V, 1260);
+  EXPECT_DOUBLE_EQ(h1.Laadpunt.P, 12.1 / 1000);
+  EXPECT_EQ(h1.Warmtepomp.Soort, wpsGrond);
+  EXPECT_EQ(h1.Presentaties[0]->Kleur, 0xC0C0C0u);  // 17 mod 15: silver
+  EXPECT_EQ(h1.Bijzonderheden.Text(), "Bron=blad\n");
+  const TAansluiting& h2 = *net.h2;
+  EXPECT_DOUBLE_EQ(h2.Belasting.P1, 0.003);
+  EXPECT_TRUE(h2.Belasting.Aanwezig);
+  // The later row's own annual use, from the number before " kWh".
+  EXPECT_EQ(h2.Laadpunt.V, 3000);
+  EXPECT_DOUBLE_EQ(h2.PV.Paneel[3].Pnom, 0.003);
+  EXPECT_DOUBLE_EQ(h2.PV.Inverter.Pnom, 0.006);
+  EXPECT_EQ(h2.Warmtepomp.Soort, wpsLucht);  // "een kW" names no kind
+  EXPECT_TRUE(h1.Selected && h2.Selected);
+  EXPECT_EQ(run.Undo[0]->UndoObjects.size(), 2u);
+}
+
+TEST(ImportHouseConnections, ChargePointPowersAndAnnualUseOfPanels) {
+  const fs::path dir = TestFolder();
+  struct Case {
+    const char* Type;
+    int32_t V;
+    double P;
+  };
+  const Case cases[] = {{"appartement", 280, 5.6}, {"Tussenwoning", 770, 9.4}, {"vrijstaande woning", 1260, 12.1},
+                        {"woonwijk", 5000, 25.1}};
+  for (const Case& c : cases) {
+    THouseNet net;
+    TRun run(net, WriteWorkbook(dir / "laad.xlsx", {{"aansluiting", {{T("$NAAM"), T("LAADPUNT.TYPE")}, {T("H1"), T(c.Type)}}}}));
+    EXPECT_EQ(net.h1->Laadpunt.V, c.V) << c.Type;
+    EXPECT_DOUBLE_EQ(net.h1->Laadpunt.P, c.P / 1000) << c.Type;
+    EXPECT_TRUE(net.h1->Laadpunt.Aanwezig) << c.Type;
+  }
+  // 4 kW of panels over two consumers raise the annual use by 1800 and the number in the name.
+  for (const char* name : {"Woning 3000", "W3000"}) {
+    THouseNet net;
+    net.h1->SA.Aanwezig = true;
+    net.h1->SA.Aantal = 2;
+    net.h1->SA.Belastingtype->Naam = name;
+    net.h1->SA.Belastingtype->JaarVerbruik[1] = 3000;
+    TRun run(net, WriteWorkbook(dir / "pv.xlsx", {{"aansluiting", {{T("$NAAM"), T("PV.PNOM1*")}, {T("H1"), 4.0}}}}));
+    EXPECT_DOUBLE_EQ(net.h1->SA.Belastingtype->JaarVerbruik[1], 4800);
+    EXPECT_EQ(net.h1->SA.Belastingtype->Naam, std::string(name) == "W3000" ? "W3000" : "Woning 4800");
+    EXPECT_DOUBLE_EQ(net.h1->PV.Paneel[1].Pnom, 0.004);
+  }
+  // A rename alone clears a load whose powers are all 0.
+  THouseNet net;
+  net.h1->Belasting.Aanwezig = true;
+  TRun run(net, WriteWorkbook(dir / "naam.xlsx", {{"aansluiting", {{T("$NAAM"), T("NAAM")}, {T("H1"), T("H1b")}}}}));
+  EXPECT_EQ(net.h1->Naam, "H1b");
+  EXPECT_FALSE(net.h1->Belasting.Aanwezig);
+}
+
+TEST(ImportHouseConnections, SingleCells) {
+  const fs::path dir = TestFolder();
+  struct Case {
+    const char* Column;
+    TCell Value;
+    std::function<void(TAansluiting&)> Before;
+    std::function<bool(const TAansluiting&)> After;
+  };
+  const auto none = [](TAansluiting&) {};
+  const std::vector<Case> cases = {
+      {"WP.SOORT", T("1 kW"), [](TAansluiting& a) { a.Warmtepomp.Soort = wpsLucht; },
+       [](const TAansluiting& a) { return a.Warmtepomp.Soort == wps1kW; }},
+      {"WP.SOORT", T("Lucht"), none, [](const TAansluiting& a) { return a.Warmtepomp.Soort == wpsLucht; }},
+      {"WP.WONINGTYPE", T("2-onder-1-kapwoning"), none,
+       [](const TAansluiting& a) { return a.Warmtepomp.Woningtype == wtTweeOnderEenKapWoning; }},
+      {"WP.PNOM", 3.0, none,
+       [](const TAansluiting& a) { return a.Warmtepomp.Aanwezig && a.Warmtepomp.Aantal == 3 && a.Warmtepomp.Soort == wps1kW; }},
+      {"PV.PNOM+", 3.0,
+       [](TAansluiting& a) {
+         for (int i = 1; i <= 3; ++i) a.PV.Paneel[i].Pnom = 0.001;
+       },
+       [](const TAansluiting& a) {
+         return std::fabs(a.PV.Paneel[3].Pnom - 0.004) < 1e-15 && std::fabs(a.PV.Inverter.Pnom - 0.006) < 1e-15;
+       }},
+      {"PVPOTENTIEEL.PNOM", 0.0, [](TAansluiting& a) { a.PVpotentieel.Aanwezig = true; },
+       [](const TAansluiting& a) { return !a.PVpotentieel.Aanwezig; }},
+      {"GENERATION.P2", 2.0, none,
+       [](const TAansluiting& a) { return a.Opwekking.Aanwezig && a.Opwekking.Pb == 0.002; }},
+      {"KLEUR", TCell{}, [](TAansluiting& a) { a.Presentaties[0]->Kleur = 0x123456; },
+       [](const TAansluiting& a) { return a.Presentaties[0]->Kleur == 0x123456u; }},
+  };
+  for (const Case& c : cases) {
+    THouseNet net;
+    c.Before(*net.h1);
+    TRun run(net, WriteWorkbook(dir / "cel.xlsx",
+                                {{"aansluiting", {{T("$NAAM"), T(c.Column), T("^Bron")}, {T("H1"), c.Value, T("x")}}}}));
+    EXPECT_TRUE(run.Errors.Count() == 0) << c.Column << ": " << run.Errors.Text();
+    EXPECT_TRUE(c.After(*net.h1)) << c.Column;
+  }
+}
+
+TEST(ImportHouseConnections, BadCellsAndFailingRowsChangeNothing) {
+  const fs::path dir = TestFolder();
+  struct Case {
+    std::string Name;
+    std::vector<std::vector<TCell>> Rows;
+    std::vector<std::string> Errors;
+  };
+  const std::vector<Case> cases = {
+      {"phases beyond a signed byte",
+       {{T("$NAAM"), T("FASEN"), T("NAAM")}, {T("H1"), 200.0, T("X")}},
+       {"\"200\" ligt buiten het bereik -128 tot 127 in B2 van blad aansluitingen."}},
+      {"a negative colour",
+       {{T("$NAAM"), T("NAAM"), T("KLEUR")}, {T("H1"), T("X"), -1.0}},
+       {"\"-1\" ligt buiten het bereik 0 tot 2147483647 in C2 van blad aansluitingen."}},
+      {"a charge-point type without a use",
+       {{T("$NAAM"), T("NAAM"), T("LAADPUNT.TYPE")}, {T("H1"), T("X"), T("groot")}},
+       {"\"groot\" is geen geldig laadpunttype in C2 van blad aansluitingen."}},
+      {"a power that is no number",
+       {{T("$NAAM"), T("NAAM"), T("KOKEN.P")}, {T("H1"), T("X"), T("abc")}},
+       {"\"abc\" is geen geldig getal in C2 van blad aansluitingen."}},
+      {"no identifying column",
+       {{T("NAAM")}, {T("X")}},
+       {"Onjuiste header voor aansluitingen.", "De identificerende kolom(men) in de header moeten beginnen met een $"}},
+  };
+  for (const Case& c : cases) {
+    THouseNet net;
+    const std::string before = Saved(*net.net, dir / "voor.wnf");
+    TRun run(net, WriteWorkbook(dir / "fout.xlsx", {{"aansluitingen", c.Rows}}));
+    EXPECT_EQ(Lines(run.Errors), c.Errors) << c.Name;
+    EXPECT_TRUE(run.Undo[0]->UndoObjects.empty()) << c.Name;
+    EXPECT_EQ(Saved(*net.net, dir / "na.wnf"), before) << c.Name;
+  }
+  // A row that makes the check fail leaves name, colour and remarks, keeps no snapshot and
+  // adds no charge point; the other connection of the same row is judged by itself.
+  THouseNet net;
+  net.h2->Naam = "H1";
+  const std::string before = Saved(*net.net, dir / "voor.wnf");
+  TRun run(net, WriteWorkbook(dir / "check.xlsx",
+                              {{"aansluitingen",
+                                {{T("$NAAM"), T("KLEUR"), T("KOKEN.P"), T("LAADPUNT.TYPE"), T("BIJZONDERHEID")},
+                                 {T("H1"), 4.0, -1.0, T("woonwijk+")},
+                                 {T("H1"), 4.0, TCell{}, TCell{}, T("goed")}}}}));
+  ASSERT_EQ(run.Errors.Count(), 2);
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(run.Errors[i].ends_with("volgens rij 2.")) << run.Errors[i];
+  EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"2 records verwerkt.", "2 objecten geüpdatet."}));
+  EXPECT_EQ(net.k1->ElementLijst.size(), 1u);  // the load L1 alone: no charge point
+  EXPECT_EQ(net.h1->Bijzonderheden.Text(), "goed\n");
+  EXPECT_EQ(net.h1->Presentaties[0]->Kleur, 0xFF0000u);  // blue, from the second row only
+  EXPECT_FALSE(net.h1->Koken.Aanwezig);
+  TUndoList redo;
+  UndoLastSession(run.Undo, 0, *net.net, net.sheet, 0, redo);
+  ClearUndoList(redo);
+  net.h1->Selected = net.h2->Selected = false;
+  EXPECT_EQ(Saved(*net.net, dir / "na.wnf"), before);
+}
+
+TEST(ImportHouseConnections, NeighbourhoodChargePointAtTheMainGridNodeThenOneUndo) {
+  const fs::path dir = TestFolder();
+  // The new symbol takes the presentation defaults of the options.
+  CreateProgramOptions();
+  struct TFree {
+    ~TFree() { FreeProgramOptions(); }
+  } freeOptions;
+  for (bool open : {false, true}) {
+    THouseNet net;
+    if (open) net.c12->FirstClosed = false;  // the only cable path to K1 is open at K1
+    const std::string before = Saved(*net.net, dir / "voor.wnf");
+    TRun run(net, WriteWorkbook(dir / "wijk.xlsx",
+                                {{"aansluitingen",
+                                  {{T("$NAAM"), T("LAADPUNT.TYPE"), T("KLEUR"), T("NAAM")},
+                                   {T("H1"), T("Woonwijk+"), 12.0, T("H1 nieuw")}}}}));
+    EXPECT_TRUE(run.Errors.Count() == 0) << run.Errors.Text();
+    EXPECT_EQ(Lines(run.Summary),
+              (std::vector<std::string>{"1 records verwerkt.", "1 objecten geüpdatet.", "1 objecten toegevoegd."}));
+    TKnooppunt* at = open ? net.k2 : net.k1;
+    ASSERT_EQ(at->ElementLijst.size(), 2u);  // beside L1 at K1, beside H1 at K2
+    const auto& added = static_cast<const TAansluiting&>(*at->ElementLijst.back());
+    EXPECT_EQ(added.Naam, "Laadpaal Woonwijk");
+    EXPECT_EQ(added.Soort, asLP);
+    EXPECT_EQ(added.Fasen, 4);
+    EXPECT_EQ(added.Aansluitwaarde, "3 x 40 A");
+    EXPECT_EQ(added.Kabeltype->Naam, "Vulto 4x6 Cu");
+    EXPECT_EQ(added.Stroomtype->Naam, "C-80 aut IEC 947");
+    EXPECT_DOUBLE_EQ(added.Laadpunt.P, 25.1 / 1000);
+    ASSERT_EQ(added.Presentaties.size(), 1u);
+    EXPECT_EQ(added.Presentaties[0]->Kleur, 0x0000FFu);  // red goes to the charge point
+    EXPECT_EQ(added.Presentaties[0]->Grootte, 2);
+    EXPECT_NE(net.h1->Presentaties[0]->Kleur, 0x0000FFu);
+    EXPECT_EQ(net.h1->Naam, "H1 nieuw");
+    EXPECT_FALSE(net.h1->Laadpunt.Aanwezig);
+    ASSERT_EQ(run.Undo.size(), 2u);
+    TUndoList redo;
+    UndoLastSession(run.Undo, 1, *net.net, net.sheet, 0, redo);
+    ClearUndoList(redo);
+    net.h1->Selected = false;
+    EXPECT_EQ(Saved(*net.net, dir / "na.wnf"), before) << open;
+  }
+}
+
+// Breakers B1 at K1 and B2 at K2 on cable C12; a breaker type and a relay in the library.
+struct TBreakerNet : TImportNet {
+  TVermogenSchakelaar* b1;
+  TVermogenSchakelaar* b2;
+  TBreakerNet() {
+    b1 = Breaker(1, "B1");
+    b2 = Breaker(2, "B2");
+    b1->Bijzonderheden.Add("FP=VS-01");
+    b2->Bijzonderheden.Add("FP=VS-02");
+    auto* type = new TVermogenSchakelaarType();
+    type->Naam = "VS 630";
+    type->Unom = 0.4;
+    type->Inom = 630;
+    type->Ikbreek = 25;
+    CircuitBreakerTypes.push_back(type);
+    auto* relay = new TStroomType();
+    relay->Naam = "Relais A";
+    relay->Igroot = 100;
+    relay->Tgroot = 2;
+    relay->InstellingSoort = 1;
+    CurrentProtectionTypes.push_back(relay);
+  }
+  ~TBreakerNet() {
+    ClearTypeList(CircuitBreakerTypes);
+    ClearTypeList(CurrentProtectionTypes);
+  }
+  TVermogenSchakelaar* Breaker(int8_t side, const std::string& name) {
+    TSecundair* s = CreateSecondary(net, skVermogenSchakelaar, c12, side);
+    s->Naam = name;
+    net->SecundairLijst.push_back(s);
+    AddSecondaryPresentation(s, sheet);
+    return static_cast<TVermogenSchakelaar*>(s);
+  }
+};
+
+TEST(ImportBreakers, RatingsProtectionsZonesAndChangeLinesThenOneUndo) {
+  const fs::path dir = TestFolder();
+  TBreakerNet net;
+  const std::string before = Saved(*net.net, dir / "voor.wnf");
+  const int8_t kindBefore = net.b2->StroomType1->InstellingSoort;
+  const fs::path file = WriteWorkbook(
+      dir / "vs.xlsx",
+      {{"Vermogenschakelaars",
+        {{T("$IN"), T("$NABIJ KNOOPPUNT"), T("TYPE"), T("INOM"), T("IP1.T>"), T("IP1.SETTING"), T("IP1.I>"),
+          T("EP.I>"), T("DP.R1"), T("DP.X1"), T("DP.Z1"), T("DP.T4"), T("DIFP.TYPE"), T("UP.U<"), T("VERREMELDING"),
+          T("BIJZONDERHEID"), T("^X"), T("IP2.TYPE")},
+         {T("C12"), T("K1"), T("VS 630"), 800.0, 0.5, 11.0, 300.0, 40.0, 2.0, 3.0, TCell{}, 1.5, T("eigen"), 0.9, true,
+          T("regel"), T("x"), T("Relais A")},
+         {T("C12"), T("K2"), TCell{}, TCell{}, TCell{}, TCell{}, 200.0, TCell{}, 2.0, 3.0, 4.0},
+         {T("C12"), T("K2"), TCell{}, TCell{}, TCell{}, 300.0},
+         {T("C12"), T("K2"), TCell{}, TCell{}, TCell{}, TCell{}, TCell{}, TCell{}, TCell{}, TCell{}, TCell{}, TCell{},
+          TCell{}, TCell{}, T("misschien")}}}});
+  TRun run(net, file);
+  EXPECT_EQ(Lines(run.Errors), (std::vector<std::string>{
+                                   "\"300\" ligt buiten het bereik -128 tot 127 in F4 van blad Vermogenschakelaars.",
+                                   "Geen boolean in O5 van blad Vermogenschakelaars."}));
+  EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"4 records verwerkt.", "2 objecten geüpdatet."}));
+  const TVermogenSchakelaar& b1 = *net.b1;
+  EXPECT_EQ(b1.VermogenSchakelaarType->Naam, "VS 630");
+  EXPECT_DOUBLE_EQ(b1.VermogenSchakelaarType->Ikbreek, 25);  // copied from the library
+  EXPECT_DOUBLE_EQ(b1.VermogenSchakelaarType->Inom, 800);    // the row's value over the copy
+  EXPECT_TRUE(b1.Stroom1);
+  EXPECT_EQ(b1.StroomType1->InstellingSoort, 11);  // the written kind wins over T>'s fixed time
+  EXPECT_DOUBLE_EQ(b1.StroomType1->Tgroot, 0.5);
+  EXPECT_DOUBLE_EQ(b1.StroomType1->Igroot, 300);
+  EXPECT_TRUE(b1.Stroom2);
+  EXPECT_DOUBLE_EQ(b1.StroomType2->Igroot, 100);  // the relay from the library
+  EXPECT_TRUE(b1.Aard1);
+  EXPECT_EQ(b1.Aardtype1->InstellingSoort, 1);
+  EXPECT_TRUE(b1.Distantie);
+  const TDistantieZone& zone1 = b1.DistantieType->Zone[3];
+  EXPECT_TRUE(zone1.Aanwezig);
+  EXPECT_EQ(zone1.Karakteristiek, 'P');
+  EXPECT_EQ(zone1.Instelling, (std::vector<TDistantiePunt>{{2, 0, 90}, {0, 3, 180}, {0, 0, -45}, {}, {}}));
+  EXPECT_DOUBLE_EQ(b1.DistantieType->t[6], 1.5);
+  EXPECT_FALSE(b1.DistantieType->Zone[1].Aanwezig || b1.DistantieType->Zone[2].Aanwezig);  // T4 has no zone
+  EXPECT_TRUE(b1.Differentiaal.Aanwezig);
+  EXPECT_EQ(b1.Differentiaal.Type_.Naam, "eigen");
+  EXPECT_TRUE(b1.Spanning);
+  EXPECT_DOUBLE_EQ(b1.SpanningType->Uklein, 0.9);
+  EXPECT_TRUE(b1.VerreMelding);
+  EXPECT_EQ(b1.Bijzonderheden.Text(), "FP=VS-01\nregel\n");  // "^X" is no column of this sheet
+  const TVermogenSchakelaar& b2 = *net.b2;
+  EXPECT_TRUE(b2.Stroom1);
+  EXPECT_EQ(b2.StroomType1->InstellingSoort, kindBefore);  // I> alone keeps the kind
+  EXPECT_EQ(b2.DistantieType->Zone[3].Instelling, (std::vector<TDistantiePunt>{{0, 0, 4}}));  // the circle last
+  EXPECT_EQ(b2.DistantieType->Zone[3].Karakteristiek, 'C');
+  const std::vector<std::string> changes = Lines(run.Changes);
+  // B2 keeps its kind, under which its new I> alone gives no settings text: no line.
+  ASSERT_EQ(changes.size(), 2u) << run.Changes.Text();
+  EXPECT_EQ(changes[0], "vermogenschakelaar\tB1\t\tInom\t0\t800");
+  EXPECT_TRUE(changes[1].starts_with("vermogenschakelaar\tB1\t\tEerste stroombeveiliging\t\t")) << changes[1];
+  EXPECT_GT(changes[1].size(), std::string("vermogenschakelaar\tB1\t\tEerste stroombeveiliging\t\t").size());
+  TUndoList redo;
+  UndoLastSession(run.Undo, 0, *net.net, net.sheet, 0, redo);
+  ClearUndoList(redo);
+  net.b1->Selected = net.b2->Selected = false;
+  EXPECT_EQ(Saved(*net.net, dir / "na.wnf"), before);
+}
+
+TEST(ImportBreakers, FpPrefixesAndHeaders) {
+  const fs::path dir = TestFolder();
+  struct Case {
+    std::string Name;
+    std::vector<std::vector<TCell>> Rows;
+    std::vector<std::string> Noted, Warnings, Errors;
+  };
+  const std::vector<Case> cases = {
+      {"a short FP matches both",
+       {{T("$FP"), T("NOTITIE")}, {T("VS-0"), T("n")}},
+       {"B1", "B2"},
+       {"2 vermogenschakelaars geüpdatet in  volgens rij 2 van vs.xlsx blad vermogenschakelaar betreffende "
+        "vermogenschakelaars genaamd ."},
+       {}},
+      {"an empty FP matches none", {{T("$FP"), T("$NAAM"), T("NOTITIE")}, {TCell{}, T("B1"), T("n")}}, {}, {}, {}},
+      {"no identifying column",
+       {{T("NOTITIE")}, {T("n")}},
+       {},
+       {},
+       {"Onjuiste header voor vermogenschakelaars.",
+        "De identificerende kolom(men) in de header moeten beginnen met een $"}},
+  };
+  for (const Case& c : cases) {
+    TBreakerNet net;
+    TRun run(net, WriteWorkbook(dir / "vs.xlsx", {{"vermogenschakelaar", c.Rows}}));
+    std::vector<std::string> noted;
+    for (const TVermogenSchakelaar* b : {net.b1, net.b2})
+      if (b->Notitie == "n") noted.push_back(b->Naam);
+    EXPECT_EQ(noted, c.Noted) << c.Name;
+    EXPECT_EQ(Lines(run.Warnings), c.Warnings) << c.Name;
+    EXPECT_EQ(Lines(run.Errors), c.Errors) << c.Name;
+  }
+}
+
+const char* const Ean1 = "871234567890123456";
+const char* const Ean2 = "871234567890123457";
+
+TEST(ImportRegisters, ConnectionRegisterSetsTheSmallConsumerLoadThenOneUndo) {
+  const fs::path dir = TestFolder();
+  THouseNet net;
+  net.h1->Naam = Ean1;
+  net.h2->Naam = Ean2;
+  net.h2->Bijzonderheden.Add("SJVlaag=100");
+  const std::string before = Saved(*net.net, dir / "voor.wnf");
+  const fs::path file = WriteWorkbook(
+      dir / "sjv.xlsx",
+      {{"sjv",
+        {{T("EAN"), T("EDSN_CAPACITEITSCODE"), T("STRAATNAAM"), T("HUISNUMMER"), T("HUISNR_TOEVOEGING"),
+          T("SJV_NORMAAL_TARIEF"), T("SJV_LAAG_TARIEF"), T("PROFIELCATEGORIE"), T("GEMEENTE")},
+         {T(Ean1), T("125"), T("Dorpsstraat"), 12.0, T("b"), 2000.0, 500.0, T("E1A"), T("Wijk")},
+         {T(Ean2), T("3x25"), TCell{}, TCell{}, TCell{}, 2500.0},
+         {T(Ean2), TCell{}, TCell{}, TCell{}, TCell{}, TCell{}, TCell{}, TCell{}, T("Stad")},
+         {T(Ean2), T("125"), TCell{}, T("12a")},
+         {T(Ean2), T("125"), TCell{}, -3.0}}}});
+  TRun run(net, file);
+  EXPECT_EQ(Lines(run.Errors), (std::vector<std::string>{
+                                   "\"12a\" is geen geldig geheel getal in D5 van blad sjv.",
+                                   "\"-3\" ligt buiten het bereik 0 tot 2147483647 in D6 van blad sjv."}));
+  EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"5 records verwerkt.", "2 objecten geüpdatet."}));
+  const TAansluiting& h1 = *net.h1;
+  EXPECT_EQ(h1.Fasen, 3);  // 12 b
+  EXPECT_DOUBLE_EQ(h1.SA.Belastingtype->Alfa[1], 0.268);
+  EXPECT_DOUBLE_EQ(h1.SA.Belastingtype->Beta[1], 0.0239);
+  EXPECT_DOUBLE_EQ(h1.SA.Belastingtype->JaarVerbruik[1], 2500);
+  EXPECT_EQ(h1.SA.Belastingtype->Naam, "2500 kWh per jaar");
+  EXPECT_DOUBLE_EQ(h1.SA.Belastingtype->Cosinus[1], 0.95);
+  ASSERT_NE(h1.SA.Patroon[1], nullptr);
+  EXPECT_EQ(h1.SA.Patroon[1]->Naam, "E1A");
+  EXPECT_EQ(h1.Adres, "Dorpsstraat 12 b");
+  EXPECT_EQ(h1.Aansluitwaarde, "125");
+  EXPECT_EQ(h1.Bijzonderheden.Text(), "Gemeente=Wijk\nSJVnormaal=2000\nSJVlaag=500\n");
+  const TAansluiting& h2 = *net.h2;
+  EXPECT_EQ(h2.Fasen, 4);  // a code outside the table
+  EXPECT_DOUBLE_EQ(h2.SA.Belastingtype->Alfa[1], 0.305);
+  EXPECT_EQ(h2.SA.Belastingtype->Naam, "2500 kWh per jaar");
+  EXPECT_EQ(h2.Aansluitwaarde, "");                        // the empty capacity cell clears it
+  EXPECT_EQ(h2.Bijzonderheden.Text(), "Gemeente=Stad\n");  // empty consumptions remove their lines
+  for (const char* name : {"E1A", "E1B", "E1C", "E2A", "E2B", "E3A", "E3B", "E3C", "E3D", "E4A"})
+    EXPECT_NE(FindLoadPatternByName(*net.net, name), nullptr) << name;
+  const std::size_t patterns = net.net->PatroonLijst.size();
+
+  // The new patterns have a session of their own above the edits; undoing both gives the
+  // network back.
+  ASSERT_EQ(run.Undo.size(), 2u);
+  TUndoList redo;
+  UndoLastSession(run.Undo, 1, *net.net, net.sheet, 0, redo);
+  ClearUndoList(redo);
+  net.h1->Selected = net.h2->Selected = false;
+  EXPECT_EQ(Saved(*net.net, dir / "na.wnf"), before);
+
+  // Without a capacity column the capacity stays; without an EAN column nothing is read; the
+  // patterns are made once.
+  THouseNet again;
+  again.h1->Naam = Ean1;
+  again.h1->Aansluitwaarde = "3x25";
+  TRun first(again, WriteWorkbook(dir / "zonder.xlsx", {{"SJV", {{T("$EAN"), T("GEMEENTE")}, {T(Ean1), T("Dorp")}}}}));
+  EXPECT_EQ(again.h1->Aansluitwaarde, "3x25");
+  EXPECT_EQ(again.h1->Bijzonderheden.Text(), "Gemeente=Dorp\n");
+  EXPECT_EQ(again.net->PatroonLijst.size(), patterns);
+  TRun second(again, WriteWorkbook(dir / "kop.xlsx", {{"SJV", {{T("GEMEENTE")}, {T("Dorp")}}}}));
+  EXPECT_EQ(Lines(second.Errors), (std::vector<std::string>{"Onjuiste header voor Pelmor.",
+                                                            "De identificerende kolom in de header moet EAN of $EAN zijn"}));
+  EXPECT_EQ(again.net->PatroonLijst.size(), patterns);
+}
+
+TEST(ImportRegisters, ProductionRegisterAddsInstallationsAndTheirYieldThenOneUndo) {
+  const fs::path dir = TestFolder();
+  THouseNet net;
+  net.h1->Naam = Ean1;
+  net.h1->SA.Belastingtype->Naam = "3000 kWh per jaar";
+  net.h1->SA.Belastingtype->JaarVerbruik[1] = 3000;
+  net.h1->Bijzonderheden.Add("SJVhoog=1200");
+  net.h1->Bijzonderheden.Add("huisnummer=7 c");
+  const std::string before = Saved(*net.net, dir / "voor.wnf");
+  const std::vector<TCell> head = {T("AANSLUITING"), T("STATUS"), T("PRODUKT TYPE"), T("TYPE INSTALLATIE"),
+                                   T("VERMOGEN"), T("VERMOGENSTYPE")};
+  auto row = [](const char* status, const char* product, const char* kind, const char* power, const char* unit) {
+    return std::vector<TCell>{T(Ean1), T(status), T(product), T(kind), T(power), T(unit)};
+  };
+  const fs::path file = WriteWorkbook(
+      dir / "pir.xlsx",
+      {{"PIR",
+        {head, row("Aangemeld", "Elektriciteit", "Zonnepanelen", "2", "kWp"),
+         row("Aangemeld", "Elektriciteit", "Zonnepanelen", "2,5", "kWp"), row("Aangemeld", "Gas", "Wind", "1", "kW"),
+         row("Aangemeld", "Electriciteit", "Warmtekracht", "2", "kW"), row("Aangemeld", "Elektriciteit", "Wind", "1", "kW")}}});
+  TRun run(net, file);
+  EXPECT_TRUE(run.Errors.Count() == 0) << run.Errors.Text();
+  EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"5 records verwerkt.", "1 objecten geüpdatet."}));
+  const TAansluiting& h = *net.h1;
+  EXPECT_DOUBLE_EQ(h.PV.Paneel[1].Pnom, 0.002);
+  EXPECT_DOUBLE_EQ(h.PV.Paneel[2].Pnom, 0.0025);
+  EXPECT_DOUBLE_EQ(h.PV.Inverter.Pnom, 0.0045);
+  EXPECT_EQ(h.PV.Inverter.Fasen, 4);  // over about 3 kW after the second row
+  EXPECT_DOUBLE_EQ(h.Opwekking.Pb, 0.002);  // 7 c: ((7 + 3) mod 3) + 1 = 2
+  EXPECT_EQ(h.Opwekking.Pa + h.Opwekking.Pc, 0);
+  EXPECT_DOUBLE_EQ(h.Windmolen.Snom, 0.001);
+  EXPECT_EQ(h.Windmolen.Inverter.Fasen, 2);
+  // 1800 + 2250 + 2000 + 1900 on top of 3000.
+  EXPECT_DOUBLE_EQ(h.SA.Belastingtype->JaarVerbruik[1], 10950);
+  EXPECT_EQ(h.SA.Belastingtype->Naam, "10950 kWh per jaar");
+  EXPECT_EQ(GetRemarkValuesByName(h.Bijzonderheden, "SJVhoog"), "9150");
+  TUndoList redo;
+  UndoLastSession(run.Undo, 0, *net.net, net.sheet, 0, redo);
+  ClearUndoList(redo);
+  net.h1->Selected = false;
+  EXPECT_EQ(Saved(*net.net, dir / "na.wnf"), before);
+}
+
+}  // namespace houses
 
 }  // namespace
 }  // namespace excelimport_test

@@ -25,6 +25,7 @@
 #include "core/model/resultaten.h"
 #include "core/windows/main/batchrapport.h"
 #include "platform/clock.h"
+#include "goldenbestand.h"
 #include "platform/stringlist.h"
 #include "testpaths.h"
 
@@ -93,11 +94,6 @@ std::string MainCableTable(const std::string& report) {
   return report.substr(from, to == std::string::npos ? std::string::npos : to - from);
 }
 
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class ReportGolden : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -127,18 +123,14 @@ class ReportGolden : public ::testing::Test {
     net.Resultaten.Include(b9LF);
     const fs::path report = dir_ / (name + ".txt");
     ASSERT_TRUE(WriteBatchReport(net, "", report.string()));
-    const std::string whole = ReadAll(report);
+    const std::string whole = golden::ReadAll(report);
     const std::string bits = ResultBits(net);
     const std::string text = large ? MainCableTable(whole) + "\n[REPORT] " + Hash(whole) + "\n[BITS] " + Hash(bits) + "\n"
                                    : whole + "\n[BITS]\n" + bits;
-    const fs::path golden = fs::path(testpaths::FixturesDir()) / "golden" / (name + ".txt");
-    const char* write = std::getenv("WEXA_WRITE_GOLDEN");
-    if (write != nullptr && std::string(write) == "1") {
-      std::ofstream(golden, std::ios::binary) << text;
-      return;
-    }
-    const std::string expected = ReadAll(golden);
-    ASSERT_FALSE(expected.empty()) << golden;
+    const fs::path file = golden::File(name + ".txt");
+    if (golden::WrittenOnRequest(file, text)) return;
+    const std::string expected = golden::ReadAll(file);
+    ASSERT_FALSE(expected.empty()) << file;
     if (text == expected) return;
     // The first differing line, to see what moved.
     size_t at = 0;

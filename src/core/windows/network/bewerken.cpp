@@ -7,6 +7,7 @@
 #include "core/drawing/kadergeometrie.h"
 #include "core/drawing/presentatiezoeken.h"
 #include "core/drawing/selectievragen.h"
+#include "core/drawing/tekenbereik.h"
 #include "core/drawing/tekenblad.h"
 #include "core/editing/selecteren.h"
 #include "core/editing/splitsen.h"
@@ -333,6 +334,15 @@ void VerwijderGeselecteerdePresentaties(TNetwerk& n, const TSheet* sheet, bool o
 void TNetwerkVenster::MEditVerwijderGeselecteerd(int32_t verwijderenOfKnippen) {
   const bool knippen = verwijderenOfKnippen == 2;
   if (EditBlockedInResultMode() || !ActiveSheet || Rekent()) return;
+  // Nothing selected here: no empty undo step, and the results stay.
+  if (!AnySelectedOnSheet(*netwerk_, ActiveSheet)) return Ververs();
+  const std::string werkwoord = Vertaal(knippen ? "knippen" : "verwijderen");
+  // Part of the selection lies out of view: the user may not see everything that goes.
+  if (ActiveSheet->NetwerkSheet.Z > 0 && !AllSelectedInRect(*netwerk_, ActiveSheet, ZichtbaarDeel()) &&
+      UI().MessageDlg(Vertaal("Niet alle geselecteerde objecten zijn nu zichtbaar.") + "\r\n" + Vertaal("Wilt u toch") +
+                          " " + werkwoord + "?",
+                      TMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
+    return Ververs();
   TStringList lijst;
   ListSelectedForDeletion(*netwerk_, ActiveSheet, lijst);
   bool overal = false;
@@ -340,8 +350,7 @@ void TNetwerkVenster::MEditVerwijderGeselecteerd(int32_t verwijderenOfKnippen) {
     TStringList vraag;
     vraag.Add(Vertaal(lijst.Count() == 1 ? "Onderstaand object heeft meerdere presentaties."
                                          : "Onderstaande objecten hebben meerdere presentaties."));
-    vraag.Add(Vertaal("Wilt u alleen de presentatie op dit blad") + " " + Vertaal(knippen ? "knippen" : "verwijderen") +
-              "?");
+    vraag.Add(Vertaal("Wilt u alleen de presentatie op dit blad") + " " + werkwoord + "?");
     vraag.Add("");
     for (int i = 0; i < lijst.Count(); ++i) vraag.Add(lijst[i]);
     const int32_t antwoord =

@@ -45,6 +45,7 @@ void TNetwerkVenster::MToolsOvernemenUitNetwerk(TNetwerk& other, TSheet* otherSh
   {
     TBusyScope busy;
     BeginUndoSession(UndoSessions, uaNieuwObject, Vertaal("Overnemen uit netwerk"), *netwerk_, nullptr, nullptr);
+    const TUndoSession* sessie = UndoSessions.front().get();
     ClearUndoList(RedoSessions);
     DeselectAllObjects(*netwerk_);
     try {
@@ -58,6 +59,8 @@ void TNetwerkVenster::MToolsOvernemenUitNetwerk(TNetwerk& other, TSheet* otherSh
       // What was taken over before the fault stays, in the session, and can be undone.
       fouten.Add(e.what());
     }
+    // A rail system the take-over needed has a session of its own: one undo takes back both.
+    JoinUndoSessions(UndoSessions, sessie);
     RefreshSheetTabs();
     NetworkChanged(8);
     DrawNetwork();

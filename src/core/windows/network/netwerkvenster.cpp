@@ -279,8 +279,12 @@ int32_t TNetwerkVenster::NotDeletedSheets() const { return CountSheets(*netwerk_
 bool TNetwerkVenster::SomeSelected() const { return ActiveSheet && AnySelectedOnSheet(*netwerk_, ActiveSheet); }
 
 void TNetwerkVenster::MGrafiekDetails() {
-  if (ActiveResultaat != bLS || NetwerkMode != nmResult || !Omgeving.PatroonGrafiek) return;
-  Omgeving.PatroonGrafiek();
+  if (NetwerkMode != nmResult) return;
+  if (ActiveResultaat == bLS && Omgeving.PatroonGrafiek) Omgeving.PatroonGrafiek();
+  if (ActiveResultaat == bB && ResultaatDiensten.BetrouwbaarheidGrafiek)
+    ResultaatDiensten.BetrouwbaarheidGrafiek(*netwerk_, ActiveSheet, true);
+  if (ActiveResultaat == b9H && ResultaatDiensten.HarmonischenGrafiek)
+    ResultaatDiensten.HarmonischenGrafiek(*netwerk_, ActiveSheet, ActiveResultaat);
 }
 
 void TNetwerkVenster::MMonitoring(int32_t status) {

@@ -19,6 +19,7 @@
 #include "core/windows/main/netwerkvensterpoort.h"
 #include "core/windows/network/combidiensten.h"
 #include "core/windows/network/netwerktools.h"
+#include "core/windows/network/resultaatdiensten.h"
 #include "core/windows/network/vensterdiensten.h"
 
 namespace wexa {
@@ -353,6 +354,10 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void MToolsToevoegenVanNetwerk(TNetwerk& other, const std::string& otherCaption);
   // Runs a macro file on a copy of the network; its view results come back to this one.
   void MMacro(const std::string& fileName);
+  // Updates the network from a workbook in one undo step (errors, warnings and changes shown).
+  void MImporteer(const std::string& fileName);
+  // Writes the network's data to a workbook after the export options (on OK only).
+  void MExporteerNetwerk();
   void MEditMacro();
   void MBeveiligingTools();
   // Writes each node's and branch's feeding-direction number into its note.
@@ -532,6 +537,94 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
 
  private:
   void OnthoudSelectie(bool toevoegen);
+
+  // ---- Result modes, stored results and cases ----
+ public:
+  TResultaatDiensten ResultaatDiensten;
+  // Shows the results of the kind the result-mode number names (another number keeps the kind).
+  void MResultModeSelect(int32_t tag);
+  // The time step shown: 1 the whole range, 2 the next calculated step, 3 the previous one,
+  // 4 one picked from the list.
+  void MResultModeViewTijdSelect(int32_t actie);
+  void MResultatenOnthouden();
+  void MResultatenExporteren();
+  void MCasusBewaren();
+  // The result file of the network loading: written (only while its results are shown), or
+  // read with its messages; a failed read leaves the network's results as they were.
+  void MResultatenOpslaan(const std::string& fileName);
+  void MResultatenOpenen(const std::string& fileName);
+  // The text report and the charts of the shown results.
+  void MInfoBerekening();
+  void MGrafiekAlgemeen();
+  // The enabled state of the result actions, the time element and the result-mode gallery
+  // (n, b, d, e: the selected nodes, branches, three-winding transformers and elements on the
+  // active sheet).
+  void ResultatenStaat(TActieStaatSet& staat, int32_t n, int32_t b, int32_t d, int32_t e) const;
+
+ private:
+  // Result mode of the shown kind: its texts, colours and fault states, drawn.
+  void ToonActiefResultaat();
+  // Selects the object a chart named and shows it, on another sheet when it is not on this one.
+  void ToonGekliktObject(TKardonObject* object);
+
+  // ---- Deleting sheets, rail systems, couplings and shared items; new and edited sheets,
+  // stored selections, growths and profiles ----
+ public:
+  // The empty active sheet (a sheet with objects on it is refused), the one rail system the
+  // selection points to, the mutual couplings of the two selected connections.
+  void MEditVerwijderSheet();
+  void MEditVerwijderRailsysteem();
+  void MEditVerwijderMutueel();
+  // The shared items picked from a list; behaviours, growths and profiles in use are not listed.
+  void MEditVerwijderBelastingsGedrag();
+  void MEditVerwijderBelastingGroei();
+  void MEditVerwijderPatroon();
+  void MEditVerwijderSelectie();
+  void MEditVerwijderVariant();
+  void MEditVerwijderScenario();
+  void MEditVerwijderDynamischenCasus();
+  // Particulars removed from the objects of the active sheet through the particulars dialog.
+  void MEditVerwijderBijzonderheid();
+  void MNieuwSheet();
+  void MNieuwSelectie();
+  void MEditSelectie();
+  void MNieuwBelastingGroei();
+  void MEditBelastinggroei();
+  void MNieuwPatroon();
+  void MEditPatroon();
+  void MNieuwBelastingsgedrag();
+  // The dialogs of these items, set by whoever wires them; a command whose dialog is unset is
+  // disabled and does nothing. Each edits a working copy of the item, writes it back only on
+  // OK and says whether OK was pressed; without editable it offers no OK.
+  struct TGedeeldeItemDialogen {
+    std::function<bool(TSheet&, bool editable)> Sheet;
+    // opElkBlad and opDitBlad hold the selected objects visible on any sheet and on the active
+    // sheet, which the dialog may offer as the selection's contents; nieuw: not yet in the network.
+    std::function<bool(TSelectie&, const TSelectie& opElkBlad, const TSelectie& opDitBlad, bool nieuw, bool editable)>
+        Selectie;
+    std::function<bool(TGroei&, bool editable)> Groei;
+    std::function<bool(TPatroon&, bool editable)> Patroon;
+    // The particulars dialog in mode 2 (remove) over scope 0 (the active sheet); it records
+    // every object it changes in the newest session of the list.
+    std::function<bool(TNetwerk&, TSheet*, int32_t modus, int32_t scope, TUndoList&)> Bijzonderheden;
+  };
+  TGedeeldeItemDialogen GedeeldeDialogen;
+  // The enabled state of these commands; n, b, des and tfl count the selected nodes, branches,
+  // three-winding transformers + elements + secondaries, and texts + frames + legends on the sheet.
+  void VerwijderenStaat(TActieStaatSet& staat, int32_t n, int32_t b, int32_t des, int32_t tfl) const;
+  void GedeeldeItemsStaat(TActieStaatSet& staat) const;
+  // A shared item with its deleted flag.
+  struct TTeVerwijderen {
+    TUndoRef Item;
+    bool* Deleted = nullptr;
+  };
+
+ private:
+  // The items deleted in one session of the kind, captioned for one or for many.
+  void VerwijderGekozen(const std::vector<TTeVerwijderen>& items, TUndoAction actie, const std::string& meervoud);
+  // The rectangle of the active sheet shown in the window (world coordinates).
+  TRect ZichtbaarDeel() const;
 };
+
 
 }  // namespace wexa

@@ -36,7 +36,7 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MEditSamenvoegen: case C::MSelecteerAlles: case C::MSelecteerInverse: case C::MDeSelecteerObject:
     case C::MMonitoring: case C::MGrafiekDetails: case C::MRapporteerNetwerk: case C::MMailNetwerk: case C::MFTPNetwerk: case C::MPDFNetwerk: case C::MPlotNetwerk:
     case C::MToolsVergelijkNetwerk: case C::MToolsOvernemenUitNetwerk: case C::MToolsToevoegenVanNetwerk:
-    case C::MMacro: case C::MEditMacro: case C::MBeveiligingTools: case C::MTruukje:
+    case C::MImporteer: case C::MExporteerNetwerk: case C::MMacro: case C::MEditMacro: case C::MBeveiligingTools: case C::MTruukje:
     case C::MEditParameters: case C::MNieuwSyngen: case C::MNieuwSynMot: case C::MNieuwAsyngen:
     case C::MNieuwAsynMot: case C::MNieuwAsynMotGroep: case C::MNieuwTrafoBelasting: case C::MNieuwCondensator:
     case C::MNieuwSpoel: case C::MNieuwNulpuntstrafo: case C::MNieuwWindturbine: case C::MNieuwPV:
@@ -55,6 +55,15 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MSelecteerVorig: case C::BAddToMemSelected: case C::BSubtractFromMemSelected: case C::BRecallMemSelected:
     case C::BClearMemSelected:
     case C::MEditSchaal: case C::MSelecteerZoeken:
+    case C::MResultModeSelect: case C::MResultModeViewTijdSelect: case C::MResultatenOnthouden:
+    case C::MResultatenExporteren: case C::MCasusBewaren: case C::MResultatenOpslaan: case C::MResultatenOpenen:
+    case C::MInfoBerekening: case C::MGrafiekAlgemeen:
+    case C::MEditVerwijderSheet: case C::MEditVerwijderRailsysteem: case C::MEditVerwijderMutueel:
+    case C::MEditVerwijderBelastingsGedrag: case C::MEditVerwijderBelastingGroei: case C::MEditVerwijderPatroon:
+    case C::MEditVerwijderSelectie: case C::MEditVerwijderVariant: case C::MEditVerwijderScenario:
+    case C::MEditVerwijderDynamischenCasus: case C::MEditVerwijderBijzonderheid: case C::MNieuwSheet:
+    case C::MNieuwSelectie: case C::MEditSelectie: case C::MNieuwBelastingGroei: case C::MEditBelastinggroei:
+    case C::MNieuwPatroon: case C::MEditPatroon: case C::MNieuwBelastingsgedrag:
       return true;
     default: return false;
   }
@@ -178,6 +187,10 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MMacro:
         if (!o.Bestanden.empty()) MMacro(o.Bestanden.front());
         break;
+      case C::MImporteer:
+        if (!o.Bestanden.empty()) MImporteer(o.Bestanden.front());
+        break;
+      case C::MExporteerNetwerk: MExporteerNetwerk(); break;
       case C::MEditMacro: MEditMacro(); break;
       case C::MBeveiligingTools: MBeveiligingTools(); break;
       case C::MTruukje: MTruukje(); break;
@@ -219,6 +232,38 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::BClearMemSelected: BClearMemSelected(); break;
       case C::MEditSchaal: MEditSchaal(o.LinkerKnop); break;
       case C::MSelecteerZoeken: MSelecteerZoeken(); break;
+      case C::MResultModeSelect: MResultModeSelect(g0); break;
+      case C::MResultModeViewTijdSelect: MResultModeViewTijdSelect(o.Getallen.empty() ? 4 : g0); break;
+      case C::MResultatenOnthouden: MResultatenOnthouden(); break;
+      case C::MResultatenExporteren: MResultatenExporteren(); break;
+      case C::MCasusBewaren: MCasusBewaren(); break;
+      case C::MResultatenOpslaan:
+        if (!o.Bestanden.empty()) MResultatenOpslaan(o.Bestanden.front());
+        break;
+      case C::MResultatenOpenen:
+        if (!o.Bestanden.empty()) MResultatenOpenen(o.Bestanden.front());
+        break;
+      case C::MInfoBerekening: MInfoBerekening(); break;
+      case C::MGrafiekAlgemeen: MGrafiekAlgemeen(); break;
+      case C::MEditVerwijderSheet: MEditVerwijderSheet(); break;
+      case C::MEditVerwijderRailsysteem: MEditVerwijderRailsysteem(); break;
+      case C::MEditVerwijderMutueel: MEditVerwijderMutueel(); break;
+      case C::MEditVerwijderBelastingsGedrag: MEditVerwijderBelastingsGedrag(); break;
+      case C::MEditVerwijderBelastingGroei: MEditVerwijderBelastingGroei(); break;
+      case C::MEditVerwijderPatroon: MEditVerwijderPatroon(); break;
+      case C::MEditVerwijderSelectie: MEditVerwijderSelectie(); break;
+      case C::MEditVerwijderVariant: MEditVerwijderVariant(); break;
+      case C::MEditVerwijderScenario: MEditVerwijderScenario(); break;
+      case C::MEditVerwijderDynamischenCasus: MEditVerwijderDynamischenCasus(); break;
+      case C::MEditVerwijderBijzonderheid: MEditVerwijderBijzonderheid(); break;
+      case C::MNieuwSheet: MNieuwSheet(); break;
+      case C::MNieuwSelectie: MNieuwSelectie(); break;
+      case C::MEditSelectie: MEditSelectie(); break;
+      case C::MNieuwBelastingGroei: MNieuwBelastingGroei(); break;
+      case C::MEditBelastinggroei: MEditBelastinggroei(); break;
+      case C::MNieuwPatroon: MNieuwPatroon(); break;
+      case C::MEditPatroon: MEditPatroon(); break;
+      case C::MNieuwBelastingsgedrag: MNieuwBelastingsgedrag(); break;
     }
   } catch (const std::exception& e) {
     // A checked overflow or a bad index ends the command with its message; the network keeps
@@ -304,6 +349,8 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   for (std::string_view naam : {"FileCloseActn", "FileRapporterenAction", "FileSnelRapporterenAction"}) zet(naam, true);
   zet("FileSaveActn", s["FileSaveActn"].Visible && NFProtection != -1 && !Rekent());
   zet("FileSaveAsActn", s["FileSaveAsActn"].Visible && !Rekent());
+  zet("FileImporterenAction", !Rekent());
+  zet("FileExporterenAction", !Rekent() && static_cast<bool>(ResultaatDiensten.ExportOpties));
   const bool blad = ActiveSheet != nullptr;
   zet("NieuwKnooppuntAction", blad);
   zet("NieuwTekstAction", blad);
@@ -421,6 +468,9 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   s.StatusPanelen[2] = Modified ? Vertaal("Gewijzigd") : std::string();
   PlaatsenStaat(s);
   GereedschapStaat(s);
+  ResultatenStaat(s, t.N, t.B, t.D, t.E);
+  VerwijderenStaat(s, t.N, t.B, t.D + t.E + t.S, t.T + t.F + t.L);
+  GedeeldeItemsStaat(s);
 }
 
 }  // namespace wexa

@@ -312,6 +312,9 @@ TEST_F(Venster, DeletingAnObjectShownOnTwoSheetsAsksOnlyThisSheetOrAll) {
   AddNodePresentation(k, tweede, 100, 100);
   v->RefreshSheetTabs();
   v->NetworkChanged(5);
+  // The node in view, so that no question about objects out of sight comes first.
+  const auto* op1 = static_cast<const TKnooppuntPresentatie*>(k->Presentaties.at(0));
+  v->SetViewport(op1->X, op1->Y, 1);
   for (TModalResult antwoord : {mrYes, mrAll}) {
     SCOPED_TRACE(antwoord);
     k->Selected = true;

@@ -1,0 +1,238 @@
+#include "gui/network/fgedeeldeitems.h"
+
+#include <QtGui/QPixmap>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QColorDialog>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <string>
+
+#include "core/model/gedeeld.h"
+#include "core/model/netwerk.h"
+#include "core/model/types.h"
+#include "gui/canvas/qtcanvas.h"
+#include "gui/numericedit.h"
+#include "gui/qtekst.h"
+#include "platform/numtext.h"
+
+namespace wexa {
+
+// ---- Shared ----
+
+TItemForm::TItemForm(QWidget* parent, const char* caption) : QDialog(parent) {
+  setModal(true);
+  setWindowTitle(QT(caption));
+  auto* lay = new QVBoxLayout(this);
+  rijen_ = new QFormLayout;
+  lay->addLayout(rijen_);
+  knoppen_ = OkAnnuleren(*this, *lay);
+  setMinimumWidth(340);
+}
+
+QDialogButtonBox* TItemForm::OkAnnuleren(QDialog& dialoog, QBoxLayout& lay) {
+  auto* knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  knoppen->button(QDialogButtonBox::Ok)->setText(QT("OK"));
+  knoppen->button(QDialogButtonBox::Cancel)->setText(QT("Annuleren"));
+  lay.addWidget(knoppen);
+  connect(knoppen, &QDialogButtonBox::accepted, &dialoog, &QDialog::accept);
+  connect(knoppen, &QDialogButtonBox::rejected, &dialoog, &QDialog::reject);
+  return knoppen;
+}
+
+void TItemForm::AlleenKijken(QFormLayout& rijen, QDialogButtonBox& knoppen) {
+  for (int i = 0; i < rijen.rowCount(); ++i)
+    if (QLayoutItem* veld = rijen.itemAt(i, QFormLayout::FieldRole); veld && veld->widget())
+      veld->widget()->setEnabled(false);
+  knoppen.button(QDialogButtonBox::Ok)->hide();
+  knoppen.button(QDialogButtonBox::Cancel)->setText(QT("Sluiten"));
+}
+
+void TItemForm::NaamRij(const std::string& naam) {
+  naam_ = new QLineEdit(QS(naam));
+  naam_->setMaxLength(25);
+  rijen_->addRow(QT("Naam"), naam_);
+}
+
+void TItemForm::ZetEditable(bool editable) {
+  editable_ = editable;
+  if (!editable) AlleenKijken(*rijen_, *knoppen_);
+}
+
+void TItemForm::accept() {
+  if (!editable_) return;  // only shown: nothing to confirm
+  if (GetOut()) QDialog::accept();
+}
+
+bool TItemForm::Toon() {
+  if (Uitvoerder()) return Uitvoerder()(*this) && editable_;
+  return exec() == QDialog::Accepted && editable_;
+}
+
+std::function<bool(TItemForm&)>& TItemForm::Uitvoerder() {
+  static std::function<bool(TItemForm&)> uitvoerder;
+  return uitvoerder;
+}
+
+// ---- Sheet ----
+
+TSheetForm::TSheetForm(QWidget* parent) : TItemForm(parent, "Blad") {}
+
+void TSheetForm::Setup(TSheet& sheet, bool editable) {
+  sheet_ = &sheet;
+  NaamRij(sheet.Naam);
+  kleurKnop_ = new QPushButton;
+  kleurKnop_->setObjectName("KleurKnop");
+  rijen_->addRow(QT("Kleur"), kleurKnop_);
+  ZetKleur(sheet.Kleur);
+  connect(kleurKnop_, &QPushButton::clicked, this, [this] {
+    const QColor c = QColorDialog::getColor(ToQColor(kleur_), this, QT("Kleur"));
+    if (c.isValid()) ZetKleur(FromQColor(c));
+  });
+  ZetEditable(editable);
+}
+
+void TSheetForm::ZetKleur(TColor kleur) {
+  kleur_ = kleur;
+  QPixmap vlak(48, 16);
+  vlak.fill(ToQColor(kleur));
+  kleurKnop_->setIcon(QIcon(vlak));
+  kleurKnop_->setIconSize(vlak.size());
+}
+
+bool TSheetForm::GetOut() {
+  sheet_->Naam = naam_->text().toStdString();
+  sheet_->Kleur = kleur_;
+  return true;
+}
+
+// ---- Stored selection ----
+
+TSelectieForm::TSelectieForm(QWidget* parent) : TItemForm(parent, "Selectie") {}
+
+void TSelectieForm::Setup(TSelectie& selectie, const TSelectie& opElkBlad, const TSelectie& opDitBlad, bool nieuw,
+                          bool editable) {
+  selectie_ = &selectie;
+  opElkBlad_ = opElkBlad.KardonObjecten;
+  opDitBlad_ = opDitBlad.KardonObjecten;
+  NaamRij(selectie.Naam);
+  const auto keuze = [](const char* tekst, size_t aantal) {
+    return new QRadioButton(QT(tekst) + " (" + QString::number(aantal) + " " + QT(aantal == 1 ? "object" : "objecten") +
+                            ")");
+  };
+  elkBlad_ = keuze("Geselecteerde objecten op alle bladen", opElkBlad_.size());
+  ditBlad_ = keuze("Geselecteerde objecten op dit blad", opDitBlad_.size());
+  behouden_ = keuze(nieuw ? "Leeg" : "Huidige inhoud behouden", selectie.KardonObjecten.size());
+  auto* groep = new QButtonGroup(this);
+  auto* inhoud = new QWidget;
+  auto* lay = new QVBoxLayout(inhoud);
+  lay->setContentsMargins(0, 0, 0, 0);
+  for (QRadioButton* b : {elkBlad_, ditBlad_, behouden_}) {
+    groep->addButton(b);
+    lay->addWidget(b);
+  }
+  rijen_->addRow(QT("Inhoud"), inhoud);
+  // A new selection takes the current selection; an edited one keeps what it holds.
+  (nieuw && !opElkBlad_.empty() ? elkBlad_ : behouden_)->setChecked(true);
+  ZetEditable(editable);
+}
+
+bool TSelectieForm::GetOut() {
+  selectie_->Naam = naam_->text().toStdString();
+  if (elkBlad_->isChecked()) selectie_->KardonObjecten = opElkBlad_;
+  else if (ditBlad_->isChecked()) selectie_->KardonObjecten = opDitBlad_;
+  return true;
+}
+
+// ---- Load growth ----
+
+TGroeiForm::TGroeiForm(QWidget* parent) : TItemForm(parent, "Belastinggroei") {}
+
+void TGroeiForm::Setup(TGroei& groei, bool editable) {
+  item_ = &groei;
+  NaamRij(groei.Naam);
+  const auto getal = [this](const char* label, double waarde, double min, double max) {
+    auto* e = new TDoubleEdit;
+    e->SetMin(min);
+    e->SetMax(max);
+    e->SetSpeakingName(QT(label));
+    e->WriteValue(waarde);
+    rijen_->addRow(QT(label), e);
+    return e;
+  };
+  schaling_ = getal("Schaling", groei.Schaling[0], 0, 1000);
+  groei_ = getal("Groei (%/jaar)", groei.Groei[1], -100, 1000);
+  soort_ = new QComboBox;
+  soort_->addItems({QT("Exponentieel"), QT("Lineair")});
+  soort_->setCurrentIndex(groei.GroeiSoort == bgLineair ? 1 : 0);
+  rijen_->addRow(QT("Soort"), soort_);
+  ZetEditable(editable);
+}
+
+bool TGroeiForm::GetOut() {
+  // Both numbers checked first, so that a bad one leaves the growth as it was.
+  if (!schaling_->CheckValue() || !groei_->CheckValue()) return false;
+  item_->Naam = naam_->text().toStdString();
+  item_->Schaling[0] = schaling_->ReadValue();
+  item_->Groei[1] = groei_->ReadValue();
+  item_->GroeiSoort = soort_->currentIndex() == 1 ? bgLineair : bgExponentieel;
+  return true;
+}
+
+// ---- Load profile ----
+
+TPatroonForm::TPatroonForm(QWidget* parent) : TItemForm(parent, "Profiel") {}
+
+void TPatroonForm::Setup(TPatroon& patroon, bool editable) {
+  item_ = &patroon;
+  NaamRij(patroon.Naam);
+  // The values only shown: editing them belongs to the profile editor.
+  waarden_ = new QListWidget;
+  waarden_->setMinimumHeight(220);
+  if (patroon.PatroonType)
+    for (int i = 1; i <= PatroonWaardenCount; ++i)
+      waarden_->addItem(QString::number(i) + "\t" + QS(FormatFixed(patroon.PatroonType->f[i], 3)));
+  rijen_->addRow(QT("Waarden"), waarden_);
+  ZetEditable(editable);
+  // Read-only or not, the list scrolls.
+  waarden_->setEnabled(true);
+}
+
+bool TPatroonForm::GetOut() {
+  item_->Naam = naam_->text().toStdString();
+  return true;
+}
+
+// ---- Wiring ----
+
+void KoppelGedeeldeItemDialogen(TNetwerkVenster::TGedeeldeItemDialogen& d, QWidget* parent) {
+  d.Sheet = [parent](TSheet& sheet, bool editable) {
+    TSheetForm form(parent);
+    form.Setup(sheet, editable);
+    return form.Toon();
+  };
+  d.Selectie = [parent](TSelectie& s, const TSelectie& opElk, const TSelectie& opDit, bool nieuw, bool editable) {
+    TSelectieForm form(parent);
+    form.Setup(s, opElk, opDit, nieuw, editable);
+    return form.Toon();
+  };
+  d.Groei = [parent](TGroei& groei, bool editable) {
+    TGroeiForm form(parent);
+    form.Setup(groei, editable);
+    return form.Toon();
+  };
+  d.Patroon = [parent](TPatroon& patroon, bool editable) {
+    TPatroonForm form(parent);
+    form.Setup(patroon, editable);
+    return form.Toon();
+  };
+}
+
+}  // namespace wexa

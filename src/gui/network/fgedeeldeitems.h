@@ -1,0 +1,133 @@
+// The dialogs of the network's items without a drawing of their own, in their least form
+// until their own editors exist: a sheet (name and colour), a stored selection (name and
+// contents: the current selection on every sheet or on this sheet, or what it holds), a load
+// growth (name, scale, growth and kind) and a load profile (name, its values read-only).
+// Each edits copies of the fields and writes them back only on OK; without Editable the
+// fields are read-only and there is no OK.
+#pragma once
+
+#include <QtWidgets/QDialog>
+
+#include <functional>
+#include <vector>
+
+#include "core/model/kardonobject.h"
+#include "core/windows/network/netwerkvenster.h"
+
+class QBoxLayout;
+class QFormLayout;
+class QLineEdit;
+class QDialogButtonBox;
+class QPushButton;
+class QRadioButton;
+class QComboBox;
+class QListWidget;
+
+namespace wexa {
+
+class TDoubleEdit;
+
+// What the four dialogs share: a name row, rows of fields, OK and Cancel.
+class TItemForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  QLineEdit* NaamEdit() const { return naam_; }
+  QDialogButtonBox* Knoppen() const { return knoppen_; }
+  // OK: written back and closed, unless a field is bad or the dialog only shows.
+  void accept() override;
+  // Shows the dialog modally; true when OK wrote the fields back.
+  bool Toon();
+  // Tests confirm or cancel the dialog here instead of a person; unset, it is shown.
+  static std::function<bool(TItemForm&)>& Uitvoerder();
+  // The OK and Cancel buttons of a dialog, added to its layout and connected.
+  static QDialogButtonBox* OkAnnuleren(QDialog& dialoog, QBoxLayout& lay);
+  // Only shown: every field of the rows disabled, OK hidden, Cancel says "Sluiten".
+  static void AlleenKijken(QFormLayout& rijen, QDialogButtonBox& knoppen);
+
+ protected:
+  TItemForm(QWidget* parent, const char* caption);
+  // The name row first, filled with the item's name (at most 25 characters).
+  void NaamRij(const std::string& naam);
+  // Read-only without editable: every field disabled, OK hidden, Cancel says "Sluiten".
+  void ZetEditable(bool editable);
+  // Checks the fields and writes them into the item; false (nothing written) when one is bad.
+  virtual bool GetOut() = 0;
+
+  QFormLayout* rijen_ = nullptr;
+  QLineEdit* naam_ = nullptr;
+  QDialogButtonBox* knoppen_ = nullptr;
+  bool editable_ = true;
+};
+
+class TSheetForm : public TItemForm {
+  Q_OBJECT
+
+ public:
+  explicit TSheetForm(QWidget* parent = nullptr);
+  void Setup(TSheet& sheet, bool editable);
+  QPushButton* KleurKnop() const { return kleurKnop_; }
+  TColor Kleur() const { return kleur_; }
+  void ZetKleur(TColor kleur);
+  bool GetOut() override;
+
+ private:
+  TSheet* sheet_ = nullptr;
+  TColor kleur_ = 0;
+  QPushButton* kleurKnop_ = nullptr;
+};
+
+class TSelectieForm : public TItemForm {
+  Q_OBJECT
+
+ public:
+  explicit TSelectieForm(QWidget* parent = nullptr);
+  // opElkBlad and opDitBlad: the selected objects on every sheet and on the active sheet,
+  // offered as the new contents; nieuw: a selection not yet in the network.
+  void Setup(TSelectie& selectie, const TSelectie& opElkBlad, const TSelectie& opDitBlad, bool nieuw, bool editable);
+  QRadioButton* ElkBladKeuze() const { return elkBlad_; }
+  QRadioButton* DitBladKeuze() const { return ditBlad_; }
+  QRadioButton* BehoudenKeuze() const { return behouden_; }
+  bool GetOut() override;
+
+ private:
+  TSelectie* selectie_ = nullptr;
+  std::vector<TKardonObject*> opElkBlad_, opDitBlad_;
+  QRadioButton *elkBlad_ = nullptr, *ditBlad_ = nullptr, *behouden_ = nullptr;
+};
+
+class TGroeiForm : public TItemForm {
+  Q_OBJECT
+
+ public:
+  explicit TGroeiForm(QWidget* parent = nullptr);
+  void Setup(TGroei& groei, bool editable);
+  TDoubleEdit* SchalingEdit() const { return schaling_; }
+  TDoubleEdit* GroeiEdit() const { return groei_; }
+  QComboBox* SoortKeuze() const { return soort_; }
+  bool GetOut() override;
+
+ private:
+  TGroei* item_ = nullptr;
+  TDoubleEdit *schaling_ = nullptr, *groei_ = nullptr;
+  QComboBox* soort_ = nullptr;
+};
+
+class TPatroonForm : public TItemForm {
+  Q_OBJECT
+
+ public:
+  explicit TPatroonForm(QWidget* parent = nullptr);
+  void Setup(TPatroon& patroon, bool editable);
+  QListWidget* Waarden() const { return waarden_; }
+  bool GetOut() override;
+
+ private:
+  TPatroon* item_ = nullptr;
+  QListWidget* waarden_ = nullptr;
+};
+
+// Sets the window's sheet, selection, growth and profile dialogs to these, under parent.
+void KoppelGedeeldeItemDialogen(TNetwerkVenster::TGedeeldeItemDialogen& dialogen, QWidget* parent);
+
+}  // namespace wexa

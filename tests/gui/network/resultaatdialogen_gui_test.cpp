@@ -1,0 +1,225 @@
+// The dialogs of the result commands on the bundled low-voltage example after its network
+// loading along the bundled profile: the time pick list (its calculated moments, its columns,
+// the chosen step), the case dialog storing and choosing, and the export options; each
+// painted into a picture under the build folder.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTabBar>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/calc/patronen.h"
+#include "core/exchange/excelexport.h"
+#include "core/model/calccontrol.h"
+#include "core/model/netwerk.h"
+#include "core/model/options.h"
+#include "core/model/resultaten.h"
+#include "core/windows/main/actiestaat.h"
+#include "core/windows/network/netwerkvenster.h"
+#include "core/windows/network/resultaatdiensten.h"
+#include "core/windows/network/voorbeeldsuite.h"
+#include "gui/network/fcasus.h"
+#include "gui/network/fexportopties.h"
+#include "gui/network/fnetwerk.h"
+#include "gui/network/fviewtijd.h"
+#include "gui/network/resultaatkoppeling.h"
+#include "platform/locale.h"
+#include "platform/uifake.h"
+#include "testpaths.h"
+
+namespace wexa {
+namespace resultaatdialogen_gui_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Dialogen : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!QApplication::instance()) {
+      static int argc = 1;
+      static char naam[] = "resultaatdialogen_gui_test";
+      static char* argv[] = {naam, nullptr};
+      new QApplication(argc, argv);
+    }
+    voorbeeld_test::BeginVoorbeeldSuite();
+  }
+  static void TearDownTestSuite() { voorbeeld_test::EindVoorbeeldSuite(); }
+  void SetUp() override {
+    dir_ = fs::path(testpaths::BinaryDir()) / ("resultaatdialogen_" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+    const fs::path kopie = dir_ / "lv-example.wnf";
+    fs::copy_file(voorbeeld_test::VoorbeeldBestand("lv-example.wnf"), kopie, fs::copy_options::overwrite_existing);
+    v = std::make_unique<TNetwerkVenster>();
+    ASSERT_TRUE(v->MOpenNetwerk(kopie.string(), 0));
+    TLSControl c;
+    c.Soort = sbLSprofiel;
+    c.ProfielBestand = voorbeeld_test::VoorbeeldBestand("lv-profile.csv");
+    c.PVpotentieelSchalingsPercentage = 100;
+    c.LaadpuntpotentieelSchalingsPercentage = 100;
+    ui.Strict = false;  // the run's own messages
+    v->DoNetbelastingsBerekening(c, ProgramOptions->Calc);
+    ui.Strict = true;
+    ui.Asked.clear();
+    ASSERT_EQ(v->ActiveResultaat, bLS);
+    ASSERT_NE(v->Net().LSResult, nullptr);
+  }
+  void TearDown() override {
+    v.reset();
+    fs::remove_all(dir_);
+  }
+  static void Bewaar(QWidget& w, const char* naam) {
+    const fs::path p = fs::path(testpaths::BinaryDir()) / "screenshots";
+    fs::create_directories(p);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.grab().toImage().save(QString::fromStdString((p / naam).string())));
+  }
+
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope{ui};
+  TScopedLocaleSettings locale{DefaultLocaleSettings()};
+  std::unique_ptr<TNetwerkVenster> v;
+  fs::path dir_;
+};
+
+TEST_F(Dialogen, ThePickListShowsTheCalculatedMomentsInColumnsAndGivesTheChosenStep) {
+  TNetwerk& n = *v->Netwerk();
+  n.LSResult->Berekend[1] = false;  // a moment that failed is not offered
+  size_t berekend = 0;
+  for (bool b : n.LSResult->Berekend) berekend += b ? 1 : 0;
+  TSelecteerViewtijdForm f;
+  f.Setup(&n, bLS);
+  f.resize(520, 320);
+  f.show();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(static_cast<size_t>(f.ListBox1->count()), berekend);
+  EXPECT_EQ(f.ListBox1->item(0)->text().toStdString(), FormatCalculationMomentText(n.LSResult->Control.ProfielTijden[0]));
+  EXPECT_EQ(f.ListBox1->item(1)->text().toStdString(), FormatCalculationMomentText(n.LSResult->Control.ProfielTijden[2]));
+  EXPECT_EQ(f.Kolommen(), ViewtijdKolommen(f.ListBox1->width()));
+  EXPECT_GE(f.Kolommen(), 4);
+  Bewaar(f, "tijd_selecteren.png");
+  EXPECT_EQ(f.GetOut(), -1);  // nothing chosen yet
+  f.ListBox1->setCurrentRow(1);
+  EXPECT_EQ(f.GetOut(), 2);
+  f.resize(200, 320);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.Kolommen(), 1);
+  f.hide();
+  // Another kind has no steps: the list stays empty.
+  f.Setup(&n, bKRT);
+  f.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.ListBox1->count(), 0);
+  EXPECT_EQ(f.GetOut(), -1);
+}
+
+TEST_F(Dialogen, TheCaseDialogNamesANewCaseAndChoosesAStoredOne) {
+  TNetwerk& n = *v->Netwerk();
+  TCasusForm f;
+  f.Setup(&n, bLS, 1);
+  f.show();
+  EXPECT_TRUE(f.NaamEdit->isVisible());
+  EXPECT_EQ(f.Naam(), "Netbelasting 1");
+  Bewaar(f, "casus_bewaren.png");
+  f.NaamEdit->setText("  ");
+  ui.AnswerMessage(mrOk);
+  f.accept();  // no name: refused, the dialog stays
+  EXPECT_TRUE(f.isVisible());
+  ASSERT_EQ(ui.Asked.size(), 1u);
+  f.NaamEdit->setText(" Avond ");
+  f.accept();
+  EXPECT_EQ(f.result(), QDialog::Accepted);
+  EXPECT_EQ(f.Naam(), "Avond");
+  BewaarCasus(n, MaakCasus(n, bLS, f.Naam(), 46000.5));
+  BewaarCasus(n, MaakCasus(n, bLS, "Ochtend", 46001.25));
+  // The same name again asks before it replaces.
+  f.Setup(&n, bLS, 1);
+  f.show();
+  f.NaamEdit->setText("Avond");
+  ui.AnswerMessage(mrNo);
+  f.accept();
+  EXPECT_TRUE(f.isVisible());
+  f.hide();
+  // Choosing: the stored cases, the first of the shown kind preselected.
+  f.Setup(&n, bLS, 2);
+  f.show();
+  EXPECT_FALSE(f.NaamEdit->isVisible());
+  ASSERT_EQ(f.CasusLijst->count(), 2);
+  Bewaar(f, "casus_kiezen.png");
+  f.CasusLijst->setCurrentRow(1);
+  f.accept();
+  EXPECT_EQ(f.SelectedCase, n.Cases[1]);
+  // Wired into the window, the case commands are offered.
+  KoppelResultaatDialogen(*v, nullptr);
+  TActieStaatSet s = HideUnusedActions(OntwerpStaat());
+  v->RibbonStaat(s);
+  EXPECT_TRUE(s["ResultatenCasusBewarenAction"].Enabled);
+  EXPECT_TRUE(s["BerekenenCasusAction"].Enabled);
+  EXPECT_TRUE(s["ViewtijdSelectAction"].Enabled);
+  EXPECT_TRUE(s["ResultatenExporterenAction"].Enabled);
+}
+
+TEST_F(Dialogen, TheExportOptionsShowAndKeepTheChoicesWithoutTheNetworkDataForResults) {
+  const TExportOptions eerder = CurrentExportOptions;
+  CurrentExportOptions.AllSheets = true;
+  CurrentExportOptions.AllObjects = false;
+  CurrentExportOptions.Save = true;
+  CurrentExportOptions.SaveAsFileNaam = "vast.xlsx";
+  TExportOptionsForm f;
+  f.ToonGegevens(false);
+  f.show();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f.GegevensGroupBox->isVisible());
+  EXPECT_TRUE(f.BladAlle->isChecked());
+  EXPECT_TRUE(f.InhoudGeselecteerd->isChecked());
+  EXPECT_TRUE(f.OpslaanCheckBox->isChecked());
+  Bewaar(f, "exportinstellingen_resultaten.png");
+  f.BladActief->setChecked(true);
+  f.SluitenCheckBox->setChecked(true);
+  f.accept();
+  EXPECT_FALSE(CurrentExportOptions.AllSheets);
+  EXPECT_TRUE(CurrentExportOptions.Close);
+  EXPECT_EQ(CurrentExportOptions.SaveAsFileNaam, "vast.xlsx");
+  CurrentExportOptions = eerder;
+}
+
+TEST_F(Dialogen, TheWindowDrawsTheMomentSteppedToAndTheWholeRangeAgain) {
+  ui.Strict = false;  // the summary of each shown moment
+  TNetwerkForm f(nullptr);
+  f.resize(1000, 700);
+  f.show();
+  TNetwerkVenster& w = f.Venster();
+  ASSERT_TRUE(w.MOpenNetwerk((dir_ / "lv-example.wnf").string(), 0));
+  f.Bladen()->setCurrentIndex(f.Bladen()->count() - 1);  // the streets
+  TLSControl c;
+  c.Soort = sbLSprofiel;
+  c.ProfielBestand = voorbeeld_test::VoorbeeldBestand("lv-profile.csv");
+  c.PVpotentieelSchalingsPercentage = 100;
+  c.LaadpuntpotentieelSchalingsPercentage = 100;
+  w.DoNetbelastingsBerekening(c, ProgramOptions->Calc);
+  ASSERT_EQ(w.ActiveResultaat, bLS);
+  QCoreApplication::processEvents();
+  const QImage bereik = f.grab().toImage();
+  // The evening peak of the profile: its moment drawn, then back to the whole range.
+  for (int k = 0; k < 76; ++k) w.MResultModeViewTijdSelect(2);
+  EXPECT_EQ(w.Net().LSResult->ViewIndex, 76 - 1);
+  QCoreApplication::processEvents();
+  const QImage moment = f.grab().toImage();
+  Bewaar(f, "netwerkvenster_netbelasting_moment.png");
+  w.MResultModeViewTijdSelect(1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.grab().toImage(), bereik);
+  EXPECT_NE(moment, bereik);
+}
+
+}  // namespace
+}  // namespace resultaatdialogen_gui_test
+}  // namespace wexa
