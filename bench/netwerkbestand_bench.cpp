@@ -223,6 +223,7 @@ void BM_BuildText(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     TNetwerkSchrijver out;
+    out.Reserve(ExpectedNetworkFileBytes(*network.net));  // as the save does
     WriteAllSections(*network.net, out);
     benchmark::DoNotOptimize(out.Bytes().size());
     f.Note("build text", Seconds(start));

@@ -227,7 +227,8 @@ void ReplaceFileWith(const std::filesystem::path& target,
   if (d.fd >= 0) ::fsync(d.fd);
 }
 
-void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                         const std::function<void()>& beforeReplace) {
   const std::string name = PathToUtf8(target);
   ReplaceFileWith(target, [&](int fd, const std::filesystem::path&) {
     std::size_t done = 0;
@@ -239,6 +240,10 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view b
       }
       done += static_cast<std::size_t>(n);
     }
+    if (!beforeReplace) return;
+    // Only a request to start writing; the fsync that follows makes the bytes durable.
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    beforeReplace();
   });
 }
 

@@ -57,7 +57,11 @@ std::filesystem::path ResolveWriteTarget(const std::filesystem::path& path);
 void ReplaceFileWith(const std::filesystem::path& path,
                      const std::function<void(int fd, const std::filesystem::path& temporary)>& write);
 
-// ReplaceFileWith for bytes already in memory.
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// ReplaceFileWith for bytes already in memory. beforeReplace, when given, runs once the
+// bytes are in the temporary file and on their way to the disk, before they are made
+// durable and take the name: work that must precede the replacement (keeping the old file
+// as a backup) then overlaps the disk's writing. When it throws, nothing is replaced.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         const std::function<void()>& beforeReplace = {});
 
 }  // namespace wexa

@@ -1,5 +1,6 @@
 #include "platform/vertaal.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
@@ -19,6 +20,9 @@ using Dictionary = std::unordered_map<std::string, std::string>;
 struct State {
   std::shared_mutex mutex;
   std::shared_ptr<const Dictionary> dictionary;
+  // Whether a dictionary is in force, readable without the lock: without one (the Dutch
+  // program) a lookup costs no locking.
+  std::atomic<bool> present{false};
 };
 
 State& Global() {
@@ -30,6 +34,7 @@ void Install(std::shared_ptr<const Dictionary> d) {
   State& s = Global();
   std::unique_lock lock(s.mutex);
   s.dictionary = std::move(d);
+  s.present.store(s.dictionary != nullptr, std::memory_order_release);
 }
 
 // Undoes the escapes of the dictionary file; false for an unknown escape.
@@ -54,15 +59,15 @@ bool Unescape(std::string_view in, std::string& out) {
 }  // namespace vertaal_detail
 
 std::string Vertaal(std::string_view dutch) {
-  std::shared_ptr<const vertaal_detail::Dictionary> d;
-  {
-    vertaal_detail::State& s = vertaal_detail::Global();
-    std::shared_lock lock(s.mutex);
-    d = s.dictionary;
-  }
-  if (d) {
-    const auto it = d->find(std::string(dutch));
-    if (it != d->end()) return it->second;
+  // The checks of a network file ask for their captions by the hundred thousand: without a
+  // dictionary no lock is taken, with one the lookup holds the shared lock and takes no
+  // reference to the dictionary.
+  vertaal_detail::State& s = vertaal_detail::Global();
+  if (!s.present.load(std::memory_order_acquire)) return std::string(dutch);
+  std::shared_lock lock(s.mutex);
+  if (s.dictionary) {
+    const auto it = s.dictionary->find(std::string(dutch));
+    if (it != s.dictionary->end()) return it->second;
   }
   return std::string(dutch);
 }

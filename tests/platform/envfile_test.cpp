@@ -118,6 +118,26 @@ TEST(EnvFile, AtomicWriteReplacesOnlyWhenComplete) {
   EXPECT_EQ(temps, 0);
 }
 
+// The step before the replacement runs once, with the old file still under the name; when
+// it fails nothing is replaced and no temporary file stays.
+TEST(EnvFile, AtomicWriteRunsItsStepBeforeReplacing) {
+  const fs::path p = Fresh("step.txt");
+  WriteFileAtomically(p, "old");
+  int runs = 0;
+  WriteFileAtomically(p, "new", [&] {
+    ++runs;
+    EXPECT_EQ(Content(p), "old");
+  });
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(Content(p), "new");
+  EXPECT_THROW(WriteFileAtomically(p, "newer", [] { throw EWexaError("stap mislukt"); }), EWexaError);
+  EXPECT_EQ(Content(p), "new");
+  int temps = 0;
+  for (const auto& e : fs::directory_iterator(p.parent_path()))
+    if (e.path().filename().string().rfind(".step.txt.", 0) == 0) ++temps;
+  EXPECT_EQ(temps, 0);
+}
+
 TEST(EnvFile, AtomicWriteThroughALinkReplacesTheTarget) {
   const fs::path target = Fresh("target.txt");
   const fs::path link = Fresh("link.txt");

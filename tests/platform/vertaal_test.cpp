@@ -24,6 +24,9 @@ class VertaalTest : public ::testing::Test {
 TEST_F(VertaalTest, IsTheIdentityWithoutADictionary) {
   EXPECT_EQ(Vertaal("Ongeldige waarde."), "Ongeldige waarde.");
   EXPECT_EQ(Vertaal(""), "");
+  SetTranslationDictionary({{"Bestand", "File"}});
+  ClearTranslationDictionary();
+  EXPECT_EQ(Vertaal("Bestand"), "Bestand");
 }
 
 TEST_F(VertaalTest, LoadsEntriesAndReportsBadLines) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 
 #include "core/engineering/secundairhulp.h"
 #include "core/model/kardonobject.h"
@@ -48,17 +50,28 @@ namespace loadutils_detail {
 
 constexpr std::string_view OneBlank = " ";
 
-// After a field: blanks skipped, then one TAB consumed; a TAB at the very end leaves the
-// single blank that stands for one more, empty field.
-std::string_view AfterField(std::string_view rest, std::size_t pos) {
-  while (pos < rest.size() && rest[pos] == ' ') ++pos;
-  if (pos >= rest.size()) return {};
-  if (rest[pos] == '\t') return pos + 1 >= rest.size() ? OneBlank : rest.substr(pos + 1);
-  return rest.substr(pos);
-}
-
 // 32-bit integers as the file writes them, with hexadecimal taken as the value's 32 bits.
 bool ParseFileInteger(std::string_view text, int32_t& value) {
+  // The writer's own form first: an optional minus and at most nine decimal digits, which
+  // hold no value outside the 32 bits; anything else goes the full way below.
+  {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    if (p < end && end - p <= 9) {
+      uint32_t m = 0;
+      for (; p < end; ++p) {
+        const auto d = static_cast<uint32_t>(static_cast<unsigned char>(*p) - '0');
+        if (d > 9) break;
+        m = m * 10 + d;
+      }
+      if (p == end) {
+        value = negative ? -static_cast<int32_t>(m) : static_cast<int32_t>(m);
+        return true;
+      }
+    }
+  }
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;
@@ -96,6 +109,44 @@ bool ParseFileInteger(std::string_view text, int32_t& value) {
 // separator, an exponent), converted without building strings; anything unusual goes to
 // the platform's reader, which accepts the same texts.
 bool ParseFileReal(std::string_view text, double& value) {
+  // Nearly every real of a file has at most 15 digits and a few decimals: the digits as an
+  // integer below 2^53 and the power of ten of the decimals are then both exact doubles, and
+  // their quotient, rounded once, is the double nearest the text, which is what the full
+  // reader gives.
+  {
+    constexpr double Powers[] = {1,    1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr uint64_t ExactBelow = uint64_t{1} << 53;
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    uint64_t m = 0;
+    std::size_t digits = 0;
+    std::size_t decimals = 0;
+    bool point = false;
+    bool plain = true;
+    for (; i < text.size() && plain; ++i) {
+      const char c = text[i];
+      if (c >= '0' && c <= '9') {
+        if (m > ExactBelow / 10) {
+          plain = false;
+          break;
+        }
+        m = m * 10 + static_cast<uint64_t>(c - '0');
+        ++digits;
+        if (point) ++decimals;
+      } else if (!point && (c == '.' || c == ',' || c == CurrentLocale().DecimalSeparator)) {
+        point = true;
+      } else {
+        plain = false;
+      }
+    }
+    if (plain && digits > 0 && m <= ExactBelow && decimals < std::size(Powers)) {
+      const double v = static_cast<double>(m) / Powers[decimals];
+      value = negative ? -v : v;
+      return true;
+    }
+  }
   char buffer[64];
   if (text.size() + 1 >= sizeof buffer) return TryParseFloatAnySeparator(text, value);
   const char separator = CurrentLocale().DecimalSeparator;
@@ -130,49 +181,58 @@ bool ParseFileReal(std::string_view text, double& value) {
 }  // namespace loadutils_detail
 
 std::string_view TVeldLezer::NextField() {
-  using loadutils_detail::AfterField;
   using loadutils_detail::OneBlank;
   if (++taken_ > MaxFieldsPerRecordLine) {
     overLimit_ = true;
     rest_ = {};
     return {};
   }
-  std::size_t i = 0;
-  while (i < rest_.size() && rest_[i] == ' ') ++i;
-  if (i >= rest_.size()) {
+  // Every field of every line passes here: pointers rather than views keep the scan free
+  // of the views' range checks.
+  const char* p = rest_.data();
+  const char* const end = p + rest_.size();
+  while (p < end && *p == ' ') ++p;
+  if (p >= end) {
     rest_ = {};
     return {};
   }
-  const char first = rest_[i];
+  const auto restFrom = [end](const char* from) {
+    return std::string_view(from, static_cast<std::size_t>(end - from));
+  };
+  const char first = *p;
   if (first == '\t') {
-    rest_ = i + 1 >= rest_.size() ? OneBlank : rest_.substr(i + 1);
+    rest_ = p + 1 >= end ? OneBlank : restFrom(p + 1);
     return {};
   }
   std::string_view field;
-  std::size_t pos = 0;
-  if (first == '\'') {
-    const std::size_t c = rest_.find('\'', i + 1);
-    if (c == std::string_view::npos) {
-      pos = i + 1;
+  const char* after = nullptr;
+  if (first == '\'' || first == '[' || first == '"') {
+    const char close = first == '[' ? ']' : first;
+    const auto* c = static_cast<const char*>(std::memchr(p + 1, close, static_cast<std::size_t>(end - p - 1)));
+    if (first == '\'') {
+      // An apostrophe that is not closed gives an empty field.
+      if (c != nullptr) field = std::string_view(p + 1, static_cast<std::size_t>(c - p - 1));
+      after = c != nullptr ? c + 1 : p + 1;
     } else {
-      field = rest_.substr(i + 1, c - i - 1);
-      pos = c + 1;
-    }
-  } else if (first == '[' || first == '"') {
-    const std::size_t c = rest_.find(first == '[' ? ']' : '"', i + 1);
-    if (c == std::string_view::npos) {
-      field = rest_.substr(i, 1);
-      pos = i + 1;
-    } else {
-      field = rest_.substr(i, c - i + 1);
-      pos = c + 1;
+      // Brackets and quotes stay with the field; one that is not closed is a field alone.
+      field = std::string_view(p, c != nullptr ? static_cast<std::size_t>(c - p + 1) : 1);
+      after = c != nullptr ? c + 1 : p + 1;
     }
   } else {
-    pos = i;
-    while (pos < rest_.size() && rest_[pos] != ' ' && rest_[pos] != '\t') ++pos;
-    field = rest_.substr(i, pos - i);
+    const char* q = p;
+    while (q < end && *q != ' ' && *q != '\t') ++q;
+    field = std::string_view(p, static_cast<std::size_t>(q - p));
+    after = q;
   }
-  rest_ = AfterField(rest_, pos);
+  // After the field: blanks skipped, then one TAB consumed; a TAB at the very end leaves
+  // the single blank that stands for one more, empty field.
+  while (after < end && *after == ' ') ++after;
+  if (after >= end)
+    rest_ = {};
+  else if (*after == '\t')
+    rest_ = after + 1 >= end ? OneBlank : restFrom(after + 1);
+  else
+    rest_ = restFrom(after);
   return field;
 }
 
@@ -234,6 +294,8 @@ double TVeldLezer::Real(bool& invalid) {
 
 bool TVeldLezer::Flag(bool& invalid) {
   const std::string_view field = NextField();
+  // The writer's own forms first, without the word lookup.
+  if (field.size() == 1 && (field[0] == '0' || field[0] == '1')) return field[0] == '1';
   bool v = false;
   if (field.empty() || !LookUpBooleanWord(field, v)) {
     invalid = true;
@@ -246,7 +308,8 @@ bool TVeldLezer::One() { return NextField() == "1"; }
 
 std::string TVeldLezer::Text(std::size_t maxChars) {
   const std::string_view field = NextField();
-  return maxChars == std::string::npos ? std::string(field) : Utf8Left(field, maxChars);
+  // Every character takes at least one byte: a field of no more bytes than maxChars is whole.
+  return field.size() <= maxChars ? std::string(field) : Utf8Left(field, maxChars);
 }
 
 int32_t TVeldLezer::IntegerOrZero() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "core/fileformat/formaatversies.h"
 #include "core/model/kardonobject.h"
@@ -20,10 +21,10 @@ namespace netwerkschrijver_detail {
 // FormatFloatAuto itself. In those ranges the shared number text is the value rounded to
 // the magnitude's decimals, with the zeros at the end of the fraction and a bare separator
 // left off.
-void AppendFloatAuto(std::string& out, double x) {
+std::size_t FormatRealText(char* text, double x, std::string& other) {
   if (x == 0) {
-    out += '0';
-    return;
+    text[0] = '0';
+    return 1;
   }
   int decimals = -1;
   if (x >= 1e-6 && x < 1e10) {
@@ -47,32 +48,76 @@ void AppendFloatAuto(std::string& out, double x) {
                            : 7;
   }
   if (decimals < 0) {
-    out.append(FormatFloatAuto(x));
-    return;
+    other = FormatFloatAuto(x);
+    return 0;
   }
+  const double ax = std::fabs(x);
+  const char separator = CurrentLocale().DecimalSeparator;
+  std::size_t n = 0;
+  if (x < 0) text[n++] = '-';
   // The shortest text that reads back as the value is, when it has no more decimals than
   // the magnitude allows, that value rounded to those decimals (the value lies within half
   // a unit of its last place of that text, far closer than half a step of the decimals);
   // otherwise the value is rounded to the decimals.
-  char buffer[48];
-  const double ax = std::fabs(x);
-  auto r = std::to_chars(buffer, buffer + sizeof buffer, ax, std::chars_format::fixed);
-  const char* point = std::find(buffer, r.ptr, '.');
-  if (point != r.ptr && r.ptr - point - 1 > decimals)
-    r = std::to_chars(buffer, buffer + sizeof buffer, ax, std::chars_format::fixed, decimals);
-  std::size_t n = static_cast<std::size_t>(r.ptr - buffer);
-  if (std::find(buffer, buffer + n, '.') != buffer + n) {
-    while (buffer[n - 1] == '0') --n;
-    if (buffer[n - 1] == '.') --n;
+  // Most values were entered with a few decimals. Below 1e10 the integer M nearest
+  // |x| 10^decimals and the power of ten are exact doubles, so M / 10^decimals rounds once,
+  // as reading the text back does: when that gives |x|, M with its zeros at the end taken
+  // off is that shortest text (no second integer of those decimals lies as close), and when
+  // it does not, no text of at most those decimals reads back as the value.
+  constexpr double Powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  const double scaled = std::nearbyint(ax * Powers[decimals]);
+  if (scaled / Powers[decimals] == ax) {
+    char digits[24];
+    const auto r = std::to_chars(digits, digits + sizeof digits, static_cast<uint64_t>(scaled));
+    std::size_t count = static_cast<std::size_t>(r.ptr - digits);
+    std::size_t k = static_cast<std::size_t>(decimals);
+    while (k > 0 && count > 1 && digits[count - 1] == '0') {
+      --count;
+      --k;
+    }
+    if (k == 0) {
+      std::memcpy(text + n, digits, count);
+      n += count;
+    } else if (count <= k) {
+      text[n++] = '0';
+      text[n++] = separator;
+      std::memset(text + n, '0', k - count);
+      n += k - count;
+      std::memcpy(text + n, digits, count);
+      n += count;
+    } else {
+      std::memcpy(text + n, digits, count - k);
+      n += count - k;
+      text[n++] = separator;
+      std::memcpy(text + n, digits + (count - k), k);
+      n += k;
+    }
+    return n;
   }
-  if (x < 0) out += '-';
-  const char separator = CurrentLocale().DecimalSeparator;
-  for (std::size_t i = 0; i < n; ++i) out += buffer[i] == '.' ? separator : buffer[i];
+  char buffer[48];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, ax, std::chars_format::fixed, decimals);
+  std::size_t m = static_cast<std::size_t>(r.ptr - buffer);
+  if (std::find(buffer, buffer + m, '.') != buffer + m) {
+    while (buffer[m - 1] == '0') --m;
+    if (buffer[m - 1] == '.') --m;
+  }
+  for (std::size_t i = 0; i < m; ++i) text[n++] = buffer[i] == '.' ? separator : buffer[i];
+  return n;
 }
 
 }  // namespace netwerkschrijver_detail
 
 namespace netwerkschrijver_detail {
+
+// "$" and the eight hexadecimal digits into text[0..8].
+void PutColourHex(char* text, uint32_t colour, bool upperCase) {
+  const char* digits = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
+  text[0] = '$';
+  for (int i = 8; i >= 1; --i) {
+    text[i] = digits[colour & 0xF];
+    colour >>= 4;
+  }
+}
 
 bool IsAscii(std::string_view text) {
   unsigned char any = 0;
@@ -88,29 +133,60 @@ bool HoldsLineBreakOrApostrophe(std::string_view text, bool apostrophe) {
 
 }  // namespace netwerkschrijver_detail
 
+void TNetwerkSchrijver::Grow(std::size_t n) {
+  // In steps, so that little room stands unused at the end; past the capacity the string
+  // grows its capacity by its own rule.
+  constexpr std::size_t Step = std::size_t{1} << 20;
+  bytes_.resize(used_ + std::max(n, Step));
+}
+
+const std::string& TNetwerkSchrijver::Bytes() const {
+  bytes_.resize(used_);
+  return bytes_;
+}
+
+std::string TNetwerkSchrijver::TakeBytes() {
+  bytes_.resize(used_);
+  std::string taken = std::move(bytes_);
+  bytes_.clear();
+  used_ = 0;
+  return taken;
+}
+
 void TNetwerkSchrijver::Append(std::string_view text) {
   // Nearly every text of a network file is ASCII, which the code page holds as it is.
-  if (netwerkschrijver_detail::IsAscii(text))
-    bytes_.append(text);
-  else
-    bytes_.append(Utf8ToCp1252(text, &replaced_));
+  if (netwerkschrijver_detail::IsAscii(text)) {
+    Put(text.data(), text.size());
+  } else {
+    const std::string converted = Utf8ToCp1252(text, &replaced_);
+    Put(converted.data(), converted.size());
+  }
 }
 
 void TNetwerkSchrijver::WriteInteger(int64_t value) {
+  char* at = Room(24);
   if (value >= 0 && value <= 9) {  // most switches, kinds and offsets
-    const char digit[2] = {static_cast<char>('0' + value), ' '};
-    bytes_.append(digit, 2);
+    at[0] = static_cast<char>('0' + value);
+    at[1] = ' ';
+    used_ += 2;
     return;
   }
-  char buffer[24];
-  const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
-  bytes_.append(buffer, r.ptr);
-  bytes_ += ' ';
+  char* const end = std::to_chars(at, at + 23, value).ptr;
+  *end = ' ';
+  used_ += static_cast<std::size_t>(end - at) + 1;
 }
 
 void TNetwerkSchrijver::WriteReal(double value) {
-  netwerkschrijver_detail::AppendFloatAuto(bytes_, value);
-  bytes_ += ' ';
+  std::string other;
+  char* at = Room(48);
+  const std::size_t n = netwerkschrijver_detail::FormatRealText(at, value, other);
+  if (n > 0) {
+    at[n] = ' ';
+    used_ += n + 1;
+    return;
+  }
+  Put(other.data(), other.size());
+  Put(" ", 1);
 }
 
 void TNetwerkSchrijver::WriteLineText(std::string_view text) {
@@ -122,7 +198,7 @@ void TNetwerkSchrijver::WriteLineText(std::string_view text) {
 }
 
 void TNetwerkSchrijver::WriteString(std::string_view text) {
-  bytes_ += '\'';
+  Put("'", 1);
   if (!netwerkschrijver_detail::HoldsLineBreakOrApostrophe(text, true)) {
     Append(text);
   } else {
@@ -130,30 +206,31 @@ void TNetwerkSchrijver::WriteString(std::string_view text) {
     for (char& c : s) c = c == '\'' ? '_' : (c == '\r' || c == '\n') ? ' ' : c;
     Append(s);
   }
-  bytes_ += "' ";
+  Put("' ", 2);
 }
 
 void TNetwerkSchrijver::WriteFlag(bool value) {
-  bytes_ += FileBooleanChar(value);
-  bytes_ += ' ';
+  const char field[2] = {FileBooleanChar(value), ' '};
+  Put(field, 2);
 }
 
 void TNetwerkSchrijver::WriteColour(uint32_t colour) {
-  bytes_.append(FormatColourHex(colour, WritesUpperCaseColours(version_)));
-  bytes_ += ' ';
+  char* at = Room(10);
+  netwerkschrijver_detail::PutColourHex(at, colour, WritesUpperCaseColours(version_));
+  at[9] = ' ';
+  used_ += 10;
 }
 
 void TNetwerkSchrijver::WriteRealPair(double x, double y) {
-  netwerkschrijver_detail::AppendFloatAuto(bytes_, x);
-  bytes_ += ' ';
-  netwerkschrijver_detail::AppendFloatAuto(bytes_, y);
-  bytes_ += "  ";
+  WriteReal(x);
+  WriteReal(y);
+  Put(" ", 1);
 }
 
 void TNetwerkSchrijver::WriteIntegerPair(int64_t x, int64_t y) {
   WriteInteger(x);
   WriteInteger(y);
-  bytes_ += ' ';
+  Put(" ", 1);
 }
 
 void WriteKeyLine(TNetwerkSchrijver& out, std::string_view key, std::string_view value) {
@@ -224,13 +301,9 @@ void WriteCornerPoints(TNetwerkSchrijver& out, std::string_view mark, const std:
 }
 
 std::string FormatColourHex(uint32_t colour, bool upperCase) {
-  const char* Digits = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
-  std::string s = "$00000000";
-  for (int i = 8; i >= 1; --i) {
-    s[static_cast<std::size_t>(i)] = Digits[colour & 0xF];
-    colour >>= 4;
-  }
-  return s;
+  char text[9];
+  netwerkschrijver_detail::PutColourHex(text, colour, upperCase);
+  return std::string(text, 9);
 }
 
 }  // namespace wexa

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@
 namespace wexa {
 
 class TStringList;
+struct TElement;
+struct TNetwerk;
 
 // Texts are converted to the ANSI code page (CP1252) as they are written, so that the
 // file's bytes are built in one pass; characters the code page lacks become "?" and are
@@ -34,10 +37,10 @@ class TNetwerkSchrijver {
   // Text and CR LF.
   void WriteLine(std::string_view text) {
     Append(text);
-    bytes_.append("\r\n");
+    EndLine();
   }
-  void WriteEmptyLine() { bytes_.append("\r\n"); }
-  void EndLine() { bytes_.append("\r\n"); }
+  void WriteEmptyLine() { EndLine(); }
+  void EndLine() { Put("\r\n", 2); }
 
   // Fields, each followed by one blank.
   void WriteInteger(int64_t value);
@@ -62,15 +65,45 @@ class TNetwerkSchrijver {
   }
 
   // The file's bytes so far, and the number of characters that became "?".
-  const std::string& Bytes() const { return bytes_; }
+  const std::string& Bytes() const;
   std::size_t ReplacedCharacters() const { return replaced_; }
-  std::string TakeBytes() { return std::move(bytes_); }
+  std::string TakeBytes();
+
+  // The elements of a network by kind code, in node order, as the first element section of
+  // a file gathers them for the others, so that the nodes are walked once per file and not
+  // once per kind; nil until kept for that network.
+  using TElementsByKind = std::vector<std::vector<const TElement*>>;
+  const TElementsByKind* ElementsByKind(const TNetwerk& network) const {
+    return elementsOf_ == &network ? &elementsByKind_ : nullptr;
+  }
+  const TElementsByKind& KeepElementsByKind(const TNetwerk& network, TElementsByKind lists) {
+    elementsOf_ = &network;
+    elementsByKind_ = std::move(lists);
+    return elementsByKind_;
+  }
 
  private:
   void Append(std::string_view text);
+  // Every field passes here: the bytes are put into room made ahead, in steps, rather than
+  // appended one string operation at a time. Room(n) gives the place for n more bytes;
+  // what is written there counts once used_ moves past it.
+  char* Room(std::size_t n) {
+    if (bytes_.size() - used_ < n) Grow(n);
+    return bytes_.data() + used_;
+  }
+  void Put(const char* text, std::size_t n) {
+    if (n == 0) return;  // an empty view may hold no address at all
+    std::memcpy(Room(n), text, n);
+    used_ += n;
+  }
+  void Grow(std::size_t n);
   int32_t version_;
-  std::string bytes_;
+  // The first used_ bytes are the file so far, the rest is room (cut off when asked for).
+  mutable std::string bytes_;
+  std::size_t used_ = 0;
   std::size_t replaced_ = 0;
+  const TNetwerk* elementsOf_ = nullptr;
+  TElementsByKind elementsByKind_;
 };
 
 // ---- Section frame ----

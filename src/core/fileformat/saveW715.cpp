@@ -78,12 +78,7 @@ void WriteAllSections(const TNetwerk& network, TNetwerkSchrijver& out) {
 namespace savew715_detail {
 
 void WriteWholeFile(const TNetwerk& network, TNetwerkSchrijver& out, std::string_view tag) {
-  // A line or two of some 150 bytes per object and presentation, and cables with their
-  // types and parts a few times that.
-  const std::size_t objects = network.KnoopLijst.size() * 2 + network.TakLijst.size() * 4 +
-                              network.SecundairLijst.size() * 2 + network.TekstLijst.size() +
-                              network.KaderLijst.size() + network.LegendaLijst.size();
-  out.Reserve(65536 + objects * 160);
+  out.Reserve(ExpectedNetworkFileBytes(network));
   out.WriteLine(tag);
   out.WriteLine("NETWORK");
   out.WriteEmptyLine();
@@ -91,6 +86,15 @@ void WriteWholeFile(const TNetwerk& network, TNetwerkSchrijver& out, std::string
 }
 
 }  // namespace savew715_detail
+
+std::size_t ExpectedNetworkFileBytes(const TNetwerk& network) {
+  // A line or two of some 150 bytes per object and presentation, and cables with their
+  // types and parts a few times that.
+  const std::size_t objects = network.KnoopLijst.size() * 2 + network.TakLijst.size() * 4 +
+                              network.SecundairLijst.size() * 2 + network.TekstLijst.size() +
+                              network.KaderLijst.size() + network.LegendaLijst.size();
+  return 65536 + objects * 160;
+}
 
 std::string BuildNetworkTextW7_15(const TNetwerk& network) { return BuildNetworkTextOfVersion(network, CurrentFormatVersion); }
 
@@ -124,14 +128,15 @@ bool SaveNetworkOfVersion(const TNetwerk& network, int32_t version, const std::s
   }
   const std::filesystem::path path = PathFromUtf8(fileName);
   const std::filesystem::path backup = PathFromUtf8(NetworkBackupFileName(fileName));
-  // The previous file is kept as the backup before anything replaces it: a second name of
-  // the same file where the file system allows it (the new file then gets a name of its
-  // own), else a copy. When it cannot be kept (there is none, or it cannot be copied) the
-  // save goes on.
-  if (backup != path && FileExists(path)) savew715_detail::KeepAsBackup(path, backup);
   try {
     // Written beside the file and renamed over it: the name holds the old or the new file.
-    WriteFileAtomically(path, bytes);
+    // The previous file is kept as the backup before anything replaces it, while the new
+    // bytes go to the disk: a second name of the same file where the file system allows it
+    // (the new file then gets a name of its own), else a copy. When it cannot be kept
+    // (there is none, or it cannot be copied) the save goes on.
+    WriteFileAtomically(path, bytes, [&] {
+      if (backup != path && FileExists(path)) savew715_detail::KeepAsBackup(path, backup);
+    });
   } catch (const std::exception& e) {
     AddFailure(messages, e.what());
     return false;

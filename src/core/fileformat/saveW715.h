@@ -3,6 +3,7 @@
 // only when it is complete.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +26,10 @@ bool SaveNetworkOfVersion(const TNetwerk& network, int32_t version, const std::s
 // was and appends the reason to *messages when given.
 bool SaveNetworkW7_15(const TNetwerk& network, const std::string& fileName, bool verify,
                       TStringList* messages = nullptr);
+
+// The room the file of the network takes in nearly every case, made before it is built so
+// that building it does not move it again.
+std::size_t ExpectedNetworkFileBytes(const TNetwerk& network);
 
 // The file name with its extension replaced by ".~wnf".
 std::string NetworkBackupFileName(const std::string& fileName);

@@ -85,22 +85,24 @@ void WriteElement(TNetwerkSchrijver& out, const TElement& e) {
   }
 }
 
-bool IsWritten(const TElement* e, uint8_t kind) { return GetElementKindCode(e) == kind && !IsElementDeleted(e); }
-
 }  // namespace sectie_element_detail
 
 void WriteElementSection(const TNetwerk& network, TNetwerkSchrijver& out, uint8_t elementKind) {
-  using sectie_element_detail::IsWritten;
-  const auto& nodes = network.KnoopLijst;
-  const bool any = std::any_of(nodes.begin(), nodes.end(), [elementKind](const TKnooppunt* n) {
-    return std::any_of(n->ElementLijst.begin(), n->ElementLijst.end(),
-                       [elementKind](const TElement* e) { return IsWritten(e, elementKind); });
-  });
-  if (!any) return;
+  const TNetwerkSchrijver::TElementsByKind* gathered = out.ElementsByKind(network);
+  if (gathered == nullptr) {
+    TNetwerkSchrijver::TElementsByKind lists;
+    for (const TKnooppunt* node : network.KnoopLijst)
+      for (const TElement* e : node->ElementLijst) {
+        if (IsElementDeleted(e)) continue;
+        const uint8_t kind = GetElementKindCode(e);
+        if (kind >= lists.size()) lists.resize(kind + 1u);
+        lists[kind].push_back(e);
+      }
+    gathered = &out.KeepElementsByKind(network, std::move(lists));
+  }
+  if (elementKind >= gathered->size() || (*gathered)[elementKind].empty()) return;
   out.BeginSection(GetElementSectionTag(elementKind));
-  for (const TKnooppunt* node : nodes)
-    for (const TElement* e : node->ElementLijst)
-      if (IsWritten(e, elementKind)) sectie_element_detail::WriteElement(out, *e);
+  for (const TElement* e : (*gathered)[elementKind]) sectie_element_detail::WriteElement(out, *e);
   out.EndSection();
 }
 

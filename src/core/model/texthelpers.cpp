@@ -171,6 +171,9 @@ std::string SplitOffFirstLine(std::string& text) {
 }
 
 std::string ReplaceCharacter(std::string_view text, char32_t oldChar, char32_t newChar) {
+  // An ASCII character is only ever its own byte, so a text without that byte stays as it
+  // is, bad bytes included; names are checked for apostrophes by the hundred thousand.
+  if (oldChar < 0x80 && text.find(static_cast<char>(oldChar)) == std::string_view::npos) return std::string(text);
   std::string out;
   out.reserve(text.size());
   texthelpers_detail::ForEachChar(text, [&](std::size_t at, std::size_t n, char32_t c) {

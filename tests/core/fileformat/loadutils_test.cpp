@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -73,6 +74,14 @@ TEST(FieldReader, IntegersTakeHexadecimalAsThirtyTwoBits) {
       {"1.5", 0, true},
       {"$", 0, true},
       {"''", 0, true},
+      {"000000012", 12, false},
+      {"999999999", 999999999, false},
+      {"-999999999", -999999999, false},
+      {"1234567890", 1234567890, false},
+      {"-0", 0, false},
+      {"-", 0, true},
+      {"--5", 0, true},
+      {"5-", 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
@@ -115,7 +124,16 @@ TEST(FieldReader, RealsAsThePlatformReadsThem) {
                               "1,2,3",
                               "0x10",
                               "1e",
-                              "5,e3"}) {
+                              "5,e3",
+                              "9007199254740992",
+                              "9007199254740993",
+                              "900719925474099.3",
+                              "0.1",
+                              "1.0000000000000002",
+                              "0.0000000000000000000001",
+                              "0.00000000000000000000001",
+                              "150001.25",
+                              "-450000.75"}) {
       SCOPED_TRACE(std::string(field) + " with " + separator);
       double expected = 0;
       const bool ok = TryParseFloatAnySeparator(field, expected);
@@ -124,7 +142,29 @@ TEST(FieldReader, RealsAsThePlatformReadsThem) {
       const double v = fields.Real(invalid);
       EXPECT_EQ(invalid, !ok);
       if (ok) EXPECT_EQ(v, expected);
+      if (ok) EXPECT_EQ(std::signbit(v), std::signbit(expected));
     }
+  }
+  // Digits and decimals of every count, the value exactly as the platform's reader has it.
+  std::mt19937_64 random(20261215);
+  for (int i = 0; i < 20000; ++i) {
+    const int digits = std::uniform_int_distribution<int>(1, 18)(random);
+    const int decimals = std::uniform_int_distribution<int>(0, std::min(digits, 24))(random);
+    std::string field = i % 2 == 0 ? "-" : "";
+    for (int d = 0; d < digits; ++d) {
+      if (d == digits - decimals) field += d == 0 ? "0." : ".";
+      field += static_cast<char>('0' + std::uniform_int_distribution<int>(0, 9)(random));
+    }
+    // Zeros behind the point take the decimals past what the quick conversion takes.
+    if (i % 4 == 0 && decimals == digits)
+      field.insert(field.find('.') + 1, std::string(std::uniform_int_distribution<int>(1, 12)(random), '0'));
+    double expected = 0;
+    ASSERT_TRUE(TryParseFloatAnySeparator(field, expected)) << field;
+    TVeldLezer fields(field);
+    bool invalid = false;
+    const double v = fields.Real(invalid);
+    EXPECT_FALSE(invalid) << field;
+    EXPECT_EQ(v, expected) << field;
   }
 }
 
@@ -144,6 +184,12 @@ TEST(FieldReader, FlagsOnesAndTexts) {
   EXPECT_FALSE(untouched);
   EXPECT_EQ(fields.Text(9), "Heel lang");
   EXPECT_TRUE(fields.IsBlank());
+  // The cut counts characters, not bytes.
+  TVeldLezer names("'één' 'één' 'één' 'ab'");
+  EXPECT_EQ(names.Text(2), "éé");
+  EXPECT_EQ(names.Text(3), "één");
+  EXPECT_EQ(names.Text(5), "één");
+  EXPECT_EQ(names.Text(2), "ab");
 }
 
 // The writer's numbers are those of the shared number text, for every magnitude.
@@ -157,6 +203,16 @@ TEST(Writer, RealsAreTheSharedNumberText) {
     const int exponent = std::uniform_int_distribution<int>(-8, 11)(random);
     double x = mantissa * std::pow(10.0, exponent);
     if (i % 3 == 0) x = std::round(x * 1000) / 1000;  // values as people enter them
+    values.push_back(x);
+  }
+  // Values of a few decimals at every magnitude, the most and one more than the magnitude
+  // writes among them, and their neighbours.
+  for (int i = 0; i < 4000; ++i) {
+    const int exponent = std::uniform_int_distribution<int>(-6, 9)(random);
+    const int decimals = std::uniform_int_distribution<int>(0, 10)(random);
+    const double scale = std::pow(10.0, decimals);
+    double x = std::round(std::uniform_real_distribution<double>(-10, 10)(random) * std::pow(10.0, exponent) * scale) / scale;
+    if (i % 5 == 0) x = std::nextafter(x, 2 * x);
     values.push_back(x);
   }
   for (const char separator : {',', '.'}) {
@@ -180,6 +236,27 @@ TEST(Writer, FieldFormsAndTheCodePage) {
   out.WriteText("ĳ");  // not in the code page
   EXPECT_EQ(out.Bytes(), "-12 'it_s  here' 1 $8000000f 35 -5  caf\xE9 \x80?");
   EXPECT_EQ(out.ReplacedCharacters(), 1u);
+}
+
+// The bytes so far can be looked at at any time, also while the file grows past the room
+// made for it, and taking them leaves an empty writer.
+TEST(Writer, BytesSoFarWhileTheFileGrows) {
+  TNetwerkSchrijver out;
+  std::string expected;
+  for (int i = 0; i < 120000; ++i) {
+    out.WriteInteger(i);
+    out.WriteReal(i * 0.25);
+    out.WriteString("Kast");
+    out.EndLine();
+    expected += std::to_string(i) + " " + FormatFloatAuto(i * 0.25) + " 'Kast' \r\n";
+    if (i % 40000 == 0) EXPECT_EQ(out.Bytes(), expected);
+  }
+  EXPECT_GT(expected.size(), std::size_t{2} << 20);
+  EXPECT_EQ(out.Bytes(), expected);
+  EXPECT_EQ(out.TakeBytes(), expected);
+  EXPECT_EQ(out.Bytes(), "");
+  out.WriteFlag(true);
+  EXPECT_EQ(out.Bytes(), "1 ");
 }
 
 TEST(LineScanners, DataLinesSkipEmptyBlankAndStarredLines) {
