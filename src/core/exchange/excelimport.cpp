@@ -29,10 +29,6 @@ bool EqualsKindWord(const std::string& sheetName, const std::string& singular, c
   return SameTextIgnoringCase(sheetName, singular) || SameTextIgnoringCase(sheetName, plural);
 }
 
-bool ContainsIgnoringCase(const std::string& text, const std::string& part) {
-  return Utf8LowerCase(text).find(Utf8LowerCase(part)) != std::string::npos;
-}
-
 // The importer of a sheet name; an empty function when no importer knows the name.
 std::function<void(const TWorksheet&, TImportContext&)> ImporterForSheet(const std::string& name) {
   using namespace std::placeholders;

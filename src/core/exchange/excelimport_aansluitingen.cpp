@@ -158,10 +158,6 @@ bool IsTextColumn(int g) {
   }
 }
 
-bool ContainsIgnoringCase(const std::string& text, const std::string& lowerPart) {
-  return Utf8LowerCase(text).find(lowerPart) != std::string::npos;
-}
-
 // The annual use of a charge-point type by the first word it holds, else the number written
 // before its last four characters ("3000 kWh"); nothing for a text that gives neither or a
 // negative number.

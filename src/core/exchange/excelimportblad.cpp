@@ -353,4 +353,8 @@ void SelectIfVisible(TImportContext& context, TKardonObject& object) {
   if (TestObjectVisibility(&object, context.Sheet, context.SelecteerMode)) object.Selected = true;
 }
 
+bool ContainsIgnoringCase(const std::string& text, const std::string& part) {
+  return Utf8LowerCase(text).find(Utf8LowerCase(part)) != std::string::npos;
+}
+
 }  // namespace wexa

@@ -201,4 +201,7 @@ class TImportIndex {
   std::unordered_map<T*, std::size_t> position_;
 };
 
+// Whether text holds part, letters compared without case (sheet names, keywords in cells).
+bool ContainsIgnoringCase(const std::string& text, const std::string& part);
+
 }  // namespace wexa
