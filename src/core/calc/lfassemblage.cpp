@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/calc/aansluitingmodel.h"
 #include "core/calc/belastingmodel.h"
@@ -164,13 +165,28 @@ struct TAssembly {
       pv[k] = PVOwnNode && E.NodePV != nullptr ? E.NodePV->K[k] : own[k];
       wind[k] = WindOwnNode && E.NodeWind != nullptr ? E.NodeWind->K[k] : own[k];
     }
-    StampBlock<4>(E.Machine.CY44, E.Machine.M, own,
-                  [MachineStar](int32_t i, int32_t j) { return MachineStar && (i == 4 || j == 4); });
+    if (MachineStar) E.Machine();  // its star positions are kept even when zero
+    StampRecord(E.MachineRecord(), own,
+                [MachineStar](int32_t i, int32_t j) { return MachineStar && (i == 4 || j == 4); });
     StampBlock<9>(E.Load.CY99, E.Load.M, own);
-    StampBlock<4>(E.PV.CY44, E.PV.M, pv);
-    StampBlock<4>(E.PVpotentieel.CY44, E.PVpotentieel.M, own);
-    StampBlock<4>(E.Wind.CY44, E.Wind.M, wind);
-    StampBlock<4>(E.Accu.CY44, E.Accu.M, own);
+    StampRecord(E.PVRecord(), pv);
+    StampRecord(E.PVpotentieelRecord(), own);
+    StampRecord(E.WindRecord(), wind);
+    StampRecord(E.AccuRecord(), own);
+  }
+
+  // A four-conductor record's block; an absent record (all zero) adds its zero diagonal as a
+  // present one would, so the matrix is the same, and keeps no entry indices (nothing renews
+  // its block).
+  template <class Record, class Keep = bool (*)(int32_t, int32_t)>
+  void StampRecord(TElementRecord<Record>& R, const int32_t* eq,
+                   Keep keep = [](int32_t, int32_t) { return false; }) {
+    if (R.Present()) {
+      StampBlock<4>(R.Get().CY44, R.Get().M, eq, keep);
+      return;
+    }
+    T44Integer unused{};
+    StampBlock<4>(std::as_const(R).Get().CY44, unused, eq, keep);
   }
 
   // The cable from the house node to an inverter's own node; no entry indices are kept.
@@ -211,11 +227,6 @@ struct TAssembly {
   void ModelBranch(TTak& branch, TWexa9Branch& B);
 };
 
-void ClearInverterRecord(RPVW& r) {
-  r = RPVW{};
-  r.InverterRendement = 100.0;
-}
-
 // Puts a value back when it goes out of scope, also when a model throws.
 template <class T>
 struct TRestore {
@@ -229,13 +240,13 @@ struct TRestore {
 
 void TAssembly::ModelMotor(TASynMot& motor, TWexa9Element& E) {
   if (MachineFaultModels) {
-    BuildAsynmotFaultModel(motor, h, E.Machine);
+    BuildAsynmotFaultModel(motor, h, E.Machine());
   } else if (!motor.Selected || Motorstatus == 1) {
-    BuildAsynmotLoadModel(motor, E.Machine, LoadFactor, Moment, Frequency);
+    BuildAsynmotLoadModel(motor, E.Machine(), LoadFactor, Moment, Frequency);
   } else if (Motorstatus == 2) {
     // A starting motor is its locked-rotor model with its own starting current.
     const TRestore<int32_t> starting(motor.Aansluitwijze, 2);
-    BuildAsynmotFaultModel(motor, h, E.Machine);
+    BuildAsynmotFaultModel(motor, h, E.Machine());
   }
   // Any other state: switched off, the blocks stay zero.
 }
@@ -259,48 +270,59 @@ void TAssembly::ModelHouseConnection(TAansluiting& a, TWexa9Element& E) {
   StampInverterCable(a, E, E.NodePV, a.PV.Kabel.Lengte, a.PV.Kabel.Doorsnede, Unom);
   StampInverterCable(a, E, E.NodeWind, a.Windmolen.Kabel.Lengte, a.Windmolen.Kabel.Doorsnede, Unom);
   BuildHouseConnectionModel(a, Jaar, OVstatus, GenFactor, LoadFactor, PVFactor, PVpotFactor, LaadpuntPotFactor,
-                            Moment, OVFactor, h, E.Load, E.PV, E.Wind, E.Accu, E.PVpotentieel);
+                            Moment, OVFactor, h, E.Load, E.PV(), E.Wind(), E.Accu(), E.PVpotentieel());
   BuildLoadBlock(E.Load);
-  BuildInverterBlock(E.PV);
-  BuildInverterBlock(E.Wind);
-  BuildBatteryBlock(E.Accu);
-  BuildInverterBlock(E.PVpotentieel);
+  BuildInverterBlock(E.PV());
+  BuildInverterBlock(E.Wind());
+  BuildBatteryBlock(E.Accu());
+  BuildInverterBlock(E.PVpotentieel());
   StampElementModel(E, true, true, true);
 }
 
 void TAssembly::ModelElement(TElement& element, TWexa9Element& E) {
+  // The records the kind does not fill stay absent and read as cleared.
   E.Load = RLoad{};
-  ClearInverterRecord(E.PV);
-  ClearInverterRecord(E.Wind);
-  E.Accu = RAccu{};
-  ClearInverterRecord(E.PVpotentieel);
-  E.Machine = RMachine{};
+  E.PVRecord().Clear();
+  E.WindRecord().Clear();
+  E.AccuRecord().Clear();
+  E.PVpotentieelRecord().Clear();
+  E.MachineRecord().Clear();
+  // The records a later pass renews are there from the start, so that their blocks keep the
+  // entry indices of their diagonal.
+  switch (GetElementKindCode(&element)) {
+    case ekSyngen:
+    case ekASynGen:
+    case ekASynMot: E.Machine(); break;
+    case ekAccu: E.Accu(); break;
+    case ekPV: E.PV(); break;
+    default: break;
+  }
   bool stamp = true;
   bool machineStar = false;
   switch (GetElementKindCode(&element)) {
     case ekNetvoeding: {
       auto& source = static_cast<TNetvoeding&>(element);
       if (StiffSources)
-        BuildStiffSourceModel(h, E.Machine, source.Knooppunt != nullptr ? source.Knooppunt->Unom : 0.0, &source);
+        BuildStiffSourceModel(h, E.Machine(), source.Knooppunt != nullptr ? source.Knooppunt->Unom : 0.0, &source);
       else
-        BuildNetworkSourceModel(source, h, E.Machine);
+        BuildNetworkSourceModel(source, h, E.Machine());
       break;
     }
     case ekSyngen: {
       auto& g = static_cast<TSyngen&>(element);
       if (MachineFaultModels)
-        BuildSyngenFaultModel(g, h, E.Machine);
+        BuildSyngenFaultModel(g, h, E.Machine());
       else
-        BuildSyngenLoadModel(g, E.Machine, GenFactor, Moment);
+        BuildSyngenLoadModel(g, E.Machine(), GenFactor, Moment);
       machineStar = !MachineFaultModels;
       break;
     }
     case ekASynGen: {
       auto& g = static_cast<TASynGen&>(element);
       if (MachineFaultModels)
-        BuildAsyngenFaultModel(g, h, E.Machine);
+        BuildAsyngenFaultModel(g, h, E.Machine());
       else
-        BuildAsyngenLoadModel(g, E.Machine, GenFactor, Moment, Frequency);
+        BuildAsyngenLoadModel(g, E.Machine(), GenFactor, Moment, Frequency);
       break;
     }
     case ekASynMot:
@@ -311,22 +333,22 @@ void TAssembly::ModelElement(TElement& element, TWexa9Element& E) {
       BuildLoadBlock(E.Load);
       break;
     case ekCondensator:
-      BuildCapacitorModel(static_cast<TCondensator&>(element), h, E.Machine, Frequency);
+      BuildCapacitorModel(static_cast<TCondensator&>(element), h, E.Machine(), Frequency);
       break;
     case ekNultrafo:
-      BuildEarthingTransformerModel(static_cast<TNultrafo&>(element), h, E.Machine);
+      BuildEarthingTransformerModel(static_cast<TNultrafo&>(element), h, E.Machine());
       break;
     case ekAansluiting:
       ModelHouseConnection(static_cast<TAansluiting&>(element), E);
       stamp = false;  // stamped on its own nodes
       break;
     case ekAccu:
-      BuildBatteryElementModel(static_cast<TAccu&>(element), h, E.Accu, Moment);
-      BuildBatteryBlock(E.Accu);
+      BuildBatteryElementModel(static_cast<TAccu&>(element), h, E.Accu(), Moment);
+      BuildBatteryBlock(E.Accu());
       break;
     case ekPV:
-      BuildPVElementModel(static_cast<TPV&>(element), h, E.PV, PVFactor, Moment);
-      BuildInverterBlock(E.PV);
+      BuildPVElementModel(static_cast<TPV&>(element), h, E.PV(), PVFactor, Moment);
+      BuildInverterBlock(E.PV());
       break;
     default:
       stamp = false;

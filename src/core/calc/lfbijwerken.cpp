@@ -57,13 +57,19 @@ TBlocks BlocksOf(uint8_t kind) {
   }
 }
 
+// An absent record is all zero: its block changes nothing.
+template <class Record>
+void ChangeRecord(TElementRecord<Record>& R, TSparseComplexArray& Values, double sign) {
+  if (R.Present()) ChangeBlock<4>(R.Get().CY44, R.Get().M, Values, sign);
+}
+
 void ChangeBlocks(TWexa9Element& E, const TBlocks& b, TSparseComplexArray& Values, double sign) {
-  if (b.Machine) ChangeBlock<4>(E.Machine.CY44, E.Machine.M, Values, sign);
+  if (b.Machine) ChangeRecord(E.MachineRecord(), Values, sign);
   if (b.Load) ChangeBlock<9>(E.Load.CY99, E.Load.M, Values, sign);
-  if (b.PV) ChangeBlock<4>(E.PV.CY44, E.PV.M, Values, sign);
-  if (b.PVpotentieel) ChangeBlock<4>(E.PVpotentieel.CY44, E.PVpotentieel.M, Values, sign);
-  if (b.Wind) ChangeBlock<4>(E.Wind.CY44, E.Wind.M, Values, sign);
-  if (b.Accu) ChangeBlock<4>(E.Accu.CY44, E.Accu.M, Values, sign);
+  if (b.PV) ChangeRecord(E.PVRecord(), Values, sign);
+  if (b.PVpotentieel) ChangeRecord(E.PVpotentieelRecord(), Values, sign);
+  if (b.Wind) ChangeRecord(E.WindRecord(), Values, sign);
+  if (b.Accu) ChangeRecord(E.AccuRecord(), Values, sign);
 }
 
 // The voltages of up to nine conductors (0 for a conductor without a number: U[0] is zero, and
@@ -105,9 +111,9 @@ void UpdateSyngen(const TSyngen& g, TWexa9Element& E, int32_t Pass, double GenFa
     case sgrU: {
       const double Umean = (GetComplexModulus(V[1] - V[4]) + GetComplexModulus(V[2] - V[4]) +
                             GetComplexModulus(V[3] - V[4])) / 3.0;
-      const double Qprev = Pass == 2 ? QFromPowerFactor(P, t->Cosnom) : E.Machine.Q1;
+      const double Qprev = Pass == 2 ? QFromPowerFactor(P, t->Cosnom) : E.Machine().Q1;
       Q = SyngenVoltageControlStep(Qprev, Umean, g.Uref * kV, Pass, t->Qmin, t->Qmax);
-      E.Machine.Q1 = Q;
+      E.Machine().Q1 = Q;
       break;
     }
     case sgrQ:
@@ -117,13 +123,13 @@ void UpdateSyngen(const TSyngen& g, TWexa9Element& E, int32_t Pass, double GenFa
   if (!std::isfinite(P) || !std::isfinite(Q))
     ThrowModelDataError(&g, "de gegevens geven geen eindig vermogen");
   const double limit = 0.2 * t->Unom * kV;
-  E.Machine.CY44 = TCY44{};
+  E.Machine().CY44 = TCY44{};
   for (int32_t p = 1; p <= 3; ++p) {
     const TComplex Up = V[p] - V[4];
     const double m = GetComplexModulus(Up);
     if (m <= limit) continue;  // a dead phase takes no admittance
     const TComplex S{-P * 1e6 / 3.0, -Q * 1e6 / 3.0};
-    StampMachineAdmittance(E.Machine.CY44, ConjugateComplex(S) / (m * m), p, 4);
+    StampMachineAdmittance(E.Machine().CY44, ConjugateComplex(S) / (m * m), p, 4);
   }
 }
 
@@ -143,22 +149,22 @@ void UpdateElement(TElement& element, TWexa9Element& E, const TPass& s) {
       break;
     case ekASynGen: {
       const TV9 V = Voltages(U, E.K);
-      double slip = E.Machine.Slip, pcu = E.Machine.PCuRotor;
+      double slip = E.Machine().Slip, pcu = E.Machine().PCuRotor;
       AsyncGeneratorOperatingBlock(static_cast<const TASynGen&>(element), V[1], V[2], s.GenFactor, s.Moment, V[3],
-                                   E.Machine, slip, pcu, s.Frequency);
-      E.Machine.Slip = slip;
-      E.Machine.PCuRotor = pcu;
+                                   E.Machine(), slip, pcu, s.Frequency);
+      E.Machine().Slip = slip;
+      E.Machine().PCuRotor = pcu;
       break;
     }
     case ekASynMot: {
       // A selected motor that is off or starting keeps the block it was built with.
       if (element.Selected && s.Motorstatus != 1) break;
       const TV9 V = Voltages(U, E.K);
-      double slip = E.Machine.Slip, pcu = E.Machine.PCuRotor;
+      double slip = E.Machine().Slip, pcu = E.Machine().PCuRotor;
       AsyncMotorOperatingBlock(static_cast<const TASynMot&>(element), V[1], V[2], s.LoadFactor, s.Moment, V[3], V[4],
-                               E.Machine, slip, pcu, s.Frequency);
-      E.Machine.Slip = slip;
-      E.Machine.PCuRotor = pcu;
+                               E.Machine(), slip, pcu, s.Frequency);
+      E.Machine().Slip = slip;
+      E.Machine().PCuRotor = pcu;
       break;
     }
     case ekBelasting: {
@@ -175,29 +181,29 @@ void UpdateElement(TElement& element, TWexa9Element& E, const TPass& s) {
       const TV9 W = Voltages(U, E.NodeWind->K);
       UpdateLoadAdmittances(E.Load, A[1], A[2], Unom, A[3], A[4], A[6], A[7], A[8], A[9]);
       BuildLoadBlock(E.Load);
-      UpdateHouseConnectionPVAdmittance(a, P[1], P[2], s.PVFactor, s.Moment, P[3], P[4], E.PV);
-      UpdateInverterAdmittances(E.PV, P[1], P[2], Unom, P[3], P[4], s.Overvoltage());
-      BuildInverterBlock(E.PV);
-      UpdateInverterAdmittances(E.PVpotentieel, A[1], A[2], Unom, A[3], A[4], s.Overvoltage());
-      BuildInverterBlock(E.PVpotentieel);
-      UpdateHouseConnectionWindAdmittance(a, W[1], W[2], s.Moment, W[3], W[4], E.Wind);
-      UpdateInverterAdmittances(E.Wind, W[1], W[2], Unom, W[3], W[4], s.Overvoltage());
-      BuildInverterBlock(E.Wind);
-      UpdateBatteryAdmittances(E.Accu, A[1], A[2], Unom, A[3], A[4]);
-      BuildBatteryBlock(E.Accu);
+      UpdateHouseConnectionPVAdmittance(a, P[1], P[2], s.PVFactor, s.Moment, P[3], P[4], E.PV());
+      UpdateInverterAdmittances(E.PV(), P[1], P[2], Unom, P[3], P[4], s.Overvoltage());
+      BuildInverterBlock(E.PV());
+      UpdateInverterAdmittances(E.PVpotentieel(), A[1], A[2], Unom, A[3], A[4], s.Overvoltage());
+      BuildInverterBlock(E.PVpotentieel());
+      UpdateHouseConnectionWindAdmittance(a, W[1], W[2], s.Moment, W[3], W[4], E.Wind());
+      UpdateInverterAdmittances(E.Wind(), W[1], W[2], Unom, W[3], W[4], s.Overvoltage());
+      BuildInverterBlock(E.Wind());
+      UpdateBatteryAdmittances(E.Accu(), A[1], A[2], Unom, A[3], A[4]);
+      BuildBatteryBlock(E.Accu());
       break;
     }
     case ekAccu: {
       const TV9 V = Voltages(U, E.K);
-      UpdateBatteryAdmittances(E.Accu, V[1], V[2], Unom, V[3], V[4]);
-      BuildBatteryBlock(E.Accu);
+      UpdateBatteryAdmittances(E.Accu(), V[1], V[2], Unom, V[3], V[4]);
+      BuildBatteryBlock(E.Accu());
       break;
     }
     case ekPV: {
       const TV9 V = Voltages(U, E.K);
-      UpdatePVElementAdmittance(static_cast<const TPV&>(element), V[1], V[2], s.PVFactor, s.Moment, V[3], V[4], E.PV);
-      UpdateInverterAdmittances(E.PV, V[1], V[2], Unom, V[3], V[4], s.Overvoltage());
-      BuildInverterBlock(E.PV);
+      UpdatePVElementAdmittance(static_cast<const TPV&>(element), V[1], V[2], s.PVFactor, s.Moment, V[3], V[4], E.PV());
+      UpdateInverterAdmittances(E.PV(), V[1], V[2], Unom, V[3], V[4], s.Overvoltage());
+      BuildInverterBlock(E.PV());
       break;
     }
     default:

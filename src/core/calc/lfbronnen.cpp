@@ -29,7 +29,7 @@ void SourceCurrentInjection(TWexa9Element& Element, const T9Complex& E) {
   Element.Iinj.Fill(ComplexZero);
   for (int32_t d = 1; d <= 4; ++d) {
     TComplex s = ComplexZero;
-    for (int32_t e = 1; e <= 4; ++e) s += Element.Machine.CY44[d][e] * E[e];
+    for (int32_t e = 1; e <= 4; ++e) s += Element.Machine().CY44[d][e] * E[e];
     Element.Iinj[d] = s;
   }
 }

@@ -69,7 +69,7 @@ void WriteElementResult(TElement& element, const TWexa9Element& E, int32_t Motor
       R->Uwind = new TLF9KnoopResult();
       FillLF9Node4Result(*R->Uwind, E.NodeWind->K, V);
       R->Details.AansluitingAccu.S =
-          BlockPower4(E.Accu.CY44, At(V, achter.K[1]), At(V, achter.K[2]), At(V, achter.K[3]), At(V, achter.K[4]));
+          BlockPower4(E.Accu().CY44, At(V, achter.K[1]), At(V, achter.K[2]), At(V, achter.K[3]), At(V, achter.K[4]));
       break;
     }
     default:
@@ -78,13 +78,13 @@ void WriteElementResult(TElement& element, const TWexa9Element& E, int32_t Motor
       for (int32_t c = 1; c <= 5; ++c) (R->*LF9ElementCurrents[c - 1])[0] = I[c];
       FillLF9NodeResult(*R->U, E.K, V);
       if (kind == ekASynGen || kind == ekASynMot) {
-        R->Slip = E.Machine.Slip * 100.0;
-        R->PCuRotor = E.Machine.PCuRotor;
+        R->Slip = E.Machine().Slip * 100.0;
+        R->PCuRotor = E.Machine().PCuRotor;
       }
       if (kind == ekASynMot) R->Starting = Motorstatus == 2 && element.Selected;
       break;
   }
-  R->InverterUit = InverterOff(E.PV) || InverterOff(E.PVpotentieel) || InverterOff(E.Wind);
+  R->InverterUit = InverterOff(E.PV()) || InverterOff(E.PVpotentieel()) || InverterOff(E.Wind());
 }
 
 bool IsTransformerKind(const TTak& branch) {
@@ -147,7 +147,7 @@ void BoundElementCurrents(TLF9ElementResult& R) {
 
 void ElementDetails(TLF9ElementResult& R, const TWexa9Element& E) {
   const auto Y = [&E](int32_t i, int32_t j) {
-    return E.Load.CY99[i][j] + E.Machine.CY44[i][j] + E.PV.CY44[i][j] + E.Accu.CY44[i][j];
+    return E.Load.CY99[i][j] + E.Machine().CY44[i][j] + E.PV().CY44[i][j] + E.Accu().CY44[i][j];
   };
   const TLF9KnoopResult& U = *R.U;
   R.Details.Ian = Y(1, 4) * U.Uan[0];

@@ -132,9 +132,9 @@ void ComputeElementVector(const TWexa9Element& Element, const TNodeComplexArray&
     TComplex s = ComplexZero;
     for (int32_t d = 1; d <= 9; ++d) s += load[d - 1] * v[d];
     if (i <= 4) {
-      const TComplex* m = At(Element.Machine.CY44, i).v.data();
-      const TComplex* pv = At(Element.PV.CY44, i).v.data();
-      const TComplex* accu = At(Element.Accu.CY44, i).v.data();
+      const TComplex* m = At(Element.Machine().CY44, i).v.data();
+      const TComplex* pv = At(Element.PV().CY44, i).v.data();
+      const TComplex* accu = At(Element.Accu().CY44, i).v.data();
       for (int32_t d = 1; d <= 4; ++d) s += (m[d - 1] + pv[d - 1] + accu[d - 1]) * v[d];
     }
     At(I, i) = s;

@@ -196,6 +196,32 @@ struct RAccu {
   TComplex Yc_act{};
 };
 
+// A record of an element model that only some kinds of element fill (the machine, inverter
+// and battery blocks): made on the first access for writing, read as the cleared record until
+// then, so that an element holds room only for the records its kind uses.
+template <class T>
+class TElementRecord {
+ public:
+  TElementRecord() = default;
+  explicit TElementRecord(const T& cleared) : cleared_(&cleared) {}
+  bool Present() const { return p_ != nullptr; }
+  const T& Get() const { return p_ ? *p_ : *cleared_; }
+  T& Get() {
+    if (!p_) p_ = std::make_unique<T>(*cleared_);
+    return *p_;
+  }
+  // Back to the cleared record, its room given back.
+  void Clear() { p_.reset(); }
+
+ private:
+  inline static const T Zero{};
+  const T* cleared_ = &Zero;
+  std::unique_ptr<T> p_;
+};
+
+// The cleared inverter record: no output, full efficiency.
+const RPVW& ClearedInverterRecord();
+
 // ---- Model objects ----
 
 // A node of the network: all nine conductors (numbers may coincide).
@@ -286,13 +312,32 @@ struct TWexa9Element {
   TWexa9Branch* Branch{};         // owned; the connection cable, VanK network side, NaarK NodeVoor
   TWexaProtection* HouseProt{};   // owned; between NodeVoor and NodeAchter
   double MachinePnom{};
-  RMachine Machine{};
   RLoad Load{};
-  RPVW PV{};
-  RPVW Wind{};
-  RAccu Accu{};
-  RPVW PVpotentieel{};
   T9Complex Iinj{};  // injected current per conductor, A
+
+  // The records only some kinds fill; each reads as its cleared record until written.
+  RMachine& Machine() { return machine_.Get(); }
+  const RMachine& Machine() const { return machine_.Get(); }
+  RPVW& PV() { return pv_.Get(); }
+  const RPVW& PV() const { return pv_.Get(); }
+  RPVW& Wind() { return wind_.Get(); }
+  const RPVW& Wind() const { return wind_.Get(); }
+  RAccu& Accu() { return accu_.Get(); }
+  const RAccu& Accu() const { return accu_.Get(); }
+  RPVW& PVpotentieel() { return pvPotentieel_.Get(); }
+  const RPVW& PVpotentieel() const { return pvPotentieel_.Get(); }
+  TElementRecord<RMachine>& MachineRecord() { return machine_; }
+  TElementRecord<RPVW>& PVRecord() { return pv_; }
+  TElementRecord<RPVW>& WindRecord() { return wind_; }
+  TElementRecord<RAccu>& AccuRecord() { return accu_; }
+  TElementRecord<RPVW>& PVpotentieelRecord() { return pvPotentieel_; }
+
+ private:
+  TElementRecord<RMachine> machine_;
+  TElementRecord<RPVW> pv_{ClearedInverterRecord()};
+  TElementRecord<RPVW> wind_{ClearedInverterRecord()};
+  TElementRecord<RAccu> accu_;
+  TElementRecord<RPVW> pvPotentieel_{ClearedInverterRecord()};
 };
 
 // The model object of a network object, nil when it has none.

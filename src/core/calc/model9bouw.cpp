@@ -34,6 +34,15 @@ TWexa9Element* ElementModel(const TElement* element) {
 void ThrowBlockDimension(int32_t dim) {
   throw std::out_of_range("block dimension " + std::to_string(dim) + " outside 0..9");
 }
+const RPVW& ClearedInverterRecord() {
+  static const RPVW cleared = [] {
+    RPVW r{};
+    r.InverterRendement = 100.0;
+    return r;
+  }();
+  return cleared;
+}
+
 void ThrowBlockSide() { throw std::out_of_range("block side outside 1..2"); }
 void ThrowBlockConductor(int32_t c) {
   throw std::out_of_range("conductor " + std::to_string(c) + " outside 1..9");

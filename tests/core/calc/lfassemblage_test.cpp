@@ -1,9 +1,15 @@
 // The matrix entry list of the nine-conductor model: appending beyond any estimate, the
-// changes the fault studies make in place, and the stamping of a closed protection.
+// changes the fault studies make in place, the stamping of a closed protection, and the
+// element records each kind keeps.
 #include <gtest/gtest.h>
 
+#include "../bench/lfbenchnet.h"
 #include "core/calc/lfassemblage.h"
+#include "core/calc/model9.h"
 #include "core/calc/model9bouw.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
 #include "core/model/secundair.h"
 #include "lftestnet.h"
 
@@ -101,6 +107,57 @@ TEST(MatrixEntries, AModelWithoutEquationsIsAnEmptyMatrix) {
   EXPECT_EQ(N, 0);
   EXPECT_EQ(NNZ, 0);
   VrijGeleidermodel(*t.net);
+}
+
+// An element model keeps room only for the records its kind fills: a load none of the
+// machine, inverter and battery records, a source its machine, a house connection its
+// inverters and battery but no machine. An absent record reads as the cleared one.
+TEST(ElementRecords, EachKindKeepsOnlyTheRecordsItFills) {
+  lf_bench::TGeneratedNet g(1, false);
+  TKnooppunt* node = g.t.net->KnoopLijst.back();
+  g.t.Load(node, bgS, 0.002, 0.0005, 0, 0);
+  int32_t N = 0, NNZ = 0;
+  BouwGeleidermodel(*g.t.net, false, ModelElementsLoadFlow, false, 1.0, N);
+  TSparseComplexArray values;
+  TSparseIntegerArray rows, cols;
+  BouwAdmittantiematrix(*g.t.net, N, 1, 50, 20, 20, 1, 1, 1, 0, 0, 0, 0, 0, 1, 1, true, false, values, rows, cols, NNZ);
+  struct TKeeps {
+    bool machine, pv, wind, accu, pvPotentieel;
+  };
+  const auto keeps = [](uint8_t kind) -> TKeeps {
+    switch (kind) {
+      case ekNetvoeding: return {true, false, false, false, false};
+      case ekAansluiting: return {false, true, true, true, true};
+      default: return {false, false, false, false, false};
+    }
+  };
+  int32_t seen[3]{};
+  for (TKnooppunt* k : g.t.net->KnoopLijst)
+    for (TElement* e : k->ElementLijst) {
+      TWexa9Element* E = ElementModel(e);
+      ASSERT_NE(E, nullptr);
+      const uint8_t kind = GetElementKindCode(e);
+      ++seen[kind == ekNetvoeding ? 0 : kind == ekAansluiting ? 1 : 2];
+      const TKeeps want = keeps(kind);
+      EXPECT_EQ(E->MachineRecord().Present(), want.machine) << int(kind);
+      EXPECT_EQ(E->PVRecord().Present(), want.pv) << int(kind);
+      EXPECT_EQ(E->WindRecord().Present(), want.wind) << int(kind);
+      EXPECT_EQ(E->AccuRecord().Present(), want.accu) << int(kind);
+      EXPECT_EQ(E->PVpotentieelRecord().Present(), want.pvPotentieel) << int(kind);
+      if (kind != ekBelasting) continue;
+      // Read as cleared, and reading makes nothing.
+      const TWexa9Element& C = *E;
+      EXPECT_EQ(C.PV().InverterRendement, 100.0);
+      EXPECT_FALSE(C.PV().aan);
+      EXPECT_TRUE(Same(C.Machine().CY44[1][1], ComplexZero));
+      EXPECT_EQ(C.Accu().M[4][4], 0);
+      EXPECT_FALSE(E->PVRecord().Present());
+      EXPECT_FALSE(Same(E->Load.CY99[1][1], ComplexZero));
+    }
+  EXPECT_EQ(seen[0], 1);
+  EXPECT_GT(seen[1], 100);
+  EXPECT_EQ(seen[2], 1);
+  VrijGeleidermodel(*g.t.net);
 }
 
 }  // namespace
