@@ -18,6 +18,7 @@
 #include "core/model/takken.h"
 #include "core/model/types.h"
 #include "core/windows/network/eigenschappen.h"
+#include "gui/network/fgedeeldeitems.h"
 #include "gui/numericedit.h"
 #include "gui/qtekst.h"
 #include "platform/stringlist.h"
@@ -86,12 +87,7 @@ TEigenschapForm::TEigenschapForm(QWidget* parent) : QDialog(parent) {
   auto* lay = new QVBoxLayout(this);
   rijen_ = new QFormLayout;
   lay->addLayout(rijen_);
-  knoppen_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  knoppen_->button(QDialogButtonBox::Ok)->setText(QT("OK"));
-  knoppen_->button(QDialogButtonBox::Cancel)->setText(QT("Annuleren"));
-  lay->addWidget(knoppen_);
-  connect(knoppen_, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(knoppen_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  knoppen_ = TItemForm::OkAnnuleren(*this, *lay);
 }
 
 TDoubleEdit* TEigenschapForm::Getal(const char* label, double waarde, double min, double max) {
@@ -180,13 +176,7 @@ void TEigenschapForm::Setup(TNetwerk&, TKardonObject& o, TKardonObjectPresentati
     }
     default: break;
   }
-  if (!editable) {
-    for (int i = 0; i < rijen_->rowCount(); ++i)
-      if (QLayoutItem* veld = rijen_->itemAt(i, QFormLayout::FieldRole); veld && veld->widget())
-        veld->widget()->setEnabled(false);
-    knoppen_->button(QDialogButtonBox::Ok)->hide();
-    knoppen_->button(QDialogButtonBox::Cancel)->setText(QT("Sluiten"));
-  }
+  if (!editable) TItemForm::AlleenKijken(*rijen_, *knoppen_);
   setMinimumWidth(320);
 }
 

@@ -14,6 +14,7 @@
 #include "core/windows/calc/rekeninstellingen.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "gui/calc/foverigedialogen.h"
+#include "gui/network/fgedeeldeitems.h"
 #include "gui/qtekst.h"
 
 namespace wexa {
@@ -25,13 +26,10 @@ TPlakkenSpeciaalForm::TPlakkenSpeciaalForm(QWidget* parent) : QDialog(parent) {
   Omschrijving->setWordWrap(true);
   Omschrijving->setMinimumWidth(320);
   PlakGeenSelecties = new QCheckBox(QT("Plak geen selecties"), this);
-  Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   lay->addWidget(Omschrijving);
   lay->addWidget(PlakGeenSelecties);
   lay->addStretch();
-  lay->addWidget(Buttons);
-  connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  Buttons = TItemForm::OkAnnuleren(*this, *lay);
 }
 
 void TPlakkenSpeciaalForm::Setup(const std::string& omschrijving) {
@@ -54,11 +52,8 @@ TSelecteerKardonForm::TSelecteerKardonForm(QWidget* parent) : QDialog(parent) {
   Lijst->setSortingEnabled(true);
   Lijst->sortByColumn(-1, Qt::AscendingOrder);
   Lijst->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-  Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   lay->addWidget(Lijst);
-  lay->addWidget(Buttons);
-  connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  Buttons = TItemForm::OkAnnuleren(*this, *lay);
   // A double click chooses that object alone and closes.
   connect(Lijst, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
     Lijst->clearSelection();

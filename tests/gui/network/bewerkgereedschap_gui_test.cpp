@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/editing/selecteren.h"
 #include "core/fileformat/saveW715.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
@@ -59,8 +60,8 @@ TKabel* EersteKabel(TNetwerkVenster& v) {
 }
 
 void SelecteerAlleen(TNetwerkVenster& v, TKardonObject* o) {
-  v.Commando({.Commando = TNetwerkCommando::MDeSelecteerObject});
-  for (TKnooppunt* k : v.Netwerk()->KnoopLijst) k->Selected = false;
+  // Deselecting through the command would open the object dialog, which waits for a user.
+  DeselectAllObjects(*v.Netwerk());
   o->Selected = true;
   v.SelectedChanged(true, false);
 }

@@ -53,10 +53,27 @@ bool HeeftExtensieWnf(const std::string& pad) { return SameTextIgnoringCase(fs::
 
 }  // namespace
 
+void TNetwerkVenster::NieuwNetwerkOpzet() {
+  if (ProgramOptions) netwerk_->Valuta = ProgramOptions->Valuta;
+  CreateDefaultGrowths(*netwerk_);
+  CreateDefaultPatterns(*netwerk_);
+}
+
 void TNetwerkVenster::InitNieuwNetwerk() {
+  NieuwNetwerkOpzet();
   AddNewSheet();
   FillSheetTabs();
   NetworkChanged(0);
+  TabControlChange();
+}
+
+void TNetwerkVenster::ImportWizard() {
+  NieuwNetwerkOpzet();
+  // The wizard adds and connects objects: islands and meshes are made anew.
+  if (Tools.WizardUit && Tools.WizardUit(*netwerk_)) NetworkChanged(8);
+  // A wizard that built nothing still leaves a network that can be drawn on.
+  if (netwerk_->SheetLijst.empty()) AddNewSheet();
+  FillSheetTabs();
   TabControlChange();
 }
 

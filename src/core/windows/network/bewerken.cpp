@@ -43,7 +43,6 @@ namespace wexa {
 
 namespace {
 
-int32_t BewerkScope() { return ProgramOptions ? ProgramOptions->SelecteerMode : 0; }
 
 void VrijObject(TKardonObject* o) {
   switch (GetObjectKindCode(o)) {
@@ -96,9 +95,11 @@ bool TNetwerkVenster::NieuwBevestigd(TKardonObject* object, TKardonObjectPresent
   return false;
 }
 
+int32_t SelecteerScope() { return ProgramOptions ? ProgramOptions->SelecteerMode : 0; }
+
 void TNetwerkVenster::NieuwObjectAf(TKardonObject* object, TKardonObjectPresentatie*, uint8_t code,
                                     const std::string& caption) {
-  DeselectObjects(*netwerk_, ActiveSheet, BewerkScope());
+  DeselectObjects(*netwerk_, ActiveSheet, SelecteerScope());
   object->Selected = true;
   BeginUndoSession(UndoSessions, uaNieuwObject, Vertaal(caption), *netwerk_, object, nullptr);
   ClearUndoList(RedoSessions);
@@ -385,9 +386,9 @@ void TNetwerkVenster::HerhaalSessies(bool ongedaan, int32_t tot) {
   if (EditBlockedInResultMode()) return;
   // A position the list does not hold undoes nothing.
   if (Rekent() || tot < 0 || static_cast<size_t>(tot) >= van.size()) return Ververs();
-  DeselectObjects(*netwerk_, ActiveSheet, BewerkScope());
-  const bool resultaten = ongedaan ? UndoLastSession(van, tot, *netwerk_, ActiveSheet, BewerkScope(), naar)
-                                   : RedoLastSession(van, tot, *netwerk_, ActiveSheet, BewerkScope(), naar);
+  DeselectObjects(*netwerk_, ActiveSheet, SelecteerScope());
+  const bool resultaten = ongedaan ? UndoLastSession(van, tot, *netwerk_, ActiveSheet, SelecteerScope(), naar)
+                                   : RedoLastSession(van, tot, *netwerk_, ActiveSheet, SelecteerScope(), naar);
   RefreshSheetTabs();
   ActiveSheet = tabIndex_ >= 0 ? tabs_[static_cast<size_t>(tabIndex_)] : nullptr;
   NetworkChanged(resultaten ? 8 : 5);
@@ -467,7 +468,7 @@ void TNetwerkVenster::MEditSamenvoegen() {
 // ---- Selection ----
 
 void TNetwerkVenster::MSelecteerAlles() {
-  if (BewerkScope() == 1) SelectAllInNetwork(*netwerk_);
+  if (SelecteerScope() == 1) SelectAllInNetwork(*netwerk_);
   else if (ActiveSheet) SelectAllOnSheet(*netwerk_, ActiveSheet);
   DrawNetwork();
   SelectedChanged(true, false);
@@ -475,7 +476,7 @@ void TNetwerkVenster::MSelecteerAlles() {
 }
 
 void TNetwerkVenster::MSelecteerInverse() {
-  if (BewerkScope() == 1) InvertSelectionInNetwork(*netwerk_);
+  if (SelecteerScope() == 1) InvertSelectionInNetwork(*netwerk_);
   else if (ActiveSheet) InvertSelectionOnSheet(*netwerk_, ActiveSheet);
   DrawNetwork();
   SelectedChanged(true, false);
@@ -484,7 +485,7 @@ void TNetwerkVenster::MSelecteerInverse() {
 
 void TNetwerkVenster::MDeSelecteerObject() {
   if (NetwerkDialogen.SelecteerObject) return SelecteerObjectDialoog(false);
-  if (DeselectObjects(*netwerk_, ActiveSheet, BewerkScope())) {
+  if (DeselectObjects(*netwerk_, ActiveSheet, SelecteerScope())) {
     DrawNetwork();
     SelectedChanged(true, false);
   }

@@ -43,7 +43,6 @@ namespace wexa {
 
 namespace {
 
-int32_t Scope() { return ProgramOptions ? ProgramOptions->SelecteerMode : 0; }
 
 TStringList Lijst(const std::vector<std::string>& regels) {
   TStringList l;
@@ -183,7 +182,7 @@ void TNetwerkVenster::MEditRepresenteren(bool linkerKnop, int32_t tag) {
   BeginUndoSession(UndoSessions, uaNieuwPresentatie, Vertaal("Representeren"), n, nullptr, nullptr);
   ClearUndoList(RedoSessions);
   TStringList meldingen;
-  RepresentObjects(n, bron, *ActiveSheet, punt.X, punt.Y, Scope(), meldingen, UndoSessions);
+  RepresentObjects(n, bron, *ActiveSheet, punt.X, punt.Y, SelecteerScope(), meldingen, UndoSessions);
   // Nothing placed: no entry that undoes nothing.
   if (UndoSessions.front()->UndoObjects.empty()) DropUndoSession(UndoSessions, 0);
   NetworkChanged(5);
@@ -461,7 +460,7 @@ void TNetwerkVenster::BeveiligingNaMachine(TElement& machine) {
 void TNetwerkVenster::MeervoudigStaat(TActieStaatSet& s) const {
   const TNetwerk& n = *netwerk_;
   const bool blad = ActiveSheet != nullptr && !Rekent();
-  const int32_t scope = Scope();
+  const int32_t scope = SelecteerScope();
   // Selected objects per kind on the sheet (visible there) and in the network (visible on
   // some sheet): nodes, branches, three-winding transformers, elements, secondary objects,
   // texts, frames, legends.

@@ -30,7 +30,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int32_t Scope() { return ProgramOptions ? ProgramOptions->SelecteerMode : 0; }
 
 // The secondary kind, and the action that creates one, of a one-secondary clipboard.
 struct TSecundairPlak {
@@ -187,7 +186,7 @@ void TNetwerkVenster::MEditPasteSpecial() {
       DeselectObjectsOfKindOnSheet(okSecundair, n, ActiveSheet);
       if (inhoud == ciEenKnooppuntElementen) DeselectObjectsOfKindOnSheet(okElement, n, ActiveSheet);
     } else {
-      DeselectObjects(n, ActiveSheet, Scope());
+      DeselectObjects(n, ActiveSheet, SelecteerScope());
     }
     BeginUndoSession(UndoSessions, uaNieuwObject, Vertaal("Plakken speciaal"), n, nullptr, nullptr);
     ClearUndoList(RedoSessions);
@@ -272,7 +271,7 @@ void TNetwerkVenster::MEditRestore(int32_t knop, const std::string& fileNaam) {
     TBusyScope busy;
     int32_t knopen = 0;
     const TPasteTarget doel = PlakDoel(knop == 0 ? WorldMouseLeftDown : WorldMouseRightDown, false, knopen);
-    DeselectObjects(n, ActiveSheet, Scope());
+    DeselectObjects(n, ActiveSheet, SelecteerScope());
     BeginUndoSession(UndoSessions, uaNieuwObject, Vertaal("Uit magazijn pakken"), n, nullptr, nullptr);
     ClearUndoList(RedoSessions);
     tools.PasteStoredFragment(n, *ActiveSheet, doel, meldingen, UndoSessions);
@@ -304,7 +303,7 @@ void TNetwerkVenster::MDetailInfo() {
 
 void TNetwerkVenster::SelecteerObjectDialoog(bool selecteren) {
   bool dubbel = false;
-  if (!Rekent() && NetwerkDialogen.SelecteerObject(*netwerk_, ActiveSheet, selecteren, Scope(), dubbel)) {
+  if (!Rekent() && NetwerkDialogen.SelecteerObject(*netwerk_, ActiveSheet, selecteren, SelecteerScope(), dubbel)) {
     DrawNetwork();
     if (dubbel) MZoomGeselecteerd();
     SelectedChanged(true, false);

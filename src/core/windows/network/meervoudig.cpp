@@ -27,12 +27,6 @@
 
 namespace wexa {
 
-namespace {
-
-int32_t Scope() { return ProgramOptions ? ProgramOptions->SelecteerMode : 0; }
-
-}  // namespace
-
 // ---- Selection dialogs ----
 
 void TNetwerkVenster::DialoogSelectieAf(bool zoom) {
@@ -44,7 +38,7 @@ void TNetwerkVenster::DialoogSelectieAf(bool zoom) {
 void TNetwerkVenster::MSelecteerBijzonderheden() {
   bool dubbel = false;
   if (ActiveSheet && !Rekent() && SelectieDialogen.Bijzonderheden &&
-      SelectieDialogen.Bijzonderheden(*netwerk_, ActiveSheet, Scope(), dubbel))
+      SelectieDialogen.Bijzonderheden(*netwerk_, ActiveSheet, SelecteerScope(), dubbel))
     DialoogSelectieAf(dubbel);
   Ververs();
 }
@@ -52,13 +46,13 @@ void TNetwerkVenster::MSelecteerBijzonderheden() {
 void TNetwerkVenster::MSelecteerNotities() {
   bool dubbel = false;
   if (ActiveSheet && !Rekent() && SelectieDialogen.Notities &&
-      SelectieDialogen.Notities(*netwerk_, ActiveSheet, Scope(), dubbel))
+      SelectieDialogen.Notities(*netwerk_, ActiveSheet, SelecteerScope(), dubbel))
     DialoogSelectieAf(dubbel);
   Ververs();
 }
 
 void TNetwerkVenster::MSelecteerType() {
-  if (ActiveSheet && !Rekent() && SelectieDialogen.Type && SelectieDialogen.Type(*netwerk_, ActiveSheet, Scope()))
+  if (ActiveSheet && !Rekent() && SelectieDialogen.Type && SelectieDialogen.Type(*netwerk_, ActiveSheet, SelecteerScope()))
     DialoogSelectieAf(false);
   Ververs();
 }
@@ -71,14 +65,14 @@ void TNetwerkVenster::MSelecteerGeavanceerd() {
       DetermineProtectionGroups(*netwerk_, false, false);
     }
     bool dubbel = false;
-    if (SelectieDialogen.Geavanceerd(*netwerk_, ActiveSheet, Scope(), dubbel)) DialoogSelectieAf(dubbel);
+    if (SelectieDialogen.Geavanceerd(*netwerk_, ActiveSheet, SelecteerScope(), dubbel)) DialoogSelectieAf(dubbel);
   }
   Ververs();
 }
 
 void TNetwerkVenster::MSelecteerAangrenzend(int32_t wat) {
   if (ActiveSheet && !Rekent()) {
-    SelectAdjacent(*netwerk_, ActiveSheet, Scope(), wat);
+    SelectAdjacent(*netwerk_, ActiveSheet, SelecteerScope(), wat);
     DialoogSelectieAf(false);
   }
   Ververs();
@@ -88,7 +82,7 @@ void TNetwerkVenster::MSelecteerSpeciaal(int32_t wat) {
   if (ActiveSheet && !Rekent() && SelectieDialogen.VasteRegels) {
     {
       TBusyScope bezig;
-      SelectieDialogen.VasteRegels(*netwerk_, ActiveSheet, Scope(), wat);
+      SelectieDialogen.VasteRegels(*netwerk_, ActiveSheet, SelecteerScope(), wat);
     }
     DialoogSelectieAf(false);
   }
@@ -119,7 +113,7 @@ void TNetwerkVenster::MSelecteerTrace(bool /*limited*/) {
     if (aantal != 1) element = nullptr;
     CountSecondariesByPredicate(n, ActiveSheet, 8, AllSecondaryKinds, totaal, aantal, sec);
     if (aantal != 1) sec = nullptr;
-    const int32_t scope = Scope();
+    const int32_t scope = SelecteerScope();
     DeselectObjects(n, ActiveSheet, scope);
     const bool netwerk = scope == 1;
     if (knoop && tak) {
@@ -192,7 +186,7 @@ void TNetwerkVenster::MEditIndividual() {
 void TNetwerkVenster::MEditMultipleObject() {
   if (!BewerkDialogen.Objecten) return Ververs();
   Collectief("Bewerken objecten collectief", uaEditKardonObject, 8, true, "", [&](TStringList&) {
-    return BewerkDialogen.Objecten(*netwerk_, ActiveSheet, Scope(), UndoSessions);
+    return BewerkDialogen.Objecten(*netwerk_, ActiveSheet, SelecteerScope(), UndoSessions);
   });
 }
 
@@ -200,7 +194,7 @@ void TNetwerkVenster::CollectiefMetMeldingen(const TLijstDialoog& dialoog, const
                                              const std::string& meldingCaption) {
   if (!dialoog) return Ververs();
   Collectief(caption, uaEditKardonObject, code, true, meldingCaption,
-             [&](TStringList& m) { return dialoog(*netwerk_, ActiveSheet, m, UndoSessions, Scope()); });
+             [&](TStringList& m) { return dialoog(*netwerk_, ActiveSheet, m, UndoSessions, SelecteerScope()); });
 }
 
 void TNetwerkVenster::MEditMultipleKnooppunt() {

@@ -27,7 +27,6 @@ namespace wexa {
 
 namespace {
 
-int32_t Scope() { return ProgramOptions ? ProgramOptions->SelecteerMode : 0; }
 
 // Characters, not bytes, of a UTF-8 text.
 size_t Tekens(const std::string& s) {
@@ -190,7 +189,7 @@ void TNetwerkVenster::MEditUpdateTypen() {
   std::function<bool(TStringList&)> dialoog;
   if (NetwerkDialogen.TypeUpdaten)
     dialoog = [this](TStringList& m) {
-      return NetwerkDialogen.TypeUpdaten(*netwerk_, ActiveSheet, m, UndoSessions, Scope());
+      return NetwerkDialogen.TypeUpdaten(*netwerk_, ActiveSheet, m, UndoSessions, SelecteerScope());
     };
   BewerkMetTypeDialoog(uaUpdateTypen, Vertaal("Updaten typen"), Vertaal("Fouten bij updaten"), dialoog);
 }
@@ -221,8 +220,8 @@ void TNetwerkVenster::MEditZetPatroonSituatie() {
     BeginUndoSession(UndoSessions, uaEditKardonObject,
                      Vertaal("Profielsituatie") + " " + FormatCalculationMomentText(moment) + " " + Vertaal("zetten"), n,
                      nullptr, nullptr);
-    DeselectObjects(n, ActiveSheet, Scope());
-    SetPatternSituation(n, ActiveSheet, Scope(), meldingen, UndoSessions, moment);
+    DeselectObjects(n, ActiveSheet, SelecteerScope());
+    SetPatternSituation(n, ActiveSheet, SelecteerScope(), meldingen, UndoSessions, moment);
     // Every factor 1 at that moment: nothing changed, nothing to undo.
     if (!UndoSessions[0]->UndoObjects.empty()) {
       ClearUndoList(RedoSessions);
@@ -243,7 +242,7 @@ void TNetwerkVenster::MEditVariantOvernemen() {
   if (!variant || Rekent() || EditBlockedInResultMode()) return Ververs();
   BeginUndoSession(UndoSessions, uaNeemOverVariant,
                    Vertaal("Variant") + " " + variant->Naam + " " + Vertaal("overnemen"), n, variant, nullptr);
-  DeselectObjects(n, ActiveSheet, Scope());
+  DeselectObjects(n, ActiveSheet, SelecteerScope());
   SortVariantItemsByDate(*variant);
   const int32_t tot = n.Instelling.VariatieDatum;
   std::vector<TVariantItem*> blijven;
@@ -256,7 +255,7 @@ void TNetwerkVenster::MEditVariantOvernemen() {
       if (o->Variant && item->Aanwezig) {
         AddObjectToUndoSession(UndoSessions, 0, n, o, nullptr);
         o->Variant = false;
-        if (TestObjectVisibility(o, ActiveSheet, Scope())) o->Selected = true;
+        if (TestObjectVisibility(o, ActiveSheet, SelecteerScope())) o->Selected = true;
       } else if (!o->Variant && !item->Aanwezig) {
         AddObjectToUndoSession(UndoSessions, 0, n, o, nullptr);
         o->Variant = true;

@@ -48,6 +48,8 @@ struct TNetwerkToolsDiensten {
   // The protection window, shown modally; true when the user changed the network's own
   // protection characteristics.
   std::function<bool(TNetwerk&, TSheet*)> Beveiligingen;
+  // Builds into the network what the new-network wizard described; true when it built it.
+  std::function<bool(TNetwerk&)> WizardUit;
 };
 
 }  // namespace wexa

@@ -86,6 +86,9 @@ struct TAfdrukPagina {
 
 // Counts a busy span of the window (a run, a print job), so that nothing else touches the
 // network meanwhile.
+// Where selection commands act by the options: 0 the active sheet, 1 every sheet.
+int32_t SelecteerScope();
+
 struct TBezigTeller {
   explicit TBezigTeller(int32_t& n) : n_(n) { ++n_; }
   ~TBezigTeller() { --n_; }
@@ -112,6 +115,10 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void SetCaption(const std::string& caption) override;
   bool MOpenNetwerk(const std::string& fileName, int32_t meldingen) override;
   void InitNieuwNetwerk() override;
+  // The network the new-network wizard describes (the main window's import after the wizard),
+  // with the options' currency and default growths and profiles, as a new network gets them.
+  void ImportWizard();
+  void NieuwNetwerkOpzet();
   bool CloseQuery() override;
   // The last close question was answered so that the window may close, and nothing changed
   // since: closing the widget then asks no second time.

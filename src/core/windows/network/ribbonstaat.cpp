@@ -199,7 +199,9 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
         if (!o.Bestanden.empty()) MMacro(o.Bestanden.front());
         break;
       case C::MImporteer:
+        // Without a file the main window asks for the network its new-network wizard described.
         if (!o.Bestanden.empty()) MImporteer(o.Bestanden.front());
+        else ImportWizard();
         break;
       case C::MExporteerNetwerk: MExporteerNetwerk(); break;
       case C::MEditMacro: MEditMacro(); break;

@@ -8,7 +8,9 @@
 
 #include "core/exchange/excelexport.h"
 #include "core/fileformat/saveW715.h"
+#include "core/model/aanmaken.h"
 #include "core/model/elementen.h"
+#include "core/model/options.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/windows/network/netwerkvenster.h"
@@ -137,6 +139,29 @@ TEST_F(ImporterenOpVoorbeeld, TheExportWritesTheNetworkAfterTheOptions) {
   EXPECT_EQ(BuildNetworkTextW7_15(v->Net()), voor);
   EXPECT_FALSE(v->Modified);
   CurrentExportOptions = TExportOptions{};
+}
+
+// After the new-network wizard the window builds what it described, with the options'
+// currency; a wizard that builds nothing still leaves a sheet to draw on.
+TEST_F(ImporterenOpVoorbeeld, TheWizardBuildsTheNewNetwork) {
+  ProgramOptions->Valuta = "EUR";
+  for (bool bouwt : {true, false}) {
+    TNetwerkVenster w;
+    w.SetDrawingSize(800, 600);
+    w.Tools.WizardUit = [&](TNetwerk& n) {
+      if (!bouwt) return false;
+      TSheet* blad = CreateSheet(&n);
+      blad->Naam = "Wizard";
+      n.SheetLijst.push_back(blad);
+      return true;
+    };
+    w.Commando(TNetwerkOpdracht{.Commando = TNetwerkCommando::MImporteer});
+    EXPECT_EQ(w.Net().Valuta, "EUR");
+    ASSERT_EQ(w.Net().SheetLijst.size(), 1u) << bouwt;
+    EXPECT_EQ(w.ActiveSheet, w.Net().SheetLijst.front());
+    EXPECT_EQ(w.Net().SheetLijst.front()->Naam, bouwt ? "Wizard" : w.Net().SheetLijst.front()->Naam);
+  }
+  ProgramOptions->Valuta.clear();
 }
 
 }  // namespace
