@@ -122,13 +122,6 @@ void Attach(TNetwerk& network, TKabel* h) {
   h->SecKnoop->SecTakken.push_back(h);
 }
 
-void Detach(TNetwerk& network, TKabel* h) {
-  std::erase(network.TakLijst, h);
-  std::erase(h->FirstKnoop->FirstTakken, h);
-  std::erase(h->SecKnoop->SecTakken, h);
-}
-
-
 // Fresh copies of the points from .. to (inclusive).
 TGeoSerie CopyGeoPoints(const TGeoSerie& series, std::size_t from, std::size_t to) {
   TGeoSerie out;
