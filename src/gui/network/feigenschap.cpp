@@ -91,12 +91,7 @@ TEigenschapForm::TEigenschapForm(QWidget* parent) : QDialog(parent) {
 }
 
 TDoubleEdit* TEigenschapForm::Getal(const char* label, double waarde, double min, double max) {
-  auto* e = new TDoubleEdit;
-  e->SetMin(min);
-  e->SetMax(max);
-  e->SetSpeakingName(QT(label));
-  e->WriteValue(waarde);
-  rijen_->addRow(QT(label), e);
+  TDoubleEdit* e = TItemForm::GetalRij(*rijen_, label, waarde, min, max);
   getallen_.push_back(e);
   return e;
 }

@@ -47,6 +47,16 @@ QDialogButtonBox* TItemForm::OkAnnuleren(QDialog& dialoog, QBoxLayout& lay) {
   return knoppen;
 }
 
+TDoubleEdit* TItemForm::GetalRij(QFormLayout& rijen, const char* label, double waarde, double min, double max) {
+  auto* e = new TDoubleEdit;
+  e->SetMin(min);
+  e->SetMax(max);
+  e->SetSpeakingName(QT(label));
+  e->WriteValue(waarde);
+  rijen.addRow(QT(label), e);
+  return e;
+}
+
 void TItemForm::AlleenKijken(QFormLayout& rijen, QDialogButtonBox& knoppen) {
   for (int i = 0; i < rijen.rowCount(); ++i)
     if (QLayoutItem* veld = rijen.itemAt(i, QFormLayout::FieldRole); veld && veld->widget())
@@ -158,17 +168,8 @@ TGroeiForm::TGroeiForm(QWidget* parent) : TItemForm(parent, "Belastinggroei") {}
 void TGroeiForm::Setup(TGroei& groei, bool editable) {
   item_ = &groei;
   NaamRij(groei.Naam);
-  const auto getal = [this](const char* label, double waarde, double min, double max) {
-    auto* e = new TDoubleEdit;
-    e->SetMin(min);
-    e->SetMax(max);
-    e->SetSpeakingName(QT(label));
-    e->WriteValue(waarde);
-    rijen_->addRow(QT(label), e);
-    return e;
-  };
-  schaling_ = getal("Schaling", groei.Schaling[0], 0, 1000);
-  groei_ = getal("Groei (%/jaar)", groei.Groei[1], -100, 1000);
+  schaling_ = GetalRij(*rijen_, "Schaling", groei.Schaling[0], 0, 1000);
+  groei_ = GetalRij(*rijen_, "Groei (%/jaar)", groei.Groei[1], -100, 1000);
   soort_ = new QComboBox;
   soort_->addItems({QT("Exponentieel"), QT("Lineair")});
   soort_->setCurrentIndex(groei.GroeiSoort == bgLineair ? 1 : 0);

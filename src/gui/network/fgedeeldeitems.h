@@ -44,6 +44,8 @@ class TItemForm : public QDialog {
   static QDialogButtonBox* OkAnnuleren(QDialog& dialoog, QBoxLayout& lay);
   // Only shown: every field of the rows disabled, OK hidden, Cancel says "Sluiten".
   static void AlleenKijken(QFormLayout& rijen, QDialogButtonBox& knoppen);
+  // A number row of the rows: checked against min and max, named by its label for messages.
+  static TDoubleEdit* GetalRij(QFormLayout& rijen, const char* label, double waarde, double min, double max);
 
  protected:
   TItemForm(QWidget* parent, const char* caption);

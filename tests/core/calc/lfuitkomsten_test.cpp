@@ -249,7 +249,9 @@ TEST(LoadFlowResultsWithoutSpread, EachObjectsModelGoesOnceItsResultsAreWritten)
       EXPECT_EQ(ElementModel(e), nullptr);
       ASSERT_NE(e->QuickLF9Result, nullptr);
       EXPECT_TRUE(Same(e->QuickLF9Result->Ia[1], e->QuickLF9Result->Ia[0]));
-      if (GetElementKindCode(e) == ekAansluiting) EXPECT_NE(e->QuickLF9Result->Uachter, nullptr);
+      if (GetElementKindCode(e) == ekAansluiting) {
+        EXPECT_NE(e->QuickLF9Result->Uachter, nullptr);
+      }
     }
   }
   EXPECT_GT(elements, 100);

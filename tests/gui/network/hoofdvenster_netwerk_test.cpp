@@ -32,60 +32,34 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using programmaopzet::ZorgVoorApplicatie;
 
 TEST(HoofdvensterNetwerk, TheExampleOpensInItsWindowAndTheRibbonDrivesIt) {
-  ZorgVoorApplicatie();
   // No person to answer the new node's property dialog: it is confirmed unchanged.
   TEigenschapForm::Uitvoerder() = [](TEigenschapForm&) { return mrOk; };
-  const fs::path map = programmaopzet::MaakProgrammaMap("hoofdvenster_netwerk_test");
-  {
-    TProgrammaLevensduur levensduur;
-    InitSettings();
-    IgnoreNoTypes = true;
-    SettingsMessages.Clear();
-    char naam[] = "wexa";
-    char* argv[] = {naam, nullptr};
-    TProgrammaHaken haken;
-    haken.Koppelen = [](TKardonKoppelingen& k) { KoppelNetwerkVenster(k); };
-    bool gezien = false;
-    haken.NaStart = [&](TKardonForm& f) {
-      f.resize(1400, 900);
-      TNetwerkVensterPoort* poort = f.OpenNetwerk((map / "lv-example.wnf").string(), 0);
-      ASSERT_NE(poort, nullptr);
-      auto* form = qobject_cast<TNetwerkForm*>(f.MdiArea()->subWindowList().at(0)->widget());
-      ASSERT_NE(form, nullptr);
-      f.MdiArea()->subWindowList().at(0)->showMaximized();
-      QCoreApplication::processEvents();
-      f.Actie("ZoomNetwerkAction")->trigger();  // fitted anew into the larger window
-      QCoreApplication::processEvents();
-      EXPECT_EQ(f.MdiArea()->subWindowList().at(0)->windowTitle().toStdString(), "lv-example.wnf");
-      TNetwerkVenster& v = form->Venster();
-      const size_t knopen = v.Net().KnoopLijst.size();
-      // A new node from the ribbon, at the view centre: the window is modified and may undo.
-      EXPECT_FALSE(f.Actie("EditUndo")->isEnabled());
-      f.Actie("NieuwKnooppuntAction")->trigger();
-      EXPECT_EQ(v.Net().KnoopLijst.size(), knopen + 1);
-      EXPECT_TRUE(v.Modified);
-      EXPECT_TRUE(f.Actie("EditUndo")->isEnabled());
-      f.Actie("EditUndo")->trigger();
-      EXPECT_FALSE(f.Actie("EditUndo")->isEnabled());
-      EXPECT_TRUE(f.Actie("EditRedo")->isEnabled());
-      // The zoom reaches the status bar.
-      EXPECT_FALSE(f.StatusPanel(1)->text().isEmpty());
-      const QImage img = f.grab().toImage();
-      const fs::path png = fs::path(testpaths::BinaryDir()) / "screenshots" / "hoofdvenster_netwerkvenster.png";
-      fs::create_directories(png.parent_path());
-      EXPECT_TRUE(img.save(QString::fromStdString(png.string())));
-      v.Modified = false;  // no close question
-      gezien = true;
-      f.close();
-    };
-    EXPECT_EQ(ProgramMain(1, argv, haken), 0);
-    EXPECT_TRUE(gezien);
-  }
-  unsetenv("XDG_CONFIG_HOME");
-  unsetenv("XDG_DATA_HOME");
+  programmaopzet::MetVoorbeeldInProgramma("hoofdvenster_netwerk_test", [](TKardonForm& f, TNetwerkForm& form) {
+    f.Actie("ZoomNetwerkAction")->trigger();  // fitted anew into the larger window
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.MdiArea()->subWindowList().at(0)->windowTitle().toStdString(), "lv-example.wnf");
+    TNetwerkVenster& v = form.Venster();
+    const size_t knopen = v.Net().KnoopLijst.size();
+    // A new node from the ribbon, at the view centre: the window is modified and may undo.
+    EXPECT_FALSE(f.Actie("EditUndo")->isEnabled());
+    f.Actie("NieuwKnooppuntAction")->trigger();
+    EXPECT_EQ(v.Net().KnoopLijst.size(), knopen + 1);
+    EXPECT_TRUE(v.Modified);
+    EXPECT_TRUE(f.Actie("EditUndo")->isEnabled());
+    f.Actie("EditUndo")->trigger();
+    EXPECT_FALSE(f.Actie("EditUndo")->isEnabled());
+    EXPECT_TRUE(f.Actie("EditRedo")->isEnabled());
+    // The zoom reaches the status bar.
+    EXPECT_FALSE(f.StatusPanel(1)->text().isEmpty());
+    const QImage img = f.grab().toImage();
+    const fs::path png = fs::path(testpaths::BinaryDir()) / "screenshots" / "hoofdvenster_netwerkvenster.png";
+    fs::create_directories(png.parent_path());
+    EXPECT_TRUE(img.save(QString::fromStdString(png.string())));
+    v.Modified = false;  // no close question
+    f.close();
+  });
   TEigenschapForm::Uitvoerder() = nullptr;
 }
 

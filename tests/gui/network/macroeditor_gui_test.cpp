@@ -38,67 +38,51 @@ using programmaopzet::ZorgVoorApplicatie;
 TEST(MacroEditorVanHoofdvenster, TheActionOpensTheEditorOnTheActiveNetwork) {
   ZorgVoorApplicatie();
   const fs::path map = programmaopzet::MaakProgrammaMap("macroeditor_gui_test");
-  {
-    TProgrammaLevensduur levensduur;
-    InitSettings();
-    IgnoreNoTypes = true;
-    SettingsMessages.Clear();
-    char naam[] = "wexa";
-    char* argv[] = {naam, nullptr};
-    TProgrammaHaken haken;
-    haken.Koppelen = [](TKardonKoppelingen& k) { KoppelNetwerkVenster(k); };
-    bool gezien = false;
-    haken.NaStart = [&](TKardonForm& f) {
-      f.resize(1200, 800);
-      ASSERT_NE(f.OpenNetwerk((map / "lv-example.wnf").string(), 0), nullptr);
-      auto* form = qobject_cast<TNetwerkForm*>(f.MdiArea()->subWindowList().at(0)->widget());
-      ASSERT_NE(form, nullptr);
-      QCoreApplication::processEvents();
-      QAction* actie = f.Actie("MacroEditorAction");
-      ASSERT_NE(actie, nullptr);
-      EXPECT_TRUE(actie->isEnabled());
-      bool open = false;
-      QTimer::singleShot(0, [&] {
-        auto* editor = qobject_cast<TMacroForm*>(QApplication::activeModalWidget());
-        ASSERT_NE(editor, nullptr);
-        ASSERT_EQ(editor, MacroEditorVenster());
-        open = true;
-        EXPECT_TRUE(editor->Editor().CanRun());
-        EXPECT_TRUE(editor->RunAction->isEnabled());
-        // A macro that hands a network over opens it in a window of its own.
-        editor->AdvMemo1->setPlainText("SHOWNETWORK('Getoond')\n");
-        editor->grab().toImage().save(
-            QString::fromStdString((fs::path(testpaths::BinaryDir()) / "screenshots" / "macroeditor.png").string()));
-        editor->Run();
-        editor->AdvMemo1->document()->setModified(false);  // no save question
-        static_cast<QDialog*>(editor)->reject();
-      });
-      fs::create_directories(fs::path(testpaths::BinaryDir()) / "screenshots");
-      actie->trigger();
-      EXPECT_TRUE(open);
-      QCoreApplication::processEvents();
-      EXPECT_EQ(f.NetwerkVensters().size(), 2u);
-      f.TileVertical();
-      QCoreApplication::processEvents();
-      f.grab().toImage().save(QString::fromStdString(
-          (fs::path(testpaths::BinaryDir()) / "screenshots" / "macroeditor_getoond_netwerk.png").string()));
-      // The editor is made once and kept.
-      TMacroForm* eerste = MacroEditorVenster();
-      QTimer::singleShot(0, [] {
-        if (auto* e = qobject_cast<TMacroForm*>(QApplication::activeModalWidget())) static_cast<QDialog*>(e)->reject();
-      });
-      actie->trigger();
-      EXPECT_EQ(MacroEditorVenster(), eerste);
-      for (TNetwerkVensterPoort* p : f.NetwerkVensters())
-        if (auto* w = dynamic_cast<TNetwerkVenster*>(p)) w->Modified = false;  // no close question
-      gezien = true;
-      f.close();
-    };
-    EXPECT_EQ(ProgramMain(1, argv, haken), 0);
-    EXPECT_TRUE(gezien);
-  }
-  unsetenv("XDG_CONFIG_HOME");
-  unsetenv("XDG_DATA_HOME");
+  programmaopzet::DraaiProgramma([&](TKardonForm& f) {
+    f.resize(1200, 800);
+    ASSERT_NE(f.OpenNetwerk((map / "lv-example.wnf").string(), 0), nullptr);
+    auto* form = qobject_cast<TNetwerkForm*>(f.MdiArea()->subWindowList().at(0)->widget());
+    ASSERT_NE(form, nullptr);
+    QCoreApplication::processEvents();
+    QAction* actie = f.Actie("MacroEditorAction");
+    ASSERT_NE(actie, nullptr);
+    EXPECT_TRUE(actie->isEnabled());
+    bool open = false;
+    QTimer::singleShot(0, [&] {
+      auto* editor = qobject_cast<TMacroForm*>(QApplication::activeModalWidget());
+      ASSERT_NE(editor, nullptr);
+      ASSERT_EQ(editor, MacroEditorVenster());
+      open = true;
+      EXPECT_TRUE(editor->Editor().CanRun());
+      EXPECT_TRUE(editor->RunAction->isEnabled());
+      // A macro that hands a network over opens it in a window of its own.
+      editor->AdvMemo1->setPlainText("SHOWNETWORK('Getoond')\n");
+      editor->grab().toImage().save(
+          QString::fromStdString((fs::path(testpaths::BinaryDir()) / "screenshots" / "macroeditor.png").string()));
+      editor->Run();
+      editor->AdvMemo1->document()->setModified(false);  // no save question
+      static_cast<QDialog*>(editor)->reject();
+    });
+    fs::create_directories(fs::path(testpaths::BinaryDir()) / "screenshots");
+    actie->trigger();
+    EXPECT_TRUE(open);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.NetwerkVensters().size(), 2u);
+    f.TileVertical();
+    QCoreApplication::processEvents();
+    f.grab().toImage().save(QString::fromStdString(
+        (fs::path(testpaths::BinaryDir()) / "screenshots" / "macroeditor_getoond_netwerk.png").string()));
+    // The editor is made once and kept.
+    TMacroForm* eerste = MacroEditorVenster();
+    QTimer::singleShot(0, [] {
+      if (auto* e = qobject_cast<TMacroForm*>(QApplication::activeModalWidget())) static_cast<QDialog*>(e)->reject();
+    });
+    actie->trigger();
+    EXPECT_EQ(MacroEditorVenster(), eerste);
+    for (TNetwerkVensterPoort* p : f.NetwerkVensters())
+      if (auto* w = dynamic_cast<TNetwerkVenster*>(p)) w->Modified = false;  // no close question
+    f.close();
+  });
 }
 
 }  // namespace

@@ -107,13 +107,7 @@ void TNetwerkVenster::MMacro(const std::string& fileName) {
   bool gelukt = false;
   {
     TBusyScope busy;
-    const bool wasResultaat = NetwerkMode == nmResult;
-    ActiveBerekening = bMacro;
-    NetworkChanged(4);
-    Ververs();
-    if (wasResultaat) DrawNetwork();
-    if (Omgeving.RekenKnop) Omgeving.RekenKnop(true);
-    if (Omgeving.Verwerk) Omgeving.Verwerk();
+    BeginRun(bMacro, true);
     TMacroHooks haken;
     haken.Topology = EditingMacroTopologyHooks();
     ConnectCalculationMacroHooks(haken.Calculations);

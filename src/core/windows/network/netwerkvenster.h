@@ -420,6 +420,10 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   bool SchrijfKopie(std::string& bestand);
   // The run step every calculation shares: the kind's results cleared, the engine called with
   // fresh message lists, result mode on success, the messages shown.
+  // Before a run: the kind becomes the active calculation, every result goes (code 4), the
+  // ribbon follows, a sheet shown in result mode is drawn anew, the repeat action shows
+  // pressed when asked, and what is pending is painted before the run holds the thread.
+  void BeginRun(TBerekening soort, bool rekenKnop);
   void DoeBerekening(TBerekening soort, bool* combi, const std::function<bool(TStringList*, TStringList*)>& engine);
   // The same with the rules of a kind that differs (information lines, how a failure shows,
   // what the network test records); the engine gets errors, warnings and information.

@@ -56,6 +56,16 @@ void TNetwerkVenster::DoeBerekening(TBerekening soort, bool* combi,
                 [&engine](TStringList* e, TStringList* w, TStringList*) { return engine(e, w); });
 }
 
+void TNetwerkVenster::BeginRun(TBerekening soort, bool rekenKnop) {
+  const bool wasResultaat = NetwerkMode == nmResult;
+  ActiveBerekening = soort;
+  NetworkChanged(4);
+  Ververs();
+  if (wasResultaat) DrawNetwork();
+  if (rekenKnop && Omgeving.RekenKnop) Omgeving.RekenKnop(true);
+  if (Omgeving.Verwerk) Omgeving.Verwerk();
+}
+
 void TNetwerkVenster::DoeBerekening(TBerekening soort, bool* combi, const TRunRegels& regels,
                                     const std::function<bool(TStringList*, TStringList*, TStringList*)>& engine) {
   if (Rekent()) return;
@@ -64,13 +74,7 @@ void TNetwerkVenster::DoeBerekening(TBerekening soort, bool* combi, const TRunRe
   bool gelukt = false;
   {
     TBusyScope busy;
-    const TNetwerkMode was = NetwerkMode;
-    ActiveBerekening = soort;
-    NetworkChanged(4);
-    Ververs();
-    if (was == nmResult) DrawNetwork();
-    if (Omgeving.RekenKnop) Omgeving.RekenKnop(true);
-    if (Omgeving.Verwerk) Omgeving.Verwerk();
+    BeginRun(soort, true);
     try {
       if (regels.Voor) regels.Voor();
       gelukt = engine(&fouten, &waarschuwingen, &informatie);

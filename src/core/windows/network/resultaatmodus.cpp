@@ -274,12 +274,7 @@ void TNetwerkVenster::MResultatenOpenen(const std::string& fileName) {
   TBerekening soort = bGeen;
   {
     TBusyScope busy;
-    const TNetwerkMode was = NetwerkMode;
-    ActiveBerekening = bGeen;
-    NetworkChanged(4);
-    Ververs();
-    if (was == nmResult) DrawNetwork();
-    if (Omgeving.Verwerk) Omgeving.Verwerk();
+    BeginRun(bGeen, false);
     TLSResultatenOpzij opzij(n);
     soort = ReadResultFile(n, ActiveSheet, fileName, fouten, waarschuwingen);
     if (soort == bGeen) {

@@ -87,8 +87,12 @@ TEST_F(Venster, NetworkChangedDoesPerCodeWhatItsTableSays) {
       EXPECT_EQ(v->Netwerk()->MaasStatusGezet, !r.TopologieVrij);
       EXPECT_EQ(v->Netwerk()->GroepStatusGezet == 0, r.GroepenVrij);
       EXPECT_EQ(v->NetwerkMode == nmResult, r.ResultaatModus);
-      if (r.Code == 15) EXPECT_EQ(v->ActiveResultaat, b9LF);
-      if (r.Code == 4) EXPECT_EQ(v->ActiveResultaat, bGeen);
+      if (r.Code == 15) {
+        EXPECT_EQ(v->ActiveResultaat, b9LF);
+      }
+      if (r.Code == 4) {
+        EXPECT_EQ(v->ActiveResultaat, bGeen);
+      }
     }
   }
 }

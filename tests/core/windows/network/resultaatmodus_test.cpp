@@ -298,7 +298,9 @@ TEST_F(Resultaten, ACaseStoredFromTheShownResultsRepeatsTheirSettings) {
   EXPECT_EQ(casus->Control.Jaar, 7);
   EXPECT_EQ(casus->CalculationOptions.LS_Umax, 253);
   for (int k = 1; k <= 300; ++k)
-    if (IsCalculationOptionNumber(k)) EXPECT_TRUE(casus->CalculationOptions.Active[k]) << k;
+    if (IsCalculationOptionNumber(k)) {
+      EXPECT_TRUE(casus->CalculationOptions.Active[k]) << k;
+    }
   EXPECT_TRUE(v->Modified);
   EXPECT_EQ(v->ActiveResultaat, bLS);  // the results stay
   // The same name again replaces that case; the run command now finds one to choose.
