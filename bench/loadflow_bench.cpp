@@ -129,13 +129,13 @@ void StagesOf(benchmark::State& state, TNetwerk& net) {
     TNodeComplexArray RHS(static_cast<size_t>(N) + 1), V(RHS.size());
     SetSourceVoltages(net, 0, RHS, 0);
     TSparseMatrix factors;
-    int32_t status = FactoriseerEnLos(factors, N, NNZ, Values, Rows, Cols, RHS, V);
+    int32_t status = FactoriseerEnLosVastPatroon(factors, N, NNZ, Values, Rows, Cols, RHS, V);
     slots = factors.SparseStructure.size();
     lap(2);
     for (int32_t pass = 2; pass <= 3 && status == SolverOk; ++pass) {
       UpdateElementAdmittances(net, pass, 1, 1, 1, 1, 0, 0, o.Frequentie, V, Values);
       RegulateTransformerTaps(net, 0, V, 0, Values);
-      status = FactoriseerEnLos(factors, N, NNZ, Values, Rows, Cols, RHS, V);
+      status = FactoriseerEnLosVastPatroon(factors, N, NNZ, Values, Rows, Cols, RHS, V);
     }
     lap(3);
     TSparseComplexArray().swap(Values);

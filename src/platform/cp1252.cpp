@@ -39,6 +39,11 @@ int Cp1252ByteOf(char32_t c) {
 std::string Utf8ToCp1252(std::string_view text, std::size_t* replaced) {
   std::string out;
   out.reserve(text.size());
+  AppendUtf8AsCp1252(out, text, replaced);
+  return out;
+}
+
+void AppendUtf8AsCp1252(std::string& out, std::string_view text, std::size_t* replaced) {
   std::size_t bad = 0;
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t start = i;
@@ -54,7 +59,6 @@ std::string Utf8ToCp1252(std::string_view text, std::size_t* replaced) {
     }
   }
   if (replaced) *replaced += bad;
-  return out;
 }
 
 }  // namespace wexa

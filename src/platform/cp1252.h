@@ -16,6 +16,8 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters the code page cannot hold become "?"; their number is added to
 // *replaced when it is given. Damaged UTF-8 bytes count as such characters.
 std::string Utf8ToCp1252(std::string_view text, std::size_t* replaced = nullptr);
+// The same, appended to out.
+void AppendUtf8AsCp1252(std::string& out, std::string_view text, std::size_t* replaced = nullptr);
 
 // The code page byte of a character, or -1 when the code page has none.
 int Cp1252ByteOf(char32_t c);

@@ -120,13 +120,21 @@ void TStringList::LoadFromFile(const std::string& fileName, TTextEncoding encodi
 
 void TStringList::SaveToFile(const std::string& fileName, TTextEncoding encoding, TLineBreak lineBreak,
                              std::size_t* replaced) const {
-  const char* br = lineBreak == TLineBreak::CrLf ? "\r\n" : "\n";
+  const bool crlf = lineBreak == TLineBreak::CrLf;
+  // One buffer of the final size (the code page never takes more bytes than UTF-8): a large
+  // text is not copied again while it grows or while it is converted.
+  std::size_t size = 0;
+  for (const auto& l : lines_) size += l.size() + (crlf ? 2 : 1);
   std::string text;
+  text.reserve(size);
   for (const auto& l : lines_) {
-    text += l;
-    text += br;
+    if (encoding == TTextEncoding::Cp1252)
+      AppendUtf8AsCp1252(text, l, replaced);
+    else
+      text += l;
+    if (crlf) text += '\r';
+    text += '\n';
   }
-  if (encoding == TTextEncoding::Cp1252) text = Utf8ToCp1252(text, replaced);
   WriteFileAtomically(PathFromUtf8(fileName), text);
 }
 

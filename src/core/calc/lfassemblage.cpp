@@ -109,9 +109,12 @@ struct TAssembly {
       if (IsNonZero(Y[i]) && K[i] >= 1) AddDiagonal(K[i], Y[i]);
   }
 
-  void StampBranchModel(TWexa9Branch& B) {
+  // KeepEntries: the branch's entry indices are kept, for the tap regulation that renews its
+  // blocks in later passes; no other branch's blocks change after the assembly.
+  void StampBranchModel(TWexa9Branch& B, bool KeepEntries) {
     if (!B.Splitted) {
-      StampBlocks(B._22CY99, B.CYdimensie, B.VanK, B.NaarK, &B.M22);
+      if (!KeepEntries) B.M22.Reset(0);
+      StampBlocks(B._22CY99, B.CYdimensie, B.VanK, B.NaarK, KeepEntries ? &B.M22 : nullptr);
     } else {
       const auto part = [&B](size_t k) {
         const T22CY99& Y = B.Split_22CY99.at(k);
@@ -122,8 +125,10 @@ struct TAssembly {
     }
     if (B.FirstLoad) StampEndLoad(*B.FirstLoad, B.VanK);
     if (B.SecLoad) StampEndLoad(*B.SecLoad, B.NaarK);
-    StampEndEarthing(B.FirstEarthingY, B.VanK);
-    StampEndEarthing(B.SecEarthingY, B.NaarK);
+    if (B.EndEarthings) {
+      StampEndEarthing(B.EndEarthings->First, B.VanK);
+      StampEndEarthing(B.EndEarthings->Sec, B.NaarK);
+    }
   }
 
   // A block onto the equations eq[1..Hi]. A position on a diagonal entry always keeps that
@@ -266,7 +271,7 @@ void TAssembly::ModelHouseConnection(TAansluiting& a, TWexa9Element& E) {
                     E.Branch->CYdimensie, &a);
     AssignBranchBlocks(E.Branch->_22CY99, Y, E.Branch->CYdimensie);
   }
-  StampBranchModel(*E.Branch);
+  StampBranchModel(*E.Branch, false);
   StampInverterCable(a, E, E.NodePV, a.PV.Kabel.Lengte, a.PV.Kabel.Doorsnede, Unom);
   StampInverterCable(a, E, E.NodeWind, a.Windmolen.Kabel.Lengte, a.Windmolen.Kabel.Doorsnede, Unom);
   BuildHouseConnectionModel(a, Jaar, OVstatus, GenFactor, LoadFactor, PVFactor, PVpotFactor, LaadpuntPotFactor,
@@ -410,9 +415,10 @@ void TAssembly::ModelCable(TKabel& cable, TWexa9Branch& B) {
     add();
     T9Complex e1{}, e2{};
     BuildCableHouseEarthing(*l, cable, e1, e2);
+    if (!B.EndEarthings) B.EndEarthings = std::make_unique<TEndEarthings>();
     for (int32_t i = 1; i <= 9; ++i) {
-      B.FirstEarthingY[i] += e1[i];
-      B.SecEarthingY[i] += e2[i];
+      B.EndEarthings->First[i] += e1[i];
+      B.EndEarthings->Sec[i] += e2[i];
     }
   }
   for (const TKabelOV* l : cable.OVs) {
@@ -447,11 +453,11 @@ void TAssembly::ModelCable(TKabel& cable, TWexa9Branch& B) {
 void TAssembly::ModelBranch(TTak& branch, TWexa9Branch& B) {
   B.FirstLoad.reset();
   B.SecLoad.reset();
-  B.FirstEarthingY.Fill(ComplexZero);
-  B.SecEarthingY.Fill(ComplexZero);
+  B.EndEarthings.reset();
   T22CY99 Y{};
   bool built = true;
-  switch (GetBranchKindCode(&branch)) {
+  const int32_t kind = GetBranchKindCode(&branch);
+  switch (kind) {
     case tkKabel:
       ModelCable(static_cast<TKabel&>(branch), B);
       built = false;  // it keeps its blocks itself
@@ -473,7 +479,7 @@ void TAssembly::ModelBranch(TTak& branch, TWexa9Branch& B) {
       break;
   }
   if (built) AssignBranchBlocks(B._22CY99, Y, B.CYdimensie);
-  StampBranchModel(B);
+  StampBranchModel(B, kind == tkTrafo || kind == tkSpecialTrafo);
   StampProtection(B.FirstProt, 0, 3);
   StampProtection(B.SecProt, 0, 3);
   StampProtection(B.First_h_Prot, 1, 4);

@@ -116,8 +116,10 @@ void ComputeBranchCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& 
     Verlies += ActivePower(V.at(static_cast<size_t>(At(Branch.VanK, i))), At(I1, i));
     Verlies += ActivePower(V.at(static_cast<size_t>(At(Branch.NaarK, i))), At(I2, i));
   }
-  AddEndLoadCurrents(Branch.FirstLoad.get(), Branch.FirstEarthingY, Branch.VanK, n, V, I1);
-  AddEndLoadCurrents(Branch.SecLoad.get(), Branch.SecEarthingY, Branch.NaarK, n, V, I2);
+  static const TEndEarthings none{};
+  const TEndEarthings& earthings = Branch.EndEarthings ? *Branch.EndEarthings : none;
+  AddEndLoadCurrents(Branch.FirstLoad.get(), earthings.First, Branch.VanK, n, V, I1);
+  AddEndLoadCurrents(Branch.SecLoad.get(), earthings.Sec, Branch.NaarK, n, V, I2);
 }
 
 void ComputeElementVector(const TWexa9Element& Element, const TNodeComplexArray& V, T9Complex& I) {

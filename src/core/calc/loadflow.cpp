@@ -151,11 +151,13 @@ void ThrowOnFirstNotFinite(const TNetwerk& Netwerk, int32_t N, const Values& val
 }
 
 // The same for the matrix entries, each named by the object of its row.
+// RowOf(k): the equation of entry k.
+template <class RowOf>
 void ThrowOnNotFiniteEntry(const TNetwerk& Netwerk, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
-                           const TSparseIntegerArray& Rows) {
+                           RowOf rowOf) {
   for (int32_t k = 1; k <= NNZ; ++k) {
     if (IsFinite(Values[static_cast<size_t>(k)])) continue;
-    const int32_t row = Rows[static_cast<size_t>(k)];
+    const int32_t row = rowOf(k);
     const TKardonObject* owner =
         row >= 1 && row <= N ? EquationOwners(Netwerk, N).at(static_cast<size_t>(row)) : nullptr;
     if (owner != nullptr) ThrowModelDataError(owner, modelfout::NotFiniteAdmittance);
@@ -277,7 +279,7 @@ bool RunPasses(TRun& run, int32_t N, double Frequentie, double GeleiderTemperatu
   for (int32_t k = 1; k <= NNZ; ++k) {
     if (!IsFinite(Values[static_cast<size_t>(k)])) {
       AddLine(run.Errors, Vertaal("! Loadflow: Fout in admittantiematrix!"));
-      ThrowOnNotFiniteEntry(Netwerk, N, NNZ, Values, Rows);
+      ThrowOnNotFiniteEntry(Netwerk, N, NNZ, Values, [&Rows](int32_t e) { return Rows[static_cast<size_t>(e)]; });
     }
   }
   CollectUnfed(Netwerk, FedEquations(Netwerk, N, NNZ, Values, Rows, Cols), run.Status);
@@ -297,10 +299,11 @@ bool RunPasses(TRun& run, int32_t N, double Frequentie, double GeleiderTemperatu
       UpdateElementAdmittances(Netwerk, pass, Motorstatus, GenFactor, LoadFactor, PVFactor, PVpotFactor, Moment,
                                Frequentie, V, Values);
       RegulateTransformerTaps(Netwerk, Uref, V, Moment, Values);
-      ThrowOnNotFiniteEntry(Netwerk, N, NNZ, Values, Rows);
+      // The row and column lists went with the first pass; the factors know each entry's row.
+      ThrowOnNotFiniteEntry(Netwerk, N, NNZ, Values, [&factors](int32_t e) { return SparseEntryEquation(factors, e); });
     }
     if (pass >= 3) Vold = V;
-    status = FactoriseerEnLos(factors, N, NNZ, Values, Rows, Cols, RHS, V);
+    status = FactoriseerEnLosVastPatroon(factors, N, NNZ, Values, Rows, Cols, RHS, V);
     run.Status.Passes = pass;
     if (status != SolverOk) break;
     ThrowOnFirstNotFinite(Netwerk, N, V, modelfout::NotFiniteVoltage);

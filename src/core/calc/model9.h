@@ -13,6 +13,7 @@
 // bound, spread sum) in calculation code too.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -67,17 +68,27 @@ struct TWexaProtectionSituation;
 // the first end, 2 the second), kept only at the dimension the branch's model fills: a block
 // entry (a, b, i, j) takes a place for conductors i, j up to the dimension, and a conductor
 // beyond it has no place (it reads zero and refuses a value). A five-conductor branch thus
-// keeps 100 entries where the full layout has 324. Every index is checked.
+// keeps 100 entries where the full layout has 324. A branch whose second end mirrors the
+// first exactly ((2, 2) equal to (1, 1) and (2, 1) to (1, 2), as a cable of one type has it)
+// keeps the two blocks of the first end only; a write into such an array gives it all four
+// blocks first, so every entry stays its own. Every index is checked.
 template <class T>
 class TBranchBlockArray {
  public:
   int32_t Dimension() const { return dim_; }
+  bool Mirrored() const { return mirrored_; }
   // dim (0..9) conductors, every entry zero.
-  void Reset(int32_t dim) {
-    if (dim < 0 || dim > 9) [[unlikely]]
-      ThrowBlockDimension(dim);
-    dim_ = dim;
-    v_.assign(static_cast<size_t>(4 * dim * dim), T{});
+  void Reset(int32_t dim) { Size(dim, false); }
+  // dim conductors with the second end mirroring the first, every entry zero; the first
+  // end's blocks are filled through FirstEnd.
+  void ResetMirrored(int32_t dim) { Size(dim, true); }
+  // Row i of block (1, b) of a mirrored array, for filling it.
+  T* FirstEnd(int32_t b, int32_t i) {
+    if (!mirrored_ || b < 1 || b > 2) [[unlikely]]
+      ThrowBlockSide();
+    if (i < 1 || i > dim_) [[unlikely]]
+      ThrowBlockRow(i);
+    return v_.data() + Place(1, b, i, 1);
   }
   T operator()(int32_t a, int32_t b, int32_t i, int32_t j) const {
     CheckSides(a, b);
@@ -92,6 +103,8 @@ class TBranchBlockArray {
     CheckConductor(j);
     if (i > dim_ || j > dim_) [[unlikely]]
       ThrowBeyondBlockDimension(i > dim_ ? i : j, dim_);
+    if (mirrored_) [[unlikely]]
+      Unmirror();
     return v_[Place(a, b, i, j)];
   }
   // Row i (1..dimension) of block (a, b): the entries of columns 1..dimension one after another.
@@ -111,10 +124,36 @@ class TBranchBlockArray {
     if (c < 1 || c > 9) [[unlikely]]
       ThrowBlockConductor(c);
   }
+  void Size(int32_t dim, bool mirrored) {
+    if (dim < 0 || dim > 9) [[unlikely]]
+      ThrowBlockDimension(dim);
+    dim_ = dim;
+    mirrored_ = mirrored;
+    v_.assign(static_cast<size_t>((mirrored ? 2 : 4) * dim * dim), T{});
+  }
+  // The block a side pair is kept in: 0 (1, 1), 1 (1, 2), 2 (2, 1), 3 (2, 2); mirrored, the
+  // second end's blocks are those of the first.
+  int32_t Block(int32_t a, int32_t b) const { return mirrored_ ? (a == b ? 0 : 1) : (a - 1) * 2 + (b - 1); }
   size_t Place(int32_t a, int32_t b, int32_t i, int32_t j) const {
-    return static_cast<size_t>((((a - 1) * 2 + (b - 1)) * dim_ + (i - 1)) * dim_ + (j - 1));
+    return static_cast<size_t>((Block(a, b) * dim_ + (i - 1)) * dim_ + (j - 1));
+  }
+  void Unmirror() {
+    const auto block = static_cast<size_t>(dim_) * static_cast<size_t>(dim_);
+    std::vector<T> full(4 * block);
+    const auto put = [&](size_t to, size_t from) {
+      std::copy(v_.begin() + static_cast<std::ptrdiff_t>(from * block),
+                v_.begin() + static_cast<std::ptrdiff_t>((from + 1) * block),
+                full.begin() + static_cast<std::ptrdiff_t>(to * block));
+    };
+    put(0, 0);
+    put(1, 1);
+    put(2, 1);
+    put(3, 0);
+    v_.swap(full);
+    mirrored_ = false;
   }
   int32_t dim_ = 0;
+  bool mirrored_ = false;
   std::vector<T> v_;
 };
 // A branch's admittances (siemens) and the matrix entry index of each of them.
@@ -269,6 +308,12 @@ struct TWexaProtectionSituation {
   Array<Array<double, 1, 2>, 1, 4> Positie_eind_U{};
 };
 
+// The earthing admittances at the two ends of a branch, per conductor.
+struct TEndEarthings {
+  T9Complex First{};
+  T9Complex Sec{};
+};
+
 // A modelled branch of any kind (and a house connection's cable).
 struct TWexa9Branch {
   T9Integer VanK{};   // conductors at the first end (behind a protection there)
@@ -292,8 +337,9 @@ struct TWexa9Branch {
   // loads along it, which is as an all-zero record.
   std::unique_ptr<RLoad> FirstLoad;
   std::unique_ptr<RLoad> SecLoad;
-  T9Complex FirstEarthingY{};  // house earthings along a cable, lumped at the first end
-  T9Complex SecEarthingY{};
+  // House earthings along a cable, lumped at the first and the second end; none (nil) on a
+  // branch without them, which is as all zero.
+  std::unique_ptr<TEndEarthings> EndEarthings;
   bool Splitted{};
   double SplitFractie{};  // of the length from the first end
   T9Integer SplitK{};

@@ -1,6 +1,7 @@
 #include "core/calc/model9bouw.h"
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -52,7 +53,26 @@ void ThrowBeyondBlockDimension(int32_t c, int32_t dim) {
 }
 void ThrowBlockRow(int32_t i) { throw std::out_of_range("row " + std::to_string(i) + " beyond the block dimension"); }
 
+namespace {
+
+// Whether the leading dim conductors of blocks p and q hold the same bits (a negative zero
+// is not a zero here: the mirrored form must give back exactly what it was given).
+bool SameBlock(const TCY99& p, const TCY99& q, int32_t dim) {
+  for (int32_t i = 1; i <= dim; ++i)
+    if (std::memcmp(&p[i][1], &q[i][1], static_cast<size_t>(dim) * sizeof(TComplex)) != 0) return false;
+  return true;
+}
+
+}  // namespace
+
 void AssignBranchBlocks(TBranchBlocks& Blocks, const T22CY99& Y, int32_t dim) {
+  if (dim >= 1 && dim <= 9 && SameBlock(Y[1][1], Y[2][2], dim) && SameBlock(Y[1][2], Y[2][1], dim)) {
+    Blocks.ResetMirrored(dim);
+    for (int32_t b = 1; b <= 2; ++b)
+      for (int32_t i = 1; i <= dim; ++i)
+        std::memcpy(Blocks.FirstEnd(b, i), &Y[1][b][i][1], static_cast<size_t>(dim) * sizeof(TComplex));
+    return;
+  }
   Blocks.Reset(dim);
   for (int32_t a = 1; a <= 2; ++a)
     for (int32_t b = 1; b <= 2; ++b)

@@ -182,22 +182,32 @@ int32_t SolvePermuted(const TSparseMatrix& m, const TNodeComplexArray& RHS, TNod
   return SolverOk;
 }
 
-int32_t Drive(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
-              const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols, const TNodeComplexArray& RHS,
-              TNodeComplexArray& X, bool sparseRightHandSide) {
-  int32_t status;
-  if (m.FirstCall)
-    status = PrepareSparseMatrix(m, N, NNZ, Values, Rows, Cols);
-  else if (N != m.N)
-    status = SolverBadInput;
-  else
-    status = FillSparseMatrixValues(m, NNZ, Values, Rows, Cols);
+// The factorisation and the solve after a successful fill.
+int32_t FactoriseAndSolve(TSparseMatrix& m, int32_t status, const TNodeComplexArray& RHS, TNodeComplexArray& X,
+                          bool sparseRightHandSide) {
   if (status != SolverOk) return Fail(m, status);
   FactoriseRows(m);
   if (m.SolverStatus != SolverOk) return m.SolverStatus;
   const int32_t solved = SolvePermuted(m, RHS, X, sparseRightHandSide);
   if (solved != SolverOk) Fail(m, solved);
   return m.SolverStatus;
+}
+
+// One pass: the analysis at the first call (first()), a refill on the same structure after
+// it (later()), then the factors and the solve.
+template <class First, class Later>
+int32_t DriveWith(TSparseMatrix& m, int32_t N, First first, Later later, const TNodeComplexArray& RHS,
+                  TNodeComplexArray& X, bool sparseRightHandSide) {
+  const int32_t status = m.FirstCall ? first() : N != m.N ? SolverBadInput : later();
+  return FactoriseAndSolve(m, status, RHS, X, sparseRightHandSide);
+}
+
+int32_t Drive(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
+              const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols, const TNodeComplexArray& RHS,
+              TNodeComplexArray& X, bool sparseRightHandSide) {
+  return DriveWith(
+      m, N, [&] { return PrepareSparseMatrix(m, N, NNZ, Values, Rows, Cols); },
+      [&] { return FillSparseMatrixValues(m, NNZ, Values, Rows, Cols); }, RHS, X, sparseRightHandSide);
 }
 
 }  // namespace sparselu_detail
@@ -266,6 +276,14 @@ int32_t FactoriseerEnLos(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparse
                          const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols, const TNodeComplexArray& RHS,
                          TNodeComplexArray& X) {
   return sparselu_detail::Drive(m, N, NNZ, Values, Rows, Cols, RHS, X, false);
+}
+
+int32_t FactoriseerEnLosVastPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
+                                    TSparseIntegerArray& Rows, TSparseIntegerArray& Cols, const TNodeComplexArray& RHS,
+                                    TNodeComplexArray& X) {
+  return sparselu_detail::DriveWith(
+      m, N, [&] { return PrepareSparseMatrixTakingPattern(m, N, NNZ, Values, Rows, Cols); },
+      [&] { return FillSparseMatrixBySlot(m, NNZ, Values); }, RHS, X, false);
 }
 
 int32_t SolveSparseSystem(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,

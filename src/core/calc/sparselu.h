@@ -64,7 +64,13 @@ void SparseReachedPositions(const TSparseMatrix& m, const int32_t* Equations, in
 int32_t FactoriseerEnLos(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
                          const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols, const TNodeComplexArray& RHS,
                          TNodeComplexArray& X);
-// The same, solving with SolveLuSparseRightHandSide.
+// The same for a caller whose entries keep their places from pass to pass: the first call
+// takes the row and column lists (PrepareSparseMatrixTakingPattern), later calls refill by the
+// slots of the first (FillSparseMatrixBySlot).
+int32_t FactoriseerEnLosVastPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
+                                    TSparseIntegerArray& Rows, TSparseIntegerArray& Cols, const TNodeComplexArray& RHS,
+                                    TNodeComplexArray& X);
+// The same as FactoriseerEnLos, solving with SolveLuSparseRightHandSide.
 int32_t SolveSparseSystem(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
                           const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols, const TNodeComplexArray& RHS,
                           TNodeComplexArray& X);

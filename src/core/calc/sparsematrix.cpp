@@ -437,8 +437,13 @@ void OrderAndFillSparseStructure(int32_t N, const TIntegerMatrix& RowGroups, con
   }
 }
 
-int32_t PrepareSparseMatrix(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
-                            const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols) {
+namespace sparsematrix_detail {
+
+// The analysis and first fill; with Owned given, the row and column lists are emptied (their
+// room given back) once every entry has its slot, before the factors take their room.
+int32_t Prepare(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
+                const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols,
+                std::pair<TSparseIntegerArray*, TSparseIntegerArray*> Owned) {
   // A failure status stays with its caller, also over a new analysis.
   const int32_t status = m.SolverStatus;
   const auto leaveEmpty = [&] {
@@ -497,13 +502,58 @@ int32_t PrepareSparseMatrix(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSpa
   // The first fill: the slots are found row by row instead of one search per
   // entry, and fresh factors are already zero. Every entry adds to its slot in
   // entry order, as FillSparseMatrixValues does.
-  sparsematrix_detail::FindEntrySlots(m, NNZ, Rows, Cols);
+  FindEntrySlots(m, NNZ, Rows, Cols);
+  if (Owned.first != nullptr) TSparseIntegerArray().swap(*Owned.first);
+  if (Owned.second != nullptr) TSparseIntegerArray().swap(*Owned.second);
   m.SparseFactors.assign(m.SparseStructure.size(), ComplexZero);
   m.FactorWork.assign(n1, ComplexZero);
   TComplex* value = m.SparseFactors.data();
   const int32_t* slotOf = m.EntrySlot.data();
   for (int32_t k = 1; k <= NNZ; ++k) value[slotOf[k]] += Values[k];
   return SolverOk;
+}
+
+}  // namespace sparsematrix_detail
+
+int32_t PrepareSparseMatrix(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
+                            const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols) {
+  return sparsematrix_detail::Prepare(m, N, NNZ, Values, Rows, Cols, {nullptr, nullptr});
+}
+
+int32_t PrepareSparseMatrixTakingPattern(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
+                                         TSparseIntegerArray& Rows, TSparseIntegerArray& Cols) {
+  if (&Rows == &Cols) return PrepareSparseMatrix(m, N, NNZ, Values, Rows, Cols);
+  return sparsematrix_detail::Prepare(m, N, NNZ, Values, Rows, Cols, {&Rows, &Cols});
+}
+
+int32_t FillSparseMatrixBySlot(TSparseMatrix& m, int32_t NNZ, const TSparseComplexArray& Values) {
+  m.Factorised = false;
+  const auto need = static_cast<std::size_t>(NNZ) + 1;
+  if (m.N < 1 || NNZ < 0 || m.SparseFactors.empty() || Values.size() < need || m.EntrySlot.size() < need)
+    return SolverBadInput;
+  std::fill(m.SparseFactors.begin(), m.SparseFactors.end(), ComplexZero);
+  const auto slots = static_cast<int64_t>(m.SparseFactors.size());
+  TComplex* value = m.SparseFactors.data();
+  const int32_t* slotOf = m.EntrySlot.data();
+  for (int32_t k = 1; k <= NNZ; ++k) {
+    const int32_t s = slotOf[k];
+    if (s < 1 || s >= slots) return SolverBadInput;
+    value[s] += Values[k];
+  }
+  return SolverOk;
+}
+
+int32_t SparseEntryEquation(const TSparseMatrix& m, int32_t k) {
+  if (k < 1 || static_cast<std::size_t>(k) >= m.EntrySlot.size() || m.N < 1) return 0;
+  const int32_t s = m.EntrySlot[k];
+  // The row whose slots hold s: the last position whose start lies before it.
+  const auto* start = m.SparseRowStart.data();
+  const auto* p = std::upper_bound(start + 1, start + m.N + 1, s - 1);
+  const auto position = static_cast<int32_t>(p - start) - 1;
+  if (position < 1 || position > m.N) return 0;
+  for (int32_t e = 1; e <= m.N; ++e)
+    if (m.SparsePosition[e] == position) return e;
+  return 0;
 }
 
 int32_t FillSparseMatrixValues(TSparseMatrix& m, int32_t NNZ, const TSparseComplexArray& Values,

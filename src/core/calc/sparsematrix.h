@@ -71,6 +71,21 @@ inline int32_t SparseSlot(const TSparseMatrix& m, int32_t p, int32_t j) { return
 int32_t PrepareSparseMatrix(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
                             const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols);
 
+// As PrepareSparseMatrix, for a caller whose entries keep their places from pass to pass: the
+// row and column lists are taken and emptied (their room given back) as soon as every entry
+// has its slot, before the factors take theirs. Later fills go by those slots alone
+// (FillSparseMatrixBySlot); on SolverBadInput the lists are left as they were.
+int32_t PrepareSparseMatrixTakingPattern(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
+                                         TSparseIntegerArray& Rows, TSparseIntegerArray& Cols);
+
+// New values for the entries 1..NNZ of the first fill, each added to the slot it had then, in
+// entry order (the sums FillSparseMatrixValues makes). Returns SolverOk, or SolverBadInput when
+// there are more entries than then or no analysis (then the factors are invalid).
+int32_t FillSparseMatrixBySlot(TSparseMatrix& m, int32_t NNZ, const TSparseComplexArray& Values);
+
+// The equation (row) of entry k of the first fill, 0 when there is none; for messages.
+int32_t SparseEntryEquation(const TSparseMatrix& m, int32_t k);
+
 // Puts new values on the analysed pattern: every slot is cleared, then each
 // entry is added to its slot. Entries may be fewer than at the analysis, and the
 // arrays may be rebuilt, as long as every (row, column) is a slot of the

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <thread>
@@ -491,6 +492,50 @@ TEST(BouwGeleidermodel, NetworksBuildInParallelThreads) {
   for (std::thread& w : workers) w.join();
   for (int32_t n : counts) EXPECT_EQ(n, counts[0]);
   EXPECT_GT(counts[0], 0);
+}
+
+// Blocks whose second end mirrors the first bit for bit are kept once, read as all four, and
+// a write gives the array its four blocks back without touching the other entries.
+TEST(BranchBlocksTest, MirroredEndsAreKeptOnceAndSplitOnWrite) {
+  T22CY99 Y{};
+  for (int32_t i = 1; i <= 5; ++i)
+    for (int32_t j = 1; j <= 5; ++j) {
+      Y[1][1][i][j] = Y[2][2][i][j] = TComplex{i + 0.5 * j, -1.0 * i * j};
+      Y[1][2][i][j] = Y[2][1][i][j] = TComplex{-0.25 * i, j + 0.125};
+    }
+  const auto expectAll = [&](const TBranchBlocks& B, const T22CY99& want) {
+    for (int32_t a = 1; a <= 2; ++a)
+      for (int32_t b = 1; b <= 2; ++b)
+        for (int32_t i = 1; i <= 5; ++i) {
+          for (int32_t j = 1; j <= 5; ++j) {
+            const TComplex v = B(a, b, i, j);
+            ASSERT_TRUE(v.re == want[a][b][i][j].re && v.im == want[a][b][i][j].im) << a << b << i << j;
+            ASSERT_EQ(B.Row(a, b, i)[j - 1].re, want[a][b][i][j].re);
+          }
+          ASSERT_EQ(B(a, b, i, 9).re, 0.0);  // beyond the dimension reads zero
+        }
+  };
+  TBranchBlocks B;
+  AssignBranchBlocks(B, Y, 5);
+  EXPECT_TRUE(B.Mirrored());
+  expectAll(B, Y);
+
+  B(2, 2, 3, 4) = TComplex{7.0, 8.0};
+  EXPECT_FALSE(B.Mirrored());
+  T22CY99 changed = Y;
+  changed[2][2][3][4] = TComplex{7.0, 8.0};
+  expectAll(B, changed);
+
+  // A negative zero against a zero is a difference: such blocks keep all four.
+  T22CY99 Z = Y;
+  Z[1][2][5][5] = TComplex{0.0, 1.0};
+  Z[2][1][5][5] = TComplex{-0.0, 1.0};
+  TBranchBlocks C;
+  AssignBranchBlocks(C, Z, 5);
+  EXPECT_FALSE(C.Mirrored());
+  expectAll(C, Z);
+  EXPECT_TRUE(std::signbit(C(2, 1, 5, 5).re));
+  EXPECT_THROW(C(1, 1, 1, 6) = ComplexOne, std::out_of_range);
 }
 
 }  // namespace

@@ -249,6 +249,45 @@ TEST(SparseLUTest, LaterPassesReuseTheStructureAndAStatusStays) {
   EXPECT_EQ(FactoriseerEnLos(other, 29, e.NNZ(), e.Values, e.Rows, e.Cols, b, x), SolverBadInput);
 }
 
+// The driver for entries that keep their places: it takes the row and column lists at the
+// first call, and every later pass gives exactly the bits of the general driver.
+TEST(SparseLUTest, TheFixedPatternDriverGivesTheSameBitsWithoutTheLists) {
+  std::mt19937 rng(41);
+  Entries e = RandomDominant(40, 0.12, rng);
+  // Repeated entries on one position sum as in the general driver.
+  e.Add(3, 7, RandomComplex(rng));
+  e.Add(3, 7, RandomComplex(rng));
+  const auto b = RandomVector(rng, 40);
+  TSparseMatrix general, fixed;
+  TNodeComplexArray x, y;
+  TSparseIntegerArray rows = e.Rows, cols = e.Cols;
+  for (int32_t pass = 1; pass <= 3; ++pass) {
+    ASSERT_EQ(FactoriseerEnLos(general, 40, e.NNZ(), e.Values, e.Rows, e.Cols, b, x), SolverOk);
+    ASSERT_EQ(FactoriseerEnLosVastPatroon(fixed, 40, e.NNZ(), e.Values, rows, cols, b, y), SolverOk);
+    EXPECT_TRUE(rows.empty() && cols.empty());
+    for (int32_t i = 1; i <= 40; ++i)
+      ASSERT_TRUE(x[i].re == y[i].re && x[i].im == y[i].im) << "pass " << pass << ", equation " << i;
+    for (int32_t k = 1; k <= e.NNZ(); ++k) e.Values[k] = e.Values[k] * TComplex{0.75, -0.25};
+  }
+  for (int32_t k = 1; k <= e.NNZ(); ++k) ASSERT_EQ(SparseEntryEquation(fixed, k), e.Rows[k]) << "entry " << k;
+  EXPECT_EQ(SparseEntryEquation(fixed, 0), 0);
+  EXPECT_EQ(SparseEntryEquation(fixed, e.NNZ() + 1), 0);
+
+  // More entries than the analysis knew are refused, and the factors no longer count.
+  Entries more = e;
+  more.Add(1, 2, RandomComplex(rng));
+  EXPECT_EQ(FillSparseMatrixBySlot(fixed, more.NNZ(), more.Values), SolverBadInput);
+  EXPECT_FALSE(fixed.Factorised);
+  // A broken pattern at the first call leaves the lists with the caller.
+  TSparseMatrix broken;
+  Entries bad = e;
+  bad.Rows[bad.NNZ()] = 41;
+  rows = bad.Rows;
+  cols = bad.Cols;
+  EXPECT_EQ(FactoriseerEnLosVastPatroon(broken, 40, bad.NNZ(), bad.Values, rows, cols, b, y), SolverBadInput);
+  EXPECT_EQ(rows.size(), bad.Rows.size());
+}
+
 TEST(SparseLUTest, SolvesWithoutValidFactorsAreRefused) {
   Entries e = Entries::WithDiagonal(3, {1, 0});
   TNodeComplexArray b(4, ComplexOne), x;
