@@ -1,13 +1,15 @@
 // The batch run on generated low-voltage areas of 1,000, 10,000 and 50,000 nodes: reading the
-// network file, the load flow and the network report, each timed in processor seconds, with
-// the growth from size to size and the peak memory of the whole run beside that of reading
-// alone. Every measurement runs in a process of its own, so each peak is its own.
+// network file, the load flow and the network report, each timed in processor seconds (the
+// best of three runs), with the growth from size to size and the peak memory of the whole run
+// beside that of reading alone. Every measurement runs in a process of its own, so each peak
+// is its own.
 //   batchrun_bench [nodes ...]          the table (default 1,000, 10,000 and 50,000 nodes)
 //   batchrun_bench --make <nodes> <file>, --run <file>   one step alone, for a profiler
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -150,7 +152,17 @@ int main(int argc, char** argv) {
     const std::string result = (dir / ("net" + std::to_string(n) + ".txt")).string();
     if (!InChild([&] { return Generate(n, file); }).ok) return 1;
     const TStages readOnly = InChild([&] { return Run(file, result, false); });
-    const TStages whole = InChild([&] { return Run(file, result, true); });
+    // The times are the best of three whole runs (a shared machine only ever adds time); the
+    // peaks of the runs are the same.
+    TStages whole = InChild([&] { return Run(file, result, true); });
+    for (int again = 0; again < 2 && whole.ok; ++again) {
+      const TStages s = InChild([&] { return Run(file, result, true); });
+      whole.ok = s.ok;
+      whole.read = std::min(whole.read, s.read);
+      whole.loadflow = std::min(whole.loadflow, s.loadflow);
+      whole.report = std::min(whole.report, s.report);
+      whole.peakMB = std::max(whole.peakMB, s.peakMB);
+    }
     if (!readOnly.ok || !whole.ok) return 1;
     std::printf("%8d %9.3f %9.3f %9.3f %9.3f %10.1f %10.1f %7.2f\n", n, whole.read, whole.loadflow, whole.report,
                 whole.read + whole.loadflow + whole.report, whole.peakMB, readOnly.peakMB,

@@ -118,15 +118,14 @@ void StagesOf(benchmark::State& state, TNetwerk& net) {
     lap(0);
     TSparseComplexArray Values;
     TSparseIntegerArray Rows, Cols;
-    // Room as the load flow reserves it.
-    const auto room = static_cast<size_t>(EstimateMatrixEntries(net, N) + 1);
-    Values.reserve(room);
-    Rows.reserve(room);
-    Cols.reserve(room);
+    // Room as the load flow takes it.
+    ReserveMatrixEntries(Values, Rows, Cols, EstimateMatrixEntries(net, N));
     BouwAdmittantiematrix(net, N, 1, o.Frequentie, o.GeleiderTemperatuur, o.GeleiderTemperatuur, 1, 1, 1, 0, 0, 0, 0,
                           0, 1, 1, true, false, Values, Rows, Cols, NNZ);
     lap(1);
-    TNodeComplexArray RHS(static_cast<size_t>(N) + 1), V(RHS.size());
+    TNodeComplexArray RHS, V;
+    SizeEquationVector(RHS, static_cast<size_t>(N) + 1);
+    SizeEquationVector(V, static_cast<size_t>(N) + 1);
     SetSourceVoltages(net, 0, RHS, 0);
     TSparseMatrix factors;
     int32_t status = FactoriseerEnLosVastPatroon(factors, N, NNZ, Values, Rows, Cols, RHS, V);

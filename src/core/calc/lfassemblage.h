@@ -48,6 +48,13 @@ void AssembleAdmittanceMatrixForStudies(TNetwerk& Netwerk, int32_t N, int32_t h,
 // needs more.
 int64_t EstimateMatrixEntries(const TNetwerk& Netwerk, int32_t N);
 
+// Room for the entries the estimate expects, without touching the memory and in large pages
+// where the system offers them (the lists grow further where objects need more).
+void ReserveMatrixEntries(TSparseComplexArray& Values, TSparseIntegerArray& Rows, TSparseIntegerArray& Cols,
+                          int64_t estimate);
+// A vector of the equations, size elements of zero, its room taken in large pages.
+void SizeEquationVector(TNodeComplexArray& v, size_t size);
+
 // ---- Changes in place, for the fault studies ----
 
 // Appends one entry at Count + 1 (Count grows by one); an exact zero appends nothing. The

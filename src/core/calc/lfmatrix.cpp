@@ -9,6 +9,7 @@
 #include "core/model/predicaten.h"
 #include "core/model/takken.h"
 #include "platform/checked.h"
+#include "platform/grotepaginas.h"
 
 namespace wexa {
 
@@ -38,6 +39,25 @@ constexpr int32_t EntriesPerElementKind[16] = {0, 6, 6, 0, 6, 6, 0, 12, 0, 6, 0,
 constexpr int32_t EntriesPerBranchKind[7] = {0, 0, 160, 90, 10, 90, 18};
 
 }  // namespace lfmatrix_detail
+
+void ReserveMatrixEntries(TSparseComplexArray& Values, TSparseIntegerArray& Rows, TSparseIntegerArray& Cols,
+                          int64_t estimate) {
+  // Beyond this the estimate is not trusted for room taken ahead.
+  constexpr int64_t MaxReservedEntries = int64_t{1} << 26;
+  const auto n = static_cast<size_t>(std::clamp<int64_t>(estimate + 1, 1, MaxReservedEntries));
+  Values.reserve(n);
+  Rows.reserve(n);
+  Cols.reserve(n);
+  AdviseHugePages(Values);
+  AdviseHugePages(Rows);
+  AdviseHugePages(Cols);
+}
+
+void SizeEquationVector(TNodeComplexArray& v, size_t size) {
+  v.reserve(size);
+  AdviseHugePages(v);
+  v.resize(size);
+}
 
 int32_t AppendSparsePosition(TComplex Value, int32_t Row, int32_t Col, TSparseComplexArray& Values,
                              TSparseIntegerArray& Rows, TSparseIntegerArray& Cols, int32_t& Count) {

@@ -29,7 +29,6 @@
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
 #include "core/model/types.h"
-#include "platform/grotepaginas.h"
 #include "platform/numtext.h"
 #include "platform/stringlist.h"
 #include "platform/vertaal.h"
@@ -52,26 +51,6 @@ void AddLine(TStringList* list, std::string line) {
 }
 
 bool IsFinite(const TComplex& z) { return std::isfinite(z.re) && std::isfinite(z.im); }
-
-// Room for the entries the estimate expects, without touching the memory and in large pages
-// where the system offers them (the lists grow further where objects need more).
-constexpr int64_t MaxReservedEntries = int64_t{1} << 26;
-void Reserve(TSparseComplexArray& Values, TSparseIntegerArray& Rows, TSparseIntegerArray& Cols, int64_t estimate) {
-  const auto n = static_cast<size_t>(std::clamp<int64_t>(estimate + 1, 1, MaxReservedEntries));
-  Values.reserve(n);
-  Rows.reserve(n);
-  Cols.reserve(n);
-  AdviseHugePages(Values);
-  AdviseHugePages(Rows);
-  AdviseHugePages(Cols);
-}
-
-// A vector of the equations, zero, its room taken in large pages.
-void SizeEquationVector(TNodeComplexArray& v, size_t size) {
-  v.reserve(size);
-  AdviseHugePages(v);
-  v.resize(size);
-}
 
 // The largest change of any conductor voltage; a change that is not a number makes the
 // result not a number (so that it never passes for convergence).
@@ -271,7 +250,7 @@ bool RunPasses(TRun& run, int32_t N, double Frequentie, double GeleiderTemperatu
   TNetwerk& Netwerk = run.Netwerk;
   TSparseComplexArray Values;
   TSparseIntegerArray Rows, Cols;
-  Reserve(Values, Rows, Cols, EstimateMatrixEntries(Netwerk, N));
+  ReserveMatrixEntries(Values, Rows, Cols, EstimateMatrixEntries(Netwerk, N));
   int32_t NNZ = 0;
   BouwAdmittantiematrix(Netwerk, N, 1, Frequentie, GeleiderTemperatuur, GeleiderTemperatuur, GenFactor, LoadFactor,
                         PVFactor, PVpotFactor, LaadpuntPotFactor, Moment, Jaar, OVstatus, OVFactor, Motorstatus, true,
