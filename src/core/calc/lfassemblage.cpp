@@ -292,9 +292,10 @@ void TAssembly::ModelElement(TElement& element, TWexa9Element& E) {
   E.AccuRecord().Clear();
   E.PVpotentieelRecord().Clear();
   E.MachineRecord().Clear();
+  const uint8_t kind = GetElementKindCode(&element);
   // The records a later pass renews are there from the start, so that their blocks keep the
   // entry indices of their diagonal.
-  switch (GetElementKindCode(&element)) {
+  switch (kind) {
     case ekSyngen:
     case ekASynGen:
     case ekASynMot: E.Machine(); break;
@@ -304,7 +305,7 @@ void TAssembly::ModelElement(TElement& element, TWexa9Element& E) {
   }
   bool stamp = true;
   bool machineStar = false;
-  switch (GetElementKindCode(&element)) {
+  switch (kind) {
     case ekNetvoeding: {
       auto& source = static_cast<TNetvoeding&>(element);
       if (StiffSources)

@@ -32,9 +32,6 @@ TWexa9Element* ElementModel(const TElement* element) {
   return element == nullptr ? nullptr : static_cast<TWexa9Element*>(element->DevObject[1]);
 }
 
-void ThrowBlockDimension(int32_t dim) {
-  throw std::out_of_range("block dimension " + std::to_string(dim) + " outside 0..9");
-}
 const RPVW& ClearedInverterRecord() {
   static const RPVW cleared = [] {
     RPVW r{};
@@ -44,6 +41,9 @@ const RPVW& ClearedInverterRecord() {
   return cleared;
 }
 
+void ThrowBlockDimension(int32_t dim) {
+  throw std::out_of_range("block dimension " + std::to_string(dim) + " outside 0..9");
+}
 void ThrowBlockSide() { throw std::out_of_range("block side outside 1..2"); }
 void ThrowBlockConductor(int32_t c) {
   throw std::out_of_range("conductor " + std::to_string(c) + " outside 1..9");

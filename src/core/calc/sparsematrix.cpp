@@ -439,6 +439,20 @@ void OrderAndFillSparseStructure(int32_t N, const TIntegerMatrix& RowGroups, con
 
 namespace sparsematrix_detail {
 
+// Adds every entry 1..NNZ to its slot of m.EntrySlot in entry order, onto the factors as they
+// are; SolverBadInput for a slot outside them.
+int32_t AddBySlot(TSparseMatrix& m, int32_t NNZ, const TSparseComplexArray& Values) {
+  const auto slots = static_cast<int64_t>(m.SparseFactors.size());
+  TComplex* value = m.SparseFactors.data();
+  const int32_t* slotOf = m.EntrySlot.data();
+  for (int32_t k = 1; k <= NNZ; ++k) {
+    const int32_t s = slotOf[k];
+    if (s < 1 || s >= slots) return SolverBadInput;
+    value[s] += Values[k];
+  }
+  return SolverOk;
+}
+
 // The analysis and first fill; with Owned given, the row and column lists are emptied (their
 // room given back) once every entry has its slot, before the factors take their room.
 int32_t Prepare(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
@@ -507,10 +521,7 @@ int32_t Prepare(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexAr
   if (Owned.second != nullptr) TSparseIntegerArray().swap(*Owned.second);
   m.SparseFactors.assign(m.SparseStructure.size(), ComplexZero);
   m.FactorWork.assign(n1, ComplexZero);
-  TComplex* value = m.SparseFactors.data();
-  const int32_t* slotOf = m.EntrySlot.data();
-  for (int32_t k = 1; k <= NNZ; ++k) value[slotOf[k]] += Values[k];
-  return SolverOk;
+  return AddBySlot(m, NNZ, Values);
 }
 
 }  // namespace sparsematrix_detail
@@ -522,7 +533,6 @@ int32_t PrepareSparseMatrix(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSpa
 
 int32_t PrepareSparseMatrixTakingPattern(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
                                          TSparseIntegerArray& Rows, TSparseIntegerArray& Cols) {
-  if (&Rows == &Cols) return PrepareSparseMatrix(m, N, NNZ, Values, Rows, Cols);
   return sparsematrix_detail::Prepare(m, N, NNZ, Values, Rows, Cols, {&Rows, &Cols});
 }
 
@@ -532,15 +542,7 @@ int32_t FillSparseMatrixBySlot(TSparseMatrix& m, int32_t NNZ, const TSparseCompl
   if (m.N < 1 || NNZ < 0 || m.SparseFactors.empty() || Values.size() < need || m.EntrySlot.size() < need)
     return SolverBadInput;
   std::fill(m.SparseFactors.begin(), m.SparseFactors.end(), ComplexZero);
-  const auto slots = static_cast<int64_t>(m.SparseFactors.size());
-  TComplex* value = m.SparseFactors.data();
-  const int32_t* slotOf = m.EntrySlot.data();
-  for (int32_t k = 1; k <= NNZ; ++k) {
-    const int32_t s = slotOf[k];
-    if (s < 1 || s >= slots) return SolverBadInput;
-    value[s] += Values[k];
-  }
-  return SolverOk;
+  return sparsematrix_detail::AddBySlot(m, NNZ, Values);
 }
 
 int32_t SparseEntryEquation(const TSparseMatrix& m, int32_t k) {
