@@ -31,26 +31,13 @@ namespace wexa {
 
 namespace {
 
-// The house connections of the network, node by node and in each node's order.
-template <class F>
-int32_t ForEachHouseConnection(TNetwerk& network, F&& visit) {
-  int32_t count = 0;
-  for (TKnooppunt* node : network.KnoopLijst) {
-    const std::vector<TElement*> elements = node->ElementLijst;
-    for (TElement* e : elements) {
-      if (e == nullptr || IsElementDeleted(e) || GetElementKindCode(e) != ekAansluiting) continue;
-      if (visit(static_cast<TAansluiting&>(*e))) ++count;
-    }
-  }
-  return count;
-}
-
 // What a register row does to each connection it names.
 using TRowChange = std::function<void(TAansluiting&)>;
 
 // A register sheet: the header needs its EAN column; each row with an EAN code is counted and
 // its change (none when readRow gives an empty one) goes to every house connection whose
-// code it is.
+// code it is, node by node and in each node's order. The changes leave the codes as they
+// are, so the connections are indexed by code once per sheet.
 template <class ReadRow>
 void ImportRegister(const TWorksheet& worksheet, TImportContext& context,
                     const std::vector<std::vector<std::string>>& groups, const std::string& sheetWord,
@@ -66,6 +53,14 @@ void ImportRegister(const TWorksheet& worksheet, TImportContext& context,
     return;
   }
   const std::string plural = GetElementKindPluralWord(ekAansluiting);
+  TImportIndex<TAansluiting> index;
+  std::size_t position = 0;
+  for (TKnooppunt* node : context.Netwerk.KnoopLijst)
+    for (TElement* e : node->ElementLijst) {
+      if (e == nullptr || IsElementDeleted(e) || GetElementKindCode(e) != ekAansluiting) continue;
+      auto* a = static_cast<TAansluiting*>(e);
+      index.Add(eanOf(*a), a, position++);
+    }
   for (int32_t row = 2; row <= values.RowCount(); ++row) {
     TRowState id;
     const std::string ean = reader.Text(row, header.Col(0), id);
@@ -73,13 +68,13 @@ void ImportRegister(const TWorksheet& worksheet, TImportContext& context,
     ++context.RecordsProcessed;
     const TRowChange change = readRow(reader, header.Cols, row);
     if (!change) continue;
-    const int32_t updated = ForEachHouseConnection(context.Netwerk, [&](TAansluiting& a) {
-      if (eanOf(a) != ean) return false;
-      RecordBeforeChange(context, a);
-      change(a);
-      CountUpdated(context, a);
-      return true;
-    });
+    int32_t updated = 0;
+    for (TAansluiting* a : index.Find(ean)) {
+      RecordBeforeChange(context, *a);
+      change(*a);
+      CountUpdated(context, *a);
+      ++updated;
+    }
     if (updated > 1) context.WarningList.Add(MultiUpdateLine(context, updated, plural, row, values.Name(), ean));
   }
 }

@@ -177,19 +177,23 @@ TCommonCells ReadCommonCells(const TCellReader& reader, const TImportHeader& hea
   return c;
 }
 
+// A type cell: the library type found for it is copied whole, else own only takes the name.
+template <class TType>
+void CopyFoundOrRename(TType& own, const TType* found, const std::string& name, void (*copy)(const TType&, TType&)) {
+  if (found != nullptr) {
+    copy(*found, own);
+  } else {
+    own.Naam = TakeLeftChars(name, 30);
+  }
+}
+
 // Name, type (copied from the library when it has one of that name for the node's
 // voltage, else only renamed) and short type name, in that order.
 template <class TType>
 void ApplyNameAndType(TSecundair& s, TType& type, const TCommonCells& c, TType* (*find)(std::string_view, double),
                       void (*copy)(const TType&, TType&)) {
   if (!c.Naam.empty()) s.Naam = TakeLeftChars(DashToEmpty(c.Naam), 25);
-  if (!c.Type.empty()) {
-    if (const TType* found = find(c.Type, NodeVoltage(s))) {
-      copy(*found, type);
-    } else {
-      type.Naam = TakeLeftChars(c.Type, 30);
-    }
-  }
+  if (!c.Type.empty()) CopyFoundOrRename(type, find(c.Type, NodeVoltage(s)), c.Type, copy);
   if (!c.Kort.empty()) type.ShortNaam = TakeLeftChars(DashToEmpty(c.Kort), 15);
 }
 
@@ -262,11 +266,7 @@ template <class TType>
 void ApplyMeasuringType(TType*& own, const std::string& name, TType* (*find)(std::string_view),
                         void (*copy)(const TType&, TType&)) {
   if (own == nullptr) own = new TType();
-  if (const TType* found = find(TakeLeftChars(name, 255))) {
-    copy(*found, *own);
-  } else {
-    own->Naam = TakeLeftChars(name, 30);
-  }
+  CopyFoundOrRename(*own, find(TakeLeftChars(name, 255)), name, copy);
 }
 
 void ApplyFieldRow(TMeetveld& f, const TFieldRow& r, const TImportHeader& header, const std::vector<TYearColumn>& years) {
@@ -504,11 +504,7 @@ void SetCircleReach(TDistantieZone& zone, bool earth, double v) {
 
 // A current-protection type by name from the library, else only renamed.
 void ApplyCurrentType(TStroomType& own, const std::string& name) {
-  if (const TStroomType* found = FindCurrentProtectionTypeByName(TakeLeftChars(name, 30))) {
-    CopyCurrentProtectionType(*found, own);
-  } else {
-    own.Naam = TakeLeftChars(name, 30);
-  }
+  CopyFoundOrRename(own, FindCurrentProtectionTypeByName(TakeLeftChars(name, 30)), name, &CopyCurrentProtectionType);
 }
 
 // The columns of one phase-current protection (1 or 2), in the order they are applied.
@@ -597,13 +593,9 @@ void AddEarthFaultColumns(std::vector<TBreakerColumn>& columns) {
 void AddVoltageColumns(std::vector<TBreakerColumn>& columns) {
   columns.push_back({{"UP.TYPE"}, TBreakerRead::Text, [](TVermogenSchakelaar& b, const TBreakerCell& c) {
                        b.Spanning = true;
-                       TSpanningType& own = Own(b.SpanningType);
-                       if (const TSpanningType* found =
-                               FindVoltageProtectionTypeByNameAndUnom(TakeLeftChars(c.Text, 30), NodeVoltage(b))) {
-                         CopyVoltageProtectionType(*found, own);
-                       } else {
-                         own.Naam = TakeLeftChars(c.Text, 30);
-                       }
+                       CopyFoundOrRename(Own(b.SpanningType),
+                                         FindVoltageProtectionTypeByNameAndUnom(TakeLeftChars(c.Text, 30), NodeVoltage(b)),
+                                         c.Text, &CopyVoltageProtectionType);
                      }});
   const std::pair<const char*, double TSpanningType::*> stages[] = {
       {"UP.U<", &TSpanningType::Uklein},   {"UP.T<", &TSpanningType::Tklein},  {"UP.U<<", &TSpanningType::Ukleiner},
@@ -624,12 +616,9 @@ void AddDistanceColumns(std::vector<TBreakerColumn>& columns) {
                      [](TVermogenSchakelaar& b, const TBreakerCell& c) { b.Distantie = c.Flag; }});
   columns.push_back({{"DP.TYPE"}, TBreakerRead::Text, [](TVermogenSchakelaar& b, const TBreakerCell& c) {
                        b.Distantie = true;
-                       TDistantieType& own = Own(b.DistantieType);
-                       if (const TDistantieType* found = FindDistanceProtectionTypeByName(TakeLeftChars(c.Text, 30))) {
-                         CopyDistanceProtectionType(*found, own);
-                       } else {
-                         own.Naam = TakeLeftChars(c.Text, 30);
-                       }
+                       CopyFoundOrRename(Own(b.DistantieType),
+                                         FindDistanceProtectionTypeByName(TakeLeftChars(c.Text, 30)), c.Text,
+                                         &CopyDistanceProtectionType);
                      }});
   const std::pair<std::vector<std::string>, double TDistantieType::*> values[] = {
       {{"DP.IE>"}, &TDistantieType::Iegroot},

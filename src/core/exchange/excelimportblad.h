@@ -4,6 +4,7 @@
 // counters, selection).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -173,8 +174,10 @@ class TImportIndex {
  public:
   void Add(const std::string& key, T* object, std::size_t position) {
     auto& bucket = map_[key];
-    auto it = bucket.begin();
-    while (it != bucket.end() && it->first < position) ++it;
+    // Objects come mostly in list order: found by halving, the place is nearly always the
+    // end, so that a key many objects share does not cost a walk along its bucket per object.
+    const auto it = std::lower_bound(bucket.begin(), bucket.end(), position,
+                                     [](const auto& e, std::size_t p) { return e.first < p; });
     bucket.insert(it, {position, object});
     position_[object] = position;
   }
