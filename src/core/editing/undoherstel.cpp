@@ -625,9 +625,8 @@ bool MoveSessions(TUndoList& from, int32_t lastIndex, TNetwerk& network, const T
   while (static_cast<std::size_t>(lastIndex) + 1 < from.size() &&
          from[static_cast<std::size_t>(lastIndex)]->MetOuder)
     ++lastIndex;
-  std::vector<bool> joined(static_cast<std::size_t>(lastIndex) + 1);
-  for (std::size_t i = 0; i < joined.size(); ++i) joined[i] = from[i]->MetOuder;
   THerstel h{network, sheet, mode, undo};
+  bool nieuwereMetOuder = false;  // MetOuder of the newer session moved just before
   for (int32_t i = 0; i <= lastIndex; ++i) {
     std::unique_ptr<TUndoSession> s = std::move(from.front());
     from.erase(from.begin());
@@ -638,7 +637,8 @@ bool MoveSessions(TUndoList& from, int32_t lastIndex, TNetwerk& network, const T
     m->InfoObject = s->InfoObject;
     // The mirrors land oldest first: the mirror of session i is joined to the mirror of the
     // newer session i - 1 exactly when those two were joined.
-    m->MetOuder = i > 0 && joined[static_cast<std::size_t>(i) - 1];
+    m->MetOuder = nieuwereMetOuder;
+    nieuwereMetOuder = s->MetOuder;
     h.mirror = m.get();
     to.insert(to.begin(), std::move(m));
     switch (s->UndoAction) {

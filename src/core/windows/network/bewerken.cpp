@@ -43,7 +43,6 @@ namespace wexa {
 
 namespace {
 
-
 void VrijObject(TKardonObject* o) {
   switch (GetObjectKindCode(o)) {
     case okKnooppunt: FreeNode(static_cast<TKnooppunt*>(o)); break;

@@ -25,7 +25,6 @@
 #include "core/model/secundair.h"
 #include "core/model/selectie.h"
 #include "core/model/takken.h"
-#include "core/model/tellen.h"
 #include "core/model/typecopy.h"
 #include "core/model/types.h"
 #include "core/typelib/meldingen.h"
@@ -33,6 +32,7 @@
 #include "core/windows/main/actiestaat.h"
 #include "core/windows/network/alleobjecten.h"
 #include "core/windows/network/netwerkvenster.h"
+#include "core/windows/network/selectietelling.h"
 #include "core/windows/network/vensterberichten.h"
 #include "platform/numtext.h"
 #include "platform/stringlist.h"
@@ -42,7 +42,6 @@
 namespace wexa {
 
 namespace {
-
 
 TStringList Lijst(const std::vector<std::string>& regels) {
   TStringList l;
@@ -85,26 +84,6 @@ std::string BeveiligingsNaam(const TKardonObject& drager, double unom) {
     }
   }
   return naam;
-}
-
-// The selected branches, three-winding transformers, elements and secondary objects drawn on
-// the sheet, each with the one found when there is exactly one.
-struct TSchakelTelling {
-  int32_t B = 0, D = 0, E = 0, S = 0;
-  TTak* Tak = nullptr;
-  TDwTrafo* Dw = nullptr;
-  TElement* El = nullptr;
-  TSecundair* Sec = nullptr;
-};
-
-TSchakelTelling TelSchakelbaar(const TNetwerk& n, const TSheet* sheet) {
-  TSchakelTelling t;
-  int32_t totaal = 0;
-  CountBranchesByPredicate(n, sheet, 8, AllBranchKinds, totaal, t.B, t.Tak);
-  CountThreeWindingTransformersByPredicate(n, sheet, 8, totaal, t.D, t.Dw);
-  CountElementsByPredicate(n, sheet, 8, AllElementKinds, totaal, t.E, t.El);
-  CountSecondariesByPredicate(n, sheet, 8, AllSecondaryKinds, totaal, t.S, t.Sec);
-  return t;
 }
 
 // Where each connection of the node meets its rail on the sheet, in percent of the rail's
@@ -321,7 +300,7 @@ TKardonObject* TNetwerkVenster::SchakelDoel(TSecundair** secundair) const {
   if (secundair) *secundair = nullptr;
   if (!ActiveSheet) return nullptr;
   // A kind with two or more selected is passed over for the next.
-  const TSchakelTelling t = TelSchakelbaar(*netwerk_, ActiveSheet);
+  const TSelectieTelling t = TelSelectie(*netwerk_, ActiveSheet);
   if (t.B == 1) return t.Tak;
   if (t.D == 1) return t.Dw;
   if (t.E == 1) return t.El;
@@ -333,7 +312,7 @@ TKardonObject* TNetwerkVenster::SchakelDoel(TSecundair** secundair) const {
 TNetwerkVenster::TSchakelItems TNetwerkVenster::SchakelItems() const {
   TSchakelItems items;
   if (!ActiveSheet || Rekent()) return items;
-  const TSchakelTelling t = TelSchakelbaar(*netwerk_, ActiveSheet);
+  const TSelectieTelling t = TelSelectie(*netwerk_, ActiveSheet);
   const int32_t b = t.B, d = t.D, e = t.E, s = t.S;
   TTak* tak = t.Tak;
   TElement* el = t.El;

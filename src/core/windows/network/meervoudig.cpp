@@ -17,10 +17,10 @@
 #include "core/model/predicaten.h"
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
-#include "core/model/tellen.h"
 #include "core/windows/main/bureaubladbestand.h"
 #include "core/windows/network/aangrenzend.h"
 #include "core/windows/network/netwerkvenster.h"
+#include "core/windows/network/selectietelling.h"
 #include "platform/stringlist.h"
 #include "platform/ui.h"
 #include "platform/vertaal.h"
@@ -100,34 +100,23 @@ void TNetwerkVenster::MSelecteerTrace(bool /*limited*/) {
   {
     TBusyScope bezig;
     TNetwerk& n = *netwerk_;
-    int32_t totaal = 0, aantal = 0;
-    TKnooppunt* knoop = nullptr;
-    TTak* tak = nullptr;
-    TElement* element = nullptr;
-    TSecundair* sec = nullptr;
-    CountNodesByPredicate(n, ActiveSheet, 8, totaal, aantal, knoop);
-    if (aantal != 1) knoop = nullptr;
-    CountBranchesByPredicate(n, ActiveSheet, 8, AllBranchKinds, totaal, aantal, tak);
-    if (aantal != 1) tak = nullptr;
-    CountElementsByPredicate(n, ActiveSheet, 8, AllElementKinds, totaal, aantal, element);
-    if (aantal != 1) element = nullptr;
-    CountSecondariesByPredicate(n, ActiveSheet, 8, AllSecondaryKinds, totaal, aantal, sec);
-    if (aantal != 1) sec = nullptr;
+    // The one selected of each kind, where there is exactly one.
+    const TSelectieTelling t = TelSelectie(n, ActiveSheet);
     const int32_t scope = SelecteerScope();
     DeselectObjects(n, ActiveSheet, scope);
     const bool netwerk = scope == 1;
-    if (knoop && tak) {
-      if (netwerk) TraceConductorsThroughBranchInNetwork(n, knoop, tak, geleiders);
-      else TraceConductorsThroughBranchOnSheet(n, ActiveSheet, knoop, tak, geleiders);
-    } else if (knoop) {
-      if (netwerk) TraceConductorsFromNodeInNetwork(n, knoop, geleiders);
-      else TraceConductorsFromNodeOnSheet(n, ActiveSheet, knoop, geleiders);
-    } else if (element) {
-      if (netwerk) TraceConductorsFromElementInNetwork(n, element, geleiders);
-      else TraceConductorsFromElementOnSheet(n, ActiveSheet, element, geleiders);
-    } else if (sec) {
-      if (netwerk) TraceConductorsFromSecondaryInNetwork(n, sec, geleiders);
-      else TraceConductorsFromSecondaryOnSheet(n, ActiveSheet, sec, geleiders);
+    if (t.Knoop && t.Tak) {
+      if (netwerk) TraceConductorsThroughBranchInNetwork(n, t.Knoop, t.Tak, geleiders);
+      else TraceConductorsThroughBranchOnSheet(n, ActiveSheet, t.Knoop, t.Tak, geleiders);
+    } else if (t.Knoop) {
+      if (netwerk) TraceConductorsFromNodeInNetwork(n, t.Knoop, geleiders);
+      else TraceConductorsFromNodeOnSheet(n, ActiveSheet, t.Knoop, geleiders);
+    } else if (t.El) {
+      if (netwerk) TraceConductorsFromElementInNetwork(n, t.El, geleiders);
+      else TraceConductorsFromElementOnSheet(n, ActiveSheet, t.El, geleiders);
+    } else if (t.Sec) {
+      if (netwerk) TraceConductorsFromSecondaryInNetwork(n, t.Sec, geleiders);
+      else TraceConductorsFromSecondaryOnSheet(n, ActiveSheet, t.Sec, geleiders);
     }
   }
   DialoogSelectieAf(false);

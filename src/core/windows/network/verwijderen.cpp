@@ -54,15 +54,14 @@ std::string Verwijderen() { return Vertaal("verwijderen"); }
 // Whether any object still stands on the sheet, also one absent at the study date (which
 // the drawing does not show but which would be lost with the sheet).
 bool BladHoudtObjecten(const TNetwerk& n, const TSheet* sheet) {
-  const auto op = [sheet](const auto& lijst) {
-    return std::any_of(lijst.begin(), lijst.end(), [sheet](const auto* o) {
-      return std::any_of(o->Presentaties.begin(), o->Presentaties.end(), [sheet](const TKardonObjectPresentatie* p) {
-        return p->Sheet == sheet && !IsPresentationDeleted(p);
-      });
+  const auto staat = [sheet](const TKardonObject* o) {
+    return std::any_of(o->Presentaties.begin(), o->Presentaties.end(), [sheet](const TKardonObjectPresentatie* p) {
+      return p->Sheet == sheet && !IsPresentationDeleted(p);
     });
   };
+  const auto op = [&staat](const auto& lijst) { return std::any_of(lijst.begin(), lijst.end(), staat); };
   for (const TKnooppunt* k : n.KnoopLijst)
-    if (op(std::vector<const TKnooppunt*>{k}) || op(k->ElementLijst)) return true;
+    if (staat(k) || op(k->ElementLijst)) return true;
   return op(n.TakLijst) || op(n.DwTrafoLijst) || op(n.SecundairLijst) || op(n.TekstLijst) || op(n.KaderLijst) ||
          op(n.LegendaLijst);
 }

@@ -202,9 +202,8 @@ TEST_F(Bewerkgereedschap, TheMenuOffersSwitchingAsTheSelectedObjectStands) {
       {{vs}, [&] { bc->First_s_L3 = false; }, gvL, "o s i Schakelaar &openen"},
   };
   for (const TRij& r : rijen) {
+    vs->Selected = false;  // not one of Alle
     Selecteer(r.Selectie);
-    for (TKardonObject* o : {static_cast<TKardonObject*>(vs)}) o->Selected = false;
-    for (TKardonObject* o : r.Selectie) o->Selected = true;
     for (bool* s : {&ab->First_s_L1, &ab->First_s_L2, &ab->First_s_L3, &ab->Sec_s_L1, &ab->Sec_s_L2, &ab->Sec_s_L3,
                     &bc->First_s_L3})
       *s = true;
@@ -697,8 +696,9 @@ TEST_F(Beveiligingstypen, AGeneratorIsFollowedByABreakerOrAFuseInItsField) {
     EXPECT_EQ(GetSecondaryKindCode(s), r.Beveiliging);
     EXPECT_EQ(s->KardonObject, g);
     EXPECT_EQ(s->Zijde, 1);
-    if (r.Beveiliging == skVermogenSchakelaar)
+    if (r.Beveiliging == skVermogenSchakelaar) {
       EXPECT_EQ(static_cast<TVermogenSchakelaar*>(s)->StroomType1->Naam, "Relais A");
+    }
     EXPECT_FALSE(a->Selected);
     EXPECT_EQ(v->UndoSessions.size(), sessies + 2);
   }
