@@ -1,14 +1,13 @@
 #include "gui/network/fcasus.h"
 
-#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/model/calccontrol.h"
 #include "core/model/netwerk.h"
+#include "gui/network/fgedeeldeitems.h"
 #include "gui/qtekst.h"
 #include "platform/datetime.h"
 #include "platform/utf8.h"
@@ -44,13 +43,8 @@ TCasusForm::TCasusForm(QWidget* parent) : QDialog(parent) {
   CasusLijst = new QListWidget(this);
   CasusLijst->setObjectName("CasusLijst");
   lay->addWidget(CasusLijst, 1);
-  Knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  Knoppen->button(QDialogButtonBox::Ok)->setText(QT("OK"));
-  Knoppen->button(QDialogButtonBox::Cancel)->setText(QT("Annuleren"));
-  lay->addWidget(Knoppen);
+  Knoppen = TItemForm::OkAnnuleren(*this, *lay);
   naamLabel_->setBuddy(NaamEdit);
-  connect(Knoppen, &QDialogButtonBox::accepted, this, &TCasusForm::accept);
-  connect(Knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
   // Storing: a listed case lends its name (to replace it); choosing: a double click runs it.
   connect(CasusLijst, &QListWidget::currentRowChanged, this, [this](int rij) {
     if (mode_ != 1 || !netwerk_ || rij < 0) return;

@@ -1,13 +1,12 @@
 #include "gui/network/fexportopties.h"
 
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QGroupBox>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/exchange/excelexport.h"
+#include "gui/network/fgedeeldeitems.h"
 #include "gui/qtekst.h"
 
 namespace wexa {
@@ -46,12 +45,7 @@ TExportOptionsForm::TExportOptionsForm(QWidget* parent) : QDialog(parent) {
   e->addWidget(OpslaanCheckBox);
   e->addWidget(SluitenCheckBox);
   lay->addWidget(excel);
-  auto* knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  knoppen->button(QDialogButtonBox::Ok)->setText(QT("OK"));
-  knoppen->button(QDialogButtonBox::Cancel)->setText(QT("Annuleren"));
-  lay->addWidget(knoppen);
-  connect(knoppen, &QDialogButtonBox::accepted, this, &TExportOptionsForm::accept);
-  connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  TItemForm::OkAnnuleren(*this, *lay);
 }
 
 void TExportOptionsForm::ToonGegevens(bool zichtbaar) {

@@ -14,11 +14,13 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <string>
+#include <utility>
 
 #include "core/model/gedeeld.h"
 #include "core/model/netwerk.h"
 #include "core/model/types.h"
 #include "gui/canvas/qtcanvas.h"
+#include "gui/network/enkeldialoog.h"
 #include "gui/numericedit.h"
 #include "gui/qtekst.h"
 #include "platform/numtext.h"
@@ -81,15 +83,9 @@ void TItemForm::accept() {
   if (GetOut()) QDialog::accept();
 }
 
-bool TItemForm::Toon() {
-  if (Uitvoerder()) return Uitvoerder()(*this) && editable_;
-  return exec() == QDialog::Accepted && editable_;
-}
+bool TItemForm::Toon() { return ToonDialoog<TItemForm>(*this) && editable_; }
 
-std::function<bool(TItemForm&)>& TItemForm::Uitvoerder() {
-  static std::function<bool(TItemForm&)> uitvoerder;
-  return uitvoerder;
-}
+std::function<bool(TItemForm&)>& TItemForm::Uitvoerder() { return DialoogUitvoerder<TItemForm>(); }
 
 // ---- Sheet ----
 
@@ -213,27 +209,25 @@ bool TPatroonForm::GetOut() {
 
 // ---- Wiring ----
 
+namespace {
+
+// A hook that makes the dialog under parent, sets it up with the hook's arguments and shows it.
+template <class TForm>
+auto Toner(QWidget* parent) {
+  return [parent](auto&&... argumenten) {
+    TForm form(parent);
+    form.Setup(std::forward<decltype(argumenten)>(argumenten)...);
+    return form.Toon();
+  };
+}
+
+}  // namespace
+
 void KoppelGedeeldeItemDialogen(TNetwerkVenster::TGedeeldeItemDialogen& d, QWidget* parent) {
-  d.Sheet = [parent](TSheet& sheet, bool editable) {
-    TSheetForm form(parent);
-    form.Setup(sheet, editable);
-    return form.Toon();
-  };
-  d.Selectie = [parent](TSelectie& s, const TSelectie& opElk, const TSelectie& opDit, bool nieuw, bool editable) {
-    TSelectieForm form(parent);
-    form.Setup(s, opElk, opDit, nieuw, editable);
-    return form.Toon();
-  };
-  d.Groei = [parent](TGroei& groei, bool editable) {
-    TGroeiForm form(parent);
-    form.Setup(groei, editable);
-    return form.Toon();
-  };
-  d.Patroon = [parent](TPatroon& patroon, bool editable) {
-    TPatroonForm form(parent);
-    form.Setup(patroon, editable);
-    return form.Toon();
-  };
+  d.Sheet = Toner<TSheetForm>(parent);
+  d.Selectie = Toner<TSelectieForm>(parent);
+  d.Groei = Toner<TGroeiForm>(parent);
+  d.Patroon = Toner<TPatroonForm>(parent);
 }
 
 }  // namespace wexa

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QListWidget>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/windows/network/resultaatdiensten.h"
+#include "gui/network/fgedeeldeitems.h"
 #include "gui/qtekst.h"
 #include "platform/ui.h"
 
@@ -25,12 +24,7 @@ TSelecteerViewtijdForm::TSelecteerViewtijdForm(QWidget* parent) : QDialog(parent
   ListBox1->setResizeMode(QListView::Adjust);
   ListBox1->setUniformItemSizes(true);
   lay->addWidget(ListBox1, 1);
-  Knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  Knoppen->button(QDialogButtonBox::Ok)->setText(QT("OK"));
-  Knoppen->button(QDialogButtonBox::Cancel)->setText(QT("Annuleren"));
-  lay->addWidget(Knoppen);
-  connect(Knoppen, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(Knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  Knoppen = TItemForm::OkAnnuleren(*this, *lay);
   connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
   resize(320, 300);
 }

@@ -5,24 +5,18 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
 #include <QtGui/QImage>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
 #include "core/windows/main/bureaubladbestand.h"
-#include "core/windows/main/instellingen.h"
-#include "core/windows/main/programma.h"
 #include "gui/main/fkardon.h"
-#include "gui/main/programma.h"
 #include "gui/network/feigenschap.h"
 #include "gui/network/fnetwerk.h"
-#include "gui/network/netwerkkoppeling.h"
 #include "testpaths.h"
 #include "programmaopzet.h"
 
@@ -31,7 +25,6 @@ namespace hoofdvenster_netwerk_test {
 namespace {
 
 namespace fs = std::filesystem;
-
 
 TEST(HoofdvensterNetwerk, TheExampleOpensInItsWindowAndTheRibbonDrivesIt) {
   // No person to answer the new node's property dialog: it is confirmed unchanged.

@@ -11,19 +11,14 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
 #include "core/windows/main/bureaubladbestand.h"
-#include "core/windows/main/instellingen.h"
-#include "core/windows/main/programma.h"
 #include "gui/main/fkardon.h"
 #include "gui/macro/fmacro.h"
-#include "gui/main/programma.h"
 #include "gui/network/fnetwerk.h"
-#include "gui/network/netwerkkoppeling.h"
 #include "testpaths.h"
 #include "programmaopzet.h"
 
