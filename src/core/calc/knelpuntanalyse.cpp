@@ -4,7 +4,6 @@
 #include <atomic>
 #include <exception>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -185,7 +184,7 @@ struct TControls {
 };
 
 // The four calculations of station k on the area of the station and its neighbours.
-void CalculateStation(TNetwerk& network, const std::vector<TMyHoofdkabel*>& mains, int32_t k,
+void CalculateStation(TNetwerk& network, const std::vector<std::unique_ptr<TMyHoofdkabel>>& mains, int32_t k,
                       const TStationNumbers& numbers, const TControls& c, const TCalculationOptions& options,
                       TStringList& errors, TStringList& warnings, TStringList& infos) {
   numbers.Restore();
@@ -276,7 +275,7 @@ std::vector<int32_t> CollectNeighbourStations(const TNetwerk& network, int32_t k
   return neighbours;
 }
 
-void RestrictToStationArea(TNetwerk& network, const std::vector<TMyHoofdkabel*>& mains, int32_t k,
+void RestrictToStationArea(TNetwerk& network, const std::vector<std::unique_ptr<TMyHoofdkabel>>& mains, int32_t k,
                            const std::vector<int32_t>& neighbours) {
   using namespace knelpuntanalyse_detail;
   // Decided on the network as it stands, then applied: switching one node off must not
@@ -292,7 +291,7 @@ void RestrictToStationArea(TNetwerk& network, const std::vector<TMyHoofdkabel*>&
     if (!joined(n->FirstTakken, true) && !joined(n->SecTakken, false)) off.push_back(n);
   }
   for (TKnooppunt* n : off) n->ForceDeleted = true;
-  for (const TMyHoofdkabel* m : mains) {
+  for (const auto& m : mains) {
     if (IndexOfInteger(m->Voedingnabijnummers, k) < 0 && !IntegerArraysIntersect(m->Voedingnabijnummers, neighbours))
       continue;
     for (TKabel* c : m->Kabels) {
@@ -370,9 +369,7 @@ bool RunBottleneckAnalysis(TNetwerk& network, TStringList& errors, TStringList& 
     FreeAllResults(network, FreedKinds);
     points = NumberStations(network);
     const TStationNumbers numbers(network);
-    auto mains = GroupMainCables(network, points);
-    std::vector<TMyHoofdkabel*> mainList;
-    for (const auto& m : mains) mainList.push_back(m.get());
+    const auto mains = GroupMainCables(network, points);
     TDatabase db(database, errors);
 
     const auto n = static_cast<int32_t>(points.size()) - 1;
@@ -386,16 +383,16 @@ bool RunBottleneckAnalysis(TNetwerk& network, TStringList& errors, TStringList& 
         TStationInterface station(UI());
         {
           TUserInterfaceScope scope(station);
-          CalculateStation(network, mainList, k, numbers, controls, options, errors, privateWarnings, infos);
+          CalculateStation(network, mains, k, numbers, controls, options, errors, privateWarnings, infos);
         }
         numbers.Restore();
-        for (TMyHoofdkabel* m : mainList) CollectMainCableResults(network, *m);
+        for (const auto& m : mains) CollectMainCableResults(network, *m);
         const TStationObjects objects = StationObjects(network, mains, k);
         Guarded(errors, [&] { book.AppendStation(objects, network, points); });
         if (db.IsOpen()) InsertStationRows(db, objects, network, points, errors);
         restore.ResetNodes();
         FreeAllResults(network, FreedKinds);
-        for (TMyHoofdkabel* m : mainList) ResetMainCable(*m);
+        for (const auto& m : mains) ResetMainCable(*m);
         cancelled = station.CancelAsked() || progress.Cancelled();
       }
       done = k;

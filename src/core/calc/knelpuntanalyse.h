@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ std::vector<int32_t> CollectNeighbourStations(const TNetwerk& network, int32_t k
 // Switches off (ForceDeleted) every active node outside station k and its neighbours that no
 // active branch joins to them, then switches on both ends of the cables of the main cables
 // that belong to them.
-void RestrictToStationArea(TNetwerk& network, const std::vector<TMyHoofdkabel*>& mains, int32_t k,
+void RestrictToStationArea(TNetwerk& network, const std::vector<std::unique_ptr<TMyHoofdkabel>>& mains, int32_t k,
                            const std::vector<int32_t>& neighbours);
 // Nodes: the busbars of station k (or, with allNodes, all its nodes); house connections: those
 // on nodes of station k.

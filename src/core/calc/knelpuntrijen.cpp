@@ -84,17 +84,25 @@ TBottleneckFindings Findings(const TKardonObject& o, bool ls, const TKortsluitFa
   return f;
 }
 
-// The voltage, fault-time, touch-voltage and impedance columns of a connection or busbar row.
+// The voltage, fault-time, touch-voltage and impedance columns that end a connection or
+// busbar row, in the order written; the rows and the table layouts both take them from here.
+constexpr const char* FindingColumns[] = {"MINIMALE_SPANNING", "MAXIMALE_SPANNING", "SPANNINGSVAL",
+                                          "SPANNINGSOPDRIJVING", "KORTSLUITTIJD", "FOUTSPANNING",
+                                          "UITSCHAKELTIJD", "FASEIMPEDANTIE", "CIRCUITIMPEDANTIE"};
+
 void AddFindings(TDbRow& row, const TBottleneckFindings& f) {
-  Add(row, "MINIMALE_SPANNING", Optional(f.Umin, 0));
-  Add(row, "MAXIMALE_SPANNING", Optional(f.Umax, 0));
-  Add(row, "SPANNINGSVAL", Optional(f.Drop, 1));
-  Add(row, "SPANNINGSOPDRIJVING", Optional(f.Rise, 1));
-  Add(row, "KORTSLUITTIJD", Optional(f.Tk, 3));
-  Add(row, "FOUTSPANNING", f.HasTouch ? DbNumber(f.Ufout, 0) : DbNull());
-  Add(row, "UITSCHAKELTIJD", f.HasTouch ? DbNumber(f.Tuit.value_or(999.999), 3) : DbNull());
-  Add(row, "FASEIMPEDANTIE", Optional(f.Zfase, 3));
-  Add(row, "CIRCUITIMPEDANTIE", Optional(f.Zcircuit, 3));
+  const TDbValue values[std::size(FindingColumns)] = {
+      Optional(f.Umin, 0),
+      Optional(f.Umax, 0),
+      Optional(f.Drop, 1),
+      Optional(f.Rise, 1),
+      Optional(f.Tk, 3),
+      f.HasTouch ? DbNumber(f.Ufout, 0) : DbNull(),
+      f.HasTouch ? DbNumber(f.Tuit.value_or(999.999), 3) : DbNull(),
+      Optional(f.Zfase, 3),
+      Optional(f.Zcircuit, 3),
+  };
+  for (std::size_t i = 0; i < std::size(FindingColumns); ++i) Add(row, FindingColumns[i], values[i]);
 }
 
 // The identifier, earthing and remark columns that every object row begins with.
@@ -209,6 +217,14 @@ TKnooppunt* FindFeedingPointByConnectionID(const std::string& id, const std::vec
   return nullptr;
 }
 
+TKnooppunt* ConnectionFeedingPoint(const TAansluiting& c, bool publicLighting,
+                                   const std::vector<TKnooppunt*>& feedingPoints, const TNetwerk& network) {
+  if (publicLighting)
+    return FindFeedingPointByConnectionID(GetRemarkValuesByName(c.Bijzonderheden, "VerbindingID"), feedingPoints,
+                                          network);
+  return FeedingPointOfStation(feedingPoints, c.Knooppunt != nullptr ? c.Knooppunt->DevInt[1] : 0);
+}
+
 std::string TransformerMeasuringFieldName(const TTak& transformer, const TNetwerk& network) {
   for (const TSecundair* s : network.SecundairLijst) {
     if (s == nullptr || s->KardonObject != &transformer || GetSecondaryKindCode(s) != skMeetveld) continue;
@@ -252,12 +268,9 @@ TDbRow BuildConnectionRow(const TAansluiting& c, bool publicLighting, const std:
   using knelpuntrijen_detail::Add;
   TDbRow row = knelpuntrijen_detail::ObjectRow(publicLighting ? "REK_LS_OV" : "REK_LS_AANSLUITING", c,
                                                GetConnectionEarthingText(c), errors);
-  const TKnooppunt* station =
-      publicLighting ? FindFeedingPointByConnectionID(GetRemarkValuesByName(c.Bijzonderheden, "VerbindingID"),
-                                                      feedingPoints, network)
-                     : FeedingPointOfStation(feedingPoints, c.Knooppunt != nullptr ? c.Knooppunt->DevInt[1] : 0);
   Add(row, "LS_HLD_ID", DbIdentifier(GetCableConnectionID(FindConnectionCable(c)), errors));
-  Add(row, "STATION_ID", DbIdentifier(GetNodeStationID(station), errors));
+  Add(row, "STATION_ID",
+      DbIdentifier(GetNodeStationID(ConnectionFeedingPoint(c, publicLighting, feedingPoints, network)), errors));
   Add(row, "BEREKENINGSDATUM", DbNow());
   knelpuntrijen_detail::AddFindings(row, ConnectionFindings(c));
   return row;
@@ -293,9 +306,7 @@ TDbRow BuildBusbarRow(const TKnooppunt& n, const std::vector<TKnooppunt*>& feedi
 const std::vector<TDbTableLayout>& BottleneckTables() {
   using K = TDbValue::TKind;
   const auto findings = [](std::vector<std::pair<std::string, K>> head) {
-    for (const char* c : {"MINIMALE_SPANNING", "MAXIMALE_SPANNING", "SPANNINGSVAL", "SPANNINGSOPDRIJVING", "KORTSLUITTIJD",
-                          "FOUTSPANNING", "UITSCHAKELTIJD", "FASEIMPEDANTIE", "CIRCUITIMPEDANTIE"})
-      head.emplace_back(c, K::Number);
+    for (const char* c : knelpuntrijen_detail::FindingColumns) head.emplace_back(c, K::Number);
     return head;
   };
   const std::vector<std::pair<std::string, K>> connection{{"ID", K::Integer},         {"AARDING", K::Text},

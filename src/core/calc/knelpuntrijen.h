@@ -77,6 +77,10 @@ TKnooppunt* FeedingPointOfStation(const std::vector<TKnooppunt*>& feedingPoints,
 // station; nil for an empty text or when none.
 TKnooppunt* FindFeedingPointByConnectionID(const std::string& id, const std::vector<TKnooppunt*>& feedingPoints,
                                            const TNetwerk& network);
+// The station a connection row names: a house connection's by its node, a public-lighting
+// connection's by its own "VerbindingID".
+TKnooppunt* ConnectionFeedingPoint(const TAansluiting& connection, bool publicLighting,
+                                   const std::vector<TKnooppunt*>& feedingPoints, const TNetwerk& network);
 // The first measuring field carried by the transformer with a current transformer present
 // whose function begins with "TMA"; its name, empty when none.
 std::string TransformerMeasuringFieldName(const TTak& transformer, const TNetwerk& network);
@@ -123,11 +127,11 @@ class TDbRowWriter {
   virtual void Close() = 0;
 };
 
+// The data-link file "connection.udl" in the folder.
+std::string DataLinkPath(const std::string& folder);
 // The connection string of "connection.udl" in the folder: section "oledb", key "Provider",
 // the file in UTF-16LE (with its byte order mark) or in 8-bit text. False with a message
 // naming the file, never the connection string, when it cannot be read or holds none.
-// The data-link file "connection.udl" in the folder.
-std::string DataLinkPath(const std::string& folder);
 // A default connection (a setting of the caller, none built in) stands in for a file without
 // the key; a file that is missing or unreadable is still an error.
 bool ReadDataLinkConnection(const std::string& folder, std::string& connection, std::string& error,

@@ -199,17 +199,13 @@ void TBottleneckWorkbook::AppendStation(const TStationObjects& objects, const TN
     if (m->HasKRT) row.Text(m->Kortsluitvast ? "wel" : "niet");
   }
   const auto connection = [&](const TAansluiting* c, bool lighting) {
-    const TKnooppunt* station =
-        lighting ? FindFeedingPointByConnectionID(GetRemarkValuesByName(c->Bijzonderheden, "VerbindingID"),
-                                                  feedingPoints, network)
-                 : FeedingPointOfStation(feedingPoints, c->Knooppunt != nullptr ? c->Knooppunt->DevInt[1] : 0);
     next(lighting ? OVs : Aansluitingen)
         .Text(GetObjectIDText(c))
         .Text(lighting ? c->Naam : HouseConnectionEAN(*c))
         .Text(GetConnectionEarthingText(*c))
         .Text(BuildRemarkText(c->Notitie, c->Bijzonderheden))
         .Text(GetCableConnectionID(FindConnectionCable(*c)))
-        .Text(GetNodeStationID(station))
+        .Text(GetNodeStationID(ConnectionFeedingPoint(*c, lighting, feedingPoints, network)))
         .Date()
         .Findings(ConnectionFindings(*c));
   };

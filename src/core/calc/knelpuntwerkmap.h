@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "platform/workbookwriter.h"
@@ -16,7 +15,6 @@ namespace wexa {
 class TStringList;
 struct TNetwerk;
 struct TKnooppunt;
-struct TMyHoofdkabel;
 struct TCalculationOptions;
 struct TStationObjects;
 
