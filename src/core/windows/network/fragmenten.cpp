@@ -30,7 +30,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
 // The secondary kind, and the action that creates one, of a one-secondary clipboard.
 struct TSecundairPlak {
   TClipBoardInhoud Inhoud;
@@ -92,10 +91,14 @@ TPasteTarget TNetwerkVenster::PlakDoel(TPoint punt, bool trafoBelasting, int32_t
 }
 
 TNetwerkVenster::TPlakMogelijk TNetwerkVenster::PlakMogelijkheden(const TActieStaatSet& s) const {
+  return PlakMogelijkheden(s, TelSelectie(*netwerk_, ActiveSheet));
+}
+
+TNetwerkVenster::TPlakMogelijk TNetwerkVenster::PlakMogelijkheden(const TActieStaatSet& s,
+                                                                  const TSelectieTelling& t) const {
   TPlakMogelijk m;
   if (!ActiveSheet || Rekent()) return m;
   const TClipBoardInhoud inhoud = DetermineClipboardContent(ProgramClipboard());
-  const TSelectieTelling t = TelSelectie(*netwerk_, ActiveSheet);
   const TSecundairPlak* sec = SecundairVan(inhoud);
   switch (inhoud) {
     case ciDivers:
@@ -148,18 +151,22 @@ std::string TNetwerkVenster::PlakKeuzeOmschrijving(const TActieStaatSet& s, bool
          Vertaal(hier ? "in dit veld" : "in alle geselecteerde velden");
 }
 
-void TNetwerkVenster::MeldRegels(const std::string& caption, const std::vector<std::string>& meldingen) {
-  if (meldingen.empty()) return;
-  TStringList lijst;
-  for (const std::string& m : meldingen) lijst.Add(m);
+void TNetwerkVenster::MeldRegels(const std::string& caption, const TStringList& meldingen) {
+  if (meldingen.Empty()) return;
   if (Omgeving.ToonTekst) {
-    Omgeving.ToonTekst(caption, lijst);
+    Omgeving.ToonTekst(caption, meldingen);
     return;
   }
   // Without the text window the lines still reach the user.
   std::string tekst = caption;
-  for (const std::string& m : meldingen) tekst += "\n" + m;
+  for (const std::string& m : meldingen.Lines()) tekst += "\n" + m;
   UI().MessageDlg(tekst, TMsgDlgType::mtError, mbCancel);
+}
+
+void TNetwerkVenster::MeldRegels(const std::string& caption, const std::vector<std::string>& meldingen) {
+  TStringList lijst;
+  for (const std::string& m : meldingen) lijst.Add(m);
+  MeldRegels(caption, lijst);
 }
 
 void TNetwerkVenster::MEditPasteSpecial() {
@@ -259,10 +266,8 @@ void TNetwerkVenster::MEditRestore(int32_t knop, const std::string& fileNaam) {
     gelezen = tools.RestoreNetworkContent(fileNaam, leesMeldingen);
   }
   if (!gelezen) {
-    std::vector<std::string> regels;
-    for (int32_t i = 0; i < leesMeldingen.Count(); ++i) regels.push_back(leesMeldingen[i]);
-    if (regels.empty()) regels.push_back(Vertaal("Het bestand is geen leesbaar netwerkfragment."));
-    MeldRegels(Vertaal("Fouten bij inlezen van") + " " + fileNaam, regels);
+    if (leesMeldingen.Empty()) leesMeldingen.Add(Vertaal("Het bestand is geen leesbaar netwerkfragment."));
+    MeldRegels(Vertaal("Fouten bij inlezen van") + " " + fileNaam, leesMeldingen);
     return Ververs();
   }
   TNetwerk& n = *netwerk_;

@@ -3,14 +3,9 @@
 #include "core/editing/selecteren.h"
 #include "core/editing/tekenhaken.h"
 #include "core/editing/undo.h"
-#include "core/model/elementen.h"
 #include "core/model/netwerk.h"
-#include "core/model/options.h"
-#include "core/model/selectie.h"
-#include "core/model/tellen.h"
 #include "core/windows/main/actiestaat.h"
 #include "core/windows/network/netwerkvenster.h"
-#include "platform/stringlist.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
@@ -42,7 +37,7 @@ void TNetwerkVenster::MEditPaste(int32_t knop) {
   // What the selection offers to attach to: a field, a transformer load, or nodes.
   int32_t knopen = 0;
   const TPasteTarget doel = PlakDoel(knop == 0 ? WorldMouseLeftDown : WorldMouseRightDown, true, knopen);
-  DeselectObjects(n, ActiveSheet, ProgramOptions ? ProgramOptions->SelecteerMode : 0);
+  DeselectObjects(n, ActiveSheet, SelecteerScope());
   BeginUndoSession(UndoSessions, uaNieuwObject, Vertaal("Plakken"), n, nullptr, nullptr);
   ClearUndoList(RedoSessions);
   std::vector<std::string> meldingen;

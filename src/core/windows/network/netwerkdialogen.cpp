@@ -19,25 +19,15 @@
 #include "core/model/tellen.h"
 #include "core/windows/main/actiestaat.h"
 #include "core/windows/network/netwerkvenster.h"
+#include "core/windows/network/selectietelling.h"
 #include "platform/datetime.h"
 #include "platform/stringlist.h"
+#include "platform/utf8.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
 
 namespace {
-
-
-// Characters, not bytes, of a UTF-8 text.
-size_t Tekens(const std::string& s) {
-  return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
-std::string Bijgesneden(const std::string& s) {
-  const size_t a = s.find_first_not_of(" \t");
-  if (a == std::string::npos) return {};
-  return s.substr(a, s.find_last_not_of(" \t") - a + 1);
-}
 
 // Whether the whole network has any selected object of the kinds the type update reaches.
 bool IetsGeselecteerdInNetwerk(const TNetwerk& n) {
@@ -86,8 +76,8 @@ void TNetwerkVenster::MEditSheet() {
     // Without the sheet dialog its name is what can be edited.
     std::string naam = ActiveSheet->Naam;
     if (UI().InputQuery(Vertaal("Blad"), Vertaal("Naam"), naam)) {
-      naam = Bijgesneden(naam);
-      if (naam.empty() || Tekens(naam) > 25) {
+      naam = Trim(naam);
+      if (naam.empty() || Utf8Length(naam) > 25) {
         UI().MessageDlg(Vertaal("De naam van een blad telt 1 tot 25 tekens."), TMsgDlgType::mtError, mbCancel);
       } else {
         ok = naam != ActiveSheet->Naam;
@@ -174,9 +164,7 @@ void TNetwerkVenster::BewerkMetTypeDialoog(TUndoAction actie, const std::string&
   if (dialoog(meldingen)) {
     NetworkChanged(6);
     DrawNetwork();
-    std::vector<std::string> regels;
-    for (int32_t i = 0; i < meldingen.Count(); ++i) regels.push_back(meldingen[i]);
-    MeldRegels(foutCaption, regels);
+    MeldRegels(foutCaption, meldingen);
     SelectedChanged(true, false);
     ClearUndoList(RedoSessions);
   } else {
@@ -316,32 +304,22 @@ void TNetwerkVenster::MKiesJaar(int32_t jaar) {
   InstellingGekozen([&] { netwerk_->Instelling.Jaar = jaar; });
 }
 
-void TNetwerkVenster::FragmentenStaat(TActieStaatSet& s) const {
+void TNetwerkVenster::FragmentenStaat(TActieStaatSet& s, const TSelectieTelling& t) const {
   const TNetwerk& n = *netwerk_;
   const bool blad = ActiveSheet != nullptr;
   const bool vrij = !Rekent();
-  const TPlakMogelijk plak = PlakMogelijkheden(s);
+  const TPlakMogelijk plak = PlakMogelijkheden(s, t);
   s["EditPaste"].Enabled = plak.Plakken;
   s["EditPasteSpecial"].Enabled = plak.MetKeuze;
   s["EditStore"].Enabled = s["EditCopy"].Enabled && vrij;
   s["EditRestore"].Enabled = blad && vrij;
   s["SelecteerObjectAction"].Enabled = vrij && static_cast<bool>(NetwerkDialogen.SelecteerObject);
   if (NetwerkDialogen.SelecteerObject) s["SelecteerObjectNietAction"].Enabled = vrij;
-  bool iets = false;
-  if (blad) {
-    int32_t totaal = 0, gekozen = 0;
-    TKnooppunt* k = nullptr;
-    TSecundair* sec = nullptr;
-    CountNodesByPredicate(n, ActiveSheet, 8, totaal, gekozen, k);
-    iets = gekozen > 0 || SomeSelected();
-    CountSecondariesByPredicate(n, ActiveSheet, 8, AllSecondaryKinds, totaal, gekozen, sec);
-    s["EditBeveiligingenStandaardiserenAction"].Enabled =
-        vrij && gekozen > 0 && static_cast<bool>(NetwerkDialogen.BeveiligingenStandaardiseren);
-  } else {
-    s["EditBeveiligingenStandaardiserenAction"].Enabled = false;
-  }
+  // Without a sheet the counts are all 0.
+  s["EditBeveiligingenStandaardiserenAction"].Enabled =
+      vrij && t.S > 0 && static_cast<bool>(NetwerkDialogen.BeveiligingenStandaardiseren);
   s["ResultatenDetailsAction"].Enabled =
-      vrij && static_cast<bool>(NetwerkDialogen.DetailInfo) && ActiveResultaat != bGeen && iets;
+      vrij && static_cast<bool>(NetwerkDialogen.DetailInfo) && ActiveResultaat != bGeen && t.Alle() > 0;
   s["EditBladAction"].Enabled = blad && vrij;
   s["FileEigenschappenAction"].Enabled = vrij && static_cast<bool>(NetwerkDialogen.Eigenschappen);
   s["FileCommentaarAction"].Enabled = vrij && static_cast<bool>(Omgeving.BewerkTekst);

@@ -41,6 +41,7 @@ struct TCalculationOptions;
 struct TRunRegels;
 struct TKabel;
 struct TSchaalFactoren;
+struct TSelectieTelling;
 
 enum TPaintmode : uint8_t { pmGeen, pmRectSelect, pmRectZoom, pmSleep, pmSize, pmWachtOpRectZoom, pmPan };
 enum TSizeCoordinaat : uint8_t { X1, Y1, X2, Y2 };
@@ -84,11 +85,11 @@ struct TAfdrukPagina {
   friend bool operator==(const TAfdrukPagina&, const TAfdrukPagina&) = default;
 };
 
-// Counts a busy span of the window (a run, a print job), so that nothing else touches the
-// network meanwhile.
 // Where selection commands act by the options: 0 the active sheet, 1 every sheet.
 int32_t SelecteerScope();
 
+// Counts a busy span of the window (a run, a print job), so that nothing else touches the
+// network meanwhile.
 struct TBezigTeller {
   explicit TBezigTeller(int32_t& n) : n_(n) { ++n_; }
   ~TBezigTeller() { --n_; }
@@ -418,12 +419,12 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   bool SchrijfNetwerk(const std::string& fileName, int32_t versie, bool verifieer = true);
   // Saves the copy for mail or upload in the private temporary folder; false after its message.
   bool SchrijfKopie(std::string& bestand);
-  // The run step every calculation shares: the kind's results cleared, the engine called with
-  // fresh message lists, result mode on success, the messages shown.
   // Before a run: the kind becomes the active calculation, every result goes (code 4), the
   // ribbon follows, a sheet shown in result mode is drawn anew, the repeat action shows
   // pressed when asked, and what is pending is painted before the run holds the thread.
   void BeginRun(TBerekening soort, bool rekenKnop);
+  // The run step every calculation shares: the kind's results cleared, the engine called with
+  // fresh message lists, result mode on success, the messages shown.
   void DoeBerekening(TBerekening soort, bool* combi, const std::function<bool(TStringList*, TStringList*)>& engine);
   // The same with the rules of a kind that differs (information lines, how a failure shows,
   // what the network test records); the engine gets errors, warnings and information.
@@ -706,14 +707,18 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void MKiesJaar(int32_t jaar);
   // The dates of the active variant's and scenario's items, ascending, each once.
   std::vector<int32_t> VariatieDatums() const;
-  // The ribbon state of these commands and the study-setting galleries.
-  void FragmentenStaat(TActieStaatSet& staat) const;
+  // The ribbon state of these commands and the study-setting galleries (t: the selection on
+  // the active sheet counted).
+  void FragmentenStaat(TActieStaatSet& staat, const TSelectieTelling& t) const;
 
  private:
+  // The same with the selection on the active sheet counted already.
+  TPlakMogelijk PlakMogelijkheden(const TActieStaatSet& staat, const TSelectieTelling& t) const;
   // What the selection on the active sheet offers a paste at the point: a field (or, with
   // trafoBelasting, a selected transformer load), the selected nodes; their number in knopen.
   TPasteTarget PlakDoel(TPoint punt, bool trafoBelasting, int32_t& knopen) const;
   // The lines in the text window under the caption (a message without it); none, nothing.
+  void MeldRegels(const std::string& caption, const TStringList& meldingen);
   void MeldRegels(const std::string& caption, const std::vector<std::string>& meldingen);
   void SelecteerObjectDialoog(bool selecteren);
   std::string magazijnMap_;  // the folder the store dialog shows next
@@ -812,6 +817,5 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   // The rectangle of the active sheet shown in the window (world coordinates).
   TRect ZichtbaarDeel() const;
 };
-
 
 }  // namespace wexa

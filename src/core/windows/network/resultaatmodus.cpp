@@ -21,7 +21,6 @@
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/netwerkkopie.h"
-#include "core/model/options.h"
 #include "core/model/predicaten.h"
 #include "core/model/resultaten.h"
 #include "core/model/secundair.h"
@@ -134,8 +133,7 @@ class TLSResultatenOpzij {
   TSubBerekening sub_ = sbGeen;
 };
 
-// The kinds with result charts, and those whose charts need selected nodes only or no
-// elements.
+// The kinds with result charts.
 bool GrafiekSoort(TBerekening k) {
   switch (k) {
     case bLF: case bMLF: case bIEC: case bFA: case bKST: case bB: case bVsf: case bVsim: case bHlf: case bHtf:
@@ -317,7 +315,7 @@ void TNetwerkVenster::ToonGekliktObject(TKardonObject* object) {
                                                                                          : GetFirstVisibleSheet(object);
   if (!blad) return;
   if (blad != ActiveSheet) ShowSheet(blad);
-  DeselectObjects(*netwerk_, ActiveSheet, ProgramOptions ? ProgramOptions->SelecteerMode : 0);
+  DeselectObjects(*netwerk_, ActiveSheet, SelecteerScope());
   object->Selected = true;
   DrawNetwork();
   MZoomGeselecteerd();

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/editing/klembord.h"
 #include "core/editing/selecteren.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
@@ -424,7 +423,6 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   zet("EditParametersAction", blad && t.Alle() > 0);
   zet("EditCopy", blad && t.Alle() > 0);
   zet("EditCut", blad && t.Alle() > 0 && !Rekent());
-  zet("EditPaste", blad && !Rekent() && DetermineClipboardContent(ProgramClipboard()) != ciGeen);
   for (std::string_view naam : {"EditUitlijnenHorizontaalAction", "EditUitlijnenVerticaalAction"})
     zet(naam, blad && (t.N >= 2 || t.T >= 2));
   for (std::string_view naam : {"EditHerplaatsenObecttekstAction", "EditHerplaatsenObjectCompleetAction"})
@@ -488,7 +486,6 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
     default: break;
   }
   s["BerekenenMonitoringDemoAction"].Checked = monitorLoopt_;
-  zet("ResultatenGrafiekDetailsAction", NetwerkMode == nmResult && ActiveResultaat == bLS);
   TActieStaat& snel = s["SnelleBerekeningAction"];
   snel.Enabled = herhaal && !Rekent();
   snel.Checked = Rekent();
@@ -507,7 +504,7 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   PlaatsenStaat(s);
   GereedschapStaat(s);
   MeervoudigStaat(s);
-  FragmentenStaat(s);
+  FragmentenStaat(s, t);
   ResultatenStaat(s, t.N, t.B, t.D, t.E);
   VerwijderenStaat(s, t.N, t.B, t.D + t.E + t.S, t.T + t.F + t.L);
   GedeeldeItemsStaat(s);

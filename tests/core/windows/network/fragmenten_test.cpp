@@ -59,12 +59,8 @@ class Fragmenten : public testing_venster::TLegeVenster {
     for (TKnooppunt* k : {a, b, c}) k->Unom = 0.4;
     ab = Tak(a, b);
     bc = Tak(b, c);
-    TElement* e = CreateElement(ekAansluiting, b);
-    b->ElementLijst.push_back(e);
-    AddElementPresentation(e, v->ActiveSheet)->KnooppuntPresentatie =
-        static_cast<TKnooppuntPresentatie*>(b->Presentaties[0]);
-    aansluiting = e;
-    static_cast<TAansluiting*>(e)->Lengte = 10;
+    aansluiting = Element(ekAansluiting, b);
+    static_cast<TAansluiting*>(aansluiting)->Lengte = 10;
     zekering = CreateFuse(&N(), ab, 2);
     N().SecundairLijst.push_back(zekering);
     AddSecondaryPresentation(zekering, v->ActiveSheet);
@@ -81,15 +77,10 @@ class Fragmenten : public testing_venster::TLegeVenster {
     fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
     fs::remove_all(dir_, ec);
   }
-  TTak* Tak(TKnooppunt* van, TKnooppunt* naar) {
-    TTak* t = CreateBranch(&N(), tkKabel, van, naar);
-    N().TakLijst.push_back(t);
-    van->FirstTakken.push_back(t);
-    naar->SecTakken.push_back(t);
-    AddCablePart(static_cast<TKabel*>(t), false)->Lengte = 50;
-    TTakPresentatie* p = AddBranchPresentation(t, v->ActiveSheet);
-    p->FirstKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(van->Presentaties[0]);
-    p->SecKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(naar->Presentaties[0]);
+  // A cable of one 50 m part.
+  TKabel* Tak(TKnooppunt* van, TKnooppunt* naar) {
+    TKabel* t = Kabel(van, naar);
+    AddCablePart(t, false)->Lengte = 50;
     return t;
   }
   void Selecteer(std::initializer_list<TKardonObject*> objecten) {
