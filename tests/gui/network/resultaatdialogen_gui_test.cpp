@@ -61,7 +61,7 @@ class Dialogen : public testing::Test {
     v = std::make_unique<TNetwerkVenster>();
     ASSERT_TRUE(v->MOpenNetwerk(kopie.string(), 0));
     ui.Strict = false;  // the run's own messages
-    v->DoNetbelastingsBerekening(ProfielControl(), ProgramOptions->Calc);
+    v->DoNetbelastingsBerekening(voorbeeld_test::ProfielNetbelasting(), ProgramOptions->Calc);
     ui.Strict = true;
     ui.Asked.clear();
     ASSERT_EQ(v->ActiveResultaat, bLS);
@@ -70,15 +70,6 @@ class Dialogen : public testing::Test {
   void TearDown() override {
     v.reset();
     fs::remove_all(dir_);
-  }
-  // The network loading along the bundled profile, every potential at full scale.
-  static TLSControl ProfielControl() {
-    TLSControl c;
-    c.Soort = sbLSprofiel;
-    c.ProfielBestand = voorbeeld_test::VoorbeeldBestand("lv-profile.csv");
-    c.PVpotentieelSchalingsPercentage = 100;
-    c.LaadpuntpotentieelSchalingsPercentage = 100;
-    return c;
   }
   static void Bewaar(QWidget& w, const char* naam) {
     const fs::path p = fs::path(testpaths::BinaryDir()) / "screenshots";
@@ -203,7 +194,7 @@ TEST_F(Dialogen, TheWindowDrawsTheMomentSteppedToAndTheWholeRangeAgain) {
   TNetwerkVenster& w = f.Venster();
   ASSERT_TRUE(w.MOpenNetwerk((dir_ / "lv-example.wnf").string(), 0));
   f.Bladen()->setCurrentIndex(f.Bladen()->count() - 1);  // the streets
-  w.DoNetbelastingsBerekening(ProfielControl(), ProgramOptions->Calc);
+  w.DoNetbelastingsBerekening(voorbeeld_test::ProfielNetbelasting(), ProgramOptions->Calc);
   ASSERT_EQ(w.ActiveResultaat, bLS);
   QCoreApplication::processEvents();
   const QImage bereik = f.grab().toImage();

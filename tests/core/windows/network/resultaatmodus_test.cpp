@@ -52,13 +52,8 @@ class Resultaten : public vensteropzet::Venster {
   }
   // The real network loading of the example along the bundled profile.
   void EchteNetbelasting() {
-    TLSControl c;
-    c.Soort = sbLSprofiel;
-    c.ProfielBestand = vensteropzet::Voorbeeld("lv-profile.csv");
-    c.PVpotentieelSchalingsPercentage = 100;
-    c.LaadpuntpotentieelSchalingsPercentage = 100;
     ui.Strict = false;  // the run's own messages
-    v->DoNetbelastingsBerekening(c, ProgramOptions->Calc);
+    v->DoNetbelastingsBerekening(voorbeeld_test::ProfielNetbelasting(), ProgramOptions->Calc);
     ui.Strict = true;
     ui.Asked.clear();
     ASSERT_NE(Net().LSResult, nullptr);

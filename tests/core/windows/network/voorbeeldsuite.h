@@ -19,6 +19,17 @@ inline std::string VoorbeeldBestand(const std::string& naam) {
   return std::string(testpaths::SourceDir()) + "/examples/" + naam;
 }
 
+// The network loading of the examples along the bundled profile, every potential at full
+// scale.
+inline TLSControl ProfielNetbelasting() {
+  TLSControl c;
+  c.Soort = sbLSprofiel;
+  c.ProfielBestand = VoorbeeldBestand("lv-profile.csv");
+  c.PVpotentieelSchalingsPercentage = 100;
+  c.LaadpuntpotentieelSchalingsPercentage = 100;
+  return c;
+}
+
 inline void BeginVoorbeeldSuite() {
   InitializeModelGlobals();
   InitializeCalcRunSettings();
