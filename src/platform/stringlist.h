@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace wexa {
@@ -18,6 +19,7 @@ enum class TLineBreak : uint8_t { Lf, CrLf };
 class TStringList {
  public:
   TStringList() = default;
+  explicit TStringList(std::vector<std::string> lines) : lines_(std::move(lines)) {}
 
   int Count() const { return static_cast<int>(lines_.size()); }
   bool Empty() const { return lines_.empty(); }

@@ -56,12 +56,6 @@ void VrijObject(TKardonObject* o) {
   }
 }
 
-TStringList AlsLijst(const std::vector<std::string>& v) {
-  TStringList l;
-  for (const std::string& s : v) l.Add(s);
-  return l;
-}
-
 }  // namespace
 
 TPoint TNetwerkVenster::PlaatsPunt(bool linkerKnop, bool snapKlik) const {
@@ -434,7 +428,7 @@ void TNetwerkVenster::MEditSplitsen() {
       // The new node is named in its own dialog, a step of its own to undo.
       if (uit.Knooppunt) EditOneKardonObject(uit.Knooppunt, FindPresentationOnSheet(uit.Knooppunt, ActiveSheet), true, true);
     } else {
-      ShowMessagesInDialogs(UiMeldingDialoog(), AlsLijst(berichten), TDialogKind::Error, dbCancel);
+      ShowMessagesInDialogs(UiMeldingDialoog(), TStringList(berichten), TDialogKind::Error, dbCancel);
       DropUndoSession(UndoSessions, 0);
     }
   } else if (ActiveSheet) {
@@ -458,7 +452,7 @@ void TNetwerkVenster::MEditSamenvoegen() {
       SelectedChanged(true, false);
     } else {
       DropUndoSession(UndoSessions, 0);
-      ShowMessagesInDialogs(UiMeldingDialoog(), AlsLijst(berichten), TDialogKind::Error, dbCancel);
+      ShowMessagesInDialogs(UiMeldingDialoog(), TStringList(berichten), TDialogKind::Error, dbCancel);
     }
   }
   Ververs();

@@ -43,12 +43,6 @@ namespace wexa {
 
 namespace {
 
-TStringList Lijst(const std::vector<std::string>& regels) {
-  TStringList l;
-  for (const std::string& r : regels) l.Add(r);
-  return l;
-}
-
 bool Blanco(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
 // The protection type name the pairing lists give for a carrier; empty for carriers without
@@ -263,7 +257,7 @@ bool TNetwerkVenster::SplitsKnoopOfBelasting() {
       SelectedChanged(true, false);
       ClearUndoList(RedoSessions);
     } else {
-      ShowMessagesInDialogs(UiMeldingDialoog(), Lijst(berichten), TDialogKind::Error, dbCancel);
+      ShowMessagesInDialogs(UiMeldingDialoog(), TStringList(berichten), TDialogKind::Error, dbCancel);
       DropUndoSession(UndoSessions, 0);
     }
     return true;
@@ -287,7 +281,7 @@ bool TNetwerkVenster::SplitsKnoopOfBelasting() {
     } else {
       // A refusal changed nothing; say why rather than leave the command silent.
       DropUndoSession(UndoSessions, 0);
-      ShowMessagesInDialogs(UiMeldingDialoog(), Lijst(berichten), TDialogKind::Error, dbCancel);
+      ShowMessagesInDialogs(UiMeldingDialoog(), TStringList(berichten), TDialogKind::Error, dbCancel);
     }
     return true;
   }

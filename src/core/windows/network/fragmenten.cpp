@@ -164,9 +164,7 @@ void TNetwerkVenster::MeldRegels(const std::string& caption, const TStringList& 
 }
 
 void TNetwerkVenster::MeldRegels(const std::string& caption, const std::vector<std::string>& meldingen) {
-  TStringList lijst;
-  for (const std::string& m : meldingen) lijst.Add(m);
-  MeldRegels(caption, lijst);
+  MeldRegels(caption, TStringList(meldingen));
 }
 
 void TNetwerkVenster::MEditPasteSpecial() {

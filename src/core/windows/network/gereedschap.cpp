@@ -376,7 +376,7 @@ std::string TNetwerkVenster::ZoekRapport(const TZoekUitkomst& u, TMsgDlgType& so
 void TNetwerkVenster::MSelecteerZoeken() {
   TZoekUitkomst u;
   if (!GereedschapDialogen.Zoeken ||
-      !GereedschapDialogen.Zoeken(*netwerk_, ActiveSheet, ProgramOptions ? ProgramOptions->SelecteerMode : 0, u)) {
+      !GereedschapDialogen.Zoeken(*netwerk_, ActiveSheet, SelecteerScope(), u)) {
     Ververs();
     return;
   }

@@ -27,7 +27,6 @@ namespace wexa {
 namespace {
 
 bool MuisModus1() { return ProgramOptions && ProgramOptions->MuisMode == 1; }
-int32_t SelectieScope() { return ProgramOptions ? ProgramOptions->SelecteerMode : 0; }
 
 // Adds d to the text block or note of a presentation that the part code names.
 void VerschuifTekstBlok(TKardonObjectPresentatie* p, uint8_t soort, int32_t part, TPoint d) {
@@ -158,13 +157,13 @@ void TNetwerkVenster::FormMouseDown(TMuisKnop knop, TToetsen t, int32_t x, int32
         DrawNetwork();
         SelectedChanged(true, false);
       } else if (!o->Selected) {
-        DeselectObjects(n, ActiveSheet, SelectieScope());
+        DeselectObjects(n, ActiveSheet, SelecteerScope());
         o->Selected = true;
         DrawNetwork();
         SelectedChanged(true, false);
       }
     } else if (rail) {
-      if (!t.Shift && !t.Ctrl) DeselectObjects(n, ActiveSheet, SelectieScope());
+      if (!t.Shift && !t.Ctrl) DeselectObjects(n, ActiveSheet, SelecteerScope());
       for (TKnooppunt* k : n.KnoopLijst) {
         if (k->Railsysteem != rail) continue;
         bool zichtbaar = false;
@@ -177,7 +176,7 @@ void TNetwerkVenster::FormMouseDown(TMuisKnop knop, TToetsen t, int32_t x, int32
       DrawNetwork();
       SelectedChanged(true, false);
     } else if (links && !t.Shift && !t.Ctrl) {
-      if (DeselectObjects(n, ActiveSheet, SelectieScope())) {
+      if (DeselectObjects(n, ActiveSheet, SelecteerScope())) {
         DrawNetwork();
         SelectedChanged(true, false);
       }

@@ -63,7 +63,7 @@ void TNetwerkVenster::MControleerNetwerk() {
   }
   if (GetekendObject(dubbel)) {
     if (ActiveSheet && HasObjectPresentationVisibleOnSheet(dubbel, ActiveSheet)) {
-      DeselectObjects(*netwerk_, ActiveSheet, ProgramOptions ? ProgramOptions->SelecteerMode : 0);
+      DeselectObjects(*netwerk_, ActiveSheet, SelecteerScope());
       dubbel->Selected = true;
       DrawNetwork();
       MZoomGeselecteerd();

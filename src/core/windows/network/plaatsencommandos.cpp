@@ -39,8 +39,6 @@ namespace wexa {
 
 namespace {
 
-int32_t PlaatsScope() { return ProgramOptions ? ProgramOptions->SelecteerMode : 0; }
-
 // What placing changes of an object: how many presentations it has, on which sheet, and
 // whether each is placed.
 struct TPlaatsStand {
@@ -232,7 +230,7 @@ void TNetwerkVenster::MImexSelecteerPlaatsknooppunten() {
     Ververs();
     return;
   }
-  DeselectObjects(*netwerk_, ActiveSheet, PlaatsScope());
+  DeselectObjects(*netwerk_, ActiveSheet, SelecteerScope());
   for (TKnooppunt* k : netwerk_->KnoopLijst)
     if (TestNodePredicate(k, ActiveSheet, 8) && CollectUnplacedNeighbours(*k, nullptr)) k->Selected = true;
   DrawNetwork();
@@ -244,7 +242,7 @@ void TNetwerkVenster::MImexSelecteerPlaatsknooppunten() {
 // in X and in Y, with what hangs on them; one undo session for all.
 void TNetwerkVenster::PlaatsKnopenVanaf(const std::vector<TKnooppunt*>& knopen, bool linkerKnop) {
   const TPoint punt = PlaatsPunt(linkerKnop, true);
-  DeselectObjects(*netwerk_, ActiveSheet, PlaatsScope());
+  DeselectObjects(*netwerk_, ActiveSheet, SelecteerScope());
   bool veranderd = false;
   {
     TPlaatsOpname opname(*this, "Knooppunt plaatsen", HeeftOngeplaatst);
@@ -305,7 +303,7 @@ void TNetwerkVenster::PlaatsAnnotatie(const std::vector<TKardonObject*>& kandida
     return;
   }
   const TPoint punt = PlaatsPunt(linkerKnop, true);
-  DeselectObjects(*netwerk_, ActiveSheet, PlaatsScope());
+  DeselectObjects(*netwerk_, ActiveSheet, SelecteerScope());
   o->Selected = true;
   TKardonObjectPresentatie* p = nullptr;
   switch (GetObjectKindCode(o)) {

@@ -5,7 +5,6 @@
 #include "core/editing/selecteren.h"
 #include "core/model/gedeeld.h"
 #include "core/model/netwerk.h"
-#include "core/model/options.h"
 #include "core/model/predicaten.h"
 #include "core/model/selectie.h"
 #include "core/model/vrijgeven.h"
@@ -13,12 +12,6 @@
 #include "core/windows/network/netwerkvenster.h"
 
 namespace wexa {
-
-namespace {
-
-int32_t OnthoudScope() { return ProgramOptions ? ProgramOptions->SelecteerMode : 0; }
-
-}  // namespace
 
 void TNetwerkVenster::MSelecteerVorig() {
   if (GeselecteerdHistorie.size() > 1) {
@@ -35,7 +28,7 @@ void TNetwerkVenster::MSelecteerVorig() {
 }
 
 void TNetwerkVenster::OnthoudSelectie(bool toevoegen) {
-  const int32_t scope = OnthoudScope();
+  const int32_t scope = SelecteerScope();
   VoorElkObject(*netwerk_, [&](TKardonObject* o) {
     if (o->Selected && TestObjectVisibility(o, ActiveSheet, scope)) o->MemSelected = toevoegen;
   });
@@ -46,7 +39,7 @@ void TNetwerkVenster::BAddToMemSelected() { OnthoudSelectie(true); }
 void TNetwerkVenster::BSubtractFromMemSelected() { OnthoudSelectie(false); }
 
 void TNetwerkVenster::BRecallMemSelected() {
-  const int32_t scope = OnthoudScope();
+  const int32_t scope = SelecteerScope();
   DeselectObjects(*netwerk_, ActiveSheet, scope);
   VoorElkObject(*netwerk_, [&](TKardonObject* o) {
     if (o->MemSelected && TestObjectVisibility(o, ActiveSheet, scope)) o->Selected = true;
