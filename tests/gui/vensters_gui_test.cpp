@@ -50,6 +50,7 @@
 #include "gui/main/fstringgrid.h"
 #include "gui/numericedit.h"
 #include "platform/uifake.h"
+#include "gui/schermafdruk.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -58,41 +59,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void ZorgVoorApplicatie() {
-  if (QApplication::instance()) return;
-  static int argc = 1;
-  static char naam[] = "vensters_gui_test";
-  static char* argv[] = {naam, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  (void)app;
-}
-
-fs::path Schermafdrukken() {
-  const fs::path p = fs::path(testpaths::BinaryDir()) / "screenshots";
-  fs::create_directories(p);
-  return p;
-}
-
-// Saves the picture of the window and checks that it shows something and that no label of
-// it is cut off.
-void Schermafdruk(QWidget& w, const std::string& naam, QSize maat = {}) {
-  if (maat.isValid()) w.resize(maat);
-  w.show();
-  QCoreApplication::processEvents();
-  const QImage img = w.grab().toImage();
-  ASSERT_TRUE(img.save(QString::fromStdString((Schermafdrukken() / (naam + ".png")).string()))) << naam;
-  const QRgb achtergrond = img.pixel(img.width() / 2, img.height() - 3);
-  int anders = 0;
-  for (int y = 0; y < img.height(); y += 3)
-    for (int x = 0; x < img.width(); x += 3) anders += img.pixel(x, y) != achtergrond ? 1 : 0;
-  EXPECT_GT(anders, 50) << naam;
-  for (QLabel* l : w.findChildren<QLabel*>())
-    if (l->isVisibleTo(&w) && !l->wordWrap() && !l->text().contains('\n') && l->width() > 0) {
-      EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()) - 1)
-          << naam << ": " << l->text().toStdString();
-    }
-  w.hide();
-}
+using schermafdruk::Schermafdruk;
+using schermafdruk::Schermafdrukken;
+using schermafdruk::ZorgVoorApplicatie;
 
 // Text as the user types it into an edit.
 void Typ(QWidget* w, const char* tekst) {
