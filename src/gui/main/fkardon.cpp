@@ -216,7 +216,8 @@ TVensterHaken TKardonForm::Haken() {
       std::erase_if(vensters_, [w](const auto& p) { return p.first == w; });
       VensterGesloten();
     });
-    sub->show();
+    // A network opens maximised; its sheet is fitted again once the window has that size.
+    sub->showMaximized();
     return v.second;
   };
   h.Sluit = [this](TNetwerkVensterPoort* v) {

@@ -343,7 +343,8 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
   };
   // The exports' PDF writer, each page painted by the window in its own mode.
   o.SchrijfPdf = [this](const std::string& bestand, const std::vector<TAfdrukPagina>& paginas, std::string& melding) {
-    const std::string titel = venster_->Net().FileNaam.empty() ? venster_->Caption() : venster_->Net().FileNaam;
+    // The window caption is the file name without its folders: a PDF handed on carries no path.
+    const std::string titel = venster_->Caption();
     return WritePdfPages(bestand, titel, paginas.size(),
                          [&](TCanvas& c, size_t i, int32_t breedte, int32_t hoogte, int32_t dpi) {
                            venster_->TekenPagina(c, paginas[i], breedte, hoogte, dpi, true);
@@ -361,6 +362,28 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
     if (ProgramOptions && ProgramOptions->Plot_AutoOrientatie)
       draai = [this, p, &paginas](size_t i) { KiesPaginaOrientatie(*venster_, *p, paginas[i]); };
     const bool ok = TekenPaginas(*venster_, *p, paginas, p->colorMode() == QPrinter::Color, melding, draai);
+    p->setPageOrientation(eigen);
+    return ok;
+  };
+  // The preview and the window's view on paper, the printer's own orientation back afterwards.
+  o.Afdrukvoorbeeld = [this](void* printer, const std::vector<TAfdrukPagina>& paginas, std::string&) {
+    auto* p = static_cast<QPrinter*>(printer);
+    if (!p || paginas.empty() || !paginas.front().Sheet) return false;
+    const TAfdrukPagina& pagina = paginas.front();
+    const QPageLayout::Orientation eigen = p->pageLayout().orientation();
+    if (ProgramOptions && ProgramOptions->Plot_AutoOrientatie) KiesPaginaOrientatie(*venster_, *p, pagina);
+    PrintPreview(this, *p, venster_->Net(), *pagina.Sheet, pagina.Resultaat, pagina.HeleBlad, pagina.Resultaat != bGeen,
+                 venster_->WexaView, windowTitle());
+    p->setPageOrientation(eigen);
+    return true;
+  };
+  o.PrintScherm = [this](void* printer, const TRect& deel, bool heleBlad, std::string&) {
+    auto* p = static_cast<QPrinter*>(printer);
+    if (!p || !venster_->ActiveSheet) return false;
+    const QPageLayout::Orientation eigen = p->pageLayout().orientation();
+    if (ProgramOptions && ProgramOptions->Plot_AutoOrientatie) KiesSchermOrientatie(*p, deel);
+    const bool ok = PrintScreenOnPrinter(*p, venster_->Net(), *venster_->ActiveSheet, deel, venster_->WexaView,
+                                         venster_->NetwerkMode == nmResult, heleBlad, windowTitle());
     p->setPageOrientation(eigen);
     return ok;
   };

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/editing/selecteren.h"
+#include "core/engineering/secundairhulp.h"
+#include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/predicaten.h"
@@ -35,6 +37,7 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MEditVerwijderGeselecteerd: case C::MEditUndo: case C::MEditRedo: case C::MEditSplitsen:
     case C::MEditSamenvoegen: case C::MSelecteerAlles: case C::MSelecteerInverse: case C::MDeSelecteerObject:
     case C::MMonitoring: case C::MGrafiekDetails: case C::MRapporteerNetwerk: case C::MMailNetwerk: case C::MFTPNetwerk: case C::MPDFNetwerk: case C::MPlotNetwerk:
+    case C::MPlotPreview: case C::MPrintScreen:
     case C::MToolsVergelijkNetwerk: case C::MToolsOvernemenUitNetwerk: case C::MToolsToevoegenVanNetwerk:
     case C::MImporteer: case C::MExporteerNetwerk: case C::MMacro: case C::MEditMacro: case C::MBeveiligingTools: case C::MTruukje:
     case C::MEditParameters: case C::MNieuwSyngen: case C::MNieuwSynMot: case C::MNieuwAsyngen:
@@ -169,7 +172,7 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MEditCut: MEditCut(); break;
       case C::MEditPaste: MEditPaste(o.LinkerKnop ? 0 : 1); break;
       case C::MEditHerplaats: MEditHerplaats(g0); break;
-      case C::MRapporteerNetwerk: MRapporteerNetwerk(); break;
+      case C::MRapporteerNetwerk: MRapporteerNetwerk(o.QuickStart.value_or(false)); break;
       case C::MEditParameters: MEditParameters(); break;
       case C::MMailNetwerk: MMailNetwerk(); break;
       case C::MFTPNetwerk: MFTPNetwerk(); break;
@@ -177,8 +180,11 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MGrafiekDetails: MGrafiekDetails(); break;
       case C::MPDFNetwerk: MPDFNetwerk(); break;
       case C::MPlotNetwerk:
-        MPlotNetwerk(o.Printer, g0, o.Getallen.size() > 1 ? o.Getallen[1] : 0, o.Vlag.value_or(true));
+        MPlotNetwerk(o.Printer, g0, o.Getallen.size() > 1 ? o.Getallen[1] : 0, o.Vlag.value_or(true),
+                     o.QuickStart.value_or(false));
         break;
+      case C::MPlotPreview: MPlotPreview(o.Printer, o.Vlag.value_or(true)); break;
+      case C::MPrintScreen: MPrintScreen(o.Printer, o.Vlag.value_or(true)); break;
       case C::MToolsVergelijkNetwerk:
       case C::MToolsOvernemenUitNetwerk:
       case C::MToolsToevoegenVanNetwerk:
@@ -415,9 +421,14 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   TKnooppunt* veldKnoop = nullptr;
   int32_t zijde = 0;
   const bool veld = blad && FindSelectedField(n, ActiveSheet, false, drager, veldKnoop, zijde);
-  for (std::string_view naam : {"NieuwLastschakelaarAction", "NieuwSmeltveiligheidAction", "NieuwVermogenschakelaarAction"})
-    zet(naam, veld);
-  zet("NieuwMeetveldAction", veld || enkel || (blad && t.E == 1));
+  // A field holds one protection, one switch and one measuring field: a second is not offered.
+  auto vrij = [&](uint8_t soort) { return veld && CanPlaceSecondary(soort, drager, zijde, n); };
+  zet("NieuwLastschakelaarAction", vrij(skLastSchakelaar));
+  zet("NieuwSmeltveiligheidAction", vrij(skSmeltVeiligheid));
+  zet("NieuwVermogenschakelaarAction", vrij(skVermogenSchakelaar));
+  const bool trafoBel = blad && t.E == 1 && t.N + t.B + t.D + t.S == 0 && t.El &&
+                        GetElementKindCode(t.El) == ekTrafoBel && CanPlaceSecondary(skMeetveld, t.El, 2, n);
+  zet("NieuwMeetveldAction", vrij(skMeetveld) || (enkel && t.B + t.D + t.E + t.S == 0) || trafoBel);
   zet("NieuwKaderAction", blad);
   zet("NieuwLegendaAction", blad);
   zet("EditParametersAction", blad && t.Alle() > 0);

@@ -75,6 +75,12 @@ struct TVensterOmgeving {
   std::function<bool(const std::string& bestand, const std::vector<TAfdrukPagina>&, std::string& melding)> SchrijfPdf;
   // Prints the pages on the printer the main window's dialog chose (its own printer object).
   std::function<bool(void* printer, const std::vector<TAfdrukPagina>&, std::string& melding)> Afdrukken;
+  // Shows the pages in the print preview for that printer, printed from there when the user
+  // asks; false with a message when the printing failed (a closed preview is no failure).
+  std::function<bool(void* printer, const std::vector<TAfdrukPagina>&, std::string& melding)> Afdrukvoorbeeld;
+  // Prints the part of the active sheet the window shows (sheet units) on one page, all its
+  // objects or only the selected ones.
+  std::function<bool(void* printer, const TRect& deel, bool heleBlad, std::string& melding)> PrintScherm;
 };
 
 // Hit testing, rectangle selection, sheet extents and the drag of objects on a sheet.
