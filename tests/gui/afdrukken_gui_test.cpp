@@ -9,6 +9,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtPrintSupport/QPrintPreviewDialog>
+#include <QtPrintSupport/QPrintPreviewWidget>
 #include <QtPrintSupport/QPrinter>
 #include <QtSvg/QSvgRenderer>
 #include <QtWidgets/QApplication>
@@ -147,6 +148,13 @@ TEST(PrintDevices, SheetPictureAsSvgAndPngAndTheCopysFile) {
   for (int y = 0; y < image.height(); y += 2)
     for (int x = 0; x < image.width(); x += 2) drawn += image.pixel(x, y) != qRgb(255, 255, 255);
   EXPECT_GT(drawn, 100);
+  // The picture holds its labels whole: nothing dark is cut at its border.
+  int randDonker = 0;
+  for (int x = 0; x < image.width(); ++x)
+    for (int y : {0, 1, image.height() - 2, image.height() - 1}) randDonker += qGray(image.pixel(x, y)) < 128;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x : {0, 1, image.width() - 2, image.width() - 1}) randDonker += qGray(image.pixel(x, y)) < 128;
+  EXPECT_EQ(randDonker, 0);
   image.save(QString::fromStdString((fs::path(testpaths::BinaryDir()) / "screenshots" / "bladkopie.png").string()));
 
   const fs::path dir = TestFolder();
@@ -210,6 +218,18 @@ TEST(PrintDevices, PreviewOfTheExample) {
   EXPECT_EQ(dialog->windowTitle(), "Afdrukvoorbeeld");
   dialog->show();
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  // The preview shows the pages that printing writes.
+  auto* voorbeeld = dialog->findChild<QPrintPreviewWidget*>();
+  ASSERT_NE(voorbeeld, nullptr);
+  const fs::path pdf = TestFolder() / "voorbeeld.pdf";
+  printer.setOutputFileName(QString::fromStdString(pdf.string()));
+  ASSERT_TRUE(form.PaintOn(printer));
+  const std::string inhoud = ReadFileText(pdf);
+  int paginas = 0;
+  for (size_t p = inhoud.find("/Type /Page"); p != std::string::npos; p = inhoud.find("/Type /Page", p + 1))
+    paginas += inhoud.compare(p, 12, "/Type /Pages") != 0 ? 1 : 0;
+  EXPECT_EQ(voorbeeld->pageCount(), paginas);
+  EXPECT_EQ(paginas, 1);
   const QImage shot = dialog->grab().toImage();
   const auto dir = fs::path(testpaths::BinaryDir()) / "screenshots";
   fs::create_directories(dir);

@@ -19,6 +19,7 @@
 #include <QtPrintSupport/QPrinter>
 #include <QtGui/QWheelEvent>
 #include <QtGui/QAction>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QGestureEvent>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPinchGesture>
@@ -42,6 +43,7 @@
 #include "gui/canvas/qtcanvas.h"
 #include "gui/main/fkardon.h"
 #include "gui/main/fmemo.h"
+#include "gui/main/fzoomview.h"
 #include "gui/print/afdrukken.h"
 #include "gui/qtekst.h"
 #include "platform/stringlist.h"
@@ -304,6 +306,7 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
   o.Ververs = [this] {
     VolgBladen();
     if (main_) main_->Ververs();
+    TerugNaarBlad();
   };
   o.RecentNetwerk = [](const std::string& bestand) { UpdateRecentNetwerken(RecentNetworks, bestand); };
   o.CaptionGezet = [this](const std::string& caption) { setWindowTitle(QS(caption)); };
@@ -325,6 +328,10 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
     if (tekst.empty()) QToolTip::hideText();
   };
   o.ContextMenu = [this](int32_t x, int32_t y) { ToonContextMenu(x, y); };
+  o.ZoomVenster = [this](const TNetwerk& n, const TSheet* sheet, TPoint w) {
+    if (TZoomViewForm* zoom = main_ ? main_->ZoomVenster() : nullptr; zoom && zoom->isVisible())
+      zoom->DrawNetwork(&n, sheet, w.X, w.Y);
+  };
   // Only the clipboard gets the picture: no file is left behind in a shared folder.
   o.KopieerPlaatje = [](const TNetwerk& n, const TSheet& sheet, bool resultMode, TWexaView view) {
     const int32_t grootte = ProgramOptions && ProgramOptions->KopieGrootte > 0 ? ProgramOptions->KopieGrootte : 1000;
@@ -453,6 +460,19 @@ void TNetwerkForm::VolgBladen() {
   }
   if (bladen_->currentIndex() != venster_->TabIndex()) bladen_->setCurrentIndex(venster_->TabIndex());
   bladenVullen_ = false;
+}
+
+void TNetwerkForm::TerugNaarBlad() {
+  // After a command, its confirmation or its dialog the keys go to the sheet again (undo,
+  // the arrows, PgUp), unless the user is typing in a field of the main window.
+  if (!isVisible() || QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
+  if (!window()->isActiveWindow()) return;
+  QWidget* f = QApplication::focusWidget();
+  const bool typt = f && (f->inherits("QLineEdit") || f->inherits("QAbstractSpinBox") ||
+                          f->inherits("QTextEdit") || f->inherits("QPlainTextEdit") ||
+                          (f->inherits("QComboBox") && f->property("editable").toBool()));
+  if (f == tekening_ || (f && f->window() != window()) || typt) return;
+  tekening_->setFocus(Qt::OtherFocusReason);
 }
 
 void TNetwerkForm::ToonContextMenu(int32_t x, int32_t y) {

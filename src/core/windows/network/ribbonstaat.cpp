@@ -8,7 +8,10 @@
 #include "core/editing/selecteren.h"
 #include "core/engineering/secundairhulp.h"
 #include "core/model/elementen.h"
+#include "core/model/gedeeld.h"
 #include "core/model/knooppunt.h"
+#include "core/model/omschrijving.h"
+#include "core/model/referenties.h"
 #include "core/model/netwerk.h"
 #include "core/model/predicaten.h"
 #include "core/model/selectie.h"
@@ -342,12 +345,42 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
 
 namespace {
 
+// What a session of the undo lists changed, as its entry names it: the kind word and name of
+// its focus object (for a presentation those of its owner); empty without one.
+std::string UndoFocusTekst(const TUndoSession& sessie) {
+  const TUndoRef& f = sessie.FocusObject;
+  auto woord = [](const std::string& w, const std::string& naam) { return w + " " + naam; };
+  switch (f.Kind()) {
+    case TUndoKind::Sheet: return woord(GetSheetWord(), f.As<TSheet>(TUndoKind::Sheet)->Naam);
+    case TUndoKind::Selectie: return woord(GetSelectionWord(), f.As<TSelectie>(TUndoKind::Selectie)->Naam);
+    case TUndoKind::Gedrag: return woord(GetLoadBehaviourWord(), f.As<TGedrag>(TUndoKind::Gedrag)->Naam);
+    case TUndoKind::Groei: return woord(GetLoadGrowthWord(), f.As<TGroei>(TUndoKind::Groei)->Naam);
+    case TUndoKind::Patroon: return woord(GetLoadPatternWord(), f.As<TPatroon>(TUndoKind::Patroon)->Naam);
+    case TUndoKind::RailSysteem: return woord(GetRailSystemWord(), f.As<TRailSysteem>(TUndoKind::RailSysteem)->Naam);
+    case TUndoKind::Mutueel: return GetMutualCouplingWord();
+    case TUndoKind::Variant: return woord(GetVariantWord(), f.As<TVariant>(TUndoKind::Variant)->Naam);
+    case TUndoKind::Scenario: return woord(GetScenarioWord(), f.As<TScenario>(TUndoKind::Scenario)->Naam);
+    case TUndoKind::DynamischenCasus:
+      return woord(GetDynamicCaseWord(), f.As<TDynamischenCasus>(TUndoKind::DynamischenCasus)->Naam);
+    case TUndoKind::KardonObject: return DescribeObject(f.KardonObject(), 3);
+    case TUndoKind::Presentatie:
+      return sessie.InfoObject.KardonObject() ? DescribeObject(sessie.InfoObject.KardonObject(), 3) : std::string();
+    default: return {};
+  }
+}
+
 void ZetUndoLijst(TActieStaatSet& s, const std::string& prefix, const TUndoList& lijst) {
   for (size_t i = 0; i < 9; ++i) {
     TActieStaat& a = s[prefix + std::to_string(i)];
     a.Visible = i < lijst.size();
     a.Enabled = a.Visible;
-    a.Caption = a.Visible ? lijst[i]->LaatsteActie : std::string();
+    a.Caption = " ";
+    if (a.Visible) {
+      // Entry n undoes the n newest sessions: "&3 t/m Verplaatsen knooppunt Mof 2".
+      a.Caption = "&" + std::to_string(i + 1) + " " + Vertaal("t/m") + " " + lijst[i]->LaatsteActie;
+      const std::string focus = UndoFocusTekst(*lijst[i]);
+      if (!focus.empty()) a.Caption += " " + focus;
+    }
     a.Tag = static_cast<int32_t>(i);
   }
 }
