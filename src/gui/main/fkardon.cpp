@@ -147,7 +147,7 @@ void TKardonForm::MaakActies() {
       a->setShortcut(QKeySequence(QS(b.Shortcut)));
       a->setShortcutContext(Qt::ApplicationShortcut);
     }
-    a->setIcon(RibbonIcoon(QT(b.Caption), static_cast<int>(b.Categorie)));
+    a->setIcon(ActieIcoon(b.Naam, QT(b.Caption), static_cast<int>(b.Categorie)));
     addAction(a);
     connect(a, &QAction::triggered, this, [this, i] { OnActie(static_cast<int>(i)); });
     acties_.push_back(a);

@@ -19,6 +19,8 @@
 #include "gui/main/fkardon.h"
 #include "gui/network/feigenschap.h"
 #include "gui/network/fnetwerk.h"
+#include "gui/ribbon/ribbon.h"
+#include "core/windows/main/actiecatalogus.h"
 #include "testpaths.h"
 #include "programmaopzet.h"
 
@@ -105,6 +107,35 @@ TEST(HoofdvensterNetwerk, NetworksOpenMaximisedAndReadable) {
       sub->close();
       QCoreApplication::processEvents();
     }
+    f.close();
+  });
+}
+
+// The ribbon's common commands wear the desktop theme's standard icons; the network's own
+// objects and calculations, which no standard icon names, keep their badges.
+TEST(HoofdvensterNetwerk, TheRibbonWearsTheDesktopsStandardIcons) {
+  programmaopzet::ZorgVoorApplicatie();
+  programmaopzet::MaakProgrammaMap("hoofdvenster_netwerk_iconen");
+  programmaopzet::DraaiProgramma([&](TKardonForm& f) {
+    int standaard = 0;
+    for (const TActieBeschrijving& b : ActieCatalogus()) {
+      const std::string_view naam = StandaardIcoonNaam(b.Naam);
+      if (naam.empty()) continue;
+      const QString icoon = QString::fromLatin1(naam.data(), static_cast<qsizetype>(naam.size()));
+      EXPECT_TRUE(QIcon::hasThemeIcon(icoon)) << b.Naam << ": " << icoon.toStdString();
+      const QImage eigen = f.Actie(b.Naam)->icon().pixmap(32).toImage();
+      EXPECT_EQ(eigen, QIcon::fromTheme(icoon).pixmap(32).toImage()) << b.Naam;
+      ++standaard;
+    }
+    EXPECT_GE(standaard, 20);
+    EXPECT_TRUE(StandaardIcoonNaam("NieuwKabelAction").empty());
+    EXPECT_FALSE(f.Actie("NieuwKabelAction")->icon().isNull());
+    f.resize(1400, 900);
+    QCoreApplication::processEvents();
+    const QImage img = f.grab().toImage();
+    const fs::path png = fs::path(testpaths::BinaryDir()) / "screenshots" / "hoofdvenster_iconen.png";
+    fs::create_directories(png.parent_path());
+    EXPECT_TRUE(img.save(QString::fromStdString(png.string())));
     f.close();
   });
 }
