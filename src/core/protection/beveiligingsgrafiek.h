@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+
 #include "core/engineering/protcurves.h"
 #include "core/model/gedeeld.h"
 #include "core/model/kardonobject.h"
 #include "core/model/referenties.h"
+#include "platform/canvas.h"
 
 namespace wexa {
 
@@ -61,6 +64,7 @@ struct TGrafiekMarkering {
   TBevKarakteristiekSoort Soort{bksGeen};  // that curve's kind, so a rebuild finds it again
   TColor TekstKleur{0};
   TColor Achtergrond{0xFFFFFF};
+  TPixelRect Kader;  // the box in chart pixels: its left and top place it, its size follows the text
 };
 
 // The display options of the window that the rebuild reads.
@@ -118,6 +122,17 @@ void Setup(TBeveiligingsGrafiek& g, TNetwerk& netwerk, TSheet* sheet);
 void BuildCurves(TBeveiligingsGrafiek& g, const TBeveiligingsOpties& opties);
 // Removes the marks on curves of a kind (bksGeen: all of them).
 void RemoveMarks(TBeveiligingsGrafiek& g, TBevKarakteristiekSoort soort);
+// A new mark on point k of series s at (I, T), the axis values under the mouse: on a vertical step
+// the step's current, on a horizontal one its time. The box is placed above (x, y), the press in
+// pixels. False (no mark) for an index outside the series.
+bool AddMark(TBeveiligingsGrafiek& g, int32_t s, int32_t k, double I, double T, int32_t x, int32_t y,
+             TColor tekstKleur = 0, TColor achtergrond = 0xFFFFFF);
+// The anchor of such a mark; on a curve's last point the segment before it decides.
+TStroomTijdPunt MarkAnchor(const TStroomTijd& punten, int32_t k, double I, double T);
+// Draws the marks whose anchors lie within the limits: the box with its text and the leader line
+// from the anchor's pointer square to the box's edge. naarScherm maps axis values to pixels.
+void DrawMarks(TCanvas& canvas, TBeveiligingsGrafiek& g, const std::function<TPixelPoint(TStroomTijdPunt)>& naarScherm,
+               int32_t fontSize);
 // Writes the working copies back into the network; true when that changed the network's user
 // characteristics (a change of only which ones are drawn does not count).
 bool CommitEigenKarakteristieken(TBeveiligingsGrafiek& g);

@@ -8,6 +8,7 @@
 #include "core/model/knooppunt.h"
 #include "core/model/takken.h"
 #include "core/model/types.h"
+#include "platform/recordingcanvas.h"
 
 namespace wexa {
 namespace {
@@ -272,6 +273,48 @@ TEST(Beveiligingsgrafiek, FixedTimeCharacteristicAndTheCommit) {
   g.EditEigenKarakteristieken[0].T.back() = 2;
   EXPECT_TRUE(CommitEigenKarakteristieken(g));
   EXPECT_EQ(v.net->EigenKarakteristiekLijst.at(0)->T.back(), 2);
+}
+
+}  // namespace
+}  // namespace wexa
+
+namespace wexa {
+namespace {
+
+TEST(Beveiligingsgrafiek, MarksAnchorOnStepsAndDrawWithinTheAxes) {
+  const TStroomTijd trap{{100, 10000}, {100, 1}, {400, 1}, {400, 0.1}};
+  // A vertical step keeps its current, a horizontal one its time; the last point looks back.
+  EXPECT_EQ(MarkAnchor(trap, 0, 120, 30), (TStroomTijdPunt{100, 30}));
+  EXPECT_EQ(MarkAnchor(trap, 1, 250, 0.9), (TStroomTijdPunt{250, 1}));
+  EXPECT_EQ(MarkAnchor(trap, 3, 390, 0.2), (TStroomTijdPunt{400, 0.2}));
+
+  TBeveiligingsGrafiek g;
+  TGrafiekSerie s;
+  s.Soort = bksEigenKarakteristiek;
+  s.Punten = trap;
+  s.Kleur = 0xFF0000;
+  g.Series.push_back(s);
+  EXPECT_FALSE(AddMark(g, 0, 4, 400, 0.1, 50, 50));  // past the end of the series
+  EXPECT_FALSE(AddMark(g, 1, 0, 400, 0.1, 50, 50));  // no such series
+  ASSERT_TRUE(AddMark(g, 0, 0, 120, 30, 200, 200));
+  EXPECT_EQ(g.Markeringen[0].Tekst, "I = 100 A\r\nt = 30,000 s");
+  TRecordingCanvas c;
+  auto naar = [](TStroomTijdPunt p) {
+    return TPixelPoint{static_cast<int32_t>(100 * std::log10(p.I)), static_cast<int32_t>(400 - 100 * std::log10(p.T))};
+  };
+  DrawMarks(c, g, naar, 8);
+  int teksten = 0, lijnen = 0;
+  for (const TCanvasCall& call : c.Calls) teksten += call.Op == TCanvasOp::TextOut, lijnen += call.Op == TCanvasOp::LineTo;
+  EXPECT_EQ(teksten, 2);
+  EXPECT_EQ(lijnen, 1);
+  // Outside the axes it is not drawn, but it stays.
+  g.Limieten.Imin = 1000;
+  TRecordingCanvas leeg;
+  DrawMarks(leeg, g, naar, 8);
+  EXPECT_TRUE(leeg.Calls.empty() || std::none_of(leeg.Calls.begin(), leeg.Calls.end(), [](const TCanvasCall& k) {
+    return k.Op == TCanvasOp::TextOut;
+  }));
+  EXPECT_EQ(g.Markeringen.size(), 1u);
 }
 
 }  // namespace
