@@ -13,6 +13,7 @@
 #include "gui/main/fkardon.h"
 #include "gui/main/fstringgrid.h"
 #include "gui/network/fbeeld.h"
+#include "gui/network/fbeveiligingen.h"
 #include "gui/network/feditgrid.h"
 #include "gui/network/fgedeeldeitems.h"
 #include "gui/network/fgeleiders.h"
@@ -80,6 +81,12 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
     KoppelNetwerkDialogen(form->Venster(), form);
     KoppelResultaatDialogen(form->Venster(), form);
     form->Venster().Tools.MacroEditor = [](TNetwerk& netwerk, TSheet* sheet) { OpenMacroEditor(&netwerk, sheet); };
+    form->Venster().Tools.Beveiligingen = [](TNetwerk& netwerk, TSheet* sheet) {
+      TBeveiligingenForm& venster = TBeveiligingenForm::Instance();
+      venster.Setup(netwerk, sheet);
+      venster.exec();
+      return venster.bEigenKarakteristiekenGewijzigd();
+    };
     // The least dialogs of sheets, stored selections, growths and profiles.
     KoppelGedeeldeItemDialogen(form->Venster().GedeeldeDialogen, form);
     form->Venster().Tools.MacroHaken = [](TMacroHooks& haken) { haken.ShowNetwork = ToonMacroNetwerk; };
