@@ -14,6 +14,9 @@
 #include "gui/main/fstringgrid.h"
 #include "gui/network/fbeeld.h"
 #include "gui/network/fbeveiligingen.h"
+#include "gui/network/fwizard.h"
+#include "gui/tools/rekenhulpen.h"
+#include "platform/ui.h"
 #include "gui/network/feditgrid.h"
 #include "gui/network/fgedeeldeitems.h"
 #include "gui/network/fgeleiders.h"
@@ -87,6 +90,12 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
       venster.exec();
       return venster.bEigenKarakteristiekenGewijzigd();
     };
+    form->Venster().Tools.WizardUit = [](TNetwerk& netwerk) {
+      std::string reden;
+      const bool gebouwd = GetOut(WizardGegevens(), netwerk, reden);
+      if (!reden.empty()) UI().MessageDlg(reden, TMsgDlgType::mtError, mbOK);
+      return gebouwd;
+    };
     // The least dialogs of sheets, stored selections, growths and profiles.
     KoppelGedeeldeItemDialogen(form->Venster().GedeeldeDialogen, form);
     form->Venster().Tools.MacroHaken = [](TMacroHooks& haken) { haken.ShowNetwork = ToonMacroNetwerk; };
@@ -109,6 +118,8 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
     form->Venster().BewerkDialogen.Beeld = TBeeldForm::Bewerk;
     return {form, &form->Venster()};
   };
+  koppelingen.Wizard = [] { return TWizardForm::Instance().exec() == QDialog::Accepted; };
+  KoppelRekenhulpen(koppelingen);
   // With a network open the editor works on the active one; without, it edits files only.
   koppelingen.MacroEditor = [](TNetwerkVensterPoort* actief) {
     if (actief) {
