@@ -10,6 +10,8 @@
 #include <QtCore/QDate>
 #include <QtCore/QTime>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QTimeEdit>
 #include <QtWidgets/QComboBox>
@@ -19,13 +21,21 @@
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTableWidget>
 
+#include "core/model/typelists.h"
+#include "core/model/types.h"
+#include "gui/numericedit.h"
 #include "gui/tools/fkabelbelastbaarheid.h"
+#include "gui/tools/fpowerlines.h"
 #include "gui/tools/fsa.h"
 #include "gui/tools/fvlamboog.h"
 #include "gui/tools/fzonnepaneel.h"
 #include "platform/locale.h"
 #include "platform/uifake.h"
 #include "schermafdruk.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace wexa {
 namespace {
@@ -124,6 +134,64 @@ TEST_F(Rekenhulpen, ZeduvuTableFitAndChart) {
   ui.AnswerMessage(mrOk);
   f.BerekenAlfaEnBeta();
   EXPECT_EQ(ui.Asked.back().Text, "Minstens twee metingen zijn nodig.");
+}
+
+TEST_F(Rekenhulpen, OverheadLinesAreEditedSavedAndReopened) {
+  TLijnGeleiderType type;
+  type.Naam = "AL 95";
+  type.d_ext = 20;
+  type.R = 0.3;
+  type.Lint = 0.05;
+  LineConductorTypes.push_back(&type);
+  AdvanceTypeLibraryGeneration();
+  {
+    TPowerLinesForm f;
+    f.show();  // a library read since the last showing gives fresh type lists
+    f.NieuwCircuit();
+    f.CircuitNaam->setText("Noord");
+    f.CircuitType->setCurrentIndex(0);
+    const double xs[3] = {-4, 0, 4};
+    for (int k = 0; k < 3; ++k) {
+      f.X[k]->setText(QString::number(xs[k]));
+      f.X[k]->setModified(true);
+      f.Y[k]->setText("12");
+      f.Y[k]->setModified(true);
+    }
+    f.BewaarCircuit();
+    ASSERT_EQ(f.Circuits.size(), 1u);
+    EXPECT_EQ(f.Circuits[0].GeledeiderType, &type);
+    EXPECT_EQ(f.Circuits[0].X[2], 4);
+    EXPECT_EQ(f.CircuitLijst->topLevelItem(0)->text(1), "AL 95");
+    schermafdruk::Schermafdruk(f, "bovengrondse_lijnen", QSize(900, 760));
+
+    const std::filesystem::path dir =
+        std::filesystem::path(testpaths::BinaryDir()) / ("powerlines_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string pad = (dir / "lijn.txt").string();
+    ASSERT_TRUE(f.OpslaanAls(pad));
+    f.Sluiten();
+    EXPECT_TRUE(f.Circuits.empty());
+    ASSERT_TRUE(f.Openen(pad));
+    ASSERT_EQ(f.Circuits.size(), 1u);
+    EXPECT_EQ(f.Circuits[0].Naam, "Noord");
+    // Another kind of file is written into only when the user says so.
+    const std::string ander = (dir / "ander.txt").string();
+    std::ofstream(ander) << "[Network]\nName=x\n";
+    ui.AnswerMessage(mrNo);
+    EXPECT_FALSE(f.OpslaanAls(ander));
+    std::ifstream in(ander);
+    std::string inhoud((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(inhoud, "[Network]\nName=x\n");
+    // A picture path that names no picture is not handed to the desktop.
+    f.Afbeeldingen->addItem((dir / "lijn.txt").string().c_str());
+    f.Afbeeldingen->setCurrentRow(0);
+    ui.AnswerMessage(mrOk);
+    f.ToonAfbeelding();
+    EXPECT_NE(ui.Asked.back().Text.find("Geen afbeelding"), std::string::npos);
+    std::filesystem::remove_all(dir);
+  }
+  std::erase(LineConductorTypes, &type);
+  AdvanceTypeLibraryGeneration();
 }
 
 }  // namespace

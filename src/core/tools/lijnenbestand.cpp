@@ -6,6 +6,7 @@
 #include "core/model/texthelpers.h"
 #include "core/model/types.h"
 #include "core/typelib/typezoeken.h"
+#include "core/windows/main/tabel.h"
 #include "platform/errors.h"
 #include "platform/inifile.h"
 #include "platform/stringlist.h"
@@ -152,6 +153,35 @@ bool WriteLinesFile(const std::string& path, const TLijnenBestand& b, std::strin
   } catch (const EWexaError& e) {
     melding = e.what();
     return false;
+  }
+}
+
+bool IsOpenablePicture(const std::string& path, std::string& reden) {
+  static const std::set<std::string> kSoorten = {".png", ".jpg", ".jpeg", ".bmp", ".gif", ".tif", ".tiff", ".svg"};
+  std::error_code fout;
+  const std::filesystem::path p(path);
+  if (!std::filesystem::is_regular_file(p, fout)) {
+    reden = Vertaal("Het bestand bestaat niet:") + " " + path;
+    return false;
+  }
+  if (!kSoorten.count(AsciiLowerCase(p.extension().string()))) {
+    reden = Vertaal("Geen afbeelding:") + " " + path;
+    return false;
+  }
+  return true;
+}
+
+void MatrixTabel(const TComplexMatrix& Z, const std::vector<std::string>& namen, const std::string& titel,
+                 TTabel& tabel) {
+  tabel.Clear();
+  tabel.Titel = titel;
+  tabel.VasteKolommen = 1;
+  tabel.AddKolom("", "", 'C', 15, 0);
+  const int32_t n = static_cast<int32_t>(std::min(Z.size(), namen.size()));
+  for (int32_t q = 0; q < n; ++q) tabel.AddKolom(namen[q], "Ohm", 'R', 15, 0);
+  for (int32_t r = 0; r < n; ++r) {
+    tabel.AddCell(0, r, namen[r]);
+    for (int32_t q = 0; q < n; ++q) tabel.AddCell(q + 1, r, ComplexToText(Z[q][r], 4, 4));
   }
 }
 

@@ -33,4 +33,13 @@ bool ReadLinesFile(const std::string& path, TLijnenBestand& b, std::string& meld
 // replaced only when the new one is complete. False with the message when it cannot.
 bool WriteLinesFile(const std::string& path, const TLijnenBestand& b, std::string& melding);
 
+// A picture path from the file may be opened in the desktop's viewer only when it names an
+// existing regular file of a picture format; false with the reason otherwise.
+bool IsOpenablePicture(const std::string& path, std::string& reden);
+
+struct TTabel;
+// The table window's view of a result matrix: one column per index, each listing one matrix row.
+void MatrixTabel(const TComplexMatrix& Z, const std::vector<std::string>& namen, const std::string& titel,
+                 TTabel& tabel);
+
 }  // namespace wexa

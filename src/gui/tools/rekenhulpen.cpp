@@ -16,6 +16,7 @@
 #include "gui/main/fmemo.h"
 #include "gui/qtekst.h"
 #include "gui/tools/fkabelbelastbaarheid.h"
+#include "gui/tools/fpowerlines.h"
 #include "gui/tools/fsa.h"
 #include "gui/tools/fvlamboog.h"
 #include "gui/tools/fzonnepaneel.h"
@@ -106,6 +107,7 @@ bool OpenRekenhulp(std::string_view actie, QWidget* ouder) {
   else if (actie == "VlamboogAction") Venster<TVlamboogForm>(ouder).exec();
   else if (actie == "ZonnepaneelAction") Venster<TZonnepaneelForm>(ouder).exec();
   else if (actie == "DozevuZuvevovoAction") Venster<TDozevuZuvevovoForm>(ouder).exec();
+  else if (actie == "BovengrondseLijnenAction") Venster<TPowerLinesForm>(ouder).exec();
   else return false;
   return true;
 }
