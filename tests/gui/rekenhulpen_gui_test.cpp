@@ -9,7 +9,9 @@
 #include <QtGui/QGuiApplication>
 #include <QtCore/QDate>
 #include <QtCore/QTime>
+#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QDateEdit>
@@ -24,6 +26,7 @@
 #include "core/model/typelists.h"
 #include "core/model/types.h"
 #include "gui/numericedit.h"
+#include "gui/tools/ffaseverschuiving.h"
 #include "gui/tools/fkabelbelastbaarheid.h"
 #include "gui/tools/fpowerlines.h"
 #include "gui/tools/fsa.h"
@@ -192,6 +195,46 @@ TEST_F(Rekenhulpen, OverheadLinesAreEditedSavedAndReopened) {
   }
   std::erase(LineConductorTypes, &type);
   AdvanceTypeLibraryGeneration();
+}
+
+TEST_F(Rekenhulpen, PhaseOrderByClicksAndAFileThatIsKeptOpenWhenItsSaveFails) {
+  TFaseVerschuivingForm f;
+  f.Gekoppeld->setChecked(false);
+  TFaseVerschuivingForm::TKant& s = f.Kant[0];
+  s.TrafoKlok->setValue(5);
+  // R on U, S on V, T on W at both sides: the worked case.
+  f.Verbind(0, true, 150, 1);
+  f.Verbind(0, true, 100, 2);
+  f.Verbind(0, true, 10, 3);
+  f.Verbind(0, false, 150, 1);
+  f.Verbind(0, false, 100, 2);
+  f.Verbind(0, false, 10, 3);
+  EXPECT_EQ(s.KlemVolgorde->text(), "rechtsom");
+  EXPECT_EQ(s.LSKlok[0]->text(), "5");
+  EXPECT_EQ(s.LSKlok[1]->text(), "9");
+  EXPECT_EQ(s.LSKlok[2]->text(), "1");
+  EXPECT_EQ(s.LSVolgorde->text(), "rechtsom");
+  schermafdruk::Schermafdruk(f, "fasevolgorde");
+  EXPECT_TRUE(f.Modified);
+
+  const std::filesystem::path dir =
+      std::filesystem::path(testpaths::BinaryDir()) / ("fasevolgorde_gui_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string pad = (dir / "fasen.txt").string();
+  ASSERT_TRUE(f.OpslaanAls(pad));
+  EXPECT_FALSE(f.Modified);
+  ASSERT_TRUE(f.Sluiten());
+  EXPECT_TRUE(f.Kant[0].LSKlok[0]->text().isEmpty());
+  ASSERT_TRUE(f.Openen(pad));
+  EXPECT_EQ(f.Kant[0].LSKlok[0]->text(), "5");
+  // A changed configuration whose save is refused stays open with its changes.
+  const std::string ander = (dir / "ander.txt").string();
+  std::ofstream(ander) << "[Network]\nName=x\n";
+  f.Verbind(0, false, 10, 1);
+  ui.AnswerMessage(mrNo);  // do not write into the file of another kind
+  EXPECT_FALSE(f.OpslaanAls(ander));
+  EXPECT_TRUE(f.Modified);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

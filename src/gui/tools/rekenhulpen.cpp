@@ -15,6 +15,7 @@
 #include "gui/main/fkardon.h"
 #include "gui/main/fmemo.h"
 #include "gui/qtekst.h"
+#include "gui/tools/ffaseverschuiving.h"
 #include "gui/tools/fkabelbelastbaarheid.h"
 #include "gui/tools/fpowerlines.h"
 #include "gui/tools/fsa.h"
@@ -108,6 +109,7 @@ bool OpenRekenhulp(std::string_view actie, QWidget* ouder) {
   else if (actie == "ZonnepaneelAction") Venster<TZonnepaneelForm>(ouder).exec();
   else if (actie == "DozevuZuvevovoAction") Venster<TDozevuZuvevovoForm>(ouder).exec();
   else if (actie == "BovengrondseLijnenAction") Venster<TPowerLinesForm>(ouder).exec();
+  else if (actie == "FaseVolgordeAction") Venster<TFaseVerschuivingForm>(ouder).exec();
   else return false;
   return true;
 }
