@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/tools/rekenhulpveld.h"
 #include "platform/errors.h"
 #include "platform/inifile.h"
 #include "platform/vertaal.h"
@@ -73,27 +74,12 @@ void PasKoppelingToe(TFaseVolgorde& v) {
   v.Trafo[0].HSVolgorde = v.Trafo[1].HSVolgorde;
 }
 
-bool IsOtherPhaseOrderFile(const std::string& path) {
-  std::error_code fout;
-  if (!std::filesystem::exists(path, fout)) return false;
-  try {
-    return TMemIniFile(path).ReadString("File", "Type", "") != "PhaseOrder";
-  } catch (const EWexaError&) {
-    return true;
-  }
-}
+bool IsOtherPhaseOrderFile(const std::string& path) { return IsOtherKindOfCalculatorFile(path, "PhaseOrder"); }
 
 bool ReadConfigFile(const std::string& path, TFaseVolgorde& v, std::string& melding) {
   try {
     const TMemIniFile ini(path);
-    if (ini.ReadString("File", "Type", "") != "PhaseOrder") {
-      melding = Vertaal("Geen fasekleuren en -volgordebestand.");
-      return false;
-    }
-    if (ini.ReadString("File", "Version", "") != "1.0") {
-      melding = Vertaal("Verkeerde bestandsversie.");
-      return false;
-    }
+    if (!CheckCalculatorFileHeader(ini, "PhaseOrder", "Geen fasekleuren en -volgordebestand.", melding)) return false;
     TFaseVolgorde n;
     n.Gekoppeld = ini.ReadBool("Setting", "Coupled", true);
     for (int k = 0; k < 2; ++k) {

@@ -5,6 +5,7 @@
 
 #include "core/model/texthelpers.h"
 #include "core/model/types.h"
+#include "core/tools/rekenhulpveld.h"
 #include "core/typelib/typezoeken.h"
 #include "core/windows/main/tabel.h"
 #include "platform/errors.h"
@@ -59,28 +60,12 @@ bool CheckLinesFileNames(const TLijnenBestand& b, std::string& melding) {
   return controleer(b.Circuits, "Circuit") && controleer(b.Aarddraden, "Aarddraad");
 }
 
-bool IsOtherKindOfFile(const std::string& path) {
-  std::error_code fout;
-  if (!std::filesystem::exists(path, fout)) return false;
-  try {
-    const TMemIniFile ini(path);
-    return ini.ReadString("File", "Type", "") != "PowerLines";
-  } catch (const EWexaError&) {
-    return true;
-  }
-}
+bool IsOtherKindOfFile(const std::string& path) { return IsOtherKindOfCalculatorFile(path, "PowerLines"); }
 
 bool ReadLinesFile(const std::string& path, TLijnenBestand& b, std::string& melding) {
   try {
     const TMemIniFile ini(path);
-    if (ini.ReadString("File", "Type", "") != "PowerLines") {
-      melding = Vertaal("Geen bovengrondse-lijnen-bestand.");
-      return false;
-    }
-    if (ini.ReadString("File", "Version", "") != "1.0") {
-      melding = Vertaal("Verkeerde bestandsversie.");
-      return false;
-    }
+    if (!CheckCalculatorFileHeader(ini, "PowerLines", "Geen bovengrondse-lijnen-bestand.", melding)) return false;
     b.Grondweerstand = ini.ReadFloat("Settings", "GroundResistance", b.Grondweerstand);
     b.Frequentie = ini.ReadFloat("Settings", "Frequency", b.Frequentie);
     auto regels = [&ini](const char* sectie, auto&& neem) {

@@ -1,6 +1,11 @@
 #include "core/tools/rekenhulpveld.h"
 
+#include <filesystem>
+
 #include "core/model/texthelpers.h"
+#include "platform/errors.h"
+#include "platform/inifile.h"
+#include "platform/vertaal.h"
 
 namespace wexa {
 
@@ -18,6 +23,29 @@ TVeldToestand ValidateRealField(std::string_view text, double min, double max, d
   if (!(v >= min && v <= max)) return TVeldToestand::BuitenBereik;
   value = v;
   return TVeldToestand::Normaal;
+}
+
+bool IsOtherKindOfCalculatorFile(const std::string& path, std::string_view type) {
+  std::error_code fout;
+  if (!std::filesystem::exists(path, fout)) return false;
+  try {
+    return TMemIniFile(path).ReadString("File", "Type", "") != type;
+  } catch (const EWexaError&) {
+    return true;
+  }
+}
+
+bool CheckCalculatorFileHeader(const TCustomIniFile& ini, std::string_view type, std::string_view geenBestand,
+                               std::string& melding) {
+  if (ini.ReadString("File", "Type", "") != type) {
+    melding = Vertaal(geenBestand);
+    return false;
+  }
+  if (ini.ReadString("File", "Version", "") != "1.0") {
+    melding = Vertaal("Verkeerde bestandsversie.");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace wexa

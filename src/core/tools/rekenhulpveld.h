@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace wexa {
@@ -18,5 +19,15 @@ enum class TVeldToestand : uint8_t {
 TVeldToestand ValidateIntegerField(std::string_view text, int32_t min, int32_t max, int32_t& value);
 // A real within min..max (both inclusive); "," and "." both read as decimal point.
 TVeldToestand ValidateRealField(std::string_view text, double min, double max, double& value);
+
+class TCustomIniFile;
+
+// The calculators' own files are ini files with [File] Type and Version. An existing file
+// without the given Type (or one that cannot be read) is of another kind: the windows ask before
+// they write into it.
+bool IsOtherKindOfCalculatorFile(const std::string& path, std::string_view type);
+// [File] Type must be `type` (else `geenBestand`, translated) and Version "1.0".
+bool CheckCalculatorFileHeader(const TCustomIniFile& ini, std::string_view type, std::string_view geenBestand,
+                               std::string& melding);
 
 }  // namespace wexa

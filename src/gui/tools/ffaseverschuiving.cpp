@@ -24,6 +24,7 @@
 #include <filesystem>
 
 #include "gui/qtekst.h"
+#include "gui/tools/rekenhulpen.h"
 #include "platform/ui.h"
 
 namespace wexa {
@@ -301,17 +302,10 @@ bool TFaseVerschuivingForm::Openen(const std::string& pad) {
 bool TFaseVerschuivingForm::Opslaan() { return OpslaanAls(fileNaam_); }
 
 bool TFaseVerschuivingForm::OpslaanAls(const std::string& gekozen) {
-  std::string pad = gekozen;
-  if (pad.empty()) {
-    const QString dir = fileNaam_.empty() ? QString() : QS(std::filesystem::path(fileNaam_).parent_path().string());
-    pad = QFileDialog::getSaveFileName(this, "Opslaan fasekleuren en -volgordebestand", dir, "Tekstbestand (*.txt)")
-              .toStdString();
-    if (pad.empty()) return false;
-  }
-  if (IsOtherPhaseOrderFile(pad) &&
-      UI().MessageDlg(Vertaal("Het bestand is geen fasekleuren en -volgordebestand. Toch opslaan?") + "\r\n" + pad,
-                      TMsgDlgType::mtConfirmation, mbYesNo) != mrYes)
-    return false;
+  const std::string pad = KiesOpslagPad(this, gekozen, fileNaam_, "Opslaan fasekleuren en -volgordebestand",
+                                        "PhaseOrder",
+                                        "Het bestand is geen fasekleuren en -volgordebestand. Toch opslaan?");
+  if (pad.empty()) return false;
   std::string melding;
   if (!WriteConfigFile(pad, Gegevens(), melding)) {
     UI().MessageDlg(melding, TMsgDlgType::mtError, mbOK);

@@ -544,19 +544,11 @@ bool TPowerLinesForm::Opslaan() {
 bool TPowerLinesForm::OpslaanAls(const std::string& gekozen) {
   BewaarCircuit();
   BewaarAarddraad();
-  std::string pad = gekozen;
-  if (pad.empty()) {
-    const QString dir = fileNaam_.empty() ? QString() : QS(std::filesystem::path(fileNaam_).parent_path().string());
-    pad = QFileDialog::getSaveFileName(this, "Opslaan bovengrondse-lijnenbestand", dir, "Tekstbestand (*.txt)")
-              .toStdString();
-    if (pad.empty()) return false;  // cancelled: the window stays as it is
-  }
   // Writing keeps what a file holds beyond the calculator's sections: into a file of another kind
   // only when the user says so.
-  if (IsOtherKindOfFile(pad) &&
-      UI().MessageDlg(Vertaal("Het bestand is geen bovengrondse-lijnen-bestand. Toch opslaan?") + "\r\n" + pad,
-                      TMsgDlgType::mtConfirmation, mbYesNo) != mrYes)
-    return false;
+  const std::string pad = KiesOpslagPad(this, gekozen, fileNaam_, "Opslaan bovengrondse-lijnenbestand", "PowerLines",
+                                        "Het bestand is geen bovengrondse-lijnen-bestand. Toch opslaan?");
+  if (pad.empty()) return false;
   std::string melding;
   if (!WriteLinesFile(pad, Gegevens(), melding)) {
     UI().MessageDlg(melding, TMsgDlgType::mtError, mbOK);

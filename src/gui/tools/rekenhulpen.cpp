@@ -6,10 +6,13 @@
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+
+#include <filesystem>
 
 #include "core/tools/rekenhulpveld.h"
 #include "gui/main/fkardon.h"
@@ -90,6 +93,20 @@ void ToonTekstvenster(QWidget* ouder, const std::string& caption, const std::vec
   }
   TMemoForm venster(ouder);
   venster.ShowStrings(caption, lijst);
+}
+
+std::string KiesOpslagPad(QWidget* ouder, const std::string& gekozen, const std::string& huidig, const QString& titel,
+                          std::string_view type, std::string_view vraag) {
+  std::string pad = gekozen;
+  if (pad.empty()) {
+    const QString map = huidig.empty() ? QString() : QS(std::filesystem::path(huidig).parent_path().string());
+    pad = QFileDialog::getSaveFileName(ouder, titel, map, "Tekstbestand (*.txt)").toStdString();
+    if (pad.empty()) return {};
+  }
+  if (IsOtherKindOfCalculatorFile(pad, type) &&
+      UI().MessageDlg(Vertaal(vraag) + "\r\n" + pad, TMsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+    return {};
+  return pad;
 }
 
 namespace {

@@ -29,6 +29,12 @@ void VoegResultaatKopierenToe(QWidget* venster);
 // The lines in the program's text window (a report of a calculator).
 void ToonTekstvenster(QWidget* ouder, const std::string& caption, const std::vector<std::string>& regels);
 
+// Where a calculator file is to be saved: `gekozen`, or when empty the save dialog starting in the
+// folder of `huidig`; then, for an existing file of another kind, the question `vraag`. Empty when
+// the user cancelled or declined, so that nothing is written and the window stays as it is.
+std::string KiesOpslagPad(QWidget* ouder, const std::string& gekozen, const std::string& huidig, const QString& titel,
+                          std::string_view type, std::string_view vraag);
+
 // Opens the calculator of a main-window action; false for an action without one here.
 bool OpenRekenhulp(std::string_view actie, QWidget* ouder);
 // Wires the main window's calculator and wizard commands.
