@@ -15,6 +15,7 @@
 #include "core/windows/network/netwerkvenster.h"
 #include "gui/calc/foverigedialogen.h"
 #include "gui/network/fgedeeldeitems.h"
+#include "gui/network/ftypeupdate.h"
 #include "gui/qtekst.h"
 
 namespace wexa {
@@ -105,6 +106,14 @@ void KoppelNetwerkDialogen(TNetwerkVenster& venster, QWidget* parent) {
     if (form->exec() != QDialog::Accepted) return false;
     form->GetOut(dubbel);
     return true;
+  };
+  venster.NetwerkDialogen.TypeUpdaten = [ouder, &venster](TNetwerk& n, TSheet* sheet, TStringList& fouten,
+                                                           TUndoList& undo, int32_t scope) {
+    static QPointer<TTypeUpdateForm> form;
+    if (!form) form = new TTypeUpdateForm(ouder);
+    form->ToonTekst = venster.Omgeving.ToonTekst;
+    form->Setup(&n, sheet, scope, &undo, &fouten);
+    return form->exec() == QDialog::Accepted;
   };
   venster.NetwerkDialogen.CursorOpHoofdTitel = [ouder] {
     if (!ouder) return false;

@@ -18,6 +18,10 @@
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/voorbeeldsuite.h"
 #include "gui/network/fnetwerkdialogen.h"
+#include "gui/network/ftypeupdate.h"
+#include "core/model/takken.h"
+#include "core/model/types.h"
+#include "platform/stringlist.h"
 #include "platform/locale.h"
 #include "platform/uifake.h"
 #include "testpaths.h"
@@ -115,6 +119,54 @@ TEST_F(NetwerkDialogenForm, ThePasteDialogShowsItsTextAndGivesTheChoiceBack) {
   EXPECT_TRUE(static_cast<bool>(v.NetwerkDialogen.PlakDialoog));
   EXPECT_TRUE(static_cast<bool>(v.NetwerkDialogen.SelecteerObject));
   EXPECT_TRUE(static_cast<bool>(v.NetwerkDialogen.BeveiligingenStandaardiseren));
+  EXPECT_TRUE(static_cast<bool>(v.NetwerkDialogen.TypeUpdaten));
+}
+
+// The example's cables with one type drifted from the library: counted, the details listed,
+// and only the ticked row updated.
+TEST_F(NetwerkDialogenForm, TheTypeUpdateDialogCountsListsAndUpdatesTheTickedRow) {
+  TKabel* kabel = nullptr;
+  for (TTak* t : v.Netwerk()->TakLijst)
+    if (GetBranchKindCode(t) == tkKabel && !static_cast<TKabel*>(t)->Kabeldelen.empty()) {
+      kabel = static_cast<TKabel*>(t);
+      break;
+    }
+  ASSERT_NE(kabel, nullptr);
+  TKabeltype& eigen = *kabel->Kabeldelen[0]->Kabeltype;
+  const double r = eigen.R;
+  eigen.R = 2 * r;
+  kabel->Selected = true;
+
+  TUndoList undo;
+  TStringList fouten;
+  fouten.Add("oud");
+  TTypeUpdateForm f;
+  std::vector<std::string> getoond;
+  f.ToonTekst = [&](const std::string& caption, const TStringList& regels) {
+    getoond.push_back(caption + ":" + std::to_string(regels.Count()));
+  };
+  f.Setup(v.Netwerk(), v.ActiveSheet, 0, &undo, &fouten);
+  EXPECT_EQ(fouten.Count(), 0);
+  f.show();
+  QApplication::processEvents();
+  EXPECT_GT(f.Aantallen[turKabels][0]->text().toInt(), 1);
+  EXPECT_EQ(f.Aantallen[turKabels][3]->text(), "1");
+  EXPECT_TRUE(f.Update[turKabels]->isEnabled());
+  EXPECT_FALSE(f.Update[turKabels]->isChecked());
+  EXPECT_FALSE(f.Update[turTrafos]->isEnabled());
+  ASSERT_EQ(f.Verschillen().size(), 1u);
+  EXPECT_NE(f.Verschillen()[0].find(": "), std::string::npos);
+  // The labels stand clear of each other: the dialog is as wide as its header texts.
+  for (const auto& rij : f.Aantallen)
+    for (QLabel* l : rij) EXPECT_GE(l->width(), l->sizeHint().width());
+  EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString(Plaatje("typeupdaten.png").string())));
+  f.DetailButtonClick();
+  EXPECT_EQ(getoond, std::vector<std::string>{"Verschillen:1"});
+  f.Update[turKabels]->setChecked(true);
+  f.accept();
+  EXPECT_DOUBLE_EQ(eigen.R, r);
+  EXPECT_TRUE(kabel->Selected);
+  EXPECT_EQ(fouten.Count(), 0) << fouten.Text();
 }
 
 }  // namespace
