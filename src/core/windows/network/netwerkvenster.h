@@ -755,6 +755,8 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void MResultatenOnthouden();
   void MResultatenExporteren();
   void MCasusBewaren();
+  // The case dialog changed the network's cases: the network counts as changed.
+  void CasussenGewijzigd();
   // The result file of the network loading: written (only while its results are shown), or
   // read with its messages; a failed read leaves the network's results as they were.
   void MResultatenOpslaan(const std::string& fileName);
