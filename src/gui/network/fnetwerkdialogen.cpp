@@ -15,6 +15,7 @@
 #include "core/windows/network/netwerkvenster.h"
 #include "gui/calc/foverigedialogen.h"
 #include "gui/network/fgedeeldeitems.h"
+#include "gui/network/fsplitsen.h"
 #include "gui/network/ftypeupdate.h"
 #include "gui/qtekst.h"
 
@@ -115,6 +116,8 @@ void KoppelNetwerkDialogen(TNetwerkVenster& venster, QWidget* parent) {
     form->Setup(&n, sheet, scope, &undo, &fouten);
     return form->exec() == QDialog::Accepted;
   };
+  venster.BewerkDialogen.KabelSplitsen = TKabelSplitForm::Kies;
+  venster.BewerkDialogen.KnooppuntSplitsen = TKnooppuntSplitForm::Kies;
   venster.NetwerkDialogen.CursorOpHoofdTitel = [ouder] {
     if (!ouder) return false;
     const int boven = ouder->window()->frameGeometry().top();

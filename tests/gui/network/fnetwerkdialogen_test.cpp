@@ -18,7 +18,9 @@
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/voorbeeldsuite.h"
 #include "gui/network/fnetwerkdialogen.h"
+#include "gui/network/fsplitsen.h"
 #include "gui/network/ftypeupdate.h"
+#include <QtWidgets/QSlider>
 #include "core/model/takken.h"
 #include "core/model/types.h"
 #include "platform/stringlist.h"
@@ -120,6 +122,49 @@ TEST_F(NetwerkDialogenForm, ThePasteDialogShowsItsTextAndGivesTheChoiceBack) {
   EXPECT_TRUE(static_cast<bool>(v.NetwerkDialogen.SelecteerObject));
   EXPECT_TRUE(static_cast<bool>(v.NetwerkDialogen.BeveiligingenStandaardiseren));
   EXPECT_TRUE(static_cast<bool>(v.NetwerkDialogen.TypeUpdaten));
+  EXPECT_TRUE(static_cast<bool>(v.BewerkDialogen.KabelSplitsen));
+  EXPECT_TRUE(static_cast<bool>(v.BewerkDialogen.KnooppuntSplitsen));
+}
+
+// The example's first cable and its busiest node in the split dialogs.
+TEST_F(NetwerkDialogenForm, TheSplitDialogsShowTheCableAndTheRail) {
+  TKabel* kabel = nullptr;
+  for (TTak* t : v.Netwerk()->TakLijst)
+    if (GetBranchKindCode(t) == tkKabel && !static_cast<TKabel*>(t)->Kabeldelen.empty()) {
+      kabel = static_cast<TKabel*>(t);
+      break;
+    }
+  ASSERT_NE(kabel, nullptr);
+  TKabelSplitForm k;
+  k.Setup(kabel);
+  k.show();
+  QApplication::processEvents();
+  const TKabelSplitBereik b = KabelSplitBereik(*kabel);
+  EXPECT_EQ(k.AfstandTrackBar->maximum(), b.Max);
+  EXPECT_EQ(k.AfstandTrackBar->value(), b.Positie);
+  EXPECT_TRUE(k.AfstandLabel->text().startsWith(QString::number(b.Positie) + " m "));
+  EXPECT_EQ(k.Knooppunt1Label->text().toStdString(), kabel->FirstKnoop->Naam);
+  EXPECT_EQ(k.SnapButton->isVisible(), kabel->Kabeldelen.size() > 1);
+  EXPECT_TRUE(k.grab().toImage().save(QString::fromStdString(Plaatje("splitsen_kabel.png").string())));
+  int32_t afstand = -1;
+  k.GetOut(afstand);
+  EXPECT_EQ(afstand, b.Positie);
+
+  TKnooppunt* knoop = nullptr;
+  std::size_t meeste = 0;
+  for (TKnooppunt* n : v.Netwerk()->KnoopLijst)
+    if (const std::size_t t = n->FirstTakken.size() + n->SecTakken.size() + n->ElementLijst.size(); t > meeste) {
+      meeste = t;
+      knoop = n;
+    }
+  ASSERT_NE(knoop, nullptr);
+  TKnooppuntSplitForm r;
+  r.Setup(knoop, v.ActiveSheet);
+  r.show();
+  QApplication::processEvents();
+  EXPECT_EQ(r.NaamLabel->text().toStdString(), knoop->Naam);
+  EXPECT_EQ(r.AfstandTrackBar->value(), 50);
+  EXPECT_TRUE(r.grab().toImage().save(QString::fromStdString(Plaatje("splitsen_knooppunt.png").string())));
 }
 
 // The example's cables with one type drifted from the library: counted, the details listed,

@@ -594,6 +594,8 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
     // Where to cut the rail of the node, in percent of its length from the top of a vertical
     // rail or the right end of a horizontal one (offered at 50).
     std::function<bool(TKnooppunt&, const TSheet*, int32_t& afstand)> KnooppuntSplitsen;
+    // Where to cut the cable, in whole metres from its first node (offered halfway).
+    std::function<bool(TKabel&, int32_t& afstand)> KabelSplitsen;
   };
   TBewerkDialogen BewerkDialogen;
   void MSelecteerBijzonderheden();
