@@ -61,6 +61,14 @@ class NetwerkDialogenForm : public testing::Test {
     return p / naam;
   }
 
+  // The example's first cable with a part.
+  TKabel* EersteKabel() {
+    for (TTak* t : v.Netwerk()->TakLijst)
+      if (GetBranchKindCode(t) == tkKabel && !static_cast<TKabel*>(t)->Kabeldelen.empty())
+        return static_cast<TKabel*>(t);
+    return nullptr;
+  }
+
   TScriptedUserInterface ui;
   TUserInterfaceScope scope{ui};
   TScopedLocaleSettings locale{DefaultLocaleSettings()};
@@ -128,12 +136,7 @@ TEST_F(NetwerkDialogenForm, ThePasteDialogShowsItsTextAndGivesTheChoiceBack) {
 
 // The example's first cable and its busiest node in the split dialogs.
 TEST_F(NetwerkDialogenForm, TheSplitDialogsShowTheCableAndTheRail) {
-  TKabel* kabel = nullptr;
-  for (TTak* t : v.Netwerk()->TakLijst)
-    if (GetBranchKindCode(t) == tkKabel && !static_cast<TKabel*>(t)->Kabeldelen.empty()) {
-      kabel = static_cast<TKabel*>(t);
-      break;
-    }
+  TKabel* kabel = EersteKabel();
   ASSERT_NE(kabel, nullptr);
   TKabelSplitForm k;
   k.Setup(kabel);
@@ -170,12 +173,7 @@ TEST_F(NetwerkDialogenForm, TheSplitDialogsShowTheCableAndTheRail) {
 // The example's cables with one type drifted from the library: counted, the details listed,
 // and only the ticked row updated.
 TEST_F(NetwerkDialogenForm, TheTypeUpdateDialogCountsListsAndUpdatesTheTickedRow) {
-  TKabel* kabel = nullptr;
-  for (TTak* t : v.Netwerk()->TakLijst)
-    if (GetBranchKindCode(t) == tkKabel && !static_cast<TKabel*>(t)->Kabeldelen.empty()) {
-      kabel = static_cast<TKabel*>(t);
-      break;
-    }
+  TKabel* kabel = EersteKabel();
   ASSERT_NE(kabel, nullptr);
   TKabeltype& eigen = *kabel->Kabeldelen[0]->Kabeltype;
   const double r = eigen.R;
