@@ -17,6 +17,7 @@
 #include "gui/network/fbeeld.h"
 #include "gui/network/fbeveiligingen.h"
 #include "gui/network/fwizard.h"
+#include "gui/tools/ftypeviewer.h"
 #include "gui/tools/rekenhulpen.h"
 #include "platform/ui.h"
 #include "gui/network/feditgrid.h"
@@ -127,6 +128,15 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
   };
   koppelingen.Wizard = [] { return TWizardForm::Instance().exec() == QDialog::Accepted; };
   KoppelRekenhulpen(koppelingen);
+  // The type viewer offers the open networks, the active one first; a re-read of the type
+  // files gives the wizard the new library's types.
+  koppelingen.TypeViewer = [](const std::vector<TNetwerkVensterPoort*>& vensters) {
+    TTypeViewForm& viewer = TTypeViewForm::Instance();
+    for (TNetwerkVensterPoort* v : vensters)
+      if (v && v->Netwerk()) viewer.AddNetwerk(v->Caption(), v->Netwerk());
+    viewer.exec();
+    if (viewer.OpnieuwIngelezen()) TWizardForm::Instance().Reset();
+  };
   // With a network open the editor works on the active one; without, it edits files only.
   koppelingen.MacroEditor = [](TNetwerkVensterPoort* actief) {
     if (actief) {
