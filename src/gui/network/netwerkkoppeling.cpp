@@ -13,7 +13,7 @@
 #include "gui/main/fkardon.h"
 #include "gui/main/fstringgrid.h"
 #include "gui/network/fbeeld.h"
-#include "gui/network/feditgrid.h"
+#include "gui/editors/feditgrid.h"
 #include "gui/network/fgedeeldeitems.h"
 #include "gui/network/fgeleiders.h"
 #include "gui/network/fnetwerk.h"
