@@ -19,6 +19,10 @@ namespace wexa {
 using TNumericEditErrorPresenter = std::function<void(QWidget* edit, const QString& message)>;
 void SetNumericEditErrorPresenter(TNumericEditErrorPresenter presenter);
 
+// Makes every page on the way from the widget up to its window the current page of its tab
+// widget or stack, so that the widget can be seen.
+void BringIntoView(QWidget* widget);
+
 // A focus change to a cancel button shows no report: the user is leaving the
 // dialog. A cancel button is the reject button of a QDialogButtonBox or any
 // button whose property "cancelButton" is true.

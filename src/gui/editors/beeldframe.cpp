@@ -179,6 +179,15 @@ void TBeeldFrame::GetOut(TKardonObjectPresentatie* p) const {
 }
 
 void TBeeldFrame::KleurPanelClick(QPushButton* panel) {
+  if (KiesKleur(panel, *ColorDialog, RunColourDialog) && window() != nullptr) window()->update();
+}
+
+std::function<bool(QColorDialog&)>& TBeeldFrame::KleurDialoogUitvoerder() {
+  static std::function<bool(QColorDialog&)> uitvoerder = [](QColorDialog& d) { return d.exec() == QDialog::Accepted; };
+  return uitvoerder;
+}
+
+bool TBeeldFrame::KiesKleur(QPushButton* panel, QColorDialog& dialog, const std::function<bool(QColorDialog&)>& run) {
   // The program-wide custom colours ("ColorA" .. "ColorP" = $BBGGRR in hexadecimal).
   for (int i = 0; i < QColorDialog::customCount(); ++i) {
     const std::string name = std::string("Color") + char('A' + i);
@@ -187,17 +196,16 @@ void TBeeldFrame::KleurPanelClick(QPushButton* panel) {
     if (!value.empty() && std::sscanf(value.c_str(), "%x", &parsed) != 1) parsed = 0xFFFFFF;
     QColorDialog::setCustomColor(i, ToQColor(parsed & 0xFFFFFF));
   }
-  ColorDialog->setCurrentColor(ToQColor(PanelColour(panel)));
-  if (RunColourDialog(*ColorDialog)) {
-    SetPanelColour(panel, FromQColor(ColorDialog->currentColor()));
-    if (window() != nullptr) window()->update();
-  }
+  dialog.setCurrentColor(ToQColor(PanelColour(panel)));
+  const bool gekozen = run ? run(dialog) : KleurDialoogUitvoerder()(dialog);
+  if (gekozen) SetPanelColour(panel, FromQColor(dialog.currentColor()));
   CustomColors.Clear();
   for (int i = 0; i < QColorDialog::customCount(); ++i) {
     char value[16];
     std::snprintf(value, sizeof value, "%06X", unsigned(FromQColor(QColorDialog::customColor(i))));
     CustomColors.Add(std::string("Color") + char('A' + i) + "=" + value);
   }
+  return gekozen;
 }
 
 bool TBeeldFrame::eventFilter(QObject* watched, QEvent* event) {

@@ -63,6 +63,14 @@ class TBeeldFrame : public QWidget {
   QToolButton* OnderstreeptSpeedButton;
   bool FontsSet = false;
 
+  // The colour dialog for a swatch, preset to its colour, with the program's custom colours;
+  // on confirm the swatch takes the chosen colour; either way the custom colours go back.
+  // true when confirmed.
+  static bool KiesKleur(QPushButton* panel, QColorDialog& dialog,
+                        const std::function<bool(QColorDialog&)>& run = {});
+  // How KiesKleur runs its dialog when no runner is given; tests replace it.
+  static std::function<bool(QColorDialog&)>& KleurDialoogUitvoerder();
+
   static TColor PanelColour(const QPushButton* panel);
   static void SetPanelColour(QPushButton* panel, TColor colour);
 

@@ -13,6 +13,7 @@
 #include "gui/main/fkardon.h"
 #include "gui/main/fstringgrid.h"
 #include "gui/network/fbeeld.h"
+#include "gui/editors/collectief.h"
 #include "gui/editors/feditgrid.h"
 #include "gui/network/fgedeeldeitems.h"
 #include "gui/network/fgeleiders.h"
@@ -99,6 +100,7 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
       return TGeleidersForm::Instance().Kies(geleiders);
     };
     form->Venster().BewerkDialogen.Individueel = TEditGridForm::Bewerk;
+    KoppelCollectieveDialogen(form->Venster().BewerkDialogen);
     form->Venster().BewerkDialogen.Beeld = TBeeldForm::Bewerk;
     return {form, &form->Venster()};
   };

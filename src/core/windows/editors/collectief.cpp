@@ -1,5 +1,6 @@
 #include "core/windows/editors/collectief.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/editing/selecteren.h"
@@ -8,6 +9,7 @@
 #include "core/model/annotaties.h"
 #include "core/model/dwtrafo.h"
 #include "core/model/elementen.h"
+#include "core/model/gedeeld.h"
 #include "core/model/kardonobject.h"
 #include "core/model/knooppunt.h"
 #include "core/model/kopieren.h"
@@ -109,6 +111,36 @@ std::string* ObjectNotitie(TKardonObject& o) {
   }
 }
 
+std::vector<TKeuzeItem> GroeiKeuzes(const TNetwerk& network, bool metDefault) {
+  std::vector<TKeuzeItem> items;
+  for (const int32_t nr : {-5, -4, -3, -2, -15, -1, 0})
+    for (const TGroei* g : BuiltInLoadGrowths())
+      if (g->Nr == nr) items.push_back({Vertaal(g->Naam), g});
+  if (metDefault) items.push_back({"<Default>"});
+  for (const TGroei* g : network.GroeiLijst)
+    if (!g->Deleted) items.push_back({g->Naam, g});
+  return items;
+}
+
+std::vector<TKeuzeItem> PatroonKeuzes(const TNetwerk& network, bool metDefault, bool gesorteerd) {
+  std::vector<TKeuzeItem> items;
+  if (metDefault) items.push_back({"<Default>"});
+  const size_t begin = items.size();
+  if (const TPatroon* d = DefaultLoadPattern()) items.push_back({Vertaal(d->Naam), d});
+  for (const TPatroon* p : network.PatroonLijst)
+    if (!p->Deleted) items.push_back({p->Naam, p});
+  if (gesorteerd)
+    std::stable_sort(items.begin() + static_cast<std::ptrdiff_t>(begin), items.end(),
+                     [](const TKeuzeItem& a, const TKeuzeItem& b) { return a.Tekst < b.Tekst; });
+  return items;
+}
+
+int32_t PositieVan(const std::vector<TKeuzeItem>& items, const void* object) {
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i].Object == object) return static_cast<int32_t>(i);
+  return -1;
+}
+
 void TCollectiefDialoog::Setup(TNetwerk& network, TSheet* sheet, int32_t selecteerMode, TUndoList& undo,
                                TStringList* fouten) {
   network_ = &network;
@@ -126,7 +158,13 @@ void TCollectiefDialoog::Toon() {
     TEigenschap& r = rijen_[static_cast<size_t>(i)];
     r.VinkjeVergrendeld = false;
     for (TInvoer& v : r.Velden) v.Vergrendeld = false;
-    Vink(i, false);
+    if (r.HeeftVinkje) {
+      Vink(i, false);
+    } else {
+      // A row without a box (a choice that ticks others) starts at its neutral entry too.
+      Neutraal(r);
+      NaWijziging(i);
+    }
   }
 }
 
@@ -208,7 +246,7 @@ TInvoer TCollectiefDialoog::Keuzeveld(const std::string& label, std::vector<TKeu
 }
 
 TInvoer TCollectiefDialoog::Aanwezigveld(const std::string& label) {
-  TInvoer v = Keuzeveld(label, {{"Niet aanwezig"}, {"Wel aanwezig"}});
+  TInvoer v = Keuzeveld(label, {{Vertaal("Niet aanwezig")}, {Vertaal("Wel aanwezig")}});
   v.Soort = TInvoerSoort::Radio;
   return v;
 }
@@ -232,6 +270,7 @@ void TCollectiefDialoog::Neutraal(TEigenschap& r) {
         if (v.Terugzetten) v.Index = v.NeutraalIndex;
         break;
       case TInvoerSoort::Kleur: v.Kleur = v.NeutraalKleur; break;
+      case TInvoerSoort::Uitleg: break;
     }
   }
 }
@@ -324,10 +363,11 @@ bool TCollectiefDialoog::Wandel(const std::vector<TKardonObject*>& objecten, con
     } else {
       AddObjectToUndoSession(*undo_, 0, *network_, o, nullptr);
       TKardonObject* kopie = diensten.Kopie ? diensten.Kopie(*o) : nullptr;
+      weigering_.clear();
       bool gehouden = pasToe(*o);
       if (gehouden && kopie) {
-        std::string melding;
-        if (diensten.Controle(*o, melding)) {
+        std::string melding = weigering_;
+        if (melding.empty() && diensten.Controle(*o, melding)) {
           const std::string* naam = ObjectNaam(*o);
           const std::string* oud = ObjectNaam(*kopie);
           if (naam && oud && *naam != *oud) o->Revision = Now();
@@ -349,6 +389,14 @@ bool TCollectiefDialoog::Wandel(const std::vector<TKardonObject*>& objecten, con
     }
   }
   return true;
+}
+
+void TCollectiefDialoog::GetalVolgorde(const std::vector<int32_t>& rijen) {
+  getallen_.clear();
+  for (const int32_t r : rijen)
+    for (size_t v = 0; v < R(r).Velden.size(); ++v)
+      if (R(r).Velden[v].Soort == TInvoerSoort::Getal || R(r).Velden[v].Soort == TInvoerSoort::Geheel)
+        getallen_.emplace_back(r, static_cast<int32_t>(v));
 }
 
 void TCollectiefDialoog::DeselecteerSoorten(std::initializer_list<uint8_t> soorten) {

@@ -22,13 +22,15 @@ namespace wexa {
 
 class TStringList;
 
-enum class TInvoerSoort : uint8_t { Vink, Tekst, Getal, Geheel, Keuze, Radio, Kleur };
+// Uitleg is no control: a text that explains the row.
+enum class TInvoerSoort : uint8_t { Vink, Tekst, Getal, Geheel, Keuze, Radio, Kleur, Uitleg };
 
 // One entry of a choice: its text and the object it stands for (a type, growth, pattern), or
 // none for a fixed entry.
 struct TKeuzeItem {
   std::string Tekst;
   const void* Object = nullptr;
+  int32_t Soort = 0;  // what kind of object, where a list mixes kinds
 };
 
 // One control of a row.
@@ -102,6 +104,28 @@ struct TObjectDiensten {
 TObjectDiensten TakDiensten();
 TObjectDiensten ElementDiensten();
 TObjectDiensten SecundairDiensten();
+// The growth and pattern lists of the collective dialogs: the seven built-in growths from 5 %
+// a year down to "Geen" (with "<Default>" after them when asked), then the network's growths;
+// the default pattern (after "<Default>" when asked), then the network's patterns; sorted by
+// text when asked. The names of built-ins are shown translated.
+std::vector<TKeuzeItem> GroeiKeuzes(const TNetwerk& network, bool metDefault);
+std::vector<TKeuzeItem> PatroonKeuzes(const TNetwerk& network, bool metDefault, bool gesorteerd);
+// The entries of a type list: the library's types in its order, each by its name.
+template <class T>
+std::vector<TKeuzeItem> BibliotheekKeuzes(const std::vector<T*>& lijst) {
+  std::vector<TKeuzeItem> items;
+  for (const T* t : lijst) items.push_back({t->Naam, t});
+  return items;
+}
+// The object of the chosen entry, as the object it is.
+template <class T>
+T* GekozenAls(const TInvoer& v) {
+  return const_cast<T*>(static_cast<const T*>(v.GekozenObject()));
+}
+
+// The position of an object in a list; -1 when it is not there.
+int32_t PositieVan(const std::vector<TKeuzeItem>& items, const void* object);
+
 // The particulars and the note of an object of any drawn kind; nil where the kind has none.
 TStringList* ObjectBijzonderheden(TKardonObject& object);
 std::string* ObjectNotitie(TKardonObject& object);
@@ -175,6 +199,12 @@ class TCollectiefDialoog {
   // wrote; a Cancel of a long walk gives everything back and answers false.
   bool Wandel(const std::vector<TKardonObject*>& objecten, const TObjectDiensten& diensten,
               const std::function<bool(TKardonObject&)>& pasToe);
+  // Sets the order in which OK reads the numbers: the numbers of these rows, each row's in
+  // field order.
+  void GetalVolgorde(const std::vector<int32_t>& rijen);
+  // An applier that refuses the object it works on says why here; the walk then restores
+  // the object as a failed check would.
+  mutable std::string weigering_;
   // Clears the selection of these object kinds, network-wide in selection mode 1.
   void DeselecteerSoorten(std::initializer_list<uint8_t> soorten);
   // The particulars row, when ticked, on these particulars; whether it wrote.

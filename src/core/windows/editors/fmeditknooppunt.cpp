@@ -30,9 +30,10 @@ TMultipleKnooppuntEditForm::TMultipleKnooppuntEditForm() : TCollectiefDialoog("K
   naam_ = Voeg("KnooppuntNaam", algemeen, {Tekstveld("Naam", 25)});
   id_ = Voeg("KnooppuntID", algemeen, {Tekstveld("ID", 25)});
   kort_ = Voeg("KnooppuntShort", algemeen, {Tekstveld("Korte naam", 10)});
-  TInvoer u = Getalveld("Unom", "Unom", 0, 1000000, 0, "V");
-  u.Hint = "Gekoppelde spanning indien >= 1000 V; fasespanning indien < 1000 V";
-  unom_ = Voeg("KnooppuntUnom", algemeen, {u});
+  TInvoer uitleg = Vinkveld();
+  uitleg.Soort = TInvoerSoort::Uitleg;
+  uitleg.Label = "Gekoppelde spanning indien >= 1000 V\nFasespanning indien < 1000 V";
+  unom_ = Voeg("KnooppuntUnom", algemeen, {Getalveld("Unom", "Unom", 0, 1000000, 0, "V"), uitleg});
   Rij(unom_).BijWijziging = [this] { ZetSpanningsgrenzen(); };
   const int32_t diversen = Pagina("Diversen");
   g_ = Voeg("KnooppuntG", diversen, {Getalveld("Gelijktijdigheid", "Gelijktijdigheid", 0, 1, 1)});
