@@ -6,6 +6,7 @@
 #include "core/model/annotaties.h"
 #include "core/model/typelists.h"
 #include "core/model/types.h"
+#include "core/windows/editors/fmeditelement.h"
 #include "core/windows/editors/fmeditknooppunt.h"
 #include "core/windows/editors/fmeditobject.h"
 #include "core/windows/editors/fmeditsecundair.h"
@@ -45,22 +46,25 @@ TEST_F(Collectief, NothingTickedChangesNothingAndDeselectsTheTargets) {
       net = &rond->t->net;
       AlsGetekend(*net);
     }
-    TSheet* blad = EersteBlad(*net);
     const std::string bestand = Bewaard(*net, "voor.wnf");
+    // Recorded once: a field one dialog changed would still differ after the others.
+    const auto voor = fileformat_test::RecordNetwork(*net);
     TMultipleObjectEditForm object;
     TMultipleKnooppuntEditForm knoop;
+    TMultipleElementEditForm element;
     TMultipleSecundairEditForm secundair;
-    for (TCollectiefDialoog* d : std::initializer_list<TCollectiefDialoog*>{&object, &knoop, &secundair}) {
-      SCOPED_TRACE(d->Caption());
-      SelectAllOnSheet(*net, blad);
-      const auto voor = fileformat_test::RecordNetwork(*net);
-      Open(*d, *net, blad);
-      ASSERT_TRUE(d->OK());
-      EXPECT_THAT(Verschillen(voor, *net), IsEmpty());
-      EXPECT_EQ(Snapshots(), 0u);
-      EXPECT_EQ(meldingen.Count(), 0);
-      EXPECT_FALSE(AnySelectedOnSheet(*net, blad));
-    }
+    for (TSheet* blad : net->SheetLijst)
+      for (TCollectiefDialoog* d :
+           std::initializer_list<TCollectiefDialoog*>{&object, &knoop, &element, &secundair}) {
+        SCOPED_TRACE(d->Caption() + " " + blad->Naam);
+        SelectAllOnSheet(*net, blad);
+        Open(*d, *net, blad);
+        ASSERT_TRUE(d->OK());
+        EXPECT_EQ(Snapshots(), 0u);
+        EXPECT_EQ(meldingen.Count(), 0);
+        EXPECT_FALSE(AnySelectedOnSheet(*net, blad));
+      }
+    EXPECT_THAT(Verschillen(voor, *net), IsEmpty());
     EXPECT_EQ(Bewaard(*net, "na.wnf"), bestand);
   }
 }

@@ -60,33 +60,6 @@ class AansluitingCollectief : public ElementCollectief {
   std::vector<TAansluiting*> aansluitingen;
 };
 
-TEST_F(ElementCollectief, NothingTickedChangesNothingOnTheExamplesAndTheRoundTripNetwork) {
-  for (const char* naam : {"lv-example.wnf", "mv-example.wnf", ""}) {
-    SCOPED_TRACE(naam);
-    std::unique_ptr<fileformat_test::TObjectRoundTripNetwork> rond;
-    TNetworkHolder voorbeeld;
-    TNetwerk* net = voorbeeld.net;
-    if (*naam) {
-      OpenVoorbeeld(*net, naam);
-    } else {
-      rond = std::make_unique<fileformat_test::TObjectRoundTripNetwork>();
-      net = &rond->t->net;
-      AlsGetekend(*net);
-    }
-    const std::string bestand = Bewaard(*net, "voor.wnf");
-    for (TSheet* blad : net->SheetLijst) {
-      SelectAllOnSheet(*net, blad);
-      const auto voor = fileformat_test::RecordNetwork(*net);
-      Open(*net, blad);
-      ASSERT_TRUE(d.OK());
-      EXPECT_THAT(Verschillen(voor, *net), IsEmpty());
-      EXPECT_EQ(Snapshots(), 0u);
-      EXPECT_FALSE(AnySelectedOnSheet(*net, blad));
-    }
-    EXPECT_EQ(Bewaard(*net, "na.wnf"), bestand);
-  }
-}
-
 TEST_F(ElementCollectief, AGeneratorTypeIsCopiedBeforeItsPercentageIsApplied) {
   fileformat_test::TObjectRoundTripNetwork rond;
   TNetwerk& net = rond.t->net;
