@@ -178,7 +178,7 @@ void TBeeldFrame::GetOut(TKardonObjectPresentatie* p) const {
   if (StijlComboBox->currentIndex() >= 0) p->Stijl = static_cast<int8_t>(StijlComboBox->currentIndex());
 }
 
-void TBeeldFrame::KleurPanelClick(QPushButton* panel) {
+bool KiesKleurMetEigenKleuren(QColorDialog& dialog, TColor& kleur, const std::function<bool(QColorDialog&)>& run) {
   // The program-wide custom colours ("ColorA" .. "ColorP" = $BBGGRR in hexadecimal).
   for (int i = 0; i < QColorDialog::customCount(); ++i) {
     const std::string name = std::string("Color") + char('A' + i);
@@ -187,16 +187,23 @@ void TBeeldFrame::KleurPanelClick(QPushButton* panel) {
     if (!value.empty() && std::sscanf(value.c_str(), "%x", &parsed) != 1) parsed = 0xFFFFFF;
     QColorDialog::setCustomColor(i, ToQColor(parsed & 0xFFFFFF));
   }
-  ColorDialog->setCurrentColor(ToQColor(PanelColour(panel)));
-  if (RunColourDialog(*ColorDialog)) {
-    SetPanelColour(panel, FromQColor(ColorDialog->currentColor()));
-    if (window() != nullptr) window()->update();
-  }
+  dialog.setCurrentColor(ToQColor(kleur));
+  const bool ok = run ? run(dialog) : dialog.exec() == QDialog::Accepted;
+  if (ok) kleur = FromQColor(dialog.currentColor());
   CustomColors.Clear();
   for (int i = 0; i < QColorDialog::customCount(); ++i) {
     char value[16];
     std::snprintf(value, sizeof value, "%06X", unsigned(FromQColor(QColorDialog::customColor(i))));
     CustomColors.Add(std::string("Color") + char('A' + i) + "=" + value);
+  }
+  return ok;
+}
+
+void TBeeldFrame::KleurPanelClick(QPushButton* panel) {
+  TColor kleur = PanelColour(panel);
+  if (KiesKleurMetEigenKleuren(*ColorDialog, kleur, RunColourDialog)) {
+    SetPanelColour(panel, kleur);
+    if (window() != nullptr) window()->update();
   }
 }
 

@@ -19,6 +19,10 @@ class QToolButton;
 
 namespace wexa {
 
+// The colour dialog with the program's custom colours, starting at kleur; true with the chosen
+// colour on OK. The custom colours go back to the program either way.
+bool KiesKleurMetEigenKleuren(QColorDialog& dialog, TColor& kleur, const std::function<bool(QColorDialog&)>& run);
+
 class TBeeldFrame : public QWidget {
   Q_OBJECT
 
