@@ -13,6 +13,19 @@
 
 namespace wexa {
 
+// Makes every page on the way from the edit up to its window the current page
+// of its tab widget or stack, so that the edit can be seen.
+void BringIntoView(QWidget* edit) {
+  for (QWidget* w = edit; w && !w->isWindow(); w = w->parentWidget()) {
+    auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+    if (!stack) continue;
+    if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+      tabs->setCurrentWidget(w);
+    else
+      stack->setCurrentWidget(w);
+  }
+}
+
 namespace numericedit_gui {
 
 TNumericEditErrorPresenter& Presenter() {
@@ -105,17 +118,6 @@ void FocusLeaves(Edit* edit, bool& pending, Store store, Base base) {
 }
 
 }  // namespace numericedit_gui
-
-void BringIntoView(QWidget* edit) {
-  for (QWidget* w = edit; w && !w->isWindow(); w = w->parentWidget()) {
-    auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
-    if (!stack) continue;
-    if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
-      tabs->setCurrentWidget(w);
-    else
-      stack->setCurrentWidget(w);
-  }
-}
 
 void SetNumericEditErrorPresenter(TNumericEditErrorPresenter presenter) {
   numericedit_gui::Presenter() = std::move(presenter);

@@ -178,16 +178,7 @@ void TBeeldFrame::GetOut(TKardonObjectPresentatie* p) const {
   if (StijlComboBox->currentIndex() >= 0) p->Stijl = static_cast<int8_t>(StijlComboBox->currentIndex());
 }
 
-void TBeeldFrame::KleurPanelClick(QPushButton* panel) {
-  if (KiesKleur(panel, *ColorDialog, RunColourDialog) && window() != nullptr) window()->update();
-}
-
-std::function<bool(QColorDialog&)>& TBeeldFrame::KleurDialoogUitvoerder() {
-  static std::function<bool(QColorDialog&)> uitvoerder = [](QColorDialog& d) { return d.exec() == QDialog::Accepted; };
-  return uitvoerder;
-}
-
-bool TBeeldFrame::KiesKleur(QPushButton* panel, QColorDialog& dialog, const std::function<bool(QColorDialog&)>& run) {
+bool KiesKleurMetEigenKleuren(QColorDialog& dialog, TColor& kleur, const std::function<bool(QColorDialog&)>& run) {
   // The program-wide custom colours ("ColorA" .. "ColorP" = $BBGGRR in hexadecimal).
   for (int i = 0; i < QColorDialog::customCount(); ++i) {
     const std::string name = std::string("Color") + char('A' + i);
@@ -196,16 +187,24 @@ bool TBeeldFrame::KiesKleur(QPushButton* panel, QColorDialog& dialog, const std:
     if (!value.empty() && std::sscanf(value.c_str(), "%x", &parsed) != 1) parsed = 0xFFFFFF;
     QColorDialog::setCustomColor(i, ToQColor(parsed & 0xFFFFFF));
   }
-  dialog.setCurrentColor(ToQColor(PanelColour(panel)));
-  const bool gekozen = run ? run(dialog) : KleurDialoogUitvoerder()(dialog);
-  if (gekozen) SetPanelColour(panel, FromQColor(dialog.currentColor()));
+  dialog.setCurrentColor(ToQColor(kleur));
+  const bool ok = run ? run(dialog) : dialog.exec() == QDialog::Accepted;
+  if (ok) kleur = FromQColor(dialog.currentColor());
   CustomColors.Clear();
   for (int i = 0; i < QColorDialog::customCount(); ++i) {
     char value[16];
     std::snprintf(value, sizeof value, "%06X", unsigned(FromQColor(QColorDialog::customColor(i))));
     CustomColors.Add(std::string("Color") + char('A' + i) + "=" + value);
   }
-  return gekozen;
+  return ok;
+}
+
+void TBeeldFrame::KleurPanelClick(QPushButton* panel) {
+  TColor kleur = PanelColour(panel);
+  if (KiesKleurMetEigenKleuren(*ColorDialog, kleur, RunColourDialog)) {
+    SetPanelColour(panel, kleur);
+    if (window() != nullptr) window()->update();
+  }
 }
 
 bool TBeeldFrame::eventFilter(QObject* watched, QEvent* event) {

@@ -19,6 +19,10 @@ class QToolButton;
 
 namespace wexa {
 
+// The colour dialog with the program's custom colours, starting at kleur; true with the chosen
+// colour on OK. The custom colours go back to the program either way.
+bool KiesKleurMetEigenKleuren(QColorDialog& dialog, TColor& kleur, const std::function<bool(QColorDialog&)>& run);
+
 class TBeeldFrame : public QWidget {
   Q_OBJECT
 
@@ -62,14 +66,6 @@ class TBeeldFrame : public QWidget {
   QToolButton* CursiefSpeedButton;
   QToolButton* OnderstreeptSpeedButton;
   bool FontsSet = false;
-
-  // The colour dialog for a swatch, preset to its colour, with the program's custom colours;
-  // on confirm the swatch takes the chosen colour; either way the custom colours go back.
-  // true when confirmed.
-  static bool KiesKleur(QPushButton* panel, QColorDialog& dialog,
-                        const std::function<bool(QColorDialog&)>& run = {});
-  // How KiesKleur runs its dialog when no runner is given; tests replace it.
-  static std::function<bool(QColorDialog&)>& KleurDialoogUitvoerder();
 
   static TColor PanelColour(const QPushButton* panel);
   static void SetPanelColour(QPushButton* panel, TColor colour);

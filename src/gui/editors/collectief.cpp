@@ -223,7 +223,8 @@ QWidget* TCollectiefForm::MaakBesturing(int32_t rij, int32_t veld, TVeldWidgets&
       b->setFixedSize(48, 20);
       connect(b, &QPushButton::clicked, this, [=, this] {
         QColorDialog kies(this);
-        if (TBeeldFrame::KiesKleur(b, kies)) wijzig([=, this] { dialoog_.ZetKleur(rij, veld, TBeeldFrame::PanelColour(b)); });
+        TColor kleur = TBeeldFrame::PanelColour(b);
+        if (KiesKleurMetEigenKleuren(kies, kleur, {})) wijzig([=, this] { dialoog_.ZetKleur(rij, veld, kleur); });
       });
       return b;
     }
