@@ -77,7 +77,7 @@ WEXA_SOORT_DEFINITIES(TSmoorspoelSoort, TSmoorSpoel, TTakPresentatie, CreateChok
 WEXA_SOORT_DEFINITIES(TTrafoSoort, TTrafo, TTakPresentatie, CreateTransformer(nullptr, nullptr, nullptr),
                       CopyTransformer(van, naar, false, false), FreeTransformer, CopyBranchPresentation,
                       FreeBranchPresentation, CheckTransformer(&o, m, false, true))
-WEXA_SOORT_DEFINITIES(TSpecialTrafoSoort, TSpecialTrafo, TTakPresentatie,
+WEXA_SOORT_DEFINITIES(TSpecialTrafoSoort_, TSpecialTrafo, TTakPresentatie,
                       CreateSpecialTransformer(nullptr, nullptr, nullptr), CopySpecialTransformer(van, naar, false, false),
                       FreeSpecialTransformer, CopyBranchPresentation, FreeBranchPresentation,
                       CheckSpecialTransformer(&o, m, false, true))
