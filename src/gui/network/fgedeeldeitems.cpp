@@ -3,12 +3,10 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QColorDialog>
-#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
@@ -20,6 +18,8 @@
 #include "core/model/netwerk.h"
 #include "core/model/types.h"
 #include "gui/canvas/qtcanvas.h"
+#include "gui/editors/fgroei.h"
+#include "gui/editors/fpatroon.h"
 #include "gui/network/enkeldialoog.h"
 #include "gui/numericedit.h"
 #include "gui/qtekst.h"
@@ -157,56 +157,6 @@ bool TSelectieForm::GetOut() {
   return true;
 }
 
-// ---- Load growth ----
-
-TGroeiForm::TGroeiForm(QWidget* parent) : TItemForm(parent, "Belastinggroei") {}
-
-void TGroeiForm::Setup(TGroei& groei, bool editable) {
-  item_ = &groei;
-  NaamRij(groei.Naam);
-  schaling_ = GetalRij(*rijen_, "Schaling", groei.Schaling[0], 0, 1000);
-  groei_ = GetalRij(*rijen_, "Groei (%/jaar)", groei.Groei[1], -100, 1000);
-  soort_ = new QComboBox;
-  soort_->addItems({QT("Exponentieel"), QT("Lineair")});
-  soort_->setCurrentIndex(groei.GroeiSoort == bgLineair ? 1 : 0);
-  rijen_->addRow(QT("Soort"), soort_);
-  ZetEditable(editable);
-}
-
-bool TGroeiForm::GetOut() {
-  // Both numbers checked first, so that a bad one leaves the growth as it was.
-  if (!schaling_->CheckValue() || !groei_->CheckValue()) return false;
-  item_->Naam = naam_->text().toStdString();
-  item_->Schaling[0] = schaling_->ReadValue();
-  item_->Groei[1] = groei_->ReadValue();
-  item_->GroeiSoort = soort_->currentIndex() == 1 ? bgLineair : bgExponentieel;
-  return true;
-}
-
-// ---- Load profile ----
-
-TPatroonForm::TPatroonForm(QWidget* parent) : TItemForm(parent, "Profiel") {}
-
-void TPatroonForm::Setup(TPatroon& patroon, bool editable) {
-  item_ = &patroon;
-  NaamRij(patroon.Naam);
-  // The values only shown: editing them belongs to the profile editor.
-  waarden_ = new QListWidget;
-  waarden_->setMinimumHeight(220);
-  if (patroon.PatroonType)
-    for (int i = 1; i <= PatroonWaardenCount; ++i)
-      waarden_->addItem(QString::number(i) + "\t" + QS(FormatFixed(patroon.PatroonType->f[i], 3)));
-  rijen_->addRow(QT("Waarden"), waarden_);
-  ZetEditable(editable);
-  // Read-only or not, the list scrolls.
-  waarden_->setEnabled(true);
-}
-
-bool TPatroonForm::GetOut() {
-  item_->Naam = naam_->text().toStdString();
-  return true;
-}
-
 // ---- Wiring ----
 
 namespace {
@@ -226,8 +176,8 @@ auto Toner(QWidget* parent) {
 void KoppelGedeeldeItemDialogen(TNetwerkVenster::TGedeeldeItemDialogen& d, QWidget* parent) {
   d.Sheet = Toner<TSheetForm>(parent);
   d.Selectie = Toner<TSelectieForm>(parent);
-  d.Groei = Toner<TGroeiForm>(parent);
-  d.Patroon = Toner<TPatroonForm>(parent);
+  d.Groei = TGroeiForm::Bewerk;
+  d.Patroon = TPatroonForm::Bewerk;
 }
 
 }  // namespace wexa

@@ -432,6 +432,14 @@ std::string& Cel(TEditGridBlad& blad, int32_t rij, int32_t kolom) {
 
 const std::array<TEditGridSoort, EditGridTabCount>& EditGridSoorten() { return Soorten; }
 
+std::vector<std::vector<std::string>> KlembordCellen(std::string_view tekst) {
+  std::vector<std::string> regels = Regels(tekst);
+  if (regels.size() > 1 && regels.back().empty()) regels.pop_back();
+  std::vector<std::vector<std::string>> cellen;
+  for (const std::string& r : regels) cellen.push_back(Velden(r));
+  return cellen;
+}
+
 std::string EditGridKop(const TAttribuutBeschrijving& d) {
   return d.Eenheid.empty() ? d.Naam : d.Naam + " [" + d.Eenheid + "]";
 }
@@ -506,20 +514,19 @@ std::string KopieerCellen(const TEditGridBlad& blad, const TCelBereik* bereik) {
 }
 
 bool PlakCellen(TEditGridBlad& blad, const TCelBereik& selectie, std::string_view klembord) {
-  std::vector<std::string> regels = Regels(klembord);
-  if (regels.size() > 1 && regels.back().empty()) regels.pop_back();
-  if (regels.size() == 1 && regels.front().empty()) return false;
+  const std::vector<std::vector<std::string>> regels = KlembordCellen(klembord);
+  if (regels.size() == 1 && regels.front().size() == 1 && regels.front().front().empty()) return false;
   if (!Geldig(blad, selectie)) return false;
-  const size_t kolommen = Velden(regels.front()).size();
-  for (const std::string& r : regels)
-    if (Velden(r).size() != kolommen) {
+  const size_t kolommen = regels.front().size();
+  for (const std::vector<std::string>& r : regels)
+    if (r.size() != kolommen) {
       UI().MessageDlg(Vertaal("Het klembord is niet rechthoekig."), TMsgDlgType::mtError, mbCancel);
       return false;
     }
   if (regels.size() == 1 && kolommen == 1) {
     for (int32_t k = selectie.Links; k <= selectie.Rechts; ++k)
       for (int32_t r = selectie.Boven; r <= selectie.Onder; ++r) {
-        Cel(blad, r, k) = regels.front();
+        Cel(blad, r, k) = regels.front().front();
         blad.Rijen.at(static_cast<size_t>(r)).Gewijzigd = true;
       }
     return true;
@@ -533,7 +540,7 @@ bool PlakCellen(TEditGridBlad& blad, const TCelBereik& selectie, std::string_vie
     return false;
   }
   for (int32_t i = 0; i < hoog; ++i) {
-    const std::vector<std::string> velden = Velden(regels.at(static_cast<size_t>(i)));
+    const std::vector<std::string>& velden = regels.at(static_cast<size_t>(i));
     for (int32_t k = 0; k < breed; ++k) Cel(blad, selectie.Boven + i, selectie.Links + k) = velden.at(static_cast<size_t>(k));
     blad.Rijen.at(static_cast<size_t>(selectie.Boven + i)).Gewijzigd = true;
   }

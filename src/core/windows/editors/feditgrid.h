@@ -64,6 +64,10 @@ struct TCelBereik {
   int32_t Links = 0, Boven = 0, Rechts = -1, Onder = -1;
 };
 
+// Tab-separated text as rows of cells: split at line breaks (CR LF, LF or CR), a last empty
+// line dropped (one only), each line split at its tabs.
+std::vector<std::vector<std::string>> KlembordCellen(std::string_view tekst);
+
 // Cells separated by tabs, rows by line breaks: the selection, or with nullptr the whole
 // table with its header row.
 std::string KopieerCellen(const TEditGridBlad& blad, const TCelBereik* bereik);
