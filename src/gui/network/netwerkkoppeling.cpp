@@ -14,6 +14,7 @@
 #include "gui/main/fstringgrid.h"
 #include "gui/network/fbeeld.h"
 #include "gui/editors/collectief.h"
+#include "gui/editors/elementkoppeling.h"
 #include "gui/editors/feditgrid.h"
 #include "gui/network/fgedeeldeitems.h"
 #include "gui/network/fgeleiders.h"
@@ -56,6 +57,8 @@ void OpenMacroEditor(TNetwerk* netwerk, TSheet* sheet) {
 TMacroForm* MacroEditorVenster() { return MacroVenster().data(); }
 
 void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
+  // The property dialogs of the element and switchgear kinds.
+  KoppelElementEnSchakelDialogen();
   // Long calculations run in their own window with progress and Cancel.
   InstallCalcRunWindows();
   InstallNetbelastingRunWindow();

@@ -1,0 +1,45 @@
+// What the property dialogs of the element kinds share around the element frame: the working
+// copies of the kind, the frame's common show and reading, the kind's numbers in one binding
+// table (only a value the user typed goes back, so a converted or rounded display never changes
+// stored data), and the end of OK: the kind's check, then the copy back.
+#pragma once
+
+#include "core/windows/editors/bedieningen.h"
+#include "core/windows/editors/frelement.h"
+#include "core/windows/editors/objectdialoog.h"
+
+namespace wexa {
+
+template <class K>
+class TElementDialoog {
+ public:
+  using TObject = typename K::TObject;
+
+  void Setup(TObject& element, TElementPresentatie* presentatie, TNetwerk& netwerk, bool editable) {
+    W.Setup(element, presentatie, netwerk, editable);
+  }
+
+  TWerkkopie<K> W;
+  TElementFrameLogica Frame;
+
+ protected:
+  // The common show: field, name, switches, earthing, labels, the node; the profile list
+  // (where the kind has one); the shared tabs, with the type list where given.
+  void ToonFrame(bool profiel, const TKeuze* typeLijst) {
+    Frame.ToonAlgemeen(*W.Edit);
+    if (profiel) Frame.ToonProfiel(*W.Edit, *W.ThisNetwerk);
+    Frame.ToonGedeeld(*W.Edit, *W.This, *W.ThisNetwerk, W.ThisPresentatie != nullptr, typeLijst);
+    tabel_.Toon();
+  }
+  // The common reading of OK and the kind's numbers that were typed.
+  void LeesFrame(TOkGang& ok) {
+    Frame.LeesAlgemeen(*W.Edit, W.ThisPresentatie ? W.EditPresentatie : nullptr);
+    tabel_.LeesTerug(ok);
+  }
+  // The node's nominal voltage (kV), 0 without a node.
+  double KnoopUnom() const { return W.Edit && W.Edit->Knooppunt ? W.Edit->Knooppunt->Unom : 0.0; }
+
+  TGetalTabel tabel_;
+};
+
+}  // namespace wexa
