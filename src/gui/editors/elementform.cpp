@@ -1,7 +1,11 @@
 #include "gui/editors/elementform.h"
 
+#include <algorithm>
+
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 
 #include "gui/editors/beeldframe.h"
@@ -25,10 +29,10 @@ QFormLayout* TElementForm::RijenPagina(const char* titel) {
   return rijen;
 }
 
-TTakSchema* TElementForm::SchakelingPagina(const char* titel, bool metN) {
+TTakSchema* TElementForm::SchakelingPagina(const char* titel, bool metN, std::function<void()> naKlik) {
   QWidget* p = NieuwePagina(titel);
   auto* lay = new QVBoxLayout(p);
-  TTakSchema* schema = MaakElementSchema(p, k_, *frame_, metN);
+  TTakSchema* schema = MaakElementSchema(p, k_, *frame_, metN, std::move(naKlik));
   lay->addWidget(schema);
   lay->addStretch();
   return schema;
@@ -49,6 +53,10 @@ void TElementForm::VoorOk() {
 }
 
 void TElementForm::showEvent(QShowEvent* event) {
+  // Wide enough for every tab that is shown, none hidden behind scroll arrows.
+  const int tabs = paginas_->tabBar()->sizeHint().width() + 48;
+  if (width() < tabs) resize(tabs, height());
+  setMinimumWidth(std::min(tabs, 1200));
   TObjectForm::showEvent(event);
   k_.Toon();
   if (elementKop_) elementKop_->NaamEdit()->setFocus();

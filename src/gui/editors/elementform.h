@@ -3,6 +3,8 @@
 // written into the working presentation before OK, and the focus on the name when shown.
 #pragma once
 
+#include <functional>
+
 #include "core/windows/editors/frelement.h"
 #include "gui/editors/objectform.h"
 
@@ -28,7 +30,7 @@ class TElementForm : public TObjectForm {
   // A page of form rows.
   QFormLayout* RijenPagina(const char* titel);
   // The page with the connection scheme (with N where the element has one).
-  TTakSchema* SchakelingPagina(const char* titel, bool metN);
+  TTakSchema* SchakelingPagina(const char* titel, bool metN, std::function<void()> naKlik = {});
   // The shared pages at the end.
   void GedeeldePaginas(bool bijzonderheden = true, bool notitie = true, bool presentatie = true);
   // After the logic's show: the shared pages' frames, then every tied widget.

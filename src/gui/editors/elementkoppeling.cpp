@@ -2,6 +2,7 @@
 
 #include "core/model/elementen.h"
 #include "core/model/secundair.h"
+#include "gui/editors/fbelasting.h"
 #include "gui/editors/fnetvoeding.h"
 #include "gui/editors/objectdialogen.h"
 
@@ -22,6 +23,7 @@ TObjectDialoog Dialoog() {
 void KoppelElementEnSchakelDialogen() {
   std::map<uint8_t, TObjectDialoog>& e = ElementDialogen();
   e[ekNetvoeding] = Dialoog<TNetvoedingForm, TNetvoeding, TElementPresentatie>();
+  e[ekBelasting] = Dialoog<TBelastingForm, TBelasting, TElementPresentatie>();
 }
 
 }  // namespace wexa

@@ -4,11 +4,40 @@
 // stored data), and the end of OK: the kind's check, then the copy back.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/windows/editors/bedieningen.h"
 #include "core/windows/editors/frelement.h"
 #include "core/windows/editors/objectdialoog.h"
+#include "core/windows/editors/typelijsten.h"
 
 namespace wexa {
+
+// A type list of the dialogs: an optional head entry (an empty type standing for none), the
+// library's preferred types that pass the filter, then its other ones, each by name; then the
+// own type as a private copy when no entry equals it (only a named one when named is set);
+// chosen: the first equal entry, else the head entry, else none.
+template <class T>
+void VulTypeLijst(TObjectLijst<T>& lijst, T* kop, const std::vector<T*>& bibliotheek,
+                  const std::function<bool(const T&)>& filter, const T& eigen,
+                  bool (*vergelijk)(const T&, const T&, std::string&), bool alleenMetNaam, TTypeKopieen<T>& kopieen) {
+  lijst.Leeg();
+  kopieen.clear();
+  const auto naam = [](const T& t) { return t.Naam; };
+  const auto gelijk = [vergelijk](const T& a, const T& b) {
+    std::string verschil;
+    return vergelijk(a, b, verschil);
+  };
+  if (kop) lijst.Voeg(kop->Naam, kop);
+  for (const bool voorkeur : {true, false})
+    VoegTypenToe<T>(lijst, bibliotheek, [&](const T& t) { return t.Voorkeur == voorkeur && (!filter || filter(t)); },
+                    naam);
+  if (!alleenMetNaam || !eigen.Naam.empty()) VoegEigenTypeToe<T>(lijst, eigen, gelijk, naam, kopieen);
+  const int32_t gekozen = GelijkeType<T>(lijst, eigen, gelijk);
+  lijst.Kies(gekozen >= 0 ? gekozen : (kop ? 0 : -1));
+}
 
 template <class K>
 class TElementDialoog {
