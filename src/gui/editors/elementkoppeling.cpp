@@ -2,8 +2,15 @@
 
 #include "core/model/elementen.h"
 #include "core/model/secundair.h"
+#include "gui/editors/fPV.h"
+#include "gui/editors/faccu.h"
+#include "gui/editors/fasyngen.h"
+#include "gui/editors/fasynmot.h"
 #include "gui/editors/fbelasting.h"
+#include "gui/editors/fcondensator.h"
 #include "gui/editors/fnetvoeding.h"
+#include "gui/editors/fnultrafo.h"
+#include "gui/editors/fsyngen.h"
 #include "gui/editors/objectdialogen.h"
 
 namespace wexa {
@@ -24,6 +31,13 @@ void KoppelElementEnSchakelDialogen() {
   std::map<uint8_t, TObjectDialoog>& e = ElementDialogen();
   e[ekNetvoeding] = Dialoog<TNetvoedingForm, TNetvoeding, TElementPresentatie>();
   e[ekBelasting] = Dialoog<TBelastingForm, TBelasting, TElementPresentatie>();
+  e[ekSyngen] = Dialoog<TSynGenForm, TSyngen, TElementPresentatie>();
+  e[ekASynGen] = Dialoog<TASynGenForm, TASynGen, TElementPresentatie>();
+  e[ekASynMot] = Dialoog<TASynMotForm, TASynMot, TElementPresentatie>();
+  e[ekCondensator] = Dialoog<TCondensatorForm, TCondensator, TElementPresentatie>();
+  e[ekNultrafo] = Dialoog<TNultrafoForm, TNultrafo, TElementPresentatie>();
+  e[ekAccu] = Dialoog<TAccuForm, TAccu, TElementPresentatie>();
+  e[ekPV] = Dialoog<TPVForm, TPV, TElementPresentatie>();
 }
 
 }  // namespace wexa

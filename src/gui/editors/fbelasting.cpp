@@ -17,35 +17,6 @@
 
 namespace wexa {
 
-namespace {
-
-// A list with the button that shows its chosen entry in the popup chart.
-template <class T>
-QComboBox* LijstMetGrafiek(QFormLayout& rijen, TKoppelingen& k, TObjectLijst<T>& lijst, const char* label,
-                           std::function<void(const T&)> toon, std::function<void()> bijKeuze = {}) {
-  auto* w = new QWidget;
-  auto* lay = new QHBoxLayout(w);
-  lay->setContentsMargins(0, 0, 0, 0);
-  auto* keuze = new QComboBox(w);
-  keuze->setObjectName(QString::fromUtf8(label) + "ComboBox");
-  keuze->setMaxVisibleItems(20);
-  auto* knop = new QToolButton(w);
-  knop->setText("~");
-  knop->setToolTip(QT("Grafiek"));
-  lay->addWidget(keuze, 1);
-  lay->addWidget(knop);
-  rijen.addRow(QT(label), w);
-  k.Keuze(keuze, lijst, std::move(bijKeuze));
-  QObject::connect(knop, &QToolButton::clicked, w, [&lijst, toon] {
-    if (const T* t = lijst.Object()) {
-      toon(*t);
-      TPopupGrafiekForm::Instance().ToonBijMuis();
-    }
-  });
-  return keuze;
-}
-
-}  // namespace
 
 TBelastingForm::TBelastingForm(QWidget* parent) : TElementForm(parent, "Belasting") {
   TBelastingDialoog& l = logica_;
@@ -76,7 +47,7 @@ TBelastingForm::TBelastingForm(QWidget* parent) : TElementForm(parent, "Belastin
   gedrag->setObjectName("GedragSoortComboBox");
   rijen->addRow(QT("Gedrag"), gedrag);
   k_.Keuze(gedrag, l.GedragSoort);
-  LijstMetGrafiek<TGroei>(*rijen, k_, l.Groei, "Groei",
+  GrafiekLijstRij<TGroei>(*rijen, k_, l.Groei, "Groei",
                           [](const TGroei& g) { TPopupGrafiekForm::Instance().SetupGroei(g); });
   ProfielRij(*rijen, k_, l.Frame.Profiel, "Profiel");
   auto* gelijk = new QLabel;
@@ -91,25 +62,15 @@ TBelastingForm::TBelastingForm(QWidget* parent) : TElementForm(parent, "Belastin
 
   SchakelingPagina("Schakeling", true, [this] { logica_.ShowStromen(); });
   QFormLayout* kwaliteit = RijenPagina("Power quality");
-  LijstMetGrafiek<THarmonischenType>(
-      *kwaliteit, k_, l.Harmonischen, "Type", [](const THarmonischenType& t) { TPopupGrafiekForm::Instance().SetUpHarmonischen(t); },
-      [this] { logica_.HarmonischenTypeComboBoxClick(); });
+  HarmonischenRij(*kwaliteit, l.Harmonischen, [this] { logica_.HarmonischenTypeComboBoxClick(); });
   GetalRij(*kwaliteit, "Inschakelfrequentie", l.InschakelFrequentie, "keer per minuut");
   GedeeldePaginas();
 }
 
-void TBelastingForm::Setup(TBelasting& last, TElementPresentatie* presentatie, TNetwerk& netwerk, bool editable) {
-  logica_.Setup(last, presentatie, netwerk, editable);
-  ZetEditable(editable);
-  logica_.FormShow();
-  ToonNaSetup(presentatie ? logica_.W.EditPresentatie : nullptr);
-}
-
 TModalResult TBelastingForm::Bewerk(TNetwerk& netwerk, TBelasting& last, TElementPresentatie* presentatie,
-                                    bool editable) {
+                                         bool editable) {
   TBelastingForm& f = EnkelDialoog<TBelastingForm>();
-  f.Setup(last, presentatie, netwerk, editable);
-  return f.ToonAls(f);
+  return Open(f, f.logica_, last, presentatie, netwerk, editable);
 }
 
 }  // namespace wexa

@@ -15,7 +15,6 @@ class TBelastingForm : public TElementForm {
  public:
   explicit TBelastingForm(QWidget* parent = nullptr);
   static TModalResult Bewerk(TNetwerk& netwerk, TBelasting& last, TElementPresentatie* presentatie, bool editable);
-  void Setup(TBelasting& last, TElementPresentatie* presentatie, TNetwerk& netwerk, bool editable);
   TBelastingDialoog& Logica() { return logica_; }
   TBelastingFrame* Waarden() const { return waarden_; }
 

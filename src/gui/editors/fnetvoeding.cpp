@@ -69,18 +69,10 @@ TNetvoedingForm::TNetvoedingForm(QWidget* parent) : TElementForm(parent, "Netvoe
   GedeeldePaginas();
 }
 
-void TNetvoedingForm::Setup(TNetvoeding& bron, TElementPresentatie* presentatie, TNetwerk& netwerk, bool editable) {
-  logica_.Setup(bron, presentatie, netwerk, editable);
-  ZetEditable(editable);
-  logica_.FormShow();
-  ToonNaSetup(presentatie ? logica_.W.EditPresentatie : nullptr);
-}
-
 TModalResult TNetvoedingForm::Bewerk(TNetwerk& netwerk, TNetvoeding& bron, TElementPresentatie* presentatie,
-                                     bool editable) {
+                                          bool editable) {
   TNetvoedingForm& f = EnkelDialoog<TNetvoedingForm>();
-  f.Setup(bron, presentatie, netwerk, editable);
-  return f.ToonAls(f);
+  return Open(f, f.logica_, bron, presentatie, netwerk, editable);
 }
 
 }  // namespace wexa

@@ -13,7 +13,6 @@ class TNetvoedingForm : public TElementForm {
  public:
   explicit TNetvoedingForm(QWidget* parent = nullptr);
   static TModalResult Bewerk(TNetwerk& netwerk, TNetvoeding& bron, TElementPresentatie* presentatie, bool editable);
-  void Setup(TNetvoeding& bron, TElementPresentatie* presentatie, TNetwerk& netwerk, bool editable);
   TNetvoedingDialoog& Logica() { return logica_; }
 
  protected:

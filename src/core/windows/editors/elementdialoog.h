@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/types.h"
 #include "core/windows/editors/bedieningen.h"
 #include "core/windows/editors/frelement.h"
 #include "core/windows/editors/objectdialoog.h"

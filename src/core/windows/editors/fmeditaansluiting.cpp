@@ -6,6 +6,7 @@
 
 #include "core/engineering/belastingen.h"
 #include "core/engineering/teksthulp.h"
+#include "core/model/aanmaken.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"

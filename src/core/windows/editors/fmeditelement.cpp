@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/engineering/teksthulp.h"
+#include "core/model/aanmaken.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"

@@ -333,7 +333,9 @@ TEST_F(AansluitingCollectief, TheSADefaultTakesTheGrowthTheOptionsPairWithItsLoa
   ASSERT_TRUE(d.OK()) << meldingen.Text();
   ASSERT_NE(c.SA.Groei, nullptr);
   EXPECT_EQ(c.SA.Groei->Nr, -2);
-  if (aansluitingen[1]->SA.Belastingtype->Naam != "Woning gemiddeld") EXPECT_EQ(aansluitingen[1]->SA.Groei, voor);
+  if (aansluitingen[1]->SA.Belastingtype->Naam != "Woning gemiddeld") {
+    EXPECT_EQ(aansluitingen[1]->SA.Groei, voor);
+  }
   ProgramOptions->LS_SAP_Belastingtypen.Clear();
   ProgramOptions->LS_SAP_Groeien.Clear();
 }
