@@ -2,6 +2,7 @@
 
 #include "core/model/elementen.h"
 #include "core/model/secundair.h"
+#include "gui/editors/fknoop.h"
 #include "gui/network/feigenschap.h"
 
 namespace wexa {
@@ -14,6 +15,11 @@ std::map<uint8_t, TObjectDialoog>& ElementDialogen() {
 std::map<uint8_t, TObjectDialoog>& SecundairDialogen() {
   static std::map<uint8_t, TObjectDialoog> dialogen;
   return dialogen;
+}
+
+std::function<bool()>& KaartModusBeschikbaar() {
+  static std::function<bool()> beschikbaar;
+  return beschikbaar;
 }
 
 namespace {
@@ -37,6 +43,9 @@ TModalResult BewerkObject(QWidget* ouder, TNetwerk& n, TKardonObject& o, TKardon
     case okSecundair:
       return Geregistreerd(SecundairDialogen(), GetSecondaryKindCode(static_cast<TSecundair*>(&o)), ouder, n, o,
                            p, editable);
+    case okKnooppunt:
+      return TKnoopForm::Bewerk(n, static_cast<TKnooppunt&>(o), static_cast<TKnooppuntPresentatie*>(p), editable,
+                                KaartModusBeschikbaar() && KaartModusBeschikbaar()());
     case okDwTrafo: return mrCancel;
     default: return TEigenschapForm::Bewerk(ouder, n, o, p, editable);
   }
