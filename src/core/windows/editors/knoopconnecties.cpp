@@ -93,7 +93,7 @@ TDraad AansluitingDraad(const TAansluiting& a, int32_t n, const TKnooppuntConnec
 
 int8_t Kaart(const TKabelKnooppuntConnectie& c, int32_t n) { return c.ThisSide == 1 ? c.First_k[n] : c.Sec_k[n]; }
 
-void Lijn(TCanvas& c, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+void RailLijn(TCanvas& c, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   c.MoveTo(x1, y1);
   c.LineTo(x2, y2);
 }
@@ -104,12 +104,12 @@ void Draad(TCanvas& c, const TDraad& d, int32_t x, int32_t start, int32_t rail, 
   c.SetPenWidth(d.Dikte);
   c.SetPenStyle(psSolid);
   if (d.Dicht) {
-    Lijn(c, x, start, x, rail);
+    RailLijn(c, x, start, x, rail);
     return;
   }
   const int32_t gapVan = boven ? 50 : 255, gapTot = boven ? 60 : 245;
-  Lijn(c, x, start, x, gapVan);
-  Lijn(c, x, gapTot, x, rail);
+  RailLijn(c, x, start, x, gapVan);
+  RailLijn(c, x, gapTot, x, rail);
 }
 
 }  // namespace
@@ -185,10 +185,10 @@ void TKnooppuntConnecties::Teken(TCanvas& c, const TStaat& s) {
       }
     if (!laagste) continue;
     const int32_t x = KoppelX[m - 1];
-    Lijn(c, RailX1, RailY(m), x, RailY(m));
+    RailLijn(c, RailX1, RailY(m), x, RailY(m));
     c.LineTo(x, RailY(5 + laagste));
     for (int32_t h = 1; h <= 4; ++h)
-      if (s.Koppeling[static_cast<size_t>(h - 1)] == m) Lijn(c, x, RailY(5 + h), RailX1, RailY(5 + h));
+      if (s.Koppeling[static_cast<size_t>(h - 1)] == m) RailLijn(c, x, RailY(5 + h), RailX1, RailY(5 + h));
   }
   int32_t hoogste = 0, laagste = 0;
   for (int32_t h = 1; h <= 4; ++h)
@@ -197,9 +197,9 @@ void TKnooppuntConnecties::Teken(TCanvas& c, const TStaat& s) {
       laagste = h;
     }
   if (hoogste) {
-    Lijn(c, HulpX, RailY(5 + hoogste), HulpX, RailY(5 + laagste));
+    RailLijn(c, HulpX, RailY(5 + hoogste), HulpX, RailY(5 + laagste));
     for (int32_t h = 1; h <= 4; ++h)
-      if (s.sH[static_cast<size_t>(h - 1)]) Lijn(c, HulpX, RailY(5 + h), RailX1, RailY(5 + h));
+      if (s.sH[static_cast<size_t>(h - 1)]) RailLijn(c, HulpX, RailY(5 + h), RailX1, RailY(5 + h));
   }
   if (s.sNPE) {
     const TPixelPoint pad[4] = {{45, 140}, {35, 140}, {35, 160}, {45, 160}};

@@ -11,6 +11,7 @@
 #include "core/model/predicaten.h"
 #include "core/model/takken.h"
 #include "core/model/texthelpers.h"
+#include "core/windows/editors/frbelasting.h"
 #include "core/windows/editors/frtak.h"
 #include "core/windows/editors/poorten.h"
 #include "platform/utf8.h"
@@ -19,8 +20,6 @@
 namespace wexa {
 
 namespace {
-
-constexpr double Wortel3 = 1.7320508075688772;
 
 // A number with a point and a fixed number of decimals, whatever the locale.
 std::string MetPunt(double x, int decimalen) {
