@@ -218,6 +218,7 @@ TKnoopForm::TKnoopForm(QWidget* parent) : TObjectForm(parent, "Knooppunt") {
   k.Vinkje(schuin, l.SchuineTekst);
   static_cast<QVBoxLayout*>(gedeeld_.PresentatieTab->layout())->insertLayout(1, vorm);
   paginas_->setCurrentIndex(0);
+  resize(720, 560);
 }
 
 TModalResult TKnoopForm::Bewerk(TNetwerk& netwerk, TKnooppunt& knoop, TKnooppuntPresentatie* presentatie,

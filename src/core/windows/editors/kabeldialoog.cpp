@@ -59,6 +59,8 @@ TKabelDialoog::TKabelDialoog()
   Lengte.Zet("Lengte", 0, 1000000);
   Lengte.Schrijf(1);
   Faalfrequentie.Zet("Faalfrequentie", 0, 1000);
+  FaseValueLabel1.Tekst = FaseFaseValueLabel1.Tekst = "I (A)";
+  FaseValueLabel2.Tekst = FaseFaseValueLabel2.Tekst = "cos phi";
   KoppelPaginas();
 }
 
@@ -80,6 +82,7 @@ void TKabelDialoog::FormShow() {
   Nieuw.Aan = k.Nieuw;
   T.ToonSchakelaars(k);
   T.ToonAarding(k, false);
+  T.ToonLetters(k);
   for (int32_t e = 0; e < 2; ++e) {
     const std::array<bool*, 4> h = HSchakelaars(k, e);
     for (size_t i = 0; i < 4; ++i) sH[static_cast<size_t>(e)][i].Aan = *h[i];

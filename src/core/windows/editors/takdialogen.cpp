@@ -17,6 +17,7 @@
 #include "core/model/types.h"
 #include "core/typelib/typevergelijk.h"
 #include "core/windows/editors/poorten.h"
+#include "platform/utf8.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
@@ -224,7 +225,7 @@ void TRegelingLogica::QuenselClick() {
 TPopupGrafiek TRegelingLogica::Grafiek() const {
   TPopupGrafiek g;
   g.Y.Titel = "Uregel [V]";
-  g.Y.Formaat = "#0";
+  g.Y.Formaat = "0.###";
   TGedeeldeGrafiekSerie s;
   s.Kleur = s.PuntKleur = 0xA36644;
   s.Dikte = 2;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/fileformat/openen.h"
 #include "core/model/aanmaken.h"
 #include "core/model/calccontrol.h"
 #include "core/model/elementen.h"
@@ -108,6 +109,26 @@ class TEditorTest : public ::testing::Test {
   TKabel* kabel = nullptr;
   TTrafo* trafo = nullptr;
   TAansluiting* huis = nullptr;
+};
+
+// A bundled example read into its own network.
+struct TVoorbeeldNet {
+  explicit TVoorbeeldNet(const std::string& bestand) {
+    TStringList m;
+    geopend = OpenNetworkFile(*n, Voorbeeld(bestand), m) != OpenNetworkFileRefused;
+  }
+  ~TVoorbeeldNet() {
+    ClearNetwork(*n);
+    FreeNetwork(n);
+  }
+  template <class T>
+  T* Eerste(uint8_t soort) const {
+    for (TTak* t : n->TakLijst)
+      if (GetBranchKindCode(t) == soort) return static_cast<T*>(t);
+    return nullptr;
+  }
+  TNetwerk* n = CreateNetwork();
+  bool geopend = false;
 };
 
 }  // namespace wexa::editortest
