@@ -207,7 +207,7 @@ void TKoppelingen::Tab(QTabWidget* tabs, QWidget* pagina, const bool& zichtbaar)
   });
 }
 
-void TKoppelingen::Lijst(QTableView* v, TRijenLijst& m, THandler bijSelectie) {
+void TKoppelingen::Lijst(QTableView* v, TRijenLijst& m, THandler bijSelectie, THandler voorSelectie) {
   widgets_.push_back({&m, v});
   auto* model = new TRijenModel(m, v);
   v->setModel(model);
@@ -216,8 +216,9 @@ void TKoppelingen::Lijst(QTableView* v, TRijenLijst& m, THandler bijSelectie) {
   v->setEditTriggers(QAbstractItemView::NoEditTriggers);
   v->verticalHeader()->hide();
   connect(v->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this, &m, bijSelectie](const QModelIndex& nu) {
+          [this, &m, bijSelectie, voorSelectie](const QModelIndex& nu) {
             if (bezig_) return;
+            if (voorSelectie) voorSelectie();
             m.Geselecteerd = nu.isValid() ? nu.row() : -1;
             NaHandeling(bijSelectie);
           });

@@ -49,7 +49,8 @@ class TKoppelingen : public QObject {
   void Zichtbaar(QWidget* w, const TBediening& m);
   void Zichtbaar(QWidget* w, const bool& m);
   void Tab(QTabWidget* tabs, QWidget* pagina, const bool& zichtbaar);
-  void Lijst(QTableView* v, TRijenLijst& m, THandler bijSelectie = {});
+  // voorSelectie runs while the old row is still the selected one (a commit of its edits).
+  void Lijst(QTableView* v, TRijenLijst& m, THandler bijSelectie = {}, THandler voorSelectie = {});
   // Anything else shown from the logic (a drawing repainted, a picture).
   void Toon(std::function<void()> toon) { tonen_.push_back(std::move(toon)); }
 

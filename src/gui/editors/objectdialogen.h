@@ -22,6 +22,10 @@ using TObjectDialoog =
 std::map<uint8_t, TObjectDialoog>& ElementDialogen();
 std::map<uint8_t, TObjectDialoog>& SecundairDialogen();
 
+// Whether the map mode can be opened (the node and house-connection dialogs then offer the
+// panorama viewer); unset, it cannot.
+std::function<bool()>& KaartModusBeschikbaar();
+
 // The dialog of the object's kind, shown modally; mrOk when the user confirmed and the object
 // took the edits. A kind without a dialog answers Cancel.
 TModalResult BewerkObject(QWidget* ouder, TNetwerk& netwerk, TKardonObject& object,

@@ -78,26 +78,27 @@ QWidget* MetEenheid(QLineEdit* e, const char* eenheid) {
 
 template <class E, class M>
 E* TObjectForm::NumeriekeRij(QFormLayout& rijen, const char* label, M& invoer, const char* eenheid,
-                             TKoppelingen::THandler bijVerlaat) {
+                             TKoppelingen::THandler bijVerlaat, TKoppelingen::THandler bijTyp) {
   auto* e = new E;
   e->setMaxLength(10);
   e->setObjectName(QString::fromUtf8(label));
   rijen.addRow(QT(label), MetEenheid(e, eenheid));
   if constexpr (std::is_same_v<E, TDoubleEdit>)
-    k_.Getal(e, invoer, {}, std::move(bijVerlaat));
+    k_.Getal(e, invoer, std::move(bijTyp), std::move(bijVerlaat));
   else
-    k_.Geheel(e, invoer, {}, std::move(bijVerlaat));
+    k_.Geheel(e, invoer, std::move(bijTyp), std::move(bijVerlaat));
   return e;
 }
 
 TDoubleEdit* TObjectForm::GetalRij(QFormLayout& rijen, const char* label, TGetalInvoer& invoer, const char* eenheid,
-                                   TKoppelingen::THandler bijVerlaat) {
-  return NumeriekeRij<TDoubleEdit>(rijen, label, invoer, eenheid, std::move(bijVerlaat));
+                                   TKoppelingen::THandler bijVerlaat, TKoppelingen::THandler bijTyp) {
+  return NumeriekeRij<TDoubleEdit>(rijen, label, invoer, eenheid, std::move(bijVerlaat), std::move(bijTyp));
 }
 
 TLongIntEdit* TObjectForm::GeheelRij(QFormLayout& rijen, const char* label, TGeheelInvoer& invoer,
-                                     const char* eenheid, TKoppelingen::THandler bijVerlaat) {
-  return NumeriekeRij<TLongIntEdit>(rijen, label, invoer, eenheid, std::move(bijVerlaat));
+                                     const char* eenheid, TKoppelingen::THandler bijVerlaat,
+                                     TKoppelingen::THandler bijTyp) {
+  return NumeriekeRij<TLongIntEdit>(rijen, label, invoer, eenheid, std::move(bijVerlaat), std::move(bijTyp));
 }
 
 TDoubleEdit* TObjectForm::GetalCel(QGridLayout& raster, int rij, int kolom, const char* label, TGetalInvoer& invoer,

@@ -64,9 +64,9 @@ class TObjectForm : public QDialog {
   // A number row of a form layout, tied to its edit of the logic: the label, the edit and its
   // unit (none for an empty one).
   TDoubleEdit* GetalRij(QFormLayout& rijen, const char* label, TGetalInvoer& invoer, const char* eenheid = "",
-                        TKoppelingen::THandler bijVerlaat = {});
+                        TKoppelingen::THandler bijVerlaat = {}, TKoppelingen::THandler bijTyp = {});
   TLongIntEdit* GeheelRij(QFormLayout& rijen, const char* label, TGeheelInvoer& invoer, const char* eenheid = "",
-                          TKoppelingen::THandler bijVerlaat = {});
+                          TKoppelingen::THandler bijVerlaat = {}, TKoppelingen::THandler bijTyp = {});
   // A number tied at a place of a grid: label, edit, unit in three columns.
   TDoubleEdit* GetalCel(QGridLayout& raster, int rij, int kolom, const char* label, TGetalInvoer& invoer,
                         const char* eenheid = "", TKoppelingen::THandler bijVerlaat = {});
@@ -90,7 +90,7 @@ class TObjectForm : public QDialog {
   TModalResult ToonAls(F& form);
   template <class E, class M>
   E* NumeriekeRij(QFormLayout& rijen, const char* label, M& invoer, const char* eenheid,
-                  TKoppelingen::THandler bijVerlaat);
+                  TKoppelingen::THandler bijVerlaat, TKoppelingen::THandler bijTyp);
 
   QVBoxLayout* hoofd_ = nullptr;
   QWidget* kop_ = nullptr;

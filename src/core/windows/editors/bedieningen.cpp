@@ -124,11 +124,11 @@ void TGetalTabel::Toon() const {
 void TGetalTabel::LeesTerug(TOkGang& ok) const {
   for (const TGetalRegel& r : Getallen) {
     const double v = r.Invoer->Lees(ok);
-    if (r.Invoer->Gewijzigd) r.Schrijf(VanScherm(r.Eenheid, v, r.Niveau ? r.Niveau() : 0.0));
+    // A value shown as stored comes back exactly; a converted one only when typed.
+    if (r.Invoer->Gewijzigd || r.Eenheid == TEenheid::Gelijk) r.Schrijf(VanScherm(r.Eenheid, v, r.Niveau ? r.Niveau() : 0.0));
   }
   for (const TGeheelRegel& r : Gehelen) {
-    const int32_t v = r.Invoer->Lees(ok);
-    if (r.Invoer->Gewijzigd) r.Schrijf(v);
+    r.Schrijf(r.Invoer->Lees(ok));
   }
 }
 

@@ -44,6 +44,11 @@ struct TNumeriekeInvoer : TBediening {
     Tekst = tekst;
     Gewijzigd = true;
   }
+  // The program fills in a value as the user's entry (a preset button).
+  void Vul(T waarde) {
+    Schrijf(waarde);
+    Gewijzigd = true;
+  }
   // The value the edit stands for now and whether it is good (without any report).
   TEditStatus Status(T& waarde) const;
   // Focus leaves the edit: a changed good value is kept and shown in the standard form; the
@@ -192,8 +197,9 @@ struct TGetalTabel {
 
   // Every edit gets its name and limits and shows its field.
   void Toon() const;
-  // Every edit is read (a bad one is reported and stops OK); only a value the user typed goes
-  // back into the model, so that a rounded or converted display never changes stored data.
+  // Every edit is read (a bad one is reported and stops OK); a converted value goes back into
+  // the model only when the user typed it, so that a rounded or converted display never
+  // changes stored data (a value the program set as an entry counts as typed).
   void LeesTerug(TOkGang& ok) const;
 };
 

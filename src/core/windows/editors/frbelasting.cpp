@@ -8,16 +8,7 @@ namespace wexa {
 
 namespace {
 
-constexpr double Wortel3 = 1.7320508075688772;
-
-struct TVorm {
-  const char* Kolom1;
-  const char* Kolom2;
-  const char* Naam1;
-  const char* Naam2;
-  double Min2, Max2;
-};
-constexpr TVorm Vormen[4] = {{"P (kW)", "Q (kvar)", "P", "Q", -1000000, 1000000},
+constexpr TBelastingVorm Vormen[4] = {{"P (kW)", "Q (kvar)", "P", "Q", -1000000, 1000000},
                              {"P (kW)", "cos phi", "P", "cos phi", 0.001, 1},
                              {"S (kVA)", "cos phi", "S", "cos phi", 0, 1},
                              {"I (A)", "cos phi", "I", "cos phi", 0, 1}};
@@ -25,6 +16,8 @@ constexpr TVorm Vormen[4] = {{"P (kW)", "Q (kvar)", "P", "Q", -1000000, 1000000}
 constexpr const char* Labels[7] = {"L - N", "L1 - N", "L2 - N", "L3 - N", "L1 - L2", "L1 - L3", "L2 - L3"};
 
 }  // namespace
+
+const TBelastingVorm& BelastingVorm(int32_t vorm) { return Vormen[vorm >= 0 && vorm <= 3 ? vorm : 0]; }
 
 double StroomBijSpanning(double s, double u) { return u > 0 ? s / u : 0.0; }
 
@@ -104,7 +97,7 @@ void TBelastingFrameLogica::ToonGroep(int32_t van, int32_t tot, int32_t& form, T
   if (form == 1)
     for (int32_t i = van; i <= tot; ++i)
       if (Rijen[static_cast<size_t>(i)].P == 0 && Rijen[static_cast<size_t>(i)].Q != 0) form = 2;
-  const TVorm& v = Vormen[form];
+  const TBelastingVorm& v = BelastingVorm(form);
   l1.Tekst = v.Kolom1;
   l2.Tekst = v.Kolom2;
   for (int32_t i = van; i <= tot; ++i) {

@@ -13,6 +13,19 @@
 
 namespace wexa {
 
+inline constexpr double Wortel3 = 1.7320508075688772;
+
+// The four ways of entering a load row: column captions, speaking names, and the limits of
+// the second column (P/Q, P/cos phi, S/cos phi, I/cos phi).
+struct TBelastingVorm {
+  const char* Kolom1;
+  const char* Kolom2;
+  const char* Naam1;
+  const char* Naam2;
+  double Min2, Max2;
+};
+const TBelastingVorm& BelastingVorm(int32_t vorm);
+
 // P1, Q1, Pa, Qa, Pb, Qb, Pc, Qc, Pab, Qab, Pac, Qac, Pbc, Qbc in MW and Mvar.
 struct TBelastingWaarden {
   double P1 = 0, Q1 = 0, Pa = 0, Qa = 0, Pb = 0, Qb = 0, Pc = 0, Qc = 0;

@@ -77,7 +77,7 @@ WEXA_SOORT_DEFINITIES(TSmoorspoelSoort, TSmoorSpoel, TTakPresentatie, CreateChok
 WEXA_SOORT_DEFINITIES(TTrafoSoort, TTrafo, TTakPresentatie, CreateTransformer(nullptr, nullptr, nullptr),
                       CopyTransformer(van, naar, false, false), FreeTransformer, CopyBranchPresentation,
                       FreeBranchPresentation, CheckTransformer(&o, m, false, true))
-WEXA_SOORT_DEFINITIES(TSpecialTrafoSoort_, TSpecialTrafo, TTakPresentatie,
+WEXA_SOORT_DEFINITIES(TSpecialTrafoDialoogSoort, TSpecialTrafo, TTakPresentatie,
                       CreateSpecialTransformer(nullptr, nullptr, nullptr), CopySpecialTransformer(van, naar, false, false),
                       FreeSpecialTransformer, CopyBranchPresentation, FreeBranchPresentation,
                       CheckSpecialTransformer(&o, m, false, true))
@@ -97,7 +97,7 @@ WEXA_ELEMENT_DEFINITIES(TCondensatorSoort, TCondensator, CreateShuntCapacitor, C
                         FreeShuntCapacitor, CheckShuntCapacitor)
 WEXA_ELEMENT_DEFINITIES(TNultrafoSoort, TNultrafo, CreateEarthingTransformer, CopyEarthingTransformer,
                         FreeEarthingTransformer, CheckEarthingTransformer)
-WEXA_ELEMENT_DEFINITIES(TAansluitingSoort_, TAansluiting, CreateHouseConnection, CopyHouseConnection,
+WEXA_ELEMENT_DEFINITIES(TAansluitingDialoogSoort, TAansluiting, CreateHouseConnection, CopyHouseConnection,
                         FreeHouseConnection, CheckHouseConnection)
 WEXA_ELEMENT_DEFINITIES(TAccuSoort, TAccu, CreateBattery, CopyBattery, FreeBattery, CheckBattery)
 WEXA_ELEMENT_DEFINITIES(TPVSoort, TPV, CreatePV, CopyPV, FreePV, CheckPV)
@@ -118,7 +118,7 @@ WEXA_SECUNDAIR_DEFINITIES(TMeetveldSoort, TMeetveld, CreateMeasuringField, CopyM
 
 WEXA_SOORT_DEFINITIES(TTekstSoort, TTekst, TTekstPresentatie, CreateText(nullptr), CopyText(van, naar, false), FreeText,
                       CopyTextPresentation, FreeTextPresentation, CheckText(&o, m, true))
-WEXA_SOORT_DEFINITIES(TKaderSoort_, TKader, TKaderPresentatie, CreateFrame(nullptr), CopyFrame(van, naar, false),
+WEXA_SOORT_DEFINITIES(TKaderDialoogSoort, TKader, TKaderPresentatie, CreateFrame(nullptr), CopyFrame(van, naar, false),
                       FreeFrame, CopyFramePresentation, FreeFramePresentation, CheckFrame(&o, m, true))
 WEXA_SOORT_DEFINITIES(TLegendaSoort, TLegenda, TLegendaPresentatie, CreateLegend(nullptr),
                       CopyLegend(van, naar, false), FreeLegend, CopyLegendPresentation, FreeLegendPresentation,

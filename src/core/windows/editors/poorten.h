@@ -39,6 +39,11 @@ TEditorPoorten& EditorPoorten();
 std::string LeesKlembord();
 void SchrijfKlembord(const std::string& tekst);
 
+// The picture of a component type: the JPEG file of the type's name in the options' folder of
+// type pictures, only when it is a regular file inside that folder (a name cannot lead out of
+// it); empty otherwise.
+std::string TypeAfbeelding(const std::string& typeNaam);
+
 // The hosts of the map page and of the street-level panorama viewer: section "Web" of the
 // configuration file, keys "Kaart" and "Panorama"; the map page defaults to the map service
 // the dialogs name, the panorama viewer to none.

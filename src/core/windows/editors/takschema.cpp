@@ -6,7 +6,7 @@ namespace wexa {
 
 namespace {
 
-void Lijn(TCanvas& c, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+void SchemaLijn(TCanvas& c, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   c.MoveTo(x1, y1);
   c.LineTo(x2, y2);
 }
@@ -19,18 +19,18 @@ void Pen(TCanvas& c, TColor kleur, int32_t dikte, TPenStyle stijl = psSolid) {
 
 // An earth electrode: a stem and three bars getting shorter.
 void Aarde(TCanvas& c, int32_t x, int32_t y) {
-  Lijn(c, x - 8, y, x + 9, y);
-  Lijn(c, x - 5, y + 4, x + 6, y + 4);
-  Lijn(c, x - 2, y + 8, x + 3, y + 8);
+  SchemaLijn(c, x - 8, y, x + 9, y);
+  SchemaLijn(c, x - 5, y + 4, x + 6, y + 4);
+  SchemaLijn(c, x - 2, y + 8, x + 3, y + 8);
 }
 
 // A switch drawn open (the blade up) or half open (one blade up, one closed).
 void SchakelaarBeeld(TCanvas& c, int32_t x, int32_t y, bool half) {
   Pen(c, clBlack, 1);
-  Lijn(c, x, y + 8, x + 4, y + 8);
-  Lijn(c, x + 4, y + 8, x + 14, y + 1);
-  Lijn(c, x + 16, y + 8, x + 20, y + 8);
-  if (half) Lijn(c, x + 4, y + 10, x + 16, y + 10);
+  SchemaLijn(c, x, y + 8, x + 4, y + 8);
+  SchemaLijn(c, x + 4, y + 8, x + 14, y + 1);
+  SchemaLijn(c, x + 16, y + 8, x + 20, y + 8);
+  if (half) SchemaLijn(c, x + 4, y + 10, x + 16, y + 10);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void TekenTakSchema(TCanvas& c, const TSchemaMaten& m, const TSchemaInhoud& s) {
     const TSchemaRij& rij = s.Rijen[static_cast<size_t>(r)];
     if (rij.Stubs) {
       Pen(c, rij.Kleur, 3);
-      for (int32_t e = 0; e < (s.EenEind ? 1 : 2); ++e) Lijn(c, m.StubLinks(e), m.Y(r), m.StubRechts(e), m.Y(r));
+      for (int32_t e = 0; e < (s.EenEind ? 1 : 2); ++e) SchemaLijn(c, m.StubLinks(e), m.Y(r), m.StubRechts(e), m.Y(r));
     }
     c.SetFontColor(clBlack);
     if (!rij.Letter.empty()) c.TextOut(m.StubRechts(1) + 4, m.Y(r) - 7, rij.Letter);
@@ -62,7 +62,7 @@ void TekenTakSchema(TCanvas& c, const TSchemaMaten& m, const TSchemaInhoud& s) {
     const TSchemaRij& rij = s.Rijen[static_cast<size_t>(r)];
     if (!rij.Zichtbaar) continue;
     Pen(c, rij.Kleur, 2, rij.Gestippeld ? psDot : psSolid);
-    Lijn(c, m.LijnLinks(), m.Y(r), m.LijnRechts(), m.Y(r));
+    SchemaLijn(c, m.LijnLinks(), m.Y(r), m.LijnRechts(), m.Y(r));
     Pen(c, rij.Kleur, 1, rij.Gestippeld ? psDot : psSolid);
     for (int32_t e = 0; e < (s.EenEind ? 1 : 2); ++e) {
       int32_t naar = r;
@@ -72,7 +72,7 @@ void TekenTakSchema(TCanvas& c, const TSchemaMaten& m, const TSchemaInhoud& s) {
         naar = k - 1;
       }
       const int32_t x = e == 0 ? m.StubRechts(0) : m.StubLinks(1);
-      Lijn(c, x, m.Y(naar), e == 0 ? m.LijnLinks() : m.LijnRechts(), m.Y(r));
+      SchemaLijn(c, x, m.Y(naar), e == 0 ? m.LijnLinks() : m.LijnRechts(), m.Y(r));
     }
   }
   // The symbol of the kind across the phase conductors.
@@ -120,13 +120,28 @@ void TekenTakSchema(TCanvas& c, const TSchemaMaten& m, const TSchemaInhoud& s) {
     const TEindAarding& a = s.Aarding[static_cast<size_t>(e)];
     const int32_t x = (m.StubLinks(e) + m.StubRechts(e)) / 2;
     Pen(c, GeleiderKleur(pe), 1);
-    if (a.Koppeling) Lijn(c, x - 6, m.Y(3), x - 6, m.Y(pe));
-    if (a.Verbinding) Lijn(c, x, m.Y(pe), x, m.Y(pe) + 6);
+    if (a.Koppeling) SchemaLijn(c, x - 6, m.Y(3), x - 6, m.Y(pe));
+    if (a.Verbinding) SchemaLijn(c, x, m.Y(pe), x, m.Y(pe) + 6);
     if (a.Elektrode) {
       const int32_t y = m.AardingY();
-      Lijn(c, x, m.Y(pe), x, y);
+      SchemaLijn(c, x, m.Y(pe), x, y);
       Aarde(c, x, y);
       if (a.Ra.Zichtbaar) c.TextOut(e == 0 ? x + 10 : x - 10 - c.TextWidth(a.Ra.Tekst), y + 2, a.Ra.Tekst);
+    }
+  }
+  // The protections of the auxiliary conductors: a fuse as a small box, a relay as an "X".
+  for (int32_t e = 0; e < 2 && n > 5; ++e) {
+    const int8_t b = s.HBeveiliging[static_cast<size_t>(e)];
+    if (!b) continue;
+    const int32_t x = e == 0 ? m.LijnLinks() + 8 : m.LijnRechts() - 22;
+    for (int32_t r = 5; r < n; ++r) {
+      Pen(c, GeleiderKleur(r), 1, b == 1 ? psDot : psSolid);
+      if (b == 3) {
+        c.SetFontColor(GeleiderKleur(r));
+        c.TextOut(x + 4, m.Y(r) - 7, "X");
+      } else {
+        c.Rectangle(x, m.Y(r) - 4, x + 14, m.Y(r) + 4);
+      }
     }
   }
   // The pictures of an open or half-open end above its boxes.

@@ -55,6 +55,9 @@ struct TSchemaInhoud {
   // For a cable: per end, the node conductor (1..9) each cable conductor lands on; 0 draws none.
   bool Verbindingen = false;
   std::array<std::array<int8_t, 9>, 2> K{};
+  // The protection of the auxiliary conductors of each end: 0 none, 1 an empty fuse (dotted),
+  // 2 a fuse, 3 a current protection.
+  std::array<int8_t, 2> HBeveiliging{};
 };
 
 void TekenTakSchema(TCanvas& canvas, const TSchemaMaten& m, const TSchemaInhoud& inhoud);

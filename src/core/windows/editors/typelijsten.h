@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/model/types.h"
 #include "core/windows/editors/bedieningen.h"
 
 namespace wexa {

@@ -34,14 +34,7 @@ namespace fs = std::filesystem;
 
 class Frames : public ::testing::Test {
  protected:
-  void SetUp() override {
-    InitializeModelGlobals();
-    CreateProgramOptions();
-  }
-  void TearDown() override {
-    EditorPoorten() = {};
-    FreeProgramOptions();
-  }
+  void TearDown() override { EditorPoorten() = {}; }
   TScriptedUserInterface ui;
   TUserInterfaceScope scope{ui};
 };
