@@ -10,6 +10,7 @@
 #include "gui/editors/fcondensator.h"
 #include "gui/editors/fnetvoeding.h"
 #include "gui/editors/fnultrafo.h"
+#include "gui/editors/fschakelaars.h"
 #include "gui/editors/fsyngen.h"
 #include "gui/editors/objectdialogen.h"
 
@@ -38,6 +39,11 @@ void KoppelElementEnSchakelDialogen() {
   e[ekNultrafo] = Dialoog<TNultrafoForm, TNultrafo, TElementPresentatie>();
   e[ekAccu] = Dialoog<TAccuForm, TAccu, TElementPresentatie>();
   e[ekPV] = Dialoog<TPVForm, TPV, TElementPresentatie>();
+  std::map<uint8_t, TObjectDialoog>& s = SecundairDialogen();
+  s[skMeetveld] = Dialoog<TMeetveldForm, TMeetveld, TSecundairPresentatie>();
+  s[skLastSchakelaar] = Dialoog<TLastSchakelaarForm, TLastSchakelaar, TSecundairPresentatie>();
+  s[skSmeltVeiligheid] = Dialoog<TSmeltveiligheidForm, TSmeltVeiligheid, TSecundairPresentatie>();
+  s[skVermogenSchakelaar] = Dialoog<TVermogenSchakelaarForm, TVermogenSchakelaar, TSecundairPresentatie>();
 }
 
 }  // namespace wexa
