@@ -16,6 +16,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QToolButton>
@@ -133,6 +134,10 @@ void TSchakelaarForm::SchrijfPresentatie(TSecundairPresentatie* werkPresentatie)
 }
 
 void TSchakelaarForm::showEvent(QShowEvent* event) {
+  // Wide enough for every tab that is shown, none hidden behind scroll arrows.
+  const int tabs = paginas_->tabBar()->sizeHint().width() + 48;
+  if (width() < tabs) resize(tabs, height());
+  setMinimumWidth(std::min(tabs, 1200));
   TObjectForm::showEvent(event);
   k_.Toon();
   naam_->setFocus();
@@ -391,6 +396,9 @@ TMeetveldForm::TMeetveldForm(QWidget* parent) : TSchakelaarFormVan(parent, "Meet
     auto* x = new QBarCategoryAxis;
     x->append(labels);
     x->setLabelsAngle(-90);
+    QFont klein = x->labelsFont();
+    klein.setPointSizeF(7);
+    x->setLabelsFont(klein);
     auto* y = new QValueAxis;
     y->setTitleText(QS(l.GrafiekAs));
     y->setLabelFormat("%.0f");
