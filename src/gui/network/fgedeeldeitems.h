@@ -1,7 +1,7 @@
 // The dialogs of the network's items without a drawing of their own, in their least form
-// until their own editors exist: a sheet (name and colour), a stored selection (name and
-// contents: the current selection on every sheet or on this sheet, or what it holds), a load
-// growth (name, scale, growth and kind) and a load profile (name, its values read-only).
+// until their own editors exist: a sheet (name and colour), a load growth (name, scale,
+// growth and kind) and a load profile (name, its values read-only). A stored selection has
+// its own dialog among the object editors.
 // Each edits copies of the fields and writes them back only on OK; without Editable the
 // fields are read-only and there is no OK.
 #pragma once
@@ -19,7 +19,6 @@ class QFormLayout;
 class QLineEdit;
 class QDialogButtonBox;
 class QPushButton;
-class QRadioButton;
 class QComboBox;
 class QListWidget;
 
@@ -79,25 +78,6 @@ class TSheetForm : public TItemForm {
   QPushButton* kleurKnop_ = nullptr;
 };
 
-class TSelectieForm : public TItemForm {
-  Q_OBJECT
-
- public:
-  explicit TSelectieForm(QWidget* parent = nullptr);
-  // opElkBlad and opDitBlad: the selected objects on every sheet and on the active sheet,
-  // offered as the new contents; nieuw: a selection not yet in the network.
-  void Setup(TSelectie& selectie, const TSelectie& opElkBlad, const TSelectie& opDitBlad, bool nieuw, bool editable);
-  QRadioButton* ElkBladKeuze() const { return elkBlad_; }
-  QRadioButton* DitBladKeuze() const { return ditBlad_; }
-  QRadioButton* BehoudenKeuze() const { return behouden_; }
-  bool GetOut() override;
-
- private:
-  TSelectie* selectie_ = nullptr;
-  std::vector<TKardonObject*> opElkBlad_, opDitBlad_;
-  QRadioButton *elkBlad_ = nullptr, *ditBlad_ = nullptr, *behouden_ = nullptr;
-};
-
 class TGroeiForm : public TItemForm {
   Q_OBJECT
 
@@ -129,7 +109,8 @@ class TPatroonForm : public TItemForm {
   QListWidget* waarden_ = nullptr;
 };
 
-// Sets the window's sheet, selection, growth and profile dialogs to these, under parent.
+// Sets the window's sheet, growth and profile dialogs to these, under parent, and its
+// selection dialog to the stored selection's own.
 void KoppelGedeeldeItemDialogen(TNetwerkVenster::TGedeeldeItemDialogen& dialogen, QWidget* parent);
 
 }  // namespace wexa

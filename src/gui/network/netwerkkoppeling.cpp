@@ -8,6 +8,7 @@
 #include "gui/calc/fnetbelasting.h"
 #include "gui/calc/knelpuntdatabase.h"
 #include "gui/calc/rekenvenster.h"
+#include "gui/editors/poorten.h"
 #include "gui/fovernemen.h"
 #include "gui/macro/fmacro.h"
 #include "gui/main/fkardon.h"
@@ -58,6 +59,8 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
   // Long calculations run in their own window with progress and Cancel.
   InstallCalcRunWindows();
   InstallNetbelastingRunWindow();
+  // The object dialogs open links, use the clipboard and choose colours through Qt.
+  InstalleerEditorPoorten();
   // The bottleneck analysis writes its database rows through Qt Sql.
   InstallBottleneckDatabase();
   SetMacroShowNetworkHook(ToonMacroNetwerk);

@@ -33,7 +33,9 @@
 #include "core/model/typelists.h"
 #include "core/typelib/typebestanden.h"
 #include "core/windows/main/actiestaat.h"
+#include "gui/editors/fknoop.h"
 #include "gui/network/feigenschap.h"
+#include "gui/objectdialoogtest.h"
 #include "gui/network/fnetwerk.h"
 #include "gui/numericedit.h"
 #include "gui/network/fpatroongrafiek.h"
@@ -92,9 +94,11 @@ class NetwerkForm : public testing::Test {
     ui.Strict = false;
     // No person to answer the property dialogs: they are confirmed unchanged.
     TEigenschapForm::Uitvoerder() = [](TEigenschapForm&) { return mrOk; };
+    TObjectForm::Uitvoerder() = objectdialoogtest::BevestigOngewijzigd;
   }
   void TearDown() override {
     TEigenschapForm::Uitvoerder() = nullptr;
+    TObjectForm::Uitvoerder() = nullptr;
     fs::remove_all(dir_);
   }
   // A copy of the example opened in a window of 1000 x 700.
@@ -363,19 +367,19 @@ TEST_F(NetwerkForm, ADoubleClickEditsTheNodeInItsDialogWithUndo) {
   const double unom = k->Unom;
   SetNumericEditErrorPresenter([&](QWidget*, const QString& m) { fouten.push_back(m); });
   int keer = 0;
-  TEigenschapForm::Uitvoerder() = [&](TEigenschapForm& form) {
+  DialoogUitvoerder<TKnoopForm>() = [&](TKnoopForm& form) {
     ++keer;
     EXPECT_EQ(form.windowTitle().toStdString(), "Knooppunt");
-    EXPECT_EQ(form.NaamEdit()->text().toStdString(), oud);
-    form.NaamEdit()->setText("Rail Noord");
-    EXPECT_EQ(form.NaamEdit()->maxLength(), 25);
+    auto* naam = form.findChild<QLineEdit*>("NaamEdit");
+    auto* unom = form.findChild<TDoubleEdit*>("UnomEdit");
+    EXPECT_EQ(naam->text().toStdString(), oud);
+    objectdialoogtest::Typ(naam, "Rail Noord");
+    EXPECT_EQ(naam->maxLength(), 25);
     // A bad voltage is refused and writes nothing, not even the new name.
-    form.Getallen().at(0)->setText("abc");
-    form.Getallen().at(0)->setModified(true);  // as typing leaves it
-    EXPECT_FALSE(form.GetOut());
+    objectdialoogtest::Typ(unom, "abc");
+    EXPECT_FALSE(objectdialoogtest::BevestigOngewijzigd(form));
     EXPECT_EQ(k->Naam, oud);
-    form.Getallen().at(0)->setText("0,4");
-    form.Getallen().at(0)->setModified(true);
+    objectdialoogtest::Typ(unom, "231");
     if (keer == 1) {
       // Looked at: the window with the dialog open over it.
       form.show();
@@ -387,7 +391,7 @@ TEST_F(NetwerkForm, ADoubleClickEditsTheNodeInItsDialogWithUndo) {
       EXPECT_TRUE(venster.save(QString::fromStdString((Plaatjes() / "netwerkvenster_eigenschappen.png").string())));
       form.hide();
     }
-    return form.GetOut() ? mrOk : mrCancel;
+    return objectdialoogtest::BevestigOngewijzigd(form);
   };
   const QPoint a = PixelVan(v, greep);
   Muis(f->Tekening(), QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
@@ -395,8 +399,11 @@ TEST_F(NetwerkForm, ADoubleClickEditsTheNodeInItsDialogWithUndo) {
   Muis(f->Tekening(), QEvent::MouseButtonDblClick, a, Qt::LeftButton, Qt::LeftButton);
   Muis(f->Tekening(), QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton);
   SetNumericEditErrorPresenter({});
+  DialoogUitvoerder<TKnoopForm>() = nullptr;
   EXPECT_EQ(keer, 1);
-  EXPECT_FALSE(fouten.empty());
+  // The refused voltage was reported, naming its field.
+  ASSERT_FALSE(ui.Asked.empty());
+  EXPECT_NE(ui.Asked.front().Text.find("Unom"), std::string::npos) << ui.Asked.front().Text;
   EXPECT_EQ(k->Naam, "Rail Noord");
   EXPECT_DOUBLE_EQ(k->Unom, 0.4);
   ASSERT_EQ(v.UndoSessions.size(), 1u);

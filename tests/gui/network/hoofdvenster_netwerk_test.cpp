@@ -16,6 +16,7 @@
 #include "core/windows/main/bureaubladbestand.h"
 #include "gui/main/fkardon.h"
 #include "gui/network/feigenschap.h"
+#include "gui/objectdialoogtest.h"
 #include "gui/network/fnetwerk.h"
 #include "testpaths.h"
 #include "programmaopzet.h"
@@ -29,6 +30,7 @@ namespace fs = std::filesystem;
 TEST(HoofdvensterNetwerk, TheExampleOpensInItsWindowAndTheRibbonDrivesIt) {
   // No person to answer the new node's property dialog: it is confirmed unchanged.
   TEigenschapForm::Uitvoerder() = [](TEigenschapForm&) { return mrOk; };
+  objectdialoogtest::TBevestigAlles bevestig;
   programmaopzet::MetVoorbeeldInProgramma("hoofdvenster_netwerk_test", [](TKardonForm& f, TNetwerkForm& form) {
     f.Actie("ZoomNetwerkAction")->trigger();  // fitted anew into the larger window
     QCoreApplication::processEvents();
