@@ -6,6 +6,7 @@
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableWidget>
 
@@ -23,6 +24,7 @@
 #include "gui/editors/fkader.h"
 #include "gui/editors/flegenda.h"
 #include "gui/editors/flink.h"
+#include "gui/editors/fselectie.h"
 #include "gui/editors/fsmoorspoel.h"
 #include "gui/editors/fspecialtrafo.h"
 #include "gui/editors/ftekst.h"
@@ -124,6 +126,11 @@ void OpenElkObject(TNetwerk& n, const std::function<bool(TObjectForm&)>& antwoor
     if (p) BewerkObject(nullptr, n, o, nullptr, true);
     EXPECT_THAT(fileformat_test::RecordDifferences(objectVoor, RecordObject(o), kAfgeleid), ::testing::IsEmpty());
   });
+  // The stored selections, with nothing selected in the drawing.
+  for (TSelectie* s : n.SelectieLijst) {
+    const TSelectie niets;
+    TSelectieForm::Bewerk(*s, niets, niets, false, true);
+  }
   TObjectForm::Uitvoerder() = nullptr;
   EXPECT_THAT(fileformat_test::RecordDifferences(voor, fileformat_test::RecordNetwork(n), kAfgeleid),
               ::testing::IsEmpty());
@@ -190,6 +197,15 @@ TEST_F(Ongewijzigd, TheWindowsOfTheRoundTripNetwork) {
   kf.Setup(*kader, static_cast<TKaderPresentatie*>(kader->Presentaties.at(0)), n);
   EXPECT_TRUE(kf.Paginas()->isTabVisible(1));  // its geo points
   ElkePagina(kf, "kader", QSize(480, 440));
+
+  // A stored selection with the objects it holds listed by name, the name edit in front.
+  TSelectie* selectie = n.SelectieLijst.at(0);
+  TSelectie leeg;
+  TSelectieForm& sf = EnkelDialoog<TSelectieForm>();
+  sf.Setup(*selectie, leeg, leeg, false, true);
+  EXPECT_EQ(sf.findChild<QLineEdit*>("NaamEdit")->text().toStdString(), selectie->Naam);
+  EXPECT_EQ(sf.ObjectenListBox()->count(), static_cast<int>(selectie->KardonObjecten.size()));
+  ElkePagina(sf, "selectie", QSize(420, 340));
 }
 
 }  // namespace
