@@ -159,22 +159,28 @@ void TBeeldFrame::Setup(const TKardonObjectPresentatie* p) {
   SetPanelColour(KleurPanel, p != nullptr ? p->Kleur : clBlack);
   GrootteEdit->setValue(p != nullptr ? p->Grootte : 1);
   DikteEdit->setValue(p != nullptr ? p->Dikte : 1);
+  tekstGrootte_ = {p != nullptr ? p->TekstGrootte : 10, TekstGrootteEdit->value()};
+  grootte_ = {p != nullptr ? p->Grootte : 1, GrootteEdit->value()};
+  dikte_ = {p != nullptr ? p->Dikte : 1, DikteEdit->value()};
   // A stored code outside the five styles shows no item rather than a wrong one.
   StijlComboBox->setCurrentIndex(p != nullptr ? (p->Stijl >= 0 && p->Stijl <= 4 ? p->Stijl : -1) : 0);
 }
 
 void TBeeldFrame::GetOut(TKardonObjectPresentatie* p) const {
   if (p == nullptr) return;
+  const auto waarde = [](const QSpinBox* edit, const TGetoond& g) {
+    return edit->value() == g.getoond ? g.opgeslagen : edit->value();
+  };
   p->TekstKleur = PanelColour(TekstKleurPanel);
-  p->TekstGrootte = static_cast<int16_t>(TekstGrootteEdit->value());
+  p->TekstGrootte = static_cast<int16_t>(waarde(TekstGrootteEdit, tekstGrootte_));
   p->Lettertype = LettertypeComboBox->currentText().toStdString();
   p->TekstStijl = static_cast<int8_t>((VetSpeedButton->isChecked() ? 1 : 0) + (CursiefSpeedButton->isChecked() ? 2 : 0) +
                                       (OnderstreeptSpeedButton->isChecked() ? 4 : 0));
   p->GeenTekst = GeenTekstCheckBox->isChecked();
   p->TekstOpDeKop = TekstOpDeKopCheckBox->isChecked();
   p->Kleur = PanelColour(KleurPanel);
-  p->Grootte = static_cast<int16_t>(GrootteEdit->value());
-  p->Dikte = static_cast<int8_t>(DikteEdit->value());
+  p->Grootte = static_cast<int16_t>(waarde(GrootteEdit, grootte_));
+  p->Dikte = static_cast<int8_t>(waarde(DikteEdit, dikte_));
   if (StijlComboBox->currentIndex() >= 0) p->Stijl = static_cast<int8_t>(StijlComboBox->currentIndex());
 }
 

@@ -56,10 +56,17 @@ class TTakForm : public TObjectForm {
   TGedeeldePaginas gedeeld_;
 };
 
+// The dialog logic, held in a base of its own so that it exists before the window's base
+// ties its header to it.
+template <class L>
+struct TTakLogica {
+  L l_;
+};
+
 // A branch window over its dialog logic L for objects of class O: filled from the object,
 // shown once, its presentation written back before the logic's own OK.
 template <class L, class O>
-class TTakFormVan : public TTakForm {
+class TTakFormVan : protected TTakLogica<L>, public TTakForm {
  public:
   L& Logica() { return l_; }
   // The logic set up from the object and every page shown from it.
@@ -72,6 +79,7 @@ class TTakFormVan : public TTakForm {
   }
 
  protected:
+  using TTakLogica<L>::l_;
   TTakFormVan(QWidget* parent, const char* caption, int rijen) : TTakForm(parent, caption, l_.T, rijen) {}
   // The one window of kind F filled from the object and shown.
   template <class F>
@@ -82,8 +90,6 @@ class TTakFormVan : public TTakForm {
   }
   void VoorOk() override { SchrijfPresentatie(l_.W.EditPresentatie, l_.W.ThisPresentatie != nullptr); }
   void Ok(TOkGang& ok) override { l_.OkButtonClick(ok); }
-
-  L l_;
 };
 
 }  // namespace wexa

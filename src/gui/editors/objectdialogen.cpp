@@ -5,11 +5,14 @@
 #include "core/engineering/secundairhulp.h"
 #include "core/model/takken.h"
 #include "gui/editors/fkabel.h"
+#include "gui/editors/fkader.h"
 #include "gui/editors/fknoop.h"
+#include "gui/editors/flegenda.h"
 #include "gui/editors/flink.h"
 #include "gui/editors/fmskabel.h"
 #include "gui/editors/fsmoorspoel.h"
 #include "gui/editors/fspecialtrafo.h"
+#include "gui/editors/ftekst.h"
 #include "gui/editors/ftrafo.h"
 #include "gui/network/feigenschap.h"
 
@@ -71,8 +74,10 @@ TModalResult BewerkObject(QWidget* ouder, TNetwerk& n, TKardonObject& o, TKardon
       return TKnoopForm::Bewerk(n, static_cast<TKnooppunt&>(o), static_cast<TKnooppuntPresentatie*>(p), editable,
                                 KaartModusBeschikbaar() && KaartModusBeschikbaar()());
     case okTak: return BewerkTak(n, static_cast<TTak&>(o), static_cast<TTakPresentatie*>(p), editable);
-    case okDwTrafo: return mrCancel;
-    default: return TEigenschapForm::Bewerk(ouder, n, o, p, editable);
+    case okTekst: return TTekstForm::Bewerk(n, static_cast<TTekst&>(o), static_cast<TTekstPresentatie*>(p));
+    case okKader: return TKaderForm::Bewerk(n, static_cast<TKader&>(o), static_cast<TKaderPresentatie*>(p));
+    case okLegenda: return TLegendaForm::Bewerk(n, static_cast<TLegenda&>(o), static_cast<TLegendaPresentatie*>(p));
+    default: return mrCancel;  // a three-winding transformer has no dialog
   }
 }
 

@@ -47,6 +47,11 @@ void TObjectForm::ZetEditable(bool editable) {
   knoppen_->button(QDialogButtonBox::Ok)->setVisible(editable);
 }
 
+std::function<bool(TObjectForm&)>& TObjectForm::Uitvoerder() {
+  static std::function<bool(TObjectForm&)> uitvoerder;
+  return uitvoerder;
+}
+
 void TObjectForm::accept() {
   if (!editable_) return;
   // The edit that had the focus is left first, as a person's click on OK would.
@@ -88,6 +93,17 @@ E* TObjectForm::NumeriekeRij(QFormLayout& rijen, const char* label, M& invoer, c
   else
     k_.Geheel(e, invoer, std::move(bijTyp), std::move(bijVerlaat));
   return e;
+}
+
+QFormLayout* TObjectForm::AlgemenePaginaMetNaam(TTekstVeld& naam, const char* hint) {
+  kop_->hide();
+  auto* lay = new QFormLayout(NieuwePagina("Algemeen"));
+  auto* edit = new QLineEdit;
+  edit->setObjectName("NaamEdit");
+  if (hint) edit->setToolTip(QT(hint));
+  lay->addRow(QT("Naam"), edit);
+  k_.Tekst(edit, naam);
+  return lay;
 }
 
 TDoubleEdit* TObjectForm::GetalRij(QFormLayout& rijen, const char* label, TGetalInvoer& invoer, const char* eenheid,

@@ -60,6 +60,9 @@ class TObjectForm : public QDialog {
   bool Editable() const { return editable_; }
   // The OK press: the logic's OK pass; closed only when nothing refused.
   void accept() override;
+  // Tests answer every object dialog here instead of a person (true for OK) when no runner
+  // of the dialog's own class is set; unset, the dialog is shown.
+  static std::function<bool(TObjectForm&)>& Uitvoerder();
 
   // A number row of a form layout, tied to its edit of the logic: the label, the edit and its
   // unit (none for an empty one).
@@ -67,6 +70,9 @@ class TObjectForm : public QDialog {
                         TKoppelingen::THandler bijVerlaat = {}, TKoppelingen::THandler bijTyp = {});
   TLongIntEdit* GeheelRij(QFormLayout& rijen, const char* label, TGeheelInvoer& invoer, const char* eenheid = "",
                           TKoppelingen::THandler bijVerlaat = {}, TKoppelingen::THandler bijTyp = {});
+  // The page "Algemeen" of a window without a top panel: a form layout whose first row is the
+  // name edit ("NaamEdit", with its hint where given) tied to the logic's name.
+  QFormLayout* AlgemenePaginaMetNaam(TTekstVeld& naam, const char* hint = nullptr);
   // A number tied at a place of a grid: label, edit, unit in three columns.
   TDoubleEdit* GetalCel(QGridLayout& raster, int rij, int kolom, const char* label, TGetalInvoer& invoer,
                         const char* eenheid = "", TKoppelingen::THandler bijVerlaat = {});
@@ -109,6 +115,7 @@ namespace wexa {
 template <class F>
 TModalResult TObjectForm::ToonAls(F& form) {
   k_.Toon();
+  if (!DialoogUitvoerder<F>() && Uitvoerder()) return Uitvoerder()(form) ? mrOk : mrCancel;
   return ToonDialoog<F>(form) ? mrOk : mrCancel;
 }
 

@@ -1,14 +1,12 @@
 #include "gui/network/fgedeeldeitems.h"
 
 #include <QtGui/QPixmap>
-#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include <string>
@@ -20,6 +18,7 @@
 #include "gui/canvas/qtcanvas.h"
 #include "gui/editors/fgroei.h"
 #include "gui/editors/fpatroon.h"
+#include "gui/editors/fselectie.h"
 #include "gui/network/enkeldialoog.h"
 #include "gui/numericedit.h"
 #include "gui/qtekst.h"
@@ -119,44 +118,6 @@ bool TSheetForm::GetOut() {
   return true;
 }
 
-// ---- Stored selection ----
-
-TSelectieForm::TSelectieForm(QWidget* parent) : TItemForm(parent, "Selectie") {}
-
-void TSelectieForm::Setup(TSelectie& selectie, const TSelectie& opElkBlad, const TSelectie& opDitBlad, bool nieuw,
-                          bool editable) {
-  selectie_ = &selectie;
-  opElkBlad_ = opElkBlad.KardonObjecten;
-  opDitBlad_ = opDitBlad.KardonObjecten;
-  NaamRij(selectie.Naam);
-  const auto keuze = [](const char* tekst, size_t aantal) {
-    return new QRadioButton(QT(tekst) + " (" + QString::number(aantal) + " " + QT(aantal == 1 ? "object" : "objecten") +
-                            ")");
-  };
-  elkBlad_ = keuze("Geselecteerde objecten op alle bladen", opElkBlad_.size());
-  ditBlad_ = keuze("Geselecteerde objecten op dit blad", opDitBlad_.size());
-  behouden_ = keuze(nieuw ? "Leeg" : "Huidige inhoud behouden", selectie.KardonObjecten.size());
-  auto* groep = new QButtonGroup(this);
-  auto* inhoud = new QWidget;
-  auto* lay = new QVBoxLayout(inhoud);
-  lay->setContentsMargins(0, 0, 0, 0);
-  for (QRadioButton* b : {elkBlad_, ditBlad_, behouden_}) {
-    groep->addButton(b);
-    lay->addWidget(b);
-  }
-  rijen_->addRow(QT("Inhoud"), inhoud);
-  // A new selection takes the current selection; an edited one keeps what it holds.
-  (nieuw && !opElkBlad_.empty() ? elkBlad_ : behouden_)->setChecked(true);
-  ZetEditable(editable);
-}
-
-bool TSelectieForm::GetOut() {
-  selectie_->Naam = naam_->text().toStdString();
-  if (elkBlad_->isChecked()) selectie_->KardonObjecten = opElkBlad_;
-  else if (ditBlad_->isChecked()) selectie_->KardonObjecten = opDitBlad_;
-  return true;
-}
-
 // ---- Wiring ----
 
 namespace {
@@ -175,7 +136,7 @@ auto Toner(QWidget* parent) {
 
 void KoppelGedeeldeItemDialogen(TNetwerkVenster::TGedeeldeItemDialogen& d, QWidget* parent) {
   d.Sheet = Toner<TSheetForm>(parent);
-  d.Selectie = Toner<TSelectieForm>(parent);
+  d.Selectie = TSelectieForm::Bewerk;
   d.Groei = TGroeiForm::Bewerk;
   d.Patroon = TPatroonForm::Bewerk;
 }

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "core/windows/editors/editortest.h"
+#include "gui/editors/objectform.h"
 #include "gui/schermafdruk.h"
+
+#include <QtWidgets/QTabWidget>
 
 namespace wexa::editorsgui {
 
@@ -17,5 +20,16 @@ class TOmgeving : public editortest::TBibliotheek {
     TBibliotheek::SetUp();
   }
 };
+
+// A picture of every page the window shows, named after the window and the page's number;
+// the first page in front again afterwards.
+inline void ElkePagina(TObjectForm& f, const std::string& naam, QSize maat) {
+  for (int i = 0; i < f.Paginas()->count(); ++i) {
+    if (!f.Paginas()->isTabVisible(i)) continue;
+    f.Paginas()->setCurrentIndex(i);
+    schermafdruk::Schermafdruk(f, naam + "_" + std::to_string(i), maat);
+  }
+  f.Paginas()->setCurrentIndex(0);
+}
 
 }  // namespace wexa::editorsgui

@@ -24,6 +24,7 @@ namespace wexa {
 namespace takdialogen_gui_test {
 namespace {
 
+using editorsgui::ElkePagina;
 using editorsgui::TVoorbeeldNet;
 using schermafdruk::Schermafdruk;
 
@@ -37,11 +38,6 @@ class TakVensters : public ::testing::Test {
   TScopedLocaleSettings locale{DefaultLocaleSettings()};
 };
 
-QLabel* LabelMet(QWidget& w, const QString& tekst) {
-  for (QLabel* l : w.findChildren<QLabel*>())
-    if (l->text() == tekst) return l;
-  return nullptr;
-}
 
 TEST_F(TakVensters, NodeOfTheLowVoltageExample) {
   TVoorbeeldNet net("lv-example.wnf");
@@ -51,12 +47,7 @@ TEST_F(TakVensters, NodeOfTheLowVoltageExample) {
   f.SetUp(*k, static_cast<TKnooppuntPresentatie*>(k->Presentaties.at(0)), *net.n, true, false);
   EXPECT_EQ(f.findChild<QLineEdit*>("NaamEdit")->text().toStdString(), k->Naam);
   EXPECT_EQ(f.findChild<TDoubleEdit*>("UnomEdit")->text(), k->Unom < 1 ? "231" : QString::number(k->Unom * 1000));
-  for (int i = 0; i < f.Paginas()->count(); ++i) {
-    f.Paginas()->setCurrentIndex(i);
-    if (f.Paginas()->isTabVisible(i))
-      Schermafdruk(f, "knooppunt_" + std::to_string(i), QSize(620, 520));
-  }
-  f.Paginas()->setCurrentIndex(0);
+  ElkePagina(f, "knooppunt", QSize(620, 520));
   const double u = k->Unom;
   f.accept();
   EXPECT_EQ(f.result(), QDialog::Accepted);
@@ -70,11 +61,7 @@ TEST_F(TakVensters, CableOfTheLowVoltageExampleShowsItsTypeAndLoads) {
   TKabelForm f;
   f.Vul(*c, static_cast<TTakPresentatie*>(c->Presentaties.at(0)), *net.n, true);
   EXPECT_EQ(f.findChild<QComboBox*>("KabelTypeComboBox")->currentText().toStdString(), c->Kabeldelen[0]->Kabeltype->Naam);
-  for (int i = 0; i < f.Paginas()->count(); ++i) {
-    if (!f.Paginas()->isTabVisible(i)) continue;
-    f.Paginas()->setCurrentIndex(i);
-    Schermafdruk(f, "kabel_" + std::to_string(i), QSize(780, 660));
-  }
+  ElkePagina(f, "kabel", QSize(780, 660));
   f.Paginas()->setCurrentIndex(1);
   for (int i = 0; i < f.BelastingPaginas()->count(); ++i) {
     f.BelastingPaginas()->setCurrentIndex(i);
@@ -94,11 +81,7 @@ TEST_F(TakVensters, TransformerAndMediumVoltageCableOfTheExamples) {
   tf.Logica().FormShow();
   tf.Koppelingen().Toon();
   EXPECT_FALSE(tf.Logica().Tappen.Lijst.Items.empty());
-  for (int i = 0; i < tf.Paginas()->count(); ++i) {
-    if (!tf.Paginas()->isTabVisible(i)) continue;
-    tf.Paginas()->setCurrentIndex(i);
-    Schermafdruk(tf, "trafo_" + std::to_string(i), QSize(760, 600));
-  }
+  ElkePagina(tf, "trafo", QSize(760, 600));
   TVoorbeeldNet mv("mv-example.wnf");
   TKabel* c = nullptr;
   for (TTak* b : mv.n->TakLijst)

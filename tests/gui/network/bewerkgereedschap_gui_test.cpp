@@ -34,6 +34,7 @@
 #include "gui/network/fbeeld.h"
 #include "gui/editors/feditgrid.h"
 #include "gui/network/feigenschap.h"
+#include "gui/objectdialoogtest.h"
 #include "gui/network/fgeleiders.h"
 #include "gui/network/fnetwerk.h"
 #include "gui/network/netwerkkoppeling.h"
@@ -75,6 +76,7 @@ QAction* Item(QMenu& menu, const QString& tekst) {
 
 TEST(BewerkgereedschapGui, TheMenuSwitchesTheSelectedCableAndTheDialogsOfTraceAndGridWork) {
   TEigenschapForm::Uitvoerder() = [](TEigenschapForm&) { return mrOk; };
+  objectdialoogtest::TBevestigAlles bevestig;
   programmaopzet::MetVoorbeeldInProgramma("bewerkgereedschap_gui_test", [](TKardonForm& f, TNetwerkForm& form) {
     TNetwerkVenster& v = form.Venster();
     TKabel* kabel = EersteKabel(v);

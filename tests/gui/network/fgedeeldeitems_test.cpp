@@ -86,35 +86,6 @@ TEST_F(ItemDialogen, TheSheetDialogWritesNameAndColourOnlyOnOk) {
   }
 }
 
-TEST_F(ItemDialogen, TheSelectionDialogOffersTheCurrentSelectionOrKeepsItsContents) {
-  TKnooppunt a, b;
-  TSelectie s, elk, dit;
-  s.Naam = "Wijk";
-  s.KardonObjecten = {&a};
-  elk.KardonObjecten = {&a, &b};
-  dit.KardonObjecten = {&b};
-  struct Geval {
-    int Keuze;  // 0 every sheet, 1 this sheet, 2 keep
-    std::vector<TKardonObject*> Inhoud;
-  };
-  for (const Geval& g : {Geval{0, {&a, &b}}, Geval{1, {&b}}, Geval{2, {&a}}}) {
-    SCOPED_TRACE(g.Keuze);
-    TSelectie kopie = s;
-    TSelectieForm form;
-    form.Setup(kopie, elk, dit, false, true);
-    EXPECT_TRUE(form.BehoudenKeuze()->isChecked());  // an edit starts from what it holds
-    (g.Keuze == 0 ? form.ElkBladKeuze() : g.Keuze == 1 ? form.DitBladKeuze() : form.BehoudenKeuze())->setChecked(true);
-    if (g.Keuze == 0) Bewaar(form, "selectie_dialoog.png");
-    form.accept();
-    EXPECT_EQ(kopie.KardonObjecten, g.Inhoud);
-  }
-  // A new one starts from the selection on every sheet.
-  TSelectie nieuw;
-  TSelectieForm form;
-  form.Setup(nieuw, elk, dit, true, true);
-  EXPECT_TRUE(form.ElkBladKeuze()->isChecked());
-}
-
 TEST_F(ItemDialogen, TheWindowMakesANewSheetAndEditsAGrowthThroughTheDialogs) {
   auto v = std::make_unique<TNetwerkVenster>();
   v->InitNieuwNetwerk();

@@ -76,8 +76,8 @@ void TTekstDialoog::SetUp(TTekst& tekst, TTekstPresentatie* p, TNetwerk& netwerk
 
 void TTekstDialoog::FormShow() {
   Tekst = getoond_ = RegelsAlsTekst(W.Edit->Tekst);
-  PresentatieTab = W.ThisPresentatie != nullptr;
-  if (PresentatieTab) {
+  Tabs.PresentatieTab = W.ThisPresentatie != nullptr;
+  if (Tabs.PresentatieTab) {
     const TTekstPresentatie& p = *W.EditPresentatie;
     OpDeKop.Aan = p.TekstOpDeKop;
     Stijl.Kies(p.TekstStijl);
@@ -86,7 +86,7 @@ void TTekstDialoog::FormShow() {
     Lettertype.Index = Lettertype.IndexVanTekst(p.Lettertype);
     Kleur = p.TekstKleur;
   }
-  Selecties.Setup(W.This, *W.ThisNetwerk);
+  Tabs.Selecties.Setup(W.This, *W.ThisNetwerk);
 }
 
 void TTekstDialoog::KleurPanelClick() {
@@ -105,7 +105,7 @@ void TTekstDialoog::OkButtonClick(TOkGang& ok) {
     p.Lettertype = Lettertype.Tekst;
     p.TekstKleur = Kleur;
   }
-  W.RondAf(ok, &Selecties);
+  W.RondAf(ok, &Tabs.Selecties);
 }
 
 // ---- Frame ----
@@ -146,12 +146,9 @@ void TKaderDialoog::FormShow() {
     for (const TGeoPunt* g : k.GeoSeriesLijst[s])
       Geografie.Rijen.push_back({FormatFloatAuto(g->X), FormatFloatAuto(g->Y), std::to_string(s + 1)});
   GeografieTab = !Geografie.Rijen.empty();
-  const TOptions* o = ProgramOptions;
-  Bijzonderheden.Setup(k.Bijzonderheden, k.Revision, o ? &o->Variabelen : nullptr, &W.ThisNetwerk->Variabelen,
-                       W.ThisNetwerk->FileNaam, &Naam);
-  BijzonderhedenTab = TabZichtbaar(o ? o->BijzonderhedenInFormulieren : 2, k.Bijzonderheden.Count() > 0);
-  PresentatieTab = W.ThisPresentatie != nullptr;
-  if (PresentatieTab) {
+  Tabs.Toon(k.Bijzonderheden, "", *W.This, *W.ThisNetwerk, W.ThisPresentatie != nullptr, &Naam, nullptr, nullptr,
+            k.Revision);
+  if (W.ThisPresentatie) {
     const TKaderPresentatie& p = *W.EditPresentatie;
     Soort.Kies(ItemVanSoort(p.Soort));
     SoortComboBoxClick();
@@ -159,7 +156,6 @@ void TKaderDialoog::FormShow() {
     Opvulkleur = p.Opvulkleur;
     AfbeeldingGrootte.Schrijf(p.AfbeeldingGrootte);
   }
-  SelectieTab = TabZichtbaar(o ? o->SelectieInFormulieren : 2, Selecties.Setup(W.This, *W.ThisNetwerk));
 }
 
 void TKaderDialoog::SoortComboBoxClick() {
@@ -196,7 +192,7 @@ void TKaderDialoog::OkButtonClick(TOkGang& ok) {
   if (Tekst != getoond_) k.Tekst = TekstAlsRegels(Tekst);
   k.Afbeelding = Afbeelding.Tekst;
   k.Container = Container.Aan;
-  Bijzonderheden.GetOut(k.Bijzonderheden);
+  Tabs.Bijzonderheden.GetOut(k.Bijzonderheden);
   if (W.ThisPresentatie) {
     TKaderPresentatie& p = *W.EditPresentatie;
     const TKaderSoort oud = W.ThisPresentatie->Soort;
@@ -226,7 +222,7 @@ void TKaderDialoog::OkButtonClick(TOkGang& ok) {
                           SnapToDrawingGrid(r.Bottom));
     }
   }
-  W.RondAf(ok, &Selecties);
+  W.RondAf(ok, &Tabs.Selecties);
 }
 
 // ---- Legend ----
@@ -247,9 +243,10 @@ void TLegendaDialoog::FormShow() {
   Rijen.Schrijf(W.Edit->Rijen);
   Kolommen.Schrijf(W.Edit->Kolommen);
   Samenvoegingen = RegelsAlsTekst(W.Edit->Samenvoegingen);
+  if (W.ThisPresentatie) StandaardTekstGrootte = W.EditPresentatie->TekstGrootte;
   FillCellGrid();
-  PresentatieTab = W.ThisPresentatie != nullptr;
-  Selecties.Setup(W.This, *W.ThisNetwerk);
+  Tabs.PresentatieTab = W.ThisPresentatie != nullptr;
+  Tabs.Selecties.Setup(W.This, *W.ThisNetwerk);
   SettingUp = false;
 }
 
@@ -338,7 +335,7 @@ void TLegendaDialoog::OkButtonClick(TOkGang& ok) {
   l.Rijen = static_cast<int16_t>(Rijen.Lees(ok));
   l.Kolommen = static_cast<int16_t>(Kolommen.Lees(ok));
   if (Samenvoegingen != RegelsAlsTekst(W.This->Samenvoegingen)) l.Samenvoegingen = TekstAlsRegels(Samenvoegingen);
-  W.RondAf(ok, &Selecties);
+  W.RondAf(ok, &Tabs.Selecties);
 }
 
 // ---- Stored selection ----

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/windows/editors/bedieningen.h"
-#include "core/windows/editors/frbijzonderheden.h"
 #include "core/windows/editors/frselectie.h"
+#include "core/windows/editors/gedeeldetabs.h"
 #include "core/windows/editors/objectdialoog.h"
 
 namespace wexa {
@@ -32,8 +32,7 @@ class TTekstDialoog {
   TGeheelInvoer Grootte;
   TKeuze Lettertype;  // the fonts the window offers; a typed name is kept
   TColor Kleur = 0;
-  TSelectieFrameLogica Selecties;
-  bool PresentatieTab = true;
+  TGedeeldeTabs Tabs;  // selections and presentation only
 
  private:
   std::string getoond_;
@@ -62,9 +61,8 @@ class TKaderDialoog {
   TColor Opvulkleur = 0;
   TGeheelInvoer AfbeeldingGrootte;
   TRijenLijst Geografie;
-  bool GeografieTab = true, BijzonderhedenTab = true, SelectieTab = true, PresentatieTab = true;
-  TBijzonderhedenFrameLogica Bijzonderheden;
-  TSelectieFrameLogica Selecties;
+  bool GeografieTab = true;
+  TGedeeldeTabs Tabs;  // no note
 
  private:
   std::string getoond_, afbeeldingGeladen_;
@@ -91,8 +89,7 @@ class TLegendaDialoog {
   std::string Samenvoegingen;
   std::vector<std::vector<std::string>> Cellen;  // [row][column]
   int32_t CelRij = 0, CelKolom = 0;
-  TSelectieFrameLogica Selecties;
-  bool PresentatieTab = true;
+  TGedeeldeTabs Tabs;  // selections and presentation only
   bool SettingUp = false;
 };
 

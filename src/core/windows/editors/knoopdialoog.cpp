@@ -110,7 +110,7 @@ void TKnoopDialoog::FormShow() {
   tabel_.Toon();
   const int8_t koppel[4] = {k.k_H1, k.k_H2, k.k_H3, k.k_H4};
   for (size_t n = 0; n < 4; ++n)
-    for (size_t m = 0; m < 3; ++m) Matrix[n][m].Aan = koppel[n] == static_cast<int8_t>(m + 1);
+    for (size_t m = 0; m < 3; ++m) matrixGetoond_[n][m] = Matrix[n][m].Aan = koppel[n] == static_cast<int8_t>(m + 1);
   const bool h[4] = {k.s_H1, k.s_H2, k.s_H3, k.s_H4};
   for (size_t n = 0; n < 4; ++n) sH[n].Aan = h[n];
   Velden.clear();
@@ -275,6 +275,11 @@ void TKnoopDialoog::OkButtonClick(TOkGang& ok) {
   k.Aardingsconfiguratie = i <= 0 ? std::string() : Configuratie.Items[static_cast<size_t>(i)];
   int8_t* koppel[4] = {&k.k_H1, &k.k_H2, &k.k_H3, &k.k_H4};
   for (size_t n = 0; n < 4; ++n) {
+    // A row as it was shown keeps its stored value, also one the boxes cannot show (a macro
+    // may store any number).
+    bool geraakt = false;
+    for (size_t m = 0; m < 3; ++m) geraakt |= Matrix[n][m].Aan != matrixGetoond_[n][m];
+    if (!geraakt) continue;
     *koppel[n] = 0;
     for (size_t m = 0; m < 3; ++m)
       if (Matrix[n][m].Aan) *koppel[n] = static_cast<int8_t>(m + 1);

@@ -61,6 +61,7 @@ class TKnoopDialoog {
 
  private:
   TGetalTabel tabel_;
+  std::array<std::array<bool, 3>, 4> matrixGetoond_{};  // as shown, to keep a row nobody touched
   std::string veldenGetoond_;
 };
 

@@ -158,8 +158,9 @@ void TRegelingLogica::Lees(R& r, TOkGang& ok) {
     r.Status = AanVinkje.Aan ? 1 : 0;
     TKnooppunt* gekozen = RegelKnooppunt.Object();
     // Where the voltage is measured changes only with the choice of a control node, so that a
-    // first-side measurement the page cannot show survives.
-    if (gekozen != regelKnoop_ || (r.Meetzijde == -1) != (gekozen != nullptr)) {
+    // first-side measurement the page cannot show survives, and so does a stored pair the page
+    // shows otherwise (a control node with a measuring side) until the choice changes.
+    if (gekozen != regelKnoop_) {
       r.RegelKnooppunt = gekozen;
       r.Meetzijde = gekozen ? -1 : 2;
     }
