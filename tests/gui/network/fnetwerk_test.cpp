@@ -299,9 +299,11 @@ TEST_F(NetwerkForm, TabsFollowANewSheetAndClosingAsksOnceWhenChanged) {
 
 // The first node drawn on the active sheet, grabbed at its centre: the press must take the
 // node itself, not its label. The view centred there at zoom 1. Nil when none.
+// A low-voltage node, whose voltage the dialog shows in phase volts.
 TKnooppunt* GrijpKnoop(TNetwerkVenster& v, TPoint& greep) {
   for (TKnooppunt* k : v.Netwerk()->KnoopLijst)
     for (TKardonObjectPresentatie* q : k->Presentaties) {
+      if (k->Unom >= 1) break;
       if (q->Sheet != v.ActiveSheet || q->Deleted || !q->Visible) continue;
       const auto* p = static_cast<TKnooppuntPresentatie*>(q);
       greep = {p->X, p->Y};
