@@ -13,6 +13,19 @@
 
 namespace wexa {
 
+// Makes every page on the way from the edit up to its window the current page
+// of its tab widget or stack, so that the edit can be seen.
+void BringIntoView(QWidget* edit) {
+  for (QWidget* w = edit; w && !w->isWindow(); w = w->parentWidget()) {
+    auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+    if (!stack) continue;
+    if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+      tabs->setCurrentWidget(w);
+    else
+      stack->setCurrentWidget(w);
+  }
+}
+
 namespace numericedit_gui {
 
 TNumericEditErrorPresenter& Presenter() {
@@ -28,19 +41,6 @@ bool IsCancelButton(QWidget* w) {
   if (button->property("cancelButton").toBool()) return true;
   auto* box = qobject_cast<QDialogButtonBox*>(button->parentWidget());
   return box && box->buttonRole(button) == QDialogButtonBox::RejectRole;
-}
-
-// Makes every page on the way from the edit up to its window the current page
-// of its tab widget or stack, so that the edit can be seen.
-void BringIntoView(QWidget* edit) {
-  for (QWidget* w = edit; w && !w->isWindow(); w = w->parentWidget()) {
-    auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
-    if (!stack) continue;
-    if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
-      tabs->setCurrentWidget(w);
-    else
-      stack->setCurrentWidget(w);
-  }
 }
 
 // The error report shared by both controls. Nothing happens when the user is

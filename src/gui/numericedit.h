@@ -19,6 +19,10 @@ namespace wexa {
 using TNumericEditErrorPresenter = std::function<void(QWidget* edit, const QString& message)>;
 void SetNumericEditErrorPresenter(TNumericEditErrorPresenter presenter);
 
+// Makes every page on the way from the widget up to its window the current page of its tab
+// widget or stack, so that the widget can be seen.
+void BringIntoView(QWidget* widget);
+
 // A focus change to a cancel button shows no report: the user is leaving the
 // dialog. A cancel button is the reject button of a QDialogButtonBox or any
 // button whose property "cancelButton" is true.
@@ -42,6 +46,11 @@ class TDoubleEdit : public QLineEdit {
 
   // Stores the value and shows it in the standard format, marked unchanged.
   void WriteValue(double value);
+  // The value an unchanged text stands for, the text left as it is (a dialog's logic that
+  // keeps its own copy of the text sets it so).
+  void SetStoredValue(double value) { state_.Value = value; }
+  // A report of a bad value left pending at focus-out is dropped: the dialog reported it.
+  void DropPendingReport() { reportPending_ = false; }
   // The evaluated value when it is valid; otherwise the error report first,
   // then the stored value (invalid text) or the out-of-range value.
   double ReadValue();
@@ -76,6 +85,8 @@ class TLongIntEdit : public QLineEdit {
   void SetSpeakingName(const QString& name);
 
   void WriteValue(int32_t value);
+  void SetStoredValue(int32_t value) { state_.Value = value; }
+  void DropPendingReport() { reportPending_ = false; }
   int32_t ReadValue();
   TEditStatus EvaluateText(int32_t& value) const;
   bool CheckValue();

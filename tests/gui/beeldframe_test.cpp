@@ -89,6 +89,18 @@ TEST(BeeldFrame, SetupAndGetOutRoundTrip) {
   frame.GetOut(&defaults);
   EXPECT_EQ(defaults.Lettertype, "Arial");
   EXPECT_EQ(defaults.Grootte, 1);
+
+  // A size of 0 (the spin box shows its least, 1) goes back as 0 unless the box was changed.
+  TKardonObjectPresentatie nul = Sample();
+  nul.Grootte = 0;
+  frame.Setup(&nul);
+  EXPECT_EQ(frame.GrootteEdit->value(), 1);
+  TKardonObjectPresentatie terug;
+  frame.GetOut(&terug);
+  EXPECT_EQ(terug.Grootte, 0);
+  frame.GrootteEdit->setValue(3);
+  frame.GetOut(&terug);
+  EXPECT_EQ(terug.Grootte, 3);
 }
 
 TEST(BeeldFrame, CancelledColourDialogKeepsPanelAndCustomColours) {

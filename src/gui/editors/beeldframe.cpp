@@ -159,26 +159,32 @@ void TBeeldFrame::Setup(const TKardonObjectPresentatie* p) {
   SetPanelColour(KleurPanel, p != nullptr ? p->Kleur : clBlack);
   GrootteEdit->setValue(p != nullptr ? p->Grootte : 1);
   DikteEdit->setValue(p != nullptr ? p->Dikte : 1);
+  tekstGrootte_ = {p != nullptr ? p->TekstGrootte : 10, TekstGrootteEdit->value()};
+  grootte_ = {p != nullptr ? p->Grootte : 1, GrootteEdit->value()};
+  dikte_ = {p != nullptr ? p->Dikte : 1, DikteEdit->value()};
   // A stored code outside the five styles shows no item rather than a wrong one.
   StijlComboBox->setCurrentIndex(p != nullptr ? (p->Stijl >= 0 && p->Stijl <= 4 ? p->Stijl : -1) : 0);
 }
 
 void TBeeldFrame::GetOut(TKardonObjectPresentatie* p) const {
   if (p == nullptr) return;
+  const auto waarde = [](const QSpinBox* edit, const TGetoond& g) {
+    return edit->value() == g.getoond ? g.opgeslagen : edit->value();
+  };
   p->TekstKleur = PanelColour(TekstKleurPanel);
-  p->TekstGrootte = static_cast<int16_t>(TekstGrootteEdit->value());
+  p->TekstGrootte = static_cast<int16_t>(waarde(TekstGrootteEdit, tekstGrootte_));
   p->Lettertype = LettertypeComboBox->currentText().toStdString();
   p->TekstStijl = static_cast<int8_t>((VetSpeedButton->isChecked() ? 1 : 0) + (CursiefSpeedButton->isChecked() ? 2 : 0) +
                                       (OnderstreeptSpeedButton->isChecked() ? 4 : 0));
   p->GeenTekst = GeenTekstCheckBox->isChecked();
   p->TekstOpDeKop = TekstOpDeKopCheckBox->isChecked();
   p->Kleur = PanelColour(KleurPanel);
-  p->Grootte = static_cast<int16_t>(GrootteEdit->value());
-  p->Dikte = static_cast<int8_t>(DikteEdit->value());
+  p->Grootte = static_cast<int16_t>(waarde(GrootteEdit, grootte_));
+  p->Dikte = static_cast<int8_t>(waarde(DikteEdit, dikte_));
   if (StijlComboBox->currentIndex() >= 0) p->Stijl = static_cast<int8_t>(StijlComboBox->currentIndex());
 }
 
-void TBeeldFrame::KleurPanelClick(QPushButton* panel) {
+bool KiesKleurMetEigenKleuren(QColorDialog& dialog, TColor& kleur, const std::function<bool(QColorDialog&)>& run) {
   // The program-wide custom colours ("ColorA" .. "ColorP" = $BBGGRR in hexadecimal).
   for (int i = 0; i < QColorDialog::customCount(); ++i) {
     const std::string name = std::string("Color") + char('A' + i);
@@ -187,16 +193,23 @@ void TBeeldFrame::KleurPanelClick(QPushButton* panel) {
     if (!value.empty() && std::sscanf(value.c_str(), "%x", &parsed) != 1) parsed = 0xFFFFFF;
     QColorDialog::setCustomColor(i, ToQColor(parsed & 0xFFFFFF));
   }
-  ColorDialog->setCurrentColor(ToQColor(PanelColour(panel)));
-  if (RunColourDialog(*ColorDialog)) {
-    SetPanelColour(panel, FromQColor(ColorDialog->currentColor()));
-    if (window() != nullptr) window()->update();
-  }
+  dialog.setCurrentColor(ToQColor(kleur));
+  const bool ok = run ? run(dialog) : dialog.exec() == QDialog::Accepted;
+  if (ok) kleur = FromQColor(dialog.currentColor());
   CustomColors.Clear();
   for (int i = 0; i < QColorDialog::customCount(); ++i) {
     char value[16];
     std::snprintf(value, sizeof value, "%06X", unsigned(FromQColor(QColorDialog::customColor(i))));
     CustomColors.Add(std::string("Color") + char('A' + i) + "=" + value);
+  }
+  return ok;
+}
+
+void TBeeldFrame::KleurPanelClick(QPushButton* panel) {
+  TColor kleur = PanelColour(panel);
+  if (KiesKleurMetEigenKleuren(*ColorDialog, kleur, RunColourDialog)) {
+    SetPanelColour(panel, kleur);
+    if (window() != nullptr) window()->update();
   }
 }
 

@@ -19,6 +19,10 @@ class QToolButton;
 
 namespace wexa {
 
+// The colour dialog with the program's custom colours, starting at kleur; true with the chosen
+// colour on OK. The custom colours go back to the program either way.
+bool KiesKleurMetEigenKleuren(QColorDialog& dialog, TColor& kleur, const std::function<bool(QColorDialog&)>& run);
+
 class TBeeldFrame : public QWidget {
   Q_OBJECT
 
@@ -28,7 +32,8 @@ class TBeeldFrame : public QWidget {
   // Fills the controls from the presentation; without one, the defaults (black, text size
   // 10, "Arial", no style, size 1, thickness 1, solid). The font list is filled on first use.
   void Setup(const TKardonObjectPresentatie* presentation);
-  // Writes every control back; nothing for nil. A typed font name is kept as typed.
+  // Writes every control back; nothing for nil. A typed font name is kept as typed; a size or
+  // thickness the spin box could not show (0 from an old file) stays as stored until changed.
   void GetOut(TKardonObjectPresentatie* presentation) const;
   // The font combo's list: every family of the font database that is not empty and does not
   // begin with "@".
@@ -68,6 +73,13 @@ class TBeeldFrame : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The stored sizes and thickness and what their spin boxes showed of them.
+  struct TGetoond {
+    int opgeslagen = 0, getoond = 0;
+  };
+  TGetoond tekstGrootte_, grootte_, dikte_;
 };
 
 }  // namespace wexa

@@ -1,16 +1,12 @@
 #include "gui/network/fgedeeldeitems.h"
 
 #include <QtGui/QPixmap>
-#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QColorDialog>
-#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include <string>
@@ -20,6 +16,9 @@
 #include "core/model/netwerk.h"
 #include "core/model/types.h"
 #include "gui/canvas/qtcanvas.h"
+#include "gui/editors/fgroei.h"
+#include "gui/editors/fpatroon.h"
+#include "gui/editors/fselectie.h"
 #include "gui/network/enkeldialoog.h"
 #include "gui/numericedit.h"
 #include "gui/qtekst.h"
@@ -119,94 +118,6 @@ bool TSheetForm::GetOut() {
   return true;
 }
 
-// ---- Stored selection ----
-
-TSelectieForm::TSelectieForm(QWidget* parent) : TItemForm(parent, "Selectie") {}
-
-void TSelectieForm::Setup(TSelectie& selectie, const TSelectie& opElkBlad, const TSelectie& opDitBlad, bool nieuw,
-                          bool editable) {
-  selectie_ = &selectie;
-  opElkBlad_ = opElkBlad.KardonObjecten;
-  opDitBlad_ = opDitBlad.KardonObjecten;
-  NaamRij(selectie.Naam);
-  const auto keuze = [](const char* tekst, size_t aantal) {
-    return new QRadioButton(QT(tekst) + " (" + QString::number(aantal) + " " + QT(aantal == 1 ? "object" : "objecten") +
-                            ")");
-  };
-  elkBlad_ = keuze("Geselecteerde objecten op alle bladen", opElkBlad_.size());
-  ditBlad_ = keuze("Geselecteerde objecten op dit blad", opDitBlad_.size());
-  behouden_ = keuze(nieuw ? "Leeg" : "Huidige inhoud behouden", selectie.KardonObjecten.size());
-  auto* groep = new QButtonGroup(this);
-  auto* inhoud = new QWidget;
-  auto* lay = new QVBoxLayout(inhoud);
-  lay->setContentsMargins(0, 0, 0, 0);
-  for (QRadioButton* b : {elkBlad_, ditBlad_, behouden_}) {
-    groep->addButton(b);
-    lay->addWidget(b);
-  }
-  rijen_->addRow(QT("Inhoud"), inhoud);
-  // A new selection takes the current selection; an edited one keeps what it holds.
-  (nieuw && !opElkBlad_.empty() ? elkBlad_ : behouden_)->setChecked(true);
-  ZetEditable(editable);
-}
-
-bool TSelectieForm::GetOut() {
-  selectie_->Naam = naam_->text().toStdString();
-  if (elkBlad_->isChecked()) selectie_->KardonObjecten = opElkBlad_;
-  else if (ditBlad_->isChecked()) selectie_->KardonObjecten = opDitBlad_;
-  return true;
-}
-
-// ---- Load growth ----
-
-TGroeiForm::TGroeiForm(QWidget* parent) : TItemForm(parent, "Belastinggroei") {}
-
-void TGroeiForm::Setup(TGroei& groei, bool editable) {
-  item_ = &groei;
-  NaamRij(groei.Naam);
-  schaling_ = GetalRij(*rijen_, "Schaling", groei.Schaling[0], 0, 1000);
-  groei_ = GetalRij(*rijen_, "Groei (%/jaar)", groei.Groei[1], -100, 1000);
-  soort_ = new QComboBox;
-  soort_->addItems({QT("Exponentieel"), QT("Lineair")});
-  soort_->setCurrentIndex(groei.GroeiSoort == bgLineair ? 1 : 0);
-  rijen_->addRow(QT("Soort"), soort_);
-  ZetEditable(editable);
-}
-
-bool TGroeiForm::GetOut() {
-  // Both numbers checked first, so that a bad one leaves the growth as it was.
-  if (!schaling_->CheckValue() || !groei_->CheckValue()) return false;
-  item_->Naam = naam_->text().toStdString();
-  item_->Schaling[0] = schaling_->ReadValue();
-  item_->Groei[1] = groei_->ReadValue();
-  item_->GroeiSoort = soort_->currentIndex() == 1 ? bgLineair : bgExponentieel;
-  return true;
-}
-
-// ---- Load profile ----
-
-TPatroonForm::TPatroonForm(QWidget* parent) : TItemForm(parent, "Profiel") {}
-
-void TPatroonForm::Setup(TPatroon& patroon, bool editable) {
-  item_ = &patroon;
-  NaamRij(patroon.Naam);
-  // The values only shown: editing them belongs to the profile editor.
-  waarden_ = new QListWidget;
-  waarden_->setMinimumHeight(220);
-  if (patroon.PatroonType)
-    for (int i = 1; i <= PatroonWaardenCount; ++i)
-      waarden_->addItem(QString::number(i) + "\t" + QS(FormatFixed(patroon.PatroonType->f[i], 3)));
-  rijen_->addRow(QT("Waarden"), waarden_);
-  ZetEditable(editable);
-  // Read-only or not, the list scrolls.
-  waarden_->setEnabled(true);
-}
-
-bool TPatroonForm::GetOut() {
-  item_->Naam = naam_->text().toStdString();
-  return true;
-}
-
 // ---- Wiring ----
 
 namespace {
@@ -225,9 +136,9 @@ auto Toner(QWidget* parent) {
 
 void KoppelGedeeldeItemDialogen(TNetwerkVenster::TGedeeldeItemDialogen& d, QWidget* parent) {
   d.Sheet = Toner<TSheetForm>(parent);
-  d.Selectie = Toner<TSelectieForm>(parent);
-  d.Groei = Toner<TGroeiForm>(parent);
-  d.Patroon = Toner<TPatroonForm>(parent);
+  d.Selectie = TSelectieForm::Bewerk;
+  d.Groei = TGroeiForm::Bewerk;
+  d.Patroon = TPatroonForm::Bewerk;
 }
 
 }  // namespace wexa

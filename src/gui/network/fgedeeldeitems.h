@@ -1,9 +1,8 @@
 // The dialogs of the network's items without a drawing of their own, in their least form
-// until their own editors exist: a sheet (name and colour), a stored selection (name and
-// contents: the current selection on every sheet or on this sheet, or what it holds), a load
-// growth (name, scale, growth and kind) and a load profile (name, its values read-only).
-// Each edits copies of the fields and writes them back only on OK; without Editable the
-// fields are read-only and there is no OK.
+// until their own editors exist: a sheet (name and colour). Growths, profiles and stored
+// selections have their own dialogs among the object editors (gui/editors).
+// It edits copies of the fields and writes them back only on OK; without Editable the fields
+// are read-only and there is no OK.
 #pragma once
 
 #include <QtWidgets/QDialog>
@@ -19,9 +18,6 @@ class QFormLayout;
 class QLineEdit;
 class QDialogButtonBox;
 class QPushButton;
-class QRadioButton;
-class QComboBox;
-class QListWidget;
 
 namespace wexa {
 
@@ -79,57 +75,8 @@ class TSheetForm : public TItemForm {
   QPushButton* kleurKnop_ = nullptr;
 };
 
-class TSelectieForm : public TItemForm {
-  Q_OBJECT
-
- public:
-  explicit TSelectieForm(QWidget* parent = nullptr);
-  // opElkBlad and opDitBlad: the selected objects on every sheet and on the active sheet,
-  // offered as the new contents; nieuw: a selection not yet in the network.
-  void Setup(TSelectie& selectie, const TSelectie& opElkBlad, const TSelectie& opDitBlad, bool nieuw, bool editable);
-  QRadioButton* ElkBladKeuze() const { return elkBlad_; }
-  QRadioButton* DitBladKeuze() const { return ditBlad_; }
-  QRadioButton* BehoudenKeuze() const { return behouden_; }
-  bool GetOut() override;
-
- private:
-  TSelectie* selectie_ = nullptr;
-  std::vector<TKardonObject*> opElkBlad_, opDitBlad_;
-  QRadioButton *elkBlad_ = nullptr, *ditBlad_ = nullptr, *behouden_ = nullptr;
-};
-
-class TGroeiForm : public TItemForm {
-  Q_OBJECT
-
- public:
-  explicit TGroeiForm(QWidget* parent = nullptr);
-  void Setup(TGroei& groei, bool editable);
-  TDoubleEdit* SchalingEdit() const { return schaling_; }
-  TDoubleEdit* GroeiEdit() const { return groei_; }
-  QComboBox* SoortKeuze() const { return soort_; }
-  bool GetOut() override;
-
- private:
-  TGroei* item_ = nullptr;
-  TDoubleEdit *schaling_ = nullptr, *groei_ = nullptr;
-  QComboBox* soort_ = nullptr;
-};
-
-class TPatroonForm : public TItemForm {
-  Q_OBJECT
-
- public:
-  explicit TPatroonForm(QWidget* parent = nullptr);
-  void Setup(TPatroon& patroon, bool editable);
-  QListWidget* Waarden() const { return waarden_; }
-  bool GetOut() override;
-
- private:
-  TPatroon* item_ = nullptr;
-  QListWidget* waarden_ = nullptr;
-};
-
-// Sets the window's sheet, selection, growth and profile dialogs to these, under parent.
+// Sets the window's sheet dialog to this one, under parent, and its growth, profile and
+// selection dialogs to their editors.
 void KoppelGedeeldeItemDialogen(TNetwerkVenster::TGedeeldeItemDialogen& dialogen, QWidget* parent);
 
 }  // namespace wexa

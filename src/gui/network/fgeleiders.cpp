@@ -25,11 +25,19 @@ TGeleidersForm::TGeleidersForm(QWidget* parent) : QDialog(parent) {
     const int rij = i < 3 ? 0 : i < 5 ? 1 : 2;
     const int kolom = i < 3 ? i : i < 5 ? i - 3 : i - 5;
     raster->addWidget(v, rij, kolom);
-    v->setChecked(i < 5);
+    // The first opening follows the phase conductors only; later ones offer the last choice.
+    v->setChecked(i < 3);
     vakjes_[static_cast<size_t>(i)] = v;
   }
   lay->addWidget(groep);
-  lay->addWidget(AddCalcDialogButtons(this));
+  knoppen_ = AddCalcDialogButtons(this);
+  lay->addWidget(knoppen_);
+}
+
+void TGeleidersForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Enter confirms at once.
+  CalcOkButton(knoppen_)->setFocus();
 }
 
 TGeleidersForm& TGeleidersForm::Instance() { return EnkelDialoog<TGeleidersForm>(); }

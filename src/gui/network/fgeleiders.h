@@ -8,6 +8,7 @@
 #include <functional>
 
 class QCheckBox;
+class QDialogButtonBox;
 
 namespace wexa {
 
@@ -24,8 +25,12 @@ class TGeleidersForm : public QDialog {
   // Tests answer the dialog here instead of a person; unset, it is shown.
   static std::function<bool(TGeleidersForm&)>& Uitvoerder();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   std::array<QCheckBox*, 9> vakjes_{};
+  QDialogButtonBox* knoppen_ = nullptr;
 };
 
 }  // namespace wexa

@@ -1,7 +1,7 @@
 #include "gui/network/fnetwerk.h"
 #include "gui/network/schakelmenu.h"
 #include "gui/network/afdrukorientatie.h"
-#include "gui/network/feigenschap.h"
+#include "gui/editors/objectdialogen.h"
 
 #include "gui/network/fpatroongrafiek.h"
 #include "gui/print/bladafbeelding.h"
@@ -289,9 +289,9 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
 
   TNetwerkVenster& v = *venster_;
   v.Blad = StandaardBladDiensten();
-  // Until the editors of the kinds exist, one dialog edits the name and main fields.
+  // The property dialog of the object's kind.
   v.Dialogen.EditObject = [this](TNetwerk& n, TKardonObject& o, TKardonObjectPresentatie* p, bool editable, bool&) {
-    return TEigenschapForm::Bewerk(this, n, o, p, editable);
+    return BewerkObject(this, n, o, p, editable);
   };
   if (main_) KoppelRekendialogen(v.Rekenen, main_);
   if (main_) KoppelCombiDialogen(v.Combi, main_);

@@ -9,18 +9,21 @@
 #include "gui/calc/fnetbelasting.h"
 #include "gui/calc/knelpuntdatabase.h"
 #include "gui/calc/rekenvenster.h"
+#include "gui/editors/poorten.h"
 #include "gui/fovernemen.h"
 #include "gui/macro/fmacro.h"
 #include "gui/main/fkardon.h"
 #include "gui/main/fmemo.h"
 #include "gui/main/fstringgrid.h"
 #include "gui/network/fbeeld.h"
+#include "gui/editors/collectief.h"
+#include "gui/editors/elementkoppeling.h"
+#include "gui/editors/feditgrid.h"
 #include "gui/network/fbeveiligingen.h"
 #include "gui/network/fwizard.h"
 #include "gui/tools/ftypeviewer.h"
 #include "gui/tools/rekenhulpen.h"
 #include "platform/ui.h"
-#include "gui/network/feditgrid.h"
 #include "gui/network/fgedeeldeitems.h"
 #include "gui/network/fgeleiders.h"
 #include "gui/network/fnetwerk.h"
@@ -62,9 +65,13 @@ void OpenMacroEditor(TNetwerk* netwerk, TSheet* sheet) {
 TMacroForm* MacroEditorVenster() { return MacroVenster().data(); }
 
 void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
+  // The property dialogs of the element and switchgear kinds.
+  KoppelElementEnSchakelDialogen();
   // Long calculations run in their own window with progress and Cancel.
   InstallCalcRunWindows();
   InstallNetbelastingRunWindow();
+  // The object dialogs open links, use the clipboard and choose colours through Qt.
+  InstalleerEditorPoorten();
   // The bottleneck analysis writes its database rows through Qt Sql.
   InstallBottleneckDatabase();
   SetMacroShowNetworkHook(ToonMacroNetwerk);
@@ -123,6 +130,7 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
       return TGeleidersForm::Instance().Kies(geleiders);
     };
     form->Venster().BewerkDialogen.Individueel = TEditGridForm::Bewerk;
+    KoppelCollectieveDialogen(form->Venster().BewerkDialogen);
     form->Venster().BewerkDialogen.Beeld = TBeeldForm::Bewerk;
     return {form, &form->Venster()};
   };

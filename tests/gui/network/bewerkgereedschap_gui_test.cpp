@@ -13,7 +13,8 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
-#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableView>
 #include <QtPrintSupport/QPrinter>
 #include <filesystem>
 #include <string>
@@ -31,8 +32,9 @@
 #include "gui/main/programma.h"
 #include "gui/network/afdrukorientatie.h"
 #include "gui/network/fbeeld.h"
-#include "gui/network/feditgrid.h"
+#include "gui/editors/feditgrid.h"
 #include "gui/network/feigenschap.h"
+#include "gui/objectdialoogtest.h"
 #include "gui/network/fgeleiders.h"
 #include "gui/network/fnetwerk.h"
 #include "gui/network/netwerkkoppeling.h"
@@ -74,6 +76,7 @@ QAction* Item(QMenu& menu, const QString& tekst) {
 
 TEST(BewerkgereedschapGui, TheMenuSwitchesTheSelectedCableAndTheDialogsOfTraceAndGridWork) {
   TEigenschapForm::Uitvoerder() = [](TEigenschapForm&) { return mrOk; };
+  objectdialoogtest::TBevestigAlles bevestig;
   programmaopzet::MetVoorbeeldInProgramma("bewerkgereedschap_gui_test", [](TKardonForm& f, TNetwerkForm& form) {
     TNetwerkVenster& v = form.Venster();
     TKabel* kabel = EersteKabel(v);
@@ -130,11 +133,14 @@ TEST(BewerkgereedschapGui, TheMenuSwitchesTheSelectedCableAndTheDialogsOfTraceAn
     voor = BuildNetworkTextW7_15(v.Net());
     ASSERT_TRUE(f.Actie("EditIndividueelAction")->isEnabled());
     TEditGridForm::Uitvoerder() = [&](TEditGridForm& d) {
-      EXPECT_EQ(d.Tabel()->rowCount(), 1);
-      d.Tabel()->item(0, 1)->setText("Hernoemd");
-      d.resize(520, 200);
-      EXPECT_TRUE(d.grab().toImage().save(QString::fromStdString(Plaatje("bewerkgrid.png").string())));
-      return true;
+      const int tab = d.PageControl1()->indexOf(d.Grid(1));  // the cable tab
+      EXPECT_TRUE(d.PageControl1()->isTabVisible(tab));
+      EXPECT_FALSE(d.PageControl1()->isTabVisible(0));
+      TEditGridModel* m = d.Model(1);
+      EXPECT_EQ(m->rowCount(), 1);
+      EXPECT_TRUE(m->setData(m->index(0, 2), "Hernoemd", Qt::EditRole));
+      d.accept();
+      return d.result() == QDialog::Accepted;
     };
     f.Actie("EditIndividueelAction")->trigger();
     EXPECT_EQ(kabel->Naam, "Hernoemd");

@@ -1,6 +1,6 @@
-// The dialogs of sheets, stored selections, growths and profiles: what each writes back on
-// OK and leaves on Cancel, a bad number refused, read-only without OK, their pictures under
-// the build folder, and the window's new-sheet and edit-growth commands through them.
+// The dialogs of sheets and stored selections: what each writes back on OK and leaves on
+// Cancel, read-only without OK, their pictures under the build folder, and the window's
+// new-sheet and edit-growth commands through the dialogs.
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QApplication>
@@ -22,6 +22,7 @@
 #include "core/model/types.h"
 #include "core/model/vrijgeven.h"
 #include "core/windows/network/netwerkvenster.h"
+#include "gui/editors/fgroei.h"
 #include "gui/network/fgedeeldeitems.h"
 #include "gui/numericedit.h"
 #include "platform/locale.h"
@@ -85,95 +86,6 @@ TEST_F(ItemDialogen, TheSheetDialogWritesNameAndColourOnlyOnOk) {
   }
 }
 
-TEST_F(ItemDialogen, TheSelectionDialogOffersTheCurrentSelectionOrKeepsItsContents) {
-  TKnooppunt a, b;
-  TSelectie s, elk, dit;
-  s.Naam = "Wijk";
-  s.KardonObjecten = {&a};
-  elk.KardonObjecten = {&a, &b};
-  dit.KardonObjecten = {&b};
-  struct Geval {
-    int Keuze;  // 0 every sheet, 1 this sheet, 2 keep
-    std::vector<TKardonObject*> Inhoud;
-  };
-  for (const Geval& g : {Geval{0, {&a, &b}}, Geval{1, {&b}}, Geval{2, {&a}}}) {
-    SCOPED_TRACE(g.Keuze);
-    TSelectie kopie = s;
-    TSelectieForm form;
-    form.Setup(kopie, elk, dit, false, true);
-    EXPECT_TRUE(form.BehoudenKeuze()->isChecked());  // an edit starts from what it holds
-    (g.Keuze == 0 ? form.ElkBladKeuze() : g.Keuze == 1 ? form.DitBladKeuze() : form.BehoudenKeuze())->setChecked(true);
-    if (g.Keuze == 0) Bewaar(form, "selectie_dialoog.png");
-    form.accept();
-    EXPECT_EQ(kopie.KardonObjecten, g.Inhoud);
-  }
-  // A new one starts from the selection on every sheet.
-  TSelectie nieuw;
-  TSelectieForm form;
-  form.Setup(nieuw, elk, dit, true, true);
-  EXPECT_TRUE(form.ElkBladKeuze()->isChecked());
-}
-
-TEST_F(ItemDialogen, TheGrowthDialogRefusesABadNumberAndOnlyShowsWhenNotEditable) {
-  TNetwerk* n = CreateNetwork();
-  TGroei* g = CreateLoadGrowth(n);
-  g->Naam = "G";
-  g->Groei[1] = 1.5;
-  std::vector<QString> fouten;
-  SetNumericEditErrorPresenter([&](QWidget*, const QString& m) { fouten.push_back(m); });
-  {
-    TGroeiForm form;
-    form.Setup(*g, true);
-    form.NaamEdit()->setText("Nieuw");
-    form.GroeiEdit()->setText("abc");
-    form.GroeiEdit()->setModified(true);
-    form.accept();
-    EXPECT_FALSE(fouten.empty());
-    EXPECT_EQ(g->Naam, "G");  // nothing written, not even the name
-    form.GroeiEdit()->setText("2,5");
-    form.GroeiEdit()->setModified(true);
-    form.SoortKeuze()->setCurrentIndex(1);
-    Bewaar(form, "groei_dialoog.png");
-    form.accept();
-    EXPECT_EQ(g->Naam, "Nieuw");
-    EXPECT_EQ(g->Groei[1], 2.5);
-    EXPECT_EQ(g->GroeiSoort, bgLineair);
-  }
-  {
-    TGroeiForm form;
-    form.Setup(*g, false);
-    EXPECT_FALSE(OkZichtbaar(form));
-    EXPECT_FALSE(form.GroeiEdit()->isEnabled());
-    Bewaar(form, "groei_dialoog_alleen_kijken.png");
-    form.GroeiEdit()->setText("9");
-    form.accept();
-    EXPECT_EQ(g->Groei[1], 2.5);
-    TItemForm::Uitvoerder() = [](TItemForm&) { return true; };
-    EXPECT_FALSE(form.Toon());  // a read-only dialog never reports OK
-  }
-  SetNumericEditErrorPresenter(nullptr);
-  FreeLoadGrowth(g);
-  FreeNetwork(n);
-}
-
-TEST_F(ItemDialogen, TheProfileDialogListsItsValuesReadOnly) {
-  TNetwerk* n = CreateNetwork();
-  TPatroon* p = CreateLoadPattern(n);
-  p->Naam = "Wonen";
-  p->PatroonType->f[2] = 0.25;
-  TPatroonForm form;
-  form.Setup(*p, true);
-  ASSERT_EQ(form.Waarden()->count(), PatroonWaardenCount);
-  EXPECT_EQ(form.Waarden()->item(1)->text().toStdString(), "2\t0,250");
-  form.NaamEdit()->setText("Wonen oud");
-  Bewaar(form, "profiel_dialoog.png");
-  form.accept();
-  EXPECT_EQ(p->Naam, "Wonen oud");
-  EXPECT_EQ(p->PatroonType->f[2], 0.25);
-  FreeLoadPattern(p);
-  FreeNetwork(n);
-}
-
 TEST_F(ItemDialogen, TheWindowMakesANewSheetAndEditsAGrowthThroughTheDialogs) {
   auto v = std::make_unique<TNetwerkVenster>();
   v->InitNieuwNetwerk();
@@ -191,14 +103,15 @@ TEST_F(ItemDialogen, TheWindowMakesANewSheetAndEditsAGrowthThroughTheDialogs) {
   TGroei* g = CreateLoadGrowth(v->Netwerk());
   g->Naam = "G";
   v->Netwerk()->GroeiLijst.push_back(g);
-  TItemForm::Uitvoerder() = [](TItemForm& form) {
-    form.NaamEdit()->setText("weg");
+  DialoogUitvoerder<TGroeiForm>() = [](TGroeiForm& form) {
+    form.Logica().Naam.Tekst = "weg";
     form.reject();
     return false;
   };
   const size_t sessies = v->UndoSessions.size();
   ui.AnswerPick(true, {0});
   v->MEditBelastinggroei();
+  DialoogUitvoerder<TGroeiForm>() = nullptr;
   EXPECT_EQ(g->Naam, "G");
   EXPECT_EQ(v->UndoSessions.size(), sessies);
 }

@@ -19,6 +19,7 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTabBar>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -33,7 +34,10 @@
 #include "core/model/typelists.h"
 #include "core/typelib/typebestanden.h"
 #include "core/windows/main/actiestaat.h"
+#include "gui/editors/fkabel.h"
+#include "gui/editors/fknoop.h"
 #include "gui/network/feigenschap.h"
+#include "gui/objectdialoogtest.h"
 #include "gui/network/fnetwerk.h"
 #include "gui/numericedit.h"
 #include "gui/network/fpatroongrafiek.h"
@@ -92,9 +96,11 @@ class NetwerkForm : public testing::Test {
     ui.Strict = false;
     // No person to answer the property dialogs: they are confirmed unchanged.
     TEigenschapForm::Uitvoerder() = [](TEigenschapForm&) { return mrOk; };
+    TObjectForm::Uitvoerder() = objectdialoogtest::BevestigOngewijzigd;
   }
   void TearDown() override {
     TEigenschapForm::Uitvoerder() = nullptr;
+    TObjectForm::Uitvoerder() = nullptr;
     fs::remove_all(dir_);
   }
   // A copy of the example opened in a window of 1000 x 700.
@@ -293,9 +299,11 @@ TEST_F(NetwerkForm, TabsFollowANewSheetAndClosingAsksOnceWhenChanged) {
 
 // The first node drawn on the active sheet, grabbed at its centre: the press must take the
 // node itself, not its label. The view centred there at zoom 1. Nil when none.
+// A low-voltage node, whose voltage the dialog shows in phase volts.
 TKnooppunt* GrijpKnoop(TNetwerkVenster& v, TPoint& greep) {
   for (TKnooppunt* k : v.Netwerk()->KnoopLijst)
     for (TKardonObjectPresentatie* q : k->Presentaties) {
+      if (k->Unom >= 1) break;
       if (q->Sheet != v.ActiveSheet || q->Deleted || !q->Visible) continue;
       const auto* p = static_cast<TKnooppuntPresentatie*>(q);
       greep = {p->X, p->Y};
@@ -359,19 +367,19 @@ TEST_F(NetwerkForm, ADoubleClickEditsTheNodeInItsDialogWithUndo) {
   const double unom = k->Unom;
   SetNumericEditErrorPresenter([&](QWidget*, const QString& m) { fouten.push_back(m); });
   int keer = 0;
-  TEigenschapForm::Uitvoerder() = [&](TEigenschapForm& form) {
+  DialoogUitvoerder<TKnoopForm>() = [&](TKnoopForm& form) {
     ++keer;
     EXPECT_EQ(form.windowTitle().toStdString(), "Knooppunt");
-    EXPECT_EQ(form.NaamEdit()->text().toStdString(), oud);
-    form.NaamEdit()->setText("Rail Noord");
-    EXPECT_EQ(form.NaamEdit()->maxLength(), 25);
+    auto* naam = form.findChild<QLineEdit*>("NaamEdit");
+    auto* unom = form.findChild<TDoubleEdit*>("UnomEdit");
+    EXPECT_EQ(naam->text().toStdString(), oud);
+    objectdialoogtest::Typ(naam, "Rail Noord");
+    EXPECT_EQ(naam->maxLength(), 25);
     // A bad voltage is refused and writes nothing, not even the new name.
-    form.Getallen().at(0)->setText("abc");
-    form.Getallen().at(0)->setModified(true);  // as typing leaves it
-    EXPECT_FALSE(form.GetOut());
+    objectdialoogtest::Typ(unom, "abc");
+    EXPECT_FALSE(objectdialoogtest::BevestigOngewijzigd(form));
     EXPECT_EQ(k->Naam, oud);
-    form.Getallen().at(0)->setText("0,4");
-    form.Getallen().at(0)->setModified(true);
+    objectdialoogtest::Typ(unom, "231");
     if (keer == 1) {
       // Looked at: the window with the dialog open over it.
       form.show();
@@ -383,7 +391,7 @@ TEST_F(NetwerkForm, ADoubleClickEditsTheNodeInItsDialogWithUndo) {
       EXPECT_TRUE(venster.save(QString::fromStdString((Plaatjes() / "netwerkvenster_eigenschappen.png").string())));
       form.hide();
     }
-    return form.GetOut() ? mrOk : mrCancel;
+    return objectdialoogtest::BevestigOngewijzigd(form);
   };
   const QPoint a = PixelVan(v, greep);
   Muis(f->Tekening(), QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
@@ -391,8 +399,11 @@ TEST_F(NetwerkForm, ADoubleClickEditsTheNodeInItsDialogWithUndo) {
   Muis(f->Tekening(), QEvent::MouseButtonDblClick, a, Qt::LeftButton, Qt::LeftButton);
   Muis(f->Tekening(), QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton);
   SetNumericEditErrorPresenter({});
+  DialoogUitvoerder<TKnoopForm>() = nullptr;
   EXPECT_EQ(keer, 1);
-  EXPECT_FALSE(fouten.empty());
+  // The refused voltage was reported, naming its field.
+  ASSERT_FALSE(ui.Asked.empty());
+  EXPECT_NE(ui.Asked.front().Text.find("Unom"), std::string::npos) << ui.Asked.front().Text;
   EXPECT_EQ(k->Naam, "Rail Noord");
   EXPECT_DOUBLE_EQ(k->Unom, 0.4);
   ASSERT_EQ(v.UndoSessions.size(), 1u);
@@ -400,6 +411,92 @@ TEST_F(NetwerkForm, ADoubleClickEditsTheNodeInItsDialogWithUndo) {
   v.MEditUndo(0);
   EXPECT_EQ(k->Naam, oud);
   EXPECT_DOUBLE_EQ(k->Unom, unom);
+}
+
+// A cable of the active sheet that a press at greep grabs, in view at zoom 1.
+TKabel* GrijpKabel(TNetwerkVenster& v, TPoint& greep) {
+  for (TTak* t : v.Netwerk()->TakLijst) {
+    if (GetBranchKindCode(t) != tkKabel) continue;
+    for (TKardonObjectPresentatie* q : t->Presentaties) {
+      const auto* p = static_cast<TTakPresentatie*>(q);
+      if (q->Sheet != v.ActiveSheet || q->Deleted || !q->Visible || !p->FirstKnooppuntPresentatie ||
+          !p->SecKnooppuntPresentatie)
+        continue;
+      const TKnooppuntPresentatie& a = *p->FirstKnooppuntPresentatie;
+      const TKnooppuntPresentatie& b = *p->SecKnooppuntPresentatie;
+      for (int32_t i = 1; i < 20; ++i) {
+        THitInfo hit;
+        const TPoint w{a.X + (b.X - a.X) * i / 20, a.Y + (b.Y - a.Y) * i / 20};
+        if (v.Blad.FindObjectAtPoint(*v.Netwerk(), v.ActiveSheet, w, false, 1, hit) && hit.Object == t) {
+          v.SetViewport(w.X, w.Y, 1);
+          greep = w;
+          return static_cast<TKabel*>(t);
+        }
+      }
+    }
+  }
+  ADD_FAILURE() << "no cable of the sheet that a press grabs";
+  return nullptr;
+}
+
+std::string LeesBestand(const std::string& pad) {
+  std::ifstream in(pad, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(NetwerkForm, ADoubleClickedCableTakesItsNewTypeAndLengthIntoTheFileAndUndoGivesTheSavedFileBack) {
+  auto f = Open("lv-example.wnf");
+  TNetwerkVenster& v = f->Venster();
+  TPoint greep;
+  TKabel* c = GrijpKabel(v, greep);
+  if (!c) return;
+  const std::string pad = v.Netwerk()->FileNaam;
+  // The file as this program writes it before the edit.
+  v.MBewaarNetwerk();
+  ASSERT_TRUE(v.NetwerkBewaard);
+  const std::string voor = LeesBestand(pad);
+  const std::string oudType = c->Kabeldelen.at(0)->Kabeltype->Naam;
+  std::string nieuwType;
+  DialoogUitvoerder<TKabelForm>() = [&](TKabelForm& form) {
+    auto* type = form.findChild<QComboBox*>("KabelTypeComboBox");
+    const int anders = type->currentIndex() == 0 ? 1 : 0;
+    type->setCurrentIndex(anders);
+    Q_EMIT type->activated(anders);
+    nieuwType = type->currentText().toStdString();
+    objectdialoogtest::Typ(form.findChild<TDoubleEdit*>("LengteEdit"), "87");
+    return objectdialoogtest::BevestigOngewijzigd(form);
+  };
+  const QPoint a = PixelVan(v, greep);
+  Muis(f->Tekening(), QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+  Muis(f->Tekening(), QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton);
+  Muis(f->Tekening(), QEvent::MouseButtonDblClick, a, Qt::LeftButton, Qt::LeftButton);
+  Muis(f->Tekening(), QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton);
+  DialoogUitvoerder<TKabelForm>() = nullptr;
+  ASSERT_FALSE(nieuwType.empty());
+  EXPECT_NE(nieuwType, oudType);
+  EXPECT_EQ(c->Kabeldelen.at(0)->Kabeltype->Naam, nieuwType);
+  EXPECT_DOUBLE_EQ(c->Kabeldelen.at(0)->Lengte, 87);
+  const auto& takken = v.Netwerk()->TakLijst;
+  const size_t plaats = static_cast<size_t>(std::find(takken.begin(), takken.end(), c) - takken.begin());
+
+  v.MBewaarNetwerk();
+  ASSERT_TRUE(v.NetwerkBewaard);
+  EXPECT_NE(LeesBestand(pad), voor);
+  {
+    auto g = std::make_unique<TNetwerkForm>(nullptr);
+    ASSERT_TRUE(g->Venster().MOpenNetwerk(pad, 0));
+    ASSERT_LT(plaats, g->Venster().Netwerk()->TakLijst.size());
+    const auto* terug = dynamic_cast<const TKabel*>(g->Venster().Netwerk()->TakLijst[plaats]);
+    ASSERT_NE(terug, nullptr);
+    EXPECT_EQ(terug->Kabeldelen.at(0)->Kabeltype->Naam, nieuwType);
+    EXPECT_DOUBLE_EQ(terug->Kabeldelen.at(0)->Lengte, 87);
+  }
+  // Undone and saved, the file is the one saved before the edit.
+  v.MEditUndo(0);
+  EXPECT_EQ(c->Kabeldelen.at(0)->Kabeltype->Naam, oudType);
+  v.MBewaarNetwerk();
+  ASSERT_TRUE(v.NetwerkBewaard);
+  EXPECT_EQ(LeesBestand(pad), voor);
 }
 
 TEST_F(NetwerkForm, AReadOnlyDialogOffersOnlyClosing) {

@@ -22,6 +22,7 @@
 #include "gui/main/fkardon.h"
 #include "gui/main/fzoomview.h"
 #include "gui/network/feigenschap.h"
+#include "gui/objectdialoogtest.h"
 #include "gui/network/fnetwerk.h"
 #include "gui/ribbon/ribbon.h"
 #include "core/windows/main/actiecatalogus.h"
@@ -37,6 +38,7 @@ namespace fs = std::filesystem;
 TEST(HoofdvensterNetwerk, TheExampleOpensInItsWindowAndTheRibbonDrivesIt) {
   // No person to answer the new node's property dialog: it is confirmed unchanged.
   TEigenschapForm::Uitvoerder() = [](TEigenschapForm&) { return mrOk; };
+  objectdialoogtest::TBevestigAlles bevestig;
   programmaopzet::MetVoorbeeldInProgramma("hoofdvenster_netwerk_test", [](TKardonForm& f, TNetwerkForm& form) {
     f.Actie("ZoomNetwerkAction")->trigger();  // fitted anew into the larger window
     QCoreApplication::processEvents();

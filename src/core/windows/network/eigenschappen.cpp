@@ -14,6 +14,8 @@
 #include "core/model/takken.h"
 #include "core/model/texthelpers.h"
 #include "core/model/types.h"
+#include "core/drawing/rails.h"
+#include "core/windows/editors/knoopconnecties.h"
 #include "platform/clock.h"
 
 namespace wexa {
@@ -57,6 +59,38 @@ void EndsSwapped(TNetwerk& network, TTak& t, TUndoList& undo) {
   }
 }
 
+// The symbol groups between which the lines and elements at a node are laid out anew: the
+// vertical bar, the horizontal bar, and every other symbol.
+int32_t SymboolGroep(uint8_t s) { return s == ksVerticaal ? 0 : s == ksHorizontaal ? 1 : 2; }
+
+bool HeeftPresentatieOp(const TKardonObject* o, const TSheet* sheet) {
+  for (const TKardonObjectPresentatie* p : o->Presentaties)
+    if (p && p->Sheet == sheet) return true;
+  return false;
+}
+
+// After the node dialog's OK: a symbol moved to another group re-lays what hangs on the node
+// on that sheet (each of them recorded first), a rail fits its connections again, and the
+// conductor maps the dialog changed are written into their cables and house connections.
+void NodeDialogDone(TNetwerk& network, TKnooppunt& node, TKnooppuntPresentatie* p, uint8_t symbool,
+                    TUndoList& undo) {
+  if (p) {
+    if (SymboolGroep(symbool) != SymboolGroep(p->Symbool)) {
+      auto noteer = [&](TKardonObject* o) {
+        if (o && HeeftPresentatieOp(o, p->Sheet) && !undo.empty()) AddObjectToUndoSession(undo, 0, network, o, nullptr);
+      };
+      for (TTak* t : node.FirstTakken) noteer(t);
+      for (TTak* t : node.SecTakken) noteer(t);
+      for (const auto* lijst : {&node.FirstDwTrafos, &node.SecDwTrafos, &node.ThirdDwTrafos})
+        for (TDwTrafo* t : *lijst) noteer(t);
+      for (TElement* e : node.ElementLijst) noteer(e);
+      ApplyNodeSymbolChange(node, *p, symbool, network);
+    }
+    if (p->Symbool == ksVerticaal || p->Symbool == ksHorizontaal) FitRailSizeToConnections(node, *p);
+  }
+  KnooppuntConnecties().SchrijfTerug(node, network, undo);
+}
+
 }  // namespace
 
 std::string* ObjectNaam(TKardonObject& o) {
@@ -98,9 +132,14 @@ TModalResult EditObjectStep(const TObjectEditor& editor, TNetwerk& network, TKar
   std::string functie;
   if (soort == okKnooppunt) functie = static_cast<TKnooppunt&>(object).Functie;
   TKnooppunt* eerste = soort == okTak ? static_cast<TTak&>(object).FirstKnoop : nullptr;
+  const uint8_t symbool =
+      soort == okKnooppunt && presentation ? static_cast<TKnooppuntPresentatie*>(presentation)->Symbool : 0;
 
   const TModalResult r = editor(network, object, presentation, editable);
   if (r == mrOk) {
+    if (soort == okKnooppunt)
+      NodeDialogDone(network, static_cast<TKnooppunt&>(object), static_cast<TKnooppuntPresentatie*>(presentation),
+                     symbool, undo);
     if (soort == okTak && eerste && static_cast<TTak&>(object).FirstKnoop != eerste)
       EndsSwapped(network, static_cast<TTak&>(object), undo);
     if ((soort == okTak || soort == okElement) && presentation && dikte <= 3 && presentation->Dikte > 3)

@@ -1,0 +1,139 @@
+#include "core/windows/editors/bedieningen.h"
+
+#include <string>
+
+#include "core/engineering/teksthulp.h"
+#include "core/model/numhelpers.h"
+#include "platform/utf8.h"
+#include "platform/vertaal.h"
+
+namespace wexa {
+
+namespace {
+
+bool Goed(TEditStatus s) { return s == TEditStatus::Unchanged || s == TEditStatus::Changed; }
+
+std::string Tekst(double v) { return FormatEditDouble(v); }
+std::string Tekst(int32_t v) { return std::to_string(v); }
+TEditStatus Evalueer(const TDoubleEditState& s, const std::string& t, bool g, double& v) {
+  return EvaluateDoubleEditText(s, t, g, v);
+}
+TEditStatus Evalueer(const TLongIntEditState& s, const std::string& t, bool g, int32_t& v) {
+  return EvaluateLongIntEditText(s, t, g, v);
+}
+std::string FoutTekst(const TDoubleEditState& s, TEditStatus status) {
+  return DoubleEditErrorText(Vertaal(s.SpeakingName), status, s);
+}
+std::string FoutTekst(const TLongIntEditState& s, TEditStatus status) {
+  return LongIntEditErrorText(Vertaal(s.SpeakingName), status, s);
+}
+
+}  // namespace
+
+template <class T, class S>
+void TNumeriekeInvoer<T, S>::Schrijf(T waarde) {
+  State.Value = waarde;
+  Tekst = wexa::Tekst(waarde);
+  Gewijzigd = false;
+}
+
+template <class T, class S>
+TEditStatus TNumeriekeInvoer<T, S>::Status(T& waarde) const {
+  return Evalueer(State, Tekst, Gewijzigd, waarde);
+}
+
+template <class T, class S>
+void TNumeriekeInvoer<T, S>::Verlaat() {
+  T v{};
+  if (Status(v) != TEditStatus::Changed) return;
+  State.Value = v;
+  Tekst = wexa::Tekst(v);
+}
+
+template <class T, class S>
+T TNumeriekeInvoer<T, S>::Lees(TOkGang& ok) {
+  T v{};
+  const TEditStatus s = Status(v);
+  if (Goed(s)) return v;
+  ok.Fout(FoutTekst(State, s), this);
+  return s == TEditStatus::Invalid ? State.Value : v;
+}
+
+template struct TNumeriekeInvoer<double, TDoubleEditState>;
+template struct TNumeriekeInvoer<int32_t, TLongIntEditState>;
+
+void TKeuze::Kies(int32_t index) {
+  Index = index >= 0 && index < Aantal() ? index : -1;
+  if (Index >= 0) Tekst = Items[static_cast<size_t>(Index)];
+  else if (!Bewerkbaar) Tekst.clear();
+}
+
+std::string TKeuze::Gekozen() const {
+  if (Bewerkbaar) return Tekst;
+  return Index >= 0 && Index < Aantal() ? Items[static_cast<size_t>(Index)] : std::string();
+}
+
+int32_t TKeuze::IndexVanTekst(const std::string& tekst, bool hoofdletterVrij) const {
+  for (int32_t i = 0; i < Aantal(); ++i) {
+    const std::string& item = Items[static_cast<size_t>(i)];
+    if (hoofdletterVrij ? SameTextIgnoringCase(item, tekst) : item == tekst) return i;
+  }
+  return -1;
+}
+
+void TOkGang::Fout(const std::string& tekst, const void* veld) {
+  UI().MessageDlg(tekst, TMsgDlgType::mtError, mbCancel);
+  Weiger(veld);
+}
+
+bool TOkGang::Waarschuw(const std::string& tekst) {
+  if (UI().MessageDlg(tekst, TMsgDlgType::mtWarning, mbOK | mbCancel) == mrOk) return true;
+  Resultaat = mrNone;
+  return false;
+}
+
+void TOkGang::Meld(const std::string& tekst) { UI().MessageDlg(tekst, TMsgDlgType::mtWarning, mbOK); }
+
+double NaarScherm(TEenheid eenheid, double waarde, double niveau) {
+  switch (eenheid) {
+    case TEenheid::Kilo: return waarde * 1000.0;
+    case TEenheid::Volt: return ConvertKVToDisplayVoltsAtLevel(waarde, niveau);
+    default: return waarde;
+  }
+}
+
+double VanScherm(TEenheid eenheid, double waarde, double niveau) {
+  switch (eenheid) {
+    case TEenheid::Kilo: return waarde / 1000.0;
+    case TEenheid::Volt: return ConvertDisplayVoltsToKV(waarde, niveau);
+    default: return waarde;
+  }
+}
+
+void TGetalTabel::Toon() const {
+  for (const TGetalRegel& r : Getallen) {
+    r.Invoer->Zet(r.Naam, r.Min, r.Max);
+    r.Invoer->Schrijf(NaarScherm(r.Eenheid, r.Lees(), r.Niveau ? r.Niveau() : 0.0));
+  }
+  for (const TGeheelRegel& r : Gehelen) {
+    r.Invoer->Zet(r.Naam, r.Min, r.Max);
+    r.Invoer->Schrijf(r.Lees());
+  }
+}
+
+void TGetalTabel::LeesTerug(TOkGang& ok) const {
+  for (const TGetalRegel& r : Getallen) {
+    const double v = r.Invoer->Lees(ok);
+    // A value shown as stored comes back exactly; a converted one only when typed.
+    if (r.Invoer->Gewijzigd || r.Eenheid == TEenheid::Gelijk) r.Schrijf(VanScherm(r.Eenheid, v, r.Niveau ? r.Niveau() : 0.0));
+  }
+  for (const TGeheelRegel& r : Gehelen) {
+    r.Schrijf(r.Invoer->Lees(ok));
+  }
+}
+
+bool TabZichtbaar(uint8_t optie, bool heeftInhoud) {
+  return ChooseByteByCode4(optie + 1, 0, heeftInhoud ? 1 : 0, 1, 0) != 0;
+}
+
+}  // namespace wexa

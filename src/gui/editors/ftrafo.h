@@ -1,0 +1,27 @@
+// The transformer dialog's window: type and its summary, tap position, the transformer's own
+// earthing, the switches of both ends, voltage regulation with its chart, reliability and the
+// shared pages.
+#pragma once
+
+#include "core/windows/editors/takdialogen.h"
+#include "gui/editors/ftak.h"
+
+class QChartView;
+
+namespace wexa {
+
+class TTrafoForm : public TTakFormVan<TTrafoDialoog, TTrafo> {
+  Q_OBJECT
+
+ public:
+  explicit TTrafoForm(QWidget* parent = nullptr);
+  static TModalResult Bewerk(TNetwerk& netwerk, TTrafo& trafo, TTakPresentatie* presentatie, bool editable) {
+    return BewerkMet<TTrafoForm>(netwerk, trafo, presentatie, editable);
+  }
+  QChartView* Grafiek() const { return grafiek_; }
+
+ private:
+  QChartView* grafiek_ = nullptr;
+};
+
+}  // namespace wexa
