@@ -47,6 +47,11 @@ struct TStages {
   double read = 0, loadflow = 0, report = 0;
   double peakMB = 0;
   bool ok = false;
+  // The load flow's passes and its last voltage change (V): figures of a run that did not
+  // converge say little.
+  int32_t passes = 0;
+  double lastChange = 0;
+  bool converged = false;
 };
 
 // Runs work in a child process; its result comes back through a pipe, its peak memory from
@@ -109,8 +114,12 @@ TStages Run(const std::string& file, const std::string& result, bool wholeRun) {
   if (read && wholeRun) {
     t0 = CpuSeconds();
     ApplyNetworkSetting(*net);
-    s.ok = BerekenLF9(*net, nullptr, LF9ControlDefaults, ProgramOptions->Calc, &errors, &warnings);
+    TLF9RunStatus status;
+    s.ok = BerekenLF9(*net, nullptr, LF9ControlDefaults, ProgramOptions->Calc, &errors, &warnings, &status);
     s.loadflow = CpuSeconds() - t0;
+    s.passes = status.Passes;
+    s.lastChange = status.LastChange;
+    s.converged = status.Converged;
     if (s.ok) {
       net->Resultaten.Include(b9LF);
       t0 = CpuSeconds();
@@ -133,7 +142,8 @@ int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--make") return Generate(std::atoi(argv[2]), argv[3]).ok ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "--run") {
     const TStages s = Run(argv[2], std::string(argv[2]) + ".txt", true);
-    std::printf("read %.3f s, load flow %.3f s, report %.3f s\n", s.read, s.loadflow, s.report);
+    std::printf("read %.3f s, load flow %.3f s (%d passes, last change %.3f V%s), report %.3f s\n", s.read,
+                s.loadflow, s.passes, s.lastChange, s.converged ? "" : ", not converged", s.report);
     return s.ok ? 0 : 1;
   }
   std::vector<int32_t> sizes = {1000, 10000, 50000};
@@ -144,8 +154,8 @@ int main(int argc, char** argv) {
   char pattern[] = "/tmp/wexa-batchrun-XXXXXX";
   if (mkdtemp(pattern) == nullptr) return 2;
   const fs::path dir = pattern;
-  std::printf("%8s %9s %9s %9s %9s %10s %10s %7s\n", "nodes", "read s", "lf s", "report s", "total s", "peak MB",
-              "read MB", "ratio");
+  std::printf("%8s %9s %9s %9s %9s %10s %10s %7s %7s %9s\n", "nodes", "read s", "lf s", "report s", "total s",
+              "peak MB", "read MB", "ratio", "passes", "change V");
   std::vector<TStages> runs;
   for (int32_t n : sizes) {
     const std::string file = (dir / ("net" + std::to_string(n) + ".wnf")).string();
@@ -164,9 +174,10 @@ int main(int argc, char** argv) {
       whole.peakMB = std::max(whole.peakMB, s.peakMB);
     }
     if (!readOnly.ok || !whole.ok) return 1;
-    std::printf("%8d %9.3f %9.3f %9.3f %9.3f %10.1f %10.1f %7.2f\n", n, whole.read, whole.loadflow, whole.report,
-                whole.read + whole.loadflow + whole.report, whole.peakMB, readOnly.peakMB,
-                whole.peakMB / readOnly.peakMB);
+    std::printf("%8d %9.3f %9.3f %9.3f %9.3f %10.1f %10.1f %7.2f %7d %9.3f%s\n", n, whole.read, whole.loadflow,
+                whole.report, whole.read + whole.loadflow + whole.report, whole.peakMB, readOnly.peakMB,
+                whole.peakMB / readOnly.peakMB, whole.passes, whole.lastChange,
+                whole.converged ? "" : "  NOT CONVERGED");
     runs.push_back(whole);
   }
   // Growth of each stage against the growth of the network (1.0: linear).

@@ -1,7 +1,8 @@
 // A generated radial low-voltage area of a given number of nodes, as a distribution area of
 // an engineer's batch run: an 11 kV source, one 630 kVA Dyn5 transformer per 1,000 nodes,
-// eight feeders from each (a named main line with short side branches), and single-phase
-// constant-power loads on 44 % of the nodes.
+// eight feeders from each (a named main line of 10 m sections with side branches of 8 m, about
+// 830 m in all), and single-phase constant-power loads of 0.8 kW on 44 % of the nodes: sized so
+// that the load flow converges in a few passes with every node above 207 V.
 #pragma once
 
 #include <cstdint>
@@ -41,11 +42,11 @@ struct TBatchNet {
           TKnooppunt* next = t.Node(0.4);
           next->Naam = "Kast " + std::to_string(made);
           const bool side = k % 3 == 2;
-          TKabel* c = t.Cable(main, next, side ? 25 : 40);
+          TKabel* c = t.Cable(main, next, side ? 8 : 10);
           c->Naam = side ? "Aftak " + std::to_string(made) : name;
           if (!side) main = next;
           if ((made * 11) % 25 < 11) {
-            const double p = 0.002, q = 0.0006;  // MW and Mvar of one phase
+            const double p = 0.0008, q = 0.00025;  // MW and Mvar of one phase
             switch (made % 3) {
               case 0: t.Load(next, bgS, p, q, 0, 0, 0, 0); break;
               case 1: t.Load(next, bgS, 0, 0, p, q, 0, 0); break;
