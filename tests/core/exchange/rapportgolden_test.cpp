@@ -157,6 +157,21 @@ TEST_F(ReportGolden, BundledExamplesReportAndCalculateAsBefore) {
   }
 }
 
+// Copies of the examples as they stood when these files were written, which later changes to
+// the bundled examples leave alone.
+TEST_F(ReportGolden, CopiesOfTheExamplesReportAndCalculateAsBefore) {
+  for (const char* copy : {"laagspanning", "middenspanning"}) {
+    TNetwerk* net = CreateNetwork();
+    TStringList messages;
+    ASSERT_EQ(OpenNetworkFile(*net, std::string(testpaths::FixturesDir()) + "/vast/" + copy + ".wnf", messages),
+              OpenNetworkFileRead)
+        << messages.Text();
+    Check(*net, std::string("vast-") + copy);
+    ClearNetwork(*net);
+    FreeNetwork(net);
+  }
+}
+
 TEST_F(ReportGolden, MainCablesOfOneNameInAnyCaseAndWithSharedEnds) {
   bench::TBatchNet g(2500);
   TNetwerk& net = *g.t.net;
