@@ -5,8 +5,6 @@
 // is its own.
 //   batchrun_bench [nodes ...]          the table (default 1,000, 10,000 and 50,000 nodes)
 //   batchrun_bench --make <nodes> <file>, --run <file>   one step alone, for a profiler
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +16,7 @@
 #include <vector>
 
 #include "../tests/core/calc/batchnet.h"
+#include "kindproces.h"
 #include "core/attributes/rapportdefinities.h"
 #include "core/calc/loadflow.h"
 #include "core/editing/werkwaarden.h"
@@ -53,31 +52,6 @@ struct TStages {
   double lastChange = 0;
   bool converged = false;
 };
-
-// Runs work in a child process; its result comes back through a pipe, its peak memory from
-// the kernel's account of the child.
-template <class Work>
-TStages InChild(Work work) {
-  int fd[2];
-  if (pipe(fd) != 0) std::exit(2);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(fd[0]);
-    TStages s = work();
-    if (write(fd[1], &s, sizeof s) != static_cast<ssize_t>(sizeof s)) _exit(3);
-    _exit(0);
-  }
-  close(fd[1]);
-  TStages s;
-  if (read(fd[0], &s, sizeof s) != static_cast<ssize_t>(sizeof s)) s.ok = false;
-  close(fd[0]);
-  int status = 0;
-  rusage u{};
-  wait4(pid, &status, 0, &u);
-  s.peakMB = static_cast<double>(u.ru_maxrss) / 1024.0;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) s.ok = false;
-  return s;
-}
 
 struct TProgram {
   TProgram() {
@@ -160,13 +134,13 @@ int main(int argc, char** argv) {
   for (int32_t n : sizes) {
     const std::string file = (dir / ("net" + std::to_string(n) + ".wnf")).string();
     const std::string result = (dir / ("net" + std::to_string(n) + ".txt")).string();
-    if (!InChild([&] { return Generate(n, file); }).ok) return 1;
-    const TStages readOnly = InChild([&] { return Run(file, result, false); });
+    if (!bench::InChild<TStages>([&] { return Generate(n, file); }).ok) return 1;
+    const TStages readOnly = bench::InChild<TStages>([&] { return Run(file, result, false); });
     // The times are the best of three whole runs (a shared machine only ever adds time); the
     // peaks of the runs are the same.
-    TStages whole = InChild([&] { return Run(file, result, true); });
+    TStages whole = bench::InChild<TStages>([&] { return Run(file, result, true); });
     for (int again = 0; again < 2 && whole.ok; ++again) {
-      const TStages s = InChild([&] { return Run(file, result, true); });
+      const TStages s = bench::InChild<TStages>([&] { return Run(file, result, true); });
       whole.ok = s.ok;
       whole.read = std::min(whole.read, s.read);
       whole.loadflow = std::min(whole.loadflow, s.loadflow);
