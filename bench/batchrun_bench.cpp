@@ -1,13 +1,16 @@
 // The batch run on generated low-voltage areas of 1,000, 10,000 and 50,000 nodes: reading the
 // network file, the load flow and the network report, each timed in processor seconds (the
 // best of three runs), with the growth from size to size and the peak memory of the whole run
-// beside that of reading alone. Every measurement runs in a process of its own, so each peak
-// is its own.
+// beside that of reading alone, and the start-up of the program for a batch run apart. Every
+// measurement runs in a process of its own, so each peak is its own.
 //   batchrun_bench [nodes ...]          the table (default 1,000, 10,000 and 50,000 nodes)
 //   batchrun_bench --make <nodes> <file>, --run <file>   one step alone, for a profiler
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -109,6 +112,42 @@ TStages Run(const std::string& file, const std::string& result, bool wholeRun) {
   return s;
 }
 
+// The start-up of a batch run: the program started on a control file that is not there, so that
+// it does all it does before it would read the network (load itself and its libraries, read the
+// settings and the type library) and then stops; wall milliseconds, the best of twenty starts,
+// with the settings folders in a scratch folder. Negative when the program cannot be started.
+double StartupMilliseconds(const fs::path& scratch) {
+  const std::string program = std::string(WEXA_BINARY_DIR) + "/src/app/wexa";
+  const std::string home = scratch.string();
+  std::vector<std::string> environment = {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
+                                          "XDG_DATA_HOME=" + home + "/data", "PATH=/usr/bin:/bin"};
+  std::vector<char*> env;
+  for (std::string& e : environment) env.push_back(e.data());
+  env.push_back(nullptr);
+  std::string control = (scratch / "missing.ctl").string();
+  char* args[] = {const_cast<char*>(program.c_str()), control.data(), nullptr};
+  double best = -1;
+  for (int i = 0; i < 20; ++i) {
+    const auto t0 = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+      const int null = open("/dev/null", O_WRONLY);
+      if (null >= 0) {
+        dup2(null, 1);
+        dup2(null, 2);
+      }
+      execve(program.c_str(), args, env.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 127) return -1;
+    if (best < 0 || ms < best) best = ms;
+  }
+  return best;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -128,6 +167,8 @@ int main(int argc, char** argv) {
   char pattern[] = "/tmp/wexa-batchrun-XXXXXX";
   if (mkdtemp(pattern) == nullptr) return 2;
   const fs::path dir = pattern;
+  std::printf("start-up of a batch run (up to reading the network): %.1f ms, the best of 20\n",
+              StartupMilliseconds(dir));
   std::printf("%8s %9s %9s %9s %9s %10s %10s %7s %7s %9s\n", "nodes", "read s", "lf s", "report s", "total s",
               "peak MB", "read MB", "ratio", "passes", "change V");
   std::vector<TStages> runs;
