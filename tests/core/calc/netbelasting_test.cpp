@@ -132,8 +132,12 @@ TEST_P(NetbelastingParallel, WorkersGiveTheResultsOfOneSequenceBitForBit) {
   EXPECT_FALSE(parallel.t.net->Resultaten.Contains(bQ9LF));
 }
 
-INSTANTIATE_TEST_SUITE_P(Slices, NetbelastingParallel,
-                         ::testing::Values(TParallelCase{4, 41}, TParallelCase{12, 121}));
+// One chunk that a single worker takes while the others find none; two chunks for twelve
+// workers; five chunks that two workers take in turn, so that each writes steps apart from
+// each other; a last chunk shorter than 64.
+INSTANTIATE_TEST_SUITE_P(Chunks, NetbelastingParallel,
+                         ::testing::Values(TParallelCase{4, 41}, TParallelCase{12, 121}, TParallelCase{2, 300},
+                                           TParallelCase{3, 200}));
 
 TEST(NetbelastingParallelState, ABatteryKeepsTheSeriesInOneSequenceAndComesBackExactly) {
   const std::string file = ls_test::WriteProfileCsv("accu", 41, {"K*.H1"});
