@@ -35,7 +35,13 @@ void PrintLines(const wexa::TStringList& lines) {
 int StartInteractiveProgram(char** argv) {
   std::error_code ec;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  const std::filesystem::path program = (ec ? std::filesystem::path() : self.parent_path()) / WEXA_GUI_PROGRAM;
+  // Without its own place the sibling is not looked for in the working folder, where any
+  // program of that name could stand.
+  if (ec) {
+    std::fprintf(stderr, "The user interface %s could not be found: %s\n", WEXA_GUI_PROGRAM, ec.message().c_str());
+    return 1;
+  }
+  const std::filesystem::path program = self.parent_path() / WEXA_GUI_PROGRAM;
   const std::string path = program.string();
   std::vector<char*> arguments;
   arguments.push_back(const_cast<char*>(path.c_str()));
