@@ -1,15 +1,16 @@
 // The batch run on generated low-voltage areas of 1,000, 10,000 and 50,000 nodes: reading the
 // network file, the load flow and the network report, each timed in processor seconds (the
 // best of three runs), with the growth from size to size and the peak memory of the whole run
-// beside that of reading alone. Every measurement runs in a process of its own, so each peak
-// is its own.
+// beside that of reading alone, and the start-up of the program for a batch run apart. Every
+// measurement runs in a process of its own, so each peak is its own.
 //   batchrun_bench [nodes ...]          the table (default 1,000, 10,000 and 50,000 nodes)
 //   batchrun_bench --make <nodes> <file>, --run <file>   one step alone, for a profiler
-#include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "../tests/core/calc/batchnet.h"
+#include "kindproces.h"
 #include "core/attributes/rapportdefinities.h"
 #include "core/calc/loadflow.h"
 #include "core/editing/werkwaarden.h"
@@ -47,32 +49,12 @@ struct TStages {
   double read = 0, loadflow = 0, report = 0;
   double peakMB = 0;
   bool ok = false;
+  // The load flow's passes and its last voltage change (V): figures of a run that did not
+  // converge say little.
+  int32_t passes = 0;
+  double lastChange = 0;
+  bool converged = false;
 };
-
-// Runs work in a child process; its result comes back through a pipe, its peak memory from
-// the kernel's account of the child.
-template <class Work>
-TStages InChild(Work work) {
-  int fd[2];
-  if (pipe(fd) != 0) std::exit(2);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(fd[0]);
-    TStages s = work();
-    if (write(fd[1], &s, sizeof s) != static_cast<ssize_t>(sizeof s)) _exit(3);
-    _exit(0);
-  }
-  close(fd[1]);
-  TStages s;
-  if (read(fd[0], &s, sizeof s) != static_cast<ssize_t>(sizeof s)) s.ok = false;
-  close(fd[0]);
-  int status = 0;
-  rusage u{};
-  wait4(pid, &status, 0, &u);
-  s.peakMB = static_cast<double>(u.ru_maxrss) / 1024.0;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) s.ok = false;
-  return s;
-}
 
 struct TProgram {
   TProgram() {
@@ -109,12 +91,16 @@ TStages Run(const std::string& file, const std::string& result, bool wholeRun) {
   if (read && wholeRun) {
     t0 = CpuSeconds();
     ApplyNetworkSetting(*net);
-    s.ok = BerekenLF9(*net, nullptr, LF9ControlDefaults, ProgramOptions->Calc, &errors, &warnings);
+    TLF9RunStatus status;
+    s.ok = BerekenLF9(*net, nullptr, LF9ControlDefaults, ProgramOptions->Calc, &errors, &warnings, &status);
     s.loadflow = CpuSeconds() - t0;
+    s.passes = status.Passes;
+    s.lastChange = status.LastChange;
+    s.converged = status.Converged;
     if (s.ok) {
       net->Resultaten.Include(b9LF);
       t0 = CpuSeconds();
-      s.ok = WriteBatchReport(*net, "", result);
+      s.ok = WriteBatchReport(*net, "", result, warnings);
       s.report = CpuSeconds() - t0;
     } else {
       std::fprintf(stderr, "%s\n", errors.Text().c_str());
@@ -126,6 +112,42 @@ TStages Run(const std::string& file, const std::string& result, bool wholeRun) {
   return s;
 }
 
+// The start-up of a batch run: the program started on a control file that is not there, so that
+// it does all it does before it would read the network (load itself and its libraries, read the
+// settings and the type library) and then stops; wall milliseconds, the best of twenty starts,
+// with the settings folders in a scratch folder. Negative when the program cannot be started.
+double StartupMilliseconds(const fs::path& scratch) {
+  const std::string program = std::string(WEXA_BINARY_DIR) + "/src/app/wexa";
+  const std::string home = scratch.string();
+  std::vector<std::string> environment = {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
+                                          "XDG_DATA_HOME=" + home + "/data", "PATH=/usr/bin:/bin"};
+  std::vector<char*> env;
+  for (std::string& e : environment) env.push_back(e.data());
+  env.push_back(nullptr);
+  std::string control = (scratch / "missing.ctl").string();
+  char* args[] = {const_cast<char*>(program.c_str()), control.data(), nullptr};
+  double best = -1;
+  for (int i = 0; i < 20; ++i) {
+    const auto t0 = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+      const int null = open("/dev/null", O_WRONLY);
+      if (null >= 0) {
+        dup2(null, 1);
+        dup2(null, 2);
+      }
+      execve(program.c_str(), args, env.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 127) return -1;
+    if (best < 0 || ms < best) best = ms;
+  }
+  return best;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,7 +155,8 @@ int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--make") return Generate(std::atoi(argv[2]), argv[3]).ok ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "--run") {
     const TStages s = Run(argv[2], std::string(argv[2]) + ".txt", true);
-    std::printf("read %.3f s, load flow %.3f s, report %.3f s\n", s.read, s.loadflow, s.report);
+    std::printf("read %.3f s, load flow %.3f s (%d passes, last change %.3f V%s), report %.3f s\n", s.read,
+                s.loadflow, s.passes, s.lastChange, s.converged ? "" : ", not converged", s.report);
     return s.ok ? 0 : 1;
   }
   std::vector<int32_t> sizes = {1000, 10000, 50000};
@@ -144,19 +167,21 @@ int main(int argc, char** argv) {
   char pattern[] = "/tmp/wexa-batchrun-XXXXXX";
   if (mkdtemp(pattern) == nullptr) return 2;
   const fs::path dir = pattern;
-  std::printf("%8s %9s %9s %9s %9s %10s %10s %7s\n", "nodes", "read s", "lf s", "report s", "total s", "peak MB",
-              "read MB", "ratio");
+  std::printf("start-up of a batch run (up to reading the network): %.1f ms, the best of 20\n",
+              StartupMilliseconds(dir));
+  std::printf("%8s %9s %9s %9s %9s %10s %10s %7s %7s %9s\n", "nodes", "read s", "lf s", "report s", "total s",
+              "peak MB", "read MB", "ratio", "passes", "change V");
   std::vector<TStages> runs;
   for (int32_t n : sizes) {
     const std::string file = (dir / ("net" + std::to_string(n) + ".wnf")).string();
     const std::string result = (dir / ("net" + std::to_string(n) + ".txt")).string();
-    if (!InChild([&] { return Generate(n, file); }).ok) return 1;
-    const TStages readOnly = InChild([&] { return Run(file, result, false); });
+    if (!bench::InChild<TStages>([&] { return Generate(n, file); }).ok) return 1;
+    const TStages readOnly = bench::InChild<TStages>([&] { return Run(file, result, false); });
     // The times are the best of three whole runs (a shared machine only ever adds time); the
     // peaks of the runs are the same.
-    TStages whole = InChild([&] { return Run(file, result, true); });
+    TStages whole = bench::InChild<TStages>([&] { return Run(file, result, true); });
     for (int again = 0; again < 2 && whole.ok; ++again) {
-      const TStages s = InChild([&] { return Run(file, result, true); });
+      const TStages s = bench::InChild<TStages>([&] { return Run(file, result, true); });
       whole.ok = s.ok;
       whole.read = std::min(whole.read, s.read);
       whole.loadflow = std::min(whole.loadflow, s.loadflow);
@@ -164,9 +189,10 @@ int main(int argc, char** argv) {
       whole.peakMB = std::max(whole.peakMB, s.peakMB);
     }
     if (!readOnly.ok || !whole.ok) return 1;
-    std::printf("%8d %9.3f %9.3f %9.3f %9.3f %10.1f %10.1f %7.2f\n", n, whole.read, whole.loadflow, whole.report,
-                whole.read + whole.loadflow + whole.report, whole.peakMB, readOnly.peakMB,
-                whole.peakMB / readOnly.peakMB);
+    std::printf("%8d %9.3f %9.3f %9.3f %9.3f %10.1f %10.1f %7.2f %7d %9.3f%s\n", n, whole.read, whole.loadflow,
+                whole.report, whole.read + whole.loadflow + whole.report, whole.peakMB, readOnly.peakMB,
+                whole.peakMB / readOnly.peakMB, whole.passes, whole.lastChange,
+                whole.converged ? "" : "  NOT CONVERGED");
     runs.push_back(whole);
   }
   // Growth of each stage against the growth of the network (1.0: linear).

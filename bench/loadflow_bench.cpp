@@ -1,7 +1,7 @@
 // The full per-conductor load flow on generated low-voltage networks: substations on one
 // medium-voltage busbar, each a Dyn5 transformer with radial feeders of cables and house
-// connections at every node. Reports the time per load flow, the equations and the peak
-// memory of the process. Two kinds of houses: dwelling loads (constant power), and houses of
+// connections at every node. Reports the time per load flow, its passes and last voltage
+// change, the equations and the peak memory of the process. Two kinds of houses: dwelling loads (constant power), and houses of
 // a load type, whose statistical spread adds one solve per house.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -66,6 +66,7 @@ void LoadFlowOf(benchmark::State& state, TNetwerk& net) {
   state.counters["nodes"] = static_cast<double>(net.KnoopLijst.size());
   state.counters["passes"] = status.Passes;
   state.counters["converged"] = status.Converged ? 1 : 0;
+  state.counters["last_change_V"] = status.LastChange;
   state.counters["peak_MB"] = PeakMemoryMB();
 }
 

@@ -1,26 +1,40 @@
-// The network loading along a profile on a network of the shape of the European low-voltage
-// test feeder: one transformer, about 900 nodes on radial cables and 55 single-phase house
-// connections spread over the three phases, 1,440 one-minute steps. Prints the seconds per
-// 1,000 steps on one core and on all cores (WEXA_BENCH_WORKERS, at least 3, sets fewer), the parallel efficiency, the bytes of results per
-// moment, the peak memory, the projection of a quarter-hourly year of 1,000 objects, and the
-// result file written and read back.
-#include <benchmark/benchmark.h>
-#include <sys/resource.h>
+// The network loading over time along profiles of 1,440 one-minute steps, with 1, 2, 4 and 8
+// workers: a network of the shape of the European low-voltage test feeder (one transformer,
+// about 900 nodes on radial cables and 55 single-phase house connections, each along a profile
+// of its own), the generated areas of 1,000 and 10,000 nodes of the batch-run benchmark and the
+// bundled low-voltage example, the last three along the bundled profile (its quarter-hourly
+// values held for each minute). Prints per network the passes and last voltage change of its
+// load flow, and per number of workers the wall seconds per step, the milliseconds per step per
+// 1,000 nodes, the parallel efficiency and the peak memory of the run (each run in a process of
+// its own); for the feeder also the bytes of results per moment, the projection of a
+// quarter-hourly year of 1,000 objects and the result file written and read back.
+//   netbelasting_bench [feeder] [area1000] [area10000] [example]   (default all four)
+//   WEXA_BENCH_WORKERS=1,2,4   the numbers of workers (default 1,2,4,8)
+//   WEXA_BENCH_REPEAT=3        the best of that many runs (default 1)
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "../tests/core/calc/batchnet.h"
+#include "kindproces.h"
 #include "../tests/core/calc/lftestnet.h"
+#include "core/calc/loadflow.h"
 #include "core/calc/netbelasting.h"
 #include "core/calc/resultaatbestand.h"
+#include "core/editing/werkwaarden.h"
+#include "core/fileformat/openen.h"
+#include "core/model/calccontrol.h"
+#include "core/model/options.h"
 #include "core/model/resultaten.h"
 #include "platform/datetime.h"
 #include "platform/stringlist.h"
@@ -28,14 +42,28 @@
 namespace wexa::netbelasting_bench {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int32_t Steps = 1440;
 constexpr int32_t Houses = 55;
+const char* const Streets[5] = {"Akkerweg", "Beukenlaan", "Dorpsstraat", "Eikenhof", "Lindelaan"};
 
+double Seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// "d-m-yyyy;h:mm" of minute m after midnight of the given day.
+std::string MinuteText(double day, int32_t m) {
+  int y, mo, d, hh, mi, s, ms;
+  DecodeDateTime(day + m / 1440.0 + 1e-9, y, mo, d, hh, mi, s, ms);
+  return std::to_string(d) + "-" + std::to_string(mo) + "-" + std::to_string(y) + ";" + std::to_string(hh) + ":" +
+         (mi < 10 ? "0" : "") + std::to_string(mi);
+}
+
+// The feeder: a radial tree, mostly a continuation of the last node, now and then a branch
+// from an earlier one, cables of 2 to 9 m.
 struct TFeeder {
   lf_test::TLFNet t;
-  std::vector<TKnooppunt*> nodes;
-  int32_t objects = 0;
-
   TFeeder() {
     TKnooppunt* mv = t.Node(11.0);
     TNetvoeding* s = t.Source(mv, 11.0);
@@ -48,14 +76,12 @@ struct TFeeder {
     tr->TrafoType->Unom1 = 11;
     tr->s_N_PE = true;
     tr->s_PE_a = true;
-    nodes.push_back(bus);
+    std::vector<TKnooppunt*> nodes{bus};
     uint32_t seed = 12345;
     const auto next = [&seed] {
       seed = seed * 1103515245u + 12345u;
       return (seed >> 16) & 0x7fff;
     };
-    // A radial tree: mostly a continuation of the last node, now and then a branch from an
-    // earlier one, cables of 2 to 9 m.
     for (int32_t i = 1; i < 906; ++i) {
       TKnooppunt* parent = next() % 100 < 85 ? nodes.back() : nodes[next() % nodes.size()];
       TKnooppunt* n = t.Node(0.4);
@@ -74,14 +100,11 @@ struct TFeeder {
       a->Belasting.P1 = 0.003;
       a->Belasting.Q1 = 0.0006;
     }
-    objects = static_cast<int32_t>(t.net->KnoopLijst.size() + t.net->TakLijst.size()) + Houses;
   }
 };
 
-// One factor column per house, one-minute steps over a day.
-std::string WriteProfile() {
-  const std::filesystem::path p =
-      std::filesystem::temp_directory_path() / ("wexa_netload_bench_" + std::to_string(getpid()) + ".csv");
+// The feeder's profile: one factor column per house, one-minute steps over a day.
+void WriteFeederProfile(const fs::path& p) {
   std::ofstream out(p, std::ios::binary);
   out << "DATUM;TIJD";
   for (int32_t h = 1; h <= Houses; ++h) out << ";*.H" << h;
@@ -90,10 +113,7 @@ std::string WriteProfile() {
   out << "\r\n";
   uint32_t seed = 777;
   for (int32_t i = 1; i <= Steps; ++i) {
-    const double m = EncodeDate(2024, 1, 15) + i / 1440.0;
-    int y, mo, d, hh, mi, s, ms;
-    DecodeDateTime(m, y, mo, d, hh, mi, s, ms);
-    out << d << "-" << mo << "-" << y << ";" << hh << ":" << (mi < 10 ? "0" : "") << mi;
+    out << MinuteText(EncodeDate(2024, 1, 15), i);
     for (int32_t h = 0; h < Houses; ++h) {
       seed = seed * 1103515245u + 12345u;
       const int32_t permille = 150 + static_cast<int32_t>((seed >> 16) % 1200);
@@ -102,7 +122,34 @@ std::string WriteProfile() {
     }
     out << "\r\n";
   }
-  return p.string();
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> out;
+  std::stringstream in(line);
+  for (std::string f; std::getline(in, f, ';');) out.push_back(f);
+  return out;
+}
+
+// The bundled profile at one-minute steps: its header, then each quarter-hourly row's values
+// for the fifteen minutes up to its time.
+bool WriteBundledProfileByMinute(const fs::path& p) {
+  std::ifstream in(fs::path(WEXA_SOURCE_DIR) / "examples" / "lv-profile.csv", std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lines.push_back(l);
+  }
+  if (lines.size() < 2 + Steps / 15) return false;
+  std::ofstream out(p, std::ios::binary);
+  out << lines[0] << "\r\n" << lines[1] << "\r\n";
+  for (int32_t m = 1; m <= Steps; ++m) {
+    const std::vector<std::string> row = Fields(lines[2 + static_cast<std::size_t>((m - 1) / 15)]);
+    out << MinuteText(EncodeDate(2024, 6, 3), m);
+    for (std::size_t c = 2; c < row.size(); ++c) out << ";" << row[c];
+    out << "\r\n";
+  }
+  return true;
 }
 
 std::size_t VoltageBytes(const TLSKnoopResult* r) {
@@ -144,111 +191,191 @@ std::size_t ResultBytes(const TNetwerk& net) {
   return n;
 }
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+// A network of the table, made in the process that runs it.
+struct TBenchNet {
+  TNetwerk* net = nullptr;
+  std::unique_ptr<TFeeder> feeder;
+  std::unique_ptr<bench::TBatchNet> area;
+  bool opened = false;  // the example, opened from its file
+  int32_t nodes = 0;
+  ~TBenchNet() {
+    if (opened) {
+      ClearNetwork(*net);
+      FreeNetwork(net);
+    }
+  }
+};
+
+std::unique_ptr<TBenchNet> MakeNetwork(const std::string& name) {
+  auto b = std::make_unique<TBenchNet>();
+  if (name == "feeder") {
+    b->feeder = std::make_unique<TFeeder>();
+    b->net = b->feeder->t.net;
+  } else if (name == "area1000" || name == "area10000") {
+    b->area = std::make_unique<bench::TBatchNet>(name == "area1000" ? 1000 : 10000);
+    b->net = b->area->t.net;
+    // Loads named after the streets of the bundled profile, so that its columns find them.
+    int32_t k = 0;
+    for (TKnooppunt* node : b->net->KnoopLijst)
+      for (TElement* e : node->ElementLijst)
+        if (GetElementKindCode(e) == ekBelasting) {
+          e->Naam = std::string(Streets[k % 5]) + " " + std::to_string(k + 1);
+          ++k;
+        }
+  } else {
+    b->net = CreateNetwork();
+    b->opened = true;
+    TStringList messages;
+    if (OpenNetworkFile(*b->net, (fs::path(WEXA_SOURCE_DIR) / "examples" / "lv-example.wnf").string(), messages) !=
+        OpenNetworkFileRead) {
+      std::fprintf(stderr, "%s\n", messages.Text().c_str());
+      std::exit(2);
+    }
+    ApplyNetworkSetting(*b->net);
+  }
+  b->nodes = static_cast<int32_t>(b->net->KnoopLijst.size());
+  return b;
 }
 
+// What one run sends back to the table.
 struct TFigures {
-  double serial = 0, parallel = 0;
-  int32_t workers = 0;
+  double seconds = 0;
+  int32_t nodes = 0;
+  int32_t passes = 0;
+  double lastChange = 0;
+  bool converged = false;
   std::size_t bytesPerMoment = 0;
   int32_t objects = 0;
   double save = 0, read = 0;
   std::uintmax_t fileBytes = 0;
+  double peakMB = 0;
+  bool ok = false;
 };
-TFigures figures;
 
-double Run(bool parallel, int32_t processors, TFeeder& feeder, const std::string& profile) {
+TFigures RunOnce(const std::string& name, const std::string& profile, int32_t workers, bool withFile) {
+  InitializeModelGlobals();
+  InitializeCalcRunSettings();
+  CreateProgramOptions();
+  TFigures f;
+  std::unique_ptr<TBenchNet> b = MakeNetwork(name);
+  TNetwerk& net = *b->net;
+  f.nodes = b->nodes;
+  const TCalculationOptions options = name == "example" ? ProgramOptions->Calc : lf_test::TestOptions();
+  {
+    TStringList errors, warnings;
+    TLF9RunStatus status;
+    BerekenLF9(net, nullptr, name == "example" ? LF9ControlDefaults : lf_test::TestControl(), options, &errors,
+               &warnings, &status);
+    f.passes = status.Passes;
+    f.lastChange = status.LastChange;
+    f.converged = status.Converged;
+    FreeAllResults(net, {b9LF, bQ9LF});
+  }
   TLSControl c;
   c.Soort = sbLSprofiel;
   c.ProfielBestand = profile;
-  c.Parallelprocessing = parallel;
+  c.Parallelprocessing = workers > 1;
   c.PVpotentieelSchalingsPercentage = 100;
   c.LaadpuntpotentieelSchalingsPercentage = 100;
   TStringList errors, warnings, meldingen;
-  const TNetbelastingTuning tuning{processors};
+  const TNetbelastingTuning tuning{workers};
   const auto t0 = std::chrono::steady_clock::now();
-  const bool ok = BerekenNetbelasting(*feeder.t.net, nullptr, c, lf_test::TestOptions(), errors, warnings, meldingen,
-                                      &tuning);
-  const double s = Seconds(t0);
-  if (!ok || feeder.t.net->LSResult == nullptr || feeder.t.net->LSResult->Berekend.size() != Steps) {
-    std::fprintf(stderr, "the run failed: %s\n", errors.Text().c_str());
-    std::exit(1);
+  f.ok = BerekenNetbelasting(net, nullptr, c, options, errors, warnings, meldingen, &tuning);
+  f.seconds = Seconds(t0);
+  if (!f.ok || net.LSResult == nullptr || net.LSResult->Berekend.size() != Steps) {
+    std::fprintf(stderr, "%s with %d workers failed: %s\n", name.c_str(), workers, errors.Text().c_str());
+    f.ok = false;
+    return f;
   }
-  return s;
+  f.bytesPerMoment = ResultBytes(net) / Steps;
+  for (const TKnooppunt* node : net.KnoopLijst) f.objects += 1 + static_cast<int32_t>(node->ElementLijst.size());
+  f.objects += static_cast<int32_t>(net.TakLijst.size());
+  if (withFile) {
+    // The result file both ways, streamed.
+    const fs::path file = fs::path(profile).replace_extension(".wrf");
+    auto t1 = std::chrono::steady_clock::now();
+    if (!SaveResultFile(net, file.string())) std::exit(1);
+    f.save = Seconds(t1);
+    f.fileBytes = fs::file_size(file);
+    TStringList readErrors, messages;
+    t1 = std::chrono::steady_clock::now();
+    if (ReadResultFile(net, nullptr, file.string(), readErrors, messages) != bLS) std::exit(1);
+    f.read = Seconds(t1);
+    fs::remove(file);
+  }
+  return f;
 }
 
-void BM_NetbelastingOneCore(benchmark::State& state) {
-  TFeeder feeder;
-  const std::string profile = WriteProfile();
-  for (auto _ : state) {
-    figures.serial = Run(false, 1, feeder, profile);
-    state.SetIterationTime(figures.serial);
-  }
-  figures.bytesPerMoment = ResultBytes(*feeder.t.net) / Steps;
-  figures.objects = feeder.objects;
-  // The result file both ways, streamed.
-  const std::filesystem::path file = std::filesystem::path(profile).replace_extension(".wrf");
-  auto t0 = std::chrono::steady_clock::now();
-  if (!SaveResultFile(*feeder.t.net, file.string())) std::exit(1);
-  figures.save = Seconds(t0);
-  figures.fileBytes = std::filesystem::file_size(file);
-  TStringList errors, messages;
-  t0 = std::chrono::steady_clock::now();
-  if (ReadResultFile(*feeder.t.net, nullptr, file.string(), errors, messages) != bLS) std::exit(1);
-  figures.read = Seconds(t0);
-  std::filesystem::remove(file);
-  std::filesystem::remove(profile);
-  state.counters["s_per_1000_steps"] = figures.serial / Steps * 1000;
-}
-
-void BM_NetbelastingAllCores(benchmark::State& state) {
-  TFeeder feeder;
-  const std::string profile = WriteProfile();
-  // WEXA_BENCH_WORKERS sets the workers on a shared machine; by default every core.
+std::vector<int32_t> WorkerCounts() {
+  std::vector<int32_t> counts;
   const char* asked = std::getenv("WEXA_BENCH_WORKERS");
-  figures.workers = asked != nullptr && std::atoi(asked) >= 3 ? std::atoi(asked) : NetbelastingProcessors(nullptr);
-  for (auto _ : state) {
-    figures.parallel = Run(true, figures.workers, feeder, profile);
-    state.SetIterationTime(figures.parallel);
-  }
-  std::filesystem::remove(profile);
-  state.counters["s_per_1000_steps"] = figures.parallel / Steps * 1000;
-  state.counters["workers"] = figures.workers;
+  std::stringstream in(asked != nullptr ? asked : "1,2,4,8");
+  for (std::string f; std::getline(in, f, ',');)
+    if (std::atoi(f.c_str()) >= 1) counts.push_back(std::atoi(f.c_str()));
+  return counts;
 }
-
-BENCHMARK(BM_NetbelastingOneCore)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_NetbelastingAllCores)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace wexa::netbelasting_bench
 
 int main(int argc, char** argv) {
-  using wexa::netbelasting_bench::figures;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const double perMomentPerObject = figures.objects > 0 ? double(figures.bytesPerMoment) / figures.objects : 0;
-  const double yearBytes = perMomentPerObject * 35040.0 * 1000.0;
-  const double filePerMomentPerObject =
-      figures.objects > 0 ? double(figures.fileBytes) / wexa::netbelasting_bench::Steps / figures.objects : 0;
-  std::printf("objects with results           %d\n", figures.objects);
-  if (figures.serial > 0) std::printf("one core                        %.3f s per 1000 steps\n", figures.serial / 1.44);
-  if (figures.parallel > 0)
-    std::printf("all cores (%2d workers)          %.3f s per 1000 steps\n", figures.workers, figures.parallel / 1.44);
-  if (figures.serial > 0 && figures.parallel > 0 && figures.workers > 0)
-    std::printf("parallel efficiency             %.2f\n", figures.serial / (figures.parallel * figures.workers));
-  std::printf("results per moment              %zu bytes (%.1f per object)\n", figures.bytesPerMoment,
-              perMomentPerObject);
-  std::printf("peak memory                     %.1f MB\n", usage.ru_maxrss / 1024.0);
-  std::printf("quarter-hourly year, 1000 obj.  %.2f GB of results in memory\n", yearBytes / 1e9);
-  if (figures.fileBytes > 0) {
-    std::printf("result file                     %.1f MB, written in %.2f s, read in %.2f s\n",
-                figures.fileBytes / 1e6, figures.save, figures.read);
-    std::printf("its year, 1000 objects          %.2f GB of file, streamed both ways\n",
-                filePerMomentPerObject * 35040.0 * 1000.0 / 1e9);
+  using namespace wexa::netbelasting_bench;
+  std::vector<std::string> networks;
+  for (int i = 1; i < argc; ++i) networks.emplace_back(argv[i]);
+  if (networks.empty()) networks = {"feeder", "area1000", "area10000", "example"};
+  const std::vector<int32_t> workers = WorkerCounts();
+  const char* repeat = std::getenv("WEXA_BENCH_REPEAT");
+  const int32_t repeats = std::max(1, repeat != nullptr ? std::atoi(repeat) : 1);
+
+  char pattern[] = "/tmp/wexa-netload-XXXXXX";
+  if (mkdtemp(pattern) == nullptr) return 2;
+  const fs::path dir = pattern;
+  const fs::path feederProfile = dir / "feeder.csv";
+  const fs::path bundledProfile = dir / "bundled.csv";
+  WriteFeederProfile(feederProfile);
+  if (!WriteBundledProfileByMinute(bundledProfile)) {
+    std::fprintf(stderr, "the bundled profile could not be read\n");
+    return 2;
   }
+  std::printf("%d one-minute steps; wall seconds, the best of %d run(s) each\n", Steps, repeats);
+  std::printf("%-10s %7s %7s %9s %8s %10s %12s %10s %9s\n", "network", "nodes", "workers", "s/step", "ms/step",
+              "ms/step/1k", "efficiency", "peak MB", "passes");
+  for (const std::string& name : networks) {
+    const std::string profile = (name == "feeder" ? feederProfile : bundledProfile).string();
+    double oneWorker = 0;
+    TFigures fileFigures;
+    for (const int32_t w : workers) {
+      TFigures best;
+      for (int32_t r = 0; r < repeats; ++r) {
+        const bool withFile = name == "feeder" && w == 1 && r == 0;
+        const TFigures f = wexa::bench::InChild<TFigures>([&] { return RunOnce(name, profile, w, withFile); });
+        if (!f.ok) return 1;
+        if (withFile) fileFigures = f;
+        if (r == 0 || f.seconds < best.seconds) {
+          const double peak = std::max(best.peakMB, f.peakMB);
+          best = f;
+          best.peakMB = peak;
+        }
+      }
+      const double perStep = best.seconds / Steps;
+      if (w == 1) oneWorker = perStep;
+      char efficiency[32] = "";
+      if (oneWorker > 0 && w > 1) std::snprintf(efficiency, sizeof efficiency, "%.2f", oneWorker / (perStep * w));
+      std::printf("%-10s %7d %7d %9.5f %8.2f %10.3f %12s %10.1f %4d %.3f V%s\n", name.c_str(), best.nodes, w, perStep,
+                  perStep * 1000, perStep * 1000 / (best.nodes / 1000.0), efficiency, best.peakMB, best.passes,
+                  best.lastChange, best.converged ? "" : " NOT CONVERGED");
+    }
+    if (fileFigures.objects > 0) {
+      const double perObject = static_cast<double>(fileFigures.bytesPerMoment) / fileFigures.objects;
+      std::printf("  results per moment %zu bytes (%.1f per object); a quarter-hourly year of 1,000 objects: "
+                  "%.2f GB\n",
+                  fileFigures.bytesPerMoment, perObject, perObject * 35040.0 * 1000.0 / 1e9);
+      std::printf("  result file %.1f MB, written in %.2f s, read in %.2f s; its year of 1,000 objects %.2f GB\n",
+                  fileFigures.fileBytes / 1e6, fileFigures.save, fileFigures.read,
+                  static_cast<double>(fileFigures.fileBytes) / Steps / fileFigures.objects * 35040.0 * 1000.0 / 1e9);
+    }
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
   return 0;
 }

@@ -1,9 +1,17 @@
-// The program entry: batch mode for a control file (no display needed, no window created),
-// else the interactive program.
+// The program entry. `wexa` runs batch mode for a control file (no display needed, no window
+// created) and starts the interactive program otherwise. Batch mode needs nothing of the user
+// interface, so `wexa` links none of it: the interactive program is its sibling `wexa-gui`
+// (built from this file with the user interface), which `wexa` starts in its own place with the
+// same arguments. A build without the user interface has `wexa` alone.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/windows/main/batch.h"
 #include "core/windows/main/instellingen.h"
@@ -21,6 +29,30 @@ void PrintLines(const wexa::TStringList& lines) {
   for (int i = 0; i < lines.Count(); ++i) std::fprintf(stderr, "%s\n", lines[i].c_str());
 }
 
+#ifdef WEXA_GUI_PROGRAM
+// The interactive program beside this one, in its place: the same arguments, the same
+// environment. Returns only when it could not be started.
+int StartInteractiveProgram(char** argv) {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  // Without its own place the sibling is not looked for in the working folder, where any
+  // program of that name could stand.
+  if (ec) {
+    std::fprintf(stderr, "The user interface %s could not be found: %s\n", WEXA_GUI_PROGRAM, ec.message().c_str());
+    return 1;
+  }
+  const std::filesystem::path program = self.parent_path() / WEXA_GUI_PROGRAM;
+  const std::string path = program.string();
+  std::vector<char*> arguments;
+  arguments.push_back(const_cast<char*>(path.c_str()));
+  for (char** a = argv + 1; *a != nullptr; ++a) arguments.push_back(*a);
+  arguments.push_back(nullptr);
+  ::execv(path.c_str(), arguments.data());
+  std::fprintf(stderr, "The user interface %s could not be started: %s\n", path.c_str(), std::strerror(errno));
+  return 1;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -29,6 +61,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   const bool batch = argc > 1 && wexa::IsBatchArgument(argv[1]);
+#ifdef WEXA_GUI_PROGRAM
+  if (!batch) return StartInteractiveProgram(argv);
+#endif
   int status = 0;
   try {
     wexa::TProgrammaLevensduur lifetime;

@@ -51,12 +51,30 @@ struct TAssembly {
   int32_t& NNZ;
   uint8_t SAFaseTeller = 1;
   uint8_t PVFaseTeller = 1;
+  TAssemblyReuse* Reuse = nullptr;
+  // Every entry so far came in the row and column the kept pattern has in its place: the lists
+  // are left as they are and only the values written.
+  bool Matching = false;
 
+  bool KeepBlocks() const { return Reuse != nullptr && Reuse->KeepCableBlocks; }
+
+  // The index of the next entry, (r, c) with the value v (also for an exact zero).
+  int32_t Position(const TComplex& v, int32_t r, int32_t c) {
+    if (Matching) {
+      const auto k = static_cast<size_t>(NNZ) + 1;
+      if (k <= static_cast<size_t>(Reuse->PatternCount) && Rows[k] == r && Cols[k] == c) {
+        Values[k] = v;
+        NNZ = static_cast<int32_t>(k);
+        return NNZ;
+      }
+      Matching = false;
+    }
+    return AppendSparsePosition(v, r, c, Values, Rows, Cols, NNZ);
+  }
   // The index of the appended entry; 0 for an exact zero, which is not appended.
   int32_t Append(const TComplex& v, int32_t r, int32_t c) {
     if (IsExactZero(v)) return 0;
-    AppendSparseEntry(v, r, c, Values, Rows, Cols, NNZ);
-    return NNZ;
+    return Position(v, r, c);
   }
   void AddDiagonal(int32_t e, const TComplex& v) { Values.at(static_cast<size_t>(e)) += v; }
   // A value for (r, s): onto the diagonal of r when r = s, else appended.
@@ -148,7 +166,7 @@ struct TAssembly {
         } else if (IsNonZero(Y[i][j])) {
           M[i][j] = Append(Y[i][j], r, c);
         } else if (keep(i, j)) {
-          M[i][j] = AppendSparsePosition(ComplexZero, r, c, Values, Rows, Cols, NNZ);
+          M[i][j] = Position(ComplexZero, r, c);
         }
       }
   }
@@ -194,14 +212,26 @@ struct TAssembly {
     StampBlock<4>(std::as_const(R).Get().CY44, unused, eq, keep);
   }
 
-  // The cable from the house node to an inverter's own node; no entry indices are kept.
+  // The cable from the house node to an inverter's own node (slot 0 PV, 1 wind of the kept
+  // cables); no entry indices are kept.
   void StampInverterCable(const TAansluiting& owner, TWexa9Element& E, const TWexa4Node* side, double Lengte,
-                          double Doorsnede, double Unom) {
+                          double Doorsnede, double Unom, size_t slot) {
     if (Lengte <= 0 || side == nullptr || E.NodeAchter == nullptr) return;
-    T22CY99 Y{};
-    int32_t dim = 0;
-    BuildCableModel(BuiltinInverterCableType(Doorsnede), h, Y, Lengte, Unom, Frequency, ThickCableTemp, ThinCableTemp,
-                    dim, &owner);
+    T22CY99 built{};
+    const T22CY99* kept = &built;
+    if (KeepBlocks() && E.InverterCables != nullptr && E.InverterCables->Built.at(slot)) {
+      kept = &E.InverterCables->Y.at(slot);
+    } else {
+      int32_t dim = 0;
+      BuildCableModel(BuiltinInverterCableType(Doorsnede), h, built, Lengte, Unom, Frequency, ThickCableTemp,
+                      ThinCableTemp, dim, &owner);
+      if (KeepBlocks()) {
+        if (E.InverterCables == nullptr) E.InverterCables = std::make_unique<TInverterCableBlocks>();
+        E.InverterCables->Y.at(slot) = built;
+        E.InverterCables->Built.at(slot) = true;
+      }
+    }
+    const T22CY99& Y = *kept;
     for (int32_t i = 1; i <= 4; ++i)
       for (int32_t j = 1; j <= 4; ++j) {
         const int32_t a = E.NodeAchter->K[i], b = E.NodeAchter->K[j], c = side->K[i], d = side->K[j];
@@ -265,15 +295,16 @@ void TAssembly::ModelHouseConnection(TAansluiting& a, TWexa9Element& E) {
     if (E.NodeAchter->K[5] >= 1) AddDiagonal(E.NodeAchter->K[5], E.NodeAchter->CY[5]);
   }
   if (a.Kabeltype == nullptr) ThrowModelDataError(&a, "aansluitkabel zonder kabeltype");
-  {
+  if (!KeepBlocks() || !E.Branch->BlocksKept) {
     T22CY99 Y{};
     BuildCableModel(*a.Kabeltype, h, Y, a.Lengte, Unom, Frequency, ThickCableTemp, ThinCableTemp,
                     E.Branch->CYdimensie, &a);
     AssignBranchBlocks(E.Branch->_22CY99, Y, E.Branch->CYdimensie);
+    E.Branch->BlocksKept = KeepBlocks();
   }
   StampBranchModel(*E.Branch, false);
-  StampInverterCable(a, E, E.NodePV, a.PV.Kabel.Lengte, a.PV.Kabel.Doorsnede, Unom);
-  StampInverterCable(a, E, E.NodeWind, a.Windmolen.Kabel.Lengte, a.Windmolen.Kabel.Doorsnede, Unom);
+  StampInverterCable(a, E, E.NodePV, a.PV.Kabel.Lengte, a.PV.Kabel.Doorsnede, Unom, 0);
+  StampInverterCable(a, E, E.NodeWind, a.Windmolen.Kabel.Lengte, a.Windmolen.Kabel.Doorsnede, Unom, 1);
   BuildHouseConnectionModel(a, Jaar, OVstatus, GenFactor, LoadFactor, PVFactor, PVpotFactor, LaadpuntPotFactor,
                             Moment, OVFactor, h, E.Load, E.PV(), E.Wind(), E.Accu(), E.PVpotentieel());
   BuildLoadBlock(E.Load);
@@ -381,10 +412,11 @@ void TAssembly::ModelCable(TKabel& cable, TWexa9Branch& B) {
   // Every part of the cable counts, in series and with its parallel cables: modelling the
   // first part alone would give a cable of two types the impedance of one.
   const double length = GetCableLength(cable);
-  {
+  if (!KeepBlocks() || !B.BlocksKept) {
     T22CY99 Y{};
     BuildCableSectionModel(cable, 0.0, length, h, Y, U1, Frequency, ThickCableTemp, ThinCableTemp, B.CYdimensie);
     AssignBranchBlocks(B._22CY99, Y, B.CYdimensie);
+    B.BlocksKept = KeepBlocks();
   }
   if (B.Splitted) {
     if (B.Split_22CY99.size() < 2) B.Split_22CY99.resize(2);
@@ -494,7 +526,7 @@ void BouwAdmittantiematrix(TNetwerk& Netwerk, int32_t N, int32_t h, double Frequ
                            double PVpotFactor, double LaadpuntPotFactor, double Moment, int32_t Jaar, int32_t OVstatus,
                            double OVFactor, int32_t Motorstatus, bool StiffSources, bool MachineFaultModels,
                            TSparseComplexArray& Values, TSparseIntegerArray& Rows, TSparseIntegerArray& Cols,
-                           int32_t& NNZ) {
+                           int32_t& NNZ, TAssemblyReuse* Reuse) {
   using namespace lfassemblage_detail;
   const auto size = static_cast<size_t>(std::max(N, 0)) + 1;
   if (Values.size() < size) Values.resize(size);
@@ -510,6 +542,10 @@ void BouwAdmittantiematrix(TNetwerk& Netwerk, int32_t N, int32_t h, double Frequ
               PVFactor,  PVpotFactor, LaadpuntPotFactor, Moment, Jaar,    OVstatus,
               OVFactor,  Motorstatus, StiffSources, MachineFaultModels, Values, Rows,
               Cols,      NNZ};
+  A.Reuse = Reuse;
+  // The kept pattern is compared entry by entry only where the lists still hold all of it.
+  const auto kept = static_cast<size_t>(Reuse != nullptr ? std::max(Reuse->PatternCount, 0) : 0);
+  A.Matching = kept > 0 && Values.size() > kept && Rows.size() > kept && Cols.size() > kept;
   for (TKnooppunt* node : Netwerk.KnoopLijst) {
     if (node == nullptr) continue;
     if (TWexa9Node* m = NodeModel(node); m != nullptr && node->s_PE_a) {
@@ -521,6 +557,7 @@ void BouwAdmittantiematrix(TNetwerk& Netwerk, int32_t N, int32_t h, double Frequ
   }
   for (TTak* branch : Netwerk.TakLijst)
     if (TWexa9Branch* B = BranchModel(branch)) A.ModelBranch(*branch, *B);
+  if (Reuse != nullptr) Reuse->SamePattern = A.Matching && NNZ == Reuse->PatternCount;
 }
 
 void AssembleAdmittanceMatrixForStudies(TNetwerk& Netwerk, int32_t N, int32_t h, double Frequency,

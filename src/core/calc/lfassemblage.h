@@ -18,6 +18,20 @@ struct TNetwerk;
 // admittance of its own still has a pivot.
 inline constexpr TComplex DiagonalSeed{0.0, 1e-8};
 
+// What the assembly of one moment of a series keeps from the assembly before it on the same
+// model (the network loading over time): the blocks of cables and connection cables, which no
+// moment changes, and the entry pattern.
+struct TAssemblyReuse {
+  // In: blocks of cables, house-connection cables and inverter cables that an earlier assembly
+  // with this set built on the model stay; the others are built and kept.
+  bool KeepCableBlocks = false;
+  // In: the entries the lists hold from the last assembly on this model (0: none). Out: this
+  // assembly put its entries in exactly those rows and columns, in that order, so that the
+  // analysis of that pattern holds for it (the lists then hold the same pattern still).
+  int32_t PatternCount = 0;
+  bool SamePattern = false;
+};
+
 // Assembles the matrix of the model built on the network (N equations). The arrays grow as
 // the entries need (an object may append more entries than any estimate); a caller that
 // reserves room beforehand saves only the growing. Afterwards Values[1..NNZ], Rows and Cols
@@ -27,13 +41,14 @@ inline constexpr TComplex DiagonalSeed{0.0, 1e-8};
 //   h: harmonic order (1 in the load flow); the temperatures in degrees C for thick and thin
 //   cables; the factors, Moment, Jaar, OVstatus and Motorstatus of the load-flow control;
 //   StiffSources: sources as stiff EMFs (load flow) or by their short-circuit power;
-//   MachineFaultModels: machines by their fault models.
+//   MachineFaultModels: machines by their fault models; Reuse: see TAssemblyReuse (nil: every
+//   block built afresh, every entry written).
 void BouwAdmittantiematrix(TNetwerk& Netwerk, int32_t N, int32_t h, double Frequency, double ThickCableTemp,
                            double ThinCableTemp, double GenFactor, double LoadFactor, double PVFactor,
                            double PVpotFactor, double LaadpuntPotFactor, double Moment, int32_t Jaar, int32_t OVstatus,
                            double OVFactor, int32_t Motorstatus, bool StiffSources, bool MachineFaultModels,
                            TSparseComplexArray& Values, TSparseIntegerArray& Rows, TSparseIntegerArray& Cols,
-                           int32_t& NNZ);
+                           int32_t& NNZ, TAssemblyReuse* Reuse = nullptr);
 
 // The assembly for the fault and quality studies: generation, loads and PV at full size or
 // left out, no potentials, no moment, no growth, motors running.

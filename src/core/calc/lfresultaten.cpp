@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "core/calc/lfstromen.h"
 #include "core/calc/lfvelden.h"
@@ -21,10 +22,37 @@ namespace lfresultaten_detail {
 
 TComplex At(const TNodeComplexArray& V, int32_t k) { return V.at(static_cast<size_t>(k)); }
 
-// A result field's owned node result, made afresh.
+// A result field's owned node result, made afresh: cleared in place when there is one (a
+// series of moments writes the same objects every moment), else new.
 TLF9KnoopResult* NewNodeResult(TLF9KnoopResult*& field) {
-  delete field;
+  if (field != nullptr) {
+    *field = TLF9KnoopResult{};
+    return field;
+  }
   field = new TLF9KnoopResult();
+  return field;
+}
+
+// The same for an element's and a branch's result, keeping the node results they own.
+template <class R>
+R* NewObjectResult(R*& field) {
+  if (field == nullptr) {
+    field = new R();
+    return field;
+  }
+  if constexpr (std::is_same_v<R, TLF9ElementResult>) {
+    TLF9KnoopResult* const owned[4] = {field->U, field->Uachter, field->Upv, field->Uwind};
+    *field = R{};
+    field->U = owned[0];
+    field->Uachter = owned[1];
+    field->Upv = owned[2];
+    field->Uwind = owned[3];
+  } else {
+    TLF9KnoopResult* const owned[2] = {field->U1, field->U2};
+    *field = R{};
+    field->U1 = owned[0];
+    field->U2 = owned[1];
+  }
   return field;
 }
 
@@ -43,10 +71,8 @@ TLF9KnoopResult& WriteNodeResult(TKnooppunt& node, const TWexa9Node& model, cons
 
 void WriteElementResult(TElement& element, const TWexa9Element& E, int32_t Motorstatus, const TNodeComplexArray& V) {
   element.Resultaten.Include(bQ9LF);
-  FreeLF9ElementResult(element.QuickLF9Result);
-  auto* R = new TLF9ElementResult();
-  element.QuickLF9Result = R;
-  R->U = new TLF9KnoopResult();
+  TLF9ElementResult* R = NewObjectResult(element.QuickLF9Result);
+  NewNodeResult(R->U);
   const uint8_t kind = GetElementKindCode(&element);
   T9Complex I{};
   switch (kind) {
@@ -60,14 +86,11 @@ void WriteElementResult(TElement& element, const TWexa9Element& E, int32_t Motor
       const TWexa9Node& achter = *E.NodeAchter;
       R->Ie = At(V, achter.K[5]) * achter.CY[5];
       FillLF9NodeResult(*R->U, E.Branch->VanK, V);
-      R->Uachter = new TLF9KnoopResult();
-      FillLF9NodeResult(*R->Uachter, achter.K, V);
+      FillLF9NodeResult(*NewNodeResult(R->Uachter), achter.K, V);
       R->Starting = static_cast<const TAansluiting&>(element).Warmtepomp.Aanwezig && Motorstatus == 2 &&
                     element.Selected;
-      R->Upv = new TLF9KnoopResult();
-      FillLF9Node4Result(*R->Upv, E.NodePV->K, V);
-      R->Uwind = new TLF9KnoopResult();
-      FillLF9Node4Result(*R->Uwind, E.NodeWind->K, V);
+      FillLF9Node4Result(*NewNodeResult(R->Upv), E.NodePV->K, V);
+      FillLF9Node4Result(*NewNodeResult(R->Uwind), E.NodeWind->K, V);
       R->Details.AansluitingAccu.S =
           BlockPower4(E.Accu().CY44, At(V, achter.K[1]), At(V, achter.K[2]), At(V, achter.K[3]), At(V, achter.K[4]));
       break;
@@ -107,11 +130,9 @@ void TransformerEarthing(const TTak& branch, bool& earthed, double& Ra) {
 
 void WriteBranchResult(TTak& branch, const TWexa9Branch& B, const TNodeComplexArray& V) {
   branch.Resultaten.Include(bQ9LF);
-  FreeLF9BranchResult(branch.QuickLF9Result);
-  auto* R = new TLF9TakResult();
-  branch.QuickLF9Result = R;
-  R->U1 = new TLF9KnoopResult();
-  R->U2 = new TLF9KnoopResult();
+  TLF9TakResult* R = NewObjectResult(branch.QuickLF9Result);
+  NewNodeResult(R->U1);
+  NewNodeResult(R->U2);
   T9Complex I1{}, I2{};
   double verlies = 0;
   ComputeBranchCurrents(B, V, I1, I2, verlies);
@@ -301,7 +322,7 @@ void WriteLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNodeComplexA
     if (const TWexa9Branch* model = BranchModel(branch)) WriteBranchResult(*branch, *model, V);
 }
 
-void WriteAndFinishLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNodeComplexArray& V) {
+void WriteAndFinishLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNodeComplexArray& V, bool KeepModel) {
   using namespace lfresultaten_detail;
   // The same steps as writing and then finishing, in the same order per object: an object's
   // derived results read only its own results and model.
@@ -309,14 +330,14 @@ void WriteAndFinishLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNod
     if (node == nullptr) continue;
     if (const TWexa9Node* model = NodeModel(node)) {
       ApplyNodeSpreadBounds(WriteNodeResult(*node, *model, V));
-      VrijObjectModel(*node);
+      if (!KeepModel) VrijObjectModel(*node);
     }
     for (TElement* element : node->ElementLijst) {
       const TWexa9Element* model = ElementModel(element);
       if (model == nullptr) continue;
       WriteElementResult(*element, *model, Motorstatus, V);
       FinishElement(*element, *model);
-      VrijObjectModel(*element);
+      if (!KeepModel) VrijObjectModel(*element);
     }
   }
   for (TTak* branch : Netwerk.TakLijst) {
@@ -324,7 +345,7 @@ void WriteAndFinishLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNod
     if (model == nullptr) continue;
     WriteBranchResult(*branch, *model, V);
     FinishBranch(*branch, *model);
-    VrijObjectModel(*branch);
+    if (!KeepModel) VrijObjectModel(*branch);
   }
 }
 

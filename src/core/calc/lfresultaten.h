@@ -31,13 +31,16 @@ void FillLF9NodeResult(TLF9KnoopResult& R, const T9Integer& K, const TNodeComple
 // phase voltages) and no auxiliary conductors.
 void FillLF9Node4Result(TLF9KnoopResult& R, const T4Integer& K, const TNodeComplexArray& V);
 // A fresh quick result (kind bQ9LF) on every modelled node, element and branch, with the value
-// entries of the solution V. A quick result already there is freed first.
+// entries of the solution V. A quick result already there is cleared and written again in place
+// (with the node results it owns).
 void WriteLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNodeComplexArray& V);
 // For a run without spread (HasLF9SpreadGroups false, so every bound is its value): the
 // results of WriteLF9Results and FinishLF9Results, made object by object, each object's model
 // freed as soon as its results are done, so that the results take the room the model gives
-// back. The network holds no model afterwards.
-void WriteAndFinishLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNodeComplexArray& V);
+// back; the network holds no model afterwards. KeepModel (a series of moments on one model):
+// the model stays.
+void WriteAndFinishLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNodeComplexArray& V,
+                              bool KeepModel = false);
 
 // ---- Spread bounds and derived results ----
 

@@ -241,35 +241,60 @@ struct TRun {
   TStringList* Errors;
   TStringList* Warnings;
   TLF9RunStatus& Status;
+  // The caller reads the conductors the model leaves unfed (they cost a walk of the matrix).
+  bool WantsUnfed = true;
+};
+
+// What the passes work in: the entry lists, the equation vectors and the factors. A single run
+// makes it afresh and gives its room back as soon as it can; a series of moments on one model
+// (TLF9Reeks) keeps it, with its blocks and pattern, from moment to moment.
+struct TWorkspace {
+  TSparseComplexArray Values;
+  TSparseIntegerArray Rows, Cols;
+  TNodeComplexArray RHS, V, Vold;
+  TSparseMatrix Factors;
+  bool Kept = false;
+  // A series: the entries of the pattern the factors hold the analysis of (0: none yet).
+  int32_t Analysed = 0;
 };
 
 // The run itself, with the model built and guarded by the caller.
-bool RunPasses(TRun& run, int32_t N, double Frequentie, double GeleiderTemperatuur, int32_t Uref, double GenFactor,
-               double LoadFactor, double PVFactor, double PVpotFactor, double LaadpuntPotFactor, double Moment,
-               int32_t Jaar, int32_t OVstatus, double OVFactor, int32_t Motorstatus) {
+bool RunPasses(TRun& run, TWorkspace& ws, int32_t N, double Frequentie, double GeleiderTemperatuur, int32_t Uref,
+               double GenFactor, double LoadFactor, double PVFactor, double PVpotFactor, double LaadpuntPotFactor,
+               double Moment, int32_t Jaar, int32_t OVstatus, double OVFactor, int32_t Motorstatus) {
   TNetwerk& Netwerk = run.Netwerk;
-  TSparseComplexArray Values;
-  TSparseIntegerArray Rows, Cols;
-  ReserveMatrixEntries(Values, Rows, Cols, EstimateMatrixEntries(Netwerk, N));
+  TSparseComplexArray& Values = ws.Values;
+  TSparseIntegerArray& Rows = ws.Rows;
+  TSparseIntegerArray& Cols = ws.Cols;
+  if (!ws.Kept || Values.empty()) ReserveMatrixEntries(Values, Rows, Cols, EstimateMatrixEntries(Netwerk, N));
   int32_t NNZ = 0;
+  TAssemblyReuse reuse;
+  reuse.KeepCableBlocks = ws.Kept;
+  reuse.PatternCount = ws.Analysed;
   BouwAdmittantiematrix(Netwerk, N, 1, Frequentie, GeleiderTemperatuur, GeleiderTemperatuur, GenFactor, LoadFactor,
                         PVFactor, PVpotFactor, LaadpuntPotFactor, Moment, Jaar, OVstatus, OVFactor, Motorstatus, true,
-                        false, Values, Rows, Cols, NNZ);
+                        false, Values, Rows, Cols, NNZ, ws.Kept ? &reuse : nullptr);
   for (int32_t k = 1; k <= NNZ; ++k) {
     if (!IsFinite(Values[static_cast<size_t>(k)])) {
       AddLine(run.Errors, Vertaal("! Loadflow: Fout in admittantiematrix!"));
       ThrowOnNotFiniteEntry(Netwerk, N, NNZ, Values, [&Rows](int32_t e) { return Rows[static_cast<size_t>(e)]; });
     }
   }
-  CollectUnfed(Netwerk, FedEquations(Netwerk, N, NNZ, Values, Rows, Cols), run.Status);
+  if (run.WantsUnfed) CollectUnfed(Netwerk, FedEquations(Netwerk, N, NNZ, Values, Rows, Cols), run.Status);
   WarnThreeWindingTransformers(Netwerk, run.Warnings);
+  // Entries that fall elsewhere than those of the last moment need an analysis of their own.
+  if (ws.Kept && !(reuse.SamePattern && ws.Factors.N == N)) ws.Factors = TSparseMatrix{};
+  ws.Analysed = 0;
 
   const auto size = static_cast<size_t>(N) + 1;
-  TNodeComplexArray RHS, V, Vold;
-  for (TNodeComplexArray* v : {&RHS, &V, &Vold}) SizeEquationVector(*v, size);
+  TNodeComplexArray& RHS = ws.RHS;
+  TNodeComplexArray& V = ws.V;
+  TNodeComplexArray& Vold = ws.Vold;
+  for (TNodeComplexArray* v : {&RHS, &V, &Vold})
+    if (v->size() != size) SizeEquationVector(*v, size);
   SetSourceVoltages(Netwerk, Uref, RHS, Moment);
   ThrowOnFirstNotFinite(Netwerk, N, RHS, modelfout::NotFiniteSource, true);
-  TSparseMatrix factors;
+  TSparseMatrix& factors = ws.Factors;
   int32_t status = SolverOk;
   double change = 0.0;
   bool converged = false;
@@ -278,11 +303,17 @@ bool RunPasses(TRun& run, int32_t N, double Frequentie, double GeleiderTemperatu
       UpdateElementAdmittances(Netwerk, pass, Motorstatus, GenFactor, LoadFactor, PVFactor, PVpotFactor, Moment,
                                Frequentie, V, Values);
       RegulateTransformerTaps(Netwerk, Uref, V, Moment, Values);
-      // The row and column lists went with the first pass; the factors know each entry's row.
-      ThrowOnNotFiniteEntry(Netwerk, N, NNZ, Values, [&factors](int32_t e) { return SparseEntryEquation(factors, e); });
+      // A single run's row and column lists went with the first pass; the factors know each
+      // entry's row.
+      if (ws.Kept)
+        ThrowOnNotFiniteEntry(Netwerk, N, NNZ, Values, [&Rows](int32_t e) { return Rows[static_cast<size_t>(e)]; });
+      else
+        ThrowOnNotFiniteEntry(Netwerk, N, NNZ, Values,
+                              [&factors](int32_t e) { return SparseEntryEquation(factors, e); });
     }
     if (pass >= 3) Vold = V;
-    status = FactoriseerEnLosVastPatroon(factors, N, NNZ, Values, Rows, Cols, RHS, V);
+    status = ws.Kept ? FactoriseerEnLosBewaardPatroon(factors, N, NNZ, Values, Rows, Cols, RHS, V)
+                     : FactoriseerEnLosVastPatroon(factors, N, NNZ, Values, Rows, Cols, RHS, V);
     run.Status.Passes = pass;
     if (status != SolverOk) break;
     ThrowOnFirstNotFinite(Netwerk, N, V, modelfout::NotFiniteVoltage);
@@ -300,26 +331,31 @@ bool RunPasses(TRun& run, int32_t N, double Frequentie, double GeleiderTemperatu
     AddLine(run.Errors, Vertaal("! Loadflow: Fout") + " " + std::to_string(status));
     return false;
   }
+  if (ws.Kept) ws.Analysed = NNZ;
   if (!converged) {
     run.Status.Converged = false;
     AddLine(run.Warnings, Vertaal("! Loadflow: niet geconvergeerd; laatste spanningswijziging (V):") + " " +
                               FormatFixed(change, 3));
   }
-  // The matrix entries and the factorisation's scratch row are done with (the spread only
-  // solves): their room goes back before the results take theirs.
-  TSparseComplexArray().swap(Values);
-  TSparseIntegerArray().swap(Rows);
-  TSparseIntegerArray().swap(Cols);
-  TIntegerVector().swap(factors.EntrySlot);
-  TNodeComplexArray().swap(factors.FactorWork);
-  TNodeComplexArray().swap(Vold);
+  if (!ws.Kept) {
+    // The matrix entries and the factorisation's scratch row are done with (the spread only
+    // solves): their room goes back before the results take theirs.
+    TSparseComplexArray().swap(Values);
+    TSparseIntegerArray().swap(Rows);
+    TSparseIntegerArray().swap(Cols);
+    TIntegerVector().swap(factors.EntrySlot);
+    TNodeComplexArray().swap(factors.FactorWork);
+    TNodeComplexArray().swap(Vold);
+  }
   // Without groups to spread the factors and the right-hand side are done with as well, and
-  // the bounds are the values: each object's results are finished as they are written and its
-  // model freed at once, so the results take the room the model gives back.
+  // the bounds are the values: each object's results are finished as they are written and (in a
+  // single run) its model freed at once, so the results take the room the model gives back.
   if (!HasLF9SpreadGroups(Netwerk)) {
-    factors = TSparseMatrix{};
-    TNodeComplexArray().swap(RHS);
-    WriteAndFinishLF9Results(Netwerk, Motorstatus, V);
+    if (!ws.Kept) {
+      factors = TSparseMatrix{};
+      TNodeComplexArray().swap(RHS);
+    }
+    WriteAndFinishLF9Results(Netwerk, Motorstatus, V, ws.Kept);
     return true;
   }
   WriteLF9Results(Netwerk, Motorstatus, V);
@@ -330,9 +366,17 @@ bool RunPasses(TRun& run, int32_t N, double Frequentie, double GeleiderTemperatu
     AddLine(run.Errors, Vertaal("! Loadflow: Fout") + " " + std::to_string(status));
     return false;
   }
-  factors = TSparseMatrix{};
+  if (!ws.Kept) factors = TSparseMatrix{};
   FinishLF9Results(Netwerk);
   return true;
+}
+
+// A failed run leaves no quick results, and no conductors named unfed.
+void ForgetFailedRun(TNetwerk& Netwerk, TLF9RunStatus& status) {
+  FreeAllResults(Netwerk, {bQ9LF});
+  status.UnfedNodes.clear();
+  status.UnfedElements.clear();
+  status.UnfedBranches.clear();
 }
 
 }  // namespace loadflow_detail
@@ -352,8 +396,9 @@ bool LF9Kern(TNetwerk& Netwerk, bool AlleenDitBlad, double Frequentie, double Ge
     int32_t N = 0;
     BouwGeleidermodel(Netwerk, AlleenDitBlad, ModelElementsLoadFlow, false, WarmteWeerstand, N);
     if (N == 0) return true;  // nothing to calculate
-    TRun run{Netwerk, Errors, Warnings, status};
-    ok = RunPasses(run, N, Frequentie, GeleiderTemperatuur, Uref, GenFactor, LoadFactor, PVFactor, PVpotFactor,
+    TRun run{Netwerk, Errors, Warnings, status, Status != nullptr};
+    TWorkspace ws;
+    ok = RunPasses(run, ws, N, Frequentie, GeleiderTemperatuur, Uref, GenFactor, LoadFactor, PVFactor, PVpotFactor,
                    LaadpuntPotFactor, Moment, Jaar, OVstatus, OVFactor, Motorstatus);
   } catch (const std::exception& e) {
     // Unusable data (a model that gives no admittance) or a failure inside the run: a clear
@@ -361,13 +406,91 @@ bool LF9Kern(TNetwerk& Netwerk, bool AlleenDitBlad, double Frequentie, double Ge
     AddLine(Errors, Vertaal("! Loadflow:") + " " + e.what());
     ok = false;
   }
-  if (!ok) {
-    FreeAllResults(Netwerk, {bQ9LF});
-    status.UnfedNodes.clear();
-    status.UnfedElements.clear();
-    status.UnfedBranches.clear();
-  }
+  if (!ok) ForgetFailedRun(Netwerk, status);
   return ok;
+}
+
+// ---- A series of quick runs on one model ----
+
+struct TLF9Reeks::TStaat {
+  loadflow_detail::TWorkspace Werk;
+  int32_t N = 0;
+  bool AlleenDitBlad = false;
+  const TSheet* Sheet = nullptr;
+  double WarmteWeerstand = 0;
+};
+
+TLF9Reeks::TLF9Reeks(TNetwerk& Netwerk) : net_(Netwerk) {}
+
+TLF9Reeks::~TLF9Reeks() { Vergeet(); }
+
+void TLF9Reeks::Vergeet() {
+  if (staat_ == nullptr) return;
+  staat_.reset();
+  VrijGeleidermodel(net_);
+}
+
+bool TLF9Reeks::Voorbereid(const TSheet* Sheet, bool AlleenDitBlad, const TCalculationOptions& Options,
+                           TStringList* Errors) {
+  using namespace loadflow_detail;
+  // The model of an earlier moment holds only for the same objects and ratings.
+  if (staat_ != nullptr && staat_->AlleenDitBlad == AlleenDitBlad && staat_->Sheet == Sheet &&
+      staat_->WarmteWeerstand == Options.Wexa_WarmteWeerstand)
+    return true;
+  Vergeet();
+  try {
+    // As a single quick run starts: the sheet's objects marked, the quick results of before
+    // freed, the model built.
+    if (AlleenDitBlad) MarkSheetObjects(net_, Sheet);
+    FreeAllResults(net_, {bQ9LF});
+    auto staat = std::make_unique<TStaat>();
+    staat->AlleenDitBlad = AlleenDitBlad;
+    staat->Sheet = Sheet;
+    staat->WarmteWeerstand = Options.Wexa_WarmteWeerstand;
+    staat->Werk.Kept = true;
+    staat_ = std::move(staat);
+    BouwGeleidermodel(net_, AlleenDitBlad, ModelElementsLoadFlow, false, Options.Wexa_WarmteWeerstand, staat_->N);
+  } catch (const std::exception& e) {
+    AddLine(Errors, Vertaal("! Loadflow:") + " " + e.what());
+    Vergeet();
+    return false;
+  }
+  return true;
+}
+
+bool TLF9Reeks::Bereken(const TSheet* Sheet, bool AlleenDitBlad, int32_t Uref, double GenFactor, double LoadFactor,
+                        double PVFactor, double PVpotFactor, double LaadpuntPotFactor, double Moment, int32_t Jaar,
+                        int32_t OVstatus, double OVFactor, int32_t Motorstatus, const TCalculationOptions& Options,
+                        TStringList* Errors, TStringList* Warnings, TLF9RunStatus* Status) {
+  using namespace loadflow_detail;
+  TLF9RunStatus local;
+  TLF9RunStatus& status = Status != nullptr ? *Status : local;
+  status = TLF9RunStatus{};
+  bool ok = false;
+  if (Voorbereid(Sheet, AlleenDitBlad, Options, Errors)) {
+    if (staat_->N == 0) {
+      Vergeet();  // nothing to calculate, as a single run finds again next time
+      net_.Resultaten.Include(bQ9LF);
+      return true;
+    }
+    try {
+      TRun run{net_, Errors, Warnings, status, Status != nullptr};
+      ok = RunPasses(run, staat_->Werk, staat_->N, Options.Frequentie, Options.GeleiderTemperatuur, Uref, GenFactor,
+                     LoadFactor, PVFactor, PVpotFactor, LaadpuntPotFactor, Moment, Jaar, OVstatus, OVFactor,
+                     Motorstatus);
+    } catch (const std::exception& e) {
+      AddLine(Errors, Vertaal("! Loadflow:") + " " + e.what());
+      ok = false;
+    }
+  }
+  if (!ok) {
+    // Whatever the failure left in the model goes with it: the next moment starts afresh.
+    Vergeet();
+    ForgetFailedRun(net_, status);
+    return false;
+  }
+  net_.Resultaten.Include(bQ9LF);
+  return true;
 }
 
 bool IsUnsupportedVectorGroup(const TTrafo& Trafo) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,6 +69,39 @@ bool BerekenQuickLF9(TNetwerk& Netwerk, const TSheet* Sheet, bool AlleenDitBlad,
                      int32_t Jaar, int32_t OVstatus, double OVFactor, int32_t Motorstatus,
                      TCalculationOptions Options, TStringList* Errors, TStringList* Warnings = nullptr,
                      TLF9RunStatus* Status = nullptr);
+
+// A series of quick runs on one network whose moments differ only in what profiles, patterns,
+// factors and the moments themselves change (the network loading over time): the model, the
+// blocks of cables, the matrix pattern with its analysis and the work vectors are made at the
+// first moment and kept; each moment renews the values, analyses again only when its entries
+// fall elsewhere, and writes the quick results into the records of the moment before. Every
+// moment gives exactly the results, messages and status that BerekenQuickLF9 with the same
+// arguments gives; after a moment that fails, the next one starts afresh. Between moments the
+// network changes only as the moments change it (taps, states of charge), and no other
+// calculation uses its model slots; the model goes with the series.
+class TLF9Reeks {
+ public:
+  explicit TLF9Reeks(TNetwerk& Netwerk);
+  ~TLF9Reeks();
+  TLF9Reeks(const TLF9Reeks&) = delete;
+  TLF9Reeks& operator=(const TLF9Reeks&) = delete;
+
+  // The model for the objects a run with these arguments calculates, built now unless the series
+  // holds it already (Bereken builds it when needed); false, with its line in Errors, when it
+  // cannot be built. Afterwards the modelled objects are those with a model (NodeModel, ...).
+  bool Voorbereid(const TSheet* Sheet, bool AlleenDitBlad, const TCalculationOptions& Options, TStringList* Errors);
+  bool Bereken(const TSheet* Sheet, bool AlleenDitBlad, int32_t Uref, double GenFactor, double LoadFactor,
+               double PVFactor, double PVpotFactor, double LaadpuntPotFactor, double Moment, int32_t Jaar,
+               int32_t OVstatus, double OVFactor, int32_t Motorstatus, const TCalculationOptions& Options,
+               TStringList* Errors, TStringList* Warnings = nullptr, TLF9RunStatus* Status = nullptr);
+
+ private:
+  // Frees the model and everything kept with it.
+  void Vergeet();
+  struct TStaat;
+  TNetwerk& net_;
+  std::unique_ptr<TStaat> staat_;
+};
 
 // The vector groups of live two-winding transformers that the transformer model does not
 // support, each once ("De transformatorschakeling Yz1 wordt niet ondersteund."); false and an

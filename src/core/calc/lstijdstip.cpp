@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "core/calc/lsverwerking.h"
 #include "core/calc/lsverwerking_intern.h"
@@ -110,8 +111,35 @@ void VoltageBlock(const TLF9KnoopResult& V, const TKnooppunt& node, TLSKnoopResu
   }
 }
 
+namespace {
+
+// The object whose results a moment writes: the object itself, or the one it was copied from.
+template <class T>
+T* TargetOf(T& object, bool inBron) {
+  if (!inBron) return &object;
+  auto* source = static_cast<T*>(object.CopyObject);
+  if (source == nullptr) throw std::logic_error("a worker's object without its source");
+  return source;
+}
+
+// The results an object holds now, nil when it holds none.
+template <class T>
+auto* HeldResult(const T& object) {
+  return object.Resultaten.Contains(bLS) ? object.LSResult : nullptr;
+}
+
+template <class T, class Make>
+auto& TargetResult(T& object, int32_t length, bool inBron, Make make) {
+  T& target = *TargetOf(object, inBron);
+  if (auto* r = HeldResult(target)) return *r;
+  if (inBron) throw std::logic_error("a worker's object without the results made for it");
+  return *make(target, length);
+}
+
+}  // namespace
+
 void FeedingNodePass(TNetwerk& net, std::size_t i, const TCalculationOptions& o, const TVoedingLijst& feeding,
-                     bool doMin, bool doMax) {
+                     bool doMin, bool doMax, bool inBron) {
   const double threshold = o.LS_Umin / 2;
   auto against = [&](TLSKnoopResult& r, const TLSKnoopResult& f) {
     if (doMin && f.Umin.at(i) > threshold)
@@ -120,30 +148,30 @@ void FeedingNodePass(TNetwerk& net, std::size_t i, const TCalculationOptions& o,
       r.dVmax.at(i) = static_cast<float>(r.Umax.at(i) / static_cast<double>(f.Umax.at(i)) * 100 - 100);
   };
   for (TKnooppunt* node : net.KnoopLijst) {
-    if (!node->Resultaten.Contains(bLS) || node->LSResult == nullptr) continue;
+    TLSKnoopResult* r = HeldResult(*TargetOf(*node, inBron));
+    if (r == nullptr) continue;
     const int32_t k = node->Voedingnabij;
     if (k <= 0 || static_cast<std::size_t>(k) >= feeding.size()) continue;
-    const TKnooppunt* f = feeding[static_cast<std::size_t>(k)];
-    if (f == nullptr || !f->Resultaten.Contains(bLS) || f->LSResult == nullptr) continue;
-    against(*node->LSResult, *f->LSResult);
-    for (TElement* e : node->ElementLijst)
-      if (GetElementKindCode(e) == ekAansluiting && e->Resultaten.Contains(bLS) && e->LSResult != nullptr &&
-          e->LSResult->Uachter != nullptr)
-        against(*e->LSResult->Uachter, *f->LSResult);
+    TKnooppunt* f = feeding[static_cast<std::size_t>(k)];
+    const TLSKnoopResult* fr = f != nullptr ? HeldResult(*TargetOf(*f, inBron)) : nullptr;
+    if (fr == nullptr) continue;
+    against(*r, *fr);
+    for (TElement* e : node->ElementLijst) {
+      if (GetElementKindCode(e) != ekAansluiting) continue;
+      TLSElementResult* er = HeldResult(*TargetOf(*e, inBron));
+      if (er != nullptr && er->Uachter != nullptr) against(*er->Uachter, *fr);
+    }
   }
 }
 
-TLSKnoopResult& NodeResult(TKnooppunt& n, int32_t length) {
-  if (!n.Resultaten.Contains(bLS) || n.LSResult == nullptr) return *MaakLSKnoopResult(n, length);
-  return *n.LSResult;
+TLSKnoopResult& NodeResult(TKnooppunt& n, int32_t length, bool inBron) {
+  return TargetResult(n, length, inBron, &MaakLSKnoopResult);
 }
-TLSTakResult& BranchResult(TTak& t, int32_t length) {
-  if (!t.Resultaten.Contains(bLS) || t.LSResult == nullptr) return *MaakLSTakResult(t, length);
-  return *t.LSResult;
+TLSTakResult& BranchResult(TTak& t, int32_t length, bool inBron) {
+  return TargetResult(t, length, inBron, &MaakLSTakResult);
 }
-TLSElementResult& ElementResult(TElement& e, int32_t length) {
-  if (!e.Resultaten.Contains(bLS) || e.LSResult == nullptr) return *MaakLSElementResult(e, length);
-  return *e.LSResult;
+TLSElementResult& ElementResult(TElement& e, int32_t length, bool inBron) {
+  return TargetResult(e, length, inBron, &MaakLSElementResult);
 }
 
 namespace {
@@ -181,10 +209,13 @@ void SizeNodeArrays(TLSKnoopResult& r, std::size_t n, bool withDV) {
   }
 }
 
+// inBron: a worker's moment (see VerwerkTijdstip): the scalars that hold the last moment's value
+// are written at the series' last moment only.
 void MomentBranch(TTak& branch, std::size_t i, int32_t length, const TCalculationOptions& o, bool tellen,
-                  double duur) {
+                  double duur, bool inBron) {
   const TLF9TakResult& Q = *branch.QuickLF9Result;
-  TLSTakResult& r = BranchResult(branch, length);
+  TLSTakResult& r = BranchResult(branch, length, inBron);
+  const bool last = !inBron || i + 1 == Len(length);
   const TLF9KnoopResult& U1 = VoltagesOf(Q.U1);
   const TLF9KnoopResult& U2 = VoltagesOf(Q.U2);
   const TLF9Waarde* I1[3] = {&Q.I1a, &Q.I1b, &Q.I1c};
@@ -237,16 +268,17 @@ void MomentBranch(TTak& branch, std::size_t i, int32_t length, const TCalculatio
       break;
     }
     case tkKabel:
-      if (static_cast<TKabel&>(branch).Nieuw) r.Kinvestering = KabelInvesteringskosten(static_cast<TKabel&>(branch));
+      if (last && static_cast<TKabel&>(branch).Nieuw)
+        r.Kinvestering = KabelInvesteringskosten(static_cast<TKabel&>(branch));
       break;
     default: break;
   }
 }
 
 void MomentElement(TElement& e, const TKnooppunt& node, std::size_t i, int32_t length, const TCalculationOptions& o,
-                   bool tellen, double duur) {
+                   bool tellen, double duur, bool inBron) {
   const TLF9ElementResult& Q = *e.QuickLF9Result;
-  TLSElementResult& r = ElementResult(e, length);
+  TLSElementResult& r = ElementResult(e, length, inBron);
   const TLF9KnoopResult& U = VoltagesOf(Q.U);
   const TLF9Waarde* I[3] = {&Q.Ia, &Q.Ib, &Q.Ic};
   const TLF9Waarde* V[3] = {&U.Ua, &U.Ub, &U.Uc};
@@ -261,7 +293,7 @@ void MomentElement(TElement& e, const TKnooppunt& node, std::size_t i, int32_t l
     r.Ekabelverlies += StapVerliesenergie(r.Pkabelverlies.at(i), duur);
     r.Eaccuinverterverlies += StapVerliesenergie(r.Paccuinverterverlies.at(i), duur);
   }
-  r.Starting = Q.Starting;
+  if (!inBron || i + 1 == Len(length)) r.Starting = Q.Starting;
   r.OndervoedMax.at(i) = Q.Ondervoed;
   r.OvervoedMax.at(i) = Q.Overvoed;
   r.Imin.at(i) = static_cast<float>(SignedPhaseMax(I, V, 3, -1, 0));
@@ -382,24 +414,25 @@ double StapVerlieskosten(float P, double Duur, double PrijsKWh) {
 }
 
 void VerwerkTijdstip(TNetwerk& Netwerk, int32_t Index, int32_t Lengte, const TCalculationOptions& Options,
-                     const TVoedingLijst& VoedingLijst, bool Tellen, double Duur) {
+                     const TVoedingLijst& VoedingLijst, bool Tellen, double Duur, bool InBron) {
   using namespace lsverwerking_detail;
   const std::size_t i = Len(Index);
+  const bool tellen = Tellen && !InBron;
   for (TTak* branch : Netwerk.TakLijst)
     if (branch->Resultaten.Contains(bQ9LF) && branch->QuickLF9Result != nullptr)
-      MomentBranch(*branch, i, Lengte, Options, Tellen, Duur);
+      MomentBranch(*branch, i, Lengte, Options, tellen, Duur, InBron);
   for (TKnooppunt* node : Netwerk.KnoopLijst) {
     if (node->Resultaten.Contains(bQ9LF) && node->QuickLF9Result != nullptr) {
       TBlok b;
-      b.Tellen = Tellen && !IsPlainHouseConnectionNode(*node);
+      b.Tellen = tellen && !IsPlainHouseConnectionNode(*node);
       b.DV = true;
-      VoltageBlock(*node->QuickLF9Result, *node, NodeResult(*node, Lengte), i, Options, b);
+      VoltageBlock(*node->QuickLF9Result, *node, NodeResult(*node, Lengte, InBron), i, Options, b);
     }
     for (TElement* e : node->ElementLijst)
       if (e->Resultaten.Contains(bQ9LF) && e->QuickLF9Result != nullptr)
-        MomentElement(*e, *node, i, Lengte, Options, Tellen, Duur);
+        MomentElement(*e, *node, i, Lengte, Options, tellen, Duur, InBron);
   }
-  FeedingNodePass(Netwerk, i, Options, VoedingLijst, true, true);
+  FeedingNodePass(Netwerk, i, Options, VoedingLijst, true, true, InBron);
 }
 
 }  // namespace wexa

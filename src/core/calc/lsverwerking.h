@@ -51,9 +51,14 @@ double StapVerliesenergie(float P, double Duur);
 double StapVerlieskosten(float P, double Duur, double PrijsKWh);
 
 // One profile moment at position Index of arrays of Lengte moments. Tellen: a counting run
-// (energies, costs and moment counts add up); battery states advance in every run.
+// (energies, costs and moment counts add up); battery states advance in every run. InBron: the
+// network is a worker's copy and the moment goes straight into the results of the objects it
+// was copied from, which must hold them already; several workers may so write different
+// moments at once. Nothing is then summed or counted (the run does that over all moments
+// afterwards), and what holds the last moment's value (Starting, Kinvestering) is written at
+// the last moment only.
 void VerwerkTijdstip(TNetwerk& Netwerk, int32_t Index, int32_t Lengte, const TCalculationOptions& Options,
-                     const TVoedingLijst& VoedingLijst, bool Tellen, double Duur);
+                     const TVoedingLijst& VoedingLijst, bool Tellen, double Duur, bool InBron = false);
 
 // The two extreme cases of year offset Jaar at position Index of arrays of Lengte years.
 // Telwijze 0 sums nothing, 1 adds this year's discounted terms, 2 sets the period totals.

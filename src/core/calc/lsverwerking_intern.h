@@ -33,9 +33,10 @@ double Mag(const TLF9Waarde& w, int k);
 // The signed maximum over the three phases or the four extra conductors.
 double SignedPhaseMax(const TLF9Waarde* const I[], const TLF9Waarde* const U[], int n, int ki, int ku);
 
-// The deviations against the nearest feeding node, for nodes and house connections.
+// The deviations against the nearest feeding node, for nodes and house connections. inBron:
+// the results are those of the objects the network was copied from (see VerwerkTijdstip).
 void FeedingNodePass(TNetwerk& net, std::size_t i, const TCalculationOptions& o, const TVoedingLijst& feeding,
-                     bool doMin, bool doMax);
+                     bool doMin, bool doMax, bool inBron = false);
 
 // One moment of a battery of capacity (MWh) with its inverter of Pnom: the state of charge (%)
 // before the moment into r.SoC[i], then the moment's energy at power S (MVA) over duur days,
@@ -44,9 +45,10 @@ void FeedingNodePass(TNetwerk& net, std::size_t i, const TCalculationOptions& o,
 void AdvanceBattery(TLSElementResult& r, std::size_t i, TComplex S, double& state, double capacity, double Pnom,
                     const TRendementType* charging, const TRendementType* discharging, double duur);
 
-// Results of objects the quick load flow calculated, made on first use.
-TLSKnoopResult& NodeResult(TKnooppunt& n, int32_t length);
-TLSTakResult& BranchResult(TTak& t, int32_t length);
-TLSElementResult& ElementResult(TElement& e, int32_t length);
+// Results of objects the quick load flow calculated, made on first use; inBron: the results,
+// made beforehand, of the object the copy was made from (a missing one is an error).
+TLSKnoopResult& NodeResult(TKnooppunt& n, int32_t length, bool inBron = false);
+TLSTakResult& BranchResult(TTak& t, int32_t length, bool inBron = false);
+TLSElementResult& ElementResult(TElement& e, int32_t length, bool inBron = false);
 
 }  // namespace wexa::lsverwerking_detail

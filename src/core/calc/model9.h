@@ -14,6 +14,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -340,11 +341,20 @@ struct TWexa9Branch {
   // House earthings along a cable, lumped at the first and the second end; none (nil) on a
   // branch without them, which is as all zero.
   std::unique_ptr<TEndEarthings> EndEarthings;
+  // The blocks stand as an assembly that keeps them built them (a cable's or a connection
+  // cable's, which no moment of a series changes); a fresh model has none.
+  bool BlocksKept{};
   bool Splitted{};
   double SplitFractie{};  // of the length from the first end
   T9Integer SplitK{};
   // When split: [0] first end to the split point, [1] split point to the second end.
   std::vector<T22CY99> Split_22CY99;
+};
+
+// The blocks of a house connection's cables to its inverters: [0] PV, [1] wind.
+struct TInverterCableBlocks {
+  std::array<T22CY99, 2> Y{};
+  std::array<bool, 2> Built{};
 };
 
 // A modelled element. Slots 5..9 of K are 0 except for house connections.
@@ -360,6 +370,9 @@ struct TWexa9Element {
   double MachinePnom{};
   RLoad Load{};
   T9Complex Iinj{};  // injected current per conductor, A
+  // A house connection's cables to its PV and wind inverters as an assembly that keeps blocks
+  // built them; none until then.
+  std::unique_ptr<TInverterCableBlocks> InverterCables;
 
   // The records only some kinds fill; each reads as its cleared record until written.
   RMachine& Machine() { return machine_.Get(); }

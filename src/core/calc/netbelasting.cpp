@@ -1,13 +1,18 @@
 #include "core/calc/netbelasting.h"
 
 #include <algorithm>
+#include <barrier>
 #include <chrono>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 
 #include "core/calc/loadflow.h"
 #include "core/calc/lsmeldingen.h"
+#include "core/calc/model9.h"
 #include "core/calc/patronen.h"
 #include "core/calc/profielbestand.h"
 #include "core/calc/profielen.h"
@@ -87,163 +92,15 @@ int32_t OVstatusOp(double moment, bool onsteken) {
   return onsteken ? 2 : 1;
 }
 
-bool TijdstapLF(TNetwerk& net, const TSheet* sheet, const TLSControl& c, const TCalculationOptions& o, double moment,
-                TStringList* errors) {
-  return BerekenQuickLF9(net, sheet, c.AlleenDitBlad, 0, 1.0, 1.0, 1.0, c.PVpotentieelSchalingsPercentage / 100.0,
-                         c.LaadpuntpotentieelSchalingsPercentage / 100.0, moment, c.Jaar,
-                         OVstatusOp(moment, c.OVonsteken), 1.0, c.MotorenStarten ? 2 : 1, o, errors);
+// The quick load flow of a time step, on the model the series keeps from step to step.
+bool TijdstapLF(TLF9Reeks& reeks, const TSheet* sheet, const TLSControl& c, const TCalculationOptions& o,
+                double moment, TStringList* errors) {
+  return reeks.Bereken(sheet, c.AlleenDitBlad, 0, 1.0, 1.0, 1.0, c.PVpotentieelSchalingsPercentage / 100.0,
+                       c.LaadpuntpotentieelSchalingsPercentage / 100.0, moment, c.Jaar,
+                       OVstatusOp(moment, c.OVonsteken), 1.0, c.MotorenStarten ? 2 : 1, o, errors);
 }
 
-// One worker: its own copy of the network and its own slice of the steps.
-struct TLoadflowReeksThread {
-  TNetwerk* Netwerk = nullptr;  // owned until the merge
-  TLSControl LSControl;
-  TCalculationOptions CalculationOptions{};
-  TVoedingLijst VoedingLijst;
-  TStringList Errors;
-  TStringList Warnings;
-  std::vector<bool> Berekend;
-  bool Geslaagd = false;
-  int32_t Van = 0;  // the slice's first step in the whole series
-  const TDatumTijdArray* Tijden = nullptr;  // the whole series (read only while workers run)
-  std::atomic<int32_t> Voortgang{0};
-  const std::atomic<bool>* Afbreken = nullptr;
-  std::atomic<int32_t>* Actief = nullptr;
-  std::thread Thread;
-
-  void Execute() {
-    Geslaagd = true;
-    try {
-      HerstelLaadtoestanden(*Netwerk);
-      const int32_t L = static_cast<int32_t>(Berekend.size());
-      for (int32_t i = 0; i < L; ++i) {
-        if (Afbreken->load()) {
-          Geslaagd = false;
-          continue;
-        }
-        Netwerk->iLF = Netwerk->iLF + 1;
-        Voortgang.store(i + 1);
-        const int32_t k = Van + i;
-        const double moment = Tijden->at(static_cast<std::size_t>(k));
-        if (TijdstapLF(*Netwerk, nullptr, LSControl, CalculationOptions, moment, &Errors)) {
-          VerwerkTijdstip(*Netwerk, i, L, CalculationOptions, VoedingLijst, true, Stapduur(*Tijden, k));
-          Berekend[static_cast<std::size_t>(i)] = true;
-        } else {
-          Geslaagd = false;
-        }
-      }
-    } catch (const std::exception& e) {
-      Errors.Add(e.what());
-      Geslaagd = false;
-    } catch (...) {
-      Errors.Add(Vertaal("Onbekende fout"));
-      Geslaagd = false;
-    }
-    Actief->fetch_sub(1);
-  }
-};
-
-void FreeWorkerNetwork(TLoadflowReeksThread& w) {
-  if (w.Netwerk == nullptr) return;
-  ClearNetwork(*w.Netwerk);
-  FreeNetwork(w.Netwerk);
-  w.Netwerk = nullptr;
-}
-
-// Array entries of a worker into the run's array at the slice start.
-template <class T>
-void MergeArray(std::vector<T>& into, const std::vector<T>& from, std::size_t start) {
-  if (from.empty()) return;
-  if (into.size() < start + from.size()) into.resize(start + from.size());
-  std::copy(from.begin(), from.end(), into.begin() + static_cast<std::ptrdiff_t>(start));
-}
-
-void MergeVoltages(TLSKnoopResult& into, const TLSKnoopResult& from, std::size_t s) {
-  MergeArray(into.Umin, from.Umin, s);
-  MergeArray(into.dUmin, from.dUmin, s);
-  MergeArray(into.dVmin, from.dVmin, s);
-  MergeArray(into.Uhmin, from.Uhmin, s);
-  MergeArray(into.Umax, from.Umax, s);
-  MergeArray(into.dUmax, from.dUmax, s);
-  MergeArray(into.dVmax, from.dVmax, s);
-  MergeArray(into.Uhmax, from.Uhmax, s);
-}
-
-void MergeElement(TLSElementResult& into, const TLSElementResult& from, std::size_t s) {
-  for (auto [a, b] : {std::pair{&into.Imax, &from.Imax}, {&into.Ihmax, &from.Ihmax},
-                      {&into.Pkabelverlies, &from.Pkabelverlies},
-                      {&into.Paccuinverterverlies, &from.Paccuinverterverlies},
-                      {&into.BelastinggraadMax, &from.BelastinggraadMax}, {&into.Imin, &from.Imin},
-                      {&into.Ihmin, &from.Ihmin}, {&into.BelastinggraadMin, &from.BelastinggraadMin},
-                      {&into.Iaanymax, &from.Iaanymax}, {&into.Ibanymax, &from.Ibanymax},
-                      {&into.Icanymax, &from.Icanymax}, {&into.SoC, &from.SoC}})
-    MergeArray(*a, *b, s);
-  for (auto [a, b] : {std::pair{&into.OndervoedMax, &from.OndervoedMax}, {&into.OvervoedMax, &from.OvervoedMax},
-                      {&into.OndervoedMin, &from.OndervoedMin}, {&into.OvervoedMin, &from.OvervoedMin},
-                      {&into.InverterUit, &from.InverterUit}})
-    MergeArray(*a, *b, s);
-  if (from.Uachter != nullptr && into.Uachter != nullptr) MergeVoltages(*into.Uachter, *from.Uachter, s);
-  // The slices come in step order, so the last merged slice holds the last moment's state.
-  into.Starting = from.Starting;
-}
-
-void MergeBranch(TLSTakResult& into, const TLSTakResult& from, std::size_t s) {
-  for (auto [a, b] :
-       {std::pair{&into.I1max, &from.I1max}, {&into.I2max, &from.I2max}, {&into.I1hmax, &from.I1hmax},
-        {&into.I2hmax, &from.I2hmax}, {&into.Smax, &from.Smax}, {&into.Pverlies, &from.Pverlies},
-        {&into.Pverlies_laag, &from.Pverlies_laag}, {&into.BelastinggraadMax, &from.BelastinggraadMax},
-        {&into.I1min, &from.I1min}, {&into.I2min, &from.I2min}, {&into.I1hmin, &from.I1hmin},
-        {&into.I2hmin, &from.I2hmin}, {&into.Smin, &from.Smin}, {&into.BelastinggraadMin, &from.BelastinggraadMin},
-        {&into.Iaanymax, &from.Iaanymax}, {&into.Ibanymax, &from.Ibanymax}, {&into.Icanymax, &from.Icanymax}})
-    MergeArray(*a, *b, s);
-  for (auto [a, b] : {std::pair{&into.OndervoedMax, &from.OndervoedMax}, {&into.OvervoedMax, &from.OvervoedMax},
-                      {&into.OndervoedMin, &from.OndervoedMin}, {&into.OvervoedMin, &from.OvervoedMin}})
-    MergeArray(*a, *b, s);
-  MergeArray(into.NieuweTrapstanden, from.NieuweTrapstanden, s);
-  if (from.U1 != nullptr && into.U1 != nullptr) MergeVoltages(*into.U1, *from.U1, s);
-  if (from.U2 != nullptr && into.U2 != nullptr) MergeVoltages(*into.U2, *from.U2, s);
-  into.Kinvestering = from.Kinvestering;
-}
-
-// Moves one successful worker's messages, flags and results into the run's network at its
-// slice. Results the run's network lacks are made for the whole series, so every array of the
-// run has one length.
-void ThreadResultatenSamenvoegen(TLoadflowReeksThread& w, int32_t N, std::vector<bool>& Berekend,
-                                 TStringList& Errors, TStringList& Warnings) {
-  Errors.AddStrings(w.Errors);
-  Warnings.AddStrings(w.Warnings);
-  const std::size_t s = static_cast<std::size_t>(w.Van);
-  for (std::size_t k = 0; k < w.Berekend.size(); ++k) Berekend.at(s + k) = w.Berekend[k];
-  for (TKnooppunt* copy : w.Netwerk->KnoopLijst) {
-    if (copy->Resultaten.Contains(bLS) && copy->LSResult != nullptr) {
-      if (auto* source = static_cast<TKnooppunt*>(copy->CopyObject)) {
-        TLSKnoopResult* r = source->Resultaten.Contains(bLS) && source->LSResult != nullptr
-                                ? source->LSResult
-                                : MaakLSKnoopResult(*source, N);
-        MergeVoltages(*r, *copy->LSResult, s);
-      }
-    }
-    for (TElement* ce : copy->ElementLijst) {
-      if (!ce->Resultaten.Contains(bLS) || ce->LSResult == nullptr) continue;
-      auto* source = static_cast<TElement*>(ce->CopyObject);
-      if (source == nullptr) continue;
-      TLSElementResult* r = source->Resultaten.Contains(bLS) && source->LSResult != nullptr
-                                ? source->LSResult
-                                : MaakLSElementResult(*source, N);
-      MergeElement(*r, *ce->LSResult, s);
-    }
-  }
-  for (TTak* copy : w.Netwerk->TakLijst) {
-    if (!copy->Resultaten.Contains(bLS) || copy->LSResult == nullptr) continue;
-    auto* source = static_cast<TTak*>(copy->CopyObject);
-    if (source == nullptr) continue;
-    TLSTakResult* r =
-        source->Resultaten.Contains(bLS) && source->LSResult != nullptr ? source->LSResult : MaakLSTakResult(*source, N);
-    MergeBranch(*r, *copy->LSResult, s);
-  }
-}
-
-// The moments of under- and over-voltage counted again on the merged arrays.
+// The moments of under- and over-voltage counted again on the arrays of all steps.
 void CountVoltages(TLSKnoopResult& r, const TCalculationOptions& o) {
   r.OnderspanningsAantal = 0;
   r.OverspanningsAantal = 0;
@@ -253,12 +110,16 @@ void CountVoltages(TLSKnoopResult& r, const TCalculationOptions& o) {
     if (IsOverVoltage(u, o.LS_Umax)) ++r.OverspanningsAantal;
 }
 
-// The totals of a worker run made again on the run's network, as one sequence makes them: the
-// energies and costs summed over all steps in step order, and the moment counts, which on a
-// copy without presentations could not tell plain house-connection nodes.
-void SumTotalsInStepOrder(TNetwerk& net, const TDatumTijdArray& t, const TCalculationOptions& o) {
-  const std::size_t n = t.size();
-  for (TKnooppunt* node : net.KnoopLijst) {
+// The totals of a worker run made on the run's network for the nodes (with their elements) and
+// branches of the given ranges, as one sequence makes them: the energies and costs summed over
+// all steps in step order, and the moment counts, which on a copy without presentations could
+// not tell plain house-connection nodes. Ranges of different workers share no object.
+void SumTotalsInStepOrder(TNetwerk& net, std::pair<std::size_t, std::size_t> nodes,
+                          std::pair<std::size_t, std::size_t> branches, const std::vector<double>& duur,
+                          const TCalculationOptions& o) {
+  const std::size_t n = duur.size();
+  for (std::size_t k = nodes.first; k < nodes.second; ++k) {
+    TKnooppunt* node = net.KnoopLijst[k];
     if (node->Resultaten.Contains(bLS) && node->LSResult != nullptr) {
       if (IsPlainHouseConnectionNode(*node)) {
         node->LSResult->OnderspanningsAantal = 0;
@@ -267,14 +128,20 @@ void SumTotalsInStepOrder(TNetwerk& net, const TDatumTijdArray& t, const TCalcul
         CountVoltages(*node->LSResult, o);
       }
     }
-    for (TElement* e : node->ElementLijst)
-      if (e->Resultaten.Contains(bLS) && e->LSResult != nullptr && e->LSResult->Uachter != nullptr &&
-          IsLowVoltageNode(node))
-        CountVoltages(*e->LSResult->Uachter, o);
+    for (TElement* e : node->ElementLijst) {
+      if (!e->Resultaten.Contains(bLS) || e->LSResult == nullptr) continue;
+      TLSElementResult& r = *e->LSResult;
+      if (r.Uachter != nullptr && IsLowVoltageNode(node)) CountVoltages(*r.Uachter, o);
+      r.Ekabelverlies = 0;
+      r.Eaccuinverterverlies = 0;
+      for (std::size_t i = 0; i < n && i < r.Pkabelverlies.size(); ++i) {
+        r.Ekabelverlies += StapVerliesenergie(r.Pkabelverlies[i], duur[i]);
+        r.Eaccuinverterverlies += StapVerliesenergie(r.Paccuinverterverlies[i], duur[i]);
+      }
+    }
   }
-  std::vector<double> duur(n);
-  for (std::size_t i = 0; i < n; ++i) duur[i] = Stapduur(t, static_cast<int32_t>(i));
-  for (TTak* b : net.TakLijst) {
+  for (std::size_t k = branches.first; k < branches.second; ++k) {
+    TTak* b = net.TakLijst[k];
     if (!b->Resultaten.Contains(bLS) || b->LSResult == nullptr) continue;
     TLSTakResult& r = *b->LSResult;
     r.Everlies = 0;
@@ -284,88 +151,199 @@ void SumTotalsInStepOrder(TNetwerk& net, const TDatumTijdArray& t, const TCalcul
       r.Kverlies += StapVerlieskosten(r.Pverlies[i], duur[i], o.LS_PrijsKWhVerlies);
     }
   }
-  for (TKnooppunt* node : net.KnoopLijst)
-    for (TElement* e : node->ElementLijst) {
-      if (!e->Resultaten.Contains(bLS) || e->LSResult == nullptr) continue;
-      TLSElementResult& r = *e->LSResult;
-      r.Ekabelverlies = 0;
-      r.Eaccuinverterverlies = 0;
-      for (std::size_t i = 0; i < n && i < r.Pkabelverlies.size(); ++i) {
-        r.Ekabelverlies += StapVerliesenergie(r.Pkabelverlies[i], duur[i]);
-        r.Eaccuinverterverlies += StapVerliesenergie(r.Paccuinverterverlies[i], duur[i]);
-      }
-    }
 }
 
-// Ends every worker that still runs (after a failure on the user-interface thread) and frees
-// what the workers own.
-struct TWorkers {
-  std::vector<std::unique_ptr<TLoadflowReeksThread>> List;
+// Part w of P of the items 0 .. count - 1.
+std::pair<std::size_t, std::size_t> Deel(std::size_t count, int32_t w, int32_t P) {
+  const auto part = [&](int32_t k) { return count * static_cast<std::size_t>(k) / static_cast<std::size_t>(P); };
+  return {part(w), part(w + 1)};
+}
+
+// One worker: its own copy of the network (made in its own thread), the model it keeps from
+// step to step, and the chunks of steps it takes one after another.
+struct TWerker {
+  TNetwerk* Netwerk = nullptr;  // owned; freed by the worker itself at its end
+  TVoedingLijst VoedingLijst;
+  std::unique_ptr<TLF9Reeks> Reeks;
+  TStringList Errors;  // of its preparation
+  bool Voorbereid = false;
+  std::thread Thread;
+};
+
+// Everything the workers of one run share. The run's network is only read until every worker
+// has prepared; then each writes the results of its own steps (and, at the end, the totals of
+// its own objects) into it.
+struct TWerkerRun {
+  TNetwerk& Net;
+  const TLSControl& C;
+  const TCalculationOptions& O;
+  const int32_t N;
+  const int32_t P;
   std::atomic<bool>& Afbreken;
-  ~TWorkers() {
-    bool joined = false;
-    for (auto& w : List)
-      if (w->Thread.joinable()) {
-        if (!joined) Afbreken.store(true);
-        joined = true;
-        w->Thread.join();
+  const std::vector<std::pair<int32_t, int32_t>> Blokken;
+  std::vector<double> Duur;
+  std::vector<TStringList> BlokErrors;  // per chunk, in step order
+  std::vector<uint8_t> Berekend;        // per step (a byte each: several workers write at once)
+  std::atomic<int32_t> Volgend{0};      // the next chunk to hand out
+  std::atomic<int32_t> Klaar{0};        // steps done, for the progress bar
+  std::atomic<bool> Mislukt{false};     // a step or a preparation failed, or a cancel came
+  std::vector<std::unique_ptr<TWerker>> Werkers;
+  std::barrier<> Sync;
+  std::mutex Lock;
+  std::condition_variable Einde;
+  int32_t Actief = 0;  // under Lock
+
+  TWerkerRun(TNetwerk& net, const TLSControl& c, const TCalculationOptions& o, int32_t p, std::atomic<bool>& afbreken)
+      : Net(net),
+        C(c),
+        O(o),
+        N(static_cast<int32_t>(c.ProfielTijden.size())),
+        P(p),
+        Afbreken(afbreken),
+        Blokken(VerdeelInBlokken(N, p)),
+        BlokErrors(Blokken.size()),
+        Berekend(static_cast<std::size_t>(N), 0),
+        Sync(p) {
+    Duur.resize(static_cast<std::size_t>(N));
+    for (int32_t i = 0; i < N; ++i) Duur[static_cast<std::size_t>(i)] = Stapduur(C.ProfielTijden, i);
+  }
+
+  // A phase of worker w; a failure inside is the run's, and never keeps the worker from the
+  // next meeting point.
+  template <class Body>
+  void Fase(TWerker& w, Body body) {
+    try {
+      body();
+    } catch (const std::exception& e) {
+      w.Errors.Add(e.what());
+      Mislukt.store(true);
+    } catch (...) {
+      w.Errors.Add(Vertaal("Onbekende fout"));
+      Mislukt.store(true);
+    }
+  }
+
+  void Voorbereiden(TWerker& w) {
+    w.Netwerk = CreateNetwork();
+    CopyNetworkForWorker(Net, *w.Netwerk);
+    DetermineNearestSupply(*w.Netwerk, true, &w.VoedingLijst);
+    HerstelLaadtoestanden(*w.Netwerk);
+    w.Reeks = std::make_unique<TLF9Reeks>(*w.Netwerk);
+    w.Voorbereid = w.Reeks->Voorbereid(nullptr, false, O, &w.Errors);
+    if (!w.Voorbereid) Mislukt.store(true);
+  }
+
+  // The run's results of the objects of part k that the first worker's model calculates, made
+  // for every step before any step is written (as a sequence makes them at its first step).
+  void MaakResultaten(int32_t k) {
+    const TWerker& first = *Werkers.front();
+    if (!first.Voorbereid) return;
+    const TNetwerk& copy = *first.Netwerk;
+    const auto source = [](const TKardonObject* o) -> TKardonObject& {
+      if (o->CopyObject == nullptr) throw std::logic_error("a worker's object without its source");
+      return *o->CopyObject;
+    };
+    const auto [n0, n1] = Deel(copy.KnoopLijst.size(), k, P);
+    for (std::size_t i = n0; i < n1; ++i) {
+      const TKnooppunt* node = copy.KnoopLijst[i];
+      if (NodeModel(node) != nullptr) MaakLSKnoopResult(static_cast<TKnooppunt&>(source(node)), N);
+      for (const TElement* e : node->ElementLijst)
+        if (ElementModel(e) != nullptr) MaakLSElementResult(static_cast<TElement&>(source(e)), N);
+    }
+    const auto [b0, b1] = Deel(copy.TakLijst.size(), k, P);
+    for (std::size_t i = b0; i < b1; ++i)
+      if (BranchModel(copy.TakLijst[i]) != nullptr) MaakLSTakResult(static_cast<TTak&>(source(copy.TakLijst[i])), N);
+  }
+
+  void Stappen(TWerker& w) {
+    for (int32_t k = Volgend.fetch_add(1); k < static_cast<int32_t>(Blokken.size()); k = Volgend.fetch_add(1)) {
+      TStringList& errors = BlokErrors[static_cast<std::size_t>(k)];
+      const auto [first, last] = Blokken[static_cast<std::size_t>(k)];
+      for (int32_t i = first; i <= last; ++i) {
+        if (Afbreken.load()) {
+          Mislukt.store(true);
+          return;
+        }
+        const auto at = static_cast<std::size_t>(i);
+        if (TijdstapLF(*w.Reeks, nullptr, C, O, C.ProfielTijden.at(at), &errors)) {
+          VerwerkTijdstip(*w.Netwerk, i, N, O, w.VoedingLijst, true, Duur[at], true);
+          Berekend[at] = 1;
+        } else {
+          Mislukt.store(true);
+        }
+        Klaar.fetch_add(1);
       }
-    for (auto& w : List) FreeWorkerNetwork(*w);
+    }
+  }
+
+  void Werk(int32_t k) {
+    TWerker& w = *Werkers[static_cast<std::size_t>(k)];
+    Fase(w, [&] { Voorbereiden(w); });
+    Sync.arrive_and_wait();
+    Fase(w, [&] { MaakResultaten(k); });
+    Sync.arrive_and_wait();
+    if (!Mislukt.load()) Fase(w, [&] { Stappen(w); });
+    Sync.arrive_and_wait();
+    if (!Mislukt.load())
+      Fase(w, [&] {
+        SumTotalsInStepOrder(Net, Deel(Net.KnoopLijst.size(), k, P), Deel(Net.TakLijst.size(), k, P), Duur, O);
+      });
+    // The worker's own copy goes in its own thread as well.
+    Fase(w, [&] {
+      w.Reeks.reset();
+      if (w.Netwerk != nullptr) {
+        ClearNetwork(*w.Netwerk);
+        FreeNetwork(w.Netwerk);
+        w.Netwerk = nullptr;
+      }
+    });
+    const std::lock_guard<std::mutex> lock(Lock);
+    if (--Actief == 0) Einde.notify_all();
   }
 };
 
-// The time steps spread over workers, merged in slice order.
+// The time steps spread over P workers: each copies the network and builds its model in its
+// own thread, the results are made on the run's network in parallel, then every worker takes
+// chunk after chunk of steps and writes its moments straight into those results, and at the
+// end the totals are summed again in step order, in parallel by object ranges. The run's
+// window follows the steps done and wakes as soon as the last worker ends.
 bool WorkerRun(TNetwerk& net, const TLSControl& c, const TCalculationOptions& o, int32_t P, TStringList& Errors,
-               TStringList& Warnings, TNetbelastingVoortgang& v, std::atomic<bool>& afbreken) {
-  const int32_t N = static_cast<int32_t>(c.ProfielTijden.size());
-  std::atomic<int32_t> actief{0};
-  TWorkers workers{{}, afbreken};
+               TNetbelastingVoortgang& v, std::atomic<bool>& afbreken) {
   const TLocaleFreeze freeze;
-  for (const auto& [first, last] : VerdeelStappen(N, P)) {
-    if (first > last) continue;
-    auto w = std::make_unique<TLoadflowReeksThread>();
-    w->Netwerk = CreateNetwork();
-    CopyNetworkForCalculation(net, *w->Netwerk);
-    w->LSControl.Jaar = c.Jaar;
-    w->LSControl.Soort = c.Soort;
-    w->LSControl.TrapstandenAanpassen = c.TrapstandenAanpassen;
-    w->LSControl.PVpotentieelSchalingsPercentage = c.PVpotentieelSchalingsPercentage;
-    w->LSControl.LaadpuntpotentieelSchalingsPercentage = c.LaadpuntpotentieelSchalingsPercentage;
-    w->LSControl.OVonsteken = c.OVonsteken;
-    w->LSControl.MotorenStarten = c.MotorenStarten;
-    w->LSControl.AlleenDitBlad = false;
-    w->LSControl.ProfielTijden.assign(c.ProfielTijden.begin() + first, c.ProfielTijden.begin() + last + 1);
-    w->CalculationOptions = o;
-    w->Netwerk->iLF = 0;
-    w->Berekend.assign(static_cast<std::size_t>(last - first + 1), false);
-    w->Van = first;
-    w->Tijden = &c.ProfielTijden;
-    w->Afbreken = &afbreken;
-    w->Actief = &actief;
-    DetermineNearestSupply(*w->Netwerk, true, &w->VoedingLijst);
-    actief.fetch_add(1);
-    TLoadflowReeksThread* raw = w.get();
-    workers.List.push_back(std::move(w));
-    raw->Thread = std::thread([raw] { raw->Execute(); });
-  }
-  while (actief.load() > 0) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    int32_t done = 0;
-    for (const auto& w : workers.List) done += w->Voortgang.load();
-    v.ZetPositie(done);
-  }
-  for (auto& w : workers.List) w->Thread.join();
-  bool result = true;
-  for (auto& w : workers.List) {
-    if (w->Geslaagd && result) {
-      ThreadResultatenSamenvoegen(*w, N, net.LSResult->Berekend, Errors, Warnings);
-    } else {
-      result = false;
+  TWerkerRun run(net, c, o, P, afbreken);
+  for (int32_t k = 0; k < P; ++k) run.Werkers.push_back(std::make_unique<TWerker>());
+  run.Actief = P;
+  int32_t started = 0;
+  try {
+    for (; started < P; ++started)
+      run.Werkers[static_cast<std::size_t>(started)]->Thread = std::thread([&run, started] { run.Werk(started); });
+  } catch (const std::exception& e) {
+    // The workers that did start must not wait for those that could not at their meeting
+    // points; the run fails.
+    Errors.Add(e.what());
+    run.Mislukt.store(true);
+    {
+      const std::lock_guard<std::mutex> lock(run.Lock);
+      run.Actief -= P - started;
     }
-    FreeWorkerNetwork(*w);
+    for (int32_t k = started; k < P; ++k) run.Sync.arrive_and_drop();
   }
-  if (result) SumTotalsInStepOrder(net, c.ProfielTijden, o);
-  return result && !afbreken.load();
+  for (;;) {
+    {
+      std::unique_lock<std::mutex> lock(run.Lock);
+      if (run.Einde.wait_for(lock, std::chrono::milliseconds(100), [&run] { return run.Actief == 0; })) break;
+    }
+    v.ZetPositie(run.Klaar.load());
+  }
+  for (auto& w : run.Werkers)
+    if (w->Thread.joinable()) w->Thread.join();
+  v.ZetPositie(run.Klaar.load());
+  // Messages in the order one sequence gives them: the preparations', then every step's.
+  for (const auto& w : run.Werkers) Errors.AddStrings(w->Errors);
+  for (const TStringList& e : run.BlokErrors) Errors.AddStrings(e);
+  for (int32_t i = 0; i < run.N; ++i)
+    net.LSResult->Berekend.at(static_cast<std::size_t>(i)) = run.Berekend[static_cast<std::size_t>(i)] != 0;
+  return !run.Mislukt.load() && !afbreken.load();
 }
 
 // The exact states of charge before the run, put back at its end.
@@ -497,8 +475,8 @@ struct TRun {
     const int32_t P = NetbelastingProcessors(Tuning);
     // A worker starts from the state the run began with, so a network whose state carries
     // from moment to moment, or a run on one sheet's objects, takes one sequence.
-    if (C.Parallelprocessing && P >= 3 && 10 * P < N && !C.AlleenDitBlad && !HeeftToestandTussenMomenten(Net))
-      return WorkerRun(Net, C, O, P, Errors, Warnings, V, Afbreken);
+    if (C.Parallelprocessing && P >= 2 && 10 * P < N && !C.AlleenDitBlad && !HeeftToestandTussenMomenten(Net))
+      return WorkerRun(Net, C, O, P, Errors, V, Afbreken);
     return BerekenTijdreeks(Net, Sheet, C, O, true, Voeding, &Errors, &V, Afbreken);
   }
 };
@@ -547,12 +525,17 @@ int32_t NetbelastingProcessors(const TNetbelastingTuning* Tuning) {
   return std::clamp<int32_t>(static_cast<int32_t>(hc), 1, MaxNetbelastingWorkers);
 }
 
-std::vector<std::pair<int32_t, int32_t>> VerdeelStappen(int32_t N, int32_t P) {
-  std::vector<std::pair<int32_t, int32_t>> slices;
-  if (N <= 0 || P <= 0) return slices;
-  const int32_t S = (N + P - 1) / P;
-  for (int32_t k = 0; k < P; ++k) slices.emplace_back(k * S, std::min(k * S + S - 1, N - 1));
-  return slices;
+std::vector<std::pair<int32_t, int32_t>> VerdeelInBlokken(int32_t N, int32_t P) {
+  std::vector<std::pair<int32_t, int32_t>> chunks;
+  if (N <= 0 || P <= 0) return chunks;
+  for (int32_t from = 0; from < N;) {
+    const int32_t share = (N - from) / (2 * P) / StappenPerBlokMeervoud * StappenPerBlokMeervoud;
+    const int32_t size = std::max(StappenPerBlokMeervoud, share);
+    const int32_t last = static_cast<int32_t>(std::min<int64_t>(int64_t{from} + size, N) - 1);
+    chunks.emplace_back(from, last);
+    from = last + 1;
+  }
+  return chunks;
 }
 
 bool HeeftToestandTussenMomenten(const TNetwerk& Netwerk) {
@@ -601,9 +584,10 @@ bool BerekenTijdreeks(TNetwerk& Netwerk, const TSheet* Sheet, const TLSControl& 
   HerstelLaadtoestanden(Netwerk);
   bool result = true;
   const int32_t N = static_cast<int32_t>(Control.ProfielTijden.size());
+  TLF9Reeks reeks(Netwerk);
   for (int32_t i = 0; i < N; ++i) {
     const double moment = Control.ProfielTijden[static_cast<std::size_t>(i)];
-    if (netbelasting_detail::TijdstapLF(Netwerk, Sheet, Control, Options, moment, Errors)) {
+    if (netbelasting_detail::TijdstapLF(reeks, Sheet, Control, Options, moment, Errors)) {
       VerwerkTijdstip(Netwerk, i, N, Options, VoedingLijst, Tellen, Stapduur(Control.ProfielTijden, i));
       if (Tellen && Netwerk.LSResult != nullptr) Netwerk.LSResult->Berekend.at(static_cast<std::size_t>(i)) = true;
     } else {

@@ -91,8 +91,13 @@ int32_t TelwijzeVoor(TSubBerekening Soort, int32_t i, int32_t n);
 std::vector<int32_t> JarenVoor(TSubBerekening Soort, int32_t Jaar);
 // The processors the run counts.
 int32_t NetbelastingProcessors(const TNetbelastingTuning* Tuning);
-// The slices (first, last step; first > last when empty) of N steps over P workers.
-std::vector<std::pair<int32_t, int32_t>> VerdeelStappen(int32_t N, int32_t P);
+// Chunks of steps start at multiples of this: the flags of a result are the bits of words of at
+// most 64 steps, so that two workers never write one word.
+inline constexpr int32_t StappenPerBlokMeervoud = 64;
+// The chunks (first, last step) of N steps that P workers take one after another, in step
+// order: about half of what is left shared by the workers, smaller towards the end so that all
+// end together, every chunk but the last a multiple of StappenPerBlokMeervoud.
+std::vector<std::pair<int32_t, int32_t>> VerdeelInBlokken(int32_t N, int32_t P);
 // Whether the network carries state from one moment to the next (a battery, a transformer
 // whose tap follows its voltage control): such a series runs in one sequence.
 bool HeeftToestandTussenMomenten(const TNetwerk& Netwerk);

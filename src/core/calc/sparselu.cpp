@@ -286,6 +286,14 @@ int32_t FactoriseerEnLosVastPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ, co
       [&] { return FillSparseMatrixBySlot(m, NNZ, Values); }, RHS, X, false);
 }
 
+int32_t FactoriseerEnLosBewaardPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
+                                       const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols,
+                                       const TNodeComplexArray& RHS, TNodeComplexArray& X) {
+  return sparselu_detail::DriveWith(
+      m, N, [&] { return PrepareSparseMatrix(m, N, NNZ, Values, Rows, Cols); },
+      [&] { return FillSparseMatrixBySlot(m, NNZ, Values); }, RHS, X, false);
+}
+
 int32_t SolveSparseSystem(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
                           const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols, const TNodeComplexArray& RHS,
                           TNodeComplexArray& X) {

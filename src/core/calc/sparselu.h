@@ -70,6 +70,12 @@ int32_t FactoriseerEnLos(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparse
 int32_t FactoriseerEnLosVastPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
                                     TSparseIntegerArray& Rows, TSparseIntegerArray& Cols, const TNodeComplexArray& RHS,
                                     TNodeComplexArray& X);
+// The same for a caller that keeps the row and column lists for later calls (a series of
+// moments whose entries come in the same places): the first call analyses without taking them
+// (PrepareSparseMatrix), later calls refill by the slots of the first (FillSparseMatrixBySlot).
+int32_t FactoriseerEnLosBewaardPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
+                                       const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols,
+                                       const TNodeComplexArray& RHS, TNodeComplexArray& X);
 // The same as FactoriseerEnLos, solving with SolveLuSparseRightHandSide.
 int32_t SolveSparseSystem(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
                           const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols, const TNodeComplexArray& RHS,

@@ -418,14 +418,14 @@ void ReportLoadFlowInfo(const TNetwerk& network, TStringList& lines) {
 
 void BuildNetworkReportText(TNetwerk& network, const TSheet* sheet, const std::string& reportName,
                             const TReportListSource& lists, TBerekening calculation,
-                            const TTextReportSettings& settings, TStringList& lines) {
+                            const TTextReportSettings& settings, TStringList& lines, const TStringList* runWarnings) {
   netwerkrapport_detail::TTextReportOutput output(lines, settings.ComplexAsReal);
-  BuildNetworkReport(network, sheet, reportName, lists, calculation, settings, output);
+  BuildNetworkReport(network, sheet, reportName, lists, calculation, settings, output, runWarnings);
 }
 
 void BuildNetworkReport(TNetwerk& network, const TSheet* sheet, const std::string& reportName,
                         const TReportListSource& lists, TBerekening calculation, const TTextReportSettings& settings,
-                        TReportOutput& output) {
+                        TReportOutput& output, const TStringList* runWarnings) {
   using namespace netwerkrapport_detail;
   if (settings.Sortering == 3) DetermineSupplyOrder(network);
   const bool compact = output.Compact();
@@ -442,6 +442,10 @@ void BuildNetworkReport(TNetwerk& network, const TSheet* sheet, const std::strin
     if (calculation == bWexa) ReportTouchVoltageInfo(network, lines);
     if (calculation == bKRT) ReportShortCircuitInfo(network, lines);
     if (calculation == bSV) ReportStiffnessInfo(network, lines);
+    if (runWarnings != nullptr && runWarnings->Count() > 0) {
+      lines.Add("");
+      lines.AddStrings(*runWarnings);
+    }
     lines.Add("");
     output.WriteHeader(lines);
   }
@@ -610,7 +614,7 @@ TTextReportSettings ReportSettingsFrom(const TReportOptions& o) {
 }
 
 bool RapporteerNetwerk(TNetwerk& network, const TSheet* sheet, const TReport& report, bool resultMode,
-                       TBerekening calculation, TWexaView view) {
+                       TBerekening calculation, TWexaView view, const TStringList* runWarnings) {
   const TReportOptions& o = ReportOutputOptions;
   if (o.Doel == 1) {
     std::string file;
@@ -620,7 +624,7 @@ bool RapporteerNetwerk(TNetwerk& network, const TSheet* sheet, const TReport& re
   TStringList lines;
   BuildNetworkReportText(
       network, sheet, report.Naam, [&report](TAttribuutObject kind) { return std::span<const int32_t>(report.Lijst(kind)); },
-      calculation, ReportSettingsFrom(o), lines);
+      calculation, ReportSettingsFrom(o), lines, runWarnings);
   if (!o.TxtFileNaam.empty()) return WriteLinesToTextFile(lines, o.TxtFileNaam);
   // With neither a file nor a window the report reaches nobody: that is no success.
   if (!ShowReportText) return false;

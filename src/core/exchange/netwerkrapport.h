@@ -55,9 +55,10 @@ class TReportOutput {
 
 // The whole report into the output: the header lines (see BuildNetworkReportText) and the
 // tables of the 34 object kinds in report order.
+// runWarnings, when given, are the calculation's warnings, written after its information.
 void BuildNetworkReport(TNetwerk& network, const TSheet* sheet, const std::string& reportName,
                         const TReportListSource& lists, TBerekening calculation, const TTextReportSettings& settings,
-                        TReportOutput& output);
+                        TReportOutput& output, const TStringList* runWarnings = nullptr);
 
 // Appends the whole text report to lines: "Rapport     : " and the definition's name, the
 // header block, the network's properties, comment and hyperlinks when asked, the information
@@ -65,7 +66,8 @@ void BuildNetworkReport(TNetwerk& network, const TSheet* sheet, const std::strin
 // object kinds in report order. sheet nil reports the objects of every sheet.
 void BuildNetworkReportText(TNetwerk& network, const TSheet* sheet, const std::string& reportName,
                             const TReportListSource& lists, TBerekening calculation,
-                            const TTextReportSettings& settings, TStringList& lines);
+                            const TTextReportSettings& settings, TStringList& lines,
+                            const TStringList* runWarnings = nullptr);
 
 // The header block: "Programma   :" with product and version, an empty line, "Netwerk     :"
 // with the network file's name without folder, "Datum       :" and "Tijd        :" (the short
@@ -85,9 +87,10 @@ TTextReportSettings ReportSettingsFrom(const TReportOptions& options);
 // their TxtFileNaam when it is set, else handed to ShowReportText (the text window of the
 // interactive program); a document (Doel 1) or a workbook (Doel 2), with pictures of the
 // reported sheets drawn in the result mode and conductor view given. False when the report
-// could not be written, or is a text with neither a file nor a window to show it.
+// could not be written, or is a text with neither a file nor a window to show it. runWarnings:
+// the calculation's warnings, for the text report's header (batch mode hands its load flow's).
 bool RapporteerNetwerk(TNetwerk& network, const TSheet* sheet, const TReport& report, bool resultMode,
-                       TBerekening calculation, TWexaView view = gvL);
+                       TBerekening calculation, TWexaView view = gvL, const TStringList* runWarnings = nullptr);
 // Set by the interactive program: shows the lines read-only under the caption.
 extern std::function<void(const std::string& caption, TStringList& lines)> ShowReportText;
 

@@ -140,9 +140,10 @@ void ForgetObjectsInNetworkResults(TNetwerk& network) {
 
 class NetwerkKopie {
  public:
-  NetwerkKopie(TNetwerk& source, TNetwerk& destination, bool withPresentations, int32_t subset, bool forCalculation)
+  NetwerkKopie(TNetwerk& source, TNetwerk& destination, bool withPresentations, int32_t subset, bool forCalculation,
+               bool linkSource = true)
       : src_(source), dst_(destination), withPresentations_(withPresentations), subset_(subset),
-        calc_(forCalculation) {}
+        calc_(forCalculation), linkSource_(linkSource) {}
 
   void CopyFiltered();
   void CopyForCalculation();
@@ -191,6 +192,9 @@ class NetwerkKopie {
   const bool withPresentations_;
   const int32_t subset_;
   const bool calc_;
+  // False: nothing of the source is written (no links, no pairing), for copies made in several
+  // threads at once; only the copy's objects name their sources.
+  const bool linkSource_;
   bool linked_ = false;
 
   std::unordered_map<const TKardonObject*, TKardonObject*> kopie_;  // source object -> its copy
@@ -228,6 +232,11 @@ void NetwerkKopie::CheckArguments() const {
 }
 
 void NetwerkKopie::Link(TKardonObject& source, TKardonObject& copy) {
+  if (!linkSource_) {
+    copy.CopyObject = &source;
+    kopie_[&source] = &copy;
+    return;
+  }
   if (!linked_) {
     RecordLinkedNetworks(src_, dst_);
     linked_ = true;
@@ -370,7 +379,7 @@ void NetwerkKopie::CopySheets() {
 void NetwerkKopie::CopyAnnotations() {
   for (TTekst* t : src_.TekstLijst) {
     if (t == nullptr) continue;
-    t->CopyObject = nullptr;
+    if (linkSource_) t->CopyObject = nullptr;
     if (!Marked(*t)) continue;
     TTekst* d = FillFresh(
         CreateText(nullptr), [&](TTekst& x) { CopyText(*t, x, withPresentations_); }, &FreeText);
@@ -380,7 +389,7 @@ void NetwerkKopie::CopyAnnotations() {
   }
   for (TKader* f : src_.KaderLijst) {
     if (f == nullptr) continue;
-    f->CopyObject = nullptr;
+    if (linkSource_) f->CopyObject = nullptr;
     if (!Marked(*f)) continue;
     TKader* d = FillFresh(
         CreateFrame(nullptr), [&](TKader& x) { CopyFrame(*f, x, withPresentations_); }, &FreeFrame);
@@ -390,7 +399,7 @@ void NetwerkKopie::CopyAnnotations() {
   }
   for (TLegenda* l : src_.LegendaLijst) {
     if (l == nullptr) continue;
-    l->CopyObject = nullptr;
+    if (linkSource_) l->CopyObject = nullptr;
     if (!Marked(*l)) continue;
     TLegenda* d = FillFresh(
         CreateLegend(nullptr), [&](TLegenda& x) { CopyLegend(*l, x, withPresentations_); }, &FreeLegend);
@@ -428,9 +437,9 @@ void NetwerkKopie::CopyNodesAndElements() {
   const bool presentations = withPresentations_ && !calc_;
   for (TKnooppunt* n : src_.KnoopLijst) {
     if (n == nullptr) continue;
-    n->CopyObject = nullptr;
+    if (linkSource_) n->CopyObject = nullptr;
     for (TElement* e : n->ElementLijst)
-      if (e != nullptr) e->CopyObject = nullptr;
+      if (e != nullptr && linkSource_) e->CopyObject = nullptr;
     if (!Marked(*n)) continue;
 
     TKnooppunt* nn = FillFresh(
@@ -478,7 +487,7 @@ void NetwerkKopie::CopyBranches() {
   const bool presentations = withPresentations_ && !calc_;
   for (TTak* b : src_.TakLijst) {
     if (b == nullptr) continue;
-    b->CopyObject = nullptr;
+    if (linkSource_) b->CopyObject = nullptr;
     if (!Marked(*b)) continue;
     TTak* fresh = CreateBranch(nullptr, GetBranchKindCode(b), nullptr, nullptr);
     if (fresh == nullptr) continue;
@@ -509,7 +518,7 @@ void NetwerkKopie::CopyThreeWindingTransformers() {
   const bool presentations = withPresentations_ && !calc_;
   for (TDwTrafo* t : src_.DwTrafoLijst) {
     if (t == nullptr) continue;
-    t->CopyObject = nullptr;
+    if (linkSource_) t->CopyObject = nullptr;
     if (!Marked(*t)) continue;
     TDwTrafo* nt = FillFresh(
         CreateThreeWindingTransformer(nullptr, nullptr, nullptr, nullptr),
@@ -543,7 +552,7 @@ void NetwerkKopie::CopySecondaries() {
   const bool presentations = withPresentations_ && !calc_;
   for (TSecundair* s : src_.SecundairLijst) {
     if (s == nullptr) continue;
-    s->CopyObject = nullptr;
+    if (linkSource_) s->CopyObject = nullptr;
     if (!Marked(*s)) continue;
     TSecundair* fresh = CreateSecondary(nullptr, GetSecondaryKindCode(s), s->KardonObject, s->Zijde);
     if (fresh == nullptr) continue;
@@ -895,6 +904,13 @@ void CopyNetwork(TNetwerk& source, TNetwerk& destination, bool withPresentations
 
 void CopyNetworkForCalculation(TNetwerk& source, TNetwerk& destination) {
   netwerkkopie_detail::NetwerkKopie(source, destination, false, 0, true).CopyForCalculation();
+}
+
+void CopyNetworkForWorker(const TNetwerk& source, TNetwerk& destination) {
+  // Nothing of the source is written, so the const is kept although the copy's machinery takes
+  // its networks as they come.
+  netwerkkopie_detail::NetwerkKopie(const_cast<TNetwerk&>(source), destination, false, 0, true, false)
+      .CopyForCalculation();
 }
 
 }  // namespace wexa

@@ -77,5 +77,10 @@ void CopyNetwork(TNetwerk& source, TNetwerk& destination, bool withPresentations
 // reals PBReal of the elements come along (the network loading parks the recorded state of
 // charge there).
 void CopyNetworkForCalculation(TNetwerk& source, TNetwerk& destination);
+// The same light copy without writing anything into the source: its objects get no links and
+// no pairing is recorded, so that several threads may copy one network at once (none of them
+// changing it meanwhile). Each object of the copy names its source in CopyObject; emptying
+// the copy touches nothing of the source.
+void CopyNetworkForWorker(const TNetwerk& source, TNetwerk& destination);
 
 }  // namespace wexa

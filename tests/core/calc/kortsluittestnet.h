@@ -150,16 +150,19 @@ inline Z CablePositivePerKm(const TKabeltype& c) { return {c.R, c.X}; }
 // neutral alike).
 inline Z CablePhaseNeutralLoopPerKm(const TKabeltype& c) { return 2.0 * Z{c.r_g - c.r_gg_n, c.x_g - c.x_gg_n}; }
 
-// A bundled example (the low-voltage one unless named), opened as the program opens it.
+// A bundled example (the low-voltage one unless named), opened as the program opens it; or,
+// with a folder, the network of that name there (the copies of the examples in the fixtures).
 struct TBundledExample {
   TNetwerk* net = nullptr;
-  explicit TBundledExample(const std::string& name = "lv-example") {
+  explicit TBundledExample(const std::string& name = "lv-example",
+                           const std::filesystem::path& folder = std::filesystem::path(testpaths::SourceDir()) /
+                                                                 "examples") {
     InitializeModelGlobals();
     net = CreateNetwork();
     TStringList messages;
-    const auto file = std::filesystem::path(testpaths::SourceDir()) / "examples" / (name + ".wnf");
+    const auto file = folder / (name + ".wnf");
     if (OpenNetworkFile(*net, file.string(), messages) != 0)
-      throw std::runtime_error("the bundled example does not open: " + messages.Text());
+      throw std::runtime_error(file.string() + " does not open: " + messages.Text());
     ApplyNetworkSetting(*net);
   }
   ~TBundledExample() {

@@ -36,6 +36,7 @@
 #include "core/model/takken.h"
 #include "goldenbestand.h"
 #include "platform/stringlist.h"
+#include "testpaths.h"
 
 namespace wexa {
 namespace lfuitkomsten_test {
@@ -43,16 +44,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The bits of the values of one object, hashed as they come (FNV-1a).
-struct TBits {
-  uint64_t h = 14695981039346656037ull;
-  void Bytes(const void* p, size_t n) {
-    const auto* b = static_cast<const unsigned char*>(p);
-    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-  }
-  void Real(double x) { Bytes(&x, sizeof x); }
+// The bits of the values of one object, hashed as they come.
+struct TBits : golden::THash {
   void Flag(bool b) { Int(b ? 1 : 0); }
-  void Int(int64_t i) { Bytes(&i, sizeof i); }
   void Complex(const TComplex& z) {
     Real(z.re);
     Real(z.im);
@@ -79,11 +73,6 @@ struct TBits {
     for (int c = 1; c <= 9; ++c) Flag(islands[c]);
     Flag(o.Resultaten.Contains(b9LF));
     Flag(o.Resultaten.Contains(bQ9LF));
-  }
-  std::string Text() const {
-    char buffer[24];
-    std::snprintf(buffer, sizeof buffer, "%016" PRIx64, h);
-    return buffer;
   }
 };
 
@@ -178,20 +167,8 @@ class LoadFlowResultsAsBefore : public ::testing::Test {
     if (golden::WrittenOnRequest(file, text)) return;
     const std::string expected = golden::ReadAll(file);
     ASSERT_FALSE(expected.empty()) << file;
-    if (text == expected) return;
-    std::istringstream a(text), e(expected);
-    std::string la, le;
-    int line = 0, differing = 0;
-    std::string first;
-    while (true) {
-      const bool ga = static_cast<bool>(std::getline(a, la));
-      const bool ge = static_cast<bool>(std::getline(e, le));
-      if (!ga && !ge) break;
-      ++line;
-      if (ga && ge && la == le) continue;
-      if (differing++ == 0) first = "line " + std::to_string(line) + ": expected '" + le + "', actual '" + la + "'";
-    }
-    ADD_FAILURE() << name << ": " << differing << " objects differ; first at " << first;
+    const std::string difference = golden::FirstDifference(text, expected);
+    if (!difference.empty()) ADD_FAILURE() << name << ": " << difference;
   }
 };
 
@@ -199,6 +176,15 @@ TEST_F(LoadFlowResultsAsBefore, BundledExamples) {
   for (const char* example : {"lv-example", "mv-example"}) {
     const kortsluit_test::TBundledExample x(example);
     Check(*x.net, example, LF9ControlDefaults, ProgramOptions->Calc);
+  }
+}
+
+// Copies of the examples as they stood when these files were written, which later changes to
+// the bundled examples leave alone.
+TEST_F(LoadFlowResultsAsBefore, CopiesOfTheExamples) {
+  for (const char* copy : {"laagspanning", "middenspanning"}) {
+    const kortsluit_test::TBundledExample x(copy, fs::path(testpaths::FixturesDir()) / "vast");
+    Check(*x.net, std::string("vast-") + copy, LF9ControlDefaults, ProgramOptions->Calc);
   }
 }
 

@@ -132,8 +132,12 @@ TEST_P(NetbelastingParallel, WorkersGiveTheResultsOfOneSequenceBitForBit) {
   EXPECT_FALSE(parallel.t.net->Resultaten.Contains(bQ9LF));
 }
 
-INSTANTIATE_TEST_SUITE_P(Slices, NetbelastingParallel,
-                         ::testing::Values(TParallelCase{4, 41}, TParallelCase{12, 121}));
+// One chunk that a single worker takes while the others find none; two chunks for twelve
+// workers; five chunks that two workers take in turn, so that each writes steps apart from
+// each other; a last chunk shorter than 64.
+INSTANTIATE_TEST_SUITE_P(Chunks, NetbelastingParallel,
+                         ::testing::Values(TParallelCase{4, 41}, TParallelCase{12, 121}, TParallelCase{2, 300},
+                                           TParallelCase{3, 200}));
 
 TEST(NetbelastingParallelState, ABatteryKeepsTheSeriesInOneSequenceAndComesBackExactly) {
   const std::string file = ls_test::WriteProfileCsv("accu", 41, {"K*.H1"});
@@ -151,13 +155,26 @@ TEST(NetbelastingParallelState, ABatteryKeepsTheSeriesInOneSequenceAndComesBackE
   EXPECT_EQ(accu->SoC, 50.123456789);
 }
 
-TEST(NetbelastingSlices, StepsSplitIntoCeilingSizedSlicesWithEmptyTail) {
+// Chunks cover every step once, in order, each starting at a multiple of 64 (no two workers
+// write one word of a flag array), large ones first and smaller ones towards the end.
+TEST(NetbelastingChunks, ChunksCoverTheStepsInOrderFromMultiplesOf64SmallerTowardsTheEnd) {
   using S = std::vector<std::pair<int32_t, int32_t>>;
-  EXPECT_EQ(VerdeelStappen(41, 4), (S{{0, 10}, {11, 21}, {22, 32}, {33, 40}}));
-  const S twelve = VerdeelStappen(121, 12);
-  ASSERT_EQ(twelve.size(), 12u);
-  EXPECT_EQ(twelve[10], (std::pair<int32_t, int32_t>{110, 120}));
-  EXPECT_GT(twelve[11].first, twelve[11].second);
+  EXPECT_EQ(VerdeelInBlokken(41, 4), (S{{0, 40}}));
+  EXPECT_EQ(VerdeelInBlokken(200, 2), (S{{0, 63}, {64, 127}, {128, 191}, {192, 199}}));
+  EXPECT_TRUE(VerdeelInBlokken(0, 4).empty());
+  for (const auto& [N, P] : {std::pair{1440, 2}, {1440, 4}, {1440, 8}, {100000, 3}}) {
+    const S chunks = VerdeelInBlokken(N, P);
+    int32_t next = 0, previous = N;
+    for (const auto& [first, last] : chunks) {
+      EXPECT_EQ(first, next);
+      EXPECT_EQ(first % StappenPerBlokMeervoud, 0);
+      EXPECT_LE(last - first + 1, previous);
+      previous = last - first + 1;
+      next = last + 1;
+    }
+    EXPECT_EQ(next, N);
+    EXPECT_GE(chunks.size(), static_cast<std::size_t>(std::min(2 * P, N / StappenPerBlokMeervoud)));
+  }
   EXPECT_EQ(Stapduur({44000.5}, 0), 0.0);
   EXPECT_NEAR(Stapduur({44000.5, 44000.5 + 1 / 96.0}, 1), 1 / 96.0, 1e-9);
 }

@@ -100,13 +100,21 @@ inline std::string WriteProfileCsv(const std::string& name, int32_t steps, const
   return p.string();
 }
 
-inline TLSControl ProfileControl(const std::string& file, bool parallel) {
+// A year mode: one year, now and end year, or every year of a period up to Jaar.
+inline TLSControl YearControl(TSubBerekening soort, int32_t jaar, bool taps) {
   TLSControl c;
-  c.Soort = sbLSprofiel;
-  c.ProfielBestand = file;
-  c.Parallelprocessing = parallel;
+  c.Soort = soort;
+  c.Jaar = jaar;
+  c.TrapstandenAanpassen = taps;
   c.PVpotentieelSchalingsPercentage = 100;
   c.LaadpuntpotentieelSchalingsPercentage = 100;
+  return c;
+}
+
+inline TLSControl ProfileControl(const std::string& file, bool parallel) {
+  TLSControl c = YearControl(sbLSprofiel, 0, false);
+  c.ProfielBestand = file;
+  c.Parallelprocessing = parallel;
   return c;
 }
 

@@ -122,7 +122,7 @@ class ReportGolden : public ::testing::Test {
         << errors.Text();
     net.Resultaten.Include(b9LF);
     const fs::path report = dir_ / (name + ".txt");
-    ASSERT_TRUE(WriteBatchReport(net, "", report.string()));
+    ASSERT_TRUE(WriteBatchReport(net, "", report.string(), warnings));
     const std::string whole = golden::ReadAll(report);
     const std::string bits = ResultBits(net);
     const std::string text = large ? MainCableTable(whole) + "\n[REPORT] " + Hash(whole) + "\n[BITS] " + Hash(bits) + "\n"
@@ -152,6 +152,21 @@ TEST_F(ReportGolden, BundledExamplesReportAndCalculateAsBefore) {
               OpenNetworkFileRead)
         << messages.Text();
     Check(*net, example);
+    ClearNetwork(*net);
+    FreeNetwork(net);
+  }
+}
+
+// Copies of the examples as they stood when these files were written, which later changes to
+// the bundled examples leave alone.
+TEST_F(ReportGolden, CopiesOfTheExamplesReportAndCalculateAsBefore) {
+  for (const char* copy : {"laagspanning", "middenspanning"}) {
+    TNetwerk* net = CreateNetwork();
+    TStringList messages;
+    ASSERT_EQ(OpenNetworkFile(*net, std::string(testpaths::FixturesDir()) + "/vast/" + copy + ".wnf", messages),
+              OpenNetworkFileRead)
+        << messages.Text();
+    Check(*net, std::string("vast-") + copy);
     ClearNetwork(*net);
     FreeNetwork(net);
   }

@@ -254,6 +254,35 @@ TEST_F(BatchModeTest, AFailingLoadFlowWritesItsErrorsAndNoReport) {
   ReleaseBatchTexts();
 }
 
+// 70 kW on each phase at the end of 500 m of cable: a constant-power load the load flow cannot
+// settle in five passes.
+TEST_F(BatchModeTest, ALoadFlowThatDoesNotConvergeSaysSoInTheReportOnStandardErrorAndInTheStatus) {
+  {
+    lf_test::TLFNet n;
+    TKabel* cable = rapport_test::BuildStationNetwork(n, "Kast 1", "Kabel 1", 500);
+    n.Load(cable->SecKnoop, bgS, 0.07, 0.021, 0.07, 0.021, 0.07, 0.021);
+    TStringList messages;
+    ASSERT_TRUE(SaveNetworkFile(*n.net, Path("net.wnf"), 0, false, &messages)) << messages.Text();
+  }
+  Write(Path("run.ctl"), "[FILES]\r\nnetwork=net.wnf\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+  std::string err;
+  ASSERT_EQ(Run("run.ctl", err), BatchReportWithWarnings) << err;
+  EXPECT_NE(err.find("Load flow warning: ! Loadflow: niet geconvergeerd; laatste spanningswijziging (V):"),
+            std::string::npos)
+      << err;
+  // The warning stands after the load flow's information, before the tables, which follow as ever.
+  const std::string report = Read(Path("uit.txt"));
+  const std::size_t info = report.find("Berekening  : loadflow\r\n");
+  const std::size_t warning = report.find("\r\n\r\n! Loadflow: niet geconvergeerd; laatste spanningswijziging (V):");
+  const std::size_t nodes = report.find("KNOOPPUNTEN\r\n");
+  ASSERT_NE(info, std::string::npos) << report;
+  ASSERT_NE(warning, std::string::npos) << report;
+  ASSERT_NE(nodes, std::string::npos) << report;
+  EXPECT_LT(info, warning);
+  EXPECT_LT(warning, nodes);
+  EXPECT_NE(report.find("Kast 1"), std::string::npos);
+}
+
 // The report without the lines that name the file and the moment of the run.
 std::string ReportBody(const std::string& report) {
   std::string body;

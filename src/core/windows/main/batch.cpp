@@ -223,7 +223,7 @@ int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalcu
   }
   network.Resultaten.Include(b9LF);
   try {
-    if (!WriteBatchReport(network, BatchReport, BatchResultFile)) {
+    if (!WriteBatchReport(network, BatchReport, BatchResultFile, warnings)) {
       messages.Add("Result file " + BatchResultFile + " not writable.");
       return BatchReportNotWritten;
     }
@@ -231,7 +231,11 @@ int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalcu
     messages.Add(std::string("Report not written: ") + e.what());
     return BatchReportNotWritten;
   }
-  return BatchReportWritten;
+  // A load flow that did not converge, or that left part of the network out, must not pass
+  // for a clean run: a script sees the status, a reader the lines.
+  if (warnings.Count() == 0) return BatchReportWritten;
+  for (int i = 0; i < warnings.Count(); ++i) messages.Add("Load flow warning: " + warnings[i]);
+  return BatchReportWithWarnings;
 }
 
 void ReleaseBatchTexts() {

@@ -24,6 +24,10 @@ inline constexpr int BatchLoadFlowFailed = 3;     // the result file holds the l
 inline constexpr int BatchNotCalculated = 4;      // a calculation other than LF: empty result file
 inline constexpr int BatchReportNotWritten = 5;   // the report could not be written, or the result
                                                   // path cannot be resolved (nothing written)
+inline constexpr int BatchReportWithWarnings = 6; // the report was written, but the load flow gave
+                                                  // warnings (one that did not converge among them):
+                                                  // they stand in the report's header and on
+                                                  // standard error
 
 // True when the argument's extension, in upper case, is ".CTL".
 bool IsBatchArgument(std::string_view argument);

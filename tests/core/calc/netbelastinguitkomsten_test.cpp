@@ -1,0 +1,209 @@
+// Every result of the network loading over time, to the last bit, against files written by the
+// code as it stood before the time steps were made faster: every per-moment array and total of
+// every node, branch and element result, the computed flags and the summary messages. Copies of
+// the examples as they were then (tests/fixtures/vast, so that later changes to the bundled
+// examples leave these files alone) along a copy of the bundled profile, and generated
+// networks; profile runs with 1, 3 and 8 workers against one file, the year modes, and the
+// tap searches over a profile and over years.
+// Each object is one line holding a hash of all its bits, so a difference names the object.
+// WEXA_WRITE_GOLDEN=1 writes the files instead of comparing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/calc/kortsluittestnet.h"
+#include "core/calc/netbelasting.h"
+#include "core/calc/netbelastingtestnet.h"
+#include "core/model/calccontrol.h"
+#include "core/model/calcoptions.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/options.h"
+#include "core/model/resultaten.h"
+#include "core/model/takken.h"
+#include "goldenbestand.h"
+#include "platform/stringlist.h"
+#include "testpaths.h"
+
+namespace wexa {
+namespace netbelastinguitkomsten_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path VastFolder() { return fs::path(testpaths::FixturesDir()) / "vast"; }
+std::string Vast(const std::string& name) { return (VastFolder() / name).string(); }
+
+// The bits of the values of one object, hashed as they come.
+struct TBits : golden::THash {
+  void Floats(const std::vector<float>& a) {
+    Int(static_cast<int64_t>(a.size()));
+    for (float f : a) Bytes(&f, sizeof f);
+  }
+  void Flags(const std::vector<bool>& a) {
+    Int(static_cast<int64_t>(a.size()));
+    for (bool b : a) Int(b ? 1 : 0);
+  }
+  void Voltages(const TLSKnoopResult* r) {
+    Int(r != nullptr);
+    if (r == nullptr) return;
+    for (const auto* a : {&r->Umin, &r->dUmin, &r->dVmin, &r->Uhmin, &r->Umax, &r->dUmax, &r->dVmax, &r->Uhmax})
+      Floats(*a);
+    Int(r->OnderspanningsAantal);
+    Int(r->OverspanningsAantal);
+  }
+};
+
+std::string ElementLine(const TElement& e) {
+  TBits b;
+  const TLSElementResult* r = e.LSResult;
+  b.Int(e.Resultaten.Contains(bLS));
+  b.Int(r != nullptr);
+  if (r != nullptr) {
+    for (const auto* a : {&r->Imax, &r->Ihmax, &r->Pkabelverlies, &r->Paccuinverterverlies, &r->BelastinggraadMax,
+                          &r->Imin, &r->Ihmin, &r->BelastinggraadMin, &r->Iaanymax, &r->Ibanymax, &r->Icanymax,
+                          &r->SoC})
+      b.Floats(*a);
+    for (const auto* a : {&r->OndervoedMax, &r->OvervoedMax, &r->OndervoedMin, &r->OvervoedMin, &r->InverterUit})
+      b.Flags(*a);
+    b.Voltages(r->Uachter);
+    b.Int(r->Starting);
+    for (double x : {r->Ekabelverlies, r->Eaccuinverterverlies, r->Eopgenomen, r->Egeleverd}) b.Real(x);
+  }
+  b.Int(e.QuickLF9Result != nullptr);
+  return b.Text();
+}
+
+std::string BranchLine(const TTak& t) {
+  TBits b;
+  const TLSTakResult* r = t.LSResult;
+  b.Int(t.Resultaten.Contains(bLS));
+  b.Int(r != nullptr);
+  if (r != nullptr) {
+    for (const auto* a : {&r->I1max, &r->I2max, &r->I1hmax, &r->I2hmax, &r->Smax, &r->Pverlies, &r->Pverlies_laag,
+                          &r->BelastinggraadMax, &r->I1min, &r->I2min, &r->I1hmin, &r->I2hmin, &r->Smin,
+                          &r->BelastinggraadMin, &r->Iaanymax, &r->Ibanymax, &r->Icanymax})
+      b.Floats(*a);
+    for (const auto* a : {&r->OndervoedMax, &r->OvervoedMax, &r->OndervoedMin, &r->OvervoedMin}) b.Flags(*a);
+    b.Int(static_cast<int64_t>(r->NieuweTrapstanden.size()));
+    for (const TTrapstandPaar& p : r->NieuweTrapstanden) {
+      b.Int(p[1]);
+      b.Int(p[2]);
+    }
+    b.Voltages(r->U1);
+    b.Voltages(r->U2);
+    for (double x : {r->Everlies, r->Kinvestering, r->Kverlies}) b.Real(x);
+  }
+  b.Int(t.QuickLF9Result != nullptr);
+  return b.Text();
+}
+
+// The run's outcome and messages, then one line per node, element and branch in list order.
+std::string ResultLines(const TNetwerk& net, bool ok, const TStringList& errors, const TStringList& warnings,
+                        const TStringList& meldingen) {
+  std::ostringstream out;
+  out << "ok " << ok << "\n";
+  for (const auto& [name, list] : {std::pair{"errors", &errors}, {"warnings", &warnings}, {"meldingen", &meldingen}})
+    for (int i = 0; i < list->Count(); ++i) out << name << ": " << (*list)[i] << '\n';
+  out << "LS " << net.Resultaten.Contains(bLS) << ' ' << (net.LSResult != nullptr) << '\n';
+  if (const TLSNetwerkResult* r = net.LSResult) {
+    out << "Berekend ";
+    for (bool b : r->Berekend) out << (b ? '1' : '0');
+    out << "\nViewIndex " << r->ViewIndex << '\n';
+    for (int i = 0; i < r->Warnings.Count(); ++i) out << "summary: " << r->Warnings[i] << '\n';
+  }
+  for (const TKnooppunt* k : net.KnoopLijst) {
+    TBits b;
+    b.Int(k->Resultaten.Contains(bLS));
+    b.Voltages(k->LSResult);
+    b.Int(k->QuickLF9Result != nullptr);
+    out << 'K' << k->Nr << ' ' << b.Text() << '\n';
+    int index = 0;
+    for (const TElement* e : k->ElementLijst) out << " E" << ++index << ' ' << ElementLine(*e) << '\n';
+  }
+  for (const TTak* t : net.TakLijst) {
+    TBits b;
+    if (GetBranchKindCode(t) == tkTrafo) b.Int(static_cast<const TTrafo*>(t)->Trapstand);
+    out << 'T' << t->Nr << ' ' << BranchLine(*t) << ' ' << b.Text() << '\n';
+  }
+  return out.str();
+}
+
+class NetbelastingResults : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitializeModelGlobals();
+    InitializeCalcRunSettings();
+    CreateProgramOptions();
+  }
+  void TearDown() override {
+    ReleaseCalcRunSettings();
+    FreeProgramOptions();
+  }
+
+  // The run through its entry, then the comparison with the file (which the first of several
+  // runs against one file writes on request).
+  static void Check(TNetwerk& net, const TLSControl& control, const TCalculationOptions& options, int32_t workers,
+                    const std::string& name, bool first = true) {
+    TStringList errors, warnings, meldingen;
+    const TNetbelastingTuning tuning{workers};
+    const bool ok = BerekenNetbelasting(net, nullptr, control, options, errors, warnings, meldingen, &tuning);
+    const std::string text = ResultLines(net, ok, errors, warnings, meldingen);
+    const fs::path file = golden::File("ls-" + name + ".txt");
+    if (first && golden::WrittenOnRequest(file, text)) return;
+    const std::string expected = golden::ReadAll(file);
+    ASSERT_FALSE(expected.empty()) << file;
+    const std::string difference = golden::FirstDifference(text, expected);
+    if (!difference.empty()) ADD_FAILURE() << name << " with " << workers << " workers: " << difference;
+  }
+};
+
+using NetbelastingParallelAsBefore = NetbelastingResults;
+using NetbelastingAsBefore = NetbelastingResults;
+
+// A generated feeder of house connections along a profile of its own, with a tap column: one
+// file for every number of workers (1 runs one sequence). Small enough for the thread checker.
+TEST_F(NetbelastingParallelAsBefore, GeneratedFeederWithOneThreeAndEightWorkers) {
+  const std::string file = ls_test::WriteProfileCsv("uitkomsten", 97, {"K*.H1", "T1"});
+  for (const int32_t workers : {1, 3, 8}) {
+    ls_test::TLSNet generated(12);
+    Check(*generated.t.net, ls_test::ProfileControl(file, true), lf_test::TestOptions(), workers, "gegenereerd-profiel",
+          workers == 1);
+  }
+  std::filesystem::remove(file);
+}
+
+// The low-voltage example along its profile, with the spread of its load types.
+TEST_F(NetbelastingAsBefore, ExampleAlongItsProfileWithOneThreeAndEightWorkers) {
+  for (const int32_t workers : {1, 3, 8}) {
+    const kortsluit_test::TBundledExample lv("laagspanning", VastFolder());
+    Check(*lv.net, ls_test::ProfileControl(Vast("laagspanning-profiel.csv"), true), ProgramOptions->Calc, workers,
+          "laagspanning-profiel", workers == 1);
+  }
+}
+
+// The year modes (with the tap search of every year of the medium-voltage example) and the
+// tap search over a profile, with a battery that carries its charge from moment to moment.
+TEST_F(NetbelastingAsBefore, YearModesAndTapSearches) {
+  {
+    const kortsluit_test::TBundledExample lv("laagspanning", VastFolder());
+    Check(*lv.net, ls_test::YearControl(sbLSperiode, 2, false), ProgramOptions->Calc, 1, "laagspanning-periode");
+  }
+  {
+    const kortsluit_test::TBundledExample mv("middenspanning", VastFolder());
+    Check(*mv.net, ls_test::YearControl(sbLSdual, 4, true), ProgramOptions->Calc, 1, "middenspanning-trapstanden");
+  }
+  const std::string file = ls_test::WriteProfileCsv("uitkomsten-taps", 41, {"K*.H1"});
+  ls_test::TLSNet generated(6);
+  ls_test::AddBattery(generated, 40.5);
+  TLSControl c = ls_test::ProfileControl(file, true);
+  c.TrapstandenAanpassen = true;
+  Check(*generated.t.net, c, lf_test::TestOptions(), 4, "gegenereerd-trapstanden");
+  std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace netbelastinguitkomsten_test
+}  // namespace wexa
