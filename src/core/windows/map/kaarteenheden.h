@@ -48,7 +48,7 @@ struct TKaartBeeld {
   double mpix = 1;
   double OffsetX = 0, OffSetY = 0;
   int32_t MapX = 0, MapY = 0;
-  int32_t UnitShiftX = 0, UnitShiftY = 0;
+  double UnitShiftX = 0, UnitShiftY = 0;  // pan not yet taken into the grid, in tiles
   double TileGridOffsetX = 0, TileGridOffsetY = 0;
   int32_t UnitsX = 0, UnitsY = 0;
   int32_t UnitOffX1 = 0, UnitOffX2 = 0, UnitOffY1 = 0, UnitOffY2 = 0;

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "core/model/options.h"
+#include "core/model/texthelpers.h"
 #include "core/model/tokenizer.h"
 #include "core/windows/main/instellingen.h"
 #include "core/windows/map/geheimopslag.h"
@@ -37,12 +38,12 @@ const char* const kWMS = "WMS Overlays Loaded";
 
 // One key of the file: where it lives and which field it holds, in the file's order. Colours
 // are kept apart from integers by their field type.
-using TVeld = std::variant<std::string TRZOptions::*, int32_t TRZOptions::*, uint32_t TRZOptions::*,
+using TOptieVeld = std::variant<std::string TRZOptions::*, int32_t TRZOptions::*, uint32_t TRZOptions::*,
                            bool TRZOptions::*, double TRZOptions::*>;
 struct TSleutel {
   const char* Sectie;
   const char* Naam;
-  TVeld Veld;
+  TOptieVeld Veld;
   bool AlleenLezen;
 };
 
@@ -138,13 +139,6 @@ void SchrijfSleutel(const TRZOptions& o, TCustomIniFile& ini, const TSleutel& s)
         else ini.WriteString(s.Sectie, s.Naam, FormatGeneral(v, '.'));  // always a point
       },
       s.Veld);
-}
-
-std::string Gequote(const std::string& tekst) {
-  std::string t = tekst;
-  for (char& c : t)
-    if (c == '\'') c = '_';
-  return "'" + t + "'";
 }
 
 std::string B(bool b) { return b ? "1" : "0"; }
@@ -294,13 +288,13 @@ void CopyRZOptions(const TRZOptions& s, TRZOptions& d) {
 }
 
 std::string KMLOverlayToText(const TKMLOverlay& k) {
-  return Gequote(k.FileName) + " " + B(k.Visible) + " " + std::to_string(static_cast<int32_t>(k.Color)) + " " +
+  return QuoteWithApostrophes(k.FileName, true) + " " + B(k.Visible) + " " + std::to_string(static_cast<int32_t>(k.Color)) + " " +
          std::to_string(k.Linewidth) + " " + std::to_string(k.Pointsize) + " " + std::to_string(k.TextSize) + " " +
          std::to_string(k.PmRadius) + " " + std::to_string(k.PmAlpha) + " " + std::to_string(k.Zoomlevel);
 }
 
 std::string WMSOverlayToText(const TWMSOverlay& w) {
-  return Gequote(w.ServerURL) + " " + Gequote(w.LayerTitle) + " " + Gequote(w.LayerName) + " " + B(w.Visible) + " " +
+  return QuoteWithApostrophes(w.ServerURL, true) + " " + QuoteWithApostrophes(w.LayerTitle, true) + " " + QuoteWithApostrophes(w.LayerName, true) + " " + B(w.Visible) + " " +
          B(w.Transparant) + " " + std::to_string(w.Alpha) + " " + std::to_string(w.ImageType) + " " +
          std::to_string(w.CoordType) + " " + std::to_string(w.Zoomlevel);
 }
