@@ -70,6 +70,8 @@ struct TRZOptions {
   std::string RecordingWFSPart = "/recordings/wfs?";
   bool VazevUseProxy = false;
   std::string VazevProxy = "hostnaam:poort";
+  // The slippy-tile server (scheme and host); empty: the public server of the style.
+  std::string TegelServer;
   bool GeenSetFile = false;        // read only
   bool HoofdkabelPointed = false;  // read only
   // The password was read from a settings file (an old plain value or a preset): the next
