@@ -14,6 +14,7 @@
 #include "gui/main/fkardon.h"
 #include "gui/main/fmemo.h"
 #include "gui/main/fstringgrid.h"
+#include "gui/map/froutara.h"
 #include "gui/network/fbeeld.h"
 #include "gui/network/fbeveiligingen.h"
 #include "gui/network/fwizard.h"
@@ -89,6 +90,9 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
     form->Venster().Afdruk.PlotPagina = PlotPage;
     form->Venster().NetwerkDialogen.RapportOpties = [form](bool bladKeuze) { return ShowReportOptions(form, bladKeuze); };
     KoppelNetwerkDialogen(form->Venster(), form);
+    form->Venster().Omgeving.KaartBijwerken = [](bool coordinaten) {
+      if (TRoutaraForm* kaart = TRoutaraForm::Instance(false)) kaart->DoUpdate(coordinaten);
+    };
     KoppelResultaatDialogen(form->Venster(), form);
     form->Venster().Tools.MacroEditor = [](TNetwerk& netwerk, TSheet* sheet) { OpenMacroEditor(&netwerk, sheet); };
     form->Venster().Tools.Beveiligingen = [](TNetwerk& netwerk, TSheet* sheet) {
@@ -127,6 +131,7 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
   };
   koppelingen.Wizard = [] { return TWizardForm::Instance().exec() == QDialog::Accepted; };
   KoppelRekenhulpen(koppelingen);
+  KoppelRoutara(koppelingen);
   // With a network open the editor works on the active one; without, it edits files only.
   koppelingen.MacroEditor = [](TNetwerkVensterPoort* actief) {
     if (actief) {
