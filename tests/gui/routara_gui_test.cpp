@@ -76,7 +76,7 @@ bool Wacht(TRoutaraForm& f, int ms) {
   while (t.elapsed() < ms) {
     QCoreApplication::processEvents();
     f.VerwerkTegels();
-    if (f.TegelsGeladen() + f.TegelsMislukt() > 0 && f.StatusTekst(4) != "..." && t.elapsed() > 300) return true;
+    if (f.TegelsGeladen() + f.TegelsMislukt() > 0 && f.TegelsKlaar()) return true;
     QThread::msleep(20);
   }
   return false;

@@ -242,9 +242,13 @@ void TRoutaraForm::VraagTegels() {
   tegelTimer_->start();
 }
 
+bool TRoutaraForm::TegelsKlaar() const { return !lader_ || (lader_->Klaar() && !tegelTimer_->isActive()); }
+
 void TRoutaraForm::VerwerkTegels() {
   if (!lader_) return;
   bool nieuw = false;
+  // Done is asked before the results are taken, so none that came meanwhile is left behind.
+  const bool klaar = lader_->Klaar();
   for (TTegelResultaat& r : lader_->Haal()) {
     if (r.Gelukt) {
       QImage img;
@@ -257,7 +261,7 @@ void TRoutaraForm::VerwerkTegels() {
     }
     ++mislukt_;
   }
-  if (lader_->Klaar()) {
+  if (klaar) {
     tegelTimer_->stop();
     if (mislukt_ > 0 && geladen_ == 0)
       panelen_[4]->setText(QS(Vertaal("Geen kaarttegels: effen achtergrond")));

@@ -44,6 +44,8 @@ class TRoutaraForm : public QMainWindow {
   // Tiles fetched or read so far, and failures (tests).
   int TegelsGeladen() const { return geladen_; }
   int TegelsMislukt() const { return mislukt_; }
+  // Every tile asked for has been handled and its result taken in.
+  bool TegelsKlaar() const;
   void VerwerkTegels();
 
  protected:
