@@ -443,6 +443,7 @@ TNetwerkForm::~TNetwerkForm() {
   randTimer_->stop();
   backupTimer_->stop();
   monitorTimer_->stop();
+  if (KaartSluit) KaartSluit(venster_.get());
   // The logic's hooks point into this widget: none may run while it goes.
   venster_->Omgeving = {};
   venster_.reset();

@@ -55,6 +55,8 @@ class TNetwerkForm : public QWidget {
   ~TNetwerkForm() override;
 
   TNetwerkVenster& Venster() { return *venster_; }
+  // Called as a network window closes, before its network goes (the map lets go of it).
+  static inline std::function<void(TNetwerkVenster*)> KaartSluit;
   TNetwerkTekening* Tekening() const { return tekening_; }
   QTabBar* Bladen() const { return bladen_; }
   // The tabs follow the window logic's sheet list (called after every change it reports).

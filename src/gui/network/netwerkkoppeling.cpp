@@ -15,6 +15,7 @@
 #include "gui/main/fkardon.h"
 #include "gui/main/fmemo.h"
 #include "gui/main/fstringgrid.h"
+#include "gui/map/froutara.h"
 #include "gui/network/fbeeld.h"
 #include "gui/editors/collectief.h"
 #include "gui/editors/elementkoppeling.h"
@@ -97,6 +98,9 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
     form->Venster().Afdruk.PlotPagina = PlotPage;
     form->Venster().NetwerkDialogen.RapportOpties = [form](bool bladKeuze) { return ShowReportOptions(form, bladKeuze); };
     KoppelNetwerkDialogen(form->Venster(), form);
+    form->Venster().Omgeving.KaartBijwerken = [](bool coordinaten) {
+      if (TRoutaraForm* kaart = TRoutaraForm::Instance(false)) kaart->DoUpdate(coordinaten);
+    };
     KoppelResultaatDialogen(form->Venster(), form);
     form->Venster().Tools.MacroEditor = [](TNetwerk& netwerk, TSheet* sheet) { OpenMacroEditor(&netwerk, sheet); };
     form->Venster().Tools.Beveiligingen = [](TNetwerk& netwerk, TSheet* sheet) {
@@ -145,6 +149,7 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
     viewer.exec();
     if (viewer.OpnieuwIngelezen()) TWizardForm::Instance().Reset();
   };
+  KoppelRoutara(koppelingen);
   // With a network open the editor works on the active one; without, it edits files only.
   koppelingen.MacroEditor = [](TNetwerkVensterPoort* actief) {
     if (actief) {

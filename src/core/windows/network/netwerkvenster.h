@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/windows/network/muis.h"
 #include "core/windows/main/bureaubladbestand.h"
 #include "core/editing/undo.h"
 #include "core/model/berekening.h"
@@ -48,10 +49,6 @@ enum TSizeCoordinaat : uint8_t { X1, Y1, X2, Y2 };
 enum TNetwerkMode : uint8_t { nmEdit, nmResult };
 
 // Mouse buttons and the keys held with them.
-enum class TMuisKnop : uint8_t { Links, Rechts, Midden };
-struct TToetsen {
-  bool Shift = false, Ctrl = false, Alt = false;
-};
 
 // Keys the window handles.
 enum class TToets : uint8_t {

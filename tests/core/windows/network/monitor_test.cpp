@@ -26,6 +26,7 @@
 #include "core/model/vrijgeven.h"
 #include "core/windows/network/monitor.h"
 #include "core/windows/network/netwerkvenster.h"
+#include "lusserver.h"
 #include "platform/uifake.h"
 
 namespace wexa {
@@ -149,79 +150,20 @@ TEST(MonitorAdres, OnlyAHostAndAPort) {
   }
 }
 
-// A small HTTP server on 127.0.0.1: answers by the path, records every request line and
-// user agent; "stil" accepts and never answers.
-class TTestServer {
- public:
-  TTestServer() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    int ja = 1;
-    setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &ja, sizeof ja);
-    bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    listen(fd_, 16);
-    socklen_t l = sizeof a;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &l);
-    Poort = ntohs(a.sin_port);
-    thread_ = std::thread([this] { Loop(); });
-  }
-  ~TTestServer() {
-    stop_ = true;
-    shutdown(fd_, SHUT_RDWR);
-    close(fd_);
-    thread_.join();
-    for (int c : stil_) close(c);
-  }
-  std::vector<std::string> Verzoeken() {
-    std::lock_guard<std::mutex> lock(m_);
-    return verzoeken_;
-  }
-  uint16_t Poort = 0;
-
- private:
-  void Loop() {
-    while (!stop_) {
-      const int c = accept(fd_, nullptr, nullptr);
-      if (c < 0) return;
-      std::string verzoek;
-      char buf[2048];
-      while (verzoek.find("\r\n\r\n") == std::string::npos) {
-        const ssize_t k = recv(c, buf, sizeof buf, 0);
-        if (k <= 0) break;
-        verzoek.append(buf, static_cast<size_t>(k));
-      }
-      {
-        std::lock_guard<std::mutex> lock(m_);
-        verzoeken_.push_back(verzoek);
-      }
-      std::string antwoord;
-      if (verzoek.find("/stil/") != std::string::npos) {
-        stil_.push_back(c);
-        continue;
-      }
-      if (verzoek.find("/omleiding/") != std::string::npos) {
-        antwoord = "HTTP/1.1 302 Found\r\nLocation: /Absolute/net/calc1/rtd/goed/disp_Urms\r\nContent-Length: 0\r\n"
-                   "Connection: close\r\n\r\n";
-      } else {
-        std::string body = verzoek.find("/groot/") != std::string::npos ? std::string(100000, 'x') + "=\"1\""
+// The device's answers by the path; "stil" accepts and never answers.
+std::string DeviceAntwoord(const std::string& verzoek) {
+  if (verzoek.find("/stil/") != std::string::npos) return {};
+  if (verzoek.find("/omleiding/") != std::string::npos)
+    return "HTTP/1.1 302 Found\r\nLocation: /Absolute/net/calc1/rtd/goed/disp_Urms\r\nContent-Length: 0\r\n"
+           "Connection: close\r\n\r\n";
+  const std::string body = verzoek.find("/groot/") != std::string::npos ? std::string(100000, 'x') + "=\"1\""
                            : verzoek.find("/hoog/") != std::string::npos ? "<v>=\"300\""
                            : verzoek.find("Irms") != std::string::npos   ? "<v>=\"120\""
                                                                          : "<v>=\"230\"";
-        antwoord = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
-                   body;
-      }
-      send(c, antwoord.data(), antwoord.size(), MSG_NOSIGNAL);
-      close(c);
-    }
-  }
-  int fd_ = -1;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-  std::mutex m_;
-  std::vector<std::string> verzoeken_;
-  std::vector<int> stil_;
+  return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+struct TTestServer : test::TLusServer {
+  TTestServer() : TLusServer(DeviceAntwoord) {}
 };
 
 TEST_F(Monitor, ThePollerAsksOnlyTheDevicesAndColoursTheAnswers) {

@@ -1,0 +1,38 @@
+#include "core/windows/map/kaartnetwerk.h"
+
+#include "core/windows/network/netwerkvenster.h"
+
+namespace wexa {
+
+TNetwerk* TKaartNetwerkAdapter::Netwerk() { return venster_.Netwerk(); }
+const TSheet* TKaartNetwerkAdapter::ActiveSheet() const { return venster_.ActiveSheet; }
+bool TKaartNetwerkAdapter::InResultMode() const { return venster_.NetwerkMode == nmResult; }
+TBerekening TKaartNetwerkAdapter::ActiveResultaat() const { return venster_.ActiveResultaat; }
+bool TKaartNetwerkAdapter::GeografieExternalToBeChanged(TKardonObject* object) {
+  return venster_.GeografieExternalToBeChanged(object);
+}
+void TKaartNetwerkAdapter::GeografieExternalChanged() { venster_.GeografieExternalChanged(); }
+bool TKaartNetwerkAdapter::ElektroExternalToBeChanged(TKardonObject* object) {
+  return venster_.ElektroExternalToBeChanged(object);
+}
+void TKaartNetwerkAdapter::ElektroExternalChanged() { venster_.ElektroExternalChanged(); }
+bool TKaartNetwerkAdapter::AddOneKardonObject(TKardonObject* object, TKardonObjectPresentatie* presentatie) {
+  return venster_.AddOneKardonObject(object, presentatie);
+}
+void TKaartNetwerkAdapter::SelectedExternalChanged() { venster_.SelectedExternalChanged(); }
+bool TKaartNetwerkAdapter::GeoGrafischInlussen(TKabel* kabel, double gx, double gy, double afstand,
+                                               TKnooppunt* knooppunt) {
+  return venster_.GeoGrafischInlussen(kabel, gx, gy, afstand, knooppunt);
+}
+bool TKaartNetwerkAdapter::EditOneKardonObject(TKardonObject* object) {
+  return venster_.EditOneKardonObject(object, nullptr, true, true);
+}
+bool TKaartNetwerkAdapter::MOpenNetwerk(const std::string& fileName) { return venster_.MOpenNetwerk(fileName, 0); }
+void TKaartNetwerkAdapter::ShowSheetByName(const std::string& name) { venster_.ShowSheetByName(name); }
+void TKaartNetwerkAdapter::MEditUndo() { venster_.MEditUndo(0); }
+void TKaartNetwerkAdapter::MEditRedo() { venster_.MEditRedo(0); }
+bool TKaartNetwerkAdapter::CanUndo() const { return !venster_.UndoSessions.empty(); }
+bool TKaartNetwerkAdapter::CanRedo() const { return !venster_.RedoSessions.empty(); }
+void TKaartNetwerkAdapter::Focus() { venster_.FormActivate(); }
+
+}  // namespace wexa

@@ -1,0 +1,79 @@
+// What the map window asks of one network window: its network, active sheet and mode, and
+// the entry points through which the map changes the network (the brackets that record undo,
+// new objects, selection, opening and the undo commands). The map reaches network windows only
+// through this interface; tests fake it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/model/berekening.h"
+
+namespace wexa {
+
+struct TKardonObject;
+struct TKardonObjectPresentatie;
+struct TKabel;
+struct TKnooppunt;
+struct TNetwerk;
+struct TSheet;
+class TNetwerkVenster;
+
+class TKaartNetwerkVenster {
+ public:
+  virtual ~TKaartNetwerkVenster() = default;
+  virtual TNetwerk* Netwerk() = 0;
+  virtual const TSheet* ActiveSheet() const = 0;
+  virtual bool InResultMode() const = 0;
+  virtual TBerekening ActiveResultaat() const = 0;
+
+  // Geographic changes ("Geografisch bewerken") and electrical ones ("Object bewerken"): the
+  // first call opens the undo session (false: refused, change nothing), the second confirms.
+  virtual bool GeografieExternalToBeChanged(TKardonObject* object) = 0;
+  virtual void GeografieExternalChanged() = 0;
+  virtual bool ElektroExternalToBeChanged(TKardonObject* object) = 0;
+  virtual void ElektroExternalChanged() = 0;
+  virtual bool AddOneKardonObject(TKardonObject* object, TKardonObjectPresentatie* presentatie) = 0;
+  virtual void SelectedExternalChanged() = 0;
+  virtual bool GeoGrafischInlussen(TKabel* kabel, double gx, double gy, double afstand, TKnooppunt* knooppunt) = 0;
+  virtual bool EditOneKardonObject(TKardonObject* object) = 0;
+  virtual bool MOpenNetwerk(const std::string& fileName) = 0;
+  virtual void ShowSheetByName(const std::string& name) = 0;
+  virtual void MEditUndo() = 0;
+  virtual void MEditRedo() = 0;
+  virtual bool CanUndo() const = 0;
+  virtual bool CanRedo() const = 0;
+  // Gives the keyboard focus to the window (and brings it to the front).
+  virtual void Focus() = 0;
+};
+
+// The adapter over the program's network window.
+class TKaartNetwerkAdapter : public TKaartNetwerkVenster {
+ public:
+  explicit TKaartNetwerkAdapter(TNetwerkVenster& venster) : venster_(venster) {}
+  TNetwerk* Netwerk() override;
+  const TSheet* ActiveSheet() const override;
+  bool InResultMode() const override;
+  TBerekening ActiveResultaat() const override;
+  bool GeografieExternalToBeChanged(TKardonObject* object) override;
+  void GeografieExternalChanged() override;
+  bool ElektroExternalToBeChanged(TKardonObject* object) override;
+  void ElektroExternalChanged() override;
+  bool AddOneKardonObject(TKardonObject* object, TKardonObjectPresentatie* presentatie) override;
+  void SelectedExternalChanged() override;
+  bool GeoGrafischInlussen(TKabel* kabel, double gx, double gy, double afstand, TKnooppunt* knooppunt) override;
+  bool EditOneKardonObject(TKardonObject* object) override;
+  bool MOpenNetwerk(const std::string& fileName) override;
+  void ShowSheetByName(const std::string& name) override;
+  void MEditUndo() override;
+  void MEditRedo() override;
+  bool CanUndo() const override;
+  bool CanRedo() const override;
+  void Focus() override;
+  TNetwerkVenster& Venster() { return venster_; }
+
+ private:
+  TNetwerkVenster& venster_;
+};
+
+}  // namespace wexa

@@ -1,0 +1,930 @@
+#include "core/windows/map/kaartvenster.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "core/engineering/geo.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/predicaten.h"
+#include "core/model/takken.h"
+#include "core/windows/main/instellingen.h"
+#include "core/windows/map/geheimopslag.h"
+#include "core/windows/map/interncoordinaten.h"
+#include "core/windows/map/kaartnetwerk.h"
+#include "core/windows/map/routaraopties.h"
+#include "core/windows/map/scenepoort.h"
+#include "platform/numtext.h"
+#include "platform/ui.h"
+#include "platform/utf8.h"
+#include "platform/vertaal.h"
+
+namespace wexa {
+
+namespace {
+
+constexpr double kGeenMin = 2147483647.0, kGeenMax = -2147483647.0;
+
+bool MapBestaat(const std::string& map) {
+  std::error_code ec;
+  return !map.empty() && std::filesystem::is_directory(map, ec);
+}
+
+// A cache folder: the setting when it exists, else the temporary folder's default (made when
+// missing) with the message of a setting that no longer exists.
+void CacheMap(std::string& instelling, const std::string& tempMap, const char* naam, const char* melding) {
+  if (!instelling.empty() && MapBestaat(instelling)) return;
+  if (!instelling.empty()) UI().MessageDlg(Vertaal(melding), TMsgDlgType::mtInformation, mbOK);
+  instelling = tempMap + naam;
+  std::error_code ec;
+  std::filesystem::create_directories(instelling, ec);
+}
+
+struct TObjectKader {
+  double xmin = kGeenMin, xmax = kGeenMax, ymin = kGeenMin, ymax = kGeenMax;
+  void Voeg(double x, double y) {
+    if (x == -1 && y == -1) return;  // not placed
+    xmin = std::min(xmin, x), xmax = std::max(xmax, x), ymin = std::min(ymin, y), ymax = std::max(ymax, y);
+  }
+};
+
+// The file dialogs of net-location files.
+TFileChoice NetlocatieKeuze(const char* titel) {
+  TFileChoice keuze;
+  keuze.DefaultExt = "nlf";
+  keuze.Filter = Vertaal("Netlocatiebestanden (*.nlf)|*.nlf");
+  keuze.Title = Vertaal(titel);
+  return keuze;
+}
+
+}  // namespace
+
+TKaartVenster::TKaartVenster(TRZOptions& opties) : Opties(opties) { UpdateActions(); }
+
+std::vector<TKaartNetwerkVenster*> TKaartVenster::Vensters() const {
+  return NetwerkVensters ? NetwerkVensters() : std::vector<TKaartNetwerkVenster*>{};
+}
+
+void TKaartVenster::Status(int32_t panel, const std::string& tekst) const {
+  if (StatusPanel) StatusPanel(panel, tekst);
+}
+
+// ---- Lifecycle ----
+
+bool TKaartVenster::SetUp(const std::string& tempMap) {
+  if (AlreadySetup) return true;
+  LoadRZOptions(Opties, ProgrammaRZOptieMappen(), GeheimOpslag());
+  ZetTegelSchema(Beeld, Opties.CoordSysteem == 0 ? 0 : 1);
+  FalkMapAvailable = FotoTilesAvailable = Beeld.CoordSysteem == 0;
+  CacheMap(Opties.MapTileCache, tempMap, "MapTileCache",
+           "De ingestelde directory naar de lokale cache t.b.v. de kaarttegels is niet (meer) toegankelijk");
+  CacheMap(Opties.FotoDataMap, tempMap, "FotoTileCache",
+           "De ingestelde directory naar de lokale cache t.b.v. de fototegels is niet (meer) toegankelijk");
+  SetMapBounds(Beeld, Opties.MinLat, Opties.MaxLat, Opties.MinLon, Opties.MaxLon);
+  TheNetlocatieBestand.clear();
+  if (!Opties.LastBestanden.Empty()) LoadNetlocatieFile(Opties.LastBestanden[Opties.LastBestanden.Count() - 1]);
+  for (std::string_view n : {"OntladingsViewActn", "PatroonViewActn", "KnptRouteActn"}) Acties[n].Checked = false;
+  Acties["LoadDistrTrafoActn"].Visible = false;
+  for (std::string_view n : {"LoadGenActn", "ColorRangeUActn", "LFfilterIActn", "LFfilterUActn", "PQViewPActn"})
+    Acties[n].Checked = true;
+  AlreadySetup = true;
+  UpdateActions();
+  return true;
+}
+
+void TKaartVenster::FormShow(int32_t breedte, int32_t hoogte) {
+  Zichtbaar = true;
+  bDraggingMap = bDraggingStation = bDrawSelectionRectangle = bWheel = false;
+  bNetlocatieConfigChanged = false;
+  Beeld.Breedte = std::max(1, breedte);
+  Beeld.Hoogte = std::max(1, hoogte);
+  angle_y = angle_z = 0;
+  MaakTegelRaster(Beeld, MapUnits, MapUnitIndexes);
+  for (TKaartNetwerkVenster* v : Vensters()) ZetInterneCoordinaten(v->Netwerk(), Beeld.CoordSysteem);
+  ZoomNetwerk();
+  UpdateActions();
+}
+
+void TKaartVenster::Resize(int32_t breedte, int32_t hoogte) {
+  if (breedte == Beeld.Breedte && hoogte == Beeld.Hoogte) return;
+  Beeld.Breedte = std::max(1, breedte);
+  Beeld.Hoogte = std::max(1, hoogte);
+  MaakTegelRaster(Beeld, MapUnits, MapUnitIndexes);
+  if (Zichtbaar) ResetTileGrid();
+}
+
+bool TKaartVenster::FormCloseQuery() {
+  if (!bNetlocatieConfigChanged) return true;
+  const TModalResult r = UI().MessageDlg(Vertaal("Wilt u de wijzigingen in de netlocaties opslaan?"),
+                                         TMsgDlgType::mtConfirmation, mbYesNoCancel);
+  if (r == mrCancel) return false;
+  if (r != mrYes) return true;
+  if (!TheNetlocatieBestand.empty()) return SaveNetlocatieFile(TheNetlocatieBestand);
+  TFileChoice keuze = NetlocatieKeuze("Netlocatiebestand opslaan");
+  std::string pad;
+  if (UI().ChooseSaveFile(keuze, pad)) return SaveNetlocatieFile(pad);
+  return true;
+}
+
+void TKaartVenster::FormClose(const std::string& werkmap) {
+  Zichtbaar = false;
+  AlreadySetup = false;
+  for (auto* a : {&SceneRecords.TakLines, &SceneRecords.UitklapLijnen, &SceneRecords.PointedLines}) a->Leeg();
+  SceneRecords.KnoopCircles.Leeg();
+  SceneRecords.Aansluitpunten.Leeg();
+  SceneRecords.Geopunten.Leeg();
+  SceneRecords.Mofpunten.Leeg();
+  SceneRecords.MeasuredLines.Leeg();
+  if (!SaveRZOptions(Opties, werkmap, {}, {}, GeheimOpslag()))
+    UI().MessageDlg(Vertaal("Fout bij schrijven naar") + " " + werkmap + "Routara.ini.", TMsgDlgType::mtError, mbOK);
+}
+
+// ---- Actions ----
+
+void TKaartVenster::UpdateActions() {
+  TKaartActieInvoer in;
+  const auto vensters = Vensters();
+  TKaartNetwerkVenster* voor = vensters.empty() ? nullptr : vensters.front();
+  in.NetwerkVenster = voor != nullptr;
+  in.VoorsteHeeftNetwerk = voor && voor->Netwerk();
+  if (in.VoorsteHeeftNetwerk) {
+    const TZichtFilter f = Filter();
+    const TNetwerk& n = *voor->Netwerk();
+    auto geselecteerd = [&](const auto& lijst) {
+      return std::any_of(lijst.begin(), lijst.end(),
+                         [&](const TKardonObject* o) { return o && o->Selected && IsObjectShown(o, voor, f); });
+    };
+    in.GeselecteerdGetoond = geselecteerd(n.KnoopLijst) || geselecteerd(n.TakLijst);
+    in.InResultMode = voor->InResultMode();
+    in.ActiveResultaat = voor->ActiveResultaat();
+    in.CanUndo = voor->CanUndo();
+    in.CanRedo = voor->CanRedo();
+  }
+  in.CoordSysteem = Beeld.CoordSysteem;
+  in.FotosTonen = Opties.FotosTonen;
+  in.EditModeEnabled = Opties.EditModeEnabled;
+  in.PatroonModeEnabled = Opties.PatroonModeEnabled;
+  in.OntladingModeEnabled = Opties.OntladingModeEnabled;
+  in.FalkMapAvailable = FalkMapAvailable;
+  in.Pushpins = SceneRecords.PushPins.Count;
+  in.MeasuredLines = SceneRecords.MeasuredLines.Count;
+  in.NetlocatieBestand = !TheNetlocatieBestand.empty();
+  in.NetlocatieGewijzigd = bNetlocatieConfigChanged;
+  TKaartActieUitvoer uit = wexa::UpdateActions(Acties, in);
+  Acties = std::move(uit.Acties);
+  Opties.FotosTonen = uit.FotosTonen;
+}
+
+// ---- The view ----
+
+void TKaartVenster::Grondpunt(double sx, double sy, double& x, double& y) const {
+  if (ScreenToGround) ScreenToGround(sx, sy, x, y);
+  else ScreenToMap(Beeld, x, y, sx, sy);
+}
+
+bool TKaartVenster::KanInzoomen() const {
+  const int32_t laagste = Beeld.CoordSysteem == 0 ? (Opties.FotosTonen ? -1 : 1) : 0;
+  return Beeld.zl > laagste || Beeld.zz < 1.95;
+}
+
+bool TKaartVenster::SetZoom(double stap) {
+  double& zz = Beeld.zz;
+  int32_t& zl = Beeld.zl;
+  if (zz > 0.0001 && zl <= 1) {
+    for (int i = 0; i < 10; ++i) zz += zz <= 1 ? stap / 20 : zz <= 1.8 ? stap / 50 : stap / 100;
+  } else {
+    zz += stap;
+  }
+  if (zl >= Beeld.MaxZoomlevel && zz < -2) zz = -2;
+  const int32_t oud = zl;
+  const bool fotos = Beeld.CoordSysteem == 0 && Opties.FotosTonen;
+  if (zz > 0) {
+    if (!fotos) {
+      const int32_t laagste = Beeld.CoordSysteem == 0 ? 1 : 0;
+      if (zl > laagste) {
+        zz -= 2;
+        zl -= 1;
+      } else if (zz > 1.95) {
+        zz = 1.95;
+      }
+    } else if (zl >= 2) {
+      zz -= 2;
+      zl -= 1;
+      bFoto10 = bFoto50 = bFotosThisZoomlevel = false;
+    } else if (zl == 1) {
+      zz = -1.9;
+      zl = 0;
+      bFoto50 = bFotosThisZoomlevel = true;
+    } else if (zl == 0) {
+      if (zz >= 1.2) {
+        zz = -2;
+        zl = -1;
+        bFoto50 = false;
+        bFoto10 = bFotosThisZoomlevel = true;
+      }
+    } else if (zz > 1.95) {
+      zz = 1.95;
+    }
+  }
+  if (zz < -2 && zl < Beeld.MaxZoomlevel) {
+    if (Beeld.CoordSysteem == 0) {
+      if (zl == -1) {
+        bFoto10 = false;
+        bFoto50 = bFotosThisZoomlevel = true;
+        zz = 1.9;
+      } else {
+        zz += 2;
+        bFoto50 = bFotosThisZoomlevel = false;
+        if (zl != 0) bFoto10 = false;
+      }
+    } else {
+      zz += 2;
+    }
+    zl += 1;
+  }
+  if (zl != oud) {
+    ResetTileGrid();
+    return true;
+  }
+  return false;
+}
+
+int32_t TKaartVenster::EenheidIndex(int32_t c, int32_t r) const {
+  const int32_t sc = (c + MapFirstIndexX) % Beeld.UnitsX, sr = (r + MapFirstIndexY) % Beeld.UnitsY;
+  return Beeld.UnitsY * sc + sr;
+}
+
+void TKaartVenster::ZetEenheid(TMapUnit& u, int32_t x, int32_t y) {
+  const double e = Beeld.mpix * Beeld.TileSize;
+  if (Beeld.CoordSysteem == 0) {
+    u.Xmin = (x + Beeld.MapX - Beeld.UnitOffX1) * e + rasterOrgX_;
+    u.Xmax = (x + Beeld.MapX - Beeld.UnitOffX2) * e + rasterOrgX_;
+    u.Ymin = (y + Beeld.MapY - Beeld.UnitOffY1) * e + rasterOrgY_;
+    u.Ymax = (y + Beeld.MapY - Beeld.UnitOffY2) * e + rasterOrgY_;
+  } else {
+    u.XTile = x - Beeld.UnitOffX1 + XTileMid;
+    u.YTile = YTileMid + Beeld.UnitOffY1 - y;
+  }
+  u.Zoomlevel = Beeld.zl;
+  u.Scale = Beeld.mpix;
+  u.NeedUpdate = true;
+  u.WMSLoading = u.MapLoading = false;
+  u.Foto = Opties.FotosTonen && bFotosThisZoomlevel && Beeld.CoordSysteem == 0;
+}
+
+void TKaartVenster::ZichtbareRechthoek() {
+  const TKaartBeeld& b = Beeld;
+  if (b.UnitsX <= 0 || b.UnitsY <= 0) return;
+  const TMapUnit& eerste = MapUnits.at(static_cast<std::size_t>(EenheidIndex(0, 0)));
+  const TMapUnit& laatste = MapUnits.at(static_cast<std::size_t>(EenheidIndex(b.UnitsX - 1, b.UnitsY - 1)));
+  if (b.CoordSysteem == 0) {
+    TileMapXmin = eerste.Xmin, TileMapYmin = eerste.Ymin, TileMapXmax = laatste.Xmax, TileMapYmax = laatste.Ymax;
+    return;
+  }
+  XTileL = eerste.XTile, YTileB = eerste.YTile, XTileR = laatste.XTile, YTileT = laatste.YTile;
+  const int32_t z = GetTMSZoom(b.zl);
+  double la, lo;
+  GetOrgLatLonTile(XTileL, YTileT - 1, z, la, lo);
+  ConvertWGS84ToMercator(TileMapXmin, TileMapYmax, la, lo);
+  GetOrgLatLonTile(XTileR + 1, YTileB, z, la, lo);
+  ConvertWGS84ToMercator(TileMapXmax, TileMapYmin, la, lo);
+}
+
+void TKaartVenster::ResetTileGrid() {
+  TKaartBeeld& b = Beeld;
+  b.OffsetX += b.TileSize * b.UnitShiftX * b.mpix;
+  b.OffSetY -= b.TileSize * b.UnitShiftY * b.mpix;
+  b.mpix = bFoto10 ? 0.1 : bFoto50 ? 0.5 : GetMpix(b, b.zl);
+  xx = yy = 0;
+  b.MapX = b.MapY = MapFirstIndexX = MapFirstIndexY = 0;
+  b.UnitShiftX = b.UnitShiftY = 0;
+  const double e = b.TileSize * b.mpix;
+  double ox, oy;
+  if (b.CoordSysteem == 0) {
+    ox = rasterOrgX_ = std::floor(b.OffsetX / e) * e;
+    oy = rasterOrgY_ = std::floor(b.OffSetY / e) * e;
+  } else {
+    double lat, lon;
+    ConvertMercatorToWGS84(lat, lon, b.OffsetX, b.OffSetY);
+    const int32_t z = GetTMSZoom(b.zl);
+    GetXYTile(lat, lon, z, XTileMid, YTileMid);
+    double la, lo;
+    GetOrgLatLonTile(XTileMid, YTileMid, z, la, lo);  // the tile's south-west corner
+    ConvertWGS84ToMercator(ox, oy, la, lo);
+  }
+  b.TileGridOffsetX = (b.OffsetX - ox) / e;
+  b.TileGridOffsetY = (b.OffSetY - oy) / e;
+  if (MapUnits.size() < static_cast<std::size_t>(b.UnitsX) * static_cast<std::size_t>(b.UnitsY) + 2)
+    MaakTegelRaster(b, MapUnits, MapUnitIndexes);
+  for (int32_t y = 0; y < b.UnitsY; ++y)
+    for (int32_t x = 0; x < b.UnitsX; ++x) {
+      const int32_t i = b.UnitsY * x + y;
+      SetTileQuad(b, MapUnits, i, x, y);
+      ZetEenheid(MapUnits.at(static_cast<std::size_t>(i)), x, y);
+    }
+  ZichtbareRechthoek();
+  // Loading order: nearest the view centre first.
+  for (int32_t x = 0; x < b.UnitsX; ++x)
+    for (int32_t y = 0; y < b.UnitsY; ++y) {
+      auto& idx = MapUnitIndexes.at(static_cast<std::size_t>(b.UnitsY * x + y));
+      idx.Index = b.UnitsY * x + y;
+      idx.Afstand = std::hypot(x - b.UnitOffX1 + 0.5, y - b.UnitOffY1 + 0.5);
+    }
+  std::stable_sort(MapUnitIndexes.begin(), MapUnitIndexes.end(),
+                   [](const TMapUnitIndex& a, const TMapUnitIndex& c) { return a.Afstand < c.Afstand; });
+  if (TegelsNodig) TegelsNodig();
+  BuildScene(false);
+}
+
+void TKaartVenster::HerplaatsKolom(int32_t kolom) {
+  for (int32_t r = 0; r < Beeld.UnitsY; ++r) {
+    const int32_t i = EenheidIndex(kolom, r);
+    SetTileQuad(Beeld, MapUnits, i, kolom, r);
+    ZetEenheid(MapUnits.at(static_cast<std::size_t>(i)), kolom, r);
+  }
+}
+
+void TKaartVenster::HerplaatsRij(int32_t rij) {
+  for (int32_t c = 0; c < Beeld.UnitsX; ++c) {
+    const int32_t i = EenheidIndex(c, rij);
+    SetTileQuad(Beeld, MapUnits, i, c, rij);
+    ZetEenheid(MapUnits.at(static_cast<std::size_t>(i)), c, rij);
+  }
+}
+
+void TKaartVenster::GotoPosition(double dx, double dy) {
+  TKaartBeeld& b = Beeld;
+  xx += dx;
+  yy += dy;
+  b.UnitShiftX += dx;
+  b.UnitShiftY -= dy;
+  if (b.UnitsX <= 0 || b.UnitsY <= 0) return;
+  double west = -10, oost = 10, noord = 55, zuid = 40;
+  if (b.CoordSysteem == 1) {
+    const int32_t z = GetTMSZoom(b.zl);
+    GetOrgLatLonTile(XTileL, YTileT - 1, z, noord, west);
+    GetOrgLatLonTile(XTileR + 1, YTileB, z, zuid, oost);
+  }
+  const double e = b.TileSize * b.mpix;
+  bool verschoven = false;
+  // A whole tile passed: the column (or row) that fell off one side is laid out on the other.
+  if (b.UnitShiftX > 1 && Opties.MaxLon > oost) {
+    b.MapX += 1;
+    b.OffsetX += e;
+    XTileMid += 1;
+    MapFirstIndexX = (MapFirstIndexX + 1) % b.UnitsX;
+    b.UnitShiftX -= 1;
+    HerplaatsKolom(b.UnitsX - 1);
+    verschoven = true;
+  } else if (b.UnitShiftX < 0 && Opties.MinLon < west) {
+    b.MapX -= 1;
+    b.OffsetX -= e;
+    XTileMid -= 1;
+    MapFirstIndexX = (MapFirstIndexX + b.UnitsX - 1) % b.UnitsX;
+    b.UnitShiftX += 1;
+    HerplaatsKolom(0);
+    verschoven = true;
+  }
+  if (b.UnitShiftY > 1 && Opties.MinLat < zuid) {
+    b.MapY -= 1;
+    b.OffSetY -= e;
+    YTileMid += 1;
+    MapFirstIndexY = (MapFirstIndexY + b.UnitsY - 1) % b.UnitsY;
+    b.UnitShiftY -= 1;
+    HerplaatsRij(0);
+    verschoven = true;
+  } else if (b.UnitShiftY < 0 && Opties.MaxLat > noord) {
+    b.MapY += 1;
+    b.OffSetY += e;
+    YTileMid -= 1;
+    MapFirstIndexY = (MapFirstIndexY + 1) % b.UnitsY;
+    b.UnitShiftY += 1;
+    HerplaatsRij(b.UnitsY - 1);
+    verschoven = true;
+  }
+  if (verschoven) {
+    ZichtbareRechthoek();
+    if (TegelsNodig) TegelsNodig();
+  }
+}
+
+void TKaartVenster::ZoomToBox(double xmin, double xmax, double ymin, double ymax) {
+  TKaartBeeld& b = Beeld;
+  const bool leeg = xmin == kGeenMin && xmax == kGeenMax && ymin == kGeenMin && ymax == kGeenMax;
+  xmin = std::max(xmin, b.XKaartmin), xmax = std::min(xmax, b.XKaartmax);
+  ymin = std::max(ymin, b.YKaartmin), ymax = std::min(ymax, b.YKaartmax);
+  const bool fotos = b.CoordSysteem == 0 && Opties.FotosTonen;
+  double f = 0.1;
+  if (leeg) {
+    b.zl = b.MaxZoomlevel;
+    if (b.CoordSysteem == 0) ConvertWGS84ToRD(b.OffsetX, b.OffSetY, 52.156, 5.389);
+    else ConvertWGS84ToMercator(b.OffsetX, b.OffSetY, 52.156, 5.389);
+  } else {
+    f = std::max({(ymax - ymin) / std::max(1, b.Hoogte), (xmax - xmin) / std::max(1, b.Breedte), 0.1});
+    int32_t niveau = b.MaxZoomlevel;
+    for (int32_t z = fotos ? -1 : 1; z <= b.MaxZoomlevel; ++z)
+      if (f < GetMpix(b, z)) {
+        niveau = z;
+        break;
+      }
+    b.zl = std::min(niveau, b.MaxZoomlevel);
+    b.OffsetX = (xmin + xmax) / 2;
+    b.OffSetY = (ymin + ymax) / 2;
+  }
+  xx = yy = b.zz = 0;
+  zz_prev = 10;
+  b.MapX = b.MapY = MapFirstIndexX = MapFirstIndexY = 0;
+  b.UnitShiftX = b.UnitShiftY = 0;
+  b.mpix = GetMpix(b, b.zl);
+  bFoto10 = bFoto50 = bFotosThisZoomlevel = false;
+  const double r = (1 - f / b.mpix) * 2;
+  double g;
+  if (leeg) {
+    g = 0;  // nothing to fit: the whole map at the outermost level
+  } else if (!fotos) {
+    g = std::clamp(r - 0.2, -2.0, 1.9);
+  } else {
+    g = b.zl == -1 ? std::min(r - 2.2, 1.5) : std::min(r - 1.2, 0.0);
+    g = std::max(g, -2.0);
+    if (b.zl == -1) bFoto10 = bFotosThisZoomlevel = true;
+    if (b.zl == 0) bFoto50 = bFotosThisZoomlevel = true;
+    if (bFoto10) b.mpix = 0.1;
+    if (bFoto50) b.mpix = 0.5;
+  }
+  if (!SetZoom(g)) ResetTileGrid();
+}
+
+void TKaartVenster::ZoomNetwerk() {
+  const auto vensters = Vensters();
+  TObjectKader k;
+  if (!vensters.empty() && vensters.front()->Netwerk()) {
+    TKaartNetwerkVenster* v = vensters.front();
+    const TZichtFilter f = Filter();
+    for (const TKnooppunt* n : v->Netwerk()->KnoopLijst)
+      if (n && n->GX != 0 && n->GY != 0 && IsObjectShown(n, v, f)) k.Voeg(n->IX, n->IY);
+    for (const TTak* t : v->Netwerk()->TakLijst)
+      if (t && IsObjectShown(t, v, f))
+        for (const TGeoSerie& s : t->GeoSeriesLijst)
+          for (const TGeoPunt* p : s)
+            if (p && p->X != 0 && p->Y != 0) k.Voeg(p->IX, p->IY);
+  }
+  ZoomToBox(k.xmin, k.xmax, k.ymin, k.ymax);
+}
+
+void TKaartVenster::ZoomSelected() {
+  const auto vensters = Vensters();
+  TObjectKader k;
+  if (!vensters.empty() && vensters.front()->Netwerk()) {
+    TKaartNetwerkVenster* v = vensters.front();
+    const TZichtFilter f = Filter();
+    for (const TKnooppunt* n : v->Netwerk()->KnoopLijst) {
+      if (!n) continue;
+      if (n->Selected && n->GX != 0 && n->GY != 0 && IsObjectShown(n, v, f)) k.Voeg(n->IX, n->IY);
+      for (const TElement* e : n->ElementLijst)
+        if (auto* a = dynamic_cast<const TAansluiting*>(e); a && a->Selected && IsObjectShown(a, v, f)) {
+          if (a->GeoSerie.empty() && a->GX != 0 && a->GY != 0) k.Voeg(a->IX, a->IY);
+          for (const TGeoPunt* p : a->GeoSerie)
+            if (p && p->X != 0 && p->Y != 0) k.Voeg(p->IX, p->IY);
+        }
+    }
+    for (const TTak* t : v->Netwerk()->TakLijst) {
+      if (!t || !t->Selected || !IsObjectShown(t, v, f)) continue;
+      if (CountBranchGeoSeries(t) == 0) {
+        for (const TKnooppunt* n : {t->FirstKnoop, t->SecKnoop})
+          if (n && n->GX != 0 && n->GY != 0) k.Voeg(n->IX, n->IY);
+      }
+      for (const TGeoSerie& s : t->GeoSeriesLijst)
+        for (const TGeoPunt* p : s)
+          if (p && p->X != 0 && p->Y != 0) k.Voeg(p->IX, p->IY);
+    }
+  }
+  ZoomToBox(k.xmin, k.xmax, k.ymin, k.ymax);
+}
+
+// ---- Scene ----
+
+TZichtFilter TKaartVenster::Filter() const {
+  TZichtFilter f;
+  f.Beeld = &Beeld;
+  f.OnTopNetwerkform = OnTopNetwerkform;
+  f.SelectionOnly = Acties.Aan("SelectionOnlyActn");
+  f.ActiveTabsheet = Acties.Aan("ActiveTabsheetActn");
+  f.FilterUnom = Acties.Aan("FilterUnomActn");
+  f.UnomFilter = &SceneRecords.UnomFilter;
+  return f;
+}
+
+void TKaartVenster::BuildScene(bool bUpdateInterneCoordinaten) {
+  const auto vensters = Vensters();
+  OnTopNetwerkform = vensters.empty() ? nullptr : vensters.front();
+  if (bUpdateInterneCoordinaten && OnTopNetwerkform)
+    ZetInterneCoordinaten(OnTopNetwerkform->Netwerk(), Beeld.CoordSysteem);
+  TKaartScene& s = SceneRecords;
+  s.TakLines.Count = s.KnoopCircles.Count = s.Aansluitpunten.Count = 0;
+  s.gPointedKnoopCircles = 0;
+  const TZichtFilter f = Filter();
+  const uint32_t inactief = SceneColour(Opties.InactiefNetKleur, 192);
+  const float breedte = static_cast<float>(TrackBarBolletjes / 50.0 * 0.02);
+  auto eenheden = [&](double x, double y, float& ux, float& uy) {
+    double a, c;
+    CoordToMapUnits(Beeld, a, c, x, y);
+    ux = static_cast<float>(a);
+    uy = static_cast<float>(c);
+  };
+  // Windows behind the front one first, so the front network is drawn on top.
+  for (auto it = vensters.rbegin(); it != vensters.rend(); ++it) {
+    TKaartNetwerkVenster* v = *it;
+    TNetwerk* n = v->Netwerk();
+    if (!n) continue;
+    const bool voor = v == OnTopNetwerkform;
+    for (TTak* t : n->TakLijst) {
+      if (!t || !IsObjectShown(t, v, f)) continue;
+      auto lijn = [&](double x1, double y1, double x2, double y2, const TGeoSerie* serie) {
+        float a, b, c, d;
+        eenheden(x1, y1, a, b);
+        eenheden(x2, y2, c, d);
+        AddNetworkLines(s.TakLines, a, b, c, d, t, serie, nullptr, v, -1);
+        s.TakLines[s.TakLines.Count - 1].color =
+            voor ? SceneColour(t->Selected ? 0x0000FF : 0x404040, 192) : inactief;
+      };
+      bool getekend = false;
+      for (const TGeoSerie& serie : t->GeoSeriesLijst)
+        for (std::size_t i = 1; i < serie.size(); ++i)
+          if (serie[i - 1] && serie[i] && serie[i - 1]->IX != -1 && serie[i]->IX != -1) {
+            lijn(serie[i - 1]->IX, serie[i - 1]->IY, serie[i]->IX, serie[i]->IY, &serie);
+            getekend = true;
+          }
+      if (!getekend && t->FirstKnoop && t->SecKnoop && t->FirstKnoop->IX != -1 && t->SecKnoop->IX != -1)
+        lijn(t->FirstKnoop->IX, t->FirstKnoop->IY, t->SecKnoop->IX, t->SecKnoop->IY, nullptr);
+    }
+    for (TKnooppunt* k : n->KnoopLijst) {
+      if (!k) continue;
+      for (TElement* e : k->ElementLijst)
+        if (auto* a = dynamic_cast<TAansluiting*>(e); a && IsObjectShown(a, v, f)) {
+          float x, y;
+          eenheden(a->IX, a->IY, x, y);
+          AddAansluitpunt(s, a, v, x, y, breedte / 2, -1);
+          s.Aansluitpunten[s.Aansluitpunten.Count - 1].color =
+              voor ? SceneColour(a->Selected ? 0x0000FF : 0x008000, 192) : inactief;
+        }
+      if (!IsObjectShown(k, v, f)) continue;
+      float x, y;
+      eenheden(k->IX, k->IY, x, y);
+      AddKnoopCircle(s, k, v, x, y, breedte, -1);
+      TKnoopCircle& c = s.KnoopCircles[s.KnoopCircles.Count - 1];
+      c.x_org = x, c.y_org = y;
+      c.color = voor ? SceneColour(k->Selected ? 0x0000FF : 0x800000, 192) : inactief;
+    }
+  }
+  if (Scene) Scene->BuildScene(s, Beeld);
+}
+
+void TKaartVenster::Render() {
+  if (Scene) Scene->Render(SceneRecords, Beeld, MapUnits);
+}
+
+// ---- Mouse ----
+
+double TKaartVenster::PickRadius(bool loslaten) const {
+  const double f = (1 - Beeld.zz / 2) * Beeld.mpix;
+  const double k = (loslaten ? f <= 1 : f * 2 <= 1) ? 6 : 3.5;
+  return f * k * TrackBarBolletjes / 40;
+}
+
+TKardonObject* TKaartVenster::ZoekObject(double gx, double gy, bool ookAansluitingen) const {
+  const auto vensters = Vensters();
+  if (vensters.empty() || !vensters.front()->Netwerk()) return nullptr;
+  TKaartNetwerkVenster* v = vensters.front();
+  const TZichtFilter f = Filter();
+  const double r = PickRadius(false);
+  for (TKnooppunt* k : v->Netwerk()->KnoopLijst) {
+    if (!k) continue;
+    if (IsObjectShown(k, v, f) && std::hypot(k->IX - gx, k->IY - gy) < r) return k;
+    if (ookAansluitingen)
+      for (TElement* e : k->ElementLijst)
+        if (auto* a = dynamic_cast<TAansluiting*>(e);
+            a && IsObjectShown(a, v, f) && std::hypot(a->IX - gx, a->IY - gy) < r)
+          return a;
+  }
+  return nullptr;
+}
+
+void TKaartVenster::MouseDown(const TMuis& m) {
+  MouseOrgX = m.X;
+  MouseOrgY = m.Y;
+  double gx, gy;
+  Grondpunt(m.X, m.Y, gx, gy);
+  KaartSelectedStation = nullptr;
+  for (TStation* s : Netlocaties.Getoond()) {
+    double sx, sy;
+    ConvertToMapCoordinates(Beeld.CoordSysteem, sx, sy, s->X, s->Y);
+    if (std::hypot(sx - gx, sy - gy) < PickRadius(false)) KaartSelectedStation = s;
+  }
+  if (m.Knop != TMuisKnop::Links) return;
+  const bool editMode = Acties.Aan("EditModeActn");
+  if (editMode && !m.Alt) {
+    // The object is remembered here; its undo session opens only when a drag step writes.
+    SelectedEditKardonObject = ZoekObject(gx, gy, true);
+    sessieOpen_ = false;
+    if (KaartSelectedStation) {
+      bStartDragStation = true;
+      bDraggingStation = false;
+    } else if (SelectedEditKardonObject) {
+      bStartDragKardonObject = true;
+      bDraggingKardonObject = false;
+    }
+  }
+  if (m.Ctrl || m.Shift) bStartSelectionRectangle = true, bDrawSelectionRectangle = false;
+  if (m.Alt) bStartSelectionCircle = true, bDrawSelectionCircle = false;
+  if (!bStartDragStation && !bStartSelectionRectangle && !bStartSelectionCircle) {
+    bStartDragMap = true;
+    bDraggingMap = false;
+  }
+}
+
+void TKaartVenster::MouseMove(const TMuis& m) {
+  double gx, gy;
+  Grondpunt(m.X, m.Y, gx, gy);
+  if (Beeld.CoordSysteem == 0) {
+    Status(0, "X:" + FormatFixed(gx, 1) + " Y:" + FormatFixed(gy, 1));
+  } else {
+    double lat, lon;
+    ConvertMercatorToWGS84(lat, lon, gx, gy);
+    Status(0, "Lat:" + FormatFixed(lat, 6) + " Lon:" + FormatFixed(lon, 6));
+  }
+  if (std::abs(m.X - MouseMoveX) < 1 && std::abs(m.Y - MouseMoveY) < 1) return;
+  MouseMoveX = m.X;
+  MouseMoveY = m.Y;
+  const bool editMode = Acties.Aan("EditModeActn");
+  if (bStartDragMap) bDraggingMap = true;
+  if (bStartDragStation) bDraggingStation = true;
+  if (bStartDragKardonObject) bDraggingKardonObject = true;
+  if (!editMode) {
+    if (bStartSelectionRectangle) bDrawSelectionRectangle = true;
+    if (bStartSelectionCircle) bDrawSelectionCircle = true;
+  }
+  bool teken = false;
+  if (bDraggingKardonObject) {
+    DragKardonObject(gx, gy);
+    teken = true;
+  } else if (bDraggingMap) {
+    DragMap(m.X, m.Y);
+    teken = true;
+  } else if (bDraggingStation && KaartSelectedStation) {
+    if (Beeld.CoordSysteem == 0) {
+      KaartSelectedStation->X = gx;
+      KaartSelectedStation->Y = gy;
+    } else {
+      ConvertMercatorToWGS84(KaartSelectedStation->Y, KaartSelectedStation->X, gx, gy);
+    }
+    bNetlocatieConfigChanged = true;
+    UpdateActions();
+    teken = true;
+  }
+  if (teken) Render();
+}
+
+void TKaartVenster::DragKardonObject(double gx, double gy) {
+  TKardonObject* o = SelectedEditKardonObject;
+  const auto vensters = Vensters();
+  if (!o || vensters.empty()) return;
+  TKaartNetwerkVenster* v = vensters.front();
+  auto* k = dynamic_cast<TKnooppunt*>(o);
+  auto* a = dynamic_cast<TAansluiting*>(o);
+  if (!k && !a) return;
+  if (!sessieOpen_) {
+    // One undo session for the whole drag, opened as the first step writes, so that a press
+    // without movement leaves no session that undoes nothing.
+    if (!v->GeografieExternalToBeChanged(o)) {
+      bStartDragKardonObject = bDraggingKardonObject = false;
+      SelectedEditKardonObject = nullptr;
+      return;
+    }
+    sessieOpen_ = true;
+  }
+  double GX = gx, GY = gy;
+  if (Beeld.CoordSysteem == 1) ConvertMercatorToWGS84(GY, GX, gx, gy);
+  if (k) {
+    k->GX = GX, k->GY = GY, k->IX = gx, k->IY = gy;
+  } else {
+    a->GX = GX, a->GY = GY, a->IX = gx, a->IY = gy;
+  }
+  v->GeografieExternalChanged();
+  BuildScene(false);
+}
+
+void TKaartVenster::DragMap(int32_t x, int32_t y) {
+  double x0, y0, x1, y1;
+  Grondpunt(MouseOrgX, MouseOrgY, x0, y0);
+  Grondpunt(x, y, x1, y1);
+  const double e = Beeld.TileSize * Beeld.mpix;
+  GotoPosition((x0 - x1) / e, (y0 - y1) / e);
+  MouseOrgX = x;
+  MouseOrgY = y;
+}
+
+void TKaartVenster::MouseUp(const TMuis& m) {
+  const bool klik = !bDraggingMap && !bDraggingStation && !bDraggingKardonObject && !bDrawSelectionRectangle &&
+                    !bDrawSelectionCircle;
+  if (klik) Klik(m);
+  if (sessieOpen_ && Scene) Scene->RefillLayer(TSceneLaag::Netwerken, SceneRecords, Beeld);
+  sessieOpen_ = false;
+  bStartDragMap = bDraggingMap = false;
+  bStartSelectionRectangle = bDrawSelectionRectangle = false;
+  bStartSelectionCircle = bDrawSelectionCircle = false;
+  bStartDragStation = bDraggingStation = false;
+  bStartDragKardonObject = bDraggingKardonObject = false;
+  Render();
+  UpdateActions();
+}
+
+void TKaartVenster::Klik(const TMuis& m) {
+  ++Klikken;
+  const auto vensters = Vensters();
+  if (vensters.empty() || !vensters.front()->Netwerk() || Acties.Aan("EditModeActn")) return;
+  // Outside edit mode a click selects the node under it (Ctrl adds to the selection).
+  double gx, gy;
+  Grondpunt(m.X, m.Y, gx, gy);
+  TKaartNetwerkVenster* v = vensters.front();
+  TKardonObject* geraakt = ZoekObject(gx, gy, true);
+  if (!geraakt && m.Ctrl) return;
+  if (!m.Ctrl) {
+    for (TKnooppunt* k : v->Netwerk()->KnoopLijst)
+      if (k) {
+        k->Selected = false;
+        for (TElement* e : k->ElementLijst)
+          if (e) e->Selected = false;
+      }
+    for (TTak* t : v->Netwerk()->TakLijst)
+      if (t) t->Selected = false;
+  }
+  if (geraakt) geraakt->Selected = m.Ctrl ? !geraakt->Selected : true;
+  v->SelectedExternalChanged();
+  BuildScene(false);
+}
+
+void TKaartVenster::MouseWheel(int32_t delta) {
+  if (bWheel) aWheelDelta += delta;
+  else aWheelDelta = delta, bWheel = true;
+}
+
+void TKaartVenster::WheelStap(const TMuis& p) {
+  bWheel = false;
+  const int32_t delta = std::clamp(aWheelDelta, -720, 720);
+  for (int i = 0; i < 10; ++i) {
+    if (p.Shift) {
+      angle_y = std::clamp(angle_y + delta / 120.0 * 0.125 / 10, 0.0, 1.5);
+    } else if (p.Ctrl) {
+      angle_z -= delta / 120.0 * 0.125 / 10;
+      if (angle_z > M_PI) angle_z -= 2 * M_PI;
+      if (angle_z < -M_PI) angle_z += 2 * M_PI;
+    } else {
+      const double d = Beeld.mpix <= 150 ? 720 : 420;
+      double mx, my, cx, cy;
+      Grondpunt(p.X, p.Y, mx, my);
+      Grondpunt(Beeld.Breedte / 2, Beeld.Hoogte / 2, cx, cy);
+      const double f0 = (1 - Beeld.zz / 2) * Beeld.mpix;
+      SetZoom(delta / d / 10);
+      const double f1 = (1 - Beeld.zz / 2) * Beeld.mpix;
+      const double e = Beeld.TileSize * Beeld.mpix;
+      GotoPosition((1 - f1 / f0) * (mx - cx) / e, (1 - f1 / f0) * (my - cy) / e);
+    }
+    Render();
+  }
+}
+
+// ---- From the network windows ----
+
+void TKaartVenster::LinkStationsToNetworks() {
+  for (TKaartNetwerkVenster* v : Vensters()) {
+    if (!v->Netwerk()) continue;
+    const std::string naam = Utf8LowerCase(v->Netwerk()->FileNaam);
+    for (TStation* s : Netlocaties.Getoond())
+      if (!naam.empty() && Utf8LowerCase(s->KnfBestand) == naam) s->NetwerkForm = v;
+  }
+}
+
+void TKaartVenster::DoUpdate(bool bUpdateInterneCoordinaten) {
+  if (!Zichtbaar) return;
+  LinkStationsToNetworks();
+  UpdateActions();
+  BuildScene(bUpdateInterneCoordinaten);
+  Render();
+}
+
+void TKaartVenster::RemoveNetwork(TKaartNetwerkVenster* venster) {
+  SpanningsNiveausGezet = false;
+  if (OnTopNetwerkform == venster) OnTopNetwerkform = nullptr;
+  // The scene's records may point into the closing window's network.
+  if (!Zichtbaar) {
+    SceneRecords.TakLines.Count = SceneRecords.KnoopCircles.Count = SceneRecords.Aansluitpunten.Count = 0;
+    return;
+  }
+  for (const auto& s : Netlocaties.Stations)
+    if (s->NetwerkForm == venster) s->NetwerkForm = nullptr;
+  UpdateActions();
+  BuildScene(false);
+  Render();
+}
+
+// ---- Commands ----
+
+bool TKaartVenster::LoadNetlocatieFile(const std::string& bestand) {
+  if (AsciiUpperCase(std::filesystem::path(bestand).extension().string()) != ".NLF") {
+    UI().MessageDlg(Vertaal("Alleen netwerklocatie bestanden (*.nlf) kunnen worden geopend."), TMsgDlgType::mtError,
+                    mbCancel);
+    return false;
+  }
+  TNetlocaties nieuw;
+  const int32_t n = ReadNetlocaties(nieuw, bestand, &Beeld);
+  if (n < 1) {
+    UI().MessageDlg(Vertaal("Geen netlocaties kunnen inlezen."), TMsgDlgType::mtError, mbOK);
+    TheNetlocatieBestand.clear();
+    UpdateActions();
+    return false;
+  }
+  Netlocaties = std::move(nieuw);
+  KaartSelectedStation = nullptr;
+  LinkStationsToNetworks();
+  TheNetlocatieBestand = bestand;
+  AddToRecentFiles(Opties.LastBestanden, bestand);
+  UpdateActions();
+  Render();
+  return true;
+}
+
+bool TKaartVenster::SaveNetlocatieFile(const std::string& bestand) {
+  if (!WriteNetlocaties(Netlocaties, bestand)) return false;
+  AddToRecentFiles(Opties.LastBestanden, bestand);
+  TheNetlocatieBestand = bestand;
+  bNetlocatieConfigChanged = false;
+  UpdateActions();
+  return true;
+}
+
+bool TKaartVenster::Uitvoeren(std::string_view actie) {
+  const TActieStaat* s = nullptr;
+  try {
+    s = &Acties[actie];
+  } catch (const std::out_of_range&) {
+    return false;
+  }
+  if (!s->Enabled) return false;
+  if (IsKaartSchakelActie(actie)) Acties[actie].Checked = !Acties[actie].Checked;
+  const auto vensters = Vensters();
+  TKaartNetwerkVenster* voor = vensters.empty() ? nullptr : vensters.front();
+  if (actie == "ZoomInActn" || actie == "ZoomOutActn") {
+    for (int i = 0; i < 10; ++i)
+      if (!SetZoom(actie == "ZoomInActn" ? 0.1 : -0.1)) Render();
+  } else if (actie == "ZoomNetwerkActn") {
+    ZoomNetwerk();
+    Render();
+  } else if (actie == "ZoomSelectedActn") {
+    ZoomSelected();
+    Render();
+  } else if (actie == "UndoActn" || actie == "RedoActn") {
+    if (!voor) return false;
+    actie == "UndoActn" ? voor->MEditUndo() : voor->MEditRedo();
+    ZetInterneCoordinaten(voor->Netwerk(), Beeld.CoordSysteem);
+    BuildScene(false);
+    Render();
+  } else if (actie == "SelectionOnlyActn" || actie == "ActiveTabsheetActn" || actie == "FilterUnomActn" ||
+             actie == "EditModeActn") {
+    BuildScene(false);
+    Render();
+  } else if (actie == "RedrawMapActn") {
+    ResetTileGrid();
+    Render();
+  } else if (actie == "CloseActn") {
+    Netlocaties.Stations.clear();
+    KaartSelectedStation = nullptr;
+    TheNetlocatieBestand.clear();
+    Render();
+  } else if (actie == "SaveActn" || actie == "SaveAsActn") {
+    std::string pad = TheNetlocatieBestand;
+    if (actie == "SaveAsActn" || pad.empty()) {
+      TFileChoice keuze = NetlocatieKeuze("Netlocatiebestand opslaan");
+      if (actie == "SaveAsActn" && !pad.empty()) {
+        keuze.InitialDir = std::filesystem::path(pad).parent_path().string();
+        keuze.FileName = std::filesystem::path(pad).filename().string();
+      }
+      if (!UI().ChooseSaveFile(keuze, pad)) pad.clear();
+    }
+    if (!pad.empty() && !SaveNetlocatieFile(pad))
+      UI().MessageDlg(Vertaal("Fout bij schrijven naar") + " " + pad, TMsgDlgType::mtError, mbOK);
+  } else if (actie == "FileOpen1") {
+    TFileChoice keuze = NetlocatieKeuze("Open netlocatiebestand");
+    std::vector<std::string> paden;
+    if (UI().ChooseOpenFile(keuze, paden) && !paden.empty()) LoadNetlocatieFile(paden.front());
+  } else if (actie == "SetActiveNetworkActn" || actie == "ReturnKardonActn") {
+    if (voor) voor->Focus();
+  }
+  UpdateActions();
+  return true;
+}
+
+}  // namespace wexa

@@ -1,0 +1,157 @@
+// The map window's logic: the view over the tile grid (zoom, pan, the grid itself), the
+// mouse gestures on plain events (pan, click, the geographic drag of a node or house
+// connection under one undo session), the updates from the network windows, the net
+// locations and the window's commands. No widgets: the window shows what this holds, draws
+// through the scene port and asks the user through the user-interface port.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/windows/map/kaartacties.h"
+#include "core/windows/map/kaarteenheden.h"
+#include "core/windows/map/netlocaties.h"
+#include "core/windows/map/scenerecords.h"
+#include "core/windows/map/zichtbaarheid.h"
+#include "core/windows/network/muis.h"
+
+namespace wexa {
+
+struct TRZOptions;
+struct TKardonObject;
+class TKaartNetwerkVenster;
+class TScenePoort;
+
+struct TMuis : TToetsen {
+  int32_t X = 0, Y = 0;
+  TMuisKnop Knop = TMuisKnop::Links;
+};
+
+class TKaartVenster {
+ public:
+  explicit TKaartVenster(TRZOptions& opties);
+  TKaartVenster(const TKaartVenster&) = delete;
+  TKaartVenster& operator=(const TKaartVenster&) = delete;
+
+  // ---- What the window is given ----
+  // The open network windows, the front one first.
+  std::function<std::vector<TKaartNetwerkVenster*>()> NetwerkVensters;
+  TScenePoort* Scene = nullptr;
+  std::function<void(int32_t panel, const std::string& tekst)> StatusPanel;
+  // The grid was laid out anew or moved: the tiles of its units are wanted.
+  std::function<void()> TegelsNodig;
+  // The 3D view's ground point under a pixel; unset, the flat view's.
+  std::function<void(double sx, double sy, double& x, double& y)> ScreenToGround;
+  // A network file to open in a new network window (net locations); the window or nullptr.
+  std::function<TKaartNetwerkVenster*(const std::string& bestand)> OpenNetwerk;
+  std::function<void(TKaartNetwerkVenster*)> SluitNetwerk;
+
+  // ---- Lifecycle ----
+  // Reads the settings (once per opening), lays out the tile scheme and bounds, the cache
+  // folders and the last net-location file. tempMap ends in "/".
+  bool SetUp(const std::string& tempMap);
+  // Shown: the internal coordinates of every network, the grid and the view on the front network.
+  void FormShow(int32_t breedte, int32_t hoogte);
+  // Asks to save changed net locations; false keeps the window open.
+  bool FormCloseQuery();
+  // Hidden: the scene emptied, the settings written (a failure is said).
+  void FormClose(const std::string& werkmap);
+  void Resize(int32_t breedte, int32_t hoogte);
+
+  // ---- State ----
+  TRZOptions& Opties;
+  TKaartBeeld Beeld;
+  std::vector<TMapUnit> MapUnits;
+  std::vector<TMapUnitIndex> MapUnitIndexes;
+  TKaartScene SceneRecords;
+  TKaartActies Acties;
+  bool AlreadySetup = false;
+  bool Zichtbaar = false;
+  bool FalkMapAvailable = false, FotoTilesAvailable = false;
+  double xx = 0, yy = 0, zz_prev = 0, angle_y = 0, angle_z = 0;
+  int32_t MapFirstIndexX = 0, MapFirstIndexY = 0;
+  double TileMapXmin = 0, TileMapXmax = 0, TileMapYmin = 0, TileMapYmax = 0;
+  int32_t XTileMid = 0, YTileMid = 0, XTileL = 0, XTileR = 0, YTileT = 0, YTileB = 0;
+  bool bFoto10 = false, bFoto50 = false, bFotosThisZoomlevel = false;
+  int32_t TrackBarBolletjes = 50;
+  TKaartNetwerkVenster* OnTopNetwerkform = nullptr;
+  std::array<TUnomFilterItem, 51>& UnomFilter = SceneRecords.UnomFilter;
+  bool SpanningsNiveausGezet = false;
+
+  // Gesture flags.
+  int32_t MouseOrgX = 0, MouseOrgY = 0, MouseMoveX = 0, MouseMoveY = 0;
+  bool bStartDragMap = false, bDraggingMap = false;
+  bool bStartSelectionRectangle = false, bDrawSelectionRectangle = false;
+  bool bStartSelectionCircle = false, bDrawSelectionCircle = false;
+  bool bStartDragStation = false, bDraggingStation = false;
+  bool bStartDragKardonObject = false, bDraggingKardonObject = false;
+  bool bWheel = false;
+  int32_t aWheelDelta = 0;
+  TKardonObject* SelectedEditKardonObject = nullptr;
+  TStation* KaartSelectedStation = nullptr;
+  int32_t Klikken = 0;  // releases taken as clicks
+
+  // Net locations.
+  TNetlocaties Netlocaties;
+  std::string TheNetlocatieBestand;
+  bool bNetlocatieConfigChanged = false;
+
+  // ---- The view ----
+  void UpdateActions();
+  bool SetZoom(double stap);
+  void GotoPosition(double dx, double dy);
+  void ResetTileGrid();
+  void ZoomToBox(double xmin, double xmax, double ymin, double ymax);
+  void ZoomNetwerk();   // the front network's shown objects
+  void ZoomSelected();  // its selected shown objects
+  void Grondpunt(double sx, double sy, double& x, double& y) const;
+  // The zoom level in force and whether it can go further.
+  bool KanInzoomen() const;
+
+  // ---- Mouse ----
+  void MouseDown(const TMuis& m);
+  void MouseMove(const TMuis& m);
+  void MouseUp(const TMuis& m);
+  // Collected notches (the window's timer ends the collection and calls WheelStap).
+  void MouseWheel(int32_t delta);
+  void WheelStap(const TMuis& positie);
+
+  // ---- From the network windows ----
+  void DoUpdate(bool bUpdateInterneCoordinaten);
+  void RemoveNetwork(TKaartNetwerkVenster* venster);
+
+  // ---- Scene ----
+  void BuildScene(bool bUpdateInterneCoordinaten);
+  void Render();
+  TZichtFilter Filter() const;
+
+  // ---- Commands ----
+  // Runs an action's handler (a checking action has toggled its mark first); false for an
+  // action that is off or unknown.
+  bool Uitvoeren(std::string_view actie);
+  bool LoadNetlocatieFile(const std::string& bestand);
+  bool SaveNetlocatieFile(const std::string& bestand);
+
+ private:
+  double PickRadius(bool loslaten) const;
+  TKardonObject* ZoekObject(double gx, double gy, bool ookAansluitingen) const;
+  void DragKardonObject(double gx, double gy);
+  void DragMap(int32_t x, int32_t y);
+  void Klik(const TMuis& m);
+  void Status(int32_t panel, const std::string& tekst) const;
+  void ZetEenheid(TMapUnit& u, int32_t kolom, int32_t rij);
+  // The storage index of the unit at grid column c, row r (the grid is a ring).
+  int32_t EenheidIndex(int32_t c, int32_t r) const;
+  void HerplaatsKolom(int32_t kolom);
+  void HerplaatsRij(int32_t rij);
+  void ZichtbareRechthoek();
+  double rasterOrgX_ = 0, rasterOrgY_ = 0;  // national grid: the tile corner of the last layout
+  void LinkStationsToNetworks();
+  std::vector<TKaartNetwerkVenster*> Vensters() const;
+  bool sessieOpen_ = false;  // the geographic undo session of the current drag
+};
+
+}  // namespace wexa

@@ -1,0 +1,108 @@
+#include "core/windows/map/netlocaties.h"
+
+#include <algorithm>
+
+#include "core/model/texthelpers.h"
+#include "core/model/tokenizer.h"
+#include "core/windows/map/kaarteenheden.h"
+#include "platform/errors.h"
+#include "platform/inifile.h"
+#include "platform/locale.h"
+#include "platform/stringlist.h"
+#include "platform/utf8.h"
+
+namespace wexa {
+
+namespace {
+const char* const kSectie = "Netlocaties";
+
+// Numbers in the file always use a point.
+TScopedLocaleSettings PuntScheiding() { return TScopedLocaleSettings(WithDecimalSeparator(CurrentLocale(), '.')); }
+}  // namespace
+
+std::vector<TStation*> TNetlocaties::Getoond() const {
+  std::vector<TStation*> g;
+  for (const auto& s : Stations)
+    if (!s->Verborgen) g.push_back(s.get());
+  return g;
+}
+
+int32_t TNetlocaties::AantalGetoond() const {
+  return static_cast<int32_t>(std::count_if(Stations.begin(), Stations.end(), [](const auto& s) { return !s->Verborgen; }));
+}
+
+bool TNetlocaties::Verwijder(const TStation* station) {
+  auto it = std::find_if(Stations.begin(), Stations.end(), [&](const auto& s) { return s.get() == station; });
+  if (it == Stations.end()) return false;
+  Stations.erase(it);
+  return true;
+}
+
+std::unique_ptr<TStation> ParseStationLine(const std::string& tekst) {
+  if (Trim(tekst).empty()) return nullptr;
+  std::string r = tekst;
+  auto s = std::make_unique<TStation>();
+  bool fout = false;
+  ReadIntegerField(r, fout);
+  s->RegioCode = ReadNextField(r);
+  s->Naam = Utf8Left(ReadNextField(r), 4);
+  s->Omschrijving = ReadNextField(r);
+  s->KnfBestand = StripDoubleQuotes(ReadNextField(r));
+  s->X = ReadFloatFieldOrZero(r);
+  s->Y = ReadFloatFieldOrZero(r);
+  s->TabbladNaam = ReadNextField(r);
+  if (Trim(r).empty()) s->Kleur = 0xFF0000;
+  else s->Kleur = static_cast<uint32_t>(ReadIntegerFieldOrZero(r));
+  return s;
+}
+
+std::string FormatStationLine(const TStation* s) {
+  if (!s) return {};
+  return "0 " + QuoteWithApostrophes(s->RegioCode, true) + " " + QuoteWithApostrophes(s->Naam, true) + " " +
+         QuoteWithApostrophes(s->Omschrijving, true) + " " + QuoteWithDoubleQuotes(s->KnfBestand) + " " +
+         FormatFloatAuto(s->X) + " " + FormatFloatAuto(s->Y) + " " + QuoteWithApostrophes(s->TabbladNaam, true) +
+         " " + std::to_string(static_cast<int32_t>(s->Kleur));
+}
+
+int32_t ReadNetlocaties(TNetlocaties& lijst, const std::string& bestand, const TKaartBeeld* beeld) {
+  std::unique_ptr<TMemIniFile> ini;
+  try {
+    ini = std::make_unique<TMemIniFile>(bestand);
+  } catch (const EWexaError&) {
+    return -1;
+  }
+  lijst.Stations.clear();
+  auto punt = PuntScheiding();
+  int32_t n = 1, getoond = 0;
+  for (;; ++n) {
+    auto s = ParseStationLine(ini->ReadString(kSectie, std::to_string(n), ""));
+    if (!s) break;
+    const bool binnen = !beeld || IsInsideMapArea(*beeld, s->X, s->Y);
+    s->Verborgen = !binnen || getoond >= MaxNetlocaties;
+    if (!s->Verborgen) ++getoond;
+    lijst.Stations.push_back(std::move(s));
+  }
+  return std::min(n - 1, MaxNetlocaties);
+}
+
+bool WriteNetlocaties(const TNetlocaties& lijst, const std::string& bestand) {
+  std::unique_ptr<TMemIniFile> ini;
+  try {
+    ini = std::make_unique<TMemIniFile>(bestand);
+  } catch (const EWexaError&) {
+    return false;
+  }
+  auto punt = PuntScheiding();
+  ini->EraseSection(kSectie);
+  int32_t n = 0;
+  for (const auto& s : lijst.Stations) ini->WriteString(kSectie, std::to_string(++n), FormatStationLine(s.get()));
+  return ini->UpdateFile();
+}
+
+void AddToRecentFiles(TStringList& lijst, const std::string& bestand) {
+  if (bestand.empty()) return;
+  for (int i = lijst.IndexOf(bestand); i >= 0; i = lijst.IndexOf(bestand)) lijst.Delete(i);
+  lijst.Add(bestand);
+}
+
+}  // namespace wexa

@@ -1,0 +1,57 @@
+// Net locations: named places on the map (substations, mostly) that point to the network file
+// behind them and its sheet, kept in a ".nlf" file. Every entry of the file is kept, also one
+// the map cannot show (outside its bounds, or past the 200 the map shows), so that saving the
+// file again never loses a station.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace wexa {
+
+class TStringList;
+struct TKaartBeeld;
+class TKaartNetwerkVenster;
+
+struct TStation {
+  std::string Naam;  // at most 4 characters
+  std::string Omschrijving;
+  std::string KnfBestand;
+  std::string RegioCode;
+  double X{}, Y{};
+  TKaartNetwerkVenster* NetwerkForm{};  // never stored
+  std::string TabbladNaam;
+  uint32_t Kleur = 0xFF0000;  // blue
+  // Not shown on the map (outside its bounds, or beyond the 200 shown); written back as read.
+  bool Verborgen = false;
+};
+
+inline constexpr int32_t MaxNetlocaties = 200;
+
+struct TNetlocaties {
+  std::vector<std::unique_ptr<TStation>> Stations;  // file order, shown and hidden alike
+  std::vector<TStation*> Getoond() const;           // the ones the map shows
+  int32_t AantalGetoond() const;
+  // Removes a station (of either kind); false when the list does not hold it.
+  bool Verwijder(const TStation* station);
+};
+
+// One line of the file; nullptr for an empty line. The name is cut to 4 characters; without
+// a colour field the colour is blue, an unreadable one reads as 0.
+std::unique_ptr<TStation> ParseStationLine(const std::string& regel);
+std::string FormatStationLine(const TStation* station);
+
+// Replaces the list by the file's section "Netlocaties"; the stations outside the map's
+// bounds (beeld, when given) or past the 200th shown are kept hidden. Returns the number of
+// keys read; -1 when the file could not be read.
+int32_t ReadNetlocaties(TNetlocaties& lijst, const std::string& bestand, const TKaartBeeld* beeld);
+// Writes every station (the hidden ones too) into the section, keeping the file's other
+// sections; false when the file could not be written (it is then unchanged).
+bool WriteNetlocaties(const TNetlocaties& lijst, const std::string& bestand);
+
+// A recent file moved to (or added at) the end.
+void AddToRecentFiles(TStringList& lijst, const std::string& bestand);
+
+}  // namespace wexa

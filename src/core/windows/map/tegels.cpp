@@ -1,0 +1,251 @@
+#include "core/windows/map/tegels.h"
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "core/windows/map/kaarteenheden.h"
+#include "core/windows/map/routaraopties.h"
+#include "platform/http.h"
+
+namespace wexa {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* BronNaam(int32_t stijl) {
+  switch (stijl) {
+    case 1: return "Esri_Topo";
+    case 2: return "Esri_Imagery";
+    case 3: return "Google";
+    default: return "OSM";
+  }
+}
+
+std::string R(double x) { return std::to_string(static_cast<long long>(std::nearbyint(x))); }
+
+bool LeesBestand(const fs::path& pad, std::size_t max, std::string& bytes) {
+  std::error_code ec;
+  if (!fs::is_regular_file(pad, ec)) return false;
+  const auto grootte = fs::file_size(pad, ec);
+  if (ec || grootte > max) return false;
+  std::ifstream in(pad, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  bytes = s.str();
+  return static_cast<bool>(in) || in.eof();
+}
+
+// Whole or not at all: a temporary file beside the target, renamed when complete.
+bool SchrijfHeel(const fs::path& pad, const std::string& bytes) {
+  std::error_code ec;
+  fs::create_directories(pad.parent_path(), ec);
+  fs::path tijdelijk = pad;
+  tijdelijk += ".tmp" + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()));
+  {
+    std::ofstream uit(tijdelijk, std::ios::binary | std::ios::trunc);
+    uit.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!uit.flush()) {
+      uit.close();
+      fs::remove(tijdelijk, ec);
+      return false;
+    }
+  }
+  fs::rename(tijdelijk, pad, ec);
+  if (ec) fs::remove(tijdelijk, ec);
+  return !ec;
+}
+
+bool IsTegel(const std::string& bytes, const TTegelOpdracht& o) {
+  int32_t w = 0, h = 0;
+  return LeesBeeldMaten(bytes, w, h) && w == o.Breedte && h == o.Hoogte;
+}
+
+}  // namespace
+
+fs::path ProviderTegelPad(int32_t zoom, double xmin, double ymin, int32_t tileSize, double scale) {
+  const std::string z = std::to_string(zoom);
+  return fs::path(z) / (z + "_" + R(xmin / (tileSize * scale)) + "_" + R(ymin / (tileSize * scale)) + ".png");
+}
+
+fs::path SlippyTegelPad(int32_t stijl, int32_t z, int32_t x, int32_t y) {
+  const std::string zs = std::to_string(z);
+  const char* ext = stijl == 1 || stijl == 2 ? ".jpg" : ".png";
+  return fs::path(BronNaam(stijl)) / zs / (zs + "_" + std::to_string(x) + "_" + std::to_string(y) + ext);
+}
+
+fs::path FotoTegelPad(double xmin, double ymax, int32_t tileSize, double scale) {
+  const long long col = std::llround(xmin / (scale * tileSize)), row = std::llround(ymax / (scale * tileSize));
+  std::string res;
+  long long blok = 0;
+  if (scale > 0.49 && scale < 0.51) res = "050", blok = 20;
+  else if (scale > 0.09 && scale < 0.11) res = "010", blok = 100;
+  auto vloer = [](long long a, long long b) { return (a >= 0 ? a / b : -((-a + b - 1) / b)) * b; };
+  const std::string bxby = blok ? std::to_string(vloer(col, blok)) + "_" + std::to_string(vloer(row, blok)) : "0_0";
+  return fs::path(res) / bxby / (res + "_" + std::to_string(col) + "_" + std::to_string(row) + ".jpg");
+}
+
+std::string StandaardTegelServer(int32_t stijl) {
+  switch (stijl) {
+    case 1:
+    case 2: return "https://server.arcgisonline.com";
+    case 3: return "https://mt1.google.com";
+    default: return "https://tile.openstreetmap.org";
+  }
+}
+
+std::string SlippyTegelUrl(int32_t stijl, const std::string& server, int32_t z, int32_t x, int32_t y) {
+  const std::string zs = std::to_string(z), xs = std::to_string(x), ys = std::to_string(y);
+  switch (stijl) {
+    case 1: return server + "/arcgis/rest/services/World_Topo_Map/MapServer/tile/" + zs + "/" + ys + "/" + xs;
+    case 2: return server + "/arcgis/rest/services/World_Imagery/MapServer/tile/" + zs + "/" + ys + "/" + xs;
+    case 3: return server + "/vt?lyrs=m@258000000&src=apiv3&hl=nl-NL&x=" + xs + "&y=" + ys + "&z=" + zs;
+    default: return server + "/" + zs + "/" + xs + "/" + ys + ".png";
+  }
+}
+
+std::vector<TTegelOpdracht> TegelOpdrachten(const TKaartBeeld& b, const std::vector<TMapUnit>& units,
+                                            const std::vector<int32_t>& volgorde, const TRZOptions& o,
+                                            int32_t generatie) {
+  std::vector<TTegelOpdracht> uit;
+  const std::string server = o.TegelServer.empty() ? StandaardTegelServer(o.WGS84MapStyle) : o.TegelServer;
+  for (int32_t i : volgorde) {
+    if (i < 0 || static_cast<std::size_t>(i) >= units.size()) continue;
+    const TMapUnit& u = units[static_cast<std::size_t>(i)];
+    TTegelOpdracht t;
+    t.Eenheid = i;
+    t.Generatie = generatie;
+    t.Breedte = t.Hoogte = b.TileSize;
+    fs::path rel;
+    if (b.CoordSysteem == 0) {
+      // The national grid's map images come from the provider's mapping service; without it
+      // only what the caches hold is shown.
+      rel = ProviderTegelPad(u.Zoomlevel, u.Xmin, u.Ymin, b.TileSize, u.Scale);
+    } else {
+      const int32_t z = GetTMSZoom(u.Zoomlevel);
+      const int32_t n = 1 << std::clamp(z, 0, 30);
+      if (u.XTile < 0 || u.YTile < 0 || u.XTile >= n || u.YTile >= n) continue;
+      rel = SlippyTegelPad(o.WGS84MapStyle, z, u.XTile, u.YTile);
+      t.Url = SlippyTegelUrl(o.WGS84MapStyle, server, z, u.XTile, u.YTile);
+    }
+    t.Pad = fs::path(o.MapTileCache) / rel;
+    if (!o.MapTileCache2.empty()) t.Pad2 = fs::path(o.MapTileCache2) / rel;
+    uit.push_back(std::move(t));
+  }
+  return uit;
+}
+
+TTegelResultaat VoerTegelUit(const TTegelOpdracht& o, std::size_t maxBytes, const std::atomic<bool>* afbreken,
+                             int32_t totaalMs) {
+  TTegelResultaat r;
+  r.Eenheid = o.Eenheid;
+  r.Generatie = o.Generatie;
+  r.Pad = o.Pad;
+  if (LeesBestand(o.Pad, maxBytes, r.Bytes) && IsTegel(r.Bytes, o)) {
+    r.Gelukt = true;
+    return r;
+  }
+  if (!o.Pad2.empty() && LeesBestand(o.Pad2, maxBytes, r.Bytes) && IsTegel(r.Bytes, o)) {
+    SchrijfHeel(o.Pad, r.Bytes);
+    r.Gelukt = true;
+    return r;
+  }
+  r.Bytes.clear();
+  if (o.Url.empty()) {
+    r.Fout = "not in the cache";
+    return r;
+  }
+  THttpVerzoek v;
+  v.Url = o.Url;
+  v.MaxBytes = maxBytes;
+  v.TotaalMs = totaalMs;
+  v.VerbindMs = std::min(totaalMs, 5000);
+  v.Afbreken = afbreken;
+  THttpAntwoord a = HttpVraag(v);
+  if (!a.Gelukt) {
+    r.Fout = a.Fout;
+    return r;
+  }
+  // Only a whole image of the tile's size is kept: an error page or a broken answer never
+  // becomes a cached tile.
+  if (a.Status != 200 || !IsTegel(a.Body, o)) {
+    r.Fout = "HTTP " + std::to_string(a.Status) + (a.Status == 200 ? " without a tile image" : "");
+    return r;
+  }
+  SchrijfHeel(o.Pad, a.Body);
+  if (!o.Pad2.empty()) {
+    std::error_code ec;
+    if (!fs::exists(o.Pad2, ec)) SchrijfHeel(o.Pad2, a.Body);
+  }
+  r.Bytes = std::move(a.Body);
+  r.Gelukt = true;
+  return r;
+}
+
+TTegelLader::TTegelLader(int32_t workers, int32_t totaalMs) : totaalMs_(totaalMs) {
+  for (int32_t i = 0; i < std::max(1, workers); ++i) threads_.emplace_back([this] { Werk(); });
+}
+
+TTegelLader::~TTegelLader() {
+  {
+    std::lock_guard<std::mutex> lock(m_);
+    stop_ = true;
+    wacht_.clear();
+  }
+  afbreken_ = true;
+  cv_.notify_all();
+  for (std::thread& t : threads_) t.join();
+}
+
+void TTegelLader::Zet(std::vector<TTegelOpdracht> opdrachten) {
+  {
+    std::lock_guard<std::mutex> lock(m_);
+    wacht_.assign(std::make_move_iterator(opdrachten.begin()), std::make_move_iterator(opdrachten.end()));
+  }
+  cv_.notify_all();
+}
+
+std::vector<TTegelResultaat> TTegelLader::Haal() {
+  std::lock_guard<std::mutex> lock(m_);
+  std::vector<TTegelResultaat> r;
+  r.swap(uit_);
+  return r;
+}
+
+bool TTegelLader::Klaar() const {
+  std::lock_guard<std::mutex> lock(m_);
+  return wacht_.empty() && bezig_ == 0;
+}
+
+bool TTegelLader::WachtTot(int32_t ms) const {
+  std::unique_lock<std::mutex> lock(m_);
+  return klaar_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return wacht_.empty() && bezig_ == 0; });
+}
+
+void TTegelLader::Werk() {
+  for (;;) {
+    TTegelOpdracht o;
+    std::size_t max;
+    {
+      std::unique_lock<std::mutex> lock(m_);
+      cv_.wait(lock, [this] { return stop_ || !wacht_.empty(); });
+      if (stop_) return;
+      o = std::move(wacht_.front());
+      wacht_.pop_front();
+      ++bezig_;
+      max = MaxBytes;
+    }
+    TTegelResultaat r = VoerTegelUit(o, max, &afbreken_, totaalMs_);
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      uit_.push_back(std::move(r));
+      --bezig_;
+    }
+    klaar_.notify_all();
+  }
+}
+
+}  // namespace wexa

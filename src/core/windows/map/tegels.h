@@ -1,0 +1,91 @@
+// The map's background tiles: where each lives in the caches, where it is fetched from, and
+// the workers that fetch and read them off the user-interface thread. A worker hands back the
+// image bytes of a tile (checked to be an image of the tile's size); the window drains the
+// results on its own thread. Nothing is shared between the threads but the locked queues.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace wexa {
+
+struct TKaartBeeld;
+struct TMapUnit;
+struct TRZOptions;
+
+// Cache paths (relative to the cache folder).
+std::filesystem::path ProviderTegelPad(int32_t zoom, double xmin, double ymin, int32_t tileSize, double scale);
+std::filesystem::path SlippyTegelPad(int32_t stijl, int32_t z, int32_t xTile, int32_t yTile);
+std::filesystem::path FotoTegelPad(double xmin, double ymax, int32_t tileSize, double scale);
+// The slippy tile's address on the style's server (server: scheme and host, no slash at the end).
+std::string SlippyTegelUrl(int32_t stijl, const std::string& server, int32_t z, int32_t xTile, int32_t yTile);
+// The public server of a style, used when the setting names none.
+std::string StandaardTegelServer(int32_t stijl);
+
+struct TTegelOpdracht {
+  int32_t Eenheid = 0;    // index in MapUnits
+  int32_t Generatie = 0;  // the grid layout it was asked for
+  std::string Url;        // empty: from the caches only
+  std::filesystem::path Pad;   // local cache file
+  std::filesystem::path Pad2;  // network-share cache file, or empty
+  int32_t Breedte = 256, Hoogte = 256;
+};
+
+struct TTegelResultaat {
+  int32_t Eenheid = 0;
+  int32_t Generatie = 0;
+  std::filesystem::path Pad;  // the job's cache file: which tile it is
+  bool Gelukt = false;
+  std::string Bytes;  // PNG or JPEG of the tile's size
+  std::string Fout;   // why not
+};
+
+// The jobs of the view, nearest the centre first.
+std::vector<TTegelOpdracht> TegelOpdrachten(const TKaartBeeld& beeld, const std::vector<TMapUnit>& units,
+                                            const std::vector<int32_t>& volgorde, const TRZOptions& opties,
+                                            int32_t generatie);
+
+// One job done on the calling thread: the cache, else the server (the answer must be a 200 with
+// an image of the tile's size within maxBytes; the cache file is written under a temporary
+// name and renamed, so it is whole or absent).
+TTegelResultaat VoerTegelUit(const TTegelOpdracht& opdracht, std::size_t maxBytes,
+                             const std::atomic<bool>* afbreken, int32_t totaalMs);
+
+class TTegelLader {
+ public:
+  explicit TTegelLader(int32_t workers = 2, int32_t totaalMs = 15000);
+  ~TTegelLader();  // stops the workers; a running request ends at its time-out or at once
+  TTegelLader(const TTegelLader&) = delete;
+  TTegelLader& operator=(const TTegelLader&) = delete;
+
+  // Replaces the waiting jobs (a new layout makes the old ones moot).
+  void Zet(std::vector<TTegelOpdracht> opdrachten);
+  // The results so far, taken out.
+  std::vector<TTegelResultaat> Haal();
+  // No job waiting or running.
+  bool Klaar() const;
+  // Waits at most ms for every job to end (tests).
+  bool WachtTot(int32_t ms) const;
+  std::size_t MaxBytes = std::size_t(2) << 20;
+
+ private:
+  void Werk();
+  mutable std::mutex m_;
+  mutable std::condition_variable cv_, klaar_;
+  std::deque<TTegelOpdracht> wacht_;
+  std::vector<TTegelResultaat> uit_;
+  int32_t bezig_ = 0;
+  bool stop_ = false;
+  std::atomic<bool> afbreken_{false};
+  int32_t totaalMs_;
+  std::vector<std::thread> threads_;
+};
+
+}  // namespace wexa

@@ -1,0 +1,350 @@
+#include "gui/map/froutara.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QToolBar>
+
+#include <cmath>
+
+#include "core/windows/main/instellingen.h"
+#include "core/windows/map/kaartnetwerk.h"
+#include "core/windows/map/routaraopties.h"
+#include "core/windows/map/scenepoort.h"
+#include "core/windows/map/tegels.h"
+#include "core/windows/network/netwerkvenster.h"
+#include "gui/main/fkardon.h"
+#include "gui/network/fnetwerk.h"
+#include "gui/qtekst.h"
+#include "platform/vertaal.h"
+
+namespace wexa {
+
+namespace {
+
+QPointer<TRoutaraForm>& Venster() {
+  static QPointer<TRoutaraForm> v;
+  return v;
+}
+
+// The scene port of the flat view: the records are drawn by the window's own painter, so
+// building and refilling only ask for a repaint.
+class TVlakScene : public TScenePoort {
+ public:
+  explicit TVlakScene(QWidget* w) : w_(w) {}
+  bool BuildScene(const TKaartScene&, const TKaartBeeld&) override {
+    w_->update();
+    return true;
+  }
+  void RefillLayer(TSceneLaag, const TKaartScene&, const TKaartBeeld&) override { w_->update(); }
+  void Render(const TKaartScene&, const TKaartBeeld&, const std::vector<TMapUnit>&) override { w_->update(); }
+
+ private:
+  QWidget* w_;
+};
+
+QColor Kleur(uint32_t argb) { return QColor::fromRgba(argb); }
+
+// The names of the tool bar: the map's common commands.
+constexpr std::string_view kWerkbalk[] = {"ZoomInActn",        "ZoomOutActn",       "ZoomNetwerkActn",
+                                          "ZoomSelectedActn",  "",                  "EditModeActn",
+                                          "UndoActn",          "RedoActn",          "",
+                                          "SelectionOnlyActn", "ActiveTabsheetActn", "RedrawMapActn"};
+
+}  // namespace
+
+class TRoutaraForm::TBeeld : public QWidget {
+ public:
+  explicit TBeeld(TRoutaraForm* f) : QWidget(f), f_(f) {
+    setMouseTracking(true);
+    setMinimumSize(200, 150);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    f_->Teken(p, rect());
+  }
+  TMuis Muis(QMouseEvent* e) const {
+    TMuis m;
+    m.X = static_cast<int32_t>(e->position().x());
+    m.Y = static_cast<int32_t>(e->position().y());
+    m.Knop = e->button() == Qt::RightButton ? TMuisKnop::Rechts
+             : e->button() == Qt::MiddleButton ? TMuisKnop::Midden
+                                                : TMuisKnop::Links;
+    m.Shift = e->modifiers() & Qt::ShiftModifier;
+    m.Ctrl = e->modifiers() & Qt::ControlModifier;
+    m.Alt = e->modifiers() & Qt::AltModifier;
+    return m;
+  }
+  void mousePressEvent(QMouseEvent* e) override { f_->logica_.MouseDown(Muis(e)); }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    f_->logica_.MouseMove(Muis(e));
+    if (f_->logica_.bDraggingMap) f_->VraagTegels();
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    f_->logica_.MouseUp(Muis(e));
+    f_->VraagTegels();
+  }
+  void wheelEvent(QWheelEvent* e) override {
+    f_->logica_.MouseWheel(e->angleDelta().y());
+    pos_ = e->position().toPoint();
+    mods_ = e->modifiers();
+    if (!f_->wielTimer_->isActive()) f_->wielTimer_->start();
+    e->accept();
+  }
+
+ public:
+  QPoint pos_;
+  Qt::KeyboardModifiers mods_;
+
+ private:
+  TRoutaraForm* f_;
+};
+
+TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlobalOptions) {
+  setWindowTitle(Vertaal("Routara").c_str());
+  setWindowFlag(Qt::Window);
+  beeld_ = new TBeeld(this);
+  setCentralWidget(beeld_);
+  scene_ = std::make_unique<TVlakScene>(beeld_);
+  logica_.Scene = scene_.get();
+  logica_.NetwerkVensters = [this] { return Vensters(); };
+  logica_.StatusPanel = [this](int32_t panel, const std::string& t) {
+    if (panel >= 0 && panel < static_cast<int32_t>(panelen_.size())) panelen_[static_cast<size_t>(panel)]->setText(QS(t));
+  };
+  logica_.TegelsNodig = [this] { VraagTegels(); };
+  for (int w : {160, 120, 200, 240, 250}) {
+    auto* l = new QLabel(this);
+    l->setMinimumWidth(w);
+    statusBar()->addWidget(l, w == 250 ? 1 : 0);
+    panelen_.push_back(l);
+  }
+  auto* balk = addToolBar(Vertaal("Start").c_str());
+  for (std::string_view naam : kWerkbalk) {
+    if (naam.empty()) {
+      balk->addSeparator();
+      continue;
+    }
+    const TActieStaat& s = logica_.Acties[naam];
+    QAction* a = balk->addAction(QS(Vertaal(s.Caption)));
+    a->setObjectName(QS(std::string(naam)));
+    a->setCheckable(IsKaartSchakelActie(naam));
+    connect(a, &QAction::triggered, this, [this, n = std::string(naam)] {
+      logica_.Uitvoeren(n);
+      VraagTegels();
+      for (auto& [naam2, actie] : acties_) {
+        const TActieStaat& st = logica_.Acties[naam2];
+        actie->setEnabled(st.Enabled);
+        actie->setChecked(st.Checked);
+      }
+    });
+    acties_.emplace(std::string(naam), a);
+  }
+  tegelTimer_ = new QTimer(this);
+  tegelTimer_->setInterval(100);
+  connect(tegelTimer_, &QTimer::timeout, this, &TRoutaraForm::VerwerkTegels);
+  wielTimer_ = new QTimer(this);
+  wielTimer_->setSingleShot(true);
+  wielTimer_->setInterval(250);
+  connect(wielTimer_, &QTimer::timeout, this, [this] {
+    TMuis m;
+    m.X = beeld_->pos_.x();
+    m.Y = beeld_->pos_.y();
+    m.Shift = beeld_->mods_ & Qt::ShiftModifier;
+    m.Ctrl = beeld_->mods_ & Qt::ControlModifier;
+    logica_.WheelStap(m);
+    VraagTegels();
+  });
+  resize(1000, 700);
+}
+
+TRoutaraForm::~TRoutaraForm() {
+  logica_.Scene = nullptr;
+  lader_.reset();  // the workers stop before the window's state goes
+}
+
+TRoutaraForm* TRoutaraForm::Instance(bool maken) {
+  QPointer<TRoutaraForm>& v = Venster();
+  if (!v && maken) v = new TRoutaraForm(KardonForm);
+  return v.data();
+}
+
+std::vector<TKaartNetwerkVenster*> TRoutaraForm::Vensters() {
+  std::vector<TKaartNetwerkVenster*> r;
+  if (!KardonForm) return r;
+  for (TNetwerkVensterPoort* p : KardonForm->NetwerkVensters()) {
+    auto* v = dynamic_cast<TNetwerkVenster*>(p);
+    if (!v || v == sluitend_) continue;
+    auto& a = adapters_[v];
+    if (!a) a = std::make_unique<TKaartNetwerkAdapter>(*v);
+    r.push_back(a.get());
+  }
+  return r;
+}
+
+void TRoutaraForm::Open() {
+  if (!logica_.SetUp(QDir::tempPath().toStdString() + "/")) return;
+  if (!lader_) lader_ = std::make_unique<TTegelLader>(2, 10000);
+  show();
+  raise();
+  logica_.FormShow(beeld_->width(), beeld_->height());
+  for (auto& [naam, a] : acties_) {
+    a->setEnabled(logica_.Acties[naam].Enabled);
+    a->setChecked(logica_.Acties[naam].Checked);
+  }
+  VraagTegels();
+}
+
+void TRoutaraForm::DoUpdate(bool c) {
+  logica_.Zichtbaar = isVisible();
+  logica_.DoUpdate(c);
+}
+
+void TRoutaraForm::RemoveNetwork(TNetwerkVenster* v) {
+  sluitend_ = v;
+  auto it = adapters_.find(v);
+  logica_.Zichtbaar = isVisible();
+  logica_.RemoveNetwork(it == adapters_.end() ? nullptr : it->second.get());
+  sluitend_ = nullptr;
+  if (it != adapters_.end()) adapters_.erase(it);
+}
+
+void TRoutaraForm::ZetPanelKleur(const QColor& kleur) {
+  QPalette p = statusBar()->palette();
+  p.setColor(QPalette::Window, kleur);
+  statusBar()->setPalette(p);
+  statusBar()->setAutoFillBackground(true);
+}
+
+QString TRoutaraForm::StatusTekst(int panel) const {
+  return panel >= 0 && panel < static_cast<int>(panelen_.size()) ? panelen_[static_cast<size_t>(panel)]->text()
+                                                                 : QString();
+}
+
+void TRoutaraForm::VraagTegels() {
+  if (!lader_ || !isVisible()) return;
+  std::vector<int32_t> volgorde;
+  for (const TMapUnitIndex& i : logica_.MapUnitIndexes) {
+    const TMapUnit& u = logica_.MapUnits.at(static_cast<size_t>(i.Index));
+    if (!u.NeedUpdate) continue;
+    volgorde.push_back(i.Index);
+  }
+  if (volgorde.empty()) return;
+  for (int32_t i : volgorde) logica_.MapUnits[static_cast<size_t>(i)].NeedUpdate = false;
+  lader_->Zet(TegelOpdrachten(logica_.Beeld, logica_.MapUnits, volgorde, logica_.Opties, 0));
+  tegelTimer_->start();
+}
+
+bool TRoutaraForm::TegelsKlaar() const { return !lader_ || (lader_->Klaar() && !tegelTimer_->isActive()); }
+
+void TRoutaraForm::VerwerkTegels() {
+  if (!lader_) return;
+  bool nieuw = false;
+  // Done is asked before the results are taken, so none that came meanwhile is left behind.
+  const bool klaar = lader_->Klaar();
+  for (TTegelResultaat& r : lader_->Haal()) {
+    if (r.Gelukt) {
+      QImage img;
+      if (img.loadFromData(reinterpret_cast<const uchar*>(r.Bytes.data()), static_cast<int>(r.Bytes.size()))) {
+        tegels_.insert(QString::fromStdString(r.Pad.string()), img);
+        ++geladen_;
+        nieuw = true;
+        continue;
+      }
+    }
+    ++mislukt_;
+  }
+  if (klaar) {
+    tegelTimer_->stop();
+    if (mislukt_ > 0 && geladen_ == 0)
+      panelen_[4]->setText(QS(Vertaal("Geen kaarttegels: effen achtergrond")));
+    else if (geladen_ > 0)
+      panelen_[4]->clear();
+  }
+  if (tegels_.size() > 4000) tegels_.clear();  // a bounded picture cache; the disk cache stays
+  if (nieuw) beeld_->update();
+}
+
+void TRoutaraForm::Teken(QPainter& p, const QRect& r) {
+  const TKaartBeeld& b = logica_.Beeld;
+  p.fillRect(r, QColor(236, 236, 230));
+  const double e = b.TileSize * b.mpix;
+  if (e <= 0) return;
+  // A scene position in map units to the view.
+  auto scherm = [&](double ux, double uy) {
+    double sx, sy;
+    MapToScreen(b, sx, sy, ux * e + b.OffsetX - b.MapX * e, uy * e + b.OffSetY - b.MapY * e);
+    return QPointF(sx, sy);
+  };
+  // The tiles: each unit's quad from its south-west to its north-east corner.
+  const std::vector<int32_t> alles = [&] {
+    std::vector<int32_t> v;
+    for (int32_t i = 0; i < b.UnitsX * b.UnitsY; ++i) v.push_back(i);
+    return v;
+  }();
+  const auto opdrachten = TegelOpdrachten(b, logica_.MapUnits, alles, logica_.Opties, 0);
+  for (const TTegelOpdracht& o : opdrachten) {
+    auto it = tegels_.constFind(QString::fromStdString(o.Pad.string()));
+    if (it == tegels_.constEnd()) continue;
+    const TMapUnit& u = logica_.MapUnits.at(static_cast<size_t>(o.Eenheid));
+    const QPointF zw = scherm(u.v[0].x, u.v[0].y), no = scherm(u.v[3].x, u.v[3].y);
+    p.drawImage(QRectF(QPointF(zw.x(), no.y()), QPointF(no.x(), zw.y())), *it);
+  }
+  // The veil over the map.
+  const int alfa = std::clamp(255 - logica_.Opties.Transparantie, 0, 255);
+  if (!tegels_.isEmpty()) p.fillRect(r, QColor(128, 128, 128, alfa / 3));
+  p.setRenderHint(QPainter::Antialiasing);
+  const TKaartScene& s = logica_.SceneRecords;
+  for (int32_t i = 0; i < s.TakLines.Count; ++i) {
+    const TTakLine& l = s.TakLines[i];
+    p.setPen(QPen(Kleur(l.color), 2));
+    p.drawLine(scherm(l.x1, l.y1), scherm(l.x2, l.y2));
+  }
+  p.setPen(Qt::NoPen);
+  for (int32_t i = 0; i < s.Aansluitpunten.Count; ++i) {
+    const TAansluitPunt& a = s.Aansluitpunten[i];
+    p.setBrush(Kleur(a.color));
+    p.drawEllipse(scherm(a.x1, a.y1), 3, 3);
+  }
+  for (int32_t i = 0; i < s.KnoopCircles.Count; ++i) {
+    const TKnoopCircle& k = s.KnoopCircles[i];
+    p.setBrush(Kleur(k.color));
+    p.drawEllipse(scherm(k.x1, k.y1), 5, 5);
+  }
+}
+
+void TRoutaraForm::closeEvent(QCloseEvent* event) {
+  if (!logica_.FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  logica_.FormClose(StartFolder);
+  event->accept();  // hidden, kept for the next opening
+}
+
+void TRoutaraForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (isVisible()) {
+    logica_.Resize(beeld_->width(), beeld_->height());
+    VraagTegels();
+  }
+}
+
+void KoppelRoutara(TKardonKoppelingen& koppelingen) {
+  koppelingen.Routara = [] { TRoutaraForm::Instance(true)->Open(); };
+  koppelingen.KaartKleur = [](const QColor& kleur) {
+    if (TRoutaraForm* f = TRoutaraForm::Instance(false)) f->ZetPanelKleur(kleur);
+  };
+  TNetwerkForm::KaartSluit = [](TNetwerkVenster* v) {
+    if (TRoutaraForm* f = TRoutaraForm::Instance(false)) f->RemoveNetwork(v);
+  };
+}
+
+}  // namespace wexa

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "core/windows/map/kaartacties.h"
+#include "core/windows/map/kaartvenster.h"
+#include "core/windows/map/netlocaties.h"
+#include "core/windows/map/routaraopties.h"
+#include "core/windows/map/scenepoort.h"
+#include "platform/locale.h"
+#include "platform/uifake.h"
+#include "testpaths.h"
+
+namespace wexa {
+namespace kaartlogica_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(KaartActies, TheActionsFollowTheStateAndTheResultShown) {
+  TKaartActieInvoer in;
+  TKaartActies a;
+  auto uit = UpdateActions(a, in);
+  // No network window: nothing to zoom to, every result action off with its plain caption.
+  EXPECT_FALSE(uit.Acties["ZoomNetwerkActn"].Enabled);
+  EXPECT_FALSE(uit.Acties["CalcResultActn"].Enabled);
+  EXPECT_EQ(uit.Acties["CalcResultActn"].Caption, "Berekeningsresultaat");
+  EXPECT_FALSE(uit.Acties["FotosActn"].Enabled);  // WGS84
+  EXPECT_FALSE(uit.Acties["KnptRouteActn"].Enabled);
+  EXPECT_FALSE(uit.Acties["HeatMapActn"].Enabled);  // waits for the scene renderer
+  in.NetwerkVenster = in.VoorsteHeeftNetwerk = true;
+  in.CoordSysteem = 0;
+  in.FotosTonen = true;
+  in.FalkMapAvailable = true;
+  in.InResultMode = true;
+  struct Geval {
+    TBerekening r;
+    const char* caption;
+    bool kleur, pq;
+    std::optional<std::pair<int32_t, int32_t>> bereik;
+  };
+  a["ColorRangeUActn"].Checked = true;
+  for (const Geval& g : {Geval{bLF, "Loadflow spanning", true, true, std::pair{80, 120}},
+                         Geval{bIEC, "Kortsluitvermogen", false, false, std::nullopt},
+                         Geval{bB, "Betrouwbaarheid", false, false, std::nullopt},
+                         Geval{bFA, "Berekeningsresultaat", true, false, std::pair{0, 110}},
+                         Geval{b9LF, "Berekeningsresultaat", false, true, std::nullopt}}) {
+    in.ActiveResultaat = g.r;
+    uit = UpdateActions(a, in);
+    EXPECT_EQ(uit.Acties["CalcResultActn"].Caption, g.caption) << g.r;
+    EXPECT_EQ(uit.Acties["ColorRangeActn"].Enabled, g.kleur) << g.r;
+    EXPECT_EQ(uit.Acties["PQViewPActn"].Enabled, g.pq) << g.r;
+    EXPECT_EQ(uit.KleurBereik, g.bereik) << g.r;
+  }
+  EXPECT_TRUE(uit.Acties["FotosActn"].Checked);
+  EXPECT_TRUE(uit.Acties["KnptRouteActn"].Enabled);
+  // A load-flow profile with three times: the film runs over steps 1 and 2.
+  in.ActiveResultaat = bLF;
+  in.PatroonTijden = 3;
+  uit = UpdateActions(a, in);
+  EXPECT_EQ(uit.PatroonMin, 1);
+  EXPECT_EQ(uit.PatroonMax, 2);
+  EXPECT_TRUE(uit.Acties["PatroonViewActn"].Enabled);
+  // Edit mode (not result mode) leaves the result actions off; a checked colour range is unchecked.
+  a["ColorRangeActn"].Checked = true;
+  in.InResultMode = false;
+  uit = UpdateActions(a, in);
+  EXPECT_FALSE(uit.Acties["LFfilterActn"].Enabled);
+  EXPECT_FALSE(uit.Acties["ColorRangeActn"].Checked);
+  // WGS84 forces the photos off.
+  in.CoordSysteem = 1;
+  uit = UpdateActions(a, in);
+  EXPECT_FALSE(uit.FotosTonen);
+  EXPECT_FALSE(uit.Acties["FotosActn"].Checked);
+}
+
+TEST(KaartActies, TheRibbonTableBindsNumbersToActions) {
+  const auto tabel = KaartRibbonTabel();
+  EXPECT_EQ(tabel.size(), 68u);
+  std::set<int32_t> nummers;
+  for (const TKaartRibbonCommando& c : tabel) {
+    EXPECT_TRUE(nummers.insert(c.Nummer).second) << c.Naam;
+    if (!c.Actie.empty()) EXPECT_NO_THROW((void)TKaartActies()[c.Actie]) << c.Naam;
+  }
+  for (int32_t vrij : {1002, 1045, 1049, 1061, 1062, 1066, 1069, 1073, 1079, 1083, 1085})
+    EXPECT_EQ(ZoekKaartRibbonCommando(vrij), nullptr) << vrij;
+  EXPECT_EQ(ZoekKaartRibbonCommando("CmdColorRangeVoltage")->Label, "Spanning");
+  EXPECT_EQ(ZoekKaartRibbonCommando(1039)->Label, "Spanning");
+  EXPECT_EQ(ZoekKaartRibbonCommando(1088)->LabelResource, 60014);
+  // Every command the layout names is in the table.
+  const TRibbonIndeling& r = KaartRibbonIndeling();
+  for (const TRibbonTab& t : r.Tabs)
+    for (const TRibbonGroep& g : t.Groepen)
+      for (const TRibbonKnop& k : g.Knoppen) {
+        EXPECT_NE(ZoekKaartRibbonCommando(k.ID), nullptr) << k.ID;
+        for (int32_t m : k.Menu)
+          if (m) EXPECT_NE(ZoekKaartRibbonCommando(m), nullptr) << m;
+      }
+}
+
+struct Kaart {
+  TRZOptions opties;
+  TKaartVenster kaart{opties};
+  TOpnameScene scene;
+  explicit Kaart(int32_t cs) {
+    opties.CoordSysteem = cs;
+    ZetTegelSchema(kaart.Beeld, cs);
+    SetMapBounds(kaart.Beeld, opties.MinLat, opties.MaxLat, opties.MinLon, opties.MaxLon);
+    kaart.Scene = &scene;
+    kaart.FormShow(1000, 600);
+  }
+};
+
+TEST(KaartBeeld, ZoomStepsChangeTheLevelAtTheirEnds) {
+  Kaart k(0);
+  TKaartBeeld& b = k.kaart.Beeld;
+  // Nothing to show: the most zoomed-out level around the centre of the country.
+  EXPECT_EQ(b.zl, b.MaxZoomlevel);
+  b.zl = 5;
+  b.zz = -0.5;
+  int wissels = 0;
+  for (int i = 0; i < 10; ++i) wissels += k.kaart.SetZoom(0.1);
+  EXPECT_EQ(wissels, 1);
+  EXPECT_EQ(b.zl, 4);
+  EXPECT_NEAR(b.zz, -1.5, 1e-9);
+  EXPECT_DOUBLE_EQ(b.mpix, GetMpix(b, 4));
+  // The lowest level without photos stops at 1.95; with photos it goes on to 50 and 10 cm.
+  b.zl = 1;
+  b.zz = 1.9;
+  EXPECT_FALSE(k.kaart.SetZoom(0.5));
+  EXPECT_NEAR(b.zz, 1.95, 1e-9);
+  k.opties.FotosTonen = true;
+  b.zz = 0;
+  EXPECT_TRUE(k.kaart.SetZoom(0.1));
+  EXPECT_EQ(b.zl, 0);
+  EXPECT_DOUBLE_EQ(b.zz, -1.9);
+  EXPECT_DOUBLE_EQ(b.mpix, 0.5);
+  b.zz = 1.0;
+  EXPECT_FALSE(k.kaart.SetZoom(0.1));  // not yet 1.2
+  b.zz = 1.19;
+  EXPECT_TRUE(k.kaart.SetZoom(0.1));
+  EXPECT_EQ(b.zl, -1);
+  EXPECT_DOUBLE_EQ(b.mpix, 0.1);
+  // At the most zoomed-out level zooming out stops at -2.
+  b.zl = b.MaxZoomlevel;
+  b.zz = -1.9;
+  EXPECT_FALSE(k.kaart.SetZoom(-0.5));
+  EXPECT_DOUBLE_EQ(b.zz, -2);
+}
+
+TEST(KaartBeeld, PanningRecyclesOneColumnPerTileAndKeepsObjectsInPlace) {
+  for (int32_t cs : {0, 1}) {
+    Kaart k(cs);
+    TKaartBeeld& b = k.kaart.Beeld;
+    double ux0, uy0;
+    CoordToMapUnits(b, ux0, uy0, b.OffsetX + 1234, b.OffSetY - 567);
+    const double punt[2] = {b.OffsetX + 1234, b.OffSetY - 567};
+    const int32_t xl = k.kaart.XTileL;
+    k.kaart.GotoPosition(0.6, 0);
+    EXPECT_EQ(b.MapX, 0) << cs;
+    k.kaart.GotoPosition(0.6, 0);
+    EXPECT_EQ(b.MapX, 1) << cs;
+    EXPECT_NEAR(b.UnitShiftX, 0.2, 1e-12) << cs;
+    if (cs == 1) EXPECT_EQ(k.kaart.XTileL, xl + 1);
+    k.kaart.GotoPosition(0, -1.5);  // south
+    double ux1, uy1;
+    CoordToMapUnits(b, ux1, uy1, punt[0], punt[1]);
+    EXPECT_NEAR(ux1, ux0, 1e-9) << cs;
+    EXPECT_NEAR(uy1, uy0, 1e-9) << cs;
+    // Every unit of the grid has its own tile or extent: no two alike.
+    std::set<std::pair<double, double>> gezien;
+    for (int32_t i = 0; i < b.UnitsX * b.UnitsY; ++i) {
+      const TMapUnit& u = k.kaart.MapUnits[static_cast<std::size_t>(i)];
+      EXPECT_TRUE(gezien.insert(cs == 0 ? std::pair{u.Xmin, u.Ymin} : std::pair{1.0 * u.XTile, 1.0 * u.YTile}).second);
+    }
+  }
+}
+
+struct Netlocatiebestand : ::testing::Test {
+  fs::path map = fs::path(testpaths::BinaryDir()) / "netlocaties_test";
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope{ui};
+  void SetUp() override {
+    fs::remove_all(map);
+    fs::create_directories(map);
+  }
+  std::string Lees(const fs::path& f) const {
+    std::ifstream in(f, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+};
+
+TEST_F(Netlocatiebestand, EveryEntryIsKeptAndWrittenBack) {
+  const fs::path f = map / "net.nlf";
+  std::string tekst = "[Andere]\r\nx=1\r\n[Netlocaties]\r\n";
+  tekst += "1=0 'Noord' 'ABCDEF' 'Station Hoog' \"/netten/a.wnf\" 155000 463000 'Blad 1' 255\r\n";
+  tekst += "2=0 'Noord' 'B' 'Buiten' \"/netten/b.wnf\" 5 5 ''\r\n";  // outside the map
+  tekst += "3=0 'Zuid' 'C' 'Derde' \"/netten/c.wnf\" 156000,5 464000 'x' abc\r\n";
+  tekst += "5=0 'Zuid' 'E' 'Nooit' \"/netten/e.wnf\" 156000 464000 'x' 1\r\n";
+  std::ofstream(f, std::ios::binary) << tekst;
+  TKaartBeeld b;
+  ZetTegelSchema(b, 0);
+  SetMapBounds(b, -85, 85, -180, 180);
+  TNetlocaties lijst;
+  EXPECT_EQ(ReadNetlocaties(lijst, f.string(), &b), 3);
+  ASSERT_EQ(lijst.Stations.size(), 3u);
+  EXPECT_EQ(lijst.AantalGetoond(), 2);
+  const TStation& a = *lijst.Stations[0];
+  EXPECT_EQ(a.Naam, "ABCD");
+  EXPECT_EQ(a.KnfBestand, "/netten/a.wnf");
+  EXPECT_EQ(a.Kleur, 255u);
+  EXPECT_TRUE(lijst.Stations[1]->Verborgen);
+  EXPECT_EQ(lijst.Stations[1]->Kleur, 0xFF0000u);  // no colour field: blue
+  EXPECT_EQ(lijst.Stations[2]->Kleur, 0u);        // an unreadable one: black
+  EXPECT_DOUBLE_EQ(lijst.Stations[2]->X, 156000.5);
+  lijst.Stations[0]->Omschrijving = "it's";
+  {
+    TLocaleSettings komma = DefaultLocaleSettings();
+    komma.DecimalSeparator = ',';
+    komma.ThousandSeparator = '.';
+    TScopedLocaleSettings scoped(komma);
+    ASSERT_TRUE(WriteNetlocaties(lijst, f.string()));
+  }
+  const std::string geschreven = Lees(f);
+  EXPECT_NE(geschreven.find("[Andere]"), std::string::npos);  // other sections stay
+  EXPECT_NE(geschreven.find("2=0 'Noord' 'B' 'Buiten' \"/netten/b.wnf\" 5 5"), std::string::npos);
+  EXPECT_NE(geschreven.find("'it_s'"), std::string::npos);
+  EXPECT_NE(geschreven.find("156000.5"), std::string::npos);
+  TNetlocaties terug;
+  EXPECT_EQ(ReadNetlocaties(terug, f.string(), &b), 3);
+  EXPECT_EQ(terug.Stations[1]->Omschrijving, "Buiten");
+}
+
+TEST_F(Netlocatiebestand, PastTheMaximumTheStationsAreKeptHidden) {
+  const fs::path f = map / "veel.nlf";
+  {
+    std::ofstream o(f, std::ios::binary);
+    o << "[Netlocaties]\r\n";
+    for (int i = 1; i <= 250; ++i) o << i << "=0 'R' 'N' 'S" << i << "' \"/a.wnf\" 155000 463000 '' 1\r\n";
+  }
+  TNetlocaties lijst;
+  EXPECT_EQ(ReadNetlocaties(lijst, f.string(), nullptr), 200);
+  EXPECT_EQ(lijst.AantalGetoond(), 200);
+  EXPECT_EQ(lijst.Stations.size(), 250u);
+  ASSERT_TRUE(WriteNetlocaties(lijst, f.string()));
+  EXPECT_NE(Lees(f).find("250=0 'R' 'N' 'S250'"), std::string::npos);
+}
+
+TEST_F(Netlocatiebestand, TheWindowSaysWhatItCannotOpenAndAsksBeforeDroppingChanges) {
+  Kaart k(0);
+  ui.AnswerMessage(mrCancel);
+  EXPECT_FALSE(k.kaart.LoadNetlocatieFile((map / "x.txt").string()));
+  EXPECT_EQ(ui.Asked.back().Text, "Alleen netwerklocatie bestanden (*.nlf) kunnen worden geopend.");
+  std::ofstream(map / "leeg.nlf") << "[Netlocaties]\r\n";
+  ui.AnswerMessage(mrOk);
+  EXPECT_FALSE(k.kaart.LoadNetlocatieFile((map / "leeg.nlf").string()));
+  EXPECT_EQ(ui.Asked.back().Text, "Geen netlocaties kunnen inlezen.");
+  std::ofstream(map / "een.nlf") << "[Netlocaties]\r\n1=0 'R' 'N' 'S' \"/a.wnf\" 155000 463000 '' 1\r\n";
+  ASSERT_TRUE(k.kaart.LoadNetlocatieFile((map / "een.nlf").string()));
+  EXPECT_TRUE(k.kaart.Acties["CloseActn"].Enabled);
+  EXPECT_FALSE(k.kaart.Acties["SaveActn"].Enabled);
+  EXPECT_EQ(k.opties.LastBestanden[k.opties.LastBestanden.Count() - 1], (map / "een.nlf").string());
+  // A station dragged on the map: closing asks; Cancel keeps the window, Yes saves.
+  k.kaart.bNetlocatieConfigChanged = true;
+  k.kaart.Netlocaties.Stations[0]->X = 155500;
+  ui.AnswerMessage(mrCancel);
+  EXPECT_FALSE(k.kaart.FormCloseQuery());
+  ui.AnswerMessage(mrYes);
+  EXPECT_TRUE(k.kaart.FormCloseQuery());
+  EXPECT_NE(Lees(map / "een.nlf").find("155500"), std::string::npos);
+  EXPECT_FALSE(k.kaart.bNetlocatieConfigChanged);
+}
+
+}  // namespace
+}  // namespace kaartlogica_test
+}  // namespace wexa

@@ -1,0 +1,50 @@
+// A network window as the map sees it, for tests: it holds a network and records every call
+// of the map's entry points.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/windows/map/kaartnetwerk.h"
+
+namespace wexa::test {
+
+class TNepKaartVenster : public TKaartNetwerkVenster {
+ public:
+  explicit TNepKaartVenster(TNetwerk* netwerk) : netwerk_(netwerk) {}
+  TNetwerk* Netwerk() override { return netwerk_; }
+  const TSheet* ActiveSheet() const override { return Blad; }
+  bool InResultMode() const override { return ResultMode; }
+  TBerekening ActiveResultaat() const override { return Resultaat; }
+  bool GeografieExternalToBeChanged(TKardonObject*) override { return Roep("GeografieToBeChanged", Weiger); }
+  void GeografieExternalChanged() override { Roep("GeografieChanged"); }
+  bool ElektroExternalToBeChanged(TKardonObject*) override { return Roep("ElektroToBeChanged", Weiger); }
+  void ElektroExternalChanged() override { Roep("ElektroChanged"); }
+  bool AddOneKardonObject(TKardonObject*, TKardonObjectPresentatie*) override { return Roep("Add", Weiger); }
+  void SelectedExternalChanged() override { Roep("SelectedChanged"); }
+  bool GeoGrafischInlussen(TKabel*, double, double, double, TKnooppunt*) override { return Roep("Inlussen"); }
+  bool EditOneKardonObject(TKardonObject*) override { return Roep("Edit"); }
+  bool MOpenNetwerk(const std::string& f) override { return Roep("Open " + f); }
+  void ShowSheetByName(const std::string& n) override { Roep("Sheet " + n); }
+  void MEditUndo() override { Roep("Undo"); }
+  void MEditRedo() override { Roep("Redo"); }
+  bool CanUndo() const override { return KanOngedaan; }
+  bool CanRedo() const override { return false; }
+  void Focus() override { Roep("Focus"); }
+
+  std::vector<std::string> Oproepen;
+  const TSheet* Blad = nullptr;
+  bool ResultMode = false;
+  TBerekening Resultaat = bGeen;
+  bool Weiger = false;
+  bool KanOngedaan = false;
+
+ private:
+  bool Roep(const std::string& wat, bool weiger = false) {
+    Oproepen.push_back(wat);
+    return !weiger;
+  }
+  TNetwerk* netwerk_;
+};
+
+}  // namespace wexa::test
