@@ -205,13 +205,10 @@ void MergeBranch(TLSTakResult& into, const TLSTakResult& from, std::size_t s) {
   into.Kinvestering = from.Kinvestering;
 }
 
-// Moves one successful worker's messages, flags and results into the run's network at its
-// slice. Results the run's network lacks are made for the whole series, so every array of the
-// run has one length.
-void ThreadResultatenSamenvoegen(TLoadflowReeksThread& w, int32_t N, std::vector<bool>& Berekend,
-                                 TStringList& Errors, TStringList& Warnings) {
-  Errors.AddStrings(w.Errors);
-  Warnings.AddStrings(w.Warnings);
+// Moves one successful worker's flags and results into the run's network at its slice.
+// Results the run's network lacks are made for the whole series, so every array of the run
+// has one length.
+void ThreadResultatenSamenvoegen(TLoadflowReeksThread& w, int32_t N, std::vector<bool>& Berekend) {
   const std::size_t s = static_cast<std::size_t>(w.Van);
   for (std::size_t k = 0; k < w.Berekend.size(); ++k) Berekend.at(s + k) = w.Berekend[k];
   for (TKnooppunt* copy : w.Netwerk->KnoopLijst) {
@@ -357,8 +354,12 @@ bool WorkerRun(TNetwerk& net, const TLSControl& c, const TCalculationOptions& o,
   for (auto& w : workers.List) w->Thread.join();
   bool result = true;
   for (auto& w : workers.List) {
+    // Every worker's messages are the run's, in step order as one sequence gives them: a
+    // worker that failed says why the run failed.
+    Errors.AddStrings(w->Errors);
+    Warnings.AddStrings(w->Warnings);
     if (w->Geslaagd && result) {
-      ThreadResultatenSamenvoegen(*w, N, net.LSResult->Berekend, Errors, Warnings);
+      ThreadResultatenSamenvoegen(*w, N, net.LSResult->Berekend);
     } else {
       result = false;
     }

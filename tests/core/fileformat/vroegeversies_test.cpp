@@ -480,8 +480,8 @@ TEST(HandWrittenEarlyFiles, TheCoilOfW7_0AndW7_1ByItsRatedPower) {
 }
 
 // W7.0 to W7.4 clamp nothing: a value too wide for its field ends the read with one error
-// naming the line and the field, and nothing of the file is kept (the older program left
-// what it had read in the network).
+// naming the line and the field, and nothing of the file is kept, not even what was read
+// before that line.
 TEST(HandWrittenEarlyFiles, AValueTooWideForItsFieldEndsTheOldestReads) {
   const struct {
     const char* name;
