@@ -1,6 +1,6 @@
 // The drawing canvas that the drawing engine paints on: integer device pixels with y down,
-// GDI's rules for where a shape's pixels end, pen, brush and font state that can be read
-// back, and colours as $00BBGGRR. The Qt canvas (gui) paints on any Qt paint device; the
+// fixed rules for where a shape's pixels end (below), pen, brush and font state that can be
+// read back, and colours as $00BBGGRR. The Qt canvas (gui) paints on any Qt paint device; the
 // recording canvas (recordingcanvas.h) logs the calls for tests.
 //
 // Pixel rules every implementation keeps:

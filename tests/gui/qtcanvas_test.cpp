@@ -1,5 +1,6 @@
-// The Qt canvas against the pixels GDI's rules give, text in proportion at two resolutions,
-// and the bundled examples drawn whole into pictures under the build folder.
+// The Qt canvas against the pixels the canvas's rules give (platform/canvas.h), text in
+// proportion at two resolutions, and the bundled examples drawn whole into pictures under the
+// build folder.
 #include "gui/canvas/qtcanvas.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +75,7 @@ QImage Paint(int w, int h, Draw draw) {
   return image;
 }
 
-TEST(QtCanvas, PrimitivesKeepGdiPixelRules) {
+TEST(QtCanvas, PrimitivesKeepTheCanvasPixelRules) {
   EnsureApplication();
   struct Pixel {
     int x, y;

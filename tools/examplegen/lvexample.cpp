@@ -28,13 +28,15 @@ constexpr double LvExampleUnom = 0.4;
 
 // One house connection: its number in the street, the yearly use of its load type (kWh),
 // the peak power of its panels (kWp, 0 for none), the phase of a single-phase connection
-// (0: three-phase) and whether it is a shop rather than a dwelling.
+// (0: three-phase), whether it is a shop rather than a dwelling, and the power of a heat
+// pump whose compressor starts now and then (kW, 0 for none).
 struct TLvHouse {
   int number;
   int kWh;
   double pvKWp = 0;
   int8_t phase = 0;
   bool business = false;
+  double heatPumpKW = 0;
 };
 
 struct TLvFeeder {
@@ -42,6 +44,9 @@ struct TLvFeeder {
   const char* code;       // of the node identifiers
   const char* postcode;
   const char* fuse;       // at the head of the feeder in the station
+  // The connections have their own earth electrode beside the PEN of the network (a
+  // foundation electrode of newer houses), of this resistance in ohm; 0 for none.
+  double houseRa;
   // From the station to the first joint in the street; a transition joint between two
   // cables of the head.
   std::vector<TCableData> head;
@@ -55,6 +60,7 @@ const std::vector<TLvFeeder>& LvFeeders() {
        "AKW",
        "7431 AK",
        "gG 200 A",
+       0,
        {{"4x150 Al XLPE", 85}},
        {{"4x150 Al XLPE", 32}, {"4x150 Al XLPE", 28}, {"4x150 Al XLPE", 30}, {"4x95 Al XLPE", 26},
         {"4x95 Al XLPE", 34}},
@@ -74,6 +80,7 @@ const std::vector<TLvFeeder>& LvFeeders() {
        "BKL",
        "7431 AL",
        "gG 160 A",
+       0,
        {{"4x95 Al XLPE", 40}},
        {{"4x95 Al XLPE", 24}, {"4x95 Al XLPE", 27}, {"4x95 Al XLPE", 25}, {"4x95 Al XLPE", 30}},
        {{1, 2500},
@@ -90,6 +97,7 @@ const std::vector<TLvFeeder>& LvFeeders() {
        "DPS",
        "7431 BA",
        "gG 250 A",
+       0,
        // An older PVC cable whose stretch out of the station was renewed in XLPE.
        {{"4x150 Al XLPE", 25}, {"4x150 Al PVC", 95}},
        {{"4x150 Al PVC", 38}, {"4x150 Al PVC", 35}, {"4x95 Al PVC", 36}, {"4x95 Al PVC", 33}, {"4x95 Al PVC", 40}},
@@ -109,13 +117,15 @@ const std::vector<TLvFeeder>& LvFeeders() {
        "EKH",
        "7431 BC",
        "gG 160 A",
+       // A newer block of flats and houses, each with a foundation earth electrode.
+       30,
        {{"4x95 Al XLPE", 35}},
        {{"4x95 Al XLPE", 22}, {"4x95 Al XLPE", 20}, {"4x95 Al XLPE", 24}},
        {{1, 3500},
         {2, 2500, 4.5},
         {3, 3500},
         {4, 2500},
-        {5, 5000},
+        {5, 5000, 0, 0, false, 2.5},
         {6, 3500},
         {7, 1500, 0, 2},
         {8, 1500, 0, 3}}},
@@ -123,11 +133,12 @@ const std::vector<TLvFeeder>& LvFeeders() {
        "LDL",
        "7431 BE",
        "gG 200 A",
+       0,
        {{"4x150 Al XLPE", 70}},
        {{"4x150 Al XLPE", 30}, {"4x150 Al XLPE", 28}, {"4x95 Al XLPE", 31}, {"4x95 Al XLPE", 29}},
        {{1, 3500},
         {2, 2500},
-        {3, 5000},
+        {3, 5000, 0, 0, false, 3.0},
         {4, 3500, 3.5},
         {5, 2500},
         {6, 3500},
@@ -181,6 +192,15 @@ TAansluiting* LvAddHouse(TExampleBuilder& b, TKnooppunt* node, const TLvFeeder& 
     c->Fasen = house.phase;
   }
   c->Lengte = 9 + (house.number * 7) % 14;
+  // TN-C-S: the fourth core of the service cable is the PEN, split into N and PE at the
+  // meter, where the house's PE is joined to it; some houses also have an electrode.
+  c->s_PE = true;
+  c->s_Nh_PEh = true;
+  c->s_PEh_PEh = true;
+  if (feeder.houseRa > 0) {
+    c->s_PEh_a = true;
+    c->Ra = feeder.houseRa;
+  }
   CopyCableType(*RequireLibraryType(FindCableTypeByNameAndUnom(cableType, node->Unom), cableType), *c->Kabeltype);
   CopyFuseType(*RequireLibraryType(FindFuseTypeByNameAndUnom(fuseType, node->Unom), fuseType), *c->Smeltveiligheidtype);
 
@@ -189,6 +209,24 @@ TAansluiting* LvAddHouse(TExampleBuilder& b, TKnooppunt* node, const TLvFeeder& 
   c->SA.Aanwezig = true;
   c->SA.Aantal = 1;
   CopyLoadType(*RequireLibraryType(FindLoadTypeByName(loadType), loadType), *c->SA.Belastingtype);
+
+  // What switches often enough to be seen as flicker: the bakery's dough mixer and oven
+  // (three-phase), and the compressor of a heat pump (on the connection's phases).
+  if (house.business) {
+    TAansluitingBelasting& mixer = c->Belasting;
+    mixer.Aanwezig = true;
+    mixer.GedragSoort = bgS;
+    mixer.Pa = mixer.Pb = mixer.Pc = 0.003;
+    mixer.Qa = mixer.Qb = mixer.Qc = 0.0015;
+    mixer.InschakelFrequentie = 0.1;
+  } else if (house.heatPumpKW > 0) {
+    TAansluitingBelasting& pump = c->Belasting;
+    pump.Aanwezig = true;
+    pump.GedragSoort = bgS;
+    pump.Pa = pump.Pb = pump.Pc = house.heatPumpKW / 3000.0;
+    pump.Qa = pump.Qb = pump.Qc = house.heatPumpKW / 3000.0 * 0.5;
+    pump.InschakelFrequentie = 0.05;
+  }
 
   if (house.pvKWp > 0) {
     TAansluitingPV& pv = c->PV;
@@ -236,6 +274,8 @@ TNetwerk* BuildLowVoltageExample() {
   // The LV rail with a field per feeder and one for the transformer.
   TKnooppunt* rail = b.AddNode("LS-rek Akkerweg", "LS AKW", "MSR 4711-LS", LvExampleUnom);
   rail->Functie = "LS-rek";
+  // The rail carries the PEN of the feeders.
+  rail->s_N_PE = true;
   rail->Bijzonderheden.Add("Adres=Akkerweg 2");
   rail->Velden.push_back(TVeld{"Trafo"});
   for (int k = 1; k <= 5; ++k) rail->Velden.push_back(TVeld{"Veld " + std::to_string(k)});
@@ -271,6 +311,14 @@ TNetwerk* BuildLowVoltageExample() {
                                     std::string(feeder.code) + "-" + LvTwoDigits(n),
                                     std::string("LS-") + feeder.code + "-" + LvTwoDigits(n), LvExampleUnom);
       joint->Functie = "Mof";
+      // The fourth core of the street cables is the PEN: N and PE are one at every joint.
+      joint->s_N_PE = true;
+      // The PEN is earthed at the end of every feeder and halfway along the longer ones.
+      const std::size_t last = feeder.streetCables.size();
+      if (j == last || (last >= 4 && j == last / 2)) {
+        joint->s_PE_a = true;
+        joint->Ra = j == last ? 10.0 : 20.0;
+      }
       b.ShowNode(joint, streets, 300 + 160 * static_cast<int32_t>(j), rowY, ksDichteCirkel, 1);
       joints.push_back(joint);
     }
@@ -287,8 +335,19 @@ TNetwerk* BuildLowVoltageExample() {
         to = b.AddNode(std::string(feeder.street) + " overgangsmof", std::string(feeder.code) + "-OM",
                        std::string("LS-") + feeder.code + "-OM", LvExampleUnom);
         to->Functie = "Overgangsmof";
+        to->s_N_PE = true;
         b.ShowNode(to, station, stationX, 440 + 320 * (i + 1) / pieces, ksOpenCirkel, 1);
         b.ShowNode(to, streets, 100 + 200 * (i + 1) / pieces, rowY, ksOpenCirkel, 1);
+        // The fast charger on the village square, at the one transition joint, where the old
+        // cable begins: a three-phase rectifier whose harmonic currents the feeder carries.
+        TBelasting* charger = b.AttachElement(CreateLoad(to), "Snellader Dorpsplein");
+        charger->Pa = charger->Pb = charger->Pc = 0.05 / 3.0;
+        charger->Qa = charger->Qb = charger->Qc = 0.05 / 3.0 * 0.2;
+        charger->GedragSoort = bgS;
+        const char* spectrum = "6-pulsbrug (ideaal)";
+        CopyHarmonicsType(*RequireLibraryType(FindHarmonicsTypeByName(spectrum), spectrum),
+                          *charger->VariabelHarmonischenType);
+        b.ShowElement(charger, streets, 100 + 200 * (i + 1) / pieces, rowY + 80);
       }
       TKabel* cable = b.AddCable(from, to, cableName, feeder.head[static_cast<std::size_t>(i)]);
       b.ShowBranch(cable, station, {{stationX, stationY}}, {{stationX, 440 + 320 * (i + 1) / pieces}});
@@ -316,6 +375,7 @@ TNetwerk* BuildLowVoltageExample() {
       const int32_t x = 300 + 160 * static_cast<int32_t>(j);
       b.ShowElement(connection, streets, x, house.number % 2 == 1 ? rowY - 80 : rowY + 80);
     }
+
   }
   return holder.release();
 }

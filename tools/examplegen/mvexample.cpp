@@ -12,6 +12,9 @@
 #include "core/model/netwerk.h"
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
+#include "core/model/typecopy.h"
+#include "core/model/types.h"
+#include "core/typelib/typezoeken.h"
 #include "examplegen/examplebuilder.h"
 #include "examplegen/examples.h"
 
@@ -36,15 +39,49 @@ struct TMvStation {
   double loadMW;
   double cosPhi;
   int32_t lvY;  // the LV rail above or below the ring
+  // A direct-on-line motor on the LV rail that starts now and then (nullptr: none), and a
+  // fast charger with a rectifier (kW, 0: none).
+  const char* motorType = nullptr;
+  double chargerKW = 0;
 };
+
+// The compressor of a cold store: its starting current is what the flicker calculation sees.
+void MvAddMotor(TExampleBuilder& b, TSheet* sheet, TKnooppunt* lv, const TMvStation& s) {
+  TASynMot* motor = b.AttachElement(CreateAsynchronousMotor(lv), "Compressor koelhuis");
+  CopyAsynchronousMotorType(*RequireLibraryType(FindAsynchronousMotorTypeByNameAndUnom(s.motorType, lv->Unom),
+                                                s.motorType),
+                            *motor->AsynMotType);
+  motor->Pmech = motor->AsynMotType->Pmnom * 0.8;
+  motor->_Pmech = motor->Pmech;
+  motor->IaInom = motor->AsynMotType->IaInom;
+  motor->InschakelFrequentie = 0.2;
+  b.ShowElement(motor, sheet, s.x + 120, s.lvY < s.y ? s.lvY - 80 : s.lvY + 80);
+}
+
+// A fast charger whose rectifier injects the harmonic currents of a six-pulse bridge.
+void MvAddCharger(TExampleBuilder& b, TSheet* sheet, TKnooppunt* lv, const TMvStation& s) {
+  TBelasting* charger = b.AttachElement(CreateLoad(lv), "Snellader " + std::string(s.name).substr(4));
+  charger->Pa = charger->Pb = charger->Pc = s.chargerKW / 3000.0;
+  charger->Qa = charger->Qb = charger->Qc = s.chargerKW / 3000.0 * 0.2;
+  charger->GedragSoort = bgS;
+  const char* spectrum = "6-pulsbrug (ideaal)";
+  CopyHarmonicsType(*RequireLibraryType(FindHarmonicsTypeByName(spectrum), spectrum),
+                    *charger->VariabelHarmonischenType);
+  b.ShowElement(charger, sheet, s.x - 120, s.lvY < s.y ? s.lvY - 80 : s.lvY + 80);
+}
 
 // The station's transformer with its LV rail and the load behind it.
 void MvAddTransformerStation(TExampleBuilder& b, TSheet* sheet, TKnooppunt* node, const TMvStation& s) {
   const std::string place = std::string(s.name).substr(4);  // the name without "MSR "
   TKnooppunt* lv = b.AddNode("LS-rek " + place, std::string("LS ") + s.shortName, std::string(s.id) + "-LS", 0.4);
   lv->Functie = "LS-rek";
+  // The rail carries the PEN of the low-voltage feeders, earthed with the transformer's
+  // star point (TN-C-S).
+  lv->s_N_PE = true;
   lv->Bijzonderheden.Add(std::string("Adres=") + s.address);
-  b.ShowNode(lv, sheet, s.x, s.lvY, ksHorizontaal, 4);
+  // A rail wide enough for the motor or charger beside the district load.
+  const bool more = s.motorType != nullptr || s.chargerKW > 0;
+  b.ShowNode(lv, sheet, s.x, s.lvY, ksHorizontaal, more ? 16 : 4);
 
   TTrafo* transformer = b.AddTransformer(node, lv, "Trafo " + place, s.transformerType);
   transformer->FirstVeld = "Trafoveld";
@@ -63,6 +100,8 @@ void MvAddTransformerStation(TExampleBuilder& b, TSheet* sheet, TKnooppunt* node
   load->Qa = load->Qb = load->Qc = q;
   load->GedragSoort = bgS;
   b.ShowElement(load, sheet, s.x, s.lvY < s.y ? s.lvY - 80 : s.lvY + 80);
+  if (s.motorType != nullptr) MvAddMotor(b, sheet, lv, s);
+  if (s.chargerKW > 0) MvAddCharger(b, sheet, lv, s);
 }
 
 }  // namespace
@@ -89,11 +128,12 @@ TNetwerk* BuildMediumVoltageExample() {
   b.ShowElement(source, sheet, 120, 800);
 
   const TMvStation stations[] = {
-      {"MSR Kerkplein", "KPL", "MSR 4801", "Kerkplein 1", 600, 600, "630 kVA 10/0,4 kV Dyn5", 0.36, 0.95, 400},
+      {"MSR Kerkplein", "KPL", "MSR 4801", "Kerkplein 1", 600, 600, "630 kVA 10/0,4 kV Dyn5", 0.36, 0.95, 400,
+       nullptr, 150},
       {"MSR Molenweg", "MLW", "MSR 4802", "Molenweg 14", 1000, 600, "400 kVA 10/0,4 kV Dyn5", 0.23, 0.95, 400},
       {"MSR Sportpark", "SPP", "MSR 4803", "Sportlaan 3", 1000, 1000, nullptr, 0, 0, 0},
       {"MSR Industrieweg", "IDW", "MSR 4804", "Industrieweg 27", 600, 1000, "250 kVA 10/0,4 kV Dyn5", 0.15, 0.9,
-       1200},
+       1200, "ASM 0,4 kV 55 kW 4p IE3"},
   };
   TKnooppunt* nodes[4] = {};
   for (int i = 0; i < 4; ++i) {

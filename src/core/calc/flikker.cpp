@@ -294,6 +294,15 @@ bool RunFlicker(TNetwerk& network, const TCalculationOptions& options, TStringLi
     return false;
   DetermineConductorIslands(network);
   if (!ComputeFlicker(network, errors, o.Frequentie, o.GeleiderTemperatuur, o.Wexa_WarmteWeerstand)) return false;
+  // A run without a single switching source has calculated nothing: it says so rather than
+  // leave empty results that look like a network without flicker.
+  bool anySource = false;
+  for (const TKnooppunt* node : network.KnoopLijst)
+    for (const TElement* e : node != nullptr ? node->ElementLijst : std::vector<TElement*>{})
+      anySource = anySource || (e != nullptr && e->FlikkerResult != nullptr);
+  if (!anySource)
+    AddFlickerLine(warnings, Vertaal("Flikker: het laagspanningsnet heeft geen belasting, motor of aansluiting met een "
+                                     "inschakelfrequentie; er is niets berekend."));
   ClearResultColours(network, bFl);
   ColourConductorIslands(network, bFl);
   network.Resultaten.Include(bFl);

@@ -410,7 +410,7 @@ bool RunBottleneckAnalysis(TNetwerk& network, TStringList& errors, TStringList& 
   } else if (!cancelled || done == static_cast<int32_t>(points.size()) - 1) {
     try {
       book.Save(file);
-      infos.Add("Rappport opgeslagen als " + PathToUtf8(file));
+      infos.Add("Rapport opgeslagen als " + PathToUtf8(file));
     } catch (const std::exception& e) {
       errors.Add(Apostrophes(e.what()));
     }

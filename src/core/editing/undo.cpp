@@ -587,10 +587,12 @@ void RecordPickedPresentations(TUndoSession& session, const TNetwerk& network) {
   for (TLegenda* l : network.LegendaLijst) all(l);
 }
 
-bool TapChangedByLoadFlow(const TTak& branch) {
-  if (!branch.Resultaten.Contains(bLF) || branch.LFResult == nullptr) return false;
-  const auto& before = branch.LFResult->OudeTrapstand;
-  const auto& after = branch.LFResult->NieuweTrapstand;
+// A branch or a three-winding transformer whose tap the load flow moved.
+template <class T>
+bool TapChangedByLoadFlow(const T& transformer) {
+  if (!transformer.Resultaten.Contains(bLF) || transformer.LFResult == nullptr) return false;
+  const auto& before = transformer.LFResult->OudeTrapstand;
+  const auto& after = transformer.LFResult->NieuweTrapstand;
   return before.size() > 1 && after.size() > 1 && before[1] != after[1];
 }
 
@@ -719,6 +721,9 @@ void RecordUndoObjects(TUndoSession& session, TNetwerk& network, TUndoRef object
     case uaTrafoRegelingen:
       for (TTak* b : network.TakLijst) {
         if (TapChangedByLoadFlow(*b)) RecordTapPosition(session, b);
+      }
+      for (TDwTrafo* d : network.DwTrafoLijst) {
+        if (d != nullptr && TapChangedByLoadFlow(*d)) RecordTapPosition(session, d);
       }
       break;
     case uaSplitsTak: {

@@ -133,6 +133,18 @@ bool DerivePower(const TLoadRow& r, double unom, double& p, double& q) {
   return true;
 }
 
+// A load's active and reactive power: P and Q, and the per-phase powers that the load flow
+// and the network file hold, a third on each phase against the neutral and nothing between
+// phases (as a macro sets a load's total).
+void SetLoadTotalPowers(TBelasting& load, double p, double q) {
+  load.P = p;
+  load.Q = q;
+  load.Pa = load.Pb = load.Pc = p / 3.0;
+  load.Qa = load.Qb = load.Qc = q / 3.0;
+  load.Pab = load.Pac = load.Pbc = 0;
+  load.Qab = load.Qac = load.Qbc = 0;
+}
+
 template <class L>
 void ApplyCustomerCells(L& load, const TLoadRow& r) {
   if (r.Filled(lkGroot)) load.Grootverbruikers = static_cast<int32_t>(r.V[lkGroot]);
@@ -156,10 +168,7 @@ void ApplyLoadRow(TImportContext& context, TElement& element, const TLoadRow& r,
   }
   if (GetElementKindCode(&element) == ekBelasting) {
     auto& load = static_cast<TBelasting&>(element);
-    if (r.PowerCount == 2) {
-      load.P = p;
-      load.Q = q;
-    }
+    if (r.PowerCount == 2) SetLoadTotalPowers(load, p, q);
     ApplyCustomerCells(load, r);
   } else {
     auto& load = static_cast<TTrafoBel&>(element);

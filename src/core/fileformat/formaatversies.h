@@ -220,6 +220,10 @@ inline constexpr int32_t EarlyPVCutOffVoltageSince = 4;
 // W7.2; generation and PV from W7.3 on, the PV in a line of its own; nothing more.
 inline constexpr int32_t HouseConnectionEarthingSince = 4;
 inline constexpr int32_t HouseConnectionGeoPointsSince = 2;
+// The position at the end of a house connection's main line (W7.2 on), and the address
+// behind it (W7.7 on); a line may end before either.
+inline constexpr int32_t HouseConnectionPositionSince = 2;
+inline constexpr int32_t HouseConnectionAddressSince = 7;
 // (The group load along a cable likewise.)
 inline constexpr int32_t HouseConnectionSecondGroupPatternSince = 1;
 inline constexpr int32_t HouseConnectionHeatPumpFlagUntil = 2;

@@ -67,7 +67,7 @@ void ReadBatteryMain(TSectieLeesContext& context, TVeldLezer& f, TAccu& a, bool&
   ReadCapacityAndCRate(context.Version, f, a.Capaciteit, a.Crate, invalid);
   a.Soort = f.ShortInt(invalid);
   LookUpTypeName(*a.HarmonischenType, f.NextField(), TypeNaamMax, &FindHarmonics, &CopyHarmonicsType);
-  ReadElementSwitchState(f, a, invalid);
+  ReadElementSwitchState(context.Version, f, a, invalid);
 }
 
 void ReadBatteryRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAccu& a, bool& invalid) {
@@ -106,7 +106,7 @@ void ReadPVMain(TSectieLeesContext& context, TVeldLezer& f, TPV& p, bool& invali
   for (int k = 1; k <= 3; ++k)
     for (double* v : {&p.Paneel[k].Pnom, &p.Paneel[k].Orientatie, &p.Paneel[k].Helling}) *v = f.Real(invalid);
   LookUpTypeName(*p.HarmonischenType, f.NextField(), TypeNaamMax, &FindHarmonics, &CopyHarmonicsType);
-  ReadElementSwitchState(f, p, invalid);
+  ReadElementSwitchState(context.Version, f, p, invalid);
 }
 
 void ReadPVRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TPV& p, bool& invalid) {

@@ -31,7 +31,7 @@ void ReadSourceMain(TSectieLeesContext& context, TVeldLezer& f, TNetvoeding& s, 
   if (context.Version > OptionalLineEndsUntil) s.Faalfrequentie = f.Real(invalid);
   else if (context.Version >= FailureFrequencySince) ReadFurtherReal(f, s.Faalfrequentie, invalid);
   else if (HasFurtherFields(f)) f.NextField();  // a field there means nothing before W7.10
-  ReadElementSwitchState(f, s, invalid);
+  ReadElementSwitchState(context.Version, f, s, invalid);
 }
 
 // A second source at one node is refused before the source's own check, which runs
@@ -53,7 +53,7 @@ void ReadLoadMain(TSectieLeesContext& context, TVeldLezer& f, TBelasting& l, boo
   // W7.11 files may end the line before the flag; W7.10 files have none.
   if (context.Version > LoadPeaksReversedSince) l.PiektOmgekeerd = f.Flag(invalid);
   else if (context.Version == LoadPeaksReversedSince) ReadFurtherFlag(f, l.PiektOmgekeerd, invalid);
-  ReadElementSwitchState(f, l, invalid);
+  ReadElementSwitchState(context.Version, f, l, invalid);
 }
 
 void ReadLoadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TBelasting& l, bool& invalid) {
@@ -95,7 +95,7 @@ void ReadShuntCapacitorMain(TSectieLeesContext& context, TVeldLezer& f, TCondens
   c.Q = f.Real(invalid);
   c.PassiefFilter.Frequentie = f.Real(invalid);
   c.PassiefFilter.Kwaliteit = f.Real(invalid);
-  ReadElementSwitchState(f, c, invalid);
+  ReadElementSwitchState(context.Version, f, c, invalid);
 }
 
 void ReadEarthingTransformerMain(TSectieLeesContext& context, TVeldLezer& f, TNultrafo& t, bool& invalid) {
@@ -103,7 +103,7 @@ void ReadEarthingTransformerMain(TSectieLeesContext& context, TVeldLezer& f, TNu
   LookUpTypeName(*t.NulTrafoType, f.NextField(), TypeNaamMax,
                  [](std::string_view n) { return FindEarthingTransformerTypeByName(n); },
                  &CopyEarthingTransformerType);
-  ReadElementSwitchState(f, t, invalid);
+  ReadElementSwitchState(context.Version, f, t, invalid);
 }
 
 void ReadEarthingTransformerRecord(TSectieLeesContext&, int32_t tag, TVeldLezer& f, TNultrafo& t, bool& invalid) {

@@ -120,8 +120,8 @@ void ReadElementLeadingFields(TSectieLeesContext& context, TVeldLezer& f, TEleme
   if (context.Version >= BaysSince) e.Veld = f.Text();
 }
 
-void ReadElementSwitchState(TVeldLezer& fields, TElement& element, bool& invalid) {
-  ReadFurtherFlag(fields, element.Closed, invalid);
+void ReadElementSwitchState(int32_t version, TVeldLezer& fields, TElement& element, bool& invalid) {
+  if (version >= SwitchStatesSince) ReadFurtherFlag(fields, element.Closed, invalid);
   element._Closed = element.Closed;
 }
 

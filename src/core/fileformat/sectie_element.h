@@ -54,9 +54,11 @@ void WriteElementSwitchState(TNetwerkSchrijver& out, const TElement& element);
 // clampedSubNumber: the sub number is clamped in every version (the special generator's).
 void ReadElementLeadingFields(TSectieLeesContext& context, TVeldLezer& fields, TElement& element, bool& invalid,
                               bool clampedSubNumber = false);
-// The switch behind the kind's own fields; a line without it (an older writer's) leaves the
-// element switched in. The working copy follows.
-void ReadElementSwitchState(TVeldLezer& fields, TElement& element, bool& invalid);
+// The switch behind the kind's own fields, in the versions that hold it; a line without it
+// leaves the element switched in, and an older version's line ends before it, so that a
+// field behind that version's layout never switches the element off. The working copy
+// follows.
+void ReadElementSwitchState(int32_t version, TVeldLezer& fields, TElement& element, bool& invalid);
 // "#8" particulars, "#9" presentation and "#10" note. True when the tag was one of them.
 bool ReadElementSharedRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& fields, std::string_view line,
                              TElement& element, bool& invalid);

@@ -54,15 +54,7 @@ void ReadPartPowers(int32_t version, TVeldLezer& f, Part& part, const TAansluiti
     return;
   }
   bool full = version < HouseConnectionPowersByPhasesSince;
-  if (version == HouseConnectionPowersEitherFormIn) {
-    TVeldLezer count = f;
-    int32_t fields = 0;
-    while (!count.IsBlank()) {
-      count.NextField();
-      ++fields;
-    }
-    full = fields >= fullFormFields;
-  }
+  if (version == HouseConnectionPowersEitherFormIn) full = CountFurtherFields(f) >= fullFormFields;
   if (!full) {
     ReadPowers(f, part, IsSinglePhase(c), invalid);
     return;
@@ -109,14 +101,17 @@ void ReadMain(TSectieLeesContext& context, TVeldLezer& f, TAansluiting& c, bool&
   }
   if (context.Version >= HouseConnectionEarthLeakageSince) c.Iaardlek = f.Real(invalid);
   if (context.Version >= HouseConnectionRiskAndCookingSince) c.Risico = f.Flag(invalid);
-  // The position and the address came later to the format: a line may end before them.
+  // The position and the address came later to the format: a line may end before them, and
+  // a version without them ends there.
+  if (context.Version < HouseConnectionPositionSince) return;
   c.GX = f.RealOrZero();
   c.GY = f.RealOrZero();
+  if (context.Version < HouseConnectionAddressSince) return;
   c.Adres = f.Text();
   c.Postcode = f.Text();
   c.Woonplaats = f.Text();
-  ReadElementSwitchState(f, c, invalid);
-  ReadCableTypeLibraryValues(f, *c.Kabeltype, cableTypeFound, invalid);
+  ReadElementSwitchState(context.Version, f, c, invalid);
+  ReadCableTypeLibraryValues(context.Version, f, *c.Kabeltype, cableTypeFound, invalid);
 }
 
 void ReadGeoRoute(TVeldLezer& f, TAansluiting& c, bool& invalid) {

@@ -203,14 +203,16 @@ void ReadMainLine(TSectieLeesContext& context, TVeldLezer& f, TKabel& c, bool& i
     if (HasFurtherFields(f)) c.PVPatroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
     return;
   }
-  ReadBranchSwitchStates(f, c, invalid);
-  ReadFurtherReal(f, c.Itoe, invalid);
+  ReadBranchSwitchStates(context.Version, f, c, invalid);
+  if (context.Version >= CablePartDetailsSince) ReadFurtherReal(f, c.Itoe, invalid);
 }
 
 // A part line: its length and type name, then what else the part holds.
-void ReadPartLine(TVeldLezer& f, TKabel& c, TKabeldeel& part, bool& invalid) {
+void ReadPartLine(int32_t version, TVeldLezer& f, TKabel& c, TKabeldeel& part, bool& invalid) {
   part.Lengte = f.Real(invalid);
   const bool found = LookUpCableTypeByName(*part.Kabeltype, f.NextField(), c.FirstKnoop);
+  // The older versions' part line ends with the type name.
+  if (version < CablePartDetailsSince) return;
   // No number of parallel cables below one and no rating choice but the type's four are
   // values the program writes: they are refused rather than divided by or looked up.
   if (HasFurtherFields(f)) {
@@ -220,7 +222,7 @@ void ReadPartLine(TVeldLezer& f, TKabel& c, TKabeldeel& part, bool& invalid) {
   ReadFurtherReal(f, part.Rf, invalid);
   if (HasFurtherFields(f)) part.Gselect = ReadOrdinal(f, 4, invalid);
   part.Jaar = f.Text();
-  ReadCableTypeLibraryValues(f, *part.Kabeltype, found, invalid);
+  ReadCableTypeLibraryValues(version, f, *part.Kabeltype, found, invalid);
 }
 
 void ReadCableLoadFields(TSectieLeesContext& context, TVeldLezer& f, TKabelBelasting& l, bool& invalid) {
@@ -370,7 +372,7 @@ void ReadRecord(TSectieLeesContext& context, TCableReadState& s, int32_t tag, TV
   switch (tag) {
     case 2:
       s.part = AddCablePart(&c, false);
-      ReadPartLine(f, c, *s.part, invalid);
+      ReadPartLine(context.Version, f, c, *s.part, invalid);
       break;
     case 3:
       if (s.part != nullptr) ReadCableTypeRecord(f, *s.part->Kabeltype, invalid);

@@ -35,9 +35,10 @@ void ReadSynchronousGeneratorMain(TSectieLeesContext& context, TVeldLezer& f, TS
   LookUpTypeNameAtNode(
       *g.SyngenType, f.NextField(), TypeNaamMax, g.Knooppunt,
       [](std::string_view n, double unom) { return FindSynchronousGeneratorTypeByNameAndUnom(n, unom); }, &CopySynchronousGeneratorType);
-  ReadElementSwitchState(f, g, invalid);
+  ReadElementSwitchState(context.Version, f, g, invalid);
   // The reactive-power setting and the isochronous control follow, so that a generator in
   // reactive-power control keeps its setting.
+  if (context.Version < GeneratorQControlSince) return;
   ReadFurtherReal(f, g.Qref, invalid);
   ReadFurtherFlag(f, g.IsochroneRegeling, invalid);
 }
@@ -55,7 +56,7 @@ void ReadAsynchronousGeneratorMain(TSectieLeesContext& context, TVeldLezer& f, T
   LookUpTypeNameAtNode(
       *g.AsynGenType, f.NextField(), TypeNaamMax, g.Knooppunt,
       [](std::string_view n, double unom) { return FindAsynchronousGeneratorTypeByNameAndUnom(n, unom); }, &CopyAsynchronousGeneratorType);
-  ReadElementSwitchState(f, g, invalid);
+  ReadElementSwitchState(context.Version, f, g, invalid);
 }
 
 void ReadAsynchronousGeneratorRecord(TSectieLeesContext&, int32_t tag, TVeldLezer& f, TASynGen& g,
@@ -85,7 +86,7 @@ void ReadAsynchronousMotorMain(TSectieLeesContext& context, TVeldLezer& f, TASyn
   if (context.Version >= MotorSwitchingFrequencyRequiredSince) m.InschakelFrequentie = f.Real(invalid);
   else if (context.Version >= MotorSwitchingFrequencySince) ReadFurtherReal(f, m.InschakelFrequentie, invalid);
   else return;  // what a W7.0 line holds behind the spectrum means nothing
-  ReadElementSwitchState(f, m, invalid);
+  ReadElementSwitchState(context.Version, f, m, invalid);
 }
 
 void ReadAsynchronousMotorRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TASynMot& m, bool& invalid) {

@@ -211,7 +211,8 @@ void ReadKindFields(int32_t version, TVeldLezer& f, TSecundair& s, bool& invalid
           [](std::string_view n, double unom) { return FindVoltageProtectionTypeByNameAndUnom(n, unom); }, &CopyVoltageProtectionType);
       if (version > OptionalLineEndsUntil) b.Aard1 = f.Flag(invalid);
       else if (version >= BreakerEarthFaultSince) ReadFurtherFlag(f, b.Aard1, invalid);
-      if (HasFurtherFields(f)) LookUpCurrentProtectionTypeByName(*b.Aardtype1, f.NextField());
+      if (version >= EarthFaultTypeNameSince && HasFurtherFields(f))
+        LookUpCurrentProtectionTypeByName(*b.Aardtype1, f.NextField());
       break;
     }
     case skLastSchakelaar:

@@ -159,9 +159,11 @@ void ReadBranchCommonFields(TSectieLeesContext& context, TVeldLezer& f, TTak& b,
   if (context.Version >= BranchFailureFrequencySince) b.Faalfrequentie = f.Real(invalid);
 }
 
-void ReadBranchSwitchStates(TVeldLezer& fields, TTak& branch, bool& invalid) {
-  ReadFurtherFlag(fields, branch.FirstClosed, invalid);
-  ReadFurtherFlag(fields, branch.SecClosed, invalid);
+void ReadBranchSwitchStates(int32_t version, TVeldLezer& fields, TTak& branch, bool& invalid) {
+  if (version >= SwitchStatesSince) {
+    ReadFurtherFlag(fields, branch.FirstClosed, invalid);
+    ReadFurtherFlag(fields, branch.SecClosed, invalid);
+  }
   branch._FirstClosed = branch.FirstClosed;
   branch._SecClosed = branch.SecClosed;
 }
@@ -248,11 +250,13 @@ void ReadLinkSection(TSectieLeesContext& context, uint8_t) {
       ReadBranchCommonFields(context, f, l, invalid);
       for (bool* s : {&l.First_s_H1, &l.First_s_H2, &l.First_s_H3, &l.First_s_H4}) *s = f.One();
       for (bool* s : {&l.Sec_s_H1, &l.Sec_s_H2, &l.Sec_s_H3, &l.Sec_s_H4}) *s = f.One();
-      ReadBranchSwitchStates(f, l, invalid);
+      ReadBranchSwitchStates(context.Version, f, l, invalid);
       // The rating follows: a link of limited rating keeps it.
-      ReadFurtherFlag(f, l.Beperkt, invalid);
-      ReadFurtherReal(f, l.Inom, invalid);
-      ReadFurtherReal(f, l.Ik1s, invalid);
+      if (context.Version >= LinkRatingSince) {
+        ReadFurtherFlag(f, l.Beperkt, invalid);
+        ReadFurtherReal(f, l.Inom, invalid);
+        ReadFurtherReal(f, l.Ik1s, invalid);
+      }
       return;
     }
     if (pending) ReadBranchSharedRecord(context, tag, f, line, *pending, invalid);

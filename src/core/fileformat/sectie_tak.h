@@ -49,9 +49,10 @@ void PeekBranchEndNodes(const TSectieLeesContext& context, TVeldLezer fields, TK
 // Positions 1 to 18 of the main line: number, revision, end nodes (through the read index),
 // name, conductor switches, bays and failure frequency.
 void ReadBranchCommonFields(TSectieLeesContext& context, TVeldLezer& fields, TTak& branch, bool& invalid);
-// The switch states behind the kind's own fields; a line without them (an older writer's)
-// leaves both ends closed. The working copies follow.
-void ReadBranchSwitchStates(TVeldLezer& fields, TTak& branch, bool& invalid);
+// The switch states behind the kind's own fields, in the versions that hold them; a line
+// without them leaves both ends closed, and an older version's line ends before them. The
+// working copies follow.
+void ReadBranchSwitchStates(int32_t version, TVeldLezer& fields, TTak& branch, bool& invalid);
 // The records every branch has: "#7" geo series, "#8" particulars, "#9" presentation and
 // "#10" note. True when the tag was one of them.
 bool ReadBranchSharedRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& fields, std::string_view line,

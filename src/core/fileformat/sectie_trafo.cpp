@@ -139,7 +139,7 @@ void ReadTransformerMain(TSectieLeesContext& context, TVeldLezer& f, TTrafo& t, 
   } else {
     ReadControlSettings(f, r, invalid);
   }
-  ReadBranchSwitchStates(f, t, invalid);
+  ReadBranchSwitchStates(context.Version, f, t, invalid);
 }
 
 void ReadTransformerType(TVeldLezer& f, TTrafotype& t, bool& invalid, int32_t version) {
@@ -205,10 +205,11 @@ void ReadSpecialTransformerMain(TSectieLeesContext& context, TVeldLezer& f, TSpe
     r.Meetzijde = f.ShortInt(invalid);
     ReadControlSettings(f, r, invalid);
   }
-  ReadBranchSwitchStates(f, t, invalid);
+  ReadBranchSwitchStates(context.Version, f, t, invalid);
   // The taps of phases b and c follow; a file without them had all three phases alike.
   t.Trapstand_b = t.Trapstand;
   t.Trapstand_c = t.Trapstand;
+  if (context.Version < PhaseTapPositionsSince) return;
   ReadFurtherSmallInt(f, t.Trapstand_b, invalid);
   ReadFurtherSmallInt(f, t.Trapstand_c, invalid);
 }
@@ -234,7 +235,7 @@ void ReadChokeCoilMain(TSectieLeesContext& context, TVeldLezer& f, TSmoorSpoel& 
   LookUpTypeNameAtNode(
       *c.SmoorSpoelType, f.NextField(), TypeNaamMax, c.FirstKnoop,
       [](std::string_view n, double unom) { return FindChokeCoilTypeByNameAndUnom(n, unom); }, &CopyChokeCoilType);
-  ReadBranchSwitchStates(f, c, invalid);
+  ReadBranchSwitchStates(context.Version, f, c, invalid);
 }
 
 void ReadChokeCoilType(TVeldLezer& f, TSmoorSpoelType& t, bool& invalid, int32_t version) {

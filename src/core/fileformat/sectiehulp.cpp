@@ -5,6 +5,7 @@
 #include "core/engineering/objecttests.h"
 #include "core/fileformat/formaatversies.h"
 #include "core/fileformat/netwerkschrijver.h"
+#include "platform/checked.h"
 #include "core/model/elementen.h"
 #include "core/model/gedeeld.h"
 #include "core/model/kardonobject.h"
@@ -46,6 +47,16 @@ uint8_t ReadOrdinal(TVeldLezer& fields, uint8_t count, bool& invalid) {
 
 bool HasFurtherFields(const TVeldLezer& fields) { return !fields.IsBlank(); }
 
+int32_t CountFurtherFields(const TVeldLezer& fields) {
+  TVeldLezer count = fields;
+  int32_t n = 0;
+  while (!count.IsBlank()) {
+    count.NextField();
+    n = CheckedAdd(n, 1);
+  }
+  return n;
+}
+
 void ReadFurtherFlag(TVeldLezer& fields, bool& value, bool& invalid) {
   if (HasFurtherFields(fields)) value = fields.Flag(invalid);
 }
@@ -69,7 +80,9 @@ void WriteCableTypeLibraryValues(TNetwerkSchrijver& out, const TKabeltype& type)
   for (const auto member : sectiehulp_detail::CableLibraryValues) out.WriteReal(type.*member);
 }
 
-void ReadCableTypeLibraryValues(TVeldLezer& fields, TKabeltype& type, bool foundInLibrary, bool& invalid) {
+void ReadCableTypeLibraryValues(int32_t version, TVeldLezer& fields, TKabeltype& type, bool foundInLibrary,
+                                bool& invalid) {
+  if (version < CableTypeLibraryValuesSince) return;
   for (const auto member : sectiehulp_detail::CableLibraryValues) {
     double value = type.*member;
     ReadFurtherReal(fields, value, invalid);
@@ -174,7 +187,11 @@ void WriteReactivePowerControl(TNetwerkSchrijver& out, const TQregeling& q, doub
 }
 
 void ReadHarmonicSpectrumRecord(TVeldLezer& fields, THarmonischenType& type, bool& invalid, int32_t version) {
-  const int32_t highest = HighestHarmonicOrder(version);
+  int32_t highest = HighestHarmonicOrder(version);
+  // A record of all the orders the program knows under the tag of a version that holds
+  // fewer is that later form, not fewer orders followed by angles: it is read whole.
+  const int32_t all = HighestHarmonicOrder(CurrentFormatVersion);
+  if (highest < all && CountFurtherFields(fields) >= 2 * (all - 1)) highest = all;
   for (int h = 2; h <= highest; ++h) type.Percentages[h] = fields.Real(invalid);
   for (int h = 2; h <= highest; ++h) type.Hoeken[h] = fields.Real(invalid);
 }

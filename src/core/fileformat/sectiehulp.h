@@ -71,6 +71,8 @@ uint8_t ReadOrdinal(TVeldLezer& fields, uint8_t count, bool& invalid);
 // (every file of an older writer does) leaves the value as it is; a field that is there
 // but does not convert sets invalid as a fixed field does.
 bool HasFurtherFields(const TVeldLezer& fields);
+// The number of fields left on the line, the reader's place unchanged.
+int32_t CountFurtherFields(const TVeldLezer& fields);
 void ReadFurtherFlag(TVeldLezer& fields, bool& value, bool& invalid);
 void ReadFurtherSmallInt(TVeldLezer& fields, int16_t& value, bool& invalid);
 void ReadFurtherReal(TVeldLezer& fields, double& value, bool& invalid);
@@ -80,7 +82,9 @@ void ReadFurtherReal(TVeldLezer& fields, double& value, bool& invalid);
 // they are taken only when the library did not know the name, so that a cable of a type
 // the library lacks keeps its impedance.
 void WriteCableTypeLibraryValues(TNetwerkSchrijver& out, const TKabeltype& type);
-void ReadCableTypeLibraryValues(TVeldLezer& fields, TKabeltype& type, bool foundInLibrary, bool& invalid);
+// (Read only in the versions that hold them.)
+void ReadCableTypeLibraryValues(int32_t version, TVeldLezer& fields, TKabeltype& type, bool foundInLibrary,
+                                bool& invalid);
 
 // The look of a presentation that branch, element and secondary presentations share, in
 // their file order: colour, size, width, style, text colour, text size, font, text style,

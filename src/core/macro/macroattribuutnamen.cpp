@@ -124,7 +124,9 @@ constexpr TNameRow nodeRows[] = {
     {"UAN", 601}, {"UBN", 602}, {"UCN", 603}, {"UPE", 604}, {"UH1", 605}, {"UH2", 606}, {"UH3", 607},
     {"UH4", 608}, {"UH1N", 609}, {"UH2N", 610}, {"UH3N", 611}, {"UH4N", 612}, {"IE", 613}, {"UN_ANG", 614},
     {"UPE_ANG", 615}, {"UAN_ANG", 616}, {"UBN_ANG", 617}, {"UCN_ANG", 618}, {"UN", 645},
-    // Results of calculations this build has no engine for read as not available.
+    // Results of the short circuit, the touch-voltage safety and the voltage stiffness; those
+    // of ripple control, fault analysis, IEC short circuit, selectivity and the protection
+    // studies, which this build does not calculate, read as not available.
     {"FREQ1", 521}, {"UFREQ1", 522}, {"UFREQPROC1", 523}, {"FREQ2", 524}, {"UFREQ2", 525}, {"UFREQPROC2", 526},
     {"IKA_ANG", 551}, {"IKB_ANG", 552}, {"IKC_ANG", 553}, {"IKE_ANG", 554}, {"IKA", 561}, {"IKB", 562},
     {"IKC", 563}, {"IKE", 564}, {"IP", 565}, {"RX", 566}, {"SK", 567}, {"RI", 568}, {"XI", 569}, {"IK", 570},

@@ -173,6 +173,84 @@ bool GetDrawnFamily(TGet& g, TKardonObject* o, int32_t kind, int32_t nr, bool& s
   return false;
 }
 
+// What a touch-voltage result tells of its first situation: the fault current, fault
+// voltage, touch voltage and body current, the permitted time, and the trip time (-1 when
+// no protection tripped).
+enum class TTouchItem { FaultCurrent, FaultVoltage, TouchVoltage, BodyCurrent, PermittedTime, TripTime };
+
+bool GetTouchSituation(TGet& g, const TWexaKnoopResult& r, TTouchItem item) {
+  // A result without situations has nothing to tell of the first one.
+  if (r.Situaties.empty() || r.Situaties.front() == nullptr) return g.Missing();
+  const TWexaSituatie& s = *r.Situaties.front();
+  switch (item) {
+    case TTouchItem::FaultCurrent: return g.Real(RoundToDecimalPlaces(0, s.Ifout));
+    case TTouchItem::FaultVoltage: return g.Real(RoundToDecimalPlaces(0, s.Ufout));
+    case TTouchItem::TouchVoltage: return g.Real(RoundToDecimalPlaces(0, s.Umens));
+    case TTouchItem::BodyCurrent: return g.Real(RoundToDecimalPlaces(0, s.Imens));
+    case TTouchItem::PermittedTime: return g.Real(RoundToDecimalPlaces(3, s.PureTmax));
+    case TTouchItem::TripTime: return g.Real(RoundToDecimalPlaces(3, ReplaceIfEqual(s.BevTuit, 0, -1)));
+  }
+  return g.Missing();
+}
+
+// The short-circuit, touch-voltage and stiffness results of a node (570 to 652); served is
+// false for the other numbers.
+bool GetNodeStudyResult(TGet& g, const TKnooppunt& n, int32_t nr, bool& served) {
+  served = true;
+  const TNetwerk& net = *g.C.Network;
+  const TKortsluitFaultsResult* krt = n.Resultaten.Contains(bKRT) ? n.KortsluitResult : nullptr;
+  const TWexaKnoopResult* wexa = n.Resultaten.Contains(bWexa) ? n.WexaResult : nullptr;
+  const TSpanningsVastheidKnoopResult* sv = n.Resultaten.Contains(bSV) ? n.SpanningsVastheidResult : nullptr;
+  const auto touch = [&](TTouchItem item) { return wexa != nullptr ? GetTouchSituation(g, *wexa, item) : g.Missing(); };
+  const auto stiffness = [&](int32_t decimals, double x) {
+    return sv != nullptr ? g.Real(RoundToDecimalPlaces(decimals, x)) : g.Missing();
+  };
+  const auto largestImpedance = [&](double (*part)(TComplex)) {
+    if (sv == nullptr) return g.Missing();
+    return g.Real(RoundToDecimalPlaces(3, GetMax3Double(part(sv->ZL1), part(sv->ZL2), part(sv->ZL3))));
+  };
+  switch (nr) {
+    case 570: {
+      // The fault current of a short circuit calculated for this node alone.
+      const bool alone = net.KRTResult != nullptr && net.KRTResult->Control.SingleNodeKardonObject == &n;
+      if (krt == nullptr || !alone || krt->Results.empty() || krt->Results.front() == nullptr ||
+          krt->Results.front()->Sequenties.empty() || krt->Results.front()->Sequenties.front() == nullptr)
+        return g.Missing();
+      return g.Real(RoundToDecimalPlaces(0, krt->Results.front()->Sequenties.front()->Ifout));
+    }
+    case 571: return touch(TTouchItem::PermittedTime);
+    case 621:
+      if (wexa != nullptr) return g.Bool(wexa->Veilig);
+      return krt != nullptr ? g.Bool(krt->Netveilig) : g.Missing();
+    case 622: return wexa != nullptr ? g.Real(RoundToDecimalPlaces(3, wexa->Tvrij)) : g.Missing();
+    case 623: return krt != nullptr ? g.Real(RoundToDecimalPlaces(3, krt->Tk)) : g.Missing();
+    case 624: return touch(TTouchItem::FaultCurrent);
+    case 625: return touch(TTouchItem::FaultVoltage);
+    case 626: return touch(TTouchItem::TouchVoltage);
+    case 627: return touch(TTouchItem::BodyCurrent);
+    case 628: return touch(TTouchItem::TripTime);
+    case 641: return stiffness(1, sv ? GetLargestMagnitude3(sv->dUL1Nmax, sv->dUL2Nmax, sv->dUL3Nmax) : 0);
+    case 642: return stiffness(1, sv ? sv->UNmax : 0);
+    case 643: return stiffness(1, sv ? GetLargestMagnitude3(sv->dUL1L2max, sv->dUL1L3max, sv->dUL2L3max) : 0);
+    case 644: return stiffness(1, sv ? GetLargestMagnitude3(sv->dUL1N, sv->dUL2N, sv->dUL3N) : 0);
+    case 645:
+      // The stiffness's neutral voltage, or else the load flow's (below).
+      if (sv != nullptr) return stiffness(1, sv->UN);
+      served = false;
+      return false;
+    case 646: return stiffness(1, sv ? GetLargestMagnitude3(sv->dUL1L2, sv->dUL1L3, sv->dUL2L3) : 0);
+    case 647: return largestImpedance(&GetComplexModulus);
+    case 648: return largestImpedance(&GetComplexReal);
+    case 649: return largestImpedance(&GetComplexImag);
+    case 650: return stiffness(3, sv ? GetComplexModulus(sv->Zcircuit) : 0);
+    case 651: return stiffness(3, sv ? GetComplexReal(sv->Zcircuit) : 0);
+    case 652: return stiffness(3, sv ? GetComplexImag(sv->Zcircuit) : 0);
+    default:
+      served = false;
+      return false;
+  }
+}
+
 bool GetNode(TGet& g, TKnooppunt* n, int32_t nr) {
   const TNetwerk& net = *g.C.Network;
   switch (nr) {
@@ -248,6 +326,9 @@ bool GetNode(TGet& g, TKnooppunt* n, int32_t nr) {
     }
     default: break;
   }
+  bool served = false;
+  const bool study = GetNodeStudyResult(g, *n, nr, served);
+  if (served) return study;
   if (!lf9) return nr >= 500 ? g.Missing() : false;
   const TLF9KnoopResult& r = *n->LF9Result;
   const int32_t u = LF9Shown(net);
@@ -325,6 +406,16 @@ bool GetBranchResult(TGet& g, TTak* b, int32_t kind, int32_t nr) {
       if (kind == 26 && ls) return g.Real(std::nearbyint(b->LSResult->Kinvestering));
       return g.Missing();
     default: break;
+  }
+  // The touch-voltage and short-circuit results that only cables carry.
+  if (kind == 26 && (nr == 611 || (nr >= 621 && nr <= 623))) {
+    const bool wexa = b->Resultaten.Contains(bWexa);
+    const bool krt = b->Resultaten.Contains(bKRT);
+    if (nr == 611) return wexa && b->WexaResult ? g.Real(b->WexaResult->NOnveilig) : g.Missing();
+    if (nr == 621) return krt && b->KortsluitResult ? g.Bool(b->KortsluitResult->KortsluitVast) : g.Missing();
+    const TKortsluitFaultsResult* faults = krt ? b->KortsluitFaultsResult : nullptr;
+    if (faults == nullptr) return g.Missing();
+    return nr == 622 ? g.Real(faults->Tk) : g.Bool(faults->Netveilig);
   }
   if (nr >= 531 && nr <= 554) {
     if (!lf9) return g.Missing();
@@ -795,16 +886,13 @@ bool GetHomeResult(TGet& g, TAansluiting& h, int32_t nr) {
   }
   if (r == nullptr) return g.Missing();
   if (item == 602) return g.Real(RoundToDecimalPlaces(3, r->Tvrij));
-  // A result without situations has nothing to tell of the first one.
-  if (r->Situaties.empty() || r->Situaties.front() == nullptr) return g.Missing();
-  const TWexaSituatie& s = *r->Situaties.front();
   switch (item) {
-    case 603: return g.Real(RoundToDecimalPlaces(0, s.Ifout));
-    case 604: return g.Real(RoundToDecimalPlaces(0, s.Ufout));
-    case 605: return g.Real(RoundToDecimalPlaces(0, s.Umens));
-    case 606: return g.Real(RoundToDecimalPlaces(0, s.Imens));
-    case 607: return g.Real(RoundToDecimalPlaces(3, s.PureTmax));
-    case 608: return g.Real(RoundToDecimalPlaces(3, ReplaceIfEqual(s.BevTuit, 0, -1)));
+    case 603: return GetTouchSituation(g, *r, TTouchItem::FaultCurrent);
+    case 604: return GetTouchSituation(g, *r, TTouchItem::FaultVoltage);
+    case 605: return GetTouchSituation(g, *r, TTouchItem::TouchVoltage);
+    case 606: return GetTouchSituation(g, *r, TTouchItem::BodyCurrent);
+    case 607: return GetTouchSituation(g, *r, TTouchItem::PermittedTime);
+    case 608: return GetTouchSituation(g, *r, TTouchItem::TripTime);
     default: return g.Missing();
   }
 }

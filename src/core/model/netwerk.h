@@ -85,6 +85,23 @@ struct TKS5InputItem {
   virtual ~TKS5InputItem() = default;
 };
 
+struct TNummeringIndex;
+
+// The numbers in use in the network's lists as the numbering functions keep them between
+// calls (nummering.cpp). It belongs to one network: a copy of the network starts without.
+class TNummeringCache {
+ public:
+  TNummeringCache() = default;
+  TNummeringCache(const TNummeringCache&) noexcept {}
+  TNummeringCache& operator=(const TNummeringCache&) noexcept;
+  ~TNummeringCache();
+  TNummeringIndex& Index() const;
+  void Reset() const;
+
+ private:
+  mutable TNummeringIndex* index_ = nullptr;
+};
+
 // One network. Every object list below owns its objects (and, for nodes, the elements in
 // each node's ElementLijst); freeing the objects is ClearNetwork's work, freeing the
 // container FreeNetwork's.
@@ -149,6 +166,7 @@ struct TNetwerk {
   TSubBerekening SaveLSSubResultaat{};
   std::vector<TCalcCase*> Cases;             // owned
   std::vector<THVDCVerbinding*> HVDCLijst;   // owned
+  TNummeringCache Nummering;
 };
 
 }  // namespace wexa

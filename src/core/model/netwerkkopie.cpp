@@ -794,6 +794,7 @@ void ReleaseNetworkCopyLinks(TNetwerk& network) { netwerkkopie_detail::ReleaseCr
 
 void ClearNetwork(TNetwerk& network) {
   using namespace netwerkkopie_detail;
+  network.Nummering.Reset();
   ReleaseCrossLinks(network);
   ForgetObjectsInNetworkResults(network);
   if (network.KS5InputLijst != nullptr) VrijAlles(*network.KS5InputLijst, [](TKS5InputItem* item) { delete item; });

@@ -1,5 +1,8 @@
 // Numbering of network objects: every numbering function gives the object the lowest
 // free number of its list (from 1), so renumbering an object already in its list works.
+// The network keeps the numbers in use between calls (TNetwerk::Nummering), so numbering
+// takes logarithmic time however long the list; an element's number within its node is
+// found from the node's own short list.
 #pragma once
 
 #include "core/model/kardonobject.h"

@@ -320,6 +320,7 @@ void THarmonischenGrafiekForm::Redraw() {
     QChart* c = KnooppuntChart->chart();
     const QColor colours[] = {Qt::red, Qt::blue, Qt::yellow};
     const bool shown[] = {LS, MS, HS};
+    double highestLimit = 0;
     for (const THarmonicNormMarkers& m : HarmonicNormMarkers(*network_)) {
       auto* s = new QScatterSeries(c);
       s->setName(QString::fromStdString(m.Title));
@@ -331,7 +332,13 @@ void THarmonischenGrafiekForm::Redraw() {
       for (QAbstractAxis* a : c->axes())
         if (a->objectName() == "orders" || a->objectName() == "values") s->attachAxis(a);
       s->setVisible(shown[m.Level - 1] && !m.Points.empty());
+      if (s->isVisible())
+        for (const auto& point : m.Points) highestLimit = std::max(highestLimit, point.second);
     }
+    // The limits shown stand within the chart, also above the largest bar.
+    for (QAbstractAxis* a : c->axes())
+      if (auto* values = qobject_cast<QValueAxis*>(a); values != nullptr && values->objectName() == "values")
+        values->setMax(std::max(values->max(), highestLimit * 1.05));
     PageControl1->setTabVisible(0, !nodes.Series.empty());
     PageControl1->setTabVisible(1, !branches.Series.empty());
     PageControl1->setTabVisible(2, !elements.Series.empty());

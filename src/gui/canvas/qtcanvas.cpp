@@ -42,7 +42,8 @@ Qt::PenStyle ToQtPenStyle(TPenStyle s) {
   }
 }
 
-// GDI leaves out a thin line's last pixel: the end moves back one step along its longer axis.
+// A thin line leaves out its last pixel (platform/canvas.h): the end moves back one step along
+// its longer axis.
 QPointF ThinLineEnd(QPoint from, QPoint to) {
   const int dx = to.x() - from.x(), dy = to.y() - from.y();
   const int steps = std::max(std::abs(dx), std::abs(dy));
@@ -202,7 +203,8 @@ void TQtCanvas::Polygon(std::span<const TPixelPoint> points) {
 }
 
 namespace {
-QRect GdiBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+// The shape inside a bounding box whose right and bottom edges lie just outside it.
+QRect ShapeBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   const int l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
   return QRect(l, t, std::max(0, r - l - 1), std::max(0, b - t - 1));
 }
@@ -210,7 +212,7 @@ QRect GdiBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 
 void TQtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   ApplyPen(true);
-  painter_.drawRect(GdiBox(x1, y1, x2, y2));
+  painter_.drawRect(ShapeBox(x1, y1, x2, y2));
 }
 
 void TQtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -220,7 +222,7 @@ void TQtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     if (penStyle_ != psClear) painter_.drawPoint(std::min(x1, x2), std::min(y1, y2));
     return;
   }
-  painter_.drawEllipse(GdiBox(x1, y1, x2, y2));
+  painter_.drawEllipse(ShapeBox(x1, y1, x2, y2));
 }
 
 namespace {
@@ -241,14 +243,14 @@ void TQtCanvas::Pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, 
   ApplyPen(true);
   int start, span;
   ArcAngles(x1, y1, x2, y2, x3, y3, x4, y4, start, span);
-  painter_.drawPie(GdiBox(x1, y1, x2, y2), start, span);
+  painter_.drawPie(ShapeBox(x1, y1, x2, y2), start, span);
 }
 
 void TQtCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4) {
   ApplyPen(false);
   int start, span;
   ArcAngles(x1, y1, x2, y2, x3, y3, x4, y4, start, span);
-  painter_.drawArc(GdiBox(x1, y1, x2, y2), start, span);
+  painter_.drawArc(ShapeBox(x1, y1, x2, y2), start, span);
 }
 
 void TQtCanvas::FillRect(const TPixelRect& rect) {

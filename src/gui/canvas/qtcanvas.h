@@ -1,6 +1,6 @@
 // The drawing canvas over a QPainter, so that one drawing engine serves the screen, QImage,
-// QPrinter, QPdfWriter and QSvgGenerator. It carries GDI's rules (see platform/canvas.h)
-// once, so that no drawer knows where Qt differs: Qt includes the last pixel of a line and
+// QPrinter, QPdfWriter and QSvgGenerator. It carries the canvas's pixel rules (see
+// platform/canvas.h) once, so that no drawer knows where Qt differs: Qt includes the last pixel of a line and
 // the right and bottom edges of a shape, draws text from the baseline and measures arcs in
 // sixteenths of a degree. Font names the program stores (such as "Arial") are drawn with
 // their metric stand-ins from fonts-liberation2 and read back as stored.

@@ -179,6 +179,100 @@ TEST(TouchVoltage, TheBundledExampleThroughItsEntry) {
   EXPECT_TRUE(net->Resultaten.Contains(bWexa));
 }
 
+// The bundled low-voltage example is TN-C-S. A fault at the joint where the Dorpsstraat
+// feeder's old cable begins, re-derived from the network's own data: the loop of source
+// (through the Dyn transformer two thirds of its impedance), transformer and the station
+// cable's phase and PEN; the PEN carries half that cable's loop back to the rail. The
+// electrodes beyond the fault stand at its PE voltage and the station's and the other
+// feeders' at the rail's: the earth between them divides the PEN drop.
+TEST(TouchVoltage, TheBundledExampleFaultVoltageFollowsFromItsEarthingData) {
+  const kortsluit_test::TBundledExample example;
+  TNetwerk& net = *example.net;
+  TKnooppunt* joint = nullptr;
+  const TNetvoeding* source = nullptr;
+  const TTrafo* trafo = nullptr;
+  const TKabel* cable = nullptr;
+  for (TKnooppunt* n : net.KnoopLijst) {
+    if (n->Naam == "Dorpsstraat overgangsmof") joint = n;
+    for (const TElement* e : n->ElementLijst)
+      if (GetElementKindCode(e) == ekNetvoeding) source = static_cast<const TNetvoeding*>(e);
+  }
+  ASSERT_NE(joint, nullptr);
+  ASSERT_NE(source, nullptr);
+  for (const TTak* b : net.TakLijst) {
+    if (GetBranchKindCode(b) == tkTrafo) trafo = static_cast<const TTrafo*>(b);
+    if (b->SecKnoop == joint) cable = static_cast<const TKabel*>(b);
+  }
+  ASSERT_NE(trafo, nullptr);
+  ASSERT_NE(cable, nullptr);
+  ASSERT_TRUE(trafo->s_N_PE && trafo->s_PE_a && joint->s_N_PE);
+
+  // Conductances of the electrodes on the faulted feeder beyond the joint, and of all others
+  // (the station's, the other feeders', the houses' own).
+  double beyond = 0, near = 1.0 / trafo->Ra;
+  for (const TKnooppunt* n : net.KnoopLijst) {
+    if (n->s_PE_a) (n->Naam.rfind("Dorpsstraat mof", 0) == 0 ? beyond : near) += 1.0 / n->Ra;
+    for (const TElement* e : n->ElementLijst)
+      if (GetElementKindCode(e) == ekAansluiting && static_cast<const TAansluiting*>(e)->s_PEh_a)
+        near += 1.0 / static_cast<const TAansluiting*>(e)->Ra;
+  }
+  ASSERT_GT(beyond, 0.0);
+  const TTrafotype& y = *trafo->TrafoType;
+  const double E = source->Uref / y.Unom1 * y.Unom2 * 1000.0 / std::numbers::sqrt3;
+  const Z ZQ = kortsluit_test::SourceImpedanceLV(source->Sk2nom, y.Unom2);
+  const Z ZT = kortsluit_test::TransformerImpedanceLV(y);
+  const TKabeldeel& part = *cable->Kabeldelen.front();
+  const Z loop = kortsluit_test::CablePhaseNeutralLoopPerKm(*part.Kabeltype) * (part.Lengte / 1000.0);
+  const Z total = 2.0 * ZQ / 3.0 + ZT + loop;
+  const double drop = E * std::abs(loop / 2.0) / std::abs(total);
+  const double Uf = drop * (1.0 / beyond) / (1.0 / beyond + 1.0 / near);
+
+  TWexaControl control;
+  control.SingleNodeKardonObject = joint;
+  TStringList errors, warnings;
+  ASSERT_TRUE(RunTouchVoltageSafety(net, nullptr, control, Options(), &errors, &warnings, nullptr)) << errors.Text();
+  ASSERT_NE(joint->WexaResult, nullptr);
+  const TWexaSituatie& first = *joint->WexaResult->Situaties.front();
+  EXPECT_NEAR(first.Ifout / (E / std::abs(total)), 1.0, 0.02) << first.Ifout;
+  EXPECT_NEAR(first.Ufout / Uf, 1.0, 0.02) << first.Ufout << " V against " << Uf << " V by hand";
+  // Without the earth the PE would stand at the whole PEN drop: the electrodes matter.
+  EXPECT_LT(first.Ufout, 0.97 * drop);
+}
+
+// The whole example: unsafe are only the connections where a fault in front of the meter is
+// cleared by nothing faster than the station's 250 A fuse of the long Dorpsstraat feeder, far
+// from the station.
+TEST(TouchVoltage, TheBundledExampleIsUnsafeOnlyWhereItsDataSay) {
+  const kortsluit_test::TBundledExample example;
+  const kortsluit_test::TProgramOptionsScope options;
+  TNetwerk& net = *example.net;
+  TStringList errors, warnings;
+  // With the program's own settings, as a user who opens the example runs it.
+  ASSERT_TRUE(RunTouchVoltageSafety(net, nullptr, TWexaControl{}, ProgramOptions->Calc, &errors, &warnings, nullptr))
+      << errors.Text();
+  int safe = 0, unsafe = 0;
+  for (const TKnooppunt* n : net.KnoopLijst)
+    for (const TElement* e : n->ElementLijst) {
+      if (GetElementKindCode(e) != ekAansluiting) continue;
+      const TWexaKnoopResult* r = static_cast<const TAansluiting*>(e)->WexaVoorResult;
+      ASSERT_NE(r, nullptr) << e->Naam;
+      // PE is held by the PEN: far below the phase voltage everywhere.
+      for (const TWexaSituatie* s : r->Situaties) EXPECT_LT(s->Ufout, 150.0) << e->Naam;
+      if (r->Veilig) {
+        ++safe;
+        continue;
+      }
+      ++unsafe;
+      // On the far half of that feeder (joints 4 to 6 of 6).
+      EXPECT_TRUE(n->Naam.rfind("Dorpsstraat mof ", 0) == 0 && n->Naam.back() >= '4') << e->Naam << " at " << n->Naam;
+      ASSERT_FALSE(r->Situaties.empty());
+      ASSERT_NE(r->Situaties.front()->BevObject, nullptr);
+      EXPECT_EQ(static_cast<const TSecundair*>(r->Situaties.front()->BevObject)->Naam, "Zekering Veld 3") << e->Naam;
+    }
+  EXPECT_GT(unsafe, 0);
+  EXPECT_GT(safe, 40);
+}
+
 // The program options and type library the walking connection takes its standard from, for
 // one test.
 struct TStandardSettings {

@@ -103,13 +103,16 @@ TEST(Flicker, LoadAndGenerationOfOneConnectionCountTwice) {
   EXPECT_NEAR(pst2 / pst1, 2.0, 0.1);
 }
 
-TEST(Flicker, NoSwitchingSourceGivesNoResultsButSucceeds) {
+// Nothing to calculate is said, not shown as a network without flicker.
+TEST(Flicker, NoSwitchingSourceGivesNoResultsButSucceedsAndSaysSo) {
   TFlickerNet f;
   f.t.Load(f.end, bgS, 0.01, 0, 0, 0)->InschakelFrequentie = 0;
-  TStringList errors;
-  ASSERT_TRUE(f.Run(errors));
+  TStringList errors, warnings;
+  ASSERT_TRUE(RunFlicker(*f.t.net, kortsluit_test::Options(), &errors, &warnings));
   EXPECT_TRUE(f.t.net->Resultaten.Contains(bFl));
   EXPECT_EQ(f.end->FlikkerResult, nullptr);
+  EXPECT_EQ(warnings.Lines(), std::vector<std::string>{"Flikker: het laagspanningsnet heeft geen belasting, motor of "
+                                                       "aansluiting met een inschakelfrequentie; er is niets berekend."});
 }
 
 TEST(Flicker, ColoursStrictlyAboveTheLimits) {
@@ -132,11 +135,25 @@ TEST(Flicker, ColoursStrictlyAboveTheLimits) {
   }
 }
 
-TEST(Flicker, RunsOnTheBundledExample) {
-  kortsluit_test::TBundledExample x;
-  TStringList errors, warnings;
-  ASSERT_TRUE(RunFlicker(*x.net, kortsluit_test::Options(), &errors, &warnings)) << errors.Text();
-  EXPECT_TRUE(x.net->Resultaten.Contains(bFl));
+// The examples' switching loads and motor: the cold store's compressor starting on its small
+// transformer is the one source above the limit.
+TEST(Flicker, RunsOnTheBundledExamples) {
+  for (const char* example : {"lv-example", "mv-example"}) {
+    kortsluit_test::TBundledExample x(example);
+    TStringList errors, warnings;
+    ASSERT_TRUE(RunFlicker(*x.net, kortsluit_test::Options(), &errors, &warnings)) << errors.Text();
+    EXPECT_EQ(warnings.Count(), 0) << warnings.Text();
+    EXPECT_TRUE(x.net->Resultaten.Contains(bFl));
+    int sources = 0, above = 0;
+    for (const TKnooppunt* n : x.net->KnoopLijst)
+      for (const TElement* e : n->ElementLijst)
+        if (e->FlikkerResult != nullptr) {
+          ++sources;
+          above += std::cbrt(e->FlikkerResult->Pst3) > 1.0;
+        }
+    EXPECT_GT(sources, 0) << example;
+    EXPECT_EQ(above, example[0] == 'm' ? 1 : 0) << example;
+  }
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ TEST(BottleneckRun, TwoStationsIntoTheWorkbookAndTheRows) {
   EXPECT_EQ(r.warnings.Count(), 0);
   const fs::path file = s.folder / "wijk.xlsx";
   ASSERT_TRUE(fs::exists(file)) << r.errors.Text() << r.infos.Text();
-  EXPECT_NE(r.infos.Text().find("Rappport opgeslagen als " + file.string()), std::string::npos) << r.infos.Text();
+  EXPECT_NE(r.infos.Text().find("Rapport opgeslagen als " + file.string()), std::string::npos) << r.infos.Text();
   EXPECT_NE(r.infos.Text().find("ADOConnectie gesloten."), std::string::npos);
   EXPECT_EQ(writer.recorder.connection, "Data Source=rijen.sqlite");
   EXPECT_TRUE(writer.recorder.closed);

@@ -4,6 +4,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "core/calc/lsverwerking.h"
 #include "core/calc/netbelastingtestnet.h"
@@ -153,6 +156,32 @@ TEST(NetbelastingParallelState, ABatteryKeepsTheSeriesInOneSequenceAndComesBackE
   SameResults(*serial.t.net, *parallel.t.net);
   const auto* accu = static_cast<TAccu*>(parallel.bus->ElementLijst.back());
   EXPECT_EQ(accu->SoC, 50.123456789);
+}
+
+// A step whose load flow fails in one worker's slice: the run fails with the reason, the
+// same as one sequence gives.
+TEST(NetbelastingParallelState, AFailedStepGivesItsReasonAsOneSequenceDoes) {
+  const std::string file = ls_test::WriteProfileCsv("fail", 41, {"K*.H1"});
+  std::vector<std::string> lines;
+  {
+    std::ifstream in(file, std::ios::binary);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+  }
+  // Step 30 asks a load of no finite size: its load flow fails.
+  std::string& step = lines.at(2 + 30);
+  step = step.substr(0, step.rfind(';') + 1) + "1E300\r";
+  {
+    std::ofstream out(file, std::ios::binary);
+    for (const std::string& line : lines) out << line << "\n";
+  }
+  TLSNet serial, parallel;
+  const TRunOutcome a = RunLoading(serial, ls_test::ProfileControl(file, false), 4);
+  const TRunOutcome b = RunLoading(parallel, ls_test::ProfileControl(file, true), 4);
+  std::filesystem::remove(file);
+  EXPECT_FALSE(a.ok);
+  EXPECT_FALSE(b.ok);
+  ASSERT_GT(a.errors.Count(), 0);
+  EXPECT_EQ(b.errors.Text(), a.errors.Text());
 }
 
 // Chunks cover every step once, in order, each starting at a multiple of 64 (no two workers

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/model/dwtrafo.h"
+#include "core/model/resultaten.h"
+#include "core/model/takken.h"
 #include "core/model/testnetwerk.h"
 
 namespace wexa {
@@ -261,6 +264,41 @@ TEST(UndoSessions, APresentationRecordLeavesPickAndFlagDirectionAlone) {
   EXPECT_EQ(e->X, 0);
   EXPECT_TRUE(e->VlagOmgekeerd);
   EXPECT_TRUE(e->Picked);
+}
+
+// The taps a load flow moved, recorded in one session: of transformers and of three-winding
+// transformers alike, and undone together.
+TEST(UndoSessions, TapsTheLoadFlowMovedComeBackForEveryTransformerKind) {
+  Window w;
+  TKnooppunt* a = w.Node();
+  TKnooppunt* b = w.Node();
+  TKnooppunt* c = w.Node();
+  auto* trafo = static_cast<TTrafo*>(w.Branch(tkTrafo, a, b));
+  TDwTrafo* three = w.ThreeWinding(a, b, c);
+  auto* unmoved = static_cast<TTrafo*>(w.Branch(tkTrafo, b, c));
+  trafo->Resultaten.Include(bLF);
+  trafo->LFResult = new TLFTakResult();
+  trafo->LFResult->OudeTrapstand = {0, 3};
+  trafo->LFResult->NieuweTrapstand = {0, 5};
+  three->Resultaten.Include(bLF);
+  three->LFResult = new TLFDwTrafoResult();
+  three->LFResult->OudeTrapstand = {0, -1};
+  three->LFResult->NieuweTrapstand = {0, 2};
+  unmoved->Resultaten.Include(bLF);
+  unmoved->LFResult = new TLFTakResult();
+  unmoved->LFResult->OudeTrapstand = unmoved->LFResult->NieuweTrapstand = {0, 1};
+  trafo->Trapstand = 3;
+  three->Trapstand_u = -1;
+  BeginUndoSession(w.undo, uaTrafoRegelingen, "Trapstanden", *w.net, nullptr, nullptr);
+  EXPECT_EQ(w.undo[0]->UndoObjects.size(), 2u);
+  trafo->Trapstand = 5;
+  three->Trapstand_u = 2;
+  EXPECT_TRUE(w.Undo());
+  EXPECT_EQ(trafo->Trapstand, 3);
+  EXPECT_EQ(three->Trapstand_u, -1);
+  EXPECT_TRUE(w.Redo());
+  EXPECT_EQ(trafo->Trapstand, 5);
+  EXPECT_EQ(three->Trapstand_u, 2);
 }
 
 TEST(UndoSessions, AnObjectOfTheWrongKindIsRefused) {

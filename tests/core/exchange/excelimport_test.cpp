@@ -15,7 +15,10 @@
 #include "core/editing/undo.h"
 #include "core/exchange/excelimport.h"
 #include "core/exchange/excelimportblad.h"
+#include "core/calc/loadflow.h"
+#include "core/fileformat/openen.h"
 #include "core/fileformat/savenetwerk.h"
+#include "core/model/resultaten.h"
 #include "core/engineering/teksthulp.h"
 #include "core/model/aanmaken.h"
 #include "core/model/annotaties.h"
@@ -293,6 +296,40 @@ TEST(ImportLoads, PowersFromAnyTwoQuantities) {
   TRun run(net, WriteWorkbook(dir / "een.xlsx", {{"Belastingen", {{std::string("$NAAM"), std::string("COS")},
                                                                    {std::string("L1"), 0.9}}}}));
   EXPECT_EQ(Lines(run.Errors), (std::vector<std::string>{"Onvolledige header voor belastingen."}));
+}
+
+// The imported power is what the load flow takes and the network file keeps: read back from
+// the saved file, the load holds it on its phases and draws it.
+TEST(ImportLoads, PowersReachTheSavedFileAndTheLoadFlow) {
+  const fs::path dir = TestFolder();
+  TImportNet net;
+  net.Source(net.k2, 0.4);
+  net.l1->Pa = 0.004;  // what the row replaces, single-phase before
+  TRun run(net, WriteWorkbook(dir / "bel.xlsx", {{"Belastingen", {{std::string("$NAAM"), std::string("P"),
+                                                                   std::string("Q")},
+                                                                  {std::string("L1"), 0.03, 0.009}}}}));
+  ASSERT_TRUE(run.Result);
+  EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"1 records verwerkt.", "1 objecten geüpdatet."}));
+  Saved(*net.net, dir / "na.wnf");
+  lf_test::TLFNet reopened;
+  TStringList messages;
+  ASSERT_EQ(OpenNetworkFile(*reopened.net, (dir / "na.wnf").string(), messages), OpenNetworkFileRead)
+      << messages.Text();
+  const TBelasting* load = nullptr;
+  for (const TKnooppunt* n : reopened.net->KnoopLijst)
+    for (const TElement* e : n->ElementLijst)
+      if (GetElementKindCode(e) == ekBelasting) load = static_cast<const TBelasting*>(e);
+  ASSERT_NE(load, nullptr);
+  for (const double v : {load->Pa, load->Pb, load->Pc}) EXPECT_NEAR(v, 0.01, 1e-12);
+  for (const double v : {load->Qa, load->Qb, load->Qc}) EXPECT_NEAR(v, 0.003, 1e-12);
+  EXPECT_EQ(load->Pab + load->Pac + load->Pbc, 0);
+  TStringList errors, warnings;
+  ASSERT_TRUE(BerekenLF9(*reopened.net, nullptr, lf_test::TestControl(), lf_test::TestOptions(), &errors, &warnings))
+      << errors.Text();
+  ASSERT_NE(load->LF9Result, nullptr);
+  // The load draws the imported power at its voltage (constant power), in VA.
+  EXPECT_NEAR(load->LF9Result->S[0].re, 30000, 30);
+  EXPECT_NEAR(load->LF9Result->S[0].im, 9000, 10);
 }
 
 TEST(ImportWorkbook, NodesCablesAndLoadsThenOneUndo) {

@@ -43,6 +43,7 @@ struct TExample {
   int withPV;
   int singlePhase;
   int loads;
+  int motors;
   int fuses;
   int breakers;
   int loadSwitches;
@@ -50,8 +51,8 @@ struct TExample {
 };
 
 const TExample kExamples[] = {
-    {"lv-example.wnf", 2, 29, 27, 1, 1, 52, 7, 2, 0, 5, 0, 0, 0},
-    {"mv-example.wnf", 1, 9, 6, 3, 1, 0, 0, 0, 3, 0, 2, 8, 1},
+    {"lv-example.wnf", 2, 29, 27, 1, 1, 52, 7, 2, 1, 0, 5, 0, 0, 0},
+    {"mv-example.wnf", 1, 9, 6, 3, 1, 0, 0, 0, 4, 1, 0, 2, 8, 1},
 };
 
 void PrintTo(const TExample& e, std::ostream* os) { *os << e.file; }
@@ -93,6 +94,7 @@ TEST_P(ExampleNetwork, OpensWithoutAMessageAndHoldsWhatItShould) {
     for (const TElement* el : n->ElementLijst) {
       found.sources += GetElementKindCode(el) == ekNetvoeding;
       found.loads += GetElementKindCode(el) == ekBelasting;
+      found.motors += GetElementKindCode(el) == ekASynMot;
       if (GetElementKindCode(el) == ekAansluiting) {
         const auto* c = static_cast<const TAansluiting*>(el);
         ++found.houseConnections;
@@ -115,6 +117,7 @@ TEST_P(ExampleNetwork, OpensWithoutAMessageAndHoldsWhatItShould) {
   EXPECT_EQ(found.withPV, e.withPV);
   EXPECT_EQ(found.singlePhase, e.singlePhase);
   EXPECT_EQ(found.loads, e.loads);
+  EXPECT_EQ(found.motors, e.motors);
   EXPECT_EQ(found.fuses, e.fuses);
   EXPECT_EQ(found.breakers, e.breakers);
   EXPECT_EQ(found.loadSwitches, e.loadSwitches);

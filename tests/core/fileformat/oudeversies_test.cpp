@@ -5,17 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "core/calc/loadflow.h"
+#include "core/model/calccontrol.h"
+#include "core/model/options.h"
+#include "core/model/resultaten.h"
+#include "core/fileformat/formaatversies.h"
+#include "testpaths.h"
 #include "core/fileformat/gegevensverlies.h"
 #include "core/fileformat/loadutils.h"
 #include "core/fileformat/openen.h"
 #include "core/fileformat/saveW715.h"
 #include "core/fileformat/savenetwerk.h"
+#include "core/fileformat/secties.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
@@ -193,17 +202,29 @@ bool CutWithoutMessage(std::string_view tag, int32_t version) {
   return false;
 }
 
+// The object round-trip network saved as a file of the version, with its lines.
+struct TOlderVersionFile {
+  TScopedLocaleSettings locale{DefaultLocaleSettings()};
+  TScratchFolder dir;
+  fileformat_test::TObjectRoundTripNetwork built;
+  std::string sound;
+  TStringList lines;
+  TOlderVersionFile(const std::string& name, int32_t version) : dir(name + std::to_string(version)) {
+    sound = dir.File("heel.wnf");
+    EXPECT_TRUE(SaveNetworkFile(built.t->net, sound, version - CurrentFormatVersionForTests, false));
+    EXPECT_TRUE(LoadNetworkFileLines(lines, sound));
+  }
+};
+
 class OlderVersionDamage : public ::testing::TestWithParam<int32_t> {};
 
 TEST_P(OlderVersionDamage, ACutRecordDropsItsObjectAndNothingElse) {
   const int32_t version = GetParam();
-  TScopedLocaleSettings locale(DefaultLocaleSettings());
-  TScratchFolder dir("older_damage_" + std::to_string(version));
-  fileformat_test::TObjectRoundTripNetwork built;
-  const std::string sound = dir.File("heel.wnf");
-  ASSERT_TRUE(SaveNetworkFile(built.t->net, sound, version - CurrentFormatVersionForTests, false));
-  TStringList lines;
-  ASSERT_TRUE(LoadNetworkFileLines(lines, sound));
+  TOlderVersionFile older("older_damage_", version);
+  ASSERT_FALSE(HasFailure());
+  TScratchFolder& dir = older.dir;
+  const TStringList& lines = older.lines;
+  fileformat_test::TObjectRoundTripNetwork& built = older.built;
   const std::size_t nodes = built.t->net.KnoopLijst.size();
   std::string section;
   for (int32_t i = 0; i < lines.Count(); ++i) {
@@ -235,6 +256,148 @@ TEST_P(OlderVersionDamage, ACutRecordDropsItsObjectAndNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, OlderVersionDamage, ::testing::Values(14, 13, 12, 11, 10));
+
+// ---- Fields behind a version's layout ----
+
+// Every main line of the object sections (and a cable's part lines) in a file of the
+// version, with a field or three more behind it, reads as without them: a "0" would
+// otherwise switch the object off, a "7" or an "x" drop it.
+class OlderVersionTrailingFields : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(OlderVersionTrailingFields, AreIgnoredWithoutAMessage) {
+  TOlderVersionFile older("older_trailing_", GetParam());
+  ASSERT_FALSE(HasFailure());
+  const TStringList& lines = older.lines;
+  TNetworkHolder plain;
+  TStringList messages;
+  ASSERT_EQ(OpenNetworkFile(*plain, older.sound, messages), OpenNetworkFileRead) << messages.Text();
+  const fileformat_test::TFieldRecord expected = fileformat_test::RecordNetwork(*plain);
+
+  // The record kinds, all at once: a section and the tag of its lines that get the fields.
+  std::vector<std::pair<std::string, std::string>> kinds = {{"[NODE]", "#1 "}, {"[CABLE]", "#2 "}};
+  for (const TSectionReader& reader : ObjectSectionReaders()) kinds.emplace_back(reader.Tag, "#1 ");
+  for (const char* extra : {" 0", " 7", " x", " 0 7 x"}) {
+    SCOPED_TRACE(extra);
+    TStringList changed = lines;
+    std::string current;
+    for (int32_t i = 0; i < changed.Count(); ++i) {
+      std::string line = changed[i];
+      if (!line.empty() && line[0] == '[') current = line;
+      for (const auto& [section, tag] : kinds) {
+        if (current != section || line.rfind(tag, 0) != 0) continue;
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        changed[i] = line + extra;
+      }
+    }
+    const std::string file = older.dir.File("meer.wnf");
+    std::ofstream(file, std::ios::binary) << changed.Text();
+    TNetworkHolder read;
+    EXPECT_EQ(OpenNetworkFile(*read, file, messages), OpenNetworkFileRead) << messages.Text();
+    EXPECT_THAT(fileformat_test::RecordDifferences(expected, fileformat_test::RecordNetwork(*read)), IsEmpty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OlderVersionTrailingFields, ::testing::Values(14, 13, 12, 11, 10));
+
+// ---- A file whose tag names another version ----
+
+// The node voltages of the load flow, one line per node, or the reason it gave none.
+std::string LoadFlowVoltages(TNetwerk& net) {
+  TLF9Control control = LF9ControlDefaults;
+  control.PatroonTijd = 45306.5;
+  TStringList errors, warnings;
+  if (!BerekenLF9(net, net.SheetLijst.empty() ? nullptr : net.SheetLijst.front(), control, ProgramOptions->Calc,
+                  &errors, &warnings))
+    return "no load flow: " + errors.Text();
+  std::string text;
+  char line[160];
+  for (const TKnooppunt* n : net.KnoopLijst) {
+    const TLF9KnoopResult* r = n->LF9Result;
+    if (r == nullptr) {
+      text += n->Naam + ": none\n";
+      continue;
+    }
+    std::snprintf(line, sizeof line, "%s: %.6f %.6f %.6f\n", n->Naam.c_str(), std::hypot(r->Ua[0].re, r->Ua[0].im),
+                  std::hypot(r->Ub[0].re, r->Ub[0].im), std::hypot(r->Uc[0].re, r->Uc[0].im));
+    text += line;
+  }
+  return text;
+}
+
+// The fields read that are neither what the body holds nor what the tag's version keeps of it.
+std::vector<std::string> FieldsReadWrong(const fileformat_test::TFieldRecord& read,
+                                         const fileformat_test::TFieldRecord& asTag,
+                                         const fileformat_test::TFieldRecord& body) {
+  const auto value = [](const fileformat_test::TFieldRecord& r, const std::string& path) {
+    const auto at = r.find(path);
+    return at == r.end() ? std::string("(absent)") : at->second;
+  };
+  std::vector<std::string> wrong;
+  for (const auto* record : {&read, &asTag})
+    for (const auto& [path, ignored] : *record) {
+      if (record == &asTag && read.count(path) != 0) continue;
+      if (path.find(".Picture") != std::string::npos) continue;
+      const std::string v = value(read, path);
+      if (v != value(asTag, path) && v != value(body, path))
+        wrong.push_back(path + ": " + v + " (body " + value(body, path) + ", as the tag's version " + value(asTag, path) + ")");
+    }
+  return wrong;
+}
+
+class MistaggedFiles : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_EQ(fileformat_test::StartWithBundledLibrary(), 0); }
+  static void TearDownTestSuite() { fileformat_test::TearDownBundledLibrary(); }
+  TScopedLocaleSettings locale{DefaultLocaleSettings()};
+};
+
+// Bodies written by the writers of five versions, each tagged as ten versions: the file is
+// read as the tag's version holds the body, or it says it cannot be. A version the
+// program writes is read as the body's network saved in that version reads; an older one
+// at least with the same objects, switch states and load flow.
+TEST_F(MistaggedFiles, ReadRightOrWithAMessage) {
+  TScratchFolder dir("mistagged");
+  for (const char* example : {"lv-example.wnf", "mv-example.wnf"}) {
+    TNetworkHolder original;
+    TStringList messages;
+    ASSERT_EQ(OpenNetworkFile(*original, std::string(testpaths::SourceDir()) + "/examples/" + example, messages),
+              OpenNetworkFileRead);
+    for (const int32_t body : {15, 14, 13, 12, 11}) {
+      const std::string bodyText = BuildNetworkTextOfVersion(*original, body);
+      const std::string bodyFile = dir.File("body.wnf");
+      std::ofstream(bodyFile, std::ios::binary) << bodyText;
+      TNetworkHolder truth;
+      ASSERT_EQ(OpenNetworkFile(*truth, bodyFile, messages), OpenNetworkFileRead) << messages.Text();
+      const std::string truthFlow = LoadFlowVoltages(*truth);
+      const fileformat_test::TFieldRecord truthRecord = fileformat_test::RecordNetwork(*truth);
+      for (const int32_t tag : {15, 14, 13, 12, 11, 10, 9, 8, 7, 5}) {
+        // From W7.12 on the source's short-circuit field holds a power where it held a
+        // current, and a house connection's line its risk flag where it held the position,
+        // in a line one field longer: such a body under an older tag cannot be told from a
+        // file of that version with one field more behind its lines.
+        if (tag == body || (body >= SourceShortCircuitPowerSince && tag < SourceShortCircuitPowerSince)) continue;
+        SCOPED_TRACE(std::string(example) + ": a W7." + std::to_string(body) + " body tagged W7." + std::to_string(tag));
+        const std::string file = dir.File("mistagged.wnf");
+        std::ofstream(file, std::ios::binary) << "W7." + std::to_string(tag) + bodyText.substr(bodyText.find("\r\n"));
+        TNetworkHolder read;
+        TStringList said;
+        const int32_t code = OpenNetworkFile(*read, file, said);
+        if (code != OpenNetworkFileRead || said.Count() > 0) continue;  // it says so
+        if (tag >= OldestWrittenFormatVersion) {
+          const std::string asTag = dir.File("as-tag.wnf");
+          std::ofstream(asTag, std::ios::binary) << BuildNetworkTextOfVersion(*truth, tag);
+          TNetworkHolder expected;
+          ASSERT_EQ(OpenNetworkFile(*expected, asTag, messages), OpenNetworkFileRead) << messages.Text();
+          EXPECT_THAT(FieldsReadWrong(fileformat_test::RecordNetwork(*read), fileformat_test::RecordNetwork(*expected),
+                                      truthRecord),
+                      IsEmpty());
+        } else {
+          EXPECT_EQ(LoadFlowVoltages(*read), truthFlow);
+        }
+      }
+    }
+  }
+}
 
 // ---- Files written by hand from the W7.14 layouts ----
 

@@ -21,6 +21,7 @@
 #include "core/model/types.h"
 #include "core/model/vrijgeven.h"
 #include "handbestanden.h"
+#include "netwerkvergelijk.h"
 
 namespace wexa {
 namespace vroegeversies_test {
@@ -479,8 +480,8 @@ TEST(HandWrittenEarlyFiles, TheCoilOfW7_0AndW7_1ByItsRatedPower) {
 }
 
 // W7.0 to W7.4 clamp nothing: a value too wide for its field ends the read with one error
-// naming the line and the field, and nothing of the file is kept (the older program left
-// what it had read in the network).
+// naming the line and the field, and nothing of the file is kept, not even what was read
+// before that line.
 TEST(HandWrittenEarlyFiles, AValueTooWideForItsFieldEndsTheOldestReads) {
   const struct {
     const char* name;
@@ -1200,6 +1201,109 @@ TEST(HandWrittenEarlyFiles, ALoadBehaviourOutsideItsValuesDropsTheLoad) {
     ASSERT_NE(load.Groei, nullptr);
     EXPECT_EQ(load.Groei->Nr, 4);
     EXPECT_EQ(load.InschakelFrequentie, 0.5);
+  }
+}
+
+// ---- Fields behind a version's layout ----
+
+// The main lines of W7.0 to W7.9 of the kinds whose later versions hold more behind them:
+// the switch states of elements and branches, a link's rating, the phase taps of a special
+// transformer, a cable's Itoe and its part details, a generator's Q control, a house
+// connection's position and address. Each line ends where its version's layout ends.
+std::string ElementHead(int32_t version, int sub, const std::string& rest) {
+  return "#1 1 " + std::to_string(sub) + " 0 'E' 1 1 1 1 " + std::string(version >= 7 ? "'V' " : "") + rest;
+}
+std::string BranchHead(int32_t version, const std::string& ends, const std::string& rest) {
+  return "#1 1 0 " + ends + " 'T' 1 1 1 1 1 1 1 1 1 1 " + std::string(version >= 7 ? "'A' 'B' " : "") +
+         (version >= 8 ? "0,02 " : "") + rest;
+}
+std::string LoadLine(int32_t v) { return ElementHead(v, 1, "0,01 0,002 0 0 0 0 0 0 0 0 0 0 1 0 0 '' 0"); }
+std::string CapacitorLine(int32_t v) { return ElementHead(v, 2, "0,1 250 12,5"); }
+std::string GeneratorLine(int32_t v) { return ElementHead(v, 3, "0,1 C 0,9 0,4 0 ''"); }
+std::string HomeLine(int32_t v) {
+  std::string line = ElementHead(v, 4, "1 1 2 3 10 ''");
+  if (v < 9) line += " 1 1 1 1 1";
+  if (v >= 4) line += " 'TN-S'";
+  line += " 1 1 1 0 1 '' ''";
+  if (v >= 9) line += " 4";
+  if (v >= 6) line += " 0,03";
+  if (v >= 2) line += " 5 6";
+  if (v >= 7) line += " 'Straat 1' '1234AB' 'Stad'";
+  return line;
+}
+std::string LinkLine(int32_t v) { return BranchHead(v, "2 3", "1 1 1 1 1 1 1 1"); }
+std::string CableLine(int32_t v) {
+  std::string rest = v <= 5 ? "0 5 0 0 0,5 " : "1 0 0,5 ";
+  if (v >= 4) rest += v == 4 ? "1000 0 0 " : "1000 0 ";
+  rest += "1 2 3 4 5 6 7 8 9 1 2 3 4 5 6 7 8 9 1 1 1 1 1 1 1 1 '' '' '' ''";
+  if (v == 3) rest += " 1000 0 0";
+  return BranchHead(v, "2 3", rest);
+}
+std::string TransformerLine(int32_t v) {
+  if (v <= 4) return BranchHead(v, "2 1", "'' 3 1 7 8 0 0,5");
+  return BranchHead(v, "2 1", std::string("'' 0 ") + (v <= 5 ? "7 8 " : "") + "0 0 0 1 2 " + (v >= 6 ? "1 " : "") +
+                                  "0,38 0,42 0,01 0,02");
+}
+std::string SpecialTransformerLine(int32_t v) {
+  if (v <= 4) return BranchHead(v, "2 1", "'' 3 0,38 0,42 0 7 8 0 0");
+  return BranchHead(v, "2 1", std::string("'' 0 ") + (v <= 5 ? "7 8 " : "") + "0 0 3 0,38 0,42");
+}
+
+// A section of one object: its main line, with the extra fields, and its further records
+// (the first of them, a cable's part line, also with them).
+struct TOlderLineKind {
+  const char* section;
+  std::string (*line)(int32_t version);
+  bool branch;
+  const char* records;
+  bool recordExtended;
+};
+
+const TOlderLineKind kOlderLineKinds[] = {
+    {"[LOAD]", &LoadLine, false, "", false},
+    {"[SHUNTCAPACITOR]", &CapacitorLine, false, "", false},
+    {"[SYNCHRONOUS GENERATOR]", &GeneratorLine, false, "#2 0,4 1 0,8 -0,5 0,5 0,01 0,2", false},
+    {"[HOME]", &HomeLine, false, "", false},
+    {"[LINK]", &LinkLine, true, "", false},
+    {"[CABLE]", &CableLine, true, "#2 100 'onbekend'", true},
+    {"[TRANSFORMER]", &TransformerLine, true, "#2 'T' 0,4 10 0,4 4 5 0,5 0,1 0 0 0 D YN 5 1 0,25 1 3 5", false},
+    {"[SPECIAL TRANSFORMER]", &SpecialTransformerLine, true,
+     "#2 1 'S' 1 10 0,4 4 4 4 5 5 5 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0,25 1 3 5", false},
+};
+
+// A file of the version with one object of every kind above, the extra fields behind their
+// lines.
+std::string OlderLinesFile(int32_t version, const std::string& extra) {
+  std::string sections;
+  for (const TOlderLineKind& kind : kOlderLineKinds) {
+    std::string records = std::string(kind.records);
+    if (!records.empty()) records += (kind.recordExtended ? extra : "") + "\r\n";
+    const std::string place = kind.branch ? (version <= 4 ? EarlyBranchPlace(version) : BranchPlace)
+                                          : (version <= 4 ? EarlyElementPlace(version) : ElementPlace(version));
+    sections += std::string(kind.section) + "\r\n" + kind.line(version) + extra + "\r\n" + records + place + "[]\r\n";
+  }
+  if (version <= 4) return EarlyFile(version, sections);
+  return FileOf(version, sections,
+                NodeLine(version, 1, "0,4") + NodeLine(version, 2, "10") + NodeLine(version, 3, "10"));
+}
+
+TEST(HandWrittenEarlyFiles, FieldsBehindAVersionsLayoutAreIgnored) {
+  for (int32_t version = 0; version <= 9; ++version) {
+    SCOPED_TRACE("W7." + std::to_string(version));
+    TRead plain;
+    Open(plain, OlderLinesFile(version, ""), "plain");
+    ASSERT_EQ(plain.code, 0) << ::testing::PrintToString(plain.messages);
+    ASSERT_EQ(plain.net->TakLijst.size(), 4u);
+    ASSERT_EQ(NodeNr(*plain.net, 1).ElementLijst.size(), 4u);
+    const fileformat_test::TFieldRecord expected = fileformat_test::RecordNetwork(*plain.net);
+    // "0" would switch an element or branch end off, "7" and "x" are no flags at all.
+    for (const char* extra : {" 0", " 7", " x", " 0 7 x"}) {
+      SCOPED_TRACE(extra);
+      TRead read;
+      Open(read, OlderLinesFile(version, extra), "extra");
+      EXPECT_EQ(read.code, 0) << ::testing::PrintToString(read.messages);
+      EXPECT_THAT(fileformat_test::RecordDifferences(expected, fileformat_test::RecordNetwork(*read.net)), IsEmpty());
+    }
   }
 }
 

@@ -4,7 +4,10 @@
 
 #include <cmath>
 
+#include "core/calc/aanrakingsrun.h"
+#include "core/calc/kortsluiting.h"
 #include "core/calc/loadflow.h"
+#include "core/calc/spanningsvastheid.h"
 #include "core/calc/macroberekeningen.h"
 #include "core/macro/macrorun.h"
 #include "core/model/calccontrol.h"
@@ -14,6 +17,7 @@
 #include "core/model/netwerkkopie.h"
 #include "core/model/numhelpers.h"
 #include "core/model/resultaten.h"
+#include "core/model/resultaten_overig.h"
 #include "macrotestnet.h"
 #include "platform/numtext.h"
 
@@ -294,6 +298,85 @@ TEST(MacroRun, CalculationCommandsRunTheCalculations) {
                        hooks);
   EXPECT_EQ(r.Messages, std::vector<std::string>{});
   EXPECT_EQ(r.Output, (std::vector<std::string>{"SHORT", "VQ"}));
+}
+
+// The results of short circuit, touch-voltage safety and voltage stiffness read by a macro
+// are those the engines leave: the same engines run on the network itself, as the macro ran
+// them on its copy, give the same values (rounded as the attributes round them).
+TEST(MacroRun, StudyResultsAreTheEnginesResults) {
+  const macro_test::TProgramOptionsScope options;
+  TMacroNet n;
+  n.k2->s_N_PE = true;
+  n.options.Kortsluiting_KabelResolutie = 50;
+  TMacroHooks hooks;
+  ConnectCalculationMacroHooks(hooks.Calculations);
+  const auto r = RunOn(n,
+                       "SHORTCIRCUIT(NODE('K2'), 0, 0)\nTEXT(NODE('K2').IK)\nTEXT(NODE('K2').TK)\n"
+                       "TEXT(NODE('K2').SAFE)\nTEXT(CABLE('C1').FIRM)\n"
+                       "SHORTCIRCUIT(NIL, 0, 0)\nTEXT(CABLE('C1').TK)\nTEXT(CABLE('C1').SAFE)\nTEXT(NODE('K2').IK)\n"
+                       "EARTHING(1, 1)\nTEXT(NODE('K2').SAFE)\nTEXT(NODE('K2').UFAULT)\nTEXT(NODE('K2').IFAULT)\n"
+                       "TEXT(NODE('K2').TMAX)\n"
+                       "VOLTAGEDIP(NODE('K2'), 1)\nTEXT(NODE('K2').DUFNMAX)\nTEXT(NODE('K2').ZCIRCUIT)\n"
+                       "TEXT(NODE('K2').ZL)",
+                       hooks);
+  // Only the fault current of a whole-network short circuit is none of one node's.
+  EXPECT_EQ(r.Messages, (std::vector<std::string>{
+                            "Attribuutwaarde niet beschikbaar in uitvoering van regel 9: TEXT(NODE('K2').IK)"}));
+  const auto number = [&](std::size_t i) {
+    if (i >= r.Output.size()) return std::nan("");
+    std::string text = r.Output[i];
+    for (char& c : text)
+      if (c == ',') c = '.';
+    return std::stod(text);
+  };
+  const auto flag = [](bool b) { return std::string(b ? "TRUE" : "FALSE"); };
+  ASSERT_EQ(r.Output.size(), 13u);
+
+  TNetwerk& net = *n.t.net;
+  TStringList errors, warnings;
+  TKRTControl single;
+  single.SingleNodeKardonObject = n.k2;
+  single.SluitingArray[0] = single.BoogweerstandArray[0] = true;
+  ASSERT_TRUE(RunShortCircuit(net, nullptr, single, n.options, &errors, &warnings, nullptr)) << errors.Text();
+  const TKortsluitFaultsResult& fault = *n.k2->KortsluitResult;
+  EXPECT_EQ(number(0), std::nearbyint(fault.Results.front()->Sequenties.front()->Ifout));
+  EXPECT_GT(number(0), 100);
+  EXPECT_EQ(number(1), RoundToDecimalPlaces(3, fault.Tk));
+  EXPECT_EQ(r.Output[2], flag(fault.Netveilig));
+  EXPECT_EQ(r.Output[3], flag(n.cable->KortsluitResult->KortsluitVast));
+
+  TKRTControl whole;
+  whole.SluitingArray[0] = whole.BoogweerstandArray[0] = true;
+  ASSERT_TRUE(RunShortCircuit(net, nullptr, whole, n.options, &errors, &warnings, nullptr)) << errors.Text();
+  ASSERT_NE(n.cable->KortsluitFaultsResult, nullptr);
+  EXPECT_NEAR(number(4), n.cable->KortsluitFaultsResult->Tk, 1e-6);
+  EXPECT_EQ(r.Output[5], flag(n.cable->KortsluitFaultsResult->Netveilig));
+
+  TWexaControl earthing;
+  earthing.OokAchterDeMeterkast = true;
+  ASSERT_TRUE(RunTouchVoltageSafety(net, nullptr, earthing, n.options, &errors, &warnings, nullptr)) << errors.Text();
+  const TWexaKnoopResult& touch = *n.k2->WexaResult;
+  const TWexaSituatie& first = *touch.Situaties.front();
+  EXPECT_EQ(r.Output[6], flag(touch.Veilig));
+  EXPECT_EQ(number(7), std::nearbyint(first.Ufout));
+  EXPECT_EQ(number(8), std::nearbyint(first.Ifout));
+  EXPECT_GT(number(8), 100);
+  EXPECT_EQ(number(9), RoundToDecimalPlaces(3, first.PureTmax));
+
+  TSVControl dip;
+  dip.SingleNodeKardonObject = n.k2;
+  dip.Setje = 1;
+  const TCalculationOptions& po = ProgramOptions->Calc;
+  const bool asym = po.SV_Pasym[1] != 0 || po.SV_Qasym[1] != 0;
+  const bool sym = po.SV_Psym[1] != 0 || po.SV_Qsym[1] != 0;
+  dip.Soort = asym && sym ? sbSVas : asym ? sbSVa : sym ? sbSVs : sbGeen;
+  ASSERT_TRUE(RunVoltageStiffness(net, nullptr, dip, n.options, &errors, &warnings, nullptr)) << errors.Text();
+  const TSpanningsVastheidKnoopResult& sv = *n.k2->SpanningsVastheidResult;
+  EXPECT_EQ(number(10), RoundToDecimalPlaces(1, GetLargestMagnitude3(sv.dUL1Nmax, sv.dUL2Nmax, sv.dUL3Nmax)));
+  EXPECT_EQ(number(11), RoundToDecimalPlaces(3, GetComplexModulus(sv.Zcircuit)));
+  EXPECT_GT(number(11), 0);
+  EXPECT_EQ(number(12), RoundToDecimalPlaces(3, GetMax3Double(GetComplexModulus(sv.ZL1), GetComplexModulus(sv.ZL2),
+                                                              GetComplexModulus(sv.ZL3))));
 }
 
 TEST(MacroRun, TopologyCommandsGoThroughTheirHooks) {

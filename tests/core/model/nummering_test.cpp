@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -85,6 +87,71 @@ TEST(Nummering, BranchesAndSecondariesAreNumberedPerKind) {
   n.net->SecundairLijst.push_back(breaker);
   EXPECT_EQ(n.net->SecundairLijst[1]->Nr, 2);
   EXPECT_EQ(breaker->Nr, 1);
+}
+
+// The lowest free number as the list itself says, read whole.
+int32_t LowestFreeByReading(const std::vector<TTak*>& list, uint8_t kind) {
+  std::vector<int32_t> held;
+  for (const TTak* b : list)
+    if (b != nullptr && GetBranchKindCode(b) == kind) held.push_back(b->Nr);
+  for (int32_t n = 1;; ++n)
+    if (std::find(held.begin(), held.end(), n) == held.end()) return n;
+}
+
+// The numbers the network keeps between calls follow its list through what the program
+// does to it: objects appended, removed from anywhere, put back in the middle, the list
+// turned round or emptied, an object in it renumbered. After every change a new object of
+// each kind gets the number the whole list gives.
+TEST(Nummering, KeptNumbersFollowTheListThroughItsChanges) {
+  NummeringNet n;
+  std::vector<TTak*>& list = n.net->TakLijst;
+  uint32_t seed = 12345;
+  const auto next = [&seed](uint32_t below) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % below;
+  };
+  const uint8_t kinds[] = {tkKabel, tkLink, tkTrafo};
+  for (int step = 0; step < 600; ++step) {
+    const uint8_t kind = kinds[next(3)];
+    switch (next(8)) {
+      case 0: case 1: case 2:  // created and appended, as every editing command does
+        list.push_back(CreateBranch(n.net, kind, nullptr, nullptr));
+        break;
+      case 3:  // removed from anywhere
+        if (!list.empty()) {
+          const auto at = list.begin() + next(static_cast<uint32_t>(list.size()));
+          FreeBranch(*at);
+          list.erase(at);
+        }
+        break;
+      case 4:  // the last one removed
+        if (!list.empty()) {
+          FreeBranch(list.back());
+          list.pop_back();
+        }
+        break;
+      case 5: {  // put back in the middle with a number of its own, as undo does
+        TTak* back = CreateBranch(nullptr, kind, nullptr, nullptr);
+        back->Nr = static_cast<int32_t>(1 + next(40));
+        list.insert(list.begin() + next(static_cast<uint32_t>(list.size() + 1)), back);
+        break;
+      }
+      case 6:  // renumbered in its list
+        if (!list.empty()) AssignFreeBranchNumber(*n.net, *list[next(static_cast<uint32_t>(list.size()))]);
+        break;
+      default:
+        if (next(10) == 0) {
+          for (TTak* b : list) FreeBranch(b);
+          list.clear();
+        } else {
+          std::reverse(list.begin(), list.end());
+        }
+    }
+    for (const uint8_t k : kinds) {
+      const std::unique_ptr<TTak, void (*)(TTak*)> probe(CreateBranch(n.net, k, nullptr, nullptr), &FreeBranch);
+      ASSERT_EQ(probe->Nr, LowestFreeByReading(list, k)) << "step " << step << ", kind " << int(k);
+    }
+  }
 }
 
 TEST(Nummering, ElementsShareOneNumberRangePerNode) {

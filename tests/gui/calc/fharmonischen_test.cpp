@@ -10,6 +10,7 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
@@ -184,8 +185,8 @@ TEST(HarmonicChartWindow, SeriesPerSelectedObjectTabsAndNormLimits) {
   EnsureApplication();
   const TNorms norms;
   HarmonicsNormTypes[0]->Umax[1][5] = 6.0;
-  HarmonicsNormTypes[0]->Umax[1][7] = 5.0;
-  HarmonicsNormTypes[0]->Umax[2][5] = 6.0;
+  HarmonicsNormTypes[0]->Umax[1][7] = 9.0;  // above every bar
+  HarmonicsNormTypes[0]->Umax[2][5] = 20.0;
   lf_test::TLFNet t;
   SpectrumNode(t, "K1", 0.4, 4.0, 3.0);
   SpectrumNode(t, "K2", 0.4, 7.0, 1.0);
@@ -221,6 +222,13 @@ TEST(HarmonicChartWindow, SeriesPerSelectedObjectTabsAndNormLimits) {
   EXPECT_TRUE(limits[0]->isVisible());
   EXPECT_FALSE(limits[1]->isVisible());  // no medium-voltage node shown
   EXPECT_FALSE(limits[2]->isVisible());  // no points at all
+  // The axis reaches the limits shown, above the largest bar, and no further than that.
+  QValueAxis* values = nullptr;
+  for (QAbstractAxis* a : c->axes())
+    if (a->objectName() == "values") values = qobject_cast<QValueAxis*>(a);
+  ASSERT_NE(values, nullptr);
+  EXPECT_GE(values->max(), 9.0);
+  EXPECT_LT(values->max(), 20.0);
 
   const auto dir = std::filesystem::path(testpaths::BinaryDir()) / "screenshots";
   std::filesystem::create_directories(dir);

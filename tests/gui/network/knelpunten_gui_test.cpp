@@ -45,7 +45,7 @@ TEST(KnelpuntenVenster, TheCommandRunsTheExampleAndWritesItsWorkbook) {
       EXPECT_EQ(ui.ProgressDepth, 0);
       std::string getoond;
       for (const auto& a : ui.Asked) getoond += a.Text + "\n";
-      EXPECT_NE(getoond.find("Rappport opgeslagen als " + (map / "lv-example.xlsx").string()), std::string::npos)
+      EXPECT_NE(getoond.find("Rapport opgeslagen als " + (map / "lv-example.xlsx").string()), std::string::npos)
           << getoond;
     }
     EXPECT_TRUE(fs::exists(map / "lv-example.xlsx"));

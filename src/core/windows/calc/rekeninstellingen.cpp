@@ -6,6 +6,7 @@
 #include "core/calc/kortsluiting.h"
 #include "core/engineering/belastingen.h"
 #include "core/engineering/secundairhulp.h"
+#include "core/engineering/teksthulp.h"
 #include "core/model/calccontrol.h"
 #include "core/model/calcoptions.h"
 #include "core/model/elementen.h"
@@ -262,12 +263,16 @@ void GetoutCombi(const TCombiEntries& E, TLSControl& LS, bool& WexaBerekenen, TW
 void FindHouseConnectionsByName(const TNetwerk& Netwerk, const std::string& Name, std::vector<TAansluiting*>& List) {
   if (IsBlankText(Name)) return;
   const std::string wanted = rekeninstellingen_detail::ShortName(Name);
+  const std::string code = Trim(Name);
   for (TKnooppunt* node : Netwerk.KnoopLijst) {
     if (node == nullptr) continue;
-    for (TElement* e : node->ElementLijst)
-      if (GetElementKindCode(e) == ekAansluiting && !IsElementDeleted(e) &&
-          rekeninstellingen_detail::ShortName(e->Naam) == wanted)
-        List.push_back(static_cast<TAansluiting*>(e));
+    for (TElement* e : node->ElementLijst) {
+      if (GetElementKindCode(e) != ekAansluiting || IsElementDeleted(e)) continue;
+      auto* connection = static_cast<TAansluiting*>(e);
+      // The field asks for a name or an EAN code: either finds the connection.
+      if (rekeninstellingen_detail::ShortName(e->Naam) == wanted || HouseConnectionEAN(*connection) == code)
+        List.push_back(connection);
+    }
   }
 }
 

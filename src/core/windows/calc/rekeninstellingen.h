@@ -125,8 +125,9 @@ void GetoutCombi(const TCombiEntries& Entries, TLSControl& LS, bool& WexaBereken
 
 // ---- Network test ----
 
-// The live house connections of that name (compared as a short name of at most 25 characters);
-// none for a blank name.
+// The live house connections of that name (compared as a short name of at most 25 characters)
+// or of that EAN code (the name when it is one, else the particulars' "EAN="); none for a
+// blank name.
 void FindHouseConnectionsByName(const TNetwerk& Netwerk, const std::string& Name, std::vector<TAansluiting*>& List);
 // The current-size label: empty (hidden) for no match, the size or "onbekend" for one, the
 // count and "aansluitingen met deze naam" for more.

@@ -196,6 +196,15 @@ TEST(NetworkTestDialog, HouseConnectionsByName) {
   EXPECT_EQ(CurrentConnectionSizeText(found), "");
   a->Aansluitwaarde.clear();
   EXPECT_EQ(CurrentConnectionSizeText({a}), "onbekend");
+  // By EAN code, kept among the particulars or as the name.
+  b->Bijzonderheden.Add("EAN=871694000003012000");
+  TAansluiting* c = t.Add(CreateHouseConnection(n), n);
+  c->Naam = "871694000003013000";
+  for (const auto& [code, expected] : {std::pair{"871694000003012000", b}, std::pair{" 871694000003013000 ", c}}) {
+    found.clear();
+    FindHouseConnectionsByName(*t.net, code, found);
+    EXPECT_EQ(found, std::vector<TAansluiting*>{expected}) << code;
+  }
 }
 
 // Options and type library for the standardising, for one test.
