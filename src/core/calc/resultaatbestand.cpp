@@ -25,6 +25,7 @@
 #include "core/model/vrijgeven.h"
 #include "platform/cp1252.h"
 #include "platform/envfile.h"
+#include "platform/locale.h"
 #include "platform/stringlist.h"
 #include "platform/utf8.h"
 #include "platform/vertaal.h"
@@ -289,14 +290,21 @@ void ForEachItem(std::string_view body, std::size_t items, F f) {
 
 double Real(std::string_view text) {
   text = TrimView(text);
-  // The plain form of the writer is read at once; anything else by the general reader.
-  const bool plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E';
-  });
-  if (plain && text.front() != 'e' && text.front() != 'E') {
+  // The plain form of the writer (digits, a sign, an exponent, a point or comma) is read at
+  // once; anything else by the general reader.
+  const char separator = CurrentLocale().DecimalSeparator;
+  char plain[64];
+  bool fast = !text.empty() && text.size() < sizeof plain && text.front() != 'e' && text.front() != 'E';
+  for (std::size_t i = 0; fast && i < text.size(); ++i) {
+    const char c = text[i];
+    if ((c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E') plain[i] = c;
+    else if (c == ',' || c == separator) plain[i] = '.';
+    else fast = false;
+  }
+  if (fast) {
     double x = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), x);
-    if (ec == std::errc() && end == text.data() + text.size()) return x;
+    const auto [end, ec] = std::from_chars(plain, plain + text.size(), x);
+    if (ec == std::errc() && end == plain + text.size()) return x;
   }
   bool error = false;
   const double x = ParseFloatText(text, error);
@@ -427,8 +435,14 @@ class TReader {
     complete_ = false;
     while (GetLine(in, line)) {
       Decode(line);
-      std::string rest = line;
-      const std::string field = ReadNextField(rest);
+      // Only a line whose first field is a tag ends the section: the field is taken apart
+      // only then, not for every long list line.
+      const std::size_t first = line.find_first_not_of(' ');
+      std::string field;
+      if (first != std::string::npos && line[first] == '[') {
+        std::string rest = line;
+        field = ReadNextField(rest);
+      }
       if (!field.empty() && field[0] == '[') {
         EndBlock();
         complete_ = header == "[BRANCHES]";

@@ -425,7 +425,8 @@ void TMacroRun::Store(const std::vector<std::string>& p, int32_t& error) {
     TableCells += extra;
   }
   std::string& cell = r[static_cast<std::size_t>(col)];
-  std::string text = MacroValueText(v);
+  // A text value is the cell's text as it is: no copy of a long text.
+  std::string text = v.ValueType == vString ? std::move(v.Txt) : MacroValueText(v);
   TableBytes += text.size();
   TableBytes -= std::min<std::uintmax_t>(TableBytes, cell.size());
   cell = std::move(text);

@@ -91,7 +91,7 @@ inline constexpr std::size_t MacroMaxVariables = 100000;
 // What one run may hold (texts, table and workbook cells, files, output, messages) and how
 // many messages it collects, when the options do not say (Macro_MaxGeheugen in MB,
 // Macro_MaxMeldingen).
-inline constexpr int32_t MacroDefaultMaxMegabytes = 256;
+inline constexpr int32_t MacroDefaultMaxMegabytes = 128;
 inline constexpr int32_t MacroDefaultMaxMessages = 10000;
 
 class TMacroRun {

@@ -113,7 +113,7 @@ void FillDefaults(TOptions& o) {
   o.Wexa_DefaultTrafoS_a1 = true;
   o.Wexa_DefaultTrafoS_a2 = true;
   o.Macro_MaxTijd = 20;
-  o.Macro_MaxGeheugen = 256;
+  o.Macro_MaxGeheugen = 128;
   o.Macro_MaxMeldingen = 10000;
   o.Macro_CodeList = true;
   o.KS5_Iteraties = 5;
