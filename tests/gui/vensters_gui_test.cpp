@@ -145,6 +145,9 @@ TEST_F(VenstersTest, ScreenshotsOfEveryOptionsPage) {
   f.Setup();
   f.resize(1100, 720);
   f.show();
+  // It opens on the page its tree shows.
+  EXPECT_EQ(f.HuidigePagina(), "Editor/Algemeen");
+  EXPECT_EQ(f.PaginaBoom->currentItem()->data(0, Qt::UserRole).toString().toStdString(), f.HuidigePagina());
   for (const TOptiePagina& p : OptiePaginas()) {
     f.ToonPagina(p.Pad);
     std::string naam = "opties " + p.Pad;

@@ -2,6 +2,7 @@
 
 #include <QtCore/QPointer>
 
+#include "core/exchange/netwerkrapport.h"
 #include "core/exchange/rekenrapporten.h"
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
@@ -11,6 +12,7 @@
 #include "gui/fovernemen.h"
 #include "gui/macro/fmacro.h"
 #include "gui/main/fkardon.h"
+#include "gui/main/fmemo.h"
 #include "gui/main/fstringgrid.h"
 #include "gui/network/fbeeld.h"
 #include "gui/network/feditgrid.h"
@@ -61,6 +63,10 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
   // The bottleneck analysis writes its database rows through Qt Sql.
   InstallBottleneckDatabase();
   SetMacroShowNetworkHook(ToonMacroNetwerk);
+  // Text reports and calculation information are read in the program's text window.
+  ShowReportText = [](const std::string& caption, TStringList& lines) {
+    if (KardonForm && KardonForm->MemoForm) KardonForm->MemoForm->ShowStrings(caption, lines);
+  };
   // The network check shows its table in the shared table window and hands back the rows
   // the user chose there.
   ShowCheckTable = [](TTabel& table) {
@@ -77,6 +83,7 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
     auto* form = new TNetwerkForm(KardonForm);
     // Its printed pages carry the margins, footer and colour mode of the options.
     form->Venster().Afdruk.PlotPagina = PlotPage;
+    form->Venster().NetwerkDialogen.RapportOpties = [form](bool bladKeuze) { return ShowReportOptions(form, bladKeuze); };
     KoppelNetwerkDialogen(form->Venster(), form);
     KoppelResultaatDialogen(form->Venster(), form);
     form->Venster().Tools.MacroEditor = [](TNetwerk& netwerk, TSheet* sheet) { OpenMacroEditor(&netwerk, sheet); };

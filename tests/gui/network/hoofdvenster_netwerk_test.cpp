@@ -11,12 +11,16 @@
 
 #include <filesystem>
 
+#include "core/drawing/tekenbereik.h"
 #include "core/model/netwerk.h"
+#include "core/windows/network/openhulp.h"
 #include "core/model/options.h"
 #include "core/windows/main/bureaubladbestand.h"
 #include "gui/main/fkardon.h"
 #include "gui/network/feigenschap.h"
 #include "gui/network/fnetwerk.h"
+#include "gui/ribbon/ribbon.h"
+#include "core/windows/main/actiecatalogus.h"
 #include "testpaths.h"
 #include "programmaopzet.h"
 
@@ -54,6 +58,86 @@ TEST(HoofdvensterNetwerk, TheExampleOpensInItsWindowAndTheRibbonDrivesIt) {
     f.close();
   });
   TEigenschapForm::Uitvoerder() = nullptr;
+}
+
+// A network opened as a user opens it, without tiling or zooming afterwards: its window is
+// maximised, its sheet fitted into that size and its labels clear of their symbols, in edit
+// mode and after a load flow. The bundled examples and a generated network of 1,001 nodes.
+TEST(HoofdvensterNetwerk, NetworksOpenMaximisedAndReadable) {
+  programmaopzet::ZorgVoorApplicatie();
+  const fs::path map = programmaopzet::MaakProgrammaMap("hoofdvenster_netwerk_maximaal");
+  const std::string gegenereerd = openhulp::SchrijfGegenereerdNet(map);
+  const fs::path voorbeelden = fs::path(testpaths::SourceDir()) / "examples";
+  programmaopzet::DraaiProgramma([&](TKardonForm& f) {
+    f.resize(1400, 900);
+    QCoreApplication::processEvents();
+    for (const std::string bestand :
+         {(voorbeelden / "lv-example.wnf").string(), (voorbeelden / "mv-example.wnf").string(), gegenereerd}) {
+      const std::string naam = fs::path(bestand).stem().string();
+      SCOPED_TRACE(naam);
+      ASSERT_NE(f.OpenNetwerk(bestand, 0), nullptr);
+      QCoreApplication::processEvents();
+      QMdiSubWindow* sub = f.MdiArea()->subWindowList().at(0);
+      auto* form = qobject_cast<TNetwerkForm*>(sub->widget());
+      ASSERT_NE(form, nullptr);
+      EXPECT_TRUE(sub->isMaximized());
+      EXPECT_GE(sub->width(), f.MdiArea()->viewport()->width() - 2);
+      TNetwerkVenster& v = form->Venster();
+      EXPECT_EQ(v.DrawingWidth(), form->Tekening()->width());
+      EXPECT_EQ(v.DrawingHeight(), form->Tekening()->height());
+      EXPECT_GT(form->Tekening()->width(), 1000);
+      for (const bool resultaat : {false, true}) {
+        if (resultaat) v.MLF9Berekening(true);
+        QCoreApplication::processEvents();
+        // Fitted: the drawing's extent fills the window across one of its two directions.
+        TPoint c{};
+        TRect e{};
+        ASSERT_TRUE(GetSheetDrawingExtent(v.Net(), v.ActiveSheet, resultaat, c, e, false, false));
+        const double z = v.ActiveSheet->NetwerkSheet.Z;
+        EXPECT_GT(std::max((e.Right - e.Left) * z / v.DrawingWidth(), (e.Bottom - e.Top) * z / v.DrawingHeight()), 0.8);
+        const openhulp::TLabelTelling t = openhulp::ControleerLabels(v.Net(), v.ActiveSheet);
+        EXPECT_GT(t.Vrij, 0);
+        const QImage img = f.grab().toImage();
+        const fs::path png = fs::path(testpaths::BinaryDir()) / "screenshots" /
+                             ("hoofdvenster_maximaal_" + naam + (resultaat ? "_loadflow" : "") + ".png");
+        fs::create_directories(png.parent_path());
+        EXPECT_TRUE(img.save(QString::fromStdString(png.string())));
+      }
+      v.Modified = false;  // no close question
+      sub->close();
+      QCoreApplication::processEvents();
+    }
+    f.close();
+  });
+}
+
+// The ribbon's common commands wear the desktop theme's standard icons; the network's own
+// objects and calculations, which no standard icon names, keep their badges.
+TEST(HoofdvensterNetwerk, TheRibbonWearsTheDesktopsStandardIcons) {
+  programmaopzet::ZorgVoorApplicatie();
+  programmaopzet::MaakProgrammaMap("hoofdvenster_netwerk_iconen");
+  programmaopzet::DraaiProgramma([&](TKardonForm& f) {
+    int standaard = 0;
+    for (const TActieBeschrijving& b : ActieCatalogus()) {
+      const std::string_view naam = StandaardIcoonNaam(b.Naam);
+      if (naam.empty()) continue;
+      const QString icoon = QString::fromLatin1(naam.data(), static_cast<qsizetype>(naam.size()));
+      EXPECT_TRUE(QIcon::hasThemeIcon(icoon)) << b.Naam << ": " << icoon.toStdString();
+      const QImage eigen = f.Actie(b.Naam)->icon().pixmap(32).toImage();
+      EXPECT_EQ(eigen, QIcon::fromTheme(icoon).pixmap(32).toImage()) << b.Naam;
+      ++standaard;
+    }
+    EXPECT_GE(standaard, 20);
+    EXPECT_TRUE(StandaardIcoonNaam("NieuwKabelAction").empty());
+    EXPECT_FALSE(f.Actie("NieuwKabelAction")->icon().isNull());
+    f.resize(1400, 900);
+    QCoreApplication::processEvents();
+    const QImage img = f.grab().toImage();
+    const fs::path png = fs::path(testpaths::BinaryDir()) / "screenshots" / "hoofdvenster_iconen.png";
+    fs::create_directories(png.parent_path());
+    EXPECT_TRUE(img.save(QString::fromStdString(png.string())));
+    f.close();
+  });
 }
 
 }  // namespace
