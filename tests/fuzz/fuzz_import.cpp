@@ -15,11 +15,7 @@
 #include "fuzzsupport.h"
 #include "platform/workbookwriter.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  wexa::fuzzsupport::InitializeProgram();
-  wexa::fuzzsupport::ExampleNetwork();
-  return 0;
-}
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return wexa::fuzzsupport::InitializeWithExample(); }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace wexa;

@@ -60,6 +60,13 @@ inline TNetwerk& ExampleNetwork() {
   return *network;
 }
 
+// Start-up of a target that reads into the bundled network.
+inline int InitializeWithExample() {
+  InitializeProgram();
+  ExampleNetwork();
+  return 0;
+}
+
 inline void WriteInput(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
