@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,14 @@ std::string Fixture(const std::string& name) {
   return ReadFileBytes(fs::path(testpaths::FixturesDir()) / "hostile" / name);
 }
 
+// Every file below a folder with its bytes, to see that a run left the folder as it was.
+std::map<std::string, std::string> FolderContents(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(folder))
+    if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = ReadFileBytes(e.path());
+  return files;
+}
+
 // The hostile macros of the fixtures, each run from the network's folder: every one ends at
 // once with its result or the message of the bound it reached.
 TEST(MacroLimits, HostileMacrosEndWithinTheirBounds) {
@@ -85,7 +94,11 @@ TEST(MacroLimits, HostileMacrosEndWithinTheirBounds) {
     TScriptedUserInterface ui;
     ui.Strict = false;  // book 0 is offered for saving at the end: cancelled
     const TUserInterfaceScope scope(ui);
+    WriteFileAtomically(f.NetDir / c.File, Fixture(c.File));
+    const auto before = FolderContents(f.Root);
     const auto r = f.Run(Fixture(c.File), f.NetDir / c.File);
+    // The network's file and everything beside it stay as they were.
+    EXPECT_EQ(FolderContents(f.Root), before) << c.File;
     EXPECT_TRUE(r.Ok) << c.File;
     EXPECT_EQ(r.Output, c.Output) << c.File;
     EXPECT_EQ(r.Messages, c.Messages) << c.File;
@@ -223,10 +236,13 @@ TEST(MacroLimits, AMacroCannotCarryAFileFromOutsideItsFolders) {
   const macro_test::TProgramOptionsScope options;
   TFolders f;
   WriteFileAtomically(f.Root / "secret.txt", "geheim\r\n");
+  const std::string network = ReadFileBytes(f.Net.t.net->FileNaam);
   const auto r = f.Run(Fixture("macro-5-read-outside.wmc"), f.NetDir / "macro-5-read-outside.wmc");
   EXPECT_THAT(r.Messages, ::testing::Contains("Buiten de mappen van netwerk en macro, niet gelezen: " +
                                               (f.Root / "secret.txt").string()));
   EXPECT_EQ(ReadFileBytes(f.NetDir / "buit.txt").find("geheim"), std::string::npos);
+  EXPECT_EQ(ReadFileBytes(f.Root / "secret.txt"), "geheim\r\n");
+  EXPECT_EQ(ReadFileBytes(f.Net.t.net->FileNaam), network);
 }
 
 // Every command that writes a file is held by one guard: never the open network's file, the
