@@ -22,6 +22,9 @@ PACKAGES=(
   python3-pyftpdlib
   python3-openssl
   openssl
+  clang-14
+  libclang-rt-14-dev
+  llvm-14
 )
 
 missing=()

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the test configuration (AddressSanitizer, UndefinedBehaviorSanitizer,
-# LeakSanitizer, bounds-checked standard library) and runs every test. At the end it
-# prints what the build and the test run cost, in wall time and CPU time.
+# LeakSanitizer, bounds-checked standard library) and runs every test, then the worker
+# threads under ThreadSanitizer, then builds the fuzz targets with clang and runs each once
+# over its seeds. At the end it prints what the builds and the runs cost, in wall time and
+# CPU time.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
@@ -46,3 +48,7 @@ export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 cmake --preset tsan >/dev/null
 timed tsan-b cmake --build --preset tsan
 timed tsan ctest --preset tsan
+
+# The fuzz targets with clang, as the fuzzing build makes them, each run once over its seeds
+# and the damaged-file fixtures it reads, so that neither their build nor a seed breaks unseen.
+timed fuzz tests/fuzz/run-fuzz.sh --seeds

@@ -125,6 +125,13 @@ bool TryEncodeDate(int year, int month, int day, double& date) {
   return true;
 }
 
+bool IsDayNumberInRange(double t) {
+  // 1 January of year 1 (its time of day counting away from zero) up to the end of 9999.
+  static const double first = EncodeDate(1, 1, 1);
+  static const double last = EncodeDate(9999, 12, 31);
+  return t > first - 1 && t < last + 1;
+}
+
 double EncodeDate(int year, int month, int day) {
   double d = 0;
   if (!TryEncodeDate(year, month, day, d)) throw EWexaError("Ongeldige datum");

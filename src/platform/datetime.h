@@ -17,6 +17,9 @@ bool TryEncodeDate(int year, int month, int day, double& date);
 double EncodeDate(int year, int month, int day);
 bool TryEncodeTime(int hour, int minute, int second, int msec, double& time);
 double EncodeTime(int hour, int minute, int second, int msec = 0);
+// Whether a day number (with or without its time of day) lies within years 1..9999, where
+// every date helper here works; false for a number that is no number.
+bool IsDayNumberInRange(double t);
 // A date and a time of day as one day number (before 30 December 1899 the time
 // counts away from zero, as the date part does).
 double ComposeDateTime(double date, double time);

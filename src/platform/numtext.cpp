@@ -308,7 +308,13 @@ std::string ToPointDecimal(std::string_view text) {
 }
 
 bool TryParseFloatAnySeparator(std::string_view text, double& value) {
-  return TryParseFloatPoint(ToPointDecimal(text), value);
+  // A number text of ordinary length is mapped on the stack: readers of large files call this
+  // for every field.
+  char mapped[64];
+  if (text.size() > sizeof mapped) return TryParseFloatPoint(ToPointDecimal(text), value);
+  const char sep = CurrentLocale().DecimalSeparator;
+  for (std::size_t i = 0; i < text.size(); ++i) mapped[i] = text[i] == ',' || text[i] == sep ? '.' : text[i];
+  return TryParseFloatPoint(std::string_view(mapped, text.size()), value);
 }
 
 bool TryParseInt32(std::string_view text, int32_t& value) { return numtext_detail::ParseInteger(text, value); }

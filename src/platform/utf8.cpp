@@ -1,6 +1,7 @@
 #include "platform/utf8.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace wexa {
 
@@ -101,12 +102,28 @@ std::string Utf8Copy(std::string_view s, std::ptrdiff_t index, std::ptrdiff_t co
   return std::string(s.substr(from, to - from));
 }
 
+std::size_t FindBytes(std::string_view s, std::string_view sub, std::size_t from) {
+  if (from > s.size()) return std::string_view::npos;
+  if (sub.empty()) return from;
+  // The C library's search is the two-way algorithm: linear, in constant space.
+  const void* hit = ::memmem(s.data() + from, s.size() - from, sub.data(), sub.size());
+  return hit == nullptr ? std::string_view::npos : static_cast<std::size_t>(static_cast<const char*>(hit) - s.data());
+}
+
 std::size_t Utf8Pos(std::string_view sub, std::string_view s, std::size_t from) {
   if (sub.empty()) return 0;
   if (from < 1) from = 1;
-  std::size_t pos = 1;
-  for (std::size_t i = Utf8ByteOffset(s, from - 1); i < s.size(); i = Utf8NextBoundary(s, i), ++pos) {
-    if (s.compare(i, sub.size(), sub) == 0) return pos + from - 1;
+  std::size_t pos = from;
+  std::size_t i = Utf8ByteOffset(s, from - 1);
+  while (i < s.size()) {
+    const std::size_t hit = FindBytes(s, sub, i);
+    if (hit == std::string_view::npos) return 0;
+    // Characters are counted up to the hit; a hit inside a character does not count.
+    while (i < hit) {
+      i = Utf8NextBoundary(s, i);
+      ++pos;
+    }
+    if (i == hit) return pos;
   }
   return 0;
 }

@@ -28,8 +28,13 @@ std::size_t Utf8NextBoundary(std::string_view s, std::size_t i);
 // a negative count as 0; an index beyond the end gives an empty text.
 std::string Utf8Copy(std::string_view s, std::ptrdiff_t index, std::ptrdiff_t count);
 // Position of the first occurrence of sub in s at or after position from;
-// 0 when absent or when sub is empty.
+// 0 when absent or when sub is empty. Linear in the lengths of both.
 std::size_t Utf8Pos(std::string_view sub, std::string_view s, std::size_t from = 1);
+// The byte offset of the first occurrence of sub in s at or after byte from, npos when
+// there is none; an empty sub is found at from. Linear in the lengths of both, whatever
+// the texts hold (a search that compares sub at every offset is quadratic on texts such
+// as "aaa...ab" in "aaa...a").
+std::size_t FindBytes(std::string_view s, std::string_view sub, std::size_t from = 0);
 // Removes count characters from position index on (same limits as Utf8Copy).
 void Utf8Delete(std::string& s, std::ptrdiff_t index, std::ptrdiff_t count);
 

@@ -262,6 +262,24 @@ TCellValue TWritableSheet::Cell(std::int32_t col, std::int32_t row) const {
   return v;
 }
 
+void TWritableSheet::ForEachValueIn(
+    const TCellRange& range,
+    const std::function<void(std::int32_t col, std::int32_t row, const TCellValue& value)>& visit) const {
+  const TCellRange r = workbookwriter_detail::Ordered(range);
+  for (auto it = rows_.lower_bound(r.FirstRow); it != rows_.end() && it->first <= r.LastRow; ++it) {
+    const auto from = std::lower_bound(it->second.begin(), it->second.end(), r.FirstCol,
+                                       [](const TSheetCell& c, std::int32_t k) { return c.Col < k; });
+    for (auto c = from; c != it->second.end() && c->Col <= r.LastCol; ++c) {
+      if (c->Kind == TCellKind::Empty) continue;
+      TCellValue v;
+      v.Kind = c->Kind;
+      v.Number = c->Number;
+      v.Text = c->Text;
+      visit(c->Col, it->first, v);
+    }
+  }
+}
+
 std::string TWritableSheet::CellText(std::int32_t col, std::int32_t row) const {
   return WorkbookCellText(Cell(col, row));
 }

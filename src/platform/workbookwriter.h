@@ -134,6 +134,10 @@ class TWritableSheet {
   // The last row and column that hold a value; -1 for a sheet without values.
   std::int32_t LastRow() const;
   std::int32_t LastCol() const;
+  // Every cell of the range that holds a value, by row and then column: a walk that costs
+  // the cells the sheet holds there, however large the range.
+  void ForEachValueIn(const TCellRange& range,
+                      const std::function<void(std::int32_t col, std::int32_t row, const TCellValue& value)>& visit) const;
 
   // Changes the format of every cell of the range through change (a cell without a value
   // keeps the format and is written as a formatted empty cell).

@@ -12,9 +12,14 @@
 #include <string_view>
 
 #include "core/attributes/rapportdefinities.h"
+#include "core/editing/werkwaarden.h"
+#include "core/fileformat/openen.h"
 #include "core/model/aanmaken.h"
 #include "core/model/calccontrol.h"
+#include "core/model/netwerk.h"
+#include "core/model/netwerkkopie.h"
 #include "core/model/options.h"
+#include "platform/stringlist.h"
 #include "platform/workbook.h"
 #include "platform/workbook_build.h"
 
@@ -41,6 +46,25 @@ inline const std::filesystem::path& ScratchFolder(std::string_view target) {
                         ("wexa-fuzz-" + std::string(target) + "-" + std::to_string(::getpid()))};
   std::filesystem::create_directories(folder.Path);
   return folder.Path;
+}
+
+// The bundled network the targets read into, opened once for the process.
+inline TNetwerk& ExampleNetwork() {
+  static TNetwerk* network = [] {
+    TNetwerk* n = CreateNetwork();
+    TStringList messages;
+    OpenNetworkFile(*n, WEXA_FUZZ_NETWORK, messages);
+    ApplyNetworkSetting(*n);
+    return n;
+  }();
+  return *network;
+}
+
+// Start-up of a target that reads into the bundled network.
+inline int InitializeWithExample() {
+  InitializeProgram();
+  ExampleNetwork();
+  return 0;
 }
 
 inline void WriteInput(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size) {

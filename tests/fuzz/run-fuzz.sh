@@ -5,11 +5,14 @@
 # tests/fuzz/findings/<target>/, where they wait to become damaged-file fixtures.
 #
 #   tests/fuzz/run-fuzz.sh [-t seconds] [-j 1|2] [--coverage] [target...]
+#   tests/fuzz/run-fuzz.sh --seeds [target...]
 #
-# Targets: network workbook xlsx_parts ini batch (all by default); -t is per target (600;
-# 0 runs nothing, for a coverage report of the corpus there is).
-# --coverage then replays each corpus in the fuzz-coverage build and prints the lines
-# and branches of the reader's sources that the corpus reached.
+# Targets: network workbook xlsx_parts ini batch profile result import macro (all by
+# default); -t is per target (600; 0 runs nothing, for a coverage report of the corpus there
+# is). --coverage then replays each corpus in the fuzz-coverage build and prints the lines
+# and branches of the reader's sources that the corpus reached. --seeds builds the targets
+# in the lighter fuzz-check build and runs each once over its seeds and the damaged-file
+# fixtures that belong to it, as the test command does: a failure ends it with status 1.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 cd "$here"
@@ -17,17 +20,60 @@ cd "$here"
 seconds=600
 jobs=2
 coverage=0
+seeds=0
 targets=()
 while [ $# -gt 0 ]; do
   case "$1" in
     -t) seconds="$2"; shift 2 ;;
     -j) jobs="$2"; shift 2 ;;
     --coverage) coverage=1; shift ;;
-    -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
+    --seeds) seeds=1; shift ;;
+    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
     *) targets+=("$1"); shift ;;
   esac
 done
-[ ${#targets[@]} -eq 0 ] && targets=(network workbook xlsx_parts ini batch)
+[ ${#targets[@]} -eq 0 ] && targets=(network workbook xlsx_parts ini batch profile result import macro)
+
+# The inputs a target starts from: its seeds and the files of the tree that it reads.
+inputs() {
+  local t=$1
+  ls -d tests/fuzz/seeds/"$t"/* 2>/dev/null || true
+  case "$t" in
+    network) ls -d examples/*.wnf tests/fixtures/hostile/*.wnf ;;
+    workbook) ls -d examples/Types.xlsx tests/fixtures/workbooks/*.xls tests/fixtures/hostile/workbook-[1-4].xls ;;
+    ini) ls -d examples/WexaReports.ini examples/*.ctl ;;
+    batch) ls -d examples/*.ctl ;;
+    profile) ls -d examples/lv-profile.csv tests/fixtures/hostile/profile-2.xlsx ;;
+    result) ls -d tests/fixtures/hostile/result-1.wrf ;;
+    macro) ls -d examples/*.wmc tests/fixtures/hostile/*.wmc ;;
+  esac
+}
+
+if [ "$seeds" -eq 1 ]; then
+  cmake --preset fuzz-check >/dev/null
+  cmake --build --preset fuzz-check --target fuzz
+  work="$here/build/fuzz-check/run"
+  status=0
+  for t in "${targets[@]}"; do
+    mkdir -p "$work/$t"
+    files=()
+    while IFS= read -r f; do files+=("$here/$f"); done < <(inputs "$t")
+    if [ "$t" = xlsx_parts ]; then
+      python3 tests/fuzz/xlsx_parts.py "$work/$t/parts" examples/Types.xlsx
+      files+=("$work/$t/parts/Types.xlsx.parts")
+    fi
+    # Each file once, in a folder of the target's own; the log is kept for a failure.
+    if (cd "$work/$t" && "$here/build/fuzz-check/tests/fuzz/fuzz_$t" -rss_limit_mb=2048 -timeout=60 "${files[@]}" \
+          >"$work/$t.log" 2>&1); then
+      echo "fuzz_$t: ${#files[@]} inputs"
+    else
+      echo "fuzz_$t: FAILED (log: $work/$t.log)"
+      tail -n 30 "$work/$t.log"
+      status=1
+    fi
+  done
+  exit $status
+fi
 # The machine is shared: never more than two fuzzing jobs.
 if [ "$jobs" -gt 2 ]; then jobs=2; fi
 if [ "$jobs" -lt 1 ]; then jobs=1; fi
@@ -42,14 +88,10 @@ mkdir -p "$work"
 prepare() {
   local t=$1 corpus="$work/corpus/$1"
   mkdir -p "$corpus" "$work/artifacts/$1"
-  cp -n tests/fuzz/seeds/"$t"/* "$corpus"/ 2>/dev/null || true
-  case "$t" in
-    network) cp -n examples/*.wnf "$corpus"/ ;;
-    workbook) cp -n examples/Types.xlsx tests/fixtures/workbooks/*.xls "$corpus"/ ;;
-    xlsx_parts) python3 tests/fuzz/xlsx_parts.py "$corpus" examples/Types.xlsx ;;
-    ini) cp -n examples/WexaReports.ini examples/*.ctl "$corpus"/ ;;
-    batch) cp -n examples/*.ctl "$corpus"/ ;;
-  esac
+  local f
+  while IFS= read -r f; do cp -n "$f" "$corpus"/; done < <(inputs "$t")
+  [ "$t" = xlsx_parts ] && python3 tests/fuzz/xlsx_parts.py "$corpus" examples/Types.xlsx
+  return 0
 }
 
 # The lines of the sources a target is about, for the coverage report.
@@ -60,6 +102,10 @@ sources() {
     xlsx_parts) echo "src/platform/workbook.cpp src/platform/workbook_xlsx.cpp" ;;
     ini) echo "src/platform/inifile.cpp" ;;
     batch) echo "src/core/windows/main/batch.cpp src/platform/envfile.cpp" ;;
+    profile) echo "src/core/calc/profielbestand.cpp" ;;
+    result) echo "src/core/calc/resultaatbestand.cpp" ;;
+    import) echo "src/core/exchange" ;;
+    macro) echo "src/core/macro" ;;
   esac
 }
 
@@ -67,9 +113,13 @@ run() {
   local t=$1 bin="$here/build/fuzz/tests/fuzz/fuzz_$1"
   local max_len=65536
   [ "$t" = network ] && max_len=131072
-  [ "$t" = xlsx_parts ] && max_len=131072
+  [ "$t" = result ] && max_len=131072
+  # The parts of the bundled type library are 184 KB: the whole library must fit.
+  [ "$t" = xlsx_parts ] && max_len=262144
   # Each target runs in its own folder, so that its scratch files stay there.
-  (cd "$work/artifacts/$t" && "$bin" -max_total_time="$seconds" -dict="$here/tests/fuzz/$t.dict" \
+  local dict=()
+  [ -f "$here/tests/fuzz/$t.dict" ] && dict=(-dict="$here/tests/fuzz/$t.dict")
+  (cd "$work/artifacts/$t" && "$bin" -max_total_time="$seconds" "${dict[@]}" \
     -max_len="$max_len" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$work/artifacts/$t/" "$work/corpus/$t" >"$work/$t.log" 2>&1) || true
   local stats

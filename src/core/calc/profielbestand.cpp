@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -102,12 +103,21 @@ void LinkAndReport(TNetwerk& net, std::unique_ptr<TProfiel> p, TStringList& warn
   kept.push_back(std::move(p));
 }
 
-// The fields of a text line at ";" without quoting; a trailing ";" adds no empty field.
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> fields;
-  std::string rest = line;
-  while (!rest.empty()) fields.push_back(SplitOffField(rest, U';', 0));
-  return fields;
+// The fields of a text line at ";" without quoting, cut by their positions and at most max of
+// them (the columns the header has: a field beyond them belongs to no profile); a trailing
+// ";" adds no empty field.
+void Fields(std::string_view line, std::size_t max, std::vector<std::string_view>& fields) {
+  fields.clear();
+  std::size_t start = 0;
+  while (start < line.size() && fields.size() < max) {
+    const std::size_t semi = line.find(';', start);
+    if (semi == std::string_view::npos) {
+      fields.push_back(line.substr(start));
+      break;
+    }
+    fields.push_back(line.substr(start, semi - start));
+    start = semi + 1;
+  }
 }
 
 bool ReadTextFile(TNetwerk& net, const std::string& file, TStringList& errors, TStringList& warnings,
@@ -121,21 +131,26 @@ bool ReadTextFile(TNetwerk& net, const std::string& file, TStringList& errors, T
     errors.Add(Vertaal("Fout bij openen van") + " " + file + ".");
     return false;
   }
-  std::vector<std::string> header = lines.Count() > 0 ? Fields(lines[0]) : std::vector<std::string>{};
-  for (std::string& h : header) h = Unquote(Trim(h));
+  std::vector<std::string_view> f;
+  if (lines.Count() > 0) Fields(lines[0], std::numeric_limits<std::size_t>::max(), f);
+  std::vector<std::string> header;
+  header.reserve(f.size());
+  for (const std::string_view h : f) header.push_back(Unquote(Trim(h)));
   TTijdKolommen k;
   for (std::size_t c = 0; c < header.size(); ++c) k.See(static_cast<int32_t>(c), header[c]);
   if (!k.Geldig()) {
     warnings.Add(file + " " + Vertaal("is geen profielbestand") + ".");
     return true;
   }
+  // Each line is cut twice, for its moment and then for its values, so that no more than one
+  // line's fields are held at a time.
+  const auto field = [&f](int32_t c) {
+    return c >= 0 && static_cast<std::size_t>(c) < f.size() ? std::string(f[static_cast<std::size_t>(c)]) : std::string();
+  };
   std::vector<double> moments(static_cast<std::size_t>(lines.Count()), 0.0);
-  std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(lines.Count()));
   bool any = false;
   for (int32_t i = 1; i < lines.Count(); ++i) {
-    std::vector<std::string>& f = rows[static_cast<std::size_t>(i)];
-    f = Fields(lines[i]);
-    const auto field = [&f](int32_t c) { return c >= 0 && static_cast<std::size_t>(c) < f.size() ? f[c] : std::string(); };
+    Fields(lines[i], header.size(), f);
     const bool blank = k.Combi >= 0 ? Trim(field(k.Combi)).empty()
                                     : Trim(field(k.Datum)).empty() || Trim(field(k.Tijd)).empty();
     if (blank) continue;
@@ -151,25 +166,28 @@ bool ReadTextFile(TNetwerk& net, const std::string& file, TStringList& errors, T
     warnings.Add(Vertaal("Geen tijden in") + " " + file + ".");
     return true;
   }
-  std::vector<std::pair<int32_t, TProfiel*>> columns;
+  std::vector<std::pair<std::size_t, TProfiel*>> columns;
   for (std::size_t c = 0; c < header.size(); ++c) {
     if (k.IsTime(static_cast<int32_t>(c)) || header[c].empty()) continue;
     auto p = std::make_unique<TProfiel>();
     p->Naam = header[c];
     TProfiel* linked = nullptr;
     LinkAndReport(net, std::move(p), warnings, meldingen, kept, &linked);
-    if (linked != nullptr) columns.emplace_back(static_cast<int32_t>(c), linked);
+    if (linked != nullptr) columns.emplace_back(c, linked);
   }
   if (v != nullptr) v->ToonFase(Vertaal("Inlezen..."), lines.Count(), false);
   for (int32_t i = 1; i < lines.Count(); ++i) {
-    const std::vector<std::string>& f = rows[static_cast<std::size_t>(i)];
-    for (const auto& [c, p] : columns) {
-      if (static_cast<std::size_t>(c) >= f.size()) continue;
-      if (i == 1 && IsEenheid(Trim(f[c]))) p->Eenheid = Trim(f[c]);
-      double value = 0;
-      if (moments[static_cast<std::size_t>(i)] > 0 && TryParseFloatText(f[c], value)) {
-        p->t.push_back(moments[static_cast<std::size_t>(i)]);
-        p->f.push_back(value);
+    const double moment = moments[static_cast<std::size_t>(i)];
+    if (i == 1 || moment > 0) {
+      Fields(lines[i], header.size(), f);
+      for (const auto& [c, p] : columns) {
+        if (c >= f.size()) continue;
+        if (i == 1 && IsEenheid(Trim(f[c]))) p->Eenheid = Trim(f[c]);
+        double value = 0;
+        if (moment > 0 && TryParseFloatText(f[c], value)) {
+          p->t.push_back(moment);
+          p->f.push_back(value);
+        }
       }
     }
     if (v != nullptr) v->Stap();
@@ -185,56 +203,78 @@ bool CellIsNumber(const TCellValue& cell, double& x) {
   return cell.Kind == TCellKind::Text && TryParseFloatText(Trim(cell.Text), x);
 }
 
+// A sheet is walked by the cells it holds, never by its grid: a sheet of many headers and one
+// far cell costs what it holds, not the rows times the columns between.
 void ReadSheet(TNetwerk& net, const TWorksheet& sheet, TStringList& warnings,
                TStringList& meldingen, TNetbelastingVoortgang* v, TProfielLijst& kept) {
-  const int32_t rows = std::max(sheet.LastRow() + 1, 2), cols = std::max(sheet.LastCol() + 1, 2);
+  const int32_t cols = std::max(sheet.LastCol() + 1, 2);
+  // The cells below the header, column by column in row order.
+  std::vector<std::vector<std::pair<int32_t, TCellValue>>> byColumn(static_cast<std::size_t>(cols));
+  std::vector<std::string> header(static_cast<std::size_t>(cols));
+  sheet.ForEachCell([&](int32_t c, int32_t r, const TCellValue& value) {
+    if (r == 0) header[static_cast<std::size_t>(c)] = Trim(WorkbookCellText(value));
+    else byColumn[static_cast<std::size_t>(c)].emplace_back(r, value);
+  });
   TTijdKolommen k;
-  for (int32_t c = 0; c < cols; ++c) k.See(c, sheet.CellText(c, 0));
+  for (int32_t c = 0; c < cols; ++c) k.See(c, header[static_cast<std::size_t>(c)]);
   if (!k.Geldig()) {
     warnings.Add(sheet.Name() + " " + Vertaal("is geen profielblad") + ".");
     return;
   }
-  std::vector<double> moments(static_cast<std::size_t>(rows), 0.0);
-  bool any = false;
-  for (int32_t r = 1; r < rows; ++r) {
-    double m = 0;
-    if (k.Combi >= 0) {
-      const TCellValue cell = sheet.Cell(k.Combi, r);
-      if (Trim(sheet.CellText(k.Combi, r)).empty()) continue;
+  const auto blank = [](const TCellValue& cell) { return Trim(WorkbookCellText(cell)).empty(); };
+  // The rows with a moment above 0, in row order.
+  std::vector<std::pair<int32_t, double>> moments;
+  if (k.Combi >= 0) {
+    for (const auto& [r, cell] : byColumn[static_cast<std::size_t>(k.Combi)]) {
+      if (blank(cell)) continue;
+      double m = 0;
       if (!CellIsNumber(cell, m) && !TryTextToDateTime(Trim(cell.Text), m)) {
         SkippedLine(warnings, sheet.Name(), r + 1);
         continue;
       }
-    } else {
-      if (Trim(sheet.CellText(k.Datum, r)).empty() || Trim(sheet.CellText(k.Tijd, r)).empty()) continue;
+      if (m > 0) moments.emplace_back(r, m);
+    }
+  } else {
+    // Both cells of a row must be filled: the two columns walked side by side.
+    const auto& dates = byColumn[static_cast<std::size_t>(k.Datum)];
+    const auto& times = byColumn[static_cast<std::size_t>(k.Tijd)];
+    std::size_t j = 0;
+    for (const auto& [r, dc] : dates) {
+      while (j < times.size() && times[j].first < r) ++j;
+      if (j == times.size() || times[j].first != r) continue;
+      const TCellValue& tc = times[j].second;
+      if (blank(dc) || blank(tc)) continue;
       double d = 0, t = 0;
-      const TCellValue dc = sheet.Cell(k.Datum, r), tc = sheet.Cell(k.Tijd, r);
       if ((!CellIsNumber(dc, d) && !TryTextToDate(Trim(dc.Text), d)) ||
           (!CellIsNumber(tc, t) && !TryTextToTime(Trim(tc.Text), t))) {
         if (r > 1) SkippedLine(warnings, sheet.Name(), r + 1);
         continue;
       }
-      m = DateOf(d) + TimeOf(t);
-      if (m <= 1000) m = 0;
+      const double m = DateOf(d) + TimeOf(t);
+      if (m > 1000) moments.emplace_back(r, m);
     }
-    moments[static_cast<std::size_t>(r)] = m;
-    any = any || m > 0;
   }
-  if (!any) {
+  if (moments.empty()) {
     warnings.Add(Vertaal("Geen tijden op blad") + " " + sheet.Name() + ".");
     return;
   }
   if (v != nullptr) v->ToonFase(Vertaal("Inlezen..."), cols, false);
   for (int32_t c = 0; c < cols; ++c) {
-    const std::string header = Trim(sheet.CellText(c, 0));
-    if (!k.IsTime(c) && !header.empty()) {
+    const std::string& name = header[static_cast<std::size_t>(c)];
+    if (!k.IsTime(c) && !name.empty()) {
       auto p = std::make_unique<TProfiel>();
-      p->Naam = header;
-      if (IsEenheid(Trim(sheet.CellText(c, 1)))) p->Eenheid = Trim(sheet.CellText(c, 1));
-      for (int32_t r = 1; r < rows; ++r) {
+      p->Naam = name;
+      const auto& cells = byColumn[static_cast<std::size_t>(c)];
+      if (!cells.empty() && cells.front().first == 1 && IsEenheid(Trim(WorkbookCellText(cells.front().second))))
+        p->Eenheid = Trim(WorkbookCellText(cells.front().second));
+      // Moments and cells are both in row order.
+      std::size_t m = 0;
+      for (const auto& [r, cell] : cells) {
+        while (m < moments.size() && moments[m].first < r) ++m;
+        if (m == moments.size()) break;
         double x = 0;
-        if (moments[static_cast<std::size_t>(r)] > 0 && CellIsNumber(sheet.Cell(c, r), x)) {
-          p->t.push_back(moments[static_cast<std::size_t>(r)]);
+        if (moments[m].first == r && CellIsNumber(cell, x)) {
+          p->t.push_back(moments[m].second);
           p->f.push_back(x);
         }
       }

@@ -1,8 +1,11 @@
 #include "core/calc/resultaatbestand.h"
 
+#include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "core/calc/lsmeldingen.h"
@@ -22,6 +25,7 @@
 #include "core/model/vrijgeven.h"
 #include "platform/cp1252.h"
 #include "platform/envfile.h"
+#include "platform/locale.h"
 #include "platform/stringlist.h"
 #include "platform/utf8.h"
 #include "platform/vertaal.h"
@@ -63,22 +67,107 @@ class TWriter {
     }
     Value(key, v + "]");
   }
+  void Starting(std::string_view key, bool b) { Value(key, b ? "-1" : "0"); }
+  void Taps(std::string_view key, const std::vector<TTrapstandPaar>& a) {
+    std::string v = "[";
+    for (std::size_t i = 0; i < a.size(); ++i)
+      v += (i > 0 ? ";" : "") + std::to_string(a[i][1]) + "," + std::to_string(a[i][2]);
+    Value(key, v + "]");
+  }
 
  private:
   std::ostream& out_;
 };
 
-void WriteVoltages(TWriter& w, const TLSKnoopResult& r, const std::string& suffix, bool extra) {
-  w.Floats("Umin" + suffix, r.Umin, 2);
-  w.Floats("dUmin" + suffix, r.dUmin, 1);
-  w.Floats("dVmin" + suffix, r.dVmin, 1);
-  if (extra) w.Floats("Uhmin" + suffix, r.Uhmin, 2);
-  w.Floats("Umax" + suffix, r.Umax, 2);
-  w.Floats("dUmax" + suffix, r.dUmax, 1);
-  w.Floats("dVmax" + suffix, r.dVmax, 1);
-  if (extra) w.Floats("Uhmax" + suffix, r.Uhmax, 2);
-  w.Int("Onderspanning" + suffix, r.OnderspanningsAantal);
-  w.Int("Overspanning" + suffix, r.OverspanningsAantal);
+// The lines of an object block after its head, in the order of the file, for the writer and
+// the reader alike: each line is handed its key and the field it holds. The flags say which
+// lines the object's kind has.
+template <class V>
+void VisitVoltages(V& v, TLSKnoopResult& r, const std::string& suffix, bool extra) {
+  v.Floats("Umin" + suffix, r.Umin, 2);
+  v.Floats("dUmin" + suffix, r.dUmin, 1);
+  v.Floats("dVmin" + suffix, r.dVmin, 1);
+  if (extra) v.Floats("Uhmin" + suffix, r.Uhmin, 2);
+  v.Floats("Umax" + suffix, r.Umax, 2);
+  v.Floats("dUmax" + suffix, r.dUmax, 1);
+  v.Floats("dVmax" + suffix, r.dVmax, 1);
+  if (extra) v.Floats("Uhmax" + suffix, r.Uhmax, 2);
+  v.Int("Onderspanning" + suffix, r.OnderspanningsAantal);
+  v.Int("Overspanning" + suffix, r.OverspanningsAantal);
+}
+
+struct TElementLines {
+  bool HouseConnection = false;
+  bool HouseBattery = false;
+  bool Battery = false;
+};
+
+TElementLines ElementLinesOf(const TElement& e) {
+  TElementLines k;
+  k.HouseConnection = GetElementKindCode(&e) == ekAansluiting;
+  k.HouseBattery = k.HouseConnection && static_cast<const TAansluiting&>(e).Accu.Aanwezig;
+  k.Battery = GetElementKindCode(&e) == ekAccu || k.HouseBattery;
+  return k;
+}
+
+template <class V>
+void VisitElement(V& v, TLSElementResult& r, const TElementLines& k) {
+  const bool hc = k.HouseConnection;
+  v.Floats("Imax", r.Imax, 1);
+  if (hc) v.Floats("Ihmax", r.Ihmax, 1);
+  if (hc) v.Floats("Pkabelverlies", r.Pkabelverlies, 0);
+  if (k.HouseBattery) v.Floats("Paccuinverterverlies", r.Paccuinverterverlies, 0);
+  v.Floats("BelastinggraadMax", r.BelastinggraadMax, 0);
+  v.Flags("OndervoedMax", r.OndervoedMax);
+  v.Flags("OvervoedMax", r.OvervoedMax);
+  v.Floats("Imin", r.Imin, 1);
+  if (hc) v.Floats("Ihmin", r.Ihmin, 1);
+  v.Floats("BelastinggraadMin", r.BelastinggraadMin, 0);
+  v.Flags("OndervoedMin", r.OndervoedMin);
+  v.Flags("OvervoedMin", r.OvervoedMin);
+  v.Floats("Iaanymax", r.Iaanymax, 1);
+  v.Floats("Ibanymax", r.Ibanymax, 1);
+  v.Floats("Icanymax", r.Icanymax, 1);
+  if (hc && r.Uachter != nullptr) VisitVoltages(v, *r.Uachter, "", true);
+  v.Starting("Starting", r.Starting);
+  if (k.Battery) v.Floats("SoC", r.SoC, 0);
+  if (hc) v.Real("Ekabelverlies", r.Ekabelverlies);
+  if (k.Battery) v.Real("Eaccuverlies", r.Eaccuinverterverlies);
+  v.Real("Eopgenomen", r.Eopgenomen);
+  v.Real("Egeleverd", r.Egeleverd);
+}
+
+template <class V>
+void VisitBranch(V& v, TLSTakResult& r, uint8_t kind) {
+  const bool cable = kind == tkKabel || kind == tkLink;
+  const bool trafo = kind == tkTrafo || kind == tkSpecialTrafo;
+  v.Floats("I1max", r.I1max, 1);
+  v.Floats("I2max", r.I2max, 1);
+  if (cable) v.Floats("I1hmax", r.I1hmax, 1);
+  if (cable) v.Floats("I2hmax", r.I2hmax, 1);
+  v.Floats("Smax", r.Smax, 2);
+  v.Floats("Pverlies", r.Pverlies, 0);
+  v.Floats("Pverlies_laag", r.Pverlies_laag, 0);
+  v.Floats("BelastinggraadMax", r.BelastinggraadMax, 0);
+  v.Flags("OndervoedMax", r.OndervoedMax);
+  v.Flags("OvervoedMax", r.OvervoedMax);
+  v.Floats("I1min", r.I1min, 1);
+  v.Floats("I2min", r.I2min, 1);
+  if (cable) v.Floats("I1hmin", r.I1hmin, 1);
+  if (cable) v.Floats("I2hmin", r.I2hmin, 1);
+  v.Floats("Smin", r.Smin, 2);
+  v.Floats("BelastinggraadMin", r.BelastinggraadMin, 0);
+  v.Flags("OndervoedMin", r.OndervoedMin);
+  v.Flags("OvervoedMin", r.OvervoedMin);
+  v.Floats("Iaanymax", r.Iaanymax, 1);
+  v.Floats("Ibanymax", r.Ibanymax, 1);
+  v.Floats("Icanymax", r.Icanymax, 1);
+  if (r.U1 != nullptr) VisitVoltages(v, *r.U1, "1", cable);
+  if (r.U2 != nullptr) VisitVoltages(v, *r.U2, "2", cable);
+  v.Real("Everlies", r.Everlies);
+  v.Real("Kinvestering", r.Kinvestering);
+  v.Real("Kverlies", r.Kverlies);
+  if (trafo) v.Taps("Trapstanden", r.NieuweTrapstanden);
 }
 
 void WriteHead(TWriter& w, const TKardonObject* o, const std::string& name) {
@@ -137,7 +226,7 @@ void WriteFile(std::ostream& out, const TNetwerk& net) {
   for (const TKnooppunt* node : net.KnoopLijst) {
     if (!node->Resultaten.Contains(bLS) || node->LSResult == nullptr) continue;
     WriteHead(w, node, node->Naam);
-    WriteVoltages(w, *node->LSResult, "", true);
+    VisitVoltages(w, *node->LSResult, "", true);
   }
   w.Line("[]");
   w.Line("");
@@ -145,130 +234,119 @@ void WriteFile(std::ostream& out, const TNetwerk& net) {
   for (const TKnooppunt* node : net.KnoopLijst)
     for (const TElement* e : node->ElementLijst) {
       if (!e->Resultaten.Contains(bLS) || e->LSResult == nullptr) continue;
-      const TLSElementResult& r = *e->LSResult;
-      const bool hc = GetElementKindCode(e) == ekAansluiting;
-      const bool hcAccu = hc && static_cast<const TAansluiting*>(e)->Accu.Aanwezig;
-      const bool accu = GetElementKindCode(e) == ekAccu || hcAccu;
       WriteHead(w, e, e->Naam);
-      w.Floats("Imax", r.Imax, 1);
-      if (hc) w.Floats("Ihmax", r.Ihmax, 1);
-      if (hc) w.Floats("Pkabelverlies", r.Pkabelverlies, 0);
-      if (hcAccu) w.Floats("Paccuinverterverlies", r.Paccuinverterverlies, 0);
-      w.Floats("BelastinggraadMax", r.BelastinggraadMax, 0);
-      w.Flags("OndervoedMax", r.OndervoedMax);
-      w.Flags("OvervoedMax", r.OvervoedMax);
-      w.Floats("Imin", r.Imin, 1);
-      if (hc) w.Floats("Ihmin", r.Ihmin, 1);
-      w.Floats("BelastinggraadMin", r.BelastinggraadMin, 0);
-      w.Flags("OndervoedMin", r.OndervoedMin);
-      w.Flags("OvervoedMin", r.OvervoedMin);
-      w.Floats("Iaanymax", r.Iaanymax, 1);
-      w.Floats("Ibanymax", r.Ibanymax, 1);
-      w.Floats("Icanymax", r.Icanymax, 1);
-      if (hc && r.Uachter != nullptr) WriteVoltages(w, *r.Uachter, "", true);
-      w.Value("Starting", r.Starting ? "-1" : "0");
-      if (accu) w.Floats("SoC", r.SoC, 0);
-      if (hc) w.Real("Ekabelverlies", r.Ekabelverlies);
-      if (accu) w.Real("Eaccuverlies", r.Eaccuinverterverlies);
-      w.Real("Eopgenomen", r.Eopgenomen);
-      w.Real("Egeleverd", r.Egeleverd);
+      VisitElement(w, *e->LSResult, ElementLinesOf(*e));
     }
   w.Line("[]");
   w.Line("");
   w.Line("[BRANCHES]");
   for (const TTak* b : net.TakLijst) {
     if (!b->Resultaten.Contains(bLS) || b->LSResult == nullptr) continue;
-    const TLSTakResult& r = *b->LSResult;
-    const uint8_t kind = GetBranchKindCode(b);
-    const bool cable = kind == tkKabel || kind == tkLink;
-    const bool trafo = kind == tkTrafo || kind == tkSpecialTrafo;
     WriteHead(w, b, b->Naam);
-    w.Floats("I1max", r.I1max, 1);
-    w.Floats("I2max", r.I2max, 1);
-    if (cable) w.Floats("I1hmax", r.I1hmax, 1);
-    if (cable) w.Floats("I2hmax", r.I2hmax, 1);
-    w.Floats("Smax", r.Smax, 2);
-    w.Floats("Pverlies", r.Pverlies, 0);
-    w.Floats("Pverlies_laag", r.Pverlies_laag, 0);
-    w.Floats("BelastinggraadMax", r.BelastinggraadMax, 0);
-    w.Flags("OndervoedMax", r.OndervoedMax);
-    w.Flags("OvervoedMax", r.OvervoedMax);
-    w.Floats("I1min", r.I1min, 1);
-    w.Floats("I2min", r.I2min, 1);
-    if (cable) w.Floats("I1hmin", r.I1hmin, 1);
-    if (cable) w.Floats("I2hmin", r.I2hmin, 1);
-    w.Floats("Smin", r.Smin, 2);
-    w.Floats("BelastinggraadMin", r.BelastinggraadMin, 0);
-    w.Flags("OndervoedMin", r.OndervoedMin);
-    w.Flags("OvervoedMin", r.OvervoedMin);
-    w.Floats("Iaanymax", r.Iaanymax, 1);
-    w.Floats("Ibanymax", r.Ibanymax, 1);
-    w.Floats("Icanymax", r.Icanymax, 1);
-    if (r.U1 != nullptr) WriteVoltages(w, *r.U1, "1", cable);
-    if (r.U2 != nullptr) WriteVoltages(w, *r.U2, "2", cable);
-    w.Real("Everlies", r.Everlies);
-    w.Real("Kinvestering", r.Kinvestering);
-    w.Real("Kverlies", r.Kverlies);
-    if (trafo) {
-      list = "[";
-      for (std::size_t i = 0; i < r.NieuweTrapstanden.size(); ++i)
-        list += (i > 0 ? ";" : "") + std::to_string(r.NieuweTrapstanden[i][1]) + "," +
-                std::to_string(r.NieuweTrapstanden[i][2]);
-      w.Value("Trapstanden", list + "]");
-    }
+    VisitBranch(w, *b->LSResult, GetBranchKindCode(b));
   }
   w.Line("[]");
 }
 
 // ---- Reading ----
 
-// The items of a list value: between the first "[" and the closing "]"; without the closing
-// "]" up to the last ";". False for a value without "[".
-bool ListItems(const std::string& value, std::vector<std::string>& items) {
-  items.clear();
+// The body of a list value: between the first "[" and the closing "]"; without the closing
+// "]" up to the last ";", the rest dropped. False for a value without "[". Items is the number
+// of items of the body; "[]" has none.
+bool ListBody(std::string_view value, std::string_view& body, std::size_t& items) {
+  body = {};
+  items = 0;
   const std::size_t open = value.find('[');
-  if (open == std::string::npos) return false;
-  std::string body;
+  if (open == std::string_view::npos) return false;
   const std::size_t close = value.find(']', open + 1);
-  if (close != std::string::npos) {
+  if (close != std::string_view::npos) {
     body = value.substr(open + 1, close - open - 1);
+    if (Trim(body).empty()) return true;
   } else {
     const std::size_t last = value.rfind(';');
-    body = last != std::string::npos && last > open ? value.substr(open + 1, last - open - 1) : std::string();
-    if (last == std::string::npos || last <= open) return true;
+    if (last == std::string_view::npos || last <= open) return true;
+    body = value.substr(open + 1, last - open - 1);
   }
-  if (Trim(body).empty() && close != std::string::npos) return true;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t semi = body.find(';', start);
-    items.push_back(Trim(body.substr(start, semi == std::string::npos ? std::string::npos : semi - start)));
-    if (semi == std::string::npos) break;
-    start = semi + 1;
-  }
+  items = static_cast<std::size_t>(std::count(body.begin(), body.end(), ';')) + 1;
   return true;
 }
 
-double Real(const std::string& text) {
-  bool error = false;
-  const double x = ParseFloatText(Trim(text), error);
-  return error ? 0 : x;
+std::string_view TrimView(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
 }
-int32_t Int(const std::string& text) {
-  const std::string t = Trim(text);
-  try {
-    std::size_t used = 0;
-    const long v = std::stol(t, &used);
-    if (used != t.size() || v < INT32_MIN || v > INT32_MAX) return 0;
-    return static_cast<int32_t>(v);
-  } catch (...) {
-    return 0;
+
+// Every item of a body, trimmed, in order.
+template <class F>
+void ForEachItem(std::string_view body, std::size_t items, F f) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < items; ++i) {
+    const std::size_t semi = body.find(';', start);
+    f(i, TrimView(body.substr(start, semi == std::string_view::npos ? std::string_view::npos : semi - start)));
+    start = semi + 1;
   }
 }
 
+double Real(std::string_view text) {
+  text = TrimView(text);
+  // The plain form of the writer (digits, a sign, an exponent, a point or comma) is read at
+  // once; anything else by the general reader.
+  const char separator = CurrentLocale().DecimalSeparator;
+  char plain[64];
+  bool fast = !text.empty() && text.size() < sizeof plain && text.front() != 'e' && text.front() != 'E';
+  for (std::size_t i = 0; fast && i < text.size(); ++i) {
+    const char c = text[i];
+    if ((c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E') plain[i] = c;
+    else if (c == ',' || c == separator) plain[i] = '.';
+    else fast = false;
+  }
+  if (fast) {
+    double x = 0;
+    const auto [end, ec] = std::from_chars(plain, plain + text.size(), x);
+    if (ec == std::errc() && end == plain + text.size()) return x;
+  }
+  bool error = false;
+  const double x = ParseFloatText(text, error);
+  return error ? 0 : x;
+}
+int32_t Int(std::string_view text) {
+  const std::string_view t = TrimView(text);
+  int64_t v = 0;
+  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (ec != std::errc() || end != t.data() + t.size() || v < INT32_MIN || v > INT32_MAX) return 0;
+  return static_cast<int32_t>(v);
+}
+
+// The lines an object block has, gathered from the block's own layout: each knows its field.
+struct TBlockLine {
+  enum TKind : uint8_t { Floats, Flags, Taps, Real, Int, Starting } Kind;
+  std::string Key;  // upper case
+  void* Field;
+  bool Seen = false;
+  bool IsList() const { return Kind == Floats || Kind == Flags || Kind == Taps; }
+};
+
+class TBlockLayout {
+ public:
+  void Floats(const std::string& key, std::vector<float>& a, int32_t) { Add(TBlockLine::Floats, key, &a); }
+  void Flags(const std::string& key, std::vector<bool>& a) { Add(TBlockLine::Flags, key, &a); }
+  void Taps(const std::string& key, std::vector<TTrapstandPaar>& a) { Add(TBlockLine::Taps, key, &a); }
+  void Real(const std::string& key, double& x) { Add(TBlockLine::Real, key, &x); }
+  void Int(const std::string& key, int32_t& x) { Add(TBlockLine::Int, key, &x); }
+  void Starting(const std::string& key, bool& b) { Add(TBlockLine::Starting, key, &b); }
+  std::vector<TBlockLine> Lines;
+
+ private:
+  void Add(TBlockLine::TKind kind, const std::string& key, void* field) {
+    Lines.push_back({kind, AsciiUpperCase(key), field});
+  }
+};
+
 class TReader {
  public:
-  TReader(TNetwerk& net, const TSheet* sheet, TStringList& errors, TStringList& messages)
-      : net_(net), sheet_(sheet), errors_(errors), messages_(messages) {}
+  TReader(TNetwerk& net, const TSheet* sheet, TStringList& errors, TStringList& messages, std::uintmax_t fileBytes)
+      : net_(net), sheet_(sheet), errors_(errors), messages_(messages), fileBytes_(fileBytes) {}
 
   TBerekening Read(std::istream& in, const std::string& fileName) {
     fileName_ = fileName;
@@ -285,6 +363,11 @@ class TReader {
       }
     }
     if (kind_ == bLS) {
+      // The writer ends every file with the closing line of its last section: a file that
+      // stops before it was cut short, and what it lacks is lost.
+      if (!complete_ && !cutReported_)
+        errors_.Add(Vertaal("Het resultaatbestand is onvolledig: het eindigt voor het einde van sectie") +
+                    " [BRANCHES]; " + Vertaal("resultaten die daarna kwamen ontbreken") + ".");
       TLSNetwerkResult& r = *net_.LSResult;
       if (net_.LSSubResultaat == sbLS || net_.LSSubResultaat == sbLSdual || net_.LSSubResultaat == sbLSperiode)
         r.ViewIndex = static_cast<int32_t>(r.Control.Jaren.size()) - 1;
@@ -297,15 +380,26 @@ class TReader {
   }
 
  private:
+  bool GetLine(std::istream& in, std::string& line) {
+    if (!std::getline(in, line)) return false;
+    consumed_ += line.size() + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+  }
+
+  void Decode(std::string& line) const {
+    const bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) line = utf8_ ? RepairUtf8(line) : Cp1252ToUtf8(line);
+  }
+
   bool NextLine(std::istream& in, std::string& line, bool& first) {
-    while (std::getline(in, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
+    while (GetLine(in, line)) {
       if (first && line.rfind("\xEF\xBB\xBF", 0) == 0) {
         utf8_ = true;
         line.erase(0, 3);
       }
       first = false;
-      line = utf8_ ? RepairUtf8(line) : Cp1252ToUtf8(line);
+      Decode(line);
       const std::string t = Trim(line);
       if (!t.empty() && t[0] != '*') return true;
     }
@@ -338,29 +432,39 @@ class TReader {
 
   void Section(std::istream& in, const std::string& header) {
     std::string line;
-    while (std::getline(in, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      line = utf8_ ? RepairUtf8(line) : Cp1252ToUtf8(line);
-      std::string rest = line;
-      const std::string field = ReadNextField(rest);
+    complete_ = false;
+    while (GetLine(in, line)) {
+      Decode(line);
+      // Only a line whose first field is a tag ends the section: the field is taken apart
+      // only then, not for every long list line.
+      const std::size_t first = line.find_first_not_of(' ');
+      std::string field;
+      if (first != std::string::npos && line[first] == '[') {
+        std::string rest = line;
+        field = ReadNextField(rest);
+      }
       if (!field.empty() && field[0] == '[') {
         EndBlock();
+        complete_ = header == "[BRANCHES]";
         pending_ = field;
         return;
       }
       const std::size_t eq = line.find('=');
       if (eq == std::string::npos) continue;
       const std::string key = AsciiUpperCase(line.substr(0, eq));
-      const std::string value = line.substr(eq + 1);
+      const std::string_view value = std::string_view(line).substr(eq + 1);
       if (header == "[OPTIONS]") Option(key, value);
       else if (header == "[CONTROL]") Control(key, value);
       else if (header == "[RESULT]") Result(key, value);
       else if (kind_ == bLS) ObjectLine(header, key, value);
     }
     EndBlock();
+    errors_.Add(Vertaal("Het resultaatbestand eindigt voortijdig in sectie") + " " + header + "; " +
+                Vertaal("resultaten die daarna kwamen ontbreken") + ".");
+    cutReported_ = true;
   }
 
-  void Option(const std::string& key, const std::string& value) {
+  void Option(const std::string& key, std::string_view value) {
     TCalculationOptions& o = net_.LSResult->CalculationOptions;
     static const std::map<std::string, double TCalculationOptions::*> fields{
         {"FREQUENTIE", &TCalculationOptions::Frequentie},
@@ -377,13 +481,14 @@ class TReader {
     if (const auto f = fields.find(key); f != fields.end()) o.*(f->second) = Real(value);
   }
 
-  void Control(const std::string& key, const std::string& value) {
+  void Control(const std::string& key, std::string_view value) {
     TLSControl& c = net_.LSResult->Control;
     bool error = false;
-    std::vector<std::string> items;
+    std::string_view body;
+    std::size_t items = 0;
     if (key == "SUBBEREKENING") {
       // The code of a plain one-year run is empty.
-      c.Soort = value.empty() ? sbLS : ParseSubCalculationFileCode(value);
+      c.Soort = value.empty() ? sbLS : ParseSubCalculationFileCode(std::string(value));
       net_.LSSubResultaat = c.Soort;
     } else if (key == "JAAR") {
       c.Jaar = Int(value);
@@ -398,23 +503,26 @@ class TReader {
     } else if (key == "MOTORENSTARTEN") {
       c.MotorenStarten = ParseBooleanWord(Trim(value), error);
     } else if (key == "PROFIELTIJDEN") {
-      if (ListItems(value, items)) {
-        c.ProfielTijden.clear();
-        for (const std::string& s : items) c.ProfielTijden.push_back(Real(s));
+      if (ListBody(value, body, items)) {
+        c.ProfielTijden.assign(items, 0.0);
+        ForEachItem(body, items, [&](std::size_t i, std::string_view s) { c.ProfielTijden[i] = Real(s); });
       }
     } else if (key == "JAREN") {
       c.Jaren.clear();
-      if (ListItems(value, items))
-        for (const std::string& s : items) c.Jaren.push_back(Int(s));
+      if (ListBody(value, body, items)) {
+        c.Jaren.assign(items, 0);
+        ForEachItem(body, items, [&](std::size_t i, std::string_view s) { c.Jaren[i] = Int(s); });
+      }
     }
   }
 
-  void Result(const std::string& key, const std::string& value) {
-    std::vector<std::string> items;
-    if (key == "BEREKEND" && ListItems(value, items)) {
+  void Result(const std::string& key, std::string_view value) {
+    std::string_view body;
+    std::size_t items = 0;
+    if (key == "BEREKEND" && ListBody(value, body, items)) {
       std::vector<bool>& b = net_.LSResult->Berekend;
-      b.clear();
-      for (const std::string& s : items) b.push_back(s == "T" || s == "t");
+      b.assign(items, false);
+      ForEachItem(body, items, [&](std::size_t i, std::string_view s) { b[i] = s == "T" || s == "t"; });
     }
   }
 
@@ -423,122 +531,42 @@ class TReader {
   // ---- Object blocks ----
 
   // The new result of the current object has the shape a run gives it (one entry per
-  // calculated moment; the branch ends without deviations from the feeding node), and a list
-  // must have exactly that length: a list of another length would leave entries that belong to
-  // no moment, or too few for the views that index them.
+  // calculated moment; the branch ends without deviations from the feeding node), and each of
+  // its lists must be in the block with exactly that length: a list of another length would
+  // leave entries that belong to no moment, or too few for the views that index them, and a
+  // list that is not there would pass zeros off as results.
 
-  void Floats(std::vector<float>& a, const std::string& value, bool& bad) {
-    std::vector<std::string> items;
-    if (!ListItems(value, items)) return;
-    if (items.size() != a.size()) {
-      bad = true;
-      return;
+  // False when the list has another length than the array it fills.
+  static bool FillList(TBlockLine& l, std::string_view value) {
+    std::string_view body;
+    std::size_t items = 0;
+    if (!ListBody(value, body, items)) return true;
+    switch (l.Kind) {
+      case TBlockLine::Floats: {
+        auto& a = *static_cast<std::vector<float>*>(l.Field);
+        if (items != a.size()) return false;
+        ForEachItem(body, items, [&](std::size_t i, std::string_view s) { a[i] = static_cast<float>(Real(s)); });
+        break;
+      }
+      case TBlockLine::Flags: {
+        auto& a = *static_cast<std::vector<bool>*>(l.Field);
+        if (items != a.size()) return false;
+        ForEachItem(body, items, [&](std::size_t i, std::string_view s) { a[i] = s == "T" || s == "t"; });
+        break;
+      }
+      default: {
+        auto& a = *static_cast<std::vector<TTrapstandPaar>*>(l.Field);
+        if (items != a.size()) return false;
+        ForEachItem(body, items, [&](std::size_t i, std::string_view s) {
+          const std::size_t comma = s.find(',');
+          a[i][1] = Int(s.substr(0, comma));
+          a[i][2] = comma == std::string_view::npos ? 0 : Int(s.substr(comma + 1));
+        });
+        break;
+      }
     }
-    for (std::size_t i = 0; i < items.size(); ++i) a[i] = static_cast<float>(Real(items[i]));
-  }
-  void Flags(std::vector<bool>& a, const std::string& value, bool& bad) {
-    std::vector<std::string> items;
-    if (!ListItems(value, items)) return;
-    if (items.size() != a.size()) {
-      bad = true;
-      return;
-    }
-    for (std::size_t i = 0; i < items.size(); ++i) a[i] = items[i] == "T" || items[i] == "t";
-  }
-  void Taps(std::vector<TTrapstandPaar>& a, const std::string& value, bool& bad) {
-    std::vector<std::string> items;
-    if (!ListItems(value, items)) return;
-    if (items.size() != a.size()) {
-      bad = true;
-      return;
-    }
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      const std::size_t comma = items[i].find(',');
-      a[i][1] = Int(items[i].substr(0, comma));
-      a[i][2] = comma == std::string::npos ? 0 : Int(items[i].substr(comma + 1));
-    }
-  }
-
-  void VoltageKey(TLSKnoopResult* r, const std::string& key, const std::string& value, bool& bad, bool& known) {
-    known = true;
-    if (r == nullptr) return;
-    if (key == "UMIN") Floats(r->Umin, value, bad);
-    else if (key == "DUMIN") Floats(r->dUmin, value, bad);
-    else if (key == "DVMIN") Floats(r->dVmin, value, bad);
-    else if (key == "UHMIN") Floats(r->Uhmin, value, bad);
-    else if (key == "UMAX") Floats(r->Umax, value, bad);
-    else if (key == "DUMAX") Floats(r->dUmax, value, bad);
-    else if (key == "DVMAX") Floats(r->dVmax, value, bad);
-    else if (key == "UHMAX") Floats(r->Uhmax, value, bad);
-    else if (key == "ONDERSPANNING") r->OnderspanningsAantal = Int(value);
-    else if (key == "OVERSPANNING") r->OverspanningsAantal = Int(value);
-    else known = false;
-  }
-
-  void ElementKey(TLSElementResult& r, const std::string& key, const std::string& value, bool& bad) {
-    static const std::map<std::string, std::vector<float> TLSElementResult::*> floats{
-        {"IMAX", &TLSElementResult::Imax},
-        {"IHMAX", &TLSElementResult::Ihmax},
-        {"PKABELVERLIES", &TLSElementResult::Pkabelverlies},
-        {"PACCUINVERTERVERLIES", &TLSElementResult::Paccuinverterverlies},
-        {"BELASTINGGRAADMAX", &TLSElementResult::BelastinggraadMax},
-        {"IMIN", &TLSElementResult::Imin},
-        {"IHMIN", &TLSElementResult::Ihmin},
-        {"BELASTINGGRAADMIN", &TLSElementResult::BelastinggraadMin},
-        {"IAANYMAX", &TLSElementResult::Iaanymax},
-        {"IBANYMAX", &TLSElementResult::Ibanymax},
-        {"ICANYMAX", &TLSElementResult::Icanymax},
-        {"SOC", &TLSElementResult::SoC}};
-    static const std::map<std::string, std::vector<bool> TLSElementResult::*> flags{
-        {"ONDERVOEDMAX", &TLSElementResult::OndervoedMax},
-        {"OVERVOEDMAX", &TLSElementResult::OvervoedMax},
-        {"ONDERVOEDMIN", &TLSElementResult::OndervoedMin},
-        {"OVERVOEDMIN", &TLSElementResult::OvervoedMin}};
-    static const std::map<std::string, double TLSElementResult::*> reals{
-        {"EKABELVERLIES", &TLSElementResult::Ekabelverlies},
-        {"EACCUVERLIES", &TLSElementResult::Eaccuinverterverlies},
-        {"EOPGENOMEN", &TLSElementResult::Eopgenomen},
-        {"EGELEVERD", &TLSElementResult::Egeleverd}};
-    if (const auto f = floats.find(key); f != floats.end()) return Floats(r.*(f->second), value, bad);
-    if (const auto f = flags.find(key); f != flags.end()) return Flags(r.*(f->second), value, bad);
-    if (const auto f = reals.find(key); f != reals.end()) {
-      r.*(f->second) = Real(value);
-      return;
-    }
-    if (key == "STARTING") {
-      r.Starting = Trim(value) == "-1";
-      return;
-    }
-    bool known = false;
-    VoltageKey(r.Uachter, key, value, bad, known);
-  }
-
-  void BranchKey(TLSTakResult& r, const std::string& key, const std::string& value, bool& bad) {
-    static const std::map<std::string, std::vector<float> TLSTakResult::*> floats{
-        {"I1MAX", &TLSTakResult::I1max},   {"I2MAX", &TLSTakResult::I2max},
-        {"I1HMAX", &TLSTakResult::I1hmax}, {"I2HMAX", &TLSTakResult::I2hmax},
-        {"SMAX", &TLSTakResult::Smax},     {"PVERLIES", &TLSTakResult::Pverlies},
-        {"PVERLIES_LAAG", &TLSTakResult::Pverlies_laag}, {"BELASTINGGRAADMAX", &TLSTakResult::BelastinggraadMax},
-        {"I1MIN", &TLSTakResult::I1min},   {"I2MIN", &TLSTakResult::I2min},
-        {"I1HMIN", &TLSTakResult::I1hmin}, {"I2HMIN", &TLSTakResult::I2hmin},
-        {"SMIN", &TLSTakResult::Smin},     {"BELASTINGGRAADMIN", &TLSTakResult::BelastinggraadMin},
-        {"IAANYMAX", &TLSTakResult::Iaanymax}, {"IBANYMAX", &TLSTakResult::Ibanymax},
-        {"ICANYMAX", &TLSTakResult::Icanymax}};
-    static const std::map<std::string, std::vector<bool> TLSTakResult::*> flags{
-        {"ONDERVOEDMAX", &TLSTakResult::OndervoedMax},
-        {"OVERVOEDMAX", &TLSTakResult::OvervoedMax},
-        {"ONDERVOEDMIN", &TLSTakResult::OndervoedMin},
-        {"OVERVOEDMIN", &TLSTakResult::OvervoedMin}};
-    if (const auto f = floats.find(key); f != floats.end()) return Floats(r.*(f->second), value, bad);
-    if (const auto f = flags.find(key); f != flags.end()) return Flags(r.*(f->second), value, bad);
-    if (key == "EVERLIES") r.Everlies = Real(value);
-    else if (key == "KINVESTERING") r.Kinvestering = Real(value);
-    else if (key == "KVERLIES") r.Kverlies = Real(value);
-    else if (key == "TRAPSTANDEN") Taps(r.NieuweTrapstanden, value, bad);
-    else if (!key.empty() && (key.back() == '1' || key.back() == '2')) {
-      bool known = false;
-      VoltageKey(key.back() == '1' ? r.U1 : r.U2, key.substr(0, key.size() - 1), value, bad, known);
-    }
+    l.Seen = true;
+    return true;
   }
 
   void Drop(const std::string& why) {
@@ -546,6 +574,7 @@ class TReader {
     FreeObjectLS(current_);
     if (!why.empty()) errors_.Add(Vertaal("Resultaten van") + " " + shortcut_ + " " + Vertaal(why.c_str()));
     current_ = nullptr;
+    layout_.Lines.clear();
   }
 
   static void FreeObjectLS(TKardonObject* o) {
@@ -557,25 +586,71 @@ class TReader {
     }
   }
 
-  void EndBlock() { current_ = nullptr; }
+  void EndBlock() {
+    if (current_ != nullptr &&
+        std::any_of(layout_.Lines.begin(), layout_.Lines.end(), [](const TBlockLine& l) { return l.IsList() && !l.Seen; }))
+      Drop("overgeslagen: het blok is onvolledig.");
+    current_ = nullptr;
+    layout_.Lines.clear();
+  }
 
-  void ObjectLine(const std::string& header, const std::string& key, const std::string& value) {
-    if (key == "SHORTCUT") {
-      current_ = nullptr;
-      shortcut_ = value;
-      TKardonObject* o = FindObjectByReferenceCode(net_, value);
-      const uint8_t kind = GetObjectKindCode(o);
-      const int32_t n = static_cast<int32_t>(Moments());
-      if (header == "[NODES]" && kind == okKnooppunt) {
-        MaakLSKnoopResult(*static_cast<TKnooppunt*>(o), n);
-      } else if (header == "[ELEMENTS]" && kind == okElement) {
-        MaakLSElementResult(*static_cast<TElement*>(o), n);
-      } else if (header == "[BRANCHES]" && kind == okTak) {
-        MaakLSTakResult(*static_cast<TTak*>(o), n);
-      } else {
-        return;
+  // The lines the object's kind has; its result made in the shape of a run.
+  bool StartBlock(const std::string& header, TKardonObject* o) {
+    const uint8_t kind = GetObjectKindCode(o);
+    const int32_t n = static_cast<int32_t>(std::min<std::size_t>(Moments(), INT32_MAX));
+    TBlockLayout layout;
+    if (header == "[NODES]" && kind == okKnooppunt) {
+      TLSKnoopResult probe;
+      VisitVoltages(layout, probe, "", true);
+    } else if (header == "[ELEMENTS]" && kind == okElement) {
+      TLSElementResult probe;
+      TLSKnoopResult behind;
+      if (GetElementKindCode(static_cast<TElement*>(o)) == ekAansluiting) probe.Uachter = &behind;
+      VisitElement(layout, probe, ElementLinesOf(*static_cast<TElement*>(o)));
+    } else if (header == "[BRANCHES]" && kind == okTak) {
+      TLSTakResult probe;
+      TLSKnoopResult u1, u2;
+      probe.U1 = &u1;
+      probe.U2 = &u2;
+      VisitBranch(layout, probe, GetBranchKindCode(static_cast<TTak*>(o)));
+    } else {
+      return false;
+    }
+    // Each list of the block takes at least a byte per moment (its separators, its key) of what
+    // is left of the file: a count the rest cannot hold is refused before anything is made for
+    // it, so that what the reader holds stays within a small multiple of the file's size.
+    const std::size_t lists = static_cast<std::size_t>(
+        std::count_if(layout.Lines.begin(), layout.Lines.end(), [](const TBlockLine& l) { return l.IsList(); }));
+    const std::uintmax_t left = fileBytes_ > consumed_ ? fileBytes_ - consumed_ : 0;
+    if (lists > 0 && static_cast<std::uintmax_t>(n) > left / lists) {
+      errors_.Add(Vertaal("Resultaten van") + " " + shortcut_ + " " +
+                  Vertaal("overgeslagen: de rest van het bestand kan geen") + " " + std::to_string(n) + " " +
+                  Vertaal("berekende momenten bevatten."));
+      return false;
+    }
+    layout_.Lines.clear();
+    switch (kind) {
+      case okKnooppunt: VisitVoltages(layout_, *MaakLSKnoopResult(*static_cast<TKnooppunt*>(o), n), "", true); break;
+      case okElement: {
+        auto* e = static_cast<TElement*>(o);
+        VisitElement(layout_, *MaakLSElementResult(*e, n), ElementLinesOf(*e));
+        break;
       }
-      current_ = o;
+      default: {
+        auto* b = static_cast<TTak*>(o);
+        VisitBranch(layout_, *MaakLSTakResult(*b, n), GetBranchKindCode(b));
+        break;
+      }
+    }
+    return true;
+  }
+
+  void ObjectLine(const std::string& header, const std::string& key, std::string_view value) {
+    if (key == "SHORTCUT") {
+      EndBlock();
+      shortcut_ = std::string(value);
+      TKardonObject* o = FindObjectByReferenceCode(net_, shortcut_);
+      if (StartBlock(header, o)) current_ = o;
       return;
     }
     if (current_ == nullptr) return;
@@ -593,28 +668,34 @@ class TReader {
       if (value != GetObjectIDText(current_)) Drop("overgeslagen: de ID is anders dan in het netwerk.");
       return;
     }
-    bool bad = false;
-    switch (GetObjectKindCode(current_)) {
-      case okKnooppunt: {
-        bool known = false;
-        VoltageKey(static_cast<TKnooppunt*>(current_)->LSResult, key, value, bad, known);
-        break;
+    for (TBlockLine& l : layout_.Lines) {
+      if (l.Key != key) continue;
+      switch (l.Kind) {
+        case TBlockLine::Real: *static_cast<double*>(l.Field) = Real(value); break;
+        case TBlockLine::Int: *static_cast<int32_t*>(l.Field) = Int(value); break;
+        case TBlockLine::Starting: *static_cast<bool*>(l.Field) = TrimView(value) == "-1"; break;
+        default:
+          if (!FillList(l, value)) Drop("overgeslagen: een lijst heeft niet één waarde per berekend moment.");
+          break;
       }
-      case okElement: ElementKey(*static_cast<TElement*>(current_)->LSResult, key, value, bad); break;
-      default: BranchKey(*static_cast<TTak*>(current_)->LSResult, key, value, bad); break;
+      return;
     }
-    if (bad) Drop("overgeslagen: een lijst heeft niet één waarde per berekend moment.");
   }
 
   TNetwerk& net_;
   const TSheet* sheet_;
   TStringList& errors_;
   TStringList& messages_;
+  std::uintmax_t fileBytes_;
+  std::uintmax_t consumed_ = 0;
   std::string fileName_;
   std::string pending_;
   TBerekening kind_ = bGeen;
   bool utf8_ = false;
+  bool complete_ = false;  // the last section read was the last one and it was closed
+  bool cutReported_ = false;
   TKardonObject* current_ = nullptr;
+  TBlockLayout layout_;
   std::string shortcut_;
 };
 
@@ -646,7 +727,8 @@ TBerekening ReadResultFile(TNetwerk& Netwerk, const TSheet* Sheet, const std::st
     return bGeen;
   }
   try {
-    resultaatbestand_detail::TReader reader(Netwerk, Sheet, Errors, Messages);
+    const std::optional<std::uintmax_t> bytes = FileSizeBytes(path);
+    resultaatbestand_detail::TReader reader(Netwerk, Sheet, Errors, Messages, bytes.value_or(0));
     return reader.Read(in, FileName);
   } catch (const std::exception& e) {
     // What was read so far does not stand on its own: no half result stays behind.

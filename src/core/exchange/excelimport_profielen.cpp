@@ -107,8 +107,9 @@ void ImporteerProfielen(const TWorksheet& worksheet, TImportContext& context) {
         if (kind < INT16_MIN || kind > INT16_MAX) {
           reader.Fail(row, columns.Kind, "\"" + text + "\" " + Vertaal("is geen geldig profielsoort"));
           state.Error = true;
+        } else {
+          rowValues->Soort = static_cast<int16_t>(kind);
         }
-        rowValues->Soort = static_cast<int16_t>(kind);
       }
     }
     for (const auto& [k, col] : columns.Values) {

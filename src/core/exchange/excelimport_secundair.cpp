@@ -581,8 +581,10 @@ void AddEarthFaultColumns(std::vector<TBreakerColumn>& columns) {
   const std::pair<const char*, double TStroomType::*> stages[] = {
       {"EP.I>", &TStroomType::Igroot},   {"EP.T>", &TStroomType::Tgroot},     {"EP.I>>", &TStroomType::Igroter},
       {"EP.T>>", &TStroomType::Tgroter}, {"EP.I>>>", &TStroomType::Igrootst}, {"EP.T>>>", &TStroomType::Tgrootst}};
+  // Each lambda takes its own copy of the field by name: a structured binding itself cannot be
+  // captured under every compiler the program is built with.
   for (const auto& [key, field] : stages)
-    columns.push_back({{key}, TBreakerRead::Real, [field](TVermogenSchakelaar& b, const TBreakerCell& c) {
+    columns.push_back({{key}, TBreakerRead::Real, [field = field](TVermogenSchakelaar& b, const TBreakerCell& c) {
                          b.Aard1 = true;
                          TStroomType& type = Own(b.Aardtype1);
                          type.*field = c.Number;
@@ -602,7 +604,7 @@ void AddVoltageColumns(std::vector<TBreakerColumn>& columns) {
       {"UP.T<<", &TSpanningType::Tkleiner}, {"UP.U>", &TSpanningType::Ugroot},  {"UP.T>", &TSpanningType::Tgroot},
       {"UP.U>>", &TSpanningType::Ugroter},  {"UP.T>>", &TSpanningType::Tgroter}};
   for (const auto& [key, field] : stages)
-    columns.push_back({{key}, TBreakerRead::Real, [field](TVermogenSchakelaar& b, const TBreakerCell& c) {
+    columns.push_back({{key}, TBreakerRead::Real, [field = field](TVermogenSchakelaar& b, const TBreakerCell& c) {
                          b.Spanning = true;
                          Own(b.SpanningType).*field = c.Number;
                        }});
@@ -628,7 +630,7 @@ void AddDistanceColumns(std::vector<TBreakerColumn>& columns) {
       {{"DP.K", "DP.KN"}, &TDistantieType::Kn},
       {{"DP.KHOEK", "DP.KNHOEK", "DP.KANGLE", "DP.KNANGLE"}, &TDistantieType::Knhoek}};
   for (const auto& [keys, field] : values)
-    columns.push_back({keys, TBreakerRead::Real, [field](TVermogenSchakelaar& b, const TBreakerCell& c) {
+    columns.push_back({keys, TBreakerRead::Real, [field = field](TVermogenSchakelaar& b, const TBreakerCell& c) {
                          b.Distantie = true;
                          Own(b.DistantieType).*field = c.Number;
                        }});
@@ -679,7 +681,7 @@ void AddDifferentialColumns(std::vector<TBreakerColumn>& columns) {
       {"DIFP.K1", [](TDifferentiaalBeveiliging& d) { return &d.k1; }},
       {"DIFP.K2", [](TDifferentiaalBeveiliging& d) { return &d.k2; }}};
   for (const auto& [key, field] : values)
-    columns.push_back({{key}, TBreakerRead::Real, [field](TVermogenSchakelaar& b, const TBreakerCell& c) {
+    columns.push_back({{key}, TBreakerRead::Real, [field = field](TVermogenSchakelaar& b, const TBreakerCell& c) {
                          b.Differentiaal.Aanwezig = true;
                          *field(b.Differentiaal) = c.Number;
                        }});
@@ -699,7 +701,7 @@ const std::vector<TBreakerColumn>& BreakerColumns() {
         {{"T_THERMISCH", "T_THERMIC"}, &TVermogenSchakelaarType::Tthermisch},
         {{"SCHAKELTIJD", "SWITCHTIME"}, &TVermogenSchakelaarType::Schakeltijd}};
     for (const auto& [keys, field] : ratings)
-      c.push_back({keys, TBreakerRead::Real, [field](TVermogenSchakelaar& b, const TBreakerCell& cell) {
+      c.push_back({keys, TBreakerRead::Real, [field = field](TVermogenSchakelaar& b, const TBreakerCell& cell) {
                      Own(b.VermogenSchakelaarType).*field = cell.Number;
                    }});
     AddPhaseCurrentColumns(c, 1);

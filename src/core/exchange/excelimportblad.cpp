@@ -13,6 +13,7 @@
 #include "core/model/netwerk.h"
 #include "core/model/predicaten.h"
 #include "core/model/texthelpers.h"
+#include "platform/datetime.h"
 #include "platform/locale.h"
 #include "platform/utf8.h"
 #include "platform/vertaal.h"
@@ -172,10 +173,11 @@ double TCellReader::DateTime(int32_t row, int32_t col, TRowState& state, std::st
   if (state.Error && !before) return 0;
   if (text.empty()) return 0;
   const TCellValue v = values_.At(row, col);
-  if (v.Kind == TCellKind::Number || v.Kind == TCellKind::Date) return v.Number;
+  // A day number beyond the calendar is no date: the day it would be taken to cannot be held.
+  if ((v.Kind == TCellKind::Number || v.Kind == TCellKind::Date) && IsDayNumberInRange(v.Number)) return v.Number;
   double value = 0;
   if (v.Kind == TCellKind::Text && (TryParseFloatText(Trim(text), value) || ParseDateText(Trim(text), value)) &&
-      std::isfinite(value))
+      IsDayNumberInRange(value))
     return value;
   Fail(row, col, Quoted(text) + " " + Vertaal("is geen geldige datum"));
   text.clear();

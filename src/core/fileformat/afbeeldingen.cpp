@@ -28,8 +28,17 @@ std::shared_ptr<const TPicture> TNetworkPictures::Load(std::string_view name, TS
   std::string portable = trimmed;
   std::replace(portable.begin(), portable.end(), '\\', '/');
   std::filesystem::path path = PathFromUtf8(portable);
+  // A picture the drawing will lack is said once per file; the name stays in the object, so a
+  // later read finds it once the file is there.
+  const auto leftOut = [&](const char* why) {
+    messages.Add(Vertaal("Afbeelding weggelaten") + ": " + trimmed + " (" + Vertaal(why) + ")");
+    return nullptr;
+  };
   if (path.is_relative()) {
-    if (folder_.empty()) return nullptr;
+    if (folder_.empty()) {
+      if (!byPath_.try_emplace("\n" + trimmed).second) return nullptr;
+      return leftOut("een naam zonder map kan zonder netwerkbestand niet worden gevonden");
+    }
     path = PathFromUtf8(folder_) / path;
   }
   // One file under several names (links, "./", "a/../") is still one picture.
@@ -40,7 +49,8 @@ std::shared_ptr<const TPicture> TNetworkPictures::Load(std::string_view name, TS
   if (known != byPath_.end()) return known->second;
   std::shared_ptr<const TPicture>& entry = byPath_[key];
   const std::optional<std::uintmax_t> size = FileSizeBytes(path);
-  if (!size || *size > MaxPictureFileBytes) return nullptr;
+  if (!size) return leftOut("bestand niet gevonden");
+  if (*size > MaxPictureFileBytes) return leftOut("het bestand is groter dan 64 MB");
   if (*size > bound_ - held_) {
     messages.Add(Vertaal("Afbeelding weggelaten") + ": " + trimmed + " (" +
                  Vertaal("de afbeeldingen van het netwerk samen zijn groter dan") + " " +
@@ -55,6 +65,7 @@ std::shared_ptr<const TPicture> TNetworkPictures::Load(std::string_view name, TS
     held_ += entry->Data.size();
   } catch (const std::exception&) {
     entry = nullptr;
+    return leftOut("geen leesbare afbeelding");
   }
   return entry;
 }

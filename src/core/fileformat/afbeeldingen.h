@@ -33,9 +33,9 @@ class TNetworkPictures {
   // The picture of the file named: relative to the network file's folder (an absolute name
   // stands as it is; "\" counts as a folder separator). Only an existing regular file of
   // at most MaxPictureFileBytes that holds a known image gives one; anything else gives
-  // none and no message, as a missing picture does. A picture that would take the
-  // pictures past the bound gives none, with one message line per file (naming it) in
-  // messages and errorFlag set.
+  // none, with one message line per file naming it and why (the network loses nothing:
+  // the object keeps the name). A picture that would take the pictures past the bound
+  // gives none, with one message line per file (naming it) in messages and errorFlag set.
   std::shared_ptr<const TPicture> Load(std::string_view name, TStringList& messages, bool& errorFlag);
 
   // Bytes of the pictures held so far.

@@ -160,6 +160,15 @@ int32_t OpenNetworkFile(TNetwerk& network, const std::string& fileName, TStringL
     return OpenNetworkFileRefused;
   }
   bool errorFlag = false;
+  // Every file the program writes holds sections after its two header lines: a file that
+  // ends there was cut short, and opening it as an empty network must say so.
+  std::string after;
+  int32_t rest = index;
+  if (!openen_detail::NextDataField(lines, rest, after)) {
+    messages.Add(Vertaal("Het netwerkbestand bevat na de kop geen gegevens; het is mogelijk afgebroken") + ": " +
+                 fileName + ".");
+    errorFlag = true;
+  }
   try {
     reader(lines, network, messages, errorFlag, PathToUtf8(path.parent_path()));
   } catch (const std::exception& e) {

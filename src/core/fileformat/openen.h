@@ -12,7 +12,7 @@ class TStringList;
 struct TNetwerk;
 
 // Codes of OpenNetworkFile.
-inline constexpr int32_t OpenNetworkFileRead = 0;     // read without any message
+inline constexpr int32_t OpenNetworkFileRead = 0;     // read whole; any messages are warnings
 inline constexpr int32_t OpenNetworkFileRefused = 1;  // nothing usable in the network
 inline constexpr int32_t OpenNetworkFilePartial = 2;  // read; the messages say what was dropped
 

@@ -25,6 +25,7 @@
 #include "core/model/takken.h"
 #include "core/model/texthelpers.h"
 #include "core/model/vrijgeven.h"
+#include "core/typelib/typebestanden.h"
 #include "platform/cp1252.h"
 #include "platform/envfile.h"
 #include "platform/locale.h"
@@ -60,60 +61,120 @@ std::string MacroLiteralOfText(std::string_view text) {
 
 namespace {
 
-bool IsInside(const fs::path& folder, const fs::path& file) {
+// Where a file really lies: "..", "." and symbolic links resolved as far as the path exists.
+fs::path Resolved(const fs::path& p) {
   std::error_code ec;
-  const fs::path f = fs::weakly_canonical(folder, ec);
-  if (ec) return false;
-  const fs::path p = fs::weakly_canonical(file, ec);
-  if (ec) return false;
-  auto fi = f.begin();
-  auto pi = p.begin();
-  for (; fi != f.end(); ++fi, ++pi) {
-    if (pi == p.end() || *fi != *pi) return false;
+  fs::path r = fs::weakly_canonical(p.is_relative() ? fs::absolute(p, ec) : p, ec);
+  return ec ? p.lexically_normal() : r;
+}
+
+// Whether the resolved file lies in the resolved folder or below it.
+bool IsInside(const fs::path& folder, const fs::path& file) {
+  auto fi = folder.begin();
+  auto pi = file.begin();
+  for (; fi != folder.end(); ++fi, ++pi) {
+    if (fi->empty() && std::next(fi) == folder.end()) break;  // a trailing separator
+    if (pi == file.end() || *fi != *pi) return false;
   }
-  return pi != p.end();
+  return pi != file.end();
+}
+
+bool SameFile(const fs::path& resolved, const std::string& other) {
+  if (IsBlankText(other)) return false;
+  std::error_code ec;
+  const fs::path o = Resolved(fs::path(other));
+  return o == resolved || fs::equivalent(resolved, o, ec);
 }
 
 }  // namespace
 
-std::string TMacroRun::ResolveReadPath(const std::string& name) const {
-  if (IsBlankText(name)) return {};
+namespace {
+
+// The place a name stands for: relative names start in the network's folder, else in the
+// macro's folder.
+fs::path macrocommandosPlace(const TMacroRun& run, const std::string& name) {
   fs::path p(name);
-  if (p.is_relative() && !Folder.empty()) p = fs::path(Folder) / p;
+  if (p.is_relative()) {
+    if (!run.Folder.empty()) p = fs::path(run.Folder) / p;
+    else if (!run.MacroFolder.empty()) p = fs::path(run.MacroFolder) / p;
+  }
+  return Resolved(p);
+}
+
+// Whether a resolved file lies in one of the folders a macro may use.
+bool macrocommandosAllowed(const TMacroRun& run, const fs::path& file) {
+  for (const std::string* folder : {&run.Folder, &run.MacroFolder})
+    if (!folder->empty() && IsInside(Resolved(fs::path(*folder)), file)) return true;
+  return false;
+}
+
+std::string macrocommandosStartFolder(const TMacroRun& run) { return run.Folder.empty() ? run.MacroFolder : run.Folder; }
+
+}  // namespace
+
+std::string TMacroRun::ResolveReadPath(const std::string& name) {
+  if (IsBlankText(name)) return {};
+  const fs::path place = macrocommandosPlace(*this, name);
   std::error_code ec;
-  if (!fs::is_regular_file(p, ec)) return {};
-  return p.string();
+  // A file that is not there is the command's own failure, wherever it was looked for.
+  if (!fs::exists(place, ec)) return {};
+  if (macrocommandosAllowed(*this, place)) return fs::is_regular_file(place, ec) ? place.string() : std::string();
+  // Elsewhere only a file the user chooses.
+  TFileChoice choice;
+  choice.Title = Vertaal("Openen");
+  choice.InitialDir = macrocommandosStartFolder(*this);
+  choice.FileName = place.filename().string();
+  choice.MustExist = true;
+  std::vector<std::string> chosen;
+  if (UI().ChooseOpenFile(choice, chosen) && chosen.size() == 1 && fs::is_regular_file(chosen[0], ec))
+    return Resolved(fs::path(chosen[0])).string();
+  LineNotes.push_back(Vertaal("Buiten de mappen van netwerk en macro, niet gelezen") + ": " + place.string());
+  return {};
 }
 
 bool TMacroRun::FileExists(const std::string& name) const {
   if (IsBlankText(name)) return false;
-  fs::path p(name);
-  if (p.is_relative() && !Folder.empty()) p = fs::path(Folder) / p;
   std::error_code ec;
-  return fs::exists(p, ec);
+  return fs::exists(macrocommandosPlace(*this, name), ec);
 }
 
-std::string TMacroRun::ResolveWritePath(const std::string& name) const {
+std::string TMacroRun::ResolveWritePath(const std::string& name) {
   if (IsBlankText(name)) return {};
-  fs::path p(name);
-  if (p.is_relative() && !Folder.empty()) p = fs::path(Folder) / p;
-  std::error_code ec;
-  const bool inside = !Folder.empty() && IsInside(Folder, p);
-  if (inside) {
-    if (fs::exists(p, ec) && !fs::is_regular_file(p, ec)) return {};
-    return p.string();
+  const fs::path place = macrocommandosPlace(*this, name);
+  fs::path target = place;
+  if (!macrocommandosAllowed(*this, place)) {
+    // Elsewhere only where the user chooses.
+    TFileChoice choice;
+    choice.Title = Vertaal("Opslaan als");
+    choice.InitialDir = macrocommandosStartFolder(*this);
+    choice.FileName = place.filename().string();
+    choice.MustExist = false;
+    choice.ConfirmOverwrite = true;
+    std::string chosen;
+    if (!UI().ChooseSaveFile(choice, chosen) || chosen.empty()) {
+      LineNotes.push_back(Vertaal("Buiten de mappen van netwerk en macro, niet geschreven") + ": " + place.string());
+      return {};
+    }
+    target = Resolved(fs::path(chosen));
   }
-  // Outside the network's folder only where the user chooses.
-  TFileChoice choice;
-  choice.Title = Vertaal("Opslaan als");
-  choice.InitialDir = Folder.empty() ? p.parent_path().string() : Folder;
-  choice.FileName = p.filename().string();
-  choice.MustExist = false;
-  choice.ConfirmOverwrite = true;
-  std::string chosen;
-  if (!UI().ChooseSaveFile(choice, chosen) || chosen.empty()) return {};
-  if (fs::exists(chosen, ec) && !fs::is_regular_file(chosen, ec)) return {};
-  return chosen;
+  std::error_code ec;
+  if (fs::exists(target, ec) && !fs::is_regular_file(target, ec)) {
+    LineNotes.push_back(Vertaal("Geen gewoon bestand, niet geschreven") + ": " + target.string());
+    return {};
+  }
+  // What the program itself stands on is never written by a macro, wherever it lies.
+  std::string typeFile1;
+  std::string typeFile2;
+  ZoekTypeBestanden(typeFile1, typeFile2);
+  const std::string optionsFile = ProgramOptions != nullptr ? ProgramOptions->OptieFileNaam : std::string();
+  for (const std::string* file : {static_cast<const std::string*>(&Source.FileNaam), &Hooks.MacroFile,
+                                  static_cast<const std::string*>(&typeFile1), static_cast<const std::string*>(&typeFile2),
+                                  &optionsFile})
+    if (SameFile(target, *file)) {
+      LineNotes.push_back(Vertaal("Dit bestand mag een macro niet schrijven") + ": " + target.string());
+      return {};
+    }
+  return target.string();
 }
 
 // ---- output ----
@@ -137,13 +198,18 @@ void TMacroRun::Text(const std::vector<std::string>& p, int32_t& error, TStringL
       return;
     }
   }
+  // What goes to the run's output stays until the run ends: it counts against its bound.
+  if (&to == Output) CountOutput(line.size());
   to.Add(line);
 }
 
 void TMacroRun::Debug(const std::vector<std::string>& p, int32_t& error) {
   TStringList line;
   Text(p, error, line);
-  if (error == 0 && line.Count() == 1 && Hooks.DebugLine) Hooks.DebugLine(line[0]);
+  if (error == 0 && line.Count() == 1 && Hooks.DebugLine) {
+    CountOutput(line[0].size());
+    Hooks.DebugLine(line[0]);
+  }
 }
 
 void TMacroRun::TextResultColour(const std::vector<std::string>& p, int32_t& error) {
@@ -254,6 +320,7 @@ void TMacroRun::TfWrite(const std::vector<std::string>& p, bool line, int32_t& e
   TMacroTextFile& f = *file;
   int32_t first = 0;
   for (std::size_t i = 1; i < p.size(); ++i) {
+    Pace();
     if (f.SchrijfRegel) f.Content += f.Separator;
     TTypedValue v;
     int32_t e = 0;
@@ -277,17 +344,29 @@ void TMacroRun::TfRead(const std::vector<std::string>& p, bool line, int32_t& er
   TMacroTextFile* file = macrocommandosOpenTextFile(*this, p, false, error);
   if (file == nullptr) return;
   TMacroTextFile& f = *file;
-  const auto atLineEnd = [&]() { return f.Pos >= f.Content.size() || f.Content[f.Pos] == '\r' || f.Content[f.Pos] == '\n'; };
+  const std::string_view content = f.Content;
+  // The end of the current line, searched once for all the fields read from it.
+  const auto lineEnd = [&]() {
+    if (f.LineFrom == std::string::npos || f.Pos < f.LineFrom || f.Pos > f.LineEnd) {
+      f.LineFrom = f.Pos;
+      f.LineEnd = std::min(content.find_first_of("\r\n", f.Pos), content.size());
+    }
+    return f.LineEnd;
+  };
   int32_t first = 0;
   for (std::size_t i = 1; i < p.size(); ++i) {
+    // The field runs to the separator or to the end of the line, whichever comes first.
+    const std::size_t end = lineEnd();
+    const std::size_t at = f.Separator.empty() ? std::string::npos : FindBytes(content.substr(0, end), f.Separator, f.Pos);
     std::string field;
-    while (!atLineEnd()) {
-      field += f.Content[f.Pos++];
-      if (!f.Separator.empty() && field.ends_with(f.Separator)) {
-        field.erase(field.size() - f.Separator.size());
-        break;
-      }
+    if (at == std::string::npos) {
+      field = f.Content.substr(f.Pos, end - std::min(end, f.Pos));
+      f.Pos = std::max(f.Pos, end);
+    } else {
+      field = f.Content.substr(f.Pos, at - f.Pos);
+      f.Pos = at + f.Separator.size();
     }
+    Pace(1 + field.size() / 256);
     field = NormaliseMacroNumberText(field);
     TTypedValue current;
     int32_t own = 0;
@@ -304,7 +383,7 @@ void TMacroRun::TfRead(const std::vector<std::string>& p, bool line, int32_t& er
     }
   }
   if (line) {
-    while (!atLineEnd()) ++f.Pos;
+    f.Pos = std::max(f.Pos, lineEnd());
     if (f.Pos < f.Content.size() && f.Content[f.Pos] == '\r') ++f.Pos;
     if (f.Pos < f.Content.size() && f.Content[f.Pos] == '\n') ++f.Pos;
   }
@@ -345,7 +424,12 @@ void TMacroRun::Store(const std::vector<std::string>& p, int32_t& error) {
     r.resize(static_cast<std::size_t>(col + 1));
     TableCells += extra;
   }
-  r[static_cast<std::size_t>(col)] = MacroValueText(v);
+  std::string& cell = r[static_cast<std::size_t>(col)];
+  // A text value is the cell's text as it is: no copy of a long text.
+  std::string text = v.ValueType == vString ? std::move(v.Txt) : MacroValueText(v);
+  TableBytes += text.size();
+  TableBytes -= std::min<std::uintmax_t>(TableBytes, cell.size());
+  cell = std::move(text);
 }
 
 void TMacroRun::Restore(const std::vector<std::string>& p, int32_t& error) {
@@ -826,6 +910,7 @@ void MergeMacroHooks(TMacroHooks& into, const TMacroHooks& from) {
   const auto take = [](auto& to, const auto& given) {
     if (given) to = given;
   };
+  if (!from.MacroFile.empty()) into.MacroFile = from.MacroFile;
   take(into.InputAsker, from.InputAsker);
   take(into.DebugReset, from.DebugReset);
   take(into.DebugLine, from.DebugLine);

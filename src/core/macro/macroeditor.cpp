@@ -189,7 +189,10 @@ bool TMacroEditor::Run(const TCalculationOptions& options, TStringList& output, 
   TStringList lines;
   lines.SetText(text_.Get());
   const TBusyScope busy;
-  return RunMacroLines(lines, *network_, sheet_, options, false, output, messages, hooks, &report);
+  // The macro's own file is never written by its run, and its folder is one it may use.
+  TMacroHooks withFile = hooks;
+  if (!FileNaam.empty()) withFile.MacroFile = FileNaam;
+  return RunMacroLines(lines, *network_, sheet_, options, false, output, messages, withFile, &report);
 }
 
 std::string IndentMacroLines(const std::string& text, int32_t first, int32_t last, int32_t delta) {

@@ -297,7 +297,7 @@ bool CallBuiltinFunction(std::string_view rawName, const std::vector<TTypedValue
       } else {
         std::size_t pos = 0;
         while (true) {
-          const std::size_t hit = s.find(from, pos);
+          const std::size_t hit = FindBytes(s, from, pos);
           if (hit == std::string::npos) break;
           out.append(s, pos, hit - pos).append(to);
           pos = hit + from.size();

@@ -56,6 +56,9 @@ struct TMacroCalculationHooks {
 };
 
 struct TMacroHooks {
+  // The file the macro was read from, when it has one: its folder is one a macro may read and
+  // write in, and the file itself is never written by the run.
+  std::string MacroFile;
   TMacroInputAsker* InputAsker = nullptr;
   // The debug window: emptied and hidden at the start of a file run; a line shows it.
   std::function<void()> DebugReset;

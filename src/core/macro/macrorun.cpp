@@ -50,7 +50,64 @@ TMacroRun::TMacroRun(TNetwerk& source, const TSheet* sheet, const TCalculationOp
   };
   if (!textMacro) Functions.FileExists = [this](const std::string& name) { return FileExists(name); };
   if (!source.FileNaam.empty()) Folder = std::filesystem::path(source.FileNaam).parent_path().string();
-  if (ProgramOptions != nullptr) MaxIterations = ProgramOptions->Macro_MaxIteraties;
+  if (!hooks.MacroFile.empty()) MacroFolder = std::filesystem::path(hooks.MacroFile).parent_path().string();
+  if (ProgramOptions != nullptr) {
+    MaxIterations = ProgramOptions->Macro_MaxIteraties;
+    MaxTime = ProgramOptions->Macro_MaxTijd;
+    if (ProgramOptions->Macro_MaxGeheugen >= 1) MaxHeldBytes = std::uintmax_t(ProgramOptions->Macro_MaxGeheugen) << 20;
+    if (ProgramOptions->Macro_MaxMeldingen >= 1) MaxMessages = ProgramOptions->Macro_MaxMeldingen;
+  }
+}
+
+// ---- limits ----
+
+std::uintmax_t TMacroRun::HeldBytes() const {
+  std::uintmax_t held = VariableBytes + TableBytes + OutputBytes + MessageBytes;
+  if (Workbooks) held += Workbooks->HeldBytes();
+  held += static_cast<std::uintmax_t>(TableCells) * sizeof(std::string);
+  for (const TMacroTable& t : Tables) held += t.size() * sizeof(std::vector<std::string>);
+  for (const TMacroTextFile& f : Files) held += f.Content.size();
+  for (const TMacroFrame& f : Stack) held += f.ForList.size() * sizeof(TMacroObjectRef);
+  return held;
+}
+
+void TMacroRun::CheckLimits() {
+  PaceWork = 0;
+  const double now = SteadySeconds();
+  if (TextMacro) {
+    if (Budget != nullptr && now - Budget->StartedAt > Budget->Seconds) {
+      Budget->Exhausted = true;
+      throw TMacroStop{Vertaal("Maximale uitvoeringstijd (1 s) bereikt.")};
+    }
+  } else {
+    const double elapsed = now - StartTime;
+    if (!AskedOnce && MaxTime >= 1 && elapsed > MaxTime) {
+      const std::string q = Vertaal("Maximale uitvoeringstijd (optie) bereikt.") + "\n" + Vertaal("Doorgaan?");
+      if (UI().MessageDlg(q, TMsgDlgType::mtConfirmation, mbYesNo) != mrYes) throw TMacroStop{};
+      AskedOnce = true;
+    }
+    // The progress window, shown after a second, is asked about now and then, not at every call.
+    if (elapsed > 1.0 && now - LastUiCheck > 0.05) {
+      LastUiCheck = now;
+      if (!ProgressShown) {
+        UI().BeginProgress(Vertaal("Uitvoeren"), 0, true);
+        ProgressShown = true;
+      }
+      if (UI().ProgressCancelled()) throw TMacroStop{};
+    }
+  }
+  if (HeldBytes() > MaxHeldBytes)
+    throw TMacroStop{Vertaal("Maximaal geheugen van een macro (optie) bereikt") + " (" +
+                     std::to_string(MaxHeldBytes >> 20) + " MB), " + Vertaal("uitvoering gestopt")};
+}
+
+void TMacroRun::AddRunMessage(TStringList& messages, std::string text) {
+  if (MessageCount >= MaxMessages) return;
+  ++MessageCount;
+  MessageBytes += text.size() + 32;
+  messages.Add(std::move(text));
+  if (MessageCount == MaxMessages)
+    throw TMacroStop{Vertaal("... verdere meldingen weggelaten") + ", " + Vertaal("uitvoering gestopt")};
 }
 
 TMacroRun::~TMacroRun() {
@@ -135,66 +192,66 @@ bool TMacroRun::RunFile(const TStringList& lines, bool writeBack, TStringList& o
   }
   if (Hooks.DebugReset) Hooks.DebugReset();
   if (writeBack) ClearResultColours(Source, bMacro);
-  const double start = SteadySeconds();
-  bool askedOnce = false;
+  StartTime = SteadySeconds();
   Prepare();
   CreatePredefinedVariables(true);
   const std::vector<bool> blocks = MarkMacroBlockComments(lines);
-  const int32_t maxTime = ProgramOptions != nullptr ? ProgramOptions->Macro_MaxTijd : 20;
-  bool progressShown = false;
   bool cancelled = false;
+  const auto lineMessage = [&](int32_t line, const std::string& text, int32_t column) {
+    AddRunMessage(messages, text);
+    faults.push_back({line + 1, column});
+  };
   for (Pos = 0; Pos < lines.Count(); ++Pos) {
     const int32_t line = Pos;
-    if (!blocks[static_cast<std::size_t>(line)] && !IsMacroCommentLine(lines[line])) {
-      const TMacroStatement st = ParseMacroStatement(lines[line]);
-      int32_t error = 0;
-      if (IsMacroCalculationCommand(st.Code)) FreeAllResults(*Net, AllCalculationKinds);
-      Changed = false;
-      std::string thrown;
-      try {
-        Dispatch(st, error);
-      } catch (const std::exception& e) {
-        thrown = e.what();
+    int32_t column = 0;
+    try {
+      if (!blocks[static_cast<std::size_t>(line)] && !IsMacroCommentLine(lines[line])) {
+        const TMacroStatement st = ParseMacroStatement(lines[line]);
+        column = st.Column;
+        int32_t error = 0;
+        if (IsMacroCalculationCommand(st.Code)) FreeAllResults(*Net, AllCalculationKinds);
+        Changed = false;
+        std::string thrown;
+        try {
+          Dispatch(st, error);
+        } catch (const std::exception& e) {
+          thrown = e.what();
+        }
+        if (Changed) {
+          FreeAllResults(*Net, AllCalculationKinds);
+          ApplyNetworkSetting(*Net);
+        }
+        if (!thrown.empty())
+          lineMessage(line,
+                      CapitalizeFirstLetter(thrown) + " " + Vertaal("in uitvoering van regel") + " " +
+                          std::to_string(line + 1) + ": " + lines[line],
+                      st.Column);
+        else if (error > 0)
+          lineMessage(line, MacroLineMessage(error, "in uitvoering van regel", line, lines[line]), st.Column);
+        // A command that goes on after a failing value reports every failure, not the first only.
+        const std::vector<int32_t> more = std::move(MoreErrors);
+        MoreErrors.clear();
+        for (const int32_t e : more)
+          lineMessage(line, MacroLineMessage(e, "in uitvoering van regel", line, lines[line]), st.Column);
+        const std::vector<std::string> notes = std::move(LineNotes);
+        LineNotes.clear();
+        for (const std::string& note : notes) AddRunMessage(messages, note);
       }
-      if (Changed) {
-        FreeAllResults(*Net, AllCalculationKinds);
-        ApplyNetworkSetting(*Net);
-      }
-      if (!thrown.empty()) {
-        messages.Add(CapitalizeFirstLetter(thrown) + " " + Vertaal("in uitvoering van regel") + " " +
-                     std::to_string(line + 1) + ": " + lines[line]);
-        faults.push_back({line + 1, st.Column});
-      } else if (error > 0) {
-        messages.Add(MacroLineMessage(error, "in uitvoering van regel", line, lines[line]));
-        faults.push_back({line + 1, st.Column});
-      }
-      // A command that goes on after a failing value reports every failure, not the first only.
-      for (const int32_t more : MoreErrors) {
-        messages.Add(MacroLineMessage(more, "in uitvoering van regel", line, lines[line]));
-        faults.push_back({line + 1, st.Column});
-      }
+      CheckLimits();
+    } catch (const TMacroStop& stop) {
+      // A stop from within the line or after it: the run ends here, cleaned up as at its end.
       MoreErrors.clear();
-    }
-    const double elapsed = SteadySeconds() - start;
-    if (!askedOnce && maxTime >= 1 && elapsed > maxTime) {
-      const std::string q = Vertaal("Maximale uitvoeringstijd (optie) bereikt.") + "\n" + Vertaal("Doorgaan?");
-      if (UI().MessageDlg(q, TMsgDlgType::mtConfirmation, mbYesNo) == mrYes) {
-        askedOnce = true;
-      } else {
-        cancelled = true;
-        break;
+      LineNotes.clear();
+      cancelled = stop.Message.empty();
+      if (!stop.Message.empty()) {
+        messages.Add(stop.Message + " " + Vertaal("in uitvoering van regel") + " " + std::to_string(line + 1) + ": " +
+                     lines[line]);
+        faults.push_back({line + 1, column});
       }
-    }
-    if (!progressShown && elapsed > 1.0) {
-      UI().BeginProgress(Vertaal("Uitvoeren"), 0, true);
-      progressShown = true;
-    }
-    if (progressShown && UI().ProgressCancelled()) {
-      cancelled = true;
       break;
     }
   }
-  if (progressShown) UI().EndProgress();
+  if (ProgressShown) UI().EndProgress();
   FinishWorkbooks();
   // Files the macro left open are written now; a failure is reported, not lost.
   for (int32_t slot = 1; slot <= 9; ++slot) {
@@ -226,6 +283,7 @@ void TMacroRun::RunText(const TStringList& lines, TBerekening kind, TMacroColour
     messages.Add(limitText);
     return;
   }
+  Budget = &budget;
   Net = &Source;
   OwnsNet = false;
   ResultKind = kind;
@@ -236,25 +294,30 @@ void TMacroRun::RunText(const TStringList& lines, TBerekening kind, TMacroColour
   const std::vector<bool> blocks = MarkMacroBlockComments(lines);
   for (Pos = 0; Pos < lines.Count(); ++Pos) {
     const int32_t line = Pos;
-    if (!blocks[static_cast<std::size_t>(line)] && !IsMacroCommentLine(lines[line])) {
-      const TMacroStatement st = ParseMacroStatement(lines[line]);
-      int32_t error = 0;
-      std::string thrown;
-      try {
-        DispatchText(st, error, display);
-      } catch (const std::exception& e) {
-        thrown = e.what();
+    try {
+      if (!blocks[static_cast<std::size_t>(line)] && !IsMacroCommentLine(lines[line])) {
+        const TMacroStatement st = ParseMacroStatement(lines[line]);
+        int32_t error = 0;
+        std::string thrown;
+        try {
+          DispatchText(st, error, display);
+        } catch (const std::exception& e) {
+          thrown = e.what();
+        }
+        if (!thrown.empty())
+          AddRunMessage(messages, CapitalizeFirstLetter(thrown) + " " + Vertaal("in uitvoering van regel") + " " +
+                                      std::to_string(line + 1) + ": " + lines[line]);
+        else if (error > 0)
+          AddRunMessage(messages, MacroLineMessage(error, "in uitvoering van regel", line, lines[line]));
       }
-      if (!thrown.empty())
-        messages.Add(CapitalizeFirstLetter(thrown) + " " + Vertaal("in uitvoering van regel") + " " +
-                     std::to_string(line + 1) + ": " + lines[line]);
-      else if (error > 0)
-        messages.Add(MacroLineMessage(error, "in uitvoering van regel", line, lines[line]));
-    }
-    ++budget.StepsUsed;
-    if (budget.StepsUsed > budget.Steps || SteadySeconds() - budget.StartedAt > budget.Seconds) {
-      budget.Exhausted = true;
-      messages.Add(limitText);
+      ++budget.StepsUsed;
+      if (budget.StepsUsed > budget.Steps) {
+        budget.Exhausted = true;
+        throw TMacroStop{limitText};
+      }
+      CheckLimits();
+    } catch (const TMacroStop& stop) {
+      messages.Add(stop.Message);
       break;
     }
   }
@@ -365,7 +428,11 @@ void TMacroRun::AssignVariable(std::string_view name, int32_t op, const TTypedVa
     if (SameTextIgnoringCase(v.Naam, name)) {
       found = true;
       TTypedValue x = v.Value;
-      if (AssignToValue(x, op, value, error)) v.Value = std::move(x);
+      if (AssignToValue(x, op, value, error)) {
+        VariableBytes += x.Txt.size();
+        VariableBytes -= std::min<std::uintmax_t>(VariableBytes, v.Value.Txt.size());
+        v.Value = std::move(x);
+      }
     }
   if (found) return;
   if (Variables.size() >= MacroMaxVariables) {
@@ -376,9 +443,13 @@ void TMacroRun::AssignVariable(std::string_view name, int32_t op, const TTypedVa
   v.Naam = std::string(name);
   v.Value.ValueType = value.ValueType;
   Variables.push_back(std::move(v));
+  VariableBytes += sizeof(TVariabele) + name.size();
   TTypedValue& x = Variables.back().Value;
   TTypedValue y = x;
-  if (AssignToValue(y, op, value, error)) x = std::move(y);
+  if (AssignToValue(y, op, value, error)) {
+    VariableBytes += y.Txt.size();
+    x = std::move(y);
+  }
 }
 
 // ---- expressions ----
@@ -433,6 +504,8 @@ bool TMacroRun::ExtractBracketName(std::string_view text, std::string& rest, std
 
 bool TMacroRun::Evaluate(std::string_view rawText, TTypedValue& value, int32_t& error) {
   error = 0;
+  // Every operand is work of the statement: a line of many nested calls stays within the limits.
+  Pace(1 + rawText.size() / 256);
   if (Depth >= MacroMaxDepth) {
     error = macroerr::WaardeBuitenBereik;
     return false;
@@ -547,11 +620,15 @@ bool TMacroRun::Evaluate(std::string_view rawText, TTypedValue& value, int32_t& 
       const std::vector<std::string> argTexts = SplitMacroParameters(Trim(text.substr(open + 1, close - open - 1)));
       std::vector<TTypedValue> args;
       args.reserve(argTexts.size());
+      std::size_t work = 0;
       for (const std::string& a : argTexts) {
         TTypedValue x;
         if (!Evaluate(a, x, error)) return false;
+        work += x.Txt.size();
         args.push_back(std::move(x));
       }
+      // A function goes through its texts (a search, a replacement): that is work of the line.
+      Pace(1 + work / 256);
       if (!CallBuiltinFunction(name, args, v, error, Functions)) return false;
       break;
     }
@@ -1016,7 +1093,9 @@ bool RunMacroFile(const std::string& fileName, TNetwerk& network, const TSheet* 
     messages.Add(Vertaal("Macrobestand") + " " + fileName + " " + Vertaal("kan niet geopend worden."));
     return false;
   }
-  return RunMacroLines(lines, network, sheet, options, writeBack, output, messages, hooks, report);
+  TMacroHooks withFile = hooks;
+  withFile.MacroFile = fileName;
+  return RunMacroLines(lines, network, sheet, options, writeBack, output, messages, withFile, report);
 }
 
 void RunTextMacro(const TStringList& lines, TNetwerk& network, const TSheet* sheet, TBerekening resultKind,

@@ -65,6 +65,17 @@ struct TMacroTextFile {
   bool SchrijfRegel = false;
   std::string Content;   // read: the whole file (UTF-8); write: what was written so far
   std::size_t Pos = 0;   // read position
+  // The end of the line being read (its CR or LF, or the end of the text) and the position
+  // it was found from: a line is searched once however many fields are read from it.
+  std::size_t LineFrom = std::string::npos;
+  std::size_t LineEnd = 0;
+};
+
+// Why a run ends within a statement: the time limit answered "No", the progress window
+// cancelled, or what the run holds reached its bound. It is no error of the line: the run
+// stops, cleans up as at its end, and says why (an empty text when the user ended it).
+struct TMacroStop {
+  std::string Message;
 };
 
 using TMacroTable = std::vector<std::vector<std::string>>;
@@ -77,6 +88,11 @@ inline constexpr int32_t MacroMaxTableRow = 100000;
 inline constexpr int32_t MacroMaxTableColumn = 1000;
 inline constexpr std::uintmax_t MacroMaxReadBytes = 64u << 20;
 inline constexpr std::size_t MacroMaxVariables = 100000;
+// What one run may hold (texts, table and workbook cells, files, output, messages) and how
+// many messages it collects, when the options do not say (Macro_MaxGeheugen in MB,
+// Macro_MaxMeldingen).
+inline constexpr int32_t MacroDefaultMaxMegabytes = 128;
+inline constexpr int32_t MacroDefaultMaxMessages = 10000;
 
 class TMacroRun {
  public:
@@ -108,13 +124,32 @@ class TMacroRun {
   void SelectionAssign(std::string_view target, std::string_view valueText, int32_t op, int32_t& error);
 
   // ---- paths ----
-  // A file a macro reads: relative names start in the network's folder; it must be a
-  // regular file. Empty on failure.
-  std::string ResolveReadPath(const std::string& name) const;
-  // A file a macro writes: relative names start in the network's folder and must stay in
-  // it; anywhere else the user chooses the file. Empty when refused or cancelled.
-  std::string ResolveWritePath(const std::string& name) const;
+  // One rule for the files a macro reads and writes: a relative name starts in the network's
+  // folder; the file, with "..", symbolic links and an absolute name resolved, must lie in
+  // the network's folder or the macro's folder, else the user chooses it in a dialog. A file
+  // read must be a regular file. A file written is never the network's own file, the running
+  // macro, a type-library file or the options file. The resolved path, or empty when refused
+  // or cancelled; a refusal puts a message naming the path into the line's messages.
+  std::string ResolveReadPath(const std::string& name);
+  std::string ResolveWritePath(const std::string& name);
   bool FileExists(const std::string& name) const;
+
+  // ---- limits within statements ----
+  // Called in the loops of a statement with the work done: every so often the run's limits
+  // are looked at, as between statements. Throws TMacroStop when the run must end.
+  void Pace(std::size_t work = 1) {
+    PaceWork += work;
+    if (PaceWork >= 1024) CheckLimits();
+  }
+  // The time limit (the question of a file run, the budget of a text macro), the progress
+  // window and the bound of what the run holds. Throws TMacroStop when the run must end.
+  void CheckLimits();
+  // What the run holds of texts, table and workbook cells, files, output and messages (bytes).
+  std::uintmax_t HeldBytes() const;
+  // A message of the run; beyond the bound of messages the run stops (TMacroStop).
+  void AddRunMessage(TStringList& messages, std::string text);
+  // Counts a text going to the output or the debug window.
+  void CountOutput(std::size_t bytes) { OutputBytes += bytes + 32; }
 
   // ---- state ----
   TNetwerk& Source;
@@ -148,6 +183,25 @@ class TMacroRun {
   // Errors of a line beyond the first (commands that go on after a failing value).
   std::vector<int32_t> MoreErrors;
   std::string Folder;  // the source network's folder; empty when it has no file
+  std::string MacroFolder;  // the running macro's folder; empty when it has no file
+  // Messages of the line beyond its error (a refused path, named).
+  std::vector<std::string> LineNotes;
+
+  // ---- limits ----
+  double StartTime = 0;
+  bool AskedOnce = false;
+  int32_t MaxTime = 20;
+  bool ProgressShown = false;
+  double LastUiCheck = 0;
+  TTextMacroBudget* Budget = nullptr;  // text macros
+  std::size_t PaceWork = 0;
+  std::uintmax_t MaxHeldBytes = std::uintmax_t(MacroDefaultMaxMegabytes) << 20;
+  int32_t MaxMessages = MacroDefaultMaxMessages;
+  int32_t MessageCount = 0;
+  std::uintmax_t MessageBytes = 0;
+  std::uintmax_t VariableBytes = 0;
+  std::uintmax_t TableBytes = 0;  // texts of the table cells
+  std::uintmax_t OutputBytes = 0;
 
  private:
   void Prepare();

@@ -1,5 +1,7 @@
 #include "core/macro/macrowerkmap.h"
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <system_error>
 
@@ -12,6 +14,7 @@
 
 #if __has_include("platform/workbookwriter.h")
 #include "platform/workbook.h"
+#include "platform/workbook_build.h"
 #include "platform/workbookwriter.h"
 #define WEXA_MACRO_WORKBOOKS 1
 #endif
@@ -27,14 +30,55 @@ struct TMacroWorkbooks::TBook {
   std::string File;    // the file it was opened from or saved to; empty for a new book 0
   bool Changed = false;
   bool Lossy = false;  // the file holds what the book cannot keep
+  std::uintmax_t Bytes = 0;  // what its cells hold, as counted by the writes
 };
 
 TMacroWorkbooks::TMacroWorkbooks() = default;
 TMacroWorkbooks::~TMacroWorkbooks() = default;
 
+std::uintmax_t TMacroWorkbooks::HeldBytes() const {
+  std::uintmax_t held = 0;
+  for (const auto& b : Books)
+    if (b) held += b->Bytes;
+  return held;
+}
+
 namespace {
 
 using TBook = TMacroWorkbooks::TBook;
+
+// The room of a cell beside its text.
+constexpr std::uintmax_t macrowerkmapCellBytes = 64;
+
+// What a write into a cell adds to what the book holds: the text beyond the text it
+// replaces, and the room of a cell that is new.
+void CountWrite(TBook& book, const TWritableSheet& sheet, int32_t col, int32_t row, std::size_t textBytes) {
+  const TCellValue old = sheet.Cell(col, row);
+  book.Bytes += textBytes + (old.Kind == TCellKind::Empty ? macrowerkmapCellBytes : 0);
+  book.Bytes -= std::min<std::uintmax_t>(book.Bytes, old.Text.size());
+}
+
+// Writes a table text into a cell as PUT reads it: a Boolean word, a number (not an EAN
+// code), else the text.
+void PutTableText(TBook& book, TWritableSheet& sheet, int32_t col, int32_t row, const std::string& text) {
+  CountWrite(book, sheet, col, row, text.size());
+  bool b = false;
+  double x = 0;
+  if (TryParseBooleanWord(text, b)) sheet.SetBoolean(col, row, b);
+  else if (!(text.size() == 18 && text.starts_with("87")) && TryParseFloatText(text, x)) sheet.SetNumber(col, row, x);
+  else sheet.SetText(col, row, text);
+}
+
+// A number counted from 1 counted from 0; the smallest number stays (it is outside every grid).
+int32_t FromZero(int32_t n) { return n > INT32_MIN ? n - 1 : n; }
+
+// A cell position of a block moved by an offset, when the grid of a sheet can hold it.
+bool GridPosition(int64_t col, int64_t row, int32_t& c, int32_t& r) {
+  if (col < 0 || row < 0 || col >= TWorkbookBuilder::MaxCols || row >= TWorkbookBuilder::MaxRows) return false;
+  c = static_cast<int32_t>(col);
+  r = static_cast<int32_t>(row);
+  return true;
+}
 
 // Parameter values of a workbook command, evaluated and rounded in order.
 bool Ints(TMacroRun& run, const std::vector<std::string>& p, std::size_t count, int32_t* out, int32_t& error) {
@@ -105,7 +149,12 @@ void TMacroRun::Workbook(int32_t code, const std::vector<std::string>& p, int32_
     try {
       auto book = std::make_unique<TBook>();
       book->Lossy = WorkbookFileWouldLoseContent(ReadFileBytes(path, TWorkbook::MaxPartBytes * 4));
-      book->Book = TWritableWorkbook::FromWorkbook(TWorkbook::Open(path));
+      const TWorkbook read = TWorkbook::Open(path);
+      for (int32_t i = 0; i < read.SheetCount(); ++i)
+        read.Sheet(i).ForEachCell([&](int32_t, int32_t, const TCellValue& v) {
+          book->Bytes += macrowerkmapCellBytes + v.Text.size();
+        });
+      book->Book = TWritableWorkbook::FromWorkbook(read);
       book->File = path;
       books[static_cast<std::size_t>(index)] = std::move(book);
     } catch (const std::exception&) {
@@ -162,22 +211,25 @@ void TMacroRun::Workbook(int32_t code, const std::vector<std::string>& p, int32_
     }
     const TMacroTable& t = Tables[static_cast<std::size_t>(v[0])];
     try {
-      TWritableSheet& sheet = book->Book.Sheet(v[6] - 1);
-      for (int32_t r = v[1]; r <= v[3]; ++r)
-        for (int32_t c = v[2]; c <= v[4]; ++c) {
-          if (r < 0 || c < 0 || static_cast<std::size_t>(r) >= t.size() ||
-              static_cast<std::size_t>(c) >= t[static_cast<std::size_t>(r)].size())
-            continue;
-          const std::string& text = t[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-          const int32_t col = v[8] + c - v[2] - 1;
-          const int32_t row = v[7] + r - v[1] - 1;
-          bool b = false;
-          double x = 0;
-          if (TryParseBooleanWord(text, b)) sheet.SetBoolean(col, row, b);
-          else if (!(text.size() == 18 && text.starts_with("87")) && TryParseFloatText(text, x)) sheet.SetNumber(col, row, x);
-          else sheet.SetText(col, row, text);
+      TWritableSheet& sheet = book->Book.Sheet(FromZero(v[6]));
+      // Only the cells the table holds within the block are written: the block is walked
+      // through the table, never through its own rows and columns, which may be any numbers.
+      const int64_t lastRow = std::min<int64_t>(v[3], static_cast<int64_t>(t.size()) - 1);
+      for (int64_t r = std::max<int64_t>(v[1], 0); r <= lastRow; ++r) {
+        const std::vector<std::string>& line = t[static_cast<std::size_t>(r)];
+        const int64_t lastCol = std::min<int64_t>(v[4], static_cast<int64_t>(line.size()) - 1);
+        for (int64_t c = std::max<int64_t>(v[2], 0); c <= lastCol; ++c) {
+          Pace();
+          int32_t col = 0;
+          int32_t row = 0;
+          if (!GridPosition(int64_t{v[8]} + c - v[2] - 1, int64_t{v[7]} + r - v[1] - 1, col, row)) {
+            error = macroerr::Werkblad;
+            return;
+          }
+          PutTableText(*book, sheet, col, row, line[static_cast<std::size_t>(c)]);
           book->Changed = true;
         }
+      }
     } catch (const std::exception&) {
       error = macroerr::Werkblad;
     }
@@ -219,12 +271,12 @@ void TMacroRun::Workbook(int32_t code, const std::vector<std::string>& p, int32_
     }
     int32_t sheetNr = 0;
     if (!EvaluateInt(p[1], sheetNr, error)) return;
-    TWritableSheet& sheet = book->Book.Sheet(sheetNr - 1);
+    TWritableSheet& sheet = book->Book.Sheet(FromZero(sheetNr));
     switch (code) {
       case 20: {
         TTypedValue title;
         if (!EvaluateKind(p[2], vString, title, error)) return;
-        book->Book.RenameSheet(sheetNr - 1, Utf8Left(title.Txt, 31));
+        book->Book.RenameSheet(FromZero(sheetNr), Utf8Left(title.Txt, 31));
         book->Changed = true;
         return;
       }
@@ -237,8 +289,8 @@ void TMacroRun::Workbook(int32_t code, const std::vector<std::string>& p, int32_
       case 21: case 22: {
         int32_t rc[2];
         if (!EvaluateInt(p[2], rc[0], error) || !EvaluateInt(p[3], rc[1], error)) return;
-        const int32_t row = rc[0] - 1;
-        const int32_t col = rc[1] - 1;
+        const int32_t row = FromZero(rc[0]);
+        const int32_t col = FromZero(rc[1]);
         if (code == 22) {
           if (row < 0 || col < 0) {
             error = macroerr::Werkblad;
@@ -249,6 +301,7 @@ void TMacroRun::Workbook(int32_t code, const std::vector<std::string>& p, int32_
         }
         TTypedValue v;
         if (!Evaluate(p[4], v, error)) return;
+        CountWrite(*book, sheet, col, row, v.ValueType == vString ? v.Txt.size() : 16);
         switch (v.ValueType) {
           case vBoolean: sheet.SetBoolean(col, row, v.Bool); break;
           case vReal: sheet.SetNumber(col, row, v.Real); break;
@@ -298,15 +351,22 @@ void TMacroRun::Workbook(int32_t code, const std::vector<std::string>& p, int32_
           return;
         }
         TableCells += extra;
+        // The cells are counted before they are made: a block past the run's bound stops here.
+        CheckLimits();
         if (t.size() < static_cast<std::size_t>(lastRow + 1)) t.resize(static_cast<std::size_t>(lastRow + 1));
         for (int64_t r = v[5]; r <= lastRow; ++r) {
           auto& line = t[static_cast<std::size_t>(r)];
           if (line.size() < static_cast<std::size_t>(lastCol + 1)) line.resize(static_cast<std::size_t>(lastCol + 1));
         }
         for (int32_t r = v[0]; r <= v[2]; ++r)
-          for (int32_t c = v[1]; c <= v[3]; ++c)
-            t[static_cast<std::size_t>(v[5] + r - v[0])][static_cast<std::size_t>(v[6] + c - v[1])] =
-                sheet.CellText(c - 1, r - 1);
+          for (int32_t c = v[1]; c <= v[3]; ++c) {
+            Pace();
+            std::string& cell = t[static_cast<std::size_t>(v[5] + r - v[0])][static_cast<std::size_t>(v[6] + c - v[1])];
+            std::string text = sheet.CellText(c - 1, r - 1);
+            TableBytes += text.size();
+            TableBytes -= std::min<std::uintmax_t>(TableBytes, cell.size());
+            cell = std::move(text);
+          }
         return;
       }
       default: break;
@@ -315,7 +375,7 @@ void TMacroRun::Workbook(int32_t code, const std::vector<std::string>& p, int32_
     int32_t box[4];
     for (int i = 0; i < 4; ++i)
       if (!EvaluateInt(p[static_cast<std::size_t>(2 + i)], box[i], error)) return;
-    const TCellRange range{box[1] - 1, box[0] - 1, box[3] - 1, box[2] - 1};
+    const TCellRange range{FromZero(box[1]), FromZero(box[0]), FromZero(box[3]), FromZero(box[2])};
     switch (code) {
       case 23: sheet.FormatRange(range, [](TCellStyle& s) { s.Bold = true; }); break;
       case 24: sheet.AutoFitColumns(range); break;
@@ -386,21 +446,50 @@ void TMacroRun::Workbook(int32_t code, const std::vector<std::string>& p, int32_
         for (int i = 0; i < 3; ++i)
           if (!EvaluateInt(p[static_cast<std::size_t>(6 + i)], to[i], error)) return;
         if (!books[0]) books[0].reset(NewBookZero());
-        TWritableSheet& target = books[0]->Book.Sheet(to[0] - 1);
-        for (int32_t r = range.FirstRow; r <= range.LastRow; ++r)
-          for (int32_t c = range.FirstCol; c <= range.LastCol; ++c) {
-            const TCellValue v = sheet.Cell(c, r);
-            const int32_t tc = to[2] - 1 + c - range.FirstCol;
-            const int32_t tr = to[1] - 1 + r - range.FirstRow;
-            switch (v.Kind) {
-              case TCellKind::Number: target.SetNumber(tc, tr, v.Number); break;
-              case TCellKind::Date: target.SetDate(tc, tr, v.Number); break;
-              case TCellKind::Boolean: target.SetBoolean(tc, tr, v.Number != 0); break;
-              case TCellKind::Text: case TCellKind::Error: target.SetText(tc, tr, v.Text); break;
-              case TCellKind::Empty: target.SetEmpty(tc, tr); break;
-            }
+        TBook& targetBook = *books[0];
+        TWritableSheet& target = targetBook.Book.Sheet(FromZero(to[0]));
+        if (range.FirstRow > range.LastRow || range.FirstCol > range.LastCol) return;
+        // The block lands whole on the target sheet or not at all.
+        int32_t firstCol = 0, firstRow = 0, lastCol = 0, lastRow = 0;
+        if (!GridPosition(int64_t{to[2]} - 1, int64_t{to[1]} - 1, firstCol, firstRow) ||
+            !GridPosition(int64_t{firstCol} + range.LastCol - range.FirstCol,
+                          int64_t{firstRow} + range.LastRow - range.FirstRow, lastCol, lastRow)) {
+          error = macroerr::Werkblad;
+          return;
+        }
+        // The block is walked by the cells the two sheets hold, however large it is: the
+        // source's values are taken first (the target may be the same sheet), the target's
+        // values where the source has none are emptied, and the values are written.
+        struct TValueAt {
+          int32_t Col, Row;
+          TCellValue Value;
+        };
+        std::vector<TValueAt> values;
+        sheet.ForEachValueIn(range, [&](int32_t c, int32_t r, const TCellValue& v) {
+          Pace();
+          values.push_back({c - range.FirstCol + firstCol, r - range.FirstRow + firstRow, v});
+        });
+        std::vector<std::pair<int32_t, int32_t>> emptied;
+        target.ForEachValueIn({firstCol, firstRow, lastCol, lastRow}, [&](int32_t c, int32_t r, const TCellValue&) {
+          Pace();
+          emptied.emplace_back(c, r);
+        });
+        for (const auto& [c, r] : emptied) {
+          CountWrite(targetBook, target, c, r, 0);
+          target.SetEmpty(c, r);
+        }
+        for (const TValueAt& x : values) {
+          Pace();
+          CountWrite(targetBook, target, x.Col, x.Row, x.Value.Text.size());
+          switch (x.Value.Kind) {
+            case TCellKind::Number: target.SetNumber(x.Col, x.Row, x.Value.Number); break;
+            case TCellKind::Date: target.SetDate(x.Col, x.Row, x.Value.Number); break;
+            case TCellKind::Boolean: target.SetBoolean(x.Col, x.Row, x.Value.Number != 0); break;
+            case TCellKind::Text: case TCellKind::Error: target.SetText(x.Col, x.Row, x.Value.Text); break;
+            case TCellKind::Empty: break;
           }
-        books[0]->Changed = true;
+        }
+        targetBook.Changed = true;
         return;
       }
       default: return;
@@ -440,6 +529,7 @@ struct TMacroWorkbooks::TBook {};
 
 TMacroWorkbooks::TMacroWorkbooks() = default;
 TMacroWorkbooks::~TMacroWorkbooks() = default;
+std::uintmax_t TMacroWorkbooks::HeldBytes() const { return 0; }
 
 void TMacroRun::Workbook(int32_t code, const std::vector<std::string>& p, int32_t& error) {
   (void)code;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,8 @@ class TMacroWorkbooks {
 
   struct TBook;
   std::array<std::unique_ptr<TBook>, 10> Books;
+  // What the books hold of cells and texts, in bytes (an estimate that never falls short much).
+  std::uintmax_t HeldBytes() const;
 };
 
 // Whether the bytes of a workbook file hold parts the program's workbooks cannot keep

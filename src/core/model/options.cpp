@@ -113,6 +113,8 @@ void FillDefaults(TOptions& o) {
   o.Wexa_DefaultTrafoS_a1 = true;
   o.Wexa_DefaultTrafoS_a2 = true;
   o.Macro_MaxTijd = 20;
+  o.Macro_MaxGeheugen = 128;
+  o.Macro_MaxMeldingen = 10000;
   o.Macro_CodeList = true;
   o.KS5_Iteraties = 5;
   o.KQ9_Ulaag = 100.0;
@@ -373,6 +375,8 @@ void AssignOptions(const TOptions& source, TOptions& target) {
   target.Wexa_DefaultAansluitingBeveiligingTypeNaam = source.Wexa_DefaultAansluitingBeveiligingTypeNaam;
   target.Macro_MaxIteraties = source.Macro_MaxIteraties;
   target.Macro_MaxTijd = source.Macro_MaxTijd;
+  target.Macro_MaxGeheugen = source.Macro_MaxGeheugen;
+  target.Macro_MaxMeldingen = source.Macro_MaxMeldingen;
   target.Macro_CodeList = source.Macro_CodeList;
   target.KS5_OveralResultatenInFase1 = source.KS5_OveralResultatenInFase1;
   target.KS5_Iteraties = source.KS5_Iteraties;

@@ -259,6 +259,8 @@ struct TOptions {
   Array<std::string, 1, 3> Wexa_DefaultAansluitingBeveiligingTypeNaam{};  // per set: protection type
   int32_t Macro_MaxIteraties{};  // macros: maximum number of iterations of while and repeat
   int32_t Macro_MaxTijd{};  // macros: maximum running time, s
+  int32_t Macro_MaxGeheugen{};  // macros: MB that one run may hold in texts, cells, files and messages
+  int32_t Macro_MaxMeldingen{};  // macros: messages one run collects before it stops
   bool Macro_CodeList{};  // macros: examples in the macro editor
   bool KS5_OveralResultatenInFase1{};  // pseudo-monitoring: results everywhere in phase 1
   int32_t KS5_Iteraties{};  // pseudo-monitoring: number of iterations

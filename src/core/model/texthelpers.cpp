@@ -437,7 +437,7 @@ bool TryParseFloatText(std::string_view text, double& value) {
     value = 0;
     return false;
   }
-  if (TryParseFloatPoint(NormalizeDecimalSeparator(text), value)) return true;
+  if (TryParseFloatAnySeparator(text, value)) return true;
   value = 0;
   return false;
 }

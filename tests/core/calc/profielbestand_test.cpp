@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "core/calc/netbelastingtestnet.h"
 #include "core/model/aanmaken.h"
@@ -11,7 +13,10 @@
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/takken.h"
+#include "platform/datetime.h"
 #include "platform/stringlist.h"
+#include "platform/workbookwriter.h"
+#include "testpaths.h"
 
 namespace wexa {
 namespace profielbestand_test {
@@ -103,6 +108,82 @@ TEST(ProfileTimeBase, TheShortestProfileGivesTheMomentsTheOthersShare) {
   ASSERT_EQ(meldingen.Count(), 1) << meldingen.Text();
   EXPECT_NE(meldingen[0].find("op index 2: "), std::string::npos) << meldingen[0];
   LaatProfielenLos(*net.t.net);
+}
+
+
+struct TRead {
+  bool Result = false;
+  TStringList Errors, Warnings, Meldingen;
+  TProfielLijst Kept;
+  TRead(TNetwerk& net, const std::filesystem::path& file) {
+    Result = LeesProfielen(net, file.string(), Errors, Warnings, Meldingen, nullptr, Kept);
+  }
+};
+
+std::filesystem::path ScratchFile(const std::string& name) {
+  const std::filesystem::path dir = std::filesystem::path(testpaths::BinaryDir()) / "profile-files";
+  std::filesystem::create_directories(dir);
+  return dir / name;
+}
+
+// A sheet is read by the cells it holds: separate date and time columns, the unit row, rows
+// without a moment or with a blank cell, and a value in a column far to the right.
+TEST(ProfileFile, AWorkbookGivesThePointsOfItsFilledRows) {
+  ls_test::TLSNet net;
+  const std::filesystem::path file = ScratchFile("blad.xlsx");
+  {
+    TWritableWorkbook book;
+    TWritableSheet& sheet = book.AddSheet("Profielen");
+    sheet.SetText(0, 0, "TIJD");
+    sheet.SetText(1, 0, "K1.H1");
+    sheet.SetText(3, 0, "DATUM");
+    sheet.SetText(40, 0, "K2.H1");
+    sheet.SetText(1, 1, "kW");
+    sheet.SetText(40, 1, "kW");
+    const double day = EncodeDate(2021, 3, 1);
+    for (int32_t r = 2; r <= 5; ++r) {
+      sheet.SetNumber(0, r, (r - 1) / 96.0);
+      if (r != 4) sheet.SetNumber(3, r, day);  // row 5 lacks its date
+      sheet.SetNumber(1, r, r * 1.5);
+      if (r != 3) sheet.SetText(40, r, std::to_string(r));
+    }
+    sheet.SetNumber(1, 200, 9);  // a value without a moment
+    book.Save(file);
+  }
+  TRead read(*net.t.net, file);
+  ASSERT_TRUE(read.Result) << read.Errors.Text();
+  EXPECT_TRUE(read.Errors.Empty());
+  ASSERT_EQ(read.Kept.size(), 2u);
+  const TProfiel& a = *read.Kept[0];
+  EXPECT_EQ(a.Naam, "K1.H1");
+  EXPECT_EQ(a.Eenheid, "kW");
+  EXPECT_EQ(a.f, (std::vector<double>{3, 4.5, 7.5}));
+  ASSERT_EQ(a.t.size(), 3u);
+  EXPECT_DOUBLE_EQ(a.t[2], EncodeDate(2021, 3, 1) + 4 / 96.0);
+  EXPECT_EQ(read.Kept[1]->f, (std::vector<double>{2, 5}));
+  LaatProfielenLos(*net.t.net);
+}
+
+// Hostile files end in their size: a data line of 450,000 fields under three headers, and a
+// sheet of 16,382 value headers with one cell in its last row.
+TEST(ProfileFile, HostileFilesReadInTheTimeOfWhatTheyHold) {
+  ls_test::TLSNet net;
+  const std::filesystem::path csv = ScratchFile("profile-1.csv");
+  std::ofstream(csv, std::ios::binary) << "DATUM;TIJD;*.*\r\n1-3-2021;0:15;1,5" << std::string(450000, ';') << "\r\n";
+  TRead text(*net.t.net, csv);
+  EXPECT_TRUE(text.Result);
+  EXPECT_TRUE(text.Errors.Empty()) << text.Errors.Text();
+  ASSERT_EQ(text.Kept.size(), 1u);
+  EXPECT_EQ(text.Kept[0]->f, std::vector<double>{1.5});
+  LaatProfielenLos(*net.t.net);
+
+  TRead sheet(*net.t.net, std::filesystem::path(testpaths::FixturesDir()) / "hostile" / "profile-2.xlsx");
+  EXPECT_TRUE(sheet.Result);
+  EXPECT_TRUE(sheet.Errors.Empty()) << sheet.Errors.Text();
+  EXPECT_TRUE(sheet.Kept.empty());
+  EXPECT_EQ(sheet.Warnings.Count(), 16382);  // every header said once: empty, or linked to nothing
+  EXPECT_EQ(sheet.Warnings[0], "Profiel x is niet gekoppeld.");
+  EXPECT_EQ(sheet.Warnings[1], "Profiel x is leeg en daarom genegeerd.");
 }
 
 }  // namespace

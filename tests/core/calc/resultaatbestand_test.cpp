@@ -181,6 +181,49 @@ TEST(ResultaatBestand, HeaderAndCodesReadAsTheWriterMeantThem) {
   EXPECT_FALSE(SaveResultFile(*TLSNet().t.net, file.string()));
 }
 
+
+// A file cut at any boundary between blocks or sections reads with a message: what it lacks
+// is never passed off as a run without those results.
+TEST(ResultaatBestand, AFileCutAtAnyBlockBoundarySaysSo) {
+  TSaved s;
+  TNetwerk& net = *s.net.t.net;
+  const std::string text = ReadFileBytes(s.file);
+  std::vector<std::size_t> cuts;
+  for (std::size_t at = 0; at < text.size(); at = text.find('\n', at) + 1) {
+    const std::string_view line = std::string_view(text).substr(at);
+    if (line.starts_with("Shortcut=") || line.starts_with("[") || line.starts_with("\r\n")) cuts.push_back(at);
+    if (text.find('\n', at) == std::string::npos) break;
+  }
+  ASSERT_GT(cuts.size(), 20u);
+  for (const std::size_t cut : cuts) {
+    std::ofstream(s.file, std::ios::binary | std::ios::trunc) << text.substr(0, cut);
+    TStringList errors, messages;
+    ReadResultFile(net, s.net.t.sheet, s.file.string(), errors, messages);
+    EXPECT_FALSE(errors.Empty()) << "cut at " << cut << ": " << text.substr(cut, 20);
+  }
+  // The whole file reads without one.
+  std::ofstream(s.file, std::ios::binary | std::ios::trunc) << text;
+  TStringList errors, messages;
+  EXPECT_EQ(ReadResultFile(net, s.net.t.sheet, s.file.string(), errors, messages), bLS);
+  EXPECT_TRUE(errors.Empty()) << errors.Text();
+}
+
+// 45,000 moments over blocks the file has no room for: each block is refused before it is
+// made, by its reference code, and nothing of it stays.
+TEST(ResultaatBestand, CountsTheRestOfTheFileCannotHoldAreRefused) {
+  const kortsluit_test::TBundledExample example;
+  TNetwerk& net = *example.net;
+  TStringList errors, messages;
+  const std::filesystem::path file = std::filesystem::path(testpaths::FixturesDir()) / "hostile" / "result-1.wrf";
+  EXPECT_EQ(ReadResultFile(net, nullptr, file.string(), errors, messages), bLS);
+  ASSERT_FALSE(errors.Empty());
+  EXPECT_NE(errors[0].find("overgeslagen: de rest van het bestand kan geen 45000 berekende momenten bevatten."),
+            std::string::npos)
+      << errors[0];
+  for (const TKnooppunt* n : net.KnoopLijst) EXPECT_EQ(n->LSResult, nullptr) << n->Naam;
+  for (const TTak* b : net.TakLijst) EXPECT_EQ(b->LSResult, nullptr) << b->Naam;
+}
+
 }  // namespace
 }  // namespace resultaatbestand_test
 }  // namespace wexa

@@ -214,6 +214,18 @@ TEST(ImportDriver, FilesThatCannotBeReadChangeNothing) {
   }
 }
 
+// A date cell far beyond the calendar (1e300) is refused with the line of its sheet and cell
+// before any conversion of it, and the network stays as it was.
+TEST(ImportDriver, ADateBeyondTheCalendarIsRefusedByItsCell) {
+  const fs::path dir = TestFolder();
+  TImportNet net;
+  const std::string before = Saved(*net.net, dir / "voor.wnf");
+  TRun run(net, fs::path(testpaths::FixturesDir()) / "hostile" / "import-1.xlsx");
+  EXPECT_TRUE(run.Result);
+  EXPECT_EQ(Lines(run.Errors), std::vector<std::string>{"\"1e+300\" is geen geldige datum in F2 van blad scenario's."});
+  EXPECT_EQ(Saved(*net.net, dir / "na.wnf"), before);
+}
+
 TEST(ImportDriver, MalformedSheetsGiveTheirLineAndLeaveTheRow) {
   const fs::path dir = TestFolder();
   const std::string naam = "$NAAM";

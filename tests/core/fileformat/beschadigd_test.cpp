@@ -106,8 +106,10 @@ std::vector<Damage> Damages() {
       {"long version tag", "W7.15-en-nog-wat\nNETWORK\n", 1, {"Onjuiste netwerkversie: W7.15-en-n"}, {}},
       {"empty file", "", 1, {"Onjuiste netwerkversie: "}, {}},
       {"no network line", "W7.15\nnetwork\n", 1, {"Geen netwerk."}, {}},
-      {"older version", "W7.7a\nNETWORK\n", 0, {}, {}},
-      {"lines before the tag", "\n* opmerking\n   \nW7.15a\n\n* meer\nNETWORK extra velden\n", 0, {}, {}},
+      // A file that ends after its header was cut short: it opens empty, and says so.
+      {"older version", "W7.7a\nNETWORK\n", 2,
+       {"Het netwerkbestand bevat na de kop geen gegevens; het is mogelijk afgebroken: %."}, {}},
+      {"lines before the tag", "\n* opmerking\n   \nW7.15a\n\n* meer\nNETWORK extra velden\n[]\n", 0, {}, {}},
   };
 }
 
@@ -123,7 +125,11 @@ TEST_P(DamagedFile, OpensAsFarAsItIsSound) {
   TNetworkHolder net;
   TStringList messages;
   EXPECT_EQ(OpenNetworkFile(*net, file, messages), d.code) << messages.Text();
-  EXPECT_THAT(messages.Lines(), ElementsAreArray(d.messages));
+  // "%" in a message stands for the file's name.
+  std::vector<std::string> expected = d.messages;
+  for (std::string& m : expected)
+    if (const std::size_t at = m.find('%'); at != std::string::npos) m.replace(at, 1, file);
+  EXPECT_THAT(messages.Lines(), ElementsAreArray(expected));
   std::vector<int32_t> nodes;
   for (const TKnooppunt* node : net->KnoopLijst) nodes.push_back(node->Nr);
   EXPECT_THAT(nodes, ElementsAreArray(d.nodes));

@@ -32,7 +32,15 @@ std::vector<std::string> Read(TNetwerk& net, const std::string& body, std::strin
   TStringList messages;
   bool error = false;
   ReadNetworkW7_15(lines, net, messages, error, folder);
-  EXPECT_EQ(error, !messages.Empty());
+  // Every loss is said; a picture the drawing lacks is said without being a loss of the network.
+  if (error) {
+    EXPECT_FALSE(messages.Empty());
+  }
+  bool pictures = true;
+  for (const std::string& m : messages.Lines()) pictures = pictures && m.starts_with("Afbeelding weggelaten: ");
+  if (!messages.Empty() && !pictures) {
+    EXPECT_TRUE(error);
+  }
   return messages.Lines();
 }
 
@@ -188,7 +196,11 @@ TEST(PresentationSections, PicturesAreReadOnlyAsRegularFilesBesideTheNetwork) {
            "[LEGEND]\n#4 voor een cel\n#1 1 0 2 2\n#3 1 1 10\n#4 cel.bmp\n#3 1 2 10\n#4 kaart.png\n#3 2 1 10\n"
            "#4 map.bmp\n#3 2 2 10\n#4 tweede.bmp\n#3 3 1 10\n#4 cel.bmp\n#4 tweede.bmp\n#4 ontbreekt.bmp\n[]\n",
            dir.path.string()),
-      IsEmpty());
+      // Each picture the drawing lacks is named once.
+      ElementsAre("Afbeelding weggelaten: ontbreekt.png (bestand niet gevonden)",
+                  "Afbeelding weggelaten: ../kaart.png (bestand niet gevonden)",
+                  "Afbeelding weggelaten: map.bmp (bestand niet gevonden)",
+                  "Afbeelding weggelaten: ontbreekt.bmp (bestand niet gevonden)"));
   ASSERT_EQ(net->KaderLijst.size(), 4u);
   EXPECT_NE(net->KaderLijst[0]->Picture, nullptr);
   EXPECT_EQ(net->KaderLijst[1]->Picture, nullptr);

@@ -270,7 +270,7 @@ TEST_F(HostileNetworkFile, AnEndlessFileNamedAsPictureGivesNone) {
   TNetworkHolder net;
   const TOpened r = Open(*net, file);
   EXPECT_EQ(r.code, OpenNetworkFileRead);
-  EXPECT_THAT(r.messages, IsEmpty());
+  EXPECT_THAT(r.messages, ElementsAre("Afbeelding weggelaten: /proc/self/pagemap (geen leesbare afbeelding)"));
   ASSERT_EQ(net->KaderLijst.size(), 20u);
   for (const TKader* f : net->KaderLijst) {
     EXPECT_EQ(f->Picture, nullptr);
@@ -316,6 +316,37 @@ TEST_F(HostileNetworkFile, PicturesPastTheBoundAreLeftOutWithOneMessageEach) {
   ASSERT_EQ(cells.size(), 2u);
   EXPECT_EQ(cells[0]->Picture, nullptr);
   EXPECT_NE(cells[1]->Picture, nullptr);  // a small one still fits
+}
+
+
+// What opening leaves out is said: a file cut right after its header opens as an empty
+// network with a message, and every picture that the drawing will lack is named once.
+TEST_F(HostileNetworkFile, WhatOpeningLeavesOutIsSaid) {
+  TScratchFolder dir("left_out");
+  const std::string bare = dir.File("kop.wnf");
+  WriteBytes(bare, "W7.15\r\nNETWORK\r\n\r\n");
+  TNetworkHolder empty;
+  const TOpened cut = Open(*empty, bare);
+  EXPECT_EQ(cut.code, OpenNetworkFilePartial);
+  EXPECT_THAT(cut.messages,
+              ElementsAre("Het netwerkbestand bevat na de kop geen gegevens; het is mogelijk afgebroken: " + bare + "."));
+
+  WriteBytes(dir.File("kapot.png"), "geen afbeelding");
+  std::string text = Header() + "[FRAME]\r\n";
+  int nr = 0;
+  for (const char* name : {"weg.png", "sub\\weg.png", "kapot.png", "weg.png"})
+    text += "#1 " + std::to_string(++nr) + " 0 'F' 0 '" + name + "'\r\n";
+  text += "[]\r\n";
+  const std::string file = dir.File("net.wnf");
+  WriteBytes(file, text);
+  TNetworkHolder net;
+  const TOpened r = Open(*net, file);
+  EXPECT_EQ(r.code, OpenNetworkFileRead);  // nothing of the network is lost: the names stay
+  EXPECT_THAT(r.messages, ElementsAre("Afbeelding weggelaten: weg.png (bestand niet gevonden)",
+                                      "Afbeelding weggelaten: sub\\weg.png (bestand niet gevonden)",
+                                      "Afbeelding weggelaten: kapot.png (geen leesbare afbeelding)"));
+  ASSERT_EQ(net->KaderLijst.size(), 4u);
+  EXPECT_EQ(net->KaderLijst[1]->Afbeelding, "sub\\weg.png");
 }
 
 }  // namespace

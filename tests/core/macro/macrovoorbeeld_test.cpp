@@ -130,6 +130,8 @@ TEST(MacroExample, WritesOnlyBesideTheNetworkOrWhereTheUserChose) {
   ASSERT_TRUE(RunMacroLines(lines, *e.Net, nullptr, e.Options, false, output, messages));
   EXPECT_EQ(messages.Lines(), (std::vector<std::string>{
                                   "Fout bij openen van bestand in uitvoering van regel 1: TFOPENFORWRITE(1, '../outside.csv', ';')",
+                                  "Buiten de mappen van netwerk en macro, niet geschreven: " +
+                                      fs::weakly_canonical(outside).string(),
                                   "Fout bij openen van bestand in uitvoering van regel 5: TFOPENFORREAD(3, 'missing.txt', ';')"}));
   EXPECT_EQ(output.Lines(), std::vector<std::string>{"TRUE"});
   EXPECT_FALSE(fs::exists(outside));

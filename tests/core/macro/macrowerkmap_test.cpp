@@ -144,6 +144,32 @@ TEST(MacroWorkbook, BookZeroIsOfferedForSavingAtTheEnd) {
   EXPECT_EQ(back.Sheet(1).Cell(2, 0).Kind, TCellKind::Text);
 }
 
+// COPY lands a block of any sheet on a sheet of book 0: values where the source has them,
+// emptied cells where it has none, also when source and target are the same sheet; a block
+// that would stand beyond the grid is refused whole.
+TEST(MacroWorkbook, CopyPutsTheBlockWithItsEmptyCells) {
+  const macro_test::TProgramOptionsScope options;
+  TBookDir d;
+  const auto r = macro_test::RunOn(
+      d.Net,
+      "WRITE(0, 1, 1, 1, 'a')\nWRITE(0, 1, 2, 2, 7)\nWRITE(0, 2, 2, 1, 'weg')\nWRITE(0, 2, 9, 9, 'blijft')\n"
+      "COPY(0, 1, 1, 1, 2, 2, 2, 1, 1)\nCOPY(0, 1, 1, 1, 2, 2, 1, 2, 2)\nCOPY(0, 1, 1, 1, 2, 2, 2, 1048576, 1)\n"
+      "SAVEAS(0, 'kopie.xlsx')");
+  EXPECT_EQ(r.Messages, std::vector<std::string>{"Onjuist werkblad in uitvoering van regel 7: COPY(0, 1, 1, 1, 2, 2, 2, 1048576, 1)"});
+  const TWorkbook back = TWorkbook::Open(d.Dir / "kopie.xlsx");
+  const TWorksheet& two = back.Sheet(1);
+  EXPECT_EQ(two.CellText(0, 0), "a");
+  EXPECT_EQ(two.CellText(1, 1), "7");
+  EXPECT_EQ(two.Cell(0, 1).Kind, TCellKind::Empty);  // "weg" was where the source is empty
+  EXPECT_EQ(two.CellText(8, 8), "blijft");
+  // Copied onto itself one down and right: a snapshot of the block, not a smear.
+  const TWorksheet& one = back.Sheet(0);
+  EXPECT_EQ(one.CellText(0, 0), "a");
+  EXPECT_EQ(one.CellText(1, 1), "a");
+  EXPECT_EQ(one.Cell(2, 1).Kind, TCellKind::Empty);
+  EXPECT_EQ(one.CellText(2, 2), "7");
+}
+
 #else
 
 TEST(MacroWorkbook, WithoutAWriterTheCommandsSaySo) {

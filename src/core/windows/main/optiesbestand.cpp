@@ -237,6 +237,8 @@ const std::vector<KeyEntry>& KeyTable() {
       // Macro
       {"Macro", "Maxiterations", WEXA_FIELD(o.Macro_MaxIteraties), 34},
       {"Macro", "Maxtime", WEXA_FIELD(o.Macro_MaxTijd), 35},
+      {"Macro", "MaxMemory", WEXA_FIELD(o.Macro_MaxGeheugen), -1, 0, 0, Rule::None, true},
+      {"Macro", "MaxMessages", WEXA_FIELD(o.Macro_MaxMeldingen), -1, 0, 0, Rule::None, true},
       {"Macro", "CodeList", WEXA_FIELD(o.Macro_CodeList), 36},
       {"StandardGrowth", "", WEXA_FIELD(o.Default_Groeinamen), -1, 0, 0, Rule::NameValues, false,
        WEXA_FIELD(o.Default_Groeipercentages)},

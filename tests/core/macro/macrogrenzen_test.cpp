@@ -1,0 +1,313 @@
+// Macros written as an attacker would write them: statements over whole sheet ranges,
+// searches in megabyte texts, runs that store or report without end, and files outside the
+// folders a macro may use or files the program stands on. Each ends within its bounds with a
+// clear message, and nothing else is touched.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/fileformat/savenetwerk.h"
+#include "core/macro/macrorun.h"
+#include "macrotestnet.h"
+#include "platform/envfile.h"
+#include "platform/workbookwriter.h"
+#include "testpaths.h"
+
+namespace wexa {
+namespace macrogrenzen_test {
+namespace {
+
+namespace fs = std::filesystem;
+using macro_test::TMacroNet;
+using ::testing::HasSubstr;
+
+// A network file in folder net/ of a scratch folder, a macro folder macros/ and a folder
+// outside/ beside them.
+struct TFolders {
+  fs::path Root, NetDir, MacroDir, Outside;
+  TMacroNet Net;
+  TFolders() {
+    Root = fs::path(testpaths::BinaryDir()) / "macro-limits" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(Root);
+    NetDir = Root / "net";
+    MacroDir = Root / "macros";
+    Outside = Root / "outside";
+    for (const fs::path& d : {NetDir, MacroDir, Outside}) fs::create_directories(d);
+    Net.t.net->FileNaam = (NetDir / "net.wnf").string();
+    EXPECT_TRUE(SaveNetworkFile(*Net.t.net, Net.t.net->FileNaam, 0, false));
+  }
+  // Runs the macro text from a file in the macro folder (or the given file).
+  macro_test::TRunResult Run(const std::string& text, fs::path file = {}) {
+    if (file.empty()) file = MacroDir / "run.wmc";
+    WriteFileAtomically(file, text);
+    macro_test::TRunResult r;
+    TStringList output;
+    TStringList messages;
+    r.Ok = RunMacroFile(file.string(), *Net.t.net, Net.t.sheet, Net.options, false, output, messages, {}, &r.Report);
+    r.Output = output.Lines();
+    r.Messages = messages.Lines();
+    return r;
+  }
+};
+
+std::string Fixture(const std::string& name) {
+  return ReadFileBytes(fs::path(testpaths::FixturesDir()) / "hostile" / name);
+}
+
+// Every file below a folder with its bytes, to see that a run left the folder as it was.
+std::map<std::string, std::string> FolderContents(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(folder))
+    if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = ReadFileBytes(e.path());
+  return files;
+}
+
+// The hostile macros of the fixtures, each run from the network's folder: every one ends at
+// once with its result or the message of the bound it reached.
+TEST(MacroLimits, HostileMacrosEndWithinTheirBounds) {
+  struct TCase {
+    const char* File;
+    std::vector<std::string> Output;
+    std::vector<std::string> Messages;
+  };
+  const TCase cases[] = {
+      // Only the one cell the table holds is written, wherever the block's far corner lies.
+      {"macro-1-put-overflow.wmc", {"klaar"}, {}},
+      {"macro-1-put-endless.wmc", {"klaar"}, {}},
+      // The copy walks the cells the sheets hold, not the block's 17 billion.
+      {"macro-2-copy.wmc", {"klaar"}, {}},
+      {"macro-3-pos.wmc", {"pos 0"}, {}},
+      // Past the bound of what a run holds (16 MB here) the run stops with the line.
+      {"macro-4-store.wmc",
+       {"1048576"},
+       {"Maximaal geheugen van een macro (optie) bereikt (16 MB), uitvoering gestopt in uitvoering van regel 7: "
+        "STORE(1, r, 1, s)"}},
+  };
+  for (const TCase& c : cases) {
+    const macro_test::TProgramOptionsScope options;
+    ProgramOptions->Macro_MaxGeheugen = 16;
+    TFolders f;
+    TScriptedUserInterface ui;
+    ui.Strict = false;  // book 0 is offered for saving at the end: cancelled
+    const TUserInterfaceScope scope(ui);
+    WriteFileAtomically(f.NetDir / c.File, Fixture(c.File));
+    const auto before = FolderContents(f.Root);
+    const auto r = f.Run(Fixture(c.File), f.NetDir / c.File);
+    // The network's file and everything beside it stay as they were.
+    EXPECT_EQ(FolderContents(f.Root), before) << c.File;
+    EXPECT_TRUE(r.Ok) << c.File;
+    EXPECT_EQ(r.Output, c.Output) << c.File;
+    EXPECT_EQ(r.Messages, c.Messages) << c.File;
+  }
+}
+
+TEST(MacroLimits, AnEndlessFailingLoopStopsAtTheBoundOfMessages) {
+  const macro_test::TProgramOptionsScope options;
+  ProgramOptions->Macro_MaxMeldingen = 50;
+  TFolders f;
+  const auto r = f.Run(Fixture("macro-4-messages.wmc"));
+  ASSERT_EQ(r.Messages.size(), 51u);
+  EXPECT_EQ(r.Messages[0], "Delen door nul in uitvoering van regel 3: DIVIDE(x, 0)");
+  EXPECT_EQ(r.Messages[49], r.Messages[0]);
+  EXPECT_EQ(r.Messages[50],
+            "... verdere meldingen weggelaten, uitvoering gestopt in uitvoering van regel 3: DIVIDE(x, 0)");
+  EXPECT_FALSE(r.Report.Cancelled);
+}
+
+// The bounds hold inside one statement: a block read into a table that would hold more than
+// the bound stops within the statement, and a text macro past its budget stops within its
+// line, before the line's text is shown.
+TEST(MacroLimits, BoundsHoldInsideAStatement) {
+  const macro_test::TProgramOptionsScope options;
+  ProgramOptions->Macro_MaxGeheugen = 16;
+  TMacroNet n;
+  const auto r = macro_test::RunOn(n, "WRITE(0, 1, 1, 1, 'x')\nGET(0, 1, 1, 1, 3999, 1000, 1, 0, 0)\nTEXT('na')");
+  EXPECT_TRUE(r.Output.empty());
+  EXPECT_THAT(r.Messages, ::testing::ElementsAre(HasSubstr("Maximaal geheugen van een macro (optie) bereikt (16 MB)")));
+  EXPECT_THAT(r.Messages[0], HasSubstr("regel 2: GET("));
+
+  // One line that is much work: a text of 300,000 characters to take apart.
+  const std::string many = "TEXT(LENGTH('" + std::string(300000, 'x') + "'))";
+  TTextMacroBudget budget;
+  budget.Seconds = 0;
+  TMacroColourResult colour;
+  TStringList display;
+  TStringList messages;
+  RunTextMacro(macro_test::MacroLines(many), *n.t.net, n.t.sheet, bGeen, n.options, colour, display, messages, &budget);
+  EXPECT_EQ(display.Count(), 0);
+  EXPECT_EQ(messages.Lines(), std::vector<std::string>{"Maximale uitvoeringstijd (1 s) bereikt."});
+  EXPECT_TRUE(budget.Exhausted);
+}
+
+// The text macro of the fixture searches three times in megabyte texts: linear searches keep
+// it well within the budget of one redraw.
+TEST(MacroLimits, TheTextMacroOfTheFixtureShowsItsTextWithinItsBudget) {
+  TMacroNet n;
+  TStringList file;
+  file.SetText(Fixture("macro-3-textmacro.wnf"));
+  TStringList lines;
+  for (const std::string& line : file.Lines())
+    if (line.rfind("#2 ", 0) == 0) lines.Add(line.substr(3));
+  ASSERT_TRUE(IsTextMacro(lines));
+  TTextMacroBudget budget;
+  budget.Seconds = 60;  // what is checked is the result, not the time
+  TMacroColourResult colour;
+  TStringList display;
+  TStringList messages;
+  RunTextMacro(lines, *n.t.net, n.t.sheet, bGeen, n.options, colour, display, messages, &budget);
+  EXPECT_EQ(display.Lines(), std::vector<std::string>{"000"});
+  EXPECT_TRUE(messages.Empty()) << messages.Text();
+}
+
+// One folder rule for reading and writing: relative names start in the network's folder;
+// after resolving "..", symbolic links and absolute names the file must lie in the network's
+// or the macro's folder, or be the one the user chose in a dialog.
+TEST(MacroLimits, ReadingAndWritingShareOneFolderRule) {
+  struct TCase {
+    const char* Name;
+    std::string Path;   // as the macro names it
+    bool Allowed;
+    bool Chosen = false;  // the dialog answers with the file itself
+  };
+  const macro_test::TProgramOptionsScope options;
+  for (const bool write : {false, true}) {
+    TFolders f;
+    fs::create_directories(f.NetDir / "sub");
+    fs::create_symlink(f.Outside / "x.txt", f.NetDir / "link.txt");
+    fs::create_directory_symlink(f.Outside, f.NetDir / "lnkdir");
+    const std::vector<TCase> cases = {
+        {"relative", "x.txt", true},
+        {"into a subfolder", "sub/x.txt", true},
+        {"dot dot", "../outside/x.txt", false},
+        {"dot dot back in", "../net/sub/../x.txt", true},
+        {"absolute inside", (f.NetDir / "x.txt").string(), true},
+        {"the macro's folder", (f.MacroDir / "x.txt").string(), true},
+        {"absolute outside", (f.Outside / "x.txt").string(), false},
+        {"a link out of the folder", "link.txt", false},
+        {"through a linked folder", "lnkdir/x.txt", false},
+        {"outside, chosen in the dialog", (f.Outside / "x.txt").string(), true, true},
+    };
+    for (const TCase& c : cases) {
+      const std::string what = std::string(c.Name) + (write ? " (write)" : " (read)");
+      const fs::path real = fs::weakly_canonical(fs::path(c.Path).is_relative() ? f.NetDir / c.Path : fs::path(c.Path));
+      WriteFileAtomically(f.Outside / "x.txt", "buiten\r\n");
+      for (const fs::path& d : {f.NetDir, f.NetDir / "sub", f.MacroDir}) WriteFileAtomically(d / "x.txt", "binnen\r\n");
+      const std::string before = ReadFileBytes(real);
+      TScriptedUserInterface ui;
+      if (c.Chosen) {
+        if (write) ui.AnswerSaveFile(true, c.Path);
+        else ui.AnswerOpenFile(true, {c.Path});
+      } else {
+        ui.Strict = false;
+      }
+      const TUserInterfaceScope scope(ui);
+      const auto r = write ? f.Run("TFOPENFORWRITE(1, '" + c.Path + "', ';')\nTFWRITELN(1, 'macro')\nTFCLOSE(1)")
+                           : f.Run("TFOPENFORREAD(1, '" + c.Path + "', ';')\nTFREADLN(1, a)\nTEXT(a)");
+      if (c.Allowed) {
+        EXPECT_TRUE(r.Messages.empty()) << what << ": " << ::testing::PrintToString(r.Messages);
+        if (write) EXPECT_EQ(ReadFileBytes(real), "macro\r\n") << what;
+        else EXPECT_EQ(r.Output, std::vector<std::string>{before.substr(0, before.size() - 2)}) << what;
+        continue;
+      }
+      EXPECT_EQ(ReadFileBytes(real), before) << what;
+      ASSERT_GE(r.Messages.size(), 2u) << what;
+      EXPECT_EQ(r.Messages[0], "Fout bij openen van bestand in uitvoering van regel 1: " +
+                                   std::string(write ? "TFOPENFORWRITE" : "TFOPENFORREAD") + "(1, '" + c.Path +
+                                   "', ';')")
+          << what;
+      // The refused path is named as it resolves.
+      EXPECT_EQ(r.Messages[1], std::string(write ? "Buiten de mappen van netwerk en macro, niet geschreven: "
+                                                 : "Buiten de mappen van netwerk en macro, niet gelezen: ") +
+                                   real.string())
+          << what;
+      // The run goes on with the next lines, as after any failing command.
+      EXPECT_THAT(r.Messages[2], HasSubstr("Bestand niet geopend in uitvoering van regel 2")) << what;
+    }
+  }
+}
+
+// The hostile macro of the fixtures reads a file one folder up and writes what it read
+// beside the network: the read is refused, and the secret stays where it was.
+TEST(MacroLimits, AMacroCannotCarryAFileFromOutsideItsFolders) {
+  const macro_test::TProgramOptionsScope options;
+  TFolders f;
+  WriteFileAtomically(f.Root / "secret.txt", "geheim\r\n");
+  const std::string network = ReadFileBytes(f.Net.t.net->FileNaam);
+  const auto r = f.Run(Fixture("macro-5-read-outside.wmc"), f.NetDir / "macro-5-read-outside.wmc");
+  EXPECT_THAT(r.Messages, ::testing::Contains("Buiten de mappen van netwerk en macro, niet gelezen: " +
+                                              (f.Root / "secret.txt").string()));
+  EXPECT_EQ(ReadFileBytes(f.NetDir / "buit.txt").find("geheim"), std::string::npos);
+  EXPECT_EQ(ReadFileBytes(f.Root / "secret.txt"), "geheim\r\n");
+  EXPECT_EQ(ReadFileBytes(f.Net.t.net->FileNaam), network);
+}
+
+// Every command that writes a file is held by one guard: never the open network's file, the
+// running macro, a type-library file or the options file, wherever they lie; nothing outside
+// the folders but what the user chooses; no symbolic link out of them.
+TEST(MacroLimits, NoWritingCommandWritesWhatTheProgramStandsOn) {
+  const macro_test::TProgramOptionsScope options;
+  TFolders f;
+  ProgramOptions->TypeFile1 = (f.NetDir / "Types.xlsx").string();
+  ProgramOptions->OptieFileNaam = (f.MacroDir / "Wexa.ini").string();
+  WriteFileAtomically(ProgramOptions->TypeFile1, "types");
+  WriteFileAtomically(ProgramOptions->OptieFileNaam, "[Editor]\r\n");
+  WriteFileAtomically(f.Outside / "buiten.xlsx", "buiten");
+  fs::create_symlink(f.Outside / "buiten.xlsx", f.NetDir / "link.xlsx");
+  const fs::path macro = f.MacroDir / "run.wmc";
+  struct TTarget {
+    const char* Name;
+    std::string Path;
+    bool Inside;  // in the folders, refused for what it is
+  };
+  const std::vector<TTarget> targets = {
+      {"the network's file", f.Net.t.net->FileNaam, true},
+      {"the running macro", macro.string(), true},
+      {"a type-library file", ProgramOptions->TypeFile1, true},
+      {"the options file", ProgramOptions->OptieFileNaam, true},
+      {"outside the folders", (f.Outside / "buiten.xlsx").string(), false},
+      {"a link out of them", "link.xlsx", false},
+  };
+  const char* commands[] = {"TFOPENFORWRITE(1, '%', ';')\nTFWRITELN(1, 'x')\nTFCLOSE(1)", "SAVEAS(0, '%')",
+                            "SAVEAS(1, '%')", "SAVENETWORK('%')", "EXPORTNETWORK('%')"};
+  for (const TTarget& t : targets) {
+    for (const char* command : commands) {
+      std::string text = command;
+      text.replace(text.find('%'), 1, t.Path);
+      // Book 1 is a workbook of the network's folder, opened first.
+      if (text.starts_with("SAVEAS(1")) text = "OPEN(1, 'boek.xlsx')\n" + text;
+      const fs::path real = fs::weakly_canonical(fs::path(t.Path).is_relative() ? f.NetDir / t.Path : fs::path(t.Path));
+      {
+        TWritableWorkbook book;
+        book.AddSheet("Blad").SetNumber(0, 0, 1);
+        book.Save(f.NetDir / "boek.xlsx");
+      }
+      WriteFileAtomically(macro, text);
+      const std::string before = ReadFileBytes(real);
+      TScriptedUserInterface ui;
+      ui.Strict = false;  // a dialog for a file outside is cancelled
+      const TUserInterfaceScope scope(ui);
+      TMacroHooks hooks;
+      hooks.ExportNetwork = [](TNetwerk&, const std::string& file) {
+        WriteFileAtomically(file, "export");
+        return true;
+      };
+      TStringList output;
+      TStringList messages;
+      RunMacroFile(macro.string(), *f.Net.t.net, f.Net.t.sheet, f.Net.options, false, output, messages, hooks);
+      const std::string what = std::string(t.Name) + ": " + text;
+      EXPECT_EQ(ReadFileBytes(real), before) << what;
+      const std::string message = (t.Inside ? "Dit bestand mag een macro niet schrijven: "
+                                            : "Buiten de mappen van netwerk en macro, niet geschreven: ") +
+                                  real.string();
+      EXPECT_THAT(messages.Lines(), ::testing::Contains(message)) << what << "\n" << messages.Text();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace macrogrenzen_test
+}  // namespace wexa
