@@ -13,6 +13,7 @@
 #include "gui/main/fkardon.h"
 #include "gui/main/fstringgrid.h"
 #include "gui/network/fbeeld.h"
+#include "gui/network/fdetail.h"
 #include "gui/network/feditgrid.h"
 #include "gui/network/fgedeeldeitems.h"
 #include "gui/network/fgeleiders.h"
@@ -79,6 +80,7 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
     form->Venster().Afdruk.PlotPagina = PlotPage;
     KoppelNetwerkDialogen(form->Venster(), form);
     KoppelResultaatDialogen(form->Venster(), form);
+    KoppelDetailVenster(form->Venster(), form);
     form->Venster().Tools.MacroEditor = [](TNetwerk& netwerk, TSheet* sheet) { OpenMacroEditor(&netwerk, sheet); };
     // The least dialogs of sheets, stored selections, growths and profiles.
     KoppelGedeeldeItemDialogen(form->Venster().GedeeldeDialogen, form);
