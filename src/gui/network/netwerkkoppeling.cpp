@@ -15,6 +15,7 @@
 #include "gui/main/fmemo.h"
 #include "gui/main/fstringgrid.h"
 #include "gui/network/fbeeld.h"
+#include "gui/network/fdetail.h"
 #include "gui/network/feditgrid.h"
 #include "gui/network/fgedeeldeitems.h"
 #include "gui/network/fgeleiders.h"
@@ -86,6 +87,7 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
     form->Venster().NetwerkDialogen.RapportOpties = [form](bool bladKeuze) { return ShowReportOptions(form, bladKeuze); };
     KoppelNetwerkDialogen(form->Venster(), form);
     KoppelResultaatDialogen(form->Venster(), form);
+    KoppelDetailVenster(form->Venster(), form);
     form->Venster().Tools.MacroEditor = [](TNetwerk& netwerk, TSheet* sheet) { OpenMacroEditor(&netwerk, sheet); };
     // The least dialogs of sheets, stored selections, growths and profiles.
     KoppelGedeeldeItemDialogen(form->Venster().GedeeldeDialogen, form);
