@@ -15,7 +15,11 @@
 #include "gui/main/fmemo.h"
 #include "gui/main/fstringgrid.h"
 #include "gui/network/fbeeld.h"
+#include "gui/network/fbeveiligingen.h"
 #include "gui/network/fdetail.h"
+#include "gui/network/fwizard.h"
+#include "gui/tools/rekenhulpen.h"
+#include "platform/ui.h"
 #include "gui/network/feditgrid.h"
 #include "gui/network/fgedeeldeitems.h"
 #include "gui/network/fgeleiders.h"
@@ -89,6 +93,18 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
     KoppelResultaatDialogen(form->Venster(), form);
     KoppelDetailVenster(form->Venster(), form);
     form->Venster().Tools.MacroEditor = [](TNetwerk& netwerk, TSheet* sheet) { OpenMacroEditor(&netwerk, sheet); };
+    form->Venster().Tools.Beveiligingen = [](TNetwerk& netwerk, TSheet* sheet) {
+      TBeveiligingenForm& venster = TBeveiligingenForm::Instance();
+      venster.Setup(netwerk, sheet);
+      venster.exec();
+      return venster.bEigenKarakteristiekenGewijzigd();
+    };
+    form->Venster().Tools.WizardUit = [](TNetwerk& netwerk) {
+      std::string reden;
+      const bool gebouwd = GetOut(WizardGegevens(), netwerk, reden);
+      if (!reden.empty()) UI().MessageDlg(reden, TMsgDlgType::mtError, mbOK);
+      return gebouwd;
+    };
     // The least dialogs of sheets, stored selections, growths and profiles.
     KoppelGedeeldeItemDialogen(form->Venster().GedeeldeDialogen, form);
     form->Venster().Tools.MacroHaken = [](TMacroHooks& haken) { haken.ShowNetwork = ToonMacroNetwerk; };
@@ -111,6 +127,8 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
     form->Venster().BewerkDialogen.Beeld = TBeeldForm::Bewerk;
     return {form, &form->Venster()};
   };
+  koppelingen.Wizard = [] { return TWizardForm::Instance().exec() == QDialog::Accepted; };
+  KoppelRekenhulpen(koppelingen);
   // With a network open the editor works on the active one; without, it edits files only.
   koppelingen.MacroEditor = [](TNetwerkVensterPoort* actief) {
     if (actief) {
