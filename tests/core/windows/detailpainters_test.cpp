@@ -202,6 +202,55 @@ TEST(DetailPaint, TotalHarmonicDistortionFromTheSpectrum) {
   EXPECT_FALSE(teksten.Heeft("THD,L2N: "));
 }
 
+// The branch page's reliability, harmonic and network-test sections: the cable's extra row of
+// the switching time, each end labelled by its own voltage level, no distortion of a phase
+// current of 1 A or less.
+TEST(DetailPaint, BranchPageReliabilityHarmonicsAndNetworkTest) {
+  PaintNet t;
+  TKnooppunt* a = t.Node();
+  TKnooppunt* b = t.Node();
+  a->Unom = 0.4;
+  b->Unom = 10;
+  TTak* link = t.Branch(tkLink, a, b);
+  TTak* kabel = t.Branch(tkKabel, a, b);
+  for (TTak* k : {link, kabel}) {
+    k->BetrouwbaarheidResult = new TBetrouwbaarheidResult;
+    k->BetrouwbaarheidResult->F = 0.0123;
+    k->BetrouwbaarheidResult->KVm = 12;
+    k->BetrouwbaarheidResult->Groep = 3;
+    k->Resultaten.Include(bB);
+  }
+  for (auto [tak, schakeltijd] : {std::pair{link, false}, {kabel, true}}) {
+    t.d.Setup(t.net, t.sheet, nullptr, tak, nullptr, nullptr, bB, gvL, false);
+    TRecordingCanvas canvas;
+    t.d.PaintPagina(canvas, TDetailPagina::Tak, 600, 1.0, 0, 0, 8, true, 0);
+    const Teksten teksten(canvas);
+    EXPECT_TRUE(teksten.Heeft("F: 0,0123 /jaar"));
+    EXPECT_TRUE(teksten.Heeft("groep: 3"));
+    EXPECT_EQ(teksten.Heeft("S: 12 min/jaar"), schakeltijd);
+  }
+  auto* h = new TH9TakResult;
+  h->I1a_rms_Kwadraat = 100;
+  h->I1a_lf = {9, 0};
+  h->I1a_h_Kwadraat = 0.81f;  // 0.9 A of harmonics on 9 A: 10 %
+  h->I1b_lf = {1, 0};         // 1 A: no distortion line
+  h->I1b_h_Kwadraat = 0.5f;
+  h->I2a_rms_Kwadraat = 4;
+  link->H9Result = h;
+  link->Resultaten.Include(b9H);
+  t.d.Setup(t.net, t.sheet, nullptr, link, nullptr, nullptr, b9H, gvL, false);
+  TRecordingCanvas canvas;
+  t.d.PaintPagina(canvas, TDetailPagina::Tak, 600, 1.0, 0, 0, 8, true, 0);
+  const Teksten teksten(canvas);
+  EXPECT_NE(teksten.Waar("Irms,L1: 10 A"), nullptr);
+  EXPECT_NE(teksten.Waar("Irms,PE: 0 A"), nullptr);
+  EXPECT_NE(teksten.Waar("Irms,a: 2 A"), nullptr) << "the 10 kV end";
+  EXPECT_NE(teksten.Waar("THD,L1: 10,00 %"), nullptr);
+  EXPECT_FALSE(teksten.Heeft("THD,L2"));
+  EXPECT_FALSE(teksten.Heeft("THD,a"));
+  EXPECT_EQ(teksten.Op("THD,L1: 10,00 %").Y, teksten.Op("Irms,L1: 10 A").Y);
+}
+
 // Pages over results the painters must not trust: each paints what it can, a short array ends
 // the page with the range error the window catches, and the network is unchanged.
 TEST(DetailPaint, BrokenResultsPaintWhatTheyCanAndChangeNothing) {
@@ -234,7 +283,8 @@ TEST(DetailPaint, BrokenResultsPaintWhatTheyCanAndChangeNothing) {
   using P = TDetailPagina;
   const Geval gevallen[] = {{P::Knooppunt, bLF, true}, {P::Knooppunt, bWexa, false}, {P::Knooppunt, bSV, false},
                             {P::Knooppunt, b9LF, false}, {P::Knooppunt, bKRT, false}, {P::Tak, bLF, true},
-                            {P::Tak, b9LF, false},      {P::Tak, bLS, false},        {P::Element, bKRT, false},
+                            {P::Tak, b9LF, false},      {P::Tak, bLS, false},        {P::Tak, bB, false},
+                            {P::Tak, b9H, false},       {P::Tak, bNT, false},        {P::Element, bKRT, false},
                             {P::Element, b9LF, false},  {P::Element, bLF, true},     {P::Secundair, bKRT, false}};
   for (const Geval& g : gevallen) {
     t.d.Setup(t.net, t.sheet, a, kabel, huis, nullptr, g.soort, gvL, false);

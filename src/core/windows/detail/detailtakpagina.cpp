@@ -20,6 +20,7 @@
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
 #include "core/model/resultaten.h"
+#include "core/model/resultaten_overig.h"
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
 #include "core/model/texthelpers.h"
@@ -225,6 +226,62 @@ void LF9Sectie(const TTakRegels& w, const TNetwerk& n, const TTak& tak, const TL
     w(0, 1, "Ie: " + F(1, GetComplexModulus(r.Ie)) + " A   (" + FormatComplexValue(r.Ie, 1, 1) + ")");
 }
 
+void BSectie(const TTakRegels& w, const TTak& tak, const TBetrouwbaarheidResult& r) {
+  w(0, -2, Vertaal("F") + ": " + F(4, r.F) + " /" + Vertaal("jaar"));
+  w(0, -1, Vertaal("D") + ": " + F(0, r.D) + " " + Vertaal("min"));
+  // Twice "P": the unavailability in minutes a year, then as a probability.
+  w(0, 0, Vertaal("P") + ": " + F(0, r.Pmj) + " " + Vertaal("min/jaar"));
+  w(0, 1, Vertaal("P") + ": " + F(4, r.P) + " %");
+  if (GetBranchKindCode(&tak) == tkKabel) w(0, 2, "S: " + F(0, r.KVm) + " " + Vertaal("min/jaar"));
+  w(0, 3, Vertaal("groep") + ": " + std::to_string(r.Groep));
+}
+
+// Per end the rms current of each conductor present and the distortion of the phase currents
+// above 1 A, labelled by the voltage level of that end's node.
+void H9Sectie(const TTakRegels& w, const TTak& tak, const TH9TakResult& r) {
+  struct TEinde {
+    int32_t Plaats;
+    bool Laag;
+    float Rms[5];
+    float H[3];
+    TComplex Lf[3];
+  };
+  const TEinde einden[] = {
+      {1, IsLowVoltageNode(tak.FirstKnoop),
+       {r.I1a_rms_Kwadraat, r.I1b_rms_Kwadraat, r.I1c_rms_Kwadraat, r.I1n_rms_Kwadraat, r.I1pe_rms_Kwadraat},
+       {r.I1a_h_Kwadraat, r.I1b_h_Kwadraat, r.I1c_h_Kwadraat},
+       {r.I1a_lf, r.I1b_lf, r.I1c_lf}},
+      {2, IsLowVoltageNode(tak.SecKnoop),
+       {r.I2a_rms_Kwadraat, r.I2b_rms_Kwadraat, r.I2c_rms_Kwadraat, r.I2n_rms_Kwadraat, r.I2pe_rms_Kwadraat},
+       {r.I2a_h_Kwadraat, r.I2b_h_Kwadraat, r.I2c_h_Kwadraat},
+       {r.I2a_lf, r.I2b_lf, r.I2c_lf}},
+  };
+  const char* lvLabels[] = {"L1", "L2", "L3", "N", "PE"};
+  const char* labels[] = {"a", "b", "c", "n", "e"};
+  const bool fasen = HasBranchPhaseConductorData(tak), aarde = HasBranchEarthConductorData(tak);
+  for (const TEinde& e : einden) {
+    // End 1 counts its rows down from 1, end 2 up from 5, so conductor j sits on row 1 + j or 5 - j.
+    auto rij = [&e](int32_t j) { return e.Plaats == 1 ? 1 + j : 5 - j; };
+    auto naam = [&e, &lvLabels, &labels](int32_t j) { return std::string(e.Laag ? lvLabels[j] : labels[j]); };
+    for (int32_t j = 0; j < 5; ++j) {
+      const bool aanwezig = j < 3 ? fasen : j == 3 ? HasBranchNeutralConductor(tak, e.Plaats) : aarde;
+      if (aanwezig) w(e.Plaats, rij(j), "Irms," + naam(j) + ": " + F(0, std::sqrt(e.Rms[j])) + " A");
+    }
+    if (!fasen) continue;
+    for (int32_t j = 0; j < 3; ++j) {
+      const double lf = GetComplexModulus(e.Lf[j]);
+      if (lf > 1) w(e.Plaats, rij(j), 2, "THD," + naam(j) + ": " + F(2, 100 * std::sqrt(e.H[j]) / lf) + " %");
+    }
+  }
+}
+
+void NTSectie(const TTakRegels& w, const TNettoetsTakResult& r) {
+  w(0, -1, Vertaal("belastinggraad,middag:") + " " + F(0, r.BelastinggraadMin_voor) + " --> " +
+               F(0, r.BelastinggraadMin_na) + " %");
+  w(0, 0, Vertaal("belastinggraad,avond:") + " " + F(0, r.BelastinggraadMax_voor) + " --> " +
+              F(0, r.BelastinggraadMax_na) + " %");
+}
+
 void TakPagina(const TDetailTekenaar& t, const TNetwerk& n, const TTak& tak, TBerekening soort) {
   const TDetailPaintMetrics& m = t.M;
   const int32_t x = m.ObjectLineX, boven = m.ObjectTopY, onder = m.ObjectBottomY;
@@ -266,6 +323,15 @@ void TakPagina(const TDetailTekenaar& t, const TNetwerk& n, const TTak& tak, TBe
       break;
     case b9LF:
       if (tak.LF9Result) LF9Sectie(w, n, tak, *tak.LF9Result);
+      break;
+    case bB:
+      if (tak.BetrouwbaarheidResult) BSectie(w, tak, *tak.BetrouwbaarheidResult);
+      break;
+    case b9H:
+      if (tak.H9Result) H9Sectie(w, tak, *tak.H9Result);
+      break;
+    case bNT:
+      if (tak.NettoetsResult) NTSectie(w, *tak.NettoetsResult);
       break;
     default: break;
   }
