@@ -11,6 +11,7 @@
 #include "core/drawing/tekenelement.h"
 #include "core/drawing/tekensecundair.h"
 #include "core/drawing/trafosymbolen.h"
+#include "core/engineering/secundairhulp.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
