@@ -251,6 +251,71 @@ TEST(DetailPaint, BranchPageReliabilityHarmonicsAndNetworkTest) {
   EXPECT_EQ(teksten.Op("THD,L1: 10,00 %").Y, teksten.Op("Irms,L1: 10 A").Y);
 }
 
+// The element page's touch safety (both sides of a house connection, the fault elsewhere),
+// voltage stiffness of the line-to-line sub-result only, and reliability of a capacitor.
+TEST(DetailPaint, ElementPageTouchSafetyStiffnessAndReliability) {
+  PaintNet t;
+  TKnooppunt* a = t.Node();
+  a->Unom = 0.4;
+  a->Naam = "A";
+  auto* huis = static_cast<TAansluiting*>(t.Element(ekAansluiting, a));
+  huis->Naam = "H1";
+  TElement* c = t.Element(ekCondensator, a);
+  auto situatie = [](float tmax, float tuit) {
+    auto* s = new TWexaSituatie;
+    s->PureTmax = tmax;
+    s->BevTuit = tuit;
+    s->Ufout = 80;
+    return s;
+  };
+  huis->WexaVoorResult = new TWexaKnoopResult;
+  huis->WexaVoorResult->Situaties.push_back(situatie(12, 0));
+  huis->WexaAchterResult = new TWexaKnoopResult;
+  huis->WexaAchterResult->Situaties.push_back(situatie(0.5f, 0.2f));
+  TKnooppunt* elders = t.Node();
+  elders->Naam = "Elders";
+  huis->WexaAchterResult->AnderFoutObject = elders;
+  huis->WexaAchterResult->NOnderbreking = 3;
+  huis->WexaAchterResult->NOnderbreekVeilig = 2;
+  huis->WexaAchterResult->Veilig = true;
+  huis->Resultaten.Include(bWexa);
+  t.d.Setup(t.net, t.sheet, nullptr, nullptr, huis, nullptr, bWexa, gvL, false);
+  TRecordingCanvas w;
+  t.d.PaintPagina(w, TDetailPagina::Element, 600, 1.0, 0, 0, 8, true, 0);
+  const Teksten tw(w);
+  EXPECT_EQ(tw.Op(">10 / \u00bb s").X, 115);
+  EXPECT_EQ(tw.Op("0,500 / 0,200 s").X, 200);
+  EXPECT_EQ(tw.Op("Foutplaats:").Y, tw.Op("Elders").Y) << "the back names the fault's place";
+  EXPECT_EQ(tw.Op("Elders").X, 200);
+  EXPECT_EQ(tw.Op("2/3 veilig").X, 200);
+  EXPECT_FALSE(tw.Heeft("onderbreking:")) << "no interruptions at the front";
+  EXPECT_TRUE(tw.Heeft("aanr.onveilig"));
+
+  t.net->SVSubResultaat = sbSVs;
+  huis->SpanningsVastheidResult = new TSpanningsVastheidKnoopResult;
+  huis->SpanningsVastheidResult->dUL1L2max = 8;
+  huis->Storingen[bSV] = 1;
+  huis->Resultaten.Include(bSV);
+  t.d.Setup(t.net, t.sheet, nullptr, nullptr, huis, nullptr, bSV, gvL, false);
+  TRecordingCanvas sv;
+  t.d.PaintPagina(sv, TDetailPagina::Element, 600, 1.0, 0, 0, 8, true, 0);
+  const Teksten ts(sv);
+  EXPECT_EQ(ts.Op("dUL1L2,max: 8,0 V (2,00 %)").Y, 235);
+  EXPECT_FALSE(ts.Heeft("dUL1N,max"));
+  EXPECT_FALSE(ts.Heeft("Zcircuit"));
+  EXPECT_TRUE(ts.Heeft("ZL3: "));
+
+  c->BetrouwbaarheidResult = new TBetrouwbaarheidResult;
+  c->BetrouwbaarheidResult->Groep = 2;
+  c->Resultaten.Include(bB);
+  t.d.Setup(t.net, t.sheet, nullptr, nullptr, c, nullptr, bB, gvL, false);
+  TRecordingCanvas b;
+  t.d.PaintPagina(b, TDetailPagina::Element, 600, 1.0, 0, 0, 8, true, 0);
+  const Teksten tb(b);
+  EXPECT_TRUE(tb.Heeft("groep :2"));
+  EXPECT_FALSE(tb.Heeft("NGE:"));
+}
+
 // Pages over results the painters must not trust: each paints what it can, a short array ends
 // the page with the range error the window catches, and the network is unchanged.
 TEST(DetailPaint, BrokenResultsPaintWhatTheyCanAndChangeNothing) {
@@ -285,7 +350,8 @@ TEST(DetailPaint, BrokenResultsPaintWhatTheyCanAndChangeNothing) {
                             {P::Knooppunt, b9LF, false}, {P::Knooppunt, bKRT, false}, {P::Tak, bLF, true},
                             {P::Tak, b9LF, false},      {P::Tak, bLS, false},        {P::Tak, bB, false},
                             {P::Tak, b9H, false},       {P::Tak, bNT, false},        {P::Element, bKRT, false},
-                            {P::Element, b9LF, false},  {P::Element, bLF, true},     {P::Secundair, bKRT, false}};
+                            {P::Element, b9LF, false},  {P::Element, bLF, true},     {P::Element, bWexa, false},
+                            {P::Element, bSV, false},   {P::Element, bB, false},     {P::Secundair, bKRT, false}};
   for (const Geval& g : gevallen) {
     t.d.Setup(t.net, t.sheet, a, kabel, huis, nullptr, g.soort, gvL, false);
     TRecordingCanvas canvas;

@@ -17,6 +17,7 @@
 #include "core/model/omschrijving.h"
 #include "core/model/options.h"
 #include "core/model/resultaten.h"
+#include "core/model/resultaten_overig.h"
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
 #include "core/model/texthelpers.h"
@@ -281,6 +282,107 @@ void FlSectie(const TDetailTekenaar& t, const TElement& e, const TFlikkerElement
 }
 
 // The node bar at the top of the element and switchgear pages, its fault mark and name.
+// Touch safety at the front and back of a house connection: one column per side, the first
+// situation of each; a side without a result or without situations keeps its column empty.
+void WexaSectie(const TDetailTekenaar& t, const TAansluiting& a) {
+  const bool f = a.Storingen[bWexa] != 0;
+  t.Tekst(115, 35, Vertaal("VOOR"));
+  t.Tekst(200, 35, Vertaal("ACHTER"));
+  if (f) {
+    t.Tekst(50, 80, Vertaal("Ifout:"));
+    t.Tekst(50, 95, Vertaal("Zfout:"));
+    t.Tekst(50, 185, Vertaal("tvrij:"));
+  } else {
+    t.Tekst(50, 80, Vertaal("Foutplaats:"));
+  }
+  int32_t y = 110;
+  for (const char* l : {"Ufout:", "Umens:", "Imens:", "tmax / tuit:", "voelgraad:"}) {
+    t.Tekst(50, y, Vertaal(l));
+    y += 15;
+  }
+  if (a.WexaVoorResult && a.WexaVoorResult->NOnderbreking > 0) t.Tekst(50, 215, Vertaal("onderbreking:"));
+  for (auto [x, r] : {std::pair{115, a.WexaVoorResult}, {200, a.WexaAchterResult}}) {
+    if (!r) continue;
+    t.Tekst(x, 50, Vertaal(r->Veilig ? "aanr.veilig" : "aanr.onveilig"));
+    if (!f && r->AnderFoutObject) t.Tekst(x, 80, DescribeObject(r->AnderFoutObject, 1));
+    if (f) t.Tekst(x, 185, (r->Tvrij != 0 ? F(3, r->Tvrij) : std::string("\u00bb")) + " s");
+    t.Tekst(x, 170, F(0, r->Voelgraad) + " %");
+    if (r->NOnderbreking > 0)
+      t.Tekst(x, 215, std::to_string(r->NOnderbreekVeilig) + "/" + std::to_string(r->NOnderbreking) + " " +
+                          Vertaal("veilig"));
+    if (r->Situaties.empty() || !r->Situaties.front()) continue;
+    const TWexaSituatie& s = *r->Situaties.front();
+    if (f) {
+      t.Tekst(x, 80, F(0, s.Ifout) + " A");
+      t.Tekst(x, 95, F(3, s.Zfout) + " Ohm");
+    }
+    t.Tekst(x, 110, F(1, s.Ufout) + " V");
+    t.Tekst(x, 125, F(1, s.Umens) + " V");
+    t.Tekst(x, 140, F(0, s.Imens) + " mA");
+    const bool lang = !(s.PureTmax <= 10);
+    const bool trip = !(s.BevTuit <= 0);
+    t.Tekst(x, 155, (lang ? std::string(">10") : F(3, s.PureTmax)) + " / " +
+                        (trip ? F(3, s.BevTuit) : std::string("\u00bb")) + " s");
+  }
+}
+
+// Voltage stiffness at a house connection the calculation evaluated: the line-to-neutral rows
+// for sub-results a and as, the line-to-line rows for s and as, each on its own fixed row; a
+// percentage of a rated voltage of 0 is left out.
+void SVSectie(const TDetailTekenaar& t, const TNetwerk& n, const TAansluiting& a,
+              const TSpanningsVastheidKnoopResult& r) {
+  const bool fn = n.SVSubResultaat == sbSVa || n.SVSubResultaat == sbSVas;
+  const bool ff = n.SVSubResultaat == sbSVs || n.SVSubResultaat == sbSVas;
+  const double unom = a.Knooppunt ? a.Knooppunt->Unom : 0;
+  auto regel = [](const char* label, double du, double basis) {
+    return std::string(label) + F(1, du) + " V" + (basis != 0 ? " (" + F(2, du / basis * 100) + " %)" : "");
+  };
+  auto z = [](const char* label, TComplex w) {
+    return Vertaal(label) + " " + F(3, GetComplexModulus(w)) + " (" + FormatComplexValue(w, 3, 3) + ") Ohm";
+  };
+  if (fn) {
+    const double u0 = unom * 1000 / std::sqrt(3.0);
+    t.Tekst(48, 175, regel("dUL1N,max: ", r.dUL1Nmax, u0));
+    t.Tekst(48, 190, regel("dUL2N,max: ", r.dUL2Nmax, u0));
+    t.Tekst(48, 205, regel("dUL3N,max: ", r.dUL3Nmax, u0));
+    t.Tekst(48, 220, "UN,max: " + F(1, r.UNmax) + " V");
+    t.Tekst(48, 280, z("Zcircuit:", r.Zcircuit));
+  }
+  if (ff) {
+    const double u = unom * 1000;
+    t.Tekst(48, 235, regel("dUL1L2,max: ", r.dUL1L2max, u));
+    t.Tekst(48, 250, regel("dUL1L3,max: ", r.dUL1L3max, u));
+    t.Tekst(48, 265, regel("dUL2L3,max: ", r.dUL2L3max, u));
+    t.Tekst(48, 295, z("ZL1:", r.ZL1));
+    t.Tekst(48, 310, z("ZL2:", r.ZL2));
+    t.Tekst(48, 325, z("ZL3:", r.ZL3));
+  }
+}
+
+void BSectie(const TDetailTekenaar& t, const TElement& e, const TBetrouwbaarheidResult& r) {
+  const uint8_t kind = GetElementKindCode(&e);
+  const std::string mj = " " + Vertaal("min/jaar");
+  t.Tekst(48, 50, "F: " + F(4, r.F) + " /" + Vertaal("jaar"));
+  t.Tekst(48, 65, "D: " + F(0, r.D) + " " + Vertaal("min"));
+  t.Tekst(48, 80, "P: " + F(0, r.Pmj) + mj);
+  t.Tekst(48, 95, "P: " + F(4, r.P) + " %");
+  if ((kind >= ekSyngen && kind <= ekTrafoBel) || kind >= ekWindturbine)
+    t.Tekst(48, 110, Vertaal("NGE:") + " " + F(0, r.NGE) + " " + Vertaal("kWh/jaar"));
+  if (kind == ekAansluiting) t.Tekst(48, 125, "S: " + F(0, r.KVm) + mj);
+  int32_t groot = 0, royaal = 0, klein = 0;
+  if (kind == ekBelasting) {
+    const auto& b = static_cast<const TBelasting&>(e);
+    groot = b.Grootverbruikers, royaal = b.Royaalverbruikers, klein = b.Kleinverbruikers;
+  } else if (kind == ekTrafoBel) {
+    const auto& b = static_cast<const TTrafoBel&>(e);
+    groot = b.Grootverbruikers, royaal = b.Royaalverbruikers, klein = b.Kleinverbruikers;
+  }
+  if (groot > 0) t.Tekst(48, 125, Vertaal("P*GV:") + " " + F(0, r.GVm) + mj);
+  if (royaal > 0) t.Tekst(48, 140, Vertaal("P*RV:") + " " + F(0, r.RVm) + mj);
+  if (klein > 0) t.Tekst(48, 155, Vertaal("P*KV:") + " " + F(0, r.KVm) + mj);
+  t.Tekst(48, 170, Vertaal("groep") + " :" + std::to_string(r.Groep));
+}
+
 void KnoopKop(const TDetailTekenaar& t, const TKnooppunt* k) {
   if (!k) return;
   t.KnoopBalk(*k, 10, 110, t.M.ObjectTopY);
@@ -330,6 +432,19 @@ void TDetailInfo::PaintElementResults(TCanvas& Canvas, int32_t XOrigin, double S
       break;
     case bFl:
       if (e->FlikkerResult) FlSectie(t, *e, *e->FlikkerResult);
+      break;
+    case bB:
+      if (e->BetrouwbaarheidResult) BSectie(t, *e, *e->BetrouwbaarheidResult);
+      break;
+    case bWexa:
+      if (GetElementKindCode(e) == ekAansluiting) WexaSectie(t, static_cast<const TAansluiting&>(*e));
+      break;
+    case bSV:
+      // Read only from an element that is a house connection, whatever carries the mark.
+      if (GetElementKindCode(e) == ekAansluiting && e->Storingen[bSV] != 0) {
+        const auto& a = static_cast<const TAansluiting&>(*e);
+        if (a.SpanningsVastheidResult) SVSectie(t, n, a, *a.SpanningsVastheidResult);
+      }
       break;
     default: break;
   }
