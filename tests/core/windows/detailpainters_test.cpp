@@ -316,6 +316,53 @@ TEST(DetailPaint, ElementPageTouchSafetyStiffnessAndReliability) {
   EXPECT_FALSE(tb.Heeft("NGE:"));
 }
 
+// The short-circuit withstand of the faulted house connection: a group whose conductor is absent
+// keeps its fault line, a limit of 0 gives no percentage, the lower block moves down past seven
+// lines; two faults give no sequence.
+TEST(DetailPaint, HouseConnectionShortCircuitWithstand) {
+  PaintNet t;
+  TKnooppunt* a = t.Node();
+  a->Unom = 0.4;
+  auto* huis = static_cast<TAansluiting*>(t.Element(ekAansluiting, a));
+  ASSERT_NE(huis->Kabeltype, nullptr);
+  huis->Kabeltype->r_g = 0.5;  // line conductors, no neutral, earth and an extra conductor
+  huis->Kabeltype->Nul = 0;
+  huis->Kabeltype->r_a = 0.5;
+  huis->Kabeltype->r_h = 0.5;
+  auto* k = new TKortsluitTakResult;
+  k->IkIkT = 0.5f;
+  k->IkIkTmax = 2;
+  k->IhIhT = 0.5f;
+  k->IhIhTmax = 0;
+  k->FoutObject = k->FoutObject_n = k->FoutObject_a = k->FoutObject_h = huis;
+  huis->KortsluitTakResult = k;
+  huis->KortsluitFaultsResult = new TKortsluitFaultsResult;
+  huis->KortsluitFaultsResult->Tk = 1000;
+  huis->KortsluitFaultsResult->Results = {new TKortsluitFaultResult, new TKortsluitFaultResult};
+  huis->Storingen[bKRT] = 1;
+  huis->Resultaten.Include(bKRT);
+  t.d.Setup(t.net, t.sheet, nullptr, nullptr, huis, nullptr, bKRT, gvL, false);
+  TRecordingCanvas c;
+  t.d.PaintPagina(c, TDetailPagina::Element, 600, 1.0, 0, 0, 8, true, 0);
+  const Teksten teksten(c);
+  int32_t bij = 0;
+  for (const auto& [tekst, p] : teksten.lijst) bij += tekst.rfind("bij ", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(bij, 4) << "also the neutral's fault, without its conductor";
+  EXPECT_FALSE(teksten.Heeft("In\u00b2t"));
+  EXPECT_TRUE(teksten.Heeft("I\u00b2t / I\u00b2t,max: "));
+  bool zonderGrens = false;
+  for (const auto& [tekst, p] : teksten.lijst)
+    if (tekst.rfind("Ih\u00b2t / Ih\u00b2t,max: ", 0) == 0) {
+      const std::string eind = "MA\u00b2s (\u00bb %)";
+      zonderGrens = tekst.size() > eind.size() && tekst.compare(tekst.size() - eind.size(), eind.size(), eind) == 0;
+    }
+  EXPECT_TRUE(zonderGrens) << "a limit of 0 with a stress above it";
+  EXPECT_TRUE(teksten.Heeft("Conclusie: niet kortsluitvast"));
+  EXPECT_EQ(teksten.Op("tk: \u00bb s").Y, 175) << "eight lines above: one row down";
+  EXPECT_EQ(teksten.Op("netonveilig").Y, 190);
+  for (const auto& [tekst, p] : teksten.lijst) EXPECT_LE(p.Y, 190) << tekst << ": no sequence of two faults";
+}
+
 // Pages over results the painters must not trust: each paints what it can, a short array ends
 // the page with the range error the window catches, and the network is unchanged.
 TEST(DetailPaint, BrokenResultsPaintWhatTheyCanAndChangeNothing) {

@@ -1,8 +1,10 @@
 // The element and switchgear pages: the object drawn on a short line below its node bar, the
 // node's name and voltage, and the object's results of the shown calculation beside and below
 // the drawing.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/attributes/attributen.h"
 #include "core/calc/patronen.h"
@@ -10,6 +12,8 @@
 #include "core/drawing/canvasprim.h"
 #include "core/drawing/presentatiezoeken.h"
 #include "core/engineering/objecttests.h"
+#include "core/engineering/trappenfasen.h"
+#include "core/engineering/beveiligingtekst.h"
 #include "core/engineering/secundairhulp.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
@@ -383,6 +387,61 @@ void BSectie(const TDetailTekenaar& t, const TElement& e, const TBetrouwbaarheid
   t.Tekst(48, 170, Vertaal("groep") + " :" + std::to_string(r.Groep));
 }
 
+// The short-circuit withstand of the house connection where the fault was placed: per conductor
+// group of its cable the thermal stress against its limit and the fault causing it, the
+// conclusion, then the clearing time and the fault-current sequence below, moved down as far
+// as the list above grew beyond seven lines.
+void KRTAansluitingSectie(const TDetailTekenaar& t, const TAansluiting& a) {
+  std::vector<std::string> regels;
+  if (const TKortsluitTakResult* k = a.KortsluitTakResult) {
+    struct TGroep {
+      bool Aanwezig;
+      const char* Label;
+      double Waarde, Max;
+      const TKardonObject* Fout;
+      uint8_t Sluiting, Boog;
+    };
+    const TGroep groepen[] = {
+        {HasHouseConnectionPhaseConductorData(a), "I\u00b2t / I\u00b2t,max: ", k->IkIkT, k->IkIkTmax, k->FoutObject,
+         k->SluitingIndex, k->BoogweerstandIndex},
+        {HasHouseConnectionNeutralConductor(a), "In\u00b2t / In\u00b2t,max: ", k->InInT, k->InInTmax, k->FoutObject_n,
+         k->SluitingIndex_n, k->BoogweerstandIndex_n},
+        {HasHouseConnectionEarthConductorData(a), "Ia\u00b2t / Ia\u00b2t,max: ", k->IaIaT, k->IaIaTmax, k->FoutObject_a,
+         k->SluitingIndex_a, k->BoogweerstandIndex_a},
+        {HasHouseConnectionExtraConductorData(a), "Ih\u00b2t / Ih\u00b2t,max: ", k->IhIhT, k->IhIhTmax, k->FoutObject_h,
+         k->SluitingIndex_h, k->BoogweerstandIndex_h},
+    };
+    for (const TGroep& g : groepen) {
+      if (g.Aanwezig) {
+        std::string r = std::string(g.Label) + FormatFloatThreeSignificant(2, g.Waarde) + " / " +
+                        FormatFloatThreeSignificant(1, g.Max) + " MA\u00b2s (";
+        if (g.Max > 0 || std::isnan(g.Max)) r += F(0, g.Waarde / g.Max * 100) + " %)";
+        else r += g.Waarde == 0 ? "0 %)" : "\u00bb %)";
+        regels.push_back(r);
+      }
+      if (g.Fout) {
+        std::string soort;
+        GetConductorFaultTypeText(g.Sluiting, soort);
+        regels.push_back(Vertaal("bij") + " " + soort + "; " + FormatFloatAuto(GetArcResistanceOfIndex(g.Boog)) + " Ohm");
+      }
+    }
+    regels.push_back(Vertaal("Conclusie") + ": " + Vertaal(k->KortsluitVast ? "wel kortsluitvast" : "niet kortsluitvast"));
+  }
+  for (size_t i = 0; i < regels.size(); ++i) t.Tekst(38, 50 + 15 * static_cast<int32_t>(i + 1), regels[i]);
+  const int32_t s = std::max(0, static_cast<int32_t>(regels.size()) - 7);
+  if (a.KortsluitFaultsResult)
+    KortsluitVerloopRegels([&t, s](int32_t rij, const std::string& tekst) { t.Tekst(48, 160 + 15 * (s + rij), tekst); },
+                           *a.KortsluitFaultsResult);
+}
+
+// Another element's own fault-current sequence, when it saw a single fault.
+void KRTElementSectie(const TDetailTekenaar& t, const TKortsluitElementResult& r) {
+  if (r.Results.size() != 1 || !r.Results.front()) return;
+  const auto& q = r.Results.front()->Sequenties;
+  for (size_t k = 0; k < q.size(); ++k)
+    if (q[k]) t.Tekst(38, 50 + 15 * static_cast<int32_t>(k + 1), F(0, q[k]->I) + " A * " + F(3, q[k]->dt) + " s");
+}
+
 void KnoopKop(const TDetailTekenaar& t, const TKnooppunt* k) {
   if (!k) return;
   t.KnoopBalk(*k, 10, 110, t.M.ObjectTopY);
@@ -432,6 +491,14 @@ void TDetailInfo::PaintElementResults(TCanvas& Canvas, int32_t XOrigin, double S
       break;
     case bFl:
       if (e->FlikkerResult) FlSectie(t, *e, *e->FlikkerResult);
+      break;
+    case bKRT:
+      // Only a house connection is read as the fault's place, whatever else carries the mark.
+      if (e->Storingen[bKRT] != 0) {
+        if (GetElementKindCode(e) == ekAansluiting) KRTAansluitingSectie(t, static_cast<const TAansluiting&>(*e));
+      } else if (e->KortsluitResult) {
+        KRTElementSectie(t, *e->KortsluitResult);
+      }
       break;
     case bB:
       if (e->BetrouwbaarheidResult) BSectie(t, *e, *e->BetrouwbaarheidResult);

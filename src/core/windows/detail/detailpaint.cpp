@@ -12,6 +12,10 @@
 #include "core/drawing/tekensecundair.h"
 #include "core/drawing/trafosymbolen.h"
 #include "core/engineering/secundairhulp.h"
+#include "core/engineering/beveiligingtekst.h"
+#include "core/engineering/trappenfasen.h"
+#include "core/model/resultaten_overig.h"
+#include "platform/vertaal.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
@@ -245,6 +249,24 @@ void TDetailTekenaar::KnoopBalk(const TKnooppunt& node, int32_t x1, int32_t x2, 
   Canvas.SetPenColor(InColour ? GetPresentationDrawColour(&node, Sheet, 1) : clBlack);
   Canvas.SetPenWidth(PenBreedte(4));
   Lijn(x1, y, x2, y);
+}
+
+void KortsluitVerloopRegels(const std::function<void(int32_t, const std::string&)>& w,
+                            const TKortsluitFaultsResult& r) {
+  w(0, r.Tk < 900 ? "tk: " + FormatFloatDecimals(3, false, r.Tk) + " s" : std::string("tk: \u00bb s"));
+  w(1, Vertaal(r.Netveilig ? "netveilig" : "netonveilig"));
+  if (r.Results.size() != 1 || !r.Results.front()) return;
+  const TKortsluitFaultResult& f = *r.Results.front();
+  std::string soort;
+  GetConductorFaultTypeText(f.SluitingIndex, soort);
+  w(3, soort + "; " + FormatFloatAuto(GetArcResistanceOfIndex(f.BoogweerstandIndex)) + " Ohm");
+  for (size_t i = 0; i < f.Sequenties.size(); ++i) {
+    const TKortsluitFaultSequentie* q = f.Sequenties[i];
+    if (!q) continue;
+    std::string t = FormatFloatDecimals(0, false, q->Ifout) + " A";
+    if (q->BevObject) t += " " + Vertaal("op") + " " + FormatFloatDecimals(3, false, q->BevTuit) + " s";
+    w(4 + static_cast<int32_t>(i), t);
+  }
 }
 
 }  // namespace wexa

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/model/complex.h"
@@ -17,6 +18,8 @@
 #include "core/windows/detail/detailinfo.h"
 
 namespace wexa {
+
+struct TKortsluitFaultsResult;
 
 class TCanvas;
 struct TDrawContext;
@@ -90,6 +93,12 @@ class TDetailTekenaar {
 // nodes' load-flow voltages; it has no result rows of its own.
 void PaintThreeWindingPage(const TDetailTekenaar& t, const TNetwerk& network, const TDwTrafo& transformer,
                            TBerekening kind);
+
+// The clearing time, the network-safety verdict and, for a single fault, its type and the
+// fault-current sequence, as the node and the house-connection pages write them: row 0 the
+// time, 1 the verdict, 3 the fault type, 4 on the sequence.
+void KortsluitVerloopRegels(const std::function<void(int32_t rij, const std::string& tekst)>& w,
+                            const TKortsluitFaultsResult& r);
 
 // The result object when the object holds results of the kind and the object is there.
 template <class R>

@@ -168,20 +168,7 @@ void WexaRegels(const TKnoopRegels& w, const TKnooppunt& k, const TWexaKnoopResu
 }
 
 void KRTRegels(const TKnoopRegels& w, const TKortsluitFaultsResult& r) {
-  w(1, r.Tk < 900 ? "tk: " + F(3, r.Tk) + " s" : std::string("tk: » s"));
-  w(2, Vertaal(r.Netveilig ? "netveilig" : "netonveilig"));
-  if (r.Results.size() != 1 || !r.Results.front()) return;
-  const TKortsluitFaultResult& f = *r.Results.front();
-  std::string soort;
-  GetConductorFaultTypeText(f.SluitingIndex, soort);
-  w(4, soort + "; " + FormatFloatAuto(GetArcResistanceOfIndex(f.BoogweerstandIndex)) + " Ohm");
-  for (size_t i = 0; i < f.Sequenties.size(); ++i) {
-    const TKortsluitFaultSequentie* q = f.Sequenties[i];
-    if (!q) continue;
-    std::string t = F(0, q->Ifout) + " A";
-    if (q->BevObject) t += " " + Vertaal("op") + " " + F(3, q->BevTuit) + " s";
-    w(5 + static_cast<int32_t>(i), t);
-  }
+  KortsluitVerloopRegels([&w](int32_t rij, const std::string& t) { w(rij + 1, t); }, r);
 }
 
 void SVRegels(const TKnoopRegels& w, const TNetwerk& n, const TKnooppunt& k, const TSpanningsVastheidKnoopResult& r) {
