@@ -363,6 +363,70 @@ TEST(DetailPaint, HouseConnectionShortCircuitWithstand) {
   for (const auto& [tekst, p] : teksten.lijst) EXPECT_LE(p.Y, 190) << tekst << ": no sequence of two faults";
 }
 
+// The branch page's touch safety along a cable (a table below ten positions, counts from ten on)
+// and short-circuit withstand (the short form of an unlimited link, end currents of a single
+// fault with the neutral only where it reaches 0.5 A, the clearing of a fault on the branch).
+TEST(DetailPaint, BranchPageTouchSafetyAndShortCircuitWithstand) {
+  PaintNet t;
+  TKnooppunt* a = t.Node();
+  TKnooppunt* b = t.Node();
+  a->Unom = b->Unom = 0.4;
+  TTak* kabel = t.Branch(tkKabel, a, b);
+  kabel->WexaResult = new TWexaTakResult;
+  kabel->Resultaten.Include(bWexa);
+  auto paint = [&](TTak* tak, TBerekening soort) {
+    t.d.Setup(t.net, t.sheet, nullptr, tak, nullptr, nullptr, soort, gvL, false);
+    TRecordingCanvas c;
+    t.d.PaintPagina(c, TDetailPagina::Tak, 600, 1.0, 0, 0, 8, true, 0);
+    return Teksten(c);
+  };
+  EXPECT_EQ(paint(kabel, bWexa).Op("Afstand").Y, 155) << "an empty list: the header alone on row -1";
+  for (int32_t i = 0; i < 10; ++i) {
+    auto* s = new TWexaKabelSituatie;
+    s->OpLengte = static_cast<float>(10 * i);
+    s->PureTmax = i == 0 ? 10.0f : 10.001f;
+    s->BevTuit = i == 0 ? 0.0f : 0.2f;
+    s->Veilig = i == 0;
+    kabel->WexaResult->KabelSituaties.push_back(s);
+  }
+  const Teksten tellingen = paint(kabel, bWexa);
+  EXPECT_EQ(tellingen.Op("1").Y, 155);
+  EXPECT_EQ(tellingen.Op("9").Y, 170) << "the unsafe count below the safe one";
+  delete kabel->WexaResult->KabelSituaties.back();
+  kabel->WexaResult->KabelSituaties.pop_back();
+  const Teksten tabel = paint(kabel, bWexa);
+  EXPECT_EQ(tabel.Op("Afstand").Y, 95);
+  EXPECT_EQ(tabel.Op("10,000 / \u00bb s").Y, 110);
+  EXPECT_EQ(tabel.Op(">10 / 0,200 s").X, 100);
+
+  auto* link = static_cast<TLink*>(t.Branch(tkLink, a, b));
+  link->Beperkt = false;
+  auto* r = new TKortsluitTakResult;
+  r->IkIkT = 0.5f;
+  auto* een = new TKortsluit1TakResult;
+  for (float nul : {0.4f, 0.5f}) {
+    auto* q = new TKortsluitTakSequentie;
+    q->I[1] = 1000, q->I[2] = 990;
+    q->Inul[1] = 0.4f, q->Inul[2] = nul;
+    q->dt = 0.1f;
+    een->Sequenties.push_back(q);
+  }
+  r->Results.push_back(een);
+  link->KortsluitResult = r;
+  link->KortsluitFaultsResult = new TKortsluitFaultsResult;
+  link->KortsluitFaultsResult->Tk = 900;
+  link->Storingen[bKRT] = 1;
+  link->Resultaten.Include(bKRT);
+  const Teksten krt = paint(link, bKRT);
+  EXPECT_TRUE(krt.Heeft("I\u00b2t: ")) << "an unlimited link: no percentage";
+  EXPECT_FALSE(krt.Heeft("I\u00b2t / "));
+  EXPECT_NE(krt.Waar("1000 & 0 A * 0,100 s"), nullptr) << "the neutral in every line once it reaches 0.5 A";
+  EXPECT_EQ(krt.Op("tk: \u00bb s").X, 198);
+  // Two faults: no end currents.
+  r->Results.push_back(new TKortsluit1TakResult);
+  EXPECT_FALSE(paint(link, bKRT).Heeft("1000"));
+}
+
 // Pages over results the painters must not trust: each paints what it can, a short array ends
 // the page with the range error the window catches, and the network is unchanged.
 TEST(DetailPaint, BrokenResultsPaintWhatTheyCanAndChangeNothing) {
@@ -396,7 +460,8 @@ TEST(DetailPaint, BrokenResultsPaintWhatTheyCanAndChangeNothing) {
   const Geval gevallen[] = {{P::Knooppunt, bLF, true}, {P::Knooppunt, bWexa, false}, {P::Knooppunt, bSV, false},
                             {P::Knooppunt, b9LF, false}, {P::Knooppunt, bKRT, false}, {P::Tak, bLF, true},
                             {P::Tak, b9LF, false},      {P::Tak, bLS, false},        {P::Tak, bB, false},
-                            {P::Tak, b9H, false},       {P::Tak, bNT, false},        {P::Element, bKRT, false},
+                            {P::Tak, b9H, false},       {P::Tak, bNT, false},        {P::Tak, bWexa, false},
+                            {P::Tak, bKRT, false},        {P::Element, bKRT, false},
                             {P::Element, b9LF, false},  {P::Element, bLF, true},     {P::Element, bWexa, false},
                             {P::Element, bSV, false},   {P::Element, bB, false},     {P::Secundair, bKRT, false}};
   for (const Geval& g : gevallen) {

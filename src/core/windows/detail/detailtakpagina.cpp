@@ -14,10 +14,13 @@
 #include "core/drawing/kleuren.h"
 #include "core/drawing/presentatiezoeken.h"
 #include "core/engineering/objecttests.h"
+#include "core/engineering/trappenfasen.h"
+#include "core/engineering/beveiligingtekst.h"
 #include "core/engineering/secundairhulp.h"
 #include "core/model/dwtrafo.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
+#include "core/model/omschrijving.h"
 #include "core/model/options.h"
 #include "core/model/resultaten.h"
 #include "core/model/resultaten_overig.h"
@@ -275,6 +278,130 @@ void H9Sectie(const TTakRegels& w, const TTak& tak, const TH9TakResult& r) {
   }
 }
 
+// Touch safety along a cable: a table of the examined positions centred on the middle block,
+// or, from ten positions on, the counts of safe and unsafe ones.
+void WexaSectie(const TDetailTekenaar& t, const TWexaTakResult& r) {
+  const auto& lijst = r.KabelSituaties;
+  const int32_t n = static_cast<int32_t>(lijst.size());
+  auto y = [](int32_t rij) { return 170 + 15 * rij; };
+  if (n >= 10) {
+    int32_t veilig = 0, onveilig = 0;
+    for (const TWexaKabelSituatie* s : lijst) (s && s->Veilig ? veilig : onveilig) += 1;
+    t.Tekst(48, y(-2), Vertaal("Aantal"));
+    t.Tekst(100, y(-2), Vertaal("Aanraking"));
+    int32_t k = 0;
+    if (veilig >= 1) {
+      t.Tekst(60, y(k - 1), std::to_string(veilig));
+      t.Tekst(100, y(k - 1), Vertaal("veilig"));
+      k = 1;
+    }
+    if (onveilig >= 1) {
+      t.Tekst(60, y(k - 1), std::to_string(onveilig));
+      t.Tekst(100, y(k - 1), Vertaal("onveilig"));
+    }
+    return;
+  }
+  const int32_t h = n / 2;
+  t.Tekst(48, y(-(h + 1)), Vertaal("Afstand"));
+  t.Tekst(100, y(-(h + 1)), Vertaal("tmax / tuit"));
+  t.Tekst(185, y(-(h + 1)), Vertaal("Aanraking"));
+  for (int32_t i = 0; i < n; ++i) {
+    const TWexaKabelSituatie* s = lijst[static_cast<size_t>(i)];
+    if (!s) continue;
+    t.Tekst(56, y(i - h), F(0, s->OpLengte) + " m");
+    t.Tekst(100, y(i - h), (s->PureTmax <= 10 ? F(3, s->PureTmax) : std::string(">10")) +
+                               (s->BevTuit != 0 ? " / " + F(3, s->BevTuit) : std::string(" / \u00bb")) + " s");
+    t.Tekst(185, y(i - h), Vertaal(s->Veilig ? "veilig" : "onveilig"));
+  }
+}
+
+// The thermal withstand of the branch per conductor group with the fault causing it, centred on
+// the middle block; the end currents of a single fault; the clearing of a fault placed on the
+// branch itself.
+void KRTSectie(const TTakRegels& w, const TTak& tak, const TKortsluitTakResult& r) {
+  std::vector<std::string> regels;
+  const bool belasting = HasBranchLoading(tak);
+  auto stress = [&](const char* lang, const char* kort, double waarde, double max) {
+    if (!belasting) {
+      regels.push_back(std::string(kort) + FormatFloatThreeSignificant(2, waarde) + " MA\u00b2s");
+    } else if (max > 0) {
+      regels.push_back(std::string(lang) + FormatFloatThreeSignificant(2, waarde) + " / " +
+                       FormatFloatThreeSignificant(1, max) + " MA\u00b2s (" + F(0, waarde / max * 100) + " %)");
+    } else {
+      regels.push_back(std::string(kort) + FormatFloatThreeSignificant(2, waarde) + " MA\u00b2s (" +
+                       (waarde == 0 ? "0 %)" : "\u00bb %)"));
+    }
+  };
+  auto fout = [&](const TKardonObject* o, int32_t afstand, uint8_t sluiting, uint8_t boog) {
+    if (!o) return;
+    std::string soort;
+    GetConductorFaultTypeText(sluiting, soort);
+    regels.push_back(Vertaal("bij") + " " + DescribeObject(o, 3) + "; " +
+                     (afstand > 0 ? std::to_string(afstand) + " m; " : std::string()) + soort + "; " +
+                     FormatFloatAuto(GetArcResistanceOfIndex(boog)) + " Ohm");
+  };
+  if (HasBranchPhaseConductorData(tak)) stress("I\u00b2t / I\u00b2t,max: ", "I\u00b2t: ", r.IkIkT, r.IkIkTmax);
+  fout(r.FoutObject, r.Afstand, r.SluitingIndex, r.BoogweerstandIndex);
+  if (HasBranchNeutralConductor(tak, 1) || HasBranchNeutralConductor(tak, 2)) {
+    stress("In\u00b2t/In\u00b2t,max: ", "In\u00b2t: ", r.InInT, r.InInTmax);
+    fout(r.FoutObject_n, r.Afstand_n, r.SluitingIndex_n, r.BoogweerstandIndex_n);
+  }
+  if (HasBranchEarthConductorData(tak)) {
+    stress("Ia\u00b2t/Ia\u00b2t,max: ", "Ia\u00b2t: ", r.IaIaT, r.IaIaTmax);
+    fout(r.FoutObject_a, r.Afstand_a, r.SluitingIndex_a, r.BoogweerstandIndex_a);
+  }
+  if (HasBranchExtraConductorData(tak)) {
+    stress("Ih\u00b2t/Ih\u00b2t,max: ", "Ih\u00b2t: ", r.IhIhT, r.IhIhTmax);
+    fout(r.FoutObject_h, r.Afstand_h, r.SluitingIndex_h, r.BoogweerstandIndex_h);
+  }
+  regels.push_back(Vertaal("Conclusie") + ": " + Vertaal(r.KortsluitVast ? "wel kortsluitvast" : "niet kortsluitvast"));
+  const int32_t m = static_cast<int32_t>(regels.size());
+  for (int32_t i = 0; i < m; ++i) w(0, i - m / 2, regels[static_cast<size_t>(i)]);
+
+  if (r.Results.size() == 1 && r.Results.front()) {
+    const auto& q = r.Results.front()->Sequenties;
+    bool nul = false, aarde = false, extra = false;
+    for (const TKortsluitTakSequentie* s : q) {
+      if (!s) continue;
+      for (int32_t e = 1; e <= 2; ++e) {
+        nul = nul || s->Inul[e] >= 0.5f;
+        aarde = aarde || s->Ia[e] >= 0.5f;
+        extra = extra || s->Ih[e] >= 0.5f;
+      }
+    }
+    const int32_t stappen = static_cast<int32_t>(q.size());
+    for (int32_t i = 0; i < stappen; ++i) {
+      const TKortsluitTakSequentie* s = q[static_cast<size_t>(i)];
+      if (!s) continue;
+      for (int32_t e = 1; e <= 2; ++e) {
+        std::string regel = F(0, s->I[e]);
+        if (nul) regel += " & " + F(0, s->Inul[e]);
+        if (aarde) regel += " & " + F(0, s->Ia[e]);
+        if (extra) regel += " & " + F(0, s->Ih[e]);
+        regel += " A * " + F(3, s->dt) + " s";
+        w(e, e == 1 ? i + 1 : stappen - i, regel);
+      }
+    }
+  }
+  if (tak.Storingen[bKRT] == 0 || !tak.KortsluitFaultsResult) return;
+  const TKortsluitFaultsResult& f = *tak.KortsluitFaultsResult;
+  w(0, 4, 3, f.Tk < 900 ? "tk: " + F(3, f.Tk) + " s" : std::string("tk: \u00bb s"));
+  w(0, 5, 3, Vertaal(f.Netveilig ? "netveilig" : "netonveilig"));
+  if (f.Results.size() != 1 || !f.Results.front()) return;
+  const TKortsluitFaultResult& e = *f.Results.front();
+  std::string soort;
+  GetConductorFaultTypeText(e.SluitingIndex, soort);
+  w(0, 6, 2, std::to_string(e.Afstand) + " m; " + soort + "; " + FormatFloatAuto(GetArcResistanceOfIndex(e.BoogweerstandIndex)) +
+                 " Ohm");
+  for (size_t j = 0; j < e.Sequenties.size(); ++j) {
+    const TKortsluitFaultSequentie* q = e.Sequenties[j];
+    if (!q) continue;
+    std::string t = F(0, q->Ifout) + " A";
+    if (q->BevObject) t += " " + Vertaal("op") + " " + F(3, q->BevTuit) + " s";
+    w(0, 7 + static_cast<int32_t>(j), 2, t);
+  }
+}
+
 void NTSectie(const TTakRegels& w, const TNettoetsTakResult& r) {
   w(0, -1, Vertaal("belastinggraad,middag:") + " " + F(0, r.BelastinggraadMin_voor) + " --> " +
                F(0, r.BelastinggraadMin_na) + " %");
@@ -332,6 +459,12 @@ void TakPagina(const TDetailTekenaar& t, const TNetwerk& n, const TTak& tak, TBe
       break;
     case bNT:
       if (tak.NettoetsResult) NTSectie(w, *tak.NettoetsResult);
+      break;
+    case bWexa:
+      if (tak.WexaResult) WexaSectie(t, *tak.WexaResult);
+      break;
+    case bKRT:
+      if (tak.KortsluitResult) KRTSectie(w, tak, *tak.KortsluitResult);
       break;
     default: break;
   }
