@@ -252,14 +252,15 @@ void TDetailTekenaar::KnoopBalk(const TKnooppunt& node, int32_t x1, int32_t x2, 
 }
 
 void KortsluitVerloopRegels(const std::function<void(int32_t, const std::string&)>& w,
-                            const TKortsluitFaultsResult& r) {
+                            const TKortsluitFaultsResult& r, bool afstand) {
   w(0, r.Tk < 900 ? "tk: " + FormatFloatDecimals(3, false, r.Tk) + " s" : std::string("tk: \u00bb s"));
   w(1, Vertaal(r.Netveilig ? "netveilig" : "netonveilig"));
   if (r.Results.size() != 1 || !r.Results.front()) return;
   const TKortsluitFaultResult& f = *r.Results.front();
   std::string soort;
   GetConductorFaultTypeText(f.SluitingIndex, soort);
-  w(3, soort + "; " + FormatFloatAuto(GetArcResistanceOfIndex(f.BoogweerstandIndex)) + " Ohm");
+  w(3, (afstand ? std::to_string(f.Afstand) + " m; " : std::string()) + soort + "; " +
+           FormatFloatAuto(GetArcResistanceOfIndex(f.BoogweerstandIndex)) + " Ohm");
   for (size_t i = 0; i < f.Sequenties.size(); ++i) {
     const TKortsluitFaultSequentie* q = f.Sequenties[i];
     if (!q) continue;

@@ -96,9 +96,10 @@ void PaintThreeWindingPage(const TDetailTekenaar& t, const TNetwerk& network, co
 
 // The clearing time, the network-safety verdict and, for a single fault, its type and the
 // fault-current sequence, as the node and the house-connection pages write them: row 0 the
-// time, 1 the verdict, 3 the fault type, 4 on the sequence.
+// time, 1 the verdict, 3 the fault type (after the fault's distance when afstand is set), 4 on
+// the sequence.
 void KortsluitVerloopRegels(const std::function<void(int32_t rij, const std::string& tekst)>& w,
-                            const TKortsluitFaultsResult& r);
+                            const TKortsluitFaultsResult& r, bool afstand = false);
 
 // The result object when the object holds results of the kind and the object is there.
 template <class R>

@@ -383,23 +383,15 @@ void KRTSectie(const TTakRegels& w, const TTak& tak, const TKortsluitTakResult& 
       }
     }
   }
+  // The fault placed on this branch: time and verdict in the right column, the fault and its
+  // sequence below them.
   if (tak.Storingen[bKRT] == 0 || !tak.KortsluitFaultsResult) return;
-  const TKortsluitFaultsResult& f = *tak.KortsluitFaultsResult;
-  w(0, 4, 3, f.Tk < 900 ? "tk: " + F(3, f.Tk) + " s" : std::string("tk: \u00bb s"));
-  w(0, 5, 3, Vertaal(f.Netveilig ? "netveilig" : "netonveilig"));
-  if (f.Results.size() != 1 || !f.Results.front()) return;
-  const TKortsluitFaultResult& e = *f.Results.front();
-  std::string soort;
-  GetConductorFaultTypeText(e.SluitingIndex, soort);
-  w(0, 6, 2, std::to_string(e.Afstand) + " m; " + soort + "; " + FormatFloatAuto(GetArcResistanceOfIndex(e.BoogweerstandIndex)) +
-                 " Ohm");
-  for (size_t j = 0; j < e.Sequenties.size(); ++j) {
-    const TKortsluitFaultSequentie* q = e.Sequenties[j];
-    if (!q) continue;
-    std::string t = F(0, q->Ifout) + " A";
-    if (q->BevObject) t += " " + Vertaal("op") + " " + F(3, q->BevTuit) + " s";
-    w(0, 7 + static_cast<int32_t>(j), 2, t);
-  }
+  KortsluitVerloopRegels(
+      [&w](int32_t rij, const std::string& tekst) {
+        if (rij <= 1) w(0, 4 + rij, 3, tekst);
+        else w(0, 3 + rij, 2, tekst);
+      },
+      *tak.KortsluitFaultsResult, true);
 }
 
 void NTSectie(const TTakRegels& w, const TNettoetsTakResult& r) {
