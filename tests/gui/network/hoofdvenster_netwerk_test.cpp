@@ -5,6 +5,9 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
 #include <QtGui/QImage>
+#include <QtCore/QHash>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
@@ -17,6 +20,7 @@
 #include "core/model/options.h"
 #include "core/windows/main/bureaubladbestand.h"
 #include "gui/main/fkardon.h"
+#include "gui/main/fzoomview.h"
 #include "gui/network/feigenschap.h"
 #include "gui/network/fnetwerk.h"
 #include "gui/ribbon/ribbon.h"
@@ -58,6 +62,64 @@ TEST(HoofdvensterNetwerk, TheExampleOpensInItsWindowAndTheRibbonDrivesIt) {
     f.close();
   });
   TEigenschapForm::Uitvoerder() = nullptr;
+}
+
+// The zoom window shows the sheet around the mouse as it moves over the drawing, and after a
+// command from the ribbon the keys go to the sheet again without a click.
+TEST(HoofdvensterNetwerk, TheZoomWindowFollowsTheMouseAndKeysReturnToTheSheet) {
+  programmaopzet::MetVoorbeeldInProgramma("zoom_focus_test", [](TKardonForm& f, TNetwerkForm& form) {
+    f.activateWindow();
+    QCoreApplication::processEvents();
+    f.Actie("ZoomVensterAction")->trigger();
+    TZoomViewForm* zoom = f.ZoomVenster();
+    ASSERT_NE(zoom, nullptr);
+    ASSERT_TRUE(zoom->isVisible());
+    // The pixels (every second one) that differ from the most common colour, the background.
+    const auto getekend = [](const QImage& img) {
+      QHash<QRgb, int> aantal;
+      for (int y = 0; y < img.height(); y += 2)
+        for (int x = 0; x < img.width(); x += 2) ++aantal[img.pixel(x, y)];
+      int meeste = 0, totaal = 0;
+      for (const int n : aantal) {
+        meeste = std::max(meeste, n);
+        totaal += n;
+      }
+      return totaal - meeste;
+    };
+    EXPECT_EQ(getekend(zoom->grab().toImage()), 0) << "blank before the mouse moved";
+    // Over the first node of the sheet, where something is drawn.
+    TNetwerkVenster& v = form.Venster();
+    TKnooppuntPresentatie* np = nullptr;
+    for (TKnooppunt* k : v.Netwerk()->KnoopLijst)
+      for (TKardonObjectPresentatie* p : k->Presentaties)
+        if (np == nullptr && p->Visible && p->Sheet == v.ActiveSheet) np = static_cast<TKnooppuntPresentatie*>(p);
+    ASSERT_NE(np, nullptr);
+    v.SetViewport(np->X, np->Y, 1);  // the node at the drawing's centre
+    const QPointF midden = form.Tekening()->rect().center();
+    QMouseEvent beweging(QEvent::MouseMove, midden, form.Tekening()->mapToGlobal(midden), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+    QCoreApplication::sendEvent(form.Tekening(), &beweging);
+    QCoreApplication::processEvents();
+    const QImage gevolgd = zoom->grab().toImage();
+    const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+    fs::create_directories(plaatjes);
+    gevolgd.save(QString::fromStdString((plaatjes / "zoomvenster.png").string()));
+    EXPECT_GT(getekend(gevolgd), 500) << "the zoom window stays blank";
+
+    // Focus on the sheet tabs, then a ribbon command: the sheet has the keys again.
+    zoom->close();
+    f.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.isActiveWindow());
+    form.Bladen()->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), form.Tekening());
+    f.Actie("ZoomNetwerkAction")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), form.Tekening());
+    form.Venster().Modified = false;
+    f.close();
+  });
 }
 
 // A network opened as a user opens it, without tiling or zooming afterwards: its window is
