@@ -704,6 +704,10 @@ void VulGrafieken(TNetwerk& net, const TSheet* sheet, TBerekening k, bool rk, co
   if (kc >= 0) VulKnopen(net, sheet, k, rk, keuze, kc, maat, g.Knooppunt);
   if (tc >= 0) VulTakken(net, sheet, k, rk, keuze, tc, maat, g.Tak);
   if (ec >= 0) VulElementen(net, sheet, k, rk, keuze, ec, maat, g.Element);
+  // Branch labels join three names: the column takes the widest label.
+  for (TResultaatGrafiek* gr : {&g.Knooppunt, &g.Tak, &g.Element})
+    if (maat)
+      for (const TGrafiekRij& r : gr->Rijen) gr->LabelBreedte = std::max(gr->LabelBreedte, maat(r.Label) + 10);
   Afronden(g.Knooppunt, k, keuze, 0);
   Afronden(g.Tak, k, keuze, 1);
   Afronden(g.Element, k, keuze, 2);
@@ -843,7 +847,7 @@ std::vector<double> AsLabels(double lo, double hi, int32_t breedte) {
 void TekenGrafiekRij(TCanvas& c, const TResultaatGrafiek& g, int32_t rij, const TPixelRect& rect) {
   if (rij < 0 || static_cast<size_t>(rij) >= g.Rijen.size()) return;
   const TGrafiekRij& r = g.Rijen[static_cast<size_t>(rij)];
-  const int32_t links = rect.Left + GrafiekLabelBreedte, rechts = rect.Right - 12;
+  const int32_t links = rect.Left + g.LabelBreedte, rechts = rect.Right - 12;
   const int32_t midden = (rect.Top + rect.Bottom) / 2;
   c.SetFontColor(clBlack);
   c.SetBrushStyle(bsClear);
@@ -895,7 +899,7 @@ void TekenGrafiekRij(TCanvas& c, const TResultaatGrafiek& g, int32_t rij, const 
 }
 
 void TekenGrafiekAs(TCanvas& c, const TResultaatGrafiek& g, const TPixelRect& rect) {
-  const int32_t links = rect.Left + GrafiekLabelBreedte, rechts = rect.Right - 12;
+  const int32_t links = rect.Left + g.LabelBreedte, rechts = rect.Right - 12;
   c.SetPenColor(clBlack);
   c.SetPenWidth(1);
   c.SetBrushStyle(bsClear);

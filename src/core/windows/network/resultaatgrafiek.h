@@ -55,6 +55,7 @@ struct TResultaatGrafiek {
   std::string AsFormaat;   // the value axis's number format, also the marks' format
   bool Marks = false;      // value marks on the current bars
   int32_t BalkBreedte = 10;
+  int32_t LabelBreedte = 110;  // the label column: the widest label and a margin
   std::vector<TGrafiekRij> Rijen;
   double AsMin = 0, AsMax = 0;  // the value axis
   std::vector<TGrenslijn> Lijnen;
@@ -119,8 +120,7 @@ int32_t RijenPerHoogte(int32_t hoogte);
 // object); nil on empty space, a limit line or a row out of range.
 TKardonObject* GrafiekObjectBij(const TResultaatGrafiek& grafiek, int32_t rij, double waarde, double marge);
 
-// How the rows are drawn: the label column and the plot area of a row, in pixels.
-inline constexpr int32_t GrafiekLabelBreedte = 110;
+// The height of a row in pixels; the label column is the chart's LabelBreedte.
 inline constexpr int32_t GrafiekRijHoogte = 15;
 // Maps a value into the plot area [links, rechts) of the chart's axis.
 int32_t GrafiekX(const TResultaatGrafiek& grafiek, double waarde, int32_t links, int32_t rechts);
