@@ -22,6 +22,7 @@
 #include "core/model/predicaten.h"
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
+#include "core/windows/detail/detailpaint.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/voorbeeldsuite.h"
 #include "gui/network/fdetail.h"
@@ -144,7 +145,9 @@ TEST_F(DetailVenster, EachPageShowsItsObjectOnScreenClipboardAndPaper) {
   form.CopyPanelToClipboard();
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   ASSERT_NE(data, nullptr);
-  EXPECT_TRUE(data->data("image/svg+xml").contains(QByteArray::fromStdString(kabel->Naam)));
+  // The branch page names the branch's nodes, not the branch itself.
+  ASSERT_NE(kabel->FirstKnoop, nullptr);
+  EXPECT_TRUE(data->data("image/svg+xml").contains(QByteArray::fromStdString(NameOrIDText(kabel->FirstKnoop))));
   EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).size(), QSize(265, 394));
 
   // On paper: a PDF printer takes the page without a dialog.
