@@ -1,18 +1,17 @@
 #include "gui/network/fcasus.h"
 
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QListWidget>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/model/calccontrol.h"
 #include "core/model/netwerk.h"
-#include "gui/network/fgedeeldeitems.h"
+#include "core/windows/network/resultaatdiensten.h"
 #include "gui/qtekst.h"
+#include "platform/clock.h"
 #include "platform/datetime.h"
-#include "platform/utf8.h"
-#include "platform/ui.h"
-#include "platform/vertaal.h"
 
 namespace wexa {
 
@@ -32,89 +31,106 @@ TCasusForm::TCasusForm(QWidget* parent) : QDialog(parent) {
   setObjectName("CasusForm");
   setWindowTitle(QT("Casus"));
   auto* lay = new QVBoxLayout(this);
-  naamLabel_ = new QLabel(QT("Naam"), this);
-  lay->addWidget(naamLabel_);
-  NaamEdit = new QLineEdit(this);
-  NaamEdit->setObjectName("NaamEdit");
-  NaamEdit->setMaxLength(60);
-  lay->addWidget(NaamEdit);
-  lijstLabel_ = new QLabel(QT("Casussen"), this);
-  lay->addWidget(lijstLabel_);
-  CasusLijst = new QListWidget(this);
-  CasusLijst->setObjectName("CasusLijst");
-  lay->addWidget(CasusLijst, 1);
-  Knoppen = TItemForm::OkAnnuleren(*this, *lay);
-  naamLabel_->setBuddy(NaamEdit);
-  // Storing: a listed case lends its name (to replace it); choosing: a double click runs it.
-  connect(CasusLijst, &QListWidget::currentRowChanged, this, [this](int rij) {
-    if (mode_ != 1 || !netwerk_ || rij < 0) return;
-    const TCalcCase* c = static_cast<TCalcCase*>(CasusLijst->item(rij)->data(Qt::UserRole).value<void*>());
-    if (c && c->Berekening == soort_) NaamEdit->setText(QS(c->Naam));
+  ListView = new QTreeWidget(this);
+  ListView->setObjectName("ListView");
+  ListView->setColumnCount(3);
+  ListView->setHeaderLabels({QT("Naam"), QT("Berekening"), QT("Datum")});
+  ListView->setRootIsDecorated(false);
+  ListView->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ListView->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+  ListView->header()->resizeSection(0, 400);
+  ListView->header()->resizeSection(1, 200);
+  lay->addWidget(ListView, 1);
+  auto* paneel = new QHBoxLayout;
+  AddButton = new QPushButton(QT("Toevoegen"));
+  DeleteButton = new QPushButton(QT("Verwijderen"));
+  OKButton = new QPushButton(QT("OK"));
+  CancelButton = new QPushButton(QT("Annuleren"));
+  for (QPushButton* b : {AddButton, DeleteButton, OKButton}) b->setAutoDefault(false);
+  paneel->addWidget(AddButton);
+  paneel->addWidget(DeleteButton);
+  paneel->addStretch(1);
+  paneel->addWidget(OKButton);
+  paneel->addWidget(CancelButton);
+  lay->addLayout(paneel);
+  connect(AddButton, &QPushButton::clicked, this, [this] { AddButtonClick(); });
+  connect(DeleteButton, &QPushButton::clicked, this, [this] { DeleteButtonClick(); });
+  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ListView, &QTreeWidget::itemSelectionChanged, this, [this] { SelectieGewijzigd(); });
+  connect(ListView, &QTreeWidget::itemDoubleClicked, this, [this] { accept(); });
+  connect(ListView, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int kolom) {
+    if (bewerking_ && kolom == 0) bewerking_->Hernoem(ListView->indexOfTopLevelItem(item), item->text(0).toStdString());
   });
-  connect(CasusLijst, &QListWidget::itemDoubleClicked, this, [this] {
-    if (mode_ == 2) accept();
-  });
-  resize(420, 320);
+  resize(730, 327);
 }
+
+TCasusForm::~TCasusForm() = default;
 
 void TCasusForm::Setup(TNetwerk* netwerk, TBerekening soort, int32_t mode) {
   netwerk_ = netwerk;
   soort_ = soort;
   mode_ = mode == 1 ? 1 : 2;
   SelectedCase = nullptr;
-  CasusLijst->clear();
-  int32_t eerste = -1, zelfde = 0;
-  if (netwerk_)
-    for (TCalcCase* c : netwerk_->Cases) {
-      if (!c) continue;
-      const QString tekst = QS(c->Naam) + "  \u2013  " + SoortNaam(c->Berekening) + "  \u2013  " +
-                            QS(DateToText(c->Datum) + " " + TimeToText(c->Datum));
-      auto* item = new QListWidgetItem(tekst, CasusLijst);
-      item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(c)));
-      if (c->Berekening == soort_) {
-        ++zelfde;
-        if (eerste < 0) eerste = CasusLijst->count() - 1;
-      }
-    }
-  naamLabel_->setVisible(mode_ == 1);
-  NaamEdit->setVisible(mode_ == 1);
-  lijstLabel_->setText(QT(mode_ == 1 ? "Bewaarde casussen" : "Casus kiezen"));
-  if (mode_ == 1) {
-    // A proposal: the calculation's name and the next free number of its kind.
-    NaamEdit->setText(SoortNaam(soort_) + " " + QString::number(zelfde + 1));
-    NaamEdit->selectAll();
-    NaamEdit->setFocus();
-  } else {
-    CasusLijst->setCurrentRow(eerste >= 0 ? eerste : (CasusLijst->count() > 0 ? 0 : -1));
-    CasusLijst->setFocus();
+  gewijzigd_ = false;
+}
+
+void TCasusForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  bewerking_ = netwerk_ ? std::make_unique<TCasusBewerking>(*netwerk_, soort_) : nullptr;
+  Vul();
+  AddButton->setEnabled(bewerking_ && bewerking_->ToevoegenMogelijk());
+  SelectieGewijzigd();
+  if (mode_ == 1 && AddButton->isEnabled()) AddButtonClick();
+}
+
+void TCasusForm::hideEvent(QHideEvent* event) {
+  // Cases added but not taken over by OK go with the list.
+  bewerking_.reset();
+  QDialog::hideEvent(event);
+}
+
+void TCasusForm::Vul() {
+  const QSignalBlocker stil(ListView);
+  ListView->clear();
+  if (!bewerking_) return;
+  for (const TCasusBewerking::TRij& r : bewerking_->Rijen()) {
+    auto* item = new QTreeWidgetItem(ListView, {QS(r.Naam), SoortNaam(r.Casus->Berekening), QS(DateToText(r.Casus->Datum))});
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
   }
 }
 
-std::string TCasusForm::Naam() const { return Trim(NaamEdit->text().toStdString()); }
+void TCasusForm::SelectieGewijzigd() {
+  DeleteButton->setEnabled(!ListView->selectedItems().isEmpty());
+}
+
+void TCasusForm::AddButtonClick() {
+  if (!bewerking_) return;
+  const int32_t rij = bewerking_->Toevoegen(Now());
+  if (rij < 0) return;
+  Vul();
+  QTreeWidgetItem* item = ListView->topLevelItem(rij);
+  ListView->setCurrentItem(item);
+  ListView->editItem(item, 0);
+}
+
+void TCasusForm::DeleteButtonClick() {
+  if (!bewerking_) return;
+  const QList<QTreeWidgetItem*> gekozen = ListView->selectedItems();
+  if (gekozen.isEmpty()) return;
+  bewerking_->Verwijder(ListView->indexOfTopLevelItem(gekozen.front()));
+  Vul();
+  SelectieGewijzigd();
+}
 
 void TCasusForm::accept() {
-  if (mode_ == 2) {
-    const QListWidgetItem* item = CasusLijst->currentItem();
-    if (!item) {
-      UI().MessageDlg(Vertaal("Kies een casus."), TMsgDlgType::mtError, mbOK);
-      return;
-    }
-    SelectedCase = static_cast<TCalcCase*>(item->data(Qt::UserRole).value<void*>());
-    QDialog::accept();
-    return;
+  // A name still being typed counts.
+  if (QWidget* editor = ListView->focusWidget(); editor && editor != ListView) ListView->setFocus();
+  if (bewerking_) {
+    const QList<QTreeWidgetItem*> gekozen = ListView->selectedItems();
+    const int32_t rij = gekozen.isEmpty() ? -1 : ListView->indexOfTopLevelItem(gekozen.front());
+    gewijzigd_ = bewerking_->Ok(rij, SelectedCase);
   }
-  const std::string naam = Naam();
-  if (naam.empty()) {
-    UI().MessageDlg(Vertaal("Geef de casus een naam."), TMsgDlgType::mtError, mbOK);
-    NaamEdit->setFocus();
-    return;
-  }
-  if (netwerk_)
-    for (const TCalcCase* c : netwerk_->Cases)
-      if (c && c->Berekening == soort_ && c->Naam == naam &&
-          UI().MessageDlg(Vertaal("Casus") + " " + naam + " " + Vertaal("bestaat al. Vervangen?"),
-                          TMsgDlgType::mtConfirmation, mbYesNo) != mrYes)
-        return;
   QDialog::accept();
 }
 

@@ -15,6 +15,8 @@
 #include "core/windows/network/netwerkvenster.h"
 #include "gui/calc/foverigedialogen.h"
 #include "gui/network/fgedeeldeitems.h"
+#include "gui/network/fsplitsen.h"
+#include "gui/network/ftypeupdate.h"
 #include "gui/qtekst.h"
 
 namespace wexa {
@@ -106,6 +108,16 @@ void KoppelNetwerkDialogen(TNetwerkVenster& venster, QWidget* parent) {
     form->GetOut(dubbel);
     return true;
   };
+  venster.NetwerkDialogen.TypeUpdaten = [ouder, &venster](TNetwerk& n, TSheet* sheet, TStringList& fouten,
+                                                           TUndoList& undo, int32_t scope) {
+    static QPointer<TTypeUpdateForm> form;
+    if (!form) form = new TTypeUpdateForm(ouder);
+    form->ToonTekst = venster.Omgeving.ToonTekst;
+    form->Setup(&n, sheet, scope, &undo, &fouten);
+    return form->exec() == QDialog::Accepted;
+  };
+  venster.BewerkDialogen.KabelSplitsen = TKabelSplitForm::Kies;
+  venster.BewerkDialogen.KnooppuntSplitsen = TKnooppuntSplitForm::Kies;
   venster.NetwerkDialogen.CursorOpHoofdTitel = [ouder] {
     if (!ouder) return false;
     const int boven = ouder->window()->frameGeometry().top();

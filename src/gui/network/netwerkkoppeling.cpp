@@ -18,6 +18,7 @@
 #include "gui/network/fbeveiligingen.h"
 #include "gui/network/fdetail.h"
 #include "gui/network/fwizard.h"
+#include "gui/tools/ftypeviewer.h"
 #include "gui/tools/rekenhulpen.h"
 #include "platform/ui.h"
 #include "gui/network/feditgrid.h"
@@ -129,6 +130,15 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
   };
   koppelingen.Wizard = [] { return TWizardForm::Instance().exec() == QDialog::Accepted; };
   KoppelRekenhulpen(koppelingen);
+  // The type viewer offers the open networks, the active one first; a re-read of the type
+  // files gives the wizard the new library's types.
+  koppelingen.TypeViewer = [](const std::vector<TNetwerkVensterPoort*>& vensters) {
+    TTypeViewForm& viewer = TTypeViewForm::Instance();
+    for (TNetwerkVensterPoort* v : vensters)
+      if (v && v->Netwerk()) viewer.AddNetwerk(v->Caption(), v->Netwerk());
+    viewer.exec();
+    if (viewer.OpnieuwIngelezen()) TWizardForm::Instance().Reset();
+  };
   // With a network open the editor works on the active one; without, it edits files only.
   koppelingen.MacroEditor = [](TNetwerkVensterPoort* actief) {
     if (actief) {

@@ -46,17 +46,17 @@ void KoppelResultaatDialogen(TNetwerkVenster& v, QWidget* ouder) {
     return f.exec() == QDialog::Accepted;
   };
   auto casus = std::make_shared<TBewaard<TCasusForm>>(ouder);
-  v.ResultaatDiensten.CasusNaam = [casus](TNetwerk& n, TBerekening soort, std::string& naam) {
+  v.ResultaatDiensten.CasusNaam = [casus](TNetwerk& n, TBerekening soort) {
     TCasusForm& f = **casus;
     f.Setup(&n, soort, 1);
-    if (f.exec() != QDialog::Accepted) return false;
-    naam = f.Naam();
-    return !naam.empty();
+    return f.exec() == QDialog::Accepted && f.Gewijzigd();
   };
-  v.Combi.CasusKiezen = [casus](TNetwerk& n, TBerekening soort) -> TCalcCase* {
+  v.Combi.CasusKiezen = [casus](TNetwerk& n, TBerekening soort, bool& gewijzigd) -> TCalcCase* {
     TCasusForm& f = **casus;
     f.Setup(&n, soort, 2);
-    return f.exec() == QDialog::Accepted ? f.SelectedCase : nullptr;
+    const bool ok = f.exec() == QDialog::Accepted;
+    gewijzigd = ok && f.Gewijzigd();
+    return ok ? f.SelectedCase : nullptr;
   };
   auto grafiek = std::make_shared<TBewaard<TGrafiekForm>>(ouder);
   v.ResultaatDiensten.Grafiek = [grafiek](TNetwerk& n, const TSheet* sheet, TBerekening soort,

@@ -46,6 +46,28 @@ inline void SetLowVoltageCableType(TKabeltype& t) {
   t.Nul = 1.0;
 }
 
+// Dyn5, 400 kVA, uk 4 %, taps on the primary of 0.25 kV, positions 1..9 around 5.
+inline void SetTestTransformerType(TTrafotype& y, double unom1, double unom2) {
+  y.Naam = "test 400 kVA Dyn5";
+  y.Snom = 0.4;
+  y.Unom1 = unom1;
+  y.Unom2 = unom2;
+  y.Uk = 4.0;
+  y.Pk = 4.6;
+  y.Pnul = 0.61;
+  y.Inul = 0.2;
+  y.R0 = 0.0;
+  y.Z0 = 0.0;
+  y.Schak1 = sD;
+  y.Schak2 = sYN;
+  y.Klok = 5;
+  y.Tapzijde = 1;
+  y.Tapgrootte = 0.25;
+  y.Tapmin = 1;
+  y.Tapnom = 5;
+  y.Tapmax = 9;
+}
+
 struct TLFNet {
   TNetwerk* net = nullptr;
   TSheet* sheet = nullptr;
@@ -97,25 +119,7 @@ struct TLFNet {
   // Dyn5 10/0.4 kV, 400 kVA, taps on the primary of 2.5 % each (0.25 kV), positions 1..9.
   TTrafo* Transformer(TKnooppunt* mv, TKnooppunt* lv) {
     TTrafo* t = Add(CreateTransformer(net, mv, lv));
-    TTrafotype& y = *t->TrafoType;
-    y.Naam = "test 400 kVA Dyn5";
-    y.Snom = 0.4;
-    y.Unom1 = mv->Unom;
-    y.Unom2 = lv->Unom;
-    y.Uk = 4.0;
-    y.Pk = 4.6;
-    y.Pnul = 0.61;
-    y.Inul = 0.2;
-    y.R0 = 0.0;
-    y.Z0 = 0.0;
-    y.Schak1 = sD;
-    y.Schak2 = sYN;
-    y.Klok = 5;
-    y.Tapzijde = 1;
-    y.Tapgrootte = 0.25;
-    y.Tapmin = 1;
-    y.Tapnom = 5;
-    y.Tapmax = 9;
+    SetTestTransformerType(*t->TrafoType, mv->Unom, lv->Unom);
     t->Trapstand = 5;
     t->_Trapstand = 5;
     return t;

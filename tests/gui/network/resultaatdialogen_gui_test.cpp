@@ -12,6 +12,8 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
 
 #include <filesystem>
 #include <memory>
@@ -116,42 +118,58 @@ TEST_F(Dialogen, ThePickListShowsTheCalculatedMomentsInColumnsAndGivesTheChosenS
   EXPECT_EQ(f.GetOut(), -1);
 }
 
-TEST_F(Dialogen, TheCaseDialogNamesANewCaseAndChoosesAStoredOne) {
+TEST_F(Dialogen, TheCaseDialogAddsRenamesDeletesAndChoosesOnlyOnOk) {
   TNetwerk& n = *v->Netwerk();
-  TCasusForm f;
-  f.Setup(&n, bLS, 1);
-  f.show();
-  EXPECT_TRUE(f.NaamEdit->isVisible());
-  EXPECT_EQ(f.Naam(), "Netbelasting 1");
-  Bewaar(f, "casus_bewaren.png");
-  f.NaamEdit->setText("  ");
-  ui.AnswerMessage(mrOk);
-  f.accept();  // no name: refused, the dialog stays
-  EXPECT_TRUE(f.isVisible());
-  ASSERT_EQ(ui.Asked.size(), 1u);
-  f.NaamEdit->setText(" Avond ");
-  f.accept();
-  EXPECT_EQ(f.result(), QDialog::Accepted);
-  EXPECT_EQ(f.Naam(), "Avond");
-  BewaarCasus(n, MaakCasus(n, bLS, f.Naam(), 46000.5));
   BewaarCasus(n, MaakCasus(n, bLS, "Ochtend", 46001.25));
-  // The same name again asks before it replaces.
+  TCasusForm f;
+  // Storing: a new row for the shown results, its name open for typing.
   f.Setup(&n, bLS, 1);
   f.show();
-  f.NaamEdit->setText("Avond");
-  ui.AnswerMessage(mrNo);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(f.ListView->topLevelItemCount(), 2);
+  EXPECT_TRUE(f.AddButton->isEnabled());
+  EXPECT_EQ(f.ListView->topLevelItem(0)->text(0), "Ochtend");
+  EXPECT_EQ(f.ListView->topLevelItem(1)->text(0), "");
+  EXPECT_FALSE(f.ListView->topLevelItem(1)->text(1).isEmpty());
+  f.ListView->topLevelItem(1)->setText(0, "Avond");
+  Bewaar(f, "casus_bewaren.png");
+  // Cancel: the network as it was, the new case gone.
+  f.reject();
+  ASSERT_EQ(n.Cases.size(), 1u);
+  EXPECT_EQ(n.Cases[0]->Naam, "Ochtend");
+  f.Setup(&n, bLS, 1);
+  f.show();
+  QCoreApplication::processEvents();
+  f.ListView->topLevelItem(1)->setText(0, "Avond");
   f.accept();
-  EXPECT_TRUE(f.isVisible());
-  f.hide();
-  // Choosing: the stored cases, the first of the shown kind preselected.
+  EXPECT_TRUE(f.Gewijzigd());
+  ASSERT_EQ(n.Cases.size(), 2u);
+  EXPECT_EQ(n.Cases[1]->Naam, "Avond");
+  // Choosing: nothing added; a deleted row frees its case on OK, the selected row is chosen.
   f.Setup(&n, bLS, 2);
   f.show();
-  EXPECT_FALSE(f.NaamEdit->isVisible());
-  ASSERT_EQ(f.CasusLijst->count(), 2);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(f.ListView->topLevelItemCount(), 2);
+  EXPECT_FALSE(f.DeleteButton->isEnabled());
+  f.ListView->topLevelItem(0)->setSelected(true);
+  EXPECT_TRUE(f.DeleteButton->isEnabled());
   Bewaar(f, "casus_kiezen.png");
-  f.CasusLijst->setCurrentRow(1);
+  f.DeleteButtonClick();
+  ASSERT_EQ(f.ListView->topLevelItemCount(), 1);
+  f.ListView->topLevelItem(0)->setSelected(true);
+  TCalcCase* avond = n.Cases[1];
   f.accept();
-  EXPECT_EQ(f.SelectedCase, n.Cases[1]);
+  EXPECT_TRUE(f.Gewijzigd());
+  EXPECT_EQ(f.SelectedCase, avond);
+  ASSERT_EQ(n.Cases.size(), 1u);
+  EXPECT_EQ(n.Cases[0], avond);
+  // Choosing without a selection, nothing touched: no case, no change.
+  f.Setup(&n, bLS, 2);
+  f.show();
+  QCoreApplication::processEvents();
+  f.accept();
+  EXPECT_EQ(f.SelectedCase, nullptr);
+  EXPECT_FALSE(f.Gewijzigd());
   // Wired into the window, the case commands are offered.
   KoppelResultaatDialogen(*v, nullptr);
   TActieStaatSet s = HideUnusedActions(OntwerpStaat());

@@ -405,12 +405,26 @@ void TNetwerkVenster::MEditSplitsen() {
     double lengte = 0;
     for (const TKabeldeel* d : kabel->Kabeldelen) lengte += d->Lengte;
     std::string waarde = FormatFixed(std::floor(lengte / 2), 0);
-    if (!UI().InputQuery(Vertaal("Splitsen"), Vertaal("Afstand") + " (m)", waarde)) {
-      Ververs();
-      return;
-    }
     double afstand = 0;
-    if (!TryParseFloatAnySeparator(waarde, afstand) || !std::isfinite(afstand) || afstand <= 0 || afstand >= lengte) {
+    bool gelezen = true;
+    if (BewerkDialogen.KabelSplitsen) {
+      int32_t meters = static_cast<int32_t>(std::floor(lengte / 2));
+      if (!BewerkDialogen.KabelSplitsen(*kabel, meters)) {
+        Ververs();
+        return;
+      }
+      waarde = std::to_string(meters);
+      afstand = meters;
+    } else {
+      // Without a dialog of its own the distance is asked as a number.
+      if (!UI().InputQuery(Vertaal("Splitsen"), Vertaal("Afstand") + " (m)", waarde)) {
+        Ververs();
+        return;
+      }
+      gelezen = TryParseFloatAnySeparator(waarde, afstand);
+    }
+    // The ends themselves are no place to cut: no cable part of 0 m.
+    if (!gelezen || !std::isfinite(afstand) || afstand <= 0 || afstand >= lengte) {
       UI().MessageDlg(Vertaal("Ongeldige afstand") + ": " + waarde, TMsgDlgType::mtError, mbCancel);
       Ververs();
       return;

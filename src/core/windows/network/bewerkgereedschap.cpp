@@ -33,6 +33,7 @@
 #include "core/windows/network/alleobjecten.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/selectietelling.h"
+#include "core/windows/network/splitsing.h"
 #include "core/windows/network/vensterberichten.h"
 #include "platform/numtext.h"
 #include "platform/stringlist.h"
@@ -78,63 +79,6 @@ std::string BeveiligingsNaam(const TKardonObject& drager, double unom) {
     }
   }
   return naam;
-}
-
-// Where each connection of the node meets its rail on the sheet, in percent of the rail's
-// length from the top of a vertical rail or from the right end of a horizontal one, kept in
-// the connection's first scratch value for the split; a connection not drawn there gets no
-// number (and goes to the new node).
-void MeetLangsRail(TKnooppunt& k, const TSheet* sheet) {
-  const TKnooppuntPresentatie* np = nullptr;
-  for (const TKardonObjectPresentatie* p : k.Presentaties)
-    if (!p->Deleted && p->Sheet == sheet) np = static_cast<const TKnooppuntPresentatie*>(p);
-  if (!np) return;
-  TRect box{};
-  GetNodeSymbolRect(*np, box);
-  const bool verticaal = np->Symbool == ksVerticaal;
-  const double lengte = verticaal ? box.Bottom - box.Top : box.Right - box.Left;
-  auto maat = [&](TPoint punt) {
-    if (lengte <= 0) return std::numeric_limits<double>::quiet_NaN();
-    return (verticaal ? punt.Y - box.Top : box.Right - punt.X) * 100.0 / lengte;
-  };
-  const double geen = std::numeric_limits<double>::quiet_NaN();
-  auto meetTak = [&](TTak* t, int32_t eind) {
-    t->DevReal[1] = geen;
-    for (TKardonObjectPresentatie* p : t->Presentaties) {
-      auto* tp = static_cast<TTakPresentatie*>(p);
-      TPoint punt{};
-      if (!p->Deleted && (eind == 1 ? tp->FirstKnooppuntPresentatie : tp->SecKnooppuntPresentatie) == np &&
-          GetBranchEndPoint(*t, *tp, eind, punt))
-        t->DevReal[1] = maat(punt);
-    }
-  };
-  for (TTak* t : k.FirstTakken) meetTak(t, 1);
-  for (TTak* t : k.SecTakken) meetTak(t, 2);
-  auto meetDw = [&](std::vector<TDwTrafo*>& lijst, int32_t wikkeling) {
-    for (TDwTrafo* d : lijst) {
-      d->DevReal[1] = geen;
-      for (TKardonObjectPresentatie* p : d->Presentaties) {
-        auto* dp = static_cast<TDwTrafoPresentatie*>(p);
-        TPoint punt{};
-        if (!p->Deleted && GetThreeWindingNodePresentation(*dp, wikkeling) == np &&
-            GetThreeWindingEndPoint(*d, *dp, wikkeling, punt))
-          d->DevReal[1] = maat(punt);
-      }
-    }
-  };
-  meetDw(k.FirstDwTrafos, 1);
-  meetDw(k.SecDwTrafos, 2);
-  meetDw(k.ThirdDwTrafos, 3);
-  for (TElement* e : k.ElementLijst) {
-    e->DevReal[1] = geen;
-    for (TKardonObjectPresentatie* p : e->Presentaties) {
-      auto* ep = static_cast<TElementPresentatie*>(p);
-      if (p->Deleted || ep->KnooppuntPresentatie != np) continue;
-      TPoint punt{};
-      GetElementConnectionPoint(*e, *ep, punt);
-      e->DevReal[1] = maat(punt);
-    }
-  }
 }
 
 }  // namespace

@@ -72,8 +72,10 @@ void TNetwerkVenster::DoCombiBerekening(TLSControl ls, bool wexaBerekenen, TWexa
 
 void TNetwerkVenster::MCasusBerekening() {
   if (Rekent() || !Combi.CasusKiezen) return;
-  TCalcCase* casus = Combi.CasusKiezen(*netwerk_, ActiveResultaat);
-  if (!casus) return;
+  bool gewijzigd = false;
+  TCalcCase* casus = Combi.CasusKiezen(*netwerk_, ActiveResultaat, gewijzigd);
+  if (gewijzigd) CasussenGewijzigd();
+  if (!casus) return Ververs();
   // Only a case the network holds is run: the dialog's answer is checked, not trusted.
   bool bekend = false;
   for (const TCalcCase* c : netwerk_->Cases) bekend = bekend || c == casus;

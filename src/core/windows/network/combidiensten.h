@@ -25,8 +25,9 @@ struct TCombiDiensten {
   // they are, as on a quick start.
   std::function<bool(TLSControl&, bool& aanrakingBerekenen, TWexaControl&, TKRTControl&, TSVControl&)> CombiDialoog;
   // The case dialog in its choosing mode, on the network and the results shown: the case to
-  // run, or nil when it was closed without one.
-  std::function<TCalcCase*(TNetwerk&, TBerekening actiefResultaat)> CasusKiezen;
+  // run, or nil when it was closed without one; gewijzigd when it renamed, deleted or added
+  // cases.
+  std::function<TCalcCase*(TNetwerk&, TBerekening actiefResultaat, bool& gewijzigd)> CasusKiezen;
   // The bottleneck analysis, its lines in three lists (no database output).
   std::function<void(TNetwerk&, TStringList& errors, TStringList& warnings, TStringList& info)> Knelpunten;
   // The background-map dialog on the network and the active sheet, modal.

@@ -594,6 +594,8 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
     // Where to cut the rail of the node, in percent of its length from the top of a vertical
     // rail or the right end of a horizontal one (offered at 50).
     std::function<bool(TKnooppunt&, const TSheet*, int32_t& afstand)> KnooppuntSplitsen;
+    // Where to cut the cable, in whole metres from its first node (offered halfway).
+    std::function<bool(TKabel&, int32_t& afstand)> KabelSplitsen;
   };
   TBewerkDialogen BewerkDialogen;
   void MSelecteerBijzonderheden();
@@ -755,6 +757,8 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void MResultatenOnthouden();
   void MResultatenExporteren();
   void MCasusBewaren();
+  // The case dialog changed the network's cases: the network counts as changed.
+  void CasussenGewijzigd();
   // The result file of the network loading: written (only while its results are shown), or
   // read with its messages; a failed read leaves the network's results as they were.
   void MResultatenOpslaan(const std::string& fileName);

@@ -276,6 +276,68 @@ void BewaarCasus(TNetwerk& n, TCalcCase* casus) {
   n.Cases.push_back(casus);
 }
 
+TCasusBewerking::TCasusBewerking(TNetwerk& netwerk, TBerekening soort) : netwerk_(netwerk), soort_(soort) {
+  for (TCalcCase* c : netwerk_.Cases)
+    if (c) rijen_.push_back({c, c->Naam});
+}
+
+TCasusBewerking::~TCasusBewerking() {
+  for (TCalcCase* c : toegevoegd_) FreeCalculationCase(c);
+}
+
+int32_t TCasusBewerking::Toevoegen(double datum) {
+  TCalcCase* c = MaakCasus(netwerk_, soort_, "", datum);
+  if (!c) return -1;
+  toegevoegd_.push_back(c);
+  rijen_.push_back({c, ""});
+  return static_cast<int32_t>(rijen_.size()) - 1;
+}
+
+void TCasusBewerking::Verwijder(int32_t rij) {
+  if (rij >= 0 && rij < static_cast<int32_t>(rijen_.size())) rijen_.erase(rijen_.begin() + rij);
+}
+
+void TCasusBewerking::Hernoem(int32_t rij, const std::string& naam) {
+  if (rij >= 0 && rij < static_cast<int32_t>(rijen_.size())) rijen_[static_cast<std::size_t>(rij)].Naam = naam;
+}
+
+bool TCasusBewerking::Ok(int32_t rij, TCalcCase*& gekozen) {
+  gekozen = rij >= 0 && rij < static_cast<int32_t>(rijen_.size()) ? rijen_[static_cast<std::size_t>(rij)].Casus : nullptr;
+  const auto naamVan = [this](const TCalcCase* c) -> const std::string* {
+    for (const TRij& r : rijen_)
+      if (r.Casus == c) return &r.Naam;
+    return nullptr;
+  };
+  bool gewijzigd = false;
+  std::vector<TCalcCase*> blijven;
+  for (TCalcCase* c : netwerk_.Cases) {
+    const std::string* naam = c ? naamVan(c) : nullptr;
+    if (!naam) {
+      FreeCalculationCase(c);
+      gewijzigd = true;
+      continue;
+    }
+    gewijzigd = gewijzigd || c->Naam != *naam;
+    c->Naam = *naam;
+    blijven.push_back(c);
+  }
+  std::vector<TCalcCase*> over;
+  for (TCalcCase* c : toegevoegd_) {
+    if (const std::string* naam = naamVan(c)) {
+      c->Naam = *naam;
+      blijven.push_back(c);
+      gewijzigd = true;
+    } else {
+      over.push_back(c);
+    }
+  }
+  netwerk_.Cases = std::move(blijven);
+  toegevoegd_ = std::move(over);
+  rijen_.clear();
+  for (TCalcCase* c : netwerk_.Cases) rijen_.push_back({c, c->Naam});
+  return gewijzigd;
+}
+
 // ---- Remembered results ----
 
 bool KanResultatenOnthouden(TBerekening soort) {

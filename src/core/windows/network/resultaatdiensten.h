@@ -86,6 +86,38 @@ TCalcCase* MaakCasus(const TNetwerk& netwerk, TBerekening soort, const std::stri
 // Puts the case into the network's list, replacing a case of the same name and kind.
 void BewaarCasus(TNetwerk& netwerk, TCalcCase* casus);
 
+// The case dialog's list during one showing: a row per case of the network, then one per
+// case added from the shown results; rows are renamed and deleted on the list only. Ok
+// carries it all into the network: names set, cases without a row freed, added cases with a
+// row appended. Without Ok the network keeps its cases as they were and the added ones are
+// freed with the list.
+class TCasusBewerking {
+ public:
+  struct TRij {
+    TCalcCase* Casus = nullptr;
+    std::string Naam;
+  };
+  TCasusBewerking(TNetwerk& netwerk, TBerekening soort);
+  ~TCasusBewerking();
+  TCasusBewerking(const TCasusBewerking&) = delete;
+  TCasusBewerking& operator=(const TCasusBewerking&) = delete;
+
+  const std::vector<TRij>& Rijen() const { return rijen_; }
+  bool ToevoegenMogelijk() const { return CasusBewarenMogelijk(netwerk_, soort_); }
+  // A case of the shown results, without a name, on a new last row; its row, or -1.
+  int32_t Toevoegen(double datum);
+  void Verwijder(int32_t rij);
+  void Hernoem(int32_t rij, const std::string& naam);
+  // True when the network's cases changed; gekozen is the case of row (nil for none).
+  bool Ok(int32_t rij, TCalcCase*& gekozen);
+
+ private:
+  TNetwerk& netwerk_;
+  TBerekening soort_;
+  std::vector<TRij> rijen_;
+  std::vector<TCalcCase*> toegevoegd_;
+};
+
 // Whether the results of the kind can be remembered beside a later run (the kinds with
 // remembered-result slots), and the remembering itself: the kind's current results of every
 // object copied into those slots; false when there is nothing to remember.
@@ -101,9 +133,10 @@ struct TResultaatDiensten {
   std::function<bool(bool netwerkGegevens)> ExportOpties;
   // Writes the results workbook of the kind; unset, ExportResultsToExcel.
   std::function<bool(TNetwerk&, const TSheet*, TBerekening)> Exporteer;
-  // The case dialog in its storing mode: the name of the new case (filled with a proposal),
-  // false when it was closed without one.
-  std::function<bool(TNetwerk&, TBerekening, std::string& naam)> CasusNaam;
+  // The case dialog in its storing mode: a case of the shown results added to the list, where
+  // the user names it and renames or deletes the others. True when it changed the network's
+  // cases.
+  std::function<bool(TNetwerk&, TBerekening)> CasusNaam;
   // The result charts of the kind, modal; the object clicked in a chart, or nil.
   std::function<TKardonObject*(TNetwerk&, const TSheet*, TBerekening, bool resultKleuren)> Grafiek;
   // The detail charts of reliability and harmonics, modal.

@@ -239,16 +239,15 @@ void TNetwerkVenster::MCasusBewaren() {
     UI().MessageDlg(Vertaal("Van deze resultaten kan geen casus worden bewaard."), TMsgDlgType::mtError, mbOK);
     return Ververs();
   }
-  std::string naam;
-  if (!ResultaatDiensten.CasusNaam(n, ActiveResultaat, naam)) return Ververs();
-  TCalcCase* casus = MaakCasus(n, ActiveResultaat, naam, Now());
-  if (!casus) return Ververs();
-  BewaarCasus(n, casus);
-  // The results stay: only the network's list of cases changed.
+  // The results stay: at most the network's list of cases changed.
+  if (ResultaatDiensten.CasusNaam(n, ActiveResultaat)) CasussenGewijzigd();
+  Ververs();
+}
+
+void TNetwerkVenster::CasussenGewijzigd() {
   Modified = true;
   BackupModified = true;
   sluitenGoedgekeurd_ = false;
-  Ververs();
 }
 
 void TNetwerkVenster::MResultatenOpslaan(const std::string& fileName) {

@@ -28,6 +28,7 @@
 #include "core/windows/main/actiestaat.h"
 #include "core/windows/network/aangrenzend.h"
 #include "core/windows/network/netwerkvenster.h"
+#include "core/windows/network/splitsing.h"
 #include "platform/stringlist.h"
 #include "legevenster.h"
 
@@ -469,6 +470,68 @@ TEST_F(Bewerkgereedschap, AnUndoPositionBeyondTheListUndoesNothing) {
   EXPECT_EQ(v->RedoSessions.size(), 2u);
 }
 
+// The cable dialog's slider and snaps: the length rounded up to whole metres, a page of a
+// twentieth, halfway to start; a boundary rounds half to even, a tie goes to the earlier one.
+TEST(KabelSplitsing, TheSliderRangeAndTheSnaps) {
+  struct TGeval {
+    std::vector<double> delen;
+    int32_t max, pagina, positie;
+  };
+  for (const TGeval& g : {TGeval{{12.3}, 13, 0, 6}, TGeval{{12}, 12, 0, 6}, TGeval{{30, 20.5}, 51, 2, 25}}) {
+    TKabel k;
+    for (double l : g.delen) {
+      k.Kabeldelen.push_back(new TKabeldeel);
+      k.Kabeldelen.back()->Lengte = l;
+    }
+    const TKabelSplitBereik b = KabelSplitBereik(k);
+    EXPECT_EQ(b.Max, g.max);
+    EXPECT_EQ(b.Pagina, g.pagina);
+    EXPECT_EQ(b.Positie, g.positie);
+    EXPECT_EQ(KabelSnaps(k).size(), g.delen.size() - 1);
+    for (TKabeldeel* d : k.Kabeldelen) delete d;
+    k.Kabeldelen.clear();
+  }
+  EXPECT_EQ(SnapAfstand({}, 7), 7);
+  EXPECT_EQ(SnapAfstand({7.5}, 3), 8);
+  EXPECT_EQ(SnapAfstand({6.5}, 3), 6);
+  EXPECT_EQ(SnapAfstand({10, 20}, 15), 10);
+  EXPECT_EQ(SnapAfstand({10, 20}, 16), 20);
+  EXPECT_EQ(KabelAfstandTekst(6, 12), "6 m van 12 m");
+}
+
+// With the cable dialog wired no number is asked: it is offered half the length and its
+// answer is checked like a typed one.
+TEST_F(Bewerkgereedschap, TheCableDialogGivesTheDistanceWithoutANumberPrompt) {
+  TKnooppunt* a = Knoop("A", true, 100, 100);
+  TKnooppunt* b = Knoop("B", true, 300, 100);
+  a->Unom = b->Unom = 0.4;
+  TKabel* k = Kabel(a, b);
+  if (k->Kabeldelen.empty()) AddCablePart(k, false);
+  k->Kabeldelen[0]->Lengte = 10;
+  v->NetworkChanged(8);
+  v->MDeSelecteerObject();
+  k->Selected = true;
+  int32_t gegeven = -1, terug = 10;
+  v->BewerkDialogen.KabelSplitsen = [&](TKabel& gekozen, int32_t& afstand) {
+    EXPECT_EQ(&gekozen, k);
+    gegeven = afstand;
+    afstand = terug;
+    return true;
+  };
+  ui.AnswerMessage(mrCancel);
+  v->MEditSplitsen();  // at the far end: refused
+  EXPECT_EQ(gegeven, 5);
+  EXPECT_EQ(ui.Asked.back().Type, TMsgDlgType::mtError);
+  EXPECT_TRUE(v->UndoSessions.empty());
+  terug = 4;
+  const std::size_t knopen = N().KnoopLijst.size();
+  v->MEditSplitsen();
+  ASSERT_EQ(v->UndoSessions.size(), 1u);
+  EXPECT_EQ(v->UndoSessions.front()->LaatsteActie, "Splitsen");
+  ASSERT_EQ(N().KnoopLijst.size(), knopen + 1);
+  EXPECT_TRUE(N().KnoopLijst.back()->Selected);
+}
+
 TEST_F(Bewerkgereedschap, SplittingARailGivesTheConnectionsBelowTheCutANewNode) {
   TKnooppunt* r = Knoop("R", true, 700, 300);
   auto* rp = static_cast<TKnooppuntPresentatie*>(r->Presentaties[0]);
@@ -482,6 +545,15 @@ TEST_F(Bewerkgereedschap, SplittingARailGivesTheConnectionsBelowTheCutANewNode) 
   const TTekenHaken haken = DrawingHooks();
   ASSERT_TRUE(haken.RouteBranchPresentation);
   for (TKabel* k : {kb, ko}) haken.RouteBranchPresentation(*k, *static_cast<TTakPresentatie*>(k->Presentaties[0]));
+  // As the split dialog draws them: each line where it meets the rail, both to the right.
+  const std::vector<TRailAansluiting> langs = MeetLangsRail(*r, v->ActiveSheet);
+  ASSERT_EQ(langs.size(), 2u);
+  EXPECT_EQ(langs[0].Object, kb);
+  EXPECT_EQ(langs[0].Naam, kb->Naam);
+  EXPECT_NEAR(langs[0].Procent, 10, 1);
+  EXPECT_EQ(langs[1].Object, ko);
+  EXPECT_NEAR(langs[1].Procent, 90, 1);
+  for (const TRailAansluiting& a : langs) EXPECT_TRUE(a.Rechts && a.Zichtbaar);
   v->NetworkChanged(8);
   v->MDeSelecteerObject();
   r->Selected = true;

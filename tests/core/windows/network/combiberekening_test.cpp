@@ -181,7 +181,7 @@ TEST_F(Combi, ACaseRunsOnItsOwnRecordAndCompletedOptionsLeavingTheProgramsAlone)
   const uint8_t welkeVoor = KRTControlDefaults.Welke;
   EXPECT_FALSE(Staat()["BerekenenCasusAction"].Enabled);  // no dialog wired
   TBerekening getoond = bLF;
-  v->Combi.CasusKiezen = [&](TNetwerk&, TBerekening actief) -> TCalcCase* { return getoond = actief, casus; };
+  v->Combi.CasusKiezen = [&](TNetwerk&, TBerekening actief, bool&) -> TCalcCase* { return getoond = actief, casus; };
   EXPECT_TRUE(Staat()["BerekenenCasusAction"].Enabled);
   v->MCasusBerekening();
   EXPECT_EQ(getoond, bGeen);
@@ -198,7 +198,7 @@ TEST_F(Combi, ACaseRunsOnItsOwnRecordAndCompletedOptionsLeavingTheProgramsAlone)
 TEST_F(Combi, CasesThatCalculateNothingOrAreNotChosenChangeNothing) {
   TNetwerk& n = *v->Netwerk();
   TCalcCase* gekozen = nullptr;
-  v->Combi.CasusKiezen = [&](TNetwerk&, TBerekening) { return gekozen; };
+  v->Combi.CasusKiezen = [&](TNetwerk&, TBerekening, bool&) { return gekozen; };
   TCalcCase vreemd;  // not one of the network's cases
   vreemd.Berekening = bLS;
   TCalcCase* rijen[] = {nullptr, NieuweCasus<TCalcCase>(n, b9H), NieuweCasus<TCalcCase>(n, bFl),

@@ -43,15 +43,17 @@ class TLegeVenster : public testing::Test {
     return k;
   }
   // A cable between two placed nodes, drawn between them on the active sheet.
-  TKabel* Kabel(TKnooppunt* van, TKnooppunt* naar) {
-    TKabel* t = CreateCable(&N(), van, naar);
-    N().TakLijst.push_back(t);
-    van->FirstTakken.push_back(t);
-    naar->SecTakken.push_back(t);
-    TTakPresentatie* p = AddBranchPresentation(t, v->ActiveSheet);
-    p->FirstKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(van->Presentaties[0]);
-    p->SecKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(naar->Presentaties[0]);
-    return t;
+  TKabel* Kabel(TKnooppunt* van, TKnooppunt* naar) { return Tak(CreateCable(&N(), van, naar)); }
+  // A new branch between two placed nodes, taken into the network and drawn on the sheet.
+  template <class B>
+  B* Tak(B* b) {
+    N().TakLijst.push_back(b);
+    b->FirstKnoop->FirstTakken.push_back(b);
+    b->SecKnoop->SecTakken.push_back(b);
+    TTakPresentatie* p = AddBranchPresentation(b, v->ActiveSheet);
+    p->FirstKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(b->FirstKnoop->Presentaties[0]);
+    p->SecKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(b->SecKnoop->Presentaties[0]);
+    return b;
   }
   // An element of the kind at a placed node, drawn beside it on the active sheet.
   TElement* Element(uint8_t soort, TKnooppunt* k) {

@@ -277,12 +277,16 @@ TEST_F(Resultaten, ACaseStoredFromTheShownResultsRepeatsTheirSettings) {
   Net().LSResult->CalculationOptions.LS_Umax = 253;
   v->MResultModeSelect(21);
   EXPECT_FALSE(Staat()["ResultatenCasusBewarenAction"].Enabled);  // no case dialog
-  std::string voorstel;
-  v->ResultaatDiensten.CasusNaam = [&](TNetwerk&, TBerekening soort, std::string& naam) {
+  // The dialog's list: the new case named, another deleted before OK.
+  v->ResultaatDiensten.CasusNaam = [&](TNetwerk& n, TBerekening soort) {
     EXPECT_EQ(soort, bLS);
-    voorstel = naam;
-    naam = "Avondpiek";
-    return true;
+    TCasusBewerking lijst(n, soort);
+    const int32_t rij = lijst.Toevoegen(46000.5);
+    EXPECT_EQ(rij, static_cast<int32_t>(n.Cases.size()));
+    lijst.Hernoem(rij, "Avondpiek");
+    if (rij > 0) lijst.Verwijder(0);
+    TCalcCase* gekozen = nullptr;
+    return lijst.Ok(-1, gekozen);
   };
   EXPECT_TRUE(Staat()["ResultatenCasusBewarenAction"].Enabled);
   EXPECT_FALSE(Staat()["BerekenenCasusAction"].Enabled);
@@ -300,19 +304,38 @@ TEST_F(Resultaten, ACaseStoredFromTheShownResultsRepeatsTheirSettings) {
     }
   EXPECT_TRUE(v->Modified);
   EXPECT_EQ(v->ActiveResultaat, bLS);  // the results stay
-  // The same name again replaces that case; the run command now finds one to choose.
+  // Again: the new one replaces the first; the run command now finds one to choose.
   v->MCasusBewaren();
-  EXPECT_EQ(Net().Cases.size(), 1u);
-  v->Combi.CasusKiezen = [](TNetwerk& n, TBerekening) { return n.Cases.front(); };
+  ASSERT_EQ(Net().Cases.size(), 1u);
+  EXPECT_NE(Net().Cases.front(), casus);
+  // Choosing may rename: the network counts as changed then, not otherwise.
+  v->Modified = false;
+  v->Combi.CasusKiezen = [](TNetwerk& n, TBerekening, bool& gewijzigd) -> TCalcCase* {
+    TCasusBewerking lijst(n, bLS);
+    lijst.Hernoem(0, "Avond");
+    TCalcCase* gekozen = nullptr;
+    gewijzigd = lijst.Ok(5, gekozen);
+    return gekozen;
+  };
   EXPECT_TRUE(Staat()["BerekenenCasusAction"].Enabled);
-  // Closed without a name: nothing stored.
-  v->ResultaatDiensten.CasusNaam = [](TNetwerk&, TBerekening, std::string&) { return false; };
+  v->MCasusBerekening();
+  EXPECT_EQ(Net().Cases.front()->Naam, "Avond");
+  EXPECT_TRUE(v->Modified);
+  // Closed without OK: nothing stored, nothing changed.
+  v->Modified = false;
+  v->ResultaatDiensten.CasusNaam = [](TNetwerk& n, TBerekening soort) {
+    TCasusBewerking lijst(n, soort);
+    lijst.Toevoegen(46001);
+    lijst.Verwijder(0);
+    return false;
+  };
   v->MCasusBewaren();
   EXPECT_EQ(Net().Cases.size(), 1u);
+  EXPECT_FALSE(v->Modified);
 }
 
 TEST_F(Resultaten, CasesAreOfferedOnlyForKindsTheFileKeepsAndWholeNetworkRuns) {
-  v->ResultaatDiensten.CasusNaam = [](TNetwerk&, TBerekening, std::string&) { return true; };
+  v->ResultaatDiensten.CasusNaam = [](TNetwerk&, TBerekening) { return true; };
   TNetwerk& n = Net();
   n.KRTResult = new TKRTNetwerkResult();
   n.Resultaten.Include(bKRT);
