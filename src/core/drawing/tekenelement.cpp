@@ -95,6 +95,53 @@ void DrawElementRailSystemLinks(const TElement& element, const TElementPresentat
 
 }  // namespace
 
+void DrawElementKindSymbol(const TElement& element, const TElementPresentatie& presentation, const TDrawContext& dc,
+                           int32_t state, TWexaView view, TColor colour2, uint8_t placement) {
+  switch (GetElementKindCode(&element)) {
+    case ekNetvoeding:
+      DrawSourceSymbol(dc, state, element, presentation, placement);
+      break;
+    case ekSyngen:
+    case ekSynMot:
+    case ekASynGen:
+    case ekASynMot:
+    case ekWindturbine: {
+      double cx, cy;
+      DrawMachineSymbol(dc, state, element, presentation, placement, cx, cy);
+      break;
+    }
+    case ekASynMotGroep:
+      DrawMotorGroupSymbol(dc, state, element, presentation, placement);
+      break;
+    case ekBelasting:
+      DrawLoadSymbol(dc, state, element, presentation, placement);
+      break;
+    case ekTrafoBel:
+      DrawTransformerLoadSymbol(dc, state, static_cast<const TTrafoBel&>(element), presentation, colour2, placement);
+      break;
+    case ekCondensator:
+      DrawCapacitorSymbol(dc, state, element, presentation, placement);
+      break;
+    case ekSpoel:
+      DrawShuntCoilSymbol(dc, state, element, presentation, placement);
+      break;
+    case ekNultrafo:
+      DrawEarthingTransformerSymbol(dc, state, element, presentation, placement);
+      break;
+    case ekAansluiting:
+      DrawHouseConnectionSymbol(dc, static_cast<const TAansluiting&>(element), presentation, view, placement);
+      break;
+    case ekAccu:
+      DrawBatterySymbol(dc, state, element, presentation, placement);
+      break;
+    case ekPV:
+      DrawPVSymbol(dc, state, element, presentation, placement);
+      break;
+    default:
+      break;
+  }
+}
+
 void DrawElementSymbol(const TElement& element, const TElementPresentatie& presentation, const TDrawContext& dc,
                        TWexaView view, TColor colour2) {
   const int32_t s = ElementConnectionState(element, view);
@@ -123,49 +170,7 @@ void DrawElementSymbol(const TElement& element, const TElementPresentatie& prese
     SetCanvasBrushStyle(dc.Canvas, bsClear);
     return;
   }
-  switch (GetElementKindCode(&element)) {
-    case ekNetvoeding:
-      DrawSourceSymbol(dc, s, element, presentation, 1);
-      break;
-    case ekSyngen:
-    case ekSynMot:
-    case ekASynGen:
-    case ekASynMot:
-    case ekWindturbine: {
-      double cx, cy;
-      DrawMachineSymbol(dc, s, element, presentation, 1, cx, cy);
-      break;
-    }
-    case ekASynMotGroep:
-      DrawMotorGroupSymbol(dc, s, element, presentation, 1);
-      break;
-    case ekBelasting:
-      DrawLoadSymbol(dc, s, element, presentation, 1);
-      break;
-    case ekTrafoBel:
-      DrawTransformerLoadSymbol(dc, s, static_cast<const TTrafoBel&>(element), presentation, colour2, 1);
-      break;
-    case ekCondensator:
-      DrawCapacitorSymbol(dc, s, element, presentation, 1);
-      break;
-    case ekSpoel:
-      DrawShuntCoilSymbol(dc, s, element, presentation, 1);
-      break;
-    case ekNultrafo:
-      DrawEarthingTransformerSymbol(dc, s, element, presentation, 1);
-      break;
-    case ekAansluiting:
-      DrawHouseConnectionSymbol(dc, static_cast<const TAansluiting&>(element), presentation, view, 1);
-      break;
-    case ekAccu:
-      DrawBatterySymbol(dc, s, element, presentation, 1);
-      break;
-    case ekPV:
-      DrawPVSymbol(dc, s, element, presentation, 1);
-      break;
-    default:
-      break;
-  }
+  DrawElementKindSymbol(element, presentation, dc, s, view, colour2, 1);
   if ((presentation.TekenExtra & 2) != 0 && GetElementKindCode(&element) == ekAansluiting) {
     const auto& house = static_cast<const TAansluiting&>(element);
     TSegment e;

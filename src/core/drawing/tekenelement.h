@@ -14,6 +14,10 @@ void TekenElement(const TElement& element, const TSheet* sheet, bool vertical, c
                   bool resultMode, TWexaView view);
 void DrawElementSymbol(const TElement& element, const TElementPresentatie& presentation, const TDrawContext& dc,
                        TWexaView view, TColor colour2);
+// The symbol of the element's kind alone, at the presentation's place; placement 1 as on a
+// sheet, 2 with the symbol's line folded onto the presentation's point (a small fixed drawing).
+void DrawElementKindSymbol(const TElement& element, const TElementPresentatie& presentation, const TDrawContext& dc,
+                           int32_t state, TWexaView view, TColor colour2, uint8_t placement);
 void DrawElementFirstTexts(const TElement& element, const TElementPresentatie& presentation,
                            const TDrawContext& dc, bool resultMode, bool vertical);
 void DrawElementSymTexts(const TElement& element, const TElementPresentatie& presentation, const TDrawContext& dc,

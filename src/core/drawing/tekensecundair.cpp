@@ -155,6 +155,59 @@ void DrawSecondaryTexts(const TSecundair& secondary, const TSecundairPresentatie
                 presentation.StringsX, presentation.StringsY, verticalTexts);
 }
 
+void DrawSecondaryKindSymbol(const TDrawContext& dc, const TSecundair& secondary, int32_t afstand, int32_t side,
+                             int32_t g, const TSegment& s, int32_t L) {
+  switch (GetSecondaryKindCode(&secondary)) {
+    case skMeetveld: {
+      const auto& field = static_cast<const TMeetveld&>(secondary);
+      DrawMeasuringFieldSymbol(dc, field.SpanningMeetTrafo.Aanwezig, field.StroomMeetTrafo[1].Aanwezig,
+                               field.StroomMeetTrafo[2].Aanwezig, afstand, side, g, s, L);
+      break;
+    }
+    case skLastSchakelaar: {
+      const auto& sw = static_cast<const TLastSchakelaar&>(secondary);
+      DrawLoadSwitchSymbol(dc, sw.LastSchakelaarType != nullptr && sw.LastSchakelaarType->Ikmaak > 0,
+                           sw.Scheiding, sw.Afstandbediening, g, s, L);
+      break;
+    }
+    case skSmeltVeiligheid:
+      DrawFuseSymbol(dc, g, s, L);
+      break;
+    case skVermogenSchakelaar: {
+      const auto& b = static_cast<const TVermogenSchakelaar&>(secondary);
+      TBreakerLook look;
+      look.LoadSwitchLook = b.EigenlijkLastschakelaar;
+      look.RemoteIndication = b.VerreMelding;
+      look.RemoteControl = b.Afstandbediening;
+      look.Stroom1 = b.Stroom1;
+      look.Stroom2 = b.Stroom2;
+      look.Aard1 = b.Aard1;
+      look.Aard2 = b.Aard2;
+      look.Spanning = b.Spanning;
+      look.Differential = b.Differentiaal.Aanwezig;
+      look.Distance = b.Distantie;
+      look.Unbalance = b.Onbalans;
+      look.Thermal = b.Thermisch.Aanwezig;
+      look.EarthDifferential = b.AardDifferentiaal.Aanwezig;
+      look.StroomRichting1 = b.StroomRichting1;
+      look.StroomRichting2 = b.StroomRichting2;
+      look.AardRichting1 = b.AardRichting1;
+      look.AardRichting2 = b.AardRichting2;
+      look.SpanningRichting = b.SpanningRichting;
+      look.DistanceDirection = GetDistanceProtectionDirection(b);
+      DrawCircuitBreakerSymbol(dc, look, side, g, s, L);
+      break;
+    }
+    case skVerklikker: {
+      const auto& v = static_cast<const TVerklikker&>(secondary);
+      DrawFaultIndicatorSymbol(dc, FaultIndicatorCurrentClass(v), v.VerreMelding, side, g, s, L);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
 void TekenSecundair(const TSecundair& secondary, const TSheet* sheet, const TDrawContext& dc, bool resultMode,
                     bool verticalTexts) {
   const TOptions& options = DrawingOptions();
@@ -172,81 +225,36 @@ void TekenSecundair(const TSecundair& secondary, const TSheet* sheet, const TDra
       SetCanvasPenColor(dc.Canvas, colour);
       const int32_t L = GetPointDistanceRounded(s.X1, s.Y1, s.X2, s.Y2);
       const int32_t side = p->Overzijde ? -1 : 1;
-      switch (GetSecondaryKindCode(&secondary)) {
-        case skMeetveld: {
-          const auto& field = static_cast<const TMeetveld&>(secondary);
-          DrawMeasuringFieldSymbol(dc, field.SpanningMeetTrafo.Aanwezig, field.StroomMeetTrafo[1].Aanwezig,
-                                   field.StroomMeetTrafo[2].Aanwezig, p->Afstand, side, p->Grootte, s, L);
-          break;
-        }
-        case skLastSchakelaar: {
-          const auto& sw = static_cast<const TLastSchakelaar&>(secondary);
-          DrawLoadSwitchSymbol(dc, sw.LastSchakelaarType != nullptr && sw.LastSchakelaarType->Ikmaak > 0,
-                               sw.Scheiding, sw.Afstandbediening, p->Grootte, s, L);
-          break;
-        }
-        case skSmeltVeiligheid:
-          DrawFuseSymbol(dc, p->Grootte, s, L);
-          break;
-        case skVermogenSchakelaar: {
-          const auto& b = static_cast<const TVermogenSchakelaar&>(secondary);
-          TBreakerLook look;
-          look.LoadSwitchLook = b.EigenlijkLastschakelaar;
-          look.RemoteIndication = b.VerreMelding;
-          look.RemoteControl = b.Afstandbediening;
-          look.Stroom1 = b.Stroom1;
-          look.Stroom2 = b.Stroom2;
-          look.Aard1 = b.Aard1;
-          look.Aard2 = b.Aard2;
-          look.Spanning = b.Spanning;
-          look.Differential = b.Differentiaal.Aanwezig;
-          look.Distance = b.Distantie;
-          look.Unbalance = b.Onbalans;
-          look.Thermal = b.Thermisch.Aanwezig;
-          look.EarthDifferential = b.AardDifferentiaal.Aanwezig;
-          look.StroomRichting1 = b.StroomRichting1;
-          look.StroomRichting2 = b.StroomRichting2;
-          look.AardRichting1 = b.AardRichting1;
-          look.AardRichting2 = b.AardRichting2;
-          look.SpanningRichting = b.SpanningRichting;
-          look.DistanceDirection = GetDistanceProtectionDirection(b);
-          DrawCircuitBreakerSymbol(dc, look, side, p->Grootte, s, L);
-          if (p->TekenExtra == 1 && b.Differentiaal.Aanwezig) {
-            SetCanvasPenWidth(dc.Canvas, 1);
-            SetCanvasLineStyle(dc.Canvas, 2);
-            TPoint S;
-            GetPointInSegmentFrame(s.X1, s.Y1, s.X2, s.Y2, std::min(L, 15), 0, 0, S);
-            for (const TKardonObject* other : b.Differentiaal.AndereMeetpunten) {
-              const auto* o = dynamic_cast<const TSecundair*>(other);
-              if (o == nullptr) continue;
-              for (const TKardonObjectPresentatie* op : o->Presentaties) {
-                const auto* osp = static_cast<const TSecundairPresentatie*>(op);
-                TSegment os;
-                if (!IsSecondaryPresentationVisibleOnSheet(osp, sheet) ||
-                    !GetObjectEndSegment(o->KardonObject, osp->KardonObjectPresentatie, o->Zijde, os))
-                  continue;
-                const int32_t L2 = GetPointDistanceRounded(os.X1, os.Y1, os.X2, os.Y2);
-                TPoint T;
-                GetPointInSegmentFrame(os.X1, os.Y1, os.X2, os.Y2,
-                                       std::min(L2, GetSecondaryKindCode(o) == skMeetveld ? 35 : 15), 0, 0, T);
-                CanvasMoveTo(dc.Canvas, dc.X(S.X), dc.Y(S.Y));
-                if (S.Y == T.Y)
-                  CanvasLineTo(dc.Canvas, dc.X(GetIntMidpoint(T.X, S.X)), dc.Y(T.Y - DrawingGridStep));
-                else if (S.X == T.X)
-                  CanvasLineTo(dc.Canvas, dc.X(T.X - DrawingGridStep), dc.Y(GetIntMidpoint(T.Y, S.Y)));
-                CanvasLineTo(dc.Canvas, dc.X(T.X), dc.Y(T.Y));
-              }
+      DrawSecondaryKindSymbol(dc, secondary, p->Afstand, side, p->Grootte, s, L);
+      if (GetSecondaryKindCode(&secondary) == skVermogenSchakelaar) {
+        const auto& b = static_cast<const TVermogenSchakelaar&>(secondary);
+        if (p->TekenExtra == 1 && b.Differentiaal.Aanwezig) {
+          SetCanvasPenWidth(dc.Canvas, 1);
+          SetCanvasLineStyle(dc.Canvas, 2);
+          TPoint S;
+          GetPointInSegmentFrame(s.X1, s.Y1, s.X2, s.Y2, std::min(L, 15), 0, 0, S);
+          for (const TKardonObject* other : b.Differentiaal.AndereMeetpunten) {
+            const auto* o = dynamic_cast<const TSecundair*>(other);
+            if (o == nullptr) continue;
+            for (const TKardonObjectPresentatie* op : o->Presentaties) {
+              const auto* osp = static_cast<const TSecundairPresentatie*>(op);
+              TSegment os;
+              if (!IsSecondaryPresentationVisibleOnSheet(osp, sheet) ||
+                  !GetObjectEndSegment(o->KardonObject, osp->KardonObjectPresentatie, o->Zijde, os))
+                continue;
+              const int32_t L2 = GetPointDistanceRounded(os.X1, os.Y1, os.X2, os.Y2);
+              TPoint T;
+              GetPointInSegmentFrame(os.X1, os.Y1, os.X2, os.Y2,
+                                     std::min(L2, GetSecondaryKindCode(o) == skMeetveld ? 35 : 15), 0, 0, T);
+              CanvasMoveTo(dc.Canvas, dc.X(S.X), dc.Y(S.Y));
+              if (S.Y == T.Y)
+                CanvasLineTo(dc.Canvas, dc.X(GetIntMidpoint(T.X, S.X)), dc.Y(T.Y - DrawingGridStep));
+              else if (S.X == T.X)
+                CanvasLineTo(dc.Canvas, dc.X(T.X - DrawingGridStep), dc.Y(GetIntMidpoint(T.Y, S.Y)));
+              CanvasLineTo(dc.Canvas, dc.X(T.X), dc.Y(T.Y));
             }
           }
-          break;
         }
-        case skVerklikker: {
-          const auto& v = static_cast<const TVerklikker&>(secondary);
-          DrawFaultIndicatorSymbol(dc, FaultIndicatorCurrentClass(v), v.VerreMelding, side, p->Grootte, s, L);
-          break;
-        }
-        default:
-          break;
       }
     }
     if (dc.ShowsTextOfSize(p->TekstGrootte) && !p->GeenTekst)

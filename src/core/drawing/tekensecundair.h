@@ -33,6 +33,9 @@ void DrawFaultIndicatorSymbol(const TDrawContext& dc, int32_t currentClass, bool
                               int32_t g, const TSegment& segment, int32_t L);
 void DrawMeasuringFieldSymbol(const TDrawContext& dc, bool voltage, bool current1, bool current2, int32_t afstand,
                               int32_t side, int32_t g, const TSegment& segment, int32_t L);
+// The symbol of the object's kind on the segment (a measuring field afstand from its start).
+void DrawSecondaryKindSymbol(const TDrawContext& dc, const TSecundair& secondary, int32_t afstand, int32_t side,
+                             int32_t g, const TSegment& segment, int32_t L);
 void DrawSecondaryTexts(const TSecundair& secondary, const TSecundairPresentatie& presentation,
                         const TDrawContext& dc, bool resultMode, bool verticalTexts);
 

@@ -164,16 +164,7 @@ void DrawMiddleSegment(const TTak& branch, const TTakPresentatie& p, const TDraw
     case tkTrafo: {
       const auto& t = static_cast<const TTrafo&>(branch);
       if (view == gvL) {
-        TTransformerSymbol s;
-        s.Connection1 = t.TrafoType != nullptr ? t.TrafoType->Schak1 : sGeen;
-        s.Connection2 = t.TrafoType != nullptr ? t.TrafoType->Schak2 : sGeen;
-        s.Earthed1 = t.N1 == 1;
-        s.Earthed2 = t.N2 == 1;
-        s.ViaImpedance1 = t.Re1 != 0;
-        s.ViaImpedance2 = t.Re2 != 0;
-        s.TapChanger = t.SpanningsRegeling.EigenAanwezig && t.SpanningsRegeling.Status == 1;
-        s.DoubledSize = CheckedMul(p.Grootte, 2);
-        s.SecondColour = colour2;
+        const TTransformerSymbol s = TransformerSymbolOf(branch, CheckedMul(p.Grootte, 2), colour2);
         DrawTransformerSymbol(dc, s, m.X1, m.Y1, m.X2, m.Y2, m1, m2, f1, f2, branch.Grens);
       } else {
         plain(false);
@@ -187,16 +178,7 @@ void DrawMiddleSegment(const TTak& branch, const TTakPresentatie& p, const TDraw
     case tkSpecialTrafo: {
       const auto& t = static_cast<const TSpecialTrafo&>(branch);
       if (view == gvL) {
-        const TSpecialTrafotype* type = t.SpecialTrafoType;
-        const uint8_t kind = type != nullptr ? type->Soort : stGeen;
-        TTransformerSymbol s;
-        const bool star = kind == stSpaarY0 || kind == stSpaarYN0 || kind == stSpaarYN0asym;
-        s.Connection1 = s.Connection2 = star ? sY : sGeen;
-        s.Earthed1 = s.Earthed2 = kind == stSpaarYN0 || kind == stSpaarYN0asym;
-        const bool auto_ = kind == stSpaarYd11 || star || kind == stAxa || kind == stRelo;
-        if (auto_ && type != nullptr) s.ArcSide = type->Unom2 > type->Unom1 ? 2 : 1;
-        s.DoubledSize = CheckedMul(p.Grootte, 2);
-        s.SecondColour = colour2;
+        const TTransformerSymbol s = TransformerSymbolOf(branch, CheckedMul(p.Grootte, 2), colour2);
         DrawTransformerSymbol(dc, s, m.X1, m.Y1, m.X2, m.Y2, m1, m2, f1, f2, branch.Grens);
       } else {
         plain(false);

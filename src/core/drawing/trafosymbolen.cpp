@@ -4,10 +4,42 @@
 #include "core/drawing/symboolgeometrie.h"
 #include "core/drawing/taklijn.h"
 #include "core/model/geometry.h"
+#include "core/model/takken.h"
 #include "core/model/types.h"
 #include "platform/checked.h"
 
 namespace wexa {
+
+TTransformerSymbol TransformerSymbolOf(const TTak& branch, int32_t doubledSize, TColor secondColour) {
+  TTransformerSymbol s;
+  s.DoubledSize = doubledSize;
+  s.SecondColour = secondColour;
+  switch (GetBranchKindCode(&branch)) {
+    case tkTrafo: {
+      const auto& t = static_cast<const TTrafo&>(branch);
+      s.Connection1 = t.TrafoType != nullptr ? t.TrafoType->Schak1 : sGeen;
+      s.Connection2 = t.TrafoType != nullptr ? t.TrafoType->Schak2 : sGeen;
+      s.Earthed1 = t.N1 == 1;
+      s.Earthed2 = t.N2 == 1;
+      s.ViaImpedance1 = t.Re1 != 0;
+      s.ViaImpedance2 = t.Re2 != 0;
+      s.TapChanger = t.SpanningsRegeling.EigenAanwezig && t.SpanningsRegeling.Status == 1;
+      break;
+    }
+    case tkSpecialTrafo: {
+      const TSpecialTrafotype* type = static_cast<const TSpecialTrafo&>(branch).SpecialTrafoType;
+      const uint8_t kind = type != nullptr ? type->Soort : stGeen;
+      const bool star = kind == stSpaarY0 || kind == stSpaarYN0 || kind == stSpaarYN0asym;
+      s.Connection1 = s.Connection2 = star ? sY : sGeen;
+      s.Earthed1 = s.Earthed2 = kind == stSpaarYN0 || kind == stSpaarYN0asym;
+      const bool auto_ = kind == stSpaarYd11 || star || kind == stAxa || kind == stRelo;
+      if (auto_ && type != nullptr) s.ArcSide = type->Unom2 > type->Unom1 ? 2 : 1;
+      break;
+    }
+    default: break;
+  }
+  return s;
+}
 
 namespace {
 

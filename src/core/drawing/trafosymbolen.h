@@ -21,6 +21,10 @@ struct TTransformerSymbol {
   int32_t SymbolKind = 1;  // 2 draws the end lines with the smallest switch symbols
 };
 
+// The look of a transformer's or special transformer's symbol from its type and earthing;
+// another branch kind gives the plain two circles.
+TTransformerSymbol TransformerSymbolOf(const TTak& branch, int32_t doubledSize, TColor secondColour);
+
 void DrawTransformerSymbol(const TDrawContext& dc, const TTransformerSymbol& symbol, int32_t x1, int32_t y1,
                            int32_t x2, int32_t y2, int32_t state1, int32_t state2, bool reversed1, bool reversed2,
                            bool boundary);

@@ -36,8 +36,10 @@ qreal AlsMs(double dag) {
   return static_cast<qreal>(QDateTime(QDate(j, m, d), QTime(u, mi, se, ms)).toMSecsSinceEpoch());
 }
 
+}  // namespace
+
 // A triangle marker, up or down, drawn once and used as the series' light marker.
-QImage Driehoek(const QColor& kleur, bool op) {
+QImage DriehoekMarkering(const QColor& kleur, bool op) {
   QImage img(9, 9, QImage::Format_ARGB32);
   img.fill(Qt::transparent);
   QPainter p(&img);
@@ -48,8 +50,6 @@ QImage Driehoek(const QColor& kleur, bool op) {
   p.drawPolygon(d);
   return img;
 }
-
-}  // namespace
 
 TPatroonGrafiekForm::TPatroonGrafiekForm(QWidget* parent) : QDialog(parent) {
   setObjectName("PatroonGrafiekForm");
@@ -207,7 +207,7 @@ void TPatroonGrafiekForm::Teken(int pagina) {
     if (kleur == QColor(255, 255, 255)) kleur = Qt::black;
     if (kleur == QColor(255, 255, 0)) kleur = QColor(72, 61, 139);
     s->setColor(kleur);
-    if (!r.Lijn || Punten->isChecked()) s->setLightMarker(Driehoek(kleur, r.MarkeringOp));
+    if (!r.Lijn || Punten->isChecked()) s->setLightMarker(DriehoekMarkering(kleur, r.MarkeringOp));
     s->setMarkerSize(r.Lijn ? 7 : 9);
     ++nummer;
   }

@@ -5,6 +5,7 @@
 // from core.
 #pragma once
 
+#include <QtGui/QImage>
 #include <QtWidgets/QDialog>
 
 #include "core/windows/network/patroongrafiek.h"
@@ -19,6 +20,9 @@ class QChartView;
 QT_END_NAMESPACE
 
 namespace wexa {
+
+// A 9-pixel triangle, point up or down, for a series' points (light marker).
+QImage DriehoekMarkering(const QColor& kleur, bool op);
 
 class TPatroonGrafiekForm : public QDialog {
   Q_OBJECT

@@ -21,6 +21,7 @@
 #include "gui/editors/elementkoppeling.h"
 #include "gui/editors/feditgrid.h"
 #include "gui/network/fbeveiligingen.h"
+#include "gui/network/fdetail.h"
 #include "gui/network/fwizard.h"
 #include "gui/tools/ftypeviewer.h"
 #include "gui/tools/rekenhulpen.h"
@@ -102,6 +103,7 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
       if (TRoutaraForm* kaart = TRoutaraForm::Instance(false)) kaart->DoUpdate(coordinaten);
     };
     KoppelResultaatDialogen(form->Venster(), form);
+    KoppelDetailVenster(form->Venster(), form);
     form->Venster().Tools.MacroEditor = [](TNetwerk& netwerk, TSheet* sheet) { OpenMacroEditor(&netwerk, sheet); };
     form->Venster().Tools.Beveiligingen = [](TNetwerk& netwerk, TSheet* sheet) {
       TBeveiligingenForm& venster = TBeveiligingenForm::Instance();

@@ -8,6 +8,7 @@
 #include "gui/calc/fharmonischen.h"
 #include "gui/network/fcasus.h"
 #include "gui/network/fexportopties.h"
+#include "gui/network/fgrafiek.h"
 #include "gui/network/fviewtijd.h"
 
 namespace wexa {
@@ -56,6 +57,23 @@ void KoppelResultaatDialogen(TNetwerkVenster& v, QWidget* ouder) {
     const bool ok = f.exec() == QDialog::Accepted;
     gewijzigd = ok && f.Gewijzigd();
     return ok ? f.SelectedCase : nullptr;
+  };
+  auto grafiek = std::make_shared<TBewaard<TGrafiekForm>>(ouder);
+  v.ResultaatDiensten.Grafiek = [grafiek](TNetwerk& n, const TSheet* sheet, TBerekening soort,
+                                          bool resultKleuren) -> TKardonObject* {
+    if (!ResultaatGrafiekSoort(soort)) return nullptr;
+    TGrafiekForm& f = **grafiek;
+    f.SetUp(&n, sheet, soort, resultKleuren);
+    f.Toon();
+    f.exec();
+    return f.Clicked();
+  };
+  auto betrouwbaarheid = std::make_shared<TBewaard<TBetrouwbaarheidGrafiekForm>>(ouder);
+  v.ResultaatDiensten.BetrouwbaarheidGrafiek = [betrouwbaarheid](TNetwerk& n, const TSheet* sheet, bool resultKleuren) {
+    TBetrouwbaarheidGrafiekForm& f = **betrouwbaarheid;
+    f.SetUp(&n, sheet, resultKleuren);
+    f.Toon();
+    f.exec();
   };
   auto harmonischen = std::make_shared<TBewaard<THarmonischenGrafiekForm>>(ouder);
   v.ResultaatDiensten.HarmonischenGrafiek = [harmonischen](TNetwerk& n, const TSheet* sheet, TBerekening soort) {

@@ -39,6 +39,43 @@ void DrawSheetPicture(QPainter& painter, const TSheetPictureGeometry& g, const T
 
 }  // namespace
 
+void RenderPicture(int32_t width, int32_t height, int32_t dpi, const QString& title,
+                   const std::function<void(QPainter&)>& draw, QByteArray* svg, QByteArray* png) {
+  if (svg != nullptr) {
+    svg->clear();
+    QBuffer buffer(svg);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(QSize(width, height));
+    generator.setViewBox(QRect(0, 0, width, height));
+    generator.setResolution(dpi);
+    generator.setTitle(title);
+    QPainter painter(&generator);
+    draw(painter);
+  }
+  if (png != nullptr) {
+    png->clear();
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      draw(painter);
+    }
+    QBuffer buffer(png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+  }
+}
+
+void SetPictureOnClipboard(const QByteArray& svg, const QByteArray& png) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (clipboard == nullptr) return;
+  auto* data = new QMimeData();
+  data->setData(QStringLiteral("image/svg+xml"), svg);
+  data->setImageData(QImage::fromData(png, "PNG"));
+  clipboard->setMimeData(data);
+}
+
 bool RenderSheetPicture(int32_t size, const TNetwerk& network, const TSheet& sheet, bool allObjects, bool resultMode,
                         TWexaView view, QByteArray* svg, QByteArray* png) {
   if (svg != nullptr) svg->clear();
@@ -48,28 +85,9 @@ bool RenderSheetPicture(int32_t size, const TNetwerk& network, const TSheet& she
   const TSheetPictureGeometry g = SheetPictureGeometry(extent, size);
   if (g.Width < 1 || g.Height < 1) return false;
   SetPrintScaleFromDpi(95);
-  if (svg != nullptr) {
-    QBuffer buffer(svg);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(QSize(g.Width, g.Height));
-    generator.setViewBox(QRect(0, 0, g.Width, g.Height));
-    generator.setResolution(95);
-    generator.setTitle(QS(sheet.Naam));
-    QPainter painter(&generator);
-    DrawSheetPicture(painter, g, network, sheet, allObjects, resultMode, view);
-  }
-  if (png != nullptr) {
-    QImage image(g.Width, g.Height, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    {
-      QPainter painter(&image);
-      DrawSheetPicture(painter, g, network, sheet, allObjects, resultMode, view);
-    }
-    QBuffer buffer(png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-  }
+  RenderPicture(g.Width, g.Height, 95, QS(sheet.Naam),
+                [&](QPainter& painter) { DrawSheetPicture(painter, g, network, sheet, allObjects, resultMode, view); },
+                svg, png);
   ResetPrintScale();
   return true;
 }
@@ -82,12 +100,7 @@ bool CopySheetAsMetafile(int32_t size, const TNetwerk& network, const TSheet& sh
     if (clipboard != nullptr) clipboard->clear();
     return false;
   }
-  if (clipboard != nullptr) {
-    auto* data = new QMimeData();
-    data->setData(QStringLiteral("image/svg+xml"), svg);
-    data->setImageData(QImage::fromData(png, "PNG"));
-    clipboard->setMimeData(data);
-  }
+  SetPictureOnClipboard(svg, png);
   if (!IsBlankText(fileName)) {
     std::filesystem::path file = PathFromUtf8(fileName);
     if (file.extension() == ".emf" || file.extension() == ".EMF") file.replace_extension(".svg");

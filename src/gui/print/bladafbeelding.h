@@ -4,16 +4,26 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/model/kardonobject.h"
 
 class QByteArray;
+class QPainter;
+class QString;
 
 namespace wexa {
 
 struct TNetwerk;
 struct TSheet;
+
+// A picture of width x height pixels that draw paints, as SVG (at dpi, with the title) and as
+// PNG on white; either output may be nil.
+void RenderPicture(int32_t width, int32_t height, int32_t dpi, const QString& title,
+                   const std::function<void(QPainter&)>& draw, QByteArray* svg, QByteArray* png);
+// Both forms of a picture on the clipboard.
+void SetPictureOnClipboard(const QByteArray& svg, const QByteArray& png);
 
 // The drawing as SVG and as PNG; false (both empty) when the sheet has nothing to draw.
 bool RenderSheetPicture(int32_t size, const TNetwerk& network, const TSheet& sheet, bool allObjects, bool resultMode,

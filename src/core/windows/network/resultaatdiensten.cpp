@@ -1,5 +1,7 @@
 #include "core/windows/network/resultaatdiensten.h"
 
+#include <type_traits>
+
 #include "core/calc/patronen.h"
 #include "core/exchange/netwerkrapport.h"
 #include "core/exchange/rekenrapporten.h"
@@ -338,51 +340,161 @@ bool TCasusBewerking::Ok(int32_t rij, TCalcCase*& gekozen) {
 
 // ---- Remembered results ----
 
-bool KanResultatenOnthouden(TBerekening soort) { return soort == b9LF; }
-
-namespace {
-
-TLF9KnoopResult* Kopie(const TLF9KnoopResult* r) { return r ? new TLF9KnoopResult(*r) : nullptr; }
-
-void Onthoud(TKardonObject& o) {
-  if (o.Resultaten.Contains(b9LF)) o.SaveResultaten.Include(b9LF);
+bool KanResultatenOnthouden(TBerekening soort) {
+  return soort == bLF || soort == bB || soort == bLS || soort == b9LF || soort == b9H;
 }
 
-}  // namespace
+namespace resultatenonthouden {
+
+// Every copy owns what it holds: sub-results are copied anew and the owned lists of the
+// failure analyses are left out, so freeing or recalculating the current results never
+// reaches a remembered one.
+template <class R>
+R* Kopie(const R* r) {
+  return r ? new R(*r) : nullptr;
+}
+
+TLFKnoopResult* KopieLF(const TLFKnoopResult& r) {
+  auto* c = new TLFKnoopResult(r);
+  c->Frequentie.clear();
+  c->NminXItems.clear();
+  return c;
+}
+
+TLFElementResult* KopieLF(const TLFElementResult& r) {
+  auto* c = new TLFElementResult(r);
+  c->NminXItems.clear();
+  return c;
+}
+
+TLFTakResult* KopieLF(const TLFTakResult& r) {
+  auto* c = new TLFTakResult(r);
+  c->NminXItems.clear();
+  c->Cos2.clear();
+  c->Belastinggraad2.clear();
+  c->OudeTrapstand.clear();
+  c->NieuweTrapstand.clear();
+  c->NietInOrde.clear();
+  c->Trappen = 0;
+  c->dt = 0;
+  return c;
+}
+
+// A node's or branch's reliability keeps its group and four figures; an element's also its
+// energy and cost figures. The items of the analysis are not remembered.
+TBetrouwbaarheidResult* KopieB(const TBetrouwbaarheidResult& r, bool element) {
+  auto* c = new TBetrouwbaarheidResult;
+  c->Groep = r.Groep;
+  c->F = r.F;
+  c->D = r.D;
+  c->Pmj = r.Pmj;
+  c->P = r.P;
+  if (element) {
+    c->NGE = r.NGE;
+    c->GVm = r.GVm;
+    c->RVm = r.RVm;
+    c->KVm = r.KVm;
+  }
+  return c;
+}
+
+TLSKnoopResult* KopieLS(const TLSKnoopResult* r) {
+  if (!r) return nullptr;
+  auto* c = new TLSKnoopResult(*r);
+  c->OnderspanningsAantal = c->OverspanningsAantal = 0;
+  return c;
+}
+
+TLSElementResult* KopieLS(const TLSElementResult& r) {
+  auto* c = new TLSElementResult(r);
+  c->Uachter = KopieLS(r.Uachter);
+  return c;
+}
+
+TLSTakResult* KopieLS(const TLSTakResult& r) {
+  auto* c = new TLSTakResult(r);
+  c->U1 = KopieLS(r.U1);
+  c->U2 = KopieLS(r.U2);
+  return c;
+}
+
+TLF9ElementResult* KopieLF9(const TLF9ElementResult& r) {
+  auto* c = new TLF9ElementResult(r);
+  c->U = Kopie(r.U);
+  c->Uachter = Kopie(r.Uachter);
+  c->Upv = Kopie(r.Upv);
+  c->Uwind = Kopie(r.Uwind);
+  return c;
+}
+
+TLF9TakResult* KopieLF9(const TLF9TakResult& r) {
+  auto* c = new TLF9TakResult(r);
+  c->U1 = Kopie(r.U1);
+  c->U2 = Kopie(r.U2);
+  return c;
+}
+
+// The copy of the kind's current result of a node, element or branch, when it has one.
+template <class T>
+bool Onthoud(T& o, TBerekening soort) {
+  if (!o.Resultaten.Contains(soort)) return false;
+  constexpr bool element = std::is_base_of_v<TElement, T>;
+  switch (soort) {
+    case bLF:
+      if (!o.LFResult) return false;
+      o.SaveLFResult = KopieLF(*o.LFResult);
+      if constexpr (element) {
+        if (GetElementKindCode(&o) == ekTrafoBel) {
+          auto& t = static_cast<TTrafoBel&>(o);
+          t.SaveLFTrafoBelResult = Kopie(t.LFTrafoBelResult);
+        }
+      }
+      break;
+    case bB:
+      if (!o.BetrouwbaarheidResult) return false;
+      o.SaveBetrouwbaarheidResult = KopieB(*o.BetrouwbaarheidResult, element);
+      break;
+    case bLS:
+      if (!o.LSResult) return false;
+      if constexpr (std::is_same_v<T, TKnooppunt>)
+        o.SaveLSResult = KopieLS(o.LSResult);
+      else
+        o.SaveLSResult = KopieLS(*o.LSResult);
+      break;
+    case b9LF:
+      if (!o.LF9Result) return false;
+      if constexpr (std::is_same_v<T, TKnooppunt>)
+        o.SaveLF9Result = Kopie(o.LF9Result);
+      else
+        o.SaveLF9Result = KopieLF9(*o.LF9Result);
+      break;
+    case b9H:
+      if (!o.H9Result) return false;
+      o.SaveH9Result = Kopie(o.H9Result);
+      break;
+    default: return false;
+  }
+  o.SaveResultaten.Include(soort);
+  return true;
+}
+
+}  // namespace resultatenonthouden
 
 bool ResultatenOnthouden(TNetwerk& n, TBerekening soort) {
-  if (!KanResultatenOnthouden(soort) || !n.Resultaten.Contains(soort) || !n.LF9Result) return false;
-  FreeAllSavedResults(n, {b9LF});
+  using namespace resultatenonthouden;
+  if (!KanResultatenOnthouden(soort) || !n.Resultaten.Contains(soort)) return false;
+  FreeAllSavedResults(n, {soort});
   for (TKnooppunt* k : n.KnoopLijst) {
     if (!k) continue;
-    if (k->LF9Result) {
-      k->SaveLF9Result = Kopie(k->LF9Result);
-      Onthoud(*k);
-    }
-    for (TElement* e : k->ElementLijst) {
-      if (!e || !e->LF9Result) continue;
-      auto* r = new TLF9ElementResult(*e->LF9Result);
-      r->U = Kopie(e->LF9Result->U);
-      r->Uachter = Kopie(e->LF9Result->Uachter);
-      r->Upv = Kopie(e->LF9Result->Upv);
-      r->Uwind = Kopie(e->LF9Result->Uwind);
-      e->SaveLF9Result = r;
-      Onthoud(*e);
-    }
+    Onthoud(*k, soort);
+    for (TElement* e : k->ElementLijst)
+      if (e) Onthoud(*e, soort);
   }
-  for (TTak* t : n.TakLijst) {
-    if (!t || !t->LF9Result) continue;
-    auto* r = new TLF9TakResult(*t->LF9Result);
-    r->U1 = Kopie(t->LF9Result->U1);
-    r->U2 = Kopie(t->LF9Result->U2);
-    t->SaveLF9Result = r;
-    Onthoud(*t);
-  }
-  for (TDwTrafo* d : n.DwTrafoLijst)
-    if (d) Onthoud(*d);
-  for (TSecundair* s : n.SecundairLijst)
-    if (s) Onthoud(*s);
-  n.SaveResultaten.Include(b9LF);
+  for (TTak* t : n.TakLijst)
+    if (t) Onthoud(*t, soort);
+  n.SaveResultaten.Include(soort);
+  if (soort == bLF) n.SaveLFSubResultaat = n.LFSubResultaat;
+  if (soort == bLS) n.SaveLSSubResultaat = n.LSSubResultaat;
   return true;
 }
 

@@ -13,12 +13,14 @@
 #include "core/model/aanmaken.h"
 #include "core/model/calccontrol.h"
 #include "core/model/calcoptions.h"
+#include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
 #include "core/model/predicaten.h"
 #include "core/model/resultaten.h"
 #include "core/model/resultaten_overig.h"
+#include "core/model/takken.h"
 #include "core/windows/main/actiestaat.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/resultaatdiensten.h"
@@ -418,13 +420,50 @@ TEST_F(Resultaten, RememberedLoadFlowResultsAreCopiesOfTheirOwn) {
     ++kopieen;
   }
   EXPECT_GT(kopieen, 0);
-  // Remembered twice, and the new run's results freed: the copies stand on their own.
+  // Remembered twice, then calculated again: the copies keep the old values and stand on
+  // their own (the new run freed the results they were taken from).
   v->MResultatenOnthouden();
+  std::vector<double> oud;
+  for (const TKnooppunt* k : Net().KnoopLijst)
+    if (k->SaveLF9Result) oud.push_back(GetComplexModulus(k->SaveLF9Result->Uan[0]));
+  // The current values overwritten: the copies keep theirs.
+  bool veranderd = false;
+  for (TKnooppunt* k : Net().KnoopLijst)
+    if (k->LF9Result) {
+      k->LF9Result->Uan[0] = {1, 1};
+      veranderd = true;
+    }
+  ASSERT_TRUE(veranderd);
   v->DoLF9Berekening(LF9ControlDefaults, ProgramOptions->Calc);
   EXPECT_TRUE(Net().SaveResultaten.Contains(b9LF));
-  // Kinds without remembered slots are not offered.
+  size_t i = 0;
+  for (const TKnooppunt* k : Net().KnoopLijst)
+    if (k->SaveLF9Result) EXPECT_EQ(GetComplexModulus(k->SaveLF9Result->Uan[0]), oud.at(i++));
+  for (const TTak* t : Net().TakLijst)
+    if (t->SaveLF9Result && t->SaveLF9Result->U1) {
+      EXPECT_NE(t->SaveLF9Result->U1, t->LF9Result ? t->LF9Result->U1 : nullptr);
+      EXPECT_GE(GetComplexModulus(t->SaveLF9Result->U1->Uan[0]), 0.0);
+    }
+  // Reliability is remembered beside the per-conductor copies; a kind without remembered
+  // slots is not offered.
   Net().Resultaten.Include(bB);
+  for (TKnooppunt* k : Net().KnoopLijst) {
+    k->BetrouwbaarheidResult = new TBetrouwbaarheidResult;
+    k->BetrouwbaarheidResult->F = 0.25;
+    k->BetrouwbaarheidResult->NGE = 7;
+    k->Resultaten.Include(bB);
+  }
   v->MResultModeSelect(7);
+  ASSERT_TRUE(Staat()["ResultatenOnthoudenAction"].Enabled);
+  v->MResultatenOnthouden();
+  EXPECT_TRUE(Net().SaveResultaten.Contains(bB) && Net().SaveResultaten.Contains(b9LF));
+  const TKnooppunt* eerste = Net().KnoopLijst.front();
+  ASSERT_NE(eerste->SaveBetrouwbaarheidResult, nullptr);
+  EXPECT_EQ(eerste->SaveBetrouwbaarheidResult->F, 0.25);
+  EXPECT_EQ(eerste->SaveBetrouwbaarheidResult->NGE, 0) << "a node keeps no energy figure";
+  EXPECT_TRUE(eerste->SaveResultaten.Contains(b9LF) || !eerste->SaveLF9Result);
+  Net().Resultaten.Include(bKRT);
+  v->MResultModeSelect(24);
   EXPECT_FALSE(Staat()["ResultatenOnthoudenAction"].Enabled);
 }
 

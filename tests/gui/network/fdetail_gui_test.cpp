@@ -1,0 +1,163 @@
+// The detail window on the bundled low-voltage example after a load flow, opened through the
+// network window's hooks: the page of the first selected cable, next, "Bewerken" handing the
+// object back for its property dialog, the four pages on screen, copied and printed.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/model/calccontrol.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/predicaten.h"
+#include "core/model/secundair.h"
+#include "core/model/takken.h"
+#include "core/windows/detail/detailpaint.h"
+#include "core/windows/network/netwerkvenster.h"
+#include "core/windows/network/voorbeeldsuite.h"
+#include "gui/network/fdetail.h"
+#include "platform/locale.h"
+#include "platform/uifake.h"
+#include "platform/vertaal.h"
+#include "gui/schermafdruk.h"
+#include "testpaths.h"
+
+namespace wexa {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DetailVenster : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    schermafdruk::ZorgVoorApplicatie();
+    voorbeeld_test::BeginVoorbeeldSuite();
+  }
+  static void TearDownTestSuite() { voorbeeld_test::EindVoorbeeldSuite(); }
+  void SetUp() override {
+    dir_ = fs::path(testpaths::BinaryDir()) / ("fdetail_" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+    const fs::path kopie = dir_ / "lv-example.wnf";
+    fs::copy_file(voorbeeld_test::VoorbeeldBestand("lv-example.wnf"), kopie, fs::copy_options::overwrite_existing);
+    v = std::make_unique<TNetwerkVenster>();
+    ASSERT_TRUE(v->MOpenNetwerk(kopie.string(), 0));
+    ui.Strict = false;
+    v->DoLF9Berekening(LF9ControlDefaults, ProgramOptions->Calc);
+    ui.Strict = true;
+    ASSERT_EQ(v->ActiveResultaat, b9LF);
+    KoppelDetailVenster(*v, nullptr);
+  }
+  void TearDown() override {
+    TDetailInfoForm::Uitvoerder() = nullptr;
+    v.reset();
+    fs::remove_all(dir_);
+  }
+  // The cables drawn on the sheet shown, in network order.
+  std::vector<TKabel*> Kabels() const {
+    std::vector<TKabel*> k;
+    for (TTak* t : v->Net().TakLijst)
+      if (GetBranchKindCode(t) == tkKabel && HasBranchPresentationVisibleOnSheet(t, v->ActiveSheet))
+        k.push_back(static_cast<TKabel*>(t));
+    return k;
+  }
+
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope{ui};
+  TScopedLocaleSettings locale{DefaultLocaleSettings()};
+  std::unique_ptr<TNetwerkVenster> v;
+  fs::path dir_;
+};
+
+TEST_F(DetailVenster, BrowsesTheSelectedCablesAndHandsOneBackForEditing) {
+  const std::vector<TKabel*> kabels = Kabels();
+  ASSERT_GE(kabels.size(), 2u);
+  for (TTak* t : v->Netwerk()->TakLijst) t->Selected = GetBranchKindCode(t) == tkKabel;
+  TKardonObject* bewerkt = nullptr;
+  v->Dialogen.EditObject = [&](TNetwerk&, TKardonObject& o, TKardonObjectPresentatie*, bool, bool&) {
+    bewerkt = &o;
+    return mrCancel;
+  };
+  bool getoond = false;
+  TDetailInfoForm::Uitvoerder() = [&](TDetailInfoForm& f) {
+    getoond = true;
+    EXPECT_EQ(f.PageControl->currentIndex(), 1) << "the branch page: only cables are selected";
+    EXPECT_EQ(f.Info().ThisTakKardonObject, kabels[0]);
+    EXPECT_FALSE(f.VorigeSpeedButton->isEnabled());
+    EXPECT_TRUE(f.VolgendeSpeedButton->isEnabled());
+    f.VolgendeSpeedButton->click();
+    EXPECT_EQ(f.Info().ThisTakKardonObject, kabels[1]);
+    EXPECT_TRUE(f.VorigeSpeedButton->isEnabled());
+    EXPECT_EQ(f.EditButton->text().toStdString(), "Bekijken");
+    f.EditButton->click();
+    return f.result() == QDialog::Accepted;
+  };
+  ProgramOptions->EditVerhindering = true;
+  v->MResultMode();
+  v->MDetailInfo();
+  ProgramOptions->EditVerhindering = false;
+  EXPECT_TRUE(getoond);
+  EXPECT_EQ(bewerkt, kabels[1]) << "the property dialog of the cable shown";
+}
+
+TEST_F(DetailVenster, EachPageShowsItsObjectOnScreenClipboardAndPaper) {
+  TNetwerk& n = *v->Netwerk();
+  TKnooppunt* knoop = nullptr;
+  for (TKnooppunt* k : n.KnoopLijst)
+    if (!knoop || k->ElementLijst.size() + k->FirstTakken.size() > knoop->ElementLijst.size() + knoop->FirstTakken.size())
+      knoop = k;
+  ASSERT_NE(knoop, nullptr);
+  ASSERT_FALSE(knoop->ElementLijst.empty() && knoop->FirstTakken.empty());
+  TKabel* kabel = Kabels().front();
+  TElement* element = nullptr;
+  for (TKnooppunt* k : n.KnoopLijst)
+    for (TElement* e : k->ElementLijst)
+      if (!element && GetElementKindCode(e) == ekAansluiting) element = e;
+  ASSERT_NE(element, nullptr);
+  ASSERT_FALSE(n.SecundairLijst.empty());
+  TSecundair* secundair = n.SecundairLijst.front();
+
+  TDetailInfoForm form;
+  form.Setup(&n, v->ActiveSheet, knoop, kabel, element, secundair, b9LF, gvL, false);
+  form.resize(900, 600);
+  EXPECT_TRUE(form.GrafiekButton->isVisibleTo(&form)) << "phasors of the node";
+  const QImage knooppunt = schermafdruk::Schermafdruk(form, "detail_knooppunt");
+  EXPECT_GE(form.KnooppuntPaintBox->width(), form.Info().NodePanelWidth());
+  const char* namen[] = {"detail_tak", "detail_element", "detail_schakelaar"};
+  for (int p = 1; p <= 3; ++p) {
+    form.PageControl->setCurrentIndex(p);
+    EXPECT_EQ(static_cast<int>(form.Info().Pagina()), p);
+    schermafdruk::Schermafdruk(form, namen[p - 1], QSize(900, 600));
+  }
+  EXPECT_EQ(form.TakEigenschappen->Pagina().Waarde(Vertaal("Naam:")), kabel->Naam);
+
+  // The copy holds what the screen shows, as SVG and as a bitmap of the panel's size.
+  form.PageControl->setCurrentIndex(1);
+  form.CopyPanelToClipboard();
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  // The branch page names the branch's nodes, not the branch itself.
+  ASSERT_NE(kabel->FirstKnoop, nullptr);
+  EXPECT_TRUE(data->data("image/svg+xml").contains(QByteArray::fromStdString(NameOrIDText(kabel->FirstKnoop))));
+  EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).size(), QSize(265, 394));
+
+  // On paper: a PDF printer takes the page without a dialog.
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  const fs::path pdf = dir_ / "detail.pdf";
+  printer.setOutputFileName(QString::fromStdString(pdf.string()));
+  form.PrintPanelOn(printer, 10);
+  EXPECT_GT(fs::file_size(pdf), 500u);
+}
+
+}  // namespace
+}  // namespace wexa

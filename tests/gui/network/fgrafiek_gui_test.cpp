@@ -1,0 +1,221 @@
+// The result charts on the bundled low-voltage example after a per-conductor load flow, opened
+// through the network window's chart command and its real hook: rows sorted by name, a click on
+// a row's band closing the window and selecting that node, the rows copied as text and a
+// picture, printed; the reliability chart after a reliability run. Each window is painted into
+// a picture under the build folder.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QtCore/QTimer>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QMouseEvent>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/model/calccontrol.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/options.h"
+#include "core/model/predicaten.h"
+#include "core/windows/network/netwerkvenster.h"
+#include "core/windows/network/resultaatdiensten.h"
+#include "core/windows/network/voorbeeldsuite.h"
+#include "gui/network/fgrafiek.h"
+#include "gui/network/resultaatkoppeling.h"
+#include "gui/schermafdruk.h"
+#include "platform/locale.h"
+#include "platform/uifake.h"
+#include "testpaths.h"
+
+namespace wexa {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Grafieken : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    schermafdruk::ZorgVoorApplicatie();
+    voorbeeld_test::BeginVoorbeeldSuite();
+  }
+  static void TearDownTestSuite() { voorbeeld_test::EindVoorbeeldSuite(); }
+  void SetUp() override {
+    dir_ = fs::path(testpaths::BinaryDir()) / ("fgrafiek_" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+    const fs::path kopie = dir_ / "lv-example.wnf";
+    fs::copy_file(voorbeeld_test::VoorbeeldBestand("lv-example.wnf"), kopie, fs::copy_options::overwrite_existing);
+    v = std::make_unique<TNetwerkVenster>();
+    ASSERT_TRUE(v->MOpenNetwerk(kopie.string(), 0));
+    ouder = std::make_unique<QWidget>();
+    KoppelResultaatDialogen(*v, ouder.get());
+  }
+  void TearDown() override {
+    ouder.reset();
+    v.reset();
+    fs::remove_all(dir_);
+  }
+  void Reken(TBerekening soort) {
+    ui.Strict = false;  // the run's own messages
+    if (soort == b9LF) v->DoLF9Berekening(LF9ControlDefaults, ProgramOptions->Calc);
+    else v->DoBetrouwbaarheidsBerekening(BetrouwbaarheidControlDefaults, ProgramOptions->Calc);
+    ui.Strict = true;
+    ui.Asked.clear();
+    ASSERT_EQ(v->ActiveResultaat, soort);
+  }
+  // A left click on the viewport as the mouse gives it.
+  static void Klik(QListView* view, QPoint p) {
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(t, QPointF(p), view->viewport()->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                    t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(view->viewport(), &e);
+    }
+  }
+
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope{ui};
+  TScopedLocaleSettings locale{DefaultLocaleSettings()};
+  std::unique_ptr<TNetwerkVenster> v;
+  std::unique_ptr<QWidget> ouder;
+  fs::path dir_;
+};
+
+TEST_F(Grafieken, TheChartCommandSortsByNameAndAClickOnABandSelectsItsNode) {
+  Reken(b9LF);
+  v->MSelecteerAlles();
+  TNetwerk& n = *v->Netwerk();
+  TKardonObject* geklikt = nullptr;
+  bool getoond = false;
+  QTimer::singleShot(0, [&] {
+    auto* f = ouder->findChild<TGrafiekForm*>();
+    ASSERT_NE(f, nullptr);
+    getoond = true;
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->windowTitle().toStdString(), "Grafiek");
+    f->Sorteer->setCurrentIndex(1);  // "op naam"
+    f->VulGrafieken();
+    EXPECT_FALSE(f->Saved->isEnabled()) << "nothing remembered yet";
+    const TResultaatGrafiek& g = f->Grafiek(TGrafiekForm::Knooppunt);
+    ASSERT_GE(g.Rijen.size(), 3u);
+    for (size_t i = 1; i < g.Rijen.size(); ++i) EXPECT_LE(g.Rijen[i - 1].Label, g.Rijen[i].Label);
+    EXPECT_EQ(g.Titel, "Knooppuntspanning");
+    EXPECT_TRUE(f->PageControl->isTabVisible(TGrafiekForm::Tak));
+    // A click on the label hits no bar: the window stays.
+    QListView* view = f->View(TGrafiekForm::Knooppunt);
+    const QRect rij = view->visualRect(view->model()->index(1, 0));
+    Klik(view, QPoint(5, rij.center().y()));
+    ASSERT_TRUE(f->isVisible());
+    const TGrafiekBalk& band = g.Rijen[1].Balken[0];
+    geklikt = g.Rijen[1].Object;
+    const int x = GrafiekX(g, (band.Van + band.Tot) / 2, g.LabelBreedte, view->viewport()->width() - 12);
+    Klik(view, QPoint(x, rij.center().y()));
+    if (f->isVisible()) f->reject();
+  });
+  v->MGrafiekAlgemeen();
+  ASSERT_TRUE(getoond);
+  ASSERT_NE(geklikt, nullptr);
+  int32_t geselecteerd = 0;
+  for (TKnooppunt* k : n.KnoopLijst) geselecteerd += k->Selected ? 1 : 0;
+  EXPECT_EQ(geselecteerd, 1);
+  EXPECT_TRUE(geklikt->Selected);
+
+  // The detail window on it paints its real page.
+  bool detail = false;
+  v->NetwerkDialogen.DetailInfo = [&](TNetwerk&, TSheet*, TBerekening soort, TWexaView, bool, TKardonObject*&) {
+    detail = soort == b9LF;
+    return false;
+  };
+  v->MDetailInfo();
+  EXPECT_TRUE(detail);
+}
+
+TEST_F(Grafieken, EachPageOnScreenClipboardAndPaper) {
+  Reken(b9LF);
+  v->MSelecteerAlles();
+  TGrafiekForm f;
+  f.SetUp(v->Netwerk(), v->ActiveSheet, b9LF, true);
+  f.Toon();
+  const char* namen[] = {"grafiek_knooppunt", "grafiek_tak", "grafiek_element"};
+  for (int p = TGrafiekForm::Element; p >= TGrafiekForm::Knooppunt; --p) {
+    ASSERT_TRUE(f.PageControl->isTabVisible(p)) << p;
+    f.PageControl->setCurrentIndex(p);
+    const QImage img = schermafdruk::Schermafdruk(f, namen[p]);
+    EXPECT_EQ(img.size(), f.size());
+  }
+  f.show();
+  QCoreApplication::processEvents();
+  const TResultaatGrafiek& g = f.Grafiek(TGrafiekForm::Knooppunt);
+  ASSERT_FALSE(g.Rijen.empty());
+  // The rows as text, the rows in view as a picture, all rows on paper.
+  const QString tekst = f.Tekst();
+  EXPECT_TRUE(tekst.startsWith(QString::fromStdString(g.Rijen[0].Label + "\t"))) << tekst.toStdString();
+  EXPECT_EQ(tekst.count('\n'), static_cast<int>(g.Rijen.size()));
+  const QImage beeld = f.Afbeelding();
+  ASSERT_FALSE(beeld.isNull());
+  EXPECT_EQ(beeld.width(), f.View(TGrafiekForm::Knooppunt)->viewport()->width());
+  EXPECT_TRUE(beeld.save(QString::fromStdString((schermafdruk::Schermafdrukken() / "grafiek_kopie.png").string())));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString((dir_ / "grafiek.pdf").string()));
+  f.PrintOn(printer);
+  EXPECT_GT(fs::file_size(dir_ / "grafiek.pdf"), 1000u);
+  // The domain buttons widen the value axis in round steps.
+  const double hoog = g.AsMax;
+  f.AdjustBottomAxis(2);
+  EXPECT_GT(f.Grafiek(TGrafiekForm::Knooppunt).AsMax, hoog);
+  f.hide();
+}
+
+TEST_F(Grafieken, RememberedResultsAppearInSilverAfterTheNextRun) {
+  Reken(b9LF);
+  v->MSelecteerAlles();
+  v->MResultatenOnthouden();
+  TNetwerk& n = *v->Netwerk();
+  ASSERT_TRUE(n.SaveResultaten.Contains(b9LF));
+  Reken(b9LF);
+  TGrafiekForm f;
+  f.SetUp(&n, v->ActiveSheet, b9LF, false);
+  f.Saved->setChecked(true);
+  f.Toon();
+  EXPECT_TRUE(f.Saved->isEnabled());
+  int32_t zilver = 0;
+  for (const TGrafiekRij& r : f.Grafiek(TGrafiekForm::Knooppunt).Rijen)
+    for (const TGrafiekBalk& b : r.Balken) zilver += b.Rol == TBalkRol::Onthouden ? 1 : 0;
+  EXPECT_EQ(zilver, static_cast<int32_t>(f.Grafiek(TGrafiekForm::Knooppunt).Rijen.size()));
+  f.PageControl->setCurrentIndex(TGrafiekForm::Tak);
+  schermafdruk::Schermafdruk(f, "grafiek_onthouden");
+}
+
+TEST_F(Grafieken, TheReliabilityChartPlotsTheSelectedObjects) {
+  Reken(bB);
+  v->MSelecteerAlles();
+  TBetrouwbaarheidGrafiekForm eigen;
+  eigen.SetUp(v->Netwerk(), v->ActiveSheet, false);
+  eigen.Toon();
+  ASSERT_FALSE(eigen.Grafieken().Knooppunt.Huidig.empty());
+  EXPECT_TRUE(eigen.PageControl->isTabVisible(0));
+  schermafdruk::Schermafdruk(eigen, "betrouwbaarheid_grafiek");
+  if (v->NetwerkMode != nmResult) v->MResultMode();
+  bool getoond = false;
+  QTimer::singleShot(0, [&] {
+    auto* f = ouder->findChild<TBetrouwbaarheidGrafiekForm*>();
+    ASSERT_NE(f, nullptr);
+    getoond = true;
+    EXPECT_FALSE(f->Saved->isEnabled());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->Grafieken().Knooppunt.Huidig.empty());
+    f->reject();
+  });
+  v->MGrafiekDetails();
+  EXPECT_TRUE(getoond);
+}
+
+}  // namespace
+}  // namespace wexa
