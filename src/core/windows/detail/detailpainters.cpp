@@ -15,7 +15,9 @@
 
 namespace wexa {
 
-namespace {
+namespace detailpainters_detail {}
+
+namespace detailpainters_detail {
 
 struct TSchrijver {
   TCanvas& Canvas;
@@ -42,10 +44,11 @@ TSchrijver Begin(TCanvas& canvas, double scale, int32_t xOrigin, int32_t yOrigin
   return {canvas, scale, xOrigin, yOrigin};
 }
 
-}  // namespace
+}  // namespace detailpainters_detail
 
 void TDetailInfo::PaintNodeResults(TCanvas& Canvas, int32_t Width, double Scale, int32_t XOrigin, int32_t YOrigin,
                                    int32_t FontSize, bool /*InColour*/, int32_t /*Mode*/) {
+  using namespace detailpainters_detail;
   BuildNodeColumns();
   if (!ThisKnooppunt) return;
   const TSchrijver s = Begin(Canvas, Scale, XOrigin, YOrigin, FontSize);
@@ -66,6 +69,7 @@ void TDetailInfo::PaintNodeResults(TCanvas& Canvas, int32_t Width, double Scale,
 
 void TDetailInfo::PaintBranchResults(TCanvas& Canvas, int32_t XOrigin, double Scale, int32_t YOrigin, int32_t FontSize,
                                      bool /*InColour*/, int32_t /*Mode*/) {
+  using namespace detailpainters_detail;
   if (!ThisTakKardonObject) return;
   const TSchrijver s = Begin(Canvas, Scale, XOrigin, YOrigin, FontSize);
   const TDetailPaintMetrics& m = DetailPaintMetrics;
@@ -76,6 +80,7 @@ void TDetailInfo::PaintBranchResults(TCanvas& Canvas, int32_t XOrigin, double Sc
 // The element and switchgear pages: the line down from the node bar and the object's name.
 static void LijnMetNaam(const TDetailInfo& d, TCanvas& canvas, double scale, int32_t xOrigin, int32_t yOrigin,
                         int32_t fontSize, const std::string& naam) {
+  using namespace detailpainters_detail;
   const TSchrijver s = Begin(canvas, scale, xOrigin, yOrigin, fontSize);
   const TDetailPaintMetrics& m = d.DetailPaintMetrics;
   s.Lijn(m.ObjectLineX, m.ObjectTopY, m.ObjectLineX, m.ObjectResultY);
