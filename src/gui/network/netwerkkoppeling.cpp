@@ -11,6 +11,7 @@
 #include "gui/fovernemen.h"
 #include "gui/macro/fmacro.h"
 #include "gui/main/fkardon.h"
+#include "gui/main/freport.h"
 #include "gui/main/fstringgrid.h"
 #include "gui/network/fbeeld.h"
 #include "gui/network/fdetail.h"
@@ -56,6 +57,11 @@ void OpenMacroEditor(TNetwerk* netwerk, TSheet* sheet) {
 TMacroForm* MacroEditorVenster() { return MacroVenster().data(); }
 
 void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
+  // The report and view definition editors; the view editor opens on the active window's view.
+  KoppelDefinitieEditors(koppelingen, [](TNetwerkVensterPoort* p) -> const TView* {
+    const auto* v = dynamic_cast<TNetwerkVenster*>(p);
+    return v ? v->View : nullptr;
+  });
   // Long calculations run in their own window with progress and Cancel.
   InstallCalcRunWindows();
   InstallNetbelastingRunWindow();
