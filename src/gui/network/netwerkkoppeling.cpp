@@ -20,6 +20,7 @@
 #include "gui/network/fgeleiders.h"
 #include "gui/network/fnetwerk.h"
 #include "gui/network/fnetwerkdialogen.h"
+#include "gui/network/fselecteren.h"
 #include "gui/network/resultaatkoppeling.h"
 #include "gui/print/exportkoppeling.h"
 
@@ -85,6 +86,7 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
     // Its printed pages carry the margins, footer and colour mode of the options.
     form->Venster().Afdruk.PlotPagina = PlotPage;
     KoppelNetwerkDialogen(form->Venster(), form);
+    KoppelSelectieDialogen(form->Venster(), form);
     KoppelResultaatDialogen(form->Venster(), form);
     KoppelDetailVenster(form->Venster(), form);
     form->Venster().Tools.MacroEditor = [](TNetwerk& netwerk, TSheet* sheet) { OpenMacroEditor(&netwerk, sheet); };

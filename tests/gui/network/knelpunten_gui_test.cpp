@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/model/netwerk.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "gui/main/fkardon.h"
 #include "gui/network/fnetwerk.h"
