@@ -108,6 +108,21 @@ QCheckBox* Vakje(QLayout* lay, const char* caption) {
   return v;
 }
 
+// The option boxes of find and characteristics keep one another consistent: no exact match
+// with wildcards, no whole word with either or for a text of several words.
+void WerkZoekVakjesBij(const QLineEdit* tekst, QCheckBox* jokers, QCheckBox* identiek, QCheckBox* heelWoord) {
+  TZoekOpties o;
+  o.Jokers = jokers->isChecked();
+  o.Identiek = identiek->isChecked();
+  o.HeelWoord = heelWoord->isChecked();
+  const TZoekOptieStaat s = WerkZoekOptiesBij(tekst->text().toStdString(), o);
+  const QSignalBlocker b1(identiek), b2(heelWoord);
+  identiek->setEnabled(s.IdentiekAan);
+  identiek->setChecked(o.Identiek);
+  heelWoord->setEnabled(s.HeelWoordAan);
+  heelWoord->setChecked(o.HeelWoord);
+}
+
 }  // namespace
 
 // ---- Selecting objects ----
@@ -431,16 +446,7 @@ TZoekForm& TZoekForm::Instance() { return EnkelDialoog<TZoekForm>(); }
 std::function<bool(TZoekForm&)>& TZoekForm::Uitvoerder() { return DialoogUitvoerder<TZoekForm>(); }
 
 void TZoekForm::WerkBij() {
-  TZoekOpties o;
-  o.Jokers = Jokers->isChecked();
-  o.Identiek = Identiek->isChecked();
-  o.HeelWoord = HeelWoord->isChecked();
-  const TZoekOptieStaat s = WerkZoekOptiesBij(zoekEdit_->text().toStdString(), o);
-  const QSignalBlocker b1(Identiek), b2(HeelWoord);
-  Identiek->setEnabled(s.IdentiekAan);
-  Identiek->setChecked(o.Identiek);
-  HeelWoord->setEnabled(s.HeelWoordAan);
-  HeelWoord->setChecked(o.HeelWoord);
+  WerkZoekVakjesBij(zoekEdit_, Jokers, Identiek, HeelWoord);
   ok_->setEnabled(!zoekEdit_->text().isEmpty());
 }
 
@@ -471,6 +477,205 @@ bool TZoekForm::Zoek(TNetwerk& netwerk, const TSheet* sheet, int32_t scope, TZoe
   return true;
 }
 
+// ---- Notes ----
+
+TNotitiesForm::TNotitiesForm(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QT("Notitie selecteren"));
+  setWindowFlag(Qt::WindowMaximizeButtonHint);
+  resize(976, 650);
+  auto* lay = new QVBoxLayout(this);
+  lijst_ = new TSelectieLijst(this, [this](int32_t kolom) {
+    tabel_.Sort = KolomKlik(tabel_.Sort, kolom);
+    SorteerTabel(tabel_);
+    lijst_->Toon(&tabel_);
+  });
+  connect(lijst_->View(), &QTableView::doubleClicked, this, [this] { Ok(true); });
+  lay->addWidget(lijst_->View());
+  QDialogButtonBox* kb = AddCalcDialogButtons(this);
+  disconnect(kb, &QDialogButtonBox::accepted, this, nullptr);
+  connect(kb, &QDialogButtonBox::accepted, this, [this] { Ok(false); });
+  lay->addWidget(kb);
+}
+
+TNotitiesForm& TNotitiesForm::Instance() { return EnkelDialoog<TNotitiesForm>(); }
+
+std::function<bool(TNotitiesForm&)>& TNotitiesForm::Uitvoerder() { return DialoogUitvoerder<TNotitiesForm>(); }
+
+void TNotitiesForm::Ok(bool dubbelGeklikt) {
+  if (netwerk_) SelecteerNotities(*netwerk_, sheet_, scope_, tabel_, lijst_->GekozenRijen());
+  dubbel_ = dubbelGeklikt;
+  accept();
+}
+
+bool TNotitiesForm::Kies(TNetwerk& netwerk, const TSheet* sheet, int32_t scope, bool& dubbelGeklikt) {
+  netwerk_ = &netwerk;
+  sheet_ = sheet;
+  scope_ = scope;
+  dubbel_ = false;
+  {
+    TBusyScope bezig;
+    tabel_ = NotitieTabel(netwerk, sheet, scope);
+  }
+  lijst_->Toon(&tabel_);
+  lijst_->View()->clearSelection();
+  const bool ok = ToonDialoog(*this);
+  tabel_.Rijen.clear();
+  lijst_->Toon(&tabel_);
+  netwerk_ = nullptr;
+  dubbelGeklikt = ok && dubbel_;
+  return ok;
+}
+
+// ---- Characteristics ----
+
+namespace {
+
+void VulVinklijst(QListWidget* lijst, const std::vector<std::string>& teksten) {
+  lijst->clear();
+  for (const std::string& t : teksten) {
+    auto* item = new QListWidgetItem(QS(t), lijst);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+}
+
+std::vector<std::string> Aangevinkt(const QListWidget* lijst) {
+  std::vector<std::string> r;
+  for (int i = 0; i < lijst->count(); ++i)
+    if (lijst->item(i)->checkState() == Qt::Checked) r.push_back(lijst->item(i)->text().toStdString());
+  return r;
+}
+
+}  // namespace
+
+TBijzonderhedenForm::TBijzonderhedenForm(QWidget* parent) : QDialog(parent) {
+  setWindowFlag(Qt::WindowMaximizeButtonHint);
+  resize(976, 650);
+  auto* lay = new QVBoxLayout(this);
+  paginas_ = new QTabWidget;
+  lay->addWidget(paginas_);
+  {
+    auto* w = new QWidget;
+    auto* v = new QVBoxLayout(w);
+    auto* label = new QLabel(QT("Tekst:"));
+    zoekEdit_ = new QLineEdit;
+    label->setBuddy(zoekEdit_);
+    v->addWidget(label);
+    v->addWidget(zoekEdit_);
+    auto* rij = new QHBoxLayout;
+    auto* opties = new QGroupBox(QT("Opties"));
+    auto* o = new QVBoxLayout(opties);
+    Hoofdletters = Vakje(o, "&Identieke hoofdletters/kleine letters");
+    HeelWoord = Vakje(o, "&Heel woord");
+    Identiek = Vakje(o, "Precies identiek");
+    Jokers = Vakje(o, "&Jokerteken gebruiken");
+    Jokers->setToolTip(QT("Het jokerteken is het sterretje"));
+    auto* in = new QGroupBox(QT("In"));
+    auto* i = new QVBoxLayout(in);
+    InKenmerk = Vakje(i, "&Kenmerk");
+    InWaarde = Vakje(i, "&Waarde");
+    InKenmerk->setChecked(true);
+    rij->addWidget(opties);
+    rij->addWidget(in, 0, Qt::AlignTop);
+    rij->addStretch();
+    v->addLayout(rij);
+    v->addStretch();
+    paginas_->addTab(w, QT("Tekst"));
+    for (QCheckBox* c : {Hoofdletters, HeelWoord, Identiek, Jokers})
+      connect(c, &QCheckBox::toggled, this, &TBijzonderhedenForm::WerkBij);
+    connect(zoekEdit_, &QLineEdit::textChanged, this, &TBijzonderhedenForm::WerkBij);
+  }
+  kenmerken_ = new QListWidget;
+  paginas_->addTab(kenmerken_, QT("Kenmerk"));
+  {
+    auto* w = new QWidget;
+    auto* h = new QHBoxLayout(w);
+    kenmerkKeuze_ = new QListWidget;
+    kenmerkWaarden_ = new QListWidget;
+    h->addWidget(kenmerkKeuze_);
+    h->addWidget(kenmerkWaarden_);
+    connect(kenmerkKeuze_, &QListWidget::currentTextChanged, this, [this](const QString& naam) {
+      VulVinklijst(kenmerkWaarden_, naam.isEmpty() ? std::vector<std::string>{}
+                                                   : logica_.KenmerkWaarden(naam.toStdString()));
+    });
+    paginas_->addTab(w, QT("Kenmerk en waarde"));
+  }
+  waarden_ = new QListWidget;
+  paginas_->addTab(waarden_, QT("Waarde"));
+  lijst_ = new TSelectieLijst(this, [this](int32_t kolom) {
+    logica_.ColumnClick(kolom);
+    lijst_->Toon(&logica_.Lijst());
+  });
+  connect(lijst_->View(), &QTableView::doubleClicked, this, [this] { Ok(true); });
+  paginas_->addTab(lijst_->View(), QT("Lijst"));
+  connect(paginas_, &QTabWidget::currentChanged, this, &TBijzonderhedenForm::PaginaGewisseld);
+  QDialogButtonBox* kb = AddCalcDialogButtons(this);
+  disconnect(kb, &QDialogButtonBox::accepted, this, nullptr);
+  connect(kb, &QDialogButtonBox::accepted, this, [this] { Ok(false); });
+  lay->addWidget(kb);
+}
+
+TBijzonderhedenForm& TBijzonderhedenForm::Instance() { return EnkelDialoog<TBijzonderhedenForm>(); }
+
+std::function<bool(TBijzonderhedenForm&)>& TBijzonderhedenForm::Uitvoerder() {
+  return DialoogUitvoerder<TBijzonderhedenForm>();
+}
+
+void TBijzonderhedenForm::WerkBij() { WerkZoekVakjesBij(zoekEdit_, Jokers, Identiek, HeelWoord); }
+
+void TBijzonderhedenForm::PaginaGewisseld(int index) {
+  QWidget* w = paginas_->widget(index);
+  if (w == lijst_->View()) {
+    lijst_->Toon(&logica_.Lijst());
+  } else if ((w == kenmerken_ || w == kenmerkKeuze_->parentWidget()) && kenmerken_->count() == 0) {
+    TBusyScope bezig;
+    VulVinklijst(kenmerken_, logica_.Kenmerken());
+    kenmerkKeuze_->clear();
+    for (const std::string& n : logica_.Kenmerken()) kenmerkKeuze_->addItem(QS(n));
+  } else if (w == waarden_ && waarden_->count() == 0) {
+    TBusyScope bezig;
+    VulVinklijst(waarden_, logica_.Waarden());
+  }
+}
+
+void TBijzonderhedenForm::Ok(bool dubbelGeklikt) {
+  TBijzonderheidKeuze k;
+  k.LijstRijen = lijst_->GekozenRijen();
+  k.Waarden = Aangevinkt(waarden_);
+  if (kenmerkKeuze_->currentItem()) k.Kenmerk = kenmerkKeuze_->currentItem()->text().toStdString();
+  k.KenmerkWaarden = Aangevinkt(kenmerkWaarden_);
+  k.Kenmerken = Aangevinkt(kenmerken_);
+  k.Tekst = zoekEdit_->text().toStdString();
+  k.Opties.Hoofdletters = Hoofdletters->isChecked();
+  k.Opties.HeelWoord = HeelWoord->isChecked();
+  k.Opties.Identiek = Identiek->isChecked();
+  k.Opties.Jokers = Jokers->isChecked();
+  k.InKenmerk = InKenmerk->isChecked();
+  k.InWaarde = InWaarde->isChecked();
+  verwijderd_ = logica_.Ok(k);
+  dubbel_ = dubbelGeklikt;
+  accept();
+}
+
+bool TBijzonderhedenForm::Kies(TNetwerk& netwerk, TSheet* sheet, int32_t modus, int32_t scope, TUndoList* undo,
+                               bool& dubbelGeklikt) {
+  logica_.Setup(&netwerk, sheet, modus, scope, undo);
+  logica_.FormShow();
+  setWindowTitle(QS(logica_.Caption()));
+  for (QListWidget* l : {kenmerken_, waarden_, kenmerkKeuze_, kenmerkWaarden_}) l->clear();
+  lijst_->Toon(nullptr);
+  zoekEdit_->clear();
+  dubbel_ = verwijderd_ = false;
+  paginas_->setCurrentIndex(0);
+  zoekEdit_->setFocus();
+  WerkBij();
+  const bool ok = ToonDialoog(*this);
+  lijst_->Toon(nullptr);
+  logica_.FormShow();
+  dubbelGeklikt = ok && dubbel_;
+  return ok;
+}
+
 // ---- The hooks ----
 
 void KoppelSelectieDialogen(TNetwerkVenster& venster, QWidget* /*parent*/) {
@@ -483,6 +688,18 @@ void KoppelSelectieDialogen(TNetwerkVenster& venster, QWidget* /*parent*/) {
   };
   venster.SelectieDialogen.VasteRegels = [](TNetwerk& n, const TSheet* sheet, int32_t scope, int32_t wat) {
     SelectSpecial(n, sheet, scope, wat);
+  };
+  venster.SelectieDialogen.Notities = [](TNetwerk& n, const TSheet* sheet, int32_t scope, bool& dubbel) {
+    return TNotitiesForm::Instance().Kies(n, sheet, scope, dubbel);
+  };
+  venster.SelectieDialogen.Bijzonderheden = [](TNetwerk& n, const TSheet* sheet, int32_t scope, bool& dubbel) {
+    return TBijzonderhedenForm::Instance().Kies(n, const_cast<TSheet*>(sheet), TSelecteerBijzonderheden::ModusSelecteren,
+                                                scope, nullptr, dubbel);
+  };
+  venster.GedeeldeDialogen.Bijzonderheden = [](TNetwerk& n, TSheet* sheet, int32_t modus, int32_t scope,
+                                               TUndoList& undo) {
+    bool dubbel = false;
+    return TBijzonderhedenForm::Instance().Kies(n, sheet, modus, scope, &undo, dubbel);
   };
   venster.GereedschapDialogen.Zoeken = [](TNetwerk& n, const TSheet* sheet, int32_t scope,
                                           TNetwerkVenster::TZoekUitkomst& uitkomst) {

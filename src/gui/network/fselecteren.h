@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/attributes/bijzonderheidselectie.h"
 #include "core/attributes/objectselectie.h"
 #include "core/attributes/typeselectie.h"
 #include "core/attributes/zoekselectie.h"
@@ -148,6 +149,61 @@ class TZoekForm : public QDialog {
   void WerkBij();
   QLineEdit* zoekEdit_ = nullptr;
   QPushButton* ok_ = nullptr;
+};
+
+class TNotitiesForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TNotitiesForm(QWidget* parent = nullptr);
+  static TNotitiesForm& Instance();
+  static std::function<bool(TNotitiesForm&)>& Uitvoerder();
+
+  bool Kies(TNetwerk& netwerk, const TSheet* sheet, int32_t scope, bool& dubbelGeklikt);
+  TSelectieLijst& Lijst() { return *lijst_; }
+  void Ok(bool dubbelGeklikt = false);
+
+ private:
+  TSelectieTabel tabel_;
+  TSelectieLijst* lijst_ = nullptr;
+  TNetwerk* netwerk_ = nullptr;
+  const TSheet* sheet_ = nullptr;
+  int32_t scope_ = 0;
+  bool dubbel_ = false;
+};
+
+// Selecting by characteristics (mode 1) and deleting them from the selection (mode 2).
+class TBijzonderhedenForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TBijzonderhedenForm(QWidget* parent = nullptr);
+  static TBijzonderhedenForm& Instance();
+  static std::function<bool(TBijzonderhedenForm&)>& Uitvoerder();
+
+  bool Kies(TNetwerk& netwerk, TSheet* sheet, int32_t modus, int32_t scope, TUndoList* undo, bool& dubbelGeklikt);
+  TSelecteerBijzonderheden& Logica() { return logica_; }
+  QTabWidget* Paginas() const { return paginas_; }
+  QLineEdit* ZoekEdit() const { return zoekEdit_; }
+  QListWidget* KenmerkLijst() const { return kenmerken_; }
+  QListWidget* WaardeLijst() const { return waarden_; }
+  QListWidget* KenmerkKeuze() const { return kenmerkKeuze_; }
+  QListWidget* KenmerkWaardeLijst() const { return kenmerkWaarden_; }
+  TSelectieLijst& Lijst() { return *lijst_; }
+  QCheckBox *Hoofdletters, *HeelWoord, *Identiek, *Jokers, *InKenmerk, *InWaarde;
+  // Runs OK as the button does (and accepts the dialog).
+  void Ok(bool dubbelGeklikt = false);
+
+ private:
+  void PaginaGewisseld(int index);
+  void WerkBij();
+  TSelecteerBijzonderheden logica_;
+  QTabWidget* paginas_ = nullptr;
+  QLineEdit* zoekEdit_ = nullptr;
+  QListWidget *kenmerken_ = nullptr, *waarden_ = nullptr, *kenmerkKeuze_ = nullptr, *kenmerkWaarden_ = nullptr;
+  TSelectieLijst* lijst_ = nullptr;
+  bool dubbel_ = false;
+  bool verwijderd_ = false;
 };
 
 // Sets the network window's hooks of these dialogs and of the selections by fixed rule.

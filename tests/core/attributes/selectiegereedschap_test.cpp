@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/attributes/bijzonderheidselectie.h"
 #include "core/attributes/objectselectie.h"
 #include "core/attributes/selectietabel.h"
 #include "core/attributes/speciaalselectie.h"
@@ -12,6 +13,7 @@
 #include "core/attributes/zoekselectie.h"
 #include "core/attributes/zoektekst.h"
 #include "core/model/options.h"
+#include "core/editing/selecteren.h"
 #include "core/model/selectie.h"
 #include "core/model/testnetwerk.h"
 #include "platform/uifake.h"
@@ -316,6 +318,109 @@ TEST(ObjectSelect, ListsInScopeAndOkSelectsOrDeselects) {
   weg.OkButtonClick(gekozen, true);
   EXPECT_TRUE(weg.GetOut());
   EXPECT_EQ(n.Gekozen(), (std::vector<bool>{0, 0, 0, 1, 1, 0, 0}));
+}
+
+TEST(SelectByNote, RowsInScopeOnOneLine) {
+  Bladen n;
+  n.a->Notitie = "eerste\r\ntweede";
+  n.last->Notitie = "last";  // its node a has one too, c has none
+  n.c->Notitie = "ander blad";
+  n.kabel->Notitie = "kabel";
+  TSelectieTabel t = NotitieTabel(*n.net, n.sheet, 0);
+  ASSERT_EQ(t.Rijen.size(), 3u);
+  EXPECT_EQ(t.Rijen[0].Cellen[0], "eerste tweede");
+  EXPECT_EQ(t.Rijen[1].Object, n.last);
+  EXPECT_EQ(NotitieTabel(*n.net, n.sheet, 1).Rijen.size(), 4u);
+  n.d->Selected = true;
+  SelecteerNotities(*n.net, n.sheet, 0, t, {});  // nothing chosen: the scope cleared
+  EXPECT_FALSE(n.d->Selected);
+  SelecteerNotities(*n.net, n.sheet, 0, t, {1, 2});
+  EXPECT_EQ(n.Gekozen(), (std::vector<bool>{0, 0, 0, 0, 1, 1, 0}));
+}
+
+TEST(Characteristics, NamesValuesAndTextSelect) {
+  Bladen n;
+  n.a->Bijzonderheden.Add("Eigenaar=Gemeente");
+  n.d->Bijzonderheden.Add("!Eigenaar=gemeente");
+  n.last->Bijzonderheden.Add("eigenaar=Gemeente");
+  n.kabel->Bijzonderheden.Add("losse regel e?g");
+  TSelecteerBijzonderheden b;
+  b.Setup(n.net, n.sheet, TSelecteerBijzonderheden::ModusSelecteren, 0, nullptr);
+  b.FormShow();
+  EXPECT_EQ(b.Kenmerken(), (std::vector<std::string>{"Eigenaar", "ID"}));
+  EXPECT_EQ(b.KenmerkWaarden("Eigenaar"), std::vector<std::string>{"Gemeente"});
+  EXPECT_EQ(b.Waarden(), (std::vector<std::string>{"Gemeente", "K12"}));
+  // A line without "=" is a row of the list only, with the whole line as its value.
+  const TSelectieTabel& lijst = b.Lijst();
+  auto rij = std::find_if(lijst.Rijen.begin(), lijst.Rijen.end(), [&](const TSelectieRij& r) { return r.Object == n.kabel; });
+  ASSERT_NE(rij, lijst.Rijen.end());
+  EXPECT_EQ(rij->Cellen[0], "");
+  EXPECT_EQ(rij->Cellen[1], "losse regel e?g");
+  struct Case {
+    const char* what;
+    TBijzonderheidKeuze keuze;
+    std::vector<bool> gekozen;
+  };
+  TBijzonderheidKeuze naam, naamWaarde, tekst, vraag, samen;
+  naam.Kenmerken = {"eigenaar"};
+  naamWaarde.Kenmerk = "Eigenaar";
+  naamWaarde.KenmerkWaarden = {"GEMEENTE"};
+  tekst.Tekst = "eig";
+  vraag.Tekst = "e?g";
+  vraag.InKenmerk = false;
+  vraag.InWaarde = true;
+  samen = vraag;
+  samen.Waarden = {"k12"};
+  const Case cases[] = {
+      {"name, any case", naam, {1, 0, 0, 1, 1, 0, 0}},
+      {"name exactly with a value", naamWaarde, {1, 0, 0, 1, 0, 0, 0}},
+      {"text in the names", tekst, {1, 0, 0, 1, 1, 0, 0}},
+      {"a literal question mark", vraag, {0, 0, 0, 0, 0, 1, 0}},
+      {"criteria together", samen, {0, 0, 0, 0, 1, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    b.Ok(c.keuze);
+    EXPECT_EQ(n.Gekozen(), c.gekozen);
+  }
+}
+
+TEST(Characteristics, DeleteTakesTheRowsOwnLinesUnderOneUndoEntry) {
+  Bladen n;
+  n.a->Bijzonderheden.SetText("A=1\na=1\nB=2");
+  n.c->Bijzonderheden.Add("B=2");
+  n.a->Selected = n.c->Selected = true;
+  TUndoList undo, redo;
+  for (int i = 0; i < 9; ++i) BeginUndoSession(undo, uaEditKardonObject, "eerder", *n.net, nullptr, nullptr);
+  const TUndoSession* oudste = undo.back().get();
+  TSelecteerBijzonderheden b;
+  b.Setup(n.net, n.sheet, TSelecteerBijzonderheden::ModusVerwijderen, 1, &undo);
+  b.FormShow();
+  // An OK that meets nothing: no entry, none pushed out.
+  TBijzonderheidKeuze niets;
+  niets.Tekst = "zzz";
+  EXPECT_FALSE(b.Ok(niets));
+  EXPECT_EQ(undo.size(), 9u);
+  EXPECT_EQ(undo.back().get(), oudste);
+  n.a->Selected = n.c->Selected = true;
+  b.FormShow();
+  const TSelectieTabel& lijst = b.Lijst();
+  ASSERT_EQ(lijst.Rijen.size(), 3u);  // a's lines only: c is not on this sheet
+  TBijzonderheidKeuze k;
+  k.LijstRijen = {1};                 // "a=1", not the "A=1" before it
+  k.Waarden = {"2"};
+  EXPECT_TRUE(b.Ok(k));
+  ASSERT_EQ(n.a->Bijzonderheden.Count(), 1);
+  EXPECT_EQ(n.a->Bijzonderheden[0], "A=1");
+  EXPECT_EQ(n.c->Bijzonderheden.Count(), 1);
+  EXPECT_TRUE(n.a->Selected);
+  EXPECT_TRUE(n.c->Selected);  // off the sheet: untouched
+  ASSERT_EQ(undo.size(), 9u);
+  EXPECT_EQ(undo.front()->LaatsteActie, "Verwijderen bijzonderheid");
+  DeselectAllObjects(*n.net);
+  UndoLastSession(undo, 0, *n.net, n.sheet, 0, redo);
+  EXPECT_EQ(n.a->Bijzonderheden.Count(), 3);
+  EXPECT_EQ(n.a->Bijzonderheden[1], "a=1");
 }
 
 TEST(SelectionTable, SortIsStableAndCopiesTabLines) {

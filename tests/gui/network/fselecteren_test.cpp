@@ -8,6 +8,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
@@ -152,6 +153,81 @@ TEST(SelecterenGui, EveryCableByObjectDialogTypeRuleAndFind) {
     EXPECT_EQ(ui.Asked[0].Text, "Niets gevonden.");
     EXPECT_FALSE(kabels[0]->Selected);
     TZoekForm::Uitvoerder() = nullptr;
+    f.close();
+  });
+}
+
+TEST(SelecterenGui, NotesAndCharacteristicsSelectAndDeleteUndoably) {
+  programmaopzet::MetVoorbeeldInProgramma("fselecteren_kenmerk_test", [](TKardonForm& f, TNetwerkForm& form) {
+    TNetwerkVenster& v = form.Venster();
+    const std::vector<TTak*> kabels = Kabels(v);
+    ASSERT_GT(kabels.size(), 1u);
+    kabels[0]->Notitie = "Gemeten\r\nin 2024";
+    kabels[0]->Bijzonderheden.Add("Eigenaar=Gemeente");
+    kabels[1]->Bijzonderheden.Add("!Eigenaar=gemeente");
+
+    // Notes: the one row, on one line; a double click selects it and closes.
+    ASSERT_TRUE(f.Actie("SelecteerNotitieAction")->isEnabled());
+    TNotitiesForm::Uitvoerder() = [&](TNotitiesForm& d) {
+      QAbstractItemModel* m = d.Lijst().View()->model();
+      EXPECT_GE(m->rowCount(), 1);
+      bool gezien = false;
+      for (int r = 0; r < m->rowCount(); ++r) gezien = gezien || m->index(r, 0).data().toString() == "Gemeten in 2024";
+      EXPECT_TRUE(gezien);
+      schermafdruk::Schermafdruk(d, "selecteren_notitie", QSize(976, 400));
+      d.Lijst().View()->selectAll();
+      d.Ok(true);
+      return true;
+    };
+    f.Actie("SelecteerNotitieAction")->trigger();
+    EXPECT_TRUE(kabels[0]->Selected);
+    TNotitiesForm::Uitvoerder() = nullptr;
+
+    // Characteristics: the name once, ticked, selects both cables.
+    ASSERT_TRUE(f.Actie("SelecteerBijzonderheidAction")->isEnabled());
+    TBijzonderhedenForm::Uitvoerder() = [&](TBijzonderhedenForm& d) {
+      schermafdruk::Schermafdruk(d, "bijzonderheid_tekst", QSize(976, 650));
+      d.Paginas()->setCurrentIndex(1);
+      QListWidget* namen = d.KenmerkLijst();
+      QListWidgetItem* eigenaar = nullptr;
+      int keer = 0;
+      for (int i = 0; i < namen->count(); ++i)
+        if (namen->item(i)->text().compare("Eigenaar", Qt::CaseInsensitive) == 0) eigenaar = namen->item(i), ++keer;
+      EXPECT_EQ(keer, 1);
+      if (eigenaar) eigenaar->setCheckState(Qt::Checked);
+      schermafdruk::Schermafdruk(d, "bijzonderheid_kenmerk", QSize(976, 650));
+      d.Paginas()->setCurrentIndex(4);
+      schermafdruk::Schermafdruk(d, "bijzonderheid_lijst", QSize(976, 650));
+      d.Ok();
+      return true;
+    };
+    f.Actie("SelecteerBijzonderheidAction")->trigger();
+    EXPECT_TRUE(kabels[0]->Selected);
+    EXPECT_TRUE(kabels[1]->Selected);
+
+    // Deleting them from the selection: one undo entry, which gives them back.
+    const size_t undo = v.UndoSessions.size();
+    ASSERT_TRUE(f.Actie("VerwijderBijzonderhedenAction")->isEnabled());
+    TBijzonderhedenForm::Uitvoerder() = [&](TBijzonderhedenForm& d) {
+      EXPECT_EQ(d.windowTitle(), "Bijzonderheid verwijderen");
+      d.ZoekEdit()->setText("eigenaar");
+      d.Ok();
+      return true;
+    };
+    f.Actie("VerwijderBijzonderhedenAction")->trigger();
+    EXPECT_EQ(kabels[0]->Bijzonderheden.IndexOf("Eigenaar=Gemeente"), -1);
+    EXPECT_EQ(kabels[1]->Bijzonderheden.IndexOf("!Eigenaar=gemeente"), -1);
+    EXPECT_TRUE(v.Modified);
+    ASSERT_EQ(v.UndoSessions.size(), std::min<size_t>(undo + 1, 9));
+    f.Actie("EditUndo")->trigger();
+    EXPECT_NE(kabels[0]->Bijzonderheden.IndexOf("Eigenaar=Gemeente"), -1);
+    // Cancel leaves the undo list as it was.
+    const size_t nu = v.UndoSessions.size();
+    TBijzonderhedenForm::Uitvoerder() = [](TBijzonderhedenForm&) { return false; };
+    f.Actie("VerwijderBijzonderhedenAction")->trigger();
+    EXPECT_EQ(v.UndoSessions.size(), nu);
+    TBijzonderhedenForm::Uitvoerder() = nullptr;
+    v.Modified = false;  // closing would ask whether to save
     f.close();
   });
 }
