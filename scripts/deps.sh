@@ -10,6 +10,7 @@ PACKAGES=(
   libzip-dev libpugixml-dev zlib1g-dev libxlsxwriter-dev
   nlohmann-json3-dev libcurl4-openssl-dev libjpeg-dev libpng-dev
   fonts-liberation2
+  adwaita-icon-theme
   xvfb
   xauth
   python3-openpyxl

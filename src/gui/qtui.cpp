@@ -43,9 +43,18 @@ constexpr TKnop kKnoppen[] = {
 TQtUserInterface::TQtUserInterface(QWidget* parent, TSelecteerForm* selecteer, TProgressForm* voortgang)
     : parent_(parent), selecteer_(selecteer), voortgang_(voortgang) {}
 
+QWidget* TQtUserInterface::VensterVoor() const {
+  // The progress window stays on top: a question asked during the work opens over it, not
+  // behind it where nobody sees it and the work seems to hang.
+  if (voortgang_ != nullptr && voortgang_->isVisible()) return voortgang_;
+  if (QWidget* modaal = QApplication::activeModalWidget()) return modaal;
+  if (QWidget* actief = QApplication::activeWindow(); actief != nullptr && actief->isVisible()) return actief;
+  return parent_;
+}
+
 TModalResult TQtUserInterface::MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons,
                                           int32_t /*helpContext*/) {
-  QMessageBox box(parent_);
+  QMessageBox box(VensterVoor());
   box.setWindowTitle(QApplication::applicationDisplayName());
   box.setText(QS(text));
   switch (type) {
@@ -76,7 +85,7 @@ TModalResult TQtUserInterface::MessageDlg(const std::string& text, TMsgDlgType t
 
 bool TQtUserInterface::InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
   bool ok = false;
-  const QString v = QInputDialog::getText(parent_, QS(caption), QS(prompt), QLineEdit::Normal, QS(value), &ok);
+  const QString v = QInputDialog::getText(VensterVoor(), QS(caption), QS(prompt), QLineEdit::Normal, QS(value), &ok);
   if (ok) value = v.toStdString();
   return ok;
 }
@@ -130,7 +139,7 @@ void Voorbereiden(QFileDialog& d, const TFileChoice& c) {
 }  // namespace
 
 bool TQtUserInterface::ChooseOpenFile(const TFileChoice& choice, std::vector<std::string>& paths) {
-  QFileDialog d(parent_);
+  QFileDialog d(VensterVoor());
   Voorbereiden(d, choice);
   d.setAcceptMode(QFileDialog::AcceptOpen);
   d.setFileMode(choice.AllowMultiple ? QFileDialog::ExistingFiles
@@ -147,7 +156,7 @@ bool TQtUserInterface::ChooseSaveFile(const TFileChoice& choice, std::string& pa
 }
 
 bool TQtUserInterface::ChooseSaveFileFilter(const TFileChoice& choice, std::string& path, int32_t& filterIndex) {
-  QFileDialog d(parent_);
+  QFileDialog d(VensterVoor());
   Voorbereiden(d, choice);
   d.setAcceptMode(QFileDialog::AcceptSave);
   if (!choice.ConfirmOverwrite) d.setOption(QFileDialog::DontConfirmOverwrite);
@@ -160,7 +169,7 @@ bool TQtUserInterface::ChooseSaveFileFilter(const TFileChoice& choice, std::stri
 }
 
 bool TQtUserInterface::ChooseFolder(const std::string& title, std::string& folder) {
-  const QString f = QFileDialog::getExistingDirectory(parent_, QS(title), QS(folder));
+  const QString f = QFileDialog::getExistingDirectory(VensterVoor(), QS(title), QS(folder));
   if (f.isEmpty()) return false;
   folder = f.toStdString();
   return true;

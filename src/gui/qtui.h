@@ -40,6 +40,10 @@ class TQtUserInterface : public TUserInterface {
   bool ProgressCancelled() override;
   void EndProgress() override;
 
+  // The window a dialog opens over: the progress window while it shows, else the modal or
+  // active window in front, else the main window.
+  QWidget* VensterVoor() const;
+
   // The Qt name filter of a "Description|*.a;*.b|..." filter.
   static std::string QtFilter(const std::string& filter);
 

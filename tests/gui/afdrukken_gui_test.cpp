@@ -9,6 +9,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtPrintSupport/QPrintPreviewDialog>
+#include <QtPrintSupport/QPrintPreviewWidget>
 #include <QtPrintSupport/QPrinter>
 #include <QtSvg/QSvgRenderer>
 #include <QtWidgets/QApplication>
@@ -147,6 +148,13 @@ TEST(PrintDevices, SheetPictureAsSvgAndPngAndTheCopysFile) {
   for (int y = 0; y < image.height(); y += 2)
     for (int x = 0; x < image.width(); x += 2) drawn += image.pixel(x, y) != qRgb(255, 255, 255);
   EXPECT_GT(drawn, 100);
+  // The picture holds its labels whole: nothing dark is cut at its border.
+  int randDonker = 0;
+  for (int x = 0; x < image.width(); ++x)
+    for (int y : {0, 1, image.height() - 2, image.height() - 1}) randDonker += qGray(image.pixel(x, y)) < 128;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x : {0, 1, image.width() - 2, image.width() - 1}) randDonker += qGray(image.pixel(x, y)) < 128;
+  EXPECT_EQ(randDonker, 0);
   image.save(QString::fromStdString((fs::path(testpaths::BinaryDir()) / "screenshots" / "bladkopie.png").string()));
 
   const fs::path dir = TestFolder();
@@ -210,6 +218,10 @@ TEST(PrintDevices, PreviewOfTheExample) {
   EXPECT_EQ(dialog->windowTitle(), "Afdrukvoorbeeld");
   dialog->show();
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  // The preview shows the one page that printing the sheet writes.
+  auto* voorbeeld = dialog->findChild<QPrintPreviewWidget*>();
+  ASSERT_NE(voorbeeld, nullptr);
+  EXPECT_EQ(voorbeeld->pageCount(), 1);
   const QImage shot = dialog->grab().toImage();
   const auto dir = fs::path(testpaths::BinaryDir()) / "screenshots";
   fs::create_directories(dir);

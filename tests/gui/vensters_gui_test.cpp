@@ -15,6 +15,7 @@
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
@@ -146,6 +147,9 @@ TEST_F(VenstersTest, ScreenshotsOfEveryOptionsPage) {
   f.Setup();
   f.resize(1100, 720);
   f.show();
+  // It opens on the page its tree shows.
+  EXPECT_EQ(f.HuidigePagina(), "Editor/Algemeen");
+  EXPECT_EQ(f.PaginaBoom->currentItem()->data(0, Qt::UserRole).toString().toStdString(), f.HuidigePagina());
   for (const TOptiePagina& p : OptiePaginas()) {
     f.ToonPagina(p.Pad);
     std::string naam = "opties " + p.Pad;

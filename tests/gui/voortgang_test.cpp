@@ -1,10 +1,14 @@
 #include "gui/voortgang.h"
 
+#include "gui/qtui.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QApplication>
+#include <QtCore/QTimer>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 
@@ -42,6 +46,37 @@ TEST(ProgressForm, SetupPreparesTheWindowAndCancelAndCloseAskToStop) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(form.Cancelen);
   EXPECT_FALSE(form.isVisible());
+}
+
+// A question asked while the progress window shows opens over it; without it, over the main
+// window. The box is answered by a timer that also notes whose child it was.
+TEST(ProgressForm, AQuestionDuringTheWorkOpensOverTheProgressWindow) {
+  EnsureProgressApplication();
+  QWidget main;
+  main.resize(400, 300);
+  main.show();
+  TProgressForm progress(&main);
+  TQtUserInterface ui(&main, nullptr, &progress);
+  const auto ask = [&] {
+    QWidget* parent = nullptr;
+    QTimer::singleShot(0, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        parent = box->parentWidget();
+        box->reject();
+      }
+    });
+    EXPECT_EQ(ui.MessageDlg("Doorgaan?", TMsgDlgType::mtConfirmation, mbYesNo), mrNo);
+    return parent;
+  };
+  progress.Setup("Bezig", 10, true);
+  progress.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ui.VensterVoor(), &progress);
+  EXPECT_EQ(ask(), &progress);
+  progress.hide();
+  QCoreApplication::processEvents();
+  EXPECT_NE(ui.VensterVoor(), &progress);
+  EXPECT_NE(ask(), &progress);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/drawing/symboolgeometrie.h"
+#include "core/drawing/tekenbereik.h"
 #include "core/engineering/secundairhulp.h"
 #include "core/model/annotaties.h"
 #include "core/model/geometry.h"
@@ -248,6 +249,31 @@ void SetFrameRectangle(TKaderPresentatie& presentation, int32_t x1, int32_t y1, 
 }
 
 void SetFramePoint(TKaderPresentatie& presentation, int32_t x, int32_t y) { ReplaceCorners(presentation, {{x, y}}); }
+
+void SetFrameSizeFromContents(const TKader& frame, TKaderPresentatie& presentation, bool force) {
+  TRect box{};
+  const bool corners = CornerBox(presentation, box);
+  const bool sized = corners && box.Left != box.Right && box.Top != box.Bottom;
+  if (sized && !force) return;
+  TPoint centre{};
+  if (corners) GetFrameCentre(presentation, centre);
+  int32_t pw = 0, ph = 0;
+  if (presentation.Soort == ksAfbeelding && frame.Picture && GetPictureSize(frame.Picture.get(), pw, ph) && pw > 0 &&
+      ph > 0) {
+    // The picture is drawn around the outline's box; one point leaves exactly the picture.
+    SetFramePoint(presentation, centre.X, centre.Y);
+    return;
+  }
+  if (sized) return;
+  const TStringList& lines = frame.Strings.Empty() ? frame.Tekst : frame.Strings;
+  TRect text{};
+  if (!GetTextBlockRect(lines, presentation.TekstGrootte, false, centre.X, centre.Y, 0, 0, text)) return;
+  constexpr int32_t clearance = 20;  // one drawing-grid step
+  SetFrameRectangle(presentation, SnapToDrawingGrid(CheckedSub(std::min(text.Left, centre.X), clearance)),
+                    SnapToDrawingGrid(CheckedSub(std::min(text.Top, centre.Y), clearance)),
+                    SnapToDrawingGrid(CheckedAdd(std::max(text.Right, centre.X), clearance)),
+                    SnapToDrawingGrid(CheckedAdd(std::max(text.Bottom, centre.Y), clearance)));
+}
 
 void KeepFrameRectangular(TKaderPresentatie& presentation, const THoekPunt* moved) {
   auto& h = presentation.Hoeken;

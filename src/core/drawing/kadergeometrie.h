@@ -23,6 +23,11 @@ bool IsFrameInFrame(const TKader* a, const TKaderPresentatie& pa, const TKader* 
 // Replace the corner list (the old points are freed).
 void SetFrameRectangle(TKaderPresentatie& presentation, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 void SetFramePoint(TKaderPresentatie& presentation, int32_t x, int32_t y);
+// Sizes the frame to what it shows, when forced or when its outline has no width or height:
+// a picture frame with a picture becomes the picture at its size, around the outline's centre;
+// any other frame without size is opened around its text lines, a grid step clear of them.
+// A frame that holds objects is drawn by the user around them, so its outline is kept.
+void SetFrameSizeFromContents(const TKader& frame, TKaderPresentatie& presentation, bool force);
 // After a corner of a four-point frame was moved, its neighbours follow so that the frame
 // stays an axis-parallel rectangle.
 void KeepFrameRectangular(TKaderPresentatie& presentation, const THoekPunt* moved);

@@ -290,9 +290,10 @@ void ResetSelectedLayout(TNetwerk& network, const TSheet* sheet, bool all, TUndo
     Record(undo, network, &p, &s);
     SetDefaultSecondaryTextOffsets(s, p, true);
   });
-  // A frame's contents are its name and texts: they go back to their default places.
+  // A frame takes the size of what it shows; its name and text go back to their default places.
   ForSelectedOnSheet<TKaderPresentatie>(network.KaderLijst, sheet, [&](TKader& f, TKaderPresentatie& p) {
     Record(undo, network, &p, &f);
+    SetFrameSizeFromContents(f, p, true);
     SetDefaultFrameTextOffsets(f, p, true);
   });
 }

@@ -207,11 +207,26 @@ void DrawFooterCell(TCanvas& canvas, const TRect& cell, const TPlotFooterCell& c
     canvas.StretchDraw(r, *content.Picture);
   }
   if (content.Lines.Empty()) return;
-  const int32_t points =
+  int32_t points =
       std::max(1, RoundHalfEven<int32_t>(textSize * (cell.Bottom - cell.Top) / 100.0 * DrawingDpiFactor));
   SetCanvasFontName(canvas, "Arial", points);
   SetCanvasFontColor(canvas, clBlack);
-  const int32_t lineHeight = std::max(1, canvas.TextHeight("Wg"));
+  int32_t lineHeight = std::max(1, canvas.TextHeight("Wg"));
+  // Lines that do not fit the cell at the chosen size are drawn smaller rather than cut off:
+  // a title block that loses the end of the network's name or its last lines misleads.
+  const int32_t cellWidth = cell.Right - cell.Left, cellHeight = cell.Bottom - cell.Top;
+  for (int attempt = 0; attempt < 4 && points > 1; ++attempt) {
+    int32_t widest = 0;
+    for (int j = 0; j < content.Lines.Count(); ++j) widest = std::max(widest, canvas.TextWidth(content.Lines[j]));
+    const double fit = std::min(widest > cellWidth ? double(cellWidth) / widest : 1.0,
+                                lineHeight * content.Lines.Count() > cellHeight
+                                    ? double(cellHeight) / (double(lineHeight) * content.Lines.Count())
+                                    : 1.0);
+    if (fit >= 1.0) break;
+    points = std::max(1, std::min(points - 1, static_cast<int32_t>(points * fit)));
+    SetCanvasFontName(canvas, "Arial", points);
+    lineHeight = std::max(1, canvas.TextHeight("Wg"));
+  }
   const TPixelRect clip{cell.Left, cell.Top, cell.Right, cell.Bottom};
   for (int j = 0; j < content.Lines.Count(); ++j) {
     const int32_t top = cell.Top + j * lineHeight;
@@ -257,7 +272,7 @@ void TPlot::PlotNetwerk(TCanvas& canvas, int32_t pageWidth, int32_t pageHeight, 
   if (network_ == nullptr || sheet_ == nullptr || ProgramOptions == nullptr) return;
   const TOptions& o = *ProgramOptions;
   TRect extent{};
-  const bool found = GetSheetDrawingExtent(*network_, *sheet_, !heleBlad_, extent);
+  const bool found = GetSheetDrawingExtent(*network_, *sheet_, !heleBlad_, extent, resultMode_);
   const uint8_t mode = PlotDrawingMode(o.Plot_KleurMode, colourPrinter_);
   TRect area = PlotMarginArea(o, pageWidth, pageHeight, dpi);
   const TRect margins = area;

@@ -2,15 +2,7 @@
 
 #include <algorithm>
 
-#include "core/drawing/symboolgeometrie.h"
 #include "core/drawing/tekenbereik.h"
-#include "core/model/annotaties.h"
-#include "core/model/dwtrafo.h"
-#include "core/model/elementen.h"
-#include "core/model/knooppunt.h"
-#include "core/model/netwerk.h"
-#include "core/model/secundair.h"
-#include "core/model/takken.h"
 #include "platform/checked.h"
 
 namespace wexa {
@@ -33,83 +25,11 @@ TSheetPictureGeometry SheetPictureGeometry(const TRect& extent, int32_t size) {
   return g;
 }
 
-namespace {
 
-template <class P>
-const P* BladkopiePresentation(const TKardonObject& object, const TSheet& sheet) {
-  for (const TKardonObjectPresentatie* p : object.Presentaties)
-    if (p != nullptr && !p->Deleted && p->Sheet == &sheet) return dynamic_cast<const P*>(p);
-  return nullptr;
-}
-
-void BladkopieAddCorners(TDrawingExtent& e, const std::vector<THoekPunt*>& corners) {
-  for (const THoekPunt* c : corners)
-    if (c != nullptr) e.AddPoint(c->X, c->Y);
-}
-
-void BladkopieAddNode(TDrawingExtent& e, const TKnooppuntPresentatie* p) {
-  if (p != nullptr) e.AddPoint(p->X, p->Y);
-}
-
-}  // namespace
-
-bool GetSheetDrawingExtent(const TNetwerk& network, const TSheet& sheet, bool onlySelected, TRect& extent) {
-  TDrawingExtent e;
-  auto takes = [onlySelected](const TKardonObject* o) { return o != nullptr && (!onlySelected || o->Selected); };
-  for (const TKnooppunt* n : network.KnoopLijst) {
-    if (n == nullptr) continue;
-    const auto* np = BladkopiePresentation<TKnooppuntPresentatie>(*n, sheet);
-    if (takes(n) && np != nullptr) {
-      TRect symbol{};
-      GetNodeSymbolRect(*np, symbol);
-      e.AddRect(symbol);
-    }
-    for (const TElement* el : n->ElementLijst) {
-      if (!takes(el)) continue;
-      if (const auto* ep = BladkopiePresentation<TElementPresentatie>(*el, sheet)) {
-        BladkopieAddNode(e, ep->KnooppuntPresentatie);
-        TRect symbol{};
-        GetElementSymbolRect(*el, *ep, symbol);
-        e.AddRect(symbol);
-      }
-    }
-  }
-  for (const TTak* b : network.TakLijst) {
-    if (!takes(b)) continue;
-    if (const auto* p = BladkopiePresentation<TTakPresentatie>(*b, sheet)) {
-      BladkopieAddNode(e, p->FirstKnooppuntPresentatie);
-      BladkopieAddNode(e, p->SecKnooppuntPresentatie);
-      BladkopieAddCorners(e, p->FirstHoeken);
-      BladkopieAddCorners(e, p->SecHoeken);
-    }
-  }
-  for (const TDwTrafo* t : network.DwTrafoLijst) {
-    if (!takes(t)) continue;
-    if (const auto* p = BladkopiePresentation<TDwTrafoPresentatie>(*t, sheet)) {
-      if (p->Positie != nullptr) e.AddPoint(p->Positie->X, p->Positie->Y);
-      BladkopieAddNode(e, p->FirstKnooppuntPresentatie);
-      BladkopieAddNode(e, p->SecKnooppuntPresentatie);
-      BladkopieAddNode(e, p->ThirdKnooppuntPresentatie);
-      BladkopieAddCorners(e, p->FirstHoeken);
-      BladkopieAddCorners(e, p->SecHoeken);
-      BladkopieAddCorners(e, p->ThirdHoeken);
-    }
-  }
-  for (const TTekst* t : network.TekstLijst)
-    if (takes(t))
-      if (const auto* p = BladkopiePresentation<TTekstPresentatie>(*t, sheet)) e.AddPoint(p->X, p->Y);
-  for (const TKader* f : network.KaderLijst)
-    if (takes(f))
-      if (const auto* p = BladkopiePresentation<TKaderPresentatie>(*f, sheet)) BladkopieAddCorners(e, p->Hoeken);
-  for (const TLegenda* l : network.LegendaLijst)
-    if (takes(l))
-      if (const auto* p = BladkopiePresentation<TLegendaPresentatie>(*l, sheet)) {
-        e.AddPoint(p->X1, p->Y1);
-        e.AddPoint(p->X2, p->Y2);
-      }
-  if (!e.Found) return false;
-  extent = e.Rect;
-  return true;
+bool GetSheetDrawingExtent(const TNetwerk& network, const TSheet& sheet, bool onlySelected, TRect& extent,
+                           bool resultMode) {
+  TPoint centre{};
+  return GetSheetDrawingExtent(network, &sheet, resultMode, centre, extent, false, onlySelected);
 }
 
 }  // namespace wexa

@@ -26,10 +26,11 @@ struct TSheetPictureGeometry {
 };
 TSheetPictureGeometry SheetPictureGeometry(const TRect& extent, int32_t size);
 
-// The rectangle of what is drawn of the sheet: node and element symbols, branch and
-// three-winding transformer points, text anchors, legends and frames, of every object or
-// only of the selected ones (text blocks beside objects are not measured). False when nothing lies on the sheet.
-bool GetSheetDrawingExtent(const TNetwerk& network, const TSheet& sheet, bool onlySelected, TRect& extent);
+// The rectangle of what is drawn of the sheet in the mode given, its label texts included,
+// of every object or only of the selected ones (the drawing's own extent). False when
+// nothing lies on the sheet.
+bool GetSheetDrawingExtent(const TNetwerk& network, const TSheet& sheet, bool onlySelected, TRect& extent,
+                           bool resultMode = false);
 
 // The sheet's picture as a PNG file's bytes, empty when the sheet has nothing to draw; size
 // is the longer side in pixels. Set by the interactive program (the report's sheet pictures

@@ -600,7 +600,9 @@ bool RapporteerNetwerk(TNetwerk& network, const TSheet* sheet, const TReport& re
       network, sheet, report.Naam, [&report](TAttribuutObject kind) { return std::span<const int32_t>(report.Lijst(kind)); },
       calculation, ReportSettingsFrom(o), lines);
   if (!o.TxtFileNaam.empty()) return WriteLinesToTextFile(lines, o.TxtFileNaam);
-  if (ShowReportText) ShowReportText(Vertaal("Netwerk rapporteren"), lines);
+  // With neither a file nor a window the report reaches nobody: that is no success.
+  if (!ShowReportText) return false;
+  ShowReportText(Vertaal("Netwerk rapporteren"), lines);
   return true;
 }
 

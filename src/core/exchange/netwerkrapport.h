@@ -85,7 +85,7 @@ TTextReportSettings ReportSettingsFrom(const TReportOptions& options);
 // their TxtFileNaam when it is set, else handed to ShowReportText (the text window of the
 // interactive program); a document (Doel 1) or a workbook (Doel 2), with pictures of the
 // reported sheets drawn in the result mode and conductor view given. False when the report
-// could not be written.
+// could not be written, or is a text with neither a file nor a window to show it.
 bool RapporteerNetwerk(TNetwerk& network, const TSheet* sheet, const TReport& report, bool resultMode,
                        TBerekening calculation, TWexaView view = gvL);
 // Set by the interactive program: shows the lines read-only under the caption.

@@ -109,8 +109,16 @@ void ClearTypeList(std::vector<TRendementType*>& list) { typelists_detail::Clear
 void ClearTypeList(std::vector<TLijnGeleiderType*>& list) { typelists_detail::ClearList(list); }
 void ClearTypeList(std::vector<TAliasType*>& list) { typelists_detail::ClearList(list); }
 
+namespace {
+std::atomic<uint64_t> typeLibraryGeneration{0};
+}  // namespace
+
+uint64_t TypeLibraryGeneration() { return typeLibraryGeneration.load(); }
+void AdvanceTypeLibraryGeneration() { ++typeLibraryGeneration; }
+
 void ClearTypeLibrary() {
   typelists_detail::CheckNotFrozen();
+  ++typeLibraryGeneration;
   // The item lists only name entries of the type lists: empty them first so that
   // nothing is looked up in them while the entries go.
   LoadedTypeFiles.Items1.clear();

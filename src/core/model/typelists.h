@@ -60,6 +60,11 @@ struct TGelezenTypen {
 
 extern TGelezenTypen LoadedTypeFiles;
 
+// Raised by every ClearTypeLibrary and every swap of a newly read library: a window that keeps references into the lists knows by it
+// that they may point at freed entries, even where a new entry has the old one's address.
+uint64_t TypeLibraryGeneration();
+void AdvanceTypeLibraryGeneration();
+
 // Frees every entry of the 32 lists and empties them; empties the texts and the two item
 // lists of LoadedTypeFiles without freeing anything through them. Run before the program
 // ends, or the entries leak.

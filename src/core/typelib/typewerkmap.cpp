@@ -152,6 +152,7 @@ int32_t TTypeLibrary::CountEntries() const {
 void SwapWithTypeLibraryInForce(TTypeLibrary& library) {
   if (IsTypeLibraryFrozen())
     throw EWexaError(Vertaal("De typebibliotheek kan niet wijzigen terwijl een berekening loopt"));
+  AdvanceTypeLibraryGeneration();
   twm::VisitListPairs(library, [](auto& mine, auto& global) { mine.swap(global); });
   std::swap(library.Loaded, LoadedTypeFiles);
 }

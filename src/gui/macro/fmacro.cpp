@@ -537,6 +537,8 @@ void TMacroForm::Run() {
     ResultWindow->setWindowTitle(FmT("Macroresultaat"));
     ResultWindow->Memo->setPlainText(FmQ(output.Text()));
     ResultWindow->show();
+    ResultWindow->raise();
+    ResultWindow->activateWindow();
   }
 }
 

@@ -147,7 +147,7 @@ void TKardonForm::MaakActies() {
       a->setShortcut(QKeySequence(QS(b.Shortcut)));
       a->setShortcutContext(Qt::ApplicationShortcut);
     }
-    a->setIcon(RibbonIcoon(QT(b.Caption), static_cast<int>(b.Categorie)));
+    a->setIcon(ActieIcoon(b.Naam, QT(b.Caption), static_cast<int>(b.Categorie)));
     addAction(a);
     connect(a, &QAction::triggered, this, [this, i] { OnActie(static_cast<int>(i)); });
     acties_.push_back(a);
@@ -216,7 +216,8 @@ TVensterHaken TKardonForm::Haken() {
       std::erase_if(vensters_, [w](const auto& p) { return p.first == w; });
       VensterGesloten();
     });
-    sub->show();
+    // A network opens maximised; its sheet is fitted again once the window has that size.
+    sub->showMaximized();
     return v.second;
   };
   h.Sluit = [this](TNetwerkVensterPoort* v) {

@@ -351,7 +351,8 @@ void TOptiesForm::Bouw() {
   }
   Verbind();
   PaginaBoom->expandToDepth(0);
-  PaginaBoom->setCurrentItem(boomItems_.at("Editor/Algemeen"));
+  // The tree and the page shown agree from the start (the tree's signal is connected later).
+  ToonPagina("Editor/Algemeen");
 }
 
 QWidget* TOptiesForm::MaakControle(const TOptieControle& c, QWidget* ouder, TWidgets& w) {

@@ -19,6 +19,7 @@
 #include <QtPrintSupport/QPrinter>
 #include <QtGui/QWheelEvent>
 #include <QtGui/QAction>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QGestureEvent>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPinchGesture>
@@ -42,6 +43,7 @@
 #include "gui/canvas/qtcanvas.h"
 #include "gui/main/fkardon.h"
 #include "gui/main/fmemo.h"
+#include "gui/main/fzoomview.h"
 #include "gui/print/afdrukken.h"
 #include "gui/qtekst.h"
 #include "platform/stringlist.h"
@@ -304,6 +306,7 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
   o.Ververs = [this] {
     VolgBladen();
     if (main_) main_->Ververs();
+    TerugNaarBlad();
   };
   o.RecentNetwerk = [](const std::string& bestand) { UpdateRecentNetwerken(RecentNetworks, bestand); };
   o.CaptionGezet = [this](const std::string& caption) { setWindowTitle(QS(caption)); };
@@ -325,6 +328,10 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
     if (tekst.empty()) QToolTip::hideText();
   };
   o.ContextMenu = [this](int32_t x, int32_t y) { ToonContextMenu(x, y); };
+  o.ZoomVenster = [this](const TNetwerk& n, const TSheet* sheet, TPoint w) {
+    if (TZoomViewForm* zoom = main_ ? main_->ZoomVenster() : nullptr; zoom && zoom->isVisible())
+      zoom->DrawNetwork(&n, sheet, w.X, w.Y);
+  };
   // Only the clipboard gets the picture: no file is left behind in a shared folder.
   o.KopieerPlaatje = [](const TNetwerk& n, const TSheet& sheet, bool resultMode, TWexaView view) {
     const int32_t grootte = ProgramOptions && ProgramOptions->KopieGrootte > 0 ? ProgramOptions->KopieGrootte : 1000;
@@ -343,7 +350,8 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
   };
   // The exports' PDF writer, each page painted by the window in its own mode.
   o.SchrijfPdf = [this](const std::string& bestand, const std::vector<TAfdrukPagina>& paginas, std::string& melding) {
-    const std::string titel = venster_->Net().FileNaam.empty() ? venster_->Caption() : venster_->Net().FileNaam;
+    // The window caption is the file name without its folders: a PDF handed on carries no path.
+    const std::string titel = venster_->Caption();
     return WritePdfPages(bestand, titel, paginas.size(),
                          [&](TCanvas& c, size_t i, int32_t breedte, int32_t hoogte, int32_t dpi) {
                            venster_->TekenPagina(c, paginas[i], breedte, hoogte, dpi, true);
@@ -361,6 +369,28 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
     if (ProgramOptions && ProgramOptions->Plot_AutoOrientatie)
       draai = [this, p, &paginas](size_t i) { KiesPaginaOrientatie(*venster_, *p, paginas[i]); };
     const bool ok = TekenPaginas(*venster_, *p, paginas, p->colorMode() == QPrinter::Color, melding, draai);
+    p->setPageOrientation(eigen);
+    return ok;
+  };
+  // The preview and the window's view on paper, the printer's own orientation back afterwards.
+  o.Afdrukvoorbeeld = [this](void* printer, const std::vector<TAfdrukPagina>& paginas, std::string&) {
+    auto* p = static_cast<QPrinter*>(printer);
+    if (!p || paginas.empty() || !paginas.front().Sheet) return false;
+    const TAfdrukPagina& pagina = paginas.front();
+    const QPageLayout::Orientation eigen = p->pageLayout().orientation();
+    if (ProgramOptions && ProgramOptions->Plot_AutoOrientatie) KiesPaginaOrientatie(*venster_, *p, pagina);
+    PrintPreview(this, *p, venster_->Net(), *pagina.Sheet, pagina.Resultaat, pagina.HeleBlad, pagina.Resultaat != bGeen,
+                 venster_->WexaView, windowTitle());
+    p->setPageOrientation(eigen);
+    return true;
+  };
+  o.PrintScherm = [this](void* printer, const TRect& deel, bool heleBlad, std::string&) {
+    auto* p = static_cast<QPrinter*>(printer);
+    if (!p || !venster_->ActiveSheet) return false;
+    const QPageLayout::Orientation eigen = p->pageLayout().orientation();
+    if (ProgramOptions && ProgramOptions->Plot_AutoOrientatie) KiesSchermOrientatie(*p, deel);
+    const bool ok = PrintScreenOnPrinter(*p, venster_->Net(), *venster_->ActiveSheet, deel, venster_->WexaView,
+                                         venster_->NetwerkMode == nmResult, heleBlad, windowTitle());
     p->setPageOrientation(eigen);
     return ok;
   };
@@ -430,6 +460,19 @@ void TNetwerkForm::VolgBladen() {
   }
   if (bladen_->currentIndex() != venster_->TabIndex()) bladen_->setCurrentIndex(venster_->TabIndex());
   bladenVullen_ = false;
+}
+
+void TNetwerkForm::TerugNaarBlad() {
+  // After a command, its confirmation or its dialog the keys go to the sheet again (undo,
+  // the arrows, PgUp), unless the user is typing in a field of the main window.
+  if (!isVisible() || QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
+  if (!window()->isActiveWindow()) return;
+  QWidget* f = QApplication::focusWidget();
+  const bool typt = f && (f->inherits("QLineEdit") || f->inherits("QAbstractSpinBox") ||
+                          f->inherits("QTextEdit") || f->inherits("QPlainTextEdit") ||
+                          (f->inherits("QComboBox") && f->property("editable").toBool()));
+  if (f == tekening_ || (f && f->window() != window()) || typt) return;
+  tekening_->setFocus(Qt::OtherFocusReason);
 }
 
 void TNetwerkForm::ToonContextMenu(int32_t x, int32_t y) {

@@ -59,6 +59,9 @@ class TNetwerkForm : public QWidget {
   QTabBar* Bladen() const { return bladen_; }
   // The tabs follow the window logic's sheet list (called after every change it reports).
   void VolgBladen();
+  // The keyboard focus back on the sheet after a command (not while a dialog is open or the
+  // user types in a field of the main window).
+  void TerugNaarBlad();
   // The drawing's context menu at a pixel of the drawing; the shared actions it offers.
   void ToonContextMenu(int32_t x, int32_t y);
   // Fills the drawing's context menu with what the window's state offers.

@@ -2,6 +2,7 @@
 
 #include <QtCore/QPointer>
 
+#include "core/exchange/netwerkrapport.h"
 #include "core/exchange/rekenrapporten.h"
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
@@ -11,10 +12,14 @@
 #include "gui/fovernemen.h"
 #include "gui/macro/fmacro.h"
 #include "gui/main/fkardon.h"
+#include "gui/main/fmemo.h"
 #include "gui/main/freport.h"
 #include "gui/main/fstringgrid.h"
 #include "gui/network/fbeeld.h"
+#include "gui/network/fbeveiligingen.h"
 #include "gui/network/fdetail.h"
+#include "gui/network/fwizard.h"
+#include "gui/tools/rekenhulpen.h"
 #include "gui/network/feditgrid.h"
 #include "gui/network/fgedeeldeitems.h"
 #include "gui/network/fgeleiders.h"
@@ -23,6 +28,7 @@
 #include "gui/network/fselecteren.h"
 #include "gui/network/resultaatkoppeling.h"
 #include "gui/print/exportkoppeling.h"
+#include "platform/ui.h"
 
 namespace wexa {
 
@@ -69,6 +75,10 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
   // The bottleneck analysis writes its database rows through Qt Sql.
   InstallBottleneckDatabase();
   SetMacroShowNetworkHook(ToonMacroNetwerk);
+  // Text reports and calculation information are read in the program's text window.
+  ShowReportText = [](const std::string& caption, TStringList& lines) {
+    if (KardonForm && KardonForm->MemoForm) KardonForm->MemoForm->ShowStrings(caption, lines);
+  };
   // The network check shows its table in the shared table window and hands back the rows
   // the user chose there.
   ShowCheckTable = [](TTabel& table) {
@@ -85,11 +95,24 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
     auto* form = new TNetwerkForm(KardonForm);
     // Its printed pages carry the margins, footer and colour mode of the options.
     form->Venster().Afdruk.PlotPagina = PlotPage;
+    form->Venster().NetwerkDialogen.RapportOpties = [form](bool bladKeuze) { return ShowReportOptions(form, bladKeuze); };
     KoppelNetwerkDialogen(form->Venster(), form);
     KoppelSelectieDialogen(form->Venster(), form);
     KoppelResultaatDialogen(form->Venster(), form);
     KoppelDetailVenster(form->Venster(), form);
     form->Venster().Tools.MacroEditor = [](TNetwerk& netwerk, TSheet* sheet) { OpenMacroEditor(&netwerk, sheet); };
+    form->Venster().Tools.Beveiligingen = [](TNetwerk& netwerk, TSheet* sheet) {
+      TBeveiligingenForm& venster = TBeveiligingenForm::Instance();
+      venster.Setup(netwerk, sheet);
+      venster.exec();
+      return venster.bEigenKarakteristiekenGewijzigd();
+    };
+    form->Venster().Tools.WizardUit = [](TNetwerk& netwerk) {
+      std::string reden;
+      const bool gebouwd = GetOut(WizardGegevens(), netwerk, reden);
+      if (!reden.empty()) UI().MessageDlg(reden, TMsgDlgType::mtError, mbOK);
+      return gebouwd;
+    };
     // The least dialogs of sheets, stored selections, growths and profiles.
     KoppelGedeeldeItemDialogen(form->Venster().GedeeldeDialogen, form);
     form->Venster().Tools.MacroHaken = [](TMacroHooks& haken) { haken.ShowNetwork = ToonMacroNetwerk; };
@@ -112,6 +135,8 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
     form->Venster().BewerkDialogen.Beeld = TBeeldForm::Bewerk;
     return {form, &form->Venster()};
   };
+  koppelingen.Wizard = [] { return TWizardForm::Instance().exec() == QDialog::Accepted; };
+  KoppelRekenhulpen(koppelingen);
   // With a network open the editor works on the active one; without, it edits files only.
   koppelingen.MacroEditor = [](TNetwerkVensterPoort* actief) {
     if (actief) {

@@ -17,7 +17,6 @@
 #include "core/exchange/netwerkrapport.h"
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
-#include "core/model/tellen.h"
 #include "gui/freportopties.h"
 #include "gui/print/bladafbeelding.h"
 #include "gui/qtekst.h"
@@ -61,14 +60,11 @@ void InstallExportHooks() {
   TPlot::Logo = MakeFooterLogo();
 }
 
-bool ReportNetworkCommand(QWidget* parent, TNetwerk& network, const TSheet& active, const TReport& report,
-                          bool resultMode, TBerekening calculation, TWexaView view) {
+bool ShowReportOptions(QWidget* parent, bool sheetChoice) {
   TReportOptionsForm& form = TReportOptionsForm::Instance();
   if (parent != nullptr && form.parentWidget() != parent) form.setParent(parent, form.windowFlags());
-  form.SetUp(CountSheets(network) > 1, false);
-  if (form.exec() != QDialog::Accepted) return false;
-  const TSheet* sheet = ReportOutputOptions.AllSheets ? nullptr : &active;
-  return RapporteerNetwerk(network, sheet, report, resultMode, calculation, view);
+  form.SetUp(sheetChoice, false);
+  return form.exec() == QDialog::Accepted;
 }
 
 void PlotPage(TCanvas& canvas, const TNetwerk& network, const TSheet* sheet, TBerekening calculation, int32_t width,

@@ -1,7 +1,7 @@
 // What the network window calls for its report, print and export commands, beside the
 // core entries it calls directly (the workbook exports, the report, KML and the HTML
 // drawing): the hooks through which core shows written documents and draws sheet pictures,
-// the report command with its options dialog, and the file name of the copy command.
+// the report's options dialog, and the file name of the copy command.
 #pragma once
 
 #include <cstdint>
@@ -25,11 +25,9 @@ struct TReport;
 // footer's logo. Called once by the interactive program.
 void InstallExportHooks();
 
-// The report command: the options dialog (the sheet choice enabled for a network of more
-// than one sheet), then on OK the report of the definition, of every sheet or of the
-// active one as the options say. False when cancelled or when the report failed.
-bool ReportNetworkCommand(QWidget* parent, TNetwerk& network, const TSheet& active, const TReport& report,
-                          bool resultMode, TBerekening calculation, TWexaView view);
+// The report options dialog before the network window's report: the sheet choice enabled
+// for a network of more than one sheet. True on OK, with the report output options set.
+bool ShowReportOptions(QWidget* parent, bool sheetChoice);
 
 // One printed page of a sheet with the margins, footer and colour mode of the options: the
 // network window's page painter for its preview, printing and PDF.

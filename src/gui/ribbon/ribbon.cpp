@@ -1,6 +1,7 @@
 #include "gui/ribbon/ribbon.h"
 
 #include <QtGui/QPainter>
+#include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QAction>
 #include <QtGui/QActionGroup>
@@ -19,6 +20,7 @@
 #include <QtWidgets/QWidgetAction>
 
 #include <algorithm>
+#include <utility>
 
 #include "core/windows/main/actiecatalogus.h"
 #include "core/windows/main/ribboncommandos.h"
@@ -81,6 +83,78 @@ QIcon RibbonIcoon(const QString& caption, int categorie) {
   g.setPen(Qt::white);
   g.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, letters.toUpper());
   return QIcon(p);
+}
+
+std::string_view StandaardIcoonNaam(std::string_view actie) {
+  // Actions whose meaning a standard icon carries; the network's own objects and
+  // calculations have none and keep their badges.
+  static constexpr std::pair<std::string_view, std::string_view> Tabel[] = {
+      {"FileNewActn", "document-new"},
+      {"FileOpen", "document-open"},
+      {"FileSaveActn", "document-save"},
+      {"FileSaveAsActn", "document-save-as"},
+      {"FileCloseActn", "window-close"},
+      {"FileExit", "application-exit"},
+      {"FileEigenschappenAction", "document-properties"},
+      {"FileVerzendenAction", "mail-send"},
+      {"FilePublicerenAction", "network-transmit"},
+      {"FileInfoAction", "dialog-information"},
+      {"FileCommentaarAction", "accessories-text-editor"},
+      {"FileHyperlinksAction", "insert-link"},
+      {"FilePrintSetup", "document-page-setup"},
+      {"PrintDlg", "document-print"},
+      {"PrintPreviewDlg", "document-print-preview"},
+      {"PrintScreenDlg", "printer-printing"},
+      {"EditUndo", "edit-undo"},
+      {"EditRedo", "edit-redo"},
+      {"EditCut", "edit-cut"},
+      {"EditCopy", "edit-copy"},
+      {"EditPaste", "edit-paste"},
+      {"EditDelete", "edit-delete"},
+      {"EditParametersAction", "document-properties"},
+      {"NieuwTekstAction", "insert-text"},
+      {"SelecteerAllesAction", "edit-select-all"},
+      {"SelecteerZoekendAction", "edit-find"},
+      {"SelecteerVorigAction", "go-previous"},
+      {"InzoomenAction", "zoom-in"},
+      {"UitzoomenAction", "zoom-out"},
+      {"ZoomNetwerkAction", "zoom-fit-best"},
+      {"ViewtijdVorigeAction", "go-previous"},
+      {"ViewtijdVolgendeAction", "go-next"},
+      {"OptiesAction", "preferences-system"},
+      {"HelpAction", "help-contents"},
+      {"InfoAction", "help-about"},
+      {"WindowCascade", "window-new"},
+  };
+  for (const auto& [naam, icoon] : Tabel)
+    if (naam == actie) return icoon;
+  return {};
+}
+
+QIcon ActieIcoon(std::string_view actie, const QString& caption, int categorie) {
+  // A desktop without a theme of its own (or one lacking an icon) falls back to Adwaita,
+  // whose full-colour set the program's packages install.
+  static const bool thema = [] {
+    // The icon folders of the XDG data folders, which a platform without a desktop theme
+    // (offscreen, a bare X server) does not search by itself.
+    QStringList paden = QIcon::themeSearchPaths();
+    const QString mappen = qEnvironmentVariable("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"));
+    for (const QString& map : mappen.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+      const QString pad = map + QStringLiteral("/icons");
+      if (!paden.contains(pad) && QFileInfo(pad).isDir()) paden << pad;
+    }
+    QIcon::setThemeSearchPaths(paden);
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+      QIcon::setThemeName(QStringLiteral("Adwaita"));
+    return true;
+  }();
+  (void)thema;
+  const std::string_view naam = StandaardIcoonNaam(actie);
+  if (!naam.empty()) {
+    const QIcon icoon = QIcon::fromTheme(QString::fromLatin1(naam.data(), static_cast<qsizetype>(naam.size())));
+    if (!icoon.isNull()) return icoon;
+  }
+  return RibbonIcoon(caption, categorie);
 }
 
 TRibbon::TRibbon(const std::vector<QAction*>& acties, QWidget* parent) : QWidget(parent), acties_(acties) {
@@ -247,7 +321,7 @@ QToolButton* TRibbon::MaakKnop(int32_t id, bool groot, const std::vector<int32_t
     };
     connect(a2, &QAction::changed, b, volg);
     volg();
-    b->setIcon(RibbonIcoon(QT(c->Caption), static_cast<int>(TActieCategorie::Window)));
+    b->setIcon(ActieIcoon(a2->objectName().toStdString(), QT(c->Caption), static_cast<int>(TActieCategorie::Window)));
   } else {
     b->setIcon(RibbonIcoon(QT(c->Caption), static_cast<int>(TActieCategorie::Beeld)));
   }

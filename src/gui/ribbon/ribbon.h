@@ -6,6 +6,8 @@
 // set; the actions themselves carry their own enabled, visible and checked switches.
 #pragma once
 
+#include <string_view>
+
 #include <QtWidgets/QWidget>
 
 #include <array>
@@ -92,5 +94,13 @@ class TRibbon : public QWidget {
 // A simple icon of our own: a rounded square in the colour of the command's category with the
 // first letters of its caption.
 QIcon RibbonIcoon(const QString& caption, int categorie);
+
+// The standard icon name (of the desktop's icon naming) of an action of the catalogue; empty
+// where no standard icon fits it.
+std::string_view StandaardIcoonNaam(std::string_view actie);
+
+// The icon of an action: the desktop theme's icon of its standard name, or our own badge
+// where no standard icon fits or the theme has none.
+QIcon ActieIcoon(std::string_view actie, const QString& caption, int categorie);
 
 }  // namespace wexa

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "core/editing/hoekpunten.h"
 #include "core/model/options.h"
 #include "platform/checked.h"
+#include "platform/picture.h"
 
 namespace wexa {
 namespace schikken_test {
@@ -254,6 +256,41 @@ TEST_F(Layout, ResetOpensFlatFramesAndPutsTextsBack) {
   Undo();
   EXPECT_EQ(Points(fp->Hoeken), (std::vector<Pt>{{210, 290}, {210, 290}, {210, 290}}));
   EXPECT_EQ(Points(cable->FirstHoeken), (std::vector<Pt>{{0, 0}, {200, 0}}));
+}
+
+// A frame takes the size of what it shows: a picture frame becomes its picture around the
+// outline's centre, a frame without size opens around its text; a drawn outline stays.
+TEST_F(Layout, ResetSizesFramesToWhatTheyShow) {
+  TKader* picture = t.Frame();
+  picture->Picture = std::make_shared<TPicture>(
+      PictureFromBytes(R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100"></svg>)"));
+  auto* pp = static_cast<TKaderPresentatie*>(picture->Presentaties[0]);
+  pp->Soort = ksAfbeelding;
+  SetFrameRectangle(*pp, 0, 0, 400, 200);
+  TKader* text = t.Frame();
+  text->Tekst.Add("Station Noord");
+  auto* tp = static_cast<TKaderPresentatie*>(text->Presentaties[0]);
+  SetFrameRectangle(*tp, 1000, 1000, 1000, 1000);
+  TKader* drawn = t.Frame();
+  drawn->Tekst.Add("Wijk");
+  auto* dp = static_cast<TKaderPresentatie*>(drawn->Presentaties[0]);
+  SetFrameRectangle(*dp, 0, 600, 800, 900);
+  picture->Selected = text->Selected = drawn->Selected = true;
+
+  Begin("Herplaatsen");
+  ResetSelectedLayout(*t.net, t.sheet, false, undo);
+  TRect r;
+  ASSERT_TRUE(GetFrameBounds(picture, *pp, r));
+  EXPECT_EQ((std::vector<int32_t>{r.Left, r.Top, r.Right, r.Bottom}), (std::vector<int32_t>{100, 50, 300, 150}));
+  ASSERT_TRUE(GetFrameBounds(text, *tp, r));
+  EXPECT_LT(r.Left, 1000);
+  EXPECT_GT(r.Right, 1000);
+  EXPECT_LT(r.Top, r.Bottom);
+  EXPECT_EQ(r.Left % 20, 0);
+  EXPECT_EQ(Points(dp->Hoeken), (std::vector<Pt>{{0, 600}, {800, 600}, {800, 900}, {0, 900}}));
+  Undo();
+  EXPECT_EQ(Points(pp->Hoeken), (std::vector<Pt>{{0, 0}, {400, 0}, {400, 200}, {0, 200}}));
+  EXPECT_EQ(Points(tp->Hoeken), (std::vector<Pt>(4, Pt{1000, 1000})));
 }
 
 }  // namespace

@@ -85,16 +85,21 @@ struct TPlotNet {
   }
 };
 
-TEST(Plot, FooterContentsByKind) {
-  TPlotNet n;
-  TOptions& o = *ProgramOptions;
+// A footer of half the page's width, four times as wide as high, of two cells side by side.
+void TwoFooterCells(TOptions& o, int32_t first, int32_t second) {
   o.Plot_Footer = true;
   o.Plot_Footer_Breedte = 50;
   o.Plot_Footer_BreedteOpHoogte = 4;
   o.Plot_Footer_Item_Breedte[1] = 50;
-  o.Plot_Footer_Item_Inhoud[1] = 12;
+  o.Plot_Footer_Item_Inhoud[1] = first;
   o.Plot_Footer_Item_Breedte[2] = 50;
-  o.Plot_Footer_Item_Inhoud[2] = 10;
+  o.Plot_Footer_Item_Inhoud[2] = second;
+}
+
+TEST(Plot, FooterContentsByKind) {
+  TPlotNet n;
+  TOptions& o = *ProgramOptions;
+  TwoFooterCells(o, 12, 10);
   o.Plot_Footer_Item_Breedte[3] = 0;  // no width: not filled
   o.Plot_Footer_Item_Inhoud[3] = 4;
   n.Net.net->FileNaam = "/ergens/net.wnf";
@@ -114,6 +119,44 @@ TEST(Plot, FooterContentsByKind) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Blad: Blad 1"), texts.end());
   plot.CleanUp();
   EXPECT_TRUE(plot.FooterCell(1).Lines.Empty());
+}
+
+// A cell's lines that do not fit at the chosen size are drawn smaller, each within the cell,
+// instead of running past its edge or below its bottom; lines that fit keep their size.
+TEST(Plot, FooterTextShrinksToFitItsCell) {
+  TPlotNet n;
+  TOptions& o = *ProgramOptions;
+  TwoFooterCells(o, 10, 8);
+  o.Plot_Footer_Item_TekstGrootte[1] = o.Plot_Footer_Item_TekstGrootte[2] = 20;
+  n.Net.sheet->Naam = "B";
+  n.Net.net->Commentaar.Add(std::string(200, 'x'));
+  for (int i = 0; i < 12; ++i) n.Net.net->Commentaar.Add("regel " + std::to_string(i));
+  TPlot plot;
+  plot.Setup(n.Net.net, n.Net.sheet, bGeen, 2100, 2970, 254, true, false, true, gvL);
+  TRecordingCanvas canvas(2100, 2970);
+  plot.PlotNetwerk(canvas, 2100, 2970, 254);
+  const TPlotFooterLayout l = PlotFooterLayout(o, PlotMarginArea(o, 2100, 2970, 254));
+  int32_t shortSize = 0, longSize = 0;
+  bool lastLineShown = false;
+  for (const TCanvasCall& call : canvas.Calls) {
+    if (call.Op != TCanvasOp::TextRect) continue;
+    const int32_t x = call.Points.at(2).X, y = call.Points.at(2).Y;
+    const int32_t charWidth = std::max(1, call.Font.Size * 6 / 10);
+    const int32_t lineHeight = (call.Font.Size * 4 + 1) / 3;
+    if (call.Text == "Blad: B") shortSize = call.Font.Size;
+    if (call.Text.front() == 'x') {
+      longSize = call.Font.Size;
+      EXPECT_LE(x + charWidth * static_cast<int32_t>(call.Text.size()), l.Cells[1].Right) << "the long line runs out";
+    }
+    if (call.Text == "regel 11") {
+      lastLineShown = true;
+      EXPECT_LE(y + lineHeight, l.Cells[1].Bottom) << "the last line falls below the cell";
+    }
+  }
+  EXPECT_TRUE(lastLineShown);
+  EXPECT_GT(shortSize, 0);
+  EXPECT_GT(longSize, 0);
+  EXPECT_LT(longSize, shortSize);  // the short cell keeps its chosen size
 }
 
 TEST(Plot, InnerMarginAboveFortyCountsAsFortyAndNothingSelectedLeavesTheFrame) {

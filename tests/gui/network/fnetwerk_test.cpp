@@ -291,26 +291,22 @@ TEST_F(NetwerkForm, TabsFollowANewSheetAndClosingAsksOnceWhenChanged) {
   EXPECT_EQ(ui.Pending(), 0u);
 }
 
-// A node of the active sheet with a world point near its centre where a press grabs the node
-// itself; the view centred there at zoom 1. Nil when none.
+// The first node drawn on the active sheet, grabbed at its centre: the press must take the
+// node itself, not its label. The view centred there at zoom 1. Nil when none.
 TKnooppunt* GrijpKnoop(TNetwerkVenster& v, TPoint& greep) {
   for (TKnooppunt* k : v.Netwerk()->KnoopLijst)
     for (TKardonObjectPresentatie* q : k->Presentaties) {
       if (q->Sheet != v.ActiveSheet || q->Deleted || !q->Visible) continue;
       const auto* p = static_cast<TKnooppuntPresentatie*>(q);
-      for (int32_t dx = -60; dx <= 60; dx += 10)
-        for (int32_t dy = -60; dy <= 60; dy += 10) {
-          THitInfo hit;
-          const TPoint w{p->X + dx, p->Y + dy};
-          if (v.Blad.FindObjectAtPoint(*v.Netwerk(), v.ActiveSheet, w, false, 1, hit) && hit.Object == k &&
-              hit.Part == 0) {
-            v.SetViewport(w.X, w.Y, 1);
-            greep = w;
-            return k;
-          }
-        }
+      greep = {p->X, p->Y};
+      THitInfo hit;
+      EXPECT_TRUE(v.Blad.FindObjectAtPoint(*v.Netwerk(), v.ActiveSheet, greep, false, 1, hit) && hit.Object == k &&
+                  hit.Part == 0)
+          << k->Naam << ": a press at its centre takes something else";
+      v.SetViewport(greep.X, greep.Y, 1);
+      return k;
     }
-  ADD_FAILURE() << "no node of the sheet that a press grabs";
+  ADD_FAILURE() << "no node on the sheet";
   return nullptr;
 }
 

@@ -14,6 +14,8 @@
 #include "core/exchange/afdrukken.h"
 #include "core/fileformat/spanningsniveaus.h"
 #include "core/model/netwerk.h"
+#include "core/model/options.h"
+#include "platform/stringlist.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "platform/canvas.h"
 #include "platform/vertaal.h"
@@ -129,21 +131,73 @@ void TNetwerkVenster::MPDFNetwerk() {
                     TMsgDlgType::mtError, mbCancel);
 }
 
-void TNetwerkVenster::MPlotNetwerk(void* printer, int32_t van, int32_t tot, bool heleBlad) {
+bool TNetwerkVenster::ExtraCommentaarGevraagd() {
+  const TOptions* o = ProgramOptions;
+  bool nodig = false;
+  if (o && o->Plot_Footer)
+    for (int32_t i = 1; i <= 5; ++i) nodig = nodig || (o->Plot_Footer_Item_Breedte[i] > 0 && o->Plot_Footer_Item_Inhoud[i] == 9);
+  if (!nodig) return true;
+  // The footer shows the network's extra comment: the user sees and may edit it first.
+  if (!Omgeving.BewerkTekst) return true;
+  TStringList kopie = netwerk_->ExtraCommentaar;
+  if (!Omgeving.BewerkTekst(Vertaal("Extra commentaar"), kopie, Vertaal("Doorgaan?"))) return false;
+  if (!(kopie == netwerk_->ExtraCommentaar)) {
+    netwerk_->ExtraCommentaar = kopie;
+    NetworkChanged(10);
+  }
+  return true;
+}
+
+void TNetwerkVenster::AfdrukOpdracht(const std::function<bool(std::string&)>& opdracht) {
+  const TBerekening was = NetwerkMode == nmResult ? ActiveResultaat : bGeen;
+  std::string melding;
+  bool goed = false;
+  {
+    TBezigTeller bezig(rekent_);
+    goed = opdracht(melding);
+  }
+  // The pages may switch the mode they show; the window shows again what it showed before.
+  if ((NetwerkMode == nmResult ? ActiveResultaat : bGeen) != was) ToonResultaatSoort(was);
+  DrawNetwork();
+  Ververs();
+  if (!goed && !melding.empty())
+    UI().MessageDlg(Vertaal("Fout bij het afdrukken") + ": " + melding, TMsgDlgType::mtError, mbCancel);
+}
+
+void TNetwerkVenster::MPlotNetwerk(void* printer, int32_t van, int32_t tot, bool heleBlad, bool quickStart) {
   if (Rekent() || !Omgeving.Afdrukken) return;
   const std::vector<TAfdrukPagina> paginas = PrintPaginas(van, tot, heleBlad);
   if (paginas.empty()) return;
-  const TBerekening was = NetwerkMode == nmResult ? ActiveResultaat : bGeen;
-  {
-    TBezigTeller bezig(rekent_);
-    TBusyScope busy;
-    std::string melding;
-    if (!Omgeving.Afdrukken(printer, paginas, melding))
-      UI().MessageDlg(Vertaal("Fout bij het afdrukken") + (melding.empty() ? "" : ": " + melding),
-                      TMsgDlgType::mtError, mbCancel);
+  if (!quickStart && !ExtraCommentaarGevraagd()) return;
+  TBusyScope busy;
+  AfdrukOpdracht([&](std::string& melding) {
+    if (Omgeving.Afdrukken(printer, paginas, melding)) return true;
+    if (melding.empty()) melding = Vertaal("De printer kon niet worden geopend.");
+    return false;
+  });
+}
+
+void TNetwerkVenster::MPlotPreview(void* printer, bool heleBlad) {
+  if (Rekent() || !ActiveSheet) return;
+  if (!Omgeving.Afdrukvoorbeeld) {
+    UI().MessageDlg(Vertaal("Er is geen afdrukvoorbeeld beschikbaar."), TMsgDlgType::mtError, mbCancel);
+    return;
   }
-  if ((NetwerkMode == nmResult ? ActiveResultaat : bGeen) != was) ToonResultaatSoort(was);
-  DrawNetwork();
+  if (!ExtraCommentaarGevraagd()) return;
+  const std::vector<TAfdrukPagina> paginas = PrintPaginas(0, 0, heleBlad);
+  // A cancelled preview is no failure; a preview that could not print says why.
+  AfdrukOpdracht([&](std::string& melding) { return Omgeving.Afdrukvoorbeeld(printer, paginas, melding); });
+}
+
+void TNetwerkVenster::MPrintScreen(void* printer, bool heleBlad) {
+  if (Rekent() || !ActiveSheet || !(ActiveSheet->NetwerkSheet.Z > 0)) return;
+  if (!Omgeving.PrintScherm) {
+    UI().MessageDlg(Vertaal("De printer kon niet worden geopend."), TMsgDlgType::mtError, mbCancel);
+    return;
+  }
+  const TRect deel = ZichtbaarDeel();
+  TBusyScope busy;
+  AfdrukOpdracht([&](std::string& melding) { return Omgeving.PrintScherm(printer, deel, heleBlad, melding); });
 }
 
 }  // namespace wexa

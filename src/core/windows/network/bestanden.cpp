@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/drawing/netopzet.h"
+#include "core/editing/plaatsen.h"
 #include "core/fileformat/gegevensverlies.h"
 #include "core/fileformat/openen.h"
 #include "core/fileformat/savenetwerk.h"
@@ -16,6 +17,7 @@
 #include "core/model/options.h"
 #include "core/typelib/meldingen.h"
 #include "core/typelib/typetesten.h"
+#include "core/typelib/valuta.h"
 #include "core/windows/network/vensterberichten.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/vergrendeling.h"
@@ -96,6 +98,9 @@ bool TNetwerkVenster::MOpenNetwerk(const std::string& fileName, int32_t meldinge
     TStringList ks;
     if (!netwerk_->FileNaam.empty()) LeesKortsluitvermogens(*netwerk_, ShortCircuitCurrentFileName(netwerk_->FileNaam), ks);
     for (int i = 0; i < ks.Count(); ++i) berichten.Add(ks[i]);
+    // Labels the file left at their anchors get their default places, and branch courses
+    // that no longer reach their nodes are routed anew, before anything is drawn.
+    InitTextOffsets(*netwerk_);
     NetworkChanged(1);
     TabControlChange();
   };
@@ -132,6 +137,32 @@ bool TNetwerkVenster::MOpenNetwerk(const std::string& fileName, int32_t meldinge
 }
 
 void TNetwerkVenster::NaOpenenNetwerk(const std::string& fileName, bool meldingen) {
+  if (meldingen && ProgramOptions && ProgramOptions->ToonCommentaar && netwerk_->Commentaar.Count() > 0)
+    MEditCommentaar();
+  const int32_t ongeplaatst = CountUnplacedObjects(*netwerk_);
+  if (ongeplaatst > 0 && meldingen)
+    UI().MessageDlg(caption_ + " " + Vertaal("bevat") + " " + std::to_string(ongeplaatst) + " " +
+                        Vertaal("ongeplaatste objecten") + "." + "\n" +
+                        Vertaal("Doe Start | Bewerken | Grafisch | Plaatsen om deze objecten te plaatsen."),
+                    TMsgDlgType::mtWarning, mbOK);
+  // Prices of a network that names no currency: the user says which they are in.
+  if (meldingen && netwerk_->Valuta.empty() && NetworkHasCablePrices(*netwerk_)) {
+    std::vector<std::string> codes;
+    for (int32_t nr = 2; nr <= 26; ++nr) {
+      std::string code;
+      ValutaCode(nr, code);
+      codes.push_back(code);
+    }
+    std::vector<int32_t> gekozen;
+    if (UI().PickFromList(Vertaal("Valuta"), codes, false, gekozen) && !gekozen.empty() && gekozen[0] >= 0 &&
+        gekozen[0] < static_cast<int32_t>(codes.size()))
+      netwerk_->Valuta = codes[static_cast<size_t>(gekozen[0])];
+  }
+  std::string vorigeValuta;
+  if (!ConvertNetworkCablePrices(*netwerk_, vorigeValuta) && meldingen)
+    UI().MessageDlg(Vertaal("De prijzen in het netwerk konden niet automatisch geconverteerd worden van") + " " +
+                        vorigeValuta + " " + Vertaal("naar") + " " + netwerk_->Valuta + ".",
+                    TMsgDlgType::mtWarning, mbOK);
   const int32_t verschillen = CheckTypeDifferences(*netwerk_);
   if (verschillen > 0 && meldingen)
     UI().MessageDlg(Vertaal("De typegegevens van") + " " + std::to_string(verschillen) + " " +
@@ -203,6 +234,7 @@ void TNetwerkVenster::MShowNetwerk(TNetwerk& netwerk, const std::string& caption
   netwerk_->FileNaam.clear();
   SetCaption(caption);
   RefreshSheetTabs();
+  InitTextOffsets(*netwerk_);
   NetworkChanged(1);
   TabControlChange();
 }
@@ -232,6 +264,8 @@ void TNetwerkVenster::MBewaarNetwerk() {
     return;
   }
   if (Rekent()) return;
+  // The history questions are answered before every save; their answer does not stop it.
+  if (netwerk_->Eigenschappen.HistorieVragen) MEditEigenschappen(1);
   NetwerkBewaard = false;
   // An unauthorised user, or a window that found the file in use, does not write its file.
   if (NFProtection == -1) {
@@ -271,6 +305,7 @@ void TNetwerkVenster::MBewaarNetwerk() {
 void TNetwerkVenster::MBewaarAlsNetwerk() {
   NetwerkBewaard = false;
   if (Rekent()) return;
+  if (netwerk_->Eigenschappen.HistorieVragen) MEditEigenschappen(1);
   TFileChoice keuze;
   keuze.Title = Vertaal("Opslaan netwerk");
   keuze.InitialDir = netwerk_->FileNaam.empty() ? (ProgramOptions ? ProgramOptions->Dir_NetwerkFiles : std::string())

@@ -9,6 +9,7 @@
 #include "core/drawing/selectievragen.h"
 #include "core/drawing/tekenbereik.h"
 #include "core/drawing/tekenblad.h"
+#include "core/editing/kiezers.h"
 #include "core/editing/selecteren.h"
 #include "core/editing/splitsen.h"
 #include "core/editing/standaarden.h"
@@ -230,7 +231,8 @@ void TNetwerkVenster::MNieuwSecundair(uint8_t soort) {
       gevonden = true;
     }
   }
-  if (!gevonden || !drager) {
+  // A field that already holds such an object would be saved into a file its reader refuses.
+  if (!gevonden || !drager || (zijde != 0 && !CanPlaceSecondary(soort, drager, zijde, *netwerk_))) {
     Ververs();
     return;
   }
@@ -485,13 +487,35 @@ void TNetwerkVenster::MDeSelecteerObject() {
   Ververs();
 }
 
-void TNetwerkVenster::MRapporteerNetwerk() {
+void TNetwerkVenster::MRapporteerNetwerk(bool quickStart) {
   if (Rekent()) return;
-  TReport* rapport = ZoekReportOfDefault(RecentReport);
-  if (!rapport) return;
-  TBusyScope busy;
-  if (!RapporteerNetwerk(*netwerk_, ActiveSheet, *rapport, NetwerkMode == nmResult, ActiveResultaat))
-    UI().MessageDlg(Vertaal("Fout bij het schrijven naar") + " " + Vertaal("rapport"), TMsgDlgType::mtError, mbCancel);
+  TReport* rapport = nullptr;
+  if (quickStart) {
+    rapport = ZoekReportOfDefault(RecentReport);
+  } else {
+    rapport = PickReportDefinition(Vertaal("kiezen"), true, RecentReport);
+    DrawNetwork();
+    if (!rapport) return Ververs();
+    RecentReport = rapport->Naam;
+    if (NetwerkDialogen.RapportOpties) {
+      if (!NetwerkDialogen.RapportOpties(CountSheets(*netwerk_) > 1)) return Ververs();
+      DrawNetwork();
+    }
+  }
+  if (!rapport) return Ververs();
+  const TSheet* blad = ReportOutputOptions.AllSheets ? nullptr : ActiveSheet;
+  bool goed = false;
+  {
+    TBusyScope busy;
+    goed = RapporteerNetwerk(*netwerk_, blad, *rapport, NetwerkMode == nmResult, ActiveResultaat, WexaView);
+  }
+  if (!goed) {
+    const bool bestand = ReportOutputOptions.Doel == 0 && !ReportOutputOptions.TxtFileNaam.empty();
+    UI().MessageDlg(Vertaal("Fout bij het schrijven naar") + " " +
+                        (bestand ? ReportOutputOptions.TxtFileNaam : Vertaal("rapport")),
+                    TMsgDlgType::mtError, mbCancel);
+  }
+  Ververs();
 }
 
 }  // namespace wexa

@@ -23,11 +23,34 @@ int32_t BladRond(double x) { return RoundHalfEven<int32_t>(x); }
 
 constexpr double ZoomMin = 0.001;
 constexpr double ZoomMax = 4;
+
+// The centre and zoom that show the rectangle in a drawing of w x h pixels, with a margin.
+void RichtOpRechthoek(TNetwerkSheet& v, int32_t w, int32_t h, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  v.M = {static_cast<int32_t>((int64_t(x1) + x2) / 2), static_cast<int32_t>((int64_t(y1) + y2) / 2)};
+  v.Z = static_cast<float>(0.9 * std::min(w / (std::fabs(double(x2) - x1) + 1), h / (std::fabs(double(y2) - y1) + 1)));
+}
 }  // namespace
 
 void TNetwerkVenster::SetDrawingSize(int32_t width, int32_t height) {
-  width_ = std::max(1, width);
-  height_ = std::max(1, height);
+  width = std::max(1, width);
+  height = std::max(1, height);
+  if (width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
+  // A sheet fitted when it was first shown is fitted again while nobody has moved its view:
+  // a window opens before it has its real size.
+  if (passend_ && passend_ == ActiveSheet && passend_->NetwerkSheet.Z == passendZ_ &&
+      passend_->NetwerkSheet.M == passendM_)
+    PasBladIn();
+}
+
+void TNetwerkVenster::PasBladIn() {
+  MZoomFull();
+  passend_ = ActiveSheet;
+  if (passend_) {
+    passendZ_ = passend_->NetwerkSheet.Z;
+    passendM_ = passend_->NetwerkSheet.M;
+  }
 }
 
 TPoint TNetwerkVenster::SheetOffset() const {
@@ -108,20 +131,16 @@ void TNetwerkVenster::ZoomAboutPoint(int32_t x, int32_t y, double factor) {
 
 void TNetwerkVenster::ZoomToRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (!ActiveSheet) return;
-  TNetwerkSheet& v = ActiveSheet->NetwerkSheet;
-  v.M = {static_cast<int32_t>((int64_t(x1) + x2) / 2), static_cast<int32_t>((int64_t(y1) + y2) / 2)};
-  v.Z = static_cast<float>(0.9 * std::min(width_ / (std::fabs(double(x2) - x1) + 1),
-                                          height_ / (std::fabs(double(y2) - y1) + 1)));
+  RichtOpRechthoek(ActiveSheet->NetwerkSheet, width_, height_, x1, y1, x2, y2);
   ZoomChanged();
 }
 
 void TNetwerkVenster::ZoomToExtent(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t cx, int32_t cy) {
   if (!ActiveSheet) return;
-  const bool opening = OpeningNetwork;
-  OpeningNetwork = true;  // one redraw, after the centre is final
-  ZoomToRect(x1, y1, x2, y2);
-  OpeningNetwork = opening;
   TNetwerkSheet& v = ActiveSheet->NetwerkSheet;
+  RichtOpRechthoek(v, width_, height_, x1, y1, x2, y2);
+  // Tested before ZoomChanged clamps the zoom: a sheet too wide for the smallest zoom is
+  // centred on its nodes rather than on its extent.
   if (v.Z < ZoomMin && cx != 0 && cy != 0) v.M = {cx, cy};
   ZoomChanged();
 }
@@ -261,7 +280,7 @@ void TNetwerkVenster::TabControlChange() {
   ActiveSheet = tabIndex_ >= 0 && tabIndex_ < static_cast<int32_t>(tabs_.size())
                     ? tabs_[static_cast<size_t>(tabIndex_)]
                     : nullptr;
-  if (ActiveSheet && ActiveSheet->NetwerkSheet.Z == 0) MZoomFull();
+  if (ActiveSheet && ActiveSheet->NetwerkSheet.Z == 0) PasBladIn();
   else DrawNetwork();
   ShowSelectedLengths();
   UpdateRoutaraWindow(false);

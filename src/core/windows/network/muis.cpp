@@ -260,8 +260,12 @@ void TNetwerkVenster::FormMouseDown(TMuisKnop knop, TToetsen t, int32_t x, int32
       if (!secundairZonder) {
         bewerken = false;
         TKardonObject* teBewerken = nullptr;
-        if (Dialogen.DetailVenster &&
-            Dialogen.DetailVenster(n, ActiveSheet, WexaView, ActiveResultaat, *o, teBewerken) && teBewerken) {
+        if (!Dialogen.DetailVenster) {
+          // Without a detail window the press still shows the object: its dialog, read only,
+          // only looked at, so the results and the undo list stay as they are.
+          bool verbindingen = false;
+          if (Dialogen.EditObject) Dialogen.EditObject(n, *o, Active.Presentatie, false, verbindingen);
+        } else if (Dialogen.DetailVenster(n, ActiveSheet, WexaView, ActiveResultaat, *o, teBewerken) && teBewerken) {
           TKardonObjectPresentatie* p = nullptr;
           for (TKardonObjectPresentatie* q : teBewerken->Presentaties)
             if (q->Sheet == ActiveSheet && !q->Deleted) p = q;
@@ -319,6 +323,7 @@ void TNetwerkVenster::BorderScrollTick() {
 void TNetwerkVenster::MoveMove(TToetsen, int32_t x, int32_t y) {
   const TPoint w = WorldPoint(x, y);
   Status(PanelCoordinaten, "X: " + std::to_string(w.X) + ", Y: " + std::to_string(w.Y));
+  if (Omgeving.ZoomVenster) Omgeving.ZoomVenster(*netwerk_, ActiveSheet, w);
   if (Paintmode == pmGeen && Blad.FindObjectAtPoint) {
     THitInfo hit;
     const bool geraakt =

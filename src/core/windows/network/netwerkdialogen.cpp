@@ -121,7 +121,8 @@ void TNetwerkVenster::BewerkNetwerkLijst(TUndoAction actie, const std::string& c
   BeginUndoSession(UndoSessions, actie, caption, *netwerk_, nullptr, nullptr);
   // The dialog edits a copy: a cancel leaves the lines as they were.
   TStringList kopie = lijst;
-  if (dialoog(kopie)) {
+  // Confirming the lines unchanged (as after reading the comment on opening) changes nothing.
+  if (dialoog(kopie) && !(kopie == lijst)) {
     lijst = kopie;
     NetworkChanged(10);
     ClearUndoList(RedoSessions);

@@ -44,6 +44,9 @@ struct TNetwerkDialoogDiensten {
   // Whether the mouse rests on the main window's caption strip: the series of property
   // dialogs of the selection stops before the next object. Unset, it never stops.
   std::function<bool()> CursorOpHoofdTitel;
+  // "Rapportinstellingen" before a report, with the sheet choice offered for a network of more
+  // than one sheet; true on OK with the report output options set. Unset, they stand.
+  std::function<bool(bool bladKeuze)> RapportOpties;
 };
 
 }  // namespace wexa

@@ -309,7 +309,9 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void MInfoNetwerk();
   // A bend on the segment of the branch or frame at the last left click, on the grid.
   void MEditKnik();
-  void MRapporteerNetwerk();
+  // The network report: with quickStart by the report last chosen, else by one the user
+  // picks, after the report options dialog; to text, a document or a workbook.
+  void MRapporteerNetwerk(bool quickStart);
 
   // ---- Property dialogs ----
   // The dialog step of the object's kind (Dialogen.EditObject with what the window does
@@ -335,7 +337,13 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void TekenPagina(TCanvas& canvas, const TAfdrukPagina& pagina, int32_t breedte, int32_t hoogte, int32_t dpi,
                    bool kleur);
   void MPDFNetwerk();
-  void MPlotNetwerk(void* printer, int32_t van, int32_t tot, bool heleBlad);
+  // Prints the pages on the printer the main window's dialog chose; without quickStart the
+  // footer's extra comment is asked first when the footer shows it.
+  void MPlotNetwerk(void* printer, int32_t van, int32_t tot, bool heleBlad, bool quickStart = false);
+  // The active sheet (or its selection) in the print preview, printed from there.
+  void MPlotPreview(void* printer, bool heleBlad);
+  // What the window shows of the active sheet, on one page.
+  void MPrintScreen(void* printer, bool heleBlad);
 
   // The detail chart over the steps of the network loading, when its results are shown.
   void MGrafiekDetails();
@@ -441,6 +449,12 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void SizeStep(TPoint w);
   void BeginDragSession(TUndoAction actie, const std::string& caption, TUndoRef object, TUndoRef info);
   void MZoomSheet(int32_t index);
+  // Fits the active sheet and remembers the view it got, so that a resize before anybody
+  // moves it fits the sheet again.
+  void PasBladIn();
+  TSheet* passend_ = nullptr;
+  float passendZ_ = 0;
+  TPoint passendM_{};
   TNetwerk* netwerk_ = nullptr;
   std::string caption_;
   std::vector<TSheet*> tabs_;
@@ -817,6 +831,12 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void VerwijderGekozen(const std::vector<TTeVerwijderen>& items, TUndoAction actie, const std::string& meervoud);
   // The rectangle of the active sheet shown in the window (world coordinates).
   TRect ZichtbaarDeel() const;
+  // The footer's extra comment edited before printing when the footer shows it; false when
+  // the user cancelled (nothing is printed then).
+  bool ExtraCommentaarGevraagd();
+  // A print job with the window busy meanwhile, the mode it showed back afterwards and the
+  // failure it reports shown.
+  void AfdrukOpdracht(const std::function<bool(std::string& melding)>& opdracht);
 };
 
 }  // namespace wexa

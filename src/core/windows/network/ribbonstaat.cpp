@@ -6,7 +6,12 @@
 #include <string>
 
 #include "core/editing/selecteren.h"
+#include "core/engineering/secundairhulp.h"
+#include "core/model/elementen.h"
+#include "core/model/gedeeld.h"
 #include "core/model/knooppunt.h"
+#include "core/model/omschrijving.h"
+#include "core/model/referenties.h"
 #include "core/model/netwerk.h"
 #include "core/model/predicaten.h"
 #include "core/model/selectie.h"
@@ -35,6 +40,7 @@ bool TNetwerkVenster::Uitgevoerd(TNetwerkCommando c) {
     case C::MEditVerwijderGeselecteerd: case C::MEditUndo: case C::MEditRedo: case C::MEditSplitsen:
     case C::MEditSamenvoegen: case C::MSelecteerAlles: case C::MSelecteerInverse: case C::MDeSelecteerObject:
     case C::MMonitoring: case C::MGrafiekDetails: case C::MRapporteerNetwerk: case C::MMailNetwerk: case C::MFTPNetwerk: case C::MPDFNetwerk: case C::MPlotNetwerk:
+    case C::MPlotPreview: case C::MPrintScreen:
     case C::MToolsVergelijkNetwerk: case C::MToolsOvernemenUitNetwerk: case C::MToolsToevoegenVanNetwerk:
     case C::MImporteer: case C::MExporteerNetwerk: case C::MMacro: case C::MEditMacro: case C::MBeveiligingTools: case C::MTruukje:
     case C::MEditParameters: case C::MNieuwSyngen: case C::MNieuwSynMot: case C::MNieuwAsyngen:
@@ -169,7 +175,7 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MEditCut: MEditCut(); break;
       case C::MEditPaste: MEditPaste(o.LinkerKnop ? 0 : 1); break;
       case C::MEditHerplaats: MEditHerplaats(g0); break;
-      case C::MRapporteerNetwerk: MRapporteerNetwerk(); break;
+      case C::MRapporteerNetwerk: MRapporteerNetwerk(o.QuickStart.value_or(false)); break;
       case C::MEditParameters: MEditParameters(); break;
       case C::MMailNetwerk: MMailNetwerk(); break;
       case C::MFTPNetwerk: MFTPNetwerk(); break;
@@ -177,8 +183,11 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MGrafiekDetails: MGrafiekDetails(); break;
       case C::MPDFNetwerk: MPDFNetwerk(); break;
       case C::MPlotNetwerk:
-        MPlotNetwerk(o.Printer, g0, o.Getallen.size() > 1 ? o.Getallen[1] : 0, o.Vlag.value_or(true));
+        MPlotNetwerk(o.Printer, g0, o.Getallen.size() > 1 ? o.Getallen[1] : 0, o.Vlag.value_or(true),
+                     o.QuickStart.value_or(false));
         break;
+      case C::MPlotPreview: MPlotPreview(o.Printer, o.Vlag.value_or(true)); break;
+      case C::MPrintScreen: MPrintScreen(o.Printer, o.Vlag.value_or(true)); break;
       case C::MToolsVergelijkNetwerk:
       case C::MToolsOvernemenUitNetwerk:
       case C::MToolsToevoegenVanNetwerk:
@@ -336,12 +345,42 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
 
 namespace {
 
+// What a session of the undo lists changed, as its entry names it: the kind word and name of
+// its focus object (for a presentation those of its owner); empty without one.
+std::string UndoFocusTekst(const TUndoSession& sessie) {
+  const TUndoRef& f = sessie.FocusObject;
+  auto woord = [](const std::string& w, const std::string& naam) { return w + " " + naam; };
+  switch (f.Kind()) {
+    case TUndoKind::Sheet: return woord(GetSheetWord(), f.As<TSheet>(TUndoKind::Sheet)->Naam);
+    case TUndoKind::Selectie: return woord(GetSelectionWord(), f.As<TSelectie>(TUndoKind::Selectie)->Naam);
+    case TUndoKind::Gedrag: return woord(GetLoadBehaviourWord(), f.As<TGedrag>(TUndoKind::Gedrag)->Naam);
+    case TUndoKind::Groei: return woord(GetLoadGrowthWord(), f.As<TGroei>(TUndoKind::Groei)->Naam);
+    case TUndoKind::Patroon: return woord(GetLoadPatternWord(), f.As<TPatroon>(TUndoKind::Patroon)->Naam);
+    case TUndoKind::RailSysteem: return woord(GetRailSystemWord(), f.As<TRailSysteem>(TUndoKind::RailSysteem)->Naam);
+    case TUndoKind::Mutueel: return GetMutualCouplingWord();
+    case TUndoKind::Variant: return woord(GetVariantWord(), f.As<TVariant>(TUndoKind::Variant)->Naam);
+    case TUndoKind::Scenario: return woord(GetScenarioWord(), f.As<TScenario>(TUndoKind::Scenario)->Naam);
+    case TUndoKind::DynamischenCasus:
+      return woord(GetDynamicCaseWord(), f.As<TDynamischenCasus>(TUndoKind::DynamischenCasus)->Naam);
+    case TUndoKind::KardonObject: return DescribeObject(f.KardonObject(), 3);
+    case TUndoKind::Presentatie:
+      return sessie.InfoObject.KardonObject() ? DescribeObject(sessie.InfoObject.KardonObject(), 3) : std::string();
+    default: return {};
+  }
+}
+
 void ZetUndoLijst(TActieStaatSet& s, const std::string& prefix, const TUndoList& lijst) {
   for (size_t i = 0; i < 9; ++i) {
     TActieStaat& a = s[prefix + std::to_string(i)];
     a.Visible = i < lijst.size();
     a.Enabled = a.Visible;
-    a.Caption = a.Visible ? lijst[i]->LaatsteActie : std::string();
+    a.Caption = " ";
+    if (a.Visible) {
+      // Entry n undoes the n newest sessions: "&3 t/m Verplaatsen knooppunt Mof 2".
+      a.Caption = "&" + std::to_string(i + 1) + " " + Vertaal("t/m") + " " + lijst[i]->LaatsteActie;
+      const std::string focus = UndoFocusTekst(*lijst[i]);
+      if (!focus.empty()) a.Caption += " " + focus;
+    }
     a.Tag = static_cast<int32_t>(i);
   }
 }
@@ -415,9 +454,14 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   TKnooppunt* veldKnoop = nullptr;
   int32_t zijde = 0;
   const bool veld = blad && FindSelectedField(n, ActiveSheet, false, drager, veldKnoop, zijde);
-  for (std::string_view naam : {"NieuwLastschakelaarAction", "NieuwSmeltveiligheidAction", "NieuwVermogenschakelaarAction"})
-    zet(naam, veld);
-  zet("NieuwMeetveldAction", veld || enkel || (blad && t.E == 1));
+  // A field holds one protection, one switch and one measuring field: a second is not offered.
+  auto vrij = [&](uint8_t soort) { return veld && CanPlaceSecondary(soort, drager, zijde, n); };
+  zet("NieuwLastschakelaarAction", vrij(skLastSchakelaar));
+  zet("NieuwSmeltveiligheidAction", vrij(skSmeltVeiligheid));
+  zet("NieuwVermogenschakelaarAction", vrij(skVermogenSchakelaar));
+  const bool trafoBel = blad && t.E == 1 && t.N + t.B + t.D + t.S == 0 && t.El &&
+                        GetElementKindCode(t.El) == ekTrafoBel && CanPlaceSecondary(skMeetveld, t.El, 2, n);
+  zet("NieuwMeetveldAction", vrij(skMeetveld) || (enkel && t.B + t.D + t.E + t.S == 0) || trafoBel);
   zet("NieuwKaderAction", blad);
   zet("NieuwLegendaAction", blad);
   zet("EditParametersAction", blad && t.Alle() > 0);

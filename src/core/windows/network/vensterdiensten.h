@@ -61,6 +61,8 @@ struct TVensterOmgeving {
   std::function<void()> Verwerk;                         // paint what is pending before a long run
   std::function<void(bool aan)> RandScrollen;            // start or stop the border-scroll timer
   std::function<void(const std::string& tekst)> Hint;    // the hint of the object under the mouse
+  // The zoom window, when it is shown, follows the sheet point under the mouse.
+  std::function<void(const TNetwerk&, const TSheet*, TPoint wereld)> ZoomVenster;
   std::function<void(int32_t x, int32_t y)> ContextMenu;  // the drawing's menu at a client pixel
   std::function<void()> OptiesToegepast;                  // new options: the backup timer follows
   std::function<void(bool aan)> MonitorTimer;             // the monitoring demo's timer on or off
@@ -75,6 +77,12 @@ struct TVensterOmgeving {
   std::function<bool(const std::string& bestand, const std::vector<TAfdrukPagina>&, std::string& melding)> SchrijfPdf;
   // Prints the pages on the printer the main window's dialog chose (its own printer object).
   std::function<bool(void* printer, const std::vector<TAfdrukPagina>&, std::string& melding)> Afdrukken;
+  // Shows the pages in the print preview for that printer, printed from there when the user
+  // asks; false with a message when the printing failed (a closed preview is no failure).
+  std::function<bool(void* printer, const std::vector<TAfdrukPagina>&, std::string& melding)> Afdrukvoorbeeld;
+  // Prints the part of the active sheet the window shows (sheet units) on one page, all its
+  // objects or only the selected ones.
+  std::function<bool(void* printer, const TRect& deel, bool heleBlad, std::string& melding)> PrintScherm;
 };
 
 // Hit testing, rectangle selection, sheet extents and the drag of objects on a sheet.

@@ -631,9 +631,12 @@ TEST_F(Beveiligingstypen, ANewFuseOnACableTakesThePairedFuseType) {
   ASSERT_NE(f, zekering);
   EXPECT_EQ(f->SmeltveiligheidType->Naam, "NH 100");
   EXPECT_EQ(f->SmeltveiligheidType->Inom, 100);
-  // A breaker finds no current protection of that name: it keeps its own.
+  // A breaker finds no current protection of that name: it keeps its own. (The field holds
+  // one protection: the fuse goes first.)
+  v->MEditUndo(0);
   Selecteer({c, bc});
   v->MNieuwSecundair(skVermogenSchakelaar);
+  ASSERT_EQ(GetSecondaryKindCode(N().SecundairLijst.back()), skVermogenSchakelaar);
   auto* s = static_cast<TVermogenSchakelaar*>(N().SecundairLijst.back());
   EXPECT_NE(s->StroomType1->Naam, "NH 100");
   // The other cable's part type is in no list.

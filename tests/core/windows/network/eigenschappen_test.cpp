@@ -70,6 +70,16 @@ class Eigenschappen : public Venster {
     ReleaseClock();
     Venster::TearDown();
   }
+  // The view at zoom 1 around (0, 0); a press within 10 units of it hits node a.
+  void NodeAUnderTheCentre() {
+    v->SetViewport(0, 0, 1);
+    v->Blad.FindObjectAtPoint = [this](TNetwerk&, const TSheet*, TPoint w, bool, double, THitInfo& hit) {
+      if (std::abs(w.X) > 10 || std::abs(w.Y) > 10) return false;
+      hit.Object = a;
+      hit.Presentatie = a->Presentaties[0];
+      return true;
+    };
+  }
   TKnooppunt* Knoop(int32_t x, int32_t y) {
     TKnooppunt* k = CreateNode(n);
     AddNodePresentation(k, v->ActiveSheet, x, y);
@@ -219,18 +229,38 @@ TEST_F(Eigenschappen, ANewNodeTakesWhatItsDialogGaveAndACancelAddsNothing) {
 }
 
 TEST_F(Eigenschappen, ADoubleClickOpensTheDialogOfTheObjectUnderThePointer) {
-  v->SetViewport(0, 0, 1);
-  v->Blad.FindObjectAtPoint = [this](TNetwerk&, const TSheet*, TPoint w, bool, double, THitInfo& hit) {
-    if (std::abs(w.X) > 10 || std::abs(w.Y) > 10) return false;
-    hit.Object = a;
-    hit.Presentatie = a->Presentaties[0];
-    return true;
-  };
+  NodeAUnderTheCentre();
   v->FormDblClick({}, 100, 100);  // empty space
   EXPECT_TRUE(getoond.empty());
   v->FormDblClick({}, 400, 300);
   EXPECT_EQ(getoond, std::vector<TKardonObject*>{a});
   EXPECT_EQ(v->UndoSessions.size(), 1u);
+}
+
+// In result mode a right press shows the object: in the detail window when there is one,
+// else in its own dialog, read only; with Ctrl it is edited as in edit mode.
+TEST_F(Eigenschappen, ARightPressInResultModeShowsTheObjectReadOnlyWithoutADetailWindow) {
+  NodeAUnderTheCentre();
+  v->NetwerkMode = nmResult;
+  v->FormMouseDown(TMuisKnop::Rechts, {}, 400, 300);
+  v->FormMouseUp(TMuisKnop::Rechts, {}, 400, 300);
+  EXPECT_EQ(getoond, std::vector<TKardonObject*>{a});
+  EXPECT_EQ(bewerkbaar, std::vector<bool>{false});
+  // Only looked at: the results and the mode stay, no undo entry.
+  EXPECT_EQ(v->NetwerkMode, nmResult);
+  EXPECT_TRUE(v->UndoSessions.empty());
+  EXPECT_FALSE(v->Modified);
+  int detail = 0;
+  v->Dialogen.DetailVenster = [&](TNetwerk&, const TSheet*, TWexaView, TBerekening, TKardonObject&,
+                                  TKardonObject*&) {
+    ++detail;
+    return false;
+  };
+  v->FormMouseDown(TMuisKnop::Rechts, {}, 400, 300);
+  v->FormMouseUp(TMuisKnop::Rechts, {}, 400, 300);
+  EXPECT_EQ(detail, 1);
+  EXPECT_EQ(getoond.size(), 1u);  // the detail window instead of the dialog
+  v->NetwerkMode = nmEdit;
 }
 
 // ---- Dragging switchgear ----

@@ -20,6 +20,7 @@
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
+#include "core/model/omschrijving.h"
 #include "core/model/options.h"
 #include "core/model/predicaten.h"
 #include "core/model/takken.h"
@@ -206,7 +207,9 @@ TEST_F(Venster, ASessionOfEditsOnTheBundledExample) {
   EXPECT_DOUBLE_EQ(b->Unom, 0.398);
   const auto* pb = static_cast<TKnooppuntPresentatie*>(b->Presentaties.at(0));
   EXPECT_EQ(pb->X % 20, 0);  // snapped to the drawing grid
-  EXPECT_EQ(v->WorldPoint(300, 100).X - pb->X, v->WorldPoint(300, 100).X - pb->X);
+  // At the click, to the nearest grid point.
+  EXPECT_LE(std::abs(v->WorldPoint(300, 100).X - pb->X), 10);
+  EXPECT_LE(std::abs(v->WorldPoint(300, 100).Y - pb->Y), 10);
   // Both selected: a cable between them.
   a->Selected = true;
   s = Staat();
@@ -222,6 +225,10 @@ TEST_F(Venster, ASessionOfEditsOnTheBundledExample) {
   EXPECT_TRUE(s["EditUndo"].Enabled);
   EXPECT_TRUE(s["UndoAction2"].Visible);
   EXPECT_FALSE(s["UndoAction3"].Visible);
+  // Entry n undoes the n newest sessions and names what the newest of them made.
+  EXPECT_EQ(s["UndoAction0"].Caption, "&1 t/m Nieuw " + DescribeObject(kabel, 3));
+  EXPECT_EQ(s["UndoAction2"].Caption, "&3 t/m Nieuw " + DescribeObject(a, 3));
+  EXPECT_NE(DescribeObject(kabel, 3), "");
   EXPECT_TRUE(s["EditSplitsenAction"].Enabled);
 
   // Split the cable at 1 m (its length is the geographic distance, 0 here: set it first).

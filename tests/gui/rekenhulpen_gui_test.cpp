@@ -1,0 +1,241 @@
+// The calculator windows as a user sees them: the defaults and a worked case of each, each window
+// painted into a picture under the build folder.
+#include <gtest/gtest.h>
+
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QXYSeries>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtCore/QDate>
+#include <QtCore/QTime>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QTimeEdit>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QTableWidget>
+
+#include "core/model/typelists.h"
+#include "core/model/types.h"
+#include "gui/numericedit.h"
+#include "gui/tools/ffaseverschuiving.h"
+#include "gui/tools/fkabelbelastbaarheid.h"
+#include "gui/tools/fpowerlines.h"
+#include "gui/tools/fsa.h"
+#include "gui/tools/fvlamboog.h"
+#include "gui/tools/fzonnepaneel.h"
+#include "platform/locale.h"
+#include "platform/uifake.h"
+#include "schermafdruk.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace wexa {
+namespace {
+
+class Rekenhulpen : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { schermafdruk::ZorgVoorApplicatie(); }
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope{ui};
+  TScopedLocaleSettings locale{DefaultLocaleSettings()};
+};
+
+TEST_F(Rekenhulpen, CableAmpacityShowsTheFactorAndTheCaseCurrent) {
+  TKabelbelastbaarheidsForm f;
+  f.BasisInom->setText("250");
+  EXPECT_EQ(f.Factor->text(), "1,00");
+  EXPECT_EQ(f.Inom->text(), "250 A");
+  f.CasusWarmteweerstand->setText("1");
+  EXPECT_EQ(f.Factor->text(), "1,50");
+  f.CasusWarmteweerstand->setText("x");  // no number: no factor, and the field says so
+  EXPECT_EQ(f.Inom->text(), "0 A");
+  f.CasusWarmteweerstand->setText("1");
+  f.AantalCircuits->setText("2");
+  schermafdruk::Schermafdruk(f, "kabelbelastbaarheid");
+  // In the air the temperature field follows to 30 degrees and the ground-only rows go.
+  f.BasisLigging->setCurrentIndex(1);
+  EXPECT_EQ(f.BasisTemperatuur->text(), "30");
+  EXPECT_FALSE(f.BasisDiepte->isVisibleTo(&f));
+  EXPECT_TRUE(f.CasusConstructie->isVisibleTo(&f));
+  schermafdruk::Schermafdruk(f, "kabelbelastbaarheid_lucht");
+}
+
+TEST_F(Rekenhulpen, ArcFlashShowsTheWorkedCaseAndCopiesIt) {
+  TVlamboogForm f;
+  f.Unom->setText("0,4");
+  f.Type->setCurrentIndex(1);
+  f.Geaard->setChecked(true);
+  f.GeleiderAfstand->setText("32");
+  f.Stroom->setText("20");
+  f.Tijd->setText("0,1");
+  f.PersoonAfstand->setText("455");
+  f.RX->setText("0,3");
+  EXPECT_EQ(f.Iarc->text(), "9,64 kA");
+  EXPECT_EQ(f.Parc->text(), "4,999 MW");
+  EXPECT_EQ(f.EnergieLabel->text(), QString::fromUtf8("13,0 J/cm²"));
+  EXPECT_EQ(f.Afstand->text(), "872 mm");
+  f.show();  // a show empties the results until the next change of an input
+  EXPECT_TRUE(f.Iarc->text().isEmpty());
+  f.RX->setText("0,30");
+  const QImage beeld = schermafdruk::Schermafdruk(f, "vlamboog");
+  EXPECT_GT(beeld.height(), 300);
+  f.RX->setText("0,3");
+  // Results go to the clipboard as text.
+  for (QAction* a : f.actions())
+    if (a->text().contains("Kopi")) a->trigger();
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("9,64 kA"));
+  // Above 15 kV type, gap and earthing do not apply.
+  f.Unom->setText("20");
+  EXPECT_FALSE(f.Type->isVisibleTo(&f));
+  EXPECT_TRUE(f.Iarc->text().isEmpty());
+}
+
+TEST_F(Rekenhulpen, SolarPanelMarksItsFields) {
+  TZonnepaneelForm f;
+  f.Datum->setDate(QDate(2024, 6, 21));
+  f.Tijd->setTime(QTime(13, 42));
+  f.Helling->setText("0");
+  EXPECT_TRUE(f.Uitkomst().Geldig);
+  EXPECT_GT(f.Uitkomst().Instraling, 700);
+  EXPECT_TRUE(f.Instraling->text().endsWith(QString::fromUtf8(" W/m²")));
+  schermafdruk::Schermafdruk(f, "zonnepaneel");
+  f.Breedtegraad->setText("100");
+  EXPECT_TRUE(f.Instraling->text().isEmpty());
+  EXPECT_TRUE(f.Breedtegraad->styleSheet().contains("ffff80"));
+}
+
+TEST_F(Rekenhulpen, ZeduvuTableFitAndChart) {
+  TDozevuZuvevovoForm f;
+  f.Jaarverbruik->setText("3500");
+  f.Alfa->setText("0,25");
+  f.Beta->setText("0,1");
+  EXPECT_FALSE(f.P1->text().isEmpty());
+  EXPECT_EQ(f.Tabel->model()->rowCount(), 16);
+  const std::vector<std::string> regels = f.AfdrukRegels();
+  EXPECT_EQ(regels.front(), "ZEDUVU-ZEDEZUZU VOOR BELASTINGTYPE");
+  schermafdruk::Schermafdruk(f, "zeduvu");
+  f.Plakken("1500\t1,43\n3000\t2,13\n8000\t3,31\n20000\t5,91\n60000\t16,56\n");
+  f.BerekenAlfaEnBeta();
+  EXPECT_FALSE(f.AlfaAbs->text().isEmpty());
+  EXPECT_FALSE(f.BetaRel->text().isEmpty());
+  EXPECT_EQ(f.Grafiek->chart()->series().size(), 3);
+  f.Paginas->setCurrentIndex(1);
+  schermafdruk::Schermafdruk(f, "zeduvu_alfa_beta");
+  // Too few measurements are refused with the reason.
+  f.Plakken("1500\t1,43\n");
+  ui.AnswerMessage(mrOk);
+  f.BerekenAlfaEnBeta();
+  EXPECT_EQ(ui.Asked.back().Text, "Minstens twee metingen zijn nodig.");
+}
+
+TEST_F(Rekenhulpen, OverheadLinesAreEditedSavedAndReopened) {
+  TLijnGeleiderType type;
+  type.Naam = "AL 95";
+  type.d_ext = 20;
+  type.R = 0.3;
+  type.Lint = 0.05;
+  LineConductorTypes.push_back(&type);
+  AdvanceTypeLibraryGeneration();
+  {
+    TPowerLinesForm f;
+    f.show();  // a library read since the last showing gives fresh type lists
+    f.NieuwCircuit();
+    f.CircuitNaam->setText("Noord");
+    f.CircuitType->setCurrentIndex(0);
+    const double xs[3] = {-4, 0, 4};
+    for (int k = 0; k < 3; ++k) {
+      f.X[k]->setText(QString::number(xs[k]));
+      f.X[k]->setModified(true);
+      f.Y[k]->setText("12");
+      f.Y[k]->setModified(true);
+    }
+    f.BewaarCircuit();
+    ASSERT_EQ(f.Circuits.size(), 1u);
+    EXPECT_EQ(f.Circuits[0].GeledeiderType, &type);
+    EXPECT_EQ(f.Circuits[0].X[2], 4);
+    EXPECT_EQ(f.CircuitLijst->topLevelItem(0)->text(1), "AL 95");
+    schermafdruk::Schermafdruk(f, "bovengrondse_lijnen", QSize(900, 760));
+
+    const std::filesystem::path dir =
+        std::filesystem::path(testpaths::BinaryDir()) / ("powerlines_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string pad = (dir / "lijn.txt").string();
+    ASSERT_TRUE(f.OpslaanAls(pad));
+    f.Sluiten();
+    EXPECT_TRUE(f.Circuits.empty());
+    ASSERT_TRUE(f.Openen(pad));
+    ASSERT_EQ(f.Circuits.size(), 1u);
+    EXPECT_EQ(f.Circuits[0].Naam, "Noord");
+    // Another kind of file is written into only when the user says so.
+    const std::string ander = (dir / "ander.txt").string();
+    std::ofstream(ander) << "[Network]\nName=x\n";
+    ui.AnswerMessage(mrNo);
+    EXPECT_FALSE(f.OpslaanAls(ander));
+    std::ifstream in(ander);
+    std::string inhoud((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(inhoud, "[Network]\nName=x\n");
+    // A picture path that names no picture is not handed to the desktop.
+    f.Afbeeldingen->addItem((dir / "lijn.txt").string().c_str());
+    f.Afbeeldingen->setCurrentRow(0);
+    ui.AnswerMessage(mrOk);
+    f.ToonAfbeelding();
+    EXPECT_NE(ui.Asked.back().Text.find("Geen afbeelding"), std::string::npos);
+    std::filesystem::remove_all(dir);
+  }
+  std::erase(LineConductorTypes, &type);
+  AdvanceTypeLibraryGeneration();
+}
+
+TEST_F(Rekenhulpen, PhaseOrderByClicksAndAFileThatIsKeptOpenWhenItsSaveFails) {
+  TFaseVerschuivingForm f;
+  f.Gekoppeld->setChecked(false);
+  TFaseVerschuivingForm::TKant& s = f.Kant[0];
+  s.TrafoKlok->setValue(5);
+  // R on U, S on V, T on W at both sides: the worked case.
+  f.Verbind(0, true, 150, 1);
+  f.Verbind(0, true, 100, 2);
+  f.Verbind(0, true, 10, 3);
+  f.Verbind(0, false, 150, 1);
+  f.Verbind(0, false, 100, 2);
+  f.Verbind(0, false, 10, 3);
+  EXPECT_EQ(s.KlemVolgorde->text(), "rechtsom");
+  EXPECT_EQ(s.LSKlok[0]->text(), "5");
+  EXPECT_EQ(s.LSKlok[1]->text(), "9");
+  EXPECT_EQ(s.LSKlok[2]->text(), "1");
+  EXPECT_EQ(s.LSVolgorde->text(), "rechtsom");
+  schermafdruk::Schermafdruk(f, "fasevolgorde");
+  EXPECT_TRUE(f.Modified);
+
+  const std::filesystem::path dir =
+      std::filesystem::path(testpaths::BinaryDir()) / ("fasevolgorde_gui_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string pad = (dir / "fasen.txt").string();
+  ASSERT_TRUE(f.OpslaanAls(pad));
+  EXPECT_FALSE(f.Modified);
+  ASSERT_TRUE(f.Sluiten());
+  EXPECT_TRUE(f.Kant[0].LSKlok[0]->text().isEmpty());
+  ASSERT_TRUE(f.Openen(pad));
+  EXPECT_EQ(f.Kant[0].LSKlok[0]->text(), "5");
+  // A changed configuration whose save is refused stays open with its changes.
+  const std::string ander = (dir / "ander.txt").string();
+  std::ofstream(ander) << "[Network]\nName=x\n";
+  f.Verbind(0, false, 10, 1);
+  ui.AnswerMessage(mrNo);  // do not write into the file of another kind
+  EXPECT_FALSE(f.OpslaanAls(ander));
+  EXPECT_TRUE(f.Modified);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace wexa
