@@ -35,6 +35,7 @@
 #include "core/model/texthelpers.h"
 #include "core/model/typelists.h"
 #include "core/model/types.h"
+#include "core/tools/rekenhulpveld.h"
 #include "gui/qtekst.h"
 #include "gui/tools/rekenhulpen.h"
 #include "platform/ui.h"
