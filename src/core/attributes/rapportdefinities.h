@@ -42,6 +42,9 @@ struct TReport {
   bool ReadOnly{};    // may not be changed, renamed or deleted, and is never written
   std::string ReportFileNaam;
   std::string Naam;
+  // The key it stands under in ReportFileNaam (empty while it is in no file): a renamed
+  // definition leaves its old key there until the next write removes it.
+  std::string GelezenNaam;
   // One list of attribute numbers per object kind, indexed by TAttribuutObject.
   std::array<std::vector<int32_t>, AttribuutObjectCount> Lijsten;
   TReport* EditReport{};  // owned; the working copy has none of its own

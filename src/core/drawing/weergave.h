@@ -106,6 +106,7 @@ struct TView {
   bool ReadOnly{};    // its views file was read-only: never written
   std::string ViewFileNaam;  // the views file it came from; empty for a view made in the dialog
   std::string Naam;
+  std::string GelezenNaam;  // the key it stands under in ViewFileNaam; empty while in no file
 
 #define WEXA_VIEW_SWITCH_FIELD(name) bool name{};
 #define WEXA_VIEW_NUMBER_FIELD(name, max) uint8_t name{};

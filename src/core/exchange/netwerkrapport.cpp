@@ -10,6 +10,7 @@
 #include "core/attributes/attributen_objecten.h"
 #include "core/exchange/rekenrapporten.h"
 #include "core/attributes/rapportdefinities.h"
+#include "core/calc/gesorteerdelijsten.h"
 #include "core/editing/topologie.h"
 #include "core/engineering/objecttests.h"
 #include "core/exchange/rapportbestemmingen.h"
@@ -98,43 +99,20 @@ class TTextReportOutput final : public TReportOutput {
   std::string row_;
 };
 
-// The reported objects of one section: every object of the list that passes the row
-// predicate and, unless all objects are reported, is selected.
+// The reported objects of one section: the objects of the kind that pass the row predicate
+// and, unless all objects are reported, are selected, in the report's order (the shared
+// sorted lists: by name, ID, along the network or by the reported calculation's result).
 struct TReportScope {
-  const TNetwerk& Network;
+  TNetwerk& Network;
   const TSheet* Sheet;
   int32_t Predicate;
   const TTextReportSettings& Settings;
+  TBerekening Calculation;
 
   bool Takes(const TKardonObject* object, bool passes) const {
     return passes && (Settings.AllObjects || object->Selected);
   }
 };
-
-template <class T>
-void SortReportObjects(std::vector<T*>& objects, int32_t sortering) {
-  if constexpr (!requires(const T* t) { t->Naam; }) {
-    return;  // texts and frames keep list order
-  } else if (sortering == 1) {
-    std::stable_sort(objects.begin(), objects.end(), [](const T* a, const T* b) {
-      return CompareTextIgnoringCase(a->Naam, b->Naam) < 0;
-    });
-  } else if (sortering == 2) {
-    std::stable_sort(objects.begin(), objects.end(), [](const T* a, const T* b) {
-      return CompareTextIgnoringCase(GetObjectIDText(a), GetObjectIDText(b)) < 0;
-    });
-  } else if (sortering == 3) {
-    // Along the network: by supply order, which the report numbers before it starts; an
-    // element goes with its node.
-    if constexpr (requires(const T* t) { t->Volgnummer; }) {
-      std::stable_sort(objects.begin(), objects.end(),
-                       [](const T* a, const T* b) { return a->Volgnummer < b->Volgnummer; });
-    } else if constexpr (requires(const T* t) { t->Knooppunt->Volgnummer; }) {
-      auto order = [](const T* e) { return e->Knooppunt != nullptr ? e->Knooppunt->Volgnummer : VolgnummerOnbereikt; };
-      std::stable_sort(objects.begin(), objects.end(), [&](const T* a, const T* b) { return order(a) < order(b); });
-    }
-  }
-}
 
 // Attribute 132 is the protection group in any of these lists.
 bool ReportNeedsProtectionGroups(const TReportListSource& lists) {
@@ -148,51 +126,52 @@ bool ReportNeedsProtectionGroups(const TReportListSource& lists) {
   return false;
 }
 
-// The objects of a list that the test passes, sorted as asked.
+// The objects of a list that the test passes, in list order.
 template <class T, class Test>
-std::vector<T*> ReportedObjects(const std::vector<T*>& from, int32_t sortering, Test passes) {
+std::vector<T*> ReportedObjects(const std::vector<T*>& from, Test passes) {
   std::vector<T*> list;
   for (T* o : from)
     if (o != nullptr && passes(o)) list.push_back(o);
-  SortReportObjects(list, sortering);
+  return list;
+}
+
+// The shared sorted list just filled, as objects of its kind.
+template <class T>
+std::vector<T*> TakeSortedList() {
+  std::vector<T*> list;
+  list.reserve(SortedObjectList.size());
+  for (TKardonObject* o : SortedObjectList) list.push_back(static_cast<T*>(o));
   return list;
 }
 
 std::vector<TKnooppunt*> ReportedNodes(const TReportScope& s) {
-  return ReportedObjects(s.Network.KnoopLijst, s.Settings.Sortering, [&s](const TKnooppunt* n) {
-    return s.Takes(n, TestNodePredicate(n, s.Sheet, s.Predicate));
-  });
+  FillSortedNodeList(s.Network, s.Sheet, s.Predicate, !s.Settings.AllObjects, s.Settings.Sortering, s.Calculation, 1);
+  return TakeSortedList<TKnooppunt>();
 }
 
 std::vector<TTak*> ReportedBranches(const TReportScope& s, uint8_t kind, bool onlySelected) {
-  return ReportedObjects(s.Network.TakLijst, s.Settings.Sortering, [&](const TTak* b) {
-    return GetBranchKindCode(b) == kind && TestBranchPredicate(b, s.Sheet, s.Predicate) &&
-           (!onlySelected || b->Selected);
-  });
+  FillSortedBranchList(s.Network, static_cast<uint8_t>(1u << kind), s.Sheet, s.Predicate, onlySelected,
+                       s.Settings.Sortering, s.Calculation, 1);
+  return TakeSortedList<TTak>();
 }
 
 std::vector<TDwTrafo*> ReportedThreeWindingTransformers(const TReportScope& s) {
-  return ReportedObjects(s.Network.DwTrafoLijst, s.Settings.Sortering, [&s](const TDwTrafo* t) {
-    return s.Takes(t, TestThreeWindingTransformerPredicate(t, s.Sheet, s.Predicate));
-  });
+  FillSortedThreeWindingTransformerList(s.Network, s.Sheet, s.Predicate, !s.Settings.AllObjects, s.Settings.Sortering,
+                                        s.Calculation, 1);
+  return TakeSortedList<TDwTrafo>();
 }
 
 std::vector<TElement*> ReportedElements(const TReportScope& s, uint8_t kind) {
-  std::vector<TElement*> all;
-  for (const TKnooppunt* n : s.Network.KnoopLijst)
-    if (n != nullptr) all.insert(all.end(), n->ElementLijst.begin(), n->ElementLijst.end());
-  return ReportedObjects(all, s.Settings.Sortering, [&](const TElement* e) {
-    return GetElementKindCode(e) == kind && s.Takes(e, TestElementPredicate(e, s.Sheet, s.Predicate));
-  });
+  FillSortedElementList(s.Network, static_cast<uint16_t>(1u << kind), s.Sheet, s.Predicate, !s.Settings.AllObjects,
+                        s.Settings.Sortering, s.Calculation, 1);
+  return TakeSortedList<TElement>();
 }
 
 // Switchgear is sorted by name or ID only.
 std::vector<TSecundair*> ReportedSecondaries(const TReportScope& s, uint8_t kind) {
-  return ReportedObjects(s.Network.SecundairLijst, s.Settings.Sortering > 2 ? 0 : s.Settings.Sortering,
-                         [&](const TSecundair* o) {
-                           return GetSecondaryKindCode(o) == kind &&
-                                  s.Takes(o, TestSecondaryPredicate(o, s.Sheet, s.Predicate));
-                         });
+  FillSortedSwitchgearList(s.Network, static_cast<uint8_t>(1u << kind), s.Sheet, s.Predicate, !s.Settings.AllObjects,
+                           s.Settings.Sortering);
+  return TakeSortedList<TSecundair>();
 }
 
 // The columns of a table: the catalogue entries of the definition's numbers, characteristic
@@ -427,7 +406,6 @@ void BuildNetworkReport(TNetwerk& network, const TSheet* sheet, const std::strin
                         const TReportListSource& lists, TBerekening calculation, const TTextReportSettings& settings,
                         TReportOutput& output, const TStringList* runWarnings) {
   using namespace netwerkrapport_detail;
-  if (settings.Sortering == 3) DetermineSupplyOrder(network);
   const bool compact = output.Compact();
   {
     TStringList lines;
@@ -460,7 +438,7 @@ void BuildNetworkReport(TNetwerk& network, const TSheet* sheet, const std::strin
 
   auto catalogue = std::make_unique<TAttribuutCatalogus>();
   BuildAttributeCatalogue(*catalogue);
-  const TReportScope scope{network, sheet, sheet != nullptr ? 8 : 7, settings};
+  const TReportScope scope{network, sheet, sheet != nullptr ? 8 : 7, settings, calculation};
   auto columnsOf = [&](TAttribuutObject kind, const std::vector<TKardonObject*>* objects) {
     return BuildReportColumns(catalogue->Boom(kind), lists(kind), objects, network, calculation);
   };
@@ -583,14 +561,14 @@ void BuildNetworkReport(TNetwerk& network, const TSheet* sheet, const std::strin
                      GetPatternAttributeValue(p, d, v);
                    });
   // 33 texts, 34 frames: shown objects, selected or all
-  const auto texts = ReportedObjects(network.TekstLijst, 0, [&](const TTekst* t) {
+  const auto texts = ReportedObjects(network.TekstLijst, [&](const TTekst* t) {
     return scope.Takes(t, TestTextPredicate(t, sheet, scope.Predicate));
   });
   WriteObjectTable(output, GetTextPluralWord(), texts, columnsOf(aoTekst, nullptr),
                    [&](TTekst& t, const TAttribuutBeschrijving& d, TAttribuutWaarde& v) {
                      GetTextAttributeValue(t, d, network, v);
                    });
-  const auto frames = ReportedObjects(network.KaderLijst, 0, [&](const TKader* f) {
+  const auto frames = ReportedObjects(network.KaderLijst, [&](const TKader* f) {
     return scope.Takes(f, TestFramePredicate(f, sheet, scope.Predicate));
   });
   WriteObjectTable(output, GetFramePluralWord(), frames, columnsOf(aoKader, nullptr),

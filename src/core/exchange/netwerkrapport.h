@@ -28,7 +28,7 @@ using TReportListSource = std::function<std::span<const int32_t>(TAttribuutObjec
 // What of the report output options the text report reads.
 struct TTextReportSettings {
   bool AllObjects{};      // all objects rather than the selected ones
-  int32_t Sortering{};    // 0 list order, 1 by name, 2 by ID; 3 and 4 keep list order here
+  int32_t Sortering{};    // 0 list order, 1 by name, 2 by ID, 3 along the network, 4 by the result
   bool ComplexAsReal{true};
   bool Eigenschappen{};
   bool Commentaar{};

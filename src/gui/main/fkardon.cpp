@@ -260,6 +260,7 @@ void TKardonForm::Ververs() {
   s.Element(TRibbonElement::Grootte).Items = GrootteGalerij();
   s.Element(TRibbonElement::Tekst).Items = TekstGalerij();
   s.Element(TRibbonElement::Jaar).Items = JaarGalerij();
+  s.Element(TRibbonElement::View).Items = ViewGalerij();
   for (TRibbonElement e : {TRibbonElement::EditModeKleur, TRibbonElement::EditModeStijl, TRibbonElement::EditModeSymbool,
                            TRibbonElement::ResultModeKleur, TRibbonElement::ResultModeStijl,
                            TRibbonElement::ResultModeSymbool})

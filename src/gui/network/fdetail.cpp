@@ -37,6 +37,7 @@
 #include "gui/main/fkardon.h"
 #include "gui/main/fstringgrid.h"
 #include "gui/network/enkeldialoog.h"
+#include "gui/network/fdetailgrafiek.h"
 #include "gui/print/afdrukken.h"
 #include "gui/print/bladafbeelding.h"
 #include "gui/qtekst.h"
@@ -355,6 +356,7 @@ void TDetailInfoForm::GrafiekButtonClick() {
   if (!info_.ThisNetwerk) return;
   for (const TDetailGrafiekOpdracht& o : info_.GrafiekButtonClick())
     if (ToonGrafiek) ToonGrafiek(o, *info_.ThisNetwerk);
+    else ToonDetailGrafiek(o, *info_.ThisNetwerk, this);
 }
 
 // ---- Painting, copying and printing ----

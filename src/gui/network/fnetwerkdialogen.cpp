@@ -4,10 +4,8 @@
 #include <QtGui/QCursor>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialogButtonBox>
-#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/editing/koppelingen.h"
@@ -42,53 +40,6 @@ void TPlakkenSpeciaalForm::Setup(const std::string& omschrijving) {
 
 void TPlakkenSpeciaalForm::GetOut(bool& plakGeenSelecties) const { plakGeenSelecties = PlakGeenSelecties->isChecked(); }
 
-TSelecteerKardonForm::TSelecteerKardonForm(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QT("Selecteren"));
-  resize(420, 480);
-  auto* lay = new QVBoxLayout(this);
-  Lijst = new QTreeWidget(this);
-  Lijst->setColumnCount(2);
-  Lijst->setHeaderLabels({QT("Soort"), QT("Naam")});
-  Lijst->setRootIsDecorated(false);
-  Lijst->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  Lijst->setSortingEnabled(true);
-  Lijst->sortByColumn(-1, Qt::AscendingOrder);
-  Lijst->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-  lay->addWidget(Lijst);
-  Buttons = TItemForm::OkAnnuleren(*this, *lay);
-  // A double click chooses that object alone and closes.
-  connect(Lijst, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-    Lijst->clearSelection();
-    item->setSelected(true);
-    dubbel_ = true;
-    accept();
-  });
-  auto bijwerken = [this] { Buttons->button(QDialogButtonBox::Ok)->setEnabled(!Lijst->selectedItems().isEmpty()); };
-  connect(Lijst, &QTreeWidget::itemSelectionChanged, this, bijwerken);
-}
-
-void TSelecteerKardonForm::Setup(TNetwerk* network, TSheet* sheet, bool selecteren, int32_t scope) {
-  selecteren_ = selecteren;
-  dubbel_ = false;
-  rows_ = network ? SelecteerbareObjecten(*network, sheet, selecteren, scope) : std::vector<TObjectKeuze>{};
-  Lijst->clear();
-  Lijst->setSortingEnabled(false);
-  for (size_t i = 0; i < rows_.size(); ++i) {
-    auto* item = new QTreeWidgetItem(Lijst, {QString::fromStdString(rows_[i].Soort), QString::fromStdString(rows_[i].Naam)});
-    item->setData(0, Qt::UserRole, static_cast<int>(i));
-  }
-  Lijst->setSortingEnabled(true);
-  Lijst->sortByColumn(-1, Qt::AscendingOrder);
-  Buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
-}
-
-void TSelecteerKardonForm::accept() {
-  std::vector<int32_t> gekozen;
-  for (QTreeWidgetItem* item : Lijst->selectedItems()) gekozen.push_back(item->data(0, Qt::UserRole).toInt());
-  PasKeuzeToe(rows_, gekozen, selecteren_);
-  QDialog::accept();
-}
-
 void KoppelNetwerkDialogen(TNetwerkVenster& venster, QWidget* parent) {
   QPointer<QWidget> ouder(parent);
   venster.NetwerkDialogen.PlakDialoog = [ouder](const std::string& omschrijving, bool& geenSelecties) {
@@ -97,15 +48,6 @@ void KoppelNetwerkDialogen(TNetwerkVenster& venster, QWidget* parent) {
     form->Setup(omschrijving);
     if (form->exec() != QDialog::Accepted) return false;
     form->GetOut(geenSelecties);
-    return true;
-  };
-  venster.NetwerkDialogen.SelecteerObject = [ouder](TNetwerk& n, TSheet* sheet, bool selecteren, int32_t scope,
-                                                    bool& dubbel) {
-    static QPointer<TSelecteerKardonForm> form;
-    if (!form) form = new TSelecteerKardonForm(ouder);
-    form->Setup(&n, sheet, selecteren, scope);
-    if (form->exec() != QDialog::Accepted) return false;
-    form->GetOut(dubbel);
     return true;
   };
   venster.NetwerkDialogen.TypeUpdaten = [ouder, &venster](TNetwerk& n, TSheet* sheet, TStringList& fouten,

@@ -14,6 +14,7 @@
 #include "gui/macro/fmacro.h"
 #include "gui/main/fkardon.h"
 #include "gui/main/fmemo.h"
+#include "gui/main/freport.h"
 #include "gui/main/fstringgrid.h"
 #include "gui/map/froutara.h"
 #include "gui/network/fbeeld.h"
@@ -30,8 +31,10 @@
 #include "gui/network/fgeleiders.h"
 #include "gui/network/fnetwerk.h"
 #include "gui/network/fnetwerkdialogen.h"
+#include "gui/network/fselecteren.h"
 #include "gui/network/resultaatkoppeling.h"
 #include "gui/print/exportkoppeling.h"
+#include "platform/ui.h"
 
 namespace wexa {
 
@@ -69,6 +72,11 @@ TMacroForm* MacroEditorVenster() { return MacroVenster().data(); }
 void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
   // The property dialogs of the element and switchgear kinds.
   KoppelElementEnSchakelDialogen();
+  // The report and view definition editors; the view editor opens on the active window's view.
+  KoppelDefinitieEditors(koppelingen, [](TNetwerkVensterPoort* p) -> const TView* {
+    const auto* v = dynamic_cast<TNetwerkVenster*>(p);
+    return v ? v->View : nullptr;
+  });
   // Long calculations run in their own window with progress and Cancel.
   InstallCalcRunWindows();
   InstallNetbelastingRunWindow();
@@ -102,6 +110,7 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
     form->Venster().Omgeving.KaartBijwerken = [](bool coordinaten) {
       if (TRoutaraForm* kaart = TRoutaraForm::Instance(false)) kaart->DoUpdate(coordinaten);
     };
+    KoppelSelectieDialogen(form->Venster(), form);
     KoppelResultaatDialogen(form->Venster(), form);
     KoppelDetailVenster(form->Venster(), form);
     form->Venster().Tools.MacroEditor = [](TNetwerk& netwerk, TSheet* sheet) { OpenMacroEditor(&netwerk, sheet); };

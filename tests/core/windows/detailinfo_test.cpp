@@ -72,17 +72,17 @@ TEST(DetailInfo, MetricsFollowTheWindowHeight) {
   EXPECT_THROW(ScaleCoord(2000000000, 2000000000, 1.0), EWexaError);
 }
 
-struct DetailNet : TestNetwerk {
-  DetailNet() {
+struct DetailInfoNet : TestNetwerk {
+  DetailInfoNet() {
     CreateProgramOptions();
     ProgramOptions->EditVerhindering = true;
   }
-  ~DetailNet() { FreeProgramOptions(); }
+  ~DetailInfoNet() { FreeProgramOptions(); }
   TDetailInfo d;
 };
 
 TEST(DetailInfo, SetupChoosesThePageAndBrowsesTheSelection) {
-  DetailNet t;
+  DetailInfoNet t;
   TKnooppunt* a = t.Node();
   TKnooppunt* b = t.Node();
   TKnooppunt* c = t.Node();
@@ -120,7 +120,7 @@ TEST(DetailInfo, SetupChoosesThePageAndBrowsesTheSelection) {
 }
 
 TEST(DetailInfo, NodeColumnsServePaintingWidthAndClicks) {
-  DetailNet t;
+  DetailInfoNet t;
   TKnooppunt* n = t.Node();
   TKnooppunt* b = t.Node();
   TKnooppunt* c = t.Node();
@@ -161,7 +161,7 @@ TEST(DetailInfo, NodeColumnsServePaintingWidthAndClicks) {
 }
 
 TEST(DetailInfo, BranchPageClicksAndCharts) {
-  DetailNet t;
+  DetailInfoNet t;
   TKnooppunt* a = t.Node();
   TKnooppunt* b = t.Node();
   TKnooppunt* c = t.Node();

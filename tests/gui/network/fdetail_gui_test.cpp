@@ -26,6 +26,9 @@
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/voorbeeldsuite.h"
 #include "gui/network/fdetail.h"
+#include "gui/network/fdetailgrafiek.h"
+#include <QtCharts/QChart>
+#include "core/model/resultaten.h"
 #include "platform/locale.h"
 #include "platform/uifake.h"
 #include "platform/vertaal.h"
@@ -157,6 +160,40 @@ TEST_F(DetailVenster, EachPageShowsItsObjectOnScreenClipboardAndPaper) {
   printer.setOutputFileName(QString::fromStdString(pdf.string()));
   form.PrintPanelOn(printer, 10);
   EXPECT_GT(fs::file_size(pdf), 500u);
+}
+
+TEST_F(DetailVenster, TheThreeChartsShowTheirQuantities) {
+  TNetwerk& n = *v->Netwerk();
+  TKnooppunt* knoop = nullptr;
+  for (TKnooppunt* k : n.KnoopLijst)
+    if (!knoop && k->Unom < 1 && k->LF9Result) knoop = k;
+  ASSERT_NE(knoop, nullptr);
+  TVectorForm vector;
+  vector.SetUp(knoop, 0, &n);
+  EXPECT_EQ(vector.Grafiek().Pijlen.size(), 4u);
+  EXPECT_EQ(vector.Chart()->title().toStdString(), vector.Grafiek().Titel);
+  schermafdruk::Schermafdruk(vector, "grafiek_vector");
+
+  // A spectrum of its own on the node: the fundamental and two harmonics.
+  knoop->H9Result = new TH9KnoopResult();
+  knoop->Resultaten.Include(b9H);
+  knoop->H9Result->Uan_lf = {230, 0};
+  knoop->H9Result->Ubn_lf = {-115, -199.2};
+  knoop->H9Result->Ucn_lf = {-115, 199.2};
+  knoop->H9Result->Uan[5] = {0, 12};
+  knoop->H9Result->Ubn[7] = {8, 0};
+  TWaveForm golf;
+  golf.SetUp(knoop, &n);
+  EXPECT_EQ(golf.Chart()->series().size(), 3);
+  schermafdruk::Schermafdruk(golf, "grafiek_golf");
+
+  TKabel* kabel = Kabels().front();
+  TKabelThermischForm thermisch;
+  thermisch.Setup(kabel);
+  EXPECT_EQ(thermisch.Grafiek().Punten.size(), 2u);
+  schermafdruk::Schermafdruk(thermisch, "grafiek_thermisch");
+  thermisch.CopyChartToClipboard();
+  EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The paste and object selection dialogs on the bundled example: filled, chosen from,
+// The paste dialog on the bundled example: filled, chosen from,
 // and painted into pictures under the build folder.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,7 +8,6 @@
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QTreeWidget>
 
 #include <filesystem>
 #include <set>
@@ -76,41 +75,6 @@ class NetwerkDialogenForm : public testing::Test {
   fs::path dir_;
 };
 
-TEST_F(NetwerkDialogenForm, TheSelectionDialogListsTheSheetsObjectsAndSelectsTheChosenOnes) {
-  TSelecteerKardonForm f;
-  f.Setup(v.Netwerk(), v.ActiveSheet, true, 0);
-  const int rijen = f.Lijst->topLevelItemCount();
-  ASSERT_GT(rijen, 2);
-  EXPECT_FALSE(f.Buttons->button(QDialogButtonBox::Ok)->isEnabled());
-  f.Lijst->topLevelItem(0)->setSelected(true);
-  f.Lijst->topLevelItem(2)->setSelected(true);
-  EXPECT_TRUE(f.Buttons->button(QDialogButtonBox::Ok)->isEnabled());
-  const std::set<std::string> gekozen = {f.Lijst->topLevelItem(0)->text(1).toStdString(),
-                                         f.Lijst->topLevelItem(2)->text(1).toStdString()};
-  f.resize(420, 480);
-  f.show();
-  QApplication::processEvents();
-  EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString(Plaatje("selecteren.png").string())));
-  f.accept();
-  bool dubbel = true;
-  f.GetOut(dubbel);
-  EXPECT_FALSE(dubbel);
-  // Deselecting offers exactly the two just selected.
-  f.Setup(v.Netwerk(), v.ActiveSheet, false, 0);
-  ASSERT_EQ(f.Lijst->topLevelItemCount(), 2);
-  std::set<std::string> aangeboden;
-  for (int i = 0; i < 2; ++i) aangeboden.insert(f.Lijst->topLevelItem(i)->text(1).toStdString());
-  EXPECT_EQ(aangeboden, gekozen);
-  // A double click deselects that one alone and says so.
-  emit f.Lijst->itemDoubleClicked(f.Lijst->topLevelItem(0), 0);
-  f.GetOut(dubbel);
-  EXPECT_TRUE(dubbel);
-  f.Setup(v.Netwerk(), v.ActiveSheet, false, 0);
-  EXPECT_EQ(f.Lijst->topLevelItemCount(), 1);
-  f.Setup(v.Netwerk(), v.ActiveSheet, true, 0);
-  EXPECT_EQ(f.Lijst->topLevelItemCount(), rijen - 1);
-}
-
 TEST_F(NetwerkDialogenForm, ThePasteDialogShowsItsTextAndGivesTheChoiceBack) {
   TPlakkenSpeciaalForm f;
   f.Setup("Plak element(en) aan geselecteerde knooppunten");
@@ -127,7 +91,6 @@ TEST_F(NetwerkDialogenForm, ThePasteDialogShowsItsTextAndGivesTheChoiceBack) {
   // The window's hooks reach these dialogs once coupled.
   KoppelNetwerkDialogen(v, nullptr);
   EXPECT_TRUE(static_cast<bool>(v.NetwerkDialogen.PlakDialoog));
-  EXPECT_TRUE(static_cast<bool>(v.NetwerkDialogen.SelecteerObject));
   EXPECT_TRUE(static_cast<bool>(v.NetwerkDialogen.BeveiligingenStandaardiseren));
   EXPECT_TRUE(static_cast<bool>(v.NetwerkDialogen.TypeUpdaten));
   EXPECT_TRUE(static_cast<bool>(v.BewerkDialogen.KabelSplitsen));

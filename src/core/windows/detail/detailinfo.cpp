@@ -17,6 +17,8 @@
 
 namespace wexa {
 
+namespace detailinfo_detail {}
+
 TDetailPaintMetrics ComputePaintMetrics(int32_t windowHeight, int32_t trackBarPosition) {
   TDetailPaintMetrics m;
   const int32_t d = CheckedSub(windowHeight, 518);
@@ -161,7 +163,7 @@ void TDetailInfo::PageControlChange(TDetailPagina pagina) {
   UpdateButtons();
 }
 
-namespace {
+namespace detailinfo_detail {
 
 template <class T>
 int32_t IndexIn(const std::vector<T*>& lijst, const TKardonObject* x) {
@@ -170,9 +172,10 @@ int32_t IndexIn(const std::vector<T*>& lijst, const TKardonObject* x) {
   return -1;
 }
 
-}  // namespace
+}  // namespace detailinfo_detail
 
 void TDetailInfo::UpdateButtons() {
+  using namespace detailinfo_detail;
   const TKardonObject* x = HuidigObject();
   int32_t index = -1, aantal = 0;
   switch (pagina_) {
@@ -202,7 +205,7 @@ void TDetailInfo::UpdateButtons() {
                          knoppen_.DetailZichtbaar, knoppen_.GrafiekZichtbaar);
 }
 
-namespace {
+namespace detailinfo_detail {
 
 // The item before (stap -1) or after (stap 1) the current one; nil at either end. An object
 // that is not in the list is followed by the list's first item.
@@ -214,9 +217,10 @@ T* Buur(const std::vector<T*>& lijst, const TKardonObject* x, int32_t stap) {
   return i < n - 1 ? lijst[static_cast<size_t>(i + 1)] : nullptr;
 }
 
-}  // namespace
+}  // namespace detailinfo_detail
 
 static bool Stap(TDetailInfo& d, int32_t stap) {
+  using namespace detailinfo_detail;
   switch (d.Pagina()) {
     case TDetailPagina::Knooppunt:
       if (TKnooppunt* k = Buur(d.SelectedKnoopLijst, d.ThisKnooppunt, stap)) {

@@ -1,8 +1,15 @@
 #include "core/windows/main/definitiebestanden.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
 #include "core/windows/main/rapportbestand.h"
 #include "core/windows/main/weergavebestand.h"
+#include "platform/envfile.h"
 #include "platform/inifile.h"
+#include "core/model/texthelpers.h"
 #include "platform/stringlist.h"
 
 namespace wexa {
@@ -10,6 +17,15 @@ namespace wexa {
 void ReadDefinitionsOfOptionsFile(const TMemIniFile& ini, const std::string& fileName) {
   ReadViewsSection(ini, fileName, true);
   ReadReportsSection(ini, fileName, true);
+}
+
+bool IsReadOnlyDefinitionFile(const std::string& fileName) {
+  if (::access(fileName.c_str(), W_OK) != 0) return true;
+  std::error_code ec;
+  const std::filesystem::perms mode = std::filesystem::status(PathFromUtf8(fileName), ec).permissions();
+  if (ec) return true;
+  using std::filesystem::perms;
+  return (mode & (perms::owner_write | perms::group_write | perms::others_write)) == perms::none;
 }
 
 TDefinitionFilesWriter::TDefinitionFilesWriter() = default;
@@ -34,6 +50,32 @@ bool TDefinitionFilesWriter::SaveAll(TStringList& errors) {
     all = false;
   }
   return all;
+}
+
+bool WriteDefinitionFiles(std::vector<TDefinitieInBestand>& definities, std::string_view sectie,
+                          const std::string& standaardBestand, TStringList& errors) {
+  TDefinitionFilesWriter files;
+  const std::string section(sectie);
+  for (TDefinitieInBestand& d : definities) {
+    if (d.ReadOnly) continue;
+    if (IsBlankText(*d.BestandsNaam)) *d.BestandsNaam = standaardBestand;
+    TMemIniFile* ini = files.File(*d.BestandsNaam);
+    if (ini == nullptr) continue;
+    if (d.Deleted) ini->DeleteKey(section, d.GelezenNaam->empty() ? *d.Naam : *d.GelezenNaam);
+    else if (!d.GelezenNaam->empty() && *d.GelezenNaam != *d.Naam) ini->DeleteKey(section, *d.GelezenNaam);
+  }
+  for (TDefinitieInBestand& d : definities) {
+    if (d.ReadOnly || d.Deleted) continue;
+    if (TMemIniFile* ini = files.File(*d.BestandsNaam)) ini->WriteString(section, *d.Naam, d.Regel);
+  }
+  TStringList mislukt;
+  const bool alles = files.SaveAll(mislukt);
+  for (TDefinitieInBestand& d : definities) {
+    if (d.ReadOnly || mislukt.IndexOf(*d.BestandsNaam) >= 0) continue;
+    *d.GelezenNaam = d.Deleted ? std::string() : *d.Naam;
+  }
+  errors.AddStrings(mislukt);
+  return alles;
 }
 
 }  // namespace wexa

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,10 @@ namespace wexa {
 
 class TMemIniFile;
 class TStringList;
+
+// A definitions file is read-only when this user may not write it, or when nobody is meant to:
+// marked read-only for all (no write permission at all), which holds for the superuser too.
+bool IsReadOnlyDefinitionFile(const std::string& fileName);
 
 // Appends a read-only view per key of "Views" and a read-only report definition per key of
 // "Reports", each tied to the options file's name.
@@ -37,5 +42,24 @@ class TDefinitionFilesWriter {
  private:
   std::vector<std::pair<std::string, std::unique_ptr<TMemIniFile>>> files_;
 };
+
+// One definition (a report or a view) as the writer sees it.
+struct TDefinitieInBestand {
+  bool ReadOnly = false;
+  bool Deleted = false;
+  std::string* BestandsNaam = nullptr;  // blank: becomes the default file
+  std::string* GelezenNaam = nullptr;   // the key it stands under in its file, empty when none
+  const std::string* Naam = nullptr;
+  std::string Regel;                    // its line
+};
+
+// Writes the definitions that are not read-only into their files, in the section: first every
+// key that no longer names a definition is removed (a deleted one's, and the old key of a
+// renamed one), then every live definition is written under its name, so that one renamed to
+// another's old name keeps its line. Each file is read once and saved once, whole or not at
+// all; a definition in a file that was saved then stands under its name. False, with the path
+// of every file that failed added to errors, when one failed; the others are still saved.
+bool WriteDefinitionFiles(std::vector<TDefinitieInBestand>& definities, std::string_view sectie,
+                          const std::string& standaardBestand, TStringList& errors);
 
 }  // namespace wexa

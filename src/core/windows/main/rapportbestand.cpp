@@ -153,7 +153,6 @@ void AppendNumberList(TReport& report, std::string_view code, std::string_view n
   }
 }
 
-bool IsWritable(const std::string& fileName) { return ::access(fileName.c_str(), W_OK) == 0; }
 
 }  // namespace rapportbestand_detail
 
@@ -204,6 +203,7 @@ void ReadReportsSection(const TMemIniFile& ini, const std::string& fileName, boo
     report->ReadOnly = readOnly;
     report->ReportFileNaam = fileName;
     report->Naam = keys[i];
+    report->GelezenNaam = keys[i];
     ParseReportLine(*report, ini.ReadString("Reports", keys[i], ""));
     UserReports.push_back(report.release());
   }
@@ -213,26 +213,19 @@ void ReadReportsFile(const std::string& fileName) {
   if (!FileExists(PathFromUtf8(fileName))) return;
   try {
     const TMemIniFile ini(fileName);
-    ReadReportsSection(ini, fileName, !rapportbestand_detail::IsWritable(fileName));
+    ReadReportsSection(ini, fileName, IsReadOnlyDefinitionFile(fileName));
   } catch (const std::exception& e) {
     SettingsMessages.Add(e.what());
   }
 }
 
 bool WriteReportsFiles(TStringList& errors) {
-  TDefinitionFilesWriter files;
-  for (TReport* report : UserReports) {
-    if (report == nullptr || report->ReadOnly) continue;
-    if (IsBlankText(report->ReportFileNaam)) report->ReportFileNaam = StartFolder + std::string(ProductName) + "Reports.ini";
-    TMemIniFile* ini = files.File(report->ReportFileNaam);
-    if (ini == nullptr) continue;
-    if (report->Deleted) {
-      ini->DeleteKey("Reports", report->Naam);
-    } else {
-      ini->WriteString("Reports", report->Naam, FormatReportLine(*report));
-    }
-  }
-  return files.SaveAll(errors);
+  std::vector<TDefinitieInBestand> definities;
+  for (TReport* report : UserReports)
+    if (report != nullptr)
+      definities.push_back({report->ReadOnly, report->Deleted, &report->ReportFileNaam, &report->GelezenNaam,
+                            &report->Naam, report->Deleted ? std::string() : FormatReportLine(*report)});
+  return WriteDefinitionFiles(definities, "Reports", StartFolder + std::string(ProductName) + "Reports.ini", errors);
 }
 
 }  // namespace wexa

@@ -1,5 +1,7 @@
 #include "core/windows/main/ribboncommandos.h"
 
+#include "core/drawing/weergave.h"
+
 #include <algorithm>
 #include <string>
 
@@ -648,6 +650,13 @@ std::vector<TGalerijItem> TekstGalerij() {
 std::vector<TGalerijItem> JaarGalerij() {
   std::vector<TGalerijItem> v;
   for (int j = 0; j <= 30; ++j) v.push_back(Item(std::to_string(j), 0, j));
+  return v;
+}
+
+std::vector<TGalerijItem> ViewGalerij() {
+  std::vector<TGalerijItem> v{Item("Laagspanning", 0, 0)};
+  for (const TView* view : UserViews)
+    if (view && !view->Deleted) v.push_back(Item(view->Naam, 0, static_cast<int32_t>(v.size())));
   return v;
 }
 

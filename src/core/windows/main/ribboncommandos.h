@@ -64,6 +64,8 @@ std::vector<TGalerijItem> OmtrekGalerij();    // colours 0..16 (Soort = $00BBGGR
 std::vector<TGalerijItem> GrootteGalerij();   // "1".."5"
 std::vector<TGalerijItem> TekstGalerij();     // sizes, bold, italic, underline, visible
 std::vector<TGalerijItem> JaarGalerij();      // "0".."30"
+// The views a window can show: "Laagspanning", then every user view not deleted, by name.
+std::vector<TGalerijItem> ViewGalerij();
 // The display galleries: edit and result mode colour, style and symbol.
 std::vector<TGalerijItem> DisplayGalerij(TRibbonElement galerij);
 // The result-kind gallery item of a calculation kind code (Soort = the code).

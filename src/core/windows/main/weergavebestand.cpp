@@ -31,17 +31,6 @@ struct TViewDeleter {
 };
 using TViewPtr = std::unique_ptr<TView, TViewDeleter>;
 
-// A file is read-only when this user may not write it, or when nobody is meant to: marked
-// read-only for all (no write permission at all), which holds for the superuser too.
-bool IsReadOnlyViewsFile(const std::string& fileName) {
-  if (::access(fileName.c_str(), W_OK) != 0) return true;
-  std::error_code ec;
-  const std::filesystem::perms mode = std::filesystem::status(PathFromUtf8(fileName), ec).permissions();
-  if (ec) return true;
-  using std::filesystem::perms;
-  return (mode & (perms::owner_write | perms::group_write | perms::others_write)) == perms::none;
-}
-
 // "veld f, positie p = value" of a switch of the line layout.
 std::string PositionText(std::string_view name, int value) {
   for (const TViewLinePosition& p : ViewLineLayout()) {
@@ -99,6 +88,7 @@ void ReadViewsSection(const TMemIniFile& ini, const std::string& fileName, bool 
     view->ReadOnly = readOnly;
     view->ViewFileNaam = fileName;
     view->Naam = key;
+    view->GelezenNaam = key;
     TStringList problems;
     ParseViewLine(*view, ini.ReadString(ViewsSection, key, ""), &problems);
     for (int p = 0; p < problems.Count(); ++p)
@@ -115,7 +105,7 @@ void ReadViewsFile(const std::string& fileName) {
   if (!FileExists(PathFromUtf8(fileName))) return;
   try {
     const TMemIniFile ini(fileName);
-    ReadViewsSection(ini, fileName, weergavebestand_detail::IsReadOnlyViewsFile(fileName));
+    ReadViewsSection(ini, fileName, IsReadOnlyDefinitionFile(fileName));
   } catch (const std::exception& e) {
     SettingsMessages.Add(e.what());
   }
@@ -123,19 +113,12 @@ void ReadViewsFile(const std::string& fileName) {
 
 bool WriteViewsFiles(TStringList& errors) {
   using namespace weergavebestand_detail;
-  TDefinitionFilesWriter files;
-  for (TView* view : UserViews) {
-    if (view == nullptr || view->ReadOnly) continue;
-    if (IsBlankText(view->ViewFileNaam)) view->ViewFileNaam = StartFolder + std::string(ProductName) + "Views.ini";
-    TMemIniFile* ini = files.File(view->ViewFileNaam);
-    if (ini == nullptr) continue;
-    if (view->Deleted) {
-      ini->DeleteKey(ViewsSection, view->Naam);
-    } else {
-      ini->WriteString(ViewsSection, view->Naam, FormatViewLine(*view));
-    }
-  }
-  return files.SaveAll(errors);
+  std::vector<TDefinitieInBestand> definities;
+  for (TView* view : UserViews)
+    if (view != nullptr)
+      definities.push_back({view->ReadOnly, view->Deleted, &view->ViewFileNaam, &view->GelezenNaam, &view->Naam,
+                            view->Deleted ? std::string() : FormatViewLine(*view)});
+  return WriteDefinitionFiles(definities, ViewsSection, StartFolder + std::string(ProductName) + "Views.ini", errors);
 }
 
 }  // namespace wexa

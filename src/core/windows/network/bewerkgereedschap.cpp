@@ -30,7 +30,7 @@
 #include "core/typelib/meldingen.h"
 #include "core/typelib/typezoeken.h"
 #include "core/windows/main/actiestaat.h"
-#include "core/windows/network/alleobjecten.h"
+#include "core/model/alleobjecten.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/selectietelling.h"
 #include "core/windows/network/splitsing.h"

@@ -811,8 +811,9 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
         Selectie;
     std::function<bool(TGroei&, bool editable)> Groei;
     std::function<bool(TPatroon&, bool editable)> Patroon;
-    // The particulars dialog in mode 2 (remove) over scope 0 (the active sheet); it records
-    // every object it changes in the newest session of the list.
+    // The particulars dialog in mode 2 (remove) over scope 0 (the active sheet); at its first
+    // change it opens a session at the head of the list and records there every object it
+    // changes. True on OK.
     std::function<bool(TNetwerk&, TSheet*, int32_t modus, int32_t scope, TUndoList&)> Bijzonderheden;
   };
   TGedeeldeItemDialogen GedeeldeDialogen;

@@ -29,7 +29,7 @@
 #include "core/model/takken.h"
 #include "core/model/tellen.h"
 #include "core/windows/main/actiestaat.h"
-#include "core/windows/network/alleobjecten.h"
+#include "core/model/alleobjecten.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "platform/stringlist.h"
 #include "platform/ui.h"

@@ -8,7 +8,7 @@
 #include "core/model/predicaten.h"
 #include "core/model/selectie.h"
 #include "core/model/vrijgeven.h"
-#include "core/windows/network/alleobjecten.h"
+#include "core/model/alleobjecten.h"
 #include "core/windows/network/netwerkvenster.h"
 
 namespace wexa {

@@ -195,15 +195,16 @@ void TNetwerkVenster::MEditVerwijderDynamischenCasus() {
 
 void TNetwerkVenster::MEditVerwijderBijzonderheid() {
   if (!GedeeldeDialogen.Bijzonderheden || Rekent()) return Ververs();
-  BeginUndoSession(UndoSessions, uaEditKardonObject, Vertaal("Verwijderen bijzonderheid"), *netwerk_, nullptr,
-                   nullptr);
+  // The dialog opens its undo session at its first deletion: a session opened here would push
+  // the oldest of a full list out even on Cancel, and stay empty after an OK deleting nothing.
+  const TUndoSession* voor = UndoSessions.empty() ? nullptr : UndoSessions.front().get();
   if (GedeeldeDialogen.Bijzonderheden(*netwerk_, ActiveSheet, 2, 0, UndoSessions)) {
-    NetworkChanged(5);
+    if (!UndoSessions.empty() && UndoSessions.front().get() != voor) {
+      NetworkChanged(5);
+      ClearUndoList(RedoSessions);
+    }
     DrawNetwork();
     SelectedChanged(true, false);
-    ClearUndoList(RedoSessions);
-  } else {
-    DropUndoSession(UndoSessions, 0);
   }
   Ververs();
 }

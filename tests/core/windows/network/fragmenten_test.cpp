@@ -20,7 +20,6 @@
 #include "core/model/takken.h"
 #include "core/windows/main/actiestaat.h"
 #include "core/windows/network/netwerkvenster.h"
-#include "core/windows/network/objectkeuze.h"
 #include "legevenster.h"
 #include "platform/stringlist.h"
 #include "platform/uifake.h"
@@ -375,34 +374,6 @@ TEST_F(Fragmenten, TheSelectionDialogSelectsOrDeselectsInScopeAndACancelStillRef
 
   v->NetwerkDialogen.SelecteerObject = nullptr;
   EXPECT_FALSE(Staat()["SelecteerObjectAction"].Enabled);
-}
-
-TEST_F(Fragmenten, TheSelectionRowsFollowTheScopeAndChoosingSetsOrClearsOnlyTheChosen) {
-  TKnooppunt* elders = Knoop("Elders", false);  // drawn on no sheet: never offered
-  Selecteer({a});
-  std::vector<TObjectKeuze> rows = SelecteerbareObjecten(N(), v->ActiveSheet, true, 0);
-  // Each node with its element right after it, then the branches and the fuse; a not offered.
-  ASSERT_EQ(rows.size(), 6u);
-  EXPECT_EQ(rows[0].Object, b);
-  EXPECT_EQ(rows[1].Object, aansluiting);
-  EXPECT_EQ(rows[2].Object, c);
-  EXPECT_EQ(rows[3].Object, ab);
-  EXPECT_EQ(rows[5].Object, zekering);
-  EXPECT_EQ(rows[0].Naam, "B");
-  EXPECT_FALSE(rows[0].Soort.empty());
-  for (const TObjectKeuze& r : rows) EXPECT_NE(r.Object, elders);
-  EXPECT_TRUE(PasKeuzeToe(rows, {0, 2, 99, -1}, true));
-  EXPECT_TRUE(b->Selected);
-  EXPECT_TRUE(c->Selected);
-  EXPECT_FALSE(aansluiting->Selected);
-  EXPECT_FALSE(PasKeuzeToe(rows, {0}, true));  // already so
-  // Deselecting offers the selected ones; the whole network the same here (one sheet).
-  rows = SelecteerbareObjecten(N(), v->ActiveSheet, false, 1);
-  ASSERT_EQ(rows.size(), 3u);
-  EXPECT_TRUE(PasKeuzeToe(rows, {1}, false));
-  EXPECT_FALSE(b->Selected);
-  EXPECT_TRUE(a->Selected);
-  EXPECT_TRUE(SelecteerbareObjecten(N(), nullptr, true, 0).empty());
 }
 
 TEST_F(Fragmenten, TheDetailWindowOpensThePropertyDialogOfTheObjectItNames) {

@@ -301,25 +301,33 @@ TEST_F(Verwijderen, ParticularsGoThroughTheirDialogInOneStepKeptOnlyOnOk) {
   EXPECT_FALSE(Staat()["VerwijderBijzonderhedenAction"].Enabled);  // no dialog wired
   int32_t modus = -1, scope = -1;
   TSheet* blad = nullptr;
-  bool ok = false;
+  bool ok = false, verander = false;
   v->GedeeldeDialogen.Bijzonderheden = [&](TNetwerk& n, TSheet* sheet, int32_t m, int32_t s, TUndoList& lijst) {
     modus = m;
     scope = s;
     blad = sheet;
-    AddObjectToUndoSession(lijst, 0, n, k, nullptr);
-    k->Naam = "veranderd";
+    if (ok && verander) {
+      BeginUndoSession(lijst, uaEditKardonObject, "Verwijderen bijzonderheid", n, nullptr, nullptr);
+      AddObjectToUndoSession(lijst, 0, n, k, nullptr);
+      k->Naam = "veranderd";
+    }
     return ok;
   };
   EXPECT_TRUE(Staat()["VerwijderBijzonderhedenAction"].Enabled);
-  v->MEditVerwijderBijzonderheid();
-  EXPECT_EQ(modus, 2);
-  EXPECT_EQ(scope, 0);
-  EXPECT_EQ(blad, v->ActiveSheet);
-  EXPECT_TRUE(v->UndoSessions.empty());
-  k->Naam = "K";
+  // Cancel, and an OK that deletes nothing: the undo list and the network as they were.
+  for (bool metOk : {false, true}) {
+    ok = metOk;
+    v->MEditVerwijderBijzonderheid();
+    EXPECT_EQ(modus, 2);
+    EXPECT_EQ(scope, 0);
+    EXPECT_EQ(blad, v->ActiveSheet);
+    EXPECT_TRUE(v->UndoSessions.empty());
+    EXPECT_FALSE(v->Modified);
+  }
   const std::string voor = Tekst();
-  ok = true;
+  verander = true;
   v->MEditVerwijderBijzonderheid();
+  EXPECT_TRUE(v->Modified);
   ASSERT_EQ(v->UndoSessions.size(), 1u);
   EXPECT_EQ(Caption0(), "Verwijderen bijzonderheid");
   v->MEditUndo(0);

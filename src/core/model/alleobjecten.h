@@ -1,5 +1,6 @@
-// Visiting every drawn object of a network, for the window's commands that look at all of
-// them (placing, the memorised selection).
+// Visiting every drawn object of a network in the model's order: each node followed by its
+// elements, then branches, three-winding transformers, secondary objects, texts, frames and
+// legends.
 #pragma once
 
 #include "core/model/annotaties.h"

@@ -1,0 +1,237 @@
+// The selection dialogs inside the program on the bundled example: selecting every cable from
+// the object dialog's branch page, by type, by a fixed rule and by find, each dialog pictured
+// as a user sees it.
+#include <gtest/gtest.h>
+
+#include <QtGui/QAction>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableView>
+#include <QtCore/QItemSelectionModel>
+
+#include "core/editing/selecteren.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/predicaten.h"
+#include "core/model/takken.h"
+#include "gui/network/fselecteren.h"
+#include "programmaopzet.h"
+#include "gui/schermafdruk.h"
+#include "platform/uifake.h"
+
+namespace wexa {
+namespace fselecteren_test {
+namespace {
+
+// The cables drawn on the active sheet, and whether all of them (and nothing else of the
+// branches) are selected.
+std::vector<TTak*> Kabels(TNetwerkVenster& v) {
+  std::vector<TTak*> k;
+  for (TTak* t : v.Netwerk()->TakLijst)
+    if (GetBranchKindCode(t) == tkKabel && HasObjectPresentationVisibleOnSheet(t, v.ActiveSheet)) k.push_back(t);
+  return k;
+}
+
+bool AlleKabelsGekozen(TNetwerkVenster& v) {
+  for (TTak* t : v.Netwerk()->TakLijst)
+    if (HasObjectPresentationVisibleOnSheet(t, v.ActiveSheet) && t->Selected != (GetBranchKindCode(t) == tkKabel))
+      return false;
+  return true;
+}
+
+void KiesRijen(TSelectieLijst& lijst, std::initializer_list<int> rijen) {
+  QAbstractItemModel* m = lijst.View()->model();
+  for (int r : rijen)
+    lijst.View()->selectionModel()->select(m->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+TEST(SelecterenGui, EveryCableByObjectDialogTypeRuleAndFind) {
+  programmaopzet::MetVoorbeeldInProgramma("fselecteren_test", [](TKardonForm& f, TNetwerkForm& form) {
+    TNetwerkVenster& v = form.Venster();
+    const std::vector<TTak*> kabels = Kabels(v);
+    ASSERT_GT(kabels.size(), 1u);
+    ASSERT_TRUE(f.Actie("SelecteerObjectAction")->isEnabled());
+
+    // The object dialog: the branch page's box "Kabel" selects every cable of the sheet.
+    const size_t historie = v.GeselecteerdHistorie.size();
+    TSelecteerKardonForm::Uitvoerder() = [&](TSelecteerKardonForm& d) {
+      d.Paginas()->setCurrentIndex(slKnooppunt);
+      EXPECT_GT(d.Lijst(slKnooppunt).View()->model()->rowCount(), 2);
+      schermafdruk::Schermafdruk(d, "selecteren_knooppunt", QSize(976, 650));
+      d.Paginas()->setCurrentIndex(slElement);
+      schermafdruk::Schermafdruk(d, "selecteren_element", QSize(976, 650));
+      d.Paginas()->setCurrentIndex(slTak);
+      EXPECT_GE(d.Lijst(slTak).View()->model()->rowCount(), static_cast<int>(kabels.size()));
+      // Two rows copied as TAB-separated lines.
+      KiesRijen(d.Lijst(slTak), {0, 1});
+      d.Lijst(slTak).KopieerGekozen();
+      const QStringList regels = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+      EXPECT_EQ(regels.size(), 2);
+      if (!regels.isEmpty()) EXPECT_EQ(regels[0].count('\t'), 5);
+      d.Lijst(slTak).View()->clearSelection();
+      d.TakSoortVakje(tkKabel)->setChecked(true);
+      schermafdruk::Schermafdruk(d, "selecteren_tak", QSize(976, 650));
+      d.Ok();
+      return true;
+    };
+    f.Actie("SelecteerObjectAction")->trigger();
+    EXPECT_TRUE(AlleKabelsGekozen(v));
+    EXPECT_GT(v.GeselecteerdHistorie.size(), historie);
+
+    // Deselecting offers the selected ones only.
+    TSelecteerKardonForm::Uitvoerder() = [&](TSelecteerKardonForm& d) {
+      d.Paginas()->setCurrentIndex(slTak);
+      EXPECT_EQ(d.Lijst(slTak).View()->model()->rowCount(), static_cast<int>(kabels.size()));
+      KiesRijen(d.Lijst(slTak), {0});
+      d.Ok();
+      return true;
+    };
+    f.Actie("SelecteerObjectNietAction")->trigger();
+    int nog = 0;
+    for (TTak* k : kabels) nog += k->Selected ? 1 : 0;
+    EXPECT_EQ(nog, static_cast<int>(kabels.size()) - 1);
+    TSelecteerKardonForm::Uitvoerder() = nullptr;
+
+    // By type: the cable types of the sheet; all of them chosen selects every cable.
+    DeselectAllObjects(*v.Netwerk());
+    ASSERT_TRUE(f.Actie("SelecteerTypeAction")->isEnabled());
+    TSelecteerTypeForm::Uitvoerder() = [&](TSelecteerTypeForm& d) {
+      d.Component(0)->click();
+      const int n = d.Namen().View()->model()->rowCount();
+      EXPECT_GT(n, 0);
+      d.Namen().View()->selectAll();
+      schermafdruk::Schermafdruk(d, "selecteren_type");
+      d.Logica().OKButtonClick(d.Namen().GekozenRijen());
+      return true;
+    };
+    f.Actie("SelecteerTypeAction")->trigger();
+    EXPECT_TRUE(AlleKabelsGekozen(v));
+    TSelecteerTypeForm::Uitvoerder() = nullptr;
+
+    // A fixed rule: shared IDs; the rules only add to the selection.
+    ASSERT_TRUE(f.Actie("SelecteerSpeciaalDubbelIDAction")->isEnabled());
+    f.Actie("SelecteerSpeciaalDubbelIDAction")->trigger();
+    EXPECT_TRUE(kabels[0]->Selected);
+
+    // Find: the name of the first cable, exactly; one object on this sheet zooms, no message.
+    DeselectAllObjects(*v.Netwerk());
+    ASSERT_TRUE(f.Actie("SelecteerZoekendAction")->isEnabled());
+    TZoekForm::Uitvoerder() = [&](TZoekForm& d) {
+      d.ZoekEdit()->setText(QString::fromStdString(kabels[0]->Naam));
+      d.Identiek->setChecked(true);
+      EXPECT_TRUE(d.OkKnop()->isEnabled());
+      d.Jokers->setChecked(true);
+      EXPECT_FALSE(d.Identiek->isEnabled());  // wildcards rule out exact matching
+      EXPECT_FALSE(d.Identiek->isChecked());
+      d.Jokers->setChecked(false);
+      d.Identiek->setChecked(true);
+      schermafdruk::Schermafdruk(d, "selecteren_zoeken");
+      return true;
+    };
+    f.Actie("SelecteerZoekendAction")->trigger();
+    int gevonden = 0;
+    for (TTak* t : v.Netwerk()->TakLijst) gevonden += t->Selected ? 1 : 0;
+    EXPECT_GE(gevonden, 1);
+    EXPECT_TRUE(kabels[0]->Selected);
+    // Nothing found: the warning, the selection cleared.
+    TScriptedUserInterface ui;
+    TUserInterfaceScope scope(ui);
+    ui.AnswerMessage(mrOk);
+    TZoekForm::Uitvoerder() = [](TZoekForm& d) {
+      d.ZoekEdit()->setText("geen object heet zo");
+      d.Identiek->setChecked(false);
+      return true;
+    };
+    f.Actie("SelecteerZoekendAction")->trigger();
+    ASSERT_EQ(ui.Asked.size(), 1u);
+    EXPECT_EQ(ui.Asked[0].Text, "Niets gevonden.");
+    EXPECT_FALSE(kabels[0]->Selected);
+    TZoekForm::Uitvoerder() = nullptr;
+    f.close();
+  });
+}
+
+TEST(SelecterenGui, NotesAndCharacteristicsSelectAndDeleteUndoably) {
+  programmaopzet::MetVoorbeeldInProgramma("fselecteren_kenmerk_test", [](TKardonForm& f, TNetwerkForm& form) {
+    TNetwerkVenster& v = form.Venster();
+    const std::vector<TTak*> kabels = Kabels(v);
+    ASSERT_GT(kabels.size(), 1u);
+    kabels[0]->Notitie = "Gemeten\r\nin 2024";
+    kabels[0]->Bijzonderheden.Add("Eigenaar=Gemeente");
+    kabels[1]->Bijzonderheden.Add("!Eigenaar=gemeente");
+
+    // Notes: the one row, on one line; a double click selects it and closes.
+    ASSERT_TRUE(f.Actie("SelecteerNotitieAction")->isEnabled());
+    TNotitiesForm::Uitvoerder() = [&](TNotitiesForm& d) {
+      QAbstractItemModel* m = d.Lijst().View()->model();
+      EXPECT_GE(m->rowCount(), 1);
+      bool gezien = false;
+      for (int r = 0; r < m->rowCount(); ++r) gezien = gezien || m->index(r, 0).data().toString() == "Gemeten in 2024";
+      EXPECT_TRUE(gezien);
+      schermafdruk::Schermafdruk(d, "selecteren_notitie", QSize(976, 400));
+      d.Lijst().View()->selectAll();
+      d.Ok(true);
+      return true;
+    };
+    f.Actie("SelecteerNotitieAction")->trigger();
+    EXPECT_TRUE(kabels[0]->Selected);
+    TNotitiesForm::Uitvoerder() = nullptr;
+
+    // Characteristics: the name once, ticked, selects both cables.
+    ASSERT_TRUE(f.Actie("SelecteerBijzonderheidAction")->isEnabled());
+    TBijzonderhedenForm::Uitvoerder() = [&](TBijzonderhedenForm& d) {
+      schermafdruk::Schermafdruk(d, "bijzonderheid_tekst", QSize(976, 650));
+      d.Paginas()->setCurrentIndex(1);
+      QListWidget* namen = d.KenmerkLijst();
+      QListWidgetItem* eigenaar = nullptr;
+      int keer = 0;
+      for (int i = 0; i < namen->count(); ++i)
+        if (namen->item(i)->text().compare("Eigenaar", Qt::CaseInsensitive) == 0) eigenaar = namen->item(i), ++keer;
+      EXPECT_EQ(keer, 1);
+      if (eigenaar) eigenaar->setCheckState(Qt::Checked);
+      schermafdruk::Schermafdruk(d, "bijzonderheid_kenmerk", QSize(976, 650));
+      d.Paginas()->setCurrentIndex(4);
+      schermafdruk::Schermafdruk(d, "bijzonderheid_lijst", QSize(976, 650));
+      d.Ok();
+      return true;
+    };
+    f.Actie("SelecteerBijzonderheidAction")->trigger();
+    EXPECT_TRUE(kabels[0]->Selected);
+    EXPECT_TRUE(kabels[1]->Selected);
+
+    // Deleting them from the selection: one undo entry, which gives them back.
+    const size_t undo = v.UndoSessions.size();
+    ASSERT_TRUE(f.Actie("VerwijderBijzonderhedenAction")->isEnabled());
+    TBijzonderhedenForm::Uitvoerder() = [&](TBijzonderhedenForm& d) {
+      EXPECT_EQ(d.windowTitle(), "Bijzonderheid verwijderen");
+      d.ZoekEdit()->setText("eigenaar");
+      d.Ok();
+      return true;
+    };
+    f.Actie("VerwijderBijzonderhedenAction")->trigger();
+    EXPECT_EQ(kabels[0]->Bijzonderheden.IndexOf("Eigenaar=Gemeente"), -1);
+    EXPECT_EQ(kabels[1]->Bijzonderheden.IndexOf("!Eigenaar=gemeente"), -1);
+    EXPECT_TRUE(v.Modified);
+    ASSERT_EQ(v.UndoSessions.size(), std::min<size_t>(undo + 1, 9));
+    f.Actie("EditUndo")->trigger();
+    EXPECT_NE(kabels[0]->Bijzonderheden.IndexOf("Eigenaar=Gemeente"), -1);
+    // Cancel leaves the undo list as it was.
+    const size_t nu = v.UndoSessions.size();
+    TBijzonderhedenForm::Uitvoerder() = [](TBijzonderhedenForm&) { return false; };
+    f.Actie("VerwijderBijzonderhedenAction")->trigger();
+    EXPECT_EQ(v.UndoSessions.size(), nu);
+    TBijzonderhedenForm::Uitvoerder() = nullptr;
+    v.Modified = false;  // closing would ask whether to save
+    f.close();
+  });
+}
+
+}  // namespace
+}  // namespace fselecteren_test
+}  // namespace wexa
