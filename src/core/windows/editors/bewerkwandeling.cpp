@@ -1,7 +1,7 @@
 #include "core/windows/editors/bewerkwandeling.h"
 
 #include "core/model/netwerk.h"
-#include "core/windows/network/alleobjecten.h"
+#include "core/model/alleobjecten.h"
 #include "platform/ui.h"
 
 namespace wexa {
