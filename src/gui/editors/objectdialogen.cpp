@@ -11,7 +11,7 @@
 #include "gui/editors/flink.h"
 #include "gui/editors/fmskabel.h"
 #include "gui/editors/fsmoorspoel.h"
-#include "gui/editors/fspecialtrafo.h"
+#include "gui/editors/fbijzondertrafo.h"
 #include "gui/editors/ftekst.h"
 #include "gui/editors/ftrafo.h"
 #include "gui/network/feigenschap.h"

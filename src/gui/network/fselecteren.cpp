@@ -19,7 +19,7 @@
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 
-#include "core/attributes/speciaalselectie.h"
+#include "core/attributes/vasteregelselectie.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "gui/calc/rekendialoog.h"
 #include "gui/network/enkeldialoog.h"

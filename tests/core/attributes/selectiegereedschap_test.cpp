@@ -8,7 +8,7 @@
 #include "core/attributes/bijzonderheidselectie.h"
 #include "core/attributes/objectselectie.h"
 #include "core/attributes/selectietabel.h"
-#include "core/attributes/speciaalselectie.h"
+#include "core/attributes/vasteregelselectie.h"
 #include "core/attributes/typeselectie.h"
 #include "core/attributes/zoekselectie.h"
 #include "core/attributes/zoektekst.h"

@@ -26,7 +26,7 @@
 #include "gui/editors/flink.h"
 #include "gui/editors/fselectie.h"
 #include "gui/editors/fsmoorspoel.h"
-#include "gui/editors/fspecialtrafo.h"
+#include "gui/editors/fbijzondertrafo.h"
 #include "gui/editors/ftekst.h"
 #include "gui/editors/objectdialogen.h"
 #include "gui/network/feigenschap.h"

@@ -1,4 +1,4 @@
-#include "gui/editors/fspecialtrafo.h"
+#include "gui/editors/fbijzondertrafo.h"
 
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QToolButton>

@@ -1,4 +1,4 @@
-#include "core/attributes/speciaalselectie.h"
+#include "core/attributes/vasteregelselectie.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +49,7 @@ bool IsSafeRegionFolder(const std::string& region) {
          region.find("..") == std::string::npos;
 }
 
-namespace speciaalselectie_detail {
+namespace vasteregelselectie_detail {
 
 struct TBereik {
   const TSheet* Sheet;
@@ -216,10 +216,10 @@ bool PMeting(const TMeetveld& m) {
   return false;
 }
 
-}  // namespace speciaalselectie_detail
+}  // namespace vasteregelselectie_detail
 
 void SelectSpecial(TNetwerk& n, const TSheet* sheet, int32_t selectMode, int32_t code) {
-  using namespace speciaalselectie_detail;
+  using namespace vasteregelselectie_detail;
   const TBereik in{sheet, selectMode};
   auto elementen = [&n, &in](auto&& test) {
     for (TKnooppunt* k : n.KnoopLijst)
