@@ -133,6 +133,7 @@ bool TKaartVenster::FormCloseQuery() {
 void TKaartVenster::FormClose(const std::string& werkmap) {
   Zichtbaar = false;
   AlreadySetup = false;
+  Wijzen.Vergeet();
   for (auto* a : {&SceneRecords.TakLines, &SceneRecords.UitklapLijnen, &SceneRecords.PointedLines}) a->Leeg();
   SceneRecords.KnoopCircles.Leeg();
   SceneRecords.Aansluitpunten.Leeg();
@@ -523,6 +524,8 @@ void TKaartVenster::BuildScene(bool bUpdateInterneCoordinaten) {
   OnTopNetwerkform = vensters.empty() ? nullptr : vensters.front();
   if (bUpdateInterneCoordinaten && OnTopNetwerkform)
     ZetInterneCoordinaten(OnTopNetwerkform->Netwerk(), Beeld.CoordSysteem);
+  Wijzen.ResetPointedCircles();
+  Wijzen.SceneVeranderd();
   TKaartScene& s = SceneRecords;
   s.TakLines.Count = s.KnoopCircles.Count = s.Aansluitpunten.Count = 0;
   s.gPointedKnoopCircles = 0;
@@ -587,185 +590,7 @@ void TKaartVenster::Render() {
   if (Scene) Scene->Render(SceneRecords, Beeld, MapUnits);
 }
 
-// ---- Mouse ----
-
-double TKaartVenster::PickRadius(bool loslaten) const {
-  const double f = (1 - Beeld.zz / 2) * Beeld.mpix;
-  const double k = (loslaten ? f <= 1 : f * 2 <= 1) ? 6 : 3.5;
-  return f * k * TrackBarBolletjes / 40;
-}
-
-TKardonObject* TKaartVenster::ZoekObject(double gx, double gy, bool ookAansluitingen) const {
-  const auto vensters = Vensters();
-  if (vensters.empty() || !vensters.front()->Netwerk()) return nullptr;
-  TKaartNetwerkVenster* v = vensters.front();
-  const TZichtFilter f = Filter();
-  const double r = PickRadius(false);
-  for (TKnooppunt* k : v->Netwerk()->KnoopLijst) {
-    if (!k) continue;
-    if (IsObjectShown(k, v, f) && std::hypot(k->IX - gx, k->IY - gy) < r) return k;
-    if (ookAansluitingen)
-      for (TElement* e : k->ElementLijst)
-        if (auto* a = dynamic_cast<TAansluiting*>(e);
-            a && IsObjectShown(a, v, f) && std::hypot(a->IX - gx, a->IY - gy) < r)
-          return a;
-  }
-  return nullptr;
-}
-
-void TKaartVenster::MouseDown(const TMuis& m) {
-  MouseOrgX = m.X;
-  MouseOrgY = m.Y;
-  double gx, gy;
-  Grondpunt(m.X, m.Y, gx, gy);
-  KaartSelectedStation = nullptr;
-  for (TStation* s : Netlocaties.Getoond()) {
-    double sx, sy;
-    ConvertToMapCoordinates(Beeld.CoordSysteem, sx, sy, s->X, s->Y);
-    if (std::hypot(sx - gx, sy - gy) < PickRadius(false)) KaartSelectedStation = s;
-  }
-  if (m.Knop != TMuisKnop::Links) return;
-  const bool editMode = Acties.Aan("EditModeActn");
-  if (editMode && !m.Alt) {
-    // The object is remembered here; its undo session opens only when a drag step writes.
-    SelectedEditKardonObject = ZoekObject(gx, gy, true);
-    sessieOpen_ = false;
-    if (KaartSelectedStation) {
-      bStartDragStation = true;
-      bDraggingStation = false;
-    } else if (SelectedEditKardonObject) {
-      bStartDragKardonObject = true;
-      bDraggingKardonObject = false;
-    }
-  }
-  if (m.Ctrl || m.Shift) bStartSelectionRectangle = true, bDrawSelectionRectangle = false;
-  if (m.Alt) bStartSelectionCircle = true, bDrawSelectionCircle = false;
-  if (!bStartDragStation && !bStartSelectionRectangle && !bStartSelectionCircle) {
-    bStartDragMap = true;
-    bDraggingMap = false;
-  }
-}
-
-void TKaartVenster::MouseMove(const TMuis& m) {
-  double gx, gy;
-  Grondpunt(m.X, m.Y, gx, gy);
-  if (Beeld.CoordSysteem == 0) {
-    Status(0, "X:" + FormatFixed(gx, 1) + " Y:" + FormatFixed(gy, 1));
-  } else {
-    double lat, lon;
-    ConvertMercatorToWGS84(lat, lon, gx, gy);
-    Status(0, "Lat:" + FormatFixed(lat, 6) + " Lon:" + FormatFixed(lon, 6));
-  }
-  if (std::abs(m.X - MouseMoveX) < 1 && std::abs(m.Y - MouseMoveY) < 1) return;
-  MouseMoveX = m.X;
-  MouseMoveY = m.Y;
-  const bool editMode = Acties.Aan("EditModeActn");
-  if (bStartDragMap) bDraggingMap = true;
-  if (bStartDragStation) bDraggingStation = true;
-  if (bStartDragKardonObject) bDraggingKardonObject = true;
-  if (!editMode) {
-    if (bStartSelectionRectangle) bDrawSelectionRectangle = true;
-    if (bStartSelectionCircle) bDrawSelectionCircle = true;
-  }
-  bool teken = false;
-  if (bDraggingKardonObject) {
-    DragKardonObject(gx, gy);
-    teken = true;
-  } else if (bDraggingMap) {
-    DragMap(m.X, m.Y);
-    teken = true;
-  } else if (bDraggingStation && KaartSelectedStation) {
-    if (Beeld.CoordSysteem == 0) {
-      KaartSelectedStation->X = gx;
-      KaartSelectedStation->Y = gy;
-    } else {
-      ConvertMercatorToWGS84(KaartSelectedStation->Y, KaartSelectedStation->X, gx, gy);
-    }
-    bNetlocatieConfigChanged = true;
-    UpdateActions();
-    teken = true;
-  }
-  if (teken) Render();
-}
-
-void TKaartVenster::DragKardonObject(double gx, double gy) {
-  TKardonObject* o = SelectedEditKardonObject;
-  const auto vensters = Vensters();
-  if (!o || vensters.empty()) return;
-  TKaartNetwerkVenster* v = vensters.front();
-  auto* k = dynamic_cast<TKnooppunt*>(o);
-  auto* a = dynamic_cast<TAansluiting*>(o);
-  if (!k && !a) return;
-  if (!sessieOpen_) {
-    // One undo session for the whole drag, opened as the first step writes, so that a press
-    // without movement leaves no session that undoes nothing.
-    if (!v->GeografieExternalToBeChanged(o)) {
-      bStartDragKardonObject = bDraggingKardonObject = false;
-      SelectedEditKardonObject = nullptr;
-      return;
-    }
-    sessieOpen_ = true;
-  }
-  double GX = gx, GY = gy;
-  if (Beeld.CoordSysteem == 1) ConvertMercatorToWGS84(GY, GX, gx, gy);
-  if (k) {
-    k->GX = GX, k->GY = GY, k->IX = gx, k->IY = gy;
-  } else {
-    a->GX = GX, a->GY = GY, a->IX = gx, a->IY = gy;
-  }
-  v->GeografieExternalChanged();
-  BuildScene(false);
-}
-
-void TKaartVenster::DragMap(int32_t x, int32_t y) {
-  double x0, y0, x1, y1;
-  Grondpunt(MouseOrgX, MouseOrgY, x0, y0);
-  Grondpunt(x, y, x1, y1);
-  const double e = Beeld.TileSize * Beeld.mpix;
-  GotoPosition((x0 - x1) / e, (y0 - y1) / e);
-  MouseOrgX = x;
-  MouseOrgY = y;
-}
-
-void TKaartVenster::MouseUp(const TMuis& m) {
-  const bool klik = !bDraggingMap && !bDraggingStation && !bDraggingKardonObject && !bDrawSelectionRectangle &&
-                    !bDrawSelectionCircle;
-  if (klik) Klik(m);
-  if (sessieOpen_ && Scene) Scene->RefillLayer(TSceneLaag::Netwerken, SceneRecords, Beeld);
-  sessieOpen_ = false;
-  bStartDragMap = bDraggingMap = false;
-  bStartSelectionRectangle = bDrawSelectionRectangle = false;
-  bStartSelectionCircle = bDrawSelectionCircle = false;
-  bStartDragStation = bDraggingStation = false;
-  bStartDragKardonObject = bDraggingKardonObject = false;
-  Render();
-  UpdateActions();
-}
-
-void TKaartVenster::Klik(const TMuis& m) {
-  ++Klikken;
-  const auto vensters = Vensters();
-  if (vensters.empty() || !vensters.front()->Netwerk() || Acties.Aan("EditModeActn")) return;
-  // Outside edit mode a click selects the node under it (Ctrl adds to the selection).
-  double gx, gy;
-  Grondpunt(m.X, m.Y, gx, gy);
-  TKaartNetwerkVenster* v = vensters.front();
-  TKardonObject* geraakt = ZoekObject(gx, gy, true);
-  if (!geraakt && m.Ctrl) return;
-  if (!m.Ctrl) {
-    for (TKnooppunt* k : v->Netwerk()->KnoopLijst)
-      if (k) {
-        k->Selected = false;
-        for (TElement* e : k->ElementLijst)
-          if (e) e->Selected = false;
-      }
-    for (TTak* t : v->Netwerk()->TakLijst)
-      if (t) t->Selected = false;
-  }
-  if (geraakt) geraakt->Selected = m.Ctrl ? !geraakt->Selected : true;
-  v->SelectedExternalChanged();
-  BuildScene(false);
-}
+// ---- Mouse (the gestures are in kaartmuis.cpp) ----
 
 void TKaartVenster::MouseWheel(int32_t delta) {
   if (bWheel) aWheelDelta += delta;
@@ -819,6 +644,11 @@ void TKaartVenster::DoUpdate(bool bUpdateInterneCoordinaten) {
 void TKaartVenster::RemoveNetwork(TKaartNetwerkVenster* venster) {
   SpanningsNiveausGezet = false;
   if (OnTopNetwerkform == venster) OnTopNetwerkform = nullptr;
+  Wijzen.Vergeet();  // what is pointed may belong to the closing network
+  SelectedEditKardonObject = nullptr;
+  SelectedGeopunt = SelectedGeopuntConnected = nullptr;
+  InlusKabel = nullptr;
+  InlusKnpt = nullptr;
   // The scene's records may point into the closing window's network.
   if (!Zichtbaar) {
     SceneRecords.TakLines.Count = SceneRecords.KnoopCircles.Count = SceneRecords.Aansluitpunten.Count = 0;

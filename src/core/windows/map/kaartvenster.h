@@ -13,6 +13,7 @@
 
 #include "core/windows/map/kaartacties.h"
 #include "core/windows/map/kaarteenheden.h"
+#include "core/windows/map/kaartwijzen.h"
 #include "core/windows/map/netlocaties.h"
 #include "core/windows/map/scenerecords.h"
 #include "core/windows/map/zichtbaarheid.h"
@@ -28,6 +29,19 @@ class TScenePoort;
 struct TMuis : TToetsen {
   int32_t X = 0, Y = 0;
   TMuisKnop Knop = TMuisKnop::Links;
+};
+
+// A popup menu the window shows at a paint-box point: its items by name, in order.
+struct TKaartMenuItem {
+  std::string Naam, Caption;
+  bool Visible = true, Enabled = true;
+};
+struct TKaartPopup {
+  std::string Menu;  // "PopupMenu2" (edit), "PopupMenu3" (background)
+  int32_t X = 0, Y = 0;
+  std::vector<TKaartMenuItem> Items;
+  TKaartMenuItem& operator[](std::string_view naam);  // an unknown name throws std::out_of_range
+  const TKaartMenuItem& operator[](std::string_view naam) const;
 };
 
 class TKaartVenster {
@@ -48,6 +62,16 @@ class TKaartVenster {
   // A network file to open in a new network window (net locations); the window or nullptr.
   std::function<TKaartNetwerkVenster*(const std::string& bestand)> OpenNetwerk;
   std::function<void(TKaartNetwerkVenster*)> SluitNetwerk;
+  // A popup menu to show; the window calls PopupKeuze with the item chosen.
+  std::function<void(const TKaartPopup&)> ToonPopup;
+  // The details window of an object of a network in result mode; true when it closed with OK.
+  // Unset, no details window opens.
+  std::function<bool(TKaartNetwerkVenster*, TKardonObject*)> DetailVenster;
+  // A route point inserted into or deleted from the object's route at a paint-box point;
+  // true when the route changed (the scene's route-point editing).
+  std::function<bool(TKardonObject*, double sx, double sy)> InsertRoutePoint, DeleteRoutePoint;
+  // The lengths of the selected objects summed anew (measure-select mode).
+  std::function<void()> UpdateSelectedLength;
 
   // ---- Lifecycle ----
   // Reads the settings (once per opening), lays out the tile scheme and bounds, the cache
@@ -90,7 +114,15 @@ class TKaartVenster {
   bool bStartDragKardonObject = false, bDraggingKardonObject = false;
   bool bWheel = false;
   int32_t aWheelDelta = 0;
+  bool bStartDragGeopunt = false, bDraggingGeopunt = false, bClickedGeopunt = false;
+  double CircleRadius = 0;
+  int32_t MouseRightDownX = 0, MouseRightDownY = 0;
   TKardonObject* SelectedEditKardonObject = nullptr;
+  TGeoPunt* SelectedGeopunt = nullptr;
+  TGeoPunt* SelectedGeopuntConnected = nullptr;
+  TKabel* InlusKabel = nullptr;
+  TKnooppunt* InlusKnpt = nullptr;
+  double InlusGX = 0, InLusGY = 0;
   TStation* KaartSelectedStation = nullptr;
   int32_t Klikken = 0;  // releases taken as clicks
 
@@ -110,8 +142,16 @@ class TKaartVenster {
   void Grondpunt(double sx, double sy, double& x, double& y) const;
   // The zoom level in force and whether it can go further.
   bool KanInzoomen() const;
+  // The continuous zoom level (the scale bar's).
+  double ZlCont() const;
+  // The node pick radius in ground units; loslaten: the release's (click tests).
+  double PickRadius(bool loslaten) const;
+  // The index among the shown stations of the one whose marker holds a ground point (the
+  // last one wins), or -1.
+  int32_t StationOnder(double gx, double gy) const;
 
   // ---- Mouse ----
+  TKaartWijzen Wijzen{*this};
   void MouseDown(const TMuis& m);
   void MouseMove(const TMuis& m);
   void MouseUp(const TMuis& m);
@@ -132,15 +172,32 @@ class TKaartVenster {
   // Runs an action's handler (a checking action has toggled its mark first); false for an
   // action that is off or unknown.
   bool Uitvoeren(std::string_view actie);
+  // A popup item chosen; false for one whose command this window does not have.
+  bool PopupKeuze(std::string_view item);
+  static bool PopupCommandoGebouwd(std::string_view item);
+  // The object dialog of a right click: the details window first in result mode (without Ctrl).
+  void OpenObjectDialoog(TKardonObject* object, bool ctrl);
   bool LoadNetlocatieFile(const std::string& bestand);
   bool SaveNetlocatieFile(const std::string& bestand);
 
  private:
-  double PickRadius(bool loslaten) const;
   TKardonObject* ZoekObject(double gx, double gy, bool ookAansluitingen) const;
   void DragKardonObject(double gx, double gy);
+  void DragGeoPoint(double gx, double gy);
   void DragMap(int32_t x, int32_t y);
-  void Klik(const TMuis& m);
+  void EditPress(const TMuis& m, double gx, double gy);
+  void EditPopup(const TMuis& m, double gx, double gy);
+  void RubberBand(const TMuis& m);
+  bool RubberBandRelease(const TMuis& m);
+  // The click release: the four tests, the object dialogs and the background popup; true
+  // when the selection changed.
+  bool Klik(const TMuis& m);
+  bool ClickNodeCircles(const TMuis& m, double gx, double gy, double sx, double sy, bool& gewijzigd);
+  bool ClickBranchLines(const TMuis& m, double sx, double sy, bool& gewijzigd);
+  bool ClickHouseConnections(const TMuis& m, double gx, double gy, bool& gewijzigd);
+  bool ClickFrames(const TMuis& m, double gx, double gy, bool& gewijzigd);
+  // The undo session of an edit press: opened once, just before the first drag step writes.
+  bool OpenGeoSessie();
   void Status(int32_t panel, const std::string& tekst) const;
   void ZetEenheid(TMapUnit& u, int32_t kolom, int32_t rij);
   // The storage index of the unit at grid column c, row r (the grid is a ring).
