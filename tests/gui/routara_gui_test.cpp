@@ -7,6 +7,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QThread>
 #include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
 #include <filesystem>
@@ -138,6 +139,52 @@ TEST(RoutaraVenster, TheNetworkOverTilesAndOfflineOverAPlainBackground) {
   const QImage img = schermafdruk::Schermafdruk(f, "routara_offline");
   EXPECT_GT(TelKleur(img, QColor(0, 0, 128), 50), 10);
   EXPECT_GT(TelKleur(img, QColor(236, 236, 230), 4), 1000);  // the plain background
+}
+
+// The mouse resting on a node: the node ringed and its name in a box beside the mouse; on a
+// line with Ctrl: the list of the lines under the mouse.
+TEST(RoutaraVenster, PointingShowsTheNodesNameAndCtrlTheListOfLines) {
+  schermafdruk::ZorgVoorApplicatie();
+  Netwerk net;
+  for (std::size_t i = 0; i < net.n->KnoopLijst.size(); ++i) net.n->KnoopLijst[i]->Naam = "Kast " + std::to_string(i + 1);
+  for (std::size_t i = 0; i < net.n->TakLijst.size(); ++i) net.n->TakLijst[i]->Naam = "Kabel " + std::to_string(i + 1);
+  test::TNepKaartVenster venster(net.n);
+  RZGlobalOptions = TRZOptions{};
+  RZGlobalOptions.TegelServer = "http://127.0.0.1:1";
+  RZGlobalOptions.GeenSetFile = true;
+  TRoutaraForm f;
+  f.Logica().NetwerkVensters = [&] { return std::vector<TKaartNetwerkVenster*>{&venster}; };
+  f.resize(1000, 700);
+  f.Open();
+  Wacht(f, 5000);
+  QWidget* kaart = f.centralWidget();
+  auto beweeg = [&](double gx, double gy) {
+    double sx, sy;
+    MapToScreen(f.Logica().Beeld, sx, sy, gx, gy);
+    const QPointF p(std::round(sx), std::round(sy));
+    QMouseEvent e(QEvent::MouseMove, p, kaart->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(kaart, &e);
+    return p.toPoint();
+  };
+  const TKnooppunt* k = net.n->KnoopLijst[3];
+  const QPoint muis = beweeg(k->IX, k->IY);
+  ASSERT_EQ(f.Logica().Wijzen.PointedKnooppunt, k);
+  EXPECT_NE(f.Logica().Wijzen.Hint().find("Kast 4"), std::string::npos);
+  QImage img = schermafdruk::Schermafdruk(f, "routara_wijzen_knoop");
+  // The hint box (pale yellow) lies right below the mouse, inside the window.
+  const QPoint inKaart = kaart->mapTo(&f, muis);
+  const QImage rond = img.copy(QRect(inKaart + QPoint(12, 18), QSize(60, 14)));
+  EXPECT_GT(TelKleur(rond, QColor(255, 255, 225), 3), 40);
+  // The middle of the first line, with Ctrl held at the next blink: the list of lines.
+  const TKnooppunt *a = net.n->KnoopLijst[0], *b = net.n->KnoopLijst[1];
+  beweeg((a->IX + b->IX) / 2, (a->IY + b->IY) / 2);
+  beweeg((a->IX + b->IX) / 2 + 0.5, (a->IY + b->IY) / 2);
+  ASSERT_EQ(f.Logica().Wijzen.PointedKardonObjects.size(), 1u);
+  f.Logica().Wijzen.BlinkStap(true);
+  ASSERT_TRUE(f.Logica().Wijzen.bPopupWindow);
+  EXPECT_NE(f.Logica().Wijzen.LijstRijen().at(0).find("Kabel 1"), std::string::npos);
+  img = schermafdruk::Schermafdruk(f, "routara_wijzen_lijst");
+  EXPECT_GT(f.Logica().Wijzen.PointedInfoWidth, 60);  // wide enough for its text
 }
 
 }  // namespace

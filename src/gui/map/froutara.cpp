@@ -4,9 +4,12 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolBar>
 
@@ -92,6 +95,14 @@ class TRoutaraForm::TBeeld : public QWidget {
     f_->logica_.MouseUp(Muis(e));
     f_->VraagTegels();
   }
+  void leaveEvent(QEvent*) override {
+    // The mouse left the map: nothing is pointed any more.
+    if (f_->logica_.Wijzen.bPopupWindow) return;
+    f_->logica_.Wijzen.ResetPointedCircles();
+    f_->logica_.Wijzen.ClearPointedObjects();
+    f_->logica_.SceneRecords.PointedLines.Count = 0;
+    update();
+  }
   void wheelEvent(QWheelEvent* e) override {
     f_->logica_.MouseWheel(e->angleDelta().y());
     pos_ = e->position().toPoint();
@@ -120,7 +131,16 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
     if (panel >= 0 && panel < static_cast<int32_t>(panelen_.size())) panelen_[static_cast<size_t>(panel)]->setText(QS(t));
   };
   logica_.TegelsNodig = [this] { VraagTegels(); };
-  for (int w : {160, 120, 200, 240, 250}) {
+  logica_.ToonPopup = [this](const TKaartPopup& p) { ToonPopup(p); };
+  logica_.Wijzen.Herteken = [this] { beeld_->update(); };
+  logica_.Wijzen.LijstGewijzigd = [this] { beeld_->update(); };
+  blinkTimer_ = new QTimer(this);
+  blinkTimer_->setInterval(30);
+  connect(blinkTimer_, &QTimer::timeout, this, [this] {
+    logica_.Wijzen.BlinkStap(QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier);
+  });
+  logica_.Wijzen.BlinkTimer = [this](bool aan) { aan ? blinkTimer_->start() : blinkTimer_->stop(); };
+  for (int w : {220, 120, 200, 240, 250}) {
     auto* l = new QLabel(this);
     l->setMinimumWidth(w);
     statusBar()->addWidget(l, w == 250 ? 1 : 0);
@@ -317,6 +337,116 @@ void TRoutaraForm::Teken(QPainter& p, const QRect& r) {
     const TKnoopCircle& k = s.KnoopCircles[i];
     p.setBrush(Kleur(k.color));
     p.drawEllipse(scherm(k.x1, k.y1), 5, 5);
+  }
+  TekenWijzen(p);
+}
+
+void TRoutaraForm::TekenWijzen(QPainter& p) {
+  const TKaartBeeld& b = logica_.Beeld;
+  const TKaartWijzen& w = logica_.Wijzen;
+  const TKaartScene& s = logica_.SceneRecords;
+  const double e = b.TileSize * b.mpix;
+  auto scherm = [&](double ux, double uy) {
+    double sx, sy;
+    MapToScreen(b, sx, sy, ux * e + b.OffsetX - b.MapX * e, uy * e + b.OffSetY - b.MapY * e);
+    return QPointF(sx, sy);
+  };
+  auto grond = [&](double gx, double gy) {
+    double sx, sy;
+    MapToScreen(b, sx, sy, gx, gy);
+    return QPointF(sx, sy);
+  };
+  const double pixel = (1 - b.zz / 2) * b.mpix;  // ground metres per pixel
+  // Pointed lines pulse in their own width.
+  if (w.bTekenBlink)
+    for (int32_t i = 0; i < s.PointedLines.Count; ++i) {
+      const TTakLine& l = s.PointedLines[i];
+      const double breedte =
+          i < static_cast<int32_t>(w.PointedLineWidths.size()) ? w.PointedLineWidths[static_cast<size_t>(i)] * e / pixel : 3;
+      p.setPen(QPen(Kleur(l.color), std::max(2.0, breedte), Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(scherm(l.x1, l.y1), scherm(l.x2, l.y2));
+    }
+  // A node fan: the pointed circles around their common place, joined to it by spokes.
+  if (w.bZoomingKnooppunten) {
+    const QPointF midden = grond(w.MousePointX, w.MousePointY);
+    for (int32_t i = s.KnoopCircles.Count - s.gPointedKnoopCircles; i < s.KnoopCircles.Count; ++i) {
+      if (i < 0) continue;
+      const TKnoopCircle& c = s.KnoopCircles[i];
+      const QPointF q = grond(w.MousePointX + std::sin(c.angle) * w.nDistance, w.MousePointY + std::cos(c.angle) * w.nDistance);
+      p.setPen(QPen(Qt::white, 2));
+      p.drawLine(midden, q);
+      p.setPen(QPen(Qt::black, 1));
+      p.setBrush(Kleur(c.color));
+      p.drawEllipse(q, 6, 6);
+    }
+  } else {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::yellow, 2));
+    for (int32_t i = std::max(0, s.KnoopCircles.Count - s.gPointedKnoopCircles); i < s.KnoopCircles.Count; ++i)
+      p.drawEllipse(scherm(s.KnoopCircles[i].x1, s.KnoopCircles[i].y1), 8, 8);
+  }
+  // The rubber band.
+  const QColor band = QColor::fromRgba(PackARGB(128, 78, 117, 206));
+  if (logica_.bDrawSelectionRectangle) {
+    p.setPen(QPen(band.darker(), 1));
+    p.setBrush(band);
+    p.drawRect(QRectF(QPointF(logica_.MouseOrgX, logica_.MouseOrgY), QPointF(logica_.MouseMoveX, logica_.MouseMoveY)));
+  } else if (logica_.bDrawSelectionCircle) {
+    p.setPen(QPen(band.darker(), 1));
+    p.setBrush(band);
+    const double r = std::hypot(logica_.MouseMoveX - logica_.MouseOrgX, logica_.MouseMoveY - logica_.MouseOrgY);
+    p.drawEllipse(QPointF(logica_.MouseOrgX, logica_.MouseOrgY), r, r);
+  }
+  // The list of pointed objects (Ctrl) or the hint at the mouse.
+  const QFontMetrics fm(font());
+  if (w.bPopupWindow) {
+    int breedte = 120;
+    const auto rijen = w.LijstRijen();
+    for (const std::string& r : rijen) breedte = std::max(breedte, fm.horizontalAdvance(QS(r)) + 16);
+    logica_.Wijzen.PointedInfoWidth = breedte;
+    for (int i = 0; i < static_cast<int>(rijen.size()); ++i) {
+      const QRect rij(w.PointedInfoX, w.PointedInfoY + TKaartWijzen::kRijHoogte * i, breedte, TKaartWijzen::kRijHoogte);
+      p.setPen(QPen(QColor(90, 90, 90), 1));
+      p.setBrush(i + 1 == w.nSelectedKardonObject ? QColor(255, 245, 190) : QColor(255, 255, 255, 235));
+      p.drawRect(rij);
+      p.setPen(Qt::black);
+      p.drawText(rij.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, QS(rijen[static_cast<size_t>(i)]));
+    }
+    return;
+  }
+  const std::string hint = w.Hint();
+  if (hint.empty() || logica_.bDraggingMap || logica_.bDraggingKardonObject) return;
+  const QRect vak = fm.boundingRect(QRect(0, 0, 400, 200), Qt::AlignLeft | Qt::TextWordWrap, QS(hint)).adjusted(-6, -4, 6, 4);
+  QRect plek = vak.translated(w.PointedInfoX + 12 - vak.left(), w.PointedInfoY - vak.top());
+  if (plek.right() > beeld_->width()) plek.moveRight(w.PointedInfoX - 4);
+  if (plek.bottom() > beeld_->height()) plek.moveBottom(w.PointedInfoY - 20);
+  p.setPen(QPen(QColor(90, 90, 90), 1));
+  p.setBrush(QColor(255, 255, 225));
+  p.drawRect(plek);
+  p.setPen(Qt::black);
+  p.drawText(plek.adjusted(6, 4, -6, -4), Qt::AlignLeft | Qt::TextWordWrap, QS(hint));
+}
+
+void TRoutaraForm::ToonPopup(const TKaartPopup& popup) {
+  QMenu menu(this);
+  for (const TKaartMenuItem& i : popup.Items) {
+    if (!i.Visible) continue;
+    // Groups: the route items, the objects, the net locations.
+    if ((i.Naam == "PMPlaatsKnooppunt" || i.Naam == "PMNieuwStation") && !menu.actions().isEmpty()) menu.addSeparator();
+    QAction* a = menu.addAction(QS(i.Caption));
+    a->setObjectName(QS(i.Naam));
+    // Commands the window does not have yet stay greyed, never a silent no-op.
+    a->setEnabled(i.Enabled && TKaartVenster::PopupCommandoGebouwd(i.Naam));
+    if (i.Naam == "PMLuchtfotosTonen") {
+      a->setCheckable(true);
+      a->setChecked(logica_.Acties["FotosActn"].Checked);
+    }
+  }
+  if (menu.actions().isEmpty()) return;
+  QAction* gekozen = menu.exec(beeld_->mapToGlobal(QPoint(popup.X, popup.Y)));
+  if (gekozen) {
+    logica_.PopupKeuze(gekozen->objectName().toStdString());
+    VraagTegels();
   }
 }
 

@@ -57,6 +57,9 @@ class TRoutaraForm : public QMainWindow {
   std::vector<TKaartNetwerkVenster*> Vensters();
   void VraagTegels();
   void Teken(QPainter& p, const QRect& r);
+  // What the mouse points at, the rubber band and the hint or list at the mouse.
+  void TekenWijzen(QPainter& p);
+  void ToonPopup(const TKaartPopup& popup);
 
   TKaartVenster logica_;
   TBeeld* beeld_;
@@ -67,6 +70,7 @@ class TRoutaraForm : public QMainWindow {
   std::unique_ptr<TTegelLader> lader_;
   QTimer* tegelTimer_;
   QTimer* wielTimer_;
+  QTimer* blinkTimer_;
   QHash<QString, QImage> tegels_;
   int geladen_ = 0, mislukt_ = 0;
   std::map<std::string, QAction*> acties_;

@@ -176,6 +176,7 @@ double TKaartWijzen::HighlightLineWidth() const {
 // ---- The index ----
 
 void TKaartWijzen::SceneVeranderd() {
+  lijnenVan_.clear();
   knopen_.Leeg();
   lijnen_.Leeg();
   moffen_.Leeg();
@@ -288,7 +289,8 @@ bool TKaartWijzen::ResetPointedCircles() {
   if (!kaart_.Zichtbaar) return false;
   TKaartScene& s = kaart_.SceneRecords;
   bool gewezen = false;
-  for (int32_t i = 0; i < s.KnoopCircles.Count; ++i) {
+  // Pointed circles are the last ones of the array.
+  for (int32_t i = std::max(0, s.KnoopCircles.Count - s.gPointedKnoopCircles); i < s.KnoopCircles.Count; ++i) {
     TKnoopCircle& c = s.KnoopCircles[i];
     if (!c.bPointed) continue;
     c.bPointed = false;
@@ -485,11 +487,26 @@ void TKaartWijzen::BuildPointedLines() {
   LineCounter = 0;
   bCounterUp = false;
   nSelectedKardonObject = 0;
-  for (int32_t i = 0; i < s.TakLines.Count; ++i)
-    if (IsLinePointed(s.TakLines[i].KardonObject)) {
-      s.PointedLines.Plaats(-1) = s.TakLines[i];
-      PointedLineWidths.push_back(0);
-    }
+  auto neem = [&](int32_t i) {
+    s.PointedLines.Plaats(-1) = s.TakLines[i];
+    PointedLineWidths.push_back(0);
+  };
+  if (kaart_.Opties.HoofdkabelPointed) {
+    // A main cable may run anywhere: every line is asked.
+    for (int32_t i = 0; i < s.TakLines.Count; ++i)
+      if (IsLinePointed(s.TakLines[i].KardonObject)) neem(i);
+  } else {
+    // Only the pointed objects' own lines, in line order.
+    if (lijnenVan_.empty())
+      for (int32_t i = 0; i < s.TakLines.Count; ++i) lijnenVan_[s.TakLines[i].KardonObject].push_back(i);
+    std::vector<int32_t> lijnen;
+    for (const TPointedKardonObject& p : PointedKardonObjects)
+      if (auto it = lijnenVan_.find(p.PKardonObject); it != lijnenVan_.end())
+        lijnen.insert(lijnen.end(), it->second.begin(), it->second.end());
+    std::sort(lijnen.begin(), lijnen.end());
+    lijnen.erase(std::unique(lijnen.begin(), lijnen.end()), lijnen.end());
+    for (int32_t i : lijnen) neem(i);
+  }
   if (s.PointedLines.Count > 0 && !BlinkLoopt) {
     BlinkLoopt = true;
     if (BlinkTimer) BlinkTimer(true);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/windows/map/scenerecords.h"
@@ -143,6 +144,7 @@ class TKaartWijzen {
   void Vraag();
   TKaartVenster& kaart_;
   TKaartIndex knopen_, lijnen_, moffen_, aansluitingen_;
+  std::unordered_map<const TKardonObject*, std::vector<int32_t>> lijnenVan_;  // the lines of each object
   mutable std::vector<int32_t> kandidaten_;
 };
 
