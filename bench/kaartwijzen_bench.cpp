@@ -20,6 +20,7 @@
 #include "core/windows/map/kaartnetwerk.h"
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/routaraopties.h"
+#include "core/windows/kaartnepvenster.h"
 
 namespace {
 
@@ -27,36 +28,9 @@ using namespace wexa;
 
 constexpr int Breed = 250, Hoog = 200;
 
-class TStilVenster : public TKaartNetwerkVenster {
- public:
-  explicit TStilVenster(TNetwerk* n) : n_(n) {}
-  TNetwerk* Netwerk() override { return n_; }
-  const TSheet* ActiveSheet() const override { return nullptr; }
-  bool InResultMode() const override { return false; }
-  TBerekening ActiveResultaat() const override { return bGeen; }
-  bool GeografieExternalToBeChanged(TKardonObject*) override { return true; }
-  void GeografieExternalChanged() override {}
-  bool ElektroExternalToBeChanged(TKardonObject*) override { return true; }
-  void ElektroExternalChanged() override {}
-  bool AddOneKardonObject(TKardonObject*, TKardonObjectPresentatie*) override { return true; }
-  void SelectedExternalChanged() override {}
-  bool GeoGrafischInlussen(TKabel*, double, double, double, TKnooppunt*) override { return true; }
-  bool EditOneKardonObject(TKardonObject*) override { return true; }
-  bool MOpenNetwerk(const std::string&) override { return true; }
-  void ShowSheetByName(const std::string&) override {}
-  void MEditUndo() override {}
-  void MEditRedo() override {}
-  bool CanUndo() const override { return false; }
-  bool CanRedo() const override { return false; }
-  void Focus() override {}
-
- private:
-  TNetwerk* n_;
-};
-
 struct TKaart50k {
   TNetwerk* net;
-  std::unique_ptr<TStilVenster> venster;
+  std::unique_ptr<test::TNepKaartVenster> venster;
   TRZOptions opties;
   TKaartVenster kaart{opties};
 
@@ -94,7 +68,7 @@ struct TKaart50k {
           c->GeoSeriesLijst.back().push_back(g);
         }
       }
-    venster = std::make_unique<TStilVenster>(net);
+    venster = std::make_unique<test::TNepKaartVenster>(net);
     opties.CoordSysteem = 0;
     ZetTegelSchema(kaart.Beeld, 0);
     SetMapBounds(kaart.Beeld, opties.MinLat, opties.MaxLat, opties.MinLon, opties.MaxLon);
