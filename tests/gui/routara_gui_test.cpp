@@ -5,7 +5,9 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QPointer>
 #include <QtCore/QThread>
+#include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -21,6 +23,7 @@
 #include "core/windows/kaartnepvenster.h"
 #include "core/windows/map/routaraopties.h"
 #include "gui/map/froutara.h"
+#include "gui/map/frzinfo.h"
 #include "lusserver.h"
 #include "schermafdruk.h"
 
@@ -185,6 +188,28 @@ TEST(RoutaraVenster, PointingShowsTheNodesNameAndCtrlTheListOfLines) {
   EXPECT_NE(f.Logica().Wijzen.LijstRijen().at(0).find("Kabel 1"), std::string::npos);
   img = schermafdruk::Schermafdruk(f, "routara_wijzen_lijst");
   EXPECT_GT(f.Logica().Wijzen.PointedInfoWidth, 60);  // wide enough for its text
+}
+
+TEST(RoutaraVenster, TheAboutBoxAndTheIntroCarryTheMapModesVersion) {
+  schermafdruk::ZorgVoorApplicatie();
+  TRZAboutBox info;
+  EXPECT_EQ(info.windowTitle(), "Info");
+  EXPECT_EQ(info.VersieLabel->text().toStdString(), "Versie " + RZVersionText);
+  schermafdruk::Schermafdruk(info, "routara_info");
+  auto* intro = new TRZIntroForm();
+  QPointer<TRZIntroForm> nog(intro);
+  intro->setAttribute(Qt::WA_DeleteOnClose);
+  intro->show();
+  EXPECT_EQ(intro->size(), QSize(751, 450));
+  EXPECT_TRUE(intro->VersieLabel->text().endsWith(QString::fromStdString(RZVersionText)));
+  EXPECT_TRUE(intro->rect().contains(intro->VersieLabel->geometry()));
+  EXPECT_TRUE(intro->Timer1->isActive());
+  schermafdruk::Schermafdruk(*intro, "routara_intro");
+  // It closes itself (after a second) even when nothing else happens.
+  QElapsedTimer t;
+  t.start();
+  while (nog && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_TRUE(nog.isNull());
 }
 
 }  // namespace

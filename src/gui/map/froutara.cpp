@@ -22,6 +22,7 @@
 #include "core/windows/map/tegels.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "gui/main/fkardon.h"
+#include "gui/map/frzinfo.h"
 #include "gui/network/fnetwerk.h"
 #include "gui/qtekst.h"
 #include "platform/vertaal.h"
@@ -57,7 +58,8 @@ QColor Kleur(uint32_t argb) { return QColor::fromRgba(argb); }
 constexpr std::string_view kWerkbalk[] = {"ZoomInActn",        "ZoomOutActn",       "ZoomNetwerkActn",
                                           "ZoomSelectedActn",  "",                  "EditModeActn",
                                           "UndoActn",          "RedoActn",          "",
-                                          "SelectionOnlyActn", "ActiveTabsheetActn", "RedrawMapActn"};
+                                          "SelectionOnlyActn", "ActiveTabsheetActn", "RedrawMapActn",
+                                          "",                  "InfoActn"};
 
 }  // namespace
 
@@ -158,6 +160,7 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
     a->setCheckable(IsKaartSchakelActie(naam));
     connect(a, &QAction::triggered, this, [this, n = std::string(naam)] {
       logica_.Uitvoeren(n);
+      if (n == "InfoActn") (new TRZAboutBox())->exec();
       VraagTegels();
       for (auto& [naam2, actie] : acties_) {
         const TActieStaat& st = logica_.Acties[naam2];
@@ -192,7 +195,14 @@ TRoutaraForm::~TRoutaraForm() {
 
 TRoutaraForm* TRoutaraForm::Instance(bool maken) {
   QPointer<TRoutaraForm>& v = Venster();
-  if (!v && maken) v = new TRoutaraForm(KardonForm);
+  if (!v && maken) {
+    // The intro shows while the window is made, painted at once.
+    auto* intro = new TRZIntroForm();
+    intro->setAttribute(Qt::WA_DeleteOnClose);
+    intro->show();
+    intro->repaint();
+    v = new TRoutaraForm(KardonForm);
+  }
   return v.data();
 }
 

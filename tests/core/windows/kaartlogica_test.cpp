@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/windows/map/kaartacties.h"
+#include "core/windows/map/kaartinfo.h"
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/netlocaties.h"
 #include "core/windows/map/routaraopties.h"
@@ -99,6 +100,19 @@ TEST(KaartActies, TheRibbonTableBindsNumbersToActions) {
         for (int32_t m : k.Menu)
           if (m) EXPECT_NE(ZoekKaartRibbonCommando(m), nullptr) << m;
       }
+}
+
+TEST(KaartInfo, TheIntroSpeaksTheOptionsLanguageOrTheSystems) {
+  struct Geval {
+    int32_t optie;
+    const char* locale;
+    const char* woord;
+  };
+  for (const Geval& g : {Geval{-1, "de_DE.UTF-8", "Version "}, Geval{-1, "nl_NL.UTF-8", "Versie "},
+                         Geval{-1, "fr_FR", "Version "}, Geval{0, "de_DE", "Versie "}, Geval{2, "nl_NL", "Version "},
+                         Geval{7, "de_DE", "Versie "}})
+    EXPECT_EQ(RZIntroVersie(RZIntroTaal(g.optie, g.locale)), g.woord + RZVersionText) << g.optie << " " << g.locale;
+  EXPECT_EQ(RZInfoVersie(), "Versie " + RZVersionText);
 }
 
 struct Kaart {
