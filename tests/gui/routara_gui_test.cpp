@@ -23,8 +23,15 @@
 #include "core/windows/kaartnepvenster.h"
 #include "core/windows/map/routaraopties.h"
 #include "gui/map/froutara.h"
+#include "gui/map/fnetlocatie.h"
 #include "gui/map/frzinfo.h"
+#include "core/windows/map/netlocatiedialoog.h"
+#include "gui/numericedit.h"
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include "lusserver.h"
+#include "platform/uifake.h"
 #include "schermafdruk.h"
 
 namespace wexa {
@@ -210,6 +217,37 @@ TEST(RoutaraVenster, TheAboutBoxAndTheIntroCarryTheMapModesVersion) {
   t.start();
   while (nog && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   EXPECT_TRUE(nog.isNull());
+}
+
+TEST(RoutaraVenster, TheNetLocationDialogShowsTheStationAndKeepsItOpenOnAnError) {
+  schermafdruk::ZorgVoorApplicatie();
+  TNetlocaties lijst;
+  TStation s;
+  s.Omschrijving = "Onderstation Hoogland", s.Naam = "HGL", s.RegioCode = "Utrecht", s.X = 155123.5, s.Y = 463456;
+  s.KnfBestand = "/netten/hoogland.wnf", s.TabbladNaam = "Blad 1", s.Kleur = 0x0000FF;
+  TNetlocatieDialoog d;
+  d.SetUp(&s, lijst, 0, 0, nullptr);
+  TNetlocatieForm f(d);
+  f.show();
+  EXPECT_EQ(f.windowTitle(), "Netlocatie wijzigen");
+  EXPECT_EQ(f.NaamEdit->text(), "HGL");
+  EXPECT_EQ(f.cbxTabbladNaam->currentText(), "Blad 1");
+  EXPECT_GE(f.NetwerkbestandEdit->width(), f.NetwerkbestandEdit->fontMetrics().horizontalAdvance(f.NetwerkbestandEdit->text()));
+  schermafdruk::Schermafdruk(f, "routara_netlocatie");
+  // An empty region: the error, the dialog stays, the station is untouched.
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope(ui);
+  ui.AnswerMessage(mrOk);
+  f.show();  // shown again after the picture
+  f.RegioEdit->clear();
+  f.OKButton->click();
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(s.RegioCode, "Utrecht");
+  EXPECT_EQ(ui.Asked.back().Text, "Geen regio ingevuld");
+  f.RegioEdit->setText("Zuid");
+  f.OKButton->click();
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(s.RegioCode, "Zuid");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "core/windows/map/tegels.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "gui/main/fkardon.h"
+#include "gui/map/fnetlocatie.h"
 #include "gui/map/frzinfo.h"
 #include "gui/network/fnetwerk.h"
 #include "gui/qtekst.h"
@@ -134,6 +135,7 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
   };
   logica_.TegelsNodig = [this] { VraagTegels(); };
   logica_.ToonPopup = [this](const TKaartPopup& p) { ToonPopup(p); };
+  logica_.ToonNetlocatieDialoog = [this](TNetlocatieDialoog& d) { return TNetlocatieForm(d, this).exec() == QDialog::Accepted; };
   logica_.Wijzen.Herteken = [this] { beeld_->update(); };
   logica_.Wijzen.LijstGewijzigd = [this] { beeld_->update(); };
   blinkTimer_ = new QTimer(this);

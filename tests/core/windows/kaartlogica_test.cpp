@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "core/engineering/geo.h"
 #include "core/windows/map/kaartacties.h"
 #include "core/windows/map/kaartinfo.h"
 #include "core/windows/map/kaartvenster.h"
+#include "core/windows/map/netlocatiedialoog.h"
 #include "core/windows/map/netlocaties.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/map/scenepoort.h"
@@ -288,6 +291,77 @@ TEST_F(Netlocatiebestand, TheWindowSaysWhatItCannotOpenAndAsksBeforeDroppingChan
   EXPECT_TRUE(k.kaart.FormCloseQuery());
   EXPECT_NE(Lees(map / "een.nlf").find("155500"), std::string::npos);
   EXPECT_FALSE(k.kaart.bNetlocatieConfigChanged);
+}
+
+TEST_F(Netlocatiebestand, TheDialogChecksInOrderAndAddsOnlyOnOK) {
+  TNetlocaties lijst;
+  TNetlocatieDialoog d;
+  d.SetUp(nullptr, lijst, 155000, 463000, nullptr);
+  EXPECT_EQ(d.Caption, "Netlocatie toevoegen");
+  EXPECT_EQ(d.Kleur, 0xFF0000u);
+  struct Stap {
+    std::function<void()> vul;
+    const char* melding;
+    const char* veld;
+  };
+  const std::vector<Stap> stappen = {
+      {[] {}, "Geen omschrijving ingevuld", "Omschrijving"},
+      {[&] { d.Omschrijving = "Station Hoog"; }, "Geen naam ingevuld", "Naam"},
+      {[&] { d.Naam = "ABCDE"; }, "Korte naam mag maximaal 4 karakters zijn", "Naam"},
+      {[&] { d.Naam = "ÄBCD"; }, "Geen regio ingevuld", "Regio"},  // four characters, more bytes
+      {[&] { d.Regio = "Noord", d.X = 0; }, "Geen X-coordinaat ingevuld", "X"},
+      {[&] { d.X = 155000, d.Y = 0; }, "Geen Y-coordinaat ingevuld", "Y"},
+      {[&] { d.Y = 463000; }, "Geen netwerkbestand ingevuld", "Netwerkbestand"}};
+  for (const Stap& s : stappen) {
+    s.vul();
+    ui.AnswerMessage(mrOk);
+    EXPECT_FALSE(d.OK()) << s.melding;
+    EXPECT_EQ(ui.Asked.back().Text, s.melding);
+    EXPECT_EQ(d.FoutVeld, s.veld);
+    EXPECT_TRUE(lijst.Stations.empty());
+  }
+  d.Netwerkbestand = "/netten/a.wnf";
+  ASSERT_TRUE(d.OK());
+  ASSERT_EQ(lijst.Stations.size(), 1u);
+  EXPECT_EQ(lijst.Stations[0]->Naam, "ÄBCD");
+  // Editing works on the station itself.
+  TNetlocatieDialoog e;
+  e.SetUp(lijst.Stations[0].get(), lijst, 0, 0, nullptr);
+  EXPECT_EQ(e.Caption, "Netlocatie wijzigen");
+  EXPECT_DOUBLE_EQ(e.X, 155000);
+  e.Omschrijving = "Station Laag";
+  ASSERT_TRUE(e.OK());
+  EXPECT_EQ(lijst.Stations.size(), 1u);
+  EXPECT_EQ(lijst.Stations[0]->Omschrijving, "Station Laag");
+}
+
+TEST_F(Netlocatiebestand, ANewStationOnTheMapTakesLongitudeAsXInWgs84) {
+  Kaart k(1);
+  TNetlocatieDialoog* gezien = nullptr;
+  k.kaart.ToonNetlocatieDialoog = [&](TNetlocatieDialoog& d) {
+    gezien = &d;
+    d.Omschrijving = "Nieuw", d.Naam = "N", d.Regio = "R", d.Netwerkbestand = "/a.wnf";
+    return d.OK();
+  };
+  k.kaart.Acties["EditModeActn"].Checked = true;
+  TMuis m;
+  m.X = 500, m.Y = 300, m.Knop = TMuisKnop::Rechts;
+  k.kaart.MouseDown(m);
+  ASSERT_TRUE(k.kaart.PopupKeuze("PMNieuwStation"));
+  ASSERT_NE(gezien, nullptr);
+  ASSERT_EQ(k.kaart.Netlocaties.Stations.size(), 1u);
+  double gx, gy, lat, lon;
+  k.kaart.Grondpunt(500, 300, gx, gy);
+  ConvertMercatorToWGS84(lat, lon, gx, gy);
+  EXPECT_NEAR(k.kaart.Netlocaties.Stations[0]->X, lon, 1e-9);
+  EXPECT_NEAR(k.kaart.Netlocaties.Stations[0]->Y, lat, 1e-9);
+  EXPECT_TRUE(k.kaart.bNetlocatieConfigChanged);
+  EXPECT_TRUE(k.kaart.Acties["SaveActn"].Enabled);
+  // The station under the press is the one the menu edits and deletes.
+  k.kaart.MouseDown(m);
+  EXPECT_EQ(k.kaart.KaartSelectedStation, k.kaart.Netlocaties.Stations[0].get());
+  EXPECT_TRUE(k.kaart.PopupKeuze("PMDeleteStation"));
+  EXPECT_TRUE(k.kaart.Netlocaties.Stations.empty());
 }
 
 }  // namespace

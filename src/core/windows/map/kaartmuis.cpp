@@ -22,6 +22,7 @@
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/map/scenepoort.h"
 #include "platform/numtext.h"
+#include "platform/ui.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
@@ -718,7 +719,8 @@ void TKaartVenster::OpenObjectDialoog(TKardonObject* object, bool ctrl) {
 }
 
 bool TKaartVenster::PopupCommandoGebouwd(std::string_view item) {
-  return item == "PMLuchtfotosTonen" || item == "PMInlussen" || item == "PMDeleteStation";
+  return item == "PMLuchtfotosTonen" || item == "PMInlussen" || item == "PMDeleteStation" || item == "PMNieuwStation" ||
+         item == "PMEditStation";
 }
 
 bool TKaartVenster::PopupKeuze(std::string_view item) {
@@ -732,6 +734,30 @@ bool TKaartVenster::PopupKeuze(std::string_view item) {
     BuildScene(false);
     Render();
     return ok;
+  }
+  if (item == "PMNieuwStation" || item == "PMEditStation") {
+    const bool nieuw = item == "PMNieuwStation";
+    if (!nieuw && !KaartSelectedStation) return false;
+    if (nieuw && Netlocaties.AantalGetoond() >= MaxNetlocaties) {
+      UI().MessageDlg(Vertaal("Maximaal aantal netlocaties is:") + " " + std::to_string(MaxNetlocaties),
+                      TMsgDlgType::mtInformation, mbOK);
+      return false;
+    }
+    double x = 0, y = 0;
+    if (nieuw) {
+      double gx, gy;
+      Grondpunt(MouseRightDownX, MouseRightDownY, gx, gy);
+      if (Beeld.CoordSysteem == 0) x = gx, y = gy;
+      else ConvertMercatorToWGS84(y, x, gx, gy);
+    }
+    TNetlocatieDialoog d;
+    d.SetUp(nieuw ? nullptr : KaartSelectedStation, Netlocaties, x, y, w ? w->Netwerk() : nullptr);
+    if (!ToonNetlocatieDialoog || !ToonNetlocatieDialoog(d)) return false;
+    LinkStationsToNetworks();
+    bNetlocatieConfigChanged = true;
+    UpdateActions();
+    Render();
+    return true;
   }
   if (item == "PMDeleteStation") {
     if (!KaartSelectedStation || !Netlocaties.Verwijder(KaartSelectedStation)) return false;

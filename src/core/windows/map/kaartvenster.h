@@ -14,6 +14,7 @@
 #include "core/windows/map/kaartacties.h"
 #include "core/windows/map/kaarteenheden.h"
 #include "core/windows/map/kaartwijzen.h"
+#include "core/windows/map/netlocatiedialoog.h"
 #include "core/windows/map/netlocaties.h"
 #include "core/windows/map/scenerecords.h"
 #include "core/windows/map/zichtbaarheid.h"
@@ -70,6 +71,8 @@ class TKaartVenster {
   // A route point inserted into or deleted from the object's route at a paint-box point;
   // true when the route changed (the scene's route-point editing).
   std::function<bool(TKardonObject*, double sx, double sy)> InsertRoutePoint, DeleteRoutePoint;
+  // Shows the net-location dialog modally; true for OK (the dialog's OK check passed).
+  std::function<bool(TNetlocatieDialoog&)> ToonNetlocatieDialoog;
   // The lengths of the selected objects summed anew (measure-select mode).
   std::function<void()> UpdateSelectedLength;
 
