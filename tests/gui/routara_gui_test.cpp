@@ -25,6 +25,9 @@
 #include "gui/map/froutara.h"
 #include "gui/map/fnetlocatie.h"
 #include "gui/map/frzinfo.h"
+#include "gui/map/funomfilter.h"
+#include "core/windows/map/unomfilter.h"
+#include <QtWidgets/QListWidget>
 #include "core/windows/map/netlocatiedialoog.h"
 #include "gui/numericedit.h"
 #include <QtWidgets/QComboBox>
@@ -248,6 +251,21 @@ TEST(RoutaraVenster, TheNetLocationDialogShowsTheStationAndKeepsItOpenOnAnError)
   f.OKButton->click();
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(s.RegioCode, "Zuid");
+}
+
+TEST(RoutaraVenster, TheVoltageFilterDialogChecksAndUnchecksItsRows) {
+  schermafdruk::ZorgVoorApplicatie();
+  std::vector<TUnomFilterRij> rijen = {{"0.4 kV", true}, {"10 kV", false}, {"Uit bedrijf", true}};
+  TRZUnomFilterForm f(rijen);
+  f.show();
+  EXPECT_EQ(f.windowTitle(), "Spanningfilter");
+  ASSERT_EQ(f.FilterCheckListBox->count(), 3);
+  EXPECT_EQ(f.FilterCheckListBox->item(1)->checkState(), Qt::Unchecked);
+  schermafdruk::Schermafdruk(f, "routara_spanningfilter");
+  f.show();
+  f.findChild<QPushButton*>("SpeedButton1")->click();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(f.FilterCheckListBox->item(i)->checkState(), Qt::Checked);
+  EXPECT_FALSE(rijen[1].Checked);  // only OK writes back
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "gui/main/fkardon.h"
 #include "gui/map/fnetlocatie.h"
 #include "gui/map/frzinfo.h"
+#include "gui/map/funomfilter.h"
 #include "gui/network/fnetwerk.h"
 #include "gui/qtekst.h"
 #include "platform/vertaal.h"
@@ -60,6 +61,7 @@ constexpr std::string_view kWerkbalk[] = {"ZoomInActn",        "ZoomOutActn",   
                                           "ZoomSelectedActn",  "",                  "EditModeActn",
                                           "UndoActn",          "RedoActn",          "",
                                           "SelectionOnlyActn", "ActiveTabsheetActn", "RedrawMapActn",
+                                          "",                  "FilterUnomActn",    "SetFilterUnomActn",
                                           "",                  "InfoActn"};
 
 }  // namespace
@@ -135,6 +137,7 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
   };
   logica_.TegelsNodig = [this] { VraagTegels(); };
   logica_.ToonPopup = [this](const TKaartPopup& p) { ToonPopup(p); };
+  logica_.ToonUnomFilter = [this](std::vector<TUnomFilterRij>& r) { return TRZUnomFilterForm(r, this).exec() == QDialog::Accepted; };
   logica_.ToonNetlocatieDialoog = [this](TNetlocatieDialoog& d) { return TNetlocatieForm(d, this).exec() == QDialog::Accepted; };
   logica_.Wijzen.Herteken = [this] { beeld_->update(); };
   logica_.Wijzen.LijstGewijzigd = [this] { beeld_->update(); };

@@ -16,6 +16,7 @@
 #include "core/model/netwerkkopie.h"
 #include "core/model/options.h"
 #include "core/model/takken.h"
+#include "core/model/texthelpers.h"
 #include "core/model/vrijgeven.h"
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/routaraopties.h"
@@ -388,6 +389,25 @@ TEST_F(Kaart, TheEditPopupFollowsTheSelection) {
   EXPECT_EQ(kaart.InlusKnpt, K(3));
   EXPECT_TRUE(kaart.PopupKeuze("PMInlussen"));
   EXPECT_EQ(Oproepen("Inlussen"), 1);
+}
+
+TEST_F(Kaart, TheVoltageFilterDialogListsTheLevelsAndWritesTheMarksBack) {
+  auto& f = kaart.SceneRecords.UnomFilter;
+  for (auto [i, u] : {std::pair{1, 0.4}, {2, 10.0}, {3, 450.0}, {4, 0.0}}) f[static_cast<std::size_t>(i)] = {u, true};
+  const auto rijen = UnomFilterSetup(f);
+  ASSERT_EQ(rijen.size(), 4u);
+  EXPECT_EQ(rijen[0].Tekst, FormatFloatAuto(0.4) + " kV");  // in the decimal separator in force
+  EXPECT_EQ(rijen[2].Tekst, "HVDC");
+  EXPECT_EQ(rijen[3].Tekst, "Uit bedrijf");
+  EXPECT_EQ(UnomFilterGetOut(rijen), "1111");
+  // Cancel changes nothing; OK with the 10 kV row unchecked writes that mark back.
+  kaart.ToonUnomFilter = [](std::vector<TUnomFilterRij>&) { return false; };
+  EXPECT_TRUE(kaart.Uitvoeren("SetFilterUnomActn"));
+  EXPECT_TRUE(f[2].Checked);
+  kaart.ToonUnomFilter = [](std::vector<TUnomFilterRij>& r) { return r.at(1).Checked = false, true; };
+  EXPECT_TRUE(kaart.Uitvoeren("SetFilterUnomActn"));
+  EXPECT_FALSE(f[2].Checked);
+  EXPECT_TRUE(f[1].Checked && f[3].Checked && f[4].Checked);
 }
 
 }  // namespace

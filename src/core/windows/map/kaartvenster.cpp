@@ -726,6 +726,13 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
              actie == "EditModeActn") {
     BuildScene(false);
     Render();
+  } else if (actie == "SetFilterUnomActn") {
+    std::vector<TUnomFilterRij> rijen = UnomFilterSetup(SceneRecords.UnomFilter);
+    if (ToonUnomFilter && ToonUnomFilter(rijen)) {
+      UnomFilterZet(SceneRecords.UnomFilter, UnomFilterGetOut(rijen));
+      BuildScene(false);
+      Render();
+    }
   } else if (actie == "RedrawMapActn") {
     ResetTileGrid();
     Render();

@@ -16,6 +16,7 @@
 #include "core/windows/map/kaartwijzen.h"
 #include "core/windows/map/netlocatiedialoog.h"
 #include "core/windows/map/netlocaties.h"
+#include "core/windows/map/unomfilter.h"
 #include "core/windows/map/scenerecords.h"
 #include "core/windows/map/zichtbaarheid.h"
 #include "core/windows/network/muis.h"
@@ -71,6 +72,8 @@ class TKaartVenster {
   // A route point inserted into or deleted from the object's route at a paint-box point;
   // true when the route changed (the scene's route-point editing).
   std::function<bool(TKardonObject*, double sx, double sy)> InsertRoutePoint, DeleteRoutePoint;
+  // Shows the voltage filter dialog modally over its rows; true for OK.
+  std::function<bool(std::vector<TUnomFilterRij>&)> ToonUnomFilter;
   // Shows the net-location dialog modally; true for OK (the dialog's OK check passed).
   std::function<bool(TNetlocatieDialoog&)> ToonNetlocatieDialoog;
   // The lengths of the selected objects summed anew (measure-select mode).
