@@ -17,14 +17,18 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
 #include "core/model/calccontrol.h"
+#include "core/model/complex.h"
+#include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
 #include "core/model/predicaten.h"
+#include "core/model/resultaten.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/resultaatdiensten.h"
 #include "core/windows/network/voorbeeldsuite.h"
@@ -215,6 +219,73 @@ TEST_F(Grafieken, TheReliabilityChartPlotsTheSelectedObjects) {
   });
   v->MGrafiekDetails();
   EXPECT_TRUE(getoond);
+}
+
+// The example opens on its station sheet, which draws only the supply of the elements; the house
+// connections are drawn on the streets sheet. The element chart shows the selected elements of
+// the sheet it was opened on (of every sheet with "Van alle bladen"), each with the band of its
+// conductor currents at the high voltage case.
+TEST_F(Grafieken, TheElementChartShowsTheHouseConnectionsOfTheSheetWithTheirCurrents) {
+  Reken(b9LF);
+  TNetwerk& n = *v->Netwerk();
+  TSheet* straten = nullptr;
+  for (TSheet* b : n.SheetLijst)
+    if (b->Naam == "Straten") straten = b;
+  ASSERT_NE(straten, nullptr);
+  TSheet* station = v->ActiveSheet;
+  ASSERT_NE(station, straten);
+  auto aansluitingen = [&](const TResultaatGrafiek& g) {
+    int32_t aantal = 0;
+    for (const TGrafiekRij& r : g.Rijen) {
+      auto* e = dynamic_cast<TElement*>(r.Object);
+      if (!e || GetElementKindCode(e) != ekAansluiting) continue;
+      ++aantal;
+      EXPECT_EQ(r.Label, e->Knooppunt->Naam + "." + e->Naam);
+      const TLF9ElementResult& lf = *e->LF9Result;
+      const double a = GetComplexModulus(lf.Ia[1]), b = GetComplexModulus(lf.Ib[1]), c = GetComplexModulus(lf.Ic[1]);
+      if (r.Balken.empty()) {
+        ADD_FAILURE() << r.Label;
+        continue;
+      }
+      EXPECT_DOUBLE_EQ(r.Balken[0].Van, std::min({a, b, c})) << r.Label;
+      EXPECT_DOUBLE_EQ(r.Balken[0].Tot, std::max({a, b, c})) << r.Label;
+      EXPECT_GT(r.Balken[0].Tot, 0) << r.Label;
+    }
+    return aantal;
+  };
+  int32_t opStraten = 0;
+  for (TKnooppunt* k : n.KnoopLijst)
+    for (TElement* e : k->ElementLijst)
+      opStraten += GetElementKindCode(e) == ekAansluiting && HasElementPresentationVisibleOnSheet(e, straten);
+  ASSERT_GT(opStraten, 40);
+
+  v->MSelecteerAlles();  // the station sheet
+  v->ShowSheet(straten);
+  v->MSelecteerAlles();
+  int32_t gezien = 0, vanAlle = 0, vanStation = -1;
+  QTimer::singleShot(0, [&] {
+    auto* f = ouder->findChild<TGrafiekForm*>();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->PageControl->isTabVisible(TGrafiekForm::Element));
+    EXPECT_EQ(f->Grafiek(TGrafiekForm::Element).Titel, "Elementstroom");
+    gezien = aansluitingen(f->Grafiek(TGrafiekForm::Element));
+    f->PageControl->setCurrentIndex(TGrafiekForm::Element);
+    schermafdruk::Schermafdruk(*f, "grafiek_element_straten");
+    // The same window opened on the station sheet shows the streets' connections only when
+    // asked for every sheet.
+    f->SetUp(&n, station, b9LF, false);
+    f->AlleBladen->setChecked(false);
+    f->Toon();
+    vanStation = aansluitingen(f->Grafiek(TGrafiekForm::Element));
+    f->AlleBladen->click();
+    vanAlle = aansluitingen(f->Grafiek(TGrafiekForm::Element));
+    f->AlleBladen->setChecked(false);
+    f->reject();
+  });
+  v->MGrafiekAlgemeen();
+  EXPECT_EQ(gezien, opStraten);
+  EXPECT_EQ(vanStation, 0);
+  EXPECT_EQ(vanAlle, opStraten);
 }
 
 }  // namespace
