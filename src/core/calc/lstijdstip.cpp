@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <bit>
+#include <cstdint>
 #include <stdexcept>
 
 #include "core/calc/lsverwerking.h"
@@ -32,9 +33,14 @@ namespace {
 
 // The lower and upper bound of each value hold the same bits (a moment without spread): the
 // quantities read at either bound are then the same, and are worked out once.
+bool SameBits(const TComplex& a, const TComplex& b) {
+  return std::bit_cast<uint64_t>(a.re) == std::bit_cast<uint64_t>(b.re) &&
+         std::bit_cast<uint64_t>(a.im) == std::bit_cast<uint64_t>(b.im);
+}
+
 bool SameBounds(const TLF9Waarde* const X[], int n) {
   for (int p = 0; p < n; ++p)
-    if (std::memcmp(&(*X[p])[-1], &(*X[p])[1], sizeof(TComplex)) != 0) return false;
+    if (!SameBits((*X[p])[-1], (*X[p])[1])) return false;
   return true;
 }
 
@@ -69,7 +75,7 @@ struct TMagnitudes {
 TMagnitudes MagnitudesOf(const TLF9Waarde& w, bool lo, bool hi) {
   TMagnitudes m;
   if (hi) m.Hi = Mag(w, 1);
-  if (lo) m.Lo = hi && std::memcmp(&w[-1], &w[1], sizeof(TComplex)) == 0 ? m.Hi : Mag(w, -1);
+  if (lo) m.Lo = hi && SameBits(w[-1], w[1]) ? m.Hi : Mag(w, -1);
   return m;
 }
 
@@ -118,7 +124,8 @@ void VoltageBlock(const TLF9KnoopResult& V, const TKnooppunt& node, TLSKnoopResu
     if ((b.Fasen & (1u << p)) != 0) phase[p] = magnitudes(*phaseN[p]);
   for (int k = 0; k < 4; ++k) {
     aux[k] = magnitudes(*hk[k]);
-    auxN[k] = magnitudes(*hkn[k]);
+    // The voltage against neutral counts only on an auxiliary conductor that carries one.
+    if (aux[k].Lo > extra || aux[k].Hi > extra) auxN[k] = magnitudes(*hkn[k]);
   }
   if (b.Min) {
     double umin = 0;
