@@ -29,6 +29,14 @@ void PrintLines(const wexa::TStringList& lines) {
   for (int i = 0; i < lines.Count(); ++i) std::fprintf(stderr, "%s\n", lines[i].c_str());
 }
 
+// A batch run reads the type library only once it is about to read a network; its messages
+// come where they always came, after the settings' and before the run's.
+void LoadTypeLibraryForBatch() {
+  wexa::TStringList typeMessages;
+  wexa::LoadTypeLibraryAtStart(typeMessages);
+  PrintLines(typeMessages);
+}
+
 #ifdef WEXA_GUI_PROGRAM
 // The interactive program beside this one, in its place: the same arguments, the same
 // environment. Returns only when it could not be started.
@@ -69,12 +77,9 @@ int main(int argc, char** argv) {
     wexa::TProgrammaLevensduur lifetime;
     wexa::InitSettings();
     if (batch) {
-      wexa::TStringList typeMessages;
-      wexa::LoadTypeLibraryAtStart(typeMessages);
       PrintLines(wexa::SettingsMessages);
-      PrintLines(typeMessages);
       wexa::TStringList messages;
-      status = wexa::RunBatch(argv[1], messages);
+      status = wexa::RunBatch(argv[1], messages, &LoadTypeLibraryForBatch);
       PrintLines(messages);
     } else {
 #ifdef WEXA_WITH_GUI

@@ -411,8 +411,10 @@ void TAssembly::ModelCable(TKabel& cable, TWexa9Branch& B) {
   const double U2 = cable.SecKnoop != nullptr ? cable.SecKnoop->Unom : 0.0;
   // Every part of the cable counts, in series and with its parallel cables: modelling the
   // first part alone would give a cable of two types the impedance of one.
-  const double length = GetCableLength(cable);
-  if (!KeepBlocks() || !B.BlocksKept) {
+  // A series that keeps the blocks needs the length (a walk of every part) only to split them.
+  const bool build = !KeepBlocks() || !B.BlocksKept;
+  const double length = build || B.Splitted ? GetCableLength(cable) : 0.0;
+  if (build) {
     T22CY99 Y{};
     BuildCableSectionModel(cable, 0.0, length, h, Y, U1, Frequency, ThickCableTemp, ThinCableTemp, B.CYdimensie);
     AssignBranchBlocks(B._22CY99, Y, B.CYdimensie);

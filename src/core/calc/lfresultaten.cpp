@@ -22,6 +22,19 @@ namespace lfresultaten_detail {
 
 TComplex At(const TNodeComplexArray& V, int32_t k) { return V.at(static_cast<size_t>(k)); }
 
+// ApplySpreadBounds, inlined where every quantity of every object passes it: without spread
+// (the usual case) both bounds are a copy of the value.
+inline void Bound(Array<TComplex, -1, 2>& Q) {
+  if (Q[2].re == 0.0 && Q[2].im == 0.0) {
+    Q[1] = Q[0];
+    Q[-1] = Q[0];
+    return;
+  }
+  const TComplex s = ComputeComplexSqrt(Q[2]);
+  Q[1] = SpreadUpperBound(Q[0], s);
+  Q[-1] = SpreadLowerBound(Q[0], s);
+}
+
 // A result field's owned node result, made afresh: cleared in place when there is one (a
 // series of moments writes the same objects every moment), else new.
 TLF9KnoopResult* NewNodeResult(TLF9KnoopResult*& field) {
@@ -163,7 +176,7 @@ double Mod(const TLF9Waarde& q, int32_t k) { return GetComplexModulus(q[k]); }
 bool RatingCounts(double rating) { return !(rating <= 0.0); }
 
 void BoundElementCurrents(TLF9ElementResult& R) {
-  for (auto field : LF9ElementCurrents) ApplySpreadBounds(R.*field);
+  for (auto field : LF9ElementCurrents) Bound(R.*field);
 }
 
 void ElementDetails(TLF9ElementResult& R, const TWexa9Element& E) {
@@ -235,8 +248,8 @@ void FinishBranch(TTak& branch, const TWexa9Branch& B) {
   TLF9TakResult* R = branch.QuickLF9Result;
   if (R == nullptr || R->U1 == nullptr || R->U2 == nullptr) return;
   for (int32_t c = 0; c < 9; ++c) {
-    ApplySpreadBounds(R->*LF9BranchCurrents1[c]);
-    ApplySpreadBounds(R->*LF9BranchCurrents2[c]);
+    Bound(R->*LF9BranchCurrents1[c]);
+    Bound(R->*LF9BranchCurrents2[c]);
   }
   ApplyNodeSpreadBounds(*R->U1);
   ApplyNodeSpreadBounds(*R->U2);
@@ -368,19 +381,10 @@ TComplex SpreadLowerBound(const TComplex& X, const TComplex& s) {
   return lower;
 }
 
-void ApplySpreadBounds(Array<TComplex, -1, 2>& Q) {
-  if (Q[2].re == 0.0 && Q[2].im == 0.0) {  // no spread: both bounds are the value
-    Q[1] = Q[0];
-    Q[-1] = Q[0];
-    return;
-  }
-  const TComplex s = ComputeComplexSqrt(Q[2]);
-  Q[1] = SpreadUpperBound(Q[0], s);
-  Q[-1] = SpreadLowerBound(Q[0], s);
-}
+void ApplySpreadBounds(Array<TComplex, -1, 2>& Q) { lfresultaten_detail::Bound(Q); }
 
 void ApplyNodeSpreadBounds(TLF9KnoopResult& R) {
-  for (const TLF9NodeQuantity& q : LF9NodeQuantities) ApplySpreadBounds(R.*q.Field);
+  for (const TLF9NodeQuantity& q : LF9NodeQuantities) lfresultaten_detail::Bound(R.*q.Field);
 }
 
 void FinishLF9Results(TNetwerk& Netwerk) {

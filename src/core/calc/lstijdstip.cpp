@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <bit>
+#include <cstdint>
 #include <stdexcept>
 
 #include "core/calc/lsverwerking.h"
@@ -27,7 +29,22 @@ const TLF9KnoopResult& VoltagesOf(const TLF9KnoopResult* v) {
   return v != nullptr ? *v : none;
 }
 
-double Mag(const TLF9Waarde& w, int k) { return GetComplexModulus(w[k]); }
+namespace {
+
+// The lower and upper bound of each value hold the same bits (a moment without spread): the
+// quantities read at either bound are then the same, and are worked out once.
+bool SameBits(const TComplex& a, const TComplex& b) {
+  return std::bit_cast<uint64_t>(a.re) == std::bit_cast<uint64_t>(b.re) &&
+         std::bit_cast<uint64_t>(a.im) == std::bit_cast<uint64_t>(b.im);
+}
+
+bool SameBounds(const TLF9Waarde* const X[], int n) {
+  for (int p = 0; p < n; ++p)
+    if (!SameBits((*X[p])[-1], (*X[p])[1])) return false;
+  return true;
+}
+
+}  // namespace
 
 double SignedPhaseMax(const TLF9Waarde* const I[], const TLF9Waarde* const U[], int n, int ki, int ku) {
   double held = 0;
@@ -47,13 +64,28 @@ double DeviationOf(double U, const TKnooppunt& node) {
 
 }  // namespace
 
+namespace {
+
+// The magnitudes of a value at its lower and its upper bound, each only where asked; one square
+// root where both are asked and the bounds hold the same bits (a moment without spread).
+struct TMagnitudes {
+  double Lo = 0, Hi = 0;
+};
+
+TMagnitudes MagnitudesOf(const TLF9Waarde& w, bool lo, bool hi) {
+  TMagnitudes m;
+  if (hi) m.Hi = Mag(w, 1);
+  if (lo) m.Lo = hi && SameBits(w[-1], w[1]) ? m.Hi : Mag(w, -1);
+  return m;
+}
+
+}  // namespace
+
 void VoltageBlock(const TLF9KnoopResult& V, const TKnooppunt& node, TLSKnoopResult& R, std::size_t i,
                   const TCalculationOptions& o, const TBlok& b) {
   const double threshold = 0.5 * o.LS_Umin;
   const double extra = 0.05 * o.LS_Umin;
-  const TLF9Waarde* phaseN[3] = {&V.Uan, &V.Ubn, &V.Ucn};
-  const TLF9Waarde* hk[4] = {&V.Uh1, &V.Uh2, &V.Uh3, &V.Uh4};
-  const TLF9Waarde* hkn[4] = {&V.Uh1n, &V.Uh2n, &V.Uh3n, &V.Uh4n};
+  const auto magnitudes = [&b](const TLF9Waarde& w) { return MagnitudesOf(w, b.Min, b.Max); };
   if (b.Min) {
     R.Umin.at(i) = 0;
     R.Uhmin.at(i) = 0;
@@ -68,8 +100,9 @@ void VoltageBlock(const TLF9KnoopResult& V, const TKnooppunt& node, TLSKnoopResu
     double umin = 0, umax = 0;
     for (int p = 0; p < 3; ++p) {
       if (b.PhasePairs && (b.Fasen & need[p]) != need[p]) continue;
-      umin = MinimumBovenDrempel(Mag(*pairs[p], -1), umin, threshold);
-      umax = std::max(umax, Mag(*pairs[p], 1));
+      const TMagnitudes m = MagnitudesOf(*pairs[p], true, true);
+      umin = MinimumBovenDrempel(m.Lo, umin, threshold);
+      umax = std::max(umax, m.Hi);
     }
     if (b.Min) {
       R.Umin.at(i) = static_cast<float>(umin);
@@ -83,29 +116,40 @@ void VoltageBlock(const TLF9KnoopResult& V, const TKnooppunt& node, TLSKnoopResu
     }
     return;
   }
+  const TLF9Waarde* phaseN[3] = {&V.Uan, &V.Ubn, &V.Ucn};
+  const TLF9Waarde* hk[4] = {&V.Uh1, &V.Uh2, &V.Uh3, &V.Uh4};
+  const TLF9Waarde* hkn[4] = {&V.Uh1n, &V.Uh2n, &V.Uh3n, &V.Uh4n};
+  TMagnitudes phase[3], aux[4], auxN[4];
+  for (int p = 0; p < 3; ++p)
+    if ((b.Fasen & (1u << p)) != 0) phase[p] = magnitudes(*phaseN[p]);
+  for (int k = 0; k < 4; ++k) {
+    aux[k] = magnitudes(*hk[k]);
+    // The voltage against neutral counts only on an auxiliary conductor that carries one.
+    if (aux[k].Lo > extra || aux[k].Hi > extra) auxN[k] = magnitudes(*hkn[k]);
+  }
   if (b.Min) {
     double umin = 0;
     for (int p = 0; p < 3; ++p)
-      if ((b.Fasen & (1u << p)) != 0) umin = MinimumBovenDrempel(Mag(*phaseN[p], -1), umin, threshold);
+      if ((b.Fasen & (1u << p)) != 0) umin = MinimumBovenDrempel(phase[p].Lo, umin, threshold);
     R.Umin.at(i) = static_cast<float>(umin);
     R.dUmin.at(i) = static_cast<float>(DeviationOf(umin, node));
     if (b.Tellen && IsUnderVoltage(R.Umin.at(i), o.LS_Umin)) ++R.OnderspanningsAantal;
     double uhmin = 0;
     for (int k = 0; k < 4; ++k)
-      if (Mag(*hk[k], -1) > extra) uhmin = MinimumBovenDrempel(Mag(*hkn[k], -1), uhmin, threshold);
+      if (aux[k].Lo > extra) uhmin = MinimumBovenDrempel(auxN[k].Lo, uhmin, threshold);
     R.Uhmin.at(i) = static_cast<float>(uhmin);
     if (b.DV) R.dVmin.at(i) = R.dUmin.at(i);
   }
   if (b.Max) {
     double umax = 0;
     for (int p = 0; p < 3; ++p)
-      if ((b.Fasen & (1u << p)) != 0) umax = std::max(umax, Mag(*phaseN[p], 1));
+      if ((b.Fasen & (1u << p)) != 0) umax = std::max(umax, phase[p].Hi);
     R.Umax.at(i) = static_cast<float>(umax);
     R.dUmax.at(i) = static_cast<float>(DeviationOf(umax, node));
     if (b.Tellen && IsOverVoltage(R.Umax.at(i), o.LS_Umax)) ++R.OverspanningsAantal;
     double uhmax = 0;
     for (int k = 0; k < 4; ++k)
-      if (Mag(*hk[k], 1) > extra) uhmax = std::max(uhmax, Mag(*hkn[k], 1));
+      if (aux[k].Hi > extra) uhmax = std::max(uhmax, auxN[k].Hi);
     R.Uhmax.at(i) = static_cast<float>(uhmax);
     if (b.DV) R.dVmax.at(i) = R.dUmax.at(i);
   }
@@ -226,6 +270,8 @@ void MomentBranch(TTak& branch, std::size_t i, int32_t length, const TCalculatio
   const TLF9Waarde* I2h[4] = {&Q.I2h1, &Q.I2h2, &Q.I2h3, &Q.I2h4};
   const TLF9Waarde* V1h[4] = {&U1.Uh1, &U1.Uh2, &U1.Uh3, &U1.Uh4};
   const TLF9Waarde* V2h[4] = {&U2.Uh1, &U2.Uh2, &U2.Uh3, &U2.Uh4};
+  const bool same = SameBounds(I1, 3) && SameBounds(I2, 3);
+  const bool sameH = SameBounds(I1h, 4) && SameBounds(I2h, 4);
   r.I1max.at(i) = static_cast<float>(SignedPhaseMax(I1, V1, 3, 1, 0));
   r.I2max.at(i) = static_cast<float>(SignedPhaseMax(I2, V2, 3, 1, 0));
   r.Smax.at(i) = static_cast<float>(Q.S[1]);
@@ -235,18 +281,19 @@ void MomentBranch(TTak& branch, std::size_t i, int32_t length, const TCalculatio
   r.Pverlies.at(i) = static_cast<float>(Q.Pverlies);
   r.OndervoedMax.at(i) = Q.Ondervoed;
   r.OvervoedMax.at(i) = Q.Overvoed;
-  r.I1min.at(i) = static_cast<float>(SignedPhaseMax(I1, V1, 3, -1, 0));
-  r.I2min.at(i) = static_cast<float>(SignedPhaseMax(I2, V2, 3, -1, 0));
-  r.I1hmin.at(i) = static_cast<float>(SignedPhaseMax(I1h, V1h, 4, -1, 0));
-  r.I2hmin.at(i) = static_cast<float>(SignedPhaseMax(I2h, V2h, 4, -1, 0));
+  r.I1min.at(i) = same ? r.I1max[i] : static_cast<float>(SignedPhaseMax(I1, V1, 3, -1, 0));
+  r.I2min.at(i) = same ? r.I2max[i] : static_cast<float>(SignedPhaseMax(I2, V2, 3, -1, 0));
+  r.I1hmin.at(i) = sameH ? r.I1hmax[i] : static_cast<float>(SignedPhaseMax(I1h, V1h, 4, -1, 0));
+  r.I2hmin.at(i) = sameH ? r.I2hmax[i] : static_cast<float>(SignedPhaseMax(I2h, V2h, 4, -1, 0));
   r.Smin.at(i) = static_cast<float>(Q.S[-1]);
   r.BelastinggraadMin.at(i) = static_cast<float>(Q.Belastinggraad[-1]);
   r.OndervoedMin.at(i) = Q.Ondervoed;
   r.OvervoedMin.at(i) = Q.Overvoed;
   std::vector<float>* any[3] = {&r.Iaanymax, &r.Ibanymax, &r.Icanymax};
-  for (int p = 0; p < 3; ++p)
-    any[p]->at(i) = static_cast<float>(
-        std::max({Mag(*I1[p], 1), Mag(*I2[p], 1), Mag(*I1[p], -1), Mag(*I2[p], -1)}));
+  for (int p = 0; p < 3; ++p) {
+    const double high = std::max(Mag(*I1[p], 1), Mag(*I2[p], 1));
+    any[p]->at(i) = static_cast<float>(same ? high : std::max({high, Mag(*I1[p], -1), Mag(*I2[p], -1)}));
+  }
   TBlok ends;
   if (branch.FirstKnoop != nullptr && r.U1 != nullptr) VoltageBlock(U1, *branch.FirstKnoop, *r.U1, i, o, ends);
   if (branch.SecKnoop != nullptr && r.U2 != nullptr) VoltageBlock(U2, *branch.SecKnoop, *r.U2, i, o, ends);
@@ -284,6 +331,8 @@ void MomentElement(TElement& e, const TKnooppunt& node, std::size_t i, int32_t l
   const TLF9Waarde* V[3] = {&U.Ua, &U.Ub, &U.Uc};
   const TLF9Waarde* Ih[4] = {&Q.Ih1, &Q.Ih2, &Q.Ih3, &Q.Ih4};
   const TLF9Waarde* Vh[4] = {&U.Uh1, &U.Uh2, &U.Uh3, &U.Uh4};
+  const bool same = SameBounds(I, 3);
+  const bool sameH = SameBounds(Ih, 4);
   r.Imax.at(i) = static_cast<float>(SignedPhaseMax(I, V, 3, 1, 0));
   r.Ihmax.at(i) = static_cast<float>(SignedPhaseMax(Ih, Vh, 4, 1, 0));
   r.BelastinggraadMax.at(i) = static_cast<float>(Q.Belastinggraad[1]);
@@ -296,14 +345,15 @@ void MomentElement(TElement& e, const TKnooppunt& node, std::size_t i, int32_t l
   if (!inBron || i + 1 == Len(length)) r.Starting = Q.Starting;
   r.OndervoedMax.at(i) = Q.Ondervoed;
   r.OvervoedMax.at(i) = Q.Overvoed;
-  r.Imin.at(i) = static_cast<float>(SignedPhaseMax(I, V, 3, -1, 0));
-  r.Ihmin.at(i) = static_cast<float>(SignedPhaseMax(Ih, Vh, 4, -1, 0));
+  r.Imin.at(i) = same ? r.Imax[i] : static_cast<float>(SignedPhaseMax(I, V, 3, -1, 0));
+  r.Ihmin.at(i) = sameH ? r.Ihmax[i] : static_cast<float>(SignedPhaseMax(Ih, Vh, 4, -1, 0));
   r.BelastinggraadMin.at(i) = static_cast<float>(Q.Belastinggraad[-1]);
   r.OndervoedMin.at(i) = Q.Ondervoed;
   r.OvervoedMin.at(i) = Q.Overvoed;
   r.InverterUit.at(i) = Q.InverterUit;
   std::vector<float>* any[3] = {&r.Iaanymax, &r.Ibanymax, &r.Icanymax};
-  for (int p = 0; p < 3; ++p) any[p]->at(i) = static_cast<float>(std::max(Mag(*I[p], -1), Mag(*I[p], 1)));
+  for (int p = 0; p < 3; ++p)
+    any[p]->at(i) = static_cast<float>(same ? Mag(*I[p], 1) : std::max(Mag(*I[p], -1), Mag(*I[p], 1)));
   if (GetElementKindCode(&e) == ekAccu) {
     auto& a = static_cast<TAccu&>(e);
     const TComplex S = (U.Ua[0] * ConjugateComplex(Q.Ia[0]) + U.Ub[0] * ConjugateComplex(Q.Ib[0]) +

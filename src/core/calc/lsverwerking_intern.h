@@ -2,6 +2,7 @@
 // maxima of currents and the second pass against the feeding node.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -29,7 +30,12 @@ void VoltageBlock(const TLF9KnoopResult& V, const TKnooppunt& node, TLSKnoopResu
                   const TCalculationOptions& o, const TBlok& b);
 
 // Magnitude and signed magnitude of a quick value at a band position (-1 low, 0 centre, 1 high).
-double Mag(const TLF9Waarde& w, int k);
+// The magnitude is GetComplexModulus written out here, so that the per-moment loops need no
+// call for it; the same expression gives the same bits.
+inline double Mag(const TLF9Waarde& w, int k) {
+  const TComplex& z = w[k];
+  return std::sqrt(z.re * z.re + z.im * z.im);
+}
 // The signed maximum over the three phases or the four extra conductors.
 double SignedPhaseMax(const TLF9Waarde* const I[], const TLF9Waarde* const U[], int n, int ki, int ku);
 

@@ -254,6 +254,36 @@ TEST_F(BatchModeTest, AFailingLoadFlowWritesItsErrorsAndNoReport) {
   ReleaseBatchTexts();
 }
 
+// What only a run that reads a network needs comes just before the network is read: never for
+// a run that stops on its control file, once and before the calculation for one that goes on.
+int PreparedRuns = 0;
+bool PreparedBeforeCalculation = false;
+void CountPreparation() { ++PreparedRuns; }
+bool NoteWhetherPrepared(TNetwerk&, TStringList&, TStringList&) {
+  PreparedBeforeCalculation = PreparedRuns == 1;
+  return true;
+}
+
+TEST_F(BatchModeTest, TheTypeLibraryHookRunsOnlyForARunThatReadsItsNetwork) {
+  SaveNetwork(Path("net.wnf"));
+  InitializeCalcRunSettings();
+  CreateProgramOptions();
+  PreparedRuns = 0;
+  TStringList messages;
+  EXPECT_EQ(RunBatchWith(Path("missing.ctl"), messages, &NoteWhetherPrepared, &CountPreparation), BatchStopped);
+  Write(Path("run.ctl"), "[FILES]\r\nresult=" + Path("uit.txt") + "\r\n");
+  EXPECT_EQ(RunBatchWith(Path("run.ctl"), messages, &NoteWhetherPrepared, &CountPreparation), BatchStopped);
+  EXPECT_EQ(PreparedRuns, 0) << messages.Text();
+  Write(Path("run.ctl"), "[FILES]\r\nnetwork=" + Path("net.wnf") + "\r\nresult=" + Path("uit.txt") +
+                             "\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+  RunBatchWith(Path("run.ctl"), messages, &NoteWhetherPrepared, &CountPreparation);
+  EXPECT_EQ(PreparedRuns, 1);
+  EXPECT_TRUE(PreparedBeforeCalculation);
+  FreeProgramOptions();
+  ReleaseCalcRunSettings();
+  ReleaseBatchTexts();
+}
+
 // 70 kW on each phase at the end of 500 m of cable: a constant-power load the load flow cannot
 // settle in five passes.
 TEST_F(BatchModeTest, ALoadFlowThatDoesNotConvergeSaysSoInTheReportOnStandardErrorAndInTheStatus) {

@@ -141,11 +141,12 @@ bool FullLoadFlow(TNetwerk& network, TStringList& errors, TStringList& warnings)
 
 }  // namespace batch_detail
 
-int RunBatch(const std::string& argument, TStringList& messages) {
-  return RunBatchWith(argument, messages, &batch_detail::FullLoadFlow);
+int RunBatch(const std::string& argument, TStringList& messages, TBatchVoorbereiding BeforeNetwork) {
+  return RunBatchWith(argument, messages, &batch_detail::FullLoadFlow, BeforeNetwork);
 }
 
-int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalculation calculation) {
+int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalculation calculation,
+                 TBatchVoorbereiding BeforeNetwork) {
   using namespace batch_detail;
   const fs::path control = PathFromUtf8(argument);
   if (argument.empty() || !FileExists(control)) {
@@ -186,6 +187,7 @@ int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalcu
     return BatchStopped;
   }
 
+  if (BeforeNetwork != nullptr) BeforeNetwork();
   TNetworkOwner owner;
   TNetwerk& network = *owner.Network;
   TStringList lines;

@@ -38,14 +38,19 @@ void ReadControlFile(const std::string& path);
 
 // Runs batch mode on the control file named by the argument. The messages that stop a run
 // (in English, as other programs parse them) are appended to messages; the result file holds
-// the outcome. Returns one of the exit statuses above.
-int RunBatch(const std::string& argument, TStringList& messages);
+// the outcome. Returns one of the exit statuses above. BeforeNetwork, when given, runs once the
+// control file has been found usable, just before the network is read: what only a run that
+// reads a network needs (the type library) is loaded there, and a run that stops earlier never
+// pays for it.
+using TBatchVoorbereiding = void (*)();
+int RunBatch(const std::string& argument, TStringList& messages, TBatchVoorbereiding BeforeNetwork = nullptr);
 
 // The same with the calculation given: it fills errors and warnings and returns whether it
 // succeeded (RunBatch runs the full load flow with the start-up run settings and options).
 struct TNetwerk;
 using TBatchCalculation = bool (*)(TNetwerk& network, TStringList& errors, TStringList& warnings);
-int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalculation calculation);
+int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalculation calculation,
+                 TBatchVoorbereiding BeforeNetwork = nullptr);
 
 // Empties the batch texts (the end of the program).
 void ReleaseBatchTexts();
