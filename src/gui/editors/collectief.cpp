@@ -130,6 +130,8 @@ void TCollectiefForm::Bouw() {
       x += 3;
     }
   }
+  // Room to spare goes past the last control, so the columns of a page stay together.
+  for (QGridLayout* rooster : roosters) rooster->setColumnStretch(rooster->columnCount(), 1);
   auto* onder = new QHBoxLayout;
   alleBladen_ = new QCheckBox(QT("Op alle bladen"));
   alleBladen_->setObjectName("AlleBladenCheckBox");
