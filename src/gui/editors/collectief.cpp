@@ -1,5 +1,6 @@
 #include "gui/editors/collectief.h"
 
+#include <QtGui/QFontDatabase>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -17,10 +18,12 @@
 #include <map>
 #include <memory>
 
+#include "core/windows/editors/fmeditbeeld.h"
 #include "core/windows/editors/fmeditelement.h"
 #include "core/windows/editors/fmeditknooppunt.h"
 #include "core/windows/editors/fmeditobject.h"
 #include "core/windows/editors/fmeditsecundair.h"
+#include "core/windows/editors/fmedittak.h"
 #include "gui/editors/beeldframe.h"
 #include "gui/network/enkeldialoog.h"
 #include "gui/network/fgedeeldeitems.h"
@@ -127,6 +130,8 @@ void TCollectiefForm::Bouw() {
       x += 3;
     }
   }
+  // Room to spare goes past the last control, so the columns of a page stay together.
+  for (QGridLayout* rooster : roosters) rooster->setColumnStretch(rooster->columnCount(), 1);
   auto* onder = new QHBoxLayout;
   alleBladen_ = new QCheckBox(QT("Op alle bladen"));
   alleBladen_->setObjectName("AlleBladenCheckBox");
@@ -391,8 +396,22 @@ void KoppelCollectieveDialogen(TNetwerkVenster::TBewerkDialogen& d) {
     return TCollectiefForm::Bewerk(f);
   };
   d.Knooppunten = MetMeldingen<TMultipleKnooppuntEditForm>;
+  d.Takken = MetMeldingen<TMultipleTakEditForm>;
   d.Elementen = MetMeldingen<TMultipleElementEditForm>;
   d.Schakelaars = MetMeldingen<TMultipleSecundairEditForm>;
+  d.Presentaties = [](TNetwerk& n, TSheet* sheet, TUndoList& undo) {
+    TMultipleBeeldEditForm& f = Collectief<TMultipleBeeldEditForm>();
+    static const bool lettertypen = [&f] {
+      // The screen's fonts, once: the window offers them from its first showing on.
+      std::vector<std::string> namen;
+      for (const QString& naam : QFontDatabase::families()) namen.push_back(naam.toStdString());
+      f.ZetLettertypen(namen);
+      return true;
+    }();
+    (void)lettertypen;
+    f.Setup(n, sheet, undo);
+    return TCollectiefForm::Bewerk(f);
+  };
 }
 
 }  // namespace wexa

@@ -25,8 +25,12 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/model/gedeeld.h"
+#include "core/model/types.h"
+#include "core/windows/editors/meetveldprofiel.h"
 #include "core/windows/editors/poorten.h"
 #include "gui/editors/beeldframe.h"
+#include "gui/editors/fpopfullgrafiek.h"
 #include "gui/editors/fpopupgrafiek.h"
 #include "gui/qtekst.h"
 
@@ -324,6 +328,24 @@ TMeetveldForm::TMeetveldForm(QWidget* parent) : TSchakelaarFormVan(parent, "Meet
   auto* bestandenLay = new QVBoxLayout(bestanden);
   bestanden_ = Grid("MetingenBestandenStringGrid", "Bestandsnaam", "Kolom(men)");
   bestandenLay->addWidget(bestanden_);
+  auto* grafiekKnoppen = new QHBoxLayout;
+  for (const bool patroontype : {false, true}) {
+    auto* knop = new QPushButton(QT(patroontype ? "Grafiek en profieltype" : "Grafiek"));
+    knop->setObjectName(patroontype ? "ProfielGrafiekEnPatroontypeButton" : "ProfielGrafiekButton");
+    connect(knop, &QPushButton::clicked, this, [this, &l, patroontype] {
+      LeesGrid(bestanden_, l.Bestanden);
+      TMeetveldGrafiek grafiek;
+      l.ProfielGrafiekButtonClick(patroontype, grafiek);
+      TPopfullGrafiekForm& venster = TPopfullGrafiekForm::Instance();
+      venster.Clear();
+      venster.SetChartTitle(grafiek.Titel);
+      for (const auto& p : grafiek.Profielen) venster.AddProfiel(*p);
+      venster.Toon();
+    });
+    grafiekKnoppen->addWidget(knop);
+  }
+  grafiekKnoppen->addStretch();
+  bestandenLay->addLayout(grafiekKnoppen);
   MaakGedeeld(l.Tabs);
   paginas_->setCurrentIndex(0);
 

@@ -10,10 +10,13 @@
 #include <QtWidgets/QTabWidget>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "core/editing/selecteren.h"
 #include "core/fileformat/saveW715.h"
 #include "core/model/elementen.h"
+#include "core/model/takken.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/predicaten.h"
@@ -61,6 +64,145 @@ TEST(CollectiefGui, TheNodeDialogSetsTheSimultaneityOfTheSelectedNodes) {
     v.Modified = false;
     f.close();
   });
+}
+
+// The tab of that caption brought to the front, in whichever page control holds it.
+void ToonTab(TCollectiefForm& d, const QString& caption) {
+  for (QTabWidget* t : d.findChildren<QTabWidget*>())
+    for (int i = 0; i < t->count(); ++i)
+      if (t->tabText(i) == caption) t->setCurrentIndex(i);
+}
+
+std::string LeesBestand(const std::string& pad) {
+  std::ifstream in(pad, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(CollectiefGui, TheBranchDialogMarksTheCablesNewAndTheAppearanceDialogSizesTheSymbols) {
+  programmaopzet::MetVoorbeeldInProgramma("collectief_gui_test", [](TKardonForm& f, TNetwerkForm& form) {
+    TNetwerkVenster& v = form.Venster();
+    SelectAllOnSheet(*v.Netwerk(), v.ActiveSheet);
+    v.SelectedChanged(true, false);
+    f.Ververs();
+    const std::string voor = BuildNetworkTextW7_15(v.Net());
+    ASSERT_TRUE(f.Actie("EditCollectiefTakAction")->isEnabled());
+    TCollectiefForm::Uitvoerder() = [](TCollectiefForm& d) {
+      QCheckBox* vinkje = d.Vinkje("Nieuw");
+      auto* nieuw = qobject_cast<QCheckBox*>(d.Besturing("Nieuw"));
+      EXPECT_TRUE(vinkje && nieuw);
+      if (!vinkje || !nieuw) return false;
+      EXPECT_EQ(d.windowTitle(), "Takken collectief bewerken");
+      ToonTab(d, "Kabel");
+      EXPECT_TRUE(nieuw->isVisibleTo(&d));
+      EXPECT_FALSE(nieuw->isEnabled());
+      vinkje->setChecked(true);
+      nieuw->setChecked(true);
+      schermafdruk::Schermafdruk(d, "collectief_tak");
+      d.accept();
+      return d.result() == QDialog::Accepted;
+    };
+    f.Actie("EditCollectiefTakAction")->trigger();
+    int32_t kabels = 0;
+    for (TTak* t : v.Netwerk()->TakLijst)
+      if (GetBranchKindCode(t) == tkKabel && HasObjectPresentationVisibleOnSheet(t, v.ActiveSheet)) {
+        EXPECT_TRUE(static_cast<TKabel*>(t)->Nieuw) << t->Naam;
+        ++kabels;
+      }
+    EXPECT_GT(kabels, 0);
+    ASSERT_FALSE(v.UndoSessions.empty());
+    EXPECT_EQ(v.UndoSessions.front()->LaatsteActie, "Bewerken takken collectief");
+    f.Actie("EditUndo")->trigger();
+    EXPECT_EQ(BuildNetworkTextW7_15(v.Net()), voor);
+
+    SelectAllOnSheet(*v.Netwerk(), v.ActiveSheet);
+    v.SelectedChanged(true, false);
+    f.Ververs();
+    ASSERT_TRUE(f.Actie("EditCollectiefPresentatieAction")->isEnabled());
+    TCollectiefForm::Uitvoerder() = [](TCollectiefForm& d) {
+      QCheckBox* vinkje = d.Vinkje("Grootte");
+      auto* grootte = qobject_cast<TLongIntEdit*>(d.Besturing("Grootte"));
+      EXPECT_TRUE(vinkje && grootte);
+      if (!vinkje || !grootte) return false;
+      EXPECT_EQ(d.windowTitle(), "Presentatie collectief bewerken");
+      EXPECT_EQ(grootte->text(), "1");
+      vinkje->setChecked(true);
+      grootte->setText("4");
+      grootte->setModified(true);
+      schermafdruk::Schermafdruk(d, "collectief_presentatie");
+      d.accept();
+      return d.result() == QDialog::Accepted;
+    };
+    f.Actie("EditCollectiefPresentatieAction")->trigger();
+    TCollectiefForm::Uitvoerder() = nullptr;
+    for (TKnooppunt* k : v.Netwerk()->KnoopLijst)
+      for (TKardonObjectPresentatie* p : k->Presentaties)
+        if (IsPresentationVisibleOnSheet(p, v.ActiveSheet)) {
+          // A rail reaches at least what hangs on it.
+          EXPECT_GE(p->Grootte, 4) << k->Naam;
+        }
+    ASSERT_FALSE(v.UndoSessions.empty());
+    EXPECT_EQ(v.UndoSessions.front()->LaatsteActie, "Bewerken presentaties collectief");
+    f.Actie("EditUndo")->trigger();
+    EXPECT_EQ(BuildNetworkTextW7_15(v.Net()), voor);
+    v.Modified = false;
+    f.close();
+  });
+}
+
+TEST(CollectiefGui, TheMediumVoltageLoadsScaledAndSavedComeBackWithOneUndo) {
+  programmaopzet::MetVoorbeeldInProgramma(
+      "collectief_gui_test",
+      [](TKardonForm& f, TNetwerkForm& form) {
+        TNetwerkVenster& v = form.Venster();
+        TNetwerk& n = *v.Netwerk();
+        const std::string pad = n.FileNaam;
+        v.MBewaarNetwerk();
+        ASSERT_TRUE(v.NetwerkBewaard);
+        const std::string bestand = LeesBestand(pad);
+        const std::string voor = BuildNetworkTextW7_15(v.Net());
+        // The loads drawn on the sheet, and only they, selected.
+        DeselectAllObjects(n);
+        std::vector<std::pair<TBelasting*, double>> lasten;
+        for (TKnooppunt* k : n.KnoopLijst)
+          for (TElement* e : k->ElementLijst)
+            if (GetElementKindCode(e) == ekBelasting && HasObjectPresentationVisibleOnSheet(e, v.ActiveSheet)) {
+              e->Selected = true;
+              lasten.emplace_back(static_cast<TBelasting*>(e), static_cast<TBelasting*>(e)->Pa);
+            }
+        ASSERT_FALSE(lasten.empty());
+        v.SelectedChanged(true, false);
+        f.Ververs();
+        ASSERT_TRUE(f.Actie("EditCollectiefElementAction")->isEnabled());
+        TCollectiefForm::Uitvoerder() = [](TCollectiefForm& d) {
+          QCheckBox* vinkje = d.Vinkje("BelastingSchalen");
+          auto* factor = qobject_cast<TDoubleEdit*>(d.Besturing("BelastingSchalen"));
+          EXPECT_TRUE(vinkje && factor);
+          if (!vinkje || !factor) return false;
+          ToonTab(d, "Belasting");
+          vinkje->setChecked(true);
+          factor->setText("1,2");
+          factor->setModified(true);
+          schermafdruk::Schermafdruk(d, "collectief_element_mv");
+          d.accept();
+          return d.result() == QDialog::Accepted;
+        };
+        f.Actie("EditCollectiefElementAction")->trigger();
+        TCollectiefForm::Uitvoerder() = nullptr;
+        for (const auto& [last, pa] : lasten) EXPECT_DOUBLE_EQ(last->Pa, 1.2 * pa) << last->Naam;
+        v.MBewaarNetwerk();
+        ASSERT_TRUE(v.NetwerkBewaard);
+        EXPECT_NE(LeesBestand(pad), bestand);
+        f.Actie("EditUndo")->trigger();
+        EXPECT_EQ(BuildNetworkTextW7_15(v.Net()), voor);
+        v.MBewaarNetwerk();
+        ASSERT_TRUE(v.NetwerkBewaard);
+        EXPECT_EQ(LeesBestand(pad), bestand);
+        v.Modified = false;
+        f.close();
+      },
+      "mv-example.wnf");
 }
 
 }  // namespace

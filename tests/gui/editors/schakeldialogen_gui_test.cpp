@@ -2,6 +2,7 @@
 // the build folder; the fuse opened, changed and undone through the network window.
 #include <gtest/gtest.h>
 
+#include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
@@ -15,8 +16,13 @@
 
 #include "core/fileformat/saveW715.h"
 #include "core/model/aanmaken.h"
+#include "core/exchange/excelautomatie.h"
+#include "core/model/netwerk.h"
 #include "core/model/secundair.h"
+#include "platform/workbook.h"
+#include "platform/workbookwriter.h"
 #include "editorsgui.h"
+#include "gui/editors/fpopfullgrafiek.h"
 #include "gui/editors/fschakelaars.h"
 #include "gui/network/programmaopzet.h"
 
@@ -151,6 +157,72 @@ TEST_F(SchakelVensters, MeasuringFieldWithItsMeasurementsAndTheirChart) {
   EXPECT_EQ(f.result(), QDialog::Accepted);
   EXPECT_EQ(m->Metingen.Count(), 13);
   EXPECT_EQ(m->Metingen[12], "1-1-2025=130 A");
+}
+
+TEST_F(SchakelVensters, TheMeasuredSeriesAreChartedAndWrittenAsPatternTypes) {
+  TVoorbeeldNet net("mv-example.wnf");
+  const std::filesystem::path map =
+      std::filesystem::temp_directory_path() / ("wexa_meetveldgrafiek_" + std::to_string(getpid()));
+  std::filesystem::remove_all(map);
+  std::filesystem::create_directories(map);
+  {
+    // A week of quarter hours of two currents.
+    TWritableWorkbook boek;
+    TWritableSheet& b = boek.AddSheet("Blad1");
+    b.SetText(0, 0, "Datum/tijd");
+    b.SetText(1, 0, "I L1");
+    b.SetText(2, 0, "I L2");
+    b.SetText(1, 1, "A");
+    b.SetText(2, 1, "A");
+    for (int i = 1; i <= 7 * 96; ++i) {
+      b.SetDate(0, i + 1, 45292 + i / 96.0);
+      b.SetNumber(1, i + 1, 50 + 20 * std::sin(i / 15.0));
+      b.SetNumber(2, i + 1, 40 + 10 * std::cos(i / 15.0));
+    }
+    boek.Save(map / "meting.xlsx");
+  }
+  net.n->Variabelen.Add("METINGEN=" + map.string());
+  TKnooppunt* k = net.n->KnoopLijst.at(0);
+  auto* m = static_cast<TMeetveld*>(CreateSecondary(net.n, skMeetveld, k, 0));
+  net.n->SecundairLijst.push_back(m);
+  m->Naam = "Veld 3";
+  m->Metingenbestanden.push_back({"%METINGEN%/meting.xlsx", "B;C"});
+  TMeetveldForm f;
+  f.Vul(*m, nullptr, *net.n, true);
+  for (int i = 0; i < f.Paginas()->count(); ++i)
+    if (f.Paginas()->tabText(i) == "Metingenbestanden") f.Paginas()->setCurrentIndex(i);
+  auto* knop = f.findChild<QPushButton*>("ProfielGrafiekEnPatroontypeButton");
+  ASSERT_NE(knop, nullptr);
+  ASSERT_NE(f.findChild<QPushButton*>("ProfielGrafiekButton"), nullptr);
+  Schermafdruk(f, "meetveld_bestanden", QSize(760, 520));
+  LabelsBinnen(f);
+
+  const std::string bestand = (map / "Profile.xlsx").string();
+  ui.AnswerSaveFile(true, bestand);
+  ui.AnswerMessage(mrYes);  // open the workbook written
+  std::string aangeboden;
+  OpenDocumentHook = [&aangeboden](const std::string& b) {
+    aangeboden = b;
+    return true;
+  };
+  int series = 0;
+  DialoogUitvoerder<TPopfullGrafiekForm>() = [&series](TPopfullGrafiekForm& d) {
+    QChart* c = d.View()->chart();
+    series = static_cast<int>(c->series().size());
+    EXPECT_EQ(c->title(), "Metingen bij Veld 3");
+    schermafdruk::Schermafdruk(d, "meetveld_grafiek", QSize(1000, 640));
+    return true;
+  };
+  knop->click();
+  DialoogUitvoerder<TPopfullGrafiekForm>() = nullptr;
+  OpenDocumentHook = nullptr;
+  EXPECT_EQ(series, 2);
+  EXPECT_EQ(aangeboden, bestand);
+  const TWorkbook terug = TWorkbook::Open(bestand);
+  EXPECT_EQ(terug.Sheet(0).Name(), "Profile");
+  EXPECT_EQ(terug.Sheet(0).LastRow(), 14);  // the header and seven types of each series
+  f.reject();
+  std::filesystem::remove_all(map);
 }
 
 }  // namespace

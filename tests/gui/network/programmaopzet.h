@@ -45,7 +45,8 @@ inline std::filesystem::path MaakProgrammaMap(const std::string& naam) {
   fs::create_directories(map / "data");
   setenv("XDG_CONFIG_HOME", (map / "config").c_str(), 1);
   setenv("XDG_DATA_HOME", (map / "data").c_str(), 1);
-  fs::copy_file(fs::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf", map / "lv-example.wnf");
+  for (const char* voorbeeld : {"lv-example.wnf", "mv-example.wnf"})
+    fs::copy_file(fs::path(testpaths::SourceDir()) / "examples" / voorbeeld, map / voorbeeld);
   return map;
 }
 
@@ -73,16 +74,17 @@ inline void DraaiProgramma(const std::function<void(TKardonForm&)>& naStart) {
   unsetenv("XDG_DATA_HOME");
 }
 
-// Runs the whole program with the network window wired, the low-voltage example of a fresh
-// folder open in a maximised window of a 1400 x 900 main window; naStart gets both windows
-// and closes the main window when it is done.
+// Runs the whole program with the network window wired, an example (the low-voltage one
+// unless named) of a fresh folder open in a maximised window of a 1400 x 900 main window;
+// naStart gets both windows and closes the main window when it is done.
 inline void MetVoorbeeldInProgramma(const std::string& mapNaam,
-                                    const std::function<void(TKardonForm&, TNetwerkForm&)>& naStart) {
+                                    const std::function<void(TKardonForm&, TNetwerkForm&)>& naStart,
+                                    const std::string& voorbeeld = "lv-example.wnf") {
   ZorgVoorApplicatie();
   const std::filesystem::path map = MaakProgrammaMap(mapNaam);
   DraaiProgramma([&](TKardonForm& f) {
     f.resize(1400, 900);
-    ASSERT_NE(f.OpenNetwerk((map / "lv-example.wnf").string(), 0), nullptr);
+    ASSERT_NE(f.OpenNetwerk((map / voorbeeld).string(), 0), nullptr);
     auto* form = qobject_cast<TNetwerkForm*>(f.MdiArea()->subWindowList().at(0)->widget());
     ASSERT_NE(form, nullptr);
     f.MdiArea()->subWindowList().at(0)->showMaximized();

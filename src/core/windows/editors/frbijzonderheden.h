@@ -85,6 +85,9 @@ std::string NetwerkMap(const std::string& netwerkBestand);
 // without regard to case.
 std::string VervangZonderHoofdletters(const std::string& tekst, const std::string& sleutel,
                                       const std::string& waarde);
+// Every %name% of the text replaced by the value of the first of the network's and the
+// program's name=value lines that names it (without regard to case), then the environment's.
+std::string VervangVariabelen(std::string tekst, const TStringList* netwerk, const TStringList* programma);
 // A web page or document link opened after the user saw the target and agreed. A web address
 // needs http or https; a document or folder must exist (relative to the folder of the network
 // file when not absolute) and must not be a program. True when it was opened.

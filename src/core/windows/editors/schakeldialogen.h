@@ -21,6 +21,8 @@
 
 namespace wexa {
 
+struct TMeetveldGrafiek;
+
 // The voltage (kV) at the secondary object's place and, with metInom, the nominal current (A)
 // of its carrying branch at that end; both 0 where the carrier or side names no place.
 void SchakelaarLocatie(const TSecundair& s, bool metInom, double& unom, double& inom);
@@ -180,6 +182,10 @@ class TMeetveldDialoog : public TSchakelaarDialoog<TMeetveldSoort> {
   void Verwijderen(int32_t van, int32_t tot);
   // Every row of the measurements with the header, tab-separated, CR LF after each.
   std::string KopieerTekst() const;
+  // "Grafiek" and "Grafiek en profieltype": the series of the files grid as shown (with the
+  // calculated ones) into uit, for the chart window; with metPatroontype also the pattern
+  // types into a workbook the user names. Files that gave nothing are reported first.
+  void ProfielGrafiekButtonClick(bool metPatroontype, TMeetveldGrafiek& uit);
 
   std::array<TVinkje, 3> Trafo;         // voltage, current 1, current 2
   std::array<TTekstVeld, 3> Functie;

@@ -6,10 +6,12 @@
 #include "core/model/annotaties.h"
 #include "core/model/typelists.h"
 #include "core/model/types.h"
+#include "core/windows/editors/fmeditbeeld.h"
 #include "core/windows/editors/fmeditelement.h"
 #include "core/windows/editors/fmeditknooppunt.h"
 #include "core/windows/editors/fmeditobject.h"
 #include "core/windows/editors/fmeditsecundair.h"
+#include "core/windows/editors/fmedittak.h"
 #include "editorsopzet.h"
 #include "platform/clock.h"
 #include "platform/stringlist.h"
@@ -25,7 +27,9 @@ class Collectief : public EditorsTest {
   // Setup with a fresh undo session, as the network window opens it, and the dialog shown.
   void Open(TCollectiefDialoog& d, TNetwerk& net, TSheet* sheet, int32_t modus = 0) {
     undo.clear();
-    BeginUndoSession(undo, uaEditKardonObject, "Bewerken", net, nullptr, nullptr);
+    // The appearance dialog records presentations, in a session of their own kind.
+    const TUndoAction actie = dynamic_cast<TMultipleBeeldEditForm*>(&d) ? uaEditPresentatie : uaEditKardonObject;
+    BeginUndoSession(undo, actie, "Bewerken", net, nullptr, nullptr);
     d.Setup(net, sheet, modus, undo, &meldingen);
     d.Toon();
   }
@@ -53,9 +57,11 @@ TEST_F(Collectief, NothingTickedChangesNothingAndDeselectsTheTargets) {
     TMultipleKnooppuntEditForm knoop;
     TMultipleElementEditForm element;
     TMultipleSecundairEditForm secundair;
+    TMultipleTakEditForm tak;
+    TMultipleBeeldEditForm beeld;
     for (TSheet* blad : net->SheetLijst)
       for (TCollectiefDialoog* d :
-           std::initializer_list<TCollectiefDialoog*>{&object, &knoop, &element, &secundair}) {
+           std::initializer_list<TCollectiefDialoog*>{&object, &knoop, &element, &secundair, &tak, &beeld}) {
         SCOPED_TRACE(d->Caption() + " " + blad->Naam);
         SelectAllOnSheet(*net, blad);
         Open(*d, *net, blad);
