@@ -1,5 +1,6 @@
 #include "gui/network/fselecteren.h"
 
+#include <QtCore/QItemSelectionModel>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeySequence>
@@ -23,6 +24,7 @@
 #include "core/windows/network/netwerkvenster.h"
 #include "gui/calc/rekendialoog.h"
 #include "gui/network/enkeldialoog.h"
+#include "gui/network/fselectadvanced.h"
 #include "gui/qtekst.h"
 #include "platform/ui.h"
 #include "platform/utf8.h"
@@ -46,6 +48,11 @@ int TSelectieModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant TSelectieModel::data(const QModelIndex& index, int role) const {
+  if (tabel_ && role == Qt::TextAlignmentRole) {
+    const size_t k = static_cast<size_t>(index.column());
+    const bool rechts = k < tabel_->Rechts.size() && tabel_->Rechts[k];
+    return QVariant::fromValue(Qt::AlignVCenter | (rechts ? Qt::AlignRight : Qt::AlignLeft));
+  }
   if (!tabel_ || role != Qt::DisplayRole || index.row() < 0 ||
       static_cast<size_t>(index.row()) >= tabel_->Rijen.size())
     return {};
@@ -78,11 +85,11 @@ TSelectieLijst::TSelectieLijst(QWidget* ouder, std::function<void(int32_t)> sort
   kopieer->setContext(Qt::WidgetShortcut);
 }
 
-void TSelectieLijst::Toon(const TSelectieTabel* tabel) {
+void TSelectieLijst::Toon(const TSelectieTabel* tabel, bool breedtes) {
   const bool eerste = tabel_ == nullptr;
   tabel_ = tabel;
   model_->Toon(tabel);
-  if (eerste && tabel)
+  if ((eerste || breedtes) && tabel)
     for (size_t k = 0; k < tabel->Breedtes.size(); ++k)
       view_->setColumnWidth(static_cast<int>(k), tabel->Breedtes[k]);
 }
@@ -92,6 +99,20 @@ std::vector<int32_t> TSelectieLijst::GekozenRijen() const {
   for (const QModelIndex& i : view_->selectionModel()->selectedRows()) rijen.push_back(i.row());
   std::sort(rijen.begin(), rijen.end());
   return rijen;
+}
+
+void TSelectieLijst::KiesRijen(const std::vector<int32_t>& rijen) {
+  // Runs of rows as one range each: a large choice is one selection change, not thousands.
+  QItemSelection keuze;
+  const int kolommen = model_->columnCount();
+  const int aantal = model_->rowCount();
+  for (size_t i = 0; i < rijen.size() && kolommen > 0;) {
+    const int van = rijen[i];
+    int tot = van;
+    while (++i < rijen.size() && rijen[i] == tot + 1) ++tot;
+    if (van >= 0 && tot < aantal) keuze.select(model_->index(van, 0), model_->index(tot, kolommen - 1));
+  }
+  view_->selectionModel()->select(keuze, QItemSelectionModel::ClearAndSelect);
 }
 
 void TSelectieLijst::KopieerGekozen() const {
@@ -688,6 +709,9 @@ void KoppelSelectieDialogen(TNetwerkVenster& venster, QWidget* /*parent*/) {
   };
   venster.SelectieDialogen.VasteRegels = [](TNetwerk& n, const TSheet* sheet, int32_t scope, int32_t wat) {
     SelectSpecial(n, sheet, scope, wat);
+  };
+  venster.SelectieDialogen.Geavanceerd = [](TNetwerk& n, const TSheet* sheet, int32_t scope, bool& dubbel) {
+    return TSelecteerGeavanceerdForm::Instance().Kies(n, sheet, scope, dubbel);
   };
   venster.SelectieDialogen.Notities = [](TNetwerk& n, const TSheet* sheet, int32_t scope, bool& dubbel) {
     return TNotitiesForm::Instance().Kies(n, sheet, scope, dubbel);

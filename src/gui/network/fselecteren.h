@@ -51,8 +51,12 @@ class TSelectieLijst {
  public:
   TSelectieLijst(QWidget* ouder, std::function<void(int32_t kolom)> sorteer);
   QTableView* View() const { return view_; }
-  void Toon(const TSelectieTabel* tabel);
+  // Shows the table; the column widths are taken from it on its first showing, or with
+  // breedtes (its columns were rebuilt).
+  void Toon(const TSelectieTabel* tabel, bool breedtes = false);
   std::vector<int32_t> GekozenRijen() const;
+  // Exactly these rows chosen.
+  void KiesRijen(const std::vector<int32_t>& rijen);
   void KopieerGekozen() const;
 
  private:

@@ -7,6 +7,8 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
@@ -20,6 +22,7 @@
 #include "core/model/netwerk.h"
 #include "core/model/predicaten.h"
 #include "core/model/takken.h"
+#include "gui/network/fselectadvanced.h"
 #include "gui/network/fselecteren.h"
 #include "programmaopzet.h"
 #include "gui/schermafdruk.h"
@@ -228,6 +231,76 @@ TEST(SelecterenGui, NotesAndCharacteristicsSelectAndDeleteUndoably) {
     EXPECT_EQ(v.UndoSessions.size(), nu);
     TBijzonderhedenForm::Uitvoerder() = nullptr;
     v.Modified = false;  // closing would ask whether to save
+    f.close();
+  });
+}
+
+
+TEST(SelecterenGui, AdvancedSelectSortsCopiesAndSelectsCables) {
+  programmaopzet::MetVoorbeeldInProgramma("fselecteren_geavanceerd_test", [](TKardonForm& f, TNetwerkForm& form) {
+    TNetwerkVenster& v = form.Venster();
+    const std::vector<TTak*> kabels = Kabels(v);
+    ASSERT_GT(kabels.size(), 1u);
+    DeselectAllObjects(*v.Netwerk());
+    kabels[0]->Selected = true;
+    ASSERT_TRUE(f.Actie("SelecteerGeavanceerdAction")->isEnabled());
+    const size_t historie = v.GeselecteerdHistorie.size();
+    int32_t kabelPagina = -1;
+    for (int32_t p = 0; p < GeavanceerdPaginaAantal; ++p)
+      if (GeavanceerdPaginas()[static_cast<size_t>(p)].Soort == aoKabel) kabelPagina = p;
+    TSelecteerGeavanceerdForm::Uitvoerder() = [&](TSelecteerGeavanceerdForm& d) {
+      EXPECT_EQ(d.windowTitle(), "Selecteren");
+      EXPECT_EQ(d.RapportKeuze()->currentText(), "Wexa");
+      // The pages of kinds without objects or columns are hidden; nodes and cables show.
+      EXPECT_TRUE(d.Paginas()->isTabVisible(0));
+      EXPECT_TRUE(d.Paginas()->isTabVisible(kabelPagina));
+      EXPECT_FALSE(d.Paginas()->isTabVisible(kabelPagina + 1));  // connections: no catalogue
+      d.Paginas()->setCurrentIndex(kabelPagina);
+      TSelectieLijst& lijst = d.Lijst(kabelPagina);
+      QAbstractItemModel* m = lijst.View()->model();
+      size_t delen = 0;
+      for (TTak* k : kabels) delen += static_cast<TKabel*>(k)->Kabeldelen.size();
+      EXPECT_EQ(m->rowCount(), static_cast<int>(delen));
+      EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), "Naam");
+      // The selected cable's row starts chosen.
+      EXPECT_EQ(lijst.GekozenRijen().size(), static_cast<size_t>(static_cast<TKabel*>(kabels[0])->Kabeldelen.size()));
+      if (lijst.GekozenRijen().empty()) return false;
+      EXPECT_EQ(m->index(lijst.GekozenRijen()[0], 0).data().toString(), QString::fromStdString(kabels[0]->Naam));
+      // Sorting by name both ways keeps the choice on the same cable.
+      QHeaderView* kop = lijst.View()->horizontalHeader();
+      emit kop->sectionClicked(0);
+      const QString eerste = m->index(0, 0).data().toString();
+      emit kop->sectionClicked(0);
+      EXPECT_LE(eerste, m->index(0, 0).data().toString());
+      EXPECT_EQ(m->index(m->rowCount() - 1, 0).data().toString(), eerste);
+      if (lijst.GekozenRijen().empty()) return false;
+      EXPECT_EQ(m->index(lijst.GekozenRijen()[0], 0).data().toString(), QString::fromStdString(kabels[0]->Naam));
+      // Two rows copied as two TAB lines of every column, without captions.
+      lijst.KiesRijen({0, 1});
+      d.Kopieer();
+      const QStringList regels = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+      EXPECT_EQ(regels.size(), 2);
+      if (regels.isEmpty()) return false;
+      EXPECT_EQ(regels[0].count('\t'), m->columnCount() - 1);
+      EXPECT_EQ(regels[0].section('\t', 0, 0), m->index(0, 0).data().toString());
+      schermafdruk::Schermafdruk(d, "selecteren_geavanceerd", QSize(976, 650));
+      // All rows chosen: every cable selected.
+      d.SelecteerAlles();
+      d.Ok();
+      return true;
+    };
+    f.Actie("SelecteerGeavanceerdAction")->trigger();
+    EXPECT_TRUE(AlleKabelsGekozen(v));
+    EXPECT_GT(v.GeselecteerdHistorie.size(), historie);
+    // Cancel changes nothing.
+    DeselectAllObjects(*v.Netwerk());
+    TSelecteerGeavanceerdForm::Uitvoerder() = [&](TSelecteerGeavanceerdForm& d) {
+      d.Lijst(kabelPagina).View()->selectAll();
+      return false;
+    };
+    f.Actie("SelecteerGeavanceerdAction")->trigger();
+    for (TTak* k : kabels) EXPECT_FALSE(k->Selected);
+    TSelecteerGeavanceerdForm::Uitvoerder() = nullptr;
     f.close();
   });
 }
