@@ -305,6 +305,58 @@ TEST(SelecterenGui, AdvancedSelectSortsCopiesAndSelectsCables) {
   });
 }
 
+TEST(SelecterenGui, NodeSymbolSelectsAndCancelIsLiveWhileTheListFills) {
+  programmaopzet::MetVoorbeeldInProgramma("fselecteren_vorm_test", [](TKardonForm& f, TNetwerkForm& form) {
+    TNetwerkVenster& v = form.Venster();
+    // The node symbol box: clear at each showing; a symbol selects the nodes drawn with it.
+    TKnooppunt* knoop = nullptr;
+    for (TKnooppunt* k : v.Netwerk()->KnoopLijst)
+      if (!knoop && HasObjectPresentationVisibleOnSheet(k, v.ActiveSheet)) knoop = k;
+    ASSERT_NE(knoop, nullptr);
+    auto* p = static_cast<TKnooppuntPresentatie*>(knoop->Presentaties.at(0));
+    p->Symbool = ksOpenRuit;
+    DeselectAllObjects(*v.Netwerk());
+    TSelecteerKardonForm::Uitvoerder() = [&](TSelecteerKardonForm& d) {
+      EXPECT_EQ(d.KnooppuntSymbool()->currentIndex(), -1);
+      EXPECT_EQ(d.KnooppuntSymbool()->count(), 15);
+      d.KnooppuntSymbool()->setCurrentIndex(ksOpenRuit);
+      EXPECT_EQ(d.KnooppuntSymbool()->currentText(), "open ruit");
+      d.Ok();
+      return true;
+    };
+    f.Actie("SelecteerObjectAction")->trigger();
+    EXPECT_TRUE(knoop->Selected);
+    TSelecteerKardonForm::Uitvoerder() = nullptr;
+
+    // Characteristics: "Lijst" of 2,400 lines fills in steps from the event loop; Cancel
+    // meanwhile leaves the selection as it was.
+    const std::vector<TTak*> kabels = Kabels(v);
+    ASSERT_GT(kabels.size(), 2u);
+    for (int k = 0; k < 3; ++k)
+      for (int i = 0; i < 800; ++i) kabels[static_cast<size_t>(k)]->Bijzonderheden.Add("Meting" + std::to_string(i) + "=1");
+    DeselectAllObjects(*v.Netwerk());
+    kabels[1]->Selected = true;
+    TBijzonderhedenForm::Uitvoerder() = [&](TBijzonderhedenForm& d) {
+      d.Paginas()->setCurrentIndex(4);
+      QAbstractItemModel* m = d.Lijst().View()->model();
+      const int eerst = m->rowCount();
+      EXPECT_GT(eerst, 0);
+      EXPECT_LT(eerst, 2400);
+      QCoreApplication::processEvents();
+      EXPECT_GT(m->rowCount(), eerst);  // the fill goes on between events
+      d.Lijst().View()->selectAll();
+      return false;  // Cancel
+    };
+    f.Actie("SelecteerBijzonderheidAction")->trigger();
+    EXPECT_TRUE(kabels[1]->Selected);
+    EXPECT_FALSE(kabels[0]->Selected);
+    EXPECT_FALSE(kabels[2]->Selected);
+    TBijzonderhedenForm::Uitvoerder() = nullptr;
+    v.Modified = false;
+    f.close();
+  });
+}
+
 }  // namespace
 }  // namespace fselecteren_test
 }  // namespace wexa
