@@ -9,19 +9,26 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableView>
 #include <QtCore/QItemSelectionModel>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 
 #include "core/editing/selecteren.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
+#include "core/model/options.h"
 #include "core/model/predicaten.h"
 #include "core/model/takken.h"
+#include "gui/editors/objectform.h"
+#include "gui/network/fdetail.h"
 #include "gui/network/fselectadvanced.h"
 #include "gui/network/fselecteren.h"
 #include "programmaopzet.h"
@@ -352,6 +359,84 @@ TEST(SelecterenGui, NodeSymbolSelectsAndCancelIsLiveWhileTheListFills) {
     EXPECT_FALSE(kabels[0]->Selected);
     EXPECT_FALSE(kabels[2]->Selected);
     TBijzonderhedenForm::Uitvoerder() = nullptr;
+    v.Modified = false;
+    f.close();
+  });
+}
+
+// What a user does on the example: a load flow, every cable selected by the object dialog, the
+// detail window on the first, "Volgende" to the next and "Bewerken" to its property dialog.
+TEST(SelecterenGui, LoadFlowSelectCablesBrowseTheirDetailsAndEditOne) {
+  programmaopzet::MetVoorbeeldInProgramma("fselecteren_detail_test", [](TKardonForm& f, TNetwerkForm& form) {
+    TNetwerkVenster& v = form.Venster();
+    TScriptedUserInterface ui;
+    ui.Strict = false;  // whatever the engine warns about
+    TUserInterfaceScope scope(ui);
+    ASSERT_TRUE(f.Actie("BerekenenWexaLoadflowAction")->isEnabled());
+    // Its settings dialog confirmed as it comes up, as a user presses OK.
+    QTimer::singleShot(0, [] {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->accept();
+    });
+    f.Actie("BerekenenWexaLoadflowAction")->trigger();
+    ASSERT_EQ(v.ActiveResultaat, b9LF);
+    EXPECT_EQ(v.NetwerkMode, nmResult);
+    const std::vector<TTak*> kabels = Kabels(v);
+    ASSERT_GT(kabels.size(), 1u);
+
+    DeselectAllObjects(*v.Netwerk());
+    const size_t historie = v.GeselecteerdHistorie.size();
+    TSelecteerKardonForm::Uitvoerder() = [](TSelecteerKardonForm& d) {
+      d.Paginas()->setCurrentIndex(slTak);
+      d.TakSoortVakje(tkKabel)->setChecked(true);
+      d.Ok();
+      return true;
+    };
+    f.Actie("SelecteerObjectAction")->trigger();
+    TSelecteerKardonForm::Uitvoerder() = nullptr;
+    EXPECT_TRUE(AlleKabelsGekozen(v));
+    EXPECT_GT(v.GeselecteerdHistorie.size(), historie);
+
+    // The labels of the branch page's property rows, as the user reads them.
+    auto toont = [](TDetailInfoForm& d, const std::string& naam) {
+      for (QLabel* l : d.TakEigenschappen->findChildren<QLabel*>())
+        if (l->text().toStdString() == naam) return true;
+      return false;
+    };
+    std::string geopend;
+    TObjectForm::Uitvoerder() = [&](TObjectForm& d) {
+      if (auto* naam = d.findChild<QLineEdit*>("NaamEdit")) geopend = naam->text().toStdString();
+      d.setResult(QDialog::Rejected);
+      return false;
+    };
+    bool getoond = false;
+    TDetailInfoForm::Uitvoerder() = [&](TDetailInfoForm& d) {
+      getoond = true;
+      EXPECT_EQ(d.PageControl->currentIndex(), 1);  // the branch page: only cables are selected
+      EXPECT_TRUE(d.PageControl->isTabVisible(1));
+      EXPECT_EQ(d.Info().ThisTakKardonObject, kabels[0]);
+      EXPECT_TRUE(toont(d, kabels[0]->Naam)) << kabels[0]->Naam;
+      EXPECT_FALSE(d.VorigeSpeedButton->isEnabled());
+      EXPECT_TRUE(d.VolgendeSpeedButton->isEnabled());
+      d.VolgendeSpeedButton->click();
+      EXPECT_EQ(d.Info().ThisTakKardonObject, kabels[1]);
+      EXPECT_TRUE(toont(d, kabels[1]->Naam)) << kabels[1]->Naam;
+      EXPECT_TRUE(d.VorigeSpeedButton->isEnabled());
+      schermafdruk::Schermafdruk(d, "detail_volgende_kabel");
+      EXPECT_TRUE(d.VorigeSpeedButton->isEnabled());
+      EXPECT_TRUE(d.VolgendeSpeedButton->isEnabled());
+      EXPECT_EQ(d.EditButton->text(), "Bewerken");
+      d.EditButton->click();
+      return d.result() == QDialog::Accepted;
+    };
+    const bool verhindering = ProgramOptions->EditVerhindering;
+    ProgramOptions->EditVerhindering = false;
+    ASSERT_TRUE(f.Actie("ResultatenDetailsAction")->isEnabled());
+    f.Actie("ResultatenDetailsAction")->trigger();
+    ProgramOptions->EditVerhindering = verhindering;
+    TDetailInfoForm::Uitvoerder() = nullptr;
+    TObjectForm::Uitvoerder() = nullptr;
+    EXPECT_TRUE(getoond);
+    EXPECT_EQ(geopend, kabels[1]->Naam) << "the property dialog of the cable shown";
     v.Modified = false;
     f.close();
   });
