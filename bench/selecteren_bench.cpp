@@ -52,11 +52,29 @@ TGroteSelectie& Net() {
   return *net;
 }
 
+// Arg 0: the built-in report, every table; 1: a report of the built-in node and cable columns
+// alone, so that the figure is that of those two tables.
 void AdvancedSelectFill(benchmark::State& state) {
   TGroteSelectie& n = Net();
+  TReport* tweeTabellen = nullptr;
+  if (state.range(0) == 1) {
+    tweeTabellen = CreateReport();
+    tweeTabellen->Naam = "Knooppunten en kabels";
+    for (TAttribuutObject soort : {aoKnooppunt, aoKabel}) tweeTabellen->Lijst(soort) = DefaultReport->Lijst(soort);
+    UserReports.push_back(tweeTabellen);
+  }
   TSelecteerGeavanceerd f;
   f.Setup(n.g.t.net, n.g.t.sheet, 0);
-  for (auto _ : state) f.FormShow();
+  f.FormShow();
+  if (tweeTabellen) f.KiesRapport(1);
+  for (auto _ : state) {
+    if (tweeTabellen) f.KiesRapport(1);
+    else f.FormShow();
+  }
+  if (tweeTabellen) {
+    UserReports.pop_back();
+    FreeReport(tweeTabellen);
+  }
   state.counters["nodes"] = static_cast<double>(f.Tabel(Pagina(aoKnooppunt)).Tabel.Rijen.size());
   state.counters["cables"] = static_cast<double>(f.Tabel(Pagina(aoKabel)).Tabel.Rijen.size());
   state.counters["node_columns"] = static_cast<double>(f.Tabel(Pagina(aoKnooppunt)).Kolommen.size());
@@ -105,7 +123,7 @@ void SortedNodeListByLoading(benchmark::State& state) {
   state.counters["nodes"] = static_cast<double>(SortedObjectList.size());
 }
 
-BENCHMARK(AdvancedSelectFill)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(AdvancedSelectFill)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(AdvancedSelectSort)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(SortedNodeListByLoading)->Unit(benchmark::kMillisecond);
 

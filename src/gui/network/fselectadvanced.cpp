@@ -10,6 +10,7 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
@@ -68,6 +69,7 @@ TSelecteerGeavanceerdForm::TSelecteerGeavanceerdForm(QWidget* parent) : QDialog(
   QDialogButtonBox* knoppen = AddCalcDialogButtons(this);
   disconnect(knoppen, &QDialogButtonBox::accepted, this, nullptr);
   connect(knoppen, &QDialogButtonBox::accepted, this, [this] { Ok(false); });
+  ok_ = CalcOkButton(knoppen);
   onder->addWidget(knoppen);
   lay->addLayout(onder);
 }
@@ -119,6 +121,7 @@ bool TSelecteerGeavanceerdForm::Kies(TNetwerk& netwerk, const TSheet* sheet, int
     rapport_->setCurrentIndex(logica_.Rapport());
   }
   ToonTabellen();
+  ok_->setFocus();
   const bool ok = ToonDialoog(*this);
   // The rows point into the network; nothing stale stays shown.
   for (TSelectieLijst* l : lijsten_) l->Toon(nullptr);

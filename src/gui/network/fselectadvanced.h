@@ -12,6 +12,7 @@
 #include "core/attributes/geavanceerdselectie.h"
 
 class QComboBox;
+class QPushButton;
 class QTabWidget;
 
 namespace wexa {
@@ -49,6 +50,7 @@ class TSelecteerGeavanceerdForm : public QDialog {
   TSelecteerGeavanceerd logica_;
   QTabWidget* paginas_ = nullptr;
   QComboBox* rapport_ = nullptr;
+  QPushButton* ok_ = nullptr;
   std::array<TSelectieLijst*, GeavanceerdPaginaAantal> lijsten_{};
 };
 
