@@ -1,6 +1,7 @@
 #include "core/attributes/bijzonderheidselectie.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -117,7 +118,9 @@ void TSelecteerBijzonderheden::FormShow() {
   lijst_ = {};
   lijst_.Kolommen = {Vertaal("Kenmerk"), Vertaal("Waarde"), Vertaal("Component"), Vertaal("Naam")};
   lijst_.Breedtes = {180, 400, 170, 170};
-  lijstGevuld_ = kenmerkenGevuld_ = waardenGevuld_ = false;
+  lijstGevuld_ = kenmerkenGevuld_ = waardenGevuld_ = lijstBegonnen_ = false;
+  lijstObjecten_.clear();
+  lijstVolgende_ = 0;
   kenmerken_.clear();
   waarden_.clear();
 }
@@ -140,11 +143,25 @@ std::vector<TKardonObject*> TSelecteerBijzonderheden::Kandidaten() const {
 }
 
 const TSelectieTabel& TSelecteerBijzonderheden::Lijst() {
+  while (!VulLijstStap(std::numeric_limits<size_t>::max())) {
+  }
+  return lijst_;
+}
+
+bool TSelecteerBijzonderheden::VulLijstStap(size_t rijen) {
   using namespace bijzonderheidselectie_detail;
-  if (lijstGevuld_) return lijst_;
-  lijstGevuld_ = true;
+  if (lijstGevuld_) return true;
   TBusyScope bezig;
-  for (TKardonObject* o : Kandidaten()) {
+  if (!lijstBegonnen_) {
+    lijstBegonnen_ = true;
+    lijstObjecten_ = Kandidaten();
+    lijstVolgende_ = 0;
+  }
+  const size_t doel = rijen > std::numeric_limits<size_t>::max() - lijst_.Rijen.size()
+                          ? std::numeric_limits<size_t>::max()
+                          : lijst_.Rijen.size() + rijen;
+  while (lijstVolgende_ < lijstObjecten_.size() && lijst_.Rijen.size() < doel) {
+    TKardonObject* o = lijstObjecten_[lijstVolgende_++];
     const TStringList& regels = *GetObjectParticulars(o);
     for (int i = 0; i < regels.Count(); ++i) {
       const std::string& regel = regels[i];
@@ -157,8 +174,11 @@ const TSelectieTabel& TSelecteerBijzonderheden::Lijst() {
       lijst_.Rijen.push_back(std::move(r));
     }
   }
+  if (lijstVolgende_ < lijstObjecten_.size()) return false;
+  lijstGevuld_ = true;
+  lijstObjecten_.clear();
   SorteerTabel(lijst_);
-  return lijst_;
+  return true;
 }
 
 void TSelecteerBijzonderheden::ColumnClick(int32_t kolom) {

@@ -55,6 +55,12 @@ class TSelecteerBijzonderheden {
   // "Lijst": one row per line of every object in scope (in delete mode, selected):
   // "Kenmerk" (the text before "="), "Waarde", "Component", "Naam".
   const TSelectieTabel& Lijst();
+  // The same rows in steps, so that the window stays responsive (and its Cancel live) while a
+  // long list fills: adds the rows of further objects until at least `rijen` more are in; true
+  // once every object is. LijstTotNu is what is in so far.
+  bool VulLijstStap(size_t rijen);
+  bool LijstVol() const { return lijstGevuld_; }
+  const TSelectieTabel& LijstTotNu() const { return lijst_; }
   void ColumnClick(int32_t kolom);
   // The marker-stripped names, once each without regard to case, sorted.
   const std::vector<std::string>& Kenmerken();
@@ -75,6 +81,9 @@ class TSelecteerBijzonderheden {
   int32_t mode_ = 0;
   TUndoList* undo_ = nullptr;
   TSelectieTabel lijst_;
+  std::vector<TKardonObject*> lijstObjecten_;  // while the list fills in steps
+  size_t lijstVolgende_ = 0;
+  bool lijstBegonnen_ = false;
   bool lijstGevuld_ = false, kenmerkenGevuld_ = false, waardenGevuld_ = false;
   std::vector<std::string> kenmerken_, waarden_;
 };

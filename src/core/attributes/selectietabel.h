@@ -23,6 +23,7 @@ struct TSelectieRij {
 struct TSelectieTabel {
   std::vector<std::string> Kolommen;
   std::vector<int32_t> Breedtes;  // pixels
+  std::vector<bool> Rechts;       // right-aligned columns (numbers); the others left
   std::vector<TSelectieRij> Rijen;
   int32_t Sort = 0;
   int32_t GetalKolom = -1;  // the column that sorts by the rows' Getal

@@ -1,11 +1,14 @@
 #include "gui/network/fselecteren.h"
 
+#include <QtCore/QItemSelectionModel>
+#include <QtCore/QTimer>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -23,6 +26,7 @@
 #include "core/windows/network/netwerkvenster.h"
 #include "gui/calc/rekendialoog.h"
 #include "gui/network/enkeldialoog.h"
+#include "gui/network/fselectadvanced.h"
 #include "gui/qtekst.h"
 #include "platform/ui.h"
 #include "platform/utf8.h"
@@ -34,19 +38,31 @@ namespace wexa {
 void TSelectieModel::Toon(const TSelectieTabel* tabel) {
   beginResetModel();
   tabel_ = tabel;
+  rijen_ = tabel ? static_cast<int>(tabel->Rijen.size()) : 0;
   endResetModel();
 }
 
-int TSelectieModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() || !tabel_ ? 0 : static_cast<int>(tabel_->Rijen.size());
+void TSelectieModel::Aangevuld() {
+  const int nu = tabel_ ? static_cast<int>(tabel_->Rijen.size()) : 0;
+  if (nu <= rijen_) return;
+  beginInsertRows({}, rijen_, nu - 1);
+  rijen_ = nu;
+  endInsertRows();
 }
+
+int TSelectieModel::rowCount(const QModelIndex& parent) const { return parent.isValid() || !tabel_ ? 0 : rijen_; }
 
 int TSelectieModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() || !tabel_ ? 0 : static_cast<int>(tabel_->Kolommen.size());
 }
 
 QVariant TSelectieModel::data(const QModelIndex& index, int role) const {
-  if (!tabel_ || role != Qt::DisplayRole || index.row() < 0 ||
+  if (tabel_ && role == Qt::TextAlignmentRole) {
+    const size_t k = static_cast<size_t>(index.column());
+    const bool rechts = k < tabel_->Rechts.size() && tabel_->Rechts[k];
+    return QVariant::fromValue(Qt::AlignVCenter | (rechts ? Qt::AlignRight : Qt::AlignLeft));
+  }
+  if (!tabel_ || role != Qt::DisplayRole || index.row() < 0 || index.row() >= rijen_ ||
       static_cast<size_t>(index.row()) >= tabel_->Rijen.size())
     return {};
   const std::vector<std::string>& cellen = tabel_->Rijen[static_cast<size_t>(index.row())].Cellen;
@@ -78,11 +94,11 @@ TSelectieLijst::TSelectieLijst(QWidget* ouder, std::function<void(int32_t)> sort
   kopieer->setContext(Qt::WidgetShortcut);
 }
 
-void TSelectieLijst::Toon(const TSelectieTabel* tabel) {
+void TSelectieLijst::Toon(const TSelectieTabel* tabel, bool breedtes) {
   const bool eerste = tabel_ == nullptr;
   tabel_ = tabel;
   model_->Toon(tabel);
-  if (eerste && tabel)
+  if ((eerste || breedtes) && tabel)
     for (size_t k = 0; k < tabel->Breedtes.size(); ++k)
       view_->setColumnWidth(static_cast<int>(k), tabel->Breedtes[k]);
 }
@@ -92,6 +108,20 @@ std::vector<int32_t> TSelectieLijst::GekozenRijen() const {
   for (const QModelIndex& i : view_->selectionModel()->selectedRows()) rijen.push_back(i.row());
   std::sort(rijen.begin(), rijen.end());
   return rijen;
+}
+
+void TSelectieLijst::KiesRijen(const std::vector<int32_t>& rijen) {
+  // Runs of rows as one range each: a large choice is one selection change, not thousands.
+  QItemSelection keuze;
+  const int kolommen = model_->columnCount();
+  const int aantal = model_->rowCount();
+  for (size_t i = 0; i < rijen.size() && kolommen > 0;) {
+    const int van = rijen[i];
+    int tot = van;
+    while (++i < rijen.size() && rijen[i] == tot + 1) ++tot;
+    if (van >= 0 && tot < aantal) keuze.select(model_->index(van, 0), model_->index(tot, kolommen - 1));
+  }
+  view_->selectionModel()->select(keuze, QItemSelectionModel::ClearAndSelect);
 }
 
 void TSelectieLijst::KopieerGekozen() const {
@@ -165,6 +195,20 @@ TSelecteerKardonForm::TSelecteerKardonForm(QWidget* parent) : QDialog(parent) {
   QVBoxLayout* r = pagina(slKnooppunt, "Knooppunt", true);
   r->addWidget(new QLabel(QT("Unom:")));
   for (size_t k = 1; k <= 15; ++k) unom_[k] = Vakje(r, "");
+  r->addSpacing(8);
+  {
+    auto* vorm = new QLabel(QT("Vorm:"));
+    symbool_ = new QComboBox;
+    // Item i is node symbol i.
+    for (const char* naam : {"verticale lijn", "horizontale lijn", "dichte cirkel", "open cirkel", "half open cirkel",
+                             "dicht vierkant", "open vierkant", "half open vierkant", "dichte driehoek",
+                             "open driehoek", "dichte ruit", "open ruit", "dichte rechthoek", "open rechthoek",
+                             "half open rechthoek"})
+      symbool_->addItem(QT(naam));
+    vorm->setBuddy(symbool_);
+    r->addWidget(vorm);
+    r->addWidget(symbool_);
+  }
   r->addStretch();
 
   r = pagina(slTak, "Tak", true);
@@ -305,6 +349,7 @@ void TSelecteerKardonForm::LeesKeuzes() {
   k.PatroonMetKnooppunt = patroonMetKnoop_->isChecked();
   k.VariantObjecten = variantObjecten_->isChecked();
   k.Kleur = kleuren_->currentRow();
+  k.Symbool = symbool_->currentIndex();
 }
 
 void TSelecteerKardonForm::Ok(bool dubbelGeklikt) {
@@ -321,6 +366,7 @@ bool TSelecteerKardonForm::Kies(TNetwerk& netwerk, TSheet* sheet, bool selectere
   // Every showing starts with the filters clear and the lists refilled.
   logica_.FormShow();
   for (QCheckBox* v : findChildren<QCheckBox*>()) v->setChecked(false);
+  symbool_->setCurrentIndex(-1);
   for (int32_t k = 1; k <= 15; ++k) {
     unom_[static_cast<size_t>(k)]->setVisible(k <= logica_.NUnom());
     if (k <= logica_.NUnom()) unom_[static_cast<size_t>(k)]->setText(QS(logica_.UnomCaption(k)));
@@ -609,6 +655,10 @@ TBijzonderhedenForm::TBijzonderhedenForm(QWidget* parent) : QDialog(parent) {
   connect(lijst_->View(), &QTableView::doubleClicked, this, [this] { Ok(true); });
   paginas_->addTab(lijst_->View(), QT("Lijst"));
   connect(paginas_, &QTabWidget::currentChanged, this, &TBijzonderhedenForm::PaginaGewisseld);
+  vullen_ = new QTimer(this);
+  vullen_->setInterval(0);
+  connect(vullen_, &QTimer::timeout, this, &TBijzonderhedenForm::VulLijstVerder);
+  connect(this, &QDialog::finished, vullen_, &QTimer::stop);
   QDialogButtonBox* kb = AddCalcDialogButtons(this);
   disconnect(kb, &QDialogButtonBox::accepted, this, nullptr);
   connect(kb, &QDialogButtonBox::accepted, this, [this] { Ok(false); });
@@ -626,7 +676,13 @@ void TBijzonderhedenForm::WerkBij() { WerkZoekVakjesBij(zoekEdit_, Jokers, Ident
 void TBijzonderhedenForm::PaginaGewisseld(int index) {
   QWidget* w = paginas_->widget(index);
   if (w == lijst_->View()) {
-    lijst_->Toon(&logica_.Lijst());
+    // A long list fills a thousand rows at a time, each step from the event loop, so that the
+    // rows show as they come and Cancel is seen at once.
+    lijst_->Toon(&logica_.LijstTotNu());
+    if (!logica_.LijstVol()) {
+      VulLijstVerder();
+      if (!logica_.LijstVol()) vullen_->start();
+    }
   } else if ((w == kenmerken_ || w == kenmerkKeuze_->parentWidget()) && kenmerken_->count() == 0) {
     TBusyScope bezig;
     VulVinklijst(kenmerken_, logica_.Kenmerken());
@@ -638,7 +694,13 @@ void TBijzonderhedenForm::PaginaGewisseld(int index) {
   }
 }
 
+void TBijzonderhedenForm::VulLijstVerder() {
+  if (logica_.VulLijstStap(1000)) vullen_->stop();
+  lijst_->Aangevuld();
+}
+
 void TBijzonderhedenForm::Ok(bool dubbelGeklikt) {
+  vullen_->stop();
   TBijzonderheidKeuze k;
   k.LijstRijen = lijst_->GekozenRijen();
   k.Waarden = Aangevinkt(waarden_);
@@ -670,6 +732,7 @@ bool TBijzonderhedenForm::Kies(TNetwerk& netwerk, TSheet* sheet, int32_t modus, 
   zoekEdit_->setFocus();
   WerkBij();
   const bool ok = ToonDialoog(*this);
+  vullen_->stop();
   lijst_->Toon(nullptr);
   logica_.FormShow();
   dubbelGeklikt = ok && dubbel_;
@@ -688,6 +751,9 @@ void KoppelSelectieDialogen(TNetwerkVenster& venster, QWidget* /*parent*/) {
   };
   venster.SelectieDialogen.VasteRegels = [](TNetwerk& n, const TSheet* sheet, int32_t scope, int32_t wat) {
     SelectSpecial(n, sheet, scope, wat);
+  };
+  venster.SelectieDialogen.Geavanceerd = [](TNetwerk& n, const TSheet* sheet, int32_t scope, bool& dubbel) {
+    return TSelecteerGeavanceerdForm::Instance().Kies(n, sheet, scope, dubbel);
   };
   venster.SelectieDialogen.Notities = [](TNetwerk& n, const TSheet* sheet, int32_t scope, bool& dubbel) {
     return TNotitiesForm::Instance().Kies(n, sheet, scope, dubbel);

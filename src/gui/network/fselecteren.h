@@ -17,11 +17,13 @@
 #include "core/attributes/zoekselectie.h"
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableView;
+class QTimer;
 class QListWidget;
 
 namespace wexa {
@@ -36,6 +38,8 @@ class TSelectieModel : public QAbstractTableModel {
  public:
   explicit TSelectieModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
   void Toon(const TSelectieTabel* tabel);
+  // Rows were added at the end of the table shown.
+  void Aangevuld();
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -43,6 +47,7 @@ class TSelectieModel : public QAbstractTableModel {
 
  private:
   const TSelectieTabel* tabel_ = nullptr;
+  int rijen_ = 0;  // the rows the view knows of
 };
 
 // A table view of a selection list: many rows chosen, Ctrl+A all, Ctrl+C the chosen rows as
@@ -51,8 +56,14 @@ class TSelectieLijst {
  public:
   TSelectieLijst(QWidget* ouder, std::function<void(int32_t kolom)> sorteer);
   QTableView* View() const { return view_; }
-  void Toon(const TSelectieTabel* tabel);
+  // Shows the table; the column widths are taken from it on its first showing, or with
+  // breedtes (its columns were rebuilt).
+  void Toon(const TSelectieTabel* tabel, bool breedtes = false);
   std::vector<int32_t> GekozenRijen() const;
+  // Exactly these rows chosen.
+  void KiesRijen(const std::vector<int32_t>& rijen);
+  // Rows were added at the end of the table shown; the choice stays.
+  void Aangevuld() { model_->Aangevuld(); }
   void KopieerGekozen() const;
 
  private:
@@ -79,6 +90,7 @@ class TSelecteerKardonForm : public QDialog {
   QCheckBox* ElementSoortVakje(uint8_t soort) const { return elementSoort_.at(soort); }
   QCheckBox* TakSoortVakje(uint8_t soort) const { return takSoort_.at(soort); }
   QCheckBox* ElementMetKnooppunt() const { return elementMetKnoop_; }
+  QComboBox* KnooppuntSymbool() const { return symbool_; }
   // Runs OK as the button does (and accepts the dialog).
   void Ok(bool dubbelGeklikt = false);
 
@@ -92,6 +104,7 @@ class TSelecteerKardonForm : public QDialog {
   std::array<TSelectieLijst*, SelecteerLijstAantal> lijsten_{};
   std::array<QPushButton*, 4> vulKnoppen_{};
   std::array<QCheckBox*, 16> unom_{};
+  QComboBox* symbool_ = nullptr;
   std::array<QCheckBox*, 16> elementSoort_{};
   std::array<QCheckBox*, AansluitingDeelAantal> aansluitingMet_{};
   std::array<QCheckBox*, 7> takSoort_{};
@@ -197,7 +210,9 @@ class TBijzonderhedenForm : public QDialog {
  private:
   void PaginaGewisseld(int index);
   void WerkBij();
+  void VulLijstVerder();
   TSelecteerBijzonderheden logica_;
+  QTimer* vullen_ = nullptr;  // fills "Lijst" in steps between the user's events
   QTabWidget* paginas_ = nullptr;
   QLineEdit* zoekEdit_ = nullptr;
   QListWidget *kenmerken_ = nullptr, *waarden_ = nullptr, *kenmerkKeuze_ = nullptr, *kenmerkWaarden_ = nullptr;
