@@ -14,6 +14,7 @@
 #include "core/windows/map/kaartacties.h"
 #include "core/windows/map/kaarteenheden.h"
 #include "core/windows/map/netlocaties.h"
+#include "core/windows/map/scenebouw.h"
 #include "core/windows/map/scenerecords.h"
 #include "core/windows/map/zichtbaarheid.h"
 #include "core/windows/network/muis.h"
@@ -67,6 +68,7 @@ class TKaartVenster {
   std::vector<TMapUnit> MapUnits;
   std::vector<TMapUnitIndex> MapUnitIndexes;
   TKaartScene SceneRecords;
+  TSceneStaat SceneStaat;
   TKaartActies Acties;
   bool AlreadySetup = false;
   bool Zichtbaar = false;
