@@ -178,6 +178,10 @@ void TKaartVenster::UpdateActions() {
   in.CouldEnableEffects = in.SceneRenderer && Scene->Effecten();
   TKaartActieUitvoer uit = wexa::UpdateActions(Acties, in);
   Acties = std::move(uit.Acties);
+  if (uit.KleurBereik) {
+    SceneStaat.MinPuValue = uit.KleurBereik->first / 100.0;
+    SceneStaat.MaxPuValue = uit.KleurBereik->second / 100.0;
+  }
   Opties.FotosTonen = uit.FotosTonen;
 }
 
@@ -847,8 +851,21 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
     ZetInterneCoordinaten(voor->Netwerk(), Beeld.CoordSysteem);
     BuildScene(false);
     Render();
+  } else if (actie == "BeeldOpslaanActn") {
+    TFileChoice keuze;
+    keuze.DefaultExt = "bmp";
+    keuze.Filter = Vertaal("BMP bestand (*.bmp)|*.bmp");
+    keuze.Title = Vertaal("Beeld opslaan");
+    std::string pad;
+    if (!UI().ChooseSaveFile(keuze, pad)) return true;
+    // A picture that could not be taken is said as well as one that could not be written.
+    if (Scene && Scene->SlaBeeldOp(pad))
+      UI().MessageDlg(Vertaal("De afbeelding is opgeslagen."), TMsgDlgType::mtInformation, mbOK);
+    else
+      UI().MessageDlg(Vertaal("Fout bij het opslaan van de afbeelding."), TMsgDlgType::mtError, mbOK);
   } else if (actie == "SelectionOnlyActn" || actie == "ActiveTabsheetActn" || actie == "FilterUnomActn" ||
-             actie == "EditModeActn") {
+             actie == "EditModeActn" || actie == "DrieDgrafiekActn" || actie == "ColorRangeActn" ||
+             actie == "ColorRangeUActn" || actie == "ColorRangeLoadActn" || actie == "CalcResultActn") {
     BuildScene(false);
     Render();
   } else if (actie == "RedrawMapActn") {

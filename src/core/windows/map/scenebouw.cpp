@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/drawing/kleuren.h"
+#include "core/drawing/presentatiekleuren.h"
+#include "core/model/predicaten.h"
 #include "core/engineering/geo.h"
 #include "core/engineering/secundairhulp.h"
 #include "core/engineering/teksthulp.h"
@@ -36,6 +38,12 @@ void Splits(uint32_t kleur, uint8_t& r, uint8_t& g, uint8_t& b) { ColorToRGB(kle
 int32_t LFStap(const TNetwerk& n) {
   if (n.LFSubResultaat == sbLFp) return n.LFResult ? n.LFResult->ViewIndex : -1;
   return 1;
+}
+
+// The network-loading step shown: the view index under a profile result (-1: none), else 0.
+int32_t LSStap(const TNetwerk& n) {
+  if (n.LSSubResultaat == sbLSprofiel) return n.LSResult ? n.LSResult->ViewIndex : -1;
+  return 0;
 }
 
 template <class V>
@@ -129,6 +137,12 @@ void NodeColour(const TKleurInvoer& in, const TKardonObject* o, const TKaartNetw
   if (vw->ActiveResultaat() == bLF && lf && s != -1) {
     double u;
     if (Waarde(k->LFResult->Umod, k->LFResult->Berekend, s, u)) ColorRangeColour(in, bLF, u / k->Unom, r, g, b);
+  } else if (vw->ActiveResultaat() == bLS && n->Resultaten.Contains(bLS) && k->Resultaten.Contains(bLS) &&
+             k->LSResult && k->Unom != 0) {
+    const int32_t t = LSStap(*n);
+    const double basis = IsLowVoltageNode(k) ? k->Unom * 1000 / std::sqrt(3.0) : k->Unom * 1000;
+    if (t != -1 && Geldig(k->LSResult->Umin, t))
+      ColorRangeColour(in, bLS, k->LSResult->Umin[static_cast<std::size_t>(t)] / basis, r, g, b);
   }
 }
 
@@ -161,6 +175,11 @@ void BranchColour(const TKleurInvoer& in, const TKardonObject* o, const TKaartNe
   if (vw->ActiveResultaat() == bLF && lf && s != -1) {
     double h;
     if (Waarde(t->LFResult->Belastinggraad, t->LFResult->Berekend, s, h)) ColorRangeColour(in, bLF, h / 100, r, g, b);
+  } else if (vw->ActiveResultaat() == bLS && n->Resultaten.Contains(bLS) && t->Resultaten.Contains(bLS) &&
+             t->LSResult) {
+    const int32_t i = LSStap(*n);
+    if (i != -1 && Geldig(t->LSResult->BelastinggraadMax, i))
+      ColorRangeColour(in, bLS, t->LSResult->BelastinggraadMax[static_cast<std::size_t>(i)] / 100.0, r, g, b);
   }
 }
 
@@ -382,7 +401,32 @@ void Build3DObjects(TKaartVenster& v) {
   s.DrieDObjects.Count = 0;
   TKaartNetwerkVenster* w = v.OnTopNetwerkform;
   TNetwerk* n = w ? w->Netwerk() : nullptr;
-  if (n && v.Acties.Aan("CalcResultActn") && w->InResultMode()) {
+  const bool rekenResultaat = v.Acties.Aan("CalcResultActn");
+  if (n && !rekenResultaat && v.Acties.Aan("LoadGenActn") && w->InResultMode() && w->ActiveResultaat() == bLS) {
+    // Load and generation under network loading: the sum of the elements' currents as one bar,
+    // red for load, green for generation.
+    const TZichtFilter f = v.Filter();
+    for (TKnooppunt* k : n->KnoopLijst) {
+      if (!k || !IsObjectShown(k, w, f) || k->GX == 0 || k->GY == 0) continue;
+      if (!(k->IX >= v.TileMapXmin && k->IX <= v.TileMapXmax && k->IY >= v.TileMapYmin && k->IY <= v.TileMapYmax))
+        continue;
+      double som = 0;
+      for (const TElement* e : k->ElementLijst) {
+        if (!e || !IsObjectActive(e)) continue;
+        double I = 0, S = 0, Q = 0, P = 0;
+        ElementResultValues(*e, *n, bLS, I, S, Q, P);
+        som += I;
+      }
+      if (som == 0) continue;
+      double ux, uy;
+      CoordToMapUnits(v.Beeld, ux, uy, k->IX, k->IY);
+      const uint32_t kleur2 = SceneColour(GetPresentationDrawColour(k, w->ActiveSheet(), 1), 192);
+      // In kA: the element currents come in A, and a bar in A would stand thousands of tiles tall.
+      Add3DObject(s, SceneColour(som > 0 ? 0x0000FF : 0x008000, 192), kleur2, static_cast<float>(ux),
+                  static_cast<float>(uy), 0, 0.08f, static_cast<float>(std::abs(som) / 1000), 0, false, k, w);
+    }
+  }
+  if (n && rekenResultaat && w->InResultMode()) {
     const TZichtFilter f = v.Filter();
     for (TKnooppunt* k : n->KnoopLijst) {
       if (!k || !IsObjectShown(k, w, f) || k->GX == 0 || k->GY == 0) continue;
