@@ -13,6 +13,7 @@
 #include "core/model/resultaten.h"
 #include "core/model/takken.h"
 #include "core/model/vrijgeven.h"
+#include "core/windows/map/glyphen.h"
 #include "core/windows/map/kaartcamera.h"
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/routaraopties.h"
@@ -405,6 +406,30 @@ TEST(SceneBouw, VoltageLevelsAndHVDCLinks) {
   EXPECT_EQ(hv.n->HVDCLijst[1]->Element1->Knooppunt, b1);
   BuildHVDCLinks(*hv.n);  // once per network
   EXPECT_EQ(hv.n->HVDCLijst.size(), 2u);
+}
+
+TEST(SceneGlyphen, FontCellsAndTheBlurKernel) {
+  struct Geval {
+    char16_t code;
+    int32_t cel;
+  };
+  for (const Geval& g : {Geval{u'A', 33}, Geval{u' ', 0}, Geval{u'\u00C4', 95}, Geval{u'\u00FC', 107},
+                         Geval{u'\u0141', 33}, Geval{u'\u00A7', 0}})
+    EXPECT_EQ(GlyphCel(static_cast<uint8_t>(g.code & 0xFF)), g.cel) << int(g.code);
+  const TGlyphRect r = GetGlyphRect(u'\u00C4');  // row 5, column 15
+  EXPECT_FLOAT_EQ(r.uL, 15.0f / 16);
+  EXPECT_FLOAT_EQ(r.vT, 5.0f / 8);
+  EXPECT_FLOAT_EQ(r.uR, 1);
+  EXPECT_FLOAT_EQ(r.vB, 6.0f / 8);
+  // The glow kernel: all 13 weights together make the multiplier, none is lost.
+  const TBlurKernel k = GetGaussBlurSampleOffsets(400, 300, 3.0f, 1.0f, 1.5f);
+  float som = 0;
+  for (const auto& w : k.Weights) som += w[0];
+  EXPECT_NEAR(som, 1, 1e-6);
+  EXPECT_NEAR(k.Weights[6][0], 0.0865, 5e-5);  // the centre, (0, 0)
+  for (std::size_t i : {0u, 4u, 8u, 12u}) EXPECT_NEAR(k.Weights[i][0], 0.0692, 5e-5) << i;  // axis ends
+  EXPECT_FLOAT_EQ(k.Offsets[0][0], -2 * 1.5f / 400);
+  EXPECT_FLOAT_EQ(k.Offsets[12][0], 2 * 1.5f / 400);
 }
 
 }  // namespace
