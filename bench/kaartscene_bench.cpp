@@ -9,6 +9,7 @@
 #include "core/model/aanmaken.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
+#include "core/model/netwerkkopie.h"
 #include "core/model/netwerk.h"
 #include "core/model/takken.h"
 #include "core/model/vrijgeven.h"
@@ -19,6 +20,8 @@
 
 #ifdef WEXA_BENCH_WITH_QT
 #include <QtCore/QElapsedTimer>
+#include <QtGui/QOpenGLContext>
+#include <QtGui/QOpenGLFunctions>
 #include <QtWidgets/QApplication>
 
 #include "gui/map/glkaart.h"
