@@ -152,6 +152,7 @@ TEST(Routara3D, TheExampleTiltedWithColoursAndBarsAndItsPicture) {
       getroffen += raak ? 1 : 0;
     }
     EXPECT_GT(bekeken, 10);
+    EXPECT_GT(k.SceneRecords.Buffers[TSceneBuffer::Tekst].Count(), 60u);  // the node labels
     EXPECT_GE(getroffen * 10, bekeken * 6) << getroffen << " of " << bekeken;
     // The load bars on the nodes: red caps where the nodes draw load.
     k.Acties["LoadGenActn"].Enabled = k.Acties["LoadGenActn"].Checked = true;

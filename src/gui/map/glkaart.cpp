@@ -4,6 +4,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QSaveFile>
 #include <QtGui/QOffscreenSurface>
+#include <QtGui/QPainter>
 #include <QtGui/QOpenGLContext>
 #include <QtGui/QOpenGLExtraFunctions>
 #include <QtOpenGL/QOpenGLBuffer>
@@ -14,6 +15,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/windows/map/glyphen.h"
 #include "core/windows/map/kaartcamera.h"
 #include "core/windows/map/kaartvenster.h"
 #include "gui/qtekst.h"
@@ -69,6 +71,7 @@ in vec3 vPos;
 in float vDiepte;
 in vec2 vUv;
 uniform bool textuur;
+uniform bool moduleer;
 uniform sampler2D tex;
 uniform int beeld;
 uniform bool verlicht;
@@ -78,7 +81,7 @@ uniform vec2 mistBereik;
 uniform vec3 mistKleur;
 out vec4 uit;
 void main() {
-  vec4 c = textuur ? texture(tex, vUv) : vKleur;
+  vec4 c = textuur ? texture(tex, vUv) * (moduleer ? vKleur : vec4(1.0)) : vKleur;
   if (beeld != 0) {
     vec2 p = gl_PointCoord * 2.0 - 1.0;
     float r = length(p);
@@ -141,6 +144,28 @@ QMatrix4x4 Matrix(const TMatrix4& m) {
   return QMatrix4x4(m.data()).transposed();
 }
 
+// The font picture: 16 by 8 cells of 64 pixels, each character of the cell table in white
+// on transparent, in the bundled sans-serif face.
+QImage LetterBeeld() {
+  QImage img(1024, 512, QImage::Format_RGBA8888);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  QFont f(QStringLiteral("Liberation Sans"));
+  f.setPixelSize(60);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(Qt::white);
+  for (int code = 32; code < 256; ++code) {
+    const int32_t c = GlyphCel(static_cast<uint8_t>(code));
+    if (c == 0) continue;
+    const QRect cel((c % 16) * 64, (c / 16) * 64, 64, 64);
+    p.drawText(cel.adjusted(2, 0, 0, -4), Qt::AlignLeft | Qt::AlignBottom, QString(QChar(code)));
+  }
+  p.end();
+  return img;
+}
+
 }  // namespace
 
 struct TGLKaart::TGL {
@@ -151,6 +176,7 @@ struct TGLKaart::TGL {
   std::array<bool, static_cast<std::size_t>(TSceneBuffer::Aantal)> geladen{};
   QOpenGLBuffer tegels, sluier;
   QHash<qint64, QOpenGLTexture*> texturen;
+  std::unique_ptr<QOpenGLTexture> letters;
   float puntMin = 1, puntMax = 64;
   ~TGL() { qDeleteAll(texturen); }
 };
@@ -195,6 +221,9 @@ void TGLKaart::initializeGL() {
     if (ContextGereed) ContextGereed();
     return;
   }
+  gl_->letters = std::make_unique<QOpenGLTexture>(LetterBeeld(), QOpenGLTexture::DontGenerateMipMaps);
+  gl_->letters->setMinMagFilters(QOpenGLTexture::Linear, QOpenGLTexture::Linear);
+  gl_->letters->setWrapMode(QOpenGLTexture::ClampToEdge);
   gl_->vao.create();
   for (QOpenGLBuffer& b : gl_->buffers) b.create();
   gl_->tegels.create();
@@ -271,6 +300,7 @@ void TGLKaart::paintGL() {
       g.scene.setUniformValue("proj", proj);
       g.scene.setUniformValue("tex", 0);
       g.scene.setUniformValue("textuur", true);
+      g.scene.setUniformValue("moduleer", false);
       g.scene.setUniformValue("beeld", 0);
       g.scene.setUniformValue("verlicht", false);
       g.scene.setUniformValue("mist", fr.Mist);
@@ -342,7 +372,32 @@ void TGLKaart::paintGL() {
       f->glDrawArrays(Soort(o.Soort), o.Eerste, o.Aantal);
       continue;
     }
+    if (o.Beeld == TPuntBeeld::Tekst) {
+      g.scene.bind();
+      g.scene.setUniformValue("view", view);
+      g.scene.setUniformValue("proj", proj);
+      g.scene.setUniformValue("tex", 0);
+      g.scene.setUniformValue("textuur", true);
+      g.scene.setUniformValue("moduleer", true);
+      g.scene.setUniformValue("beeld", 0);
+      g.scene.setUniformValue("verlicht", false);
+      g.scene.setUniformValue("mist", fr.Mist);
+      g.letters->bind(0);
+      f->glVertexAttrib1f(2, 1);
+      f->glEnableVertexAttribArray(0);
+      f->glEnableVertexAttribArray(1);
+      f->glEnableVertexAttribArray(4);
+      f->glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(TTreeVertex), nullptr);
+      f->glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(TTreeVertex),
+                               reinterpret_cast<void*>(offsetof(TTreeVertex, color)));
+      f->glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, sizeof(TTreeVertex),
+                               reinterpret_cast<void*>(offsetof(TTreeVertex, u)));
+      f->glDisable(GL_DEPTH_TEST);
+      f->glDrawArrays(GL_TRIANGLES, o.Eerste, o.Aantal);
+      continue;
+    }
     g.scene.bind();
+    g.scene.setUniformValue("moduleer", false);
     g.scene.setUniformValue("view", view);
     g.scene.setUniformValue("proj", o.Diepte ? projBars : proj);
     g.scene.setUniformValue("hoogte", static_cast<float>(h));

@@ -421,6 +421,24 @@ TEST(SceneGlyphen, FontCellsAndTheBlurKernel) {
   EXPECT_FLOAT_EQ(r.vT, 5.0f / 8);
   EXPECT_FLOAT_EQ(r.uR, 1);
   EXPECT_FLOAT_EQ(r.vB, 6.0f / 8);
+  // A text in the scene: "Äb" is two quads from cells 95 and 66; a tab neither draws nor
+  // advances, a space advances only.
+  TVertexBytes t;
+  t.Formaat = fvfTekstVertex;
+  t.Stride = sizeof(TTreeVertex);
+  EXPECT_EQ(AddText3D(t, "\xC3\x84\tb c", 0xFF000000, 1, 2, 0, 0.5f, -0.25f), 3);
+  ASSERT_EQ(t.Count(), 18u);
+  auto uv = [&](std::size_t i) {
+    TTreeVertex v;
+    std::memcpy(&v, t.Bytes.data() + i * sizeof(TTreeVertex), sizeof(v));
+    return v;
+  };
+  EXPECT_FLOAT_EQ(uv(1).u, 15.0f / 16);                 // the top-left corner of cell 95
+  EXPECT_FLOAT_EQ(uv(1).v, 5.0f / 8 + 1.0f / 256);
+  EXPECT_FLOAT_EQ(uv(7).u, 2.0f / 16);                  // cell 66: row 4, column 2
+  EXPECT_FLOAT_EQ(uv(6).x, 1 + 0.625f * 0.5f);          // b right after the A, the tab skipped
+  EXPECT_FLOAT_EQ(uv(12).x, 1 + 3 * 0.625f * 0.5f);     // c after the space
+  EXPECT_FLOAT_EQ(uv(0).y, 2 - 0.25f);
   // The glow kernel: all 13 weights together make the multiplier, none is lost.
   const TBlurKernel k = GetGaussBlurSampleOffsets(400, 300, 3.0f, 1.0f, 1.5f);
   float som = 0;

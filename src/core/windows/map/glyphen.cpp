@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "core/windows/map/kaarteenheden.h"
+#include "platform/utf8.h"
+
 namespace wexa {
 
 int32_t GlyphCel(uint8_t code) {
@@ -28,6 +31,26 @@ TGlyphRect GetGlyphRect(char16_t code) {
   const int32_t c = GlyphCel(static_cast<uint8_t>(code & 0xFF));
   return {static_cast<float>(c % 16) / 16, static_cast<float>(c / 16) / 8, static_cast<float>(c % 16 + 1) / 16,
           static_cast<float>(c / 16 + 1) / 8};
+}
+
+int32_t AddText3D(TVertexBytes& vb, std::string_view utf8, uint32_t colour, float x, float y, float height, float W,
+                  float H) {
+  int32_t quads = 0;
+  const float z = -height;
+  for (char32_t c : Utf8ToUtf32(utf8)) {
+    if (c < 32) continue;
+    if (c != 32) {
+      TGlyphRect r = GetGlyphRect(static_cast<char16_t>(c & 0xFFFF));
+      r.vT += 1.0f / 256;  // keeps the row above from bleeding in
+      const TTreeVertex v[6] = {{x, y + H, z, colour, r.uL, r.vB},     {x, y, z, colour, r.uL, r.vT},
+                                {x + W, y + H, z, colour, r.uR, r.vB}, {x + W, y, z, colour, r.uR, r.vT},
+                                {x + W, y + H, z, colour, r.uR, r.vB}, {x, y, z, colour, r.uL, r.vT}};
+      for (const TTreeVertex& t : v) vb.Append(t);
+      ++quads;
+    }
+    x += 0.625f * W;
+  }
+  return quads;
 }
 
 float GaussianDistribution(float x, float y, float rho) {

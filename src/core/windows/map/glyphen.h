@@ -4,6 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
+
+#include "core/windows/map/scenerecords.h"
 
 namespace wexa {
 
@@ -15,6 +18,12 @@ struct TGlyphRect {
 int32_t GlyphCel(uint8_t code);
 // The cell of a UTF-16 code unit: by its low 8 bits.
 TGlyphRect GetGlyphRect(char16_t code);
+
+// A text lying in the scene at (x, y) in map units, glyphs of W by H map units (H negative:
+// map y grows upwards), two triangles per glyph in 24-byte text vertices; spaces advance
+// only, units below 32 neither draw nor advance. Returns the glyph quads written.
+int32_t AddText3D(TVertexBytes& vb, std::string_view utf8, uint32_t colour, float x, float y, float height, float W,
+                  float H);
 
 float GaussianDistribution(float x, float y, float rho);
 struct TBlurKernel {

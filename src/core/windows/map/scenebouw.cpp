@@ -19,6 +19,8 @@
 #include "core/model/takken.h"
 #include "core/model/texthelpers.h"
 #include "core/model/tokenizer.h"
+#include "platform/utf8.h"
+#include "core/windows/map/glyphen.h"
 #include "core/windows/map/interncoordinaten.h"
 #include "core/windows/map/kaartcamera.h"
 #include "core/windows/map/kaartnetwerk.h"
@@ -600,6 +602,64 @@ void HudBouwen(TKaartVenster& v, const TKleurInvoer& in) {
 }
 }  // namespace
 
+namespace {
+std::string Regels(const TStringList& l) {
+  std::string t;
+  for (int i = 0; i < l.Count(); ++i) t += (i ? " " : "") + l[i];
+  return Trim(t);
+}
+
+// The labels of the front network's shown nodes, nearest the view centre first, up to the
+// distance of the paint box's corner.
+void LabelsBouwen(TKaartVenster& v) {
+  TKaartScene& s = v.SceneRecords;
+  TVertexBytes& vb = s.Buffers.Begin(TSceneBuffer::Tekst, fvfTekstVertex, sizeof(TTreeVertex));
+  TKaartNetwerkVenster* w = v.OnTopNetwerkform;
+  TNetwerk* n = w ? w->Netwerk() : nullptr;
+  if (!n || v.SceneStaat.TrackBarTekst < 1 || v.Opties.TekstZoomLevel < v.Beeld.zl) return;
+  const TKaartBeeld& b = v.Beeld;
+  double mx, my, hx, hy, x0, y0, x1, y1;
+  ScreenToMap(b, mx, my, b.Breedte / 2.0, b.Hoogte / 2.0);
+  ScreenToMap(b, hx, hy, b.Breedte, b.Hoogte);
+  ScreenToMap(b, x0, y0, 0, 0);
+  ScreenToMap(b, x1, y1, 140, 80);
+  const double bereik = std::hypot(hx - mx, hy - my);
+  const double U = b.TileSize * b.mpix;
+  if (U <= 0) return;
+  const double maat = v.SceneStaat.TrackBarTekst / 240.0;
+  const auto W = static_cast<float>((1 + maat) * (x1 - x0) / (U * 16));
+  const auto H = static_cast<float>((1 + maat) * (y1 - y0) / (U * 8));
+  const TZichtFilter f = v.Filter();
+  std::vector<std::pair<double, TKnooppunt*>> kandidaten;
+  for (TKnooppunt* k : n->KnoopLijst)
+    if (k && k->GX != 0 && k->GY != 0 && IsObjectShown(k, w, f))
+      kandidaten.emplace_back(std::hypot(k->IX - mx, k->IY - my), k);
+  std::stable_sort(kandidaten.begin(), kandidaten.end(),
+                   [](const auto& a, const auto& c) { return a.first < c.first; });
+  uint8_t r, g, bl;
+  ColorToRGB(v.Opties.TekstKleur, r, g, bl);
+  const uint32_t kleur = PackARGB(255, r, g, bl);
+  int32_t quads = 0;
+  for (const auto& [afstand, k] : kandidaten) {
+    if (!(afstand < bereik)) break;
+    std::string t;
+    switch (v.Opties.KnptTekstView) {
+      case 0: t = Regels(w->InResultMode() ? k->ResultUpStrings : k->EditUpStrings); break;
+      case 1: t = k->Naam; break;
+      case 2: t = k->ID; break;
+      case 3: t = Utf8Left(Utf8Left(k->Naam, 25) + " " + k->ID, 51); break;
+      default: break;
+    }
+    if (t.empty()) continue;
+    // Six vertices per glyph, 25000 to a buffer: the farthest labels are the ones dropped.
+    if ((quads + static_cast<int32_t>(Utf8Length(t))) * 6 > 25000) break;
+    double ux, uy;
+    CoordToMapUnits(b, ux, uy, k->IX, k->IY);
+    quads += AddText3D(vb, t, kleur, static_cast<float>(ux), static_cast<float>(uy), 0, W, H);
+  }
+}
+}  // namespace
+
 void BouwFrame(TKaartVenster& v) {
   TKaartScene& s = v.SceneRecords;
   TSceneFrame& fr = s.Frame;
@@ -679,6 +739,10 @@ void BouwFrame(TKaartVenster& v) {
         zij->Diepte = zij->Verlicht = true;
       }
     }
+  LabelsBouwen(v);
+  if (s.Buffers[TSceneBuffer::Tekst].Count() > 0)
+    lijst(TSceneBuffer::Tekst, TPrimitief::Driehoeken, 0, static_cast<int32_t>(s.Buffers[TSceneBuffer::Tekst].Count()))
+        ->Beeld = TPuntBeeld::Tekst;
   // The head-up display: the compass, then the colour legend.
   lijst(TSceneBuffer::Misc, TPrimitief::Waaier, 0, 20)->Scherm = true;
   lijst(TSceneBuffer::Misc, TPrimitief::Driehoeken, 20, 6)->Scherm = true;

@@ -68,6 +68,7 @@ enum TVertexFormaat : uint32_t {
   fvfScreenVertex = 0x44,
   fvfTexturedScreenVertex = 0x144,
   fvfScreenQuadVertex = 0x104,
+  fvfTekstVertex = 0x142,  // XYZ, DIFFUSE, TEX1: the scene's text quads (24 bytes)
 };
 
 // A vertex buffer as bytes: builders append whole vertices, the renderer uploads the bytes.
@@ -226,7 +227,7 @@ struct TSceneArray {
 // ---- The vertex buffers of the scene and the frame drawn from them ----
 enum class TSceneBuffer : uint8_t {
   HairLine, ThickLine, TextureCircle, Geopunten, Mofpunten, Aansluitpunten, DrieDObject, KaderTriangle,
-  Triangle, TriangleLine, HeatMap, ImportTriangle, Pushpin, Misc, Aantal
+  Triangle, TriangleLine, HeatMap, ImportTriangle, Pushpin, Misc, Tekst, Aantal
 };
 struct TSceneBuffers {
   std::array<TVertexBytes, static_cast<std::size_t>(TSceneBuffer::Aantal)> B{};
@@ -240,7 +241,7 @@ struct TSceneBuffers {
 
 enum class TPrimitief : uint8_t { Punten, Lijnen, Driehoeken, Waaier, Strook };
 // The pictures of the point layers; the renderer draws them itself.
-enum class TPuntBeeld : uint8_t { Geen, Cirkel, CirkelHoog, Vierkant, VierkantHoog, Driehoek, Pushpin };
+enum class TPuntBeeld : uint8_t { Geen, Cirkel, CirkelHoog, Vierkant, VierkantHoog, Driehoek, Pushpin, Tekst };
 // One draw call of a frame: Aantal vertices from vertex Eerste of a buffer.
 struct TTekenOproep {
   TSceneBuffer Buffer{};
