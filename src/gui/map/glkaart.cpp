@@ -273,6 +273,23 @@ void TGLKaart::paintGL() {
   const QMatrix4x4 view = Matrix(fr.View), proj = Matrix(fr.Proj), projBars = Matrix(fr.ProjBars);
   const QVector3D mistKleur(bg.redF(), bg.greenF(), bg.blueF());
 
+  // The scene program for textured quads of 24-byte vertices: the tiles as they are, the
+  // text glyphs tinted by their vertex colour.
+  auto Getextureerd = [&](bool moduleer) {
+    g.scene.bind();
+    g.scene.setUniformValue("view", view);
+    g.scene.setUniformValue("proj", proj);
+    g.scene.setUniformValue("tex", 0);
+    g.scene.setUniformValue("textuur", true);
+    g.scene.setUniformValue("moduleer", moduleer);
+    g.scene.setUniformValue("beeld", 0);
+    g.scene.setUniformValue("verlicht", false);
+    g.scene.setUniformValue("mist", fr.Mist);
+    g.scene.setUniformValue("mistBereik", QVector2D(fr.MistStart, fr.MistEind));
+    g.scene.setUniformValue("mistKleur", mistKleur);
+    for (int l = 0; l < 5; ++l) f->glDisableVertexAttribArray(l);
+    f->glVertexAttrib1f(2, 1);
+  };
   // Tiles under the veil.
   if (fr.Tegels && tegel_) {
     const TKaartBeeld& b = logica_.Beeld;
@@ -295,19 +312,7 @@ void TGLKaart::paintGL() {
     if (!tex.empty()) {
       g.tegels.bind();
       g.tegels.allocate(v.data(), static_cast<int>(v.size() * sizeof(TTreeVertex)));
-      g.scene.bind();
-      g.scene.setUniformValue("view", view);
-      g.scene.setUniformValue("proj", proj);
-      g.scene.setUniformValue("tex", 0);
-      g.scene.setUniformValue("textuur", true);
-      g.scene.setUniformValue("moduleer", false);
-      g.scene.setUniformValue("beeld", 0);
-      g.scene.setUniformValue("verlicht", false);
-      g.scene.setUniformValue("mist", fr.Mist);
-      g.scene.setUniformValue("mistBereik", QVector2D(fr.MistStart, fr.MistEind));
-      g.scene.setUniformValue("mistKleur", mistKleur);
-      for (int l = 0; l < 5; ++l) f->glDisableVertexAttribArray(l);
-      f->glVertexAttrib1f(2, 1);
+      Getextureerd(false);
       f->glEnableVertexAttribArray(0);
       f->glEnableVertexAttribArray(4);
       f->glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(TTreeVertex), nullptr);
@@ -373,17 +378,8 @@ void TGLKaart::paintGL() {
       continue;
     }
     if (o.Beeld == TPuntBeeld::Tekst) {
-      g.scene.bind();
-      g.scene.setUniformValue("view", view);
-      g.scene.setUniformValue("proj", proj);
-      g.scene.setUniformValue("tex", 0);
-      g.scene.setUniformValue("textuur", true);
-      g.scene.setUniformValue("moduleer", true);
-      g.scene.setUniformValue("beeld", 0);
-      g.scene.setUniformValue("verlicht", false);
-      g.scene.setUniformValue("mist", fr.Mist);
+      Getextureerd(true);
       g.letters->bind(0);
-      f->glVertexAttrib1f(2, 1);
       f->glEnableVertexAttribArray(0);
       f->glEnableVertexAttribArray(1);
       f->glEnableVertexAttribArray(4);
