@@ -12,6 +12,8 @@ PACKAGES=(
   fonts-liberation2
   adwaita-icon-theme
   xvfb
+  libgl1-mesa-dri
+  libegl1
   xauth
   python3-openpyxl
   python3-docx

@@ -67,7 +67,7 @@ struct Netwerk {
     for (int i = 0; i < 8; ++i) {
       TKnooppunt* k = CreateNode(n);
       n->KnoopLijst.push_back(k);
-      AddNodePresentation(k, blad, 0, 0);
+      AddNodePresentation(k, blad, 0, 0)->TekenKleur1 = 0x800000;  // navy: the nodes take their own colour
       k->GX = 155000 + 150.0 * i;
       k->GY = 463000 + (i % 2 ? 120.0 : 0.0);
       if (vorige) {

@@ -12,10 +12,12 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolBar>
+#include <QtWidgets/QVBoxLayout>
 
 #include <cmath>
 
 #include "core/windows/main/instellingen.h"
+#include "core/windows/map/kaartcamera.h"
 #include "core/windows/map/kaartnetwerk.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/map/scenepoort.h"
@@ -25,6 +27,7 @@
 #include "gui/map/fnetlocatie.h"
 #include "gui/map/frzinfo.h"
 #include "gui/map/funomfilter.h"
+#include "gui/map/glkaart.h"
 #include "gui/network/fnetwerk.h"
 #include "gui/qtekst.h"
 #include "platform/vertaal.h"
@@ -62,7 +65,8 @@ constexpr std::string_view kWerkbalk[] = {"ZoomInActn",        "ZoomOutActn",   
                                           "UndoActn",          "RedoActn",          "",
                                           "SelectionOnlyActn", "ActiveTabsheetActn", "RedrawMapActn",
                                           "",                  "FilterUnomActn",    "SetFilterUnomActn",
-                                          "",                  "InfoActn"};
+                                          "",                  "ColorRangeActn",    "DrieDgrafiekActn",
+                                          "BeeldOpslaanActn",  "",                  "InfoActn"};
 
 }  // namespace
 
@@ -131,6 +135,7 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
   setCentralWidget(beeld_);
   scene_ = std::make_unique<TVlakScene>(beeld_);
   logica_.Scene = scene_.get();
+
   logica_.NetwerkVensters = [this] { return Vensters(); };
   logica_.StatusPanel = [this](int32_t panel, const std::string& t) {
     if (panel >= 0 && panel < static_cast<int32_t>(panelen_.size())) panelen_[static_cast<size_t>(panel)]->setText(QS(t));
@@ -152,6 +157,44 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
     l->setMinimumWidth(w);
     statusBar()->addWidget(l, w == 250 ? 1 : 0);
     panelen_.push_back(l);
+  }
+  // The 3D view over the paint box, when this display offers OpenGL; the box keeps the mouse.
+  auto* gl = new TGLKaart(beeld_, logica_, [this](int32_t e) { return TegelVan(e); });
+  if (gl->Fout().isEmpty()) {
+    auto* laag = new QVBoxLayout(beeld_);
+    laag->setContentsMargins(0, 0, 0, 0);
+    laag->addWidget(gl);
+    gl_ = gl;
+    logica_.Scene = gl_;
+    gl_->ContextGereed = [this] {
+      if (!gl_->Beschikbaar()) {
+        // No context after all: back to the flat painter, with the reason.
+        gl_->hide();
+        logica_.Scene = scene_.get();
+        logica_.ScreenToGround = nullptr;
+        panelen_[4]->setText(gl_->Fout());
+      }
+      logica_.UpdateActions();
+      for (auto& [naam, actie] : acties_) {
+        actie->setEnabled(logica_.Acties[naam].Enabled);
+        actie->setChecked(logica_.Acties[naam].Checked);
+      }
+    };
+    logica_.ScreenToGround = [this](double sx, double sy, double& x, double& y) {
+      const TKaartBeeld& b = logica_.Beeld;
+      const TSceneFrame& f = logica_.SceneRecords.Frame;
+      double ux, uy;
+      if (!wexa::ScreenToGround(f.View, f.Proj, b.Breedte, b.Hoogte, sx, sy, ux, uy)) {
+        ScreenToMap(b, x, y, sx, sy);
+        return;
+      }
+      const double e = b.TileSize * b.mpix;
+      x = ux * e + b.OffsetX - b.MapX * e;
+      y = uy * e + b.OffSetY - b.MapY * e;
+    };
+  } else {
+    panelen_[4]->setText(gl->Fout());
+    delete gl;
   }
   auto* balk = addToolBar(Vertaal("Start").c_str());
   for (std::string_view naam : kWerkbalk) {
@@ -304,7 +347,17 @@ void TRoutaraForm::VerwerkTegels() {
       panelen_[4]->clear();
   }
   if (tegels_.size() > 4000) tegels_.clear();  // a bounded picture cache; the disk cache stays
-  if (nieuw) beeld_->update();
+  if (nieuw) {
+    beeld_->update();
+    if (gl_) gl_->update();
+  }
+}
+
+const QImage* TRoutaraForm::TegelVan(int32_t eenheid) const {
+  const auto o = TegelOpdrachten(logica_.Beeld, logica_.MapUnits, {eenheid}, logica_.Opties, 0);
+  if (o.empty()) return nullptr;
+  auto it = tegels_.constFind(QString::fromStdString(o.front().Pad.string()));
+  return it == tegels_.constEnd() ? nullptr : &*it;
 }
 
 void TRoutaraForm::Teken(QPainter& p, const QRect& r) {

@@ -17,6 +17,7 @@ class QTimer;
 
 namespace wexa {
 
+class TGLKaart;
 class TKaartNetwerkAdapter;
 class TScenePoort;
 class TNetwerkVenster;
@@ -47,6 +48,8 @@ class TRoutaraForm : public QMainWindow {
   // Every tile asked for has been handled and its result taken in.
   bool TegelsKlaar() const;
   void VerwerkTegels();
+  // The 3D view (nullptr when the window draws flat) and the picture it drew last.
+  TGLKaart* DrieDBeeld() const { return gl_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -60,6 +63,7 @@ class TRoutaraForm : public QMainWindow {
   // What the mouse points at, the rubber band and the hint or list at the mouse.
   void TekenWijzen(QPainter& p);
   void ToonPopup(const TKaartPopup& popup);
+  const QImage* TegelVan(int32_t eenheid) const;
 
   TKaartVenster logica_;
   TBeeld* beeld_;
@@ -67,6 +71,7 @@ class TRoutaraForm : public QMainWindow {
   std::map<TNetwerkVenster*, std::unique_ptr<TKaartNetwerkAdapter>> adapters_;
   TNetwerkVenster* sluitend_ = nullptr;
   std::unique_ptr<TScenePoort> scene_;
+  TGLKaart* gl_ = nullptr;  // the 3D view, a child of the paint box; nullptr without OpenGL
   std::unique_ptr<TTegelLader> lader_;
   QTimer* tegelTimer_;
   QTimer* wielTimer_;

@@ -221,12 +221,18 @@ TKaartActieUitvoer UpdateActions(const TKaartActies& vorige, const TKaartActieIn
   if (!in.PatroonModeEnabled) zet("PatroonViewActn", false);
   if (!a["ColorRangeActn"].Enabled) a["ColorRangeActn"].Checked = false;
   if (!a["PQViewActn"].Enabled) a["PQViewActn"].Checked = false;
-  // Until the 3D scene renderer is there these stay off.
-  if (!in.SceneRenderer)
-    for (std::string_view n : kSceneActies) {
-      zet(n, false);
-      a[n].Checked = false;
+  // Without the 3D scene renderer these stay off; with it the bars and the picture export
+  // come on, while the layers it does not draw yet (areas, PQ animation, fireworks, the
+  // discharge film) stay off.
+  for (std::string_view n : kSceneActies) {
+    const bool getekend = n == "DrieDgrafiekActn" || n == "BeeldOpslaanActn" || n == "HeatMapActn";
+    if (in.SceneRenderer && getekend) {
+      if (n != "HeatMapActn") zet(n, true);
+      continue;
     }
+    zet(n, false);
+    a[n].Checked = false;
+  }
   return uit;
 }
 

@@ -175,8 +175,14 @@ void TKaartVenster::UpdateActions() {
   in.MeasuredLines = SceneRecords.MeasuredLines.Count;
   in.NetlocatieBestand = !TheNetlocatieBestand.empty();
   in.NetlocatieGewijzigd = bNetlocatieConfigChanged;
+  in.SceneRenderer = Scene && Scene->Beschikbaar() && Scene->Ruimtelijk();
+  in.CouldEnableEffects = in.SceneRenderer && Scene->Effecten();
   TKaartActieUitvoer uit = wexa::UpdateActions(Acties, in);
   Acties = std::move(uit.Acties);
+  if (uit.KleurBereik) {
+    SceneStaat.MinPuValue = uit.KleurBereik->first / 100.0;
+    SceneStaat.MaxPuValue = uit.KleurBereik->second / 100.0;
+  }
   Opties.FotosTonen = uit.FotosTonen;
 }
 
@@ -521,72 +527,28 @@ TZichtFilter TKaartVenster::Filter() const {
 
 void TKaartVenster::BuildScene(bool bUpdateInterneCoordinaten) {
   const auto vensters = Vensters();
-  OnTopNetwerkform = vensters.empty() ? nullptr : vensters.front();
-  if (bUpdateInterneCoordinaten && OnTopNetwerkform)
+  TKaartNetwerkVenster* voor = vensters.empty() ? nullptr : vensters.front();
+  if (voor != OnTopNetwerkform) SpanningsNiveausGezet = false;
+  OnTopNetwerkform = voor;
+  if (bUpdateInterneCoordinaten && OnTopNetwerkform && OnTopNetwerkform->Netwerk()) {
     ZetInterneCoordinaten(OnTopNetwerkform->Netwerk(), Beeld.CoordSysteem);
+    BuildHVDCLinks(*OnTopNetwerkform->Netwerk());
+    SpanningsNiveausGezet = false;
+  }
+  if (!SpanningsNiveausGezet && OnTopNetwerkform)
+    SpanningsNiveausGezet = ZetSpanningsNiveaus(OnTopNetwerkform->Netwerk(), SceneRecords.UnomFilter);
+  // The pointed circles are swapped to the end of their layer; put them back before the
+  // records are made again, and let the pointing index know its scene is new.
   Wijzen.ResetPointedCircles();
   Wijzen.SceneVeranderd();
-  TKaartScene& s = SceneRecords;
-  s.TakLines.Count = s.KnoopCircles.Count = s.Aansluitpunten.Count = 0;
-  s.gPointedKnoopCircles = 0;
-  const TZichtFilter f = Filter();
-  const uint32_t inactief = SceneColour(Opties.InactiefNetKleur, 192);
-  const float breedte = static_cast<float>(TrackBarBolletjes / 50.0 * 0.02);
-  auto eenheden = [&](double x, double y, float& ux, float& uy) {
-    double a, c;
-    CoordToMapUnits(Beeld, a, c, x, y);
-    ux = static_cast<float>(a);
-    uy = static_cast<float>(c);
-  };
-  // Windows behind the front one first, so the front network is drawn on top.
-  for (auto it = vensters.rbegin(); it != vensters.rend(); ++it) {
-    TKaartNetwerkVenster* v = *it;
-    TNetwerk* n = v->Netwerk();
-    if (!n) continue;
-    const bool voor = v == OnTopNetwerkform;
-    for (TTak* t : n->TakLijst) {
-      if (!t || !IsObjectShown(t, v, f)) continue;
-      auto lijn = [&](double x1, double y1, double x2, double y2, const TGeoSerie* serie) {
-        float a, b, c, d;
-        eenheden(x1, y1, a, b);
-        eenheden(x2, y2, c, d);
-        AddNetworkLines(s.TakLines, a, b, c, d, t, serie, nullptr, v, -1);
-        s.TakLines[s.TakLines.Count - 1].color =
-            voor ? SceneColour(t->Selected ? 0x0000FF : 0x404040, 192) : inactief;
-      };
-      bool getekend = false;
-      for (const TGeoSerie& serie : t->GeoSeriesLijst)
-        for (std::size_t i = 1; i < serie.size(); ++i)
-          if (serie[i - 1] && serie[i] && serie[i - 1]->IX != -1 && serie[i]->IX != -1) {
-            lijn(serie[i - 1]->IX, serie[i - 1]->IY, serie[i]->IX, serie[i]->IY, &serie);
-            getekend = true;
-          }
-      if (!getekend && t->FirstKnoop && t->SecKnoop && t->FirstKnoop->IX != -1 && t->SecKnoop->IX != -1)
-        lijn(t->FirstKnoop->IX, t->FirstKnoop->IY, t->SecKnoop->IX, t->SecKnoop->IY, nullptr);
-    }
-    for (TKnooppunt* k : n->KnoopLijst) {
-      if (!k) continue;
-      for (TElement* e : k->ElementLijst)
-        if (auto* a = dynamic_cast<TAansluiting*>(e); a && IsObjectShown(a, v, f)) {
-          float x, y;
-          eenheden(a->IX, a->IY, x, y);
-          AddAansluitpunt(s, a, v, x, y, breedte / 2, -1);
-          s.Aansluitpunten[s.Aansluitpunten.Count - 1].color =
-              voor ? SceneColour(a->Selected ? 0x0000FF : 0x008000, 192) : inactief;
-        }
-      if (!IsObjectShown(k, v, f)) continue;
-      float x, y;
-      eenheden(k->IX, k->IY, x, y);
-      AddKnoopCircle(s, k, v, x, y, breedte, -1);
-      TKnoopCircle& c = s.KnoopCircles[s.KnoopCircles.Count - 1];
-      c.x_org = x, c.y_org = y;
-      c.color = voor ? SceneColour(k->Selected ? 0x0000FF : 0x800000, 192) : inactief;
-    }
-  }
-  if (Scene) Scene->BuildScene(s, Beeld);
+  SceneRecords.gPointedKnoopCircles = 0;
+  BouwNetwerkRecords(*this, vensters);
+  FillSceneBuffers(*this);
+  if (Scene) Scene->BuildScene(SceneRecords, Beeld);
 }
 
 void TKaartVenster::Render() {
+  BouwFrame(*this);
   if (Scene) Scene->Render(SceneRecords, Beeld, MapUnits);
 }
 
@@ -722,8 +684,21 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
     ZetInterneCoordinaten(voor->Netwerk(), Beeld.CoordSysteem);
     BuildScene(false);
     Render();
+  } else if (actie == "BeeldOpslaanActn") {
+    TFileChoice keuze;
+    keuze.DefaultExt = "bmp";
+    keuze.Filter = Vertaal("BMP bestand (*.bmp)|*.bmp");
+    keuze.Title = Vertaal("Beeld opslaan");
+    std::string pad;
+    if (!UI().ChooseSaveFile(keuze, pad)) return true;
+    // A picture that could not be taken is said as well as one that could not be written.
+    if (Scene && Scene->SlaBeeldOp(pad))
+      UI().MessageDlg(Vertaal("De afbeelding is opgeslagen."), TMsgDlgType::mtInformation, mbOK);
+    else
+      UI().MessageDlg(Vertaal("Fout bij het opslaan van de afbeelding."), TMsgDlgType::mtError, mbOK);
   } else if (actie == "SelectionOnlyActn" || actie == "ActiveTabsheetActn" || actie == "FilterUnomActn" ||
-             actie == "EditModeActn") {
+             actie == "EditModeActn" || actie == "DrieDgrafiekActn" || actie == "ColorRangeActn" ||
+             actie == "ColorRangeUActn" || actie == "ColorRangeLoadActn" || actie == "CalcResultActn") {
     BuildScene(false);
     Render();
   } else if (actie == "SetFilterUnomActn") {

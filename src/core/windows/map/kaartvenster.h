@@ -17,6 +17,7 @@
 #include "core/windows/map/netlocatiedialoog.h"
 #include "core/windows/map/netlocaties.h"
 #include "core/windows/map/unomfilter.h"
+#include "core/windows/map/scenebouw.h"
 #include "core/windows/map/scenerecords.h"
 #include "core/windows/map/zichtbaarheid.h"
 #include "core/windows/network/muis.h"
@@ -97,6 +98,7 @@ class TKaartVenster {
   std::vector<TMapUnit> MapUnits;
   std::vector<TMapUnitIndex> MapUnitIndexes;
   TKaartScene SceneRecords;
+  TSceneStaat SceneStaat;
   TKaartActies Acties;
   bool AlreadySetup = false;
   bool Zichtbaar = false;

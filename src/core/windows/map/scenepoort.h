@@ -25,6 +25,12 @@ class TScenePoort {
   // Whether it can draw at all (a device exists); without one the window shows its plain
   // background and says why.
   virtual bool Beschikbaar() const { return true; }
+  // Whether it draws the scene in 3D (bars, areas, films, pictures) and offers the off-screen
+  // effects (heat map, glow).
+  virtual bool Ruimtelijk() const { return false; }
+  virtual bool Effecten() const { return false; }
+  // Writes the last drawn frame as a picture file (whole or not at all); false when it could not.
+  virtual bool SlaBeeldOp(const std::string& /*pad*/) { return false; }
 };
 
 // Records every call with what the scene held then.

@@ -228,6 +228,15 @@ void AddTriangleLine(TSceneArray<TTriangleLine>& a, uint32_t colour, float x1, f
   t.x1 = x1, t.y1 = y1, t.x2 = x2, t.y2 = y2;
 }
 
+TVertexBytes& TSceneBuffers::Begin(TSceneBuffer b, TVertexFormaat formaat, uint32_t stride) {
+  TVertexBytes& v = (*this)[b];
+  v.Formaat = formaat;
+  v.Stride = stride;
+  v.Bytes.clear();
+  ++Versie.at(static_cast<std::size_t>(b));
+  return v;
+}
+
 void AddStation(TKaartScene& s, TStation* station) { s.Stations.Plaats(-1).Station = station; }
 
 }  // namespace wexa

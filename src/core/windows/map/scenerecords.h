@@ -68,6 +68,7 @@ enum TVertexFormaat : uint32_t {
   fvfScreenVertex = 0x44,
   fvfTexturedScreenVertex = 0x144,
   fvfScreenQuadVertex = 0x104,
+  fvfTekstVertex = 0x142,  // XYZ, DIFFUSE, TEX1: the scene's text quads (24 bytes)
 };
 
 // A vertex buffer as bytes: builders append whole vertices, the renderer uploads the bytes.
@@ -223,6 +224,47 @@ struct TSceneArray {
   }
 };
 
+// ---- The vertex buffers of the scene and the frame drawn from them ----
+enum class TSceneBuffer : uint8_t {
+  HairLine, ThickLine, TextureCircle, Geopunten, Mofpunten, Aansluitpunten, DrieDObject, KaderTriangle,
+  Triangle, TriangleLine, HeatMap, ImportTriangle, Pushpin, Misc, Tekst, Aantal
+};
+struct TSceneBuffers {
+  std::array<TVertexBytes, static_cast<std::size_t>(TSceneBuffer::Aantal)> B{};
+  // Raised on every refill of a buffer, so a renderer uploads only what changed.
+  std::array<uint32_t, static_cast<std::size_t>(TSceneBuffer::Aantal)> Versie{};
+  TVertexBytes& operator[](TSceneBuffer b) { return B.at(static_cast<std::size_t>(b)); }
+  const TVertexBytes& operator[](TSceneBuffer b) const { return B.at(static_cast<std::size_t>(b)); }
+  // Empties the buffer for a refill in the given layout.
+  TVertexBytes& Begin(TSceneBuffer b, TVertexFormaat formaat, uint32_t stride);
+};
+
+enum class TPrimitief : uint8_t { Punten, Lijnen, Driehoeken, Waaier, Strook };
+// The pictures of the point layers; the renderer draws them itself.
+enum class TPuntBeeld : uint8_t { Geen, Cirkel, CirkelHoog, Vierkant, VierkantHoog, Driehoek, Pushpin, Tekst };
+// One draw call of a frame: Aantal vertices from vertex Eerste of a buffer.
+struct TTekenOproep {
+  TSceneBuffer Buffer{};
+  TPrimitief Soort{};
+  int32_t Eerste = 0, Aantal = 0;
+  TPuntBeeld Beeld = TPuntBeeld::Geen;
+  float MaxPuntGrootte = 32;  // pixels
+  bool Diepte = false;        // depth test (the 3D bars)
+  bool Verlicht = false;      // lit by the camera's light (the 3D bars)
+  bool Scherm = false;        // pre-transformed pixels (the head-up display)
+};
+struct TSceneFrame {
+  std::array<float, 16> View{}, Proj{}, ProjBars{};  // row-vector matrices, depth 0..1
+  std::array<float, 3> Oog{};
+  uint32_t Achtergrond = 0xFF000000;  // ARGB
+  uint8_t Sluier = 0;                 // veil opacity over the tiles
+  bool Tegels = true;
+  bool Mist = false;
+  float MistStart = 0, MistEind = 0;
+  bool HeatMap = false;  // the heat-map pass on the HeatMap buffer
+  std::vector<TTekenOproep> Oproepen;
+};
+
 // The scene of the map window: its record arrays, filled by the scene conversion and the
 // interaction, read by the buffer builders.
 struct TKaartScene {
@@ -249,6 +291,8 @@ struct TKaartScene {
   TSceneArray<TOntlading> Ontladingen;
   TSceneArray<TMeasuredLine> MeasuredLines;
   std::array<TUnomFilterItem, 51> UnomFilter{};  // entries 1..50
+  TSceneBuffers Buffers;
+  TSceneFrame Frame;
 };
 
 // ---- Append routines: index -1 appends, another index overwrites that entry ----

@@ -1,0 +1,80 @@
+#include "core/windows/map/glyphen.h"
+
+#include <cmath>
+
+#include "core/windows/map/kaarteenheden.h"
+#include "platform/utf8.h"
+
+namespace wexa {
+
+int32_t GlyphCel(uint8_t code) {
+  if (code >= 32 && code <= 126) return code - 32;
+  switch (code) {
+    case 196: return 95;
+    case 203: return 96;
+    case 207: return 97;
+    case 214: return 98;
+    case 215: return 99;
+    case 220: return 100;
+    case 228: return 101;
+    case 232: return 102;
+    case 233: return 103;
+    case 235: return 104;
+    case 239: return 105;
+    case 246: return 106;
+    case 252: return 107;
+    default: return 0;
+  }
+}
+
+TGlyphRect GetGlyphRect(char16_t code) {
+  const int32_t c = GlyphCel(static_cast<uint8_t>(code & 0xFF));
+  return {static_cast<float>(c % 16) / 16, static_cast<float>(c / 16) / 8, static_cast<float>(c % 16 + 1) / 16,
+          static_cast<float>(c / 16 + 1) / 8};
+}
+
+int32_t AddText3D(TVertexBytes& vb, std::string_view utf8, uint32_t colour, float x, float y, float height, float W,
+                  float H) {
+  int32_t quads = 0;
+  const float z = -height;
+  for (char32_t c : Utf8ToUtf32(utf8)) {
+    if (c < 32) continue;
+    if (c != 32) {
+      TGlyphRect r = GetGlyphRect(static_cast<char16_t>(c & 0xFFFF));
+      r.vT += 1.0f / 256;  // keeps the row above from bleeding in
+      const TTreeVertex v[6] = {{x, y + H, z, colour, r.uL, r.vB},     {x, y, z, colour, r.uL, r.vT},
+                                {x + W, y + H, z, colour, r.uR, r.vB}, {x + W, y, z, colour, r.uR, r.vT},
+                                {x + W, y + H, z, colour, r.uR, r.vB}, {x, y, z, colour, r.uL, r.vT}};
+      for (const TTreeVertex& t : v) vb.Append(t);
+      ++quads;
+    }
+    x += 0.625f * W;
+  }
+  return quads;
+}
+
+float GaussianDistribution(float x, float y, float rho) {
+  const float pi = 3.1415927f;
+  return std::exp(-(x * x + y * y) / (2 * rho * rho)) / std::sqrt(2 * pi * rho * rho);
+}
+
+TBlurKernel GetGaussBlurSampleOffsets(int32_t width, int32_t height, float deviation, float multiplier, float spread) {
+  TBlurKernel k;
+  const float w = static_cast<float>(width > 0 ? width : 1), h = static_cast<float>(height > 0 ? height : 1);
+  std::size_t n = 0;
+  float som = 0;
+  for (int32_t i = -2; i <= 2; ++i)
+    for (int32_t j = -2; j <= 2; ++j) {
+      if (std::abs(i) + std::abs(j) > 2) continue;
+      k.Offsets[n] = {i * spread / w, j * spread / h};
+      const float g = GaussianDistribution(static_cast<float>(i), static_cast<float>(j), deviation);
+      k.Weights[n] = {g, g, g, g};
+      som += g;
+      ++n;
+    }
+  for (auto& g : k.Weights)
+    for (float& c : g) c *= multiplier / som;
+  return k;
+}
+
+}  // namespace wexa

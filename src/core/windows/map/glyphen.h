@@ -1,0 +1,37 @@
+// The cells of the map's bitmap fonts (16 columns by 8 rows) by character code, and the
+// Gaussian kernel of the glow blur.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "core/windows/map/scenerecords.h"
+
+namespace wexa {
+
+struct TGlyphRect {
+  float uL = 0, vT = 0, uR = 0, vB = 0;
+};
+// The font cell of a code 0..255: 32..126 in order, the Dutch accented letters and the
+// multiplication sign after them, every other code the blank cell 0.
+int32_t GlyphCel(uint8_t code);
+// The cell of a UTF-16 code unit: by its low 8 bits.
+TGlyphRect GetGlyphRect(char16_t code);
+
+// A text lying in the scene at (x, y) in map units, glyphs of W by H map units (H negative:
+// map y grows upwards), two triangles per glyph in 24-byte text vertices; spaces advance
+// only, units below 32 neither draw nor advance. Returns the glyph quads written.
+int32_t AddText3D(TVertexBytes& vb, std::string_view utf8, uint32_t colour, float x, float y, float height, float W,
+                  float H);
+
+float GaussianDistribution(float x, float y, float rho);
+struct TBlurKernel {
+  std::array<std::array<float, 2>, 13> Offsets{};
+  std::array<std::array<float, 4>, 13> Weights{};
+};
+// The 13 samples of a 5 x 5 block within block distance 2, i then k from -2 to 2; the
+// weights scaled to sum to the multiplier. All 13 are used: the last one carries weight.
+TBlurKernel GetGaussBlurSampleOffsets(int32_t width, int32_t height, float deviation, float multiplier, float spread);
+
+}  // namespace wexa

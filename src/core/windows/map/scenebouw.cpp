@@ -1,0 +1,752 @@
+#include "core/windows/map/scenebouw.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/drawing/kleuren.h"
+#include "core/drawing/presentatiekleuren.h"
+#include "core/model/predicaten.h"
+#include "core/engineering/geo.h"
+#include "core/engineering/secundairhulp.h"
+#include "core/engineering/teksthulp.h"
+#include "core/model/annotaties.h"
+#include "core/model/elementen.h"
+#include "core/model/gedeeld.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/options.h"
+#include "core/model/resultaten.h"
+#include "core/model/takken.h"
+#include "core/model/texthelpers.h"
+#include "core/model/tokenizer.h"
+#include "platform/utf8.h"
+#include "core/windows/map/glyphen.h"
+#include "core/windows/map/interncoordinaten.h"
+#include "core/windows/map/kaartcamera.h"
+#include "core/windows/map/kaartnetwerk.h"
+#include "core/windows/map/kaartvenster.h"
+#include "core/windows/map/routaraopties.h"
+#include "core/windows/map/sceneprimitieven.h"
+#include "core/windows/map/zichtbaarheid.h"
+
+namespace wexa {
+
+namespace {
+constexpr double kPiScene = 3.14159265358979323846;
+
+void Splits(uint32_t kleur, uint8_t& r, uint8_t& g, uint8_t& b) { ColorToRGB(kleur, r, g, b); }
+
+// The load-flow step shown: the view index under a profile result (-1: none), else 1.
+int32_t LFStap(const TNetwerk& n) {
+  if (n.LFSubResultaat == sbLFp) return n.LFResult ? n.LFResult->ViewIndex : -1;
+  return 1;
+}
+
+// The network-loading step shown: the view index under a profile result (-1: none), else 0.
+int32_t LSStap(const TNetwerk& n) {
+  if (n.LSSubResultaat == sbLSprofiel) return n.LSResult ? n.LSResult->ViewIndex : -1;
+  return 0;
+}
+
+template <class V>
+bool Geldig(const V& v, int32_t i) {
+  return i >= 0 && static_cast<std::size_t>(i) < v.size();
+}
+
+// The stored value of one step, or false when it was not calculated.
+bool Waarde(const std::vector<float>& waarden, const std::vector<bool>& berekend, int32_t s, double& v) {
+  if (!Geldig(waarden, s)) return false;
+  if (Geldig(berekend, s) && !berekend[static_cast<std::size_t>(s)]) return false;
+  v = waarden[static_cast<std::size_t>(s)];
+  return true;
+}
+
+bool BandKleur(double a, int32_t onder, int32_t boven) { return a >= onder && a <= boven; }
+}  // namespace
+
+TKleurInvoer KleurInvoer(const TKaartVenster& v) {
+  TKleurInvoer in;
+  in.OnTop = v.OnTopNetwerkform;
+  in.InactiefNetKleur = v.Opties.InactiefNetKleur;
+  in.GeselecteerdKleur = ProgramOptions ? ProgramOptions->GeselecteerdKleur : 0x0000FF;
+  in.TakFilterKleur = v.Opties.TakFilterKleur;
+  in.TakFilterKleurNiet = v.Opties.TakFilterKleurNiet;
+  in.KnoopFilterKleur = v.Opties.KnoopFilterKleur;
+  in.KnoopFilterKleurNiet = v.Opties.KnoopFilterKleurNiet;
+  const TKaartActies& a = v.Acties;
+  in.SelectionOnly = a.Aan("SelectionOnlyActn");
+  in.LFfilter = a.Aan("LFfilterActn");
+  in.LFfilterU = a.Aan("LFfilterUActn");
+  in.LFfilterI = a.Aan("LFfilterIActn");
+  in.ColorRange = a.Aan("ColorRangeActn");
+  in.ColorRangeU = a.Aan("ColorRangeUActn");
+  in.ColorRangeLoad = a.Aan("ColorRangeLoadActn");
+  const TSceneStaat& s = v.SceneStaat;
+  in.MinPuValue = s.MinPuValue, in.MaxPuValue = s.MaxPuValue;
+  in.TakFilterOndergrens = s.TakFilterOndergrens, in.TakFilterBovengrens = s.TakFilterBovengrens;
+  in.KnoopFilterOndergrens = s.KnoopFilterOndergrens, in.KnoopFilterBovengrens = s.KnoopFilterBovengrens;
+  return in;
+}
+
+void ColorRangeColour(const TKleurInvoer& in, TBerekening kind, double value, uint8_t& r, uint8_t& g, uint8_t& b) {
+  if (in.MinPuValue == in.MaxPuValue) {
+    r = g = b = 0;
+    return;
+  }
+  const double lo = std::min(in.MinPuValue, in.MaxPuValue), hi = std::max(in.MinPuValue, in.MaxPuValue);
+  value = std::clamp(value, lo, hi);
+  const int32_t i = std::clamp(
+      static_cast<int32_t>(std::nearbyint(70 / (in.MaxPuValue - in.MinPuValue) * (value - in.MinPuValue))), 0, 70);
+  double p;
+  if (kind == bLF || kind == bLS || kind == b9LF || kind == bKS5) {
+    if (in.ColorRangeU) p = 2 * kPiScene * (i - 40) / 100;
+    else if (in.ColorRangeLoad) p = 2 * kPiScene * (i - 30) / 100;
+    else return;
+  } else if (kind == bFA) {
+    if (in.ColorRangeU) p = 2 * kPiScene * (54 - i) / 100;
+    else if (in.ColorRangeLoad) p = 2 * kPiScene * (i - 30) / 100;
+    else return;
+  } else {
+    return;
+  }
+  r = static_cast<uint8_t>(std::nearbyint(127 * std::sin(p) + 128));
+  g = static_cast<uint8_t>(std::nearbyint(127 * std::sin(p + 2) + 128));
+  b = static_cast<uint8_t>(std::nearbyint(127 * std::sin(p + 4) + 128));
+}
+
+void NodeColour(const TKleurInvoer& in, const TKardonObject* o, const TKaartNetwerkVenster* venster, uint8_t& r,
+                uint8_t& g, uint8_t& b) {
+  if (!o || !venster) return;
+  if (venster != in.OnTop) return Splits(in.InactiefNetKleur, r, g, b);
+  if (o->Selected && !in.SelectionOnly) return Splits(in.GeselecteerdKleur, r, g, b);
+  auto* vw = const_cast<TKaartNetwerkVenster*>(venster);
+  Splits(in.LFfilter ? in.InactiefNetKleur : GetPresentationDrawColour(o, vw->ActiveSheet(), 1), r, g, b);
+  const auto* k = dynamic_cast<const TKnooppunt*>(o);
+  const TNetwerk* n = vw->Netwerk();
+  if (!k || !n) return;
+  const bool lf = n->Resultaten.Contains(bLF) && k->Resultaten.Contains(bLF) && k->LFResult && k->Unom != 0;
+  const int32_t s = LFStap(*n);
+  if (in.LFfilter && in.LFfilterU && lf && s != -1) {
+    double u;
+    if (Waarde(k->LFResult->Umod, k->LFResult->Berekend, s, u))
+      Splits(BandKleur(u * 100 / k->Unom, in.KnoopFilterOndergrens, in.KnoopFilterBovengrens) ? in.KnoopFilterKleur
+                                                                                             : in.KnoopFilterKleurNiet,
+             r, g, b);
+  }
+  if (!in.ColorRange) return;
+  Splits(in.InactiefNetKleur, r, g, b);
+  if (!in.ColorRangeU || !vw->InResultMode()) return;
+  if (vw->ActiveResultaat() == bLF && lf && s != -1) {
+    double u;
+    if (Waarde(k->LFResult->Umod, k->LFResult->Berekend, s, u)) ColorRangeColour(in, bLF, u / k->Unom, r, g, b);
+  } else if (vw->ActiveResultaat() == bLS && n->Resultaten.Contains(bLS) && k->Resultaten.Contains(bLS) &&
+             k->LSResult && k->Unom != 0) {
+    const int32_t t = LSStap(*n);
+    const double basis = IsLowVoltageNode(k) ? k->Unom * 1000 / std::sqrt(3.0) : k->Unom * 1000;
+    if (t != -1 && Geldig(k->LSResult->Umin, t))
+      ColorRangeColour(in, bLS, k->LSResult->Umin[static_cast<std::size_t>(t)] / basis, r, g, b);
+  }
+}
+
+void BranchColour(const TKleurInvoer& in, const TKardonObject* o, const TKaartNetwerkVenster* venster, uint8_t& r,
+                  uint8_t& g, uint8_t& b) {
+  if (!venster || !o) return;
+  auto* vw = const_cast<TKaartNetwerkVenster*>(venster);
+  const TNetwerk* n = vw->Netwerk();
+  if (dynamic_cast<const THVDCVerbinding*>(o)) {
+    if (venster != in.OnTop) return Splits(in.InactiefNetKleur, r, g, b);
+    Splits(in.ColorRange ? in.InactiefNetKleur : 0xFF00FF, r, g, b);
+    return;
+  }
+  if (venster != in.OnTop) return Splits(in.InactiefNetKleur, r, g, b);
+  if (o->Selected && !in.SelectionOnly) return Splits(in.GeselecteerdKleur, r, g, b);
+  Splits(in.LFfilter ? in.InactiefNetKleur : GetPresentationDrawColour(o, vw->ActiveSheet(), 1), r, g, b);
+  const auto* t = dynamic_cast<const TTak*>(o);
+  if (!t || !n) return;
+  const bool lf = n->Resultaten.Contains(bLF) && t->Resultaten.Contains(bLF) && t->LFResult;
+  const int32_t s = LFStap(*n);
+  if (in.LFfilter && in.LFfilterI && lf && s != -1) {
+    double h;
+    if (Waarde(t->LFResult->Belastinggraad, t->LFResult->Berekend, s, h))
+      Splits(BandKleur(h, in.TakFilterOndergrens, in.TakFilterBovengrens) ? in.TakFilterKleur : in.TakFilterKleurNiet,
+             r, g, b);
+  }
+  if (!in.ColorRange) return;
+  Splits(in.InactiefNetKleur, r, g, b);
+  if (!in.ColorRangeLoad || !vw->InResultMode()) return;
+  if (vw->ActiveResultaat() == bLF && lf && s != -1) {
+    double h;
+    if (Waarde(t->LFResult->Belastinggraad, t->LFResult->Berekend, s, h)) ColorRangeColour(in, bLF, h / 100, r, g, b);
+  } else if (vw->ActiveResultaat() == bLS && n->Resultaten.Contains(bLS) && t->Resultaten.Contains(bLS) &&
+             t->LSResult) {
+    const int32_t i = LSStap(*n);
+    if (i != -1 && Geldig(t->LSResult->BelastinggraadMax, i))
+      ColorRangeColour(in, bLS, t->LSResult->BelastinggraadMax[static_cast<std::size_t>(i)] / 100.0, r, g, b);
+  }
+}
+
+// ---- Networks into the records ----
+
+bool ZetSpanningsNiveaus(const TNetwerk* n, std::array<TUnomFilterItem, 51>& filter) {
+  for (TUnomFilterItem& f : filter) f = TUnomFilterItem{};
+  if (!n) return false;
+  // Two entries follow the collected levels (450 for HVDC links and 0): at most 48 levels keep
+  // the list within its 50 entries.
+  std::vector<double> niveaus;
+  for (const TKnooppunt* k : n->KnoopLijst)
+    if (k && k->GX != 0 && k->GY != 0 && niveaus.size() < 48 &&
+        std::find(niveaus.begin(), niveaus.end(), k->Unom) == niveaus.end())
+      niveaus.push_back(k->Unom);
+  std::sort(niveaus.begin(), niveaus.end());
+  if (!n->HVDCLijst.empty()) niveaus.push_back(450);
+  niveaus.push_back(0);
+  for (std::size_t i = 0; i < niveaus.size(); ++i) {
+    filter[i + 1].Unom = niveaus[i];
+    filter[i + 1].Checked = true;
+  }
+  return true;  // the entry 0 at least
+}
+
+namespace {
+std::string HVDCNaam(const TKnooppunt* k) {
+  std::string v = GetRemarkValuesByName(k->Bijzonderheden, "@HVDC");
+  if (IsBlankText(v) || k->ElementLijst.empty()) return {};
+  return ReadNextField(v);
+}
+TElement* EersteBelasting(const TKnooppunt* k) {
+  for (TElement* e : k->ElementLijst)
+    if (e && GetElementKindCode(e) == 7) return e;
+  return nullptr;
+}
+}  // namespace
+
+void BuildHVDCLinks(TNetwerk& n) {
+  if (!n.HVDCLijst.empty()) return;
+  for (std::size_t i = 0; i < n.KnoopLijst.size(); ++i) {
+    const TKnooppunt* k = n.KnoopLijst[i];
+    if (!k) continue;
+    const std::string naam = HVDCNaam(k);
+    if (naam.empty()) continue;
+    const TKnooppunt* partner = nullptr;
+    for (const TKnooppunt* p : n.KnoopLijst)
+      if (p && p != k && HVDCNaam(p) == naam) {
+        partner = p;
+        break;
+      }
+    if (!partner) continue;
+    const bool al = std::any_of(n.HVDCLijst.begin(), n.HVDCLijst.end(), [&](const THVDCVerbinding* h) {
+      if (h->Naam != naam || !h->Element1 || !h->Element2) return false;
+      const TKnooppunt* a = h->Element1->Knooppunt;
+      const TKnooppunt* b = h->Element2->Knooppunt;
+      return (a == k && b == partner) || (a == partner && b == k);
+    });
+    if (al) continue;
+    TElement* e1 = EersteBelasting(k);
+    TElement* e2 = EersteBelasting(partner);
+    if (!e1 || !e2) continue;
+    auto* h = new THVDCVerbinding;
+    h->Naam = naam;
+    std::string snom = GetRemarkValuesByName(k->Bijzonderheden, "Snom");
+    if (IsBlankText(snom)) snom = GetRemarkValuesByName(partner->Bijzonderheden, "Snom");
+    h->Snom = IsBlankText(snom) ? 2000 : ParseFloatOrZero(snom);
+    h->Element1 = e1;
+    h->Element2 = e2;
+    n.HVDCLijst.push_back(h);
+  }
+}
+
+namespace {
+struct TBouwer {
+  TKaartVenster& v;
+  TKaartScene& s;
+  TZichtFilter f;
+  double tol;
+  bool editMode;
+
+  void Eenheden(double x, double y, float& ux, float& uy) const {
+    double a, c;
+    CoordToMapUnits(v.Beeld, a, c, x, y);
+    ux = static_cast<float>(a);
+    uy = static_cast<float>(c);
+  }
+  bool Binnen(double x, double y) const {
+    return x >= v.TileMapXmin && x <= v.TileMapXmax && y >= v.TileMapYmin && y <= v.TileMapYmax;
+  }
+  void Lijn(double x1, double y1, double x2, double y2, TKardonObject* o, const TGeoSerie* serie, TKabeldeel* deel,
+            TKaartNetwerkVenster* w, bool knippen) {
+    if (knippen && !ClipSegmentToRect(x1, y1, x2, y2, x1, y1, x2, y2, v.TileMapXmin, v.TileMapYmin, v.TileMapXmax,
+                                      v.TileMapYmax))
+      return;
+    float a, b, c, d;
+    Eenheden(x1, y1, a, b);
+    Eenheden(x2, y2, c, d);
+    AddNetworkLines(s.TakLines, a, b, c, d, o, serie, deel, w, -1);
+  }
+  void Route(const TGeoSerie& serie, TKardonObject* o, TKabeldeel* deel, TKaartNetwerkVenster* w) {
+    std::vector<const TGeoPunt*> punten;
+    for (const TGeoPunt* p : serie)
+      if (p) punten.push_back(p);
+    const bool bewerk = editMode && o->Selected;
+    std::vector<bool> houd(serie.size(), true);
+    if (serie.size() >= 2 && v.Beeld.mpix > 1 && !bewerk) SimplifyPolyline(serie, houd, tol);
+    const TGeoPunt* vorige = nullptr;
+    for (std::size_t i = 0; i < serie.size(); ++i) {
+      const TGeoPunt* p = serie[i];
+      if (!p || !houd[i]) continue;
+      if (bewerk) {
+        float x, y;
+        Eenheden(p->IX, p->IY, x, y);
+        AddGeopunt(s, o, deel, x, y, 0.5f, w, -1);
+      }
+      if (vorige) Lijn(vorige->IX, vorige->IY, p->IX, p->IY, o, deel ? &deel->GeoSerie : &serie, deel, w, true);
+      vorige = p;
+    }
+  }
+  void Netwerk(TKaartNetwerkVenster* w) {
+    TNetwerk* n = w->Netwerk();
+    if (!n) return;
+    for (TKnooppunt* k : n->KnoopLijst) {
+      if (!k) continue;
+      const bool knoopGetoond = IsObjectShown(k, w, f) && k->GX != 0 && k->GY != 0;
+      if (knoopGetoond && Binnen(k->IX, k->IY)) {
+        float x, y;
+        Eenheden(k->IX, k->IY, x, y);
+        AddKnoopCircle(s, k, w, x, y, 1, -1);
+        TKnoopCircle& c = s.KnoopCircles[s.KnoopCircles.Count - 1];
+        c.x_org = x, c.y_org = y;
+      }
+      for (TElement* e : k->ElementLijst) {
+        auto* a = dynamic_cast<TAansluiting*>(e);
+        if (!a || !IsObjectShown(a, w, f) || a->GX == 0 || a->GY == 0) continue;
+        if (Binnen(a->IX, a->IY)) {
+          float x, y;
+          Eenheden(a->IX, a->IY, x, y);
+          AddAansluitpunt(s, a, w, x, y, 1, -1);
+        }
+        if (a->GeoSerie.empty()) {
+          if (knoopGetoond) Lijn(a->IX, a->IY, k->IX, k->IY, a, nullptr, nullptr, w, true);
+        } else {
+          Route(a->GeoSerie, a, nullptr, w);
+        }
+      }
+    }
+    for (TTak* t : n->TakLijst) {
+      if (!t || !IsObjectShown(t, w, f)) continue;
+      const uint8_t soort = GetBranchKindCode(t);
+      if (CountBranchGeoSeries(t) > 0) {
+        for (const TGeoSerie& serie : t->GeoSeriesLijst) Route(serie, t, nullptr, w);
+        if (auto* kabel = dynamic_cast<TKabel*>(t))
+          for (TKabeldeel* d : kabel->Kabeldelen)
+            if (d) Route(d->GeoSerie, t, d, w);
+      } else if ((soort == 1 || soort == 2) && t->FirstKnoop && t->SecKnoop) {
+        const TKnooppunt* a = t->FirstKnoop;
+        const TKnooppunt* b = t->SecKnoop;
+        if (a->GX != 0 && a->GY != 0 && b->GX != 0 && b->GY != 0 && (a->GX != b->GX || a->GY != b->GY))
+          Lijn(a->IX, a->IY, b->IX, b->IY, t, nullptr, nullptr, w, true);
+      }
+      const std::vector<TMof*>* moffen = nullptr;
+      if (auto* kabel = dynamic_cast<TKabel*>(t)) moffen = &kabel->Moffen;
+      else if (auto* verb = dynamic_cast<TVerbinding*>(t)) moffen = &verb->Moffen;
+      if (moffen)
+        for (TMof* m : *moffen)
+          if (m && m->GeoPunt && m->GeoPunt->X != 0 && m->GeoPunt->Y != 0 && Binnen(m->GeoPunt->IX, m->GeoPunt->IY)) {
+            float x, y;
+            Eenheden(m->GeoPunt->IX, m->GeoPunt->IY, x, y);
+            AddMofpunt(s, t, m, x, y, 1, w, -1);
+          }
+    }
+    for (THVDCVerbinding* h : n->HVDCLijst) {
+      if (!h || !IsObjectShown(h, w, f)) continue;
+      const TKnooppunt* a = h->Element1->Knooppunt;
+      const TKnooppunt* b = h->Element2->Knooppunt;
+      if (a->GX == b->GX && a->GY == b->GY) continue;
+      Lijn(a->IX, a->IY, b->IX, b->IY, h, nullptr, nullptr, w, false);
+    }
+    if (w != v.OnTopNetwerkform) return;
+    for (TKader* kd : n->KaderLijst) {
+      if (!kd || !IsObjectShown(kd, w, f)) continue;
+      const uint32_t kleur = SceneColour(GetPresentationDrawColour(kd, w->ActiveSheet(), 2), 100);
+      for (const TGeoSerie& serie : kd->GeoSeriesLijst) {
+        if (serie.size() <= 2) continue;
+        TTriangulationPolygon poly;
+        for (const TGeoPunt* p : serie) {
+          if (!p) continue;
+          float x, y;
+          Eenheden(p->IX, p->IY, x, y);
+          poly.push_back({x, y});
+          if (editMode && kd->Selected) AddGeopunt(s, kd, nullptr, x, y, 0.5f, w, -1);
+        }
+        TTriangulationTriangles drie;
+        if (!TriangulatePolygon(poly, drie)) continue;
+        for (const TTriangulationTriangle& d : drie)
+          AddTriangle(s.KaderTriangles, kleur, static_cast<float>(d[0].x), static_cast<float>(d[0].y),
+                      static_cast<float>(d[1].x), static_cast<float>(d[1].y), static_cast<float>(d[2].x),
+                      static_cast<float>(d[2].y), -1);
+      }
+    }
+  }
+};
+}  // namespace
+
+void BouwNetwerkRecords(TKaartVenster& v, const std::vector<TKaartNetwerkVenster*>& vensters) {
+  TKaartScene& s = v.SceneRecords;
+  s.TakLines.Count = s.KnoopCircles.Count = s.Geopunten.Count = s.Mofpunten.Count = s.Aansluitpunten.Count = 0;
+  s.Ontladingen.Count = s.KaderTriangles.Count = 0;
+  s.gPointedKnoopCircles = s.gPointedMofCircles = 0;
+  TBouwer b{v, s, v.Filter(), v.Beeld.CoordSysteem == 0 ? 2 * v.Beeld.mpix : v.Beeld.mpix, v.Acties.Aan("EditModeActn")};
+  for (auto it = vensters.rbegin(); it != vensters.rend(); ++it)
+    if (*it) b.Netwerk(*it);
+}
+
+void Build3DObjects(TKaartVenster& v) {
+  TKaartScene& s = v.SceneRecords;
+  s.DrieDObjects.Count = 0;
+  TKaartNetwerkVenster* w = v.OnTopNetwerkform;
+  TNetwerk* n = w ? w->Netwerk() : nullptr;
+  const bool rekenResultaat = v.Acties.Aan("CalcResultActn");
+  if (n && !rekenResultaat && v.Acties.Aan("LoadGenActn") && w->InResultMode() && w->ActiveResultaat() == bLS) {
+    // Load and generation under network loading: the sum of the elements' currents as one bar,
+    // red for load, green for generation.
+    const TZichtFilter f = v.Filter();
+    for (TKnooppunt* k : n->KnoopLijst) {
+      if (!k || !IsObjectShown(k, w, f) || k->GX == 0 || k->GY == 0) continue;
+      if (!(k->IX >= v.TileMapXmin && k->IX <= v.TileMapXmax && k->IY >= v.TileMapYmin && k->IY <= v.TileMapYmax))
+        continue;
+      double som = 0;
+      for (const TElement* e : k->ElementLijst) {
+        if (!e || !IsObjectActive(e)) continue;
+        double I = 0, S = 0, Q = 0, P = 0;
+        ElementResultValues(*e, *n, bLS, I, S, Q, P);
+        som += I;
+      }
+      if (som == 0) continue;
+      double ux, uy;
+      CoordToMapUnits(v.Beeld, ux, uy, k->IX, k->IY);
+      const uint32_t kleur2 = SceneColour(GetPresentationDrawColour(k, w->ActiveSheet(), 1), 192);
+      // In kA: the element currents come in A, and a bar in A would stand thousands of tiles tall.
+      Add3DObject(s, SceneColour(som > 0 ? 0x0000FF : 0x008000, 192), kleur2, static_cast<float>(ux),
+                  static_cast<float>(uy), 0, 0.08f, static_cast<float>(std::abs(som) / 1000), 0, false, k, w);
+    }
+  }
+  if (n && rekenResultaat && w->InResultMode()) {
+    const TZichtFilter f = v.Filter();
+    for (TKnooppunt* k : n->KnoopLijst) {
+      if (!k || !IsObjectShown(k, w, f) || k->GX == 0 || k->GY == 0) continue;
+      if (!(k->IX >= v.TileMapXmin && k->IX <= v.TileMapXmax && k->IY >= v.TileMapYmin && k->IY <= v.TileMapYmax))
+        continue;
+      double ux, uy;
+      CoordToMapUnits(v.Beeld, ux, uy, k->IX, k->IY);
+      const uint32_t kleur = SceneColour(GetPresentationDrawColour(k, w->ActiveSheet(), 1), 192);
+      if (w->ActiveResultaat() == bLF && k->Resultaten.Contains(bLF) && k->LFResult && k->Unom != 0) {
+        std::vector<double> spanningen;
+        const int32_t stap = LFStap(*n);
+        const TLFKnoopResult& r = *k->LFResult;
+        if (stap == -1) {
+          // No moment chosen in a profile: the lowest and the highest voltage.
+          double lo = 0, hi = 0;
+          bool een = false;
+          for (std::size_t i = 0; i < r.Umod.size(); ++i)
+            if (i >= r.Berekend.size() || r.Berekend[i]) {
+              lo = een ? std::min(lo, double(r.Umod[i])) : r.Umod[i];
+              hi = een ? std::max(hi, double(r.Umod[i])) : r.Umod[i];
+              een = true;
+            }
+          if (een) spanningen = {lo, hi};
+        } else if (double u; Waarde(r.Umod, r.Berekend, stap, u)) {
+          spanningen = {u};
+        }
+        for (double u : spanningen) {
+          // Results are singles: a node at its nominal voltage must give exactly no cone.
+          const double d = 1 - static_cast<double>(static_cast<float>(u) / static_cast<float>(k->Unom));
+          const double h = (d > 0 ? 1 : d < 0 ? -1 : 0) * std::sqrt(std::abs(d)) * 3;
+          if (h != 0)
+            Add3DObject(s, kleur, kleur, static_cast<float>(ux), static_cast<float>(uy), 0, 0.08f, 0,
+                        static_cast<float>(h), true, k, w);
+        }
+      }
+    }
+  }
+  Scale3DBars(v);
+}
+
+// ---- Records into the vertex buffers ----
+
+float LijnHalveBreedte(const TKaartVenster& v) {
+  const double z = std::max(v.SceneStaat.zl_cont, 4.0);
+  return static_cast<float>((v.SceneStaat.TrackBarLijndikte / 8.0 + 5) / v.Beeld.TileSize / z * (1 - v.Beeld.zz / 2));
+}
+
+void FillBranchLines(TKaartVenster& v) {
+  TKaartScene& s = v.SceneRecords;
+  const TKleurInvoer in = KleurInvoer(v);
+  // Selected lines last, so they are drawn over the others.
+  int32_t last = s.TakLines.Count - 1;
+  for (int32_t i = s.TakLines.Count - 1; i >= 0; --i)
+    if (s.TakLines[i].KardonObject && s.TakLines[i].KardonObject->Selected) std::swap(s.TakLines[i], s.TakLines[last--]);
+  const bool dik = v.SceneStaat.TrackBarLijndikte != 0;
+  TVertexBytes& dikVB = s.Buffers.Begin(TSceneBuffer::ThickLine, fvfSceneVertex, sizeof(TSceneVertex));
+  TVertexBytes& dunVB = s.Buffers.Begin(TSceneBuffer::HairLine, fvfSceneVertex, sizeof(TSceneVertex));
+  const float w = LijnHalveBreedte(v);
+  for (int32_t i = 0; i < s.TakLines.Count; ++i) {
+    TTakLine& l = s.TakLines[i];
+    uint8_t r = 0, g = 0, b = 0;
+    BranchColour(in, l.KardonObject, l.NetwerkForm, r, g, b);
+    l.color = PackARGB(192, r, g, b);
+    if (dik) AddRectangleVertices(dikVB, l.color, l.x1, l.x2, l.y1, l.y2, l.dx, l.dy, w);
+    else AddHairLine(dunVB, l.color, l.x1, l.x2, l.y1, l.y2, 0, 0);
+  }
+}
+
+void FillNodeCircles(TKaartVenster& v) {
+  TKaartScene& s = v.SceneRecords;
+  const TKleurInvoer in = KleurInvoer(v);
+  int32_t last = s.KnoopCircles.Count - s.gPointedKnoopCircles - 1;
+  for (int32_t i = last; i >= 0; --i)
+    if (s.KnoopCircles[i].KardonObject && s.KnoopCircles[i].KardonObject->Selected)
+      std::swap(s.KnoopCircles[i], s.KnoopCircles[last--]);
+  TVertexBytes& vb = s.Buffers.Begin(TSceneBuffer::TextureCircle, fvfPointVertex, sizeof(TPointVertex));
+  for (int32_t i = 0; i < s.KnoopCircles.Count; ++i) {
+    TKnoopCircle& c = s.KnoopCircles[i];
+    uint8_t r = 0, g = 0, b = 0;
+    NodeColour(in, c.KardonObject, c.NetwerkForm, r, g, b);
+    c.color = PackARGB(192, r, g, b);
+    AddTexturedPoint(vb, c.color, c.circlewidth, c.x1, c.y1);
+  }
+}
+
+void FillPointLayers(TKaartVenster& v) {
+  TKaartScene& s = v.SceneRecords;
+  const TKleurInvoer in = KleurInvoer(v);
+  TVertexBytes& geo = s.Buffers.Begin(TSceneBuffer::Geopunten, fvfPointVertex, sizeof(TPointVertex));
+  for (int32_t i = 0; i < s.Geopunten.Count; ++i) {
+    TGeoPuntCircle& g = s.Geopunten[i];
+    g.color = PackARGB(92, 0, 0, 0);
+    AddTexturedPoint(geo, g.color, g.circlewidth, g.x1, g.y1);
+  }
+  TVertexBytes& mof = s.Buffers.Begin(TSceneBuffer::Mofpunten, fvfPointVertex, sizeof(TPointVertex));
+  for (int32_t i = 0; i < s.Mofpunten.Count; ++i) {
+    TMofCircle& m = s.Mofpunten[i];
+    uint8_t r = 0, g = 0, b = 0;
+    BranchColour(in, m.KardonObject, m.NetwerkForm, r, g, b);
+    m.color = PackARGB(192, r, g, b);
+    AddTexturedPoint(mof, m.color, m.circlewidth, m.x1, m.y1);
+  }
+  TVertexBytes& aan = s.Buffers.Begin(TSceneBuffer::Aansluitpunten, fvfPointVertex, sizeof(TPointVertex));
+  for (int32_t i = 0; i < s.Aansluitpunten.Count; ++i) {
+    TAansluitPunt& a = s.Aansluitpunten[i];
+    uint8_t r = 0, g = 0, b = 0;
+    NodeColour(in, a.Aansluiting, a.NetwerkForm, r, g, b);
+    a.color = PackARGB(192, r, g, b);
+    AddTexturedPoint(aan, a.color, a.circlewidth, a.x1, a.y1);
+  }
+}
+
+void FillKaderTriangles(TKaartVenster& v) {
+  TKaartScene& s = v.SceneRecords;
+  TVertexBytes& vb = s.Buffers.Begin(TSceneBuffer::KaderTriangle, fvfSceneVertex, sizeof(TSceneVertex));
+  for (int32_t i = 0; i < s.KaderTriangles.Count; ++i) {
+    const TTriangle& t = s.KaderTriangles[i];
+    AddGroundTriangle(vb, t.color, t.x1, t.y1, t.x2, t.y2, t.x3, t.y3);
+  }
+}
+
+void Scale3DBars(TKaartVenster& v) {
+  TKaartScene& s = v.SceneRecords;
+  TVertexBytes& vb = s.Buffers.Begin(TSceneBuffer::DrieDObject, fvfSceneVertex, sizeof(TSceneVertex));
+  const double F = v.Beeld.CoordSysteem == 0 ? 1.0 : 3.22265625;
+  const double W = std::pow(4.0, v.SceneStaat.TrackBarStaafBreedte / 30.0 - 3);
+  const double H = std::pow(4.0, v.SceneStaat.TrackBarStaafHoogte / 30.0 - 3);
+  const double mpix = v.Beeld.mpix > 0 ? v.Beeld.mpix : 1;
+  for (int32_t i = 0; i < s.DrieDObjects.Count; ++i) {
+    const T3DObject& o = s.DrieDObjects[i];
+    Add3DBar(vb, o.color1, o.color2, o.x, o.y, static_cast<float>(F * H * o.z / mpix),
+             static_cast<float>(F * W * o.circlewidth / mpix), static_cast<float>(F * H * o.barheight / mpix),
+             static_cast<float>(F * H * o.capheight / mpix), o.bCone);
+  }
+}
+
+void FillSceneBuffers(TKaartVenster& v) {
+  FillKaderTriangles(v);
+  FillBranchLines(v);
+  FillNodeCircles(v);
+  FillPointLayers(v);
+  if (v.Acties.Aan("DrieDgrafiekActn")) Build3DObjects(v);
+  else Scale3DBars(v);
+}
+
+// ---- One frame ----
+
+std::vector<std::pair<int32_t, int32_t>> Batches(int32_t n, int32_t c) {
+  std::vector<std::pair<int32_t, int32_t>> r;
+  if (c < 1) c = 1;
+  for (int32_t i = 0; i < n; i += c) r.emplace_back(i, std::min(c, n - i));
+  return r;
+}
+
+namespace {
+void HudBouwen(TKaartVenster& v, const TKleurInvoer& in) {
+  TKaartScene& s = v.SceneRecords;
+  TVertexBytes& vb = s.Buffers.Begin(TSceneBuffer::Misc, fvfScreenVertex, sizeof(TScreenVertex));
+  const float h = static_cast<float>(v.Beeld.Hoogte), w = static_cast<float>(v.Beeld.Breedte);
+  AddCompass(vb, w - 45, 45, v.angle_z);
+  if (!v.Acties.Aan("ColorRangeActn")) return;
+  // The colour legend: 16 steps from the low end at the bottom.
+  const TBerekening kind = v.OnTopNetwerkform ? v.OnTopNetwerkform->ActiveResultaat() : bLF;
+  for (int32_t i = 0; i < 16; ++i) {
+    uint8_t r = 0, g = 0, b = 0;
+    ColorRangeColour(in, kind, in.MinPuValue + (in.MaxPuValue - in.MinPuValue) * i / 15.0, r, g, b);
+    const uint32_t c = PackARGB(220, r, g, b);
+    const float y2 = h - 50 - 25.0f * i, y1 = y2 - 25;
+    AddRect2D(vb, c, c, 10, 32, y1, y2);
+  }
+}
+}  // namespace
+
+namespace {
+std::string Regels(const TStringList& l) {
+  std::string t;
+  for (int i = 0; i < l.Count(); ++i) t += (i ? " " : "") + l[i];
+  return Trim(t);
+}
+
+// The labels of the front network's shown nodes, nearest the view centre first, up to the
+// distance of the paint box's corner.
+void LabelsBouwen(TKaartVenster& v) {
+  TKaartScene& s = v.SceneRecords;
+  TVertexBytes& vb = s.Buffers.Begin(TSceneBuffer::Tekst, fvfTekstVertex, sizeof(TTreeVertex));
+  TKaartNetwerkVenster* w = v.OnTopNetwerkform;
+  TNetwerk* n = w ? w->Netwerk() : nullptr;
+  if (!n || v.SceneStaat.TrackBarTekst < 1 || v.Opties.TekstZoomLevel < v.Beeld.zl) return;
+  const TKaartBeeld& b = v.Beeld;
+  double mx, my, hx, hy, x0, y0, x1, y1;
+  ScreenToMap(b, mx, my, b.Breedte / 2.0, b.Hoogte / 2.0);
+  ScreenToMap(b, hx, hy, b.Breedte, b.Hoogte);
+  ScreenToMap(b, x0, y0, 0, 0);
+  ScreenToMap(b, x1, y1, 140, 80);
+  const double bereik = std::hypot(hx - mx, hy - my);
+  const double U = b.TileSize * b.mpix;
+  if (U <= 0) return;
+  const double maat = v.SceneStaat.TrackBarTekst / 240.0;
+  const auto W = static_cast<float>((1 + maat) * (x1 - x0) / (U * 16));
+  const auto H = static_cast<float>((1 + maat) * (y1 - y0) / (U * 8));
+  const TZichtFilter f = v.Filter();
+  std::vector<std::pair<double, TKnooppunt*>> kandidaten;
+  for (TKnooppunt* k : n->KnoopLijst)
+    if (k && k->GX != 0 && k->GY != 0 && IsObjectShown(k, w, f))
+      kandidaten.emplace_back(std::hypot(k->IX - mx, k->IY - my), k);
+  std::stable_sort(kandidaten.begin(), kandidaten.end(),
+                   [](const auto& a, const auto& c) { return a.first < c.first; });
+  uint8_t r, g, bl;
+  ColorToRGB(v.Opties.TekstKleur, r, g, bl);
+  const uint32_t kleur = PackARGB(255, r, g, bl);
+  int32_t quads = 0;
+  for (const auto& [afstand, k] : kandidaten) {
+    if (!(afstand < bereik)) break;
+    std::string t;
+    switch (v.Opties.KnptTekstView) {
+      case 0: t = Regels(w->InResultMode() ? k->ResultUpStrings : k->EditUpStrings); break;
+      case 1: t = k->Naam; break;
+      case 2: t = k->ID; break;
+      case 3: t = Utf8Left(Utf8Left(k->Naam, 25) + " " + k->ID, 51); break;
+      default: break;
+    }
+    if (t.empty()) continue;
+    // Six vertices per glyph, 25000 to a buffer: the farthest labels are the ones dropped.
+    if ((quads + static_cast<int32_t>(Utf8Length(t))) * 6 > 25000) break;
+    double ux, uy;
+    CoordToMapUnits(b, ux, uy, k->IX, k->IY);
+    quads += AddText3D(vb, t, kleur, static_cast<float>(ux), static_cast<float>(uy), 0, W, H);
+  }
+}
+}  // namespace
+
+void BouwFrame(TKaartVenster& v) {
+  TKaartScene& s = v.SceneRecords;
+  TSceneFrame& fr = s.Frame;
+  const TSceneStaat& st = v.SceneStaat;
+  fr.Oproepen.clear();
+  TKaartStand stand;
+  KijkPunt(v.Beeld, stand.LookX, stand.LookY);
+  stand.zz = v.Beeld.zz;
+  stand.BaseZ = st.BaseZ;
+  stand.angle_y = v.angle_y;
+  stand.angle_z = v.angle_z;
+  stand.Breedte = std::max(v.Beeld.Breedte, 1);
+  stand.Hoogte = std::max(v.Beeld.Hoogte, 1);
+  stand.TileSize = v.Beeld.TileSize;
+  CBaseCamera cam;
+  ZetKaartCamera(cam, stand);
+  fr.View = cam.GetViewMatrix();
+  fr.Proj = cam.GetProjMatrix();
+  fr.ProjBars = MatrixPerspectiveFovLH(cam.FOV(), cam.Aspect(), 0.1f, cam.FarPlane());
+  fr.Oog = {cam.GetEyePt().x, cam.GetEyePt().y, cam.GetEyePt().z};
+  uint8_t r, g, b;
+  ColorToRGB(st.SluierKleur, r, g, b);
+  fr.Achtergrond = PackARGB(255, r, g, b);
+  fr.Sluier = static_cast<uint8_t>(std::clamp(st.TrackBarSluier, 0, 255));
+  fr.Tegels = st.TrackBarSluier < 255;
+  fr.Mist = KaartMist(stand, v.Opties.Fog, v.Beeld.CoordSysteem, fr.MistStart, fr.MistEind);
+  const TKleurInvoer in = KleurInvoer(v);
+  HudBouwen(v, in);
+
+  const int32_t mpc = std::max(st.MaxPrimitiveCount, 8);
+  auto lijst = [&](TSceneBuffer buf, TPrimitief soort, int32_t eerste, int32_t aantal) {
+    TTekenOproep o;
+    o.Buffer = buf, o.Soort = soort, o.Eerste = eerste, o.Aantal = aantal;
+    fr.Oproepen.push_back(o);
+    return &fr.Oproepen.back();
+  };
+  auto dun = [&](TSceneBuffer buf, int32_t n) {
+    for (auto [i, c] : Batches(n, mpc / 2 - 1)) lijst(buf, TPrimitief::Lijnen, 2 * i, 2 * c);
+  };
+  auto dik = [&](TSceneBuffer buf, int32_t n) {
+    for (auto [i, c] : Batches(n, mpc / 6 - 1)) lijst(buf, TPrimitief::Driehoeken, 6 * i, 6 * c);
+  };
+  const double f = st.zl_cont <= 1 ? 1 : st.zl_cont;
+  auto punten = [&](TSceneBuffer buf, int32_t n, TPuntBeeld beeld, double max) {
+    for (auto [i, c] : Batches(n, mpc - 1)) {
+      TTekenOproep* o = lijst(buf, TPrimitief::Punten, i, c);
+      o->Beeld = beeld;
+      o->MaxPuntGrootte = static_cast<float>(max / 40 / f);
+    }
+  };
+  const bool route = v.Acties.Aan("KnptRouteActn");
+  if (s.KaderTriangles.Count >= 1) lijst(TSceneBuffer::KaderTriangle, TPrimitief::Driehoeken, 0, 3 * s.KaderTriangles.Count);
+  fr.HeatMap = v.Acties.Aan("HeatMapActn") && s.HeatMapCircles.Count >= 1;
+  if (v.Acties.Aan("VlakkenActn")) {
+    if (s.Triangles.Count >= 1) lijst(TSceneBuffer::Triangle, TPrimitief::Driehoeken, 0, 3 * s.Triangles.Count);
+    if (s.TriangleLines.Count >= 1) dun(TSceneBuffer::TriangleLine, s.TriangleLines.Count);
+  }
+  if (s.TakLines.Count >= 1 && !route) {
+    if (st.TrackBarLijndikte != 0) dik(TSceneBuffer::ThickLine, s.TakLines.Count);
+    else dun(TSceneBuffer::HairLine, s.TakLines.Count);
+  }
+  const int32_t zl = v.Beeld.zl;
+  if (v.Acties.Aan("EditModeActn") && !route)
+    punten(TSceneBuffer::Geopunten, s.Geopunten.Count, TPuntBeeld::Cirkel, 32.0 * v.TrackBarBolletjes);
+  if (v.Opties.MofZoomLevel >= zl && !route)
+    punten(TSceneBuffer::Mofpunten, s.Mofpunten.Count, TPuntBeeld::Cirkel, 64.0 * st.TrackBarMoffen);
+  if (v.Opties.MofZoomLevel >= zl)
+    punten(TSceneBuffer::Aansluitpunten, s.Aansluitpunten.Count, TPuntBeeld::Driehoek, 64.0 * st.TrackBarMoffen);
+  punten(TSceneBuffer::TextureCircle, s.KnoopCircles.Count, TPuntBeeld::Cirkel, 64.0 * v.TrackBarBolletjes);
+  if (s.PushPins.Count >= 1) punten(TSceneBuffer::Pushpin, s.PushPins.Count, TPuntBeeld::Pushpin, 64.0 * v.TrackBarBolletjes);
+  if (!st.bOntladingen && v.Acties.Aan("DrieDgrafiekActn"))
+    for (int32_t i = 0; i < s.DrieDObjects.Count; ++i) {
+      TTekenOproep* cap = lijst(TSceneBuffer::DrieDObject, TPrimitief::Waaier, 58 * i, 20);
+      cap->Diepte = cap->Verlicht = true;
+      if (!s.DrieDObjects[i].bCone) {
+        TTekenOproep* zij = lijst(TSceneBuffer::DrieDObject, TPrimitief::Strook, 58 * i + 20, 38);
+        zij->Diepte = zij->Verlicht = true;
+      }
+    }
+  LabelsBouwen(v);
+  if (s.Buffers[TSceneBuffer::Tekst].Count() > 0)
+    lijst(TSceneBuffer::Tekst, TPrimitief::Driehoeken, 0, static_cast<int32_t>(s.Buffers[TSceneBuffer::Tekst].Count()))
+        ->Beeld = TPuntBeeld::Tekst;
+  // The head-up display: the compass, then the colour legend.
+  lijst(TSceneBuffer::Misc, TPrimitief::Waaier, 0, 20)->Scherm = true;
+  lijst(TSceneBuffer::Misc, TPrimitief::Driehoeken, 20, 6)->Scherm = true;
+  if (v.Acties.Aan("ColorRangeActn")) lijst(TSceneBuffer::Misc, TPrimitief::Driehoeken, 26, 96)->Scherm = true;
+}
+
+}  // namespace wexa

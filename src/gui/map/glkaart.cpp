@@ -1,0 +1,455 @@
+#include "gui/map/glkaart.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QHash>
+#include <QtCore/QSaveFile>
+#include <QtGui/QOffscreenSurface>
+#include <QtGui/QPainter>
+#include <QtGui/QOpenGLContext>
+#include <QtGui/QOpenGLExtraFunctions>
+#include <QtOpenGL/QOpenGLBuffer>
+#include <QtOpenGL/QOpenGLShaderProgram>
+#include <QtOpenGL/QOpenGLTexture>
+#include <QtOpenGL/QOpenGLVertexArrayObject>
+
+#include <array>
+#include <cmath>
+
+#include "core/windows/map/glyphen.h"
+#include "core/windows/map/kaartcamera.h"
+#include "core/windows/map/kaartvenster.h"
+#include "gui/qtekst.h"
+#include "platform/vertaal.h"
+
+namespace wexa {
+
+namespace {
+
+QSurfaceFormat KaartFormaat() {
+  QSurfaceFormat f;
+  f.setVersion(3, 3);
+  f.setProfile(QSurfaceFormat::CoreProfile);
+  f.setDepthBufferSize(24);
+  f.setSamples(4);
+  return f;
+}
+
+// Clip depth 0..w of the left-handed matrices to OpenGL's -w..w.
+constexpr const char* kSceneVS = R"(#version 330 core
+layout(location = 0) in vec3 pos;
+layout(location = 1) in vec4 kleur;
+layout(location = 2) in float grootte;
+layout(location = 3) in vec3 normaal;
+layout(location = 4) in vec2 uv;
+uniform mat4 view;
+uniform mat4 proj;
+uniform float hoogte;
+uniform vec2 puntBereik;
+out vec4 vKleur;
+out vec3 vNormaal;
+out vec3 vPos;
+out float vDiepte;
+out vec2 vUv;
+void main() {
+  vec4 oog = view * vec4(pos, 1.0);
+  gl_Position = proj * oog;
+  gl_Position.z = 2.0 * gl_Position.z - gl_Position.w;
+  vUv = uv;
+  float d = max(length(oog.xyz), 1e-6);
+  gl_PointSize = clamp(hoogte * grootte / (2.0 * d), puntBereik.x, puntBereik.y);
+  vKleur = kleur;
+  vNormaal = normaal;
+  vPos = pos;
+  vDiepte = oog.z;
+}
+)";
+
+constexpr const char* kSceneFS = R"(#version 330 core
+in vec4 vKleur;
+in vec3 vNormaal;
+in vec3 vPos;
+in float vDiepte;
+in vec2 vUv;
+uniform bool textuur;
+uniform bool moduleer;
+uniform sampler2D tex;
+uniform int beeld;
+uniform bool verlicht;
+uniform vec3 oogPunt;
+uniform bool mist;
+uniform vec2 mistBereik;
+uniform vec3 mistKleur;
+out vec4 uit;
+void main() {
+  vec4 c = textuur ? texture(tex, vUv) * (moduleer ? vKleur : vec4(1.0)) : vKleur;
+  if (beeld != 0) {
+    vec2 p = gl_PointCoord * 2.0 - 1.0;
+    float r = length(p);
+    if (beeld == 1 || beeld == 2) {
+      if (r > 1.0) discard;
+      float rand = smoothstep(0.62, 0.78, r);
+      c.rgb = mix(c.rgb, beeld == 2 ? vec3(1.0) : c.rgb * 0.35, rand);
+      c.a *= 1.0 - smoothstep(0.9, 1.0, r);
+    } else if (beeld == 3 || beeld == 4) {
+      if (max(abs(p.x), abs(p.y)) > 0.85) c.rgb = beeld == 4 ? vec3(1.0) : c.rgb * 0.35;
+    } else if (beeld == 5) {
+      if (p.y < -0.8 || abs(p.x) > (p.y + 0.8) * 0.6) discard;
+    } else if (beeld == 6) {
+      if (r > 1.0 || (p.y > 0.2 && abs(p.x) > 0.15 && r > 0.55)) discard;
+    }
+  }
+  if (verlicht) {
+    vec3 l = normalize(oogPunt - vPos);
+    vec3 n = length(vNormaal) > 0.0 ? normalize(vNormaal) : vec3(0.0, 0.0, -1.0);
+    c.rgb *= 0.45 + 0.55 * abs(dot(n, l));
+  }
+  if (mist) {
+    float f = clamp((mistBereik.y - vDiepte) / max(mistBereik.y - mistBereik.x, 1e-6), 0.0, 1.0);
+    c.rgb = mix(mistKleur, c.rgb, f);
+  }
+  uit = c;
+}
+)";
+
+constexpr const char* kSchermVS = R"(#version 330 core
+layout(location = 0) in vec4 pos;
+layout(location = 1) in vec4 kleur;
+uniform vec2 maat;
+out vec4 vKleur;
+void main() {
+  gl_Position = vec4(pos.x / maat.x * 2.0 - 1.0, 1.0 - pos.y / maat.y * 2.0, 0.0, 1.0);
+  vKleur = kleur;
+}
+)";
+
+constexpr const char* kSchermFS = R"(#version 330 core
+in vec4 vKleur;
+out vec4 uit;
+void main() { uit = vKleur; }
+)";
+
+GLenum Soort(TPrimitief p) {
+  switch (p) {
+    case TPrimitief::Punten: return GL_POINTS;
+    case TPrimitief::Lijnen: return GL_LINES;
+    case TPrimitief::Driehoeken: return GL_TRIANGLES;
+    case TPrimitief::Waaier: return GL_TRIANGLE_FAN;
+    case TPrimitief::Strook: return GL_TRIANGLE_STRIP;
+  }
+  return GL_POINTS;
+}
+
+QMatrix4x4 Matrix(const TMatrix4& m) {
+  // The row-vector matrix's memory read column-major is the matrix OpenGL multiplies with.
+  return QMatrix4x4(m.data()).transposed();
+}
+
+// The font picture: 16 by 8 cells of 64 pixels, each character of the cell table in white
+// on transparent, in the bundled sans-serif face.
+QImage LetterBeeld() {
+  QImage img(1024, 512, QImage::Format_RGBA8888);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  QFont f(QStringLiteral("Liberation Sans"));
+  f.setPixelSize(60);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(Qt::white);
+  for (int code = 32; code < 256; ++code) {
+    const int32_t c = GlyphCel(static_cast<uint8_t>(code));
+    if (c == 0) continue;
+    const QRect cel((c % 16) * 64, (c / 16) * 64, 64, 64);
+    p.drawText(cel.adjusted(2, 0, 0, -4), Qt::AlignLeft | Qt::AlignBottom, QString(QChar(code)));
+  }
+  p.end();
+  return img;
+}
+
+}  // namespace
+
+struct TGLKaart::TGL {
+  QOpenGLVertexArrayObject vao;
+  QOpenGLShaderProgram scene, scherm;
+  std::array<QOpenGLBuffer, static_cast<std::size_t>(TSceneBuffer::Aantal)> buffers;
+  std::array<uint32_t, static_cast<std::size_t>(TSceneBuffer::Aantal)> versies{};
+  std::array<bool, static_cast<std::size_t>(TSceneBuffer::Aantal)> geladen{};
+  QOpenGLBuffer tegels, sluier;
+  QHash<qint64, QOpenGLTexture*> texturen;
+  std::unique_ptr<QOpenGLTexture> letters;
+  float puntMin = 1, puntMax = 64;
+  ~TGL() { qDeleteAll(texturen); }
+};
+
+TGLKaart::TGLKaart(QWidget* parent, TKaartVenster& logica, std::function<const QImage*(int32_t)> tegel)
+    : QOpenGLWidget(parent), logica_(logica), tegel_(std::move(tegel)) {
+  setFormat(KaartFormaat());
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  // A context that cannot be made is known before the widget tries: then the window keeps
+  // its flat painter and says why.
+  QOpenGLContext proef;
+  proef.setFormat(KaartFormaat());
+  if (!proef.create() || proef.format().majorVersion() * 10 + proef.format().minorVersion() < 33)
+    fout_ = QS(Vertaal("Geen OpenGL 3.3 op dit scherm: de kaart wordt vlak getekend"));
+}
+
+TGLKaart::~TGLKaart() {
+  if (gl_) {
+    makeCurrent();
+    gl_.reset();
+    doneCurrent();
+  }
+}
+
+bool TGLKaart::Beschikbaar() const { return fout_.isEmpty() && klaar_; }
+
+void TGLKaart::initializeGL() {
+  auto* ctx = context();
+  if (!ctx || !ctx->isValid()) {
+    fout_ = QS(Vertaal("Geen OpenGL 3.3 op dit scherm: de kaart wordt vlak getekend"));
+    if (ContextGereed) ContextGereed();
+    return;
+  }
+  gl_ = std::make_unique<TGL>();
+  auto bouw = [&](QOpenGLShaderProgram& p, const char* vs, const char* fs) {
+    return p.addShaderFromSourceCode(QOpenGLShader::Vertex, vs) &&
+           p.addShaderFromSourceCode(QOpenGLShader::Fragment, fs) && p.link();
+  };
+  if (!bouw(gl_->scene, kSceneVS, kSceneFS) || !bouw(gl_->scherm, kSchermVS, kSchermFS)) {
+    fout_ = QS(Vertaal("De kaart kan niet in 3D getekend worden:")) + " " + gl_->scene.log() + gl_->scherm.log();
+    gl_.reset();
+    if (ContextGereed) ContextGereed();
+    return;
+  }
+  gl_->letters = std::make_unique<QOpenGLTexture>(LetterBeeld(), QOpenGLTexture::DontGenerateMipMaps);
+  gl_->letters->setMinMagFilters(QOpenGLTexture::Linear, QOpenGLTexture::Linear);
+  gl_->letters->setWrapMode(QOpenGLTexture::ClampToEdge);
+  gl_->vao.create();
+  for (QOpenGLBuffer& b : gl_->buffers) b.create();
+  gl_->tegels.create();
+  gl_->sluier.create();
+  GLfloat bereik[2] = {1, 64};
+  ctx->functions()->glGetFloatv(GL_POINT_SIZE_RANGE, bereik);
+  gl_->puntMin = bereik[0], gl_->puntMax = bereik[1];
+  klaar_ = true;
+  if (ContextGereed) ContextGereed();
+}
+
+void TGLKaart::resizeGL(int w, int h) {
+  // The grid follows the paint box; the logic lays it out anew.
+  logica_.Resize(w, h);
+}
+
+bool TGLKaart::BuildScene(const TKaartScene&, const TKaartBeeld&) {
+  update();
+  return true;
+}
+
+void TGLKaart::RefillLayer(TSceneLaag, const TKaartScene&, const TKaartBeeld&) { update(); }
+
+void TGLKaart::Render(const TKaartScene&, const TKaartBeeld&, const std::vector<TMapUnit>&) { update(); }
+
+void TGLKaart::paintGL() {
+  if (!gl_) return;
+  QOpenGLExtraFunctions* f = context()->extraFunctions();
+  TGL& g = *gl_;
+  BouwFrame(logica_);
+  const TKaartScene& s = logica_.SceneRecords;
+  const TSceneFrame& fr = s.Frame;
+  const int w = std::max(1, static_cast<int>(width() * devicePixelRatioF()));
+  const int h = std::max(1, static_cast<int>(height() * devicePixelRatioF()));
+  f->glViewport(0, 0, w, h);
+  const QColor bg = QColor::fromRgba(fr.Achtergrond);
+  f->glClearColor(bg.redF(), bg.greenF(), bg.blueF(), 1);
+  f->glClearDepthf(1);
+  f->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  f->glDisable(GL_DEPTH_TEST);
+  f->glDisable(GL_CULL_FACE);
+  f->glEnable(GL_BLEND);
+  // The frame stays opaque: the window composes the view as an opaque picture.
+  f->glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  f->glEnable(GL_PROGRAM_POINT_SIZE);
+  g.vao.bind();
+  const QMatrix4x4 view = Matrix(fr.View), proj = Matrix(fr.Proj), projBars = Matrix(fr.ProjBars);
+  const QVector3D mistKleur(bg.redF(), bg.greenF(), bg.blueF());
+
+  // The scene program for textured quads of 24-byte vertices: the tiles as they are, the
+  // text glyphs tinted by their vertex colour.
+  auto Getextureerd = [&](bool moduleer) {
+    g.scene.bind();
+    g.scene.setUniformValue("view", view);
+    g.scene.setUniformValue("proj", proj);
+    g.scene.setUniformValue("tex", 0);
+    g.scene.setUniformValue("textuur", true);
+    g.scene.setUniformValue("moduleer", moduleer);
+    g.scene.setUniformValue("beeld", 0);
+    g.scene.setUniformValue("verlicht", false);
+    g.scene.setUniformValue("mist", fr.Mist);
+    g.scene.setUniformValue("mistBereik", QVector2D(fr.MistStart, fr.MistEind));
+    g.scene.setUniformValue("mistKleur", mistKleur);
+    for (int l = 0; l < 5; ++l) f->glDisableVertexAttribArray(l);
+    f->glVertexAttrib1f(2, 1);
+  };
+  // Tiles under the veil.
+  if (fr.Tegels && tegel_) {
+    const TKaartBeeld& b = logica_.Beeld;
+    const int32_t n = std::min<int32_t>(b.UnitsX * b.UnitsY, static_cast<int32_t>(logica_.MapUnits.size()));
+    std::vector<TTreeVertex> v;
+    std::vector<std::pair<int32_t, QOpenGLTexture*>> tex;
+    for (int32_t i = 0; i < n; ++i) {
+      const QImage* img = tegel_(i);
+      if (!img || img->isNull()) continue;
+      QOpenGLTexture*& t = g.texturen[img->cacheKey()];
+      if (!t) {
+        t = new QOpenGLTexture(img->convertToFormat(QImage::Format_RGBA8888), QOpenGLTexture::DontGenerateMipMaps);
+        t->setMinMagFilters(QOpenGLTexture::Linear, QOpenGLTexture::Linear);
+        t->setWrapMode(QOpenGLTexture::ClampToEdge);
+      }
+      tex.emplace_back(static_cast<int32_t>(v.size()), t);
+      const TMapUnit& u = logica_.MapUnits[static_cast<std::size_t>(i)];
+      v.insert(v.end(), std::begin(u.v), std::end(u.v));
+    }
+    if (!tex.empty()) {
+      g.tegels.bind();
+      g.tegels.allocate(v.data(), static_cast<int>(v.size() * sizeof(TTreeVertex)));
+      Getextureerd(false);
+      f->glEnableVertexAttribArray(0);
+      f->glEnableVertexAttribArray(4);
+      f->glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(TTreeVertex), nullptr);
+      f->glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, sizeof(TTreeVertex),
+                               reinterpret_cast<void*>(offsetof(TTreeVertex, u)));
+      for (auto [eerste, t] : tex) {
+        t->bind(0);
+        f->glDrawArrays(GL_TRIANGLE_STRIP, eerste, 4);
+      }
+      // Textures of tiles that left the cache go too, so the set stays bounded.
+      if (g.texturen.size() > 600) {
+        qDeleteAll(g.texturen);
+        g.texturen.clear();
+      }
+    }
+  }
+  // The veil over the tiles, in the background colour.
+  if (fr.Sluier >= 1 && fr.Tegels) {
+    const uint32_t c = (static_cast<uint32_t>(fr.Sluier) << 24) | (fr.Achtergrond & 0xFFFFFF);
+    const TScreenVertex q[4] = {{0, 0, 0, 1, c},
+                                {static_cast<float>(w), 0, 0, 1, c},
+                                {0, static_cast<float>(h), 0, 1, c},
+                                {static_cast<float>(w), static_cast<float>(h), 0, 1, c}};
+    g.sluier.bind();
+    g.sluier.allocate(q, sizeof(q));
+    g.scherm.bind();
+    g.scherm.setUniformValue("maat", QVector2D(w, h));
+    for (int l = 0; l < 5; ++l) f->glDisableVertexAttribArray(l);
+    f->glEnableVertexAttribArray(0);
+    f->glEnableVertexAttribArray(1);
+    f->glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(TScreenVertex), nullptr);
+    f->glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(TScreenVertex),
+                             reinterpret_cast<void*>(offsetof(TScreenVertex, color)));
+    f->glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  }
+
+  // The scene's buffers: upload what changed since the last frame.
+  for (std::size_t i = 0; i < g.buffers.size(); ++i) {
+    const TVertexBytes& vb = s.Buffers.B[i];
+    if (g.geladen[i] && g.versies[i] == s.Buffers.Versie[i]) continue;
+    g.buffers[i].bind();
+    g.buffers[i].allocate(vb.Bytes.empty() ? nullptr : vb.Bytes.data(), static_cast<int>(vb.Bytes.size()));
+    g.versies[i] = s.Buffers.Versie[i];
+    g.geladen[i] = true;
+  }
+  const float f40 = 1.0f;
+  for (const TTekenOproep& o : fr.Oproepen) {
+    const std::size_t bi = static_cast<std::size_t>(o.Buffer);
+    const TVertexBytes& vb = s.Buffers.B[bi];
+    if (o.Aantal <= 0 || static_cast<std::size_t>(o.Eerste + o.Aantal) > vb.Count()) continue;
+    g.buffers[bi].bind();
+    for (int l = 0; l < 5; ++l) f->glDisableVertexAttribArray(l);
+    if (o.Scherm) {
+      g.scherm.bind();
+      g.scherm.setUniformValue("maat", QVector2D(w, h));
+      f->glEnableVertexAttribArray(0);
+      f->glEnableVertexAttribArray(1);
+      f->glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(vb.Stride), nullptr);
+      f->glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, static_cast<GLsizei>(vb.Stride),
+                               reinterpret_cast<void*>(std::size_t{16}));
+      f->glDisable(GL_DEPTH_TEST);
+      f->glDrawArrays(Soort(o.Soort), o.Eerste, o.Aantal);
+      continue;
+    }
+    if (o.Beeld == TPuntBeeld::Tekst) {
+      Getextureerd(true);
+      g.letters->bind(0);
+      f->glEnableVertexAttribArray(0);
+      f->glEnableVertexAttribArray(1);
+      f->glEnableVertexAttribArray(4);
+      f->glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(TTreeVertex), nullptr);
+      f->glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(TTreeVertex),
+                               reinterpret_cast<void*>(offsetof(TTreeVertex, color)));
+      f->glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, sizeof(TTreeVertex),
+                               reinterpret_cast<void*>(offsetof(TTreeVertex, u)));
+      f->glDisable(GL_DEPTH_TEST);
+      f->glDrawArrays(GL_TRIANGLES, o.Eerste, o.Aantal);
+      continue;
+    }
+    g.scene.bind();
+    g.scene.setUniformValue("moduleer", false);
+    g.scene.setUniformValue("view", view);
+    g.scene.setUniformValue("proj", o.Diepte ? projBars : proj);
+    g.scene.setUniformValue("hoogte", static_cast<float>(h));
+    g.scene.setUniformValue("puntBereik",
+                            QVector2D(std::min(4.0f, g.puntMax), std::clamp(o.MaxPuntGrootte * f40, 4.0f, g.puntMax)));
+    g.scene.setUniformValue("textuur", false);
+    g.scene.setUniformValue("beeld", static_cast<int>(o.Beeld));
+    g.scene.setUniformValue("verlicht", o.Verlicht);
+    g.scene.setUniformValue("oogPunt", QVector3D(fr.Oog[0], fr.Oog[1], fr.Oog[2]));
+    g.scene.setUniformValue("mist", fr.Mist && !o.Diepte);
+    g.scene.setUniformValue("mistBereik", QVector2D(fr.MistStart, fr.MistEind));
+    g.scene.setUniformValue("mistKleur", mistKleur);
+    f->glEnableVertexAttribArray(0);
+    f->glEnableVertexAttribArray(1);
+    f->glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(vb.Stride), nullptr);
+    if (vb.Formaat == fvfPointVertex) {
+      f->glEnableVertexAttribArray(2);
+      f->glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(vb.Stride),
+                               reinterpret_cast<void*>(std::size_t{12}));
+      f->glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, static_cast<GLsizei>(vb.Stride),
+                               reinterpret_cast<void*>(std::size_t{16}));
+    } else {
+      f->glVertexAttrib1f(2, 1);
+      f->glEnableVertexAttribArray(3);
+      f->glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(vb.Stride),
+                               reinterpret_cast<void*>(std::size_t{12}));
+      f->glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, static_cast<GLsizei>(vb.Stride),
+                               reinterpret_cast<void*>(std::size_t{24}));
+    }
+    if (o.Diepte) {
+      f->glEnable(GL_DEPTH_TEST);
+      f->glDepthFunc(GL_LEQUAL);
+    } else {
+      f->glDisable(GL_DEPTH_TEST);
+    }
+    f->glDrawArrays(Soort(o.Soort), o.Eerste, o.Aantal);
+  }
+  f->glDisable(GL_DEPTH_TEST);
+  g.vao.release();
+}
+
+bool TGLKaart::SlaBeeldOp(const std::string& pad) {
+  if (!Beschikbaar()) return false;
+  const QImage beeld = grabFramebuffer();
+  if (beeld.isNull()) return false;
+  const QString p = QS(pad);
+  const QString ext = QFileInfo(p).suffix().toLower();
+  const char* formaat = ext == "png" ? "PNG" : ext == "jpg" || ext == "jpeg" ? "JPG" : "BMP";
+  // Written beside and moved into place: a failed write leaves no half picture.
+  QSaveFile uit(p);
+  if (!uit.open(QIODevice::WriteOnly)) return false;
+  if (!beeld.convertToFormat(QImage::Format_RGB32).save(&uit, formaat)) {
+    uit.cancelWriting();
+    return false;
+  }
+  return uit.commit();
+}
+
+}  // namespace wexa

@@ -1,0 +1,50 @@
+// The map's 3D view on OpenGL (3.3 core, on Mesa's software renderer where there is no
+// device): it uploads the scene's vertex bytes per buffer when they changed, the tile
+// pictures as textures, and draws the frame's calls in order. It decides nothing: camera,
+// colours and the order come from the scene built in core. Without a context it says so
+// and the window falls back to its flat painter.
+#pragma once
+
+#include <QtOpenGLWidgets/QOpenGLWidget>
+
+#include <functional>
+#include <memory>
+
+#include "core/windows/map/scenepoort.h"
+
+namespace wexa {
+
+class TKaartVenster;
+
+class TGLKaart : public QOpenGLWidget, public TScenePoort {
+ public:
+  // tegel gives the picture of a grid unit, or nullptr while it has none.
+  TGLKaart(QWidget* parent, TKaartVenster& logica, std::function<const QImage*(int32_t eenheid)> tegel);
+  ~TGLKaart() override;
+
+  bool BuildScene(const TKaartScene& scene, const TKaartBeeld& beeld) override;
+  void RefillLayer(TSceneLaag laag, const TKaartScene& scene, const TKaartBeeld& beeld) override;
+  void Render(const TKaartScene& scene, const TKaartBeeld& beeld, const std::vector<TMapUnit>& units) override;
+  bool Beschikbaar() const override;
+  bool Ruimtelijk() const override { return Beschikbaar(); }
+  bool SlaBeeldOp(const std::string& pad) override;
+  // Why the view cannot draw (empty while it can or has not tried yet).
+  const QString& Fout() const { return fout_; }
+  // Called once the first context was made or failed.
+  std::function<void()> ContextGereed;
+
+ protected:
+  void initializeGL() override;
+  void resizeGL(int w, int h) override;
+  void paintGL() override;
+
+ private:
+  struct TGL;
+  std::unique_ptr<TGL> gl_;
+  TKaartVenster& logica_;
+  std::function<const QImage*(int32_t)> tegel_;
+  QString fout_;
+  bool klaar_ = false;
+};
+
+}  // namespace wexa
