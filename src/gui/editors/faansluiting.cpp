@@ -133,6 +133,7 @@ void TAansluitingForm::MaakAlgemeen() {
   kabel->setMinimumContentsLength(24);
   LijstRij(*rijen, "Kabeltype (kort)", l.KabelShortType, [this] { logica_.KabelShortTypeComboBoxClick(); });
   TDoubleEdit* lengte = GetalRij(*rijen, "Lengte", l.Lengte, "m");
+  lengte->setObjectName("LengteEdit");
   lengte->setMaxLength(10);
   rijen->addRow(QString(), Label(k_, l.InomLabel));
   LijstRij(*rijen, "Beveiligingtype", l.Beveiliging, [this] { logica_.BeveiligingTypeComboBoxClick(); });

@@ -31,12 +31,7 @@ using schermafdruk::Schermafdruk;
 [[maybe_unused]] ::testing::Environment* const omgeving =
     ::testing::AddGlobalTestEnvironment(new editorsgui::TOmgeving);
 
-class TakVensters : public ::testing::Test {
- protected:
-  TScriptedUserInterface ui;
-  TUserInterfaceScope scope{ui};
-  TScopedLocaleSettings locale{DefaultLocaleSettings()};
-};
+using TakVensters = editorsgui::TVensterTest;
 
 
 TEST_F(TakVensters, NodeOfTheLowVoltageExample) {
@@ -89,8 +84,7 @@ TEST_F(TakVensters, TransformerAndMediumVoltageCableOfTheExamples) {
   ASSERT_NE(c, nullptr);
   TMSKabelForm mf;
   mf.Vul(*c, static_cast<TTakPresentatie*>(c->Presentaties.at(0)), *mv.n, true);
-  mf.Paginas()->setCurrentIndex(0);
-  Schermafdruk(mf, "mskabel", QSize(640, 520));
+  ElkePagina(mf, "mskabel", QSize(640, 520));
 }
 
 }  // namespace

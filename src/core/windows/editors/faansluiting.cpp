@@ -699,7 +699,7 @@ void TAansluitingDialoog::PVAansluitKabelDoorsnedeComboBoxClick() {
 void TAansluitingDialoog::PVQRegelingTaktiekComboBoxClick() {
   PVCosrefRij.Zichtbaar = PVQTaktiek.Index == 0;
   PVQCurve.Zichtbaar = PVQTaktiek.Index == 1 || PVQTaktiek.Index == 2;
-  PVQInLabel.Tekst = ChooseStringByCode3(PVQTaktiek.Index, "", "U [pu]", "P [pu]");
+  PVQInLabel.Tekst = ChooseStringByCode3(PVQTaktiek.Index, "U [pu]", "P [pu]", "");
 }
 
 void TAansluitingDialoog::PVPRegelingTaktiekComboBoxClick() { PVPCurve.Zichtbaar = PVPTaktiek.Index == 1; }
@@ -722,7 +722,7 @@ void TAansluitingDialoog::WindmolenInverterPnomEditChange() {
 void TAansluitingDialoog::WindmolenRegelingTaktiekComboBoxClick() {
   WindCosrefRij.Zichtbaar = WindQTaktiek.Index == 0;
   WindQCurve.Zichtbaar = WindQTaktiek.Index == 1 || WindQTaktiek.Index == 2;
-  WindQInLabel.Tekst = ChooseStringByCode3(WindQTaktiek.Index, "", "U [pu]", "P [pu]");
+  WindQInLabel.Tekst = ChooseStringByCode3(WindQTaktiek.Index, "U [pu]", "P [pu]", "");
 }
 
 void TAansluitingDialoog::WindmolenRendementTypeComboBoxClick() {

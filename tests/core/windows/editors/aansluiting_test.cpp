@@ -122,6 +122,7 @@ TEST_F(AansluitingDialoog, PagesShowTheirFigures) {
   a->PV.Inverter.Pnom = 0.012;
   a->PV.Kabel.Doorsnede = 6;
   a->PV.Kabel.Lengte = 10;
+  a->PV.Inverter.Qregeling.Taktiek = 2;
   for (TRendementType* t : {a->Accu.Inverter.OplaadRendementType, a->Accu.Inverter.OntlaadRendementType})
     for (int i = 0; i < 5; ++i) t->Input[i + 1] = 0.2 * (i + 1), t->Output[i + 1] = 95;
   a->Accu.Inverter.Pnom = 0.005;
@@ -137,6 +138,8 @@ TEST_F(AansluitingDialoog, PagesShowTheirFigures) {
   EXPECT_EQ(d.PVdU.Tekst, "dU: 1 V bij 4,0 kW per fase");
   EXPECT_FALSE(d.PVFasenLijst.Zichtbaar);  // 12 kW hangs on all three phases
   EXPECT_EQ(d.PVDefaultFasen.Tekst, "driefasen");
+  EXPECT_EQ(d.PVQInLabel.Tekst, "P [pu]");
+  EXPECT_TRUE(d.PVQCurve.Zichtbaar);
   EXPECT_EQ(d.AccuPdc.Tekst, "(Pdc: 4,75 kW)");
   EXPECT_EQ(d.SAPmax1.Tekst, "Pmax,1: 119,02 kW");
   EXPECT_EQ(d.SAPmaxn.Tekst, "Pmax,10: 381,2 kW");
