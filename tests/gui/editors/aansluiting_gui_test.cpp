@@ -12,9 +12,12 @@
 
 #include "core/fileformat/testnetwerk_takken.h"
 #include "core/model/elementen.h"
+#include "core/model/aanmaken.h"
 #include "core/model/knooppunt.h"
+#include "core/model/vrijgeven.h"
 #include "editorsgui.h"
 #include "gui/editors/faansluiting.h"
+#include "gui/editors/objectdialogen.h"
 #include "gui/numericedit.h"
 
 namespace wexa {
@@ -109,6 +112,17 @@ TEST_F(AansluitingVenster, AReadOnlyWindowOffersOnlyClosing) {
   EXPECT_EQ(a->Naam, naam);
   f.reject();
   f.ZetEditable(true);
+}
+
+TEST_F(AansluitingVenster, AKindWithoutADialogSaysSoAndChangesNothing) {
+  TVoorbeeldNet net("lv-example.wnf");
+  TKnooppunt* k = net.n->KnoopLijst.at(0);
+  TSecundair* verklikker = CreateSecondary(net.n, skVerklikker, k, 1);
+  ui.Strict = false;
+  EXPECT_EQ(BewerkObject(nullptr, *net.n, *verklikker, nullptr, true), mrCancel);
+  ASSERT_FALSE(ui.Asked.empty());
+  EXPECT_EQ(ui.Asked.back().Text, "Dit object heeft geen eigenschappenvenster.");
+  FreeSecondary(verklikker);
 }
 
 }  // namespace

@@ -84,6 +84,10 @@ TEST_F(TakVensters, TransformerAndMediumVoltageCableOfTheExamples) {
   ASSERT_NE(c, nullptr);
   TMSKabelForm mf;
   mf.Vul(*c, static_cast<TTakPresentatie*>(c->Presentaties.at(0)), *mv.n, true);
+  EXPECT_EQ(mf.findChild<QLineEdit*>("NaamEdit")->text().toStdString(), c->Naam);
+  EXPECT_EQ(mf.findChild<QComboBox*>("KabelTypeComboBox")->currentText().toStdString(),
+            c->Kabeldelen.at(0)->Kabeltype->Naam);
+  EXPECT_EQ(mf.Paginas()->tabText(0), "Schakeling");
   ElkePagina(mf, "mskabel", QSize(640, 520));
 }
 

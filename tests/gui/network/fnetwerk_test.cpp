@@ -38,6 +38,11 @@
 #include "gui/editors/faansluiting.h"
 #include "gui/editors/fkabel.h"
 #include "gui/editors/fknoop.h"
+#include "gui/editors/fmskabel.h"
+#include "core/calc/loadflow.h"
+#include "core/engineering/secundairhulp.h"
+#include "core/model/texthelpers.h"
+#include "core/windows/editors/mskabeldialoog.h"
 #include "gui/objectdialoogtest.h"
 #include "gui/network/fnetwerk.h"
 #include "gui/numericedit.h"
@@ -553,6 +558,52 @@ TEST_F(NetwerkForm, AHouseConnectionTakesItsChargingPointIntoTheFileAndUndoGives
   v.MBewaarNetwerk();
   ASSERT_TRUE(v.NetwerkBewaard);
   EXPECT_EQ(LeesBestand(pad), voor);
+}
+
+// The magnitudes of the node voltages (V) of a load flow of the network as it stands.
+std::vector<double> Knoopspanningen(TNetwerk& n) {
+  TLF9Control control = LF9ControlDefaults;
+  TStringList fouten, waarschuwingen;
+  EXPECT_TRUE(BerekenLF9(n, nullptr, control, ProgramOptions->Calc, &fouten, &waarschuwingen)) << fouten.Text();
+  std::vector<double> u;
+  for (const TKnooppunt* k : n.KnoopLijst)
+    if (const TLF9KnoopResult* r = k->LF9Result)
+      for (const TLF9Waarde* w : {&r->Ua, &r->Ub, &r->Uc, &r->Un})
+        for (int32_t i = -1; i <= 2; ++i) u.push_back(std::hypot((*w)[i].re, (*w)[i].im));
+  return u;
+}
+
+TEST_F(NetwerkForm, AMediumVoltageCableDrawnFromItsLoadSideIsTurnedRoundWithItsBaysAndTheLoadFlowStaysAsItWas) {
+  auto f = Open("mv-example.wnf");
+  TNetwerkVenster& v = f->Venster();
+  TKabel* c = nullptr;
+  for (TTak* t : v.Netwerk()->TakLijst) {
+    if (GetBranchKindCode(t) != tkKabel || IsLowVoltageNode(t->FirstKnoop)) continue;
+    TMSKabelDialoog d;
+    d.Setup(*static_cast<TKabel*>(t), nullptr, *v.Netwerk(), true);
+    if (d.Verwisseld()) c = static_cast<TKabel*>(t);
+  }
+  ASSERT_NE(c, nullptr) << "the example has a cable drawn from its load side";
+  const std::vector<double> voor = Knoopspanningen(*v.Netwerk());
+  ASSERT_FALSE(voor.empty());
+  TKnooppunt* eerste = c->FirstKnoop;
+  const std::string veld1 = c->FirstVeld, veld2 = c->SecVeld;
+  DialoogUitvoerder<TMSKabelForm>() = [](TMSKabelForm& form) { return objectdialoogtest::BevestigOngewijzigd(form); };
+  TKardonObjectPresentatie* p = nullptr;
+  for (TKardonObjectPresentatie* q : c->Presentaties)
+    if (q->Sheet == v.ActiveSheet) p = q;
+  EXPECT_TRUE(v.EditOneKardonObject(c, p, true, true));
+  DialoogUitvoerder<TMSKabelForm>() = nullptr;
+  EXPECT_EQ(c->SecKnoop, eerste);
+  EXPECT_EQ(c->FirstVeld, veld2);
+  EXPECT_EQ(c->SecVeld, veld1);
+  const auto& eigen = c->FirstKnoop->FirstTakken;
+  EXPECT_NE(std::find(eigen.begin(), eigen.end(), c), eigen.end());
+  // The same network in another order of its branches: equal within the load flow's convergence.
+  const std::vector<double> na = Knoopspanningen(*v.Netwerk());
+  ASSERT_EQ(na.size(), voor.size());
+  for (size_t i = 0; i < na.size(); ++i) EXPECT_NEAR(na[i], voor[i], LF9Convergence) << i;
+  v.Modified = false;
 }
 
 TEST_F(NetwerkForm, AReadOnlyDialogOffersOnlyClosing) {
