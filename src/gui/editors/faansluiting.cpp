@@ -26,13 +26,13 @@ namespace wexa {
 
 namespace {
 
-QCheckBox* Vinkje(TKoppelingen& k, const char* tekst, TVinkje& m, std::function<void()> bijKlik = {}) {
+QCheckBox* AanslVinkje(TKoppelingen& k, const char* tekst, TVinkje& m, std::function<void()> bijKlik = {}) {
   auto* c = new QCheckBox(QT(tekst));
   k.Vinkje(c, m, std::move(bijKlik));
   return c;
 }
 
-QLabel* Label(TKoppelingen& k, const TTekstLabel& m) {
+QLabel* AanslLabel(TKoppelingen& k, const TTekstLabel& m) {
   auto* l = new QLabel;
   k.Label(l, m);
   return l;
@@ -40,7 +40,7 @@ QLabel* Label(TKoppelingen& k, const TTekstLabel& m) {
 
 // A list row whose label, list and chart button show together.
 template <class T>
-void GrafiekRij(QFormLayout& rijen, TKoppelingen& k, TObjectLijst<T>& lijst, const char* label,
+void AanslGrafiekRij(QFormLayout& rijen, TKoppelingen& k, TObjectLijst<T>& lijst, const char* label,
                 std::function<void(const T&)> toon, std::function<void()> bijKeuze = {}) {
   QComboBox* c = GrafiekLijstRij<T>(rijen, k, lijst, label, std::move(toon), std::move(bijKeuze));
   k.Zichtbaar(c->parentWidget(), lijst);
@@ -48,7 +48,7 @@ void GrafiekRij(QFormLayout& rijen, TKoppelingen& k, TObjectLijst<T>& lijst, con
 }
 
 // Five points of a control curve in two columns.
-QWidget* Curve(TKoppelingen& k, std::array<TGetalInvoer, 5>& in, std::array<TGetalInvoer, 5>& uit, QLabel* inLabel,
+QWidget* AanslCurve(TKoppelingen& k, std::array<TGetalInvoer, 5>& in, std::array<TGetalInvoer, 5>& uit, QLabel* inLabel,
                const char* uitLabel) {
   auto* w = new QWidget;
   auto* raster = new QGridLayout(w);
@@ -67,7 +67,7 @@ QWidget* Curve(TKoppelingen& k, std::array<TGetalInvoer, 5>& in, std::array<TGet
   return w;
 }
 
-QWidget* Rij(QFormLayout& rijen, QWidget* w) {
+QWidget* AanslRij(QFormLayout& rijen, QWidget* w) {
   rijen.addRow(w);
   return w;
 }
@@ -125,7 +125,7 @@ void TAansluitingForm::MaakAlgemeen() {
   k_.Radio(knoppen, l.Fasen, [this] { logica_.FasenRadioGroupClick(); });
   auto* waarde = LijstRij(*rijen, "Aansluitwaarde", l.Aansluitwaarde);
   waarde->setMaxVisibleItems(20);
-  auto* risico = Vinkje(k_, "Risico", l.Risico);
+  auto* risico = AanslVinkje(k_, "Risico", l.Risico);
   risico->setToolTip(QT("Risico-aansluiting"));
   rijen->addRow(risico);
   auto* kabel = LijstRij(*rijen, "Kabeltype", l.KabelType, [this] { logica_.KabelTypeComboBoxClick(); });
@@ -135,7 +135,7 @@ void TAansluitingForm::MaakAlgemeen() {
   TDoubleEdit* lengte = GetalRij(*rijen, "Lengte", l.Lengte, "m");
   lengte->setObjectName("LengteEdit");
   lengte->setMaxLength(10);
-  rijen->addRow(QString(), Label(k_, l.InomLabel));
+  rijen->addRow(QString(), AanslLabel(k_, l.InomLabel));
   LijstRij(*rijen, "Beveiligingtype", l.Beveiliging, [this] { logica_.BeveiligingTypeComboBoxClick(); });
   // The option sets in two small menus.
   auto* sets = new QHBoxLayout;
@@ -252,9 +252,9 @@ void TAansluitingForm::MaakAlgemeen() {
   rechts->addWidget(l1h1);
   auto* meterkast = new QGroupBox(QT("Meterkast"));
   auto* ml = new QFormLayout(meterkast);
-  ml->addRow(Vinkje(k_, "Nul-PE-koppeling", l.s_Nh_PEh));
-  ml->addRow(Vinkje(k_, "PE-koppeling", l.s_PEh_PEh));
-  ml->addRow(Vinkje(k_, "Aardelektrode", l.s_PEh_a));
+  ml->addRow(AanslVinkje(k_, "Nul-PE-koppeling", l.s_Nh_PEh));
+  ml->addRow(AanslVinkje(k_, "PE-koppeling", l.s_PEh_PEh));
+  ml->addRow(AanslVinkje(k_, "Aardelektrode", l.s_PEh_a));
   GetalRij(*ml, "Ra", l.Ra, "Ohm")->setToolTip(QT("Weerstand van de aardelektrode"));
   GetalRij(*ml, "Aardlekschak.", l.Iaardlek, "mA");
   auto* configuratie = LijstRij(*ml, "Aardingsconfiguratie", l.Configuratie, [this] {
@@ -286,7 +286,7 @@ void TAansluitingForm::MaakDelen() {
       {adWarmtepomp, "Warmtepomp"}, {adLaadpunt, "Laadpunt"}, {adKoken, "Koken"}, {adOpwekking, "Opwekking"},
       {adPV, "PV"}, {adWindmolen, "Windmolen"}, {adAccu, "Accu"}, {adHEMS, "HEMS"}};
   const auto box = [this](int32_t d, const char* tekst) {
-    QCheckBox* c = Vinkje(k_, tekst, logica_.Deel[static_cast<size_t>(d)], [this, d] {
+    QCheckBox* c = AanslVinkje(k_, tekst, logica_.Deel[static_cast<size_t>(d)], [this, d] {
       logica_.BelastingItemCheckBoxClick(d);
       if (logica_.ActievePagina == d) delen_->setCurrentWidget(deelPaginas_[static_cast<size_t>(d)]);
     });
@@ -326,9 +326,9 @@ void TAansluitingForm::MaakDelen() {
     LijstRij(*r, "Gedrag", gedrag);
     if (groeiLijst) GrafiekLijstRij<TGroei>(*r, k_, *groeiLijst, "Groei", groei);
     ProfielRij(*r, k_, profiel, "Profiel");
-    r->addRow(Label(k_, gelijk));
+    r->addRow(AanslLabel(k_, gelijk));
     GetalRij(*r, "Inschakelfreq.", inschakel, "keer per minuut");
-    QCheckBox* c = Vinkje(k_, "Piekt omgekeerd", piekt);
+    QCheckBox* c = AanslVinkje(k_, "Piekt omgekeerd", piekt);
     c->setToolTip(QT(hint));
     r->addRow(c);
     v->addStretch();
@@ -348,10 +348,10 @@ void TAansluitingForm::MaakDelen() {
     k_.Label(static_cast<QLabel*>(r->labelForField(p1->parentWidget())), l.SAPatroonLabel1);
     QComboBox* p2 = ProfielRij(*r, k_, l.SAPatroon2, "Profiel 2");
     k_.Label(static_cast<QLabel*>(r->labelForField(p2->parentWidget())), l.SAPatroonLabel2);
-    QLabel* pmax = Label(k_, l.SAPmax1);
+    QLabel* pmax = AanslLabel(k_, l.SAPmax1);
     k_.Toon([this, pmax] { pmax->setToolTip(QS(logica_.SAPmax1Hint)); });
     r->addRow(pmax);
-    r->addRow(Label(k_, l.SAPmaxn));
+    r->addRow(AanslLabel(k_, l.SAPmaxn));
   }
   // Heat pump.
   {
@@ -367,7 +367,7 @@ void TAansluitingForm::MaakDelen() {
     ProfielRij(*r, k_, l.WarmtepompPatroon, "Profiel");
     for (const TTekstLabel* t : {&l.WarmtepompPnomn, &l.WarmtepompPnom1, &l.WarmtepompInomn,
                                  &l.OppervlakteWaarschuwing})
-      r->addRow(Label(k_, *t));
+      r->addRow(AanslLabel(k_, *t));
   }
   // Public lighting.
   {
@@ -422,15 +422,15 @@ void TAansluitingForm::MaakDelen() {
     k_.Keuze(type, l.LaadpuntType, [this] { logica_.LaadpuntRadioClick(); });
     knop("Type", l.LaadpuntTypeKnop, l.LaadpuntPKnop, type);
     ProfielRij(*r, k_, l.LaadpuntPatroon, "Profiel");
-    r->addRow(Label(k_, l.LaadpuntI));
+    r->addRow(AanslLabel(k_, l.LaadpuntI));
   }
   // Cooking.
   {
     auto* r = new QFormLayout(DeelPaginaVan(adKoken, "Koken"));
     GetalRij(*r, "P", l.KokenP, "kW", {}, [this] { logica_.LabelsStromen(); });
     r->addRow(new QLabel(QT("Gelijktijdigheid") + ": 0,2"));
-    r->addRow(Label(k_, l.KokenI));
-    r->addRow(Label(k_, l.KokenIaccent));
+    r->addRow(AanslLabel(k_, l.KokenI));
+    r->addRow(AanslLabel(k_, l.KokenIaccent));
   }
   laadPagina(adOpwekking, "Opwekking", l.OpwekkingFrame, l.OpwekkingGedrag, nullptr, l.OpwekkingPatroon,
              l.OpwekkingGelijktijdigheid, l.OpwekkingInschakel, l.OpwekkingPiekt, "Piekt ten tijde van hoge belasting");
@@ -466,7 +466,7 @@ void TAansluitingForm::MaakDelen() {
     const auto du = [this] { logica_.PVAansluitKabelDoorsnedeComboBoxClick(); };
     LijstRij(*kr, "Doorsnede", l.PVDoorsnede, du);
     GetalRij(*kr, "mm², lengte", l.PVKabelLengte, "m", du);
-    kr->addRow(Label(k_, l.PVdU));
+    kr->addRow(AanslLabel(k_, l.PVdU));
     links->addWidget(kabel);
     links->addStretch();
     auto* inverter = new QGroupBox(QT("Inverter"));
@@ -490,7 +490,7 @@ void TAansluitingForm::MaakDelen() {
     });
     fh->addWidget(fasen);
     fh->addWidget(fasulator);
-    fh->addWidget(Label(k_, l.PVDefaultFasen));
+    fh->addWidget(AanslLabel(k_, l.PVDefaultFasen));
     ir->addRow(QT("Fase(n)"), fw);
     GetalRij(*ir, "Uuit", l.PVUuit, "V")->setToolTip(QT("Uitschakelspanning (fasespanning)"));
     LijstRij(*ir, "Rendement", l.PVRendement, [this] { logica_.PVRendementTypeComboBoxClick(); });
@@ -501,15 +501,15 @@ void TAansluitingForm::MaakDelen() {
     TDoubleEdit* cos = GetalRij(*ql, "Cos phi", l.PVCosref);
     k_.Zichtbaar(cos, l.PVCosrefRij);
     k_.Zichtbaar(ql->labelForField(cos), l.PVCosrefRij);
-    k_.Zichtbaar(Rij(*ql, Curve(k_, l.PVQIn, l.PVQUit, Label(k_, l.PVQInLabel), "Q [pu]")), l.PVQCurve);
-    QCheckBox* geen = Vinkje(k_, "Geen P, dan geen Q", l.PVGeenPgeenQ);
+    k_.Zichtbaar(AanslRij(*ql, AanslCurve(k_, l.PVQIn, l.PVQUit, AanslLabel(k_, l.PVQInLabel), "Q [pu]")), l.PVQCurve);
+    QCheckBox* geen = AanslVinkje(k_, "Geen P, dan geen Q", l.PVGeenPgeenQ);
     geen->setToolTip(QT("Als geen P, dan geen Q"));
     ql->addRow(geen);
     regeling->addTab(q, QT("Q-regeling"));
     auto* pp = new QWidget;
     auto* pr = new QFormLayout(pp);
     LijstRij(*pr, "Regeling", l.PVPTaktiek, [this] { logica_.PVPRegelingTaktiekComboBoxClick(); });
-    k_.Zichtbaar(Rij(*pr, Curve(k_, l.PVPIn, l.PVPUit, new QLabel("U [pu]"), "P [pu]")), l.PVPCurve);
+    k_.Zichtbaar(AanslRij(*pr, AanslCurve(k_, l.PVPIn, l.PVPUit, new QLabel("U [pu]"), "P [pu]")), l.PVPCurve);
     regeling->addTab(pp, QT("P-regeling"));
     ir->addRow(regeling);
     h->addWidget(inverter, 1);
@@ -558,7 +558,7 @@ void TAansluitingForm::MaakDelen() {
     k_.Keuze(fasen, l.WindFasenLijst);
     k_.Zichtbaar(fasen, l.WindFasenLijst);
     fh->addWidget(fasen);
-    fh->addWidget(Label(k_, l.WindDefaultFasen));
+    fh->addWidget(AanslLabel(k_, l.WindDefaultFasen));
     ir->addRow(QT("Fase(n)"), fw);
     LijstRij(*ir, "Rendement", l.WindRendement, [this] { logica_.WindmolenRendementTypeComboBoxClick(); });
     GetalRij(*ir, "Uuit", l.WindUuit, "V")->setToolTip(QT("Uitschakelspanning (fasespanning)"));
@@ -566,8 +566,8 @@ void TAansluitingForm::MaakDelen() {
     TDoubleEdit* cos = GetalRij(*ir, "Cos phi", l.WindCosref);
     k_.Zichtbaar(cos, l.WindCosrefRij);
     k_.Zichtbaar(ir->labelForField(cos), l.WindCosrefRij);
-    k_.Zichtbaar(Rij(*ir, Curve(k_, l.WindQIn, l.WindQUit, Label(k_, l.WindQInLabel), "Q [pu]")), l.WindQCurve);
-    QCheckBox* geen = Vinkje(k_, "Geen P, geen Q", l.WindGeenPgeenQ);
+    k_.Zichtbaar(AanslRij(*ir, AanslCurve(k_, l.WindQIn, l.WindQUit, AanslLabel(k_, l.WindQInLabel), "Q [pu]")), l.WindQCurve);
+    QCheckBox* geen = AanslVinkje(k_, "Geen P, geen Q", l.WindGeenPgeenQ);
     geen->setToolTip(QT("Als geen P, dan geen Q"));
     ir->addRow(geen);
     h->addWidget(inverter, 1);
@@ -591,7 +591,7 @@ void TAansluitingForm::MaakDelen() {
     auto* zr = new QFormLayout(zelf);
     ProfielRij(*zr, k_, l.AccuPatroon, "Profiel");
     GetalRij(*zr, "P", l.AccuPref, "kW", {}, pdc);
-    zr->addRow(Label(k_, l.AccuPdc));
+    zr->addRow(AanslLabel(k_, l.AccuPdc));
     k_.Zichtbaar(zelf, l.AccuZelf);
     links->addWidget(zelf);
     auto* hems = new QLabel(QT("HEMS controlled"));
@@ -630,7 +630,7 @@ void TAansluitingForm::MaakDelen() {
     auto* r = new QFormLayout(DeelPaginaVan(adLaadpuntPotentieel, "Potentieel laadpunt"));
     GetalRij(*r, "P", l.LaadpuntPotentieelP, "kW", {}, [this] { logica_.LabelsStromen(); });
     ProfielRij(*r, k_, l.LaadpuntPotentieelPatroon, "Profiel");
-    r->addRow(Label(k_, l.LaadpuntPotentieelI));
+    r->addRow(AanslLabel(k_, l.LaadpuntPotentieelI));
   }
 }
 
@@ -642,10 +642,10 @@ void TAansluitingForm::MaakGeografie() {
   lay->addLayout(r);
   GetalRij(*r, "X", l.GX);
   GetalRij(*r, "Y", l.GY);
-  QLabel* knoop = Label(k_, l.KnooppuntCoordinaten);
+  QLabel* knoop = AanslLabel(k_, l.KnooppuntCoordinaten);
   r->addRow(QT("Knooppunt:"), knoop);
   k_.Zichtbaar(r->labelForField(knoop), l.KnooppuntCoordinaten);
-  QLabel* afstand = Label(k_, l.KnooppuntAfstand);
+  QLabel* afstand = AanslLabel(k_, l.KnooppuntAfstand);
   r->addRow(QT("Afstand:"), afstand);
   k_.Zichtbaar(r->labelForField(afstand), l.KnooppuntAfstand);
   auto* kaart = new QPushButton(QT("Google maps"));
@@ -661,7 +661,7 @@ void TAansluitingForm::MaakGeografie() {
   punten->setObjectName("GeografieStringGrid");
   k_.Lijst(punten, l.GeoPunten);
   rechts->addWidget(punten);
-  rechts->addWidget(Label(k_, l.GeoLengte));
+  rechts->addWidget(AanslLabel(k_, l.GeoLengte));
   auto* verwijder = new QPushButton(QT("Alles verwijderen"));
   connect(verwijder, &QPushButton::clicked, this, [this] {
     logica_.GeoVerwijderenButtonClick();

@@ -35,38 +35,38 @@ constexpr double kDoorsneden[4] = {1.5, 2.5, 4, 6};
 constexpr double kKabelR[4] = {12.0, 7.41, 4.61, 3.08};  // ohm/km of the installation cables
 
 template <class T>
-bool Gelijk(bool (*vergelijk)(const T&, const T&, std::string&), const T& a, const T& b) {
+bool AanslGelijk(bool (*vergelijk)(const T&, const T&, std::string&), const T& a, const T& b) {
   std::string verschil;
   return vergelijk(a, b, verschil);
 }
 
-std::string VervangAlle(std::string s, const std::string& van, const std::string& naar) {
+std::string AanslVervang(std::string s, const std::string& van, const std::string& naar) {
   for (size_t i = s.find(van); i != std::string::npos; i = s.find(van, i + naar.size())) s.replace(i, van.size(), naar);
   return s;
 }
 
 // 1 decimal below 10, none from 10 on.
-std::string Stroom(double i) { return FormatFloatDecimals(std::abs(i) < 10 ? 1 : 0, false, i); }
+std::string AanslStroom(double i) { return FormatFloatDecimals(std::abs(i) < 10 ? 1 : 0, false, i); }
 
-int32_t DoorsnedeIndex(double d) {
+int32_t AanslDoorsnede(double d) {
   for (int32_t i = 0; i < 4; ++i)
     if (d == kDoorsneden[i]) return i;
   return -1;
 }
 
 // A profile list with the part's pattern chosen and its visibility by the options.
-void VulProfiel(TObjectLijst<TPatroon>& lijst, const TNetwerk& n, const TPatroon* p) {
+void AanslVulProfiel(TObjectLijst<TPatroon>& lijst, const TNetwerk& n, const TPatroon* p) {
   VulProfielLijst(lijst, n, p);
   lijst.Zichtbaar = ProfielZichtbaar(p);
 }
 
 // A reference the list holds replaces the part's; with no entry chosen the part keeps its own.
 template <class T>
-void LeesObject(const TObjectLijst<T>& lijst, T*& veld) {
+void AanslLeesObject(const TObjectLijst<T>& lijst, T*& veld) {
   if (lijst.Object()) veld = lijst.Object();
 }
 
-void VulEfficientie(TObjectLijst<TRendementType>& lijst, const TRendementType* eigen, TTypeKopieen<TRendementType>& k) {
+void AanslVulEfficientie(TObjectLijst<TRendementType>& lijst, const TRendementType* eigen, TTypeKopieen<TRendementType>& k) {
   lijst.Leeg();
   k.clear();
   if (!eigen) return;
@@ -232,8 +232,8 @@ void TAansluitingDialoog::FillAansluitwaardeComboBox() {
                                                      {1, 63}, {3, 25}, {3, 35}, {3, 40}, {3, 50}, {3, 63}, {3, 80}};
   for (const auto& [fasen, ampere] : waarden) {
     std::string s = AansluitwaardeFormaat;
-    s = VervangAlle(s, "3", std::to_string(fasen));
-    s = VervangAlle(s, "99", std::to_string(ampere));
+    s = AanslVervang(s, "3", std::to_string(fasen));
+    s = AanslVervang(s, "99", std::to_string(ampere));
     Aansluitwaarde.Voeg(s);
   }
   Aansluitwaarde.Voeg(Vertaal("groot"));
@@ -247,8 +247,8 @@ void TAansluitingDialoog::AdoptAansluitwaardeFormaat(const std::string& waarde) 
   for (char& c : s)
     if (c >= '0' && c <= '9') c = cijfers++ == 0 ? '3' : '9';
   if (cijfers < 2) return;
-  s = VervangAlle(s, "999", "99");
-  if (s.find("99") == std::string::npos) s = VervangAlle(s, "9", "99");
+  s = AanslVervang(s, "999", "99");
+  if (s.find("99") == std::string::npos) s = AanslVervang(s, "9", "99");
   if (s == AansluitwaardeFormaat) return;
   AansluitwaardeFormaat = s;
   FillAansluitwaardeComboBox();
@@ -287,7 +287,7 @@ std::string TAansluitingDialoog::StroomTekst(double pKW) const {
   const bool drie = Fasen.Index == 4;
   // Without a voltage there is no current to show.
   const double i = u > 0 ? pKW * 1000 / (drie ? 3 : 1) / (u * 1000 / Wortel3) : 0;
-  return std::string(drie ? "3 * " : "1 * ") + Stroom(i);
+  return std::string(drie ? "3 * " : "1 * ") + AanslStroom(i);
 }
 
 void TAansluitingDialoog::FasenRadioGroupClick() {
@@ -339,7 +339,7 @@ void TAansluitingDialoog::FillKabelTypeComboBoxes() {
   int32_t gekozen = -1;
   if (!IsCableTypeEmpty(eigen)) {
     for (int32_t i = 0; i < KabelType.Aantal() && gekozen < 0; ++i)
-      if (Gelijk(CompareCableTypes, *KabelType.Objecten[i], eigen)) gekozen = i;
+      if (AanslGelijk(CompareCableTypes, *KabelType.Objecten[i], eigen)) gekozen = i;
     if (gekozen < 0) {
       kabelKopieen_.push_back(std::make_unique<TKabeltype>());
       CopyCableType(eigen, *kabelKopieen_.back());
@@ -377,7 +377,7 @@ void TAansluitingDialoog::FillBeveiligingTypeComboBox() {
   const auto zoek = [&](auto* eigen, auto TBeveiligingKeuze::*veld, auto vergelijk, auto& kopieen, auto voeg) {
     if (!eigen || eigen->Naam.empty()) return;
     for (size_t i = 0; i < BeveiligingObjecten.size(); ++i)
-      if (auto* t = BeveiligingObjecten[i].*veld; t && Gelijk(vergelijk, *t, *eigen)) {
+      if (auto* t = BeveiligingObjecten[i].*veld; t && AanslGelijk(vergelijk, *t, *eigen)) {
         if (i > 0 && (gekozen < 0 || static_cast<int32_t>(i) < gekozen)) gekozen = static_cast<int32_t>(i);
         return;
       }
@@ -618,7 +618,7 @@ void TAansluitingDialoog::WarmtepompEditChange() {
   const bool drie = Fasen.Index == 4;
   const double i = u > 0 && cos > 0 ? pn * 1000 / (drie ? 3 : 1) / cos / (u / Wortel3) : 0;
   WarmtepompInomn.Tekst =
-      Vertaal("Inom") + nTekst + ": " + (drie ? "3 * " : "1 * ") + Stroom(i) + " A";
+      Vertaal("Inom") + nTekst + ": " + (drie ? "3 * " : "1 * ") + AanslStroom(i) + " A";
   WarmtepompPnom1.Tekst = Vertaal("Pnom") + ",1: " + FormatFloatDecimals(1, false, p1 * 1000) + " kW";
   WarmtepompPnom1.Zichtbaar = meer;
   WoningType.Actief = WarmtepompOppervlakte.Actief = k == 1 || k == 2;
@@ -651,7 +651,7 @@ void TAansluitingDialoog::LabelsStromen() {
   const double u = Unom();
   const bool drie = Fasen.Index == 4;
   const double i = u > 0 ? koken * 1000 / (drie ? 3 : 1) / (u * 1000 / Wortel3) : 0;
-  KokenIaccent.Tekst = std::string("(I': ") + (drie ? "3 * " : "1 * ") + Stroom(0.2 * i) + " A)";
+  KokenIaccent.Tekst = std::string("(I': ") + (drie ? "3 * " : "1 * ") + AanslStroom(0.2 * i) + " A)";
 }
 
 void TAansluitingDialoog::PVInverterPnomEditChange() {
@@ -833,20 +833,20 @@ void TAansluitingDialoog::FormShow() {
   VulGroeiLijst(BelastingGroei, n, a.Belasting.Groei);
   VulGroeiLijst(SAGroei, n, a.SA.Groei);
   Frame.Profiel.Zichtbaar = ProfielZichtbaar(a.Patroon);
-  VulProfiel(OpwekkingPatroon, n, a.Opwekking.Patroon);
-  VulProfiel(SAPatroon1, n, a.SA.Patroon[1]);
-  VulProfiel(SAPatroon2, n, a.SA.Patroon[2]);
-  VulProfiel(WarmtepompPatroon, n, a.Warmtepomp.Patroon);
-  VulProfiel(LaadpuntPatroon, n, a.Laadpunt.Patroon);
-  VulProfiel(LaadpuntPotentieelPatroon, n, a.LaadpuntPotentieel.Patroon);
+  AanslVulProfiel(OpwekkingPatroon, n, a.Opwekking.Patroon);
+  AanslVulProfiel(SAPatroon1, n, a.SA.Patroon[1]);
+  AanslVulProfiel(SAPatroon2, n, a.SA.Patroon[2]);
+  AanslVulProfiel(WarmtepompPatroon, n, a.Warmtepomp.Patroon);
+  AanslVulProfiel(LaadpuntPatroon, n, a.Laadpunt.Patroon);
+  AanslVulProfiel(LaadpuntPotentieelPatroon, n, a.LaadpuntPotentieel.Patroon);
   LaadpuntPotentieelPatroon.Zichtbaar = true;
-  VulProfiel(PVPatroon, n, a.PV.Patroon);
-  VulProfiel(WindmolenPatroon, n, a.Windmolen.Patroon);
-  VulProfiel(AccuPatroon, n, a.Accu.Patroon);
-  VulEfficientie(PVRendement, a.PV.Inverter.RendementType, pvKopieen_);
-  VulEfficientie(WindRendement, a.Windmolen.Inverter.RendementType, windKopieen_);
-  VulEfficientie(AccuOplaad, a.Accu.Inverter.OplaadRendementType, oplaadKopieen_);
-  VulEfficientie(AccuOntlaad, a.Accu.Inverter.OntlaadRendementType, ontlaadKopieen_);
+  AanslVulProfiel(PVPatroon, n, a.PV.Patroon);
+  AanslVulProfiel(WindmolenPatroon, n, a.Windmolen.Patroon);
+  AanslVulProfiel(AccuPatroon, n, a.Accu.Patroon);
+  AanslVulEfficientie(PVRendement, a.PV.Inverter.RendementType, pvKopieen_);
+  AanslVulEfficientie(WindRendement, a.Windmolen.Inverter.RendementType, windKopieen_);
+  AanslVulEfficientie(AccuOplaad, a.Accu.Inverter.OplaadRendementType, oplaadKopieen_);
+  AanslVulEfficientie(AccuOntlaad, a.Accu.Inverter.OntlaadRendementType, ontlaadKopieen_);
   // Consumption and generation.
   const int32_t fasen = a.Fasen == 4 ? 3 : 1;
   const double cos = ProgramOptions ? ProgramOptions->Wexa_DefaultBelastingCos : 1.0;
@@ -895,13 +895,13 @@ void TAansluitingDialoog::FormShow() {
   PVGeenPgeenQ.Aan = a.PV.Inverter.Qregeling.GeenPgeenQ;
   PVPTaktiek.Kies(a.PV.Inverter.Pregeling.Taktiek);
   PVPRegelingTaktiekComboBoxClick();
-  PVDoorsnede.Kies(DoorsnedeIndex(a.PV.Kabel.Doorsnede));
+  PVDoorsnede.Kies(AanslDoorsnede(a.PV.Kabel.Doorsnede));
   WindSoort.Kies(a.Windmolen.Soort);
   WindFasenLijst.Kies(a.Windmolen.Inverter.Fasen);
   WindQTaktiek.Kies(a.Windmolen.Inverter.Qregeling.Taktiek);
   WindmolenRegelingTaktiekComboBoxClick();
   WindGeenPgeenQ.Aan = a.Windmolen.Inverter.Qregeling.GeenPgeenQ;
-  WindDoorsnede.Kies(DoorsnedeIndex(a.Windmolen.Kabel.Doorsnede));
+  WindDoorsnede.Kies(AanslDoorsnede(a.Windmolen.Kabel.Doorsnede));
   AccuSoort.Kies(a.Accu.Soort);
   HEMSRegime.Kies(a.HEMS.Regime);
   AccuRendementItemChange();
@@ -955,17 +955,17 @@ void TAansluitingDialoog::LeesDelen(TOkGang& ok) {
   const TBelastingWaarden b = BelastingFrame.GetBelasting(ok), o = OpwekkingFrame.GetBelasting(ok);
   if (BelastingFrame.Veranderd()) ZetBelastingWaarden(a.Belasting, b);
   if (OpwekkingFrame.Veranderd()) ZetBelastingWaarden(a.Opwekking, o);
-  LeesObject(BelastingGroei, a.Belasting.Groei);
-  LeesObject(SAGroei, a.SA.Groei);
-  LeesObject(SAPatroon1, a.SA.Patroon[1]);
-  LeesObject(SAPatroon2, a.SA.Patroon[2]);
-  LeesObject(OpwekkingPatroon, a.Opwekking.Patroon);
-  LeesObject(WarmtepompPatroon, a.Warmtepomp.Patroon);
-  LeesObject(LaadpuntPatroon, a.Laadpunt.Patroon);
-  LeesObject(LaadpuntPotentieelPatroon, a.LaadpuntPotentieel.Patroon);
-  LeesObject(PVPatroon, a.PV.Patroon);
-  LeesObject(WindmolenPatroon, a.Windmolen.Patroon);
-  LeesObject(AccuPatroon, a.Accu.Patroon);
+  AanslLeesObject(BelastingGroei, a.Belasting.Groei);
+  AanslLeesObject(SAGroei, a.SA.Groei);
+  AanslLeesObject(SAPatroon1, a.SA.Patroon[1]);
+  AanslLeesObject(SAPatroon2, a.SA.Patroon[2]);
+  AanslLeesObject(OpwekkingPatroon, a.Opwekking.Patroon);
+  AanslLeesObject(WarmtepompPatroon, a.Warmtepomp.Patroon);
+  AanslLeesObject(LaadpuntPatroon, a.Laadpunt.Patroon);
+  AanslLeesObject(LaadpuntPotentieelPatroon, a.LaadpuntPotentieel.Patroon);
+  AanslLeesObject(PVPatroon, a.PV.Patroon);
+  AanslLeesObject(WindmolenPatroon, a.Windmolen.Patroon);
+  AanslLeesObject(AccuPatroon, a.Accu.Patroon);
   // Public lighting: the phases from the group shown.
   if (OVFase.Zichtbaar && OVFase.Index >= 0) a.OV.Fasen = static_cast<int8_t>(OVFase.Index);
   else if (OVFasen.Zichtbaar && OVFasen.Index >= 0) a.OV.Fasen = static_cast<int8_t>(OVFasen.Index);
