@@ -723,4 +723,15 @@ bool IsSameFile(std::string_view name1, std::string_view name2) {
   return t1 && t2 && s1 && s2 && *t1 == *t2 && *s1 == *s2;
 }
 
+std::vector<std::string> SplitTabFields(const std::string& line) {
+  std::vector<std::string> fields;
+  size_t begin = 0;
+  for (;;) {
+    const size_t tab = line.find('\t', begin);
+    fields.push_back(line.substr(begin, tab == std::string::npos ? std::string::npos : tab - begin));
+    if (tab == std::string::npos) return fields;
+    begin = tab + 1;
+  }
+}
+
 }  // namespace wexa

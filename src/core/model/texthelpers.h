@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace wexa {
@@ -47,6 +48,8 @@ std::string GetTextAfterLastCharacter(std::string_view text, char32_t ch);
 std::string GetTextAfterEquals(std::string_view text);
 // The text before the first CR LF; text keeps what follows it (or becomes empty).
 std::string SplitOffFirstLine(std::string& text);
+// The fields of a line between its tab characters (one field for a line without a tab).
+std::vector<std::string> SplitTabFields(const std::string& line);
 std::string ReplaceCharacter(std::string_view text, char32_t oldChar, char32_t newChar);
 std::string DeleteCharacter(std::string_view text, char32_t ch);
 std::string ReplaceApostrophesWithUnderscores(std::string_view text);

@@ -4,6 +4,7 @@
 #include "core/model/secundair.h"
 #include "core/engineering/secundairhulp.h"
 #include "core/model/takken.h"
+#include "gui/editors/faansluiting.h"
 #include "gui/editors/fkabel.h"
 #include "gui/editors/fkader.h"
 #include "gui/editors/fknoop.h"
@@ -14,7 +15,7 @@
 #include "gui/editors/fbijzondertrafo.h"
 #include "gui/editors/ftekst.h"
 #include "gui/editors/ftrafo.h"
-#include "gui/network/feigenschap.h"
+#include "platform/vertaal.h"
 
 namespace wexa {
 
@@ -39,8 +40,9 @@ TModalResult Geregistreerd(const std::map<uint8_t, TObjectDialoog>& dialogen, ui
                            TNetwerk& n, TKardonObject& o, TKardonObjectPresentatie* p, bool editable) {
   const auto it = dialogen.find(soort);
   if (it != dialogen.end() && it->second) return it->second(ouder, n, o, p, editable);
-  // The least dialog stands in for the kinds whose own editor has not come yet.
-  return TEigenschapForm::Bewerk(ouder, n, o, p, editable);
+  // A kind without a dialog of its own says so rather than opening nothing.
+  UI().MessageDlg(Vertaal("Dit object heeft geen eigenschappenvenster."), TMsgDlgType::mtInformation, mbOK);
+  return mrCancel;
 }
 
 TModalResult BewerkTak(TNetwerk& n, TTak& t, TTakPresentatie* p, bool editable) {
@@ -65,6 +67,9 @@ TModalResult BewerkObject(QWidget* ouder, TNetwerk& n, TKardonObject& o, TKardon
                           bool editable) {
   switch (GetObjectKindCode(&o)) {
     case okElement:
+      if (GetElementKindCode(static_cast<TElement*>(&o)) == ekAansluiting)
+        return TAansluitingForm::Bewerk(n, static_cast<TAansluiting&>(o), static_cast<TElementPresentatie*>(p),
+                                        editable, KaartModusBeschikbaar() && KaartModusBeschikbaar()());
       return Geregistreerd(ElementDialogen(), GetElementKindCode(static_cast<TElement*>(&o)), ouder, n, o, p,
                            editable);
     case okSecundair:

@@ -2,6 +2,8 @@
 // share (the bundled type library, a bundled example read into a network of its own).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "core/windows/editors/editortest.h"
 #include "gui/editors/objectform.h"
 #include "gui/schermafdruk.h"
@@ -19,6 +21,14 @@ class TOmgeving : public editortest::TBibliotheek {
     schermafdruk::ZorgVoorApplicatie();
     TBibliotheek::SetUp();
   }
+};
+
+// A window test with the scripted user interface and the program's locale.
+class TVensterTest : public ::testing::Test {
+ protected:
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope{ui};
+  TScopedLocaleSettings locale{DefaultLocaleSettings()};
 };
 
 // A picture of every page the window shows, named after the window and the page's number;

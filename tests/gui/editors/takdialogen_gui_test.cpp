@@ -31,12 +31,7 @@ using schermafdruk::Schermafdruk;
 [[maybe_unused]] ::testing::Environment* const omgeving =
     ::testing::AddGlobalTestEnvironment(new editorsgui::TOmgeving);
 
-class TakVensters : public ::testing::Test {
- protected:
-  TScriptedUserInterface ui;
-  TUserInterfaceScope scope{ui};
-  TScopedLocaleSettings locale{DefaultLocaleSettings()};
-};
+using TakVensters = editorsgui::TVensterTest;
 
 
 TEST_F(TakVensters, NodeOfTheLowVoltageExample) {
@@ -89,8 +84,11 @@ TEST_F(TakVensters, TransformerAndMediumVoltageCableOfTheExamples) {
   ASSERT_NE(c, nullptr);
   TMSKabelForm mf;
   mf.Vul(*c, static_cast<TTakPresentatie*>(c->Presentaties.at(0)), *mv.n, true);
-  mf.Paginas()->setCurrentIndex(0);
-  Schermafdruk(mf, "mskabel", QSize(640, 520));
+  EXPECT_EQ(mf.findChild<QLineEdit*>("NaamEdit")->text().toStdString(), c->Naam);
+  EXPECT_EQ(mf.findChild<QComboBox*>("KabelTypeComboBox")->currentText().toStdString(),
+            c->Kabeldelen.at(0)->Kabeltype->Naam);
+  EXPECT_EQ(mf.Paginas()->tabText(0), "Schakeling");
+  ElkePagina(mf, "mskabel", QSize(640, 520));
 }
 
 }  // namespace

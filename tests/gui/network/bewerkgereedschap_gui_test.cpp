@@ -33,7 +33,6 @@
 #include "gui/network/afdrukorientatie.h"
 #include "gui/network/fbeeld.h"
 #include "gui/editors/feditgrid.h"
-#include "gui/network/feigenschap.h"
 #include "gui/objectdialoogtest.h"
 #include "gui/network/fgeleiders.h"
 #include "gui/network/fnetwerk.h"
@@ -75,7 +74,6 @@ QAction* Item(QMenu& menu, const QString& tekst) {
 }
 
 TEST(BewerkgereedschapGui, TheMenuSwitchesTheSelectedCableAndTheDialogsOfTraceAndGridWork) {
-  TEigenschapForm::Uitvoerder() = [](TEigenschapForm&) { return mrOk; };
   objectdialoogtest::TBevestigAlles bevestig;
   programmaopzet::MetVoorbeeldInProgramma("bewerkgereedschap_gui_test", [](TKardonForm& f, TNetwerkForm& form) {
     TNetwerkVenster& v = form.Venster();
@@ -197,7 +195,6 @@ TEST(BewerkgereedschapGui, TheMenuSwitchesTheSelectedCableAndTheDialogsOfTraceAn
     v.Modified = false;  // no close question
     f.close();
   });
-  TEigenschapForm::Uitvoerder() = nullptr;
 }
 
 }  // namespace

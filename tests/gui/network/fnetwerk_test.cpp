@@ -11,6 +11,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLineEdit>
@@ -34,9 +35,14 @@
 #include "core/model/typelists.h"
 #include "core/typelib/typebestanden.h"
 #include "core/windows/main/actiestaat.h"
+#include "gui/editors/faansluiting.h"
 #include "gui/editors/fkabel.h"
 #include "gui/editors/fknoop.h"
-#include "gui/network/feigenschap.h"
+#include "gui/editors/fmskabel.h"
+#include "core/calc/loadflow.h"
+#include "core/engineering/secundairhulp.h"
+#include "core/model/texthelpers.h"
+#include "core/windows/editors/mskabeldialoog.h"
 #include "gui/objectdialoogtest.h"
 #include "gui/network/fnetwerk.h"
 #include "gui/numericedit.h"
@@ -95,11 +101,9 @@ class NetwerkForm : public testing::Test {
     ProgramOptions->NFProtection = true;
     ui.Strict = false;
     // No person to answer the property dialogs: they are confirmed unchanged.
-    TEigenschapForm::Uitvoerder() = [](TEigenschapForm&) { return mrOk; };
     TObjectForm::Uitvoerder() = objectdialoogtest::BevestigOngewijzigd;
   }
   void TearDown() override {
-    TEigenschapForm::Uitvoerder() = nullptr;
     TObjectForm::Uitvoerder() = nullptr;
     fs::remove_all(dir_);
   }
@@ -499,16 +503,122 @@ TEST_F(NetwerkForm, ADoubleClickedCableTakesItsNewTypeAndLengthIntoTheFileAndUnd
   EXPECT_EQ(LeesBestand(pad), voor);
 }
 
+TEST_F(NetwerkForm, AHouseConnectionTakesItsChargingPointIntoTheFileAndUndoGivesTheSavedFileBack) {
+  auto f = Open("lv-example.wnf");
+  TNetwerkVenster& v = f->Venster();
+  TAansluiting* a = nullptr;
+  size_t knoop = 0;
+  for (size_t i = 0; i < v.Netwerk()->KnoopLijst.size() && !a; ++i)
+    for (TElement* e : v.Netwerk()->KnoopLijst[i]->ElementLijst)
+      if (GetElementKindCode(e) == ekAansluiting && !static_cast<TAansluiting*>(e)->Laadpunt.Aanwezig) {
+        a = static_cast<TAansluiting*>(e);
+        knoop = i;
+        break;
+      }
+  ASSERT_NE(a, nullptr);
+  const std::string naam = a->Naam;
+  const std::string pad = v.Netwerk()->FileNaam;
+  v.MBewaarNetwerk();
+  ASSERT_TRUE(v.NetwerkBewaard);
+  const std::string voor = LeesBestand(pad);
+  // The charging point switched on with 11 kW, and a longer service cable.
+  DialoogUitvoerder<TAansluitingForm>() = [](TAansluitingForm& form) {
+    form.Paginas()->setCurrentIndex(1);
+    form.findChild<QCheckBox*>("LaadpuntCheckBox")->click();
+    EXPECT_EQ(form.DeelPaginas()->currentWidget(), form.DeelPagina(adLaadpunt));
+    form.Logica().LaadpuntP.Typ("11");
+    objectdialoogtest::Typ(form.findChild<TDoubleEdit*>("LengteEdit"), "22");
+    return objectdialoogtest::BevestigOngewijzigd(form);
+  };
+  TKardonObjectPresentatie* p = nullptr;
+  for (TKardonObjectPresentatie* q : a->Presentaties)
+    if (q->Sheet == v.ActiveSheet) p = q;
+  EXPECT_TRUE(v.EditOneKardonObject(a, p, true, true));
+  DialoogUitvoerder<TAansluitingForm>() = nullptr;
+  EXPECT_TRUE(a->Laadpunt.Aanwezig);
+  EXPECT_DOUBLE_EQ(a->Laadpunt.P, 0.011);
+  EXPECT_DOUBLE_EQ(a->Lengte, 22);
+  v.MBewaarNetwerk();
+  ASSERT_TRUE(v.NetwerkBewaard);
+  EXPECT_NE(LeesBestand(pad), voor);
+  {
+    auto g = std::make_unique<TNetwerkForm>(nullptr);
+    ASSERT_TRUE(g->Venster().MOpenNetwerk(pad, 0));
+    const TAansluiting* terug = nullptr;
+    for (TElement* e : g->Venster().Netwerk()->KnoopLijst.at(knoop)->ElementLijst)
+      if (e->Naam == naam) terug = static_cast<const TAansluiting*>(e);
+    ASSERT_NE(terug, nullptr);
+    EXPECT_TRUE(terug->Laadpunt.Aanwezig);
+    EXPECT_DOUBLE_EQ(terug->Laadpunt.P, 0.011);
+    EXPECT_DOUBLE_EQ(terug->Lengte, 22);
+  }
+  // One undo, saved: the file of before the edit.
+  v.MEditUndo(0);
+  EXPECT_FALSE(a->Laadpunt.Aanwezig);
+  v.MBewaarNetwerk();
+  ASSERT_TRUE(v.NetwerkBewaard);
+  EXPECT_EQ(LeesBestand(pad), voor);
+}
+
+// The magnitudes of the node voltages (V) of a load flow of the network as it stands.
+std::vector<double> Knoopspanningen(TNetwerk& n) {
+  TLF9Control control = LF9ControlDefaults;
+  TStringList fouten, waarschuwingen;
+  EXPECT_TRUE(BerekenLF9(n, nullptr, control, ProgramOptions->Calc, &fouten, &waarschuwingen)) << fouten.Text();
+  std::vector<double> u;
+  for (const TKnooppunt* k : n.KnoopLijst)
+    if (const TLF9KnoopResult* r = k->LF9Result)
+      for (const TLF9Waarde* w : {&r->Ua, &r->Ub, &r->Uc, &r->Un})
+        for (int32_t i = -1; i <= 2; ++i) u.push_back(std::hypot((*w)[i].re, (*w)[i].im));
+  return u;
+}
+
+TEST_F(NetwerkForm, AMediumVoltageCableDrawnFromItsLoadSideIsTurnedRoundWithItsBaysAndTheLoadFlowStaysAsItWas) {
+  auto f = Open("mv-example.wnf");
+  TNetwerkVenster& v = f->Venster();
+  TKabel* c = nullptr;
+  for (TTak* t : v.Netwerk()->TakLijst) {
+    if (GetBranchKindCode(t) != tkKabel || IsLowVoltageNode(t->FirstKnoop)) continue;
+    TMSKabelDialoog d;
+    d.Setup(*static_cast<TKabel*>(t), nullptr, *v.Netwerk(), true);
+    if (d.Verwisseld()) c = static_cast<TKabel*>(t);
+  }
+  ASSERT_NE(c, nullptr) << "the example has a cable drawn from its load side";
+  const std::vector<double> voor = Knoopspanningen(*v.Netwerk());
+  ASSERT_FALSE(voor.empty());
+  TKnooppunt* eerste = c->FirstKnoop;
+  const std::string veld1 = c->FirstVeld, veld2 = c->SecVeld;
+  DialoogUitvoerder<TMSKabelForm>() = [](TMSKabelForm& form) { return objectdialoogtest::BevestigOngewijzigd(form); };
+  TKardonObjectPresentatie* p = nullptr;
+  for (TKardonObjectPresentatie* q : c->Presentaties)
+    if (q->Sheet == v.ActiveSheet) p = q;
+  EXPECT_TRUE(v.EditOneKardonObject(c, p, true, true));
+  DialoogUitvoerder<TMSKabelForm>() = nullptr;
+  EXPECT_EQ(c->SecKnoop, eerste);
+  EXPECT_EQ(c->FirstVeld, veld2);
+  EXPECT_EQ(c->SecVeld, veld1);
+  const auto& eigen = c->FirstKnoop->FirstTakken;
+  EXPECT_NE(std::find(eigen.begin(), eigen.end(), c), eigen.end());
+  // The same network in another order of its branches: equal within the load flow's convergence.
+  const std::vector<double> na = Knoopspanningen(*v.Netwerk());
+  ASSERT_EQ(na.size(), voor.size());
+  for (size_t i = 0; i < na.size(); ++i) EXPECT_NEAR(na[i], voor[i], LF9Convergence) << i;
+  v.Modified = false;
+}
+
 TEST_F(NetwerkForm, AReadOnlyDialogOffersOnlyClosing) {
   TNetwerk* n = CreateNetwork();
   TKnooppunt* k = CreateNode(n);
   n->KnoopLijst.push_back(k);
-  TEigenschapForm form;
-  form.Setup(*n, *k, nullptr, false);
-  EXPECT_TRUE(form.Knoppen()->button(QDialogButtonBox::Ok)->isHidden());
-  EXPECT_FALSE(form.NaamEdit()->isEnabled());
-  form.NaamEdit()->setText("x");
-  form.accept();
+  DialoogUitvoerder<TKnoopForm>() = [](TKnoopForm& form) {
+    EXPECT_TRUE(form.Knoppen()->button(QDialogButtonBox::Ok)->isHidden());
+    form.findChild<QLineEdit*>("NaamEdit")->setText("x");
+    form.setResult(QDialog::Rejected);
+    form.accept();
+    return form.result() == QDialog::Accepted;
+  };
+  EXPECT_EQ(TKnoopForm::Bewerk(*n, *k, nullptr, false, false), mrCancel);
+  DialoogUitvoerder<TKnoopForm>() = nullptr;
   EXPECT_EQ(k->Naam, "");
   ClearNetwork(*n);
   FreeNetwork(n);

@@ -21,7 +21,6 @@
 #include "core/windows/main/bureaubladbestand.h"
 #include "gui/main/fkardon.h"
 #include "gui/main/fzoomview.h"
-#include "gui/network/feigenschap.h"
 #include "gui/objectdialoogtest.h"
 #include "gui/network/fnetwerk.h"
 #include "gui/ribbon/ribbon.h"
@@ -37,7 +36,6 @@ namespace fs = std::filesystem;
 
 TEST(HoofdvensterNetwerk, TheExampleOpensInItsWindowAndTheRibbonDrivesIt) {
   // No person to answer the new node's property dialog: it is confirmed unchanged.
-  TEigenschapForm::Uitvoerder() = [](TEigenschapForm&) { return mrOk; };
   objectdialoogtest::TBevestigAlles bevestig;
   programmaopzet::MetVoorbeeldInProgramma("hoofdvenster_netwerk_test", [](TKardonForm& f, TNetwerkForm& form) {
     f.Actie("ZoomNetwerkAction")->trigger();  // fitted anew into the larger window
@@ -63,7 +61,6 @@ TEST(HoofdvensterNetwerk, TheExampleOpensInItsWindowAndTheRibbonDrivesIt) {
     v.Modified = false;  // no close question
     f.close();
   });
-  TEigenschapForm::Uitvoerder() = nullptr;
 }
 
 // The zoom window shows the sheet around the mouse as it moves over the drawing, and after a

@@ -408,17 +408,6 @@ std::vector<std::string> Regels(std::string_view tekst) {
   return regels;
 }
 
-std::vector<std::string> Velden(const std::string& regel) {
-  std::vector<std::string> velden;
-  size_t begin = 0;
-  for (;;) {
-    const size_t tab = regel.find('\t', begin);
-    velden.push_back(regel.substr(begin, tab == std::string::npos ? std::string::npos : tab - begin));
-    if (tab == std::string::npos) return velden;
-    begin = tab + 1;
-  }
-}
-
 bool Geldig(const TEditGridBlad& blad, const TCelBereik& b) {
   return b.Links >= blad.Vast && b.Links <= b.Rechts && b.Boven >= 0 && b.Boven <= b.Onder &&
          b.Rechts < static_cast<int32_t>(blad.Kolommen.size()) && b.Onder < static_cast<int32_t>(blad.Rijen.size());
@@ -436,7 +425,7 @@ std::vector<std::vector<std::string>> KlembordCellen(std::string_view tekst) {
   std::vector<std::string> regels = Regels(tekst);
   if (regels.size() > 1 && regels.back().empty()) regels.pop_back();
   std::vector<std::vector<std::string>> cellen;
-  for (const std::string& r : regels) cellen.push_back(Velden(r));
+  for (const std::string& r : regels) cellen.push_back(SplitTabFields(r));
   return cellen;
 }
 

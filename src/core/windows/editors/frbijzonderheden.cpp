@@ -36,18 +36,6 @@ std::vector<std::string> Regels(const std::string& tekst) {
   return uit;
 }
 
-std::vector<std::string> RegelVelden(const std::string& regel) {
-  std::vector<std::string> uit;
-  size_t begin = 0;
-  for (;;) {
-    const size_t tab = regel.find('\t', begin);
-    uit.push_back(regel.substr(begin, tab == std::string::npos ? std::string::npos : tab - begin));
-    if (tab == std::string::npos) break;
-    begin = tab + 1;
-  }
-  return uit;
-}
-
 bool IsKopPaar(const std::string& a, const std::string& b) {
   static constexpr const char* Paren[][2] = {{"kenmerk", "waarde"}, {"characteristic", "value"}, {"kennzeichen", "wert"}};
   for (const auto& p : Paren)
@@ -95,19 +83,6 @@ std::string VervangZonderHoofdletters(const std::string& tekst, const std::strin
   }
   uit.append(tekst, begin, std::string::npos);
   return uit;
-}
-
-std::string VervangVariabelen(std::string s, const TStringList* netwerk, const TStringList* programma) {
-  // The network's variables win over the program's, both over the environment.
-  for (const TStringList* lijst : {netwerk, programma}) {
-    if (!lijst) continue;
-    for (int i = 0; i < lijst->Count(); ++i) {
-      std::string naam, waarde;
-      if (SplitNameValue((*lijst)[i], naam, waarde) && !naam.empty())
-        s = VervangZonderHoofdletters(s, "%" + naam + "%", waarde);
-    }
-  }
-  return ReplaceEnvironmentReferences(s);
 }
 
 bool OpenKoppeling(const std::string& koppeling, const std::string& netwerkBestand) {
@@ -270,7 +245,7 @@ void TBijzonderhedenFrameLogica::PlakCellen(int32_t rij, int32_t kolom, const st
   if (rij < 0 || kolom < 0 || kolom > 1) return;
   const std::vector<std::string> regels = Regels(tekst);
   for (size_t i = 0; i < regels.size(); ++i) {
-    const std::vector<std::string> velden = RegelVelden(regels[i]);
+    const std::vector<std::string> velden = SplitTabFields(regels[i]);
     for (size_t j = 0; j < velden.size() && kolom + static_cast<int32_t>(j) <= 1; ++j)
       ZetCel(rij + static_cast<int32_t>(i), kolom + static_cast<int32_t>(j), velden[j]);
   }
@@ -286,7 +261,7 @@ void TBijzonderhedenFrameLogica::PlakAlles(const std::string& tekst) {
   std::vector<std::string> regels = Regels(tekst);
   if (regels.size() > MaxPlakRegels) regels.resize(MaxPlakRegels);
   for (const std::string& regel : regels) {
-    const std::vector<std::string> velden = RegelVelden(regel);
+    const std::vector<std::string> velden = SplitTabFields(regel);
     const std::string kenmerk = velden[0], waarde = velden.size() > 1 ? velden[1] : std::string();
     if (IsKopPaar(kenmerk, waarde)) continue;
     if (IsBlankText(kenmerk) && IsBlankText(waarde)) continue;
@@ -302,7 +277,16 @@ std::string TBijzonderhedenFrameLogica::Koppeling(int32_t rij) const {
   }
   if (id_) s = VervangZonderHoofdletters(s, "%id%", id_->Tekst);
   if (type_) s = VervangZonderHoofdletters(s, "%type%", type_->Gekozen());
-  return VervangVariabelen(s, netwerkVariabelen_, omgeving_);
+  // The network's variables win over the program's, both over the environment.
+  for (const TStringList* lijst : {netwerkVariabelen_, omgeving_}) {
+    if (!lijst) continue;
+    for (int i = 0; i < lijst->Count(); ++i) {
+      std::string naam, waarde;
+      if (SplitNameValue((*lijst)[i], naam, waarde) && !naam.empty())
+        s = VervangZonderHoofdletters(s, "%" + naam + "%", waarde);
+    }
+  }
+  return ReplaceEnvironmentReferences(s);
 }
 
 bool TBijzonderhedenFrameLogica::MGo(int32_t rij) {
