@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "core/model/calccontrol.h"
 #include "core/model/netwerk.h"
+#include "core/windows/network/casustooltip.h"
 #include "core/windows/network/kleinedialogen.h"
 #include "legevenster.h"
+#include "platform/locale.h"
 #include "platform/stringlist.h"
 #include "testpaths.h"
 
@@ -179,6 +182,74 @@ TEST_F(Kenmerken, TheAvailableCharacteristicsAreTheDistinctNamesSorted) {
   weg->Bijzonderheden.Add("gesloopt=ja");
   weg->ForceDeleted = true;
   EXPECT_EQ(BeschikbareKenmerken(N()), (std::vector<std::string>{"Aansluiting", "bouwjaar", "straat"}));
+}
+
+// The tooltip of a stored case: the control lines of its kind, and an option only when the
+// case gives it.
+TEST(CasusTooltip, ShowsTheControlLinesAndOnlyTheOptionsTheCaseGives) {
+  TScopedLocaleSettings locale{DefaultLocaleSettings()};
+  TLFCase lf;
+  lf.Berekening = bLF;
+  lf.Control.Algemeen.TrafoRegelingen = true;
+  lf.Control.Algemeen.OpwekkingSchalingsPercentage = 100;
+  lf.Control.Algemeen.BelastingSchalingsPercentage = 80;
+  lf.Control.Extra = sbLFn1;
+  lf.CalculationOptions.Umin_LS = 0.9;
+  lf.CalculationOptions.Umax_LS = 1.1;
+  EXPECT_EQ(CasusTooltip(lf, "EUR"),
+            "Transformatorregelingen: aan\nShuntregelingen: uit\nOpwekking: 100 %\nBelasting: 80 %\nPV: 0 %\n"
+            "Wind: 0 %\nExtra: n-1");
+  // Both limits given: their line; one of them only: none.
+  lf.CalculationOptions.Active[27] = lf.CalculationOptions.Active[28] = true;
+  lf.CalculationOptions.Active[21] = true;
+  EXPECT_NE(CasusTooltip(lf, "EUR").find("\nUmin...Umax,LS: 0,9 ... 1,1 pu"), std::string::npos);
+  EXPECT_EQ(CasusTooltip(lf, "EUR").find("HS"), std::string::npos);
+
+  TWexaCase wexa;
+  wexa.Berekening = bWexa;
+  EXPECT_EQ(CasusTooltip(wexa, "EUR"), "");
+  TSVCase sv;
+  sv.Berekening = bSV;
+  sv.Control.Soort = sbSVas;
+  sv.Control.Setje = 2;
+  EXPECT_EQ(CasusTooltip(sv, "EUR"), "");
+  sv.CalculationOptions.SV_Psym[2] = 5;
+  sv.CalculationOptions.Active[256] = true;
+  EXPECT_EQ(CasusTooltip(sv, "EUR"), "Drie-fasen-belasting: 5 kW ");
+
+  TLF9Case lf9;
+  lf9.Berekening = b9LF;
+  lf9.Control.Jaar = 2030;
+  lf9.Control.BelastingOpgaveWijze = 2;
+  lf9.Control.PatroonItem = 7;
+  lf9.Control.Uref = 2;
+  lf9.Control.OVstatus = 1;
+  lf9.Control.Motorstatus = 1;
+  EXPECT_EQ(CasusTooltip(lf9, "EUR"),
+            "Jaar: 2030\nProfielitem: 7\nNetvoedingsspanning: \nOpenbare verlichting: aan\n"
+            "Te berekenen spanningen: gemiddeld");
+
+  // Costs carry the network's currency; a stand-alone case of another kind shows nothing of them.
+  TCalcCase kst;
+  kst.Berekening = bKST;
+  auto& o = kst.CalculationOptions;
+  o.KST_TB_LS = 2000;
+  o.KST_kWh_LS = 0.07;
+  o.KST_kW_LS = 25;
+  o.Active[61] = o.Active[64] = o.Active[67] = true;
+  EXPECT_EQ(CasusTooltip(kst, "GBP"), "LS: 2000 uur/jaar met 0,07 GBP/kWh en 25 GBP/kW/jaar");
+
+  TBetrouwbaarheidCase b;
+  b.Berekening = bB;
+  b.Control.Onderhoud = true;
+  b.CalculationOptions.B_Lokaliseren = 1;
+  b.CalculationOptions.B_Tlokaliseren_kort = 10;
+  b.CalculationOptions.B_TlokaliserenSequ_lang = 30;
+  b.CalculationOptions.B_TlokaliserenSequStations = 4;
+  for (int n : {84, 86, 87, 88}) b.CalculationOptions.Active[n] = true;
+  EXPECT_EQ(CasusTooltip(b, ""),
+            "Geen weigerende schakelaars\nGeen common-cause-fouten\nOnderhoud\n"
+            "Lokaliseren fout: 10 min. kort of 30 min. lang voor 4 stations sequentieel");
 }
 
 }  // namespace
