@@ -267,6 +267,17 @@ void BeeldKeuzeTerug(const TBeeldKeuze& k, TDisplayModus& m) {
   m.Zichtbaarheid.GeenNotities = k.GeenNotities;
 }
 
+// ---- Protection chart window size ----
+
+TFormSize BeveiligingsVensterBeginMaat(const TFormSize& bewaard) {
+  if (bewaard.Width > 0 && bewaard.Height > 0) return bewaard;
+  return {BeveiligingsVensterBreedte, BeveiligingsVensterHoogte};
+}
+
+bool IsAutomatischeVensterMaat(int32_t breedte, int32_t hoogte) {
+  return breedte == BeveiligingsVensterBreedte && hoogte == BeveiligingsVensterHoogte;
+}
+
 // ---- Upload settings ----
 
 bool FtpBeginBijHost(const std::string& host) { return IsBlankText(host); }

@@ -107,6 +107,15 @@ struct TBeeldKeuze {
 TBeeldKeuze BeeldKeuzeVan(const TDisplayModus& modus);
 void BeeldKeuzeTerug(const TBeeldKeuze& keuze, TDisplayModus& modus);
 
+// ---- Protection chart window size ----
+
+// The size the chart window is made at ("Automatische venstergrootte": 1200 by 900), and
+// the size kept from its last closing when both its sides are known.
+inline constexpr int32_t BeveiligingsVensterBreedte = 1200, BeveiligingsVensterHoogte = 900;
+TFormSize BeveiligingsVensterBeginMaat(const TFormSize& bewaard);
+// Whether a size is the automatic one; any other unchecks "Automatische venstergrootte".
+bool IsAutomatischeVensterMaat(int32_t breedte, int32_t hoogte);
+
 // ---- Upload settings ----
 
 // Whether the dialog starts in "Host" (it is blank) rather than on OK.
