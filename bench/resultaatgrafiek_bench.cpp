@@ -1,12 +1,14 @@
 // The result charts with every node of a generated network selected: the node chart filled and
 // sorted "op resultaat (1)" for 50,000 nodes with per-conductor load-flow results and for 2,000
 // nodes with 8,760 hourly network-loading steps, and one paint of a window of rows on an image.
-// Aim: a fill under 1 s, a paint under 50 ms.
+// Aim: a fill under 1 s, a paint under 50 ms. Also the reliability chart window with 5,000
+// selected nodes: filled, its series and legend built, and painted once.
 #include <benchmark/benchmark.h>
 
-#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 
 #include <memory>
 
@@ -14,8 +16,10 @@
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
 #include "core/model/resultaten.h"
+#include "core/model/resultaten_overig.h"
 #include "core/windows/network/resultaatgrafiek.h"
 #include "gui/canvas/qtcanvas.h"
+#include "gui/network/fgrafiek.h"
 #include "lfbenchnet.h"
 
 namespace wexa {
@@ -58,6 +62,14 @@ struct TGrafiekNet {
   }
 };
 
+// One application for the painting benchmarks; the window one needs widgets.
+void ZorgVoorApplicatie() {
+  static int argc = 1;
+  static char naam[] = "resultaatgrafiek_bench";
+  static char* argv[] = {naam, nullptr};
+  static QApplication app(argc, argv);
+}
+
 int32_t Maat(const std::string& t) { return static_cast<int32_t>(t.size()) * 6; }
 
 void Vul(benchmark::State& state, int32_t substations, TBerekening soort, size_t stappen) {
@@ -83,10 +95,7 @@ void BM_FillNodeChartNetworkLoading2000x8760(benchmark::State& state) { Vul(stat
 
 // One window of rows as the item view paints it: 50 rows of 15 pixels.
 void BM_PaintWindowOfRows(benchmark::State& state) {
-  static int argc = 1;
-  static char naam[] = "resultaatgrafiek_bench";
-  static char* argv[] = {naam, nullptr};
-  static QGuiApplication app(argc, argv);
+  ZorgVoorApplicatie();
   CreateProgramOptions();
   {
     TGrafiekNet net(400, b9LF, 0);
@@ -108,9 +117,48 @@ void BM_PaintWindowOfRows(benchmark::State& state) {
   FreeProgramOptions();
 }
 
+// The reliability chart window over 5,000 selected nodes in five result colours, each with a
+// reliability result and a remembered one: filled with its series and legend, then painted.
+void BM_ReliabilityChart5000(benchmark::State& state) {
+  ZorgVoorApplicatie();
+  CreateProgramOptions();
+  {
+    lf_bench::TGeneratedNet g(40, false);
+    TNetwerk& n = *g.t.net;
+    n.Resultaten.Include(bB);
+    n.SaveResultaten.Include(bB);
+    int32_t i = 0;
+    const TColor kleuren[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0x808080};
+    for (TKnooppunt* k : n.KnoopLijst) {
+      k->Naam = "Knoop " + std::to_string(i);
+      k->Selected = true;
+      k->ResultKleur = kleuren[i % 5];
+      k->Resultaten.Include(bB);
+      k->SaveResultaten.Include(bB);
+      k->BetrouwbaarheidResult = new TBetrouwbaarheidResult;
+      k->BetrouwbaarheidResult->F = 0.001 * (i * 7919 % 1000);
+      k->BetrouwbaarheidResult->D = 30 + (i * 104729 % 1800) / 10.0;
+      k->SaveBetrouwbaarheidResult = new TBetrouwbaarheidResult(*k->BetrouwbaarheidResult);
+      k->SaveBetrouwbaarheidResult->D += 5;
+      ++i;
+    }
+    TBetrouwbaarheidGrafiekForm f;
+    f.SetUp(&n, g.t.sheet, true);
+    f.Saved->setChecked(true);
+    for (auto _ : state) {
+      f.Toon();
+      QImage beeld = f.Afbeelding();
+      benchmark::DoNotOptimize(beeld);
+    }
+    state.counters["points"] = static_cast<double>(f.Grafieken().Knooppunt.Huidig.size());
+  }
+  FreeProgramOptions();
+}
+
 BENCHMARK(BM_FillNodeChartPerConductor50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillNodeChartNetworkLoading2000x8760)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintWindowOfRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReliabilityChart5000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 }  // namespace wexa

@@ -10,6 +10,7 @@
 #include "core/model/gedeeld.h"
 #include "core/model/predicaten.h"
 #include "core/model/referenties.h"
+#include "core/model/texthelpers.h"
 #include "core/model/types.h"
 #include "platform/stringlist.h"
 #include "platform/ui.h"

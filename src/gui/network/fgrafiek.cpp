@@ -26,6 +26,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 #include "core/model/netwerk.h"
@@ -462,6 +463,38 @@ void TGrafiekForm::PrintOn(QPrinter& printer) {
 
 namespace {
 
+// The legend beside a reliability chart: one line per current point in ascending frequency,
+// its triangle in the point's colour. An item view, so thousands of lines scroll and only
+// those in view are painted.
+class TLegendaModel : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+  void Zet(const std::vector<TBetrouwbaarheidPunt>* punten) {
+    beginResetModel();
+    punten_ = punten;
+    endResetModel();
+  }
+  int rowCount(const QModelIndex& ouder) const override {
+    return ouder.isValid() || !punten_ ? 0 : static_cast<int>(punten_->size());
+  }
+  QVariant data(const QModelIndex& i, int rol) const override {
+    if (!punten_ || !i.isValid() || i.row() >= static_cast<int>(punten_->size())) return {};
+    const TBetrouwbaarheidPunt& p = (*punten_)[static_cast<size_t>(i.row())];
+    if (rol == Qt::DisplayRole || rol == Qt::ToolTipRole) return QS(p.Label);
+    if (rol == Qt::DecorationRole) {
+      auto gevonden = iconen_.find(p.Kleur);
+      if (gevonden == iconen_.end())
+        gevonden = iconen_.emplace(p.Kleur, QPixmap::fromImage(DriehoekMarkering(ToQColor(p.Kleur), true))).first;
+      return gevonden->second;
+    }
+    return {};
+  }
+
+ private:
+  const std::vector<TBetrouwbaarheidPunt>* punten_ = nullptr;
+  mutable std::map<TColor, QPixmap> iconen_;
+};
+
 }  // namespace
 
 TBetrouwbaarheidGrafiekForm::TBetrouwbaarheidGrafiekForm(QWidget* parent) : QDialog(parent) {
@@ -470,8 +503,12 @@ TBetrouwbaarheidGrafiekForm::TBetrouwbaarheidGrafiekForm(QWidget* parent) : QDia
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
   auto* lay = new QVBoxLayout(this);
   PageControl = new QTabWidget(this);
-  for (const char* t : {"Knooppunt", "Tak", "Element"}) {
-    auto* v = new QChartView(new QChart(), PageControl);
+  for (int i = 0; i < 3; ++i) {
+    auto* pagina = new QWidget(PageControl);
+    auto* rij = new QHBoxLayout(pagina);
+    rij->setContentsMargins(0, 0, 0, 0);
+    rij->setSpacing(0);
+    auto* v = new QChartView(new QChart(), pagina);
     v->setRenderHint(QPainter::Antialiasing);
     v->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(v, &QWidget::customContextMenuRequested, this, [this, v](const QPoint& pos) {
@@ -481,7 +518,21 @@ TBetrouwbaarheidGrafiekForm::TBetrouwbaarheidGrafiekForm(QWidget* parent) : QDia
       menu.addAction(QT("Kopiëren"), this, [this] { Kopieer(); });
       menu.exec(v->mapToGlobal(pos));
     });
-    PageControl->addTab(v, QT(t));
+    v->viewport()->installEventFilter(this);
+    rij->addWidget(v, 1);
+    auto* legenda = new QListView(pagina);
+    auto* model = new TLegendaModel(legenda);
+    legenda->setModel(model);
+    legenda->setUniformItemSizes(true);
+    legenda->setSelectionMode(QAbstractItemView::SingleSelection);
+    legenda->setFrameShape(QFrame::NoFrame);
+    legenda->setFixedWidth(190);
+    connect(legenda->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this, i](const QModelIndex& index) { Markeer(i, index.row()); });
+    rij->addWidget(legenda);
+    views_[i] = v;
+    legendas_[i] = legenda;
+    PageControl->addTab(pagina, QT(i == 0 ? "Knooppunt" : i == 1 ? "Tak" : "Element"));
   }
   lay->addWidget(PageControl, 1);
   auto* paneel = new QHBoxLayout();
@@ -507,12 +558,17 @@ void TBetrouwbaarheidGrafiekForm::Toon() {
   Saved->setEnabled(mag);
   if (!mag) Saved->setChecked(false);
   Vul();
-  const TBetrouwbaarheidPagina* p[] = {&grafieken_.Knooppunt, &grafieken_.Tak, &grafieken_.Element};
-  for (int i = 0; i < 3; ++i) PageControl->setTabVisible(i, !p[i]->Huidig.empty() || !p[i]->Onthouden.empty());
+  for (int i = 0; i < 3; ++i) PageControl->setTabVisible(i, !Pagina(i).Huidig.empty() || !Pagina(i).Onthouden.empty());
   CloseButton->setFocus();
 }
 
+const TBetrouwbaarheidPagina& TBetrouwbaarheidGrafiekForm::Pagina(int pagina) const {
+  return pagina == 0 ? grafieken_.Knooppunt : pagina == 1 ? grafieken_.Tak : grafieken_.Element;
+}
+
 void TBetrouwbaarheidGrafiekForm::Vul() {
+  // The legends read the points: let go of them before they are replaced.
+  for (QListView* l : legendas_) static_cast<TLegendaModel*>(l->model())->Zet(nullptr);
   grafieken_ = {};
   if (netwerk_) {
     TMaat maat;
@@ -523,12 +579,11 @@ void TBetrouwbaarheidGrafiekForm::Vul() {
 }
 
 void TBetrouwbaarheidGrafiekForm::Teken(int pagina) {
-  const TBetrouwbaarheidPagina& g =
-      pagina == 0 ? grafieken_.Knooppunt : pagina == 1 ? grafieken_.Tak : grafieken_.Element;
+  const TBetrouwbaarheidPagina& g = Pagina(pagina);
   auto* chart = new QChart();
   chart->setTitle(QT("Niet-beschikbaarheid"));
   chart->setBackgroundBrush(Qt::white);
-  chart->legend()->setAlignment(Qt::AlignRight);
+  chart->legend()->hide();  // the list beside the chart names the points
   auto* x = new QValueAxis();
   x->setTitleText(QT("Niet-beschikbaarheidsfrequentie (/jaar)"));
   x->setLabelFormat("%.4g");
@@ -538,60 +593,138 @@ void TBetrouwbaarheidGrafiekForm::Teken(int pagina) {
   y->setLabelFormat("%.1f");
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
-  double xmax = 0, ymax = 0;
-  // One series per point, so the legend names every point by its label in frequency order.
-  for (const TBetrouwbaarheidPunt& p : g.Huidig) {
-    auto* s = new QScatterSeries();
-    s->setName(QS(p.Label));
-    const QColor kleur = ToQColor(p.Kleur);
-    s->setColor(kleur);
-    s->setLightMarker(DriehoekMarkering(kleur, true));
-    s->setMarkerSize(9);
-    s->append(p.F, p.D);
+  auto voegToe = [&](QScatterSeries* s) {
     chart->addSeries(s);
     s->attachAxis(x);
     s->attachAxis(y);
-    xmax = std::max(xmax, p.F);
-    ymax = std::max(ymax, p.D);
-  }
+  };
+  double xmax = 0, ymax = 0;
+  // The remembered points first, so the current triangles are drawn over them.
   if (!g.Onthouden.empty()) {
     auto* s = new QScatterSeries();
     s->setMarkerShape(QScatterSeries::MarkerShapeCircle);
     s->setMarkerSize(7);
     s->setColor(ToQColor(GrafiekZilver));
     s->setBorderColor(QColor(128, 128, 128));
+    QList<QPointF> punten;
+    punten.reserve(static_cast<qsizetype>(g.Onthouden.size()));
     for (const TBetrouwbaarheidPunt& p : g.Onthouden) {
-      s->append(p.F, p.D);
+      punten.append(QPointF(p.F, p.D));
       xmax = std::max(xmax, p.F);
       ymax = std::max(ymax, p.D);
     }
-    chart->addSeries(s);
-    s->attachAxis(x);
-    s->attachAxis(y);
-    for (QLegendMarker* m : chart->legend()->markers(s)) m->setVisible(false);
+    s->replace(punten);
+    voegToe(s);
   }
+  // The current points as one series per colour: a few series however many points, each
+  // point a triangle in its object's colour.
+  std::map<TColor, QList<QPointF>> perKleur;
+  for (const TBetrouwbaarheidPunt& p : g.Huidig) {
+    perKleur[p.Kleur].append(QPointF(p.F, p.D));
+    xmax = std::max(xmax, p.F);
+    ymax = std::max(ymax, p.D);
+  }
+  for (const auto& [kleur, punten] : perKleur) {
+    auto* s = new QScatterSeries();
+    const QColor k = ToQColor(kleur);
+    s->setColor(k);
+    s->setLightMarker(DriehoekMarkering(k, true));
+    s->setMarkerSize(9);
+    s->replace(punten);
+    voegToe(s);
+  }
+  // The point of the legend's chosen line, ringed.
+  auto* gekozen = new QScatterSeries();
+  gekozen->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+  gekozen->setMarkerSize(16);
+  gekozen->setColor(Qt::transparent);
+  gekozen->setBorderColor(Qt::black);
+  voegToe(gekozen);
+  gekozen_[pagina] = gekozen;
   x->setRange(0, xmax > 0 ? xmax * 1.1 : 1);
   y->setRange(0, ymax > 0 ? ymax * 1.1 : 1);
   x->applyNiceNumbers();
   y->applyNiceNumbers();
-  auto* view = static_cast<QChartView*>(PageControl->widget(pagina));
-  QChart* oud = view->chart();
-  view->setChart(chart);
+  QChart* oud = views_[pagina]->chart();
+  views_[pagina]->setChart(chart);
   delete oud;
+  static_cast<TLegendaModel*>(legendas_[pagina]->model())->Zet(&g.Huidig);
 }
 
+void TBetrouwbaarheidGrafiekForm::Markeer(int pagina, int rij) {
+  QScatterSeries* s = gekozen_[pagina];
+  if (!s) return;
+  const std::vector<TBetrouwbaarheidPunt>& punten = Pagina(pagina).Huidig;
+  if (rij < 0 || static_cast<size_t>(rij) >= punten.size()) s->clear();
+  else s->replace(QList<QPointF>{QPointF(punten[static_cast<size_t>(rij)].F, punten[static_cast<size_t>(rij)].D)});
+}
+
+TKardonObject* TBetrouwbaarheidGrafiekForm::Gekozen(int pagina) const {
+  const int rij = legendas_[pagina]->currentIndex().row();
+  const std::vector<TBetrouwbaarheidPunt>& punten = Pagina(pagina).Huidig;
+  return rij >= 0 && static_cast<size_t>(rij) < punten.size() ? punten[static_cast<size_t>(rij)].Object : nullptr;
+}
+
+QPoint TBetrouwbaarheidGrafiekForm::Positie(int pagina, const TBetrouwbaarheidPunt& punt) const {
+  QChartView* v = views_[pagina];
+  QChart* c = v->chart();
+  return v->mapFromScene(c->mapToScene(c->mapToPosition(QPointF(punt.F, punt.D))));
+}
+
+void TBetrouwbaarheidGrafiekForm::KlikOp(int pagina, const QPoint& positie) {
+  const TBetrouwbaarheidPagina& g = Pagina(pagina);
+  // The nearest point within a few pixels; a current point before a remembered one, which
+  // stands for its own object.
+  auto dichtste = [&](const std::vector<TBetrouwbaarheidPunt>& punten) -> const TBetrouwbaarheidPunt* {
+    const TBetrouwbaarheidPunt* beste = nullptr;
+    int32_t afstand = 7 * 7;
+    for (const TBetrouwbaarheidPunt& p : punten) {
+      const QPoint d = Positie(pagina, p) - positie;
+      const int32_t kwadraat = d.x() * d.x() + d.y() * d.y();
+      if (kwadraat <= afstand) {
+        afstand = kwadraat;
+        beste = &p;
+      }
+    }
+    return beste;
+  };
+  const TBetrouwbaarheidPunt* p = dichtste(g.Huidig);
+  if (!p) p = dichtste(g.Onthouden);
+  if (!p) return;
+  for (size_t i = 0; i < g.Huidig.size(); ++i)
+    if (g.Huidig[i].Object == p->Object) {
+      const QModelIndex index = legendas_[pagina]->model()->index(static_cast<int>(i), 0);
+      legendas_[pagina]->setCurrentIndex(index);
+      legendas_[pagina]->scrollTo(index);
+      return;
+    }
+}
+
+bool TBetrouwbaarheidGrafiekForm::eventFilter(QObject* object, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress)
+    for (int i = 0; i < 3; ++i)
+      if (object == views_[i]->viewport()) {
+        auto* m = static_cast<QMouseEvent*>(event);
+        if (m->button() == Qt::LeftButton) KlikOp(i, m->position().toPoint());
+      }
+  return QDialog::eventFilter(object, event);
+}
+
+QChartView* TBetrouwbaarheidGrafiekForm::View(int pagina) const { return views_[pagina]; }
+QListView* TBetrouwbaarheidGrafiekForm::Legenda(int pagina) const { return legendas_[pagina]; }
+
 QImage TBetrouwbaarheidGrafiekForm::Afbeelding() {
-  auto* view = static_cast<QChartView*>(PageControl->currentWidget());
-  return view ? view->grab().toImage() : QImage();
+  QWidget* pagina = PageControl->currentWidget();
+  return pagina ? pagina->grab().toImage() : QImage();
 }
 
 void TBetrouwbaarheidGrafiekForm::Kopieer() {
-  auto* view = static_cast<QChartView*>(PageControl->currentWidget());
-  if (!view || !PageControl->isTabVisible(PageControl->currentIndex())) return;
+  QWidget* pagina = PageControl->currentWidget();
+  if (!pagina || !PageControl->isTabVisible(PageControl->currentIndex())) return;
   QByteArray svg, png;
-  const QSize maat = view->size();
+  const QSize maat = pagina->size();
   RenderPicture(maat.width(), maat.height(), logicalDpiY(), QT("Niet-beschikbaarheid"),
-                [view](QPainter& p) { view->render(&p); }, &svg, &png);
+                [pagina](QPainter& p) { pagina->render(&p); }, &svg, &png);
   SetPictureOnClipboard(svg, png);
 }
 
@@ -603,11 +736,15 @@ void TBetrouwbaarheidGrafiekForm::Afdrukken() {
 }
 
 void TBetrouwbaarheidGrafiekForm::PrintOn(QPrinter& printer) {
-  auto* view = static_cast<QChartView*>(PageControl->currentWidget());
-  if (!view) return;
+  QWidget* pagina = PageControl->currentWidget();
+  if (!pagina || pagina->width() <= 0 || pagina->height() <= 0) return;
   QPainter p;
   if (!p.begin(&printer)) return;
-  view->render(&p);
+  // The chart and its legend as on screen, scaled to fill the page.
+  const QRectF vlak = printer.pageRect(QPrinter::DevicePixel);
+  const double schaal = std::min(vlak.width() / pagina->width(), vlak.height() / pagina->height());
+  p.scale(schaal, schaal);
+  pagina->render(&p);
   p.end();
 }
 

@@ -10,11 +10,13 @@
 
 #include "core/windows/network/resultaatgrafiek.h"
 
+class QChartView;
 class QCheckBox;
 class QComboBox;
 class QListView;
 class QPrinter;
 class QPushButton;
+class QScatterSeries;
 class QTabWidget;
 class QLabel;
 
@@ -86,7 +88,9 @@ class TGrafiekForm : public QDialog {
 
 // The reliability chart window ("Grafiek"): frequency against duration per event of the
 // selected objects with reliability results, nodes, branches and elements on their own pages,
-// the remembered results of an earlier run as silver circles when "Opgeslagen" is ticked.
+// the remembered results of an earlier run as silver circles when "Opgeslagen" is ticked. The
+// points are a few series (one per colour); the list beside the chart names them one per line
+// in ascending frequency, and a click on a point chooses its line.
 class TBetrouwbaarheidGrafiekForm : public QDialog {
   Q_OBJECT
 
@@ -96,21 +100,38 @@ class TBetrouwbaarheidGrafiekForm : public QDialog {
   void Toon();
   void Vul();
   const TBetrouwbaarheidGrafieken& Grafieken() const { return grafieken_; }
+  const TBetrouwbaarheidPagina& Pagina(int pagina) const;
   void PrintOn(QPrinter& printer);
   QImage Afbeelding();
+  // A left click at the position in the page's chart view: the nearest point within a few
+  // pixels chooses its object's legend line (a remembered point that of its own object).
+  void KlikOp(int pagina, const QPoint& positie);
+  // Where the point is drawn in the page's chart view.
+  QPoint Positie(int pagina, const TBetrouwbaarheidPunt& punt) const;
+  // The object of the page's chosen legend line, nil when none.
+  TKardonObject* Gekozen(int pagina) const;
 
   QTabWidget* PageControl;
   QCheckBox* Saved;
   QPushButton* CloseButton;
+  QChartView* View(int pagina) const;
+  QListView* Legenda(int pagina) const;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
   void Teken(int pagina);
+  void Markeer(int pagina, int rij);
   void Kopieer();
   void Afdrukken();
   TNetwerk* netwerk_ = nullptr;
   const TSheet* sheet_ = nullptr;
   bool resultaatKleuren_ = false;
   TBetrouwbaarheidGrafieken grafieken_;
+  QChartView* views_[3] = {};
+  QListView* legendas_[3] = {};
+  QScatterSeries* gekozen_[3] = {};
 };
 
 }  // namespace wexa

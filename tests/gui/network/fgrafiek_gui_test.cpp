@@ -11,20 +11,28 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
 #include <QtPrintSupport/QPrinter>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLegend>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QListView>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <set>
 
 #include "core/model/calccontrol.h"
+#include "core/model/complex.h"
+#include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
 #include "core/model/predicaten.h"
+#include "core/model/resultaten.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/resultaatdiensten.h"
 #include "core/windows/network/voorbeeldsuite.h"
@@ -215,6 +223,151 @@ TEST_F(Grafieken, TheReliabilityChartPlotsTheSelectedObjects) {
   });
   v->MGrafiekDetails();
   EXPECT_TRUE(getoond);
+}
+
+// The example opens on its station sheet, which draws only the supply of the elements; the house
+// connections are drawn on the streets sheet. The element chart shows the selected elements of
+// the sheet it was opened on (of every sheet with "Van alle bladen"), each with the band of its
+// conductor currents at the high voltage case.
+TEST_F(Grafieken, TheElementChartShowsTheHouseConnectionsOfTheSheetWithTheirCurrents) {
+  Reken(b9LF);
+  TNetwerk& n = *v->Netwerk();
+  TSheet* straten = nullptr;
+  for (TSheet* b : n.SheetLijst)
+    if (b->Naam == "Straten") straten = b;
+  ASSERT_NE(straten, nullptr);
+  TSheet* station = v->ActiveSheet;
+  ASSERT_NE(station, straten);
+  auto aansluitingen = [&](const TResultaatGrafiek& g) {
+    int32_t aantal = 0;
+    for (const TGrafiekRij& r : g.Rijen) {
+      auto* e = dynamic_cast<TElement*>(r.Object);
+      if (!e || GetElementKindCode(e) != ekAansluiting) continue;
+      ++aantal;
+      EXPECT_EQ(r.Label, e->Knooppunt->Naam + "." + e->Naam);
+      const TLF9ElementResult& lf = *e->LF9Result;
+      const double a = GetComplexModulus(lf.Ia[1]), b = GetComplexModulus(lf.Ib[1]), c = GetComplexModulus(lf.Ic[1]);
+      if (r.Balken.empty()) {
+        ADD_FAILURE() << r.Label;
+        continue;
+      }
+      EXPECT_DOUBLE_EQ(r.Balken[0].Van, std::min({a, b, c})) << r.Label;
+      EXPECT_DOUBLE_EQ(r.Balken[0].Tot, std::max({a, b, c})) << r.Label;
+      EXPECT_GT(r.Balken[0].Tot, 0) << r.Label;
+    }
+    return aantal;
+  };
+  int32_t opStraten = 0;
+  for (TKnooppunt* k : n.KnoopLijst)
+    for (TElement* e : k->ElementLijst)
+      opStraten += GetElementKindCode(e) == ekAansluiting && HasElementPresentationVisibleOnSheet(e, straten);
+  ASSERT_GT(opStraten, 40);
+
+  v->MSelecteerAlles();  // the station sheet
+  v->ShowSheet(straten);
+  v->MSelecteerAlles();
+  int32_t gezien = 0, vanAlle = 0, vanStation = -1;
+  QTimer::singleShot(0, [&] {
+    auto* f = ouder->findChild<TGrafiekForm*>();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->PageControl->isTabVisible(TGrafiekForm::Element));
+    EXPECT_EQ(f->Grafiek(TGrafiekForm::Element).Titel, "Elementstroom");
+    gezien = aansluitingen(f->Grafiek(TGrafiekForm::Element));
+    f->PageControl->setCurrentIndex(TGrafiekForm::Element);
+    schermafdruk::Schermafdruk(*f, "grafiek_element_straten");
+    // The same window opened on the station sheet shows the streets' connections only when
+    // asked for every sheet.
+    f->SetUp(&n, station, b9LF, false);
+    f->AlleBladen->setChecked(false);
+    f->Toon();
+    vanStation = aansluitingen(f->Grafiek(TGrafiekForm::Element));
+    f->AlleBladen->click();
+    vanAlle = aansluitingen(f->Grafiek(TGrafiekForm::Element));
+    f->AlleBladen->setChecked(false);
+    f->reject();
+  });
+  v->MGrafiekAlgemeen();
+  EXPECT_EQ(gezien, opStraten);
+  EXPECT_EQ(vanStation, 0);
+  EXPECT_EQ(vanAlle, opStraten);
+}
+
+// The reliability chart on the streets sheet: the points of a page are a few series, one per
+// colour with the remembered points in one more, and the list beside the chart names every
+// current point in ascending frequency; a click on a point, current or remembered, chooses the
+// line of its own object, a click on empty space nothing.
+TEST_F(Grafieken, TheReliabilityChartDrawsFewSeriesAndAClickChoosesThePointsLine) {
+  Reken(bB);
+  TNetwerk& n = *v->Netwerk();
+  for (TSheet* b : n.SheetLijst)
+    if (b->Naam == "Straten") v->ShowSheet(b);
+  v->MSelecteerAlles();
+  v->MResultatenOnthouden();
+  ASSERT_TRUE(n.SaveResultaten.Contains(bB));
+  // One remembered duration moved above all others, so its silver circle stands apart.
+  TKnooppunt* verschoven = nullptr;
+  double hoogste = 0;
+  for (TKnooppunt* k : n.KnoopLijst)
+    if (k->Selected && k->SaveBetrouwbaarheidResult && k->BetrouwbaarheidResult) {
+      hoogste = std::max(hoogste, k->BetrouwbaarheidResult->D);
+      if (!verschoven && k->BetrouwbaarheidResult->F > 0) verschoven = k;
+    }
+  ASSERT_NE(verschoven, nullptr);
+  verschoven->SaveBetrouwbaarheidResult->D = hoogste + 40;
+  TBetrouwbaarheidGrafiekForm f;
+  f.SetUp(&n, v->ActiveSheet, true);
+  f.Saved->setChecked(true);
+  f.Toon();
+  f.show();
+  QCoreApplication::processEvents();
+  const TBetrouwbaarheidPagina& g = f.Pagina(0);
+  ASSERT_GT(g.Huidig.size(), 20u);
+  ASSERT_EQ(g.Onthouden.size(), g.Huidig.size());
+  std::set<TColor> kleuren;
+  for (const TBetrouwbaarheidPunt& p : g.Huidig) kleuren.insert(p.Kleur);
+  // Per colour one series, one for the remembered points, one for the ring of the chosen point.
+  EXPECT_EQ(f.View(0)->chart()->series().size(), static_cast<qsizetype>(kleuren.size() + 2));
+  EXPECT_FALSE(f.View(0)->chart()->legend()->isVisible());
+  QListView* legenda = f.Legenda(0);
+  ASSERT_EQ(legenda->model()->rowCount(), static_cast<int>(g.Huidig.size()));
+  for (size_t i = 0; i < g.Huidig.size(); ++i) {
+    EXPECT_EQ(legenda->model()->index(static_cast<int>(i), 0).data().toString().toStdString(), g.Huidig[i].Label);
+    if (i > 0) EXPECT_LE(g.Huidig[i - 1].F, g.Huidig[i].F);
+  }
+  // A point that no other object's point covers, clicked as the mouse gives it.
+  auto klik = [&](QPoint p) {
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(t, QPointF(p), f.View(0)->viewport()->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                    t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(f.View(0)->viewport(), &e);
+    }
+  };
+  auto alleen = [&](const TBetrouwbaarheidPunt& p) {
+    const QPoint q = f.Positie(0, p);
+    for (const auto* lijst : {&g.Huidig, &g.Onthouden})
+      for (const TBetrouwbaarheidPunt& r : *lijst)
+        if (r.Object != p.Object && (f.Positie(0, r) - q).manhattanLength() < 16) return false;
+    return true;
+  };
+  const TBetrouwbaarheidPunt* los = nullptr;
+  for (const TBetrouwbaarheidPunt& p : g.Huidig)
+    if (!los && p.F > 0 && p.Object != verschoven && alleen(p)) los = &p;
+  ASSERT_NE(los, nullptr);
+  klik(f.Positie(0, *los) + QPoint(2, -1));
+  EXPECT_EQ(f.Gekozen(0), los->Object);
+  EXPECT_EQ(legenda->currentIndex().data().toString().toStdString(), los->Label);
+  schermafdruk::Schermafdruk(f, "betrouwbaarheid_gekozen");
+  const TBetrouwbaarheidPunt* zilver = nullptr;
+  for (const TBetrouwbaarheidPunt& p : g.Onthouden)
+    if (p.Object == verschoven) zilver = &p;
+  ASSERT_NE(zilver, nullptr);
+  ASSERT_TRUE(alleen(*zilver));
+  klik(f.Positie(0, *zilver));
+  EXPECT_EQ(f.Gekozen(0), verschoven);
+  // Empty space above every point keeps the choice.
+  klik(QPoint(f.View(0)->viewport()->width() / 2, 5));
+  EXPECT_EQ(f.Gekozen(0), verschoven);
+  f.hide();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/windows/map/tegels.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>

@@ -29,6 +29,7 @@
 #include "core/typelib/meldingen.h"
 #include "core/windows/main/actiestaat.h"
 #include "core/windows/network/netwerkvenster.h"
+#include "core/windows/network/resultaatgrafiek.h"
 #include "core/windows/network/vensterberichten.h"
 #include "platform/clock.h"
 #include "platform/stringlist.h"
@@ -132,18 +133,6 @@ class TLSResultatenOpzij {
   bool netHad_ = false;
   TSubBerekening sub_ = sbGeen;
 };
-
-// The kinds with result charts.
-bool GrafiekSoort(TBerekening k) {
-  switch (k) {
-    case bLF: case bMLF: case bIEC: case bFA: case bKST: case bB: case bVsf: case bVsim: case bHlf: case bHtf:
-    case bBA: case bBDralen: case bNO: case bLS: case bWexa: case bKRT: case bSV: case b9LF: case b9H: case bKS5:
-    case bKQ9:
-      return true;
-    default:
-      return false;
-  }
-}
 
 }  // namespace
 
@@ -322,7 +311,7 @@ void TNetwerkVenster::ToonGekliktObject(TKardonObject* object) {
 }
 
 void TNetwerkVenster::MGrafiekAlgemeen() {
-  if (GrafiekSoort(ActiveResultaat) && ResultaatDiensten.Grafiek)
+  if (ResultaatGrafiekSoort(ActiveResultaat) && ResultaatDiensten.Grafiek)
     ToonGekliktObject(
         ResultaatDiensten.Grafiek(*netwerk_, ActiveSheet, ActiveResultaat, NetwerkMode == nmResult));
   Ververs();
@@ -335,13 +324,9 @@ void TNetwerkVenster::ResultatenStaat(TActieStaatSet& s, int32_t n, int32_t b, i
   const bool aanwezig = k != bGeen && net.Resultaten.Contains(k);
   auto zet = [&s](std::string_view naam, bool aan) { s[naam].Enabled = aan; };
   zet("ResultatenOverzichtAction", aanwezig && HeeftResultaatRapport(k) && static_cast<bool>(Omgeving.ToonTekst));
-  bool grafiek = false;
-  switch (k) {
-    case bVsf: case bVsim: case bBDralen: grafiek = n + b + d > 0; break;
-    case bHlf: case bHtf: case bNO: grafiek = n > 0; break;
-    default: grafiek = GrafiekSoort(k) && n + b + d + e > 0; break;
-  }
-  zet("ResultatenGrafiekAction", aanwezig && grafiek && static_cast<bool>(ResultaatDiensten.Grafiek));
+  // Offered only for the kinds the chart window shows, so the command never opens nothing.
+  zet("ResultatenGrafiekAction", aanwezig && ResultaatGrafiekSoort(k) && n + b + d + e > 0 &&
+                                     static_cast<bool>(ResultaatDiensten.Grafiek));
   bool details = false;
   if (NetwerkMode == nmResult && aanwezig && n + b + d + e > 0) {
     if (k == bLS) details = static_cast<bool>(Omgeving.PatroonGrafiek);

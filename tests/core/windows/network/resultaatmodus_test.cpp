@@ -24,6 +24,7 @@
 #include "core/windows/main/actiestaat.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/resultaatdiensten.h"
+#include "core/windows/network/resultaatgrafiek.h"
 #include "platform/stringlist.h"
 #include "vensteropzet.h"
 
@@ -501,6 +502,38 @@ TEST_F(Resultaten, AnObjectClickedInTheChartIsSelectedOnASheetThatShowsIt) {
   v->MGrafiekAlgemeen();
   EXPECT_TRUE(k->Selected);
   EXPECT_EQ(v->ActiveSheet, tweede);
+}
+
+// The chart command is offered for exactly the kinds the chart window shows, and only for those
+// does it open the window; with nothing selected it is not offered.
+TEST_F(Resultaten, TheChartCommandFollowsTheKindsTheChartWindowShows) {
+  int32_t geopend = 0;
+  v->ResultaatDiensten.Grafiek = [&](TNetwerk&, const TSheet*, TBerekening, bool) -> TKardonObject* {
+    ++geopend;
+    return nullptr;
+  };
+  TNetwerk& n = Net();
+  const struct {
+    TBerekening Soort;
+    bool Grafiek;
+  } soorten[] = {{bLF, true},  {bB, true},    {bLS, true},   {bWexa, true},  {bKRT, true},  {bSV, true},
+                 {b9LF, true}, {b9H, true},   {bMLF, false}, {bIEC, false},  {bFA, false},  {bKST, false},
+                 {bVsf, false}, {bVsim, false}, {bHlf, false}, {bHtf, false}, {bBA, false},  {bBDralen, false},
+                 {bNO, false}, {bKS5, false}, {bKQ9, false}, {bALF, false}};
+  for (const auto& s : soorten) {
+    SCOPED_TRACE(static_cast<int>(s.Soort));
+    EXPECT_EQ(ResultaatGrafiekSoort(s.Soort), s.Grafiek);
+    n.Resultaten.Include(s.Soort);
+    v->ActiveResultaat = s.Soort;
+    DeselectObjects(n, v->ActiveSheet, 1);
+    EXPECT_FALSE(Staat()["ResultatenGrafiekAction"].Enabled) << "nothing selected";
+    n.KnoopLijst.front()->Selected = true;
+    EXPECT_EQ(Staat()["ResultatenGrafiekAction"].Enabled, s.Grafiek);
+    const int32_t voor = geopend;
+    v->MGrafiekAlgemeen();
+    EXPECT_EQ(geopend - voor, s.Grafiek ? 1 : 0);
+    n.Resultaten.Exclude(s.Soort);
+  }
 }
 
 }  // namespace
