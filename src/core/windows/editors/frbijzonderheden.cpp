@@ -36,7 +36,7 @@ std::vector<std::string> Regels(const std::string& tekst) {
   return uit;
 }
 
-std::vector<std::string> Velden(const std::string& regel) {
+std::vector<std::string> TabVelden(const std::string& regel) {
   std::vector<std::string> uit;
   size_t begin = 0;
   for (;;) {
@@ -257,7 +257,7 @@ void TBijzonderhedenFrameLogica::PlakCellen(int32_t rij, int32_t kolom, const st
   if (rij < 0 || kolom < 0 || kolom > 1) return;
   const std::vector<std::string> regels = Regels(tekst);
   for (size_t i = 0; i < regels.size(); ++i) {
-    const std::vector<std::string> velden = Velden(regels[i]);
+    const std::vector<std::string> velden = TabVelden(regels[i]);
     for (size_t j = 0; j < velden.size() && kolom + static_cast<int32_t>(j) <= 1; ++j)
       ZetCel(rij + static_cast<int32_t>(i), kolom + static_cast<int32_t>(j), velden[j]);
   }
@@ -273,7 +273,7 @@ void TBijzonderhedenFrameLogica::PlakAlles(const std::string& tekst) {
   std::vector<std::string> regels = Regels(tekst);
   if (regels.size() > MaxPlakRegels) regels.resize(MaxPlakRegels);
   for (const std::string& regel : regels) {
-    const std::vector<std::string> velden = Velden(regel);
+    const std::vector<std::string> velden = TabVelden(regel);
     const std::string kenmerk = velden[0], waarde = velden.size() > 1 ? velden[1] : std::string();
     if (IsKopPaar(kenmerk, waarde)) continue;
     if (IsBlankText(kenmerk) && IsBlankText(waarde)) continue;
