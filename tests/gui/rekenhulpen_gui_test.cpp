@@ -28,6 +28,7 @@
 #include "gui/numericedit.h"
 #include "gui/tools/ffaseverschuiving.h"
 #include "gui/tools/fkabelbelastbaarheid.h"
+#include "gui/tools/fov.h"
 #include "gui/tools/fpowerlines.h"
 #include "gui/tools/fsa.h"
 #include "gui/tools/fvlamboog.h"
@@ -50,6 +51,37 @@ class Rekenhulpen : public testing::Test {
   TUserInterfaceScope scope{ui};
   TScopedLocaleSettings locale{DefaultLocaleSettings()};
 };
+
+// The lighting window's lists follow the library at every showing and keep the chosen type.
+TEST_F(Rekenhulpen, TheLightingWindowListsTheLibraryAndKeepsTheChoice) {
+  const auto oudOV = PublicLightingTypes;
+  const auto oudKabel = CableTypes;
+  TOVType a, b;
+  a.Naam = "SOX 35";
+  b.Naam = "LED 20";
+  TKabeltype k;
+  k.Naam = "4x16Al";
+  PublicLightingTypes = {&a, &b};
+  CableTypes = {&k};
+  TOVForm f;
+  f.show();
+  ASSERT_EQ(f.OVtypeComboBox->count(), 2);
+  EXPECT_EQ(f.KabeltypeComboBox->itemText(0).toStdString(), "4x16Al");
+  EXPECT_EQ(f.GeleiderComboBox->count(), 7);
+  f.OVtypeComboBox->setCurrentIndex(1);
+  f.AantalEdit->WriteValue(12);
+  schermafdruk::Schermafdruk(f, "verlichting");
+  PublicLightingTypes = {&b};
+  f.FormShow();
+  EXPECT_EQ(f.OVtypeComboBox->currentText().toStdString(), "LED 20");
+  PublicLightingTypes = {&a};
+  f.FormShow();
+  EXPECT_EQ(f.OVtypeComboBox->currentIndex(), -1);
+  EXPECT_EQ(f.AantalEdit->Max(), 100);
+  EXPECT_EQ(f.InschakelTijdEdit->Max(), 1000);
+  PublicLightingTypes = oudOV;
+  CableTypes = oudKabel;
+}
 
 TEST_F(Rekenhulpen, CableAmpacityShowsTheFactorAndTheCaseCurrent) {
   TKabelbelastbaarheidsForm f;

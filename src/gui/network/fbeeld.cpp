@@ -1,7 +1,11 @@
 #include "gui/network/fbeeld.h"
 
+#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGroupBox>
@@ -9,8 +13,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include "core/windows/main/actiestaat.h"
-#include "core/windows/main/ribboncommandos.h"
+#include "core/windows/network/kleinedialogen.h"
 #include "gui/calc/rekendialoog.h"
 #include "gui/network/enkeldialoog.h"
 #include "gui/qtekst.h"
@@ -19,54 +22,84 @@ namespace wexa {
 
 namespace {
 
-// The details that can be left out or added, in both modes unless said otherwise.
-struct TDetail {
-  const char* Label;
-  bool TZichtbaarheid::*Veld;
-  bool AlleenBewerken;
-};
-constexpr TDetail Details[] = {
-    {"Geen belastingen", &TZichtbaarheid::GeenBelastingen, false},
-    {"Geen schakelaars en beveiligingen", &TZichtbaarheid::GeenSecundairen, false},
-    {"Geen notities", &TZichtbaarheid::GeenNotities, false},
-    {"Verschillijntjes", &TZichtbaarheid::DiffLijntjes, false},
-    {"Externe aardingslijntjes", &TZichtbaarheid::ExterneAardingLijntjes, false},
-    {"Alle variantobjecten", &TZichtbaarheid::AlleVariantObjecten, true},
-    {"Geen aansluitingen", &TZichtbaarheid::GeenAansluitingen, true},
-    {"Geleiderstreepjes", &TZichtbaarheid::Geleiderstreepjes, true},
-};
-
 TDisplayModus& Modus(RDisplay& d, int32_t m) { return m == 0 ? d.Edit : d.Result; }
+
+// One radio group per mode side by side, under the headings of the two modes.
+QWidget* Pagina(const char* titel, std::array<QButtonGroup*, 8>& groepen, int32_t wat,
+                const std::array<std::vector<std::string>, 2>& items, QObject* eigenaar, bool koppen = true) {
+  auto* pagina = new QWidget;
+  auto* rij = new QHBoxLayout(pagina);
+  for (int32_t m = 0; m < 2; ++m) {
+    if (m == 1) {
+      auto* lijn = new QFrame;
+      lijn->setFrameShape(QFrame::VLine);
+      lijn->setFrameShadow(QFrame::Sunken);
+      rij->addWidget(lijn);
+    }
+    auto* kolom = new QVBoxLayout;
+    if (koppen) kolom->addWidget(new QLabel(QT(m == 0 ? "Edit mode" : "Result mode")));
+    auto* box = new QGroupBox(QT(titel));
+    auto* lay = new QVBoxLayout(box);
+    auto* groep = new QButtonGroup(eigenaar);
+    for (size_t i = 0; i < items[size_t(m)].size(); ++i) {
+      auto* r = new QRadioButton(QT(items[size_t(m)][i]));
+      groep->addButton(r, static_cast<int>(i));
+      lay->addWidget(r);
+    }
+    kolom->addWidget(box);
+    kolom->addStretch();
+    rij->addLayout(kolom);
+    groepen[size_t(m * 4 + wat)] = groep;
+  }
+  return pagina;
+}
+
+std::vector<std::string> Lijst(std::span<const char* const> items) { return {items.begin(), items.end()}; }
+
+void Kies(QButtonGroup* g, int32_t waarde) {
+  // A setting the group does not hold leaves every button off, and comes back as it was.
+  g->setExclusive(false);
+  for (QAbstractButton* b : g->buttons()) b->setChecked(g->id(b) == waarde);
+  g->setExclusive(true);
+}
+
+int32_t Gekozen(const QButtonGroup* g, int32_t was) { return g->checkedId() >= 0 ? g->checkedId() : was; }
 
 }  // namespace
 
 TBeeldForm::TBeeldForm(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QT("Weergave"));
   auto* lay = new QVBoxLayout(this);
-  auto* rij = new QHBoxLayout();
-  static constexpr TRibbonElement Galerijen[2][3] = {
-      {TRibbonElement::EditModeKleur, TRibbonElement::EditModeStijl, TRibbonElement::EditModeSymbool},
-      {TRibbonElement::ResultModeKleur, TRibbonElement::ResultModeStijl, TRibbonElement::ResultModeSymbool}};
-  static constexpr const char* Labels[] = {"Kleur", "Stijl", "Symbool"};
+  Paginas = new QTabWidget;
+  lay->addWidget(Paginas);
+  // The colour page holds the colour and its override.
+  auto* kleur = new QWidget;
+  auto* kleurLay = new QVBoxLayout(kleur);
+  kleurLay->setContentsMargins(0, 0, 0, 0);
+  kleurLay->addWidget(Pagina("Objectkleur", groepen_, 0, {BeeldKleurItems(0), BeeldKleurItems(1)}, this));
+  kleurLay->addWidget(Pagina("Objectkleur overrulen", groepen_, 1,
+                             {Lijst(BeeldOverruleItems()), Lijst(BeeldOverruleItems())}, this, false));
+  Paginas->addTab(kleur, QT("Kleur"));
+  Paginas->addTab(Pagina("Objectstijl", groepen_, 2, {Lijst(BeeldStijlItems()), Lijst(BeeldStijlItems())}, this),
+                  QT("Stijl"));
+  Paginas->addTab(
+      Pagina("Elementsymbool", groepen_, 3, {Lijst(BeeldSymboolItems()), Lijst(BeeldSymboolItems())}, this),
+      QT("Symbool"));
+  auto* zicht = new QWidget;
+  auto* zichtLay = new QHBoxLayout(zicht);
   for (int32_t m = 0; m < 2; ++m) {
-    auto* groep = new QGroupBox(QT(m == 0 ? "Bewerkmodus" : "Resultaatmodus"));
-    auto* form = new QFormLayout(groep);
-    for (int32_t w = 0; w < 3; ++w) {
-      auto* k = new QComboBox();
-      // The items of the ribbon's gallery, in its order: an item's index is the setting.
-      for (const TGalerijItem& item : DisplayGalerij(Galerijen[m][w])) k->addItem(QT(item.Label));
-      form->addRow(QT(Labels[w]), k);
-      keuzes_[static_cast<size_t>(m * 3 + w)] = k;
-    }
-    for (const TDetail& d : Details) {
-      if (d.AlleenBewerken && m == 1) continue;
-      auto* v = new QCheckBox(QT(d.Label));
-      form->addRow(v);
-      vakjes_[static_cast<size_t>(m)].push_back(v);
-    }
-    rij->addWidget(groep);
+    auto* kolom = new QVBoxLayout;
+    kolom->addWidget(new QLabel(QT(m == 0 ? "Edit mode" : "Result mode")));
+    auto& v = vakjes_[size_t(m)];
+    v[0] = new QCheckBox(QT(m == 0 ? "Geen aansluitingen bij uitzoomen" : "Geen aansluitingen bij uitzoom"));
+    v[1] = new QCheckBox(QT("Geleiderstreepjes"));
+    v[2] = new QCheckBox(QT("Geen notities"));
+    v[2]->setToolTip("Ctrl+Alt+N");
+    for (QCheckBox* c : v) kolom->addWidget(c);
+    kolom->addStretch();
+    zichtLay->addLayout(kolom);
   }
-  lay->addLayout(rij);
+  Paginas->addTab(zicht, QT("Zichtbaarheid"));
   lay->addWidget(AddCalcDialogButtons(this));
 }
 
@@ -77,33 +110,33 @@ std::function<bool(TBeeldForm&)>& TBeeldForm::Uitvoerder() { return DialoogUitvo
 void TBeeldForm::Setup(const RDisplay& display) {
   display_ = display;
   for (int32_t m = 0; m < 2; ++m) {
-    const TDisplayModus& d = Modus(display_, m);
-    const int32_t waarden[] = {d.ObjectKleur, d.ObjectStijl, d.ObjectSymbool};
-    for (int32_t w = 0; w < 3; ++w) {
-      QComboBox* k = Keuze(m, w);
-      // A setting the list does not hold stays as it is unless the user chooses another.
-      k->setCurrentIndex(waarden[w] >= 0 && waarden[w] < k->count() ? waarden[w] : -1);
-    }
-    size_t i = 0;
-    for (const TDetail& det : Details) {
-      if (det.AlleenBewerken && m == 1) continue;
-      vakjes_[static_cast<size_t>(m)][i++]->setChecked(d.Zichtbaarheid.*det.Veld);
-    }
+    const TBeeldKeuze k = BeeldKeuzeVan(Modus(display_, m));
+    const int32_t waarden[] = {k.Kleur, k.Overrule, k.Stijl, k.Symbool};
+    for (int32_t w = 0; w < 4; ++w) Kies(Groep(m, w), waarden[w]);
+    vakjes_[size_t(m)][0]->setChecked(k.GeenAansluitingen);
+    vakjes_[size_t(m)][1]->setChecked(k.Geleiderstreepjes);
+    vakjes_[size_t(m)][2]->setChecked(k.GeenNotities);
   }
+}
+
+void TBeeldForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (auto* b = findChild<QDialogButtonBox*>()) b->button(QDialogButtonBox::Ok)->setFocus();
 }
 
 void TBeeldForm::Getout(RDisplay& display) const {
   display = display_;
   for (int32_t m = 0; m < 2; ++m) {
     TDisplayModus& d = Modus(display, m);
-    int32_t* velden[] = {&d.ObjectKleur, &d.ObjectStijl, &d.ObjectSymbool};
-    for (int32_t w = 0; w < 3; ++w)
-      if (Keuze(m, w)->currentIndex() >= 0) *velden[w] = Keuze(m, w)->currentIndex();
-    size_t i = 0;
-    for (const TDetail& det : Details) {
-      if (det.AlleenBewerken && m == 1) continue;
-      d.Zichtbaarheid.*det.Veld = vakjes_[static_cast<size_t>(m)][i++]->isChecked();
-    }
+    TBeeldKeuze k = BeeldKeuzeVan(d);
+    k.Kleur = Gekozen(Groep(m, 0), k.Kleur);
+    k.Overrule = Gekozen(Groep(m, 1), k.Overrule);
+    k.Stijl = Gekozen(Groep(m, 2), k.Stijl);
+    k.Symbool = Gekozen(Groep(m, 3), k.Symbool);
+    k.GeenAansluitingen = vakjes_[size_t(m)][0]->isChecked();
+    k.Geleiderstreepjes = vakjes_[size_t(m)][1]->isChecked();
+    k.GeenNotities = vakjes_[size_t(m)][2]->isChecked();
+    BeeldKeuzeTerug(k, d);
   }
 }
 

@@ -1,5 +1,7 @@
 // The display dialog "Weergave": how objects are coloured, styled and drawn and which details
-// show, for edit mode and for result mode each. It edits a copy and gives it back on OK.
+// show, for edit mode and for result mode each, on the pages "Kleur", "Stijl", "Symbool" and
+// "Zichtbaarheid". It edits a copy and gives it back on OK; what it does not offer comes
+// back as it was given.
 #pragma once
 
 #include <QtWidgets/QDialog>
@@ -10,8 +12,9 @@
 
 #include "core/windows/main/bureaubladbestand.h"
 
+class QButtonGroup;
 class QCheckBox;
-class QComboBox;
+class QTabWidget;
 
 namespace wexa {
 
@@ -24,18 +27,24 @@ class TBeeldForm : public QDialog {
 
   void Setup(const RDisplay& display);
   void Getout(RDisplay& display) const;
-  // Colour, style and symbol of edit mode (0) and result mode (1).
-  QComboBox* Keuze(int32_t modus, int32_t wat) const { return keuzes_[static_cast<size_t>(modus * 3 + wat)]; }
-  const std::vector<QCheckBox*>& Vakjes(int32_t modus) const { return vakjes_[static_cast<size_t>(modus)]; }
+  // The radio groups of edit mode (0) and result mode (1): 0 colour, 1 colour override,
+  // 2 style, 3 element symbol; a button's id is the setting.
+  QButtonGroup* Groep(int32_t modus, int32_t wat) const { return groepen_[static_cast<size_t>(modus * 4 + wat)]; }
+  // The check boxes of each mode: no connections when zoomed out, conductor marks, no notes.
+  const std::array<QCheckBox*, 3>& Vakjes(int32_t modus) const { return vakjes_[static_cast<size_t>(modus)]; }
+  QTabWidget* Paginas = nullptr;
 
   // Shows the dialog for the network window; true on OK with the display changed.
   static bool Bewerk(RDisplay& display);
   // Tests answer the dialog here instead of a person; unset, it is shown.
   static std::function<bool(TBeeldForm&)>& Uitvoerder();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
-  std::array<QComboBox*, 6> keuzes_{};
-  std::array<std::vector<QCheckBox*>, 2> vakjes_;
+  std::array<QButtonGroup*, 8> groepen_{};
+  std::array<std::array<QCheckBox*, 3>, 2> vakjes_{};
   RDisplay display_{};
 };
 

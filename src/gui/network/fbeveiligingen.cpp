@@ -30,9 +30,11 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <cmath>
+#include <tuple>
 
 #include "core/model/netwerk.h"
 #include "core/model/texthelpers.h"
+#include "core/windows/network/kleinedialogen.h"
 #include "gui/canvas/qtcanvas.h"
 #include "gui/numericedit.h"
 #include "gui/qtekst.h"
@@ -221,6 +223,33 @@ TBeveiligingenForm::TBeveiligingenForm(QWidget* parent) : QDialog(parent) {
     gl->addWidget(new QLabel(i < 2 ? "A" : "s", opties), i / 2, (i % 2) * 3 + 2);
   }
   ol->addLayout(gl, 1, 6, 2, 1);
+  // The window's size on a row of its own below the options.
+  auto* vg = new QHBoxLayout();
+  AutoVensterGrootte = new QCheckBox(QT("Automatische venstergrootte"), opties);
+  vg->addWidget(AutoVensterGrootte);
+  VensterHoogte = Limietveld(opties, "Vensterhoogte", BeveiligingsVensterHoogte);
+  VensterBreedte = Limietveld(opties, "Vensterbreedte", BeveiligingsVensterBreedte);
+  for (auto [label, e, rij] : {std::tuple{"Hoogte", VensterHoogte, 0}, std::tuple{"Breedte", VensterBreedte, 1}}) {
+    e->SetMin(0);
+    e->SetMax(100000000);
+    e->setMaxLength(10);
+    e->setToolTip(QT(rij == 0 ? "Vensterhoogte" : "Vensterbreedte"));
+    vg->addWidget(new QLabel(QT(label), opties));
+    vg->addWidget(e);
+    // Leaving the edit sizes the window; its resize shows the size it really got.
+    connect(e, &QLineEdit::editingFinished, this, [this, e = e, rij = rij] {
+      const int waarde = static_cast<int>(std::lround(e->ReadValue()));
+      if (rij == 0) resize(width(), waarde);
+      else resize(waarde, height());
+    });
+  }
+  vg->addStretch(1);
+  connect(AutoVensterGrootte, &QCheckBox::clicked, this, [this] { AutoVensterGrootteClick(); });
+  // Typed sizes are open whenever the size is not automatic, also after a resize unchecked it.
+  connect(AutoVensterGrootte, &QCheckBox::toggled, this, [this](bool aan) {
+    VensterHoogte->setEnabled(!aan);
+    VensterBreedte->setEnabled(!aan);
+  });
   auto* knoppen = new QHBoxLayout();
   auto* afdrukken = new QPushButton(QT("Afdrukken..."), opties);
   auto* kopieren = new QPushButton(QT("Kopiëren"), opties);
@@ -235,6 +264,7 @@ TBeveiligingenForm::TBeveiligingenForm(QWidget* parent) : QDialog(parent) {
   knoppen->addStretch(1);
   knoppen->addWidget(sluiten);
   ol->addLayout(knoppen, 3, 2, 1, 5);
+  ol->addLayout(vg, 4, 0, 1, 7);
   lay->addWidget(opties);
 
   // Switching a kind off takes its marks with it.
@@ -293,7 +323,32 @@ TBeveiligingenForm::TBeveiligingenForm(QWidget* parent) : QDialog(parent) {
       VulTePlotten();
     }
   });
-  resize(1200, 900);
+  const TFormSize maat = BeveiligingsVensterBeginMaat(ProtectionFormSize);
+  resize(maat.Width, maat.Height);
+}
+
+void TBeveiligingenForm::AutoVensterGrootteClick() {
+  if (!AutoVensterGrootte->isChecked()) return;
+  if (isMaximized()) showNormal();
+  VensterHoogte->WriteValue(BeveiligingsVensterHoogte);
+  VensterBreedte->WriteValue(BeveiligingsVensterBreedte);
+  resize(width(), BeveiligingsVensterHoogte);
+  resize(BeveiligingsVensterBreedte, BeveiligingsVensterHoogte);
+  // The resize in between unchecked it.
+  AutoVensterGrootte->setChecked(true);
+}
+
+void TBeveiligingenForm::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (!VensterHoogte) return;
+  VensterHoogte->WriteValue(height());
+  VensterBreedte->WriteValue(width());
+  if (!IsAutomatischeVensterMaat(width(), height())) AutoVensterGrootte->setChecked(false);
+}
+
+void TBeveiligingenForm::hideEvent(QHideEvent* event) {
+  ProtectionFormSize = {width(), height()};
+  QDialog::hideEvent(event);
 }
 
 void TBeveiligingenForm::Setup(TNetwerk& netwerk, TSheet* sheet) {

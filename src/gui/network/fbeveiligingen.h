@@ -70,6 +70,10 @@ class TBeveiligingenForm : public QDialog {
   QLabel* ZijdeLabel;
   QSpinBox *Dikte, *Lettergrootte;
   TDoubleEdit *Imin, *Imax, *Tmin, *Tmax;
+  // The window's size: automatic (1200 by 900) or as typed.
+  QCheckBox* AutoVensterGrootte = nullptr;
+  TDoubleEdit *VensterHoogte = nullptr, *VensterBreedte = nullptr;
+  void AutoVensterGrootteClick();
   // The editor of user characteristics.
   QComboBox* Naam;
   QToolButton *Toevoegen, *Verwijderen, *MarksVerwijderen;
@@ -86,6 +90,8 @@ class TBeveiligingenForm : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void reject() override;  // Escape acts as "Sluiten"
 

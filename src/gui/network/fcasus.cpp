@@ -8,6 +8,7 @@
 
 #include "core/model/calccontrol.h"
 #include "core/model/netwerk.h"
+#include "core/windows/network/casustooltip.h"
 #include "core/windows/network/resultaatdiensten.h"
 #include "gui/qtekst.h"
 #include "platform/clock.h"
@@ -101,7 +102,17 @@ void TCasusForm::Vul() {
 }
 
 void TCasusForm::SelectieGewijzigd() {
-  DeleteButton->setEnabled(!ListView->selectedItems().isEmpty());
+  const QList<QTreeWidgetItem*> gekozen = ListView->selectedItems();
+  DeleteButton->setEnabled(!gekozen.isEmpty());
+  // The settings of the selected case show when the mouse rests over the list.
+  QString tip;
+  if (bewerking_ && !gekozen.isEmpty()) {
+    const int rij = ListView->indexOfTopLevelItem(gekozen.front());
+    if (rij >= 0 && rij < static_cast<int>(bewerking_->Rijen().size()) && bewerking_->Rijen()[size_t(rij)].Casus)
+      tip = QS(CasusTooltip(*bewerking_->Rijen()[size_t(rij)].Casus, netwerk_ ? netwerk_->Valuta : std::string()));
+  }
+  ListView->setToolTip(tip);
+  ListView->viewport()->setToolTip(tip);
 }
 
 void TCasusForm::AddButtonClick() {

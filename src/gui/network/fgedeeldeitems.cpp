@@ -2,6 +2,11 @@
 
 #include <QtGui/QPixmap>
 #include <QtWidgets/QColorDialog>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QLabel>
@@ -13,6 +18,10 @@
 #include <utility>
 
 #include "core/model/gedeeld.h"
+#include "core/model/kopieren.h"
+#include "core/windows/network/kleinedialogen.h"
+#include "gui/editors/beeldframe.h"
+#include "platform/ui.h"
 #include "core/model/netwerk.h"
 #include "core/model/types.h"
 #include "gui/canvas/qtcanvas.h"
@@ -88,20 +97,84 @@ std::function<bool(TItemForm&)>& TItemForm::Uitvoerder() { return DialoogUitvoer
 
 // ---- Sheet ----
 
-TSheetForm::TSheetForm(QWidget* parent) : TItemForm(parent, "Blad") {}
+TSheetForm::TSheetForm(QWidget* parent) : TItemForm(parent, "Blad"), werk_(std::make_unique<TSheet>()) {
+  Paginas = new QTabWidget;
+  rijen_->addRow(Paginas);
+  auto* algemeen = new QWidget;
+  auto* alg = new QFormLayout(algemeen);
+  naam_ = new QLineEdit;
+  naam_->setObjectName("NaamEdit");
+  naam_->setMaxLength(25);
+  alg->addRow(QT("Naam"), naam_);
+  kleurKnop_ = new QPushButton;
+  kleurKnop_->setObjectName("KleurPanel");
+  alg->addRow(QT("Kleur"), kleurKnop_);
+  connect(kleurKnop_, &QPushButton::clicked, this, [this] {
+    QColorDialog d(this);
+    TColor k = kleur_;
+    if (KiesKleurMetEigenKleuren(d, k, KleurDialoog)) ZetKleur(k);
+  });
+  auto* grof = new QGroupBox(QT("Grof raster"));
+  auto* grofRijen = new QFormLayout(grof);
+  alg->addRow(grof);
+  auto* kaart = new QWidget;
+  auto* kaartRijen = new QFormLayout(kaart);
+  for (const TSheetVeld& v : SheetVelden()) {
+    auto* e = new TLongIntEdit;
+    e->SetMin(0);
+    e->SetMax(v.Max);
+    e->setMaxLength(4);
+    e->SetSpeakingName(QT(v.Naam));
+    Getallen.push_back(e);
+    QWidget* veld = e;
+    if (*v.Eenheid) {
+      veld = new QWidget;
+      auto* rij = new QHBoxLayout(veld);
+      rij->setContentsMargins(0, 0, 0, 0);
+      rij->addWidget(e);
+      rij->addWidget(new QLabel(QT(v.Eenheid)));
+      rij->addStretch();
+    }
+    QFormLayout* doel = std::string_view(v.Pagina) == "Algemeen" ? grofRijen : kaartRijen;
+    // The numbering choice stands before its offset.
+    if (v.Veld == &TSheet::KaartBladNummerOffset) {
+      NummeringComboBox = new QComboBox;
+      for (const char* n : SheetNummeringen()) NummeringComboBox->addItem(QT(n));
+      kaartRijen->addRow(QT("Nummering"), NummeringComboBox);
+    }
+    doel->addRow(QT(v.Label), veld);
+  }
+  CommentaarMemo = new QPlainTextEdit;
+  CommentaarMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Paginas->addTab(algemeen, QT("Algemeen"));
+  Paginas->addTab(CommentaarMemo, QT("Commentaar"));
+  Paginas->addTab(kaart, QT("Kaartbladraster"));
+}
+
+TSheetForm::~TSheetForm() = default;
 
 void TSheetForm::Setup(TSheet& sheet, bool editable) {
   sheet_ = &sheet;
-  NaamRij(sheet.Naam);
-  kleurKnop_ = new QPushButton;
-  kleurKnop_->setObjectName("KleurKnop");
-  rijen_->addRow(QT("Kleur"), kleurKnop_);
-  ZetKleur(sheet.Kleur);
-  connect(kleurKnop_, &QPushButton::clicked, this, [this] {
-    const QColor c = QColorDialog::getColor(ToQColor(kleur_), this, QT("Kleur"));
-    if (c.isValid()) ZetKleur(FromQColor(c));
-  });
-  ZetEditable(editable);
+  CopySheet(sheet, *werk_);
+  naam_->setText(QS(werk_->Naam));
+  ZetKleur(werk_->Kleur);
+  const auto velden = SheetVelden();
+  for (size_t i = 0; i < velden.size(); ++i) Getallen[i]->WriteValue((*werk_).*velden[i].Veld);
+  NummeringComboBox->setCurrentIndex(werk_->KaartBladNummering >= 0 && werk_->KaartBladNummering < 3
+                                         ? werk_->KaartBladNummering
+                                         : -1);
+  QStringList regels;
+  for (const std::string& r : werk_->Commentaar.Lines()) regels << QS(r);
+  CommentaarMemo->setPlainText(regels.join('\n'));
+  Paginas->setCurrentIndex(0);
+  editable_ = editable;
+  for (QWidget* w : std::initializer_list<QWidget*>{naam_, kleurKnop_, NummeringComboBox}) w->setEnabled(editable);
+  for (TLongIntEdit* e : Getallen) e->setEnabled(editable);
+  CommentaarMemo->setReadOnly(!editable);
+  if (!editable) {
+    knoppen_->button(QDialogButtonBox::Ok)->hide();
+    knoppen_->button(QDialogButtonBox::Cancel)->setText(QT("Sluiten"));
+  }
 }
 
 void TSheetForm::ZetKleur(TColor kleur) {
@@ -113,8 +186,29 @@ void TSheetForm::ZetKleur(TColor kleur) {
 }
 
 bool TSheetForm::GetOut() {
-  sheet_->Naam = naam_->text().toStdString();
-  sheet_->Kleur = kleur_;
+  bool goed = true;
+  const auto velden = SheetVelden();
+  for (size_t i = 0; i < velden.size(); ++i) {
+    // Each bad value says so by its name; the sheet is written only when all are good.
+    if (!Getallen[i]->CheckValue()) {
+      goed = false;
+      continue;
+    }
+    (*werk_).*velden[i].Veld = Getallen[i]->ReadValue();
+  }
+  werk_->Naam = naam_->text().toStdString();
+  werk_->Kleur = kleur_;
+  if (NummeringComboBox->currentIndex() >= 0) werk_->KaartBladNummering = NummeringComboBox->currentIndex();
+  werk_->Commentaar.Clear();
+  const QString tekst = CommentaarMemo->toPlainText();
+  if (!tekst.isEmpty())
+    for (const QString& regel : tekst.split('\n')) werk_->Commentaar.Add(regel.toStdString());
+  if (!goed) return false;
+  std::string melding;
+  if (!SheetDialoogOk(*werk_, *sheet_, melding)) {
+    UI().MessageDlg(melding, TMsgDlgType::mtError, mbCancel);
+    return false;
+  }
   return true;
 }
 

@@ -1,5 +1,4 @@
-// The dialogs of the network's items without a drawing of their own, in their least form
-// until their own editors exist: a sheet (name and colour). Growths, profiles and stored
+// The dialog of a sheet, and what the small item dialogs share. Growths, profiles and stored
 // selections have their own dialogs among the object editors (gui/editors).
 // It edits copies of the fields and writes them back only on OK; without Editable the fields
 // are read-only and there is no OK.
@@ -8,6 +7,7 @@
 #include <QtWidgets/QDialog>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/model/kardonobject.h"
@@ -18,10 +18,15 @@ class QFormLayout;
 class QLineEdit;
 class QDialogButtonBox;
 class QPushButton;
+class QColorDialog;
+class QComboBox;
+class QPlainTextEdit;
+class QTabWidget;
 
 namespace wexa {
 
 class TDoubleEdit;
+class TLongIntEdit;
 
 // What the four dialogs share: a name row, rows of fields, OK and Cancel.
 class TItemForm : public QDialog {
@@ -58,19 +63,31 @@ class TItemForm : public QDialog {
   bool editable_ = true;
 };
 
+// "Blad": a sheet's name, colour and coarse grid, its comment and its map-sheet grid on three
+// pages. It edits a working copy and writes the sheet only when OK passes the sheet check.
 class TSheetForm : public TItemForm {
   Q_OBJECT
 
  public:
   explicit TSheetForm(QWidget* parent = nullptr);
+  ~TSheetForm() override;
   void Setup(TSheet& sheet, bool editable);
   QPushButton* KleurKnop() const { return kleurKnop_; }
   TColor Kleur() const { return kleur_; }
   void ZetKleur(TColor kleur);
   bool GetOut() override;
 
+  QTabWidget* Paginas = nullptr;
+  QPlainTextEdit* CommentaarMemo = nullptr;
+  QComboBox* NummeringComboBox = nullptr;
+  // The whole-number edits in the order of SheetVelden().
+  std::vector<TLongIntEdit*> Getallen;
+  // Runs the colour dialog (tests answer it here); unset, it is shown.
+  std::function<bool(QColorDialog&)> KleurDialoog;
+
  private:
   TSheet* sheet_ = nullptr;
+  std::unique_ptr<TSheet> werk_;  // the working copy the controls edit
   TColor kleur_ = 0;
   QPushButton* kleurKnop_ = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "core/windows/network/netwerkvenster.h"
 #include "gui/calc/foverigedialogen.h"
 #include "gui/network/fgedeeldeitems.h"
+#include "gui/network/fnetwerkeigenschappen.h"
 #include "gui/network/fsplitsen.h"
 #include "gui/network/ftypeupdate.h"
 #include "gui/qtekst.h"
@@ -58,6 +59,7 @@ void KoppelNetwerkDialogen(TNetwerkVenster& venster, QWidget* parent) {
     form->Setup(&n, sheet, scope, &undo, &fouten);
     return form->exec() == QDialog::Accepted;
   };
+  KoppelEigenschapDialogen(venster, parent);
   venster.BewerkDialogen.KabelSplitsen = TKabelSplitForm::Kies;
   venster.BewerkDialogen.KnooppuntSplitsen = TKnooppuntSplitForm::Kies;
   venster.NetwerkDialogen.CursorOpHoofdTitel = [ouder] {

@@ -20,6 +20,7 @@
 #include "gui/qtekst.h"
 #include "gui/tools/ffaseverschuiving.h"
 #include "gui/tools/fkabelbelastbaarheid.h"
+#include "gui/tools/fov.h"
 #include "gui/tools/fpowerlines.h"
 #include "gui/tools/fsa.h"
 #include "gui/tools/fvlamboog.h"
@@ -127,6 +128,7 @@ bool OpenRekenhulp(std::string_view actie, QWidget* ouder) {
   else if (actie == "DozevuZuvevovoAction") Venster<TDozevuZuvevovoForm>(ouder).exec();
   else if (actie == "BovengrondseLijnenAction") Venster<TPowerLinesForm>(ouder).exec();
   else if (actie == "FaseVolgordeAction") Venster<TFaseVerschuivingForm>(ouder).exec();
+  else if (actie == "OVAction") Venster<TOVForm>(ouder).exec();
   else return false;
   return true;
 }

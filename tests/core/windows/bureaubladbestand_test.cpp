@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/model/options.h"
+#include "core/windows/map/geheimopslag.h"
 #include "instellingentest.h"
 
 namespace wexa {
@@ -102,6 +103,35 @@ TEST_F(DesktopFileTest, AProtectedPasswordNeedsTheUsersKey) {
   EXPECT_EQ(UnprotectDesktopPassword(stored, Folder() + "other2"), "");  // another key
   EXPECT_EQ(fs::status(Path("keys/wexa-password.key")).permissions() & fs::perms::all, fs::perms::owner_read |
                                                                                           fs::perms::owner_write);
+}
+
+// With the desktop's secret store the upload password stays out of the file; an older file's
+// password is moved into the store at the next write, and a refusing store falls back to the
+// file's encrypted form, never the clear text.
+TEST_F(DesktopFileTest, TheUploadPasswordGoesToTheSecretStoreWhenThereIsOne) {
+  TGeheugenGeheimOpslag opslag;
+  SetGeheimOpslag(&opslag);
+  const std::string file = Path("data/Wexa.dsk");
+  Write(file, "[FTP]\r\nHost=h\r\nPassword=plain old\r\n");
+  ReadDesktopFile(file);
+  EXPECT_EQ(FtpSettings.Password, "plain old");
+  ASSERT_TRUE(WriteDesktopFile(file));
+  EXPECT_EQ(Read(file).find("Password"), std::string::npos);
+  EXPECT_EQ(opslag.Waarden[FtpWachtwoordNaam], "plain old");
+  ReleaseDesktopGlobals();
+  ReadDesktopFile(file);
+  EXPECT_EQ(FtpSettings.Password, "plain old");
+
+  opslag.Weigert = true;
+  FtpSettings.Password = "nieuw geheim";
+  ASSERT_TRUE(WriteDesktopFile(file));
+  const std::string tekst = Read(file);
+  EXPECT_NE(tekst.find("Password="), std::string::npos);
+  EXPECT_EQ(tekst.find("nieuw geheim"), std::string::npos);
+  SetGeheimOpslag(nullptr);
+  ReleaseDesktopGlobals();
+  ReadDesktopFile(file);
+  EXPECT_EQ(FtpSettings.Password, "nieuw geheim");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QMdiArea>
@@ -151,7 +152,7 @@ TEST(BewerkgereedschapGui, TheMenuSwitchesTheSelectedCableAndTheDialogsOfTraceAn
     // The display dialog: a choice of edit mode's colour reaches the window and the desktop.
     ASSERT_TRUE(f.Actie("BeeldAanpassenAction")->isEnabled());
     TBeeldForm::Uitvoerder() = [&](TBeeldForm& d) {
-      d.Keuze(0, 0)->setCurrentIndex(1);
+      d.Groep(0, 0)->button(1)->setChecked(true);
       d.Vakjes(0)[2]->setChecked(true);  // no notes
       d.adjustSize();
       EXPECT_TRUE(d.grab().toImage().save(QString::fromStdString(Plaatje("weergave.png").string())));
@@ -163,7 +164,7 @@ TEST(BewerkgereedschapGui, TheMenuSwitchesTheSelectedCableAndTheDialogsOfTraceAn
     EXPECT_EQ(DesktopDisplay, v.Display);
     // Cancelled: nothing changes.
     TBeeldForm::Uitvoerder() = [](TBeeldForm& d) {
-      d.Keuze(0, 0)->setCurrentIndex(2);
+      d.Groep(0, 0)->button(2)->setChecked(true);
       return false;
     };
     f.Actie("BeeldAanpassenAction")->trigger();

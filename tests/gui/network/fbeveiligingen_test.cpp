@@ -19,8 +19,10 @@
 #include "core/model/netwerk.h"
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
+#include "core/windows/main/bureaubladbestand.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/voorbeeldsuite.h"
+#include "gui/numericedit.h"
 #include "gui/schermafdruk.h"
 #include "platform/locale.h"
 #include "platform/uifake.h"
@@ -106,6 +108,43 @@ TEST_F(BeveiligingenVenster, TheExamplesFuseAndTransformerOnLogarithmicAxes) {
   in.read(kop.data(), 4);
   EXPECT_EQ(kop, "%PDF");
   EXPECT_GT(fs::file_size(pdf), 2000u);
+}
+
+// The window opens at the size it was closed at (1200 by 900 the first time); any other size
+// than that unchecks "Automatische venstergrootte", which brings the window back to it.
+TEST_F(BeveiligingenVenster, TheWindowSizeIsKeptAndAutomaticSizeRestoresIt) {
+  const TFormSize bewaard = ProtectionFormSize;
+  ProtectionFormSize = {};
+  {
+    TBeveiligingenForm f;
+    f.Setup(N(), v.ActiveSheet);
+    f.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.size(), QSize(1200, 900));
+    f.AutoVensterGrootte->setChecked(true);
+    f.resize(1201, 900);
+    EXPECT_FALSE(f.AutoVensterGrootte->isChecked());
+    EXPECT_EQ(f.VensterBreedte->text(), "1201");
+    // Typed back to 1200: the size, but the box stays as it was.
+    f.VensterBreedte->setText("1200");
+    f.VensterBreedte->setModified(true);
+    emit f.VensterBreedte->editingFinished();
+    EXPECT_EQ(f.width(), 1200);
+    EXPECT_FALSE(f.AutoVensterGrootte->isChecked());
+    f.resize(1000, 700);
+    f.AutoVensterGrootte->click();
+    EXPECT_TRUE(f.AutoVensterGrootte->isChecked());
+    EXPECT_EQ(f.size(), QSize(1200, 900));
+    EXPECT_FALSE(f.VensterHoogte->isEnabled());
+    f.resize(1250, 850);
+    EXPECT_TRUE(f.VensterHoogte->isEnabled());
+    schermafdruk::Schermafdruk(f, "beveiligingen_venstergrootte");
+    f.Sluiten();
+    EXPECT_EQ(ProtectionFormSize, (TFormSize{1250, 850}));
+  }
+  TBeveiligingenForm g;
+  EXPECT_EQ(g.size(), QSize(1250, 850));
+  ProtectionFormSize = bewaard;
 }
 
 TEST_F(BeveiligingenVenster, TheCloseBoxAsksBeforeItDropsEditedCharacteristics) {

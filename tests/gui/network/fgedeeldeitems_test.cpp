@@ -68,6 +68,7 @@ class ItemDialogen : public testing::Test {
 
 TEST_F(ItemDialogen, TheSheetDialogWritesNameAndColourOnlyOnOk) {
   TSheet sheet;
+  sheet.Nr = 2;
   sheet.Naam = "Blad 2";
   sheet.Kleur = 0x00FFFFFF;
   {

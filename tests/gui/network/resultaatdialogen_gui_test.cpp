@@ -12,6 +12,7 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabBar>
+#include <QtWidgets/QToolTip>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeWidget>
 
@@ -25,6 +26,7 @@
 #include "core/model/options.h"
 #include "core/model/resultaten.h"
 #include "core/windows/main/actiestaat.h"
+#include "core/windows/network/casustooltip.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/resultaatdiensten.h"
 #include "core/windows/network/voorbeeldsuite.h"
@@ -151,9 +153,19 @@ TEST_F(Dialogen, TheCaseDialogAddsRenamesDeletesAndChoosesOnlyOnOk) {
   QCoreApplication::processEvents();
   ASSERT_EQ(f.ListView->topLevelItemCount(), 2);
   EXPECT_FALSE(f.DeleteButton->isEnabled());
+  EXPECT_TRUE(f.ListView->toolTip().isEmpty());
   f.ListView->topLevelItem(0)->setSelected(true);
   EXPECT_TRUE(f.DeleteButton->isEnabled());
   Bewaar(f, "casus_kiezen.png");
+  // The selected case's settings are the list's tooltip: the period of the network loading first.
+  const QString tip = f.ListView->toolTip();
+  EXPECT_EQ(tip.toStdString(), CasusTooltip(*n.Cases[0], n.Valuta));
+  EXPECT_TRUE(tip.startsWith("Periode: ")) << tip.toStdString();
+  QToolTip::showText(f.ListView->mapToGlobal(QPoint(40, 40)), tip, f.ListView);
+  QCoreApplication::processEvents();
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->inherits("QTipLabel") && w->isVisible()) Bewaar(*w, "casus_tooltip.png");
+  QToolTip::hideText();
   f.DeleteButtonClick();
   ASSERT_EQ(f.ListView->topLevelItemCount(), 1);
   f.ListView->topLevelItem(0)->setSelected(true);

@@ -12,6 +12,7 @@
 #include "core/model/options.h"
 #include "core/model/texthelpers.h"
 #include "core/windows/main/instellingen.h"
+#include "core/windows/map/geheimopslag.h"
 #include "platform/envfile.h"
 #include "platform/inifile.h"
 #include "platform/stringlist.h"
@@ -272,7 +273,11 @@ void ReadDesktopFile(const std::string& fileName) {
   ReadPlacement(*ini, "Routara", RoutaraPlacement, true);
   FtpSettings.Host = ini->ReadString("FTP", "Host", "");
   FtpSettings.UserName = ini->ReadString("FTP", "Username", "");
-  FtpSettings.Password = UnprotectDesktopPassword(ini->ReadString("FTP", "Password", ""), FolderOfFile(fileName));
+  // The password is in the desktop's secret store; a file of an older build, or one written
+  // where no store was, holds it encrypted.
+  const std::string bewaard = ini->ReadString("FTP", "Password", "");
+  FtpSettings.Password = UnprotectDesktopPassword(bewaard, FolderOfFile(fileName));
+  if (bewaard.empty() && GeheimOpslag()) FtpSettings.Password = GeheimOpslag()->Lees(FtpWachtwoordNaam).value_or("");
   FtpSettings.Path = ini->ReadString("FTP", "Path", "");
   ProtectionFormSize.Width = ini->ReadInteger("ProtectionForm", "Width", ProtectionFormSize.Width);
   ProtectionFormSize.Height = ini->ReadInteger("ProtectionForm", "Height", ProtectionFormSize.Height);
@@ -326,7 +331,10 @@ bool WriteDesktopFile(const std::string& fileName) {
     WritePlacement(ini, "Routara", RoutaraPlacement, true);
     ini.WriteString("FTP", "Host", FtpSettings.Host);
     ini.WriteString("FTP", "Username", FtpSettings.UserName);
-    ini.WriteString("FTP", "Password", ProtectDesktopPassword(FtpSettings.Password, FolderOfFile(fileName)));
+    if (TGeheimOpslag* opslag = GeheimOpslag(); opslag && opslag->Schrijf(FtpWachtwoordNaam, FtpSettings.Password))
+      ini.DeleteKey("FTP", "Password");
+    else
+      ini.WriteString("FTP", "Password", ProtectDesktopPassword(FtpSettings.Password, FolderOfFile(fileName)));
     ini.WriteString("FTP", "Path", FtpSettings.Path);
     ini.WriteInteger("ProtectionForm", "Width", ProtectionFormSize.Width);
     ini.WriteInteger("ProtectionForm", "Height", ProtectionFormSize.Height);

@@ -61,7 +61,7 @@ struct TWindowPlacement {
 struct TFtpSettings {
   std::string Host;
   std::string UserName;
-  std::string Password;  // in the clear in memory only; the file holds it protected
+  std::string Password;  // in the clear in memory only: kept in the secret store, or the file holds it encrypted
   std::string Path;
   friend bool operator==(const TFtpSettings&, const TFtpSettings&) = default;
 };
@@ -85,6 +85,9 @@ extern TStringList CustomColors;  // name=value lines
 extern TWindowPlacement MainWindowPlacement;
 extern TWindowPlacement RoutaraPlacement;
 extern TFtpSettings FtpSettings;
+// The name under which the desktop's secret store keeps the upload password; the desktop
+// file then holds none.
+inline constexpr const char* FtpWachtwoordNaam = "ftp-wachtwoord";
 extern TFormSize ProtectionFormSize;
 
 inline constexpr int MaxRecentNetworks = 15;

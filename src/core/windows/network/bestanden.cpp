@@ -146,7 +146,10 @@ void TNetwerkVenster::NaOpenenNetwerk(const std::string& fileName, bool meldinge
                         Vertaal("Doe Start | Bewerken | Grafisch | Plaatsen om deze objecten te plaatsen."),
                     TMsgDlgType::mtWarning, mbOK);
   // Prices of a network that names no currency: the user says which they are in.
-  if (meldingen && netwerk_->Valuta.empty() && NetworkHasCablePrices(*netwerk_)) {
+  if (meldingen && netwerk_->Valuta.empty() && NetworkHasCablePrices(*netwerk_) && NetwerkDialogen.Valuta) {
+    std::string valuta;
+    if (NetwerkDialogen.Valuta(valuta)) netwerk_->Valuta = Trim(valuta);
+  } else if (meldingen && netwerk_->Valuta.empty() && NetworkHasCablePrices(*netwerk_)) {
     std::vector<std::string> codes;
     for (int32_t nr = 2; nr <= 26; ++nr) {
       std::string code;

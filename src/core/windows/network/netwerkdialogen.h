@@ -36,6 +36,9 @@ struct TNetwerkDialoogDiensten {
   // them as lines.
   std::function<bool(TStringList&)> Hyperlinks;
   std::function<bool(TStringList&)> Variabelen;
+  // "Valuta": asked on opening a network whose cable prices name no currency; true on OK with
+  // the code (or the typed text). Unset, a pick from the list of codes stands in.
+  std::function<bool(std::string& valuta)> Valuta;
   // "Type updaten": updates types in scope, recording each changed object in session 0 of the
   // undo list; problems go to meldingen. True on OK.
   std::function<bool(TNetwerk&, TSheet*, TStringList& meldingen, TUndoList& undo, int32_t scope)> TypeUpdaten;
