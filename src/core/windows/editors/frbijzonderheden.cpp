@@ -85,6 +85,19 @@ std::string VervangZonderHoofdletters(const std::string& tekst, const std::strin
   return uit;
 }
 
+std::string VervangVariabelen(std::string s, const TStringList* netwerk, const TStringList* programma) {
+  // The network's variables win over the program's, both over the environment.
+  for (const TStringList* lijst : {netwerk, programma}) {
+    if (!lijst) continue;
+    for (int i = 0; i < lijst->Count(); ++i) {
+      std::string naam, waarde;
+      if (SplitNameValue((*lijst)[i], naam, waarde) && !naam.empty())
+        s = VervangZonderHoofdletters(s, "%" + naam + "%", waarde);
+    }
+  }
+  return ReplaceEnvironmentReferences(s);
+}
+
 bool OpenKoppeling(const std::string& koppeling, const std::string& netwerkBestand) {
   const std::string doel = Trim(koppeling);
   if (doel.empty()) return false;
@@ -277,16 +290,7 @@ std::string TBijzonderhedenFrameLogica::Koppeling(int32_t rij) const {
   }
   if (id_) s = VervangZonderHoofdletters(s, "%id%", id_->Tekst);
   if (type_) s = VervangZonderHoofdletters(s, "%type%", type_->Gekozen());
-  // The network's variables win over the program's, both over the environment.
-  for (const TStringList* lijst : {netwerkVariabelen_, omgeving_}) {
-    if (!lijst) continue;
-    for (int i = 0; i < lijst->Count(); ++i) {
-      std::string naam, waarde;
-      if (SplitNameValue((*lijst)[i], naam, waarde) && !naam.empty())
-        s = VervangZonderHoofdletters(s, "%" + naam + "%", waarde);
-    }
-  }
-  return ReplaceEnvironmentReferences(s);
+  return VervangVariabelen(s, netwerkVariabelen_, omgeving_);
 }
 
 bool TBijzonderhedenFrameLogica::MGo(int32_t rij) {

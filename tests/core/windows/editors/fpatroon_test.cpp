@@ -7,6 +7,7 @@
 
 #include "core/model/gedeeld.h"
 #include "core/model/kopieren.h"
+#include "core/model/texthelpers.h"
 #include "core/model/types.h"
 #include "core/model/vrijgeven.h"
 #include "core/windows/editors/fgroei.h"
