@@ -104,7 +104,11 @@ struct TKleinNet {
 
 class EditorsTest : public testing::Test {
  protected:
+  // Every suite starts from a freshly read library and default options, and leaves them in
+  // place: the other suites of this program use the ones its environment made, and the
+  // environment frees them at the end, whatever order the suites run in.
   static void SetUpTestSuite() {
+    fileformat_test::TearDownBundledLibrary();
     fileformat_test::StartWithBundledLibrary();
     catalogus = new TAttribuutCatalogus;
     BuildAttributeCatalogue(*catalogus);
@@ -112,7 +116,6 @@ class EditorsTest : public testing::Test {
   static void TearDownTestSuite() {
     delete catalogus;
     catalogus = nullptr;
-    fileformat_test::TearDownBundledLibrary();
   }
   void SetUp() override {
     ui.Strict = true;
