@@ -13,7 +13,7 @@ namespace vieweditor_detail {
 
 constexpr bool E = false, R = true;  // edit mode, result mode
 constexpr bool V = true;             // hidden
-constexpr TViewVakSoort X = TViewVakSoort::Vinkje, W = TViewVakSoort::Periode, N = TViewVakSoort::Niveau;
+constexpr TViewVakSoort X = TViewVakSoort::Vinkje, Prd = TViewVakSoort::Periode, N = TViewVakSoort::Niveau;
 
 // The three switchgear setting boxes, which exclude one another, in the order they are set.
 constexpr const char* Instellingen[] = {"EditSecundairInstelling", "EditSecundairInstellingKort",
@@ -69,7 +69,7 @@ const std::vector<TViewVak>& ViewVakken() {
       {"Knooppunt", "Netbelasting", "LSKnooppunt", R, "dU", "LSResultKnooppuntUmodProcent", false, X},
       {"Knooppunt", "Netbelasting", "LSKnooppunt", R, "Hulpgeleiders", "LSResultKnooppuntHulp", false, X},
       {"Knooppunt", "Netbelasting", "LSKnooppunt", R, "dV", "LSResultKnooppuntVmodProcent", false, X},
-      {"Knooppunt", "Netbelasting", "LSKnooppunt", R, "", "LSResultKnooppuntWelke", false, W},
+      {"Knooppunt", "Netbelasting", "LSKnooppunt", R, "", "LSResultKnooppuntWelke", false, Prd},
       {"Knooppunt", "Loadflow", "LF9Knooppunt", R, "Details", "LF9ResultKnooppuntDetails", false, X},
       {"Knooppunt", "Aanrakingsveiligheid", "WEXAKnooppunt", R, "Ifout", "WEXAResultKnooppuntIf", false, X},
       {"Knooppunt", "Aanrakingsveiligheid", "WEXAKnooppunt", R, "Ufout", "WEXAResultKnooppuntUf", false, X},
@@ -138,7 +138,7 @@ const std::vector<TViewVak>& ViewVakken() {
       {"Tak", "Netbelasting", "LSTak", R, "Pverlies", "LSResultTakPverlies", V, X},
       {"Tak", "Netbelasting", "LSTak", R, "Belastinggraad", "LSResultTakBelastinggraad", false, X},
       {"Tak", "Netbelasting", "LSTak", R, "Kosten", "LSResultTakKosten", false, X},
-      {"Tak", "Netbelasting", "LSTak", R, "", "LSResultTakWelke", false, W},
+      {"Tak", "Netbelasting", "LSTak", R, "", "LSResultTakWelke", false, Prd},
       {"Tak", "Loadflow", "LF9Tak", R, "Details", "LF9ResultTakDetails", false, X},
       {"Tak", "Kortsluiting", "KRTTak", R, "I²t,nom", "KRTResultTakIItnom", false, X},
       {"Tak", "Kortsluiting", "KRTTak", R, "I²t", "KRTResultTakIIt", false, X},
@@ -188,7 +188,7 @@ const std::vector<TViewVak>& ViewVakken() {
       {"Element", "Betrouwbaarheid", "BElement", R, "NGE", "BResultElementNGE", false, X},
       {"Element", "Netbelasting", "LSElement", R, "I", "LSResultElementI", false, X},
       {"Element", "Netbelasting", "LSElement", R, "U", "LSResultElementU", false, X},
-      {"Element", "Netbelasting", "LSElement", R, "", "LSResultElementWelke", false, W},
+      {"Element", "Netbelasting", "LSElement", R, "", "LSResultElementWelke", false, Prd},
       {"Element", "Loadflow", "LF9Element", R, "Details", "LF9ResultElementDetails", false, X},
       {"Element", "Aanrakingsveiligheid", "WexaElement", R, "Ifout", "WEXAResultElementAansluitingIf", false, X},
       {"Element", "Aanrakingsveiligheid", "WexaElement", R, "Ufout", "WEXAResultElementAansluitingUf", false, X},

@@ -1,6 +1,7 @@
 #include "core/windows/map/scenerecords.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "core/windows/map/overlays.h"
 #include "platform/checked.h"
@@ -8,7 +9,6 @@
 namespace wexa {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 
 template <class T>
 using Tabel = std::array<T, kHoekTabelMax + 1>;
@@ -81,8 +81,8 @@ void LineDirection(float x1, float y1, float x2, float y2, float& dx, float& dy)
   const double dX = static_cast<double>(x2) - x1, dY = static_cast<double>(y2) - y1;
   double a;
   if (dX != 0) a = std::atan(dY / dX);
-  else a = dY >= 0 ? 3 * kPi / 2 : kPi / 2;
-  while (a < 0) a += 2 * kPi;
+  else a = dY >= 0 ? 3 * std::numbers::pi / 2 : std::numbers::pi / 2;
+  while (a < 0) a += 2 * std::numbers::pi;
   const std::size_t i = HoekIndex(a);
   dx = arSin()[i];
   dy = arCos()[i];
