@@ -785,20 +785,14 @@ void TAansluitingDialoog::GoogleMapsButtonClick() {
   double x = 0, y = 0;
   GX.Status(x);
   GY.Status(y);
-  if (EditorPoorten().OpenWebAdres) EditorPoorten().OpenWebAdres(KaartAdres(x, y, Frame.Naam.Tekst));
+  OpenKaartAdres(x, y, Frame.Naam.Tekst);
 }
 
 void TAansluitingDialoog::CycloramaButtonClick() {
   double x = 0, y = 0;
   GX.Status(x);
   GY.Status(y);
-  TWebAdres adres;
-  if (!PanoramaAdres(x, y, adres)) {
-    if (IsValidRDCoordinate(x, y))
-      UI().MessageDlg(Vertaal("Het adres van de panoramaviewer is niet ingesteld."), TMsgDlgType::mtInformation, mbOK);
-    return;
-  }
-  if (EditorPoorten().OpenWebAdres) EditorPoorten().OpenWebAdres(adres);
+  OpenPanoramaAdres(x, y);
 }
 
 // --- show and OK ---

@@ -55,6 +55,20 @@ bool PanoramaAdres(double x, double y, TWebAdres& adres) {
   return true;
 }
 
+void OpenKaartAdres(double x, double y, const std::string& naam) {
+  if (EditorPoorten().OpenWebAdres) EditorPoorten().OpenWebAdres(KaartAdres(x, y, naam));
+}
+
+void OpenPanoramaAdres(double x, double y) {
+  TWebAdres adres;
+  if (!PanoramaAdres(x, y, adres)) {
+    if (IsValidRDCoordinate(x, y))
+      UI().MessageDlg(Vertaal("Het adres van de panoramaviewer is niet ingesteld."), TMsgDlgType::mtInformation, mbOK);
+    return;
+  }
+  if (EditorPoorten().OpenWebAdres) EditorPoorten().OpenWebAdres(adres);
+}
+
 TKnoopDialoog::TKnoopDialoog() {
   Naam.MaxLengte = 25;
   ShortNaam.MaxLengte = 15;
@@ -221,20 +235,14 @@ void TKnoopDialoog::GoogleMapsButtonClick() {
   double x = 0, y = 0;
   GX.Status(x);
   GY.Status(y);
-  if (EditorPoorten().OpenWebAdres) EditorPoorten().OpenWebAdres(KaartAdres(x, y, Naam.Tekst));
+  OpenKaartAdres(x, y, Naam.Tekst);
 }
 
 void TKnoopDialoog::CycloramaButtonClick() {
   double x = 0, y = 0;
   GX.Status(x);
   GY.Status(y);
-  TWebAdres adres;
-  if (!PanoramaAdres(x, y, adres)) {
-    if (IsValidRDCoordinate(x, y))
-      UI().MessageDlg(Vertaal("Het adres van de panoramaviewer is niet ingesteld."), TMsgDlgType::mtInformation, mbOK);
-    return;
-  }
-  if (EditorPoorten().OpenWebAdres) EditorPoorten().OpenWebAdres(adres);
+  OpenPanoramaAdres(x, y);
 }
 
 TKnooppuntConnecties::TStaat TKnoopDialoog::ConnectieStaat() const {

@@ -72,5 +72,9 @@ const std::vector<std::string>& KnooppuntSymboolNamen();
 TWebAdres KaartAdres(double x, double y, const std::string& naam);
 // The panorama viewer at an RD position; false (nothing to open) outside RD or without a host.
 bool PanoramaAdres(double x, double y, TWebAdres& adres);
+// Opens those pages through the editors' link port; a panorama that cannot be opened at an RD
+// position says that its viewer is not set.
+void OpenKaartAdres(double x, double y, const std::string& naam);
+void OpenPanoramaAdres(double x, double y);
 
 }  // namespace wexa
