@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -70,6 +72,19 @@ class TLusServer {
         const ssize_t k = recv(c, buf, sizeof buf, 0);
         if (k <= 0) break;
         verzoek.append(buf, static_cast<size_t>(k));
+      }
+      // A request with a body (a POST) is read whole, as its Content-Length says.
+      const size_t kop = verzoek.find("\r\n\r\n");
+      if (kop != std::string::npos) {
+        size_t lengte = 0;
+        for (const char* naam : {"Content-Length:", "content-length:"})
+          if (const size_t p = verzoek.find(naam); p != std::string::npos && p < kop)
+            lengte = std::strtoul(verzoek.c_str() + p + std::strlen(naam), nullptr, 10);
+        while (verzoek.size() < kop + 4 + lengte) {
+          const ssize_t k = recv(c, buf, sizeof buf, 0);
+          if (k <= 0) break;
+          verzoek.append(buf, static_cast<size_t>(k));
+        }
       }
       {
         std::lock_guard<std::mutex> lock(m_);

@@ -108,6 +108,11 @@ const TSleutel kSleutels[] = {
     WEXA_RZ(kOverig, "VazevUseProxy", Logisch, VazevUseProxy, false),
     WEXA_RZ(kOverig, "VazevProxy", Tekst, VazevProxy, false),
     WEXA_RZ(kOverig, "TileServer", Tekst, TegelServer, false),
+    WEXA_RZ(kOverig, "DienstServer", Tekst, DienstServer, false),
+    WEXA_RZ(kOverig, "DienstNamespace", Tekst, DienstNamespace, false),
+    WEXA_RZ(kOverig, "DienstToken", Tekst, DienstToken, false),
+    WEXA_RZ(kOverig, "DienstVerbindMs", Geheel, DienstVerbindMs, false),
+    WEXA_RZ(kOverig, "DienstTijdMs", Geheel, DienstTijdMs, false),
     WEXA_RZ(kWeergave, "NoSet", Logisch, GeenSetFile, true),
     WEXA_RZ(kWeergave, "HoofdkabelPointed", Logisch, HoofdkabelPointed, true),
 };

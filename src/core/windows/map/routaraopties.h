@@ -72,6 +72,12 @@ struct TRZOptions {
   std::string VazevProxy = "hostnaam:poort";
   // The slippy-tile server (scheme and host); empty: the public server of the style.
   std::string TegelServer;
+  // The map-data web services: host (scheme and host), target namespace, customer token (never
+  // logged) and the time-outs of one call.
+  std::string DienstServer = DefaultDienstServer;
+  std::string DienstNamespace = DefaultDienstNamespace;
+  std::string DienstToken;
+  int32_t DienstVerbindMs = 5000, DienstTijdMs = 20000;
   bool GeenSetFile = false;        // read only
   bool HoofdkabelPointed = false;  // read only
   // The password was read from a settings file (an old plain value or a preset): the next
@@ -80,6 +86,8 @@ struct TRZOptions {
 
   // Placeholders under a name that never resolves: the photo service is chosen in the options.
   static constexpr const char* DefaultCycloMediaServerURL = "https://fotodienst.invalid";
+  static constexpr const char* DefaultDienstServer = "https://kaartdiensten.invalid";
+  static constexpr const char* DefaultDienstNamespace = "http://kaartdiensten.invalid/developerservices/6";
   static constexpr const char* DefaultCycloMediaFlashAPI = "https://panoramaviewer.invalid/v31/api/viewer_api.swf";
 };
 
