@@ -18,14 +18,17 @@
 
 #include "core/windows/main/instellingen.h"
 #include "core/windows/map/kaartcamera.h"
+#include "core/windows/map/kaartdiensten.h"
 #include "core/windows/map/kaartnetwerk.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/map/scenepoort.h"
 #include "core/windows/map/tegels.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "gui/main/fkardon.h"
+#include "gui/main/fstringgrid.h"
 #include "gui/map/fnetlocatie.h"
 #include "gui/map/frzinfo.h"
+#include "gui/map/frzoek.h"
 #include "gui/map/funomfilter.h"
 #include "gui/map/glkaart.h"
 #include "gui/network/fnetwerk.h"
@@ -207,7 +210,7 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
     a->setObjectName(QS(std::string(naam)));
     a->setCheckable(IsKaartSchakelActie(naam));
     connect(a, &QAction::triggered, this, [this, n = std::string(naam)] {
-      logica_.Uitvoeren(n);
+      if (!DienstCommando(n)) logica_.Uitvoeren(n);
       if (n == "InfoActn") (new TRZAboutBox())->exec();
       VraagTegels();
       for (auto& [naam2, actie] : acties_) {
@@ -239,6 +242,7 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
 TRoutaraForm::~TRoutaraForm() {
   logica_.Scene = nullptr;
   lader_.reset();  // the workers stop before the window's state goes
+  diensten_.reset();
 }
 
 TRoutaraForm* TRoutaraForm::Instance(bool maken) {
@@ -353,6 +357,64 @@ void TRoutaraForm::VerwerkTegels() {
   }
 }
 
+TDienstWerker& TRoutaraForm::Diensten() {
+  if (!diensten_) {
+    diensten_ = std::make_unique<TDienstWerker>();
+    dienstTimer_ = new QTimer(this);
+    dienstTimer_->setInterval(50);
+    connect(dienstTimer_, &QTimer::timeout, this, &TRoutaraForm::VerwerkDiensten);
+  }
+  dienstTimer_->start();
+  return *diensten_;
+}
+
+void TRoutaraForm::VerwerkDiensten() {
+  if (!diensten_) return;
+  const bool klaar = diensten_->Klaar();
+  for (auto& vervolg : diensten_->Haal()) vervolg();
+  if (klaar) dienstTimer_->stop();
+  beeld_->update();
+  if (gl_) gl_->update();
+  VraagTegels();
+}
+
+TRoutarazoekForm* TRoutaraForm::ZoekDialoog() {
+  if (!zoekForm_) zoekForm_ = new TRoutarazoekForm(this);
+  return zoekForm_;
+}
+
+void TRoutaraForm::ZoekLocatie() {
+  if (ZoekDialoog()->exec() == QDialog::Accepted) wexa::ZoekLocatie(logica_, Diensten(), zoekForm_->Velden);
+  logica_.UpdateActions();
+  VraagTegels();
+  beeld_->update();
+}
+
+void TRoutaraForm::ZoekWissen() {
+  wexa::ZoekWissen(logica_);
+  beeld_->update();
+}
+
+std::optional<std::vector<TTourPunt>> TRoutaraForm::PlanTour(double startX, double startY) {
+  const auto vensters = Vensters();
+  if (vensters.empty() || !vensters.front()->Netwerk()) return std::nullopt;
+  TTourPlanner planner;
+  ZetTourRouteDienst(planner, kaartdienst::DienstInstellingen(logica_.Opties));
+  auto tour = PlanTourMetVoortgang(planner, *vensters.front()->Netwerk(), startX, startY);
+  if (tour && KardonForm && KardonForm->StringGridForm) {
+    TTabel tabel = planner.TourTabel();
+    KardonForm->StringGridForm->ShowTabel(tabel, 0);
+  }
+  return tour;
+}
+
+bool TRoutaraForm::DienstCommando(const std::string& actie) {
+  if (actie == "ZoekenActn") ZoekLocatie();
+  else if (actie == "ZoekClearActn") ZoekWissen();
+  else return false;
+  return true;
+}
+
 const QImage* TRoutaraForm::TegelVan(int32_t eenheid) const {
   const auto o = TegelOpdrachten(logica_.Beeld, logica_.MapUnits, {eenheid}, logica_.Opties, 0);
   if (o.empty()) return nullptr;
@@ -406,6 +468,11 @@ void TRoutaraForm::Teken(QPainter& p, const QRect& r) {
     p.setBrush(Kleur(k.color));
     p.drawEllipse(scherm(k.x1, k.y1), 5, 5);
   }
+  TekenZoekMarkers(p, logica_, [&](double x, double y) {
+    double sx, sy;
+    MapToScreen(b, sx, sy, x, y);
+    return QPointF(sx, sy);
+  });
   TekenWijzen(p);
 }
 

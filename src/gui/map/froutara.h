@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+#include "core/windows/map/kaarttour.h"
 #include "core/windows/map/kaartvenster.h"
 
 class QLabel;
@@ -17,7 +18,9 @@ class QTimer;
 
 namespace wexa {
 
+class TDienstWerker;
 class TGLKaart;
+class TRoutarazoekForm;
 class TKaartNetwerkAdapter;
 class TScenePoort;
 class TNetwerkVenster;
@@ -50,6 +53,19 @@ class TRoutaraForm : public QMainWindow {
   void VerwerkTegels();
   // The 3D view (nullptr when the window draws flat) and the picture it drew last.
   TGLKaart* DrieDBeeld() const { return gl_; }
+  // The search command: the search dialog, then the look-up or the point (the ribbon's
+  // "Locatie"); the wipe of the search markers ("Wissen"). True for a command handled here.
+  void ZoekLocatie();
+  void ZoekWissen();
+  bool DienstCommando(const std::string& actie);
+  TRoutarazoekForm* ZoekDialoog();
+  // Takes in what the service calls brought back.
+  void VerwerkDiensten();
+  TDienstWerker& Diensten();
+  // The round trip from a start point (map coordinates of the national grid) along the
+  // selected nodes of the front network, with progress and Cancel, shown as a table.
+  // Nothing when fewer than two nodes qualify or when cancelled.
+  std::optional<std::vector<TTourPunt>> PlanTour(double startX, double startY);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -79,6 +95,9 @@ class TRoutaraForm : public QMainWindow {
   QHash<QString, QImage> tegels_;
   int geladen_ = 0, mislukt_ = 0;
   std::map<std::string, QAction*> acties_;
+  std::unique_ptr<TDienstWerker> diensten_;
+  TRoutarazoekForm* zoekForm_ = nullptr;
+  QTimer* dienstTimer_ = nullptr;
   friend class TBeeld;
 };
 

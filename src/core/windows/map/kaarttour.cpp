@@ -233,7 +233,7 @@ namespace {
 void MerkIndexen(TTourPlanner& t) {
   // Each selected node carries its tour index in its first scratch integer.
   for (size_t i = 1; i < t.TourPoints.size(); ++i)
-    if (t.TourPoints[i].Knoop) t.TourPoints[i].Knoop->DevInt[0] = static_cast<int32_t>(i);
+    if (t.TourPoints[i].Knoop) t.TourPoints[i].Knoop->DevInt[1] = static_cast<int32_t>(i);
 }
 uint64_t KlokZaad() { return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()); }
 }  // namespace

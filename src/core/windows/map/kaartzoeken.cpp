@@ -8,6 +8,7 @@
 #include "core/model/texthelpers.h"
 #include "core/windows/map/kaartdiensten.h"
 #include "core/windows/map/kaarteenheden.h"
+#include "core/windows/map/kaarttour.h"
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/map/scenepoort.h"
@@ -225,6 +226,28 @@ bool BerekenRoute(const kdienst::TDienstInstellingen& d, const TKnooppunt& a, co
     if (fout) *fout = e.what();
     return false;
   }
+}
+
+void ZetTourRouteDienst(TTourPlanner& planner, const kdienst::TDienstInstellingen& d) {
+  // One client for the run, made on the solving thread at its first pair.
+  auto dienst = std::make_shared<std::unique_ptr<kdienst::RoutingWebServiceSoap>>();
+  auto transport = kdienst::MaakTransport(d, false);
+  TTourPlanner* t = &planner;
+  planner.RouteTijd = [d, dienst, transport, t](const TTourPunt& a, const TTourPunt& b) -> std::optional<double> {
+    transport->Afbreken = t->Afbreken;
+    if (!*dienst) *dienst = kdienst::OpenRoutingService(d, {}, transport);
+    if (!*dienst) throw kdienst::TDienstOnbereikbaar("Geen geldig adres voor de routedienst");
+    try {
+      const auto r = (*dienst)->Plan(
+          kdienst::TweePuntVerzoek(d, a.GX, a.GY, b.GX, b.GY, kdienst::PlanMode::Fast, kdienst::Modality::Car));
+      if (!r) return std::nullopt;
+      return r->Time;
+    } catch (const kdienst::TDienstOnbereikbaar&) {
+      throw;
+    } catch (const kdienst::TDienstFout&) {
+      return std::nullopt;
+    }
+  };
 }
 
 }  // namespace wexa

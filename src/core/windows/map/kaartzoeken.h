@@ -67,4 +67,10 @@ bool BerekenRoute(const kaartdienst::TDienstInstellingen& instellingen, const TK
                   bool traceeMode, double& afstand, double& tijd, std::string* fout = nullptr,
                   const std::string& address = {});
 
+class TTourPlanner;
+// The tour's routed travel times from the routing service (a direct connection, no proxy):
+// a pair the service could not plan gives nothing, a service that cannot be reached ends the
+// routed pass. The planner's cancel flag breaks off a running call.
+void ZetTourRouteDienst(TTourPlanner& planner, const kaartdienst::TDienstInstellingen& instellingen);
+
 }  // namespace wexa
