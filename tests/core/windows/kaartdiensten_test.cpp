@@ -5,9 +5,12 @@
 
 #include "core/model/knooppunt.h"
 #include "core/windows/map/kaartdiensten.h"
+#include "core/windows/map/kaarteenheden.h"
+#include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/kaartzoeken.h"
 #include "core/windows/map/routaraopties.h"
 #include "lusserver.h"
+#include "platform/uifake.h"
 
 namespace wexa {
 namespace kaartdiensten_test {
@@ -302,6 +305,126 @@ TEST(KaartRoute, LengthBetweenTwoNodes) {
   b.GX = 155100, b.GY = 463010;
   EXPECT_FALSE(BerekenRoute(Instellingen("http://127.0.0.1:1"), a, b, false, afstand, tijd, &fout));
   EXPECT_NE(fout.find("Geen verbinding"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kaartdiensten_test
+}  // namespace wexa
+
+namespace wexa {
+namespace kaartdiensten_test {
+namespace {
+
+using namespace kaartdienst;
+
+Location Match(const char* stad, const char* straat, const char* nr, const char* postcode, double x, double y) {
+  Location m;
+  m.Kind = Location::Soort::MatchedLocation;
+  Address& a = m.Address_.emplace();
+  if (*stad) a.City = stad;
+  if (*straat) a.Street = straat;
+  if (*nr) a.HouseNumber = nr;
+  if (*postcode) a.Postcode = postcode;
+  a.Municipality = "Gem";
+  m.Coordinate_ = Coordinate{x, y};
+  return m;
+}
+
+TEST(KaartZoeken, RequestsLabelsAndTheCoordinateField) {
+  // Without a postcode only what was filled in goes out; with one, postcode and number.
+  GeocodeParams p = GeocodeVerzoek("tok", "NL", "", "Utrecht", "", "", "");
+  EXPECT_EQ(p.MaxResults, 25);
+  EXPECT_EQ(p.SearchType_, SearchType::OnlyAddresses);
+  EXPECT_FALSE(p.Location_->Text);
+  EXPECT_EQ(p.Location_->Address_->City, "Utrecht");
+  EXPECT_FALSE(p.Location_->Address_->Street);
+  EXPECT_EQ(p.Location_->Address_->CountryIsoCode, "NL");
+  p = GeocodeVerzoek("tok", "NL", "kerk", "Utrecht", "Dorpsstraat", "", "3511AA");
+  EXPECT_EQ(p.MaxResults, 1);
+  EXPECT_EQ(p.Location_->Address_->HouseNumber, "");  // sent, even empty
+  EXPECT_FALSE(p.Location_->Address_->City);
+  EXPECT_FALSE(p.Location_->Text);
+  struct Geval {
+    Location m;
+    const char *enkel, *gekozen, *postcode;
+  };
+  for (const Geval& g : {Geval{Match("Utrecht", "Kerkstraat", "12", "3511AA", 0, 0), "Kerkstraat 12, 3511AA, Utrecht",
+                               "Kerkstraat 12, 3511AA, Utrecht", "Kerkstraat 12, 3511AA, Utrecht"},
+                         Geval{Match("", "Kerkstraat", "", "", 0, 0), "Kerkstraat, ", "Kerkstraat", "Kerkstraat , , "},
+                         Geval{Match("", "", "", "", 0, 0), "", "", " , , "}}) {
+    EXPECT_EQ(EnkeleMatchLabel(g.m), g.enkel);
+    EXPECT_EQ(GekozenMatchLabel(g.m), g.gekozen);
+    EXPECT_EQ(PostcodeMatchLabel(g.m), g.postcode);
+  }
+  struct XY {
+    const char* tekst;
+    double x, y;
+  };
+  for (const XY& g : {XY{"155000 ; 463000", 155000, 463000}, XY{"5,25", 5.25, 5.25}, XY{"1;2;3", 1, 3},
+                      XY{"", 0, 0}, XY{"abc;7.5", 0, 7.5}, XY{";", 0, 0}}) {
+    double x = -1, y = -1;
+    LeesZoekXY(g.tekst, x, y);
+    EXPECT_DOUBLE_EQ(x, g.x) << g.tekst;
+    EXPECT_DOUBLE_EQ(y, g.y) << g.tekst;
+  }
+}
+
+TEST(KaartZoeken, WhatTheLookUpFoundIsShownOrSaid) {
+  TRZOptions opties;
+  opties.CoordSysteem = 0;
+  TKaartVenster kaart(opties);
+  ZetTegelSchema(kaart.Beeld, 0);
+  SetMapBounds(kaart.Beeld, opties.MinLat, opties.MaxLat, opties.MinLon, opties.MaxLon);
+  kaart.FormShow(800, 600);
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope(ui);
+  const auto& pins = kaart.SceneRecords.PushPins;
+  // Nothing, a failure, and a match without a coordinate: said, no marker.
+  for (int i = 0; i < 3; ++i) ui.AnswerMessage(mrOk);
+  ToonGeocodeAntwoord(kaart, true, GeocodeResult{}, "");
+  ToonGeocodeAntwoord(kaart, false, std::nullopt, "Geen verbinding met de kaartdienst: time-out");
+  Location zonder = Match("Utrecht", "", "", "", 0, 0);
+  zonder.Coordinate_.reset();
+  ToonGeocodeAntwoord(kaart, false, GeocodeResult{std::vector<Location>{zonder}}, "");
+  ASSERT_EQ(ui.Asked.size(), 3u);
+  EXPECT_EQ(ui.Asked[0].Text, "Niets gevonden.");
+  EXPECT_EQ(ui.Asked[1].Text, "Er is een fout opgetreden bij het zoeken: Geen verbinding met de kaartdienst: time-out");
+  EXPECT_EQ(ui.Asked[2].Text, "Niets gevonden.");
+  EXPECT_EQ(pins.Count, 0);
+  // One match: marked at the rounded point, the view around it.
+  ToonGeocodeAntwoord(kaart, false,
+                      GeocodeResult{std::vector<Location>{Match("Utrecht", "Kerkstraat", "1", "", 155000.4, 463000.6)}}, "");
+  ASSERT_EQ(pins.Count, 1);
+  EXPECT_EQ(pins[0].Naam, "Kerkstraat 1, Utrecht");
+  EXPECT_FLOAT_EQ(pins[0].x, 155000.0f);
+  EXPECT_FLOAT_EQ(pins[0].y, 463001.0f);
+  EXPECT_EQ(pins[0].color, 0xFFFF00FFu);
+  double x, y;
+  ScreenToMap(kaart.Beeld, x, y, 400, 300);
+  EXPECT_NEAR(x, 155000, 60);
+  EXPECT_NEAR(y, 463001, 60);
+  // Several: picked from the list; a cancelled pick adds nothing.
+  const GeocodeResult twee{std::vector<Location>{Match("Zeist", "Laan", "", "", 140000, 450000),
+                                                 Match("Bunnik", "Weg", "", "", 141000, 451000)}};
+  ui.AnswerPick(false);
+  ToonGeocodeAntwoord(kaart, false, twee, "");
+  EXPECT_EQ(pins.Count, 1);
+  EXPECT_EQ(ui.Asked.back().Items, (std::vector<std::string>{"Zeist | Gem | Laan", "Bunnik | Gem | Weg"}));
+  ui.AnswerPick(true, {1});
+  ToonGeocodeAntwoord(kaart, false, twee, "");
+  ASSERT_EQ(pins.Count, 2);
+  EXPECT_EQ(pins[1].Naam, "Weg, Bunnik");
+  // A point typed in: national grid, then WGS84; the wipe removes every marker.
+  TDienstWerker werker;
+  TZoekVelden z;
+  z.X = 155000.2, z.Y = 463000.7;
+  ZoekLocatie(kaart, werker, z);
+  EXPECT_EQ(pins[2].Naam, "X:155000, Y:463001");
+  EXPECT_TRUE(kaart.Acties["ZoekClearActn"].Enabled);
+  ZoekWissen(kaart);
+  EXPECT_EQ(pins.Count, 0);
+  EXPECT_FALSE(kaart.Acties["ZoekClearActn"].Enabled);
+  EXPECT_TRUE(werker.Klaar());  // no look-up was asked
 }
 
 }  // namespace

@@ -48,8 +48,7 @@ void ZoomToPoint(TKaartVenster& v, double x, double y) {
 
 // Shows a point of a search result (national-grid metres) with its label.
 void ToonMatch(TKaartVenster& v, const std::string& label, const kdienst::Location& m) {
-  const kdienst::Coordinate c = m.Coordinate_ ? *m.Coordinate_ : kdienst::Coordinate{};
-  ShowTextAtPosition(v, label, std::round(c.X), std::round(c.Y));
+  ShowTextAtPosition(v, label, std::round(m.Coordinate_->X), std::round(m.Coordinate_->Y));
 }
 
 }  // namespace
@@ -122,8 +121,11 @@ void ToonGeocodeAntwoord(TKaartVenster& v, bool metPostcode, const std::optional
     UI().MessageDlg(Vertaal("Er is een fout opgetreden bij het zoeken: ") + fout, TMsgDlgType::mtError, mbOK);
     return;
   }
-  const std::vector<kdienst::Location> geen;
-  const std::vector<kdienst::Location>& matches = r && r->Locations ? *r->Locations : geen;
+  // A match without a coordinate cannot be shown: it counts as not found.
+  std::vector<kdienst::Location> matches;
+  if (r && r->Locations)
+    for (const kdienst::Location& m : *r->Locations)
+      if (m.Coordinate_) matches.push_back(m);
   if (matches.empty()) {
     UI().MessageDlg(Vertaal("Niets gevonden."), TMsgDlgType::mtInformation, mbOK);
     return;
