@@ -28,6 +28,7 @@
 #include "gui/map/frzinfo.h"
 #include "gui/map/funomfilter.h"
 #include "gui/map/glkaart.h"
+#include "gui/map/tegelbeeld.h"
 #include "gui/network/fnetwerk.h"
 #include "gui/qtekst.h"
 #include "platform/vertaal.h"
@@ -329,13 +330,10 @@ void TRoutaraForm::VerwerkTegels() {
   const bool klaar = lader_->Klaar();
   for (TTegelResultaat& r : lader_->Haal()) {
     if (r.Gelukt) {
-      QImage img;
-      if (img.loadFromData(reinterpret_cast<const uchar*>(r.Bytes.data()), static_cast<int>(r.Bytes.size()))) {
-        tegels_.insert(QString::fromStdString(r.Pad.string()), img);
-        ++geladen_;
-        nieuw = true;
-        continue;
-      }
+      tegels_.insert(QString::fromStdString(r.Sleutel), AlsQImage(std::move(r.Beeld)));
+      ++geladen_;
+      nieuw = true;
+      continue;
     }
     ++mislukt_;
   }
@@ -356,7 +354,7 @@ void TRoutaraForm::VerwerkTegels() {
 const QImage* TRoutaraForm::TegelVan(int32_t eenheid) const {
   const auto o = TegelOpdrachten(logica_.Beeld, logica_.MapUnits, {eenheid}, logica_.Opties, 0);
   if (o.empty()) return nullptr;
-  auto it = tegels_.constFind(QString::fromStdString(o.front().Pad.string()));
+  auto it = tegels_.constFind(QString::fromStdString(o.front().Sleutel()));
   return it == tegels_.constEnd() ? nullptr : &*it;
 }
 
@@ -379,7 +377,7 @@ void TRoutaraForm::Teken(QPainter& p, const QRect& r) {
   }();
   const auto opdrachten = TegelOpdrachten(b, logica_.MapUnits, alles, logica_.Opties, 0);
   for (const TTegelOpdracht& o : opdrachten) {
-    auto it = tegels_.constFind(QString::fromStdString(o.Pad.string()));
+    auto it = tegels_.constFind(QString::fromStdString(o.Sleutel()));
     if (it == tegels_.constEnd()) continue;
     const TMapUnit& u = logica_.MapUnits.at(static_cast<size_t>(o.Eenheid));
     const QPointF zw = scherm(u.v[0].x, u.v[0].y), no = scherm(u.v[3].x, u.v[3].y);
