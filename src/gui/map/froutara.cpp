@@ -29,6 +29,7 @@
 #include "gui/map/funomfilter.h"
 #include "gui/map/glkaart.h"
 #include "gui/map/tegelbeeld.h"
+#include "core/windows/map/kaarttegelstaat.h"
 #include "gui/network/fnetwerk.h"
 #include "gui/qtekst.h"
 #include "platform/vertaal.h"
@@ -309,15 +310,9 @@ QString TRoutaraForm::StatusTekst(int panel) const {
 
 void TRoutaraForm::VraagTegels() {
   if (!lader_ || !isVisible()) return;
-  std::vector<int32_t> volgorde;
-  for (const TMapUnitIndex& i : logica_.MapUnitIndexes) {
-    const TMapUnit& u = logica_.MapUnits.at(static_cast<size_t>(i.Index));
-    if (!u.NeedUpdate) continue;
-    volgorde.push_back(i.Index);
-  }
-  if (volgorde.empty()) return;
-  for (int32_t i : volgorde) logica_.MapUnits[static_cast<size_t>(i)].NeedUpdate = false;
-  lader_->Zet(TegelOpdrachten(logica_.Beeld, logica_.MapUnits, volgorde, logica_.Opties, 0));
+  auto opdrachten = tegelStaat_.Opdrachten(logica_, lader_->Neem());
+  if (opdrachten.empty()) return;
+  lader_->Zet(std::move(opdrachten));
   tegelTimer_->start();
 }
 
@@ -329,6 +324,8 @@ void TRoutaraForm::VerwerkTegels() {
   // Done is asked before the results are taken, so none that came meanwhile is left behind.
   const bool klaar = lader_->Klaar();
   for (TTegelResultaat& r : lader_->Haal()) {
+    tegelStaat_.Verwerk(logica_, r);
+    if (!tegelStaat_.StatusTekst().empty()) panelen_[4]->setText(QS(tegelStaat_.StatusTekst()));
     if (r.Gelukt) {
       tegels_.insert(QString::fromStdString(r.Sleutel), AlsQImage(std::move(r.Beeld)));
       ++geladen_;
@@ -383,6 +380,7 @@ void TRoutaraForm::Teken(QPainter& p, const QRect& r) {
     const QPointF zw = scherm(u.v[0].x, u.v[0].y), no = scherm(u.v[3].x, u.v[3].y);
     p.drawImage(QRectF(QPointF(zw.x(), no.y()), QPointF(no.x(), zw.y())), *it);
   }
+  TekenWMSOverlays(p, logica_, tegels_, scherm);
   // The veil over the map.
   const int alfa = std::clamp(255 - logica_.Opties.Transparantie, 0, 255);
   if (!tegels_.isEmpty()) p.fillRect(r, QColor(128, 128, 128, alfa / 3));

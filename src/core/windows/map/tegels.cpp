@@ -296,6 +296,13 @@ void TTegelLader::Zet(std::vector<TTegelOpdracht> opdrachten) {
   cv_.notify_all();
 }
 
+std::vector<TTegelOpdracht> TTegelLader::Neem() {
+  std::lock_guard<std::mutex> lock(m_);
+  std::vector<TTegelOpdracht> r(std::make_move_iterator(wacht_.begin()), std::make_move_iterator(wacht_.end()));
+  wacht_.clear();
+  return r;
+}
+
 std::vector<TTegelResultaat> TTegelLader::Haal() {
   std::lock_guard<std::mutex> lock(m_);
   std::vector<TTegelResultaat> r;

@@ -107,6 +107,8 @@ class TTegelLader {
 
   // Replaces the waiting jobs (a new layout makes the old ones moot).
   void Zet(std::vector<TTegelOpdracht> opdrachten);
+  // The waiting jobs, taken out unstarted (their units want them again).
+  std::vector<TTegelOpdracht> Neem();
   // The results so far, taken out.
   std::vector<TTegelResultaat> Haal();
   // No job waiting or running.
