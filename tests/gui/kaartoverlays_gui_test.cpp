@@ -26,6 +26,7 @@
 #include "core/windows/map/routaraopties.h"
 #include "gui/map/flayeredit.h"
 #include "gui/map/froutara.h"
+#include "gui/map/glkaart.h"
 #include "lusserver.h"
 #include "platform/uifake.h"
 #include "schermafdruk.h"
@@ -60,7 +61,8 @@ int TelRood(const QImage& img) {
   return n;
 }
 
-TEST(KaartOverlays, AWMSLayerIsDrawnOverTheTilesAndHiddenAgain) {
+// Named for the 3D entry too: under a virtual X server it runs again and draws through OpenGL.
+TEST(Routara3D, AWMSLayerIsDrawnOverTheTilesAndHiddenAgain) {
   schermafdruk::ZorgVoorApplicatie();
   const std::string tegel = Png(256, [](QPainter& p) { p.fillRect(0, 0, 256, 256, QColor(170, 211, 223)); });
   // The overlay: red parcel borders on a transparent ground.
@@ -110,16 +112,22 @@ TEST(KaartOverlays, AWMSLayerIsDrawnOverTheTilesAndHiddenAgain) {
       QThread::msleep(20);
     }
     ASSERT_TRUE(f.TegelsKlaar());
-    QImage img = schermafdruk::Schermafdruk(f, "routara_overlay");
-    EXPECT_GT(TelRood(img), 200) << "the overlay's red borders over the tiles";
+    if (f.DrieDBeeld()) f.DrieDBeeld()->update();
+    QCoreApplication::processEvents();
+    const bool ruimtelijk = f.DrieDBeeld() && f.DrieDBeeld()->Beschikbaar();
+    QImage img = schermafdruk::Schermafdruk(f, ruimtelijk ? "routara_overlay_3d" : "routara_overlay");
+    const int rood = TelRood(img);
+    EXPECT_GT(rood, 200) << "the overlay's red borders over the tiles";
     bool gevraagd = false;
     for (const std::string& v : server.Verzoeken())
       gevraagd |= v.find("GET /wms?&SERVICE=WMS&VERSION=1.1.1&REQUEST=GetMap&SRS=EPSG:4326&BBOX=") == 0;
     EXPECT_TRUE(gevraagd);
     ASSERT_TRUE(ZetWMSOverlayZichtbaar(f, 0, false));
     EXPECT_FALSE(ZetWMSOverlayZichtbaar(f, 3, true));
-    img = schermafdruk::Schermafdruk(f, "routara_overlay_uit");
-    EXPECT_LT(TelRood(img), 20);
+    if (f.DrieDBeeld()) f.DrieDBeeld()->update();
+    QCoreApplication::processEvents();
+    img = schermafdruk::Schermafdruk(f, ruimtelijk ? "routara_overlay_3d_uit" : "routara_overlay_uit");
+    EXPECT_LT(TelRood(img), rood / 10);  // only the compass needle of the 3D view stays red
   }
   ClearNetwork(*n);
   FreeNetwork(n);

@@ -162,6 +162,7 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
   }
   // The 3D view over the paint box, when this display offers OpenGL; the box keeps the mouse.
   auto* gl = new TGLKaart(beeld_, logica_, [this](int32_t e) { return TegelVan(e); });
+  gl->Overlays = [this](int32_t e) { return OverlayBeelden(logica_, tegels_, e); };
   if (gl->Fout().isEmpty()) {
     auto* laag = new QVBoxLayout(beeld_);
     laag->setContentsMargins(0, 0, 0, 0);

@@ -8,6 +8,8 @@
 #include <QtGui/QImage>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/beeldcodec.h"
 
@@ -19,6 +21,9 @@ class TKaartVenster;
 
 QImage AlsQImage(TBeeldPixels&& beeld);
 
+// The pictures of the visible overlays over one grid unit, in list order, with their opacity.
+std::vector<std::pair<const QImage*, uint8_t>> OverlayBeelden(const TKaartVenster& v,
+                                                              const QHash<QString, QImage>& beelden, int32_t eenheid);
 // Every visible overlay's image of every unit that has one, at the overlay's opacity;
 // scherm turns a scene position in map units into the view.
 void TekenWMSOverlays(QPainter& p, const TKaartVenster& v, const QHash<QString, QImage>& beelden,
