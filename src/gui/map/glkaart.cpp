@@ -290,6 +290,17 @@ void TGLKaart::paintGL() {
     for (int l = 0; l < 5; ++l) f->glDisableVertexAttribArray(l);
     f->glVertexAttrib1f(2, 1);
   };
+  // Position, colour and texture point of 24-byte vertices (tinted textured quads).
+  auto TreeAttributen = [&] {
+    f->glEnableVertexAttribArray(0);
+    f->glEnableVertexAttribArray(1);
+    f->glEnableVertexAttribArray(4);
+    f->glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(TTreeVertex), nullptr);
+    f->glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(TTreeVertex),
+                             reinterpret_cast<void*>(offsetof(TTreeVertex, color)));
+    f->glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, sizeof(TTreeVertex),
+                             reinterpret_cast<void*>(offsetof(TTreeVertex, u)));
+  };
   // Tiles under the veil.
   if (fr.Tegels && tegel_) {
     const TKaartBeeld& b = logica_.Beeld;
@@ -337,14 +348,7 @@ void TGLKaart::paintGL() {
       }
       if (!over.empty()) {
         Getextureerd(true);
-        f->glEnableVertexAttribArray(0);
-        f->glEnableVertexAttribArray(1);
-        f->glEnableVertexAttribArray(4);
-        f->glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(TTreeVertex), nullptr);
-        f->glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(TTreeVertex),
-                                 reinterpret_cast<void*>(offsetof(TTreeVertex, color)));
-        f->glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, sizeof(TTreeVertex),
-                                 reinterpret_cast<void*>(offsetof(TTreeVertex, u)));
+        TreeAttributen();
         for (auto [eerste, t] : over) {
           t->bind(0);
           f->glDrawArrays(GL_TRIANGLE_STRIP, eerste, 4);
@@ -408,14 +412,7 @@ void TGLKaart::paintGL() {
     if (o.Beeld == TPuntBeeld::Tekst) {
       Getextureerd(true);
       g.letters->bind(0);
-      f->glEnableVertexAttribArray(0);
-      f->glEnableVertexAttribArray(1);
-      f->glEnableVertexAttribArray(4);
-      f->glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(TTreeVertex), nullptr);
-      f->glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(TTreeVertex),
-                               reinterpret_cast<void*>(offsetof(TTreeVertex, color)));
-      f->glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, sizeof(TTreeVertex),
-                               reinterpret_cast<void*>(offsetof(TTreeVertex, u)));
+      TreeAttributen();
       f->glDisable(GL_DEPTH_TEST);
       f->glDrawArrays(GL_TRIANGLES, o.Eerste, o.Aantal);
       continue;
