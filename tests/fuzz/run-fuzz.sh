@@ -7,7 +7,7 @@
 #   tests/fuzz/run-fuzz.sh [-t seconds] [-j 1|2] [--coverage] [target...]
 #   tests/fuzz/run-fuzz.sh --seeds [target...]
 #
-# Targets: network workbook xlsx_parts ini batch profile result import macro soap (all by
+# Targets: network workbook xlsx_parts ini batch profile result import macro soap wms (all by
 # default); -t is per target (600; 0 runs nothing, for a coverage report of the corpus there
 # is). --coverage then replays each corpus in the fuzz-coverage build and prints the lines
 # and branches of the reader's sources that the corpus reached. --seeds builds the targets
@@ -32,7 +32,7 @@ while [ $# -gt 0 ]; do
     *) targets+=("$1"); shift ;;
   esac
 done
-[ ${#targets[@]} -eq 0 ] && targets=(network workbook xlsx_parts ini batch profile result import macro soap)
+[ ${#targets[@]} -eq 0 ] && targets=(network workbook xlsx_parts ini batch profile result import macro soap wms)
 
 # The inputs a target starts from: its seeds and the files of the tree that it reads.
 inputs() {
@@ -107,6 +107,7 @@ sources() {
     import) echo "src/core/exchange" ;;
     macro) echo "src/core/macro" ;;
     soap) echo "src/core/windows/map/kaartsoap.cpp" ;;
+    wms) echo "src/core/windows/map/wmsoverlays.cpp" ;;
   esac
 }
 

@@ -11,6 +11,7 @@
 #include "core/model/options.h"
 #include "core/windows/main/bureaubladbestand.h"
 #include "core/windows/main/hoofdvenster.h"
+#include "core/windows/map/geheimopslag.h"
 #include "gui/main/fintro.h"
 #include "gui/main/fkardon.h"
 #include "gui/print/exportkoppeling.h"
@@ -40,6 +41,8 @@ int ProgramMain(int argc, char** argv, const TProgrammaHaken& haken) {
     TQtUserInterface ui(&form, form.SelecteerForm, form.ProgressForm);
     ui.StatusMelder = [&form](const std::string& s) { form.StatusPanel(5)->setText(QS(s)); };
     TUserInterfaceScope scope(ui);
+    // Passwords of the web services go to the desktop's keyring when there is one.
+    if (std::string melding; !KiesGeheimOpslag(melding) && !melding.empty()) UI().ShowStatus(melding);
     intro->SetStatus(1);
     LeesTypeBibliotheek(true, 32);  // the warning about an empty library comes at the first tick
     intro->SetStatus(0);

@@ -31,6 +31,8 @@
 #include "gui/map/frzoek.h"
 #include "gui/map/funomfilter.h"
 #include "gui/map/glkaart.h"
+#include "gui/map/tegelbeeld.h"
+#include "core/windows/map/kaarttegelstaat.h"
 #include "gui/network/fnetwerk.h"
 #include "gui/qtekst.h"
 #include "platform/vertaal.h"
@@ -163,6 +165,7 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
   }
   // The 3D view over the paint box, when this display offers OpenGL; the box keeps the mouse.
   auto* gl = new TGLKaart(beeld_, logica_, [this](int32_t e) { return TegelVan(e); });
+  gl->Overlays = [this](int32_t e) { return OverlayBeelden(logica_, tegels_, e); };
   if (gl->Fout().isEmpty()) {
     auto* laag = new QVBoxLayout(beeld_);
     laag->setContentsMargins(0, 0, 0, 0);
@@ -312,15 +315,9 @@ QString TRoutaraForm::StatusTekst(int panel) const {
 
 void TRoutaraForm::VraagTegels() {
   if (!lader_ || !isVisible()) return;
-  std::vector<int32_t> volgorde;
-  for (const TMapUnitIndex& i : logica_.MapUnitIndexes) {
-    const TMapUnit& u = logica_.MapUnits.at(static_cast<size_t>(i.Index));
-    if (!u.NeedUpdate) continue;
-    volgorde.push_back(i.Index);
-  }
-  if (volgorde.empty()) return;
-  for (int32_t i : volgorde) logica_.MapUnits[static_cast<size_t>(i)].NeedUpdate = false;
-  lader_->Zet(TegelOpdrachten(logica_.Beeld, logica_.MapUnits, volgorde, logica_.Opties, 0));
+  auto opdrachten = tegelStaat_.Opdrachten(logica_, lader_->Neem());
+  if (opdrachten.empty()) return;
+  lader_->Zet(std::move(opdrachten));
   tegelTimer_->start();
 }
 
@@ -332,14 +329,13 @@ void TRoutaraForm::VerwerkTegels() {
   // Done is asked before the results are taken, so none that came meanwhile is left behind.
   const bool klaar = lader_->Klaar();
   for (TTegelResultaat& r : lader_->Haal()) {
+    tegelStaat_.Verwerk(logica_, r);
+    if (!tegelStaat_.StatusTekst().empty()) panelen_[4]->setText(QS(tegelStaat_.StatusTekst()));
     if (r.Gelukt) {
-      QImage img;
-      if (img.loadFromData(reinterpret_cast<const uchar*>(r.Bytes.data()), static_cast<int>(r.Bytes.size()))) {
-        tegels_.insert(QString::fromStdString(r.Pad.string()), img);
-        ++geladen_;
-        nieuw = true;
-        continue;
-      }
+      tegels_.insert(QString::fromStdString(r.Sleutel), AlsQImage(std::move(r.Beeld)));
+      ++geladen_;
+      nieuw = true;
+      continue;
     }
     ++mislukt_;
   }
@@ -418,7 +414,7 @@ bool TRoutaraForm::DienstCommando(const std::string& actie) {
 const QImage* TRoutaraForm::TegelVan(int32_t eenheid) const {
   const auto o = TegelOpdrachten(logica_.Beeld, logica_.MapUnits, {eenheid}, logica_.Opties, 0);
   if (o.empty()) return nullptr;
-  auto it = tegels_.constFind(QString::fromStdString(o.front().Pad.string()));
+  auto it = tegels_.constFind(QString::fromStdString(o.front().Sleutel()));
   return it == tegels_.constEnd() ? nullptr : &*it;
 }
 
@@ -441,12 +437,13 @@ void TRoutaraForm::Teken(QPainter& p, const QRect& r) {
   }();
   const auto opdrachten = TegelOpdrachten(b, logica_.MapUnits, alles, logica_.Opties, 0);
   for (const TTegelOpdracht& o : opdrachten) {
-    auto it = tegels_.constFind(QString::fromStdString(o.Pad.string()));
+    auto it = tegels_.constFind(QString::fromStdString(o.Sleutel()));
     if (it == tegels_.constEnd()) continue;
     const TMapUnit& u = logica_.MapUnits.at(static_cast<size_t>(o.Eenheid));
     const QPointF zw = scherm(u.v[0].x, u.v[0].y), no = scherm(u.v[3].x, u.v[3].y);
     p.drawImage(QRectF(QPointF(zw.x(), no.y()), QPointF(no.x(), zw.y())), *it);
   }
+  TekenWMSOverlays(p, logica_, tegels_, scherm);
   // The veil over the map.
   const int alfa = std::clamp(255 - logica_.Opties.Transparantie, 0, 255);
   if (!tegels_.isEmpty()) p.fillRect(r, QColor(128, 128, 128, alfa / 3));

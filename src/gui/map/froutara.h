@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "core/windows/map/kaarttour.h"
+#include "core/windows/map/kaarttegelstaat.h"
 #include "core/windows/map/kaartvenster.h"
 
 class QLabel;
@@ -89,6 +90,7 @@ class TRoutaraForm : public QMainWindow {
   std::unique_ptr<TScenePoort> scene_;
   TGLKaart* gl_ = nullptr;  // the 3D view, a child of the paint box; nullptr without OpenGL
   std::unique_ptr<TTegelLader> lader_;
+  TKaartTegelStaat tegelStaat_;
   QTimer* tegelTimer_;
   QTimer* wielTimer_;
   QTimer* blinkTimer_;

@@ -290,26 +290,50 @@ void TGLKaart::paintGL() {
     for (int l = 0; l < 5; ++l) f->glDisableVertexAttribArray(l);
     f->glVertexAttrib1f(2, 1);
   };
+  // Position, colour and texture point of 24-byte vertices (tinted textured quads).
+  auto TreeAttributen = [&] {
+    f->glEnableVertexAttribArray(0);
+    f->glEnableVertexAttribArray(1);
+    f->glEnableVertexAttribArray(4);
+    f->glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(TTreeVertex), nullptr);
+    f->glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(TTreeVertex),
+                             reinterpret_cast<void*>(offsetof(TTreeVertex, color)));
+    f->glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, sizeof(TTreeVertex),
+                             reinterpret_cast<void*>(offsetof(TTreeVertex, u)));
+  };
   // Tiles under the veil.
   if (fr.Tegels && tegel_) {
     const TKaartBeeld& b = logica_.Beeld;
     const int32_t n = std::min<int32_t>(b.UnitsX * b.UnitsY, static_cast<int32_t>(logica_.MapUnits.size()));
     std::vector<TTreeVertex> v;
-    std::vector<std::pair<int32_t, QOpenGLTexture*>> tex;
-    for (int32_t i = 0; i < n; ++i) {
-      const QImage* img = tegel_(i);
-      if (!img || img->isNull()) continue;
+    std::vector<std::pair<int32_t, QOpenGLTexture*>> tex, over;
+    auto textuur = [&](const QImage* img) {
       QOpenGLTexture*& t = g.texturen[img->cacheKey()];
       if (!t) {
         t = new QOpenGLTexture(img->convertToFormat(QImage::Format_RGBA8888), QOpenGLTexture::DontGenerateMipMaps);
         t->setMinMagFilters(QOpenGLTexture::Linear, QOpenGLTexture::Linear);
         t->setWrapMode(QOpenGLTexture::ClampToEdge);
       }
-      tex.emplace_back(static_cast<int32_t>(v.size()), t);
+      return t;
+    };
+    for (int32_t i = 0; i < n; ++i) {
+      const QImage* img = tegel_(i);
+      if (!img || img->isNull()) continue;
+      tex.emplace_back(static_cast<int32_t>(v.size()), textuur(img));
       const TMapUnit& u = logica_.MapUnits[static_cast<std::size_t>(i)];
       v.insert(v.end(), std::begin(u.v), std::end(u.v));
     }
-    if (!tex.empty()) {
+    // The overlays' pictures over the tiles, their opacity in the vertex colour.
+    for (int32_t i = 0; Overlays && i < n; ++i)
+      for (auto [img, alfa] : Overlays(i)) {
+        if (!img || img->isNull()) continue;
+        over.emplace_back(static_cast<int32_t>(v.size()), textuur(img));
+        for (TTreeVertex q : logica_.MapUnits[static_cast<std::size_t>(i)].v) {
+          q.color = (uint32_t{alfa} << 24) | 0xFFFFFFu;
+          v.push_back(q);
+        }
+      }
+    if (!tex.empty() || !over.empty()) {
       g.tegels.bind();
       g.tegels.allocate(v.data(), static_cast<int>(v.size() * sizeof(TTreeVertex)));
       Getextureerd(false);
@@ -321,6 +345,14 @@ void TGLKaart::paintGL() {
       for (auto [eerste, t] : tex) {
         t->bind(0);
         f->glDrawArrays(GL_TRIANGLE_STRIP, eerste, 4);
+      }
+      if (!over.empty()) {
+        Getextureerd(true);
+        TreeAttributen();
+        for (auto [eerste, t] : over) {
+          t->bind(0);
+          f->glDrawArrays(GL_TRIANGLE_STRIP, eerste, 4);
+        }
       }
       // Textures of tiles that left the cache go too, so the set stays bounded.
       if (g.texturen.size() > 600) {
@@ -380,14 +412,7 @@ void TGLKaart::paintGL() {
     if (o.Beeld == TPuntBeeld::Tekst) {
       Getextureerd(true);
       g.letters->bind(0);
-      f->glEnableVertexAttribArray(0);
-      f->glEnableVertexAttribArray(1);
-      f->glEnableVertexAttribArray(4);
-      f->glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(TTreeVertex), nullptr);
-      f->glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(TTreeVertex),
-                               reinterpret_cast<void*>(offsetof(TTreeVertex, color)));
-      f->glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, sizeof(TTreeVertex),
-                               reinterpret_cast<void*>(offsetof(TTreeVertex, u)));
+      TreeAttributen();
       f->glDisable(GL_DEPTH_TEST);
       f->glDrawArrays(GL_TRIANGLES, o.Eerste, o.Aantal);
       continue;

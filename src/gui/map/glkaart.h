@@ -32,6 +32,8 @@ class TGLKaart : public QOpenGLWidget, public TScenePoort {
   const QString& Fout() const { return fout_; }
   // Called once the first context was made or failed.
   std::function<void()> ContextGereed;
+  // The overlay pictures over a grid unit with their opacity, drawn over its tile.
+  std::function<std::vector<std::pair<const QImage*, uint8_t>>(int32_t eenheid)> Overlays;
 
  protected:
   void initializeGL() override;

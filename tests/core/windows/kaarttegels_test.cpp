@@ -11,6 +11,7 @@
 
 #include "core/windows/map/kaarteenheden.h"
 #include "core/windows/map/routaraopties.h"
+#include "platform/beeldcodec.h"
 #include "platform/http.h"
 #include "lusserver.h"
 #include "testpaths.h"
@@ -21,13 +22,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The header of a PNG of w by h (enough for the size check), then filler.
-std::string Png(int32_t w, int32_t h, std::size_t filler = 100) {
-  std::string b("\x89PNG\r\n\x1a\n", 8);
-  b += std::string("\0\0\0\x0dIHDR", 8);
-  for (int32_t v : {w, h})
-    for (int s = 24; s >= 0; s -= 8) b += static_cast<char>((v >> s) & 0xFF);
-  return b + std::string(filler, 'x');
+// A whole PNG of w by h, with filler bytes after its end when asked (an oversized answer).
+std::string Png(int32_t w, int32_t h, std::size_t filler = 0) {
+  TBeeldPixels p;
+  p.Breedte = w;
+  p.Hoogte = h;
+  p.Argb.assign(std::size_t(w) * std::size_t(h), 0xFF336699u);
+  return CodeerPng(p) + std::string(filler, 'x');
 }
 
 using test::TLusServer;
@@ -87,7 +88,7 @@ TEST(KaartTegels, OnlyWholeTilesOfTheRightSizeReachTheCache) {
   for (const TTegelResultaat& r : resultaten) {
     const bool goed = r.Eenheid == 0;
     EXPECT_EQ(r.Gelukt, goed) << r.Eenheid << " " << r.Fout;
-    EXPECT_EQ(fs::exists(r.Pad), goed) << r.Pad;
+    EXPECT_EQ(fs::exists(r.Sleutel), goed) << r.Sleutel;
   }
   EXPECT_TRUE(fs::exists(cache / "OSM/14/14_1_1.png"));
   // Nothing half-written is left beside the tiles.

@@ -184,3 +184,30 @@ TEST_F(RoutaraOpties, AnUnwritableFileIsReported) {
 }  // namespace
 }  // namespace routaraopties_test
 }  // namespace wexa
+
+namespace wexa {
+namespace routaraopties_sleutelbos_test {
+namespace {
+
+// The keyring becomes the store only where it answers; otherwise the program says so once and
+// keeps the secret in memory.
+TEST(GeheimOpslagKeuze, TheKeyringOrOneMessageAndNoStore) {
+  TGeheimOpslag* voor = GeheimOpslag();
+  std::string melding;
+  const bool ja = KiesGeheimOpslag(melding);
+  if (ja) {
+    EXPECT_NE(GeheimOpslag(), nullptr);
+    EXPECT_TRUE(melding.empty());
+  } else {
+    EXPECT_EQ(GeheimOpslag(), voor);
+    EXPECT_NE(melding.find("sleutelbos"), std::string::npos) << melding;
+    std::string tweede;
+    EXPECT_FALSE(KiesGeheimOpslag(tweede));
+    EXPECT_TRUE(tweede.empty()) << "said once only";
+  }
+  SetGeheimOpslag(voor);
+}
+
+}  // namespace
+}  // namespace routaraopties_sleutelbos_test
+}  // namespace wexa

@@ -2,10 +2,33 @@
 
 #include <atomic>
 
+#include "platform/sleutelbos.h"
+#include "platform/vertaal.h"
+
 namespace wexa {
 
 namespace {
 std::atomic<TGeheimOpslag*> Opslag{nullptr};
+}
+
+std::optional<std::string> TSleutelbosGeheimOpslag::Lees(const std::string& naam) { return SleutelbosLees(naam); }
+bool TSleutelbosGeheimOpslag::Schrijf(const std::string& naam, const std::string& waarde) {
+  return SleutelbosSchrijf(naam, waarde);
+}
+
+bool KiesGeheimOpslag(std::string& melding) {
+  static TSleutelbosGeheimOpslag sleutelbos;
+  static std::atomic<bool> gemeld{false};
+  melding.clear();
+  std::string waarom;
+  if (SleutelbosBeschikbaar(waarom)) {
+    SetGeheimOpslag(&sleutelbos);
+    return true;
+  }
+  if (!gemeld.exchange(true))
+    melding = Vertaal("Geen sleutelbos beschikbaar: wachtwoorden worden alleen tijdens deze sessie onthouden") +
+              " (" + waarom + ")";
+  return false;
 }
 
 TGeheimOpslag* GeheimOpslag() { return Opslag.load(); }

@@ -22,6 +22,17 @@ class TGeheimOpslag {
 TGeheimOpslag* GeheimOpslag();
 void SetGeheimOpslag(TGeheimOpslag* opslag);
 
+// The desktop's keyring as the store.
+class TSleutelbosGeheimOpslag : public TGeheimOpslag {
+ public:
+  std::optional<std::string> Lees(const std::string& naam) override;
+  bool Schrijf(const std::string& naam, const std::string& waarde) override;
+};
+
+// Sets the keyring as the program's store when the desktop has one; otherwise leaves none
+// and gives, once, the text that says so (secrets then last the session only).
+bool KiesGeheimOpslag(std::string& melding);
+
 // A store in memory, for tests: it can be told to refuse.
 class TGeheugenGeheimOpslag : public TGeheimOpslag {
  public:

@@ -85,6 +85,7 @@ bool TKaartVenster::SetUp(const std::string& tempMap) {
   CacheMap(Opties.FotoDataMap, tempMap, "FotoTileCache",
            "De ingestelde directory naar de lokale cache t.b.v. de fototegels is niet (meer) toegankelijk");
   SetMapBounds(Beeld, Opties.MinLat, Opties.MaxLat, Opties.MinLon, Opties.MaxLon);
+  if (WMSOverlayList.empty()) WMSOverlayList = std::move(Opties.LastWMSOverlayList);
   TheNetlocatieBestand.clear();
   if (!Opties.LastBestanden.Empty()) LoadNetlocatieFile(Opties.LastBestanden[Opties.LastBestanden.Count() - 1]);
   for (std::string_view n : {"OntladingsViewActn", "PatroonViewActn", "KnptRouteActn"}) Acties[n].Checked = false;
@@ -140,7 +141,7 @@ void TKaartVenster::FormClose(const std::string& werkmap) {
   SceneRecords.Geopunten.Leeg();
   SceneRecords.Mofpunten.Leeg();
   SceneRecords.MeasuredLines.Leeg();
-  if (!SaveRZOptions(Opties, werkmap, {}, {}, GeheimOpslag()))
+  if (!SaveRZOptions(Opties, werkmap, {}, WMSOverlayList, GeheimOpslag()))
     UI().MessageDlg(Vertaal("Fout bij schrijven naar") + " " + werkmap + "Routara.ini.", TMsgDlgType::mtError, mbOK);
 }
 
@@ -281,6 +282,7 @@ void TKaartVenster::ZetEenheid(TMapUnit& u, int32_t x, int32_t y) {
   u.NeedUpdate = true;
   u.WMSLoading = u.MapLoading = false;
   u.Foto = Opties.FotosTonen && bFotosThisZoomlevel && Beeld.CoordSysteem == 0;
+  u.OverlayNeedUpdate.assign(u.OverlayNeedUpdate.size(), true);
 }
 
 void TKaartVenster::ZichtbareRechthoek() {

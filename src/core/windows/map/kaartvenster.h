@@ -16,6 +16,7 @@
 #include "core/windows/map/kaartwijzen.h"
 #include "core/windows/map/netlocatiedialoog.h"
 #include "core/windows/map/netlocaties.h"
+#include "core/windows/map/overlays.h"
 #include "core/windows/map/unomfilter.h"
 #include "core/windows/map/scenebouw.h"
 #include "core/windows/map/scenerecords.h"
@@ -103,6 +104,7 @@ class TKaartVenster {
   bool AlreadySetup = false;
   bool Zichtbaar = false;
   bool FalkMapAvailable = false, FotoTilesAvailable = false;
+  TWMSOverlayList WMSOverlayList;  // the WMS layers over the map, in panel order
   double xx = 0, yy = 0, zz_prev = 0, angle_y = 0, angle_z = 0;
   int32_t MapFirstIndexX = 0, MapFirstIndexY = 0;
   double TileMapXmin = 0, TileMapXmax = 0, TileMapYmin = 0, TileMapYmax = 0;

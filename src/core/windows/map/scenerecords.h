@@ -227,7 +227,9 @@ struct TSceneArray {
 // ---- The vertex buffers of the scene and the frame drawn from them ----
 enum class TSceneBuffer : uint8_t {
   HairLine, ThickLine, TextureCircle, Geopunten, Mofpunten, Aansluitpunten, DrieDObject, KaderTriangle,
-  Triangle, TriangleLine, HeatMap, ImportTriangle, Pushpin, Misc, Tekst, Aantal
+  Triangle, TriangleLine, HeatMap, ImportTriangle, Pushpin, Misc, Tekst,
+  Stations, GPSCircle, MeasuredHairLine, ImportHairLine, ImportThickLine, ImportPoint, ImportPerimeter,
+  Aantal
 };
 struct TSceneBuffers {
   std::array<TVertexBytes, static_cast<std::size_t>(TSceneBuffer::Aantal)> B{};

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "core/engineering/geo.h"
 #include "core/windows/map/kaarteenheden.h"
 #include "core/windows/map/routaraopties.h"
 #include "platform/http.h"
@@ -60,10 +61,18 @@ bool SchrijfHeel(const fs::path& pad, const std::string& bytes) {
   return !ec;
 }
 
-bool IsTegel(const std::string& bytes, const TTegelOpdracht& o) {
+// Decoded here, on the worker: an answer that is no whole image of the tile's size is no tile.
+bool IsTegel(const std::string& bytes, const TTegelOpdracht& o, TBeeldPixels& beeld, std::string& fout) {
   int32_t w = 0, h = 0;
-  return LeesBeeldMaten(bytes, w, h) && w == o.Breedte && h == o.Hoogte;
+  if (!LeesBeeldMaten(bytes, w, h) || w != o.Breedte || h != o.Hoogte) {
+    fout = "no image of " + std::to_string(o.Breedte) + " by " + std::to_string(o.Hoogte);
+    return false;
+  }
+  return DecodeerBeeld(bytes, beeld, fout, std::size_t(o.Breedte) * std::size_t(o.Hoogte));
 }
+
+std::mutex BronSlot;
+std::shared_ptr<const TProviderKaartBron> Bron;
 
 }  // namespace
 
@@ -108,6 +117,29 @@ std::string SlippyTegelUrl(int32_t stijl, const std::string& server, int32_t z, 
   }
 }
 
+std::string FotoTegelUrl(const TRZOptions& o, double xmin, double ymin, double xmax, double ymax) {
+  return o.CycloMediaServerURL + o.WMSServerPart + "service=WMS&version=1.1.1&REQUEST=GetMap&SRS=EPSG:28992&BBOX=" +
+         R(xmin) + "," + R(ymin) + "," + R(xmax) + "," + R(ymax) + "&FORMAT=image/jpeg&LAYERS=" +
+         UrlEscape(o.WMSLayer) + "&WIDTH=500&HEIGHT=500&TILED=false&TRANSPARENT=false";
+}
+
+bool IsFotoServiceConfigured(const TRZOptions& o) {
+  auto gevuld = [](const std::string& t) { return t.find_first_not_of(" \t") != std::string::npos; };
+  return gevuld(o.CycloMediaServerURL) && gevuld(o.CycloMediaUserName) && gevuld(o.CycloMediaPassword) &&
+         gevuld(o.WMSServerPart) && gevuld(o.WMSLayer);
+}
+
+void ZetProviderKaartBron(TProviderKaartBron bron) {
+  auto nieuw = bron ? std::make_shared<const TProviderKaartBron>(std::move(bron)) : nullptr;
+  std::lock_guard<std::mutex> lock(BronSlot);
+  Bron = std::move(nieuw);
+}
+
+std::shared_ptr<const TProviderKaartBron> ProviderKaartBron() {
+  std::lock_guard<std::mutex> lock(BronSlot);
+  return Bron;
+}
+
 std::vector<TTegelOpdracht> TegelOpdrachten(const TKaartBeeld& b, const std::vector<TMapUnit>& units,
                                             const std::vector<int32_t>& volgorde, const TRZOptions& o,
                                             int32_t generatie) {
@@ -121,10 +153,36 @@ std::vector<TTegelOpdracht> TegelOpdrachten(const TKaartBeeld& b, const std::vec
     t.Generatie = generatie;
     t.Breedte = t.Hoogte = b.TileSize;
     fs::path rel;
+    if (b.CoordSysteem == 0 && u.Foto) {
+      // Aerial photos: from the photo service over https with its login; with caching off they
+      // are neither read from nor written to the caches.
+      t.Soort = TTegelSoort::Foto;
+      t.Breedte = t.Hoogte = 500;
+      if (o.TileCaching) {
+        rel = FotoTegelPad(u.Xmin, u.Ymax, b.TileSize, u.Scale);
+        if (!o.FotoDataMap.empty()) t.Pad = fs::path(o.FotoDataMap) / rel;
+        if (!o.FotoDataMap2.empty()) t.Pad2 = fs::path(o.FotoDataMap2) / rel;
+      }
+      if (IsFotoServiceConfigured(o) && u.Scale <= 0.5) {
+        t.Url = FotoTegelUrl(o, u.Xmin, u.Ymin, u.Xmax, u.Ymax);
+        t.Gebruiker = o.CycloMediaUserName;
+        t.Wachtwoord = o.CycloMediaPassword;
+      }
+      if (t.Pad.empty() && t.Url.empty()) continue;
+      uit.push_back(std::move(t));
+      continue;
+    }
     if (b.CoordSysteem == 0) {
       // The national grid's map images come from the provider's mapping service; without it
       // only what the caches hold is shown.
       rel = ProviderTegelPad(u.Zoomlevel, u.Xmin, u.Ymin, b.TileSize, u.Scale);
+      if (u.Zoomlevel >= 1 && u.Zoomlevel <= 10) {
+        t.Bron = ProviderKaartBron();
+        t.Vraag.ScaleIndex = u.Zoomlevel;
+        t.Vraag.Breedte = t.Vraag.Hoogte = b.TileSize;
+        t.Vraag.X = std::llround(u.Xmin);
+        t.Vraag.Y = std::llround(u.Ymin);
+      }
     } else {
       const int32_t z = GetTMSZoom(u.Zoomlevel);
       const int32_t n = 1 << std::clamp(z, 0, 30);
@@ -144,44 +202,73 @@ TTegelResultaat VoerTegelUit(const TTegelOpdracht& o, std::size_t maxBytes, cons
   TTegelResultaat r;
   r.Eenheid = o.Eenheid;
   r.Generatie = o.Generatie;
-  r.Pad = o.Pad;
-  if (LeesBestand(o.Pad, maxBytes, r.Bytes) && IsTegel(r.Bytes, o)) {
+  r.Soort = o.Soort;
+  r.Slot = o.Slot;
+  r.Sleutel = o.Sleutel();
+  std::string bytes, fout;
+  if (!o.Pad.empty() && LeesBestand(o.Pad, maxBytes, bytes) && IsTegel(bytes, o, r.Beeld, fout)) {
     r.Gelukt = true;
     return r;
   }
-  if (!o.Pad2.empty() && LeesBestand(o.Pad2, maxBytes, r.Bytes) && IsTegel(r.Bytes, o)) {
-    SchrijfHeel(o.Pad, r.Bytes);
+  if (!o.Pad2.empty() && LeesBestand(o.Pad2, maxBytes, bytes) && IsTegel(bytes, o, r.Beeld, fout)) {
+    if (!o.Pad.empty()) SchrijfHeel(o.Pad, bytes);
     r.Gelukt = true;
     return r;
   }
-  r.Bytes.clear();
-  if (o.Url.empty()) {
+  r.Beeld = TBeeldPixels{};
+  if (o.Bron && *o.Bron) {
+    r.Gevraagd = true;
+    std::optional<std::string> b;
+    try {
+      b = (*o.Bron)(o.Vraag, afbreken);
+    } catch (const std::exception& e) {
+      r.Fout = e.what();
+      return r;
+    }
+    if (!b || b->size() > maxBytes) {
+      r.Fout = b ? "image too large" : "no image from the mapping service";
+      return r;
+    }
+    bytes = std::move(*b);
+  } else if (!o.Url.empty()) {
+    THttpVerzoek v;
+    v.Url = o.Url;
+    v.MaxBytes = maxBytes;
+    v.TotaalMs = totaalMs;
+    v.VerbindMs = std::min(totaalMs, 5000);
+    v.Afbreken = afbreken;
+    if (!o.Gebruiker.empty()) {
+      v.Gebruiker = o.Gebruiker;
+      v.Wachtwoord = o.Wachtwoord;
+      v.AlleenHttps = true;
+    }
+    r.Gevraagd = true;
+    THttpAntwoord a = HttpVraag(v);
+    if (!a.Gelukt) {
+      r.Fout = a.Fout;
+      return r;
+    }
+    // Only a whole image of the tile's size is kept: an error page or a broken answer never
+    // becomes a cached tile.
+    if (a.Status != 200) {
+      r.Fout = "HTTP " + std::to_string(a.Status);
+      return r;
+    }
+    bytes = std::move(a.Body);
+  } else {
     r.Fout = "not in the cache";
     return r;
   }
-  THttpVerzoek v;
-  v.Url = o.Url;
-  v.MaxBytes = maxBytes;
-  v.TotaalMs = totaalMs;
-  v.VerbindMs = std::min(totaalMs, 5000);
-  v.Afbreken = afbreken;
-  THttpAntwoord a = HttpVraag(v);
-  if (!a.Gelukt) {
-    r.Fout = a.Fout;
+  if (!IsTegel(bytes, o, r.Beeld, fout)) {
+    r.Beeld = TBeeldPixels{};
+    r.Fout = "answer without a tile image: " + fout;
     return r;
   }
-  // Only a whole image of the tile's size is kept: an error page or a broken answer never
-  // becomes a cached tile.
-  if (a.Status != 200 || !IsTegel(a.Body, o)) {
-    r.Fout = "HTTP " + std::to_string(a.Status) + (a.Status == 200 ? " without a tile image" : "");
-    return r;
-  }
-  SchrijfHeel(o.Pad, a.Body);
+  if (!o.Pad.empty()) SchrijfHeel(o.Pad, bytes);
   if (!o.Pad2.empty()) {
     std::error_code ec;
-    if (!fs::exists(o.Pad2, ec)) SchrijfHeel(o.Pad2, a.Body);
+    if (!fs::exists(o.Pad2, ec)) SchrijfHeel(o.Pad2, bytes);
   }
-  r.Bytes = std::move(a.Body);
   r.Gelukt = true;
   return r;
 }
@@ -207,6 +294,13 @@ void TTegelLader::Zet(std::vector<TTegelOpdracht> opdrachten) {
     wacht_.assign(std::make_move_iterator(opdrachten.begin()), std::make_move_iterator(opdrachten.end()));
   }
   cv_.notify_all();
+}
+
+std::vector<TTegelOpdracht> TTegelLader::Neem() {
+  std::lock_guard<std::mutex> lock(m_);
+  std::vector<TTegelOpdracht> r(std::make_move_iterator(wacht_.begin()), std::make_move_iterator(wacht_.end()));
+  wacht_.clear();
+  return r;
 }
 
 std::vector<TTegelResultaat> TTegelLader::Haal() {

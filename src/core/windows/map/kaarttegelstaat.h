@@ -1,0 +1,39 @@
+// What the map window does with the tile workers' results on its own thread: the overlay
+// flags of the units, the failure counts that make the provider's map or the aerial photos
+// unavailable after six failures, the overlays given up after more than five, and the
+// status texts of the fetching. Also the jobs of a pass: the tiles and photos the units
+// need and the overlay images of the nearer half.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/windows/map/tegels.h"
+
+namespace wexa {
+
+class TKaartVenster;
+
+class TKaartTegelStaat {
+ public:
+  // The jobs of a new pass: those taken back from the workers unstarted are wanted again.
+  std::vector<TTegelOpdracht> Opdrachten(TKaartVenster& v, std::vector<TTegelOpdracht> terug);
+  // One result taken in; the status text to show in panel 4 ("" clears, nothing: unchanged).
+  void Verwerk(TKaartVenster& v, const TTegelResultaat& r);
+  // The texts of the pass so far for status panel 4.
+  std::string StatusTekst() const { return status_; }
+  int32_t KaartFouten = 0, FotoFouten = 0;
+  bool FotoFoutGemeld = false;  // "FotoFailureReported"
+
+  // Shows or hides overlay i and gives every unit its slots anew; false for no such overlay.
+  static bool ZetWMSOverlayZichtbaar(TKaartVenster& v, std::size_t i, bool zichtbaar);
+  static void BouwWMSOverlays(TKaartVenster& v);
+
+ private:
+  int32_t overlayVragen_ = 0;
+  std::string status_;
+};
+
+}  // namespace wexa
