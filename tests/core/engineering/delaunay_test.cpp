@@ -177,27 +177,33 @@ TEST(Delaunay, EveryCircleStaysEmptyOnDegenerateInput) {
 }
 
 TEST(Delaunay, VoronoiPointsAreTheCircumcentresOfBothSides) {
-  TMeshDelaunay m(0, 1000, 0, 1000, -1, 1);
   std::mt19937 rng(99);
   std::uniform_real_distribution<double> u(0, 1000);
-  for (int i = 0; i < 150; ++i) m.InsertPoint(u(rng), u(rng), 0, false);
-  int32_t getoetst = 0;
-  m.WalkEdges([&](TQuad* e) {
-    const TVPoint* a = e->Org();
-    const TVPoint* b = e->Dest();
-    if (!m.NotBigTrianglePoint(a) || !m.NotBigTrianglePoint(b) || !m.NotBigTrianglePoint(e->Onext()->Dest()) ||
-        !m.NotBigTrianglePoint(e->Oprev()->Dest()))
-      return;
-    TVPoint links, rechts;
-    links.CCircle(*a, *b, *e->Onext()->Dest());
-    rechts.CCircle(*b, *a, *e->Oprev()->Dest());
-    EXPECT_NEAR(e->Rot()->Dest()->FX, links.FX, 1e-6 * (1 + std::abs(links.FX)));
-    EXPECT_NEAR(e->Rot()->Dest()->FY, links.FY, 1e-6 * (1 + std::abs(links.FY)));
-    EXPECT_NEAR(e->Rot()->Org()->FX, rechts.FX, 1e-6 * (1 + std::abs(rechts.FX)));
-    EXPECT_NEAR(e->Rot()->Org()->FY, rechts.FY, 1e-6 * (1 + std::abs(rechts.FY)));
-    ++getoetst;
-  });
-  EXPECT_GT(getoetst, 300);
+  auto sets = LastigeSets();
+  sets.push_back({"random", {}});
+  for (int i = 0; i < 150; ++i) sets.back().punten.emplace_back(u(rng), u(rng));
+  for (const TPuntSet& set : sets) {
+    SCOPED_TRACE(set.naam);
+    TMeshDelaunay m(0, 1000, 0, 1000, -1, 1);
+    for (auto [x, y] : set.punten) m.InsertPoint(x, y, 0, true);
+    int32_t getoetst = 0;
+    m.WalkEdges([&](TQuad* e) {
+      const TVPoint* a = e->Org();
+      const TVPoint* b = e->Dest();
+      if (!m.NotBigTrianglePoint(a) || !m.NotBigTrianglePoint(b) || !m.NotBigTrianglePoint(e->Onext()->Dest()) ||
+          !m.NotBigTrianglePoint(e->Oprev()->Dest()))
+        return;
+      TVPoint links, rechts;
+      links.CCircle(*a, *b, *e->Onext()->Dest());
+      rechts.CCircle(*b, *a, *e->Oprev()->Dest());
+      EXPECT_NEAR(e->Rot()->Dest()->FX, links.FX, 1e-6 * (1 + std::abs(links.FX)));
+      EXPECT_NEAR(e->Rot()->Dest()->FY, links.FY, 1e-6 * (1 + std::abs(links.FY)));
+      EXPECT_NEAR(e->Rot()->Org()->FX, rechts.FX, 1e-6 * (1 + std::abs(rechts.FX)));
+      EXPECT_NEAR(e->Rot()->Org()->FY, rechts.FY, 1e-6 * (1 + std::abs(rechts.FY)));
+      ++getoetst;
+    });
+    EXPECT_GT(getoetst, 20);
+  }
 }
 
 TEST(Delaunay, PriorityQueueKeepsInsertionOrderOnTies) {

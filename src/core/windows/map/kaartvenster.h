@@ -16,6 +16,7 @@
 #include "core/windows/map/kaartwijzen.h"
 #include "core/windows/map/netlocatiedialoog.h"
 #include "core/windows/map/netlocaties.h"
+#include "core/windows/map/overlays.h"
 #include "core/windows/map/unomfilter.h"
 #include "core/windows/map/scenebouw.h"
 #include "core/windows/map/scenerecords.h"
@@ -111,6 +112,8 @@ class TKaartVenster {
   int32_t TrackBarBolletjes = 50;
   TKaartNetwerkVenster* OnTopNetwerkform = nullptr;
   std::array<TUnomFilterItem, 51>& UnomFilter = SceneRecords.UnomFilter;
+  // The KML overlays over the map, in drawing order.
+  TKMLOverlayList KMLOverlayList;
   bool SpanningsNiveausGezet = false;
 
   // Gesture flags.
