@@ -17,6 +17,7 @@
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/map/scenebouw.h"
+#include "core/windows/map/vlakken.h"
 
 #ifdef WEXA_BENCH_WITH_QT
 #include <QtCore/QElapsedTimer>
@@ -138,6 +139,21 @@ void BM_FrameDrawCalls(benchmark::State& state) {
   state.counters["calls"] = static_cast<double>(k.kaart.SceneRecords.Frame.Oproepen.size());
 }
 BENCHMARK(BM_FrameDrawCalls)->Unit(benchmark::kMicrosecond);
+
+// The house-connection areas of the network (a mesh of its 25,088 connections and the ring
+// around them, every cell as a fan of triangles).
+void BM_BuildVoronoi(benchmark::State& state) {
+  TKaart& k = Kaart();
+  k.kaart.Acties["VlakkenActn"].Enabled = k.kaart.Acties["VlakkenActn"].Checked = true;
+  for (auto _ : state) {
+    BuildVoronoi(k.kaart);
+    benchmark::DoNotOptimize(k.kaart.SceneRecords.Triangles.Count);
+  }
+  state.counters["connections"] = k.kaart.SceneRecords.Aansluitpunten.Count;
+  state.counters["triangles"] = k.kaart.SceneRecords.Triangles.Count;
+  k.kaart.Acties["VlakkenActn"].Checked = false;
+}
+BENCHMARK(BM_BuildVoronoi)->Unit(benchmark::kMillisecond);
 
 #ifdef WEXA_BENCH_WITH_QT
 // Frames per second of the 3D view on whatever OpenGL the display offers (Mesa's software

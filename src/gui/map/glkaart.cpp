@@ -8,6 +8,7 @@
 #include <QtGui/QOpenGLContext>
 #include <QtGui/QOpenGLExtraFunctions>
 #include <QtOpenGL/QOpenGLBuffer>
+#include <QtOpenGL/QOpenGLFramebufferObject>
 #include <QtOpenGL/QOpenGLShaderProgram>
 #include <QtOpenGL/QOpenGLTexture>
 #include <QtOpenGL/QOpenGLVertexArrayObject>
@@ -18,6 +19,7 @@
 #include "core/windows/map/glyphen.h"
 #include "core/windows/map/kaartcamera.h"
 #include "core/windows/map/kaartvenster.h"
+#include "core/windows/map/vlakken.h"
 #include "gui/qtekst.h"
 #include "platform/vertaal.h"
 
@@ -128,6 +130,51 @@ out vec4 uit;
 void main() { uit = vKleur; }
 )";
 
+// A quad over the whole target from the vertex number alone, texture (0, 0) at the bottom left
+// as OpenGL's targets hold their rows.
+constexpr const char* kQuadVS = R"(#version 330 core
+out vec2 uv;
+void main() {
+  vec2 p = vec2((gl_VertexID & 1) != 0 ? 1.0 : -1.0, (gl_VertexID & 2) != 0 ? 1.0 : -1.0);
+  uv = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+// The two heat pictures through their ramps: darkness is the ramp position; where both stay
+// white nothing shows.
+constexpr const char* kHeatFS = R"(#version 330 core
+in vec2 uv;
+uniform sampler2D heet;
+uniform sampler2D koud;
+uniform sampler2D rampH;
+uniform sampler2D rampC;
+out vec4 uit;
+void main() {
+  vec3 h = texture(heet, uv).rgb;
+  vec3 c = texture(koud, uv).rgb;
+  vec4 H = texture(rampH, vec2(1.0 - (h.r + h.g + h.b) / 3.0, 0.5));
+  vec4 C = texture(rampC, vec2(1.0 - (c.r + c.g + c.b) / 3.0, 0.5));
+  float s = C.a + H.a;
+  if (s < 1e-4) discard;
+  uit = (C * C.a + H * H.a) / s;
+}
+)";
+
+// The glow: the 13 samples of the blur kernel, every one of them weighted.
+constexpr const char* kBlurFS = R"(#version 330 core
+in vec2 uv;
+uniform sampler2D tex;
+uniform vec2 offsets[13];
+uniform vec4 weights[13];
+out vec4 uit;
+void main() {
+  vec4 s = vec4(0.0);
+  for (int i = 0; i < 13; ++i) s += weights[i] * texture(tex, uv + offsets[i]);
+  uit = s;
+}
+)";
+
 GLenum Soort(TPrimitief p) {
   switch (p) {
     case TPrimitief::Punten: return GL_POINTS;
@@ -177,6 +224,12 @@ struct TGLKaart::TGL {
   QOpenGLBuffer tegels, sluier;
   QHash<qint64, QOpenGLTexture*> texturen;
   std::unique_ptr<QOpenGLTexture> letters;
+  // The off-screen effects: programs, the two ramps, and the half-size targets (kept while
+  // the view keeps its size).
+  QOpenGLShaderProgram heat, blur;
+  std::unique_ptr<QOpenGLTexture> rampH, rampC;
+  std::unique_ptr<QOpenGLFramebufferObject> heet, koud, gloed;
+  bool effecten = false;
   float puntMin = 1, puntMax = 64;
   ~TGL() { qDeleteAll(texturen); }
 };
@@ -203,6 +256,8 @@ TGLKaart::~TGLKaart() {
 
 bool TGLKaart::Beschikbaar() const { return fout_.isEmpty() && klaar_; }
 
+bool TGLKaart::Effecten() const { return Beschikbaar() && gl_ && gl_->effecten; }
+
 void TGLKaart::initializeGL() {
   auto* ctx = context();
   if (!ctx || !ctx->isValid()) {
@@ -224,6 +279,23 @@ void TGLKaart::initializeGL() {
   gl_->letters = std::make_unique<QOpenGLTexture>(LetterBeeld(), QOpenGLTexture::DontGenerateMipMaps);
   gl_->letters->setMinMagFilters(QOpenGLTexture::Linear, QOpenGLTexture::Linear);
   gl_->letters->setWrapMode(QOpenGLTexture::ClampToEdge);
+  // The heat map and the glow need framebuffer objects and their two programs; without them
+  // the view draws everything else and the heat map stays off.
+  if (QOpenGLFramebufferObject::hasOpenGLFramebufferObjects() && bouw(gl_->heat, kQuadVS, kHeatFS) &&
+      bouw(gl_->blur, kQuadVS, kBlurFS)) {
+    auto ramp = [](THeatMapType t) {
+      const auto r = HeatMapRamp(t);
+      QImage img(256, 1, QImage::Format_ARGB32);
+      for (int i = 0; i < 256; ++i) img.setPixel(i, 0, r[static_cast<std::size_t>(i)]);
+      auto tex = std::make_unique<QOpenGLTexture>(img, QOpenGLTexture::DontGenerateMipMaps);
+      tex->setMinMagFilters(QOpenGLTexture::Linear, QOpenGLTexture::Linear);
+      tex->setWrapMode(QOpenGLTexture::ClampToEdge);
+      return tex;
+    };
+    gl_->rampH = ramp(THeatMapType::hmHot);
+    gl_->rampC = ramp(THeatMapType::hmCold);
+    gl_->effecten = true;
+  }
   gl_->vao.create();
   for (QOpenGLBuffer& b : gl_->buffers) b.create();
   gl_->tegels.create();
@@ -391,10 +463,10 @@ void TGLKaart::paintGL() {
     g.geladen[i] = true;
   }
   const float f40 = 1.0f;
-  for (const TTekenOproep& o : fr.Oproepen) {
+  auto teken = [&](const TTekenOproep& o) {
     const std::size_t bi = static_cast<std::size_t>(o.Buffer);
     const TVertexBytes& vb = s.Buffers.B[bi];
-    if (o.Aantal <= 0 || static_cast<std::size_t>(o.Eerste + o.Aantal) > vb.Count()) continue;
+    if (o.Aantal <= 0 || static_cast<std::size_t>(o.Eerste + o.Aantal) > vb.Count()) return;
     g.buffers[bi].bind();
     for (int l = 0; l < 5; ++l) f->glDisableVertexAttribArray(l);
     if (o.Scherm) {
@@ -407,7 +479,7 @@ void TGLKaart::paintGL() {
                                reinterpret_cast<void*>(std::size_t{16}));
       f->glDisable(GL_DEPTH_TEST);
       f->glDrawArrays(Soort(o.Soort), o.Eerste, o.Aantal);
-      continue;
+      return;
     }
     if (o.Beeld == TPuntBeeld::Tekst) {
       Getextureerd(true);
@@ -415,7 +487,7 @@ void TGLKaart::paintGL() {
       TreeAttributen();
       f->glDisable(GL_DEPTH_TEST);
       f->glDrawArrays(GL_TRIANGLES, o.Eerste, o.Aantal);
-      continue;
+      return;
     }
     g.scene.bind();
     g.scene.setUniformValue("moduleer", false);
@@ -455,6 +527,110 @@ void TGLKaart::paintGL() {
       f->glDisable(GL_DEPTH_TEST);
     }
     f->glDrawArrays(Soort(o.Soort), o.Eerste, o.Aantal);
+    };
+  // The heat-map pass: hot and cold discs into half-size pictures, composed through the ramps.
+  const int hw = w / 2, hh = h / 2;
+  auto doel = [&](std::unique_ptr<QOpenGLFramebufferObject>& fbo) {
+    if (!fbo || fbo->width() != hw || fbo->height() != hh) {
+      fbo = std::make_unique<QOpenGLFramebufferObject>(hw, hh, QOpenGLFramebufferObject::NoAttachment, GL_TEXTURE_2D,
+                                                       GL_RGBA8);
+      if (!fbo->isValid()) fbo.reset();
+    }
+    return fbo.get();
+  };
+  auto terug = [&] {
+    f->glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebufferObject());
+    f->glViewport(0, 0, w, h);
+  };
+  auto heatPass = [&](const TTekenOproep& o) {
+    // A paint box of one pixel leaves no room for the half-size pictures: nothing that frame.
+    if (!g.effecten || hw < 1 || hh < 1) return;
+    QOpenGLFramebufferObject* pictures[2] = {doel(g.heet), doel(g.koud)};
+    if (!pictures[0] || !pictures[1]) return;
+    const THeatMapType soorten[2] = {THeatMapType::hmHot, THeatMapType::hmCold};
+    for (int i = 0; i < 2; ++i) {
+      pictures[i]->bind();
+      f->glViewport(0, 0, hw, hh);
+      f->glClearColor(1, 1, 1, 0);
+      f->glClear(GL_COLOR_BUFFER_BIT);
+      for (int32_t c = 0; c < s.HeatMapCircles.Count && 20 * (c + 1) <= o.Eerste + o.Aantal; ++c) {
+        if (s.HeatMapCircles[c].heatmaptype != soorten[i]) continue;
+        TTekenOproep schijf = o;
+        schijf.Buffer = TSceneBuffer::HeatMap;
+        schijf.Eerste = 20 * c;
+        schijf.Aantal = 20;
+        teken(schijf);
+      }
+    }
+    terug();
+    g.heat.bind();
+    g.heat.setUniformValue("heet", 0);
+    g.heat.setUniformValue("koud", 1);
+    g.heat.setUniformValue("rampH", 2);
+    g.heat.setUniformValue("rampC", 3);
+    f->glActiveTexture(GL_TEXTURE0);
+    f->glBindTexture(GL_TEXTURE_2D, pictures[0]->texture());
+    f->glActiveTexture(GL_TEXTURE1);
+    f->glBindTexture(GL_TEXTURE_2D, pictures[1]->texture());
+    for (GLuint t : {pictures[0]->texture(), pictures[1]->texture()}) {
+      f->glActiveTexture(t == pictures[0]->texture() ? GL_TEXTURE0 : GL_TEXTURE1);
+      f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    g.rampH->bind(2);
+    g.rampC->bind(3);
+    for (int l = 0; l < 5; ++l) f->glDisableVertexAttribArray(l);
+    f->glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    for (GLenum u : {GL_TEXTURE3, GL_TEXTURE2, GL_TEXTURE1, GL_TEXTURE0}) {
+      f->glActiveTexture(u);
+      f->glBindTexture(GL_TEXTURE_2D, 0);
+    }
+  };
+  // The glow: the calls between its start and end into a half-size picture on transparent
+  // grey, then blurred onto the frame.
+  auto gloedPass = [&](std::size_t van, std::size_t tot) {
+    QOpenGLFramebufferObject* fbo = g.effecten && hw >= 1 && hh >= 1 ? doel(g.gloed) : nullptr;
+    if (!fbo) {
+      for (std::size_t i = van; i < tot; ++i) teken(fr.Oproepen[i]);
+      return;
+    }
+    fbo->bind();
+    f->glViewport(0, 0, hw, hh);
+    f->glClearColor(0.5f, 0.5f, 0.5f, 0);
+    f->glClear(GL_COLOR_BUFFER_BIT);
+    f->glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (std::size_t i = van; i < tot; ++i) teken(fr.Oproepen[i]);
+    f->glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    terug();
+    const TBlurKernel k = GetGaussBlurSampleOffsets(hw, hh, 3.0f, 1.0f, 1.5f);
+    g.blur.bind();
+    g.blur.setUniformValue("tex", 0);
+    g.blur.setUniformValueArray("offsets", reinterpret_cast<const GLfloat*>(k.Offsets.data()), 13, 2);
+    g.blur.setUniformValueArray("weights", reinterpret_cast<const GLfloat*>(k.Weights.data()), 13, 4);
+    f->glActiveTexture(GL_TEXTURE0);
+    f->glBindTexture(GL_TEXTURE_2D, fbo->texture());
+    f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    for (int l = 0; l < 5; ++l) f->glDisableVertexAttribArray(l);
+    f->glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    f->glBindTexture(GL_TEXTURE_2D, 0);
+  };
+  for (std::size_t i = 0; i < fr.Oproepen.size();) {
+    const TTekenOproep& o = fr.Oproepen[i];
+    if (o.Buffer == TSceneBuffer::HeatMap) {
+      heatPass(o);
+      ++i;
+    } else if (o.Gloed) {
+      std::size_t j = i;
+      while (j < fr.Oproepen.size() && fr.Oproepen[j].Gloed) ++j;
+      gloedPass(i, j);
+      i = j;
+    } else {
+      teken(o);
+      ++i;
+    }
   }
   f->glDisable(GL_DEPTH_TEST);
   g.vao.release();

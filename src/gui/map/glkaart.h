@@ -27,6 +27,8 @@ class TGLKaart : public QOpenGLWidget, public TScenePoort {
   void Render(const TKaartScene& scene, const TKaartBeeld& beeld, const std::vector<TMapUnit>& units) override;
   bool Beschikbaar() const override;
   bool Ruimtelijk() const override { return Beschikbaar(); }
+  // The heat map and the glow: framebuffer objects and their programs were made.
+  bool Effecten() const override;
   bool SlaBeeldOp(const std::string& pad) override;
   // Why the view cannot draw (empty while it can or has not tried yet).
   const QString& Fout() const { return fout_; }

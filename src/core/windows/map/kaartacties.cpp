@@ -221,11 +221,12 @@ TKaartActieUitvoer UpdateActions(const TKaartActies& vorige, const TKaartActieIn
   if (!in.PatroonModeEnabled) zet("PatroonViewActn", false);
   if (!a["ColorRangeActn"].Enabled) a["ColorRangeActn"].Checked = false;
   if (!a["PQViewActn"].Enabled) a["PQViewActn"].Checked = false;
-  // Without the 3D scene renderer these stay off; with it the bars and the picture export
-  // come on, while the layers it does not draw yet (areas, PQ animation, fireworks, the
-  // discharge film) stay off.
+  // Without the 3D scene renderer these stay off; with it the bars, the areas and the picture
+  // export come on (the heat map by the result, above), while the layers it does not draw yet
+  // (PQ animation, fireworks, the discharge film) stay off.
   for (std::string_view n : kSceneActies) {
-    const bool getekend = n == "DrieDgrafiekActn" || n == "BeeldOpslaanActn" || n == "HeatMapActn";
+    const bool getekend =
+        n == "DrieDgrafiekActn" || n == "BeeldOpslaanActn" || n == "HeatMapActn" || n == "VlakkenActn";
     if (in.SceneRenderer && getekend) {
       if (n != "HeatMapActn") zet(n, true);
       continue;

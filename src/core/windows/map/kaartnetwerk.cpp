@@ -1,5 +1,6 @@
 #include "core/windows/map/kaartnetwerk.h"
 
+#include "core/editing/undo.h"
 #include "core/windows/network/netwerkvenster.h"
 
 namespace wexa {
@@ -16,6 +17,10 @@ bool TKaartNetwerkAdapter::ElektroExternalToBeChanged(TKardonObject* object) {
   return venster_.ElektroExternalToBeChanged(object);
 }
 void TKaartNetwerkAdapter::ElektroExternalChanged() { venster_.ElektroExternalChanged(); }
+void TKaartNetwerkAdapter::ElektroExternalAlsoChanged(TKardonObject* object) {
+  if (object && venster_.Netwerk() && !venster_.UndoSessions.empty())
+    AddObjectToUndoSession(venster_.UndoSessions, 0, *venster_.Netwerk(), object, nullptr);
+}
 bool TKaartNetwerkAdapter::AddOneKardonObject(TKardonObject* object, TKardonObjectPresentatie* presentatie) {
   return venster_.AddOneKardonObject(object, presentatie);
 }

@@ -33,6 +33,8 @@ class TKaartNetwerkVenster {
   virtual void GeografieExternalChanged() = 0;
   virtual bool ElektroExternalToBeChanged(TKardonObject* object) = 0;
   virtual void ElektroExternalChanged() = 0;
+  // A further object of the open "Object bewerken" session, recorded before it changes.
+  virtual void ElektroExternalAlsoChanged(TKardonObject* /*object*/) {}
   virtual bool AddOneKardonObject(TKardonObject* object, TKardonObjectPresentatie* presentatie) = 0;
   virtual void SelectedExternalChanged() = 0;
   virtual bool GeoGrafischInlussen(TKabel* kabel, double gx, double gy, double afstand, TKnooppunt* knooppunt) = 0;
@@ -59,6 +61,7 @@ class TKaartNetwerkAdapter : public TKaartNetwerkVenster {
   void GeografieExternalChanged() override;
   bool ElektroExternalToBeChanged(TKardonObject* object) override;
   void ElektroExternalChanged() override;
+  void ElektroExternalAlsoChanged(TKardonObject* object) override;
   bool AddOneKardonObject(TKardonObject* object, TKardonObjectPresentatie* presentatie) override;
   void SelectedExternalChanged() override;
   bool GeoGrafischInlussen(TKabel* kabel, double gx, double gy, double afstand, TKnooppunt* knooppunt) override;

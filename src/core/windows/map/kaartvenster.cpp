@@ -1,4 +1,6 @@
 #include "core/windows/map/kaartvenster.h"
+#include "core/windows/map/kmloverlay.h"
+#include "core/windows/map/vlakken.h"
 
 #include <algorithm>
 #include <climits>
@@ -546,6 +548,9 @@ void TKaartVenster::BuildScene(bool bUpdateInterneCoordinaten) {
   SceneRecords.gPointedKnoopCircles = 0;
   BouwNetwerkRecords(*this, vensters);
   FillSceneBuffers(*this);
+  BuildVoronoi(*this);
+  BuildHeatMap(*this);
+  BuildImportOverlays(*this);
   if (Scene) Scene->BuildScene(SceneRecords, Beeld);
 }
 
@@ -700,7 +705,8 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
       UI().MessageDlg(Vertaal("Fout bij het opslaan van de afbeelding."), TMsgDlgType::mtError, mbOK);
   } else if (actie == "SelectionOnlyActn" || actie == "ActiveTabsheetActn" || actie == "FilterUnomActn" ||
              actie == "EditModeActn" || actie == "DrieDgrafiekActn" || actie == "ColorRangeActn" ||
-             actie == "ColorRangeUActn" || actie == "ColorRangeLoadActn" || actie == "CalcResultActn") {
+             actie == "ColorRangeUActn" || actie == "ColorRangeLoadActn" || actie == "CalcResultActn" ||
+             actie == "VlakkenActn" || actie == "HeatMapActn") {
     BuildScene(false);
     Render();
   } else if (actie == "SetFilterUnomActn") {

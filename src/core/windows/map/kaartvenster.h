@@ -113,6 +113,8 @@ class TKaartVenster {
   int32_t TrackBarBolletjes = 50;
   TKaartNetwerkVenster* OnTopNetwerkform = nullptr;
   std::array<TUnomFilterItem, 51>& UnomFilter = SceneRecords.UnomFilter;
+  // The KML overlays over the map, in drawing order.
+  TKMLOverlayList KMLOverlayList;
   bool SpanningsNiveausGezet = false;
 
   // Gesture flags.

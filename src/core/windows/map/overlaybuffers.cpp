@@ -64,7 +64,7 @@ void FillImportLines(TKaartVenster& v) {
 
 void FillImportPoints(TKaartVenster& v) {
   TKaartScene& s = v.SceneRecords;
-  TVertexBytes& vb = s.Buffers.Begin(TSceneBuffer::ImportPoint, fvfPointVertex, sizeof(TPointVertex));
+  TVertexBytes& vb = s.Buffers.Begin(TSceneBuffer::Importpunten, fvfPointVertex, sizeof(TPointVertex));
   for (int32_t i = 0; i < s.ImportPunten.Count; ++i) {
     TImportPunt& p = s.ImportPunten[i];
     p.color = OverlayKleur(p.KMLOverlay, 192);

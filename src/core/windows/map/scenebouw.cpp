@@ -25,6 +25,7 @@
 #include "core/windows/map/kaartcamera.h"
 #include "core/windows/map/kaartnetwerk.h"
 #include "core/windows/map/kaartvenster.h"
+#include "core/windows/map/kmloverlay.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/map/sceneprimitieven.h"
 #include "core/windows/map/zichtbaarheid.h"
@@ -713,10 +714,13 @@ void BouwFrame(TKaartVenster& v) {
   const bool route = v.Acties.Aan("KnptRouteActn");
   if (s.KaderTriangles.Count >= 1) lijst(TSceneBuffer::KaderTriangle, TPrimitief::Driehoeken, 0, 3 * s.KaderTriangles.Count);
   fr.HeatMap = v.Acties.Aan("HeatMapActn") && s.HeatMapCircles.Count >= 1;
+  // The heat-map pass runs where this call stands; its discs are fans of 20 vertices.
+  if (fr.HeatMap) lijst(TSceneBuffer::HeatMap, TPrimitief::Waaier, 0, 20 * s.HeatMapCircles.Count);
   if (v.Acties.Aan("VlakkenActn")) {
     if (s.Triangles.Count >= 1) lijst(TSceneBuffer::Triangle, TPrimitief::Driehoeken, 0, 3 * s.Triangles.Count);
     if (s.TriangleLines.Count >= 1) dun(TSceneBuffer::TriangleLine, s.TriangleLines.Count);
   }
+  KMLOproepen(v, fr.Oproepen);
   if (s.TakLines.Count >= 1 && !route) {
     if (st.TrackBarLijndikte != 0) dik(TSceneBuffer::ThickLine, s.TakLines.Count);
     else dun(TSceneBuffer::HairLine, s.TakLines.Count);

@@ -228,7 +228,7 @@ struct TSceneArray {
 enum class TSceneBuffer : uint8_t {
   HairLine, ThickLine, TextureCircle, Geopunten, Mofpunten, Aansluitpunten, DrieDObject, KaderTriangle,
   Triangle, TriangleLine, HeatMap, ImportTriangle, Pushpin, Misc, Tekst,
-  Stations, GPSCircle, MeasuredHairLine, ImportHairLine, ImportThickLine, ImportPoint, ImportPerimeter,
+  Stations, GPSCircle, MeasuredHairLine, ImportHairLine, ImportThickLine, Importpunten, ImportPerimeter,
   Aantal
 };
 struct TSceneBuffers {
@@ -254,6 +254,7 @@ struct TTekenOproep {
   bool Diepte = false;        // depth test (the 3D bars)
   bool Verlicht = false;      // lit by the camera's light (the 3D bars)
   bool Scherm = false;        // pre-transformed pixels (the head-up display)
+  bool Gloed = false;         // drawn off screen and blurred onto the frame (glow), where effects exist
 };
 struct TSceneFrame {
   std::array<float, 16> View{}, Proj{}, ProjBars{};  // row-vector matrices, depth 0..1
