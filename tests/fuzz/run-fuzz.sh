@@ -7,7 +7,7 @@
 #   tests/fuzz/run-fuzz.sh [-t seconds] [-j 1|2] [--coverage] [target...]
 #   tests/fuzz/run-fuzz.sh --seeds [target...]
 #
-# Targets: network workbook xlsx_parts ini batch profile result import macro soap wms (all by
+# Targets: network workbook xlsx_parts ini batch profile result import macro soap wms kml (all by
 # default); -t is per target (600; 0 runs nothing, for a coverage report of the corpus there
 # is). --coverage then replays each corpus in the fuzz-coverage build and prints the lines
 # and branches of the reader's sources that the corpus reached. --seeds builds the targets
@@ -108,6 +108,7 @@ sources() {
     macro) echo "src/core/macro" ;;
     soap) echo "src/core/windows/map/kaartsoap.cpp" ;;
     wms) echo "src/core/windows/map/wmsoverlays.cpp" ;;
+    kml) echo "src/core/windows/map/kmloverlay.cpp" ;;
   esac
 }
 
