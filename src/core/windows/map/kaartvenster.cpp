@@ -17,6 +17,7 @@
 #include "core/windows/map/interncoordinaten.h"
 #include "core/windows/map/kaartnetwerk.h"
 #include "core/windows/map/routaraopties.h"
+#include "core/windows/map/routepunten.h"
 #include "core/windows/map/scenepoort.h"
 #include "platform/numtext.h"
 #include "platform/ui.h"
@@ -63,7 +64,11 @@ TFileChoice NetlocatieKeuze(const char* titel) {
 
 }  // namespace
 
-TKaartVenster::TKaartVenster(TRZOptions& opties) : Opties(opties) { UpdateActions(); }
+TKaartVenster::TKaartVenster(TRZOptions& opties) : Opties(opties) {
+  InsertRoutePoint = [this](TKardonObject* o, double sx, double sy) { return wexa::InsertRoutePoint(*this, o, sx, sy); };
+  DeleteRoutePoint = [this](TKardonObject* o, double sx, double sy) { return wexa::DeleteRoutePoint(*this, o, sx, sy); };
+  UpdateActions();
+}
 
 std::vector<TKaartNetwerkVenster*> TKaartVenster::Vensters() const {
   return NetwerkVensters ? NetwerkVensters() : std::vector<TKaartNetwerkVenster*>{};
