@@ -233,6 +233,7 @@ TKaartActieUitvoer UpdateActions(const TKaartActies& vorige, const TKaartActieIn
     zet(n, false);
     a[n].Checked = false;
   }
+  if (in.SceneRenderer) zet("FireWorksActn", netwerk);  // along the one selected branch
   return uit;
 }
 

@@ -689,6 +689,8 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
     ZetInterneCoordinaten(voor->Netwerk(), Beeld.CoordSysteem);
     BuildScene(false);
     Render();
+  } else if (actie == "FireWorksActn") {
+    StartVuurwerk(*this);
   } else if (actie == "BeeldOpslaanActn") {
     TFileChoice keuze;
     keuze.DefaultExt = "bmp";

@@ -19,6 +19,7 @@
 #include "core/windows/map/unomfilter.h"
 #include "core/windows/map/scenebouw.h"
 #include "core/windows/map/scenerecords.h"
+#include "core/windows/map/waaiervuurwerk.h"
 #include "core/windows/map/zichtbaarheid.h"
 #include "core/windows/network/muis.h"
 
@@ -160,6 +161,7 @@ class TKaartVenster {
 
   // ---- Mouse ----
   TKaartWijzen Wijzen{*this};
+  TVuurwerk Vuurwerk;
   void MouseDown(const TMuis& m);
   void MouseMove(const TMuis& m);
   void MouseUp(const TMuis& m);
