@@ -164,6 +164,10 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setEnabled(false);
   connect(escape, &QShortcut::activated, this, [this] { FormShortCut(logica_, 27); });
+  auto* pq = new QTimer(this);
+  pq->setInterval(TPQAnimatie::kInterval);
+  connect(pq, &QTimer::timeout, this, [this] { PQAnimatieTimerTimer(logica_); });
+  logica_.PQAnimatie.Timer = [pq](bool aan) { aan ? pq->start() : pq->stop(); };
   logica_.Vuurwerk.Timer = [vuurwerk, escape](bool aan) {
     aan ? vuurwerk->start() : vuurwerk->stop();
     escape->setEnabled(aan);  // only while the fireworks run; otherwise Escape passes on

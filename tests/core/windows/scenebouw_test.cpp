@@ -11,6 +11,7 @@
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/resultaten.h"
+#include "core/model/netwerkkopie.h"
 #include "core/model/takken.h"
 #include "core/model/vrijgeven.h"
 #include "core/windows/map/glyphen.h"

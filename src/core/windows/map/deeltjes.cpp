@@ -7,7 +7,7 @@
 namespace wexa {
 
 namespace {
-constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kDeeltjesPi = std::numbers::pi_v<float>;
 
 uint32_t Pak(const TDeeltjeKleur& c) {
   auto kanaal = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
@@ -106,7 +106,7 @@ void CParticleSystem::Update(float dt, uint32_t teEmitten, const TDeeltjeKleur& 
       const int32_t j = Neem();
       if (k == 0) eerste = j;
       TParticle& s = pool_[static_cast<std::size_t>(j)];
-      const float r1 = Kans() * 2 * kPi, r2 = Kans() * kPi / 4;
+      const float r1 = Kans() * 2 * kDeeltjesPi, r2 = Kans() * kDeeltjesPi / 4;
       s.m_bSpark = true;
       s.m_vPos0 = {raket.m_vPos.x, m_fRadius, raket.m_vPos.z};
       s.m_vVel0 = {std::cos(r1) * std::sin(r2) + raket.m_vVel.x * 0.25f, std::cos(r2) * Kans() * 1.5f,
@@ -124,7 +124,7 @@ void CParticleSystem::Update(float dt, uint32_t teEmitten, const TDeeltjeKleur& 
   while (m_dwParticles < m_dwParticlesLim && m_dwParticles < grens) {
     TParticle& p = pool_[static_cast<std::size_t>(Neem())];
     ++m_dwParticles;
-    const float r1 = Kans() * 2 * kPi, r2 = Kans() * kPi / 4;
+    const float r1 = Kans() * 2 * kDeeltjesPi, r2 = Kans() * kDeeltjesPi / 4;
     p.m_bSpark = false;
     p.m_vPos0 = {positie.x, positie.y + m_fRadius, positie.z};
     p.m_vVel0 = {std::cos(r1) * std::sin(r2) * 2.5f, std::cos(r2) * Kans() * emitVel, std::sin(r1) * std::sin(r2) * 2.5f};

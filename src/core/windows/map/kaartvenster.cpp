@@ -549,6 +549,7 @@ void TKaartVenster::BuildScene(bool bUpdateInterneCoordinaten) {
   SceneRecords.gPointedKnoopCircles = 0;
   BouwNetwerkRecords(*this, vensters);
   FillSceneBuffers(*this);
+  PQNaSceneBouw(*this);
   if (Scene) Scene->BuildScene(SceneRecords, Beeld);
 }
 
@@ -619,6 +620,7 @@ void TKaartVenster::RemoveNetwork(TKaartNetwerkVenster* venster) {
   // The scene's records may point into the closing window's network.
   if (!Zichtbaar) {
     SceneRecords.TakLines.Count = SceneRecords.KnoopCircles.Count = SceneRecords.Aansluitpunten.Count = 0;
+    SceneRecords.PQAnimatiePunten.Count = SceneRecords.gPQAnimatiePuntenAan = 0;
     return;
   }
   for (const auto& s : Netlocaties.Stations)
@@ -689,6 +691,13 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
     ZetInterneCoordinaten(voor->Netwerk(), Beeld.CoordSysteem);
     BuildScene(false);
     Render();
+  } else if (actie == "PQViewActn" || actie == "PQViewPActn" || actie == "PQViewQActn") {
+    // Active and reactive power are one radio group: the one chosen is checked, the other not.
+    if (actie != "PQViewActn") {
+      Acties[actie].Checked = true;
+      Acties[actie == "PQViewPActn" ? "PQViewQActn" : "PQViewPActn"].Checked = false;
+    }
+    PQViewGewijzigd(*this);
   } else if (actie == "FireWorksActn") {
     StartVuurwerk(*this);
   } else if (actie == "BeeldOpslaanActn") {

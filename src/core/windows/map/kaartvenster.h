@@ -16,6 +16,7 @@
 #include "core/windows/map/kaartwijzen.h"
 #include "core/windows/map/netlocatiedialoog.h"
 #include "core/windows/map/netlocaties.h"
+#include "core/windows/map/pqanimatie.h"
 #include "core/windows/map/unomfilter.h"
 #include "core/windows/map/scenebouw.h"
 #include "core/windows/map/scenerecords.h"
@@ -162,6 +163,7 @@ class TKaartVenster {
   // ---- Mouse ----
   TKaartWijzen Wijzen{*this};
   TVuurwerk Vuurwerk;
+  TPQAnimatie PQAnimatie;
   void MouseDown(const TMuis& m);
   void MouseMove(const TMuis& m);
   void MouseUp(const TMuis& m);

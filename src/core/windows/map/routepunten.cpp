@@ -15,13 +15,13 @@ namespace wexa {
 
 namespace {
 
-constexpr uint8_t kVerbinding = 1;
+constexpr uint8_t kRpVerbinding = 1;
 
 struct TGrond {
   double x = 0, y = 0, tol = 0;
 };
 
-TGrond Klik(const TKaartVenster& kaart, double sx, double sy) {
+TGrond RpKlik(const TKaartVenster& kaart, double sx, double sy) {
   TGrond g;
   kaart.Grondpunt(sx, sy, g.x, g.y);
   g.tol = RoutePuntTolerantie(kaart);
@@ -43,8 +43,8 @@ TGeoPunt* NieuwPunt(const TKaartVenster& kaart, const TGrond& g) {
   return p;
 }
 
-TGeoPunt* Kopie(double gx, double gy, double ix, double iy) { return new TGeoPunt{gx, gy, ix, iy, false}; }
-TGeoPunt* Kopie(const TKnooppunt* k) { return Kopie(k->GX, k->GY, k->IX, k->IY); }
+TGeoPunt* RpKopie(double gx, double gy, double ix, double iy) { return new TGeoPunt{gx, gy, ix, iy, false}; }
+TGeoPunt* RpKopie(const TKnooppunt* k) { return RpKopie(k->GX, k->GY, k->IX, k->IY); }
 
 // The first segment (i, i+1) of the series the click lies near; -1 for none. closed: the
 // last corner joins the first.
@@ -65,12 +65,12 @@ int32_t Geraakt(const TGeoSerie& serie, const TGrond& g) {
   return -1;
 }
 
-void Leeg(TGeoSerie& serie) {
+void RpLeeg(TGeoSerie& serie) {
   for (TGeoPunt* p : serie) delete p;
   serie.clear();
 }
 
-void Verwijder(TGeoSerie& serie, int32_t i) {
+void RpVerwijder(TGeoSerie& serie, int32_t i) {
   delete serie[static_cast<std::size_t>(i)];
   serie.erase(serie.begin() + i);
 }
@@ -130,17 +130,17 @@ bool InsertInTak(TKaartVenster& kaart, TTak* tak, const TGrond& g) {
       if (!tak->FirstKnoop || !tak->SecKnoop) return false;
       TBewerking b(kaart, tak);
       if (!b.Begin()) return false;
-      kabel->Kabeldelen[0]->GeoSerie = {Kopie(tak->FirstKnoop), NieuwPunt(kaart, g), Kopie(tak->SecKnoop)};
+      kabel->Kabeldelen[0]->GeoSerie = {RpKopie(tak->FirstKnoop), NieuwPunt(kaart, g), RpKopie(tak->SecKnoop)};
       return b.Klaar();
     }
   }
   if (kabel) return InSeries(kaart, tak, tak->GeoSeriesLijst, g, false);
-  if (GetBranchKindCode(tak) != kVerbinding) return false;
+  if (GetBranchKindCode(tak) != kRpVerbinding) return false;
   if (InSeries(kaart, tak, tak->GeoSeriesLijst, g, false)) return true;
   if (!tak->GeoSeriesLijst.empty() || !tak->FirstKnoop || !tak->SecKnoop) return false;
   TBewerking b(kaart, tak);
   if (!b.Begin()) return false;
-  tak->GeoSeriesLijst.push_back({Kopie(tak->FirstKnoop), NieuwPunt(kaart, g), Kopie(tak->SecKnoop)});
+  tak->GeoSeriesLijst.push_back({RpKopie(tak->FirstKnoop), NieuwPunt(kaart, g), RpKopie(tak->SecKnoop)});
   return b.Klaar();
 }
 
@@ -153,7 +153,7 @@ bool InsertInAansluiting(TKaartVenster& kaart, TAansluiting* a, const TGrond& g)
   if (!k || !IsPointNearSegment(g.x, g.y, k->IX, k->IY, a->IX, a->IY, g.tol)) return false;
   TBewerking b(kaart, a);
   if (!b.Begin()) return false;
-  a->GeoSerie = {Kopie(k), NieuwPunt(kaart, g), Kopie(a->GX, a->GY, a->IX, a->IY)};
+  a->GeoSerie = {RpKopie(k), NieuwPunt(kaart, g), RpKopie(a->GX, a->GY, a->IX, a->IY)};
   return b.Klaar();
 }
 
@@ -170,7 +170,7 @@ bool DeleteInTak(TKaartVenster& kaart, TTak* tak, const TGrond& g) {
       if (serie.size() <= 2 || i == 0 || i + 1 == static_cast<int32_t>(serie.size())) return true;
       TBewerking b(kaart, tak);
       if (!b.Begin()) return true;
-      Verwijder(serie, i);
+      RpVerwijder(serie, i);
       return b.Klaar();
     }
     return false;
@@ -190,12 +190,12 @@ bool DeleteInTak(TKaartVenster& kaart, TTak* tak, const TGrond& g) {
         NeemPositie(lijst[s - 1].back(), serie[1]);
       else if (i == 1 && s + 1 < lijst.size() && !lijst[s + 1].empty() && raakt(lijst[s + 1].front()))
         NeemPositie(lijst[s + 1].front(), serie[0]);
-      Leeg(serie);
+      RpLeeg(serie);
     } else {
       if (i + 1 == static_cast<int32_t>(serie.size()) && s + 1 < lijst.size() && !lijst[s + 1].empty() &&
           raakt(lijst[s + 1].front()))
         NeemPositie(lijst[s + 1].front(), serie[static_cast<std::size_t>(i) - 1]);
-      Verwijder(serie, i);
+      RpVerwijder(serie, i);
     }
     return b.Klaar();
   }
@@ -207,8 +207,8 @@ bool DeleteInAansluiting(TKaartVenster& kaart, TAansluiting* a, const TGrond& g)
   if (i < 0) return false;
   TBewerking b(kaart, a);
   if (!b.Begin()) return true;
-  if (a->GeoSerie.size() <= 2) Leeg(a->GeoSerie);
-  else Verwijder(a->GeoSerie, i);
+  if (a->GeoSerie.size() <= 2) RpLeeg(a->GeoSerie);
+  else RpVerwijder(a->GeoSerie, i);
   return b.Klaar();
 }
 
@@ -219,15 +219,15 @@ bool DeleteInKader(TKaartVenster& kaart, TKader* f, const TGrond& g) {
     TBewerking b(kaart, f);
     if (!b.Begin()) return true;
     // A triangle that loses a corner is no polygon any more.
-    if (veelhoek.size() <= 3) Leeg(veelhoek);
-    else Verwijder(veelhoek, i);
+    if (veelhoek.size() <= 3) RpLeeg(veelhoek);
+    else RpVerwijder(veelhoek, i);
     return b.Klaar();
   }
   return false;
 }
 
 // A map unit point of a screen point.
-void Eenheid(const TKaartVenster& kaart, double sx, double sy, float& ux, float& uy) {
+void RpEenheid(const TKaartVenster& kaart, double sx, double sy, float& ux, float& uy) {
   double gx, gy, x, y;
   kaart.Grondpunt(sx, sy, gx, gy);
   CoordToMapUnits(kaart.Beeld, x, y, gx, gy);
@@ -242,7 +242,7 @@ double RoutePuntTolerantie(const TKaartVenster& kaart) { return (1 - kaart.Beeld
 
 bool InsertRoutePoint(TKaartVenster& kaart, TKardonObject* object, double sx, double sy) {
   if (!object) return false;
-  const TGrond g = Klik(kaart, sx, sy);
+  const TGrond g = RpKlik(kaart, sx, sy);
   if (auto* tak = dynamic_cast<TTak*>(object)) return InsertInTak(kaart, tak, g);
   if (auto* a = dynamic_cast<TAansluiting*>(object)) return InsertInAansluiting(kaart, a, g);
   if (auto* f = dynamic_cast<TKader*>(object)) return InSeries(kaart, f, f->GeoSeriesLijst, g, true);
@@ -251,7 +251,7 @@ bool InsertRoutePoint(TKaartVenster& kaart, TKardonObject* object, double sx, do
 
 bool DeleteRoutePoint(TKaartVenster& kaart, TKardonObject* object, double sx, double sy) {
   if (!object) return false;
-  const TGrond g = Klik(kaart, sx, sy);
+  const TGrond g = RpKlik(kaart, sx, sy);
   if (auto* tak = dynamic_cast<TTak*>(object)) return DeleteInTak(kaart, tak, g);
   if (auto* a = dynamic_cast<TAansluiting*>(object)) return DeleteInAansluiting(kaart, a, g);
   if (auto* f = dynamic_cast<TKader*>(object)) return DeleteInKader(kaart, f, g);
@@ -261,8 +261,8 @@ bool DeleteRoutePoint(TKaartVenster& kaart, TKardonObject* object, double sx, do
 void PickScreenRectangle(const TKaartVenster& kaart, uint32_t kleur, double sx1, double sy1, double sx2, double sy2,
                          TVertexBytes& uit) {
   float x1, y1, x2, y2;
-  Eenheid(kaart, sx1, sy1, x1, y1);
-  Eenheid(kaart, sx2, sy2, x2, y2);
+  RpEenheid(kaart, sx1, sy1, x1, y1);
+  RpEenheid(kaart, sx2, sy2, x2, y2);
   uit.Formaat = fvfSceneVertex, uit.Stride = sizeof(TSceneVertex);
   uit.Bytes.clear();
   Hoekpunt(uit, x2, y2, kleur);
@@ -274,8 +274,8 @@ void PickScreenRectangle(const TKaartVenster& kaart, uint32_t kleur, double sx1,
 void BuildSelectionCircle(const TKaartVenster& kaart, uint32_t kleur, double cx, double cy, double rx, double ry,
                           TVertexBytes& uit) {
   float mx, my, px, py;
-  Eenheid(kaart, cx, cy, mx, my);
-  Eenheid(kaart, rx, ry, px, py);
+  RpEenheid(kaart, cx, cy, mx, my);
+  RpEenheid(kaart, rx, ry, px, py);
   const float r = std::hypot(px - mx, py - my);
   uit.Formaat = fvfSceneVertex, uit.Stride = sizeof(TSceneVertex);
   uit.Bytes.clear();

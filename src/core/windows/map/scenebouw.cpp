@@ -744,6 +744,7 @@ void BouwFrame(TKaartVenster& v) {
   if (s.Buffers[TSceneBuffer::Tekst].Count() > 0)
     lijst(TSceneBuffer::Tekst, TPrimitief::Driehoeken, 0, static_cast<int32_t>(s.Buffers[TSceneBuffer::Tekst].Count()))
         ->Beeld = TPuntBeeld::Tekst;
+  PQOproepen(v, fr.Oproepen);
   VuurwerkOproepen(v, fr.Oproepen);
   // The head-up display: the compass, then the colour legend.
   lijst(TSceneBuffer::Misc, TPrimitief::Waaier, 0, 20)->Scherm = true;
