@@ -25,6 +25,7 @@
 #include "core/windows/map/kaartcamera.h"
 #include "core/windows/map/kaartnetwerk.h"
 #include "core/windows/map/kaartvenster.h"
+#include "core/windows/map/ontladingen.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/map/sceneprimitieven.h"
 #include "core/windows/map/zichtbaarheid.h"
@@ -744,6 +745,7 @@ void BouwFrame(TKaartVenster& v) {
   if (s.Buffers[TSceneBuffer::Tekst].Count() > 0)
     lijst(TSceneBuffer::Tekst, TPrimitief::Driehoeken, 0, static_cast<int32_t>(s.Buffers[TSceneBuffer::Tekst].Count()))
         ->Beeld = TPuntBeeld::Tekst;
+  OntladingsOproepen(v, fr.Oproepen);
   PQOproepen(v, fr.Oproepen);
   VuurwerkOproepen(v, fr.Oproepen);
   // The head-up display: the compass, then the colour legend.
