@@ -5,31 +5,10 @@
 // so CTest runs this case under xvfb-run as well; without one it says so and is skipped.
 #include <gtest/gtest.h>
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QElapsedTimer>
-#include <QtCore/QThread>
-#include <QtGui/QAction>
 #include <QtGui/QImage>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "core/model/elementen.h"
-#include "core/model/knooppunt.h"
-#include "core/model/netwerk.h"
-#include "core/windows/main/instellingen.h"
-#include "core/windows/main/programma.h"
 #include "core/windows/map/kaartcamera.h"
-#include "core/windows/map/routaraopties.h"
-#include "core/windows/network/netwerkvenster.h"
-#include "gui/main/fkardon.h"
-#include "gui/main/programma.h"
-#include "gui/map/froutara.h"
-#include "gui/map/glkaart.h"
-#include "gui/network/netwerkkoppeling.h"
-#include "platform/uifake.h"
-#include "schermafdruk.h"
-#include "testpaths.h"
+#include "routara3dstart.h"
 
 namespace wexa {
 namespace routara3d_gui_test {
@@ -37,83 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every node at a place from its first presentation on the sheets (half a metre per sheet
-// unit, around a point of the national grid), its house connections a little beside it.
-void Plaats(TNetwerk& n) {
-  int i = 0;
-  for (TKnooppunt* k : n.KnoopLijst) {
-    if (!k) continue;
-    const auto* p = k->Presentaties.empty() ? nullptr : dynamic_cast<TKnooppuntPresentatie*>(k->Presentaties[0]);
-    k->GX = 155000 + (p ? p->X * 0.5 : i * 3.0);
-    k->GY = 463000 - (p ? p->Y * 0.5 : 0.0);
-    int j = 0;
-    for (TElement* e : k->ElementLijst)
-      if (auto* a = dynamic_cast<TAansluiting*>(e)) {
-        a->GX = k->GX + 6 + 3 * j;
-        a->GY = k->GY + 6;
-        ++j;
-      }
-    ++i;
-  }
-}
-
 TEST(Routara3D, TheExampleTiltedWithColoursAndBarsAndItsPicture) {
-  schermafdruk::ZorgVoorApplicatie();
-  const fs::path map = fs::path(testpaths::BinaryDir()) / "routara3d_gui_test";
-  fs::remove_all(map);
-  fs::create_directories(map / "config");
-  fs::create_directories(map / "data");
-  fs::create_directories(map / "cache");
-  setenv("XDG_CONFIG_HOME", (map / "config").c_str(), 1);
-  setenv("XDG_DATA_HOME", (map / "data").c_str(), 1);
-  const fs::path voorbeeld = map / "lv-example.wnf";
-  fs::copy_file(fs::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf", voorbeeld);
-  std::string overgeslagen;
-  TProgrammaLevensduur levensduur;
-  InitSettings();
-  IgnoreNoTypes = true;
-  std::vector<std::string> args = {"wexa", voorbeeld.string()};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  TProgrammaHaken haken;
-  haken.Koppelen = [](TKardonKoppelingen& k) { KoppelNetwerkVenster(k); };
-  haken.NaStart = [&](TKardonForm& f) {
-    TScriptedUserInterface ui;
-    ui.Strict = false;
-    TUserInterfaceScope scope{ui};
-    ASSERT_FALSE(f.NetwerkVensters().empty());
-    auto* v = dynamic_cast<TNetwerkVenster*>(f.NetwerkVensters().front());
-    ASSERT_TRUE(v && v->Netwerk());
-    Plaats(*v->Netwerk());
-    v->MNetbelastingsBerekening(true);
-    ASSERT_EQ(v->ActiveResultaat, bLS);
-    RZGlobalOptions = TRZOptions{};
-    RZGlobalOptions.CoordSysteem = 0;
-    RZGlobalOptions.MapTileCache = (map / "cache").string();
-    RZGlobalOptions.TegelServer = "http://127.0.0.1:1";
-    RZGlobalOptions.GeenSetFile = true;
-    QAction* routara = f.Actie("RoutaraAction");
-    ASSERT_NE(routara, nullptr);
-    routara->trigger();
-    TRoutaraForm* r = TRoutaraForm::Instance(false);
-    ASSERT_NE(r, nullptr);
-    r->resize(1100, 760);
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 3000) {  // the first frame makes the context
-      QCoreApplication::processEvents();
-      if (r->DrieDBeeld() && r->DrieDBeeld()->Beschikbaar()) break;
-      QThread::msleep(20);
-    }
-    TGLKaart* gl = r->DrieDBeeld();
-    if (!gl || !gl->Beschikbaar()) {
-      overgeslagen = gl ? gl->Fout().toStdString() : "geen OpenGL-context op dit scherm";
-      EXPECT_FALSE(r->StatusTekst(4).isEmpty());  // the window says why it draws flat
-      r->close();
-      f.close();
-      return;
-    }
+  const std::string overgeslagen = routara3d_start::MetRoutara3D("routara3d_gui_test", [](routara3d_start::TRoutara3D& t) {
+    TRoutaraForm* r = &t.Kaart;
+    TGLKaart* gl = &t.Beeld;
+    TScriptedUserInterface& ui = t.UI;
+    const fs::path& map = t.Map;
     TKaartVenster& k = r->Logica();
     EXPECT_TRUE(k.Acties["DrieDgrafiekActn"].Enabled);
     EXPECT_TRUE(k.Acties["BeeldOpslaanActn"].Enabled);
@@ -186,12 +94,7 @@ TEST(Routara3D, TheExampleTiltedWithColoursAndBarsAndItsPicture) {
     EXPECT_TRUE(k.Uitvoeren("BeeldOpslaanActn"));
     EXPECT_EQ(ui.Asked.back().Text, "Fout bij het opslaan van de afbeelding.");
     EXPECT_FALSE(fs::exists(map / "weg" / "kaart.bmp"));
-    r->close();
-    f.close();
-  };
-  EXPECT_EQ(ProgramMain(static_cast<int>(args.size()), argv.data(), haken), 0);
-  unsetenv("XDG_CONFIG_HOME");
-  unsetenv("XDG_DATA_HOME");
+  });
   if (!overgeslagen.empty()) GTEST_SKIP() << "De 3D-kaart is niet getest: " << overgeslagen;
 }
 

@@ -3,6 +3,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QShortcut>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
@@ -157,6 +158,25 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
     logica_.Wijzen.BlinkStap(QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier);
   });
   logica_.Wijzen.BlinkTimer = [this](bool aan) { aan ? blinkTimer_->start() : blinkTimer_->stop(); };
+  // The node fan unfolds in 20 ms steps; the fireworks step every 10 ms, Escape stops them.
+  auto* uitklap = new QTimer(this);
+  uitklap->setInterval(20);
+  connect(uitklap, &QTimer::timeout, this, [this] { TimerUitklappenTimer(logica_); });
+  logica_.Wijzen.UitklapTimer = [uitklap](bool aan) { aan ? uitklap->start() : uitklap->stop(); };
+  auto* vuurwerk = new QTimer(this);
+  vuurwerk->setInterval(TVuurwerk::kInterval);
+  connect(vuurwerk, &QTimer::timeout, this, [this] { ParticleTimerTimer(logica_); });
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setEnabled(false);
+  connect(escape, &QShortcut::activated, this, [this] { FormShortCut(logica_, 27); });
+  auto* pq = new QTimer(this);
+  pq->setInterval(TPQAnimatie::kInterval);
+  connect(pq, &QTimer::timeout, this, [this] { PQAnimatieTimerTimer(logica_); });
+  logica_.PQAnimatie.Timer = [pq](bool aan) { aan ? pq->start() : pq->stop(); };
+  logica_.Vuurwerk.Timer = [vuurwerk, escape](bool aan) {
+    aan ? vuurwerk->start() : vuurwerk->stop();
+    escape->setEnabled(aan);  // only while the fireworks run; otherwise Escape passes on
+  };
   for (int w : {220, 120, 200, 240, 250}) {
     auto* l = new QLabel(this);
     l->setMinimumWidth(w);
@@ -483,11 +503,6 @@ void TRoutaraForm::TekenWijzen(QPainter& p) {
     MapToScreen(b, sx, sy, ux * e + b.OffsetX - b.MapX * e, uy * e + b.OffSetY - b.MapY * e);
     return QPointF(sx, sy);
   };
-  auto grond = [&](double gx, double gy) {
-    double sx, sy;
-    MapToScreen(b, sx, sy, gx, gy);
-    return QPointF(sx, sy);
-  };
   const double pixel = (1 - b.zz / 2) * b.mpix;  // ground metres per pixel
   // Pointed lines pulse in their own width.
   if (w.bTekenBlink)
@@ -498,18 +513,20 @@ void TRoutaraForm::TekenWijzen(QPainter& p) {
       p.setPen(QPen(Kleur(l.color), std::max(2.0, breedte), Qt::SolidLine, Qt::RoundCap));
       p.drawLine(scherm(l.x1, l.y1), scherm(l.x2, l.y2));
     }
-  // A node fan: the pointed circles around their common place, joined to it by spokes.
+  // A node fan: the pointed circles on their way out from their common place, joined to it by
+  // the spokes the unfold steps write.
   if (w.bZoomingKnooppunten) {
-    const QPointF midden = grond(w.MousePointX, w.MousePointY);
-    for (int32_t i = s.KnoopCircles.Count - s.gPointedKnoopCircles; i < s.KnoopCircles.Count; ++i) {
-      if (i < 0) continue;
+    if (w.bTekenUitklappen)
+      for (int32_t i = 0; i < s.UitklapLijnen.Count; ++i) {
+        const TTakLine& l = s.UitklapLijnen[i];
+        p.setPen(QPen(Qt::white, 2));
+        p.drawLine(scherm(l.x1, l.y1), scherm(l.x2, l.y2));
+      }
+    for (int32_t i = std::max(0, s.KnoopCircles.Count - s.gPointedKnoopCircles); i < s.KnoopCircles.Count; ++i) {
       const TKnoopCircle& c = s.KnoopCircles[i];
-      const QPointF q = grond(w.MousePointX + std::sin(c.angle) * w.nDistance, w.MousePointY + std::cos(c.angle) * w.nDistance);
-      p.setPen(QPen(Qt::white, 2));
-      p.drawLine(midden, q);
       p.setPen(QPen(Qt::black, 1));
       p.setBrush(Kleur(c.color));
-      p.drawEllipse(q, 6, 6);
+      p.drawEllipse(scherm(c.x1, c.y1), 6, 6);
     }
   } else {
     p.setBrush(Qt::NoBrush);

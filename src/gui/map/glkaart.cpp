@@ -98,6 +98,9 @@ void main() {
       if (p.y < -0.8 || abs(p.x) > (p.y + 0.8) * 0.6) discard;
     } else if (beeld == 6) {
       if (r > 1.0 || (p.y > 0.2 && abs(p.x) > 0.15 && r > 0.55)) discard;
+    } else if (beeld == 8) {
+      if (r > 1.0) discard;
+      c.a *= 1.0 - smoothstep(0.25, 1.0, r);
     }
   }
   if (verlicht) {
@@ -184,6 +187,14 @@ GLenum Soort(TPrimitief p) {
     case TPrimitief::Strook: return GL_TRIANGLE_STRIP;
   }
   return GL_POINTS;
+}
+
+// Sparks add their light to what lies under them; everything else blends by its alpha.
+void TekenOproep(QOpenGLExtraFunctions* f, const TTekenOproep& o) {
+  const bool optellen = o.Beeld == TPuntBeeld::Vonk;
+  if (optellen) f->glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+  f->glDrawArrays(Soort(o.Soort), o.Eerste, o.Aantal);
+  if (optellen) f->glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 }
 
 QMatrix4x4 Matrix(const TMatrix4& m) {
@@ -526,7 +537,7 @@ void TGLKaart::paintGL() {
     } else {
       f->glDisable(GL_DEPTH_TEST);
     }
-    f->glDrawArrays(Soort(o.Soort), o.Eerste, o.Aantal);
+    TekenOproep(f, o);
     };
   // The heat-map pass: hot and cold discs into half-size pictures, composed through the ramps.
   const int hw = w / 2, hh = h / 2;

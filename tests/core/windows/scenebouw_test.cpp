@@ -12,6 +12,7 @@
 #include "core/model/netwerk.h"
 #include "core/model/netwerkkopie.h"
 #include "core/model/resultaten.h"
+#include "core/model/netwerkkopie.h"
 #include "core/model/takken.h"
 #include "core/model/vrijgeven.h"
 #include "core/windows/map/glyphen.h"

@@ -231,6 +231,12 @@ TKaartActieUitvoer UpdateActions(const TKaartActies& vorige, const TKaartActieIn
       if (n != "HeatMapActn") zet(n, true);
       continue;
     }
+    // The power-flow animation follows the result kind above; fireworks need a network.
+    if (in.SceneRenderer && n == "PQViewActn") continue;
+    if (in.SceneRenderer && n == "FireWorksActn") {
+      zet(n, netwerk);
+      continue;
+    }
     zet(n, false);
     a[n].Checked = false;
   }

@@ -19,6 +19,7 @@
 #include "core/windows/map/interncoordinaten.h"
 #include "core/windows/map/kaartnetwerk.h"
 #include "core/windows/map/routaraopties.h"
+#include "core/windows/map/routepunten.h"
 #include "core/windows/map/scenepoort.h"
 #include "platform/numtext.h"
 #include "platform/ui.h"
@@ -65,7 +66,11 @@ TFileChoice NetlocatieKeuze(const char* titel) {
 
 }  // namespace
 
-TKaartVenster::TKaartVenster(TRZOptions& opties) : Opties(opties) { UpdateActions(); }
+TKaartVenster::TKaartVenster(TRZOptions& opties) : Opties(opties) {
+  InsertRoutePoint = [this](TKardonObject* o, double sx, double sy) { return wexa::InsertRoutePoint(*this, o, sx, sy); };
+  DeleteRoutePoint = [this](TKardonObject* o, double sx, double sy) { return wexa::DeleteRoutePoint(*this, o, sx, sy); };
+  UpdateActions();
+}
 
 std::vector<TKaartNetwerkVenster*> TKaartVenster::Vensters() const {
   return NetwerkVensters ? NetwerkVensters() : std::vector<TKaartNetwerkVenster*>{};
@@ -551,6 +556,7 @@ void TKaartVenster::BuildScene(bool bUpdateInterneCoordinaten) {
   BuildVoronoi(*this);
   BuildHeatMap(*this);
   BuildImportOverlays(*this);
+  PQNaSceneBouw(*this);
   if (Scene) Scene->BuildScene(SceneRecords, Beeld);
 }
 
@@ -621,6 +627,7 @@ void TKaartVenster::RemoveNetwork(TKaartNetwerkVenster* venster) {
   // The scene's records may point into the closing window's network.
   if (!Zichtbaar) {
     SceneRecords.TakLines.Count = SceneRecords.KnoopCircles.Count = SceneRecords.Aansluitpunten.Count = 0;
+    SceneRecords.PQAnimatiePunten.Count = SceneRecords.gPQAnimatiePuntenAan = 0;
     return;
   }
   for (const auto& s : Netlocaties.Stations)
@@ -691,6 +698,15 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
     ZetInterneCoordinaten(voor->Netwerk(), Beeld.CoordSysteem);
     BuildScene(false);
     Render();
+  } else if (actie == "PQViewActn" || actie == "PQViewPActn" || actie == "PQViewQActn") {
+    // Active and reactive power are one radio group: the one chosen is checked, the other not.
+    if (actie != "PQViewActn") {
+      Acties[actie].Checked = true;
+      Acties[actie == "PQViewPActn" ? "PQViewQActn" : "PQViewPActn"].Checked = false;
+    }
+    PQViewGewijzigd(*this);
+  } else if (actie == "FireWorksActn") {
+    StartVuurwerk(*this);
   } else if (actie == "BeeldOpslaanActn") {
     TFileChoice keuze;
     keuze.DefaultExt = "bmp";

@@ -17,9 +17,11 @@
 #include "core/windows/map/netlocatiedialoog.h"
 #include "core/windows/map/netlocaties.h"
 #include "core/windows/map/overlays.h"
+#include "core/windows/map/pqanimatie.h"
 #include "core/windows/map/unomfilter.h"
 #include "core/windows/map/scenebouw.h"
 #include "core/windows/map/scenerecords.h"
+#include "core/windows/map/waaiervuurwerk.h"
 #include "core/windows/map/zichtbaarheid.h"
 #include "core/windows/network/muis.h"
 
@@ -164,6 +166,8 @@ class TKaartVenster {
 
   // ---- Mouse ----
   TKaartWijzen Wijzen{*this};
+  TVuurwerk Vuurwerk;
+  TPQAnimatie PQAnimatie;
   void MouseDown(const TMuis& m);
   void MouseMove(const TMuis& m);
   void MouseUp(const TMuis& m);

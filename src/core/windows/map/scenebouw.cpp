@@ -26,6 +26,7 @@
 #include "core/windows/map/kaartnetwerk.h"
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/kmloverlay.h"
+#include "core/windows/map/ontladingen.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/map/sceneprimitieven.h"
 #include "core/windows/map/zichtbaarheid.h"
@@ -725,6 +726,7 @@ void BouwFrame(TKaartVenster& v) {
     if (st.TrackBarLijndikte != 0) dik(TSceneBuffer::ThickLine, s.TakLines.Count);
     else dun(TSceneBuffer::HairLine, s.TakLines.Count);
   }
+  UitklapOproepen(v, fr.Oproepen);
   const int32_t zl = v.Beeld.zl;
   if (v.Acties.Aan("EditModeActn") && !route)
     punten(TSceneBuffer::Geopunten, s.Geopunten.Count, TPuntBeeld::Cirkel, 32.0 * v.TrackBarBolletjes);
@@ -747,6 +749,9 @@ void BouwFrame(TKaartVenster& v) {
   if (s.Buffers[TSceneBuffer::Tekst].Count() > 0)
     lijst(TSceneBuffer::Tekst, TPrimitief::Driehoeken, 0, static_cast<int32_t>(s.Buffers[TSceneBuffer::Tekst].Count()))
         ->Beeld = TPuntBeeld::Tekst;
+  OntladingsOproepen(v, fr.Oproepen);
+  PQOproepen(v, fr.Oproepen);
+  VuurwerkOproepen(v, fr.Oproepen);
   // The head-up display: the compass, then the colour legend.
   lijst(TSceneBuffer::Misc, TPrimitief::Waaier, 0, 20)->Scherm = true;
   lijst(TSceneBuffer::Misc, TPrimitief::Driehoeken, 20, 6)->Scherm = true;

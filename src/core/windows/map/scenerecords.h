@@ -229,6 +229,7 @@ enum class TSceneBuffer : uint8_t {
   HairLine, ThickLine, TextureCircle, Geopunten, Mofpunten, Aansluitpunten, DrieDObject, KaderTriangle,
   Triangle, TriangleLine, HeatMap, ImportTriangle, Pushpin, Misc, Tekst,
   Stations, GPSCircle, MeasuredHairLine, ImportHairLine, ImportThickLine, Importpunten, ImportPerimeter,
+  Uitklap, Deeltjes, PQPunten, Ontladingen,  // the fan's spokes, fireworks, power flow, discharge walls
   Aantal
 };
 struct TSceneBuffers {
@@ -243,7 +244,10 @@ struct TSceneBuffers {
 
 enum class TPrimitief : uint8_t { Punten, Lijnen, Driehoeken, Waaier, Strook };
 // The pictures of the point layers; the renderer draws them itself.
-enum class TPuntBeeld : uint8_t { Geen, Cirkel, CirkelHoog, Vierkant, VierkantHoog, Driehoek, Pushpin, Tekst };
+enum class TPuntBeeld : uint8_t {
+  Geen, Cirkel, CirkelHoog, Vierkant, VierkantHoog, Driehoek, Pushpin, Tekst,
+  Vonk,  // a soft round spark, added to what lies under it
+};
 // One draw call of a frame: Aantal vertices from vertex Eerste of a buffer.
 struct TTekenOproep {
   TSceneBuffer Buffer{};

@@ -8,47 +8,20 @@
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/map/scenepoort.h"
-#include "core/windows/network/voorbeeldvenster.h"
+#include "core/windows/network/kaartvoorbeeld.h"
 
 namespace wexa {
 namespace kaartbewerken_test {
 namespace {
 
-class KaartBewerken : public voorbeeld_test::TVoorbeeldVensterTest {
+class KaartBewerken : public voorbeeld_test::TKaartVoorbeeldTest {
  protected:
-  void SetUp() override {
-    TVoorbeeldVensterTest::SetUp();
-    // The example has no coordinates: its nodes go on a line in the national grid.
-    int i = 0;
-    for (TKnooppunt* k : v->Netwerk()->KnoopLijst) {
-      k->GX = 155000 + 25.0 * i;
-      k->GY = 463000 + 10.0 * (i % 3);
-      ++i;
-    }
-    opties.CoordSysteem = 0;
-    ZetTegelSchema(kaart.Beeld, 0);
-    SetMapBounds(kaart.Beeld, -85, 85, -180, 180);
-    adapter = std::make_unique<TKaartNetwerkAdapter>(*v);
-    kaart.NetwerkVensters = [this] { return std::vector<TKaartNetwerkVenster*>{adapter.get()}; };
-    kaart.Scene = &scene;
-    kaart.FormShow(800, 600);
-  }
-  void Scherm(const TKnooppunt* k, int32_t& x, int32_t& y) const {
-    double sx, sy;
-    MapToScreen(kaart.Beeld, sx, sy, k->IX, k->IY);
-    x = static_cast<int32_t>(std::lround(sx));
-    y = static_cast<int32_t>(std::lround(sy));
-  }
   static TMuis Muis(int32_t x, int32_t y) {
     TMuis m;
     m.X = x;
     m.Y = y;
     return m;
   }
-  TRZOptions opties;
-  TKaartVenster kaart{opties};
-  std::unique_ptr<TKaartNetwerkAdapter> adapter;
-  TOpnameScene scene;
 };
 
 TEST_F(KaartBewerken, APressWithoutMovementIsAClickAndAMoveIsAPan) {

@@ -1,0 +1,136 @@
+// The map's 3D view through the real entry point: the main routine opens a copy of the
+// low-voltage example, its nodes are placed on the map from their sheet positions, the
+// network loading runs and the main window's "Routara" action opens the map over a plain
+// background (no tile server is reached). The view needs an OpenGL context, which the
+// offscreen platform offers only on an X display: without one the reason is returned and
+// the caller skips.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QThread>
+#include <QtGui/QAction>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/windows/main/instellingen.h"
+#include "core/windows/main/programma.h"
+#include "core/windows/map/routaraopties.h"
+#include "core/windows/network/netwerkvenster.h"
+#include "gui/main/fkardon.h"
+#include "gui/main/programma.h"
+#include "gui/map/froutara.h"
+#include "gui/map/glkaart.h"
+#include "gui/network/netwerkkoppeling.h"
+#include "platform/uifake.h"
+#include "schermafdruk.h"
+#include "testpaths.h"
+
+namespace wexa::routara3d_start {
+
+namespace fs = std::filesystem;
+
+// Every node at a place from its first presentation on the sheets (half a metre per sheet
+// unit, around a point of the national grid), its house connections a little beside it.
+inline void Plaats(TNetwerk& n) {
+  int i = 0;
+  for (TKnooppunt* k : n.KnoopLijst) {
+    if (!k) continue;
+    const auto* p = k->Presentaties.empty() ? nullptr : dynamic_cast<TKnooppuntPresentatie*>(k->Presentaties[0]);
+    k->GX = 155000 + (p ? p->X * 0.5 : i * 3.0);
+    k->GY = 463000 - (p ? p->Y * 0.5 : 0.0);
+    int j = 0;
+    for (TElement* e : k->ElementLijst)
+      if (auto* a = dynamic_cast<TAansluiting*>(e)) {
+        a->GX = k->GX + 6 + 3 * j;
+        a->GY = k->GY + 6;
+        ++j;
+      }
+    ++i;
+  }
+}
+
+struct TRoutara3D {
+  TKardonForm& Hoofd;
+  TNetwerkVenster& Netwerk;
+  TRoutaraForm& Kaart;
+  TGLKaart& Beeld;
+  TScriptedUserInterface& UI;
+  fs::path Map;  // the test's own folder
+};
+
+// Runs doe on the opened map window; the reason when there was no OpenGL context, else "".
+inline std::string MetRoutara3D(const std::string& naam, const std::function<void(TRoutara3D&)>& doe) {
+  schermafdruk::ZorgVoorApplicatie();
+  const fs::path map = fs::path(testpaths::BinaryDir()) / naam;
+  fs::remove_all(map);
+  for (const char* d : {"config", "data", "cache"}) fs::create_directories(map / d);
+  setenv("XDG_CONFIG_HOME", (map / "config").c_str(), 1);
+  setenv("XDG_DATA_HOME", (map / "data").c_str(), 1);
+  const fs::path voorbeeld = map / "lv-example.wnf";
+  fs::copy_file(fs::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf", voorbeeld);
+  std::string overgeslagen;
+  TProgrammaLevensduur levensduur;
+  InitSettings();
+  IgnoreNoTypes = true;
+  std::vector<std::string> args = {"wexa", voorbeeld.string()};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  TProgrammaHaken haken;
+  haken.Koppelen = [](TKardonKoppelingen& k) { KoppelNetwerkVenster(k); };
+  haken.NaStart = [&](TKardonForm& f) {
+    TScriptedUserInterface ui;
+    ui.Strict = false;
+    TUserInterfaceScope scope{ui};
+    ASSERT_FALSE(f.NetwerkVensters().empty());
+    auto* v = dynamic_cast<TNetwerkVenster*>(f.NetwerkVensters().front());
+    ASSERT_TRUE(v && v->Netwerk());
+    Plaats(*v->Netwerk());
+    v->MNetbelastingsBerekening(true);
+    ASSERT_EQ(v->ActiveResultaat, bLS);
+    RZGlobalOptions = TRZOptions{};
+    RZGlobalOptions.CoordSysteem = 0;
+    RZGlobalOptions.MapTileCache = (map / "cache").string();
+    RZGlobalOptions.TegelServer = "http://127.0.0.1:1";
+    RZGlobalOptions.GeenSetFile = true;
+    QAction* routara = f.Actie("RoutaraAction");
+    ASSERT_NE(routara, nullptr);
+    routara->trigger();
+    TRoutaraForm* r = TRoutaraForm::Instance(false);
+    ASSERT_NE(r, nullptr);
+    r->resize(1100, 760);
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 3000) {  // the first frame makes the context
+      QCoreApplication::processEvents();
+      if (r->DrieDBeeld() && r->DrieDBeeld()->Beschikbaar()) break;
+      QThread::msleep(20);
+    }
+    TGLKaart* gl = r->DrieDBeeld();
+    if (!gl || !gl->Beschikbaar()) {
+      overgeslagen = gl ? gl->Fout().toStdString() : "geen OpenGL-context op dit scherm";
+      EXPECT_FALSE(r->StatusTekst(4).isEmpty());  // the window says why it draws flat
+    } else {
+      TRoutara3D k{f, *v, *r, *gl, ui, map};
+      doe(k);
+    }
+    r->close();
+    f.close();
+  };
+  EXPECT_EQ(ProgramMain(static_cast<int>(args.size()), argv.data(), haken), 0);
+  unsetenv("XDG_CONFIG_HOME");
+  unsetenv("XDG_DATA_HOME");
+  return overgeslagen;
+}
+
+}  // namespace wexa::routara3d_start
