@@ -396,6 +396,10 @@ void TBeveiligingenForm::hideEvent(QHideEvent* event) {
 
 void TBeveiligingenForm::Setup(TNetwerk& netwerk, TSheet* sheet) {
   wexa::Setup(grafiek_, netwerk, sheet);
+  // The chart's own legend again, and new marks black on white.
+  Legenda = {};
+  Marks = {};
+  bZoom = bSeriesClicked = false;
   sluitBevestigd_ = false;
   bouwt_ = true;
   Naam->clear();
