@@ -450,6 +450,8 @@ void Setup(TBeveiligingsGrafiek& g, TNetwerk& netwerk, TSheet* sheet) {
   for (const TEigenKarakteristiek* e : netwerk.EigenKarakteristiekLijst)
     if (e) g.EditEigenKarakteristieken.push_back(*e);
   g.Markeringen.clear();
+  g.LaatsteMarkTekstKleur = 0;
+  g.LaatsteMarkAchtergrond = 0xFFFFFF;
   g.Series.clear();
 }
 

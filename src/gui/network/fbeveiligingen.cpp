@@ -66,7 +66,8 @@ void TBeveiligingsView::mousePressEvent(QMouseEvent* event) {
   const bool legenda = !form_->Legenda.bCustomLegend && chart()->legend()->isVisible() &&
                        chart()->legend()->geometry().contains(p);
   // Before the window owns the legend, a press on it goes to the chart's own legend markers.
-  if (legenda && event->button() != Qt::RightButton) {
+  legendaDruk_ = legenda && event->button() != Qt::RightButton;
+  if (legendaDruk_) {
     QChartView::mousePressEvent(event);
     return;
   }
@@ -82,6 +83,12 @@ void TBeveiligingsView::mouseMoveEvent(QMouseEvent* event) {
 
 void TBeveiligingsView::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
+  if (legendaDruk_) {
+    // The chart's own legend reports its item click on the release.
+    legendaDruk_ = false;
+    QChartView::mouseReleaseEvent(event);
+    return;
+  }
   if (form_->bZoom && event->button() == Qt::LeftButton) {
     QChartView::mouseReleaseEvent(event);
     form_->EindeZoom();

@@ -45,6 +45,7 @@ class TBeveiligingsView : public QChartView {
 
  private:
   TBeveiligingenForm* form_;
+  bool legendaDruk_ = false;  // the last press went to the chart's own legend
 };
 
 class TBeveiligingenForm : public QDialog {

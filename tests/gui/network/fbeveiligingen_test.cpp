@@ -13,6 +13,7 @@
 #include <QtWidgets/QApplication>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGraphicsTextItem>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QToolButton>
 
@@ -303,6 +304,28 @@ TEST_F(BeveiligingenVenster, LegendItemsAndTitlesAreEditedWhereTheyAreDrawn) {
   Klik(vp, p, Qt::RightButton);
   EXPECT_FALSE(f.Legenda.bCustomLegend);
   EXPECT_TRUE(f.Grafiek().Markeringen.empty());  // a right click pins no mark
+  // A click on an item of the chart's own legend opens the same editor for that item.
+  QPoint item;
+  QList<QGraphicsItem*> open = f.Chart->chart()->legend()->childItems();
+  while (!open.isEmpty()) {
+    QGraphicsItem* k = open.takeFirst();
+    open += k->childItems();
+    if (auto* t = dynamic_cast<QGraphicsTextItem*>(k);
+        t && t->toPlainText() == QString::fromStdString(f.Grafiek().Series[1].Titel))
+      item = t->sceneBoundingRect().center().toPoint();
+  }
+  int legendaKliks = 0;
+  editor.Toon = [&](TMultiLineInputForm& e) {
+    ++legendaKliks;
+    EXPECT_EQ(e.ComboBox_LegendNr->currentIndex(), 1);
+    return false;
+  };
+  if (!item.isNull()) {
+    Klik(vp, item);
+    EXPECT_EQ(legendaKliks, 1);
+  } else {
+    ADD_FAILURE() << "no legend item text found";
+  }
   editor.Toon = [&](TMultiLineInputForm& e) {
     e.MemoLegendText->setPlainText("Zekering\nhoofdaansluiting");
     e.ComboBox_LegendNr->setCurrentIndex(1);
@@ -323,6 +346,14 @@ TEST_F(BeveiligingenVenster, LegendItemsAndTitlesAreEditedWhereTheyAreDrawn) {
   Klik(vp, as.center().toPoint());
   EXPECT_EQ(ui.Asked.back().Caption, "X-astitel aanpassen");
   EXPECT_EQ(f.Grafiek().StroomAsTitel, "Stroom (A)");
+  // The time-axis title, drawn turned: its turned bounds are hit.
+  const QRectF tijd = f.TitelVak(2);
+  ASSERT_FALSE(tijd.isEmpty());
+  EXPECT_GT(tijd.height(), tijd.width());
+  ui.AnswerInput(false);
+  Klik(vp, tijd.center().toPoint());
+  EXPECT_EQ(ui.Asked.back().Caption, "Y-astitel aanpassen");
+  EXPECT_EQ(f.Grafiek().TijdAsTitel, "t (s)");  // cancelled
   // The chart title, in two lines.
   const QRectF titel = f.TitelVak(0);
   ASSERT_FALSE(titel.isEmpty());
