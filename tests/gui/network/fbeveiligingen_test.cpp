@@ -284,6 +284,33 @@ TEST_F(BeveiligingenVenster, MarksArePinnedDraggedEditedAndRemovedWithTheMouse) 
   f.hide();
 }
 
+// A rubber band drawn inside the plot zooms, and the zoomed ranges become the fixed limits; a
+// press outside the plotted ranges starts no zoom.
+TEST_F(BeveiligingenVenster, ARubberBandZoomBecomesTheFixedLimits) {
+  TBeveiligingenForm f;
+  f.Setup(N(), v.ActiveSheet);
+  f.resize(1200, 900);
+  f.show();
+  QCoreApplication::processEvents();
+  QWidget* vp = f.Chart->viewport();
+  const QRectF plot = f.Chart->chart()->plotArea();
+  EXPECT_FALSE(f.Chart1MouseDown(static_cast<int32_t>(plot.left()) - 20, static_cast<int32_t>(plot.center().y()),
+                                 Qt::LeftButton));
+  // From a quarter to the middle of the plot, clear of the curves' left part.
+  const QPoint a(static_cast<int>(plot.left() + plot.width() * 0.6), static_cast<int>(plot.top() + plot.height() * 0.2));
+  const QPoint b(static_cast<int>(plot.left() + plot.width() * 0.9), static_cast<int>(plot.top() + plot.height() * 0.5));
+  const double imaxVoor = f.Grafiek().Limieten.Imax;
+  Muis(vp, QEvent::MouseButtonPress, a, Qt::LeftButton);
+  ASSERT_TRUE(f.bZoom);
+  Muis(vp, QEvent::MouseMove, b, Qt::LeftButton);
+  Muis(vp, QEvent::MouseButtonRelease, b, Qt::LeftButton);
+  EXPECT_FALSE(f.AutoGrenzen->isChecked());
+  EXPECT_LT(f.Grafiek().Limieten.Imax, imaxVoor);
+  EXPECT_GT(f.Grafiek().Limieten.Imin, 10);
+  EXPECT_TRUE(f.Imin->isEnabled());
+  f.hide();
+}
+
 // The legend and the titles: a right click on a curve edits its legend item (cancel changes
 // nothing), the chart title and the current-axis title are edited where they are drawn.
 TEST_F(BeveiligingenVenster, LegendItemsAndTitlesAreEditedWhereTheyAreDrawn) {
