@@ -10,17 +10,17 @@ namespace wexa {
 
 namespace {
 
-int32_t Rond(double x) { return static_cast<int32_t>(std::nearbyint(x)); }  // halves to even
+int32_t RondEven(double x) { return static_cast<int32_t>(std::nearbyint(x)); }  // halves to even
 
-double Afstand(TPixelPoint a, TPixelPoint b) { return std::hypot(double(a.X - b.X), double(a.Y - b.Y)); }
+double PixelAfstand(TPixelPoint a, TPixelPoint b) { return std::hypot(double(a.X - b.X), double(a.Y - b.Y)); }
 
 // The crossings of the line through a and b (not vertical nor horizontal) with the sides of r; a
 // crossing outside its side is pushed far away, so the nearest real one to `naar` wins.
 TPixelPoint NaasteKruising(TPixelPoint a, TPixelPoint b, const TPixelRect& r, TPixelPoint naar) {
   const double s = double(b.Y - a.Y) / double(b.X - a.X);
   const double c = a.Y - s * a.X;
-  int32_t yL = Rond(s * r.Left + c), yR = Rond(s * r.Right + c);
-  int32_t xT = Rond((r.Top - c) / s), xB = Rond((r.Bottom - c) / s);
+  int32_t yL = RondEven(s * r.Left + c), yR = RondEven(s * r.Right + c);
+  int32_t xT = RondEven((r.Top - c) / s), xB = RondEven((r.Bottom - c) / s);
   if (yL < r.Top || yL > r.Bottom) yL = -10000;
   if (yR < r.Top || yR > r.Bottom) yR = 10000;
   if (xT < r.Left || xT > r.Right) xT = -10000;
@@ -28,13 +28,13 @@ TPixelPoint NaasteKruising(TPixelPoint a, TPixelPoint b, const TPixelRect& r, TP
   const TPixelPoint kandidaten[4] = {{r.Left, yL}, {r.Right, yR}, {xT, r.Top}, {xB, r.Bottom}};
   TPixelPoint beste = kandidaten[0];
   for (int i = 1; i < 4; ++i)
-    if (Afstand(kandidaten[i], naar) < Afstand(beste, naar)) beste = kandidaten[i];
+    if (PixelAfstand(kandidaten[i], naar) < PixelAfstand(beste, naar)) beste = kandidaten[i];
   return beste;
 }
 
 // A mark's text in lines: cut at every carriage return, line feeds dropped, a last piece only
 // when it is not empty.
-std::vector<std::string> Regels(const std::string& tekst) {
+std::vector<std::string> MarkRegels(const std::string& tekst) {
   std::vector<std::string> regels;
   std::string rest = tekst;
   for (;;) {
@@ -161,7 +161,7 @@ void DrawMarks(TCanvas& c, TBeveiligingsGrafiek& g, const TNaarScherm& naarScher
   for (size_t i = 0; i < g.Markeringen.size(); ++i) {
     TGrafiekMarkering& m = g.Markeringen[i];
     if (static_cast<int32_t>(i) == overslaan || !BinnenAssen(g, m.Punt)) continue;
-    const std::vector<std::string> regels = Regels(m.Tekst);
+    const std::vector<std::string> regels = MarkRegels(m.Tekst);
     int32_t hoogte = 14, breedte = 67, aantal = 2;
     if (!regels.empty()) {
       hoogte = c.TextHeight(regels.front());
@@ -174,7 +174,7 @@ void DrawMarks(TCanvas& c, TBeveiligingsGrafiek& g, const TNaarScherm& naarScher
     if (m.Nieuw) {
       // Centred above the press that made it.
       const int32_t x = m.Kader.Left, y = m.Kader.Top;
-      m.Kader.Left = x - Rond(w / 2.0);
+      m.Kader.Left = x - RondEven(w / 2.0);
       m.Kader.Top = y - h;
       m.Nieuw = false;
     }
@@ -295,12 +295,12 @@ void DrawCustomLegend(TCanvas& c, TEigenLegenda& l, const TBeveiligingsGrafiek& 
   int32_t extra = 0;
   for (size_t p = 0; p < n; ++p) extra += l.nLegendStrPerItem[p] - 1;
   const int32_t regel = c.TextHeight("Height");
-  const int32_t gat = extra != 0 ? Rond(regel / 2.0) : 0;
+  const int32_t gat = extra != 0 ? RondEven(regel / 2.0) : 0;
   // Measure first: the frame is as wide as the widest item.
   std::vector<std::vector<std::string>> teksten(n);
   int32_t breedte = 0;
   for (size_t p = 0; p < n; ++p) {
-    teksten[p] = Regels(g.Series[l.LegendSeriesIndex[p]].Titel);
+    teksten[p] = MarkRegels(g.Series[l.LegendSeriesIndex[p]].Titel);
     if (teksten[p].empty()) teksten[p].push_back("");
     for (const std::string& r : teksten[p]) breedte = std::max(breedte, c.TextWidth(r));
   }

@@ -26,55 +26,55 @@ void ZetModus(TMultiLineInvoer& f, bool legenda, bool titel, bool mark) {
   f.InstellingenZichtbaar = f.InstellingenAan = false;
 }
 
-std::string Getal(double x) { return FormatFloatAuto(x); }
+std::string InstellingsGetal(double x) { return FormatFloatAuto(x); }
 
-void Regel(std::string& t, const std::string& r) { t += r + "\r\n"; }
+void Instellingsregel(std::string& t, const std::string& r) { t += r + "\r\n"; }
 
-std::string Sec() { return " " + Vertaal("s"); }
+std::string Seconden() { return " " + Vertaal("s"); }
 
 void IGroterRegels(std::string& t, const TStroomType& s) {
-  if (s.Igroter != 0) Regel(t, "I>> = " + Getal(s.Igroter) + " A,  t>> = " + Getal(s.Tgroter) + Sec());
-  if (s.Igrootst != 0) Regel(t, "I>>> = " + Getal(s.Igrootst) + " A,  t>>> = " + Getal(s.Tgrootst) + Sec());
+  if (s.Igroter != 0) Instellingsregel(t, "I>> = " + InstellingsGetal(s.Igroter) + " A,  t>> = " + InstellingsGetal(s.Tgroter) + Seconden());
+  if (s.Igrootst != 0) Instellingsregel(t, "I>>> = " + InstellingsGetal(s.Igrootst) + " A,  t>>> = " + InstellingsGetal(s.Tgrootst) + Seconden());
 }
 
 void Karakteristiek(std::string& t, const TStroomType& s) {
   const std::string kar = Vertaal("Karakteristiek") + ": ";
   switch (s.InstellingSoort) {
-    case 0: Regel(t, kar + Vertaal("curve")); break;
+    case 0: Instellingsregel(t, kar + Vertaal("curve")); break;
     case 1:
-      Regel(t, kar + Vertaal("vaste tijd"));
-      Regel(t, "I> = " + Getal(s.Igroot) + " A,  t> = " + Getal(s.Tgroot) + Sec());
+      Instellingsregel(t, kar + Vertaal("vaste tijd"));
+      Instellingsregel(t, "I> = " + InstellingsGetal(s.Igroot) + " A,  t> = " + InstellingsGetal(s.Tgroot) + Seconden());
       IGroterRegels(t, s);
       break;
     case 11: case 12: case 13: case 14: case 15: {
       static constexpr const char* kNamen[] = {"normal inverse", "very inverse", "extremely inverse",
                                                "long time inverse", "RI-inverse"};
-      Regel(t, kar + Vertaal(kNamen[s.InstellingSoort - 11]));
-      Regel(t, "m = " + Getal(s.m));
-      Regel(t, "I> = " + Getal(s.Igroot) + " A");
+      Instellingsregel(t, kar + Vertaal(kNamen[s.InstellingSoort - 11]));
+      Instellingsregel(t, "m = " + InstellingsGetal(s.m));
+      Instellingsregel(t, "I> = " + InstellingsGetal(s.Igroot) + " A");
       IGroterRegels(t, s);
       break;
     }
     case 21:
-      Regel(t, kar + Vertaal("speciaal"));
-      Regel(t, Vertaal("alpha") + " = " + Getal(s.Alfa) + ",  " + Vertaal("beta") + " = " + Getal(s.Beta));
-      Regel(t, "c = " + Getal(s.c) + ",  d = " + Getal(s.d));
-      Regel(t, "e = " + Getal(s.e) + ",  m = " + Getal(s.m));
-      Regel(t, "I> = " + Getal(s.Igroot) + " A,  t> = " + Getal(s.Tgroot) + Sec());
+      Instellingsregel(t, kar + Vertaal("speciaal"));
+      Instellingsregel(t, Vertaal("alpha") + " = " + InstellingsGetal(s.Alfa) + ",  " + Vertaal("beta") + " = " + InstellingsGetal(s.Beta));
+      Instellingsregel(t, "c = " + InstellingsGetal(s.c) + ",  d = " + InstellingsGetal(s.d));
+      Instellingsregel(t, "e = " + InstellingsGetal(s.e) + ",  m = " + InstellingsGetal(s.m));
+      Instellingsregel(t, "I> = " + InstellingsGetal(s.Igroot) + " A,  t> = " + InstellingsGetal(s.Tgroot) + Seconden());
       IGroterRegels(t, s);
       break;
     case 31: case 32:
-      Regel(t, Vertaal(s.InstellingSoort == 31 ? "HV-fuse (WIC1)" : "FR-fuse (WIC1)"));
-      Regel(t, "m = " + Getal(s.m));
-      Regel(t, "I> = " + Getal(s.Igroot) + " A");
+      Instellingsregel(t, Vertaal(s.InstellingSoort == 31 ? "HV-fuse (WIC1)" : "FR-fuse (WIC1)"));
+      Instellingsregel(t, "m = " + InstellingsGetal(s.m));
+      Instellingsregel(t, "I> = " + InstellingsGetal(s.Igroot) + " A");
       break;
     case 41:
-      Regel(t, kar + "LSI");
-      Regel(t, "I> = " + Getal(s.Igroot) + " A,  " + Vertaal("alfa") + " = " + Getal(s.Alfa));
-      Regel(t, "t = " + Getal(s.Tgroot) + Sec() + ",  @I = " + Getal(s.Ilt));
-      if (s.Igroter != 0) Regel(t, "I>> = " + Getal(s.Igroter) + " A,  t>> = " + Getal(s.Tgroter) + Sec());
-      if (s.Ist != 0) Regel(t, "I²t, @I = " + Getal(s.Ist) + " A");
-      if (s.Igrootst != 0) Regel(t, "I>>> = " + Getal(s.Igrootst) + " A,  t>>> = " + Getal(s.Tgrootst) + Sec());
+      Instellingsregel(t, kar + "LSI");
+      Instellingsregel(t, "I> = " + InstellingsGetal(s.Igroot) + " A,  " + Vertaal("alfa") + " = " + InstellingsGetal(s.Alfa));
+      Instellingsregel(t, "t = " + InstellingsGetal(s.Tgroot) + Seconden() + ",  @I = " + InstellingsGetal(s.Ilt));
+      if (s.Igroter != 0) Instellingsregel(t, "I>> = " + InstellingsGetal(s.Igroter) + " A,  t>> = " + InstellingsGetal(s.Tgroter) + Seconden());
+      if (s.Ist != 0) Instellingsregel(t, "I²t, @I = " + InstellingsGetal(s.Ist) + " A");
+      if (s.Igrootst != 0) Instellingsregel(t, "I>>> = " + InstellingsGetal(s.Igrootst) + " A,  t>>> = " + InstellingsGetal(s.Tgrootst) + Seconden());
       break;
     default: break;
   }
@@ -201,14 +201,14 @@ void InstellingenClick(TMultiLineInvoer& f) {
 
 std::string BeveiligingsInstellingenTekst(const TSecundair& s, TBeveiligingSoort soort, bool stroom2) {
   std::string t;
-  if (!s.Naam.empty()) Regel(t, s.Naam);
+  if (!s.Naam.empty()) Instellingsregel(t, s.Naam);
   const uint8_t kind = GetSecondaryKindCode(&s);
   if (kind == skSmeltVeiligheid) {
     const auto& z = static_cast<const TSmeltVeiligheid&>(s);
-    Regel(t, Vertaal("Smeltveiligheid"));
-    if (z.SmeltveiligheidType && !z.SmeltveiligheidType->Naam.empty()) Regel(t, z.SmeltveiligheidType->Naam);
+    Instellingsregel(t, Vertaal("Smeltveiligheid"));
+    if (z.SmeltveiligheidType && !z.SmeltveiligheidType->Naam.empty()) Instellingsregel(t, z.SmeltveiligheidType->Naam);
     if (z.SmeltveiligheidType && z.SmeltveiligheidType->Inom != 0)
-      Regel(t, "Inom = " + Getal(z.SmeltveiligheidType->Inom) + " A");
+      Instellingsregel(t, "Inom = " + InstellingsGetal(z.SmeltveiligheidType->Inom) + " A");
   } else if (kind == skVermogenSchakelaar) {
     const auto& v = static_cast<const TVermogenSchakelaar&>(s);
     if (soort == bsStroom || soort == bsAard) {
@@ -220,24 +220,24 @@ std::string BeveiligingsInstellingenTekst(const TSecundair& s, TBeveiligingSoort
       else if (soort == bsStroom) kop = "Tweede stroombeveiliging", type = v.StroomType2, richting = v.StroomRichting2, rca = v.StroomRCA2;
       else if (!stroom2) kop = "Eerste aardfoutbeveiliging", type = v.Aardtype1, richting = v.AardRichting1, rca = v.AardRCA1;
       else kop = "Tweede aardfoutbeveiliging", type = v.Aardtype2, richting = v.AardRichting2, rca = v.AardRCA2;
-      Regel(t, Vertaal(kop));
+      Instellingsregel(t, Vertaal(kop));
       if (type) {
-        if (!type->Naam.empty()) Regel(t, type->Naam);
+        if (!type->Naam.empty()) Instellingsregel(t, type->Naam);
         Karakteristiek(t, *type);
       }
       if (richting != 0) {
-        Regel(t, Vertaal("Richting") + ": " + (richting == -1 ? "<" : ">"));
-        Regel(t, Vertaal("RCA") + ": " + Getal(rca) + "°");
+        Instellingsregel(t, Vertaal("Richting") + ": " + (richting == -1 ? "<" : ">"));
+        Instellingsregel(t, Vertaal("RCA") + ": " + InstellingsGetal(rca) + "°");
       }
     } else if (soort == bsThermisch) {
       const TThermischeBeveiliging& th = v.Thermisch;
-      Regel(t, Vertaal("Thermisch relais"));
-      Regel(t, "Ipre = " + Getal(th.Ipre) + " A");
-      Regel(t, "Fa = " + Getal(th.Fa));
-      Regel(t, "q = " + Getal(th.q));
-      Regel(t, "I> = " + Getal(th.Igroot) + " A,  Th> = " + Getal(th.Taugroot) + Sec());
-      Regel(t, "Istart = " + Getal(th.Istart) + " A,  Ths = " + Getal(th.Taustart) + Sec());
-      if (th.Igroter != 0) Regel(t, "I>> = " + Getal(th.Igroter) + " A,  t>> = " + Getal(th.Tgroter) + Sec());
+      Instellingsregel(t, Vertaal("Thermisch relais"));
+      Instellingsregel(t, "Ipre = " + InstellingsGetal(th.Ipre) + " A");
+      Instellingsregel(t, "Fa = " + InstellingsGetal(th.Fa));
+      Instellingsregel(t, "q = " + InstellingsGetal(th.q));
+      Instellingsregel(t, "I> = " + InstellingsGetal(th.Igroot) + " A,  Th> = " + InstellingsGetal(th.Taugroot) + Seconden());
+      Instellingsregel(t, "Istart = " + InstellingsGetal(th.Istart) + " A,  Ths = " + InstellingsGetal(th.Taustart) + Seconden());
+      if (th.Igroter != 0) Instellingsregel(t, "I>> = " + InstellingsGetal(th.Igroter) + " A,  t>> = " + InstellingsGetal(th.Tgroter) + Seconden());
     }
   }
   return t;
