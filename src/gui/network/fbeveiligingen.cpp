@@ -893,7 +893,8 @@ void TBeveiligingenForm::EindeZoom() {
 }
 
 void TBeveiligingenForm::Chart1AfterDraw(QPainter& painter) {
-  TQtCanvas canvas(painter);
+  // Drawn in the view's pixels, also when the view is rendered onto a printer or a PDF page.
+  TQtCanvas canvas(painter, Chart->logicalDpiY());
   QChart* c = Chart->chart();
   canvas.SetFontName(Chart->font().family().toStdString());
   const TNaarScherm naar = [this](TStroomTijdPunt p) { return NaarScherm(p); };

@@ -263,6 +263,11 @@ TEST_F(BeveiligingenVenster, MarksArePinnedDraggedEditedAndRemovedWithTheMouse) 
   Klik(vp, nieuw);
   EXPECT_EQ(geopend, 1);
   EXPECT_EQ(f.Grafiek().Markeringen.at(0).Tekst, "Selectief\r\ntot 5 kA\r\n");
+  // On a PDF page the mark keeps its size against the chart (its box is measured again there).
+  vp->repaint();
+  const TPixelRect opScherm = f.Grafiek().Markeringen.at(0).Kader;
+  ASSERT_TRUE(f.SchrijfPdf(QString::fromStdString((schermafdruk::Schermafdrukken() / "beveiligingen_mark.pdf").string())));
+  EXPECT_EQ(f.Grafiek().Markeringen.at(0).Kader, opScherm);
   schermafdruk::Schermafdruk(f, "beveiligingen_mark");  // hiding the window drops the marks
   EXPECT_TRUE(f.Grafiek().Markeringen.empty());
 
