@@ -576,9 +576,14 @@ void TBeveiligingenForm::Teken() {
       m->setBrush(Qt::transparent);
       m->setPen(Qt::NoPen);
     } else {
-      connect(m, &QLegendMarker::clicked, this, [this, i] {
-        if (!Marks.bMarkClicked) LegendaItemBewerken(i);
-      });
+      // Queued: the editor's answer redraws the chart, which must not go while its legend is
+      // still handling the click.
+      connect(
+          m, &QLegendMarker::clicked, this,
+          [this, i] {
+            if (!Marks.bMarkClicked) LegendaItemBewerken(i);
+          },
+          Qt::QueuedConnection);
     }
   }
   MarksVerwijderen->setVisible(!grafiek_.Markeringen.empty());

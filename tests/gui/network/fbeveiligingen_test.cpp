@@ -350,11 +350,21 @@ TEST_F(BeveiligingenVenster, LegendItemsAndTitlesAreEditedWhereTheyAreDrawn) {
   editor.Toon = [&](TMultiLineInputForm& e) {
     ++legendaKliks;
     EXPECT_EQ(e.ComboBox_LegendNr->currentIndex(), 1);
-    return false;
+    e.LijnstijlComboBox->setCurrentIndex(1);
+    return legendaKliks == 2;  // the second answer redraws the chart the click came from
   };
   if (!item.isNull()) {
     Klik(vp, item);
+    QCoreApplication::processEvents();
     EXPECT_EQ(legendaKliks, 1);
+    EXPECT_FALSE(f.Legenda.bCustomLegend);
+    Klik(vp, item);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(legendaKliks, 2);
+    ASSERT_TRUE(f.Legenda.bCustomLegend);
+    EXPECT_EQ(f.Grafiek().Series[1].Pen, TGrafiekPen::Streep);
+    f.Legenda = {};  // the chart's own legend again for the right click below
+    f.BuildCurves();
   } else {
     ADD_FAILURE() << "no legend item text found";
   }
