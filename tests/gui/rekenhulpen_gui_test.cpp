@@ -6,6 +6,7 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QXYSeries>
 #include <QtGui/QClipboard>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QGuiApplication>
 #include <QtCore/QDate>
 #include <QtCore/QTime>
@@ -19,6 +20,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTableWidget>
@@ -267,6 +269,43 @@ TEST_F(Rekenhulpen, PhaseOrderByClicksAndAFileThatIsKeptOpenWhenItsSaveFails) {
   EXPECT_FALSE(f.OpslaanAls(ander));
   EXPECT_TRUE(f.Modified);
   std::filesystem::remove_all(dir);
+}
+
+// A double click hides a name, voltage or description field with its label; a hidden field is
+// saved empty and not printed, and nothing shows it again.
+TEST_F(Rekenhulpen, PhaseOrderFieldsAreHiddenByADoubleClick) {
+  TFaseVerschuivingForm f;
+  f.show();
+  TFaseVerschuivingForm::TKant& s = f.Kant[0];
+  s.Naam->setText("T1");
+  s.Toelichting->setPlainText("Oud station");
+  f.Kant[1].Naam->setText("T2");
+  auto dubbel = [](QWidget* w) {
+    const QPointF p(5, 5);
+    QMouseEvent e(QEvent::MouseButtonDblClick, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  };
+  int labels = 0;
+  for (QLabel* l : f.findChildren<QLabel*>()) labels += l->isVisibleTo(&f) && l->text() == "Naam";
+  EXPECT_EQ(labels, 2);
+  dubbel(s.Naam);
+  dubbel(s.Toelichting->viewport());
+  dubbel(s.HSRoodKlok);  // not a field that hides
+  EXPECT_TRUE(s.Naam->isHidden());
+  EXPECT_TRUE(s.Toelichting->isHidden());
+  EXPECT_FALSE(s.HSRoodKlok->isHidden());
+  labels = 0;
+  for (QLabel* l : f.findChildren<QLabel*>()) labels += l->isVisibleTo(&f) && l->text() == "Naam";
+  EXPECT_EQ(labels, 1);  // transformer 2 keeps its own
+  const TFaseVolgorde v = f.Gegevens();
+  EXPECT_EQ(v.Trafo[0].Naam, "");
+  EXPECT_EQ(v.Trafo[0].Toelichting, "");
+  EXPECT_EQ(v.Trafo[1].Naam, "T2");
+  // Closing the configuration does not bring it back.
+  f.Modified = false;
+  ASSERT_TRUE(f.Sluiten());
+  EXPECT_TRUE(s.Naam->isHidden());
+  schermafdruk::Schermafdruk(f, "fasevolgorde_verborgen");
 }
 
 }  // namespace

@@ -450,6 +450,8 @@ void Setup(TBeveiligingsGrafiek& g, TNetwerk& netwerk, TSheet* sheet) {
   for (const TEigenKarakteristiek* e : netwerk.EigenKarakteristiekLijst)
     if (e) g.EditEigenKarakteristieken.push_back(*e);
   g.Markeringen.clear();
+  g.LaatsteMarkTekstKleur = 0;
+  g.LaatsteMarkAchtergrond = 0xFFFFFF;
   g.Series.clear();
 }
 
@@ -737,82 +739,10 @@ bool AddMark(TBeveiligingsGrafiek& g, int32_t s, int32_t k, double I, double T, 
   m.Soort = serie.Soort;
   m.TekstKleur = tekstKleur;
   m.Achtergrond = achtergrond;
-  m.Kader = {x - 40, y - 40, x + 40, y - 8};
+  m.Kader = {x, y, x, y};
+  m.Nieuw = true;
   g.Markeringen.push_back(std::move(m));
   return true;
-}
-
-namespace {
-
-// Where the line from p to the centre of r leaves r (false when p lies inside r).
-bool RandKruising(TPixelPoint p, const TPixelRect& r, TPixelPoint& c) {
-  if (p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom) return false;
-  const double mx = r.Left + (r.Right - r.Left) / 2, my = r.Top + (r.Bottom - r.Top) / 2;
-  // The first edge the segment from the centre towards p crosses.
-  double t = 1;
-  const double dx = p.X - mx, dy = p.Y - my;
-  if (dx != 0) t = std::min(t, (dx > 0 ? r.Right - mx : r.Left - mx) / dx);
-  if (dy != 0) t = std::min(t, (dy > 0 ? r.Bottom - my : r.Top - my) / dy);
-  c = {static_cast<int32_t>(std::nearbyint(mx + t * dx)), static_cast<int32_t>(std::nearbyint(my + t * dy))};
-  return true;
-}
-
-}  // namespace
-
-void DrawMarks(TCanvas& c, TBeveiligingsGrafiek& g, const std::function<TPixelPoint(TStroomTijdPunt)>& naarScherm,
-               int32_t fontSize) {
-  const TAsLimieten& l = g.Limieten;
-  c.SetFontSize(fontSize);
-  for (TGrafiekMarkering& m : g.Markeringen) {
-    if (!(m.Punt.I >= l.Imin && m.Punt.I <= l.Imax && m.Punt.T >= l.Tmin && m.Punt.T <= l.Tmax)) continue;
-    std::vector<std::string> regels;
-    std::string rest = m.Tekst;
-    for (;;) {
-      const size_t cr = rest.find('\r');
-      std::string regel = rest.substr(0, cr);
-      std::erase(regel, '\n');
-      if (cr == std::string::npos) {
-        if (!regel.empty()) regels.push_back(regel);
-        break;
-      }
-      regels.push_back(regel);
-      rest.erase(0, cr + 1);
-    }
-    int32_t hoogte = 14, breedte = 67, aantal = 2;
-    if (!regels.empty()) {
-      hoogte = c.TextHeight(regels.front().empty() ? "I" : regels.front());
-      breedte = 0;
-      for (const std::string& r : regels)
-        breedte = std::max(breedte, c.TextWidth(!r.empty() && r.back() == ' ' ? r + "." : r));
-      aantal = static_cast<int32_t>(regels.size());
-    }
-    m.Kader.Right = m.Kader.Left + breedte + 12;
-    m.Kader.Bottom = m.Kader.Top + aantal * hoogte + 4;
-    c.SetPenColor(0);
-    c.SetPenWidth(1);
-    c.SetPenStyle(psSolid);
-    c.SetBrushStyle(bsSolid);
-    c.SetBrushColor(m.Achtergrond);
-    c.Rectangle(m.Kader.Left, m.Kader.Top, m.Kader.Right, m.Kader.Bottom);
-    c.SetFontColor(m.TekstKleur);
-    for (size_t k = 0; k < regels.size(); ++k)
-      c.TextOut(m.Kader.Left + 6, m.Kader.Top + 2 + static_cast<int32_t>(k) * hoogte, regels[k]);
-    const TPixelPoint p = naarScherm(m.Punt);
-    TPixelPoint rand;
-    if (!RandKruising(p, m.Kader, rand)) continue;
-    // From the edge of the pointer square (3 pixels around the anchor) to the box.
-    const TPixelRect vierkant{p.X - 3, p.Y - 3, p.X + 4, p.Y + 4};
-    TPixelPoint start = p;
-    if (RandKruising(rand, vierkant, start)) {
-      c.MoveTo(start.X, start.Y);
-      c.LineTo(rand.X, rand.Y);
-    }
-    c.SetBrushColor(0);
-    const TColor kleur = m.Serie >= 0 && static_cast<size_t>(m.Serie) < g.Series.size() ? g.Series[m.Serie].Kleur : 0;
-    c.SetBrushColor(kleur);
-    c.FillRect(vierkant);
-  }
-  c.SetBrushStyle(bsClear);
 }
 
 bool CommitEigenKarakteristieken(TBeveiligingsGrafiek& g) {

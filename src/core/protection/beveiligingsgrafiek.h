@@ -65,6 +65,8 @@ struct TGrafiekMarkering {
   TColor TekstKleur{0};
   TColor Achtergrond{0xFFFFFF};
   TPixelRect Kader;  // the box in chart pixels: its left and top place it, its size follows the text
+  // Not drawn yet: its first drawing centres the box above the press at Kader's left and top.
+  bool Nieuw{false};
 };
 
 // The display options of the window that the rebuild reads.
@@ -111,9 +113,13 @@ struct TBeveiligingsGrafiek {
   double U{0};  // the chart voltage
   std::string Titel;
   std::string StroomAsTitel;
+  std::string TijdAsTitel{"t (s)"};
+  TColor TitelKleur{0};
   double AutoMinX{10}, AutoMaxX{10000}, AutoMinY{0.01}, AutoMaxY{1000};
   TAsLimieten Limieten;
   std::vector<TGrafiekMarkering> Markeringen;
+  // The colours a new mark gets: the last ones chosen in the mark editor.
+  TColor LaatsteMarkTekstKleur{0}, LaatsteMarkAchtergrond{0xFFFFFF};
 };
 
 // The survey of the selection and fresh working copies of the user characteristics.
@@ -129,10 +135,6 @@ bool AddMark(TBeveiligingsGrafiek& g, int32_t s, int32_t k, double I, double T, 
              TColor tekstKleur = 0, TColor achtergrond = 0xFFFFFF);
 // The anchor of such a mark; on a curve's last point the segment before it decides.
 TStroomTijdPunt MarkAnchor(const TStroomTijd& punten, int32_t k, double I, double T);
-// Draws the marks whose anchors lie within the limits: the box with its text and the leader line
-// from the anchor's pointer square to the box's edge. naarScherm maps axis values to pixels.
-void DrawMarks(TCanvas& canvas, TBeveiligingsGrafiek& g, const std::function<TPixelPoint(TStroomTijdPunt)>& naarScherm,
-               int32_t fontSize);
 // Writes the working copies back into the network; true when that changed the network's user
 // characteristics (a change of only which ones are drawn does not count).
 bool CommitEigenKarakteristieken(TBeveiligingsGrafiek& g);

@@ -111,6 +111,8 @@ TQtCanvas::TQtCanvas(QPainter& painter) : painter_(painter) {
   painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
+TQtCanvas::TQtCanvas(QPainter& painter, int32_t dpi) : TQtCanvas(painter) { dpi_ = std::max(1, dpi); }
+
 TQtCanvas::~TQtCanvas() = default;
 
 QString TQtCanvas::DrawnFamily(const std::string& name) {

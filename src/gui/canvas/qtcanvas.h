@@ -28,6 +28,9 @@ class TQtCanvas : public TCanvas {
  public:
   // The painter must be active on its device for the canvas's lifetime.
   explicit TQtCanvas(QPainter& painter);
+  // Fonts sized for `dpi` rather than the device's: for a painter whose transform already maps
+  // screen pixels onto the device, as when a window is rendered onto a printer or a PDF.
+  TQtCanvas(QPainter& painter, int32_t dpi);
   ~TQtCanvas() override;
 
   void SetPenColor(TColor color) override { penColor_ = color; }

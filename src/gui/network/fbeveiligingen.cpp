@@ -8,6 +8,8 @@
 #include <QtCharts/QLogValueAxis>
 #include <QtCharts/QScatterSeries>
 #include <QtGui/QClipboard>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QGraphicsTextItem>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
@@ -33,9 +35,12 @@
 #include <tuple>
 
 #include "core/model/netwerk.h"
+#include "core/model/secundair.h"
 #include "core/model/texthelpers.h"
+#include "core/protection/mlineinvoer.h"
 #include "core/windows/network/kleinedialogen.h"
 #include "gui/canvas/qtcanvas.h"
+#include "gui/network/fmlineinputbox.h"
 #include "gui/numericedit.h"
 #include "gui/qtekst.h"
 #include "platform/ui.h"
@@ -50,18 +55,52 @@ TBeveiligingsView::TBeveiligingsView(TBeveiligingenForm* form) : QChartView(form
 
 void TBeveiligingsView::drawForeground(QPainter* painter, const QRectF& rect) {
   QChartView::drawForeground(painter, rect);
-  if (!Referentie || form_->Grafiek().Markeringen.empty()) return;
+  if (!Referentie) return;
   painter->save();
-  TQtCanvas canvas(*painter);
-  QChart* c = chart();
-  DrawMarks(
-      canvas, form_->Grafiek(),
-      [c, this](TStroomTijdPunt p) {
-        const QPointF s = c->mapToPosition(QPointF(p.I, p.T), Referentie);
-        return TPixelPoint{static_cast<int32_t>(std::lround(s.x())), static_cast<int32_t>(std::lround(s.y()))};
-      },
-      8);
+  form_->Chart1AfterDraw(*painter);
   painter->restore();
+}
+
+void TBeveiligingsView::mousePressEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  const bool legenda = !form_->Legenda.bCustomLegend && chart()->legend()->isVisible() &&
+                       chart()->legend()->geometry().contains(p);
+  // Before the window owns the legend, a press on it goes to the chart's own legend markers.
+  legendaDruk_ = legenda && event->button() != Qt::RightButton;
+  if (legendaDruk_) {
+    QChartView::mousePressEvent(event);
+    return;
+  }
+  if (form_->Chart1MouseDown(p.x(), p.y(), event->button())) QChartView::mousePressEvent(event);
+  else event->accept();
+}
+
+void TBeveiligingsView::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  form_->Chart1MouseMove(p.x(), p.y());
+  QChartView::mouseMoveEvent(event);
+}
+
+void TBeveiligingsView::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  if (legendaDruk_) {
+    // The chart's own legend reports its item click on the release.
+    legendaDruk_ = false;
+    QChartView::mouseReleaseEvent(event);
+    return;
+  }
+  if (form_->bZoom && event->button() == Qt::LeftButton) {
+    QChartView::mouseReleaseEvent(event);
+    form_->EindeZoom();
+    return;
+  }
+  form_->Chart1MouseUp(p.x(), p.y(), event->button());
+  event->accept();
+}
+
+void TBeveiligingsView::leaveEvent(QEvent* event) {
+  form_->Chart1MouseLeave();
+  QChartView::leaveEvent(event);
 }
 
 namespace {
@@ -193,6 +232,7 @@ TBeveiligingenForm::TBeveiligingenForm(QWidget* parent) : QDialog(parent) {
   ol->addWidget(ZijdeLabel, 1, 2);
   ol->addWidget(Zijde, 1, 3);
   Arcering = vak("Arcering", true, 2, 2);
+  UlabelsCheckBox = vak("Labels bij alle spanningen", false, 2, 3);
   ol->addWidget(new QLabel(QT("Kleur en stijl"), opties), 0, 4);
   KleurEnStijl = new QComboBox(opties);
   for (const char* t : {"beeldkleur, geen stijl", "beeldkleur, stijl", "kleur, geen stijl", "kleur, stijl",
@@ -282,6 +322,10 @@ TBeveiligingenForm::TBeveiligingenForm(QWidget* parent) : QDialog(parent) {
       BuildCurves();
     });
   for (QCheckBox* c : {ZelfdeSpanning, Arcering, AutoGrenzen}) connect(c, &QCheckBox::toggled, this, [this] { BuildCurves(); });
+  connect(ZelfdeSpanning, &QCheckBox::toggled, this, [this](bool aan) {
+    if (!aan) UlabelsCheckBox->setChecked(false);
+  });
+  connect(UlabelsCheckBox, &QCheckBox::toggled, this, [this] { Teken(); });
   for (QComboBox* c : {Spanning, Zijde, KleurEnStijl})
     connect(c, &QComboBox::activated, this, [this] { BuildCurves(); });
   connect(Dikte, &QSpinBox::valueChanged, this, [this] { BuildCurves(); });
@@ -348,11 +392,21 @@ void TBeveiligingenForm::resizeEvent(QResizeEvent* event) {
 
 void TBeveiligingenForm::hideEvent(QHideEvent* event) {
   ProtectionFormSize = {width(), height()};
+  {
+    const QSignalBlocker stil(UlabelsCheckBox);
+    UlabelsCheckBox->setChecked(false);
+  }
+  RemoveMarks(grafiek_, bksGeen);
+  MarksVerwijderen->setVisible(false);
   QDialog::hideEvent(event);
 }
 
 void TBeveiligingenForm::Setup(TNetwerk& netwerk, TSheet* sheet) {
   wexa::Setup(grafiek_, netwerk, sheet);
+  // The chart's own legend again, and new marks black on white.
+  Legenda = {};
+  Marks = {};
+  bZoom = bSeriesClicked = false;
   sluitBevestigd_ = false;
   bouwt_ = true;
   Naam->clear();
@@ -405,6 +459,7 @@ void TBeveiligingenForm::BuildCurves() {
   const bool meer = grafiek_.Spanningen.size() != 1;
   ZelfdeSpanning->setEnabled(meer);
   Spanning->setEnabled(meer);
+  UlabelsCheckBox->setEnabled(meer && ZelfdeSpanning->isChecked());
   if (AutoGrenzen->isChecked()) {
     Imin->WriteValue(grafiek_.Limieten.Imin);
     Imax->WriteValue(grafiek_.Limieten.Imax);
@@ -440,13 +495,28 @@ void TBeveiligingenForm::Teken() {
   }
   const TAsLimieten& l = grafiek_.Limieten;
   auto* chart = new QChart();
-  chart->setTitle(QS(grafiek_.Titel));
+  // The title may hold several lines.
+  QStringList titel;
+  for (const std::string& r : MemoRegels(grafiek_.Titel)) titel << QS(r).toHtmlEscaped();
+  chart->setTitle(titel.join("<br>"));
+  chart->setTitleBrush(QBrush(ToQColor(grafiek_.TitelKleur)));
   QFont letter = chart->titleFont();
   letter.setPointSize(Lettergrootte->value() + 2);
   chart->setTitleFont(letter);
   chart->legend()->setAlignment(Qt::AlignRight);
-  auto* x = LogAs(QS(grafiek_.StroomAsTitel), l.Imin, std::max(l.Imax, l.Imin * 10));
-  auto* y = LogAs("t (s)", l.Tmin, std::max(l.Tmax, l.Tmin * 10));
+  const bool spanningsLabels = SpanningsLabelsAan();
+  auto* x = LogAs(spanningsLabels ? QString() : QS(grafiek_.StroomAsTitel), l.Imin, std::max(l.Imax, l.Imin * 10));
+  auto* y = LogAs(QS(grafiek_.TijdAsTitel), l.Tmin, std::max(l.Tmax, l.Tmin * 10));
+  if (spanningsLabels) {
+    // The labels with a line per voltage level are drawn over the chart, in the room below it.
+    x->setLabelsVisible(false);
+    const int regels = static_cast<int>(grafiek_.Spanningen.size());
+    QFont f = x->labelsFont();
+    f.setPointSize(Lettergrootte->value());
+    QMargins m = chart->margins();
+    m.setBottom(m.bottom() + QFontMetrics(f).height() * regels + 6);
+    chart->setMargins(m);
+  }
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
   std::vector<QXYSeries*> qs;
@@ -460,6 +530,7 @@ void TBeveiligingenForm::Teken() {
     q->attachAxis(x);
     q->attachAxis(y);
     if (!s.AutomatischeKleur) q->setColor(ToQColor(s.Kleur));
+    else grafiek_.Series[i].Kleur = FromQColor(q->color());  // the colour the chart chose, for marks and legend
     if (!s.Puntserie) {
       QPen pen(q->color());
       pen.setWidth(s.Dikte);
@@ -469,22 +540,6 @@ void TBeveiligingenForm::Teken() {
       static_cast<QScatterSeries*>(q)->setMarkerSize(9);
     }
     if (!Chart->Referentie) Chart->Referentie = q;
-    // A press on a curve pins a mark to it.
-    connect(q, &QXYSeries::clicked, this, [this, i, q](const QPointF& p) {
-      const TStroomTijd& punten = grafiek_.Series.at(i).Punten;
-      int32_t k = -1;
-      double best = 1e300;
-      for (size_t j = 0; j < punten.size(); ++j) {
-        const double d = std::hypot(std::log10(punten[j].I / p.x()), std::log10(punten[j].T / p.y()));
-        if (d < best) best = d, k = static_cast<int32_t>(j);
-      }
-      const QPointF scherm = Chart->chart()->mapToPosition(p, q);
-      if (AddMark(grafiek_, static_cast<int32_t>(i), k, p.x(), p.y(), static_cast<int32_t>(scherm.x()),
-                  static_cast<int32_t>(scherm.y()))) {
-        MarksVerwijderen->setVisible(true);
-        Chart->viewport()->update();
-      }
-    });
     qs.push_back(q);
   }
   if (Arcering->isChecked()) {
@@ -508,9 +563,29 @@ void TBeveiligingenForm::Teken() {
   QFont legenda = chart->legend()->font();
   legenda.setPointSize(Lettergrootte->value());
   chart->legend()->setFont(legenda);
+  PasLegendaAanSeries(Legenda, grafiek_.Series.size());
   QChart* oud = Chart->chart();
   Chart->setChart(chart);
   delete oud;
+  const QList<QLegendMarker*> markers = chart->legend()->markers();
+  for (int i = 0; i < markers.size() && i < static_cast<int>(qs.size()); ++i) {
+    QLegendMarker* m = markers[i];
+    if (Legenda.bCustomLegend) {
+      // The window draws the legend: the chart's own keeps its room but vanishes under it.
+      m->setLabelBrush(Qt::transparent);
+      m->setBrush(Qt::transparent);
+      m->setPen(Qt::NoPen);
+    } else {
+      // Queued: the editor's answer redraws the chart, which must not go while its legend is
+      // still handling the click.
+      connect(
+          m, &QLegendMarker::clicked, this,
+          [this, i] {
+            if (!Marks.bMarkClicked) LegendaItemBewerken(i);
+          },
+          Qt::QueuedConnection);
+    }
+  }
   MarksVerwijderen->setVisible(!grafiek_.Markeringen.empty());
 }
 
@@ -587,6 +662,285 @@ void TBeveiligingenForm::closeEvent(QCloseEvent* event) {
 void TBeveiligingenForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   sluitBevestigd_ = false;
+}
+
+bool TBeveiligingenForm::SpanningsLabelsAan() const {
+  return UlabelsCheckBox && UlabelsCheckBox->isChecked() && ZelfdeSpanning->isChecked() &&
+         grafiek_.Spanningen.size() > 1;
+}
+
+TPixelPoint TBeveiligingenForm::NaarScherm(TStroomTijdPunt p) const {
+  if (!Chart->Referentie) return {};
+  const QPointF s = Chart->chart()->mapToPosition(QPointF(p.I, p.T), Chart->Referentie);
+  return {static_cast<int32_t>(std::lround(s.x())), static_cast<int32_t>(std::lround(s.y()))};
+}
+
+QRectF TBeveiligingenForm::TitelVak(int soort) const {
+  QChart* c = Chart->chart();
+  const QRectF plot = c->plotArea();
+  // The chart draws its titles as text items: the one above the plot is the title, the one below
+  // it the current axis's, the turned one left of it the time axis's.
+  auto vlak = [](QString t) { return t.replace(QChar(0x2028), '\n').replace(QChar(0x2029), '\n').trimmed(); };
+  QString gezocht;
+  if (soort == 0) {
+    QStringList r;
+    for (const std::string& regel : MemoRegels(grafiek_.Titel)) r << QS(regel);
+    gezocht = r.join('\n');
+  } else {
+    gezocht = soort == 1 ? QS(grafiek_.StroomAsTitel) : QS(grafiek_.TijdAsTitel);
+    if (soort == 1 && SpanningsLabelsAan()) return {};
+  }
+  if (gezocht.trimmed().isEmpty()) return {};
+  QList<QGraphicsItem*> open = c->childItems();
+  while (!open.isEmpty()) {
+    QGraphicsItem* item = open.takeFirst();
+    open += item->childItems();
+    auto* tekst = dynamic_cast<QGraphicsTextItem*>(item);
+    if (!tekst || !tekst->isVisible() || vlak(tekst->toPlainText()) != vlak(gezocht)) continue;
+    const QRectF r = tekst->sceneBoundingRect();
+    const bool goed = soort == 0 ? r.bottom() <= plot.top() + 1
+                      : soort == 1 ? r.top() >= plot.bottom() - 1
+                                   : r.right() <= plot.left() + 1 && r.height() > r.width();
+    if (goed) return r;
+  }
+  return {};
+}
+
+bool TBeveiligingenForm::Chart1MouseDown(int32_t x, int32_t y, Qt::MouseButton knop) {
+  const bool links = knop == Qt::LeftButton;
+  const int32_t mark = MarkPress(Marks, grafiek_, x, y, links);
+  bool legenda = false;
+  if (mark < 0) {
+    const int32_t p = LegendItemAt(Legenda, x, y);
+    if (p >= 0) {
+      legenda = true;
+      LegendaItemBewerken(p);
+    }
+  }
+  bSeriesClicked = false;
+  iClickedSeries = iValueIndex = -1;
+  for (size_t s = 0; s < grafiek_.Series.size(); ++s) {
+    const int32_t k = SeriesPointAt(grafiek_.Series[s], [this](TStroomTijdPunt p) { return NaarScherm(p); }, x, y);
+    if (k < 0) continue;
+    bSeriesClicked = true;
+    iClickedSeries = static_cast<int32_t>(s);
+    iValueIndex = k;
+    Xclick_series = x;
+    Yclick_series = y;
+    CustomOnClickSeries(iClickedSeries, k, knop, false, x, y);
+  }
+  bool titel = false;
+  if (mark < 0 && !legenda && !bSeriesClicked) {
+    for (int soort : {1, 2}) {
+      const QRectF r = TitelVak(soort);
+      if (titel || r.isEmpty() || !(x >= r.left() && x <= r.right() && y >= r.top() && y <= r.bottom())) continue;
+      titel = true;
+      std::string tekst = soort == 1 ? grafiek_.StroomAsTitel : grafiek_.TijdAsTitel;
+      if (UI().InputQuery(Vertaal(soort == 1 ? "X-astitel aanpassen" : "Y-astitel aanpassen"),
+                          Vertaal(soort == 1 ? "Nieuwe X-astitel" : "Nieuwe Y-astitel"), tekst)) {
+        (soort == 1 ? grafiek_.StroomAsTitel : grafiek_.TijdAsTitel) = tekst;
+        Teken();
+      }
+    }
+    const QRectF r = TitelVak(0);
+    if (!titel && !r.isEmpty() && r.contains(QPointF(x, y))) {
+      titel = true;
+      TitelBewerken();
+    }
+  }
+  // The rubber-band zoom, only from inside the plotted ranges.
+  bZoom = false;
+  if (mark >= 0 || legenda || bSeriesClicked || titel || !links) return false;
+  const QPointF w = Chart->chart()->mapToValue(QPointF(x, y), Chart->Referentie);
+  const TAsLimieten& l = grafiek_.Limieten;
+  bZoom = Chart->Referentie && w.x() >= l.Imin && w.x() <= l.Imax && w.y() >= l.Tmin && w.y() <= l.Tmax;
+  return bZoom;
+}
+
+void TBeveiligingenForm::Chart1MouseMove(int32_t x, int32_t y) {
+  bool opnieuw = false;
+  if (Legenda.bCustomLegend && !Marks.bMoveMark) {
+    // Over a curve its legend item lights up; else the item under the mouse.
+    int32_t onder = -1;
+    for (size_t s = 0; s < grafiek_.Series.size() && onder < 0; ++s)
+      if (SeriesPointAt(grafiek_.Series[s], [this](TStroomTijdPunt p) { return NaarScherm(p); }, x, y) >= 0)
+        onder = static_cast<int32_t>(s);
+    if (onder >= 0) {
+      const int32_t p = LegendPositie(Legenda, onder);
+      opnieuw = p != Legenda.iSelLegendItem || !Legenda.bSeriesSelected;
+      Legenda.iSelLegendItem = p;
+      Legenda.bSeriesSelected = true;
+    } else {
+      if (Legenda.bSeriesSelected) {
+        Legenda.bSeriesSelected = false;
+        Legenda.iSelLegendItem = -1;
+        opnieuw = true;
+      }
+      opnieuw = LegendHover(Legenda, x, y) || opnieuw;
+    }
+  }
+  if (MarkMove(Marks, x, y)) opnieuw = true;
+  if (opnieuw) Chart->viewport()->update();
+}
+
+void TBeveiligingenForm::Chart1MouseLeave() {
+  if (Legenda.iSelLegendItem == -1) return;
+  Legenda.iSelLegendItem = -1;
+  Legenda.bSeriesSelected = false;
+  Chart->viewport()->update();
+}
+
+void TBeveiligingenForm::Chart1MouseUp(int32_t x, int32_t y, Qt::MouseButton knop) {
+  bool sleepte = false;
+  const int32_t i = MarkRelease(Marks, x, y, knop == Qt::LeftButton, sleepte);
+  if (sleepte) {
+    if (i >= 0) MarkBewerken(i);
+  } else if (bSeriesClicked) {
+    bSeriesClicked = false;
+    CustomOnClickSeries(iClickedSeries, iValueIndex, knop, true, Xclick_series, Yclick_series);
+  }
+  Chart->viewport()->update();
+}
+
+void TBeveiligingenForm::CustomOnClickSeries(int32_t s, int32_t k, Qt::MouseButton knop, bool bMouseUp, int32_t x,
+                                             int32_t y) {
+  // The right button edits the curve's legend item at the press; its release belongs to the
+  // dialog that press opened.
+  if (knop == Qt::RightButton && !bMouseUp) LegendaItemBewerken(LegendPositie(Legenda, s));
+  if (knop == Qt::LeftButton && bMouseUp && Chart->Referentie) {
+    const QPointF w = Chart->chart()->mapToValue(QPointF(x, y), Chart->Referentie);
+    if (AddMark(grafiek_, s, k, w.x(), w.y(), x, y, grafiek_.LaatsteMarkTekstKleur, grafiek_.LaatsteMarkAchtergrond))
+      MarksVerwijderen->setVisible(true);
+  }
+  Chart->viewport()->update();
+}
+
+void TBeveiligingenForm::LegendaItemBewerken(int32_t p) {
+  const int32_t n = static_cast<int32_t>(grafiek_.Series.size());
+  if (p < 0 || p >= n) return;
+  const int32_t s = Legenda.bCustomLegend ? Legenda.LegendSeriesIndex.at(p) : p;
+  const TGrafiekSerie& serie = grafiek_.Series[s];
+  QXYSeries* q = nullptr;
+  for (QAbstractSeries* a : Chart->chart()->series())
+    if (a->name() == QS(serie.Titel)) q = qobject_cast<QXYSeries*>(a);
+  const TColor lijn = serie.AutomatischeKleur && q ? FromQColor(q->color()) : serie.Kleur;
+  const TColor tekst = Legenda.bCustomLegend ? Legenda.LegendFontColors.at(p) : 0;
+  TMultiLineInputForm& f = TMultiLineInputForm::Instance();
+  f.SetupLegendItem(p, n, serie.Titel, tekst, lijn, serie.Pen);
+  if (!f.Uitvoeren()) return;
+  int32_t regels = 1, q2 = p;
+  std::string titel;
+  TColor tekstKleur = 0, lijnKleur = 0;
+  TGrafiekPen pen = TGrafiekPen::Doorgetrokken;
+  f.GetOutLegendItem(regels, titel, q2, tekstKleur, lijnKleur, pen);
+  PasLegendaItemAan(Legenda, grafiek_, p, regels, titel, q2, tekstKleur, lijnKleur, pen);
+  Teken();
+}
+
+void TBeveiligingenForm::TitelBewerken() {
+  if (Marks.bMarkClicked) return;
+  TMultiLineInputForm& f = TMultiLineInputForm::Instance();
+  f.SetupPlotTitle(Vertaal("Grafiektitel aanpassen"), Vertaal("Nieuwe titel:"), MemoRegels(grafiek_.Titel),
+                   grafiek_.TitelKleur);
+  if (!f.Uitvoeren()) return;
+  const std::vector<std::string> regels = f.GetOutPlotTitle(grafiek_.TitelKleur);
+  grafiek_.Titel.clear();
+  for (size_t i = 0; i < regels.size(); ++i) grafiek_.Titel += (i ? "\r\n" : "") + regels[i];
+  Teken();
+}
+
+void TBeveiligingenForm::MarkBewerken(int32_t i) {
+  if (i < 0 || static_cast<size_t>(i) >= grafiek_.Markeringen.size()) return;
+  const TGrafiekMarkering& m = grafiek_.Markeringen[i];
+  const TSecundair* apparaat = nullptr;
+  TBeveiligingSoort soort = bsGeen;
+  bool stroom2 = false;
+  if (m.Serie >= 0 && static_cast<size_t>(m.Serie) < grafiek_.Series.size()) {
+    const TGrafiekSerie& s = grafiek_.Series[m.Serie];
+    const TNetwerk* n = grafiek_.ThisNetwerk;
+    if (n && s.SecundairAanwezig && s.SecundairLijstIndex >= 0 &&
+        static_cast<size_t>(s.SecundairLijstIndex) < n->SecundairLijst.size())
+      apparaat = n->SecundairLijst[s.SecundairLijstIndex];
+    soort = s.BeveiligingSoort;
+    stroom2 = s.Stroom2;
+  }
+  TMultiLineInputForm& f = TMultiLineInputForm::Instance();
+  f.SetupMark(i, m.Tekst, m.TekstKleur, m.Achtergrond, apparaat, soort, stroom2);
+  if (!f.Uitvoeren()) return;
+  TColor tekstKleur = 0, achtergrond = 0xFFFFFF;
+  bool weg = false;
+  const std::string tekst = f.GetOutMarkText(tekstKleur, achtergrond, weg);
+  PasMarkAan(grafiek_, i, tekstKleur, achtergrond, tekst, weg);
+  MarksVerwijderen->setVisible(!grafiek_.Markeringen.empty());
+}
+
+void TBeveiligingenForm::EindeZoom() {
+  bZoom = false;
+  const QList<QAbstractAxis*> x = Chart->chart()->axes(Qt::Horizontal), y = Chart->chart()->axes(Qt::Vertical);
+  auto* ix = x.isEmpty() ? nullptr : qobject_cast<QLogValueAxis*>(x.front());
+  auto* ty = y.isEmpty() ? nullptr : qobject_cast<QLogValueAxis*>(y.front());
+  if (!ix || !ty) return;
+  const TAsLimieten& l = grafiek_.Limieten;
+  if (ix->min() == l.Imin && ix->max() == std::max(l.Imax, l.Imin * 10) && ty->min() == l.Tmin &&
+      ty->max() == std::max(l.Tmax, l.Tmin * 10))
+    return;  // a click, no rubber band
+  // The zoomed ranges become the typed limits.
+  auto drie = [](double v) {
+    double r = 0;
+    return TryParseFloatText(FormatFloatThreeSignificant(6, v), r) && r > 0 ? r : v;
+  };
+  Imin->WriteValue(drie(ix->min()));
+  Imax->WriteValue(drie(ix->max()));
+  Tmin->WriteValue(drie(ty->min()));
+  Tmax->WriteValue(drie(ty->max()));
+  if (AutoGrenzen->isChecked()) AutoGrenzen->setChecked(false);  // its handler rebuilds with them
+  else Teken();
+}
+
+void TBeveiligingenForm::Chart1AfterDraw(QPainter& painter) {
+  // Drawn in the view's pixels, also when the view is rendered onto a printer or a PDF page.
+  TQtCanvas canvas(painter, Chart->logicalDpiY());
+  QChart* c = Chart->chart();
+  canvas.SetFontName(Chart->font().family().toStdString());
+  const TNaarScherm naar = [this](TStroomTijdPunt p) { return NaarScherm(p); };
+  const TColor kader = FromQColor(c->legend()->borderColor());
+  const int32_t letter = Lettergrootte->value();
+  if (Legenda.bCustomLegend) {
+    const QRectF r = c->legend()->geometry();
+    const TPixelRect vak{static_cast<int32_t>(r.left()), static_cast<int32_t>(r.top()) + 4,
+                         static_cast<int32_t>(r.right()) - 2, static_cast<int32_t>(r.bottom())};
+    const QBrush achter = c->backgroundBrush();
+    DrawCustomLegend(canvas, Legenda, grafiek_, vak, letter, Dikte->value(),
+                     achter.style() == Qt::SolidPattern ? FromQColor(achter.color()) : 0xFFFFFF, kader);
+  }
+  if (Marks.bMoveMark) {
+    const QRect v = Chart->viewport()->rect();
+    PlaatsVersleepteMark(Marks, grafiek_, {v.left(), v.top(), v.right() + 1, v.bottom() + 1});
+    DrawDraggedMark(canvas, grafiek_, Marks.iMarkMove, naar, kader);
+    DrawMarks(canvas, grafiek_, naar, letter, kader, Marks.iMarkMove);
+  } else {
+    DrawMarks(canvas, grafiek_, naar, letter, kader);
+  }
+  if (SpanningsLabelsAan()) {
+    double Uref = 0;
+    TryParseFloatText(Spanning->currentText().toStdString(), Uref);
+    std::vector<double> andere;
+    for (size_t i = 0; i < grafiek_.Spanningen.size(); ++i) {
+      if (static_cast<int32_t>(i) == Spanning->currentIndex()) continue;
+      double u = 0;
+      TryParseFloatText(grafiek_.Spanningen[i], u);
+      andere.push_back(u);
+    }
+    const TAsLimieten& l = grafiek_.Limieten;
+    const QRectF plot = c->plotArea();
+    const QRectF lr = c->legend()->isVisible() ? c->legend()->geometry() : QRectF();
+    const TPixelRect legenda = Legenda.bCustomLegend ? Legenda.NewRectLegend
+                                                     : TPixelRect{static_cast<int32_t>(lr.left()), static_cast<int32_t>(lr.top()),
+                                                                  static_cast<int32_t>(lr.right()), static_cast<int32_t>(lr.bottom())};
+    DrawSpanningsLabels(canvas, SpanningsLabels(l.Imin, std::max(l.Imax, l.Imin * 10), Uref, andere),
+                        [this](double I) { return NaarScherm({I, grafiek_.Limieten.Tmin}).X; },
+                        static_cast<int32_t>(plot.bottom()) + 4, legenda, letter);
+  }
 }
 
 TEigenKarakteristiek* TBeveiligingenForm::Bewerkte() {

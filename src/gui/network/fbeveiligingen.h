@@ -8,6 +8,7 @@
 #include <QtWidgets/QDialog>
 
 #include "core/protection/beveiligingsgrafiek.h"
+#include "core/protection/grafiekinteractie.h"
 
 class QCheckBox;
 class QComboBox;
@@ -27,7 +28,9 @@ namespace wexa {
 class TDoubleEdit;
 class TBeveiligingenForm;
 
-// The chart with the marks drawn over it through the canvas port.
+// The chart with the marks, the own legend and the labels at every voltage drawn over it
+// through the canvas port; the mouse goes to the window, which decides between marks, legend,
+// curves, titles and the rubber-band zoom.
 class TBeveiligingsView : public QChartView {
  public:
   explicit TBeveiligingsView(TBeveiligingenForm* form);
@@ -35,9 +38,14 @@ class TBeveiligingsView : public QChartView {
 
  protected:
   void drawForeground(QPainter* painter, const QRectF& rect) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   TBeveiligingenForm* form_;
+  bool legendaDruk_ = false;  // the last press went to the chart's own legend
 };
 
 class TBeveiligingenForm : public QDialog {
@@ -61,6 +69,36 @@ class TBeveiligingenForm : public QDialog {
   void Sluiten();
   const TBeveiligingsGrafiek& Grafiek() const { return grafiek_; }
   TBeveiligingsGrafiek& Grafiek() { return grafiek_; }
+
+  // The mouse on the chart, in chart pixels. A press answers whether the chart's rubber-band
+  // zoom may start; a release whether that zoom was running.
+  bool Chart1MouseDown(int32_t x, int32_t y, Qt::MouseButton knop);
+  void Chart1MouseMove(int32_t x, int32_t y);
+  void Chart1MouseUp(int32_t x, int32_t y, Qt::MouseButton knop);
+  void Chart1MouseLeave();
+  // After each paint: the own legend, the marks (the dragged one as an outline) and the labels
+  // at every voltage level.
+  void Chart1AfterDraw(QPainter& painter);
+  // The zoomed ranges become the fixed limits.
+  void EindeZoom();
+  // The editors: a legend position, the chart title, the mark under index i.
+  void LegendaItemBewerken(int32_t p);
+  void TitelBewerken();
+  void MarkBewerken(int32_t i);
+  // Axis values to chart pixels and the series under a point.
+  TPixelPoint NaarScherm(TStroomTijdPunt p) const;
+  // The drawn bounds of the chart title (0), the current-axis title (1) and the time-axis title
+  // (2), turned as drawn; empty when not shown.
+  QRectF TitelVak(int soort) const;
+  // "Labels bij alle spanningen" is in force.
+  bool SpanningsLabelsAan() const;
+
+  TMarkInteractie Marks;
+  TEigenLegenda Legenda;
+  bool bZoom = false;
+  bool bSeriesClicked = false;
+  int32_t iClickedSeries = -1, iValueIndex = -1, Xclick_series = 0, Yclick_series = 0;
+  QCheckBox* UlabelsCheckBox = nullptr;
 
   QTabWidget* Paginas;
   TBeveiligingsView* Chart;
@@ -98,6 +136,7 @@ class TBeveiligingenForm : public QDialog {
  private:
   TBeveiligingsOpties Opties() const;
   void Teken();
+  void CustomOnClickSeries(int32_t s, int32_t k, Qt::MouseButton knop, bool bMouseUp, int32_t x, int32_t y);
   void ZetLimiet(TDoubleEdit* edit, double& limiet);
   void VulTePlotten();
   TEigenKarakteristiek* Bewerkte();

@@ -193,6 +193,12 @@ TFaseVerschuivingForm::TFaseVerschuivingForm(QWidget* parent) : QDialog(parent) 
     uit->addRow(QT("Volgorde R-S-T") + " LS", s.LSVolgorde);
     uit->addRow("Unom LS [kV]", s.LSUnom);
     uit->addRow(QT("Toelichting"), s.Toelichting);
+    // A double click hides a field with its label for good: it is then neither printed nor saved.
+    for (QWidget* veld : std::initializer_list<QWidget*>{s.Naam, s.HSUnom, s.LSUnom, s.Toelichting}) {
+      QWidget* ontvanger = veld == s.Toelichting ? s.Toelichting->viewport() : veld;
+      ontvanger->installEventFilter(this);
+      verbergbaar_.push_back({ontvanger, veld, uit->labelForField(veld)});
+    }
     gl->addWidget(s.Diagram, 0, 0);
     gl->addLayout(uit, 0, 1);
     trafos->addWidget(g);
@@ -212,6 +218,24 @@ TFaseVerschuivingForm::TFaseVerschuivingForm(QWidget* parent) : QDialog(parent) 
   ZetCaption();
 }
 
+bool TFaseVerschuivingForm::eventFilter(QObject* object, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonDblClick)
+    for (const TVerbergbaar& v : verbergbaar_)
+      if (v.Ontvanger == object) {
+        VerbergVeld(v.Veld);
+        return true;
+      }
+  return QDialog::eventFilter(object, event);
+}
+
+void TFaseVerschuivingForm::VerbergVeld(QWidget* veld) {
+  for (const TVerbergbaar& v : verbergbaar_)
+    if (v.Veld == veld) {
+      veld->hide();
+      if (v.Label) v.Label->hide();
+    }
+}
+
 void TFaseVerschuivingForm::ZetCaption() {
   setWindowTitle(QT("Fasekleuren en -volgorde") + " " + QS(std::filesystem::path(fileNaam_).filename().string()));
 }
@@ -223,10 +247,11 @@ TFaseVolgorde TFaseVerschuivingForm::Gegevens() const {
     const TKant& s = Kant[k];
     TFaseTrafo& t = v.Trafo[k];
     t = aansluitingen_[k];
-    t.Naam = s.Naam->text().toStdString();
-    t.HSUnom = s.HSUnom->text().toStdString();
-    t.LSUnom = s.LSUnom->text().toStdString();
-    t.Toelichting = s.Toelichting->toPlainText().replace("\n", "\r\n").toStdString();
+    // A hidden field is written empty.
+    t.Naam = s.Naam->isHidden() ? "" : s.Naam->text().toStdString();
+    t.HSUnom = s.HSUnom->isHidden() ? "" : s.HSUnom->text().toStdString();
+    t.LSUnom = s.LSUnom->isHidden() ? "" : s.LSUnom->text().toStdString();
+    t.Toelichting = s.Toelichting->isHidden() ? "" : s.Toelichting->toPlainText().replace("\n", "\r\n").toStdString();
     t.HSRoodKlok = s.HSRoodKlok->value();
     t.HSVolgorde = std::max(0, s.HSVolgorde->checkedId());
     t.TrafoKlok = s.TrafoKlok->value();

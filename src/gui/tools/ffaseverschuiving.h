@@ -5,6 +5,7 @@
 #include <QtWidgets/QDialog>
 
 #include <array>
+#include <vector>
 
 #include "core/tools/fasevolgorde.h"
 
@@ -47,10 +48,13 @@ class TFaseVerschuivingForm : public QDialog {
   std::array<TKant, 2> Kant{};
   QCheckBox* Gekoppeld;
   std::array<std::array<QColor, 6>, 2> Kleuren{};  // per transformer: HS R, S, T, LS R, S, T
+  // Hides a name, voltage or description field with its label until the program ends.
+  void VerbergVeld(QWidget* veld);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
+  bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
   void Zet(const TFaseVolgorde& v);
@@ -58,6 +62,12 @@ class TFaseVerschuivingForm : public QDialog {
   std::array<TFaseTrafo, 2> aansluitingen_{};
   std::string fileNaam_;
   bool zetten_ = false;
+  struct TVerbergbaar {
+    QObject* Ontvanger;  // gets the double click (a text box's viewport)
+    QWidget* Veld;
+    QWidget* Label;
+  };
+  std::vector<TVerbergbaar> verbergbaar_;
 };
 
 }  // namespace wexa

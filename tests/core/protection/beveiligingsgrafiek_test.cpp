@@ -1,4 +1,5 @@
 #include "core/protection/beveiligingsgrafiek.h"
+#include "core/protection/grafiekinteractie.h"
 
 #include <gtest/gtest.h>
 
@@ -302,7 +303,7 @@ TEST(Beveiligingsgrafiek, MarksAnchorOnStepsAndDrawWithinTheAxes) {
   auto naar = [](TStroomTijdPunt p) {
     return TPixelPoint{static_cast<int32_t>(100 * std::log10(p.I)), static_cast<int32_t>(400 - 100 * std::log10(p.T))};
   };
-  DrawMarks(c, g, naar, 8);
+  DrawMarks(c, g, naar, 8, 0);
   int teksten = 0, lijnen = 0;
   for (const TCanvasCall& call : c.Calls) teksten += call.Op == TCanvasOp::TextOut, lijnen += call.Op == TCanvasOp::LineTo;
   EXPECT_EQ(teksten, 2);
@@ -310,7 +311,7 @@ TEST(Beveiligingsgrafiek, MarksAnchorOnStepsAndDrawWithinTheAxes) {
   // Outside the axes it is not drawn, but it stays.
   g.Limieten.Imin = 1000;
   TRecordingCanvas leeg;
-  DrawMarks(leeg, g, naar, 8);
+  DrawMarks(leeg, g, naar, 8, 0);
   EXPECT_TRUE(leeg.Calls.empty() || std::none_of(leeg.Calls.begin(), leeg.Calls.end(), [](const TCanvasCall& k) {
     return k.Op == TCanvasOp::TextOut;
   }));

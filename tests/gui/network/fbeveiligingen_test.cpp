@@ -11,7 +11,11 @@
 #include <QtCharts/QLogValueAxis>
 #include <QtCharts/QXYSeries>
 #include <QtWidgets/QApplication>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGraphicsTextItem>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QToolButton>
 
 #include <filesystem>
 #include <fstream>
@@ -22,6 +26,7 @@
 #include "core/windows/main/bureaubladbestand.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/voorbeeldsuite.h"
+#include "gui/network/fmlineinputbox.h"
 #include "gui/numericedit.h"
 #include "gui/schermafdruk.h"
 #include "platform/locale.h"
@@ -181,6 +186,251 @@ TEST_F(BeveiligingenVenster, TheCloseBoxAsksBeforeItDropsEditedCharacteristics) 
   f.VoegKarakteristiekToe();
   ASSERT_FALSE(ui.Asked.empty());
   EXPECT_NE(ui.Asked.back().Text.find("mag niet leeg zijn"), std::string::npos);
+}
+
+void Muis(QWidget* w, QEvent::Type soort, QPoint p, Qt::MouseButton knop) {
+  const Qt::MouseButtons ingedrukt = soort == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(knop);
+  QMouseEvent e(soort, QPointF(p), w->mapToGlobal(QPointF(p)), soort == QEvent::MouseMove ? Qt::NoButton : knop,
+                ingedrukt, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+void Klik(QWidget* w, QPoint p, Qt::MouseButton knop = Qt::LeftButton) {
+  Muis(w, QEvent::MouseButtonPress, p, knop);
+  Muis(w, QEvent::MouseButtonRelease, p, knop);
+}
+
+// A pixel on the first curve, inside the axes.
+QPoint OpCurve(TBeveiligingenForm& f) {
+  const TGrafiekSerie& s = f.Grafiek().Series.at(0);
+  const TAsLimieten& l = f.Grafiek().Limieten;
+  for (size_t k = s.Punten.size() / 2; k + 1 < s.Punten.size(); ++k) {
+    const TStroomTijdPunt a = s.Punten[k], b = s.Punten[k + 1];
+    const TStroomTijdPunt m{std::sqrt(a.I * b.I), std::sqrt(a.T * b.T)};
+    if (m.I > l.Imin && m.I < l.Imax && m.T > l.Tmin && m.T < l.Tmax) {
+      const TPixelPoint p = f.NaarScherm(m);
+      return {p.X, p.Y};
+    }
+  }
+  return {};
+}
+
+// Marks by the mouse: a click on a curve pins one, a drag moves it and opens nothing, a click on
+// it opens its editor, whose answer changes or removes it; the editor is pictured on the way.
+TEST_F(BeveiligingenVenster, MarksArePinnedDraggedEditedAndRemovedWithTheMouse) {
+  TBeveiligingenForm f;
+  f.Setup(N(), v.ActiveSheet);
+  f.resize(1200, 900);
+  f.show();
+  QCoreApplication::processEvents();
+  QWidget* vp = f.Chart->viewport();
+  const QPoint p = OpCurve(f);
+  ASSERT_FALSE(p.isNull());
+  Klik(vp, p);
+  ASSERT_EQ(f.Grafiek().Markeringen.size(), 1u);
+  EXPECT_TRUE(f.MarksVerwijderen->isVisible());
+  EXPECT_EQ(f.Grafiek().Markeringen[0].Tekst.rfind("I = ", 0), 0u);
+  vp->repaint();
+  const TPixelRect kader = f.Grafiek().Markeringen[0].Kader;
+  EXPECT_EQ(kader.Bottom, p.y());  // centred above the click
+  EXPECT_LE(std::abs((kader.Left + kader.Right) / 2 - p.x()), 1);
+
+  TMultiLineInputForm& editor = TMultiLineInputForm::Instance();
+  int geopend = 0;
+  editor.Toon = [&](TMultiLineInputForm&) { return ++geopend, false; };
+  // A drag of 40 and -80 pixels: the box follows, no editor.
+  const QPoint midden((kader.Left + kader.Right) / 2, (kader.Top + kader.Bottom) / 2);
+  Muis(vp, QEvent::MouseButtonPress, midden, Qt::LeftButton);
+  Muis(vp, QEvent::MouseMove, midden + QPoint(40, -80), Qt::LeftButton);
+  vp->repaint();
+  f.Chart->grab().save(QString::fromStdString((schermafdruk::Schermafdrukken() / "beveiligingen_mark_slepen.png").string()));
+  Muis(vp, QEvent::MouseButtonRelease, midden + QPoint(40, -80), Qt::LeftButton);
+  EXPECT_EQ(geopend, 0);
+  const TPixelRect verplaatst = f.Grafiek().Markeringen[0].Kader;
+  EXPECT_EQ(verplaatst.Left, kader.Left + 40);
+  EXPECT_EQ(verplaatst.Top, kader.Top - 80);
+
+  // A click on the box: the mark editor with the mark's text; its answer changes the mark.
+  const QPoint nieuw((verplaatst.Left + verplaatst.Right) / 2, (verplaatst.Top + verplaatst.Bottom) / 2);
+  editor.Toon = [&](TMultiLineInputForm& e) {
+    ++geopend;
+    EXPECT_EQ(e.windowTitle(), "Mark aanpassen");
+    EXPECT_TRUE(e.SpeedBtnDeleteMarks->isVisibleTo(&e));
+    EXPECT_EQ(e.MemoLegendText->toPlainText().count('\n'), 1);
+    e.MemoLegendText->setPlainText("Selectief\ntot 5 kA");
+    schermafdruk::Schermafdruk(e, "mlineinput_mark");
+    return true;
+  };
+  Klik(vp, nieuw);
+  EXPECT_EQ(geopend, 1);
+  EXPECT_EQ(f.Grafiek().Markeringen.at(0).Tekst, "Selectief\r\ntot 5 kA\r\n");
+  // On a PDF page the mark keeps its size against the chart (its box is measured again there).
+  vp->repaint();
+  const TPixelRect opScherm = f.Grafiek().Markeringen.at(0).Kader;
+  ASSERT_TRUE(f.SchrijfPdf(QString::fromStdString((schermafdruk::Schermafdrukken() / "beveiligingen_mark.pdf").string())));
+  EXPECT_EQ(f.Grafiek().Markeringen.at(0).Kader, opScherm);
+  schermafdruk::Schermafdruk(f, "beveiligingen_mark");  // hiding the window drops the marks
+  EXPECT_TRUE(f.Grafiek().Markeringen.empty());
+
+  // Again, removed through its editor.
+  f.show();
+  QCoreApplication::processEvents();
+  Klik(vp, p);
+  vp->repaint();
+  ASSERT_EQ(f.Grafiek().Markeringen.size(), 1u);
+  const TPixelRect k2 = f.Grafiek().Markeringen[0].Kader;
+  editor.Toon = [&](TMultiLineInputForm& e) {
+    e.SpeedBtnDeleteMarks->click();
+    return true;
+  };
+  Klik(vp, QPoint((k2.Left + k2.Right) / 2, (k2.Top + k2.Bottom) / 2));
+  EXPECT_TRUE(f.Grafiek().Markeringen.empty());
+  EXPECT_FALSE(f.MarksVerwijderen->isVisible());
+  editor.Toon = nullptr;
+  f.hide();
+}
+
+// A rubber band drawn inside the plot zooms, and the zoomed ranges become the fixed limits; a
+// press outside the plotted ranges starts no zoom.
+TEST_F(BeveiligingenVenster, ARubberBandZoomBecomesTheFixedLimits) {
+  TBeveiligingenForm f;
+  f.Setup(N(), v.ActiveSheet);
+  f.resize(1200, 900);
+  f.show();
+  QCoreApplication::processEvents();
+  QWidget* vp = f.Chart->viewport();
+  const QRectF plot = f.Chart->chart()->plotArea();
+  EXPECT_FALSE(f.Chart1MouseDown(static_cast<int32_t>(plot.left()) - 20, static_cast<int32_t>(plot.center().y()),
+                                 Qt::LeftButton));
+  // From a quarter to the middle of the plot, clear of the curves' left part.
+  const QPoint a(static_cast<int>(plot.left() + plot.width() * 0.6), static_cast<int>(plot.top() + plot.height() * 0.2));
+  const QPoint b(static_cast<int>(plot.left() + plot.width() * 0.9), static_cast<int>(plot.top() + plot.height() * 0.5));
+  const double imaxVoor = f.Grafiek().Limieten.Imax;
+  Muis(vp, QEvent::MouseButtonPress, a, Qt::LeftButton);
+  ASSERT_TRUE(f.bZoom);
+  Muis(vp, QEvent::MouseMove, b, Qt::LeftButton);
+  Muis(vp, QEvent::MouseButtonRelease, b, Qt::LeftButton);
+  EXPECT_FALSE(f.AutoGrenzen->isChecked());
+  EXPECT_LT(f.Grafiek().Limieten.Imax, imaxVoor);
+  EXPECT_GT(f.Grafiek().Limieten.Imin, 10);
+  EXPECT_TRUE(f.Imin->isEnabled());
+  f.hide();
+}
+
+// The legend and the titles: a right click on a curve edits its legend item (cancel changes
+// nothing), the chart title and the current-axis title are edited where they are drawn.
+TEST_F(BeveiligingenVenster, LegendItemsAndTitlesAreEditedWhereTheyAreDrawn) {
+  TBeveiligingenForm f;
+  f.Setup(N(), v.ActiveSheet);
+  f.ThermBelastbaarheid->setChecked(true);
+  f.resize(1200, 900);
+  f.show();
+  QCoreApplication::processEvents();
+  QWidget* vp = f.Chart->viewport();
+  const QPoint p = OpCurve(f);
+  TMultiLineInputForm& editor = TMultiLineInputForm::Instance();
+  editor.Toon = [&](TMultiLineInputForm& e) {
+    EXPECT_EQ(e.windowTitle(), "Legenda aanpassen");
+    EXPECT_EQ(e.ComboBox_LegendNr->currentIndex(), 0);
+    return false;
+  };
+  Klik(vp, p, Qt::RightButton);
+  EXPECT_FALSE(f.Legenda.bCustomLegend);
+  EXPECT_TRUE(f.Grafiek().Markeringen.empty());  // a right click pins no mark
+  // A click on an item of the chart's own legend opens the same editor for that item.
+  QPoint item;
+  QList<QGraphicsItem*> open = f.Chart->chart()->legend()->childItems();
+  while (!open.isEmpty()) {
+    QGraphicsItem* k = open.takeFirst();
+    open += k->childItems();
+    if (auto* t = dynamic_cast<QGraphicsTextItem*>(k);
+        t && t->toPlainText() == QString::fromStdString(f.Grafiek().Series[1].Titel))
+      item = t->sceneBoundingRect().center().toPoint();
+  }
+  int legendaKliks = 0;
+  editor.Toon = [&](TMultiLineInputForm& e) {
+    ++legendaKliks;
+    EXPECT_EQ(e.ComboBox_LegendNr->currentIndex(), 1);
+    e.LijnstijlComboBox->setCurrentIndex(1);
+    return legendaKliks == 2;  // the second answer redraws the chart the click came from
+  };
+  if (!item.isNull()) {
+    Klik(vp, item);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(legendaKliks, 1);
+    EXPECT_FALSE(f.Legenda.bCustomLegend);
+    Klik(vp, item);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(legendaKliks, 2);
+    ASSERT_TRUE(f.Legenda.bCustomLegend);
+    EXPECT_EQ(f.Grafiek().Series[1].Pen, TGrafiekPen::Streep);
+    f.Legenda = {};  // the chart's own legend again for the right click below
+    f.BuildCurves();
+  } else {
+    ADD_FAILURE() << "no legend item text found";
+  }
+  editor.Toon = [&](TMultiLineInputForm& e) {
+    e.MemoLegendText->setPlainText("Zekering\nhoofdaansluiting");
+    e.ComboBox_LegendNr->setCurrentIndex(1);
+    schermafdruk::Schermafdruk(e, "mlineinput_legenda");
+    return true;
+  };
+  Klik(vp, p, Qt::RightButton);
+  ASSERT_TRUE(f.Legenda.bCustomLegend);
+  EXPECT_EQ(f.Grafiek().Series[0].Titel, "Zekering\r\nhoofdaansluiting");
+  EXPECT_EQ(f.Legenda.LegendSeriesIndex.at(1), 0);
+  vp->repaint();
+  EXPECT_EQ(f.Legenda.LegendRects.size(), f.Grafiek().Series.size());
+
+  // The current-axis title, through the input box.
+  const QRectF as = f.TitelVak(1);
+  ASSERT_FALSE(as.isEmpty());
+  ui.AnswerInput(true, "Stroom (A)");
+  Klik(vp, as.center().toPoint());
+  EXPECT_EQ(ui.Asked.back().Caption, "X-astitel aanpassen");
+  EXPECT_EQ(f.Grafiek().StroomAsTitel, "Stroom (A)");
+  // The time-axis title, drawn turned: its turned bounds are hit.
+  const QRectF tijd = f.TitelVak(2);
+  ASSERT_FALSE(tijd.isEmpty());
+  EXPECT_GT(tijd.height(), tijd.width());
+  ui.AnswerInput(false);
+  Klik(vp, tijd.center().toPoint());
+  EXPECT_EQ(ui.Asked.back().Caption, "Y-astitel aanpassen");
+  EXPECT_EQ(f.Grafiek().TijdAsTitel, "t (s)");  // cancelled
+  // The chart title, in two lines.
+  const QRectF titel = f.TitelVak(0);
+  ASSERT_FALSE(titel.isEmpty());
+  editor.Toon = [&](TMultiLineInputForm& e) {
+    EXPECT_EQ(e.windowTitle(), "Grafiektitel aanpassen");
+    e.MemoLegendText->setPlainText("Selectiviteit\nhoofdverdeler");
+    return true;
+  };
+  Klik(vp, titel.center().toPoint());
+  EXPECT_EQ(f.Grafiek().Titel, "Selectiviteit\r\nhoofdverdeler");
+  editor.Toon = nullptr;
+  schermafdruk::Schermafdruk(f, "beveiligingen_legenda");
+}
+
+// "Labels bij alle spanningen": the chart's own current-axis labels give way to labels with a
+// line per voltage level, drawn below the plot.
+TEST_F(BeveiligingenVenster, LabelsAtAllVoltagesReplaceTheAxisLabels) {
+  TBeveiligingenForm f;
+  f.Setup(N(), v.ActiveSheet);
+  f.ThermBelastbaarheid->setChecked(true);
+  ASSERT_GT(f.Grafiek().Spanningen.size(), 1u);
+  EXPECT_TRUE(f.UlabelsCheckBox->isEnabled());
+  f.UlabelsCheckBox->setChecked(true);
+  auto* x = qobject_cast<QLogValueAxis*>(f.Chart->chart()->axes(Qt::Horizontal).front());
+  EXPECT_FALSE(x->labelsVisible());
+  EXPECT_TRUE(x->titleText().isEmpty());
+  const QImage beeld = schermafdruk::Schermafdruk(f, "beveiligingen_labels_spanningen", QSize(1200, 900));
+  // Hiding unchecks it; "Bij" off disables it and takes it off.
+  EXPECT_FALSE(f.UlabelsCheckBox->isChecked());
+  f.UlabelsCheckBox->setChecked(true);
+  f.ZelfdeSpanning->setChecked(false);
+  EXPECT_FALSE(f.UlabelsCheckBox->isChecked());
+  EXPECT_FALSE(f.UlabelsCheckBox->isEnabled());
+  x = qobject_cast<QLogValueAxis*>(f.Chart->chart()->axes(Qt::Horizontal).front());
+  EXPECT_TRUE(x->labelsVisible());
 }
 
 }  // namespace
