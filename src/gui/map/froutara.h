@@ -1,6 +1,6 @@
 // The map window: the open networks at their geographic coordinates over map tiles (or a
 // plain background when no tiles come, with the reason in the status bar), navigated and
-// edited by mouse through the map logic, with the map's commands on a tool bar.
+// edited by mouse through the map logic, with the map's commands on its ribbon.
 #pragma once
 
 #include <QtCore/QHash>
@@ -12,12 +12,15 @@
 
 #include "core/windows/map/kaartvenster.h"
 
+class QDockWidget;
 class QLabel;
 class QTimer;
 
 namespace wexa {
 
 class TGLKaart;
+class TRibbon;
+class TKaartPaneelForm;
 class TKaartNetwerkAdapter;
 class TScenePoort;
 class TNetwerkVenster;
@@ -50,10 +53,21 @@ class TRoutaraForm : public QMainWindow {
   void VerwerkTegels();
   // The 3D view (nullptr when the window draws flat) and the picture it drew last.
   TGLKaart* DrieDBeeld() const { return gl_; }
+  TRibbon* Ribbon() const { return ribbon_; }
+  TKaartPaneelForm* Paneel() const { return paneel_; }
+  QDockWidget* PaneelDok() const { return paneelDok_; }
+  // The side panel shown or hidden (the status bar's double click).
+  void WisselPaneel();
+  // The action of a command (nullptr for an unknown name).
+  QAction* Actie(const std::string& naam) const {
+    auto it = acties_.find(naam);
+    return it == acties_.end() ? nullptr : it->second;
+  }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   class TBeeld;
@@ -64,6 +78,9 @@ class TRoutaraForm : public QMainWindow {
   void TekenWijzen(QPainter& p);
   void ToonPopup(const TKaartPopup& popup);
   const QImage* TegelVan(int32_t eenheid) const;
+  // The actions' enabled, checked and caption switches from the logic; the recent list.
+  void WerkActiesBij();
+  void Commando(const std::string& naam);
 
   TKaartVenster logica_;
   TBeeld* beeld_;
@@ -79,6 +96,9 @@ class TRoutaraForm : public QMainWindow {
   QHash<QString, QImage> tegels_;
   int geladen_ = 0, mislukt_ = 0;
   std::map<std::string, QAction*> acties_;
+  TRibbon* ribbon_ = nullptr;
+  TKaartPaneelForm* paneel_ = nullptr;
+  QDockWidget* paneelDok_ = nullptr;
   friend class TBeeld;
 };
 

@@ -11,11 +11,13 @@
 #include <QtWidgets/QWidget>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
 
 #include "core/windows/main/actiestaat.h"
+#include "core/windows/main/ribboncommandos.h"
 
 class QAction;
 class QLabel;
@@ -27,12 +29,30 @@ class QToolButton;
 
 namespace wexa {
 
+// What a ribbon is built from: its command table and layout, and the window's actions.
+struct TRibbonBron {
+  const TRibbonIndeling* Indeling = nullptr;
+  std::function<const TRibbonCommando*(int32_t id)> Zoek;
+  // The action of a command bound to one (nullptr when it has none).
+  std::function<QAction*(const TRibbonCommando& c)> Actie;
+  // An action whose button only opens its menu.
+  std::function<bool(const TRibbonCommando& c)> AlleenMenu;
+  std::function<std::vector<int32_t>(int32_t tabLabelID)> Modi;
+  int32_t StartTab = 2;  // the tab shown first and when the shown one goes
+  const char* RecentCaption = "Onlangs geopende netwerken";
+};
+
 class TRibbon : public QWidget {
   Q_OBJECT
 
  public:
   // acties: the main window's actions, one per entry of the action catalogue.
   TRibbon(const std::vector<QAction*>& acties, QWidget* parent = nullptr);
+  TRibbon(TRibbonBron bron, QWidget* parent = nullptr);
+  // Fills the recent list of the application menu (label, description, pinned).
+  void ZetRecent(const std::vector<TGalerijItem>& items);
+  // Large buttons as wide as their captions (after the actions' captions changed).
+  void KnopBreedtes();
 
   // Shows the galleries, toggles, contextual tabs, application modes and recent list of the set.
   void Toepassen(const TActieStaatSet& staat);
@@ -70,8 +90,9 @@ class TRibbon : public QWidget {
   void VulRecent(const std::vector<TGalerijItem>& items);
   void ToonTabs();
   QAction* Actie(int32_t id) const;
+  const TRibbonCommando* Zoek(int32_t id) const { return bron_.Zoek(id); }
 
-  std::vector<QAction*> acties_;
+  TRibbonBron bron_;
   QTabBar* tabs_;
   QStackedWidget* paginas_;
   QToolBar* qat_;

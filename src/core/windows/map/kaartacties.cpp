@@ -330,7 +330,7 @@ const TRibbonIndeling& KaartRibbonIndeling() {
     TRibbonIndeling r;
     r.ApplicatieMenu = {1021, 1081, 1082, 0, 1022, 1084, 0, 1023, 1028, 1026};
     r.RecentID = 1025;
-    r.SnelToegang = {1017, 1018, 1019, 1020};
+    r.SnelToegang = {1017, 1018, 1019, 1020, 1024};
     r.Tabs = {
         {1000, std::nullopt, {{1004, {{1014, true}, {1015, true}, {1016, true}}}, {1005, {{1053, true}, {1054, true}}}}},
         {1001,
@@ -349,6 +349,42 @@ const TRibbonIndeling& KaartRibbonIndeling() {
     return r;
   }();
   return indeling;
+}
+
+const TRibbonCommando* ZoekKaartRibbonKnop(int32_t nummer) {
+  static const std::vector<TRibbonCommando> knoppen = [] {
+    // The captions the window gives its tabs and groups; the others keep their default label.
+    static constexpr std::pair<int32_t, std::string_view> kEigen[] = {{1006, "Zoomen"}};
+    std::vector<TRibbonCommando> r;
+    for (const TKaartRibbonCommando& c : kRibbon) {
+      if (!c.Actie.empty()) {
+        r.push_back({c.Nummer, TRibbonCommandoSoort::Actie, c.Actie, {}});
+        continue;
+      }
+      std::string_view caption = c.Label;
+      for (const auto& [nr, tekst] : kEigen)
+        if (nr == c.Nummer) caption = tekst;
+      r.push_back({c.Nummer, TRibbonCommandoSoort::Label, c.Naam, caption});
+    }
+    return r;
+  }();
+  for (const TRibbonCommando& c : knoppen)
+    if (c.ID == nummer) return &c;
+  return nullptr;
+}
+
+bool IsKaartActieGebouwd(std::string_view naam) {
+  // The actions whose handlers the window has; the rest wait for their layers or services.
+  static constexpr std::string_view kGebouwd[] = {
+      "ZoomInActn",         "ZoomOutActn",        "ZoomNetwerkActn",    "ZoomSelectedActn",   "RZOptiesActn",
+      "RZExitActn",         "BeeldOpslaanActn",   "InfoActn",           "HelpActn",           "EditModeActn",
+      "UndoActn",           "RedoActn",           "DrieDgrafiekActn",   "CalcResultActn",     "LoadGenActn",
+      "LoadDistrTrafoActn", "SelectionOnlyActn",  "ActiveTabsheetActn", "DefaultActn",        "FileOpen1",
+      "RedrawMapActn",      "SetActiveNetworkActn", "ReturnKardonActn", "FilterUnomActn",     "SetFilterUnomActn",
+      "ColorRangeActn",     "ColorRangeUActn",    "ColorRangeLoadActn", "LFfilterActn",       "LFfilterIActn",
+      "LFfilterUActn",      "SaveActn",           "SaveAsActn",         "CloseActn",
+  };
+  return std::find(std::begin(kGebouwd), std::end(kGebouwd), naam) != std::end(kGebouwd);
 }
 
 }  // namespace wexa

@@ -1,0 +1,74 @@
+// The map window's commands beyond the view and the files: default settings, help, the
+// options dialog, closing, and the switches whose only work is a new scene.
+#include <climits>
+
+#include "core/windows/map/kaartnetwerk.h"
+#include "core/windows/map/kaartvenster.h"
+#include "core/windows/map/scenebouw.h"
+
+namespace wexa {
+
+namespace {
+
+// Views that default settings switch off through their handlers, then those only unchecked.
+constexpr std::string_view kUitMetHandler[] = {"VlakkenActn",       "DrieDgrafiekActn",    "SelectionOnlyActn",
+                                               "ActiveTabsheetActn", "FotosActn",           "MeasureModeDrawActn",
+                                               "EditModeActn",      "ColorRangeActn",      "LFfilterActn",
+                                               "PQViewActn"};
+constexpr std::string_view kUitZonder[] = {"PatroonViewActn", "OntladingsViewActn", "KnptRouteActn"};
+
+}  // namespace
+
+bool TKaartVenster::VensterCommando(std::string_view actie) {
+  if (actie == "DefaultActn") {
+    for (std::string_view n : kUitMetHandler) {
+      if (!Acties[n].Checked) continue;
+      // An action that is off cannot run its handler; its mark goes all the same.
+      if (!Acties[n].Enabled || !IsKaartActieGebouwd(n) || !Uitvoeren(n)) Acties[n].Checked = false;
+    }
+    for (std::string_view n : kUitZonder) Acties[n].Checked = false;
+    PaneelStandaard(*this, Paneel);
+    if (PaneelBijwerken) PaneelBijwerken();
+    const auto vensters = Vensters();
+    if (!vensters.empty()) {
+      ZoomNetwerk();
+      BuildScene(false);
+    } else {
+      ZoomToBox(INT_MAX, -INT_MAX, INT_MAX, -INT_MAX);
+    }
+    Render();
+    return true;
+  }
+  if (actie == "HelpActn") {
+    if (ToonHelp) ToonHelp();
+    return true;
+  }
+  if (actie == "RZOptiesActn") {
+    if (ToonOpties && ToonOpties()) {
+      ResetTileGrid();
+      BuildScene(false);
+      Render();
+    }
+    return true;
+  }
+  if (actie == "RZExitActn") {
+    if (Sluiten) Sluiten();
+    return true;
+  }
+  if (actie == "ColorRangeUActn" || actie == "ColorRangeLoadActn") {
+    KleurBereikKeuze(*this, Paneel, actie == "ColorRangeUActn");
+    if (PaneelBijwerken) PaneelBijwerken();
+    return true;
+  }
+  if (actie == "LFfilterActn" || actie == "LFfilterUActn" || actie == "LFfilterIActn" || actie == "LoadGenActn" ||
+      actie == "LoadDistrTrafoActn" || actie == "HeatMapActn") {
+    PaneelSchakelaars(*this, Paneel);
+    BuildScene(false);
+    Render();
+    if (PaneelBijwerken) PaneelBijwerken();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace wexa
