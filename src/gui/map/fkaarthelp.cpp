@@ -8,16 +8,15 @@
 
 #include "core/model/options.h"
 #include "core/windows/main/hoofdvenster.h"
-#include "core/windows/main/instellingen.h"
 #include "gui/qtekst.h"
 #include "platform/ui.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
 
-std::string KaartHelpPagina() {
+std::string KaartHelpPagina(const std::string& programmaMap) {
   const TTaal taal = WeergaveTaal(ProgramOptions ? ProgramOptions->Taal : -1, SysteemLocale());
-  const std::filesystem::path map = std::filesystem::path(ProgramDataFolder()) / "help";
+  const std::filesystem::path map = std::filesystem::path(programmaMap) / "help";
   for (const char* t : {taal == TTaal::Nederlands ? "nl" : "en", "nl"}) {
     const std::filesystem::path pagina = map / t / "kaart.html";
     std::error_code fout;
@@ -26,11 +25,11 @@ std::string KaartHelpPagina() {
   return {};
 }
 
-void ToonKaartHelp(QWidget* ouder) {
-  const std::string pagina = KaartHelpPagina();
+QWidget* ToonKaartHelp(QWidget* ouder, const std::string& programmaMap) {
+  const std::string pagina = KaartHelpPagina(programmaMap);
   if (pagina.empty()) {
     UI().MessageDlg(Vertaal("Er is geen helpbestand gevonden."), TMsgDlgType::mtInformation, mbOK);
-    return;
+    return nullptr;
   }
   static QPointer<QTextBrowser> venster;
   if (!venster) {
@@ -45,6 +44,7 @@ void ToonKaartHelp(QWidget* ouder) {
   venster->setWindowTitle(venster->documentTitle());
   venster->show();
   venster->raise();
+  return venster;
 }
 
 }  // namespace wexa

@@ -8,9 +8,10 @@ class QWidget;
 
 namespace wexa {
 
-// The map help page of the program's language in the program data; empty when none is there.
-std::string KaartHelpPagina();
-// Shows the page (or says that there is none).
-void ToonKaartHelp(QWidget* ouder);
+// The map help page of the program's language under the program data folder (its "help"
+// folder); empty when none is there.
+std::string KaartHelpPagina(const std::string& programmaMap);
+// Shows the page in the help window (or says that there is none); the window, or nullptr.
+QWidget* ToonKaartHelp(QWidget* ouder, const std::string& programmaMap);
 
 }  // namespace wexa

@@ -158,7 +158,7 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
     logica_.Wijzen.BlinkStap(QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier);
   });
   logica_.Wijzen.BlinkTimer = [this](bool aan) { aan ? blinkTimer_->start() : blinkTimer_->stop(); };
-  for (int w : {220, 120, 200, 240, 250}) {
+  for (int w : {200, 80, 120, 120, 250}) {
     auto* l = new QLabel(this);
     l->setMinimumWidth(w);
     statusBar()->addWidget(l, w == 250 ? 1 : 0);
@@ -224,6 +224,7 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
   bron.AlleenMenu = [](const TRibbonCommando& c) { return c.Soort != TRibbonCommandoSoort::Actie; };
   bron.Modi = [](int32_t) { return std::vector<int32_t>{0}; };
   bron.StartTab = 1000;
+  bron.Verkleinbaar = true;
   bron.RecentCaption = "Onlangs geopende netlocatiebestanden";
   ribbon_ = new TRibbon(std::move(bron), this);
   ribbon_->setObjectName("KaartRibbon");
@@ -257,7 +258,7 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
   });
   logica_.PaneelBijwerken = [this] { paneel_->Toon(); };
   logica_.Sluiten = [this] { close(); };
-  logica_.ToonHelp = [this] { ToonKaartHelp(this); };
+  logica_.ToonHelp = [this] { ToonKaartHelp(this, ProgramDataFolder()); };
   WerkActiesBij();
   tegelTimer_ = new QTimer(this);
   tegelTimer_->setInterval(100);

@@ -288,7 +288,9 @@ TRibbon::TRibbon(TRibbonBron bron, QWidget* parent) : QWidget(parent), bron_(std
     auto* rij = new QHBoxLayout(pagina);
     rij->setContentsMargins(2, 2, 2, 2);
     rij->setSpacing(2);
+    std::vector<std::vector<QToolButton*>> klein;
     for (const TRibbonGroep& groep : tab.Groepen) {
+      klein.emplace_back();
       auto* frame = new QFrame(pagina);
       frame->setFrameShape(QFrame::StyledPanel);
       auto* gl = new QGridLayout(frame);
@@ -299,6 +301,7 @@ TRibbon::TRibbon(TRibbonBron bron, QWidget* parent) : QWidget(parent), bron_(std
       for (const TRibbonKnop& k : groep.Knoppen) {
         QToolButton* b = MaakKnop(k.ID, k.Groot, k.Menu, frame);
         if (!b) continue;
+        if (!k.Groot) klein.back().push_back(b);
         if (k.Groot) {
           if (regel > 0) {
             ++kolom;
@@ -326,7 +329,7 @@ TRibbon::TRibbon(TRibbonBron bron, QWidget* parent) : QWidget(parent), bron_(std
     schuif->setWidget(pagina);
     schuif->setFixedHeight(pagina->sizeHint().height() + 18);
     paginas_->addWidget(schuif);
-    tabPaginas_.push_back({tab.LabelID, tab.Context, schuif, bron_.Modi(tab.LabelID)});
+    tabPaginas_.push_back({tab.LabelID, tab.Context, schuif, bron_.Modi(tab.LabelID), std::move(klein)});
   }
   VertaalCaptions();
   ToonTabs();
@@ -384,6 +387,10 @@ QToolButton* TRibbon::MaakKnop(int32_t id, bool groot, const std::vector<int32_t
   if (!menu.empty()) {
     auto* m = new QMenu(b);
     for (int32_t sub : menu) {
+      if (sub == 0) {  // a menu in parts
+        m->addSeparator();
+        continue;
+      }
       const TRibbonCommando* sc = Zoek(sub);
       if (!sc) continue;
       if (sc->Soort == TRibbonCommandoSoort::Actie) {
@@ -512,6 +519,31 @@ void TRibbon::KnopBreedtes() {
   for (auto& [id, b] : knoppen_)
     if (b->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
       b->setMinimumWidth(std::max(56, b->fontMetrics().horizontalAdvance(b->text()) + 16));
+  Verklein();
+}
+
+void TRibbon::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  Verklein();
+}
+
+void TRibbon::Verklein() {
+  if (!bron_.Verkleinbaar) return;
+  const int beschikbaar = width() - 8;
+  for (const TTabPagina& t : tabPaginas_) {
+    auto* schuif = static_cast<QScrollArea*>(t.Pagina);
+    QWidget* pagina = schuif->widget();
+    auto breedte = [&] {
+      for (QWidget* w : pagina->findChildren<QWidget*>()) w->updateGeometry();
+      pagina->layout()->invalidate();
+      pagina->layout()->activate();
+      return pagina->minimumSizeHint().width();
+    };
+    for (const auto& groep : t.KleineKnoppen)
+      for (QToolButton* b : groep) b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    for (auto groep = t.KleineKnoppen.rbegin(); groep != t.KleineKnoppen.rend() && breedte() > beschikbaar; ++groep)
+      for (QToolButton* b : *groep) b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  }
 }
 
 void TRibbon::ToonTabs() {

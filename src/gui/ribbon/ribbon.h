@@ -39,6 +39,9 @@ struct TRibbonBron {
   std::function<bool(const TRibbonCommando& c)> AlleenMenu;
   std::function<std::vector<int32_t>(int32_t tabLabelID)> Modi;
   int32_t StartTab = 2;  // the tab shown first and when the shown one goes
+  // A tab wider than the window first drops the captions of its small buttons, group by
+  // group from the right (their tooltips keep them), before it scrolls.
+  bool Verkleinbaar = false;
   const char* RecentCaption = "Onlangs geopende netwerken";
 };
 
@@ -71,6 +74,9 @@ class TRibbon : public QWidget {
   // The menu of a gallery or list element (items in order).
   QMenu* ElementMenu(TRibbonElement e) const;
 
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
  signals:
   void GalerijGekozen(wexa::TRibbonElement element, int index);
   void ToggleGewijzigd(wexa::TRibbonElement element, bool aan);
@@ -83,12 +89,14 @@ class TRibbon : public QWidget {
     std::optional<TContextTab> Context;
     QWidget* Pagina;
     std::vector<int32_t> Modi;
+    std::vector<std::vector<QToolButton*>> KleineKnoppen;  // per group, left to right
   };
   QToolButton* MaakKnop(int32_t id, bool groot, const std::vector<int32_t>& menu, QWidget* ouder);
   QMenu* MaakElementMenu(TRibbonElement e, QWidget* ouder);
   void VulElementMenu(TRibbonElement e, const TRibbonElementStaat& s);
   void VulRecent(const std::vector<TGalerijItem>& items);
   void ToonTabs();
+  void Verklein();
   QAction* Actie(int32_t id) const;
   const TRibbonCommando* Zoek(int32_t id) const { return bron_.Zoek(id); }
 

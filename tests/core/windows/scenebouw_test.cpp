@@ -10,6 +10,7 @@
 #include "core/model/gedeeld.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
+#include "core/model/netwerkkopie.h"
 #include "core/model/resultaten.h"
 #include "core/model/takken.h"
 #include "core/model/vrijgeven.h"

@@ -1,0 +1,196 @@
+// The map window's side panel and its window commands as data: the bands and their labels,
+// what a slider or swatch changes, default settings, and the ribbon's command table.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/windows/map/kaartacties.h"
+#include "core/windows/map/kaartpaneel.h"
+#include "core/windows/map/kaartvenster.h"
+#include "core/windows/map/routaraopties.h"
+#include "core/windows/map/scenepoort.h"
+
+namespace wexa {
+namespace kaartpaneel_test {
+namespace {
+
+TEST(KaartPaneel, BandsAndTheirLabels) {
+  struct Geval {
+    bool knoop;
+    int32_t a, b;
+    TBand band;
+    const char* label;
+  };
+  for (const Geval& g : {
+           Geval{false, 0, 70, {0, 70}, "0 - 70 %"},
+           Geval{false, 90, 20, {20, 90}, "20 - 90 %"},
+           Geval{false, 40, 40, {40, 40}, "40 - 40 %"},  // one value
+           Geval{false, 30, 150, {30, kOpenBovengrens}, ">= 30 %"},
+           Geval{true, 100, 100, {100, 100}, "100 - 100 %"},
+           Geval{true, 130, 130, {130, kOpenBovengrens}, ">= 130 %"},
+           Geval{true, 70, 70, {0, kOpenBovengrens}, ">= 0 %"},
+           Geval{true, 70, 130, {0, 130}, "<= 130 %"},
+           Geval{true, 130, 95, {95, kOpenBovengrens}, ">= 95 %"},
+           Geval{true, 70, 105, {0, 105}, "<= 105 %"},
+       }) {
+    const TBand b = g.knoop ? KnoopBand(g.a, g.b) : TakBand(g.a, g.b);
+    EXPECT_EQ(b, g.band) << g.a << " " << g.b;
+    EXPECT_EQ(g.knoop ? KnoopBandTekst(b) : TakBandTekst(b), g.label) << g.a << " " << g.b;
+  }
+}
+
+struct Kaart {
+  TRZOptions opties;
+  TKaartVenster kaart{opties};
+  TOpnameScene scene;
+  Kaart() {
+    ZetTegelSchema(kaart.Beeld, 0);
+    opties.CoordSysteem = 0;
+    SetMapBounds(kaart.Beeld, opties.MinLat, opties.MaxLat, opties.MinLon, opties.MaxLon);
+    kaart.Scene = &scene;
+    kaart.FormShow(1000, 600);
+    InitPanelControls(kaart, kaart.Paneel);
+    scene.Oproepen.clear();
+  }
+  TPaneelWerk Schuif(const char* naam, int32_t positie) {
+    return TrackBarChange(kaart, kaart.Paneel, naam, positie);
+  }
+};
+
+TEST(KaartPaneel, SlidersStoreTheirSettingAndRebuildOnlyWhatHangsOnThem) {
+  Kaart k;
+  TKaartPaneel& p = k.kaart.Paneel;
+  // The line width: crossing 0 rebuilds the scene, a step beside it only the buffers.
+  EXPECT_EQ(k.Schuif("TrackBarLijndikte", 1), TPaneelWerk::Scene);
+  EXPECT_EQ(k.Schuif("TrackBarLijndikte", 2), TPaneelWerk::Buffers);
+  EXPECT_EQ(k.Schuif("TrackBarLijndikte", 0), TPaneelWerk::Scene);
+  EXPECT_EQ(k.opties.Lijndikte, 0);
+  // A full veil hides the map; the tile grid comes back once, on the way down.
+  EXPECT_EQ(k.Schuif("TrackBarSluier", 255), TPaneelWerk::Tekenen);
+  EXPECT_EQ(k.Schuif("TrackBarSluier", 200), TPaneelWerk::Raster);
+  EXPECT_EQ(k.Schuif("TrackBarSluier", 150), TPaneelWerk::Tekenen);
+  EXPECT_EQ(k.opties.Transparantie, 150);
+  EXPECT_EQ(k.kaart.SceneStaat.TrackBarSluier, 150);
+  // The lock moves the height bar with the width bar; both settings are stored.
+  p.Vergrendel = true;
+  k.Schuif("TrackBarStaafBreedte", 140);
+  EXPECT_EQ(p.TrackBarStaafHoogte, 140);
+  EXPECT_EQ(k.opties.StaafjesBreedte, 140);
+  EXPECT_EQ(k.opties.StaafjesHoogte, 140);
+  p.Vergrendel = false;
+  k.Schuif("TrackBarStaafHoogte", 60);
+  EXPECT_EQ(k.opties.StaafjesBreedte, 140);
+  EXPECT_EQ(k.opties.StaafjesHoogte, 60);
+  // The load-flow filter bands reach the scene and their labels.
+  k.Schuif("TrackBar2", 150);
+  EXPECT_EQ(p.Label11, ">= 0 %");
+  EXPECT_EQ(k.kaart.SceneStaat.TakFilterBovengrens, kOpenBovengrens);
+  k.Schuif("TrackBar3", 130);
+  k.Schuif("TrackBar4", 70);
+  EXPECT_EQ(p.Label13, "<= 130 %");
+  EXPECT_EQ(k.kaart.SceneStaat.KnoopFilterOndergrens, 0);
+  // The colour range of the loading: the scene's scale follows.
+  k.Schuif("TrackBar9", 100);
+  k.Schuif("TrackBar8", 20);
+  EXPECT_EQ(p.Label9, "20 - 100 %");
+  EXPECT_DOUBLE_EQ(k.kaart.SceneStaat.MinPuValue, 0.2);
+  EXPECT_DOUBLE_EQ(k.kaart.SceneStaat.MaxPuValue, 1.0);
+  // Every change is drawn; an unknown bar and the show's own positions do nothing.
+  EXPECT_GT(k.scene.Aantal("Render"), 8);
+  const size_t voor = k.scene.Oproepen.size();
+  EXPECT_EQ(k.Schuif("TrackBarOnbekend", 3), TPaneelWerk::Niets);
+  p.bFormShowing = true;
+  EXPECT_EQ(k.Schuif("TrackBarTekst", 300), TPaneelWerk::Niets);
+  EXPECT_EQ(k.scene.Oproepen.size(), voor);
+  EXPECT_NE(k.opties.Tekstgrootte, 300);
+}
+
+TEST(KaartPaneel, SwatchesStoreTheirColour) {
+  Kaart k;
+  EXPECT_EQ(KleurPanelClick(k.kaart, k.kaart.Paneel, "KleurPanelSluier", 0x123456), TPaneelWerk::Tekenen);
+  EXPECT_EQ(k.opties.LaagKleur, 0x123456u);
+  EXPECT_EQ(k.kaart.SceneStaat.SluierKleur, 0x123456u);
+  EXPECT_EQ(KleurPanelClick(k.kaart, k.kaart.Paneel, "KleurPanelKnoopFilterNIET", 0xFF), TPaneelWerk::Scene);
+  EXPECT_EQ(k.opties.KnoopFilterKleurNiet, 0xFFu);
+  EXPECT_EQ(KleurPanelClick(k.kaart, k.kaart.Paneel, "KleurPanelAnders", 1), TPaneelWerk::Niets);
+}
+
+TEST(KaartCommandos, DefaultSettingsSwitchTheViewsOffAndPutThePanelBack) {
+  Kaart k;
+  TKaartVenster& v = k.kaart;
+  for (const char* n : {"SelectionOnlyActn", "FotosActn", "PatroonViewActn", "KnptRouteActn", "EditModeActn"})
+    v.Acties[n].Checked = true;
+  k.Schuif("TrackBar2", 120);
+  k.Schuif("TrackBarBolletjes", 150);
+  k.opties.Transparantie = 20;
+  EXPECT_TRUE(v.Uitvoeren("DefaultActn"));
+  for (const char* n : {"SelectionOnlyActn", "FotosActn", "PatroonViewActn", "KnptRouteActn", "EditModeActn"})
+    EXPECT_FALSE(v.Acties[n].Checked) << n;
+  EXPECT_EQ(k.opties.Transparantie, 130);
+  EXPECT_EQ(k.opties.BolletjesGrootte, 60);
+  EXPECT_EQ(v.TrackBarBolletjes, 60);
+  EXPECT_EQ(k.opties.TekstKleur, 0xFFFFFFu);
+  EXPECT_EQ(v.Paneel.TrackBar1, 0);
+  EXPECT_EQ(v.Paneel.TrackBar2, 70);
+  EXPECT_EQ(v.SceneStaat.TakFilterBovengrens, 70);
+  EXPECT_EQ(v.Paneel.Label7, "80 - 120 %");
+  // Without a network window: the outermost view, no scene built, drawn.
+  EXPECT_EQ(v.Beeld.zl, v.Beeld.MaxZoomlevel);
+  EXPECT_GT(k.scene.Aantal("Render"), 0);
+}
+
+TEST(KaartCommandos, HelpExitAndOptionsGoThroughTheWindowAndTheRadioPairStaysOne) {
+  Kaart k;
+  TKaartVenster& v = k.kaart;
+  int help = 0, sluit = 0, opties = 0;
+  v.ToonHelp = [&] { ++help; };
+  v.Sluiten = [&] { ++sluit; };
+  v.ToonOpties = [&] { return ++opties, false; };
+  EXPECT_TRUE(v.Uitvoeren("HelpActn"));
+  EXPECT_TRUE(v.Uitvoeren("RZExitActn"));
+  k.scene.Oproepen.clear();
+  EXPECT_TRUE(v.Uitvoeren("RZOptiesActn"));
+  EXPECT_EQ(k.scene.Aantal("BuildScene"), 0);  // cancelled: nothing rebuilt
+  EXPECT_EQ(help + sluit + opties, 3);
+  // The colour range shows one quantity: choosing one twice keeps it on, the other off.
+  v.Acties["ColorRangeUActn"].Enabled = v.Acties["ColorRangeLoadActn"].Enabled = true;
+  v.Uitvoeren("ColorRangeLoadActn");
+  v.Acties["ColorRangeUActn"].Enabled = v.Acties["ColorRangeLoadActn"].Enabled = true;
+  v.Uitvoeren("ColorRangeLoadActn");
+  EXPECT_TRUE(v.Acties["ColorRangeLoadActn"].Checked);
+  EXPECT_FALSE(v.Acties["ColorRangeUActn"].Checked);
+}
+
+TEST(KaartRibbon, EveryButtonOfTheLayoutIsBoundToAnActionWithItsCaption) {
+  const TRibbonIndeling& r = KaartRibbonIndeling();
+  std::set<std::string_view> namen(KaartActieNamen().begin(), KaartActieNamen().end());
+  auto knop = [&](int32_t id) {
+    const TRibbonCommando* c = ZoekKaartRibbonKnop(id);
+    ASSERT_NE(c, nullptr) << id;
+    ASSERT_EQ(c->Soort, TRibbonCommandoSoort::Actie) << id;
+    EXPECT_TRUE(namen.count(c->Doel)) << c->Doel;
+  };
+  for (int32_t id : r.SnelToegang) knop(id);
+  for (int32_t id : r.ApplicatieMenu)
+    if (id) knop(id);
+  for (const TRibbonTab& t : r.Tabs) {
+    EXPECT_EQ(ZoekKaartRibbonKnop(t.LabelID)->Soort, TRibbonCommandoSoort::Label);
+    for (const TRibbonGroep& g : t.Groepen)
+      for (const TRibbonKnop& k : g.Knoppen) {
+        knop(k.ID);
+        for (int32_t m : k.Menu)
+          if (m) knop(m);
+      }
+  }
+  EXPECT_EQ(ZoekKaartRibbonKnop(1006)->Caption, "Zoomen");   // the window's caption
+  EXPECT_EQ(ZoekKaartRibbonKnop(1008)->Caption, "Objecten");  // keeps its default label
+  EXPECT_EQ(ZoekKaartRibbonKnop(1002), nullptr);
+  // What cannot run yet is not offered as working.
+  EXPECT_TRUE(IsKaartActieGebouwd("ZoomInActn"));
+  EXPECT_FALSE(IsKaartActieGebouwd("KnptRouteActn"));
+  EXPECT_FALSE(IsKaartActieGebouwd("ZoekenActn"));
+}
+
+}  // namespace
+}  // namespace kaartpaneel_test
+}  // namespace wexa

@@ -1,0 +1,199 @@
+// The map window's ribbon, side panel and help as a person sees them: the ribbon within the
+// window at its default size and at 1000 pixels, every command working or greyed, the panel's
+// sliders and their labels, the status bar's double click, and the help page.
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QAction>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QDockWidget>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTextBrowser>
+#include <QtWidgets/QToolButton>
+
+#include "core/model/aanmaken.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/netwerkkopie.h"
+#include "core/model/takken.h"
+#include "core/model/vrijgeven.h"
+#include "core/windows/kaartnepvenster.h"
+#include "core/windows/map/routaraopties.h"
+#include "gui/map/fkaarthelp.h"
+#include "gui/map/fkaartpaneel.h"
+#include "gui/map/froutara.h"
+#include "gui/ribbon/ribbon.h"
+#include "platform/uifake.h"
+#include "schermafdruk.h"
+#include "testpaths.h"
+
+namespace wexa {
+namespace routara_lint_gui_test {
+namespace {
+
+struct Netwerk {
+  TNetwerk* n = CreateNetwork();
+  Netwerk() {
+    TSheet* blad = CreateSheet(n);
+    n->SheetLijst.push_back(blad);
+    TKnooppunt* vorige = nullptr;
+    for (int i = 0; i < 5; ++i) {
+      TKnooppunt* k = CreateNode(n);
+      n->KnoopLijst.push_back(k);
+      AddNodePresentation(k, blad, 0, 0);
+      k->GX = 155000 + 120.0 * i;
+      k->GY = 463000 + (i % 2 ? 80.0 : 0.0);
+      if (vorige) {
+        TTak* t = CreateBranch(n, 2, vorige, k);
+        t->ForceUndeleted = true;
+        n->TakLijst.push_back(t);
+      }
+      vorige = k;
+    }
+  }
+  ~Netwerk() {
+    ClearNetwork(*n);
+    FreeNetwork(n);
+  }
+};
+
+// The tab page of the ribbon shown now: its buttons fit without scrolling.
+void PastBinnen(TRoutaraForm& f, const std::string& wat) {
+  TRibbon* r = f.Ribbon();
+  auto* schuif = qobject_cast<QScrollArea*>(r->Paginas()->currentWidget());
+  ASSERT_NE(schuif, nullptr);
+  EXPECT_LE(schuif->widget()->minimumSizeHint().width(), schuif->viewport()->width())
+      << wat << ": tab " << r->TabBalk()->tabText(r->TabBalk()->currentIndex()).toStdString();
+  for (QToolButton* b : schuif->widget()->findChildren<QToolButton*>()) {
+    if (!b->isVisibleTo(schuif->widget())) continue;
+    const QRect in = QRect(b->mapTo(&f, QPoint(0, 0)), b->size());
+    EXPECT_TRUE(f.rect().contains(in)) << wat << ": " << b->text().toStdString();
+  }
+}
+
+TEST(RoutaraLint, TheRibbonFitsTheWindowAndEveryCommandWorksOrIsGreyed) {
+  schermafdruk::ZorgVoorApplicatie();
+  Netwerk net;
+  test::TNepKaartVenster venster(net.n);
+  RZGlobalOptions = TRZOptions{};
+  RZGlobalOptions.TegelServer = "http://127.0.0.1:1";
+  RZGlobalOptions.GeenSetFile = true;
+  TRoutaraForm f;
+  f.Logica().NetwerkVensters = [&] { return std::vector<TKaartNetwerkVenster*>{&venster}; };
+  f.Open();
+  TRibbon* r = f.Ribbon();
+  ASSERT_NE(r, nullptr);
+  QTabBar* tabs = r->TabBalk();
+  ASSERT_EQ(tabs->count(), 3);
+  EXPECT_EQ(tabs->tabText(0), "Start");
+  EXPECT_EQ(tabs->tabText(1), "Beeld");
+  EXPECT_EQ(tabs->tabText(2), "Extra");
+  for (QSize maat : {f.size(), QSize(1000, 700)}) {
+    f.resize(maat);
+    QCoreApplication::processEvents();
+    for (int i = 0; i < tabs->count(); ++i) {
+      tabs->setCurrentIndex(i);
+      QCoreApplication::processEvents();
+      PastBinnen(f, std::to_string(maat.width()) + " px");
+    }
+  }
+  // Every action of the ribbon is on only when the window can carry it out.
+  for (QToolButton* b : r->findChildren<QToolButton*>()) {
+    QAction* a = b->defaultAction();
+    if (!a || a->objectName().isEmpty()) continue;
+    const std::string naam = a->objectName().toStdString();
+    if (!IsKaartActieGebouwd(naam)) EXPECT_FALSE(a->isEnabled()) << naam;
+    if (a->isEnabled()) EXPECT_TRUE(f.Logica().Acties[naam].Enabled) << naam;
+  }
+  // The zoom buttons work: in, then the whole network again.
+  tabs->setCurrentIndex(1);
+  QToolButton* in = r->Knop(1017);
+  ASSERT_NE(in, nullptr);
+  const double zl = f.Logica().Beeld.zl + f.Logica().Beeld.zz;
+  in->click();
+  EXPECT_NE(f.Logica().Beeld.zl + f.Logica().Beeld.zz, zl);
+  r->Knop(1019)->click();
+  // The group captions as the window gives them; the greyed search says it is off.
+  EXPECT_FALSE(r->Knop(1053)->isEnabled());
+  bool zoomen = false;
+  for (QLabel* l : r->findChildren<QLabel*>()) zoomen |= l->text() == "Zoomen";
+  EXPECT_TRUE(zoomen);
+  const QImage img = schermafdruk::Schermafdruk(f, "routara_lint_beeld", QSize(1000, 700));
+  EXPECT_EQ(img.width(), 1000);
+  // The status bar and the side panel are there; a double click on the bar hides the panel.
+  EXPECT_TRUE(f.statusBar()->isVisibleTo(&f));
+  f.show();
+  ASSERT_TRUE(f.PaneelDok()->isVisible());
+  QMouseEvent dubbel(QEvent::MouseButtonDblClick, QPointF(20, 5), f.statusBar()->mapToGlobal(QPointF(20, 5)),
+                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(f.statusBar(), &dubbel);
+  EXPECT_FALSE(f.PaneelDok()->isVisible());
+  EXPECT_FALSE(RZGlobalOptions.PanelVisible);
+  f.WisselPaneel();
+  EXPECT_TRUE(RZGlobalOptions.PanelVisible);
+  f.hide();
+}
+
+TEST(RoutaraLint, ThePanelsSlidersChangeTheViewAndDefaultSettingsPutThemBack) {
+  schermafdruk::ZorgVoorApplicatie();
+  Netwerk net;
+  test::TNepKaartVenster venster(net.n);
+  RZGlobalOptions = TRZOptions{};
+  RZGlobalOptions.TegelServer = "http://127.0.0.1:1";
+  RZGlobalOptions.GeenSetFile = true;
+  TRoutaraForm f;
+  f.Logica().NetwerkVensters = [&] { return std::vector<TKaartNetwerkVenster*>{&venster}; };
+  f.Open();
+  TKaartPaneelForm* p = f.Paneel();
+  ASSERT_NE(p, nullptr);
+  // The load-flow filter's sliders work only with the filter on.
+  EXPECT_FALSE(p->Schuif("TrackBar2")->isEnabled());
+  p->Schuif("TrackBar2")->setValue(150);
+  EXPECT_EQ(p->BandLabel("Label11")->text(), ">= 0 %");
+  p->Schuif("TrackBarBolletjes")->setValue(120);
+  EXPECT_EQ(f.Logica().TrackBarBolletjes, 120);
+  EXPECT_EQ(RZGlobalOptions.BolletjesGrootte, 120);
+  // A swatch: the colour chosen is stored; cancelled, the swatch's own colour stays.
+  p->KiesKleur = [](uint32_t& k) { return k = 0x00FF00, true; };
+  p->Kleur("KleurPanelTekst")->click();
+  EXPECT_EQ(RZGlobalOptions.TekstKleur, 0x00FF00u);
+  p->KiesKleur = [](uint32_t&) { return false; };
+  p->Kleur("KleurPanelTekst")->click();
+  EXPECT_EQ(RZGlobalOptions.TekstKleur, 0x00FF00u);
+  schermafdruk::Schermafdruk(f, "routara_paneel", QSize(1000, 700));
+  // Default settings from the ribbon: the controls show the starting values again.
+  QAction* standaard = f.Actie("DefaultActn");
+  ASSERT_TRUE(standaard && standaard->isEnabled());
+  standaard->trigger();
+  EXPECT_EQ(p->Schuif("TrackBar2")->value(), 70);
+  EXPECT_EQ(p->Schuif("TrackBarBolletjes")->value(), 60);
+  EXPECT_EQ(p->Schuif("TrackBarSluier")->value(), 130);
+  EXPECT_EQ(p->BandLabel("Label11")->text(), "0 - 70 %");
+}
+
+TEST(RoutaraLint, HelpShowsTheMapsPageOrSaysThereIsNone) {
+  schermafdruk::ZorgVoorApplicatie();
+  const std::string data = std::string(testpaths::SourceDir()) + "/data";
+  ASSERT_FALSE(KaartHelpPagina(data).empty());
+  QWidget* w = ToonKaartHelp(nullptr, data);
+  auto* browser = qobject_cast<QTextBrowser*>(w);
+  ASSERT_NE(browser, nullptr);
+  EXPECT_TRUE(browser->toPlainText().contains("Paneel") || browser->toPlainText().contains("Panel"));
+  schermafdruk::Schermafdruk(*browser, "routara_help");
+  browser->close();
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope(ui);
+  ui.AnswerMessage(mrOk);
+  EXPECT_EQ(ToonKaartHelp(nullptr, "/bestaat/niet"), nullptr);
+  ASSERT_FALSE(ui.Asked.empty());
+  EXPECT_EQ(ui.Asked.back().Text, "Er is geen helpbestand gevonden.");
+}
+
+}  // namespace
+}  // namespace routara_lint_gui_test
+}  // namespace wexa
