@@ -6,7 +6,13 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDockWidget>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QSlider>
@@ -27,6 +33,8 @@
 #include "gui/map/fkaarthelp.h"
 #include "gui/map/fkaartpaneel.h"
 #include "gui/map/froutara.h"
+#include "gui/map/froutaraopties.h"
+#include "gui/numericedit.h"
 #include "gui/ribbon/ribbon.h"
 #include "platform/uifake.h"
 #include "schermafdruk.h"
@@ -192,6 +200,42 @@ TEST(RoutaraLint, HelpShowsTheMapsPageOrSaysThereIsNone) {
   EXPECT_EQ(ToonKaartHelp(nullptr, "/bestaat/niet"), nullptr);
   ASSERT_FALSE(ui.Asked.empty());
   EXPECT_EQ(ui.Asked.back().Text, "Er is geen helpbestand gevonden.");
+}
+
+TEST(RoutaraLint, TheOptionsDialogFollowsItsSwitchesAndWritesOnOK) {
+  schermafdruk::ZorgVoorApplicatie();
+  TRZOptions opties;
+  opties.CoordSysteem = 1;
+  opties.CycloMediaPassword = "geheim";
+  TRoutaraOptiesDialoog d;
+  d.ZetKwaliteiten({2, 4});
+  d.SetUp(opties);
+  TRoutaraOpties f(d);
+  f.show();
+  EXPECT_EQ(f.windowTitle(), "Opties");
+  EXPECT_EQ(f.PageControl1->count(), 3);
+  EXPECT_FALSE(f.PageControl2->isTabVisible(1));  // the photo tab: national grid only
+  EXPECT_FALSE(f.BtnFalkTest->isEnabled());
+  EXPECT_TRUE(f.RgrpWGS84Map->isEnabled());
+  EXPECT_EQ(f.PassWordEdit->echoMode(), QLineEdit::Password);
+  f.RbtnRDFalk->setChecked(true);
+  EXPECT_TRUE(f.BtnFalkTest->isEnabled());
+  EXPECT_FALSE(f.RgrpWGS84Map->isEnabled());
+  EXPECT_FALSE(f.PageControl2->isTabVisible(1));  // follows the stored system, not the button
+  f.CheckBoxFog->setChecked(false);
+  EXPECT_FALSE(f.ComboBoxFogMode->isEnabled());
+  schermafdruk::Schermafdruk(f, "routara_opties");
+  f.PageControl1->setCurrentIndex(1);
+  schermafdruk::Schermafdruk(f, "routara_opties_kaart");
+  f.show();
+  f.Velden.at("MapTileCacheEdit")->setText("/tmp");
+  f.OKButton->click();
+  EXPECT_EQ(f.result(), QDialog::Accepted);
+  d.OK(opties);
+  EXPECT_EQ(opties.CoordSysteem, 0);
+  EXPECT_FALSE(opties.Fog);
+  EXPECT_EQ(opties.MapTileCache, "/tmp");
+  EXPECT_EQ(opties.CycloMediaPassword, "geheim");
 }
 
 }  // namespace

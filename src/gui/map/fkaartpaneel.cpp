@@ -20,28 +20,19 @@
 #include "core/windows/map/overlays.h"
 #include "core/windows/map/overlayschakelaar.h"
 #include "core/windows/map/routaraopties.h"
+#include "gui/canvas/qtcanvas.h"
 #include "gui/qtekst.h"
 
 namespace wexa {
 
 namespace {
 
-QColor VanWindows(uint32_t bbggrr) {
-  return QColor(static_cast<int>(bbggrr & 0xFF), static_cast<int>((bbggrr >> 8) & 0xFF),
-                static_cast<int>((bbggrr >> 16) & 0xFF));
-}
-
-uint32_t NaarWindows(const QColor& c) {
-  return static_cast<uint32_t>(c.red()) | (static_cast<uint32_t>(c.green()) << 8) |
-         (static_cast<uint32_t>(c.blue()) << 16);
-}
-
 QIcon Vlak(uint32_t kleur, int maat) {
   QPixmap p(maat, maat);
   p.fill(Qt::transparent);
   QPainter g(&p);
   g.setPen(Qt::darkGray);
-  g.setBrush(VanWindows(kleur));
+  g.setBrush(ToQColor(kleur));
   g.drawRect(1, 1, maat - 3, maat - 3);
   return QIcon(p);
 }
@@ -93,9 +84,9 @@ uint32_t* KleurVeld(TKaartPaneel& p, const std::string& naam) {
 TKaartPaneelForm::TKaartPaneelForm(TKaartVenster& kaart, QWidget* parent) : QWidget(parent), kaart_(kaart) {
   setObjectName("CategoryPanelGroup1");
   KiesKleur = [this](uint32_t& kleur) {
-    const QColor c = QColorDialog::getColor(VanWindows(kleur), this);
+    const QColor c = QColorDialog::getColor(ToQColor(kleur), this);
     if (!c.isValid()) return false;
-    kleur = NaarWindows(c);
+    kleur = FromQColor(c);
     return true;
   };
   auto* buiten = new QVBoxLayout(this);

@@ -29,6 +29,7 @@
 #include "gui/map/fkaarthelp.h"
 #include "gui/map/fkaartpaneel.h"
 #include "gui/map/fnetlocatie.h"
+#include "gui/map/froutaraopties.h"
 #include "gui/map/frzinfo.h"
 #include "gui/map/funomfilter.h"
 #include "gui/map/glkaart.h"
@@ -259,6 +260,15 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
   logica_.PaneelBijwerken = [this] { paneel_->Toon(); };
   logica_.Sluiten = [this] { close(); };
   logica_.ToonHelp = [this] { ToonKaartHelp(this, ProgramDataFolder()); };
+  logica_.ToonOpties = [this] {
+    TRoutaraOptiesDialoog d;
+    if (gl_ && gl_->Beschikbaar()) d.ZetKwaliteiten({2, 4});  // every OpenGL 3.3 display offers these
+    d.SetUp(logica_.Opties);
+    TRoutaraOpties dialoog(d, this);
+    if (dialoog.exec() != QDialog::Accepted) return false;
+    d.OK(logica_.Opties);
+    return true;
+  };
   WerkActiesBij();
   tegelTimer_ = new QTimer(this);
   tegelTimer_->setInterval(100);

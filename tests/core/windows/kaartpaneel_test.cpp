@@ -8,7 +8,10 @@
 #include "core/windows/map/kaartpaneel.h"
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/routaraopties.h"
+#include "core/windows/map/routaraoptiesdialoog.h"
 #include "core/windows/map/scenepoort.h"
+#include "lusserver.h"
+#include "testpaths.h"
 
 namespace wexa {
 namespace kaartpaneel_test {
@@ -189,6 +192,69 @@ TEST(KaartRibbon, EveryButtonOfTheLayoutIsBoundToAnActionWithItsCaption) {
   EXPECT_TRUE(IsKaartActieGebouwd("ZoomInActn"));
   EXPECT_FALSE(IsKaartActieGebouwd("KnptRouteActn"));
   EXPECT_FALSE(IsKaartActieGebouwd("ZoekenActn"));
+}
+
+TEST(KaartOpties, TheDialogShowsTheWorkingCopyAndWritesBackOnOK) {
+  TRZOptions inForce;
+  inForce.AntiAliasingLevel = 260;
+  inForce.KnptTekstView = 2;
+  inForce.CoordSysteem = 0;
+  TRoutaraOptiesDialoog d;
+  d.ZetKwaliteiten({2, 4, 8});
+  d.SetUp(inForce);
+  EXPECT_EQ(d.Kwaliteiten, (std::vector<std::string>{"0", "2", "4", "8"}));
+  EXPECT_EQ(d.KwaliteitIndex, 2);  // 260 mod 256: "4"
+  EXPECT_FALSE(d.ViewKardon);
+  EXPECT_FALSE(d.ViewNaam);
+  EXPECT_TRUE(d.ViewID);
+  EXPECT_TRUE(d.ExtraTab);
+  EXPECT_TRUE(d.ProxyEnabled());
+  // Without 2-sample support only "0", and the box is off; a level it lacks picks "0".
+  TRoutaraOptiesDialoog zonder;
+  zonder.ZetKwaliteiten({4});
+  zonder.SetUp(inForce);
+  EXPECT_EQ(zonder.Kwaliteiten, std::vector<std::string>{"0"});
+  EXPECT_FALSE(zonder.KwaliteitEnabled());
+  EXPECT_EQ(zonder.KwaliteitIndex, 0);
+  // OK: switching to WGS84 with neither name box keeps the label view; the rest is written.
+  d.RD = false;
+  d.ViewID = false;
+  d.WGS84MapStyle = 2;
+  d.MapTileCache = "/tmp/kaart";
+  d.KwaliteitIndex = 3;
+  d.OK(inForce);
+  EXPECT_EQ(inForce.CoordSysteem, 1);
+  EXPECT_EQ(inForce.KnptTekstView, 2);
+  EXPECT_EQ(inForce.WGS84MapStyle, 2);
+  EXPECT_EQ(inForce.AntiAliasingLevel, 8);
+  EXPECT_EQ(inForce.MapTileCache, "/tmp/kaart");
+  EXPECT_FALSE(d.KaartStijlEnabled() == d.ProxyEnabled());
+  // A folder that is not there is named; blank or existing is fine.
+  EXPECT_EQ(MapBestaatNietTekst("/bestaat/niet"), "Map /bestaat/niet bestaat niet.");
+  EXPECT_EQ(MapBestaatNietTekst("  "), "");
+  EXPECT_EQ(MapBestaatNietTekst(testpaths::BinaryDir()), "");
+}
+
+TEST(KaartOpties, TheConnectionTestAsksOnlyWhatIsSetAndNeverHangs) {
+  // Nothing set: nothing asked, the address unknown and both services off.
+  EXPECT_EQ(VerbindingsTestTekst({}),
+            "Extern IP: onbekend\r\nToegang mapping service: Nee\r\nToegang geocoding service: Nee");
+  test::TLusServer server([](const std::string& v) {
+    if (v.find("GET /ip?format=json") != std::string::npos)
+      return test::TLusServer::Http(200, "application/json", "{\"ip\":\"192.0.2.7\"}");
+    if (v.find("mapping.asmx") != std::string::npos) return test::TLusServer::Http(200, "text/xml", "<ok/>");
+    return test::TLusServer::Http(500, "text/plain", "fout");
+  });
+  TVerbindingsTest t;
+  t.IPDienst = server.Adres + "/ip";
+  t.DienstBasis = server.Adres;
+  EXPECT_EQ(VerbindingsTestTekst(t), "Extern IP: {\"ip\":\"192.0.2.7\"}\r\nToegang mapping service: Ja\r\n"
+                                     "Toegang geocoding service: Nee");
+  // A port where nothing listens: refused within the time-out.
+  t.IPDienst = "http://127.0.0.1:1/ip";
+  t.DienstBasis = "http://127.0.0.1:1";
+  t.TijdMs = 2000;
+  EXPECT_NE(VerbindingsTestTekst(t).find("Extern IP: onbekend"), std::string::npos);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // options dialog, closing, and the switches whose only work is a new scene.
 #include <climits>
 
+#include "core/windows/map/interncoordinaten.h"
 #include "core/windows/map/kaartnetwerk.h"
 #include "core/windows/map/kaartvenster.h"
+#include "core/windows/map/routaraopties.h"
 #include "core/windows/map/scenebouw.h"
 
 namespace wexa {
@@ -44,11 +46,23 @@ bool TKaartVenster::VensterCommando(std::string_view actie) {
     return true;
   }
   if (actie == "RZOptiesActn") {
-    if (ToonOpties && ToonOpties()) {
+    const int32_t systeem = Beeld.CoordSysteem;
+    if (!ToonOpties || !ToonOpties()) return true;
+    const int32_t nieuw = Opties.CoordSysteem == 0 ? 0 : 1;
+    if (nieuw != systeem) {
+      // Another coordinate system: a new tile scheme, grid and internal coordinates.
+      ZetTegelSchema(Beeld, nieuw);
+      FalkMapAvailable = FotoTilesAvailable = nieuw == 0;
+      SetMapBounds(Beeld, Opties.MinLat, Opties.MaxLat, Opties.MinLon, Opties.MaxLon);
+      MaakTegelRaster(Beeld, MapUnits, MapUnitIndexes);
+      for (TKaartNetwerkVenster* v : Vensters()) ZetInterneCoordinaten(v->Netwerk(), nieuw);
+      ZoomNetwerk();
+    } else {
       ResetTileGrid();
-      BuildScene(false);
-      Render();
     }
+    BuildScene(false);
+    Render();
+    if (TegelsNodig) TegelsNodig();
     return true;
   }
   if (actie == "RZExitActn") {

@@ -108,6 +108,7 @@ const TSleutel kSleutels[] = {
     WEXA_RZ(kOverig, "VazevUseProxy", Logisch, VazevUseProxy, false),
     WEXA_RZ(kOverig, "VazevProxy", Tekst, VazevProxy, false),
     WEXA_RZ(kOverig, "TileServer", Tekst, TegelServer, false),
+    WEXA_RZ(kOverig, "IPService", Tekst, IPDienst, false),
     WEXA_RZ(kWeergave, "NoSet", Logisch, GeenSetFile, true),
     WEXA_RZ(kWeergave, "HoofdkabelPointed", Logisch, HoofdkabelPointed, true),
 };

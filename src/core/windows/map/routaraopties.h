@@ -72,6 +72,9 @@ struct TRZOptions {
   std::string VazevProxy = "hostnaam:poort";
   // The slippy-tile server (scheme and host); empty: the public server of the style.
   std::string TegelServer;
+  // The service the options' connection test asks for the external address (JSON); blank:
+  // not asked, the address shows as unknown.
+  std::string IPDienst;
   bool GeenSetFile = false;        // read only
   bool HoofdkabelPointed = false;  // read only
   // The password was read from a settings file (an old plain value or a preset): the next
