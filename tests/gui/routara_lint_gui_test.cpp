@@ -23,11 +23,21 @@
 #include <QtWidgets/QToolButton>
 
 #include "core/model/aanmaken.h"
+#include "core/model/elementen.h"
+#include "core/windows/main/instellingen.h"
+#include "core/windows/main/programma.h"
+#include "core/windows/network/netwerkvenster.h"
+#include "gui/main/fkardon.h"
+#include "gui/main/programma.h"
+#include "gui/network/netwerkkoppeling.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/netwerkkopie.h"
 #include "core/model/takken.h"
 #include "core/model/vrijgeven.h"
+
+#include <cstdlib>
+#include <filesystem>
 #include "core/windows/kaartnepvenster.h"
 #include "core/windows/map/routaraopties.h"
 #include "gui/map/fkaarthelp.h"
@@ -236,6 +246,91 @@ TEST(RoutaraLint, TheOptionsDialogFollowsItsSwitchesAndWritesOnOK) {
   EXPECT_FALSE(opties.Fog);
   EXPECT_EQ(opties.MapTileCache, "/tmp");
   EXPECT_EQ(opties.CycloMediaPassword, "geheim");
+}
+
+// The low-voltage example through the program's main routine: placed on the map, the map
+// opened from the main window, its ribbon used as a person would, and looked at.
+TEST(RoutaraLint, TheExampleOnTheMapThroughTheMainRoutineAndItsRibbon) {
+  namespace fs = std::filesystem;
+  schermafdruk::ZorgVoorApplicatie();
+  const fs::path map = fs::path(testpaths::BinaryDir()) / "routara_lint_gui_test";
+  fs::remove_all(map);
+  fs::create_directories(map / "config");
+  fs::create_directories(map / "data");
+  setenv("XDG_CONFIG_HOME", (map / "config").c_str(), 1);
+  setenv("XDG_DATA_HOME", (map / "data").c_str(), 1);
+  const fs::path voorbeeld = map / "lv-example.wnf";
+  fs::copy_file(fs::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf", voorbeeld);
+  TProgrammaLevensduur levensduur;
+  InitSettings();
+  IgnoreNoTypes = true;
+  std::vector<std::string> args = {"wexa", voorbeeld.string()};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  TProgrammaHaken haken;
+  haken.Koppelen = [](TKardonKoppelingen& k) { KoppelNetwerkVenster(k); };
+  bool gezien = false;
+  haken.NaStart = [&](TKardonForm& f) {
+    ASSERT_FALSE(f.NetwerkVensters().empty());
+    auto* v = dynamic_cast<TNetwerkVenster*>(f.NetwerkVensters().front());
+    ASSERT_TRUE(v && v->Netwerk());
+    // Every node at a place of the national grid from its place on the sheet.
+    int i = 0;
+    for (TKnooppunt* k : v->Netwerk()->KnoopLijst) {
+      if (!k) continue;
+      const auto* p = k->Presentaties.empty() ? nullptr : dynamic_cast<TKnooppuntPresentatie*>(k->Presentaties[0]);
+      k->GX = 155000 + (p ? p->X * 0.5 : i * 3.0);
+      k->GY = 463000 - (p ? p->Y * 0.5 : 0.0);
+      ++i;
+    }
+    RZGlobalOptions = TRZOptions{};
+    RZGlobalOptions.CoordSysteem = 0;
+    RZGlobalOptions.MapTileCache = map.string();
+    RZGlobalOptions.TegelServer = "http://127.0.0.1:1";
+    RZGlobalOptions.GeenSetFile = true;
+    QAction* routara = f.Actie("RoutaraAction");
+    ASSERT_NE(routara, nullptr);
+    routara->trigger();
+    TRoutaraForm* r = TRoutaraForm::Instance(false);
+    ASSERT_NE(r, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(r->size(), QSize(1000, 700));  // the default size
+    TKaartVenster& k = r->Logica();
+    EXPECT_GT(k.SceneRecords.KnoopCircles.Count, 20);
+    // The ribbon lies within the window; the tabs carry the map's captions.
+    TRibbon* lint = r->Ribbon();
+    ASSERT_TRUE(lint->isVisible());
+    EXPECT_TRUE(r->rect().contains(QRect(lint->mapTo(r, QPoint(0, 0)), lint->size())));
+    EXPECT_EQ(lint->TabBalk()->tabText(1), "Beeld");
+    // Zoom in from the ribbon, then default settings: the view of the whole network again.
+    lint->TabBalk()->setCurrentIndex(1);
+    const double heel = k.Beeld.zl + k.Beeld.zz;
+    lint->Knop(1017)->click();
+    lint->Knop(1017)->click();
+    EXPECT_NE(k.Beeld.zl + k.Beeld.zz, heel);
+    QToolButton* standaard = lint->Knop(1040);
+    ASSERT_TRUE(standaard && standaard->isEnabled());
+    standaard->click();
+    EXPECT_DOUBLE_EQ(k.Beeld.zl + k.Beeld.zz, heel);
+    EXPECT_EQ(RZGlobalOptions.Transparantie, 130);
+    // Undo is greyed with nothing to undo, search is greyed until it exists: never a silent no-op.
+    lint->TabBalk()->setCurrentIndex(0);
+    EXPECT_FALSE(lint->Knop(1015)->isEnabled());
+    EXPECT_FALSE(lint->Knop(1053)->isEnabled());
+    // The status line says why no tiles show; the side panel is there.
+    EXPECT_FALSE(r->StatusTekst(4).isEmpty());
+    EXPECT_TRUE(r->PaneelDok()->isVisible());
+    const QImage img = schermafdruk::Schermafdruk(*r, "routara_lint_voorbeeld");
+    EXPECT_EQ(img.size(), QSize(1000, 700));
+    gezien = true;
+    r->close();
+    f.close();
+  };
+  EXPECT_EQ(ProgramMain(static_cast<int>(args.size()), argv.data(), haken), 0);
+  EXPECT_TRUE(gezien);
+  unsetenv("XDG_CONFIG_HOME");
+  unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace
