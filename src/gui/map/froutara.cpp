@@ -211,6 +211,7 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
     if (naam == "HelpActn") a->setShortcut(QKeySequence(Qt::Key_F1));
     if (naam == "UndoActn") a->setShortcut(QKeySequence::Undo);
     if (naam == "RedoActn") a->setShortcut(QKeySequence::Redo);
+    if (naam == "HalvorPromotionActn") a->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
     addAction(a);
     connect(a, &QAction::triggered, this, [this, n = std::string(naam)] { Commando(n); });
     acties_.emplace(std::string(naam), a);

@@ -2,14 +2,25 @@
 // what a slider or swatch changes, default settings, and the ribbon's command table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
+#include "core/model/aanmaken.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/netwerkkopie.h"
+#include "core/model/resultaten.h"
+#include "core/model/takken.h"
+#include "core/model/vrijgeven.h"
+#include "core/windows/map/demoresultaten.h"
 #include "core/windows/map/kaartacties.h"
 #include "core/windows/map/kaartpaneel.h"
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/map/routaraoptiesdialoog.h"
 #include "core/windows/map/scenepoort.h"
+#include "kaartnepvenster.h"
 #include "lusserver.h"
 #include "testpaths.h"
 
@@ -255,6 +266,84 @@ TEST(KaartOpties, TheConnectionTestAsksOnlyWhatIsSetAndNeverHangs) {
   t.DienstBasis = "http://127.0.0.1:1";
   t.TijdMs = 2000;
   EXPECT_NE(VerbindingsTestTekst(t).find("Extern IP: onbekend"), std::string::npos);
+}
+
+// A marked network: two loads on one node, a branch with its flows in remarks.
+struct DemoNet {
+  TNetwerk* n = CreateNetwork();
+  TKnooppunt *a = CreateNode(n), *b = CreateNode(n);
+  TBelasting *l1 = CreateLoad(b), *l2 = CreateLoad(b);
+  TTak* t = CreateBranch(n, 2, a, b);
+  DemoNet() {
+    n->KnoopLijst = {a, b};
+    n->TakLijst = {t};
+    // Objects without presentations count as deleted unless forced.
+    a->ForceUndeleted = b->ForceUndeleted = t->ForceUndeleted = true;
+    for (TBelasting* l : {l1, l2}) {
+      l->_Closed = true;
+      l->ForceUndeleted = true;
+      if (std::find(b->ElementLijst.begin(), b->ElementLijst.end(), l) == b->ElementLijst.end())
+        b->ElementLijst.push_back(l);
+    }
+    a->Unom = b->Unom = 0.4;
+    n->Commentaar.Add("halvor=Promotion");
+    for (int i = 1; i <= 9; ++i) {
+      b->Bijzonderheden.Add("P_case" + std::to_string(i) + "=" + std::to_string(100 * i));
+      t->Bijzonderheden.Add("Pflow_case" + std::to_string(i) + "=" + (i == 3 ? "-50" : std::to_string(10 * i)));
+    }
+  }
+  ~DemoNet() {
+    ClearNetwork(*n);
+    FreeNetwork(n);
+  }
+};
+
+TEST(KaartDemo, RemarksBecomeALoadFlowOverNineStepsAllOrNothing) {
+  {
+    DemoNet d;
+    test::TNepKaartVenster v(d.n);
+    std::string fout;
+    ASSERT_EQ(MaakDemoResultaten(v, fout), TDemoUitkomst::Geschreven);
+    EXPECT_TRUE(v.ResultMode);
+    EXPECT_EQ(v.Resultaat, bLF);
+    EXPECT_EQ(d.n->LFSubResultaat, sbLFp);
+    ASSERT_NE(d.n->LFResult, nullptr);
+    EXPECT_EQ(d.n->LFResult->ViewIndex, 1);
+    for (TBelasting* l : {d.l1, d.l2}) {  // both loads of the node take its powers
+      ASSERT_NE(l->LFResult, nullptr);
+      EXPECT_FLOAT_EQ(l->LFResult->P[1], 100);
+      EXPECT_FLOAT_EQ(l->LFResult->P[9], 900);
+      EXPECT_FLOAT_EQ(l->LFResult->P[0], 0);  // entry 0 stays empty
+    }
+    ASSERT_NE(d.t->LFResult, nullptr);
+    EXPECT_FLOAT_EQ(d.t->LFResult->P1[3], 50);
+    EXPECT_FLOAT_EQ(d.t->LFResult->P2[3], -50);
+    EXPECT_FLOAT_EQ(d.b->LFResult->Umod[4], 0.4f);
+    EXPECT_TRUE(d.t->LFResult->Berekend[9]);
+  }
+  {
+    // A bad value in a later step: nothing is written, and the line is named.
+    DemoNet d;
+    d.t->Bijzonderheden.Clear();
+    for (int i = 1; i <= 9; ++i) d.t->Bijzonderheden.Add("Pflow_case" + std::to_string(i) + "=" + (i == 5 ? "veel" : "1"));
+    test::TNepKaartVenster v(d.n);
+    std::string fout;
+    EXPECT_EQ(MaakDemoResultaten(v, fout), TDemoUitkomst::Fout);
+    EXPECT_EQ(fout, "Pflow_case5=veel");
+    EXPECT_EQ(d.n->LFResult, nullptr);
+    EXPECT_EQ(d.l1->LFResult, nullptr);
+    EXPECT_FALSE(v.ResultMode);
+  }
+  {
+    // Not marked (the value is compared as stored): untouched.
+    DemoNet d;
+    d.n->Commentaar.Clear();
+    d.n->Commentaar.Add("Halvor=promotion");
+    test::TNepKaartVenster v(d.n);
+    std::string fout;
+    EXPECT_EQ(MaakDemoResultaten(v, fout), TDemoUitkomst::GeenDemo);
+    EXPECT_EQ(d.n->LFResult, nullptr);
+  }
 }
 
 }  // namespace

@@ -382,7 +382,8 @@ bool IsKaartActieGebouwd(std::string_view naam) {
       "LoadDistrTrafoActn", "SelectionOnlyActn",  "ActiveTabsheetActn", "DefaultActn",        "FileOpen1",
       "RedrawMapActn",      "SetActiveNetworkActn", "ReturnKardonActn", "FilterUnomActn",     "SetFilterUnomActn",
       "ColorRangeActn",     "ColorRangeUActn",    "ColorRangeLoadActn", "LFfilterActn",       "LFfilterIActn",
-      "LFfilterUActn",      "SaveActn",           "SaveAsActn",         "CloseActn",
+      "LFfilterUActn",      "SaveActn",           "SaveAsActn",         "CloseActn",          "HeatMapActn",
+      "HalvorPromotionActn",
   };
   return std::find(std::begin(kGebouwd), std::end(kGebouwd), naam) != std::end(kGebouwd);
 }

@@ -2,11 +2,14 @@
 // options dialog, closing, and the switches whose only work is a new scene.
 #include <climits>
 
+#include "core/windows/map/demoresultaten.h"
 #include "core/windows/map/interncoordinaten.h"
 #include "core/windows/map/kaartnetwerk.h"
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/map/scenebouw.h"
+#include "platform/ui.h"
+#include "platform/vertaal.h"
 
 namespace wexa {
 
@@ -63,6 +66,16 @@ bool TKaartVenster::VensterCommando(std::string_view actie) {
     BuildScene(false);
     Render();
     if (TegelsNodig) TegelsNodig();
+    return true;
+  }
+  if (actie == "HalvorPromotionActn") {
+    const auto vensters = Vensters();
+    std::string fout;
+    if (!vensters.empty() && MaakDemoResultaten(*vensters.front(), fout) == TDemoUitkomst::Fout)
+      UI().MessageDlg(Vertaal("Geen geheel getal:") + " " + fout, TMsgDlgType::mtError, mbOK);
+    UpdateActions();
+    if (Acties.Aan("DrieDgrafiekActn") || Acties.Aan("ColorRangeActn") || Acties.Aan("PQViewActn")) BuildScene(false);
+    Render();
     return true;
   }
   if (actie == "RZExitActn") {
