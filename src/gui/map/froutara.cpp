@@ -336,7 +336,8 @@ void TRoutaraForm::Open() {
 void TRoutaraForm::WerkActiesBij() {
   for (auto& [naam, a] : acties_) {
     const TActieStaat& st = logica_.Acties[naam];
-    a->setEnabled(st.Enabled && IsKaartActieGebouwd(naam));
+    const bool gebouwd = IsKaartActieGebouwd(naam) || (naam == "ZoekenActn" && logica_.ToonZoeken);
+    a->setEnabled(st.Enabled && gebouwd);
     a->setChecked(st.Checked);
     a->setText(QS(Vertaal(st.Caption)));
   }

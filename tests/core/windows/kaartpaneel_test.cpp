@@ -166,6 +166,12 @@ TEST(KaartCommandos, HelpExitAndOptionsGoThroughTheWindowAndTheRadioPairStaysOne
   EXPECT_TRUE(v.Uitvoeren("RZOptiesActn"));
   EXPECT_EQ(k.scene.Aantal("BuildScene"), 0);  // cancelled: nothing rebuilt
   EXPECT_EQ(help + sluit + opties, 3);
+  // The search runs what the location search gives the window.
+  int zoek = 0;
+  v.ToonZoeken = [&] { ++zoek; };
+  v.Acties["ZoekenActn"].Enabled = true;
+  EXPECT_TRUE(v.Uitvoeren("ZoekenActn"));
+  EXPECT_EQ(zoek, 1);
   // The colour range shows one quantity: choosing one twice keeps it on, the other off.
   v.Acties["ColorRangeUActn"].Enabled = v.Acties["ColorRangeLoadActn"].Enabled = true;
   v.Uitvoeren("ColorRangeLoadActn");

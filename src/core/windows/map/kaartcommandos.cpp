@@ -78,6 +78,10 @@ bool TKaartVenster::VensterCommando(std::string_view actie) {
     Render();
     return true;
   }
+  if (actie == "ZoekenActn") {
+    if (ToonZoeken) ToonZoeken();
+    return true;
+  }
   if (actie == "RZExitActn") {
     if (Sluiten) Sluiten();
     return true;

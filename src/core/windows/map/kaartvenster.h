@@ -84,6 +84,8 @@ class TKaartVenster {
   // for OK), and the side panel showing the settings anew.
   std::function<void()> ToonHelp, Sluiten, PaneelBijwerken;
   std::function<bool()> ToonOpties;
+  // The location search (its dialog and the geocoding service); unset, "Locatie" stays greyed.
+  std::function<void()> ToonZoeken;
 
   // ---- Lifecycle ----
   // Reads the settings (once per opening), lays out the tile scheme and bounds, the cache
