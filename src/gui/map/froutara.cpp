@@ -9,14 +9,16 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QDockWidget>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStatusBar>
-#include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
 
 #include <cmath>
+#include <filesystem>
 
+#include "core/windows/main/bureaubladbestand.h"
 #include "core/windows/main/instellingen.h"
 #include "core/windows/map/kaartcamera.h"
 #include "core/windows/map/kaartdiensten.h"
@@ -27,7 +29,10 @@
 #include "core/windows/network/netwerkvenster.h"
 #include "gui/main/fkardon.h"
 #include "gui/main/fstringgrid.h"
+#include "gui/map/fkaarthelp.h"
+#include "gui/map/fkaartpaneel.h"
 #include "gui/map/fnetlocatie.h"
+#include "gui/map/froutaraopties.h"
 #include "gui/map/frzinfo.h"
 #include "gui/map/frzoek.h"
 #include "gui/map/funomfilter.h"
@@ -36,6 +41,7 @@
 #include "core/windows/map/kaarttegelstaat.h"
 #include "gui/network/fnetwerk.h"
 #include "gui/qtekst.h"
+#include "gui/ribbon/ribbon.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
@@ -65,14 +71,15 @@ class TVlakScene : public TScenePoort {
 
 QColor Kleur(uint32_t argb) { return QColor::fromRgba(argb); }
 
-// The names of the tool bar: the map's common commands.
-constexpr std::string_view kWerkbalk[] = {"ZoomInActn",        "ZoomOutActn",       "ZoomNetwerkActn",
-                                          "ZoomSelectedActn",  "",                  "EditModeActn",
-                                          "UndoActn",          "RedoActn",          "",
-                                          "SelectionOnlyActn", "ActiveTabsheetActn", "RedrawMapActn",
-                                          "",                  "FilterUnomActn",    "SetFilterUnomActn",
-                                          "",                  "ColorRangeActn",    "DrieDgrafiekActn",
-                                          "BeeldOpslaanActn",  "",                  "InfoActn"};
+// The category colour of an action's badge: view, edit, file.
+int Categorie(std::string_view naam) {
+  if (naam == "UndoActn" || naam == "RedoActn" || naam == "EditModeActn") return 1;
+  if (naam == "FileOpen1" || naam == "SaveActn" || naam == "SaveAsActn" || naam == "CloseActn" ||
+      naam == "RZExitActn" || naam == "BeeldOpslaanActn")
+    return 0;
+  if (naam.starts_with("Measure") || naam.ends_with("RouteActn") || naam == "ClearMeasuresActn") return 4;
+  return 2;
+}
 
 }  // namespace
 
@@ -177,7 +184,7 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
     aan ? vuurwerk->start() : vuurwerk->stop();
     escape->setEnabled(aan);  // only while the fireworks run; otherwise Escape passes on
   };
-  for (int w : {220, 120, 200, 240, 250}) {
+  for (int w : {200, 80, 120, 120, 250}) {
     auto* l = new QLabel(this);
     l->setMinimumWidth(w);
     statusBar()->addWidget(l, w == 250 ? 1 : 0);
@@ -201,10 +208,7 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
         panelen_[4]->setText(gl_->Fout());
       }
       logica_.UpdateActions();
-      for (auto& [naam, actie] : acties_) {
-        actie->setEnabled(logica_.Acties[naam].Enabled);
-        actie->setChecked(logica_.Acties[naam].Checked);
-      }
+      WerkActiesBij();
     };
     logica_.ScreenToGround = [this](double sx, double sy, double& x, double& y) {
       const TKaartBeeld& b = logica_.Beeld;
@@ -222,28 +226,79 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
     panelen_[4]->setText(gl->Fout());
     delete gl;
   }
-  auto* balk = addToolBar(Vertaal("Start").c_str());
-  for (std::string_view naam : kWerkbalk) {
-    if (naam.empty()) {
-      balk->addSeparator();
-      continue;
-    }
-    const TActieStaat& s = logica_.Acties[naam];
-    QAction* a = balk->addAction(QS(Vertaal(s.Caption)));
+  // The actions, one per command of the window, shown by the ribbon.
+  std::vector<QAction*> lijst;
+  for (std::string_view naam : KaartActieNamen()) {
+    const TActieStaat& st = logica_.Acties[naam];
+    auto* a = new QAction(QS(Vertaal(st.Caption)), this);
     a->setObjectName(QS(std::string(naam)));
     a->setCheckable(IsKaartSchakelActie(naam));
-    connect(a, &QAction::triggered, this, [this, n = std::string(naam)] {
-      if (!DienstCommando(n)) logica_.Uitvoeren(n);
-      if (n == "InfoActn") (new TRZAboutBox())->exec();
-      VraagTegels();
-      for (auto& [naam2, actie] : acties_) {
-        const TActieStaat& st = logica_.Acties[naam2];
-        actie->setEnabled(st.Enabled);
-        actie->setChecked(st.Checked);
-      }
-    });
+    a->setIcon(ActieIcoon(naam, a->text(), Categorie(naam)));
+    if (naam == "HelpActn") a->setShortcut(QKeySequence(Qt::Key_F1));
+    if (naam == "UndoActn") a->setShortcut(QKeySequence::Undo);
+    if (naam == "RedoActn") a->setShortcut(QKeySequence::Redo);
+    if (naam == "HalvorPromotionActn") a->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
+    addAction(a);
+    connect(a, &QAction::triggered, this, [this, n = std::string(naam)] { Commando(n); });
     acties_.emplace(std::string(naam), a);
   }
+  TRibbonBron bron;
+  bron.Indeling = &KaartRibbonIndeling();
+  bron.Zoek = [](int32_t id) { return ZoekKaartRibbonKnop(id); };
+  bron.Actie = [this](const TRibbonCommando& c) -> QAction* {
+    auto it = acties_.find(std::string(c.Doel));
+    return c.Soort == TRibbonCommandoSoort::Actie && it != acties_.end() ? it->second : nullptr;
+  };
+  bron.AlleenMenu = [](const TRibbonCommando& c) { return c.Soort != TRibbonCommandoSoort::Actie; };
+  bron.Modi = [](int32_t) { return std::vector<int32_t>{0}; };
+  bron.StartTab = 1000;
+  bron.Verkleinbaar = true;
+  bron.RecentCaption = "Onlangs geopende netlocatiebestanden";
+  ribbon_ = new TRibbon(std::move(bron), this);
+  ribbon_->setObjectName("KaartRibbon");
+  setMenuWidget(ribbon_);
+  connect(ribbon_, &TRibbon::RecentGekozen, this, [this](int i) {
+    // The list shows the newest first.
+    const TStringList& l = logica_.Opties.LastBestanden;
+    const int32_t k = l.Count() - 1 - i;
+    if (k >= 0 && k < l.Count()) logica_.LoadNetlocatieFile(l[k]);
+    WerkActiesBij();
+  });
+  // In full mode the window is the map alone.
+  if (RoutaraPlacement.FullMode) {
+    ribbon_->hide();
+    statusBar()->hide();
+    setWindowFlag(Qt::FramelessWindowHint);
+  }
+  // The side panel at the right; a double click on the status bar shows or hides it.
+  paneel_ = new TKaartPaneelForm(logica_, this);
+  paneelDok_ = new QDockWidget(QS(Vertaal("Paneel")), this);
+  paneelDok_->setObjectName("PaneelDok");
+  paneelDok_->setFeatures(QDockWidget::NoDockWidgetFeatures);
+  paneelDok_->setTitleBarWidget(new QWidget(paneelDok_));
+  paneelDok_->setWidget(paneel_);
+  addDockWidget(Qt::RightDockWidgetArea, paneelDok_);
+  paneelDok_->setVisible(!RoutaraPlacement.FullMode && logica_.Opties.PanelVisible);
+  statusBar()->installEventFilter(this);
+  connect(paneel_, &TKaartPaneelForm::Gewijzigd, this, [this] {
+    beeld_->update();
+    VraagTegels();
+  });
+  logica_.PaneelBijwerken = [this] { paneel_->Toon(); };
+  logica_.Sluiten = [this] { close(); };
+  logica_.ToonHelp = [this] { ToonKaartHelp(this, ProgramDataFolder()); };
+  logica_.ToonZoeken = [this] { ZoekLocatie(); };
+  logica_.ToonOpties = [this] {
+    TRoutaraOptiesDialoog d;
+    if (gl_ && gl_->Beschikbaar()) d.ZetKwaliteiten({2, 4});  // every OpenGL 3.3 display offers these
+    d.SetUp(logica_.Opties);
+    TRoutaraOpties dialoog(d, this);
+    dialoog.DienstBasis = [this] { return logica_.Opties.DienstServer; };
+    if (dialoog.exec() != QDialog::Accepted) return false;
+    d.OK(logica_.Opties);
+    return true;
+  };
+  WerkActiesBij();
   tegelTimer_ = new QTimer(this);
   tegelTimer_->setInterval(100);
   connect(tegelTimer_, &QTimer::timeout, this, &TRoutaraForm::VerwerkTegels);
@@ -300,11 +355,42 @@ void TRoutaraForm::Open() {
   show();
   raise();
   logica_.FormShow(beeld_->width(), beeld_->height());
-  for (auto& [naam, a] : acties_) {
-    a->setEnabled(logica_.Acties[naam].Enabled);
-    a->setChecked(logica_.Acties[naam].Checked);
-  }
+  InitPanelControls(logica_, logica_.Paneel);
+  paneel_->Toon();
+  paneel_->BuildOverlayTree();
+  WerkActiesBij();
   VraagTegels();
+}
+
+void TRoutaraForm::WerkActiesBij() {
+  for (auto& [naam, a] : acties_) {
+    const TActieStaat& st = logica_.Acties[naam];
+    const bool gebouwd =
+        IsKaartActieGebouwd(naam) || (naam == "ZoekenActn" && logica_.ToonZoeken) || naam == "ZoekClearActn";
+    a->setEnabled(st.Enabled && gebouwd);
+    a->setChecked(st.Checked);
+    a->setText(QS(Vertaal(st.Caption)));
+  }
+  ribbon_->KnopBreedtes();
+  PaneelSchakelaars(logica_, logica_.Paneel);
+  paneel_->Toon();
+  // The recent net-location files, the newest first.
+  std::vector<TGalerijItem> recent;
+  const TStringList& l = logica_.Opties.LastBestanden;
+  for (int32_t i = l.Count() - 1; i >= 0; --i) {
+    TGalerijItem item;
+    item.Label = std::filesystem::path(l[i]).filename().string();
+    item.Beschrijving = l[i];
+    recent.push_back(std::move(item));
+  }
+  ribbon_->ZetRecent(recent);
+}
+
+void TRoutaraForm::Commando(const std::string& naam) {
+  if (!DienstCommando(naam)) logica_.Uitvoeren(naam);
+  if (naam == "InfoActn") (new TRZAboutBox())->exec();
+  VraagTegels();
+  WerkActiesBij();
 }
 
 void TRoutaraForm::DoUpdate(bool c) {
@@ -597,6 +683,20 @@ void TRoutaraForm::ToonPopup(const TKaartPopup& popup) {
     logica_.PopupKeuze(gekozen->objectName().toStdString());
     VraagTegels();
   }
+}
+
+bool TRoutaraForm::eventFilter(QObject* o, QEvent* e) {
+  if (o == statusBar() && e->type() == QEvent::MouseButtonDblClick) {
+    WisselPaneel();
+    return true;
+  }
+  return QMainWindow::eventFilter(o, e);
+}
+
+void TRoutaraForm::WisselPaneel() {
+  if (RoutaraPlacement.FullMode) return;
+  paneelDok_->setVisible(!paneelDok_->isVisible());
+  logica_.Opties.PanelVisible = paneelDok_->isVisible();
 }
 
 void TRoutaraForm::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,6 @@
 // The map window: the open networks at their geographic coordinates over map tiles (or a
 // plain background when no tiles come, with the reason in the status bar), navigated and
-// edited by mouse through the map logic, with the map's commands on a tool bar.
+// edited by mouse through the map logic, with the map's commands on its ribbon.
 #pragma once
 
 #include <QtCore/QHash>
@@ -14,6 +14,7 @@
 #include "core/windows/map/kaarttegelstaat.h"
 #include "core/windows/map/kaartvenster.h"
 
+class QDockWidget;
 class QLabel;
 class QTimer;
 
@@ -22,6 +23,8 @@ namespace wexa {
 class TDienstWerker;
 class TGLKaart;
 class TRoutarazoekForm;
+class TRibbon;
+class TKaartPaneelForm;
 class TKaartNetwerkAdapter;
 class TScenePoort;
 class TNetwerkVenster;
@@ -67,10 +70,21 @@ class TRoutaraForm : public QMainWindow {
   // selected nodes of the front network, with progress and Cancel, shown as a table.
   // Nothing when fewer than two nodes qualify or when cancelled.
   std::optional<std::vector<TTourPunt>> PlanTour(double startX, double startY);
+  TRibbon* Ribbon() const { return ribbon_; }
+  TKaartPaneelForm* Paneel() const { return paneel_; }
+  QDockWidget* PaneelDok() const { return paneelDok_; }
+  // The side panel shown or hidden (the status bar's double click).
+  void WisselPaneel();
+  // The action of a command (nullptr for an unknown name).
+  QAction* Actie(const std::string& naam) const {
+    auto it = acties_.find(naam);
+    return it == acties_.end() ? nullptr : it->second;
+  }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   class TBeeld;
@@ -81,6 +95,9 @@ class TRoutaraForm : public QMainWindow {
   void TekenWijzen(QPainter& p);
   void ToonPopup(const TKaartPopup& popup);
   const QImage* TegelVan(int32_t eenheid) const;
+  // The actions' enabled, checked and caption switches from the logic; the recent list.
+  void WerkActiesBij();
+  void Commando(const std::string& naam);
 
   TKaartVenster logica_;
   TBeeld* beeld_;
@@ -100,6 +117,9 @@ class TRoutaraForm : public QMainWindow {
   std::unique_ptr<TDienstWerker> diensten_;
   TRoutarazoekForm* zoekForm_ = nullptr;
   QTimer* dienstTimer_ = nullptr;
+  TRibbon* ribbon_ = nullptr;
+  TKaartPaneelForm* paneel_ = nullptr;
+  QDockWidget* paneelDok_ = nullptr;
   friend class TBeeld;
 };
 

@@ -125,6 +125,26 @@ std::string_view StandaardIcoonNaam(std::string_view actie) {
       {"HelpAction", "help-contents"},
       {"InfoAction", "help-about"},
       {"WindowCascade", "window-new"},
+      // The map window's.
+      {"ZoomInActn", "zoom-in"},
+      {"ZoomOutActn", "zoom-out"},
+      {"ZoomNetwerkActn", "zoom-fit-best"},
+      {"ZoomSelectedActn", "zoom-original"},
+      {"UndoActn", "edit-undo"},
+      {"RedoActn", "edit-redo"},
+      {"FileOpen1", "document-open"},
+      {"SaveActn", "document-save"},
+      {"SaveAsActn", "document-save-as"},
+      {"CloseActn", "window-close"},
+      {"RZExitActn", "application-exit"},
+      {"RZOptiesActn", "preferences-system"},
+      {"InfoActn", "help-about"},
+      {"HelpActn", "help-contents"},
+      {"ZoekenActn", "edit-find"},
+      {"ZoekClearActn", "edit-clear"},
+      {"RedrawMapActn", "view-refresh"},
+      {"DefaultActn", "document-revert"},
+      {"BeeldOpslaanActn", "camera-photo"},
   };
   for (const auto& [naam, icoon] : Tabel)
     if (naam == actie) return icoon;
@@ -157,7 +177,30 @@ QIcon ActieIcoon(std::string_view actie, const QString& caption, int categorie) 
   return RibbonIcoon(caption, categorie);
 }
 
-TRibbon::TRibbon(const std::vector<QAction*>& acties, QWidget* parent) : QWidget(parent), acties_(acties) {
+namespace {
+
+// The main window's ribbon: its own table and layout over the actions of the catalogue.
+TRibbonBron HoofdBron(const std::vector<QAction*>& acties) {
+  TRibbonBron b;
+  b.Indeling = &RibbonIndeling();
+  b.Zoek = [](int32_t id) { return ZoekRibbonCommando(id); };
+  b.Actie = [acties](const TRibbonCommando& c) -> QAction* {
+    const int i = ActieIndex(c.Doel);
+    return i >= 0 && static_cast<size_t>(i) < acties.size() ? acties[static_cast<size_t>(i)] : nullptr;
+  };
+  b.AlleenMenu = [](const TRibbonCommando& c) {
+    return c.Soort != TRibbonCommandoSoort::Actie ||
+           ActieCatalogus()[static_cast<size_t>(ActieIndex(c.Doel))].Categorie == TActieCategorie::Dummy;
+  };
+  b.Modi = [](int32_t tab) { return TabModi(tab); };
+  return b;
+}
+
+}  // namespace
+
+TRibbon::TRibbon(const std::vector<QAction*>& acties, QWidget* parent) : TRibbon(HoofdBron(acties), parent) {}
+
+TRibbon::TRibbon(TRibbonBron bron, QWidget* parent) : QWidget(parent), bron_(std::move(bron)) {
   setObjectName("Ribbon");
   setAutoFillBackground(true);
   QPalette pal = palette();
@@ -203,7 +246,7 @@ TRibbon::TRibbon(const std::vector<QAction*>& acties, QWidget* parent) : QWidget
   });
   connect(tabs_, &QTabBar::tabBarDoubleClicked, this, [this] { SetCollapsed(!collapsed_); });
 
-  const TRibbonIndeling& indeling = RibbonIndeling();
+  const TRibbonIndeling& indeling = *bron_.Indeling;
   // The application menu.
   for (int32_t id : indeling.ApplicatieMenu) {
     if (id == 0) {
@@ -213,11 +256,11 @@ TRibbon::TRibbon(const std::vector<QAction*>& acties, QWidget* parent) : QWidget
     if (QAction* a = Actie(id)) appMenu_->addAction(a);
   }
   appMenu_->addSeparator();
-  recentMenu_ = appMenu_->addMenu(QT("Onlangs geopende netwerken"));
+  recentMenu_ = appMenu_->addMenu(QT(bron_.RecentCaption));
   recentMenu_->setObjectName("RecentMenu");
   // The quick-access bar.
   for (int32_t id : indeling.SnelToegang) {
-    const TRibbonCommando* c = ZoekRibbonCommando(id);
+    const TRibbonCommando* c = Zoek(id);
     if (!c) continue;
     if (c->Soort == TRibbonCommandoSoort::Actie) {
       qat_->addAction(Actie(id));
@@ -245,7 +288,9 @@ TRibbon::TRibbon(const std::vector<QAction*>& acties, QWidget* parent) : QWidget
     auto* rij = new QHBoxLayout(pagina);
     rij->setContentsMargins(2, 2, 2, 2);
     rij->setSpacing(2);
+    std::vector<std::vector<QToolButton*>> klein;
     for (const TRibbonGroep& groep : tab.Groepen) {
+      klein.emplace_back();
       auto* frame = new QFrame(pagina);
       frame->setFrameShape(QFrame::StyledPanel);
       auto* gl = new QGridLayout(frame);
@@ -256,6 +301,7 @@ TRibbon::TRibbon(const std::vector<QAction*>& acties, QWidget* parent) : QWidget
       for (const TRibbonKnop& k : groep.Knoppen) {
         QToolButton* b = MaakKnop(k.ID, k.Groot, k.Menu, frame);
         if (!b) continue;
+        if (!k.Groot) klein.back().push_back(b);
         if (k.Groot) {
           if (regel > 0) {
             ++kolom;
@@ -283,21 +329,19 @@ TRibbon::TRibbon(const std::vector<QAction*>& acties, QWidget* parent) : QWidget
     schuif->setWidget(pagina);
     schuif->setFixedHeight(pagina->sizeHint().height() + 18);
     paginas_->addWidget(schuif);
-    tabPaginas_.push_back({tab.LabelID, tab.Context, schuif, TabModi(tab.LabelID)});
+    tabPaginas_.push_back({tab.LabelID, tab.Context, schuif, bron_.Modi(tab.LabelID), std::move(klein)});
   }
   VertaalCaptions();
   ToonTabs();
 }
 
 QAction* TRibbon::Actie(int32_t id) const {
-  const TRibbonCommando* c = ZoekRibbonCommando(id);
-  if (!c) return nullptr;
-  const int i = ActieIndex(c->Doel);
-  return i >= 0 && static_cast<size_t>(i) < acties_.size() ? acties_[static_cast<size_t>(i)] : nullptr;
+  const TRibbonCommando* c = Zoek(id);
+  return c ? bron_.Actie(*c) : nullptr;
 }
 
 QToolButton* TRibbon::MaakKnop(int32_t id, bool groot, const std::vector<int32_t>& menu, QWidget* ouder) {
-  const TRibbonCommando* c = ZoekRibbonCommando(id);
+  const TRibbonCommando* c = Zoek(id);
   if (!c) return nullptr;  // an ID the table does not know does nothing
   auto* b = new QToolButton(ouder);
   b->setObjectName(QString("Knop%1").arg(id));
@@ -343,7 +387,11 @@ QToolButton* TRibbon::MaakKnop(int32_t id, bool groot, const std::vector<int32_t
   if (!menu.empty()) {
     auto* m = new QMenu(b);
     for (int32_t sub : menu) {
-      const TRibbonCommando* sc = ZoekRibbonCommando(sub);
+      if (sub == 0) {  // a menu in parts
+        m->addSeparator();
+        continue;
+      }
+      const TRibbonCommando* sc = Zoek(sub);
       if (!sc) continue;
       if (sc->Soort == TRibbonCommandoSoort::Actie) {
         if (QAction* a = Actie(sub)) m->addAction(a);
@@ -354,11 +402,7 @@ QToolButton* TRibbon::MaakKnop(int32_t id, bool groot, const std::vector<int32_t
       }
     }
     b->setMenu(m);
-    b->setPopupMode(c->Soort == TRibbonCommandoSoort::Actie && ActieCatalogus()[static_cast<size_t>(
-                                                                    ActieIndex(c->Doel))].Categorie !=
-                                                                    TActieCategorie::Dummy
-                        ? QToolButton::MenuButtonPopup
-                        : QToolButton::InstantPopup);
+    b->setPopupMode(bron_.AlleenMenu(*c) ? QToolButton::InstantPopup : QToolButton::MenuButtonPopup);
   }
   knoppen_[id] = b;
   return b;
@@ -403,6 +447,11 @@ void TRibbon::VulElementMenu(TRibbonElement e, const TRibbonElementStaat& s) {
       connect(a, &QAction::triggered, this, [this, e, i] { emit GalerijGekozen(e, static_cast<int>(i)); });
     }
   }
+}
+
+void TRibbon::ZetRecent(const std::vector<TGalerijItem>& items) {
+  recent_ = items;
+  VulRecent(recent_);
 }
 
 void TRibbon::VulRecent(const std::vector<TGalerijItem>& items) {
@@ -458,18 +507,47 @@ void TRibbon::Toepassen(const TActieStaatSet& staat) {
       if (el == TRibbonElement::ViewTijd) b->setText(s.Items.empty() ? QT("Tijd") : QT(s.Items.front().Label));
     }
   }
-  // A large button is as wide as its caption under the icon.
-  for (auto& [id, b] : knoppen_)
-    if (b->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
-      b->setMinimumWidth(std::max(56, b->fontMetrics().horizontalAdvance(b->text()) + 16));
+  KnopBreedtes();
   modi_ = staat.ApplicationModes;
   context_ = staat.ContextTabs;
   vullen_ = false;
   ToonTabs();
 }
 
+void TRibbon::KnopBreedtes() {
+  // A large button is as wide as its caption under the icon.
+  for (auto& [id, b] : knoppen_)
+    if (b->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+      b->setMinimumWidth(std::max(56, b->fontMetrics().horizontalAdvance(b->text()) + 16));
+  Verklein();
+}
+
+void TRibbon::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  Verklein();
+}
+
+void TRibbon::Verklein() {
+  if (!bron_.Verkleinbaar) return;
+  const int beschikbaar = width() - 8;
+  for (const TTabPagina& t : tabPaginas_) {
+    auto* schuif = static_cast<QScrollArea*>(t.Pagina);
+    QWidget* pagina = schuif->widget();
+    auto breedte = [&] {
+      for (QWidget* w : pagina->findChildren<QWidget*>()) w->updateGeometry();
+      pagina->layout()->invalidate();
+      pagina->layout()->activate();
+      return pagina->minimumSizeHint().width();
+    };
+    for (const auto& groep : t.KleineKnoppen)
+      for (QToolButton* b : groep) b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    for (auto groep = t.KleineKnoppen.rbegin(); groep != t.KleineKnoppen.rend() && breedte() > beschikbaar; ++groep)
+      for (QToolButton* b : *groep) b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  }
+}
+
 void TRibbon::ToonTabs() {
-  const int32_t huidig = tabs_->currentIndex() >= 0 ? tabs_->tabData(tabs_->currentIndex()).toInt() : 2;
+  const int32_t huidig = tabs_->currentIndex() >= 0 ? tabs_->tabData(tabs_->currentIndex()).toInt() : bron_.StartTab;
   int32_t nieuw = huidig;
   QSignalBlocker blok(tabs_);
   while (tabs_->count() > 0) tabs_->removeTab(0);
@@ -484,17 +562,17 @@ void TRibbon::ToonTabs() {
       if (b == TTabBeschikbaarheid::Actief) nieuw = t.LabelID;
     }
     if (!zichtbaar) continue;
-    const TRibbonCommando* c = ZoekRibbonCommando(t.LabelID);
+    const TRibbonCommando* c = Zoek(t.LabelID);
     const int i = tabs_->addTab(c ? QT(c->Caption) : QString());
     tabs_->setTabData(i, t.LabelID);
     if (t.Context) tabs_->setTabTextColor(i, QColor(0xC0, 0x50, 0x00));
     if (t.LabelID == huidig) huidigZichtbaar = true;
   }
-  if (!huidigZichtbaar && nieuw == huidig) nieuw = 2;
+  if (!huidigZichtbaar && nieuw == huidig) nieuw = bron_.StartTab;
   for (int i = 0; i < tabs_->count(); ++i)
     if (tabs_->tabData(i).toInt() == nieuw) tabs_->setCurrentIndex(i);
   blok.unblock();
-  const int32_t id = tabs_->currentIndex() >= 0 ? tabs_->tabData(tabs_->currentIndex()).toInt() : 2;
+  const int32_t id = tabs_->currentIndex() >= 0 ? tabs_->tabData(tabs_->currentIndex()).toInt() : bron_.StartTab;
   for (const TTabPagina& t : tabPaginas_)
     if (t.LabelID == id) paginas_->setCurrentWidget(t.Pagina);
 }
@@ -508,17 +586,17 @@ void TRibbon::SetCollapsed(bool collapsed) {
 
 void TRibbon::VertaalCaptions() {
   for (auto& [id, label] : groepLabels_)
-    if (const TRibbonCommando* c = ZoekRibbonCommando(id)) label->setText(QT(c->Caption));
+    if (const TRibbonCommando* c = Zoek(id)) label->setText(QT(c->Caption));
   for (auto& [id, b] : knoppen_) {
-    const TRibbonCommando* c = ZoekRibbonCommando(id);
+    const TRibbonCommando* c = Zoek(id);
     if (!c || c->Soort == TRibbonCommandoSoort::Actie) continue;
     b->setText(CommandoCaption(*c));
     b->setToolTip(CommandoCaption(*c));
   }
   for (int i = 0; i < tabs_->count(); ++i)
-    if (const TRibbonCommando* c = ZoekRibbonCommando(tabs_->tabData(i).toInt())) tabs_->setTabText(i, QT(c->Caption));
+    if (const TRibbonCommando* c = Zoek(tabs_->tabData(i).toInt())) tabs_->setTabText(i, QT(c->Caption));
   appKnop_->setText(QT("Bestand"));
-  recentMenu_->setTitle(QT("Onlangs geopende netwerken"));
+  recentMenu_->setTitle(QT(bron_.RecentCaption));
 }
 
 QToolButton* TRibbon::Knop(int32_t id) const {

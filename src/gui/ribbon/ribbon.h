@@ -11,11 +11,13 @@
 #include <QtWidgets/QWidget>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
 
 #include "core/windows/main/actiestaat.h"
+#include "core/windows/main/ribboncommandos.h"
 
 class QAction;
 class QLabel;
@@ -27,12 +29,33 @@ class QToolButton;
 
 namespace wexa {
 
+// What a ribbon is built from: its command table and layout, and the window's actions.
+struct TRibbonBron {
+  const TRibbonIndeling* Indeling = nullptr;
+  std::function<const TRibbonCommando*(int32_t id)> Zoek;
+  // The action of a command bound to one (nullptr when it has none).
+  std::function<QAction*(const TRibbonCommando& c)> Actie;
+  // An action whose button only opens its menu.
+  std::function<bool(const TRibbonCommando& c)> AlleenMenu;
+  std::function<std::vector<int32_t>(int32_t tabLabelID)> Modi;
+  int32_t StartTab = 2;  // the tab shown first and when the shown one goes
+  // A tab wider than the window first drops the captions of its small buttons, group by
+  // group from the right (their tooltips keep them), before it scrolls.
+  bool Verkleinbaar = false;
+  const char* RecentCaption = "Onlangs geopende netwerken";
+};
+
 class TRibbon : public QWidget {
   Q_OBJECT
 
  public:
   // acties: the main window's actions, one per entry of the action catalogue.
   TRibbon(const std::vector<QAction*>& acties, QWidget* parent = nullptr);
+  TRibbon(TRibbonBron bron, QWidget* parent = nullptr);
+  // Fills the recent list of the application menu (label, description, pinned).
+  void ZetRecent(const std::vector<TGalerijItem>& items);
+  // Large buttons as wide as their captions (after the actions' captions changed).
+  void KnopBreedtes();
 
   // Shows the galleries, toggles, contextual tabs, application modes and recent list of the set.
   void Toepassen(const TActieStaatSet& staat);
@@ -51,6 +74,9 @@ class TRibbon : public QWidget {
   // The menu of a gallery or list element (items in order).
   QMenu* ElementMenu(TRibbonElement e) const;
 
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
  signals:
   void GalerijGekozen(wexa::TRibbonElement element, int index);
   void ToggleGewijzigd(wexa::TRibbonElement element, bool aan);
@@ -63,15 +89,18 @@ class TRibbon : public QWidget {
     std::optional<TContextTab> Context;
     QWidget* Pagina;
     std::vector<int32_t> Modi;
+    std::vector<std::vector<QToolButton*>> KleineKnoppen;  // per group, left to right
   };
   QToolButton* MaakKnop(int32_t id, bool groot, const std::vector<int32_t>& menu, QWidget* ouder);
   QMenu* MaakElementMenu(TRibbonElement e, QWidget* ouder);
   void VulElementMenu(TRibbonElement e, const TRibbonElementStaat& s);
   void VulRecent(const std::vector<TGalerijItem>& items);
   void ToonTabs();
+  void Verklein();
   QAction* Actie(int32_t id) const;
+  const TRibbonCommando* Zoek(int32_t id) const { return bron_.Zoek(id); }
 
-  std::vector<QAction*> acties_;
+  TRibbonBron bron_;
   QTabBar* tabs_;
   QStackedWidget* paginas_;
   QToolBar* qat_;

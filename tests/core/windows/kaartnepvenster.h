@@ -31,6 +31,11 @@ class TNepKaartVenster : public TKaartNetwerkVenster {
   bool CanUndo() const override { return KanOngedaan; }
   bool CanRedo() const override { return false; }
   void Focus() override { Roep("Focus"); }
+  bool ToonResultaat(TBerekening s) override {
+    ResultMode = true;
+    Resultaat = s;
+    return true;
+  }
 
   std::vector<std::string> Oproepen;
   const TSheet* Blad = nullptr;

@@ -337,18 +337,18 @@ const TRibbonIndeling& KaartRibbonIndeling() {
     TRibbonIndeling r;
     r.ApplicatieMenu = {1021, 1081, 1082, 0, 1022, 1084, 0, 1023, 1028, 1026};
     r.RecentID = 1025;
-    r.SnelToegang = {1017, 1018, 1019, 1020};
+    r.SnelToegang = {1017, 1018, 1019, 1020, 1024};
     r.Tabs = {
         {1000, std::nullopt, {{1004, {{1014, true}, {1015, true}, {1016, true}}}, {1005, {{1053, true}, {1054, true}}}}},
         {1001,
          std::nullopt,
-         {{1006, {{1017, true}, {1018, true}, {1019, true}, {1020, true}}},
+         {{1006, {{1017, true}, {1018, true}, {1019}, {1020}}},
           {1007,
            {{1037}, {1038}, {1039, false, {1044}}, {1050, false, {1051, 1052}}, {1070, false, {1072, 1071}},
             {1063, false, {1064, 1065}}, {1040}}},
-          {1008, {{1029, true}, {1030, true, {1032, 0, 1033, 1034, 1035, 1036, 1087, 1088}}, {1031, true}}},
+          {1008, {{1029}, {1030, false, {1032, 0, 1033, 1034, 1035, 1036, 1087, 1088}}, {1031}}},
           {1009, {{1041, true}}},
-          {1010, {{1042, true}, {1043, true}}}}},
+          {1010, {{1042}, {1043}}}}},
         {1003,
          std::nullopt,
          {{1011, {{1086, true}}}, {1012, {{1056}, {1057}, {1058}}}, {1013, {{1059, true}, {1060, true}}}}},
@@ -356,6 +356,43 @@ const TRibbonIndeling& KaartRibbonIndeling() {
     return r;
   }();
   return indeling;
+}
+
+const TRibbonCommando* ZoekKaartRibbonKnop(int32_t nummer) {
+  static const std::vector<TRibbonCommando> knoppen = [] {
+    // The captions the window gives its tabs and groups; the others keep their default label.
+    static constexpr std::pair<int32_t, std::string_view> kEigen[] = {{1006, "Zoomen"}};
+    std::vector<TRibbonCommando> r;
+    for (const TKaartRibbonCommando& c : kRibbon) {
+      if (!c.Actie.empty()) {
+        r.push_back({c.Nummer, TRibbonCommandoSoort::Actie, c.Actie, {}});
+        continue;
+      }
+      std::string_view caption = c.Label;
+      for (const auto& [nr, tekst] : kEigen)
+        if (nr == c.Nummer) caption = tekst;
+      r.push_back({c.Nummer, TRibbonCommandoSoort::Label, c.Naam, caption});
+    }
+    return r;
+  }();
+  for (const TRibbonCommando& c : knoppen)
+    if (c.ID == nummer) return &c;
+  return nullptr;
+}
+
+bool IsKaartActieGebouwd(std::string_view naam) {
+  // The actions whose handlers the window has; the rest wait for their layers or services.
+  static constexpr std::string_view kGebouwd[] = {
+      "ZoomInActn",         "ZoomOutActn",        "ZoomNetwerkActn",    "ZoomSelectedActn",   "RZOptiesActn",
+      "RZExitActn",         "BeeldOpslaanActn",   "InfoActn",           "HelpActn",           "EditModeActn",
+      "UndoActn",           "RedoActn",           "DrieDgrafiekActn",   "CalcResultActn",     "LoadGenActn",
+      "LoadDistrTrafoActn", "SelectionOnlyActn",  "ActiveTabsheetActn", "DefaultActn",        "FileOpen1",
+      "RedrawMapActn",      "SetActiveNetworkActn", "ReturnKardonActn", "FilterUnomActn",     "SetFilterUnomActn",
+      "ColorRangeActn",     "ColorRangeUActn",    "ColorRangeLoadActn", "LFfilterActn",       "LFfilterIActn",
+      "LFfilterUActn",      "SaveActn",           "SaveAsActn",         "CloseActn",          "HeatMapActn",
+      "HalvorPromotionActn",
+  };
+  return std::find(std::begin(kGebouwd), std::end(kGebouwd), naam) != std::end(kGebouwd);
 }
 
 }  // namespace wexa

@@ -77,5 +77,13 @@ const TKaartRibbonCommando* ZoekKaartRibbonCommando(int32_t nummer);
 const TKaartRibbonCommando* ZoekKaartRibbonCommando(std::string_view naam);
 // The layout in the main ribbon's terms (tab and group label numbers, buttons with menus).
 const TRibbonIndeling& KaartRibbonIndeling();
+// A command of the table in the main ribbon's terms: tabs, groups and the recent list as
+// labels with the captions the window gives them, the others bound to their actions; nullptr
+// for a number the table does not hold.
+const TRibbonCommando* ZoekKaartRibbonKnop(int32_t nummer);
+
+// Whether the window carries out an action; one it does not is shown greyed, never as a
+// button that does nothing.
+bool IsKaartActieGebouwd(std::string_view naam);
 
 }  // namespace wexa

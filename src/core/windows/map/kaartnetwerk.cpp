@@ -39,5 +39,10 @@ void TKaartNetwerkAdapter::MEditRedo() { venster_.MEditRedo(0); }
 bool TKaartNetwerkAdapter::CanUndo() const { return !venster_.UndoSessions.empty(); }
 bool TKaartNetwerkAdapter::CanRedo() const { return !venster_.RedoSessions.empty(); }
 void TKaartNetwerkAdapter::Focus() { venster_.FormActivate(); }
+bool TKaartNetwerkAdapter::ToonResultaat(TBerekening soort) {
+  venster_.NetwerkMode = nmResult;
+  venster_.ActiveResultaat = soort;
+  return true;
+}
 
 }  // namespace wexa

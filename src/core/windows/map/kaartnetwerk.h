@@ -47,6 +47,8 @@ class TKaartNetwerkVenster {
   virtual bool CanRedo() const = 0;
   // Gives the keyboard focus to the window (and brings it to the front).
   virtual void Focus() = 0;
+  // Shows the results of a kind (result mode). A window that cannot says so: false.
+  virtual bool ToonResultaat(TBerekening /*soort*/) { return false; }
 };
 
 // The adapter over the program's network window.
@@ -73,6 +75,7 @@ class TKaartNetwerkAdapter : public TKaartNetwerkVenster {
   bool CanUndo() const override;
   bool CanRedo() const override;
   void Focus() override;
+  bool ToonResultaat(TBerekening soort) override;
   TNetwerkVenster& Venster() { return venster_; }
 
  private:

@@ -680,7 +680,13 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
     return false;
   }
   if (!s->Enabled) return false;
-  if (IsKaartSchakelActie(actie)) Acties[actie].Checked = !Acties[actie].Checked;
+  if (actie == "ColorRangeUActn" || actie == "ColorRangeLoadActn") {
+    // A radio pair: the one chosen is on, the other off.
+    Acties["ColorRangeUActn"].Checked = actie == "ColorRangeUActn";
+    Acties["ColorRangeLoadActn"].Checked = actie == "ColorRangeLoadActn";
+  } else if (IsKaartSchakelActie(actie)) {
+    Acties[actie].Checked = !Acties[actie].Checked;
+  }
   const auto vensters = Vensters();
   TKaartNetwerkVenster* voor = vensters.empty() ? nullptr : vensters.front();
   if (actie == "ZoomInActn" || actie == "ZoomOutActn") {
@@ -721,7 +727,7 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
       UI().MessageDlg(Vertaal("Fout bij het opslaan van de afbeelding."), TMsgDlgType::mtError, mbOK);
   } else if (actie == "SelectionOnlyActn" || actie == "ActiveTabsheetActn" || actie == "FilterUnomActn" ||
              actie == "EditModeActn" || actie == "DrieDgrafiekActn" || actie == "ColorRangeActn" ||
-             actie == "ColorRangeUActn" || actie == "ColorRangeLoadActn" || actie == "CalcResultActn" ||
+             actie == "CalcResultActn" ||
              actie == "VlakkenActn" || actie == "HeatMapActn") {
     BuildScene(false);
     Render();
@@ -758,6 +764,8 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
     if (UI().ChooseOpenFile(keuze, paden) && !paden.empty()) LoadNetlocatieFile(paden.front());
   } else if (actie == "SetActiveNetworkActn" || actie == "ReturnKardonActn") {
     if (voor) voor->Focus();
+  } else {
+    VensterCommando(actie);
   }
   UpdateActions();
   return true;

@@ -13,6 +13,7 @@
 
 #include "core/windows/map/kaartacties.h"
 #include "core/windows/map/kaarteenheden.h"
+#include "core/windows/map/kaartpaneel.h"
 #include "core/windows/map/kaartwijzen.h"
 #include "core/windows/map/netlocatiedialoog.h"
 #include "core/windows/map/netlocaties.h"
@@ -82,6 +83,12 @@ class TKaartVenster {
   std::function<bool(TNetlocatieDialoog&)> ToonNetlocatieDialoog;
   // The lengths of the selected objects summed anew (measure-select mode).
   std::function<void()> UpdateSelectedLength;
+  // The window's own commands: the help pages, closing the window, the options dialog (true
+  // for OK), and the side panel showing the settings anew.
+  std::function<void()> ToonHelp, Sluiten, PaneelBijwerken;
+  std::function<bool()> ToonOpties;
+  // The location search (its dialog and the geocoding service); unset, "Locatie" stays greyed.
+  std::function<void()> ToonZoeken;
 
   // ---- Lifecycle ----
   // Reads the settings (once per opening), lays out the tile scheme and bounds, the cache
@@ -118,6 +125,7 @@ class TKaartVenster {
   // The KML overlays over the map, in drawing order.
   TKMLOverlayList KMLOverlayList;
   bool SpanningsNiveausGezet = false;
+  TKaartPaneel Paneel;  // the side panel's sliders and swatches
 
   // Gesture flags.
   int32_t MouseOrgX = 0, MouseOrgY = 0, MouseMoveX = 0, MouseMoveY = 0;
@@ -191,6 +199,9 @@ class TKaartVenster {
   // A popup item chosen; false for one whose command this window does not have.
   bool PopupKeuze(std::string_view item);
   static bool PopupCommandoGebouwd(std::string_view item);
+  // The commands beyond the view and the files (kaartcommandos.cpp): default settings, help,
+  // options, exit, the layers that only rebuild the scene; false when none ran.
+  bool VensterCommando(std::string_view actie);
   // The object dialog of a right click: the details window first in result mode (without Ctrl).
   void OpenObjectDialoog(TKardonObject* object, bool ctrl);
   bool LoadNetlocatieFile(const std::string& bestand);

@@ -113,6 +113,7 @@ const TSleutel kSleutels[] = {
     WEXA_RZ(kOverig, "DienstToken", Tekst, DienstToken, false),
     WEXA_RZ(kOverig, "DienstVerbindMs", Geheel, DienstVerbindMs, false),
     WEXA_RZ(kOverig, "DienstTijdMs", Geheel, DienstTijdMs, false),
+    WEXA_RZ(kOverig, "IPService", Tekst, IPDienst, false),
     WEXA_RZ(kWeergave, "NoSet", Logisch, GeenSetFile, true),
     WEXA_RZ(kWeergave, "HoofdkabelPointed", Logisch, HoofdkabelPointed, true),
 };

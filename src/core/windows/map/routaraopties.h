@@ -78,6 +78,9 @@ struct TRZOptions {
   std::string DienstNamespace = DefaultDienstNamespace;
   std::string DienstToken;
   int32_t DienstVerbindMs = 5000, DienstTijdMs = 20000;
+  // The service the options' connection test asks for the external address (JSON); blank:
+  // not asked, the address shows as unknown.
+  std::string IPDienst;
   bool GeenSetFile = false;        // read only
   bool HoofdkabelPointed = false;  // read only
   // The password was read from a settings file (an old plain value or a preset): the next

@@ -1,0 +1,350 @@
+#include "gui/map/fkaartpaneel.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QColorDialog>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include <filesystem>
+
+#include "core/windows/map/kaartpaneel.h"
+#include "core/windows/map/kaartvenster.h"
+#include "core/windows/map/overlays.h"
+#include "core/windows/map/overlayschakelaar.h"
+#include "core/windows/map/routaraopties.h"
+#include "gui/canvas/qtcanvas.h"
+#include "gui/qtekst.h"
+
+namespace wexa {
+
+namespace {
+
+QIcon Vlak(uint32_t kleur, int maat) {
+  QPixmap p(maat, maat);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setPen(Qt::darkGray);
+  g.setBrush(ToQColor(kleur));
+  g.drawRect(1, 1, maat - 3, maat - 3);
+  return QIcon(p);
+}
+
+// The panel's field of a control, by the control's name (nullptr for another name).
+template <class T>
+T* Veld(TKaartPaneel& p, const std::map<std::string, T TKaartPaneel::*>& velden, const std::string& naam) {
+  auto it = velden.find(naam);
+  return it == velden.end() ? nullptr : &(p.*(it->second));
+}
+
+int32_t* Positie(TKaartPaneel& p, const std::string& naam) {
+  static const std::map<std::string, int32_t TKaartPaneel::*> velden = {
+      {"TrackBarSluier", &TKaartPaneel::TrackBarSluier},
+      {"TrackBarLijndikte", &TKaartPaneel::TrackBarLijndikte},
+      {"TrackBarBolletjes", &TKaartPaneel::TrackBarBolletjes},
+      {"TrackBarMoffen", &TKaartPaneel::TrackBarMoffen},
+      {"TrackBarTekst", &TKaartPaneel::TrackBarTekst},
+      {"TrackBarStaafBreedte", &TKaartPaneel::TrackBarStaafBreedte},
+      {"TrackBarStaafHoogte", &TKaartPaneel::TrackBarStaafHoogte},
+      {"TrackBar1", &TKaartPaneel::TrackBar1},
+      {"TrackBar2", &TKaartPaneel::TrackBar2},
+      {"TrackBar3", &TKaartPaneel::TrackBar3},
+      {"TrackBar4", &TKaartPaneel::TrackBar4},
+      {"TrackBar6", &TKaartPaneel::TrackBar6},
+      {"TrackBar7", &TKaartPaneel::TrackBar7},
+      {"TrackBar8", &TKaartPaneel::TrackBar8},
+      {"TrackBar9", &TKaartPaneel::TrackBar9},
+      {"TrackBarHeatmap", &TKaartPaneel::TrackBarHeatmap},
+      {"TrackBarPQanimatie", &TKaartPaneel::TrackBarPQanimatie},
+  };
+  return Veld(p, velden, naam);
+}
+
+uint32_t* KleurVeld(TKaartPaneel& p, const std::string& naam) {
+  static const std::map<std::string, uint32_t TKaartPaneel::*> velden = {
+      {"KleurPanelSluier", &TKaartPaneel::KleurPanelSluier},
+      {"KleurPanelTekst", &TKaartPaneel::KleurPanelTekst},
+      {"KleurPanelTakFilter", &TKaartPaneel::KleurPanelTakFilter},
+      {"KleurPanelTakFilterNIET", &TKaartPaneel::KleurPanelTakFilterNIET},
+      {"KleurPanelKnoopFilter", &TKaartPaneel::KleurPanelKnoopFilter},
+      {"KleurPanelKnoopFilterNIET", &TKaartPaneel::KleurPanelKnoopFilterNIET},
+  };
+  return Veld(p, velden, naam);
+}
+
+}  // namespace
+
+TKaartPaneelForm::TKaartPaneelForm(TKaartVenster& kaart, QWidget* parent) : QWidget(parent), kaart_(kaart) {
+  setObjectName("CategoryPanelGroup1");
+  KiesKleur = [this](uint32_t& kleur) {
+    const QColor c = QColorDialog::getColor(ToQColor(kleur), this);
+    if (!c.isValid()) return false;
+    kleur = FromQColor(c);
+    return true;
+  };
+  auto* buiten = new QVBoxLayout(this);
+  buiten->setContentsMargins(0, 0, 0, 0);
+  auto* schuif = new QScrollArea(this);
+  schuif->setFrameShape(QFrame::NoFrame);
+  schuif->setWidgetResizable(true);
+  schuif->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  buiten->addWidget(schuif);
+  auto* inhoud = new QWidget(schuif);
+  auto* lay = new QVBoxLayout(inhoud);
+  lay->setContentsMargins(6, 4, 6, 4);
+  lay->setSpacing(2);
+  schuif->setWidget(inhoud);
+
+  // A section: a bold title over a grid of rows (caption, slider, optional swatch).
+  QGridLayout* rooster = nullptr;
+  QWidget* sectie = nullptr;
+  auto kop = [&](const char* titel, const std::string& naam) {
+    sectie = new QWidget(inhoud);
+    auto* v = new QVBoxLayout(sectie);
+    v->setContentsMargins(0, 6, 0, 0);
+    v->setSpacing(1);
+    auto* l = new QLabel(QT(titel), sectie);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    v->addWidget(l);
+    auto* lijn = new QFrame(sectie);
+    lijn->setFrameShape(QFrame::HLine);
+    lijn->setFrameShadow(QFrame::Sunken);
+    v->addWidget(lijn);
+    rooster = new QGridLayout;
+    rooster->setHorizontalSpacing(4);
+    rooster->setVerticalSpacing(0);
+    rooster->setColumnStretch(1, 1);
+    v->addLayout(rooster);
+    lay->addWidget(sectie);
+    groepen_[naam] = sectie;
+  };
+  auto rij = [&](const char* caption, QWidget* w, QWidget* rechts = nullptr) {
+    const int r = rooster->rowCount();
+    auto* l = new QLabel(QT(caption), sectie);
+    rooster->addWidget(l, r, 0);
+    rooster->addWidget(w, r, 1);
+    if (rechts) rooster->addWidget(rechts, r, 2);
+    return l;
+  };
+  auto band = [&](const std::string& naam) {
+    auto* l = new QLabel(sectie);
+    l->setObjectName(QString::fromStdString(naam));
+    l->setAlignment(Qt::AlignCenter);
+    labels_[naam] = l;
+    rooster->addWidget(l, rooster->rowCount(), 0, 1, 3);
+  };
+
+  kop("Weergave", "Weergave");
+  rij("Transparantie", MaakSchuif("TrackBarSluier", 0, 255), MaakKleur("KleurPanelSluier", "Transparantiekleur"));
+  rij("Lijndikte", MaakSchuif("TrackBarLijndikte", 0, 100));
+  rij("Stations", MaakSchuif("TrackBarBolletjes", 5, 200));
+  rij("Moffen", MaakSchuif("TrackBarMoffen", 5, 200));
+  rij("Tekst", MaakSchuif("TrackBarTekst", 0, 400), MaakKleur("KleurPanelTekst", "Tekstkleur"));
+
+  kop("3D-grafiek", "Staaf");
+  rij("3D-grafiek breedte", MaakSchuif("TrackBarStaafBreedte", 0, 200));
+  rij("3D-grafiek hoogte", MaakSchuif("TrackBarStaafHoogte", 0, 200));
+  vergrendel_ = new QCheckBox(QT("Vergrendelen"), sectie);
+  vergrendel_->setObjectName("VergrendelCheckBox");
+  rooster->addWidget(vergrendel_, rooster->rowCount(), 0, 1, 3);
+  connect(vergrendel_, &QCheckBox::toggled, this, [this](bool aan) { kaart_.Paneel.Vergrendel = aan; });
+
+  kop("LF filter", "LFfilter");
+  rij("Takbelasting", MaakSchuif("TrackBar1", 0, 150), MaakKleur("KleurPanelTakFilter", "Belastingkleur filter"));
+  rij("", MaakSchuif("TrackBar2", 0, 150),
+      MaakKleur("KleurPanelTakFilterNIET", "Belastingkleur niet voldaan aan filter"));
+  band("Label11");
+  rij("Spanning", MaakSchuif("TrackBar3", 70, 130), MaakKleur("KleurPanelKnoopFilter", "Spanningkleur filter"));
+  rij("", MaakSchuif("TrackBar4", 70, 130),
+      MaakKleur("KleurPanelKnoopFilterNIET", "Spanningkleur niet voldaan aan filter"));
+  band("Label13");
+
+  kop("Kleurverloop", "Kleurverloop");
+  rij("Spanning", MaakSchuif("TrackBar6", 80, 120));
+  rij("", MaakSchuif("TrackBar7", 80, 120));
+  band("Label7");
+  rij("Takbelasting", MaakSchuif("TrackBar8", 0, 120));
+  rij("", MaakSchuif("TrackBar9", 0, 120));
+  band("Label9");
+
+  kop("Effecten", "Effecten");
+  rij("Heatmap breedte", MaakSchuif("TrackBarHeatmap", 0, 200));
+  rij("PQ-animatie bolletjes", MaakSchuif("TrackBarPQanimatie", 5, 200));
+
+  kop("Overlays", "Overlays");
+  overlays_ = new QTreeWidget(sectie);
+  overlays_->setObjectName("TreeView2");
+  overlays_->setHeaderHidden(true);
+  overlays_->setMinimumHeight(110);
+  overlays_->setContextMenuPolicy(Qt::CustomContextMenu);
+  rooster->addWidget(overlays_, rooster->rowCount(), 0, 1, 3);
+  connect(overlays_, &QTreeWidget::customContextMenuRequested, this, &TKaartPaneelForm::OverlayMenu);
+  connect(overlays_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) {
+    if (vullen_) return;
+    const bool aan = item->checkState(0) == Qt::Checked;
+    auto* kml = reinterpret_cast<TKMLOverlay*>(item->data(0, Qt::UserRole).value<quintptr>());
+    auto* wms = reinterpret_cast<TWMSOverlay*>(item->data(0, Qt::UserRole + 1).value<quintptr>());
+    if (!kml && !wms) return;
+    ZetOverlayZichtbaar(kaart_, kml, wms, aan);
+    item->setForeground(0, aan ? palette().color(QPalette::Text) : QColor(Qt::gray));
+    emit Gewijzigd();
+  });
+  lay->addStretch(1);
+  setMinimumWidth(250);
+  Toon();
+  BuildOverlayTree();
+}
+
+QSlider* TKaartPaneelForm::MaakSchuif(const std::string& naam, int min, int max) {
+  auto* s = new QSlider(Qt::Horizontal, this);
+  s->setObjectName(QString::fromStdString(naam));
+  s->setRange(min, max);
+  s->setMinimumWidth(90);
+  schuiven_[naam] = s;
+  connect(s, &QSlider::valueChanged, this, [this, naam](int waarde) {
+    if (vullen_) return;
+    TrackBarChange(kaart_, kaart_.Paneel, naam, waarde);
+    Toon();  // a locked pair and the band labels follow
+    emit Gewijzigd();
+  });
+  return s;
+}
+
+QToolButton* TKaartPaneelForm::MaakKleur(const std::string& naam, const char* hint) {
+  auto* b = new QToolButton(this);
+  b->setObjectName(QString::fromStdString(naam));
+  b->setToolTip(QT(hint));
+  b->setAutoRaise(true);
+  b->setIconSize(QSize(16, 16));
+  kleuren_[naam] = b;
+  connect(b, &QToolButton::clicked, this, [this, naam] {
+    uint32_t* veld = KleurVeld(kaart_.Paneel, naam);
+    uint32_t kleur = *veld;
+    KiesKleur(kleur);  // cancelled: the swatch's own colour is stored again
+    KleurPanelClick(kaart_, kaart_.Paneel, naam, kleur);
+    Toon();
+    emit Gewijzigd();
+  });
+  return b;
+}
+
+void TKaartPaneelForm::Toon() {
+  vullen_ = true;
+  TKaartPaneel& p = kaart_.Paneel;
+  for (auto& [naam, s] : schuiven_)
+    if (const int32_t* w = Positie(p, naam)) s->setValue(*w);
+  for (auto& [naam, b] : kleuren_) b->setIcon(Vlak(*KleurVeld(p, naam), 16));
+  labels_["Label11"]->setText(QS(p.Label11));
+  labels_["Label13"]->setText(QS(p.Label13));
+  labels_["Label7"]->setText(QS(p.Label7));
+  labels_["Label9"]->setText(QS(p.Label9));
+  vergrendel_->setChecked(p.Vergrendel);
+  // The groups that work only with their view on.
+  for (const char* n : {"TrackBarStaafBreedte", "TrackBarStaafHoogte"}) schuiven_[n]->setEnabled(p.StaafAan);
+  vergrendel_->setEnabled(p.StaafAan);
+  for (const char* n : {"TrackBar1", "TrackBar2", "TrackBar3", "TrackBar4"}) schuiven_[n]->setEnabled(p.LFfilterAan);
+  for (const char* n : {"Label11", "Label13"}) labels_[n]->setEnabled(p.LFfilterAan);
+  for (const char* n : {"TrackBar6", "TrackBar7"}) schuiven_[n]->setEnabled(p.KleurUAan);
+  labels_["Label7"]->setEnabled(p.KleurUAan);
+  for (const char* n : {"TrackBar8", "TrackBar9"}) schuiven_[n]->setEnabled(p.KleurIAan);
+  labels_["Label9"]->setEnabled(p.KleurIAan);
+  schuiven_["TrackBarHeatmap"]->setEnabled(p.HeatmapAan);
+  schuiven_["TrackBarPQanimatie"]->setEnabled(p.PQAan);
+  vullen_ = false;
+}
+
+void TKaartPaneelForm::BuildOverlayTree() {
+  vullen_ = true;
+  overlays_->clear();
+  auto* kmlWortel = new QTreeWidgetItem(overlays_, {QT("KML import")});
+  auto* wmsWortel = new QTreeWidgetItem(overlays_, {QT("WMS layer")});
+  const TRZOptions& o = kaart_.Opties;
+  for (const auto& k : o.LastKMLOverlayList) {
+    auto* i = new QTreeWidgetItem(kmlWortel, {QS(std::filesystem::path(k->FileName).filename().string())});
+    i->setIcon(0, Vlak(k->Color, 18));
+    i->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(k.get())));
+    i->setCheckState(0, k->Visible ? Qt::Checked : Qt::Unchecked);
+    i->setToolTip(0, QS(k->FileName));
+    if (!k->Visible) i->setForeground(0, QColor(Qt::gray));
+  }
+  for (const auto& w : o.LastWMSOverlayList) {
+    auto* i = new QTreeWidgetItem(wmsWortel, {QS(w->LayerTitle)});
+    i->setData(0, Qt::UserRole + 1, QVariant::fromValue(reinterpret_cast<quintptr>(w.get())));
+    i->setCheckState(0, w->Visible ? Qt::Checked : Qt::Unchecked);
+    i->setToolTip(0, QS(w->ServerURL));
+    if (!w->Visible) i->setForeground(0, QColor(Qt::gray));
+  }
+  overlays_->expandAll();
+  vullen_ = false;
+}
+
+void TKaartPaneelForm::OverlayMenu(const QPoint& punt) {
+  QTreeWidgetItem* item = overlays_->itemAt(punt);
+  if (!item) return;
+  overlays_->setCurrentItem(item);
+  auto* kml = reinterpret_cast<TKMLOverlay*>(item->data(0, Qt::UserRole).value<quintptr>());
+  auto* wms = reinterpret_cast<TWMSOverlay*>(item->data(0, Qt::UserRole + 1).value<quintptr>());
+  const bool overlay = kml || wms;
+  QMenu menu(this);
+  // Adding and editing need the overlay editor, marking the risk the KML areas: greyed here.
+  QAction* toevoegen = menu.addAction(QT("Toevoegen"));
+  toevoegen->setObjectName("PMOverlayAdd");
+  toevoegen->setEnabled(false);
+  QAction* bewerken = menu.addAction(QT("Bewerken"));
+  bewerken->setObjectName("PMOverlayEdit");
+  bewerken->setEnabled(false);
+  QAction* verwijderen = menu.addAction(QT("Verwijderen"));
+  verwijderen->setObjectName("PMOverlayRemove");
+  verwijderen->setEnabled(overlay);
+  if (kml) {
+    QAction* risico = menu.addAction(QT("Zet risico kenmerk"));
+    risico->setObjectName("PMOverlaySetRisico");
+    risico->setEnabled(false);
+  }
+  QAction* zichtbaar = nullptr;
+  if (overlay) {
+    menu.addSeparator();
+    zichtbaar = menu.addAction(QT("Zichtbaar"));
+    zichtbaar->setObjectName("PMOverlayVisible");
+    zichtbaar->setCheckable(true);
+    zichtbaar->setChecked(kml ? kml->Visible : wms->Visible);
+  }
+  QAction* gekozen = menu.exec(overlays_->viewport()->mapToGlobal(punt));
+  if (!gekozen) return;
+  if (gekozen == zichtbaar) {
+    item->setCheckState(0, zichtbaar->isChecked() ? Qt::Checked : Qt::Unchecked);  // runs the switch
+  } else if (gekozen == verwijderen) {
+    TRZOptions& o = kaart_.Opties;
+    std::erase_if(o.LastKMLOverlayList, [&](const auto& k) { return k.get() == kml; });
+    std::erase_if(o.LastWMSOverlayList, [&](const auto& w) { return w.get() == wms; });
+    BuildOverlayTree();
+    kaart_.Render();
+    emit Gewijzigd();
+  }
+}
+
+QSlider* TKaartPaneelForm::Schuif(const std::string& naam) const {
+  auto it = schuiven_.find(naam);
+  return it == schuiven_.end() ? nullptr : it->second;
+}
+
+QToolButton* TKaartPaneelForm::Kleur(const std::string& naam) const {
+  auto it = kleuren_.find(naam);
+  return it == kleuren_.end() ? nullptr : it->second;
+}
+
+QLabel* TKaartPaneelForm::BandLabel(const std::string& naam) const {
+  auto it = labels_.find(naam);
+  return it == labels_.end() ? nullptr : it->second;
+}
+
+}  // namespace wexa
