@@ -144,6 +144,8 @@ TKardonObject* TKaartVenster::ZoekObject(double gx, double gy, bool ookAansluiti
 // ---- Press ----
 
 void TKaartVenster::MouseDown(const TMuis& m) {
+  // The play control of a shown film takes its own presses.
+  if (m.Knop == TMuisKnop::Links && InPlayControl(Film, m.X, m.Y)) return PlayControlPress(*this, m.X, m.Y);
   MouseOrgX = m.X;
   MouseOrgY = m.Y;
   double gx, gy;
@@ -346,6 +348,8 @@ void TKaartVenster::MouseMove(const TMuis& m) {
     Status(0, "Lat:" + FormatFixed(lat, 6) + " Lon:" + FormatFixed(lon, 6));
   }
   if (std::abs(m.X - MouseMoveX) < 1 && std::abs(m.Y - MouseMoveY) < 1) return;
+  MuisX = m.X, MuisY = m.Y;
+  PlayControlMuis(*this, m.X, m.Y);
   MouseMoveX = m.X;
   MouseMoveY = m.Y;
   const bool editMode = Acties.Aan("EditModeActn");

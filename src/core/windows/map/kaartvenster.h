@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/windows/map/kaartacties.h"
+#include "core/windows/map/kaartfilm.h"
 #include "core/windows/map/kaarteenheden.h"
 #include "core/windows/map/kaartwijzen.h"
 #include "core/windows/map/netlocatiedialoog.h"
@@ -111,6 +112,9 @@ class TKaartVenster {
   int32_t TrackBarBolletjes = 50;
   TKaartNetwerkVenster* OnTopNetwerkform = nullptr;
   std::array<TUnomFilterItem, 51>& UnomFilter = SceneRecords.UnomFilter;
+  TKaartFilm Film;        // the films and their play control
+  bool LockTouch = false;  // touch input locked: the frame shows blue
+  int32_t MuisX = -1, MuisY = -1;  // the mouse over the view, -1 when it is not
   bool SpanningsNiveausGezet = false;
 
   // Gesture flags.

@@ -227,7 +227,10 @@ struct TSceneArray {
 // ---- The vertex buffers of the scene and the frame drawn from them ----
 enum class TSceneBuffer : uint8_t {
   HairLine, ThickLine, TextureCircle, Geopunten, Mofpunten, Aansluitpunten, DrieDObject, KaderTriangle,
-  Triangle, TriangleLine, HeatMap, ImportTriangle, Pushpin, Misc, Tekst, Aantal
+  Triangle, TriangleLine, HeatMap, ImportTriangle, Pushpin, Misc, Tekst,
+  // Screen layers: the play control, the screen texts, the lines and icons of the info panel.
+  PlayControl, Tekst2D, InfoLijnen, InfoIconen,
+  Aantal
 };
 struct TSceneBuffers {
   std::array<TVertexBytes, static_cast<std::size_t>(TSceneBuffer::Aantal)> B{};
@@ -241,7 +244,12 @@ struct TSceneBuffers {
 
 enum class TPrimitief : uint8_t { Punten, Lijnen, Driehoeken, Waaier, Strook };
 // The pictures of the point layers; the renderer draws them itself.
-enum class TPuntBeeld : uint8_t { Geen, Cirkel, CirkelHoog, Vierkant, VierkantHoog, Driehoek, Pushpin, Tekst };
+enum class TPuntBeeld : uint8_t { Geen, Cirkel, CirkelHoog, Vierkant, VierkantHoog, Driehoek, Pushpin, Tekst,
+                                  Iconen };  // Iconen: the player and panel pictures
+// The cells of the icon picture, side by side in one row: the player's buttons, the info
+// panel's end icons and flag, and a plain white cell.
+enum TIcoon : uint8_t { icSkipTerug, icStapTerug, icSpeel, icPauze, icStapVooruit, icSkipVooruit, icKnoop,
+                        icAansluiting, icVlag, icVlak, icAantal };
 // One draw call of a frame: Aantal vertices from vertex Eerste of a buffer.
 struct TTekenOproep {
   TSceneBuffer Buffer{};
