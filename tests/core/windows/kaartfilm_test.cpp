@@ -309,6 +309,44 @@ TEST(KaartFilm, ColoursAndBarsFollowTheProfileStep) {
   EXPECT_EQ(net.n->LFResult->ViewIndex, -1);
 }
 
+TEST(SceneStaven, CustomerCountsAndCapacitiesStackFromTheGround) {
+  Net net;
+  TKnooppunt* a = net.Knoop(155000, 463000);
+  auto* last = dynamic_cast<TBelasting*>(CreateElement(7, a));
+  ASSERT_NE(last, nullptr);
+  if (std::find(a->ElementLijst.begin(), a->ElementLijst.end(), last) == a->ElementLijst.end())
+    a->ElementLijst.push_back(last);
+  last->ForceUndeleted = true;
+  last->_Closed = last->s_L1 = last->s_L2 = last->s_L3 = true;
+  last->Kleinverbruikers = 100, last->Grootverbruikers = 2;
+  last->PIR_Wind = 0.5, last->PIR_Zonnepanelen = 0.25;
+  test::TNepKaartVenster voor(net.n);
+  voor.Blad = net.blad;
+  Kaart k;
+  k.vensters = {&voor};
+  k.Toon();
+  const TKaartScene& s = k.kaart.SceneRecords;
+  auto bouw = [&](const char* modus) {
+    for (const char* n : {"NumbCustActn", "PIRActn", "LoadGenActn", "CalcResultActn"})
+      k.kaart.Acties[n].Checked = std::string(n) == modus;
+    k.kaart.Acties[modus].Enabled = true;
+    Build3DObjects(k.kaart);
+  };
+  // Small consumers red at the bottom, no royal layer, large consumers blue on top.
+  bouw("NumbCustActn");
+  ASSERT_EQ(s.DrieDObjects.Count, 2);
+  EXPECT_FLOAT_EQ(s.DrieDObjects[0].barheight, 0.5f);
+  EXPECT_EQ(s.DrieDObjects[0].color1, SceneColour(0x0000FF, 100));
+  EXPECT_FLOAT_EQ(s.DrieDObjects[1].z, 0.5f);
+  EXPECT_EQ(s.DrieDObjects[1].color1, SceneColour(0xFF0000, 100));
+  // Capacities: wind green under solar orange.
+  bouw("PIRActn");
+  ASSERT_EQ(s.DrieDObjects.Count, 2);
+  EXPECT_EQ(s.DrieDObjects[0].color1, SceneColour(0x00A653, 100));
+  EXPECT_FLOAT_EQ(s.DrieDObjects[1].z, 0.5f);
+  EXPECT_EQ(s.DrieDObjects[1].color1, SceneColour(0x2095FF, 100));
+}
+
 TEST(KaartHud, ScaleBarTargetsAndTexts) {
   // 100 metres measure 15 pixels: r = 100 (200 m would measure 30), q = 15, a tenth of the
   // 500 m bar is 50.

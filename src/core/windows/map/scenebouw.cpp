@@ -16,6 +16,7 @@
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
 #include "core/model/resultaten.h"
+#include "core/model/resultaten_overig.h"
 #include "core/model/takken.h"
 #include "core/model/texthelpers.h"
 #include "core/model/tokenizer.h"
@@ -516,6 +517,45 @@ void Build3DObjects(TKaartVenster& v) {
                   static_cast<float>(uy), 0, 0.08f, static_cast<float>(std::abs(som) / 1000), 0, false, k, w);
     }
   }
+  const bool telling = v.Acties.Aan("NumbCustActn"), pir = v.Acties.Aan("PIRActn");
+  if (n && !rekenResultaat && !v.Acties.Aan("LoadGenActn") && !v.Acties.Aan("LoadDistrTrafoActn") && (telling || pir)) {
+    // Customer counts or installed capacities of the active loads and transformer loads,
+    // stacked from the ground up, each layer only when above 0.
+    const TZichtFilter f = v.Filter();
+    for (TKnooppunt* k : n->KnoopLijst) {
+      if (!k || !IsObjectShown(k, w, f) || k->GX == 0 || k->GY == 0) continue;
+      if (!(k->IX >= v.TileMapXmin && k->IX <= v.TileMapXmax && k->IY >= v.TileMapYmin && k->IY <= v.TileMapYmax))
+        continue;
+      std::array<double, 5> som{};  // counts: small, royal, large; capacities: CHP, water, wind, HRe, solar
+      auto tel = [&](const auto& e) {
+        if (telling) {
+          som[0] += e.Kleinverbruikers, som[1] += e.Royaalverbruikers, som[2] += e.Grootverbruikers;
+        } else {
+          som[0] += e.PIR_WKK, som[1] += e.PIR_Water, som[2] += e.PIR_Wind, som[3] += e.PIR_HRe;
+          som[4] += e.PIR_Zonnepanelen;
+        }
+      };
+      for (const TElement* e : k->ElementLijst) {
+        if (!e || !IsObjectActive(e)) continue;
+        if (const auto* b = dynamic_cast<const TBelasting*>(e)) tel(*b);
+        else if (const auto* tb = dynamic_cast<const TTrafoBel*>(e)) tel(*tb);
+      }
+      double ux, uy;
+      CoordToMapUnits(v.Beeld, ux, uy, k->IX, k->IY);
+      static constexpr std::array<uint32_t, 3> kTelKleur = {0x0000FF, 0xFFFFFF, 0xFF0000};
+      static constexpr std::array<uint32_t, 5> kPIRKleur = {0xFF00FF, 0xFFFF00, 0x00A653, 0xFF0000, 0x2095FF};
+      const double schaal = telling ? 0.005 : 1;
+      double z = 0;
+      for (std::size_t i = 0; i < (telling ? 3u : 5u); ++i) {
+        if (!(som[i] > 0)) continue;
+        const uint32_t c = SceneColour(telling ? kTelKleur[i] : kPIRKleur[i], 100);
+        const double hoogte = som[i] * schaal;
+        Add3DObject(s, c, c, static_cast<float>(ux), static_cast<float>(uy), static_cast<float>(z), 0.08f,
+                    static_cast<float>(hoogte), 0, false, k, w);
+        z += hoogte;
+      }
+    }
+  }
   if (n && rekenResultaat && w->InResultMode()) {
     const TZichtFilter f = v.Filter();
     for (TKnooppunt* k : n->KnoopLijst) {
@@ -525,6 +565,12 @@ void Build3DObjects(TKaartVenster& v) {
       double ux, uy;
       CoordToMapUnits(v.Beeld, ux, uy, k->IX, k->IY);
       const uint32_t kleur = SceneColour(GetPresentationDrawColour(k, w->ActiveSheet(), 1), 192);
+      if (w->ActiveResultaat() == bB && k->Resultaten.Contains(bB) && k->BetrouwbaarheidResult) {
+        const double h = k->BetrouwbaarheidResult->P * 100;
+        if (h != 0)
+          Add3DObject(s, kleur, kleur, static_cast<float>(ux), static_cast<float>(uy), 0, 0.08f, static_cast<float>(h),
+                      0, false, k, w);
+      }
       if (w->ActiveResultaat() == bLF && k->Resultaten.Contains(bLF) && k->LFResult && k->Unom != 0) {
         std::vector<double> spanningen;
         const int32_t stap = LFStap(*n);
