@@ -14,6 +14,7 @@
 #include "core/model/aanmaken.h"
 #include "core/model/elementen.h"
 #include "core/model/resultaten.h"
+#include "core/windows/map/kaartaanraak.h"
 #include "core/windows/map/kaartfilm.h"
 #include "core/windows/map/kaarthud.h"
 #include "core/windows/map/scenebouw.h"
@@ -345,6 +346,61 @@ TEST(SceneStaven, CustomerCountsAndCapacitiesStackFromTheGround) {
   EXPECT_EQ(s.DrieDObjects[0].color1, SceneColour(0x00A653, 100));
   EXPECT_FLOAT_EQ(s.DrieDObjects[1].z, 0.5f);
   EXPECT_EQ(s.DrieDObjects[1].color1, SceneColour(0x2095FF, 100));
+}
+
+TEST(KaartAanraak, PinchPanTiltRotateLockAndTheCompass) {
+  Film t;
+  TKaartVenster& k = t.kaart;
+  auto gebaar = [&](TGebaarSoort soort, int32_t x, int32_t y, bool begin, bool eind, double hoek = 0, double afstand = 0) {
+    TGebaar g;
+    g.Soort = soort, g.X = x, g.Y = y, g.Begin = begin, g.Eind = eind, g.Hoek = hoek, g.Afstand = afstand;
+    EXPECT_TRUE(PaintBoxGesture(k, g));
+  };
+  // A pinch of 5 pixels or less does not zoom; a wider one does.
+  const double mpix = k.Beeld.mpix, zz = k.Beeld.zz;
+  gebaar(TGebaarSoort::Zoom, 0, 0, true, false, 0, 100);
+  gebaar(TGebaarSoort::Zoom, 0, 0, false, false, 0, 105);
+  EXPECT_EQ(k.Beeld.mpix, mpix);
+  EXPECT_EQ(k.Beeld.zz, zz);
+  gebaar(TGebaarSoort::Zoom, 0, 0, false, false, 0, 140);
+  EXPECT_TRUE(k.Beeld.mpix != mpix || k.Beeld.zz != zz);
+  // A pan from the outer 1/25 of the width tilts, stopping at 1.5; x on the bound does not.
+  const int32_t w = k.Beeld.Breedte;
+  gebaar(TGebaarSoort::Pan, w / 25 - 1, 500, true, false);
+  gebaar(TGebaarSoort::Pan, w / 25 - 1, 0, false, false);
+  EXPECT_DOUBLE_EQ(k.angle_y, 1.5);
+  gebaar(TGebaarSoort::Pan, w / 25 - 1, 0, false, true);
+  EXPECT_FALSE(k.Aanraak.TiltTouch);
+  const double xx = k.xx;
+  gebaar(TGebaarSoort::Pan, w / 25, 300, true, false);
+  EXPECT_FALSE(k.Aanraak.TiltTouch);
+  gebaar(TGebaarSoort::Pan, w / 25 + 40, 300, false, false);
+  EXPECT_NE(k.xx, xx);
+  // Rotating past pi goes on at -pi; turns of 3 degrees or less change nothing.
+  k.angle_z = 3.1;
+  gebaar(TGebaarSoort::Draai, 0, 0, true, false);
+  gebaar(TGebaarSoort::Draai, 0, 0, false, false, 0.05);
+  EXPECT_DOUBLE_EQ(k.angle_z, 3.1);
+  gebaar(TGebaarSoort::Draai, 0, 0, false, false, 0.1);
+  EXPECT_NEAR(k.angle_z, 3.2 - 2 * M_PI, 1e-12);
+  // After a two-finger tap panning no longer moves the map, until the next tap.
+  gebaar(TGebaarSoort::TweeVingerTik, 0, 0, false, false);
+  EXPECT_TRUE(k.LockTouch);
+  const double vast = k.xx;
+  gebaar(TGebaarSoort::Pan, 400, 300, true, false);
+  gebaar(TGebaarSoort::Pan, 480, 300, false, false);
+  EXPECT_EQ(k.xx, vast);
+  gebaar(TGebaarSoort::TweeVingerTik, 0, 0, false, false);
+  EXPECT_FALSE(k.LockTouch);
+  // The compass: a click 30 pixels from it does nothing, 29 pixels sets the view flat.
+  k.angle_y = 0.7;
+  k.MouseOrgX = k.Beeld.Breedte - 50 + 30, k.MouseOrgY = 50;
+  EXPECT_FALSE(CompassClick(k));
+  EXPECT_EQ(k.angle_y, 0.7);
+  k.MouseOrgX = k.Beeld.Breedte - 50 + 29;
+  EXPECT_TRUE(CompassClick(k));
+  EXPECT_EQ(k.angle_y, 0);
+  EXPECT_EQ(k.angle_z, 0);
 }
 
 TEST(KaartHud, ScaleBarTargetsAndTexts) {

@@ -137,6 +137,8 @@ bool TKaartVenster::FormCloseQuery() {
 void TKaartVenster::FormClose(const std::string& werkmap) {
   Zichtbaar = false;
   AlreadySetup = false;
+  StopFilms(Film);  // no film steps a hidden window
+  Acties["PatroonViewActn"].Checked = false;
   Wijzen.Vergeet();
   for (auto* a : {&SceneRecords.TakLines, &SceneRecords.UitklapLijnen, &SceneRecords.PointedLines}) a->Leeg();
   SceneRecords.KnoopCircles.Leeg();
@@ -720,6 +722,8 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
              actie == "ColorRangeUActn" || actie == "ColorRangeLoadActn" || actie == "CalcResultActn") {
     BuildScene(false);
     Render();
+  } else if (actie == "FlatNorthViewActn") {
+    FlatNorthView(*this);
   } else if (actie == "PatroonViewActn") {
     ZetPatroonFilm(*this, Acties["PatroonViewActn"].Checked);
   } else if (actie == "SetFilterUnomActn") {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/windows/map/kaartaanraak.h"
 #include "core/windows/map/kaartacties.h"
 #include "core/windows/map/kaartfilm.h"
 #include "core/windows/map/kaarteenheden.h"
@@ -115,6 +116,7 @@ class TKaartVenster {
   TKaartFilm Film;        // the films and their play control
   bool LockTouch = false;  // touch input locked: the frame shows blue
   int32_t MuisX = -1, MuisY = -1;  // the mouse over the view, -1 when it is not
+  TAanraakStaat Aanraak;           // the touch gestures in progress
   bool SpanningsNiveausGezet = false;
 
   // Gesture flags.
