@@ -123,6 +123,8 @@ class TRoutaraForm::TBeeld : public QWidget {
     f_->logica_.Wijzen.ResetPointedCircles();
     f_->logica_.Wijzen.ClearPointedObjects();
     f_->logica_.SceneRecords.PointedLines.Count = 0;
+    f_->logica_.MuisX = f_->logica_.MuisY = -1;
+    f_->logica_.Render();
     update();
   }
   void wheelEvent(QWheelEvent* e) override {
@@ -314,6 +316,18 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
     logica_.WheelStap(m);
     VraagTegels();
   });
+  // The film timers the map logic starts and stops.
+  for (bool ontladingen : {true, false}) {
+    auto* t = new QTimer(this);
+    connect(t, &QTimer::timeout, this, [this, ontladingen] {
+      ontladingen ? TimerOntladingenTimer(logica_) : TimerPatroonTimer(logica_);
+    });
+    (ontladingen ? filmTimerOntladingen_ : filmTimerPatroon_) = t;
+  }
+  logica_.Film.ZetTimer = [this](bool ontladingen, bool aan, int32_t ms) {
+    QTimer* t = ontladingen ? filmTimerOntladingen_ : filmTimerPatroon_;
+    aan ? t->start(ms) : t->stop();
+  };
   resize(1000, 700);
 }
 
@@ -632,7 +646,8 @@ void TRoutaraForm::TekenWijzen(QPainter& p) {
     const double r = std::hypot(logica_.MouseMoveX - logica_.MouseOrgX, logica_.MouseMoveY - logica_.MouseOrgY);
     p.drawEllipse(QPointF(logica_.MouseOrgX, logica_.MouseOrgY), r, r);
   }
-  // The list of pointed objects (Ctrl) or the hint at the mouse.
+  // The list of pointed objects (Ctrl) or the hint at the mouse; the 3D view draws its own panel.
+  if (gl_ && gl_->Beschikbaar()) return;
   const QFontMetrics fm(font());
   if (w.bPopupWindow) {
     int breedte = 120;

@@ -111,6 +111,8 @@ class TRoutaraForm : public QMainWindow {
   QTimer* tegelTimer_;
   QTimer* wielTimer_;
   QTimer* blinkTimer_;
+  QTimer* filmTimerOntladingen_ = nullptr;
+  QTimer* filmTimerPatroon_ = nullptr;
   QHash<QString, QImage> tegels_;
   int geladen_ = 0, mislukt_ = 0;
   std::map<std::string, QAction*> acties_;

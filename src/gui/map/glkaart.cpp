@@ -178,6 +178,30 @@ void main() {
 }
 )";
 
+// Pre-transformed textured quads: the screen texts in the font picture, the player's buttons
+// and the info panel's icons in the icon picture, tinted by their vertex colour.
+constexpr const char* kSchermBeeldVS = R"(#version 330 core
+layout(location = 0) in vec4 pos;
+layout(location = 1) in vec4 kleur;
+layout(location = 4) in vec2 uv;
+uniform vec2 maat;
+out vec4 vKleur;
+out vec2 vUv;
+void main() {
+  gl_Position = vec4(pos.x / maat.x * 2.0 - 1.0, 1.0 - pos.y / maat.y * 2.0, 0.0, 1.0);
+  vKleur = kleur;
+  vUv = uv;
+}
+)";
+
+constexpr const char* kSchermBeeldFS = R"(#version 330 core
+in vec4 vKleur;
+in vec2 vUv;
+uniform sampler2D tex;
+out vec4 uit;
+void main() { uit = texture(tex, vUv) * vKleur; }
+)";
+
 GLenum Soort(TPrimitief p) {
   switch (p) {
     case TPrimitief::Punten: return GL_POINTS;
@@ -224,11 +248,70 @@ QImage LetterBeeld() {
   return img;
 }
 
+// The icon picture: one 64-pixel cell per icon in a row. Buttons are white keys with a dark
+// symbol (the key takes the button colour); the panel's icons are white shapes with a dark rim.
+QImage IconenBeeld() {
+  QImage img(64 * icAantal, 64, QImage::Format_RGBA8888);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor donker(30, 30, 30);
+  auto driehoek = [&](double x, double y, double w, double h, bool rechts) {
+    const QPointF d[3] = {rechts ? QPointF(x, y) : QPointF(x + w, y), rechts ? QPointF(x, y + h) : QPointF(x + w, y + h),
+                          rechts ? QPointF(x + w, y + h / 2) : QPointF(x, y + h / 2)};
+    p.drawPolygon(d, 3);
+  };
+  for (int i = 0; i < icAantal; ++i) {
+    p.save();
+    p.translate(64 * i, 0);
+    if (i <= icSkipVooruit) {
+      p.setPen(QPen(QColor(60, 60, 60), 2));
+      p.setBrush(Qt::white);
+      p.drawRoundedRect(QRectF(3, 3, 58, 58), 8, 8);
+      p.setPen(Qt::NoPen);
+      p.setBrush(donker);
+    }
+    switch (i) {
+      case icSkipTerug: driehoek(12, 18, 20, 28, false), driehoek(32, 18, 20, 28, false); break;
+      case icStapTerug: p.drawRect(QRectF(17, 18, 6, 28)), driehoek(25, 18, 22, 28, false); break;
+      case icSpeel: driehoek(22, 16, 24, 32, true); break;
+      case icPauze: p.drawRect(QRectF(20, 17, 9, 30)), p.drawRect(QRectF(35, 17, 9, 30)); break;
+      case icStapVooruit: driehoek(17, 18, 22, 28, true), p.drawRect(QRectF(41, 18, 6, 28)); break;
+      case icSkipVooruit: driehoek(12, 18, 20, 28, true), driehoek(32, 18, 20, 28, true); break;
+      case icKnoop:
+        p.setPen(QPen(donker, 5));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(8, 8, 48, 48));
+        break;
+      case icAansluiting: {
+        p.setPen(QPen(donker, 4));
+        p.setBrush(Qt::white);
+        const QPointF huis[5] = {{10, 30}, {32, 8}, {54, 30}, {54, 56}, {10, 56}};
+        p.drawPolygon(huis, 5);
+        break;
+      }
+      case icVlag:
+        p.setPen(QPen(donker, 4));
+        p.drawLine(QPointF(12, 6), QPointF(12, 60));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(14, 8, 40, 26));
+        break;
+      case icVlak: p.fillRect(QRect(0, 0, 64, 64), Qt::white); break;
+      default: break;
+    }
+    p.restore();
+  }
+  p.end();
+  return img;
+}
+
 }  // namespace
 
 struct TGLKaart::TGL {
   QOpenGLVertexArrayObject vao;
-  QOpenGLShaderProgram scene, scherm;
+  QOpenGLShaderProgram scene, scherm, schermBeeld;
+  std::unique_ptr<QOpenGLTexture> iconen;
   std::array<QOpenGLBuffer, static_cast<std::size_t>(TSceneBuffer::Aantal)> buffers;
   std::array<uint32_t, static_cast<std::size_t>(TSceneBuffer::Aantal)> versies{};
   std::array<bool, static_cast<std::size_t>(TSceneBuffer::Aantal)> geladen{};
@@ -281,8 +364,10 @@ void TGLKaart::initializeGL() {
     return p.addShaderFromSourceCode(QOpenGLShader::Vertex, vs) &&
            p.addShaderFromSourceCode(QOpenGLShader::Fragment, fs) && p.link();
   };
-  if (!bouw(gl_->scene, kSceneVS, kSceneFS) || !bouw(gl_->scherm, kSchermVS, kSchermFS)) {
-    fout_ = QS(Vertaal("De kaart kan niet in 3D getekend worden:")) + " " + gl_->scene.log() + gl_->scherm.log();
+  if (!bouw(gl_->scene, kSceneVS, kSceneFS) || !bouw(gl_->scherm, kSchermVS, kSchermFS) ||
+      !bouw(gl_->schermBeeld, kSchermBeeldVS, kSchermBeeldFS)) {
+    fout_ = QS(Vertaal("De kaart kan niet in 3D getekend worden:")) + " " + gl_->scene.log() + gl_->scherm.log() +
+            gl_->schermBeeld.log();
     gl_.reset();
     if (ContextGereed) ContextGereed();
     return;
@@ -307,6 +392,9 @@ void TGLKaart::initializeGL() {
     gl_->rampC = ramp(THeatMapType::hmCold);
     gl_->effecten = true;
   }
+  gl_->iconen = std::make_unique<QOpenGLTexture>(IconenBeeld(), QOpenGLTexture::DontGenerateMipMaps);
+  gl_->iconen->setMinMagFilters(QOpenGLTexture::Linear, QOpenGLTexture::Linear);
+  gl_->iconen->setWrapMode(QOpenGLTexture::ClampToEdge);
   gl_->vao.create();
   for (QOpenGLBuffer& b : gl_->buffers) b.create();
   gl_->tegels.create();
@@ -480,6 +568,10 @@ void TGLKaart::paintGL() {
     if (o.Aantal <= 0 || static_cast<std::size_t>(o.Eerste + o.Aantal) > vb.Count()) return;
     g.buffers[bi].bind();
     for (int l = 0; l < 5; ++l) f->glDisableVertexAttribArray(l);
+    if (o.Scherm && vb.Formaat == fvfTexturedScreenVertex && o.Beeld != TPuntBeeld::Geen) {
+      TekenSchermBeeld(o, vb.Stride, w, h);
+      continue;
+    }
     if (o.Scherm) {
       g.scherm.bind();
       g.scherm.setUniformValue("maat", QVector2D(w, h));
@@ -645,6 +737,25 @@ void TGLKaart::paintGL() {
   }
   f->glDisable(GL_DEPTH_TEST);
   g.vao.release();
+}
+
+void TGLKaart::TekenSchermBeeld(const TTekenOproep& o, uint32_t stride, int w, int h) {
+  QOpenGLExtraFunctions* f = context()->extraFunctions();
+  TGL& g = *gl_;
+  g.schermBeeld.bind();
+  g.schermBeeld.setUniformValue("maat", QVector2D(w, h));
+  g.schermBeeld.setUniformValue("tex", 0);
+  (o.Beeld == TPuntBeeld::Tekst ? g.letters : g.iconen)->bind(0);
+  const auto s = static_cast<GLsizei>(stride);
+  f->glEnableVertexAttribArray(0);
+  f->glEnableVertexAttribArray(1);
+  f->glEnableVertexAttribArray(4);
+  f->glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, s, nullptr);
+  f->glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, s,
+                           reinterpret_cast<void*>(offsetof(TTexturedScreenVertex, color)));
+  f->glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(offsetof(TTexturedScreenVertex, u)));
+  f->glDisable(GL_DEPTH_TEST);
+  f->glDrawArrays(Soort(o.Soort), o.Eerste, o.Aantal);
 }
 
 bool TGLKaart::SlaBeeldOp(const std::string& pad) {

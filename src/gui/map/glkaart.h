@@ -44,6 +44,8 @@ class TGLKaart : public QOpenGLWidget, public TScenePoort {
 
  private:
   struct TGL;
+  // A textured screen call: texts in the font picture, buttons and icons in the icon picture.
+  void TekenSchermBeeld(const TTekenOproep& o, uint32_t stride, int w, int h);
   std::unique_ptr<TGL> gl_;
   TKaartVenster& logica_;
   std::function<const QImage*(int32_t)> tegel_;

@@ -23,6 +23,7 @@
 #include "core/windows/map/scenepoort.h"
 #include "core/windows/map/sceneprimitieven.h"
 #include "kaartnepvenster.h"
+#include "kaartscenenet.h"
 
 namespace wexa {
 namespace scenebouw_test {
@@ -162,49 +163,8 @@ TEST(KaartCamera, TextbookMatricesAndTheGroundPointBack) {
   EXPECT_NEAR(e, 5.0 * 500 / 256 * 1.5, 1e-4);
 }
 
-// A small placed network in the national grid, with one window in front of another.
-struct Net {
-  TNetwerk* n = CreateNetwork();
-  TSheet* blad = [this] {
-    TSheet* s = CreateSheet(n);
-    n->SheetLijst.push_back(s);
-    return s;
-  }();
-  TKnooppunt* Knoop(double gx, double gy, double unom = 0.4) {
-    TKnooppunt* k = CreateNode(n);
-    n->KnoopLijst.push_back(k);
-    AddNodePresentation(k, blad, 0, 0)->TekenKleur1 = 0x800000;
-    k->GX = gx, k->GY = gy, k->Unom = unom;
-    return k;
-  }
-  TTak* Tak(uint8_t soort, TKnooppunt* a, TKnooppunt* b) {
-    TTak* t = CreateBranch(n, soort, a, b);
-    n->TakLijst.push_back(t);
-    AddBranchPresentation(t, blad)->TekenKleur1 = 0x404040;
-    t->ForceUndeleted = true;
-    t->_FirstClosed = t->_SecClosed = true;
-    return t;
-  }
-  ~Net() {
-    ClearNetwork(*n);
-    FreeNetwork(n);
-  }
-};
-
-struct Kaart {
-  TRZOptions opties;
-  TKaartVenster kaart{opties};
-  TOpnameScene scene;
-  std::vector<TKaartNetwerkVenster*> vensters;
-  Kaart() {
-    opties.CoordSysteem = 0;
-    ZetTegelSchema(kaart.Beeld, 0);
-    SetMapBounds(kaart.Beeld, opties.MinLat, opties.MaxLat, opties.MinLon, opties.MaxLon);
-    kaart.Scene = &scene;
-    kaart.NetwerkVensters = [this] { return vensters; };
-  }
-  void Toon() { kaart.FormShow(1000, 600); }
-};
+using test::Kaart;
+using test::Net;
 
 TEST(SceneBouw, NetworksIntoRecordsAndBuffers) {
   Net net;
@@ -264,21 +224,11 @@ TEST(SceneBouw, ResultColoursAndBarsAfterALoadFlow) {
   TKnooppunt* a = net.Knoop(155000, 463000);
   TKnooppunt* b = net.Knoop(155100, 463000);
   TTak* t = net.Tak(2, a, b);
-  net.n->Resultaten.Include(bLF);
-  for (auto [k, u] : {std::pair{a, 0.4f}, {b, 0.384f}}) {
-    k->LFResult = new TLFKnoopResult();
-    k->LFResult->Umod = {0, u};
-    k->LFResult->Berekend = {true, true};
-    k->Resultaten.Include(bLF);
-  }
-  t->LFResult = new TLFTakResult();
-  t->LFResult->Belastinggraad = {0, 120};
-  t->LFResult->Berekend = {true, true};
-  t->Resultaten.Include(bLF);
+  net.LF(a, {0, 0.4f}, {true, true});
+  net.LF(b, {0, 0.384f}, {true, true});
+  net.LF(t, {0, 120}, {true, true});
   test::TNepKaartVenster voor(net.n);
-  voor.Blad = net.blad;
-  voor.ResultMode = true;
-  voor.Resultaat = bLF;
+  net.InResultaat(voor, bLF);
   Kaart k;
   k.vensters = {&voor};
   k.Toon();

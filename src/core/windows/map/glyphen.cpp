@@ -53,6 +53,37 @@ int32_t AddText3D(TVertexBytes& vb, std::string_view utf8, uint32_t colour, floa
   return quads;
 }
 
+namespace {
+// The square glyph cell at size 0; it advances by 0.625 of its width, 7.6 pixels at size 0.3.
+constexpr float kCel2D = 7.6f / 0.625f / 1.3f;
+}  // namespace
+
+int32_t AddText2D(TVertexBytes& vb, std::string_view utf8, uint32_t colour, float x, float y, float size) {
+  const float W = kCel2D * (1 + size);
+  int32_t quads = 0;
+  for (char32_t c : Utf8ToUtf32(utf8)) {
+    if (c < 32) continue;
+    if (c != 32) {
+      TGlyphRect r = GetGlyphRect(static_cast<char16_t>(c & 0xFFFF));
+      r.vT += 1.0f / 256;
+      const TTexturedScreenVertex v[6] = {{x, y, 0, 1, colour, r.uL, r.vT},         {x + W, y, 0, 1, colour, r.uR, r.vT},
+                                          {x, y + W, 0, 1, colour, r.uL, r.vB},     {x + W, y, 0, 1, colour, r.uR, r.vT},
+                                          {x + W, y + W, 0, 1, colour, r.uR, r.vB}, {x, y + W, 0, 1, colour, r.uL, r.vB}};
+      for (const TTexturedScreenVertex& t : v) vb.Append(t);
+      ++quads;
+    }
+    x += 0.625f * W;
+  }
+  return quads;
+}
+
+float Text2DWidth(std::string_view utf8, float size) {
+  float n = 0;
+  for (char32_t c : Utf8ToUtf32(utf8))
+    if (c >= 32) ++n;
+  return n * 0.625f * kCel2D * (1 + size);
+}
+
 float GaussianDistribution(float x, float y, float rho) {
   const float pi = 3.1415927f;
   return std::exp(-(x * x + y * y) / (2 * rho * rho)) / std::sqrt(2 * pi * rho * rho);

@@ -25,6 +25,13 @@ TGlyphRect GetGlyphRect(char16_t code);
 int32_t AddText3D(TVertexBytes& vb, std::string_view utf8, uint32_t colour, float x, float y, float height, float W,
                   float H);
 
+// A text on the screen with its top left corner at pixel (x, y) in pre-transformed textured
+// vertices; size 0 is the natural size, larger sizes scale the glyphs by 1 + size. Returns
+// the glyph quads written.
+int32_t AddText2D(TVertexBytes& vb, std::string_view utf8, uint32_t colour, float x, float y, float size);
+// The width in pixels a text takes at a size (the centring of the screen texts).
+float Text2DWidth(std::string_view utf8, float size);
+
 float GaussianDistribution(float x, float y, float rho);
 struct TBlurKernel {
   std::array<std::array<float, 2>, 13> Offsets{};

@@ -146,6 +146,8 @@ TKardonObject* TKaartVenster::ZoekObject(double gx, double gy, bool ookAansluiti
 void TKaartVenster::MouseDown(const TMuis& m) {
   MouseOrgX = m.X;
   MouseOrgY = m.Y;
+  // The play control of a shown film takes its own presses (and their releases).
+  if (m.Knop == TMuisKnop::Links && InPlayControl(Film, m.X, m.Y)) return PlayControlPress(*this, m.X, m.Y);
   double gx, gy;
   Grondpunt(m.X, m.Y, gx, gy);
   KaartSelectedStation = nullptr;
@@ -346,6 +348,8 @@ void TKaartVenster::MouseMove(const TMuis& m) {
     Status(0, "Lat:" + FormatFixed(lat, 6) + " Lon:" + FormatFixed(lon, 6));
   }
   if (std::abs(m.X - MouseMoveX) < 1 && std::abs(m.Y - MouseMoveY) < 1) return;
+  MuisX = m.X, MuisY = m.Y;
+  PlayControlMuis(*this, m.X, m.Y);
   MouseMoveX = m.X;
   MouseMoveY = m.Y;
   const bool editMode = Acties.Aan("EditModeActn");
@@ -453,6 +457,7 @@ void TKaartVenster::RubberBand(const TMuis& m) {
 // ---- Release ----
 
 void TKaartVenster::MouseUp(const TMuis& m) {
+  if (m.Knop == TMuisKnop::Links && InPlayControl(Film, MouseOrgX, MouseOrgY)) return;
   Wijzen.SelectedAndPointedGeoSerie = nullptr;
   bool gewijzigd = false;
   if ((bDrawSelectionRectangle || bDrawSelectionCircle) && !Acties.Aan("SelectionOnlyActn"))
@@ -469,6 +474,8 @@ void TKaartVenster::MouseUp(const TMuis& m) {
   bStartDragStation = bDraggingStation = false;
   bStartDragKardonObject = bDraggingKardonObject = false;
   bStartDragGeopunt = bDraggingGeopunt = false;
+  // A click on the compass sets the view flat with north up.
+  if (m.Knop == TMuisKnop::Links) CompassClick(*this);
   Render();
   UpdateActions();
   const auto vensters = Vensters();

@@ -13,6 +13,8 @@
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/predicaten.h"
+#include "core/model/calccontrol.h"
+#include "core/model/resultaten.h"
 #include "core/model/takken.h"
 #include "core/windows/main/instellingen.h"
 #include "core/windows/map/geheimopslag.h"
@@ -96,6 +98,8 @@ bool TKaartVenster::SetUp(const std::string& tempMap) {
   TheNetlocatieBestand.clear();
   if (!Opties.LastBestanden.Empty()) LoadNetlocatieFile(Opties.LastBestanden[Opties.LastBestanden.Count() - 1]);
   for (std::string_view n : {"OntladingsViewActn", "PatroonViewActn", "KnptRouteActn"}) Acties[n].Checked = false;
+  StopFilms(Film);
+  if (Opties.FilmTimer > 0) Film.TimerPatroonMs = Opties.FilmTimer;
   Acties["LoadDistrTrafoActn"].Visible = false;
   for (std::string_view n : {"LoadGenActn", "ColorRangeUActn", "LFfilterIActn", "LFfilterUActn", "PQViewPActn"})
     Acties[n].Checked = true;
@@ -141,6 +145,8 @@ bool TKaartVenster::FormCloseQuery() {
 void TKaartVenster::FormClose(const std::string& werkmap) {
   Zichtbaar = false;
   AlreadySetup = false;
+  StopFilms(Film);  // no film steps a hidden window
+  Acties["PatroonViewActn"].Checked = false;
   Wijzen.Vergeet();
   for (auto* a : {&SceneRecords.TakLines, &SceneRecords.UitklapLijnen, &SceneRecords.PointedLines}) a->Leeg();
   SceneRecords.KnoopCircles.Leeg();
@@ -172,6 +178,11 @@ void TKaartVenster::UpdateActions() {
     in.ActiveResultaat = voor->ActiveResultaat();
     in.CanUndo = voor->CanUndo();
     in.CanRedo = voor->CanRedo();
+    // The time steps a profile film can run through.
+    if (n.LFResult && n.LFSubResultaat == sbLFp)
+      in.PatroonTijden = static_cast<int32_t>(n.LFResult->Control.PatroonTijden.size());
+    if (n.LSResult && n.LSSubResultaat == sbLSprofiel)
+      in.ProfielTijden = static_cast<int32_t>(n.LSResult->Control.ProfielTijden.size());
   }
   in.CoordSysteem = Beeld.CoordSysteem;
   in.FotosTonen = Opties.FotosTonen;
@@ -192,6 +203,16 @@ void TKaartVenster::UpdateActions() {
     SceneStaat.MaxPuValue = uit.KleurBereik->second / 100.0;
   }
   Opties.FotosTonen = uit.FotosTonen;
+  Film.PatroonMin = uit.PatroonMin;
+  Film.PatroonMax = uit.PatroonMax;
+  Film.PatroonIdx = std::clamp(Film.PatroonIdx, Film.PatroonMin, std::max(Film.PatroonMin, Film.PatroonMax));
+  // A profile film whose result went away stops.
+  if (Film.bPatroon && !Acties["PatroonViewActn"].Enabled) {
+    Acties["PatroonViewActn"].Checked = false;
+    Film.bPatroon = false;
+    if (Film.TimerPatroon && Film.ZetTimer) Film.ZetTimer(false, false, Film.TimerPatroonMs);
+    Film.TimerPatroon = false;
+  }
 }
 
 // ---- The view ----
@@ -731,6 +752,10 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
              actie == "VlakkenActn" || actie == "HeatMapActn") {
     BuildScene(false);
     Render();
+  } else if (actie == "FlatNorthViewActn") {
+    FlatNorthView(*this);
+  } else if (actie == "PatroonViewActn") {
+    ZetPatroonFilm(*this, Acties["PatroonViewActn"].Checked);
   } else if (actie == "SetFilterUnomActn") {
     std::vector<TUnomFilterRij> rijen = UnomFilterSetup(SceneRecords.UnomFilter);
     if (ToonUnomFilter && ToonUnomFilter(rijen)) {

@@ -11,7 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/windows/map/kaartaanraak.h"
 #include "core/windows/map/kaartacties.h"
+#include "core/windows/map/kaartfilm.h"
 #include "core/windows/map/kaarteenheden.h"
 #include "core/windows/map/kaartpaneel.h"
 #include "core/windows/map/kaartwijzen.h"
@@ -124,6 +126,10 @@ class TKaartVenster {
   std::array<TUnomFilterItem, 51>& UnomFilter = SceneRecords.UnomFilter;
   // The KML overlays over the map, in drawing order.
   TKMLOverlayList KMLOverlayList;
+  TKaartFilm Film;        // the films and their play control
+  bool LockTouch = false;  // touch input locked: the frame shows blue
+  int32_t MuisX = -1, MuisY = -1;  // the mouse over the view, -1 when it is not
+  TAanraakStaat Aanraak;           // the touch gestures in progress
   bool SpanningsNiveausGezet = false;
   TKaartPaneel Paneel;  // the side panel's sliders and swatches
 

@@ -16,6 +16,7 @@
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
 #include "core/model/resultaten.h"
+#include "core/model/resultaten_overig.h"
 #include "core/model/takken.h"
 #include "core/model/texthelpers.h"
 #include "core/model/tokenizer.h"
@@ -23,6 +24,7 @@
 #include "core/windows/map/glyphen.h"
 #include "core/windows/map/interncoordinaten.h"
 #include "core/windows/map/kaartcamera.h"
+#include "core/windows/map/kaarthud.h"
 #include "core/windows/map/kaartnetwerk.h"
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/kmloverlay.h"
@@ -64,6 +66,74 @@ bool Waarde(const std::vector<float>& waarden, const std::vector<bool>& berekend
 }
 
 bool BandKleur(double a, int32_t onder, int32_t boven) { return a >= onder && a <= boven; }
+
+double LSBasis(const TKnooppunt& k) { return IsLowVoltageNode(&k) ? k.Unom * 1000 / std::sqrt(3.0) : k.Unom * 1000; }
+}  // namespace
+
+void ColorRangeColour(const TKleurInvoer& in, TBerekening kind, double value, uint8_t& r, uint8_t& g, uint8_t& b);
+
+namespace {
+// A node's colour while the profile film runs, at the film's step t: by the colour scale, or
+// else by the voltage band of the LF filter (a node's transformer loads by their low side).
+void FilmKnoopKleur(const TKleurInvoer& in, const TNetwerk& n, const TKnooppunt& k, bool lf, uint8_t& r, uint8_t& g,
+                    uint8_t& b) {
+  const int32_t t = in.PatroonIdx;
+  const bool lfp = lf && n.LFSubResultaat == sbLFp;
+  if (in.ColorRange) {
+    Splits(in.InactiefNetKleur, r, g, b);
+    if (!in.ColorRangeU) return;
+    double u;
+    if (lfp) {
+      if (Waarde(k.LFResult->Umod, k.LFResult->Berekend, t, u)) ColorRangeColour(in, bLF, u / k.Unom, r, g, b);
+    } else if (n.Resultaten.Contains(bLS) && k.Resultaten.Contains(bLS) && k.LSResult && k.Unom != 0 &&
+               n.LSSubResultaat == sbLSprofiel) {
+      if (Geldig(k.LSResult->Umin, t))
+        ColorRangeColour(in, bLS, k.LSResult->Umin[static_cast<std::size_t>(t)] / LSBasis(k), r, g, b);
+    }
+    return;
+  }
+  if (!in.LFfilter || !in.LFfilterU || !lfp) return;
+  bool trafoBel = false;
+  for (const TElement* e : k.ElementLijst) {
+    const auto* tb = dynamic_cast<const TTrafoBel*>(e);
+    if (!tb) continue;
+    trafoBel = true;
+    double u;
+    if (!tb->LFTrafoBelResult || !Waarde(tb->LFTrafoBelResult->Uls, tb->LFTrafoBelResult->Berekend, t, u)) continue;
+    const double a = u * 100 / 0.4;
+    if (!BandKleur(a, in.KnoopFilterOndergrens, in.KnoopFilterBovengrens))
+      return Splits(in.KnoopFilterKleurNiet, r, g, b);
+    Splits(in.KnoopFilterKleur, r, g, b);
+  }
+  double u;
+  if (!trafoBel && Waarde(k.LFResult->Umod, k.LFResult->Berekend, t, u))
+    Splits(BandKleur(u * 100 / k.Unom, in.KnoopFilterOndergrens, in.KnoopFilterBovengrens) ? in.KnoopFilterKleur
+                                                                                          : in.KnoopFilterKleurNiet,
+           r, g, b);
+}
+
+// A branch's colour while the profile film runs: by its loading at the film's step.
+void FilmTakKleur(const TKleurInvoer& in, const TNetwerk& n, const TTak& tak, bool lf, uint8_t& r, uint8_t& g,
+                  uint8_t& b) {
+  const int32_t t = in.PatroonIdx;
+  const bool lfp = lf && n.LFSubResultaat == sbLFp;
+  double h;
+  if (!in.ColorRange) {
+    if (in.LFfilter && in.LFfilterI && lfp && Waarde(tak.LFResult->Belastinggraad, tak.LFResult->Berekend, t, h))
+      Splits(BandKleur(h, in.TakFilterOndergrens, in.TakFilterBovengrens) ? in.TakFilterKleur : in.TakFilterKleurNiet,
+             r, g, b);
+    return;
+  }
+  Splits(in.InactiefNetKleur, r, g, b);
+  if (!in.ColorRangeLoad) return;
+  if (lfp) {
+    if (Waarde(tak.LFResult->Belastinggraad, tak.LFResult->Berekend, t, h)) ColorRangeColour(in, bLF, h / 100, r, g, b);
+  } else if (n.Resultaten.Contains(bLS) && tak.Resultaten.Contains(bLS) && tak.LSResult &&
+             n.LSSubResultaat == sbLSprofiel) {
+    if (Geldig(tak.LSResult->BelastinggraadMax, t))
+      ColorRangeColour(in, bLS, tak.LSResult->BelastinggraadMax[static_cast<std::size_t>(t)] / 100.0, r, g, b);
+  }
+}
 }  // namespace
 
 TKleurInvoer KleurInvoer(const TKaartVenster& v) {
@@ -87,6 +157,8 @@ TKleurInvoer KleurInvoer(const TKaartVenster& v) {
   in.MinPuValue = s.MinPuValue, in.MaxPuValue = s.MaxPuValue;
   in.TakFilterOndergrens = s.TakFilterOndergrens, in.TakFilterBovengrens = s.TakFilterBovengrens;
   in.KnoopFilterOndergrens = s.KnoopFilterOndergrens, in.KnoopFilterBovengrens = s.KnoopFilterBovengrens;
+  in.bPatroon = v.Film.bPatroon;
+  in.PatroonIdx = v.Film.PatroonIdx;
   return in;
 }
 
@@ -127,6 +199,7 @@ void NodeColour(const TKleurInvoer& in, const TKardonObject* o, const TKaartNetw
   const TNetwerk* n = vw->Netwerk();
   if (!k || !n) return;
   const bool lf = n->Resultaten.Contains(bLF) && k->Resultaten.Contains(bLF) && k->LFResult && k->Unom != 0;
+  if (in.bPatroon) return FilmKnoopKleur(in, *n, *k, lf, r, g, b);
   const int32_t s = LFStap(*n);
   if (in.LFfilter && in.LFfilterU && lf && s != -1) {
     double u;
@@ -166,6 +239,7 @@ void BranchColour(const TKleurInvoer& in, const TKardonObject* o, const TKaartNe
   const auto* t = dynamic_cast<const TTak*>(o);
   if (!t || !n) return;
   const bool lf = n->Resultaten.Contains(bLF) && t->Resultaten.Contains(bLF) && t->LFResult;
+  if (in.bPatroon) return FilmTakKleur(in, *n, *t, lf, r, g, b);
   const int32_t s = LFStap(*n);
   if (in.LFfilter && in.LFfilterI && lf && s != -1) {
     double h;
@@ -406,6 +480,21 @@ void Build3DObjects(TKaartVenster& v) {
   TKaartNetwerkVenster* w = v.OnTopNetwerkform;
   TNetwerk* n = w ? w->Netwerk() : nullptr;
   const bool rekenResultaat = v.Acties.Aan("CalcResultActn");
+  // While the profile film runs the bars stand at its step: the network result's view index
+  // follows the film for this build and is set back after it.
+  struct TFilmStap {
+    int32_t* index = nullptr;
+    int32_t oud = 0;
+    ~TFilmStap() {
+      if (index) *index = oud;
+    }
+  } filmStap;
+  if (n && v.Film.bPatroon) {
+    int32_t* i = w->ActiveResultaat() == bLF && n->LFResult   ? &n->LFResult->ViewIndex
+                 : w->ActiveResultaat() == bLS && n->LSResult ? &n->LSResult->ViewIndex
+                                                              : nullptr;
+    if (i) filmStap.index = i, filmStap.oud = *i, *i = v.Film.PatroonIdx;
+  }
   if (n && !rekenResultaat && v.Acties.Aan("LoadGenActn") && w->InResultMode() && w->ActiveResultaat() == bLS) {
     // Load and generation under network loading: the sum of the elements' currents as one bar,
     // red for load, green for generation.
@@ -430,6 +519,45 @@ void Build3DObjects(TKaartVenster& v) {
                   static_cast<float>(uy), 0, 0.08f, static_cast<float>(std::abs(som) / 1000), 0, false, k, w);
     }
   }
+  const bool telling = v.Acties.Aan("NumbCustActn"), pir = v.Acties.Aan("PIRActn");
+  if (n && !rekenResultaat && !v.Acties.Aan("LoadGenActn") && !v.Acties.Aan("LoadDistrTrafoActn") && (telling || pir)) {
+    // Customer counts or installed capacities of the active loads and transformer loads,
+    // stacked from the ground up, each layer only when above 0.
+    const TZichtFilter f = v.Filter();
+    for (TKnooppunt* k : n->KnoopLijst) {
+      if (!k || !IsObjectShown(k, w, f) || k->GX == 0 || k->GY == 0) continue;
+      if (!(k->IX >= v.TileMapXmin && k->IX <= v.TileMapXmax && k->IY >= v.TileMapYmin && k->IY <= v.TileMapYmax))
+        continue;
+      std::array<double, 5> som{};  // counts: small, royal, large; capacities: CHP, water, wind, HRe, solar
+      auto tel = [&](const auto& e) {
+        if (telling) {
+          som[0] += e.Kleinverbruikers, som[1] += e.Royaalverbruikers, som[2] += e.Grootverbruikers;
+        } else {
+          som[0] += e.PIR_WKK, som[1] += e.PIR_Water, som[2] += e.PIR_Wind, som[3] += e.PIR_HRe;
+          som[4] += e.PIR_Zonnepanelen;
+        }
+      };
+      for (const TElement* e : k->ElementLijst) {
+        if (!e || !IsObjectActive(e)) continue;
+        if (const auto* b = dynamic_cast<const TBelasting*>(e)) tel(*b);
+        else if (const auto* tb = dynamic_cast<const TTrafoBel*>(e)) tel(*tb);
+      }
+      double ux, uy;
+      CoordToMapUnits(v.Beeld, ux, uy, k->IX, k->IY);
+      static constexpr std::array<uint32_t, 3> kTelKleur = {0x0000FF, 0xFFFFFF, 0xFF0000};
+      static constexpr std::array<uint32_t, 5> kPIRKleur = {0xFF00FF, 0xFFFF00, 0x00A653, 0xFF0000, 0x2095FF};
+      const double schaal = telling ? 0.005 : 1;
+      double z = 0;
+      for (std::size_t i = 0; i < (telling ? 3u : 5u); ++i) {
+        if (!(som[i] > 0)) continue;
+        const uint32_t c = SceneColour(telling ? kTelKleur[i] : kPIRKleur[i], 100);
+        const double hoogte = som[i] * schaal;
+        Add3DObject(s, c, c, static_cast<float>(ux), static_cast<float>(uy), static_cast<float>(z), 0.08f,
+                    static_cast<float>(hoogte), 0, false, k, w);
+        z += hoogte;
+      }
+    }
+  }
   if (n && rekenResultaat && w->InResultMode()) {
     const TZichtFilter f = v.Filter();
     for (TKnooppunt* k : n->KnoopLijst) {
@@ -439,6 +567,12 @@ void Build3DObjects(TKaartVenster& v) {
       double ux, uy;
       CoordToMapUnits(v.Beeld, ux, uy, k->IX, k->IY);
       const uint32_t kleur = SceneColour(GetPresentationDrawColour(k, w->ActiveSheet(), 1), 192);
+      if (w->ActiveResultaat() == bB && k->Resultaten.Contains(bB) && k->BetrouwbaarheidResult) {
+        const double h = k->BetrouwbaarheidResult->P * 100;
+        if (h != 0)
+          Add3DObject(s, kleur, kleur, static_cast<float>(ux), static_cast<float>(uy), 0, 0.08f, static_cast<float>(h),
+                      0, false, k, w);
+      }
       if (w->ActiveResultaat() == bLF && k->Resultaten.Contains(bLF) && k->LFResult && k->Unom != 0) {
         std::vector<double> spanningen;
         const int32_t stap = LFStap(*n);
@@ -585,31 +719,8 @@ std::vector<std::pair<int32_t, int32_t>> Batches(int32_t n, int32_t c) {
   return r;
 }
 
-namespace {
-void HudBouwen(TKaartVenster& v, const TKleurInvoer& in) {
-  TKaartScene& s = v.SceneRecords;
-  TVertexBytes& vb = s.Buffers.Begin(TSceneBuffer::Misc, fvfScreenVertex, sizeof(TScreenVertex));
-  const float h = static_cast<float>(v.Beeld.Hoogte), w = static_cast<float>(v.Beeld.Breedte);
-  AddCompass(vb, w - 45, 45, v.angle_z);
-  if (!v.Acties.Aan("ColorRangeActn")) return;
-  // The colour legend: 16 steps from the low end at the bottom.
-  const TBerekening kind = v.OnTopNetwerkform ? v.OnTopNetwerkform->ActiveResultaat() : bLF;
-  for (int32_t i = 0; i < 16; ++i) {
-    uint8_t r = 0, g = 0, b = 0;
-    ColorRangeColour(in, kind, in.MinPuValue + (in.MaxPuValue - in.MinPuValue) * i / 15.0, r, g, b);
-    const uint32_t c = PackARGB(220, r, g, b);
-    const float y2 = h - 50 - 25.0f * i, y1 = y2 - 25;
-    AddRect2D(vb, c, c, 10, 32, y1, y2);
-  }
-}
-}  // namespace
 
 namespace {
-std::string Regels(const TStringList& l) {
-  std::string t;
-  for (int i = 0; i < l.Count(); ++i) t += (i ? " " : "") + l[i];
-  return Trim(t);
-}
 
 // The labels of the front network's shown nodes, nearest the view centre first, up to the
 // distance of the paint box's corner.
@@ -646,7 +757,7 @@ void LabelsBouwen(TKaartVenster& v) {
     if (!(afstand < bereik)) break;
     std::string t;
     switch (v.Opties.KnptTekstView) {
-      case 0: t = Regels(w->InResultMode() ? k->ResultUpStrings : k->EditUpStrings); break;
+      case 0: t = RegelsTekst(w->InResultMode() ? k->ResultUpStrings : k->EditUpStrings); break;
       case 1: t = k->Naam; break;
       case 2: t = k->ID; break;
       case 3: t = Utf8Left(Utf8Left(k->Naam, 25) + " " + k->ID, 51); break;
@@ -688,8 +799,7 @@ void BouwFrame(TKaartVenster& v) {
   fr.Sluier = static_cast<uint8_t>(std::clamp(st.TrackBarSluier, 0, 255));
   fr.Tegels = st.TrackBarSluier < 255;
   fr.Mist = KaartMist(stand, v.Opties.Fog, v.Beeld.CoordSysteem, fr.MistStart, fr.MistEind);
-  const TKleurInvoer in = KleurInvoer(v);
-  HudBouwen(v, in);
+  const THudDelen hud = BouwHud(v);
 
   const int32_t mpc = std::max(st.MaxPrimitiveCount, 8);
   auto lijst = [&](TSceneBuffer buf, TPrimitief soort, int32_t eerste, int32_t aantal) {
@@ -736,7 +846,7 @@ void BouwFrame(TKaartVenster& v) {
     punten(TSceneBuffer::Aansluitpunten, s.Aansluitpunten.Count, TPuntBeeld::Driehoek, 64.0 * st.TrackBarMoffen);
   punten(TSceneBuffer::TextureCircle, s.KnoopCircles.Count, TPuntBeeld::Cirkel, 64.0 * v.TrackBarBolletjes);
   if (s.PushPins.Count >= 1) punten(TSceneBuffer::Pushpin, s.PushPins.Count, TPuntBeeld::Pushpin, 64.0 * v.TrackBarBolletjes);
-  if (!st.bOntladingen && v.Acties.Aan("DrieDgrafiekActn"))
+  if (!st.bOntladingen && !v.Film.bOntladingen && v.Acties.Aan("DrieDgrafiekActn"))
     for (int32_t i = 0; i < s.DrieDObjects.Count; ++i) {
       TTekenOproep* cap = lijst(TSceneBuffer::DrieDObject, TPrimitief::Waaier, 58 * i, 20);
       cap->Diepte = cap->Verlicht = true;
@@ -752,10 +862,39 @@ void BouwFrame(TKaartVenster& v) {
   OntladingsOproepen(v, fr.Oproepen);
   PQOproepen(v, fr.Oproepen);
   VuurwerkOproepen(v, fr.Oproepen);
-  // The head-up display: the compass, then the colour legend.
-  lijst(TSceneBuffer::Misc, TPrimitief::Waaier, 0, 20)->Scherm = true;
-  lijst(TSceneBuffer::Misc, TPrimitief::Driehoeken, 20, 6)->Scherm = true;
-  if (v.Acties.Aan("ColorRangeActn")) lijst(TSceneBuffer::Misc, TPrimitief::Driehoeken, 26, 96)->Scherm = true;
+  // The head-up display: the frame in edit mode or while touch is locked, the scale bar,
+  // the colour legend, the compass, the info panel; then its texts, the play control and its
+  // texts on top.
+  auto scherm = [&](TSceneBuffer buf, TPrimitief soort, int32_t eerste, int32_t aantal, TPuntBeeld beeld) {
+    if (aantal < 1) return;
+    TTekenOproep* o = lijst(buf, soort, eerste, aantal);
+    o->Scherm = true;
+    o->Beeld = beeld;
+  };
+  if (v.Acties.Aan("EditModeActn") || v.LockTouch)
+    scherm(TSceneBuffer::Misc, TPrimitief::Driehoeken, hud.Kader, hud.KaderAantal, TPuntBeeld::Geen);
+  scherm(TSceneBuffer::Misc, TPrimitief::Driehoeken, hud.Schaal, hud.SchaalAantal, TPuntBeeld::Geen);
+  scherm(TSceneBuffer::Misc, TPrimitief::Driehoeken, hud.Legenda, hud.LegendaAantal, TPuntBeeld::Geen);
+  scherm(TSceneBuffer::Misc, TPrimitief::Waaier, hud.Kompas, 20, TPuntBeeld::Geen);
+  scherm(TSceneBuffer::Misc, TPrimitief::Driehoeken, hud.Kompas + 20, 6, TPuntBeeld::Geen);
+  scherm(TSceneBuffer::Misc, TPrimitief::Driehoeken, hud.Rijen, hud.RijenAantal, TPuntBeeld::Geen);
+  const auto aantal = [&](TSceneBuffer b) { return static_cast<int32_t>(s.Buffers[b].Count()); };
+  scherm(TSceneBuffer::InfoLijnen, TPrimitief::Driehoeken, 0, aantal(TSceneBuffer::InfoLijnen), TPuntBeeld::Geen);
+  scherm(TSceneBuffer::InfoIconen, TPrimitief::Driehoeken, 0, aantal(TSceneBuffer::InfoIconen), TPuntBeeld::Iconen);
+  const int32_t hudTekst = aantal(TSceneBuffer::Tekst2D);
+  scherm(TSceneBuffer::Tekst2D, TPrimitief::Driehoeken, 0, hudTekst, TPuntBeeld::Tekst);
+  if (v.Film.Getoond()) {
+    BuildPlayControl(v, v.Film.MuisX, v.Film.MuisY);
+    // The box, the panel, the track and the knob plain; the five buttons by their pictures
+    // (the middle one not in route steps, which do not play).
+    scherm(TSceneBuffer::PlayControl, TPrimitief::Driehoeken, 0, 24, TPuntBeeld::Geen);
+    const bool loopt = v.Film.TimerOntladingen || v.Film.TimerPatroon;
+    scherm(TSceneBuffer::PlayControl, TPrimitief::Driehoeken, loopt || !v.Film.bRoute ? 24 : 30,
+           loopt || !v.Film.bRoute ? 30 : 24, TPuntBeeld::Iconen);
+    PlayControlTeksten(v, s.Buffers[TSceneBuffer::Tekst2D]);
+    scherm(TSceneBuffer::Tekst2D, TPrimitief::Driehoeken, hudTekst, aantal(TSceneBuffer::Tekst2D) - hudTekst,
+           TPuntBeeld::Tekst);
+  }
 }
 
 }  // namespace wexa

@@ -47,6 +47,9 @@ struct TKleurInvoer {
   double MinPuValue = 0.8, MaxPuValue = 1.2;
   int32_t TakFilterOndergrens = 0, TakFilterBovengrens = 70;
   int32_t KnoopFilterOndergrens = 90, KnoopFilterBovengrens = 110;
+  // The profile film runs at this step: colours follow it.
+  bool bPatroon = false;
+  int32_t PatroonIdx = 0;
 };
 TKleurInvoer KleurInvoer(const TKaartVenster& venster);
 void ColorRangeColour(const TKleurInvoer& in, TBerekening kind, double value, uint8_t& r, uint8_t& g, uint8_t& b);

@@ -112,6 +112,18 @@ void AddRect2D(TVertexBytes& vb, uint32_t c1, uint32_t c2, float x1, float x2, f
   vb.Append(PrimS(x2, y2, c2));
 }
 
+void AddTexturedRect2D(TVertexBytes& vb, uint32_t c, float x1, float x2, float y1, float y2, float u1, float v1,
+                       float u2, float v2) {
+  const TTexturedScreenVertex q[6] = {{x1, y1, 0, 1, c, u1, v1}, {x2, y1, 0, 1, c, u2, v1}, {x1, y2, 0, 1, c, u1, v2},
+                                      {x2, y1, 0, 1, c, u2, v1}, {x2, y2, 0, 1, c, u2, v2}, {x1, y2, 0, 1, c, u1, v2}};
+  for (const TTexturedScreenVertex& v : q) vb.Append(v);
+}
+
+void AddIcon2D(TVertexBytes& vb, uint32_t colour, float x1, float x2, float y1, float y2, TIcoon icoon) {
+  const auto n = static_cast<float>(icAantal);
+  AddTexturedRect2D(vb, colour, x1, x2, y1, y2, static_cast<float>(icoon) / n, 0, static_cast<float>(icoon + 1) / n, 1);
+}
+
 void AddCompass(TVertexBytes& vb, float cx, float cy, double az) {
   const uint32_t grijs = PackARGB(128, 128, 128, 128);
   vb.Append(PrimS(cx, cy, grijs));

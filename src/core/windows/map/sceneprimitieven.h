@@ -27,6 +27,12 @@ void AddDischargeWall(TVertexBytes& vb, double mpix, int32_t row, int32_t curren
 // Screen primitives (pixels of the view, z 0, rhw 1).
 void AddThickLine2D(TVertexBytes& vb, uint32_t colour, float x1, float x2, float y1, float y2, float w);
 void AddRect2D(TVertexBytes& vb, uint32_t colour1, uint32_t colour2, float x1, float x2, float y1, float y2);
+// A textured screen quad: two triangles from (x1, y1) to (x2, y2) over the picture cell
+// (u1, v1)-(u2, v2).
+void AddTexturedRect2D(TVertexBytes& vb, uint32_t colour, float x1, float x2, float y1, float y2, float u1 = 0,
+                       float v1 = 0, float u2 = 1, float v2 = 1);
+// A quad over one cell of the icon picture.
+void AddIcon2D(TVertexBytes& vb, uint32_t colour, float x1, float x2, float y1, float y2, TIcoon icoon);
 void AddCompass(TVertexBytes& vb, float cx, float cy, double angleZ);
 
 }  // namespace wexa

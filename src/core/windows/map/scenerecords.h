@@ -230,6 +230,8 @@ enum class TSceneBuffer : uint8_t {
   Triangle, TriangleLine, HeatMap, ImportTriangle, Pushpin, Misc, Tekst,
   Stations, GPSCircle, MeasuredHairLine, ImportHairLine, ImportThickLine, Importpunten, ImportPerimeter,
   Uitklap, Deeltjes, PQPunten, Ontladingen,  // the fan's spokes, fireworks, power flow, discharge walls
+  // Screen layers: the play control, the screen texts, the lines and icons of the info panel.
+  PlayControl, Tekst2D, InfoLijnen, InfoIconen,
   Aantal
 };
 struct TSceneBuffers {
@@ -246,8 +248,13 @@ enum class TPrimitief : uint8_t { Punten, Lijnen, Driehoeken, Waaier, Strook };
 // The pictures of the point layers; the renderer draws them itself.
 enum class TPuntBeeld : uint8_t {
   Geen, Cirkel, CirkelHoog, Vierkant, VierkantHoog, Driehoek, Pushpin, Tekst,
-  Vonk,  // a soft round spark, added to what lies under it
+  Vonk,    // a soft round spark, added to what lies under it
+  Iconen,  // the player and panel pictures
 };
+// The cells of the icon picture, side by side in one row: the player's buttons, the info
+// panel's end icons and flag, and a plain white cell.
+enum TIcoon : uint8_t { icSkipTerug, icStapTerug, icSpeel, icPauze, icStapVooruit, icSkipVooruit, icKnoop,
+                        icAansluiting, icVlag, icVlak, icAantal };
 // One draw call of a frame: Aantal vertices from vertex Eerste of a buffer.
 struct TTekenOproep {
   TSceneBuffer Buffer{};

@@ -1,0 +1,128 @@
+// The 3D map tests' start: the low-voltage example placed on the map, opened through the
+// main routine, prepared by the test, shown through the main window's "Routara" action over
+// a plain background (no tile server is reached), and handed to the test once the view has
+// its OpenGL context. Without one the window must say why it draws flat, and the test skips.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QThread>
+#include <QtGui/QAction>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/windows/main/instellingen.h"
+#include "core/windows/main/programma.h"
+#include "core/windows/map/routaraopties.h"
+#include "core/windows/network/netwerkvenster.h"
+#include "gui/main/fkardon.h"
+#include "gui/main/programma.h"
+#include "gui/map/froutara.h"
+#include "gui/map/glkaart.h"
+#include "gui/network/netwerkkoppeling.h"
+#include "platform/uifake.h"
+#include "schermafdruk.h"
+#include "testpaths.h"
+
+namespace wexa::routara3d {
+
+namespace fs = std::filesystem;
+
+// Every node at a place from its first presentation on the sheets (half a metre per sheet
+// unit, around a point of the national grid), its house connections a little beside it.
+inline void Plaats(TNetwerk& n) {
+  int i = 0;
+  for (TKnooppunt* k : n.KnoopLijst) {
+    if (!k) continue;
+    const auto* p = k->Presentaties.empty() ? nullptr : dynamic_cast<TKnooppuntPresentatie*>(k->Presentaties[0]);
+    k->GX = 155000 + (p ? p->X * 0.5 : i * 3.0);
+    k->GY = 463000 - (p ? p->Y * 0.5 : 0.0);
+    int j = 0;
+    for (TElement* e : k->ElementLijst)
+      if (auto* a = dynamic_cast<TAansluiting*>(e)) {
+        a->GX = k->GX + 6 + 3 * j;
+        a->GY = k->GY + 6;
+        ++j;
+      }
+    ++i;
+  }
+}
+
+// Runs the example through the main routine: voorbereid gets its network window before the
+// map opens, test the map window, its 3D view, the scripted user interface and the test's
+// folder. Returns why the view could not be tested, or nothing when it was.
+inline std::string MetDrieDKaart(const std::string& naam, const std::function<void(TNetwerkVenster&)>& voorbereid,
+                                 const std::function<void(TRoutaraForm&, TGLKaart&, TScriptedUserInterface&,
+                                                          const fs::path&)>& test) {
+  schermafdruk::ZorgVoorApplicatie();
+  const fs::path map = fs::path(testpaths::BinaryDir()) / naam;
+  fs::remove_all(map);
+  fs::create_directories(map / "config");
+  fs::create_directories(map / "data");
+  fs::create_directories(map / "cache");
+  setenv("XDG_CONFIG_HOME", (map / "config").c_str(), 1);
+  setenv("XDG_DATA_HOME", (map / "data").c_str(), 1);
+  const fs::path voorbeeld = map / "lv-example.wnf";
+  fs::copy_file(fs::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf", voorbeeld);
+  std::string overgeslagen;
+  TProgrammaLevensduur levensduur;
+  InitSettings();
+  IgnoreNoTypes = true;
+  std::vector<std::string> args = {"wexa", voorbeeld.string()};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  TProgrammaHaken haken;
+  haken.Koppelen = [](TKardonKoppelingen& k) { KoppelNetwerkVenster(k); };
+  haken.NaStart = [&](TKardonForm& f) {
+    TScriptedUserInterface ui;
+    ui.Strict = false;
+    TUserInterfaceScope scope{ui};
+    ASSERT_FALSE(f.NetwerkVensters().empty());
+    auto* v = dynamic_cast<TNetwerkVenster*>(f.NetwerkVensters().front());
+    ASSERT_TRUE(v && v->Netwerk());
+    Plaats(*v->Netwerk());
+    voorbereid(*v);
+    RZGlobalOptions = TRZOptions{};
+    RZGlobalOptions.CoordSysteem = 0;
+    RZGlobalOptions.MapTileCache = (map / "cache").string();
+    RZGlobalOptions.TegelServer = "http://127.0.0.1:1";
+    RZGlobalOptions.GeenSetFile = true;
+    QAction* routara = f.Actie("RoutaraAction");
+    ASSERT_NE(routara, nullptr);
+    routara->trigger();
+    TRoutaraForm* r = TRoutaraForm::Instance(false);
+    ASSERT_NE(r, nullptr);
+    r->resize(1100, 760);
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 3000) {  // the first frame makes the context
+      QCoreApplication::processEvents();
+      if (r->DrieDBeeld() && r->DrieDBeeld()->Beschikbaar()) break;
+      QThread::msleep(20);
+    }
+    TGLKaart* gl = r->DrieDBeeld();
+    if (!gl || !gl->Beschikbaar()) {
+      overgeslagen = gl ? gl->Fout().toStdString() : "geen OpenGL-context op dit scherm";
+      EXPECT_FALSE(r->StatusTekst(4).isEmpty());  // the window says why it draws flat
+    } else {
+      test(*r, *gl, ui, map);
+    }
+    r->close();
+    f.close();
+  };
+  EXPECT_EQ(ProgramMain(static_cast<int>(args.size()), argv.data(), haken), 0);
+  unsetenv("XDG_CONFIG_HOME");
+  unsetenv("XDG_DATA_HOME");
+  return overgeslagen;
+}
+
+}  // namespace wexa::routara3d
