@@ -346,7 +346,8 @@ int32_t GetLSViewIndex(const TNetwerk& network);
 bool ReadLSViewValue(const std::vector<float>& values, const TNetwerk& network, TAttribuutWaarde& value);
 
 // A per-conductor phasor: [-1] lower bound, [0] value, [1] upper bound, [2] spread.
-using TLF9Fasor = Array<TComplex, -1, 2>;
+class TLF9Waarde;
+using TLF9Fasor = TLF9Waarde;
 // The voltage situation shown (Ushow of the network's LF9Result control; 0 without one).
 int32_t GetLF9Ushow(const TNetwerk& network);
 // RealValue := modulus of a voltage at the shown situation; not available when Ushow is not

@@ -24,15 +24,16 @@ TComplex At(const TNodeComplexArray& V, int32_t k) { return V.at(static_cast<siz
 
 // ApplySpreadBounds, inlined where every quantity of every object passes it: without spread
 // (the usual case) both bounds are a copy of the value.
-inline void Bound(Array<TComplex, -1, 2>& Q) {
-  if (Q[2].re == 0.0 && Q[2].im == 0.0) {
-    Q[1] = Q[0];
-    Q[-1] = Q[0];
+inline void Bound(TLF9Waarde& Q) {
+  if (!Q.HasSpread()) return;
+  const TComplex sum = Q[2];
+  if (sum.re == 0.0 && sum.im == 0.0) {
+    Q.ClearSpread();
     return;
   }
-  const TComplex s = ComputeComplexSqrt(Q[2]);
-  Q[1] = SpreadUpperBound(Q[0], s);
-  Q[-1] = SpreadLowerBound(Q[0], s);
+  const TComplex s = ComputeComplexSqrt(sum);
+  Q.Set(1, SpreadUpperBound(Q[0], s));
+  Q.Set(-1, SpreadLowerBound(Q[0], s));
 }
 
 // A result field's owned node result, made afresh: cleared in place when there is one (a
@@ -95,7 +96,7 @@ void WriteElementResult(TElement& element, const TWexa9Element& E, int32_t Motor
       double verlies = 0;
       ComputeBranchCurrents(*E.Branch, V, I, I2, verlies);
       R->Pkabelverlies = verlies;
-      for (int32_t c = 1; c <= 9; ++c) (R->*LF9ElementCurrents[c - 1])[0] = I[c];
+      for (int32_t c = 1; c <= 9; ++c) (R->*LF9ElementCurrents[c - 1]).Set(0, I[c]);
       const TWexa9Node& achter = *E.NodeAchter;
       R->Ie = At(V, achter.K[5]) * achter.CY[5];
       FillLF9NodeResult(*R->U, E.Branch->VanK, V);
@@ -111,7 +112,7 @@ void WriteElementResult(TElement& element, const TWexa9Element& E, int32_t Motor
     default:
       if (!IsElementVectorKind(kind)) break;
       ComputeElementVector(E, V, I);
-      for (int32_t c = 1; c <= 5; ++c) (R->*LF9ElementCurrents[c - 1])[0] = I[c];
+      for (int32_t c = 1; c <= 5; ++c) (R->*LF9ElementCurrents[c - 1]).Set(0, I[c]);
       FillLF9NodeResult(*R->U, E.K, V);
       if (kind == ekASynGen || kind == ekASynMot) {
         R->Slip = E.Machine().Slip * 100.0;
@@ -151,8 +152,8 @@ void WriteBranchResult(TTak& branch, const TWexa9Branch& B, const TNodeComplexAr
   ComputeBranchCurrents(B, V, I1, I2, verlies);
   R->Pverlies = verlies;
   for (int32_t c = 1; c <= 9; ++c) {
-    (R->*LF9BranchCurrents1[c - 1])[0] = I1[c];
-    (R->*LF9BranchCurrents2[c - 1])[0] = I2[c];
+    (R->*LF9BranchCurrents1[c - 1]).Set(0, I1[c]);
+    (R->*LF9BranchCurrents2[c - 1]).Set(0, I2[c]);
   }
   if (IsTransformerKind(branch) && B.AardK > 0) {
     bool earthed = false;
@@ -292,7 +293,7 @@ void FillLF9NodeResult(TLF9KnoopResult& R, const T9Integer& K, const TNodeComple
   using lfresultaten_detail::At;
   for (const TLF9NodeQuantity& q : LF9NodeQuantities) {
     const TComplex a = At(V, K[q.A]);
-    (R.*q.Field)[0] = q.B == 0 ? a : a - At(V, K[q.B]);
+    (R.*q.Field).Set(0, q.B == 0 ? a : a - At(V, K[q.B]));
   }
 }
 
@@ -301,7 +302,7 @@ void FillLF9Node4Result(TLF9KnoopResult& R, const T4Integer& K, const TNodeCompl
   for (const TLF9NodeQuantity& q : LF9NodeQuantities) {
     if (q.A > 4) continue;  // PE and the auxiliary conductors stay zero
     const TComplex a = At(V, K[q.A]);
-    (R.*q.Field)[0] = (q.B == 0 || q.B > 4) ? a : a - At(V, K[q.B]);
+    (R.*q.Field).Set(0, (q.B == 0 || q.B > 4) ? a : a - At(V, K[q.B]));
   }
 }
 
@@ -381,7 +382,7 @@ TComplex SpreadLowerBound(const TComplex& X, const TComplex& s) {
   return lower;
 }
 
-void ApplySpreadBounds(Array<TComplex, -1, 2>& Q) { lfresultaten_detail::Bound(Q); }
+void ApplySpreadBounds(TLF9Waarde& Q) { lfresultaten_detail::Bound(Q); }
 
 void ApplyNodeSpreadBounds(TLF9KnoopResult& R) {
   for (const TLF9NodeQuantity& q : LF9NodeQuantities) lfresultaten_detail::Bound(R.*q.Field);

@@ -3,8 +3,8 @@
 // spread with the powers, loading degrees and supply flags derived from them, and for a full
 // run the copy into the full results with the colouring and counting against the limits.
 //
-// Every voltage and current quantity holds [-1] lower bound, [0] value, [1] upper bound,
-// [2] the sum of the complex squares of the spread solves; powers and loadings [-1..1].
+// Every voltage and current quantity (TLF9Waarde) reads [-1] lower bound, [0] value, [1] upper
+// bound, [2] the sum of the complex squares of the spread solves; powers and loadings [-1..1].
 #pragma once
 
 #include <cstdint>
@@ -22,6 +22,7 @@ struct TKabelOV;
 struct TLF9KnoopResult;
 struct TLF9ElementResult;
 struct TLF9TakResult;
+class TLF9Waarde;
 
 // ---- Writing the solution ----
 
@@ -49,7 +50,7 @@ void WriteAndFinishLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNod
 TComplex SpreadUpperBound(const TComplex& X, const TComplex& s);
 TComplex SpreadLowerBound(const TComplex& X, const TComplex& s);
 // Entries [-1] and [1] of one quantity from [0] and [2].
-void ApplySpreadBounds(Array<TComplex, -1, 2>& Q);
+void ApplySpreadBounds(TLF9Waarde& Q);
 void ApplyNodeSpreadBounds(TLF9KnoopResult& R);
 // The bounds of every quick result, the star and delta currents, powers and loading degrees of
 // elements and branches, and their supply flags. Runs while the model still exists.

@@ -244,7 +244,7 @@ void AccumulateNodeSpread(TLF9KnoopResult& Result, const T9Integer& K, const TNo
   TComplex u[10];
   u[0] = ComplexZero;  // remote earth
   for (int32_t c = 1; c <= 9; ++c) u[c] = dU.at(static_cast<size_t>(K[c]));
-  for (const TLF9NodeQuantity& q : LF9NodeQuantities) (Result.*q.Field)[2] += SquareComplex(u[q.A] - u[q.B]);
+  for (const TLF9NodeQuantity& q : LF9NodeQuantities) (Result.*q.Field).AddSpreadSquare(SquareComplex(u[q.A] - u[q.B]));
 }
 
 void AccumulateNode4Spread(TLF9KnoopResult& Result, const T4Integer& K, const TNodeComplexArray& dU) {
@@ -252,7 +252,7 @@ void AccumulateNode4Spread(TLF9KnoopResult& Result, const T4Integer& K, const TN
   TComplex u[10]{};
   for (int32_t c = 1; c <= 4; ++c) u[c] = dU.at(static_cast<size_t>(K[c]));
   for (const TLF9NodeQuantity& q : LF9NodeQuantities)
-    if (q.A <= 4) (Result.*q.Field)[2] += SquareComplex(u[q.A] - u[q.B]);
+    if (q.A <= 4) (Result.*q.Field).AddSpreadSquare(SquareComplex(u[q.A] - u[q.B]));
 }
 
 void AccumulateSpreadResults(TNetwerk& Netwerk, const TKardonObject* Tested, const TNodeComplexArray& dU,
@@ -274,7 +274,7 @@ void AccumulateSpreadResults(TNetwerk& Netwerk, const TKardonObject* Tested, con
           T9Complex I2{};
           double loss = 0;
           ComputeBranchCurrents(*E->Branch, dU, I, I2, loss);
-          for (int32_t c = 1; c <= 9; ++c) (R->*LF9ElementCurrents[c - 1])[2] += SquareComplex(I[c]);
+          for (int32_t c = 1; c <= 9; ++c) (R->*LF9ElementCurrents[c - 1]).AddSpreadSquare(SquareComplex(I[c]));
           AccumulateNodeSpread(*R->U, E->Branch->VanK, dU);
           if (R->Uachter != nullptr) AccumulateNodeSpread(*R->Uachter, E->NodeAchter->K, dU);
           if (R->Upv != nullptr) AccumulateNode4Spread(*R->Upv, E->NodePV->K, dU);
@@ -284,7 +284,7 @@ void AccumulateSpreadResults(TNetwerk& Netwerk, const TKardonObject* Tested, con
         default:
           if (!IsElementVectorKind(GetElementKindCode(element))) break;
           ComputeElementVector(*E, dU, I);
-          for (int32_t c = 1; c <= 5; ++c) (R->*LF9ElementCurrents[c - 1])[2] += SquareComplex(I[c]);
+          for (int32_t c = 1; c <= 5; ++c) (R->*LF9ElementCurrents[c - 1]).AddSpreadSquare(SquareComplex(I[c]));
           AccumulateNodeSpread(*R->U, E->K, dU);
           break;
       }
@@ -304,8 +304,8 @@ void AccumulateSpreadResults(TNetwerk& Netwerk, const TKardonObject* Tested, con
       }
     }
     for (int32_t c = 1; c <= 9; ++c) {
-      (R->*LF9BranchCurrents1[c - 1])[2] += SquareComplex(I1[c]);
-      (R->*LF9BranchCurrents2[c - 1])[2] += SquareComplex(I2[c]);
+      (R->*LF9BranchCurrents1[c - 1]).AddSpreadSquare(SquareComplex(I1[c]));
+      (R->*LF9BranchCurrents2[c - 1]).AddSpreadSquare(SquareComplex(I2[c]));
     }
     AccumulateNodeSpread(*R->U1, B->VanK, dU);
     AccumulateNodeSpread(*R->U2, B->NaarK, dU);

@@ -463,18 +463,31 @@ double StapVerlieskosten(float P, double Duur, double PrijsKWh) {
   return Duur * (static_cast<double>(P) / 1000) * 24 * PrijsKWh;
 }
 
+std::vector<bool> PlainHouseConnectionNodes(const TNetwerk& Netwerk) {
+  std::vector<bool> plain;
+  plain.reserve(Netwerk.KnoopLijst.size());
+  for (const TKnooppunt* node : Netwerk.KnoopLijst) plain.push_back(node != nullptr && IsPlainHouseConnectionNode(*node));
+  return plain;
+}
+
 void VerwerkTijdstip(TNetwerk& Netwerk, int32_t Index, int32_t Lengte, const TCalculationOptions& Options,
-                     const TVoedingLijst& VoedingLijst, bool Tellen, double Duur, bool InBron) {
+                     const TVoedingLijst& VoedingLijst, bool Tellen, double Duur, bool InBron,
+                     const std::vector<bool>* GewoneAansluitknopen) {
   using namespace lsverwerking_detail;
   const std::size_t i = Len(Index);
   const bool tellen = Tellen && !InBron;
+  const std::vector<bool>* plain =
+      GewoneAansluitknopen != nullptr && GewoneAansluitknopen->size() == Netwerk.KnoopLijst.size()
+          ? GewoneAansluitknopen
+          : nullptr;
   for (TTak* branch : Netwerk.TakLijst)
     if (branch->Resultaten.Contains(bQ9LF) && branch->QuickLF9Result != nullptr)
       MomentBranch(*branch, i, Lengte, Options, tellen, Duur, InBron);
-  for (TKnooppunt* node : Netwerk.KnoopLijst) {
+  for (std::size_t n = 0; n < Netwerk.KnoopLijst.size(); ++n) {
+    TKnooppunt* node = Netwerk.KnoopLijst[n];
     if (node->Resultaten.Contains(bQ9LF) && node->QuickLF9Result != nullptr) {
       TBlok b;
-      b.Tellen = tellen && !IsPlainHouseConnectionNode(*node);
+      b.Tellen = tellen && !(plain != nullptr ? (*plain)[n] : IsPlainHouseConnectionNode(*node));
       b.DV = true;
       VoltageBlock(*node->QuickLF9Result, *node, NodeResult(*node, Lengte, InBron), i, Options, b);
     }

@@ -57,8 +57,14 @@ double StapVerlieskosten(float P, double Duur, double PrijsKWh);
 // moments at once. Nothing is then summed or counted (the run does that over all moments
 // afterwards), and what holds the last moment's value (Starting, Kinvestering) is written at
 // the last moment only.
+// GewoneAansluitknopen: IsPlainHouseConnectionNode of every node of the network's KnoopLijst,
+// worked out once for a series (PlainHouseConnectionNodes); without it, or when its length is
+// not that of KnoopLijst, each moment works it out again.
 void VerwerkTijdstip(TNetwerk& Netwerk, int32_t Index, int32_t Lengte, const TCalculationOptions& Options,
-                     const TVoedingLijst& VoedingLijst, bool Tellen, double Duur, bool InBron = false);
+                     const TVoedingLijst& VoedingLijst, bool Tellen, double Duur, bool InBron = false,
+                     const std::vector<bool>* GewoneAansluitknopen = nullptr);
+// IsPlainHouseConnectionNode of every node of KnoopLijst, in its order.
+std::vector<bool> PlainHouseConnectionNodes(const TNetwerk& Netwerk);
 
 // The two extreme cases of year offset Jaar at position Index of arrays of Lengte years.
 // Telwijze 0 sums nothing, 1 adds this year's discounted terms, 2 sets the period totals.

@@ -585,10 +585,13 @@ bool BerekenTijdreeks(TNetwerk& Netwerk, const TSheet* Sheet, const TLSControl& 
   bool result = true;
   const int32_t N = static_cast<int32_t>(Control.ProfielTijden.size());
   TLF9Reeks reeks(Netwerk);
+  // The network's make-up holds for the whole series; only counting asks for it.
+  const std::vector<bool> plain = Tellen ? PlainHouseConnectionNodes(Netwerk) : std::vector<bool>{};
   for (int32_t i = 0; i < N; ++i) {
     const double moment = Control.ProfielTijden[static_cast<std::size_t>(i)];
     if (netbelasting_detail::TijdstapLF(reeks, Sheet, Control, Options, moment, Errors)) {
-      VerwerkTijdstip(Netwerk, i, N, Options, VoedingLijst, Tellen, Stapduur(Control.ProfielTijden, i));
+      VerwerkTijdstip(Netwerk, i, N, Options, VoedingLijst, Tellen, Stapduur(Control.ProfielTijden, i), false,
+                      &plain);
       if (Tellen && Netwerk.LSResult != nullptr) Netwerk.LSResult->Berekend.at(static_cast<std::size_t>(i)) = true;
     } else {
       result = false;

@@ -4,6 +4,7 @@
 // marked owned, never the model objects it names.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -204,10 +205,95 @@ struct TLSElementResult {
 
 // ---- Per-conductor load flow (b9LF, bQ9LF) ----
 
+// The bounds and spread sum of a per-conductor phasor that has spread.
+struct TLF9Spreiding : TPooled<TLF9Spreiding> {
+  TComplex Onder{};
+  TComplex Boven{};
+  TComplex Som{};
+};
+
 // A per-conductor phasor: [-1] lower bound, [0] the load-flow value, [1] upper bound,
 // [2] the sum of the complex squares of the spread solves. The control's Ushow (-1, 0, 1)
-// picks the entry shown.
-using TLF9Waarde = Array<TComplex, -1, 2>;
+// picks the entry shown. Every reader goes through operator[]; writers through Set and
+// AddSpreadSquare. Only a phasor with spread keeps its bounds and sum (most runs have no
+// spread, and a network carries hundreds of thousands of these): without, both bounds read
+// as the value and the sum as zero. An index outside -1..2 throws std::out_of_range.
+class TLF9Waarde {
+ public:
+  TLF9Waarde() = default;
+  TLF9Waarde(const TLF9Waarde& o) : v_(o.v_), s_(o.s_ != nullptr ? new TLF9Spreiding(*o.s_) : nullptr) {}
+  TLF9Waarde(TLF9Waarde&& o) noexcept : v_(o.v_), s_(o.s_) { o.s_ = nullptr; }
+  TLF9Waarde& operator=(const TLF9Waarde& o) {
+    if (this != &o) {
+      v_ = o.v_;
+      if (o.s_ == nullptr) {
+        ClearSpread();
+      } else if (s_ != nullptr) {
+        *s_ = *o.s_;
+      } else {
+        s_ = new TLF9Spreiding(*o.s_);
+      }
+    }
+    return *this;
+  }
+  TLF9Waarde& operator=(TLF9Waarde&& o) noexcept {
+    if (this != &o) {
+      v_ = o.v_;
+      delete s_;
+      s_ = o.s_;
+      o.s_ = nullptr;
+    }
+    return *this;
+  }
+  ~TLF9Waarde() { delete s_; }
+
+  // The value returned is a copy: write through Set.
+  const TComplex operator[](int k) const {
+    if (k == 0) return v_;
+    Check(k);
+    if (s_ == nullptr) return k == 2 ? TComplex{} : v_;
+    return k == -1 ? s_->Onder : k == 1 ? s_->Boven : s_->Som;
+  }
+  void Set(int k, const TComplex& x) {
+    if (k == 0) {
+      v_ = x;
+      return;
+    }
+    Check(k);
+    if (s_ == nullptr) {
+      // What the phasor already reads needs no room of its own.
+      if (SameBits(x, k == 2 ? TComplex{} : v_)) return;
+      s_ = new TLF9Spreiding{};
+      s_->Onder = v_;
+      s_->Boven = v_;
+    }
+    (k == -1 ? s_->Onder : k == 1 ? s_->Boven : s_->Som) = x;
+  }
+  // [2] += x.
+  void AddSpreadSquare(const TComplex& x) {
+    const TComplex sum = (*this)[2];
+    Set(2, TComplex{sum.re + x.re, sum.im + x.im});
+  }
+  bool HasSpread() const { return s_ != nullptr; }
+  // Both bounds the value again and the sum zero.
+  void ClearSpread() {
+    delete s_;
+    s_ = nullptr;
+  }
+
+ private:
+  static void Check(int k) {
+    if (k < -1 || k > 2) [[unlikely]]
+      ThrowArrayIndex(k, -1, 2);
+  }
+  static bool SameBits(const TComplex& a, const TComplex& b) {
+    return std::bit_cast<unsigned long long>(a.re) == std::bit_cast<unsigned long long>(b.re) &&
+           std::bit_cast<unsigned long long>(a.im) == std::bit_cast<unsigned long long>(b.im);
+  }
+
+  TComplex v_{};
+  TLF9Spreiding* s_{};
+};
 // Powers and loadings: [-1] lower bound, [0] value, [1] upper bound.
 using TLF9Band = Array<TComplex, -1, 1>;
 using TLF9RealBand = Array<double, -1, 1>;

@@ -249,24 +249,24 @@ TEST_F(CommonElementAttributes, NetworkLoadingFollowsTheViewedStepExceptTheExtre
 TEST_F(CommonElementAttributes, LoadFlowCurrentsAtTheUpperBoundAndVoltagesAtTheShownCase) {
   auto* house = Add<TAansluiting>(ekAansluiting, lv_);
   auto* r = new TLF9ElementResult();
-  r->Ia[0] = {10, 0};
-  r->Ia[1] = {30, 40};
-  r->Ib[1] = {12, 0};
-  r->Ic[1] = {0, -13};
-  r->Inul[1] = {2, 0};
-  r->Ipe[1] = {0.4, 0};
+  r->Ia.Set(0, {10, 0});
+  r->Ia.Set(1, {30, 40});
+  r->Ib.Set(1, {12, 0});
+  r->Ic.Set(1, {0, -13});
+  r->Inul.Set(1, {2, 0});
+  r->Ipe.Set(1, {0.4, 0});
   r->Ie = {0, 3};
-  r->Ih2[1] = {7, 0};
+  r->Ih2.Set(1, {7, 0});
   r->Pkabelverlies = 123.4;
   r->Paccuinverterverlies[1] = 17;
   r->S[1] = {150000, 200000};
   r->Belastinggraad[1] = 64.6;
   r->Uachter = new TLF9KnoopResult();
-  r->Uachter->Uan[-1] = {220, 0};
-  r->Uachter->Uan[0] = {229.6, 0};
-  r->Uachter->Uan[1] = {238, 0};
-  r->Uachter->Un[0] = {0, 2};
-  r->Uachter->Upe[0] = {1, 0};
+  r->Uachter->Uan.Set(-1, {220, 0});
+  r->Uachter->Uan.Set(0, {229.6, 0});
+  r->Uachter->Uan.Set(1, {238, 0});
+  r->Uachter->Un.Set(0, {0, 2});
+  r->Uachter->Upe.Set(0, {1, 0});
   house->LF9Result = r;
   house->Resultaten.Include(b9LF);
   ExpectRows(*house, {{221, "50"}, {222, "12"}, {223, "13"}, {224, "2"}, {225, "0"}, {226, "3"}, {228, "7"},

@@ -115,11 +115,11 @@ TEST_F(NodeAttributes, NetworkLoadingFollowsTheViewedStepExceptTheExtremes) {
 
 TEST_F(NodeAttributes, LoadFlowVoltagesAtTheShownSituation) {
   auto* r = new TLF9KnoopResult();
-  r->Ua[0] = {230.04, 0};
-  r->Ua[1] = {233.5, 0};
-  r->Ua[-1] = {226, 0};
-  r->Uab[0] = {0, 398.4};
-  r->Uh3n[0] = {1, 0};
+  r->Ua.Set(0, {230.04, 0});
+  r->Ua.Set(1, {233.5, 0});
+  r->Ua.Set(-1, {226, 0});
+  r->Uab.Set(0, {0, 398.4});
+  r->Uh3n.Set(0, {1, 0});
   r->Ie = {3, 4};
   lv_->LF9Result = r;
   lv_->Resultaten.Include(b9LF);
@@ -135,7 +135,7 @@ TEST_F(NodeAttributes, LoadFlowVoltagesAtTheShownSituation) {
 
 TEST_F(NodeAttributes, ResultsOfACalculationThatDidNotRunAreNotAvailableAndSortFirst) {
   auto* r = new TLF9KnoopResult();
-  r->Ua[0] = {0.001, 0};
+  r->Ua.Set(0, {0.001, 0});
   lv_->LF9Result = r;
   lv_->Resultaten.Include(b9LF);
   for (int32_t n : {201, 221, 241, 261, 271, 311, 331, 341}) {

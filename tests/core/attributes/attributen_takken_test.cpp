@@ -147,10 +147,10 @@ TEST_F(BranchAttributes, NetworkLoadingFollowsTheViewedStepExceptTotals) {
 TEST_F(BranchAttributes, LoadFlowCurrentsAtTheUpperBound) {
   auto* cable = Make<TKabel>(tkKabel, n2_, n3_);
   auto* r = new TLF9TakResult();
-  r->I1a[0] = {10, 0};
-  r->I1a[1] = {12, 0};
-  r->I2pe[1] = {0, 3};
-  r->I1h2[1] = {4, 0};
+  r->I1a.Set(0, {10, 0});
+  r->I1a.Set(1, {12, 0});
+  r->I2pe.Set(1, {0, 3});
+  r->I1h2.Set(1, {4, 0});
   r->Pverlies = 123.4;
   r->Belastinggraad[-1] = 40;
   r->Belastinggraad[0] = 50;

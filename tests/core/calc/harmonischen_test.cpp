@@ -49,7 +49,7 @@ struct THarmNet {
     load->Resultaten.Include(bQ9LF);
     node->QuickLF9Result = new TLF9KnoopResult();
     for (TLF9Waarde* u : {&node->QuickLF9Result->Uan, &node->QuickLF9Result->Ubn, &node->QuickLF9Result->Ucn})
-      (*u)[0] = Polar(230.0, 0);
+      u->Set(0, Polar(230.0, 0));
     node->Resultaten.Include(bQ9LF);
   }
   THarmonischenType& Spectrum() { return *load->VariabelHarmonischenType; }

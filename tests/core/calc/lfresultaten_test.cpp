@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "core/calc/lfresultaten.h"
 #include "core/calc/loadflow.h"
@@ -27,9 +29,9 @@ class SpreadBounds : public testing::TestWithParam<TBoundCase> {};
 
 TEST_P(SpreadBounds, UpperIsTheFarEndAndLowerTheNearestPoint) {
   const TBoundCase& c = GetParam();
-  Array<TComplex, -1, 2> q{};
-  q[0] = c.X;
-  q[2] = c.sum;
+  TLF9Waarde q;
+  q.Set(0, c.X);
+  q.Set(2, c.sum);
   ApplySpreadBounds(q);
   EXPECT_NEAR(q[1].re, c.upper.re, 1e-12);
   EXPECT_NEAR(q[1].im, c.upper.im, 1e-12);
@@ -44,6 +46,52 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpreadBounds,
                                          TBoundCase{{1, 0}, {-4, 0}, {1, 2}, {1, 0}},
                                          // a segment through zero
                                          TBoundCase{{5, 0}, {64, 0}, {13, 0}, {0, 0}}));
+
+// A phasor keeps room for bounds and spread sum only once one of them differs from what it
+// reads without: both bounds the value, the sum zero.
+TEST(CompactPhasor, ReadsTheSameEntriesWithAndWithoutRoomForSpread) {
+  TLF9Waarde q;
+  q.Set(0, {230, -1});
+  q.Set(-1, {230, -1});
+  q.Set(1, {230, -1});
+  q.Set(2, {0, 0});
+  EXPECT_FALSE(q.HasSpread());
+  for (int k = -1; k <= 1; ++k) EXPECT_EQ(q[k].re, 230) << k;
+  EXPECT_EQ(q[2].re, 0);
+  q.Set(0, {231, 0});  // the bounds follow the value while there is no spread
+  EXPECT_EQ(q[1].re, 231);
+  EXPECT_THROW((void)q[3], std::out_of_range);
+  EXPECT_THROW(q.Set(-2, {}), std::out_of_range);
+
+  q.Set(1, {240, 0});
+  ASSERT_TRUE(q.HasSpread());
+  EXPECT_EQ(q[-1].re, 231);
+  EXPECT_EQ(q[1].re, 240);
+  q.AddSpreadSquare({4, 1});
+  q.AddSpreadSquare({5, 0});
+  EXPECT_EQ(q[2].re, 9);
+  EXPECT_EQ(q[2].im, 1);
+
+  // Copies hold their own room.
+  TLF9Waarde copy = q;
+  q.Set(1, {250, 0});
+  EXPECT_EQ(copy[1].re, 240);
+  TLF9Waarde moved = std::move(copy);
+  EXPECT_EQ(moved[1].re, 240);
+  copy = moved;
+  EXPECT_EQ(copy[2].re, 9);
+  copy = TLF9Waarde{};
+  EXPECT_FALSE(copy.HasSpread());
+  EXPECT_EQ(copy[1].re, 0);
+
+  // A zero spread sum gives the room back when the bounds are made.
+  TLF9Waarde flat;
+  flat.Set(0, {230, 0});
+  flat.Set(-1, {1, 0});
+  ApplySpreadBounds(flat);
+  EXPECT_FALSE(flat.HasSpread());
+  EXPECT_EQ(flat[-1].re, 230);
+}
 
 TEST(SupplyLimits, PhaseAndLineVoltagesAgainstEightyAndHundredTwentyPercent) {
   struct Case {
@@ -134,7 +182,7 @@ struct TColourCase : testing::Test {
   static TLF9KnoopResult* NodeAt(double U) {
     auto* r = new TLF9KnoopResult();
     for (TLF9Waarde* q : {&r->Uan, &r->Ubn, &r->Ucn})
-      for (int k = -1; k <= 1; ++k) (*q)[k] = {U, 0};
+      for (int k = -1; k <= 1; ++k) q->Set(k, {U, 0});
     return r;
   }
   void Colour(int32_t Ushow) { ColourLF9Results(*t.net, Ushow); }
@@ -142,8 +190,8 @@ struct TColourCase : testing::Test {
 };
 
 TEST_F(TColourCase, NodeVoltagesByTheShownEntry) {
-  node->LF9Result->Ubn[-1] = {200, 0};
-  node->LF9Result->Ucn[1] = {260, 0};
+  node->LF9Result->Ubn.Set(-1, {200, 0});
+  node->LF9Result->Ucn.Set(1, {260, 0});
   Colour(0);
   EXPECT_EQ(node->ResultKleuren[b9LF], 0u);
   EXPECT_EQ(Counts().NOnderspanning, 0);
@@ -157,12 +205,12 @@ TEST_F(TColourCase, NodeVoltagesByTheShownEntry) {
 }
 
 TEST_F(TColourCase, VoltagesFarOutsideCountAsNoVoltageAtAll) {
-  node->LF9Result->Uan[0] = {103.4, 0};  // half of 207 or less: a dead conductor, not an undervoltage
-  other->LF9Result->Uan[0] = {506.0, 0};
+  node->LF9Result->Uan.Set(0, {103.4, 0});  // half of 207 or less: a dead conductor, not an undervoltage
+  other->LF9Result->Uan.Set(0, {506.0, 0});
   Colour(0);
   EXPECT_EQ(Counts().NOnderspanning, 0);
   EXPECT_EQ(Counts().NOverspanning, 0);
-  other->LF9Result->Uan[0] = {kNaN, 0};
+  other->LF9Result->Uan.Set(0, {kNaN, 0});
   Colour(0);
   EXPECT_EQ(Counts().NOnderspanning, 1);
   EXPECT_EQ(Counts().NOverspanning, 1);

@@ -31,7 +31,7 @@ class ResultLabelTest : public labeltest::NetLabelTest {
 
 TLF9Waarde Phasor(double re, double im = 0) {
   TLF9Waarde v{};
-  for (int k = -1; k <= 1; ++k) v[k] = TComplex{re, im};
+  for (int k = -1; k <= 1; ++k) v.Set(k, TComplex{re, im});
   return v;
 }
 

@@ -32,10 +32,10 @@ TEST(DetailGrafieken, PhasorsFollowTheShownVoltageState) {
   ls->Unom = 0.4;
   ls->LF9Result = new TLF9KnoopResult();
   ls->Resultaten.Include(b9LF);
-  ls->LF9Result->Ua[0] = Polair(231, 0);
-  ls->LF9Result->Uan[0] = Polair(230, 0);
-  ls->LF9Result->Ua[1] = Polair(240, 0);
-  ls->LF9Result->Uan[1] = Polair(239.6, 0);
+  ls->LF9Result->Ua.Set(0, Polair(231, 0));
+  ls->LF9Result->Uan.Set(0, Polair(230, 0));
+  ls->LF9Result->Ua.Set(1, Polair(240, 0));
+  ls->LF9Result->Uan.Set(1, Polair(239.6, 0));
   t.net->LF9Result = new TLF9NetwerkResult();
   TVectorGrafiek g = VectorGrafiek(ls, 0, *t.net);
   ASSERT_EQ(g.Pijlen.size(), 4u);

@@ -114,13 +114,13 @@ struct KnoopNet : PaintNet {
     net->LF9Result = new TLF9NetwerkResult;
     net->Resultaten.Include(b9LF);
     auto* r = new TLF9KnoopResult;
-    r->Uan[0] = {230, 0};
-    r->Ubn[0] = {-115, -199.2};
-    r->Ucn[0] = {-115, 199.2};
+    r->Uan.Set(0, {230, 0});
+    r->Ubn.Set(0, {-115, -199.2});
+    r->Ucn.Set(0, {-115, 199.2});
     n->LF9Result = r;
     n->Resultaten.Include(b9LF);
     auto* e = new TLF9ElementResult;
-    e->Ia[1] = {20, -5};
+    e->Ia.Set(1, {20, -5});
     e->U = new TLF9KnoopResult(*r);
     last->LF9Result = e;
     last->Resultaten.Include(b9LF);

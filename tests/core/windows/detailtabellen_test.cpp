@@ -154,8 +154,8 @@ TEST(DetailTabellen, HarmonicsAndPerConductorVoltages) {
   mv->Unom = 10;
   mv->Resultaten.Include(b9LF);
   mv->LF9Result = new TLF9KnoopResult();
-  mv->LF9Result->Ua[-1] = {5700, 0};
-  mv->LF9Result->Ua[0] = {5800, 0};
+  mv->LF9Result->Ua.Set(-1, {5700, 0});
+  mv->LF9Result->Ua.Set(0, {5800, 0});
   t.net->LF9Result = new TLF9NetwerkResult();
   t.net->LF9Result->Control.Ushow = -1;
   ts = t.Tabellen(mv, nullptr, nullptr, b9LF);

@@ -251,16 +251,16 @@ TEST_F(Grafiek, RememberedBandsStandBesideTheNewRunAndClicksFindTheirOwnObject) 
   TKnooppunt* b = Knoop("B", b9LF);
   for (TKnooppunt* k : {a, b}) {
     k->LF9Result = new TLF9KnoopResult;
-    k->LF9Result->Uan[0] = {228, 0};
-    k->LF9Result->Ubn[0] = {0, 231};
-    k->LF9Result->Ucn[0] = {226, 0};
+    k->LF9Result->Uan.Set(0, {228, 0});
+    k->LF9Result->Ubn.Set(0, {0, 231});
+    k->LF9Result->Ucn.Set(0, {226, 0});
   }
   ASSERT_TRUE(ResultatenOnthouden(*n, b9LF));
   // The new run: other values, the old results freed.
   for (TKnooppunt* k : {a, b}) {
     FreeNodeResults(k, TBerekeningSet{b9LF});
     k->LF9Result = new TLF9KnoopResult;
-    k->LF9Result->Uan[0] = {240, 0};
+    k->LF9Result->Uan.Set(0, {240, 0});
     k->Resultaten.Include(b9LF);
   }
   b->SaveResultaten = {};  // a copy without the kind: no silver band

@@ -431,7 +431,7 @@ TEST_F(Resultaten, RememberedLoadFlowResultsAreCopiesOfTheirOwn) {
   bool veranderd = false;
   for (TKnooppunt* k : Net().KnoopLijst)
     if (k->LF9Result) {
-      k->LF9Result->Uan[0] = {1, 1};
+      k->LF9Result->Uan.Set(0, {1, 1});
       veranderd = true;
     }
   ASSERT_TRUE(veranderd);
