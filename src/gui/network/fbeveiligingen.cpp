@@ -325,9 +325,27 @@ TBeveiligingenForm::TBeveiligingenForm(QWidget* parent) : QDialog(parent) {
   connect(ZelfdeSpanning, &QCheckBox::toggled, this, [this](bool aan) {
     if (!aan) UlabelsCheckBox->setChecked(false);
   });
+  // Another voltage level or "Bij" changed: the side is chosen anew. Another side takes the
+  // marks off the thermal capacity curves, which are drawn for the side chosen.
+  connect(ZelfdeSpanning, &QCheckBox::clicked, this, [this] {
+    Zijde->setCurrentIndex(-1);
+    zijdeOud_ = -1;
+  });
+  connect(Spanning, &QComboBox::activated, this, [this](int i) {
+    if (i == spanningOud_) return;
+    spanningOud_ = i;
+    Zijde->setCurrentIndex(-1);
+    zijdeOud_ = -1;
+    BuildCurves();
+  });
+  connect(Zijde, &QComboBox::activated, this, [this](int i) {
+    if (i == zijdeOud_) return;
+    zijdeOud_ = i;
+    RemoveMarks(grafiek_, bksThermischeBelastbaarheid);
+    BuildCurves();
+  });
   connect(UlabelsCheckBox, &QCheckBox::toggled, this, [this] { Teken(); });
-  for (QComboBox* c : {Spanning, Zijde, KleurEnStijl})
-    connect(c, &QComboBox::activated, this, [this] { BuildCurves(); });
+  connect(KleurEnStijl, &QComboBox::activated, this, [this] { BuildCurves(); });
   connect(Dikte, &QSpinBox::valueChanged, this, [this] { BuildCurves(); });
   connect(Lettergrootte, &QSpinBox::valueChanged, this, [this] { Teken(); });
   for (TDoubleEdit* e : {Imin, Imax, Tmin, Tmax})
@@ -456,6 +474,8 @@ void TBeveiligingenForm::BuildCurves() {
   Spanning->clear();
   for (const std::string& s : grafiek_.Spanningen) Spanning->addItem(QS(s));
   Spanning->setCurrentIndex(grafiek_.SpanningIndex);
+  spanningOud_ = Spanning->currentIndex();
+  zijdeOud_ = Zijde->currentIndex();
   const bool meer = grafiek_.Spanningen.size() != 1;
   ZelfdeSpanning->setEnabled(meer);
   Spanning->setEnabled(meer);

@@ -134,6 +134,8 @@ class TBeveiligingenForm : public QDialog {
   void reject() override;  // Escape acts as "Sluiten"
 
  private:
+  // The voltage level and side last accepted: choosing them again rebuilds nothing.
+  int spanningOud_ = -1, zijdeOud_ = -1;
   TBeveiligingsOpties Opties() const;
   void Teken();
   void CustomOnClickSeries(int32_t s, int32_t k, Qt::MouseButton knop, bool bMouseUp, int32_t x, int32_t y);

@@ -433,5 +433,25 @@ TEST_F(BeveiligingenVenster, LabelsAtAllVoltagesReplaceTheAxisLabels) {
   EXPECT_TRUE(x->labelsVisible());
 }
 
+TEST_F(BeveiligingenVenster, AnotherVoltageLevelOrBijChoosesTheSideAnew) {
+  TBeveiligingenForm f;
+  f.Setup(N(), v.ActiveSheet);
+  f.ThermBelastbaarheid->setChecked(true);
+  ASSERT_GT(f.Spanning->count(), 1);
+  const int eerste = f.Spanning->currentIndex();
+  f.Zijde->setCurrentIndex(1);
+  // The same level again changes nothing; another one clears the side.
+  emit f.Spanning->activated(eerste);
+  EXPECT_EQ(f.Zijde->currentIndex(), 1);
+  const int ander = eerste == 0 ? 1 : 0;
+  f.Spanning->setCurrentIndex(ander);
+  emit f.Spanning->activated(ander);
+  EXPECT_EQ(f.Zijde->currentIndex(), -1);
+  EXPECT_EQ(f.Spanning->currentText(), f.Spanning->itemText(ander));
+  f.Zijde->setCurrentIndex(2);
+  f.ZelfdeSpanning->click();
+  EXPECT_EQ(f.Zijde->currentIndex(), -1);
+}
+
 }  // namespace
 }  // namespace wexa

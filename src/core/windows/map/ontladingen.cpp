@@ -51,12 +51,12 @@ void BranchRoutePoints(TTak& tak, int32_t n) {
 
 void BuildDischargeSegments(TKaartVenster& kaart, TOntladingsFilm& film) {
   film.MaxOntladingenValue = 0;
-  for (const TRowOntladingen& rij : film.OntladingsData)
+  for (const TOntladingsDag& rij : film.OntladingsData)
     for (float v : rij.Ontladingen) film.MaxOntladingenValue = std::max(film.MaxOntladingenValue, static_cast<double>(v));
   TSceneArray<TOntlading>& uit = kaart.SceneRecords.Ontladingen;
   uit.Leeg();
   for (std::size_t i = 0; i < film.OntladingsData.size(); ++i) {
-    const TRowOntladingen& rij = film.OntladingsData[i];
+    const TOntladingsDag& rij = film.OntladingsData[i];
     int32_t j = 1;
     for (const TGeoSerie& s : film.SelectedOntladingenTak.GeoSeriesLijst)
       for (std::size_t k = 1; k < s.size(); ++k) {

@@ -14,7 +14,7 @@ namespace wexa {
 
 class TKaartVenster;
 
-struct TRowOntladingen {
+struct TOntladingsDag {
   int32_t Nr = 0;
   std::string Dag;
   std::vector<float> Ontladingen;  // entry j - 1 for segment j; -1 for a day without data
@@ -28,7 +28,7 @@ struct TOntladingsFilm {
   TOntladingsFilm& operator=(const TOntladingsFilm&) = delete;
   ~TOntladingsFilm();
   TKabel SelectedOntladingenTak;
-  std::vector<TRowOntladingen> OntladingsData;
+  std::vector<TOntladingsDag> OntladingsData;
   int32_t SegmentCount = 0;
   double MaxOntladingenValue = 0;
   int32_t FilmVolgNr = 0;
