@@ -28,6 +28,7 @@
 #include "gui/main/programma.h"
 #include "gui/map/froutara.h"
 #include "gui/map/glkaart.h"
+#include "routara3dstart.h"
 #include "gui/network/netwerkkoppeling.h"
 #include "platform/uifake.h"
 #include "schermafdruk.h"
@@ -38,24 +39,6 @@ namespace routara3deffecten_gui_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Nodes from their sheet places (half a metre a unit), connections fanned out beside them.
-void Plaats(TNetwerk& n) {
-  int i = 0;
-  for (TKnooppunt* k : n.KnoopLijst) {
-    if (!k) continue;
-    const auto* p = k->Presentaties.empty() ? nullptr : dynamic_cast<TKnooppuntPresentatie*>(k->Presentaties[0]);
-    k->GX = 155000 + (p ? p->X * 0.5 : i * 3.0);
-    k->GY = 463000 - (p ? p->Y * 0.5 : 0.0);
-    int j = 0;
-    for (TElement* e : k->ElementLijst)
-      if (auto* a = dynamic_cast<TAansluiting*>(e)) {
-        a->GX = k->GX + 8 * std::cos(j * 1.3), a->GY = k->GY + 8 * std::sin(j * 1.3);
-        ++j;
-      }
-    ++i;
-  }
-}
 
 // A KML file with a magenta square over the middle of the network and a point with a disc.
 void SchrijfKML(const fs::path& pad, double x0, double y0, double x1, double y1) {
@@ -78,60 +61,13 @@ void SchrijfKML(const fs::path& pad, double x0, double y0, double x1, double y1)
 }
 
 TEST(Routara3D, HeatMapAreasAndAKMLOverlay) {
-  schermafdruk::ZorgVoorApplicatie();
-  const fs::path map = fs::path(testpaths::BinaryDir()) / "routara3deffecten_gui_test";
-  fs::remove_all(map);
-  for (const char* d : {"config", "data", "cache"}) fs::create_directories(map / d);
-  setenv("XDG_CONFIG_HOME", (map / "config").c_str(), 1);
-  setenv("XDG_DATA_HOME", (map / "data").c_str(), 1);
-  const fs::path voorbeeld = map / "lv-example.wnf";
-  fs::copy_file(fs::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf", voorbeeld);
-  std::string overgeslagen;
-  TProgrammaLevensduur levensduur;
-  InitSettings();
-  IgnoreNoTypes = true;
-  std::vector<std::string> args = {"wexa", voorbeeld.string()};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  TProgrammaHaken haken;
-  haken.Koppelen = [](TKardonKoppelingen& k) { KoppelNetwerkVenster(k); };
-  haken.NaStart = [&](TKardonForm& f) {
-    TScriptedUserInterface ui;
-    ui.Strict = false;
-    TUserInterfaceScope scope{ui};
-    ASSERT_FALSE(f.NetwerkVensters().empty());
-    auto* v = dynamic_cast<TNetwerkVenster*>(f.NetwerkVensters().front());
-    ASSERT_TRUE(v && v->Netwerk());
-    Plaats(*v->Netwerk());
-    v->MNetbelastingsBerekening(true);
-    ASSERT_EQ(v->ActiveResultaat, bLS);
-    RZGlobalOptions = TRZOptions{};
-    RZGlobalOptions.CoordSysteem = 0;
-    RZGlobalOptions.MapTileCache = (map / "cache").string();
-    RZGlobalOptions.TegelServer = "http://127.0.0.1:1";
-    RZGlobalOptions.GeenSetFile = true;
-    RZGlobalOptions.HeatMapSize = 20;
-    QAction* routara = f.Actie("RoutaraAction");
-    ASSERT_NE(routara, nullptr);
-    routara->trigger();
-    TRoutaraForm* r = TRoutaraForm::Instance(false);
-    ASSERT_NE(r, nullptr);
-    r->resize(1100, 760);
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 3000) {
-      QCoreApplication::processEvents();
-      if (r->DrieDBeeld() && r->DrieDBeeld()->Beschikbaar()) break;
-      QThread::msleep(20);
-    }
-    TGLKaart* gl = r->DrieDBeeld();
-    if (!gl || !gl->Beschikbaar()) {
-      overgeslagen = gl ? gl->Fout().toStdString() : "geen OpenGL-context op dit scherm";
-      r->close();
-      f.close();
-      return;
-    }
+  const std::string overgeslagen = routara3d_start::MetRoutara3D(
+      "routara3deffecten_gui_test",
+      [&](routara3d_start::TRoutara3D& t) {
+    TRoutaraForm* r = &t.Kaart;
+    TGLKaart* gl = &t.Beeld;
+    TNetwerkVenster* v = &t.Netwerk;
+    const fs::path& map = t.Map;
     TKaartVenster& k = r->Logica();
     // The renderer offers the effects: the heat map and the areas come on.
     EXPECT_TRUE(gl->Effecten());
@@ -193,12 +129,8 @@ TEST(Routara3D, HeatMapAreasAndAKMLOverlay) {
     EXPECT_GT(magenta, 200);
     const QImage venster = schermafdruk::Schermafdruk(*r, "routara_3d_effecten", QSize(1100, 760));
     EXPECT_FALSE(venster.isNull());
-    r->close();
-    f.close();
-  };
-  EXPECT_EQ(ProgramMain(static_cast<int>(args.size()), argv.data(), haken), 0);
-  unsetenv("XDG_CONFIG_HOME");
-  unsetenv("XDG_DATA_HOME");
+      },
+      {}, [](TRZOptions& o) { o.HeatMapSize = 20; });
   if (!overgeslagen.empty()) GTEST_SKIP() << "De 3D-kaart is niet getest: " << overgeslagen;
 }
 

@@ -17,7 +17,7 @@
 #include "core/windows/map/kaarthud.h"
 #include "core/windows/map/scenebouw.h"
 #include "platform/datetime.h"
-#include "routara3dopzet.h"
+#include "routara3dstart.h"
 
 namespace wexa {
 namespace routara3dfilm_gui_test {

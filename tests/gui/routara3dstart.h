@@ -69,7 +69,11 @@ struct TRoutara3D {
 };
 
 // Runs doe on the opened map window; the reason when there was no OpenGL context, else "".
-inline std::string MetRoutara3D(const std::string& naam, const std::function<void(TRoutara3D&)>& doe) {
+// voorbereid gets the network window before the map opens (unset: the network loading runs),
+// opties the map settings before the map opens.
+inline std::string MetRoutara3D(const std::string& naam, const std::function<void(TRoutara3D&)>& doe,
+                                const std::function<void(TNetwerkVenster&)>& voorbereid = {},
+                                const std::function<void(TRZOptions&)>& opties = {}) {
   schermafdruk::ZorgVoorApplicatie();
   const fs::path map = fs::path(testpaths::BinaryDir()) / naam;
   fs::remove_all(map);
@@ -96,13 +100,18 @@ inline std::string MetRoutara3D(const std::string& naam, const std::function<voi
     auto* v = dynamic_cast<TNetwerkVenster*>(f.NetwerkVensters().front());
     ASSERT_TRUE(v && v->Netwerk());
     Plaats(*v->Netwerk());
-    v->MNetbelastingsBerekening(true);
-    ASSERT_EQ(v->ActiveResultaat, bLS);
+    if (voorbereid) {
+      voorbereid(*v);
+    } else {
+      v->MNetbelastingsBerekening(true);
+      ASSERT_EQ(v->ActiveResultaat, bLS);
+    }
     RZGlobalOptions = TRZOptions{};
     RZGlobalOptions.CoordSysteem = 0;
     RZGlobalOptions.MapTileCache = (map / "cache").string();
     RZGlobalOptions.TegelServer = "http://127.0.0.1:1";
     RZGlobalOptions.GeenSetFile = true;
+    if (opties) opties(RZGlobalOptions);
     QAction* routara = f.Actie("RoutaraAction");
     ASSERT_NE(routara, nullptr);
     routara->trigger();
@@ -134,3 +143,18 @@ inline std::string MetRoutara3D(const std::string& naam, const std::function<voi
 }
 
 }  // namespace wexa::routara3d_start
+
+namespace wexa::routara3d {
+
+using routara3d_start::Plaats;
+
+// The same start for a test that takes the map window, its 3D view, the scripted user
+// interface and the test's folder.
+inline std::string MetDrieDKaart(const std::string& naam, const std::function<void(TNetwerkVenster&)>& voorbereid,
+                                 const std::function<void(TRoutaraForm&, TGLKaart&, TScriptedUserInterface&,
+                                                          const std::filesystem::path&)>& test) {
+  return routara3d_start::MetRoutara3D(
+      naam, [&](routara3d_start::TRoutara3D& t) { test(t.Kaart, t.Beeld, t.UI, t.Map); }, voorbereid);
+}
+
+}  // namespace wexa::routara3d

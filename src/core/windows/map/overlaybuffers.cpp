@@ -94,9 +94,6 @@ void VulDriehoeken(TKaartScene& s, const TSceneArray<TTriangle>& a, TSceneBuffer
 }
 }  // namespace
 
-void FillTriangles(TKaartVenster& v) {
-  VulDriehoeken(v.SceneRecords, v.SceneRecords.Triangles, TSceneBuffer::Triangle);
-}
 void FillImportTriangles(TKaartVenster& v) {
   VulDriehoeken(v.SceneRecords, v.SceneRecords.ImportTriangles, TSceneBuffer::ImportTriangle);
 }

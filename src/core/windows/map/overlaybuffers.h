@@ -23,7 +23,6 @@ void FillPushpins(TKaartVenster& v);
 void FillImportLines(TKaartVenster& v);
 void FillImportPoints(TKaartVenster& v);
 void FillImportPerimeters(TKaartVenster& v);
-void FillTriangles(TKaartVenster& v);
 void FillImportTriangles(TKaartVenster& v);
 // trackBarHeatmap: the disc size track bar (80 gives factor 1).
 void FillHeatMapCircles(TKaartVenster& v, int32_t trackBarHeatmap);
