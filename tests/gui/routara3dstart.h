@@ -146,13 +146,14 @@ inline std::string MetRoutara3D(const std::string& naam, const std::function<voi
 
 namespace wexa::routara3d {
 
+namespace fs = std::filesystem;
 using routara3d_start::Plaats;
 
 // The same start for a test that takes the map window, its 3D view, the scripted user
 // interface and the test's folder.
 inline std::string MetDrieDKaart(const std::string& naam, const std::function<void(TNetwerkVenster&)>& voorbereid,
                                  const std::function<void(TRoutaraForm&, TGLKaart&, TScriptedUserInterface&,
-                                                          const std::filesystem::path&)>& test) {
+                                                          const fs::path&)>& test) {
   return routara3d_start::MetRoutara3D(
       naam, [&](routara3d_start::TRoutara3D& t) { test(t.Kaart, t.Beeld, t.UI, t.Map); }, voorbereid);
 }

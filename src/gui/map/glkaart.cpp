@@ -570,7 +570,7 @@ void TGLKaart::paintGL() {
     for (int l = 0; l < 5; ++l) f->glDisableVertexAttribArray(l);
     if (o.Scherm && vb.Formaat == fvfTexturedScreenVertex && o.Beeld != TPuntBeeld::Geen) {
       TekenSchermBeeld(o, vb.Stride, w, h);
-      continue;
+      return;
     }
     if (o.Scherm) {
       g.scherm.bind();
