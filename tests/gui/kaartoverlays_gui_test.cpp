@@ -112,6 +112,9 @@ TEST(Routara3D, AWMSLayerIsDrawnOverTheTilesAndHiddenAgain) {
       QThread::msleep(20);
     }
     ASSERT_TRUE(f.TegelsKlaar());
+    // No veil over the tiles: the overlay's own red is counted.
+    f.Logica().SceneStaat.TrackBarSluier = 0;
+    f.Logica().Render();
     if (f.DrieDBeeld()) f.DrieDBeeld()->update();
     QCoreApplication::processEvents();
     const bool ruimtelijk = f.DrieDBeeld() && f.DrieDBeeld()->Beschikbaar();

@@ -136,8 +136,9 @@ TEST(RoutaraLint, TheRibbonFitsTheWindowAndEveryCommandWorksOrIsGreyed) {
   in->click();
   EXPECT_NE(f.Logica().Beeld.zl + f.Logica().Beeld.zz, zl);
   r->Knop(1019)->click();
-  // The group captions as the window gives them; the greyed search says it is off.
-  EXPECT_FALSE(r->Knop(1053)->isEnabled());
+  // The group captions as the window gives them; the search is there, its wipe only with marks.
+  EXPECT_TRUE(r->Knop(1053)->isEnabled());
+  EXPECT_FALSE(r->Knop(1054)->isEnabled());
   bool zoomen = false;
   for (QLabel* l : r->findChildren<QLabel*>()) zoomen |= l->text() == "Zoomen";
   EXPECT_TRUE(zoomen);
@@ -314,10 +315,11 @@ TEST(RoutaraLint, TheExampleOnTheMapThroughTheMainRoutineAndItsRibbon) {
     standaard->click();
     EXPECT_DOUBLE_EQ(k.Beeld.zl + k.Beeld.zz, heel);
     EXPECT_EQ(RZGlobalOptions.Transparantie, 130);
-    // Undo is greyed with nothing to undo, search is greyed until it exists: never a silent no-op.
+    // Undo is greyed with nothing to undo, the search's wipe with no marks: never a silent no-op.
     lint->TabBalk()->setCurrentIndex(0);
     EXPECT_FALSE(lint->Knop(1015)->isEnabled());
-    EXPECT_FALSE(lint->Knop(1053)->isEnabled());
+    EXPECT_TRUE(lint->Knop(1053)->isEnabled());
+    EXPECT_FALSE(lint->Knop(1054)->isEnabled());
     // The status line says why no tiles show; the side panel is there.
     EXPECT_FALSE(r->StatusTekst(4).isEmpty());
     EXPECT_TRUE(r->PaneelDok()->isVisible());

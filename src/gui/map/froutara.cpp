@@ -379,8 +379,7 @@ void TRoutaraForm::Open() {
 void TRoutaraForm::WerkActiesBij() {
   for (auto& [naam, a] : acties_) {
     const TActieStaat& st = logica_.Acties[naam];
-    const bool gebouwd =
-        IsKaartActieGebouwd(naam) || (naam == "ZoekenActn" && logica_.ToonZoeken) || naam == "ZoekClearActn";
+    const bool gebouwd = IsKaartActieGebouwd(naam);
     a->setEnabled(st.Enabled && gebouwd);
     a->setChecked(st.Checked);
     a->setText(QS(Vertaal(st.Caption)));

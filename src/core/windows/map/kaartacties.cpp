@@ -390,7 +390,8 @@ bool IsKaartActieGebouwd(std::string_view naam) {
       "RedrawMapActn",      "SetActiveNetworkActn", "ReturnKardonActn", "FilterUnomActn",     "SetFilterUnomActn",
       "ColorRangeActn",     "ColorRangeUActn",    "ColorRangeLoadActn", "LFfilterActn",       "LFfilterIActn",
       "LFfilterUActn",      "SaveActn",           "SaveAsActn",         "CloseActn",          "HeatMapActn",
-      "HalvorPromotionActn",
+      "HalvorPromotionActn", "VlakkenActn",       "PQViewActn",         "PQViewPActn",        "PQViewQActn",
+      "FireWorksActn",      "PatroonViewActn",    "ZoekenActn",         "ZoekClearActn",
   };
   return std::find(std::begin(kGebouwd), std::end(kGebouwd), naam) != std::end(kGebouwd);
 }
