@@ -208,7 +208,8 @@ TEST(KaartRibbon, EveryButtonOfTheLayoutIsBoundToAnActionWithItsCaption) {
   // What cannot run yet is not offered as working.
   EXPECT_TRUE(IsKaartActieGebouwd("ZoomInActn"));
   EXPECT_FALSE(IsKaartActieGebouwd("KnptRouteActn"));
-  EXPECT_FALSE(IsKaartActieGebouwd("ZoekenActn"));
+  EXPECT_TRUE(IsKaartActieGebouwd("ZoekenActn"));
+  EXPECT_FALSE(IsKaartActieGebouwd("OntladingsViewActn"));
 }
 
 TEST(KaartOpties, TheDialogShowsTheWorkingCopyAndWritesBackOnOK) {
