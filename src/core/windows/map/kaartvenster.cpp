@@ -1,5 +1,6 @@
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/kmloverlay.h"
+#include "core/windows/map/overlaybuffers.h"
 #include "core/windows/map/overlaypaneel.h"
 #include "core/windows/map/vlakken.h"
 
@@ -578,6 +579,7 @@ void TKaartVenster::BuildScene(bool bUpdateInterneCoordinaten) {
   BuildVoronoi(*this);
   BuildHeatMap(*this);
   BuildImportOverlays(*this);
+  if (Publiek.GPSAan) BuildGPSMarker(*this, Publiek.GPSMarker);  // its place follows the grid
   PQNaSceneBouw(*this);
   if (Scene) Scene->BuildScene(SceneRecords, Beeld);
 }

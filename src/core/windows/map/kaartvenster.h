@@ -16,6 +16,7 @@
 #include "core/windows/map/kaartfilm.h"
 #include "core/windows/map/kaarteenheden.h"
 #include "core/windows/map/kaartpaneel.h"
+#include "core/windows/map/kaartpubliek.h"
 #include "core/windows/map/kaartwijzen.h"
 #include "core/windows/map/netlocatiedialoog.h"
 #include "core/windows/map/netlocaties.h"
@@ -169,6 +170,9 @@ class TKaartVenster {
   // the settings' entries: kept and written back at the close.
   TKMLOverlayList KMLNietGeladen;
   std::vector<std::size_t> KMLNietGeladenPlaats;
+
+  // ---- Display operations for other windows (kaartpubliek.cpp) ----
+  TKaartPubliek Publiek;
 
   // Net locations.
   TNetlocaties Netlocaties;
