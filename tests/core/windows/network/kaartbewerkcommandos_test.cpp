@@ -348,6 +348,13 @@ TEST_F(BewerkCommandos, ACourseFromTheRoutingServiceReplacesTheFirstPartsRouteAs
   r.Geometry->resize(1);
   EXPECT_FALSE(TraceToepassen(kaart, *verzoek, r, true));
   EXPECT_EQ(v->UndoSessions.size(), sessies);
+  // Through the command with the service out of reach: said, nothing changed, no hang.
+  opties.DienstServer = "http://127.0.0.1:1";
+  opties.DienstVerbindMs = opties.DienstTijdMs = 2000;
+  ui.AnswerMessage(mrOk);
+  EXPECT_FALSE(kaart.PopupKeuze("PMSetGeoFromRoute"));
+  EXPECT_EQ(ui.Asked.back().Text, "Geen route kunnen berekenen t.b.v. kabeltracé");
+  EXPECT_EQ(v->UndoSessions.size(), sessies);
   // End nodes without national-grid coordinates: no request at all.
   c->FirstKnoop->GX = 5.38;
   c->FirstKnoop->GY = 52.15;
