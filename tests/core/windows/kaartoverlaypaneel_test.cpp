@@ -268,6 +268,8 @@ TEST_F(OverlayPaneel, RememberedOverlaysSurviveAShowAndAClose) {
   kaart.FormShow(800, 600);
   EXPECT_EQ(kaart.KMLOverlayList.size(), 1u);
   EXPECT_EQ(kaart.WMSOverlayList.size(), 1u);
+  // Shown once more without the settings read again (the window opened while open).
+  kaart.FormShow(800, 600);
   kaart.FormClose(map.string() + "/");
   TRZOptions terug;
   ReadRZOptionsFile(terug, ini.string(), 1);

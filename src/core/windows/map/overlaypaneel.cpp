@@ -165,9 +165,11 @@ int32_t OverlayRisico(TKaartVenster& kaart, const TKMLOverlay* kml) {
 
 void RestoreOverlays(TKaartVenster& kaart) {
   TRZOptions& o = kaart.Opties;
-  // What the settings name again this time.
-  kaart.KMLNietGeladen.clear();
-  kaart.KMLNietGeladenPlaats.clear();
+  // The settings read anew name the unread ones again; a show without a new read keeps them.
+  if (!o.LastKMLOverlayList.empty()) {
+    kaart.KMLNietGeladen.clear();
+    kaart.KMLNietGeladenPlaats.clear();
+  }
   std::vector<std::string> meldingen;
   TKMLOverlayList lijst = std::move(o.LastKMLOverlayList);
   o.LastKMLOverlayList.clear();
