@@ -71,6 +71,8 @@ TFileChoice NetlocatieKeuze(const char* titel) {
 TKaartVenster::TKaartVenster(TRZOptions& opties) : Opties(opties) {
   InsertRoutePoint = [this](TKardonObject* o, double sx, double sy) { return wexa::InsertRoutePoint(*this, o, sx, sy); };
   DeleteRoutePoint = [this](TKardonObject* o, double sx, double sy) { return wexa::DeleteRoutePoint(*this, o, sx, sy); };
+  UpdateSelectedLength = [this] { wexa::UpdateSelectedLength(*this); };
+  Film.ShowRouteStep = [this] { wexa::ShowRouteStep(*this); };
   UpdateActions();
 }
 
@@ -631,6 +633,7 @@ void TKaartVenster::LinkStationsToNetworks() {
 
 void TKaartVenster::DoUpdate(bool bUpdateInterneCoordinaten) {
   if (!Zichtbaar) return;
+  if (Acties.Aan("MeasureModeSelectActn") && UpdateSelectedLength) UpdateSelectedLength();
   LinkStationsToNetworks();
   UpdateActions();
   BuildScene(bUpdateInterneCoordinaten);

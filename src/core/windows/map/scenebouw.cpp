@@ -856,9 +856,11 @@ void BouwFrame(TKaartVenster& v) {
       }
     }
   LabelsBouwen(v);
+  MarkeringenBouwen(v);  // the markers and measured lines in this view's map units, the markers' texts
   if (s.Buffers[TSceneBuffer::Tekst].Count() > 0)
     lijst(TSceneBuffer::Tekst, TPrimitief::Driehoeken, 0, static_cast<int32_t>(s.Buffers[TSceneBuffer::Tekst].Count()))
         ->Beeld = TPuntBeeld::Tekst;
+  MeetlijnOproepen(v, fr.Oproepen);
   OntladingsOproepen(v, fr.Oproepen);
   PQOproepen(v, fr.Oproepen);
   VuurwerkOproepen(v, fr.Oproepen);
