@@ -29,6 +29,7 @@
 #include "core/windows/map/scenepoort.h"
 #include "core/windows/map/tegels.h"
 #include "kaartnepvenster.h"
+#include "kaartsoapnep.h"
 #include "lusserver.h"
 #include "platform/beeldcodec.h"
 #include "platform/uifake.h"
@@ -41,21 +42,9 @@ namespace {
 namespace fs = std::filesystem;
 using test::TLusServer;
 
-const std::string kNs = "http://kaart.test/developerservices/6";
-
-std::string Antwoord(const std::string& operatie, const std::string& inhoud) {
-  return TLusServer::Http(
-      200, "text/xml",
-      "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><soap:Body><" + operatie + "Response xmlns=\"" + kNs +
-          "\">" + inhoud + "</" + operatie + "Response></soap:Body></soap:Envelope>");
-}
-
-const std::string kFout = TLusServer::Http(
-    500, "text/xml",
-    "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
-    "<soap:Fault><faultcode>soap:Client</faultcode><faultstring>Token onbekend</faultstring></soap:Fault>"
-    "</soap:Body></soap:Envelope>");
+const std::string& kNs = test::kKaartNs;
+const std::string kFout = test::SoapFout("Token onbekend");
+constexpr auto Antwoord = test::SoapAntwoord;
 
 // The two markers of a route request, from and to.
 std::vector<std::pair<double, double>> Punten(const std::string& verzoek) {
@@ -469,6 +458,7 @@ TEST_F(Route, ARouteThatCannotBePlannedIsSaidAndEndsTheMode) {
 
 TEST_F(Route, AlongTheNodesTheTourIsOrderedAndEachLegAsked) {
   TLusServer server([](const std::string& v) { return RouteAntwoord(v); });
+  opties.KnptTekstView = 1;  // nodes labelled by name
   opties.DienstServer = server.Adres;
   Selecteer({0, 1, 2, 3, 4});
   Schakel("KnptRouteActn");
@@ -508,6 +498,8 @@ TEST_F(Route, AlongTheNodesTheTourIsOrderedAndEachLegAsked) {
   kaart.Render();
   for (const TTekenOproep& o : kaart.SceneRecords.Frame.Oproepen)
     EXPECT_TRUE(o.Buffer != TSceneBuffer::ThickLine && o.Buffer != TSceneBuffer::HairLine);
+  // The node labels go too: the texts are the route's three labels, six vertices a letter.
+  EXPECT_EQ(kaart.SceneRecords.Buffers[TSceneBuffer::Tekst].Count(), 6u * (5 + 5 + 5));
   // Once the route is shown, clicks select again.
   Klik(Op(K(2)->IX, K(2)->IY));
   EXPECT_TRUE(K(2)->Selected);
@@ -518,6 +510,8 @@ TEST_F(Route, AlongTheNodesTheTourIsOrderedAndEachLegAsked) {
   EXPECT_FALSE(kaart.Film.bRoute);
   EXPECT_TRUE(r.MultiRoute.empty());
   EXPECT_EQ(status[2], "Opmeten mode");
+  kaart.Render();
+  EXPECT_GE(kaart.SceneRecords.Buffers[TSceneBuffer::Tekst].Count(), 6u * 2 * 6);  // the nodes' names again
 }
 
 TEST_F(Route, AlongTheNodesWithoutATourOrWithoutAnyLegNothingIsShown) {

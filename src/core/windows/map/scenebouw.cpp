@@ -730,6 +730,7 @@ void LabelsBouwen(TKaartVenster& v) {
   TKaartNetwerkVenster* w = v.OnTopNetwerkform;
   TNetwerk* n = w ? w->Netwerk() : nullptr;
   if (!n || v.SceneStaat.TrackBarTekst < 1 || v.Opties.TekstZoomLevel < v.Beeld.zl) return;
+  if (v.Acties.Aan("KnptRouteActn")) return;  // a route along nodes shows its own labels alone
   const TKaartBeeld& b = v.Beeld;
   double mx, my, hx, hy, x0, y0, x1, y1;
   ScreenToMap(b, mx, my, b.Breedte / 2.0, b.Hoogte / 2.0);
