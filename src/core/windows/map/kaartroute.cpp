@@ -119,12 +119,14 @@ void VraagRoutes(TKaartVenster& v, std::vector<TBeen> benen, bool ab) {
   const kdienst::TDienstInstellingen d = kdienst::DienstInstellingen(v.Opties);
   const uint32_t generatie = r.Generatie;
   TKaartVenster* venster = &v;
-  auto taak = [d, benen = std::move(benen), ab, generatie, venster, eigen = r.Afbreken](
+  // The texts the worker may need, translated here on the user-interface thread.
+  const std::string nietIngesteld = Vertaal("De routedienst is niet ingesteld (Opties, kaartdiensten).");
+  const std::string geenRoute = Vertaal("De routedienst gaf geen route.");
+  auto taak = [d, benen = std::move(benen), ab, generatie, venster, eigen = r.Afbreken, nietIngesteld, geenRoute](
                   const std::atomic<bool>& afbreken) -> TDienstWerker::TVervolg {
     TRouteUitkomst uit;
     try {
-      if (!IsDienstIngesteld(d))
-        throw kdienst::TDienstFout(Vertaal("De routedienst is niet ingesteld (Opties, kaartdiensten)."));
+      if (!IsDienstIngesteld(d)) throw kdienst::TDienstFout(nietIngesteld);
       auto transport = kdienst::MaakTransport(d, true);
       transport->Afbreken = &afbreken;
       auto dienst = kdienst::OpenRoutingService(d, {}, transport);
@@ -134,7 +136,7 @@ void VraagRoutes(TKaartVenster& v, std::vector<TBeen> benen, bool ab) {
         std::optional<kdienst::PlanResult> p = dienst->Plan(
             kdienst::TweePuntVerzoek(d, b.ax, b.ay, b.bx, b.by, kdienst::PlanMode::Fast, kdienst::Modality::Car));
         if (p) uit.Routes.push_back(std::move(*p));
-        else if (ab) throw kdienst::TDienstFout(Vertaal("De routedienst gaf geen route."));
+        else if (ab) throw kdienst::TDienstFout(geenRoute);
       }
     } catch (const std::exception& e) {
       uit.Fout = e.what();
@@ -367,7 +369,9 @@ void NodeRouteClick(TKaartVenster& v, double gx, double gy) {
   Label(v, "Begin", kGeel, r.StartRouteX, r.StartRouteY);
   v.Render();
   Status(v, 2, "Route mode: " + Vertaal("berekenen..."));
+  const uint32_t generatie = r.Generatie;
   if (PlanNodeRoute(v, r.StartRouteX, r.StartRouteY)) return;
+  if (generatie != r.Generatie) return;  // the mode ended meanwhile: nothing to say
   Status(v, 2, "");
   UI().MessageDlg(GeenRoute(""), TMsgDlgType::mtInformation, mbOK);
   v.Acties["KnptRouteActn"].Checked = false;
