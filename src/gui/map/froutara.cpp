@@ -23,6 +23,7 @@
 #include "core/windows/map/kaartcamera.h"
 #include "core/windows/map/kaartdiensten.h"
 #include "core/windows/map/kaartnetwerk.h"
+#include "core/windows/map/providerkaart.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/map/scenepoort.h"
 #include "core/windows/map/tegels.h"
@@ -38,6 +39,7 @@
 #include "gui/map/frzoek.h"
 #include "gui/map/funomfilter.h"
 #include "gui/map/glkaart.h"
+#include "gui/map/kaartroutebeeld.h"
 #include "gui/map/tegelbeeld.h"
 #include "core/windows/map/kaarttegelstaat.h"
 #include "gui/network/fnetwerk.h"
@@ -117,6 +119,7 @@ class TRoutaraForm::TBeeld : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override {
     f_->logica_.MouseUp(Muis(e));
     f_->VraagTegels();
+    f_->WerkActiesBij();  // a click may change what the commands offer ("Wissen" of the measuring)
   }
   void leaveEvent(QEvent*) override {
     // The mouse left the map: nothing is pointed any more.
@@ -208,7 +211,8 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
         gl_->hide();
         logica_.Scene = scene_.get();
         logica_.ScreenToGround = nullptr;
-        panelen_[4]->setText(gl_->Fout());
+        vlakReden_ = gl_->Fout();
+        panelen_[4]->setText(vlakReden_);
       }
       logica_.UpdateActions();
       WerkActiesBij();
@@ -226,7 +230,8 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
       y = uy * e + b.OffSetY - b.MapY * e;
     };
   } else {
-    panelen_[4]->setText(gl->Fout());
+    vlakReden_ = gl->Fout();
+    panelen_[4]->setText(vlakReden_);
     delete gl;
   }
   // The actions, one per command of the window, shown by the ribbon.
@@ -306,6 +311,10 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
   logica_.Sluiten = [this] { close(); };
   logica_.ToonHelp = [this] { ToonKaartHelp(this, ProgramDataFolder()); };
   logica_.ToonZoeken = [this] { ZoekLocatie(); };
+  // The measure and route modes: the paint box's cursor, the service worker, the tour.
+  logica_.ZetCursor = [this](TKaartCursor c) { beeld_->setCursor(KaartCursor(c)); };
+  logica_.Diensten = [this] { return &Diensten(); };
+  logica_.PlanTour = [this](double x, double y) { return PlanTour(x, y); };
   logica_.ToonOpties = [this] {
     TRoutaraOptiesDialoog d;
     if (gl_ && gl_->Beschikbaar()) d.ZetKwaliteiten({2, 4});  // every OpenGL 3.3 display offers these
@@ -382,6 +391,9 @@ std::vector<TKaartNetwerkVenster*> TRoutaraForm::Vensters() {
 void TRoutaraForm::Open() {
   if (!logica_.SetUp(QDir::tempPath().toStdString() + "/")) return;
   if (!lader_) lader_ = std::make_unique<TTegelLader>(2, 10000);
+  // The provider's map images from the mapping service, counted anew at every opening.
+  KoppelProviderKaart(logica_.Opties);
+  tegelStaat_.KaartFouten = 0;
   show();
   raise();
   logica_.FormShow(beeld_->width(), beeld_->height());
@@ -417,6 +429,7 @@ void TRoutaraForm::WerkActiesBij() {
 
 void TRoutaraForm::Commando(const std::string& naam) {
   if (!DienstCommando(naam)) logica_.Uitvoeren(naam);
+  if (naam == "RZOptiesActn") KoppelProviderKaart(logica_.Opties);  // another host or system
   if (naam == "InfoActn") (new TRZAboutBox())->exec();
   VraagTegels();
   WerkActiesBij();
@@ -479,7 +492,7 @@ void TRoutaraForm::VerwerkTegels() {
     if (mislukt_ > 0 && geladen_ == 0)
       panelen_[4]->setText(QS(Vertaal("Geen kaarttegels: effen achtergrond")));
     else if (geladen_ > 0)
-      panelen_[4]->clear();
+      panelen_[4]->setText(vlakReden_);  // the tiles came; why the view is flat still stands
   }
   if (tegels_.size() > 4000) tegels_.clear();  // a bounded picture cache; the disk cache stays
   if (nieuw) {
@@ -502,7 +515,9 @@ TDienstWerker& TRoutaraForm::Diensten() {
 void TRoutaraForm::VerwerkDiensten() {
   if (!diensten_) return;
   const bool klaar = diensten_->Klaar();
-  for (auto& vervolg : diensten_->Haal()) vervolg();
+  auto vervolgen = diensten_->Haal();
+  for (auto& vervolg : vervolgen) vervolg();
+  if (!vervolgen.empty()) WerkActiesBij();  // an answer may end a mode or enable a command
   if (klaar) dienstTimer_->stop();
   beeld_->update();
   if (gl_) gl_->update();
@@ -600,11 +615,14 @@ void TRoutaraForm::Teken(QPainter& p, const QRect& r) {
     p.setBrush(Kleur(k.color));
     p.drawEllipse(scherm(k.x1, k.y1), 5, 5);
   }
-  TekenZoekMarkers(p, logica_, [&](double x, double y) {
+  // Map coordinates to the view: the measured lines, then the markers over them.
+  const auto kaartpunt = [&](double x, double y) {
     double sx, sy;
     MapToScreen(b, sx, sy, x, y);
     return QPointF(sx, sy);
-  });
+  };
+  TekenMeetlijnen(p, logica_, kaartpunt);
+  TekenZoekMarkers(p, logica_, kaartpunt);
   TekenWijzen(p);
 }
 

@@ -465,7 +465,8 @@ void TKaartVenster::MouseUp(const TMuis& m) {
     gewijzigd = RubberBandRelease(m);
   const bool klik = !bDraggingMap && !bDraggingStation && !bDraggingKardonObject && !bDraggingGeopunt &&
                     !bDrawSelectionRectangle && !bDrawSelectionCircle && !bClickedGeopunt && !Wijzen.bPopupWindow;
-  if (klik) gewijzigd = Klik(m) || gewijzigd;
+  // In a measure or route mode the click is the mode's.
+  if (klik && !ModusKlik(*this, m)) gewijzigd = Klik(m) || gewijzigd;
   if (sessieOpen_ && Scene) Scene->RefillLayer(TSceneLaag::Netwerken, SceneRecords, Beeld);
   sessieOpen_ = false;
   if (Acties.Aan("MeasureModeSelectActn") && UpdateSelectedLength) UpdateSelectedLength();

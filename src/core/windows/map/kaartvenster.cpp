@@ -73,6 +73,8 @@ TFileChoice NetlocatieKeuze(const char* titel) {
 TKaartVenster::TKaartVenster(TRZOptions& opties) : Opties(opties) {
   InsertRoutePoint = [this](TKardonObject* o, double sx, double sy) { return wexa::InsertRoutePoint(*this, o, sx, sy); };
   DeleteRoutePoint = [this](TKardonObject* o, double sx, double sy) { return wexa::DeleteRoutePoint(*this, o, sx, sy); };
+  UpdateSelectedLength = [this] { wexa::UpdateSelectedLength(*this); };
+  Film.ShowRouteStep = [this] { wexa::ShowRouteStep(*this); };
   UpdateActions();
 }
 
@@ -634,6 +636,7 @@ void TKaartVenster::LinkStationsToNetworks() {
 
 void TKaartVenster::DoUpdate(bool bUpdateInterneCoordinaten) {
   if (!Zichtbaar) return;
+  if (Acties.Aan("MeasureModeSelectActn") && UpdateSelectedLength) UpdateSelectedLength();
   LinkStationsToNetworks();
   UpdateActions();
   BuildScene(bUpdateInterneCoordinaten);

@@ -17,6 +17,7 @@
 #include "core/windows/map/kaarteenheden.h"
 #include "core/windows/map/kaartpaneel.h"
 #include "core/windows/map/kaartpubliek.h"
+#include "core/windows/map/kaartroute.h"
 #include "core/windows/map/kaartwijzen.h"
 #include "core/windows/map/netlocatiedialoog.h"
 #include "core/windows/map/netlocaties.h"
@@ -93,6 +94,13 @@ class TKaartVenster {
   std::function<bool()> ToonOpties;
   // The location search (its dialog and the geocoding service); unset, "Locatie" stays greyed.
   std::function<void()> ToonZoeken;
+  // Measuring and routes (kaartroute.cpp): the paint box's cursor, the worker the routing
+  // requests run on (unset: they run on the calling thread), and the round trip along the
+  // selected nodes of the front network from a start point (national-grid metres), with its
+  // progress, Cancel and table; nullopt when there is none.
+  std::function<void(TKaartCursor)> ZetCursor;
+  std::function<TDienstWerker*()> Diensten;
+  std::function<std::optional<std::vector<TTourPunt>>(double x, double y)> PlanTour;
 
   // ---- Lifecycle ----
   // Reads the settings (once per opening), lays out the tile scheme and bounds, the cache
@@ -134,6 +142,7 @@ class TKaartVenster {
   TAanraakStaat Aanraak;           // the touch gestures in progress
   bool SpanningsNiveausGezet = false;
   TKaartPaneel Paneel;  // the side panel's sliders and swatches
+  TKaartRoute Route;    // the measured lines' length and the planned routes
 
   // Gesture flags.
   int32_t MouseOrgX = 0, MouseOrgY = 0, MouseMoveX = 0, MouseMoveY = 0;
