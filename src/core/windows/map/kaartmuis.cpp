@@ -105,7 +105,7 @@ double TKaartVenster::PickRadius(bool loslaten) const {
 }
 
 double TKaartVenster::ZlCont() const {
-  const double x = (1 - Beeld.zz / 2) * Beeld.mpix;
+  const double x = (1 + Beeld.zz / SceneStaat.BaseZ) * Beeld.mpix;  // BaseZ is -2 or below
   if (!(x > 0)) return 0;
   auto log3 = [](double v) { return std::log(v) / std::log(3.0); };
   return Beeld.CoordSysteem == 0 ? (log3(x) + 12 - log3(1458)) / 1.2 : (log3(x) + 12 - log3(305)) / 1.2 - 1.6;
@@ -727,13 +727,14 @@ void TKaartVenster::OpenObjectDialoog(TKardonObject* object, bool ctrl) {
 
 bool TKaartVenster::PopupCommandoGebouwd(std::string_view item) {
   return item == "PMLuchtfotosTonen" || item == "PMInlussen" || item == "PMDeleteStation" || item == "PMNieuwStation" ||
-         item == "PMEditStation";
+         item == "PMEditStation" || item == "PMOpenCyclorama";
 }
 
 bool TKaartVenster::PopupKeuze(std::string_view item) {
   const auto vensters = Vensters();
   TKaartNetwerkVenster* w = vensters.empty() ? nullptr : vensters.front();
   if (item == "PMLuchtfotosTonen") return Uitvoeren("FotosActn");
+  if (item == "PMOpenCyclorama") return PMOpenCycloramaClick(*this);
   if (item == "PMInlussen") {
     if (!w || !InlusKabel || !InlusKnpt) return false;
     const bool ok = w->GeoGrafischInlussen(InlusKabel, InlusGX, InLusGY, Wijzen.LijnTolerantie(), InlusKnpt);

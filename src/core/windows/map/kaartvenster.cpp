@@ -752,8 +752,6 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
              actie == "VlakkenActn" || actie == "HeatMapActn") {
     BuildScene(false);
     Render();
-  } else if (actie == "FlatNorthViewActn") {
-    FlatNorthView(*this);
   } else if (actie == "PatroonViewActn") {
     ZetPatroonFilm(*this, Acties["PatroonViewActn"].Checked);
   } else if (actie == "SetFilterUnomActn") {
@@ -787,9 +785,9 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
     TFileChoice keuze = NetlocatieKeuze("Open netlocatiebestand");
     std::vector<std::string> paden;
     if (UI().ChooseOpenFile(keuze, paden) && !paden.empty()) LoadNetlocatieFile(paden.front());
-  } else if (actie == "SetActiveNetworkActn" || actie == "ReturnKardonActn") {
+  } else if (actie == "ReturnKardonActn") {
     if (voor) voor->Focus();
-  } else {
+  } else if (!CameraCommando(*this, actie)) {
     VensterCommando(actie);
   }
   UpdateActions();

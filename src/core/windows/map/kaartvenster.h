@@ -13,6 +13,7 @@
 
 #include "core/windows/map/kaartaanraak.h"
 #include "core/windows/map/kaartacties.h"
+#include "core/windows/map/kaartcameracommandos.h"
 #include "core/windows/map/kaartfilm.h"
 #include "core/windows/map/kaarteenheden.h"
 #include "core/windows/map/kaartpaneel.h"
@@ -132,6 +133,8 @@ class TKaartVenster {
   TAanraakStaat Aanraak;           // the touch gestures in progress
   bool SpanningsNiveausGezet = false;
   TKaartPaneel Paneel;  // the side panel's sliders and swatches
+  // The camera commands: the flat north-up animation and the hooks it needs.
+  TCameraStaat Camera;
 
   // Gesture flags.
   int32_t MouseOrgX = 0, MouseOrgY = 0, MouseMoveX = 0, MouseMoveY = 0;
