@@ -105,9 +105,13 @@ bool TRoutaraForm::AanraakEvent(QEvent* e) {
       auto* t = static_cast<QTouchEvent*>(e);
       // A touchpad moves the pointer: it stays a mouse.
       if (t->device() && t->device()->type() != QInputDevice::DeviceType::TouchScreen) return false;
+      // Each finger on the map from its place on the screen (the same for every receiver).
       std::vector<TAanraakPunt> punten;
-      for (const QEventPoint& p : t->points())
-        if (p.state() != QEventPoint::Released) punten.push_back({p.id(), p.position().x(), p.position().y()});
+      for (const QEventPoint& p : t->points()) {
+        if (p.state() == QEventPoint::Released) continue;
+        const QPointF q = beeld_->mapFromGlobal(p.globalPosition());
+        punten.push_back({p.id(), q.x(), q.y()});
+      }
       PasAanraakToe(aanraak_.Punten(punten, static_cast<int64_t>(t->timestamp())));
       e->accept();
       return true;

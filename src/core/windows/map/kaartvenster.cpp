@@ -115,8 +115,15 @@ void TKaartVenster::FormShow(int32_t breedte, int32_t hoogte) {
   Beeld.Breedte = std::max(1, breedte);
   Beeld.Hoogte = std::max(1, hoogte);
   angle_y = angle_z = 0;
+  // Each showing starts the camera afresh: at its base height, with no flat-view animation left.
+  SceneStaat.BaseZ = -2;
+  if (Camera.VlakNoordLoopt && Camera.AnimatieTimer) Camera.AnimatieTimer(false);
+  Camera.VlakNoordLoopt = false;
   MaakTegelRaster(Beeld, MapUnits, MapUnitIndexes);
-  for (TKaartNetwerkVenster* v : Vensters()) ZetInterneCoordinaten(v->Netwerk(), Beeld.CoordSysteem);
+  for (TKaartNetwerkVenster* v : Vensters()) {
+    ZetInterneCoordinaten(v->Netwerk(), Beeld.CoordSysteem);
+    if (v->Netwerk()) BuildHVDCLinks(*v->Netwerk());
+  }
   ZoomNetwerk();
   UpdateActions();
 }
