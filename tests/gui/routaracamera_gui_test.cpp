@@ -19,6 +19,7 @@
 #include "core/model/netwerk.h"
 #include "core/model/netwerkkopie.h"
 #include "core/model/vrijgeven.h"
+#include "core/windows/hidopname.h"
 #include "core/windows/kaartnepvenster.h"
 #include "core/windows/main/bureaubladbestand.h"
 #include "core/windows/main/instellingen.h"
@@ -60,39 +61,6 @@ bool WachtOp(const std::function<bool()>& klaar, int ms = 5000) {
   }
   return klaar();
 }
-
-// A 3D mouse that reports its tilt axis pushed to 300, again and again; its output reports kept.
-struct Opname {
-  std::mutex slot;
-  std::vector<std::vector<uint8_t>> geschreven;
-};
-class TDuwendeMuis : public THidVerbinding {
- public:
-  explicit TDuwendeMuis(Opname& o) : o_(o) {}
-  int32_t Lees(std::span<uint8_t> b, int32_t) override {
-    QThread::msleep(8);
-    const uint8_t r[] = {0x02, 0x2C, 0x01, 0x00, 0x00, 0x00, 0x00};
-    std::copy(std::begin(r), std::end(r), b.begin());
-    return 7;
-  }
-  bool Schrijf(std::span<const uint8_t> r) override {
-    std::lock_guard<std::mutex> l(o_.slot);
-    o_.geschreven.emplace_back(r.begin(), r.end());
-    return true;
-  }
-
- private:
-  Opname& o_;
-};
-class TOpnameBron : public THidBron {
- public:
-  explicit TOpnameBron(Opname& o) : o_(o) {}
-  std::vector<THidApparaat> Apparaten() override { return {{"/dev/hidraw5", "SpaceNavigator", 0x046D, 0xC626}}; }
-  std::unique_ptr<THidVerbinding> Open(const std::string&) override { return std::make_unique<TDuwendeMuis>(o_); }
-
- private:
-  Opname& o_;
-};
 
 // The map window over a small network; closed at the end (its settings go to a folder of
 // the test's own).
@@ -221,9 +189,11 @@ TEST(RoutaraCamera, TheCameraCommandsHaveTheirKeysAndTheFlatViewTurnsBackByItsel
 }
 
 TEST(RoutaraCamera, AThreeDMouseTiltsTheViewAndGoesDarkWhenTheWindowCloses) {
-  Opname o;
+  // Its tilt axis pushed to 300, again and again.
+  test::THidOpname o;
+  o.steeds = std::vector<uint8_t>{0x02, 0x2C, 0x01, 0x00, 0x00, 0x00, 0x00};
   {
-    Venster v([&o] { return std::make_unique<TOpnameBron>(o); });
+    Venster v([&o] { return std::make_unique<test::TOpnameBron>(o); });
     TKaartVenster& k = v.f->Logica();
     ASSERT_TRUE(WachtOp([&] { return k.angle_y > 0.01; }));
     EXPECT_EQ(v.f->StatusTekst(3), "3D-muis: SpaceNavigator");

@@ -13,7 +13,10 @@
 
 #include "core/windows/main/bureaubladbestand.h"
 #include "core/windows/map/kaartcameracommandos.h"
+#include "core/windows/map/kaartnetwerk.h"
 #include "core/windows/map/kaartvensterplaats.h"
+#include "core/windows/network/netwerkvenster.h"
+#include "gui/main/fkardon.h"
 #include "gui/map/froutara.h"
 #include "gui/map/glkaart.h"
 #include "gui/qtekst.h"
@@ -54,6 +57,14 @@ void TRoutaraForm::KoppelCamera() {
   logica_.Camera.NeemFocus = [this] {
     activateWindow();
     raise();
+  };
+  // A net location's network opened from its marker, in a new network window.
+  logica_.OpenNetwerk = [this](const std::string& bestand) -> TKaartNetwerkVenster* {
+    auto* w = KardonForm ? dynamic_cast<TNetwerkVenster*>(KardonForm->OpenNetwerk(bestand, 0)) : nullptr;
+    if (!w) return nullptr;
+    Vensters();  // its adapter made
+    auto it = adapters_.find(w);
+    return it == adapters_.end() ? nullptr : it->second.get();
   };
   // The 3D mouse's view step, every 10 ms while a device is open.
   muisTimer_ = new QTimer(this);

@@ -12,6 +12,7 @@
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/map/scenepoort.h"
+#include "hidopname.h"
 #include "platform/hid.h"
 
 namespace wexa {
@@ -161,63 +162,8 @@ TEST(DrieDMuis, MessagesAreTakenOnlyWhileTheMapIsShownAndADeviceChangeStopsTheAx
 
 // ---- The worker over a recorded device ----
 
-// A source of one keyboard and one 3D mouse that plays its recorded reports, then goes
-// quiet (or away, when weg is set); every output report is kept.
-struct Opname {
-  std::mutex slot;
-  std::vector<Bytes> rapporten;  // to play, in order
-  std::vector<Bytes> geschreven;
-  int32_t geopend = 0;
-  bool weigeren = false;  // the mouse cannot be opened
-  bool weg = false;       // after its reports the mouse goes away once
-};
-
-class TOpnameVerbinding : public THidVerbinding {
- public:
-  explicit TOpnameVerbinding(Opname& o) : o_(o) {}
-  int32_t Lees(std::span<uint8_t> buffer, int32_t timeOutMs) override {
-    {
-      std::lock_guard<std::mutex> l(o_.slot);
-      if (!o_.rapporten.empty()) {
-        const Bytes r = o_.rapporten.front();
-        o_.rapporten.erase(o_.rapporten.begin());
-        std::copy(r.begin(), r.end(), buffer.begin());
-        return static_cast<int32_t>(r.size());
-      }
-      if (o_.weg) {
-        o_.weg = false;
-        return -1;
-      }
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::min(timeOutMs, 5)));
-    return 0;
-  }
-  bool Schrijf(std::span<const uint8_t> rapport) override {
-    std::lock_guard<std::mutex> l(o_.slot);
-    o_.geschreven.emplace_back(rapport.begin(), rapport.end());
-    return true;
-  }
-
- private:
-  Opname& o_;
-};
-
-class TOpnameBron : public THidBron {
- public:
-  explicit TOpnameBron(Opname& o) : o_(o) {}
-  std::vector<THidApparaat> Apparaten() override {
-    return {{"/dev/hidraw0", "USB Keyboard", 1, 2}, {"/dev/hidraw1", "SpaceNavigator", 0x046D, 0xC626}};
-  }
-  std::unique_ptr<THidVerbinding> Open(const std::string& pad) override {
-    std::lock_guard<std::mutex> l(o_.slot);
-    if (pad != "/dev/hidraw1" || o_.weigeren) return nullptr;
-    ++o_.geopend;
-    return std::make_unique<TOpnameVerbinding>(o_);
-  }
-
- private:
-  Opname& o_;
-};
+using Opname = test::THidOpname;
+using test::TOpnameBron;
 
 // Takes the worker's messages until wat holds for them (at most a few seconds).
 std::vector<T3DMuisBericht> HaalTot(T3DMuisWerker& w, const std::function<bool(const std::vector<T3DMuisBericht>&)>& wat) {

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "core/engineering/geo.h"
+#include "core/model/annotaties.h"
 #include "core/windows/editors/poorten.h"
+#include "core/windows/map/kaartaanraak.h"
 #include "core/windows/map/kaartacties.h"
 #include "core/windows/map/kaartcameracommandos.h"
 #include "core/windows/map/kaartvensterplaats.h"
@@ -144,6 +146,120 @@ TEST(KaartCamera, EveryKeyBelongsToOneBuiltCommand) {
     ASSERT_NE(it, l.end()) << actie;
     EXPECT_EQ(it->Toets, toets) << actie;
   }
+}
+
+// ---- Fitting the view ----
+
+TEST(KaartZoom, TheViewFitsOneSheetOrTheSelectionWithRoutesOfCablePartsAndFrames) {
+  Net net;
+  TKnooppunt* a = net.Knoop(155000, 463000);
+  TKnooppunt* b = net.Knoop(155400, 463000);
+  // A cable whose route lies only in its part, bending far north.
+  TTak* kabel = net.Tak(tkKabel, a, b);
+  TKabeldeel* deel = static_cast<TKabel*>(kabel)->Kabeldelen.empty() ? AddCablePart(static_cast<TKabel*>(kabel), false)
+                                                                       : static_cast<TKabel*>(kabel)->Kabeldelen[0];
+  for (double y : {463000.0, 464000.0, 463000.0}) deel->GeoSerie.push_back(new TGeoPunt{155200, y, 0, 0, false});
+  // A second sheet with one node far away.
+  TSheet* tweede = CreateSheet(net.n);
+  tweede->Naam = "Tweede";
+  net.n->SheetLijst.push_back(tweede);
+  TKnooppunt* ver = CreateNode(net.n);
+  net.n->KnoopLijst.push_back(ver);
+  AddNodePresentation(ver, tweede, 0, 0);
+  ver->GX = 180000, ver->GY = 480000;
+  TNepKaartVenster w(net.n);
+  w.Blad = net.blad;
+  Kaart k;
+  k.vensters = {&w};
+  k.Toon();
+  const TKaartBeeld& beeld = k.kaart.Beeld;
+  // The active sheet: both nodes and the cable's route, not the far node.
+  EXPECT_DOUBLE_EQ(beeld.OffsetX, 155200);
+  EXPECT_DOUBLE_EQ(beeld.OffSetY, 463500);
+  // The sheet by its name.
+  k.kaart.ZoomToNetworkSheet(&w, "Tweede");
+  EXPECT_DOUBLE_EQ(beeld.OffsetX, 180000);
+  EXPECT_DOUBLE_EQ(beeld.OffSetY, 480000);
+  // The selection: the cable alone (its parts' route), then with a selected frame around it.
+  kabel->Selected = true;
+  k.kaart.ZoomSelected();
+  EXPECT_DOUBLE_EQ(beeld.OffsetX, 155200);
+  EXPECT_DOUBLE_EQ(beeld.OffSetY, 463500);
+  TKader* kader = CreateFrame(net.n);
+  net.n->KaderLijst.push_back(kader);
+  AddFramePresentation(kader, net.blad);
+  kader->GeoSeriesLijst.push_back({new TGeoPunt{154000, 462000, 0, 0, false}, new TGeoPunt{155200, 466000, 0, 0, false}});
+  kader->Selected = true;
+  k.kaart.BuildScene(true);  // its internal coordinates
+  k.kaart.ZoomSelected();
+  EXPECT_DOUBLE_EQ(beeld.OffsetX, (154000 + 155200) / 2.0);  // the cable counts by its route
+  EXPECT_DOUBLE_EQ(beeld.OffSetY, (462000 + 466000) / 2.0);
+}
+
+// ---- A net location's marker clicked ----
+
+TEST(KaartNetlocatie, AClickOnAMarkerOpensItsNetworkAtItsSheet) {
+  const fs::path map = fs::path(testpaths::BinaryDir()) / "kaartnetlocatieklik";
+  fs::create_directories(map);
+  const fs::path bestand = map / "station.wnf";
+  std::ofstream(bestand) << "W7.15\n";
+  Net net;
+  net.Knoop(155000, 463000);
+  TSheet* tweede = CreateSheet(net.n);
+  tweede->Naam = "Station";
+  net.n->SheetLijst.push_back(tweede);
+  TKnooppunt* k2 = CreateNode(net.n);
+  net.n->KnoopLijst.push_back(k2);
+  AddNodePresentation(k2, tweede, 0, 0);
+  k2->GX = 170000, k2->GY = 470000;
+  TNepKaartVenster w(net.n);
+  w.Blad = net.blad;
+  Kaart k;
+  std::vector<std::string> geopend;
+  k.kaart.OpenNetwerk = [&](const std::string& f) -> TKaartNetwerkVenster* {
+    geopend.push_back(f);
+    k.vensters = {&w};
+    return &w;
+  };
+  int terug = 0;
+  k.kaart.Camera.NeemFocus = [&] { ++terug; };
+  k.Toon();
+  TStation station;
+  station.KnfBestand = bestand.string();
+  station.TabbladNaam = "Station";
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope{ui};
+  ui.Strict = false;
+  struct Geval {
+    bool edit, gesleept;
+  };
+  // In edit mode or at the end of a drag nothing opens.
+  for (const Geval& g : {Geval{true, false}, Geval{false, true}}) {
+    k.kaart.Acties["EditModeActn"].Checked = g.edit;
+    k.kaart.bDraggingMap = g.gesleept;
+    k.kaart.KaartSelectedStation = &station;
+    EXPECT_FALSE(StationKlik(k.kaart));
+  }
+  k.kaart.Acties["EditModeActn"].Checked = false;
+  k.kaart.bDraggingMap = false;
+  EXPECT_TRUE(StationKlik(k.kaart));
+  EXPECT_EQ(geopend, std::vector<std::string>{bestand.string()});
+  EXPECT_EQ(station.NetwerkForm, &w);
+  EXPECT_EQ(w.Oproepen, (std::vector<std::string>{"Sheet Station", "Focus"}));
+  EXPECT_EQ(terug, 1);
+  EXPECT_DOUBLE_EQ(k.kaart.Beeld.OffsetX, 170000);  // the station's sheet
+  // Open already: not opened again.
+  EXPECT_TRUE(StationKlik(k.kaart));
+  EXPECT_EQ(geopend.size(), 1u);
+  // A file that is not there is said, and the map stays as it was.
+  TStation weg;
+  weg.KnfBestand = (map / "weg.wnf").string();
+  k.kaart.KaartSelectedStation = &weg;
+  const double x = k.kaart.Beeld.OffsetX;
+  EXPECT_FALSE(StationKlik(k.kaart));
+  ASSERT_FALSE(ui.Asked.empty());
+  EXPECT_EQ(ui.Asked.back().Text, "Netwerkbestand kan niet gevonden worden: " + weg.KnfBestand);
+  EXPECT_EQ(k.kaart.Beeld.OffsetX, x);
 }
 
 // ---- Aerial photos ----

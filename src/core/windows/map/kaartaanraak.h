@@ -78,5 +78,9 @@ bool PaintBoxGesture(TKaartVenster& v, const TGebaar& g);
 bool CompassClick(TKaartVenster& v);
 // The view flat, north up.
 void FlatNorthView(TKaartVenster& v);
+// The click on a net location's marker (outside edit mode, not at the end of a drag): its
+// network opened when it is not, then that window shows the location's sheet and the map
+// fits that sheet. True when it did; a network file that is missing is said.
+bool StationKlik(TKaartVenster& v);
 
 }  // namespace wexa

@@ -465,6 +465,7 @@ void TKaartVenster::MouseUp(const TMuis& m) {
   const bool klik = !bDraggingMap && !bDraggingStation && !bDraggingKardonObject && !bDraggingGeopunt &&
                     !bDrawSelectionRectangle && !bDrawSelectionCircle && !bClickedGeopunt && !Wijzen.bPopupWindow;
   if (klik) gewijzigd = Klik(m) || gewijzigd;
+  if (m.Knop == TMuisKnop::Links) StationKlik(*this);  // a net location's marker opens its network
   if (sessieOpen_ && Scene) Scene->RefillLayer(TSceneLaag::Netwerken, SceneRecords, Beeld);
   sessieOpen_ = false;
   if (Acties.Aan("MeasureModeSelectActn") && UpdateSelectedLength) UpdateSelectedLength();

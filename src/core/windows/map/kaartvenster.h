@@ -169,6 +169,9 @@ class TKaartVenster {
   void ResetTileGrid();
   void ZoomToBox(double xmin, double xmax, double ymin, double ymax);
   void ZoomNetwerk();   // the front network's shown objects
+  // The shown, placed objects of one sheet of a network window (the sheet of that name, else
+  // its active one); without a window the default view.
+  void ZoomToNetworkSheet(TKaartNetwerkVenster* venster, const std::string& bladNaam);
   void ZoomSelected();  // its selected shown objects
   void Grondpunt(double sx, double sy, double& x, double& y) const;
   // The zoom level in force and whether it can go further.
