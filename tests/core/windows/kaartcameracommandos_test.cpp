@@ -150,6 +150,17 @@ TEST(KaartCamera, EveryKeyBelongsToOneBuiltCommand) {
 
 // ---- Fitting the view ----
 
+// A sheet of its own with one node at (gx, gy).
+void NodeOpBlad(Net& net, const std::string& blad, double gx, double gy) {
+  TSheet* s = CreateSheet(net.n);
+  s->Naam = blad;
+  net.n->SheetLijst.push_back(s);
+  TKnooppunt* k = CreateNode(net.n);
+  net.n->KnoopLijst.push_back(k);
+  AddNodePresentation(k, s, 0, 0);
+  k->GX = gx, k->GY = gy;
+}
+
 TEST(KaartZoom, TheViewFitsOneSheetOrTheSelectionWithRoutesOfCablePartsAndFrames) {
   Net net;
   TKnooppunt* a = net.Knoop(155000, 463000);
@@ -160,13 +171,7 @@ TEST(KaartZoom, TheViewFitsOneSheetOrTheSelectionWithRoutesOfCablePartsAndFrames
                                                                        : static_cast<TKabel*>(kabel)->Kabeldelen[0];
   for (double y : {463000.0, 464000.0, 463000.0}) deel->GeoSerie.push_back(new TGeoPunt{155200, y, 0, 0, false});
   // A second sheet with one node far away.
-  TSheet* tweede = CreateSheet(net.n);
-  tweede->Naam = "Tweede";
-  net.n->SheetLijst.push_back(tweede);
-  TKnooppunt* ver = CreateNode(net.n);
-  net.n->KnoopLijst.push_back(ver);
-  AddNodePresentation(ver, tweede, 0, 0);
-  ver->GX = 180000, ver->GY = 480000;
+  NodeOpBlad(net, "Tweede", 180000, 480000);
   TNepKaartVenster w(net.n);
   w.Blad = net.blad;
   Kaart k;
@@ -205,13 +210,7 @@ TEST(KaartNetlocatie, AClickOnAMarkerOpensItsNetworkAtItsSheet) {
   std::ofstream(bestand) << "W7.15\n";
   Net net;
   net.Knoop(155000, 463000);
-  TSheet* tweede = CreateSheet(net.n);
-  tweede->Naam = "Station";
-  net.n->SheetLijst.push_back(tweede);
-  TKnooppunt* k2 = CreateNode(net.n);
-  net.n->KnoopLijst.push_back(k2);
-  AddNodePresentation(k2, tweede, 0, 0);
-  k2->GX = 170000, k2->GY = 470000;
+  NodeOpBlad(net, "Station", 170000, 470000);
   TNepKaartVenster w(net.n);
   w.Blad = net.blad;
   Kaart k;
