@@ -1,7 +1,6 @@
 // The map window's camera side: the shortcut keys of its commands, the frame timer of the
 // flat north-up view, the 3D mouse (its worker and the 10 ms view timer) and touch, and the
 // place the window opens at.
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QMetaObject>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
@@ -10,6 +9,8 @@
 #include <QtGui/QScreen>
 #include <QtGui/QTouchEvent>
 #include <QtWidgets/QLabel>
+
+#include <chrono>
 
 #include "core/windows/main/bureaubladbestand.h"
 #include "core/windows/map/kaartcameracommandos.h"
@@ -46,13 +47,12 @@ void TRoutaraForm::KoppelCamera() {
     a->setShortcuts(toetsen);
   }
   // The flat north-up view turns back on a frame timer, by the clock.
-  auto* klok = new QElapsedTimer;
-  klok->start();
   vlakNoordTimer_ = new QTimer(this);
   vlakNoordTimer_->setInterval(15);
   connect(vlakNoordTimer_, &QTimer::timeout, this, [this] { VlakNoordStap(logica_); });
-  connect(this, &QObject::destroyed, this, [klok] { delete klok; });
-  logica_.Camera.Klok = [klok] { return klok->nsecsElapsed() / 1e9; };
+  logica_.Camera.Klok = [] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  };
   logica_.Camera.AnimatieTimer = [this](bool aan) { aan ? vlakNoordTimer_->start() : vlakNoordTimer_->stop(); };
   logica_.Camera.NeemFocus = [this] {
     activateWindow();

@@ -123,6 +123,10 @@ T3DMuisWerker::~T3DMuisWerker() { Stop(); }
 void T3DMuisWerker::Start() {
   if (draad_.joinable() || !bron_) return;
   stop_ = false;
+  {
+    std::lock_guard<std::mutex> l(slot_);
+    berichten_.clear();  // nothing left of an earlier opening
+  }
   draad_ = std::thread([this] { Werk(); });
 }
 
