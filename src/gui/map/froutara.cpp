@@ -90,6 +90,7 @@ class TRoutaraForm::TBeeld : public QWidget {
  public:
   explicit TBeeld(TRoutaraForm* f) : QWidget(f), f_(f) {
     setMouseTracking(true);
+    setAttribute(Qt::WA_AcceptTouchEvents);
     setMinimumSize(200, 150);
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
@@ -99,6 +100,7 @@ class TRoutaraForm::TBeeld : public QWidget {
     QPainter p(this);
     f_->Teken(p, rect());
   }
+  bool event(QEvent* e) override { return f_->AanraakEvent(e) || QWidget::event(e); }
   TMuis Muis(QMouseEvent* e) const {
     TMuis m;
     m.X = static_cast<int32_t>(e->position().x());
@@ -168,7 +170,8 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
   blinkTimer_ = new QTimer(this);
   blinkTimer_->setInterval(30);
   connect(blinkTimer_, &QTimer::timeout, this, [this] {
-    logica_.Wijzen.BlinkStap(QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier);
+    // Touch locked, a touch acts as the mouse with Ctrl held.
+    logica_.Wijzen.BlinkStap((QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier) || logica_.LockTouch);
   });
   logica_.Wijzen.BlinkTimer = [this](bool aan) { aan ? blinkTimer_->start() : blinkTimer_->stop(); };
   // The node fan unfolds in 20 ms steps; the fireworks step every 10 ms, Escape stops them.
@@ -325,6 +328,7 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
     d.OK(logica_.Opties);
     return true;
   };
+  KoppelCamera();
   WerkActiesBij();
   tegelTimer_ = new QTimer(this);
   tegelTimer_->setInterval(100);
@@ -357,6 +361,7 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
 }
 
 TRoutaraForm::~TRoutaraForm() {
+  muis3d_.reset();  // its thread ends before the window's state goes
   logica_.Scene = nullptr;
   lader_.reset();  // the workers stop before the window's state goes
   diensten_.reset();
@@ -394,7 +399,7 @@ void TRoutaraForm::Open() {
   // The provider's map images from the mapping service, counted anew at every opening.
   KoppelProviderKaart(logica_.Opties);
   tegelStaat_.KaartFouten = 0;
-  show();
+  PlaatsVenster();
   raise();
   logica_.FormShow(beeld_->width(), beeld_->height());
   InitPanelControls(logica_, logica_.Paneel);
@@ -402,6 +407,7 @@ void TRoutaraForm::Open() {
   paneel_->BuildOverlayTree();
   WerkActiesBij();
   VraagTegels();
+  StartDrieDMuis();
 }
 
 void TRoutaraForm::WerkActiesBij() {
@@ -752,6 +758,8 @@ void TRoutaraForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  StopDrieDMuis();
+  BewaarPlaats();
   logica_.FormClose(StartFolder);
   event->accept();  // hidden, kept for the next opening
 }

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "core/engineering/geo.h"
+#include "core/model/annotaties.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
@@ -58,6 +59,19 @@ struct TObjectKader {
     xmin = std::min(xmin, x), xmax = std::max(xmax, x), ymin = std::min(ymin, y), ymax = std::max(ymax, y);
   }
 };
+
+// The placed points of a branch's route: its own series, or a cable's parts' when it has none.
+void VoegRoute(TObjectKader& k, const TTak* t) {
+  auto voeg = [&](const TGeoSerie& s) {
+    for (const TGeoPunt* p : s)
+      if (p && p->X != 0 && p->Y != 0) k.Voeg(p->IX, p->IY);
+  };
+  for (const TGeoSerie& s : t->GeoSeriesLijst) voeg(s);
+  if (!t->GeoSeriesLijst.empty()) return;
+  if (const auto* kabel = dynamic_cast<const TKabel*>(t))
+    for (const TKabeldeel* d : kabel->Kabeldelen)
+      if (d) voeg(d->GeoSerie);
+}
 
 // The file dialogs of net-location files.
 TFileChoice NetlocatieKeuze(const char* titel) {
@@ -118,9 +132,16 @@ void TKaartVenster::FormShow(int32_t breedte, int32_t hoogte) {
   Beeld.Breedte = std::max(1, breedte);
   Beeld.Hoogte = std::max(1, hoogte);
   angle_y = angle_z = 0;
+  // Each showing starts the camera afresh: at its base height, with no flat-view animation left.
+  SceneStaat.BaseZ = -2;
+  if (Camera.VlakNoordLoopt && Camera.AnimatieTimer) Camera.AnimatieTimer(false);
+  Camera.VlakNoordLoopt = false;
   MaakTegelRaster(Beeld, MapUnits, MapUnitIndexes);
   RestoreOverlays(*this);  // the overlays the settings remember
-  for (TKaartNetwerkVenster* v : Vensters()) ZetInterneCoordinaten(v->Netwerk(), Beeld.CoordSysteem);
+  for (TKaartNetwerkVenster* v : Vensters()) {
+    ZetInterneCoordinaten(v->Netwerk(), Beeld.CoordSysteem);
+    if (v->Netwerk()) BuildHVDCLinks(*v->Netwerk());
+  }
   ZoomNetwerk();
   UpdateActions();
 }
@@ -501,17 +522,27 @@ void TKaartVenster::ZoomToBox(double xmin, double xmax, double ymin, double ymax
 
 void TKaartVenster::ZoomNetwerk() {
   const auto vensters = Vensters();
+  ZoomToNetworkSheet(vensters.empty() ? nullptr : vensters.front(), "");
+}
+
+void TKaartVenster::ZoomToNetworkSheet(TKaartNetwerkVenster* v, const std::string& bladNaam) {
   TObjectKader k;
-  if (!vensters.empty() && vensters.front()->Netwerk()) {
-    TKaartNetwerkVenster* v = vensters.front();
+  if (v && v->Netwerk()) {
+    const TNetwerk& net = *v->Netwerk();
+    const TSheet* blad = v->ActiveSheet();
+    for (const TSheet* b : net.SheetLijst)
+      if (b && !bladNaam.empty() && b->Naam == bladNaam) {
+        blad = b;
+        break;
+      }
+    // A window without a sheet (none drawn yet) gives its whole network.
     const TZichtFilter f = Filter();
-    for (const TKnooppunt* n : v->Netwerk()->KnoopLijst)
-      if (n && n->GX != 0 && n->GY != 0 && IsObjectShown(n, v, f)) k.Voeg(n->IX, n->IY);
-    for (const TTak* t : v->Netwerk()->TakLijst)
-      if (t && IsObjectShown(t, v, f))
-        for (const TGeoSerie& s : t->GeoSeriesLijst)
-          for (const TGeoPunt* p : s)
-            if (p && p->X != 0 && p->Y != 0) k.Voeg(p->IX, p->IY);
+    for (const TKnooppunt* n : net.KnoopLijst)
+      if (n && n->GX != 0 && n->GY != 0 && (!blad || HasNodePresentationOnSheet(n, blad)) && IsObjectShown(n, v, f))
+        k.Voeg(n->IX, n->IY);
+    for (const TTak* t : net.TakLijst)
+      if (t && (!blad || HasBranchPresentationOnSheet(t, blad)) && IsObjectShown(t, v, f) && CountBranchGeoSeries(t) > 0)
+        VoegRoute(k, t);
   }
   ZoomToBox(k.xmin, k.xmax, k.ymin, k.ymax);
 }
@@ -538,10 +569,13 @@ void TKaartVenster::ZoomSelected() {
         for (const TKnooppunt* n : {t->FirstKnoop, t->SecKnoop})
           if (n && n->GX != 0 && n->GY != 0) k.Voeg(n->IX, n->IY);
       }
-      for (const TGeoSerie& s : t->GeoSeriesLijst)
-        for (const TGeoPunt* p : s)
-          if (p && p->X != 0 && p->Y != 0) k.Voeg(p->IX, p->IY);
+      VoegRoute(k, t);
     }
+    for (const TKader* kader : v->Netwerk()->KaderLijst)
+      if (kader && kader->Selected && IsObjectShown(kader, v, f))
+        for (const TGeoSerie& s : kader->GeoSeriesLijst)
+          for (const TGeoPunt* p : s)
+            if (p) k.Voeg(p->IX, p->IY);
   }
   ZoomToBox(k.xmin, k.xmax, k.ymin, k.ymax);
 }
@@ -759,8 +793,6 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
              actie == "VlakkenActn" || actie == "HeatMapActn") {
     BuildScene(false);
     Render();
-  } else if (actie == "FlatNorthViewActn") {
-    FlatNorthView(*this);
   } else if (actie == "PatroonViewActn") {
     ZetPatroonFilm(*this, Acties["PatroonViewActn"].Checked);
   } else if (actie == "SetFilterUnomActn") {
@@ -794,9 +826,9 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
     TFileChoice keuze = NetlocatieKeuze("Open netlocatiebestand");
     std::vector<std::string> paden;
     if (UI().ChooseOpenFile(keuze, paden) && !paden.empty()) LoadNetlocatieFile(paden.front());
-  } else if (actie == "SetActiveNetworkActn" || actie == "ReturnKardonActn") {
+  } else if (actie == "ReturnKardonActn") {
     if (voor) voor->Focus();
-  } else {
+  } else if (!CameraCommando(*this, actie)) {
     VensterCommando(actie);
   }
   UpdateActions();

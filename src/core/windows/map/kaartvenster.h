@@ -13,6 +13,7 @@
 
 #include "core/windows/map/kaartaanraak.h"
 #include "core/windows/map/kaartacties.h"
+#include "core/windows/map/kaartcameracommandos.h"
 #include "core/windows/map/kaartfilm.h"
 #include "core/windows/map/kaarteenheden.h"
 #include "core/windows/map/kaartpaneel.h"
@@ -143,6 +144,8 @@ class TKaartVenster {
   bool SpanningsNiveausGezet = false;
   TKaartPaneel Paneel;  // the side panel's sliders and swatches
   TKaartRoute Route;    // the measured lines' length and the planned routes
+  // The camera commands: the flat north-up animation and the hooks it needs.
+  TCameraStaat Camera;
 
   // Gesture flags.
   int32_t MouseOrgX = 0, MouseOrgY = 0, MouseMoveX = 0, MouseMoveY = 0;
@@ -195,6 +198,9 @@ class TKaartVenster {
   void ResetTileGrid();
   void ZoomToBox(double xmin, double xmax, double ymin, double ymax);
   void ZoomNetwerk();   // the front network's shown objects
+  // The shown, placed objects of one sheet of a network window (the sheet of that name, else
+  // its active one); without a window the default view.
+  void ZoomToNetworkSheet(TKaartNetwerkVenster* venster, const std::string& bladNaam);
   void ZoomSelected();  // its selected shown objects
   void Grondpunt(double sx, double sy, double& x, double& y) const;
   // The zoom level in force and whether it can go further.
