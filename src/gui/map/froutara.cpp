@@ -100,7 +100,13 @@ class TRoutaraForm::TBeeld : public QWidget {
     QPainter p(this);
     f_->Teken(p, rect());
   }
-  bool event(QEvent* e) override { return f_->AanraakEvent(e) || QWidget::event(e); }
+  bool event(QEvent* e) override {
+    // Only touches go to the window: other events also come while the window is being taken
+    // down (closing a window in its destructor deactivates this child), when it is no longer whole.
+    const bool aanraking = e->type() == QEvent::TouchBegin || e->type() == QEvent::TouchUpdate ||
+                           e->type() == QEvent::TouchEnd || e->type() == QEvent::TouchCancel;
+    return (aanraking && f_->AanraakEvent(e)) || QWidget::event(e);
+  }
   TMuis Muis(QMouseEvent* e) const {
     TMuis m;
     m.X = static_cast<int32_t>(e->position().x());
