@@ -31,6 +31,7 @@
 #include "gui/main/fstringgrid.h"
 #include "gui/map/fkaarthelp.h"
 #include "gui/map/fkaartpaneel.h"
+#include "gui/map/flayeredit.h"
 #include "gui/map/fnetlocatie.h"
 #include "gui/map/froutaraopties.h"
 #include "gui/map/frzinfo.h"
@@ -287,6 +288,21 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
     VraagTegels();
   });
   logica_.PaneelBijwerken = [this] { paneel_->Toon(); };
+  // The overlays panel's editor and tree; the edit commands' service calls on the worker.
+  logica_.ToonLayerEdit = [this](TKMLOverlay* kml, TWMSOverlay* wms) {
+    return BewerkOverlay(this, kml, wms, logica_.Beeld.MaxZoomlevel, logica_.Beeld.TileSize);
+  };
+  logica_.OverlayBoomBijwerken = [this] { paneel_->BuildOverlayTree(); };
+  logica_.DienstWerker = [this] { return &Diensten(); };
+  // The display operations' timers: the GPS marker's pulse, the picture that waits for the tiles.
+  auto* gps = new QTimer(this);
+  gps->setInterval(TKaartPubliek::kGPSInterval);
+  connect(gps, &QTimer::timeout, this, [this] { GPSTimerTimer(logica_); });
+  logica_.Publiek.GPSTimer = [gps](bool aan) { aan ? gps->start() : gps->stop(); };
+  auto* beeldTimer = new QTimer(this);
+  beeldTimer->setInterval(TKaartPubliek::kSaveBeeldInterval);
+  connect(beeldTimer, &QTimer::timeout, this, [this] { TimerSaveBeeldTimer(logica_, !TegelsKlaar()); });
+  logica_.Publiek.SaveBeeldTimer = [beeldTimer](bool aan) { aan ? beeldTimer->start() : beeldTimer->stop(); };
   logica_.Sluiten = [this] { close(); };
   logica_.ToonHelp = [this] { ToonKaartHelp(this, ProgramDataFolder()); };
   logica_.ToonZoeken = [this] { ZoekLocatie(); };

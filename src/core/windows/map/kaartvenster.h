@@ -16,6 +16,7 @@
 #include "core/windows/map/kaartfilm.h"
 #include "core/windows/map/kaarteenheden.h"
 #include "core/windows/map/kaartpaneel.h"
+#include "core/windows/map/kaartpubliek.h"
 #include "core/windows/map/kaartwijzen.h"
 #include "core/windows/map/netlocatiedialoog.h"
 #include "core/windows/map/netlocaties.h"
@@ -34,6 +35,7 @@ struct TRZOptions;
 struct TKardonObject;
 class TKaartNetwerkVenster;
 class TScenePoort;
+class TDienstWerker;
 
 struct TMuis : TToetsen {
   int32_t X = 0, Y = 0;
@@ -153,6 +155,24 @@ class TKaartVenster {
   double InlusGX = 0, InLusGY = 0;
   TStation* KaartSelectedStation = nullptr;
   int32_t Klikken = 0;  // releases taken as clicks
+
+  // ---- Edit-mode commands (kaartbewerkcommandos.cpp) ----
+  double LastUnom = 0;  // the nominal voltage of the last node made here; the next one starts with it
+  // The worker that runs the commands' service calls off this thread; unset, they run here.
+  std::function<TDienstWerker*()> DienstWerker;
+
+  // ---- Overlays panel (overlaypaneel.cpp) ----
+  // The overlay editor, shown modally for exactly one of the two; true for OK.
+  std::function<bool(TKMLOverlay*, TWMSOverlay*)> ToonLayerEdit;
+  // The panel's tree shown anew from the overlay lists.
+  std::function<void()> OverlayBoomBijwerken;
+  // Overlays of the settings whose files could not be read at the show, with their places among
+  // the settings' entries: kept and written back at the close.
+  TKMLOverlayList KMLNietGeladen;
+  std::vector<std::size_t> KMLNietGeladenPlaats;
+
+  // ---- Display operations for other windows (kaartpubliek.cpp) ----
+  TKaartPubliek Publiek;
 
   // Net locations.
   TNetlocaties Netlocaties;
