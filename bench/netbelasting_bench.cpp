@@ -11,6 +11,7 @@
 //   netbelasting_bench [feeder] [area1000] [area10000] [example]   (default all four)
 //   WEXA_BENCH_WORKERS=1,2,4   the numbers of workers (default 1,2,4,8)
 //   WEXA_BENCH_REPEAT=3        the best of that many runs (default 1)
+//   WEXA_BENCH_STEPS=64        fewer steps (default 1440)
 #include <unistd.h>
 
 #include <algorithm>
@@ -44,7 +45,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int32_t Steps = 1440;
+// WEXA_BENCH_STEPS fewer (for a profiler that counts instructions), at most a day of minutes.
+const int32_t Steps = [] {
+  const char* asked = std::getenv("WEXA_BENCH_STEPS");
+  const int32_t n = asked != nullptr ? std::atoi(asked) : 1440;
+  return n >= 2 && n <= 1440 ? n : 1440;
+}();
 constexpr int32_t Houses = 55;
 const char* const Streets[5] = {"Akkerweg", "Beukenlaan", "Dorpsstraat", "Eikenhof", "Lindelaan"};
 
@@ -140,7 +146,7 @@ bool WriteBundledProfileByMinute(const fs::path& p) {
     if (!l.empty() && l.back() == '\r') l.pop_back();
     lines.push_back(l);
   }
-  if (lines.size() < 2 + Steps / 15) return false;
+  if (lines.size() < static_cast<std::size_t>(2 + Steps / 15)) return false;
   std::ofstream out(p, std::ios::binary);
   out << lines[0] << "\r\n" << lines[1] << "\r\n";
   for (int32_t m = 1; m <= Steps; ++m) {
@@ -282,7 +288,7 @@ TFigures RunOnce(const std::string& name, const std::string& profile, int32_t wo
   const auto t0 = std::chrono::steady_clock::now();
   f.ok = BerekenNetbelasting(net, nullptr, c, options, errors, warnings, meldingen, &tuning);
   f.seconds = Seconds(t0);
-  if (!f.ok || net.LSResult == nullptr || net.LSResult->Berekend.size() != Steps) {
+  if (!f.ok || net.LSResult == nullptr || net.LSResult->Berekend.size() != static_cast<std::size_t>(Steps)) {
     std::fprintf(stderr, "%s with %d workers failed: %s\n", name.c_str(), workers, errors.Text().c_str());
     f.ok = false;
     return f;

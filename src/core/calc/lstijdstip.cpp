@@ -346,7 +346,6 @@ struct TKnoopPlek {
   int32_t F = 0;
   TNiveau N;
   bool Tellen = false;  // counts its moments of under- and over-voltage
-  int32_t Voeding = -1;  // the node it is fed from, by its place in the list of nodes
 };
 
 struct TElementPlek {
@@ -356,7 +355,6 @@ struct TElementPlek {
   int32_t Uachter = -1;
   int32_t SoC = -1;
   int32_t B = 0;
-  int32_t Knoop = -1;  // its node's place in the list of nodes, -1 when the node has no quick results
   TNiveau N;
   uint16_t Fasen = 7;
   uint8_t Soort = 0;
@@ -466,11 +464,33 @@ void StageBattery(const TElementPlek& p, const TLF9ElementResult& Q, float* row,
   }
 }
 
-// The deviations of a block against those of its feeding node, both in one row.
-void AgainstFeeding(float* r, const float* f, double threshold) {
-  if (f[vUmin] > threshold) r[vdVmin] = static_cast<float>(r[vUmin] / static_cast<double>(f[vUmin]) * 100 - 100);
-  if (f[vUmax] > threshold) r[vdVmax] = static_cast<float>(r[vUmax] / static_cast<double>(f[vUmax]) * 100 - 100);
-}
+}  // namespace
+
+// A voltage block of the pass against the feeding nodes: in a row (a block the moment writes) or
+// in its arrays (one of an object that holds results but has no quick results at this moment,
+// whose values there stay as they are).
+struct TBlokPlek {
+  int32_t Rij = -1;
+  TLSKnoopResult* R = nullptr;
+  float& Veld(float* row, std::size_t i, int veld) const {
+    return Rij >= 0 ? row[Rij + veld] : VeldVan(*R, veld).at(i);
+  }
+};
+
+// dVmin and dVmax of a block against those of its feeding node.
+struct TVoedingPaar {
+  TBlokPlek Blok, Voeding;
+  void Bereken(float* row, std::size_t i, double threshold) const {
+    const float fmin = Voeding.Veld(row, i, vUmin);
+    if (fmin > threshold)
+      Blok.Veld(row, i, vdVmin) = static_cast<float>(Blok.Veld(row, i, vUmin) / static_cast<double>(fmin) * 100 - 100);
+    const float fmax = Voeding.Veld(row, i, vUmax);
+    if (fmax > threshold)
+      Blok.Veld(row, i, vdVmax) = static_cast<float>(Blok.Veld(row, i, vUmax) / static_cast<double>(fmax) * 100 - 100);
+  }
+};
+
+namespace {
 
 template <class T>
 bool HasQuick(const T& object) {
@@ -577,6 +597,7 @@ struct TLSMomentSchrijver::TStaat {
   std::vector<lsverwerking_detail::TTakPlek> Takken;
   std::vector<lsverwerking_detail::TKnoopPlek> Knopen;
   std::vector<lsverwerking_detail::TElementPlek> Elementen;
+  std::vector<lsverwerking_detail::TVoedingPaar> Paren;
   // Per float of a row, per flag byte and per tap: the array it goes into (two for a flag of
   // both the maximum and the minimum case; none for Starting, which is no array).
   std::vector<float*> Doel;
@@ -626,6 +647,7 @@ struct TLSMomentSchrijver::TStaat {
     Takken.clear();
     Knopen.clear();
     Elementen.clear();
+    Paren.clear();
     Doel.clear();
     VlagDoel.clear();
     TrapDoel.clear();
@@ -655,17 +677,16 @@ struct TLSMomentSchrijver::TStaat {
       p.NieuweKabel = kind == tkKabel && static_cast<const TKabel*>(branch)->Nieuw;
       Takken.push_back(p);
     }
-    std::unordered_map<const TKnooppunt*, int32_t> nodeAt;
+    // The blocks the moment writes, by the results they go into.
+    std::unordered_map<const TLSKnoopResult*, int32_t> blockAt;
     for (TKnooppunt* node : Net.KnoopLijst) {
-      int32_t at = -1;
       if (HasQuick(*node)) {
         TLSKnoopResult& r = NodeResult(*node, Lengte, InBron);
         TKnoopPlek p{node, &r};
         p.F = VoltageFloats(r, true);
         p.N = NiveauVan(*node);
         p.Tellen = Tellen && !IsPlainHouseConnectionNode(*node);
-        at = static_cast<int32_t>(Knopen.size());
-        nodeAt.emplace(node, at);
+        blockAt.emplace(&r, p.F);
         Knopen.push_back(p);
       }
       for (TElement* e : node->ElementLijst) {
@@ -675,7 +696,6 @@ struct TLSMomentSchrijver::TStaat {
         p.F = Floats({&r.Imax, &r.Ihmax, &r.BelastinggraadMax, &r.Pkabelverlies, &r.Paccuinverterverlies, &r.Imin,
                       &r.Ihmin, &r.BelastinggraadMin, &r.Iaanymax, &r.Ibanymax, &r.Icanymax});
         p.Soort = GetElementKindCode(e);
-        p.Knoop = at;
         p.N = NiveauVan(*node);
         p.B = Flags({{&r.OndervoedMax, &r.OndervoedMin},
                      {&r.OvervoedMax, &r.OvervoedMin},
@@ -686,16 +706,31 @@ struct TLSMomentSchrijver::TStaat {
         if (p.Soort == ekAansluiting && r.Uachter != nullptr) {
           p.Uachter = VoltageFloats(*r.Uachter, true);
           p.Fasen = HouseConnectionPhase(*static_cast<const TAansluiting*>(e));
+          blockAt.emplace(r.Uachter, p.Uachter);
         }
         Elementen.push_back(p);
       }
     }
-    // The deviations against the nearest feeding node, where that node has results.
-    for (TKnoopPlek& p : Knopen) {
-      const int32_t k = p.Knoop->Voedingnabij;
+    // The pass against the nearest feeding node: every node that holds results and is fed from a
+    // node that holds results, with the blocks behind its house connections.
+    const auto place = [&blockAt](TLSKnoopResult* r) {
+      const auto f = blockAt.find(r);
+      return f != blockAt.end() ? TBlokPlek{f->second, r} : TBlokPlek{-1, r};
+    };
+    for (TKnooppunt* node : Net.KnoopLijst) {
+      TLSKnoopResult* r = HeldResult(*TargetOf(*node, InBron));
+      if (r == nullptr) continue;
+      const int32_t k = node->Voedingnabij;
       if (k <= 0 || static_cast<std::size_t>(k) >= Voeding.size()) continue;
-      const auto f = nodeAt.find(Voeding[static_cast<std::size_t>(k)]);
-      if (f != nodeAt.end()) p.Voeding = f->second;
+      TKnooppunt* f = Voeding[static_cast<std::size_t>(k)];
+      TLSKnoopResult* fr = f != nullptr ? HeldResult(*TargetOf(*f, InBron)) : nullptr;
+      if (fr == nullptr) continue;
+      Paren.push_back({place(r), place(fr)});
+      for (TElement* e : node->ElementLijst) {
+        if (GetElementKindCode(e) != ekAansluiting) continue;
+        TLSElementResult* er = HeldResult(*TargetOf(*e, InBron));
+        if (er != nullptr && er->Uachter != nullptr) Paren.push_back({place(er->Uachter), place(fr)});
+      }
     }
     Rijen.assign(RijenPerSchrijfbeurt * Doel.size(), 0.0f);
     Vlaggen.assign(RijenPerSchrijfbeurt * VlagDoel.size(), 0);
@@ -704,37 +739,45 @@ struct TLSMomentSchrijver::TStaat {
     Verzameld = true;
   }
 
-  // The moment into the next row; false, with nothing changed, when one of the objects has no
-  // quick results.
-  bool Maak(double duur) {
+  // The moment i into the next row; false, with nothing changed, when the objects with quick
+  // results are no longer those gathered.
+  bool Maak(std::size_t i, double duur) {
     using namespace lsverwerking_detail;
     float* row = Rijen.data() + static_cast<std::size_t>(Rij) * Doel.size();
     uint8_t* flags = Vlaggen.data() + static_cast<std::size_t>(Rij) * VlagDoel.size();
     int32_t* taps = Trappen.data() + static_cast<std::size_t>(Rij) * TrapDoel.size();
-    for (const TTakPlek& p : Takken) {
-      if (!HasQuick(*p.Tak)) return false;
-      StageBranch(p, *p.Tak->QuickLF9Result, row, flags, taps, O);
+    // Whether the next object with quick results of the network's lists is the next one gathered.
+    const auto next = [](const auto& object, const auto& gathered, std::size_t at, auto member) {
+      const bool quick = HasQuick(object);
+      const bool listed = at < gathered.size() && gathered[at].*member == &object;
+      return quick == listed ? (quick ? 1 : 0) : -1;
+    };
+    std::size_t t = 0, n = 0, m = 0;
+    for (TTak* branch : Net.TakLijst) {
+      const int take = next(*branch, Takken, t, &TTakPlek::Tak);
+      if (take < 0) return false;
+      if (take > 0) StageBranch(Takken[t++], *branch->QuickLF9Result, row, flags, taps, O);
     }
-    for (const TKnoopPlek& p : Knopen) {
-      if (!HasQuick(*p.Knoop)) return false;
-      TBlok b;
-      b.DV = true;
-      TRijUit u{row + p.F, nullptr};
-      VoltageBlockInto(*p.Knoop->QuickLF9Result, p.N, u, O, b);
-    }
-    for (const TElementPlek& p : Elementen) {
-      if (!HasQuick(*p.Element)) return false;
-      StageElement(p, *p.Element->QuickLF9Result, row, flags, O);
-    }
-    const double threshold = O.LS_Umin / 2;
-    for (const TKnoopPlek& p : Knopen)
-      if (p.Voeding >= 0) AgainstFeeding(row + p.F, row + Knopen[static_cast<std::size_t>(p.Voeding)].F, threshold);
-    for (const TElementPlek& p : Elementen)
-      if (p.Uachter >= 0 && p.Knoop >= 0) {
-        const TKnoopPlek& node = Knopen[static_cast<std::size_t>(p.Knoop)];
-        if (node.Voeding >= 0)
-          AgainstFeeding(row + p.Uachter, row + Knopen[static_cast<std::size_t>(node.Voeding)].F, threshold);
+    for (TKnooppunt* node : Net.KnoopLijst) {
+      const int take = next(*node, Knopen, n, &TKnoopPlek::Knoop);
+      if (take < 0) return false;
+      if (take > 0) {
+        const TKnoopPlek& p = Knopen[n++];
+        TBlok b;
+        b.DV = true;
+        TRijUit u{row + p.F, nullptr};
+        VoltageBlockInto(*node->QuickLF9Result, p.N, u, O, b);
       }
+      for (TElement* e : node->ElementLijst) {
+        const int takeElement = next(*e, Elementen, m, &TElementPlek::Element);
+        if (takeElement < 0) return false;
+        if (takeElement > 0) StageElement(Elementen[m++], *e->QuickLF9Result, row, flags, O);
+      }
+    }
+    if (t != Takken.size() || n != Knopen.size() || m != Elementen.size()) return false;
+    if (i >= Ruimte) throw std::out_of_range("a moment beyond the network-loading results");
+    const double threshold = O.LS_Umin / 2;
+    for (const TVoedingPaar& p : Paren) p.Bereken(row, i, threshold);
     // The states of charge last, once nothing can refuse the moment.
     for (const TElementPlek& p : Elementen)
       if (p.SoC >= 0) StageBattery(p, *p.Element->QuickLF9Result, row, duur);
@@ -743,17 +786,13 @@ struct TLSMomentSchrijver::TStaat {
 
   void Verwerk(int32_t index, double duur) {
     const std::size_t i = index > 0 ? static_cast<std::size_t>(index) : 0;
-    const auto gather = [&] {
-      Verzamel();
-      if (i >= Ruimte) throw std::out_of_range("a moment beyond the network-loading results");
-    };
-    if (!Verzameld) gather();
-    if (i >= Ruimte) throw std::out_of_range("a moment beyond the network-loading results");
-    if (!Maak(duur)) {
-      // The objects have changed: what they wrote goes first, then they are gathered anew.
+    if (!Verzameld) Verzamel();
+    if (!Maak(i, duur)) {
+      // Other objects have quick results now: what the earlier moments wrote goes first, then
+      // the objects are gathered anew.
       Schrijf();
-      gather();
-      if (!Maak(duur)) throw std::logic_error("a moment's objects without their quick results");
+      Verzamel();
+      if (!Maak(i, duur)) throw std::logic_error("a moment's objects changed while it was written");
     }
     Index[Rij] = i;
     Duur[Rij] = duur;
