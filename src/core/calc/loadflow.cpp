@@ -275,6 +275,8 @@ struct TWorkspace {
   bool Kept = false;
   // A series: the entries of the pattern the factors hold the analysis of (0: none yet).
   int32_t Analysed = 0;
+  // A series: the runs of cables whose stamp no moment changes.
+  TKabelband Kabelband;
 };
 
 // The run itself, with the model built and guarded by the caller.
@@ -290,6 +292,7 @@ bool RunPasses(TRun& run, TWorkspace& ws, int32_t N, double Frequentie, double G
   TAssemblyReuse reuse;
   reuse.KeepCableBlocks = ws.Kept;
   reuse.PatternCount = ws.Analysed;
+  if (ws.Kept) reuse.Kabelband = &ws.Kabelband;
   BouwAdmittantiematrix(Netwerk, N, 1, Frequentie, GeleiderTemperatuur, GeleiderTemperatuur, GenFactor, LoadFactor,
                         PVFactor, PVpotFactor, LaadpuntPotFactor, Moment, Jaar, OVstatus, OVFactor, Motorstatus, true,
                         false, Values, Rows, Cols, NNZ, ws.Kept ? &reuse : nullptr);
