@@ -199,13 +199,16 @@ bool Substitute(const TSparseMatrix& m, TComplex* w, int32_t from) {
   return finite;
 }
 
+// Scratch: room for the permuted right-hand side (a vector of its own when nil).
 int32_t SolvePermuted(const TSparseMatrix& m, const TNodeComplexArray& RHS, TNodeComplexArray& X,
-                      bool sparseRightHandSide) {
+                      bool sparseRightHandSide, TNodeComplexArray* scratch = nullptr) {
   const int32_t checked = CheckSolve(m, RHS);
   if (checked != SolverOk) return checked;
   const int32_t N = m.N;
   const int32_t* position = m.SparsePosition.data();
-  TNodeComplexArray w(static_cast<std::size_t>(N) + 1, ComplexZero);
+  TNodeComplexArray own;
+  TNodeComplexArray& w = scratch != nullptr ? *scratch : own;
+  w.assign(static_cast<std::size_t>(N) + 1, ComplexZero);
   for (int32_t e = 1; e <= N; ++e) w[position[e]] = RHS[e];
   int32_t from = 1;
   if (sparseRightHandSide) {
@@ -233,7 +236,7 @@ int32_t FactoriseAndSolve(TSparseMatrix& m, int32_t status, const TNodeComplexAr
   if (status != SolverOk) return Fail(m, status);
   FactoriseRows(m);
   if (m.SolverStatus != SolverOk) return m.SolverStatus;
-  const int32_t solved = SolvePermuted(m, RHS, X, sparseRightHandSide);
+  const int32_t solved = SolvePermuted(m, RHS, X, sparseRightHandSide, &m.SolveWork);
   if (solved != SolverOk) Fail(m, solved);
   return m.SolverStatus;
 }
