@@ -122,6 +122,7 @@ class TRoutaraForm : public QMainWindow {
   TRibbon* ribbon_ = nullptr;
   TKaartPaneelForm* paneel_ = nullptr;
   QDockWidget* paneelDok_ = nullptr;
+  QString vlakReden_;  // why the window draws flat (no OpenGL), kept for the status bar
   friend class TBeeld;
 };
 

@@ -392,6 +392,7 @@ bool IsKaartActieGebouwd(std::string_view naam) {
       "LFfilterUActn",      "SaveActn",           "SaveAsActn",         "CloseActn",          "HeatMapActn",
       "HalvorPromotionActn", "VlakkenActn",       "PQViewActn",         "PQViewPActn",        "PQViewQActn",
       "FireWorksActn",      "PatroonViewActn",    "ZoekenActn",         "ZoekClearActn",
+      "MeasureModeDrawActn", "MeasureModeSelectActn", "ClearMeasuresActn", "KnptRouteActn", "ABRouteActn",
   };
   return std::find(std::begin(kGebouwd), std::end(kGebouwd), naam) != std::end(kGebouwd);
 }

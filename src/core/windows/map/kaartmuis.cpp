@@ -17,6 +17,7 @@
 #include "core/model/takken.h"
 #include "core/model/texthelpers.h"
 #include "core/windows/map/interncoordinaten.h"
+#include "core/windows/map/kaartbewerkcommandos.h"
 #include "core/windows/map/kaartnetwerk.h"
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/routaraopties.h"
@@ -464,7 +465,8 @@ void TKaartVenster::MouseUp(const TMuis& m) {
     gewijzigd = RubberBandRelease(m);
   const bool klik = !bDraggingMap && !bDraggingStation && !bDraggingKardonObject && !bDraggingGeopunt &&
                     !bDrawSelectionRectangle && !bDrawSelectionCircle && !bClickedGeopunt && !Wijzen.bPopupWindow;
-  if (klik) gewijzigd = Klik(m) || gewijzigd;
+  // In a measure or route mode the click is the mode's.
+  if (klik && !ModusKlik(*this, m)) gewijzigd = Klik(m) || gewijzigd;
   if (sessieOpen_ && Scene) Scene->RefillLayer(TSceneLaag::Netwerken, SceneRecords, Beeld);
   sessieOpen_ = false;
   if (Acties.Aan("MeasureModeSelectActn") && UpdateSelectedLength) UpdateSelectedLength();
@@ -727,21 +729,14 @@ void TKaartVenster::OpenObjectDialoog(TKardonObject* object, bool ctrl) {
 
 bool TKaartVenster::PopupCommandoGebouwd(std::string_view item) {
   return item == "PMLuchtfotosTonen" || item == "PMInlussen" || item == "PMDeleteStation" || item == "PMNieuwStation" ||
-         item == "PMEditStation";
+         item == "PMEditStation" || IsBewerkCommando(item);
 }
 
 bool TKaartVenster::PopupKeuze(std::string_view item) {
   const auto vensters = Vensters();
   TKaartNetwerkVenster* w = vensters.empty() ? nullptr : vensters.front();
   if (item == "PMLuchtfotosTonen") return Uitvoeren("FotosActn");
-  if (item == "PMInlussen") {
-    if (!w || !InlusKabel || !InlusKnpt) return false;
-    const bool ok = w->GeoGrafischInlussen(InlusKabel, InlusGX, InLusGY, Wijzen.LijnTolerantie(), InlusKnpt);
-    ZetInterneCoordinaten(w->Netwerk(), Beeld.CoordSysteem);
-    BuildScene(false);
-    Render();
-    return ok;
-  }
+  if (IsBewerkCommando(item)) return BewerkCommando(*this, item);  // the edit commands
   if (item == "PMNieuwStation" || item == "PMEditStation") {
     const bool nieuw = item == "PMNieuwStation";
     if (!nieuw && !KaartSelectedStation) return false;

@@ -1,5 +1,7 @@
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/kmloverlay.h"
+#include "core/windows/map/overlaybuffers.h"
+#include "core/windows/map/overlaypaneel.h"
 #include "core/windows/map/vlakken.h"
 
 #include <algorithm>
@@ -71,6 +73,8 @@ TFileChoice NetlocatieKeuze(const char* titel) {
 TKaartVenster::TKaartVenster(TRZOptions& opties) : Opties(opties) {
   InsertRoutePoint = [this](TKardonObject* o, double sx, double sy) { return wexa::InsertRoutePoint(*this, o, sx, sy); };
   DeleteRoutePoint = [this](TKardonObject* o, double sx, double sy) { return wexa::DeleteRoutePoint(*this, o, sx, sy); };
+  UpdateSelectedLength = [this] { wexa::UpdateSelectedLength(*this); };
+  Film.ShowRouteStep = [this] { wexa::ShowRouteStep(*this); };
   UpdateActions();
 }
 
@@ -94,7 +98,6 @@ bool TKaartVenster::SetUp(const std::string& tempMap) {
   CacheMap(Opties.FotoDataMap, tempMap, "FotoTileCache",
            "De ingestelde directory naar de lokale cache t.b.v. de fototegels is niet (meer) toegankelijk");
   SetMapBounds(Beeld, Opties.MinLat, Opties.MaxLat, Opties.MinLon, Opties.MaxLon);
-  if (WMSOverlayList.empty()) WMSOverlayList = std::move(Opties.LastWMSOverlayList);
   TheNetlocatieBestand.clear();
   if (!Opties.LastBestanden.Empty()) LoadNetlocatieFile(Opties.LastBestanden[Opties.LastBestanden.Count() - 1]);
   for (std::string_view n : {"OntladingsViewActn", "PatroonViewActn", "KnptRouteActn"}) Acties[n].Checked = false;
@@ -116,6 +119,7 @@ void TKaartVenster::FormShow(int32_t breedte, int32_t hoogte) {
   Beeld.Hoogte = std::max(1, hoogte);
   angle_y = angle_z = 0;
   MaakTegelRaster(Beeld, MapUnits, MapUnitIndexes);
+  RestoreOverlays(*this);  // the overlays the settings remember
   for (TKaartNetwerkVenster* v : Vensters()) ZetInterneCoordinaten(v->Netwerk(), Beeld.CoordSysteem);
   ZoomNetwerk();
   UpdateActions();
@@ -154,7 +158,7 @@ void TKaartVenster::FormClose(const std::string& werkmap) {
   SceneRecords.Geopunten.Leeg();
   SceneRecords.Mofpunten.Leeg();
   SceneRecords.MeasuredLines.Leeg();
-  if (!SaveRZOptions(Opties, werkmap, {}, WMSOverlayList, GeheimOpslag()))
+  if (!SaveRZOptions(Opties, werkmap, KMLOverlaysTeBewaren(*this), WMSOverlayList, GeheimOpslag()))
     UI().MessageDlg(Vertaal("Fout bij schrijven naar") + " " + werkmap + "Routara.ini.", TMsgDlgType::mtError, mbOK);
 }
 
@@ -577,6 +581,7 @@ void TKaartVenster::BuildScene(bool bUpdateInterneCoordinaten) {
   BuildVoronoi(*this);
   BuildHeatMap(*this);
   BuildImportOverlays(*this);
+  if (Publiek.GPSAan) BuildGPSMarker(*this, Publiek.GPSMarker);  // its place follows the grid
   PQNaSceneBouw(*this);
   if (Scene) Scene->BuildScene(SceneRecords, Beeld);
 }
@@ -631,6 +636,7 @@ void TKaartVenster::LinkStationsToNetworks() {
 
 void TKaartVenster::DoUpdate(bool bUpdateInterneCoordinaten) {
   if (!Zichtbaar) return;
+  if (Acties.Aan("MeasureModeSelectActn") && UpdateSelectedLength) UpdateSelectedLength();
   LinkStationsToNetworks();
   UpdateActions();
   BuildScene(bUpdateInterneCoordinaten);
@@ -708,6 +714,7 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
   } else if (IsKaartSchakelActie(actie)) {
     Acties[actie].Checked = !Acties[actie].Checked;
   }
+  if (actie == "EditModeActn") Status(2, Acties[actie].Checked ? Vertaal("Edit mode") : std::string());
   const auto vensters = Vensters();
   TKaartNetwerkVenster* voor = vensters.empty() ? nullptr : vensters.front();
   if (actie == "ZoomInActn" || actie == "ZoomOutActn") {
