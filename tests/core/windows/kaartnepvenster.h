@@ -36,6 +36,7 @@ class TNepKaartVenster : public TKaartNetwerkVenster {
     Resultaat = s;
     return true;
   }
+  bool ResultaatObjectKleur() const override { return ObjectKleur; }
 
   std::vector<std::string> Oproepen;
   const TSheet* Blad = nullptr;
@@ -43,6 +44,7 @@ class TNepKaartVenster : public TKaartNetwerkVenster {
   TBerekening Resultaat = bGeen;
   bool Weiger = false;
   bool KanOngedaan = false;
+  bool ObjectKleur = true;  // the display settings colour objects in result mode
 
  private:
   bool Roep(const std::string& wat, bool weiger = false) {

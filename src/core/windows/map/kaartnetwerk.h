@@ -49,6 +49,9 @@ class TKaartNetwerkVenster {
   virtual void Focus() = 0;
   // Shows the results of a kind (result mode). A window that cannot says so: false.
   virtual bool ToonResultaat(TBerekening /*soort*/) { return false; }
+  // Whether the window's display settings colour the objects in result mode (the 3D bars then
+  // take the node's own colour for their second colour).
+  virtual bool ResultaatObjectKleur() const { return true; }
 };
 
 // The adapter over the program's network window.
@@ -76,6 +79,7 @@ class TKaartNetwerkAdapter : public TKaartNetwerkVenster {
   bool CanRedo() const override;
   void Focus() override;
   bool ToonResultaat(TBerekening soort) override;
+  bool ResultaatObjectKleur() const override;
   TNetwerkVenster& Venster() { return venster_; }
 
  private:
