@@ -209,7 +209,7 @@ TEST(KaartRibbon, EveryButtonOfTheLayoutIsBoundToAnActionWithItsCaption) {
   EXPECT_TRUE(IsKaartActieGebouwd("ZoomInActn"));
   EXPECT_FALSE(IsKaartActieGebouwd("KnptRouteActn"));
   EXPECT_TRUE(IsKaartActieGebouwd("ZoekenActn"));
-  EXPECT_FALSE(IsKaartActieGebouwd("OntladingsViewActn"));
+  EXPECT_TRUE(IsKaartActieGebouwd("OntladingsViewActn"));
 }
 
 TEST(KaartOpties, TheDialogShowsTheWorkingCopyAndWritesBackOnOK) {

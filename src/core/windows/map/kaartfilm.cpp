@@ -18,6 +18,8 @@
 #include "core/windows/map/glyphen.h"
 #include "core/windows/map/kaartnetwerk.h"
 #include "core/windows/map/kaartvenster.h"
+#include "core/windows/map/ontladingen.h"
+#include "core/windows/map/vlakken.h"
 #include "core/windows/map/scenepoort.h"
 #include "core/windows/map/sceneprimitieven.h"
 #include "platform/datetime.h"
@@ -189,7 +191,7 @@ void PlayControlMuis(TKaartVenster& v, int32_t mx, int32_t my) {
 
 void ShowDischargeFrame(TKaartVenster& v) {
   BuildPlayControl(v, v.Film.MuisX, v.Film.MuisY);
-  // The discharge walls of the current row follow FilmVolgNr in the scene's own builders.
+  FillDischarges(v);
   v.Render();
 }
 
@@ -200,6 +202,10 @@ void ShowPatternFrame(TKaartVenster& v) {
   FillNodeCircles(v);
   FillPointLayers(v);
   if (v.Acties.Aan("DrieDgrafiekActn")) Build3DObjects(v);
+  // The areas, the heat map and the power flow follow the step too.
+  if (v.Acties.Aan("VlakkenActn")) BuildVoronoi(v);
+  if (v.Acties.Aan("HeatMapActn")) BuildHeatMap(v);
+  if (v.Acties.Aan("PQViewActn")) BuildPQAnimation(v);
   if (v.Scene) v.Scene->RefillLayer(TSceneLaag::Netwerken, v.SceneRecords, v.Beeld);
   v.Render();
 }
@@ -233,6 +239,8 @@ void ZetPatroonFilm(TKaartVenster& v, bool aan) {
   f.PatroonIdx = f.PatroonMin;
   ShowPatternFrame(v);
 }
+
+void ZetOntladingenTimer(TKaartFilm& f, bool aan) { ZetTimer(f, true, aan); }
 
 void StopFilms(TKaartFilm& f) {
   ZetTimer(f, true, false);

@@ -41,6 +41,7 @@ struct TKaartFilm {
   bool bOntladingen = false, bPatroon = false, bRoute = false;
   std::vector<TRowOntladingen> OntladingsData;
   int32_t SegmentCount = 0;
+  double MaxOntladingenValue = 0;  // the largest value of all rows: the walls' colour scale
   // The measured cable, copied outside every network.
   std::unique_ptr<TKabel, TKabelVrijgever> SelectedOntladingenTak;
   bool bRiskLevel = false;
@@ -93,6 +94,8 @@ void ShowDischargeFrame(TKaartVenster& v);
 void ShowPatternFrame(TKaartVenster& v);
 // The profile command: on, the film starts at its first step (not playing); off, it stops.
 void ZetPatroonFilm(TKaartVenster& v, bool aan);
+// Starts or stops the discharge film's timer.
+void ZetOntladingenTimer(TKaartFilm& film, bool aan);
 // Stops both timers and clears the three films (the window's set-up).
 void StopFilms(TKaartFilm& film);
 
