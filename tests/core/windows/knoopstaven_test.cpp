@@ -121,7 +121,8 @@ TEST(KnoopStaven, DeliveryBesideTheNodeConsumptionOnItAcrossTheTransformer) {
   CoordToMapUnits(s.k.kaart.Beeld, dx, dy, mv->IX + 25, mv->IY - 25);
   EXPECT_FLOAT_EQ(opMv[0]->barheight, 2);
   EXPECT_EQ(opMv[0]->color1, SceneColour(0x0000FF, 192));
-  EXPECT_EQ(opMv[0]->color2, SceneColour(0x5B5BFF, 192));
+  EXPECT_EQ(opMv[0]->color2, SceneColour(0x0000FF, 192));
+  EXPECT_EQ(opMv[1]->color1, SceneColour(0x5B5BFF, 192));  // the reactive part on top in light red
   EXPECT_FLOAT_EQ(opMv[0]->x, static_cast<float>(ux));
   EXPECT_FLOAT_EQ(opMv[1]->z, 2);
   EXPECT_FLOAT_EQ(opMv[1]->barheight, 0.5f);

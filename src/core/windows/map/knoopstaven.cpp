@@ -104,7 +104,7 @@ void LevOpnStaven(TKaartVenster& kaart, TKnooppunt* k, TKaartNetwerkVenster* w, 
   if (opnP > 0 || opnQ > 0) {
     TStapel st{s, k, w, static_cast<float>(ux), static_cast<float>(uy), kKnoopStaaf};
     const uint32_t rood = StaafKleur(kaart, w, kStaafRood, 192), licht = StaafKleur(kaart, w, kStaafLichtRood, 192);
-    st.Laag(rood, licht, opnP);
+    st.Laag(rood, rood, opnP);
     st.Laag(licht, licht, opnQ);
   }
   if (levP > 0 || levQ > 0) {
@@ -114,7 +114,7 @@ void LevOpnStaven(TKaartVenster& kaart, TKnooppunt* k, TKaartNetwerkVenster* w, 
     CoordToMapUnits(kaart.Beeld, lx, ly, k->IX + d, k->IY - d);
     TStapel st{s, k, w, static_cast<float>(lx), static_cast<float>(ly), kKnoopStaaf};
     const uint32_t groen = StaafKleur(kaart, w, kStaafGroen, 192), licht = StaafKleur(kaart, w, kStaafLichtGroen, 192);
-    st.Laag(groen, licht, levP);
+    st.Laag(groen, groen, levP);
     st.Laag(licht, licht, levQ);
   }
 }

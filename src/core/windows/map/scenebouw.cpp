@@ -30,6 +30,7 @@
 #include "core/windows/map/kmloverlay.h"
 #include "core/windows/map/knoopstaven.h"
 #include "core/windows/map/ontladingen.h"
+#include "core/windows/map/overlaylagen.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/map/sceneprimitieven.h"
 #include "core/windows/map/zichtbaarheid.h"
@@ -756,6 +757,7 @@ void BouwFrame(TKaartVenster& v) {
     punten(TSceneBuffer::Aansluitpunten, s.Aansluitpunten.Count, TPuntBeeld::Driehoek, 64.0 * st.TrackBarMoffen);
   punten(TSceneBuffer::TextureCircle, s.KnoopCircles.Count, TPuntBeeld::Cirkel, 64.0 * v.TrackBarBolletjes);
   if (s.PushPins.Count >= 1) punten(TSceneBuffer::Pushpin, s.PushPins.Count, TPuntBeeld::Pushpin, 64.0 * v.TrackBarBolletjes);
+  OverlayOproepen(v, fr.Oproepen, TOverlayStap::Stations);  // the net locations' boxes
   if (!v.Film.bOntladingen && v.Acties.Aan("DrieDgrafiekActn"))
     for (int32_t i = 0; i < s.DrieDObjects.Count; ++i) {
       TTekenOproep* cap = lijst(TSceneBuffer::DrieDObject, TPrimitief::Waaier, 58 * i, 20);
@@ -766,9 +768,11 @@ void BouwFrame(TKaartVenster& v) {
       }
     }
   LabelsBouwen(v);
+  StationTeksten(v, s.Buffers[TSceneBuffer::Tekst]);
   if (s.Buffers[TSceneBuffer::Tekst].Count() > 0)
     lijst(TSceneBuffer::Tekst, TPrimitief::Driehoeken, 0, static_cast<int32_t>(s.Buffers[TSceneBuffer::Tekst].Count()))
         ->Beeld = TPuntBeeld::Tekst;
+  OverlayOproepen(v, fr.Oproepen, TOverlayStap::NaTeksten);  // panorama points, measured lines
   OntladingsOproepen(v, fr.Oproepen);
   PQOproepen(v, fr.Oproepen);
   VuurwerkOproepen(v, fr.Oproepen);
