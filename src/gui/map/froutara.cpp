@@ -37,6 +37,7 @@
 #include "gui/map/frzoek.h"
 #include "gui/map/funomfilter.h"
 #include "gui/map/glkaart.h"
+#include "gui/map/platfilm.h"
 #include "gui/map/tegelbeeld.h"
 #include "core/windows/map/kaarttegelstaat.h"
 #include "gui/network/fnetwerk.h"
@@ -590,6 +591,8 @@ void TRoutaraForm::Teken(QPainter& p, const QRect& r) {
     return QPointF(sx, sy);
   });
   TekenWijzen(p);
+  // The films' play control over the map, as the 3D view shows it.
+  TekenPlayControlPlat(p, logica_);
 }
 
 void TRoutaraForm::TekenWijzen(QPainter& p) {
