@@ -1,5 +1,5 @@
 // The marker layers over the map: panorama points with their viewing tip and swapped colours,
-// the net locations' boxes and names, the measured lines, and where the frame draws them.
+// the net locations' boxes and names, and where the frame draws them.
 #include "core/windows/map/overlaylagen.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/windows/map/kaartpubliek.h"
 #include "core/windows/map/netlocaties.h"
+#include "core/windows/map/overlaybuffers.h"
 #include "core/windows/map/sceneprimitieven.h"
 #include "kaartscenenet.h"
 
@@ -111,16 +113,27 @@ TEST(Netlocaties, BoxesAndNamesOfTheShownStationsEveryFrame) {
   EXPECT_EQ(StationTeksten(v, tekst), 4);
 }
 
-TEST(GemetenLijnen, DrawnInBatchesAtTheirPlaceNow) {
+TEST(GPSPositie, OnePulseStepOfFiveDrawnWhileTheMarkerRuns) {
   test::Kaart k;
   k.Toon();
   TKaartVenster& v = k.kaart;
-  v.SceneStaat.MaxPrimitiveCount = 8;  // three lines a call
-  for (int i = 0; i < 7; ++i) AddMeasuredLine(v.SceneRecords.MeasuredLines, 0xFF0000FF, 155000, 463000 + i, 155100, 463000 + i, -1);
-  v.Render();
+  TGPSMarker m;
+  m.IX = 155000, m.IY = 463000;
+  BuildGPSMarker(v, m);
   const TKaartScene& s = v.SceneRecords;
-  EXPECT_EQ(s.Buffers[TSceneBuffer::MeasuredHairLine].Count(), 14u);
-  EXPECT_EQ(Oproepen(s, TSceneBuffer::MeasuredHairLine), 3);
+  struct Geval {
+    bool aan;
+    int32_t idx, verwacht;
+  } gevallen[] = {{false, 0, 0}, {true, 0, 1}, {true, 4, 1}, {true, 5, 0}, {true, -1, 0}};
+  for (const Geval& g : gevallen) {
+    v.Publiek.GPSAan = g.aan;
+    v.Publiek.GPSMarker.Idx = g.idx;
+    v.Render();
+    EXPECT_EQ(Oproepen(s, TSceneBuffer::GPSCircle), g.verwacht) << g.aan << " " << g.idx;
+    for (const TTekenOproep& o : s.Frame.Oproepen)
+      if (o.Buffer == TSceneBuffer::GPSCircle) EXPECT_EQ(o.Eerste, 20 * g.idx);
+  }
+  v.Publiek.GPSAan = false;
 }
 
 }  // namespace

@@ -398,6 +398,9 @@ bool IsKaartActieGebouwd(std::string_view naam) {
       "LFfilterUActn",      "SaveActn",           "SaveAsActn",         "CloseActn",          "HeatMapActn",
       "HalvorPromotionActn", "VlakkenActn",       "PQViewActn",         "PQViewPActn",        "PQViewQActn",
       "FireWorksActn",      "PatroonViewActn",    "ZoekenActn",         "ZoekClearActn",
+      "MeasureModeDrawActn", "MeasureModeSelectActn", "ClearMeasuresActn", "KnptRouteActn", "ABRouteActn",
+      // The camera commands and the aerial-photo switch.
+      "FlatNorthViewActn", "IncreaseZbaseActn", "DecreaseZbaseActn", "RedrawObjectsActn", "FotosActn",
       // the remaining bar modes
       "NumbCustActn",       "PIRActn",            "HalvorLoadGenActn",  "HalvorAreaLoadGenActn",
       "OntladingsViewActn",

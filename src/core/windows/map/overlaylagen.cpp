@@ -4,10 +4,12 @@
 
 #include "core/windows/map/glyphen.h"
 #include "core/windows/map/kaarteenheden.h"
+#include "core/windows/map/kaartpubliek.h"
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/netlocaties.h"
 #include "core/windows/map/overlaybuffers.h"
 #include "core/windows/map/scenebouw.h"
+#include "core/windows/map/scenepoort.h"
 #include "core/windows/map/sceneprimitieven.h"
 
 namespace wexa {
@@ -89,7 +91,6 @@ void OverlayOproepen(TKaartVenster& kaart, std::vector<TTekenOproep>& oproepen, 
     o.Buffer = buf, o.Soort = soort, o.Eerste = eerste, o.Aantal = aantal;
     oproepen.push_back(o);
   };
-  const int32_t mpc = std::max(kaart.SceneStaat.MaxPrimitiveCount, 8);
   switch (stap) {
     case TOverlayStap::Stations:
       // The boxes take their size in pixels: written anew for the view of this frame.
@@ -99,10 +100,14 @@ void OverlayOproepen(TKaartVenster& kaart, std::vector<TTekenOproep>& oproepen, 
     case TOverlayStap::NaTeksten:
       BuildPanoramaPoints(kaart);
       for (int32_t i = 0; i < s.Cycloramas.Count; ++i) oproep(TSceneBuffer::Cycloramas, TPrimitief::Waaier, 20 * i, 20);
-      BuildMeasuredLines(kaart);
-      for (auto [i, c] : Batches(s.MeasuredLines.Count, mpc / 2 - 1))
-        oproep(TSceneBuffer::MeasuredHairLine, TPrimitief::Lijnen, 2 * i, 2 * c);
       break;
+    case TOverlayStap::GPS: {
+      const int32_t idx = kaart.Publiek.GPSMarker.Idx;
+      if (!kaart.Publiek.GPSAan || idx < 0 || idx > 4 || s.Buffers[TSceneBuffer::GPSCircle].Count() < 100) break;
+      oproep(TSceneBuffer::GPSCircle, TPrimitief::Waaier, 20 * idx, 20);
+      oproepen.back().Gloed = kaart.Scene && kaart.Scene->Effecten();
+      break;
+    }
   }
 }
 

@@ -1,5 +1,5 @@
 // The marker layers of the map beside the networks: the net locations' label boxes and names,
-// the street-level panorama points and the measured lines, as records, vertex buffers and their
+// the street-level panorama points and the GPS position, as records, vertex buffers and their
 // place among the frame's draw calls.
 #pragma once
 
@@ -22,8 +22,9 @@ void BuildPanoramaPoints(TKaartVenster& kaart);
 void RebuildStations(TKaartVenster& kaart);
 
 // The layers' draw calls where the frame takes them: the station boxes after the point layers,
-// the panorama points and measured lines after the scene texts.
-enum class TOverlayStap : uint8_t { Stations, NaTeksten };
+// the panorama points after the scene texts and measured lines, the GPS position (its pulse
+// step of five discs, glowing where the renderer offers it) after the power flow.
+enum class TOverlayStap : uint8_t { Stations, NaTeksten, GPS };
 void OverlayOproepen(TKaartVenster& kaart, std::vector<TTekenOproep>& oproepen, TOverlayStap stap);
 // The station names into the scene text buffer (yellow, size 0.5); the number of glyphs.
 int32_t StationTeksten(const TKaartVenster& kaart, TVertexBytes& tekst);

@@ -641,6 +641,7 @@ void LabelsBouwen(TKaartVenster& v) {
   TKaartNetwerkVenster* w = v.OnTopNetwerkform;
   TNetwerk* n = w ? w->Netwerk() : nullptr;
   if (!n || v.SceneStaat.TrackBarTekst < 1 || v.Opties.TekstZoomLevel < v.Beeld.zl) return;
+  if (v.Acties.Aan("KnptRouteActn")) return;  // a route along nodes shows its own labels alone
   const TKaartBeeld& b = v.Beeld;
   double mx, my, hx, hy, x0, y0, x1, y1;
   ScreenToMap(b, mx, my, b.Breedte / 2.0, b.Hoogte / 2.0);
@@ -769,12 +770,15 @@ void BouwFrame(TKaartVenster& v) {
     }
   LabelsBouwen(v);
   StationTeksten(v, s.Buffers[TSceneBuffer::Tekst]);
+  MarkeringenBouwen(v);  // the markers and measured lines in this view's map units, the markers' texts
   if (s.Buffers[TSceneBuffer::Tekst].Count() > 0)
     lijst(TSceneBuffer::Tekst, TPrimitief::Driehoeken, 0, static_cast<int32_t>(s.Buffers[TSceneBuffer::Tekst].Count()))
         ->Beeld = TPuntBeeld::Tekst;
-  OverlayOproepen(v, fr.Oproepen, TOverlayStap::NaTeksten);  // panorama points, measured lines
+  MeetlijnOproepen(v, fr.Oproepen);
+  OverlayOproepen(v, fr.Oproepen, TOverlayStap::NaTeksten);  // the panorama points
   OntladingsOproepen(v, fr.Oproepen);
   PQOproepen(v, fr.Oproepen);
+  OverlayOproepen(v, fr.Oproepen, TOverlayStap::GPS);  // the GPS position
   VuurwerkOproepen(v, fr.Oproepen);
   // The head-up display: the frame in edit mode or while touch is locked, the scale bar,
   // the colour legend, the compass, the info panel; then its texts, the play control and its
