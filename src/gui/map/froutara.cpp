@@ -98,10 +98,12 @@ class TRoutaraForm::TBeeld : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    if (!f_) return;
     QPainter p(this);
     f_->Teken(p, rect());
   }
-  bool event(QEvent* e) override { return f_->AanraakEvent(e) || QWidget::event(e); }
+  // While the window is being destroyed the events its closing sends reach the view only.
+  bool event(QEvent* e) override { return (f_ && f_->AanraakEvent(e)) || QWidget::event(e); }
   TMuis Muis(QMouseEvent* e) const {
     TMuis m;
     m.X = static_cast<int32_t>(e->position().x());
@@ -126,7 +128,7 @@ class TRoutaraForm::TBeeld : public QWidget {
   }
   void leaveEvent(QEvent*) override {
     // The mouse left the map: nothing is pointed any more.
-    if (f_->logica_.Wijzen.bPopupWindow) return;
+    if (!f_ || f_->logica_.Wijzen.bPopupWindow) return;
     f_->logica_.Wijzen.ResetPointedCircles();
     f_->logica_.Wijzen.ClearPointedObjects();
     f_->logica_.SceneRecords.PointedLines.Count = 0;
@@ -145,6 +147,8 @@ class TRoutaraForm::TBeeld : public QWidget {
  public:
   QPoint pos_;
   Qt::KeyboardModifiers mods_;
+  // The window lets go of the view before its own state goes.
+  void Los() { f_ = nullptr; }
 
  private:
   TRoutaraForm* f_;
@@ -362,6 +366,7 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
 }
 
 TRoutaraForm::~TRoutaraForm() {
+  if (beeld_) beeld_->Los();  // the view outlives this body: its events no longer reach the window
   muis3d_.reset();  // its thread ends before the window's state goes
   logica_.Scene = nullptr;
   lader_.reset();  // the workers stop before the window's state goes
