@@ -39,8 +39,8 @@
 #include "gui/map/frzoek.h"
 #include "gui/map/funomfilter.h"
 #include "gui/map/glkaart.h"
-#include "gui/map/kaartroutebeeld.h"
 #include "gui/map/platfilm.h"
+#include "gui/map/kaartroutebeeld.h"
 #include "gui/map/tegelbeeld.h"
 #include "core/windows/map/kaarttegelstaat.h"
 #include "gui/network/fnetwerk.h"
@@ -98,12 +98,16 @@ class TRoutaraForm::TBeeld : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    if (!f_) return;
     QPainter p(this);
     f_->Teken(p, rect());
   }
-  // While the window is being destroyed the events its closing sends reach the view only.
-  bool event(QEvent* e) override { return (f_ && f_->AanraakEvent(e)) || QWidget::event(e); }
+  bool event(QEvent* e) override {
+    // Only touches go to the window: other events also come while the window is being taken
+    // down (closing a window in its destructor deactivates this child), when it is no longer whole.
+    const bool aanraking = e->type() == QEvent::TouchBegin || e->type() == QEvent::TouchUpdate ||
+                           e->type() == QEvent::TouchEnd || e->type() == QEvent::TouchCancel;
+    return (aanraking && f_->AanraakEvent(e)) || QWidget::event(e);
+  }
   TMuis Muis(QMouseEvent* e) const {
     TMuis m;
     m.X = static_cast<int32_t>(e->position().x());
@@ -128,7 +132,7 @@ class TRoutaraForm::TBeeld : public QWidget {
   }
   void leaveEvent(QEvent*) override {
     // The mouse left the map: nothing is pointed any more.
-    if (!f_ || f_->logica_.Wijzen.bPopupWindow) return;
+    if (f_->logica_.Wijzen.bPopupWindow) return;
     f_->logica_.Wijzen.ResetPointedCircles();
     f_->logica_.Wijzen.ClearPointedObjects();
     f_->logica_.SceneRecords.PointedLines.Count = 0;
@@ -147,8 +151,6 @@ class TRoutaraForm::TBeeld : public QWidget {
  public:
   QPoint pos_;
   Qt::KeyboardModifiers mods_;
-  // The window lets go of the view before its own state goes.
-  void Los() { f_ = nullptr; }
 
  private:
   TRoutaraForm* f_;
@@ -366,7 +368,6 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
 }
 
 TRoutaraForm::~TRoutaraForm() {
-  if (beeld_) beeld_->Los();  // the view outlives this body: its events no longer reach the window
   muis3d_.reset();  // its thread ends before the window's state goes
   logica_.Scene = nullptr;
   lader_.reset();  // the workers stop before the window's state goes
