@@ -39,6 +39,7 @@
 #include "gui/map/frzoek.h"
 #include "gui/map/funomfilter.h"
 #include "gui/map/glkaart.h"
+#include "gui/map/platfilm.h"
 #include "gui/map/kaartroutebeeld.h"
 #include "gui/map/tegelbeeld.h"
 #include "core/windows/map/kaarttegelstaat.h"
@@ -636,6 +637,8 @@ void TRoutaraForm::Teken(QPainter& p, const QRect& r) {
   TekenMeetlijnen(p, logica_, kaartpunt);
   TekenZoekMarkers(p, logica_, kaartpunt);
   TekenWijzen(p);
+  // The films' play control over the map, as the 3D view shows it.
+  TekenPlayControlPlat(p, logica_);
 }
 
 void TRoutaraForm::TekenWijzen(QPainter& p) {

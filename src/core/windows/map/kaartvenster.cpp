@@ -1,4 +1,7 @@
 #include "core/windows/map/kaartvenster.h"
+#include "core/windows/map/knoopstaven.h"
+#include "core/windows/map/ontladingen.h"
+#include "core/windows/map/pdonline.h"
 #include "core/windows/map/kmloverlay.h"
 #include "core/windows/map/overlaybuffers.h"
 #include "core/windows/map/overlaypaneel.h"
@@ -231,6 +234,13 @@ void TKaartVenster::UpdateActions() {
   Film.PatroonMin = uit.PatroonMin;
   Film.PatroonMax = uit.PatroonMax;
   Film.PatroonIdx = std::clamp(Film.PatroonIdx, Film.PatroonMin, std::max(Film.PatroonMin, Film.PatroonMax));
+  // No geographic editing while a film runs.
+  if (Film.bOntladingen || Film.bPatroon) Acties["EditModeActn"].Enabled = false;
+  // A discharge film whose command went off (no network, no renderer) stops.
+  if (Film.bOntladingen && !Acties["OntladingsViewActn"].Checked) {
+    Film.bOntladingen = false;
+    ZetOntladingenTimer(Film, false);
+  }
   // A profile film whose result went away stops.
   if (Film.bPatroon && !Acties["PatroonViewActn"].Enabled) {
     Acties["PatroonViewActn"].Checked = false;
@@ -617,6 +627,8 @@ void TKaartVenster::BuildScene(bool bUpdateInterneCoordinaten) {
   BuildImportOverlays(*this);
   if (Publiek.GPSAan) BuildGPSMarker(*this, Publiek.GPSMarker);  // its place follows the grid
   PQNaSceneBouw(*this);
+  // The discharge walls along the measured cable while its film is on.
+  if (Film.bOntladingen) BuildDischargeSegments(*this);
   if (Scene) Scene->BuildScene(SceneRecords, Beeld);
 }
 
@@ -745,6 +757,9 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
     // A radio pair: the one chosen is on, the other off.
     Acties["ColorRangeUActn"].Checked = actie == "ColorRangeUActn";
     Acties["ColorRangeLoadActn"].Checked = actie == "ColorRangeLoadActn";
+  } else if (IsStaafModusActie(actie)) {
+    // The bar modes are one radio group: the one chosen is checked, the others not.
+    KiesStaafModusActie(Acties, actie);
   } else if (IsKaartSchakelActie(actie)) {
     Acties[actie].Checked = !Acties[actie].Checked;
   }
@@ -790,11 +805,21 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
   } else if (actie == "SelectionOnlyActn" || actie == "ActiveTabsheetActn" || actie == "FilterUnomActn" ||
              actie == "EditModeActn" || actie == "DrieDgrafiekActn" || actie == "ColorRangeActn" ||
              actie == "CalcResultActn" ||
-             actie == "VlakkenActn" || actie == "HeatMapActn") {
+             actie == "VlakkenActn" || actie == "HeatMapActn" ||
+             // the bar modes without side-panel controls of their own
+             actie == "NumbCustActn" || actie == "PIRActn" || actie == "HalvorLoadGenActn" ||
+             actie == "HalvorAreaLoadGenActn") {
     BuildScene(false);
     Render();
   } else if (actie == "PatroonViewActn") {
+    // The two films are exclusive: the discharge film stops and frees its data.
+    if (Acties["PatroonViewActn"].Checked && Acties["OntladingsViewActn"].Checked) {
+      Acties["OntladingsViewActn"].Checked = false;
+      OntladingsViewActnExecute(*this);
+    }
     ZetPatroonFilm(*this, Acties["PatroonViewActn"].Checked);
+  } else if (actie == "OntladingsViewActn") {
+    OntladingsViewActnExecute(*this);
   } else if (actie == "SetFilterUnomActn") {
     std::vector<TUnomFilterRij> rijen = UnomFilterSetup(SceneRecords.UnomFilter);
     if (ToonUnomFilter && ToonUnomFilter(rijen)) {
