@@ -33,6 +33,15 @@ int Voortgang(void* p, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 bool IsHttps(std::string_view url) { return url.substr(0, 8) == "https://"; }
 
+// What went wrong, with the client's own detail; a server whose certificate does not check
+// out is named as such, so the user knows it is not a network fault.
+std::string FoutTekst(CURLcode r, const char* detail) {
+  std::string t = r == CURLE_PEER_FAILED_VERIFICATION ? "the server's certificate is not trusted" : curl_easy_strerror(r);
+  if (detail && *detail) t += std::string(": ") + detail;
+  while (!t.empty() && (t.back() == '\n' || t.back() == ' ')) t.pop_back();
+  return t;
+}
+
 }  // namespace
 
 THttpAntwoord HttpVraag(const THttpVerzoek& v) {
@@ -66,6 +75,8 @@ THttpAntwoord HttpVraag(const THttpVerzoek& v) {
   if (!v.CaBestand.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, v.CaBestand.c_str());
   curl_easy_setopt(c, CURLOPT_PROXY, v.Proxy.c_str());  // "" : no proxy, whatever the environment says
   curl_easy_setopt(c, CURLOPT_USERAGENT, "Wexa");
+  char detail[CURL_ERROR_SIZE] = {};
+  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Schrijf);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &ontvangst);
   curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(v.MaxBytes));
@@ -97,7 +108,7 @@ THttpAntwoord HttpVraag(const THttpVerzoek& v) {
     if (type) a.ContentType = type;
     a.Gelukt = true;
   } else {
-    a.Fout = ontvangst.TeGroot || r == CURLE_FILESIZE_EXCEEDED ? "too large" : curl_easy_strerror(r);
+    a.Fout = ontvangst.TeGroot || r == CURLE_FILESIZE_EXCEEDED ? "too large" : FoutTekst(r, detail);
     a.Body.clear();
   }
   curl_slist_free_all(koppen);

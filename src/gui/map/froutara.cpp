@@ -460,10 +460,8 @@ void TRoutaraForm::VerwerkTegels() {
   }
   if (klaar) {
     tegelTimer_->stop();
-    if (mislukt_ > 0 && geladen_ == 0)
-      panelen_[4]->setText(QS(Vertaal("Geen kaarttegels: effen achtergrond")));
-    else if (geladen_ > 0)
-      panelen_[4]->clear();
+    // The end of a pass clears its progress, not an error it ended on.
+    if (const auto tekst = tegelStaat_.EindeDoorgang(geladen_, mislukt_)) panelen_[4]->setText(QS(*tekst));
   }
   if (tegels_.size() > 4000) tegels_.clear();  // a bounded picture cache; the disk cache stays
   if (nieuw) {
