@@ -28,6 +28,8 @@ PACKAGES=(
   libclang-rt-14-dev
   llvm-14
   libsecret-1-dev
+  dbus-daemon
+  gnome-keyring
 )
 
 missing=()

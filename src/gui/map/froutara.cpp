@@ -116,6 +116,8 @@ class TRoutaraForm::TBeeld : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override {
     f_->logica_.MouseUp(Muis(e));
     f_->VraagTegels();
+    // A drag or a click may have given something to undo or to zoom to: the ribbon follows.
+    f_->WerkActiesBij();
   }
   void leaveEvent(QEvent*) override {
     // The mouse left the map: nothing is pointed any more.
