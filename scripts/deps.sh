@@ -28,6 +28,7 @@ PACKAGES=(
   libclang-rt-14-dev
   llvm-14
   libsecret-1-dev
+  libhidapi-dev
   dbus-daemon
   gnome-keyring
 )

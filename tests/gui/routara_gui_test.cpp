@@ -115,7 +115,8 @@ TEST(RoutaraVenster, TheNetworkOverTilesAndOfflineOverAPlainBackground) {
     const QImage img = schermafdruk::Schermafdruk(f, "routara_tegels");
     EXPECT_GT(TelKleur(img, QColor(170, 211, 223), 40), 1000);  // tiles under the veil
     EXPECT_GT(TelKleur(img, QColor(0, 0, 128), 50), 10);        // the nodes
-    EXPECT_TRUE(f.StatusTekst(4).isEmpty());
+    // No offline message; where the display has no OpenGL the reason it draws flat stays.
+    EXPECT_FALSE(f.StatusTekst(4).startsWith("Geen kaarttegels")) << f.StatusTekst(4).toStdString();
     EXPECT_FALSE(server.Verzoeken().empty());
   }
   // No tile server and an empty cache: the network on a plain background, and the reason.

@@ -2,6 +2,8 @@
 // marked on the map from a loopback geocoding service, and the tour's progress window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QThread>
@@ -129,7 +131,12 @@ TEST(RoutaraZoeken, AFoundAddressIsMarkedAndTheViewGoesThere) {
   EXPECT_EQ(pin.Naam, "Kerkstraat 12, Utrecht");
   EXPECT_FLOAT_EQ(pin.x, 155180.0f);
   EXPECT_FLOAT_EQ(pin.y, 463071.0f);
-  EXPECT_NE(server.Verzoeken().front().find("<City>Utrecht</City>"), std::string::npos);
+  // The look-up among the requests (the tile workers ask the same host for map images).
+  const auto verzoeken = server.Verzoeken();
+  const auto zoek = std::find_if(verzoeken.begin(), verzoeken.end(),
+                                 [](const std::string& v) { return v.find("/Geocode\"") != std::string::npos; });
+  ASSERT_NE(zoek, verzoeken.end());
+  EXPECT_NE(zoek->find("<City>Utrecht</City>"), std::string::npos);
   EXPECT_TRUE(f.Logica().Acties["ZoekClearActn"].Enabled);
   const QImage img = schermafdruk::Schermafdruk(f, "routara_zoekresultaat");
   // The magenta pin head lies on the view.

@@ -17,6 +17,7 @@
 
 #include "core/windows/map/kaartpaneel.h"
 #include "core/windows/map/kaartvenster.h"
+#include "core/windows/map/overlaypaneel.h"
 #include "core/windows/map/overlays.h"
 #include "core/windows/map/overlayschakelaar.h"
 #include "core/windows/map/routaraopties.h"
@@ -188,6 +189,8 @@ TKaartPaneelForm::TKaartPaneelForm(TKaartVenster& kaart, QWidget* parent) : QWid
   overlays_->setContextMenuPolicy(Qt::CustomContextMenu);
   rooster->addWidget(overlays_, rooster->rowCount(), 0, 1, 3);
   connect(overlays_, &QTreeWidget::customContextMenuRequested, this, &TKaartPaneelForm::OverlayMenu);
+  connect(overlays_, &QTreeWidget::itemDoubleClicked, this,
+          [this](QTreeWidgetItem* item, int) { OverlayCommando(item, "PMOverlayEdit"); });
   connect(overlays_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) {
     if (vullen_) return;
     const bool aan = item->checkState(0) == Qt::Checked;
@@ -268,8 +271,7 @@ void TKaartPaneelForm::BuildOverlayTree() {
   overlays_->clear();
   auto* kmlWortel = new QTreeWidgetItem(overlays_, {QT("KML import")});
   auto* wmsWortel = new QTreeWidgetItem(overlays_, {QT("WMS layer")});
-  const TRZOptions& o = kaart_.Opties;
-  for (const auto& k : o.LastKMLOverlayList) {
+  for (const auto& k : kaart_.KMLOverlayList) {
     auto* i = new QTreeWidgetItem(kmlWortel, {QS(std::filesystem::path(k->FileName).filename().string())});
     i->setIcon(0, Vlak(k->Color, 18));
     i->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(k.get())));
@@ -277,7 +279,7 @@ void TKaartPaneelForm::BuildOverlayTree() {
     i->setToolTip(0, QS(k->FileName));
     if (!k->Visible) i->setForeground(0, QColor(Qt::gray));
   }
-  for (const auto& w : o.LastWMSOverlayList) {
+  for (const auto& w : kaart_.WMSOverlayList) {
     auto* i = new QTreeWidgetItem(wmsWortel, {QS(w->LayerTitle)});
     i->setData(0, Qt::UserRole + 1, QVariant::fromValue(reinterpret_cast<quintptr>(w.get())));
     i->setCheckState(0, w->Visible ? Qt::Checked : Qt::Unchecked);
@@ -294,43 +296,49 @@ void TKaartPaneelForm::OverlayMenu(const QPoint& punt) {
   overlays_->setCurrentItem(item);
   auto* kml = reinterpret_cast<TKMLOverlay*>(item->data(0, Qt::UserRole).value<quintptr>());
   auto* wms = reinterpret_cast<TWMSOverlay*>(item->data(0, Qt::UserRole + 1).value<quintptr>());
-  const bool overlay = kml || wms;
+  const TOverlayMenu m = wexa::OverlayMenu(kml, wms);
   QMenu menu(this);
-  // Adding and editing need the overlay editor, marking the risk the KML areas: greyed here.
-  QAction* toevoegen = menu.addAction(QT("Toevoegen"));
-  toevoegen->setObjectName("PMOverlayAdd");
-  toevoegen->setEnabled(false);
-  QAction* bewerken = menu.addAction(QT("Bewerken"));
-  bewerken->setObjectName("PMOverlayEdit");
-  bewerken->setEnabled(false);
-  QAction* verwijderen = menu.addAction(QT("Verwijderen"));
-  verwijderen->setObjectName("PMOverlayRemove");
-  verwijderen->setEnabled(overlay);
-  if (kml) {
-    QAction* risico = menu.addAction(QT("Zet risico kenmerk"));
-    risico->setObjectName("PMOverlaySetRisico");
-    risico->setEnabled(false);
-  }
-  QAction* zichtbaar = nullptr;
-  if (overlay) {
+  auto item_ = [&](const char* naam, const char* caption, bool aan) {
+    QAction* a = menu.addAction(QT(caption));
+    a->setObjectName(naam);
+    a->setEnabled(aan);
+    return a;
+  };
+  item_("PMOverlayAdd", "Toevoegen", m.Toevoegen);
+  item_("PMOverlayEdit", "Bewerken", m.Bewerken);
+  item_("PMOverlayRemove", "Verwijderen", m.Verwijderen);
+  if (m.RisicoZichtbaar) item_("PMOverlaySetRisico", "Zet risico kenmerk", true);
+  if (m.ZichtbaarZichtbaar) {
     menu.addSeparator();
-    zichtbaar = menu.addAction(QT("Zichtbaar"));
-    zichtbaar->setObjectName("PMOverlayVisible");
+    QAction* zichtbaar = item_("PMOverlayVisible", "Zichtbaar", true);
     zichtbaar->setCheckable(true);
-    zichtbaar->setChecked(kml ? kml->Visible : wms->Visible);
+    zichtbaar->setChecked(m.ZichtbaarAan);
   }
   QAction* gekozen = menu.exec(overlays_->viewport()->mapToGlobal(punt));
-  if (!gekozen) return;
-  if (gekozen == zichtbaar) {
-    item->setCheckState(0, zichtbaar->isChecked() ? Qt::Checked : Qt::Unchecked);  // runs the switch
-  } else if (gekozen == verwijderen) {
-    TRZOptions& o = kaart_.Opties;
-    std::erase_if(o.LastKMLOverlayList, [&](const auto& k) { return k.get() == kml; });
-    std::erase_if(o.LastWMSOverlayList, [&](const auto& w) { return w.get() == wms; });
-    BuildOverlayTree();
-    kaart_.Render();
-    emit Gewijzigd();
+  if (gekozen) OverlayCommando(item, gekozen->objectName().toStdString());
+}
+
+bool TKaartPaneelForm::OverlayCommando(QTreeWidgetItem* item, const std::string& naam) {
+  if (!item) return false;
+  auto* kml = reinterpret_cast<TKMLOverlay*>(item->data(0, Qt::UserRole).value<quintptr>());
+  auto* wms = reinterpret_cast<TWMSOverlay*>(item->data(0, Qt::UserRole + 1).value<quintptr>());
+  bool gedaan = false;
+  if (naam == "PMOverlayAdd" && !kml && !wms) {
+    // Under its root: the root "KML import" comes first.
+    gedaan = OverlayToevoegen(kaart_, overlays_->indexOfTopLevelItem(item) == 0);
+  } else if (naam == "PMOverlayEdit") {
+    gedaan = OverlayBewerken(kaart_, kml, wms);
+  } else if (naam == "PMOverlayRemove") {
+    gedaan = OverlayVerwijderen(kaart_, kml, wms);
+  } else if (naam == "PMOverlaySetRisico" && kml) {
+    gedaan = OverlayRisico(kaart_, kml) >= 0;
+  } else if (naam == "PMOverlayVisible" && (kml || wms)) {
+    // The check box runs the switch.
+    item->setCheckState(0, (kml ? kml->Visible : wms->Visible) ? Qt::Unchecked : Qt::Checked);
+    return true;
   }
+  if (gedaan) emit Gewijzigd();
+  return gedaan;
 }
 
 QSlider* TKaartPaneelForm::Schuif(const std::string& naam) const {

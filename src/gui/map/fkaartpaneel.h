@@ -15,6 +15,7 @@ class QMenu;
 class QSlider;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace wexa {
 
@@ -38,6 +39,9 @@ class TKaartPaneelForm : public QWidget {
   QTreeWidget* Overlays() const { return overlays_; }
   // The colour dialog; replaceable for tests (returns false for cancel).
   std::function<bool(uint32_t& kleur)> KiesKleur;
+  // Runs an item of the overlays popup ("PMOverlayAdd", ...) on a tree node; true when it changed
+  // something.
+  bool OverlayCommando(QTreeWidgetItem* item, const std::string& naam);
 
  signals:
   void Gewijzigd();

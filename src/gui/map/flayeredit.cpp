@@ -151,7 +151,12 @@ TLayerEditForm::TLayerEditForm(TLayerEditDialoog& d, QWidget* parent) : QDialog(
 
   auto* knoppen = new QDialogButtonBox(this);
   TestBtn = knoppen->addButton(QT("test"), QDialogButtonBox::ActionRole);
-  TestBtn->setVisible(d_.Pagina == 1);
+  if (d_.Pagina != 1) {
+    // A test request is a WMS matter: the KML page has no such button (the box would show it).
+    knoppen->removeButton(TestBtn);
+    TestBtn->setParent(this);
+    TestBtn->hide();
+  }
   OKButton = knoppen->addButton(QT("OK"), QDialogButtonBox::AcceptRole);
   OKButton->setDefault(true);
   CancelButton = knoppen->addButton(QT("Annuleren"), QDialogButtonBox::RejectRole);

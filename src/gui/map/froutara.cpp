@@ -23,6 +23,7 @@
 #include "core/windows/map/kaartcamera.h"
 #include "core/windows/map/kaartdiensten.h"
 #include "core/windows/map/kaartnetwerk.h"
+#include "core/windows/map/providerkaart.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/map/scenepoort.h"
 #include "core/windows/map/tegels.h"
@@ -31,12 +32,14 @@
 #include "gui/main/fstringgrid.h"
 #include "gui/map/fkaarthelp.h"
 #include "gui/map/fkaartpaneel.h"
+#include "gui/map/flayeredit.h"
 #include "gui/map/fnetlocatie.h"
 #include "gui/map/froutaraopties.h"
 #include "gui/map/frzinfo.h"
 #include "gui/map/frzoek.h"
 #include "gui/map/funomfilter.h"
 #include "gui/map/glkaart.h"
+#include "gui/map/kaartroutebeeld.h"
 #include "gui/map/tegelbeeld.h"
 #include "core/windows/map/kaarttegelstaat.h"
 #include "gui/network/fnetwerk.h"
@@ -87,6 +90,7 @@ class TRoutaraForm::TBeeld : public QWidget {
  public:
   explicit TBeeld(TRoutaraForm* f) : QWidget(f), f_(f) {
     setMouseTracking(true);
+    setAttribute(Qt::WA_AcceptTouchEvents);
     setMinimumSize(200, 150);
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
@@ -96,6 +100,7 @@ class TRoutaraForm::TBeeld : public QWidget {
     QPainter p(this);
     f_->Teken(p, rect());
   }
+  bool event(QEvent* e) override { return f_->AanraakEvent(e) || QWidget::event(e); }
   TMuis Muis(QMouseEvent* e) const {
     TMuis m;
     m.X = static_cast<int32_t>(e->position().x());
@@ -116,8 +121,7 @@ class TRoutaraForm::TBeeld : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override {
     f_->logica_.MouseUp(Muis(e));
     f_->VraagTegels();
-    // A drag or a click may have given something to undo or to zoom to: the ribbon follows.
-    f_->WerkActiesBij();
+    f_->WerkActiesBij();  // a click may change what the commands offer ("Wissen" of the measuring)
   }
   void leaveEvent(QEvent*) override {
     // The mouse left the map: nothing is pointed any more.
@@ -166,7 +170,8 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
   blinkTimer_ = new QTimer(this);
   blinkTimer_->setInterval(30);
   connect(blinkTimer_, &QTimer::timeout, this, [this] {
-    logica_.Wijzen.BlinkStap(QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier);
+    // Touch locked, a touch acts as the mouse with Ctrl held.
+    logica_.Wijzen.BlinkStap((QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier) || logica_.LockTouch);
   });
   logica_.Wijzen.BlinkTimer = [this](bool aan) { aan ? blinkTimer_->start() : blinkTimer_->stop(); };
   // The node fan unfolds in 20 ms steps; the fireworks step every 10 ms, Escape stops them.
@@ -209,7 +214,8 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
         gl_->hide();
         logica_.Scene = scene_.get();
         logica_.ScreenToGround = nullptr;
-        panelen_[4]->setText(gl_->Fout());
+        vlakReden_ = gl_->Fout();
+        panelen_[4]->setText(vlakReden_);
       }
       logica_.UpdateActions();
       WerkActiesBij();
@@ -227,7 +233,8 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
       y = uy * e + b.OffSetY - b.MapY * e;
     };
   } else {
-    panelen_[4]->setText(gl->Fout());
+    vlakReden_ = gl->Fout();
+    panelen_[4]->setText(vlakReden_);
     delete gl;
   }
   // The actions, one per command of the window, shown by the ribbon.
@@ -289,9 +296,28 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
     VraagTegels();
   });
   logica_.PaneelBijwerken = [this] { paneel_->Toon(); };
+  // The overlays panel's editor and tree; the edit commands' service calls on the worker.
+  logica_.ToonLayerEdit = [this](TKMLOverlay* kml, TWMSOverlay* wms) {
+    return BewerkOverlay(this, kml, wms, logica_.Beeld.MaxZoomlevel, logica_.Beeld.TileSize);
+  };
+  logica_.OverlayBoomBijwerken = [this] { paneel_->BuildOverlayTree(); };
+  logica_.DienstWerker = [this] { return &Diensten(); };
+  // The display operations' timers: the GPS marker's pulse, the picture that waits for the tiles.
+  auto* gps = new QTimer(this);
+  gps->setInterval(TKaartPubliek::kGPSInterval);
+  connect(gps, &QTimer::timeout, this, [this] { GPSTimerTimer(logica_); });
+  logica_.Publiek.GPSTimer = [gps](bool aan) { aan ? gps->start() : gps->stop(); };
+  auto* beeldTimer = new QTimer(this);
+  beeldTimer->setInterval(TKaartPubliek::kSaveBeeldInterval);
+  connect(beeldTimer, &QTimer::timeout, this, [this] { TimerSaveBeeldTimer(logica_, !TegelsKlaar()); });
+  logica_.Publiek.SaveBeeldTimer = [beeldTimer](bool aan) { aan ? beeldTimer->start() : beeldTimer->stop(); };
   logica_.Sluiten = [this] { close(); };
   logica_.ToonHelp = [this] { ToonKaartHelp(this, ProgramDataFolder()); };
   logica_.ToonZoeken = [this] { ZoekLocatie(); };
+  // The measure and route modes: the paint box's cursor, the service worker, the tour.
+  logica_.ZetCursor = [this](TKaartCursor c) { beeld_->setCursor(KaartCursor(c)); };
+  logica_.Diensten = [this] { return &Diensten(); };
+  logica_.PlanTour = [this](double x, double y) { return PlanTour(x, y); };
   logica_.ToonOpties = [this] {
     TRoutaraOptiesDialoog d;
     if (gl_ && gl_->Beschikbaar()) d.ZetKwaliteiten({2, 4});  // every OpenGL 3.3 display offers these
@@ -302,6 +328,7 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
     d.OK(logica_.Opties);
     return true;
   };
+  KoppelCamera();
   WerkActiesBij();
   tegelTimer_ = new QTimer(this);
   tegelTimer_->setInterval(100);
@@ -334,6 +361,7 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
 }
 
 TRoutaraForm::~TRoutaraForm() {
+  muis3d_.reset();  // its thread ends before the window's state goes
   logica_.Scene = nullptr;
   lader_.reset();  // the workers stop before the window's state goes
   diensten_.reset();
@@ -368,7 +396,10 @@ std::vector<TKaartNetwerkVenster*> TRoutaraForm::Vensters() {
 void TRoutaraForm::Open() {
   if (!logica_.SetUp(QDir::tempPath().toStdString() + "/")) return;
   if (!lader_) lader_ = std::make_unique<TTegelLader>(2, 10000);
-  show();
+  // The provider's map images from the mapping service, counted anew at every opening.
+  KoppelProviderKaart(logica_.Opties);
+  tegelStaat_.KaartFouten = 0;
+  PlaatsVenster();
   raise();
   logica_.FormShow(beeld_->width(), beeld_->height());
   InitPanelControls(logica_, logica_.Paneel);
@@ -376,6 +407,7 @@ void TRoutaraForm::Open() {
   paneel_->BuildOverlayTree();
   WerkActiesBij();
   VraagTegels();
+  StartDrieDMuis();
 }
 
 void TRoutaraForm::WerkActiesBij() {
@@ -403,6 +435,7 @@ void TRoutaraForm::WerkActiesBij() {
 
 void TRoutaraForm::Commando(const std::string& naam) {
   if (!DienstCommando(naam)) logica_.Uitvoeren(naam);
+  if (naam == "RZOptiesActn") KoppelProviderKaart(logica_.Opties);  // another host or system
   if (naam == "InfoActn") (new TRZAboutBox())->exec();
   VraagTegels();
   WerkActiesBij();
@@ -462,8 +495,10 @@ void TRoutaraForm::VerwerkTegels() {
   }
   if (klaar) {
     tegelTimer_->stop();
-    // The end of a pass clears its progress, not an error it ended on.
-    if (const auto tekst = tegelStaat_.EindeDoorgang(geladen_, mislukt_)) panelen_[4]->setText(QS(*tekst));
+    // The end of a pass clears its progress, not an error it ended on; once the tiles came,
+    // why the view is flat still stands.
+    if (const auto tekst = tegelStaat_.EindeDoorgang(geladen_, mislukt_))
+      panelen_[4]->setText(tekst->empty() ? vlakReden_ : QS(*tekst));
   }
   if (tegels_.size() > 4000) tegels_.clear();  // a bounded picture cache; the disk cache stays
   if (nieuw) {
@@ -486,7 +521,9 @@ TDienstWerker& TRoutaraForm::Diensten() {
 void TRoutaraForm::VerwerkDiensten() {
   if (!diensten_) return;
   const bool klaar = diensten_->Klaar();
-  for (auto& vervolg : diensten_->Haal()) vervolg();
+  auto vervolgen = diensten_->Haal();
+  for (auto& vervolg : vervolgen) vervolg();
+  if (!vervolgen.empty()) WerkActiesBij();  // an answer may end a mode or enable a command
   if (klaar) dienstTimer_->stop();
   beeld_->update();
   if (gl_) gl_->update();
@@ -584,11 +621,14 @@ void TRoutaraForm::Teken(QPainter& p, const QRect& r) {
     p.setBrush(Kleur(k.color));
     p.drawEllipse(scherm(k.x1, k.y1), 5, 5);
   }
-  TekenZoekMarkers(p, logica_, [&](double x, double y) {
+  // Map coordinates to the view: the measured lines, then the markers over them.
+  const auto kaartpunt = [&](double x, double y) {
     double sx, sy;
     MapToScreen(b, sx, sy, x, y);
     return QPointF(sx, sy);
-  });
+  };
+  TekenMeetlijnen(p, logica_, kaartpunt);
+  TekenZoekMarkers(p, logica_, kaartpunt);
   TekenWijzen(p);
 }
 
@@ -718,6 +758,8 @@ void TRoutaraForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  StopDrieDMuis();
+  BewaarPlaats();
   logica_.FormClose(StartFolder);
   event->accept();  // hidden, kept for the next opening
 }

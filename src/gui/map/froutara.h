@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 
+#include "core/windows/map/kaart3dmuis.h"
+#include "core/windows/map/kaartaanraak.h"
 #include "core/windows/map/kaarttour.h"
 #include "core/windows/map/kaarttegelstaat.h"
 #include "core/windows/map/kaartvenster.h"
@@ -21,6 +23,7 @@ class QTimer;
 namespace wexa {
 
 class TDienstWerker;
+class THidBron;
 class TGLKaart;
 class TRoutarazoekForm;
 class TRibbon;
@@ -75,6 +78,11 @@ class TRoutaraForm : public QMainWindow {
   QDockWidget* PaneelDok() const { return paneelDok_; }
   // The side panel shown or hidden (the status bar's double click).
   void WisselPaneel();
+  // The HID devices the 3D mouse is looked for among (tests give recorded ones); by default
+  // the machine's.
+  static std::function<std::unique_ptr<THidBron>()> HidBron;
+  // Touch events on the map (touch screens only; a touchpad stays a mouse); true when taken.
+  bool AanraakEvent(QEvent* e);
   // The action of a command (nullptr for an unknown name).
   QAction* Actie(const std::string& naam) const {
     auto it = acties_.find(naam);
@@ -122,6 +130,20 @@ class TRoutaraForm : public QMainWindow {
   TRibbon* ribbon_ = nullptr;
   TKaartPaneelForm* paneel_ = nullptr;
   QDockWidget* paneelDok_ = nullptr;
+  QString vlakReden_;  // why the window draws flat (no OpenGL), kept for the status bar
+  // The camera commands' keys and frame timer, the 3D mouse and touch (froutaracamera.cpp).
+  void KoppelCamera();
+  void StartDrieDMuis();
+  void StopDrieDMuis();
+  void DrieDMuisBerichten();
+  void PasAanraakToe(const TAanraakUitkomst& u);
+  void PlaatsVenster();
+  void BewaarPlaats();
+  std::unique_ptr<T3DMuisWerker> muis3d_;
+  T3DMuisAssen assen3d_;
+  QTimer* muisTimer_ = nullptr;
+  QTimer* vlakNoordTimer_ = nullptr;
+  TAanraakHerkenner aanraak_;
   friend class TBeeld;
 };
 

@@ -2,6 +2,7 @@
 // of the map's entry points.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,10 @@ class TNepKaartVenster : public TKaartNetwerkVenster {
   void GeografieExternalChanged() override { Roep("GeografieChanged"); }
   bool ElektroExternalToBeChanged(TKardonObject*) override { return Roep("ElektroToBeChanged", Weiger); }
   void ElektroExternalChanged() override { Roep("ElektroChanged"); }
-  bool AddOneKardonObject(TKardonObject*, TKardonObjectPresentatie*) override { return Roep("Add", Weiger); }
+  bool AddOneKardonObject(TKardonObject* o, TKardonObjectPresentatie*) override {
+    if (!Weiger && BijToevoegen) BijToevoegen(o);  // what the object's dialog would change
+    return Roep("Add", Weiger);
+  }
   void SelectedExternalChanged() override { Roep("SelectedChanged"); }
   bool GeoGrafischInlussen(TKabel*, double, double, double, TKnooppunt*) override { return Roep("Inlussen"); }
   bool EditOneKardonObject(TKardonObject*) override { return Roep("Edit"); }
@@ -37,7 +41,12 @@ class TNepKaartVenster : public TKaartNetwerkVenster {
     return true;
   }
 
+  // The edit commands' brackets.
+  void GeografieExternalAlsoChanged(TKardonObject*) override { Roep("GeografieAlsoChanged"); }
+  void JoinExternalSessions(const void*) override { Roep("Join"); }
+
   std::vector<std::string> Oproepen;
+  std::function<void(TKardonObject*)> BijToevoegen;
   const TSheet* Blad = nullptr;
   bool ResultMode = false;
   TBerekening Resultaat = bGeen;

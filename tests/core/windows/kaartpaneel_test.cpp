@@ -207,7 +207,8 @@ TEST(KaartRibbon, EveryButtonOfTheLayoutIsBoundToAnActionWithItsCaption) {
   EXPECT_EQ(ZoekKaartRibbonKnop(1002), nullptr);
   // What cannot run yet is not offered as working.
   EXPECT_TRUE(IsKaartActieGebouwd("ZoomInActn"));
-  EXPECT_FALSE(IsKaartActieGebouwd("KnptRouteActn"));
+  EXPECT_FALSE(IsKaartActieGebouwd("DoraZiradezActn"));
+  EXPECT_TRUE(IsKaartActieGebouwd("KnptRouteActn"));
   EXPECT_TRUE(IsKaartActieGebouwd("ZoekenActn"));
   EXPECT_FALSE(IsKaartActieGebouwd("OntladingsViewActn"));
 }

@@ -392,6 +392,9 @@ bool IsKaartActieGebouwd(std::string_view naam) {
       "LFfilterUActn",      "SaveActn",           "SaveAsActn",         "CloseActn",          "HeatMapActn",
       "HalvorPromotionActn", "VlakkenActn",       "PQViewActn",         "PQViewPActn",        "PQViewQActn",
       "FireWorksActn",      "PatroonViewActn",    "ZoekenActn",         "ZoekClearActn",
+      "MeasureModeDrawActn", "MeasureModeSelectActn", "ClearMeasuresActn", "KnptRouteActn", "ABRouteActn",
+      // The camera commands and the aerial-photo switch.
+      "FlatNorthViewActn", "IncreaseZbaseActn", "DecreaseZbaseActn", "RedrawObjectsActn", "FotosActn",
   };
   return std::find(std::begin(kGebouwd), std::end(kGebouwd), naam) != std::end(kGebouwd);
 }

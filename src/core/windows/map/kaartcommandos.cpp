@@ -5,6 +5,7 @@
 #include "core/windows/map/demoresultaten.h"
 #include "core/windows/map/interncoordinaten.h"
 #include "core/windows/map/kaartnetwerk.h"
+#include "core/windows/map/kaartroute.h"
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/map/scenebouw.h"
@@ -25,6 +26,7 @@ constexpr std::string_view kUitZonder[] = {"PatroonViewActn", "OntladingsViewAct
 }  // namespace
 
 bool TKaartVenster::VensterCommando(std::string_view actie) {
+  if (RouteCommando(*this, actie)) return true;  // the measure and route modes
   if (actie == "DefaultActn") {
     for (std::string_view n : kUitMetHandler) {
       if (!Acties[n].Checked) continue;

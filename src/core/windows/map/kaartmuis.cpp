@@ -17,6 +17,7 @@
 #include "core/model/takken.h"
 #include "core/model/texthelpers.h"
 #include "core/windows/map/interncoordinaten.h"
+#include "core/windows/map/kaartbewerkcommandos.h"
 #include "core/windows/map/kaartnetwerk.h"
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/routaraopties.h"
@@ -105,7 +106,7 @@ double TKaartVenster::PickRadius(bool loslaten) const {
 }
 
 double TKaartVenster::ZlCont() const {
-  const double x = (1 - Beeld.zz / 2) * Beeld.mpix;
+  const double x = (1 + Beeld.zz / SceneStaat.BaseZ) * Beeld.mpix;  // BaseZ is -2 or below
   if (!(x > 0)) return 0;
   auto log3 = [](double v) { return std::log(v) / std::log(3.0); };
   return Beeld.CoordSysteem == 0 ? (log3(x) + 12 - log3(1458)) / 1.2 : (log3(x) + 12 - log3(305)) / 1.2 - 1.6;
@@ -464,7 +465,10 @@ void TKaartVenster::MouseUp(const TMuis& m) {
     gewijzigd = RubberBandRelease(m);
   const bool klik = !bDraggingMap && !bDraggingStation && !bDraggingKardonObject && !bDraggingGeopunt &&
                     !bDrawSelectionRectangle && !bDrawSelectionCircle && !bClickedGeopunt && !Wijzen.bPopupWindow;
-  if (klik) gewijzigd = Klik(m) || gewijzigd;
+  // In a measure or route mode the click is the mode's.
+  const bool modusKlik = klik && ModusKlik(*this, m);
+  if (klik && !modusKlik) gewijzigd = Klik(m) || gewijzigd;
+  if (m.Knop == TMuisKnop::Links && !modusKlik) StationKlik(*this);  // a net location's marker opens its network
   if (sessieOpen_ && Scene) Scene->RefillLayer(TSceneLaag::Netwerken, SceneRecords, Beeld);
   sessieOpen_ = false;
   if (Acties.Aan("MeasureModeSelectActn") && UpdateSelectedLength) UpdateSelectedLength();
@@ -727,21 +731,15 @@ void TKaartVenster::OpenObjectDialoog(TKardonObject* object, bool ctrl) {
 
 bool TKaartVenster::PopupCommandoGebouwd(std::string_view item) {
   return item == "PMLuchtfotosTonen" || item == "PMInlussen" || item == "PMDeleteStation" || item == "PMNieuwStation" ||
-         item == "PMEditStation";
+         item == "PMEditStation" || item == "PMOpenCyclorama" || IsBewerkCommando(item);
 }
 
 bool TKaartVenster::PopupKeuze(std::string_view item) {
   const auto vensters = Vensters();
   TKaartNetwerkVenster* w = vensters.empty() ? nullptr : vensters.front();
   if (item == "PMLuchtfotosTonen") return Uitvoeren("FotosActn");
-  if (item == "PMInlussen") {
-    if (!w || !InlusKabel || !InlusKnpt) return false;
-    const bool ok = w->GeoGrafischInlussen(InlusKabel, InlusGX, InLusGY, Wijzen.LijnTolerantie(), InlusKnpt);
-    ZetInterneCoordinaten(w->Netwerk(), Beeld.CoordSysteem);
-    BuildScene(false);
-    Render();
-    return ok;
-  }
+  if (item == "PMOpenCyclorama") return PMOpenCycloramaClick(*this);
+  if (IsBewerkCommando(item)) return BewerkCommando(*this, item);  // the edit commands
   if (item == "PMNieuwStation" || item == "PMEditStation") {
     const bool nieuw = item == "PMNieuwStation";
     if (!nieuw && !KaartSelectedStation) return false;

@@ -21,6 +21,13 @@ void TKaartNetwerkAdapter::ElektroExternalAlsoChanged(TKardonObject* object) {
   if (object && venster_.Netwerk() && !venster_.UndoSessions.empty())
     AddObjectToUndoSession(venster_.UndoSessions, 0, *venster_.Netwerk(), object, nullptr);
 }
+void TKaartNetwerkAdapter::GeografieExternalAlsoChanged(TKardonObject* object) { ElektroExternalAlsoChanged(object); }
+const void* TKaartNetwerkAdapter::UndoMarker() const {
+  return venster_.UndoSessions.empty() ? nullptr : venster_.UndoSessions.front().get();
+}
+void TKaartNetwerkAdapter::JoinExternalSessions(const void* marker) {
+  JoinUndoSessions(venster_.UndoSessions, static_cast<const TUndoSession*>(marker));
+}
 bool TKaartNetwerkAdapter::AddOneKardonObject(TKardonObject* object, TKardonObjectPresentatie* presentatie) {
   return venster_.AddOneKardonObject(object, presentatie);
 }

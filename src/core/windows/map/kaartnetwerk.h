@@ -49,6 +49,15 @@ class TKaartNetwerkVenster {
   virtual void Focus() = 0;
   // Shows the results of a kind (result mode). A window that cannot says so: false.
   virtual bool ToonResultaat(TBerekening /*soort*/) { return false; }
+
+  // ---- For the edit-mode commands of the map ----
+  // A further object of the open "Geografisch bewerken" session, recorded before it changes.
+  virtual void GeografieExternalAlsoChanged(TKardonObject* /*object*/) {}
+  // The most recent undo session (nullptr for none), as a mark for JoinExternalSessions.
+  virtual const void* UndoMarker() const { return nullptr; }
+  // The undo sessions opened after the marked one (a split, an electrical change after a
+  // geographic one) join it, so that the command undoes as one step.
+  virtual void JoinExternalSessions(const void* /*marker*/) {}
 };
 
 // The adapter over the program's network window.
@@ -76,6 +85,9 @@ class TKaartNetwerkAdapter : public TKaartNetwerkVenster {
   bool CanRedo() const override;
   void Focus() override;
   bool ToonResultaat(TBerekening soort) override;
+  void GeografieExternalAlsoChanged(TKardonObject* object) override;
+  const void* UndoMarker() const override;
+  void JoinExternalSessions(const void* marker) override;
   TNetwerkVenster& Venster() { return venster_; }
 
  private:

@@ -1,5 +1,7 @@
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/kmloverlay.h"
+#include "core/windows/map/overlaybuffers.h"
+#include "core/windows/map/overlaypaneel.h"
 #include "core/windows/map/vlakken.h"
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <system_error>
 
 #include "core/engineering/geo.h"
+#include "core/model/annotaties.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
@@ -57,6 +60,19 @@ struct TObjectKader {
   }
 };
 
+// The placed points of a branch's route: its own series, or a cable's parts' when it has none.
+void VoegRoute(TObjectKader& k, const TTak* t) {
+  auto voeg = [&](const TGeoSerie& s) {
+    for (const TGeoPunt* p : s)
+      if (p && p->X != 0 && p->Y != 0) k.Voeg(p->IX, p->IY);
+  };
+  for (const TGeoSerie& s : t->GeoSeriesLijst) voeg(s);
+  if (!t->GeoSeriesLijst.empty()) return;
+  if (const auto* kabel = dynamic_cast<const TKabel*>(t))
+    for (const TKabeldeel* d : kabel->Kabeldelen)
+      if (d) voeg(d->GeoSerie);
+}
+
 // The file dialogs of net-location files.
 TFileChoice NetlocatieKeuze(const char* titel) {
   TFileChoice keuze;
@@ -71,6 +87,8 @@ TFileChoice NetlocatieKeuze(const char* titel) {
 TKaartVenster::TKaartVenster(TRZOptions& opties) : Opties(opties) {
   InsertRoutePoint = [this](TKardonObject* o, double sx, double sy) { return wexa::InsertRoutePoint(*this, o, sx, sy); };
   DeleteRoutePoint = [this](TKardonObject* o, double sx, double sy) { return wexa::DeleteRoutePoint(*this, o, sx, sy); };
+  UpdateSelectedLength = [this] { wexa::UpdateSelectedLength(*this); };
+  Film.ShowRouteStep = [this] { wexa::ShowRouteStep(*this); };
   UpdateActions();
 }
 
@@ -94,7 +112,6 @@ bool TKaartVenster::SetUp(const std::string& tempMap) {
   CacheMap(Opties.FotoDataMap, tempMap, "FotoTileCache",
            "De ingestelde directory naar de lokale cache t.b.v. de fototegels is niet (meer) toegankelijk");
   SetMapBounds(Beeld, Opties.MinLat, Opties.MaxLat, Opties.MinLon, Opties.MaxLon);
-  if (WMSOverlayList.empty()) WMSOverlayList = std::move(Opties.LastWMSOverlayList);
   TheNetlocatieBestand.clear();
   if (!Opties.LastBestanden.Empty()) LoadNetlocatieFile(Opties.LastBestanden[Opties.LastBestanden.Count() - 1]);
   for (std::string_view n : {"OntladingsViewActn", "PatroonViewActn", "KnptRouteActn"}) Acties[n].Checked = false;
@@ -115,8 +132,16 @@ void TKaartVenster::FormShow(int32_t breedte, int32_t hoogte) {
   Beeld.Breedte = std::max(1, breedte);
   Beeld.Hoogte = std::max(1, hoogte);
   angle_y = angle_z = 0;
+  // Each showing starts the camera afresh: at its base height, with no flat-view animation left.
+  SceneStaat.BaseZ = -2;
+  if (Camera.VlakNoordLoopt && Camera.AnimatieTimer) Camera.AnimatieTimer(false);
+  Camera.VlakNoordLoopt = false;
   MaakTegelRaster(Beeld, MapUnits, MapUnitIndexes);
-  for (TKaartNetwerkVenster* v : Vensters()) ZetInterneCoordinaten(v->Netwerk(), Beeld.CoordSysteem);
+  RestoreOverlays(*this);  // the overlays the settings remember
+  for (TKaartNetwerkVenster* v : Vensters()) {
+    ZetInterneCoordinaten(v->Netwerk(), Beeld.CoordSysteem);
+    if (v->Netwerk()) BuildHVDCLinks(*v->Netwerk());
+  }
   ZoomNetwerk();
   UpdateActions();
 }
@@ -151,7 +176,7 @@ void TKaartVenster::FormClose(const std::string& werkmap) {
   // Every record of the networks, the bars and PQ points too: a hidden window keeps none.
   LeegNetwerkRecords(SceneRecords);
   SceneRecords.MeasuredLines.Leeg();
-  if (!SaveRZOptions(Opties, werkmap, {}, WMSOverlayList, GeheimOpslag()))
+  if (!SaveRZOptions(Opties, werkmap, KMLOverlaysTeBewaren(*this), WMSOverlayList, GeheimOpslag()))
     UI().MessageDlg(Vertaal("Fout bij schrijven naar") + " " + werkmap + "Routara.ini.", TMsgDlgType::mtError, mbOK);
 }
 
@@ -492,17 +517,27 @@ void TKaartVenster::ZoomToBox(double xmin, double xmax, double ymin, double ymax
 
 void TKaartVenster::ZoomNetwerk() {
   const auto vensters = Vensters();
+  ZoomToNetworkSheet(vensters.empty() ? nullptr : vensters.front(), "");
+}
+
+void TKaartVenster::ZoomToNetworkSheet(TKaartNetwerkVenster* v, const std::string& bladNaam) {
   TObjectKader k;
-  if (!vensters.empty() && vensters.front()->Netwerk()) {
-    TKaartNetwerkVenster* v = vensters.front();
+  if (v && v->Netwerk()) {
+    const TNetwerk& net = *v->Netwerk();
+    const TSheet* blad = v->ActiveSheet();
+    for (const TSheet* b : net.SheetLijst)
+      if (b && !bladNaam.empty() && b->Naam == bladNaam) {
+        blad = b;
+        break;
+      }
+    // A window without a sheet (none drawn yet) gives its whole network.
     const TZichtFilter f = Filter();
-    for (const TKnooppunt* n : v->Netwerk()->KnoopLijst)
-      if (n && n->GX != 0 && n->GY != 0 && IsObjectShown(n, v, f)) k.Voeg(n->IX, n->IY);
-    for (const TTak* t : v->Netwerk()->TakLijst)
-      if (t && IsObjectShown(t, v, f))
-        for (const TGeoSerie& s : t->GeoSeriesLijst)
-          for (const TGeoPunt* p : s)
-            if (p && p->X != 0 && p->Y != 0) k.Voeg(p->IX, p->IY);
+    for (const TKnooppunt* n : net.KnoopLijst)
+      if (n && n->GX != 0 && n->GY != 0 && (!blad || HasNodePresentationOnSheet(n, blad)) && IsObjectShown(n, v, f))
+        k.Voeg(n->IX, n->IY);
+    for (const TTak* t : net.TakLijst)
+      if (t && (!blad || HasBranchPresentationOnSheet(t, blad)) && IsObjectShown(t, v, f) && CountBranchGeoSeries(t) > 0)
+        VoegRoute(k, t);
   }
   ZoomToBox(k.xmin, k.xmax, k.ymin, k.ymax);
 }
@@ -529,10 +564,13 @@ void TKaartVenster::ZoomSelected() {
         for (const TKnooppunt* n : {t->FirstKnoop, t->SecKnoop})
           if (n && n->GX != 0 && n->GY != 0) k.Voeg(n->IX, n->IY);
       }
-      for (const TGeoSerie& s : t->GeoSeriesLijst)
-        for (const TGeoPunt* p : s)
-          if (p && p->X != 0 && p->Y != 0) k.Voeg(p->IX, p->IY);
+      VoegRoute(k, t);
     }
+    for (const TKader* kader : v->Netwerk()->KaderLijst)
+      if (kader && kader->Selected && IsObjectShown(kader, v, f))
+        for (const TGeoSerie& s : kader->GeoSeriesLijst)
+          for (const TGeoPunt* p : s)
+            if (p) k.Voeg(p->IX, p->IY);
   }
   ZoomToBox(k.xmin, k.xmax, k.ymin, k.ymax);
 }
@@ -572,6 +610,7 @@ void TKaartVenster::BuildScene(bool bUpdateInterneCoordinaten) {
   BuildVoronoi(*this);
   BuildHeatMap(*this);
   BuildImportOverlays(*this);
+  if (Publiek.GPSAan) BuildGPSMarker(*this, Publiek.GPSMarker);  // its place follows the grid
   PQNaSceneBouw(*this);
   if (Scene) Scene->BuildScene(SceneRecords, Beeld);
 }
@@ -626,6 +665,7 @@ void TKaartVenster::LinkStationsToNetworks() {
 
 void TKaartVenster::DoUpdate(bool bUpdateInterneCoordinaten) {
   if (!Zichtbaar) return;
+  if (Acties.Aan("MeasureModeSelectActn") && UpdateSelectedLength) UpdateSelectedLength();
   LinkStationsToNetworks();
   UpdateActions();
   BuildScene(bUpdateInterneCoordinaten);
@@ -702,6 +742,7 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
   } else if (IsKaartSchakelActie(actie)) {
     Acties[actie].Checked = !Acties[actie].Checked;
   }
+  if (actie == "EditModeActn") Status(2, Acties[actie].Checked ? Vertaal("Edit mode") : std::string());
   const auto vensters = Vensters();
   TKaartNetwerkVenster* voor = vensters.empty() ? nullptr : vensters.front();
   if (actie == "ZoomInActn" || actie == "ZoomOutActn") {
@@ -746,8 +787,6 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
              actie == "VlakkenActn" || actie == "HeatMapActn") {
     BuildScene(false);
     Render();
-  } else if (actie == "FlatNorthViewActn") {
-    FlatNorthView(*this);
   } else if (actie == "PatroonViewActn") {
     ZetPatroonFilm(*this, Acties["PatroonViewActn"].Checked);
   } else if (actie == "SetFilterUnomActn") {
@@ -781,9 +820,9 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
     TFileChoice keuze = NetlocatieKeuze("Open netlocatiebestand");
     std::vector<std::string> paden;
     if (UI().ChooseOpenFile(keuze, paden) && !paden.empty()) LoadNetlocatieFile(paden.front());
-  } else if (actie == "SetActiveNetworkActn" || actie == "ReturnKardonActn") {
+  } else if (actie == "ReturnKardonActn") {
     if (voor) voor->Focus();
-  } else {
+  } else if (!CameraCommando(*this, actie)) {
     VensterCommando(actie);
   }
   UpdateActions();

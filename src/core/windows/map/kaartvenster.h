@@ -13,9 +13,12 @@
 
 #include "core/windows/map/kaartaanraak.h"
 #include "core/windows/map/kaartacties.h"
+#include "core/windows/map/kaartcameracommandos.h"
 #include "core/windows/map/kaartfilm.h"
 #include "core/windows/map/kaarteenheden.h"
 #include "core/windows/map/kaartpaneel.h"
+#include "core/windows/map/kaartpubliek.h"
+#include "core/windows/map/kaartroute.h"
 #include "core/windows/map/kaartwijzen.h"
 #include "core/windows/map/netlocatiedialoog.h"
 #include "core/windows/map/netlocaties.h"
@@ -34,6 +37,7 @@ struct TRZOptions;
 struct TKardonObject;
 class TKaartNetwerkVenster;
 class TScenePoort;
+class TDienstWerker;
 
 struct TMuis : TToetsen {
   int32_t X = 0, Y = 0;
@@ -91,6 +95,13 @@ class TKaartVenster {
   std::function<bool()> ToonOpties;
   // The location search (its dialog and the geocoding service); unset, "Locatie" stays greyed.
   std::function<void()> ToonZoeken;
+  // Measuring and routes (kaartroute.cpp): the paint box's cursor, the worker the routing
+  // requests run on (unset: they run on the calling thread), and the round trip along the
+  // selected nodes of the front network from a start point (national-grid metres), with its
+  // progress, Cancel and table; nullopt when there is none.
+  std::function<void(TKaartCursor)> ZetCursor;
+  std::function<TDienstWerker*()> Diensten;
+  std::function<std::optional<std::vector<TTourPunt>>(double x, double y)> PlanTour;
 
   // ---- Lifecycle ----
   // Reads the settings (once per opening), lays out the tile scheme and bounds, the cache
@@ -132,6 +143,9 @@ class TKaartVenster {
   TAanraakStaat Aanraak;           // the touch gestures in progress
   bool SpanningsNiveausGezet = false;
   TKaartPaneel Paneel;  // the side panel's sliders and swatches
+  TKaartRoute Route;    // the measured lines' length and the planned routes
+  // The camera commands: the flat north-up animation and the hooks it needs.
+  TCameraStaat Camera;
 
   // Gesture flags.
   int32_t MouseOrgX = 0, MouseOrgY = 0, MouseMoveX = 0, MouseMoveY = 0;
@@ -154,6 +168,24 @@ class TKaartVenster {
   TStation* KaartSelectedStation = nullptr;
   int32_t Klikken = 0;  // releases taken as clicks
 
+  // ---- Edit-mode commands (kaartbewerkcommandos.cpp) ----
+  double LastUnom = 0;  // the nominal voltage of the last node made here; the next one starts with it
+  // The worker that runs the commands' service calls off this thread; unset, they run here.
+  std::function<TDienstWerker*()> DienstWerker;
+
+  // ---- Overlays panel (overlaypaneel.cpp) ----
+  // The overlay editor, shown modally for exactly one of the two; true for OK.
+  std::function<bool(TKMLOverlay*, TWMSOverlay*)> ToonLayerEdit;
+  // The panel's tree shown anew from the overlay lists.
+  std::function<void()> OverlayBoomBijwerken;
+  // Overlays of the settings whose files could not be read at the show, with their places among
+  // the settings' entries: kept and written back at the close.
+  TKMLOverlayList KMLNietGeladen;
+  std::vector<std::size_t> KMLNietGeladenPlaats;
+
+  // ---- Display operations for other windows (kaartpubliek.cpp) ----
+  TKaartPubliek Publiek;
+
   // Net locations.
   TNetlocaties Netlocaties;
   std::string TheNetlocatieBestand;
@@ -166,6 +198,9 @@ class TKaartVenster {
   void ResetTileGrid();
   void ZoomToBox(double xmin, double xmax, double ymin, double ymax);
   void ZoomNetwerk();   // the front network's shown objects
+  // The shown, placed objects of one sheet of a network window (the sheet of that name, else
+  // its active one); without a window the default view.
+  void ZoomToNetworkSheet(TKaartNetwerkVenster* venster, const std::string& bladNaam);
   void ZoomSelected();  // its selected shown objects
   void Grondpunt(double sx, double sy, double& x, double& y) const;
   // The zoom level in force and whether it can go further.

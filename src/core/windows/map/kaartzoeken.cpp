@@ -35,7 +35,7 @@ std::string Veld(const std::optional<std::string>& v) { return v ? *v : std::str
 // A Windows colour (blue in the high byte) made an opaque ARGB.
 uint32_t Opaak(uint32_t c) { return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); }
 
-void AddLabelText(TKaartVenster& v, const std::string& tekst, uint32_t kleur, double x, double y) {
+void ZoekLabel(TKaartVenster& v, const std::string& tekst, uint32_t kleur, double x, double y) {
   if (tekst.empty()) return;
   AddPushpin(v.SceneRecords, Opaak(kleur), tekst, static_cast<float>(x), static_cast<float>(y));
   if (v.Scene) v.Scene->RefillLayer(TSceneLaag::Markeringen, v.SceneRecords, v.Beeld);
@@ -110,7 +110,7 @@ std::string PostcodeMatchLabel(const kdienst::Location& m) {
 void ShowTextAtPosition(TKaartVenster& v, const std::string& label, double gx, double gy) {
   double x = 0, y = 0;
   ConvertToMapCoordinates(v.Beeld.CoordSysteem, x, y, gx, gy);
-  AddLabelText(v, label, 0xFF00FF, x, y);
+  ZoekLabel(v, label, 0xFF00FF, x, y);
   ZoomToPoint(v, std::round(x), std::round(y));
   v.UpdateActions();
 }

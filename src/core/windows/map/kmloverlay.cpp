@@ -241,7 +241,6 @@ void SortKMLObjectsByDistance(std::vector<TKMLImportObject*>& list, int32_t firs
 
 int32_t SetOverlayRisk(TKaartNetwerkVenster& venster, TNetwerk& netwerk, const TKMLOverlay& overlay, double Xmin,
                        double Ymin, double Xmax, double Ymax) {
-  DeselectAllObjects(netwerk);
   // The connections to mark, each once however many areas hold it.
   std::vector<TAansluiting*> te;
   for (const auto& o : overlay.KMLObjects) {
@@ -263,11 +262,14 @@ int32_t SetOverlayRisk(TKaartNetwerkVenster& venster, TNetwerk& netwerk, const T
     }
   }
   if (te.empty()) {
+    DeselectAllObjects(netwerk);
     venster.SelectedExternalChanged();
     return 0;
   }
+  // A window that refuses the change keeps its selection too.
   if (!venster.ElektroExternalToBeChanged(te.front())) return -1;
   for (std::size_t i = 1; i < te.size(); ++i) venster.ElektroExternalAlsoChanged(te[i]);
+  DeselectAllObjects(netwerk);
   const std::string regel = "Risico=" + std::filesystem::path(overlay.FileName).filename().string();
   for (TAansluiting* a : te) {
     a->Risico = true;

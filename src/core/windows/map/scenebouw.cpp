@@ -730,6 +730,7 @@ void LabelsBouwen(TKaartVenster& v) {
   TKaartNetwerkVenster* w = v.OnTopNetwerkform;
   TNetwerk* n = w ? w->Netwerk() : nullptr;
   if (!n || v.SceneStaat.TrackBarTekst < 1 || v.Opties.TekstZoomLevel < v.Beeld.zl) return;
+  if (v.Acties.Aan("KnptRouteActn")) return;  // a route along nodes shows its own labels alone
   const TKaartBeeld& b = v.Beeld;
   double mx, my, hx, hy, x0, y0, x1, y1;
   ScreenToMap(b, mx, my, b.Breedte / 2.0, b.Hoogte / 2.0);
@@ -856,9 +857,11 @@ void BouwFrame(TKaartVenster& v) {
       }
     }
   LabelsBouwen(v);
+  MarkeringenBouwen(v);  // the markers and measured lines in this view's map units, the markers' texts
   if (s.Buffers[TSceneBuffer::Tekst].Count() > 0)
     lijst(TSceneBuffer::Tekst, TPrimitief::Driehoeken, 0, static_cast<int32_t>(s.Buffers[TSceneBuffer::Tekst].Count()))
         ->Beeld = TPuntBeeld::Tekst;
+  MeetlijnOproepen(v, fr.Oproepen);
   OntladingsOproepen(v, fr.Oproepen);
   PQOproepen(v, fr.Oproepen);
   VuurwerkOproepen(v, fr.Oproepen);

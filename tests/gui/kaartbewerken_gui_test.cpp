@@ -1,0 +1,208 @@
+// The map window's edit popup and overlays panel as a person sees them: the edit commands on
+// offer in edit mode, and a KML file added through the panel's command and its editor, shown
+// in the panel's tree (and, with OpenGL, drawn over the map).
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDockWidget>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QTreeWidget>
+
+#include <filesystem>
+#include <map>
+
+#include "core/model/aanmaken.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/netwerkkopie.h"
+#include "core/model/vrijgeven.h"
+#include "core/windows/kaartnepvenster.h"
+#include "core/windows/map/routaraopties.h"
+#include "gui/map/fkaartpaneel.h"
+#include "gui/map/flayeredit.h"
+#include "gui/map/froutara.h"
+#include "gui/map/glkaart.h"
+#include "schermafdruk.h"
+#include "testpaths.h"
+
+namespace wexa {
+namespace kaartbewerken_gui_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Two selected nodes of one voltage, drawn on the sheet, near the fixture's KML area.
+struct Netwerk {
+  TNetwerk* n = CreateNetwork();
+  TSheet* blad = CreateSheet(n);
+  Netwerk() {
+    n->SheetLijst.push_back(blad);
+    for (int i = 0; i < 2; ++i) {
+      TKnooppunt* k = CreateNode(n);
+      n->KnoopLijst.push_back(k);
+      TKnooppuntPresentatie* p = AddNodePresentation(k, blad, 100 + 200 * i, 100);
+      p->Present = p->Visible = true;
+      p->TekenKleur1 = 0x800000;
+      k->GX = 154900 + 200.0 * i;
+      k->GY = 462950 + 100.0 * i;
+      k->Unom = 0.4;
+      k->Selected = true;
+    }
+  }
+  ~Netwerk() {
+    ClearNetwork(*n);
+    FreeNetwork(n);
+  }
+};
+
+// The map window offline over an empty cache.
+struct Kaart {
+  Netwerk net;
+  test::TNepKaartVenster venster{net.n};
+  std::unique_ptr<TRoutaraForm> f;
+  Kaart() {
+    schermafdruk::ZorgVoorApplicatie();
+    const fs::path cache = fs::path(testpaths::BinaryDir()) / "kaartbewerken_gui_test";
+    fs::remove_all(cache);
+    fs::create_directories(cache);
+    venster.Blad = net.blad;
+    RZGlobalOptions = TRZOptions{};
+    RZGlobalOptions.MapTileCache = cache.string();
+    RZGlobalOptions.TegelServer = "http://127.0.0.1:1";
+    RZGlobalOptions.GeenSetFile = true;
+    f = std::make_unique<TRoutaraForm>();
+    f->Logica().NetwerkVensters = [this] { return std::vector<TKaartNetwerkVenster*>{&venster}; };
+    f->resize(1000, 700);
+    f->Open();
+    QCoreApplication::processEvents();
+  }
+  // What a popup that opens within the call shows: its items (caption: enabled), its picture.
+  static std::map<QString, bool> Popup(const std::string& naam, const std::function<void()>& open) {
+    std::map<QString, bool> items;
+    QObject wacht;  // a popup that never opens leaves no timer behind
+    QTimer::singleShot(300, &wacht, [&] {
+      auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!m) return;
+      for (QAction* a : m->actions())
+        if (!a->isSeparator()) items[a->text()] = a->isEnabled();
+      schermafdruk::Schermafdruk(*m, naam);  // and closed: nothing chosen
+      m->close();
+    });
+    open();
+    return items;
+  }
+};
+
+TEST(KaartBewerkenVenster, TheEditPopupOffersTheEditCommands) {
+  Kaart k;
+  TRoutaraForm& f = *k.f;
+  ASSERT_NE(f.Actie("EditModeActn"), nullptr);
+  f.Actie("EditModeActn")->trigger();
+  ASSERT_TRUE(f.Logica().Acties.Aan("EditModeActn"));
+  EXPECT_EQ(f.StatusTekst(2), "Edit mode");
+  TMuis m;
+  m.X = 40, m.Y = 40;  // nothing there
+  m.Knop = TMuisKnop::Rechts;
+  const auto items = Kaart::Popup("routara_bewerkmenu", [&] { f.Logica().MouseDown(m); });
+  ASSERT_FALSE(items.empty());
+  for (const char* aan : {"Nieuw knooppunt", "Nieuwe kabel", "Plaats knooppunt", "Plaats kader", "Nieuwe netlocatie"}) {
+    ASSERT_TRUE(items.count(aan)) << aan;
+    EXPECT_TRUE(items.at(aan)) << aan;
+  }
+  // Looping in needs a selected cable's route under the press.
+  ASSERT_TRUE(items.count("Inlussen"));
+  EXPECT_FALSE(items.at("Inlussen"));
+  EXPECT_FALSE(items.at("Bewerk netlocatie"));
+  f.Actie("EditModeActn")->trigger();
+  EXPECT_TRUE(f.StatusTekst(2).isEmpty());
+}
+
+// Named for the 3D entry too: under a virtual X server the overlay is also looked for on the map.
+TEST(Routara3D, AKMLFileAddedThroughTheOverlaysPanelIsListedAndDrawn) {
+  Kaart k;
+  TRoutaraForm& f = *k.f;
+  QTreeWidget* boom = f.Paneel()->Overlays();
+  ASSERT_EQ(boom->topLevelItemCount(), 2);
+  QTreeWidgetItem* kmlWortel = boom->topLevelItem(0);
+  EXPECT_EQ(kmlWortel->text(0), "KML import");
+  f.PaneelDok()->show();
+  boom->scrollToItem(kmlWortel);
+  QCoreApplication::processEvents();
+  // The root offers adding only.
+  const auto wortelMenu = Kaart::Popup("routara_overlaymenu_wortel", [&] {
+    emit boom->customContextMenuRequested(boom->visualItemRect(kmlWortel).center());
+  });
+  ASSERT_TRUE(wortelMenu.count("Toevoegen"));
+  EXPECT_TRUE(wortelMenu.at("Toevoegen"));
+  EXPECT_FALSE(wortelMenu.at("Bewerken"));
+  EXPECT_FALSE(wortelMenu.count("Zet risico kenmerk"));
+
+  // "Toevoegen": the editor's KML page, the file typed, OK.
+  const std::string bestand = (fs::path(testpaths::FixturesDir()) / "kml" / "wijk.kml").string();
+  bool editor = false;
+  QObject wacht;
+  QTimer::singleShot(300, &wacht, [&] {
+    auto* d = qobject_cast<TLayerEditForm*>(QApplication::activeModalWidget());
+    if (!d) return;
+    editor = true;
+    d->KMLFileEdit->setText(QString::fromStdString(bestand));
+    const QImage img = d->grab().toImage();
+    img.save(QString::fromStdString((schermafdruk::Schermafdrukken() / "routara_kml_editor.png").string()));
+    d->OKButton->click();
+  });
+  ASSERT_TRUE(f.Paneel()->OverlayCommando(kmlWortel, "PMOverlayAdd"));
+  EXPECT_TRUE(editor);
+  ASSERT_EQ(f.Logica().KMLOverlayList.size(), 1u);
+  kmlWortel = boom->topLevelItem(0);
+  ASSERT_EQ(kmlWortel->childCount(), 1);
+  QTreeWidgetItem* item = kmlWortel->child(0);
+  EXPECT_EQ(item->text(0), "wijk.kml");
+  EXPECT_FALSE(item->icon(0).isNull());  // its colour
+  EXPECT_EQ(item->checkState(0), Qt::Checked);
+
+  // Its popup: editing, removing, the risk marking and the visibility.
+  boom->scrollToItem(item);
+  QCoreApplication::processEvents();
+  const auto menu = Kaart::Popup("routara_overlaymenu_kml", [&] {
+    emit boom->customContextMenuRequested(boom->visualItemRect(item).center());
+  });
+  for (const char* aan : {"Bewerken", "Verwijderen", "Zet risico kenmerk", "Zichtbaar"}) {
+    ASSERT_TRUE(menu.count(aan)) << aan;
+    EXPECT_TRUE(menu.at(aan)) << aan;
+  }
+  EXPECT_FALSE(menu.at("Toevoegen"));
+
+  // The panel scrolled down to its overlays, as a person would.
+  if (auto* rol = f.Paneel()->findChild<QScrollArea*>()) rol->ensureWidgetVisible(boom);
+  // A colour to find it by; with OpenGL its lines are on the map.
+  f.Logica().KMLOverlayList[0]->Color = 0xFF00FF;
+  f.Logica().SceneStaat.TrackBarSluier = 0;
+  f.Logica().BuildScene(false);
+  f.Logica().Render();
+  EXPECT_GT(f.Logica().SceneRecords.ImportLines.Count, 0);
+  if (f.DrieDBeeld()) f.DrieDBeeld()->update();
+  QCoreApplication::processEvents();
+  const bool ruimtelijk = f.DrieDBeeld() && f.DrieDBeeld()->Beschikbaar();
+  const QImage img = schermafdruk::Schermafdruk(f, ruimtelijk ? "routara_kml_paneel_3d" : "routara_kml_paneel");
+  if (ruimtelijk) {
+    int magenta = 0;
+    for (int y = 0; y < img.height(); y += 2)
+      for (int x = 0; x < img.width(); x += 2) {
+        const QColor c = img.pixelColor(x, y);
+        magenta += c.red() > 170 && c.blue() > 170 && c.green() < 110;
+      }
+    EXPECT_GT(magenta, 20) << "the overlay's lines";
+  }
+}
+
+}  // namespace
+}  // namespace kaartbewerken_gui_test
+}  // namespace wexa
