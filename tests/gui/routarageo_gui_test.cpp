@@ -10,6 +10,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QThread>
 #include <QtGui/QAction>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -154,7 +155,9 @@ TKnooppunt* Knoop(TNetwerkVenster& v, const std::string& naam) {
 
 TEST(RoutaraGeo, TheExampleInTheNationalGridOverTilesThenOfflineAndADragUndone) {
   schermafdruk::ZorgVoorApplicatie();
-  const fs::path map = fs::path(testpaths::BinaryDir()) / "routarageo_gui_test";
+  // A folder per platform: the flat run and the 3D run under a virtual X server may go at once.
+  const fs::path map = fs::path(testpaths::BinaryDir()) /
+                       ("routarageo_gui_test_" + QGuiApplication::platformName().toStdString());
   fs::remove_all(map);
   for (const char* d : {"config", "data", "cache"}) fs::create_directories(map / d);
   const std::string png = TegelPng();
@@ -181,7 +184,9 @@ TEST(RoutaraGeo, TheExampleInTheNationalGridOverTilesThenOfflineAndADragUndone) 
     EXPECT_EQ(s.KnoopCircles.Count, static_cast<int32_t>(v.Netwerk()->KnoopLijst.size()));
     EXPECT_EQ(s.Aansluitpunten.Count, 30);
     EXPECT_GT(s.TakLines.Count, 15 + 30);  // the cables along their routes, the connections to their joints
-    EXPECT_TRUE(r.StatusTekst(4).isEmpty()) << r.StatusTekst(4).toStdString();
+    // Nothing about the tiles stands in the status bar (at most why the view is flat).
+    EXPECT_FALSE(r.StatusTekst(4).startsWith("Geen kaarttegels")) << r.StatusTekst(4).toStdString();
+    EXPECT_FALSE(r.StatusTekst(4).contains("laden")) << r.StatusTekst(4).toStdString();
     for (const std::string& verzoek : server->Verzoeken())
       EXPECT_EQ(verzoek.rfind("GET /", 0), 0u) << verzoek;
     // The whole network in view: the station's rail and the far ends of all three streets.
