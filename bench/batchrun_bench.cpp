@@ -112,11 +112,13 @@ TStages Run(const std::string& file, const std::string& result, bool wholeRun) {
   return s;
 }
 
-// The start-up of a batch run: the program started on a control file that is not there, so that
-// it does all it does before it would read the network (load itself and its libraries, read the
-// settings and the type library) and then stops; wall milliseconds, the best of twenty starts,
-// with the settings folders in a scratch folder. Negative when the program cannot be started.
-double StartupMilliseconds(const fs::path& scratch) {
+// The start-up of a batch run: the program started on a control file, wall milliseconds, the best
+// of twenty starts, with the settings folders in a scratch folder. The control file names a network
+// file that is none, so that the program does all it does before it reads a network (load itself and
+// its libraries, read the settings, the control file and the type library) and then stops; with
+// missing true the control file is not there, and the program stops before the type library.
+// Negative when the program cannot be started.
+double StartupMilliseconds(const fs::path& scratch, bool missing) {
   const std::string program = std::string(WEXA_BINARY_DIR) + "/src/app/wexa";
   const std::string home = scratch.string();
   std::vector<std::string> environment = {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
@@ -124,7 +126,22 @@ double StartupMilliseconds(const fs::path& scratch) {
   std::vector<char*> env;
   for (std::string& e : environment) env.push_back(e.data());
   env.push_back(nullptr);
-  std::string control = (scratch / "missing.ctl").string();
+  std::string control = (scratch / (missing ? "missing.ctl" : "start.ctl")).string();
+  if (!missing) {
+    const fs::path network = scratch / "start.wnf";
+    std::FILE* n = std::fopen(network.c_str(), "wb");
+    std::FILE* c = std::fopen(control.c_str(), "wb");
+    if (n == nullptr || c == nullptr) {
+      if (n != nullptr) std::fclose(n);
+      if (c != nullptr) std::fclose(c);
+      return -1;
+    }
+    std::fputs("no network\r\n", n);
+    std::fprintf(c, "[FILES]\r\nnetwork=%s\r\nresult=%s\r\n[OPTIONS]\r\ncalculation=LF\r\n", network.c_str(),
+                 (scratch / "start.txt").c_str());
+    std::fclose(n);
+    std::fclose(c);
+  }
   char* args[] = {const_cast<char*>(program.c_str()), control.data(), nullptr};
   double best = -1;
   for (int i = 0; i < 20; ++i) {
@@ -167,8 +184,9 @@ int main(int argc, char** argv) {
   char pattern[] = "/tmp/wexa-batchrun-XXXXXX";
   if (mkdtemp(pattern) == nullptr) return 2;
   const fs::path dir = pattern;
-  std::printf("start-up of a batch run (up to reading the network): %.1f ms, the best of 20\n",
-              StartupMilliseconds(dir));
+  std::printf("start-up of a batch run (up to reading the network): %.1f ms, the best of 20 (%.1f ms to a missing "
+              "control file)\n",
+              StartupMilliseconds(dir, false), StartupMilliseconds(dir, true));
   std::printf("%8s %9s %9s %9s %9s %10s %10s %7s %7s %9s\n", "nodes", "read s", "lf s", "report s", "total s",
               "peak MB", "read MB", "ratio", "passes", "change V");
   std::vector<TStages> runs;

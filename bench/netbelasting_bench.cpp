@@ -5,12 +5,17 @@
 // bundled low-voltage example, the last three along the bundled profile (its quarter-hourly
 // values held for each minute). Prints per network the passes and last voltage change of its
 // load flow, and per number of workers the wall seconds per step, the milliseconds per step per
-// 1,000 nodes, the parallel efficiency and the peak memory of the run (each run in a process of
-// its own); for the feeder also the bytes of results per moment, the projection of a
-// quarter-hourly year of 1,000 objects and the result file written and read back.
+// 1,000 nodes, the parallel efficiency, the CPU milliseconds per step of all the run's threads
+// with the efficiency they give (one worker's CPU time over P workers', 1.00 when the workers
+// add no work of their own; on a loaded machine it is the steadier figure) and the peak memory
+// of the run (each run in a process of its own), and the load average beside each figure; for
+// the feeder also the bytes of results per moment, the projection of a quarter-hourly year of
+// 1,000 objects and the result file written and read back.
 //   netbelasting_bench [feeder] [area1000] [area10000] [example]   (default all four)
 //   WEXA_BENCH_WORKERS=1,2,4   the numbers of workers (default 1,2,4,8)
 //   WEXA_BENCH_REPEAT=3        the best of that many runs (default 1)
+//   WEXA_BENCH_STEPS=64        fewer steps (default 1440)
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -44,12 +49,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int32_t Steps = 1440;
+// WEXA_BENCH_STEPS fewer (for a profiler that counts instructions), at most a day of minutes.
+const int32_t Steps = [] {
+  const char* asked = std::getenv("WEXA_BENCH_STEPS");
+  const int32_t n = asked != nullptr ? std::atoi(asked) : 1440;
+  return n >= 2 && n <= 1440 ? n : 1440;
+}();
 constexpr int32_t Houses = 55;
 const char* const Streets[5] = {"Akkerweg", "Beukenlaan", "Dorpsstraat", "Eikenhof", "Lindelaan"};
 
 double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+double CpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  const auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return s(u.ru_utime) + s(u.ru_stime);
 }
 
 // "d-m-yyyy;h:mm" of minute m after midnight of the given day.
@@ -140,7 +157,7 @@ bool WriteBundledProfileByMinute(const fs::path& p) {
     if (!l.empty() && l.back() == '\r') l.pop_back();
     lines.push_back(l);
   }
-  if (lines.size() < 2 + Steps / 15) return false;
+  if (lines.size() < static_cast<std::size_t>(2 + Steps / 15)) return false;
   std::ofstream out(p, std::ios::binary);
   out << lines[0] << "\r\n" << lines[1] << "\r\n";
   for (int32_t m = 1; m <= Steps; ++m) {
@@ -240,6 +257,8 @@ std::unique_ptr<TBenchNet> MakeNetwork(const std::string& name) {
 // What one run sends back to the table.
 struct TFigures {
   double seconds = 0;
+  double cpuSeconds = 0;  // user and system time of every thread of the run
+  double load = 0;        // the load average of the last minute as the run ended
   int32_t nodes = 0;
   int32_t passes = 0;
   double lastChange = 0;
@@ -280,9 +299,13 @@ TFigures RunOnce(const std::string& name, const std::string& profile, int32_t wo
   TStringList errors, warnings, meldingen;
   const TNetbelastingTuning tuning{workers};
   const auto t0 = std::chrono::steady_clock::now();
+  const double c0 = CpuSeconds();
   f.ok = BerekenNetbelasting(net, nullptr, c, options, errors, warnings, meldingen, &tuning);
   f.seconds = Seconds(t0);
-  if (!f.ok || net.LSResult == nullptr || net.LSResult->Berekend.size() != Steps) {
+  f.cpuSeconds = CpuSeconds() - c0;
+  double load[1] = {0};
+  if (getloadavg(load, 1) == 1) f.load = load[0];
+  if (!f.ok || net.LSResult == nullptr || net.LSResult->Berekend.size() != static_cast<std::size_t>(Steps)) {
     std::fprintf(stderr, "%s with %d workers failed: %s\n", name.c_str(), workers, errors.Text().c_str());
     f.ok = false;
     return f;
@@ -337,12 +360,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the bundled profile could not be read\n");
     return 2;
   }
-  std::printf("%d one-minute steps; wall seconds, the best of %d run(s) each\n", Steps, repeats);
-  std::printf("%-10s %7s %7s %9s %8s %10s %12s %10s %9s\n", "network", "nodes", "workers", "s/step", "ms/step",
-              "ms/step/1k", "efficiency", "peak MB", "passes");
+  double load[3] = {0, 0, 0};
+  if (getloadavg(load, 3) != 3) load[0] = load[1] = load[2] = 0;
+  std::printf("%d one-minute steps; wall seconds, the best of %d run(s) each; load average %.1f %.1f %.1f on %ld "
+              "processors\n",
+              Steps, repeats, load[0], load[1], load[2], sysconf(_SC_NPROCESSORS_ONLN));
+  std::printf("%-10s %7s %7s %9s %8s %10s %10s %9s %8s %8s %6s  %s\n", "network", "nodes", "workers", "s/step",
+              "ms/step", "ms/step/1k", "efficiency", "CPU ms", "CPU eff", "peak MB", "load", "passes, last change");
   for (const std::string& name : networks) {
     const std::string profile = (name == "feeder" ? feederProfile : bundledProfile).string();
-    double oneWorker = 0;
+    double oneWorker = 0, oneWorkerCpu = 0;
     TFigures fileFigures;
     for (const int32_t w : workers) {
       TFigures best;
@@ -358,12 +385,19 @@ int main(int argc, char** argv) {
         }
       }
       const double perStep = best.seconds / Steps;
-      if (w == 1) oneWorker = perStep;
-      char efficiency[32] = "";
+      const double cpuPerStep = best.cpuSeconds / Steps;
+      if (w == 1) {
+        oneWorker = perStep;
+        oneWorkerCpu = cpuPerStep;
+      }
+      char efficiency[32] = "", cpuEfficiency[32] = "";
       if (oneWorker > 0 && w > 1) std::snprintf(efficiency, sizeof efficiency, "%.2f", oneWorker / (perStep * w));
-      std::printf("%-10s %7d %7d %9.5f %8.2f %10.3f %12s %10.1f %4d %.3f V%s\n", name.c_str(), best.nodes, w, perStep,
-                  perStep * 1000, perStep * 1000 / (best.nodes / 1000.0), efficiency, best.peakMB, best.passes,
-                  best.lastChange, best.converged ? "" : " NOT CONVERGED");
+      if (oneWorkerCpu > 0 && w > 1 && cpuPerStep > 0)
+        std::snprintf(cpuEfficiency, sizeof cpuEfficiency, "%.2f", oneWorkerCpu / cpuPerStep);
+      std::printf("%-10s %7d %7d %9.5f %8.2f %10.3f %10s %9.2f %8s %8.1f %6.1f  %d passes, %.3f V%s\n", name.c_str(),
+                  best.nodes, w, perStep, perStep * 1000, perStep * 1000 / (best.nodes / 1000.0), efficiency,
+                  cpuPerStep * 1000, cpuEfficiency, best.peakMB, best.load, best.passes, best.lastChange,
+                  best.converged ? "" : " NOT CONVERGED");
     }
     if (fileFigures.objects > 0) {
       const double perObject = static_cast<double>(fileFigures.bytesPerMoment) / fileFigures.objects;

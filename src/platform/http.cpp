@@ -1,14 +1,10 @@
 #include "platform/http.h"
 
-#include <curl/curl.h>
-
-#include <mutex>
+#include "platform/curlbib.h"
 
 namespace wexa {
 
 namespace {
-
-std::once_flag CurlKlaar;
 
 struct TOntvangst {
   std::string* Body;
@@ -35,8 +31,8 @@ bool IsHttps(std::string_view url) { return url.substr(0, 8) == "https://"; }
 
 // What went wrong, with the client's own detail; a server whose certificate does not check
 // out is named as such, so the user knows it is not a network fault.
-std::string FoutTekst(CURLcode r, const char* detail) {
-  std::string t = r == CURLE_PEER_FAILED_VERIFICATION ? "the server's certificate is not trusted" : curl_easy_strerror(r);
+std::string FoutTekst(const TCurlBib& k, CURLcode r, const char* detail) {
+  std::string t = r == CURLE_PEER_FAILED_VERIFICATION ? "the server's certificate is not trusted" : k.EasyStrerror(r);
   if (detail && *detail) t += std::string(": ") + detail;
   while (!t.empty() && (t.back() == '\n' || t.back() == ' ')) t.pop_back();
   return t;
@@ -55,64 +51,65 @@ THttpAntwoord HttpVraag(const THttpVerzoek& v) {
     a.Fout = "not a web address";
     return a;
   }
-  std::call_once(CurlKlaar, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  CURL* c = curl_easy_init();
+  const TCurlBib* k = CurlBib(a.Fout);
+  if (k == nullptr) return a;
+  CURL* c = k->EasyInit();
   if (!c) {
     a.Fout = "no client";
     return a;
   }
   TOntvangst ontvangst{&a.Body, v.MaxBytes};
   curl_slist* koppen = nullptr;
-  for (const std::string& k : v.Koppen) koppen = curl_slist_append(koppen, k.c_str());
-  curl_easy_setopt(c, CURLOPT_URL, v.Url.c_str());
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, v.AlleenHttps ? "https" : "http,https");
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(v.VerbindMs));
-  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(v.TotaalMs));
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!v.CaBestand.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, v.CaBestand.c_str());
-  curl_easy_setopt(c, CURLOPT_PROXY, v.Proxy.c_str());  // "" : no proxy, whatever the environment says
-  curl_easy_setopt(c, CURLOPT_USERAGENT, "Wexa");
+  for (const std::string& kop : v.Koppen) koppen = k->SlistAppend(koppen, kop.c_str());
+  k->EasySetopt(c, CURLOPT_URL, v.Url.c_str());
+  k->EasySetopt(c, CURLOPT_PROTOCOLS_STR, v.AlleenHttps ? "https" : "http,https");
+  k->EasySetopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+  k->EasySetopt(c, CURLOPT_NOSIGNAL, 1L);
+  k->EasySetopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(v.VerbindMs));
+  k->EasySetopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(v.TotaalMs));
+  k->EasySetopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  k->EasySetopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!v.CaBestand.empty()) k->EasySetopt(c, CURLOPT_CAINFO, v.CaBestand.c_str());
+  k->EasySetopt(c, CURLOPT_PROXY, v.Proxy.c_str());  // "" : no proxy, whatever the environment says
+  k->EasySetopt(c, CURLOPT_USERAGENT, "Wexa");
   char detail[CURL_ERROR_SIZE] = {};
-  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Schrijf);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &ontvangst);
-  curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(v.MaxBytes));
+  k->EasySetopt(c, CURLOPT_ERRORBUFFER, detail);
+  k->EasySetopt(c, CURLOPT_WRITEFUNCTION, Schrijf);
+  k->EasySetopt(c, CURLOPT_WRITEDATA, &ontvangst);
+  k->EasySetopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(v.MaxBytes));
   if (v.Afbreken) {
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Voortgang);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, v.Afbreken);
+    k->EasySetopt(c, CURLOPT_NOPROGRESS, 0L);
+    k->EasySetopt(c, CURLOPT_XFERINFOFUNCTION, Voortgang);
+    k->EasySetopt(c, CURLOPT_XFERINFODATA, v.Afbreken);
   }
-  if (koppen) curl_easy_setopt(c, CURLOPT_HTTPHEADER, koppen);
+  if (koppen) k->EasySetopt(c, CURLOPT_HTTPHEADER, koppen);
   if (!v.Gebruiker.empty()) {
-    curl_easy_setopt(c, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
-    curl_easy_setopt(c, CURLOPT_USERNAME, v.Gebruiker.c_str());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, v.Wachtwoord.c_str());
+    k->EasySetopt(c, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
+    k->EasySetopt(c, CURLOPT_USERNAME, v.Gebruiker.c_str());
+    k->EasySetopt(c, CURLOPT_PASSWORD, v.Wachtwoord.c_str());
   }
   if (v.Methode == "POST") {
-    curl_easy_setopt(c, CURLOPT_POST, 1L);
-    curl_easy_setopt(c, CURLOPT_POSTFIELDS, v.Body.data());
-    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(v.Body.size()));
+    k->EasySetopt(c, CURLOPT_POST, 1L);
+    k->EasySetopt(c, CURLOPT_POSTFIELDS, v.Body.data());
+    k->EasySetopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(v.Body.size()));
   } else {
-    curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+    k->EasySetopt(c, CURLOPT_HTTPGET, 1L);
   }
-  const CURLcode r = curl_easy_perform(c);
+  const CURLcode r = k->EasyPerform(c);
   if (r == CURLE_OK) {
     long status = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    k->EasyGetinfo(c, CURLINFO_RESPONSE_CODE, &status);
     a.Status = static_cast<int32_t>(status);
     char* type = nullptr;
-    curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &type);
+    k->EasyGetinfo(c, CURLINFO_CONTENT_TYPE, &type);
     if (type) a.ContentType = type;
     a.Gelukt = true;
   } else {
-    a.Fout = ontvangst.TeGroot || r == CURLE_FILESIZE_EXCEEDED ? "too large" : FoutTekst(r, detail);
+    a.Fout = ontvangst.TeGroot || r == CURLE_FILESIZE_EXCEEDED ? "too large" : FoutTekst(*k, r, detail);
     a.Body.clear();
   }
-  curl_slist_free_all(koppen);
-  curl_easy_cleanup(c);
+  k->SlistFreeAll(koppen);
+  k->EasyCleanup(c);
   return a;
 }
 

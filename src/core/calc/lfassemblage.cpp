@@ -76,7 +76,12 @@ struct TAssembly {
     if (IsExactZero(v)) return 0;
     return Position(v, r, c);
   }
-  void AddDiagonal(int32_t e, const TComplex& v) { Values.at(static_cast<size_t>(e)) += v; }
+  // While a run of cables without loads is stamped: its diagonal additions, in order.
+  std::vector<std::pair<int32_t, TComplex>>* Band = nullptr;
+  void AddDiagonal(int32_t e, const TComplex& v) {
+    Values.at(static_cast<size_t>(e)) += v;
+    if (Band != nullptr) Band->emplace_back(e, v);
+  }
   // A value for (r, s): onto the diagonal of r when r = s, else appended.
   int32_t Put(const TComplex& v, int32_t r, int32_t s) {
     if (r == s) {
@@ -521,6 +526,82 @@ void TAssembly::ModelBranch(TTak& branch, TWexa9Branch& B) {
   StampProtection(B.Sec_h_Prot, 1, 4);
 }
 
+// A cable whose stamp no moment of a series changes: its blocks kept, in one piece, without
+// loads along it.
+bool UnchangingCable(const TTak& branch, const TWexa9Branch& B) {
+  if (GetBranchKindCode(&branch) != tkKabel || B.Splitted) return false;
+  const auto& c = static_cast<const TKabel&>(branch);
+  return c.Belastingen.empty() && c.SAs.empty() && c.OVs.empty() && c.PVs.empty() && c.Warmtepompen.empty() &&
+         c.Laadpunten.empty() && c.Kokens.empty();
+}
+
+// The branches in list order; runs of unchanging cables that the assembly before recorded at the
+// entry they start at now are repeated from the band, the others stamped (and runs recorded).
+void StampBranchesWithBand(TAssembly& A, const std::vector<TTak*>& branches, TKabelband& band, int32_t pattern) {
+  const bool usable = band.Valid;
+  band.Valid = false;  // until this assembly completes
+  TKabelband fresh;    // needed only once a run is stamped afresh
+  bool rebuilt = !usable;
+  size_t run = 0;      // the next run of the band as it was
+  const auto keep = [&](const TKabelband::TRun& r) {
+    TKabelband::TRun copy = r;
+    copy.FirstAdd = fresh.Adds.size();
+    fresh.Adds.insert(fresh.Adds.end(), band.Adds.begin() + static_cast<std::ptrdiff_t>(r.FirstAdd),
+                      band.Adds.begin() + static_cast<std::ptrdiff_t>(r.EndAdd));
+    copy.EndAdd = fresh.Adds.size();
+    fresh.Runs.push_back(copy);
+  };
+  for (size_t b = 0; b < branches.size();) {
+    TTak* branch = branches[b];
+    TWexa9Branch* B = BranchModel(branch);
+    if (B == nullptr) {
+      ++b;
+      continue;
+    }
+    if (!UnchangingCable(*branch, *B)) {
+      A.ModelBranch(*branch, *B);
+      ++b;
+      continue;
+    }
+    while (usable && run < band.Runs.size() && band.Runs[run].FirstBranch < b) ++run;
+    const TKabelband::TRun* r = usable && run < band.Runs.size() && band.Runs[run].FirstBranch == b ? &band.Runs[run]
+                                                                                                    : nullptr;
+    if (r != nullptr && A.Matching && A.NNZ + 1 == r->FirstEntry && r->EndEntry - 1 <= pattern) {
+      for (size_t k = r->FirstAdd; k < r->EndAdd; ++k) A.AddDiagonal(band.Adds[k].first, band.Adds[k].second);
+      A.NNZ = r->EndEntry - 1;
+      if (rebuilt) keep(*r);
+      b = r->EndBranch;
+      continue;
+    }
+    if (!rebuilt) {
+      // The runs repeated so far go into the new band first.
+      for (size_t k = 0; k < run; ++k) keep(band.Runs[k]);
+      rebuilt = true;
+    }
+    TKabelband::TRun recorded;
+    recorded.FirstBranch = b;
+    recorded.FirstEntry = A.NNZ + 1;
+    recorded.FirstAdd = fresh.Adds.size();
+    A.Band = &fresh.Adds;
+    for (; b < branches.size(); ++b) {
+      TWexa9Branch* C = BranchModel(branches[b]);
+      if (C == nullptr) continue;
+      if (!UnchangingCable(*branches[b], *C)) break;
+      A.ModelBranch(*branches[b], *C);
+    }
+    A.Band = nullptr;
+    recorded.EndBranch = b;
+    recorded.EndEntry = A.NNZ + 1;
+    recorded.EndAdd = fresh.Adds.size();
+    fresh.Runs.push_back(recorded);
+  }
+  if (rebuilt) {
+    band.Runs = std::move(fresh.Runs);
+    band.Adds = std::move(fresh.Adds);
+  }
+  band.Valid = true;
+}
+
 }  // namespace lfassemblage_detail
 
 void BouwAdmittantiematrix(TNetwerk& Netwerk, int32_t N, int32_t h, double Frequency, double ThickCableTemp,
@@ -557,8 +638,12 @@ void BouwAdmittantiematrix(TNetwerk& Netwerk, int32_t N, int32_t h, double Frequ
     for (TElement* element : node->ElementLijst)
       if (TWexa9Element* E = ElementModel(element)) A.ModelElement(*element, *E);
   }
-  for (TTak* branch : Netwerk.TakLijst)
-    if (TWexa9Branch* B = BranchModel(branch)) A.ModelBranch(*branch, *B);
+  if (Reuse != nullptr && Reuse->Kabelband != nullptr && Reuse->KeepCableBlocks) {
+    StampBranchesWithBand(A, Netwerk.TakLijst, *Reuse->Kabelband, Reuse->PatternCount);
+  } else {
+    for (TTak* branch : Netwerk.TakLijst)
+      if (TWexa9Branch* B = BranchModel(branch)) A.ModelBranch(*branch, *B);
+  }
   if (Reuse != nullptr) Reuse->SamePattern = A.Matching && NNZ == Reuse->PatternCount;
 }
 

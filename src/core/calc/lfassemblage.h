@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "core/calc/model9.h"
 #include "core/engineering/solverarrays.h"
@@ -17,6 +19,21 @@ struct TNetwerk;
 // Written into every diagonal entry before anything else, so that a conductor with no
 // admittance of its own still has a pivot.
 inline constexpr TComplex DiagonalSeed{0.0, 1e-8};
+
+// What the cables without loads along them add to a series' matrix, which no moment changes:
+// for each run of such cables one after another in the list of branches, what they add to the
+// diagonal in the order they add it, and the entries they append (whose values stay in the
+// entry list from one assembly to the next, since no pass changes them).
+struct TKabelband {
+  struct TRun {
+    size_t FirstBranch = 0, EndBranch = 0;  // the run's branches in TakLijst
+    int32_t FirstEntry = 0, EndEntry = 0;   // the entries it appends
+    size_t FirstAdd = 0, EndAdd = 0;        // its diagonal additions in Adds
+  };
+  std::vector<TRun> Runs;
+  std::vector<std::pair<int32_t, TComplex>> Adds;  // (equation, value)
+  bool Valid = false;  // the assembly that recorded it completed
+};
 
 // What the assembly of one moment of a series keeps from the assembly before it on the same
 // model (the network loading over time): the blocks of cables and connection cables, which no
@@ -30,6 +47,10 @@ struct TAssemblyReuse {
   // analysis of that pattern holds for it (the lists then hold the same pattern still).
   int32_t PatternCount = 0;
   bool SamePattern = false;
+  // In and out, may be nil: the runs of cables without loads along them. Where the entries so far
+  // are those of the kept pattern and a run starts at the entry it started at before, the
+  // assembly repeats its diagonal additions instead of building and stamping its cables.
+  TKabelband* Kabelband = nullptr;
 };
 
 // Assembles the matrix of the model built on the network (N equations). The arrays grow as

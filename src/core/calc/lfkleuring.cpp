@@ -26,6 +26,16 @@ TLF9KnoopResult* CopyOf(const TLF9KnoopResult* source) {
   return r;
 }
 
+// The full record of a branch end copied from its quick one: an end that holds its node's quick
+// record holds the node's full copy just made, any other end a copy of its own.
+TLF9KnoopResult* CopyOfEnd(const TLF9KnoopResult* quick, const TKnooppunt* node) {
+  if (quick == nullptr) return new TLF9KnoopResult();
+  if (node != nullptr && quick == node->QuickLF9Result && node->Resultaten.Contains(bQ9LF) &&
+      node->LF9Result != nullptr)
+    return ShareLF9NodeResult(node->LF9Result);
+  return CopyOf(quick);
+}
+
 bool HasFull(const TKardonObject& o) { return o.Resultaten.Contains(b9LF); }
 
 // A value that is not a number exceeds every limit.
@@ -118,7 +128,7 @@ void CopyQuickLF9Results(TNetwerk& Netwerk) {
     if (node == nullptr) continue;
     if (node->Resultaten.Contains(bQ9LF) && node->QuickLF9Result != nullptr) {
       node->Resultaten.Include(b9LF);
-      delete node->LF9Result;
+      ReleaseLF9NodeResult(node->LF9Result);
       node->LF9Result = CopyOf(node->QuickLF9Result);
     }
     for (TElement* element : node->ElementLijst) {
@@ -140,8 +150,8 @@ void CopyQuickLF9Results(TNetwerk& Netwerk) {
     branch->Resultaten.Include(b9LF);
     FreeLF9BranchResult(branch->LF9Result);
     auto* r = new TLF9TakResult(q);
-    r->U1 = q.U1 != nullptr ? CopyOf(q.U1) : new TLF9KnoopResult();
-    r->U2 = q.U2 != nullptr ? CopyOf(q.U2) : new TLF9KnoopResult();
+    r->U1 = CopyOfEnd(q.U1, branch->FirstKnoop);
+    r->U2 = CopyOfEnd(q.U2, branch->SecKnoop);
     branch->LF9Result = r;
   }
 }
@@ -159,10 +169,7 @@ void MoveQuickLF9Results(TNetwerk& Netwerk) {
   };
   for (TKnooppunt* node : Netwerk.KnoopLijst) {
     if (node == nullptr) continue;
-    move(*node, node->QuickLF9Result, node->LF9Result, [](TLF9KnoopResult*& r) {
-      delete r;
-      r = nullptr;
-    });
+    move(*node, node->QuickLF9Result, node->LF9Result, ReleaseLF9NodeResult);
     for (TElement* element : node->ElementLijst) {
       if (element == nullptr) continue;
       if (move(*element, element->QuickLF9Result, element->LF9Result, FreeLF9ElementResult) &&

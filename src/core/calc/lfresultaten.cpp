@@ -2,7 +2,9 @@
 // loading degrees and supply flags derived from them.
 #include "core/calc/lfresultaten.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
 
@@ -142,11 +144,45 @@ void TransformerEarthing(const TTak& branch, bool& earthed, double& Ra) {
   }
 }
 
+bool IsZeroBits(const TComplex& z) {
+  return std::bit_cast<uint64_t>(z.re) == 0 && std::bit_cast<uint64_t>(z.im) == 0;
+}
+
+// The node's quick result written in this run, when a branch end with the equation numbers K
+// reads the same in every entry: the same numbers give the same voltages, here and in every
+// spread solve, and the node carries no earth current (a branch end keeps none). Nil otherwise.
+TLF9KnoopResult* SharableNodeResult(const TKnooppunt* node, const T9Integer& K) {
+  if (node == nullptr || !node->Resultaten.Contains(bQ9LF) || node->QuickLF9Result == nullptr) return nullptr;
+  const TWexa9Node* model = NodeModel(node);
+  if (model == nullptr || !(model->K == K) || !IsZeroBits(node->QuickLF9Result->Ie)) return nullptr;
+  return node->QuickLF9Result;
+}
+
+// The record of a branch end: its node's (nothing to fill, the node's writing filled it) or one of
+// its own, made afresh (nil then means: fill the returned record). An own record that someone else
+// still holds is let go rather than cleared under them.
+TLF9KnoopResult* BranchEndResult(TLF9KnoopResult*& field, const TKnooppunt* node, const T9Integer& K) {
+  if (TLF9KnoopResult* shared = SharableNodeResult(node, K)) {
+    if (field != shared) {
+      ReleaseLF9NodeResult(field);
+      field = ShareLF9NodeResult(shared);
+    }
+    return nullptr;
+  }
+  if (IsLF9NodeResultShared(field)) ReleaseLF9NodeResult(field);
+  return NewNodeResult(field);
+}
+
+// A branch end that holds its node's quick result: the node's own steps write and bound it.
+bool IsNodeRecord(const TLF9KnoopResult* r, const TKnooppunt* node) {
+  return r != nullptr && node != nullptr && r == node->QuickLF9Result;
+}
+
 void WriteBranchResult(TTak& branch, const TWexa9Branch& B, const TNodeComplexArray& V) {
   branch.Resultaten.Include(bQ9LF);
   TLF9TakResult* R = NewObjectResult(branch.QuickLF9Result);
-  NewNodeResult(R->U1);
-  NewNodeResult(R->U2);
+  TLF9KnoopResult* const own1 = BranchEndResult(R->U1, branch.FirstKnoop, B.VanK);
+  TLF9KnoopResult* const own2 = BranchEndResult(R->U2, branch.SecKnoop, B.NaarK);
   T9Complex I1{}, I2{};
   double verlies = 0;
   ComputeBranchCurrents(B, V, I1, I2, verlies);
@@ -161,8 +197,8 @@ void WriteBranchResult(TTak& branch, const TWexa9Branch& B, const TNodeComplexAr
     TransformerEarthing(branch, earthed, Ra);
     if (earthed) R->Ie = Ra >= 1.0 / Ymax ? At(V, B.AardK) / Ra : At(V, B.AardK) * Ymax;
   }
-  FillLF9NodeResult(*R->U1, B.VanK, V);
-  FillLF9NodeResult(*R->U2, B.NaarK, V);
+  if (own1 != nullptr) FillLF9NodeResult(*own1, B.VanK, V);
+  if (own2 != nullptr) FillLF9NodeResult(*own2, B.NaarK, V);
 }
 
 // ---- Derived results ----
@@ -252,8 +288,8 @@ void FinishBranch(TTak& branch, const TWexa9Branch& B) {
     Bound(R->*LF9BranchCurrents1[c]);
     Bound(R->*LF9BranchCurrents2[c]);
   }
-  ApplyNodeSpreadBounds(*R->U1);
-  ApplyNodeSpreadBounds(*R->U2);
+  if (!IsNodeRecord(R->U1, branch.FirstKnoop)) ApplyNodeSpreadBounds(*R->U1);
+  if (!IsNodeRecord(R->U2, branch.SecKnoop)) ApplyNodeSpreadBounds(*R->U2);
   const bool loading = HasBranchLoading(branch);
   for (int32_t k = -1; k <= 1; ++k) {
     const auto endPower = [k](const TLF9KnoopResult& U, const TLF9Waarde& a, const TLF9Waarde& b,
@@ -308,18 +344,18 @@ void FillLF9Node4Result(TLF9KnoopResult& R, const T4Integer& K, const TNodeCompl
 
 void FreeLF9ElementResult(TLF9ElementResult*& r) {
   if (r == nullptr) return;
-  delete r->U;
-  delete r->Uachter;
-  delete r->Upv;
-  delete r->Uwind;
+  ReleaseLF9NodeResult(r->U);
+  ReleaseLF9NodeResult(r->Uachter);
+  ReleaseLF9NodeResult(r->Upv);
+  ReleaseLF9NodeResult(r->Uwind);
   delete r;
   r = nullptr;
 }
 
 void FreeLF9BranchResult(TLF9TakResult*& r) {
   if (r == nullptr) return;
-  delete r->U1;
-  delete r->U2;
+  ReleaseLF9NodeResult(r->U1);
+  ReleaseLF9NodeResult(r->U2);
   delete r;
   r = nullptr;
 }
@@ -339,13 +375,11 @@ void WriteLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNodeComplexA
 void WriteAndFinishLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNodeComplexArray& V, bool KeepModel) {
   using namespace lfresultaten_detail;
   // The same steps as writing and then finishing, in the same order per object: an object's
-  // derived results read only its own results and model.
+  // derived results read only its own results and model, and a branch end its node's record. The
+  // node models go last: the branch ends are matched against their numbers.
   for (TKnooppunt* node : Netwerk.KnoopLijst) {
     if (node == nullptr) continue;
-    if (const TWexa9Node* model = NodeModel(node)) {
-      ApplyNodeSpreadBounds(WriteNodeResult(*node, *model, V));
-      if (!KeepModel) VrijObjectModel(*node);
-    }
+    if (const TWexa9Node* model = NodeModel(node)) ApplyNodeSpreadBounds(WriteNodeResult(*node, *model, V));
     for (TElement* element : node->ElementLijst) {
       const TWexa9Element* model = ElementModel(element);
       if (model == nullptr) continue;
@@ -361,6 +395,9 @@ void WriteAndFinishLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNod
     FinishBranch(*branch, *model);
     if (!KeepModel) VrijObjectModel(*branch);
   }
+  if (KeepModel) return;
+  for (TKnooppunt* node : Netwerk.KnoopLijst)
+    if (NodeModel(node) != nullptr) VrijObjectModel(*node);
 }
 
 TComplex SpreadUpperBound(const TComplex& X, const TComplex& s) {

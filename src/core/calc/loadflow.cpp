@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 
 #include "core/calc/lfassemblage.h"
@@ -51,6 +52,21 @@ void AddLine(TStringList* list, std::string line) {
 }
 
 bool IsFinite(const TComplex& z) { return std::isfinite(z.re) && std::isfinite(z.im); }
+
+// Whether every part of z[from .. to] is a finite number: a look at the exponent bits alone, in a
+// loop the compiler can run on several values at once; the searches for the first value that is
+// not finite run only when there is one.
+bool AllFinite(const TComplex* z, size_t from, size_t to) {
+  constexpr uint64_t exponent = 0x7ff0000000000000ull;
+  uint64_t bad = 0;
+  for (size_t k = from; k <= to; ++k) {
+    uint64_t re, im;
+    std::memcpy(&re, &z[k].re, sizeof re);
+    std::memcpy(&im, &z[k].im, sizeof im);
+    bad |= static_cast<uint64_t>((re & exponent) == exponent) | static_cast<uint64_t>((im & exponent) == exponent);
+  }
+  return bad == 0;
+}
 
 // The largest change of any conductor voltage; a change that is not a number makes the
 // result not a number (so that it never passes for convergence).
@@ -121,6 +137,7 @@ std::vector<const TKardonObject*> EquationOwners(const TNetwerk& Netwerk, int32_
 template <class Values>
 void ThrowOnFirstNotFinite(const TNetwerk& Netwerk, int32_t N, const Values& values, const char* problem,
                            bool injected = false) {
+  if (N >= 1 && static_cast<size_t>(N) < values.size() && AllFinite(values.data(), 1, static_cast<size_t>(N))) return;
   for (int32_t e = 1; e <= N && static_cast<size_t>(e) < values.size(); ++e) {
     if (IsFinite(values[static_cast<size_t>(e)])) continue;
     const TKardonObject* owner = EquationOwners(Netwerk, N, injected).at(static_cast<size_t>(e));
@@ -134,6 +151,8 @@ void ThrowOnFirstNotFinite(const TNetwerk& Netwerk, int32_t N, const Values& val
 template <class RowOf>
 void ThrowOnNotFiniteEntry(const TNetwerk& Netwerk, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
                            RowOf rowOf) {
+  if (NNZ >= 1 && static_cast<size_t>(NNZ) < Values.size() && AllFinite(Values.data(), 1, static_cast<size_t>(NNZ)))
+    return;
   for (int32_t k = 1; k <= NNZ; ++k) {
     if (IsFinite(Values[static_cast<size_t>(k)])) continue;
     const int32_t row = rowOf(k);
@@ -256,6 +275,8 @@ struct TWorkspace {
   bool Kept = false;
   // A series: the entries of the pattern the factors hold the analysis of (0: none yet).
   int32_t Analysed = 0;
+  // A series: the runs of cables whose stamp no moment changes.
+  TKabelband Kabelband;
 };
 
 // The run itself, with the model built and guarded by the caller.
@@ -271,10 +292,13 @@ bool RunPasses(TRun& run, TWorkspace& ws, int32_t N, double Frequentie, double G
   TAssemblyReuse reuse;
   reuse.KeepCableBlocks = ws.Kept;
   reuse.PatternCount = ws.Analysed;
+  if (ws.Kept) reuse.Kabelband = &ws.Kabelband;
   BouwAdmittantiematrix(Netwerk, N, 1, Frequentie, GeleiderTemperatuur, GeleiderTemperatuur, GenFactor, LoadFactor,
                         PVFactor, PVpotFactor, LaadpuntPotFactor, Moment, Jaar, OVstatus, OVFactor, Motorstatus, true,
                         false, Values, Rows, Cols, NNZ, ws.Kept ? &reuse : nullptr);
-  for (int32_t k = 1; k <= NNZ; ++k) {
+  const bool finite = NNZ >= 1 && static_cast<size_t>(NNZ) < Values.size() &&
+                      AllFinite(Values.data(), 1, static_cast<size_t>(NNZ));
+  for (int32_t k = 1; !finite && k <= NNZ; ++k) {
     if (!IsFinite(Values[static_cast<size_t>(k)])) {
       AddLine(run.Errors, Vertaal("! Loadflow: Fout in admittantiematrix!"));
       ThrowOnNotFiniteEntry(Netwerk, N, NNZ, Values, [&Rows](int32_t e) { return Rows[static_cast<size_t>(e)]; });

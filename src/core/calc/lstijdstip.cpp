@@ -3,6 +3,9 @@
 #include <bit>
 #include <cstdint>
 #include <stdexcept>
+#include <array>
+#include <limits>
+#include <unordered_map>
 
 #include "core/calc/lsverwerking.h"
 #include "core/calc/lsverwerking_intern.h"
@@ -52,19 +55,23 @@ double SignedPhaseMax(const TLF9Waarde* const I[], const TLF9Waarde* const U[], 
   return held;
 }
 
+// What the deviations of a voltage block need of its node.
+struct TNiveau {
+  bool Laag = true;  // IsLowVoltageNode
+  double Unom = 0;
+};
+
 namespace {
+
+TNiveau NiveauVan(const TKnooppunt& node) { return {IsLowVoltageNode(&node), node.Unom}; }
 
 // Percent deviation from the nominal voltage: phase to neutral at low voltage, phase to phase
 // at medium voltage.
-double DeviationOf(double U, const TKnooppunt& node) {
+double DeviationOf(double U, const TNiveau& node) {
   if (!(node.Unom > 0)) return 0;
-  if (IsLowVoltageNode(&node)) return U / 10 / (node.Unom / std::sqrt(3.0)) - 100;
+  if (node.Laag) return U / 10 / (node.Unom / std::sqrt(3.0)) - 100;
   return U / 10 / node.Unom - 100;
 }
-
-}  // namespace
-
-namespace {
 
 // The magnitudes of a value at its lower and its upper bound, each only where asked; one square
 // root where both are asked and the bounds hold the same bits (a moment without spread).
@@ -79,22 +86,41 @@ TMagnitudes MagnitudesOf(const TLF9Waarde& w, bool lo, bool hi) {
   return m;
 }
 
-}  // namespace
+// The fields of a voltage block, in the order of TLSKnoopResult.
+enum TSpanningsVeld : int { vUmin, vdUmin, vdVmin, vUhmin, vUmax, vdUmax, vdVmax, vUhmax, vVelden };
 
-void VoltageBlock(const TLF9KnoopResult& V, const TKnooppunt& node, TLSKnoopResult& R, std::size_t i,
-                  const TCalculationOptions& o, const TBlok& b) {
+std::vector<float>& VeldVan(TLSKnoopResult& R, int veld) {
+  std::vector<float>* const velden[vVelden] = {&R.Umin, &R.dUmin, &R.dVmin, &R.Uhmin,
+                                               &R.Umax, &R.dUmax, &R.dVmax, &R.Uhmax};
+  return *velden[veld];
+}
+
+// A voltage block written at position i of the arrays, the moment counts along.
+struct TArrayUit {
+  TLSKnoopResult& R;
+  std::size_t i;
+  float& operator[](int veld) { return VeldVan(R, veld).at(i); }
+  void Onder() { ++R.OnderspanningsAantal; }
+  void Over() { ++R.OverspanningsAantal; }
+};
+
+// The block of one moment: the voltages of the node's phases (or phase pairs at medium voltage)
+// and auxiliary conductors into Umin, dUmin, Uhmin (b.Min) and Umax, dUmax, Uhmax (b.Max).
+template <class Uit>
+void VoltageBlockInto(const TLF9KnoopResult& V, const TNiveau& node, Uit& R, const TCalculationOptions& o,
+                      const TBlok& b) {
   const double threshold = 0.5 * o.LS_Umin;
   const double extra = 0.05 * o.LS_Umin;
   const auto magnitudes = [&b](const TLF9Waarde& w) { return MagnitudesOf(w, b.Min, b.Max); };
   if (b.Min) {
-    R.Umin.at(i) = 0;
-    R.Uhmin.at(i) = 0;
+    R[vUmin] = 0;
+    R[vUhmin] = 0;
   }
   if (b.Max) {
-    R.Umax.at(i) = 0;
-    R.Uhmax.at(i) = 0;
+    R[vUmax] = 0;
+    R[vUhmax] = 0;
   }
-  if (!IsLowVoltageNode(&node)) {
+  if (!node.Laag) {
     const TLF9Waarde* pairs[3] = {&V.Uab, &V.Uac, &V.Ubc};
     const uint16_t need[3] = {1 | 2, 1 | 4, 2 | 4};
     double umin = 0, umax = 0;
@@ -105,14 +131,14 @@ void VoltageBlock(const TLF9KnoopResult& V, const TKnooppunt& node, TLSKnoopResu
       umax = std::max(umax, m.Hi);
     }
     if (b.Min) {
-      R.Umin.at(i) = static_cast<float>(umin);
-      R.dUmin.at(i) = static_cast<float>(DeviationOf(umin, node));
-      if (b.DV) R.dVmin.at(i) = R.dUmin.at(i);
+      R[vUmin] = static_cast<float>(umin);
+      R[vdUmin] = static_cast<float>(DeviationOf(umin, node));
+      if (b.DV) R[vdVmin] = R[vdUmin];
     }
     if (b.Max) {
-      R.Umax.at(i) = static_cast<float>(umax);
-      R.dUmax.at(i) = static_cast<float>(DeviationOf(umax, node));
-      if (b.DV) R.dVmax.at(i) = R.dUmax.at(i);
+      R[vUmax] = static_cast<float>(umax);
+      R[vdUmax] = static_cast<float>(DeviationOf(umax, node));
+      if (b.DV) R[vdVmax] = R[vdUmax];
     }
     return;
   }
@@ -131,28 +157,36 @@ void VoltageBlock(const TLF9KnoopResult& V, const TKnooppunt& node, TLSKnoopResu
     double umin = 0;
     for (int p = 0; p < 3; ++p)
       if ((b.Fasen & (1u << p)) != 0) umin = MinimumBovenDrempel(phase[p].Lo, umin, threshold);
-    R.Umin.at(i) = static_cast<float>(umin);
-    R.dUmin.at(i) = static_cast<float>(DeviationOf(umin, node));
-    if (b.Tellen && IsUnderVoltage(R.Umin.at(i), o.LS_Umin)) ++R.OnderspanningsAantal;
+    R[vUmin] = static_cast<float>(umin);
+    R[vdUmin] = static_cast<float>(DeviationOf(umin, node));
+    if (b.Tellen && IsUnderVoltage(R[vUmin], o.LS_Umin)) R.Onder();
     double uhmin = 0;
     for (int k = 0; k < 4; ++k)
       if (aux[k].Lo > extra) uhmin = MinimumBovenDrempel(auxN[k].Lo, uhmin, threshold);
-    R.Uhmin.at(i) = static_cast<float>(uhmin);
-    if (b.DV) R.dVmin.at(i) = R.dUmin.at(i);
+    R[vUhmin] = static_cast<float>(uhmin);
+    if (b.DV) R[vdVmin] = R[vdUmin];
   }
   if (b.Max) {
     double umax = 0;
     for (int p = 0; p < 3; ++p)
       if ((b.Fasen & (1u << p)) != 0) umax = std::max(umax, phase[p].Hi);
-    R.Umax.at(i) = static_cast<float>(umax);
-    R.dUmax.at(i) = static_cast<float>(DeviationOf(umax, node));
-    if (b.Tellen && IsOverVoltage(R.Umax.at(i), o.LS_Umax)) ++R.OverspanningsAantal;
+    R[vUmax] = static_cast<float>(umax);
+    R[vdUmax] = static_cast<float>(DeviationOf(umax, node));
+    if (b.Tellen && IsOverVoltage(R[vUmax], o.LS_Umax)) R.Over();
     double uhmax = 0;
     for (int k = 0; k < 4; ++k)
       if (aux[k].Hi > extra) uhmax = std::max(uhmax, auxN[k].Hi);
-    R.Uhmax.at(i) = static_cast<float>(uhmax);
-    if (b.DV) R.dVmax.at(i) = R.dUmax.at(i);
+    R[vUhmax] = static_cast<float>(uhmax);
+    if (b.DV) R[vdVmax] = R[vdUmax];
   }
+}
+
+}  // namespace
+
+void VoltageBlock(const TLF9KnoopResult& V, const TKnooppunt& node, TLSKnoopResult& R, std::size_t i,
+                  const TCalculationOptions& o, const TBlok& b) {
+  TArrayUit uit{R, i};
+  VoltageBlockInto(V, NiveauVan(node), uit, o, b);
 }
 
 namespace {
@@ -229,16 +263,29 @@ double EfficiencyOf(const TRendementType* type, double value, double reference, 
 
 }  // namespace
 
-// One moment of a battery: its state before the moment into the array, then the energy of the
-// moment through the inverter into the store.
-void AdvanceBattery(TLSElementResult& r, std::size_t i, TComplex S, double& state, double capacity, double Pnom,
-                    const TRendementType* charging, const TRendementType* discharging, double duur) {
-  r.SoC.at(i) = static_cast<float>(state);
+namespace {
+
+// The energy of one moment through the inverter into the store; the state of charge (%) before
+// it is the result.
+float AdvanceBatteryState(TComplex S, double& state, double capacity, double Pnom, const TRendementType* charging,
+                          const TRendementType* discharging, double duur) {
+  const auto before = static_cast<float>(state);
   double E = duur * (S.re * 1000) * 24;
   if (E > 0) E = EfficiencyOf(charging, S.re, Pnom, 0) * E / 100;
   if (E < 0) E = E / (EfficiencyOf(discharging, S.re, Pnom, 10) / 100);
   if (capacity > 0) state = state + E / (capacity * 1000) * 100;
   ClampDoubleInPlace(state, 0, 100);
+  return before;
+}
+
+}  // namespace
+
+// One moment of a battery: its state before the moment into the array, then the energy of the
+// moment through the inverter into the store.
+void AdvanceBattery(TLSElementResult& r, std::size_t i, TComplex S, double& state, double capacity, double Pnom,
+                    const TRendementType* charging, const TRendementType* discharging, double duur) {
+  float& at = r.SoC.at(i);
+  at = AdvanceBatteryState(S, state, capacity, Pnom, charging, discharging, duur);
 }
 
 namespace {
@@ -253,13 +300,70 @@ void SizeNodeArrays(TLSKnoopResult& r, std::size_t n, bool withDV) {
   }
 }
 
-// inBron: a worker's moment (see VerwerkTijdstip): the scalars that hold the last moment's value
-// are written at the series' last moment only.
-void MomentBranch(TTak& branch, std::size_t i, int32_t length, const TCalculationOptions& o, bool tellen,
-                  double duur, bool inBron) {
-  const TLF9TakResult& Q = *branch.QuickLF9Result;
-  TLSTakResult& r = BranchResult(branch, length, inBron);
-  const bool last = !inBron || i + 1 == Len(length);
+// ---- A moment's values in a row of the buffer ----
+
+// The floats of a branch in a row, then the two end blocks.
+enum TTakVeld : int {
+  tI1max, tI2max, tSmax, tI1hmax, tI2hmax, tBgMax, tPverlies, tI1min, tI2min, tI1hmin, tI2hmin, tSmin, tBgMin,
+  tIa, tIb, tIc, tVelden
+};
+// The floats of an element in a row, then its state of charge and the block behind a house
+// connection where it has them.
+enum TElementVeld : int {
+  eImax, eIhmax, eBgMax, ePkabel, ePaccu, eImin, eIhmin, eBgMin, eIa, eIb, eIc, eVelden
+};
+// The flag bytes of a branch (Ondervoed, Overvoed) and of an element (and InverterUit, Starting).
+enum TVlag : int { fOnder, fOver, fInverterUit, fStarting };
+// A branch end keeps no dV: its block takes 6 floats.
+constexpr int EindVelden = 6;
+constexpr int8_t EindPlek[vVelden] = {0, 1, -1, 2, 3, 4, -1, 5};
+
+// A voltage block into a row. Counts are made when the row is written into the arrays.
+struct TRijUit {
+  float* F;
+  const int8_t* Plek;  // nil: the fields in their own order
+  float& operator[](int veld) { return F[Plek != nullptr ? Plek[veld] : veld]; }
+  void Onder() {}
+  void Over() {}
+};
+
+}  // namespace
+
+struct TTakPlek {
+  TTak* Tak;        // the object calculated (in a worker its copy)
+  TLSTakResult* R;  // the results written (in a worker those of the source)
+  int32_t F = 0;    // its first float in a row
+  int32_t U1 = -1, U2 = -1;
+  TNiveau N1, N2;
+  int32_t B = 0;     // its first flag byte
+  int32_t Trap = -1;  // its place in a row of taps
+  bool NieuweKabel = false;
+};
+
+struct TKnoopPlek {
+  TKnooppunt* Knoop;
+  TLSKnoopResult* R;
+  int32_t F = 0;
+  TNiveau N;
+  bool Tellen = false;  // counts its moments of under- and over-voltage
+};
+
+struct TElementPlek {
+  TElement* Element;
+  TLSElementResult* R;
+  int32_t F = 0;
+  int32_t Uachter = -1;
+  int32_t SoC = -1;
+  int32_t B = 0;
+  TNiveau N;
+  uint16_t Fasen = 7;
+  uint8_t Soort = 0;
+};
+
+namespace {
+
+void StageBranch(const TTakPlek& p, const TLF9TakResult& Q, float* row, uint8_t* flags, int32_t* taps,
+                 const TCalculationOptions& o) {
   const TLF9KnoopResult& U1 = VoltagesOf(Q.U1);
   const TLF9KnoopResult& U2 = VoltagesOf(Q.U2);
   const TLF9Waarde* I1[3] = {&Q.I1a, &Q.I1b, &Q.I1c};
@@ -272,60 +376,42 @@ void MomentBranch(TTak& branch, std::size_t i, int32_t length, const TCalculatio
   const TLF9Waarde* V2h[4] = {&U2.Uh1, &U2.Uh2, &U2.Uh3, &U2.Uh4};
   const bool same = SameBounds(I1, 3) && SameBounds(I2, 3);
   const bool sameH = SameBounds(I1h, 4) && SameBounds(I2h, 4);
-  r.I1max.at(i) = static_cast<float>(SignedPhaseMax(I1, V1, 3, 1, 0));
-  r.I2max.at(i) = static_cast<float>(SignedPhaseMax(I2, V2, 3, 1, 0));
-  r.Smax.at(i) = static_cast<float>(Q.S[1]);
-  r.I1hmax.at(i) = static_cast<float>(SignedPhaseMax(I1h, V1h, 4, 1, 0));
-  r.I2hmax.at(i) = static_cast<float>(SignedPhaseMax(I2h, V2h, 4, 1, 0));
-  r.BelastinggraadMax.at(i) = static_cast<float>(Q.Belastinggraad[1]);
-  r.Pverlies.at(i) = static_cast<float>(Q.Pverlies);
-  r.OndervoedMax.at(i) = Q.Ondervoed;
-  r.OvervoedMax.at(i) = Q.Overvoed;
-  r.I1min.at(i) = same ? r.I1max[i] : static_cast<float>(SignedPhaseMax(I1, V1, 3, -1, 0));
-  r.I2min.at(i) = same ? r.I2max[i] : static_cast<float>(SignedPhaseMax(I2, V2, 3, -1, 0));
-  r.I1hmin.at(i) = sameH ? r.I1hmax[i] : static_cast<float>(SignedPhaseMax(I1h, V1h, 4, -1, 0));
-  r.I2hmin.at(i) = sameH ? r.I2hmax[i] : static_cast<float>(SignedPhaseMax(I2h, V2h, 4, -1, 0));
-  r.Smin.at(i) = static_cast<float>(Q.S[-1]);
-  r.BelastinggraadMin.at(i) = static_cast<float>(Q.Belastinggraad[-1]);
-  r.OndervoedMin.at(i) = Q.Ondervoed;
-  r.OvervoedMin.at(i) = Q.Overvoed;
-  std::vector<float>* any[3] = {&r.Iaanymax, &r.Ibanymax, &r.Icanymax};
-  for (int p = 0; p < 3; ++p) {
-    const double high = std::max(Mag(*I1[p], 1), Mag(*I2[p], 1));
-    any[p]->at(i) = static_cast<float>(same ? high : std::max({high, Mag(*I1[p], -1), Mag(*I2[p], -1)}));
+  float* f = row + p.F;
+  f[tI1max] = static_cast<float>(SignedPhaseMax(I1, V1, 3, 1, 0));
+  f[tI2max] = static_cast<float>(SignedPhaseMax(I2, V2, 3, 1, 0));
+  f[tSmax] = static_cast<float>(Q.S[1]);
+  f[tI1hmax] = static_cast<float>(SignedPhaseMax(I1h, V1h, 4, 1, 0));
+  f[tI2hmax] = static_cast<float>(SignedPhaseMax(I2h, V2h, 4, 1, 0));
+  f[tBgMax] = static_cast<float>(Q.Belastinggraad[1]);
+  f[tPverlies] = static_cast<float>(Q.Pverlies);
+  f[tI1min] = same ? f[tI1max] : static_cast<float>(SignedPhaseMax(I1, V1, 3, -1, 0));
+  f[tI2min] = same ? f[tI2max] : static_cast<float>(SignedPhaseMax(I2, V2, 3, -1, 0));
+  f[tI1hmin] = sameH ? f[tI1hmax] : static_cast<float>(SignedPhaseMax(I1h, V1h, 4, -1, 0));
+  f[tI2hmin] = sameH ? f[tI2hmax] : static_cast<float>(SignedPhaseMax(I2h, V2h, 4, -1, 0));
+  f[tSmin] = static_cast<float>(Q.S[-1]);
+  f[tBgMin] = static_cast<float>(Q.Belastinggraad[-1]);
+  for (int k = 0; k < 3; ++k) {
+    const double high = std::max(Mag(*I1[k], 1), Mag(*I2[k], 1));
+    f[tIa + k] = static_cast<float>(same ? high : std::max({high, Mag(*I1[k], -1), Mag(*I2[k], -1)}));
   }
-  TBlok ends;
-  if (branch.FirstKnoop != nullptr && r.U1 != nullptr) VoltageBlock(U1, *branch.FirstKnoop, *r.U1, i, o, ends);
-  if (branch.SecKnoop != nullptr && r.U2 != nullptr) VoltageBlock(U2, *branch.SecKnoop, *r.U2, i, o, ends);
-  if (tellen) {
-    r.Everlies += StapVerliesenergie(r.Pverlies.at(i), duur);
-    r.Kverlies += StapVerlieskosten(r.Pverlies.at(i), duur, o.LS_PrijsKWhVerlies);
+  const TBlok ends;
+  if (p.U1 >= 0) {
+    TRijUit u{row + p.U1, EindPlek};
+    VoltageBlockInto(U1, p.N1, u, o, ends);
   }
-  switch (GetBranchKindCode(&branch)) {
-    case tkTrafo: {
-      const int32_t tap = static_cast<TTrafo&>(branch).Trapstand;
-      r.NieuweTrapstanden.at(i)[1] = tap;
-      r.NieuweTrapstanden.at(i)[2] = tap;
-      break;
-    }
-    case tkSpecialTrafo: {
-      const int32_t tap = static_cast<TSpecialTrafo&>(branch).Trapstand;
-      r.NieuweTrapstanden.at(i)[1] = tap;
-      r.NieuweTrapstanden.at(i)[2] = tap;
-      break;
-    }
-    case tkKabel:
-      if (last && static_cast<TKabel&>(branch).Nieuw)
-        r.Kinvestering = KabelInvesteringskosten(static_cast<TKabel&>(branch));
-      break;
-    default: break;
+  if (p.U2 >= 0) {
+    TRijUit u{row + p.U2, EindPlek};
+    VoltageBlockInto(U2, p.N2, u, o, ends);
   }
+  flags[p.B + fOnder] = Q.Ondervoed;
+  flags[p.B + fOver] = Q.Overvoed;
+  if (p.Trap >= 0)
+    taps[p.Trap] = GetBranchKindCode(p.Tak) == tkTrafo ? static_cast<const TTrafo*>(p.Tak)->Trapstand
+                                                        : static_cast<const TSpecialTrafo*>(p.Tak)->Trapstand;
 }
 
-void MomentElement(TElement& e, const TKnooppunt& node, std::size_t i, int32_t length, const TCalculationOptions& o,
-                   bool tellen, double duur, bool inBron) {
-  const TLF9ElementResult& Q = *e.QuickLF9Result;
-  TLSElementResult& r = ElementResult(e, length, inBron);
+void StageElement(const TElementPlek& p, const TLF9ElementResult& Q, float* row, uint8_t* flags,
+                  const TCalculationOptions& o) {
   const TLF9KnoopResult& U = VoltagesOf(Q.U);
   const TLF9Waarde* I[3] = {&Q.Ia, &Q.Ib, &Q.Ic};
   const TLF9Waarde* V[3] = {&U.Ua, &U.Ub, &U.Uc};
@@ -333,48 +419,82 @@ void MomentElement(TElement& e, const TKnooppunt& node, std::size_t i, int32_t l
   const TLF9Waarde* Vh[4] = {&U.Uh1, &U.Uh2, &U.Uh3, &U.Uh4};
   const bool same = SameBounds(I, 3);
   const bool sameH = SameBounds(Ih, 4);
-  r.Imax.at(i) = static_cast<float>(SignedPhaseMax(I, V, 3, 1, 0));
-  r.Ihmax.at(i) = static_cast<float>(SignedPhaseMax(Ih, Vh, 4, 1, 0));
-  r.BelastinggraadMax.at(i) = static_cast<float>(Q.Belastinggraad[1]);
-  r.Pkabelverlies.at(i) = static_cast<float>(Q.Pkabelverlies);
-  r.Paccuinverterverlies.at(i) = static_cast<float>(Q.Paccuinverterverlies[1]);
-  if (tellen) {
-    r.Ekabelverlies += StapVerliesenergie(r.Pkabelverlies.at(i), duur);
-    r.Eaccuinverterverlies += StapVerliesenergie(r.Paccuinverterverlies.at(i), duur);
+  float* f = row + p.F;
+  f[eImax] = static_cast<float>(SignedPhaseMax(I, V, 3, 1, 0));
+  f[eIhmax] = static_cast<float>(SignedPhaseMax(Ih, Vh, 4, 1, 0));
+  f[eBgMax] = static_cast<float>(Q.Belastinggraad[1]);
+  f[ePkabel] = static_cast<float>(Q.Pkabelverlies);
+  f[ePaccu] = static_cast<float>(Q.Paccuinverterverlies[1]);
+  flags[p.B + fStarting] = Q.Starting;
+  flags[p.B + fOnder] = Q.Ondervoed;
+  flags[p.B + fOver] = Q.Overvoed;
+  flags[p.B + fInverterUit] = Q.InverterUit;
+  f[eImin] = same ? f[eImax] : static_cast<float>(SignedPhaseMax(I, V, 3, -1, 0));
+  f[eIhmin] = sameH ? f[eIhmax] : static_cast<float>(SignedPhaseMax(Ih, Vh, 4, -1, 0));
+  f[eBgMin] = static_cast<float>(Q.Belastinggraad[-1]);
+  for (int k = 0; k < 3; ++k)
+    f[eIa + k] = static_cast<float>(same ? Mag(*I[k], 1) : std::max(Mag(*I[k], -1), Mag(*I[k], 1)));
+  if (p.Uachter >= 0) {
+    TBlok b;
+    b.DV = true;
+    b.Fasen = p.Fasen;
+    b.PhasePairs = true;
+    TRijUit u{row + p.Uachter, nullptr};
+    VoltageBlockInto(VoltagesOf(Q.Uachter), p.N, u, o, b);
   }
-  if (!inBron || i + 1 == Len(length)) r.Starting = Q.Starting;
-  r.OndervoedMax.at(i) = Q.Ondervoed;
-  r.OvervoedMax.at(i) = Q.Overvoed;
-  r.Imin.at(i) = same ? r.Imax[i] : static_cast<float>(SignedPhaseMax(I, V, 3, -1, 0));
-  r.Ihmin.at(i) = sameH ? r.Ihmax[i] : static_cast<float>(SignedPhaseMax(Ih, Vh, 4, -1, 0));
-  r.BelastinggraadMin.at(i) = static_cast<float>(Q.Belastinggraad[-1]);
-  r.OndervoedMin.at(i) = Q.Ondervoed;
-  r.OvervoedMin.at(i) = Q.Overvoed;
-  r.InverterUit.at(i) = Q.InverterUit;
-  std::vector<float>* any[3] = {&r.Iaanymax, &r.Ibanymax, &r.Icanymax};
-  for (int p = 0; p < 3; ++p)
-    any[p]->at(i) = static_cast<float>(same ? Mag(*I[p], 1) : std::max(Mag(*I[p], -1), Mag(*I[p], 1)));
+}
+
+// The battery of an element for one moment: its state before the moment into the row, then the
+// moment's energy into the store.
+void StageBattery(const TElementPlek& p, const TLF9ElementResult& Q, float* row, double duur) {
+  TElement& e = *p.Element;
   if (GetElementKindCode(&e) == ekAccu) {
     auto& a = static_cast<TAccu&>(e);
+    const TLF9KnoopResult& U = VoltagesOf(Q.U);
     const TComplex S = (U.Ua[0] * ConjugateComplex(Q.Ia[0]) + U.Ub[0] * ConjugateComplex(Q.Ib[0]) +
                         U.Uc[0] * ConjugateComplex(Q.Ic[0]) + U.Un[0] * ConjugateComplex(Q.Inul[0])) /
                        1e6;
-    AdvanceBattery(r, i, S, a.SoC, a.Capaciteit, a.Inverter.Pnom, a.Inverter.OplaadRendementType,
-                   a.Inverter.OntlaadRendementType, duur);
-  } else if (GetElementKindCode(&e) == ekAansluiting) {
+    row[p.SoC] = AdvanceBatteryState(S, a.SoC, a.Capaciteit, a.Inverter.Pnom, a.Inverter.OplaadRendementType,
+                                     a.Inverter.OntlaadRendementType, duur);
+  } else {
     auto& a = static_cast<TAansluiting&>(e);
-    if (r.Uachter != nullptr) {
-      TBlok b;
-      b.Tellen = tellen;
-      b.DV = true;
-      b.Fasen = HouseConnectionPhase(a);
-      b.PhasePairs = true;
-      VoltageBlock(VoltagesOf(Q.Uachter), node, *r.Uachter, i, o, b);
-    }
-    if (a.Accu.Aanwezig)
-      AdvanceBattery(r, i, Q.Details.AansluitingAccu.S / 1e6, a.Accu.SoC, a.Accu.Capaciteit, a.Accu.Inverter.Pnom,
-                     a.Accu.Inverter.OplaadRendementType, a.Accu.Inverter.OntlaadRendementType, duur);
+    row[p.SoC] = AdvanceBatteryState(Q.Details.AansluitingAccu.S / 1e6, a.Accu.SoC, a.Accu.Capaciteit,
+                                     a.Accu.Inverter.Pnom, a.Accu.Inverter.OplaadRendementType,
+                                     a.Accu.Inverter.OntlaadRendementType, duur);
   }
+}
+
+}  // namespace
+
+// A voltage block of the pass against the feeding nodes: in a row (a block the moment writes) or
+// in its arrays (one of an object that holds results but has no quick results at this moment,
+// whose values there stay as they are).
+struct TBlokPlek {
+  int32_t Rij = -1;
+  TLSKnoopResult* R = nullptr;
+  float& Veld(float* row, std::size_t i, int veld) const {
+    return Rij >= 0 ? row[Rij + veld] : VeldVan(*R, veld).at(i);
+  }
+};
+
+// dVmin and dVmax of a block against those of its feeding node.
+struct TVoedingPaar {
+  TBlokPlek Blok, Voeding;
+  void Bereken(float* row, std::size_t i, double threshold) const {
+    const float fmin = Voeding.Veld(row, i, vUmin);
+    if (fmin > threshold)
+      Blok.Veld(row, i, vdVmin) = static_cast<float>(Blok.Veld(row, i, vUmin) / static_cast<double>(fmin) * 100 - 100);
+    const float fmax = Voeding.Veld(row, i, vUmax);
+    if (fmax > threshold)
+      Blok.Veld(row, i, vdVmax) = static_cast<float>(Blok.Veld(row, i, vUmax) / static_cast<double>(fmax) * 100 - 100);
+  }
+};
+
+namespace {
+
+template <class T>
+bool HasQuick(const T& object) {
+  return object.Resultaten.Contains(bQ9LF) && object.QuickLF9Result != nullptr;
 }
 
 }  // namespace
@@ -463,39 +583,294 @@ double StapVerlieskosten(float P, double Duur, double PrijsKWh) {
   return Duur * (static_cast<double>(P) / 1000) * 24 * PrijsKWh;
 }
 
-std::vector<bool> PlainHouseConnectionNodes(const TNetwerk& Netwerk) {
-  std::vector<bool> plain;
-  plain.reserve(Netwerk.KnoopLijst.size());
-  for (const TKnooppunt* node : Netwerk.KnoopLijst) plain.push_back(node != nullptr && IsPlainHouseConnectionNode(*node));
-  return plain;
-}
+// ---- The moments of a series ----
+
+struct TLSMomentSchrijver::TStaat {
+  TNetwerk& Net;
+  const int32_t Lengte;
+  const TCalculationOptions& O;
+  const TVoedingLijst& Voeding;
+  const bool Tellen;  // sums and counts, made as the rows are written
+  const bool InBron;
+
+  bool Verzameld = false;
+  std::vector<lsverwerking_detail::TTakPlek> Takken;
+  std::vector<lsverwerking_detail::TKnoopPlek> Knopen;
+  std::vector<lsverwerking_detail::TElementPlek> Elementen;
+  std::vector<lsverwerking_detail::TVoedingPaar> Paren;
+  // Per float of a row, per flag byte and per tap: the array it goes into (two for a flag of
+  // both the maximum and the minimum case; none for Starting, which is no array).
+  std::vector<float*> Doel;
+  std::vector<std::array<std::vector<bool>*, 2>> VlagDoel;
+  std::vector<TTrapstandPaar*> TrapDoel;
+  std::size_t Ruimte = 0;  // the shortest array: every moment must lie below it
+
+  // The rows of the moments not yet written, and the moment and duration of each.
+  std::vector<float> Rijen;
+  std::vector<uint8_t> Vlaggen;
+  std::vector<int32_t> Trappen;
+  std::size_t Index[RijenPerSchrijfbeurt]{};
+  double Duur[RijenPerSchrijfbeurt]{};
+  int32_t Rij = 0;
+
+  TStaat(TNetwerk& net, int32_t lengte, const TCalculationOptions& o, const TVoedingLijst& voeding, bool tellen,
+         bool inBron)
+      : Net(net), Lengte(lengte), O(o), Voeding(voeding), Tellen(tellen && !inBron), InBron(inBron) {}
+
+  std::size_t Floats() const { return Doel.size(); }
+
+  int32_t Floats(std::initializer_list<std::vector<float>*> arrays) {
+    const auto first = static_cast<int32_t>(Doel.size());
+    for (std::vector<float>* a : arrays) {
+      Doel.push_back(a->data());
+      Ruimte = std::min(Ruimte, a->size());
+    }
+    return first;
+  }
+  int32_t VoltageFloats(TLSKnoopResult& r, bool withDV) {
+    if (withDV) return Floats({&r.Umin, &r.dUmin, &r.dVmin, &r.Uhmin, &r.Umax, &r.dUmax, &r.dVmax, &r.Uhmax});
+    return Floats({&r.Umin, &r.dUmin, &r.Uhmin, &r.Umax, &r.dUmax, &r.Uhmax});
+  }
+  int32_t Flags(std::initializer_list<std::array<std::vector<bool>*, 2>> arrays) {
+    const auto first = static_cast<int32_t>(VlagDoel.size());
+    for (const auto& a : arrays) {
+      VlagDoel.push_back(a);
+      for (std::vector<bool>* v : a)
+        if (v != nullptr) Ruimte = std::min(Ruimte, v->size());
+    }
+    return first;
+  }
+
+  // The objects with quick results now, their results (made on first use) and their places.
+  void Verzamel() {
+    using namespace lsverwerking_detail;
+    Takken.clear();
+    Knopen.clear();
+    Elementen.clear();
+    Paren.clear();
+    Doel.clear();
+    VlagDoel.clear();
+    TrapDoel.clear();
+    Ruimte = std::numeric_limits<std::size_t>::max();
+    for (TTak* branch : Net.TakLijst) {
+      if (!HasQuick(*branch)) continue;
+      TLSTakResult& r = BranchResult(*branch, Lengte, InBron);
+      TTakPlek p{branch, &r};
+      p.F = Floats({&r.I1max, &r.I2max, &r.Smax, &r.I1hmax, &r.I2hmax, &r.BelastinggraadMax, &r.Pverlies, &r.I1min,
+                    &r.I2min, &r.I1hmin, &r.I2hmin, &r.Smin, &r.BelastinggraadMin, &r.Iaanymax, &r.Ibanymax,
+                    &r.Icanymax});
+      if (branch->FirstKnoop != nullptr && r.U1 != nullptr) {
+        p.U1 = VoltageFloats(*r.U1, false);
+        p.N1 = NiveauVan(*branch->FirstKnoop);
+      }
+      if (branch->SecKnoop != nullptr && r.U2 != nullptr) {
+        p.U2 = VoltageFloats(*r.U2, false);
+        p.N2 = NiveauVan(*branch->SecKnoop);
+      }
+      p.B = Flags({{&r.OndervoedMax, &r.OndervoedMin}, {&r.OvervoedMax, &r.OvervoedMin}});
+      const uint8_t kind = GetBranchKindCode(branch);
+      if (kind == tkTrafo || kind == tkSpecialTrafo) {
+        p.Trap = static_cast<int32_t>(TrapDoel.size());
+        TrapDoel.push_back(r.NieuweTrapstanden.data());
+        Ruimte = std::min(Ruimte, r.NieuweTrapstanden.size());
+      }
+      p.NieuweKabel = kind == tkKabel && static_cast<const TKabel*>(branch)->Nieuw;
+      Takken.push_back(p);
+    }
+    // The blocks the moment writes, by the results they go into.
+    std::unordered_map<const TLSKnoopResult*, int32_t> blockAt;
+    for (TKnooppunt* node : Net.KnoopLijst) {
+      if (HasQuick(*node)) {
+        TLSKnoopResult& r = NodeResult(*node, Lengte, InBron);
+        TKnoopPlek p{node, &r};
+        p.F = VoltageFloats(r, true);
+        p.N = NiveauVan(*node);
+        p.Tellen = Tellen && !IsPlainHouseConnectionNode(*node);
+        blockAt.emplace(&r, p.F);
+        Knopen.push_back(p);
+      }
+      for (TElement* e : node->ElementLijst) {
+        if (!HasQuick(*e)) continue;
+        TLSElementResult& r = ElementResult(*e, Lengte, InBron);
+        TElementPlek p{e, &r};
+        p.F = Floats({&r.Imax, &r.Ihmax, &r.BelastinggraadMax, &r.Pkabelverlies, &r.Paccuinverterverlies, &r.Imin,
+                      &r.Ihmin, &r.BelastinggraadMin, &r.Iaanymax, &r.Ibanymax, &r.Icanymax});
+        p.Soort = GetElementKindCode(e);
+        p.N = NiveauVan(*node);
+        p.B = Flags({{&r.OndervoedMax, &r.OndervoedMin},
+                     {&r.OvervoedMax, &r.OvervoedMin},
+                     {&r.InverterUit, nullptr},
+                     {nullptr, nullptr}});
+        if (p.Soort == ekAccu || (p.Soort == ekAansluiting && static_cast<const TAansluiting*>(e)->Accu.Aanwezig))
+          p.SoC = Floats({&r.SoC});
+        if (p.Soort == ekAansluiting && r.Uachter != nullptr) {
+          p.Uachter = VoltageFloats(*r.Uachter, true);
+          p.Fasen = HouseConnectionPhase(*static_cast<const TAansluiting*>(e));
+          blockAt.emplace(r.Uachter, p.Uachter);
+        }
+        Elementen.push_back(p);
+      }
+    }
+    // The pass against the nearest feeding node: every node that holds results and is fed from a
+    // node that holds results, with the blocks behind its house connections.
+    const auto place = [&blockAt](TLSKnoopResult* r) {
+      const auto f = blockAt.find(r);
+      return f != blockAt.end() ? TBlokPlek{f->second, r} : TBlokPlek{-1, r};
+    };
+    for (TKnooppunt* node : Net.KnoopLijst) {
+      TLSKnoopResult* r = HeldResult(*TargetOf(*node, InBron));
+      if (r == nullptr) continue;
+      const int32_t k = node->Voedingnabij;
+      if (k <= 0 || static_cast<std::size_t>(k) >= Voeding.size()) continue;
+      TKnooppunt* f = Voeding[static_cast<std::size_t>(k)];
+      TLSKnoopResult* fr = f != nullptr ? HeldResult(*TargetOf(*f, InBron)) : nullptr;
+      if (fr == nullptr) continue;
+      Paren.push_back({place(r), place(fr)});
+      for (TElement* e : node->ElementLijst) {
+        if (GetElementKindCode(e) != ekAansluiting) continue;
+        TLSElementResult* er = HeldResult(*TargetOf(*e, InBron));
+        if (er != nullptr && er->Uachter != nullptr) Paren.push_back({place(er->Uachter), place(fr)});
+      }
+    }
+    Rijen.assign(RijenPerSchrijfbeurt * Doel.size(), 0.0f);
+    Vlaggen.assign(RijenPerSchrijfbeurt * VlagDoel.size(), 0);
+    Trappen.assign(RijenPerSchrijfbeurt * TrapDoel.size(), 0);
+    Rij = 0;
+    Verzameld = true;
+  }
+
+  // The moment i into the next row; false, with nothing changed, when the objects with quick
+  // results are no longer those gathered.
+  bool Maak(std::size_t i, double duur) {
+    using namespace lsverwerking_detail;
+    float* row = Rijen.data() + static_cast<std::size_t>(Rij) * Doel.size();
+    uint8_t* flags = Vlaggen.data() + static_cast<std::size_t>(Rij) * VlagDoel.size();
+    int32_t* taps = Trappen.data() + static_cast<std::size_t>(Rij) * TrapDoel.size();
+    // Whether the next object with quick results of the network's lists is the next one gathered.
+    const auto next = [](const auto& object, const auto& gathered, std::size_t at, auto member) {
+      const bool quick = HasQuick(object);
+      const bool listed = at < gathered.size() && gathered[at].*member == &object;
+      return quick == listed ? (quick ? 1 : 0) : -1;
+    };
+    std::size_t t = 0, n = 0, m = 0;
+    for (TTak* branch : Net.TakLijst) {
+      const int take = next(*branch, Takken, t, &TTakPlek::Tak);
+      if (take < 0) return false;
+      if (take > 0) StageBranch(Takken[t++], *branch->QuickLF9Result, row, flags, taps, O);
+    }
+    for (TKnooppunt* node : Net.KnoopLijst) {
+      const int take = next(*node, Knopen, n, &TKnoopPlek::Knoop);
+      if (take < 0) return false;
+      if (take > 0) {
+        const TKnoopPlek& p = Knopen[n++];
+        TBlok b;
+        b.DV = true;
+        TRijUit u{row + p.F, nullptr};
+        VoltageBlockInto(*node->QuickLF9Result, p.N, u, O, b);
+      }
+      for (TElement* e : node->ElementLijst) {
+        const int takeElement = next(*e, Elementen, m, &TElementPlek::Element);
+        if (takeElement < 0) return false;
+        if (takeElement > 0) StageElement(Elementen[m++], *e->QuickLF9Result, row, flags, O);
+      }
+    }
+    if (t != Takken.size() || n != Knopen.size() || m != Elementen.size()) return false;
+    if (i >= Ruimte) throw std::out_of_range("a moment beyond the network-loading results");
+    const double threshold = O.LS_Umin / 2;
+    for (const TVoedingPaar& p : Paren) p.Bereken(row, i, threshold);
+    // The states of charge last, once nothing can refuse the moment.
+    for (const TElementPlek& p : Elementen)
+      if (p.SoC >= 0) StageBattery(p, *p.Element->QuickLF9Result, row, duur);
+    return true;
+  }
+
+  void Verwerk(int32_t index, double duur) {
+    const std::size_t i = index > 0 ? static_cast<std::size_t>(index) : 0;
+    if (!Verzameld) Verzamel();
+    if (!Maak(i, duur)) {
+      // Other objects have quick results now: what the earlier moments wrote goes first, then
+      // the objects are gathered anew.
+      Schrijf();
+      Verzamel();
+      if (!Maak(i, duur)) throw std::logic_error("a moment's objects changed while it was written");
+    }
+    Index[Rij] = i;
+    Duur[Rij] = duur;
+    if (++Rij == RijenPerSchrijfbeurt) Schrijf();
+  }
+
+  // The rows into the arrays, then the sums, counts and last values, moment by moment.
+  void Schrijf() {
+    using namespace lsverwerking_detail;
+    const auto rows = static_cast<std::size_t>(Rij);
+    if (rows == 0) return;
+    const std::size_t nf = Doel.size(), nb = VlagDoel.size(), nt = TrapDoel.size();
+    for (std::size_t s = 0; s < nf; ++s) {
+      float* d = Doel[s];
+      const float* v = Rijen.data() + s;
+      for (std::size_t k = 0; k < rows; ++k) d[Index[k]] = v[k * nf];
+    }
+    for (std::size_t s = 0; s < nb; ++s)
+      for (std::vector<bool>* d : VlagDoel[s])
+        if (d != nullptr)
+          for (std::size_t k = 0; k < rows; ++k) (*d)[Index[k]] = Vlaggen[k * nb + s] != 0;
+    for (std::size_t s = 0; s < nt; ++s)
+      for (std::size_t k = 0; k < rows; ++k) {
+        const int32_t tap = Trappen[k * nt + s];
+        TTrapstandPaar& pair = TrapDoel[s][Index[k]];
+        pair[1] = tap;
+        pair[2] = tap;
+      }
+    const auto lastMoment = [this](std::size_t i) { return !InBron || i + 1 == static_cast<std::size_t>(Lengte); };
+    for (std::size_t k = 0; k < rows; ++k) {
+      const float* row = Rijen.data() + k * nf;
+      const uint8_t* flags = Vlaggen.data() + k * nb;
+      const double duur = Duur[k];
+      for (const TTakPlek& p : Takken) {
+        if (Tellen) {
+          const float P = row[p.F + tPverlies];
+          p.R->Everlies += StapVerliesenergie(P, duur);
+          p.R->Kverlies += StapVerlieskosten(P, duur, O.LS_PrijsKWhVerlies);
+        }
+        if (p.NieuweKabel && lastMoment(Index[k]))
+          p.R->Kinvestering = KabelInvesteringskosten(*static_cast<const TKabel*>(p.Tak));
+      }
+      // Only a low-voltage block counts its moments.
+      for (const TKnoopPlek& p : Knopen)
+        if (p.Tellen && p.N.Laag) Count(*p.R, row + p.F);
+      for (const TElementPlek& p : Elementen) {
+        if (Tellen) {
+          p.R->Ekabelverlies += StapVerliesenergie(row[p.F + ePkabel], duur);
+          p.R->Eaccuinverterverlies += StapVerliesenergie(row[p.F + ePaccu], duur);
+        }
+        if (lastMoment(Index[k])) p.R->Starting = flags[p.B + fStarting] != 0;
+        if (Tellen && p.Uachter >= 0 && p.N.Laag) Count(*p.R->Uachter, row + p.Uachter);
+      }
+    }
+    Rij = 0;
+  }
+
+  void Count(TLSKnoopResult& r, const float* block) const {
+    if (IsUnderVoltage(block[lsverwerking_detail::vUmin], O.LS_Umin)) ++r.OnderspanningsAantal;
+    if (IsOverVoltage(block[lsverwerking_detail::vUmax], O.LS_Umax)) ++r.OverspanningsAantal;
+  }
+};
+
+TLSMomentSchrijver::TLSMomentSchrijver(TNetwerk& Netwerk, int32_t Lengte, const TCalculationOptions& Options,
+                                       const TVoedingLijst& VoedingLijst, bool Tellen, bool InBron)
+    : staat_(std::make_unique<TStaat>(Netwerk, Lengte, Options, VoedingLijst, Tellen, InBron)) {}
+
+TLSMomentSchrijver::~TLSMomentSchrijver() = default;
+
+void TLSMomentSchrijver::Verwerk(int32_t Index, double Duur) { staat_->Verwerk(Index, Duur); }
+
+void TLSMomentSchrijver::Schrijf() { staat_->Schrijf(); }
 
 void VerwerkTijdstip(TNetwerk& Netwerk, int32_t Index, int32_t Lengte, const TCalculationOptions& Options,
-                     const TVoedingLijst& VoedingLijst, bool Tellen, double Duur, bool InBron,
-                     const std::vector<bool>* GewoneAansluitknopen) {
-  using namespace lsverwerking_detail;
-  const std::size_t i = Len(Index);
-  const bool tellen = Tellen && !InBron;
-  const std::vector<bool>* plain =
-      GewoneAansluitknopen != nullptr && GewoneAansluitknopen->size() == Netwerk.KnoopLijst.size()
-          ? GewoneAansluitknopen
-          : nullptr;
-  for (TTak* branch : Netwerk.TakLijst)
-    if (branch->Resultaten.Contains(bQ9LF) && branch->QuickLF9Result != nullptr)
-      MomentBranch(*branch, i, Lengte, Options, tellen, Duur, InBron);
-  for (std::size_t n = 0; n < Netwerk.KnoopLijst.size(); ++n) {
-    TKnooppunt* node = Netwerk.KnoopLijst[n];
-    if (node->Resultaten.Contains(bQ9LF) && node->QuickLF9Result != nullptr) {
-      TBlok b;
-      b.Tellen = tellen && !(plain != nullptr ? (*plain)[n] : IsPlainHouseConnectionNode(*node));
-      b.DV = true;
-      VoltageBlock(*node->QuickLF9Result, *node, NodeResult(*node, Lengte, InBron), i, Options, b);
-    }
-    for (TElement* e : node->ElementLijst)
-      if (e->Resultaten.Contains(bQ9LF) && e->QuickLF9Result != nullptr)
-        MomentElement(*e, *node, i, Lengte, Options, tellen, Duur, InBron);
-  }
-  FeedingNodePass(Netwerk, i, Options, VoedingLijst, true, true, InBron);
+                     const TVoedingLijst& VoedingLijst, bool Tellen, double Duur, bool InBron) {
+  TLSMomentSchrijver schrijver(Netwerk, Lengte, Options, VoedingLijst, Tellen, InBron);
+  schrijver.Verwerk(Index, Duur);
+  schrijver.Schrijf();
 }
 
 }  // namespace wexa

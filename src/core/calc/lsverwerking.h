@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/model/complex.h"
@@ -57,14 +58,32 @@ double StapVerlieskosten(float P, double Duur, double PrijsKWh);
 // moments at once. Nothing is then summed or counted (the run does that over all moments
 // afterwards), and what holds the last moment's value (Starting, Kinvestering) is written at
 // the last moment only.
-// GewoneAansluitknopen: IsPlainHouseConnectionNode of every node of the network's KnoopLijst,
-// worked out once for a series (PlainHouseConnectionNodes); without it, or when its length is
-// not that of KnoopLijst, each moment works it out again.
 void VerwerkTijdstip(TNetwerk& Netwerk, int32_t Index, int32_t Lengte, const TCalculationOptions& Options,
-                     const TVoedingLijst& VoedingLijst, bool Tellen, double Duur, bool InBron = false,
-                     const std::vector<bool>* GewoneAansluitknopen = nullptr);
-// IsPlainHouseConnectionNode of every node of KnoopLijst, in its order.
-std::vector<bool> PlainHouseConnectionNodes(const TNetwerk& Netwerk);
+                     const TVoedingLijst& VoedingLijst, bool Tellen, double Duur, bool InBron = false);
+
+// The moments of a series, each as VerwerkTijdstip stores it, written a few moments at a time:
+// a moment's values go into a row of a small buffer in the order of the objects, and every
+// RijenPerSchrijfbeurt moments (and at Schrijf) the rows go into the per-moment arrays, each
+// array receiving its run of moments at once. The objects are those with quick results at the
+// first moment; a later moment at which one of them has none is written as VerwerkTijdstip
+// writes it (the rows before it go first, and the objects are gathered again). Nothing reaches
+// the arrays, sums and counts before Schrijf or a full buffer; Schrijf before reading them.
+class TLSMomentSchrijver {
+ public:
+  static constexpr int32_t RijenPerSchrijfbeurt = 16;
+  TLSMomentSchrijver(TNetwerk& Netwerk, int32_t Lengte, const TCalculationOptions& Options,
+                     const TVoedingLijst& VoedingLijst, bool Tellen, bool InBron = false);
+  ~TLSMomentSchrijver();
+  TLSMomentSchrijver(const TLSMomentSchrijver&) = delete;
+  TLSMomentSchrijver& operator=(const TLSMomentSchrijver&) = delete;
+
+  void Verwerk(int32_t Index, double Duur);
+  void Schrijf();
+
+ private:
+  struct TStaat;
+  std::unique_ptr<TStaat> staat_;
+};
 
 // The two extreme cases of year offset Jaar at position Index of arrays of Lengte years.
 // Telwijze 0 sums nothing, 1 adds this year's discounted terms, 2 sets the period totals.

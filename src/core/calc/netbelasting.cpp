@@ -256,23 +256,26 @@ struct TWerkerRun {
   }
 
   void Stappen(TWerker& w) {
+    TLSMomentSchrijver schrijver(*w.Netwerk, N, O, w.VoedingLijst, true, true);
     for (int32_t k = Volgend.fetch_add(1); k < static_cast<int32_t>(Blokken.size()); k = Volgend.fetch_add(1)) {
       TStringList& errors = BlokErrors[static_cast<std::size_t>(k)];
       const auto [first, last] = Blokken[static_cast<std::size_t>(k)];
       for (int32_t i = first; i <= last; ++i) {
         if (Afbreken.load()) {
           Mislukt.store(true);
+          schrijver.Schrijf();
           return;
         }
         const auto at = static_cast<std::size_t>(i);
         if (TijdstapLF(*w.Reeks, nullptr, C, O, C.ProfielTijden.at(at), &errors)) {
-          VerwerkTijdstip(*w.Netwerk, i, N, O, w.VoedingLijst, true, Duur[at], true);
+          schrijver.Verwerk(i, Duur[at]);
           Berekend[at] = 1;
         } else {
           Mislukt.store(true);
         }
         Klaar.fetch_add(1);
       }
+      schrijver.Schrijf();
     }
   }
 
@@ -585,20 +588,22 @@ bool BerekenTijdreeks(TNetwerk& Netwerk, const TSheet* Sheet, const TLSControl& 
   bool result = true;
   const int32_t N = static_cast<int32_t>(Control.ProfielTijden.size());
   TLF9Reeks reeks(Netwerk);
-  // The network's make-up holds for the whole series; only counting asks for it.
-  const std::vector<bool> plain = Tellen ? PlainHouseConnectionNodes(Netwerk) : std::vector<bool>{};
+  TLSMomentSchrijver schrijver(Netwerk, N, Options, VoedingLijst, Tellen);
   for (int32_t i = 0; i < N; ++i) {
     const double moment = Control.ProfielTijden[static_cast<std::size_t>(i)];
     if (netbelasting_detail::TijdstapLF(reeks, Sheet, Control, Options, moment, Errors)) {
-      VerwerkTijdstip(Netwerk, i, N, Options, VoedingLijst, Tellen, Stapduur(Control.ProfielTijden, i), false,
-                      &plain);
+      schrijver.Verwerk(i, Stapduur(Control.ProfielTijden, i));
       if (Tellen && Netwerk.LSResult != nullptr) Netwerk.LSResult->Berekend.at(static_cast<std::size_t>(i)) = true;
     } else {
       result = false;
     }
     if (Voortgang != nullptr) Voortgang->Stap();
-    if (Afbreken.load()) return false;
+    if (Afbreken.load()) {
+      schrijver.Schrijf();
+      return false;
+    }
   }
+  schrijver.Schrijf();
   return result;
 }
 

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace wexa {
 
 namespace sparselu_detail {
@@ -32,6 +36,46 @@ inline TComplex Reciprocal(TComplex z) {
   const double d = z.re * r + z.im;
   return {r / d, -1 / d};
 }
+
+// w - l * f with l = (lre, lim), the product rounded as MultiplyComplex rounds it (each of its four
+// products, then one sum per part): with SSE2 both parts in one register. The real part
+// lre fre + (-lim) fim equals lre fre - lim fim to the bit, and the imaginary part adds the same
+// two products in the other order, which gives the same sum.
+#if defined(__SSE2__)
+struct TFactor {
+  __m128d re, im;  // (lre, lre) and (-lim, lim)
+  explicit TFactor(TComplex l) : re(_mm_set1_pd(l.re)), im(_mm_set_pd(l.im, -l.im)) {}
+};
+inline void SubtractProduct(TComplex& w, const TFactor& l, const TComplex& f) {
+  const __m128d fv = _mm_loadu_pd(&f.re);
+  const __m128d p = _mm_add_pd(_mm_mul_pd(l.re, fv), _mm_mul_pd(l.im, _mm_shuffle_pd(fv, fv, 1)));
+  _mm_storeu_pd(&w.re, _mm_sub_pd(_mm_loadu_pd(&w.re), p));
+}
+// s - f * x, the product as MultiplyComplex (f, x) rounds it.
+inline __m128d SubtractProduct(__m128d s, const TComplex& f, const TComplex& x) {
+  const __m128d fv = _mm_loadu_pd(&f.re);
+  const __m128d xv = _mm_loadu_pd(&x.re);
+  const __m128d sign = _mm_set_pd(0.0, -0.0);
+  const __m128d a = _mm_mul_pd(_mm_unpacklo_pd(fv, fv), xv);
+  const __m128d b = _mm_xor_pd(_mm_mul_pd(_mm_unpackhi_pd(fv, fv), _mm_shuffle_pd(xv, xv, 1)), sign);
+  return _mm_sub_pd(s, _mm_add_pd(a, b));
+}
+inline __m128d Load(const TComplex& z) { return _mm_loadu_pd(&z.re); }
+inline TComplex Store(__m128d v) {
+  TComplex z;
+  _mm_storeu_pd(&z.re, v);
+  return z;
+}
+#else
+struct TFactor {
+  TComplex l;
+  explicit TFactor(TComplex v) : l(v) {}
+};
+inline void SubtractProduct(TComplex& w, const TFactor& l, const TComplex& f) { w -= l.l * f; }
+inline TComplex SubtractProduct(TComplex s, const TComplex& f, const TComplex& x) { return s - f * x; }
+inline TComplex Load(const TComplex& z) { return z; }
+inline TComplex Store(TComplex z) { return z; }
+#endif
 
 int32_t Fail(TSparseMatrix& m, int32_t status) {
   if (m.SolverStatus == SolverOk) m.SolverStatus = status;
@@ -78,8 +122,9 @@ int32_t FactoriseRows(TSparseMatrix& m) {
       const TComplex l = a * inverse[k];
       if (IsZero(l)) continue;
       w[k] = l;
+      const TFactor factor(l);
       const int32_t uEnd = start[k] + count[k];
-      for (int32_t u = start[k] + diagonal[k] + 1; u <= uEnd; ++u) w[column[u]] -= l * f[u];
+      for (int32_t u = start[k] + diagonal[k] + 1; u <= uEnd; ++u) SubtractProduct(w[column[u]], factor, f[u]);
     }
     const TComplex pivot = w[p];
     int32_t status = SolverOk;
@@ -108,21 +153,21 @@ int32_t CheckSolve(const TSparseMatrix& m, const TNodeComplexArray& RHS) {
 inline void ForwardRow(const TSparseMatrix& m, TComplex* w, int32_t p) {
   const int32_t* column = m.SparseStructure.data();
   const TComplex* f = m.SparseFactors.data();
-  TComplex s = w[p];
+  auto s = Load(w[p]);
   const int32_t diag = m.SparseRowStart[p] + m.SparseDiagonalIndex[p];
-  for (int32_t t = m.SparseRowStart[p] + 1; t < diag; ++t) s -= f[t] * w[column[t]];
-  w[p] = s;
+  for (int32_t t = m.SparseRowStart[p] + 1; t < diag; ++t) s = SubtractProduct(s, f[t], w[column[t]]);
+  w[p] = Store(s);
 }
 
 // Backward substitution of row p from the rows after it; false when the entry is not finite.
 inline bool BackwardRow(const TSparseMatrix& m, TComplex* w, int32_t p) {
   const int32_t* column = m.SparseStructure.data();
   const TComplex* f = m.SparseFactors.data();
-  TComplex s = w[p];
+  auto s = Load(w[p]);
   const int32_t diag = m.SparseRowStart[p] + m.SparseDiagonalIndex[p];
   const int32_t last = m.SparseRowStart[p] + m.SparseRowCount[p];
-  for (int32_t t = diag + 1; t <= last; ++t) s -= f[t] * w[column[t]];
-  w[p] = s * m.PivotInverse[p];
+  for (int32_t t = diag + 1; t <= last; ++t) s = SubtractProduct(s, f[t], w[column[t]]);
+  w[p] = Store(s) * m.PivotInverse[p];
   return IsFinite(w[p]);
 }
 
@@ -137,30 +182,33 @@ bool Substitute(const TSparseMatrix& m, TComplex* w, int32_t from) {
   const TComplex* f = m.SparseFactors.data();
   const TComplex* inverse = m.PivotInverse.data();
   for (int32_t p = from < 2 ? 2 : from; p <= N; ++p) {
-    TComplex s = w[p];
+    auto s = Load(w[p]);
     const int32_t diag = start[p] + diagonal[p];
-    for (int32_t t = start[p] + 1; t < diag; ++t) s -= f[t] * w[column[t]];
-    w[p] = s;
+    for (int32_t t = start[p] + 1; t < diag; ++t) s = SubtractProduct(s, f[t], w[column[t]]);
+    w[p] = Store(s);
   }
   bool finite = true;
   for (int32_t p = N; p >= 1; --p) {
-    TComplex s = w[p];
+    auto s = Load(w[p]);
     const int32_t diag = start[p] + diagonal[p];
     const int32_t last = start[p] + count[p];
-    for (int32_t t = diag + 1; t <= last; ++t) s -= f[t] * w[column[t]];
-    w[p] = s * inverse[p];
+    for (int32_t t = diag + 1; t <= last; ++t) s = SubtractProduct(s, f[t], w[column[t]]);
+    w[p] = Store(s) * inverse[p];
     finite = finite && IsFinite(w[p]);
   }
   return finite;
 }
 
+// Scratch: room for the permuted right-hand side (a vector of its own when nil).
 int32_t SolvePermuted(const TSparseMatrix& m, const TNodeComplexArray& RHS, TNodeComplexArray& X,
-                      bool sparseRightHandSide) {
+                      bool sparseRightHandSide, TNodeComplexArray* scratch = nullptr) {
   const int32_t checked = CheckSolve(m, RHS);
   if (checked != SolverOk) return checked;
   const int32_t N = m.N;
   const int32_t* position = m.SparsePosition.data();
-  TNodeComplexArray w(static_cast<std::size_t>(N) + 1, ComplexZero);
+  TNodeComplexArray own;
+  TNodeComplexArray& w = scratch != nullptr ? *scratch : own;
+  w.assign(static_cast<std::size_t>(N) + 1, ComplexZero);
   for (int32_t e = 1; e <= N; ++e) w[position[e]] = RHS[e];
   int32_t from = 1;
   if (sparseRightHandSide) {
@@ -188,7 +236,7 @@ int32_t FactoriseAndSolve(TSparseMatrix& m, int32_t status, const TNodeComplexAr
   if (status != SolverOk) return Fail(m, status);
   FactoriseRows(m);
   if (m.SolverStatus != SolverOk) return m.SolverStatus;
-  const int32_t solved = SolvePermuted(m, RHS, X, sparseRightHandSide);
+  const int32_t solved = SolvePermuted(m, RHS, X, sparseRightHandSide, &m.SolveWork);
   if (solved != SolverOk) Fail(m, solved);
   return m.SolverStatus;
 }

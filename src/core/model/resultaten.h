@@ -298,6 +298,19 @@ class TLF9Waarde {
 using TLF9Band = Array<TComplex, -1, 1>;
 using TLF9RealBand = Array<double, -1, 1>;
 
+// The holders of a node result beside the first. A copy or an assignment leaves the count where
+// it is: it belongs to the record's place in memory, not to its values.
+class TLF9Houders {
+ public:
+  TLF9Houders() = default;
+  TLF9Houders(const TLF9Houders&) noexcept {}
+  TLF9Houders& operator=(const TLF9Houders&) noexcept { return *this; }
+  int32_t Extra = 0;
+};
+
+// A node's voltages, also kept for a branch end and an element. A branch end whose conductors
+// are those of its node holds the node's own record instead of a copy (ShareLF9NodeResult);
+// every holder lets go through ReleaseLF9NodeResult and the last one frees the record.
 struct TLF9KnoopResult : TPooled<TLF9KnoopResult> {
   TLF9Waarde Ua{};
   TLF9Waarde Ub{};
@@ -328,7 +341,24 @@ struct TLF9KnoopResult : TPooled<TLF9KnoopResult> {
   TLF9Waarde Uh2h4{};
   TLF9Waarde Uh3h4{};
   TComplex Ie{};
+  TLF9Houders Houders{};
 };
+
+// One more holder of r; r itself (nil stays nil).
+inline TLF9KnoopResult* ShareLF9NodeResult(TLF9KnoopResult* r) {
+  if (r != nullptr) ++r->Houders.Extra;
+  return r;
+}
+// Lets go of the record in field, freeing it when nobody else holds it; nil afterwards.
+inline void ReleaseLF9NodeResult(TLF9KnoopResult*& field) {
+  if (field == nullptr) return;
+  if (field->Houders.Extra > 0)
+    --field->Houders.Extra;
+  else
+    delete field;
+  field = nullptr;
+}
+inline bool IsLF9NodeResultShared(const TLF9KnoopResult* r) { return r != nullptr && r->Houders.Extra > 0; }
 
 struct TLF9TakResult : TPooled<TLF9TakResult> {
   TLF9Waarde I1a{};
@@ -350,8 +380,9 @@ struct TLF9TakResult : TPooled<TLF9TakResult> {
   TLF9Waarde I2h3{};
   TLF9Waarde I2h4{};
   TComplex Ie{};
-  // owned in a live result. A remembered copy holds copies of its own (so freeing the
-  // live result never leaves it dangling) and frees them with itself.
+  // Held (ReleaseLF9NodeResult): in a load flow's result often the end node's own record, which
+  // reads the same. A remembered copy holds copies of its own (so freeing the live result never
+  // leaves it dangling) and frees them with itself.
   TLF9KnoopResult* U1{};
   TLF9KnoopResult* U2{};
   TLF9Band S1{};
@@ -388,10 +419,10 @@ struct TLF9ElementResult : TPooled<TLF9ElementResult> {
   TLF9Waarde Ih3{};
   TLF9Waarde Ih4{};
   TComplex Ie{};
-  TLF9KnoopResult* U{};        // owned
-  TLF9KnoopResult* Uachter{};  // owned (house connections only)
-  TLF9KnoopResult* Upv{};      // owned (house connections only)
-  TLF9KnoopResult* Uwind{};    // owned (house connections only)
+  TLF9KnoopResult* U{};        // held (ReleaseLF9NodeResult)
+  TLF9KnoopResult* Uachter{};  // held (house connections only)
+  TLF9KnoopResult* Upv{};      // held (house connections only)
+  TLF9KnoopResult* Uwind{};    // held (house connections only)
   bool InverterUit{};
   double Pkabelverlies{};
   TLF9RealBand Paccuinverterverlies{};

@@ -34,6 +34,8 @@ void VrijPlain(T*& field) {
   delete field;
   field = nullptr;
 }
+// A node's load-flow voltages may be held by its branch ends too: the last holder frees them.
+void VrijPlain(TLF9KnoopResult*& field) { ReleaseLF9NodeResult(field); }
 
 // ---- One result object with what it owns; each sets the field to nil ----
 

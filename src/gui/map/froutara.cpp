@@ -101,11 +101,11 @@ class TRoutaraForm::TBeeld : public QWidget {
     f_->Teken(p, rect());
   }
   bool event(QEvent* e) override {
-    // Only the touch events go to the window's gestures: others (activation, leaving) also come
-    // while the window is being taken down.
-    const QEvent::Type t = e->type();
-    const bool aanraak = t == QEvent::TouchBegin || t == QEvent::TouchUpdate || t == QEvent::TouchEnd;
-    return (aanraak && f_->AanraakEvent(e)) || QWidget::event(e);
+    // Only touches go to the window: other events also come while the window is being taken
+    // down (closing a window in its destructor deactivates this child), when it is no longer whole.
+    const bool aanraking = e->type() == QEvent::TouchBegin || e->type() == QEvent::TouchUpdate ||
+                           e->type() == QEvent::TouchEnd || e->type() == QEvent::TouchCancel;
+    return (aanraking && f_->AanraakEvent(e)) || QWidget::event(e);
   }
   TMuis Muis(QMouseEvent* e) const {
     TMuis m;
@@ -367,9 +367,6 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
 }
 
 TRoutaraForm::~TRoutaraForm() {
-  // Hidden while everything it owns is still there: hiding sends the paint box events that
-  // reach back into the window.
-  hide();
   muis3d_.reset();  // its thread ends before the window's state goes
   logica_.Scene = nullptr;
   lader_.reset();  // the workers stop before the window's state goes

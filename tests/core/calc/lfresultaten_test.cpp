@@ -10,10 +10,17 @@
 #include <utility>
 
 #include "core/calc/lfresultaten.h"
+#include "core/calc/lfvelden.h"
 #include "core/calc/loadflow.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerkkopie.h"
 #include "core/model/options.h"
 #include "core/model/resultaten.h"
+#include "core/model/takken.h"
+#include "core/model/vrijgeven.h"
 #include "lftestnet.h"
+#include "platform/stringlist.h"
 
 namespace wexa {
 namespace {
@@ -237,6 +244,66 @@ TEST_F(TColourCase, SupplyFlagsAreCountedAndColoured) {
   EXPECT_EQ(Counts().NOvervoed, 1);
   EXPECT_EQ(load->ResultKleuren[b9LF], 1u);
   EXPECT_EQ(cable->ResultKleuren[b9LF], 2u);
+}
+
+// A branch end whose conductors are its node's holds the node's record: it reads the same, and
+// each holder may let go first without the other losing it.
+struct TSharedEnds : testing::Test {
+  lf_test::TOneCableNet f{10.0, 100};
+  TBelasting* load = f.t.Load(f.end, bgS, 0.002, 0.0005, 0, 0);
+  TSharedEnds() { CreateProgramOptions(); }
+  ~TSharedEnds() override { FreeProgramOptions(); }
+  void Run() {
+    TStringList errors, warnings;
+    ASSERT_TRUE(BerekenLF9(*f.t.net, nullptr, lf_test::TestControl(), lf_test::TestOptions(), &errors, &warnings))
+        << errors.Text();
+  }
+};
+
+TEST_F(TSharedEnds, AnEndOnItsNodesConductorsHoldsTheNodesRecordThroughFreeMoveAndCopy) {
+  Run();
+  Run();  // the second run lets go of the first run's records, shared or not
+  const TLF9TakResult* r = f.cable->LF9Result;
+  ASSERT_NE(r, nullptr);
+  ASSERT_EQ(r->U1, f.lv->LF9Result);
+  EXPECT_TRUE(IsLF9NodeResultShared(r->U1));
+  // The far node's earth current reads as a negative zero, which a branch end's record (no earth
+  // current) does not hold: that end keeps a record of its own with the same voltages.
+  ASSERT_NE(r->U2, f.end->LF9Result);
+  EXPECT_TRUE(std::signbit(f.end->LF9Result->Ie.re) || std::signbit(f.end->LF9Result->Ie.im));
+  EXPECT_FALSE(std::signbit(r->U2->Ie.re) || std::signbit(r->U2->Ie.im));
+  for (const TLF9NodeQuantity& q : LF9NodeQuantities) EXPECT_EQ((r->U2->*q.Field)[0].re, (f.end->LF9Result->*q.Field)[0].re);
+  const TComplex uan = r->U1->Uan[0];
+  EXPECT_GT(GetComplexModulus(uan), 200);
+
+  // The node lets go first: the branch end keeps reading its values.
+  FreeNodeResults(f.lv, {b9LF});
+  EXPECT_FALSE(IsLF9NodeResultShared(r->U1));
+  EXPECT_EQ(r->U1->Uan[0].re, uan.re);
+  FreeAllResults(*f.t.net, {b9LF});
+
+  // Copying quick results: the copy of a shared end holds the node's copy; the quick records
+  // stay as they were.
+  auto* quick = new TLF9KnoopResult();
+  quick->Uan.Set(0, uan);
+  f.end->QuickLF9Result = quick;
+  f.end->Resultaten.Include(bQ9LF);
+  f.cable->QuickLF9Result = new TLF9TakResult();
+  f.cable->QuickLF9Result->U2 = ShareLF9NodeResult(quick);
+  f.cable->QuickLF9Result->U1 = new TLF9KnoopResult();
+  f.cable->Resultaten.Include(bQ9LF);
+  CopyQuickLF9Results(*f.t.net);
+  EXPECT_EQ(f.cable->LF9Result->U2, f.end->LF9Result);
+  EXPECT_NE(f.cable->LF9Result->U2, quick);
+  EXPECT_NE(f.cable->LF9Result->U1, f.cable->QuickLF9Result->U1);
+  EXPECT_EQ(f.cable->LF9Result->U2->Uan[0].re, uan.re);
+  EXPECT_EQ(f.cable->QuickLF9Result->U2, quick);
+  // Moving them: the branch's full end still holds the record the node's full result now is.
+  MoveQuickLF9Results(*f.t.net);
+  EXPECT_EQ(f.end->LF9Result, quick);
+  EXPECT_EQ(f.cable->LF9Result->U2, quick);
+  FreeBranchResults(f.cable, {b9LF});  // the branch lets go first this time
+  EXPECT_FALSE(IsLF9NodeResultShared(f.end->LF9Result));
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <iterator>
+#include <string>
 #include <complex>
 #include <numbers>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "core/calc/machinemodel.h"
 #include "core/calc/model9.h"
 #include "core/calc/trafomodel.h"
+#include "core/calc/lfvelden.h"
 #include "core/model/resultaten.h"
 #include "lftestnet.h"
 #include "platform/stringlist.h"
@@ -305,6 +309,78 @@ TEST(LoadFlowFeeder, Dyn5PassesNoZeroSequenceAndTheNeutralCarriesTheReturn) {
   const cplx phases = C(r.I2a[0]) + C(r.I2b[0]) + C(r.I2c[0]);
   EXPECT_GT(std::abs(phases), 50.0);
   EXPECT_LE(std::abs(C(r.I2n[0]) + phases), 1e-3 * std::abs(phases));
+}
+
+
+// Two networks made alike: one runs a series of moments on the model it keeps, the other a single
+// quick run per moment. Cables come in two runs with a second transformer between them, and at
+// two moments the loads are off, so that their entries fall away and come back.
+struct TSeriesNet {
+  TLFNet t;
+  std::vector<TBelasting*> loads;
+  TSeriesNet() {
+    TKnooppunt* mv = t.Node(10.0);
+    TNetvoeding* s = t.Source(mv, 10.5);
+    s->s_N = true;
+    mv->s_N_PE = true;
+    mv->s_PE_a = true;
+    TKnooppunt* bus = t.Node(0.4);
+    TTrafo* tr = t.Transformer(mv, bus);
+    tr->s_N_PE = true;
+    tr->s_PE_a = true;
+    TKnooppunt* prev = bus;
+    for (int k = 1; k <= 8; ++k) {
+      if (k == 5) {
+        TKnooppunt* bus2 = t.Node(0.4);
+        TTrafo* second = t.Transformer(mv, bus2);
+        second->s_N_PE = true;
+        second->s_PE_a = true;
+        prev = bus2;
+      }
+      TKnooppunt* n = t.Node(0.4);
+      t.Cable(prev, n, 40 + 5 * k);
+      loads.push_back(t.Load(n, k % 2 == 0 ? bgS : bgI, 0.002 * k, 0.0005, 0.001, 0.0002, 0.0015, 0.0003));
+      prev = n;
+    }
+  }
+};
+
+template <class R, class Fields>
+void ExpectSameValues(const R* a, const R* b, const Fields& fields, const std::string& what) {
+  ASSERT_EQ(a == nullptr, b == nullptr) << what;
+  if (a == nullptr) return;
+  for (const auto& f : fields)
+    for (int k = -1; k <= 1; ++k) {
+      const TComplex x = (a->*f)[k], y = (b->*f)[k];
+      EXPECT_TRUE(std::memcmp(&x, &y, sizeof x) == 0) << what << " " << x.re << " " << y.re;
+    }
+}
+
+TEST(LoadFlowSeries, EveryMomentGivesTheBitsOfASingleQuickRun) {
+  TSeriesNet kept, single;
+  TLF9Reeks reeks(*kept.t.net);
+  const TCalculationOptions o = lf_test::TestOptions();
+  std::vector<TLF9Waarde TLF9KnoopResult::*> nodeFields;
+  for (const TLF9NodeQuantity& q : LF9NodeQuantities) nodeFields.push_back(q.Field);
+  const std::vector<TLF9Waarde TLF9TakResult::*> branchFields(std::begin(LF9BranchCurrents1),
+                                                              std::end(LF9BranchCurrents1));
+  int moment = 0;
+  for (const double load : {1.0, 0.7, 0.0, 0.0, 1.2, 0.9, 1.1}) {
+    TStringList e1, e2;
+    TLF9RunStatus s1, s2;
+    ASSERT_TRUE(reeks.Bereken(nullptr, false, 0, 1.0, load, 1.0, 0.0, 0.0, 0, 0, 0, 1.0, 1, o, &e1, nullptr, &s1));
+    ASSERT_TRUE(BerekenQuickLF9(*single.t.net, nullptr, false, 0, 1.0, load, 1.0, 0.0, 0.0, 0, 0, 0, 1.0, 1, o, &e2,
+                                nullptr, &s2));
+    EXPECT_EQ(s1.Passes, s2.Passes) << moment;
+    EXPECT_EQ(s1.LastChange, s2.LastChange) << moment;
+    const std::string at = "moment " + std::to_string(moment++);
+    for (std::size_t n = 0; n < kept.t.net->KnoopLijst.size(); ++n)
+      ExpectSameValues(kept.t.net->KnoopLijst[n]->QuickLF9Result, single.t.net->KnoopLijst[n]->QuickLF9Result,
+                       nodeFields, at + " node " + std::to_string(n));
+    for (std::size_t b = 0; b < kept.t.net->TakLijst.size(); ++b)
+      ExpectSameValues(kept.t.net->TakLijst[b]->QuickLF9Result, single.t.net->TakLijst[b]->QuickLF9Result,
+                       branchFields, at + " branch " + std::to_string(b));
+  }
 }
 
 }  // namespace

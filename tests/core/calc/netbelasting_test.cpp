@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/loadflow.h"
 #include "core/calc/lsverwerking.h"
+#include "core/editing/topologie.h"
+#include "core/model/vrijgeven.h"
 #include "core/calc/netbelastingtestnet.h"
 #include "core/model/calcoptions.h"
 #include "core/model/netwerk.h"
@@ -182,6 +185,49 @@ TEST(NetbelastingParallelState, AFailedStepGivesItsReasonAsOneSequenceDoes) {
   EXPECT_FALSE(b.ok);
   ASSERT_GT(a.errors.Count(), 0);
   EXPECT_EQ(b.errors.Text(), a.errors.Text());
+}
+
+// A series written through the rows, sixteen moments at a time, over moments left out and a
+// house connection without quick results at two moments (its values there stay, and the blocks
+// of the pass against the feeding node still take it in), gives what each moment written on its
+// own gives, bit for bit: arrays, sums, counts and the battery's states of charge.
+TEST(NetbelastingMoments, RowsWrittenInRunsGiveWhatEachMomentWrittenOnItsOwnGives) {
+  TLSNet single, rows;
+  for (TLSNet* n : {&single, &rows}) {
+    ls_test::AddBattery(*n, 40.5);
+    n->t.net->LSResult = new TLSNetwerkResult();
+  }
+  const TCalculationOptions o = lf_test::TestOptions();
+  constexpr int32_t Moments = 45;
+  TVoedingLijst feedSingle, feedRows;
+  DetermineNearestSupply(*single.t.net, true, &feedSingle);
+  DetermineNearestSupply(*rows.t.net, true, &feedRows);
+  TLSMomentSchrijver schrijver(*rows.t.net, Moments, o, feedRows, true);
+  for (int32_t i = 0; i < Moments; ++i) {
+    if (i == 5 || i == 17 || i == 18) continue;
+    for (TLSNet* n : {&single, &rows}) {
+      TStringList errors;
+      ASSERT_TRUE(BerekenQuickLF9(*n->t.net, nullptr, false, 0, 1.0, 0.4 + 0.03 * (i % 20), 1.0, 0.0, 0.0, 0, 0, 0, 1.0,
+                                  1, o, &errors))
+          << errors.Text();
+      if (i == 20 || i == 21) FreeElementResults(n->houses[2], {bQ9LF});
+    }
+    const double duur = 1 / 96.0 + i * 1e-5;
+    VerwerkTijdstip(*single.t.net, i, Moments, o, feedSingle, true, duur);
+    schrijver.Verwerk(i, duur);
+  }
+  schrijver.Schrijf();
+  SameResults(*single.t.net, *rows.t.net);
+  EXPECT_GT(single.houses[2]->LSResult->Imax.at(19), 0.0f);
+  EXPECT_EQ(single.houses[2]->LSResult->Imax.at(20), 0.0f);
+  // Its voltage behind stays 0 at those moments, which against its live feeding node is -100 %.
+  EXPECT_EQ(single.houses[2]->LSResult->Uachter->Umin.at(20), 0.0f);
+  EXPECT_EQ(single.houses[2]->LSResult->Uachter->dVmin.at(20), -100.0f);
+  EXPECT_NE(single.houses[2]->LSResult->Uachter->dVmin.at(19), -100.0f);
+  const auto* a = static_cast<TAccu*>(single.bus->ElementLijst.back());
+  const auto* b = static_cast<TAccu*>(rows.bus->ElementLijst.back());
+  EXPECT_EQ(std::memcmp(&a->SoC, &b->SoC, sizeof(double)), 0);
+  EXPECT_NE(a->SoC, 40.5);
 }
 
 // Chunks cover every step once, in order, each starting at a multiple of 64 (no two workers

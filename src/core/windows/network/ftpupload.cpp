@@ -1,23 +1,20 @@
 #include "core/windows/network/ftpupload.h"
 
-#include <curl/curl.h>
-
 #include <cstdio>
-#include <mutex>
 
 #include "core/windows/network/monitor.h"
+#include "platform/curlbib.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
 
 namespace {
 
-std::once_flag FtpCurlKlaar;
-
 struct TCurl {
-  CURL* c = curl_easy_init();
+  const TCurlBib& k;
+  CURL* c = k.EasyInit();
   ~TCurl() {
-    if (c) curl_easy_cleanup(c);
+    if (c) k.EasyCleanup(c);
   }
 };
 
@@ -28,17 +25,16 @@ struct TBestand {
   }
 };
 
-std::string Escaped(CURL* c, const std::string& s) {
-  char* e = curl_easy_escape(c, s.c_str(), static_cast<int>(s.size()));
+std::string Escaped(const TCurlBib* k, CURL* c, const std::string& s) {
+  char* e = k->EasyEscape(c, s.c_str(), static_cast<int>(s.size()));
   std::string r = e ? e : "";
-  curl_free(e);
+  k->Free(e);
   return r;
 }
 
 }  // namespace
 
 bool UploadFtp(const std::string& localFile, const TFtpUpload& u, std::string& message) {
-  std::call_once(FtpCurlKlaar, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   std::string host;
   uint16_t port = 21;
   if (!ParseDeviceAddress(u.Server, host, port, 21)) {
@@ -55,7 +51,13 @@ bool UploadFtp(const std::string& localFile, const TFtpUpload& u, std::string& m
     message = Vertaal("Kan het bestand niet lezen") + ": " + localFile;
     return false;
   }
-  TCurl curl;
+  std::string waarom;
+  const TCurlBib* k = CurlBib(waarom);
+  if (k == nullptr) {
+    message = Vertaal("FTP niet beschikbaar.") + " " + waarom;
+    return false;
+  }
+  TCurl curl{*k};
   if (!curl.c) {
     message = Vertaal("FTP niet beschikbaar.");
     return false;
@@ -67,29 +69,29 @@ bool UploadFtp(const std::string& localFile, const TFtpUpload& u, std::string& m
     size_t eind = u.RemoteDir.find('/', begin);
     if (eind == std::string::npos) eind = u.RemoteDir.size();
     const std::string deel = u.RemoteDir.substr(begin, eind - begin);
-    if (!deel.empty() && deel != ".") url += Escaped(c, deel) + "/";
+    if (!deel.empty() && deel != ".") url += Escaped(k, c, deel) + "/";
     begin = eind + 1;
   }
-  url += Escaped(c, u.RemoteName);
+  url += Escaped(k, c, u.RemoteName);
   char fout[CURL_ERROR_SIZE] = {};
-  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
-  curl_easy_setopt(c, CURLOPT_USERNAME, u.UserName.c_str());
-  curl_easy_setopt(c, CURLOPT_PASSWORD, u.Password.c_str());
+  k->EasySetopt(c, CURLOPT_URL, url.c_str());
+  k->EasySetopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
+  k->EasySetopt(c, CURLOPT_USERNAME, u.UserName.c_str());
+  k->EasySetopt(c, CURLOPT_PASSWORD, u.Password.c_str());
   // TLS before the password goes out, unless the user allowed plain FTP in the options.
-  curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(u.PlainAllowed ? CURLUSESSL_NONE : CURLUSESSL_ALL));
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!u.CaFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, u.CaFile.c_str());
-  curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-  curl_easy_setopt(c, CURLOPT_READDATA, bestand.f);
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(u.ConnectMs));
-  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(u.TotalMs));
-  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, fout);
-  const CURLcode r = curl_easy_perform(c);
+  k->EasySetopt(c, CURLOPT_USE_SSL, static_cast<long>(u.PlainAllowed ? CURLUSESSL_NONE : CURLUSESSL_ALL));
+  k->EasySetopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  k->EasySetopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!u.CaFile.empty()) k->EasySetopt(c, CURLOPT_CAINFO, u.CaFile.c_str());
+  k->EasySetopt(c, CURLOPT_UPLOAD, 1L);
+  k->EasySetopt(c, CURLOPT_READDATA, bestand.f);
+  k->EasySetopt(c, CURLOPT_NOSIGNAL, 1L);
+  k->EasySetopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(u.ConnectMs));
+  k->EasySetopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(u.TotalMs));
+  k->EasySetopt(c, CURLOPT_ERRORBUFFER, fout);
+  const CURLcode r = k->EasyPerform(c);
   if (r != CURLE_OK) {
-    message = fout[0] ? std::string(fout) : std::string(curl_easy_strerror(r));
+    message = fout[0] ? std::string(fout) : std::string(k->EasyStrerror(r));
     return false;
   }
   return true;

@@ -1,7 +1,5 @@
 #include "core/windows/network/monitor.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -22,6 +20,7 @@
 #include "core/model/resultaten_overig.h"
 #include "core/model/takken.h"
 #include "core/model/types.h"
+#include "platform/curlbib.h"
 #include "platform/numtext.h"
 #include "platform/version.h"
 
@@ -118,8 +117,6 @@ size_t Schrijf(char* data, size_t size, size_t n, void* doel) {
   buffer->first.append(data, lengte);
   return lengte;
 }
-
-std::once_flag CurlKlaar;
 
 }  // namespace
 
@@ -318,44 +315,46 @@ void ApplyMonitorAnswers(TNetwerk& n, const std::vector<TMeetAntwoord>& answers,
 // ---- The poller ----
 
 std::vector<TMeetAntwoord> PollDevices(const std::vector<TMeetVerzoek>& requests, const THttpLimits& limits) {
-  std::call_once(CurlKlaar, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   std::vector<TMeetAntwoord> r;
-  CURL* c = curl_easy_init();
+  std::string waarom;
+  const TCurlBib* k = CurlBib(waarom);
+  if (k == nullptr) return r;
+  CURL* c = k->EasyInit();
   if (!c) return r;
   const std::string agent = std::string("Wexa/") + ProgramVersion();
   for (const TMeetVerzoek& v : requests) {
     TMeetAntwoord a;
     a.Object = v.Object;
     a.Tak = v.Tak;
-    char* id = curl_easy_escape(c, v.IdMeting.c_str(), static_cast<int>(v.IdMeting.size()));
+    char* id = k->EasyEscape(c, v.IdMeting.c_str(), static_cast<int>(v.IdMeting.size()));
     if (!id) {
       r.push_back(a);
       continue;
     }
     const std::string url = "http://" + v.Host + ":" + std::to_string(v.Poort) + "/Absolute/net/calc1/rtd/" + id +
                             (v.Tak ? "/meas/disp_Irms" : "/disp_Urms");
-    curl_free(id);
+    k->Free(id);
     std::pair<std::string, size_t> buffer{{}, limits.MaxBytes};
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(c, CURLOPT_PROXY, "");  // straight to the device, whatever the environment says
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.ConnectMs));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.TotalMs));
-    curl_easy_setopt(c, CURLOPT_USERAGENT, agent.c_str());
-    curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Schrijf);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &buffer);
-    if (curl_easy_perform(c) == CURLE_OK) {
+    k->EasySetopt(c, CURLOPT_URL, url.c_str());
+    k->EasySetopt(c, CURLOPT_PROTOCOLS_STR, "http");
+    k->EasySetopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    k->EasySetopt(c, CURLOPT_PROXY, "");  // straight to the device, whatever the environment says
+    k->EasySetopt(c, CURLOPT_NOSIGNAL, 1L);
+    k->EasySetopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.ConnectMs));
+    k->EasySetopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.TotalMs));
+    k->EasySetopt(c, CURLOPT_USERAGENT, agent.c_str());
+    k->EasySetopt(c, CURLOPT_HTTPGET, 1L);
+    k->EasySetopt(c, CURLOPT_WRITEFUNCTION, Schrijf);
+    k->EasySetopt(c, CURLOPT_WRITEDATA, &buffer);
+    if (k->EasyPerform(c) == CURLE_OK) {
       long status = 0;
-      curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+      k->EasyGetinfo(c, CURLINFO_RESPONSE_CODE, &status);
       a.Ontvangen = status == 200;
       if (a.Ontvangen) a.Tekst = std::move(buffer.first);
     }
     r.push_back(std::move(a));
   }
-  curl_easy_cleanup(c);
+  k->EasyCleanup(c);
   return r;
 }
 
