@@ -33,6 +33,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include "kaarttegelhulp.h"
 #include "lusserver.h"
 #include "platform/uifake.h"
 #include "schermafdruk.h"
@@ -84,29 +85,8 @@ struct Netwerk {
   }
 };
 
-bool Wacht(TRoutaraForm& f, int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) {
-    QCoreApplication::processEvents();
-    f.VerwerkTegels();
-    if (f.TegelsGeladen() + f.TegelsMislukt() > 0 && f.TegelsKlaar()) return true;
-    QThread::msleep(20);
-  }
-  return false;
-}
-
-int TelKleur(const QImage& img, QColor kleur, int marge) {
-  int n = 0;
-  for (int y = 0; y < img.height(); y += 2)
-    for (int x = 0; x < img.width(); x += 2) {
-      const QColor c = img.pixelColor(x, y);
-      if (std::abs(c.red() - kleur.red()) <= marge && std::abs(c.green() - kleur.green()) <= marge &&
-          std::abs(c.blue() - kleur.blue()) <= marge)
-        ++n;
-    }
-  return n;
-}
+bool Wacht(TRoutaraForm& f, int ms) { return kaarttest::WachtOpTegels(f, ms); }
+using kaarttest::TelKleur;
 
 TEST(RoutaraVenster, TheNetworkOverTilesAndOfflineOverAPlainBackground) {
   schermafdruk::ZorgVoorApplicatie();

@@ -502,10 +502,10 @@ void TRoutaraForm::VerwerkTegels() {
   }
   if (klaar) {
     tegelTimer_->stop();
-    if (mislukt_ > 0 && geladen_ == 0)
-      panelen_[4]->setText(QS(Vertaal("Geen kaarttegels: effen achtergrond")));
-    else if (geladen_ > 0)
-      panelen_[4]->setText(vlakReden_);  // the tiles came; why the view is flat still stands
+    // The end of a pass clears its progress, not an error it ended on; once the tiles came,
+    // why the view is flat still stands.
+    if (const auto tekst = tegelStaat_.EindeDoorgang(geladen_, mislukt_))
+      panelen_[4]->setText(tekst->empty() ? vlakReden_ : QS(*tekst));
   }
   if (tegels_.size() > 4000) tegels_.clear();  // a bounded picture cache; the disk cache stays
   if (nieuw) {

@@ -176,11 +176,8 @@ void TKaartVenster::FormClose(const std::string& werkmap) {
   StopFilms(Film);  // no film steps a hidden window
   Acties["PatroonViewActn"].Checked = false;
   Wijzen.Vergeet();
-  for (auto* a : {&SceneRecords.TakLines, &SceneRecords.UitklapLijnen, &SceneRecords.PointedLines}) a->Leeg();
-  SceneRecords.KnoopCircles.Leeg();
-  SceneRecords.Aansluitpunten.Leeg();
-  SceneRecords.Geopunten.Leeg();
-  SceneRecords.Mofpunten.Leeg();
+  // Every record of the networks, the bars and PQ points too: a hidden window keeps none.
+  LeegNetwerkRecords(SceneRecords);
   SceneRecords.MeasuredLines.Leeg();
   if (!SaveRZOptions(Opties, werkmap, KMLOverlaysTeBewaren(*this), WMSOverlayList, GeheimOpslag()))
     UI().MessageDlg(Vertaal("Fout bij schrijven naar") + " " + werkmap + "Routara.ini.", TMsgDlgType::mtError, mbOK);
@@ -226,10 +223,8 @@ void TKaartVenster::UpdateActions() {
   in.CouldEnableEffects = in.SceneRenderer && Scene->Effecten();
   TKaartActieUitvoer uit = wexa::UpdateActions(Acties, in);
   Acties = std::move(uit.Acties);
-  if (uit.KleurBereik) {
-    SceneStaat.MinPuValue = uit.KleurBereik->first / 100.0;
-    SceneStaat.MaxPuValue = uit.KleurBereik->second / 100.0;
-  }
+  // The result's range bounds the voltage colour bars; the scale keeps following their positions.
+  if (uit.KleurBereik) ZetSpanningsBereik(*this, Paneel, uit.KleurBereik->first, uit.KleurBereik->second);
   Opties.FotosTonen = uit.FotosTonen;
   Film.PatroonMin = uit.PatroonMin;
   Film.PatroonMax = uit.PatroonMax;
@@ -699,8 +694,7 @@ void TKaartVenster::RemoveNetwork(TKaartNetwerkVenster* venster) {
   InlusKnpt = nullptr;
   // The scene's records may point into the closing window's network.
   if (!Zichtbaar) {
-    SceneRecords.TakLines.Count = SceneRecords.KnoopCircles.Count = SceneRecords.Aansluitpunten.Count = 0;
-    SceneRecords.PQAnimatiePunten.Count = SceneRecords.gPQAnimatiePuntenAan = 0;
+    LeegNetwerkRecords(SceneRecords);
     return;
   }
   for (const auto& s : Netlocaties.Stations)

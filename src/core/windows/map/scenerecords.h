@@ -344,4 +344,9 @@ void AddTriangleLine(TSceneArray<TTriangleLine>& a, uint32_t colour, float x1, f
                      int32_t index);
 void AddStation(TKaartScene& s, TStation* station);
 
+// Empties every record array that points into a network or its window (lines, circles,
+// joints, connection points, geo points, bars, PQ points), so that no record outlives the
+// network it was built from.
+void LeegNetwerkRecords(TKaartScene& s);
+
 }  // namespace wexa
