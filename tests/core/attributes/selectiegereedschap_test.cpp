@@ -254,9 +254,10 @@ TEST(SelectSpecial, PicturesStayInsideTheirFolder) {
   const fs::path map = fs::path(::testing::TempDir()) / "wexa_afbeeldingen";
   fs::remove_all(map);
   fs::create_directories(map / "Noord");
-  fs::create_directories(map.parent_path() / "x");
+  // The folder beside it has a name of its own: a shared temporary folder may hold anything.
+  fs::create_directories(map.parent_path() / "wexa_afbeeldingen_buiten");
   std::ofstream(map / "Noord" / "N1_voor.JPG").put('x');
-  std::ofstream(map.parent_path() / "x" / "N2.jpg").put('x');
+  std::ofstream(map.parent_path() / "wexa_afbeeldingen_buiten" / "N2.jpg").put('x');
   std::ofstream(map / ".N3.jpg").put('x');
   CreateProgramOptions();
   ProgramOptions->Dir_KnooppuntPictureFiles = map.string();
@@ -264,7 +265,7 @@ TEST(SelectSpecial, PicturesStayInsideTheirFolder) {
     const char* regio;
     std::vector<bool> gekozen;
   };
-  for (const Case& c : {Case{"Noord", {1, 0, 0, 0, 0, 0, 0}}, Case{"../x", {0, 0, 0, 0, 0, 0, 0}},
+  for (const Case& c : {Case{"Noord", {1, 0, 0, 0, 0, 0, 0}}, Case{"../wexa_afbeeldingen_buiten", {0, 0, 0, 0, 0, 0, 0}},
                         Case{"", {0, 0, 0, 0, 0, 0, 0}}}) {
     SCOPED_TRACE(c.regio);
     Bladen n;
@@ -283,7 +284,7 @@ TEST(SelectSpecial, PicturesStayInsideTheirFolder) {
   ListFolderEntries((map / "ontbreekt").string(), bestanden, namen);
   EXPECT_EQ(namen.size(), 1u);
   fs::remove_all(map);
-  fs::remove_all(map.parent_path() / "x");
+  fs::remove_all(map.parent_path() / "wexa_afbeeldingen_buiten");
 }
 
 TEST(ObjectSelect, ListsInScopeAndOkSelectsOrDeselects) {
