@@ -1,6 +1,7 @@
 // The batch run on generated low-voltage areas of 1,000, 10,000 and 50,000 nodes: reading the
 // network file, the load flow and the network report, each timed in processor seconds (the
-// best of three runs), with the growth from size to size and the peak memory of the whole run
+// best of three runs), with the growth from size to size and from the smallest to the largest, the
+// load flow's passes and last voltage change beside every figure, and the peak memory of the whole run
 // beside that of reading alone, and the start-up of the program for a batch run apart, beside that
 // of an empty process (with the load average: wall figures on a shared machine). Every
 // measurement runs in a process of its own, so each peak is its own.
@@ -225,6 +226,7 @@ int main(int argc, char** argv) {
   std::printf("%8s %9s %9s %9s %9s %10s %10s %7s %7s %9s\n", "nodes", "read s", "lf s", "report s", "total s",
               "peak MB", "read MB", "ratio", "passes", "change V");
   std::vector<TStages> runs;
+  std::vector<double> readPeaks;
   for (int32_t n : sizes) {
     const std::string file = (dir / ("net" + std::to_string(n) + ".wnf")).string();
     const std::string result = (dir / ("net" + std::to_string(n) + ".txt")).string();
@@ -247,14 +249,28 @@ int main(int argc, char** argv) {
                 whole.peakMB / readOnly.peakMB, whole.passes, whole.lastChange,
                 whole.converged ? "" : "  NOT CONVERGED");
     runs.push_back(whole);
+    readPeaks.push_back(readOnly.peakMB);
   }
-  // Growth of each stage against the growth of the network (1.0: linear).
-  for (size_t i = 1; i < runs.size(); ++i) {
-    const double size = static_cast<double>(sizes[i]) / sizes[i - 1];
-    std::printf("%d -> %d nodes (x%.0f): read x%.1f, load flow x%.1f, report x%.1f (per node: %.2f, %.2f, %.2f)\n",
-                sizes[i - 1], sizes[i], size, runs[i].read / runs[i - 1].read, runs[i].loadflow / runs[i - 1].loadflow,
-                runs[i].report / runs[i - 1].report, runs[i].read / runs[i - 1].read / size,
-                runs[i].loadflow / runs[i - 1].loadflow / size, runs[i].report / runs[i - 1].report / size);
+  // Growth of each stage against the growth of the network (1.0: linear), from size to size and
+  // from the smallest to the largest, with the load flows the figures come from.
+  const auto growth = [&](size_t a, size_t b) {
+    const double size = static_cast<double>(sizes[b]) / sizes[a];
+    const TStages& x = runs[a];
+    const TStages& y = runs[b];
+    std::printf("%d -> %d nodes (x%.0f): read x%.1f, load flow x%.1f, report x%.1f (per node: %.2f, %.2f, %.2f); "
+                "load flows of %d and %d passes, last change %.3f and %.3f V%s\n",
+                sizes[a], sizes[b], size, y.read / x.read, y.loadflow / x.loadflow, y.report / x.report,
+                y.read / x.read / size, y.loadflow / x.loadflow / size, y.report / x.report / size, x.passes, y.passes,
+                x.lastChange, y.lastChange, x.converged && y.converged ? "" : ", NOT CONVERGED");
+  };
+  for (size_t i = 1; i < runs.size(); ++i) growth(i - 1, i);
+  if (runs.size() > 2) growth(0, runs.size() - 1);
+  if (!runs.empty()) {
+    const TStages& last = runs.back();
+    std::printf("peak of the whole %d-node run: %.1f MB, %.2f times reading alone (%.1f MB); load flow of %d passes, "
+                "last change %.3f V%s\n",
+                sizes.back(), last.peakMB, last.peakMB / readPeaks.back(), readPeaks.back(), last.passes,
+                last.lastChange, last.converged ? "" : ", NOT CONVERGED");
   }
   PrintLoadAverage("at the end");
   std::error_code ec;
