@@ -328,5 +328,22 @@ TEST_F(TypeWorkbookTest, NumberCellsReadAsTheirText) {
   }
 }
 
+// A number cell is a number whatever the decimal separator: one that is also a sign or the
+// exponent's letter does not make its text unreadable.
+TEST_F(TypeWorkbookTest, NumberCellsReadWhateverTheDecimalSeparator) {
+  const auto file = folder_.Path() / "Scheiding.xlsx";
+  WriteWorkbook(file, {{"S", {{-1.5, 1.234e20, 2.5e-7}}}});
+  const TWorkbook workbook = TWorkbook::Open(file);
+  const TWorksheet& s = workbook.Sheet(0);
+  for (const char separator : {'-', '+', 'e', 'E'}) {
+    const TScopedLocaleSettings locale(WithDecimalSeparator(DefaultLocaleSettings(), separator));
+    TStringList m;
+    EXPECT_EQ(ReadCellReal(s, 0, 0, &m, 7), -1.5) << separator;
+    EXPECT_EQ(ReadCellReal(s, 1, 0, &m, 7), 1.234e20) << separator;
+    EXPECT_EQ(ReadCellReal(s, 2, 0, &m, 7), 2.5e-7) << separator;
+    EXPECT_TRUE(m.Empty()) << separator << ": " << m.Text();
+  }
+}
+
 }  // namespace
 }  // namespace wexa::typelib_test
