@@ -1,7 +1,9 @@
 // The batch run on generated low-voltage areas of 1,000, 10,000 and 50,000 nodes: reading the
 // network file, the load flow and the network report, each timed in processor seconds (the
-// best of three runs), with the growth from size to size and the peak memory of the whole run
-// beside that of reading alone, and the start-up of the program for a batch run apart. Every
+// best of three runs), with the growth from size to size and from the smallest to the largest, the
+// load flow's passes and last voltage change beside every figure, and the peak memory of the whole run
+// beside that of reading alone, and the start-up of the program for a batch run apart, beside that
+// of an empty process (with the load average: wall figures on a shared machine). Every
 // measurement runs in a process of its own, so each peak is its own.
 //   batchrun_bench [nodes ...]          the table (default 1,000, 10,000 and 50,000 nodes)
 //   batchrun_bench --make <nodes> <file>, --run <file>   one step alone, for a profiler
@@ -112,21 +114,49 @@ TStages Run(const std::string& file, const std::string& result, bool wholeRun) {
   return s;
 }
 
-// The start-up of a batch run: the program started on a control file, wall milliseconds, the best
-// of twenty starts, with the settings folders in a scratch folder. The control file names a network
-// file that is none, so that the program does all it does before it reads a network (load itself and
-// its libraries, read the settings, the control file and the type library) and then stops; with
-// missing true the control file is not there, and the program stops before the type library.
-// Negative when the program cannot be started.
-double StartupMilliseconds(const fs::path& scratch, bool missing) {
-  const std::string program = std::string(WEXA_BINARY_DIR) + "/src/app/wexa";
+// Wall milliseconds of starting program with its arguments until it ends, the best of twenty starts,
+// with the settings folders in a scratch folder and its output thrown away. Negative when the
+// program cannot be started.
+double BestStartMilliseconds(const fs::path& scratch, const std::string& program, std::vector<std::string> arguments) {
   const std::string home = scratch.string();
   std::vector<std::string> environment = {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
                                           "XDG_DATA_HOME=" + home + "/data", "PATH=/usr/bin:/bin"};
   std::vector<char*> env;
   for (std::string& e : environment) env.push_back(e.data());
   env.push_back(nullptr);
-  std::string control = (scratch / (missing ? "missing.ctl" : "start.ctl")).string();
+  arguments.insert(arguments.begin(), program);
+  std::vector<char*> args;
+  for (std::string& a : arguments) args.push_back(a.data());
+  args.push_back(nullptr);
+  double best = -1;
+  for (int i = 0; i < 20; ++i) {
+    const auto t0 = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+      const int null = open("/dev/null", O_WRONLY);
+      if (null >= 0) {
+        dup2(null, 1);
+        dup2(null, 2);
+      }
+      execve(program.c_str(), args.data(), env.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 127) return -1;
+    if (best < 0 || ms < best) best = ms;
+  }
+  return best;
+}
+
+// The start-up of a batch run: the program started on a control file. The control file names a
+// network file that is none, so that the program does all it does before it reads a network (load
+// itself and its libraries, read the settings, the control file and the type library) and then
+// stops; with missing true the control file is not there, and the program stops before the type
+// library.
+double StartupMilliseconds(const fs::path& scratch, bool missing) {
+  const std::string control = (scratch / (missing ? "missing.ctl" : "start.ctl")).string();
   if (!missing) {
     const fs::path network = scratch / "start.wnf";
     std::FILE* n = std::fopen(network.c_str(), "wb");
@@ -142,27 +172,24 @@ double StartupMilliseconds(const fs::path& scratch, bool missing) {
     std::fclose(n);
     std::fclose(c);
   }
-  char* args[] = {const_cast<char*>(program.c_str()), control.data(), nullptr};
-  double best = -1;
-  for (int i = 0; i < 20; ++i) {
-    const auto t0 = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-      const int null = open("/dev/null", O_WRONLY);
-      if (null >= 0) {
-        dup2(null, 1);
-        dup2(null, 2);
-      }
-      execve(program.c_str(), args, env.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == 127) return -1;
-    if (best < 0 || ms < best) best = ms;
-  }
-  return best;
+  return BestStartMilliseconds(scratch, std::string(WEXA_BINARY_DIR) + "/src/app/wexa", {control});
+}
+
+// What the machine takes to start any process, as the best of twenty: the system's empty program,
+// and one that does nothing linked with the program's C++ runtime.
+struct TEmptyStarts {
+  double system = -1, linked = -1;
+};
+TEmptyStarts EmptyStartMilliseconds(const fs::path& scratch) {
+  return {BestStartMilliseconds(scratch, "/bin/true", {}), BestStartMilliseconds(scratch, WEXA_EMPTY_PROCESS, {})};
+}
+
+// The machine is shared: wall figures say little without its load.
+void PrintLoadAverage(const char* when) {
+  double load[3] = {0, 0, 0};
+  if (getloadavg(load, 3) != 3) load[0] = load[1] = load[2] = 0;
+  std::printf("load average %s: %.1f %.1f %.1f on %ld processors\n", when, load[0], load[1], load[2],
+              sysconf(_SC_NPROCESSORS_ONLN));
 }
 
 }  // namespace
@@ -184,12 +211,22 @@ int main(int argc, char** argv) {
   char pattern[] = "/tmp/wexa-batchrun-XXXXXX";
   if (mkdtemp(pattern) == nullptr) return 2;
   const fs::path dir = pattern;
+  PrintLoadAverage("at the start");
+  // Starting a process at all is slow and noisy on a virtual machine: the empty starts, measured
+  // right beside, say what of the figure is the program's own.
+  const TEmptyStarts empty = EmptyStartMilliseconds(dir);
+  const double startup = StartupMilliseconds(dir, false);
+  const double missing = StartupMilliseconds(dir, true);
   std::printf("start-up of a batch run (up to reading the network): %.1f ms, the best of 20 (%.1f ms to a missing "
               "control file)\n",
-              StartupMilliseconds(dir, false), StartupMilliseconds(dir, true));
+              startup, missing);
+  std::printf("an empty process, the best of 20: %.1f ms (/bin/true), %.1f ms (linked with the same C++ runtime); "
+              "the program's own start-up: %.1f ms (%.1f ms to a missing control file)\n",
+              empty.system, empty.linked, startup - empty.linked, missing - empty.linked);
   std::printf("%8s %9s %9s %9s %9s %10s %10s %7s %7s %9s\n", "nodes", "read s", "lf s", "report s", "total s",
               "peak MB", "read MB", "ratio", "passes", "change V");
   std::vector<TStages> runs;
+  std::vector<double> readPeaks;
   for (int32_t n : sizes) {
     const std::string file = (dir / ("net" + std::to_string(n) + ".wnf")).string();
     const std::string result = (dir / ("net" + std::to_string(n) + ".txt")).string();
@@ -212,15 +249,30 @@ int main(int argc, char** argv) {
                 whole.peakMB / readOnly.peakMB, whole.passes, whole.lastChange,
                 whole.converged ? "" : "  NOT CONVERGED");
     runs.push_back(whole);
+    readPeaks.push_back(readOnly.peakMB);
   }
-  // Growth of each stage against the growth of the network (1.0: linear).
-  for (size_t i = 1; i < runs.size(); ++i) {
-    const double size = static_cast<double>(sizes[i]) / sizes[i - 1];
-    std::printf("%d -> %d nodes (x%.0f): read x%.1f, load flow x%.1f, report x%.1f (per node: %.2f, %.2f, %.2f)\n",
-                sizes[i - 1], sizes[i], size, runs[i].read / runs[i - 1].read, runs[i].loadflow / runs[i - 1].loadflow,
-                runs[i].report / runs[i - 1].report, runs[i].read / runs[i - 1].read / size,
-                runs[i].loadflow / runs[i - 1].loadflow / size, runs[i].report / runs[i - 1].report / size);
+  // Growth of each stage against the growth of the network (1.0: linear), from size to size and
+  // from the smallest to the largest, with the load flows the figures come from.
+  const auto growth = [&](size_t a, size_t b) {
+    const double size = static_cast<double>(sizes[b]) / sizes[a];
+    const TStages& x = runs[a];
+    const TStages& y = runs[b];
+    std::printf("%d -> %d nodes (x%.0f): read x%.1f, load flow x%.1f, report x%.1f (per node: %.2f, %.2f, %.2f); "
+                "load flows of %d and %d passes, last change %.3f and %.3f V%s\n",
+                sizes[a], sizes[b], size, y.read / x.read, y.loadflow / x.loadflow, y.report / x.report,
+                y.read / x.read / size, y.loadflow / x.loadflow / size, y.report / x.report / size, x.passes, y.passes,
+                x.lastChange, y.lastChange, x.converged && y.converged ? "" : ", NOT CONVERGED");
+  };
+  for (size_t i = 1; i < runs.size(); ++i) growth(i - 1, i);
+  if (runs.size() > 2) growth(0, runs.size() - 1);
+  if (!runs.empty()) {
+    const TStages& last = runs.back();
+    std::printf("peak of the whole %d-node run: %.1f MB, %.2f times reading alone (%.1f MB); load flow of %d passes, "
+                "last change %.3f V%s\n",
+                sizes.back(), last.peakMB, last.peakMB / readPeaks.back(), readPeaks.back(), last.passes,
+                last.lastChange, last.converged ? "" : ", NOT CONVERGED");
   }
+  PrintLoadAverage("at the end");
   std::error_code ec;
   fs::remove_all(dir, ec);
   return 0;

@@ -236,7 +236,10 @@ int32_t FactoriseAndSolve(TSparseMatrix& m, int32_t status, const TNodeComplexAr
   if (status != SolverOk) return Fail(m, status);
   FactoriseRows(m);
   if (m.SolverStatus != SolverOk) return m.SolverStatus;
-  const int32_t solved = SolvePermuted(m, RHS, X, sparseRightHandSide, &m.SolveWork);
+  // The factorisation's work row is free until the next factorisation: the solve works in it and
+  // leaves it all zero again, as the factorisation needs it.
+  const int32_t solved = SolvePermuted(m, RHS, X, sparseRightHandSide, &m.FactorWork);
+  std::fill(m.FactorWork.begin(), m.FactorWork.end(), ComplexZero);
   if (solved != SolverOk) Fail(m, solved);
   return m.SolverStatus;
 }

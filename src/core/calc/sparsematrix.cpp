@@ -4,6 +4,8 @@
 #include <limits>
 #include <utility>
 
+#include "platform/geheugen.h"
+
 namespace wexa {
 
 namespace sparsematrix_detail {
@@ -139,33 +141,17 @@ inline int32_t FindSlot(const int32_t* column, int32_t first, int32_t last, int3
   return s <= last && column[s] == q ? s : 0;
 }
 
-// The slot of every entry of a checked pattern, in m.EntrySlot: the entries
-// are taken row by row (a counting sort), and each row's slots are spread
-// over the positions of their columns first. This runs once the row lists are
-// freed, so that its scratch takes their memory instead of fresh pages.
-void FindEntrySlots(TSparseMatrix& m, int32_t NNZ, const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols) {
-  const int32_t N = m.N;
-  const auto n1 = static_cast<std::size_t>(N) + 1;
-  m.EntrySlot.assign(static_cast<std::size_t>(NNZ) + 1, 0);
-  std::vector<int32_t> start(n1 + 1, 0);
-  for (int32_t k = 1; k <= NNZ; ++k) ++start[static_cast<std::size_t>(Rows[k]) + 1];
-  for (std::size_t r = 1; r <= n1; ++r) start[r] += start[r - 1];
-  std::vector<int32_t> byRow(static_cast<std::size_t>(NNZ));
-  {
-    std::vector<int32_t> next(start.begin(), start.end() - 1);
-    for (int32_t k = 1; k <= NNZ; ++k) byRow[next[Rows[k]]++] = k;
-  }
+// The slot of every entry 1..NNZ of a checked pattern: Slot[k] := the slot of (Rows[k], Cols[k])
+// in its sorted row. Slot may be Rows itself (each row number is read before its place takes the
+// slot), so that a caller who gives its row list up needs no room for the slots of its own.
+void FindEntrySlots(const TSparseMatrix& m, int32_t NNZ, const int32_t* Rows, const int32_t* Cols, int32_t* Slot) {
   const int32_t* position = m.SparsePosition.data();
+  const int32_t* start = m.SparseRowStart.data();
   const int32_t* column = m.SparseStructure.data();
-  std::vector<int32_t> slotAt(n1, 0);  // [position] its slot in the current row
-  for (int32_t r = 1; r <= N; ++r) {
-    const int32_t p = position[r];
-    for (int32_t s = m.SparseRowStart[p] + 1; s <= m.SparseRowStart[p + 1]; ++s) slotAt[column[s]] = s;
-    // Every column of the row's entries is a slot of the row just spread.
-    for (int32_t t = start[r]; t < start[r + 1]; ++t) {
-      const int32_t k = byRow[t];
-      m.EntrySlot[k] = slotAt[position[Cols[k]]];
-    }
+  for (int32_t k = 1; k <= NNZ; ++k) {
+    const int32_t p = position[Rows[k]];
+    // Every entry's column is a slot of its row (0, refused by the fill, would say otherwise).
+    Slot[k] = FindSlot(column, start[p] + 1, start[p + 1], position[Cols[k]]);
   }
 }
 
@@ -513,12 +499,22 @@ int32_t Prepare(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexAr
   m.SparseRowStart[n1] = at;
   TIntegerMatrix().swap(rows);
 
-  // The first fill: the slots are found row by row instead of one search per
-  // entry, and fresh factors are already zero. Every entry adds to its slot in
-  // entry order, as FillSparseMatrixValues does.
-  FindEntrySlots(m, NNZ, Rows, Cols);
-  if (Owned.first != nullptr) TSparseIntegerArray().swap(*Owned.first);
+  // The first fill: fresh factors are already zero, and every entry adds to its slot in entry
+  // order, as FillSparseMatrixValues does. A row list given up takes the slots in its own place.
+  if (Owned.first != nullptr) {
+    m.EntrySlot.swap(*Owned.first);  // the slots were emptied with the matrix above
+    TSparseIntegerArray().swap(*Owned.first);
+  } else {
+    m.EntrySlot.assign(static_cast<std::size_t>(NNZ) + 1, 0);
+  }
+  m.EntrySlot[0] = 0;
+  FindEntrySlots(m, NNZ, Owned.first != nullptr ? m.EntrySlot.data() : Rows.data(), Cols.data(), m.EntrySlot.data());
+  m.EntrySlot.resize(static_cast<std::size_t>(NNZ) + 1);
   if (Owned.second != nullptr) TSparseIntegerArray().swap(*Owned.second);
+  // The row lists of the analysis went back to the allocator in pieces the factors cannot use:
+  // their pages go back to the system before the factors take theirs, so that the two are never
+  // counted together.
+  if (Owned.first != nullptr || Owned.second != nullptr) GiveFreeMemoryBack();
   m.SparseFactors.assign(m.SparseStructure.size(), ComplexZero);
   m.FactorWork.assign(n1, ComplexZero);
   return AddBySlot(m, NNZ, Values);

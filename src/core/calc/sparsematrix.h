@@ -57,8 +57,9 @@ struct TSparseMatrix {
 
   TIntegerVector EntrySlot;  // [entry] its flat slot at the last fill, checked and reused by the next
   TNodeComplexArray PivotInverse;  // [position] 1 / U(p, p) of the last factorisation
-  TNodeComplexArray FactorWork;    // scratch row of the factorisation, all zero between calls
-  TNodeComplexArray SolveWork;     // scratch of the drivers' solves, kept so that no pass allocates
+  // Scratch row of the factorisation, also of the drivers' solves (kept so that no pass
+  // allocates); all zero between calls.
+  TNodeComplexArray FactorWork;
 };
 
 // Flat index of slot j (1-based) of row p.

@@ -1,8 +1,10 @@
 #include "core/typelib/typewerkmap.h"
 
+#include <cmath>
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -160,7 +162,14 @@ void SwapWithTypeLibraryInForce(TTypeLibrary& library) {
 // ---- Cell readers ----
 
 double ReadCellReal(const TWorksheet& sheet, int32_t column, int32_t row, TStringList* messages, double def) {
-  const std::string text = Trim(sheet.CellText(column, row));
+  const TCellValue cell = sheet.Cell(column, row);
+  // A number cell's text is the shortest text that reads back to its value, so a finite number
+  // in the normal range is its value already: the round trip cost most of reading the library.
+  // Zero, other numbers and every other cell still go by their text.
+  if ((cell.Kind == TCellKind::Number || cell.Kind == TCellKind::Date) && std::isfinite(cell.Number) &&
+      std::fabs(cell.Number) >= std::numeric_limits<double>::min())
+    return cell.Number;
+  const std::string text = Trim(WorkbookCellText(cell));
   if (text.empty()) return def;
   double value = 0;
   if (TryParseFloatText(text, value)) return value;

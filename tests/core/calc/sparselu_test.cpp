@@ -214,6 +214,14 @@ TEST(SparseLUTest, ValuesThatAreNotNumbersOrOverflowAreReported) {
   EXPECT_TRUE(x[1].re == 0 && x[2].re == 0);
 }
 
+// The same with two more entries on (r, c), which sum onto the slot there as in the general driver.
+Entries RandomDominantRepeating(int32_t n, double density, std::mt19937& rng, int32_t r, int32_t c) {
+  Entries e = RandomDominant(n, density, rng);
+  e.Add(r, c, RandomComplex(rng));
+  e.Add(r, c, RandomComplex(rng));
+  return e;
+}
+
 TEST(SparseLUTest, LaterPassesReuseTheStructureAndAStatusStays) {
   std::mt19937 rng(23);
   Entries e = RandomDominant(30, 0.1, rng);
@@ -253,10 +261,7 @@ TEST(SparseLUTest, LaterPassesReuseTheStructureAndAStatusStays) {
 // first call, and every later pass gives exactly the bits of the general driver.
 TEST(SparseLUTest, TheFixedPatternDriverGivesTheSameBitsWithoutTheLists) {
   std::mt19937 rng(41);
-  Entries e = RandomDominant(40, 0.12, rng);
-  // Repeated entries on one position sum as in the general driver.
-  e.Add(3, 7, RandomComplex(rng));
-  e.Add(3, 7, RandomComplex(rng));
+  Entries e = RandomDominantRepeating(40, 0.12, rng, 3, 7);
   const auto b = RandomVector(rng, 40);
   TSparseMatrix general, fixed;
   TNodeComplexArray x, y;
@@ -286,6 +291,60 @@ TEST(SparseLUTest, TheFixedPatternDriverGivesTheSameBitsWithoutTheLists) {
   cols = bad.Cols;
   EXPECT_EQ(FactoriseerEnLosVastPatroon(broken, 40, bad.NNZ(), bad.Values, rows, cols, b, y), SolverBadInput);
   EXPECT_EQ(rows.size(), bad.Rows.size());
+}
+
+// The load flow hands over lists with room reserved beyond its entries (and what stands there
+// is no entry): the driver that takes them gives the general driver's bits all the same.
+TEST(SparseLUTest, TheFixedPatternDriverIgnoresTheRoomBeyondItsEntries) {
+  std::mt19937 rng(43);
+  Entries e = RandomDominantRepeating(25, 0.15, rng, 5, 9);
+  const auto b = RandomVector(rng, 25);
+  struct Case {
+    const char* what;
+    int32_t extra;   // places after the last entry
+    int32_t filler;  // the row and column numbers standing there
+  };
+  const Case cases[] = {{"no room", 0, 0}, {"zeros", 17, 0}, {"numbers outside the matrix", 9, 99}};
+  for (const Case& c : cases) {
+    TSparseMatrix general, fixed;
+    TNodeComplexArray x, y;
+    TSparseComplexArray values = e.Values;
+    TSparseIntegerArray rows = e.Rows, cols = e.Cols;
+    values.resize(values.size() + static_cast<std::size_t>(c.extra), TComplex{1e300, 0});
+    rows.resize(rows.size() + static_cast<std::size_t>(c.extra), c.filler);
+    cols.resize(cols.size() + static_cast<std::size_t>(c.extra), c.filler);
+    for (int32_t pass = 1; pass <= 2; ++pass) {
+      ASSERT_EQ(FactoriseerEnLos(general, 25, e.NNZ(), e.Values, e.Rows, e.Cols, b, x), SolverOk) << c.what;
+      ASSERT_EQ(FactoriseerEnLosVastPatroon(fixed, 25, e.NNZ(), values, rows, cols, b, y), SolverOk) << c.what;
+      EXPECT_TRUE(rows.empty() && cols.empty()) << c.what;
+      for (int32_t i = 1; i <= 25; ++i)
+        ASSERT_TRUE(x[i].re == y[i].re && x[i].im == y[i].im) << c.what << ", pass " << pass << ", equation " << i;
+    }
+    for (int32_t k = 1; k <= e.NNZ(); ++k) ASSERT_EQ(SparseEntryEquation(fixed, k), e.Rows[k]) << c.what;
+    EXPECT_EQ(SparseEntryEquation(fixed, e.NNZ() + 1), 0) << c.what;
+  }
+}
+
+// The drivers solve in the factorisation's work row, which the next factorisation needs all
+// zero: it is so after every solve, a solve that fails on a value that is not a number included.
+TEST(SparseLUTest, TheWorkRowIsAllZeroAfterEverySolve) {
+  std::mt19937 rng(47);
+  const Entries e = RandomDominant(20, 0.2, rng);
+  struct Case {
+    const char* what;
+    bool notFinite;  // a right-hand side that is not a number
+    int32_t status;
+  };
+  const Case cases[] = {{"a regular solve", false, SolverOk}, {"a solve that is not finite", true, SolverNotFinite}};
+  for (const Case& c : cases) {
+    auto b = RandomVector(rng, 20);
+    if (c.notFinite) b[7] = TComplex{std::nan(""), 0};
+    TSparseMatrix m;
+    TNodeComplexArray x;
+    EXPECT_EQ(FactoriseerEnLos(m, 20, e.NNZ(), e.Values, e.Rows, e.Cols, b, x), c.status) << c.what;
+    ASSERT_EQ(m.FactorWork.size(), 21u) << c.what;
+    for (const TComplex& w : m.FactorWork) ASSERT_TRUE(w.re == 0 && w.im == 0) << c.what;
+  }
 }
 
 TEST(SparseLUTest, SolvesWithoutValidFactorsAreRefused) {

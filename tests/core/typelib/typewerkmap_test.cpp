@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/model/options.h"
+#include "core/model/texthelpers.h"
 #include "core/model/typelists.h"
 #include "platform/locale.h"
 #include "platform/stringlist.h"
@@ -286,6 +289,60 @@ TEST_F(TypeWorkbookTest, CellReaders) {
                           "Waarde buiten bereik in cel F1 van blad S: 12345678901",
                           "Geen waarheidswaarde in cel H1 van blad S",
                       }));
+}
+
+// A number or date cell reads as the number its text reads back to, bit for bit and without a
+// message, whatever its size and sign and whichever decimal separator is in force.
+TEST_F(TypeWorkbookTest, NumberCellsReadAsTheirText) {
+  const double values[] = {1.5,      -0.0,     0.0,    0.1,     1.0 / 3.0, -123.456, 1e-5,    9.99999e-6,
+                           1e15,     999999999999999.9, 1.234e20, -7e-300, 2.2250738585072014e-308,
+                           4.9e-324, 1e300, 12345678.9, -2.5e-12, 45291.5, 1e-10};
+  const auto file = folder_.Path() / "Getallen.xlsx";
+  // Row 1 plain numbers, row 2 the same as dates.
+  lxw_workbook* book = workbook_new(file.c_str());
+  ASSERT_NE(book, nullptr);
+  lxw_worksheet* ws = workbook_add_worksheet(book, "S");
+  lxw_format* date = workbook_add_format(book);
+  format_set_num_format(date, "d-m-yyyy hh:mm");
+  for (lxw_col_t c = 0; c < std::size(values); ++c) {
+    worksheet_write_number(ws, 0, c, values[c], nullptr);
+    worksheet_write_number(ws, 1, c, values[c], date);
+  }
+  ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+  const TWorkbook workbook = TWorkbook::Open(file);
+  const TWorksheet& s = workbook.Sheet(0);
+  ASSERT_EQ(s.Cell(0, 0).Kind, TCellKind::Number);
+  ASSERT_EQ(s.Cell(0, 1).Kind, TCellKind::Date);
+  for (const char separator : {',', '.'}) {
+    const TScopedLocaleSettings locale(WithDecimalSeparator(DefaultLocaleSettings(), separator));
+    TStringList m;
+    for (int32_t row = 0; row <= 1; ++row)
+      for (int32_t c = 0; c < static_cast<int32_t>(std::size(values)); ++c) {
+        double byText = 0;
+        ASSERT_TRUE(TryParseFloatText(s.CellText(c, row), byText)) << s.CellText(c, row);
+        const double read = ReadCellReal(s, c, row, &m, 7);
+        EXPECT_EQ(std::memcmp(&read, &byText, sizeof read), 0)
+            << separator << " " << s.CellText(c, row) << ": " << read;
+      }
+    EXPECT_TRUE(m.Empty()) << m.Text();
+  }
+}
+
+// A number cell is a number whatever the decimal separator: one that is also a sign or the
+// exponent's letter does not make its text unreadable.
+TEST_F(TypeWorkbookTest, NumberCellsReadWhateverTheDecimalSeparator) {
+  const auto file = folder_.Path() / "Scheiding.xlsx";
+  WriteWorkbook(file, {{"S", {{-1.5, 1.234e20, 2.5e-7}}}});
+  const TWorkbook workbook = TWorkbook::Open(file);
+  const TWorksheet& s = workbook.Sheet(0);
+  for (const char separator : {'-', '+', 'e', 'E'}) {
+    const TScopedLocaleSettings locale(WithDecimalSeparator(DefaultLocaleSettings(), separator));
+    TStringList m;
+    EXPECT_EQ(ReadCellReal(s, 0, 0, &m, 7), -1.5) << separator;
+    EXPECT_EQ(ReadCellReal(s, 1, 0, &m, 7), 1.234e20) << separator;
+    EXPECT_EQ(ReadCellReal(s, 2, 0, &m, 7), 2.5e-7) << separator;
+    EXPECT_TRUE(m.Empty()) << separator << ": " << m.Text();
+  }
 }
 
 }  // namespace
