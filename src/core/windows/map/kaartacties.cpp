@@ -149,8 +149,10 @@ TKaartActieUitvoer UpdateActions(const TKaartActies& vorige, const TKaartActieIn
   zet("ABRouteActn", in.FalkMapAvailable);
   zet("ZoekClearActn", in.Pushpins > 0);
   zet("ClearMeasuresActn", a["MeasureModeDrawActn"].Checked && in.MeasuredLines > 0);
-  zet("UndoActn", netwerk && in.CanUndo);
-  zet("RedoActn", netwerk && in.CanRedo);
+  // Undo and redo act on the map's own edits: outside edit mode they stay greyed.
+  const bool bewerken = a["EditModeActn"].Enabled && a["EditModeActn"].Checked;
+  zet("UndoActn", netwerk && bewerken && in.CanUndo);
+  zet("RedoActn", netwerk && bewerken && in.CanRedo);
   zet("CloseActn", in.NetlocatieBestand);
   zet("SaveAsActn", in.NetlocatieBestand);
   zet("SaveActn", in.NetlocatieGewijzigd);
