@@ -50,8 +50,9 @@ constexpr std::array kActies = {
     TActieDef{"FileOpen1", "Openen", false},
     TActieDef{"RedrawMapActn", "Kaart opnieuw tekenen", false},
     TActieDef{"FlatNorthViewActn", "Plat en noord boven", false},
-    TActieDef{"IncreaseZbaseActn", "Hoger", false},
-    TActieDef{"DecreaseZbaseActn", "Lager", false},
+    // A higher base brings the camera nearer the ground.
+    TActieDef{"IncreaseZbaseActn", "Lager", false},
+    TActieDef{"DecreaseZbaseActn", "Hoger", false},
     TActieDef{"FireWorksActn", "Vuurwerk", false},
     TActieDef{"RedrawObjectsActn", "Objecten opnieuw tekenen", false},
     TActieDef{"SetActiveNetworkActn", "Actief netwerk", false},
