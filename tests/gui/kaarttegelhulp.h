@@ -9,7 +9,11 @@
 #include <QtGui/QImage>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
+#include "core/windows/map/routaraopties.h"
 #include "gui/map/froutara.h"
 
 namespace wexa::kaarttest {
@@ -38,6 +42,23 @@ inline int TelKleur(const QImage& img, QColor kleur, int marge) {
         ++n;
     }
   return n;
+}
+
+// Map settings of a test: an empty tile cache in the folder and the tiles from the server.
+inline void TegelOpties(const std::filesystem::path& cache, const std::string& server) {
+  std::filesystem::remove_all(cache);
+  std::filesystem::create_directories(cache);
+  RZGlobalOptions = TRZOptions{};
+  RZGlobalOptions.MapTileCache = cache.string();
+  RZGlobalOptions.TegelServer = server;
+  RZGlobalOptions.GeenSetFile = true;
+}
+
+// The map window opened at its default size on the one network window.
+inline void OpenOp(TRoutaraForm& f, TKaartNetwerkVenster& venster) {
+  f.Logica().NetwerkVensters = [&venster] { return std::vector<TKaartNetwerkVenster*>{&venster}; };
+  f.resize(1000, 700);
+  f.Open();
 }
 
 }  // namespace wexa::kaarttest
