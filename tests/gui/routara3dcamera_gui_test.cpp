@@ -6,6 +6,7 @@
 
 #include "core/windows/map/kaart3dmuis.h"
 #include "core/windows/map/kaartcamera.h"
+#include "core/windows/map/kaarthud.h"
 #include "routara3dstart.h"
 
 namespace wexa {
@@ -92,6 +93,23 @@ TEST(Routara3D, TiltedAndTurnedByTheThreeDMouseThenFlatWithNorthUp) {
     MapToScreen(k.Beeld, sx, sy, oost->IX, oost->IY);
     EXPECT_NEAR(p.bx, sx, 3);
     EXPECT_NEAR(p.by, sy, 3);
+    // Five steps higher (Shift+F11): the network shrinks on the screen and the scale bar
+    // still measures it as it lies on the ground.
+    QAction* hoger = t.Kaart.Actie("DecreaseZbaseActn");
+    ASSERT_NE(hoger, nullptr);
+    EXPECT_EQ(hoger->text(), "Hoger");
+    for (int i = 0; i < 5; ++i) hoger->trigger();
+    EXPECT_EQ(k.SceneStaat.BaseZ, -7);
+    t.Kaart.show();
+    QCoreApplication::processEvents();
+    const QImage hoog = t.Beeld.grabFramebuffer();
+    hoog.save(QString::fromStdString((schermafdruk::Schermafdrukken() / "routara_3d_hoger.png").string()));
+    const TPaar h = OpScherm(k, west, oost, hoog.width(), hoog.height());
+    EXPECT_LT(h.bx - h.ax, (p.bx - p.ax) / 2);
+    double L = 0;
+    const double q = ScaleBarSegment(k.Beeld, k.Beeld.zz, k.Beeld.zl, L, CameraSchaal(KaartStand(k)));
+    const double breed = oost->IX - west->IX;
+    EXPECT_NEAR((h.bx - h.ax) * 10 * L / (5 * q), breed, 0.03 * breed);
   });
   if (!overgeslagen.empty()) GTEST_SKIP() << overgeslagen;
 }

@@ -106,7 +106,7 @@ TEST(Routara3D, AProfileFilmWithItsPlayControlScaleBarAndPointedNode) {
         // The scale bar: black and white segments in the bottom left corner, its length written.
         const int h = gb.height();
         double L = 0;
-        const double q = ScaleBarSegment(k.Beeld, k.Beeld.zz, k.Beeld.zl, L);
+        const double q = ScaleBarSegment(k.Beeld, k.Beeld.zz, k.Beeld.zl, L, CameraSchaal(KaartStand(k)));
         const QColor zwartSegment = gb.pixelColor(14, h - 25);
         const QColor witSegment = gb.pixelColor(static_cast<int>(12 + 1.5 * q), h - 25);
         EXPECT_LT(zwartSegment.lightness(), 60);

@@ -201,7 +201,7 @@ TEST(Routara3D, ThePDOnlineWallsAlongTheMeasuredCable) {
             if (d < 150 && d > langste) lang = kb, langste = d;
           }
         ASSERT_NE(lang, nullptr);
-        lang->Bijzonderheden.Add("PD-OL=" + (fs::path(testpaths::BinaryDir()) / "routara3dlagen_pdonline_gui_test").string());
+        lang->Bijzonderheden.Add("PD-OL=" + routara3d_start::HuidigeMap().string());
         kabelNaam = lang->Naam;
       },
       [](TRZOptions& o) { o.OntladingModeEnabled = true; });

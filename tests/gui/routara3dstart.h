@@ -73,6 +73,14 @@ struct TRoutara3D {
   fs::path Map;  // the test's own folder
 };
 
+// The folder of the start going on (empty outside one): a fresh temporary folder per start,
+// so that the same test run at once by two programs (the offscreen one and the one under a
+// virtual X server) never shares or removes the other's files.
+inline fs::path& HuidigeMap() {
+  static fs::path map;
+  return map;
+}
+
 // Runs doe on the opened map window; the reason when there was no OpenGL context, else "".
 // voorbereid gets the network window before the map opens (unset: the network loading runs),
 // opties the map settings before the map opens.
@@ -80,8 +88,13 @@ inline std::string MetRoutara3D(const std::string& naam, const std::function<voi
                                 const std::function<void(TNetwerkVenster&)>& voorbereid = {},
                                 const std::function<void(TRZOptions&)>& opties = {}) {
   schermafdruk::ZorgVoorApplicatie();
-  const fs::path map = fs::path(testpaths::BinaryDir()) / naam;
-  fs::remove_all(map);
+  std::string sjabloon = (fs::temp_directory_path() / ("wexa-" + naam + "-XXXXXX")).string();
+  if (!mkdtemp(sjabloon.data())) {
+    ADD_FAILURE() << "geen tijdelijke map voor " << naam;
+    return {};
+  }
+  const fs::path map = sjabloon;
+  HuidigeMap() = map;
   for (const char* d : {"config", "data", "cache"}) fs::create_directories(map / d);
   setenv("XDG_CONFIG_HOME", (map / "config").c_str(), 1);
   setenv("XDG_DATA_HOME", (map / "data").c_str(), 1);
@@ -144,6 +157,9 @@ inline std::string MetRoutara3D(const std::string& naam, const std::function<voi
   EXPECT_EQ(ProgramMain(static_cast<int>(args.size()), argv.data(), haken), 0);
   unsetenv("XDG_CONFIG_HOME");
   unsetenv("XDG_DATA_HOME");
+  std::error_code fout;
+  fs::remove_all(map, fout);
+  HuidigeMap().clear();
   return overgeslagen;
 }
 

@@ -194,6 +194,7 @@ TEST(Routara3D, AMeasuredLineWithItsLengthAndPlannedRoutesWithTheirLabels) {
         ASSERT_TRUE(k.Film.bRoute) << (t.UI.Asked.empty() ? "" : t.UI.Asked.back().Text);
         EXPECT_EQ(f.StatusTekst(2), "Route mode");
         EXPECT_EQ(Labels(k), (std::vector<std::string>{"Start", "Einde", "Vertrek noordwaarts"}));
+        schermafdruk::Schermafdruk(f, "routara_3d_route_ab_start", QSize(1100, 760));  // the advice under "Start"
         KlikOp(box, QPoint(240, 30));  // step forward
         EXPECT_EQ(k.Film.RouteIdx, 1);
         EXPECT_EQ(Labels(k), (std::vector<std::string>{"Start", "Einde", "Rechtsaf"}));

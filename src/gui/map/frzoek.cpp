@@ -9,6 +9,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
+#include "core/windows/map/kaartroute.h"
 #include "core/windows/map/kaartvenster.h"
 #include "gui/qtekst.h"
 
@@ -118,6 +119,14 @@ void TekenZoekMarkers(QPainter& p, const TKaartVenster& v, const std::function<Q
   f.setBold(true);
   p.setFont(f);
   const QFontMetrics fm(f);
+  // Labels of pins at one place go line under line.
+  const double regel = fm.height() + 6;
+  std::vector<std::pair<double, double>> punten;
+  for (int32_t i = 0; i < pins.Count; ++i) {
+    const QPointF punt = scherm(pins[i].x, pins[i].y);
+    punten.emplace_back(punt.x(), punt.y());
+  }
+  const std::vector<int32_t> regels = LabelRegels(punten, 80, regel);
   for (int32_t i = 0; i < pins.Count; ++i) {
     const TPushpin& pin = pins[i];
     const QPointF punt = scherm(pin.x, pin.y);
@@ -128,7 +137,8 @@ void TekenZoekMarkers(QPainter& p, const TKaartVenster& v, const std::function<Q
     p.setBrush(kleur);
     p.drawEllipse(punt - QPointF(0, 18), 6, 6);
     const QString tekst = QString::fromStdString(pin.Naam);
-    const QRectF vak(punt.x() + 10, punt.y() - 30, fm.horizontalAdvance(tekst) + 10, fm.height() + 4);
+    const QRectF vak(punt.x() + 10, punt.y() - 30 + regel * regels[static_cast<std::size_t>(i)],
+                     fm.horizontalAdvance(tekst) + 10, fm.height() + 4);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 220));
     p.drawRoundedRect(vak, 3, 3);

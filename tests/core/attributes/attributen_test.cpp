@@ -20,12 +20,6 @@ namespace {
 
 using namespace attributen_test;
 
-std::vector<int32_t> NumbersInOrder(const TAttribuutBoom& tree) {
-  std::vector<int32_t> numbers;
-  for (const TAttribuutKnoop* node : tree.NodesInOrder()) numbers.push_back(node->Beschrijving.Roepnummer);
-  return numbers;
-}
-
 // ---- Trees ----
 
 TEST(AttributeTree, NodesFollowGroupsInIndexOrderAndFindTheFirstOfANumber) {

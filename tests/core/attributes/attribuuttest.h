@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/attributes/attributen.h"
 #include "core/model/aanmaken.h"
@@ -14,6 +15,13 @@
 #include "platform/locale.h"
 
 namespace wexa::attributen_test {
+
+// The call numbers of a tree's nodes in the order a report walks them.
+inline std::vector<int32_t> NumbersInOrder(const TAttribuutBoom& tree) {
+  std::vector<int32_t> numbers;
+  for (const TAttribuutKnoop* node : tree.NodesInOrder()) numbers.push_back(node->Beschrijving.Roepnummer);
+  return numbers;
+}
 
 class AttribuutTest : public ::testing::Test {
  protected:

@@ -12,6 +12,8 @@
 #include "core/windows/editors/poorten.h"
 #include "core/windows/map/kaartaanraak.h"
 #include "core/windows/map/kaartacties.h"
+#include "core/windows/map/kaartcamera.h"
+#include "core/windows/map/kaarthud.h"
 #include "core/windows/map/kaartcameracommandos.h"
 #include "core/windows/map/kaartvensterplaats.h"
 #include "core/windows/main/bureaubladbestand.h"
@@ -53,6 +55,25 @@ TEST(KaartCamera, TheBaseHeightStaysWithinItsRange) {
   const double zl = k.kaart.ZlCont();
   z = -7;
   EXPECT_DOUBLE_EQ(k.kaart.ZlCont(), zl);
+}
+
+// The captions of the base-height commands say where the camera goes: "Hoger" takes the eye
+// further from the ground, "Lager" nearer.
+TEST(KaartCamera, TheBaseHeightCaptionsSayWhichWayTheCameraGoes) {
+  Kaart k;
+  k.Toon();
+  auto oogHoogte = [&] {
+    CBaseCamera cam;
+    ZetKaartCamera(cam, KaartStand(k.kaart));
+    return std::abs(cam.GetEyePt().z);
+  };
+  for (const char* actie : {"IncreaseZbaseActn", "DecreaseZbaseActn"}) {
+    k.kaart.SceneStaat.BaseZ = -10;
+    const double voor = oogHoogte();
+    ASSERT_TRUE(k.kaart.Uitvoeren(actie)) << actie;
+    const std::string& caption = k.kaart.Acties[actie].Caption;
+    EXPECT_EQ(caption, oogHoogte() > voor ? "Hoger" : "Lager") << actie;
+  }
 }
 
 TEST(KaartCamera, TheFlatNorthViewTurnsBackEvenlyOnItsFrameTimer) {

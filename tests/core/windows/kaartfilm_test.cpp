@@ -15,6 +15,7 @@
 #include "core/model/elementen.h"
 #include "core/model/resultaten.h"
 #include "core/windows/map/kaartaanraak.h"
+#include "core/windows/map/kaartcamera.h"
 #include "core/windows/map/kaartfilm.h"
 #include "core/windows/map/kaarthud.h"
 #include "core/windows/map/scenebouw.h"
@@ -421,6 +422,60 @@ TEST(KaartHud, ScaleBarTargetsAndTexts) {
   for (auto [z, zz, doel] : {std::tuple{19, 1.2, 2.0}, {19, 0.0, 10.0}, {19, 1.95, 0.5}, {21, 0.0, 10.0},
                              {13, 0.0, 1000.0}, {4, 0.0, 1000000.0}})
     EXPECT_DOUBLE_EQ(ScaleBarTarget(z, zz), doel) << z << " " << zz;
+}
+
+// The scale bar measures the ground the camera shows at the centre of the view: a higher
+// base or a tilt changes the metres a pixel covers, and the bar's length in metres over its
+// pixels follows them. Looking straight down from the lowest base it is the flat view's bar.
+TEST(KaartHud, TheScaleBarFollowsTheCameraHeightAndTilt) {
+  Kaart k;
+  k.Toon();
+  TKaartVenster& v = k.kaart;
+  // Ground metres per pixel at the centre of the view through the camera.
+  auto grondPerPixel = [&] {
+    const TKaartStand s = KaartStand(v);
+    CBaseCamera cam;
+    ZetKaartCamera(cam, s);
+    double x1, y1, x2, y2;
+    EXPECT_TRUE(ScreenToGround(cam.GetViewMatrix(), cam.GetProjMatrix(), s.Breedte, s.Hoogte, s.Breedte / 2.0 - 100,
+                               s.Hoogte / 2.0, x1, y1));
+    EXPECT_TRUE(ScreenToGround(cam.GetViewMatrix(), cam.GetProjMatrix(), s.Breedte, s.Hoogte, s.Breedte / 2.0 + 100,
+                               s.Hoogte / 2.0, x2, y2));
+    return std::hypot(x2 - x1, y2 - y1) * v.Beeld.TileSize * v.Beeld.mpix / 200;
+  };
+  auto balkPerPixel = [&] {
+    double L = 0;
+    const double q = ScaleBarSegment(v.Beeld, v.Beeld.zz, v.Beeld.zl, L, CameraSchaal(KaartStand(v)));
+    EXPECT_GT(q, 0);
+    return 10 * L / (5 * q);
+  };
+  double L0 = 0;
+  const double q0 = ScaleBarSegment(v.Beeld, v.Beeld.zz, v.Beeld.zl, L0);
+  struct Geval {
+    double baseZ, kanteling, draai;
+  };
+  for (const Geval& g : {Geval{-2, 0, 0}, Geval{-2, 0.9, 0.5}, Geval{-12, 0, 0}, Geval{-20, 0.6, 0}, Geval{-20, 1.3, 2}}) {
+    v.SceneStaat.BaseZ = g.baseZ;
+    v.angle_y = g.kanteling;
+    v.angle_z = g.draai;
+    EXPECT_NEAR(balkPerPixel() / grondPerPixel(), 1, 0.01) << g.baseZ << " " << g.kanteling;
+  }
+  // Straight down from the lowest base: exactly the bar of the flat view.
+  v.SceneStaat.BaseZ = -2;
+  v.angle_y = v.angle_z = 0;
+  EXPECT_EQ(CameraSchaal(KaartStand(v)), 1);
+  // Ten times higher the bar's text says ten times more ground (500 m on the flat view's 50 m).
+  v.SceneStaat.BaseZ = -20;
+  double L = 0;
+  const double q = ScaleBarSegment(v.Beeld, v.Beeld.zz, v.Beeld.zl, L, CameraSchaal(KaartStand(v)));
+  EXPECT_NEAR((L / q) / (L0 / q0), (20 - v.Beeld.zz) / (2 - v.Beeld.zz), 0.01 * (L / q) / (L0 / q0));
+  // Web maps: the target moves out by the levels the camera rose.
+  v.Beeld.CoordSysteem = 1;
+  const double f = CameraSchaal(KaartStand(v));
+  double Lw0 = 0, Lw = 0;
+  ScaleBarSegment(v.Beeld, 0, 10, Lw0);
+  ScaleBarSegment(v.Beeld, 0, 10, Lw, f);
+  EXPECT_GT(Lw, 4 * Lw0);
 }
 
 TEST(KaartHud, FrameLegendAndDrawCalls) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "core/windows/map/scenepoort.h"
 #include "platform/locale.h"
 #include "platform/uifake.h"
+#include "kaartscenenet.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -79,6 +81,31 @@ TEST(KaartActies, TheActionsFollowTheStateAndTheResultShown) {
   uit = UpdateActions(a, in);
   EXPECT_FALSE(uit.FotosTonen);
   EXPECT_FALSE(uit.Acties["FotosActn"].Checked);
+}
+
+// Undo and redo follow edit mode: leaving it greys them, even while the network window
+// still has sessions to undo; entering it again offers them.
+TEST(KaartActies, LeavingEditModeGreysUndoAndRedo) {
+  test::Net net;
+  net.Knoop(155000, 463000);
+  test::TNepKaartVenster w(net.n);
+  w.Blad = net.blad;
+  w.KanOngedaan = true;
+  test::Kaart k;
+  k.vensters = {&w};
+  k.Toon();
+  EXPECT_FALSE(k.kaart.Acties["UndoActn"].Enabled);  // not in edit mode yet
+  ASSERT_TRUE(k.kaart.Uitvoeren("EditModeActn"));
+  EXPECT_TRUE(k.kaart.Acties["UndoActn"].Enabled);
+  ASSERT_TRUE(k.kaart.Uitvoeren("EditModeActn"));
+  EXPECT_FALSE(k.kaart.Acties.Aan("EditModeActn"));
+  EXPECT_FALSE(k.kaart.Acties["UndoActn"].Enabled);
+  EXPECT_FALSE(k.kaart.Acties["RedoActn"].Enabled);
+  EXPECT_FALSE(k.kaart.Uitvoeren("UndoActn"));  // Ctrl+Z outside edit mode changes nothing
+  EXPECT_EQ(std::count(w.Oproepen.begin(), w.Oproepen.end(), "Undo"), 0);
+  // An update from the network window keeps them greyed.
+  k.kaart.UpdateActions();
+  EXPECT_FALSE(k.kaart.Acties["UndoActn"].Enabled);
 }
 
 TEST(KaartActies, TheRibbonTableBindsNumbersToActions) {

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <regex>
 #include <thread>
@@ -409,6 +411,54 @@ TEST_F(Route, AToBAsksTheRoutingServiceAndShowsTheRouteStepByStep) {
   EXPECT_TRUE(Labels().empty());
   kaart.Render();
   EXPECT_EQ(metTeksten - kaart.SceneRecords.Buffers[TSceneBuffer::Tekst].Count(), 6u * (5 + 5 + 8));
+}
+
+// The first advice lies where the route starts: its label goes under "Start" instead of over it.
+TEST_F(Route, TheFirstAdviceIsWrittenUnderTheStartLabel) {
+  TLusServer server([](const std::string& v) { return RouteAntwoord(v); });
+  opties.DienstServer = server.Adres;
+  Schakel("ABRouteActn");
+  Klik(Op(155010.4, 462990.6));
+  Klik(Op(155150, 463080));
+  Antwoorden();
+  ASSERT_EQ(Labels(), (std::vector<std::string>{"Start", "Einde", "Vertrek"}));
+  ASSERT_EQ(Pin("Vertrek").x, Pin("Start").x);
+  ASSERT_EQ(Pin("Vertrek").y, Pin("Start").y);
+  kaart.Render();
+  // The markers' texts end the text layer: "Start", "Einde", "Vertrek", six vertices a letter.
+  const TVertexBytes& vb = kaart.SceneRecords.Buffers[TSceneBuffer::Tekst];
+  const std::size_t n = vb.Count(), eerste = n - 6 * (5 + 5 + 7);
+  ASSERT_GE(n, 6u * 17);
+  struct Vak {
+    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+  };
+  auto vak = [&](std::size_t van, std::size_t letters) {
+    Vak b;
+    for (std::size_t i = van; i < van + 6 * letters; ++i) {
+      TTreeVertex t;
+      std::memcpy(&t, vb.Bytes.data() + i * sizeof(TTreeVertex), sizeof(TTreeVertex));
+      b.x0 = std::min(b.x0, t.x), b.x1 = std::max(b.x1, t.x), b.y0 = std::min(b.y0, t.y), b.y1 = std::max(b.y1, t.y);
+    }
+    return b;
+  };
+  const Vak start = vak(eerste, 5), advies = vak(eerste + 6 * 10, 7);
+  EXPECT_EQ(advies.x0, start.x0);  // the same column
+  EXPECT_LE(advies.y1, start.y0);  // wholly below it
+  EXPECT_LT(advies.y0, start.y0);
+}
+
+TEST(RouteLabels, MarkersAtOnePlaceTakeTheNextFreeLine) {
+  struct Geval {
+    std::vector<std::pair<double, double>> punten;
+    std::vector<int32_t> regels;
+  };
+  for (const Geval& g : {Geval{{}, {}},
+                         Geval{{{0, 0}, {100, 0}, {0, 100}}, {0, 0, 0}},           // apart
+                         Geval{{{0, 0}, {0, 0}, {3, -2}}, {0, 1, 2}},               // one place
+                         Geval{{{0, 0}, {50, 0}, {0, 0}, {50, 1}}, {0, 0, 1, 1}},   // two places
+                         Geval{{{0, 0}, {0, 0}, {0, 0}}, {0, 1, 2}}}) {
+    EXPECT_EQ(LabelRegels(g.punten, 10, 10), g.regels);
+  }
 }
 
 TEST_F(Route, ARouteThatCannotBePlannedIsSaidAndEndsTheMode) {

@@ -50,8 +50,9 @@ constexpr std::array kActies = {
     TActieDef{"FileOpen1", "Openen", false},
     TActieDef{"RedrawMapActn", "Kaart opnieuw tekenen", false},
     TActieDef{"FlatNorthViewActn", "Plat en noord boven", false},
-    TActieDef{"IncreaseZbaseActn", "Hoger", false},
-    TActieDef{"DecreaseZbaseActn", "Lager", false},
+    // A higher base brings the camera nearer the ground.
+    TActieDef{"IncreaseZbaseActn", "Lager", false},
+    TActieDef{"DecreaseZbaseActn", "Hoger", false},
     TActieDef{"FireWorksActn", "Vuurwerk", false},
     TActieDef{"RedrawObjectsActn", "Objecten opnieuw tekenen", false},
     TActieDef{"SetActiveNetworkActn", "Actief netwerk", false},
@@ -149,8 +150,10 @@ TKaartActieUitvoer UpdateActions(const TKaartActies& vorige, const TKaartActieIn
   zet("ABRouteActn", in.FalkMapAvailable);
   zet("ZoekClearActn", in.Pushpins > 0);
   zet("ClearMeasuresActn", a["MeasureModeDrawActn"].Checked && in.MeasuredLines > 0);
-  zet("UndoActn", netwerk && in.CanUndo);
-  zet("RedoActn", netwerk && in.CanRedo);
+  // Undo and redo act on the map's own edits: outside edit mode they stay greyed.
+  const bool bewerken = a["EditModeActn"].Enabled && a["EditModeActn"].Checked;
+  zet("UndoActn", netwerk && bewerken && in.CanUndo);
+  zet("RedoActn", netwerk && bewerken && in.CanRedo);
   zet("CloseActn", in.NetlocatieBestand);
   zet("SaveAsActn", in.NetlocatieBestand);
   zet("SaveActn", in.NetlocatieGewijzigd);

@@ -11,6 +11,7 @@
 #include "core/model/takken.h"
 #include "core/model/texthelpers.h"
 #include "core/windows/map/glyphen.h"
+#include "core/windows/map/kaartcamera.h"
 #include "core/windows/map/kaarteenheden.h"
 #include "core/windows/map/kaartnetwerk.h"
 #include "core/windows/map/kaartvenster.h"
@@ -74,10 +75,46 @@ double ScaleBarSegmentPixels(const TKaartBeeld& b, int32_t tmsZoom, double zz, d
   return std::abs(sx2 - sx1) / 5;
 }
 
-double ScaleBarSegment(const TKaartBeeld& b, double zz, int32_t zl, double& legendaScale) {
+TKaartStand KaartStand(const TKaartVenster& v) {
+  TKaartStand stand;
+  KijkPunt(v.Beeld, stand.LookX, stand.LookY);
+  stand.zz = v.Beeld.zz;
+  stand.BaseZ = v.SceneStaat.BaseZ;
+  stand.angle_y = v.angle_y;
+  stand.angle_z = v.angle_z;
+  stand.Breedte = std::max(v.Beeld.Breedte, 1);
+  stand.Hoogte = std::max(v.Beeld.Hoogte, 1);
+  stand.TileSize = v.Beeld.TileSize;
+  return stand;
+}
+
+double CameraSchaal(const TKaartStand& stand) {
+  // The ground under 100 pixels across the centre of the view, in map units.
+  auto grond = [](const TKaartStand& s) {
+    CBaseCamera cam;
+    ZetKaartCamera(cam, s);
+    const double cx = s.Breedte / 2.0, cy = s.Hoogte / 2.0;
+    double x1, y1, x2, y2;
+    if (!ScreenToGround(cam.GetViewMatrix(), cam.GetProjMatrix(), s.Breedte, s.Hoogte, cx - 50, cy, x1, y1) ||
+        !ScreenToGround(cam.GetViewMatrix(), cam.GetProjMatrix(), s.Breedte, s.Hoogte, cx + 50, cy, x2, y2))
+      return 0.0;
+    return std::hypot(x2 - x1, y2 - y1);
+  };
+  TKaartStand recht = stand;
+  recht.BaseZ = -2;
+  recht.angle_y = recht.angle_z = 0;
+  const double g = grond(stand), g0 = grond(recht);
+  return g > 0 && g0 > 0 && std::isfinite(g / g0) ? g / g0 : 1;
+}
+
+double ScaleBarSegment(const TKaartBeeld& b, double zz, int32_t zl, double& legendaScale, double cameraSchaal) {
+  const double f = cameraSchaal > 0 && std::isfinite(cameraSchaal) ? cameraSchaal : 1;
   if (b.CoordSysteem != 0) {
+    // A camera that sees f times more ground takes the target of the level that many times
+    // further out (one level per doubling).
+    const auto verder = static_cast<int32_t>(std::lround(std::log2(f)));
     double doel;
-    const double q = ScaleBarSegmentPixels(b, GetTMSZoom(zl), zz, doel);
+    const double q = ScaleBarSegmentPixels(b, GetTMSZoom(zl) - verder, zz, doel) / f;
     legendaScale = doel / 10;
     return q;
   }
@@ -85,7 +122,7 @@ double ScaleBarSegment(const TKaartBeeld& b, double zz, int32_t zl, double& lege
     double sx1, sy1, sx2, sy2;
     MapToScreen(b, sx1, sy1, 10000, 30000);
     MapToScreen(b, sx2, sy2, 10000 + r, 30000);
-    return std::abs(sx2 - sx1);
+    return std::abs(sx2 - sx1) / f;
   };
   // The largest power of ten up to 1000 km that measures at most 20 pixels.
   double r = 1000000, L = meet(r);
@@ -298,7 +335,7 @@ THudDelen BouwHud(TKaartVenster& v) {
 
   // The frame and the scale bar.
   double legendaScale = 0;
-  const double q = ScaleBarSegment(v.Beeld, v.Beeld.zz, v.Beeld.zl, legendaScale);
+  const double q = ScaleBarSegment(v.Beeld, v.Beeld.zz, v.Beeld.zl, legendaScale, CameraSchaal(KaartStand(v)));
   const uint32_t kader = v.LockTouch ? PackARGB(156, 0, 0, 255) : PackARGB(156, 255, 0, 0);
   d.Kader = teller();
   AddRect2D(vb, kader, kader, 0, W, 0, 10);

@@ -15,6 +15,7 @@ namespace wexa {
 class TKaartVenster;
 class TStringList;
 struct TKaartBeeld;
+struct TKaartStand;
 
 // The lines of a string list on one line, each after a space, trimmed.
 std::string RegelsTekst(const TStringList& l);
@@ -30,8 +31,16 @@ struct THudDelen {
 
 // ---- Scale bar ----
 // The pixel length of one of the five scale segments and the bar's length in metres, both
-// systems. legendaScale is a tenth of the bar's length in metres.
-double ScaleBarSegment(const TKaartBeeld& b, double zz, int32_t zl, double& legendaScale);
+// systems. legendaScale is a tenth of the bar's length in metres. cameraSchaal is how many
+// times more ground a pixel covers through the camera than in the flat view (CameraSchaal).
+double ScaleBarSegment(const TKaartBeeld& b, double zz, int32_t zl, double& legendaScale, double cameraSchaal = 1);
+// How many times more ground one pixel at the centre of the view covers through the camera
+// of this frame (its base height, tilt and turn) than looking straight down from the lowest
+// base, which the flat map arithmetic assumes; 1 when the view's centre does not reach the
+// ground.
+double CameraSchaal(const TKaartStand& stand);
+// The camera's view of the window's current frame.
+TKaartStand KaartStand(const TKaartVenster& v);
 // Web maps: the target length of the bar at a tile-server zoom level (levels above 19 take
 // 19's, below 4 take 4's), and the pixels of one segment.
 double ScaleBarTarget(int32_t tmsZoom, double zz);

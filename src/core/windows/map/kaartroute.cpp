@@ -495,6 +495,25 @@ int32_t CountSelectedNodesInFrontNetwork(const TKaartVenster& v) {
 
 // ---- In the frame ----
 
+std::vector<int32_t> LabelRegels(const std::vector<std::pair<double, double>>& punten, double dx, double dy) {
+  std::vector<int32_t> regels(punten.size(), 0);
+  for (std::size_t i = 0; i < punten.size(); ++i) {
+    // The lines the earlier labels at this place take; this one takes the first free line.
+    std::vector<bool> bezet;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (std::abs(punten[i].first - punten[j].first) >= dx || std::abs(punten[i].second - punten[j].second) >= dy)
+        continue;
+      const auto r = static_cast<std::size_t>(regels[j]);
+      if (bezet.size() <= r) bezet.resize(r + 1, false);
+      bezet[r] = true;
+    }
+    std::size_t r = 0;
+    while (r < bezet.size() && bezet[r]) ++r;
+    regels[i] = static_cast<int32_t>(r);
+  }
+  return regels;
+}
+
 void MarkeringenBouwen(TKaartVenster& v) {
   // Map units follow the view's grid: the markers and lines are laid out for this frame.
   FillPushpins(v);
@@ -514,10 +533,15 @@ void MarkeringenBouwen(TKaartVenster& v) {
   uint8_t r, g, bl;
   ColorToRGB(v.Opties.ZoekTekstKleur, r, g, bl);
   const uint32_t kleur = PackARGB(255, r, g, bl);
+  // Labels at one place go line under line (H runs down the view).
+  std::vector<std::pair<double, double>> punten;
+  for (int32_t i = 0; i < s.PushPins.Count; ++i) punten.emplace_back(s.PushPins[i].x, s.PushPins[i].y);
+  const std::vector<int32_t> regels = LabelRegels(punten, 6 * std::abs(W) * U, 1.2 * std::abs(H) * U);
   for (int32_t i = 0; i < s.PushPins.Count; ++i) {
     const TPushpin& p = s.PushPins[i];
     double ux, uy;
     CoordToMapUnits(b, ux, uy, p.x + f, p.y + f);
+    uy += 1.2 * H * regels[static_cast<std::size_t>(i)];
     AddText3D(vb, p.Naam, kleur, static_cast<float>(ux), static_cast<float>(uy), 0, W, H);
   }
 }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/windows/map/kaartberichten.h"
@@ -73,6 +74,11 @@ void ShowLengthInStatusBar(TKaartVenster& v, double total, double part);
 int32_t CountSelectedNodesInFrontNetwork(const TKaartVenster& v);
 
 // ---- In the frame ----
+// The line each marker's label takes under its point so that labels of markers at (nearly)
+// the same place do not cover one another: 0 for a label clear of the earlier ones, else the
+// first line below them that is free. Two markers are at the same place when they lie less
+// than dx apart across and dy along the lines (in the caller's units).
+std::vector<int32_t> LabelRegels(const std::vector<std::pair<double, double>>& punten, double dx, double dy);
 // The labelled markers and measured lines laid out again in map units of the current view,
 // and the markers' texts after the scene's labels.
 void MarkeringenBouwen(TKaartVenster& v);

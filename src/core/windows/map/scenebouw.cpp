@@ -690,15 +690,7 @@ void BouwFrame(TKaartVenster& v) {
   TSceneFrame& fr = s.Frame;
   const TSceneStaat& st = v.SceneStaat;
   fr.Oproepen.clear();
-  TKaartStand stand;
-  KijkPunt(v.Beeld, stand.LookX, stand.LookY);
-  stand.zz = v.Beeld.zz;
-  stand.BaseZ = st.BaseZ;
-  stand.angle_y = v.angle_y;
-  stand.angle_z = v.angle_z;
-  stand.Breedte = std::max(v.Beeld.Breedte, 1);
-  stand.Hoogte = std::max(v.Beeld.Hoogte, 1);
-  stand.TileSize = v.Beeld.TileSize;
+  const TKaartStand stand = KaartStand(v);
   CBaseCamera cam;
   ZetKaartCamera(cam, stand);
   fr.View = cam.GetViewMatrix();

@@ -26,6 +26,11 @@ namespace {
 
 class BewerkCommandos : public voorbeeld_test::TKaartVoorbeeldTest {
  protected:
+  // The edit popup opens only in edit mode, where its changes can be undone on the map.
+  void SetUp() override {
+    TKaartVoorbeeldTest::SetUp();
+    ASSERT_TRUE(kaart.Uitvoeren("EditModeActn"));
+  }
   TNetwerk& N() { return *v->Netwerk(); }
   // The right press at a ground point.
   void Druk(double gx, double gy) {
