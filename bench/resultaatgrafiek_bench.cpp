@@ -46,9 +46,9 @@ struct TGrafiekNet {
       if (soort == b9LF) {
         k->LF9Result = new TLF9KnoopResult;
         const double u = 225 + (i * 7919 % 100) / 10.0;
-        k->LF9Result->Ua[0] = {u, 0};
-        k->LF9Result->Ub[0] = {0, u + 2};
-        k->LF9Result->Uc[0] = {u - 3, 0};
+        k->LF9Result->Ua.Set(0, {u, 0});
+        k->LF9Result->Ub.Set(0, {0, u + 2});
+        k->LF9Result->Uc.Set(0, {u - 3, 0});
       } else {
         k->LSResult = new TLSKnoopResult;
         k->LSResult->Umin.resize(stappen);

@@ -593,6 +593,8 @@ bool TRoutaraForm::DienstCommando(const std::string& actie) {
   return true;
 }
 
+QWidget* TRoutaraForm::Beeldvlak() const { return beeld_; }
+
 const QImage* TRoutaraForm::TegelVan(int32_t eenheid) const {
   const auto o = TegelOpdrachten(logica_.Beeld, logica_.MapUnits, {eenheid}, logica_.Opties, 0);
   return o.empty() ? nullptr : BeeldVan(o.front());

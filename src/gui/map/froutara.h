@@ -98,6 +98,7 @@ class TRoutaraForm : public QMainWindow {
 
  private:
   class TBeeld;
+  QWidget* Beeldvlak() const;  // the paint box as a widget, for files that do not see TBeeld
   std::vector<TKaartNetwerkVenster*> Vensters();
   void VraagTegels();
   void Teken(QPainter& p, const QRect& r);

@@ -120,7 +120,7 @@ bool TRoutaraForm::AanraakEvent(QEvent* e) {
       std::vector<TAanraakPunt> punten;
       for (const QEventPoint& p : t->points()) {
         if (p.state() == QEventPoint::Released) continue;
-        const QPointF q = beeld_->mapFromGlobal(p.globalPosition());
+        const QPointF q = Beeldvlak()->mapFromGlobal(p.globalPosition());
         punten.push_back({p.id(), q.x(), q.y()});
       }
       PasAanraakToe(aanraak_.Punten(punten, static_cast<int64_t>(t->timestamp())));
@@ -147,7 +147,7 @@ void TRoutaraForm::PasAanraakToe(const TAanraakUitkomst& u) {
   }
   if (u.Gebaren.empty() && !u.Klik && !u.RechtsKlik) return;
   VraagTegels();
-  beeld_->update();
+  Beeldvlak()->update();
 }
 
 // ---- Where the window opens ----
