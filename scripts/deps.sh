@@ -29,6 +29,8 @@ PACKAGES=(
   llvm-14
   libsecret-1-dev
   libhidapi-dev
+  dbus-daemon
+  gnome-keyring
 )
 
 missing=()

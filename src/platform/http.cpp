@@ -29,6 +29,15 @@ int Voortgang(void* p, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 bool IsHttps(std::string_view url) { return url.substr(0, 8) == "https://"; }
 
+// What went wrong, with the client's own detail; a server whose certificate does not check
+// out is named as such, so the user knows it is not a network fault.
+std::string FoutTekst(const TCurlBib& k, CURLcode r, const char* detail) {
+  std::string t = r == CURLE_PEER_FAILED_VERIFICATION ? "the server's certificate is not trusted" : k.EasyStrerror(r);
+  if (detail && *detail) t += std::string(": ") + detail;
+  while (!t.empty() && (t.back() == '\n' || t.back() == ' ')) t.pop_back();
+  return t;
+}
+
 }  // namespace
 
 THttpAntwoord HttpVraag(const THttpVerzoek& v) {
@@ -63,6 +72,8 @@ THttpAntwoord HttpVraag(const THttpVerzoek& v) {
   if (!v.CaBestand.empty()) k->EasySetopt(c, CURLOPT_CAINFO, v.CaBestand.c_str());
   k->EasySetopt(c, CURLOPT_PROXY, v.Proxy.c_str());  // "" : no proxy, whatever the environment says
   k->EasySetopt(c, CURLOPT_USERAGENT, "Wexa");
+  char detail[CURL_ERROR_SIZE] = {};
+  k->EasySetopt(c, CURLOPT_ERRORBUFFER, detail);
   k->EasySetopt(c, CURLOPT_WRITEFUNCTION, Schrijf);
   k->EasySetopt(c, CURLOPT_WRITEDATA, &ontvangst);
   k->EasySetopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(v.MaxBytes));
@@ -94,7 +105,7 @@ THttpAntwoord HttpVraag(const THttpVerzoek& v) {
     if (type) a.ContentType = type;
     a.Gelukt = true;
   } else {
-    a.Fout = ontvangst.TeGroot || r == CURLE_FILESIZE_EXCEEDED ? "too large" : k->EasyStrerror(r);
+    a.Fout = ontvangst.TeGroot || r == CURLE_FILESIZE_EXCEEDED ? "too large" : FoutTekst(*k, r, detail);
     a.Body.clear();
   }
   k->SlistFreeAll(koppen);

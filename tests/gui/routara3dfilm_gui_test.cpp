@@ -29,34 +29,7 @@ TEST(Routara3D, AProfileFilmWithItsPlayControlScaleBarAndPointedNode) {
   const int32_t stappen = 24;
   const std::string overgeslagen = MetDrieDKaart(
       "routara3dfilm_gui_test",
-      [&](TNetwerkVenster& v) {
-        v.MNetbelastingsBerekening(true);
-        ASSERT_EQ(v.ActiveResultaat, bLS);
-        TNetwerk& n = *v.Netwerk();
-        ASSERT_TRUE(n.LSResult);
-        // The example's loads follow no day pattern: its one moment is spread over the hours of a
-        // day, the voltages lowest and the loadings highest at midday.
-        n.LSSubResultaat = sbLSprofiel;
-        n.LSResult->ViewIndex = -1;
-        n.LSResult->Control.ProfielTijden.clear();
-        for (int32_t u = 0; u < stappen; ++u)
-          n.LSResult->Control.ProfielTijden.push_back(EncodeDate(2026, 6, 15) + u / 24.0);
-        auto vorm = [](int32_t u) { return std::pow(std::sin(3.14159265 * u / 24.0), 4); };
-        for (TKnooppunt* kp : n.KnoopLijst)
-          if (kp && kp->LSResult && !kp->LSResult->Umin.empty()) {
-            const float u0 = kp->LSResult->Umin[0];
-            kp->LSResult->Umin.resize(stappen);
-            for (int32_t u = 0; u < stappen; ++u)
-              kp->LSResult->Umin[static_cast<size_t>(u)] = static_cast<float>(u0 * (1 - 0.08 * vorm(u)));
-          }
-        for (TTak* tk : n.TakLijst)
-          if (tk && tk->LSResult && !tk->LSResult->BelastinggraadMax.empty()) {
-            const float b0 = tk->LSResult->BelastinggraadMax[0];
-            tk->LSResult->BelastinggraadMax.resize(stappen);
-            for (int32_t u = 0; u < stappen; ++u)
-              tk->LSResult->BelastinggraadMax[static_cast<size_t>(u)] = static_cast<float>(b0 * (0.3 + vorm(u)));
-          }
-      },
+      [&](TNetwerkVenster& v) { NetbelastingOverEenDag(v, stappen); },
       [&](TRoutaraForm& rr, TGLKaart& gg, TScriptedUserInterface&, const fs::path&) {
         TRoutaraForm* r = &rr;
         TGLKaart* gl = &gg;

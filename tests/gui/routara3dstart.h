@@ -13,15 +13,19 @@
 #include <QtCore/QThread>
 #include <QtGui/QAction>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/model/calccontrol.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
+#include "core/model/resultaten.h"
+#include "core/model/takken.h"
 #include "core/windows/main/instellingen.h"
 #include "core/windows/main/programma.h"
 #include "core/windows/map/routaraopties.h"
@@ -31,6 +35,7 @@
 #include "gui/map/froutara.h"
 #include "gui/map/glkaart.h"
 #include "gui/network/netwerkkoppeling.h"
+#include "platform/datetime.h"
 #include "platform/uifake.h"
 #include "schermafdruk.h"
 #include "testpaths.h"
@@ -156,6 +161,34 @@ inline std::string MetDrieDKaart(const std::string& naam, const std::function<vo
                                                           const fs::path&)>& test) {
   return routara3d_start::MetRoutara3D(
       naam, [&](routara3d_start::TRoutara3D& t) { test(t.Kaart, t.Beeld, t.UI, t.Map); }, voorbereid);
+}
+
+// The network loading of the example over a day: its one moment spread over the hours, the
+// voltages lowest and the branch loadings highest at midday (the example has no day profile).
+inline void NetbelastingOverEenDag(TNetwerkVenster& v, int32_t stappen) {
+  v.MNetbelastingsBerekening(true);
+  ASSERT_EQ(v.ActiveResultaat, bLS);
+  TNetwerk& n = *v.Netwerk();
+  ASSERT_TRUE(n.LSResult);
+  n.LSSubResultaat = sbLSprofiel;
+  n.LSResult->ViewIndex = -1;
+  n.LSResult->Control.ProfielTijden.clear();
+  for (int32_t u = 0; u < stappen; ++u) n.LSResult->Control.ProfielTijden.push_back(EncodeDate(2026, 6, 15) + u / 24.0);
+  auto vorm = [](int32_t u) { return std::pow(std::sin(3.14159265 * u / 24.0), 4); };
+  for (TKnooppunt* kp : n.KnoopLijst)
+    if (kp && kp->LSResult && !kp->LSResult->Umin.empty()) {
+      const float u0 = kp->LSResult->Umin[0];
+      kp->LSResult->Umin.resize(static_cast<size_t>(stappen));
+      for (int32_t u = 0; u < stappen; ++u)
+        kp->LSResult->Umin[static_cast<size_t>(u)] = static_cast<float>(u0 * (1 - 0.08 * vorm(u)));
+    }
+  for (TTak* tk : n.TakLijst)
+    if (tk && tk->LSResult && !tk->LSResult->BelastinggraadMax.empty()) {
+      const float b0 = tk->LSResult->BelastinggraadMax[0];
+      tk->LSResult->BelastinggraadMax.resize(static_cast<size_t>(stappen));
+      for (int32_t u = 0; u < stappen; ++u)
+        tk->LSResult->BelastinggraadMax[static_cast<size_t>(u)] = static_cast<float>(b0 * (0.3 + vorm(u)));
+    }
 }
 
 }  // namespace wexa::routara3d

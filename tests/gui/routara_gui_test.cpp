@@ -33,6 +33,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include "kaarttegelhulp.h"
 #include "lusserver.h"
 #include "platform/uifake.h"
 #include "schermafdruk.h"
@@ -84,29 +85,8 @@ struct Netwerk {
   }
 };
 
-bool Wacht(TRoutaraForm& f, int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) {
-    QCoreApplication::processEvents();
-    f.VerwerkTegels();
-    if (f.TegelsGeladen() + f.TegelsMislukt() > 0 && f.TegelsKlaar()) return true;
-    QThread::msleep(20);
-  }
-  return false;
-}
-
-int TelKleur(const QImage& img, QColor kleur, int marge) {
-  int n = 0;
-  for (int y = 0; y < img.height(); y += 2)
-    for (int x = 0; x < img.width(); x += 2) {
-      const QColor c = img.pixelColor(x, y);
-      if (std::abs(c.red() - kleur.red()) <= marge && std::abs(c.green() - kleur.green()) <= marge &&
-          std::abs(c.blue() - kleur.blue()) <= marge)
-        ++n;
-    }
-  return n;
-}
+bool Wacht(TRoutaraForm& f, int ms) { return kaarttest::WachtOpTegels(f, ms); }
+using kaarttest::TelKleur;
 
 TEST(RoutaraVenster, TheNetworkOverTilesAndOfflineOverAPlainBackground) {
   schermafdruk::ZorgVoorApplicatie();
@@ -116,19 +96,12 @@ TEST(RoutaraVenster, TheNetworkOverTilesAndOfflineOverAPlainBackground) {
                                                : test::TLusServer::Http(404, "text/plain", "nee");
   });
   const fs::path cache = fs::path(testpaths::BinaryDir()) / "routara_gui_test";
-  fs::remove_all(cache);
-  fs::create_directories(cache);
+  kaarttest::TegelOpties(cache, server.Adres);
   Netwerk net;
   test::TNepKaartVenster venster(net.n);
-  RZGlobalOptions = TRZOptions{};
-  RZGlobalOptions.MapTileCache = cache.string();
-  RZGlobalOptions.TegelServer = server.Adres;
-  RZGlobalOptions.GeenSetFile = true;
   {
     TRoutaraForm f;
-    f.Logica().NetwerkVensters = [&] { return std::vector<TKaartNetwerkVenster*>{&venster}; };
-    f.resize(1000, 700);
-    f.Open();
+    kaarttest::OpenOp(f, venster);
     ASSERT_TRUE(Wacht(f, 20000));
     ASSERT_GT(f.TegelsGeladen(), 0);
     EXPECT_GT(f.Logica().SceneRecords.KnoopCircles.Count, 7);
@@ -140,19 +113,41 @@ TEST(RoutaraVenster, TheNetworkOverTilesAndOfflineOverAPlainBackground) {
     EXPECT_FALSE(server.Verzoeken().empty());
   }
   // No tile server and an empty cache: the network on a plain background, and the reason.
-  fs::remove_all(cache);
-  fs::create_directories(cache);
-  RZGlobalOptions.TegelServer = "http://127.0.0.1:1";
+  kaarttest::TegelOpties(cache, "http://127.0.0.1:1");
   TRoutaraForm f;
-  f.Logica().NetwerkVensters = [&] { return std::vector<TKaartNetwerkVenster*>{&venster}; };
-  f.resize(1000, 700);
-  f.Open();
+  kaarttest::OpenOp(f, venster);
   ASSERT_TRUE(Wacht(f, 20000));
   EXPECT_EQ(f.TegelsGeladen(), 0);
   EXPECT_TRUE(f.StatusTekst(4).startsWith("Geen kaarttegels")) << f.StatusTekst(4).toStdString();
   const QImage img = schermafdruk::Schermafdruk(f, "routara_offline");
   EXPECT_GT(TelKleur(img, QColor(0, 0, 128), 50), 10);
   EXPECT_GT(TelKleur(img, QColor(236, 236, 230), 4), 1000);  // the plain background
+}
+
+// A tile server that takes the requests and does not answer: while the tiles are on their way
+// their places show the hatched fetching picture, not a bare background that reads as "no
+// map here"; closing the window does not wait for them.
+TEST(RoutaraVenster, TilesOnTheirWayShowTheFetchingPicture) {
+  schermafdruk::ZorgVoorApplicatie();
+  test::TLusServer server([](const std::string&) { return std::string(); });
+  kaarttest::TegelOpties(fs::path(testpaths::BinaryDir()) / "routara_gui_test_onderweg", server.Adres);
+  Netwerk net;
+  test::TNepKaartVenster venster(net.n);
+  TRoutaraForm f;
+  kaarttest::OpenOp(f, venster);
+  QElapsedTimer t;
+  t.start();
+  while (server.Verzoeken().empty() && t.elapsed() < 10000) {
+    QCoreApplication::processEvents();
+    QThread::msleep(20);
+  }
+  ASSERT_FALSE(server.Verzoeken().empty());
+  f.VerwerkTegels();
+  EXPECT_EQ(f.TegelsGeladen() + f.TegelsMislukt(), 0);
+  const QImage img = schermafdruk::Schermafdruk(f, "routara_tegels_onderweg");
+  EXPECT_GT(TelKleur(img, QColor(212, 212, 204), 6), 300);  // the hatch of the fetching picture
+  EXPECT_GT(TelKleur(img, QColor(0, 0, 128), 50), 10);      // the nodes over it
+  EXPECT_FALSE(f.StatusTekst(4).startsWith("Geen kaarttegels"));
 }
 
 // The mouse resting on a node: the node ringed and its name in a box beside the mouse; on a

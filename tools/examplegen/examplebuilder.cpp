@@ -64,11 +64,11 @@ void TNetworkFree::operator()(TNetwerk* network) const {
 }
 
 void TExampleBuilder::SetProperties(const std::string& project, const std::string& description,
-                                    const std::vector<std::string>& comment) {
+                                    const std::vector<std::string>& comment, const std::string& place) {
   net_.Valuta = "EUR";
   TNetwerkEigenschappen& e = net_.Eigenschappen;
   e.Klant = "Netbeheer Oostland";
-  e.Plaats = "Rietveld";
+  e.Plaats = place;
   e.Land = "Nederland";
   e.Project = project;
   e.Omschrijving = description;

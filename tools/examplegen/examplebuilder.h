@@ -64,9 +64,9 @@ class TExampleBuilder {
   explicit TExampleBuilder(TNetwerk& network) : net_(network) {}
 
   // The network's description as its maker at the (invented) grid operator fills it in,
-  // with the date of the examples.
+  // with the date of the examples and the place the network lies in.
   void SetProperties(const std::string& project, const std::string& description,
-                     const std::vector<std::string>& comment);
+                     const std::vector<std::string>& comment, const std::string& place = "Rietveld");
 
   TSheet* AddSheet(const std::string& name);
 

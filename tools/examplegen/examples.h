@@ -23,4 +23,9 @@ TNetwerk* BuildLowVoltageExample();
 // low-voltage loads: districts, a fast charger and a cold store's compressor.
 TNetwerk* BuildMediumVoltageExample();
 
+// A low-voltage network placed in the national grid: a 400 kVA station with three feeders
+// along the streets of a village, their cables routed with points at the bends, and 30
+// house connections at the houses' places, on one sheet that draws the network as it lies.
+TNetwerk* BuildGeographicExample();
+
 }  // namespace wexa::examplegen

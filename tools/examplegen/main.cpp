@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[2];
     WriteExample(TOwnedNetwork(examplegen::BuildLowVoltageExample()), folder / "lv-example.wnf");
     WriteExample(TOwnedNetwork(examplegen::BuildMediumVoltageExample()), folder / "mv-example.wnf");
+    WriteExample(TOwnedNetwork(examplegen::BuildGeographicExample()), folder / "lv-geo-example.wnf");
   } catch (const std::exception& e) {
     std::cerr << "examplegen: " << e.what() << "\n";
     result = 1;

@@ -243,6 +243,7 @@ QToolButton* TKaartPaneelForm::MaakKleur(const std::string& naam, const char* hi
 void TKaartPaneelForm::Toon() {
   vullen_ = true;
   TKaartPaneel& p = kaart_.Paneel;
+  for (const char* n : {"TrackBar6", "TrackBar7"}) schuiven_[n]->setRange(p.SpanningBereikMin, p.SpanningBereikMax);
   for (auto& [naam, s] : schuiven_)
     if (const int32_t* w = Positie(p, naam)) s->setValue(*w);
   for (auto& [naam, b] : kleuren_) b->setIcon(Vlak(*KleurVeld(p, naam), 16));

@@ -39,6 +39,7 @@
 #include "gui/map/frzoek.h"
 #include "gui/map/funomfilter.h"
 #include "gui/map/glkaart.h"
+#include "gui/map/platfilm.h"
 #include "gui/map/kaartroutebeeld.h"
 #include "gui/map/tegelbeeld.h"
 #include "core/windows/map/kaarttegelstaat.h"
@@ -50,6 +51,17 @@
 namespace wexa {
 
 namespace {
+
+// The picture of a tile on its way: the plain background with a light hatch, so a user sees
+// which part of the map is still coming and which has no map at all (plain).
+QImage TegelLaadBeeld(int grootte) {
+  QImage img(grootte, grootte, QImage::Format_RGB32);
+  img.fill(QColor(236, 236, 230));
+  QPainter p(&img);
+  p.setPen(QPen(QColor(212, 212, 204), 1));
+  for (int d = -grootte; d < grootte; d += 16) p.drawLine(d, grootte, d + grootte, 0);
+  return img;
+}
 
 QPointer<TRoutaraForm>& Venster() {
   static QPointer<TRoutaraForm> v;
@@ -336,6 +348,8 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
   };
   KoppelCamera();
   WerkActiesBij();
+  laadBeeld_ = TegelLaadBeeld(500);
+  laadBeeld256_ = TegelLaadBeeld(256);
   tegelTimer_ = new QTimer(this);
   tegelTimer_->setInterval(100);
   connect(tegelTimer_, &QTimer::timeout, this, &TRoutaraForm::VerwerkTegels);
@@ -475,8 +489,13 @@ QString TRoutaraForm::StatusTekst(int panel) const {
 
 void TRoutaraForm::VraagTegels() {
   if (!lader_ || !isVisible()) return;
-  auto opdrachten = tegelStaat_.Opdrachten(logica_, lader_->Neem());
+  std::vector<TTegelOpdracht> terug = lader_->Neem();
+  for (const TTegelOpdracht& o : terug) onderweg_.remove(QString::fromStdString(o.Sleutel()));
+  auto opdrachten = tegelStaat_.Opdrachten(logica_, std::move(terug));
   if (opdrachten.empty()) return;
+  if (onderweg_.size() > 4000) onderweg_.clear();  // keys of units long gone; bounded
+  for (const TTegelOpdracht& o : opdrachten)
+    if (o.Soort != TTegelSoort::Overlay) onderweg_.insert(QString::fromStdString(o.Sleutel()));
   lader_->Zet(std::move(opdrachten));
   tegelTimer_->start();
 }
@@ -489,6 +508,7 @@ void TRoutaraForm::VerwerkTegels() {
   // Done is asked before the results are taken, so none that came meanwhile is left behind.
   const bool klaar = lader_->Klaar();
   for (TTegelResultaat& r : lader_->Haal()) {
+    if (r.Soort != TTegelSoort::Overlay && onderweg_.remove(QString::fromStdString(r.Sleutel))) nieuw = true;
     tegelStaat_.Verwerk(logica_, r);
     if (!tegelStaat_.StatusTekst().empty()) panelen_[4]->setText(QS(tegelStaat_.StatusTekst()));
     if (r.Gelukt) {
@@ -501,10 +521,10 @@ void TRoutaraForm::VerwerkTegels() {
   }
   if (klaar) {
     tegelTimer_->stop();
-    if (mislukt_ > 0 && geladen_ == 0)
-      panelen_[4]->setText(QS(Vertaal("Geen kaarttegels: effen achtergrond")));
-    else if (geladen_ > 0)
-      panelen_[4]->setText(vlakReden_);  // the tiles came; why the view is flat still stands
+    // The end of a pass clears its progress, not an error it ended on; once the tiles came,
+    // why the view is flat still stands.
+    if (const auto tekst = tegelStaat_.EindeDoorgang(geladen_, mislukt_))
+      panelen_[4]->setText(tekst->empty() ? vlakReden_ : QS(*tekst));
   }
   if (tegels_.size() > 4000) tegels_.clear();  // a bounded picture cache; the disk cache stays
   if (nieuw) {
@@ -575,9 +595,14 @@ bool TRoutaraForm::DienstCommando(const std::string& actie) {
 
 const QImage* TRoutaraForm::TegelVan(int32_t eenheid) const {
   const auto o = TegelOpdrachten(logica_.Beeld, logica_.MapUnits, {eenheid}, logica_.Opties, 0);
-  if (o.empty()) return nullptr;
-  auto it = tegels_.constFind(QString::fromStdString(o.front().Sleutel()));
-  return it == tegels_.constEnd() ? nullptr : &*it;
+  return o.empty() ? nullptr : BeeldVan(o.front());
+}
+
+const QImage* TRoutaraForm::BeeldVan(const TTegelOpdracht& o) const {
+  const QString sleutel = QString::fromStdString(o.Sleutel());
+  if (auto it = tegels_.constFind(sleutel); it != tegels_.constEnd()) return &*it;
+  if (!onderweg_.contains(sleutel)) return nullptr;
+  return o.Breedte > 256 ? &laadBeeld_ : &laadBeeld256_;
 }
 
 void TRoutaraForm::Teken(QPainter& p, const QRect& r) {
@@ -599,11 +624,11 @@ void TRoutaraForm::Teken(QPainter& p, const QRect& r) {
   }();
   const auto opdrachten = TegelOpdrachten(b, logica_.MapUnits, alles, logica_.Opties, 0);
   for (const TTegelOpdracht& o : opdrachten) {
-    auto it = tegels_.constFind(QString::fromStdString(o.Sleutel()));
-    if (it == tegels_.constEnd()) continue;
+    const QImage* beeld = BeeldVan(o);
+    if (!beeld) continue;
     const TMapUnit& u = logica_.MapUnits.at(static_cast<size_t>(o.Eenheid));
     const QPointF zw = scherm(u.v[0].x, u.v[0].y), no = scherm(u.v[3].x, u.v[3].y);
-    p.drawImage(QRectF(QPointF(zw.x(), no.y()), QPointF(no.x(), zw.y())), *it);
+    p.drawImage(QRectF(QPointF(zw.x(), no.y()), QPointF(no.x(), zw.y())), *beeld);
   }
   TekenWMSOverlays(p, logica_, tegels_, scherm);
   // The veil over the map.
@@ -636,6 +661,8 @@ void TRoutaraForm::Teken(QPainter& p, const QRect& r) {
   TekenMeetlijnen(p, logica_, kaartpunt);
   TekenZoekMarkers(p, logica_, kaartpunt);
   TekenWijzen(p);
+  // The films' play control over the map, as the 3D view shows it.
+  TekenPlayControlPlat(p, logica_);
 }
 
 void TRoutaraForm::TekenWijzen(QPainter& p) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QtCore/QHash>
+#include <QtCore/QSet>
 #include <QtGui/QImage>
 #include <QtWidgets/QMainWindow>
 
@@ -32,6 +33,7 @@ class TKaartNetwerkAdapter;
 class TScenePoort;
 class TNetwerkVenster;
 class TTegelLader;
+struct TTegelOpdracht;
 struct TKardonKoppelingen;
 
 class TRoutaraForm : public QMainWindow {
@@ -103,6 +105,9 @@ class TRoutaraForm : public QMainWindow {
   void TekenWijzen(QPainter& p);
   void ToonPopup(const TKaartPopup& popup);
   const QImage* TegelVan(int32_t eenheid) const;
+  // A job's picture: the tile when it came, the fetching picture while it is on its way, else
+  // nothing (the plain background: not available).
+  const QImage* BeeldVan(const TTegelOpdracht& o) const;
   // The actions' enabled, checked and caption switches from the logic; the recent list.
   void WerkActiesBij();
   void Commando(const std::string& naam);
@@ -122,6 +127,8 @@ class TRoutaraForm : public QMainWindow {
   QTimer* filmTimerOntladingen_ = nullptr;
   QTimer* filmTimerPatroon_ = nullptr;
   QHash<QString, QImage> tegels_;
+  QSet<QString> onderweg_;                    // jobs handed to the workers and not yet answered
+  QImage laadBeeld_, laadBeeld256_;           // shown while a tile is being fetched
   int geladen_ = 0, mislukt_ = 0;
   std::map<std::string, QAction*> acties_;
   std::unique_ptr<TDienstWerker> diensten_;

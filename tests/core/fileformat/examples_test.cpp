@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/calc/loadflow.h"
+#include "core/engineering/impedanties.h"
 #include "core/fileformat/openen.h"
 #include "core/fileformat/saveW715.h"
 #include "core/model/aanmaken.h"
@@ -53,6 +54,7 @@ struct TExample {
 const TExample kExamples[] = {
     {"lv-example.wnf", 2, 29, 27, 1, 1, 52, 7, 2, 1, 0, 5, 0, 0, 0},
     {"mv-example.wnf", 1, 9, 6, 3, 1, 0, 0, 0, 4, 1, 0, 2, 8, 1},
+    {"lv-geo-example.wnf", 1, 17, 15, 1, 1, 30, 6, 2, 0, 0, 3, 0, 0, 0},
 };
 
 void PrintTo(const TExample& e, std::ostream* os) { *os << e.file; }
@@ -192,8 +194,56 @@ TEST_P(ExampleNetwork, CalculatesWithoutErrorOrWarningAtPlausibleVoltages) {
 
 INSTANTIATE_TEST_SUITE_P(Bundled, ExampleNetwork, testing::ValuesIn(kExamples),
                          [](const testing::TestParamInfo<TExample>& info) {
-                           return std::string(info.param.file[0] == 'l' ? "LowVoltage" : "MediumVoltage");
+                           const std::string file = info.param.file;
+                           if (file == "lv-geo-example.wnf") return std::string("Geographic");
+                           return std::string(file[0] == 'l' ? "LowVoltage" : "MediumVoltage");
                          });
+
+// The geographic example lies in the national grid as a network in the streets would: every
+// node and house connection placed, every cable routed from its first node to its second,
+// never shorter than its route, and every house beside the joint that serves it.
+TEST(GeographicExample, EveryObjectLiesInTheNationalGridAlongItsStreet) {
+  ASSERT_EQ(StartWithBundledLibrary(), 0);
+  {
+    TScopedLocaleSettings locale{DefaultLocaleSettings()};
+    TNetworkHolder net;
+    TStringList messages;
+    ASSERT_EQ(OpenNetworkFile(*net, std::string(testpaths::SourceDir()) + "/examples/lv-geo-example.wnf", messages),
+              OpenNetworkFileRead);
+    auto inGrid = [](double x, double y) { return x >= 10000 && x <= 300000 && y >= 300000 && y <= 630000; };
+    for (const TKnooppunt* n : net->KnoopLijst) {
+      EXPECT_TRUE(inGrid(n->GX, n->GY)) << n->Naam;
+      for (const TElement* el : n->ElementLijst) {
+        const auto* c = dynamic_cast<const TAansluiting*>(el);
+        if (!c) continue;
+        EXPECT_TRUE(inGrid(c->GX, c->GY)) << c->Naam;
+        const double d = std::hypot(c->GX - n->GX, c->GY - n->GY);
+        EXPECT_GT(d, 5.0) << c->Naam;
+        EXPECT_LT(d, 30.0) << c->Naam;
+        EXPECT_GE(c->Lengte, d) << c->Naam;
+      }
+    }
+    int routed = 0;
+    for (const TTak* b : net->TakLijst) {
+      if (GetBranchKindCode(b) != tkKabel) continue;
+      ASSERT_EQ(b->GeoSeriesLijst.size(), 1u) << b->Naam;
+      const TGeoSerie& route = b->GeoSeriesLijst.front();
+      ASSERT_GE(route.size(), 2u) << b->Naam;
+      EXPECT_EQ(route.front()->X, b->FirstKnoop->GX) << b->Naam;
+      EXPECT_EQ(route.front()->Y, b->FirstKnoop->GY) << b->Naam;
+      EXPECT_EQ(route.back()->X, b->SecKnoop->GX) << b->Naam;
+      EXPECT_EQ(route.back()->Y, b->SecKnoop->GY) << b->Naam;
+      double length = 0;
+      for (std::size_t i = 1; i < route.size(); ++i)
+        length += std::hypot(route[i]->X - route[i - 1]->X, route[i]->Y - route[i - 1]->Y);
+      EXPECT_GE(GetCableLength(*static_cast<const TKabel*>(b)), length) << b->Naam;
+      EXPECT_LE(GetCableLength(*static_cast<const TKabel*>(b)), length + 5) << b->Naam;
+      routed += route.size() > 2;
+    }
+    EXPECT_GE(routed, 6);  // the heads round the corner and the streets bend
+  }
+  TearDownBundledLibrary();
+}
 
 }  // namespace
 }  // namespace wexa::fileformat_test

@@ -40,6 +40,7 @@ class TNepKaartVenster : public TKaartNetwerkVenster {
     Resultaat = s;
     return true;
   }
+  bool ResultaatObjectKleur() const override { return ObjectKleur; }
 
   // The edit commands' brackets.
   void GeografieExternalAlsoChanged(TKardonObject*) override { Roep("GeografieAlsoChanged"); }
@@ -52,6 +53,7 @@ class TNepKaartVenster : public TKaartNetwerkVenster {
   TBerekening Resultaat = bGeen;
   bool Weiger = false;
   bool KanOngedaan = false;
+  bool ObjectKleur = true;  // the display settings colour objects in result mode
 
  private:
   bool Roep(const std::string& wat, bool weiger = false) {

@@ -210,7 +210,7 @@ TEST(KaartRibbon, EveryButtonOfTheLayoutIsBoundToAnActionWithItsCaption) {
   EXPECT_FALSE(IsKaartActieGebouwd("DoraZiradezActn"));
   EXPECT_TRUE(IsKaartActieGebouwd("KnptRouteActn"));
   EXPECT_TRUE(IsKaartActieGebouwd("ZoekenActn"));
-  EXPECT_FALSE(IsKaartActieGebouwd("OntladingsViewActn"));
+  EXPECT_TRUE(IsKaartActieGebouwd("OntladingsViewActn"));
 }
 
 TEST(KaartOpties, TheDialogShowsTheWorkingCopyAndWritesBackOnOK) {

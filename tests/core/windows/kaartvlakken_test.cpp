@@ -18,6 +18,7 @@
 #include "core/model/netwerkkopie.h"
 #include "core/model/resultaten.h"
 #include "core/model/vrijgeven.h"
+#include "core/windows/map/kaartfilm.h"
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/kmloverlay.h"
 #include "core/windows/map/routaraopties.h"
@@ -136,6 +137,41 @@ TEST(KaartHeatMap, LevelsRampsAndDiscs) {
   o.venster.ResultMode = false;
   o.kaart.BuildScene(false);
   EXPECT_EQ(o.kaart.SceneRecords.HeatMapCircles.Count, 0);
+}
+
+// During the profile film the discs stand at the film's step, and every tick moves them on.
+TEST(KaartHeatMap, TheDiscsFollowTheProfileFilm) {
+  Opstelling o;
+  TKnooppunt* k = o.Knoop(155000, 463000);
+  o.n->Resultaten.Include(bLF);
+  o.n->LFSubResultaat = sbLFp;
+  o.n->LFResult = new TLFNetwerkResult();
+  o.n->LFResult->ViewIndex = 1;
+  k->LFResult = new TLFKnoopResult();
+  k->LFResult->Umod = {0.4f, 0.4f, 0.384f, 0.4112f};  // nominal, nominal, 4 % low, 2.8 % high
+  k->LFResult->Berekend = {true, true, true, true};
+  k->Resultaten.Include(bLF);
+  o.venster.ResultMode = true;
+  o.venster.Resultaat = bLF;
+  o.Toon();
+  o.Aan("HeatMapActn");
+  o.kaart.BuildScene(false);
+  const TKaartScene& s = o.kaart.SceneRecords;
+  EXPECT_EQ(s.HeatMapCircles.Count, 0);  // the view step is at nominal voltage
+  o.kaart.Film.PatroonMin = 1, o.kaart.Film.PatroonMax = 3;
+  ZetPatroonFilm(o.kaart, true);
+  EXPECT_EQ(s.HeatMapCircles.Count, 0);  // step 1
+  TimerPatroonTimer(o.kaart);
+  TimerPatroonTimer(o.kaart);  // shows step 2
+  ASSERT_EQ(s.HeatMapCircles.Count, 1);
+  EXPECT_EQ(s.HeatMapCircles[0].heatmaptype, THeatMapType::hmCold);
+  EXPECT_EQ(s.HeatMapCircles[0].color1, PackARGB(255, 153, 153, 153));
+  TimerPatroonTimer(o.kaart);  // step 3
+  ASSERT_EQ(s.HeatMapCircles.Count, 1);
+  EXPECT_EQ(s.HeatMapCircles[0].heatmaptype, THeatMapType::hmHot);
+  // The film off: back at the view step.
+  ZetPatroonFilm(o.kaart, false);
+  EXPECT_EQ(s.HeatMapCircles.Count, 0);
 }
 
 TEST(KaartVlakken, CellsOfTheConnections) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "core/model/aanmaken.h"
 #include "core/model/geometry.h"
 #include "core/model/vrijgeven.h"
 #include "core/windows/map/kaartvenster.h"
@@ -31,8 +32,7 @@ std::vector<const TGeoPunt*> Scheidingen(const TTak& t) {
 }
 
 TEST(Ontladingen, TheRouteIsCutIntoEqualPiecesFromTheFarEnd) {
-  TOntladingsFilm film;
-  TKabel& kabel = film.SelectedOntladingenTak;
+  TKabel kabel;
   kabel.GeoSeriesLijst.push_back(Serie({{0, 0}, {100, 0}}));
   BranchRoutePoints(kabel, 50);
   const auto sep = Scheidingen(kabel);
@@ -51,6 +51,7 @@ TEST(Ontladingen, TheRouteIsCutIntoEqualPiecesFromTheFarEnd) {
   EXPECT_NEAR(s2[0]->IY, 20, 1e-6);
   EXPECT_NEAR(s2[1]->IY, 50, 1e-6);
   FreeGeoSeriesList(twee.GeoSeriesLijst);
+  FreeGeoSeriesList(kabel.GeoSeriesLijst);
 }
 
 TEST(Ontladingen, EveryDayRowBecomesWallsOnTheCable) {
@@ -61,16 +62,18 @@ TEST(Ontladingen, EveryDayRowBecomesWallsOnTheCable) {
   SetMapBounds(kaart.Beeld, opties.MinLat, opties.MaxLat, opties.MinLon, opties.MaxLon);
   kaart.FormShow(800, 600);
   kaart.ZoomToBox(155000, 155100, 463000, 463050);
-  TOntladingsFilm film;
-  film.SelectedOntladingenTak.GeoSeriesLijst.push_back(Serie({{155000, 463000}, {155100, 463000}}));
+  TKaartFilm& film = kaart.Film;
+  film.SelectedOntladingenTak.reset(CreateCable(nullptr, nullptr, nullptr));
+  film.SelectedOntladingenTak->GeoSeriesLijst.push_back(Serie({{155000, 463000}, {155100, 463000}}));
   film.SegmentCount = 50;
-  BranchRoutePoints(film.SelectedOntladingenTak, 50);
-  std::vector<float> gewoon(50, 0), veel(50, 0), geen(50, -1);
-  gewoon[10] = 16;
-  veel[49] = 256;
-  film.OntladingsData = {{1, "ma", gewoon}, {2, "di", geen}, {3, "wo", veel}};
+  BranchRoutePoints(*film.SelectedOntladingenTak, 50);
+  // Entry j for segment j, entry 0 unused.
+  std::vector<float> gewoon(51, 0), veel(51, 0), geen(51, -1);
+  gewoon[11] = 16;
+  veel[50] = 256;
+  film.OntladingsData = {{1, gewoon}, {2, geen}, {3, veel}};
   film.FilmVolgNr = 0;
-  BuildDischargeSegments(kaart, film);
+  BuildDischargeSegments(kaart);
   const TKaartScene& s = kaart.SceneRecords;
   EXPECT_EQ(film.MaxOntladingenValue, 256);
   ASSERT_EQ(s.Ontladingen.Count, 3 * 50);  // 50 route segments between points, per row
@@ -102,7 +105,7 @@ TEST(Ontladingen, EveryDayRowBecomesWallsOnTheCable) {
   BouwFrame(kaart);
   EXPECT_TRUE(std::none_of(s.Frame.Oproepen.begin(), s.Frame.Oproepen.end(),
                            [](const TTekenOproep& o) { return o.Buffer == TSceneBuffer::Ontladingen; }));
-  kaart.SceneStaat.bOntladingen = true;
+  film.bOntladingen = true;
   BouwFrame(kaart);
   EXPECT_TRUE(std::any_of(s.Frame.Oproepen.begin(), s.Frame.Oproepen.end(),
                           [](const TTekenOproep& o) { return o.Buffer == TSceneBuffer::Ontladingen && o.Aantal == 900; }));

@@ -213,6 +213,52 @@ TEST_F(PQ, TheTimerLightsThePointsInTurn) {
   EXPECT_EQ(s.PQAnimatiePunten.Count, 0);
 }
 
+// The nine-conductor load flow: the end powers' real parts for P, imaginary parts for Q, at a
+// fixed speed; only the three moments its arrays hold are read; the profile film's step
+// stands in for the view step.
+TEST_F(PQ, NineConductorEndPowersAndTheFilmStep) {
+  kabel->LF9Result = new TLF9TakResult;
+  kabel->Resultaten.Include(b9LF);
+  for (int32_t k = -1; k <= 1; ++k) {
+    kabel->LF9Result->S1[k] = TComplex{-30, 4};
+    kabel->LF9Result->S2[k] = TComplex{29.5, -3.9};
+  }
+  EXPECT_DOUBLE_EQ(PQFlowFactor(kabel, u'P', b9LF, 1), -0.1);  // delivered at the second end
+  EXPECT_DOUBLE_EQ(PQFlowFactor(kabel, u'Q', b9LF, 0), 0.1);
+  EXPECT_EQ(PQFlowFactor(kabel, u'P', b9LF, 2), 0);
+  EXPECT_EQ(PQFlowFactor(kabel, u'P', b9LF, -2), 0);
+  kabel->LF9Result->S1[1] = kabel->LF9Result->S2[1] = TComplex{0, 0};
+  EXPECT_EQ(PQFlowFactor(kabel, u'P', b9LF, 1), 0);
+  kabel->LF9Result->S1[1] = TComplex{-30, 4};
+  kabel->LF9Result->S2[1] = TComplex{29.5, -3.9};
+  venster->Resultaat = b9LF;
+  BuildPQAnimation(kaart);
+  const TKaartScene& s = kaart.SceneRecords;
+  ASSERT_GT(s.PQAnimatiePunten.Count, 2);
+  // Numbered from the second node's end.
+  EXPECT_GT(X(0), X(s.PQAnimatiePunten.Count - 1));
+  EXPECT_FLOAT_EQ(s.PQAnimatiePunten[0].circlewidth, 0.1f);
+
+  // A profile of network loading: the film's step, not the view step, chooses the moment.
+  venster->Resultaat = bLS;
+  net->LSSubResultaat = sbLSprofiel;
+  net->LSResult = new TLSNetwerkResult;
+  net->LSResult->ViewIndex = 0;
+  net->Resultaten.Include(bLS);
+  kabel->Resultaten.Include(bLS);
+  kabel->LSResult = new TLSTakResult;
+  kabel->LSResult->I1max = {0, 20};
+  kabel->LSResult->I2max = {0, -19};
+  BuildPQAnimation(kaart);
+  EXPECT_EQ(s.PQAnimatiePunten.Count, 0);  // step 0 carries nothing
+  kaart.Film.bPatroon = true;
+  kaart.Film.PatroonIdx = 1;
+  BuildPQAnimation(kaart);
+  EXPECT_GT(s.PQAnimatiePunten.Count, 2);
+  EXPECT_LT(X(0), X(s.PQAnimatiePunten.Count - 1));
+  kaart.Film.bPatroon = false;
+}
+
 }  // namespace
 }  // namespace pqanimatie_test
 }  // namespace wexa

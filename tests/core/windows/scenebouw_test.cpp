@@ -257,7 +257,7 @@ TEST(SceneBouw, ResultColoursAndBarsAfterALoadFlow) {
                          [](const TTekenOproep& o) { return o.Buffer == TSceneBuffer::DrieDObject; });
   };
   EXPECT_EQ(bars(), 1);
-  k.kaart.SceneStaat.bOntladingen = true;
+  k.kaart.Film.bOntladingen = true;
   k.kaart.Render();
   EXPECT_EQ(bars(), 0);
 }

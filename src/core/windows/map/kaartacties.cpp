@@ -237,6 +237,12 @@ TKaartActieUitvoer UpdateActions(const TKaartActies& vorige, const TKaartActieIn
       zet(n, netwerk);
       continue;
     }
+    // The discharge film: where the settings offer it, over a network.
+    if (in.SceneRenderer && n == "OntladingsViewActn") {
+      zet(n, netwerk && in.OntladingModeEnabled);
+      if (!a[n].Enabled) a[n].Checked = false;
+      continue;
+    }
     zet(n, false);
     a[n].Checked = false;
   }
@@ -395,6 +401,9 @@ bool IsKaartActieGebouwd(std::string_view naam) {
       "MeasureModeDrawActn", "MeasureModeSelectActn", "ClearMeasuresActn", "KnptRouteActn", "ABRouteActn",
       // The camera commands and the aerial-photo switch.
       "FlatNorthViewActn", "IncreaseZbaseActn", "DecreaseZbaseActn", "RedrawObjectsActn", "FotosActn",
+      // the remaining bar modes
+      "NumbCustActn",       "PIRActn",            "HalvorLoadGenActn",  "HalvorAreaLoadGenActn",
+      "OntladingsViewActn",
   };
   return std::find(std::begin(kGebouwd), std::end(kGebouwd), naam) != std::end(kGebouwd);
 }

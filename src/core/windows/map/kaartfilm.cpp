@@ -18,6 +18,8 @@
 #include "core/windows/map/glyphen.h"
 #include "core/windows/map/kaartnetwerk.h"
 #include "core/windows/map/kaartvenster.h"
+#include "core/windows/map/ontladingen.h"
+#include "core/windows/map/vlakken.h"
 #include "core/windows/map/scenepoort.h"
 #include "core/windows/map/sceneprimitieven.h"
 #include "platform/datetime.h"
@@ -189,7 +191,7 @@ void PlayControlMuis(TKaartVenster& v, int32_t mx, int32_t my) {
 
 void ShowDischargeFrame(TKaartVenster& v) {
   BuildPlayControl(v, v.Film.MuisX, v.Film.MuisY);
-  // The discharge walls of the current row follow FilmVolgNr in the scene's own builders.
+  FillDischarges(v);
   v.Render();
 }
 
@@ -200,6 +202,10 @@ void ShowPatternFrame(TKaartVenster& v) {
   FillNodeCircles(v);
   FillPointLayers(v);
   if (v.Acties.Aan("DrieDgrafiekActn")) Build3DObjects(v);
+  // The areas, the heat map and the power flow follow the step too.
+  if (v.Acties.Aan("VlakkenActn")) BuildVoronoi(v);
+  if (v.Acties.Aan("HeatMapActn")) BuildHeatMap(v);
+  if (v.Acties.Aan("PQViewActn")) BuildPQAnimation(v);
   if (v.Scene) v.Scene->RefillLayer(TSceneLaag::Netwerken, v.SceneRecords, v.Beeld);
   v.Render();
 }
@@ -233,6 +239,8 @@ void ZetPatroonFilm(TKaartVenster& v, bool aan) {
   f.PatroonIdx = f.PatroonMin;
   ShowPatternFrame(v);
 }
+
+void ZetOntladingenTimer(TKaartFilm& f, bool aan) { ZetTimer(f, true, aan); }
 
 void StopFilms(TKaartFilm& f) {
   ZetTimer(f, true, false);
@@ -367,47 +375,46 @@ std::string FormatPatternValue(double v) {
 }
 
 namespace {
-void Gecentreerd(TVertexBytes& vb, const std::string& t, float y, float size, float perTeken) {
-  const uint32_t wit = PackARGB(255, 255, 255, 255);
+void Gecentreerd(std::vector<TFilmTekst>& uit, const std::string& t, float y, float size, float perTeken) {
   const auto x = static_cast<float>((95 - static_cast<int32_t>(std::lround(perTeken * Utf8Length(t)))) / 2 + 8);
-  AddText2D(vb, t, wit, x, y, size);
+  uit.push_back({t, x, y, size});
 }
 
-void Kalender(TVertexBytes& vb, double t, bool tijd, float dagY) {
+void Kalender(std::vector<TFilmTekst>& uit, double t, bool tijd, float dagY) {
   int j, m, d;
   DecodeDate(t, j, m, d);
-  Gecentreerd(vb, Vertaal(MaandNaam(m)), 10, 0.3f, 7.6f);
-  Gecentreerd(vb, std::to_string(j), 24, 0.3f, 7.6f);
-  Gecentreerd(vb, std::to_string(d), dagY, 3.0f, 28);
-  if (tijd) Gecentreerd(vb, ShortTimeToText(t), 70, 0.3f, 7.6f);
-  Gecentreerd(vb, Vertaal(DagNaam(DayOfWeekSundayFirst(t))), 84, 0.3f, 7.6f);
+  Gecentreerd(uit, Vertaal(MaandNaam(m)), 10, 0.3f, 7.6f);
+  Gecentreerd(uit, std::to_string(j), 24, 0.3f, 7.6f);
+  Gecentreerd(uit, std::to_string(d), dagY, 3.0f, 28);
+  if (tijd) Gecentreerd(uit, ShortTimeToText(t), 70, 0.3f, 7.6f);
+  Gecentreerd(uit, Vertaal(DagNaam(DayOfWeekSundayFirst(t))), 84, 0.3f, 7.6f);
 }
 }  // namespace
 
-void PlayControlTeksten(const TKaartVenster& v, TVertexBytes& vb) {
+std::vector<TFilmTekst> PlayControlTekstRegels(const TKaartVenster& v) {
+  std::vector<TFilmTekst> uit;
   const TKaartFilm& f = v.Film;
-  const uint32_t wit = PackARGB(255, 255, 255, 255);
   if (f.bOntladingen) {
     if (f.FilmVolgNr >= 0 && static_cast<std::size_t>(f.FilmVolgNr) < f.OntladingsData.size())
-      Kalender(vb, f.OntladingsData[static_cast<std::size_t>(f.FilmVolgNr)].Dag, false, 42);
+      Kalender(uit, f.OntladingsData[static_cast<std::size_t>(f.FilmVolgNr)].Dag, false, 42);
   } else if (f.bPatroon) {
     TKaartNetwerkVenster* w = v.OnTopNetwerkform;
     const TNetwerk* n = w ? w->Netwerk() : nullptr;
-    if (!n) return;
+    if (!n) return uit;
     const std::size_t i = static_cast<std::size_t>(std::max(0, f.PatroonIdx));
     const TBerekening kind = w->ActiveResultaat();
     if (kind == bLF && n->LFResult) {
       const auto& tijden = n->LFResult->Control.PatroonTijden;
-      if (i >= tijden.size()) return;
+      if (i >= tijden.size()) return uit;
       const double t = tijden[i];
-      if (t <= 1000) Gecentreerd(vb, FormatPatternValue(t), 40, 2.0f, 20);
-      else Kalender(vb, t, true, 36);
+      if (t <= 1000) Gecentreerd(uit, FormatPatternValue(t), 40, 2.0f, 20);
+      else Kalender(uit, t, true, 36);
     } else if (kind == bLS && n->LSResult) {
       const auto& tijden = n->LSResult->Control.ProfielTijden;
-      if (i >= tijden.size()) return;
+      if (i >= tijden.size()) return uit;
       // A profile of plain step numbers has no calendar to show.
-      if (tijden[i] <= 1000) Gecentreerd(vb, FormatPatternValue(tijden[i]), 40, 2.0f, 20);
-      else Kalender(vb, tijden[i], true, 36);
+      if (tijden[i] <= 1000) Gecentreerd(uit, FormatPatternValue(tijden[i]), 40, 2.0f, 20);
+      else Kalender(uit, tijden[i], true, 36);
     }
   } else if (f.bRoute) {
     auto km = [](double m) { return FormatFloatDecimals(1, false, m / 1000) + " km"; };
@@ -415,16 +422,22 @@ void PlayControlTeksten(const TKaartVenster& v, TVertexBytes& vb) {
     if (v.Acties["KnptRouteActn"].Checked && f.MultiRoute.size() >= 2) {
       const std::size_t i = static_cast<std::size_t>(std::clamp<int32_t>(f.RouteIdx, 0, static_cast<int32_t>(f.MultiRoute.size()) - 1));
       const TRouteBeen& r = f.MultiRoute[i];
-      AddText2D(vb, km(r.Distance), wit, 18, 10, 0.4f);
-      AddText2D(vb, min(r.Time), wit, 18, 26, 0.4f);
-      AddText2D(vb, Vertaal("Totaal:"), wit, 18, 50, 0.3f);
-      AddText2D(vb, km(f.RouteTotDist), wit, 18, 66, 0.4f);
-      AddText2D(vb, min(f.RouteTotTime), wit, 18, 82, 0.4f);
+      uit.push_back({km(r.Distance), 18, 10, 0.4f});
+      uit.push_back({min(r.Time), 18, 26, 0.4f});
+      uit.push_back({Vertaal("Totaal:"), 18, 50, 0.3f});
+      uit.push_back({km(f.RouteTotDist), 18, 66, 0.4f});
+      uit.push_back({min(f.RouteTotTime), 18, 82, 0.4f});
     } else if (v.Acties["ABRouteActn"].Checked && f.ABRouteBestaat) {
-      AddText2D(vb, km(f.ABDistance), wit, 18, 10, 0.4f);
-      AddText2D(vb, min(f.ABTime), wit, 18, 26, 0.4f);
+      uit.push_back({km(f.ABDistance), 18, 10, 0.4f});
+      uit.push_back({min(f.ABTime), 18, 26, 0.4f});
     }
   }
+  return uit;
+}
+
+void PlayControlTeksten(const TKaartVenster& v, TVertexBytes& vb) {
+  const uint32_t wit = PackARGB(255, 255, 255, 255);
+  for (const TFilmTekst& t : PlayControlTekstRegels(v)) AddText2D(vb, t.Tekst, wit, t.x, t.y, t.Grootte);
 }
 
 }  // namespace wexa

@@ -41,6 +41,7 @@ struct TKaartFilm {
   bool bOntladingen = false, bPatroon = false, bRoute = false;
   std::vector<TRowOntladingen> OntladingsData;
   int32_t SegmentCount = 0;
+  double MaxOntladingenValue = 0;  // the largest value of all rows: the walls' colour scale
   // The measured cable, copied outside every network.
   std::unique_ptr<TKabel, TKabelVrijgever> SelectedOntladingenTak;
   bool bRiskLevel = false;
@@ -93,6 +94,8 @@ void ShowDischargeFrame(TKaartVenster& v);
 void ShowPatternFrame(TKaartVenster& v);
 // The profile command: on, the film starts at its first step (not playing); off, it stops.
 void ZetPatroonFilm(TKaartVenster& v, bool aan);
+// Starts or stops the discharge film's timer.
+void ZetOntladingenTimer(TKaartFilm& film, bool aan);
 // Stops both timers and clears the three films (the window's set-up).
 void StopFilms(TKaartFilm& film);
 
@@ -111,7 +114,14 @@ const std::string& MaandNaam(int32_t maand);
 const std::string& DagNaam(int32_t weekdag);
 // A profile value: a step number up to 1000 as a whole number, a date as its short time.
 std::string FormatPatternValue(double v);
-// The calendar and route figures of the shown film, written after the control's buttons.
+// The calendar and route figures of the shown film: each text at its top-left paint-box
+// point with its size (0 the font's own, larger values scale by 1 + size), in white.
+struct TFilmTekst {
+  std::string Tekst;
+  float x = 0, y = 0, Grootte = 0;
+};
+std::vector<TFilmTekst> PlayControlTekstRegels(const TKaartVenster& v);
+// Those texts written after the control's buttons.
 void PlayControlTeksten(const TKaartVenster& v, TVertexBytes& vb);
 
 }  // namespace wexa

@@ -49,6 +49,9 @@ class TKaartNetwerkVenster {
   virtual void Focus() = 0;
   // Shows the results of a kind (result mode). A window that cannot says so: false.
   virtual bool ToonResultaat(TBerekening /*soort*/) { return false; }
+  // Whether the window's display settings colour the objects in result mode (the 3D bars then
+  // take the node's own colour for their second colour).
+  virtual bool ResultaatObjectKleur() const { return true; }
 
   // ---- For the edit-mode commands of the map ----
   // A further object of the open "Geografisch bewerken" session, recorded before it changes.
@@ -88,6 +91,7 @@ class TKaartNetwerkAdapter : public TKaartNetwerkVenster {
   void GeografieExternalAlsoChanged(TKardonObject* object) override;
   const void* UndoMarker() const override;
   void JoinExternalSessions(const void* marker) override;
+  bool ResultaatObjectKleur() const override;
   TNetwerkVenster& Venster() { return venster_; }
 
  private:

@@ -190,7 +190,8 @@ TPaneelWerk TrackBarChange(TKaartVenster& v, TKaartPaneel& p, std::string_view n
     v.BuildScene(false);
     werk = TPaneelWerk::Scene;
   } else if (naam == "TrackBar6" || naam == "TrackBar7") {
-    (naam == "TrackBar6" ? p.TrackBar6 : p.TrackBar7) = std::clamp(positie, 80, 120);
+    (naam == "TrackBar6" ? p.TrackBar6 : p.TrackBar7) =
+        std::clamp(positie, p.SpanningBereikMin, std::max(p.SpanningBereikMin, p.SpanningBereikMax));
     KleurBereik(p.TrackBar6, p.TrackBar7, p.MinPuValueU, p.MaxPuValueU, p.Label7);
     werk = TPaneelWerk::Scene;
   } else if (naam == "TrackBarHeatmap") {
@@ -238,6 +239,19 @@ void KleurBereikKeuze(TKaartVenster& v, TKaartPaneel& p, bool spanning) {
   if (!v.Acties.Aan("ColorRangeActn")) return;
   v.BuildScene(false);
   v.Render();
+}
+
+void ZetSpanningsBereik(TKaartVenster& v, TKaartPaneel& p, int32_t a, int32_t b) {
+  p.SpanningBereikMin = std::min(a, b);
+  p.SpanningBereikMax = std::max(a, b);
+  p.TrackBar6 = std::clamp(p.TrackBar6, p.SpanningBereikMin, p.SpanningBereikMax);
+  p.TrackBar7 = std::clamp(p.TrackBar7, p.SpanningBereikMin, p.SpanningBereikMax);
+  if (p.bFormShowing) return;
+  p.MinPuValueU = std::min(p.TrackBar6, p.TrackBar7);
+  p.MaxPuValueU = std::max(p.TrackBar6, p.TrackBar7);
+  p.Label7 = BereikTekst(p.MinPuValueU, p.MaxPuValueU);
+  v.SceneStaat.MinPuValue = p.MinPuValueU / 100.0;
+  v.SceneStaat.MaxPuValue = p.MaxPuValueU / 100.0;
 }
 
 void PaneelStandaard(TKaartVenster& v, TKaartPaneel& p) {

@@ -32,6 +32,9 @@ struct TKaartPaneel {
   int32_t TrackBarTekst = 0, TrackBarStaafBreedte = 0, TrackBarStaafHoogte = 0;
   int32_t TrackBar1 = 0, TrackBar2 = 70, TrackBar3 = 90, TrackBar4 = 110;
   int32_t TrackBar6 = 90, TrackBar7 = 110, TrackBar8 = 0, TrackBar9 = 120;
+  // The range of the voltage colour bars (TrackBar6, TrackBar7), which the front network's
+  // result sets (80..120, or 0..110 for the fault-current result).
+  int32_t SpanningBereikMin = 80, SpanningBereikMax = 120;
   int32_t TrackBarHeatmap = 80, TrackBarPQanimatie = 70;
   bool Vergrendel = false;
   // Colours ($00BBGGRR).
@@ -62,6 +65,9 @@ TPaneelWerk TrackBarChange(TKaartVenster& venster, TKaartPaneel& paneel, std::st
 TPaneelWerk KleurPanelClick(TKaartVenster& venster, TKaartPaneel& paneel, std::string_view naam, uint32_t kleur);
 // The colour range shows the voltage (true) or the branch loading.
 void KleurBereikKeuze(TKaartVenster& venster, TKaartPaneel& paneel, bool spanning);
+// The voltage colour bars get the range a..b: their positions are kept within it and the
+// colour scale follows the positions, as a move of the bars would set it.
+void ZetSpanningsBereik(TKaartVenster& venster, TKaartPaneel& paneel, int32_t a, int32_t b);
 // The default settings of the panel's controls and their settings.
 void PaneelStandaard(TKaartVenster& venster, TKaartPaneel& paneel);
 

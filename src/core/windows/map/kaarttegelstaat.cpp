@@ -51,6 +51,7 @@ std::vector<TTegelOpdracht> TKaartTegelStaat::Opdrachten(TKaartVenster& v, std::
     overlayVragen_ = 0;
     for (TTegelOpdracht& o : OverlayOpdrachten(v.Beeld, v.MapUnits, v.MapUnitIndexes, v.WMSOverlayList, 0)) {
       OverlayVlag(v.MapUnits[static_cast<std::size_t>(o.Eenheid)], o.Slot, false);
+      o.CaBestand = v.Opties.CaBestand;
       uit.push_back(std::move(o));
     }
   }
@@ -67,26 +68,40 @@ void TKaartTegelStaat::Verwerk(TKaartVenster& v, const TTegelResultaat& r) {
     const bool eigen = WMSOverlayUrl(*o, v.Beeld, u) == r.Sleutel;
     std::string punten(static_cast<std::size_t>(++overlayVragen_ % 4), '.');
     status_ = Vertaal("WMS overlay laden: ") + o->LayerTitle + " " + punten;
+    fout_ = false;
     if (r.Gelukt) return;
     ++o->NrNotSuccess;
     if (eigen && o->NrNotSuccess <= 5) OverlayVlag(u, r.Slot, true);
     const TWMSOverlay* laatste = v.WMSOverlayList.empty() ? nullptr : v.WMSOverlayList.back().get();
-    if (o->NrNotSuccess > 5 || (laatste && laatste->NrNotSuccess > 5)) status_ = Vertaal("Error WMS overlay laden");
+    if (o->NrNotSuccess > 5 || (laatste && laatste->NrNotSuccess > 5)) {
+      status_ = Vertaal("Error WMS overlay laden");
+      fout_ = true;
+    }
     return;
   }
   if (r.Gelukt || !r.Gevraagd) return;
   if (r.Soort == TTegelSoort::Kaart && v.Beeld.CoordSysteem == 0 && ++KaartFouten >= 6) v.FalkMapAvailable = false;
   if (r.Soort == TTegelSoort::Foto) {
     status_ = Vertaal("WMS fotos laden: ") + v.Opties.WMSLayer + " ";
+    fout_ = false;
     if (++FotoFouten >= 6 && v.FotoTilesAvailable) {
       v.FotoTilesAvailable = false;
       if (!FotoFoutGemeld) {
         FotoFoutGemeld = true;
         status_ = Vertaal("Ingestelde WMS foto-ondergrond niet kunnen ophalen") + ": " + v.Opties.WMSLayer;
-        UI().MessageDlg(status_, TMsgDlgType::mtError, mbOK);
+        fout_ = true;
+        // The last failure's reason (an untrusted certificate, a refused login) on a line of its own.
+        UI().MessageDlg(r.Fout.empty() ? status_ : status_ + "\n" + r.Fout, TMsgDlgType::mtError, mbOK);
       }
     }
   }
+}
+
+std::optional<std::string> TKaartTegelStaat::EindeDoorgang(int32_t geladen, int32_t mislukt) const {
+  if (mislukt > 0 && geladen == 0) return Vertaal("Geen kaarttegels: effen achtergrond");
+  if (fout_) return status_;
+  if (geladen > 0) return std::string();
+  return std::nullopt;
 }
 
 bool TKaartTegelStaat::ZetWMSOverlayZichtbaar(TKaartVenster& v, std::size_t i, bool zichtbaar) {

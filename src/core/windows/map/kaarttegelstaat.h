@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ class TKaartTegelStaat {
   void Verwerk(TKaartVenster& v, const TTegelResultaat& r);
   // The texts of the pass so far for status panel 4.
   std::string StatusTekst() const { return status_; }
+  // What status panel 4 shows once the workers have ended a pass, given the tiles loaded and
+  // failed so far: the reason the map has no tiles, else the error the pass ended on (an
+  // overlay given up, the photos unavailable), else nothing ("" clears); nullopt: unchanged.
+  std::optional<std::string> EindeDoorgang(int32_t geladen, int32_t mislukt) const;
   int32_t KaartFouten = 0, FotoFouten = 0;
   bool FotoFoutGemeld = false;  // "FotoFailureReported"
 
@@ -34,6 +39,7 @@ class TKaartTegelStaat {
  private:
   int32_t overlayVragen_ = 0;
   std::string status_;
+  bool fout_ = false;  // status_ says what went wrong, not how far the fetching is
 };
 
 }  // namespace wexa

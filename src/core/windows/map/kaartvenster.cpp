@@ -1,4 +1,7 @@
 #include "core/windows/map/kaartvenster.h"
+#include "core/windows/map/knoopstaven.h"
+#include "core/windows/map/ontladingen.h"
+#include "core/windows/map/pdonline.h"
 #include "core/windows/map/kmloverlay.h"
 #include "core/windows/map/overlaybuffers.h"
 #include "core/windows/map/overlaypaneel.h"
@@ -173,11 +176,8 @@ void TKaartVenster::FormClose(const std::string& werkmap) {
   StopFilms(Film);  // no film steps a hidden window
   Acties["PatroonViewActn"].Checked = false;
   Wijzen.Vergeet();
-  for (auto* a : {&SceneRecords.TakLines, &SceneRecords.UitklapLijnen, &SceneRecords.PointedLines}) a->Leeg();
-  SceneRecords.KnoopCircles.Leeg();
-  SceneRecords.Aansluitpunten.Leeg();
-  SceneRecords.Geopunten.Leeg();
-  SceneRecords.Mofpunten.Leeg();
+  // Every record of the networks, the bars and PQ points too: a hidden window keeps none.
+  LeegNetwerkRecords(SceneRecords);
   SceneRecords.MeasuredLines.Leeg();
   if (!SaveRZOptions(Opties, werkmap, KMLOverlaysTeBewaren(*this), WMSOverlayList, GeheimOpslag()))
     UI().MessageDlg(Vertaal("Fout bij schrijven naar") + " " + werkmap + "Routara.ini.", TMsgDlgType::mtError, mbOK);
@@ -223,14 +223,19 @@ void TKaartVenster::UpdateActions() {
   in.CouldEnableEffects = in.SceneRenderer && Scene->Effecten();
   TKaartActieUitvoer uit = wexa::UpdateActions(Acties, in);
   Acties = std::move(uit.Acties);
-  if (uit.KleurBereik) {
-    SceneStaat.MinPuValue = uit.KleurBereik->first / 100.0;
-    SceneStaat.MaxPuValue = uit.KleurBereik->second / 100.0;
-  }
+  // The result's range bounds the voltage colour bars; the scale keeps following their positions.
+  if (uit.KleurBereik) ZetSpanningsBereik(*this, Paneel, uit.KleurBereik->first, uit.KleurBereik->second);
   Opties.FotosTonen = uit.FotosTonen;
   Film.PatroonMin = uit.PatroonMin;
   Film.PatroonMax = uit.PatroonMax;
   Film.PatroonIdx = std::clamp(Film.PatroonIdx, Film.PatroonMin, std::max(Film.PatroonMin, Film.PatroonMax));
+  // No geographic editing while a film runs.
+  if (Film.bOntladingen || Film.bPatroon) Acties["EditModeActn"].Enabled = false;
+  // A discharge film whose command went off (no network, no renderer) stops.
+  if (Film.bOntladingen && !Acties["OntladingsViewActn"].Checked) {
+    Film.bOntladingen = false;
+    ZetOntladingenTimer(Film, false);
+  }
   // A profile film whose result went away stops.
   if (Film.bPatroon && !Acties["PatroonViewActn"].Enabled) {
     Acties["PatroonViewActn"].Checked = false;
@@ -617,6 +622,8 @@ void TKaartVenster::BuildScene(bool bUpdateInterneCoordinaten) {
   BuildImportOverlays(*this);
   if (Publiek.GPSAan) BuildGPSMarker(*this, Publiek.GPSMarker);  // its place follows the grid
   PQNaSceneBouw(*this);
+  // The discharge walls along the measured cable while its film is on.
+  if (Film.bOntladingen) BuildDischargeSegments(*this);
   if (Scene) Scene->BuildScene(SceneRecords, Beeld);
 }
 
@@ -687,8 +694,7 @@ void TKaartVenster::RemoveNetwork(TKaartNetwerkVenster* venster) {
   InlusKnpt = nullptr;
   // The scene's records may point into the closing window's network.
   if (!Zichtbaar) {
-    SceneRecords.TakLines.Count = SceneRecords.KnoopCircles.Count = SceneRecords.Aansluitpunten.Count = 0;
-    SceneRecords.PQAnimatiePunten.Count = SceneRecords.gPQAnimatiePuntenAan = 0;
+    LeegNetwerkRecords(SceneRecords);
     return;
   }
   for (const auto& s : Netlocaties.Stations)
@@ -745,6 +751,9 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
     // A radio pair: the one chosen is on, the other off.
     Acties["ColorRangeUActn"].Checked = actie == "ColorRangeUActn";
     Acties["ColorRangeLoadActn"].Checked = actie == "ColorRangeLoadActn";
+  } else if (IsStaafModusActie(actie)) {
+    // The bar modes are one radio group: the one chosen is checked, the others not.
+    KiesStaafModusActie(Acties, actie);
   } else if (IsKaartSchakelActie(actie)) {
     Acties[actie].Checked = !Acties[actie].Checked;
   }
@@ -790,11 +799,21 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
   } else if (actie == "SelectionOnlyActn" || actie == "ActiveTabsheetActn" || actie == "FilterUnomActn" ||
              actie == "EditModeActn" || actie == "DrieDgrafiekActn" || actie == "ColorRangeActn" ||
              actie == "CalcResultActn" ||
-             actie == "VlakkenActn" || actie == "HeatMapActn") {
+             actie == "VlakkenActn" || actie == "HeatMapActn" ||
+             // the bar modes without side-panel controls of their own
+             actie == "NumbCustActn" || actie == "PIRActn" || actie == "HalvorLoadGenActn" ||
+             actie == "HalvorAreaLoadGenActn") {
     BuildScene(false);
     Render();
   } else if (actie == "PatroonViewActn") {
+    // The two films are exclusive: the discharge film stops and frees its data.
+    if (Acties["PatroonViewActn"].Checked && Acties["OntladingsViewActn"].Checked) {
+      Acties["OntladingsViewActn"].Checked = false;
+      OntladingsViewActnExecute(*this);
+    }
     ZetPatroonFilm(*this, Acties["PatroonViewActn"].Checked);
+  } else if (actie == "OntladingsViewActn") {
+    OntladingsViewActnExecute(*this);
   } else if (actie == "SetFilterUnomActn") {
     std::vector<TUnomFilterRij> rijen = UnomFilterSetup(SceneRecords.UnomFilter);
     if (ToonUnomFilter && ToonUnomFilter(rijen)) {

@@ -7,13 +7,12 @@
 #include "core/model/geometry.h"
 #include "core/model/vrijgeven.h"
 #include "core/windows/map/kaarteenheden.h"
+#include "core/windows/map/kaartfilm.h"
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/scenebouw.h"
 #include "core/windows/map/sceneprimitieven.h"
 
 namespace wexa {
-
-TOntladingsFilm::~TOntladingsFilm() { FreeGeoSeriesList(SelectedOntladingenTak.GeoSeriesLijst); }
 
 void BranchRoutePoints(TTak& tak, int32_t n) {
   if (n < 1) return;
@@ -49,30 +48,33 @@ void BranchRoutePoints(TTak& tak, int32_t n) {
   }
 }
 
-void BuildDischargeSegments(TKaartVenster& kaart, TOntladingsFilm& film) {
+void BuildDischargeSegments(TKaartVenster& kaart) {
+  TKaartFilm& film = kaart.Film;
   film.MaxOntladingenValue = 0;
-  for (const TOntladingsDag& rij : film.OntladingsData)
+  for (const TRowOntladingen& rij : film.OntladingsData)
     for (float v : rij.Ontladingen) film.MaxOntladingenValue = std::max(film.MaxOntladingenValue, static_cast<double>(v));
   TSceneArray<TOntlading>& uit = kaart.SceneRecords.Ontladingen;
   uit.Leeg();
-  for (std::size_t i = 0; i < film.OntladingsData.size(); ++i) {
-    const TOntladingsDag& rij = film.OntladingsData[i];
-    int32_t j = 1;
-    for (const TGeoSerie& s : film.SelectedOntladingenTak.GeoSeriesLijst)
-      for (std::size_t k = 1; k < s.size(); ++k) {
-        if (j <= film.SegmentCount) {
-          double x1, y1, x2, y2;
-          CoordToMapUnits(kaart.Beeld, x1, y1, s[k - 1]->IX, s[k - 1]->IY);
-          CoordToMapUnits(kaart.Beeld, x2, y2, s[k]->IX, s[k]->IY);
-          // A row shorter than the segment count has no data for the rest.
-          const float v = static_cast<std::size_t>(j) <= rij.Ontladingen.size() ? rij.Ontladingen[static_cast<std::size_t>(j) - 1] : -1.0f;
-          AddOntlading(uit, static_cast<int32_t>(i), static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
-                       static_cast<float>(y2), v, -1);
+  if (film.SelectedOntladingenTak)
+    for (std::size_t i = 0; i < film.OntladingsData.size(); ++i) {
+      const TRowOntladingen& rij = film.OntladingsData[i];
+      int32_t j = 1;
+      for (const TGeoSerie& s : film.SelectedOntladingenTak->GeoSeriesLijst)
+        for (std::size_t k = 1; k < s.size(); ++k) {
+          if (j <= film.SegmentCount) {
+            double x1, y1, x2, y2;
+            CoordToMapUnits(kaart.Beeld, x1, y1, s[k - 1]->IX, s[k - 1]->IY);
+            CoordToMapUnits(kaart.Beeld, x2, y2, s[k]->IX, s[k]->IY);
+            // Entry j holds segment j; a row shorter than the segment count has no data for the rest.
+            const auto e = static_cast<std::size_t>(j);
+            const float v = e < rij.Ontladingen.size() ? rij.Ontladingen[e] : -1.0f;
+            AddOntlading(uit, static_cast<int32_t>(i), static_cast<float>(x1), static_cast<float>(y1),
+                         static_cast<float>(x2), static_cast<float>(y2), v, -1);
+          }
+          if (s[k]->bSeperator) ++j;
         }
-        if (s[k]->bSeperator) ++j;
-      }
-  }
-  FillDischarges(kaart, film);
+    }
+  FillDischarges(kaart);
 }
 
 void DischargeColour(double v, double maximum, bool risico, uint8_t& r, uint8_t& g, uint8_t& b) {
@@ -94,7 +96,8 @@ void DischargeColour(double v, double maximum, bool risico, uint8_t& r, uint8_t&
   }
 }
 
-void FillDischarges(TKaartVenster& kaart, const TOntladingsFilm& film) {
+void FillDischarges(TKaartVenster& kaart) {
+  const TKaartFilm& film = kaart.Film;
   TKaartScene& s = kaart.SceneRecords;
   TVertexBytes& vb = s.Buffers.Begin(TSceneBuffer::Ontladingen, fvfSceneVertex, sizeof(TSceneVertex));
   for (int32_t i = 0; i < s.Ontladingen.Count; ++i) {
@@ -107,7 +110,7 @@ void FillDischarges(TKaartVenster& kaart, const TOntladingsFilm& film) {
 
 void OntladingsOproepen(const TKaartVenster& kaart, std::vector<TTekenOproep>& oproepen) {
   const TKaartScene& s = kaart.SceneRecords;
-  if (!kaart.SceneStaat.bOntladingen || s.Ontladingen.Count < 1) return;
+  if (!kaart.Film.bOntladingen || s.Ontladingen.Count < 1) return;
   const auto n = static_cast<int32_t>(s.Buffers[TSceneBuffer::Ontladingen].Count() / 6);
   for (auto [i, m] : Batches(n, std::max(kaart.SceneStaat.MaxPrimitiveCount, 8) / 6 - 1)) {
     TTekenOproep o;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "core/model/takken.h"
@@ -13,36 +12,17 @@
 namespace wexa {
 
 class TKaartVenster;
-
-struct TOntladingsDag {
-  int32_t Nr = 0;
-  std::string Dag;
-  std::vector<float> Ontladingen;  // entry j - 1 for segment j; -1 for a day without data
-};
-
-// The discharge film's data: the private cable copy (its geo points owned here), the day rows
-// in day order, the segment count, the largest value and the row shown.
-struct TOntladingsFilm {
-  TOntladingsFilm() = default;
-  TOntladingsFilm(const TOntladingsFilm&) = delete;
-  TOntladingsFilm& operator=(const TOntladingsFilm&) = delete;
-  ~TOntladingsFilm();
-  TKabel SelectedOntladingenTak;
-  std::vector<TOntladingsDag> OntladingsData;
-  int32_t SegmentCount = 0;
-  double MaxOntladingenValue = 0;
-  int32_t FilmVolgNr = 0;
-  bool bRiskLevel = false;
-};
+struct TKaartFilm;
 
 // Cuts the branch's route into segmentCount pieces of equal length by inserting separator
 // points (only their internal coordinates set), counted from the far end of each series.
 void BranchRoutePoints(TTak& tak, int32_t segmentCount);
-// The discharge records of every day row along the pieces, then the walls of the row shown.
-void BuildDischargeSegments(TKaartVenster& kaart, TOntladingsFilm& film);
-// The walls of the row shown, coloured green through light yellow to red on a log scale of
-// the largest value; grey for no data, and all grey when the largest value gives no scale.
-void FillDischarges(TKaartVenster& kaart, const TOntladingsFilm& film);
+// The discharge records of every day row of the film along the pieces of its cable copy, the
+// largest value, then the walls of the row shown.
+void BuildDischargeSegments(TKaartVenster& kaart);
+// The walls of the film's row shown, coloured green through light yellow to red on a log scale
+// of the largest value; grey for no data, and all grey when the largest value gives no scale.
+void FillDischarges(TKaartVenster& kaart);
 void DischargeColour(double v, double maximum, bool risico, uint8_t& r, uint8_t& g, uint8_t& b);
 // The walls' draw calls while the discharge film runs.
 void OntladingsOproepen(const TKaartVenster& kaart, std::vector<TTekenOproep>& oproepen);

@@ -49,17 +49,28 @@ const TKnooppunt* EersteKnoop(const TKardonObject* o) {
 
 // The time index of the shown results: the profile's view step, else 1 (load flow) or 0
 // (network loading); -1 for none.
-int32_t PQIndex(const TNetwerk& n, TBerekening kind) {
+// While the profile film runs (filmStap 0 or more) its step stands in for the view step.
+int32_t PQIndex(const TNetwerk& n, TBerekening kind, int32_t filmStap) {
   if (kind == bLF || kind == b9LF) {
-    if (n.LFSubResultaat == sbLFp) return n.LFResult ? n.LFResult->ViewIndex : -1;
+    if (n.LFSubResultaat == sbLFp) return filmStap >= 0 ? filmStap : n.LFResult ? n.LFResult->ViewIndex : -1;
     return 1;
   }
   if (kind == bLS) {
-    if (n.LSSubResultaat == sbLSprofiel) return n.LSResult ? n.LSResult->ViewIndex : -1;
+    if (n.LSSubResultaat == sbLSprofiel) return filmStap >= 0 ? filmStap : n.LSResult ? n.LSResult->ViewIndex : -1;
     return 0;
   }
   return -1;
 }
+
+// The nine-conductor power arrays hold three moments (-1, 0, 1): an index outside reads nothing.
+bool PqBand(const TLF9Band& b, int32_t i, TComplex& uit) {
+  if (i < -1 || i > 1) return false;
+  uit = b[i];
+  return true;
+}
+
+// A fixed-speed flow by the sign of a nine-conductor power part above 0.001.
+double PqTeken(double w) { return std::abs(w) > 0.001 ? (w > 0 ? 0.1 : -0.1) : 0; }
 
 bool PqGeplaatst(double gx, double gy) { return gx != 0 || gy != 0; }
 
@@ -127,6 +138,16 @@ double PQFlowFactor(const TKardonObject* o, char16_t pq, TBerekening kind, int32
       else g = pq == u'P' ? 0.2 : 0.07;  // low voltage: a hundredth of the medium-voltage divisors
       return OpGrootte(w1, w2, drempel, g);
     }
+    if (kind == b9LF && t->LF9Result) {
+      // The end powers of the nine-conductor result: real parts for P, imaginary for Q.
+      TComplex s1, s2;
+      if (!PqBand(t->LF9Result->S1, idx, s1) || !PqBand(t->LF9Result->S2, idx, s2)) return 0;
+      w1 = pq == u'P' ? s1.re : s1.im, w2 = pq == u'P' ? s2.re : s2.im;
+      const double drempel = unom > 100 ? 0.2 : 0.001;
+      if (w1 > drempel && w2 < drempel) return 0.1;
+      if (w1 < drempel && w2 > drempel) return -0.1;
+      return 0;
+    }
     if (kind == bLS && t->LSResult && pq == u'P') {
       if (!PqBij(t->LSResult->I1max, idx, w1) || !PqBij(t->LSResult->I2max, idx, w2)) return 0;
       const double drempel = unom > 100 ? 0.2 : 0.001;
@@ -143,6 +164,11 @@ double PQFlowFactor(const TKardonObject* o, char16_t pq, TBerekening kind, int32
     return unom <= 100 ? OpGrootte(w1, w2, 0.001, 30) : OpGrootte(w1, w2, 0.2, 2000);
   }
   if (auto* a = dynamic_cast<const TAansluiting*>(o)) {
+    if (kind == b9LF) {
+      TComplex S;
+      if (!a->LF9Result || !PqBand(a->LF9Result->S, idx, S)) return 0;
+      return PqTeken(pq == u'P' ? S.re : S.im);
+    }
     if (kind != bLS || pq != u'P' || !a->LSResult || !PqBij(a->LSResult->Imax, idx, w1)) return 0;
     if (std::abs(w1) <= 1) return 0;
     return w1 > 0 ? 0.1 : -0.1;
@@ -219,7 +245,7 @@ void BuildPQAnimation(TKaartVenster& kaart) {
   TNetwerk* n = w ? w->Netwerk() : nullptr;
   if (n && w->InResultMode()) {
     const TBerekening kind = w->ActiveResultaat();
-    const int32_t idx = PQIndex(*n, kind);
+    const int32_t idx = PQIndex(*n, kind, kaart.Film.bPatroon ? kaart.Film.PatroonIdx : -1);
     if ((kind == bLF || kind == bLS || kind == b9LF) && idx >= 0) {
       const TZichtFilter f = kaart.Filter();
       for (TTak* t : n->TakLijst) {

@@ -72,6 +72,9 @@ struct TRZOptions {
   std::string VazevProxy = "hostnaam:poort";
   // The slippy-tile server (scheme and host); empty: the public server of the style.
   std::string TegelServer;
+  // Extra trusted certificates (a PEM file) for the tile, photo and overlay servers over
+  // https, beside the system's; not stored, empty: the system's only.
+  std::string CaBestand;
   // The map-data web services: host (scheme and host), target namespace, customer token (never
   // logged) and the time-outs of one call.
   std::string DienstServer = DefaultDienstServer;

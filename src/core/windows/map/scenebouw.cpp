@@ -28,7 +28,9 @@
 #include "core/windows/map/kaartnetwerk.h"
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/kmloverlay.h"
+#include "core/windows/map/knoopstaven.h"
 #include "core/windows/map/ontladingen.h"
+#include "core/windows/map/overlaylagen.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/map/sceneprimitieven.h"
 #include "core/windows/map/zichtbaarheid.h"
@@ -479,7 +481,6 @@ void Build3DObjects(TKaartVenster& v) {
   s.DrieDObjects.Count = 0;
   TKaartNetwerkVenster* w = v.OnTopNetwerkform;
   TNetwerk* n = w ? w->Netwerk() : nullptr;
-  const bool rekenResultaat = v.Acties.Aan("CalcResultActn");
   // While the profile film runs the bars stand at its step: the network result's view index
   // follows the film for this build and is set back after it.
   struct TFilmStap {
@@ -495,70 +496,13 @@ void Build3DObjects(TKaartVenster& v) {
                                                               : nullptr;
     if (i) filmStap.index = i, filmStap.oud = *i, *i = v.Film.PatroonIdx;
   }
-  if (n && !rekenResultaat && v.Acties.Aan("LoadGenActn") && w->InResultMode() && w->ActiveResultaat() == bLS) {
-    // Load and generation under network loading: the sum of the elements' currents as one bar,
-    // red for load, green for generation.
-    const TZichtFilter f = v.Filter();
-    for (TKnooppunt* k : n->KnoopLijst) {
-      if (!k || !IsObjectShown(k, w, f) || k->GX == 0 || k->GY == 0) continue;
-      if (!(k->IX >= v.TileMapXmin && k->IX <= v.TileMapXmax && k->IY >= v.TileMapYmin && k->IY <= v.TileMapYmax))
-        continue;
-      double som = 0;
-      for (const TElement* e : k->ElementLijst) {
-        if (!e || !IsObjectActive(e)) continue;
-        double I = 0, S = 0, Q = 0, P = 0;
-        ElementResultValues(*e, *n, bLS, I, S, Q, P);
-        som += I;
-      }
-      if (som == 0) continue;
-      double ux, uy;
-      CoordToMapUnits(v.Beeld, ux, uy, k->IX, k->IY);
-      const uint32_t kleur2 = SceneColour(GetPresentationDrawColour(k, w->ActiveSheet(), 1), 192);
-      // In kA: the element currents come in A, and a bar in A would stand thousands of tiles tall.
-      Add3DObject(s, SceneColour(som > 0 ? 0x0000FF : 0x008000, 192), kleur2, static_cast<float>(ux),
-                  static_cast<float>(uy), 0, 0.08f, static_cast<float>(std::abs(som) / 1000), 0, false, k, w);
-    }
-  }
-  const bool telling = v.Acties.Aan("NumbCustActn"), pir = v.Acties.Aan("PIRActn");
-  if (n && !rekenResultaat && !v.Acties.Aan("LoadGenActn") && !v.Acties.Aan("LoadDistrTrafoActn") && (telling || pir)) {
-    // Customer counts or installed capacities of the active loads and transformer loads,
-    // stacked from the ground up, each layer only when above 0.
-    const TZichtFilter f = v.Filter();
-    for (TKnooppunt* k : n->KnoopLijst) {
-      if (!k || !IsObjectShown(k, w, f) || k->GX == 0 || k->GY == 0) continue;
-      if (!(k->IX >= v.TileMapXmin && k->IX <= v.TileMapXmax && k->IY >= v.TileMapYmin && k->IY <= v.TileMapYmax))
-        continue;
-      std::array<double, 5> som{};  // counts: small, royal, large; capacities: CHP, water, wind, HRe, solar
-      auto tel = [&](const auto& e) {
-        if (telling) {
-          som[0] += e.Kleinverbruikers, som[1] += e.Royaalverbruikers, som[2] += e.Grootverbruikers;
-        } else {
-          som[0] += e.PIR_WKK, som[1] += e.PIR_Water, som[2] += e.PIR_Wind, som[3] += e.PIR_HRe;
-          som[4] += e.PIR_Zonnepanelen;
-        }
-      };
-      for (const TElement* e : k->ElementLijst) {
-        if (!e || !IsObjectActive(e)) continue;
-        if (const auto* b = dynamic_cast<const TBelasting*>(e)) tel(*b);
-        else if (const auto* tb = dynamic_cast<const TTrafoBel*>(e)) tel(*tb);
-      }
-      double ux, uy;
-      CoordToMapUnits(v.Beeld, ux, uy, k->IX, k->IY);
-      static constexpr std::array<uint32_t, 3> kTelKleur = {0x0000FF, 0xFFFFFF, 0xFF0000};
-      static constexpr std::array<uint32_t, 5> kPIRKleur = {0xFF00FF, 0xFFFF00, 0x00A653, 0xFF0000, 0x2095FF};
-      const double schaal = telling ? 0.005 : 1;
-      double z = 0;
-      for (std::size_t i = 0; i < (telling ? 3u : 5u); ++i) {
-        if (!(som[i] > 0)) continue;
-        const uint32_t c = SceneColour(telling ? kTelKleur[i] : kPIRKleur[i], 100);
-        const double hoogte = som[i] * schaal;
-        Add3DObject(s, c, c, static_cast<float>(ux), static_cast<float>(uy), static_cast<float>(z), 0.08f,
-                    static_cast<float>(hoogte), 0, false, k, w);
-        z += hoogte;
-      }
-    }
-  }
-  if (n && rekenResultaat && w->InResultMode()) {
+  // One bar mode at a time (knoopstaven): the regions' bars, or those of every shown, placed
+  // node inside the visible rectangle.
+  const TStaafModus modus = KiesStaafModus(v.Acties);
+  if (n && modus == TStaafModus::Gebieden) {
+    for (const TSelectie* sel : n->SelectieLijst)
+      if (sel && !sel->Deleted && sel->Naam.starts_with("@")) BuildAreaFuelBars(v, sel, w);
+  } else if (n && modus != TStaafModus::Geen) {
     const TZichtFilter f = v.Filter();
     for (TKnooppunt* k : n->KnoopLijst) {
       if (!k || !IsObjectShown(k, w, f) || k->GX == 0 || k->GY == 0) continue;
@@ -566,40 +510,7 @@ void Build3DObjects(TKaartVenster& v) {
         continue;
       double ux, uy;
       CoordToMapUnits(v.Beeld, ux, uy, k->IX, k->IY);
-      const uint32_t kleur = SceneColour(GetPresentationDrawColour(k, w->ActiveSheet(), 1), 192);
-      if (w->ActiveResultaat() == bB && k->Resultaten.Contains(bB) && k->BetrouwbaarheidResult) {
-        const double h = k->BetrouwbaarheidResult->P * 100;
-        if (h != 0)
-          Add3DObject(s, kleur, kleur, static_cast<float>(ux), static_cast<float>(uy), 0, 0.08f, static_cast<float>(h),
-                      0, false, k, w);
-      }
-      if (w->ActiveResultaat() == bLF && k->Resultaten.Contains(bLF) && k->LFResult && k->Unom != 0) {
-        std::vector<double> spanningen;
-        const int32_t stap = LFStap(*n);
-        const TLFKnoopResult& r = *k->LFResult;
-        if (stap == -1) {
-          // No moment chosen in a profile: the lowest and the highest voltage.
-          double lo = 0, hi = 0;
-          bool een = false;
-          for (std::size_t i = 0; i < r.Umod.size(); ++i)
-            if (i >= r.Berekend.size() || r.Berekend[i]) {
-              lo = een ? std::min(lo, double(r.Umod[i])) : r.Umod[i];
-              hi = een ? std::max(hi, double(r.Umod[i])) : r.Umod[i];
-              een = true;
-            }
-          if (een) spanningen = {lo, hi};
-        } else if (double u; Waarde(r.Umod, r.Berekend, stap, u)) {
-          spanningen = {u};
-        }
-        for (double u : spanningen) {
-          // Results are singles: a node at its nominal voltage must give exactly no cone.
-          const double d = 1 - static_cast<double>(static_cast<float>(u) / static_cast<float>(k->Unom));
-          const double h = (d > 0 ? 1 : d < 0 ? -1 : 0) * std::sqrt(std::abs(d)) * 3;
-          if (h != 0)
-            Add3DObject(s, kleur, kleur, static_cast<float>(ux), static_cast<float>(uy), 0, 0.08f, 0,
-                        static_cast<float>(h), true, k, w);
-        }
-      }
+      BuildNodeBars(v, modus, k, w, ux, uy);
     }
   }
   Scale3DBars(v);
@@ -847,7 +758,8 @@ void BouwFrame(TKaartVenster& v) {
     punten(TSceneBuffer::Aansluitpunten, s.Aansluitpunten.Count, TPuntBeeld::Driehoek, 64.0 * st.TrackBarMoffen);
   punten(TSceneBuffer::TextureCircle, s.KnoopCircles.Count, TPuntBeeld::Cirkel, 64.0 * v.TrackBarBolletjes);
   if (s.PushPins.Count >= 1) punten(TSceneBuffer::Pushpin, s.PushPins.Count, TPuntBeeld::Pushpin, 64.0 * v.TrackBarBolletjes);
-  if (!st.bOntladingen && !v.Film.bOntladingen && v.Acties.Aan("DrieDgrafiekActn"))
+  OverlayOproepen(v, fr.Oproepen, TOverlayStap::Stations);  // the net locations' boxes
+  if (!v.Film.bOntladingen && v.Acties.Aan("DrieDgrafiekActn"))
     for (int32_t i = 0; i < s.DrieDObjects.Count; ++i) {
       TTekenOproep* cap = lijst(TSceneBuffer::DrieDObject, TPrimitief::Waaier, 58 * i, 20);
       cap->Diepte = cap->Verlicht = true;
@@ -857,13 +769,16 @@ void BouwFrame(TKaartVenster& v) {
       }
     }
   LabelsBouwen(v);
+  StationTeksten(v, s.Buffers[TSceneBuffer::Tekst]);
   MarkeringenBouwen(v);  // the markers and measured lines in this view's map units, the markers' texts
   if (s.Buffers[TSceneBuffer::Tekst].Count() > 0)
     lijst(TSceneBuffer::Tekst, TPrimitief::Driehoeken, 0, static_cast<int32_t>(s.Buffers[TSceneBuffer::Tekst].Count()))
         ->Beeld = TPuntBeeld::Tekst;
   MeetlijnOproepen(v, fr.Oproepen);
+  OverlayOproepen(v, fr.Oproepen, TOverlayStap::NaTeksten);  // the panorama points
   OntladingsOproepen(v, fr.Oproepen);
   PQOproepen(v, fr.Oproepen);
+  OverlayOproepen(v, fr.Oproepen, TOverlayStap::GPS);  // the GPS position
   VuurwerkOproepen(v, fr.Oproepen);
   // The head-up display: the frame in edit mode or while touch is locked, the scale bar,
   // the colour legend, the compass, the info panel; then its texts, the play control and its

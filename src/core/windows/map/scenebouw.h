@@ -33,7 +33,6 @@ struct TSceneStaat {
   int32_t MaxPrimitiveCount = 1048575;
   uint32_t SluierKleur = 0xFFFFFF;  // $00BBGGRR
   double BaseZ = -2.0;
-  bool bOntladingen = false;  // the discharge film runs
 };
 
 // ---- Colours (RGB outputs left unchanged where a rule says stop) ----

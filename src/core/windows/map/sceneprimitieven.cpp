@@ -53,6 +53,23 @@ void BuildDisc(TVertexBytes& vb, uint32_t centre, uint32_t rim, float x, float y
   vb.Append(PrimV(x + radius * arSin()[0], y + radius * arCos()[0], 0, rim));
 }
 
+void AddPanoramaMarker(TVertexBytes& vb, bool active, uint32_t c, float x, float y, float r, double viewDir) {
+  if (!active) return BuildDisc(vb, c, c, x, y, r);
+  vb.Append(PrimV(x, y, 0, c));
+  double a = viewDir * 2 * kPiPrim / 360;
+  TSceneVertex eerste{};
+  for (int32_t k = 0; k < 18; ++k) {
+    // The tip, its two neighbours a little out, the rest on the disc.
+    const double d = k == 0 ? 3 * r : k == 1 || k == 17 ? 1.4 * r : r;
+    const TSceneVertex p = PrimV(x + static_cast<float>(d * std::sin(a)), y + static_cast<float>(d * std::cos(a)), 0, c);
+    if (k == 0) eerste = p;
+    vb.Append(p);
+    a += kPiPrim / 9;
+    if (a > 2 * kPiPrim) a -= 2 * kPiPrim;
+  }
+  vb.Append(eerste);
+}
+
 void Add3DBar(TVertexBytes& vb, uint32_t color1, uint32_t color2, float x, float y, float z, float radius,
               float barheight, float capheight, bool bCone) {
   const float zTop = -z - barheight;

@@ -18,6 +18,10 @@ void AddGroundTriangle(TVertexBytes& vb, uint32_t colour, float x1, float y1, fl
 void AddGroundRect(TVertexBytes& vb, uint32_t colour, float x1, float x2, float y1, float y2);
 // A fan of 18 segments, 20 vertices, fading from the centre colour to the rim colour.
 void BuildDisc(TVertexBytes& vb, uint32_t centre, uint32_t rim, float x, float y, float radius);
+// A panorama point as a fan of 20 vertices in one colour: a disc, or with active a disc with a
+// pointed tip three radii out in the viewing direction (degrees, clockwise from north).
+void AddPanoramaMarker(TVertexBytes& vb, bool active, uint32_t colour, float x, float y, float radius,
+                       double viewDir);
 // 58 vertices: the cap as a fan of 20, the side as a strip of 38.
 void Add3DBar(TVertexBytes& vb, uint32_t color1, uint32_t color2, float x, float y, float z, float radius,
               float barheight, float capheight, bool bCone);

@@ -239,4 +239,15 @@ TVertexBytes& TSceneBuffers::Begin(TSceneBuffer b, TVertexFormaat formaat, uint3
 
 void AddStation(TKaartScene& s, TStation* station) { s.Stations.Plaats(-1).Station = station; }
 
+void LeegNetwerkRecords(TKaartScene& s) {
+  for (auto* a : {&s.TakLines, &s.UitklapLijnen, &s.PointedLines}) a->Leeg();
+  s.KnoopCircles.Leeg();
+  s.Geopunten.Leeg();
+  s.Mofpunten.Leeg();
+  s.Aansluitpunten.Leeg();
+  s.DrieDObjects.Leeg();
+  s.PQAnimatiePunten.Leeg();
+  s.gPointedKnoopCircles = s.gPointedMofCircles = s.gPQAnimatiePuntenAan = 0;
+}
+
 }  // namespace wexa

@@ -230,6 +230,7 @@ enum class TSceneBuffer : uint8_t {
   Triangle, TriangleLine, HeatMap, ImportTriangle, Pushpin, Misc, Tekst,
   Stations, GPSCircle, MeasuredHairLine, ImportHairLine, ImportThickLine, Importpunten, ImportPerimeter,
   Uitklap, Deeltjes, PQPunten, Ontladingen,  // the fan's spokes, fireworks, power flow, discharge walls
+  Cycloramas,  // the street-level panorama points
   // Screen layers: the play control, the screen texts, the lines and icons of the info panel.
   PlayControl, Tekst2D, InfoLijnen, InfoIconen,
   Aantal
@@ -342,5 +343,10 @@ void AddTriangle(TSceneArray<TTriangle>& a, uint32_t colour, float x1, float y1,
 void AddTriangleLine(TSceneArray<TTriangleLine>& a, uint32_t colour, float x1, float y1, float x2, float y2,
                      int32_t index);
 void AddStation(TKaartScene& s, TStation* station);
+
+// Empties every record array that points into a network or its window (lines, circles,
+// joints, connection points, geo points, bars, PQ points), so that no record outlives the
+// network it was built from.
+void LeegNetwerkRecords(TKaartScene& s);
 
 }  // namespace wexa

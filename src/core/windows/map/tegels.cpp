@@ -152,6 +152,7 @@ std::vector<TTegelOpdracht> TegelOpdrachten(const TKaartBeeld& b, const std::vec
     t.Eenheid = i;
     t.Generatie = generatie;
     t.Breedte = t.Hoogte = b.TileSize;
+    t.CaBestand = o.CaBestand;
     fs::path rel;
     if (b.CoordSysteem == 0 && u.Foto) {
       // Aerial photos: from the photo service over https with its login; with caching off they
@@ -237,6 +238,7 @@ TTegelResultaat VoerTegelUit(const TTegelOpdracht& o, std::size_t maxBytes, cons
     v.TotaalMs = totaalMs;
     v.VerbindMs = std::min(totaalMs, 5000);
     v.Afbreken = afbreken;
+    v.CaBestand = o.CaBestand;
     if (!o.Gebruiker.empty()) {
       v.Gebruiker = o.Gebruiker;
       v.Wachtwoord = o.Wachtwoord;

@@ -65,6 +65,7 @@ struct TTegelOpdracht {
   int32_t Slot = -1;      // overlay slot (Overlay only)
   std::string Url;        // empty: from the caches (or the provider's service) only
   std::string Gebruiker, Wachtwoord;  // the photo service's login: sent only over https
+  std::string CaBestand;              // extra trusted certificates for https; empty: the system's
   std::filesystem::path Pad;   // local cache file; empty: not cached
   std::filesystem::path Pad2;  // network-share cache file, or empty
   std::shared_ptr<const TProviderKaartBron> Bron;  // provider map images

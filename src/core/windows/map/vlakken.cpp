@@ -76,12 +76,13 @@ uint8_t HeatLevel(double v) {
   return static_cast<uint8_t>(std::clamp(L, 0.0, 255.0));
 }
 
-double HeatMapVoltage(const TKnooppunt& k, const TNetwerk& n, TBerekening kind) {
+double HeatMapVoltage(const TKnooppunt& k, const TNetwerk& n, TBerekening kind, int32_t filmStap) {
   if (k.Unom == 0) return -1;
   if (kind == bLF) {
     if (!k.LFResult) return -1;
     int32_t stap = 1;
-    if (n.LFSubResultaat == sbLFp && n.LFResult && n.LFResult->ViewIndex != -1) stap = n.LFResult->ViewIndex;
+    if (filmStap >= 0) stap = filmStap;
+    else if (n.LFSubResultaat == sbLFp && n.LFResult && n.LFResult->ViewIndex != -1) stap = n.LFResult->ViewIndex;
     const auto& u = k.LFResult->Umod;
     if (stap < 0 || static_cast<std::size_t>(stap) >= u.size()) return -1;
     if (static_cast<std::size_t>(stap) < k.LFResult->Berekend.size() && !k.LFResult->Berekend[stap]) return -1;
@@ -91,13 +92,15 @@ double HeatMapVoltage(const TKnooppunt& k, const TNetwerk& n, TBerekening kind) 
   if (kind == bLS) {
     if (!k.LSResult) return -1;
     int32_t stap = 0;
-    if (n.LSSubResultaat == sbLSprofiel && n.LSResult && n.LSResult->ViewIndex != -1) stap = n.LSResult->ViewIndex;
+    if (filmStap >= 0) stap = filmStap;
+    else if (n.LSSubResultaat == sbLSprofiel && n.LSResult && n.LSResult->ViewIndex != -1) stap = n.LSResult->ViewIndex;
     const auto& u = k.LSResult->Umin;
     if (stap < 0 || static_cast<std::size_t>(stap) >= u.size()) return -1;
     const double basis = IsLowVoltageNode(&k) ? k.Unom * 1000 / std::sqrt(3.0) : k.Unom * 1000;
     return static_cast<double>(u[static_cast<std::size_t>(stap)] / static_cast<float>(basis));
   }
-  // Short-circuit results along a profile hold no node voltages in this model.
+  // The pseudo-monitoring short circuit (KS5) keeps no node results in this model, so its
+  // heat map stays empty like any kind without node voltages.
   return -1;
 }
 
@@ -218,7 +221,7 @@ void BuildHeatMap(TKaartVenster& v) {
     for (TKnooppunt* k : n->KnoopLijst) {
       if (!k || k->GX == 0 || k->GY == 0 || !IsObjectShown(k, w, f)) continue;
       if (!k->Resultaten.Contains(kind)) continue;
-      const double u = HeatMapVoltage(*k, *n, kind);
+      const double u = HeatMapVoltage(*k, *n, kind, v.Film.bPatroon ? v.Film.PatroonIdx : -1);
       if (u == -1 || u == 1 || u < 0) continue;
       const uint8_t L = HeatLevel(u);
       double x, y;

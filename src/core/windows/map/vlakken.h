@@ -18,7 +18,8 @@ uint8_t HeatLevel(double v);
 // The relative voltage the heat map shows for a node, or -1 when it shows none.
 struct TKnooppunt;
 struct TNetwerk;
-double HeatMapVoltage(const TKnooppunt& k, const TNetwerk& n, TBerekening kind);
+// filmStap: the profile film's step while it runs (-1: none), which the voltage is read at.
+double HeatMapVoltage(const TKnooppunt& k, const TNetwerk& n, TBerekening kind, int32_t filmStap = -1);
 
 // The colour ramp of the cold or hot heat map: 256 columns of ARGB, from transparent white at
 // column 0 to the full colour, linear between the sample columns.

@@ -5,9 +5,6 @@
 // shown with it; the control channel's TLS and certificate check can.)
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -21,9 +18,8 @@
 #include "core/windows/network/ftpupload.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "platform/uifake.h"
+#include "proces.h"
 #include "testpaths.h"
-
-extern char** environ;
 
 namespace wexa {
 namespace ftpupload_test {
@@ -31,34 +27,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs a program with arguments (no shell); its standard output in uit when asked for.
-pid_t Start(const std::vector<std::string>& args, int* uit = nullptr) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t acties;
-  posix_spawn_file_actions_init(&acties);
-  int pijp[2] = {-1, -1};
-  if (uit) {
-    if (pipe(pijp) != 0) return -1;
-    posix_spawn_file_actions_adddup2(&acties, pijp[1], 1);
-    posix_spawn_file_actions_addclose(&acties, pijp[0]);
-  }
-  pid_t pid = -1;
-  const int r = posix_spawn(&pid, argv[0], &acties, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&acties);
-  if (uit) {
-    close(pijp[1]);
-    *uit = pijp[0];
-  }
-  return r == 0 ? pid : -1;
-}
-
-int Wacht(pid_t pid) {
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using test::StartProces;
+using test::WachtOpProces;
+pid_t Start(const std::vector<std::string>& args, int* uit = nullptr) { return StartProces(args, uit); }
+int Wacht(pid_t pid) { return WachtOpProces(pid); }
 
 class TFtpServer {
  public:

@@ -1,0 +1,170 @@
+// The PD-Online command: the pick of a cable with a "PD-OL" remark, its measurement files, the
+// walls along the cable copy, the end of the film, and every way it is cancelled or fails.
+#include "core/windows/map/pdonline.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/model/aanmaken.h"
+#include "core/windows/map/kaartfilm.h"
+#include "core/windows/map/scenebouw.h"
+#include "kaartnepvenster.h"
+#include "kaartscenenet.h"
+#include "platform/uifake.h"
+#include "testpaths.h"
+
+namespace wexa {
+namespace pdonline_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A scene that draws in 3D, as the view with a renderer does.
+class TRuimteScene : public TOpnameScene {
+ public:
+  bool Ruimtelijk() const override { return true; }
+};
+
+struct PDNet {
+  test::Net net;
+  TKnooppunt* a = net.Knoop(155000, 463000);
+  TKnooppunt* b = net.Knoop(155100, 463000);
+  TKnooppunt* c = net.Knoop(155100, 463100);
+  TKabel* gemeten = Kabel(a, b, "K1");
+  TKabel* andere = Kabel(b, c, "K2");
+  test::TNepKaartVenster voor{net.n};
+  TRZOptions opties;
+  TKaartVenster kaart{opties};
+  TRuimteScene scene;
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope{ui};
+  fs::path map = fs::path(testpaths::BinaryDir()) / "pdonline_test";
+  std::vector<bool> timer;
+
+  TKabel* Kabel(TKnooppunt* x, TKnooppunt* y, const char* naam) {
+    auto* k = dynamic_cast<TKabel*>(net.Tak(2, x, y));
+    if (k->Kabeldelen.empty()) AddCablePart(k, false);
+    k->Kabeldelen[0]->Lengte = 100;
+    k->Naam = naam;
+    return k;
+  }
+  PDNet() {
+    a->Naam = "A", b->Naam = "B";
+    fs::create_directories(map);
+    gemeten->Bijzonderheden.Add("PD-OL=" + map.string());
+    voor.Blad = net.blad;
+    opties.CoordSysteem = 0;
+    opties.OntladingModeEnabled = true;
+    ZetTegelSchema(kaart.Beeld, 0);
+    SetMapBounds(kaart.Beeld, opties.MinLat, opties.MaxLat, opties.MinLon, opties.MaxLon);
+    kaart.Scene = &scene;
+    kaart.NetwerkVensters = [this] { return std::vector<TKaartNetwerkVenster*>{&voor}; };
+    kaart.Film.ZetTimer = [this](bool ontladingen, bool aan, int32_t) {
+      if (ontladingen) timer.push_back(aan);
+    };
+    kaart.FormShow(1000, 600);
+    kaart.UpdateActions();
+  }
+  std::string Bestand(const char* naam, const char* inhoud) {
+    std::ofstream(map / naam) << inhoud;
+    return (map / naam).string();
+  }
+};
+
+TEST(PDOnline, ThePickedCableGetsItsWallsAndTheFilmPlays) {
+  PDNet t;
+  ASSERT_TRUE(t.kaart.Acties["OntladingsViewActn"].Enabled);
+  const std::string dag1 = t.Bestand("dag1.txt", "DATE-TIME\n01-03-2025 10:00 500 4 0\n");
+  const std::string dag3 = t.Bestand("dag3.txt", "DATE-TIME\n03-03-2025 10:00 100 16 0\n");
+  t.ui.AnswerPick(true, {0});
+  t.ui.AnswerOpenFile(true, {dag1, dag3});
+  ASSERT_TRUE(t.kaart.Uitvoeren("OntladingsViewActn"));
+  // Only the cable with the remark is offered, with its nodes; the files from its folder.
+  ASSERT_EQ(t.ui.Asked.size(), 2u);
+  EXPECT_EQ(t.ui.Asked[0].Text, "Selecteer kabel");
+  EXPECT_EQ(t.ui.Asked[0].Items, std::vector<std::string>{"K1 | A | B"});
+  EXPECT_EQ(t.ui.Asked[1].Choice.InitialDir, t.map.string());
+  EXPECT_EQ(t.ui.Asked[1].Choice.DefaultExt, "txt");
+  EXPECT_TRUE(t.ui.Asked[1].Choice.AllowMultiple);
+  TKaartFilm& f = t.kaart.Film;
+  ASSERT_TRUE(f.bOntladingen);
+  EXPECT_TRUE(t.kaart.Acties["OntladingsViewActn"].Checked);
+  EXPECT_EQ(f.OntladingsData.size(), 3u);  // two days read, the one between without data
+  EXPECT_EQ(f.MaxOntladingenValue, 16);
+  EXPECT_TRUE(f.TimerOntladingen);
+  EXPECT_TRUE(t.gemeten->Selected);
+  EXPECT_FALSE(t.kaart.Acties["EditModeActn"].Enabled);
+  EXPECT_DOUBLE_EQ(t.kaart.angle_y, 0.4);
+  // The cable is drawn straight between its nodes: its copy gets that route, cut in 50 pieces.
+  const TKaartScene& s = t.kaart.SceneRecords;
+  EXPECT_EQ(s.Ontladingen.Count, 3 * 50);
+  t.kaart.Render();
+  EXPECT_TRUE(std::any_of(s.Frame.Oproepen.begin(), s.Frame.Oproepen.end(),
+                          [](const TTekenOproep& o) { return o.Buffer == TSceneBuffer::Ontladingen; }));
+  // A tick shows the next day's walls.
+  const uint32_t versie = s.Buffers.Versie[static_cast<std::size_t>(TSceneBuffer::Ontladingen)];
+  TimerOntladingenTimer(t.kaart);
+  EXPECT_EQ(f.FilmVolgNr, 1);
+  EXPECT_NE(s.Buffers.Versie[static_cast<std::size_t>(TSceneBuffer::Ontladingen)], versie);
+  // Off again: the data freed, the timer stopped, editing back.
+  ASSERT_TRUE(t.kaart.Uitvoeren("OntladingsViewActn"));
+  EXPECT_FALSE(f.bOntladingen);
+  EXPECT_EQ(f.SelectedOntladingenTak, nullptr);
+  EXPECT_TRUE(f.OntladingsData.empty());
+  EXPECT_FALSE(f.TimerOntladingen);
+  EXPECT_TRUE(t.kaart.Acties["EditModeActn"].Enabled);
+  t.kaart.Render();
+  EXPECT_TRUE(std::none_of(s.Frame.Oproepen.begin(), s.Frame.Oproepen.end(),
+                           [](const TTekenOproep& o) { return o.Buffer == TSceneBuffer::Ontladingen; }));
+}
+
+TEST(PDOnline, CancelledOrUnreadableLeavesTheCommandOff) {
+  struct Geval {
+    const char* naam;
+    bool pickOk, bestandOk;
+    bool slecht;
+  } gevallen[] = {
+      {"pick cancelled", false, false, false},
+      {"files cancelled", true, false, false},
+      {"bad file", true, true, true},
+  };
+  for (const Geval& g : gevallen) {
+    PDNet t;
+    const std::string bestand = t.Bestand("x.txt", g.slecht ? "DATE-TIME\n32-13-2025 1:00 100 2 0\n" : "");
+    t.ui.AnswerPick(g.pickOk, {0});
+    if (g.pickOk) t.ui.AnswerOpenFile(g.bestandOk, {bestand});
+    if (g.slecht) t.ui.AnswerMessage(mrOk);
+    ASSERT_TRUE(t.kaart.Uitvoeren("OntladingsViewActn")) << g.naam;
+    EXPECT_EQ(t.ui.Pending(), 0u) << g.naam;
+    EXPECT_FALSE(t.kaart.Film.bOntladingen) << g.naam;
+    EXPECT_FALSE(t.kaart.Acties["OntladingsViewActn"].Checked) << g.naam;
+    EXPECT_EQ(t.kaart.Film.SelectedOntladingenTak, nullptr) << g.naam;
+    EXPECT_TRUE(t.kaart.Film.OntladingsData.empty()) << g.naam;
+    if (g.slecht) EXPECT_EQ(t.ui.Asked.back().Type, TMsgDlgType::mtError);
+  }
+  // No cable with the remark: an empty list to pick from.
+  PDNet t;
+  t.gemeten->Bijzonderheden.Clear();
+  t.ui.AnswerPick(false);
+  t.kaart.Uitvoeren("OntladingsViewActn");
+  EXPECT_TRUE(t.ui.Asked.front().Items.empty());
+}
+
+TEST(PDOnline, TheProfileFilmStopsTheDischargeFilm) {
+  PDNet t;
+  t.ui.AnswerPick(true, {0});
+  t.ui.AnswerOpenFile(true, {t.Bestand("d.txt", "DATE-TIME\n01-03-2025 10:00 500 4 0\n")});
+  ASSERT_TRUE(t.kaart.Uitvoeren("OntladingsViewActn"));
+  ASSERT_TRUE(t.kaart.Film.bOntladingen);
+  t.kaart.Acties["PatroonViewActn"].Enabled = true;
+  ASSERT_TRUE(t.kaart.Uitvoeren("PatroonViewActn"));
+  EXPECT_FALSE(t.kaart.Acties["OntladingsViewActn"].Checked);
+  EXPECT_FALSE(t.kaart.Film.bOntladingen);
+  EXPECT_TRUE(t.kaart.Film.OntladingsData.empty());
+}
+
+}  // namespace
+}  // namespace pdonline_test
+}  // namespace wexa

@@ -1,0 +1,279 @@
+// The bundled example that lies in the national grid, end to end through the program's main
+// routine: opened from the command line, shown on the map from the main window's "Routara"
+// over the tiles of a loopback tile server, then on another day with the server gone and the
+// cache empty over a plain background that says why; there a node dragged by the mouse is
+// one "Geografisch bewerken" step that the map's undo button puts back.
+#include <gtest/gtest.h>
+
+#include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QThread>
+#include <QtGui/QAction>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QToolButton>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/windows/main/instellingen.h"
+#include "core/windows/main/programma.h"
+#include "core/windows/map/kaarteenheden.h"
+#include "core/windows/map/routaraopties.h"
+#include "core/windows/network/netwerkvenster.h"
+#include "gui/main/fkardon.h"
+#include "gui/main/programma.h"
+#include "gui/map/froutara.h"
+#include "gui/map/glkaart.h"
+#include "gui/network/netwerkkoppeling.h"
+#include "gui/ribbon/ribbon.h"
+#include "kaarttegelhulp.h"
+#include "lusserver.h"
+#include "platform/uifake.h"
+#include "schermafdruk.h"
+#include "testpaths.h"
+
+namespace wexa {
+namespace routarageo_gui_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const QColor TegelKleur(170, 211, 223);
+
+// A web tile of one pale colour, as PNG bytes.
+std::string TegelPng() {
+  QImage img(256, 256, QImage::Format_RGB32);
+  img.fill(TegelKleur);
+  QByteArray b;
+  QBuffer buf(&b);
+  buf.open(QIODevice::WriteOnly);
+  img.save(&buf, "PNG");
+  return b.toStdString();
+}
+
+// The program started on a copy of the example in the test's folder; doe gets the network
+// window, the map window and the user's answers once the map is open (the map settings
+// prepared by opties first). The folder's settings and tile cache outlive one run, as a
+// user's do.
+void MetKaart(const fs::path& map, const std::function<void(TRZOptions&)>& opties,
+              const std::function<void(TNetwerkVenster&, TRoutaraForm&, TScriptedUserInterface&)>& doe) {
+  const fs::path voorbeeld = map / "lv-geo-example.wnf";
+  if (!fs::exists(voorbeeld)) fs::copy_file(fs::path(testpaths::SourceDir()) / "examples" / "lv-geo-example.wnf", voorbeeld);
+  setenv("XDG_CONFIG_HOME", (map / "config").c_str(), 1);
+  setenv("XDG_DATA_HOME", (map / "data").c_str(), 1);
+  TProgrammaLevensduur levensduur;
+  InitSettings();
+  IgnoreNoTypes = true;
+  std::vector<std::string> args = {"wexa", voorbeeld.string()};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  TProgrammaHaken haken;
+  haken.Koppelen = [](TKardonKoppelingen& k) { KoppelNetwerkVenster(k); };
+  bool gedaan = false;
+  haken.NaStart = [&](TKardonForm& f) {
+    TScriptedUserInterface ui;
+    ui.Strict = false;
+    TUserInterfaceScope scope{ui};
+    // The windows close however the checks end, so the program's loop always ends.
+    struct TSluit {
+      TKardonForm& f;
+      ~TSluit() {
+        if (TRoutaraForm* r = TRoutaraForm::Instance(false)) r->close();
+        f.close();
+      }
+    } sluit{f};
+    ASSERT_FALSE(f.NetwerkVensters().empty());
+    auto* v = dynamic_cast<TNetwerkVenster*>(f.NetwerkVensters().front());
+    ASSERT_TRUE(v && v->Netwerk());
+    RZGlobalOptions = TRZOptions{};
+    opties(RZGlobalOptions);
+    QAction* routara = f.Actie("RoutaraAction");
+    ASSERT_NE(routara, nullptr);
+    routara->trigger();
+    TRoutaraForm* r = TRoutaraForm::Instance(false);
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(r->isVisible());
+    doe(*v, *r, ui);
+    gedaan = true;
+  };
+  EXPECT_EQ(ProgramMain(static_cast<int>(args.size()), argv.data(), haken), 0);
+  EXPECT_TRUE(gedaan);
+  unsetenv("XDG_CONFIG_HOME");
+  unsetenv("XDG_DATA_HOME");
+}
+
+using kaarttest::TelKleur;
+using kaarttest::WachtOpTegels;
+
+// The pixels of the map's part of the window (every second one each way) that are bluish as
+// the tiles are, whether seen plain or under the veil of the 3D view.
+int Blauwig(const QImage& img, const QRect& kaart) {
+  int n = 0;
+  for (int y = kaart.top(); y <= kaart.bottom(); y += 2)
+    for (int x = kaart.left(); x <= kaart.right(); x += 2) {
+      const QColor c = img.pixelColor(x, y);
+      n += c.blue() - c.red() > 8 && c.green() - c.red() > 5;
+    }
+  return n;
+}
+
+// The flat view draws (no OpenGL here), not the 3D one.
+bool Vlak(TRoutaraForm& r) { return !r.DrieDBeeld() || !r.DrieDBeeld()->Beschikbaar(); }
+
+// The node's place in the map's paint box.
+QPoint OpScherm(TRoutaraForm& r, const TKnooppunt& k) {
+  double sx, sy;
+  MapToScreen(r.Logica().Beeld, sx, sy, k.IX, k.IY);
+  return {static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy))};
+}
+
+void Muis(QWidget* w, QEvent::Type soort, QPoint p, Qt::MouseButtons knoppen) {
+  const Qt::MouseButton knop = soort == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent e(soort, QPointF(p), w->mapToGlobal(QPointF(p)), knop, knoppen, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &e);
+}
+
+TKnooppunt* Knoop(TNetwerkVenster& v, const std::string& naam) {
+  for (TKnooppunt* k : v.Netwerk()->KnoopLijst)
+    if (k && k->Naam == naam) return k;
+  return nullptr;
+}
+
+TEST(RoutaraGeo, TheExampleInTheNationalGridOverTilesThenOfflineAndADragUndone) {
+  schermafdruk::ZorgVoorApplicatie();
+  // A folder per platform: the flat run and the 3D run under a virtual X server may go at once.
+  const fs::path map = fs::path(testpaths::BinaryDir()) /
+                       ("routarageo_gui_test_" + QGuiApplication::platformName().toStdString());
+  fs::remove_all(map);
+  for (const char* d : {"config", "data", "cache"}) fs::create_directories(map / d);
+  const std::string png = TegelPng();
+  auto server = std::make_unique<test::TLusServer>([&](const std::string& v) {
+    return v.find(".png ") != std::string::npos ? test::TLusServer::Http(200, "image/png", png)
+                                                : test::TLusServer::Http(404, "text/plain", "nee");
+  });
+  const std::string adres = server->Adres;
+  auto instellingen = [&](TRZOptions& o) {
+    o.CoordSysteem = 1;  // web tiles: the national grid's coordinates go to Mercator
+    o.MapTileCache = (map / "cache").string();
+    o.TegelServer = adres;
+    o.EditModeEnabled = true;
+    o.GeenSetFile = true;
+  };
+
+  // Over the tiles: every node, cable and house connection of the example in the scene,
+  // the tiles drawn under the network, nothing said in the status bar.
+  MetKaart(map, instellingen, [&](TNetwerkVenster& v, TRoutaraForm& r, TScriptedUserInterface& ui) {
+    r.resize(1100, 760);
+    ASSERT_TRUE(WachtOpTegels(r, 20000));
+    EXPECT_GT(r.TegelsGeladen(), 0);
+    const TKaartScene& s = r.Logica().SceneRecords;
+    EXPECT_EQ(s.KnoopCircles.Count, static_cast<int32_t>(v.Netwerk()->KnoopLijst.size()));
+    EXPECT_EQ(s.Aansluitpunten.Count, 30);
+    EXPECT_GT(s.TakLines.Count, 15 + 30);  // the cables along their routes, the connections to their joints
+    // Nothing about the tiles stands in the status bar (at most why the view is flat).
+    EXPECT_FALSE(r.StatusTekst(4).startsWith("Geen kaarttegels")) << r.StatusTekst(4).toStdString();
+    EXPECT_FALSE(r.StatusTekst(4).contains("laden")) << r.StatusTekst(4).toStdString();
+    for (const std::string& verzoek : server->Verzoeken())
+      EXPECT_EQ(verzoek.rfind("GET /", 0), 0u) << verzoek;
+    // The whole network in view: the station's rail and the far ends of all three streets.
+    const QRect kaart(QPoint(0, 0), r.centralWidget()->size());
+    for (const char* naam : {"LS-rek Kerkpad", "Kerkstraat mof 5", "Molenweg mof 5", "Populierenlaan mof 5"}) {
+      const TKnooppunt* k = Knoop(v, naam);
+      ASSERT_NE(k, nullptr) << naam;
+      EXPECT_TRUE(kaart.contains(OpScherm(r, *k))) << naam;
+    }
+    const QImage img = schermafdruk::Schermafdruk(r, "routarageo_tegels");
+    EXPECT_EQ(img.size(), QSize(1100, 760));
+    const QRect kaartDeel(r.centralWidget()->mapTo(&r, QPoint(0, 0)), r.centralWidget()->size());
+    EXPECT_GT(Blauwig(img, kaartDeel), 40000);  // tiles under most of the map
+    if (Vlak(r)) EXPECT_GT(TelKleur(img, TegelKleur, 40), 40000);
+    // At a joint the map shows the node, not the tile.
+    const QPoint p = r.centralWidget()->mapTo(&r, OpScherm(r, *Knoop(v, "Molenweg mof 3")));
+    EXPECT_GT(std::abs(img.pixelColor(p).blue() - TegelKleur.blue()) + std::abs(img.pixelColor(p).red() - TegelKleur.red()),
+              60);
+    r.show();
+    (void)ui;
+  });
+  ASSERT_FALSE(server->Verzoeken().empty());
+
+  // Another day: the tile server gone, the cache emptied.
+  server.reset();
+  fs::remove_all(map / "cache");
+  fs::create_directories(map / "cache");
+  MetKaart(map, instellingen, [&](TNetwerkVenster& v, TRoutaraForm& r, TScriptedUserInterface& ui) {
+    r.resize(1100, 760);
+    ASSERT_TRUE(WachtOpTegels(r, 20000));
+    EXPECT_EQ(r.TegelsGeladen(), 0);
+    EXPECT_EQ(r.StatusTekst(4), "Geen kaarttegels: effen achtergrond");
+    QImage img = schermafdruk::Schermafdruk(r, "routarageo_offline");
+    r.show();
+    const QRect kaartDeel(r.centralWidget()->mapTo(&r, QPoint(0, 0)), r.centralWidget()->size());
+    EXPECT_LT(Blauwig(img, kaartDeel), 100);  // no tile anywhere
+    if (Vlak(r)) EXPECT_GT(TelKleur(img, QColor(236, 236, 230), 4), 40000);  // the plain background
+
+    // Edit mode from the ribbon, then a joint dragged 40 pixels to the east in four steps.
+    TRibbon* lint = r.Ribbon();
+    lint->TabBalk()->setCurrentIndex(0);
+    QAction* bewerk = r.Actie("EditModeActn");
+    ASSERT_TRUE(bewerk && bewerk->isEnabled());
+    bewerk->trigger();
+    ASSERT_TRUE(r.Logica().Acties.Aan("EditModeActn"));
+    TKnooppunt* k = Knoop(v, "Kerkstraat mof 3");
+    ASSERT_NE(k, nullptr);
+    const double gx = k->GX, gy = k->GY;
+    const std::size_t stappen = v.UndoSessions.size();
+    QWidget* beeld = r.centralWidget();
+    const QPoint van = OpScherm(r, *k);
+    Muis(beeld, QEvent::MouseButtonPress, van, Qt::LeftButton);
+    for (int i = 1; i <= 4; ++i) Muis(beeld, QEvent::MouseMove, van + QPoint(10 * i, 0), Qt::LeftButton);
+    Muis(beeld, QEvent::MouseButtonRelease, van + QPoint(40, 0), Qt::NoButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(v.UndoSessions.size(), stappen + 1);
+    EXPECT_EQ(v.UndoSessions.front()->LaatsteActie, "Geografisch bewerken");
+    // The node lies where the mouse let go; over web tiles its place is written as longitude
+    // and latitude.
+    double ex, ey, nx, ny;
+    r.Logica().Grondpunt(van.x() + 40, van.y(), ex, ey);
+    ConvertToMapCoordinates(1, nx, ny, k->GX, k->GY);
+    EXPECT_NEAR(nx, ex, 0.01);
+    EXPECT_NEAR(ny, ey, 0.01);
+    EXPECT_NEAR(k->GX, 5.6, 0.5);
+    EXPECT_NEAR(k->GY, 52.0, 0.5);
+    EXPECT_NEAR(OpScherm(r, *k).x(), van.x() + 40, 1.5);
+    EXPECT_TRUE(v.Modified);
+    img = schermafdruk::Schermafdruk(r, "routarageo_gesleept");
+    r.show();
+    // The map's undo button puts the node back where it was.
+    QToolButton* ongedaan = lint->Knop(1015);
+    ASSERT_NE(ongedaan, nullptr);
+    ASSERT_TRUE(ongedaan->isEnabled());
+    ongedaan->click();
+    QCoreApplication::processEvents();
+    TKnooppunt* terug = Knoop(v, "Kerkstraat mof 3");
+    ASSERT_NE(terug, nullptr);
+    EXPECT_EQ(terug->GX, gx);  // in the national grid again, as the file has it
+    EXPECT_EQ(terug->GY, gy);
+    EXPECT_EQ(OpScherm(r, *terug), van);
+    EXPECT_EQ(v.UndoSessions.size(), stappen);
+    // The network was changed: closing asks to save it; not this time.
+    ui.AnswerMessage(mrNo);
+  });
+}
+
+}  // namespace
+}  // namespace routarageo_gui_test
+}  // namespace wexa

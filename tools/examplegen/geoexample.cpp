@@ -1,0 +1,270 @@
+// The geographic low-voltage example: station Kerkpad in the village of Wiekendam, every
+// node, cable route and house connection placed in the national grid.
+//
+// Three feeders leave the station along the streets: the Kerkstraat to the east, the
+// Molenweg to the north (bending north-east at its end) and the Populierenlaan to the west
+// and then south. Each cable follows its street with route points at the bends; the houses
+// stand on both sides of the street beside the joint that serves them. The one sheet
+// "Wiekendam" draws the network as it lies, four sheet units to the metre.
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/model/aanmaken.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "core/model/takken.h"
+#include "examplegen/examplebuilder.h"
+#include "examplegen/examples.h"
+#include "examplegen/woningen.h"
+
+namespace wexa::examplegen {
+
+namespace {
+
+constexpr double GeoUnom = 0.4;
+
+// The station's place in the national grid (RD metres); the streets are given in metres
+// east and north of it.
+constexpr double StationX = 171480.0, StationY = 446320.0;
+
+struct TLocal {
+  double x, y;
+};
+
+struct TGeoStreet {
+  const char* street;
+  const char* code;
+  const char* postcode;
+  const char* fuse;
+  int32_t railX;  // where the feeder leaves the rail on the sheet
+  TCableData head;                   // from the station to the first joint
+  std::vector<TLocal> headBends;     // the head's route between the station and the first joint
+  std::vector<TLocal> joints;        // along the street
+  std::vector<std::vector<TLocal>> bends;  // per stretch between two joints: its route points
+  std::vector<std::string> cableTypes;     // per stretch
+  std::vector<THouse> houses;        // joint j serves the numbers 2j + 1 and 2j + 2
+};
+
+const std::vector<TGeoStreet>& GeoStreets() {
+  static const std::vector<TGeoStreet> streets = {
+      {"Kerkstraat",
+       "KST",
+       "4031 KA",
+       "gG 200 A",
+       780,
+       {"4x150 Al XLPE", 0},
+       {{6, -6}},
+       {{36, -6}, {66, -6}, {96, -6}, {126, -6}, {154, -16}},
+       {{}, {}, {}, {{142, -7}, {150, -11}}},
+       {"4x150 Al XLPE", "4x150 Al XLPE", "4x95 Al XLPE", "4x95 Al XLPE"},
+       {{1, 10000, 0, 0, true},
+        {2, 3500},
+        {3, 2500, 4.0},
+        {4, 3500},
+        {5, 5000},
+        {6, 2500},
+        {7, 3500, 5.5},
+        {8, 1500},
+        {9, 3500},
+        {10, 2500}}},
+      {"Molenweg",
+       "MLW",
+       "4031 KB",
+       "gG 160 A",
+       680,
+       {"4x150 Al XLPE", 0},
+       {{-6, 6}},
+       {{-6, 40}, {-6, 70}, {-6, 100}, {8, 126}, {30, 144}},
+       {{}, {}, {{-6, 112}, {-1, 120}}, {{18, 137}}},
+       {"4x95 Al XLPE", "4x95 Al XLPE", "4x95 Al XLPE", "4x95 Al XLPE"},
+       {{1, 3500},
+        {2, 2500},
+        {3, 3500, 3.0},
+        {4, 5000, 0, 0, false, 3.0},
+        {5, 2500},
+        {6, 3500},
+        {7, 1500, 0, 2},
+        {8, 3500, 4.5},
+        {9, 2500},
+        {10, 3500}}},
+      {"Populierenlaan",
+       "PPL",
+       "4031 KC",
+       "gG 160 A",
+       620,
+       {"4x95 Al XLPE", 0},
+       {{-6, -6}},
+       {{-40, -6}, {-70, -6}, {-100, -6}, {-116, -30}, {-116, -60}},
+       {{}, {}, {{-112, -7}, {-116, -14}}, {}},
+       {"4x95 Al XLPE", "4x95 Al XLPE", "4x95 Al XLPE", "4x95 Al XLPE"},
+       {{1, 2500},
+        {2, 3500},
+        {3, 3500, 5.0},
+        {4, 2500},
+        {5, 1500, 0, 3},
+        {6, 3500},
+        {7, 5000, 0, 0, false, 2.5},
+        {8, 3500},
+        {9, 2500, 3.5},
+        {10, 3500}}},
+  };
+  return streets;
+}
+
+// Sheet positions: four units to the metre around the station, on the sheet's grid of 20.
+int32_t SheetX(double x) { return static_cast<int32_t>(std::lround((700 + 4 * x) / 20)) * 20; }
+int32_t SheetY(double y) { return static_cast<int32_t>(std::lround((800 - 4 * y) / 20)) * 20; }
+TCorner SheetCorner(const TLocal& p) { return {SheetX(p.x), SheetY(p.y)}; }
+
+double Distance(const TLocal& a, const TLocal& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+void Place(TKnooppunt* node, const TLocal& p) {
+  node->GX = StationX + p.x;
+  node->GY = StationY + p.y;
+}
+
+// The cable's route from its first node to its second, and its length: the route's length
+// in whole metres, with a metre of slack at each end for the joints.
+void Route(TKabel* cable, const std::vector<TLocal>& points) {
+  TGeoSerie series;
+  double length = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    auto* p = new TGeoPunt();
+    p->X = StationX + points[i].x;
+    p->Y = StationY + points[i].y;
+    series.push_back(p);
+    if (i > 0) length += Distance(points[i - 1], points[i]);
+  }
+  cable->GeoSeriesLijst.push_back(series);
+  cable->Kabeldelen.front()->Lengte = std::ceil(length) + 2;
+}
+
+std::string TwoDigits(int n) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d", n);
+  return text;
+}
+
+}  // namespace
+
+TNetwerk* BuildGeographicExample() {
+  TOwnedNetwork holder(CreateNetwork());
+  TExampleBuilder b(*holder);
+  b.SetProperties("LS-net station Kerkpad", "Voorbeeldnet laagspanning met ligging",
+                  {"Voorbeeldnet: een 10/0,4 kV-station van 400 kVA met drie kabelstrengen en 30 aansluitingen,",
+                   "met de ligging van knooppunten, kabels en aansluitingen in RD-coordinaten."},
+                  "Wiekendam");
+
+  TSheet* sheet = b.AddSheet("Wiekendam");
+  b.AddText(sheet, 100, 60, {"Station Kerkpad, Wiekendam", "10/0,4 kV, 400 kVA, drie LS-strengen"}, 14);
+
+  const TLocal station{0, 0};
+  TKnooppunt* mv = b.AddNode("MS-veld Kerkpad", "MS KPD", "MSR 5102-MS", 10.0);
+  mv->Functie = "MS-installatie";
+  mv->Bijzonderheden.Add("Adres=Kerkpad 1");
+  Place(mv, {-3, 3});
+  b.ShowNode(mv, sheet, 900, 640, ksHorizontaal, 4);
+  TNetvoeding* source = b.AttachElement(CreateSource(mv), "Net 10 kV OS Wiekendam");
+  source->Umin = 10.2;
+  source->Umax = 10.6;
+  source->Uref = 10.4;
+  source->Sk2nom = 200.0;
+  b.ShowElement(source, sheet, 900, 560);
+
+  TKnooppunt* rail = b.AddNode("LS-rek Kerkpad", "LS KPD", "MSR 5102-LS", GeoUnom);
+  rail->Functie = "LS-rek";
+  rail->s_N_PE = true;
+  rail->Bijzonderheden.Add("Adres=Kerkpad 1");
+  rail->Velden.push_back(TVeld{"Trafo"});
+  for (int k = 1; k <= 3; ++k) rail->Velden.push_back(TVeld{"Veld " + std::to_string(k)});
+  Place(rail, station);
+  b.ShowNode(rail, sheet, 700, 800, ksHorizontaal, 10);
+
+  TTrafo* transformer = b.AddTransformer(mv, rail, "Trafo Kerkpad", "400 kVA 10/0,4 kV Dyn5");
+  transformer->FirstVeld = "Trafoveld";
+  transformer->SecVeld = "Trafo";
+  transformer->Bijzonderheden.Add("Bouwjaar=2019");
+  transformer->N2 = 1;
+  transformer->s_N_PE = true;
+  transformer->s_PE_a = true;
+  transformer->Ra = 1.0;
+  b.ShowBranch(transformer, sheet, {{900, 640}, {760, 640}}, {{760, 800}});
+
+  const std::vector<TGeoStreet>& streets = GeoStreets();
+  for (std::size_t f = 0; f < streets.size(); ++f) {
+    const TGeoStreet& s = streets[f];
+    const int feederNumber = static_cast<int>(f) + 1;
+    const std::string veld = "Veld " + std::to_string(feederNumber);
+    const std::string cableName = "Streng " + std::to_string(feederNumber) + " " + s.street;
+
+    std::vector<TKnooppunt*> joints;
+    const std::size_t last = s.joints.size() - 1;
+    for (std::size_t j = 0; j < s.joints.size(); ++j) {
+      const int n = static_cast<int>(j) + 1;
+      TKnooppunt* joint = b.AddNode(std::string(s.street) + " mof " + std::to_string(n),
+                                    std::string(s.code) + "-" + TwoDigits(n),
+                                    std::string("LS-") + s.code + "-" + TwoDigits(n), GeoUnom);
+      joint->Functie = "Mof";
+      joint->s_N_PE = true;
+      // The PEN is earthed at the end of the feeder and halfway along it.
+      if (j == last || j == last / 2) {
+        joint->s_PE_a = true;
+        joint->Ra = j == last ? 10.0 : 20.0;
+      }
+      Place(joint, s.joints[j]);
+      b.ShowNode(joint, sheet, SheetX(s.joints[j].x), SheetY(s.joints[j].y), ksDichteCirkel, 1);
+      joints.push_back(joint);
+    }
+
+    // The head: out of the station, round the corner into the street.
+    TKabel* head = b.AddCable(rail, joints.front(), cableName, s.head);
+    std::vector<TLocal> route{station};
+    route.insert(route.end(), s.headBends.begin(), s.headBends.end());
+    route.push_back(s.joints.front());
+    Route(head, route);
+    const TCorner first = SheetCorner(s.joints.front());
+    std::vector<TCorner> corners{{s.railX, 800}};
+    if (first.first != s.railX && first.second != 800) corners.push_back({s.railX, first.second});
+    b.ShowBranch(head, sheet, corners, {first});
+    head->FirstVeld = veld;
+    b.ShowSecondary(b.AddFuse(head, 1, "Zekering " + veld, s.fuse), sheet);
+    b.AddText(sheet, SheetX(s.joints.back().x) + 20, SheetY(s.joints.back().y) + 20, {veld + ": " + s.street});
+
+    for (std::size_t j = 0; j + 1 < s.joints.size(); ++j) {
+      TKabel* cable = b.AddCable(joints[j], joints[j + 1], cableName, {s.cableTypes[j], 0});
+      route = {s.joints[j]};
+      route.insert(route.end(), s.bends[j].begin(), s.bends[j].end());
+      route.push_back(s.joints[j + 1]);
+      Route(cable, route);
+      std::vector<TCorner> line{SheetCorner(s.joints[j])};
+      for (const TLocal& p : s.bends[j]) line.push_back(SheetCorner(p));
+      b.ShowBranch(cable, sheet, line, {SheetCorner(s.joints[j + 1])});
+    }
+
+    // The houses stand fifteen metres either side of the street, a little before (odd
+    // numbers, on the left going out) or after (even numbers, on the right) their joint.
+    for (const THouse& house : s.houses) {
+      const std::size_t j = static_cast<std::size_t>((house.number - 1) / 2);
+      const TLocal& at = s.joints.at(j);
+      const TLocal& before = j > 0 ? s.joints[j - 1] : s.headBends.empty() ? station : s.headBends.back();
+      const TLocal& after = j + 1 < s.joints.size() ? s.joints[j + 1] : at;
+      const double dx = after.x - before.x, dy = after.y - before.y, d = std::hypot(dx, dy);
+      const double ux = dx / d, uy = dy / d;
+      const double side = house.number % 2 == 1 ? 1.0 : -1.0;
+      const TLocal place{std::round((at.x - side * 15 * uy - side * 6 * ux) * 10) / 10,
+                         std::round((at.y + side * 15 * ux - side * 6 * uy) * 10) / 10};
+      TAansluiting* c = AddHouse(b, joints[j], THouseStreet{s.street, s.postcode, "Wiekendam"},
+                                 EanCode(1, feederNumber, house.number), house);
+      c->GX = StationX + place.x;
+      c->GY = StationY + place.y;
+      c->Lengte = std::ceil(Distance(at, place)) + 3;
+      b.ShowElement(c, sheet, SheetX(place.x), SheetY(place.y));
+    }
+  }
+  return holder.release();
+}
+
+}  // namespace wexa::examplegen
