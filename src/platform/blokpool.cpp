@@ -1,6 +1,8 @@
 #include "platform/blokpool.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -11,7 +13,8 @@ namespace {
 constexpr std::size_t Granule = 16;
 constexpr std::size_t Classes = 256;        // sizes up to 4 KB have a pool; larger go to the heap
 constexpr std::size_t RecordsPerBlock = 64;
-constexpr std::size_t ThreadKeeps = 4096;   // free records a thread holds before it gives back half
+constexpr std::size_t ThreadKeeps = 4096;   // records of others a thread holds before it gives back half
+constexpr std::size_t Line = 64;            // a cache line: no two threads should write one at once
 
 struct TFree {
   TFree* Next;
@@ -35,10 +38,11 @@ struct TChain {
 };
 
 // What every thread shares: the blocks (kept for the program's life) and the free records
-// threads gave back.
+// threads gave back, per size class in address order, so that what one thread takes from them
+// lies together in memory and apart from what the next one takes.
 struct TCommon {
   std::mutex Lock;
-  std::array<std::vector<TFree*>, Classes> Stock;  // free records per size class
+  std::array<std::vector<TFree*>, Classes> Stock;
   std::vector<void*> Blocks;
 };
 
@@ -47,13 +51,38 @@ TCommon& Common() {
   return *common;
 }
 
+std::uintptr_t LineOf(const void* p) { return reinterpret_cast<std::uintptr_t>(p) / Line; }
+
+// Records into the stock of class k, which stays in address order. Throws, with the stock as it
+// was, when there is no room.
+void GiveBack(std::size_t k, std::vector<TFree*>& records) {
+  if (records.empty()) return;
+  std::sort(records.begin(), records.end());
+  TCommon& c = Common();
+  std::lock_guard<std::mutex> guard(c.Lock);
+  std::vector<TFree*>& stock = c.Stock[k];
+  stock.reserve(stock.size() + records.size());
+  const auto middle = static_cast<std::ptrdiff_t>(stock.size());
+  stock.insert(stock.end(), records.begin(), records.end());
+  std::inplace_merge(stock.begin(), stock.begin() + middle, stock.end());
+}
+
 struct TThreadPools {
   std::array<TChain, Classes> Free;
+  // Per class, the records this thread handed out less those freed into its chain: below zero
+  // it holds records other threads made.
+  std::array<std::ptrdiff_t, Classes> Balance{};
   ~TThreadPools() {
-    TCommon& c = Common();
-    std::lock_guard<std::mutex> guard(c.Lock);
-    for (std::size_t k = 0; k < Classes; ++k)
-      while (Free[k].Length > 0) c.Stock[k].push_back(Free[k].Pop());
+    for (std::size_t k = 0; k < Classes; ++k) {
+      try {
+        std::vector<TFree*> records;
+        records.reserve(Free[k].Length);
+        while (Free[k].Length > 0) records.push_back(Free[k].Pop());
+        GiveBack(k, records);
+      } catch (...) {
+        // No room to give them back: they stay unused.
+      }
+    }
   }
 };
 
@@ -62,21 +91,27 @@ TThreadPools& Mine() {
   return pools;
 }
 
-// Fills an empty chain: records other threads gave back, else a new block.
+// Fills an empty chain: records other threads gave back, the highest addresses first and on to
+// the end of the last cache line they touch, else a new block of whole cache lines.
 void Refill(TChain& chain, std::size_t k) {
   const std::size_t bytes = (k + 1) * Granule;
   TCommon& c = Common();
   std::lock_guard<std::mutex> guard(c.Lock);
   std::vector<TFree*>& stock = c.Stock[k];
   if (!stock.empty()) {
-    const std::size_t take = std::min(stock.size(), RecordsPerBlock);
-    for (std::size_t i = 0; i < take; ++i) {
-      chain.Push(stock.back());
+    std::size_t taken = 0;
+    while (!stock.empty()) {
+      TFree* f = stock.back();
+      // Beyond a block's worth only a record that shares the line of the lowest one taken.
+      if (taken >= RecordsPerBlock && LineOf(reinterpret_cast<char*>(f) + bytes - 1) != LineOf(chain.Head)) break;
+      chain.Push(f);
       stock.pop_back();
+      ++taken;
     }
     return;
   }
-  char* block = static_cast<char*>(::operator new(bytes * RecordsPerBlock));
+  const std::size_t blockBytes = (bytes * RecordsPerBlock + Line - 1) / Line * Line;
+  char* block = static_cast<char*>(::operator new(blockBytes, std::align_val_t{Line}));
   c.Blocks.push_back(block);
   for (std::size_t i = RecordsPerBlock; i-- > 0;) chain.Push(reinterpret_cast<TFree*>(block + i * bytes));
 }
@@ -88,8 +123,10 @@ std::size_t ClassOf(std::size_t size) { return (size + Granule - 1) / Granule - 
 void* Allocate(std::size_t size) {
   const std::size_t k = ClassOf(size);
   if (size == 0 || k >= Classes) return ::operator new(size);
-  TChain& chain = Mine().Free[k];
+  TThreadPools& mine = Mine();
+  TChain& chain = mine.Free[k];
   if (chain.Length == 0) Refill(chain, k);
+  ++mine.Balance[k];
   return chain.Pop();
 }
 
@@ -100,13 +137,25 @@ void Free(void* p, std::size_t size) noexcept {
     ::operator delete(p);
     return;
   }
-  TChain& chain = Mine().Free[k];
+  TThreadPools& mine = Mine();
+  TChain& chain = mine.Free[k];
   chain.Push(static_cast<TFree*>(p));
-  if (chain.Length > ThreadKeeps) {
-    // A thread that frees what another made would otherwise keep gathering records.
-    TCommon& c = Common();
-    std::lock_guard<std::mutex> guard(c.Lock);
-    while (chain.Length > ThreadKeeps / 2) c.Stock[k].push_back(chain.Pop());
+  --mine.Balance[k];
+  // A thread that frees what another made would otherwise keep gathering records. What it made
+  // itself it keeps: handing those to other threads, while it uses their neighbours, would have
+  // two threads write one cache line.
+  if (mine.Balance[k] < 0 && chain.Length > ThreadKeeps) {
+    const std::size_t n = std::min(static_cast<std::size_t>(-mine.Balance[k]), chain.Length - ThreadKeeps / 2);
+    std::vector<TFree*> records;
+    try {
+      records.reserve(n);
+      while (records.size() < n) records.push_back(chain.Pop());
+      GiveBack(k, records);
+      mine.Balance[k] += static_cast<std::ptrdiff_t>(n);
+    } catch (...) {
+      // No room to give them back now: they stay with this thread.
+      for (TFree* f : records) chain.Push(f);
+    }
   }
 }
 

@@ -1,9 +1,11 @@
 // Allocation in blocks for records made and freed by the hundred thousand, such as the
 // per-conductor results a load flow hangs on every object: one allocation per block of
 // records instead of one per record, and freed records serve the next ones of their size.
-// Each thread keeps its own free records, so parallel calculations do not contend; what a
-// thread still holds when it ends goes back to a common stock. Blocks are never given back
-// while the program runs.
+// Each thread keeps the free records it made, so parallel calculations neither contend nor
+// write records of one cache line from two threads; only records a thread freed for others go
+// back, beyond a few thousand, to a common stock, with all it still holds when it ends. The
+// stock hands records out by address, each thread a run of whole cache lines. Blocks are never
+// given back while the program runs.
 //
 // A record type takes part by deriving from TPooled<Itself>. Sanitized builds allocate every
 // record on its own, so that a use after free is still caught.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <barrier>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -59,6 +60,76 @@ TEST(BlokPool, RecordsMadeOnOneThreadFreedOnAnother) {
   for (void* p : again) reused += known.count(p) ? 1 : 0;
   EXPECT_GT(reused, 0);
   for (void* p : again) blokpool::Free(p, size);
+}
+
+// The cache lines a thread's records touch.
+std::set<std::uintptr_t> LinesOf(const std::vector<void*>& records, std::size_t size) {
+  std::set<std::uintptr_t> lines;
+  for (void* p : records) {
+    const auto a = reinterpret_cast<std::uintptr_t>(p);
+    for (std::uintptr_t l = a / 64; l <= (a + size - 1) / 64; ++l) lines.insert(l);
+  }
+  return lines;
+}
+
+// Work of threads 0 and 1 at once; the records each holds go into held.
+template <class Work>
+void OnTwoThreads(std::vector<void*> (&held)[2], Work work) {
+  std::thread a([&] { work(0, held[0]); });
+  std::thread b([&] { work(1, held[1]); });
+  a.join();
+  b.join();
+}
+
+bool ShareALine(const std::vector<void*>& a, const std::vector<void*>& b, std::size_t size) {
+  const std::set<std::uintptr_t> la = LinesOf(a, size);
+  for (std::uintptr_t l : LinesOf(b, size))
+    if (la.count(l) != 0) return true;
+  return false;
+}
+
+// Two threads that each make and free thousands of records a round at the same time, as the
+// workers of a series do every moment, and then hold what they made last.
+TEST(BlokPool, ThreadsThatFreeTheirOwnRecordsNeverHoldOneCacheLineTogether) {
+  for (std::size_t size : {std::size_t{48}, std::size_t{688}}) {
+    std::vector<void*> held[2];
+    std::barrier<> round(2);
+    OnTwoThreads(held, [&](int, std::vector<void*>& mine) {
+      for (int r = 0; r < 4; ++r) {
+        std::vector<void*> made;
+        for (int i = 0; i < 6000; ++i) made.push_back(blokpool::Allocate(size));
+        round.arrive_and_wait();
+        for (void* p : made) blokpool::Free(p, size);
+        round.arrive_and_wait();
+      }
+      for (int i = 0; i < 6000; ++i) mine.push_back(blokpool::Allocate(size));
+      round.arrive_and_wait();  // both hold theirs now
+      for (void* p : mine) blokpool::Free(p, size);
+    });
+    EXPECT_FALSE(ShareALine(held[0], held[1], size)) << size;
+  }
+}
+
+// What a thread left when it ended serves the threads after it, each a run of its own lines.
+TEST(BlokPool, RecordsOfAThreadThatEndedServeTwoThreadsOnLinesOfTheirOwn) {
+  constexpr std::size_t size = 80;
+  std::thread first([] {
+    std::vector<void*> made;
+    for (int i = 0; i < 5000; ++i) made.push_back(blokpool::Allocate(size));
+    for (void* p : made) blokpool::Free(p, size);
+  });
+  first.join();
+  std::vector<void*> held[2];
+  std::barrier<> both(2);
+  OnTwoThreads(held, [&](int, std::vector<void*>& mine) {
+    for (int i = 0; i < 2000; ++i) mine.push_back(blokpool::Allocate(size));
+    both.arrive_and_wait();  // both hold theirs now
+    for (void* p : mine) blokpool::Free(p, size);
+  });
+  std::set<void*> all(held[0].begin(), held[0].end());
+  all.insert(held[1].begin(), held[1].end());
+  EXPECT_EQ(all.size(), 4000u);
+  EXPECT_FALSE(ShareALine(held[0], held[1], size));
 }
 
 }  // namespace

@@ -211,9 +211,20 @@ void UpdateElement(TElement& element, TWexa9Element& E, const TPass& s) {
   }
 }
 
+// A cable without loads along it has no records: nothing depends on its voltages.
+bool HasCableLoads(const TWexa9Branch& B) { return B.FirstLoad && B.SecLoad; }
+
+template <class Visit>
+void EachLoadedCable(TNetwerk& Netwerk, Visit visit) {
+  for (TTak* branch : Netwerk.TakLijst) {
+    if (GetBranchKindCode(branch) != tkKabel) continue;
+    if (TWexa9Branch* B = BranchModel(branch); B != nullptr && HasCableLoads(*B))
+      visit(static_cast<const TKabel&>(*branch), *B);
+  }
+}
+
 void UpdateCableLoads(const TKabel& cable, TWexa9Branch& B, const TNodeComplexArray& U, TSparseComplexArray& Values) {
-  // A cable without loads along it has no records: nothing depends on its voltages.
-  if (!B.FirstLoad || !B.SecLoad) return;
+  if (!HasCableLoads(B)) return;
   RLoad& first = *B.FirstLoad;
   RLoad& sec = *B.SecLoad;
   ChangeBlock<9>(first.CY99, first.M, Values, -1.0);
@@ -235,7 +246,7 @@ void UpdateCableLoads(const TKabel& cable, TWexa9Branch& B, const TNodeComplexAr
 void UpdateElementAdmittances(TNetwerk& Netwerk, int32_t Pass, int32_t Motorstatus, double GenFactor,
                               double LoadFactor, double PVFactor, double /*PVpotFactor: applied at the build*/,
                               double Moment, double Frequency, const TNodeComplexArray& U,
-                              TSparseComplexArray& Values) {
+                              TSparseComplexArray& Values, TBelasteKabels* Kabels) {
   using namespace lfbijwerken_detail;
   const TPass s{Pass, Motorstatus, GenFactor, LoadFactor, PVFactor, Moment, Frequency, U};
   for (TKnooppunt* node : Netwerk.KnoopLijst) {
@@ -249,10 +260,17 @@ void UpdateElementAdmittances(TNetwerk& Netwerk, int32_t Pass, int32_t Motorstat
       ChangeBlocks(*E, blocks, Values, 1.0);
     }
   }
-  for (TTak* branch : Netwerk.TakLijst) {
-    if (GetBranchKindCode(branch) != tkKabel) continue;
-    if (TWexa9Branch* B = BranchModel(branch)) UpdateCableLoads(static_cast<const TKabel&>(*branch), *B, U, Values);
+  const auto update = [&U, &Values](const TKabel& cable, TWexa9Branch& B) { UpdateCableLoads(cable, B, U, Values); };
+  if (Kabels == nullptr) {
+    EachLoadedCable(Netwerk, update);
+    return;
   }
+  if (!Kabels->Gevonden) {
+    Kabels->Kabels.clear();
+    EachLoadedCable(Netwerk, [Kabels](const TKabel& cable, TWexa9Branch& B) { Kabels->Kabels.emplace_back(&cable, &B); });
+    Kabels->Gevonden = true;
+  }
+  for (const auto& [cable, B] : Kabels->Kabels) update(*cable, *B);
 }
 
 }  // namespace wexa

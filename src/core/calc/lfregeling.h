@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "core/calc/model9.h"
 #include "core/engineering/solverarrays.h"
@@ -13,14 +15,26 @@
 namespace wexa {
 
 struct TNetwerk;
+struct TKabel;
+
+// The modelled cables with loads along them, the only branches whose blocks follow the
+// voltages; found at the first pass that asks and valid while the model they were found on
+// lives (the assembly gives a cable its load records by the loads along it, which a series of
+// moments on one model does not change).
+struct TBelasteKabels {
+  bool Gevonden = false;
+  std::vector<std::pair<const TKabel*, TWexa9Branch*>> Kabels;
+};
 
 // Pass: 2..5; the overvoltage switch-off of inverters applies from pass 3. Frequency: the
 // network frequency (asynchronous machines). U: the voltages of the previous solve (read
 // only). A block position that got no entry at the assembly cannot gain a value later: the
-// block keeps zero there, so that the model and the matrix agree.
+// block keeps zero there, so that the model and the matrix agree. Kabels: where given, the
+// loaded cables are found once and kept there instead of walking every branch at every pass.
 void UpdateElementAdmittances(TNetwerk& Netwerk, int32_t Pass, int32_t Motorstatus, double GenFactor,
                               double LoadFactor, double PVFactor, double PVpotFactor, double Moment,
-                              double Frequency, const TNodeComplexArray& U, TSparseComplexArray& Values);
+                              double Frequency, const TNodeComplexArray& U, TSparseComplexArray& Values,
+                              TBelasteKabels* Kabels = nullptr);
 
 // Moves the tap of every regulated transformer and special transformer whose measured voltage
 // lies outside its band (a two-winding transformer at most two steps per rule and pass), writes

@@ -2,6 +2,7 @@
 // loading degrees and supply flags derived from them.
 #include "core/calc/lfresultaten.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -23,6 +24,31 @@ namespace wexa {
 namespace lfresultaten_detail {
 
 TComplex At(const TNodeComplexArray& V, int32_t k) { return V.at(static_cast<size_t>(k)); }
+
+using TQuantities = std::span<const TLF9NodeQuantity>;
+
+// The network loading over time reads no voltage against PE and none between two auxiliary
+// conductors.
+constexpr bool ReadOverTime(const TLF9NodeQuantity& q) { return q.A != 5 && q.B != 5 && !(q.A >= 6 && q.B >= 6); }
+constexpr std::size_t CountReadOverTime() {
+  std::size_t n = 0;
+  for (const TLF9NodeQuantity& q : LF9NodeQuantities) n += ReadOverTime(q) ? 1 : 0;
+  return n;
+}
+constexpr auto NetloadQuantities = [] {
+  std::array<TLF9NodeQuantity, CountReadOverTime()> a{};
+  std::size_t n = 0;
+  for (const TLF9NodeQuantity& q : LF9NodeQuantities)
+    if (ReadOverTime(q)) a[n++] = q;
+  return a;
+}();
+
+void Fill(TLF9KnoopResult& R, const T9Integer& K, const TNodeComplexArray& V, TQuantities qs) {
+  for (const TLF9NodeQuantity& q : qs) {
+    const TComplex a = At(V, K[q.A]);
+    (R.*q.Field).Set(0, q.B == 0 ? a : a - At(V, K[q.B]));
+  }
+}
 
 // ApplySpreadBounds, inlined where every quantity of every object passes it: without spread
 // (the usual case) both bounds are a copy of the value.
@@ -77,15 +103,22 @@ bool HasOutput(const RPVW& r) {
 }
 bool InverterOff(const RPVW& r) { return HasOutput(r) && !r.aan; }
 
-TLF9KnoopResult& WriteNodeResult(TKnooppunt& node, const TWexa9Node& model, const TNodeComplexArray& V) {
+void BoundNode(TLF9KnoopResult& R, TQuantities qs) {
+  for (const TLF9NodeQuantity& q : qs) Bound(R.*q.Field);
+}
+
+TLF9KnoopResult& WriteNodeResult(TKnooppunt& node, const TWexa9Node& model, const TNodeComplexArray& V,
+                                 TQuantities qs) {
   node.Resultaten.Include(bQ9LF);
   TLF9KnoopResult* R = NewNodeResult(node.QuickLF9Result);
-  FillLF9NodeResult(*R, model.K, V);
+  Fill(*R, model.K, V, qs);
   R->Ie = At(V, model.K[5]) * model.CY[5];
   return *R;
 }
 
-void WriteElementResult(TElement& element, const TWexa9Element& E, int32_t Motorstatus, const TNodeComplexArray& V) {
+void WriteElementResult(TElement& element, const TWexa9Element& E, int32_t Motorstatus, const TNodeComplexArray& V,
+                        TLF9Uitvoer u) {
+  const TQuantities qs = LF9NodeQuantitiesOf(u);
   element.Resultaten.Include(bQ9LF);
   TLF9ElementResult* R = NewObjectResult(element.QuickLF9Result);
   NewNodeResult(R->U);
@@ -101,12 +134,14 @@ void WriteElementResult(TElement& element, const TWexa9Element& E, int32_t Motor
       for (int32_t c = 1; c <= 9; ++c) (R->*LF9ElementCurrents[c - 1]).Set(0, I[c]);
       const TWexa9Node& achter = *E.NodeAchter;
       R->Ie = At(V, achter.K[5]) * achter.CY[5];
-      FillLF9NodeResult(*R->U, E.Branch->VanK, V);
-      FillLF9NodeResult(*NewNodeResult(R->Uachter), achter.K, V);
+      Fill(*R->U, E.Branch->VanK, V, qs);
+      Fill(*NewNodeResult(R->Uachter), achter.K, V, qs);
       R->Starting = static_cast<const TAansluiting&>(element).Warmtepomp.Aanwezig && Motorstatus == 2 &&
                     element.Selected;
-      FillLF9Node4Result(*NewNodeResult(R->Upv), E.NodePV->K, V);
-      FillLF9Node4Result(*NewNodeResult(R->Uwind), E.NodeWind->K, V);
+      if (u == TLF9Uitvoer::Volledig) {
+        FillLF9Node4Result(*NewNodeResult(R->Upv), E.NodePV->K, V);
+        FillLF9Node4Result(*NewNodeResult(R->Uwind), E.NodeWind->K, V);
+      }
       R->Details.AansluitingAccu.S =
           BlockPower4(E.Accu().CY44, At(V, achter.K[1]), At(V, achter.K[2]), At(V, achter.K[3]), At(V, achter.K[4]));
       break;
@@ -115,7 +150,7 @@ void WriteElementResult(TElement& element, const TWexa9Element& E, int32_t Motor
       if (!IsElementVectorKind(kind)) break;
       ComputeElementVector(E, V, I);
       for (int32_t c = 1; c <= 5; ++c) (R->*LF9ElementCurrents[c - 1]).Set(0, I[c]);
-      FillLF9NodeResult(*R->U, E.K, V);
+      Fill(*R->U, E.K, V, qs);
       if (kind == ekASynGen || kind == ekASynMot) {
         R->Slip = E.Machine().Slip * 100.0;
         R->PCuRotor = E.Machine().PCuRotor;
@@ -178,7 +213,7 @@ bool IsNodeRecord(const TLF9KnoopResult* r, const TKnooppunt* node) {
   return r != nullptr && node != nullptr && r == node->QuickLF9Result;
 }
 
-void WriteBranchResult(TTak& branch, const TWexa9Branch& B, const TNodeComplexArray& V) {
+void WriteBranchResult(TTak& branch, const TWexa9Branch& B, const TNodeComplexArray& V, TQuantities qs) {
   branch.Resultaten.Include(bQ9LF);
   TLF9TakResult* R = NewObjectResult(branch.QuickLF9Result);
   TLF9KnoopResult* const own1 = BranchEndResult(R->U1, branch.FirstKnoop, B.VanK);
@@ -197,8 +232,8 @@ void WriteBranchResult(TTak& branch, const TWexa9Branch& B, const TNodeComplexAr
     TransformerEarthing(branch, earthed, Ra);
     if (earthed) R->Ie = Ra >= 1.0 / Ymax ? At(V, B.AardK) / Ra : At(V, B.AardK) * Ymax;
   }
-  if (own1 != nullptr) FillLF9NodeResult(*own1, B.VanK, V);
-  if (own2 != nullptr) FillLF9NodeResult(*own2, B.NaarK, V);
+  if (own1 != nullptr) Fill(*own1, B.VanK, V, qs);
+  if (own2 != nullptr) Fill(*own2, B.NaarK, V, qs);
 }
 
 // ---- Derived results ----
@@ -229,16 +264,39 @@ void ElementDetails(TLF9ElementResult& R, const TWexa9Element& E) {
   R.Details.Ibc = Y(2, 3) * U.Ubc[0];
 }
 
-void ElementPowerAndLoading(TLF9ElementResult& R, const TWexa9Element& E, bool houseConnection) {
-  for (int32_t k = -1; k <= 1; ++k) {
+// Whether one of the first n quantities holds a spread; without, each reads its value at every
+// band position.
+template <class R>
+bool AnySpread(const R& r, TLF9Waarde R::*const* fields, int32_t n) {
+  for (int32_t i = 0; i < n; ++i)
+    if ((r.*fields[i]).HasSpread()) return true;
+  return false;
+}
+
+// Band positions -1, 0 and 1 of a derived result by Make(k); where the currents it reads hold
+// no spread all three read the same values, and position 0 is made once for all.
+template <class Make, class... Bands>
+void EachBandPosition(bool spread, Make make, Bands&... bands) {
+  if (spread) {
+    for (int32_t k = -1; k <= 1; ++k) make(k);
+    return;
+  }
+  make(0);
+  ((bands[-1] = bands[0], bands[1] = bands[0]), ...);
+}
+
+void ElementPowerAndLoading(TLF9ElementResult& R, const TWexa9Element& E, bool houseConnection, TLF9Uitvoer u) {
+  const auto make = [&](int32_t k) {
     if (houseConnection) {
-      if (R.Uachter == nullptr || E.Branch == nullptr) continue;
-      TComplex S = ComplexZero;
-      for (int32_t c = 1; c <= 9; ++c) {
-        const TLF9NodeQuantity& q = LF9NodeQuantities[c <= 5 ? c - 1 : c + 8];  // Ua..Upe, Uh1..Uh4
-        S += ((*R.Uachter).*q.Field)[0] * ConjugateComplex((R.*LF9ElementCurrents[c - 1])[k]);
+      if (R.Uachter == nullptr || E.Branch == nullptr) return;
+      if (u == TLF9Uitvoer::Volledig) {
+        TComplex S = ComplexZero;
+        for (int32_t c = 1; c <= 9; ++c) {
+          const TLF9NodeQuantity& q = LF9NodeQuantities[c <= 5 ? c - 1 : c + 8];  // Ua..Upe, Uh1..Uh4
+          S += ((*R.Uachter).*q.Field)[0] * ConjugateComplex((R.*LF9ElementCurrents[c - 1])[k]);
+        }
+        R.S[k] = S;
       }
-      R.S[k] = S;
       const TWexa9Branch& B = *E.Branch;
       double& g = R.Belastinggraad[k];
       if (RatingCounts(B.Inom))
@@ -259,18 +317,21 @@ void ElementPowerAndLoading(TLF9ElementResult& R, const TWexa9Element& E, bool h
       R.S[k] = S;
       if (E.MachinePnom > 0) R.Belastinggraad[k] = std::abs(S.re) / (E.MachinePnom * 10000.0);
     }
-  }
+  };
+  // A house connection reads all nine currents, another element its phases and neutral.
+  EachBandPosition(AnySpread(R, LF9ElementCurrents, houseConnection ? 9 : 4), make, R.S, R.Belastinggraad);
 }
 
-void FinishElement(TElement& element, const TWexa9Element& E) {
+void FinishElement(TElement& element, const TWexa9Element& E, TLF9Uitvoer u) {
   TLF9ElementResult* R = element.QuickLF9Result;
   if (R == nullptr || R->U == nullptr) return;
+  const TQuantities qs = LF9NodeQuantitiesOf(u);
   BoundElementCurrents(*R);
-  ApplyNodeSpreadBounds(*R->U);
-  ElementDetails(*R, E);
-  for (TLF9KnoopResult* u : {R->Uachter, R->Upv, R->Uwind})
-    if (u != nullptr) ApplyNodeSpreadBounds(*u);
-  ElementPowerAndLoading(*R, E, GetElementKindCode(&element) == ekAansluiting);
+  BoundNode(*R->U, qs);
+  if (u == TLF9Uitvoer::Volledig) ElementDetails(*R, E);
+  for (TLF9KnoopResult* v : {R->Uachter, R->Upv, R->Uwind})
+    if (v != nullptr) BoundNode(*v, qs);
+  ElementPowerAndLoading(*R, E, GetElementKindCode(&element) == ekAansluiting, u);
   R->Ondervoed = IsElementUndersupplied(element);
   R->Overvoed = IsElementOversupplied(element);
 }
@@ -281,17 +342,17 @@ double LargestModulus(const TLF9TakResult& R, TLF9Waarde TLF9TakResult::*const* 
   return m;
 }
 
-void FinishBranch(TTak& branch, const TWexa9Branch& B) {
+void FinishBranch(TTak& branch, const TWexa9Branch& B, TQuantities qs) {
   TLF9TakResult* R = branch.QuickLF9Result;
   if (R == nullptr || R->U1 == nullptr || R->U2 == nullptr) return;
   for (int32_t c = 0; c < 9; ++c) {
     Bound(R->*LF9BranchCurrents1[c]);
     Bound(R->*LF9BranchCurrents2[c]);
   }
-  if (!IsNodeRecord(R->U1, branch.FirstKnoop)) ApplyNodeSpreadBounds(*R->U1);
-  if (!IsNodeRecord(R->U2, branch.SecKnoop)) ApplyNodeSpreadBounds(*R->U2);
+  if (!IsNodeRecord(R->U1, branch.FirstKnoop)) BoundNode(*R->U1, qs);
+  if (!IsNodeRecord(R->U2, branch.SecKnoop)) BoundNode(*R->U2, qs);
   const bool loading = HasBranchLoading(branch);
-  for (int32_t k = -1; k <= 1; ++k) {
+  const auto make = [&](int32_t k) {
     const auto endPower = [k](const TLF9KnoopResult& U, const TLF9Waarde& a, const TLF9Waarde& b,
                               const TLF9Waarde& c, const TLF9Waarde& n) {
       return (U.Ua[0] * ConjugateComplex(a[k]) + U.Ub[0] * ConjugateComplex(b[k]) +
@@ -301,7 +362,7 @@ void FinishBranch(TTak& branch, const TWexa9Branch& B) {
     R->S1[k] = endPower(*R->U1, R->I1a, R->I1b, R->I1c, R->I1n);
     R->S2[k] = endPower(*R->U2, R->I2a, R->I2b, R->I2c, R->I2n);
     R->S[k] = MaxOrNaN(GetComplexModulus(R->S1[k]), GetComplexModulus(R->S2[k]));
-    if (!loading) continue;
+    if (!loading) return;
     double& g = R->Belastinggraad[k];
     if (RatingCounts(B.Inom))
       g = MaxOrNaN(LargestModulus(*R, LF9BranchCurrents1, 3, k), LargestModulus(*R, LF9BranchCurrents2, 3, k)) /
@@ -312,7 +373,9 @@ void FinishBranch(TTak& branch, const TWexa9Branch& B) {
       g = MaxOrNaN(g, MaxOrNaN(LargestModulus(*R, LF9BranchCurrents1 + 5, 4, k),
                                LargestModulus(*R, LF9BranchCurrents2 + 5, 4, k)) /
                           B.Inom_h * 100.0);
-  }
+  };
+  EachBandPosition(AnySpread(*R, LF9BranchCurrents1, 9) || AnySpread(*R, LF9BranchCurrents2, 9), make, R->S1, R->S2,
+                   R->S, R->Belastinggraad);
   if (GetBranchKindCode(&branch) == tkKabel) {
     const auto& cable = static_cast<const TKabel&>(branch);
     R->Ondervoed = IsCableUndersupplied(cable);
@@ -325,12 +388,13 @@ void FinishBranch(TTak& branch, const TWexa9Branch& B) {
 
 }  // namespace lfresultaten_detail
 
+std::span<const TLF9NodeQuantity> LF9NodeQuantitiesOf(TLF9Uitvoer Uitvoer) {
+  if (Uitvoer == TLF9Uitvoer::Netbelasting) return lfresultaten_detail::NetloadQuantities;
+  return LF9NodeQuantities;
+}
+
 void FillLF9NodeResult(TLF9KnoopResult& R, const T9Integer& K, const TNodeComplexArray& V) {
-  using lfresultaten_detail::At;
-  for (const TLF9NodeQuantity& q : LF9NodeQuantities) {
-    const TComplex a = At(V, K[q.A]);
-    (R.*q.Field).Set(0, q.B == 0 ? a : a - At(V, K[q.B]));
-  }
+  lfresultaten_detail::Fill(R, K, V, LF9NodeQuantities);
 }
 
 void FillLF9Node4Result(TLF9KnoopResult& R, const T4Integer& K, const TNodeComplexArray& V) {
@@ -360,39 +424,43 @@ void FreeLF9BranchResult(TLF9TakResult*& r) {
   r = nullptr;
 }
 
-void WriteLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNodeComplexArray& V) {
+void WriteLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNodeComplexArray& V, TLF9Uitvoer Uitvoer) {
   using namespace lfresultaten_detail;
+  const TQuantities qs = LF9NodeQuantitiesOf(Uitvoer);
   for (TKnooppunt* node : Netwerk.KnoopLijst) {
     if (node == nullptr) continue;
-    if (const TWexa9Node* model = NodeModel(node)) WriteNodeResult(*node, *model, V);
+    if (const TWexa9Node* model = NodeModel(node)) WriteNodeResult(*node, *model, V, qs);
     for (TElement* element : node->ElementLijst)
-      if (const TWexa9Element* model = ElementModel(element)) WriteElementResult(*element, *model, Motorstatus, V);
+      if (const TWexa9Element* model = ElementModel(element))
+        WriteElementResult(*element, *model, Motorstatus, V, Uitvoer);
   }
   for (TTak* branch : Netwerk.TakLijst)
-    if (const TWexa9Branch* model = BranchModel(branch)) WriteBranchResult(*branch, *model, V);
+    if (const TWexa9Branch* model = BranchModel(branch)) WriteBranchResult(*branch, *model, V, qs);
 }
 
-void WriteAndFinishLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNodeComplexArray& V, bool KeepModel) {
+void WriteAndFinishLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNodeComplexArray& V, bool KeepModel,
+                              TLF9Uitvoer Uitvoer) {
   using namespace lfresultaten_detail;
+  const TQuantities qs = LF9NodeQuantitiesOf(Uitvoer);
   // The same steps as writing and then finishing, in the same order per object: an object's
   // derived results read only its own results and model, and a branch end its node's record. The
   // node models go last: the branch ends are matched against their numbers.
   for (TKnooppunt* node : Netwerk.KnoopLijst) {
     if (node == nullptr) continue;
-    if (const TWexa9Node* model = NodeModel(node)) ApplyNodeSpreadBounds(WriteNodeResult(*node, *model, V));
+    if (const TWexa9Node* model = NodeModel(node)) BoundNode(WriteNodeResult(*node, *model, V, qs), qs);
     for (TElement* element : node->ElementLijst) {
       const TWexa9Element* model = ElementModel(element);
       if (model == nullptr) continue;
-      WriteElementResult(*element, *model, Motorstatus, V);
-      FinishElement(*element, *model);
+      WriteElementResult(*element, *model, Motorstatus, V, Uitvoer);
+      FinishElement(*element, *model, Uitvoer);
       if (!KeepModel) VrijObjectModel(*element);
     }
   }
   for (TTak* branch : Netwerk.TakLijst) {
     const TWexa9Branch* model = BranchModel(branch);
     if (model == nullptr) continue;
-    WriteBranchResult(*branch, *model, V);
-    FinishBranch(*branch, *model);
+    WriteBranchResult(*branch, *model, V, qs);
+    FinishBranch(*branch, *model, qs);
     if (!KeepModel) VrijObjectModel(*branch);
   }
   if (KeepModel) return;
@@ -421,20 +489,19 @@ TComplex SpreadLowerBound(const TComplex& X, const TComplex& s) {
 
 void ApplySpreadBounds(TLF9Waarde& Q) { lfresultaten_detail::Bound(Q); }
 
-void ApplyNodeSpreadBounds(TLF9KnoopResult& R) {
-  for (const TLF9NodeQuantity& q : LF9NodeQuantities) lfresultaten_detail::Bound(R.*q.Field);
-}
+void ApplyNodeSpreadBounds(TLF9KnoopResult& R) { lfresultaten_detail::BoundNode(R, LF9NodeQuantities); }
 
-void FinishLF9Results(TNetwerk& Netwerk) {
+void FinishLF9Results(TNetwerk& Netwerk, TLF9Uitvoer Uitvoer) {
   using namespace lfresultaten_detail;
+  const TQuantities qs = LF9NodeQuantitiesOf(Uitvoer);
   for (TKnooppunt* node : Netwerk.KnoopLijst) {
     if (node == nullptr) continue;
-    if (NodeModel(node) != nullptr && node->QuickLF9Result != nullptr) ApplyNodeSpreadBounds(*node->QuickLF9Result);
+    if (NodeModel(node) != nullptr && node->QuickLF9Result != nullptr) BoundNode(*node->QuickLF9Result, qs);
     for (TElement* element : node->ElementLijst)
-      if (const TWexa9Element* model = ElementModel(element)) FinishElement(*element, *model);
+      if (const TWexa9Element* model = ElementModel(element)) FinishElement(*element, *model, Uitvoer);
   }
   for (TTak* branch : Netwerk.TakLijst)
-    if (const TWexa9Branch* model = BranchModel(branch)) FinishBranch(*branch, *model);
+    if (const TWexa9Branch* model = BranchModel(branch)) FinishBranch(*branch, *model, qs);
 }
 
 }  // namespace wexa

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "core/calc/model9.h"
 #include "core/engineering/solverarrays.h"
@@ -23,6 +24,16 @@ struct TLF9KnoopResult;
 struct TLF9ElementResult;
 struct TLF9TakResult;
 class TLF9Waarde;
+struct TLF9NodeQuantity;
+
+// What a run makes of its quick results. Netbelasting: only what the network loading over time
+// reads of a moment, each value as a full run makes it: no voltages against PE or between two
+// auxiliary conductors, no records of the PV and wind nodes behind a house connection, no star
+// and delta currents of elements and no power of a house connection (its loading is made).
+enum class TLF9Uitvoer : uint8_t { Volledig, Netbelasting };
+
+// The node quantities a run of that output makes (and spreads and bounds).
+std::span<const TLF9NodeQuantity> LF9NodeQuantitiesOf(TLF9Uitvoer Uitvoer);
 
 // ---- Writing the solution ----
 
@@ -34,14 +45,15 @@ void FillLF9Node4Result(TLF9KnoopResult& R, const T4Integer& K, const TNodeCompl
 // A fresh quick result (kind bQ9LF) on every modelled node, element and branch, with the value
 // entries of the solution V. A quick result already there is cleared and written again in place
 // (with the node results it owns).
-void WriteLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNodeComplexArray& V);
+void WriteLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNodeComplexArray& V,
+                     TLF9Uitvoer Uitvoer = TLF9Uitvoer::Volledig);
 // For a run without spread (HasLF9SpreadGroups false, so every bound is its value): the
 // results of WriteLF9Results and FinishLF9Results, made object by object, each object's model
 // freed as soon as its results are done, so that the results take the room the model gives
 // back; the network holds no model afterwards. KeepModel (a series of moments on one model):
 // the model stays.
 void WriteAndFinishLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNodeComplexArray& V,
-                              bool KeepModel = false);
+                              bool KeepModel = false, TLF9Uitvoer Uitvoer = TLF9Uitvoer::Volledig);
 
 // ---- Spread bounds and derived results ----
 
@@ -54,7 +66,7 @@ void ApplySpreadBounds(TLF9Waarde& Q);
 void ApplyNodeSpreadBounds(TLF9KnoopResult& R);
 // The bounds of every quick result, the star and delta currents, powers and loading degrees of
 // elements and branches, and their supply flags. Runs while the model still exists.
-void FinishLF9Results(TNetwerk& Netwerk);
+void FinishLF9Results(TNetwerk& Netwerk, TLF9Uitvoer Uitvoer = TLF9Uitvoer::Volledig);
 
 // ---- Supply flags ----
 

@@ -240,11 +240,12 @@ bool BuildCableChargingSpreadInjection(const TKabel& Cable, int32_t Item, TNodeC
   return true;
 }
 
-void AccumulateNodeSpread(TLF9KnoopResult& Result, const T9Integer& K, const TNodeComplexArray& dU) {
+void AccumulateNodeSpread(TLF9KnoopResult& Result, const T9Integer& K, const TNodeComplexArray& dU,
+                          std::span<const TLF9NodeQuantity> Quantities) {
   TComplex u[10];
   u[0] = ComplexZero;  // remote earth
   for (int32_t c = 1; c <= 9; ++c) u[c] = dU.at(static_cast<size_t>(K[c]));
-  for (const TLF9NodeQuantity& q : LF9NodeQuantities) (Result.*q.Field).AddSpreadSquare(SquareComplex(u[q.A] - u[q.B]));
+  for (const TLF9NodeQuantity& q : Quantities) (Result.*q.Field).AddSpreadSquare(SquareComplex(u[q.A] - u[q.B]));
 }
 
 void AccumulateNode4Spread(TLF9KnoopResult& Result, const T4Integer& K, const TNodeComplexArray& dU) {
@@ -256,12 +257,13 @@ void AccumulateNode4Spread(TLF9KnoopResult& Result, const T4Integer& K, const TN
 }
 
 void AccumulateSpreadResults(TNetwerk& Netwerk, const TKardonObject* Tested, const TNodeComplexArray& dU,
-                             const TNodeComplexArray& RHS) {
+                             const TNodeComplexArray& RHS, TLF9Uitvoer Uitvoer) {
   using lfspreiding_detail::At;
+  const std::span<const TLF9NodeQuantity> qs = LF9NodeQuantitiesOf(Uitvoer);
   for (TKnooppunt* node : Netwerk.KnoopLijst) {
     if (node == nullptr) continue;
     if (const TWexa9Node* m = NodeModel(node); m != nullptr && node->QuickLF9Result != nullptr)
-      AccumulateNodeSpread(*node->QuickLF9Result, m->K, dU);
+      AccumulateNodeSpread(*node->QuickLF9Result, m->K, dU, qs);
     for (TElement* element : node->ElementLijst) {
       const TWexa9Element* E = ElementModel(element);
       TLF9ElementResult* R = element != nullptr ? element->QuickLF9Result : nullptr;
@@ -275,8 +277,8 @@ void AccumulateSpreadResults(TNetwerk& Netwerk, const TKardonObject* Tested, con
           double loss = 0;
           ComputeBranchCurrents(*E->Branch, dU, I, I2, loss);
           for (int32_t c = 1; c <= 9; ++c) (R->*LF9ElementCurrents[c - 1]).AddSpreadSquare(SquareComplex(I[c]));
-          AccumulateNodeSpread(*R->U, E->Branch->VanK, dU);
-          if (R->Uachter != nullptr) AccumulateNodeSpread(*R->Uachter, E->NodeAchter->K, dU);
+          AccumulateNodeSpread(*R->U, E->Branch->VanK, dU, qs);
+          if (R->Uachter != nullptr) AccumulateNodeSpread(*R->Uachter, E->NodeAchter->K, dU, qs);
           if (R->Upv != nullptr) AccumulateNode4Spread(*R->Upv, E->NodePV->K, dU);
           if (R->Uwind != nullptr) AccumulateNode4Spread(*R->Uwind, E->NodeWind->K, dU);
           break;
@@ -285,7 +287,7 @@ void AccumulateSpreadResults(TNetwerk& Netwerk, const TKardonObject* Tested, con
           if (!IsElementVectorKind(GetElementKindCode(element))) break;
           ComputeElementVector(*E, dU, I);
           for (int32_t c = 1; c <= 5; ++c) (R->*LF9ElementCurrents[c - 1]).AddSpreadSquare(SquareComplex(I[c]));
-          AccumulateNodeSpread(*R->U, E->K, dU);
+          AccumulateNodeSpread(*R->U, E->K, dU, qs);
           break;
       }
     }
@@ -311,8 +313,8 @@ void AccumulateSpreadResults(TNetwerk& Netwerk, const TKardonObject* Tested, con
     const auto nodeRecord = [](const TLF9KnoopResult* r, const TKnooppunt* node) {
       return node != nullptr && r == node->QuickLF9Result;
     };
-    if (!nodeRecord(R->U1, branch->FirstKnoop)) AccumulateNodeSpread(*R->U1, B->VanK, dU);
-    if (!nodeRecord(R->U2, branch->SecKnoop)) AccumulateNodeSpread(*R->U2, B->NaarK, dU);
+    if (!nodeRecord(R->U1, branch->FirstKnoop)) AccumulateNodeSpread(*R->U1, B->VanK, dU, qs);
+    if (!nodeRecord(R->U2, branch->SecKnoop)) AccumulateNodeSpread(*R->U2, B->NaarK, dU, qs);
   }
 }
 
@@ -334,13 +336,14 @@ bool HasLF9SpreadGroups(const TNetwerk& Netwerk) {
 }
 
 int32_t SolveLF9Spread(TNetwerk& Netwerk, const TSparseMatrix& Factors, double GenFactor, double LoadFactor,
-                       double Moment, int32_t Jaar, TNodeComplexArray& RHS, TNodeComplexArray& dU) {
+                       double Moment, int32_t Jaar, TNodeComplexArray& RHS, TNodeComplexArray& dU,
+                       TLF9Uitvoer Uitvoer) {
   int32_t status = SolverOk;
   const auto solve = [&](const TKardonObject* tested) {
     if (status != SolverOk) return;
     status = SolveLuSparseRightHandSide(Factors, RHS, dU);
     if (status != SolverOk) return;
-    AccumulateSpreadResults(Netwerk, tested, dU, RHS);
+    AccumulateSpreadResults(Netwerk, tested, dU, RHS, Uitvoer);
   };
   for (TKnooppunt* node : Netwerk.KnoopLijst) {
     if (node == nullptr) continue;

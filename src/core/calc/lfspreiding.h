@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "core/calc/lfresultaten.h"
 #include "core/calc/model9.h"
 #include "core/engineering/solverarrays.h"
 
@@ -35,11 +36,12 @@ bool BuildConnectionChargingSpreadInjection(const TAansluiting& Connection, int3
 bool BuildCableChargingSpreadInjection(const TKabel& Cable, int32_t Item, TNodeComplexArray& RHS, double LoadFactor);
 
 // Adds the complex squares of the voltage changes dU and of the currents they drive to entry
-// [2] of every quick result; Tested, the cable whose own group was injected, has the injected
-// currents RHS taken out of its end currents.
+// [2] of every quick result (of the quantities the run's output makes); Tested, the cable whose
+// own group was injected, has the injected currents RHS taken out of its end currents.
 void AccumulateSpreadResults(TNetwerk& Netwerk, const TKardonObject* Tested, const TNodeComplexArray& dU,
-                             const TNodeComplexArray& RHS);
-void AccumulateNodeSpread(TLF9KnoopResult& Result, const T9Integer& K, const TNodeComplexArray& dU);
+                             const TNodeComplexArray& RHS, TLF9Uitvoer Uitvoer = TLF9Uitvoer::Volledig);
+void AccumulateNodeSpread(TLF9KnoopResult& Result, const T9Integer& K, const TNodeComplexArray& dU,
+                          std::span<const TLF9NodeQuantity> Quantities);
 void AccumulateNode4Spread(TLF9KnoopResult& Result, const T4Integer& K, const TNodeComplexArray& dU);
 
 // Whether the network holds a group SolveLF9Spread solves for: a load type or a charging point
@@ -51,6 +53,7 @@ bool HasLF9SpreadGroups(const TNetwerk& Netwerk);
 // branch order, each solved on Factors with RHS and dU as work vectors (sized N + 1).
 // Returns the solver's status (0, or the status of the first solve that failed).
 int32_t SolveLF9Spread(TNetwerk& Netwerk, const TSparseMatrix& Factors, double GenFactor, double LoadFactor,
-                       double Moment, int32_t Jaar, TNodeComplexArray& RHS, TNodeComplexArray& dU);
+                       double Moment, int32_t Jaar, TNodeComplexArray& RHS, TNodeComplexArray& dU,
+                       TLF9Uitvoer Uitvoer = TLF9Uitvoer::Volledig);
 
 }  // namespace wexa

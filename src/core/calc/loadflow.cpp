@@ -275,8 +275,11 @@ struct TWorkspace {
   bool Kept = false;
   // A series: the entries of the pattern the factors hold the analysis of (0: none yet).
   int32_t Analysed = 0;
-  // A series: the runs of cables whose stamp no moment changes.
+  // A series: the runs of cables whose stamp no moment changes, the cables whose loads follow the
+  // voltages, and what it makes of the quick results.
   TKabelband Kabelband;
+  TBelasteKabels BelasteKabels;
+  TLF9Uitvoer Uitvoer = TLF9Uitvoer::Volledig;
 };
 
 // The run itself, with the model built and guarded by the caller.
@@ -325,7 +328,7 @@ bool RunPasses(TRun& run, TWorkspace& ws, int32_t N, double Frequentie, double G
   for (int32_t pass = 1; pass <= LF9MaxPasses; ++pass) {
     if (pass >= 2) {
       UpdateElementAdmittances(Netwerk, pass, Motorstatus, GenFactor, LoadFactor, PVFactor, PVpotFactor, Moment,
-                               Frequentie, V, Values);
+                               Frequentie, V, Values, ws.Kept ? &ws.BelasteKabels : nullptr);
       RegulateTransformerTaps(Netwerk, Uref, V, Moment, Values);
       // A single run's row and column lists went with the first pass; the factors know each
       // entry's row.
@@ -379,19 +382,19 @@ bool RunPasses(TRun& run, TWorkspace& ws, int32_t N, double Frequentie, double G
       factors = TSparseMatrix{};
       TNodeComplexArray().swap(RHS);
     }
-    WriteAndFinishLF9Results(Netwerk, Motorstatus, V, ws.Kept);
+    WriteAndFinishLF9Results(Netwerk, Motorstatus, V, ws.Kept, ws.Uitvoer);
     return true;
   }
-  WriteLF9Results(Netwerk, Motorstatus, V);
+  WriteLF9Results(Netwerk, Motorstatus, V, ws.Uitvoer);
   ClearElementInjections(Netwerk);
-  status = SolveLF9Spread(Netwerk, factors, GenFactor, LoadFactor, Moment, Jaar, RHS, V);
+  status = SolveLF9Spread(Netwerk, factors, GenFactor, LoadFactor, Moment, Jaar, RHS, V, ws.Uitvoer);
   if (status != SolverOk) {
     run.Status.SolverStatus = status;
     AddLine(run.Errors, Vertaal("! Loadflow: Fout") + " " + std::to_string(status));
     return false;
   }
   if (!ws.Kept) factors = TSparseMatrix{};
-  FinishLF9Results(Netwerk);
+  FinishLF9Results(Netwerk, ws.Uitvoer);
   return true;
 }
 
@@ -446,6 +449,8 @@ struct TLF9Reeks::TStaat {
 
 TLF9Reeks::TLF9Reeks(TNetwerk& Netwerk) : net_(Netwerk) {}
 
+TLF9Reeks::TLF9Reeks(TNetwerk& Netwerk, TLF9Uitvoer Uitvoer) : net_(Netwerk), uitvoer_(Uitvoer) {}
+
 TLF9Reeks::~TLF9Reeks() { Vergeet(); }
 
 void TLF9Reeks::Vergeet() {
@@ -472,6 +477,7 @@ bool TLF9Reeks::Voorbereid(const TSheet* Sheet, bool AlleenDitBlad, const TCalcu
     staat->Sheet = Sheet;
     staat->WarmteWeerstand = Options.Wexa_WarmteWeerstand;
     staat->Werk.Kept = true;
+    staat->Werk.Uitvoer = uitvoer_;
     staat_ = std::move(staat);
     BouwGeleidermodel(net_, AlleenDitBlad, ModelElementsLoadFlow, false, Options.Wexa_WarmteWeerstand, staat_->N);
   } catch (const std::exception& e) {

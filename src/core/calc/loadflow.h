@@ -22,6 +22,7 @@ struct TTak;
 struct TLF9Control;
 struct TCalculationOptions;
 class TStringList;
+enum class TLF9Uitvoer : uint8_t;
 
 // The load flow stops when no conductor voltage changes by this much (V) between two passes.
 inline constexpr double LF9Convergence = 0.231;
@@ -78,10 +79,13 @@ bool BerekenQuickLF9(TNetwerk& Netwerk, const TSheet* Sheet, bool AlleenDitBlad,
 // moment gives exactly the results, messages and status that BerekenQuickLF9 with the same
 // arguments gives; after a moment that fails, the next one starts afresh. Between moments the
 // network changes only as the moments change it (taps, states of charge), and no other
-// calculation uses its model slots; the model goes with the series.
+// calculation uses its model slots; the model goes with the series. With an output other than
+// the full one (lfresultaten.h) each moment makes only the quick results of that output, each
+// with the bits the full run gives it.
 class TLF9Reeks {
  public:
   explicit TLF9Reeks(TNetwerk& Netwerk);
+  TLF9Reeks(TNetwerk& Netwerk, TLF9Uitvoer Uitvoer);
   ~TLF9Reeks();
   TLF9Reeks(const TLF9Reeks&) = delete;
   TLF9Reeks& operator=(const TLF9Reeks&) = delete;
@@ -100,6 +104,7 @@ class TLF9Reeks {
   void Vergeet();
   struct TStaat;
   TNetwerk& net_;
+  TLF9Uitvoer uitvoer_{};
   std::unique_ptr<TStaat> staat_;
 };
 

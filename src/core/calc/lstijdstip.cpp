@@ -43,7 +43,7 @@ bool SameBits(const TComplex& a, const TComplex& b) {
 
 bool SameBounds(const TLF9Waarde* const X[], int n) {
   for (int p = 0; p < n; ++p)
-    if (!SameBits((*X[p])[-1], (*X[p])[1])) return false;
+    if (X[p]->HasSpread() && !SameBits((*X[p])[-1], (*X[p])[1])) return false;
   return true;
 }
 
@@ -82,7 +82,7 @@ struct TMagnitudes {
 TMagnitudes MagnitudesOf(const TLF9Waarde& w, bool lo, bool hi) {
   TMagnitudes m;
   if (hi) m.Hi = Mag(w, 1);
-  if (lo) m.Lo = hi && SameBits(w[-1], w[1]) ? m.Hi : Mag(w, -1);
+  if (lo) m.Lo = hi && (!w.HasSpread() || SameBits(w[-1], w[1])) ? m.Hi : Mag(w, -1);
   return m;
 }
 
@@ -335,6 +335,9 @@ struct TTakPlek {
   int32_t F = 0;    // its first float in a row
   int32_t U1 = -1, U2 = -1;
   TNiveau N1, N2;
+  // The blocks of its end nodes in a row (-1: the node writes none): an end that holds its
+  // node's quick result takes the node's values.
+  int32_t Knoop1 = -1, Knoop2 = -1;
   int32_t B = 0;     // its first flag byte
   int32_t Trap = -1;  // its place in a row of taps
   bool NieuweKabel = false;
@@ -394,15 +397,20 @@ void StageBranch(const TTakPlek& p, const TLF9TakResult& Q, float* row, uint8_t*
     const double high = std::max(Mag(*I1[k], 1), Mag(*I2[k], 1));
     f[tIa + k] = static_cast<float>(same ? high : std::max({high, Mag(*I1[k], -1), Mag(*I2[k], -1)}));
   }
-  const TBlok ends;
-  if (p.U1 >= 0) {
-    TRijUit u{row + p.U1, EindPlek};
-    VoltageBlockInto(U1, p.N1, u, o, ends);
-  }
-  if (p.U2 >= 0) {
-    TRijUit u{row + p.U2, EindPlek};
-    VoltageBlockInto(U2, p.N2, u, o, ends);
-  }
+  // An end block is the node's block without dV, from the same voltages by the same steps.
+  const auto end = [&](int32_t at, int32_t nodeAt, const TKnooppunt* node, const TLF9KnoopResult* q,
+                       const TLF9KnoopResult& V, const TNiveau& level) {
+    if (at < 0) return;
+    if (nodeAt >= 0 && q != nullptr && node != nullptr && q == node->QuickLF9Result) {
+      for (int veld = 0; veld < vVelden; ++veld)
+        if (EindPlek[veld] >= 0) row[at + EindPlek[veld]] = row[nodeAt + veld];
+      return;
+    }
+    TRijUit u{row + at, EindPlek};
+    VoltageBlockInto(V, level, u, o, TBlok{});
+  };
+  end(p.U1, p.Knoop1, p.Tak->FirstKnoop, Q.U1, U1, p.N1);
+  end(p.U2, p.Knoop2, p.Tak->SecKnoop, Q.U2, U2, p.N2);
   flags[p.B + fOnder] = Q.Ondervoed;
   flags[p.B + fOver] = Q.Overvoed;
   if (p.Trap >= 0)
@@ -711,6 +719,16 @@ struct TLSMomentSchrijver::TStaat {
         Elementen.push_back(p);
       }
     }
+    std::unordered_map<const TKnooppunt*, int32_t> nodeAt;
+    for (const TKnoopPlek& p : Knopen) nodeAt.emplace(p.Knoop, p.F);
+    const auto blockOf = [&nodeAt](const TKnooppunt* node) {
+      const auto f = nodeAt.find(node);
+      return f != nodeAt.end() ? f->second : -1;
+    };
+    for (TTakPlek& p : Takken) {
+      p.Knoop1 = blockOf(p.Tak->FirstKnoop);
+      p.Knoop2 = blockOf(p.Tak->SecKnoop);
+    }
     // The pass against the nearest feeding node: every node that holds results and is fed from a
     // node that holds results, with the blocks behind its house connections.
     const auto place = [&blockAt](TLSKnoopResult* r) {
@@ -752,12 +770,8 @@ struct TLSMomentSchrijver::TStaat {
       const bool listed = at < gathered.size() && gathered[at].*member == &object;
       return quick == listed ? (quick ? 1 : 0) : -1;
     };
+    // The nodes first: branch ends take the blocks of their nodes.
     std::size_t t = 0, n = 0, m = 0;
-    for (TTak* branch : Net.TakLijst) {
-      const int take = next(*branch, Takken, t, &TTakPlek::Tak);
-      if (take < 0) return false;
-      if (take > 0) StageBranch(Takken[t++], *branch->QuickLF9Result, row, flags, taps, O);
-    }
     for (TKnooppunt* node : Net.KnoopLijst) {
       const int take = next(*node, Knopen, n, &TKnoopPlek::Knoop);
       if (take < 0) return false;
@@ -773,6 +787,11 @@ struct TLSMomentSchrijver::TStaat {
         if (takeElement < 0) return false;
         if (takeElement > 0) StageElement(Elementen[m++], *e->QuickLF9Result, row, flags, O);
       }
+    }
+    for (TTak* branch : Net.TakLijst) {
+      const int take = next(*branch, Takken, t, &TTakPlek::Tak);
+      if (take < 0) return false;
+      if (take > 0) StageBranch(Takken[t++], *branch->QuickLF9Result, row, flags, taps, O);
     }
     if (t != Takken.size() || n != Knopen.size() || m != Elementen.size()) return false;
     if (i >= Ruimte) throw std::out_of_range("a moment beyond the network-loading results");

@@ -10,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include "core/calc/lfresultaten.h"
 #include "core/calc/loadflow.h"
 #include "core/calc/lsmeldingen.h"
 #include "core/calc/model9.h"
@@ -228,7 +229,7 @@ struct TWerkerRun {
     CopyNetworkForWorker(Net, *w.Netwerk);
     DetermineNearestSupply(*w.Netwerk, true, &w.VoedingLijst);
     HerstelLaadtoestanden(*w.Netwerk);
-    w.Reeks = std::make_unique<TLF9Reeks>(*w.Netwerk);
+    w.Reeks = std::make_unique<TLF9Reeks>(*w.Netwerk, TLF9Uitvoer::Netbelasting);
     w.Voorbereid = w.Reeks->Voorbereid(nullptr, false, O, &w.Errors);
     if (!w.Voorbereid) Mislukt.store(true);
   }
@@ -587,7 +588,7 @@ bool BerekenTijdreeks(TNetwerk& Netwerk, const TSheet* Sheet, const TLSControl& 
   HerstelLaadtoestanden(Netwerk);
   bool result = true;
   const int32_t N = static_cast<int32_t>(Control.ProfielTijden.size());
-  TLF9Reeks reeks(Netwerk);
+  TLF9Reeks reeks(Netwerk, TLF9Uitvoer::Netbelasting);
   TLSMomentSchrijver schrijver(Netwerk, N, Options, VoedingLijst, Tellen);
   for (int32_t i = 0; i < N; ++i) {
     const double moment = Control.ProfielTijden[static_cast<std::size_t>(i)];

@@ -3,8 +3,13 @@
 // results against the options' limits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -19,8 +24,12 @@
 #include "core/model/resultaten.h"
 #include "core/model/takken.h"
 #include "core/model/vrijgeven.h"
+#include "kortsluittestnet.h"
 #include "lftestnet.h"
+#include "netbelastingtestnet.h"
 #include "platform/stringlist.h"
+#include "rekenomgeving.h"
+#include "testpaths.h"
 
 namespace wexa {
 namespace {
@@ -305,6 +314,127 @@ TEST_F(TSharedEnds, AnEndOnItsNodesConductorsHoldsTheNodesRecordThroughFreeMoveA
   FreeBranchResults(f.cable, {b9LF});  // the branch lets go first this time
   EXPECT_FALSE(IsLF9NodeResultShared(f.end->LF9Result));
 }
+
+// ---- The quick results of a series for the network loading over time ----
+
+bool SameBits(const TComplex& a, const TComplex& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// What the output for the network loading makes, with the bits of a full run, and what it
+// leaves unmade (nothing at any band position).
+struct TNetloadCompare {
+  std::string at;
+  void Value(const TLF9Waarde& lean, const TLF9Waarde& full, const std::string& what) const {
+    for (int k = -1; k <= 1; ++k) EXPECT_TRUE(SameBits(lean[k], full[k])) << at << what << " [" << k << "]";
+  }
+  template <class Band>
+  void Band3(const Band& lean, const Band& full, const std::string& what) const {
+    for (int k = -1; k <= 1; ++k) EXPECT_TRUE(SameBits(lean[k], full[k])) << at << what << " [" << k << "]";
+  }
+  void Node(const TLF9KnoopResult* lean, const TLF9KnoopResult* full, const std::string& what) const {
+    ASSERT_EQ(lean == nullptr, full == nullptr) << at << what;
+    if (lean == nullptr) return;
+    const auto kept = LF9NodeQuantitiesOf(TLF9Uitvoer::Netbelasting);
+    for (const TLF9NodeQuantity& q : LF9NodeQuantities) {
+      const std::string name = what + " quantity " + std::to_string(&q - LF9NodeQuantities);
+      if (std::any_of(kept.begin(), kept.end(), [&q](const TLF9NodeQuantity& k) { return k.Field == q.Field; })) {
+        Value(lean->*q.Field, full->*q.Field, name);
+      } else {
+        for (int k = -1; k <= 2; ++k) EXPECT_TRUE(SameBits((lean->*q.Field)[k], TComplex{})) << at << name;
+      }
+    }
+    EXPECT_TRUE(SameBits(lean->Ie, full->Ie)) << at << what;
+  }
+  void Element(const TElement& lean, const TElement& full) const {
+    const TLF9ElementResult* a = lean.QuickLF9Result;
+    const TLF9ElementResult* b = full.QuickLF9Result;
+    ASSERT_EQ(a == nullptr, b == nullptr) << at << lean.Naam;
+    if (a == nullptr) return;
+    for (auto field : LF9ElementCurrents) Value(a->*field, b->*field, lean.Naam + " current");
+    Node(a->U, b->U, lean.Naam + " U");
+    Node(a->Uachter, b->Uachter, lean.Naam + " Uachter");
+    EXPECT_EQ(a->Upv, nullptr) << at << lean.Naam;
+    EXPECT_EQ(a->Uwind, nullptr) << at << lean.Naam;
+    Band3(a->Belastinggraad, b->Belastinggraad, lean.Naam + " loading");
+    Band3(a->Paccuinverterverlies, b->Paccuinverterverlies, lean.Naam + " inverter loss");
+    if (GetElementKindCode(&lean) != ekAansluiting) Band3(a->S, b->S, lean.Naam + " S");
+    EXPECT_TRUE(SameBits(a->Pkabelverlies, b->Pkabelverlies)) << at << lean.Naam;
+    EXPECT_TRUE(SameBits(a->Details.AansluitingAccu.S, b->Details.AansluitingAccu.S)) << at << lean.Naam;
+    EXPECT_EQ(a->Starting, b->Starting) << at << lean.Naam;
+    EXPECT_EQ(a->InverterUit, b->InverterUit) << at << lean.Naam;
+    EXPECT_EQ(a->Ondervoed, b->Ondervoed) << at << lean.Naam;
+    EXPECT_EQ(a->Overvoed, b->Overvoed) << at << lean.Naam;
+  }
+  void Branch(const TTak& lean, const TTak& full) const {
+    const TLF9TakResult* a = lean.QuickLF9Result;
+    const TLF9TakResult* b = full.QuickLF9Result;
+    ASSERT_EQ(a == nullptr, b == nullptr) << at << lean.Naam;
+    if (a == nullptr) return;
+    for (int c = 0; c < 9; ++c) {
+      Value(a->*LF9BranchCurrents1[c], b->*LF9BranchCurrents1[c], lean.Naam + " end 1 current");
+      Value(a->*LF9BranchCurrents2[c], b->*LF9BranchCurrents2[c], lean.Naam + " end 2 current");
+    }
+    Node(a->U1, b->U1, lean.Naam + " U1");
+    Node(a->U2, b->U2, lean.Naam + " U2");
+    Band3(a->S1, b->S1, lean.Naam + " S1");
+    Band3(a->S2, b->S2, lean.Naam + " S2");
+    Band3(a->S, b->S, lean.Naam + " S");
+    Band3(a->Belastinggraad, b->Belastinggraad, lean.Naam + " loading");
+    EXPECT_TRUE(SameBits(a->Pverlies, b->Pverlies)) << at << lean.Naam;
+    EXPECT_EQ(a->Ondervoed, b->Ondervoed) << at << lean.Naam;
+    EXPECT_EQ(a->Overvoed, b->Overvoed) << at << lean.Naam;
+  }
+};
+
+// Two copies of one network: the one of a series that makes only what the network loading
+// reads, and the one of single full quick runs.
+struct TNetloadCase {
+  std::string name;
+  std::function<std::pair<std::shared_ptr<void>, TNetwerk*>()> make;
+};
+
+std::pair<std::shared_ptr<void>, TNetwerk*> Example(const std::string& name) {
+  auto e = std::make_shared<kortsluit_test::TBundledExample>(
+      name, std::filesystem::path(testpaths::FixturesDir()) / "vast");
+  return {e, e->net};
+}
+
+class NetloadOutput : public calc_test::TRekenOmgeving, public testing::WithParamInterface<TNetloadCase> {};
+
+TEST_P(NetloadOutput, EveryValueItMakesHasTheBitsOfAFullRunAndTheRestIsNotMade) {
+  const auto [keepLean, lean] = GetParam().make();
+  const auto [keepFull, full] = GetParam().make();
+  const TCalculationOptions o = GetParam().name == "gegenereerd" ? lf_test::TestOptions() : ProgramOptions->Calc;
+  TLF9Reeks reeks(*lean, TLF9Uitvoer::Netbelasting);
+  int moment = 0;
+  // Loads of the charging points spread only above a load factor of 0.295.
+  for (const double load : {1.0, 0.2, 1.3, 0.8}) {
+    TStringList e1, e2;
+    ASSERT_TRUE(reeks.Bereken(nullptr, false, 0, 1.0, load, 1.0, 1.0, 1.0, 0, 0, 1, 1.0, 1, o, &e1)) << e1.Text();
+    ASSERT_TRUE(BerekenQuickLF9(*full, nullptr, false, 0, 1.0, load, 1.0, 1.0, 1.0, 0, 0, 1, 1.0, 1, o, &e2))
+        << e2.Text();
+    const TNetloadCompare compare{GetParam().name + " moment " + std::to_string(moment++) + ": "};
+    for (std::size_t n = 0; n < lean->KnoopLijst.size(); ++n) {
+      const TKnooppunt& a = *lean->KnoopLijst[n];
+      const TKnooppunt& b = *full->KnoopLijst[n];
+      compare.Node(a.QuickLF9Result, b.QuickLF9Result, a.Naam);
+      for (std::size_t e = 0; e < a.ElementLijst.size(); ++e) compare.Element(*a.ElementLijst[e], *b.ElementLijst[e]);
+    }
+    for (std::size_t t = 0; t < lean->TakLijst.size(); ++t) compare.Branch(*lean->TakLijst[t], *full->TakLijst[t]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Networks, NetloadOutput,
+    testing::Values(TNetloadCase{"gegenereerd",
+                                 [] {
+                                   auto n = std::make_shared<ls_test::TLSNet>(8);
+                                   ls_test::AddBattery(*n, 40.5);
+                                   return std::pair<std::shared_ptr<void>, TNetwerk*>{n, n->t.net};
+                                 }},
+                    TNetloadCase{"laagspanning", [] { return Example("laagspanning"); }},
+                    TNetloadCase{"middenspanning", [] { return Example("middenspanning"); }}),
+    [](const testing::TestParamInfo<TNetloadCase>& i) { return i.param.name; });
 
 }  // namespace
 }  // namespace wexa

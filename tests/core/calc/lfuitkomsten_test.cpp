@@ -36,6 +36,7 @@
 #include "core/model/takken.h"
 #include "goldenbestand.h"
 #include "platform/stringlist.h"
+#include "rekenomgeving.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -145,17 +146,8 @@ std::string ResultLines(const TNetwerk& net) {
   return out.str();
 }
 
-class LoadFlowResultsAsBefore : public ::testing::Test {
+class LoadFlowResultsAsBefore : public calc_test::TRekenOmgeving {
  protected:
-  void SetUp() override {
-    InitializeModelGlobals();
-    InitializeCalcRunSettings();
-    CreateProgramOptions();
-  }
-  void TearDown() override {
-    ReleaseCalcRunSettings();
-    FreeProgramOptions();
-  }
 
   // The full load flow as the batch run starts it, then the comparison with the file.
   void Check(TNetwerk& net, const std::string& name, const TLF9Control& control,

@@ -25,6 +25,7 @@
 #include "core/model/takken.h"
 #include "goldenbestand.h"
 #include "platform/stringlist.h"
+#include "rekenomgeving.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -131,17 +132,8 @@ std::string ResultLines(const TNetwerk& net, bool ok, const TStringList& errors,
   return out.str();
 }
 
-class NetbelastingResults : public ::testing::Test {
+class NetbelastingResults : public calc_test::TRekenOmgeving {
  protected:
-  void SetUp() override {
-    InitializeModelGlobals();
-    InitializeCalcRunSettings();
-    CreateProgramOptions();
-  }
-  void TearDown() override {
-    ReleaseCalcRunSettings();
-    FreeProgramOptions();
-  }
 
   // The run through its entry, then the comparison with the file (which the first of several
   // runs against one file writes on request).
