@@ -2,7 +2,6 @@
 // map's tiles, and the layer editor listing the server's layers.
 #include <gtest/gtest.h>
 
-#include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QThread>
@@ -27,6 +26,7 @@
 #include "gui/map/flayeredit.h"
 #include "gui/map/froutara.h"
 #include "gui/map/glkaart.h"
+#include "kaarttegelhulp.h"
 #include "lusserver.h"
 #include "platform/uifake.h"
 #include "schermafdruk.h"
@@ -44,11 +44,7 @@ std::string Png(int w, const std::function<void(QPainter&)>& teken) {
   QPainter p(&img);
   teken(p);
   p.end();
-  QByteArray b;
-  QBuffer buf(&b);
-  buf.open(QIODevice::WriteOnly);
-  img.save(&buf, "PNG");
-  return b.toStdString();
+  return kaarttest::AlsPng(img);
 }
 
 int TelRood(const QImage& img) {

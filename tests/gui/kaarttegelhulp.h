@@ -2,6 +2,8 @@
 // pixels of a colour in a picture.
 #pragma once
 
+#include <QtCore/QBuffer>
+#include <QtCore/QByteArray>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QThread>
@@ -42,6 +44,15 @@ inline int TelKleur(const QImage& img, QColor kleur, int marge) {
         ++n;
     }
   return n;
+}
+
+// A picture as the bytes of a PNG file, as a server sends it.
+inline std::string AlsPng(const QImage& img) {
+  QByteArray b;
+  QBuffer buf(&b);
+  buf.open(QIODevice::WriteOnly);
+  img.save(&buf, "PNG");
+  return b.toStdString();
 }
 
 // Map settings of a test: an empty tile cache in the folder and the tiles from the server.

@@ -26,19 +26,15 @@
 #include "core/model/netwerk.h"
 #include "core/model/resultaten.h"
 #include "core/model/takken.h"
-#include "core/windows/main/instellingen.h"
-#include "core/windows/main/programma.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "gui/main/fkardon.h"
-#include "gui/main/programma.h"
 #include "gui/map/froutara.h"
 #include "gui/map/glkaart.h"
-#include "gui/network/netwerkkoppeling.h"
 #include "platform/datetime.h"
 #include "platform/uifake.h"
+#include "programmastart.h"
 #include "schermafdruk.h"
-#include "testpaths.h"
 
 namespace wexa::routara3d_start {
 
@@ -95,28 +91,11 @@ inline std::string MetRoutara3D(const std::string& naam, const std::function<voi
   }
   const fs::path map = sjabloon;
   HuidigeMap() = map;
-  for (const char* d : {"config", "data", "cache"}) fs::create_directories(map / d);
-  setenv("XDG_CONFIG_HOME", (map / "config").c_str(), 1);
-  setenv("XDG_DATA_HOME", (map / "data").c_str(), 1);
-  const fs::path voorbeeld = map / "lv-example.wnf";
-  fs::copy_file(fs::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf", voorbeeld);
+  fs::create_directories(map / "cache");
   std::string overgeslagen;
-  TProgrammaLevensduur levensduur;
-  InitSettings();
-  IgnoreNoTypes = true;
-  std::vector<std::string> args = {"wexa", voorbeeld.string()};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  TProgrammaHaken haken;
-  haken.Koppelen = [](TKardonKoppelingen& k) { KoppelNetwerkVenster(k); };
-  haken.NaStart = [&](TKardonForm& f) {
-    TScriptedUserInterface ui;
-    ui.Strict = false;
-    TUserInterfaceScope scope{ui};
-    ASSERT_FALSE(f.NetwerkVensters().empty());
-    auto* v = dynamic_cast<TNetwerkVenster*>(f.NetwerkVensters().front());
-    ASSERT_TRUE(v && v->Netwerk());
+  programmastart::MetVoorbeeld(map, "lv-example.wnf", [&](TKardonForm& f, TNetwerkVenster& netwerk,
+                                                          TScriptedUserInterface& ui) {
+    TNetwerkVenster* v = &netwerk;
     Plaats(*v->Netwerk());
     if (voorbereid) {
       voorbereid(*v);
@@ -151,12 +130,7 @@ inline std::string MetRoutara3D(const std::string& naam, const std::function<voi
       TRoutara3D k{f, *v, *r, *gl, ui, map};
       doe(k);
     }
-    r->close();
-    f.close();
-  };
-  EXPECT_EQ(ProgramMain(static_cast<int>(args.size()), argv.data(), haken), 0);
-  unsetenv("XDG_CONFIG_HOME");
-  unsetenv("XDG_DATA_HOME");
+  });
   std::error_code fout;
   fs::remove_all(map, fout);
   HuidigeMap().clear();

@@ -2,7 +2,6 @@
 // with no server a plain background that says why.
 #include <gtest/gtest.h>
 
-#include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
@@ -52,11 +51,7 @@ std::string TegelPng() {
   p.setPen(QColor(120, 160, 170));
   p.drawRect(0, 0, 255, 255);
   p.end();
-  QByteArray b;
-  QBuffer buf(&b);
-  buf.open(QIODevice::WriteOnly);
-  img.save(&buf, "PNG");
-  return b.toStdString();
+  return kaarttest::AlsPng(img);
 }
 
 struct Netwerk {

@@ -47,6 +47,7 @@
 #include "gui/numericedit.h"
 #include "gui/ribbon/ribbon.h"
 #include "platform/uifake.h"
+#include "programmastart.h"
 #include "schermafdruk.h"
 #include "testpaths.h"
 
@@ -256,26 +257,10 @@ TEST(RoutaraLint, TheExampleOnTheMapThroughTheMainRoutineAndItsRibbon) {
   schermafdruk::ZorgVoorApplicatie();
   const fs::path map = fs::path(testpaths::BinaryDir()) / "routara_lint_gui_test";
   fs::remove_all(map);
-  fs::create_directories(map / "config");
-  fs::create_directories(map / "data");
-  setenv("XDG_CONFIG_HOME", (map / "config").c_str(), 1);
-  setenv("XDG_DATA_HOME", (map / "data").c_str(), 1);
-  const fs::path voorbeeld = map / "lv-example.wnf";
-  fs::copy_file(fs::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf", voorbeeld);
-  TProgrammaLevensduur levensduur;
-  InitSettings();
-  IgnoreNoTypes = true;
-  std::vector<std::string> args = {"wexa", voorbeeld.string()};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  TProgrammaHaken haken;
-  haken.Koppelen = [](TKardonKoppelingen& k) { KoppelNetwerkVenster(k); };
   bool gezien = false;
-  haken.NaStart = [&](TKardonForm& f) {
-    ASSERT_FALSE(f.NetwerkVensters().empty());
-    auto* v = dynamic_cast<TNetwerkVenster*>(f.NetwerkVensters().front());
-    ASSERT_TRUE(v && v->Netwerk());
+  programmastart::MetVoorbeeld(map, "lv-example.wnf", [&](TKardonForm& f, TNetwerkVenster& venster,
+                                                          TScriptedUserInterface&) {
+    TNetwerkVenster* v = &venster;
     // Every node at a place of the national grid from its place on the sheet.
     int i = 0;
     for (TKnooppunt* k : v->Netwerk()->KnoopLijst) {
@@ -326,13 +311,8 @@ TEST(RoutaraLint, TheExampleOnTheMapThroughTheMainRoutineAndItsRibbon) {
     const QImage img = schermafdruk::Schermafdruk(*r, "routara_lint_voorbeeld");
     EXPECT_EQ(img.size(), QSize(1000, 700));
     gezien = true;
-    r->close();
-    f.close();
-  };
-  EXPECT_EQ(ProgramMain(static_cast<int>(args.size()), argv.data(), haken), 0);
+  });
   EXPECT_TRUE(gezien);
-  unsetenv("XDG_CONFIG_HOME");
-  unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 // one "Geografisch bewerken" step that the map's undo button puts back.
 #include <gtest/gtest.h>
 
-#include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QThread>
@@ -28,20 +27,17 @@
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
-#include "core/windows/main/instellingen.h"
-#include "core/windows/main/programma.h"
 #include "core/windows/map/kaarteenheden.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "gui/main/fkardon.h"
-#include "gui/main/programma.h"
 #include "gui/map/froutara.h"
 #include "gui/map/glkaart.h"
-#include "gui/network/netwerkkoppeling.h"
 #include "gui/ribbon/ribbon.h"
 #include "kaarttegelhulp.h"
 #include "lusserver.h"
 #include "platform/uifake.h"
+#include "programmastart.h"
 #include "schermafdruk.h"
 #include "testpaths.h"
 
@@ -57,11 +53,7 @@ const QColor TegelKleur(170, 211, 223);
 std::string TegelPng() {
   QImage img(256, 256, QImage::Format_RGB32);
   img.fill(TegelKleur);
-  QByteArray b;
-  QBuffer buf(&b);
-  buf.open(QIODevice::WriteOnly);
-  img.save(&buf, "PNG");
-  return b.toStdString();
+  return kaarttest::AlsPng(img);
 }
 
 // The program started on a copy of the example in the test's folder; doe gets the network
@@ -70,50 +62,18 @@ std::string TegelPng() {
 // user's do.
 void MetKaart(const fs::path& map, const std::function<void(TRZOptions&)>& opties,
               const std::function<void(TNetwerkVenster&, TRoutaraForm&, TScriptedUserInterface&)>& doe) {
-  const fs::path voorbeeld = map / "lv-geo-example.wnf";
-  if (!fs::exists(voorbeeld)) fs::copy_file(fs::path(testpaths::SourceDir()) / "examples" / "lv-geo-example.wnf", voorbeeld);
-  setenv("XDG_CONFIG_HOME", (map / "config").c_str(), 1);
-  setenv("XDG_DATA_HOME", (map / "data").c_str(), 1);
-  TProgrammaLevensduur levensduur;
-  InitSettings();
-  IgnoreNoTypes = true;
-  std::vector<std::string> args = {"wexa", voorbeeld.string()};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  TProgrammaHaken haken;
-  haken.Koppelen = [](TKardonKoppelingen& k) { KoppelNetwerkVenster(k); };
-  bool gedaan = false;
-  haken.NaStart = [&](TKardonForm& f) {
-    TScriptedUserInterface ui;
-    ui.Strict = false;
-    TUserInterfaceScope scope{ui};
-    // The windows close however the checks end, so the program's loop always ends.
-    struct TSluit {
-      TKardonForm& f;
-      ~TSluit() {
-        if (TRoutaraForm* r = TRoutaraForm::Instance(false)) r->close();
-        f.close();
-      }
-    } sluit{f};
-    ASSERT_FALSE(f.NetwerkVensters().empty());
-    auto* v = dynamic_cast<TNetwerkVenster*>(f.NetwerkVensters().front());
-    ASSERT_TRUE(v && v->Netwerk());
-    RZGlobalOptions = TRZOptions{};
-    opties(RZGlobalOptions);
-    QAction* routara = f.Actie("RoutaraAction");
-    ASSERT_NE(routara, nullptr);
-    routara->trigger();
-    TRoutaraForm* r = TRoutaraForm::Instance(false);
-    ASSERT_NE(r, nullptr);
-    ASSERT_TRUE(r->isVisible());
-    doe(*v, *r, ui);
-    gedaan = true;
-  };
-  EXPECT_EQ(ProgramMain(static_cast<int>(args.size()), argv.data(), haken), 0);
-  EXPECT_TRUE(gedaan);
-  unsetenv("XDG_CONFIG_HOME");
-  unsetenv("XDG_DATA_HOME");
+  programmastart::MetVoorbeeld(map, "lv-geo-example.wnf",
+                               [&](TKardonForm& f, TNetwerkVenster& v, TScriptedUserInterface& ui) {
+                                 RZGlobalOptions = TRZOptions{};
+                                 opties(RZGlobalOptions);
+                                 QAction* routara = f.Actie("RoutaraAction");
+                                 ASSERT_NE(routara, nullptr);
+                                 routara->trigger();
+                                 TRoutaraForm* r = TRoutaraForm::Instance(false);
+                                 ASSERT_NE(r, nullptr);
+                                 ASSERT_TRUE(r->isVisible());
+                                 doe(v, *r, ui);
+                               });
 }
 
 using kaarttest::TelKleur;

@@ -5,7 +5,6 @@
 // routine (under an X display), once in the flat view the window draws without OpenGL.
 #include <gtest/gtest.h>
 
-#include <QtCore/QBuffer>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
@@ -23,6 +22,7 @@
 #include "core/windows/kaartsoapnep.h"
 #include "core/windows/map/kaartsoap.h"
 #include "core/windows/map/tegels.h"
+#include "kaarttegelhulp.h"
 #include "lusserver.h"
 #include "routara3dstart.h"
 
@@ -43,11 +43,7 @@ std::string KaartPng() {
   p.setPen(QPen(QColor(255, 255, 255), 9));
   for (int i = 60; i < 500; i += 160) p.drawLine(i, 0, i, 500), p.drawLine(0, i + 40, 500, i + 40);
   p.end();
-  QByteArray b;
-  QBuffer buf(&b);
-  buf.open(QIODevice::WriteOnly);
-  img.save(&buf, "PNG");
-  return b.toStdString();
+  return kaarttest::AlsPng(img);
 }
 
 // The mapping and routing services: a map image for every tile; for a route, north from A then
