@@ -344,6 +344,7 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
     dialoog.DienstBasis = [this] { return logica_.Opties.DienstServer; };
     if (dialoog.exec() != QDialog::Accepted) return false;
     d.OK(logica_.Opties);
+    KoppelProviderKaart(logica_.Opties);  // another host or system
     return true;
   };
   KoppelCamera();
@@ -419,7 +420,7 @@ void TRoutaraForm::Open() {
   // The provider's map images from the mapping service, counted anew at every opening.
   KoppelProviderKaart(logica_.Opties);
   tegelStaat_.KaartFouten = 0;
-  PlaatsVenster();
+  if (!isVisible()) PlaatsVenster();  // an open window stays where the user put it
   raise();
   logica_.FormShow(beeld_->width(), beeld_->height());
   InitPanelControls(logica_, logica_.Paneel);
@@ -455,7 +456,6 @@ void TRoutaraForm::WerkActiesBij() {
 
 void TRoutaraForm::Commando(const std::string& naam) {
   if (!DienstCommando(naam)) logica_.Uitvoeren(naam);
-  if (naam == "RZOptiesActn") KoppelProviderKaart(logica_.Opties);  // another host or system
   if (naam == "InfoActn") (new TRZAboutBox())->exec();
   VraagTegels();
   WerkActiesBij();

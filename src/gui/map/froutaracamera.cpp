@@ -144,6 +144,7 @@ void TRoutaraForm::PasAanraakToe(const TAanraakUitkomst& u) {
     m.Knop = u.RechtsKlik ? TMuisKnop::Rechts : TMuisKnop::Links;
     logica_.MouseDown(m);
     logica_.MouseUp(m);
+    WerkActiesBij();  // as after a click of the mouse
   }
   if (u.Gebaren.empty() && !u.Klik && !u.RechtsKlik) return;
   VraagTegels();

@@ -262,6 +262,14 @@ TEST(KaartNetlocatie, AClickOnAMarkerOpensItsNetworkAtItsSheet) {
   }
   k.kaart.Acties["EditModeActn"].Checked = false;
   k.kaart.bDraggingMap = false;
+  // A selection box that began on the marker ends as a selection, not as a click on it.
+  k.kaart.bDrawSelectionRectangle = true;
+  TMuis los;
+  los.Knop = TMuisKnop::Links;
+  k.kaart.MouseUp(los);
+  EXPECT_TRUE(geopend.empty());
+  k.kaart.bDrawSelectionRectangle = false;
+  k.kaart.KaartSelectedStation = &station;
   EXPECT_TRUE(StationKlik(k.kaart));
   EXPECT_EQ(geopend, std::vector<std::string>{bestand.string()});
   EXPECT_EQ(station.NetwerkForm, &w);

@@ -106,6 +106,16 @@ TEST(KaartActies, LeavingEditModeGreysUndoAndRedo) {
   // An update from the network window keeps them greyed.
   k.kaart.UpdateActions();
   EXPECT_FALSE(k.kaart.Acties["UndoActn"].Enabled);
+  // While a film runs edit mode is off, and with it undo, even with edit mode checked.
+  ASSERT_TRUE(k.kaart.Uitvoeren("EditModeActn"));
+  ASSERT_TRUE(k.kaart.Acties["UndoActn"].Enabled);
+  k.kaart.Film.bPatroon = true;
+  k.kaart.UpdateActions();
+  EXPECT_FALSE(k.kaart.Acties["EditModeActn"].Enabled);
+  EXPECT_FALSE(k.kaart.Acties["UndoActn"].Enabled);
+  k.kaart.Film.bPatroon = false;
+  k.kaart.UpdateActions();
+  EXPECT_TRUE(k.kaart.Acties["UndoActn"].Enabled);  // edit mode comes back after the film
 }
 
 TEST(KaartActies, TheRibbonTableBindsNumbersToActions) {

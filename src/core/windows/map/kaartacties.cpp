@@ -143,9 +143,8 @@ TKaartActieUitvoer UpdateActions(const TKaartActies& vorige, const TKaartActieIn
   uit.FotosTonen = in.CoordSysteem == 1 ? false : in.FotosTonen;
   zet("FotosActn", in.CoordSysteem == 0);
   a["FotosActn"].Checked = in.CoordSysteem == 0 && uit.FotosTonen;
-  zet("EditModeActn", in.EditModeEnabled);
+  zet("EditModeActn", in.EditModeEnabled && !in.FilmLoopt);
   if (!in.EditModeEnabled) a["EditModeActn"].Checked = false;
-  zet("OntladingsViewActn", in.OntladingModeEnabled);
   zet("KnptRouteActn", in.FalkMapAvailable);
   zet("ABRouteActn", in.FalkMapAvailable);
   zet("ZoekClearActn", in.Pushpins > 0);
@@ -225,8 +224,8 @@ TKaartActieUitvoer UpdateActions(const TKaartActies& vorige, const TKaartActieIn
   if (!a["ColorRangeActn"].Enabled) a["ColorRangeActn"].Checked = false;
   if (!a["PQViewActn"].Enabled) a["PQViewActn"].Checked = false;
   // Without the 3D scene renderer these stay off; with it the bars, the areas and the picture
-  // export come on (the heat map by the result, above), while the layers it does not draw yet
-  // (PQ animation, fireworks, the discharge film) stay off.
+  // export come on (the heat map by the result, above), the PQ animation by the result kind,
+  // the fireworks over a network and the discharge film where the settings offer it.
   for (std::string_view n : kSceneActies) {
     const bool getekend =
         n == "DrieDgrafiekActn" || n == "BeeldOpslaanActn" || n == "HeatMapActn" || n == "VlakkenActn";

@@ -39,6 +39,7 @@ struct TKaartActieInvoer {
   int32_t CoordSysteem = 1;
   bool FotosTonen = false;
   bool EditModeEnabled = true, PatroonModeEnabled = true, OntladingModeEnabled = false;
+  bool FilmLoopt = false;  // a discharge or profile film runs: no geographic editing meanwhile
   bool FalkMapAvailable = false;
   int32_t Pushpins = 0, MeasuredLines = 0;
   bool CanUndo = false, CanRedo = false;

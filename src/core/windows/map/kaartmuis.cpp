@@ -468,7 +468,7 @@ void TKaartVenster::MouseUp(const TMuis& m) {
   // In a measure or route mode the click is the mode's.
   const bool modusKlik = klik && ModusKlik(*this, m);
   if (klik && !modusKlik) gewijzigd = Klik(m) || gewijzigd;
-  if (m.Knop == TMuisKnop::Links && !modusKlik) StationKlik(*this);  // a net location's marker opens its network
+  if (klik && m.Knop == TMuisKnop::Links && !modusKlik) StationKlik(*this);  // a net location's marker opens its network
   if (sessieOpen_ && Scene) Scene->RefillLayer(TSceneLaag::Netwerken, SceneRecords, Beeld);
   sessieOpen_ = false;
   if (Acties.Aan("MeasureModeSelectActn") && UpdateSelectedLength) UpdateSelectedLength();

@@ -214,6 +214,7 @@ void TKaartVenster::UpdateActions() {
   in.EditModeEnabled = Opties.EditModeEnabled;
   in.PatroonModeEnabled = Opties.PatroonModeEnabled;
   in.OntladingModeEnabled = Opties.OntladingModeEnabled;
+  in.FilmLoopt = Film.bOntladingen || Film.bPatroon;
   in.FalkMapAvailable = FalkMapAvailable;
   in.Pushpins = SceneRecords.PushPins.Count;
   in.MeasuredLines = SceneRecords.MeasuredLines.Count;
@@ -229,8 +230,6 @@ void TKaartVenster::UpdateActions() {
   Film.PatroonMin = uit.PatroonMin;
   Film.PatroonMax = uit.PatroonMax;
   Film.PatroonIdx = std::clamp(Film.PatroonIdx, Film.PatroonMin, std::max(Film.PatroonMin, Film.PatroonMax));
-  // No geographic editing while a film runs.
-  if (Film.bOntladingen || Film.bPatroon) Acties["EditModeActn"].Enabled = false;
   // A discharge film whose command went off (no network, no renderer) stops.
   if (Film.bOntladingen && !Acties["OntladingsViewActn"].Checked) {
     Film.bOntladingen = false;
