@@ -1,4 +1,5 @@
-# Imported targets for the libraries found through pkg-config.
+# Imported targets for the libraries found through pkg-config; libcurl, libsecret and hidapi
+# are loaded at first use, so only their include folders are taken.
 pkg_check_modules(WEXA_LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(WEXA_PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(WEXA_XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
@@ -7,11 +8,8 @@ add_library(wexa::libzip ALIAS PkgConfig::WEXA_LIBZIP)
 add_library(wexa::pugixml ALIAS PkgConfig::WEXA_PUGIXML)
 add_library(wexa::xlsxwriter ALIAS PkgConfig::WEXA_XLSXWRITER)
 add_library(wexa::zlib ALIAS PkgConfig::WEXA_ZLIB)
-pkg_check_modules(WEXA_CURL REQUIRED IMPORTED_TARGET libcurl)
-add_library(wexa::curl ALIAS PkgConfig::WEXA_CURL)
+pkg_check_modules(WEXA_CURL REQUIRED libcurl)
 pkg_check_modules(WEXA_BEELD REQUIRED IMPORTED_TARGET libpng libjpeg)
 add_library(wexa::beeld ALIAS PkgConfig::WEXA_BEELD)
-pkg_check_modules(WEXA_SECRET REQUIRED IMPORTED_TARGET libsecret-1)
-add_library(wexa::secret ALIAS PkgConfig::WEXA_SECRET)
-pkg_check_modules(WEXA_HID REQUIRED IMPORTED_TARGET hidapi-hidraw)
-add_library(wexa::hid ALIAS PkgConfig::WEXA_HID)
+pkg_check_modules(WEXA_SECRET REQUIRED libsecret-1)
+pkg_check_modules(WEXA_HID REQUIRED hidapi-hidraw)

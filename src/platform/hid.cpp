@@ -2,7 +2,6 @@
 
 #include <hidapi/hidapi.h>
 
-#include <mutex>
 
 #include "platform/latebib.h"
 #include "platform/utf8.h"

@@ -142,12 +142,6 @@ void Route(TKabel* cable, const std::vector<TLocal>& points) {
   cable->Kabeldelen.front()->Lengte = std::ceil(length) + 2;
 }
 
-std::string TwoDigits(int n) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d", n);
-  return text;
-}
-
 }  // namespace
 
 TNetwerk* BuildGeographicExample() {

@@ -138,12 +138,6 @@ const std::vector<TLvFeeder>& LvFeeders() {
   return feeders;
 }
 
-std::string LvTwoDigits(int n) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d", n);
-  return text;
-}
-
 }  // namespace
 
 TNetwerk* BuildLowVoltageExample() {
@@ -206,8 +200,8 @@ TNetwerk* BuildLowVoltageExample() {
     for (std::size_t j = 0; j <= feeder.streetCables.size(); ++j) {
       const int n = static_cast<int>(j) + 1;
       TKnooppunt* joint = b.AddNode(std::string(feeder.street) + " mof " + std::to_string(n),
-                                    std::string(feeder.code) + "-" + LvTwoDigits(n),
-                                    std::string("LS-") + feeder.code + "-" + LvTwoDigits(n), LvExampleUnom);
+                                    std::string(feeder.code) + "-" + TwoDigits(n),
+                                    std::string("LS-") + feeder.code + "-" + TwoDigits(n), LvExampleUnom);
       joint->Functie = "Mof";
       // The fourth core of the street cables is the PEN: N and PE are one at every joint.
       joint->s_N_PE = true;

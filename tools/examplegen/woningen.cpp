@@ -12,6 +12,12 @@
 
 namespace wexa::examplegen {
 
+std::string TwoDigits(int n) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d", n);
+  return text;
+}
+
 std::string EanCode(int area, int feeder, int number) {
   char text[24];
   std::snprintf(text, sizeof text, "871694000%01d%02d%03d000", area % 10, feeder, number);

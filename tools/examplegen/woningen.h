@@ -43,6 +43,9 @@ struct THouseStreet {
 // feeder, number.
 std::string EanCode(int area, int feeder, int number);
 
+// n in at least two digits ("07"), as the joints along a street are numbered.
+std::string TwoDigits(int n);
+
 // The house connection on the node (whose Unom is set), named by its address.
 TAansluiting* AddHouse(TExampleBuilder& b, TKnooppunt* node, const THouseStreet& street, const std::string& ean,
                        const THouse& house);

@@ -30,7 +30,7 @@ TLF9KnoopResult* CopyOf(const TLF9KnoopResult* source) {
 // record holds the node's full copy just made, any other end a copy of its own.
 TLF9KnoopResult* CopyOfEnd(const TLF9KnoopResult* quick, const TKnooppunt* node) {
   if (quick == nullptr) return new TLF9KnoopResult();
-  if (node != nullptr && quick == node->QuickLF9Result && node->Resultaten.Contains(bQ9LF) &&
+  if (IsNodeRecord(quick, node) && node->Resultaten.Contains(bQ9LF) &&
       node->LF9Result != nullptr)
     return ShareLF9NodeResult(node->LF9Result);
   return CopyOf(quick);

@@ -208,11 +208,6 @@ TLF9KnoopResult* BranchEndResult(TLF9KnoopResult*& field, const TKnooppunt* node
   return NewNodeResult(field);
 }
 
-// A branch end that holds its node's quick result: the node's own steps write and bound it.
-bool IsNodeRecord(const TLF9KnoopResult* r, const TKnooppunt* node) {
-  return r != nullptr && node != nullptr && r == node->QuickLF9Result;
-}
-
 void WriteBranchResult(TTak& branch, const TWexa9Branch& B, const TNodeComplexArray& V, TQuantities qs) {
   branch.Resultaten.Include(bQ9LF);
   TLF9TakResult* R = NewObjectResult(branch.QuickLF9Result);
@@ -387,6 +382,10 @@ void FinishBranch(TTak& branch, const TWexa9Branch& B, TQuantities qs) {
 }
 
 }  // namespace lfresultaten_detail
+
+bool IsNodeRecord(const TLF9KnoopResult* r, const TKnooppunt* node) {
+  return r != nullptr && node != nullptr && r == node->QuickLF9Result;
+}
 
 std::span<const TLF9NodeQuantity> LF9NodeQuantitiesOf(TLF9Uitvoer Uitvoer) {
   if (Uitvoer == TLF9Uitvoer::Netbelasting) return lfresultaten_detail::NetloadQuantities;

@@ -104,6 +104,9 @@ bool IsElementUndersupplied(const TElement& Element);
 // Some checked voltage's upper bound is high (never without a quick result).
 bool IsElementOversupplied(const TElement& Element);
 
+// A branch end that holds its node's quick result: the node's own steps write and bound it.
+bool IsNodeRecord(const TLF9KnoopResult* r, const TKnooppunt* node);
+
 // ---- Full results ----
 
 // An element's or a branch's result with the node results it owns; nil afterwards.

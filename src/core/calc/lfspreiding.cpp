@@ -310,11 +310,8 @@ void AccumulateSpreadResults(TNetwerk& Netwerk, const TKardonObject* Tested, con
       (R->*LF9BranchCurrents2[c - 1]).AddSpreadSquare(SquareComplex(I2[c]));
     }
     // An end that holds its node's record took the node's sums above.
-    const auto nodeRecord = [](const TLF9KnoopResult* r, const TKnooppunt* node) {
-      return node != nullptr && r == node->QuickLF9Result;
-    };
-    if (!nodeRecord(R->U1, branch->FirstKnoop)) AccumulateNodeSpread(*R->U1, B->VanK, dU, qs);
-    if (!nodeRecord(R->U2, branch->SecKnoop)) AccumulateNodeSpread(*R->U2, B->NaarK, dU, qs);
+    if (!IsNodeRecord(R->U1, branch->FirstKnoop)) AccumulateNodeSpread(*R->U1, B->VanK, dU, qs);
+    if (!IsNodeRecord(R->U2, branch->SecKnoop)) AccumulateNodeSpread(*R->U2, B->NaarK, dU, qs);
   }
 }
 

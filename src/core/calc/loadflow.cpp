@@ -131,13 +131,19 @@ std::vector<const TKardonObject*> EquationOwners(const TNetwerk& Netwerk, int32_
   return owner;
 }
 
+// Entries 1..n of a one-based array all finite numbers (and n within it).
+template <class Values>
+bool AllFiniteFrom1(const Values& values, int32_t n) {
+  return n >= 1 && static_cast<size_t>(n) < values.size() && AllFinite(values.data(), 1, static_cast<size_t>(n));
+}
+
 // Stops the run when a value the solve depends on or produces is not a finite number: such
 // a run has no meaning, and going on would only report it as not converged, or worse, as
 // calculated. The message names the object of the first such equation.
 template <class Values>
 void ThrowOnFirstNotFinite(const TNetwerk& Netwerk, int32_t N, const Values& values, const char* problem,
                            bool injected = false) {
-  if (N >= 1 && static_cast<size_t>(N) < values.size() && AllFinite(values.data(), 1, static_cast<size_t>(N))) return;
+  if (AllFiniteFrom1(values, N)) return;
   for (int32_t e = 1; e <= N && static_cast<size_t>(e) < values.size(); ++e) {
     if (IsFinite(values[static_cast<size_t>(e)])) continue;
     const TKardonObject* owner = EquationOwners(Netwerk, N, injected).at(static_cast<size_t>(e));
@@ -151,8 +157,7 @@ void ThrowOnFirstNotFinite(const TNetwerk& Netwerk, int32_t N, const Values& val
 template <class RowOf>
 void ThrowOnNotFiniteEntry(const TNetwerk& Netwerk, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
                            RowOf rowOf) {
-  if (NNZ >= 1 && static_cast<size_t>(NNZ) < Values.size() && AllFinite(Values.data(), 1, static_cast<size_t>(NNZ)))
-    return;
+  if (AllFiniteFrom1(Values, NNZ)) return;
   for (int32_t k = 1; k <= NNZ; ++k) {
     if (IsFinite(Values[static_cast<size_t>(k)])) continue;
     const int32_t row = rowOf(k);
@@ -299,8 +304,7 @@ bool RunPasses(TRun& run, TWorkspace& ws, int32_t N, double Frequentie, double G
   BouwAdmittantiematrix(Netwerk, N, 1, Frequentie, GeleiderTemperatuur, GeleiderTemperatuur, GenFactor, LoadFactor,
                         PVFactor, PVpotFactor, LaadpuntPotFactor, Moment, Jaar, OVstatus, OVFactor, Motorstatus, true,
                         false, Values, Rows, Cols, NNZ, ws.Kept ? &reuse : nullptr);
-  const bool finite = NNZ >= 1 && static_cast<size_t>(NNZ) < Values.size() &&
-                      AllFinite(Values.data(), 1, static_cast<size_t>(NNZ));
+  const bool finite = AllFiniteFrom1(Values, NNZ);
   for (int32_t k = 1; !finite && k <= NNZ; ++k) {
     if (!IsFinite(Values[static_cast<size_t>(k)])) {
       AddLine(run.Errors, Vertaal("! Loadflow: Fout in admittantiematrix!"));

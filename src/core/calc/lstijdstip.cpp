@@ -314,8 +314,7 @@ enum TElementVeld : int {
 };
 // The flag bytes of a branch (Ondervoed, Overvoed) and of an element (and InverterUit, Starting).
 enum TVlag : int { fOnder, fOver, fInverterUit, fStarting };
-// A branch end keeps no dV: its block takes 6 floats.
-constexpr int EindVelden = 6;
+// A branch end keeps no dV: its block takes 6 floats, at these places.
 constexpr int8_t EindPlek[vVelden] = {0, 1, -1, 2, 3, 4, -1, 5};
 
 // A voltage block into a row. Counts are made when the row is written into the arrays.
@@ -624,8 +623,6 @@ struct TLSMomentSchrijver::TStaat {
   TStaat(TNetwerk& net, int32_t lengte, const TCalculationOptions& o, const TVoedingLijst& voeding, bool tellen,
          bool inBron)
       : Net(net), Lengte(lengte), O(o), Voeding(voeding), Tellen(tellen && !inBron), InBron(inBron) {}
-
-  std::size_t Floats() const { return Doel.size(); }
 
   int32_t Floats(std::initializer_list<std::vector<float>*> arrays) {
     const auto first = static_cast<int32_t>(Doel.size());

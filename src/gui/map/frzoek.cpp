@@ -129,7 +129,7 @@ void TekenZoekMarkers(QPainter& p, const TKaartVenster& v, const std::function<Q
   const std::vector<int32_t> regels = LabelRegels(punten, 80, regel);
   for (int32_t i = 0; i < pins.Count; ++i) {
     const TPushpin& pin = pins[i];
-    const QPointF punt = scherm(pin.x, pin.y);
+    const QPointF punt(punten[static_cast<std::size_t>(i)].first, punten[static_cast<std::size_t>(i)].second);
     const QColor kleur = QColor::fromRgba(pin.color);
     // A pin: a stem and a head above the point.
     p.setPen(QPen(Qt::black, 1.5));

@@ -170,7 +170,6 @@ std::optional<TWebAdres> PanoramaKaartAdres(const TKaartVenster& v, double gx, d
   double x = gx, y = gy;
   if (v.Beeld.CoordSysteem == 1) ConvertMercatorToRD(x, y);
   std::string q = TweeDecimalen(x) + ";" + TweeDecimalen(y) + ";EPSG:28992";
-  std::replace(q.begin(), q.end(), ',', '.');
   return TWebAdres{"https", host, "/streetsmart", {{"q", q}}};
 }
 

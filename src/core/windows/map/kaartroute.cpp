@@ -34,8 +34,6 @@ constexpr uint32_t kMeetLijn = PackARGB(255, 255, 255, 0), kRouteLijn = PackARGB
 constexpr int32_t kMaxMeetLijnen = 100;
 constexpr std::size_t kMaxRoutePunten = 10000;
 
-const char* const kModi[] = {"MeasureModeDrawActn", "MeasureModeSelectActn", "KnptRouteActn", "ABRouteActn"};
-
 void Status(TKaartVenster& v, int32_t panel, const std::string& tekst) {
   if (v.StatusPanel) v.StatusPanel(panel, tekst);
 }

@@ -11,6 +11,7 @@
 #include "core/windows/map/kaarttour.h"
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/routaraopties.h"
+#include "core/windows/map/scenerecords.h"
 #include "core/windows/map/scenepoort.h"
 #include "platform/ui.h"
 #include "platform/vertaal.h"
@@ -32,12 +33,9 @@ double ZoekGetal(const std::string& t) {
 
 std::string Veld(const std::optional<std::string>& v) { return v ? *v : std::string(); }
 
-// A Windows colour (blue in the high byte) made an opaque ARGB.
-uint32_t Opaak(uint32_t c) { return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); }
-
 void ZoekLabel(TKaartVenster& v, const std::string& tekst, uint32_t kleur, double x, double y) {
   if (tekst.empty()) return;
-  AddPushpin(v.SceneRecords, Opaak(kleur), tekst, static_cast<float>(x), static_cast<float>(y));
+  AddPushpin(v.SceneRecords, SceneColour(kleur, 255), tekst, static_cast<float>(x), static_cast<float>(y));
   if (v.Scene) v.Scene->RefillLayer(TSceneLaag::Markeringen, v.SceneRecords, v.Beeld);
 }
 

@@ -39,13 +39,6 @@ constexpr std::array<std::string_view, 7> kStaafModusActies = {
     "CalcResultActn", "HalvorLoadGenActn", "LoadGenActn", "LoadDistrTrafoActn",
     "NumbCustActn",   "PIRActn",           "HalvorAreaLoadGenActn"};
 
-// The load-flow moment the cones stand at: the view index under a profile result (-1: none),
-// else moment 1.
-int32_t StaafLFMoment(const TNetwerk& n) {
-  if (n.LFSubResultaat == sbLFp) return n.LFResult ? n.LFResult->ViewIndex : -1;
-  return 1;
-}
-
 // A stack of bars from the ground up: each layer only when above 0.
 struct TStapel {
   TKaartScene& s;
@@ -165,7 +158,7 @@ void RekenresultaatStaven(TKaartVenster& kaart, TKnooppunt* k, TKaartNetwerkVens
     case bLF: {
       if (!k->Resultaten.Contains(bLF) || !k->LFResult || k->Unom == 0) break;
       std::vector<double> spanningen;
-      const int32_t stap = StaafLFMoment(n);
+      const int32_t stap = LFStap(n);
       const TLFKnoopResult& r = *k->LFResult;
       if (stap == -1) {
         // No moment chosen in a profile: the lowest and the highest voltage.

@@ -37,16 +37,15 @@
 
 namespace wexa {
 
-namespace {
-constexpr double kPiScene = 3.14159265358979323846;
-
-void Splits(uint32_t kleur, uint8_t& r, uint8_t& g, uint8_t& b) { ColorToRGB(kleur, r, g, b); }
-
-// The load-flow step shown: the view index under a profile result (-1: none), else 1.
 int32_t LFStap(const TNetwerk& n) {
   if (n.LFSubResultaat == sbLFp) return n.LFResult ? n.LFResult->ViewIndex : -1;
   return 1;
 }
+
+namespace {
+constexpr double kPiScene = 3.14159265358979323846;
+
+void Splits(uint32_t kleur, uint8_t& r, uint8_t& g, uint8_t& b) { ColorToRGB(kleur, r, g, b); }
 
 // The network-loading step shown: the view index under a profile result (-1: none), else 0.
 int32_t LSStap(const TNetwerk& n) {

@@ -63,6 +63,9 @@ void BranchColour(const TKleurInvoer& in, const TKardonObject* object, const TKa
 bool ZetSpanningsNiveaus(const TNetwerk* netwerk, std::array<TUnomFilterItem, 51>& filter);
 // The HVDC links the nodes' "@HVDC" particulars describe, once per network.
 void BuildHVDCLinks(TNetwerk& netwerk);
+
+// The load-flow step shown: the view index under a profile result (-1: none), else 1.
+int32_t LFStap(const TNetwerk& n);
 // Steps through the open windows, the front one first in the list, and fills the records.
 void BouwNetwerkRecords(TKaartVenster& venster, const std::vector<TKaartNetwerkVenster*>& vensters);
 // The bars on the front network's nodes by the checked bar mode.
