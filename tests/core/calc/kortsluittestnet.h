@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/editing/werkwaarden.h"
 #include "core/engineering/impedanties.h"
@@ -192,5 +193,35 @@ inline TKRTControl SingleFault(TKardonObject* at, uint8_t kind, uint8_t resistan
   c.Afstand = 50;
   return c;
 }
+
+// The load-flow dialog's settings, which calculations of their own operating point must not
+// read: the no-load state first, then half and full load with lighting, motors starting, a
+// planning year and a high or low source voltage.
+inline std::vector<TLF9Control> LoadFlowDialogStates() {
+  std::vector<TLF9Control> states;
+  for (const int32_t percent : {0, 50, 100}) {
+    TLF9Control c;
+    c.OpwekkingSchalingsPercentage = c.BelastingSchalingsPercentage = c.PVSchalingsPercentage = percent;
+    c.PVpotentieelSchalingsPercentage = c.LaadpuntpotentieelSchalingsPercentage = c.OVSchalingsPercentage = percent;
+    c.Motorstatus = 1;
+    if (percent > 0) {
+      c.Jaar = percent / 10;
+      c.Uref = percent == 50 ? -1 : 1;
+      c.OVstatus = percent == 50 ? 1 : 2;
+      c.Motorstatus = percent == 50 ? 0 : 2;
+    }
+    states.push_back(c);
+  }
+  return states;
+}
+
+// Sets the load-flow dialog's settings for one scope.
+struct TLoadFlowDialogScope {
+  TLF9Control before = LF9ControlDefaults;
+  explicit TLoadFlowDialogScope(const TLF9Control& now) { LF9ControlDefaults = now; }
+  ~TLoadFlowDialogScope() { LF9ControlDefaults = before; }
+  TLoadFlowDialogScope(const TLoadFlowDialogScope&) = delete;
+  TLoadFlowDialogScope& operator=(const TLoadFlowDialogScope&) = delete;
+};
 
 }  // namespace wexa::kortsluit_test
