@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/calc/betrouwbaarheid.h"
 #include "core/engineering/objecttests.h"
 #include "core/engineering/secundairhulp.h"
 #include "core/exchange/netwerkrapport.h"
@@ -273,13 +272,6 @@ void BuildReliabilityReport(const TNetwerk& network, TStringList& lines) {
   lines.Add(ReliabilityRow(GetBranchKindPluralWord(tkKabel), cables, TReliabilityRow::WithKVm));
   lines.Add(ReliabilityRow(GetBranchKindPluralWord(tkSmoorSpoel), chokes, TReliabilityRow::Plain));
   lines.Add(ReliabilityRow(GetBranchKindPluralWord(tkTrafo), transformers, TReliabilityRow::Plain));
-  // The customer indices, where the network holds small-consumer connections.
-  const TReliabilityIndices x = ComputeReliabilityIndices(network);
-  if (x.Customers <= 0) return;
-  lines.Add("");
-  lines.Add(Vertaal("Klanten     :") + " " + FormatFloatDecimals(0, false, x.Customers));
-  lines.Add("SAIFI       : " + FormatFloatDecimals(4, false, x.SAIFI) + " /" + Vertaal("jaar"));
-  lines.Add("SAIDI       : " + FormatFloatDecimals(1, false, x.SAIDI) + " min/" + Vertaal("jaar"));
 }
 
 void ReportReliabilityInfo(const TNetwerk& network) {
