@@ -161,8 +161,7 @@ TEST(Flicker, RunsOnTheBundledExamples) {
 // (load, generation and PV at 0, 50 or 100 %, lighting, motors, year, source voltage) changes
 // no bit of any result.
 TEST(Flicker, StartsFromNoLoadWhateverTheLoadFlowDialogHolds) {
-  const auto run = [](const TLF9Control& dialog) {
-    const kortsluit_test::TLoadFlowDialogScope scope(dialog);
+  kortsluit_test::ExpectTheSameWhateverTheLoadFlowDialogHolds([] {
     kortsluit_test::TBundledExample x;
     TStringList errors, warnings;
     EXPECT_TRUE(RunFlicker(*x.net, kortsluit_test::Options(), &errors, &warnings)) << errors.Text();
@@ -174,12 +173,7 @@ TEST(Flicker, StartsFromNoLoadWhateverTheLoadFlowDialogHolds) {
           values.insert(values.end(), {r->dUfn, r->dUff, r->dUmaxperc, r->Pst3});
     }
     return values;
-  };
-  const std::vector<TLF9Control> states = kortsluit_test::LoadFlowDialogStates();
-  const std::vector<double> noLoad = run(states.front());
-  ASSERT_FALSE(noLoad.empty());
-  for (const TLF9Control& dialog : states)
-    EXPECT_EQ(run(dialog), noLoad) << dialog.BelastingSchalingsPercentage << " %";
+  });
 }
 
 }  // namespace

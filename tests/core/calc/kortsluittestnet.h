@@ -1,12 +1,16 @@
 // Networks for the short-circuit, touch-voltage and stiffness tests: the bundled 400 kVA Dyn5
 // transformer, four-core cables and gG fuses, copied from the bundled type library, on a
 // medium-voltage source with a given short-circuit power; and the hand impedances of such a
-// network, worked out from the same type data, for checks against the standards' formulas.
+// network, worked out from the same type data, for checks against the standards' formulas;
+// and the load-flow dialog's states, for calculations that must not read them.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <complex>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -223,5 +227,20 @@ struct TLoadFlowDialogScope {
   TLoadFlowDialogScope(const TLoadFlowDialogScope&) = delete;
   TLoadFlowDialogScope& operator=(const TLoadFlowDialogScope&) = delete;
 };
+
+// Runs the calculation under each of the dialog's states and expects every result bit for bit
+// as under the first, the no-load state.
+inline void ExpectTheSameWhateverTheLoadFlowDialogHolds(const std::function<std::vector<double>()>& run) {
+  std::vector<double> noLoad;
+  for (const TLF9Control& dialog : LoadFlowDialogStates()) {
+    const TLoadFlowDialogScope scope(dialog);
+    const std::vector<double> values = run();
+    if (noLoad.empty()) {
+      noLoad = values;
+      ASSERT_FALSE(noLoad.empty()) << "no results";
+    }
+    EXPECT_EQ(values, noLoad) << dialog.BelastingSchalingsPercentage << " %";
+  }
+}
 
 }  // namespace wexa::kortsluit_test

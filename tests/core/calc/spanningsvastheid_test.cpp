@@ -134,8 +134,7 @@ TEST(VoltageStiffness, LimitsColourAndCount) {
 // generation and PV at 0, 50 or 100 %, lighting, motors, year, source voltage) changes no bit
 // of the dips, also on the untested phases, nor of the loop impedances.
 TEST(VoltageStiffness, StartsFromNoLoadWhateverTheLoadFlowDialogHolds) {
-  const auto run = [](const TLF9Control& dialog) {
-    const kortsluit_test::TLoadFlowDialogScope scope(dialog);
+  kortsluit_test::ExpectTheSameWhateverTheLoadFlowDialogHolds([] {
     kortsluit_test::TBundledExample x;
     TStringList errors, warnings;
     EXPECT_TRUE(RunVoltageStiffness(*x.net, nullptr, Control(sbSVas), Options(3.5, 11.0), &errors, &warnings, nullptr))
@@ -153,12 +152,7 @@ TEST(VoltageStiffness, StartsFromNoLoadWhateverTheLoadFlowDialogHolds) {
         if (GetElementKindCode(e) == ekAansluiting) add(static_cast<const TAansluiting*>(e)->SpanningsVastheidResult);
     }
     return values;
-  };
-  const std::vector<TLF9Control> states = kortsluit_test::LoadFlowDialogStates();
-  const std::vector<double> noLoad = run(states.front());
-  ASSERT_FALSE(noLoad.empty());
-  for (const TLF9Control& dialog : states)
-    EXPECT_EQ(run(dialog), noLoad) << dialog.BelastingSchalingsPercentage << " %";
+  });
 }
 
 }  // namespace
