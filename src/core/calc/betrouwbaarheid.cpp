@@ -450,32 +450,6 @@ double GetFailureFrequency(const TKardonObject* o) {
   }
 }
 
-TReliabilityIndices ComputeReliabilityIndices(const TNetwerk& network) {
-  using namespace betrouwbaarheid_detail;
-  TReliabilityIndices x;
-  double interruptions = 0, minutes = 0;
-  const auto add = [&](const TKardonObject* o, const TBetrouwbaarheidResult* r) {
-    if (o == nullptr || r == nullptr || !o->Resultaten.Contains(bB)) return;
-    const double n = CustomersOf(o);
-    if (n <= 0) return;
-    x.Customers += n;
-    interruptions += r->F * n;
-    minutes += r->KVm;
-  };
-  for (const TKnooppunt* node : network.KnoopLijst) {
-    if (node == nullptr) continue;
-    for (const TElement* e : node->ElementLijst)
-      if (e != nullptr) add(e, e->BetrouwbaarheidResult);
-  }
-  for (const TTak* b : network.TakLijst)
-    if (b != nullptr) add(b, b->BetrouwbaarheidResult);
-  if (x.Customers > 0) {
-    x.SAIFI = interruptions / x.Customers;
-    x.SAIDI = minutes / x.Customers;
-  }
-  return x;
-}
-
 bool ComputeReliability(TNetwerk& network, TStringList* warnings, TRunProgress* progress) {
   using namespace betrouwbaarheid_detail;
   const TBusyMark busy(network);

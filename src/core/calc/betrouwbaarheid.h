@@ -37,17 +37,6 @@ void ReliabilityLog(const std::string& line);
 // its connection cable; everything else never fails.
 double GetFailureFrequency(const TKardonObject* object);
 
-// The customer indices of the last run over the small-consumer connections of cables and
-// house connections: SAIFI the interruptions per customer per year (the sum of F times the
-// customers over the customers), SAIDI the interruption minutes per customer per year (the
-// sum of KVm over the customers). Both 0 without customers.
-struct TReliabilityIndices {
-  double Customers = 0;
-  double SAIFI = 0;
-  double SAIDI = 0;
-};
-TReliabilityIndices ComputeReliabilityIndices(const TNetwerk& network);
-
 // The run in the reliability run window (cancel stops after the current failure). False only
 // when the window closed before the run finished.
 bool RunReliability(TNetwerk& network, TStringList* warnings);

@@ -14,7 +14,6 @@
 #include "core/drawing/kleuren.h"
 #include "core/editing/geleidereilanden.h"
 #include "core/fileformat/spanningsniveaus.h"
-#include "core/model/calccontrol.h"
 #include "core/model/calcoptions.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
@@ -286,11 +285,9 @@ bool RunFlicker(TNetwerk& network, const TCalculationOptions& options, TStringLi
   // Severities add up over the sources of one run: a run over earlier results would count
   // every source twice.
   FreeAllResults(network, {bFl});
-  const TLF9Control& lf = LF9ControlDefaults;
-  if (!BerekenQuickLF9(network, nullptr, false, lf.Uref, lf.OpwekkingSchalingsPercentage / 100.0,
-                       lf.BelastingSchalingsPercentage / 100.0, lf.PVSchalingsPercentage / 100.0,
-                       lf.PVpotentieelSchalingsPercentage / 100.0, lf.LaadpuntpotentieelSchalingsPercentage / 100.0, 0.0,
-                       lf.Jaar, lf.OVstatus, lf.OVSchalingsPercentage / 100.0, lf.Motorstatus, o, errors))
+  // The voltages before switching are those of the network at no load, whatever the load-flow
+  // dialog holds: every factor 0, motors running, no public lighting, the average source voltage.
+  if (!BerekenQuickLF9(network, nullptr, false, 0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0, 0.0, 1, o, errors))
     return false;
   DetermineConductorIslands(network);
   if (!ComputeFlicker(network, errors, o.Frequentie, o.GeleiderTemperatuur, o.Wexa_WarmteWeerstand)) return false;

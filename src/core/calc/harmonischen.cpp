@@ -23,6 +23,7 @@
 #include "core/model/predicaten.h"
 #include "core/model/resultaten.h"
 #include "core/model/takken.h"
+#include "core/model/texthelpers.h"
 #include "core/model/typelists.h"
 #include "core/model/types.h"
 #include "core/typelib/typezoeken.h"
@@ -401,6 +402,26 @@ bool BerekenHarmonischeOrden(TNetwerk& network, TStringList* messages, double fr
   return true;
 }
 
+std::string HarmonicsNormMissingText(const std::string& norm) {
+  const std::string name = norm.substr(0, 255);
+  const bool none = std::none_of(HarmonicsNormTypes.begin(), HarmonicsNormTypes.end(),
+                                 [](const THarmonischenNormType* t) { return t != nullptr; });
+  if (!none && (name.empty() || FindHarmonicsNormTypeByName(name) != nullptr)) return {};
+  std::vector<std::string> files;
+  for (const std::string& f : {LoadedTypeFiles.FileNaam1, LoadedTypeFiles.FileNaam2})
+    if (!f.empty()) files.push_back("\"" + f + "\"");
+  const std::string judged = Vertaal("de knooppunten worden niet aan een norm getoetst.");
+  if (files.empty()) return Vertaal("Er is geen objecttypenbestand ingelezen:") + " " + judged;
+  const std::string library =
+      files.size() == 1 ? Vertaal("het objecttypenbestand") + " " + files[0]
+                        : Vertaal("de objecttypenbestanden") + " " + files[0] + " " + Vertaal("en") + " " + files[1];
+  if (none)
+    return CapitalizeFirstLetter(library) + " " + Vertaal(files.size() == 1 ? "bevat geen harmonischennormen:"
+                                                                      : "bevatten geen harmonischennormen:") +
+           " " + judged;
+  return Vertaal("De norm") + " \"" + name + "\" " + Vertaal("staat niet in") + " " + library + ": " + judged;
+}
+
 bool BerekenHarmonischen(TNetwerk& network, const THarmLFControl& control, const TCalculationOptions& options,
                          TStringList* messages, TStringList* warnings) {
   using namespace harmonischen_detail;
@@ -414,6 +435,9 @@ bool BerekenHarmonischen(TNetwerk& network, const THarmLFControl& control, const
   if (!failed.empty() && warnings != nullptr)
     warnings->Add(Vertaal("Harmonischen: geen oplossing voor orde") + " " + OrderList(failed) + "; " +
                   Vertaal("THD en effectieve waarden zijn zonder deze orden berekend."));
+  // A run that was meant to be judged and is not says why, naming the library.
+  if (const std::string missing = HarmonicsNormMissingText(c.Norm); !missing.empty() && warnings != nullptr)
+    warnings->Add(Vertaal("Harmonischen:") + " " + missing);
   delete network.HarmLFResult;
   network.HarmLFResult = new THarmLFNetwerkResult();
   network.HarmLFResult->CalculationOptions = o;

@@ -36,6 +36,10 @@ void BewaarHarmonischeOrde(TNetwerk& network, int32_t order, const TNodeComplexA
 void BerekenTHD(TNetwerk& network);
 // Colours the nodes that exceed the norm control.Norm names (no norm: nothing coloured).
 void ToetsHarmonischenNorm(TNetwerk& network, const THarmLFControl& control);
+// Why the nodes will not be judged against a norm although a norm was meant: the type library
+// in force (named by its files) holds no harmonics norms, or the chosen norm is not among
+// them. Empty when the norm is found, and when the library has norms and none was chosen.
+std::string HarmonicsNormMissingText(const std::string& norm);
 // The injection vector of one order (one current per equation, entry 0 unused), zeroed first.
 void VulHarmonischeInjecties(TNetwerk& network, int32_t order, TNodeComplexArray& vector);
 

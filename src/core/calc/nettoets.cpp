@@ -296,9 +296,8 @@ TNetworkTestCounts EvaluateNetworkTest(TNetwerk& network, const TCalculationOpti
   return n;
 }
 
-bool RunNetworkTest(TNetwerk& network, const std::string& connectionName, const std::string& newSize,
-                    TStringList& results, TStringList& messages, std::vector<std::unique_ptr<TUndoSession>>& undo,
-                    const TCalculationOptions& options, bool generation) {
+bool CanStartNetworkTest(const TNetwerk& network, const std::string& connectionName, const std::string& newSize,
+                         TStringList& messages) {
   using namespace nettoets_detail;
   std::vector<TAansluiting*> tested;
   FindHouseConnectionsByName(network, connectionName, tested);
@@ -307,16 +306,27 @@ bool RunNetworkTest(TNetwerk& network, const std::string& connectionName, const 
     return false;
   }
   const int32_t kind = ConnectionSizeKind(newSize);
-  const int32_t rating = ConnectionFuseRating(newSize);
-  if ((kind != 1 && kind != 3) || rating == 0) {
+  if ((kind != 1 && kind != 3) || ConnectionFuseRating(newSize) == 0) {
     messages.Add(Vertaal("De nieuwe aansluitwaarde heeft een onbekend formaat."));
     return false;
   }
-  const TNetworkTestLoadingRun& run = LoadingRun();
-  if (!run) {
+  if (!LoadingRun()) {
     messages.Add(Vertaal("De netbelastingberekening is niet beschikbaar."));
     return false;
   }
+  return true;
+}
+
+bool RunNetworkTest(TNetwerk& network, const std::string& connectionName, const std::string& newSize,
+                    TStringList& results, TStringList& messages, std::vector<std::unique_ptr<TUndoSession>>& undo,
+                    const TCalculationOptions& options, bool generation) {
+  using namespace nettoets_detail;
+  if (!CanStartNetworkTest(network, connectionName, newSize, messages)) return false;
+  std::vector<TAansluiting*> tested;
+  FindHouseConnectionsByName(network, connectionName, tested);
+  const int32_t kind = ConnectionSizeKind(newSize);
+  const int32_t rating = ConnectionFuseRating(newSize);
+  const TNetworkTestLoadingRun& run = LoadingRun();
   TLSControl control{};
   control.Jaar = 0;
   control.Soort = sbLS;

@@ -45,6 +45,12 @@ struct TNetworkTestCounts {
 TNetworkTestCounts EvaluateNetworkTest(TNetwerk& network, const TCalculationOptions& options,
                                        const std::vector<TAansluiting*>& tested);
 
+// Whether the test can start: a house connection carries the name (or EAN), the new size is
+// in a form the test reads and the network loading is there to run. False with the reason in
+// messages. Changes nothing, so a caller can refuse before it touches results or modes.
+bool CanStartNetworkTest(const TNetwerk& network, const std::string& connectionName, const std::string& newSize,
+                         TStringList& messages);
+
 // True when the network was changed: from the moment the tested connections have been
 // modified, also when the second loading fails. In that case the results list says that the
 // test has no verdict, and no after values, flags, colours or network result are written.

@@ -298,11 +298,9 @@ bool RunVoltageStiffness(TNetwerk& Netwerk, const TSheet* Sheet, TSVControl Cont
   ClearFaultMarksOfCalculation(Netwerk, bSV);
   FreeAllResults(Netwerk, {bSV});  // a new run replaces the results of the one before
   if (progress != nullptr) progress->SetProgress(Vertaal("Voorbereiden..."), 0, 1);
-  const TLF9Control& lf = LF9ControlDefaults;
-  if (!BerekenQuickLF9(Netwerk, Sheet, false, lf.Uref, lf.OpwekkingSchalingsPercentage / 100.0,
-                       lf.BelastingSchalingsPercentage / 100.0, lf.PVSchalingsPercentage / 100.0,
-                       lf.PVpotentieelSchalingsPercentage / 100.0, lf.LaadpuntpotentieelSchalingsPercentage / 100.0, 0.0,
-                       lf.Jaar, lf.OVstatus, lf.OVSchalingsPercentage / 100.0, lf.Motorstatus, Options, Errors))
+  // The test loads come on top of the network at no load, whatever the load-flow dialog holds:
+  // every factor 0, motors running, no public lighting, the average source voltage.
+  if (!BerekenQuickLF9(Netwerk, Sheet, false, 0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0, 0.0, 1, Options, Errors))
     return false;
   if (progress != nullptr) {
     progress->StepIt();

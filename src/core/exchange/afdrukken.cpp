@@ -14,7 +14,7 @@
 #include "core/drawing/tekentak.h"
 #include "core/drawing/tekstblok.h"
 #include "core/exchange/bladkopie.h"
-#include "core/exchange/netwerkrapport.h"
+#include "core/exchange/rekenrapporten.h"
 #include "core/model/annotaties.h"
 #include "core/model/dwtrafo.h"
 #include "core/model/elementen.h"

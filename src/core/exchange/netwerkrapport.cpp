@@ -13,7 +13,6 @@
 #include "core/calc/gesorteerdelijsten.h"
 #include "core/editing/topologie.h"
 #include "core/engineering/objecttests.h"
-#include "core/exchange/rapportbestemmingen.h"
 #include "core/engineering/teksthulp.h"
 #include "core/model/aanmaken.h"
 #include "core/model/annotaties.h"
@@ -31,9 +30,7 @@
 #include "core/model/takken.h"
 #include "core/model/tellen.h"
 #include "core/model/texthelpers.h"
-#include "platform/clock.h"
 #include "platform/datetime.h"
-#include "platform/envfile.h"
 #include "platform/stringlist.h"
 #include "platform/utf8.h"
 #include "platform/vertaal.h"
@@ -293,15 +290,6 @@ void AddListBlock(const char* caption, const TStringList& list, TStringList& lin
   lines.Add("");
 }
 
-const char* SourceVoltageWord(int32_t code) {
-  switch (code) {
-    case -1: return "laag";
-    case 0: return "gemiddeld";
-    case 1: return "hoog";
-    default: return "";
-  }
-}
-
 template <class T>
 void AddUnique(std::vector<T*>& list, T* item) {
   if (item != nullptr && std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
@@ -343,57 +331,6 @@ constexpr std::pair<uint8_t, TAttribuutObject> PlainBranchSections[] = {
     {6, aoLink}, {4, aoSmoorspoel}, {3, aoTrafo}, {5, aoSpecialTrafo}};
 
 }  // namespace netwerkrapport_detail
-
-void AppendReportHeader(const TNetwerk& network, TStringList& lines, bool compact) {
-  const std::string file = PathToUtf8(PathFromUtf8(network.FileNaam).filename());
-  lines.Add(Vertaal(compact ? "Programma:" : "Programma   :") + " " + std::string(ProductName) + " " +
-            std::string(ProductVersionText));
-  lines.Add("");
-  lines.Add(Vertaal(compact ? "Netwerk:" : "Netwerk     :") + " " + file);
-  const double now = Now();
-  lines.Add(Vertaal(compact ? "Datum:" : "Datum       :") + " " + DateToText(now));
-  lines.Add(Vertaal(compact ? "Tijd:" : "Tijd        :") + " " + TimeToText(now));
-}
-
-void ReportLoadFlowInfo(const TNetwerk& network, TStringList& lines) {
-  using namespace netwerkrapport_detail;
-  if (network.LF9Result == nullptr) return;
-  const TLF9Control& c = network.LF9Result->Control;
-  const TCalculationOptions& o = network.LF9Result->CalculationOptions;
-  lines.Add(Vertaal("Berekening  : loadflow"));
-  lines.Add("");
-  lines.Add(Vertaal("Jaar        :") + " " + std::to_string(c.Jaar));
-  switch (c.BelastingOpgaveWijze) {
-    case 0:
-      lines.Add(Vertaal("Opwekking   :") + " " + FormatFloatAuto(c.OpwekkingSchalingsPercentage) + " %");
-      lines.Add(Vertaal("Belasting   :") + " " + FormatFloatAuto(c.BelastingSchalingsPercentage) + " %");
-      lines.Add(Vertaal("PV          :") + " " + FormatFloatAuto(c.PVSchalingsPercentage) + " %");
-      break;
-    case 1:
-      lines.Add(Vertaal("Profieltijd :") + " " + DateToText(c.PatroonTijd) + " " + TimeToText(c.PatroonTijd));
-      break;
-    case 2:
-      lines.Add(Vertaal("Profielitem :") + " " + std::to_string(c.PatroonItem));
-      break;
-    default:
-      break;
-  }
-  lines.Add(Vertaal("Netvoeding  :") + " " + Vertaal(SourceVoltageWord(c.Uref)));
-  lines.Add(Vertaal("Spanningen  :") + " " + Vertaal(SourceVoltageWord(c.Ushow)));
-  switch (c.OVstatus) {
-    case 0: lines.Add(Vertaal("Openbare verlichting: uit")); break;
-    case 1: lines.Add(Vertaal("Openbare verlichting: aan")); break;
-    case 2: lines.Add(Vertaal("Openbare verlichting: ontsteken")); break;
-    default: break;
-  }
-  if (c.Motorstatus == 0) lines.Add(Vertaal("Sommige motoren     : uit"));
-  if (c.Motorstatus == 2) lines.Add(Vertaal("Sommige motoren     : starten"));
-  lines.Add("");
-  lines.Add("Umax                : " + FormatFloatAuto(o.LS_Umax) + " V");
-  lines.Add("Umin                : " + FormatFloatAuto(o.LS_Umin) + " V");
-  lines.Add(Vertaal("Warmteweerstand     :") + " " + FormatFloatAuto(o.Wexa_WarmteWeerstand) + " Km/W");
-  lines.Add(Vertaal("Geleidertemperatuur :") + " " + FormatFloatAuto(o.GeleiderTemperatuur) + " \u00B0C");
-}
 
 void BuildNetworkReportText(TNetwerk& network, const TSheet* sheet, const std::string& reportName,
                             const TReportListSource& lists, TBerekening calculation,
@@ -577,8 +514,6 @@ void BuildNetworkReport(TNetwerk& network, const TSheet* sheet, const std::strin
                    });
 }
 
-std::function<void(const std::string& caption, TStringList& lines)> ShowReportText;
-
 TTextReportSettings ReportSettingsFrom(const TReportOptions& o) {
   TTextReportSettings settings;
   settings.AllObjects = o.AllObjects;
@@ -594,15 +529,19 @@ TTextReportSettings ReportSettingsFrom(const TReportOptions& o) {
 bool RapporteerNetwerk(TNetwerk& network, const TSheet* sheet, const TReport& report, bool resultMode,
                        TBerekening calculation, TWexaView view, const TStringList* runWarnings) {
   const TReportOptions& o = ReportOutputOptions;
+  const TReportListSource lists = [&report](TAttribuutObject kind) {
+    return std::span<const int32_t>(report.Lijst(kind));
+  };
+  const TReportFill fill = [&](TReportOutput& output) {
+    BuildNetworkReport(network, sheet, report.Naam, lists, calculation, ReportSettingsFrom(o), output);
+  };
   if (o.Doel == 1) {
     std::string file;
-    return WriteWordReport(network, sheet, report, resultMode, calculation, view, o, file);
+    return WriteWordReport(network, sheet, report.Naam, resultMode, view, o, fill, file);
   }
-  if (o.Doel == 2) return WriteExcelReport(network, sheet, report, resultMode, calculation, view, o);
+  if (o.Doel == 2) return WriteExcelReport(network, sheet, resultMode, view, o, fill);
   TStringList lines;
-  BuildNetworkReportText(
-      network, sheet, report.Naam, [&report](TAttribuutObject kind) { return std::span<const int32_t>(report.Lijst(kind)); },
-      calculation, ReportSettingsFrom(o), lines, runWarnings);
+  BuildNetworkReportText(network, sheet, report.Naam, lists, calculation, ReportSettingsFrom(o), lines, runWarnings);
   if (!o.TxtFileNaam.empty()) return WriteLinesToTextFile(lines, o.TxtFileNaam);
   // With neither a file nor a window the report reaches nobody: that is no success.
   if (!ShowReportText) return false;

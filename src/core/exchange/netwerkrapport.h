@@ -1,7 +1,8 @@
-// The network report as text: a header, the information of the reported calculation and one
-// table of fixed-width columns per object kind, the columns chosen by a report definition's
-// attribute lists and filled through the attribute catalogue; written to a text file (CP1252,
-// CR LF) or handed to the text window.
+// The network report: a header, the information of the reported calculation and one table
+// per object kind, the columns chosen by a report definition's attribute lists and filled
+// through the attribute catalogue. Built into an output: fixed-width text, written to a text
+// file (CP1252, CR LF) or handed to the text window, or a document or workbook (the
+// destinations below it).
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/exchange/rapportbestemmingen.h"
 #include "core/model/berekening.h"
 #include "core/model/kardonobject.h"
 
@@ -19,8 +21,6 @@ class TStringList;
 struct TNetwerk;
 struct TSheet;
 enum TAttribuutObject : uint8_t;
-struct TAttribuutBeschrijving;
-struct TAttribuutWaarde;
 
 // The attribute numbers a report definition lists for one object kind, in report order.
 using TReportListSource = std::function<std::span<const int32_t>(TAttribuutObject kind)>;
@@ -34,23 +34,6 @@ struct TTextReportSettings {
   bool Commentaar{};
   bool Hyperlinks{};
   bool RepeatTak{};
-};
-
-// Where the report goes: the text lines, a document or a workbook. The header comes first as
-// complete lines, then the tables one by one; a table is ended only after it was begun.
-class TReportOutput {
- public:
-  virtual ~TReportOutput() = default;
-  // Short labels in the header ("Rapport:" rather than "Rapport     :").
-  virtual bool Compact() const { return false; }
-  virtual void WriteHeader(const TStringList& lines) = 0;
-  // rows: the number of object rows that follow.
-  virtual void BeginTable(const std::string& title, const std::vector<TAttribuutBeschrijving>& columns,
-                          int32_t rows) = 0;
-  virtual void BeginRow() = 0;
-  virtual void Cell(const TAttribuutWaarde& value) = 0;
-  virtual void EndRow() = 0;
-  virtual void EndTable() = 0;
 };
 
 // The whole report into the output: the header lines (see BuildNetworkReportText) and the
@@ -69,14 +52,6 @@ void BuildNetworkReportText(TNetwerk& network, const TSheet* sheet, const std::s
                             const TTextReportSettings& settings, TStringList& lines,
                             const TStringList* runWarnings = nullptr);
 
-// The header block: "Programma   :" with product and version, an empty line, "Netwerk     :"
-// with the network file's name without folder, "Datum       :" and "Tijd        :" (the short
-// labels when compact).
-void AppendReportHeader(const TNetwerk& network, TStringList& lines, bool compact);
-// The settings of the network's last load flow, starting "Berekening  : loadflow"; nothing
-// when the network holds no load-flow result.
-void ReportLoadFlowInfo(const TNetwerk& network, TStringList& lines);
-
 struct TReport;
 struct TReportOptions;
 
@@ -91,9 +66,6 @@ TTextReportSettings ReportSettingsFrom(const TReportOptions& options);
 // the calculation's warnings, for the text report's header (batch mode hands its load flow's).
 bool RapporteerNetwerk(TNetwerk& network, const TSheet* sheet, const TReport& report, bool resultMode,
                        TBerekening calculation, TWexaView view = gvL, const TStringList* runWarnings = nullptr);
-// Set by the interactive program: shows the lines read-only under the caption.
-extern std::function<void(const std::string& caption, TStringList& lines)> ShowReportText;
-
 // Writes the lines, each ended by CR LF, in CP1252, so that the file holds either all of them
 // or its old content; false when it could not be written.
 bool WriteLinesToTextFile(const TStringList& lines, const std::string& fileName);

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <vector>
 
 #include "core/attributes/attributen.h"
 #include "core/attributes/rapportdefinities.h"
 #include "core/exchange/bladkopie.h"
 #include "core/exchange/excelautomatie.h"
-#include "core/exchange/netwerkrapport.h"
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
 #include "core/model/texthelpers.h"
@@ -237,16 +237,12 @@ class TExcelReportOutput final : public TReportOutput {
   bool filled_ = false;
 };
 
-TReportListSource ListsOf(const TReport& report) {
-  return [&report](TAttribuutObject kind) { return std::span<const int32_t>(report.Lijst(kind)); };
-}
-
 void ShowReportError(const std::string& text) { UI().MessageDlg(text, TMsgDlgType::mtError, mbCancel); }
 
 }  // namespace rapportbestemmingen_detail
 
-bool WriteWordReport(TNetwerk& network, const TSheet* sheet, const TReport& report, bool resultMode,
-                     TBerekening calculation, TWexaView view, const TReportOptions& options, std::string& fileName) {
+bool WriteWordReport(const TNetwerk& network, const TSheet* sheet, const std::string& title, bool resultMode,
+                     TWexaView view, const TReportOptions& options, const TReportFill& fill, std::string& fileName) {
   using namespace rapportbestemmingen_detail;
   TBusyScope busy;
   fileName.clear();
@@ -255,9 +251,9 @@ bool WriteWordReport(TNetwerk& network, const TSheet* sheet, const TReport& repo
     TDocxDocument doc;
     if (options.Word.PageOrientation == 1) doc.SetPageOrientation(TDocxOrientation::Portrait);
     if (options.Word.PageOrientation == 2) doc.SetPageOrientation(TDocxOrientation::Landscape);
-    doc.SetTitle(report.Naam);
+    doc.SetTitle(title);
     TWordReportOutput output(doc, options, network, sheet, resultMode, view);
-    BuildNetworkReport(network, sheet, report.Naam, ListsOf(report), calculation, ReportSettingsFrom(options), output);
+    fill(output);
     const std::string stem = PathToUtf8(PathFromUtf8(network.FileNaam).stem());
     file = MakeUniqueFileName(ExportTemporaryFolder() +
                               ExportFileBase((stem.empty() ? std::string(ProductName) : stem) + " " +
@@ -274,14 +270,14 @@ bool WriteWordReport(TNetwerk& network, const TSheet* sheet, const TReport& repo
   return true;
 }
 
-bool WriteExcelReport(TNetwerk& network, const TSheet* sheet, const TReport& report, bool resultMode,
-                      TBerekening calculation, TWexaView view, const TReportOptions& options) {
+bool WriteExcelReport(const TNetwerk& network, const TSheet* sheet, bool resultMode, TWexaView view,
+                      const TReportOptions& options, const TReportFill& fill) {
   using namespace rapportbestemmingen_detail;
   TBusyScope busy;
   if (!OpenExcelWorkbook(std::string(ProductName), 0)) return false;
   try {
     TExcelReportOutput output(options, network, sheet, resultMode, view);
-    BuildNetworkReport(network, sheet, report.Naam, ListsOf(report), calculation, ReportSettingsFrom(options), output);
+    fill(output);
     ActivateExcelWorksheet(1);
   } catch (const std::exception& e) {
     DiscardExcelWorkbook();

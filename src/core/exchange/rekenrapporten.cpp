@@ -9,16 +9,15 @@
 #include <utility>
 #include <vector>
 
-#include "core/calc/betrouwbaarheid.h"
 #include "core/engineering/objecttests.h"
 #include "core/engineering/secundairhulp.h"
-#include "core/exchange/netwerkrapport.h"
 #include "core/model/calccontrol.h"
 #include "core/model/calcoptions.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/numhelpers.h"
+#include "core/model/options.h"
 #include "core/model/omschrijving.h"
 #include "core/model/referenties.h"
 #include "core/model/resultaten.h"
@@ -29,12 +28,24 @@
 #include "core/model/texthelpers.h"
 #include "core/model/types.h"
 #include "core/windows/main/tabel.h"
+#include "platform/clock.h"
+#include "platform/datetime.h"
+#include "platform/envfile.h"
 #include "platform/stringlist.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
 
 namespace rekenrapporten_detail {
+
+const char* SourceVoltageWord(int32_t code) {
+  switch (code) {
+    case -1: return "laag";
+    case 0: return "gemiddeld";
+    case 1: return "hoog";
+    default: return "";
+  }
+}
 
 void Show(const char* caption, TStringList& lines) {
   if (ShowReportText) ShowReportText(Vertaal(caption), lines);
@@ -98,6 +109,61 @@ void TestTable(TStringList& lines, bool first, const std::string& title, const c
 }
 
 }  // namespace rekenrapporten_detail
+
+// ---- Header and the load-flow block ----
+
+std::function<void(const std::string& caption, TStringList& lines)> ShowReportText;
+
+void AppendReportHeader(const TNetwerk& network, TStringList& lines, bool compact) {
+  const std::string file = PathToUtf8(PathFromUtf8(network.FileNaam).filename());
+  lines.Add(Vertaal(compact ? "Programma:" : "Programma   :") + " " + std::string(ProductName) + " " +
+            std::string(ProductVersionText));
+  lines.Add("");
+  lines.Add(Vertaal(compact ? "Netwerk:" : "Netwerk     :") + " " + file);
+  const double now = Now();
+  lines.Add(Vertaal(compact ? "Datum:" : "Datum       :") + " " + DateToText(now));
+  lines.Add(Vertaal(compact ? "Tijd:" : "Tijd        :") + " " + TimeToText(now));
+}
+
+void ReportLoadFlowInfo(const TNetwerk& network, TStringList& lines) {
+  using namespace rekenrapporten_detail;
+  if (network.LF9Result == nullptr) return;
+  const TLF9Control& c = network.LF9Result->Control;
+  const TCalculationOptions& o = network.LF9Result->CalculationOptions;
+  lines.Add(Vertaal("Berekening  : loadflow"));
+  lines.Add("");
+  lines.Add(Vertaal("Jaar        :") + " " + std::to_string(c.Jaar));
+  switch (c.BelastingOpgaveWijze) {
+    case 0:
+      lines.Add(Vertaal("Opwekking   :") + " " + FormatFloatAuto(c.OpwekkingSchalingsPercentage) + " %");
+      lines.Add(Vertaal("Belasting   :") + " " + FormatFloatAuto(c.BelastingSchalingsPercentage) + " %");
+      lines.Add(Vertaal("PV          :") + " " + FormatFloatAuto(c.PVSchalingsPercentage) + " %");
+      break;
+    case 1:
+      lines.Add(Vertaal("Profieltijd :") + " " + DateToText(c.PatroonTijd) + " " + TimeToText(c.PatroonTijd));
+      break;
+    case 2:
+      lines.Add(Vertaal("Profielitem :") + " " + std::to_string(c.PatroonItem));
+      break;
+    default:
+      break;
+  }
+  lines.Add(Vertaal("Netvoeding  :") + " " + Vertaal(SourceVoltageWord(c.Uref)));
+  lines.Add(Vertaal("Spanningen  :") + " " + Vertaal(SourceVoltageWord(c.Ushow)));
+  switch (c.OVstatus) {
+    case 0: lines.Add(Vertaal("Openbare verlichting: uit")); break;
+    case 1: lines.Add(Vertaal("Openbare verlichting: aan")); break;
+    case 2: lines.Add(Vertaal("Openbare verlichting: ontsteken")); break;
+    default: break;
+  }
+  if (c.Motorstatus == 0) lines.Add(Vertaal("Sommige motoren     : uit"));
+  if (c.Motorstatus == 2) lines.Add(Vertaal("Sommige motoren     : starten"));
+  lines.Add("");
+  lines.Add("Umax                : " + FormatFloatAuto(o.LS_Umax) + " V");
+  lines.Add("Umin                : " + FormatFloatAuto(o.LS_Umin) + " V");
+  lines.Add(Vertaal("Warmteweerstand     :") + " " + FormatFloatAuto(o.Wexa_WarmteWeerstand) + " Km/W");
+  lines.Add(Vertaal("Geleidertemperatuur :") + " " + FormatFloatAuto(o.GeleiderTemperatuur) + " \u00B0C");
+}
 
 std::function<void(TTabel& table)> ShowReportTable;
 
@@ -273,13 +339,6 @@ void BuildReliabilityReport(const TNetwerk& network, TStringList& lines) {
   lines.Add(ReliabilityRow(GetBranchKindPluralWord(tkKabel), cables, TReliabilityRow::WithKVm));
   lines.Add(ReliabilityRow(GetBranchKindPluralWord(tkSmoorSpoel), chokes, TReliabilityRow::Plain));
   lines.Add(ReliabilityRow(GetBranchKindPluralWord(tkTrafo), transformers, TReliabilityRow::Plain));
-  // The customer indices, where the network holds small-consumer connections.
-  const TReliabilityIndices x = ComputeReliabilityIndices(network);
-  if (x.Customers <= 0) return;
-  lines.Add("");
-  lines.Add(Vertaal("Klanten     :") + " " + FormatFloatDecimals(0, false, x.Customers));
-  lines.Add("SAIFI       : " + FormatFloatDecimals(4, false, x.SAIFI) + " /" + Vertaal("jaar"));
-  lines.Add("SAIDI       : " + FormatFloatDecimals(1, false, x.SAIDI) + " min/" + Vertaal("jaar"));
 }
 
 void ReportReliabilityInfo(const TNetwerk& network) {

@@ -1,7 +1,8 @@
 // The information reports of the calculations (reliability, network test, network loading,
 // stiffness, touch voltage, short circuit, a combined run, harmonic load flow): the settings
 // block of the network's last run of that kind and the report's own lines under the common
-// header, shown read-only in the text window.
+// header, shown read-only in the text window. The header and the load-flow block also open
+// the network report.
 #pragma once
 
 #include <array>
@@ -18,6 +19,18 @@ struct TKnooppunt;
 class TStringList;
 
 struct TTabel;
+
+// ---- Header and the load-flow block ----
+
+// The header block: "Programma   :" with product and version, an empty line, "Netwerk     :"
+// with the network file's name without folder, "Datum       :" and "Tijd        :" (the short
+// labels when compact).
+void AppendReportHeader(const TNetwerk& network, TStringList& lines, bool compact);
+// The settings of the network's last load flow, starting "Berekening  : loadflow"; nothing
+// when the network holds no load-flow result.
+void ReportLoadFlowInfo(const TNetwerk& network, TStringList& lines);
+// Set by the interactive program: shows the lines read-only under the caption.
+extern std::function<void(const std::string& caption, TStringList& lines)> ShowReportText;
 
 // ---- Network information ----
 

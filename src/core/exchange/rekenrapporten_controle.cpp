@@ -24,7 +24,6 @@
 #include "core/engineering/objecttests.h"
 #include "core/engineering/secundairhulp.h"
 #include "core/engineering/teksthulp.h"
-#include "core/exchange/netwerkrapport.h"
 #include "core/exchange/rekenrapporten.h"
 #include "core/model/calcoptions.h"
 #include "core/model/dwtrafo.h"

@@ -7,7 +7,6 @@
 
 #include "core/engineering/beveiligingtekst.h"
 #include "core/engineering/trappenfasen.h"
-#include "core/exchange/netwerkrapport.h"
 #include "core/exchange/rekenrapporten.h"
 #include "core/model/berekening.h"
 #include "core/model/calcoptions.h"

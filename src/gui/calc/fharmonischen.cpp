@@ -129,6 +129,13 @@ THarmonischenLoadflowForm::THarmonischenLoadflowForm(QWidget* parent) : QDialog(
   NormComboBox->setMinimumContentsLength(24);
   top->addRow(CalcText("Norm"), NormComboBox);
   layout->addLayout(top);
+  // Says why the list offers no norm, or why the chosen one is gone, naming the type library.
+  NormOntbreektLabel = new QLabel(this);
+  NormOntbreektLabel->setWordWrap(true);
+  NormOntbreektLabel->setHidden(true);
+  layout->addWidget(NormOntbreektLabel);
+  connect(NormComboBox, &QComboBox::currentIndexChanged, this,
+          [this] { ShowMissingNorm(NormComboBox->currentText().toStdString()); });
 
   auto* situation = new QGroupBox(CalcText("Belastingsituatie"), this);
   auto* s = new QHBoxLayout(situation);
@@ -192,6 +199,13 @@ void THarmonischenLoadflowForm::SetUp(const THarmLFControl& c) {
       break;
     }
   NormComboBox->setCurrentIndex(found);
+  ShowMissingNorm(c.Norm);
+}
+
+void THarmonischenLoadflowForm::ShowMissingNorm(const std::string& norm) {
+  const std::string text = HarmonicsNormMissingText(norm);
+  NormOntbreektLabel->setText(QString::fromStdString(text));
+  NormOntbreektLabel->setHidden(text.empty());
 }
 
 void THarmonischenLoadflowForm::Getout(THarmLFControl& c) const {

@@ -7,11 +7,14 @@
 
 #include <QtWidgets/QDialog>
 
+#include <string>
+
 #include "core/model/berekening.h"
 #include "core/model/calccontrol.h"
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QDialogButtonBox;
 class QMenu;
 class QAction;
@@ -37,8 +40,11 @@ class THarmonischenLoadflowForm : public QDialog {
   void PresetClick(int preset);
   // Names "Eigen 1" to "Eigen 3" after the options' presets 5 to 7, hiding the unnamed ones.
   void PrepareOtherPresets();
+  // Shows under the list why the norm will not be judged (hidden when it will, or none is meant).
+  void ShowMissingNorm(const std::string& norm);
 
   QComboBox* NormComboBox;
+  QLabel* NormOntbreektLabel;
   TLongIntEdit* OpwekkingSchalingPercentageEdit;
   TLongIntEdit* BelastingSchalingPercentageEdit;
   TLongIntEdit* PVSchalingPercentageEdit;

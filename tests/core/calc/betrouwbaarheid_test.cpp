@@ -1,7 +1,7 @@
 // Reliability: two fuse-protected feeders with an open tie between their ends, run end to end
 // through the run window's fallback on the scripted user interface; every load point's
 // frequency and minutes against the three restoration stages worked out by hand, the customer
-// indices over the house connections, and the switch states afterwards.
+// minutes of the house connections, and the switch states afterwards.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,7 +112,7 @@ TEST(Reliability, LoadPointsGetTheStagesOfEveryFailureThatReachesThem) {
   EXPECT_FALSE(f.c2->BetrouwbaarheidResult == nullptr);
   EXPECT_NEAR(f.c2->BetrouwbaarheidResult->KVm, 5 * F2 * rep, 1e-9);
 
-  // Customer indices over the house connections.
+  // The customer minutes of the house connections, per customer.
   double customers = 0, interruptions = 0, minutes = 0;
   for (TAansluiting* h : {f.h1, f.h2}) {
     customers += h->SA.Aantal;
@@ -124,25 +124,6 @@ TEST(Reliability, LoadPointsGetTheStagesOfEveryFailureThatReachesThem) {
   EXPECT_NEAR(interruptions / customers, saifi, 1e-12);
   EXPECT_NEAR(minutes / customers, saidi, 1e-9);
 
-  // The run's indices count the 5 small customers along C2 too.
-  const TReliabilityIndices x = ComputeReliabilityIndices(*f.t.net);
-  EXPECT_EQ(x.Customers, 35.0);
-  EXPECT_NEAR(x.SAIFI, ((F1 + Fh) * 20 + F2 * 10 + F2 * 5) / 35.0, 1e-12);
-  EXPECT_NEAR(x.SAIDI, ((F1 * over + Fh * rep) * 20 + F2 * over * 10 + F2 * rep * 5) / 35.0, 1e-9);
-}
-
-TEST(Reliability, NoCustomerIndicesWithoutCustomers) {
-  TTwoFeeders f;
-  f.h1->SA.Aanwezig = f.h2->SA.Aanwezig = false;
-  f.c2->SAs.front()->Aantal = 0;
-  TScriptedUserInterface ui;
-  TUserInterfaceScope scope(ui);
-  TStringList warnings;
-  ASSERT_TRUE(RunReliability(*f.t.net, &warnings));
-  const TReliabilityIndices x = ComputeReliabilityIndices(*f.t.net);
-  EXPECT_EQ(x.Customers, 0.0);
-  EXPECT_EQ(x.SAIFI, 0.0);
-  EXPECT_EQ(x.SAIDI, 0.0);
 }
 
 TEST(Reliability, AGroupWithoutClosedBoundaryIsNotSwitchedOffAndSaysSo) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "core/calc/flikker.h"
 #include "core/model/options.h"
@@ -154,6 +155,25 @@ TEST(Flicker, RunsOnTheBundledExamples) {
     EXPECT_GT(sources, 0) << example;
     EXPECT_EQ(above, example[0] == 'm' ? 1 : 0) << example;
   }
+}
+
+// The voltages before switching are the no-load voltages: what the load-flow dialog last held
+// (load, generation and PV at 0, 50 or 100 %, lighting, motors, year, source voltage) changes
+// no bit of any result.
+TEST(Flicker, StartsFromNoLoadWhateverTheLoadFlowDialogHolds) {
+  kortsluit_test::ExpectTheSameWhateverTheLoadFlowDialogHolds([] {
+    kortsluit_test::TBundledExample x;
+    TStringList errors, warnings;
+    EXPECT_TRUE(RunFlicker(*x.net, kortsluit_test::Options(), &errors, &warnings)) << errors.Text();
+    std::vector<double> values;
+    for (const TKnooppunt* n : x.net->KnoopLijst) {
+      if (n->FlikkerResult != nullptr) values.insert(values.end(), {n->FlikkerResult->dUmaxperc, n->FlikkerResult->Plt3});
+      for (const TElement* e : n->ElementLijst)
+        if (const TFlikkerElementResult* r = e->FlikkerResult)
+          values.insert(values.end(), {r->dUfn, r->dUff, r->dUmaxperc, r->Pst3});
+    }
+    return values;
+  });
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST(HarmonicLoadFlow, AFifthHarmonicCurrentBehindTheSourceImpedance) {
   THarmLFControl control;
   ASSERT_TRUE(BerekenHarmonischen(*f.t.net, control, kortsluit_test::Options(), &messages, &warnings))
       << messages.Text();
-  EXPECT_EQ(warnings.Count(), 0);
+  EXPECT_EQ(warnings.Text().find("geen oplossing"), std::string::npos) << warnings.Text();
   ASSERT_NE(f.node->H9Result, nullptr);
   const TH9KnoopResult& r = *f.node->H9Result;
   // By hand: the stiff source, |Z1| = 0.4^2 / 1000 ohm with X = 0.995 |Z1|, at order 5 R + j5X.
@@ -225,6 +225,35 @@ TEST(HarmonicNorm, ColouredStrictlyAboveTheBundledLevels) {
   control.Norm = "onbekend";
   ToetsHarmonischenNorm(*t.net, control);
   EXPECT_EQ(n->ResultKleuren[b9H], 0u);
+}
+
+// A run meant to be judged against a norm that the type library in force cannot give says so,
+// in the dialog and after the run, and names the library's files.
+TEST(HarmonicNorm, AMissingNormNamesTheLibrary) {
+  const TBundledLibrary library;
+  const std::string file = LoadedTypeFiles.FileNaam1;
+  ASSERT_FALSE(file.empty());
+  const std::string judged = ": de knooppunten worden niet aan een norm getoetst.";
+  EXPECT_EQ(HarmonicsNormMissingText("EN 50160"), "");
+  EXPECT_EQ(HarmonicsNormMissingText(""), "");  // the user chose none
+  EXPECT_EQ(HarmonicsNormMissingText("verdwenen"),
+            "De norm \"verdwenen\" staat niet in het objecttypenbestand \"" + file + "\"" + judged);
+
+  ClearTypeList(HarmonicsNormTypes);  // a library without norms
+  const std::string none = "Het objecttypenbestand \"" + file + "\" bevat geen harmonischennormen" + judged;
+  EXPECT_EQ(HarmonicsNormMissingText(""), none);
+  EXPECT_EQ(HarmonicsNormMissingText("EN 50160"), none);
+  THarmNet f;
+  TStringList messages, warnings;
+  ASSERT_TRUE(BerekenHarmonischen(*f.t.net, THarmLFControl{}, kortsluit_test::Options(), &messages, &warnings));
+  EXPECT_EQ(warnings.Text(), "Harmonischen: " + none + "\n");
+
+  LoadedTypeFiles.FileNaam2 = "/elders/Extra.xlsx";
+  EXPECT_EQ(HarmonicsNormMissingText(""), "De objecttypenbestanden \"" + file +
+                                              "\" en \"/elders/Extra.xlsx\" bevatten geen harmonischennormen" + judged);
+  LoadedTypeFiles.FileNaam1.clear();
+  LoadedTypeFiles.FileNaam2.clear();
+  EXPECT_EQ(HarmonicsNormMissingText(""), "Er is geen objecttypenbestand ingelezen" + judged);
 }
 
 TEST(HarmonicLoadFlow, RunsOnTheBundledExample) {

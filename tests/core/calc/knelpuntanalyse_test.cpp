@@ -1,8 +1,9 @@
 // The bottleneck analysis: two stations calculated one after the other with their values in
-// the workbook (read back by an independent reader) and in the rows; a network with build or
-// check errors not calculated; a cancel that stops after the station; the network as it was
-// afterwards; an unsaved network, a missing data-link file and a database that cannot be
-// opened each a clear line with nothing half written.
+// the workbook (read back by an independent reader) and in the rows; the cables sheet of a
+// feeder whose every cable fails the short-circuit test, with and without IDs; a network with
+// build or check errors not calculated; a cancel that stops after the station; the network as
+// it was afterwards; an unsaved network, a missing data-link file and a database that cannot
+// be opened each a clear line with nothing half written.
 #include "core/calc/knelpuntanalyse.h"
 
 #include <gtest/gtest.h>
@@ -284,6 +285,35 @@ TEST(BottleneckRun, TwoStationsIntoTheWorkbookAndTheRows) {
   const TDbRow& k1 = *RowsOf(writer.recorder, "REK_LS_KABEL").at(0);
   EXPECT_EQ(Column(k1, "BELASTING").Number, std::round(loading));
   EXPECT_EQ(Column(k1, "KORTSLUITVAST").Kind, TDbValue::TKind::Text);
+}
+
+// Without fuses no short circuit is ever cleared, so every cable fails the short-circuit test.
+// The "Kabels" sheet lists the main cables, which are the cables grouped by their "ID" or
+// "KabelID" remark, each once with the longest fault time and "niet"; a cable without either
+// remark belongs to no main cable and has no row.
+TEST(BottleneckRun, TheCablesSheetListsTheMainCablesByTheirIdRemarks) {
+  TProgramOptionsScope options;
+  for (const bool withIds : {true, false}) {
+    SCOPED_TRACE(withIds ? "with IDs" : "without IDs");
+    TTwoStations s;
+    if (!withIds)
+      for (TKabel* c : {s.c1a, s.c1b, s.c2}) c->Bijzonderheden.Clear();
+    const TRun r = Analyse(*s.t.net);
+    ASSERT_TRUE(r.calculated) << r.errors.Text();
+    const nlohmann::json book = ReadBackWorkbook(s.folder / "wijk.xlsx");
+    const auto& kabels = SheetNamed(book, "Kabels");
+    if (!withIds) {
+      EXPECT_EQ(kabels.at("max_row"), 1);  // the header only
+      EXPECT_EQ(SheetNamed(book, "Transformatoren").at("max_row"), 3);
+      continue;
+    }
+    ASSERT_EQ(kabels.at("max_row"), 3);
+    const auto& cells = kabels.at("cells");
+    for (const char* row : {"2", "3"}) {
+      EXPECT_EQ(cells.at(std::string("H") + row).at("v"), "niet") << row;
+      EXPECT_EQ(cells.at(std::string("G") + row).at("v").get<double>(), 999.999) << row;  // never cleared
+    }
+  }
 }
 
 TEST(BottleneckRun, BuildOrCheckErrorsCalculateNothingAndWriteNoFile) {

@@ -1,14 +1,19 @@
 // Networks for the short-circuit, touch-voltage and stiffness tests: the bundled 400 kVA Dyn5
 // transformer, four-core cables and gG fuses, copied from the bundled type library, on a
 // medium-voltage source with a given short-circuit power; and the hand impedances of such a
-// network, worked out from the same type data, for checks against the standards' formulas.
+// network, worked out from the same type data, for checks against the standards' formulas;
+// and the load-flow dialog's states, for calculations that must not read them.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <complex>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/editing/werkwaarden.h"
 #include "core/engineering/impedanties.h"
@@ -191,6 +196,51 @@ inline TKRTControl SingleFault(TKardonObject* at, uint8_t kind, uint8_t resistan
   c.BoogweerstandIndex = resistance;
   c.Afstand = 50;
   return c;
+}
+
+// The load-flow dialog's settings, which calculations of their own operating point must not
+// read: the no-load state first, then half and full load with lighting, motors starting, a
+// planning year and a high or low source voltage.
+inline std::vector<TLF9Control> LoadFlowDialogStates() {
+  std::vector<TLF9Control> states;
+  for (const int32_t percent : {0, 50, 100}) {
+    TLF9Control c;
+    c.OpwekkingSchalingsPercentage = c.BelastingSchalingsPercentage = c.PVSchalingsPercentage = percent;
+    c.PVpotentieelSchalingsPercentage = c.LaadpuntpotentieelSchalingsPercentage = c.OVSchalingsPercentage = percent;
+    c.Motorstatus = 1;
+    if (percent > 0) {
+      c.Jaar = percent / 10;
+      c.Uref = percent == 50 ? -1 : 1;
+      c.OVstatus = percent == 50 ? 1 : 2;
+      c.Motorstatus = percent == 50 ? 0 : 2;
+    }
+    states.push_back(c);
+  }
+  return states;
+}
+
+// Sets the load-flow dialog's settings for one scope.
+struct TLoadFlowDialogScope {
+  TLF9Control before = LF9ControlDefaults;
+  explicit TLoadFlowDialogScope(const TLF9Control& now) { LF9ControlDefaults = now; }
+  ~TLoadFlowDialogScope() { LF9ControlDefaults = before; }
+  TLoadFlowDialogScope(const TLoadFlowDialogScope&) = delete;
+  TLoadFlowDialogScope& operator=(const TLoadFlowDialogScope&) = delete;
+};
+
+// Runs the calculation under each of the dialog's states and expects every result bit for bit
+// as under the first, the no-load state.
+inline void ExpectTheSameWhateverTheLoadFlowDialogHolds(const std::function<std::vector<double>()>& run) {
+  std::vector<double> noLoad;
+  for (const TLF9Control& dialog : LoadFlowDialogStates()) {
+    const TLoadFlowDialogScope scope(dialog);
+    const std::vector<double> values = run();
+    if (noLoad.empty()) {
+      noLoad = values;
+      ASSERT_FALSE(noLoad.empty()) << "no results";
+    }
+    EXPECT_EQ(values, noLoad) << dialog.BelastingSchalingsPercentage << " %";
+  }
 }
 
 }  // namespace wexa::kortsluit_test

@@ -2,6 +2,8 @@
 // causes, the single object's spread, the sub-result and the colours of the limits.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/calc/spanningsvastheid.h"
 #include "core/model/calccontrol.h"
 #include "core/model/netwerkkopie.h"
@@ -84,7 +86,9 @@ TEST(VoltageStiffness, WhatRanDecidesTheSubResult) {
     ASSERT_TRUE(RunVoltageStiffness(*f.t.net, nullptr, Control(k.soort), Options(k.Pasym, k.Psym), &errors, &warnings,
                                     nullptr));
     EXPECT_EQ(f.t.net->SVSubResultaat, k.stored);
-    if (k.Psym == 0 || k.soort == sbSVa) EXPECT_EQ(f.end->SpanningsVastheidResult->ZL1L2.re, 0.0);
+    if (k.Psym == 0 || k.soort == sbSVa) {
+      EXPECT_EQ(f.end->SpanningsVastheidResult->ZL1L2.re, 0.0);
+    }
   }
 }
 
@@ -124,6 +128,31 @@ TEST(VoltageStiffness, LimitsColourAndCount) {
   TStringList e3, w3;
   EXPECT_FALSE(RunVoltageStiffness(*f.t.net, nullptr, bad, o, &e3, &w3, nullptr));
   EXPECT_EQ(e3.Count(), 1);
+}
+
+// The test loads come on top of the no-load state: what the load-flow dialog last held (load,
+// generation and PV at 0, 50 or 100 %, lighting, motors, year, source voltage) changes no bit
+// of the dips, also on the untested phases, nor of the loop impedances.
+TEST(VoltageStiffness, StartsFromNoLoadWhateverTheLoadFlowDialogHolds) {
+  kortsluit_test::ExpectTheSameWhateverTheLoadFlowDialogHolds([] {
+    kortsluit_test::TBundledExample x;
+    TStringList errors, warnings;
+    EXPECT_TRUE(RunVoltageStiffness(*x.net, nullptr, Control(sbSVas), Options(3.5, 11.0), &errors, &warnings, nullptr))
+        << errors.Text();
+    std::vector<double> values;
+    const auto add = [&](const TSpanningsVastheidKnoopResult* r) {
+      if (r == nullptr) return;
+      values.insert(values.end(), {r->dUL1Nmax, r->dUL2Nmax, r->dUL3Nmax, r->UNmax, r->dUL1L2max, r->dUL1L3max,
+                                   r->dUL2L3max, r->Zcircuit.re, r->Zcircuit.im, r->ZL1.re, r->ZL1.im, r->ZL2.re,
+                                   r->ZL2.im, r->ZL3.re, r->ZL3.im});
+    };
+    for (const TKnooppunt* n : x.net->KnoopLijst) {
+      add(n->SpanningsVastheidResult);
+      for (const TElement* e : n->ElementLijst)
+        if (GetElementKindCode(e) == ekAansluiting) add(static_cast<const TAansluiting*>(e)->SpanningsVastheidResult);
+    }
+    return values;
+  });
 }
 
 }  // namespace

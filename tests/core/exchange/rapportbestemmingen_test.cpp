@@ -112,7 +112,15 @@ TEST(ReportDestinations, AWordTableOfFifteenHundredRowsIsWrittenWhole) {
   TReportOptions options;
   options.AllObjects = true;
   std::string file;
-  const bool ok = WriteWordReport(*net.net, nullptr, *report, false, bGeen, gvL, options, file);
+  const bool ok = WriteWordReport(*net.net, nullptr, report->Naam, false, gvL, options,
+                                  [&](TReportOutput& output) {
+                                    BuildNetworkReport(*net.net, nullptr, report->Naam,
+                                                       [&](TAttribuutObject kind) {
+                                                         return std::span<const int32_t>(report->Lijst(kind));
+                                                       },
+                                                       bGeen, ReportSettingsFrom(options), output);
+                                  },
+                                  file);
   FreeReport(report);
   FreeProgramOptions();
   ASSERT_TRUE(ok);

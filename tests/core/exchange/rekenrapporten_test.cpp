@@ -112,7 +112,9 @@ TEST(ReliabilityReport, HouseConnectionsShowCustomerMinutesAndTransformersShareA
   }
 }
 
-TEST(ReliabilityReport, CustomerIndicesCloseTheReportWhereThereAreCustomers) {
+// The report holds the rows of its table and nothing after them, also where connections
+// have customers.
+TEST(ReliabilityReport, EndsWithTheTransformerRowAlsoWithCustomers) {
   lf_test::TLFNet n;
   TKnooppunt* lv = n.Node(0.4);
   TAansluiting* h = n.Add(CreateHouseConnection(lv), lv);
@@ -123,12 +125,8 @@ TEST(ReliabilityReport, CustomerIndicesCloseTheReportWhereThereAreCustomers) {
   h->SA.Aantal = 20;
   TStringList lines;
   BuildReliabilityReport(*n.net, lines);
-  ASSERT_EQ(lines.Count(), without.Count() + 4);
-  const int last = lines.Count() - 1;
-  EXPECT_EQ(lines[last - 3], "");
-  EXPECT_EQ(lines[last - 2], "Klanten     : 20");
-  EXPECT_EQ(lines[last - 1], "SAIFI       : " + FormatFloatDecimals(4, false, 0.5) + " /jaar");
-  EXPECT_EQ(lines[last], "SAIDI       : " + FormatFloatDecimals(1, false, 42.0 / 20) + " min/jaar");
+  ASSERT_EQ(lines.Count(), without.Count());
+  EXPECT_TRUE(lines[lines.Count() - 1].starts_with("transformatoren")) << lines.Text();
 }
 
 // A network test result as the test leaves it.

@@ -1,6 +1,7 @@
 // The harmonic load-flow dialog: the norm list from the type library with its empty first
-// item, a norm that no longer exists, the presets that fill only the four percentages, the
-// named own presets, the round trip through Getout, and its picture.
+// item, a norm that no longer exists, a library without norms named under the list, the
+// presets that fill only the four percentages, the named own presets, the round trip through
+// Getout, and its pictures.
 #include "gui/calc/fharmonischen.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
 
@@ -92,14 +95,42 @@ TEST(HarmonicDialog, NormListAndRoundTrip) {
     EXPECT_EQ(out.Algemeen.BelastingSchalingsPercentage, 90);
     EXPECT_EQ(out.Algemeen.WindSchalingsPercentage, 70);
   }
-  // Without norms in the library only the empty item is offered.
+  // A norm the library has: nothing to say under the list.
+  {
+    THarmonischenLoadflowForm f;
+    f.SetUp(Control("EN 50160"));
+    EXPECT_TRUE(f.NormOntbreektLabel->isHidden());
+  }
+  // Without norms in the library only the empty item is offered, and the dialog says which
+  // library lacks them.
   ClearTypeList(HarmonicsNormTypes);
+  const std::string before = LoadedTypeFiles.FileNaam1;
+  LoadedTypeFiles.FileNaam1 = "/netten/Eigen typen.xlsx";
   THarmonischenLoadflowForm f;
   f.SetUp(Control("EN 50160"));
   EXPECT_EQ(f.NormComboBox->count(), 1);
+  EXPECT_FALSE(f.NormOntbreektLabel->isHidden());
+  EXPECT_EQ(f.NormOntbreektLabel->text().toStdString(),
+            "Het objecttypenbestand \"/netten/Eigen typen.xlsx\" bevat geen harmonischennormen: de knooppunten "
+            "worden niet aan een norm getoetst.");
   THarmLFControl out;
   f.Getout(out);
   EXPECT_EQ(out.Norm, "");
+
+  // As the user sees it: the sentence whole, below the list and above the load situation.
+  f.show();
+  QCoreApplication::processEvents();
+  const QRect label = f.NormOntbreektLabel->geometry();
+  EXPECT_TRUE(f.rect().contains(label));
+  EXPECT_GE(label.height(), f.NormOntbreektLabel->heightForWidth(label.width()));
+  EXPECT_GE(label.top(), f.NormComboBox->mapTo(&f, QPoint(0, f.NormComboBox->height())).y());
+  const auto* situation = f.findChild<QGroupBox*>();
+  ASSERT_NE(situation, nullptr);
+  EXPECT_LE(label.bottom(), situation->geometry().top());
+  const auto dir = std::filesystem::path(testpaths::BinaryDir()) / "screenshots";
+  std::filesystem::create_directories(dir);
+  EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((dir / "harmonischen_zonder_normen.png").string())));
+  LoadedTypeFiles.FileNaam1 = before;
 }
 
 TEST(HarmonicDialog, PresetsFillOnlyThePercentages) {

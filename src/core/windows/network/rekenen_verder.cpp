@@ -18,6 +18,7 @@
 #include "core/model/options.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/rekenregels.h"
+#include "core/windows/network/vensterberichten.h"
 #include "platform/stringlist.h"
 #include "platform/vertaal.h"
 
@@ -128,6 +129,11 @@ void TNetwerkVenster::MNettoets() {
 
 void TNetwerkVenster::DoNettoets(std::string ean, std::string aansluitwaarde, bool opwekking,
                                  TCalculationOptions options) {
+  // A test that cannot start changes nothing: the results and the mode stay as they were.
+  if (TStringList weigering; !CanStartNetworkTest(*netwerk_, ean, aansluitwaarde, weigering)) {
+    ShowMessagesInDialogs(UiMeldingDialoog(), weigering, TDialogKind::Error, dbCancel);
+    return;
+  }
   TRunRegels regels;
   regels.FoutenNaSucces = true;  // e.g. why the second loading found no verdict
   regels.Voor = [&] {

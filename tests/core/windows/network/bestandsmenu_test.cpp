@@ -13,6 +13,7 @@
 #include "core/exchange/excelautomatie.h"
 #include "core/exchange/exporttesthulp.h"
 #include "core/exchange/netwerkrapport.h"
+#include "core/exchange/rekenrapporten.h"
 #include "core/fileformat/savenetwerk.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"

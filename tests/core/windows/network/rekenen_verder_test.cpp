@@ -82,7 +82,7 @@ class Runners : public testing::Test {
     };
     v->Rekenen.NettoetsDialoog = [this](TNetwerk&, const TSheet*, std::string& ean, std::string& waarde, bool& opw) {
       ++nettoetsDialogen;
-      ean = "871687400000000001";
+      ean = "871694000001001000";  // Akkerweg 1
       waarde = "3x35";
       opw = false;
       return true;
@@ -246,6 +246,41 @@ TEST_F(Runners, TheNetworkTestRecordsItsChangeForUndoAndAFailureLeavesNoSession)
   // Without its dialog the network test is not offered.
   v->Rekenen.NettoetsDialoog = nullptr;
   EXPECT_FALSE(Staat()["BerekenenNettoetsAction"].Enabled);
+}
+
+// A test that cannot start (no connection of that name, a size it cannot read) says why and
+// leaves the window as it was: the earlier results, the result mode, no undo session.
+TEST_F(Runners, ARefusedNetworkTestLeavesTheResultsAsTheyWere) {
+  ui.Strict = false;  // whatever the flicker run warns about
+  const struct {
+    const char* ean;
+    const char* waarde;
+    const char* melding;
+  } cases[] = {{"bestaat niet", "3x35", "Er zijn geen aansluitingen te toetsen."},
+               {"871694000001001000", "veel", "De nieuwe aansluitwaarde heeft een onbekend formaat."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.melding);
+    Start(bFl);  // the program's own flicker run: results to keep
+    ASSERT_EQ(v->NetwerkMode, nmResult);
+    v->Rekenen.NettoetsDialoog = [&c](TNetwerk&, const TSheet*, std::string& ean, std::string& waarde, bool& opw) {
+      ean = c.ean;
+      waarde = c.waarde;
+      opw = false;
+      return true;
+    };
+    const std::size_t sessies = v->UndoSessions.size();
+    v->Modified = false;
+    ui.AnswerMessage(mrCancel);
+    v->MNettoets();
+    EXPECT_EQ(ui.Asked.back().Type, TMsgDlgType::mtError);
+    EXPECT_EQ(ui.Asked.back().Text, std::string(c.melding) + "\r\n");
+    EXPECT_EQ(v->NetwerkMode, nmResult);
+    EXPECT_EQ(v->ActiveResultaat, bFl);
+    EXPECT_EQ(v->ActiveBerekening, bFl);
+    EXPECT_TRUE(v->Net().Resultaten.Contains(bFl));
+    EXPECT_EQ(v->UndoSessions.size(), sessies);
+    EXPECT_FALSE(v->Modified);
+  }
 }
 
 TEST_F(Runners, NothingElseRunsWhileOneLasts) {
