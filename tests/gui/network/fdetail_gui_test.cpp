@@ -28,6 +28,10 @@
 #include "gui/network/fdetail.h"
 #include "gui/network/fdetailgrafiek.h"
 #include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtWidgets/QGraphicsScene>
+#include <QtWidgets/QGraphicsSimpleTextItem>
+#include <QtWidgets/QGraphicsTextItem>
 #include "core/model/resultaten.h"
 #include "platform/locale.h"
 #include "platform/uifake.h"
@@ -39,6 +43,24 @@ namespace wexa {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The texts a person sees in a chart window: the visible text items of its scene.
+QStringList ZichtbareTeksten(const QChartView* view) {
+  QStringList t;
+  for (const QGraphicsItem* i : view->scene()->items()) {
+    if (!i->isVisible()) continue;
+    if (const auto* s = dynamic_cast<const QGraphicsSimpleTextItem*>(i)) t << s->text();
+    if (const auto* s = dynamic_cast<const QGraphicsTextItem*>(i)) t << s->toPlainText();
+  }
+  return t;
+}
+
+// Shows the window as the detail window does, lets it draw, and hides it again.
+void ToonEnVerberg(QWidget& w) {
+  w.show();
+  QCoreApplication::processEvents();
+  w.hide();
+}
 
 class DetailVenster : public testing::Test {
  protected:
@@ -162,19 +184,32 @@ TEST_F(DetailVenster, EachPageShowsItsObjectOnScreenClipboardAndPaper) {
   EXPECT_GT(fs::file_size(pdf), 500u);
 }
 
-TEST_F(DetailVenster, TheThreeChartsShowTheirQuantities) {
+TEST_F(DetailVenster, TheThreeChartsShowTheirQuantitiesAndEachShowingOnlyItsOwnAxes) {
   TNetwerk& n = *v->Netwerk();
   TKnooppunt* knoop = nullptr;
   for (TKnooppunt* k : n.KnoopLijst)
     if (!knoop && k->Unom < 1 && k->LF9Result) knoop = k;
   ASSERT_NE(knoop, nullptr);
+  TKabel* kabel = Kabels().front();
   TVectorForm vector;
   vector.SetUp(knoop, 0, &n);
   EXPECT_EQ(vector.Grafiek().Pijlen.size(), 4u);
   EXPECT_EQ(vector.Chart()->title().toStdString(), vector.Grafiek().Titel);
-  schermafdruk::Schermafdruk(vector, "grafiek_vector");
+  ToonEnVerberg(vector);
+  EXPECT_TRUE(ZichtbareTeksten(vector.ChartView()).contains("im(U) (V)"));
+  // The window is kept and shown again for a cable end: the voltages' axes are gone.
+  vector.SetUp(kabel, 1, &n);
+  schermafdruk::Schermafdruk(vector, "grafiek_vector_tweede");
+  vector.show();
+  QCoreApplication::processEvents();
+  const QStringList teksten = ZichtbareTeksten(vector.ChartView());
+  EXPECT_TRUE(teksten.contains("im(I) (A)")) << teksten.join("|").toStdString();
+  EXPECT_FALSE(teksten.contains("im(U) (V)")) << teksten.join("|").toStdString();
+  EXPECT_FALSE(teksten.contains("re(U) (V)")) << teksten.join("|").toStdString();
+  EXPECT_EQ(vector.Chart()->axes().size(), 2);
+  vector.hide();
 
-  // A spectrum of its own on the node: the fundamental and two harmonics.
+  // A spectrum of its own on the node: the fundamental and two harmonics; and one on the cable.
   knoop->H9Result = new TH9KnoopResult();
   knoop->Resultaten.Include(b9H);
   knoop->H9Result->Uan_lf = {230, 0};
@@ -182,12 +217,22 @@ TEST_F(DetailVenster, TheThreeChartsShowTheirQuantities) {
   knoop->H9Result->Ucn_lf = {-115, 199.2};
   knoop->H9Result->Uan[5] = {0, 12};
   knoop->H9Result->Ubn[7] = {8, 0};
+  kabel->H9Result = new TH9TakResult();
+  kabel->Resultaten.Include(b9H);
+  kabel->H9Result->I1a_lf = {30, 0};
   TWaveForm golf;
   golf.SetUp(knoop, &n);
   EXPECT_EQ(golf.Chart()->series().size(), 3);
   schermafdruk::Schermafdruk(golf, "grafiek_golf");
+  golf.SetUp(kabel, &n);
+  golf.show();
+  QCoreApplication::processEvents();
+  const QStringList golfteksten = ZichtbareTeksten(golf.ChartView());
+  EXPECT_TRUE(golfteksten.contains("I (A)")) << golfteksten.join("|").toStdString();
+  EXPECT_FALSE(golfteksten.contains("U (V)")) << golfteksten.join("|").toStdString();
+  EXPECT_EQ(golfteksten.count("t (ms)"), 1) << golfteksten.join("|").toStdString();
+  golf.hide();
 
-  TKabel* kabel = Kabels().front();
   TKabelThermischForm thermisch;
   thermisch.Setup(kabel);
   EXPECT_EQ(thermisch.Grafiek().Punten.size(), 2u);
