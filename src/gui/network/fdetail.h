@@ -74,11 +74,14 @@ class TDetailInfoForm : public QDialog {
   TDetailInfo& Info() { return info_; }
   const TDetailInfo& Info() const { return info_; }
 
-  // The active panel on the clipboard as SVG and PNG; printed at a font size in points.
+  // The active panel on the clipboard as SVG and PNG; printed at a font size in points, on
+  // one page of the printer chosen.
   void CopyPanelToClipboard();
   void PrintPanel(int32_t fontSize);
   // The printing itself on a printer already chosen.
   void PrintPanelOn(QPrinter& printer, int32_t fontSize);
+  // How PrintPanel lets the user choose the printer: the print dialog; false prints nothing.
+  static std::function<bool(QPrinter&, QWidget*)>& PrinterKeuze();
   // The active panel drawn as on the screen, at its size: SVG and PNG.
   QByteArray PanelSvg();
   QImage PanelAfbeelding();
@@ -142,6 +145,12 @@ class TDetailInfoForm : public QDialog {
   bool popupAan_ = false;  // the panels' menu waits for a first press after Setup
   bool bijwerken_ = false;
 };
+
+// The painter's scale on paper at a printer's resolution and a font size in points, and the
+// factor (at most 1) that fits a panel of the given layout size at that scale on a page of
+// the given size in printer pixels.
+double DetailPrintScale(int32_t dpi, int32_t fontSize);
+double DetailPrintFit(double panelWidth, double panelHeight, double scale, double pageWidth, double pageHeight);
 
 class TNetwerkVenster;
 
