@@ -1,3 +1,4 @@
+#include "gui/tabblad.h"
 #include "gui/tools/ftypeviewer.h"
 
 #include <QtGui/QGuiApplication>
@@ -160,7 +161,7 @@ void TTypeViewForm::Vul() {
   inlezen_->setEnabled(viewer_.InlezenMogelijk());
   for (int p = 0; p < TypePaginaCount; ++p) {
     modellen_[static_cast<std::size_t>(p)]->Ververs();
-    paginas_->setTabVisible(p, !viewer_.Lijsten()[static_cast<std::size_t>(p)].empty());
+    ZetTabZichtbaar(paginas_, p, !viewer_.Lijsten()[static_cast<std::size_t>(p)].empty());
     const int32_t s = viewer_.SortState(p);
     QHeaderView* kop = lijsten_[static_cast<std::size_t>(p)]->horizontalHeader();
     kop->setSortIndicatorShown(s > 0);
