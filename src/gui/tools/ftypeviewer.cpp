@@ -157,7 +157,10 @@ void TTypeViewForm::Vul() {
   bron_->clear();
   for (const std::string& b : bronnen) bron_->addItem(QS(b));
   bron_->setCurrentIndex(viewer_.GekozenBron());
-  setWindowTitle(QT("Type-viewer") + " (" + QS(bronnen.front()) + ")");
+  // The caption names the source shown: the type files, a network or "Alle netwerken".
+  const int gekozen = viewer_.GekozenBron();
+  const std::string bron = gekozen >= 0 && static_cast<std::size_t>(gekozen) < bronnen.size() ? bronnen[gekozen] : "";
+  setWindowTitle(QT("Type-viewer") + " (" + QS(bron) + ")");
   inlezen_->setEnabled(viewer_.InlezenMogelijk());
   for (int p = 0; p < TypePaginaCount; ++p) {
     modellen_[static_cast<std::size_t>(p)]->Ververs();
