@@ -100,13 +100,37 @@ TEST_F(Rekenhulpen, CableAmpacityShowsTheFactorAndTheCaseCurrent) {
   f.CasusWarmteweerstand->setText("x");  // no number: no factor, and the field says so
   EXPECT_EQ(f.Inom->text(), "0 A");
   f.CasusWarmteweerstand->setText("1");
-  f.AantalCircuits->setText("2");
+  f.AantalCircuits->setValue(2);
+  // The resistivities and Inom report their own limits; the whole numbers are spin edits
+  // whose arrows keep to their limits while a typed value counts in the calculation's range.
+  EXPECT_EQ(f.CasusWarmteweerstand->Min(), 0.5);
+  EXPECT_EQ(f.CasusWarmteweerstand->Max(), 3.0);
+  EXPECT_EQ(f.BasisInom->Max(), 1000);
+  f.BasisDiepte->setValue(245);
+  f.BasisDiepte->stepBy(2);
+  EXPECT_EQ(f.BasisDiepte->value(), 250) << "the arrows stop at 250 cm";
+  f.BasisDiepte->Veld()->setText("400");
+  EXPECT_EQ(f.Invoer().BasisDiepte, "400");
+  EXPECT_TRUE(f.Factor->isVisibleTo(&f)) << "400 cm lies in the accepted range";
+  QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(f.BasisDiepte, &weg);
+  EXPECT_EQ(f.BasisDiepte->value(), 250) << "brought back when the field is left";
+  f.BasisDiepte->setValue(100);
   schermafdruk::Schermafdruk(f, "kabelbelastbaarheid");
-  // In the air the temperature field follows to 30 degrees and the ground-only rows go.
+  // In the air the temperature field follows to 30 degrees and the ground-only rows go, the
+  // cable diameter with them; the circuits' arrows stop at 10.
   f.BasisLigging->setCurrentIndex(1);
   EXPECT_EQ(f.BasisTemperatuur->text(), "30");
   EXPECT_FALSE(f.BasisDiepte->isVisibleTo(&f));
+  EXPECT_FALSE(f.BasisDiameter->isVisibleTo(&f));
+  EXPECT_FALSE(f.CasusDiameter->isVisibleTo(&f));
+  int diameterLabels = 0;
+  for (QLabel* l : f.findChildren<QLabel*>()) diameterLabels += l->isVisibleTo(&f) && l->text() == "Kabeldiameter";
+  EXPECT_EQ(diameterLabels, 0);
   EXPECT_TRUE(f.CasusConstructie->isVisibleTo(&f));
+  f.AantalCircuits->setValue(9);
+  f.AantalCircuits->stepBy(3);
+  EXPECT_EQ(f.AantalCircuits->value(), 10);
   schermafdruk::Schermafdruk(f, "kabelbelastbaarheid_lucht");
 }
 
