@@ -124,17 +124,24 @@ W* Plaats(W* w, int x, int y, int breedte, int hoogte = -1) {
 
 }  // namespace
 
-TVolgordeVak::TVolgordeVak(const QString& titel, QWidget* ouder) : QGroupBox(titel, ouder) {
+TVolgordeVak::TVolgordeVak(const QString& titel, QWidget* ouder, bool invoer) : QGroupBox(titel, ouder) {
   auto* lay = new QVBoxLayout(this);
   lay->setContentsMargins(8, 2, 8, 2);
   lay->setSpacing(0);
   links_ = new QRadioButton(QT("linksom"), this);
   rechts_ = new QRadioButton(QT("rechtsom"), this);
-  // Neither chosen stands for not determined.
-  links_->setAutoExclusive(false);
-  rechts_->setAutoExclusive(false);
   lay->addWidget(links_);
   lay->addWidget(rechts_);
+  if (invoer) {
+    groep_ = new QButtonGroup(this);
+    groep_->addButton(links_, 0);
+    groep_->addButton(rechts_, 1);
+    rechts_->setChecked(true);
+    return;
+  }
+  // Neither chosen stands for not determined; the user cannot choose.
+  links_->setAutoExclusive(false);
+  rechts_->setAutoExclusive(false);
   setEnabled(false);
 }
 
@@ -205,17 +212,9 @@ TFaseVerschuivingForm::TFaseVerschuivingForm(QWidget* parent) : QDialog(parent) 
     }
     s.HSKlok[0]->hide();  // phase R's clock is the spin edit itself
     Plaats(new QLabel(QT("Klokgetal"), blad), ox + kKlokX, kLSBalk[0] - 18, 56, 14);
-    s.HSVolgordeVak = Plaats(new QGroupBox(QT("Volgorde R-S-T"), blad), ox + kVolgordeX, kHSBalk[0] - 10, 168, 84);
-    auto* hl = new QVBoxLayout(s.HSVolgordeVak);
-    hl->setContentsMargins(8, 2, 8, 2);
-    hl->setSpacing(0);
-    s.HSVolgorde = new QButtonGroup(s.HSVolgordeVak);
-    for (int i = 0; i < 2; ++i) {
-      auto* r = new QRadioButton(i == 0 ? QT("linksom") : QT("rechtsom"), s.HSVolgordeVak);
-      s.HSVolgorde->addButton(r, i);
-      hl->addWidget(r);
-    }
-    s.HSVolgorde->button(1)->setChecked(true);
+    auto* hsVolgorde = Plaats(new TVolgordeVak(QT("Volgorde R-S-T"), blad, true), ox + kVolgordeX, kHSBalk[0] - 10, 168, 84);
+    s.HSVolgordeVak = hsVolgorde;
+    s.HSVolgorde = hsVolgorde->Groep();
     s.TrafoKlok = Plaats(new QSpinBox(blad), ox + kBalkX + kBalkBreedte - 56, kTrafoY + 8, 52, 25);
     s.TrafoKlok->setRange(0, 12);
     s.KlemVolgorde = Plaats(new TVolgordeVak(QT("Volgorde U-V-W"), blad), ox + kVolgordeX, kHSKlemY - 6, 168, 76);

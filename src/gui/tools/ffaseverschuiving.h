@@ -21,16 +21,19 @@ class QSpinBox;
 
 namespace wexa {
 
-// An order that the tool works out: "linksom" or "rechtsom" chosen, or neither while it is not
-// determined. The user cannot change it.
+// An order "linksom" or "rechtsom": as an input (invoer) one of them is always chosen, as a
+// result the tool works out neither is chosen while it is not determined and the user cannot
+// change it.
 class TVolgordeVak : public QGroupBox {
  public:
-  TVolgordeVak(const QString& titel, QWidget* ouder);
+  TVolgordeVak(const QString& titel, QWidget* ouder, bool invoer = false);
   void Zet(int32_t volgorde);  // 0 linksom, 1 rechtsom, anything else neither
   int32_t Waarde() const;      // -1 when neither
+  QButtonGroup* Groep() const { return groep_; }  // the input's buttons by id 0 and 1
 
  private:
   QRadioButton *links_, *rechts_;
+  QButtonGroup* groep_ = nullptr;
 };
 
 class TFaseVerschuivingForm : public QDialog {

@@ -84,6 +84,16 @@ class BeveiligingenVenster : public testing::Test {
   TScopedLocaleSettings locale{DefaultLocaleSettings()};
   TNetwerkVenster v;
   TNetwerk& N() { return *v.Netwerk(); }
+  // The window set up on the selection (with the thermal capacity curves when asked), at its
+  // usual size and shown; the chart's viewport, where the mouse goes.
+  QWidget* Open(TBeveiligingenForm& f, bool thermisch) {
+    f.Setup(N(), v.ActiveSheet);
+    if (thermisch) f.ThermBelastbaarheid->setChecked(true);
+    f.resize(1200, 900);
+    f.show();
+    QCoreApplication::processEvents();
+    return f.Chart->viewport();
+  }
   TSecundair* zekering = nullptr;
   TTak* trafo = nullptr;
   fs::path dir_;
@@ -225,15 +235,24 @@ QPoint OpCurve(TBeveiligingenForm& f) {
   return {};
 }
 
+// A rubber band drawn with the mouse between two points given as fractions of the plot.
+void TrekZoom(TBeveiligingenForm& f, QPointF van, QPointF naar) {
+  QWidget* vp = f.Chart->viewport();
+  const QRectF plot = f.Chart->chart()->plotArea();
+  auto punt = [&](QPointF q) {
+    return QPoint(static_cast<int>(plot.left() + plot.width() * q.x()), static_cast<int>(plot.top() + plot.height() * q.y()));
+  };
+  Muis(vp, QEvent::MouseButtonPress, punt(van), Qt::LeftButton);
+  ASSERT_TRUE(f.bZoom);
+  Muis(vp, QEvent::MouseMove, punt(naar), Qt::LeftButton);
+  Muis(vp, QEvent::MouseButtonRelease, punt(naar), Qt::LeftButton);
+}
+
 // Marks by the mouse: a click on a curve pins one, a drag moves it and opens nothing, a click on
 // it opens its editor, whose answer changes or removes it; the editor is pictured on the way.
 TEST_F(BeveiligingenVenster, MarksArePinnedDraggedEditedAndRemovedWithTheMouse) {
   TBeveiligingenForm f;
-  f.Setup(N(), v.ActiveSheet);
-  f.resize(1200, 900);
-  f.show();
-  QCoreApplication::processEvents();
-  QWidget* vp = f.Chart->viewport();
+  QWidget* vp = Open(f, false);
   const QPoint p = OpCurve(f);
   ASSERT_FALSE(p.isNull());
   Klik(vp, p);
@@ -304,22 +323,13 @@ TEST_F(BeveiligingenVenster, MarksArePinnedDraggedEditedAndRemovedWithTheMouse) 
 // press outside the plotted ranges starts no zoom.
 TEST_F(BeveiligingenVenster, ARubberBandZoomBecomesTheFixedLimits) {
   TBeveiligingenForm f;
-  f.Setup(N(), v.ActiveSheet);
-  f.resize(1200, 900);
-  f.show();
-  QCoreApplication::processEvents();
-  QWidget* vp = f.Chart->viewport();
+  QWidget* vp = Open(f, false);
   const QRectF plot = f.Chart->chart()->plotArea();
   EXPECT_FALSE(f.Chart1MouseDown(static_cast<int32_t>(plot.left()) - 20, static_cast<int32_t>(plot.center().y()),
                                  Qt::LeftButton));
   // From a quarter to the middle of the plot, clear of the curves' left part.
-  const QPoint a(static_cast<int>(plot.left() + plot.width() * 0.6), static_cast<int>(plot.top() + plot.height() * 0.2));
-  const QPoint b(static_cast<int>(plot.left() + plot.width() * 0.9), static_cast<int>(plot.top() + plot.height() * 0.5));
   const double imaxVoor = f.Grafiek().Limieten.Imax;
-  Muis(vp, QEvent::MouseButtonPress, a, Qt::LeftButton);
-  ASSERT_TRUE(f.bZoom);
-  Muis(vp, QEvent::MouseMove, b, Qt::LeftButton);
-  Muis(vp, QEvent::MouseButtonRelease, b, Qt::LeftButton);
+  TrekZoom(f, {0.6, 0.2}, {0.9, 0.5});
   EXPECT_FALSE(f.AutoGrenzen->isChecked());
   EXPECT_LT(f.Grafiek().Limieten.Imax, imaxVoor);
   EXPECT_GT(f.Grafiek().Limieten.Imin, 10);
@@ -331,12 +341,7 @@ TEST_F(BeveiligingenVenster, ARubberBandZoomBecomesTheFixedLimits) {
 // nothing), the chart title and the current-axis title are edited where they are drawn.
 TEST_F(BeveiligingenVenster, LegendItemsAndTitlesAreEditedWhereTheyAreDrawn) {
   TBeveiligingenForm f;
-  f.Setup(N(), v.ActiveSheet);
-  f.ThermBelastbaarheid->setChecked(true);
-  f.resize(1200, 900);
-  f.show();
-  QCoreApplication::processEvents();
-  QWidget* vp = f.Chart->viewport();
+  QWidget* vp = Open(f, true);
   const QPoint p = OpCurve(f);
   TMultiLineInputForm& editor = TMultiLineInputForm::Instance();
   editor.Toon = [&](TMultiLineInputForm& e) {
@@ -500,12 +505,7 @@ QStringList GetekendeTitels(const TBeveiligingenForm& f) {
 // rebuild afterwards keeps the mark on the curve whose legend text was changed.
 TEST_F(BeveiligingenVenster, RedrawsKeepTheUsersTitlesLegendAndMarks) {
   TBeveiligingenForm f;
-  f.Setup(N(), v.ActiveSheet);
-  f.ThermBelastbaarheid->setChecked(true);
-  f.resize(1200, 900);
-  f.show();
-  QCoreApplication::processEvents();
-  QWidget* vp = f.Chart->viewport();
+  QWidget* vp = Open(f, true);
   EXPECT_FALSE(f.Imin->isVisibleTo(&f)) << "automatic limits: no limit edits";
   // A mark on the first curve, then that curve's legend text and colour, the titles.
   const QPoint p = OpCurve(f);
@@ -548,14 +548,8 @@ TEST_F(BeveiligingenVenster, RedrawsKeepTheUsersTitlesLegendAndMarks) {
   ongewijzigd("line width");
   for (const TGrafiekSerie& s : f.Grafiek().Series) EXPECT_EQ(s.Dikte, 5) << s.Titel;
   // A rubber band in the upper right of the plot.
-  const QRectF plot = f.Chart->chart()->plotArea();
-  const QPoint a(static_cast<int>(plot.left() + plot.width() * 0.6), static_cast<int>(plot.top() + plot.height() * 0.05));
-  const QPoint b(static_cast<int>(plot.left() + plot.width() * 0.95), static_cast<int>(plot.top() + plot.height() * 0.3));
   const double imax = f.Grafiek().Limieten.Imax;
-  Muis(vp, QEvent::MouseButtonPress, a, Qt::LeftButton);
-  ASSERT_TRUE(f.bZoom);
-  Muis(vp, QEvent::MouseMove, b, Qt::LeftButton);
-  Muis(vp, QEvent::MouseButtonRelease, b, Qt::LeftButton);
+  TrekZoom(f, {0.6, 0.05}, {0.95, 0.3});
   EXPECT_FALSE(f.AutoGrenzen->isChecked());
   EXPECT_LT(f.Grafiek().Limieten.Imax, imax);
   EXPECT_TRUE(f.Imin->isVisibleTo(&f)) << "fixed limits: the edits show them";
@@ -584,11 +578,7 @@ TEST_F(BeveiligingenVenster, RedrawsKeepTheUsersTitlesLegendAndMarks) {
 // characteristic at all adds the one typed.
 TEST_F(BeveiligingenVenster, ChartMenuAndTheCharacteristicsGrid) {
   TBeveiligingenForm f;
-  f.Setup(N(), v.ActiveSheet);
-  f.resize(1200, 900);
-  f.show();
-  QCoreApplication::processEvents();
-  QWidget* vp = f.Chart->viewport();
+  QWidget* vp = Open(f, false);
   EXPECT_EQ(f.ChartAfdrukken->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
   EXPECT_EQ(f.ChartKopieren->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
   QStringList menu;

@@ -92,6 +92,21 @@ class DetailVenster : public testing::Test {
     v.reset();
     fs::remove_all(dir_);
   }
+  // The node with the most elements and branches, and the first house connection.
+  TKnooppunt* DruksteKnoop() const {
+    TKnooppunt* knoop = nullptr;
+    for (TKnooppunt* k : v->Net().KnoopLijst)
+      if (!knoop ||
+          k->ElementLijst.size() + k->FirstTakken.size() > knoop->ElementLijst.size() + knoop->FirstTakken.size())
+        knoop = k;
+    return knoop;
+  }
+  TElement* EersteAansluiting() const {
+    for (TKnooppunt* k : v->Net().KnoopLijst)
+      for (TElement* e : k->ElementLijst)
+        if (GetElementKindCode(e) == ekAansluiting) return e;
+    return nullptr;
+  }
   // The cables drawn on the sheet shown, in network order.
   std::vector<TKabel*> Kabels() const {
     std::vector<TKabel*> k;
@@ -141,17 +156,11 @@ TEST_F(DetailVenster, BrowsesTheSelectedCablesAndHandsOneBackForEditing) {
 
 TEST_F(DetailVenster, EachPageShowsItsObjectOnScreenClipboardAndPaper) {
   TNetwerk& n = *v->Netwerk();
-  TKnooppunt* knoop = nullptr;
-  for (TKnooppunt* k : n.KnoopLijst)
-    if (!knoop || k->ElementLijst.size() + k->FirstTakken.size() > knoop->ElementLijst.size() + knoop->FirstTakken.size())
-      knoop = k;
+  TKnooppunt* knoop = DruksteKnoop();
   ASSERT_NE(knoop, nullptr);
   ASSERT_FALSE(knoop->ElementLijst.empty() && knoop->FirstTakken.empty());
   TKabel* kabel = Kabels().front();
-  TElement* element = nullptr;
-  for (TKnooppunt* k : n.KnoopLijst)
-    for (TElement* e : k->ElementLijst)
-      if (!element && GetElementKindCode(e) == ekAansluiting) element = e;
+  TElement* element = EersteAansluiting();
   ASSERT_NE(element, nullptr);
   ASSERT_FALSE(n.SecundairLijst.empty());
   TSecundair* secundair = n.SecundairLijst.front();
@@ -227,14 +236,8 @@ void Plaatje(const fs::path& pdf, const std::string& naam) {
 // shrinks to the page where it would not.
 TEST_F(DetailVenster, APrintedPanelFitsItsPageAtEveryFontSize) {
   TNetwerk& n = *v->Netwerk();
-  TKnooppunt* knoop = nullptr;
-  for (TKnooppunt* k : n.KnoopLijst)
-    if (!knoop || k->ElementLijst.size() + k->FirstTakken.size() > knoop->ElementLijst.size() + knoop->FirstTakken.size())
-      knoop = k;
-  TElement* element = nullptr;
-  for (TKnooppunt* k : n.KnoopLijst)
-    for (TElement* e : k->ElementLijst)
-      if (!element && GetElementKindCode(e) == ekAansluiting) element = e;
+  TKnooppunt* knoop = DruksteKnoop();
+  TElement* element = EersteAansluiting();
   ASSERT_NE(element, nullptr);
   TDetailInfoForm form;
   form.Setup(&n, v->ActiveSheet, knoop, nullptr, element, nullptr, b9LF, gvL, false);
