@@ -238,6 +238,8 @@ TDetailInfoForm::TDetailInfoForm(QWidget* parent) : QDialog(parent) {
   info_.SetVensterMaat(height(), TrackBarHSize->value());
 }
 
+TDetailInfoForm::~TDetailInfoForm() = default;
+
 void TDetailInfoForm::Setup(TNetwerk* aNetwerk, TSheet* aSheet, TKnooppunt* aKnooppunt, TKardonObject* aTak,
                             TElement* aElement, TSecundair* aSecundair, TBerekening aBerekening, TWexaView aWexaView,
                             bool EditMode) {
@@ -411,10 +413,10 @@ std::function<bool(QPrinter&, QWidget*)>& TDetailInfoForm::PrinterKeuze() {
 
 void TDetailInfoForm::PrintPanel(int32_t fontSize) {
   // At the printer's own resolution, not the screen's, so the panel's layout is as fine on
-  // paper as its text.
-  QPrinter printer(QPrinter::HighResolution);
-  if (!PrinterKeuze()(printer, this)) return;
-  PrintPanelOn(printer, fontSize);
+  // paper as its text; one printer for the window's life, so the dialog keeps its choices.
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!PrinterKeuze()(*printer_, this)) return;
+  PrintPanelOn(*printer_, fontSize);
 }
 
 double DetailPrintScale(int32_t dpi, int32_t fontSize) {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "core/windows/detail/detailinfo.h"
 #include "core/windows/detail/detaileigenschappen.h"
@@ -63,6 +64,7 @@ class TDetailInfoForm : public QDialog {
 
  public:
   explicit TDetailInfoForm(QWidget* parent = nullptr);
+  ~TDetailInfoForm() override;
 
   void Setup(TNetwerk* aNetwerk, TSheet* aSheet, TKnooppunt* aKnooppunt, TKardonObject* aTakKardonObject,
              TElement* aElement, TSecundair* aSecundair, TBerekening aBerekening, TWexaView aWexaView, bool EditMode);
@@ -142,6 +144,7 @@ class TDetailInfoForm : public QDialog {
   TDetailPaintBox* PaintBox(TDetailPagina pagina) const;
 
   TDetailInfo info_;
+  std::unique_ptr<QPrinter> printer_;
   bool popupAan_ = false;  // the panels' menu waits for a first press after Setup
   bool bijwerken_ = false;
 };
