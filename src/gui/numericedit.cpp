@@ -93,9 +93,15 @@ bool CheckValueOf(Edit* edit) {
 // standard form (the text keeps its changed mark) and the normal handling goes
 // on; a bad value is reported once the focus change has finished, and the
 // normal handling (editingFinished) does not run. A dialog that reads the value
-// before that (its OK button) reports it then, and only once.
+// before that (its OK button) reports it then, and only once. The focus that goes to another
+// window (the report's own message box among them) while the edit keeps it in its dialog is
+// no leaving: nothing is reported then.
 template <class T, class Edit, class Store, class Base>
-void FocusLeaves(Edit* edit, bool& pending, Store store, Base base) {
+void FocusLeaves(Edit* edit, bool& pending, Qt::FocusReason reason, Store store, Base base) {
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+    base();
+    return;
+  }
   T value{};
   const TEditStatus status = edit->EvaluateText(value);
   if (status == TEditStatus::Changed) {
@@ -152,7 +158,7 @@ void TDoubleEdit::ShowValueError(TEditStatus status) {
 
 void TDoubleEdit::focusOutEvent(QFocusEvent* event) {
   numericedit_gui::FocusLeaves<double>(
-      this, reportPending_,
+      this, reportPending_, event->reason(),
       [this](double v) {
         state_.Value = v;
         setText(QString::fromStdString(FormatEditDouble(v)));
@@ -189,7 +195,7 @@ void TLongIntEdit::ShowValueError(TEditStatus status) {
 
 void TLongIntEdit::focusOutEvent(QFocusEvent* event) {
   numericedit_gui::FocusLeaves<int32_t>(
-      this, reportPending_,
+      this, reportPending_, event->reason(),
       [this](int32_t v) {
         state_.Value = v;
         setText(QString::number(v));

@@ -11,6 +11,10 @@
 #include <QtCore/QDate>
 #include <QtCore/QTime>
 #include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QGroupBox>
+#include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QListWidget>
@@ -26,6 +30,7 @@
 #include <QtWidgets/QTableWidget>
 
 #include "core/model/typelists.h"
+#include "platform/inifile.h"
 #include "core/model/types.h"
 #include "gui/numericedit.h"
 #include "gui/tools/ffaseverschuiving.h"
@@ -95,13 +100,37 @@ TEST_F(Rekenhulpen, CableAmpacityShowsTheFactorAndTheCaseCurrent) {
   f.CasusWarmteweerstand->setText("x");  // no number: no factor, and the field says so
   EXPECT_EQ(f.Inom->text(), "0 A");
   f.CasusWarmteweerstand->setText("1");
-  f.AantalCircuits->setText("2");
+  f.AantalCircuits->setValue(2);
+  // The resistivities and Inom report their own limits; the whole numbers are spin edits
+  // whose arrows keep to their limits while a typed value counts in the calculation's range.
+  EXPECT_EQ(f.CasusWarmteweerstand->Min(), 0.5);
+  EXPECT_EQ(f.CasusWarmteweerstand->Max(), 3.0);
+  EXPECT_EQ(f.BasisInom->Max(), 1000);
+  f.BasisDiepte->setValue(245);
+  f.BasisDiepte->stepBy(2);
+  EXPECT_EQ(f.BasisDiepte->value(), 250) << "the arrows stop at 250 cm";
+  f.BasisDiepte->Veld()->setText("400");
+  EXPECT_EQ(f.Invoer().BasisDiepte, "400");
+  EXPECT_TRUE(f.Factor->isVisibleTo(&f)) << "400 cm lies in the accepted range";
+  QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(f.BasisDiepte, &weg);
+  EXPECT_EQ(f.BasisDiepte->value(), 250) << "brought back when the field is left";
+  f.BasisDiepte->setValue(100);
   schermafdruk::Schermafdruk(f, "kabelbelastbaarheid");
-  // In the air the temperature field follows to 30 degrees and the ground-only rows go.
+  // In the air the temperature field follows to 30 degrees and the ground-only rows go, the
+  // cable diameter with them; the circuits' arrows stop at 10.
   f.BasisLigging->setCurrentIndex(1);
   EXPECT_EQ(f.BasisTemperatuur->text(), "30");
   EXPECT_FALSE(f.BasisDiepte->isVisibleTo(&f));
+  EXPECT_FALSE(f.BasisDiameter->isVisibleTo(&f));
+  EXPECT_FALSE(f.CasusDiameter->isVisibleTo(&f));
+  int diameterLabels = 0;
+  for (QLabel* l : f.findChildren<QLabel*>()) diameterLabels += l->isVisibleTo(&f) && l->text() == "Kabeldiameter";
+  EXPECT_EQ(diameterLabels, 0);
   EXPECT_TRUE(f.CasusConstructie->isVisibleTo(&f));
+  f.AantalCircuits->setValue(9);
+  f.AantalCircuits->stepBy(3);
+  EXPECT_EQ(f.AantalCircuits->value(), 10);
   schermafdruk::Schermafdruk(f, "kabelbelastbaarheid_lucht");
 }
 
@@ -243,11 +272,12 @@ TEST_F(Rekenhulpen, PhaseOrderByClicksAndAFileThatIsKeptOpenWhenItsSaveFails) {
   f.Verbind(0, false, 150, 1);
   f.Verbind(0, false, 100, 2);
   f.Verbind(0, false, 10, 3);
-  EXPECT_EQ(s.KlemVolgorde->text(), "rechtsom");
+  EXPECT_EQ(s.KlemVolgorde->Waarde(), 1) << "rechtsom";
   EXPECT_EQ(s.LSKlok[0]->text(), "5");
   EXPECT_EQ(s.LSKlok[1]->text(), "9");
   EXPECT_EQ(s.LSKlok[2]->text(), "1");
-  EXPECT_EQ(s.LSVolgorde->text(), "rechtsom");
+  EXPECT_EQ(s.LSVolgorde->Waarde(), 1) << "rechtsom";
+  EXPECT_EQ(f.Kant[1].KlemVolgorde->Waarde(), -1) << "nothing connected: no order";
   schermafdruk::Schermafdruk(f, "fasevolgorde");
   EXPECT_TRUE(f.Modified);
 
@@ -271,41 +301,100 @@ TEST_F(Rekenhulpen, PhaseOrderByClicksAndAFileThatIsKeptOpenWhenItsSaveFails) {
   std::filesystem::remove_all(dir);
 }
 
-// A double click hides a name, voltage or description field with its label; a hidden field is
-// saved empty and not printed, and nothing shows it again.
-TEST_F(Rekenhulpen, PhaseOrderFieldsAreHiddenByADoubleClick) {
+// A double click hides a name, voltage or description field with its labels; a hidden field is
+// not printed and not saved: its key keeps what the file held. Nothing shows it again.
+TEST_F(Rekenhulpen, PhaseOrderFieldsAreHiddenByADoubleClickAndKeepTheirKeys) {
+  const std::filesystem::path dir =
+      std::filesystem::path(testpaths::BinaryDir()) / ("fasevolgorde_verborgen_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string pad = (dir / "fasen.txt").string();
   TFaseVerschuivingForm f;
   f.show();
   TFaseVerschuivingForm::TKant& s = f.Kant[0];
   s.Naam->setText("T1");
   s.Toelichting->setPlainText("Oud station");
   f.Kant[1].Naam->setText("T2");
+  ASSERT_TRUE(f.OpslaanAls(pad));
   auto dubbel = [](QWidget* w) {
     const QPointF p(5, 5);
     QMouseEvent e(QEvent::MouseButtonDblClick, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
   };
-  int labels = 0;
-  for (QLabel* l : f.findChildren<QLabel*>()) labels += l->isVisibleTo(&f) && l->text() == "Naam";
-  EXPECT_EQ(labels, 2);
+  auto zichtbaar = [&f](const char* tekst) {
+    int n = 0;
+    for (QLabel* l : f.findChildren<QLabel*>()) n += l->isVisibleTo(&f) && l->text() == tekst;
+    return n;
+  };
+  EXPECT_EQ(zichtbaar("Naam"), 1);
   dubbel(s.Naam);
   dubbel(s.Toelichting->viewport());
-  dubbel(s.HSRoodKlok);  // not a field that hides
+  dubbel(s.TrafoKlok);  // not a field that hides
   EXPECT_TRUE(s.Naam->isHidden());
   EXPECT_TRUE(s.Toelichting->isHidden());
-  EXPECT_FALSE(s.HSRoodKlok->isHidden());
-  labels = 0;
-  for (QLabel* l : f.findChildren<QLabel*>()) labels += l->isVisibleTo(&f) && l->text() == "Naam";
-  EXPECT_EQ(labels, 1);  // transformer 2 keeps its own
-  const TFaseVolgorde v = f.Gegevens();
-  EXPECT_EQ(v.Trafo[0].Naam, "");
-  EXPECT_EQ(v.Trafo[0].Toelichting, "");
-  EXPECT_EQ(v.Trafo[1].Naam, "T2");
-  // Closing the configuration does not bring it back.
-  f.Modified = false;
+  EXPECT_FALSE(s.TrafoKlok->isHidden());
+  EXPECT_EQ(zichtbaar("Naam"), 1) << "the row label goes with transformer 2's name";
+  EXPECT_EQ(zichtbaar("Toelichting"), 1);
+  dubbel(f.Kant[1].Toelichting->viewport());
+  EXPECT_EQ(zichtbaar("Toelichting"), 0);
+  // Saved again with other values: the hidden fields' keys keep the file's.
+  s.Naam->setText("anders");
+  f.Kant[1].Naam->setText("T2b");
+  f.Kant[1].TrafoKlok->setValue(7);
+  ASSERT_TRUE(f.Opslaan());
+  const TMemIniFile ini(pad);
+  EXPECT_EQ(ini.ReadString("Transformer1", "Name", "?"), "T1");
+  EXPECT_EQ(ini.ReadString("Transformer1", "Description", "?"), "Oud station");
+  EXPECT_EQ(ini.ReadString("Transformer2", "Name", "?"), "T2b");
+  EXPECT_EQ(ini.ReadInteger("Transformer2", "Clock", 0), 7);
+  // Closing the configuration does not bring the fields back.
   ASSERT_TRUE(f.Sluiten());
   EXPECT_TRUE(s.Naam->isHidden());
   schermafdruk::Schermafdruk(f, "fasevolgorde_verborgen");
+  std::filesystem::remove_all(dir);
+}
+
+// Coupled, the high-voltage bars run through from one transformer to the other and the first
+// one's high-voltage clock and order give way to them; a letter's colour reaches the coupling
+// bar. The save dialog adds ".txt" to a name typed without it.
+TEST_F(Rekenhulpen, PhaseOrderCouplingBarsAndTheTxtOfTheSaveDialog) {
+  TFaseVerschuivingForm f;
+  ASSERT_TRUE(f.Gekoppeld->isChecked());
+  f.show();
+  QCoreApplication::processEvents();
+  auto kleurOp = [&f](int x, int y) { return f.Diagram->grab().toImage().pixelColor(x, y); };
+  // Between the two transformers' bars, in the row of the R bar.
+  const QPoint koppeling(340, 48);
+  EXPECT_EQ(kleurOp(koppeling.x(), koppeling.y()), QColor(Qt::red));
+  EXPECT_FALSE(f.Kant[0].HSRoodKlok->isVisibleTo(&f));
+  EXPECT_FALSE(f.Kant[0].HSVolgordeVak->isVisibleTo(&f));
+  EXPECT_TRUE(f.Kant[1].HSRoodKlok->isVisibleTo(&f));
+  f.ZetKleur(0, 0, QColor(Qt::darkGreen));
+  EXPECT_EQ(kleurOp(koppeling.x(), koppeling.y()), QColor(Qt::darkGreen));
+  EXPECT_EQ(f.Kleuren[1][0], QColor(Qt::darkGreen));
+  schermafdruk::Schermafdruk(f, "fasevolgorde_gekoppeld");
+  f.show();
+  f.Gekoppeld->setChecked(false);
+  QCoreApplication::processEvents();
+  EXPECT_NE(kleurOp(koppeling.x(), koppeling.y()), QColor(Qt::darkGreen));
+  EXPECT_TRUE(f.Kant[0].HSRoodKlok->isVisibleTo(&f));
+
+  const std::filesystem::path dir =
+      std::filesystem::path(testpaths::BinaryDir()) / ("fasevolgorde_txt_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  QString titel;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!d) return;
+    titel = d->windowTitle();
+    d->setDirectory(QString::fromStdString(dir.string()));
+    d->selectFile("fase1");
+    QMetaObject::invokeMethod(d, "accept");
+  });
+  ASSERT_TRUE(f.OpslaanAls(""));
+  EXPECT_EQ(titel.toStdString(), "Opslaan fasekleuren en -volgordebestand");
+  EXPECT_EQ(f.FileNaam(), (dir / "fase1.txt").string());
+  EXPECT_TRUE(std::filesystem::exists(dir / "fase1.txt"));
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

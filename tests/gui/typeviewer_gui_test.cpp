@@ -67,9 +67,16 @@ TEST_F(TypeViewer, TheBundledLibraryAndANetworkAsSource) {
   ASSERT_EQ(OpenNetworkFile(*net, std::string(testpaths::SourceDir()) + "/examples/lv-example.wnf", messages),
             OpenNetworkFileRead);
   f.AddNetwerk("lv-example", net);
+  f.AddNetwerk("lv-example (2)", net);
   f.show();
-  ASSERT_EQ(f.TypesComboBox()->count(), 2);
+  ASSERT_EQ(f.TypesComboBox()->count(), 4);
+  // The caption names the source chosen.
+  EXPECT_TRUE(f.windowTitle().startsWith("Type-viewer (")) << f.windowTitle().toStdString();
+  EXPECT_TRUE(f.windowTitle().endsWith("Types.xlsx)")) << f.windowTitle().toStdString();
+  f.KiesBron(3);
+  EXPECT_EQ(f.windowTitle().toStdString(), "Type-viewer (Alle netwerken)");
   f.KiesBron(1);
+  EXPECT_EQ(f.windowTitle().toStdString(), "Type-viewer (lv-example)");
   EXPECT_FALSE(f.InlezenButton()->isEnabled());
   EXPECT_TRUE(f.Paginas()->isTabVisible(tpSmeltveiligheid));
   EXPECT_FALSE(f.Paginas()->isTabVisible(tpAliasKabel));

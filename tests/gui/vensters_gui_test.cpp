@@ -426,7 +426,11 @@ TEST_F(VenstersTest, TextWindowShowsAndEditsLines) {
   TStringList l;
   l.Add("eerste");
   l.Add(R"(Checking={"Kabels":{"Te lang":["k1"]}})");
+  // Shown lines are read only; a list to edit takes typing.
+  m.ShowStringList("Fouten in types", l);
+  EXPECT_TRUE(m.RichEdit->isReadOnly());
   m.EditStringList("Commentaar", "Bewaren?", l);
+  EXPECT_FALSE(m.RichEdit->isReadOnly());
   EXPECT_EQ(m.Regels().Lines(),
             (std::vector<std::string>{"eerste", "Check log", " -Kabels", "   -Te lang [1]", "      -k1"}));
   Schermafdruk(m, "tekstvenster", {700, 400});

@@ -182,8 +182,8 @@ void TSelecteerKardon::FormShow() {
     knopen += Gelijst(k) ? 1 : 0;
     for (const TElement* e : k->ElementLijst) elementen += Gelijst(e) ? 1 : 0;
   }
+  // The branch list's count leaves its three-winding transformers out.
   for (const TTak* t : n.TakLijst) takken += Gelijst(t) ? 1 : 0;
-  for (const TDwTrafo* d : n.DwTrafoLijst) takken += Gelijst(d) ? 1 : 0;
   for (const TSecundair* s : n.SecundairLijst) secundair += Gelijst(s) ? 1 : 0;
   teGroot_[slKnooppunt] = teGroot(n.KnoopLijst.size(), knopen);
   teGroot_[slTak] = teGroot(n.TakLijst.size(), takken);

@@ -362,6 +362,7 @@ bool ListDataLostInOldFormat(const TNetwerk& network, int32_t versionCode, TStri
   add(upTo11 && f.PVPControl, Vertaal("P-regeling van de") + " " + GetElementKindWord(ekPV));
   add(upTo11 && f.SourcePowerAsCurrent, Vertaal("Kortsluitvermogen van de") + " " + GetElementKindWord(ekNetvoeding) +
                                             " " + Vertaal("dat als stroom niet precies terugkomt"));
+  add(upTo14 && f.Region, Vertaal("Regio van het netwerk"));
   add(upTo14 && f.OpenSwitches, Vertaal("Schakelstanden van elementen en takken (zij worden gesloten)"));
   add(upTo14 && f.HighHarmonics, Vertaal("Harmonischen van orde 51 tot en met 100"));
   add(upTo14 && f.CableThroughFault, Vertaal("Doorgaande foutstroom (Itoe) van de") + " " + GetBranchKindWord(tkKabel));
@@ -393,7 +394,6 @@ bool ListDataLostInOldFormat(const TNetwerk& network, int32_t versionCode, TStri
   add(f.OwnCharacteristics, Vertaal("Eigen beveiligingskarakteristiek"));
   add(f.LoadBehaviours, Capitalized(GetLoadBehaviourWord()));
   add(f.ExtraComment, Vertaal("Extra commentaar van het netwerk"));
-  add(f.Region, Vertaal("Regio van het netwerk"));
   add(f.HistoryAlways, Vertaal("'Altijd historie vragen' van het netwerk"));
   add(f.UnstoredCases, Vertaal("Berekeningsgeval van een berekening die het bestand niet bewaart"));
   // The file holds its texts in the ANSI code page: a character it lacks would come back as "?".

@@ -85,6 +85,8 @@ void WritePropertiesSection(const TNetwerk& network, TNetwerkSchrijver& out) {
   out.BeginSection("[PROPERTIES]");
   WriteKeyLine(out, "Customer", p.Klant);
   WriteKeyLine(out, "Place", p.Plaats);
+  // The region has a key only when it is filled: a file without one stays as it always was.
+  if (!p.Regio.empty()) WriteKeyLine(out, "Region", p.Regio);
   WriteKeyLine(out, "Country", p.Land);
   WriteKeyLine(out, "Project", p.Project);
   WriteKeyLine(out, "Description", p.Omschrijving);
@@ -125,6 +127,8 @@ void ReadPropertiesSection(TSectieLeesContext& context) {
       p.Klant = text;
     else if (key == "PLACE")
       p.Plaats = text;
+    else if (key == "REGION")
+      p.Regio = text;
     else if (key == "COUNTRY")
       p.Land = text;
     else if (key == "PROJECT")

@@ -677,16 +677,20 @@ void BuildCurves(TBeveiligingsGrafiek& g, const TBeveiligingsOpties& o) {
   for (const TEigenKarakteristiek& e : g.EditEigenKarakteristieken)
     if (e.Plotten) AddEigenKarakteristiek(b, e);
 
-  // Marks follow their curves: the same kind, found again by the order of the curves of that
-  // kind; a mark whose curve is no longer drawn goes.
+  for (TGrafiekSerie& s : g.Series) s.Sleutel = s.Titel;
+
+  // Marks follow their curves: the same kind and built title, found again by the order of the
+  // curves of that kind and title; a mark whose curve is no longer drawn goes. The legend's
+  // texts are the user's and play no part.
   std::vector<TGrafiekMarkering> blijven;
   for (TGrafiekMarkering m : g.Markeringen) {
     if (m.Serie < 0 || static_cast<size_t>(m.Serie) >= vorige.size()) continue;
+    const std::string& sleutel = vorige[m.Serie].Sleutel;
     int32_t rang = 0;
-    for (int32_t i = 0; i < m.Serie; ++i) rang += vorige[i].Soort == m.Soort && vorige[i].Titel == vorige[m.Serie].Titel;
+    for (int32_t i = 0; i < m.Serie; ++i) rang += vorige[i].Soort == m.Soort && vorige[i].Sleutel == sleutel;
     int32_t gevonden = -1;
     for (size_t i = 0, r = 0; i < g.Series.size(); ++i)
-      if (g.Series[i].Soort == m.Soort && g.Series[i].Titel == vorige[m.Serie].Titel && r++ == static_cast<size_t>(rang)) {
+      if (g.Series[i].Soort == m.Soort && g.Series[i].Sleutel == sleutel && r++ == static_cast<size_t>(rang)) {
         gevonden = static_cast<int32_t>(i);
         break;
       }

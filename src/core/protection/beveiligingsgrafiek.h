@@ -42,6 +42,9 @@ enum class TGrafiekPen : uint8_t { Doorgetrokken, Streep, Punt, StreepPunt, Stre
 // (motor start) is drawn as markers.
 struct TGrafiekSerie {
   std::string Titel;
+  // The title the rebuild gave it: marks find their curve again by it, also after the user
+  // renamed the curve in the legend.
+  std::string Sleutel;
   TBevKarakteristiekSoort Soort{bksGeen};
   bool Puntserie{false};
   bool AutomatischeKleur{false};  // the chart chooses the colour (Kleur is then unused)

@@ -116,16 +116,16 @@ bool WriteConfigFile(const std::string& path, const TFaseVolgorde& v, std::strin
     for (int k = 0; k < 2; ++k) {
       const std::string s = "Transformer" + std::to_string(k + 1);
       const TFaseTrafo& t = v.Trafo[k];
-      ini.WriteString(s, "Name", t.Naam);
-      ini.WriteString(s, "HVUnom", t.HSUnom);
+      if (t.NaamTonen) ini.WriteString(s, "Name", t.Naam);
+      if (t.HSUnomTonen) ini.WriteString(s, "HVUnom", t.HSUnom);
       ini.WriteInteger(s, "HVclock", t.HSRoodKlok);
       ini.WriteInteger(s, "HVorder", t.HSVolgorde);
       ini.WriteInteger(s, "Clock", t.TrafoKlok);
       static const char* kKlem[3] = {"R", "S", "T"};
       for (int p = 0; p < 3; ++p) ini.WriteInteger(s, std::string("HVconnection") + kKlem[p], t.HS[p]);
       for (int p = 0; p < 3; ++p) ini.WriteInteger(s, std::string("LVconnection") + kKlem[p], t.LS[p]);
-      ini.WriteString(s, "LVUnom", t.LSUnom);
-      ini.WriteString(s, "Description", Vervang(t.Toelichting, "\r\n", kRegel));
+      if (t.LSUnomTonen) ini.WriteString(s, "LVUnom", t.LSUnom);
+      if (t.ToelichtingTonen) ini.WriteString(s, "Description", Vervang(t.Toelichting, "\r\n", kRegel));
     }
     if (!ini.UpdateFile()) {
       melding = Vertaal("Het bestand kan niet worden geschreven:") + " " + path;

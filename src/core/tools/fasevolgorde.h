@@ -14,6 +14,8 @@ using TFaseAansluiting = std::array<uint8_t, 3>;
 
 struct TFaseTrafo {
   std::string Naam, HSUnom, LSUnom, Toelichting;
+  // A field the user hid is not written: its key keeps what an existing file holds.
+  bool NaamTonen{true}, HSUnomTonen{true}, LSUnomTonen{true}, ToelichtingTonen{true};
   int32_t HSRoodKlok{0};   // 0..12, 12 counts as 0
   int32_t HSVolgorde{1};   // 0 "linksom", 1 "rechtsom"
   int32_t TrafoKlok{0};    // 0..12
@@ -46,7 +48,8 @@ void PasKoppelingToe(TFaseVolgorde& v);
 bool ReadConfigFile(const std::string& path, TFaseVolgorde& v, std::string& melding);
 // True when the path holds a file of another kind, which the window asks about before writing.
 bool IsOtherPhaseOrderFile(const std::string& path);
-// Writes the file; the old one is replaced only when the new one is complete.
+// Writes the file key by key into what the file already holds (its other keys stay, and so do
+// the keys of hidden fields); the old file is replaced only when the new one is complete.
 bool WriteConfigFile(const std::string& path, const TFaseVolgorde& v, std::string& melding);
 
 }  // namespace wexa

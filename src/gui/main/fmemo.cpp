@@ -156,6 +156,8 @@ void TMemoForm::Vul(const std::string& caption, bool metOk, const TStringList& r
   panel_->setVisible(metOk);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   RichEdit->clear();
+  // Shown lines are read only; only an edit of a list (with OK) takes typing.
+  RichEdit->setReadOnly(!metOk);
   RichEdit->setPlainText(Tekst(regels));
   QApplication::restoreOverrideCursor();
   QTextCursor c = RichEdit->textCursor();

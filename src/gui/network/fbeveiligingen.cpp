@@ -9,6 +9,11 @@
 #include <QtCharts/QScatterSeries>
 #include <QtGui/QClipboard>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
+#include <QtGui/QFocusEvent>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QContextMenuEvent>
 #include <QtWidgets/QGraphicsTextItem>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
@@ -31,6 +36,7 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -95,6 +101,13 @@ void TBeveiligingsView::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   form_->Chart1MouseUp(p.x(), p.y(), event->button());
+  event->accept();
+}
+
+void TBeveiligingsView::contextMenuEvent(QContextMenuEvent* event) {
+  // The menu where the right press met no curve, mark, legend item or title.
+  if (form_->MenuBijRechtsklik) form_->ChartMenu->exec(event->globalPos());
+  form_->MenuBijRechtsklik = false;
   event->accept();
 }
 
@@ -258,9 +271,12 @@ TBeveiligingenForm::TBeveiligingenForm(QWidget* parent) : QDialog(parent) {
   Tmax = Limietveld(opties, "tmax", 1000);
   const std::pair<const char*, TDoubleEdit*> grenzen[] = {{"Imin", Imin}, {"Imax", Imax}, {"tmin", Tmin}, {"tmax", Tmax}};
   for (int i = 0; i < 4; ++i) {
-    gl->addWidget(new QLabel(QT(grenzen[i].first), opties), i / 2, (i % 2) * 3);
+    auto* naam = new QLabel(QT(grenzen[i].first), opties);
+    auto* eenheid = new QLabel(i < 2 ? "A" : "s", opties);
+    gl->addWidget(naam, i / 2, (i % 2) * 3);
     gl->addWidget(grenzen[i].second, i / 2, (i % 2) * 3 + 1);
-    gl->addWidget(new QLabel(i < 2 ? "A" : "s", opties), i / 2, (i % 2) * 3 + 2);
+    gl->addWidget(eenheid, i / 2, (i % 2) * 3 + 2);
+    limietVelden_.insert(limietVelden_.end(), {naam, grenzen[i].second, eenheid});
   }
   ol->addLayout(gl, 1, 6, 2, 1);
   // The window's size on a row of its own below the options.
@@ -293,11 +309,16 @@ TBeveiligingenForm::TBeveiligingenForm(QWidget* parent) : QDialog(parent) {
   auto* knoppen = new QHBoxLayout();
   auto* afdrukken = new QPushButton(QT("Afdrukken..."), opties);
   auto* kopieren = new QPushButton(QT("Kopiëren"), opties);
+  // Only "Sluiten" is ever the default button, and only on the chart's page.
+  afdrukken->setAutoDefault(false);
+  kopieren->setAutoDefault(false);
   MarksVerwijderen = new QToolButton(opties);
   MarksVerwijderen->setText(QT("Marks verwijderen"));
   MarksVerwijderen->setVisible(false);
   auto* sluiten = new QPushButton(QT("Sluiten"), opties);
+  sluiten->setAutoDefault(false);
   sluiten->setDefault(true);
+  CloseButton = sluiten;
   knoppen->addWidget(afdrukken);
   knoppen->addWidget(kopieren);
   knoppen->addWidget(MarksVerwijderen);
@@ -321,7 +342,10 @@ TBeveiligingenForm::TBeveiligingenForm(QWidget* parent) : QDialog(parent) {
       Zijde->setVisible(zijde);
       BuildCurves();
     });
-  for (QCheckBox* c : {ZelfdeSpanning, Arcering, AutoGrenzen}) connect(c, &QCheckBox::toggled, this, [this] { BuildCurves(); });
+  connect(ZelfdeSpanning, &QCheckBox::toggled, this, [this] { BuildCurves(); });
+  // Hatching, line width and the limits only redraw: the user's titles, legend and marks stay.
+  connect(Arcering, &QCheckBox::toggled, this, [this] { Teken(); });
+  connect(AutoGrenzen, &QCheckBox::toggled, this, [this] { AutoGrenzenClick(); });
   connect(ZelfdeSpanning, &QCheckBox::toggled, this, [this](bool aan) {
     if (!aan) UlabelsCheckBox->setChecked(false);
   });
@@ -346,7 +370,10 @@ TBeveiligingenForm::TBeveiligingenForm(QWidget* parent) : QDialog(parent) {
   });
   connect(UlabelsCheckBox, &QCheckBox::toggled, this, [this] { Teken(); });
   connect(KleurEnStijl, &QComboBox::activated, this, [this] { BuildCurves(); });
-  connect(Dikte, &QSpinBox::valueChanged, this, [this] { BuildCurves(); });
+  connect(Dikte, &QSpinBox::valueChanged, this, [this](int dikte) {
+    for (TGrafiekSerie& serie : grafiek_.Series) serie.Dikte = dikte;
+    Teken();
+  });
   connect(Lettergrootte, &QSpinBox::valueChanged, this, [this] { Teken(); });
   for (TDoubleEdit* e : {Imin, Imax, Tmin, Tmax})
     connect(e, &QLineEdit::editingFinished, this, [this] {
@@ -354,6 +381,27 @@ TBeveiligingenForm::TBeveiligingenForm(QWidget* parent) : QDialog(parent) {
     });
   connect(afdrukken, &QPushButton::clicked, this, [this] { Afdrukken(); });
   connect(kopieren, &QPushButton::clicked, this, [this] { Kopieren(); });
+  // The chart's popup menu, its keys working wherever the focus is on the chart's page.
+  ChartMenu = new QMenu(this);
+  ChartAfdrukken = ChartMenu->addAction(QT("Afdrukken..."), this, [this] { Afdrukken(); });
+  ChartAfdrukken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  ChartMenu->addSeparator();
+  ChartKopieren = ChartMenu->addAction(QT("Kopiëren"), this, [this] { Kopieren(); });
+  ChartKopieren->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  for (QAction* a : {ChartAfdrukken, ChartKopieren}) {
+    a->setShortcutContext(Qt::WindowShortcut);
+    addAction(a);
+  }
+  // The points grid: Delete takes the selected rows out, its menu copies and pastes cells,
+  // and Enter stays in the grid.
+  Punten->installEventFilter(this);
+  Punten->setContextMenuPolicy(Qt::CustomContextMenu);
+  PuntenMenu = new QMenu(this);
+  PuntenMenu->addAction(QT("Kopiëren"), this, [this] { KopieerPunten(); });
+  PuntenMenu->addAction(QT("Plakken"), this, [this] { PlakPunten(); });
+  connect(Punten, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { PuntenMenu->exec(Punten->viewport()->mapToGlobal(p)); });
+  Naam->installEventFilter(this);
   connect(MarksVerwijderen, &QToolButton::clicked, this, [this] {
     RemoveMarks(grafiek_, bksGeen);
     Teken();
@@ -378,11 +426,16 @@ TBeveiligingenForm::TBeveiligingenForm(QWidget* parent) : QDialog(parent) {
   });
   // Back on the chart, it draws the working copies as they now are.
   connect(Paginas, &QTabWidget::currentChanged, this, [this](int pagina) {
+    // Enter in the characteristics' grid and edits must not close the window.
+    CloseButton->setDefault(pagina == 0);
+    ChartAfdrukken->setEnabled(pagina == 0);
+    ChartKopieren->setEnabled(pagina == 0);
     if (pagina == 0) {
       RemoveMarks(grafiek_, bksEigenKarakteristiek);
       BuildCurves();
     } else {
       VulTePlotten();
+      Punten->setFocus();
     }
   });
   const TFormSize maat = BeveiligingsVensterBeginMaat(ProtectionFormSize);
@@ -442,7 +495,11 @@ void TBeveiligingenForm::Setup(TNetwerk& netwerk, TSheet* sheet) {
   const bool zijde = grafiek_.bDwTrafosAanwezig && grafiek_.bThermischeBelastbaarheid;
   ZijdeLabel->setVisible(zijde);
   Zijde->setVisible(zijde);
-  AutoGrenzen->setChecked(true);
+  {
+    const QSignalBlocker stil(AutoGrenzen);
+    AutoGrenzen->setChecked(true);
+  }
+  for (QWidget* w : limietVelden_) w->setVisible(false);
   Paginas->setCurrentIndex(0);
   KiesKarakteristiek(-1);
   VulTePlotten();
@@ -480,15 +537,39 @@ void TBeveiligingenForm::BuildCurves() {
   ZelfdeSpanning->setEnabled(meer);
   Spanning->setEnabled(meer);
   UlabelsCheckBox->setEnabled(meer && ZelfdeSpanning->isChecked());
-  if (AutoGrenzen->isChecked()) {
-    Imin->WriteValue(grafiek_.Limieten.Imin);
-    Imax->WriteValue(grafiek_.Limieten.Imax);
-    Tmin->WriteValue(grafiek_.Limieten.Tmin);
-    Tmax->WriteValue(grafiek_.Limieten.Tmax);
-  }
-  for (TDoubleEdit* e : {Imin, Imax, Tmin, Tmax}) e->setEnabled(!AutoGrenzen->isChecked());
+  if (AutoGrenzen->isChecked()) ToonGrenzen(grafiek_.Limieten);
   bouwt_ = false;
   Teken();
+}
+
+void TBeveiligingenForm::ToonGrenzen(const TAsLimieten& l) {
+  Imin->WriteValue(l.Imin);
+  Imax->WriteValue(l.Imax);
+  Tmin->WriteValue(l.Tmin);
+  Tmax->WriteValue(l.Tmax);
+}
+
+void TBeveiligingenForm::AutoGrenzenClick() {
+  const bool automatisch = AutoGrenzen->isChecked();
+  for (QWidget* w : limietVelden_) w->setVisible(!automatisch);
+  if (automatisch) {
+    // The limits of the curves the last rebuild drew, without building them again.
+    grafiek_.Limieten = AutomaticAxisLimits(grafiek_.AutoMinX, grafiek_.AutoMaxX, grafiek_.AutoMinY, grafiek_.AutoMaxY);
+    ToonGrenzen(grafiek_.Limieten);
+  } else {
+    // The limits the axes show now (after a zoom the zoomed ones), to about three digits.
+    TAsLimieten nu = grafiek_.Limieten;
+    const QList<QAbstractAxis*> x = Chart->chart()->axes(Qt::Horizontal), y = Chart->chart()->axes(Qt::Vertical);
+    const auto* ix = x.isEmpty() ? nullptr : qobject_cast<QLogValueAxis*>(x.front());
+    const auto* ty = y.isEmpty() ? nullptr : qobject_cast<QLogValueAxis*>(y.front());
+    auto drie = [](double v) {
+      double r = 0;
+      return TryParseFloatText(FormatFloatThreeSignificant(6, v), r) && r > 0 ? r : v;
+    };
+    if (ix && ty) nu = {drie(ix->min()), drie(ix->max()), drie(ty->min()), drie(ty->max()), nu.IFormaat};
+    ToonGrenzen(nu);
+  }
+  if (!bouwt_) Teken();
 }
 
 // A typed limit of 0 or less has no place on a logarithmic axis: refused, and the edit shows the
@@ -536,6 +617,15 @@ void TBeveiligingenForm::Teken() {
     QMargins m = chart->margins();
     m.setBottom(m.bottom() + QFontMetrics(f).height() * regels + 6);
     chart->setMargins(m);
+  }
+  // The font size reaches the axes' titles and labels too.
+  for (QLogValueAxis* as : {x, y}) {
+    QFont f = as->titleFont();
+    f.setPointSize(Lettergrootte->value());
+    as->setTitleFont(f);
+    QFont l = as->labelsFont();
+    l.setPointSize(Lettergrootte->value());
+    as->setLabelsFont(l);
   }
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
@@ -768,6 +858,7 @@ bool TBeveiligingenForm::Chart1MouseDown(int32_t x, int32_t y, Qt::MouseButton k
       TitelBewerken();
     }
   }
+  MenuBijRechtsklik = knop == Qt::RightButton && mark < 0 && !legenda && !bSeriesClicked && !titel;
   // The rubber-band zoom, only from inside the plotted ranges.
   bZoom = false;
   if (mark >= 0 || legenda || bSeriesClicked || titel || !links) return false;
@@ -840,9 +931,9 @@ void TBeveiligingenForm::LegendaItemBewerken(int32_t p) {
   if (p < 0 || p >= n) return;
   const int32_t s = Legenda.bCustomLegend ? Legenda.LegendSeriesIndex.at(p) : p;
   const TGrafiekSerie& serie = grafiek_.Series[s];
-  QXYSeries* q = nullptr;
-  for (QAbstractSeries* a : Chart->chart()->series())
-    if (a->name() == QS(serie.Titel)) q = qobject_cast<QXYSeries*>(a);
+  // The chart's series are in the order of the curves (the hatching comes after them).
+  const QList<QAbstractSeries*> alle = Chart->chart()->series();
+  QXYSeries* q = s < alle.size() ? qobject_cast<QXYSeries*>(alle[s]) : nullptr;
   const TColor lijn = serie.AutomatischeKleur && q ? FromQColor(q->color()) : serie.Kleur;
   const TColor tekst = Legenda.bCustomLegend ? Legenda.LegendFontColors.at(p) : 0;
   TMultiLineInputForm& f = TMultiLineInputForm::Instance();
@@ -904,17 +995,14 @@ void TBeveiligingenForm::EindeZoom() {
   if (ix->min() == l.Imin && ix->max() == std::max(l.Imax, l.Imin * 10) && ty->min() == l.Tmin &&
       ty->max() == std::max(l.Tmax, l.Tmin * 10))
     return;  // a click, no rubber band
-  // The zoomed ranges become the typed limits.
-  auto drie = [](double v) {
-    double r = 0;
-    return TryParseFloatText(FormatFloatThreeSignificant(6, v), r) && r > 0 ? r : v;
-  };
-  Imin->WriteValue(drie(ix->min()));
-  Imax->WriteValue(drie(ix->max()));
-  Tmin->WriteValue(drie(ty->min()));
-  Tmax->WriteValue(drie(ty->max()));
-  if (AutoGrenzen->isChecked()) AutoGrenzen->setChecked(false);  // its handler rebuilds with them
-  else Teken();
+  // The zoomed ranges become the typed limits: the handler of the automatic limits reads
+  // them from the axes and redraws.
+  if (AutoGrenzen->isChecked()) {
+    AutoGrenzen->setChecked(false);
+  } else {
+    const QSignalBlocker stil(AutoGrenzen);
+    AutoGrenzenClick();
+  }
 }
 
 void TBeveiligingenForm::Chart1AfterDraw(QPainter& painter) {
@@ -1050,6 +1138,81 @@ void TBeveiligingenForm::VerwijderKarakteristiek() {
   }
   const int n = Naam->count();
   KiesKarakteristiek(n == 0 ? -1 : i == n ? i - 1 : i);
+}
+
+// ---- The points grid ----
+
+void TBeveiligingenForm::KopieerPunten() {
+  // The selected block as lines of cells separated by TAB.
+  const QList<QTableWidgetSelectionRange> bereiken = Punten->selectedRanges();
+  if (bereiken.isEmpty()) return;
+  const QTableWidgetSelectionRange& b = bereiken.front();
+  QStringList regels;
+  for (int r = b.topRow(); r <= b.bottomRow(); ++r) {
+    QStringList cellen;
+    for (int k = b.leftColumn(); k <= b.rightColumn(); ++k) {
+      const QTableWidgetItem* item = Punten->item(r, k);
+      cellen << (item ? item->text() : QString());
+    }
+    regels << cellen.join('\t');
+  }
+  QGuiApplication::clipboard()->setText(regels.join("\r\n") + "\r\n");
+}
+
+void TBeveiligingenForm::PlakPunten() {
+  QString tekst = QGuiApplication::clipboard()->text();
+  tekst.replace("\r\n", "\n").replace('\r', '\n');
+  QStringList regels = tekst.split('\n');
+  while (!regels.isEmpty() && regels.back().isEmpty()) regels.pop_back();
+  if (regels.isEmpty()) return;
+  const int r0 = std::max(0, Punten->currentRow()), k0 = std::max(0, Punten->currentColumn());
+  // Rows that do not fit are added; columns beyond the two are left out.
+  if (r0 + regels.size() > Punten->rowCount()) Punten->setRowCount(r0 + static_cast<int>(regels.size()));
+  {
+    const QSignalBlocker stil(Punten);
+    for (int i = 0; i < regels.size(); ++i) {
+      const QStringList cellen = regels[i].split('\t');
+      for (int j = 0; j < cellen.size() && k0 + j < Punten->columnCount(); ++j)
+        Punten->setItem(r0 + i, k0 + j, new QTableWidgetItem(cellen[j].trimmed()));
+    }
+  }
+  NeemPuntenOver();
+}
+
+void TBeveiligingenForm::VerwijderPuntRijen() {
+  std::vector<int> rijen;
+  for (const QModelIndex& i : Punten->selectionModel()->selectedIndexes()) rijen.push_back(i.row());
+  std::sort(rijen.begin(), rijen.end());
+  rijen.erase(std::unique(rijen.begin(), rijen.end()), rijen.end());
+  if (rijen.empty()) return;
+  {
+    const QSignalBlocker stil(Punten);
+    for (auto r = rijen.rbegin(); r != rijen.rend(); ++r) Punten->removeRow(*r);
+  }
+  // The cursor on the first column where the first of them was.
+  Punten->clearSelection();
+  if (Punten->rowCount() > 0) Punten->setCurrentCell(std::min(rijen.front(), Punten->rowCount() - 1), 0);
+  NeemPuntenOver();
+}
+
+bool TBeveiligingenForm::eventFilter(QObject* object, QEvent* event) {
+  if (object == Punten && event->type() == QEvent::KeyPress) {
+    const auto* toets = static_cast<QKeyEvent*>(event);
+    if (toets->key() == Qt::Key_Delete) {  // a cell's own editor keeps its Delete
+      VerwijderPuntRijen();
+      return true;
+    }
+    // Enter ends a cell's edit (its editor has done so) and goes no further.
+    if (toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter) return true;
+  }
+  if (object == Naam && event->type() == QEvent::FocusOut) {
+    // Leaving the name box while there is no characteristic at all adds the one typed.
+    const auto reden = static_cast<QFocusEvent*>(event)->reason();
+    const bool weg = reden == Qt::TabFocusReason || reden == Qt::BacktabFocusReason || reden == Qt::MouseFocusReason ||
+                     reden == Qt::ShortcutFocusReason || reden == Qt::OtherFocusReason;
+    if (weg && isVisible() && grafiek_.EditEigenKarakteristieken.empty()) VoegKarakteristiekToe();
+  }
+  return QDialog::eventFilter(object, event);
 }
 
 }  // namespace wexa

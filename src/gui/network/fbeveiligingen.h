@@ -10,7 +10,10 @@
 #include "core/protection/beveiligingsgrafiek.h"
 #include "core/protection/grafiekinteractie.h"
 
+class QAction;
 class QCheckBox;
+class QMenu;
+class QPushButton;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -41,6 +44,7 @@ class TBeveiligingsView : public QChartView {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void leaveEvent(QEvent* event) override;
 
  private:
@@ -108,6 +112,15 @@ class TBeveiligingenForm : public QDialog {
   QLabel* ZijdeLabel;
   QSpinBox *Dikte, *Lettergrootte;
   TDoubleEdit *Imin, *Imax, *Tmin, *Tmax;
+  QPushButton* CloseButton = nullptr;
+  // The chart's popup menu ("Afdrukken..." Ctrl+P, "Kopiëren" Ctrl+C); it opens where a right
+  // press met nothing else.
+  QMenu* ChartMenu = nullptr;
+  QAction *ChartAfdrukken = nullptr, *ChartKopieren = nullptr;
+  bool MenuBijRechtsklik = false;
+  // The limits edits' handler: automatic limits hide the edits and take the bounds of the last
+  // rebuild; fixed ones show the edits with the limits the axes show now.
+  void AutoGrenzenClick();
   // The window's size: automatic (1200 by 900) or as typed.
   QCheckBox* AutoVensterGrootte = nullptr;
   TDoubleEdit *VensterHoogte = nullptr, *VensterBreedte = nullptr;
@@ -125,6 +138,11 @@ class TBeveiligingenForm : public QDialog {
   void VerwijderKarakteristiek();
   void KiesKarakteristiek(int index);
   void NeemPuntenOver();
+  // The grid's Delete (the rows holding selected cells) and its popup "Kopiëren"/"Plakken".
+  void VerwijderPuntRijen();
+  void KopieerPunten();
+  void PlakPunten();
+  QMenu* PuntenMenu = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -132,6 +150,7 @@ class TBeveiligingenForm : public QDialog {
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void reject() override;  // Escape acts as "Sluiten"
+  bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
   // The voltage level and side last accepted: choosing them again rebuilds nothing.
@@ -140,6 +159,8 @@ class TBeveiligingenForm : public QDialog {
   void Teken();
   void CustomOnClickSeries(int32_t s, int32_t k, Qt::MouseButton knop, bool bMouseUp, int32_t x, int32_t y);
   void ZetLimiet(TDoubleEdit* edit, double& limiet);
+  void ToonGrenzen(const TAsLimieten& l);
+  std::vector<QWidget*> limietVelden_;  // the labels, edits and units of the four limits
   void VulTePlotten();
   TEigenKarakteristiek* Bewerkte();
   bool EditsWijkenAf() const;

@@ -22,6 +22,7 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -237,6 +238,8 @@ TDetailInfoForm::TDetailInfoForm(QWidget* parent) : QDialog(parent) {
   info_.SetVensterMaat(height(), TrackBarHSize->value());
 }
 
+TDetailInfoForm::~TDetailInfoForm() = default;
+
 void TDetailInfoForm::Setup(TNetwerk* aNetwerk, TSheet* aSheet, TKnooppunt* aKnooppunt, TKardonObject* aTak,
                             TElement* aElement, TSecundair* aSecundair, TBerekening aBerekening, TWexaView aWexaView,
                             bool EditMode) {
@@ -400,11 +403,31 @@ void TDetailInfoForm::CopyPanelToClipboard() {
   SetPictureOnClipboard(svg, png);
 }
 
+std::function<bool(QPrinter&, QWidget*)>& TDetailInfoForm::PrinterKeuze() {
+  static std::function<bool(QPrinter&, QWidget*)> keuze = [](QPrinter& printer, QWidget* ouder) {
+    QPrintDialog dialoog(&printer, ouder);
+    return dialoog.exec() == QDialog::Accepted;
+  };
+  return keuze;
+}
+
 void TDetailInfoForm::PrintPanel(int32_t fontSize) {
-  QPrinter printer;
-  QPrintDialog dialoog(&printer, this);
-  if (dialoog.exec() != QDialog::Accepted) return;
-  PrintPanelOn(printer, fontSize);
+  // At the printer's own resolution, not the screen's, so the panel's layout is as fine on
+  // paper as its text; one printer for the window's life, so the dialog keeps its choices.
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!PrinterKeuze()(*printer_, this)) return;
+  PrintPanelOn(*printer_, fontSize);
+}
+
+double DetailPrintScale(int32_t dpi, int32_t fontSize) {
+  // The screen's layout is 8 pt text at 96 pixels per inch with scale 1; on paper the layout
+  // grows with the font, so rows keep their distance to the text at every size.
+  return static_cast<double>(dpi) * fontSize / (8.0 * 96.0);
+}
+
+double DetailPrintFit(double panelWidth, double panelHeight, double scale, double pageWidth, double pageHeight) {
+  if (!(panelWidth > 0) || !(panelHeight > 0) || !(scale > 0) || !(pageWidth > 0) || !(pageHeight > 0)) return 1;
+  return std::min({1.0, pageWidth / (panelWidth * scale), pageHeight / (panelHeight * scale)});
 }
 
 void TDetailInfoForm::PrintPanelOn(QPrinter& printer, int32_t fontSize) {
@@ -415,17 +438,25 @@ void TDetailInfoForm::PrintPanelOn(QPrinter& printer, int32_t fontSize) {
   const double links = ProgramOptions ? ProgramOptions->Plot_MargeLinks : 0;
   const int32_t y0 = static_cast<int32_t>(std::nearbyint(boven * 10 * dpi / 25.4));
   const int32_t x0 = static_cast<int32_t>(std::nearbyint(links * 10 * dpi / 25.4));
-  const double scale = logicalDpiY() * fontSize * 0.008;
+  const double scale = DetailPrintScale(dpi, fontSize);
   const int32_t mode = kleur ? 2 : 1;
+  // The panel prints on one page: where it would run off, text and layout shrink together
+  // until it fits between the margins (the same margin kept at the right and the bottom).
+  const QRect pagina = printer.pageRect(QPrinter::DevicePixel).toRect();
+  const QSize maat = PanelMaat();
+  const double passen = DetailPrintFit(maat.width(), maat.height(), scale, pagina.width() - 2.0 * x0,
+                                       pagina.height() - 2.0 * y0);
   printer.setDocName(QT("Detail"));
   QPainter painter;
   if (painter.begin(&printer)) {
+    painter.translate(x0, y0);
+    painter.scale(passen, passen);
     TQtCanvas canvas(painter);
     canvas.SetBrushStyle(bsClear);
     const TDetailPagina p = info_.Pagina();
     const bool inKleur = p == TDetailPagina::Element || p == TDetailPagina::Secundair || kleur;
     try {
-      info_.PaintPagina(canvas, p, KnooppuntPaintBox->width(), scale, x0, y0, fontSize, inKleur, mode);
+      info_.PaintPagina(canvas, p, KnooppuntPaintBox->width(), scale, 0, 0, fontSize, inKleur, mode);
     } catch (const std::exception&) {
     }
     painter.end();

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "core/windows/detail/detailinfo.h"
 #include "core/windows/detail/detaileigenschappen.h"
@@ -63,6 +64,7 @@ class TDetailInfoForm : public QDialog {
 
  public:
   explicit TDetailInfoForm(QWidget* parent = nullptr);
+  ~TDetailInfoForm() override;
 
   void Setup(TNetwerk* aNetwerk, TSheet* aSheet, TKnooppunt* aKnooppunt, TKardonObject* aTakKardonObject,
              TElement* aElement, TSecundair* aSecundair, TBerekening aBerekening, TWexaView aWexaView, bool EditMode);
@@ -74,11 +76,14 @@ class TDetailInfoForm : public QDialog {
   TDetailInfo& Info() { return info_; }
   const TDetailInfo& Info() const { return info_; }
 
-  // The active panel on the clipboard as SVG and PNG; printed at a font size in points.
+  // The active panel on the clipboard as SVG and PNG; printed at a font size in points, on
+  // one page of the printer chosen.
   void CopyPanelToClipboard();
   void PrintPanel(int32_t fontSize);
   // The printing itself on a printer already chosen.
   void PrintPanelOn(QPrinter& printer, int32_t fontSize);
+  // How PrintPanel lets the user choose the printer: the print dialog; false prints nothing.
+  static std::function<bool(QPrinter&, QWidget*)>& PrinterKeuze();
   // The active panel drawn as on the screen, at its size: SVG and PNG.
   QByteArray PanelSvg();
   QImage PanelAfbeelding();
@@ -139,9 +144,16 @@ class TDetailInfoForm : public QDialog {
   TDetailPaintBox* PaintBox(TDetailPagina pagina) const;
 
   TDetailInfo info_;
+  std::unique_ptr<QPrinter> printer_;
   bool popupAan_ = false;  // the panels' menu waits for a first press after Setup
   bool bijwerken_ = false;
 };
+
+// The painter's scale on paper at a printer's resolution and a font size in points, and the
+// factor (at most 1) that fits a panel of the given layout size at that scale on a page of
+// the given size in printer pixels.
+double DetailPrintScale(int32_t dpi, int32_t fontSize);
+double DetailPrintFit(double panelWidth, double panelHeight, double scale, double pageWidth, double pageHeight);
 
 class TNetwerkVenster;
 

@@ -40,16 +40,6 @@ void Hang(QChart* chart, QAbstractSeries* serie, QAbstractAxis* x, QAbstractAxis
   serie->attachAxis(y);
 }
 
-// The chart emptied: no series, no axes, no title.
-void Leeg(QChart* chart) {
-  chart->removeAllSeries();
-  for (QAbstractAxis* as : chart->axes()) {
-    chart->removeAxis(as);
-    delete as;
-  }
-  chart->setTitle(QString());
-}
-
 }  // namespace
 
 // ---- Shared ----
@@ -65,10 +55,7 @@ TDetailGrafiekForm::TDetailGrafiekForm(QWidget* parent, const char* caption) : Q
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
   resize(640, 520);
   auto* lay = new QVBoxLayout(this);
-  auto* chart = new QChart();
-  chart->setBackgroundBrush(Qt::white);
-  chart->setAnimationOptions(QChart::NoAnimation);
-  view_ = new QChartView(chart, this);
+  view_ = new QChartView(this);
   view_->setRenderHint(QPainter::Antialiasing);
   lay->addWidget(view_, 1);
   auto* sluiten = new QPushButton(QT("Annuleren"), this);
@@ -84,6 +71,19 @@ TDetailGrafiekForm::TDetailGrafiekForm(QWidget* parent, const char* caption) : Q
 }
 
 QChart* TDetailGrafiekForm::Chart() const { return view_->chart(); }
+
+QChart* TDetailGrafiekForm::NieuweChart() {
+  // A chart of its own for every showing: axes removed from a chart that has been drawn
+  // leave their labels and titles in its scene, over those of the next showing.
+  auto* chart = new QChart();
+  chart->setBackgroundBrush(Qt::white);
+  chart->setAnimationOptions(QChart::NoAnimation);
+  chart->legend()->setAlignment(legendaPlaats_);
+  QChart* oud = view_->chart();
+  view_->setChart(chart);
+  delete oud;
+  return chart;
+}
 
 void TDetailGrafiekForm::keyPressEvent(QKeyEvent* event) {
   if (event->modifiers() == Qt::ControlModifier && (event->key() == Qt::Key_C || event->key() == Qt::Key_Insert)) {
@@ -117,8 +117,7 @@ TVectorForm::TVectorForm(QWidget* parent) : TDetailGrafiekForm(parent, "Vector")
 
 void TVectorForm::SetUp(TKardonObject* aKardonObject, int32_t aZijde, TNetwerk* aNetwerk) {
   grafiek_ = aNetwerk ? VectorGrafiek(aKardonObject, aZijde, *aNetwerk) : TVectorGrafiek{};
-  QChart* chart = Chart();
-  Leeg(chart);
+  QChart* chart = NieuweChart();
   chart->setTitle(QS(grafiek_.Titel));
   const double a = grafiek_.A;
   auto* x = Waardeas(grafiek_.AsX, "%.0f");
@@ -167,8 +166,7 @@ TWaveForm::TWaveForm(QWidget* parent) : TDetailGrafiekForm(parent, "Golf") {}
 
 void TWaveForm::SetUp(TKardonObject* aKardonObject, TNetwerk* aNetwerk) {
   grafiek_ = aNetwerk ? GolfGrafiek(aKardonObject, *aNetwerk) : TGolfGrafiek{};
-  QChart* chart = Chart();
-  Leeg(chart);
+  QChart* chart = NieuweChart();
   chart->setTitle(QS(grafiek_.Titel));
   auto* x = Waardeas(grafiek_.AsX, "%.1f");
   x->setRange(0, 100);
@@ -200,13 +198,12 @@ void TWaveForm::SetUp(TKardonObject* aKardonObject, TNetwerk* aNetwerk) {
 
 TKabelThermischForm::TKabelThermischForm(QWidget* parent)
     : TDetailGrafiekForm(parent, "Thermische belastbaarheid van kabel") {
-  Chart()->legend()->setAlignment(Qt::AlignBottom);
+  legendaPlaats_ = Qt::AlignBottom;
 }
 
 void TKabelThermischForm::Setup(TKabel* aKabel) {
   grafiek_ = aKabel ? ThermischeGrafiek(*aKabel) : TThermischeGrafiek{};
-  QChart* chart = Chart();
-  Leeg(chart);
+  QChart* chart = NieuweChart();
   chart->setTitle(QS(grafiek_.Titel));
   auto logas = [](const char* titel, const char* formaat, double van, double tot) {
     auto* as = new QLogValueAxis();

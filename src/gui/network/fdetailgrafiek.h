@@ -35,6 +35,9 @@ class TDetailGrafiekForm : public QDialog {
  protected:
   TDetailGrafiekForm(QWidget* parent, const char* caption);
   void keyPressEvent(QKeyEvent* event) override;
+  // Puts a new, empty chart in the view in place of the last showing's.
+  QChart* NieuweChart();
+  Qt::Alignment legendaPlaats_ = Qt::AlignTop;
   QChartView* view_;
   QMenu* menu_;
 };

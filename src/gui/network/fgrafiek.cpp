@@ -1,3 +1,4 @@
+#include "gui/tabblad.h"
 #include "gui/network/fgrafiek.h"
 
 #include <QtCharts/QChart>
@@ -226,8 +227,8 @@ TGrafiekForm::TGrafiekForm(QWidget* parent) : QDialog(parent) {
   TakResultaat = new QComboBox(this);
   ElementResultaat = new QComboBox(this);
   for (int p = Knooppunt; p <= Element; ++p) {
-    Lijst(p)->setMinimumWidth(187);
-    Lijst(p)->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // A fixed width: a long entry may not widen the window at the next opening.
+    Lijst(p)->setFixedWidth(187);
     paneel->addWidget(Lijst(p));
     connect(Lijst(p), &QComboBox::activated, this, [this] { VulGrafieken(); });
   }
@@ -332,7 +333,7 @@ void TGrafiekForm::VulGrafieken() {
   }
   for (int p = Knooppunt; p <= Element; ++p) {
     paginas_[p]->Zet(&Grafiek(p));
-    PageControl->setTabVisible(p, !Grafiek(p).Rijen.empty());
+    ZetTabZichtbaar(PageControl, p, !Grafiek(p).Rijen.empty());
   }
   PaginaGewisseld();
 }
@@ -558,7 +559,7 @@ void TBetrouwbaarheidGrafiekForm::Toon() {
   Saved->setEnabled(mag);
   if (!mag) Saved->setChecked(false);
   Vul();
-  for (int i = 0; i < 3; ++i) PageControl->setTabVisible(i, !Pagina(i).Huidig.empty() || !Pagina(i).Onthouden.empty());
+  for (int i = 0; i < 3; ++i) ZetTabZichtbaar(PageControl, i, !Pagina(i).Huidig.empty() || !Pagina(i).Onthouden.empty());
   CloseButton->setFocus();
 }
 

@@ -1,3 +1,4 @@
+#include "gui/tabblad.h"
 #include "gui/network/fselectadvanced.h"
 
 #include <QtGui/QClipboard>
@@ -88,7 +89,7 @@ void TSelecteerGeavanceerdForm::ToonTabellen() {
   for (int32_t p = 0; p < GeavanceerdPaginaAantal; ++p) {
     Lijst(p).Toon(&logica_.Tabel(p).Tabel, true);
     Lijst(p).KiesRijen(logica_.GekozenRijen(p));
-    paginas_->setTabVisible(p, logica_.PaginaGebruikt(p));
+    ZetTabZichtbaar(paginas_, p, logica_.PaginaGebruikt(p));
   }
 }
 

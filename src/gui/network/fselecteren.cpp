@@ -227,23 +227,24 @@ TSelecteerKardonForm::TSelecteerKardonForm(QWidget* parent) : QDialog(parent) {
 
   r = pagina(slElement, "Element", true);
   {
-    auto* raster = new QGridLayout;
-    raster->addWidget(new QLabel(QT("Soort:")), 0, 0);
+    // The kinds in a column of their own, so that the hidden ones close up; the house
+    // connection's parts beside them.
+    auto* raster = new QHBoxLayout;
+    auto* soorten = new QVBoxLayout;
+    soorten->addWidget(new QLabel(QT("Soort:")));
     static constexpr std::pair<uint8_t, const char*> Soorten[] = {
         {ekNetvoeding, "Netvoeding"},   {ekSyngen, "Synchrone generator"},  {ekSynMot, "Synchrone motor"},
         {ekASynGen, "Asynchrone generator"}, {ekASynMot, "Asynchrone motor"}, {ekASynMotGroep, "Asynchrone motorgroep"},
         {ekWindturbine, "Windturbine"}, {ekBelasting, "Belasting"},         {ekTrafoBel, "Transformatorbelasting"},
         {ekCondensator, "Condensator"}, {ekSpoel, "Spoel"},                 {ekNultrafo, "Nulpuntstransformator"},
         {ekAansluiting, "Aansluiting"}, {ekAccu, "Accu"},                   {ekPV, "PV"}};
-    int rij = 1;
-    for (const auto& [soort, caption] : Soorten) {
-      elementSoort_[soort] = new QCheckBox(QT(caption));
-      raster->addWidget(elementSoort_[soort], rij++, 0);
-    }
+    for (const auto& [soort, caption] : Soorten) elementSoort_[soort] = Vakje(soorten, caption);
+    soorten->addStretch();
+    raster->addLayout(soorten);
     auto* groep = new QGroupBox(QT("Aansluiting met"));
     auto* g = new QVBoxLayout(groep);
     for (size_t d = 0; d < AansluitingDeelAantal; ++d) aansluitingMet_[d] = Vakje(g, AansluitingDeelCaptions()[d]);
-    raster->addWidget(groep, 0, 1, rij, 1, Qt::AlignTop);
+    raster->addWidget(groep, 0, Qt::AlignTop);
     r->addLayout(raster);
   }
   elementOpen_ = Vakje(r, "Open schakelaar");
@@ -265,11 +266,13 @@ TSelecteerKardonForm::TSelecteerKardonForm(QWidget* parent) : QDialog(parent) {
     auto* groep = new QGroupBox(QT("Vermogenschakelaar met"));
     auto* g = new QVBoxLayout(groep);
     static constexpr const char* Functies[VermogenschakelaarFunctieAantal] = {
-        "Overstroombeveiliging", "Aardfoutbeveiliging", "Spanningsbeveiliging", "Differentiaalbeveiliging",
-        "Distantiebeveiliging", "Onbalansbeveiliging", "Thermische beveiliging", "Aarddifferentiaalbeveiliging",
-        "Meeneemschakeling", "Reservebeveiliging", "Blokkering"};
+        "Stroombeveiliging",     "Aardfoutbeveiliging",        "Spanningsbeveiliging",
+        "Differentiaalbeveiliging", "Distantiebeveiliging",    "Onbalansbeveiliging",
+        "Thermische beveiliging", "Aardfoutdifferentiaalbev.", "Meeneemschakeling",
+        "Reserveschakeling",     "Blokkeerschakeling"};
     for (size_t f = 0; f < VermogenschakelaarFunctieAantal; ++f) schakelaarMet_[f] = Vakje(g, Functies[f]);
     raster->addWidget(groep, 0, Qt::AlignTop);
+    schakelaarGroep_ = groep;
     r->addLayout(raster);
   }
   r->addStretch();
@@ -290,10 +293,20 @@ TSelecteerKardonForm::TSelecteerKardonForm(QWidget* parent) : QDialog(parent) {
     v->addWidget(kleuren_);
     kleurPagina_ = paginas_->addTab(w, QT("Presentatie"));
   }
+  // What this dialog does not offer is there (and cleared at every showing) but hidden: the
+  // kinds it leaves to other tools, the breaker functions, and the behaviour, variant and
+  // scenario pages. A hidden box takes no room, so the shown ones close up.
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           takSoort_[tkVerbinding], dwTrafo_, secundairSoort_[skVerklikker], elementSoort_[ekSynMot],
+           elementSoort_[ekASynMotGroep], elementSoort_[ekWindturbine], elementSoort_[ekTrafoBel],
+           elementSoort_[ekSpoel], schakelaarGroep_})
+    w->setVisible(false);
+  for (TSelecteerLijst l : {slGedrag, slVariant, slScenario}) paginas_->setTabVisible(l, false);
   connect(paginas_, &QTabWidget::currentChanged, this, &TSelecteerKardonForm::PaginaGewisseld);
   QDialogButtonBox* knoppen = AddCalcDialogButtons(this);
   disconnect(knoppen, &QDialogButtonBox::accepted, this, nullptr);
   connect(knoppen, &QDialogButtonBox::accepted, this, [this] { Ok(false); });
+  ok_ = CalcOkButton(knoppen);
   lay->addWidget(knoppen);
 }
 
@@ -363,6 +376,7 @@ void TSelecteerKardonForm::Ok(bool dubbelGeklikt) {
 
 bool TSelecteerKardonForm::Kies(TNetwerk& netwerk, TSheet* sheet, bool selecteren, int32_t scope, bool& dubbelGeklikt) {
   logica_.Setup(&netwerk, sheet, selecteren, scope);
+  setWindowTitle(QT(selecteren ? "Selecteren" : "Deselecteren"));
   // Every showing starts with the filters clear and the lists refilled.
   logica_.FormShow();
   for (QCheckBox* v : findChildren<QCheckBox*>()) v->setChecked(false);
@@ -376,6 +390,7 @@ bool TSelecteerKardonForm::Kies(TNetwerk& netwerk, TSheet* sheet, bool selectere
   dubbelGeklikt_ = false;
   PaginaGewisseld(paginas_->currentIndex());
   ToonLijsten();
+  ok_->setFocus();
   const bool ok = ToonDialoog(*this);
   // The lists point into the network; they are emptied so that nothing stale stays shown.
   for (TSelectieLijst* l : lijsten_) l->Toon(nullptr);
@@ -386,7 +401,7 @@ bool TSelecteerKardonForm::Kies(TNetwerk& netwerk, TSheet* sheet, bool selectere
 // ---- Selecting by type ----
 
 TSelecteerTypeForm::TSelecteerTypeForm(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QT("Selecteren"));
+  setWindowTitle(QT("Type selecteren"));
   resize(620, 480);
   auto* lay = new QHBoxLayout(this);
   auto* groep = new QGroupBox(QT("Component"));
@@ -436,13 +451,13 @@ void TSelecteerTypeForm::Vul() {
   tabel_.Rijen.clear();
   for (const std::string& n : logica_.Namen()) tabel_.Rijen.push_back({nullptr, -1, {n}, {}, 0});
   namen_->Toon(&tabel_);
-  ok_->setEnabled(logica_.Item() >= 0);
 }
 
 bool TSelecteerTypeForm::Kies(TNetwerk& netwerk, const TSheet* sheet, int32_t scope) {
   logica_.Setup(&netwerk, const_cast<TSheet*>(sheet), scope);
   logica_.FormShow();
   Vul();
+  ok_->setFocus();
   const bool ok = ToonDialoog(*this);
   logica_.FormHide();
   Vul();

@@ -91,6 +91,7 @@ class TSelecteerKardonForm : public QDialog {
   QCheckBox* TakSoortVakje(uint8_t soort) const { return takSoort_.at(soort); }
   QCheckBox* ElementMetKnooppunt() const { return elementMetKnoop_; }
   QComboBox* KnooppuntSymbool() const { return symbool_; }
+  QPushButton* OkKnop() const { return ok_; }
   // Runs OK as the button does (and accepts the dialog).
   void Ok(bool dubbelGeklikt = false);
 
@@ -111,6 +112,8 @@ class TSelecteerKardonForm : public QDialog {
   QCheckBox* dwTrafo_ = nullptr;
   std::array<QCheckBox*, 6> secundairSoort_{};
   std::array<QCheckBox*, VermogenschakelaarFunctieAantal> schakelaarMet_{};
+  QWidget* schakelaarGroep_ = nullptr;
+  QPushButton* ok_ = nullptr;
   QCheckBox *elementOpen_ = nullptr, *elementMetKnoop_ = nullptr, *takOpen_ = nullptr, *takMetKnopen_ = nullptr;
   QCheckBox *gedragMetKnoop_ = nullptr, *groeiMetKnoop_ = nullptr, *patroonMetKnoop_ = nullptr;
   QCheckBox* variantObjecten_ = nullptr;
@@ -130,6 +133,7 @@ class TSelecteerTypeForm : public QDialog {
   bool Kies(TNetwerk& netwerk, const TSheet* sheet, int32_t scope);
   TSelecteerType& Logica() { return logica_; }
   QRadioButton* Component(int32_t item) const { return componenten_.at(static_cast<size_t>(item)); }
+  QPushButton* OkKnop() const { return ok_; }
   TSelectieLijst& Namen() { return *namen_; }
 
  private:

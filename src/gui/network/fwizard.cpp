@@ -1,5 +1,6 @@
 #include "gui/network/fwizard.h"
 
+#include <QtGui/QPainter>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
@@ -18,6 +19,7 @@
 #include "core/model/options.h"
 #include "core/model/typelists.h"
 #include "core/model/types.h"
+#include "gui/canvas/qtcanvas.h"
 #include "gui/numericedit.h"
 #include "gui/qtekst.h"
 #include "platform/ui.h"
@@ -80,6 +82,21 @@ QComboBox* Lijst(QWidget* ouder, int breedte) {
 
 }  // namespace
 
+TWizardOverzicht::TWizardOverzicht(QWidget* parent) : QWidget(parent) { setFixedSize(440, 430); }
+
+void TWizardOverzicht::ZetTakken(bool takken) {
+  takken_ = takken;
+  update();
+}
+
+void TWizardOverzicht::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  TQtCanvas canvas(p);
+  canvas.SetFontName(font().family().toStdString());
+  DrawWizardOverview(canvas, width(), height(), takken_);
+}
+
 TWizardForm& TWizardForm::Instance() {
   static TWizardForm* form = new TWizardForm();
   return *form;
@@ -92,9 +109,13 @@ TWizardForm::TWizardForm(QWidget* parent) : QDialog(parent) {
   Paginas = new QStackedWidget(this);
   lay->addWidget(Paginas, 1);
 
-  // The general page.
+  // The general page: the inputs, and beside them the overview of what is built.
   auto* algemeen = new QWidget(this);
-  auto* al = new QVBoxLayout(algemeen);
+  auto* ah = new QHBoxLayout(algemeen);
+  auto* al = new QVBoxLayout();
+  ah->addLayout(al, 1);
+  Overzicht = new TWizardOverzicht(algemeen);
+  ah->addWidget(Overzicht, 0, Qt::AlignTop);
   auto* soort = new QGroupBox(QT("Soort netwerk"), algemeen);
   auto* sl = new QHBoxLayout(soort);
   Belasting = new QRadioButton(QT("Belasting"), soort);
@@ -103,37 +124,51 @@ TWizardForm::TWizardForm(QWidget* parent) : QDialog(parent) {
   sl->addWidget(Belasting);
   sl->addWidget(Verlichting);
   al->addWidget(soort);
+  // A row of a group: its label, the field and the unit behind it.
+  auto rij = [](QGridLayout* g, int r, const QString& label, QWidget* veld, const QString& eenheid) {
+    auto* l = new QLabel(label, veld->parentWidget());
+    l->setBuddy(veld);
+    g->addWidget(l, r, 0);
+    g->addWidget(veld, r, 1);
+    if (!eenheid.isEmpty()) g->addWidget(new QLabel(eenheid, veld->parentWidget()), r, 2);
+  };
   auto* ms = new QGroupBox(QT("Middenspanning"), algemeen);
-  auto* mf = new QFormLayout(ms);
+  auto* mg = new QGridLayout(ms);
   UnomMS = new TDoubleEdit(ms);
   UnomMS->SetMin(1000);
   UnomMS->SetMax(100000);
   UnomMS->SetSpeakingName("Unom,MS");
-  mf->addRow("Unom,ff [V]", UnomMS);
-  Sk2nom = new TDoubleEdit(ms);
+  UnomMS->setText("10000");
+  rij(mg, 0, "Unom,ff", UnomMS, "V");
+  auto* nv = new QGroupBox(QT("Netvoeding"), ms);
+  auto* ng = new QGridLayout(nv);
+  Sk2nom = new TDoubleEdit(nv);
   Sk2nom->SetMin(0);
   Sk2nom->SetMax(100000000);
   Sk2nom->SetSpeakingName("Sk\"nom");
-  mf->addRow(QT("Netvoeding") + ": Sk\"nom [MVA]", Sk2nom);
+  Sk2nom->setText("0");
+  rij(ng, 0, "Sk\"nom", Sk2nom, "MVA");
+  mg->addWidget(nv, 1, 0, 1, 3);
   al->addWidget(ms);
   auto* tr = new QGroupBox(QT("Transformator"), algemeen);
-  auto* tf = new QFormLayout(tr);
+  auto* tg = new QGridLayout(tr);
   Trafotype = Lijst(tr, 260);
   Trafotype->setMaxVisibleItems(16);
-  tf->addRow(QT("Type"), Trafotype);
+  rij(tg, 0, QT("Type"), Trafotype, QString());
   Trapstand = Lijst(tr, 160);
-  tf->addRow(QT("Trapstand"), Trapstand);
+  rij(tg, 1, QT("Trapstand"), Trapstand, QString());
   al->addWidget(tr);
   auto* ls = new QGroupBox(QT("Laagspanning"), algemeen);
-  auto* lf = new QFormLayout(ls);
+  auto* lg = new QGridLayout(ls);
   UnomLS = new QSpinBox(ls);
   UnomLS->setRange(220, 240);
-  lf->addRow("Unom,fn [V]", UnomLS);
+  UnomLS->setValue(230);
+  rij(lg, 0, "Unom,fn", UnomLS, "V");
   KnooppuntConfiguratie = Lijst(ls, 160);
-  lf->addRow(QT("Knooppuntconfiguratie"), KnooppuntConfiguratie);
+  rij(lg, 1, QT("Knooppuntconfiguratie"), KnooppuntConfiguratie, QString());
   AantalRichtingen = new QSpinBox(ls);
   AantalRichtingen->setRange(0, WizardRichtingen);
-  lf->addRow(QT("Aantal richtingen"), AantalRichtingen);
+  rij(lg, 2, QT("Aantal richtingen"), AantalRichtingen, QString());
   al->addWidget(ls);
   al->addStretch(1);
   Paginas->addWidget(algemeen);
@@ -236,7 +271,11 @@ TWizardForm::TWizardForm(QWidget* parent) : QDialog(parent) {
   connect(VoltooienKnop, &QPushButton::clicked, this, [this] { Voltooien(); });
   connect(Trafotype, &QComboBox::currentIndexChanged, this, [this] { TrafotypeGekozen(); });
   connect(AantalRichtingen, &QSpinBox::valueChanged, this, [this] { WerkPaginasBij(); });
-  connect(Belasting, &QRadioButton::toggled, this, [this] { WerkPaginasBij(); });
+  connect(Belasting, &QRadioButton::toggled, this, [this](bool belasting) {
+    // The branch positions of the overview exist only in the load kind.
+    Overzicht->ZetTakken(belasting);
+    WerkPaginasBij();
+  });
   Reset();
 }
 

@@ -22,6 +22,21 @@ namespace wexa {
 class TDoubleEdit;
 class TLongIntEdit;
 
+// The overview picture of the general page: what the wizard builds, with or without the branch
+// positions of the load kind.
+class TWizardOverzicht : public QWidget {
+ public:
+  explicit TWizardOverzicht(QWidget* parent = nullptr);
+  void ZetTakken(bool takken);
+  bool Takken() const { return takken_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool takken_ = true;
+};
+
 class TWizardForm : public QDialog {
   Q_OBJECT
 
@@ -45,6 +60,7 @@ class TWizardForm : public QDialog {
   QPushButton *Overslaan, *ResetKnop, *VorigeKnop, *VolgendeKnop, *VoltooienKnop;
   QStackedWidget* Paginas;
   QLabel *RichtingLabel, *RichtingLabel2;
+  TWizardOverzicht* Overzicht;
 
   // The rows of the direction pages, positions 0..7.
   struct TBelastingRij {

@@ -8,11 +8,6 @@
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QColorDialog>
-#include <QtWidgets/QFileDialog>
-#include <QtWidgets/QFormLayout>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenuBar>
@@ -31,69 +26,83 @@ namespace wexa {
 
 namespace {
 
-// The bars, terminals and connections of one transformer; a click on a bar connects a terminal,
-// one on a letter chooses the bar's colour.
-class TFaseDiagram : public QWidget {
+// The drawing's places in pixels, for transformer 1; transformer 2 stands kTweede further right.
+constexpr int kTweede = 464;
+constexpr int kBalkX = 16, kBalkBreedte = 193, kBalkHoogte = 17;
+constexpr int kHSBalk[3] = {40, 72, 104};
+constexpr int kLSBalk[3] = {304, 336, 368};
+constexpr int kKoppelX = 208, kKoppelBreedte = 273;
+constexpr int kHSKlemY = 176, kLSKlemY = 232, kKlemBreedte = 65;
+constexpr int kTrafoY = 192, kTrafoHoogte = 41;
+constexpr int kLijnX[3] = {46, 110, 174};  // the lines above and below W, V and U
+constexpr int kKlokX = 224, kVolgordeX = 288;
+constexpr int kBreedte = 2 * kTweede, kHoogte = 492;
+
+// Both transformers: their bars, terminals, connection lines and boxes, and the coupling bars
+// between their high-voltage sides while coupled. A click on a bar connects a terminal, one on
+// a bar's letter chooses its colour.
+class TFaseBlad : public QWidget {
  public:
-  TFaseDiagram(TFaseVerschuivingForm* form, int k, std::array<TFaseTrafo, 2>& a)
-      : QWidget(form), form_(form), k_(k), a_(a) {
-    setFixedSize(212, 392);
+  TFaseBlad(TFaseVerschuivingForm* form, std::array<TFaseTrafo, 2>& a) : QWidget(form), form_(form), a_(a) {
+    setFixedSize(kBreedte, kHoogte);
   }
 
  protected:
-  static constexpr int kHSBar[3] = {40, 72, 104};
-  static constexpr int kLSBar[3] = {304, 336, 368};
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    const auto& kleur = form_->Kleuren[k_];
     const char* letters[3] = {"R", "S", "T"};
-    for (int f = 0; f < 3; ++f) {
-      p.fillRect(16, kHSBar[f], 193, 17, kleur[f]);
-      p.fillRect(16, kLSBar[f], 193, 17, kleur[3 + f]);
-      p.drawText(2, kHSBar[f] + 13, letters[f]);
-      p.drawText(2, kLSBar[f] + 13, letters[f]);
-    }
-    const TFaseTrafo& t = a_[k_];
     const char* klemmen[3] = {"W", "V", "U"};
-    for (int x = 0; x < 3; ++x) {
-      const int lx = 46 + 64 * x;
-      auto lijn = [&](uint8_t fase, bool hs) {
-        const QColor c = fase ? kleur[(hs ? 0 : 3) + fase - 1] : Qt::white;
-        int y0, h;
-        if (hs) {
-          y0 = fase ? kHSBar[fase - 1] + 8 : 136;
-          h = fase ? 176 - y0 : 41;
-        } else {
-          y0 = 249;
-          h = fase ? kLSBar[fase - 1] + 8 - 249 : 41;
+    if (form_->Gekoppeld->isChecked())
+      for (int f = 0; f < 3; ++f) p.fillRect(kKoppelX, kHSBalk[f], kKoppelBreedte, kBalkHoogte, form_->KoppelKleuren[f]);
+    for (int k = 0; k < 2; ++k) {
+      const int ox = k * kTweede;
+      const auto& kleur = form_->Kleuren[k];
+      p.setPen(Qt::black);
+      for (int f = 0; f < 3; ++f) {
+        p.fillRect(ox + kBalkX, kHSBalk[f], kBalkBreedte, kBalkHoogte, kleur[f]);
+        p.fillRect(ox + kBalkX, kLSBalk[f], kBalkBreedte, kBalkHoogte, kleur[3 + f]);
+        // The coupling bars run through transformer 2's high-voltage letters.
+        if (k == 0 || !form_->Gekoppeld->isChecked())
+          p.drawText(QRect(ox, kHSBalk[f], kBalkX, kBalkHoogte), Qt::AlignCenter, letters[f]);
+        p.drawText(QRect(ox, kLSBalk[f], kBalkX, kBalkHoogte), Qt::AlignCenter, letters[f]);
+      }
+      const TFaseTrafo& t = a_[k];
+      for (int x = 0; x < 3; ++x) {
+        for (bool hs : {true, false}) {
+          const uint8_t fase = hs ? t.HS[x] : t.LS[x];
+          const QColor c = fase ? kleur[(hs ? 0 : 3) + fase - 1] : QColor(Qt::white);
+          // From the bar down to the HS terminal, from the LS terminal down to the bar.
+          static constexpr int kLengte[3] = {129, 97, 65};
+          const int y0 = hs ? (fase ? kHSBalk[fase - 1] + 8 : 136) : kLSKlemY + kBalkHoogte;
+          const int h = fase ? (hs ? kLengte[fase - 1] : kLengte[3 - fase]) : 41;
+          p.fillRect(ox + kLijnX[x] - 2, y0, 5, h, c);
+          const QRect box(ox + kBalkX + 64 * x, hs ? kHSKlemY : kLSKlemY, kKlemBreedte, kBalkHoogte);
+          if (fase) p.fillRect(box, c);
+          p.setPen(Qt::black);
+          p.drawRect(box.adjusted(0, 0, -1, -1));
+          p.drawText(box, Qt::AlignCenter, QString(hs ? "1" : "2") + klemmen[x]);
         }
-        p.fillRect(lx - 2, y0, 5, h, c);
-        const QRect box(16 + 64 * x, hs ? 176 : 232, 65, 17);
-        if (fase) p.fillRect(box, c);
-        p.setPen(Qt::black);
-        p.drawRect(box.adjusted(0, 0, -1, -1));
-        p.drawText(box, Qt::AlignCenter, QString(hs ? "1" : "2") + klemmen[x]);
-      };
-      lijn(t.HS[x], true);
-      lijn(t.LS[x], false);
+      }
+      const QRect trafo(ox + kBalkX, kTrafoY, kBalkBreedte, kTrafoHoogte);
+      p.drawRect(trafo.adjusted(0, 0, -1, -1));
+      p.drawText(trafo.adjusted(6, 0, -58, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
+                 QT("Klokgetal schakeling"));
     }
-    p.setPen(Qt::black);
-    p.drawRect(16, 193, 192, 38);
-    p.drawText(QRect(16, 193, 192, 38), Qt::AlignCenter, QT("Klokgetal schakeling"));
   }
   void mousePressEvent(QMouseEvent* e) override {
     const QPoint pos = e->position().toPoint();
+    const int k = pos.x() >= kTweede ? 1 : 0;
+    const int x = pos.x() - k * kTweede;
     for (int f = 0; f < 3; ++f)
       for (bool hs : {true, false}) {
-        const int y = hs ? kHSBar[f] : kLSBar[f];
-        if (pos.y() < y || pos.y() >= y + 17) continue;
-        if (pos.x() < 16) {
-          QColor& c = form_->Kleuren[k_][(hs ? 0 : 3) + f];
-          const QColor nieuw = QColorDialog::getColor(c, this);
-          if (nieuw.isValid()) c = nieuw;
-          form_->UpdateDiagram();
-        } else {
-          form_->Verbind(k_, hs, pos.x() - 16, static_cast<uint8_t>(f + 1));
+        const int y = hs ? kHSBalk[f] : kLSBalk[f];
+        if (pos.y() < y || pos.y() >= y + kBalkHoogte) continue;
+        if (x >= 0 && x < kBalkX) {
+          const int balk = (hs ? 0 : 3) + f;
+          const QColor nieuw = QColorDialog::getColor(form_->Kleuren[k][balk], this);
+          form_->ZetKleur(k, balk, nieuw);
+        } else if (x >= kBalkX && x < kBalkX + kBalkBreedte) {
+          form_->Verbind(k, hs, x - kBalkX, static_cast<uint8_t>(f + 1));
         }
         return;
       }
@@ -101,26 +110,59 @@ class TFaseDiagram : public QWidget {
 
  private:
   TFaseVerschuivingForm* form_;
-  int k_;
   std::array<TFaseTrafo, 2>& a_;
 };
 
 QString Klok(int32_t v) { return v < 0 ? QString() : QString::number(ClockText(v)); }
-QString Volgorde(int32_t v) { return v < 0 ? QString() : v == 0 ? QT("linksom") : QT("rechtsom"); }
+
+template <class W>
+W* Plaats(W* w, int x, int y, int breedte, int hoogte = -1) {
+  w->move(x, y);
+  w->resize(breedte, hoogte > 0 ? hoogte : w->sizeHint().height());
+  return w;
+}
 
 }  // namespace
+
+TVolgordeVak::TVolgordeVak(const QString& titel, QWidget* ouder, bool invoer) : QGroupBox(titel, ouder) {
+  auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(8, 2, 8, 2);
+  lay->setSpacing(0);
+  links_ = new QRadioButton(QT("linksom"), this);
+  rechts_ = new QRadioButton(QT("rechtsom"), this);
+  lay->addWidget(links_);
+  lay->addWidget(rechts_);
+  if (invoer) {
+    groep_ = new QButtonGroup(this);
+    groep_->addButton(links_, 0);
+    groep_->addButton(rechts_, 1);
+    rechts_->setChecked(true);
+    return;
+  }
+  // Neither chosen stands for not determined; the user cannot choose.
+  links_->setAutoExclusive(false);
+  rechts_->setAutoExclusive(false);
+  setEnabled(false);
+}
+
+void TVolgordeVak::Zet(int32_t volgorde) {
+  links_->setChecked(volgorde == 0);
+  rechts_->setChecked(volgorde == 1);
+}
+
+int32_t TVolgordeVak::Waarde() const { return links_->isChecked() ? 0 : rechts_->isChecked() ? 1 : -1; }
 
 TFaseVerschuivingForm::TFaseVerschuivingForm(QWidget* parent) : QDialog(parent) {
   setObjectName("FaseVerschuivingForm");
   auto* lay = new QVBoxLayout(this);
+  lay->setSizeConstraint(QLayout::SetFixedSize);
   auto* menu = new QMenuBar(this);
   lay->setMenuBar(menu);
   QMenu* bestand = menu->addMenu(QT("&Bestand"));
   bestand->addAction(QT("&Openen..."), QKeySequence::Open, this, [this] {
     if (!MagSluiten()) return;
-    const QString pad = QFileDialog::getOpenFileName(this, "Open fasekleuren en -volgordebestand", QString(),
-                                                     "Tekstbestanden (*.txt)");
-    if (!pad.isEmpty()) Openen(pad.toStdString());
+    const std::string pad = KiesOpenPad(this, QT("Open fasekleuren en -volgordebestand"));
+    if (!pad.empty()) Openen(pad);
   });
   bestand->addAction(QT("&Sluiten"), this, [this] { Sluiten(); });
   bestand->addSeparator();
@@ -144,64 +186,54 @@ TFaseVerschuivingForm::TFaseVerschuivingForm(QWidget* parent) : QDialog(parent) 
   bestand->addSeparator();
   bestand->addAction(QT("&Afsluiten"), this, [this] { close(); });
 
-  Gekoppeld = new QCheckBox(QT("Gekoppeld"), this);
+  auto* blad = new TFaseBlad(this, aansluitingen_);
+  Diagram = blad;
+  lay->addWidget(blad);
+  Gekoppeld = new QCheckBox(QT("Gekoppeld"), blad);
   Gekoppeld->setChecked(true);
-  lay->addWidget(Gekoppeld, 0, Qt::AlignHCenter);
-  auto* trafos = new QHBoxLayout();
+  Plaats(Gekoppeld, 300, 0, 110);
+  auto* naamLabel = Plaats(new QLabel(QT("Naam"), blad), 412, 2, 64);
+  auto* unomLabel = Plaats(new QLabel(QT("Unom"), blad), 412, 402, 64);
+  auto* toelichtingLabel = Plaats(new QLabel(QT("Toelichting"), blad), 404, 426, 74);
   for (int k = 0; k < 2; ++k) {
     TKant& s = Kant[k];
+    const int ox = k * kTweede;
     Kleuren[k] = {QColor(Qt::red), QColor(Qt::yellow), QColor(Qt::blue), QColor(Qt::red), QColor(Qt::yellow),
                   QColor(Qt::blue)};
-    auto* g = new QGroupBox(QT("Transformator") + " " + QString::number(k + 1), this);
-    auto* gl = new QGridLayout(g);
-    s.Naam = new QLineEdit(g);
-    s.HSUnom = new QLineEdit(g);
-    s.LSUnom = new QLineEdit(g);
-    s.Toelichting = new QPlainTextEdit(g);
-    s.Toelichting->setMaximumHeight(60);
-    s.HSRoodKlok = new QSpinBox(g);
+    s.Naam = Plaats(new QLineEdit(blad), ox + kBalkX, 0, kBalkBreedte);
+    s.HSUnom = Plaats(new QLineEdit(blad), ox + kKlokX, 0, 48);
+    auto* hsKV = Plaats(new QLabel("kV", blad), ox + kKlokX + 52, 3, 24);
+    s.HSKlokLabel = Plaats(new QLabel(QT("Klokgetal"), blad), ox + kKlokX, 24, 56, 14);
+    s.HSRoodKlok = Plaats(new QSpinBox(blad), ox + kKlokX, kHSBalk[0] - 4, 52, 25);
     s.HSRoodKlok->setRange(0, 12);
-    s.TrafoKlok = new QSpinBox(g);
-    s.TrafoKlok->setRange(0, 12);
-    s.HSVolgorde = new QButtonGroup(g);
-    auto* hsv = new QGroupBox(QT("Volgorde R-S-T"), g);
-    auto* hl = new QHBoxLayout(hsv);
-    for (int i = 0; i < 2; ++i) {
-      auto* r = new QRadioButton(i == 0 ? QT("linksom") : QT("rechtsom"), hsv);
-      s.HSVolgorde->addButton(r, i);
-      hl->addWidget(r);
-    }
-    s.HSVolgorde->button(1)->setChecked(true);
-    s.Diagram = new TFaseDiagram(this, k, aansluitingen_);
-    auto* uit = new QFormLayout();
-    uit->addRow(QT("Naam"), s.Naam);
-    uit->addRow("Unom HS [kV]", s.HSUnom);
-    uit->addRow(QT("Klokgetal") + " R", s.HSRoodKlok);
     for (int f = 0; f < 3; ++f) {
-      s.HSKlok[f] = new QLabel(g);
-      s.LSKlok[f] = new QLabel(g);
+      s.HSKlok[f] = Plaats(new QLabel(blad), ox + kKlokX + 4, kHSBalk[f], 48, kBalkHoogte);
+      s.LSKlok[f] = Plaats(new QLabel(blad), ox + kKlokX + 4, kLSBalk[f], 48, kBalkHoogte);
     }
     s.HSKlok[0]->hide();  // phase R's clock is the spin edit itself
-    uit->addRow(QT("Klokgetal") + " S", s.HSKlok[1]);
-    uit->addRow(QT("Klokgetal") + " T", s.HSKlok[2]);
-    uit->addRow(hsv);
-    uit->addRow(QT("Klokgetal schakeling"), s.TrafoKlok);
-    s.KlemVolgorde = new QLabel(g);
-    uit->addRow(QT("Volgorde U-V-W"), s.KlemVolgorde);
-    for (int f = 0; f < 3; ++f) uit->addRow(QT("Klokgetal") + " LS " + QString("RST")[f], s.LSKlok[f]);
-    s.LSVolgorde = new QLabel(g);
-    uit->addRow(QT("Volgorde R-S-T") + " LS", s.LSVolgorde);
-    uit->addRow("Unom LS [kV]", s.LSUnom);
-    uit->addRow(QT("Toelichting"), s.Toelichting);
-    // A double click hides a field with its label for good: it is then neither printed nor saved.
-    for (QWidget* veld : std::initializer_list<QWidget*>{s.Naam, s.HSUnom, s.LSUnom, s.Toelichting}) {
+    Plaats(new QLabel(QT("Klokgetal"), blad), ox + kKlokX, kLSBalk[0] - 18, 56, 14);
+    auto* hsVolgorde = Plaats(new TVolgordeVak(QT("Volgorde R-S-T"), blad, true), ox + kVolgordeX, kHSBalk[0] - 10, 168, 84);
+    s.HSVolgordeVak = hsVolgorde;
+    s.HSVolgorde = hsVolgorde->Groep();
+    s.TrafoKlok = Plaats(new QSpinBox(blad), ox + kBalkX + kBalkBreedte - 56, kTrafoY + 8, 52, 25);
+    s.TrafoKlok->setRange(0, 12);
+    s.KlemVolgorde = Plaats(new TVolgordeVak(QT("Volgorde U-V-W"), blad), ox + kVolgordeX, kHSKlemY - 6, 168, 76);
+    s.LSVolgorde = Plaats(new TVolgordeVak(QT("Volgorde R-S-T"), blad), ox + kVolgordeX, kLSBalk[0] - 10, 168, 84);
+    s.LSUnom = Plaats(new QLineEdit(blad), ox + kBalkX, 400, 60);
+    auto* lsKV = Plaats(new QLabel("kV", blad), ox + kBalkX + 64, 403, 24);
+    s.Toelichting = Plaats(new QPlainTextEdit(blad), ox + kBalkX, 424, k == 0 ? 380 : 432, 62);
+    // A double click hides a field with its labels for good: it is then neither printed nor
+    // saved. The row labels between the transformers go with the second one's field.
+    const std::vector<std::pair<QWidget*, std::vector<QWidget*>>> velden = {
+        {s.Naam, k == 1 ? std::vector<QWidget*>{naamLabel} : std::vector<QWidget*>{}},
+        {s.HSUnom, {hsKV}},
+        {s.LSUnom, k == 1 ? std::vector<QWidget*>{lsKV, unomLabel} : std::vector<QWidget*>{lsKV}},
+        {s.Toelichting, k == 1 ? std::vector<QWidget*>{toelichtingLabel} : std::vector<QWidget*>{}}};
+    for (const auto& [veld, labels] : velden) {
       QWidget* ontvanger = veld == s.Toelichting ? s.Toelichting->viewport() : veld;
       ontvanger->installEventFilter(this);
-      verbergbaar_.push_back({ontvanger, veld, uit->labelForField(veld)});
+      verbergbaar_.push_back({ontvanger, veld, labels});
     }
-    gl->addWidget(s.Diagram, 0, 0);
-    gl->addLayout(uit, 0, 1);
-    trafos->addWidget(g);
     connect(s.HSRoodKlok, &QSpinBox::valueChanged, this, [this] { UpdateDiagram(); });
     connect(s.TrafoKlok, &QSpinBox::valueChanged, this, [this] { UpdateDiagram(); });
     connect(s.HSVolgorde, &QButtonGroup::idClicked, this, [this] { UpdateDiagram(); });
@@ -211,8 +243,11 @@ TFaseVerschuivingForm::TFaseVerschuivingForm(QWidget* parent) : QDialog(parent) 
       if (!zetten_) Modified = true;
     });
   }
-  lay->addLayout(trafos);
-  connect(Gekoppeld, &QCheckBox::toggled, this, [this] { UpdateDiagram(); });
+  connect(Gekoppeld, &QCheckBox::toggled, this, [this] {
+    PasGekoppeldToe();
+    UpdateDiagram();
+  });
+  PasGekoppeldToe();
   UpdateDiagram();
   Modified = false;
   ZetCaption();
@@ -232,8 +267,32 @@ void TFaseVerschuivingForm::VerbergVeld(QWidget* veld) {
   for (const TVerbergbaar& v : verbergbaar_)
     if (v.Veld == veld) {
       veld->hide();
-      if (v.Label) v.Label->hide();
+      for (QWidget* l : v.Labels) l->hide();
     }
+}
+
+void TFaseVerschuivingForm::ZetKleur(int k, int balk, const QColor& c) {
+  if (c.isValid()) {
+    Kleuren.at(k).at(balk) = c;
+    if (k == 0 && balk < 3 && Gekoppeld->isChecked()) {
+      KoppelKleuren.at(balk) = c;
+      Kleuren[1][balk] = c;
+    }
+  }
+  UpdateDiagram();
+}
+
+void TFaseVerschuivingForm::PasGekoppeldToe() {
+  // Coupled, the second transformer's high-voltage side holds for both: the first one's inputs
+  // and outputs of that side give way to the coupling bars.
+  const bool aan = Gekoppeld->isChecked();
+  TKant& een = Kant[0];
+  for (QWidget* w : {static_cast<QWidget*>(een.HSRoodKlok), static_cast<QWidget*>(een.HSKlok[1]),
+                     static_cast<QWidget*>(een.HSKlok[2]), static_cast<QWidget*>(een.HSVolgordeVak),
+                     static_cast<QWidget*>(een.HSKlokLabel)})
+    w->setVisible(!aan);
+  if (!aan) return;
+  for (int f = 0; f < 3; ++f) KoppelKleuren[f] = Kleuren[1][f] = Kleuren[0][f];
 }
 
 void TFaseVerschuivingForm::ZetCaption() {
@@ -247,11 +306,15 @@ TFaseVolgorde TFaseVerschuivingForm::Gegevens() const {
     const TKant& s = Kant[k];
     TFaseTrafo& t = v.Trafo[k];
     t = aansluitingen_[k];
-    // A hidden field is written empty.
-    t.Naam = s.Naam->isHidden() ? "" : s.Naam->text().toStdString();
-    t.HSUnom = s.HSUnom->isHidden() ? "" : s.HSUnom->text().toStdString();
-    t.LSUnom = s.LSUnom->isHidden() ? "" : s.LSUnom->text().toStdString();
-    t.Toelichting = s.Toelichting->isHidden() ? "" : s.Toelichting->toPlainText().replace("\n", "\r\n").toStdString();
+    t.Naam = s.Naam->text().toStdString();
+    t.HSUnom = s.HSUnom->text().toStdString();
+    t.LSUnom = s.LSUnom->text().toStdString();
+    t.Toelichting = s.Toelichting->toPlainText().replace("\n", "\r\n").toStdString();
+    // A hidden field is not written, so its key keeps what the file holds.
+    t.NaamTonen = !s.Naam->isHidden();
+    t.HSUnomTonen = !s.HSUnom->isHidden();
+    t.LSUnomTonen = !s.LSUnom->isHidden();
+    t.ToelichtingTonen = !s.Toelichting->isHidden();
     t.HSRoodKlok = s.HSRoodKlok->value();
     t.HSVolgorde = std::max(0, s.HSVolgorde->checkedId());
     t.TrafoKlok = s.TrafoKlok->value();
@@ -261,7 +324,10 @@ TFaseVolgorde TFaseVerschuivingForm::Gegevens() const {
 
 void TFaseVerschuivingForm::Zet(const TFaseVolgorde& v) {
   zetten_ = true;
-  Gekoppeld->setChecked(v.Gekoppeld);
+  {
+    const QSignalBlocker stil(Gekoppeld);
+    Gekoppeld->setChecked(v.Gekoppeld);
+  }
   for (int k = 0; k < 2; ++k) {
     TKant& s = Kant[k];
     const TFaseTrafo& t = v.Trafo[k];
@@ -275,6 +341,7 @@ void TFaseVerschuivingForm::Zet(const TFaseVolgorde& v) {
     s.HSVolgorde->button(t.HSVolgorde == 0 ? 0 : 1)->setChecked(true);
     s.TrafoKlok->setValue(t.TrafoKlok);
   }
+  PasGekoppeldToe();
   zetten_ = false;
   UpdateDiagram();
   Modified = false;
@@ -282,16 +349,12 @@ void TFaseVerschuivingForm::Zet(const TFaseVolgorde& v) {
 
 void TFaseVerschuivingForm::UpdateDiagram() {
   TFaseVolgorde v = Gegevens();
-  // Coupled, the second transformer's high-voltage side holds for both: its bars run through.
   if (v.Gekoppeld) {
     PasKoppelingToe(v);
     const QSignalBlocker a(Kant[0].HSRoodKlok);
     Kant[0].HSRoodKlok->setValue(v.Trafo[0].HSRoodKlok);
     Kant[0].HSVolgorde->button(v.Trafo[0].HSVolgorde)->setChecked(true);
-    for (int f = 0; f < 3; ++f) Kleuren[1][f] = Kleuren[0][f];
   }
-  Kant[0].HSRoodKlok->setEnabled(!v.Gekoppeld);
-  for (QAbstractButton* b : Kant[0].HSVolgorde->buttons()) b->setEnabled(!v.Gekoppeld);
   for (int k = 0; k < 2; ++k) {
     const TFaseUitkomst u = BerekenFasen(v.Trafo[k]);
     TKant& s = Kant[k];
@@ -299,10 +362,10 @@ void TFaseVerschuivingForm::UpdateDiagram() {
       s.HSKlok[f]->setText(Klok(u.HSKlok[f]));
       s.LSKlok[f]->setText(Klok(u.LSKlok[f]));
     }
-    s.KlemVolgorde->setText(Volgorde(u.KlemVolgorde));
-    s.LSVolgorde->setText(Volgorde(u.LSVolgorde));
-    s.Diagram->update();
+    s.KlemVolgorde->Zet(u.KlemVolgorde);
+    s.LSVolgorde->Zet(u.LSVolgorde);
   }
+  Diagram->update();
   if (!zetten_) Modified = true;
 }
 
@@ -327,7 +390,7 @@ bool TFaseVerschuivingForm::Openen(const std::string& pad) {
 bool TFaseVerschuivingForm::Opslaan() { return OpslaanAls(fileNaam_); }
 
 bool TFaseVerschuivingForm::OpslaanAls(const std::string& gekozen) {
-  const std::string pad = KiesOpslagPad(this, gekozen, fileNaam_, "Opslaan fasekleuren en -volgordebestand",
+  const std::string pad = KiesOpslagPad(this, gekozen, fileNaam_, QT("Opslaan fasekleuren en -volgordebestand"),
                                         "PhaseOrder",
                                         "Het bestand is geen fasekleuren en -volgordebestand. Toch opslaan?");
   if (pad.empty()) return false;

@@ -8,16 +8,51 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
+#include "gui/numericedit.h"
 #include "gui/qtekst.h"
 #include "gui/tools/rekenhulpen.h"
 
 namespace wexa {
 
+TRekenSpin::TRekenSpin(QWidget* ouder, int min, int max, int stap, int waarde, int tekens, int acceptMin,
+                       int acceptMax)
+    : QSpinBox(ouder), min_(min), max_(max) {
+  setRange(acceptMin, acceptMax);
+  setSingleStep(stap);
+  setValue(waarde);
+  lineEdit()->setMaxLength(tekens);
+  setMaximumWidth(80);
+}
+
+void TRekenSpin::ZetGrenzen(int min, int max) {
+  min_ = min;
+  max_ = max;
+}
+
+void TRekenSpin::stepBy(int steps) {
+  QSpinBox::stepBy(steps);
+  Begrens();
+}
+
+void TRekenSpin::Begrens() {
+  if (value() < min_) setValue(min_);
+  else if (value() > max_) setValue(max_);
+}
+
+void TRekenSpin::focusOutEvent(QFocusEvent* event) {
+  QSpinBox::focusOutEvent(event);
+  Begrens();
+}
+
 namespace {
 
-QLineEdit* Veld(QWidget* ouder, const char* tekst, int lengte) {
-  auto* e = new QLineEdit(QString::fromUtf8(tekst), ouder);
+TDoubleEdit* Reeel(QWidget* ouder, const char* naam, double min, double max, const char* tekst, int lengte) {
+  auto* e = new TDoubleEdit(ouder);
+  e->SetMin(min);
+  e->SetMax(max);
+  e->SetSpeakingName(QT(naam));
   e->setMaxLength(lengte);
+  e->setText(QString::fromUtf8(tekst));
   e->setMaximumWidth(80);
   return e;
 }
@@ -33,21 +68,21 @@ TKabelbelastbaarheidsForm::TKabelbelastbaarheidsForm(QWidget* parent) : QDialog(
   BasisLigging = new QComboBox(basis);
   BasisLigging->addItems({QT("ondergronds"), QT("bovengronds")});
   bf->addRow(QT("Ligging"), BasisLigging);
-  BasisTemperatuur = Veld(basis, "20", 2);
+  BasisTemperatuur = new TRekenSpin(basis, 10, 50, 1, 20, 2, 10, 50);
   basisTempLabel_ = new QLabel(QT("Grondtemperatuur"), basis);
   bf->addRow(basisTempLabel_, VeldMetEenheid(basis, BasisTemperatuur, "° C"));
-  BasisDiepte = Veld(basis, "100", 3);
+  BasisDiepte = new TRekenSpin(basis, 50, 250, 5, 100, 3, 50, 500);
   grondRijen_[0] = VeldMetEenheid(basis, BasisDiepte, "cm");
   bf->addRow(QT("Liggingsdiepte"), grondRijen_[0]);
-  BasisWarmteweerstand = Veld(basis, "2,5", 4);
+  BasisWarmteweerstand = Reeel(basis, "Warmteweerstand", 0.5, 3.0, "2,5", 4);
   grondRijen_[1] = VeldMetEenheid(basis, BasisWarmteweerstand, "Km/W");
   bf->addRow(QT("Warmteweerstand"), grondRijen_[1]);
   BasisIsolatiemateriaal = new QComboBox(basis);
   BasisIsolatiemateriaal->addItems({"XLPE", "PVC", QT("papier")});
   bf->addRow(QT("Isolatiemateriaal"), BasisIsolatiemateriaal);
-  BasisInom = Veld(basis, "0", 10);
+  BasisInom = Reeel(basis, "Inom", 0, 1000, "0", 10);
   bf->addRow(QT("Inom"), VeldMetEenheid(basis, BasisInom, "A"));
-  BasisDiameter = Veld(basis, "70", 3);
+  BasisDiameter = new TRekenSpin(basis, 10, 160, 10, 70, 3, 10, 160);
   grondRijen_[2] = VeldMetEenheid(basis, BasisDiameter, "mm");
   bf->addRow(QT("Kabeldiameter"), grondRijen_[2]);
   lay->addWidget(basis);
@@ -56,28 +91,29 @@ TKabelbelastbaarheidsForm::TKabelbelastbaarheidsForm(QWidget* parent) : QDialog(
   auto* cf = new QFormLayout(casus);
   CasusLigging = new QLabel(casus);
   cf->addRow(QT("Ligging"), CasusLigging);
-  CasusTemperatuur = Veld(casus, "20", 2);
+  CasusTemperatuur = new TRekenSpin(casus, 10, 50, 1, 20, 2, 10, 50);
   casusTempLabel_ = new QLabel(QT("Grondtemperatuur"), casus);
   cf->addRow(casusTempLabel_, VeldMetEenheid(casus, CasusTemperatuur, "° C"));
-  CasusDiepte = Veld(casus, "100", 3);
+  CasusDiepte = new TRekenSpin(casus, 50, 500, 5, 100, 3, 50, 500);
   grondRijen_[3] = VeldMetEenheid(casus, CasusDiepte, "cm");
   cf->addRow(QT("Liggingsdiepte"), grondRijen_[3]);
-  CasusWarmteweerstand = Veld(casus, "2,5", 4);
+  CasusWarmteweerstand = Reeel(casus, "Warmteweerstand", 0.5, 3.0, "2,5", 4);
   grondRijen_[4] = VeldMetEenheid(casus, CasusWarmteweerstand, "Km/W");
   cf->addRow(QT("Warmteweerstand"), grondRijen_[4]);
   CasusIsolatiemateriaal = new QLabel(casus);
   cf->addRow(QT("Isolatiemateriaal"), CasusIsolatiemateriaal);
   CasusDiameter = new QLabel(casus);
+  grondRijen_[6] = CasusDiameter;
   cf->addRow(QT("Kabeldiameter"), CasusDiameter);
   InBuis = new QCheckBox(casus);
   grondRijen_[5] = InBuis;
   cf->addRow(QT("In buis"), InBuis);
-  AantalCircuits = Veld(casus, "1", 2);
+  AantalCircuits = new TRekenSpin(casus, 1, 20, 1, 1, 2, 1, 20);
   perBaanLabel_ = new QLabel(QT("per baan"), casus);
   auto* circuits = VeldMetEenheid(casus, AantalCircuits, QString(), perBaanLabel_);
   circuitsLabel_ = new QLabel(QT("Aantal circuits"), casus);
   cf->addRow(circuitsLabel_, circuits);
-  OnderlingeAfstand = Veld(casus, "7", 2);
+  OnderlingeAfstand = new TRekenSpin(casus, 7, 50, 1, 7, 2, 7, 50);
   afstandRij_ = VeldMetEenheid(casus, OnderlingeAfstand, "cm");
   cf->addRow(QT("Onderlinge afstand"), afstandRij_);
   CasusConstructie = new QComboBox(casus);
@@ -87,7 +123,7 @@ TKabelbelastbaarheidsForm::TKabelbelastbaarheidsForm(QWidget* parent) : QDialog(
     CasusConstructie->addItem(QT(c));
   luchtRijen_[0] = CasusConstructie;
   cf->addRow(QT("Constructie"), CasusConstructie);
-  AantalBanen = Veld(casus, "1", 1);
+  AantalBanen = new TRekenSpin(casus, 1, 3, 1, 1, 1, 1, 3);
   luchtRijen_[1] = AantalBanen;
   banenLabel_ = new QLabel(QT("Aantal banen"), casus);
   cf->addRow(banenLabel_, AantalBanen);
@@ -102,15 +138,23 @@ TKabelbelastbaarheidsForm::TKabelbelastbaarheidsForm(QWidget* parent) : QDialog(
   lay->addWidget(casus);
   VoegResultaatKopierenToe(this);
 
-  for (QLineEdit* e : {BasisTemperatuur, BasisDiepte, BasisWarmteweerstand, BasisInom, BasisDiameter, CasusTemperatuur,
-                       CasusDiepte, CasusWarmteweerstand, AantalCircuits, OnderlingeAfstand, AantalBanen})
+  for (QLineEdit* e : {static_cast<QLineEdit*>(BasisWarmteweerstand), static_cast<QLineEdit*>(BasisInom),
+                       static_cast<QLineEdit*>(CasusWarmteweerstand)})
     connect(e, &QLineEdit::textChanged, this, [this] { Herbereken(); });
+  for (TRekenSpin* e : {BasisTemperatuur, BasisDiepte, BasisDiameter, CasusTemperatuur, CasusDiepte, AantalCircuits,
+                        OnderlingeAfstand, AantalBanen})
+    connect(e, &QSpinBox::textChanged, this, [this] { Herbereken(); });
   for (QComboBox* c : {BasisIsolatiemateriaal, CasusConstructie, CasusZoninstraling})
     connect(c, &QComboBox::currentIndexChanged, this, [this] { Herbereken(); });
   connect(BasisLigging, &QComboBox::currentIndexChanged, this, [this] { LiggingGewisseld(); });
   connect(InBuis, &QCheckBox::toggled, this, [this] { Herbereken(); });
   gereed_ = true;
   LiggingGewisseld();
+}
+
+void TKabelbelastbaarheidsForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  BasisLigging->setFocus();
 }
 
 void TKabelbelastbaarheidsForm::LiggingGewisseld() {
@@ -124,10 +168,12 @@ void TKabelbelastbaarheidsForm::LiggingGewisseld() {
   basisTempLabel_->setText(temp);
   casusTempLabel_->setText(temp);
   // The usual reference temperature goes with the laying: 20 in the ground, 30 in the air.
-  for (QLineEdit* e : {BasisTemperatuur, CasusTemperatuur}) {
-    if (grond && e->text() == "30") e->setText("20");
-    if (!grond && e->text() == "20") e->setText("30");
+  for (TRekenSpin* e : {BasisTemperatuur, CasusTemperatuur}) {
+    if (grond && e->Tekst() == "30") e->setValue(20);
+    if (!grond && e->Tekst() == "20") e->setValue(30);
   }
+  // Up to 20 circuits in the ground, 10 in the air (the tables go on to 20 while typed).
+  AantalCircuits->ZetGrenzen(1, grond ? 20 : 10);
   gereed_ = was;
   Herbereken();
 }
@@ -136,19 +182,19 @@ TKabelbelastbaarheidInvoer TKabelbelastbaarheidsForm::Invoer() const {
   TKabelbelastbaarheidInvoer in;
   in.Ligging = BasisLigging->currentIndex();
   in.Isolatiemateriaal = BasisIsolatiemateriaal->currentIndex();
-  in.BasisTemperatuur = BasisTemperatuur->text().toStdString();
-  in.BasisDiepte = BasisDiepte->text().toStdString();
+  in.BasisTemperatuur = BasisTemperatuur->Tekst().toStdString();
+  in.BasisDiepte = BasisDiepte->Tekst().toStdString();
   in.BasisWarmteweerstand = BasisWarmteweerstand->text().toStdString();
   in.BasisInom = BasisInom->text().toStdString();
-  in.BasisDiameter = BasisDiameter->text().toStdString();
-  in.CasusTemperatuur = CasusTemperatuur->text().toStdString();
-  in.CasusDiepte = CasusDiepte->text().toStdString();
+  in.BasisDiameter = BasisDiameter->Tekst().toStdString();
+  in.CasusTemperatuur = CasusTemperatuur->Tekst().toStdString();
+  in.CasusDiepte = CasusDiepte->Tekst().toStdString();
   in.CasusWarmteweerstand = CasusWarmteweerstand->text().toStdString();
   in.InBuis = InBuis->isChecked();
-  in.AantalCircuits = AantalCircuits->text().toStdString();
-  in.OnderlingeAfstand = OnderlingeAfstand->text().toStdString();
+  in.AantalCircuits = AantalCircuits->Tekst().toStdString();
+  in.OnderlingeAfstand = OnderlingeAfstand->Tekst().toStdString();
   in.Constructie = CasusConstructie->currentIndex() + 1;
-  in.AantalBanen = AantalBanen->text().toStdString();
+  in.AantalBanen = AantalBanen->Tekst().toStdString();
   in.Zoninstraling = CasusZoninstraling->currentIndex();
   return in;
 }
@@ -157,8 +203,8 @@ void TKabelbelastbaarheidsForm::Herbereken() {
   if (!gereed_) return;
   const bool grond = BasisLigging->currentIndex() == 0;
   CasusIsolatiemateriaal->setText(BasisIsolatiemateriaal->currentText());
-  CasusDiameter->setText(BasisDiameter->text() + " mm");
-  const bool meer = AantalCircuits->text() != "1";
+  CasusDiameter->setText(BasisDiameter->Tekst() + " mm");
+  const bool meer = AantalCircuits->Tekst() != "1";
   circuitsLabel_->setText(meer ? QT("Aantal parallelle circuits") : QT("Aantal circuits"));
   const bool ladder = CasusConstructie->currentIndex() <= 1;
   perBaanLabel_->setText(ladder ? QT("per ladder") : QT("per baan"));
@@ -166,12 +212,13 @@ void TKabelbelastbaarheidsForm::Herbereken() {
   banenLabel_->setText(ladder ? QT("Aantal ladders") : QT("Aantal banen"));
   // The spacing matters only between several circuits in the ground.
   bool getal = false;
-  const bool afstand = grond && AantalCircuits->text().toInt(&getal) > 1 && getal;
+  const bool afstand = grond && AantalCircuits->Tekst().toInt(&getal) > 1 && getal;
   ToonRij(afstandRij_, afstand);
   uitkomst_ = BerekenKabelbelastbaarheid(Invoer());
-  QLineEdit* velden[kbvAantal] = {BasisTemperatuur, BasisDiepte,      BasisWarmteweerstand, BasisDiameter,
-                                  CasusTemperatuur, CasusDiepte,      CasusWarmteweerstand, AantalCircuits,
-                                  OnderlingeAfstand, AantalBanen};
+  QLineEdit* velden[kbvAantal] = {BasisTemperatuur->Veld(), BasisDiepte->Veld(),      BasisWarmteweerstand,
+                                  BasisDiameter->Veld(),    CasusTemperatuur->Veld(), CasusDiepte->Veld(),
+                                  CasusWarmteweerstand,     AantalCircuits->Veld(),   OnderlingeAfstand->Veld(),
+                                  AantalBanen->Veld()};
   for (int i = 0; i < kbvAantal; ++i) ToonVeldToestand(velden[i], uitkomst_.Toestand[i]);
   Factor->setText(QS(uitkomst_.FactorTekst));
   Factor->setVisible(uitkomst_.FactorZichtbaar);

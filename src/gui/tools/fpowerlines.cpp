@@ -112,9 +112,8 @@ TPowerLinesForm::TPowerLinesForm(QWidget* parent) : QDialog(parent) {
   QMenu* bestand = menu->addMenu(QT("&Bestand"));
   bestand->addAction(QT("&Openen..."), QKeySequence::Open, this, [this] {
     Sluiten();
-    const QString pad = QFileDialog::getOpenFileName(this, "Open bovengrondse-lijnenbestand", QString(),
-                                                     "Tekstbestanden (*.txt)");
-    if (!pad.isEmpty()) Openen(pad.toStdString());
+    const std::string pad = KiesOpenPad(this, QT("Open bovengrondse-lijnenbestand"));
+    if (!pad.empty()) Openen(pad);
   });
   bestand->addAction(QT("&Sluiten"), this, [this] { Sluiten(); });
   bestand->addSeparator();
@@ -546,7 +545,7 @@ bool TPowerLinesForm::OpslaanAls(const std::string& gekozen) {
   BewaarAarddraad();
   // Writing keeps what a file holds beyond the calculator's sections: into a file of another kind
   // only when the user says so.
-  const std::string pad = KiesOpslagPad(this, gekozen, fileNaam_, "Opslaan bovengrondse-lijnenbestand", "PowerLines",
+  const std::string pad = KiesOpslagPad(this, gekozen, fileNaam_, QT("Opslaan bovengrondse-lijnenbestand"), "PowerLines",
                                         "Het bestand is geen bovengrondse-lijnen-bestand. Toch opslaan?");
   if (pad.empty()) return false;
   std::string melding;

@@ -1,3 +1,4 @@
+#include "gui/tabblad.h"
 #include "gui/tools/ftypeviewer.h"
 
 #include <QtGui/QGuiApplication>
@@ -156,11 +157,14 @@ void TTypeViewForm::Vul() {
   bron_->clear();
   for (const std::string& b : bronnen) bron_->addItem(QS(b));
   bron_->setCurrentIndex(viewer_.GekozenBron());
-  setWindowTitle(QT("Type-viewer") + " (" + QS(bronnen.front()) + ")");
+  // The caption names the source shown: the type files, a network or "Alle netwerken".
+  const int gekozen = viewer_.GekozenBron();
+  const std::string bron = gekozen >= 0 && static_cast<std::size_t>(gekozen) < bronnen.size() ? bronnen[gekozen] : "";
+  setWindowTitle(QT("Type-viewer") + " (" + QS(bron) + ")");
   inlezen_->setEnabled(viewer_.InlezenMogelijk());
   for (int p = 0; p < TypePaginaCount; ++p) {
     modellen_[static_cast<std::size_t>(p)]->Ververs();
-    paginas_->setTabVisible(p, !viewer_.Lijsten()[static_cast<std::size_t>(p)].empty());
+    ZetTabZichtbaar(paginas_, p, !viewer_.Lijsten()[static_cast<std::size_t>(p)].empty());
     const int32_t s = viewer_.SortState(p);
     QHeaderView* kop = lijsten_[static_cast<std::size_t>(p)]->horizontalHeader();
     kop->setSortIndicatorShown(s > 0);

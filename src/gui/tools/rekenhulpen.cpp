@@ -96,12 +96,30 @@ void ToonTekstvenster(QWidget* ouder, const std::string& caption, const std::vec
   venster.ShowStrings(caption, lijst);
 }
 
+namespace {
+
+// The file dialog of the calculator files: text files, and a name typed without an extension
+// gets ".txt". Saving asks nothing before it overwrites (the kind of file is asked about below).
+std::string KiesTekstbestand(QWidget* ouder, const QString& titel, const QString& map, bool opslaan) {
+  QFileDialog d(ouder, titel, map, opslaan ? QT("Tekstbestand (*.txt)") : QT("Tekstbestanden (*.txt)"));
+  d.setAcceptMode(opslaan ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  d.setFileMode(opslaan ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  d.setDefaultSuffix("txt");
+  if (opslaan) d.setOption(QFileDialog::DontConfirmOverwrite);
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+  return d.selectedFiles().front().toStdString();
+}
+
+}  // namespace
+
+std::string KiesOpenPad(QWidget* ouder, const QString& titel) { return KiesTekstbestand(ouder, titel, QString(), false); }
+
 std::string KiesOpslagPad(QWidget* ouder, const std::string& gekozen, const std::string& huidig, const QString& titel,
                           std::string_view type, std::string_view vraag) {
   std::string pad = gekozen;
   if (pad.empty()) {
     const QString map = huidig.empty() ? QString() : QS(std::filesystem::path(huidig).parent_path().string());
-    pad = QFileDialog::getSaveFileName(ouder, titel, map, "Tekstbestand (*.txt)").toStdString();
+    pad = KiesTekstbestand(ouder, titel, map, true);
     if (pad.empty()) return {};
   }
   if (IsOtherKindOfCalculatorFile(pad, type) &&

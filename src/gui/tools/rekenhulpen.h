@@ -35,6 +35,9 @@ void ToonTekstvenster(QWidget* ouder, const std::string& caption, const std::vec
 std::string KiesOpslagPad(QWidget* ouder, const std::string& gekozen, const std::string& huidig, const QString& titel,
                           std::string_view type, std::string_view vraag);
 
+// The open dialog of a calculator file: empty when cancelled.
+std::string KiesOpenPad(QWidget* ouder, const QString& titel);
+
 // Opens the calculator of a main-window action; false for an action without one here.
 bool OpenRekenhulp(std::string_view actie, QWidget* ouder);
 // Wires the main window's calculator and wizard commands.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/fileformat/gegevensverlies.h"
 #include "core/fileformat/loadW715.h"
 #include "core/fileformat/openen.h"
 #include "core/fileformat/saveW715.h"
@@ -68,6 +69,22 @@ TEST(HeaderSections, PropertiesOnlyWhenThereAreAny) {
   EXPECT_THAT(BuildNetworkTextW7_15(*net),
               HasSubstr("[PROPERTIES]\r\nCustomer=\r\nPlace=\r\nCountry=\r\nProject=\r\nDescription=\r\nVersion=\r\n"
                         "State=\r\nBy=\r\nDate=0\r\nAskHistory=0\r\n[]\r\n"));
+}
+
+// The network's region goes into the file and comes back; only the older formats lose it.
+TEST(HeaderSections, TheRegionIsSavedAndReadBack) {
+  TNetworkHolder net;
+  net->Eigenschappen.Regio = "Noord-Oost";
+  const std::string tekst = BuildNetworkTextW7_15(*net);
+  EXPECT_THAT(tekst, HasSubstr("[PROPERTIES]\r\nCustomer=\r\nPlace=\r\nRegion=Noord-Oost\r\nCountry="));
+  TNetworkHolder terug;
+  EXPECT_THAT(Read(*terug, "[PROPERTIES]\nRegion=Noord-Oost\n[]\n"), IsEmpty());
+  EXPECT_EQ(terug->Eigenschappen.Regio, "Noord-Oost");
+  TStringList huidig, ouder;
+  ListDataLostInOldFormat(*net, 0, huidig);
+  ListDataLostInOldFormat(*net, -1, ouder);
+  EXPECT_EQ(huidig.IndexOf("- Regio van het netwerk"), -1);
+  EXPECT_GE(ouder.IndexOf("- Regio van het netwerk"), 0);
 }
 
 TEST(CaseSection, OptionsAndTheirFlags) {

@@ -247,6 +247,14 @@ TEST(Beveiligingsgrafiek, AxisLimitsStayPositiveAndMarksFollowTheirCurves) {
   ASSERT_EQ(g.Markeringen.size(), 1u);
   EXPECT_EQ(g.Markeringen[0].Serie, 1);
   EXPECT_EQ(g.Series[g.Markeringen[0].Serie].Titel, "Eigen");
+  // Renamed in the legend, the curve keeps its mark through the next rebuild.
+  TEigenLegenda legenda;
+  PasLegendaItemAan(legenda, g, 1, 1, "Relais van de klant", 1, 0, 0xFF, TGrafiekPen::Doorgetrokken);
+  ASSERT_EQ(g.Series[1].Titel, "Relais van de klant");
+  BuildCurves(g, Alles());
+  ASSERT_EQ(g.Markeringen.size(), 1u);
+  EXPECT_EQ(g.Markeringen[0].Serie, 1);
+  EXPECT_EQ(g.Series[1].Sleutel, "Eigen");
   // Its curve gone, the mark goes too, and never points past the end of the series.
   g.EditEigenKarakteristieken[0].Plotten = false;
   BuildCurves(g, Alles());

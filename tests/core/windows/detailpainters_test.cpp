@@ -15,6 +15,8 @@
 #include "core/model/predicaten.h"
 #include "core/model/resultaten.h"
 #include "core/model/texthelpers.h"
+#include "core/model/omschrijving.h"
+#include "platform/vertaal.h"
 #include "core/model/testnetwerk.h"
 #include "core/windows/detail/detailinfo.h"
 #include "core/windows/detail/detailpaint.h"
@@ -496,6 +498,285 @@ TEST(DetailPaint, BrokenResultsPaintWhatTheyCanAndChangeNothing) {
   EXPECT_EQ(na.Y, vorm.Y);
   EXPECT_EQ(na.Grootte, vorm.Grootte);
   EXPECT_EQ(BuildNetworkTextW7_15(*t.net), voor);
+}
+
+}  // namespace
+}  // namespace wexa
+
+namespace wexa {
+namespace {
+
+// A network with a three-winding transformer (10/0,4/0,4 kV): the medium-voltage node MS, the
+// low-voltage node LS as its second winding and a third node H; a cable K1 from LS to the house
+// node K with a house connection, a load L on LS and a fuse at the cable's first end. Results of
+// the load flow over two profile moments, the network loading over two steps, flicker, the
+// network test and a short circuit are set by hand.
+struct DrieNet : PaintNet {
+  TKnooppunt *ms, *ls, *h, *k;
+  TDwTrafo* drie;
+  TTak* kabel;
+  TElement* last;
+  TAansluiting* huis;
+  TSecundair* zekering;
+  template <class R>
+  static R* Met(TKardonObject* o, TBerekening soort, R*& veld) {
+    veld = new R();
+    o->Resultaten.Include(soort);
+    return veld;
+  }
+  DrieNet() {
+    ProgramOptions->Eenheden = 'k';
+    ms = Node(), ls = Node(), h = Node(), k = Node();
+    ms->Naam = "MS", ls->Naam = "LS", h->Naam = "H", k->Naam = "K";
+    ms->Unom = 10;
+    ls->Unom = h->Unom = k->Unom = 0.4;
+    drie = ThreeWinding(ms, ls, h);
+    drie->Naam = "T3";
+    kabel = Branch(tkKabel, ls, k);
+    kabel->Naam = "K1";
+    last = Element(ekBelasting, ls);
+    last->Naam = "L";
+    static_cast<TBelasting*>(last)->InschakelFrequentie = 2.5;
+    huis = static_cast<TAansluiting*>(Element(ekAansluiting, k));
+    huis->Naam = "H1";
+    zekering = Secondary(skSmeltVeiligheid, kabel, 1);
+    zekering->Naam = "Z1";
+
+    // The load flow over two profile moments.
+    net->LFSubResultaat = sbLFp;
+    net->LFResult = new TLFNetwerkResult;
+    net->LFResult->Control.PatroonTijden = {3, 4};
+    net->LFResult->Berekend = {true, true};
+    net->Resultaten.Include(bLF);
+    const std::pair<TKnooppunt*, std::vector<float>> spanningen[] = {
+        {ms, {10.2f, 10.1f}}, {ls, {0.402f, 0.398f}}, {h, {0.405f, 0.401f}}, {k, {0.396f, 0.391f}}};
+    for (const auto& [knoop, umod] : spanningen) {
+      TLFKnoopResult* r = Met(knoop, bLF, knoop->LFResult);
+      r->Umod = umod;
+      r->Uang = {0.5f, -1.25f};
+      r->Umax = *std::max_element(umod.begin(), umod.end());
+      r->Umin = *std::min_element(umod.begin(), umod.end());
+      r->Berekend = {true, true};
+    }
+    TLFElementResult* el = Met(last, bLF, last->LFResult);
+    el->P = {0.0123f, -0.004f}, el->Q = {0.002f, 0.001f}, el->S = {0.0126f, 0.0041f};
+    el->I = {18, 6}, el->cos = {0.985f, 0.97f};
+    el->Berekend = {true, true};
+    TLFTakResult* tl = Met(kabel, bLF, kabel->LFResult);
+    tl->P1 = {0.02f, 0.015f}, tl->Q1 = {0.004f, 0.003f}, tl->S1 = {0.0204f, 0.0153f};
+    tl->I1 = {29, 22}, tl->Cos1 = {0.98f, 0.979f};
+    tl->P2 = {-0.0198f, -0.0149f}, tl->Q2 = {-0.0039f, -0.0029f}, tl->S2 = {0.0202f, 0.0152f};
+    tl->I2 = {29, 22}, tl->Cos2 = {0.981f, 0.98f};
+    tl->Pverlies = {0.21f, 0.12f}, tl->Belastinggraad = {35, 27};
+    tl->Berekend = {true, true};
+
+    // The network loading over two steps.
+    net->LSResult = new TLSNetwerkResult;
+    net->LSResult->Control.ProfielTijden = {1, 2};
+    net->LSResult->Control.Jaren = {2030, 2031};
+    net->LSResult->Berekend = {true, true};
+    net->Resultaten.Include(bLS);
+    TLSKnoopResult* nl = Met(ls, bLS, ls->LSResult);
+    nl->Umin = {228, 221}, nl->Umax = {236, 233}, nl->dVmin = {-1.2f, -4.0f}, nl->dVmax = {2.5f, 1.0f};
+    nl->Uhmin = {0, 0.2f}, nl->Uhmax = {0.8f, 0.1f};
+    TLSElementResult* ll = Met(last, bLS, last->LSResult);
+    ll->Imax = {20, 25}, ll->Imin = {5, 3}, ll->BelastinggraadMax = {40, 50}, ll->BelastinggraadMin = {10, 6};
+    ll->Starting = true;
+    TLSElementResult* hl = Met(huis, bLS, huis->LSResult);
+    hl->Imax = {30, 35}, hl->Imin = {2, 4}, hl->BelastinggraadMax = {60, 70}, hl->BelastinggraadMin = {5, 8};
+    hl->Pkabelverlies = {120, 80}, hl->Ekabelverlies = 3.4, hl->Eopgenomen = 0.6, hl->Egeleverd = 0.4;
+    hl->Uachter = new TLSKnoopResult;
+    hl->Uachter->Umin = {220, 225}, hl->Uachter->Umax = {235, 231};
+    hl->Uachter->dVmin = {-4.3f, -2.1f}, hl->Uachter->dVmax = {2.2f, 0.4f};
+    hl->Uachter->Uhmin = {0, 0}, hl->Uachter->Uhmax = {0, 0};
+    hl->Uachter->OnderspanningsAantal = 1;  // one of the two steps
+    TLSTakResult* tls = Met(kabel, bLS, kabel->LSResult);
+    tls->I1max = {40, 45}, tls->I1min = {10, 12}, tls->I2max = {40, 45}, tls->I2min = {10, 12};
+    tls->BelastinggraadMax = {50, 56}, tls->BelastinggraadMin = {12, 15};
+    tls->Pverlies = {300, 350}, tls->Pverlies_laag = {20, 25};
+    tls->Kinvestering = 12000, tls->Kverlies = 340, tls->Everlies = 1500;
+
+    // Flicker, the network test and one short circuit.
+    TFlikkerKnoopResult* fk = Met(ls, bFl, ls->FlikkerResult);
+    fk->dUmaxperc = 2.34, fk->Plt3 = 0.125;
+    TFlikkerElementResult* fe = Met(last, bFl, last->FlikkerResult);
+    fe->dUfn = 3.45, fe->dUff = 6.0, fe->Pst3 = 0.008;
+    TNettoetsKnoopResult* nk = Met(ls, bNT, ls->NettoetsResult);
+    nk->Umax_voor = 238.4f, nk->Umax_na = 233.6f, nk->Umin_voor = 212, nk->Umin_na = 219;
+    TNettoetsElementResult* ne = Met(huis, bNT, huis->NettoetsResult);
+    ne->Imin_voor = 2.2, ne->Imin_na = 1.6, ne->BelastinggraadMin_na = 3.1, ne->Imax_voor = 36, ne->Imax_na = 28;
+    ne->BelastinggraadMax_na = 55, ne->Umax_voor = 236, ne->Umax_na = 233, ne->Umin_voor = 214, ne->Umin_na = 221;
+    TNettoetsSecundairResult* ns = Met(zekering, bNT, zekering->NettoetsResult);
+    ns->Imin_voor = 11.2, ns->Imin_na = 9.6, ns->Imax_voor = 44, ns->Imax_na = 38;
+    TKortsluitSecundairResult* ks = Met(zekering, bKRT, zekering->KortsluitResult);
+    auto* een = new TKortsluit1SecundairResult;
+    een->Sequenties = {new TKortsluitSecundairSequentie{1250, 0.1f}, new TKortsluitSecundairSequentie{900, 0.25f}};
+    ks->Results.push_back(een);
+  }
+};
+
+// The painter sections of the loading over time, flicker, the network test, the load flow over
+// profile moments, the switchgear page and the three-winding transformer's page and columns: per
+// case the texts drawn and where, and texts that must not be there.
+TEST(DetailPaint, SectionsOfTheLoadingFlickerNetworkTestLoadFlowSwitchgearAndThreeWindingPages) {
+  DrieNet t;
+  using P = TDetailPagina;
+  t.d.Setup(t.net, t.sheet, t.ls, nullptr, nullptr, nullptr, bLF, gvL, false);
+  const TDetailPaintMetrics& m = t.d.DetailPaintMetrics;
+  const int32_t knoopRij0 = m.NodeBarY - 10;
+  auto knoop = [&](int32_t rij, const std::string& tekst) {
+    return std::tuple{tekst, 10, knoopRij0 + 15 * rij};
+  };
+  auto tak = [](int32_t plaats, int32_t rij, const std::string& tekst) {
+    const int32_t x = plaats == 0 ? 48 : 38;
+    const int32_t y = plaats == 0 ? 170 + 15 * rij : plaats == 1 ? 35 + 15 * rij : 295 - 15 * rij;
+    return std::tuple{tekst, x, y};
+  };
+  // The three-winding transformer's two columns on the node page of LS: MS on the left, H on the right.
+  const int32_t links = m.NodeBranchX, rechts = m.NodeBranchX + m.NodeColumnPitch;
+  struct Geval {
+    const char* naam;
+    P pagina;
+    TBerekening soort;
+    int32_t view;
+    TSubBerekening sub;
+    std::vector<std::tuple<std::string, int32_t, int32_t>> teksten;
+    std::vector<std::string> niet;
+  };
+  const std::string investering = Vertaal("investering:") + " " + FormatCurrencyWhole(12000);
+  const std::string kosten = Vertaal("verlies:") + " " + FormatCurrencyWhole(340) + "  (1500 kWh)";
+  const Geval gevallen[] = {
+      {"node LF, one moment", P::Knooppunt, bLF, 1, sbLFp,
+       {knoop(1, "U: 0,398 kV"), knoop(2, "U: 0,995 pu"), knoop(3, "hoek: -1,250 °"), knoop(4, "op 4"),
+        {"10,100 kV", links + 8, m.NodeFarEndY + 5}, {"0,401 kV", rechts + 8, m.NodeFarEndY + 5},
+        {"T3", links + 23, m.NodeBranchMidY}},
+       {}},
+      {"node LF, all moments", P::Knooppunt, bLF, -1, sbLFp,
+       {knoop(1, "Umax: 0,402 kV"), knoop(2, "Umin: 0,398 kV"), knoop(4, "dU: 1,0 %"),
+        {"10,100 ... 10,200 kV", links + 8, m.NodeFarEndY + 5}},
+       {"U: 0,398 kV"}},
+      {"node LS, one step", P::Knooppunt, bLS, 1, sbLS,
+       {knoop(1, "U,middag: 233 V (1,0 %)"), knoop(2, "U,avond : 221 V (-4,0 %)")},
+       {"op 2", "in jaar 2031", "Uh,middag: 0 V", "0,401 kV"}},
+      {"node LS, all steps of a profile", P::Knooppunt, bLS, -1, sbLSprofiel,
+       {knoop(1, "Umax: 236 V (2,5 %)"), knoop(2, "Umin: 221 V (-4,0 %)"), knoop(4, "Uhmax: 1 V")},
+       {"Uhmin: 0 V"}},
+      {"node LS, one step of a profile", P::Knooppunt, bLS, 0, sbLSprofiel,
+       {knoop(1, "Umax: 236 V (2,5 %)"), knoop(4, "Uhmax: 1 V"), knoop(7, "op 1")}, {}},
+      {"node LS, one year", P::Knooppunt, bLS, 0, sbLSdual, {knoop(7, "in jaar 2030")}, {}},
+      {"node flicker", P::Knooppunt, bFl, 0, sbLFp, {knoop(1, "dUmax: 2,3 %"), knoop(2, "Plt: 0,500")}, {}},
+      {"node network test", P::Knooppunt, bNT, 0, sbLFp,
+       {knoop(1, "U,middag: 238 --> 234 V"), knoop(2, "U,avond : 212 --> 219 V")}, {}},
+      {"element LF, one moment", P::Element, bLF, 0, sbLFp,
+       {{"0,402 kV", 38, 30}, {"P: 12 kW", 38, 50}, {"Q: 2 kvar", 38, 65}, {"S: 13 kVA", 38, 80},
+        {"I: 18 A", 38, 95}, {"cos: 0,985", 38, 110}, {"op 3", 48, 220}},
+       {}},
+      {"element LF, all moments", P::Element, bLF, -1, sbLFp,
+       {{"0,398 ... 0,402 kV", 38, 30}, {"P: -4 ... 12 kW", 38, 50}, {"Q: 1 ... 2 kvar", 38, 65},
+        {"S: 4 ... 13 kVA", 38, 80}, {"I: 6 ... 18 A", 38, 95}, {"cos: 0,970 ... 0,985", 38, 110}},
+       {"op 3"}},
+      {"element LS of a starting load", P::Element, bLS, 0, sbLS,
+       {{"228 ... 236 V", 38, 30}, {"I: 20 ... 5 A", 38, 50}, {"startend", 38, 175}}, {}},
+      {"element flicker", P::Element, bFl, 0, sbLFp,
+       {{"dUfn: 3,45 V (1,5 %)", 38, 50}, {"dUff: 6,00 V (1,5 %)", 38, 65}, {"r: 2,5 /min", 38, 80},
+        {"Delta Pst: 0,200", 38, 95}},
+       {}},
+      {"house connection LS, all steps", P::Element, bLS, -1, sbLS,
+       {{"I: 35 ... 4 A", 38, 50}, {"belastinggraad: 70 ... 8 %", 38, 95}, {"Pkabelverlies: 120 ... 80 W", 38, 110},
+        {"Ekabelverlies: 3 kWh", 38, 125}, {"U: 220 ... 235 V", 48, 160}, {"dV: -4,3 ... 2,2 %", 48, 175},
+        {"Onderspanning: 50,0 % van de tijd", 48, 190}, {"Eopgenomen: 1 kWh", 48, 250}},
+       {"Egeleverd: 0 kWh", "startend"}},
+      {"house connection LS, one year", P::Element, bLS, 1, sbLSdual,
+       {{"I: 35 ... 4 A", 38, 50}, {"belastinggraad: 70 ... 8 %", 38, 95}, {"Pkabelverlies: 80 W", 38, 110},
+        {"U: 225 ... 231 V", 48, 160}, {"dV: -2,1 ... 0,4 %", 48, 175}, {"in jaar 2031", 48, 190}},
+       {"Onderspanning: 50,0 % van de tijd"}},
+      {"house connection network test", P::Element, bNT, 0, sbLFp,
+       {{"I,middag: 2 --> 2 A (3 %)", 38, 50}, {"I,avond: 36 --> 28 A (55 %)", 38, 65},
+        {"U,middag: 236 --> 233 V", 48, 160}, {"U,avond: 214 --> 221 V", 48, 175}},
+       {}},
+      {"cable LF, one moment", P::Tak, bLF, 0, sbLFp,
+       {tak(1, 1, "P: 20 kW"), tak(1, 2, "Q: 4 kvar"), tak(1, 3, "S: 20 kVA"), tak(1, 4, "I: 29 A"),
+        tak(1, 5, "cos: 0,980"), tak(2, 5, "P: 20 kW"), tak(2, 2, "I: 29 A"), tak(2, 1, "cos: 0,981"),
+        tak(0, -1, "belastinggraad: 35 %"), tak(0, 0, "verlies: 0,21 kW"), tak(0, 2, "op 3")},
+       {"trapstand: 0"}},
+      {"cable LF, all moments", P::Tak, bLF, -1, sbLFp,
+       {tak(1, 1, "P: 15 ... 20 kW"), tak(1, 4, "I: 22 ... 29 A"), tak(2, 5, "P: -20 ... -15 kW"),
+        tak(0, -1, "belastinggraad: 27 ... 35 %"), tak(0, 0, "verlies: 0,1 ... 0,2 kW")},
+       {"op 3"}},
+      {"cable LS, one step of a profile", P::Tak, bLS, 0, sbLSprofiel,
+       {tak(1, 1, "I: 40 ... 10 A"), tak(2, 1, "I: 40 ... 10 A"), tak(0, -3, "op 1"),
+        tak(0, -2, "belastinggraad: 50 ... 12 %"), tak(0, -1, "Pverlies: 300 ... 20 W"), tak(0, 1, investering),
+        tak(0, 2, kosten)},
+       {}},
+      {"cable LS, all steps", P::Tak, bLS, -1, sbLS,
+       {tak(1, 1, "I: 45 ... 12 A"), tak(0, -2, "belastinggraad: 56 ... 15 %"), tak(0, -1, "Pverlies: 350 ... 20 W"),
+        tak(0, 1, investering)},
+       {"op 1", "in jaar 2030"}},
+      {"fuse network test", P::Secundair, bNT, 0, sbLFp,
+       {{"LS", 10, 5}, {DescribeObject(t.kabel, 1), 48, 145}, {"I,middag: 11 --> 10 A", 38, 50},
+        {"I,avond: 44 --> 38 A", 38, 65}},
+       {}},
+      {"fuse short circuit, one fault", P::Secundair, bKRT, 0, sbLFp,
+       {{"1250 A * 0,100 s", 38, 50}, {"900 A * 0,250 s", 38, 65}}, {}},
+      {"three-winding page, load flow", P::Tak, bLF, 1, sbLFp,
+       {{"MS", 10, 5}, {"LS", 140, 5}, {"H", 140, 325}, {"10,100 kV", 38, 30}, {"0,398 kV", 168, 30},
+        {"0,401 kV", 168, 300}, {"w1", 120, 170}, {"w2", 140, 140}, {"w3", 140, 187}},
+       {}},
+      {"three-winding page, loading: the head alone", P::Tak, bLS, 1, sbLS,
+       {{"MS", 10, 5}, {"w2", 140, 140}}, {"0,398 kV", "I: 40 ... 10 A"}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    t.net->LFResult->ViewIndex = g.soort == bLF ? g.view : 0;
+    t.net->LSResult->ViewIndex = g.soort == bLS ? g.view : 0;
+    t.net->LSSubResultaat = g.soort == bLS ? g.sub : sbLS;
+    const bool drieWikkelingen = std::string(g.naam).rfind("three-winding", 0) == 0;
+    TKardonObject* tak = drieWikkelingen ? static_cast<TKardonObject*>(t.drie) : t.kabel;
+    TElement* element = std::string(g.naam).rfind("house", 0) == 0 ? static_cast<TElement*>(t.huis) : t.last;
+    t.d.Setup(t.net, t.sheet, t.ls, tak, element, t.zekering, g.soort, gvL, false);
+    TRecordingCanvas canvas;
+    t.d.PaintPagina(canvas, g.pagina, t.d.NodePanelWidth(), 1.0, 0, 0, 8, true, 0);
+    const Teksten teksten(canvas);
+    for (const auto& [tekst, x, y] : g.teksten) {
+      // The same text may stand at both ends of a branch: one of them at the place asked for.
+      const bool daar = std::any_of(teksten.lijst.begin(), teksten.lijst.end(), [&](const auto& e) {
+        return e.first == tekst && e.second == TPixelPoint{x, y};
+      });
+      EXPECT_TRUE(daar) << tekst << " at " << x << ", " << y << "; first at " << teksten.Op(tekst).X << ", "
+                        << teksten.Op(tekst).Y;
+    }
+    for (const std::string& tekst : g.niet) EXPECT_EQ(teksten.Waar(tekst), nullptr) << tekst;
+  }
+  // Two faults through the fuse: no sequence.
+  t.zekering->KortsluitResult->Results.push_back(new TKortsluit1SecundairResult);
+  t.d.Setup(t.net, t.sheet, nullptr, nullptr, nullptr, t.zekering, bKRT, gvL, false);
+  TRecordingCanvas twee;
+  t.d.PaintPagina(twee, P::Secundair, 600, 1.0, 0, 0, 8, true, 0);
+  EXPECT_FALSE(Teksten(twee).Heeft("1250 A"));
+}
+
+// The element symbol's switch flag: closed, or at a node drawn as a rail system (its first
+// presentation's node) while the classic rail switches are off.
+TEST(DetailPaint, TheElementSymbolIsDrawnClosedAtARailSystem) {
+  PaintNet t;
+  TKnooppunt* n = t.Node();
+  TElement* e = t.Element(ekBelasting, n);
+  auto* rail = CreateRailSystem(t.net);
+  t.net->RailsysteemLijst.push_back(rail);
+  struct Geval {
+    bool gesloten, railsysteem, railSymbool, klassiek, getekend;
+  };
+  for (const Geval& g : {Geval{true, false, true, false, true}, Geval{false, false, true, false, false},
+                         Geval{false, true, true, false, true}, Geval{false, true, true, true, false},
+                         Geval{false, true, false, false, false}}) {
+    e->_Closed = g.gesloten;
+    n->Railsysteem = g.railsysteem ? rail : nullptr;
+    static_cast<TKnooppuntPresentatie*>(n->Presentaties[0])->Symbool = g.railSymbool ? ksVerticaal : ksDichteCirkel;
+    ProgramOptions->KlassiekeSchakelaarRailsysteem = g.klassiek;
+    EXPECT_EQ(DetailElementSwitchClosed(*e), g.getekend)
+        << g.gesloten << g.railsysteem << g.railSymbool << g.klassiek;
+  }
+  n->Railsysteem = nullptr;
 }
 
 }  // namespace

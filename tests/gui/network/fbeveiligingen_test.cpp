@@ -11,6 +11,17 @@
 #include <QtCharts/QLogValueAxis>
 #include <QtCharts/QXYSeries>
 #include <QtWidgets/QApplication>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QAction>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QComboBox>
+#include <QtGui/QGuiApplication>
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+#include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGraphicsTextItem>
@@ -73,6 +84,16 @@ class BeveiligingenVenster : public testing::Test {
   TScopedLocaleSettings locale{DefaultLocaleSettings()};
   TNetwerkVenster v;
   TNetwerk& N() { return *v.Netwerk(); }
+  // The window set up on the selection (with the thermal capacity curves when asked), at its
+  // usual size and shown; the chart's viewport, where the mouse goes.
+  QWidget* Open(TBeveiligingenForm& f, bool thermisch) {
+    f.Setup(N(), v.ActiveSheet);
+    if (thermisch) f.ThermBelastbaarheid->setChecked(true);
+    f.resize(1200, 900);
+    f.show();
+    QCoreApplication::processEvents();
+    return f.Chart->viewport();
+  }
   TSecundair* zekering = nullptr;
   TTak* trafo = nullptr;
   fs::path dir_;
@@ -214,15 +235,24 @@ QPoint OpCurve(TBeveiligingenForm& f) {
   return {};
 }
 
+// A rubber band drawn with the mouse between two points given as fractions of the plot.
+void TrekZoom(TBeveiligingenForm& f, QPointF van, QPointF naar) {
+  QWidget* vp = f.Chart->viewport();
+  const QRectF plot = f.Chart->chart()->plotArea();
+  auto punt = [&](QPointF q) {
+    return QPoint(static_cast<int>(plot.left() + plot.width() * q.x()), static_cast<int>(plot.top() + plot.height() * q.y()));
+  };
+  Muis(vp, QEvent::MouseButtonPress, punt(van), Qt::LeftButton);
+  ASSERT_TRUE(f.bZoom);
+  Muis(vp, QEvent::MouseMove, punt(naar), Qt::LeftButton);
+  Muis(vp, QEvent::MouseButtonRelease, punt(naar), Qt::LeftButton);
+}
+
 // Marks by the mouse: a click on a curve pins one, a drag moves it and opens nothing, a click on
 // it opens its editor, whose answer changes or removes it; the editor is pictured on the way.
 TEST_F(BeveiligingenVenster, MarksArePinnedDraggedEditedAndRemovedWithTheMouse) {
   TBeveiligingenForm f;
-  f.Setup(N(), v.ActiveSheet);
-  f.resize(1200, 900);
-  f.show();
-  QCoreApplication::processEvents();
-  QWidget* vp = f.Chart->viewport();
+  QWidget* vp = Open(f, false);
   const QPoint p = OpCurve(f);
   ASSERT_FALSE(p.isNull());
   Klik(vp, p);
@@ -293,22 +323,13 @@ TEST_F(BeveiligingenVenster, MarksArePinnedDraggedEditedAndRemovedWithTheMouse) 
 // press outside the plotted ranges starts no zoom.
 TEST_F(BeveiligingenVenster, ARubberBandZoomBecomesTheFixedLimits) {
   TBeveiligingenForm f;
-  f.Setup(N(), v.ActiveSheet);
-  f.resize(1200, 900);
-  f.show();
-  QCoreApplication::processEvents();
-  QWidget* vp = f.Chart->viewport();
+  QWidget* vp = Open(f, false);
   const QRectF plot = f.Chart->chart()->plotArea();
   EXPECT_FALSE(f.Chart1MouseDown(static_cast<int32_t>(plot.left()) - 20, static_cast<int32_t>(plot.center().y()),
                                  Qt::LeftButton));
   // From a quarter to the middle of the plot, clear of the curves' left part.
-  const QPoint a(static_cast<int>(plot.left() + plot.width() * 0.6), static_cast<int>(plot.top() + plot.height() * 0.2));
-  const QPoint b(static_cast<int>(plot.left() + plot.width() * 0.9), static_cast<int>(plot.top() + plot.height() * 0.5));
   const double imaxVoor = f.Grafiek().Limieten.Imax;
-  Muis(vp, QEvent::MouseButtonPress, a, Qt::LeftButton);
-  ASSERT_TRUE(f.bZoom);
-  Muis(vp, QEvent::MouseMove, b, Qt::LeftButton);
-  Muis(vp, QEvent::MouseButtonRelease, b, Qt::LeftButton);
+  TrekZoom(f, {0.6, 0.2}, {0.9, 0.5});
   EXPECT_FALSE(f.AutoGrenzen->isChecked());
   EXPECT_LT(f.Grafiek().Limieten.Imax, imaxVoor);
   EXPECT_GT(f.Grafiek().Limieten.Imin, 10);
@@ -320,12 +341,7 @@ TEST_F(BeveiligingenVenster, ARubberBandZoomBecomesTheFixedLimits) {
 // nothing), the chart title and the current-axis title are edited where they are drawn.
 TEST_F(BeveiligingenVenster, LegendItemsAndTitlesAreEditedWhereTheyAreDrawn) {
   TBeveiligingenForm f;
-  f.Setup(N(), v.ActiveSheet);
-  f.ThermBelastbaarheid->setChecked(true);
-  f.resize(1200, 900);
-  f.show();
-  QCoreApplication::processEvents();
-  QWidget* vp = f.Chart->viewport();
+  QWidget* vp = Open(f, true);
   const QPoint p = OpCurve(f);
   TMultiLineInputForm& editor = TMultiLineInputForm::Instance();
   editor.Toon = [&](TMultiLineInputForm& e) {
@@ -451,6 +467,178 @@ TEST_F(BeveiligingenVenster, AnotherVoltageLevelOrBijChoosesTheSideAnew) {
   f.Zijde->setCurrentIndex(2);
   f.ZelfdeSpanning->click();
   EXPECT_EQ(f.Zijde->currentIndex(), -1);
+}
+
+}  // namespace
+}  // namespace wexa
+
+namespace wexa {
+namespace {
+
+// What the user made of the chart: its titles, the legend's texts and colours, and the marks.
+struct TGebruikersGrafiek {
+  std::string titel, stroomAs, tijdAs;
+  std::vector<std::string> legenda;
+  std::vector<TColor> kleuren;
+  std::vector<int32_t> volgorde;
+  std::vector<std::pair<int32_t, std::string>> marks;
+  explicit TGebruikersGrafiek(const TBeveiligingenForm& f) {
+    const TBeveiligingsGrafiek& g = f.Grafiek();
+    titel = g.Titel, stroomAs = g.StroomAsTitel, tijdAs = g.TijdAsTitel;
+    for (const TGrafiekSerie& s : g.Series) legenda.push_back(s.Titel), kleuren.push_back(s.Kleur);
+    volgorde = f.Legenda.LegendSeriesIndex;
+    for (const TGrafiekMarkering& m : g.Markeringen) marks.emplace_back(m.Serie, m.Tekst);
+  }
+  bool operator==(const TGebruikersGrafiek&) const = default;
+};
+
+// The chart's own title and axis titles as it draws them.
+QStringList GetekendeTitels(const TBeveiligingenForm& f) {
+  QStringList t{f.Chart->chart()->title()};
+  for (QAbstractAxis* as : f.Chart->chart()->axes()) t << as->titleText();
+  return t;
+}
+
+// Hatching, a rubber-band zoom, the line width and the automatic limits redraw the chart: the
+// user's chart title, axis titles, legend texts and colours and the marks stay as they were;
+// the font size reaches the axes; the limit edits show only while the limits are fixed. A real
+// rebuild afterwards keeps the mark on the curve whose legend text was changed.
+TEST_F(BeveiligingenVenster, RedrawsKeepTheUsersTitlesLegendAndMarks) {
+  TBeveiligingenForm f;
+  QWidget* vp = Open(f, true);
+  EXPECT_FALSE(f.Imin->isVisibleTo(&f)) << "automatic limits: no limit edits";
+  // A mark on the first curve, then that curve's legend text and colour, the titles.
+  const QPoint p = OpCurve(f);
+  ASSERT_FALSE(p.isNull());
+  Klik(vp, p);
+  ASSERT_EQ(f.Grafiek().Markeringen.size(), 1u);
+  const int32_t curve = f.Grafiek().Markeringen[0].Serie;
+  TMultiLineInputForm& editor = TMultiLineInputForm::Instance();
+  editor.Toon = [&](TMultiLineInputForm& e) {
+    e.MemoLegendText->setPlainText("Hoofdzekering");
+    return true;
+  };
+  Klik(vp, p, Qt::RightButton);
+  ASSERT_TRUE(f.Legenda.bCustomLegend);
+  ASSERT_EQ(f.Grafiek().Series[curve].Titel, "Hoofdzekering");
+  editor.Toon = [&](TMultiLineInputForm& e) {
+    e.MemoLegendText->setPlainText("Selectiviteit Akkerweg");
+    return true;
+  };
+  f.TitelBewerken();
+  editor.Toon = nullptr;
+  ui.AnswerInput(true, "Stroom (A) op 0,4 kV");
+  Klik(vp, f.TitelVak(1).center().toPoint());
+  ASSERT_EQ(f.Grafiek().StroomAsTitel, "Stroom (A) op 0,4 kV");
+  const TGebruikersGrafiek voor(f);
+  ASSERT_EQ(voor.marks.size(), 1u);
+
+  auto ongewijzigd = [&](const char* na) {
+    EXPECT_TRUE(TGebruikersGrafiek(f) == voor) << na;
+    const QStringList getekend = GetekendeTitels(f);
+    EXPECT_TRUE(getekend.contains("Selectiviteit Akkerweg")) << na << ": " << getekend.join("|").toStdString();
+    EXPECT_TRUE(getekend.contains("Stroom (A) op 0,4 kV")) << na << ": " << getekend.join("|").toStdString();
+    EXPECT_EQ(f.Chart->chart()->series().value(curve)->name().toStdString(), "Hoofdzekering") << na;
+  };
+  f.Arcering->click();
+  ongewijzigd("hatching off");
+  f.Arcering->click();
+  ongewijzigd("hatching on");
+  f.Dikte->setValue(5);
+  ongewijzigd("line width");
+  for (const TGrafiekSerie& s : f.Grafiek().Series) EXPECT_EQ(s.Dikte, 5) << s.Titel;
+  // A rubber band in the upper right of the plot.
+  const double imax = f.Grafiek().Limieten.Imax;
+  TrekZoom(f, {0.6, 0.05}, {0.95, 0.3});
+  EXPECT_FALSE(f.AutoGrenzen->isChecked());
+  EXPECT_LT(f.Grafiek().Limieten.Imax, imax);
+  EXPECT_TRUE(f.Imin->isVisibleTo(&f)) << "fixed limits: the edits show them";
+  ongewijzigd("zoom");
+  f.AutoGrenzen->click();
+  EXPECT_EQ(f.Grafiek().Limieten.Imax, imax);
+  EXPECT_FALSE(f.Imin->isVisibleTo(&f));
+  ongewijzigd("automatic limits again");
+  f.Lettergrootte->setValue(12);
+  for (QAbstractAxis* as : f.Chart->chart()->axes()) {
+    EXPECT_EQ(as->titleFont().pointSize(), 12);
+    EXPECT_EQ(as->labelsFont().pointSize(), 12);
+  }
+  // Another colour scheme rebuilds every curve: the mark stays on the renamed one.
+  f.KleurEnStijl->setCurrentIndex(0);
+  emit f.KleurEnStijl->activated(0);
+  ASSERT_EQ(f.Grafiek().Markeringen.size(), 1u);
+  EXPECT_EQ(f.Grafiek().Markeringen[0].Serie, curve);
+  schermafdruk::Schermafdruk(f, "beveiligingen_na_herteken");
+}
+
+// The chart's popup menu opens where a right press met nothing, with "Afdrukken..." (Ctrl+P)
+// and "Kopiëren" (Ctrl+C), which work on the chart's page only. On the characteristics' page
+// "Sluiten" is no default button and Enter in the grid stays there; Delete takes out the rows
+// of the selected cells; the grid's menu copies and pastes cells; leaving the name box with no
+// characteristic at all adds the one typed.
+TEST_F(BeveiligingenVenster, ChartMenuAndTheCharacteristicsGrid) {
+  TBeveiligingenForm f;
+  QWidget* vp = Open(f, false);
+  EXPECT_EQ(f.ChartAfdrukken->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+  EXPECT_EQ(f.ChartKopieren->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+  QStringList menu;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* w = QApplication::activePopupWidget()) {
+      for (QAction* a : w->actions())
+        if (!a->isSeparator()) menu << a->text();
+      w->close();
+    }
+  });
+  // Right above the plot's top right corner no curve runs.
+  const QRectF plot = f.Chart->chart()->plotArea();
+  const QPoint leeg(static_cast<int>(plot.right()) - 5, static_cast<int>(plot.top()) + 5);
+  Muis(vp, QEvent::MouseButtonPress, leeg, Qt::RightButton);
+  Muis(vp, QEvent::MouseButtonRelease, leeg, Qt::RightButton);
+  QContextMenuEvent context(QContextMenuEvent::Mouse, leeg, vp->mapToGlobal(leeg));
+  QApplication::sendEvent(vp, &context);
+  EXPECT_EQ(menu.join("|").toStdString(), "Afdrukken...|Kopiëren");
+  QGuiApplication::clipboard()->clear();
+  f.ChartKopieren->trigger();
+  EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
+  EXPECT_TRUE(f.CloseButton->isDefault());
+
+  f.Paginas->setCurrentIndex(1);
+  EXPECT_FALSE(f.CloseButton->isDefault());
+  EXPECT_FALSE(f.ChartKopieren->isEnabled()) << "Ctrl+C copies the grid's cells here";
+  // Leaving the name box with nothing typed and no characteristic: the reason, nothing added.
+  ui.AnswerMessage(mrOk);
+  f.Naam->setFocus();
+  QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(f.Naam, &weg);
+  ASSERT_FALSE(ui.Asked.empty());
+  EXPECT_NE(ui.Asked.back().Text.find("mag niet leeg zijn"), std::string::npos);
+  f.Naam->setEditText("Relais boven");
+  QApplication::sendEvent(f.Naam, &weg);
+  ASSERT_EQ(f.Grafiek().EditEigenKarakteristieken.size(), 1u);
+  // Points in rows 0 to 4; rows 1 and 2 chosen and deleted.
+  for (int r = 0; r < 5; ++r) {
+    f.Punten->setItem(r, 0, new QTableWidgetItem(QString::number(100 * (r + 1))));
+    f.Punten->setItem(r, 1, new QTableWidgetItem(QString::number(10.0 / (r + 1))));
+  }
+  ASSERT_EQ(f.Grafiek().EditEigenKarakteristieken[0].I.size(), 5u);
+  f.Punten->setFocus();
+  f.Punten->setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 1), true);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(f.Punten, &enter);
+  EXPECT_TRUE(f.isVisible()) << "Enter in the grid leaves the window open";
+  f.KopieerPunten();
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "200\t5\r\n300\t3.33333\r\n");
+  QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  QApplication::sendEvent(f.Punten, &del);
+  EXPECT_EQ(f.Grafiek().EditEigenKarakteristieken[0].I, (std::vector<double>{100, 400, 500}));
+  EXPECT_EQ(f.Punten->currentRow(), 1);
+  EXPECT_EQ(f.Punten->currentColumn(), 0);
+  // Pasted from the chosen cell on: the two rows come back, the rows after them are overwritten.
+  f.Punten->setCurrentCell(3, 0);
+  f.PlakPunten();
+  EXPECT_EQ(f.Grafiek().EditEigenKarakteristieken[0].I, (std::vector<double>{100, 400, 500, 200, 300}));
+  EXPECT_EQ(f.Grafiek().EditEigenKarakteristieken[0].T.back(), 3.33333);
+  schermafdruk::Schermafdruk(f, "beveiligingen_karakteristieken");
 }
 
 }  // namespace

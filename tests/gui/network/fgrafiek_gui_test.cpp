@@ -14,6 +14,8 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QListView>
@@ -179,6 +181,44 @@ TEST_F(Grafieken, EachPageOnScreenClipboardAndPaper) {
   f.AdjustBottomAxis(2);
   EXPECT_GT(f.Grafiek(TGrafiekForm::Knooppunt).AsMax, hoog);
   f.hide();
+}
+
+// The window is kept between openings: a tab that was hidden comes back with its room in the
+// tab bar, and neither the tabs nor a long result entry change the window's size.
+TEST_F(Grafieken, TheTabsAndTheWindowKeepTheirSizeOnReopening) {
+  Reken(b9LF);
+  v->MSelecteerAlles();
+  TNetwerk& n = *v->Netwerk();
+  TGrafiekForm f;
+  const QSize maat = f.size();
+  auto open = [&] {
+    f.SetUp(&n, v->ActiveSheet, b9LF, false);
+    f.Toon();
+    f.show();
+    QCoreApplication::processEvents();
+  };
+  open();
+  const int volleBalk = f.PageControl->tabBar()->width();
+  ASSERT_GE(volleBalk, f.PageControl->tabBar()->sizeHint().width());
+  f.hide();
+  // No node results: the node tab goes, the other two stay.
+  for (TKnooppunt* k : n.KnoopLijst) k->Resultaten.Exclude(b9LF);
+  open();
+  EXPECT_FALSE(f.PageControl->isTabVisible(TGrafiekForm::Knooppunt));
+  EXPECT_TRUE(f.PageControl->isTabVisible(TGrafiekForm::Tak));
+  f.hide();
+  for (TKnooppunt* k : n.KnoopLijst)
+    if (k->LF9Result) k->Resultaten.Include(b9LF);
+  open();
+  EXPECT_TRUE(f.PageControl->isTabVisible(TGrafiekForm::Knooppunt));
+  EXPECT_EQ(f.PageControl->tabBar()->width(), volleBalk) << "the three tabs side by side, no scroll arrows";
+  for (int p = TGrafiekForm::Knooppunt; p <= TGrafiekForm::Element; ++p) {
+    const QRect tab = f.PageControl->tabBar()->tabRect(p);
+    EXPECT_GE(tab.width(), f.PageControl->tabBar()->fontMetrics().horizontalAdvance(f.PageControl->tabText(p))) << p;
+  }
+  EXPECT_EQ(f.size(), maat);
+  for (int p = TGrafiekForm::Knooppunt; p <= TGrafiekForm::Element; ++p) EXPECT_EQ((p == 0 ? f.KnooppuntResultaat : p == 1 ? f.TakResultaat : f.ElementResultaat)->width(), 187);
+  schermafdruk::Schermafdruk(f, "grafiek_heropend");
 }
 
 TEST_F(Grafieken, RememberedResultsAppearInSilverAfterTheNextRun) {

@@ -8,6 +8,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -71,6 +72,33 @@ TEST(SelecterenGui, EveryCableByObjectDialogTypeRuleAndFind) {
     // The object dialog: the branch page's box "Kabel" selects every cable of the sheet.
     const size_t historie = v.GeselecteerdHistorie.size();
     TSelecteerKardonForm::Uitvoerder() = [&](TSelecteerKardonForm& d) {
+      EXPECT_EQ(d.windowTitle().toStdString(), "Selecteren");
+      EXPECT_TRUE(d.OkKnop()->isDefault());
+      EXPECT_EQ(d.focusWidget(), d.OkKnop());
+      // The pages and the boxes a user is offered: the kinds other tools handle, the breaker
+      // functions and the behaviour, variant and scenario pages are not among them.
+      QStringList paginas, vakjes;
+      bool schakelaarGroep = false;
+      for (int i = 0; i < d.Paginas()->count(); ++i) {
+        if (!d.Paginas()->isTabVisible(i)) continue;
+        paginas << d.Paginas()->tabText(i);
+        d.Paginas()->setCurrentIndex(i);
+        for (QCheckBox* b : d.findChildren<QCheckBox*>())
+          if (b->isVisibleTo(&d) && !b->text().isEmpty()) vakjes << b->text();
+        for (QGroupBox* g : d.findChildren<QGroupBox*>())
+          schakelaarGroep = schakelaarGroep || (g->isVisibleTo(&d) && g->title() == "Vermogenschakelaar met");
+      }
+      EXPECT_EQ(paginas.join(","), "Knooppunt,Tak,Element,Schakelaar en beveiliging,Tekst,Kader,Belastinggroei,"
+                                   "Profiel,Selectie,Presentatie");
+      for (const char* verborgen : {"Verbinding", "3w-transformator", "Synchrone motor", "Asynchrone motorgroep",
+                                    "Windturbine", "Transformatorbelasting", "Spoel", "Kortsluitverklikker",
+                                    "Stroombeveiliging"})
+        EXPECT_FALSE(vakjes.contains(verborgen)) << verborgen;
+      for (const char* getoond : {"Link", "Kabel", "Smoorspoel", "Transformator", "Speciale transformator",
+                                  "Netvoeding", "Asynchrone motor", "Belasting", "Nulpuntstransformator", "Accu",
+                                  "Lastschakelaar", "Smeltveiligheid", "Vermogenschakelaar", "Meetveld"})
+        EXPECT_TRUE(vakjes.contains(getoond)) << getoond;
+      EXPECT_FALSE(schakelaarGroep);
       d.Paginas()->setCurrentIndex(slKnooppunt);
       EXPECT_GT(d.Lijst(slKnooppunt).View()->model()->rowCount(), 2);
       schermafdruk::Schermafdruk(d, "selecteren_knooppunt", QSize(976, 650));
@@ -94,8 +122,9 @@ TEST(SelecterenGui, EveryCableByObjectDialogTypeRuleAndFind) {
     EXPECT_TRUE(AlleKabelsGekozen(v));
     EXPECT_GT(v.GeselecteerdHistorie.size(), historie);
 
-    // Deselecting offers the selected ones only.
+    // Deselecting offers the selected ones only, and says so in its caption.
     TSelecteerKardonForm::Uitvoerder() = [&](TSelecteerKardonForm& d) {
+      EXPECT_EQ(d.windowTitle().toStdString(), "Deselecteren");
       d.Paginas()->setCurrentIndex(slTak);
       EXPECT_EQ(d.Lijst(slTak).View()->model()->rowCount(), static_cast<int>(kabels.size()));
       KiesRijen(d.Lijst(slTak), {0});
@@ -112,6 +141,11 @@ TEST(SelecterenGui, EveryCableByObjectDialogTypeRuleAndFind) {
     DeselectAllObjects(*v.Netwerk());
     ASSERT_TRUE(f.Actie("SelecteerTypeAction")->isEnabled());
     TSelecteerTypeForm::Uitvoerder() = [&](TSelecteerTypeForm& d) {
+      EXPECT_EQ(d.windowTitle().toStdString(), "Type selecteren");
+      // OK with no component chosen is allowed: it clears the selection in scope.
+      EXPECT_TRUE(d.OkKnop()->isEnabled());
+      EXPECT_TRUE(d.OkKnop()->isDefault());
+      EXPECT_EQ(d.focusWidget(), d.OkKnop());
       d.Component(0)->click();
       const int n = d.Namen().View()->model()->rowCount();
       EXPECT_GT(n, 0);

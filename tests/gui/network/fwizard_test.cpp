@@ -8,6 +8,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
 
 #include "core/model/typelists.h"
@@ -43,7 +44,15 @@ TEST_F(WizardVenster, ADirectionIsTestedAndTheWizardFinishes) {
   f.Sk2nom->WriteValue(300);
   f.AantalRichtingen->setValue(1);
   EXPECT_TRUE(f.VolgendeKnop->isEnabled());
+  // The overview picture beside the inputs; the lighting kind has no branch positions.
+  EXPECT_TRUE(f.Overzicht->isVisibleTo(&f));
+  EXPECT_TRUE(f.Overzicht->Takken());
   schermafdruk::Schermafdruk(f, "wizard_algemeen");
+  f.Verlichting->setChecked(true);
+  EXPECT_FALSE(f.Overzicht->Takken());
+  schermafdruk::Schermafdruk(f, "wizard_algemeen_verlichting");
+  f.Belasting->setChecked(true);
+  EXPECT_TRUE(f.Overzicht->Takken());
   f.show();  // every showing starts on the general page
   f.Volgende();
   ASSERT_EQ(f.ActueleRichting(), 1);

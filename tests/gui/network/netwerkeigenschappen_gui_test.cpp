@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QtGui/QFocusEvent>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -112,10 +113,21 @@ TEST_F(KleineDialogen, TheScaleDialogStartsAtThePointAndRefusesFactorsOutOfRange
   f.Setup(1200, -340);
   Schermafdruk(f, "schalen");
   EXPECT_EQ(f.focusWidget(), f.Factoren[0]);
+  // The report is a message box: its window takes the focus from the field while it is open,
+  // and that must not say the same again.
+  SetNumericEditErrorPresenter([this](QWidget* veld, const QString& m) {
+    fouten.push_back(m.toStdString());
+    QFocusEvent weg(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(veld, &weg);
+    QCoreApplication::processEvents();
+  });
+  f.show();
   Typ(f.Factoren[0], "3.5");
+  f.Factoren[0]->setFocus();
   f.accept();
+  QCoreApplication::processEvents();
   EXPECT_NE(f.result(), QDialog::Accepted);
-  ASSERT_EQ(fouten.size(), 1u);
+  ASSERT_EQ(fouten.size(), 1u) << "one out-of-range factor, one message";
   EXPECT_NE(fouten[0].find("Factor X"), std::string::npos) << fouten[0];
   Typ(f.Factoren[0], "-1");
   Typ(f.Factoren[3], "0.2");

@@ -93,6 +93,20 @@ void LFSectie(const TDetailTekenaar& t, const TNetwerk& n, const TElement& e, co
   if (i < r.Q.size()) t.DrawFlowArrow(20, 65, r.Q[i], omgekeerd);
 }
 
+// The share of the time steps with under- and overvoltage behind a house connection; empty when
+// there is neither (a share that is not a number counts as there).
+std::string SpanningsProblemenTekst(const TLSKnoopResult& u) {
+  const double onder = u.Umin.empty() ? 0 : static_cast<double>(u.OnderspanningsAantal) / u.Umin.size();
+  const double over = u.Umax.empty() ? 0 : static_cast<double>(u.OverspanningsAantal) / u.Umax.size();
+  auto positief = [](double x) { return x > 0 || std::isnan(x); };
+  if (positief(onder) && positief(over))
+    return Vertaal("Onder- en overspanning") + ": " + F(1, onder * 100) + " " + Vertaal("resp.") + " " +
+           F(1, over * 100) + " %";
+  if (positief(onder)) return Vertaal("Onderspanning") + ": " + F(1, onder * 100) + " % " + Vertaal("van de tijd");
+  if (positief(over)) return Vertaal("Overspanning") + ": " + F(1, over * 100) + " % " + Vertaal("van de tijd");
+  return {};
+}
+
 void LSSectie(const TDetailTekenaar& t, const TNetwerk& n, const TElement& e, const TLSElementResult& r) {
   if (!n.LSResult) return;
   const int32_t v = n.LSResult->ViewIndex;
@@ -119,6 +133,8 @@ void LSSectie(const TDetailTekenaar& t, const TNetwerk& n, const TElement& e, co
         t.Tekst(48, 175, "dV: " + paar(GetLSNodeResultMinimum(*u, 4), GetLSNodeResultMaximum(*u, 5), 1, " %"));
         if (extra)
           t.Tekst(158, 160, "Uh: " + paar(GetLSNodeResultMinimum(*u, 6), GetLSNodeResultMaximum(*u, 7), 0, " V"));
+        const std::string spanning = SpanningsProblemenTekst(*u);
+        if (!spanning.empty()) t.Tekst(48, 190, spanning);
       }
     } else if (HasElementKindLoading(e)) {
       t.Tekst(48, 160, Vertaal("belastinggraad:") + " " + paar(max(13), max(12), 0, " %"));
@@ -134,6 +150,7 @@ void LSSectie(const TDetailTekenaar& t, const TNetwerk& n, const TElement& e, co
       t.Tekst(48, 250, Vertaal("Eopgenomen:") + " " + F(0, r.Eopgenomen) + " kWh");
     if (r.Egeleverd > 0.5 || std::isnan(r.Egeleverd))
       t.Tekst(48, 265, Vertaal("Egeleverd:") + " " + F(0, r.Egeleverd) + " kWh");
+    if (r.Starting) t.Tekst(38, 175, Vertaal("startend"));
     return;
   }
   const auto i = static_cast<size_t>(v);
@@ -156,6 +173,7 @@ void LSSectie(const TDetailTekenaar& t, const TNetwerk& n, const TElement& e, co
     t.Tekst(48, 190, Vertaal("op") + " " + FormatCalculationMomentText(n.LSResult->Control.ProfielTijden.at(i)));
   else if (n.LSSubResultaat == sbLSdual || n.LSSubResultaat == sbLSperiode)
     t.Tekst(48, 190, Vertaal("in jaar") + " " + std::to_string(n.LSResult->Control.Jaren.at(i)));
+  if (r.Starting) t.Tekst(38, 175, Vertaal("startend"));
 }
 
 void NTSectie(const TDetailTekenaar& t, const TElement& e, const TNettoetsElementResult& r) {

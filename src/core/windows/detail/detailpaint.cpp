@@ -7,6 +7,7 @@
 #include "core/drawing/canvasprim.h"
 #include "core/drawing/kleuren.h"
 #include "core/drawing/presentatiezoeken.h"
+#include "core/drawing/symboolgeometrie.h"
 #include "core/drawing/taklijn.h"
 #include "core/drawing/tekenelement.h"
 #include "core/drawing/tekensecundair.h"
@@ -148,6 +149,15 @@ TDrawContext TDetailTekenaar::Context() const {
                       XOrigin, YOrigin};
 }
 
+bool DetailElementSwitchClosed(const TElement& element) {
+  if (element._Closed) return true;
+  // On a rail system the switch is drawn by the rail's crossing circles unless the classic
+  // switch drawing is chosen: the symbol itself then shows no open switch.
+  if (DrawingOptions().KlassiekeSchakelaarRailsysteem || element.Presentaties.empty()) return false;
+  const auto* eerste = static_cast<const TElementPresentatie*>(element.Presentaties.front());
+  return eerste && eerste->KnooppuntPresentatie && IsRailSystemRail(element.Knooppunt, *eerste->KnooppuntPresentatie);
+}
+
 void TDetailTekenaar::DrawElementSymbol(const TElement& element, int32_t x, int32_t y) const {
   const auto* gevonden = static_cast<const TElementPresentatie*>(FindPresentationOnSheetOrFirst(&element, Sheet));
   if (!gevonden) return;
@@ -182,7 +192,7 @@ void TDetailTekenaar::DrawElementSymbol(const TElement& element, int32_t x, int3
   }
   TDrawContext dc = Context();
   dc.OffsetY = yOrigin;
-  DrawElementKindSymbol(element, p, dc, element._Closed ? 1 : 0, View, p.TekenKleur2, 2);
+  DrawElementKindSymbol(element, p, dc, DetailElementSwitchClosed(element) ? 1 : 0, View, p.TekenKleur2, 2);
   Canvas.SetFontSize(FontSize);
 }
 

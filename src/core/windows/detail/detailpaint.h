@@ -34,6 +34,10 @@ std::string NameOrIDText(const TKnooppunt* node);
 // moment shown, or the range over all moments); empty for another kind or without results.
 std::string DetailNodeVoltageText(const TNetwerk& network, const TKnooppunt& node, TBerekening kind);
 
+// The switch flag the element's symbol is drawn with: closed, or standing at a node drawn as a
+// rail system (on the sheet of its first presentation) while the classic rail switches are off.
+bool DetailElementSwitchClosed(const TElement& element);
+
 // One painter call's canvas, scale, origins and options.
 class TDetailTekenaar {
  public:

@@ -102,9 +102,11 @@ void LFSectie(const TTakRegels& w, const TNetwerk& n, const TTak& tak, const TLF
   };
   auto einde = [&](int32_t side, bool leeg, int32_t place, int32_t eerste, int32_t stap, int32_t y, bool omgekeerd) {
     if (leeg) return;
-    w(place, eerste, "P: " + range(side, 1, [](double x) { return PP(x); }));
-    w(place, eerste + stap, "Q: " + range(side, 2, [](double x) { return PQ(x); }));
-    w(place, eerste + 2 * stap, "S: " + range(side, 3, [](double x) { return PS(x); }));
+    // The power's unit once, after the range's last value.
+    auto macht = [](double x) { return FormatPowerForDisplay(x); };
+    w(place, eerste, "P: " + range(side, 1, macht) + " " + GetActivePowerUnitText());
+    w(place, eerste + stap, "Q: " + range(side, 2, macht) + " " + GetReactivePowerUnitText());
+    w(place, eerste + 2 * stap, "S: " + range(side, 3, macht) + " " + GetApparentPowerUnitText());
     w(place, eerste + 3 * stap, "I: " + range(side, 4, [](double x) { return F(0, x); }) + " A");
     w(place, eerste + 4 * stap, "cos: " + range(side, 5, [](double x) { return F(3, x); }));
     t.DrawFlowArrow(20, y, 1.0, omgekeerd);

@@ -22,6 +22,7 @@
 #include "core/model/vrijgeven.h"
 #include "core/model/zoeken.h"
 #include "core/typelib/typezoeken.h"
+#include "platform/canvas.h"
 #include "platform/errors.h"
 #include "platform/ui.h"
 #include "platform/vertaal.h"
@@ -200,6 +201,64 @@ struct TBouwer {
 };
 
 }  // namespace
+
+void DrawWizardOverview(TCanvas& c, int32_t breedte, int32_t hoogte, bool takken) {
+  c.SetPenColor(clBlack);
+  c.SetPenWidth(1);
+  c.SetPenStyle(psSolid);
+  c.SetBrushStyle(bsClear);
+  c.SetFontColor(clBlack);
+  c.SetFontSize(7);
+  auto punt = [&c](int32_t x, int32_t y) {
+    c.SetBrushStyle(bsSolid);
+    c.SetBrushColor(clBlack);
+    c.Ellipse(x - 3, y - 3, x + 4, y + 4);
+    c.SetBrushStyle(bsClear);
+  };
+  auto lijn = [&c](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    c.MoveTo(x1, y1);
+    c.LineTo(x2, y2);
+  };
+  auto midden = [&c](int32_t x, int32_t y, const std::string& t) { c.TextOut(x - c.TextWidth(t) / 2, y, t); };
+  // Five directions share the height; a direction needs room for its labels and branch below.
+  const int32_t boven = 24, onder = takken ? 48 : 24;
+  const int32_t stap = std::max<int32_t>(1, (hoogte - boven - onder) / 4);
+  const int32_t ym = boven + 2 * stap;
+  const int32_t lsX = std::min<int32_t>(170, breedte / 3);
+  const int32_t plek = std::max<int32_t>(1, (breedte - lsX - 20) / WizardPosities);
+  const int32_t h = c.TextHeight("A1a");
+  // The source, the medium-voltage bar and the transformer, at the height of the middle direction.
+  const int32_t msX = lsX / 3;
+  c.Ellipse(4, ym - 12, 28, ym + 12);
+  midden(16, ym - h / 2, "V");
+  lijn(28, ym, msX, ym);
+  c.SetPenWidth(3);
+  lijn(msX, ym - stap / 2, msX, ym + stap / 2);
+  c.SetPenWidth(1);
+  const int32_t r = std::max<int32_t>(8, (lsX - msX) / 6);
+  const int32_t t1 = msX + (lsX - msX) / 2 - r / 2, t2 = t1 + r;  // the circles' centres
+  lijn(msX, ym, t1 - r, ym);
+  c.Ellipse(t1 - r, ym - r, t1 + r, ym + r);
+  c.Ellipse(t2 - r, ym - r, t2 + r, ym + r);
+  lijn(t2 + r, ym, lsX, ym);
+  c.SetPenWidth(3);
+  lijn(lsX, boven - 8, lsX, boven + 4 * stap + 8);
+  c.SetPenWidth(1);
+  for (int32_t d = 0; d < 5; ++d) {
+    const int32_t y = boven + d * stap;
+    const std::string letter(1, static_cast<char>('A' + d));
+    lijn(lsX, y, lsX + WizardPosities * plek, y);
+    for (int32_t p = 1; p <= WizardPosities; ++p) {
+      const int32_t x = lsX + p * plek;
+      punt(x, y);
+      midden(x, y - h - 4, letter + std::to_string(p));
+      if (!takken) continue;
+      lijn(x, y, x, y + 22);
+      punt(x, y + 22);
+      midden(x, y + 27, letter + std::to_string(p) + "a");
+    }
+  }
+}
 
 TWizardGegevens& WizardGegevens() {
   static TWizardGegevens g = [] {

@@ -10,6 +10,7 @@
 
 namespace wexa {
 
+class TCanvas;
 struct TNetwerk;
 struct TKabeltype;
 struct TTrafotype;
@@ -83,6 +84,12 @@ struct TTrapstandItem {
 // The taps of a type in rising order. Positions outside -100..100 have no place in the
 // wizard's tap tables and are left out, as are any beyond 101 positions.
 std::vector<TTrapstandItem> TapPositions(const TTrafotype& type);
+
+// The general page's overview of the network the wizard builds, drawn into an area of width by
+// height pixels: the source "V" on a short medium-voltage bar, the transformer's two circles, the
+// long low-voltage bar and five directions of eight positions A1 to E8; below every position its
+// branch position A1a to E8a, which only the load kind has (takken).
+void DrawWizardOverview(TCanvas& canvas, int32_t breedte, int32_t hoogte, bool takken);
 
 // Builds the described network into an empty one: a sheet always, then the source and
 // low-voltage nodes, the transformer and the directions. True when it made anything beyond the

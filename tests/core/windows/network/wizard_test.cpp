@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/calc/lftestnet.h"
@@ -24,6 +25,7 @@
 #include "core/typelib/typezoeken.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/voorbeeldsuite.h"
+#include "platform/recordingcanvas.h"
 #include "platform/uifake.h"
 #include "testpaths.h"
 
@@ -204,6 +206,52 @@ TEST_F(Wizard, AWizardNetworkIsSavedReopenedAndCalculated) {
   ClearNetwork(*terug);
   FreeNetwork(terug);
   fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace wizard_test
+}  // namespace wexa
+
+namespace wexa {
+namespace wizard_test {
+namespace {
+
+// The general page's overview: the source, every position of the five directions and, in the
+// load kind only, every branch position, each label clear of the others and inside the area.
+TEST(WizardOverzicht, ThePositionsAndTheBranchPositionsOfTheLoadKind) {
+  for (bool takken : {true, false}) {
+    TRecordingCanvas c(440, 430);
+    DrawWizardOverview(c, 440, 430, takken);
+    // Each text's box by the canvas's own measures.
+    std::vector<std::pair<std::string, TPixelRect>> teksten;
+    const std::vector<TCanvasCall> calls = c.Calls;
+    for (const TCanvasCall& call : calls)
+      if (call.Op == TCanvasOp::TextOut) {
+        const TPixelPoint p = call.Points.at(0);
+        c.SetFontSize(call.Font.Size);
+        teksten.push_back({call.Text, {p.X, p.Y, p.X + c.TextWidth(call.Text), p.Y + c.TextHeight(call.Text)}});
+      }
+    auto heeft = [&](const std::string& t) {
+      return std::any_of(teksten.begin(), teksten.end(), [&](const auto& e) { return e.first == t; });
+    };
+    EXPECT_TRUE(heeft("V"));
+    for (char d = 'A'; d <= 'E'; ++d)
+      for (int p = 1; p <= 8; ++p) {
+        const std::string positie = std::string(1, d) + std::to_string(p);
+        EXPECT_TRUE(heeft(positie)) << positie;
+        EXPECT_EQ(heeft(positie + "a"), takken) << positie << "a";
+      }
+    EXPECT_EQ(teksten.size(), takken ? 81u : 41u);
+    for (size_t i = 0; i < teksten.size(); ++i) {
+      const TPixelRect& a = teksten[i].second;
+      EXPECT_TRUE(a.Left >= 0 && a.Top >= 0 && a.Right <= 440 && a.Bottom <= 430) << teksten[i].first;
+      for (size_t j = i + 1; j < teksten.size(); ++j) {
+        const TPixelRect& b = teksten[j].second;
+        EXPECT_FALSE(a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom)
+            << teksten[i].first << " over " << teksten[j].first;
+      }
+    }
+  }
 }
 
 }  // namespace
