@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/model/invoergrenzen.h"
+#include "core/model/knooppunt.h"
 #include "core/model/texthelpers.h"
+#include "core/windows/map/kaarteenheden.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
@@ -25,6 +27,25 @@ bool KabelLengteBruikbaar(double lengte, std::string& reden) {
           FormatFloatAuto(KabelLengteMinimum) + " - " + FormatFloatAuto(KabelLengteMaximum) + " m): " +
           FormatFloatAuto(lengte) + " m";
   return false;
+}
+
+bool KabelKoersUitRoute(const TKaartBeeld& beeld, const TKabel& kabel, const std::vector<kaartdienst::Coordinate>& route,
+                        std::vector<TGeoPunt>& koers, double& lengte, std::string& reden) {
+  koers.clear();
+  lengte = 0;
+  if (!RouteCoursBruikbaar(route, reden) || !kabel.FirstKnoop || !kabel.SecKnoop) return false;
+  auto voeg = [&](double x, double y) {
+    double ix = 0, iy = 0;
+    ConvertToMapCoordinates(beeld.CoordSysteem, ix, iy, x, y);
+    koers.push_back(TGeoPunt{x, y, ix, iy});
+  };
+  voeg(kabel.FirstKnoop->GX, kabel.FirstKnoop->GY);
+  for (const kaartdienst::Coordinate& p : route) voeg(p.X, p.Y);
+  voeg(kabel.SecKnoop->GX, kabel.SecKnoop->GY);
+  double l = 0;
+  for (std::size_t i = 1; i < koers.size(); ++i) l += MapDistance(beeld, koers[i - 1].IX, koers[i - 1].IY, koers[i].IX, koers[i].IY);
+  lengte = std::round(l);
+  return KabelLengteBruikbaar(lengte, reden);
 }
 
 }  // namespace wexa

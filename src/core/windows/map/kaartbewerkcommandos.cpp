@@ -482,21 +482,10 @@ bool TraceToepassen(TKaartVenster& kaart, const TTraceVerzoek& v, const std::opt
     return false;
   // The course and its length are checked as the cable's dialog checks them before anything
   // changes: an answer cannot set what a user could not type.
-  const TKaartBeeld& b = kaart.Beeld;
   std::vector<TGeoPunt> punten;
-  auto voeg = [&](double x, double y) {
-    double ix = 0, iy = 0;
-    ConvertToMapCoordinates(b.CoordSysteem, ix, iy, x, y);
-    punten.push_back(TGeoPunt{x, y, ix, iy});
-  };
-  voeg(c->FirstKnoop->GX, c->FirstKnoop->GY);
-  for (const kdienst::Coordinate& p : *r->Geometry) voeg(p.X, p.Y);
-  voeg(c->SecKnoop->GX, c->SecKnoop->GY);
   double l = 0;
-  for (std::size_t i = 1; i < punten.size(); ++i)
-    l += MapDistance(b, punten[i - 1].IX, punten[i - 1].IY, punten[i].IX, punten[i].IY);
   std::string reden;
-  if (!RouteCoursBruikbaar(*r->Geometry, reden) || !KabelLengteBruikbaar(std::round(l), reden)) {
+  if (!KabelKoersUitRoute(kaart.Beeld, *c, *r->Geometry, punten, l, reden)) {
     UI().MessageDlg(reden, TMsgDlgType::mtError, mbOK);
     return false;
   }
@@ -509,7 +498,7 @@ bool TraceToepassen(TKaartVenster& kaart, const TTraceVerzoek& v, const std::opt
   for (const TGeoPunt& p : punten) s.push_back(new TGeoPunt(p));
   w->GeografieExternalChanged();
   if (w->ElektroExternalToBeChanged(c)) {
-    c->Kabeldelen.front()->Lengte = std::round(l);
+    c->Kabeldelen.front()->Lengte = l;
     w->ElektroExternalChanged();
     w->JoinExternalSessions(sessie);  // course and length undo as one step
   }
