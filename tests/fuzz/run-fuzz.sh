@@ -7,7 +7,7 @@
 #   tests/fuzz/run-fuzz.sh [-t seconds] [-j 1|2] [--coverage] [target...]
 #   tests/fuzz/run-fuzz.sh --seeds [target...]
 #
-# Targets: network workbook xlsx_parts ini batch profile result import macro soap wms kml lines phaseorder netlocations (all by
+# Targets: network workbook xlsx_parts ini batch profile result import macro soap wms kml lines phaseorder netlocations mapsettings (all by
 # default); -t is per target (600; 0 runs nothing, for a coverage report of the corpus there
 # is). --coverage then replays each corpus in the fuzz-coverage build and prints the lines
 # and branches of the reader's sources that the corpus reached. --seeds builds the targets
@@ -32,7 +32,7 @@ while [ $# -gt 0 ]; do
     *) targets+=("$1"); shift ;;
   esac
 done
-[ ${#targets[@]} -eq 0 ] && targets=(network workbook xlsx_parts ini batch profile result import macro soap wms kml lines phaseorder netlocations)
+[ ${#targets[@]} -eq 0 ] && targets=(network workbook xlsx_parts ini batch profile result import macro soap wms kml lines phaseorder netlocations mapsettings)
 
 # The inputs a target starts from: its seeds and the files of the tree that it reads.
 inputs() {
@@ -113,6 +113,7 @@ sources() {
     lines) echo "src/core/tools/lijnenbestand.cpp src/core/tools/lijnimpedantie.cpp" ;;
     phaseorder) echo "src/core/tools/fasevolgorde.cpp" ;;
     netlocations) echo "src/core/windows/map/netlocaties.cpp" ;;
+    mapsettings) echo "src/core/windows/map/routaraopties.cpp" ;;
   esac
 }
 
