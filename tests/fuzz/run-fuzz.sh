@@ -7,7 +7,7 @@
 #   tests/fuzz/run-fuzz.sh [-t seconds] [-j 1|2] [--coverage] [target...]
 #   tests/fuzz/run-fuzz.sh --seeds [target...]
 #
-# Targets: network workbook xlsx_parts ini batch profile result import macro soap wms kml lines phaseorder netlocations mapsettings (all by
+# Targets: network workbook xlsx_parts ini batch profile result import macro soap wms kml lines phaseorder netlocations mapsettings pdonline (all by
 # default); -t is per target (600; 0 runs nothing, for a coverage report of the corpus there
 # is). --coverage then replays each corpus in the fuzz-coverage build and prints the lines
 # and branches of the reader's sources that the corpus reached. --seeds builds the targets
@@ -32,7 +32,7 @@ while [ $# -gt 0 ]; do
     *) targets+=("$1"); shift ;;
   esac
 done
-[ ${#targets[@]} -eq 0 ] && targets=(network workbook xlsx_parts ini batch profile result import macro soap wms kml lines phaseorder netlocations mapsettings)
+[ ${#targets[@]} -eq 0 ] && targets=(network workbook xlsx_parts ini batch profile result import macro soap wms kml lines phaseorder netlocations mapsettings pdonline)
 
 # The inputs a target starts from: its seeds and the files of the tree that it reads.
 inputs() {
@@ -47,6 +47,7 @@ inputs() {
     result) ls -d tests/fixtures/hostile/result-1.wrf ;;
     macro) ls -d examples/*.wmc tests/fixtures/hostile/*.wmc ;;
     lines) ls -d tests/fixtures/hostile/lines-*.ini ;;
+    pdonline) ls -d tests/fixtures/hostile/pdonline-*.txt ;;
   esac
 }
 
@@ -114,6 +115,7 @@ sources() {
     phaseorder) echo "src/core/tools/fasevolgorde.cpp" ;;
     netlocations) echo "src/core/windows/map/netlocaties.cpp" ;;
     mapsettings) echo "src/core/windows/map/routaraopties.cpp" ;;
+    pdonline) echo "src/core/windows/map/kaartfilm.cpp" ;;
   esac
 }
 
