@@ -7,7 +7,7 @@
 #   tests/fuzz/run-fuzz.sh [-t seconds] [-j 1|2] [--coverage] [target...]
 #   tests/fuzz/run-fuzz.sh --seeds [target...]
 #
-# Targets: network workbook xlsx_parts ini batch profile result import macro soap wms kml lines phaseorder netlocations mapsettings pdonline (all by
+# Targets: network workbook xlsx_parts ini batch profile result import macro soap wms kml lines phaseorder netlocations mapsettings pdonline tiles (all by
 # default); -t is per target (600; 0 runs nothing, for a coverage report of the corpus there
 # is). --coverage then replays each corpus in the fuzz-coverage build and prints the lines
 # and branches of the reader's sources that the corpus reached. --seeds builds the targets
@@ -32,7 +32,7 @@ while [ $# -gt 0 ]; do
     *) targets+=("$1"); shift ;;
   esac
 done
-[ ${#targets[@]} -eq 0 ] && targets=(network workbook xlsx_parts ini batch profile result import macro soap wms kml lines phaseorder netlocations mapsettings pdonline)
+[ ${#targets[@]} -eq 0 ] && targets=(network workbook xlsx_parts ini batch profile result import macro soap wms kml lines phaseorder netlocations mapsettings pdonline tiles)
 
 # The inputs a target starts from: its seeds and the files of the tree that it reads.
 inputs() {
@@ -48,6 +48,7 @@ inputs() {
     macro) ls -d examples/*.wmc tests/fixtures/hostile/*.wmc ;;
     lines) ls -d tests/fixtures/hostile/lines-*.ini ;;
     pdonline) ls -d tests/fixtures/hostile/pdonline-*.txt ;;
+    tiles) ls -d tests/fixtures/luchtfoto500.jpg ;;
   esac
 }
 
@@ -116,6 +117,7 @@ sources() {
     netlocations) echo "src/core/windows/map/netlocaties.cpp" ;;
     mapsettings) echo "src/core/windows/map/routaraopties.cpp" ;;
     pdonline) echo "src/core/windows/map/kaartfilm.cpp" ;;
+    tiles) echo "src/platform/beeldcodec.cpp src/core/windows/map/tegels.cpp" ;;
   esac
 }
 
