@@ -7,7 +7,7 @@
 #   tests/fuzz/run-fuzz.sh [-t seconds] [-j 1|2] [--coverage] [target...]
 #   tests/fuzz/run-fuzz.sh --seeds [target...]
 #
-# Targets: network workbook xlsx_parts ini batch profile result import macro soap wms kml lines phaseorder netlocations mapsettings pdonline tiles protection typeviewer (all by
+# Targets: network workbook xlsx_parts ini batch profile result import macro soap wms kml lines phaseorder netlocations mapsettings pdonline tiles protection typeviewer route (all by
 # default); -t is per target (600; 0 runs nothing, for a coverage report of the corpus there
 # is). --coverage then replays each corpus in the fuzz-coverage build and prints the lines
 # and branches of the reader's sources that the corpus reached. --seeds builds the targets
@@ -32,7 +32,7 @@ while [ $# -gt 0 ]; do
     *) targets+=("$1"); shift ;;
   esac
 done
-[ ${#targets[@]} -eq 0 ] && targets=(network workbook xlsx_parts ini batch profile result import macro soap wms kml lines phaseorder netlocations mapsettings pdonline tiles protection typeviewer)
+[ ${#targets[@]} -eq 0 ] && targets=(network workbook xlsx_parts ini batch profile result import macro soap wms kml lines phaseorder netlocations mapsettings pdonline tiles protection typeviewer route)
 
 # The inputs a target starts from: its seeds and the files of the tree that it reads.
 inputs() {
@@ -51,6 +51,7 @@ inputs() {
     tiles) ls -d tests/fixtures/luchtfoto500.jpg ;;
     protection) ls -d examples/*.wnf tests/fixtures/hostile/network-inrush-*.wnf ;;
     typeviewer) ls -d examples/Types.xlsx ;;
+    route) ls -d tests/fixtures/hostile/route-*.xml ;;
   esac
 }
 
@@ -122,6 +123,7 @@ sources() {
     tiles) echo "src/platform/beeldcodec.cpp src/core/windows/map/tegels.cpp" ;;
     protection) echo "src/core/protection/beveiligingsgrafiek.cpp src/core/engineering/protcurves.cpp" ;;
     typeviewer) echo "src/core/typelib/typeviewer.cpp src/core/typelib/typeviewer_paginas.cpp src/core/typelib/typeexport.cpp" ;;
+    route) echo "src/core/windows/map/antwoordwaarden.cpp src/core/windows/map/kaartsoap.cpp" ;;
   esac
 }
 
