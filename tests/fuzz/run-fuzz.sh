@@ -7,7 +7,8 @@
 #   tests/fuzz/run-fuzz.sh [-t seconds] [-j 1|2] [--coverage] [target...]
 #   tests/fuzz/run-fuzz.sh --seeds [target...]
 #
-# Targets: network workbook xlsx_parts ini batch profile result import macro soap wms kml lines phaseorder netlocations mapsettings pdonline tiles protection typeviewer route (all by
+# Targets: network workbook xlsx_parts ini batch profile result import macro soap wms kml
+# lines phaseorder netlocations mapsettings pdonline tiles protection typeviewer route (all by
 # default); -t is per target (600; 0 runs nothing, for a coverage report of the corpus there
 # is). --coverage then replays each corpus in the fuzz-coverage build and prints the lines
 # and branches of the reader's sources that the corpus reached. --seeds builds the targets
@@ -28,11 +29,12 @@ while [ $# -gt 0 ]; do
     -j) jobs="$2"; shift 2 ;;
     --coverage) coverage=1; shift ;;
     --seeds) seeds=1; shift ;;
-    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
     *) targets+=("$1"); shift ;;
   esac
 done
-[ ${#targets[@]} -eq 0 ] && targets=(network workbook xlsx_parts ini batch profile result import macro soap wms kml lines phaseorder netlocations mapsettings pdonline tiles protection typeviewer route)
+[ ${#targets[@]} -eq 0 ] && targets=(network workbook xlsx_parts ini batch profile result import macro soap wms kml
+  lines phaseorder netlocations mapsettings pdonline tiles protection typeviewer route)
 
 # The inputs a target starts from: its seeds and the files of the tree that it reads.
 inputs() {
@@ -132,11 +134,20 @@ run() {
   local max_len=65536
   [ "$t" = network ] && max_len=131072
   [ "$t" = result ] && max_len=131072
+  [ "$t" = protection ] && max_len=131072
   # The parts of the bundled type library are 184 KB: the whole library must fit.
   [ "$t" = xlsx_parts ] && max_len=262144
-  # Each target runs in its own folder, so that its scratch files stay there.
-  local dict=()
-  [ -f "$here/tests/fuzz/$t.dict" ] && dict=(-dict="$here/tests/fuzz/$t.dict")
+  [ "$t" = typeviewer ] && max_len=262144
+  # Each target runs in its own folder, so that its scratch files stay there. The readers of
+  # ini files, SOAP answers and network files share the dictionaries of their kind.
+  local dict=() d=$t
+  case "$t" in
+    lines|phaseorder|netlocations|mapsettings) d=ini ;;
+    route) d=soap ;;
+    protection) d=network ;;
+    typeviewer) d=workbook ;;
+  esac
+  [ -f "$here/tests/fuzz/$d.dict" ] && dict=(-dict="$here/tests/fuzz/$d.dict")
   (cd "$work/artifacts/$t" && "$bin" -max_total_time="$seconds" "${dict[@]}" \
     -max_len="$max_len" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$work/artifacts/$t/" "$work/corpus/$t" >"$work/$t.log" 2>&1) || true
