@@ -8,6 +8,7 @@
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/loadutils.h"
 #include "core/fileformat/secties.h"
+#include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "platform/stringlist.h"
 #include "platform/vertaal.h"
@@ -108,12 +109,18 @@ void ReadNetworkOfVersion(const TFormatVersion& version, const TStringList& line
   // The format has no end mark, so a file cut off right after a section's "[]" reads as a
   // smaller whole. A file that begins as every writer begins ([PROPERTIES], [OPTIONS])
   // promises what every writer writes after it: [SHEET], and after the nodes the branches
-  // and elements that connect them.
+  // and elements that connect them, where the nodes promise any: more than one node (a
+  // drawing just begun holds one), or a node with fields for them.
+  const auto promisesConnections = [&network] {
+    return network.KnoopLijst.size() > 1 ||
+           std::any_of(network.KnoopLijst.begin(), network.KnoopLijst.end(),
+                       [](const TKnooppunt* k) { return !k->Velden.empty(); });
+  };
   if (header && !sheetSection) {
     messages.Add(Vertaal("Het netwerkbestand heeft geen sectie [SHEET], die elk netwerkbestand heeft; het is "
                          "mogelijk afgebroken."));
     errorFlag = true;
-  } else if (header && !network.KnoopLijst.empty() && !afterNodes) {
+  } else if (header && !afterNodes && promisesConnections()) {
     messages.Add(Vertaal("Het netwerkbestand houdt op na de knooppunten, zonder takken of elementen; het is "
                          "mogelijk afgebroken."));
     errorFlag = true;
