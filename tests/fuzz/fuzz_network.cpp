@@ -3,12 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/fileformat/openen.h"
-#include "core/model/netwerk.h"
-#include "core/model/netwerkkopie.h"
-#include "core/model/vrijgeven.h"
 #include "fuzzsupport.h"
-#include "platform/stringlist.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   wexa::fuzzsupport::InitializeProgram();
@@ -16,17 +11,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace wexa;
-  const auto file = fuzzsupport::ScratchFolder("network") / "net.wnf";
-  fuzzsupport::WriteInput(file, data, size);
-  TNetwerk* network = CreateNetwork();
-  TStringList messages;
-  try {
-    OpenNetworkFile(*network, file.string(), messages);
-  } catch (const std::exception&) {
-    // A throw that reaches the caller is shown as an error there: allowed, as long as it is clean.
-  }
-  ClearNetwork(*network);
-  FreeNetwork(network);
+  wexa::fuzzsupport::WithInputNetwork("network", data, size, [](wexa::TNetwerk&, int32_t) {});
   return 0;
 }

@@ -6,8 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,8 @@
 #include "core/model/netwerk.h"
 #include "core/model/netwerkkopie.h"
 #include "core/model/options.h"
+#include "core/model/vrijgeven.h"
+#include "platform/envfile.h"
 #include "platform/stringlist.h"
 #include "platform/workbook.h"
 #include "platform/workbook_build.h"
@@ -70,6 +74,54 @@ inline int InitializeWithExample() {
 inline void WriteInput(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+// A network file of the input's bytes opened into a network of its own, handed to use with
+// the opener's code, and freed. A throw that reaches the caller is shown as an error there:
+// allowed, as long as it is clean.
+template <class Use>
+void WithInputNetwork(std::string_view target, const std::uint8_t* data, std::size_t size, Use use) {
+  const auto file = ScratchFolder(target) / "net.wnf";
+  WriteInput(file, data, size);
+  TNetwerk* network = CreateNetwork();
+  TStringList messages;
+  try {
+    const int32_t code = OpenNetworkFile(*network, file.string(), messages);
+    use(*network, code);
+  } catch (const std::exception&) {
+  }
+  ClearNetwork(*network);
+  FreeNetwork(network);
+}
+
+// A reader and a writer of the form (path, value, message) on the input's bytes: read, or
+// refused with a message; what was read written into a file of its own, read and written
+// again. What it wrote it must read, and the two writes must be equal, so that a field that
+// moves at a save is a finding. Gives the second reading, or nothing when the input was
+// refused or the writer refused it with a message.
+template <class T, class Read, class Write>
+std::optional<T> ReadWrittenTwice(std::string_view target, const std::uint8_t* data, std::size_t size, Read read,
+                                  Write write) {
+  const std::filesystem::path& dir = ScratchFolder(target);
+  const auto file = dir / "invoer.txt", first = dir / "eerste.txt", second = dir / "tweede.txt";
+  WriteInput(file, data, size);
+  T value{};
+  std::string message;
+  if (!read(file.string(), value, message)) {
+    if (message.empty()) __builtin_trap();  // a refusal says why
+    return std::nullopt;
+  }
+  std::error_code ec;
+  std::filesystem::remove(first, ec);
+  std::filesystem::remove(second, ec);
+  if (!write(first.string(), value, message)) {
+    if (message.empty()) __builtin_trap();
+    return std::nullopt;
+  }
+  T again{};
+  if (!read(first.string(), again, message) || !write(second.string(), again, message)) __builtin_trap();
+  if (ReadFileBytes(first) != ReadFileBytes(second)) __builtin_trap();
+  return again;
 }
 
 // The workbook the builder holds, and the text of each of its cells, as the type library

@@ -7,7 +7,8 @@
 #   tests/fuzz/run-fuzz.sh [-t seconds] [-j 1|2] [--coverage] [target...]
 #   tests/fuzz/run-fuzz.sh --seeds [target...]
 #
-# Targets: network workbook xlsx_parts ini batch profile result import macro soap wms kml (all by
+# Targets: network workbook xlsx_parts ini batch profile result import macro soap wms kml
+# lines phaseorder netlocations mapsettings pdonline tiles protection typeviewer route (all by
 # default); -t is per target (600; 0 runs nothing, for a coverage report of the corpus there
 # is). --coverage then replays each corpus in the fuzz-coverage build and prints the lines
 # and branches of the reader's sources that the corpus reached. --seeds builds the targets
@@ -28,11 +29,12 @@ while [ $# -gt 0 ]; do
     -j) jobs="$2"; shift 2 ;;
     --coverage) coverage=1; shift ;;
     --seeds) seeds=1; shift ;;
-    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
     *) targets+=("$1"); shift ;;
   esac
 done
-[ ${#targets[@]} -eq 0 ] && targets=(network workbook xlsx_parts ini batch profile result import macro soap wms kml)
+[ ${#targets[@]} -eq 0 ] && targets=(network workbook xlsx_parts ini batch profile result import macro soap wms kml
+  lines phaseorder netlocations mapsettings pdonline tiles protection typeviewer route)
 
 # The inputs a target starts from: its seeds and the files of the tree that it reads.
 inputs() {
@@ -46,6 +48,12 @@ inputs() {
     profile) ls -d examples/lv-profile.csv tests/fixtures/hostile/profile-2.xlsx ;;
     result) ls -d tests/fixtures/hostile/result-1.wrf ;;
     macro) ls -d examples/*.wmc tests/fixtures/hostile/*.wmc ;;
+    lines) ls -d tests/fixtures/hostile/lines-*.ini ;;
+    pdonline) ls -d tests/fixtures/hostile/pdonline-*.txt ;;
+    tiles) ls -d tests/fixtures/luchtfoto500.jpg ;;
+    protection) ls -d examples/*.wnf tests/fixtures/hostile/network-inrush-*.wnf ;;
+    typeviewer) ls -d examples/Types.xlsx ;;
+    route) ls -d tests/fixtures/hostile/route-*.xml ;;
   esac
 }
 
@@ -109,6 +117,15 @@ sources() {
     soap) echo "src/core/windows/map/kaartsoap.cpp" ;;
     wms) echo "src/core/windows/map/wmsoverlays.cpp" ;;
     kml) echo "src/core/windows/map/kmloverlay.cpp" ;;
+    lines) echo "src/core/tools/lijnenbestand.cpp src/core/tools/lijnimpedantie.cpp" ;;
+    phaseorder) echo "src/core/tools/fasevolgorde.cpp" ;;
+    netlocations) echo "src/core/windows/map/netlocaties.cpp" ;;
+    mapsettings) echo "src/core/windows/map/routaraopties.cpp" ;;
+    pdonline) echo "src/core/windows/map/kaartfilm.cpp" ;;
+    tiles) echo "src/platform/beeldcodec.cpp src/core/windows/map/tegels.cpp" ;;
+    protection) echo "src/core/protection/beveiligingsgrafiek.cpp src/core/engineering/protcurves.cpp" ;;
+    typeviewer) echo "src/core/typelib/typeviewer.cpp src/core/typelib/typeviewer_paginas.cpp src/core/typelib/typeexport.cpp" ;;
+    route) echo "src/core/windows/map/antwoordwaarden.cpp src/core/windows/map/kaartsoap.cpp" ;;
   esac
 }
 
@@ -117,11 +134,20 @@ run() {
   local max_len=65536
   [ "$t" = network ] && max_len=131072
   [ "$t" = result ] && max_len=131072
+  [ "$t" = protection ] && max_len=131072
   # The parts of the bundled type library are 184 KB: the whole library must fit.
   [ "$t" = xlsx_parts ] && max_len=262144
-  # Each target runs in its own folder, so that its scratch files stay there.
-  local dict=()
-  [ -f "$here/tests/fuzz/$t.dict" ] && dict=(-dict="$here/tests/fuzz/$t.dict")
+  [ "$t" = typeviewer ] && max_len=262144
+  # Each target runs in its own folder, so that its scratch files stay there. The readers of
+  # ini files, SOAP answers and network files share the dictionaries of their kind.
+  local dict=() d=$t
+  case "$t" in
+    lines|phaseorder|netlocations|mapsettings) d=ini ;;
+    route) d=soap ;;
+    protection) d=network ;;
+    typeviewer) d=workbook ;;
+  esac
+  [ -f "$here/tests/fuzz/$d.dict" ] && dict=(-dict="$here/tests/fuzz/$d.dict")
   (cd "$work/artifacts/$t" && "$bin" -max_total_time="$seconds" "${dict[@]}" \
     -max_len="$max_len" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$work/artifacts/$t/" "$work/corpus/$t" >"$work/$t.log" 2>&1) || true

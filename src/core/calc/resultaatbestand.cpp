@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -16,6 +17,7 @@
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
+#include "core/model/omschrijving.h"
 #include "core/model/referenties.h"
 #include "core/model/resultaten.h"
 #include "core/model/takken.h"
@@ -699,10 +701,61 @@ class TReader {
   std::string shortcut_;
 };
 
+// The first value of the results that is no finite number, as "object, key"; empty when
+// there is none. The reader takes such a text as 0, so the file is not written with it.
+class TFiniteCheck {
+ public:
+  std::string Object;
+  std::string Found;
+  void Floats(std::string_view key, const std::vector<float>& a, int32_t) {
+    if (std::any_of(a.begin(), a.end(), [](float x) { return !std::isfinite(x); })) Note(key);
+  }
+  void Real(std::string_view key, double x) {
+    if (!std::isfinite(x)) Note(key);
+  }
+  void Flags(std::string_view, const std::vector<bool>&) {}
+  void Int(std::string_view, int32_t) {}
+  void Starting(std::string_view, bool) {}
+  void Taps(std::string_view, const std::vector<TTrapstandPaar>&) {}
+
+ private:
+  void Note(std::string_view key) {
+    if (Found.empty()) Found = Object + ", " + std::string(key);
+  }
+};
+
+std::string FirstNonFinite(const TNetwerk& net) {
+  TFiniteCheck c;
+  const TLSNetwerkResult& n = *net.LSResult;
+  c.Object = "[CONTROL]";
+  for (const double t : n.Control.ProfielTijden) c.Real("Profieltijden", t);
+  for (const TKnooppunt* node : net.KnoopLijst) {
+    if (node->Resultaten.Contains(bLS) && node->LSResult != nullptr && c.Found.empty()) {
+      c.Object = DescribeObject(node, 8);
+      VisitVoltages(c, *node->LSResult, "", true);
+    }
+    for (const TElement* e : node->ElementLijst)
+      if (e->Resultaten.Contains(bLS) && e->LSResult != nullptr && c.Found.empty()) {
+        c.Object = DescribeObject(e, 8);
+        VisitElement(c, *e->LSResult, ElementLinesOf(*e));
+      }
+  }
+  for (const TTak* b : net.TakLijst)
+    if (b->Resultaten.Contains(bLS) && b->LSResult != nullptr && c.Found.empty()) {
+      c.Object = DescribeObject(b, 8);
+      VisitBranch(c, *b->LSResult, GetBranchKindCode(b));
+    }
+  return c.Found;
+}
+
 }  // namespace resultaatbestand_detail
 
-bool SaveResultFile(const TNetwerk& Netwerk, const std::string& FileName) {
+bool SaveResultFile(const TNetwerk& Netwerk, const std::string& FileName, std::string* melding) {
   if (Netwerk.LSResult == nullptr) return false;
+  if (const std::string waarde = resultaatbestand_detail::FirstNonFinite(Netwerk); !waarde.empty()) {
+    if (melding) *melding = Vertaal("De resultaten zijn niet opgeslagen: een waarde is geen getal") + ": " + waarde;
+    return false;
+  }
   try {
     ReplaceFileWith(PathFromUtf8(FileName), [&](int, const std::filesystem::path& temporary) {
       std::ofstream out(temporary, std::ios::binary | std::ios::trunc);

@@ -16,8 +16,9 @@ class TStringList;
 
 // Writes the network's network-loading results (which must exist). The file is written beside
 // the old one and replaces it only when complete; false when anything failed, the old file then
-// being untouched.
-bool SaveResultFile(const TNetwerk& Netwerk, const std::string& FileName);
+// being untouched. A value that is no finite number is refused before anything is written,
+// with a message naming its object and key.
+bool SaveResultFile(const TNetwerk& Netwerk, const std::string& FileName, std::string* melding = nullptr);
 
 // Reads a result file into the network: bLS when it held network-loading results (then the
 // summary goes to Messages), bGeen otherwise. Every earlier network-loading result of the network

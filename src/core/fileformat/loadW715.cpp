@@ -8,6 +8,8 @@
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/loadutils.h"
 #include "core/fileformat/secties.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
 #include "platform/stringlist.h"
 #include "platform/vertaal.h"
 
@@ -36,6 +38,14 @@ constexpr TSectionReader OwnSections[] = {
     {"[LEGEND]", &Plain<ReadLegendSection>, 0},
     {"[SELECTION]", &Plain<ReadSelectionSection>, 0},
 };
+
+// The sections a writer puts before the branches: the header sections, sheets and nodes.
+bool WrittenBeforeBranches(std::string_view tag) {
+  for (const std::string_view t : {"[OPTIONS]", "[PROPERTIES]", "[COMMENT]", "[HYPERLINKS]", "[VARIABLES]",
+                                   "[LOADGROWTH]", "[PROFILE]", "[SHEET]", "[NODE]"})
+    if (tag == t) return true;
+  return false;
+}
 
 }  // namespace loadw715_detail
 
@@ -70,6 +80,8 @@ void ReadNetworkOfVersion(const TFormatVersion& version, const TStringList& line
   context.Pictures = &pictures;
   context.Version = version.Version;
   std::string_view line;
+  // The sections met, for telling a file cut off at a section's end from a whole one.
+  bool anySection = false, header = false, sheetSection = false, afterNodes = false;
   while (!pending.empty() || TakeNextDataLine(lines, index, line)) {
     std::string candidate;
     if (!pending.empty()) {
@@ -82,12 +94,35 @@ void ReadNetworkOfVersion(const TFormatVersion& version, const TStringList& line
     if (candidate == "NETWORK" || candidate == "[]") continue;
     if (std::find(version.TagWords.begin(), version.TagWords.end(), candidate) != version.TagWords.end()) continue;
     if (const TSectionReader* reader = FindSectionReader(candidate, version.Version)) {
+      if (!anySection) header = candidate == "[OPTIONS]" || candidate == "[PROPERTIES]";
+      anySection = true;
+      sheetSection = sheetSection || candidate == "[SHEET]";
+      afterNodes = afterNodes || !loadw715_detail::WrittenBeforeBranches(candidate);
       context.RecordOverLimit = false;
       reader->Read(context, reader->Kind);
       if (pending.empty()) AddFileEndsEarlyMessage(candidate, lines.Count(), messages, errorFlag);
       continue;
     }
     messages.Add(Vertaal("Onbekende gegevens:") + " " + candidate);
+    errorFlag = true;
+  }
+  // The format has no end mark, so a file cut off right after a section's "[]" reads as a
+  // smaller whole. A file that begins as every writer begins ([PROPERTIES], [OPTIONS])
+  // promises what every writer writes after it: [SHEET], and after the nodes the branches
+  // and elements that connect them, where the nodes promise any: more than one node (a
+  // drawing just begun holds one), or a node with fields for them.
+  const auto promisesConnections = [&network] {
+    return network.KnoopLijst.size() > 1 ||
+           std::any_of(network.KnoopLijst.begin(), network.KnoopLijst.end(),
+                       [](const TKnooppunt* k) { return !k->Velden.empty(); });
+  };
+  if (header && !sheetSection) {
+    messages.Add(Vertaal("Het netwerkbestand heeft geen sectie [SHEET], die elk netwerkbestand heeft; het is "
+                         "mogelijk afgebroken."));
+    errorFlag = true;
+  } else if (header && !afterNodes && promisesConnections()) {
+    messages.Add(Vertaal("Het netwerkbestand houdt op na de knooppunten, zonder takken of elementen; het is "
+                         "mogelijk afgebroken."));
     errorFlag = true;
   }
   ResolveRegulatedNodesInReadIndex(*indexes, network);

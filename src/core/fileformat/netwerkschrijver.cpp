@@ -11,6 +11,7 @@
 #include "platform/cp1252.h"
 #include "platform/locale.h"
 #include "platform/stringlist.h"
+#include "platform/vertaal.h"
 
 namespace wexa {
 
@@ -164,6 +165,7 @@ void TNetwerkSchrijver::Append(std::string_view text) {
 }
 
 void TNetwerkSchrijver::WriteInteger(int64_t value) {
+  ++fields_;
   char* at = Room(24);
   if (value >= 0 && value <= 9) {  // most switches, kinds and offsets
     at[0] = static_cast<char>('0' + value);
@@ -177,6 +179,8 @@ void TNetwerkSchrijver::WriteInteger(int64_t value) {
 }
 
 void TNetwerkSchrijver::WriteReal(double value) {
+  if (!std::isfinite(value)) NoteReal(value);
+  ++fields_;
   std::string other;
   char* at = Room(48);
   const std::size_t n = netwerkschrijver_detail::FormatRealText(at, value, other);
@@ -198,6 +202,7 @@ void TNetwerkSchrijver::WriteLineText(std::string_view text) {
 }
 
 void TNetwerkSchrijver::WriteString(std::string_view text) {
+  ++fields_;
   Put("'", 1);
   if (!netwerkschrijver_detail::HoldsLineBreakOrApostrophe(text, true)) {
     Append(text);
@@ -210,11 +215,13 @@ void TNetwerkSchrijver::WriteString(std::string_view text) {
 }
 
 void TNetwerkSchrijver::WriteFlag(bool value) {
+  ++fields_;
   const char field[2] = {FileBooleanChar(value), ' '};
   Put(field, 2);
 }
 
 void TNetwerkSchrijver::WriteColour(uint32_t colour) {
+  ++fields_;
   char* at = Room(10);
   netwerkschrijver_detail::PutColourHex(at, colour, WritesUpperCaseColours(version_));
   at[9] = ' ';
@@ -233,11 +240,50 @@ void TNetwerkSchrijver::WriteIntegerPair(int64_t x, int64_t y) {
   Put(" ", 1);
 }
 
+void TNetwerkSchrijver::NoteReal(double value, std::string_view field) {
+  if (std::isfinite(value) || nonFinite_) return;
+  TNonFinite n;
+  n.Value = value;
+  n.Section = section_;
+  if (const auto* object = std::get_if<const TKardonObject*>(&object_); object != nullptr && *object != nullptr)
+    n.Object = DescribeObject(*object, 8);
+  else if (!std::holds_alternative<std::monostate>(object_))
+    n.Object = DescribeAnyObjectByFlags(object_, dfKindWord | dfName | dfNumber, true);
+  else
+    n.Object = objectText_;
+  if (!field.empty()) {
+    n.Field = field;
+  } else {
+    // The record tag of the line, and the field's place in it after the tag.
+    const std::string_view line(bytes_.data() + lineStart_, used_ - lineStart_);
+    n.Record = std::string(line.substr(0, line.find(' ')));
+    n.Field = std::to_string(fields_ + 1);
+  }
+  nonFinite_ = std::move(n);
+}
+
+std::string TNetwerkSchrijver::NonFiniteMessage() const {
+  if (!nonFinite_) return {};
+  const TNonFinite& n = *nonFinite_;
+  std::string m = Vertaal("Het netwerk is niet opgeslagen: een waarde is geen getal") + ": ";
+  if (!n.Object.empty()) m += n.Object + ", ";
+  m += n.Section;
+  if (!n.Record.empty()) m += " " + n.Record;
+  m += ", " + Vertaal("veld") + " " + n.Field + " (" +
+       (std::isnan(n.Value) ? std::string("NaN") : n.Value > 0 ? std::string("+INF") : std::string("-INF")) + ").";
+  return m;
+}
+
 void WriteKeyLine(TNetwerkSchrijver& out, std::string_view key, std::string_view value) {
   out.WriteText(key);
   out.WriteText("=");
   out.WriteLineText(value);
   out.EndLine();
+}
+
+void WriteRealKeyLine(TNetwerkSchrijver& out, std::string_view key, double value) {
+  out.NoteReal(value, key);
+  WriteKeyLine(out, key, FormatFloatAuto(value));
 }
 
 void WriteLineStyle(TNetwerkSchrijver& out, const TKardonObjectPresentatie& p) {

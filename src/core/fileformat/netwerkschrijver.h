@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/model/omschrijving.h"
 #include "core/model/takken.h"
 
 namespace wexa {
@@ -40,11 +42,17 @@ class TNetwerkSchrijver {
     EndLine();
   }
   void WriteEmptyLine() { EndLine(); }
-  void EndLine() { Put("\r\n", 2); }
+  void EndLine() {
+    Put("\r\n", 2);
+    lineStart_ = used_;
+    fields_ = 0;
+  }
 
   // Fields, each followed by one blank.
   void WriteInteger(int64_t value);
-  // The shared number text of reals (FormatFloatAuto).
+  // The shared number text of reals (FormatFloatAuto). A value that is no finite number
+  // has no text a reader accepts (the readers refuse "NAN" and "INF" and drop the object):
+  // the first such value is kept with its place (NoteReal) and the file must not be written.
   void WriteReal(double value);
   // In apostrophes, every apostrophe inside replaced by "_" (the field syntax has no
   // escape), and a CR or LF by a blank.
@@ -58,11 +66,33 @@ class TNetwerkSchrijver {
   void WriteIntegerPair(int64_t x, int64_t y);
 
   // "[TAG]" line, and the closing "[]" with the empty line behind it.
-  void BeginSection(std::string_view tag) { WriteLine(tag); }
+  void BeginSection(std::string_view tag) {
+    section_ = tag;
+    object_ = {};
+    objectText_.clear();
+    WriteLine(tag);
+  }
   void EndSection() {
     WriteLine("[]");
     WriteEmptyLine();
   }
+
+  // The object whose records follow, named should one of its values be no number; a case,
+  // which no description service names, by a text of its own.
+  void SetObject(TAnyObjectRef object) {
+    object_ = object;
+    objectText_.clear();
+  }
+  void SetObjectText(std::string text) {
+    object_ = {};
+    objectText_ = std::move(text);
+  }
+  // Keeps the first value that is no finite number with where it stands: the object, the
+  // section, and the field (given, as a key's name, or else its place in the record line).
+  void NoteReal(double value, std::string_view field = {});
+  bool HoldsNonFinite() const { return nonFinite_.has_value(); }
+  // The message that names that value; empty while there is none.
+  std::string NonFiniteMessage() const;
 
   // The file's bytes so far, and the number of characters that became "?".
   const std::string& Bytes() const;
@@ -102,6 +132,17 @@ class TNetwerkSchrijver {
   mutable std::string bytes_;
   std::size_t used_ = 0;
   std::size_t replaced_ = 0;
+  // Where the writer stands, for naming a value that cannot be written.
+  std::size_t lineStart_ = 0;
+  int32_t fields_ = 0;
+  std::string section_;
+  TAnyObjectRef object_;
+  std::string objectText_;
+  struct TNonFinite {
+    std::string Object, Section, Record, Field;
+    double Value;
+  };
+  std::optional<TNonFinite> nonFinite_;
   const TNetwerk* elementsOf_ = nullptr;
   TElementsByKind elementsByKind_;
 };
@@ -121,6 +162,7 @@ void WriteObjectSection(TNetwerkSchrijver& out, std::string_view tag, const std:
     if (!isLive(object)) continue;
     if (!begun) out.BeginSection(tag);
     begun = true;
+    out.SetObject(object);
     writeOne(*object);
   }
   if (begun) out.EndSection();
@@ -130,6 +172,9 @@ void WriteObjectSection(TNetwerkSchrijver& out, std::string_view tag, const std:
 
 // "key=value" and the line end; the value as it is (line breaks in it become blanks).
 void WriteKeyLine(TNetwerkSchrijver& out, std::string_view key, std::string_view value);
+// "key=" and the shared number text of the value; a value that is no number is noted under
+// the key (TNetwerkSchrijver::NoteReal).
+void WriteRealKeyLine(TNetwerkSchrijver& out, std::string_view key, double value);
 // The style fields of presentation records (see ReadLineStyle and ReadTextStyle).
 void WriteLineStyle(TNetwerkSchrijver& out, const TKardonObjectPresentatie& presentation);
 void WriteTextStyle(TNetwerkSchrijver& out, const TKardonObjectPresentatie& presentation);

@@ -121,6 +121,12 @@ bool SaveNetworkOfVersion(const TNetwerk& network, int32_t version, const std::s
   try {
     TNetwerkSchrijver out(version);
     savew715_detail::WriteWholeFile(network, out, FindFormatVersion(version)->Tag);
+    // The readers refuse a number that is not finite and drop its object: such a file is
+    // not written, and the file already there stays as it is.
+    if (out.HoldsNonFinite()) {
+      AddFailure(messages, out.NonFiniteMessage() + " " + Vertaal("Het bestand is niet gewijzigd") + ": " + fileName);
+      return false;
+    }
     bytes = out.TakeBytes();
   } catch (const std::exception& e) {
     AddFailure(messages, Vertaal("Fout bij opslaan") + " " + fileName + ": " + e.what());

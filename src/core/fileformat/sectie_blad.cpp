@@ -69,6 +69,7 @@ void WriteSheetSection(const TNetwerk& network, TNetwerkSchrijver& out) {
   out.BeginSection(GetSheetSectionTag());
   for (const TSheet* sheet : network.SheetLijst) {
     if (sheet->Deleted) continue;
+    out.SetObject(sheet);
     out.WriteText("#1 ");
     out.WriteInteger(sheet->Nr);
     out.WriteString(sheet->Naam);

@@ -11,6 +11,7 @@
 #include "core/model/texthelpers.h"
 #include "platform/stringlist.h"
 #include "platform/utf8.h"
+#include "platform/vertaal.h"
 
 namespace wexa {
 
@@ -163,7 +164,7 @@ void WriteOptions(TNetwerkSchrijver& out, const TCalcCase& calcCase, std::span<c
   for (const CaseOption& option : options) {
     if (!o.Active[option.Active] || !HeldInVersion(option, out.Version())) continue;
     if (option.Real)
-      WriteKeyLine(out, option.Key, FormatFloatAuto(option.Real(o)));
+      WriteRealKeyLine(out, option.Key, option.Real(o));
     else if (option.Flag)
       WriteKeyLine(out, option.Key, FlagText(option.Flag(o)));
     else if (option.Integer)
@@ -177,15 +178,16 @@ void WriteOptions(TNetwerkSchrijver& out, const TCalcCase& calcCase, std::span<c
 
 void WriteOneCase(TNetwerkSchrijver& out, const TCalcCase& calcCase) {
   out.BeginSection("[CASE]");
+  out.SetObjectText(Vertaal("Berekeningsgeval") + " " + calcCase.Naam);
   std::string code;
   GetCalculationKindFileCode(calcCase.Berekening, code);
   WriteKeyLine(out, "Calculation", code);
   WriteKeyLine(out, "Name", calcCase.Naam);
-  WriteKeyLine(out, "Date", FormatFloatAuto(calcCase.Datum));
+  WriteRealKeyLine(out, "Date", calcCase.Datum);
   switch (calcCase.Berekening) {
     case bLS: {
       const TLSControl& c = static_cast<const TLSCase&>(calcCase).Control;
-      WriteKeyLine(out, "Year", FormatFloatAuto(c.Jaar));
+      WriteRealKeyLine(out, "Year", c.Jaar);
       WriteKeyLine(out, "Taps", FlagText(c.TrapstandenAanpassen));
       WriteKeyLine(out, "PL", FlagText(c.OVonsteken));
       WriteKeyLine(out, "Motors", FlagText(c.MotorenStarten));
@@ -215,12 +217,12 @@ void WriteOneCase(TNetwerkSchrijver& out, const TCalcCase& calcCase) {
     }
     case b9LF: {
       const TLF9Control& c = static_cast<const TLF9Case&>(calcCase).Control;
-      WriteKeyLine(out, "Year", FormatFloatAuto(c.Jaar));
+      WriteRealKeyLine(out, "Year", c.Jaar);
       WriteKeyLine(out, "Uref", IntegerText(c.Uref));
       WriteKeyLine(out, "LoadSetting", IntegerText(c.BelastingOpgaveWijze));
       WriteKeyLine(out, "Generation", IntegerText(c.OpwekkingSchalingsPercentage));
       WriteKeyLine(out, "Load", IntegerText(c.BelastingSchalingsPercentage));
-      WriteKeyLine(out, "ProfileTime", FormatFloatAuto(c.PatroonTijd));
+      WriteRealKeyLine(out, "ProfileTime", c.PatroonTijd);
       WriteKeyLine(out, "ProfileItem", IntegerText(c.PatroonItem));
       WriteKeyLine(out, "PL", IntegerText(c.OVstatus));
       WriteKeyLine(out, "Motors", IntegerText(c.Motorstatus));

@@ -102,7 +102,10 @@ void WriteElementSection(const TNetwerk& network, TNetwerkSchrijver& out, uint8_
   }
   if (elementKind >= gathered->size() || (*gathered)[elementKind].empty()) return;
   out.BeginSection(GetElementSectionTag(elementKind));
-  for (const TElement* e : (*gathered)[elementKind]) sectie_element_detail::WriteElement(out, *e);
+  for (const TElement* e : (*gathered)[elementKind]) {
+    out.SetObject(e);
+    sectie_element_detail::WriteElement(out, *e);
+  }
   out.EndSection();
 }
 

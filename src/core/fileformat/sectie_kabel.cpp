@@ -487,6 +487,7 @@ void WriteSubObjects(const TNetwerk& network, TNetwerkSchrijver& out, const TSub
     for (const T* object : cable.*kind.list) {
       if (!begun) out.BeginSection(kind.tag());
       begun = true;
+      out.SetObject(branch);
       out.WriteText("#1 ");
       out.WriteInteger(cable.Nr);
       kind.write(out, *object);

@@ -93,7 +93,7 @@ void WritePropertiesSection(const TNetwerk& network, TNetwerkSchrijver& out) {
   WriteKeyLine(out, "Version", p.Versie);
   WriteKeyLine(out, "State", p.Status);
   WriteKeyLine(out, "By", p.Door);
-  WriteKeyLine(out, "Date", FormatFloatAuto(p.Datum));
+  WriteRealKeyLine(out, "Date", p.Datum);
   for (const std::string& line : p.OnzichtbareKenmerken.Lines()) WriteKeyLine(out, "Invisible", line);
   WriteKeyLine(out, "AskHistory", p.HistorieVragen ? "-1" : "0");
   for (const std::string& line : p.Historie.Lines()) WriteKeyLine(out, "History", line);

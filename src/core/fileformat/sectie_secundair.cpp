@@ -413,7 +413,10 @@ void WriteSecondarySection(const TNetwerk& network, TNetwerkSchrijver& out, uint
   if (std::none_of(list.begin(), list.end(), written)) return;
   out.BeginSection(GetSecondarySectionTag(secondaryKind));
   for (const TSecundair* s : list)
-    if (written(s)) sectie_secundair_detail::WriteSecondary(out, *s);
+    if (written(s)) {
+      out.SetObject(s);
+      sectie_secundair_detail::WriteSecondary(out, *s);
+    }
   out.EndSection();
 }
 

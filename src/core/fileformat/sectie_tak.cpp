@@ -111,7 +111,10 @@ void WriteBranchSection(const TNetwerk& network, TNetwerkSchrijver& out, uint8_t
   if (std::none_of(branches.begin(), branches.end(), written)) return;
   out.BeginSection(GetBranchSectionTag(branchKind));
   for (const TTak* branch : branches)
-    if (written(branch)) sectie_tak_detail::WriteBranch(out, *branch);
+    if (written(branch)) {
+      out.SetObject(branch);
+      sectie_tak_detail::WriteBranch(out, *branch);
+    }
   out.EndSection();
 }
 

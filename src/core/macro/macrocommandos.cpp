@@ -134,8 +134,10 @@ std::string TMacroRun::ResolveReadPath(const std::string& name) {
 
 bool TMacroRun::FileExists(const std::string& name) const {
   if (IsBlankText(name)) return false;
+  // Only inside the folders a macro may read: elsewhere the answer would tell what lies there.
+  const fs::path place = macrocommandosPlace(*this, name);
   std::error_code ec;
-  return fs::exists(macrocommandosPlace(*this, name), ec);
+  return fs::exists(place, ec) && macrocommandosAllowed(*this, place);
 }
 
 std::string TMacroRun::ResolveWritePath(const std::string& name) {

@@ -256,14 +256,18 @@ void AddInrush(TBouw& b, const TTrafo& t) {
   if (!Positief(tEnd) || !Positief(In)) return;
   TGrafiekSerie& s = b.NieuweSerie(&t, bksInrush);
   s.Titel = NaamOf(t.Naam, GetBranchKindWordOf(&t)) + " (" + Vertaal("inrush") + ")";
-  double tt = 0.01;
-  const double delta = (std::log10(tEnd) - std::log10(0.01)) / 20;
-  while (tt < tEnd) {
+  // Twenty logarithmic steps from 0.01 s, then the end itself. The steps are counted: an
+  // end a few ulps above 0.01 s makes a step that rounds to nothing, and a loop that waits
+  // for the time to pass the end would never stop.
+  constexpr int32_t Steps = 20;
+  const double start = std::log10(0.01);
+  const double delta = (std::log10(tEnd) - start) / Steps;
+  for (int32_t k = 0; k < Steps; ++k) {
+    const double tt = std::pow(10, start + k * delta);
+    if (!(tt < tEnd)) break;
     Add(s, I(tt), tt);
-    tt = std::pow(10, std::log10(tt) + delta);
   }
-  tt = std::min(tt, tEnd);
-  Add(s, I(tt), tt);
+  Add(s, I(tEnd), tEnd);
   SorteerOpStroom(s.Punten);
   b.VerbreedSerie(s);
 }

@@ -1,5 +1,6 @@
 #include "core/tools/lijnenbestand.h"
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -18,7 +19,11 @@ namespace wexa {
 
 namespace {
 
-std::vector<std::string> Velden(const std::string& waarde) {
+// The fields of a value, split at its tabs. The ini file trims a value, so a line whose type
+// (the first field) is empty comes back one field short: with `velden` fields expected and one
+// fewer present, the empty type is put back in front rather than every number read one field
+// early (files written before the type name was kept hold such lines).
+std::vector<std::string> Velden(const std::string& waarde, size_t velden) {
   std::vector<std::string> v;
   size_t start = 0;
   for (;;) {
@@ -27,8 +32,12 @@ std::vector<std::string> Velden(const std::string& waarde) {
     if (tab == std::string::npos) break;
     start = tab + 1;
   }
+  if (v.size() + 1 == velden) v.insert(v.begin(), std::string());
   return v;
 }
+
+constexpr size_t CircuitVelden = 12;
+constexpr size_t AarddraadVelden = 4;
 
 std::string Veld(const std::vector<std::string>& v, size_t i) { return i < v.size() ? v[i] : std::string(); }
 double Getal(const std::vector<std::string>& v, size_t i) { return ParseFloatOrZero(Veld(v, i)); }
@@ -37,9 +46,50 @@ const TLijnGeleiderType* Type(const std::string& naam) {
   return naam.empty() ? nullptr : FindLineConductorTypeByName(TakeLeftChars(naam, 30));
 }
 
-std::string TypeNaam(const TLijnGeleiderType* t) { return t ? t->Naam : std::string(); }
+// The type of a circuit or earth wire from its file field: the library's, or else the name
+// kept as it stood.
+template <class T>
+void LeesType(const std::string& naam, T& c) {
+  c.GeledeiderType = Type(naam);
+  c.OnbekendTypeNaam = c.GeledeiderType ? std::string() : naam;
+}
+
+// A value that is no finite number would be written as a text the reader takes as 0.
+bool Eindig(double x, const std::string& wie, const char* veld, std::string& melding) {
+  if (std::isfinite(x)) return true;
+  melding = Vertaal("Het bestand is niet opgeslagen: een waarde is geen getal") + ": " + wie + ", " + Vertaal(veld);
+  return false;
+}
+
+bool AlleEindig(const TLijnenBestand& b, std::string& melding) {
+  if (!Eindig(b.Grondweerstand, Vertaal("Instellingen"), "Grondweerstand", melding) ||
+      !Eindig(b.Frequentie, Vertaal("Instellingen"), "Frequentie", melding))
+    return false;
+  static constexpr const char* kX[3] = {"Xa", "Xb", "Xc"};
+  static constexpr const char* kY[3] = {"Ya", "Yb", "Yc"};
+  static constexpr const char* kSag[3] = {"Doorhang a", "Doorhang b", "Doorhang c"};
+  for (size_t i = 0; i < b.Circuits.size(); ++i) {
+    const TCircuit& c = b.Circuits[i];
+    const std::string wie = LijnenSleutel(c.Naam, "Circuit", i + 1);
+    if (!Eindig(c.GeleiderAfstand, wie, "Geleiderafstand", melding)) return false;
+    for (int p = 0; p < 3; ++p)
+      if (!Eindig(c.X[p], wie, kX[p], melding) || !Eindig(c.Y[p], wie, kY[p], melding) ||
+          !Eindig(c.Sag[p], wie, kSag[p], melding))
+        return false;
+  }
+  for (size_t i = 0; i < b.Aarddraden.size(); ++i) {
+    const TAarddraad& e = b.Aarddraden[i];
+    const std::string wie = LijnenSleutel(e.Naam, "Aarddraad", i + 1);
+    if (!Eindig(e.X, wie, "X", melding) || !Eindig(e.Y, wie, "Y", melding) || !Eindig(e.Sag, wie, "Doorhang", melding))
+      return false;
+  }
+  return true;
+}
 
 }  // namespace
+
+std::string LijnTypeNaam(const TCircuit& c) { return c.GeledeiderType ? c.GeledeiderType->Naam : c.OnbekendTypeNaam; }
+std::string LijnTypeNaam(const TAarddraad& e) { return e.GeledeiderType ? e.GeledeiderType->Naam : e.OnbekendTypeNaam; }
 
 std::string LijnenSleutel(const std::string& naam, const char* woord, size_t positie) {
   return IsBlankText(naam) ? Vertaal(woord) + " " + std::to_string(positie) : naam;
@@ -66,8 +116,6 @@ bool ReadLinesFile(const std::string& path, TLijnenBestand& b, std::string& meld
   try {
     const TMemIniFile ini(path);
     if (!CheckCalculatorFileHeader(ini, "PowerLines", "Geen bovengrondse-lijnen-bestand.", melding)) return false;
-    b.Grondweerstand = ini.ReadFloat("Settings", "GroundResistance", b.Grondweerstand);
-    b.Frequentie = ini.ReadFloat("Settings", "Frequency", b.Frequentie);
     auto regels = [&ini](const char* sectie, auto&& neem) {
       TStringList l;
       ini.ReadSectionValues(sectie, l);
@@ -76,12 +124,23 @@ bool ReadLinesFile(const std::string& path, TLijnenBestand& b, std::string& meld
         if (SplitNameValue(l[i], sleutel, waarde)) neem(sleutel, waarde);
       }
     };
+    // A file of more circuits or earth wires than one tower carries is refused whole.
+    size_t circuits = 0, aarddraden = 0;
+    regels("Circuit", [&circuits](const std::string&, const std::string&) { ++circuits; });
+    regels("Earth", [&aarddraden](const std::string&, const std::string&) { ++aarddraden; });
+    if (std::string fout = LijnenAantalFout(b.Circuits.size() + circuits, b.Aarddraden.size() + aarddraden);
+        !fout.empty()) {
+      melding = fout + ".";
+      return false;
+    }
+    b.Grondweerstand = ini.ReadFloat("Settings", "GroundResistance", b.Grondweerstand);
+    b.Frequentie = ini.ReadFloat("Settings", "Frequency", b.Frequentie);
     regels("Pictures", [&b](const std::string&, const std::string& w) { b.Afbeeldingen.push_back(w); });
     regels("Circuit", [&b](const std::string& k, const std::string& w) {
-      const auto v = Velden(w);
+      const auto v = Velden(w, CircuitVelden);
       TCircuit c;
       c.Naam = k;
-      c.GeledeiderType = Type(Veld(v, 0));
+      LeesType(Veld(v, 0), c);
       c.AantalGeleiders = ParseIntegerOrZero(Veld(v, 1));
       c.GeleiderAfstand = Getal(v, 2);
       for (int p = 0; p < 3; ++p) {
@@ -92,10 +151,10 @@ bool ReadLinesFile(const std::string& path, TLijnenBestand& b, std::string& meld
       b.Circuits.push_back(c);
     });
     regels("Earth", [&b](const std::string& k, const std::string& w) {
-      const auto v = Velden(w);
+      const auto v = Velden(w, AarddraadVelden);
       TAarddraad e;
       e.Naam = k;
-      e.GeledeiderType = Type(Veld(v, 0));
+      LeesType(Veld(v, 0), e);
       e.X = Getal(v, 1);
       e.Y = Getal(v, 2);
       e.Sag = Getal(v, 3);
@@ -109,7 +168,12 @@ bool ReadLinesFile(const std::string& path, TLijnenBestand& b, std::string& meld
 }
 
 bool WriteLinesFile(const std::string& path, const TLijnenBestand& b, std::string& melding) {
-  if (!CheckLinesFileNames(b, melding)) return false;
+  if (!CheckLinesFileNames(b, melding) || !AlleEindig(b, melding)) return false;
+  // What the reader would refuse is not written either.
+  if (std::string fout = LijnenAantalFout(b.Circuits.size(), b.Aarddraden.size()); !fout.empty()) {
+    melding = fout + ".";
+    return false;
+  }
   try {
     TMemIniFile ini(path);
     ini.WriteString("File", "Type", "PowerLines");
@@ -121,14 +185,14 @@ bool WriteLinesFile(const std::string& path, const TLijnenBestand& b, std::strin
     const auto f = [](double x) { return FormatFloatAuto(x); };
     for (size_t i = 0; i < b.Circuits.size(); ++i) {
       const TCircuit& c = b.Circuits[i];
-      std::string w = TypeNaam(c.GeledeiderType) + "\t" + std::to_string(c.AantalGeleiders) + "\t" + f(c.GeleiderAfstand);
+      std::string w = LijnTypeNaam(c) + "\t" + std::to_string(c.AantalGeleiders) + "\t" + f(c.GeleiderAfstand);
       for (int p = 0; p < 3; ++p) w += "\t" + f(c.X[p]) + "\t" + f(c.Y[p]) + "\t" + f(c.Sag[p]);
       ini.WriteString("Circuit", LijnenSleutel(c.Naam, "Circuit", i + 1), w);
     }
     for (size_t i = 0; i < b.Aarddraden.size(); ++i) {
       const TAarddraad& e = b.Aarddraden[i];
       ini.WriteString("Earth", LijnenSleutel(e.Naam, "Aarddraad", i + 1),
-                      TypeNaam(e.GeledeiderType) + "\t" + f(e.X) + "\t" + f(e.Y) + "\t" + f(e.Sag));
+                      LijnTypeNaam(e) + "\t" + f(e.X) + "\t" + f(e.Y) + "\t" + f(e.Sag));
     }
     if (!ini.UpdateFile()) {
       melding = Vertaal("Het bestand kan niet worden geschreven:") + " " + path;

@@ -17,6 +17,11 @@ struct TLijnenBestand {
   std::vector<TAarddraad> Aarddraden;
 };
 
+// The conductor type's name as the file holds it: the library type's, or the unknown name
+// the file gave.
+std::string LijnTypeNaam(const TCircuit& c);
+std::string LijnTypeNaam(const TAarddraad& e);
+
 // The key a circuit or earth wire is written under: its name, or the word and its position
 // (from 1) when the name is blank.
 std::string LijnenSleutel(const std::string& naam, const char* woord, size_t positie);
@@ -27,10 +32,12 @@ bool CheckLinesFileNames(const TLijnenBestand& b, std::string& melding);
 // another kind, which the caller asks about first.
 bool IsOtherKindOfFile(const std::string& path);
 
-// Reads the file; false with the message for a file of another kind or version.
+// Reads the file; false with the message for a file of another kind or version, or of more
+// circuits or earth wires than a calculation takes (nothing is read then).
 bool ReadLinesFile(const std::string& path, TLijnenBestand& b, std::string& melding);
 // Writes the file, keeping what it holds beyond the calculator's sections; the old file is
-// replaced only when the new one is complete. False with the message when it cannot.
+// replaced only when the new one is complete. False with the message when it cannot, also
+// for a value that is no number (nothing is written then).
 bool WriteLinesFile(const std::string& path, const TLijnenBestand& b, std::string& melding);
 
 // A picture path from the file may be opened in the desktop's viewer only when it names an

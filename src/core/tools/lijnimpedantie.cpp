@@ -1,5 +1,6 @@
 #include "core/tools/lijnimpedantie.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -173,6 +174,8 @@ std::string ComplexToText(TComplex z, int32_t decRe, int32_t decIm) {
 
 std::vector<std::string> LijnenVoorcontrole(const std::vector<TCircuit>& circuits,
                                             const std::vector<TAarddraad>& aarddraden) {
+  // More conductors than a tower carries: that alone is said, not a line for each of them.
+  if (std::string fout = LijnenAantalFout(circuits.size(), aarddraden.size()); !fout.empty()) return {fout};
   std::vector<std::string> m;
   auto add = [&m](std::string_view text, const std::string& naam) { m.push_back(Vertaal(text) + " " + naam); };
   static constexpr std::string_view kYNul[3] = {"Ya is nul van circuit", "Yb is nul van circuit",
@@ -194,16 +197,29 @@ std::vector<std::string> LijnenVoorcontrole(const std::vector<TCircuit>& circuit
     if (e.Y < e.Sag) add("Doorhang te groot van aarddraad", e.Naam);
     if (e.GeledeiderType && !(e.GeledeiderType->d_ext > 0)) add("Buitendiameter nul van geleidertype van aarddraad", e.Naam);
   }
-  // Two conductors at one mean height and place leave no distance between them.
-  struct TPlek { double x, h; const std::string* naam; };
+  // Conductors at one mean height and place leave no distance between them: one line per
+  // such place, naming the first two and counting the others, found by sorting.
+  struct TPlek { double x, h; size_t volgorde; const std::string* naam; };
   std::vector<TPlek> plekken;
   for (const TCircuit& c : circuits)
-    for (int p = 0; p < 3; ++p) plekken.push_back({c.X[p], c.Y[p] - 2.0 / 3.0 * c.Sag[p], &c.Naam});
-  for (const TAarddraad& e : aarddraden) plekken.push_back({e.X, e.Y - 2.0 / 3.0 * e.Sag, &e.Naam});
-  for (size_t i = 0; i < plekken.size(); ++i)
-    for (size_t j = i + 1; j < plekken.size(); ++j)
-      if (plekken[i].x == plekken[j].x && plekken[i].h == plekken[j].h)
-        m.push_back(Vertaal("Twee geleiders op dezelfde plaats:") + " " + *plekken[i].naam + ", " + *plekken[j].naam);
+    for (int p = 0; p < 3; ++p) plekken.push_back({c.X[p], c.Y[p] - 2.0 / 3.0 * c.Sag[p], plekken.size(), &c.Naam});
+  for (const TAarddraad& e : aarddraden) plekken.push_back({e.X, e.Y - 2.0 / 3.0 * e.Sag, plekken.size(), &e.Naam});
+  std::sort(plekken.begin(), plekken.end(), [](const TPlek& a, const TPlek& b) {
+    return a.x != b.x ? a.x < b.x : a.h != b.h ? a.h < b.h : a.volgorde < b.volgorde;
+  });
+  std::vector<std::pair<size_t, std::string>> samen;  // by the first conductor's place in the lists
+  for (size_t i = 0; i < plekken.size();) {
+    size_t j = i + 1;
+    while (j < plekken.size() && plekken[j].x == plekken[i].x && plekken[j].h == plekken[i].h) ++j;
+    if (j - i >= 2) {
+      std::string t = Vertaal("Twee geleiders op dezelfde plaats:") + " " + *plekken[i].naam + ", " + *plekken[i + 1].naam;
+      if (j - i > 2) t += " " + Vertaal("en nog") + " " + std::to_string(j - i - 2);
+      samen.emplace_back(plekken[i].volgorde, std::move(t));
+    }
+    i = j;
+  }
+  std::sort(samen.begin(), samen.end());
+  for (auto& s : samen) m.push_back(std::move(s.second));
   return m;
 }
 
@@ -227,8 +243,20 @@ TLijnGeleiders LijnGeleiders(const std::vector<TCircuit>& circuits, const std::v
   return g;
 }
 
+std::string LijnenAantalFout(std::size_t circuits, std::size_t aarddraden) {
+  if (circuits > MaxLijnCircuits)
+    return Vertaal("Meer circuits dan één mast draagt") + ": " + std::to_string(circuits) + " (" + Vertaal("ten hoogste") +
+           " " + std::to_string(MaxLijnCircuits) + ")";
+  if (aarddraden > MaxLijnAarddraden)
+    return Vertaal("Meer aarddraden dan één mast draagt") + ": " + std::to_string(aarddraden) + " (" +
+           Vertaal("ten hoogste") + " " + std::to_string(MaxLijnAarddraden) + ")";
+  return {};
+}
+
 TLijnImpedanties BerekenLijnImpedanties(const std::vector<TCircuit>& circuits,
                                         const std::vector<TAarddraad>& aarddraden, double f, double rho) {
+  if (const std::string fout = LijnenAantalFout(circuits.size(), aarddraden.size()); !fout.empty())
+    throw EWexaError(fout);
   if (!(f > 0) || !(rho > 0)) throw EWexaError(Vertaal("Frequentie en bodemweerstand moeten groter dan nul zijn"));
   const int32_t nc = static_cast<int32_t>(circuits.size());
   const int32_t n = 3 * nc + static_cast<int32_t>(aarddraden.size());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ struct TLijnGeleiderType;
 struct TCircuit {
   std::string Naam;
   const TLijnGeleiderType* GeledeiderType{nullptr};
+  // The conductor type's name as a file gave it when the library lacks that type: written
+  // back as it stood, so that the file keeps it. Choosing a type replaces it.
+  std::string OnbekendTypeNaam;
   int32_t AantalGeleiders{1};   // sub-conductors per phase
   double GeleiderAfstand{0};    // cm between neighbouring sub-conductors
   std::array<double, 3> X{};    // m, phases a, b, c
@@ -27,10 +31,18 @@ struct TCircuit {
 struct TAarddraad {
   std::string Naam;
   const TLijnGeleiderType* GeledeiderType{nullptr};
+  std::string OnbekendTypeNaam;  // as with a circuit
   double X{0};
   double Y{0};
   double Sag{0};
 };
+
+// The most circuits and earth wires one calculation takes: more than towers carry, and the
+// matrices, the report and the pre-check stay small.
+inline constexpr std::size_t MaxLijnCircuits = 12;
+inline constexpr std::size_t MaxLijnAarddraden = 6;
+// Empty when the counts are within those bounds, else the message.
+std::string LijnenAantalFout(std::size_t circuits, std::size_t aarddraden);
 
 // Per-conductor input of the matrix builder, all of length n (circuit phases, then earth wires).
 struct TLijnGeleiders {
@@ -62,11 +74,13 @@ void EliminateEarthWires(int32_t n, int32_t np, const TComplexMatrix& Z, TComple
 void PhaseToSequenceImpedances(int32_t nc, const TComplexMatrix& Zabc, TComplexMatrix& Z012);
 std::string ComplexToText(TComplex z, int32_t decRe, int32_t decIm);
 
-// The pre-check: one translated line per missing or impossible input; empty when it may calculate.
+// The pre-check: one translated line per missing or impossible input, and one per place that
+// holds more than one conductor; empty when it may calculate.
 std::vector<std::string> LijnenVoorcontrole(const std::vector<TCircuit>& circuits,
                                             const std::vector<TAarddraad>& aarddraden);
 TLijnGeleiders LijnGeleiders(const std::vector<TCircuit>& circuits, const std::vector<TAarddraad>& aarddraden);
-// The whole calculation of the window; throws EWexaError with the reason when it cannot.
+// The whole calculation of the window; throws EWexaError with the reason when it cannot (also
+// for more circuits or earth wires than the bounds above).
 TLijnImpedanties BerekenLijnImpedanties(const std::vector<TCircuit>& circuits,
                                         const std::vector<TAarddraad>& aarddraden, double f, double rho);
 std::vector<std::string> LijnenRapport(const std::vector<TCircuit>& circuits, const TLijnImpedanties& r);

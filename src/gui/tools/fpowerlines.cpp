@@ -329,7 +329,7 @@ void TPowerLinesForm::SchrijfCircuitRij(int i) {
   const TCircuit& c = Circuits.at(i);
   QTreeWidgetItem* r = CircuitLijst->topLevelItem(i);
   r->setText(0, QS(c.Naam));
-  r->setText(1, c.GeledeiderType ? QS(c.GeledeiderType->Naam) : QString());
+  r->setText(1, QS(LijnTypeNaam(c)));
   r->setText(2, QString::number(c.AantalGeleiders));
   r->setText(3, c.AantalGeleiders >= 2 ? F(c.GeleiderAfstand) : QString());
   for (int k = 0; k < 3; ++k) {
@@ -343,13 +343,17 @@ void TPowerLinesForm::SchrijfAarddraadRij(int i) {
   const TAarddraad& e = Aarddraden.at(i);
   QTreeWidgetItem* r = AarddraadLijst->topLevelItem(i);
   r->setText(0, QS(e.Naam));
-  r->setText(1, e.GeledeiderType ? QS(e.GeledeiderType->Naam) : QString());
+  r->setText(1, QS(LijnTypeNaam(e)));
   r->setText(2, F(e.X));
   r->setText(3, F(e.Y));
   Mastbeeld->update();
 }
 
 void TPowerLinesForm::NieuwCircuit() {
+  if (Circuits.size() >= MaxLijnCircuits) {
+    UI().MessageDlg(LijnenAantalFout(Circuits.size() + 1, 0), TMsgDlgType::mtError, mbOK);
+    return;
+  }
   Circuits.emplace_back();
   CircuitLijst->addTopLevelItem(new QTreeWidgetItem());
   SchrijfCircuitRij(static_cast<int>(Circuits.size()) - 1);
@@ -358,6 +362,10 @@ void TPowerLinesForm::NieuwCircuit() {
 }
 
 void TPowerLinesForm::NieuweAarddraad() {
+  if (Aarddraden.size() >= MaxLijnAarddraden) {
+    UI().MessageDlg(LijnenAantalFout(0, Aarddraden.size() + 1), TMsgDlgType::mtError, mbOK);
+    return;
+  }
   Aarddraden.emplace_back();
   AarddraadLijst->addTopLevelItem(new QTreeWidgetItem());
   SchrijfAarddraadRij(static_cast<int>(Aarddraden.size()) - 1);
@@ -442,6 +450,7 @@ void TPowerLinesForm::BewaarCircuit() {
   TCircuit& c = Circuits[i];
   c.Naam = CircuitNaam->text().toStdString();
   c.GeledeiderType = static_cast<const TLijnGeleiderType*>(CircuitType->currentData().value<void*>());
+  if (c.GeledeiderType) c.OnbekendTypeNaam.clear();  // a chosen type replaces the unknown name
   c.AantalGeleiders = AantalGeleiders->value();
   c.GeleiderAfstand = GeleiderAfstand->ReadValue();
   for (int p = 0; p < 3; ++p) {
@@ -458,6 +467,7 @@ void TPowerLinesForm::BewaarAarddraad() {
   TAarddraad& e = Aarddraden[i];
   e.Naam = AarddraadNaam->text().toStdString();
   e.GeledeiderType = static_cast<const TLijnGeleiderType*>(AarddraadType->currentData().value<void*>());
+  if (e.GeledeiderType) e.OnbekendTypeNaam.clear();
   e.X = XE->ReadValue();
   e.Y = YE->ReadValue();
   e.Sag = SagE->ReadValue();

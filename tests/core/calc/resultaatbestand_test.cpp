@@ -5,6 +5,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 
 #include "core/calc/netbelasting.h"
 #include "core/calc/kortsluittestnet.h"
@@ -181,6 +183,34 @@ TEST(ResultaatBestand, HeaderAndCodesReadAsTheWriterMeantThem) {
   EXPECT_FALSE(SaveResultFile(*TLSNet().t.net, file.string()));
 }
 
+
+// A value that is no number would read back as 0: the save is refused before anything is
+// written, naming the object and the key, and the file already there stays as it was.
+TEST(ResultaatBestand, AValueThatIsNoNumberIsRefusedAndTheFileStays) {
+  TSaved s;
+  TNetwerk& net = *s.net.t.net;
+  const std::string before = ReadFileBytes(s.file);
+  const struct {
+    const char* key;
+    std::function<float&()> value;
+  } cases[] = {
+      {"Umax", [&]() -> float& { return net.KnoopLijst.back()->LSResult->Umax.at(3); }},
+      {"I2max", [&]() -> float& { return net.TakLijst.back()->LSResult->I2max.at(0); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    const float kept = c.value();
+    c.value() = std::numeric_limits<float>::quiet_NaN();
+    std::string melding;
+    EXPECT_FALSE(SaveResultFile(net, s.file.string(), &melding));
+    EXPECT_EQ(melding.rfind("De resultaten zijn niet opgeslagen: een waarde is geen getal: ", 0), 0u) << melding;
+    EXPECT_NE(melding.find(std::string(", ") + c.key), std::string::npos) << melding;
+    EXPECT_EQ(ReadFileBytes(s.file), before);
+    c.value() = kept;
+  }
+  EXPECT_TRUE(SaveResultFile(net, s.file.string()));
+  EXPECT_EQ(ReadFileBytes(s.file), before);
+}
 
 // A file cut at any boundary between blocks or sections reads with a message: what it lacks
 // is never passed off as a run without those results.

@@ -7,7 +7,11 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <limits>
+#include <stdexcept>
 
 #include "core/fileformat/gegevensverlies.h"
 #include "core/fileformat/openen.h"
@@ -21,6 +25,7 @@
 #include "core/model/takken.h"
 #include "platform/cp1252.h"
 #include "platform/envfile.h"
+#include "testnetwerk_takken.h"
 #include "testnetwerkbouw.h"
 
 namespace wexa::fileformat_test {
@@ -142,6 +147,55 @@ TEST(Save, EveryVersionKeepsTheOldFileAndReportsFailures) {
       else EXPECT_EQ(ReadFileBytes(dir.File("net.~wnf")), c.backup);
       EXPECT_EQ(ReadFileBytes(file), c.newContent ? Utf8ToCp1252(BuildNetworkTextOfVersion(built->net, 15 + code))
                                                   : std::string("de oude inhoud"));
+    }
+  }
+}
+
+// A value that is no number has no text the readers accept: they drop its object. Every
+// version's writer refuses such a network before it touches a file, and names the value.
+struct TNonFiniteCase {
+  const char* name;
+  void (*poison)(TNetwerk& net);
+  std::vector<std::string> named;  // parts of the message
+};
+
+TKabel& FirstCable(TNetwerk& net) {
+  for (TTak* t : net.TakLijst)
+    if (auto* c = dynamic_cast<TKabel*>(t); c != nullptr && !c->Kabeldelen.empty()) return *c;
+  throw std::logic_error("no cable");
+}
+
+const TNonFiniteCase kNonFiniteCases[] = {
+    {"course of a cable part",
+     [](TNetwerk& net) { FirstCable(net).Kabeldelen.front()->GeoSerie.front()->Y = std::nan(""); },
+     {"Kabel ", "[CABLE] #6", "veld 2 (NaN)"}},
+    {"length of a cable part",
+     [](TNetwerk& net) { FirstCable(net).Kabeldelen.front()->Lengte = std::numeric_limits<double>::infinity(); },
+     {"Kabel ", "[CABLE] #2", "veld 1 (+INF)"}},
+    {"position of a node", [](TNetwerk& net) { net.KnoopLijst.front()->GX = -std::numeric_limits<double>::infinity(); },
+     {"Knooppunt ", "[NODE] #1", "veld 20 (-INF)"}},
+    {"date of the properties", [](TNetwerk& net) { net.Eigenschappen.Datum = std::nan(""); },
+     {"[PROPERTIES]", "veld Date (NaN)"}},
+};
+
+TEST(Save, AValueThatIsNoNumberIsRefusedAndTheFileStays) {
+  for (const TNonFiniteCase& c : kNonFiniteCases) {
+    TObjectRoundTripNetwork built;
+    c.poison(built.t->net);
+    for (int32_t code = FormatVersionCurrent; code >= FormatVersionOldest; --code) {
+      SCOPED_TRACE(std::string(c.name) + " " + FormatVersionName(code));
+      TScratchFolder dir("save_nonfinite");
+      const std::string file = dir.File("net.wnf");
+      WriteBytes(file, "de oude inhoud");
+      TStringList messages;
+      EXPECT_FALSE(SaveNetworkFile(built.t->net, file, code, true, &messages));
+      EXPECT_EQ(ReadFileBytes(file), "de oude inhoud");
+      EXPECT_FALSE(FileExists(dir.path / "net.~wnf"));
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), std::filesystem::directory_iterator()), 1);
+      ASSERT_EQ(messages.Count(), 1);
+      EXPECT_THAT(messages[0], HasSubstr("Het netwerk is niet opgeslagen: een waarde is geen getal: "));
+      for (const std::string& part : c.named) EXPECT_THAT(messages[0], HasSubstr(part));
+      EXPECT_THAT(messages[0], HasSubstr(file));
     }
   }
 }

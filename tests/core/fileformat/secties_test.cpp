@@ -51,7 +51,7 @@ TEST(HeaderSections, KeysAndFreeLines) {
                    "[OPTIONS]\ncurrency=USD\n Currency=XXX\nzonder is\n[]\n"
                    "[PROPERTIES]\nDescription=a=b\nAskHistory=ja\nHistory=een\nHistory=twee\nDate=onzin\n"
                    "askhistory=true\n[]\n"
-                   "[COMMENT]\n\n  ingesprongen\n* ster\n[~][geen tag]\n[HYPERLINKS]\nx\n[]\n"),
+                   "[COMMENT]\n\n  ingesprongen\n* ster\n[~][geen tag]\n[HYPERLINKS]\nx\n[]\n[SHEET]\n[]\n"),
               IsEmpty());
   EXPECT_EQ(net->Valuta, "USD");
   EXPECT_EQ(net->Eigenschappen.Omschrijving, "a=b");

@@ -81,9 +81,18 @@ std::string LastLine(const std::string& text) {
   return text.substr(begin == std::string::npos ? 0 : begin + 1, end + 1 - (begin == std::string::npos ? 0 : begin + 1));
 }
 
+// The tag of the last section that a text opens.
+std::string LastSectionTag(const std::string& text) {
+  std::string tag;
+  for (std::size_t at = text.find("\n["); at != std::string::npos; at = text.find("\n[", at + 1))
+    if (text.compare(at + 1, 2, "[]") != 0) tag = text.substr(at + 1, text.find_first_of("\r\n", at + 1) - at - 1);
+  return tag;
+}
+
 // Where a cut falls decides what the reader can know: after a section's "[]" the shorter
-// file is a whole file of its own (the format has no end mark); a tag cut in two is no tag
-// it knows; anywhere inside a section it must say that the file ends early.
+// file is a whole file of its own (the format has no end mark), unless it stops before
+// what its header promises ([SHEET], or the branches after the nodes); a tag cut in two is
+// no tag it knows; anywhere inside a section it must say that the file ends early.
 TEST_F(HostileNetworkFile, ACutInsideASectionSaysTheFileEndsEarly) {
   const std::string whole = FileBytes(std::string(testpaths::SourceDir()) + "/examples/lv-example.wnf");
   TScratchFolder dir("cut");
@@ -109,6 +118,7 @@ TEST_F(HostileNetworkFile, ACutInsideASectionSaysTheFileEndsEarly) {
     }
   }
   int sectionEnds = 0;
+  int cutShort = 0;
   int inside = 0;
   for (const std::size_t cut : cuts) {
     const std::string text = whole.substr(0, cut);
@@ -119,8 +129,15 @@ TEST_F(HostileNetworkFile, ACutInsideASectionSaysTheFileEndsEarly) {
     SCOPED_TRACE("cut after byte " + std::to_string(cut) + ", last line '" + last + "'");
     if (last == "[]") {
       ++sectionEnds;
-      EXPECT_EQ(r.code, OpenNetworkFileRead);
-      EXPECT_THAT(r.messages, IsEmpty());
+      const bool promised = text.find("\n[SHEET]") == std::string::npos || LastSectionTag(text) == "[NODE]";
+      if (promised) {
+        ++cutShort;
+        EXPECT_EQ(r.code, OpenNetworkFilePartial);
+        EXPECT_THAT(r.messages, ElementsAre(HasSubstr("het is mogelijk afgebroken")));
+      } else {
+        EXPECT_EQ(r.code, OpenNetworkFileRead);
+        EXPECT_THAT(r.messages, IsEmpty());
+      }
       continue;
     }
     ++inside;
@@ -130,7 +147,8 @@ TEST_F(HostileNetworkFile, ACutInsideASectionSaysTheFileEndsEarly) {
     else
       EXPECT_THAT(r.messages, Contains(HasSubstr("Het netwerkbestand eindigt voortijdig in sectie [")));
   }
-  EXPECT_GT(sectionEnds, 0);
+  EXPECT_GT(sectionEnds, cutShort);
+  EXPECT_GT(cutShort, 0);
   EXPECT_GT(inside, sectionEnds);
   // The whole file still opens as it always did.
   WriteBytes(file, whole);
@@ -318,6 +336,31 @@ TEST_F(HostileNetworkFile, PicturesPastTheBoundAreLeftOutWithOneMessageEach) {
   EXPECT_NE(cells[1]->Picture, nullptr);  // a small one still fits
 }
 
+
+// Files cut off right after a section's "[]": the geographic example after [COMMENT] (no
+// node at all) and the example after [NODE] (nodes and nothing that connects them). Each
+// opens with what it holds and says that it may be cut off, never as a smaller whole.
+TEST_F(HostileNetworkFile, AFileCutAtASectionEndBeforeWhatItPromisesSaysSo) {
+  const struct {
+    const char* fixture;
+    std::size_t nodes;
+    const char* message;
+  } cases[] = {
+      {"network-cut-after-comment.wnf", 0,
+       "Het netwerkbestand heeft geen sectie [SHEET], die elk netwerkbestand heeft; het is mogelijk afgebroken."},
+      {"network-cut-after-nodes.wnf", 29,
+       "Het netwerkbestand houdt op na de knooppunten, zonder takken of elementen; het is mogelijk afgebroken."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    TNetworkHolder net;
+    const TOpened r = Open(*net, FixtureFile(c.fixture));
+    EXPECT_EQ(r.code, OpenNetworkFilePartial);
+    EXPECT_THAT(r.messages, ElementsAre(c.message));
+    EXPECT_EQ(net->KnoopLijst.size(), c.nodes);
+    EXPECT_TRUE(net->TakLijst.empty());
+  }
+}
 
 // What opening leaves out is said: a file cut right after its header opens as an empty
 // network with a message, and every picture that the drawing will lack is named once.

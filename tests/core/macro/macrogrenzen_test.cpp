@@ -230,6 +230,33 @@ TEST(MacroLimits, ReadingAndWritingShareOneFolderRule) {
   }
 }
 
+// FILEEXISTS answers only inside the folders a macro may read, as reading does: a file
+// elsewhere, also through a link, is not there for a macro.
+TEST(MacroLimits, FileExistsAnswersOnlyInsideTheFoldersAMacroReads) {
+  TFolders f;
+  fs::create_directories(f.NetDir / "sub");
+  for (const fs::path& d : {f.NetDir, f.NetDir / "sub", f.MacroDir, f.Outside}) WriteFileAtomically(d / "x.txt", "x");
+  fs::create_symlink(f.Outside / "x.txt", f.NetDir / "link.txt");
+  const struct {
+    std::string path;
+    bool exists;
+  } cases[] = {
+      {"x.txt", true},
+      {"sub/x.txt", true},
+      {(f.MacroDir / "x.txt").string(), true},
+      {"weg.txt", false},
+      {"../outside/x.txt", false},
+      {(f.Outside / "x.txt").string(), false},
+      {"link.txt", false},
+      {"/etc/passwd", false},
+  };
+  for (const auto& c : cases) {
+    const auto r = f.Run("TEXT(FILEEXISTS('" + c.path + "'))");
+    EXPECT_TRUE(r.Messages.empty()) << c.path << ": " << ::testing::PrintToString(r.Messages);
+    EXPECT_EQ(r.Output, std::vector<std::string>{c.exists ? "TRUE" : "FALSE"}) << c.path;
+  }
+}
+
 // The hostile macro of the fixtures reads a file one folder up and writes what it read
 // beside the network: the read is refused, and the secret stays where it was.
 TEST(MacroLimits, AMacroCannotCarryAFileFromOutsideItsFolders) {

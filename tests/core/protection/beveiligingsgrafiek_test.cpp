@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "core/calc/kortsluittestnet.h"
 #include "core/model/knooppunt.h"
 #include "core/model/takken.h"
 #include "core/model/types.h"
 #include "platform/recordingcanvas.h"
+#include "testpaths.h"
 
 namespace wexa {
 namespace {
@@ -199,6 +201,24 @@ TEST(Beveiligingsgrafiek, ThermalCapacityInrushAndTheExampleTransformer) {
   trafo->TrafoType->Ki = 0.1;
   BuildCurves(g, o);
   EXPECT_EQ(Serie(g, "T (inrush)"), nullptr);
+}
+
+// A transformer type whose inrush ends a few ulps after the first point, 0.01 s: the
+// logarithmic step rounds to nothing, and the curve still takes its twenty steps and ends.
+TEST(Beveiligingsgrafiek, AnInrushThatEndsRightAfterItsStartTakesItsTwentySteps) {
+  kortsluit_test::TBundledExample v("network-inrush-end-near-first-step",
+                                    std::filesystem::path(testpaths::FixturesDir()) / "hostile");
+  for (auto* t : v.net->TakLijst) t->Selected = true;
+  const auto* trafo = static_cast<const TTrafo*>(v.net->TakLijst.at(0));
+  ASSERT_EQ(trafo->TrafoType->Tau, 0.010000000000000002);
+  TBeveiligingsGrafiek g;
+  wexa::Setup(g, *v.net, v.net->SheetLijst.at(0));
+  BuildCurves(g, Alles());
+  const TGrafiekSerie* inrush = Serie(g, "Trafo Akkerweg (inrush)");
+  ASSERT_NE(inrush, nullptr);
+  EXPECT_LE(inrush->Punten.size(), 21u);
+  const double tEnd = -trafo->TrafoType->Tau * std::log(0.1 * std::sqrt(2.0) / trafo->TrafoType->Ki);
+  for (const auto& p : inrush->Punten) EXPECT_LE(p.T, tEnd);
 }
 
 TEST(Beveiligingsgrafiek, AxisLimitsStayPositiveAndMarksFollowTheirCurves) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "core/model/knooppunt.h"
@@ -11,6 +13,7 @@
 #include "core/windows/map/routaraopties.h"
 #include "lusserver.h"
 #include "platform/uifake.h"
+#include "testpaths.h"
 
 namespace wexa {
 namespace kaartdiensten_test {
@@ -30,6 +33,11 @@ std::string Antwoord(const std::string& operatie, const std::string& inhoud) {
   return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
          "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><soap:Body><" + operatie + "Response xmlns=\"" + kNs +
          "\">" + inhoud + "</" + operatie + "Response></soap:Body></soap:Envelope>";
+}
+
+std::string Lees(const std::string& bestand) {
+  std::ifstream in(bestand, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 const std::string kFout =
@@ -151,7 +159,14 @@ TEST(KaartSoap, FaultsAndUnreadableAnswersThrowWithAMessage) {
                                                 "</PlanResult>"), "Raar"},
                          Geval{Antwoord("Geocode", "<GeocodeResult/>"), "onverwacht element"},
                          Geval{bom, "documenttypedeclaratie"},
-                         Geval{Antwoord("Plan", "<PlanResult><Time>1</Time>"), "geen SOAP-bericht"}}) {
+                         Geval{Antwoord("Plan", "<PlanResult><Time>1</Time>"), "geen SOAP-bericht"},
+                         // A number that is none would become a course or a length.
+                         Geval{Lees(std::string(testpaths::FixturesDir()) + "/hostile/route-not-finite.xml"),
+                               "element 'Distance' heeft de waarde 'INF'"},
+                         Geval{Antwoord("Plan", "<PlanResult><Time>infinity</Time></PlanResult>"), "'infinity'"},
+                         Geval{Antwoord("Plan", "<PlanResult><Geometry><Coordinate><X>1</X><Y>nan</Y></Coordinate>"
+                                                "</Geometry></PlanResult>"), "element 'Y' heeft de waarde 'nan'"},
+                         Geval{Antwoord("Plan", "<PlanResult><Distance>1e999</Distance></PlanResult>"), "'1e999'"}}) {
     try {
       (void)LeesPlanResult(g.xml);
       ADD_FAILURE() << "no throw for " << g.xml;

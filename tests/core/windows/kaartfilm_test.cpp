@@ -202,7 +202,7 @@ TEST(KaartFilm, DischargeFilesIntoDayRows) {
   ASSERT_EQ(f.OntladingsData.size(), 3u);
   EXPECT_EQ(f.OntladingsData[0].Dag, EncodeDate(2025, 3, 1));
   EXPECT_FLOAT_EQ(f.OntladingsData[0].Ontladingen[3], 4.0f);  // 500 and 510 of 1000: segment 3
-  EXPECT_EQ(f.OntladingsData[1].Ontladingen, std::vector<float>(6, -1.0f));
+  EXPECT_TRUE(f.OntladingsData[1].Ontladingen.empty());  // every entry of a day without data counts as -1
   EXPECT_FLOAT_EQ(f.OntladingsData[2].Ontladingen[1], 4.0f);
   EXPECT_NE(f.SelectedOntladingenTak, nullptr);
   // 3000 m: at most 1000 segments.

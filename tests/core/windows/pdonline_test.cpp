@@ -9,9 +9,11 @@
 
 #include "core/model/aanmaken.h"
 #include "core/windows/map/kaartfilm.h"
+#include "core/windows/map/routaraopties.h"
 #include "core/windows/map/scenebouw.h"
 #include "kaartnepvenster.h"
 #include "kaartscenenet.h"
+#include "platform/datetime.h"
 #include "platform/uifake.h"
 #include "testpaths.h"
 
@@ -150,6 +152,50 @@ TEST(PDOnline, CancelledOrUnreadableLeavesTheCommandOff) {
   t.ui.AnswerPick(false);
   t.kaart.Uitvoeren("OntladingsViewActn");
   EXPECT_TRUE(t.ui.Asked.front().Items.empty());
+}
+
+// Dates beyond the years of the settings (a two-digit year beside a four-digit one once made
+// 730,486 day rows; the years 1 and 9999 ran out of memory) and days spanning more than a film
+// are read errors that name the file and the line; nothing of the film is made.
+TEST(PDOnline, DatesOutsideTheYearsAreReadErrorsNamingTheLine) {
+  const auto fixture = [](const char* naam) { return std::string(testpaths::FixturesDir()) + "/hostile/" + naam; };
+  PDNet t;
+  const struct {
+    std::string bestand;
+    const char* melding;
+  } gevallen[] = {
+      {fixture("pdonline-two-digit-year.txt"), "Jaar buiten 1990 - 2100: pdonline-two-digit-year.txt, regel 2: 01-03-25;"},
+      {fixture("pdonline-years-1-and-9999.txt"), "Jaar buiten 1990 - 2100: pdonline-years-1-and-9999.txt, regel 2: 01-01-0001;"},
+      {t.Bestand("lang.txt", "DATE-TIME\n01-01-2000 1:00 100 2 0\n01-01-2015 1:00 100 2 0\n"),
+       "De metingen beslaan meer dagen dan een film toont (3660): lang.txt, regel 3: 01-01-2015"},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.bestand);
+    t.ui.AnswerPick(true, {0});
+    t.ui.AnswerOpenFile(true, {g.bestand});
+    t.ui.AnswerMessage(mrOk);
+    ASSERT_TRUE(t.kaart.Uitvoeren("OntladingsViewActn"));
+    EXPECT_FALSE(t.kaart.Film.bOntladingen);
+    EXPECT_TRUE(t.kaart.Film.OntladingsData.empty());
+    EXPECT_NE(t.ui.Asked.back().Text.find(g.melding), std::string::npos) << t.ui.Asked.back().Text;
+  }
+  // The years are a setting; days in any order become rows in day order, the days between
+  // them rows without data.
+  t.opties.PDOnlineEersteJaar = 2026;
+  TKaartFilm f;
+  std::string melding;
+  EXPECT_FALSE(LoadDischargeFiles(f, *t.gemeten, {t.Bestand("oud.txt", "DATE-TIME\n01-03-2025 1:00 100 2 0\n")}, &melding,
+                                  PDOnlineJaren(t.opties.PDOnlineEersteJaar, t.opties.PDOnlineLaatsteJaar)));
+  EXPECT_NE(melding.find("Jaar buiten 2026 - 2100"), std::string::npos) << melding;
+  ASSERT_TRUE(LoadDischargeFiles(f, *t.gemeten,
+                                 {t.Bestand("omgekeerd.txt", "DATE-TIME\n05-03-2025 1:00 100 5 0\n03-03-2025 1:00 100 3 0\n"
+                                                               "01-03-2025 1:00 100 2 0\n03-03-2025 1:00 100 4 0\n")},
+                                 &melding));
+  ASSERT_EQ(f.OntladingsData.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(f.OntladingsData[i].Dag, EncodeDate(2025, 3, 1) + static_cast<double>(i));
+  EXPECT_FLOAT_EQ(f.OntladingsData[2].Ontladingen[6], 7.0f);  // 100 of 1000 on 50 segments: segment 6
+  EXPECT_EQ(f.OntladingsData[2].Ontladingen[1], 0.0f);  // a segment without a value that day
+  EXPECT_TRUE(f.OntladingsData[3].Ontladingen.empty());
 }
 
 TEST(PDOnline, TheProfileFilmStopsTheDischargeFilm) {

@@ -7,6 +7,7 @@
 #include "core/engineering/belastingen.h"
 #include "core/model/aanmaken.h"
 #include "core/model/gedeeld.h"
+#include "core/model/invoergrenzen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/tellen.h"
@@ -66,7 +67,7 @@ TMultipleTakEditForm::TMultipleTakEditForm() : TCollectiefDialoog("Takken collec
   int32_t p = Pagina("Algemeen", kabel, 1);
   kabeltype_ = Voeg("Kabeltype", p, {Keuzeveld("LS-kabeltype"), Keuzeveld("eventueel alleen voor kabeltype")});
   Rij(kabeltype_).BijWijziging = [this] { VulOudeKabeltypen(); };
-  lengte_ = Voeg("KabelLengte", p, {Getalveld("Lengte", "Lengte", 1, 1000000, 1, "m")});
+  lengte_ = Voeg("KabelLengte", p, {Getalveld("Lengte", "Lengte", KabelLengteMinimum, KabelLengteMaximum, 1, "m")});
   nieuw_ = Voeg("Nieuw", p, {Vinkveld("Nieuw")});
   hRijen("Kabel", Pagina("Schakeling", kabel, 1), kabelH_);
   p = Pagina("Belasting", kabel, 1);

@@ -8,6 +8,7 @@
 #include "core/engineering/objecttests.h"
 #include "core/engineering/secundairhulp.h"
 #include "core/model/aanmaken.h"
+#include "core/model/invoergrenzen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/numhelpers.h"
@@ -56,7 +57,7 @@ const std::vector<std::string>& CableSAPhaseNames() {
 
 TKabelDialoog::TKabelDialoog()
     : nulZekering_(std::make_unique<TSmeltveiligheidType>()), nulRelais_(std::make_unique<TStroomType>()) {
-  Lengte.Zet("Lengte", 0, 1000000);
+  Lengte.Zet("Lengte", 0, KabelLengteMaximum);
   Lengte.Schrijf(1);
   Faalfrequentie.Zet("Faalfrequentie", 0, 1000);
   FaseValueLabel1.Tekst = FaseFaseValueLabel1.Tekst = "I (A)";
@@ -404,7 +405,7 @@ void TKabelDialoog::OkButtonClick(TOkGang& ok) {
   }
   const double lengte = Lengte.Lees(ok);
   if (Lengte.Gewijzigd) OnlyKabeldeel->Lengte = lengte;
-  if (OnlyKabeldeel->Lengte < 1) ok.Fout(Vertaal("De lengte moet minimaal 1 meter zijn."), &Lengte);
+  if (OnlyKabeldeel->Lengte < KabelLengteMinimum) ok.Fout(Vertaal("De lengte moet minimaal 1 meter zijn."), &Lengte);
   const std::string naam = TakeLeftChars(KabelType.Gekozen(), 45);
   if (KabelType.Index >= 0) {
     OnlyKabeldeel->Kabeltype->Naam = naam;

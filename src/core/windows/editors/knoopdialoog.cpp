@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/engineering/geo.h"
+#include "core/model/invoergrenzen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/numhelpers.h"
@@ -79,9 +80,9 @@ TKnoopDialoog::TKnoopDialoog() {
       {&Ra, "Ra", 0, 1000, TEenheid::Gelijk, [this] { return W.Edit->Ra; }, [this](double v) { W.Edit->Ra = v; }},
       {&G, "Gelijktijdigheid", 0, 1, TEenheid::Gelijk, [this] { return W.Edit->G; },
        [this](double v) { W.Edit->G = v; }},
-      {&GX, "X", -100000000, 100000000, TEenheid::Gelijk, [this] { return W.Edit->GX; },
+      {&GX, "X", -GeoCoordinaatGrens, GeoCoordinaatGrens, TEenheid::Gelijk, [this] { return W.Edit->GX; },
        [this](double v) { W.Edit->GX = v; }},
-      {&GY, "Y", -100000000, 100000000, TEenheid::Gelijk, [this] { return W.Edit->GY; },
+      {&GY, "Y", -GeoCoordinaatGrens, GeoCoordinaatGrens, TEenheid::Gelijk, [this] { return W.Edit->GY; },
        [this](double v) { W.Edit->GY = v; }},
       {&Faalfrequentie, "Faalfrequentie", 0, 1000, TEenheid::Gelijk, [this] { return W.Edit->Faalfrequentie; },
        [this](double v) { W.Edit->Faalfrequentie = v; }},

@@ -23,6 +23,7 @@
 #include "core/model/tellen.h"
 #include "core/model/texthelpers.h"
 #include "core/model/vrijgeven.h"
+#include "core/windows/map/antwoordwaarden.h"
 #include "core/windows/map/interncoordinaten.h"
 #include "core/windows/map/kaartdiensten.h"
 #include "core/windows/map/kaartnetwerk.h"
@@ -479,26 +480,25 @@ bool TraceToepassen(TKaartVenster& kaart, const TTraceVerzoek& v, const std::opt
   if (!BwNogAanwezig(kaart, v.Venster, c) || c->Kabeldelen.empty() || !c->Kabeldelen.front() || !c->FirstKnoop ||
       !c->SecKnoop)
     return false;
+  // The course and its length are checked as the cable's dialog checks them before anything
+  // changes: an answer cannot set what a user could not type.
+  std::vector<TGeoPunt> punten;
+  double l = 0;
+  std::string reden;
+  if (!KabelKoersUitRoute(kaart.Beeld, *c, *r->Geometry, punten, l, reden)) {
+    UI().MessageDlg(reden, TMsgDlgType::mtError, mbOK);
+    return false;
+  }
   TKaartNetwerkVenster* w = v.Venster;
   if (!w->GeografieExternalToBeChanged(c)) return false;
   const void* sessie = w->UndoMarker();
-  const TKaartBeeld& b = kaart.Beeld;
   TGeoSerie& s = c->Kabeldelen.front()->GeoSerie;
   for (TGeoPunt* p : s) delete p;
   s.clear();
-  auto voeg = [&](double x, double y) {
-    double ix = 0, iy = 0;
-    ConvertToMapCoordinates(b.CoordSysteem, ix, iy, x, y);
-    s.push_back(new TGeoPunt{x, y, ix, iy});
-  };
-  voeg(c->FirstKnoop->GX, c->FirstKnoop->GY);
-  for (const kdienst::Coordinate& p : *r->Geometry) voeg(p.X, p.Y);
-  voeg(c->SecKnoop->GX, c->SecKnoop->GY);
+  for (const TGeoPunt& p : punten) s.push_back(new TGeoPunt(p));
   w->GeografieExternalChanged();
   if (w->ElektroExternalToBeChanged(c)) {
-    double l = 0;
-    for (std::size_t i = 1; i < s.size(); ++i) l += MapDistance(b, s[i - 1]->IX, s[i - 1]->IY, s[i]->IX, s[i]->IY);
-    c->Kabeldelen.front()->Lengte = std::round(l);
+    c->Kabeldelen.front()->Lengte = l;
     w->ElektroExternalChanged();
     w->JoinExternalSessions(sessie);  // course and length undo as one step
   }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <unordered_map>
 
 #include "core/engineering/impedanties.h"
 #include "core/model/aanmaken.h"
@@ -250,28 +252,31 @@ void StopFilms(TKaartFilm& f) {
 
 // ---- PD-Online discharge files ----
 
-bool AddDischarge(TKaartFilm& f, int32_t positie, double waarde, double dag) {
+namespace {
+
+// The entry of a position (thousandths of the cable length), or -1 outside the segments.
+int64_t SegmentVan(const TKaartFilm& f, int32_t positie) {
   const auto s = static_cast<int64_t>(std::floor(static_cast<double>(positie) * f.SegmentCount / 1000.0)) + 1;
-  if (s < 0 || s > f.SegmentCount) return false;
-  const auto i = static_cast<std::size_t>(s);
-  auto nieuw = [&] {
-    TRowOntladingen r;
-    r.Dag = dag;
-    r.Ontladingen.assign(static_cast<std::size_t>(f.SegmentCount) + 1, 0.0f);
-    r.Ontladingen[i] = static_cast<float>(waarde);
-    return r;
-  };
-  for (auto it = f.OntladingsData.begin(); it != f.OntladingsData.end(); ++it) {
-    if (it->Dag == dag) {
-      it->Ontladingen[i] += static_cast<float>(waarde);
-      return true;
-    }
-    if (it->Dag > dag) {
-      f.OntladingsData.insert(it, nieuw());
-      return true;
-    }
-  }
-  f.OntladingsData.push_back(nieuw());
+  return s < 0 || s > f.SegmentCount ? -1 : s;
+}
+
+TRowOntladingen NieuweDag(const TKaartFilm& f, double dag) {
+  TRowOntladingen r;
+  r.Dag = dag;
+  r.Ontladingen.assign(static_cast<std::size_t>(f.SegmentCount) + 1, 0.0f);
+  return r;
+}
+
+}  // namespace
+
+bool AddDischarge(TKaartFilm& f, int32_t positie, double waarde, double dag) {
+  const int64_t s = SegmentVan(f, positie);
+  if (s < 0) return false;
+  auto it = std::lower_bound(f.OntladingsData.begin(), f.OntladingsData.end(), dag,
+                             [](const TRowOntladingen& r, double d) { return r.Dag < d; });
+  if (it == f.OntladingsData.end() || it->Dag != dag) it = f.OntladingsData.insert(it, NieuweDag(f, dag));
+  if (it->Ontladingen.empty()) it->Ontladingen.assign(static_cast<std::size_t>(f.SegmentCount) + 1, -1.0f);
+  it->Ontladingen[static_cast<std::size_t>(s)] += static_cast<float>(waarde);
   return true;
 }
 
@@ -279,54 +284,149 @@ void FillDischargeDayGaps(TKaartFilm& f) {
   std::vector<TRowOntladingen> uit;
   uit.reserve(f.OntladingsData.size());
   for (TRowOntladingen& r : f.OntladingsData) {
+    // A day without data holds no entries: each reads as -1, and the day costs no memory.
     if (!uit.empty())
-      for (double d = uit.back().Dag + 1; d < r.Dag; d += 1) {
-        TRowOntladingen gat;
-        gat.Dag = d;
-        gat.Ontladingen.assign(static_cast<std::size_t>(f.SegmentCount) + 1, -1.0f);
-        uit.push_back(std::move(gat));
-      }
+      for (double d = uit.back().Dag + 1; d < r.Dag; d += 1) uit.push_back(TRowOntladingen{d, {}});
     uit.push_back(std::move(r));
   }
   f.OntladingsData = std::move(uit);
 }
 
 namespace {
+
 // dd-MM-yyyy as a whole-day value.
-bool LeesDatum(const std::string& t, double& dag) {
+bool LeesDatum(const std::string& t, double& dag, int32_t& jaar) {
   int d = 0, m = 0, j = 0;
   char a = 0, b = 0;
   if (std::sscanf(t.c_str(), "%d%c%d%c%d", &d, &a, &m, &b, &j) != 5 || a != '-' || b != '-') return false;
+  jaar = j;
   return TryEncodeDate(j, m, d, dag);
 }
 
-// One file's blocks; false on the first fault.
-bool LeesOntladingen(TKaartFilm& f, const std::string& bestand) {
+// The days of all files as they are read: each day's row found through its number, so that
+// reading stays linear however the days are ordered; the earliest and latest day bound the
+// film while it is read.
+class TDagRijen {
+ public:
+  explicit TDagRijen(TKaartFilm& f) : f_(f) {
+    for (TRowOntladingen& r : f.OntladingsData) Neem(std::move(r));
+    f.OntladingsData.clear();
+  }
+  // False when the days would span more than a film shows.
+  bool Voeg(int64_t segment, double waarde, double dag) {
+    auto [it, nieuw] = index_.try_emplace(static_cast<int64_t>(dag), rijen_.size());
+    if (nieuw) {
+      if (!Binnen(dag)) {
+        index_.erase(it);
+        return false;
+      }
+      rijen_.push_back(NieuweDag(f_, dag));
+    }
+    TRowOntladingen& r = rijen_[it->second];
+    if (r.Ontladingen.empty()) r.Ontladingen.assign(static_cast<std::size_t>(f_.SegmentCount) + 1, -1.0f);
+    r.Ontladingen[static_cast<std::size_t>(segment)] += static_cast<float>(waarde);
+    return true;
+  }
+  // The rows in day order into the film.
+  void Geef() {
+    std::sort(rijen_.begin(), rijen_.end(), [](const TRowOntladingen& a, const TRowOntladingen& b) { return a.Dag < b.Dag; });
+    f_.OntladingsData = std::move(rijen_);
+  }
+
+ private:
+  void Neem(TRowOntladingen r) {
+    if (index_.try_emplace(static_cast<int64_t>(r.Dag), rijen_.size()).second) {
+      Binnen(r.Dag);
+      rijen_.push_back(std::move(r));
+    }
+  }
+  bool Binnen(double dag) {
+    const double eerste = rijen_.empty() ? dag : std::min(eerste_, dag);
+    const double laatste = rijen_.empty() ? dag : std::max(laatste_, dag);
+    if (laatste - eerste >= MaxOntladingsDagen) return false;
+    eerste_ = eerste, laatste_ = laatste;
+    return true;
+  }
+  TKaartFilm& f_;
+  std::unordered_map<int64_t, std::size_t> index_;
+  std::vector<TRowOntladingen> rijen_;
+  double eerste_ = 0, laatste_ = 0;
+};
+
+// A data line holds a few dozen characters: a longer one is no measurement.
+constexpr std::size_t MaxRegelLengte = 4096;
+
+std::string RegelFout(const std::string& bestand, int64_t nr, const std::string& regel, const std::string& wat) {
+  return wat + ": " + std::filesystem::path(bestand).filename().string() + ", " + Vertaal("regel") + " " +
+         std::to_string(nr) + ": " + Utf8Left(regel, 60);
+}
+
+// One file's blocks; false with the message on the first fault.
+bool LeesOntladingen(TKaartFilm& f, TDagRijen& dagen, const std::string& bestand, const TPDOnlineJaren& jaren,
+                     std::string& melding) {
   std::ifstream in(bestand, std::ios::binary);
-  if (!in) return false;
+  if (!in) {
+    melding = Vertaal("Het bestand kan niet worden geopend") + ": " + bestand;
+    return false;
+  }
   std::string regel;
   bool blok = false, risico = false;
-  while (std::getline(in, regel)) {
+  int64_t nr = 0;
+  for (char c; in.get(c);) {
+    if (c != '\n') {
+      if (regel.size() >= MaxRegelLengte) {
+        melding = RegelFout(bestand, nr + 1, regel, Vertaal("Regel te lang"));
+        return false;
+      }
+      regel += c;
+      if (in.peek() != std::char_traits<char>::eof()) continue;
+    }
+    ++nr;
     if (!regel.empty() && regel.back() == '\r') regel.pop_back();
+    const std::string tekst = std::move(regel);
+    regel.clear();
     if (blok) {
-      if (Trim(regel).empty()) {
+      if (Trim(tekst).empty()) {
         blok = false;
         continue;
       }
-      std::string rest = regel;
-      double dag;
-      if (!LeesDatum(ReadNextField(rest), dag)) return false;
+      std::string rest = tekst;
+      double dag = 0;
+      int32_t jaar = 0;
+      if (!LeesDatum(ReadNextField(rest), dag, jaar)) {
+        melding = RegelFout(bestand, nr, tekst, Vertaal("Onleesbare datum"));
+        return false;
+      }
+      if (jaar < jaren.Eerste || jaar > jaren.Laatste) {
+        melding = RegelFout(bestand, nr, tekst,
+                            Vertaal("Jaar buiten") + " " + std::to_string(jaren.Eerste) + " - " +
+                                std::to_string(jaren.Laatste));
+        return false;
+      }
       ReadNextField(rest);  // the time
       bool fout = false;
       const int32_t positie = ReadIntegerField(rest, fout);
       const double waarde = ReadFloatField(rest, fout);
       if (!risico) ReadFloatField(rest, fout);
-      if (fout) return false;
+      if (fout || !std::isfinite(waarde)) {
+        melding = RegelFout(bestand, nr, tekst, Vertaal("Onleesbare meting"));
+        return false;
+      }
       if (positie == 1 || waarde == 1.0) continue;
-      if (!AddDischarge(f, positie, waarde, dag)) return false;
+      const int64_t segment = SegmentVan(f, positie);
+      if (segment < 0) {
+        melding = RegelFout(bestand, nr, tekst, Vertaal("Positie buiten de kabel"));
+        return false;
+      }
+      if (!dagen.Voeg(segment, waarde, dag)) {
+        melding = RegelFout(bestand, nr, tekst,
+                            Vertaal("De metingen beslaan meer dagen dan een film toont") + " (" +
+                                std::to_string(MaxOntladingsDagen) + ")");
+        return false;
+      }
       continue;
     }
-    std::string rest = regel;
+    std::string rest = tekst;
     const std::string kop = AsciiUpperCase(ReadNextField(rest));
     if (kop == "DATE-TIME" || kop == "RISKVALUE") {
       blok = true;
@@ -336,22 +436,46 @@ bool LeesOntladingen(TKaartFilm& f, const std::string& bestand) {
   }
   return true;
 }
+
 }  // namespace
 
-bool LoadDischargeFiles(TKaartFilm& f, const TKabel& kabel, const std::vector<std::string>& bestanden) {
+TPDOnlineJaren PDOnlineJaren(int32_t eerste, int32_t laatste) {
+  TPDOnlineJaren j;
+  j.Eerste = std::clamp(eerste, 1900, 2200);
+  j.Laatste = std::clamp(laatste, j.Eerste, 2200);
+  return j;
+}
+
+bool LoadDischargeFiles(TKaartFilm& f, const TKabel& kabel, const std::vector<std::string>& bestanden,
+                        std::string* melding, const TPDOnlineJaren& jaren) {
+  std::string fout;
   bool ok = true;
-  TFieldDelimiterGuard puntkomma(U';');
-  f.SelectedOntladingenTak.reset(CreateCable(nullptr, nullptr, nullptr));
-  if (f.SelectedOntladingenTak) CopyCable(kabel, *f.SelectedOntladingenTak, false, false);
-  // One segment per 2 metres, at most 1000; a cable under 3 metres still has its one segment.
-  f.SegmentCount = std::clamp(static_cast<int32_t>(std::lround(GetCableLength(kabel) / 2)), 1, 1000);
-  for (const std::string& b : bestanden)
-    if (!LeesOntladingen(f, b)) {
-      ok = false;
-      break;
-    }
-  FillDischargeDayGaps(f);
-  return ok && !f.OntladingsData.empty();
+  try {
+    TFieldDelimiterGuard puntkomma(U';');
+    f.SelectedOntladingenTak.reset(CreateCable(nullptr, nullptr, nullptr));
+    if (f.SelectedOntladingenTak) CopyCable(kabel, *f.SelectedOntladingenTak, false, false);
+    // One segment per 2 metres, at most 1000; a cable under 3 metres still has its one segment.
+    f.SegmentCount = std::clamp(static_cast<int32_t>(std::lround(GetCableLength(kabel) / 2)), 1, 1000);
+    TDagRijen dagen(f);
+    for (const std::string& b : bestanden)
+      if (!LeesOntladingen(f, dagen, b, jaren, fout)) {
+        ok = false;
+        break;
+      }
+    dagen.Geef();
+    // The days between are made only for a film that is shown: a failed read keeps what it read.
+    if (ok) FillDischargeDayGaps(f);
+  } catch (const std::bad_alloc&) {
+    f.OntladingsData.clear();
+    fout = Vertaal("Te weinig geheugen voor de PD-Online metingen");
+    ok = false;
+  }
+  if (ok && f.OntladingsData.empty()) {
+    fout = Vertaal("De bestanden bevatten geen PD-Online metingen");
+    ok = false;
+  }
+  if (melding) *melding = fout;
+  return ok;
 }
 
 // ---- Texts ----

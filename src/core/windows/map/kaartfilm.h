@@ -20,7 +20,8 @@ class TKaartVenster;
 struct TKabel;
 
 // One day of discharge data: entries 1..SegmentCount hold the summed values of the cable's
-// segments (entry 0 is unused); -1 in every entry marks a day without data.
+// segments (entry 0 is unused); -1 in an entry marks a segment without data, and a day
+// without any data holds no entries at all (each counts as -1).
 struct TRowOntladingen {
   double Dag = 0;  // whole-day date value
   std::vector<float> Ontladingen;
@@ -100,9 +101,20 @@ void ZetOntladingenTimer(TKaartFilm& film, bool aan);
 void StopFilms(TKaartFilm& film);
 
 // ---- PD-Online discharge files ----
+// The years a measurement may carry (the map-mode settings, bounded to 1900..2200), and the
+// most days a film spans.
+struct TPDOnlineJaren {
+  int32_t Eerste = 1990, Laatste = 2100;
+};
+TPDOnlineJaren PDOnlineJaren(int32_t eerste, int32_t laatste);
+inline constexpr int32_t MaxOntladingsDagen = 3660;
 // Reads the files in order into the discharge rows of a copy of the cable; true when every
-// file was read and at least one day exists. A failure ends the reading; rows read so far stay.
-bool LoadDischargeFiles(TKaartFilm& film, const TKabel& kabel, const std::vector<std::string>& bestanden);
+// file was read and at least one day exists. A failure ends the reading with a message that
+// names the file and the line (a date outside the years, an unreadable line, a position past
+// the cable, days spanning more than a film); rows read so far stay, the days between them
+// are made only after a read that succeeded.
+bool LoadDischargeFiles(TKaartFilm& film, const TKabel& kabel, const std::vector<std::string>& bestanden,
+                        std::string* melding = nullptr, const TPDOnlineJaren& jaren = {});
 // Adds a value at a position (thousandths of the cable length) to its day; false when the
 // position falls outside the segments.
 bool AddDischarge(TKaartFilm& film, int32_t positie, double waarde, double dag);

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <type_traits>
 #include <vector>
 
@@ -464,15 +463,13 @@ class TLezer {
         if (i == l.size()) Onleesbaar(naam, t);
         w = static_cast<T>(i);
       } else if constexpr (std::is_floating_point_v<T>) {
-        if (t == "INF") w = std::numeric_limits<T>::infinity();
-        else if (t == "-INF") w = -std::numeric_limits<T>::infinity();
-        else if (t == "NaN") w = std::numeric_limits<T>::quiet_NaN();
-        else {
-          const char* b = t.data();
-          if (!t.empty() && *b == '+') ++b;
-          const auto r = std::from_chars(b, t.data() + t.size(), w);
-          if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size()) Onleesbaar(naam, t);
-        }
+        // The schema's "NaN", "INF" and "-INF" (and every other spelling of them) are no
+        // coordinate, distance or time: what is read from an answer ends up in the network.
+        const char* b = t.data();
+        if (!t.empty() && *b == '+') ++b;
+        const auto r = std::from_chars(b, t.data() + t.size(), w);
+        if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(w))
+          Onleesbaar(naam, t);
       } else {
         const char* b = t.data();
         if (!t.empty() && *b == '+') ++b;

@@ -56,10 +56,21 @@ std::unique_ptr<TStation> ParseStationLine(const std::string& tekst) {
   return s;
 }
 
+namespace {
+// The path between double quotes: the field has no escape, so a double quote inside it
+// (a damaged file's, or a name no Windows path has) would end the field early and every
+// field after it would read one place off. It becomes "_", as an apostrophe in a name does.
+std::string KnfVeld(const std::string& pad) {
+  std::string veld = pad;
+  std::replace(veld.begin(), veld.end(), '"', '_');
+  return veld;
+}
+}  // namespace
+
 std::string FormatStationLine(const TStation* s) {
   if (!s) return {};
   return "0 " + QuoteWithApostrophes(s->RegioCode, true) + " " + QuoteWithApostrophes(s->Naam, true) + " " +
-         QuoteWithApostrophes(s->Omschrijving, true) + " " + QuoteWithDoubleQuotes(s->KnfBestand) + " " +
+         QuoteWithApostrophes(s->Omschrijving, true) + " " + QuoteWithDoubleQuotes(KnfVeld(s->KnfBestand)) + " " +
          FormatFloatAuto(s->X) + " " + FormatFloatAuto(s->Y) + " " + QuoteWithApostrophes(s->TabbladNaam, true) +
          " " + std::to_string(static_cast<int32_t>(s->Kleur));
 }

@@ -8,6 +8,7 @@
 #include "core/windows/map/kaartnetwerk.h"
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/ontladingen.h"
+#include "core/windows/map/routaraopties.h"
 #include "core/windows/map/zichtbaarheid.h"
 #include "platform/ui.h"
 #include "platform/vertaal.h"
@@ -53,11 +54,14 @@ bool LaadPDOnline(TKaartVenster& kaart) {
   std::vector<std::string> paden;
   if (!UI().ChooseOpenFile(bestand, paden) || paden.empty()) return false;
   UI().BeginBusy();
-  const bool gelezen = LoadDischargeFiles(kaart.Film, kabel, paden);
+  std::string melding;
+  const bool gelezen = LoadDischargeFiles(kaart.Film, kabel, paden, &melding,
+                                          PDOnlineJaren(kaart.Opties.PDOnlineEersteJaar, kaart.Opties.PDOnlineLaatsteJaar));
   UI().EndBusy();
   if (!gelezen) {
     // What was read before the fault would show a film that silently lacks days.
-    UI().MessageDlg(Vertaal("De PD-Online bestanden konden niet worden gelezen."), TMsgDlgType::mtError, mbOK);
+    UI().MessageDlg(Vertaal("De PD-Online bestanden konden niet worden gelezen.") + "\n" + melding,
+                    TMsgDlgType::mtError, mbOK);
     return false;
   }
   RechteRoute(kabel, *kaart.Film.SelectedOntladingenTak);

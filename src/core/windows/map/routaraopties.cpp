@@ -89,6 +89,8 @@ const TSleutel kSleutels[] = {
     WEXA_RZ(kWeergave, "DoraZiradez", Logisch, DoraZiradezEnabled, false),
     WEXA_RZ(kWeergave, "PatroonMode", Logisch, PatroonModeEnabled, false),
     WEXA_RZ(kWeergave, "OntladingMode", Logisch, OntladingModeEnabled, false),
+    WEXA_RZ(kOverig, "PDOnlineEersteJaar", Geheel, PDOnlineEersteJaar, false),
+    WEXA_RZ(kOverig, "PDOnlineLaatsteJaar", Geheel, PDOnlineLaatsteJaar, false),
     WEXA_RZ(kWeergave, "FotosTonen", Logisch, FotosTonen, false),
     WEXA_RZ(kOverig, "TileCaching", Logisch, TileCaching, true),
     WEXA_RZ(kWeergave, "PanelVisible", Logisch, PanelVisible, false),

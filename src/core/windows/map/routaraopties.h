@@ -52,6 +52,8 @@ struct TRZOptions {
   bool DoraZiradezEnabled = true;
   bool PatroonModeEnabled = true;
   bool OntladingModeEnabled = false;
+  // The years a PD-Online measurement may carry; a date outside them is a read error.
+  int32_t PDOnlineEersteJaar = 1990, PDOnlineLaatsteJaar = 2100;
   bool FotosTonen = false;
   bool TileCaching = true;  // read only
   bool PanelVisible = true;

@@ -242,14 +242,16 @@ void TNetwerkVenster::CasussenGewijzigd() {
 void TNetwerkVenster::MResultatenOpslaan(const std::string& fileName) {
   if (Rekent()) return Ververs();
   bool gelukt = false;
+  std::string reden;
   {
     TBusyScope busy;
-    if (ActiveResultaat == bLS && netwerk_->LSResult) gelukt = SaveResultFile(*netwerk_, fileName);
+    if (ActiveResultaat == bLS && netwerk_->LSResult) gelukt = SaveResultFile(*netwerk_, fileName, &reden);
   }
   if (gelukt)
     UI().MessageDlg(Vertaal("Resultaten opgeslagen in") + " " + fileName + ".", TMsgDlgType::mtInformation, mbOK);
   else
-    UI().MessageDlg(Vertaal("Resultaten niet opgeslagen in") + " " + fileName + ".", TMsgDlgType::mtError, mbOK);
+    UI().MessageDlg(Vertaal("Resultaten niet opgeslagen in") + " " + fileName + "." + (reden.empty() ? "" : "\n" + reden),
+                    TMsgDlgType::mtError, mbOK);
   Ververs();
 }
 

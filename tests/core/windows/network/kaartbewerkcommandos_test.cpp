@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "core/model/aanmaken.h"
 #include "core/model/annotaties.h"
@@ -19,6 +21,8 @@
 #include "core/windows/map/kaartnetwerk.h"
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/network/kaartvoorbeeld.h"
+#include "lusserver.h"
+#include "testpaths.h"
 
 namespace wexa {
 namespace kaartbewerkcommandos_test {
@@ -364,6 +368,40 @@ TEST_F(BewerkCommandos, ACourseFromTheRoutingServiceReplacesTheFirstPartsRouteAs
   c->FirstKnoop->GX = 5.38;
   c->FirstKnoop->GY = 52.15;
   EXPECT_FALSE(TraceVerzoek(kaart));
+}
+
+// An answer whose numbers are none is refused by the reader; one whose course lies beyond
+// what the cable's dialog accepts is refused by the command. Either way nothing changes.
+TEST_F(BewerkCommandos, ARouteAnswerSetsOnlyWhatTheCableDialogAccepts) {
+  TKabel* c = Kabel();
+  ASSERT_NE(c, nullptr);
+  const double lengte = c->Kabeldelen[0]->Lengte;
+  const std::size_t punten = c->Kabeldelen[0]->GeoSerie.size(), sessies = v->UndoSessions.size();
+  std::ifstream in(std::string(testpaths::FixturesDir()) + "/hostile/route-not-finite.xml", std::ios::binary);
+  const std::string antwoord{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  test::TLusServer server([&](const std::string&) { return test::TLusServer::Http(200, "text/xml", antwoord); });
+  opties.DienstServer = server.Adres;
+  Selecteer({c});
+  ui.AnswerMessage(mrOk);
+  EXPECT_FALSE(kaart.PopupKeuze("PMSetGeoFromRoute"));
+  EXPECT_EQ(ui.Asked.back().Text, "Geen route kunnen berekenen t.b.v. kabeltracé");
+  const auto verzoek = TraceVerzoek(kaart);
+  ASSERT_TRUE(verzoek);
+  const double x0 = c->FirstKnoop->GX, y0 = c->FirstKnoop->GY;
+  using TKoers = std::vector<kaartdienst::Coordinate>;
+  for (const auto& [koers, melding] :
+       {std::pair{TKoers{{x0, y0}, {x0, 1e308}}, "buiten het bereik van coördinaten"},
+        std::pair{TKoers{{x0, 300000}, {x0, 620000}, {x0, 300000}, {x0, 620000}},
+                  "kabellengte buiten het bereik (1 - 1000000 m)"}}) {
+    kaartdienst::PlanResult r;
+    r.Geometry = koers;
+    ui.AnswerMessage(mrOk);
+    EXPECT_FALSE(TraceToepassen(kaart, *verzoek, r, true));
+    EXPECT_NE(ui.Asked.back().Text.find(melding), std::string::npos) << ui.Asked.back().Text;
+  }
+  EXPECT_EQ(c->Kabeldelen[0]->GeoSerie.size(), punten);
+  EXPECT_EQ(c->Kabeldelen[0]->Lengte, lengte);
+  EXPECT_EQ(v->UndoSessions.size(), sessies);
 }
 
 // The same commands on a window that refuses every change.
