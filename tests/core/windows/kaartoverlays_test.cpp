@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <regex>
 
 #include "core/windows/map/kaarteenheden.h"
@@ -303,6 +304,26 @@ TEST(WMSOverlays, OverlayImagesFromAServerAreCheckedAndNeverCached) {
     EXPECT_EQ(r.Slot, 0);
     if (r.Gelukt) EXPECT_EQ(r.Beeld.Argb.size(), 500u * 500u);
   }
+}
+
+TEST(KaartTegels, AUnitWithoutAPlaceAsksForNoTile) {
+  TRZOptions o;
+  o.MapTileCache = (fs::path(testpaths::BinaryDir()) / "kaartoverlays_zonderplaats").string();
+  TKaartBeeld b;
+  ZetTegelSchema(b, 0);
+  std::vector<TMapUnit> units(4);
+  for (TMapUnit& u : units) {
+    u.Zoomlevel = 3;
+    u.Scale = 1.6;
+    u.Xmin = 155200, u.Ymin = 463200, u.Xmax = 156000, u.Ymax = 464000;
+  }
+  units[1].Xmin = std::numeric_limits<double>::quiet_NaN();
+  units[2].Scale = std::numeric_limits<double>::quiet_NaN();
+  units[2].Foto = true;
+  units[3] = TMapUnit{};  // a unit before the view is laid out: no scale
+  const auto jobs = TegelOpdrachten(b, units, {0, 1, 2, 3}, o, 1);
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].Eenheid, 0);
 }
 
 TEST(KaartTegels, ProviderMapsAndAerialPhotosGoThroughTheSameChecks) {
