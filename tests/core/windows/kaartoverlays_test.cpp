@@ -33,6 +33,17 @@ std::string Png(int32_t w, int32_t h) {
   return CodeerPng(p);
 }
 
+// Map units of the national grid at zoom level 3, all over the same square.
+std::vector<TMapUnit> RDEenheden(std::size_t n) {
+  std::vector<TMapUnit> units(n);
+  for (TMapUnit& u : units) {
+    u.Zoomlevel = 3;
+    u.Scale = 1.6;
+    u.Xmin = 155200, u.Ymin = 463200, u.Xmax = 156000, u.Ymax = 464000;
+  }
+  return units;
+}
+
 std::unique_ptr<TWMSOverlay> Overlay(const std::string& url, const std::string& naam, bool zichtbaar = true) {
   auto o = std::make_unique<TWMSOverlay>();
   o->ServerURL = url;
@@ -311,12 +322,7 @@ TEST(KaartTegels, AUnitWithoutAPlaceAsksForNoTile) {
   o.MapTileCache = (fs::path(testpaths::BinaryDir()) / "kaartoverlays_zonderplaats").string();
   TKaartBeeld b;
   ZetTegelSchema(b, 0);
-  std::vector<TMapUnit> units(4);
-  for (TMapUnit& u : units) {
-    u.Zoomlevel = 3;
-    u.Scale = 1.6;
-    u.Xmin = 155200, u.Ymin = 463200, u.Xmax = 156000, u.Ymax = 464000;
-  }
+  std::vector<TMapUnit> units = RDEenheden(4);
   units[1].Xmin = std::numeric_limits<double>::quiet_NaN();
   units[2].Scale = std::numeric_limits<double>::quiet_NaN();
   units[2].Foto = true;
@@ -334,12 +340,7 @@ TEST(KaartTegels, ProviderMapsAndAerialPhotosGoThroughTheSameChecks) {
   o.FotoDataMap = (cache / "foto").string();
   TKaartBeeld b;
   ZetTegelSchema(b, 0);
-  std::vector<TMapUnit> units(2);
-  for (TMapUnit& u : units) {
-    u.Zoomlevel = 3;
-    u.Scale = 1.6;
-    u.Xmin = 155200, u.Ymin = 463200, u.Xmax = 156000, u.Ymax = 464000;
-  }
+  std::vector<TMapUnit> units = RDEenheden(2);
   units[1].Xmin = 156000;
   int vragen = 0;
   ZetProviderKaartBron([&](const TProviderKaartVraag& v, const std::atomic<bool>*) -> std::optional<std::string> {
