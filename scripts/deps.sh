@@ -27,6 +27,7 @@ PACKAGES=(
   clang-14
   libclang-rt-14-dev
   llvm-14
+  lld-14
   libsecret-1-dev
   libhidapi-dev
   dbus-daemon

@@ -3,11 +3,10 @@
 # LeakSanitizer, bounds-checked standard library) and runs every test, then the worker
 # threads under ThreadSanitizer, then builds the fuzz targets with clang and runs each once
 # over its seeds. At the end it prints what the builds and the runs cost, in wall time and
-# CPU time.
+# CPU time, each and in all (the package install aside).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
-scripts/deps.sh
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -35,9 +34,17 @@ report() {
     echo "Cost of this run:"
     printf '  %s\n' "${costs[@]}"
   fi
+  if [ -n "${all_t0:-}" ]; then
+    awk -v w0="$all_t0" -v w1="$(now)" -v c0="$all_c0" -v c1="$(cpu_seconds)" \
+      'BEGIN { printf "  %-6s %8.1f s wall %9.1f s CPU (everything after the install, configuring included)\n", "total", w1 - w0, c1 - c0 }'
+  fi
   exit $status
 }
 trap report EXIT
+
+timed deps scripts/deps.sh
+all_t0=$(now)
+all_c0=$(cpu_seconds)
 
 cmake --preset test >/dev/null
 timed build cmake --build --preset test

@@ -12,8 +12,9 @@
 # default); -t is per target (600; 0 runs nothing, for a coverage report of the corpus there
 # is). --coverage then replays each corpus in the fuzz-coverage build and prints the lines
 # and branches of the reader's sources that the corpus reached. --seeds builds the targets
-# in the lighter fuzz-check build and runs each once over its seeds and the damaged-file
-# fixtures that belong to it, as the test command does: a failure ends it with status 1.
+# in the test build (clang, with the sanitizers of the tests, no coverage guidance) and runs
+# each once over its seeds and the damaged-file fixtures that belong to it, as the test
+# command does: a failure ends it with status 1.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 cd "$here"
@@ -58,9 +59,9 @@ inputs() {
 }
 
 if [ "$seeds" -eq 1 ]; then
-  cmake --preset fuzz-check >/dev/null
-  cmake --build --preset fuzz-check --target fuzz
-  work="$here/build/fuzz-check/run"
+  cmake --preset test >/dev/null
+  cmake --build --preset test --target fuzz
+  work="$here/build/test/fuzz-run"
   status=0
   for t in "${targets[@]}"; do
     mkdir -p "$work/$t"
@@ -71,7 +72,7 @@ if [ "$seeds" -eq 1 ]; then
       files+=("$work/$t/parts/Types.xlsx.parts")
     fi
     # Each file once, in a folder of the target's own; the log is kept for a failure.
-    if (cd "$work/$t" && "$here/build/fuzz-check/tests/fuzz/fuzz_$t" -rss_limit_mb=2048 -timeout=60 "${files[@]}" \
+    if (cd "$work/$t" && "$here/build/test/tests/fuzz/fuzz_$t" -rss_limit_mb=2048 -timeout=60 "${files[@]}" \
           >"$work/$t.log" 2>&1); then
       echo "fuzz_$t: ${#files[@]} inputs"
     else

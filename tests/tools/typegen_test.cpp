@@ -83,8 +83,8 @@ TEST(TypegenCsv, RejectsMalformedQuotes) {
       {"a\nb\"c\n", "t: line 2: quote inside an unquoted field"},
       {"a\rb\n", "t: line 1: carriage return without line feed"},
   };
-  for (const auto& [text, message] : cases)
-    EXPECT_EQ(ErrorOf([&] { ParseCsv(text, "t"); }), message) << text;
+  for (const auto& c : cases)
+    EXPECT_EQ(ErrorOf([&] { ParseCsv(c.first, "t"); }), c.second) << c.first;
 }
 
 TEST(TypegenCsv, ClassifiesCells) {
@@ -123,7 +123,7 @@ TEST(TypegenCsv, SheetChecksRejectWhatTheReaderWouldSkipOrCut) {
       {sheet({{"Name", "Unom"}, {"a ", "0.4"}}), "f.csv: row 2, column Name: blanks around the text"},
       {sheet({{"Name", "Unom"}, {"a", "0,4"}}), "f.csv: row 2, column Unom: decimal comma in 0,4"},
   };
-  for (const auto& [s, message] : cases) EXPECT_EQ(ErrorOf([&] { CheckTypeSheet(s); }), message);
+  for (const auto& c : cases) EXPECT_EQ(ErrorOf([&] { CheckTypeSheet(c.first); }), c.second);
 
   // Names count characters, not bytes; an alias may stand for several names.
   EXPECT_NO_THROW(CheckTypeSheet(sheet({{"Name"}, {"µµµµµ"}}, 5)));

@@ -193,7 +193,9 @@ void TAansluitingForm::MaakAlgemeen() {
       QMenu menu(vak);
       static constexpr std::pair<const char*, int32_t> items[] = {{"L1", 1}, {"L2", 2}, {"L3", 3}, {"h1", 6},
                                                                   {"h2", 7}, {"h3", 8}, {"h4", 9}};
-      for (const auto& [tekst, code] : items) {
+      for (const auto& item : items) {
+        const char* tekst = item.first;
+        const int32_t code = item.second;
         QAction* a = menu.addAction(tekst, this, [this, r, code, schema] {
           logica_.KiesGeleider(r + 1, code);
           k_.Toon();

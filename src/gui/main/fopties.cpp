@@ -606,7 +606,10 @@ void TOptiesForm::VulTypeBeveiliging() {
   for (TTypePagina& t : typePaginas_) {
     QSignalBlocker b0(t.Typen);
     t.Typen->clear();
-    auto [typen, bev] = t.Def->Lijsten(*werk_);
+    // Named variables: a lambda below uses them, and clang 14 cannot capture a structured binding.
+    const auto lijsten = t.Def->Lijsten(*werk_);
+    TStringList* typen = lijsten.first;
+    TStringList* bev = lijsten.second;
     std::vector<std::string> namen = t.Def->Typen();
     std::vector<std::string> extra;
     for (const std::string& n : typen->Lines())

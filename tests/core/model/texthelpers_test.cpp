@@ -79,7 +79,7 @@ TEST(TextHelpers, CuttingAndChanging) {
   EXPECT_EQ(ReplaceApostrophesWithUnderscores("'t Veld"), "_t Veld");
   // Bad bytes stay as they were, with or without the character replaced.
   EXPECT_EQ(ReplaceApostrophesWithUnderscores("a\xE9'b\xFF"), "a\xE9_b\xFF");
-  EXPECT_EQ(ReplaceApostrophesWithUnderscores("a\xE9b\xFF"), "a\xE9b\xFF");
+  EXPECT_EQ(ReplaceApostrophesWithUnderscores("a\xE9" "b\xFF"), "a\xE9" "b\xFF");
   EXPECT_EQ(ReplaceCharacter("a\xFF", U'\uFFFD', '?'), "a?");
   EXPECT_EQ(ReplaceDigitsWithNines("A12-3"), "A99-9");
   EXPECT_EQ(AppendFolderSeparator("/data"), "/data/");

@@ -159,9 +159,11 @@ TEST(KaartCamera, EveryKeyBelongsToOneBuiltCommand) {
   TKaartActies alle;
   for (std::string_view a : acties) EXPECT_NO_THROW(alle[a]) << a;
   // The camera keys and the fireworks.
-  for (auto [actie, toets] : {std::pair{"FlatNorthViewActn", "F7"}, {"IncreaseZbaseActn", "Shift+F12"},
-                              {"DecreaseZbaseActn", "Shift+F11"}, {"RedrawObjectsActn", "F4"},
-                              {"SetActiveNetworkActn", "F6"}, {"FireWorksActn", "F3"}, {"RedrawMapActn", "F5"}}) {
+  for (auto paar : {std::pair{"FlatNorthViewActn", "F7"}, {"IncreaseZbaseActn", "Shift+F12"},
+                    {"DecreaseZbaseActn", "Shift+F11"}, {"RedrawObjectsActn", "F4"},
+                    {"SetActiveNetworkActn", "F6"}, {"FireWorksActn", "F3"}, {"RedrawMapActn", "F5"}}) {
+    const char* actie = paar.first;
+    const char* toets = paar.second;
     const auto& l = KaartSneltoetsen();
     auto it = std::find_if(l.begin(), l.end(), [&](const TKaartSneltoets& t) { return t.Actie == actie; });
     ASSERT_NE(it, l.end()) << actie;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <regex>
 
 #include "core/windows/map/kaarteenheden.h"
@@ -30,6 +31,17 @@ std::string Png(int32_t w, int32_t h) {
   p.Hoogte = h;
   p.Argb.assign(std::size_t(w) * std::size_t(h), 0x8000FF00u);
   return CodeerPng(p);
+}
+
+// Map units of the national grid at zoom level 3, all over the same square.
+std::vector<TMapUnit> RDEenheden(std::size_t n) {
+  std::vector<TMapUnit> units(n);
+  for (TMapUnit& u : units) {
+    u.Zoomlevel = 3;
+    u.Scale = 1.6;
+    u.Xmin = 155200, u.Ymin = 463200, u.Xmax = 156000, u.Ymax = 464000;
+  }
+  return units;
 }
 
 std::unique_ptr<TWMSOverlay> Overlay(const std::string& url, const std::string& naam, bool zichtbaar = true) {
@@ -305,6 +317,21 @@ TEST(WMSOverlays, OverlayImagesFromAServerAreCheckedAndNeverCached) {
   }
 }
 
+TEST(KaartTegels, AUnitWithoutAPlaceAsksForNoTile) {
+  TRZOptions o;
+  o.MapTileCache = (fs::path(testpaths::BinaryDir()) / "kaartoverlays_zonderplaats").string();
+  TKaartBeeld b;
+  ZetTegelSchema(b, 0);
+  std::vector<TMapUnit> units = RDEenheden(4);
+  units[1].Xmin = std::numeric_limits<double>::quiet_NaN();
+  units[2].Scale = std::numeric_limits<double>::quiet_NaN();
+  units[2].Foto = true;
+  units[3] = TMapUnit{};  // a unit before the view is laid out: no scale
+  const auto jobs = TegelOpdrachten(b, units, {0, 1, 2, 3}, o, 1);
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].Eenheid, 0);
+}
+
 TEST(KaartTegels, ProviderMapsAndAerialPhotosGoThroughTheSameChecks) {
   const fs::path cache = fs::path(testpaths::BinaryDir()) / "kaartoverlays_provider";
   fs::remove_all(cache);
@@ -313,12 +340,7 @@ TEST(KaartTegels, ProviderMapsAndAerialPhotosGoThroughTheSameChecks) {
   o.FotoDataMap = (cache / "foto").string();
   TKaartBeeld b;
   ZetTegelSchema(b, 0);
-  std::vector<TMapUnit> units(2);
-  for (TMapUnit& u : units) {
-    u.Zoomlevel = 3;
-    u.Scale = 1.6;
-    u.Xmin = 155200, u.Ymin = 463200, u.Xmax = 156000, u.Ymax = 464000;
-  }
+  std::vector<TMapUnit> units = RDEenheden(2);
   units[1].Xmin = 156000;
   int vragen = 0;
   ZetProviderKaartBron([&](const TProviderKaartVraag& v, const std::atomic<bool>*) -> std::optional<std::string> {

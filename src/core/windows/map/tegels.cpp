@@ -148,6 +148,11 @@ std::vector<TTegelOpdracht> TegelOpdrachten(const TKaartBeeld& b, const std::vec
   for (int32_t i : volgorde) {
     if (i < 0 || static_cast<std::size_t>(i) >= units.size()) continue;
     const TMapUnit& u = units[static_cast<std::size_t>(i)];
+    // The national grid's paths and requests are made from the unit's place and scale: a unit
+    // of a view not laid out yet has neither (no scale, or not a number) and asks for no tile.
+    if (b.CoordSysteem == 0 && !(std::isfinite(u.Xmin) && std::isfinite(u.Xmax) && std::isfinite(u.Ymin) &&
+                                 std::isfinite(u.Ymax) && std::isfinite(u.Scale) && u.Scale > 0))
+      continue;
     TTegelOpdracht t;
     t.Eenheid = i;
     t.Generatie = generatie;
