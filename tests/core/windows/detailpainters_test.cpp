@@ -739,7 +739,7 @@ TEST(DetailPaint, SectionsOfTheLoadingFlickerNetworkTestLoadFlowSwitchgearAndThr
     const Teksten teksten(canvas);
     for (const auto& [tekst, x, y] : g.teksten) {
       // The same text may stand at both ends of a branch: one of them at the place asked for.
-      const bool daar = std::any_of(teksten.lijst.begin(), teksten.lijst.end(), [&](const auto& e) {
+      const bool daar = std::any_of(teksten.lijst.begin(), teksten.lijst.end(), [&tekst = tekst, x = x, y = y](const auto& e) {
         return e.first == tekst && e.second == TPixelPoint{x, y};
       });
       EXPECT_TRUE(daar) << tekst << " at " << x << ", " << y << "; first at " << teksten.Op(tekst).X << ", "
