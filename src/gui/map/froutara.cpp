@@ -288,9 +288,7 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
   setMenuWidget(ribbon_);
   connect(ribbon_, &TRibbon::RecentGekozen, this, [this](int i) {
     // The list shows the newest first.
-    const TStringList& l = logica_.Opties.LastBestanden;
-    const int32_t k = l.Count() - 1 - i;
-    if (k >= 0 && k < l.Count()) logica_.LoadNetlocatieFile(l[k]);
+    logica_.RecentFileSelected(logica_.Opties.LastBestanden.Count() - 1 - i);
     WerkActiesBij();
   });
   // In full mode the window is the map alone.

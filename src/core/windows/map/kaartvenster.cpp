@@ -705,7 +705,7 @@ void TKaartVenster::RemoveNetwork(TKaartNetwerkVenster* venster) {
 
 // ---- Commands ----
 
-bool TKaartVenster::LoadNetlocatieFile(const std::string& bestand) {
+bool TKaartVenster::LoadNetlocatieFile(std::string bestand) {
   if (AsciiUpperCase(std::filesystem::path(bestand).extension().string()) != ".NLF") {
     UI().MessageDlg(Vertaal("Alleen netwerklocatie bestanden (*.nlf) kunnen worden geopend."), TMsgDlgType::mtError,
                     mbCancel);
@@ -727,6 +727,17 @@ bool TKaartVenster::LoadNetlocatieFile(const std::string& bestand) {
   UpdateActions();
   Render();
   return true;
+}
+
+bool TKaartVenster::RecentFileSelected(int32_t index) {
+  if (index < 0 || index >= Opties.LastBestanden.Count()) return false;
+  const std::string bestand = Opties.LastBestanden[index];
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(bestand, ec)) {
+    UI().MessageDlg(Vertaal("Bestand bestaat niet of is in gebruik."), TMsgDlgType::mtError, mbCancel);
+    return false;
+  }
+  return LoadNetlocatieFile(bestand);
 }
 
 bool TKaartVenster::SaveNetlocatieFile(const std::string& bestand) {

@@ -245,7 +245,11 @@ class TKaartVenster {
   bool VensterCommando(std::string_view actie);
   // The object dialog of a right click: the details window first in result mode (without Ctrl).
   void OpenObjectDialoog(TKardonObject* object, bool ctrl);
-  bool LoadNetlocatieFile(const std::string& bestand);
+  // The path is taken by value: callers pass an entry of the recent list, which the load
+  // reorders.
+  bool LoadNetlocatieFile(std::string bestand);
+  // A file of the recent list chosen (0 = the oldest): loaded when it exists, else said.
+  bool RecentFileSelected(int32_t index);
   bool SaveNetlocatieFile(const std::string& bestand);
 
  private:
