@@ -149,7 +149,7 @@ class TRoutaraForm::TBeeld : public QWidget {
     f_->logica_.SceneRecords.PointedLines.Count = 0;
     f_->logica_.MuisX = f_->logica_.MuisY = -1;
     f_->logica_.Render();
-    update();
+    f_->Herteken();
   }
   void wheelEvent(QWheelEvent* e) override {
     f_->logica_.MouseWheel(e->angleDelta().y());
@@ -183,8 +183,10 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
   logica_.ToonPopup = [this](const TKaartPopup& p) { ToonPopup(p); };
   logica_.ToonUnomFilter = [this](std::vector<TUnomFilterRij>& r) { return TRZUnomFilterForm(r, this).exec() == QDialog::Accepted; };
   logica_.ToonNetlocatieDialoog = [this](TNetlocatieDialoog& d) { return TNetlocatieForm(d, this).exec() == QDialog::Accepted; };
-  logica_.Wijzen.Herteken = [this] { beeld_->update(); };
-  logica_.Wijzen.LijstGewijzigd = [this] { beeld_->update(); };
+  // The hover's redraws (the info panel, the pulsing lines, the Ctrl list) go to the view
+  // that is shown: the 3D view covers the paint box and never repaints with it.
+  logica_.Wijzen.Herteken = [this] { Herteken(); };
+  logica_.Wijzen.LijstGewijzigd = [this] { Herteken(); };
   blinkTimer_ = new QTimer(this);
   blinkTimer_->setInterval(30);
   connect(blinkTimer_, &QTimer::timeout, this, [this] {
@@ -308,7 +310,7 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
   paneelDok_->setVisible(!RoutaraPlacement.FullMode && logica_.Opties.PanelVisible);
   statusBar()->installEventFilter(this);
   connect(paneel_, &TKaartPaneelForm::Gewijzigd, this, [this] {
-    beeld_->update();
+    Herteken();
     VraagTegels();
   });
   logica_.PaneelBijwerken = [this] { paneel_->Toon(); };
@@ -421,7 +423,6 @@ void TRoutaraForm::Open() {
   if (!isVisible()) PlaatsVenster();  // an open window stays where the user put it
   raise();
   logica_.FormShow(beeld_->width(), beeld_->height());
-  InitPanelControls(logica_, logica_.Paneel);
   paneel_->Toon();
   paneel_->BuildOverlayTree();
   WerkActiesBij();
@@ -526,8 +527,7 @@ void TRoutaraForm::VerwerkTegels() {
   }
   if (tegels_.size() > 4000) tegels_.clear();  // a bounded picture cache; the disk cache stays
   if (nieuw) {
-    beeld_->update();
-    if (gl_) gl_->update();
+    Herteken();
   }
 }
 
@@ -549,8 +549,7 @@ void TRoutaraForm::VerwerkDiensten() {
   for (auto& vervolg : vervolgen) vervolg();
   if (!vervolgen.empty()) WerkActiesBij();  // an answer may end a mode or enable a command
   if (klaar) dienstTimer_->stop();
-  beeld_->update();
-  if (gl_) gl_->update();
+  Herteken();
   VraagTegels();
 }
 
@@ -563,12 +562,12 @@ void TRoutaraForm::ZoekLocatie() {
   if (ZoekDialoog()->exec() == QDialog::Accepted) wexa::ZoekLocatie(logica_, Diensten(), zoekForm_->Velden);
   logica_.UpdateActions();
   VraagTegels();
-  beeld_->update();
+  Herteken();
 }
 
 void TRoutaraForm::ZoekWissen() {
   wexa::ZoekWissen(logica_);
-  beeld_->update();
+  Herteken();
 }
 
 std::optional<std::vector<TTourPunt>> TRoutaraForm::PlanTour(double startX, double startY) {
@@ -592,6 +591,11 @@ bool TRoutaraForm::DienstCommando(const std::string& actie) {
 }
 
 QWidget* TRoutaraForm::Beeldvlak() const { return beeld_; }
+
+void TRoutaraForm::Herteken() {
+  beeld_->update();
+  if (gl_ && !gl_->isHidden()) gl_->update();
+}
 
 const QImage* TRoutaraForm::TegelVan(int32_t eenheid) const {
   const auto o = TegelOpdrachten(logica_.Beeld, logica_.MapUnits, {eenheid}, logica_.Opties, 0);

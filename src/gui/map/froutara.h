@@ -99,6 +99,8 @@ class TRoutaraForm : public QMainWindow {
  private:
   class TBeeld;
   QWidget* Beeldvlak() const;  // the paint box as a widget, for files that do not see TBeeld
+  // A redraw of the view that is shown (the 3D view when it draws, else the paint box).
+  void Herteken();
   std::vector<TKaartNetwerkVenster*> Vensters();
   void VraagTegels();
   void Teken(QPainter& p, const QRect& r);

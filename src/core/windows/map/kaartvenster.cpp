@@ -139,6 +139,9 @@ void TKaartVenster::FormShow(int32_t breedte, int32_t hoogte) {
   SceneStaat.BaseZ = -2;
   if (Camera.VlakNoordLoopt && Camera.AnimatieTimer) Camera.AnimatieTimer(false);
   Camera.VlakNoordLoopt = false;
+  // The side panel from the settings before the first scene is built: the scene is made in
+  // the line width the panel then shows, so the first frame holds what later frames hold.
+  InitPanelControls(*this, Paneel);
   MaakTegelRaster(Beeld, MapUnits, MapUnitIndexes);
   RestoreOverlays(*this);  // the overlays the settings remember
   for (TKaartNetwerkVenster* v : Vensters()) {
