@@ -773,6 +773,7 @@ void TRoutaraForm::ToonPopup(const TKaartPopup& popup) {
   if (gekozen) {
     logica_.PopupKeuze(gekozen->objectName().toStdString());
     VraagTegels();
+    WerkActiesBij();  // the command may have changed what the ribbon offers ("Opslaan", "Opnieuw")
   }
 }
 

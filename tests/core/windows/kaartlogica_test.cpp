@@ -329,6 +329,28 @@ TEST_F(Netlocatiebestand, TheWindowSaysWhatItCannotOpenAndAsksBeforeDroppingChan
   EXPECT_TRUE(k.kaart.FormCloseQuery());
   EXPECT_NE(Lees(map / "een.nlf").find("155500"), std::string::npos);
   EXPECT_FALSE(k.kaart.bNetlocatieConfigChanged);
+  // "Sluiten" asks the same before it drops changed stations: Cancel keeps them, No lets
+  // them go, and nothing is left to ask about after either way out.
+  k.kaart.Netlocaties.Stations[0]->X = 155700;
+  k.kaart.bNetlocatieConfigChanged = true;
+  ui.AnswerMessage(mrCancel);
+  EXPECT_TRUE(k.kaart.Uitvoeren("CloseActn"));
+  EXPECT_EQ(k.kaart.Netlocaties.Stations.size(), 1u);
+  EXPECT_EQ(ui.Asked.back().Text, "Wilt u de wijzigingen in de netlocaties opslaan?");
+  const std::size_t gevraagd = ui.Asked.size();
+  ui.AnswerMessage(mrNo);
+  EXPECT_TRUE(k.kaart.Uitvoeren("CloseActn"));
+  EXPECT_EQ(ui.Asked.size(), gevraagd + 1);
+  EXPECT_TRUE(k.kaart.Netlocaties.Stations.empty());
+  EXPECT_TRUE(k.kaart.TheNetlocatieBestand.empty());
+  EXPECT_FALSE(k.kaart.bNetlocatieConfigChanged);
+  EXPECT_TRUE(k.kaart.FormCloseQuery());
+  EXPECT_EQ(ui.Asked.size(), gevraagd + 1);
+  EXPECT_EQ(Lees(map / "een.nlf").find("155700"), std::string::npos);  // No: the file as it was
+  // Reopened and closed unchanged: nothing asked.
+  ASSERT_TRUE(k.kaart.LoadNetlocatieFile((map / "een.nlf").string()));
+  EXPECT_TRUE(k.kaart.Uitvoeren("CloseActn"));
+  EXPECT_EQ(ui.Asked.size(), gevraagd + 1);
 }
 
 // The recent net-location files through opening, choosing and closing: the settings file

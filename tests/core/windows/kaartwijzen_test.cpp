@@ -400,14 +400,18 @@ TEST_F(Kaart, TheVoltageFilterDialogListsTheLevelsAndWritesTheMarksBack) {
   EXPECT_EQ(rijen[2].Tekst, "HVDC");
   EXPECT_EQ(rijen[3].Tekst, "Uit bedrijf");
   EXPECT_EQ(UnomFilterGetOut(rijen), "1111");
-  // Cancel changes nothing; OK with the 10 kV row unchecked writes that mark back.
+  // Cancel changes nothing; OK with the 10 kV row unchecked writes that mark back and
+  // switches the filter on.
+  kaart.Acties["FilterUnomActn"].Checked = false;
   kaart.ToonUnomFilter = [](std::vector<TUnomFilterRij>&) { return false; };
   EXPECT_TRUE(kaart.Uitvoeren("SetFilterUnomActn"));
   EXPECT_TRUE(f[2].Checked);
+  EXPECT_FALSE(kaart.Acties["FilterUnomActn"].Checked);
   kaart.ToonUnomFilter = [](std::vector<TUnomFilterRij>& r) { return r.at(1).Checked = false, true; };
   EXPECT_TRUE(kaart.Uitvoeren("SetFilterUnomActn"));
   EXPECT_FALSE(f[2].Checked);
   EXPECT_TRUE(f[1].Checked && f[3].Checked && f[4].Checked);
+  EXPECT_TRUE(kaart.Acties["FilterUnomActn"].Checked);
 }
 
 }  // namespace

@@ -723,6 +723,7 @@ bool TKaartVenster::LoadNetlocatieFile(std::string bestand) {
     return false;
   }
   Netlocaties = std::move(nieuw);
+  bNetlocatieConfigChanged = false;  // the stations are the file's
   KaartSelectedStation = nullptr;
   LinkStationsToNetworks();
   TheNetlocatieBestand = bestand;
@@ -740,7 +741,8 @@ bool TKaartVenster::RecentFileSelected(int32_t index) {
     UI().MessageDlg(Vertaal("Bestand bestaat niet of is in gebruik."), TMsgDlgType::mtError, mbCancel);
     return false;
   }
-  return LoadNetlocatieFile(bestand);
+  // Another file replaces the stations: changed ones are saved or let go first.
+  return FormCloseQuery() && LoadNetlocatieFile(bestand);
 }
 
 bool TKaartVenster::SaveNetlocatieFile(const std::string& bestand) {
@@ -831,6 +833,7 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
     std::vector<TUnomFilterRij> rijen = UnomFilterSetup(SceneRecords.UnomFilter);
     if (ToonUnomFilter && ToonUnomFilter(rijen)) {
       UnomFilterZet(SceneRecords.UnomFilter, UnomFilterGetOut(rijen));
+      Acties["FilterUnomActn"].Checked = true;  // the levels set are the filter in force
       BuildScene(false);
       Render();
     }
@@ -838,9 +841,13 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
     ResetTileGrid();
     Render();
   } else if (actie == "CloseActn") {
+    // Changed stations are saved or let go first; Cancel, or a save that failed, keeps them.
+    if (!FormCloseQuery()) return true;
     Netlocaties.Stations.clear();
     KaartSelectedStation = nullptr;
+    Wijzen.nPointedStation = -1;
     TheNetlocatieBestand.clear();
+    bNetlocatieConfigChanged = false;
     Render();
   } else if (actie == "SaveActn" || actie == "SaveAsActn") {
     std::string pad = TheNetlocatieBestand;
@@ -857,7 +864,7 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
   } else if (actie == "FileOpen1") {
     TFileChoice keuze = NetlocatieKeuze("Open netlocatiebestand");
     std::vector<std::string> paden;
-    if (UI().ChooseOpenFile(keuze, paden) && !paden.empty()) LoadNetlocatieFile(paden.front());
+    if (UI().ChooseOpenFile(keuze, paden) && !paden.empty() && FormCloseQuery()) LoadNetlocatieFile(paden.front());
   } else if (actie == "ReturnKardonActn") {
     if (voor) voor->Focus();
   } else if (!CameraCommando(*this, actie)) {
