@@ -8,11 +8,14 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QThread>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolButton>
 
@@ -27,6 +30,7 @@
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
+#include "core/windows/map/kaartcamera.h"
 #include "core/windows/map/kaarteenheden.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/network/netwerkvenster.h"
@@ -232,6 +236,73 @@ TEST(RoutaraGeo, TheExampleInTheNationalGridOverTilesThenOfflineAndADragUndone) 
     // The network was changed: closing asks to save it; not this time.
     ui.AnswerMessage(mrNo);
   });
+}
+
+// Where the node lies on the view as it is drawn: the flat view's map, or the 3D frame.
+QPoint OpBeeld(TRoutaraForm& r, const TKnooppunt& k) {
+  if (Vlak(r)) return OpScherm(r, k);
+  const TKaartScene& s = r.Logica().SceneRecords;
+  for (int32_t i = 0; i < s.KnoopCircles.Count; ++i)
+    if (s.KnoopCircles[i].KardonObject == &k) {
+      double sx, sy;
+      const QWidget* w = r.centralWidget();
+      if (ProjecteerPunt(s.Frame.View, s.Frame.Proj, w->width(), w->height(), s.KnoopCircles[i].x1, s.KnoopCircles[i].y1,
+                         0, sx, sy))
+        return {static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy))};
+    }
+  return {-1, -1};
+}
+
+// The title of the modal window a right click opens (closed again without a choice).
+QString ModaalNa(QWidget* beeld, QPoint p, Qt::KeyboardModifiers toetsen) {
+  QString titel;
+  QObject wacht;
+  QTimer::singleShot(400, &wacht, [&] {
+    if (QWidget* m = QApplication::activeModalWidget()) {
+      titel = m->windowTitle();
+      if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+    }
+  });
+  for (QEvent::Type soort : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(soort, QPointF(p), beeld->mapToGlobal(QPointF(p)), Qt::RightButton,
+                  soort == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, toetsen);
+    QCoreApplication::sendEvent(beeld, &e);
+  }
+  QCoreApplication::processEvents();
+  return titel;
+}
+
+// In result mode a right click on a node shows its details first (Cancel there opens nothing);
+// with Ctrl held it goes straight to the node's own dialog.
+TEST(RoutaraGeo, ARightClickInResultModeShowsTheDetailsFirst) {
+  schermafdruk::ZorgVoorApplicatie();
+  const fs::path map = fs::path(testpaths::BinaryDir()) /
+                       ("routarageo_rechts_" + QGuiApplication::platformName().toStdString());
+  fs::remove_all(map);
+  MetKaart(
+      map,
+      [&](TRZOptions& o) {
+        o.CoordSysteem = 1;
+        o.MapTileCache = (map / "cache").string();
+        o.TegelServer = "http://127.0.0.1:1";
+        o.GeenSetFile = true;
+      },
+      [&](TNetwerkVenster& v, TRoutaraForm& r, TScriptedUserInterface&) {
+        v.MNetbelastingsBerekening(true);
+        ASSERT_EQ(v.NetwerkMode, nmResult);
+        QCoreApplication::processEvents();
+        TKnooppunt* k = Knoop(v, "Molenweg mof 3");
+        ASSERT_NE(k, nullptr);
+        const QPoint p = OpBeeld(r, *k);
+        ASSERT_TRUE(QRect(QPoint(0, 0), r.centralWidget()->size()).contains(p));
+        const std::size_t stappen = v.UndoSessions.size();
+        EXPECT_EQ(ModaalNa(r.centralWidget(), p, Qt::NoModifier), "Details");
+        EXPECT_EQ(v.UndoSessions.size(), stappen);  // cancelled: no dialog after it, nothing recorded
+        const QString dialoog = ModaalNa(r.centralWidget(), p, Qt::ControlModifier);
+        EXPECT_FALSE(dialoog.isEmpty());
+        EXPECT_NE(dialoog, "Details");
+        EXPECT_EQ(v.UndoSessions.size(), stappen);  // its Cancel drops the session it opened
+      });
 }
 
 }  // namespace

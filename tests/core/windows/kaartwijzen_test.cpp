@@ -270,7 +270,7 @@ TEST_F(Kaart, ClicksSelectNodesOverlappingBranchesAndOpenDialogs) {
   venster->ResultMode = true;
   int details = 0;
   bool ok = false;
-  kaart.DetailVenster = [&](TKaartNetwerkVenster*, TKardonObject*) { return ++details, ok; };
+  venster->Details = [&](TKardonObject* o) { return ++details, ok ? o : nullptr; };
   Klik(Op(K(3), TMuisKnop::Rechts));
   EXPECT_EQ(details, 1);
   EXPECT_EQ(Oproepen("Edit"), 1);
@@ -282,6 +282,14 @@ TEST_F(Kaart, ClicksSelectNodesOverlappingBranchesAndOpenDialogs) {
   Klik(ctrl);
   EXPECT_EQ(details, 2);
   EXPECT_EQ(Oproepen("Edit"), 3);
+  EXPECT_TRUE(venster->Bewerkbaar);
+  // Options that forbid editing in result mode open the dialog after the details read only.
+  ProgramOptions->EditVerhindering = true;
+  Klik(Op(K(3), TMuisKnop::Rechts));
+  EXPECT_EQ(details, 3);
+  EXPECT_EQ(Oproepen("Edit"), 4);
+  EXPECT_FALSE(venster->Bewerkbaar);
+  ProgramOptions->EditVerhindering = false;
   // A right click on nothing: the background menu, its photo item only in the national grid.
   EXPECT_TRUE(popups.empty());
   Klik(Op(155200, 463200, TMuisKnop::Rechts));

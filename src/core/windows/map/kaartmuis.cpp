@@ -722,11 +722,14 @@ void TKaartVenster::OpenObjectDialoog(TKardonObject* object, bool ctrl) {
   if (vensters.empty() || !object) return;
   TKaartNetwerkVenster* w = vensters.front();
   if (!w->InResultMode() || ctrl) {
-    w->EditOneKardonObject(object);
+    w->EditOneKardonObject(object, true);
     return;
   }
-  // In result mode the details come first; OK there opens the object's dialog.
-  if (DetailVenster && DetailVenster(w, object)) w->EditOneKardonObject(object);
+  if (dynamic_cast<TKnooppunt*>(object) && w->AlternatieveResultRechtermuisknop(object)) return;
+  // In result mode the details come first; OK there opens the object's dialog, read only
+  // when the options forbid editing in result mode.
+  if (TKardonObject* bewerken = w->DetailVenster(object))
+    w->EditOneKardonObject(bewerken, !(ProgramOptions && ProgramOptions->EditVerhindering));
 }
 
 bool TKaartVenster::PopupCommandoGebouwd(std::string_view item) {

@@ -77,9 +77,6 @@ class TKaartVenster {
   std::function<void(TKaartNetwerkVenster*)> SluitNetwerk;
   // A popup menu to show; the window calls PopupKeuze with the item chosen.
   std::function<void(const TKaartPopup&)> ToonPopup;
-  // The details window of an object of a network in result mode; true when it closed with OK.
-  // Unset, no details window opens.
-  std::function<bool(TKaartNetwerkVenster*, TKardonObject*)> DetailVenster;
   // A route point inserted into or deleted from the object's route at a paint-box point;
   // true when the route changed (the scene's route-point editing).
   std::function<bool(TKardonObject*, double sx, double sy)> InsertRoutePoint, DeleteRoutePoint;
