@@ -184,6 +184,7 @@ TEST(SceneBouw, NetworksIntoRecordsAndBuffers) {
   test::TNepKaartVenster voor(net.n);
   voor.Blad = net.blad;
   Kaart k;
+  k.opties.Lijndikte = 20;  // the settings' line width: thick lines from the first scene on
   // No window: an empty scene, still handed to the renderer.
   k.Toon();
   EXPECT_EQ(k.kaart.SceneRecords.KnoopCircles.Count, 0);
@@ -277,6 +278,7 @@ TEST(SceneFrame, VeilRouteAndChunks) {
   test::TNepKaartVenster voor(net.n);
   voor.Blad = net.blad;
   Kaart k;
+  k.opties.Lijndikte = 20;
   k.vensters = {&voor};
   k.Toon();
   const TSceneFrame& f = k.kaart.SceneRecords.Frame;

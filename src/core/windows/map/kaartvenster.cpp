@@ -22,6 +22,7 @@
 #include "core/model/calccontrol.h"
 #include "core/model/resultaten.h"
 #include "core/model/takken.h"
+#include "core/model/texthelpers.h"
 #include "core/windows/main/instellingen.h"
 #include "core/windows/map/geheimopslag.h"
 #include "core/windows/map/interncoordinaten.h"
@@ -632,6 +633,7 @@ void TKaartVenster::BuildScene(bool bUpdateInterneCoordinaten) {
 void TKaartVenster::Render() {
   BouwFrame(*this);
   if (Scene) Scene->Render(SceneRecords, Beeld, MapUnits);
+  Status(1, Vertaal("Zoom:  ") + FormatFloatDecimals(1, false, Beeld.zl));
 }
 
 // ---- Mouse (the gestures are in kaartmuis.cpp) ----
