@@ -193,6 +193,30 @@ TEST(Routara3D, TheFirstFrameShowsTheCablesAndAHoverTheInfoPanel) {
       }
     EXPECT_GT(na / alle, voor / alle + 25) << "the panel's light rows";
     EXPECT_GT(donker, 30) << "the node's text in the panel";
+    // Another multisampling in the options: the view is made anew and shows the network again.
+    const TOptieStand oud = OptieStand(k.Opties);
+    k.Opties.AntiAliasingLevel = oud.AntiAliasingLevel == 2 ? 4 : 2;
+    k.OptiesGewijzigd(oud);
+    TGLKaart* nieuw = r.DrieDBeeld();
+    ASSERT_NE(nieuw, nullptr);
+    EXPECT_EQ(nieuw->MonstersGevraagd(), k.Opties.AntiAliasingLevel);
+    QElapsedTimer t;
+    t.start();
+    while (!nieuw->Beschikbaar() && t.elapsed() < 3000) {
+      QCoreApplication::processEvents();
+      QThread::msleep(20);
+    }
+    ASSERT_TRUE(nieuw->Beschikbaar());
+    const QImage weer = ZoalsGetoond(r, *nieuw);
+    int knopen = 0;
+    for (int32_t i = 0; i < k.SceneRecords.KnoopCircles.Count; ++i) {
+      const TKnoopCircle& c = k.SceneRecords.KnoopCircles[i];
+      double sx, sy;
+      if (ProjecteerPunt(fr.View, fr.Proj, weer.width(), weer.height(), c.x1, c.y1, 0, sx, sy) && sx > 5 && sy > 5 &&
+          sx < weer.width() - 5 && sy < weer.height() - 5)
+        knopen += KleurBij(weer, sx, sy, QColor::fromRgba(c.color), achter, 1) ? 1 : 0;
+    }
+    EXPECT_GT(knopen, 10) << "the nodes in the view made anew";
   });
   if (!overgeslagen.empty()) GTEST_SKIP() << "De 3D-kaart is niet getest: " << overgeslagen;
 }

@@ -219,44 +219,12 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
     statusBar()->addWidget(l, w == 250 ? 1 : 0);
     panelen_.push_back(l);
   }
-  // The 3D view over the paint box, when this display offers OpenGL; the box keeps the mouse.
-  auto* gl = new TGLKaart(beeld_, logica_, [this](int32_t e) { return TegelVan(e); });
-  gl->Overlays = [this](int32_t e) { return OverlayBeelden(logica_, tegels_, e); };
-  if (gl->Fout().isEmpty()) {
-    auto* laag = new QVBoxLayout(beeld_);
-    laag->setContentsMargins(0, 0, 0, 0);
-    laag->addWidget(gl);
-    gl_ = gl;
-    logica_.Scene = gl_;
-    gl_->ContextGereed = [this] {
-      if (!gl_->Beschikbaar()) {
-        // No context after all: back to the flat painter, with the reason.
-        gl_->hide();
-        logica_.Scene = scene_.get();
-        logica_.ScreenToGround = nullptr;
-        vlakReden_ = gl_->Fout();
-        panelen_[4]->setText(vlakReden_);
-      }
-      logica_.UpdateActions();
-      WerkActiesBij();
-    };
-    logica_.ScreenToGround = [this](double sx, double sy, double& x, double& y) {
-      const TKaartBeeld& b = logica_.Beeld;
-      const TSceneFrame& f = logica_.SceneRecords.Frame;
-      double ux, uy;
-      if (!wexa::ScreenToGround(f.View, f.Proj, b.Breedte, b.Hoogte, sx, sy, ux, uy)) {
-        ScreenToMap(b, x, y, sx, sy);
-        return;
-      }
-      const double e = b.TileSize * b.mpix;
-      x = ux * e + b.OffsetX - b.MapX * e;
-      y = uy * e + b.OffSetY - b.MapY * e;
-    };
-  } else {
-    vlakReden_ = gl->Fout();
-    panelen_[4]->setText(vlakReden_);
-    delete gl;
-  }
+  MaakDrieDBeeld();
+  logica_.HerstelBeeld = [this] { MaakDrieDBeeld(); };
+  logica_.FotosOpnieuw = [this] {
+    tegelStaat_.FotoFouten = 0;
+    tegelStaat_.FotoFoutGemeld = false;
+  };
   // The actions, one per command of the window, shown by the ribbon.
   std::vector<QAction*> lijst;
   for (std::string_view naam : KaartActieNamen()) {
@@ -416,6 +384,8 @@ std::vector<TKaartNetwerkVenster*> TRoutaraForm::Vensters() {
 
 void TRoutaraForm::Open() {
   if (!logica_.SetUp(QDir::tempPath().toStdString() + "/")) return;
+  // The view takes the multisampling of the settings just read.
+  if (gl_ && gl_->MonstersGevraagd() != TGLKaart::Monsters(logica_.Opties.AntiAliasingLevel)) MaakDrieDBeeld();
   if (!lader_) lader_ = std::make_unique<TTegelLader>(2, 10000);
   // The provider's map images from the mapping service, counted anew at every opening.
   KoppelProviderKaart(logica_.Opties);
@@ -591,6 +561,58 @@ bool TRoutaraForm::DienstCommando(const std::string& actie) {
 }
 
 QWidget* TRoutaraForm::Beeldvlak() const { return beeld_; }
+
+void TRoutaraForm::MaakDrieDBeeld() {
+  // The 3D view over the paint box, when this display offers OpenGL; the box keeps the mouse.
+  if (gl_) {
+    // The view made before goes first, and with it what the logic asked of it.
+    logica_.Scene = scene_.get();
+    logica_.ScreenToGround = nullptr;
+    delete gl_;
+    gl_ = nullptr;
+  }
+  auto* gl = new TGLKaart(beeld_, logica_, [this](int32_t e) { return TegelVan(e); });
+  gl->Overlays = [this](int32_t e) { return OverlayBeelden(logica_, tegels_, e); };
+  if (gl->Fout().isEmpty()) {
+    if (!beeld_->layout()) {
+      auto* laag = new QVBoxLayout(beeld_);
+      laag->setContentsMargins(0, 0, 0, 0);
+    }
+    beeld_->layout()->addWidget(gl);
+    gl_ = gl;
+    logica_.Scene = gl_;
+    gl_->ContextGereed = [this] {
+      if (!gl_->Beschikbaar()) {
+        // No context after all: back to the flat painter, with the reason.
+        gl_->hide();
+        logica_.Scene = scene_.get();
+        logica_.ScreenToGround = nullptr;
+        vlakReden_ = gl_->Fout();
+        panelen_[4]->setText(vlakReden_);
+      }
+      logica_.UpdateActions();
+      WerkActiesBij();
+    };
+    logica_.ScreenToGround = [this](double sx, double sy, double& x, double& y) {
+      const TKaartBeeld& b = logica_.Beeld;
+      const TSceneFrame& f = logica_.SceneRecords.Frame;
+      double ux, uy;
+      if (!wexa::ScreenToGround(f.View, f.Proj, b.Breedte, b.Hoogte, sx, sy, ux, uy)) {
+        ScreenToMap(b, x, y, sx, sy);
+        return;
+      }
+      const double e = b.TileSize * b.mpix;
+      x = ux * e + b.OffsetX - b.MapX * e;
+      y = uy * e + b.OffSetY - b.MapY * e;
+    };
+    if (beeld_->isVisible()) gl_->show();
+  } else {
+    vlakReden_ = gl->Fout();
+    panelen_[4]->setText(vlakReden_);
+    delete gl;
+  }
+  beeld_->update();
+}
 
 void TRoutaraForm::Herteken() {
   beeld_->update();

@@ -19,6 +19,7 @@
 #include "core/windows/map/glyphen.h"
 #include "core/windows/map/kaartcamera.h"
 #include "core/windows/map/kaartvenster.h"
+#include "core/windows/map/routaraopties.h"
 #include "core/windows/map/vlakken.h"
 #include "gui/qtekst.h"
 #include "platform/vertaal.h"
@@ -27,12 +28,12 @@ namespace wexa {
 
 namespace {
 
-QSurfaceFormat KaartFormaat() {
+QSurfaceFormat KaartFormaat(int32_t monsters) {
   QSurfaceFormat f;
   f.setVersion(3, 3);
   f.setProfile(QSurfaceFormat::CoreProfile);
   f.setDepthBufferSize(24);
-  f.setSamples(4);
+  f.setSamples(monsters);
   return f;
 }
 
@@ -328,14 +329,23 @@ struct TGLKaart::TGL {
   ~TGL() { qDeleteAll(texturen); }
 };
 
+int32_t TGLKaart::Monsters(int32_t antiAliasingLevel) {
+  // A sample count, or from 256 up a quality level of the display's own multisampling.
+  if (antiAliasingLevel <= 0) return 0;
+  return antiAliasingLevel < 256 ? antiAliasingLevel : 4;
+}
+
 TGLKaart::TGLKaart(QWidget* parent, TKaartVenster& logica, std::function<const QImage*(int32_t)> tegel)
-    : QOpenGLWidget(parent), logica_(logica), tegel_(std::move(tegel)) {
-  setFormat(KaartFormaat());
+    : QOpenGLWidget(parent),
+      logica_(logica),
+      tegel_(std::move(tegel)),
+      monsters_(Monsters(logica.Opties.AntiAliasingLevel)) {
+  setFormat(KaartFormaat(monsters_));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   // A context that cannot be made is known before the widget tries: then the window keeps
   // its flat painter and says why.
   QOpenGLContext proef;
-  proef.setFormat(KaartFormaat());
+  proef.setFormat(KaartFormaat(monsters_));
   if (!proef.create() || proef.format().majorVersion() * 10 + proef.format().minorVersion() < 33)
     fout_ = QS(Vertaal("Geen OpenGL 3.3 op dit scherm: de kaart wordt vlak getekend"));
 }

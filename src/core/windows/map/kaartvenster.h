@@ -57,6 +57,20 @@ struct TKaartPopup {
   const TKaartMenuItem& operator[](std::string_view naam) const;
 };
 
+// The settings whose change the window acts on after the options dialog.
+struct TOptieStand {
+  std::string MapTileCache;
+  int32_t CoordSysteem, AntiAliasingLevel;
+  bool Fog;
+  int32_t FogMode;
+  uint32_t InactiefNetKleur;
+  bool KaderVlak;
+  uint32_t KaderVlakKleur;
+  int32_t WGS84MapStyle;
+  std::string WMSLayer, CycloMediaServerURL, CycloMediaUserName, CycloMediaPassword;
+};
+TOptieStand OptieStand(const TRZOptions& opties);
+
 class TKaartVenster {
  public:
   explicit TKaartVenster(TRZOptions& opties);
@@ -90,6 +104,9 @@ class TKaartVenster {
   // for OK), and the side panel showing the settings anew.
   std::function<void()> ToonHelp, Sluiten, PaneelBijwerken;
   std::function<bool()> ToonOpties;
+  // The 3D view made anew (its multisampling and fog are taken when it is made); the photo
+  // service's failures forgotten (another service was set).
+  std::function<void()> HerstelBeeld, FotosOpnieuw;
   // The location search (its dialog and the geocoding service); unset, "Locatie" stays greyed.
   std::function<void()> ToonZoeken;
   // Measuring and routes (kaartroute.cpp): the paint box's cursor, the worker the routing
@@ -240,6 +257,8 @@ class TKaartVenster {
   // The commands beyond the view and the files (kaartcommandos.cpp): default settings, help,
   // options, exit, the layers that only rebuild the scene; false when none ran.
   bool VensterCommando(std::string_view actie);
+  // What the options dialog changed takes effect (oud: the settings before it).
+  void OptiesGewijzigd(const TOptieStand& oud);
   // The object dialog of a right click: the details window first in result mode (without Ctrl).
   void OpenObjectDialoog(TKardonObject* object, bool ctrl);
   // The path is taken by value: callers pass an entry of the recent list, which the load
