@@ -10,6 +10,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
@@ -129,6 +130,17 @@ TEST(RoutaraLint, TheRibbonFitsTheWindowAndEveryCommandWorksOrIsGreyed) {
     if (!IsKaartActieGebouwd(naam)) EXPECT_FALSE(a->isEnabled()) << naam;
     if (a->isEnabled()) EXPECT_TRUE(f.Logica().Acties[naam].Enabled) << naam;
   }
+  // The drop-down menus offer no command the window hid ("Belasting transformator").
+  int verborgen = 0;
+  for (QToolButton* b : r->findChildren<QToolButton*>())
+    if (QMenu* m = b->menu())
+      for (QAction* a : m->actions()) {
+        const std::string naam = a->objectName().toStdString();
+        if (naam.empty() || !IsKaartActieGebouwd(naam) || f.Logica().Acties[naam].Visible) continue;
+        EXPECT_FALSE(a->isVisible()) << naam;
+        ++verborgen;
+      }
+  EXPECT_GE(verborgen, 1);
   // The zoom buttons work: in, then the whole network again.
   tabs->setCurrentIndex(1);
   QToolButton* in = r->Knop(1017);

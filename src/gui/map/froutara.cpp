@@ -298,6 +298,12 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
   connect(beeldTimer, &QTimer::timeout, this, [this] { TimerSaveBeeldTimer(logica_, !TegelsKlaar()); });
   logica_.Publiek.SaveBeeldTimer = [beeldTimer](bool aan) { aan ? beeldTimer->start() : beeldTimer->stop(); };
   logica_.Sluiten = [this] { close(); };
+  logica_.ToonHoofdvenster = [] {
+    if (!KardonForm) return;
+    KardonForm->raise();
+    KardonForm->activateWindow();
+    KardonForm->setFocus();
+  };
   logica_.ToonHelp = [this] { ToonKaartHelp(this, ProgramDataFolder()); };
   logica_.ToonZoeken = [this] { ZoekLocatie(); };
   // The measure and route modes: the paint box's cursor, the service worker, the tour.
@@ -405,6 +411,7 @@ void TRoutaraForm::WerkActiesBij() {
     const TActieStaat& st = logica_.Acties[naam];
     const bool gebouwd = IsKaartActieGebouwd(naam);
     a->setEnabled(st.Enabled && gebouwd);
+    a->setVisible(st.Visible);  // a command the window hid is offered by no menu
     a->setChecked(st.Checked);
     a->setText(QS(Vertaal(st.Caption)));
   }

@@ -213,6 +213,11 @@ TEST(KaartCommandos, HelpExitAndOptionsGoThroughTheWindowAndTheRadioPairStaysOne
   v.ToonOpties = [&] { return ++opties, false; };
   EXPECT_TRUE(v.Uitvoeren("HelpActn"));
   EXPECT_TRUE(v.Uitvoeren("RZExitActn"));
+  // "Schema editor" goes back to the main window.
+  int hoofd = 0;
+  v.ToonHoofdvenster = [&] { ++hoofd; };
+  EXPECT_TRUE(v.Uitvoeren("ReturnKardonActn"));
+  EXPECT_EQ(hoofd, 1);
   k.scene.Oproepen.clear();
   EXPECT_TRUE(v.Uitvoeren("RZOptiesActn"));
   EXPECT_EQ(k.scene.Aantal("BuildScene"), 0);  // cancelled: nothing rebuilt

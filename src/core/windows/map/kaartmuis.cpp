@@ -147,8 +147,10 @@ TKardonObject* TKaartVenster::ZoekObject(double gx, double gy, bool ookAansluiti
 void TKaartVenster::MouseDown(const TMuis& m) {
   MouseOrgX = m.X;
   MouseOrgY = m.Y;
-  // The play control of a shown film takes its own presses (and their releases).
-  if (m.Knop == TMuisKnop::Links && InPlayControl(Film, m.X, m.Y)) return PlayControlPress(*this, m.X, m.Y);
+  // The play control of a shown film takes the press, which then goes on as any press does
+  // (a station under it is picked, a pan may start); its release is no click.
+  if (m.Knop == TMuisKnop::Links && InPlayControl(Film, m.X, m.Y)) PlayControlPress(*this, m.X, m.Y);
+  const bool film = Film.bOntladingen || Film.bPatroon;
   double gx, gy;
   Grondpunt(m.X, m.Y, gx, gy);
   KaartSelectedStation = nullptr;
@@ -165,14 +167,14 @@ void TKaartVenster::MouseDown(const TMuis& m) {
     Wijzen.ClearPointedObjects();
     Wijzen.PointedKnooppunt = nullptr;
     Wijzen.PointedMof = nullptr;
-    if (editMode) EditPress(m, gx, gy);
-    if (m.Ctrl || m.Shift) bStartSelectionRectangle = true, bDrawSelectionRectangle = false;
-    if (m.Alt) bStartSelectionCircle = true, bDrawSelectionCircle = false;
+    if (editMode && !Film.bOntladingen) EditPress(m, gx, gy);
+    if ((m.Ctrl && !film) || m.Shift) bStartSelectionRectangle = true, bDrawSelectionRectangle = false;
+    if (m.Alt && !film) bStartSelectionCircle = true, bDrawSelectionCircle = false;
     if (!bStartDragStation && !bStartDragGeopunt && !bStartSelectionRectangle && !bStartSelectionCircle) {
       bStartDragMap = true;
       bDraggingMap = false;
     }
-  } else if (m.Knop == TMuisKnop::Rechts) {
+  } else if (m.Knop == TMuisKnop::Rechts && !film) {
     if (Wijzen.bPopupWindow) {
       Wijzen.LijstRechts(m.X, m.Y);
       return;
@@ -458,13 +460,15 @@ void TKaartVenster::RubberBand(const TMuis& m) {
 // ---- Release ----
 
 void TKaartVenster::MouseUp(const TMuis& m) {
-  if (m.Knop == TMuisKnop::Links && InPlayControl(Film, MouseOrgX, MouseOrgY)) return;
+  // A press the play control took is no click; the gestures it started end all the same.
+  const bool bediening = m.Knop == TMuisKnop::Links && InPlayControl(Film, MouseOrgX, MouseOrgY);
   Wijzen.SelectedAndPointedGeoSerie = nullptr;
   bool gewijzigd = false;
   if ((bDrawSelectionRectangle || bDrawSelectionCircle) && !Acties.Aan("SelectionOnlyActn"))
     gewijzigd = RubberBandRelease(m);
   const bool klik = !bDraggingMap && !bDraggingStation && !bDraggingKardonObject && !bDraggingGeopunt &&
-                    !bDrawSelectionRectangle && !bDrawSelectionCircle && !bClickedGeopunt && !Wijzen.bPopupWindow;
+                    !bDrawSelectionRectangle && !bDrawSelectionCircle && !bClickedGeopunt && !Wijzen.bPopupWindow &&
+                    !Film.bPatroon && !bediening;
   // In a measure or route mode the click is the mode's.
   const bool modusKlik = klik && ModusKlik(*this, m);
   if (klik && !modusKlik) gewijzigd = Klik(m) || gewijzigd;

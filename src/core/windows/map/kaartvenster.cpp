@@ -868,7 +868,7 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
     std::vector<std::string> paden;
     if (UI().ChooseOpenFile(keuze, paden) && !paden.empty() && FormCloseQuery()) LoadNetlocatieFile(paden.front());
   } else if (actie == "ReturnKardonActn") {
-    if (voor) voor->Focus();
+    if (ToonHoofdvenster) ToonHoofdvenster();  // back to the schematic editor: the main window
   } else if (!CameraCommando(*this, actie)) {
     VensterCommando(actie);
   }

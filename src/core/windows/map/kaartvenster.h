@@ -107,6 +107,8 @@ class TKaartVenster {
   // The 3D view made anew (its multisampling and fog are taken when it is made); the photo
   // service's failures forgotten (another service was set).
   std::function<void()> HerstelBeeld, FotosOpnieuw;
+  // The main window activated and given the focus ("Schema editor").
+  std::function<void()> ToonHoofdvenster;
   // The location search (its dialog and the geocoding service); unset, "Locatie" stays greyed.
   std::function<void()> ToonZoeken;
   // Measuring and routes (kaartroute.cpp): the paint box's cursor, the worker the routing
