@@ -145,7 +145,7 @@ TEST(Routara3D, TheFirstFrameShowsTheCablesAndAHoverTheInfoPanel) {
     ASSERT_FALSE(eerste.isNull());
     EXPECT_EQ(k.SceneStaat.TrackBarLijndikte, k.Opties.Lijndikte);
     const TSceneFrame& fr = k.SceneRecords.Frame;
-    const QColor achter = QColor::fromRgba(fr.Achtergrond);
+    const QColor achter = QColor::fromRgba(fr.Grond);
     // The middle of every cable on the screen shows the cable.
     int lijnen = 0, gezien = 0;
     for (int32_t i = 0; i < k.SceneRecords.TakLines.Count; ++i) {
@@ -180,18 +180,16 @@ TEST(Routara3D, TheFirstFrameShowsTheCablesAndAHoverTheInfoPanel) {
     ASSERT_GT(k.Wijzen.PointedInfoWidth, 30) << "no frame has laid out the panel";
     const QRect paneel(k.Wijzen.PointedInfoX, k.Wijzen.PointedInfoY, k.Wijzen.PointedInfoWidth, 36);
     ASSERT_TRUE(QRect(QPoint(0, 0), gewezen.size()).contains(paneel));
-    // Lighter than the same place before the hover, with the dark glyphs of the node's text.
-    double voor = 0, na = 0;
-    int donker = 0, alle = 0;
+    // The panel's rows over what lay there before the hover, with the dark glyphs of its text.
+    int anders = 0, donker = 0, alle = 0;
     for (int y = paneel.top() + 2; y < paneel.bottom() - 1; ++y)
       for (int x = paneel.left() + 24; x < paneel.right() - 2; ++x) {
-        const QColor c = gewezen.pixelColor(x, y);
+        const QColor c = gewezen.pixelColor(x, y), v = eerste.pixelColor(x, y);
         ++alle;
-        na += c.lightness();
-        voor += eerste.pixelColor(x, y).lightness();
+        anders += std::abs(c.red() - v.red()) + std::abs(c.green() - v.green()) + std::abs(c.blue() - v.blue()) > 24;
         donker += c.lightness() < 60 ? 1 : 0;
       }
-    EXPECT_GT(na / alle, voor / alle + 25) << "the panel's light rows";
+    EXPECT_GE(anders * 10, alle * 6) << "the panel drawn: " << anders << " of " << alle << " pixels changed";
     EXPECT_GT(donker, 30) << "the node's text in the panel";
     // Another multisampling in the options: the view is made anew and shows the network again.
     const TOptieStand oud = OptieStand(k.Opties);

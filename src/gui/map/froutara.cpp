@@ -640,7 +640,7 @@ const QImage* TRoutaraForm::BeeldVan(const TTegelOpdracht& o) const {
 
 void TRoutaraForm::Teken(QPainter& p, const QRect& r) {
   const TKaartBeeld& b = logica_.Beeld;
-  p.fillRect(r, QColor(236, 236, 230));
+  p.fillRect(r, QColor(kEffenKaart[0], kEffenKaart[1], kEffenKaart[2]));
   const double e = b.TileSize * b.mpix;
   if (e <= 0) return;
   // A scene position in map units to the view.

@@ -440,7 +440,7 @@ void TGLKaart::paintGL() {
   const int w = std::max(1, static_cast<int>(width() * devicePixelRatioF()));
   const int h = std::max(1, static_cast<int>(height() * devicePixelRatioF()));
   f->glViewport(0, 0, w, h);
-  const QColor bg = QColor::fromRgba(fr.Achtergrond);
+  const QColor bg = QColor::fromRgba(fr.Achtergrond), grond = QColor::fromRgba(fr.Grond);
   f->glClearColor(bg.redF(), bg.greenF(), bg.blueF(), 1);
   f->glClearDepthf(1);
   f->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -452,7 +452,7 @@ void TGLKaart::paintGL() {
   f->glEnable(GL_PROGRAM_POINT_SIZE);
   g.vao.bind();
   const QMatrix4x4 view = Matrix(fr.View), proj = Matrix(fr.Proj), projBars = Matrix(fr.ProjBars);
-  const QVector3D mistKleur(bg.redF(), bg.greenF(), bg.blueF());
+  const QVector3D mistKleur(grond.redF(), grond.greenF(), grond.blueF());
 
   // The scene program for textured quads of 24-byte vertices: the tiles as they are, the
   // text glyphs tinted by their vertex colour.
@@ -544,7 +544,7 @@ void TGLKaart::paintGL() {
   }
   // The veil over the tiles, in the background colour.
   if (fr.Sluier >= 1 && fr.Tegels) {
-    const uint32_t c = (static_cast<uint32_t>(fr.Sluier) << 24) | (fr.Achtergrond & 0xFFFFFF);
+    const uint32_t c = (static_cast<uint32_t>(fr.Sluier) << 24) | (fr.SluierKleur & 0xFFFFFF);
     const TScreenVertex q[4] = {{0, 0, 0, 1, c},
                                 {static_cast<float>(w), 0, 0, 1, c},
                                 {0, static_cast<float>(h), 0, 1, c},

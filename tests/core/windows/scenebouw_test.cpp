@@ -304,6 +304,19 @@ TEST(SceneFrame, VeilRouteAndChunks) {
     EXPECT_EQ(f.Tegels, tegels) << sluier;
     EXPECT_EQ(f.Sluier, sluier);
   }
+  // A black veil at the default settings' 130 where no tile came: the plain map under it, a
+  // mid grey that black objects and white labels both stand out from; opaque, the veil alone.
+  k.kaart.SceneStaat.SluierKleur = 0;
+  k.kaart.SceneStaat.TrackBarSluier = 130;
+  k.kaart.Render();
+  EXPECT_EQ(f.Achtergrond, PackARGB(255, 236, 236, 230));
+  EXPECT_EQ(f.SluierKleur, PackARGB(255, 0, 0, 0));
+  const uint32_t grond = f.Grond;
+  for (int schuif : {0, 8, 16}) EXPECT_NEAR(static_cast<int>((grond >> schuif) & 0xFF), 236 * 125 / 255, 3) << schuif;
+  k.kaart.SceneStaat.TrackBarSluier = 255;
+  k.kaart.Render();
+  EXPECT_EQ(f.Achtergrond, PackARGB(255, 0, 0, 0));
+  EXPECT_EQ(f.Grond, f.Achtergrond);
   // A route along nodes hides the branches, not the nodes.
   k.kaart.Acties["KnptRouteActn"].Enabled = k.kaart.Acties["KnptRouteActn"].Checked = true;
   k.kaart.Render();

@@ -706,9 +706,17 @@ void BouwFrame(TKaartVenster& v) {
   fr.Oog = {cam.GetEyePt().x, cam.GetEyePt().y, cam.GetEyePt().z};
   uint8_t r, g, b;
   ColorToRGB(st.SluierKleur, r, g, b);
-  fr.Achtergrond = PackARGB(255, r, g, b);
+  fr.SluierKleur = PackARGB(255, r, g, b);
   fr.Sluier = static_cast<uint8_t>(std::clamp(st.TrackBarSluier, 0, 255));
   fr.Tegels = st.TrackBarSluier < 255;
+  // Where no tile came the plain map lies under the veil, as it does in the flat view; so a
+  // dark veil over a missing map never leaves dark objects on a ground of their own colour.
+  const auto meng = [&](uint8_t kaart, uint8_t sluier) {
+    return static_cast<uint8_t>((kaart * (255 - fr.Sluier) + sluier * fr.Sluier + 127) / 255);
+  };
+  fr.Achtergrond = fr.Tegels ? PackARGB(255, kEffenKaart[0], kEffenKaart[1], kEffenKaart[2]) : fr.SluierKleur;
+  fr.Grond = fr.Tegels ? PackARGB(255, meng(kEffenKaart[0], r), meng(kEffenKaart[1], g), meng(kEffenKaart[2], b))
+                       : fr.SluierKleur;
   fr.Mist = KaartMist(stand, v.Opties.Fog, v.Beeld.CoordSysteem, fr.MistStart, fr.MistEind);
   const THudDelen hud = BouwHud(v);
 
