@@ -18,10 +18,12 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeWidget>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +37,7 @@
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "gui/main/fkardon.h"
+#include "gui/map/fkaartpaneel.h"
 #include "gui/map/froutara.h"
 #include "gui/map/glkaart.h"
 #include "gui/ribbon/ribbon.h"
@@ -302,6 +305,96 @@ TEST(RoutaraGeo, ARightClickInResultModeShowsTheDetailsFirst) {
         EXPECT_FALSE(dialoog.isEmpty());
         EXPECT_NE(dialoog, "Details");
         EXPECT_EQ(v.UndoSessions.size(), stappen);  // its Cancel drops the session it opened
+      });
+}
+
+// A mouse action of a person on a tree node: a click, or a double click.
+void OpBoom(QTreeWidget* boom, QTreeWidgetItem* item, bool dubbel) {
+  boom->scrollToItem(item);
+  const QPoint p = boom->visualItemRect(item).center();
+  QWidget* vlak = boom->viewport();
+  auto stuur = [&](QEvent::Type soort, Qt::MouseButtons knoppen) {
+    QMouseEvent e(soort, QPointF(p), vlak->mapToGlobal(QPointF(p)), Qt::LeftButton, knoppen, Qt::NoModifier);
+    QCoreApplication::sendEvent(vlak, &e);
+  };
+  stuur(QEvent::MouseButtonPress, Qt::LeftButton);
+  stuur(QEvent::MouseButtonRelease, Qt::NoButton);
+  if (dubbel) {
+    stuur(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    stuur(QEvent::MouseButtonRelease, Qt::NoButton);
+  }
+  QCoreApplication::processEvents();
+}
+
+TNetwerkVenster* VensterVan(const std::string& bestand) {
+  for (TNetwerkVensterPoort* p : KardonForm->NetwerkVensters())
+    if (auto* v = dynamic_cast<TNetwerkVenster*>(p); v && v->Netwerk() && v->Netwerk()->FileNaam == bestand) return v;
+  return nullptr;
+}
+
+// The panel "Netlocaties" lists a net-location file's stations by region; a double click on a
+// station opens its network in a window of its own, a click shows the station's sheet there,
+// and another double click closes the network again.
+TEST(RoutaraGeo, TheNetLocationPanelOpensAStationsNetworkAndShowsItsSheet) {
+  schermafdruk::ZorgVoorApplicatie();
+  const fs::path map = fs::path(testpaths::BinaryDir()) /
+                       ("routarageo_netlocaties_" + QGuiApplication::platformName().toStdString());
+  fs::remove_all(map);
+  fs::create_directories(map);
+  const fs::path netwerk = map / "station-akkerweg.wnf";
+  fs::copy_file(fs::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf", netwerk);
+  const fs::path nlf = map / "stations.nlf";
+  std::ofstream(nlf) << "[Netlocaties]\r\n1=0 'Oost' 'AKW' 'Akkerweg' \"" << netwerk.string()
+                     << "\" 5.6268 52.0056 'Straten' 255\r\n";
+  MetKaart(
+      map,
+      [&](TRZOptions& o) {
+        o.CoordSysteem = 1;
+        o.MapTileCache = (map / "cache").string();
+        o.TegelServer = "http://127.0.0.1:1";
+        o.GeenSetFile = true;
+      },
+      [&](TNetwerkVenster&, TRoutaraForm& r, TScriptedUserInterface&) {
+        TKaartPaneelForm* paneel = r.Paneel();
+        QTreeWidget* boom = paneel->Netlocaties();
+        EXPECT_FALSE(boom->isVisibleTo(paneel));  // no file yet: no tree
+        ASSERT_TRUE(r.Logica().LoadNetlocatieFile(nlf.string()));
+        paneel->ZetIngeklapt(5, false);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(boom->isVisibleTo(paneel));
+        ASSERT_EQ(boom->topLevelItemCount(), 1);
+        QTreeWidgetItem* regio = boom->topLevelItem(0);
+        EXPECT_EQ(regio->text(0), "Oost");
+        ASSERT_EQ(regio->childCount(), 1);
+        QTreeWidgetItem* station = regio->child(0);
+        EXPECT_EQ(station->text(0), "Akkerweg (AKW)");
+        EXPECT_TRUE(station->icon(0).isNull());
+        // Opened by a double click, on its sheet.
+        const std::size_t vensters = KardonForm->NetwerkVensters().size();
+        OpBoom(boom, station, true);
+        TNetwerkVenster* open = VensterVan(netwerk.string());
+        ASSERT_NE(open, nullptr);
+        EXPECT_EQ(KardonForm->NetwerkVensters().size(), vensters + 1);
+        ASSERT_NE(open->ActiveSheet, nullptr);
+        EXPECT_EQ(open->ActiveSheet->Naam, "Straten");
+        station = boom->topLevelItem(0)->child(0);
+        EXPECT_FALSE(station->icon(0).isNull());  // its network is open
+        r.show();
+        const QImage img = schermafdruk::Schermafdruk(r, "routara_netlocaties");
+        r.show();
+        const QRect vak(boom->mapTo(&r, boom->visualItemRect(station).topLeft()), boom->visualItemRect(station).size());
+        EXPECT_TRUE(QRect(QPoint(0, 0), img.size()).contains(vak));
+        // Another sheet in that window; a click on the station shows the station's again.
+        for (TSheet* b : open->Netwerk()->SheetLijst)
+          if (b && b->Naam == "Station") open->ShowSheetByName(b->Naam);
+        ASSERT_EQ(open->ActiveSheet->Naam, "Station");
+        OpBoom(boom, station, false);
+        EXPECT_EQ(open->ActiveSheet->Naam, "Straten");
+        // Closed by another double click.
+        OpBoom(boom, boom->topLevelItem(0)->child(0), true);
+        EXPECT_EQ(VensterVan(netwerk.string()), nullptr);
+        EXPECT_EQ(KardonForm->NetwerkVensters().size(), vensters);
+        EXPECT_TRUE(boom->topLevelItem(0)->child(0)->icon(0).isNull());
       });
 }
 

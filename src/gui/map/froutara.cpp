@@ -4,6 +4,9 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QShortcut>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMdiArea>
+#include <QtGui/QCursor>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
@@ -85,6 +88,23 @@ class TVlakScene : public TScenePoort {
 };
 
 QColor Kleur(uint32_t argb) { return QColor::fromRgba(argb); }
+
+// A panel of the status bar in the width the window gives it; where the bar is short of
+// room a panel gives up width down to its text, so the last panel's longer texts show whole.
+class TStatusPaneel : public QLabel {
+ public:
+  TStatusPaneel(int breedte, QWidget* ouder) : QLabel(ouder), breedte_(breedte) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  }
+  void ZetBreedte(int breedte) {
+    breedte_ = breedte;
+    updateGeometry();
+  }
+  QSize sizeHint() const override { return {std::max(breedte_, QLabel::minimumSizeHint().width()), QLabel::sizeHint().height()}; }
+
+ private:
+  int breedte_;
+};
 
 // The category colour of an action's badge: view, edit, file.
 int Categorie(std::string_view naam) {
@@ -213,10 +233,10 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
     aan ? vuurwerk->start() : vuurwerk->stop();
     escape->setEnabled(aan);  // only while the fireworks run; otherwise Escape passes on
   };
-  for (int w : {200, 80, 120, 120, 250}) {
-    auto* l = new QLabel(this);
-    l->setMinimumWidth(w);
-    statusBar()->addWidget(l, w == 250 ? 1 : 0);
+  // Five panels; the first takes the width of its system's coordinates at each opening.
+  for (int w : {160, 120, 200, 240, 250}) {
+    auto* l = new TStatusPaneel(w, this);
+    statusBar()->addWidget(l, panelen_.size() == 4 ? 1 : 0);
     panelen_.push_back(l);
   }
   MaakDrieDBeeld();
@@ -267,14 +287,14 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
     statusBar()->hide();
     setWindowFlag(Qt::FramelessWindowHint);
   }
-  // The side panel at the right; a double click on the status bar shows or hides it.
+  // The side panel at the left; a double click on the status bar shows or hides it.
   paneel_ = new TKaartPaneelForm(logica_, this);
   paneelDok_ = new QDockWidget(QS(Vertaal("Paneel")), this);
   paneelDok_->setObjectName("PaneelDok");
   paneelDok_->setFeatures(QDockWidget::NoDockWidgetFeatures);
   paneelDok_->setTitleBarWidget(new QWidget(paneelDok_));
   paneelDok_->setWidget(paneel_);
-  addDockWidget(Qt::RightDockWidgetArea, paneelDok_);
+  addDockWidget(Qt::LeftDockWidgetArea, paneelDok_);
   paneelDok_->setVisible(!RoutaraPlacement.FullMode && logica_.Opties.PanelVisible);
   statusBar()->installEventFilter(this);
   connect(paneel_, &TKaartPaneelForm::Gewijzigd, this, [this] {
@@ -287,6 +307,17 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
     return BewerkOverlay(this, kml, wms, logica_.Beeld.MaxZoomlevel, logica_.Beeld.TileSize);
   };
   logica_.OverlayBoomBijwerken = [this] { paneel_->BuildOverlayTree(); };
+  logica_.StationBoomBijwerken = [this] { paneel_->BuildStationTree(); };
+  // A station's network window closed from the map: it asks to save its changes itself.
+  logica_.SluitNetwerk = [this](TKaartNetwerkVenster* w) {
+    auto* a = dynamic_cast<TKaartNetwerkAdapter*>(w);
+    if (!a || !KardonForm) return;
+    for (QMdiSubWindow* sub : KardonForm->MdiArea()->subWindowList())
+      if (auto* f = dynamic_cast<TNetwerkForm*>(sub->widget()); f && &f->Venster() == &a->Venster()) {
+        sub->close();
+        return;
+      }
+  };
   logica_.DienstWerker = [this] { return &Diensten(); };
   // The display operations' timers: the GPS marker's pulse, the picture that waits for the tiles.
   auto* gps = new QTimer(this);
@@ -396,6 +427,9 @@ void TRoutaraForm::Open() {
   // The provider's map images from the mapping service, counted anew at every opening.
   KoppelProviderKaart(logica_.Opties);
   tegelStaat_.KaartFouten = 0;
+  static_cast<TStatusPaneel*>(panelen_[0])->ZetBreedte(logica_.Beeld.CoordSysteem == 0 ? 200 : 260);
+  paneel_->LeesPanelen(logica_.Opties);
+  paneel_->BuildStationTree();
   if (!isVisible()) PlaatsVenster();  // an open window stays where the user put it
   raise();
   logica_.FormShow(beeld_->width(), beeld_->height());
@@ -798,7 +832,7 @@ void TRoutaraForm::ToonPopup(const TKaartPopup& popup) {
     }
   }
   if (menu.actions().isEmpty()) return;
-  QAction* gekozen = menu.exec(beeld_->mapToGlobal(QPoint(popup.X, popup.Y)));
+  QAction* gekozen = menu.exec(popup.Boom ? QCursor::pos() : beeld_->mapToGlobal(QPoint(popup.X, popup.Y)));
   if (gekozen) {
     logica_.PopupKeuze(gekozen->objectName().toStdString());
     VraagTegels();
@@ -827,6 +861,7 @@ void TRoutaraForm::closeEvent(QCloseEvent* event) {
   }
   StopDrieDMuis();
   BewaarPlaats();
+  paneel_->BewaarPanelen(logica_.Opties);
   logica_.FormClose(StartFolder);
   event->accept();  // hidden, kept for the next opening
 }

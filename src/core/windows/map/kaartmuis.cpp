@@ -765,16 +765,20 @@ bool TKaartVenster::PopupKeuze(std::string_view item) {
     TNetlocatieDialoog d;
     d.SetUp(nieuw ? nullptr : KaartSelectedStation, Netlocaties, x, y, w ? w->Netwerk() : nullptr);
     if (!ToonNetlocatieDialoog || !ToonNetlocatieDialoog(d)) return false;
-    LinkStationsToNetworks();
+    LinkStationsToNetworks();  // and the tree shows the station
     bNetlocatieConfigChanged = true;
     UpdateActions();
     Render();
     return true;
   }
   if (item == "PMDeleteStation") {
+    // Without asking: the station goes, and the network it opened is closed.
+    TKaartNetwerkVenster* open = KaartSelectedStation ? KaartSelectedStation->NetwerkForm : nullptr;
     if (!KaartSelectedStation || !Netlocaties.Verwijder(KaartSelectedStation)) return false;
     KaartSelectedStation = nullptr;
     Wijzen.nPointedStation = -1;
+    if (open && SluitNetwerk) SluitNetwerk(open);
+    if (StationBoomBijwerken) StationBoomBijwerken();
     bNetlocatieConfigChanged = true;
     UpdateActions();
     Render();

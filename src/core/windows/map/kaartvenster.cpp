@@ -677,6 +677,7 @@ void TKaartVenster::LinkStationsToNetworks() {
     for (TStation* s : Netlocaties.Getoond())
       if (!naam.empty() && Utf8LowerCase(s->KnfBestand) == naam) s->NetwerkForm = v;
   }
+  if (StationBoomBijwerken) StationBoomBijwerken();
 }
 
 void TKaartVenster::DoUpdate(bool bUpdateInterneCoordinaten) {
@@ -696,13 +697,15 @@ void TKaartVenster::RemoveNetwork(TKaartNetwerkVenster* venster) {
   SelectedGeopunt = SelectedGeopuntConnected = nullptr;
   InlusKabel = nullptr;
   InlusKnpt = nullptr;
+  // No station keeps the window, also while the map is hidden.
+  for (const auto& s : Netlocaties.Stations)
+    if (s->NetwerkForm == venster) s->NetwerkForm = nullptr;
+  if (StationBoomBijwerken) StationBoomBijwerken();
   // The scene's records may point into the closing window's network.
   if (!Zichtbaar) {
     LeegNetwerkRecords(SceneRecords);
     return;
   }
-  for (const auto& s : Netlocaties.Stations)
-    if (s->NetwerkForm == venster) s->NetwerkForm = nullptr;
   UpdateActions();
   BuildScene(false);
   Render();
@@ -722,6 +725,7 @@ bool TKaartVenster::LoadNetlocatieFile(std::string bestand) {
     UI().MessageDlg(Vertaal("Geen netlocaties kunnen inlezen."), TMsgDlgType::mtError, mbOK);
     TheNetlocatieBestand.clear();
     UpdateActions();
+    if (StationBoomBijwerken) StationBoomBijwerken();
     return false;
   }
   Netlocaties = std::move(nieuw);
@@ -850,6 +854,7 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
     Wijzen.nPointedStation = -1;
     TheNetlocatieBestand.clear();
     bNetlocatieConfigChanged = false;
+    if (StationBoomBijwerken) StationBoomBijwerken();
     Render();
   } else if (actie == "SaveActn" || actie == "SaveAsActn") {
     std::string pad = TheNetlocatieBestand;

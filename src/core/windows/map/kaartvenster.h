@@ -52,6 +52,7 @@ struct TKaartMenuItem {
 struct TKaartPopup {
   std::string Menu;  // "PopupMenu2" (edit), "PopupMenu3" (background)
   int32_t X = 0, Y = 0;
+  bool Boom = false;  // asked for on the net-location tree: shown at the mouse, not at X, Y
   std::vector<TKaartMenuItem> Items;
   TKaartMenuItem& operator[](std::string_view naam);  // an unknown name throws std::out_of_range
   const TKaartMenuItem& operator[](std::string_view naam) const;
@@ -109,6 +110,9 @@ class TKaartVenster {
   std::function<void()> HerstelBeeld, FotosOpnieuw;
   // The main window activated and given the focus ("Schema editor").
   std::function<void()> ToonHoofdvenster;
+  // The net-location tree shown anew from the stations (after a load, an edit, a network
+  // opened or closed).
+  std::function<void()> StationBoomBijwerken;
   // The location search (its dialog and the geocoding service); unset, "Locatie" stays greyed.
   std::function<void()> ToonZoeken;
   // Measuring and routes (kaartroute.cpp): the paint box's cursor, the worker the routing
