@@ -120,13 +120,28 @@ TKnooppunt* Knoop(TNetwerkVenster& v, const std::string& naam) {
   return nullptr;
 }
 
-TEST(RoutaraGeo, TheExampleInTheNationalGridOverTilesThenOfflineAndADragUndone) {
+// A fresh folder of the test's own per platform: the flat run and the 3D run under a virtual X
+// server may go at once.
+fs::path EigenMap(const std::string& naam) {
   schermafdruk::ZorgVoorApplicatie();
-  // A folder per platform: the flat run and the 3D run under a virtual X server may go at once.
-  const fs::path map = fs::path(testpaths::BinaryDir()) /
-                       ("routarageo_gui_test_" + QGuiApplication::platformName().toStdString());
+  const fs::path map = fs::path(testpaths::BinaryDir()) / (naam + "_" + QGuiApplication::platformName().toStdString());
   fs::remove_all(map);
   for (const char* d : {"config", "data", "cache"}) fs::create_directories(map / d);
+  return map;
+}
+
+// The map over web tiles with no server to give them, its cache in the folder.
+std::function<void(TRZOptions&)> Offline(const fs::path& map) {
+  return [map](TRZOptions& o) {
+    o.CoordSysteem = 1;
+    o.MapTileCache = (map / "cache").string();
+    o.TegelServer = "http://127.0.0.1:1";
+    o.GeenSetFile = true;
+  };
+}
+
+TEST(RoutaraGeo, TheExampleInTheNationalGridOverTilesThenOfflineAndADragUndone) {
+  const fs::path map = EigenMap("routarageo_gui_test");
   const std::string png = TegelPng();
   auto server = std::make_unique<test::TLusServer>([&](const std::string& v) {
     return v.find(".png ") != std::string::npos ? test::TLusServer::Http(200, "image/png", png)
@@ -278,18 +293,9 @@ QString ModaalNa(QWidget* beeld, QPoint p, Qt::KeyboardModifiers toetsen) {
 // In result mode a right click on a node shows its details first (Cancel there opens nothing);
 // with Ctrl held it goes straight to the node's own dialog.
 TEST(RoutaraGeo, ARightClickInResultModeShowsTheDetailsFirst) {
-  schermafdruk::ZorgVoorApplicatie();
-  const fs::path map = fs::path(testpaths::BinaryDir()) /
-                       ("routarageo_rechts_" + QGuiApplication::platformName().toStdString());
-  fs::remove_all(map);
+  const fs::path map = EigenMap("routarageo_rechts");
   MetKaart(
-      map,
-      [&](TRZOptions& o) {
-        o.CoordSysteem = 1;
-        o.MapTileCache = (map / "cache").string();
-        o.TegelServer = "http://127.0.0.1:1";
-        o.GeenSetFile = true;
-      },
+      map, Offline(map),
       [&](TNetwerkVenster& v, TRoutaraForm& r, TScriptedUserInterface&) {
         v.MNetbelastingsBerekening(true);
         ASSERT_EQ(v.NetwerkMode, nmResult);
@@ -336,24 +342,14 @@ TNetwerkVenster* VensterVan(const std::string& bestand) {
 // station opens its network in a window of its own, a click shows the station's sheet there,
 // and another double click closes the network again.
 TEST(RoutaraGeo, TheNetLocationPanelOpensAStationsNetworkAndShowsItsSheet) {
-  schermafdruk::ZorgVoorApplicatie();
-  const fs::path map = fs::path(testpaths::BinaryDir()) /
-                       ("routarageo_netlocaties_" + QGuiApplication::platformName().toStdString());
-  fs::remove_all(map);
-  fs::create_directories(map);
+  const fs::path map = EigenMap("routarageo_netlocaties");
   const fs::path netwerk = map / "station-akkerweg.wnf";
   fs::copy_file(fs::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf", netwerk);
   const fs::path nlf = map / "stations.nlf";
   std::ofstream(nlf) << "[Netlocaties]\r\n1=0 'Oost' 'AKW' 'Akkerweg' \"" << netwerk.string()
                      << "\" 5.6268 52.0056 'Straten' 255\r\n";
   MetKaart(
-      map,
-      [&](TRZOptions& o) {
-        o.CoordSysteem = 1;
-        o.MapTileCache = (map / "cache").string();
-        o.TegelServer = "http://127.0.0.1:1";
-        o.GeenSetFile = true;
-      },
+      map, Offline(map),
       [&](TNetwerkVenster&, TRoutaraForm& r, TScriptedUserInterface&) {
         TKaartPaneelForm* paneel = r.Paneel();
         QTreeWidget* boom = paneel->Netlocaties();
