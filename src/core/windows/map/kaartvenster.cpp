@@ -408,6 +408,7 @@ void TKaartVenster::ResetTileGrid() {
                    [](const TMapUnitIndex& a, const TMapUnitIndex& c) { return a.Afstand < c.Afstand; });
   if (TegelsNodig) TegelsNodig();
   BuildScene(false);
+  ZoomStatus();  // every change of level passes here, also before the first frame
 }
 
 void TKaartVenster::HerplaatsKolom(int32_t kolom) {
@@ -633,8 +634,10 @@ void TKaartVenster::BuildScene(bool bUpdateInterneCoordinaten) {
 void TKaartVenster::Render() {
   BouwFrame(*this);
   if (Scene) Scene->Render(SceneRecords, Beeld, MapUnits);
-  Status(1, Vertaal("Zoom:  ") + FormatFloatDecimals(1, false, Beeld.zl));
+  ZoomStatus();
 }
+
+void TKaartVenster::ZoomStatus() const { Status(1, Vertaal("Zoom:  ") + FormatFloatDecimals(1, false, Beeld.zl)); }
 
 // ---- Mouse (the gestures are in kaartmuis.cpp) ----
 

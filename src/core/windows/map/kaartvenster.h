@@ -293,6 +293,7 @@ class TKaartVenster {
   // The undo session of an edit press: opened once, just before the first drag step writes.
   bool OpenGeoSessie();
   void Status(int32_t panel, const std::string& tekst) const;
+  void ZoomStatus() const;  // status panel 1: the zoom level
   void ZetEenheid(TMapUnit& u, int32_t kolom, int32_t rij);
   // The storage index of the unit at grid column c, row r (the grid is a ring).
   int32_t EenheidIndex(int32_t c, int32_t r) const;
