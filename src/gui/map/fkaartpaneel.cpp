@@ -168,8 +168,8 @@ TKaartPaneelForm::TKaartPaneelForm(TKaartVenster& kaart, QWidget* parent) : QWid
     t->setHeaderHidden(true);
     t->setMinimumHeight(110);
     t->setContextMenuPolicy(Qt::CustomContextMenu);
+    t->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     rooster->addWidget(t, rooster->rowCount(), 0, 1, 3);
-    rooster->setRowStretch(rooster->rowCount() - 1, 1);
     return t;
   };
 
@@ -228,6 +228,8 @@ TKaartPaneelForm::TKaartPaneelForm(TKaartVenster& kaart, QWidget* parent) : QWid
   kop(5, "Netlocaties");
   stations_ = boom("TreeView1");
   stations_->setIconSize(QSize(12, 12));
+  stations_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  rooster->setRowStretch(rooster->rowCount() - 1, 1);
   connect(stations_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
     if (TStation* s = StationVan(item); s && ToonStationBlad(kaart_, *s)) emit Gewijzigd();
   });
@@ -292,6 +294,7 @@ void TKaartPaneelForm::BuildStationTree() {
     }
   stations_->setVisible(!boom.empty());
   vullen_ = false;
+  LayoutCategoryPanels();
 }
 
 QIcon TKaartPaneelForm::OpenIcoon() {
@@ -306,8 +309,10 @@ QIcon TKaartPaneelForm::OpenIcoon() {
 }
 
 void TKaartPaneelForm::LayoutCategoryPanels() {
-  // The net locations take the height the other panels leave; folded, the space stays below.
-  const bool open = !Ingeklapt(5);
+  // The net locations take the height the other panels leave; folded (or without a file),
+  // the space stays below them.
+  if (!stations_) return;
+  const bool open = !Ingeklapt(5) && !stations_->isHidden();
   lagen_->setStretch(lagen_->indexOf(panelen_.at(5).Paneel), open ? 1 : 0);
   lagen_->setStretch(lagen_->count() - 1, open ? 0 : 1);
 }
