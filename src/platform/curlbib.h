@@ -25,4 +25,11 @@ struct TCurlBib {
 // and fout then says why.
 const TCurlBib* CurlBib(std::string& fout);
 
+// A failed transfer as the user reads it: a Dutch sentence of ours on what went wrong (the
+// name not found, no connection, no answer in time, a certificate not trusted, ...), then the
+// library's own text and its detail (from the error buffer), which are English.
+std::string CurlFoutTekst(const TCurlBib& bib, CURLcode code, const char* detail);
+// The sentence alone, for a code.
+std::string CurlFoutZin(CURLcode code);
+
 }  // namespace wexa

@@ -1,6 +1,7 @@
 #include "platform/http.h"
 
 #include "platform/curlbib.h"
+#include "platform/vertaal.h"
 
 namespace wexa {
 
@@ -29,14 +30,6 @@ int Voortgang(void* p, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 bool IsHttps(std::string_view url) { return url.substr(0, 8) == "https://"; }
 
-// What went wrong, with the client's own detail; a server whose certificate does not check
-// out is named as such, so the user knows it is not a network fault.
-std::string FoutTekst(const TCurlBib& k, CURLcode r, const char* detail) {
-  std::string t = r == CURLE_PEER_FAILED_VERIFICATION ? "the server's certificate is not trusted" : k.EasyStrerror(r);
-  if (detail && *detail) t += std::string(": ") + detail;
-  while (!t.empty() && (t.back() == '\n' || t.back() == ' ')) t.pop_back();
-  return t;
-}
 
 }  // namespace
 
@@ -44,18 +37,18 @@ THttpAntwoord HttpVraag(const THttpVerzoek& v) {
   THttpAntwoord a;
   const bool https = IsHttps(v.Url);
   if (!https && (v.AlleenHttps || !v.Gebruiker.empty())) {
-    a.Fout = "only https";
+    a.Fout = Vertaal("Alleen over https");
     return a;
   }
   if (!https && v.Url.substr(0, 7) != "http://") {
-    a.Fout = "not a web address";
+    a.Fout = Vertaal("Geen webadres");
     return a;
   }
   const TCurlBib* k = CurlBib(a.Fout);
   if (k == nullptr) return a;
   CURL* c = k->EasyInit();
   if (!c) {
-    a.Fout = "no client";
+    a.Fout = Vertaal("De internetverbinding kon niet worden opgezet.");
     return a;
   }
   TOntvangst ontvangst{&a.Body, v.MaxBytes};
@@ -105,7 +98,8 @@ THttpAntwoord HttpVraag(const THttpVerzoek& v) {
     if (type) a.ContentType = type;
     a.Gelukt = true;
   } else {
-    a.Fout = ontvangst.TeGroot || r == CURLE_FILESIZE_EXCEEDED ? "too large" : FoutTekst(*k, r, detail);
+    a.Fout = ontvangst.TeGroot || r == CURLE_FILESIZE_EXCEEDED ? Vertaal("Het antwoord is te groot")
+                                                               : CurlFoutTekst(*k, r, detail);
     a.Body.clear();
   }
   k->SlistFreeAll(koppen);

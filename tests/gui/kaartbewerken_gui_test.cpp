@@ -8,6 +8,7 @@
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QLineEdit>
@@ -23,8 +24,10 @@
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/netwerkkopie.h"
+#include "core/model/options.h"
 #include "core/model/vrijgeven.h"
 #include "core/windows/kaartnepvenster.h"
+#include "core/windows/map/netlocatiedialoog.h"
 #include "core/windows/map/routaraopties.h"
 #include "gui/map/fkaartpaneel.h"
 #include "gui/map/flayeredit.h"
@@ -123,6 +126,48 @@ TEST(KaartBewerkenVenster, TheEditPopupOffersTheEditCommands) {
   EXPECT_FALSE(items.at("Bewerk netlocatie"));
   f.Actie("EditModeActn")->trigger();
   EXPECT_TRUE(f.StatusTekst(2).isEmpty());
+}
+
+// A popup command changes what the ribbon offers at once: "Opnieuw"/"Ongedaan maken" after a
+// new node, "Opslaan" after a new net location, without another click on the map.
+TEST(KaartBewerkenVenster, TheRibbonFollowsThePopupCommandsAtOnce) {
+  CreateProgramOptions();  // a new node takes its defaults from them
+  struct TOpties {
+    ~TOpties() { FreeProgramOptions(); }
+  } opties;
+  Kaart k;
+  TRoutaraForm& f = *k.f;
+  f.Actie("EditModeActn")->trigger();
+  k.venster.BijToevoegen = [&](TKardonObject* o) {  // what the network window does with it
+    if (auto* n = dynamic_cast<TKnooppunt*>(o)) k.net.n->KnoopLijst.push_back(n);
+    k.venster.KanOngedaan = true;
+  };
+  f.Logica().ToonNetlocatieDialoog = [](TNetlocatieDialoog& d) {
+    d.Omschrijving = "Kerkpad", d.Naam = "KP", d.Regio = "Noord", d.Netwerkbestand = "/netten/kerkpad.wnf";
+    return d.OK();
+  };
+  auto kies = [&](const char* item) {
+    QObject wacht;
+    QTimer::singleShot(300, &wacht, [&] {
+      auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!m) return;
+      for (QAction* a : m->actions())
+        if (a->text() == item) m->setActiveAction(a);
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);  // as the user chooses it
+      QCoreApplication::sendEvent(m, &enter);
+    });
+    TMuis m;
+    m.X = 40, m.Y = 40;
+    m.Knop = TMuisKnop::Rechts;
+    f.Logica().MouseDown(m);
+  };
+  ASSERT_FALSE(f.Actie("UndoActn")->isEnabled());
+  kies("Nieuw knooppunt");
+  EXPECT_TRUE(f.Actie("UndoActn")->isEnabled());
+  ASSERT_FALSE(f.Actie("SaveActn")->isEnabled());
+  kies("Nieuwe netlocatie");
+  ASSERT_EQ(f.Logica().Netlocaties.Stations.size(), 1u);
+  EXPECT_TRUE(f.Actie("SaveActn")->isEnabled());
 }
 
 // Named for the 3D entry too: under a virtual X server the overlay is also looked for on the map.

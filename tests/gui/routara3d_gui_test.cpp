@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
 
 #include "core/windows/map/kaartcamera.h"
 #include "routara3dstart.h"
@@ -94,6 +97,124 @@ TEST(Routara3D, TheExampleTiltedWithColoursAndBarsAndItsPicture) {
     EXPECT_TRUE(k.Uitvoeren("BeeldOpslaanActn"));
     EXPECT_EQ(ui.Asked.back().Text, "Fout bij het opslaan van de afbeelding.");
     EXPECT_FALSE(fs::exists(map / "weg" / "kaart.bmp"));
+  });
+  if (!overgeslagen.empty()) GTEST_SKIP() << "De 3D-kaart is niet getest: " << overgeslagen;
+}
+
+// What the screen holds of the 3D view, without asking it to paint: the window's pixels as
+// the display shows them, cut to the view. The events are handled first and the paints they
+// asked for have run; nothing else makes a frame.
+QImage ZoalsGetoond(TRoutaraForm& r, TGLKaart& gl) {
+  for (int i = 0; i < 20; ++i) {
+    QCoreApplication::processEvents();
+    QThread::msleep(10);
+  }
+  const QPixmap scherm = r.screen()->grabWindow(r.winId());
+  return scherm.toImage().copy(QRect(gl.mapTo(&r, QPoint(0, 0)), gl.size()));
+}
+
+// A pixel near (x, y) that carries the colour c drawn at alpha 192 over the background.
+bool KleurBij(const QImage& img, double x, double y, QColor c, QColor achter, int straal) {
+  auto menging = [](int kn, int ac) { return (kn * 192 + ac * 63) / 255; };
+  for (int dy = -straal; dy <= straal; ++dy)
+    for (int dx = -straal; dx <= straal; ++dx) {
+      const int px = static_cast<int>(x) + dx, py = static_cast<int>(y) + dy;
+      if (px < 0 || py < 0 || px >= img.width() || py >= img.height()) continue;
+      const QColor p = img.pixelColor(px, py);
+      if (std::abs(p.red() - menging(c.red(), achter.red())) < 45 &&
+          std::abs(p.green() - menging(c.green(), achter.green())) < 45 &&
+          std::abs(p.blue() - menging(c.blue(), achter.blue())) < 45)
+        return true;
+    }
+  return false;
+}
+
+// The first frame of a session as it comes (the settings' line width, never a rebuild forced),
+// then the mouse resting on a node: the view shows the cables at once and the node's info
+// panel after the hover, with no repaint asked for by the test.
+TEST(Routara3D, TheFirstFrameShowsTheCablesAndAHoverTheInfoPanel) {
+  const std::string overgeslagen = routara3d_start::MetRoutara3D("routara3d_eerste", [](routara3d_start::TRoutara3D& t) {
+    TRoutaraForm& r = t.Kaart;
+    TGLKaart& gl = t.Beeld;
+    TKaartVenster& k = r.Logica();
+    r.show();
+    r.raise();
+    r.activateWindow();
+    const QImage eerste = ZoalsGetoond(r, gl);
+    eerste.save(QString::fromStdString((schermafdruk::Schermafdrukken() / "routara_3d_eerste.png").string()));
+    ASSERT_FALSE(eerste.isNull());
+    EXPECT_EQ(k.SceneStaat.TrackBarLijndikte, k.Opties.Lijndikte);
+    const TSceneFrame& fr = k.SceneRecords.Frame;
+    const QColor achter = QColor::fromRgba(fr.Grond);
+    // The middle of every cable on the screen shows the cable.
+    int lijnen = 0, gezien = 0;
+    for (int32_t i = 0; i < k.SceneRecords.TakLines.Count; ++i) {
+      const TTakLine& l = k.SceneRecords.TakLines[i];
+      if (std::hypot(l.x2 - l.x1, l.y2 - l.y1) < 0.02) continue;  // too short to tell from its nodes
+      double sx, sy;
+      if (!ProjecteerPunt(fr.View, fr.Proj, eerste.width(), eerste.height(), (l.x1 + l.x2) / 2, (l.y1 + l.y2) / 2, 0, sx,
+                          sy))
+        continue;
+      if (sx < 60 || sy < 60 || sx > eerste.width() - 60 || sy > eerste.height() - 60) continue;
+      ++lijnen;
+      gezien += KleurBij(eerste, sx, sy, QColor::fromRgba(l.color), achter, 2) ? 1 : 0;
+    }
+    EXPECT_GT(lijnen, 5);
+    EXPECT_GE(gezien * 10, lijnen * 6) << gezien << " of " << lijnen << " cables seen";
+    // The mouse rests on a node: its panel shows beside the mouse, with its text.
+    const TKnoopCircle* doel = nullptr;
+    double mx = 0, my = 0;
+    for (int32_t i = 0; i < k.SceneRecords.KnoopCircles.Count && !doel; ++i) {
+      const TKnoopCircle& c = k.SceneRecords.KnoopCircles[i];
+      if (!ProjecteerPunt(fr.View, fr.Proj, eerste.width(), eerste.height(), c.x1, c.y1, 0, mx, my)) continue;
+      if (mx > 100 && my > 100 && mx < eerste.width() - 400 && my < eerste.height() - 150) doel = &c;
+    }
+    ASSERT_NE(doel, nullptr);
+    QWidget* vlak = r.centralWidget();
+    const QPointF p(std::round(mx), std::round(my));
+    QMouseEvent e(QEvent::MouseMove, p, vlak->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(vlak, &e);
+    ASSERT_NE(k.Wijzen.PointedKnooppunt, nullptr);  // this node or one drawn over it
+    const QImage gewezen = ZoalsGetoond(r, gl);
+    gewezen.save(QString::fromStdString((schermafdruk::Schermafdrukken() / "routara_3d_gewezen.png").string()));
+    ASSERT_GT(k.Wijzen.PointedInfoWidth, 30) << "no frame has laid out the panel";
+    const QRect paneel(k.Wijzen.PointedInfoX, k.Wijzen.PointedInfoY, k.Wijzen.PointedInfoWidth, 36);
+    ASSERT_TRUE(QRect(QPoint(0, 0), gewezen.size()).contains(paneel));
+    // The panel's rows over what lay there before the hover, with the dark glyphs of its text.
+    int anders = 0, donker = 0, alle = 0;
+    for (int y = paneel.top() + 2; y < paneel.bottom() - 1; ++y)
+      for (int x = paneel.left() + 24; x < paneel.right() - 2; ++x) {
+        const QColor c = gewezen.pixelColor(x, y), v = eerste.pixelColor(x, y);
+        ++alle;
+        anders += std::abs(c.red() - v.red()) + std::abs(c.green() - v.green()) + std::abs(c.blue() - v.blue()) > 24;
+        donker += c.lightness() < 60 ? 1 : 0;
+      }
+    EXPECT_GE(anders * 10, alle * 6) << "the panel drawn: " << anders << " of " << alle << " pixels changed";
+    EXPECT_GT(donker, 30) << "the node's text in the panel";
+    // Another multisampling in the options: the view is made anew and shows the network again.
+    const TOptieStand oud = OptieStand(k.Opties);
+    k.Opties.AntiAliasingLevel = oud.AntiAliasingLevel == 2 ? 4 : 2;
+    k.OptiesGewijzigd(oud);
+    TGLKaart* nieuw = r.DrieDBeeld();
+    ASSERT_NE(nieuw, nullptr);
+    EXPECT_EQ(nieuw->MonstersGevraagd(), k.Opties.AntiAliasingLevel);
+    QElapsedTimer t;
+    t.start();
+    while (!nieuw->Beschikbaar() && t.elapsed() < 3000) {
+      QCoreApplication::processEvents();
+      QThread::msleep(20);
+    }
+    ASSERT_TRUE(nieuw->Beschikbaar());
+    const QImage weer = ZoalsGetoond(r, *nieuw);
+    int knopen = 0;
+    for (int32_t i = 0; i < k.SceneRecords.KnoopCircles.Count; ++i) {
+      const TKnoopCircle& c = k.SceneRecords.KnoopCircles[i];
+      double sx, sy;
+      if (ProjecteerPunt(fr.View, fr.Proj, weer.width(), weer.height(), c.x1, c.y1, 0, sx, sy) && sx > 5 && sy > 5 &&
+          sx < weer.width() - 5 && sy < weer.height() - 5)
+        knopen += KleurBij(weer, sx, sy, QColor::fromRgba(c.color), achter, 1) ? 1 : 0;
+    }
+    EXPECT_GT(knopen, 10) << "the nodes in the view made anew";
   });
   if (!overgeslagen.empty()) GTEST_SKIP() << "De 3D-kaart is niet getest: " << overgeslagen;
 }

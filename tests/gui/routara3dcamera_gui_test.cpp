@@ -62,7 +62,7 @@ TEST(Routara3D, TiltedAndTurnedByTheThreeDMouseThenFlatWithNorthUp) {
     const QImage gekanteld = t.Beeld.grabFramebuffer();
     ASSERT_FALSE(gekanteld.isNull());
     gekanteld.save(QString::fromStdString((schermafdruk::Schermafdrukken() / "routara_3d_gekanteld.png").string()));
-    const QColor achter = QColor::fromRgba(k.SceneRecords.Frame.Achtergrond);
+    const QColor achter = QColor::fromRgba(k.SceneRecords.Frame.Grond);
     EXPECT_GT(Getekend(gekanteld, achter), 500);
     // Turned more than a quarter: the east end of the network shows above its west end.
     TPaar p = OpScherm(k, west, oost, gekanteld.width(), gekanteld.height());

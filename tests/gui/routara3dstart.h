@@ -26,6 +26,7 @@
 #include "core/model/netwerk.h"
 #include "core/model/resultaten.h"
 #include "core/model/takken.h"
+#include "core/windows/main/bureaubladbestand.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "gui/main/fkardon.h"
@@ -109,12 +110,17 @@ inline std::string MetRoutara3D(const std::string& naam, const std::function<voi
     RZGlobalOptions.TegelServer = "http://127.0.0.1:1";
     RZGlobalOptions.GeenSetFile = true;
     if (opties) opties(RZGlobalOptions);
+    // The window opens at its stored place and size, so its first frame is the one a user
+    // gets (a later resize would build the scene again).
+    const TWindowPlacement plaats = RoutaraPlacement;
+    RoutaraPlacement = TWindowPlacement{0, 0, 1100, 760, false, false};
     QAction* routara = f.Actie("RoutaraAction");
     ASSERT_NE(routara, nullptr);
     routara->trigger();
+    RoutaraPlacement = plaats;
     TRoutaraForm* r = TRoutaraForm::Instance(false);
     ASSERT_NE(r, nullptr);
-    r->resize(1100, 760);
+    EXPECT_EQ(r->size(), QSize(1100, 760));
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < 3000) {  // the first frame makes the context

@@ -10,6 +10,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
@@ -129,6 +130,17 @@ TEST(RoutaraLint, TheRibbonFitsTheWindowAndEveryCommandWorksOrIsGreyed) {
     if (!IsKaartActieGebouwd(naam)) EXPECT_FALSE(a->isEnabled()) << naam;
     if (a->isEnabled()) EXPECT_TRUE(f.Logica().Acties[naam].Enabled) << naam;
   }
+  // The drop-down menus offer no command the window hid ("Belasting transformator").
+  int verborgen = 0;
+  for (QToolButton* b : r->findChildren<QToolButton*>())
+    if (QMenu* m = b->menu())
+      for (QAction* a : m->actions()) {
+        const std::string naam = a->objectName().toStdString();
+        if (naam.empty() || !IsKaartActieGebouwd(naam) || f.Logica().Acties[naam].Visible) continue;
+        EXPECT_FALSE(a->isVisible()) << naam;
+        ++verborgen;
+      }
+  EXPECT_GE(verborgen, 1);
   // The zoom buttons work: in, then the whole network again.
   tabs->setCurrentIndex(1);
   QToolButton* in = r->Knop(1017);
@@ -186,6 +198,27 @@ TEST(RoutaraLint, ThePanelsSlidersChangeTheViewAndDefaultSettingsPutThemBack) {
   p->Kleur("KleurPanelTekst")->click();
   EXPECT_EQ(RZGlobalOptions.TekstKleur, 0x00FF00u);
   schermafdruk::Schermafdruk(f, "routara_paneel", QSize(1000, 700));
+  // Six panels from top to bottom, folded as the settings say ("Netwerk" open); all open they
+  // still fit, the net locations below the others; closing remembers which are open.
+  const int orde[] = {1, 6, 2, 3, 4, 5};
+  const char* const titels[] = {"Netwerk", "Kleurverloop", "Objecten", "LF filter", "Overlays", "Netlocaties"};
+  int boven = -1;
+  for (int i = 0; i < 6; ++i) {
+    QWidget* c = p->Categorie(orde[i]);
+    EXPECT_GT(c->y(), boven) << titels[i];
+    boven = c->y();
+    auto* kop = c->findChild<QToolButton*>(QString("CategoryPanel%1Kop").arg(orde[i]));
+    ASSERT_NE(kop, nullptr) << titels[i];
+    EXPECT_EQ(kop->text(), titels[i]);
+    EXPECT_EQ(p->Ingeklapt(orde[i]), orde[i] != 1) << titels[i];
+    p->ZetIngeklapt(orde[i], false);
+  }
+  EXPECT_EQ(p->findChild<QLabel*>("Label17")->text(), "Mof/Aansluit.");
+  schermafdruk::Schermafdruk(f, "routara_paneel_open", QSize(1000, 900));
+  p->ZetIngeklapt(6, true);
+  p->BewaarPanelen(RZGlobalOptions);
+  EXPECT_FALSE(RZGlobalOptions.PanelKleurverloop);
+  EXPECT_TRUE(RZGlobalOptions.PanelNetwerk && RZGlobalOptions.PanelNetlocaties && RZGlobalOptions.PanelFilter);
   // Default settings from the ribbon: the controls show the starting values again.
   QAction* standaard = f.Actie("DefaultActn");
   ASSERT_TRUE(standaard && standaard->isEnabled());

@@ -8,17 +8,22 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QThread>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeWidget>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,10 +32,12 @@
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
+#include "core/windows/map/kaartcamera.h"
 #include "core/windows/map/kaarteenheden.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "gui/main/fkardon.h"
+#include "gui/map/fkaartpaneel.h"
 #include "gui/map/froutara.h"
 #include "gui/map/glkaart.h"
 #include "gui/ribbon/ribbon.h"
@@ -113,13 +120,28 @@ TKnooppunt* Knoop(TNetwerkVenster& v, const std::string& naam) {
   return nullptr;
 }
 
-TEST(RoutaraGeo, TheExampleInTheNationalGridOverTilesThenOfflineAndADragUndone) {
+// A fresh folder of the test's own per platform: the flat run and the 3D run under a virtual X
+// server may go at once.
+fs::path EigenMap(const std::string& naam) {
   schermafdruk::ZorgVoorApplicatie();
-  // A folder per platform: the flat run and the 3D run under a virtual X server may go at once.
-  const fs::path map = fs::path(testpaths::BinaryDir()) /
-                       ("routarageo_gui_test_" + QGuiApplication::platformName().toStdString());
+  const fs::path map = fs::path(testpaths::BinaryDir()) / (naam + "_" + QGuiApplication::platformName().toStdString());
   fs::remove_all(map);
   for (const char* d : {"config", "data", "cache"}) fs::create_directories(map / d);
+  return map;
+}
+
+// The map over web tiles with no server to give them, its cache in the folder.
+std::function<void(TRZOptions&)> Offline(const fs::path& map) {
+  return [map](TRZOptions& o) {
+    o.CoordSysteem = 1;
+    o.MapTileCache = (map / "cache").string();
+    o.TegelServer = "http://127.0.0.1:1";
+    o.GeenSetFile = true;
+  };
+}
+
+TEST(RoutaraGeo, TheExampleInTheNationalGridOverTilesThenOfflineAndADragUndone) {
+  const fs::path map = EigenMap("routarageo_gui_test");
   const std::string png = TegelPng();
   auto server = std::make_unique<test::TLusServer>([&](const std::string& v) {
     return v.find(".png ") != std::string::npos ? test::TLusServer::Http(200, "image/png", png)
@@ -232,6 +254,144 @@ TEST(RoutaraGeo, TheExampleInTheNationalGridOverTilesThenOfflineAndADragUndone) 
     // The network was changed: closing asks to save it; not this time.
     ui.AnswerMessage(mrNo);
   });
+}
+
+// Where the node lies on the view as it is drawn: the flat view's map, or the 3D frame.
+QPoint OpBeeld(TRoutaraForm& r, const TKnooppunt& k) {
+  if (Vlak(r)) return OpScherm(r, k);
+  const TKaartScene& s = r.Logica().SceneRecords;
+  for (int32_t i = 0; i < s.KnoopCircles.Count; ++i)
+    if (s.KnoopCircles[i].KardonObject == &k) {
+      double sx, sy;
+      const QWidget* w = r.centralWidget();
+      if (ProjecteerPunt(s.Frame.View, s.Frame.Proj, w->width(), w->height(), s.KnoopCircles[i].x1, s.KnoopCircles[i].y1,
+                         0, sx, sy))
+        return {static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy))};
+    }
+  return {-1, -1};
+}
+
+// The title of the modal window a right click opens (closed again without a choice).
+QString ModaalNa(QWidget* beeld, QPoint p, Qt::KeyboardModifiers toetsen) {
+  QString titel;
+  QObject wacht;
+  QTimer::singleShot(400, &wacht, [&] {
+    if (QWidget* m = QApplication::activeModalWidget()) {
+      titel = m->windowTitle();
+      if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+    }
+  });
+  for (QEvent::Type soort : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(soort, QPointF(p), beeld->mapToGlobal(QPointF(p)), Qt::RightButton,
+                  soort == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, toetsen);
+    QCoreApplication::sendEvent(beeld, &e);
+  }
+  QCoreApplication::processEvents();
+  return titel;
+}
+
+// In result mode a right click on a node shows its details first (Cancel there opens nothing);
+// with Ctrl held it goes straight to the node's own dialog.
+TEST(RoutaraGeo, ARightClickInResultModeShowsTheDetailsFirst) {
+  const fs::path map = EigenMap("routarageo_rechts");
+  MetKaart(
+      map, Offline(map),
+      [&](TNetwerkVenster& v, TRoutaraForm& r, TScriptedUserInterface&) {
+        v.MNetbelastingsBerekening(true);
+        ASSERT_EQ(v.NetwerkMode, nmResult);
+        QCoreApplication::processEvents();
+        TKnooppunt* k = Knoop(v, "Molenweg mof 3");
+        ASSERT_NE(k, nullptr);
+        const QPoint p = OpBeeld(r, *k);
+        ASSERT_TRUE(QRect(QPoint(0, 0), r.centralWidget()->size()).contains(p));
+        const std::size_t stappen = v.UndoSessions.size();
+        EXPECT_EQ(ModaalNa(r.centralWidget(), p, Qt::NoModifier), "Details");
+        EXPECT_EQ(v.UndoSessions.size(), stappen);  // cancelled: no dialog after it, nothing recorded
+        const QString dialoog = ModaalNa(r.centralWidget(), p, Qt::ControlModifier);
+        EXPECT_FALSE(dialoog.isEmpty());
+        EXPECT_NE(dialoog, "Details");
+        EXPECT_EQ(v.UndoSessions.size(), stappen);  // its Cancel drops the session it opened
+      });
+}
+
+// A mouse action of a person on a tree node: a click, or a double click.
+void OpBoom(QTreeWidget* boom, QTreeWidgetItem* item, bool dubbel) {
+  boom->scrollToItem(item);
+  const QPoint p = boom->visualItemRect(item).center();
+  QWidget* vlak = boom->viewport();
+  auto stuur = [&](QEvent::Type soort, Qt::MouseButtons knoppen) {
+    QMouseEvent e(soort, QPointF(p), vlak->mapToGlobal(QPointF(p)), Qt::LeftButton, knoppen, Qt::NoModifier);
+    QCoreApplication::sendEvent(vlak, &e);
+  };
+  stuur(QEvent::MouseButtonPress, Qt::LeftButton);
+  stuur(QEvent::MouseButtonRelease, Qt::NoButton);
+  if (dubbel) {
+    stuur(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    stuur(QEvent::MouseButtonRelease, Qt::NoButton);
+  }
+  QCoreApplication::processEvents();
+}
+
+TNetwerkVenster* VensterVan(const std::string& bestand) {
+  for (TNetwerkVensterPoort* p : KardonForm->NetwerkVensters())
+    if (auto* v = dynamic_cast<TNetwerkVenster*>(p); v && v->Netwerk() && v->Netwerk()->FileNaam == bestand) return v;
+  return nullptr;
+}
+
+// The panel "Netlocaties" lists a net-location file's stations by region; a double click on a
+// station opens its network in a window of its own, a click shows the station's sheet there,
+// and another double click closes the network again.
+TEST(RoutaraGeo, TheNetLocationPanelOpensAStationsNetworkAndShowsItsSheet) {
+  const fs::path map = EigenMap("routarageo_netlocaties");
+  const fs::path netwerk = map / "station-akkerweg.wnf";
+  fs::copy_file(fs::path(testpaths::SourceDir()) / "examples" / "lv-example.wnf", netwerk);
+  const fs::path nlf = map / "stations.nlf";
+  std::ofstream(nlf) << "[Netlocaties]\r\n1=0 'Oost' 'AKW' 'Akkerweg' \"" << netwerk.string()
+                     << "\" 5.6268 52.0056 'Straten' 255\r\n";
+  MetKaart(
+      map, Offline(map),
+      [&](TNetwerkVenster&, TRoutaraForm& r, TScriptedUserInterface&) {
+        TKaartPaneelForm* paneel = r.Paneel();
+        QTreeWidget* boom = paneel->Netlocaties();
+        EXPECT_FALSE(boom->isVisibleTo(paneel));  // no file yet: no tree
+        ASSERT_TRUE(r.Logica().LoadNetlocatieFile(nlf.string()));
+        paneel->ZetIngeklapt(5, false);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(boom->isVisibleTo(paneel));
+        ASSERT_EQ(boom->topLevelItemCount(), 1);
+        QTreeWidgetItem* regio = boom->topLevelItem(0);
+        EXPECT_EQ(regio->text(0), "Oost");
+        ASSERT_EQ(regio->childCount(), 1);
+        QTreeWidgetItem* station = regio->child(0);
+        EXPECT_EQ(station->text(0), "Akkerweg (AKW)");
+        EXPECT_TRUE(station->icon(0).isNull());
+        // Opened by a double click, on its sheet.
+        const std::size_t vensters = KardonForm->NetwerkVensters().size();
+        OpBoom(boom, station, true);
+        TNetwerkVenster* open = VensterVan(netwerk.string());
+        ASSERT_NE(open, nullptr);
+        EXPECT_EQ(KardonForm->NetwerkVensters().size(), vensters + 1);
+        ASSERT_NE(open->ActiveSheet, nullptr);
+        EXPECT_EQ(open->ActiveSheet->Naam, "Straten");
+        station = boom->topLevelItem(0)->child(0);
+        EXPECT_FALSE(station->icon(0).isNull());  // its network is open
+        r.show();
+        const QImage img = schermafdruk::Schermafdruk(r, "routara_netlocaties");
+        r.show();
+        const QRect vak(boom->mapTo(&r, boom->visualItemRect(station).topLeft()), boom->visualItemRect(station).size());
+        EXPECT_TRUE(QRect(QPoint(0, 0), img.size()).contains(vak));
+        // Another sheet in that window; a click on the station shows the station's again.
+        for (TSheet* b : open->Netwerk()->SheetLijst)
+          if (b && b->Naam == "Station") open->ShowSheetByName(b->Naam);
+        ASSERT_EQ(open->ActiveSheet->Naam, "Station");
+        OpBoom(boom, station, false);
+        EXPECT_EQ(open->ActiveSheet->Naam, "Straten");
+        // Closed by another double click.
+        OpBoom(boom, boom->topLevelItem(0)->child(0), true);
+        EXPECT_EQ(VensterVan(netwerk.string()), nullptr);
+        EXPECT_EQ(KardonForm->NetwerkVensters().size(), vensters);
+        EXPECT_TRUE(boom->topLevelItem(0)->child(0)->icon(0).isNull());
+      });
 }
 
 }  // namespace

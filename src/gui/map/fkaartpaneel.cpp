@@ -17,6 +17,8 @@
 
 #include "core/windows/map/kaartpaneel.h"
 #include "core/windows/map/kaartvenster.h"
+#include "core/windows/map/netlocatieboom.h"
+#include "core/windows/map/netlocaties.h"
 #include "core/windows/map/overlaypaneel.h"
 #include "core/windows/map/overlays.h"
 #include "core/windows/map/overlayschakelaar.h"
@@ -98,35 +100,52 @@ TKaartPaneelForm::TKaartPaneelForm(TKaartVenster& kaart, QWidget* parent) : QWid
   schuif->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   buiten->addWidget(schuif);
   auto* inhoud = new QWidget(schuif);
-  auto* lay = new QVBoxLayout(inhoud);
-  lay->setContentsMargins(6, 4, 6, 4);
-  lay->setSpacing(2);
+  lagen_ = new QVBoxLayout(inhoud);
+  lagen_->setContentsMargins(4, 4, 4, 4);
+  lagen_->setSpacing(2);
   schuif->setWidget(inhoud);
 
-  // A section: a bold title over a grid of rows (caption, slider, optional swatch).
+  // A collapsible panel: its caption on a button that folds it, over a grid of rows
+  // (caption, slider, optional swatch).
   QGridLayout* rooster = nullptr;
   QWidget* sectie = nullptr;
-  auto kop = [&](const char* titel, const std::string& naam) {
-    sectie = new QWidget(inhoud);
-    auto* v = new QVBoxLayout(sectie);
-    v->setContentsMargins(0, 6, 0, 0);
+  auto kop = [&](int nr, const char* titel) {
+    auto* paneel = new QWidget(inhoud);
+    paneel->setObjectName(QString("CategoryPanel%1").arg(nr));
+    auto* v = new QVBoxLayout(paneel);
+    v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(1);
-    auto* l = new QLabel(QT(titel), sectie);
-    QFont f = l->font();
+    auto* knop = new QToolButton(paneel);
+    knop->setObjectName(QString("CategoryPanel%1Kop").arg(nr));
+    knop->setText(QT(titel));
+    knop->setCheckable(true);
+    knop->setChecked(true);
+    knop->setArrowType(Qt::DownArrow);
+    knop->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    knop->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    knop->setAutoRaise(true);
+    QFont f = knop->font();
     f.setBold(true);
-    l->setFont(f);
-    v->addWidget(l);
-    auto* lijn = new QFrame(sectie);
+    knop->setFont(f);
+    v->addWidget(knop);
+    sectie = new QWidget(paneel);
+    v->addWidget(sectie, 1);
+    auto* lijn = new QFrame(paneel);
     lijn->setFrameShape(QFrame::HLine);
     lijn->setFrameShadow(QFrame::Sunken);
     v->addWidget(lijn);
-    rooster = new QGridLayout;
+    rooster = new QGridLayout(sectie);
+    rooster->setContentsMargins(2, 0, 2, 4);
     rooster->setHorizontalSpacing(4);
     rooster->setVerticalSpacing(0);
     rooster->setColumnStretch(1, 1);
-    v->addLayout(rooster);
-    lay->addWidget(sectie);
-    groepen_[naam] = sectie;
+    connect(knop, &QToolButton::toggled, this, [this, knop, body = sectie](bool open) {
+      knop->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+      body->setVisible(open);
+      LayoutCategoryPanels();
+    });
+    lagen_->addWidget(paneel);
+    panelen_[nr] = {paneel, knop, sectie};
   };
   auto rij = [&](const char* caption, QWidget* w, QWidget* rechts = nullptr) {
     const int r = rooster->rowCount();
@@ -143,23 +162,44 @@ TKaartPaneelForm::TKaartPaneelForm(TKaartVenster& kaart, QWidget* parent) : QWid
     labels_[naam] = l;
     rooster->addWidget(l, rooster->rowCount(), 0, 1, 3);
   };
+  auto boom = [&](const char* naam) {
+    auto* t = new QTreeWidget(sectie);
+    t->setObjectName(naam);
+    t->setHeaderHidden(true);
+    t->setMinimumHeight(110);
+    t->setContextMenuPolicy(Qt::CustomContextMenu);
+    t->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    rooster->addWidget(t, rooster->rowCount(), 0, 1, 3);
+    return t;
+  };
 
-  kop("Weergave", "Weergave");
+  // From top to bottom as the window lays them out; the net locations take what is left.
+  kop(1, "Netwerk");
   rij("Transparantie", MaakSchuif("TrackBarSluier", 0, 255), MaakKleur("KleurPanelSluier", "Transparantiekleur"));
   rij("Lijndikte", MaakSchuif("TrackBarLijndikte", 0, 100));
   rij("Stations", MaakSchuif("TrackBarBolletjes", 5, 200));
-  rij("Moffen", MaakSchuif("TrackBarMoffen", 5, 200));
+  rij("Mof/Aansluit.", MaakSchuif("TrackBarMoffen", 5, 200))->setObjectName("Label17");
   rij("Tekst", MaakSchuif("TrackBarTekst", 0, 400), MaakKleur("KleurPanelTekst", "Tekstkleur"));
 
-  kop("3D-grafiek", "Staaf");
+  kop(6, "Kleurverloop");
+  rij("Spanning", MaakSchuif("TrackBar6", 80, 120));
+  rij("", MaakSchuif("TrackBar7", 80, 120));
+  band("Label7");
+  rij("Takbelasting", MaakSchuif("TrackBar8", 0, 120));
+  rij("", MaakSchuif("TrackBar9", 0, 120));
+  band("Label9");
+
+  kop(2, "Objecten");
   rij("3D-grafiek breedte", MaakSchuif("TrackBarStaafBreedte", 0, 200));
   rij("3D-grafiek hoogte", MaakSchuif("TrackBarStaafHoogte", 0, 200));
   vergrendel_ = new QCheckBox(QT("Vergrendelen"), sectie);
   vergrendel_->setObjectName("VergrendelCheckBox");
   rooster->addWidget(vergrendel_, rooster->rowCount(), 0, 1, 3);
   connect(vergrendel_, &QCheckBox::toggled, this, [this](bool aan) { kaart_.Paneel.Vergrendel = aan; });
+  rij("Heatmap breedte", MaakSchuif("TrackBarHeatmap", 0, 200));
+  rij("PQ-animatie bolletjes", MaakSchuif("TrackBarPQanimatie", 5, 200));
 
-  kop("LF filter", "LFfilter");
+  kop(3, "LF filter");
   rij("Takbelasting", MaakSchuif("TrackBar1", 0, 150), MaakKleur("KleurPanelTakFilter", "Belastingkleur filter"));
   rij("", MaakSchuif("TrackBar2", 0, 150),
       MaakKleur("KleurPanelTakFilterNIET", "Belastingkleur niet voldaan aan filter"));
@@ -169,25 +209,8 @@ TKaartPaneelForm::TKaartPaneelForm(TKaartVenster& kaart, QWidget* parent) : QWid
       MaakKleur("KleurPanelKnoopFilterNIET", "Spanningkleur niet voldaan aan filter"));
   band("Label13");
 
-  kop("Kleurverloop", "Kleurverloop");
-  rij("Spanning", MaakSchuif("TrackBar6", 80, 120));
-  rij("", MaakSchuif("TrackBar7", 80, 120));
-  band("Label7");
-  rij("Takbelasting", MaakSchuif("TrackBar8", 0, 120));
-  rij("", MaakSchuif("TrackBar9", 0, 120));
-  band("Label9");
-
-  kop("Effecten", "Effecten");
-  rij("Heatmap breedte", MaakSchuif("TrackBarHeatmap", 0, 200));
-  rij("PQ-animatie bolletjes", MaakSchuif("TrackBarPQanimatie", 5, 200));
-
-  kop("Overlays", "Overlays");
-  overlays_ = new QTreeWidget(sectie);
-  overlays_->setObjectName("TreeView2");
-  overlays_->setHeaderHidden(true);
-  overlays_->setMinimumHeight(110);
-  overlays_->setContextMenuPolicy(Qt::CustomContextMenu);
-  rooster->addWidget(overlays_, rooster->rowCount(), 0, 1, 3);
+  kop(4, "Overlays");
+  overlays_ = boom("TreeView2");
   connect(overlays_, &QTreeWidget::customContextMenuRequested, this, &TKaartPaneelForm::OverlayMenu);
   connect(overlays_, &QTreeWidget::itemDoubleClicked, this,
           [this](QTreeWidgetItem* item, int) { OverlayCommando(item, "PMOverlayEdit"); });
@@ -201,10 +224,121 @@ TKaartPaneelForm::TKaartPaneelForm(TKaartVenster& kaart, QWidget* parent) : QWid
     item->setForeground(0, aan ? palette().color(QPalette::Text) : QColor(Qt::gray));
     emit Gewijzigd();
   });
-  lay->addStretch(1);
-  setMinimumWidth(250);
+
+  kop(5, "Netlocaties");
+  stations_ = boom("TreeView1");
+  stations_->setIconSize(QSize(12, 12));
+  stations_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  rooster->setRowStretch(rooster->rowCount() - 1, 1);
+  connect(stations_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
+    if (TStation* s = StationVan(item); s && ToonStationBlad(kaart_, *s)) emit Gewijzigd();
+  });
+  connect(stations_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) {
+    if (TStation* s = StationVan(item)) {
+      StationDubbelKlik(kaart_, *s);
+      BuildStationTree();
+      emit Gewijzigd();
+    }
+  });
+  connect(stations_, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& punt) {
+    if (TStation* s = StationVan(stations_->itemAt(punt))) StationBoomMenu(kaart_, *s);
+  });
+  connect(stations_, &QTreeWidget::currentItemChanged, this, [this] {
+    if (vullen_) return;
+    kaart_.UpdateActions();
+    emit Gewijzigd();
+  });
+  lagen_->addStretch(0);
+  setMinimumWidth(220);
   Toon();
   BuildOverlayTree();
+  BuildStationTree();
+  LayoutCategoryPanels();
+}
+
+TStation* TKaartPaneelForm::StationVan(QTreeWidgetItem* item) const {
+  if (!item) return nullptr;
+  auto* s = reinterpret_cast<TStation*>(item->data(0, Qt::UserRole).value<quintptr>());
+  // Only a station the map still holds (the tree may lag behind a change by a moment).
+  for (TStation* t : kaart_.Netlocaties.Getoond())
+    if (t == s) return s;
+  return nullptr;
+}
+
+void TKaartPaneelForm::BuildStationTree() {
+  const std::vector<TStationRegio> boom = wexa::BuildStationTree(kaart_.Netlocaties);
+  std::vector<std::pair<const TStation*, std::string>> vorm;
+  for (const TStationRegio& r : boom)
+    for (const TStation* s : r.Stations) vorm.emplace_back(s, r.Caption + "/" + StationCaption(*s));
+  vullen_ = true;
+  if (vorm != stationVorm_) {
+    // A new list or other captions: the tree anew, expanded; else only the icons follow.
+    stationVorm_ = std::move(vorm);
+    stations_->clear();
+    for (const TStationRegio& r : boom) {
+      auto* regio = new QTreeWidgetItem(stations_, {QS(r.Caption)});
+      for (TStation* s : r.Stations) {
+        auto* i = new QTreeWidgetItem(regio, {QS(StationCaption(*s))});
+        i->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(s)));
+        i->setToolTip(0, QS(s->KnfBestand));
+      }
+    }
+    stations_->expandAll();
+  }
+  // A station whose network is open carries the open mark.
+  for (int r = 0; r < stations_->topLevelItemCount(); ++r)
+    for (int i = 0; i < stations_->topLevelItem(r)->childCount(); ++i) {
+      QTreeWidgetItem* item = stations_->topLevelItem(r)->child(i);
+      const TStation* s = StationVan(item);
+      item->setIcon(0, s && s->NetwerkForm ? OpenIcoon() : QIcon());
+    }
+  stations_->setVisible(!boom.empty());
+  vullen_ = false;
+  LayoutCategoryPanels();
+}
+
+QIcon TKaartPaneelForm::OpenIcoon() {
+  QPixmap p(12, 12);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  g.setPen(QColor(20, 90, 20));
+  g.setBrush(QColor(60, 170, 60));
+  g.drawEllipse(1, 1, 10, 10);
+  return QIcon(p);
+}
+
+void TKaartPaneelForm::LayoutCategoryPanels() {
+  // The net locations take the height the other panels leave; folded (or without a file),
+  // the space stays below them.
+  if (!stations_) return;
+  const bool open = !Ingeklapt(5) && !stations_->isHidden();
+  lagen_->setStretch(lagen_->indexOf(panelen_.at(5).Paneel), open ? 1 : 0);
+  lagen_->setStretch(lagen_->count() - 1, open ? 0 : 1);
+}
+
+bool TKaartPaneelForm::Ingeklapt(int nr) const { return !panelen_.at(nr).Kop->isChecked(); }
+
+void TKaartPaneelForm::ZetIngeklapt(int nr, bool ingeklapt) { panelen_.at(nr).Kop->setChecked(!ingeklapt); }
+
+QWidget* TKaartPaneelForm::Categorie(int nr) const { return panelen_.at(nr).Paneel; }
+
+void TKaartPaneelForm::LeesPanelen(const TRZOptions& o) {
+  ZetIngeklapt(1, !o.PanelNetwerk);
+  ZetIngeklapt(6, !o.PanelKleurverloop);
+  ZetIngeklapt(2, !o.Panel3DGrafiek);
+  ZetIngeklapt(3, !o.PanelFilter);
+  ZetIngeklapt(4, !o.PanelKMLImport);
+  ZetIngeklapt(5, !o.PanelNetlocaties);
+}
+
+void TKaartPaneelForm::BewaarPanelen(TRZOptions& o) const {
+  o.PanelNetwerk = !Ingeklapt(1);
+  o.PanelKleurverloop = !Ingeklapt(6);
+  o.Panel3DGrafiek = !Ingeklapt(2);
+  o.PanelFilter = !Ingeklapt(3);
+  o.PanelKMLImport = !Ingeklapt(4);
+  o.PanelNetlocaties = !Ingeklapt(5);
 }
 
 QSlider* TKaartPaneelForm::MaakSchuif(const std::string& naam, int min, int max) {

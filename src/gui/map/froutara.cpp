@@ -4,6 +4,9 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QShortcut>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMdiArea>
+#include <QtGui/QCursor>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
@@ -86,6 +89,23 @@ class TVlakScene : public TScenePoort {
 
 QColor Kleur(uint32_t argb) { return QColor::fromRgba(argb); }
 
+// A panel of the status bar in the width the window gives it; where the bar is short of
+// room a panel gives up width down to its text, so the last panel's longer texts show whole.
+class TStatusPaneel : public QLabel {
+ public:
+  TStatusPaneel(int breedte, QWidget* ouder) : QLabel(ouder), breedte_(breedte) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  }
+  void ZetBreedte(int breedte) {
+    breedte_ = breedte;
+    updateGeometry();
+  }
+  QSize sizeHint() const override { return {std::max(breedte_, QLabel::minimumSizeHint().width()), QLabel::sizeHint().height()}; }
+
+ private:
+  int breedte_;
+};
+
 // The category colour of an action's badge: view, edit, file.
 int Categorie(std::string_view naam) {
   if (naam == "UndoActn" || naam == "RedoActn" || naam == "EditModeActn") return 1;
@@ -149,7 +169,7 @@ class TRoutaraForm::TBeeld : public QWidget {
     f_->logica_.SceneRecords.PointedLines.Count = 0;
     f_->logica_.MuisX = f_->logica_.MuisY = -1;
     f_->logica_.Render();
-    update();
+    f_->Herteken();
   }
   void wheelEvent(QWheelEvent* e) override {
     f_->logica_.MouseWheel(e->angleDelta().y());
@@ -183,8 +203,10 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
   logica_.ToonPopup = [this](const TKaartPopup& p) { ToonPopup(p); };
   logica_.ToonUnomFilter = [this](std::vector<TUnomFilterRij>& r) { return TRZUnomFilterForm(r, this).exec() == QDialog::Accepted; };
   logica_.ToonNetlocatieDialoog = [this](TNetlocatieDialoog& d) { return TNetlocatieForm(d, this).exec() == QDialog::Accepted; };
-  logica_.Wijzen.Herteken = [this] { beeld_->update(); };
-  logica_.Wijzen.LijstGewijzigd = [this] { beeld_->update(); };
+  // The hover's redraws (the info panel, the pulsing lines, the Ctrl list) go to the view
+  // that is shown: the 3D view covers the paint box and never repaints with it.
+  logica_.Wijzen.Herteken = [this] { Herteken(); };
+  logica_.Wijzen.LijstGewijzigd = [this] { Herteken(); };
   blinkTimer_ = new QTimer(this);
   blinkTimer_->setInterval(30);
   connect(blinkTimer_, &QTimer::timeout, this, [this] {
@@ -211,50 +233,18 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
     aan ? vuurwerk->start() : vuurwerk->stop();
     escape->setEnabled(aan);  // only while the fireworks run; otherwise Escape passes on
   };
-  for (int w : {200, 80, 120, 120, 250}) {
-    auto* l = new QLabel(this);
-    l->setMinimumWidth(w);
-    statusBar()->addWidget(l, w == 250 ? 1 : 0);
+  // Five panels; the first takes the width of its system's coordinates at each opening.
+  for (int w : {160, 120, 200, 240, 250}) {
+    auto* l = new TStatusPaneel(w, this);
+    statusBar()->addWidget(l, panelen_.size() == 4 ? 1 : 0);
     panelen_.push_back(l);
   }
-  // The 3D view over the paint box, when this display offers OpenGL; the box keeps the mouse.
-  auto* gl = new TGLKaart(beeld_, logica_, [this](int32_t e) { return TegelVan(e); });
-  gl->Overlays = [this](int32_t e) { return OverlayBeelden(logica_, tegels_, e); };
-  if (gl->Fout().isEmpty()) {
-    auto* laag = new QVBoxLayout(beeld_);
-    laag->setContentsMargins(0, 0, 0, 0);
-    laag->addWidget(gl);
-    gl_ = gl;
-    logica_.Scene = gl_;
-    gl_->ContextGereed = [this] {
-      if (!gl_->Beschikbaar()) {
-        // No context after all: back to the flat painter, with the reason.
-        gl_->hide();
-        logica_.Scene = scene_.get();
-        logica_.ScreenToGround = nullptr;
-        vlakReden_ = gl_->Fout();
-        panelen_[4]->setText(vlakReden_);
-      }
-      logica_.UpdateActions();
-      WerkActiesBij();
-    };
-    logica_.ScreenToGround = [this](double sx, double sy, double& x, double& y) {
-      const TKaartBeeld& b = logica_.Beeld;
-      const TSceneFrame& f = logica_.SceneRecords.Frame;
-      double ux, uy;
-      if (!wexa::ScreenToGround(f.View, f.Proj, b.Breedte, b.Hoogte, sx, sy, ux, uy)) {
-        ScreenToMap(b, x, y, sx, sy);
-        return;
-      }
-      const double e = b.TileSize * b.mpix;
-      x = ux * e + b.OffsetX - b.MapX * e;
-      y = uy * e + b.OffSetY - b.MapY * e;
-    };
-  } else {
-    vlakReden_ = gl->Fout();
-    panelen_[4]->setText(vlakReden_);
-    delete gl;
-  }
+  MaakDrieDBeeld();
+  logica_.HerstelBeeld = [this] { MaakDrieDBeeld(); };
+  logica_.FotosOpnieuw = [this] {
+    tegelStaat_.FotoFouten = 0;
+    tegelStaat_.FotoFoutGemeld = false;
+  };
   // The actions, one per command of the window, shown by the ribbon.
   std::vector<QAction*> lijst;
   for (std::string_view naam : KaartActieNamen()) {
@@ -288,9 +278,7 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
   setMenuWidget(ribbon_);
   connect(ribbon_, &TRibbon::RecentGekozen, this, [this](int i) {
     // The list shows the newest first.
-    const TStringList& l = logica_.Opties.LastBestanden;
-    const int32_t k = l.Count() - 1 - i;
-    if (k >= 0 && k < l.Count()) logica_.LoadNetlocatieFile(l[k]);
+    logica_.RecentFileSelected(logica_.Opties.LastBestanden.Count() - 1 - i);
     WerkActiesBij();
   });
   // In full mode the window is the map alone.
@@ -299,18 +287,18 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
     statusBar()->hide();
     setWindowFlag(Qt::FramelessWindowHint);
   }
-  // The side panel at the right; a double click on the status bar shows or hides it.
+  // The side panel at the left; a double click on the status bar shows or hides it.
   paneel_ = new TKaartPaneelForm(logica_, this);
   paneelDok_ = new QDockWidget(QS(Vertaal("Paneel")), this);
   paneelDok_->setObjectName("PaneelDok");
   paneelDok_->setFeatures(QDockWidget::NoDockWidgetFeatures);
   paneelDok_->setTitleBarWidget(new QWidget(paneelDok_));
   paneelDok_->setWidget(paneel_);
-  addDockWidget(Qt::RightDockWidgetArea, paneelDok_);
+  addDockWidget(Qt::LeftDockWidgetArea, paneelDok_);
   paneelDok_->setVisible(!RoutaraPlacement.FullMode && logica_.Opties.PanelVisible);
   statusBar()->installEventFilter(this);
   connect(paneel_, &TKaartPaneelForm::Gewijzigd, this, [this] {
-    beeld_->update();
+    Herteken();
     VraagTegels();
   });
   logica_.PaneelBijwerken = [this] { paneel_->Toon(); };
@@ -319,6 +307,17 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
     return BewerkOverlay(this, kml, wms, logica_.Beeld.MaxZoomlevel, logica_.Beeld.TileSize);
   };
   logica_.OverlayBoomBijwerken = [this] { paneel_->BuildOverlayTree(); };
+  logica_.StationBoomBijwerken = [this] { paneel_->BuildStationTree(); };
+  // A station's network window closed from the map: it asks to save its changes itself.
+  logica_.SluitNetwerk = [this](TKaartNetwerkVenster* w) {
+    auto* a = dynamic_cast<TKaartNetwerkAdapter*>(w);
+    if (!a || !KardonForm) return;
+    for (QMdiSubWindow* sub : KardonForm->MdiArea()->subWindowList())
+      if (auto* f = dynamic_cast<TNetwerkForm*>(sub->widget()); f && &f->Venster() == &a->Venster()) {
+        sub->close();
+        return;
+      }
+  };
   logica_.DienstWerker = [this] { return &Diensten(); };
   // The display operations' timers: the GPS marker's pulse, the picture that waits for the tiles.
   auto* gps = new QTimer(this);
@@ -330,6 +329,12 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
   connect(beeldTimer, &QTimer::timeout, this, [this] { TimerSaveBeeldTimer(logica_, !TegelsKlaar()); });
   logica_.Publiek.SaveBeeldTimer = [beeldTimer](bool aan) { aan ? beeldTimer->start() : beeldTimer->stop(); };
   logica_.Sluiten = [this] { close(); };
+  logica_.ToonHoofdvenster = [] {
+    if (!KardonForm) return;
+    KardonForm->raise();
+    KardonForm->activateWindow();
+    KardonForm->setFocus();
+  };
   logica_.ToonHelp = [this] { ToonKaartHelp(this, ProgramDataFolder()); };
   logica_.ToonZoeken = [this] { ZoekLocatie(); };
   // The measure and route modes: the paint box's cursor, the service worker, the tour.
@@ -416,14 +421,18 @@ std::vector<TKaartNetwerkVenster*> TRoutaraForm::Vensters() {
 
 void TRoutaraForm::Open() {
   if (!logica_.SetUp(QDir::tempPath().toStdString() + "/")) return;
+  // The view takes the multisampling of the settings just read.
+  if (gl_ && gl_->MonstersGevraagd() != TGLKaart::Monsters(logica_.Opties.AntiAliasingLevel)) MaakDrieDBeeld();
   if (!lader_) lader_ = std::make_unique<TTegelLader>(2, 10000);
   // The provider's map images from the mapping service, counted anew at every opening.
   KoppelProviderKaart(logica_.Opties);
   tegelStaat_.KaartFouten = 0;
+  static_cast<TStatusPaneel*>(panelen_[0])->ZetBreedte(logica_.Beeld.CoordSysteem == 0 ? 200 : 260);
+  paneel_->LeesPanelen(logica_.Opties);
+  paneel_->BuildStationTree();
   if (!isVisible()) PlaatsVenster();  // an open window stays where the user put it
   raise();
   logica_.FormShow(beeld_->width(), beeld_->height());
-  InitPanelControls(logica_, logica_.Paneel);
   paneel_->Toon();
   paneel_->BuildOverlayTree();
   WerkActiesBij();
@@ -436,6 +445,7 @@ void TRoutaraForm::WerkActiesBij() {
     const TActieStaat& st = logica_.Acties[naam];
     const bool gebouwd = IsKaartActieGebouwd(naam);
     a->setEnabled(st.Enabled && gebouwd);
+    a->setVisible(st.Visible);  // a command the window hid is offered by no menu
     a->setChecked(st.Checked);
     a->setText(QS(Vertaal(st.Caption)));
   }
@@ -528,8 +538,7 @@ void TRoutaraForm::VerwerkTegels() {
   }
   if (tegels_.size() > 4000) tegels_.clear();  // a bounded picture cache; the disk cache stays
   if (nieuw) {
-    beeld_->update();
-    if (gl_) gl_->update();
+    Herteken();
   }
 }
 
@@ -551,8 +560,7 @@ void TRoutaraForm::VerwerkDiensten() {
   for (auto& vervolg : vervolgen) vervolg();
   if (!vervolgen.empty()) WerkActiesBij();  // an answer may end a mode or enable a command
   if (klaar) dienstTimer_->stop();
-  beeld_->update();
-  if (gl_) gl_->update();
+  Herteken();
   VraagTegels();
 }
 
@@ -565,12 +573,12 @@ void TRoutaraForm::ZoekLocatie() {
   if (ZoekDialoog()->exec() == QDialog::Accepted) wexa::ZoekLocatie(logica_, Diensten(), zoekForm_->Velden);
   logica_.UpdateActions();
   VraagTegels();
-  beeld_->update();
+  Herteken();
 }
 
 void TRoutaraForm::ZoekWissen() {
   wexa::ZoekWissen(logica_);
-  beeld_->update();
+  Herteken();
 }
 
 std::optional<std::vector<TTourPunt>> TRoutaraForm::PlanTour(double startX, double startY) {
@@ -595,6 +603,63 @@ bool TRoutaraForm::DienstCommando(const std::string& actie) {
 
 QWidget* TRoutaraForm::Beeldvlak() const { return beeld_; }
 
+void TRoutaraForm::MaakDrieDBeeld() {
+  // The 3D view over the paint box, when this display offers OpenGL; the box keeps the mouse.
+  if (gl_) {
+    // The view made before goes first, and with it what the logic asked of it.
+    logica_.Scene = scene_.get();
+    logica_.ScreenToGround = nullptr;
+    delete gl_;
+    gl_ = nullptr;
+  }
+  auto* gl = new TGLKaart(beeld_, logica_, [this](int32_t e) { return TegelVan(e); });
+  gl->Overlays = [this](int32_t e) { return OverlayBeelden(logica_, tegels_, e); };
+  if (gl->Fout().isEmpty()) {
+    if (!beeld_->layout()) {
+      auto* laag = new QVBoxLayout(beeld_);
+      laag->setContentsMargins(0, 0, 0, 0);
+    }
+    beeld_->layout()->addWidget(gl);
+    gl_ = gl;
+    logica_.Scene = gl_;
+    gl_->ContextGereed = [this] {
+      if (!gl_->Beschikbaar()) {
+        // No context after all: back to the flat painter, with the reason.
+        gl_->hide();
+        logica_.Scene = scene_.get();
+        logica_.ScreenToGround = nullptr;
+        vlakReden_ = gl_->Fout();
+        panelen_[4]->setText(vlakReden_);
+      }
+      logica_.UpdateActions();
+      WerkActiesBij();
+    };
+    logica_.ScreenToGround = [this](double sx, double sy, double& x, double& y) {
+      const TKaartBeeld& b = logica_.Beeld;
+      const TSceneFrame& f = logica_.SceneRecords.Frame;
+      double ux, uy;
+      if (!wexa::ScreenToGround(f.View, f.Proj, b.Breedte, b.Hoogte, sx, sy, ux, uy)) {
+        ScreenToMap(b, x, y, sx, sy);
+        return;
+      }
+      const double e = b.TileSize * b.mpix;
+      x = ux * e + b.OffsetX - b.MapX * e;
+      y = uy * e + b.OffSetY - b.MapY * e;
+    };
+    if (beeld_->isVisible()) gl_->show();
+  } else {
+    vlakReden_ = gl->Fout();
+    panelen_[4]->setText(vlakReden_);
+    delete gl;
+  }
+  beeld_->update();
+}
+
+void TRoutaraForm::Herteken() {
+  beeld_->update();
+  if (gl_ && !gl_->isHidden()) gl_->update();
+}
+
 const QImage* TRoutaraForm::TegelVan(int32_t eenheid) const {
   const auto o = TegelOpdrachten(logica_.Beeld, logica_.MapUnits, {eenheid}, logica_.Opties, 0);
   return o.empty() ? nullptr : BeeldVan(o.front());
@@ -609,7 +674,7 @@ const QImage* TRoutaraForm::BeeldVan(const TTegelOpdracht& o) const {
 
 void TRoutaraForm::Teken(QPainter& p, const QRect& r) {
   const TKaartBeeld& b = logica_.Beeld;
-  p.fillRect(r, QColor(236, 236, 230));
+  p.fillRect(r, QColor(kEffenKaart[0], kEffenKaart[1], kEffenKaart[2]));
   const double e = b.TileSize * b.mpix;
   if (e <= 0) return;
   // A scene position in map units to the view.
@@ -767,10 +832,11 @@ void TRoutaraForm::ToonPopup(const TKaartPopup& popup) {
     }
   }
   if (menu.actions().isEmpty()) return;
-  QAction* gekozen = menu.exec(beeld_->mapToGlobal(QPoint(popup.X, popup.Y)));
+  QAction* gekozen = menu.exec(popup.Boom ? QCursor::pos() : beeld_->mapToGlobal(QPoint(popup.X, popup.Y)));
   if (gekozen) {
     logica_.PopupKeuze(gekozen->objectName().toStdString());
     VraagTegels();
+    WerkActiesBij();  // the command may have changed what the ribbon offers ("Opslaan", "Opnieuw")
   }
 }
 
@@ -795,6 +861,7 @@ void TRoutaraForm::closeEvent(QCloseEvent* event) {
   }
   StopDrieDMuis();
   BewaarPlaats();
+  paneel_->BewaarPanelen(logica_.Opties);
   logica_.FormClose(StartFolder);
   event->accept();  // hidden, kept for the next opening
 }

@@ -99,6 +99,11 @@ class TRoutaraForm : public QMainWindow {
  private:
   class TBeeld;
   QWidget* Beeldvlak() const;  // the paint box as a widget, for files that do not see TBeeld
+  // A redraw of the view that is shown (the 3D view when it draws, else the paint box).
+  void Herteken();
+  // The 3D view (made anew when there was one), with the settings' multisampling; without
+  // OpenGL the paint box draws flat and the status bar says why.
+  void MaakDrieDBeeld();
   std::vector<TKaartNetwerkVenster*> Vensters();
   void VraagTegels();
   void Teken(QPainter& p, const QRect& r);

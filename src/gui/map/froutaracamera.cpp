@@ -148,7 +148,7 @@ void TRoutaraForm::PasAanraakToe(const TAanraakUitkomst& u) {
   }
   if (u.Gebaren.empty() && !u.Klik && !u.RechtsKlik) return;
   VraagTegels();
-  Beeldvlak()->update();
+  Herteken();
 }
 
 // ---- Where the window opens ----

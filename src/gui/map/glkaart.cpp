@@ -19,6 +19,7 @@
 #include "core/windows/map/glyphen.h"
 #include "core/windows/map/kaartcamera.h"
 #include "core/windows/map/kaartvenster.h"
+#include "core/windows/map/routaraopties.h"
 #include "core/windows/map/vlakken.h"
 #include "gui/qtekst.h"
 #include "platform/vertaal.h"
@@ -27,12 +28,12 @@ namespace wexa {
 
 namespace {
 
-QSurfaceFormat KaartFormaat() {
+QSurfaceFormat KaartFormaat(int32_t monsters) {
   QSurfaceFormat f;
   f.setVersion(3, 3);
   f.setProfile(QSurfaceFormat::CoreProfile);
   f.setDepthBufferSize(24);
-  f.setSamples(4);
+  f.setSamples(monsters);
   return f;
 }
 
@@ -328,14 +329,23 @@ struct TGLKaart::TGL {
   ~TGL() { qDeleteAll(texturen); }
 };
 
+int32_t TGLKaart::Monsters(int32_t antiAliasingLevel) {
+  // A sample count, or from 256 up a quality level of the display's own multisampling.
+  if (antiAliasingLevel <= 0) return 0;
+  return antiAliasingLevel < 256 ? antiAliasingLevel : 4;
+}
+
 TGLKaart::TGLKaart(QWidget* parent, TKaartVenster& logica, std::function<const QImage*(int32_t)> tegel)
-    : QOpenGLWidget(parent), logica_(logica), tegel_(std::move(tegel)) {
-  setFormat(KaartFormaat());
+    : QOpenGLWidget(parent),
+      logica_(logica),
+      tegel_(std::move(tegel)),
+      monsters_(Monsters(logica.Opties.AntiAliasingLevel)) {
+  setFormat(KaartFormaat(monsters_));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   // A context that cannot be made is known before the widget tries: then the window keeps
   // its flat painter and says why.
   QOpenGLContext proef;
-  proef.setFormat(KaartFormaat());
+  proef.setFormat(KaartFormaat(monsters_));
   if (!proef.create() || proef.format().majorVersion() * 10 + proef.format().minorVersion() < 33)
     fout_ = QS(Vertaal("Geen OpenGL 3.3 op dit scherm: de kaart wordt vlak getekend"));
 }
@@ -430,7 +440,7 @@ void TGLKaart::paintGL() {
   const int w = std::max(1, static_cast<int>(width() * devicePixelRatioF()));
   const int h = std::max(1, static_cast<int>(height() * devicePixelRatioF()));
   f->glViewport(0, 0, w, h);
-  const QColor bg = QColor::fromRgba(fr.Achtergrond);
+  const QColor bg = QColor::fromRgba(fr.Achtergrond), grond = QColor::fromRgba(fr.Grond);
   f->glClearColor(bg.redF(), bg.greenF(), bg.blueF(), 1);
   f->glClearDepthf(1);
   f->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -442,7 +452,7 @@ void TGLKaart::paintGL() {
   f->glEnable(GL_PROGRAM_POINT_SIZE);
   g.vao.bind();
   const QMatrix4x4 view = Matrix(fr.View), proj = Matrix(fr.Proj), projBars = Matrix(fr.ProjBars);
-  const QVector3D mistKleur(bg.redF(), bg.greenF(), bg.blueF());
+  const QVector3D mistKleur(grond.redF(), grond.greenF(), grond.blueF());
 
   // The scene program for textured quads of 24-byte vertices: the tiles as they are, the
   // text glyphs tinted by their vertex colour.
@@ -534,7 +544,7 @@ void TGLKaart::paintGL() {
   }
   // The veil over the tiles, in the background colour.
   if (fr.Sluier >= 1 && fr.Tegels) {
-    const uint32_t c = (static_cast<uint32_t>(fr.Sluier) << 24) | (fr.Achtergrond & 0xFFFFFF);
+    const uint32_t c = (static_cast<uint32_t>(fr.Sluier) << 24) | (fr.SluierKleur & 0xFFFFFF);
     const TScreenVertex q[4] = {{0, 0, 0, 1, c},
                                 {static_cast<float>(w), 0, 0, 1, c},
                                 {0, static_cast<float>(h), 0, 1, c},

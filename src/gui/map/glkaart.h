@@ -30,6 +30,9 @@ class TGLKaart : public QOpenGLWidget, public TScenePoort {
   // The heat map and the glow: framebuffer objects and their programs were made.
   bool Effecten() const override;
   bool SlaBeeldOp(const std::string& pad) override;
+  // The samples per pixel the view was made with, from the settings' anti-aliasing level.
+  int32_t MonstersGevraagd() const { return monsters_; }
+  static int32_t Monsters(int32_t antiAliasingLevel);
   // Why the view cannot draw (empty while it can or has not tried yet).
   const QString& Fout() const { return fout_; }
   // Called once the first context was made or failed.
@@ -51,6 +54,7 @@ class TGLKaart : public QOpenGLWidget, public TScenePoort {
   std::function<const QImage*(int32_t)> tegel_;
   QString fout_;
   bool klaar_ = false;
+  int32_t monsters_ = 0;
 };
 
 }  // namespace wexa

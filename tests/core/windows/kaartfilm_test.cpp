@@ -18,6 +18,7 @@
 #include "core/windows/map/kaartcamera.h"
 #include "core/windows/map/kaartfilm.h"
 #include "core/windows/map/kaarthud.h"
+#include "core/windows/map/netlocaties.h"
 #include "core/windows/map/scenebouw.h"
 #include "kaartnepvenster.h"
 #include "kaartscenenet.h"
@@ -97,6 +98,40 @@ TEST(KaartFilm, PressesStepTheShownFilmWithinItsEnds) {
   // Nothing shown: a press there is the map's, not the control's.
   Film leeg;
   EXPECT_FALSE(InPlayControl(leeg.f, 240, 30));
+}
+
+// A press on the shown play control both steps the film and goes on as any press: the net
+// location under it is picked and a pan starts; its release is no click.
+TEST(KaartFilm, APressOnThePlayControlGoesOnAsAnyPress) {
+  Film t;
+  t.Rijen(20);
+  t.f.FilmVolgNr = 5;
+  double gx, gy;
+  t.kaart.Grondpunt(240, 30, gx, gy);
+  auto st = std::make_unique<TStation>();
+  st->Naam = "OS";
+  st->X = gx, st->Y = gy;
+  TStation* station = st.get();
+  t.kaart.Netlocaties.Stations.push_back(std::move(st));
+  const int32_t klikken = t.kaart.Klikken;
+  t.Druk(240);
+  EXPECT_EQ(t.f.FilmVolgNr, 6);
+  EXPECT_EQ(t.kaart.KaartSelectedStation, station);
+  EXPECT_TRUE(t.kaart.bStartDragMap);
+  TMuis m;
+  m.X = 240, m.Y = 30;
+  t.kaart.MouseUp(m);  // released where it was pressed: no click
+  EXPECT_EQ(t.kaart.Klikken, klikken);
+  EXPECT_FALSE(t.kaart.bStartDragMap);
+  // Pressed there and moved: the map pans.
+  const double x0 = t.kaart.xx;
+  t.Druk(240);
+  m.X = 280, m.Y = 60;
+  t.kaart.MouseMove(m);
+  EXPECT_TRUE(t.kaart.bDraggingMap);
+  EXPECT_NE(t.kaart.xx, x0);
+  t.kaart.MouseUp(m);
+  EXPECT_EQ(t.kaart.Klikken, klikken);
 }
 
 TEST(KaartFilm, PlayPauseAndTimersLoop) {

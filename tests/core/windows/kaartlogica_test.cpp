@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/engineering/geo.h"
+#include "core/windows/main/instellingen.h"
 #include "core/windows/map/kaartacties.h"
 #include "core/windows/map/kaartinfo.h"
 #include "core/windows/map/kaartvenster.h"
@@ -328,6 +329,75 @@ TEST_F(Netlocatiebestand, TheWindowSaysWhatItCannotOpenAndAsksBeforeDroppingChan
   EXPECT_TRUE(k.kaart.FormCloseQuery());
   EXPECT_NE(Lees(map / "een.nlf").find("155500"), std::string::npos);
   EXPECT_FALSE(k.kaart.bNetlocatieConfigChanged);
+  // "Sluiten" asks the same before it drops changed stations: Cancel keeps them, No lets
+  // them go, and nothing is left to ask about after either way out.
+  k.kaart.Netlocaties.Stations[0]->X = 155700;
+  k.kaart.bNetlocatieConfigChanged = true;
+  ui.AnswerMessage(mrCancel);
+  EXPECT_TRUE(k.kaart.Uitvoeren("CloseActn"));
+  EXPECT_EQ(k.kaart.Netlocaties.Stations.size(), 1u);
+  EXPECT_EQ(ui.Asked.back().Text, "Wilt u de wijzigingen in de netlocaties opslaan?");
+  const std::size_t gevraagd = ui.Asked.size();
+  ui.AnswerMessage(mrNo);
+  EXPECT_TRUE(k.kaart.Uitvoeren("CloseActn"));
+  EXPECT_EQ(ui.Asked.size(), gevraagd + 1);
+  EXPECT_TRUE(k.kaart.Netlocaties.Stations.empty());
+  EXPECT_TRUE(k.kaart.TheNetlocatieBestand.empty());
+  EXPECT_FALSE(k.kaart.bNetlocatieConfigChanged);
+  EXPECT_TRUE(k.kaart.FormCloseQuery());
+  EXPECT_EQ(ui.Asked.size(), gevraagd + 1);
+  EXPECT_EQ(Lees(map / "een.nlf").find("155700"), std::string::npos);  // No: the file as it was
+  // Reopened and closed unchanged: nothing asked.
+  ASSERT_TRUE(k.kaart.LoadNetlocatieFile((map / "een.nlf").string()));
+  EXPECT_TRUE(k.kaart.Uitvoeren("CloseActn"));
+  EXPECT_EQ(ui.Asked.size(), gevraagd + 1);
+}
+
+// The recent net-location files through opening, choosing and closing: the settings file
+// holds every path as it was written, in the order of use, and the next opening reads them back.
+TEST_F(Netlocatiebestand, TheRecentFilesSurviveOpeningChoosingAndClosing) {
+  const std::string werkmap = map.string() + "/";
+  struct TWerkmap {
+    std::string oud = StartFolder;
+    explicit TWerkmap(const std::string& m) { StartFolder = m; }
+    ~TWerkmap() { StartFolder = oud; }
+  } werk(werkmap);
+  const std::string a = (map / "alfa-stations.nlf").string(), b = (map / "bravo-stations.nlf").string();
+  for (const std::string& f : {a, b})
+    std::ofstream(f) << "[Netlocaties]\r\n1=0 'R' 'N' 'S' \"/a.wnf\" 155000 463000 '' 1\r\n";
+  std::ofstream(map / "Routara.ini") << "[Weergave]\r\nNoSet=1\r\n[Recent Files]\r\nFile1=" << a << "\r\nFile2=" << b
+                                     << "\r\n";
+  auto recent = [&] {
+    std::vector<std::string> r;
+    std::istringstream in(Lees(map / "Routara.ini"));
+    for (std::string regel; std::getline(in, regel);)
+      if (regel.rfind("File", 0) == 0) r.push_back(regel.substr(0, regel.find_last_not_of("\r") + 1));
+    return r;
+  };
+  {
+    TRZOptions opties;
+    TKaartVenster kaart(opties);
+    ASSERT_TRUE(kaart.SetUp(werkmap));  // the newest recent file is opened
+    EXPECT_EQ(kaart.TheNetlocatieBestand, b);
+    ASSERT_TRUE(kaart.RecentFileSelected(0));  // the oldest one chosen from the list
+    EXPECT_EQ(kaart.TheNetlocatieBestand, a);
+    kaart.FormClose(werkmap);
+  }
+  EXPECT_EQ(recent(), (std::vector<std::string>{"File1=" + b, "File2=" + a}));
+  {
+    TRZOptions opties;
+    TKaartVenster kaart(opties);
+    ASSERT_TRUE(kaart.SetUp(werkmap));
+    EXPECT_EQ(kaart.TheNetlocatieBestand, a);
+    kaart.FormClose(werkmap);
+    // A file of the list that went away is said and leaves the list as it is.
+    fs::remove(b);
+    ui.AnswerMessage(mrCancel);
+    TKaartVenster tweede(opties);
+    EXPECT_FALSE(tweede.RecentFileSelected(0));
+    EXPECT_EQ(ui.Asked.back().Text, "Bestand bestaat niet of is in gebruik.");
+  }
+  EXPECT_EQ(recent(), (std::vector<std::string>{"File1=" + b, "File2=" + a}));
 }
 
 TEST_F(Netlocatiebestand, TheDialogChecksInOrderAndAddsOnlyOnOK) {

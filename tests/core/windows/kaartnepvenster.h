@@ -27,7 +27,11 @@ class TNepKaartVenster : public TKaartNetwerkVenster {
   }
   void SelectedExternalChanged() override { Roep("SelectedChanged"); }
   bool GeoGrafischInlussen(TKabel*, double, double, double, TKnooppunt*) override { return Roep("Inlussen"); }
-  bool EditOneKardonObject(TKardonObject*) override { return Roep("Edit"); }
+  bool EditOneKardonObject(TKardonObject*, bool editable) override {
+    Bewerkbaar = editable;
+    return Roep("Edit");
+  }
+  TKardonObject* DetailVenster(TKardonObject* o) override { return Details ? Details(o) : nullptr; }
   bool MOpenNetwerk(const std::string& f) override { return Roep("Open " + f); }
   void ShowSheetByName(const std::string& n) override { Roep("Sheet " + n); }
   void MEditUndo() override { Roep("Undo"); }
@@ -48,6 +52,8 @@ class TNepKaartVenster : public TKaartNetwerkVenster {
 
   std::vector<std::string> Oproepen;
   std::function<void(TKardonObject*)> BijToevoegen;
+  std::function<TKardonObject*(TKardonObject*)> Details;  // the details window; unset, none
+  bool Bewerkbaar = false;  // how the last object dialog was opened
   const TSheet* Blad = nullptr;
   bool ResultMode = false;
   TBerekening Resultaat = bGeen;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "core/model/aanmaken.h"
@@ -20,6 +21,7 @@
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/map/routaraoptiesdialoog.h"
 #include "core/windows/map/scenepoort.h"
+#include "platform/uifake.h"
 #include "kaartnepvenster.h"
 #include "lusserver.h"
 #include "testpaths.h"
@@ -153,6 +155,55 @@ TEST(KaartCommandos, DefaultSettingsSwitchTheViewsOffAndPutThePanelBack) {
   EXPECT_GT(k.scene.Aantal("Render"), 0);
 }
 
+// After the options dialog each change takes its effect: another cache or coordinate system
+// asks for a new start and closes the window; multisampling or fog make the view anew; another
+// photo service may be asked for photos again; a colour of the search texts only draws.
+TEST(KaartCommandos, TheOptionsTakeEffectAsTheyChanged) {
+  struct Geval {
+    const char* naam;
+    std::function<void(TRZOptions&)> wijzig;
+    bool opnieuwStarten, beeld, fotos, scene, raster;
+  };
+  const Geval gevallen[] = {
+      {"coordinates", [](TRZOptions& o) { o.CoordSysteem = 1; }, true, false, false, false, false},
+      {"cache", [](TRZOptions& o) { o.MapTileCache = "/elders"; }, true, false, false, false, false},
+      {"multisampling", [](TRZOptions& o) { o.AntiAliasingLevel = 4; }, false, true, false, false, true},
+      {"fog", [](TRZOptions& o) { o.Fog = !o.Fog; }, false, true, false, false, true},
+      {"inactive colour", [](TRZOptions& o) { o.InactiefNetKleur = 0x123456; }, false, false, false, true, false},
+      {"map style", [](TRZOptions& o) { o.WGS84MapStyle = 1; }, false, false, false, false, true},
+      {"photo layer", [](TRZOptions& o) { o.WMSLayer = "ander"; }, false, false, true, false, true},
+      {"search colour", [](TRZOptions& o) { o.ZoekTekstKleur = 0x0000FF; }, false, false, false, false, false},
+  };
+  for (const Geval& g : gevallen) {
+    Kaart k;
+    TKaartVenster& v = k.kaart;
+    TScriptedUserInterface ui;
+    TUserInterfaceScope scope{ui};
+    int sluit = 0, beeld = 0, fotos = 0;
+    v.Sluiten = [&] { ++sluit; };
+    v.HerstelBeeld = [&] { ++beeld; };
+    v.FotosOpnieuw = [&] { ++fotos; };
+    v.FotoTilesAvailable = false;  // the photo service failed before
+    v.ToonOpties = [&] { return g.wijzig(k.opties), true; };
+    int tegels = 0;
+    v.TegelsNodig = [&] { ++tegels; };
+    k.scene.Oproepen.clear();
+    if (g.opnieuwStarten) ui.AnswerMessage(mrOk);
+    EXPECT_TRUE(v.Uitvoeren("RZOptiesActn")) << g.naam;
+    EXPECT_EQ(sluit, g.opnieuwStarten ? 1 : 0) << g.naam;
+    if (g.opnieuwStarten) {
+      ASSERT_FALSE(ui.Asked.empty()) << g.naam;
+      EXPECT_EQ(ui.Asked.back().Text, "Routara dient opnieuw te worden gestart.") << g.naam;
+    }
+    EXPECT_EQ(beeld, g.beeld ? 1 : 0) << g.naam;
+    EXPECT_EQ(fotos, g.fotos ? 1 : 0) << g.naam;
+    EXPECT_EQ(v.FotoTilesAvailable, g.fotos) << g.naam;
+    EXPECT_EQ(k.scene.Aantal("BuildScene") > 0, g.scene || g.raster) << g.naam;
+    EXPECT_EQ(tegels > 0, g.raster) << g.naam;
+    EXPECT_EQ(k.scene.Aantal("Render") > 0, !g.opnieuwStarten) << g.naam;
+  }
+}
+
 TEST(KaartCommandos, HelpExitAndOptionsGoThroughTheWindowAndTheRadioPairStaysOne) {
   Kaart k;
   TKaartVenster& v = k.kaart;
@@ -162,6 +213,11 @@ TEST(KaartCommandos, HelpExitAndOptionsGoThroughTheWindowAndTheRadioPairStaysOne
   v.ToonOpties = [&] { return ++opties, false; };
   EXPECT_TRUE(v.Uitvoeren("HelpActn"));
   EXPECT_TRUE(v.Uitvoeren("RZExitActn"));
+  // "Schema editor" goes back to the main window.
+  int hoofd = 0;
+  v.ToonHoofdvenster = [&] { ++hoofd; };
+  EXPECT_TRUE(v.Uitvoeren("ReturnKardonActn"));
+  EXPECT_EQ(hoofd, 1);
   k.scene.Oproepen.clear();
   EXPECT_TRUE(v.Uitvoeren("RZOptiesActn"));
   EXPECT_EQ(k.scene.Aantal("BuildScene"), 0);  // cancelled: nothing rebuilt

@@ -471,7 +471,8 @@ TEST_F(Route, ARouteThatCannotBePlannedIsSaidAndEndsTheMode) {
   for (const Geval& g : {Geval{fout.Adres, "De kaartdienst meldt een fout: Token onbekend"},
                          Geval{stil.Adres, "Geen verbinding met de kaartdienst"},
                          Geval{leeg.Adres, "De routedienst gaf geen route."},
-                         Geval{"https://kaartdiensten.invalid", "De routedienst is niet ingesteld"}}) {
+                         Geval{"https://kaartdiensten.invalid",
+                               "De routedienst is niet ingesteld (Routara.ini, sectie Overig: DienstServer en DienstToken)."}}) {
     opties.DienstServer = g.server;
     ui.Asked.clear();
     Schakel("ABRouteActn");

@@ -97,7 +97,7 @@ TEST_F(KaartTls, NoPhotoIsCachedWithoutATrustedCertificateAndTheRightLogin) {
   const std::string ca = server_->Certificaat.string();
   for (const Geval& g : {Geval{"untrusted", server_->Adres, "g3heim:wachtwoord", "", "certificate", 0},
                          Geval{"wrong password", server_->Adres, "fout", ca, "HTTP 401", 1},
-                         Geval{"plain http", gewoon.Adres, "g3heim:wachtwoord", ca, "only https", 0}}) {
+                         Geval{"plain http", gewoon.Adres, "g3heim:wachtwoord", ca, "Alleen over https", 0}}) {
     const std::size_t eerder = server_->Verzoeken().size();
     auto jobs = FotoOpdracht(g.server, g.wachtwoord, g.ca);
     ASSERT_EQ(jobs.size(), 1u) << g.wat;
@@ -123,7 +123,7 @@ TEST_F(KaartTls, TheClientSendsALoginOnlyOverVerifiedTls) {
   v.TotaalMs = 10000;
   THttpAntwoord a = HttpVraag(v);
   EXPECT_FALSE(a.Gelukt);
-  EXPECT_NE(a.Fout.find("certificate is not trusted"), std::string::npos) << a.Fout;
+  EXPECT_EQ(a.Fout.rfind("Het certificaat van de server wordt niet vertrouwd: ", 0), 0u) << a.Fout;
   v.CaBestand = server_->Certificaat.string();
   a = HttpVraag(v);
   ASSERT_TRUE(a.Gelukt) << a.Fout;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 
@@ -17,12 +19,15 @@
 #include "core/model/netwerk.h"
 #include "core/model/netwerkkopie.h"
 #include "core/model/resultaten.h"
+#include "core/model/texthelpers.h"
 #include "core/model/vrijgeven.h"
+#include "core/windows/map/kaarteenheden.h"
 #include "core/windows/map/kaartfilm.h"
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/kmloverlay.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/map/scenepoort.h"
+#include "core/windows/map/sceneprimitieven.h"
 #include "core/windows/map/vlakken.h"
 #include "kaartnepvenster.h"
 #include "testpaths.h"
@@ -396,6 +401,82 @@ TEST(KaartKML, OverlaysIntoTheSceneAndTheFrame) {
   o.kaart.BuildScene(false);
   EXPECT_EQ(s.ImportLines.Count, 0);
   EXPECT_EQ(s.ImportPunten.Count, 0);
+}
+
+// The placemarks' names lie on the map beside the node labels: at most 750, the nearest the
+// view centre, in the overlay's colour; an overlay without a text size, hidden or past its
+// zoom level shows none. Below zoom level 0 the house connections are labelled too, and the
+// status bar says the zoom level.
+TEST(KaartKML, ThePlacemarksNamesAreLabelledNearestFirst) {
+  Opstelling o;
+  TKnooppunt* k = o.Knoop(155000, 463000);
+  TAansluiting* huis = o.Huis(k, 155010, 463010);
+  huis->EditSymStrings.Add("Huis 7");
+  k->EditUpStrings.Add("K");
+  std::vector<std::string> status(5);
+  o.kaart.StatusPanel = [&](int32_t i, const std::string& t) { status.at(static_cast<std::size_t>(i)) = t; };
+  o.Toon();
+  o.kaart.ZoomToBox(154800, 155200, 462800, 463200);
+  auto ov = std::make_unique<TKMLOverlay>();
+  ov->Color = 0x0000FF;  // red
+  for (int i = 0; i < 760; ++i) {  // a spiral outwards from the centre: nearer first
+    auto pm = std::make_unique<TKMLImportObject>();
+    pm->Naam = "P";
+    const double a = i * 0.3, r = 0.2 * i;
+    double mx, my;
+    ScreenToMap(o.kaart.Beeld, mx, my, o.kaart.Beeld.Breedte / 2.0, o.kaart.Beeld.Hoogte / 2.0);
+    pm->PinPoints.push_back({static_cast<float>(mx + r * std::cos(a)), static_cast<float>(my + r * std::sin(a)), false});
+    ov->KMLObjects.push_back(std::move(pm));
+  }
+  auto buiten = std::make_unique<TKMLImportObject>();  // outside the tiles
+  buiten->Naam = "Ver";
+  buiten->PinPoints.push_back({100000, 400000, false});
+  ov->KMLObjects.push_back(std::move(buiten));
+  TKMLOverlay* p = ov.get();
+  o.kaart.KMLOverlayList.push_back(std::move(ov));
+  TVertexBytes tekst;
+  tekst.Stride = sizeof(TTreeVertex);
+  EXPECT_EQ(KMLTeksten(o.kaart, tekst), 750);
+  ASSERT_EQ(tekst.Count(), 6u * 750);
+  TTreeVertex v;
+  std::memcpy(&v, tekst.Bytes.data(), sizeof v);
+  EXPECT_EQ(v.color, PackARGB(255, 255, 0, 0));
+  // The farthest ten were dropped: every label lies within the 750th placemark's distance.
+  const TPointF& laatste = p->KMLObjects[749]->PinPoints[0];
+  double cx, cy, lx, ly;
+  ScreenToMap(o.kaart.Beeld, cx, cy, o.kaart.Beeld.Breedte / 2.0, o.kaart.Beeld.Hoogte / 2.0);
+  CoordToMapUnits(o.kaart.Beeld, cx, cy, cx, cy);
+  CoordToMapUnits(o.kaart.Beeld, lx, ly, laatste.x, laatste.y);
+  double verst = 0;
+  for (std::size_t i = 0; i < tekst.Count(); i += 6) {
+    std::memcpy(&v, tekst.Bytes.data() + i * sizeof v, sizeof v);
+    verst = std::max(verst, std::hypot(v.x - cx, v.y - cy));
+  }
+  EXPECT_LT(verst, std::hypot(lx - cx, ly - cy) + 0.1);
+  for (auto uit : std::vector<std::function<void()>>{[&] { p->TextSize = 0; }, [&] { p->Visible = false; },
+                                                       [&] { p->Zoomlevel = o.kaart.Beeld.zl - 1; },
+                                                       [&] { o.Aan("KnptRouteActn"); }}) {
+    const int32_t ts = p->TextSize, zl = p->Zoomlevel;
+    uit();
+    TVertexBytes leeg;
+    leeg.Stride = sizeof(TTreeVertex);
+    EXPECT_EQ(KMLTeksten(o.kaart, leeg), 0);
+    p->TextSize = ts, p->Zoomlevel = zl, p->Visible = true;
+    o.Aan("KnptRouteActn", false);
+  }
+  // The frame holds the names among its scene texts, and the zoom level in the status bar.
+  o.kaart.Render();
+  EXPECT_GE(o.kaart.SceneRecords.Buffers[TSceneBuffer::Tekst].Count(), 6u * 750);
+  EXPECT_EQ(status[1], "Zoom:  " + FormatFloatDecimals(1, false, o.kaart.Beeld.zl));
+  // House connections carry labels only below level 0 (the photo levels).
+  o.kaart.KMLOverlayList.clear();
+  o.opties.TekstZoomLevel = 20;
+  o.kaart.Render();
+  const std::size_t knopen = o.kaart.SceneRecords.Buffers[TSceneBuffer::Tekst].Count();
+  o.kaart.Beeld.zl = -1;
+  o.kaart.Render();
+  EXPECT_EQ(o.kaart.SceneRecords.Buffers[TSceneBuffer::Tekst].Count(), knopen + 6u * 5);  // "Huis 7": five glyphs, the space only advances
+  EXPECT_EQ(status[1], "Zoom:  " + FormatFloatDecimals(1, false, -1));
 }
 
 }  // namespace

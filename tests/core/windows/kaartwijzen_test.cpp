@@ -270,7 +270,7 @@ TEST_F(Kaart, ClicksSelectNodesOverlappingBranchesAndOpenDialogs) {
   venster->ResultMode = true;
   int details = 0;
   bool ok = false;
-  kaart.DetailVenster = [&](TKaartNetwerkVenster*, TKardonObject*) { return ++details, ok; };
+  venster->Details = [&](TKardonObject* o) { return ++details, ok ? o : nullptr; };
   Klik(Op(K(3), TMuisKnop::Rechts));
   EXPECT_EQ(details, 1);
   EXPECT_EQ(Oproepen("Edit"), 1);
@@ -282,6 +282,14 @@ TEST_F(Kaart, ClicksSelectNodesOverlappingBranchesAndOpenDialogs) {
   Klik(ctrl);
   EXPECT_EQ(details, 2);
   EXPECT_EQ(Oproepen("Edit"), 3);
+  EXPECT_TRUE(venster->Bewerkbaar);
+  // Options that forbid editing in result mode open the dialog after the details read only.
+  ProgramOptions->EditVerhindering = true;
+  Klik(Op(K(3), TMuisKnop::Rechts));
+  EXPECT_EQ(details, 3);
+  EXPECT_EQ(Oproepen("Edit"), 4);
+  EXPECT_FALSE(venster->Bewerkbaar);
+  ProgramOptions->EditVerhindering = false;
   // A right click on nothing: the background menu, its photo item only in the national grid.
   EXPECT_TRUE(popups.empty());
   Klik(Op(155200, 463200, TMuisKnop::Rechts));
@@ -400,14 +408,18 @@ TEST_F(Kaart, TheVoltageFilterDialogListsTheLevelsAndWritesTheMarksBack) {
   EXPECT_EQ(rijen[2].Tekst, "HVDC");
   EXPECT_EQ(rijen[3].Tekst, "Uit bedrijf");
   EXPECT_EQ(UnomFilterGetOut(rijen), "1111");
-  // Cancel changes nothing; OK with the 10 kV row unchecked writes that mark back.
+  // Cancel changes nothing; OK with the 10 kV row unchecked writes that mark back and
+  // switches the filter on.
+  kaart.Acties["FilterUnomActn"].Checked = false;
   kaart.ToonUnomFilter = [](std::vector<TUnomFilterRij>&) { return false; };
   EXPECT_TRUE(kaart.Uitvoeren("SetFilterUnomActn"));
   EXPECT_TRUE(f[2].Checked);
+  EXPECT_FALSE(kaart.Acties["FilterUnomActn"].Checked);
   kaart.ToonUnomFilter = [](std::vector<TUnomFilterRij>& r) { return r.at(1).Checked = false, true; };
   EXPECT_TRUE(kaart.Uitvoeren("SetFilterUnomActn"));
   EXPECT_FALSE(f[2].Checked);
   EXPECT_TRUE(f[1].Checked && f[3].Checked && f[4].Checked);
+  EXPECT_TRUE(kaart.Acties["FilterUnomActn"].Checked);
 }
 
 }  // namespace

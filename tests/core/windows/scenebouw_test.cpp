@@ -184,6 +184,7 @@ TEST(SceneBouw, NetworksIntoRecordsAndBuffers) {
   test::TNepKaartVenster voor(net.n);
   voor.Blad = net.blad;
   Kaart k;
+  k.opties.Lijndikte = 20;  // the settings' line width: thick lines from the first scene on
   // No window: an empty scene, still handed to the renderer.
   k.Toon();
   EXPECT_EQ(k.kaart.SceneRecords.KnoopCircles.Count, 0);
@@ -277,6 +278,7 @@ TEST(SceneFrame, VeilRouteAndChunks) {
   test::TNepKaartVenster voor(net.n);
   voor.Blad = net.blad;
   Kaart k;
+  k.opties.Lijndikte = 20;
   k.vensters = {&voor};
   k.Toon();
   const TSceneFrame& f = k.kaart.SceneRecords.Frame;
@@ -302,6 +304,19 @@ TEST(SceneFrame, VeilRouteAndChunks) {
     EXPECT_EQ(f.Tegels, tegels) << sluier;
     EXPECT_EQ(f.Sluier, sluier);
   }
+  // A black veil at the default settings' 130 where no tile came: the plain map under it, a
+  // mid grey that black objects and white labels both stand out from; opaque, the veil alone.
+  k.kaart.SceneStaat.SluierKleur = 0;
+  k.kaart.SceneStaat.TrackBarSluier = 130;
+  k.kaart.Render();
+  EXPECT_EQ(f.Achtergrond, PackARGB(255, 236, 236, 230));
+  EXPECT_EQ(f.SluierKleur, PackARGB(255, 0, 0, 0));
+  const uint32_t grond = f.Grond;
+  for (int schuif : {0, 8, 16}) EXPECT_NEAR(static_cast<int>((grond >> schuif) & 0xFF), 236 * 125 / 255, 3) << schuif;
+  k.kaart.SceneStaat.TrackBarSluier = 255;
+  k.kaart.Render();
+  EXPECT_EQ(f.Achtergrond, PackARGB(255, 0, 0, 0));
+  EXPECT_EQ(f.Grond, f.Achtergrond);
   // A route along nodes hides the branches, not the nodes.
   k.kaart.Acties["KnptRouteActn"].Enabled = k.kaart.Acties["KnptRouteActn"].Checked = true;
   k.kaart.Render();

@@ -108,4 +108,15 @@ TBlurKernel GetGaussBlurSampleOffsets(int32_t width, int32_t height, float devia
   return k;
 }
 
+bool LabelCel(const TKaartBeeld& b, double factor, float& W, float& H) {
+  const double U = b.TileSize * b.mpix;
+  if (!(U > 0)) return false;
+  double x0, y0, x1, y1;
+  ScreenToMap(b, x0, y0, 0, 0);
+  ScreenToMap(b, x1, y1, 140, 80);
+  W = static_cast<float>(factor * (x1 - x0) / (U * 16));
+  H = static_cast<float>(factor * (y1 - y0) / (U * 8));
+  return true;
+}
+
 }  // namespace wexa

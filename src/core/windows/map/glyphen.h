@@ -10,6 +10,8 @@
 
 namespace wexa {
 
+struct TKaartBeeld;
+
 struct TGlyphRect {
   float uL = 0, vT = 0, uR = 0, vB = 0;
 };
@@ -24,6 +26,12 @@ TGlyphRect GetGlyphRect(char16_t code);
 // only, units below 32 neither draw nor advance. Returns the glyph quads written.
 int32_t AddText3D(TVertexBytes& vb, std::string_view utf8, uint32_t colour, float x, float y, float height, float W,
                   float H);
+
+// The glyph of a label lying on the map, W by H map units: the natural cell (a 140 x 80 pixel
+// box over the font's 16 x 8 cells) scaled by factor. False while the view has no scale.
+bool LabelCel(const TKaartBeeld& beeld, double factor, float& W, float& H);
+// The text buffer holds at most this many vertices (six per glyph); labels beyond are dropped.
+inline constexpr std::size_t kMaxTekstVertices = 25000;
 
 // A text on the screen with its top left corner at pixel (x, y) in pre-transformed textured
 // vertices; size 0 is the natural size, larger sizes scale the glyphs by 1 + size. Returns

@@ -10,6 +10,7 @@
 #include "core/windows/map/interncoordinaten.h"
 #include "core/windows/map/kaartnetwerk.h"
 #include "core/windows/map/kaartvenster.h"
+#include "core/windows/map/netlocatieboom.h"
 #include "platform/ui.h"
 #include "platform/vertaal.h"
 
@@ -20,29 +21,8 @@ void FlatNorthView(TKaartVenster& v) { StartVlakNoord(v); }
 bool StationKlik(TKaartVenster& v) {
   TStation* s = v.KaartSelectedStation;
   if (!s || v.Acties.Aan("EditModeActn") || v.bDraggingMap) return false;
-  if (!s->NetwerkForm) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(s->KnfBestand, ec)) {
-      UI().MessageDlg(Vertaal("Netwerkbestand kan niet gevonden worden") + ": " + s->KnfBestand, TMsgDlgType::mtError,
-                      mbOK);
-      return false;
-    }
-    s->NetwerkForm = v.OpenNetwerk ? v.OpenNetwerk(s->KnfBestand) : nullptr;
-    if (!s->NetwerkForm) return false;
-    // The new network on the map before the view fits it.
-    if (TNetwerk* n = s->NetwerkForm->Netwerk()) {
-      ZetInterneCoordinaten(n, v.Beeld.CoordSysteem);
-      BuildHVDCLinks(*n);
-    }
-    v.BuildScene(false);
-  }
-  TKaartNetwerkVenster* w = s->NetwerkForm;
-  w->ShowSheetByName(s->TabbladNaam);
-  w->Focus();
-  if (v.Camera.NeemFocus) v.Camera.NeemFocus();
-  v.ZoomToNetworkSheet(w, s->TabbladNaam);
-  v.Render();
-  return true;
+  if (!s->NetwerkForm && !OpenStationNetwork(v, *s)) return false;
+  return ToonStationBlad(v, *s);
 }
 
 namespace {

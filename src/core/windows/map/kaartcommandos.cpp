@@ -9,6 +9,7 @@
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/map/scenebouw.h"
+#include "core/windows/map/vlakken.h"
 #include "platform/ui.h"
 #include "platform/vertaal.h"
 
@@ -24,6 +25,43 @@ constexpr std::string_view kUitMetHandler[] = {"VlakkenActn",       "DrieDgrafie
 constexpr std::string_view kUitZonder[] = {"PatroonViewActn", "OntladingsViewActn", "KnptRouteActn"};
 
 }  // namespace
+
+TOptieStand OptieStand(const TRZOptions& o) {
+  return {o.MapTileCache, o.CoordSysteem, o.AntiAliasingLevel, o.Fog, o.FogMode, o.InactiefNetKleur, o.KaderVlak,
+          o.KaderVlakKleur, o.WGS84MapStyle, o.WMSLayer, o.CycloMediaServerURL, o.CycloMediaUserName,
+          o.CycloMediaPassword};
+}
+
+void TKaartVenster::OptiesGewijzigd(const TOptieStand& oud) {
+  const TOptieStand o = OptieStand(Opties);
+  // Another cache or coordinate system takes a new start of the window.
+  if (o.MapTileCache != oud.MapTileCache || o.CoordSysteem != oud.CoordSysteem) {
+    UI().MessageDlg(Vertaal("Routara dient opnieuw te worden gestart") + ".", TMsgDlgType::mtInformation, mbOK);
+    if (Sluiten) Sluiten();
+    return;
+  }
+  // Each change that applies takes its effect (not only the first), so that no setting waits
+  // for the next opening.
+  bool raster = false;
+  if (o.AntiAliasingLevel != oud.AntiAliasingLevel || o.Fog != oud.Fog || o.FogMode != oud.FogMode) {
+    if (HerstelBeeld) HerstelBeeld();  // the view made anew with its multisampling and fog
+    raster = true;
+  }
+  if (o.InactiefNetKleur != oud.InactiefNetKleur) BuildScene(false);
+  if ((o.KaderVlak != oud.KaderVlak || o.KaderVlakKleur != oud.KaderVlakKleur) && Acties.Aan("VlakkenActn"))
+    BuildVoronoi(*this);
+  if (o.WGS84MapStyle != oud.WGS84MapStyle) raster = true;
+  if (o.WMSLayer != oud.WMSLayer || o.CycloMediaServerURL != oud.CycloMediaServerURL ||
+      o.CycloMediaUserName != oud.CycloMediaUserName || o.CycloMediaPassword != oud.CycloMediaPassword) {
+    // Another photo service: the photos may be asked for again, and a failure said again.
+    FotoTilesAvailable = Beeld.CoordSysteem == 0;
+    if (FotosOpnieuw) FotosOpnieuw();
+    raster = true;
+  }
+  if (raster) ResetTileGrid();
+  Render();
+  UpdateActions();
+}
 
 bool TKaartVenster::VensterCommando(std::string_view actie) {
   if (RouteCommando(*this, actie)) return true;  // the measure and route modes
@@ -51,23 +89,9 @@ bool TKaartVenster::VensterCommando(std::string_view actie) {
     return true;
   }
   if (actie == "RZOptiesActn") {
-    const int32_t systeem = Beeld.CoordSysteem;
+    const TOptieStand oud = OptieStand(Opties);
     if (!ToonOpties || !ToonOpties()) return true;
-    const int32_t nieuw = Opties.CoordSysteem == 0 ? 0 : 1;
-    if (nieuw != systeem) {
-      // Another coordinate system: a new tile scheme, grid and internal coordinates.
-      ZetTegelSchema(Beeld, nieuw);
-      FalkMapAvailable = FotoTilesAvailable = nieuw == 0;
-      SetMapBounds(Beeld, Opties.MinLat, Opties.MaxLat, Opties.MinLon, Opties.MaxLon);
-      MaakTegelRaster(Beeld, MapUnits, MapUnitIndexes);
-      for (TKaartNetwerkVenster* v : Vensters()) ZetInterneCoordinaten(v->Netwerk(), nieuw);
-      ZoomNetwerk();
-    } else {
-      ResetTileGrid();
-    }
-    BuildScene(false);
-    Render();
-    if (TegelsNodig) TegelsNodig();
+    OptiesGewijzigd(oud);
     return true;
   }
   if (actie == "HalvorPromotionActn") {

@@ -147,8 +147,10 @@ TKardonObject* TKaartVenster::ZoekObject(double gx, double gy, bool ookAansluiti
 void TKaartVenster::MouseDown(const TMuis& m) {
   MouseOrgX = m.X;
   MouseOrgY = m.Y;
-  // The play control of a shown film takes its own presses (and their releases).
-  if (m.Knop == TMuisKnop::Links && InPlayControl(Film, m.X, m.Y)) return PlayControlPress(*this, m.X, m.Y);
+  // The play control of a shown film takes the press, which then goes on as any press does
+  // (a station under it is picked, a pan may start); its release is no click.
+  if (m.Knop == TMuisKnop::Links && InPlayControl(Film, m.X, m.Y)) PlayControlPress(*this, m.X, m.Y);
+  const bool film = Film.bOntladingen || Film.bPatroon;
   double gx, gy;
   Grondpunt(m.X, m.Y, gx, gy);
   KaartSelectedStation = nullptr;
@@ -165,14 +167,14 @@ void TKaartVenster::MouseDown(const TMuis& m) {
     Wijzen.ClearPointedObjects();
     Wijzen.PointedKnooppunt = nullptr;
     Wijzen.PointedMof = nullptr;
-    if (editMode) EditPress(m, gx, gy);
-    if (m.Ctrl || m.Shift) bStartSelectionRectangle = true, bDrawSelectionRectangle = false;
-    if (m.Alt) bStartSelectionCircle = true, bDrawSelectionCircle = false;
+    if (editMode && !Film.bOntladingen) EditPress(m, gx, gy);
+    if ((m.Ctrl && !film) || m.Shift) bStartSelectionRectangle = true, bDrawSelectionRectangle = false;
+    if (m.Alt && !film) bStartSelectionCircle = true, bDrawSelectionCircle = false;
     if (!bStartDragStation && !bStartDragGeopunt && !bStartSelectionRectangle && !bStartSelectionCircle) {
       bStartDragMap = true;
       bDraggingMap = false;
     }
-  } else if (m.Knop == TMuisKnop::Rechts) {
+  } else if (m.Knop == TMuisKnop::Rechts && !film) {
     if (Wijzen.bPopupWindow) {
       Wijzen.LijstRechts(m.X, m.Y);
       return;
@@ -458,13 +460,15 @@ void TKaartVenster::RubberBand(const TMuis& m) {
 // ---- Release ----
 
 void TKaartVenster::MouseUp(const TMuis& m) {
-  if (m.Knop == TMuisKnop::Links && InPlayControl(Film, MouseOrgX, MouseOrgY)) return;
+  // A press the play control took is no click; the gestures it started end all the same.
+  const bool bediening = m.Knop == TMuisKnop::Links && InPlayControl(Film, MouseOrgX, MouseOrgY);
   Wijzen.SelectedAndPointedGeoSerie = nullptr;
   bool gewijzigd = false;
   if ((bDrawSelectionRectangle || bDrawSelectionCircle) && !Acties.Aan("SelectionOnlyActn"))
     gewijzigd = RubberBandRelease(m);
   const bool klik = !bDraggingMap && !bDraggingStation && !bDraggingKardonObject && !bDraggingGeopunt &&
-                    !bDrawSelectionRectangle && !bDrawSelectionCircle && !bClickedGeopunt && !Wijzen.bPopupWindow;
+                    !bDrawSelectionRectangle && !bDrawSelectionCircle && !bClickedGeopunt && !Wijzen.bPopupWindow &&
+                    !Film.bPatroon && !bediening;
   // In a measure or route mode the click is the mode's.
   const bool modusKlik = klik && ModusKlik(*this, m);
   if (klik && !modusKlik) gewijzigd = Klik(m) || gewijzigd;
@@ -722,11 +726,14 @@ void TKaartVenster::OpenObjectDialoog(TKardonObject* object, bool ctrl) {
   if (vensters.empty() || !object) return;
   TKaartNetwerkVenster* w = vensters.front();
   if (!w->InResultMode() || ctrl) {
-    w->EditOneKardonObject(object);
+    w->EditOneKardonObject(object, true);
     return;
   }
-  // In result mode the details come first; OK there opens the object's dialog.
-  if (DetailVenster && DetailVenster(w, object)) w->EditOneKardonObject(object);
+  if (dynamic_cast<TKnooppunt*>(object) && w->AlternatieveResultRechtermuisknop(object)) return;
+  // In result mode the details come first; OK there opens the object's dialog, read only
+  // when the options forbid editing in result mode.
+  if (TKardonObject* bewerken = w->DetailVenster(object))
+    w->EditOneKardonObject(bewerken, !(ProgramOptions && ProgramOptions->EditVerhindering));
 }
 
 bool TKaartVenster::PopupCommandoGebouwd(std::string_view item) {
@@ -758,16 +765,20 @@ bool TKaartVenster::PopupKeuze(std::string_view item) {
     TNetlocatieDialoog d;
     d.SetUp(nieuw ? nullptr : KaartSelectedStation, Netlocaties, x, y, w ? w->Netwerk() : nullptr);
     if (!ToonNetlocatieDialoog || !ToonNetlocatieDialoog(d)) return false;
-    LinkStationsToNetworks();
+    LinkStationsToNetworks();  // and the tree shows the station
     bNetlocatieConfigChanged = true;
     UpdateActions();
     Render();
     return true;
   }
   if (item == "PMDeleteStation") {
+    // Without asking: the station goes, and the network it opened is closed.
+    TKaartNetwerkVenster* open = KaartSelectedStation ? KaartSelectedStation->NetwerkForm : nullptr;
     if (!KaartSelectedStation || !Netlocaties.Verwijder(KaartSelectedStation)) return false;
     KaartSelectedStation = nullptr;
     Wijzen.nPointedStation = -1;
+    if (open && SluitNetwerk) SluitNetwerk(open);
+    if (StationBoomBijwerken) StationBoomBijwerken();
     bNetlocatieConfigChanged = true;
     UpdateActions();
     Render();

@@ -1,6 +1,7 @@
 #include "core/windows/map/kaartnetwerk.h"
 
 #include "core/editing/undo.h"
+#include "core/model/kardonobject.h"
 #include "core/windows/network/netwerkvenster.h"
 
 namespace wexa {
@@ -37,8 +38,18 @@ bool TKaartNetwerkAdapter::GeoGrafischInlussen(TKabel* kabel, double gx, double 
                                                TKnooppunt* knooppunt) {
   return venster_.GeoGrafischInlussen(kabel, gx, gy, afstand, knooppunt);
 }
-bool TKaartNetwerkAdapter::EditOneKardonObject(TKardonObject* object) {
-  return venster_.EditOneKardonObject(object, nullptr, true, true);
+bool TKaartNetwerkAdapter::EditOneKardonObject(TKardonObject* object, bool editable) {
+  // The presentation only when the object has exactly one.
+  TKardonObjectPresentatie* p = object && object->Presentaties.size() == 1 ? object->Presentaties.front() : nullptr;
+  return venster_.EditOneKardonObject(object, p, true, editable);
+}
+TKardonObject* TKaartNetwerkAdapter::DetailVenster(TKardonObject* object) {
+  if (!object || !venster_.Netwerk() || !venster_.Dialogen.DetailVenster) return nullptr;
+  TKardonObject* bewerken = nullptr;
+  if (!venster_.Dialogen.DetailVenster(*venster_.Netwerk(), venster_.ActiveSheet, gvL, venster_.ActiveResultaat, *object,
+                                       bewerken))
+    return nullptr;
+  return bewerken ? bewerken : object;
 }
 bool TKaartNetwerkAdapter::MOpenNetwerk(const std::string& fileName) { return venster_.MOpenNetwerk(fileName, 0); }
 void TKaartNetwerkAdapter::ShowSheetByName(const std::string& name) { venster_.ShowSheetByName(name); }

@@ -38,7 +38,13 @@ class TKaartNetwerkVenster {
   virtual bool AddOneKardonObject(TKardonObject* object, TKardonObjectPresentatie* presentatie) = 0;
   virtual void SelectedExternalChanged() = 0;
   virtual bool GeoGrafischInlussen(TKabel* kabel, double gx, double gy, double afstand, TKnooppunt* knooppunt) = 0;
-  virtual bool EditOneKardonObject(TKardonObject* object) = 0;
+  // The object's property dialog under an undo session; read only unless editable.
+  virtual bool EditOneKardonObject(TKardonObject* object, bool editable) = 0;
+  // Another action of a right click on a node in result mode; true when it took the click.
+  virtual bool AlternatieveResultRechtermuisknop(TKardonObject* /*object*/) { return false; }
+  // The details window of an object in result mode; the object to open in its dialog after
+  // OK (the one the window names), nullptr after Cancel or without a details window.
+  virtual TKardonObject* DetailVenster(TKardonObject* /*object*/) { return nullptr; }
   virtual bool MOpenNetwerk(const std::string& fileName) = 0;
   virtual void ShowSheetByName(const std::string& name) = 0;
   virtual void MEditUndo() = 0;
@@ -79,7 +85,8 @@ class TKaartNetwerkAdapter : public TKaartNetwerkVenster {
   bool AddOneKardonObject(TKardonObject* object, TKardonObjectPresentatie* presentatie) override;
   void SelectedExternalChanged() override;
   bool GeoGrafischInlussen(TKabel* kabel, double gx, double gy, double afstand, TKnooppunt* knooppunt) override;
-  bool EditOneKardonObject(TKardonObject* object) override;
+  bool EditOneKardonObject(TKardonObject* object, bool editable) override;
+  TKardonObject* DetailVenster(TKardonObject* object) override;
   bool MOpenNetwerk(const std::string& fileName) override;
   void ShowSheetByName(const std::string& name) override;
   void MEditUndo() override;

@@ -118,7 +118,9 @@ void VraagRoutes(TKaartVenster& v, std::vector<TBeen> benen, bool ab) {
   const uint32_t generatie = r.Generatie;
   TKaartVenster* venster = &v;
   // The texts the worker may need, translated here on the user-interface thread.
-  const std::string nietIngesteld = Vertaal("De routedienst is niet ingesteld (Opties, kaartdiensten).");
+  // The host of the services is set in the settings file only, not in the options dialog.
+  const std::string nietIngesteld =
+      Vertaal("De routedienst is niet ingesteld (Routara.ini, sectie Overig: DienstServer en DienstToken).");
   const std::string geenRoute = Vertaal("De routedienst gaf geen route.");
   auto taak = [d, benen = std::move(benen), ab, generatie, venster, eigen = r.Afbreken, nietIngesteld, geenRoute](
                   const std::atomic<bool>& afbreken) -> TDienstWerker::TVervolg {

@@ -22,6 +22,7 @@
 #include "core/model/calccontrol.h"
 #include "core/model/resultaten.h"
 #include "core/model/takken.h"
+#include "core/model/texthelpers.h"
 #include "core/windows/main/instellingen.h"
 #include "core/windows/map/geheimopslag.h"
 #include "core/windows/map/interncoordinaten.h"
@@ -139,6 +140,9 @@ void TKaartVenster::FormShow(int32_t breedte, int32_t hoogte) {
   SceneStaat.BaseZ = -2;
   if (Camera.VlakNoordLoopt && Camera.AnimatieTimer) Camera.AnimatieTimer(false);
   Camera.VlakNoordLoopt = false;
+  // The side panel from the settings before the first scene is built: the scene is made in
+  // the line width the panel then shows, so the first frame holds what later frames hold.
+  InitPanelControls(*this, Paneel);
   MaakTegelRaster(Beeld, MapUnits, MapUnitIndexes);
   RestoreOverlays(*this);  // the overlays the settings remember
   for (TKaartNetwerkVenster* v : Vensters()) {
@@ -404,6 +408,7 @@ void TKaartVenster::ResetTileGrid() {
                    [](const TMapUnitIndex& a, const TMapUnitIndex& c) { return a.Afstand < c.Afstand; });
   if (TegelsNodig) TegelsNodig();
   BuildScene(false);
+  ZoomStatus();  // every change of level passes here, also before the first frame
 }
 
 void TKaartVenster::HerplaatsKolom(int32_t kolom) {
@@ -629,7 +634,10 @@ void TKaartVenster::BuildScene(bool bUpdateInterneCoordinaten) {
 void TKaartVenster::Render() {
   BouwFrame(*this);
   if (Scene) Scene->Render(SceneRecords, Beeld, MapUnits);
+  ZoomStatus();
 }
+
+void TKaartVenster::ZoomStatus() const { Status(1, Vertaal("Zoom:  ") + FormatFloatDecimals(1, false, Beeld.zl)); }
 
 // ---- Mouse (the gestures are in kaartmuis.cpp) ----
 
@@ -672,6 +680,7 @@ void TKaartVenster::LinkStationsToNetworks() {
     for (TStation* s : Netlocaties.Getoond())
       if (!naam.empty() && Utf8LowerCase(s->KnfBestand) == naam) s->NetwerkForm = v;
   }
+  if (StationBoomBijwerken) StationBoomBijwerken();
 }
 
 void TKaartVenster::DoUpdate(bool bUpdateInterneCoordinaten) {
@@ -691,13 +700,15 @@ void TKaartVenster::RemoveNetwork(TKaartNetwerkVenster* venster) {
   SelectedGeopunt = SelectedGeopuntConnected = nullptr;
   InlusKabel = nullptr;
   InlusKnpt = nullptr;
+  // No station keeps the window, also while the map is hidden.
+  for (const auto& s : Netlocaties.Stations)
+    if (s->NetwerkForm == venster) s->NetwerkForm = nullptr;
+  if (StationBoomBijwerken) StationBoomBijwerken();
   // The scene's records may point into the closing window's network.
   if (!Zichtbaar) {
     LeegNetwerkRecords(SceneRecords);
     return;
   }
-  for (const auto& s : Netlocaties.Stations)
-    if (s->NetwerkForm == venster) s->NetwerkForm = nullptr;
   UpdateActions();
   BuildScene(false);
   Render();
@@ -705,7 +716,7 @@ void TKaartVenster::RemoveNetwork(TKaartNetwerkVenster* venster) {
 
 // ---- Commands ----
 
-bool TKaartVenster::LoadNetlocatieFile(const std::string& bestand) {
+bool TKaartVenster::LoadNetlocatieFile(std::string bestand) {
   if (AsciiUpperCase(std::filesystem::path(bestand).extension().string()) != ".NLF") {
     UI().MessageDlg(Vertaal("Alleen netwerklocatie bestanden (*.nlf) kunnen worden geopend."), TMsgDlgType::mtError,
                     mbCancel);
@@ -717,9 +728,11 @@ bool TKaartVenster::LoadNetlocatieFile(const std::string& bestand) {
     UI().MessageDlg(Vertaal("Geen netlocaties kunnen inlezen."), TMsgDlgType::mtError, mbOK);
     TheNetlocatieBestand.clear();
     UpdateActions();
+    if (StationBoomBijwerken) StationBoomBijwerken();
     return false;
   }
   Netlocaties = std::move(nieuw);
+  bNetlocatieConfigChanged = false;  // the stations are the file's
   KaartSelectedStation = nullptr;
   LinkStationsToNetworks();
   TheNetlocatieBestand = bestand;
@@ -727,6 +740,18 @@ bool TKaartVenster::LoadNetlocatieFile(const std::string& bestand) {
   UpdateActions();
   Render();
   return true;
+}
+
+bool TKaartVenster::RecentFileSelected(int32_t index) {
+  if (index < 0 || index >= Opties.LastBestanden.Count()) return false;
+  const std::string bestand = Opties.LastBestanden[index];
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(bestand, ec)) {
+    UI().MessageDlg(Vertaal("Bestand bestaat niet of is in gebruik."), TMsgDlgType::mtError, mbCancel);
+    return false;
+  }
+  // Another file replaces the stations: changed ones are saved or let go first.
+  return FormCloseQuery() && LoadNetlocatieFile(bestand);
 }
 
 bool TKaartVenster::SaveNetlocatieFile(const std::string& bestand) {
@@ -817,6 +842,7 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
     std::vector<TUnomFilterRij> rijen = UnomFilterSetup(SceneRecords.UnomFilter);
     if (ToonUnomFilter && ToonUnomFilter(rijen)) {
       UnomFilterZet(SceneRecords.UnomFilter, UnomFilterGetOut(rijen));
+      Acties["FilterUnomActn"].Checked = true;  // the levels set are the filter in force
       BuildScene(false);
       Render();
     }
@@ -824,9 +850,14 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
     ResetTileGrid();
     Render();
   } else if (actie == "CloseActn") {
+    // Changed stations are saved or let go first; Cancel, or a save that failed, keeps them.
+    if (!FormCloseQuery()) return true;
     Netlocaties.Stations.clear();
     KaartSelectedStation = nullptr;
+    Wijzen.nPointedStation = -1;
     TheNetlocatieBestand.clear();
+    bNetlocatieConfigChanged = false;
+    if (StationBoomBijwerken) StationBoomBijwerken();
     Render();
   } else if (actie == "SaveActn" || actie == "SaveAsActn") {
     std::string pad = TheNetlocatieBestand;
@@ -843,9 +874,9 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
   } else if (actie == "FileOpen1") {
     TFileChoice keuze = NetlocatieKeuze("Open netlocatiebestand");
     std::vector<std::string> paden;
-    if (UI().ChooseOpenFile(keuze, paden) && !paden.empty()) LoadNetlocatieFile(paden.front());
+    if (UI().ChooseOpenFile(keuze, paden) && !paden.empty() && FormCloseQuery()) LoadNetlocatieFile(paden.front());
   } else if (actie == "ReturnKardonActn") {
-    if (voor) voor->Focus();
+    if (ToonHoofdvenster) ToonHoofdvenster();  // back to the schematic editor: the main window
   } else if (!CameraCommando(*this, actie)) {
     VensterCommando(actie);
   }

@@ -52,10 +52,25 @@ struct TKaartMenuItem {
 struct TKaartPopup {
   std::string Menu;  // "PopupMenu2" (edit), "PopupMenu3" (background)
   int32_t X = 0, Y = 0;
+  bool Boom = false;  // asked for on the net-location tree: shown at the mouse, not at X, Y
   std::vector<TKaartMenuItem> Items;
   TKaartMenuItem& operator[](std::string_view naam);  // an unknown name throws std::out_of_range
   const TKaartMenuItem& operator[](std::string_view naam) const;
 };
+
+// The settings whose change the window acts on after the options dialog.
+struct TOptieStand {
+  std::string MapTileCache;
+  int32_t CoordSysteem, AntiAliasingLevel;
+  bool Fog;
+  int32_t FogMode;
+  uint32_t InactiefNetKleur;
+  bool KaderVlak;
+  uint32_t KaderVlakKleur;
+  int32_t WGS84MapStyle;
+  std::string WMSLayer, CycloMediaServerURL, CycloMediaUserName, CycloMediaPassword;
+};
+TOptieStand OptieStand(const TRZOptions& opties);
 
 class TKaartVenster {
  public:
@@ -77,9 +92,6 @@ class TKaartVenster {
   std::function<void(TKaartNetwerkVenster*)> SluitNetwerk;
   // A popup menu to show; the window calls PopupKeuze with the item chosen.
   std::function<void(const TKaartPopup&)> ToonPopup;
-  // The details window of an object of a network in result mode; true when it closed with OK.
-  // Unset, no details window opens.
-  std::function<bool(TKaartNetwerkVenster*, TKardonObject*)> DetailVenster;
   // A route point inserted into or deleted from the object's route at a paint-box point;
   // true when the route changed (the scene's route-point editing).
   std::function<bool(TKardonObject*, double sx, double sy)> InsertRoutePoint, DeleteRoutePoint;
@@ -93,6 +105,14 @@ class TKaartVenster {
   // for OK), and the side panel showing the settings anew.
   std::function<void()> ToonHelp, Sluiten, PaneelBijwerken;
   std::function<bool()> ToonOpties;
+  // The 3D view made anew (its multisampling and fog are taken when it is made); the photo
+  // service's failures forgotten (another service was set).
+  std::function<void()> HerstelBeeld, FotosOpnieuw;
+  // The main window activated and given the focus ("Schema editor").
+  std::function<void()> ToonHoofdvenster;
+  // The net-location tree shown anew from the stations (after a load, an edit, a network
+  // opened or closed).
+  std::function<void()> StationBoomBijwerken;
   // The location search (its dialog and the geocoding service); unset, "Locatie" stays greyed.
   std::function<void()> ToonZoeken;
   // Measuring and routes (kaartroute.cpp): the paint box's cursor, the worker the routing
@@ -243,9 +263,15 @@ class TKaartVenster {
   // The commands beyond the view and the files (kaartcommandos.cpp): default settings, help,
   // options, exit, the layers that only rebuild the scene; false when none ran.
   bool VensterCommando(std::string_view actie);
+  // What the options dialog changed takes effect (oud: the settings before it).
+  void OptiesGewijzigd(const TOptieStand& oud);
   // The object dialog of a right click: the details window first in result mode (without Ctrl).
   void OpenObjectDialoog(TKardonObject* object, bool ctrl);
-  bool LoadNetlocatieFile(const std::string& bestand);
+  // The path is taken by value: callers pass an entry of the recent list, which the load
+  // reorders.
+  bool LoadNetlocatieFile(std::string bestand);
+  // A file of the recent list chosen (0 = the oldest): loaded when it exists, else said.
+  bool RecentFileSelected(int32_t index);
   bool SaveNetlocatieFile(const std::string& bestand);
 
  private:
@@ -267,6 +293,7 @@ class TKaartVenster {
   // The undo session of an edit press: opened once, just before the first drag step writes.
   bool OpenGeoSessie();
   void Status(int32_t panel, const std::string& tekst) const;
+  void ZoomStatus() const;  // status panel 1: the zoom level
   void ZetEenheid(TMapUnit& u, int32_t kolom, int32_t rij);
   // The storage index of the unit at grid column c, row r (the grid is a ring).
   int32_t EenheidIndex(int32_t c, int32_t r) const;

@@ -13,10 +13,13 @@
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/editing/selecteren.h"
+#include "core/windows/map/glyphen.h"
+#include "core/windows/map/kaarteenheden.h"
 #include "core/windows/map/kaartnetwerk.h"
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/scenepoort.h"
 #include "core/windows/map/sceneprimitieven.h"
+#include "platform/utf8.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
@@ -237,6 +240,40 @@ void SortKMLObjectsByDistance(std::vector<TKMLImportObject*>& list, int32_t firs
   if (first < 0 || last >= static_cast<int32_t>(list.size()) || first >= last) return;
   std::sort(list.begin() + first, list.begin() + last + 1,
             [](const TKMLImportObject* a, const TKMLImportObject* b) { return a->DevDistance < b->DevDistance; });
+}
+
+int32_t KMLTeksten(TKaartVenster& v, TVertexBytes& tekst) {
+  if (v.KMLOverlayList.empty() || v.Acties.Aan("KnptRouteActn")) return 0;
+  const TKaartBeeld& b = v.Beeld;
+  double mx, my;
+  ScreenToMap(b, mx, my, b.Breedte / 2.0, b.Hoogte / 2.0);
+  std::vector<TKMLImportObject*> kandidaten;
+  for (const auto& ov : v.KMLOverlayList) {
+    if (!ov || !ov->Visible || ov->TextSize < 1 || ov->Zoomlevel < b.zl) continue;
+    for (const auto& o : ov->KMLObjects) {
+      if (!o || o->PinPoints.empty() || o->Naam.empty()) continue;
+      const TPointF& p = o->PinPoints.front();
+      o->DevDistance = std::hypot(p.x - mx, p.y - my);
+      o->DevColor = ov->Color;
+      o->DevTextSize = ov->TextSize;
+      if (p.x >= v.TileMapXmin && p.x <= v.TileMapXmax && p.y >= v.TileMapYmin && p.y <= v.TileMapYmax)
+        kandidaten.push_back(o.get());
+    }
+  }
+  SortKMLObjectsByDistance(kandidaten, 0, static_cast<int32_t>(kandidaten.size()) - 1);
+  int32_t glyphen = 0, labels = 0;
+  for (const TKMLImportObject* o : kandidaten) {
+    if (labels++ >= kMaxKMLLabels) break;
+    if (tekst.Count() + 6 * Utf8Length(o->Naam) > kMaxTekstVertices) break;
+    float W, H;
+    if (!LabelCel(b, 1 + o->DevTextSize / 240.0, W, H)) break;
+    uint8_t r, g, bl;
+    ColorToRGB(o->DevColor, r, g, bl);
+    double ux, uy;
+    CoordToMapUnits(b, ux, uy, o->PinPoints.front().x, o->PinPoints.front().y);
+    glyphen += AddText3D(tekst, o->Naam, PackARGB(255, r, g, bl), static_cast<float>(ux), static_cast<float>(uy), 0, W, H);
+  }
+  return glyphen;
 }
 
 int32_t SetOverlayRisk(TKaartNetwerkVenster& venster, TNetwerk& netwerk, const TKMLOverlay& overlay, double Xmin,

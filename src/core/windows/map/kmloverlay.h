@@ -33,6 +33,11 @@ bool LoadKML(TKMLOverlay& overlay, int32_t coordSysteem, std::string& melding);
 bool ParseKML(TKMLOverlay& overlay, std::string_view tekst, int32_t coordSysteem, std::string& melding);
 
 void SortKMLObjectsByDistance(std::vector<TKMLImportObject*>& list, int32_t first, int32_t last);
+// The names of the visible overlays' placemarks whose first point lies in the tile area, at
+// most 750 of them nearest the view centre, in their overlay's colour and text size; none
+// while a route along nodes is shown. Returns the glyph quads written.
+int32_t KMLTeksten(TKaartVenster& venster, TVertexBytes& tekst);
+inline constexpr int32_t kMaxKMLLabels = 750;
 
 // Marks the house connections inside the areas of the overlay's placemarks (outside their
 // holes) whose first outer point lies in the box: each one selected, Risico set and one

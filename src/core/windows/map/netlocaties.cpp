@@ -1,6 +1,7 @@
 #include "core/windows/map/netlocaties.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/model/texthelpers.h"
 #include "core/model/tokenizer.h"
@@ -110,10 +111,10 @@ bool WriteNetlocaties(const TNetlocaties& lijst, const std::string& bestand) {
   return ini->UpdateFile();
 }
 
-void AddToRecentFiles(TStringList& lijst, const std::string& bestand) {
+void AddToRecentFiles(TStringList& lijst, std::string bestand) {
   if (bestand.empty()) return;
   for (int i = lijst.IndexOf(bestand); i >= 0; i = lijst.IndexOf(bestand)) lijst.Delete(i);
-  lijst.Add(bestand);
+  lijst.Add(std::move(bestand));
 }
 
 }  // namespace wexa

@@ -51,7 +51,8 @@ int32_t ReadNetlocaties(TNetlocaties& lijst, const std::string& bestand, const T
 // sections; false when the file could not be written (it is then unchanged).
 bool WriteNetlocaties(const TNetlocaties& lijst, const std::string& bestand);
 
-// A recent file moved to (or added at) the end.
-void AddToRecentFiles(TStringList& lijst, const std::string& bestand);
+// A recent file moved to (or added at) the end. The name is taken by value: callers pass an
+// entry of the very list, which the move deletes.
+void AddToRecentFiles(TStringList& lijst, std::string bestand);
 
 }  // namespace wexa

@@ -62,15 +62,8 @@ void RebuildStations(TKaartVenster& kaart) {
 int32_t StationTeksten(const TKaartVenster& kaart, TVertexBytes& tekst) {
   const TKaartScene& s = kaart.SceneRecords;
   const TKaartBeeld& b = kaart.Beeld;
-  const double U = b.TileSize * b.mpix;
-  if (U <= 0 || s.Stations.Count < 1) return 0;
-  // The natural glyph cell as the node labels take it (a 140 x 80 pixel box over 16 x 8
-  // cells), made half again as large.
-  double x0, y0, x1, y1;
-  ScreenToMap(b, x0, y0, 0, 0);
-  ScreenToMap(b, x1, y1, 140, 80);
-  const auto W = static_cast<float>(1.5 * (x1 - x0) / (U * 16));
-  const auto H = static_cast<float>(1.5 * (y1 - y0) / (U * 8));
+  float W, H;  // the natural glyph cell, made half again as large
+  if (s.Stations.Count < 1 || !LabelCel(b, 1.5, W, H)) return 0;
   int32_t glyphen = 0;
   for (int32_t i = 0; i < s.Stations.Count; ++i) {
     const TStation* st = s.Stations[i].Station;

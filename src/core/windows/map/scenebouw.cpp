@@ -632,54 +632,62 @@ std::vector<std::pair<int32_t, int32_t>> Batches(int32_t n, int32_t c) {
 
 namespace {
 
-// The labels of the front network's shown nodes, nearest the view centre first, up to the
-// distance of the paint box's corner.
-void LabelsBouwen(TKaartVenster& v) {
-  TKaartScene& s = v.SceneRecords;
-  TVertexBytes& vb = s.Buffers.Begin(TSceneBuffer::Tekst, fvfTekstVertex, sizeof(TTreeVertex));
+// The labels of the front network's shown nodes (and, at the photo levels below 0, of their
+// house connections), nearest the view centre first, up to the distance of the paint box's
+// corner.
+void LabelsBouwen(TKaartVenster& v, TVertexBytes& vb) {
   TKaartNetwerkVenster* w = v.OnTopNetwerkform;
   TNetwerk* n = w ? w->Netwerk() : nullptr;
   if (!n || v.SceneStaat.TrackBarTekst < 1 || v.Opties.TekstZoomLevel < v.Beeld.zl) return;
   if (v.Acties.Aan("KnptRouteActn")) return;  // a route along nodes shows its own labels alone
   const TKaartBeeld& b = v.Beeld;
-  double mx, my, hx, hy, x0, y0, x1, y1;
+  double mx, my, hx, hy;
   ScreenToMap(b, mx, my, b.Breedte / 2.0, b.Hoogte / 2.0);
   ScreenToMap(b, hx, hy, b.Breedte, b.Hoogte);
-  ScreenToMap(b, x0, y0, 0, 0);
-  ScreenToMap(b, x1, y1, 140, 80);
   const double bereik = std::hypot(hx - mx, hy - my);
-  const double U = b.TileSize * b.mpix;
-  if (U <= 0) return;
-  const double maat = v.SceneStaat.TrackBarTekst / 240.0;
-  const auto W = static_cast<float>((1 + maat) * (x1 - x0) / (U * 16));
-  const auto H = static_cast<float>((1 + maat) * (y1 - y0) / (U * 8));
+  float W, H;
+  if (!LabelCel(b, 1 + v.SceneStaat.TrackBarTekst / 240.0, W, H)) return;
   const TZichtFilter f = v.Filter();
-  std::vector<std::pair<double, TKnooppunt*>> kandidaten;
-  for (TKnooppunt* k : n->KnoopLijst)
-    if (k && k->GX != 0 && k->GY != 0 && IsObjectShown(k, w, f))
-      kandidaten.emplace_back(std::hypot(k->IX - mx, k->IY - my), k);
+  const bool aansluitingen = b.zl < 0;
+  std::vector<std::pair<double, TKardonObject*>> kandidaten;
+  for (TKnooppunt* k : n->KnoopLijst) {
+    if (!k || k->GX == 0 || k->GY == 0 || !IsObjectShown(k, w, f)) continue;
+    kandidaten.emplace_back(std::hypot(k->IX - mx, k->IY - my), k);
+    if (aansluitingen)
+      for (TElement* e : k->ElementLijst)
+        if (auto* a = dynamic_cast<TAansluiting*>(e); a && IsObjectShown(a, w, f))
+          kandidaten.emplace_back(std::hypot(a->IX - mx, a->IY - my), a);
+  }
   std::stable_sort(kandidaten.begin(), kandidaten.end(),
                    [](const auto& a, const auto& c) { return a.first < c.first; });
   uint8_t r, g, bl;
   ColorToRGB(v.Opties.TekstKleur, r, g, bl);
   const uint32_t kleur = PackARGB(255, r, g, bl);
-  int32_t quads = 0;
-  for (const auto& [afstand, k] : kandidaten) {
+  const bool resultaat = w->InResultMode();
+  for (const auto& [afstand, o] : kandidaten) {
     if (!(afstand < bereik)) break;
     std::string t;
-    switch (v.Opties.KnptTekstView) {
-      case 0: t = RegelsTekst(w->InResultMode() ? k->ResultUpStrings : k->EditUpStrings); break;
-      case 1: t = k->Naam; break;
-      case 2: t = k->ID; break;
-      case 3: t = Utf8Left(Utf8Left(k->Naam, 25) + " " + k->ID, 51); break;
-      default: break;
+    double ix, iy;
+    if (auto* a = dynamic_cast<TAansluiting*>(o)) {
+      t = RegelsTekst(resultaat ? a->ResultSymStrings : a->EditSymStrings);
+      ix = a->IX, iy = a->IY;
+    } else {
+      auto* k = static_cast<TKnooppunt*>(o);
+      switch (v.Opties.KnptTekstView) {
+        case 0: t = RegelsTekst(resultaat ? k->ResultUpStrings : k->EditUpStrings); break;
+        case 1: t = k->Naam; break;
+        case 2: t = k->ID; break;
+        case 3: t = Utf8Left(Utf8Left(k->Naam, 25) + " " + k->ID, 51); break;
+        default: break;
+      }
+      ix = k->IX, iy = k->IY;
     }
     if (t.empty()) continue;
-    // Six vertices per glyph, 25000 to a buffer: the farthest labels are the ones dropped.
-    if ((quads + static_cast<int32_t>(Utf8Length(t))) * 6 > 25000) break;
+    // Six vertices per glyph in one buffer: the farthest labels are the ones dropped.
+    if (vb.Count() + 6 * Utf8Length(t) > kMaxTekstVertices) break;
     double ux, uy;
-    CoordToMapUnits(b, ux, uy, k->IX, k->IY);
-    quads += AddText3D(vb, t, kleur, static_cast<float>(ux), static_cast<float>(uy), 0, W, H);
+    CoordToMapUnits(b, ux, uy, ix, iy);
+    AddText3D(vb, t, kleur, static_cast<float>(ux), static_cast<float>(uy), 0, W, H);
   }
 }
 }  // namespace
@@ -698,9 +706,17 @@ void BouwFrame(TKaartVenster& v) {
   fr.Oog = {cam.GetEyePt().x, cam.GetEyePt().y, cam.GetEyePt().z};
   uint8_t r, g, b;
   ColorToRGB(st.SluierKleur, r, g, b);
-  fr.Achtergrond = PackARGB(255, r, g, b);
+  fr.SluierKleur = PackARGB(255, r, g, b);
   fr.Sluier = static_cast<uint8_t>(std::clamp(st.TrackBarSluier, 0, 255));
   fr.Tegels = st.TrackBarSluier < 255;
+  // Where no tile came the plain map lies under the veil, as it does in the flat view; so a
+  // dark veil over a missing map never leaves dark objects on a ground of their own colour.
+  const auto meng = [&](uint8_t kaart, uint8_t sluier) {
+    return static_cast<uint8_t>((kaart * (255 - fr.Sluier) + sluier * fr.Sluier + 127) / 255);
+  };
+  fr.Achtergrond = fr.Tegels ? PackARGB(255, kEffenKaart[0], kEffenKaart[1], kEffenKaart[2]) : fr.SluierKleur;
+  fr.Grond = fr.Tegels ? PackARGB(255, meng(kEffenKaart[0], r), meng(kEffenKaart[1], g), meng(kEffenKaart[2], b))
+                       : fr.SluierKleur;
   fr.Mist = KaartMist(stand, v.Opties.Fog, v.Beeld.CoordSysteem, fr.MistStart, fr.MistEind);
   const THudDelen hud = BouwHud(v);
 
@@ -759,8 +775,11 @@ void BouwFrame(TKaartVenster& v) {
         zij->Diepte = zij->Verlicht = true;
       }
     }
-  LabelsBouwen(v);
-  StationTeksten(v, s.Buffers[TSceneBuffer::Tekst]);
+  // The labels on the map: the KML names, the net locations, the nodes, then the search markers.
+  TVertexBytes& tekst = s.Buffers.Begin(TSceneBuffer::Tekst, fvfTekstVertex, sizeof(TTreeVertex));
+  KMLTeksten(v, tekst);
+  StationTeksten(v, tekst);
+  LabelsBouwen(v, tekst);
   MarkeringenBouwen(v);  // the markers and measured lines in this view's map units, the markers' texts
   if (s.Buffers[TSceneBuffer::Tekst].Count() > 0)
     lijst(TSceneBuffer::Tekst, TPrimitief::Driehoeken, 0, static_cast<int32_t>(s.Buffers[TSceneBuffer::Tekst].Count()))

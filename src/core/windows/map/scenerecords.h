@@ -268,11 +268,18 @@ struct TTekenOproep {
   bool Scherm = false;        // pre-transformed pixels (the head-up display)
   bool Gloed = false;         // drawn off screen and blurred onto the frame (glow), where effects exist
 };
+// The plain map where no tile is (red, green, blue), as the flat view paints it.
+inline constexpr std::array<uint8_t, 3> kEffenKaart{236, 236, 230};
 struct TSceneFrame {
   std::array<float, 16> View{}, Proj{}, ProjBars{};  // row-vector matrices, depth 0..1
   std::array<float, 3> Oog{};
-  uint32_t Achtergrond = 0xFF000000;  // ARGB
+  // What the frame is cleared to (ARGB): the plain map where no tile is, under the veil, or
+  // the opaque veil when the tiles are hidden.
+  uint32_t Achtergrond = 0xFF000000;
+  uint32_t SluierKleur = 0xFF000000;  // the veil's colour (ARGB)
   uint8_t Sluier = 0;                 // veil opacity over the tiles
+  // The ground as it shows where no tile is (the plain map under the veil): the fog's colour.
+  uint32_t Grond = 0xFF000000;
   bool Tegels = true;
   bool Mist = false;
   float MistStart = 0, MistEind = 0;

@@ -91,7 +91,7 @@ bool UploadFtp(const std::string& localFile, const TFtpUpload& u, std::string& m
   k->EasySetopt(c, CURLOPT_ERRORBUFFER, fout);
   const CURLcode r = k->EasyPerform(c);
   if (r != CURLE_OK) {
-    message = fout[0] ? std::string(fout) : std::string(k->EasyStrerror(r));
+    message = CurlFoutTekst(*k, r, fout);
     return false;
   }
   return true;
