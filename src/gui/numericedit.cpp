@@ -93,9 +93,11 @@ bool CheckValueOf(Edit* edit) {
 // standard form (the text keeps its changed mark) and the normal handling goes
 // on; a bad value is reported once the focus change has finished, and the
 // normal handling (editingFinished) does not run. A dialog that reads the value
-// before that (its OK button) reports it then, and only once.
+// before that (its OK button) reports it then, and only once. Another window
+// coming in front (a message box, the report itself, a menu) or the dialog
+// closing is no leaving of the control: a bad value waits there for the user.
 template <class T, class Edit, class Store, class Base>
-void FocusLeaves(Edit* edit, bool& pending, Store store, Base base) {
+void FocusLeaves(Edit* edit, bool& pending, Qt::FocusReason reason, Store store, Base base) {
   T value{};
   const TEditStatus status = edit->EvaluateText(value);
   if (status == TEditStatus::Changed) {
@@ -106,6 +108,7 @@ void FocusLeaves(Edit* edit, bool& pending, Store store, Base base) {
     base();
     return;
   }
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
   if (QWidget* form = edit->window(); form && IsCancelButton(form->focusWidget())) return;
   pending = true;
   QTimer::singleShot(0, edit, [edit, &pending] {
@@ -152,7 +155,7 @@ void TDoubleEdit::ShowValueError(TEditStatus status) {
 
 void TDoubleEdit::focusOutEvent(QFocusEvent* event) {
   numericedit_gui::FocusLeaves<double>(
-      this, reportPending_,
+      this, reportPending_, event->reason(),
       [this](double v) {
         state_.Value = v;
         setText(QString::fromStdString(FormatEditDouble(v)));
@@ -189,7 +192,7 @@ void TLongIntEdit::ShowValueError(TEditStatus status) {
 
 void TLongIntEdit::focusOutEvent(QFocusEvent* event) {
   numericedit_gui::FocusLeaves<int32_t>(
-      this, reportPending_,
+      this, reportPending_, event->reason(),
       [this](int32_t v) {
         state_.Value = v;
         setText(QString::number(v));
