@@ -160,14 +160,17 @@ TKabelForm::TKabelForm(QWidget* parent) : TTakFormVan(parent, "Kabel", 9) {
     });
   }
   sLay->addLayout(bev);
-  auto* ratings = new QHBoxLayout;
-  for (const TTekstLabel* m : {&l.Inom, &l.Inom_n, &l.Inom_a, &l.Inom_h}) {
+  // Each rating on its own conductor: among the phases, on the neutral, the PE and the first
+  // auxiliary.
+  static constexpr std::pair<const char*, int> Ratings[] = {
+      {"InomLabel", 1}, {"Inom_n_Label", 3}, {"Inom_a_Label", 4}, {"Inom_h_Label", 5}};
+  const TTekstLabel* rating[4] = {&l.Inom, &l.Inom_n, &l.Inom_a, &l.Inom_h};
+  for (size_t i = 0; i < 4; ++i) {
     auto* w = new QLabel;
-    ratings->addWidget(w);
-    k.Label(w, *m);
+    w->setObjectName(Ratings[i].first);
+    schema_->RijLabel(Ratings[i].second, w);
+    k.Label(w, *rating[i]);
   }
-  ratings->addStretch();
-  sLay->addLayout(ratings);
   sLay->addStretch();
 
   // Belasting en opwekking.
@@ -235,6 +238,10 @@ void TKabelForm::MaakBelastingPagina(QWidget* ouder) {
   lijst->setObjectName("BelastingListView");
   k.Lijst(lijst, l.Belastingen, [&l] { l.BelastingListViewSelectItem(l.Belastingen.Geselecteerd); },
           [&l] { l.BelastingListViewChanging(); });
+  // Five loads in sight and every column without scrolling sideways.
+  lijst->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  lijst->setMinimumHeight(lijst->horizontalHeader()->sizeHint().height() +
+                          5 * lijst->verticalHeader()->defaultSectionSize() + 2 * lijst->frameWidth());
   rij->addWidget(lijst, 1);
   auto* knoppen = new QVBoxLayout;
   auto* plus = Knop("+", "Belasting toevoegen", p);
