@@ -86,7 +86,8 @@ void TElementForm::HarmonischenRij(QFormLayout& rijen, TObjectLijst<THarmonische
                                    std::function<void()> bijKeuze) {
   GrafiekLijstRij<THarmonischenType>(
       rijen, k_, lijst, "Type", [](const THarmonischenType& t) { TPopupGrafiekForm::Instance().SetUpHarmonischen(t); },
-      std::move(bijKeuze));
+      std::move(bijKeuze))
+      ->setObjectName("HarmonischenTypeComboBox");
 }
 
 QWidget* TElementForm::RadioRij(QFormLayout& rijen, const char* label, TKeuze& lijst, std::function<void()> bijKeuze) {
