@@ -87,7 +87,7 @@ std::string LeesBestand(const std::string& pad) {
 
 // The earthing presets of the options, one chosen with its radio button on the page "Aarding":
 // the three earthing values come from it and cannot be changed, and the selected nodes take them
-// and its name; the values are in the saved file.
+// and its name, also in the saved file.
 TEST(CollectiefGui, AnEarthingPresetChosenInTheWindowIsWrittenIntoTheNodesAndSaved) {
   programmaopzet::MetVoorbeeldInProgramma("collectief_gui_test", [](TKardonForm& f, TNetwerkForm& form) {
     TNetwerkVenster& v = form.Venster();
@@ -145,6 +145,7 @@ TEST(CollectiefGui, AnEarthingPresetChosenInTheWindowIsWrittenIntoTheNodesAndSav
     for (TKnooppunt* k : terug->KnoopLijst)
       if (std::find(namen.begin(), namen.end(), k->Naam) != namen.end()) {
         EXPECT_TRUE(k->s_PE_a && !k->s_N_PE && k->Ra == 7.5) << k->Naam;
+        EXPECT_EQ(k->Aardingsconfiguratie, "TT-stelsel") << k->Naam;
       }
     o.Wexa_DefaultKnooppuntSetNaam[2].clear();
     f.close();
