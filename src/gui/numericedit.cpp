@@ -93,15 +93,11 @@ bool CheckValueOf(Edit* edit) {
 // standard form (the text keeps its changed mark) and the normal handling goes
 // on; a bad value is reported once the focus change has finished, and the
 // normal handling (editingFinished) does not run. A dialog that reads the value
-// before that (its OK button) reports it then, and only once. The focus that goes to another
-// window (the report's own message box among them) while the edit keeps it in its dialog is
-// no leaving: nothing is reported then.
+// before that (its OK button) reports it then, and only once. Another window
+// coming in front (a message box, the report itself, a menu) or the dialog
+// closing is no leaving of the control: a bad value waits there for the user.
 template <class T, class Edit, class Store, class Base>
 void FocusLeaves(Edit* edit, bool& pending, Qt::FocusReason reason, Store store, Base base) {
-  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
-    base();
-    return;
-  }
   T value{};
   const TEditStatus status = edit->EvaluateText(value);
   if (status == TEditStatus::Changed) {
@@ -112,6 +108,7 @@ void FocusLeaves(Edit* edit, bool& pending, Qt::FocusReason reason, Store store,
     base();
     return;
   }
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
   if (QWidget* form = edit->window(); form && IsCancelButton(form->focusWidget())) return;
   pending = true;
   QTimer::singleShot(0, edit, [edit, &pending] {

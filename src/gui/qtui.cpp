@@ -74,13 +74,18 @@ TModalResult TQtUserInterface::MessageDlg(const std::string& text, TMsgDlgType t
       knoppen.emplace_back(b, k.Resultaat);
     }
   if (knoppen.empty()) knoppen.emplace_back(box.addButton(QMessageBox::Ok), mrOk);
-  const TModalResult standaard = DefaultMessageAnswer(buttons);
-  for (auto& [b, r] : knoppen)
-    if (r == standaard) box.setEscapeButton(b);
+  // A person's keys: Escape cancels (or says No), Enter confirms. What nobody's answer would be
+  // (batch mode) has no say here.
+  const TModalResult escape = EscapeMessageAnswer(buttons);
+  const TModalResult enter = EnterMessageAnswer(buttons);
+  for (auto& [b, r] : knoppen) {
+    if (r == escape) box.setEscapeButton(b);
+    if (r == enter) box.setDefaultButton(qobject_cast<QPushButton*>(b));
+  }
   box.exec();
   for (auto& [b, r] : knoppen)
     if (box.clickedButton() == b) return r;
-  return (buttons & mbCancel) ? mrCancel : (buttons & mbNo) ? mrNo : standaard;
+  return escape;
 }
 
 bool TQtUserInterface::InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {

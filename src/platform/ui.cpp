@@ -6,21 +6,46 @@ namespace wexa {
 
 TUserInterface::~TUserInterface() = default;
 
-TModalResult DefaultMessageAnswer(TMsgDlgButtons buttons) {
-  struct TPair {
-    TMsgDlgBtn button;
-    TModalResult result;
-  };
-  static constexpr TPair kPreferred[] = {
-      {mbOK, mrOk}, {mbCancel, mrCancel}, {mbNo, mrNo}, {mbClose, mrClose}, {mbIgnore, mrIgnore}};
-  for (const TPair& p : kPreferred)
+namespace {
+
+struct TPair {
+  TMsgDlgBtn button;
+  TModalResult result;
+};
+
+// Every button in the order of its bit.
+constexpr TPair kAll[] = {{mbYes, mrYes},         {mbNo, mrNo},       {mbOK, mrOk},       {mbCancel, mrCancel},
+                          {mbAbort, mrAbort},     {mbRetry, mrRetry}, {mbIgnore, mrIgnore}, {mbAll, mrAll},
+                          {mbNoToAll, mrNoToAll}, {mbYesToAll, mrYesToAll}, {mbHelp, mrHelp}, {mbClose, mrClose}};
+
+// The first of the preferred buttons that the buttons offer, else the lowest button offered.
+template <size_t N>
+TModalResult FirstOffered(TMsgDlgButtons buttons, const TPair (&preferred)[N]) {
+  for (const TPair& p : preferred)
     if (buttons & p.button) return p.result;
-  static constexpr TPair kAll[] = {{mbYes, mrYes},     {mbAbort, mrAbort},     {mbRetry, mrRetry},
-                                   {mbAll, mrAll},     {mbNoToAll, mrNoToAll}, {mbYesToAll, mrYesToAll},
-                                   {mbHelp, mrHelp}};
   for (const TPair& p : kAll)
     if (buttons & p.button) return p.result;
   return mrOk;
+}
+
+}  // namespace
+
+TModalResult DefaultMessageAnswer(TMsgDlgButtons buttons) {
+  static constexpr TPair kPreferred[] = {
+      {mbOK, mrOk}, {mbCancel, mrCancel}, {mbNo, mrNo}, {mbClose, mrClose}, {mbIgnore, mrIgnore}};
+  return FirstOffered(buttons, kPreferred);
+}
+
+TModalResult EscapeMessageAnswer(TMsgDlgButtons buttons) {
+  static constexpr TPair kPreferred[] = {
+      {mbCancel, mrCancel}, {mbNo, mrNo}, {mbClose, mrClose}, {mbAbort, mrAbort}, {mbNoToAll, mrNoToAll},
+      {mbOK, mrOk},         {mbIgnore, mrIgnore}};
+  return FirstOffered(buttons, kPreferred);
+}
+
+TModalResult EnterMessageAnswer(TMsgDlgButtons buttons) {
+  static constexpr TPair kPreferred[] = {{mbOK, mrOk}, {mbYes, mrYes}, {mbRetry, mrRetry}};
+  return FirstOffered(buttons, kPreferred);
 }
 
 namespace {

@@ -52,6 +52,13 @@ enum TModalResult : int32_t {
 // The answer a message gets from nobody: the first of OK, Cancel, No, Close, Ignore that the
 // buttons offer, else the lowest button. Batch mode and tests without a script use it.
 TModalResult DefaultMessageAnswer(TMsgDlgButtons buttons);
+// The answer of a person who presses Escape (or closes the box): the first of Cancel, No,
+// Close, Abort, No to all that the buttons offer; a box without one of those has only its own
+// way out, the first of OK, Ignore, Yes and the others.
+TModalResult EscapeMessageAnswer(TMsgDlgButtons buttons);
+// The button Enter presses: the first of OK, Yes, Retry that the buttons offer, else the
+// lowest button.
+TModalResult EnterMessageAnswer(TMsgDlgButtons buttons);
 
 // A file to choose. Filter is "Description|*.ext;*.ext2|Other|*.x" (the pairs of a file dialog).
 struct TFileChoice {

@@ -139,6 +139,24 @@ TEST_F(NumericEditTest, LeavingTheControl) {
   EXPECT_EQ(messages.size(), 2u);
 }
 
+// A message box, a menu or the closing of the dialog takes the focus to another window: the
+// user has not left the control, and a bad value is reported when they do.
+TEST_F(NumericEditTest, AnotherWindowInFrontIsNoLeaving) {
+  QDialog dialog;
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* d = new TDoubleEdit(&dialog);
+  layout->addWidget(d);
+  Type(*d, "abc");
+  for (const Qt::FocusReason reden : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+    QFocusEvent out(QEvent::FocusOut, reden);
+    QCoreApplication::sendEvent(d, &out);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_TRUE(messages.empty());
+  LeaveFocus(*d);
+  EXPECT_EQ(messages.size(), 1u);
+}
+
 TEST_F(NumericEditTest, CancellingTheDialogShowsNoMessage) {
   QDialog dialog;
   auto* layout = new QVBoxLayout(&dialog);

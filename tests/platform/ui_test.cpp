@@ -10,15 +10,29 @@ namespace wexa {
 namespace ui_test {
 namespace {
 
-TEST(DefaultMessageAnswer, TakesTheSafeButton) {
+// What a box answers by itself: nobody's answer (batch mode goes on with OK), and the keys of a
+// person, Escape cancelling or saying No and Enter confirming.
+TEST(MessageAnswer, NobodyEscapeAndEnterEachHaveTheirButton) {
   const struct {
     TMsgDlgButtons buttons;
-    TModalResult answer;
+    TModalResult nobody, escape, enter;
   } cases[] = {
-      {mbOK, mrOk},           {mbYesNo, mrNo},        {mbYesNoCancel, mrCancel}, {mbOKCancel, mrOk},
-      {mbYes, mrYes},         {mbAbort | mbRetry, mrAbort}, {mbYes | mbYesToAll, mrYes}, {0, mrOk},
+      {mbOK, mrOk, mrOk, mrOk},
+      {mbOKCancel, mrOk, mrCancel, mrOk},
+      {mbYesNo, mrNo, mrNo, mrYes},
+      {mbYesNoCancel, mrCancel, mrCancel, mrYes},
+      {mbCancel, mrCancel, mrCancel, mrCancel},
+      {mbAbort | mbRetry | mbIgnore, mrIgnore, mrAbort, mrRetry},
+      {mbYes | mbNo | mbYesToAll | mbNoToAll, mrNo, mrNo, mrYes},
+      {mbYes | mbYesToAll, mrYes, mrYes, mrYes},
+      {mbClose, mrClose, mrClose, mrClose},
+      {0, mrOk, mrOk, mrOk},
   };
-  for (const auto& c : cases) EXPECT_EQ(DefaultMessageAnswer(c.buttons), c.answer) << c.buttons;
+  for (const auto& c : cases) {
+    EXPECT_EQ(DefaultMessageAnswer(c.buttons), c.nobody) << c.buttons;
+    EXPECT_EQ(EscapeMessageAnswer(c.buttons), c.escape) << c.buttons;
+    EXPECT_EQ(EnterMessageAnswer(c.buttons), c.enter) << c.buttons;
+  }
 }
 
 TEST(ScriptedUserInterface, AnswersInOrderAndRecordsTheAsks) {

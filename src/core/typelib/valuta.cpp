@@ -109,7 +109,10 @@ bool ConvertNetworkCablePrices(TNetwerk& network, std::string& oldCurrency) {
     }
   }
   if (problem) oldCurrency = network.Valuta;
-  network.Valuta = target;
+  // A text that names the user's currency already ("EUR" where the option holds the symbol)
+  // stays as the file wrote it: nothing was converted, and the file is written back as read.
+  const int32_t soort = ValutaSoort(network.Valuta);
+  if (soort < 2 || soort != ValutaSoort(target)) network.Valuta = target;
   return !problem;
 }
 

@@ -32,8 +32,9 @@ double ConverteerValutaAfgerond(std::string_view from, std::string_view to, bool
 bool NetworkHasCablePrices(const TNetwerk& network);
 // Converts every cable price from the network's currency to the user's (the option
 // Valuta; none when there are no options), rounding converted prices to whole numbers,
-// and makes that the network's currency. False when some price could not be converted;
-// oldCurrency then holds the network's former currency.
+// and makes that the network's currency, unless the network's text names that currency
+// already. False when some price could not be converted; oldCurrency then holds the
+// network's former currency.
 bool ConvertNetworkCablePrices(TNetwerk& network, std::string& oldCurrency);
 
 }  // namespace wexa

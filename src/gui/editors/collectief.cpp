@@ -41,6 +41,28 @@ QStringList Teksten(const std::vector<TKeuzeItem>& items) {
   return lijst;
 }
 
+// One radio button per entry in the group's box: buttons made as the entries grow, their texts
+// set, those beyond the entries removed.
+void ZetRadioKnoppen(const std::vector<TKeuzeItem>& items, QButtonGroup* groep) {
+  auto* box = static_cast<QWidget*>(groep->parent());
+  QList<QAbstractButton*> knoppen = groep->buttons();
+  for (size_t i = 0; i < items.size(); ++i) {
+    QAbstractButton* b = groep->button(static_cast<int>(i));
+    if (!b) {
+      b = new QRadioButton(box);
+      b->setObjectName(QString("RadioButton%1").arg(i));
+      groep->addButton(b, static_cast<int>(i));
+      box->layout()->addWidget(b);
+    }
+    if (b->text() != QS(items[i].Tekst)) b->setText(QS(items[i].Tekst));
+  }
+  for (QAbstractButton* b : knoppen)
+    if (groep->id(b) >= static_cast<int>(items.size())) {
+      groep->removeButton(b);
+      delete b;
+    }
+}
+
 void Kies(QButtonGroup* groep, int index) {
   // A group shows no choice only while it is not exclusive.
   groep->setExclusive(false);
@@ -211,13 +233,12 @@ QWidget* TCollectiefForm::MaakBesturing(int32_t rij, int32_t veld, TVeldWidgets&
     }
     case TInvoerSoort::Radio: {
       auto* box = new QGroupBox(QT(v.Label));
-      auto* l = new QHBoxLayout(box);
+      // Two choices side by side; a longer list (or one named only when shown) under each other.
+      if (v.Items.size() == 2) new QHBoxLayout(box);
+      else new QVBoxLayout(box);
       w.Groep = new QButtonGroup(box);
-      for (size_t i = 0; i < v.Items.size(); ++i) {
-        auto* b = new QRadioButton(QS(v.Items[i].Tekst));
-        w.Groep->addButton(b, static_cast<int>(i));
-        l->addWidget(b);
-      }
+      // The buttons follow the entries, which a dialog may name only when it shows.
+      ZetRadioKnoppen(v.Items, w.Groep);
       connect(w.Groep, &QButtonGroup::idClicked, this,
               [=, this](int i) { wijzig([=, this] { dialoog_.Kies(rij, veld, i); }); });
       return box;
@@ -283,7 +304,10 @@ void TCollectiefForm::ZetWaarde(const TInvoer& v, TVeldWidgets& w) {
       c->setCurrentIndex(v.Index);
       break;
     }
-    case TInvoerSoort::Radio: Kies(w.Groep, v.Index); break;
+    case TInvoerSoort::Radio:
+      ZetRadioKnoppen(v.Items, w.Groep);
+      Kies(w.Groep, v.Index);
+      break;
     case TInvoerSoort::Kleur: TBeeldFrame::SetPanelColour(static_cast<QPushButton*>(w.Besturing), v.Kleur); break;
     case TInvoerSoort::Uitleg: break;
   }

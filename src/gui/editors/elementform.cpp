@@ -36,10 +36,11 @@ QFormLayout* TElementForm::RijenPagina(const char* titel) {
   return rijen;
 }
 
-TTakSchema* TElementForm::SchakelingPagina(const char* titel, bool metN, std::function<void()> naKlik) {
+TTakSchema* TElementForm::SchakelingPagina(const char* titel, const TElementSchemaVorm& vorm,
+                                           std::function<void()> naKlik) {
   QWidget* p = NieuwePagina(titel);
   auto* lay = new QVBoxLayout(p);
-  TTakSchema* schema = MaakElementSchema(p, k_, *frame_, metN, std::move(naKlik));
+  TTakSchema* schema = MaakElementSchema(p, k_, *frame_, vorm, std::move(naKlik));
   lay->addWidget(schema);
   lay->addStretch();
   return schema;
@@ -85,7 +86,8 @@ void TElementForm::HarmonischenRij(QFormLayout& rijen, TObjectLijst<THarmonische
                                    std::function<void()> bijKeuze) {
   GrafiekLijstRij<THarmonischenType>(
       rijen, k_, lijst, "Type", [](const THarmonischenType& t) { TPopupGrafiekForm::Instance().SetUpHarmonischen(t); },
-      std::move(bijKeuze));
+      std::move(bijKeuze))
+      ->setObjectName("HarmonischenTypeComboBox");
 }
 
 QWidget* TElementForm::RadioRij(QFormLayout& rijen, const char* label, TKeuze& lijst, std::function<void()> bijKeuze) {
@@ -101,7 +103,9 @@ QWidget* TElementForm::RadioRij(QFormLayout& rijen, const char* label, TKeuze& l
   lay->addStretch();
   rijen.addRow(*label ? QT(label) : QString(), w);
   k_.Radio(knoppen, lijst, std::move(bijKeuze));
+  // The caption goes with its buttons.
   k_.Zichtbaar(w, lijst);
+  if (QWidget* kop = rijen.labelForField(w)) k_.Zichtbaar(kop, lijst);
   return w;
 }
 
@@ -119,14 +123,5 @@ void TElementForm::VoorOk() {
   if (werkPresentatie_ && gedeeld_.Beeld) gedeeld_.Beeld->GetOut(werkPresentatie_);
 }
 
-void TElementForm::showEvent(QShowEvent* event) {
-  // Wide enough for every tab that is shown, none hidden behind scroll arrows.
-  const int tabs = paginas_->tabBar()->sizeHint().width() + 48;
-  if (width() < tabs) resize(tabs, height());
-  setMinimumWidth(std::min(tabs, 1200));
-  TObjectForm::showEvent(event);
-  k_.Toon();
-  if (elementKop_) elementKop_->NaamEdit()->setFocus();
-}
 
 }  // namespace wexa

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/windows/editors/frelement.h"
+#include "core/windows/editors/takschema.h"
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -31,14 +32,14 @@ class TElementForm : public TObjectForm {
   const TGedeeldePaginas& Gedeeld() const { return gedeeld_; }
 
  protected:
-  TElementForm(QWidget* parent, const char* caption) : TObjectForm(parent, caption) {}
+  TElementForm(QWidget* parent, const char* caption) : TObjectForm(parent, caption) { naamFocus_ = true; }
   // The top panel tied to the frame of the dialog's logic; the first step of a derived window,
   // once its logic exists.
   void MaakKop(TElementFrameLogica& frame);
   // A page of form rows.
   QFormLayout* RijenPagina(const char* titel);
-  // The page with the connection scheme (with N where the element has one).
-  TTakSchema* SchakelingPagina(const char* titel, bool metN, std::function<void()> naKlik = {});
+  // The page with the connection scheme of the kind.
+  TTakSchema* SchakelingPagina(const char* titel, const TElementSchemaVorm& vorm, std::function<void()> naKlik = {});
   // The shared pages at the end.
   void GedeeldePaginas(bool bijzonderheden = true, bool notitie = true, bool presentatie = true);
   // A list row tied to a list of the logic, with its handler.
@@ -69,7 +70,6 @@ class TElementForm : public TObjectForm {
   }
 
   void VoorOk() override;
-  void showEvent(QShowEvent* event) override;
 
   TElementFrameLogica* frame_ = nullptr;
   TElementKop* elementKop_ = nullptr;

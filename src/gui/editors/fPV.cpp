@@ -48,7 +48,7 @@ TPVForm::TPVForm(QWidget* parent) : TElementForm(parent, "PV") {
   GetalRij(*rijen, "Breedte", l.Breedtegraad, "° NB")->setToolTip(QT("Breedtegraad"));
   GetalRij(*rijen, "Lengte", l.Lengtegraad, "° OL")->setToolTip(QT("Lengtegraad"));
   GetalRij(*rijen, "Schaling", l.Schaling, "‰");
-  ProfielRij(*rijen, k_, l.Frame.Profiel, "Profiel");
+  ProfielRij(*rijen, k_, l.Frame.Profiel, "Profiel", {}, false);
   auto* panelen = new QGridLayout;
   panelen->addWidget(new QLabel(QT("Panelen")), 0, 0);
   panelen->addWidget(new QLabel(QT("Pnom (kWp)")), 0, 1);
@@ -102,7 +102,7 @@ TPVForm::TPVForm(QWidget* parent) : TElementForm(parent, "PV") {
   regelingen->addTab(ppagina, QT("P-regeling"));
   il->addWidget(regelingen);
 
-  TTakSchema* schema = SchakelingPagina("Schakeling", true);
+  TTakSchema* schema = SchakelingPagina("Schakeling", {});
   auto* fase = new QFormLayout;
   static_cast<QBoxLayout*>(schema->parentWidget()->layout())->insertLayout(1, fase);
   RadioRij(*fase, "Fase", l.Fase, [this, schema] {

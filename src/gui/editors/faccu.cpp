@@ -26,7 +26,7 @@ TAccuForm::TAccuForm(QWidget* parent) : TElementForm(parent, "Accu") {
   auto* dc = new QLabel;
   algemeen->addRow(QString(), dc);
   k_.Label(dc, l.PdcLabel);
-  ProfielRij(*algemeen, k_, l.Frame.Profiel, "P-profiel");
+  ProfielRij(*algemeen, k_, l.Frame.Profiel, "P-profiel", {}, false);
   GetalRij(*algemeen, "Q", l.Qref, "kvar");
   auto* q = LijstRij(*algemeen, "Q-profiel", l.QProfiel);
   k_.Zichtbaar(q, l.QProfiel);
@@ -35,7 +35,7 @@ TAccuForm::TAccuForm(QWidget* parent) : TElementForm(parent, "Accu") {
   GetalRij(*inverter, "Pnom", l.InverterPnom, "kW");
   LijstRij(*inverter, "Oplaadrendementtype", l.Oplaad, [this] { logica_.OplaadRendementTypeComboBoxClick(); });
   LijstRij(*inverter, "Ontlaadrendementtype", l.Ontlaad, [this] { logica_.OntlaadRendementTypeComboBoxClick(); });
-  TTakSchema* schema = SchakelingPagina("Schakeling", true);
+  TTakSchema* schema = SchakelingPagina("Schakeling", {});
   auto* fase = new QFormLayout;
   static_cast<QBoxLayout*>(schema->parentWidget()->layout())->insertLayout(1, fase);
   RadioRij(*fase, "Fase", l.Fase, [this, schema] {

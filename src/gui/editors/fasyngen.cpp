@@ -15,7 +15,7 @@ TASynGenForm::TASynGenForm(QWidget* parent) : TElementForm(parent, "Asynchrone g
                  l.Pref, [this](int32_t tag) { logica_.PMClick(tag); });
   ProfielRij(*instelling, k_, l.Frame.Profiel, "Profiel");
   // Three phase conductors only: no neutral, no earthing.
-  SchakelingPagina("Schakeling", false);
+  SchakelingPagina("Schakeling", {false, false, "A"});
   GedeeldePaginas();
 }
 

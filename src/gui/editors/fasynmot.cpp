@@ -16,7 +16,7 @@ TASynMotForm::TASynMotForm(QWidget* parent) : TElementForm(parent, "Asynchrone m
                  l.Pref, [this](int32_t tag) { logica_.PMClick(tag); });
   GetalRij(*instelling, "Ia/Inom", l.IaInom);
   ProfielRij(*instelling, k_, l.Frame.Profiel, "Profiel");
-  TTakSchema* schema = SchakelingPagina("Schakeling", true);
+  TTakSchema* schema = SchakelingPagina("Schakeling", {true, false, "M"});
   auto* rijen = new QFormLayout;
   static_cast<QBoxLayout*>(schema->parentWidget()->layout())->insertLayout(1, rijen);
   RadioRij(*rijen, "Fase", l.Fase, [this, schema] {

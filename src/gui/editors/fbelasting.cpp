@@ -60,7 +60,7 @@ TBelastingForm::TBelastingForm(QWidget* parent) : TElementForm(parent, "Belastin
   bl->addLayout(rijen);
   bl->addStretch();
 
-  SchakelingPagina("Schakeling", true, [this] { logica_.ShowStromen(); });
+  SchakelingPagina("Schakeling", {}, [this] { logica_.ShowStromen(); });
   QFormLayout* kwaliteit = RijenPagina("Power quality");
   HarmonischenRij(*kwaliteit, l.Harmonischen, [this] { logica_.HarmonischenTypeComboBoxClick(); });
   GetalRij(*kwaliteit, "Inschakelfrequentie", l.InschakelFrequentie, "keer per minuut");

@@ -10,7 +10,7 @@ TCondensatorForm::TCondensatorForm(QWidget* parent) : TElementForm(parent, "Cond
   MaakKop(l.Frame);
   QFormLayout* algemeen = RijenPagina("Algemeen");
   GetalRij(*algemeen, "Q", l.Q, "kvar");
-  SchakelingPagina("Schakeling", true);
+  SchakelingPagina("Schakeling", {});
   QFormLayout* harmonischen = RijenPagina("Harmonischen");
   harmonischen->addRow(new QLabel(QT("Filter")));
   GetalRij(*harmonischen, "Frequentie", l.FilterFrequentie, "Hz");

@@ -51,6 +51,21 @@ class TBelastingTekening : public QWidget {
   TKabelDialoog& l_;
 };
 
+// A list that keeps room for a number of rows under its captions, whatever the window's height.
+class TRijenView : public QTableView {
+ public:
+  explicit TRijenView(int rijen) : rijen_(rijen) {}
+  QSize minimumSizeHint() const override {
+    QSize s = QTableView::minimumSizeHint();
+    s.setHeight(horizontalHeader()->sizeHint().height() + rijen_ * verticalHeader()->defaultSectionSize() +
+                2 * frameWidth());
+    return s;
+  }
+
+ private:
+  int rijen_;
+};
+
 QToolButton* Knop(const char* tekst, const char* hint, QWidget* ouder) {
   auto* k = new QToolButton(ouder);
   k->setText(QString::fromUtf8(tekst));
@@ -160,14 +175,17 @@ TKabelForm::TKabelForm(QWidget* parent) : TTakFormVan(parent, "Kabel", 9) {
     });
   }
   sLay->addLayout(bev);
-  auto* ratings = new QHBoxLayout;
-  for (const TTekstLabel* m : {&l.Inom, &l.Inom_n, &l.Inom_a, &l.Inom_h}) {
+  // Each rating on its own conductor: among the phases, on the neutral, the PE and the first
+  // auxiliary.
+  static constexpr std::pair<const char*, int> Ratings[] = {
+      {"InomLabel", 1}, {"Inom_n_Label", 3}, {"Inom_a_Label", 4}, {"Inom_h_Label", 5}};
+  const TTekstLabel* rating[4] = {&l.Inom, &l.Inom_n, &l.Inom_a, &l.Inom_h};
+  for (size_t i = 0; i < 4; ++i) {
     auto* w = new QLabel;
-    ratings->addWidget(w);
-    k.Label(w, *m);
+    w->setObjectName(Ratings[i].first);
+    schema_->RijLabel(Ratings[i].second, w);
+    k.Label(w, *rating[i]);
   }
-  ratings->addStretch();
-  sLay->addLayout(ratings);
   sLay->addStretch();
 
   // Belasting en opwekking.
@@ -231,10 +249,12 @@ void TKabelForm::MaakBelastingPagina(QWidget* ouder) {
   auto* lay = new QVBoxLayout(p);
   lay->addWidget(new QLabel(QT("Belastingen  (P in kW)")));
   auto* rij = new QHBoxLayout;
-  auto* lijst = new QTableView;
+  auto* lijst = new TRijenView(5);
   lijst->setObjectName("BelastingListView");
   k.Lijst(lijst, l.Belastingen, [&l] { l.BelastingListViewSelectItem(l.Belastingen.Geselecteerd); },
           [&l] { l.BelastingListViewChanging(); });
+  // Every column without scrolling sideways.
+  lijst->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   rij->addWidget(lijst, 1);
   auto* knoppen = new QVBoxLayout;
   auto* plus = Knop("+", "Belasting toevoegen", p);
@@ -415,7 +435,8 @@ void TKabelForm::MaakItemPaginas() {
   GetalRij(*wp, "Oppervlakte", l.WarmtepompOppervlakte, "m²", veld(V::WPOppervlakte), veld(V::WPOppervlakte))
       ->setToolTip(QT("Gemiddelde woonoppervlakte; boven 150/200 m² en onder 60/100 m² wordt het vermogen niet meer "
                       "groter, resp. kleiner"));
-  GetalRij(*wp, "Cos phi", l.WarmtepompCosinus, "", veld(V::WPCosinus), veld(V::WPCosinus));
+  // The cos phi is taken when the edit is left, not while it is typed.
+  GetalRij(*wp, "Cos phi", l.WarmtepompCosinus, "", veld(V::WPCosinus));
   ProfielRij(*wp, k, l.WarmtepompPatroon, "Profiel", veld(V::WPPatroon));
 
   // Lighting.

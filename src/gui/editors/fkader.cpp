@@ -65,7 +65,7 @@ TKaderForm::TKaderForm(QWidget* parent) : TObjectForm(parent, "Kader") {
   k.Lijst(punten, l.Geografie);
   k.Tab(paginas_, geografie, l.GeografieTab);
 
-  gedeeld_ = MaakGedeeldePaginas(l.Tabs, true, false, true);
+  gedeeld_ = MaakGedeeldePaginas(l.Tabs, true, false, true, true);
   // The frame's appearance: no size, "Geen naam" for the box that hides the text, and its
   // shape, fill and picture size.
   TBeeldFrame& beeld = *gedeeld_.Beeld;

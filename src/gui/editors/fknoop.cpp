@@ -52,6 +52,7 @@ class TStreep : public QWidget {
 }  // namespace
 
 TKnoopForm::TKnoopForm(QWidget* parent) : TObjectForm(parent, "Knooppunt") {
+  naamFocus_ = true;
   TKnoopDialoog& l = logica_;
   TKoppelingen& k = k_;
   // The names and the voltage above the pages.
@@ -204,9 +205,7 @@ TKnoopForm::TKnoopForm(QWidget* parent) : TObjectForm(parent, "Knooppunt") {
   dLay->addWidget(velden, 0, 1, 3, 1);
 
   gedeeld_ = MaakGedeeldePaginas(l.Tabs);
-  // The node's own appearance: no line style, a size from 0, the symbol and slanted text.
-  gedeeld_.Beeld->StijlLabel->hide();
-  gedeeld_.Beeld->StijlComboBox->hide();
+  // The node's own appearance: a size from 0, the symbol and slanted text.
   gedeeld_.Beeld->GrootteEdit->setRange(0, 999);
   auto* vorm = new QFormLayout;
   auto* symbool = new QComboBox;
@@ -238,12 +237,6 @@ void TKnoopForm::SetUp(TKnooppunt& knoop, TKnooppuntPresentatie* presentatie, TN
   logica_.FormShow();
   ToonGedeeldePaginas(gedeeld_, logica_.Tabs, presentatie ? logica_.W.EditPresentatie : nullptr);
   k_.Toon();
-}
-
-void TKnoopForm::showEvent(QShowEvent* event) {
-  TObjectForm::showEvent(event);
-  k_.Toon();
-  if (QWidget* naam = findChild<QLineEdit*>("NaamEdit")) naam->setFocus();
 }
 
 void TKnoopForm::hideEvent(QHideEvent* event) {

@@ -34,7 +34,6 @@ class TKnoopForm : public TObjectForm {
  protected:
   void VoorOk() override;
   void Ok(TOkGang& ok) override;
-  void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:

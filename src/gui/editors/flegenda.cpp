@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHeaderView>
@@ -25,13 +26,26 @@ namespace wexa {
 namespace {
 
 // A legend cell holds lines: it is edited in a plain text editor, Enter starting a new line.
+// Tab is no text of a cell: it leaves the cell for the next one (Shift+Tab the one before).
 class TCelRegels : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
     auto* e = new QPlainTextEdit(parent);
     e->setFrameStyle(0);
+    e->setTabChangesFocus(true);
     return e;
+  }
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int toets = static_cast<QKeyEvent*>(event)->key();
+      if (auto* editor = qobject_cast<QWidget*>(object); editor && (toets == Qt::Key_Tab || toets == Qt::Key_Backtab)) {
+        Q_EMIT commitData(editor);
+        Q_EMIT closeEditor(editor, toets == Qt::Key_Tab ? EditNextItem : EditPreviousItem);
+        return true;
+      }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
   }
   void setEditorData(QWidget* editor, const QModelIndex& i) const override {
     static_cast<QPlainTextEdit*>(editor)->setPlainText(i.data(Qt::EditRole).toString());
@@ -100,7 +114,7 @@ TLegendaForm::TLegendaForm(QWidget* parent) : TObjectForm(parent, "Legenda") {
   });
   k.Toon([this] { ToonGrid(); });
 
-  gedeeld_ = MaakGedeeldePaginas(l.Tabs, false, false, true);
+  gedeeld_ = MaakGedeeldePaginas(l.Tabs, false, false, true, true);
   TBeeldFrame& beeld = *gedeeld_.Beeld;
   beeld.GrootteLabel->hide();
   beeld.GrootteEdit->hide();

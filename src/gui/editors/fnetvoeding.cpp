@@ -58,7 +58,7 @@ TNetvoedingForm::TNetvoedingForm(QWidget* parent) : TElementForm(parent, "Netvoe
     logica_.AlternatiefButtonClick();
     k_.Toon();
   });
-  SchakelingPagina("Schakeling", true);
+  SchakelingPagina("Schakeling", {});
   QFormLayout* profiel = RijenPagina("Profiel");
   GetalRij(*profiel, "U", l.Upatroon, "V")->setToolTip(QT("Spanning bij gebruik van profiel"));
   ProfielRij(*profiel, k_, l.Frame.Profiel, "Profiel");

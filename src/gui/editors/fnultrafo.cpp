@@ -10,7 +10,7 @@ namespace wexa {
 TNultrafoForm::TNultrafoForm(QWidget* parent) : TElementForm(parent, "Nulpuntstransformator") {
   TNultrafoDialoog& l = logica_;
   MaakKop(l.Frame);
-  TTakSchema* schema = SchakelingPagina("Schakeling", true);
+  TTakSchema* schema = SchakelingPagina("Schakeling", {});
   auto* rijen = new QFormLayout;
   static_cast<QBoxLayout*>(schema->parentWidget()->layout())->insertLayout(0, rijen);
   LijstRij(*rijen, "Type", l.Type, [this] { logica_.NultrafoTypeComboBoxClick(); });

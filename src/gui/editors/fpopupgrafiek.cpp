@@ -10,7 +10,10 @@
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 #include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
@@ -148,9 +151,19 @@ void TPopupGrafiekForm::Zet(const TPopupGrafiek& grafiek) {
   delete oud;
 }
 
+QPoint TPopupGrafiekForm::OpScherm(const QPoint& muis, const QSize& maat, const QRect& scherm) {
+  const int x = std::max(scherm.left(), std::min(muis.x(), scherm.right() + 1 - maat.width()));
+  const int y = std::max(scherm.top(), std::min(muis.y() - maat.height(), scherm.bottom() + 1 - maat.height()));
+  return {x, y};
+}
+
 void TPopupGrafiekForm::ToonBijMuis() {
   const QPoint p = QCursor::pos();
-  move(p.x(), p.y() - height());
+  // The screen of the dialog it opens from, else the one under the pointer.
+  const QWidget* dialoog = QApplication::activeModalWidget();
+  QScreen* scherm = dialoog && dialoog != this ? dialoog->screen() : QGuiApplication::screenAt(p);
+  if (!scherm) scherm = QGuiApplication::primaryScreen();
+  move(scherm ? OpScherm(p, frameGeometry().size(), scherm->availableGeometry()) : QPoint(p.x(), p.y() - height()));
   ToonDialoog(*this);
 }
 

@@ -33,9 +33,13 @@ class TPopupGrafiekForm : public QDialog {
   const TPopupGrafiek& Grafiek() const { return grafiek_; }
   QChartView* View() const { return view_; }
 
-  // Placed with its left edge at the mouse pointer and its bottom at the pointer's height,
-  // then shown modally (or handed to the tests' runner).
+  // Placed with its left edge at the mouse pointer and its bottom at the pointer's height, kept
+  // on the screen of the dialog it opens from, then shown modally (or handed to the tests'
+  // runner).
   void ToonBijMuis();
+  // Where a window of this size opens at the pointer: moved only as far as needed to lie wholly
+  // on the screen's available area (its top left corner kept in sight when it is larger).
+  static QPoint OpScherm(const QPoint& muis, const QSize& maat, const QRect& scherm);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -26,7 +26,8 @@ TElementKop::TElementKop(QWidget* parent) : QWidget(parent) {
   naam_->setObjectName("NaamEdit");
   naam_->setMaxLength(25);
   raster_->addWidget(naam_, 0, 1);
-  raster_->addWidget(new QLabel(QT("Veld")), 0, 2);
+  veldLabel_ = new QLabel(QT("Veld"), this);
+  raster_->addWidget(veldLabel_, 0, 2);
   veld_ = new QComboBox(this);
   veld_->setObjectName("VeldComboBox");
   veld_->setEditable(true);
@@ -47,16 +48,21 @@ TElementKop::TElementKop(QWidget* parent) : QWidget(parent) {
 void TElementKop::Koppel(TKoppelingen& k, TElementFrameLogica& l) {
   k.Tekst(naam_, l.Naam);
   k.Keuze(veld_, l.Veld);
+  k.Zichtbaar(veldLabel_, l.Veld);
   k.Label(knoopNaam_, l.KnooppuntNaam);
   k.Label(knoopUnom_, l.KnooppuntUnom);
 }
 
-TTakSchema* MaakElementSchema(QWidget* parent, TKoppelingen& k, TElementFrameLogica& l, bool metN,
+TTakSchema* MaakElementSchema(QWidget* parent, TKoppelingen& k, TElementFrameLogica& l, const TElementSchemaVorm& vorm,
                               std::function<void()> naKlik) {
-  auto* schema = new TTakSchema(metN ? 4 : 3, parent);
+  auto* schema = new TTakSchema(ElementSchemaRijen(vorm), parent);
   TVinkje* vakken[4] = {&l.s_L1, &l.s_L2, &l.s_L3, &l.s_N};
-  for (int r = 0; r < 9; ++r) schema->Vak(1, r)->hide();
-  for (int r = 0; r < (metN ? 4 : 3); ++r)
+  const int vakRijen = vorm.Nul ? 4 : 3;
+  for (int r = 0; r < 9; ++r) {
+    schema->Vak(1, r)->hide();
+    if (r >= vakRijen) schema->Vak(0, r)->hide();
+  }
+  for (int r = 0; r < vakRijen; ++r)
     k.Vinkje(schema->Vak(0, r), *vakken[r], [schema, &l, r, naKlik] {
       if (r == 0) l.L1Click();
       else l.ToonBeelden();
@@ -68,29 +74,13 @@ TTakSchema* MaakElementSchema(QWidget* parent, TKoppelingen& k, TElementFrameLog
     if (naKlik) naKlik();
     schema->update();
   });
-  schema->Inhoud = [&l, metN] {
-    TSchemaInhoud s;
-    s.EenEind = true;
-    for (int r = 0; r < (metN ? 4 : 3); ++r) {
-      TSchemaRij& rij = s.Rijen[static_cast<size_t>(r)];
-      rij.Zichtbaar = rij.Stubs = true;
-      rij.Kleur = GeleiderKleur(r);
-      rij.EersteLetter = l.Letters[static_cast<size_t>(r)].Tekst;
-    }
-    s.Aarding[0].Koppeling = l.NPE;
-    s.Aarding[0].Elektrode = l.Elektrode;
-    s.Aarding[0].Verbinding = l.PEBalk;
-    s.Aarding[0].Ra = l.RaLinks;
-    s.Open[0] = l.OpenBeeld.Zichtbaar;
-    s.HalfOpen[0] = l.HalfOpenBeeld.Zichtbaar;
-    return s;
-  };
+  schema->Inhoud = [&l, vorm] { return ElementSchema(l, vorm); };
   k.Toon([schema] { schema->update(); });
   return schema;
 }
 
 QComboBox* ProfielRij(QFormLayout& rijen, TKoppelingen& k, TObjectLijst<TPatroon>& lijst, const char* label,
-                      std::function<void()> bijKeuze) {
+                      std::function<void()> bijKeuze, bool grafiek) {
   auto* w = new QWidget;
   auto* lay = new QHBoxLayout(w);
   lay->setContentsMargins(0, 0, 0, 0);
@@ -101,6 +91,7 @@ QComboBox* ProfielRij(QFormLayout& rijen, TKoppelingen& k, TObjectLijst<TPatroon
   knop->setToolTip(QT("Grafiek"));
   lay->addWidget(keuze, 1);
   lay->addWidget(knop);
+  knop->setVisible(grafiek);
   auto* l = new QLabel(QT(label));
   rijen.addRow(l, w);
   k.Keuze(keuze, lijst, std::move(bijKeuze));

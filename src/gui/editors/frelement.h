@@ -8,6 +8,8 @@
 #include <array>
 #include <functional>
 
+#include "core/windows/editors/takschema.h"
+
 class QComboBox;
 class QFormLayout;
 class QGridLayout;
@@ -40,16 +42,18 @@ class TElementKop : public QWidget {
   QGridLayout* raster_ = nullptr;
   QLineEdit* naam_ = nullptr;
   QComboBox* veld_ = nullptr;
-  QLabel *knoopNaam_ = nullptr, *knoopUnom_ = nullptr;
+  QLabel *veldLabel_ = nullptr, *knoopNaam_ = nullptr, *knoopUnom_ = nullptr;
 };
 
-// The scheme of an element's connection: the node's conductors with its earthing, the
-// element's conductors with their switch boxes (L1, L2, L3 and, where the element has one, N).
-TTakSchema* MaakElementSchema(QWidget* parent, TKoppelingen& k, TElementFrameLogica& l, bool metN,
+// The scheme of an element's connection: the node's conductors with its earthing where the kind
+// draws it, the element's conductors with their switch boxes (L1, L2, L3 and, where the element
+// has one, N), a one-phase connection landing on its phase only.
+TTakSchema* MaakElementSchema(QWidget* parent, TKoppelingen& k, TElementFrameLogica& l, const TElementSchemaVorm& vorm,
                               std::function<void()> naKlik = {});
 
-// A profile row: its label, the list and the button that shows the chosen pattern's chart.
+// A profile row: its label, the list and (with grafiek) the button that shows the chosen
+// pattern's chart.
 QComboBox* ProfielRij(QFormLayout& rijen, TKoppelingen& k, TObjectLijst<TPatroon>& lijst, const char* label,
-                      std::function<void()> bijKeuze = {});
+                      std::function<void()> bijKeuze = {}, bool grafiek = true);
 
 }  // namespace wexa

@@ -85,6 +85,17 @@ void TTakSchema::Plaats() {
     }
   const QSize s = symmetrisch_->sizeHint();
   symmetrisch_->setGeometry((maten_.Breedte - s.width()) / 2, maten_.Hoogte(), s.width(), s.height());
+  const int midden = (maten_.LijnLinks() + maten_.LijnRechts()) / 2;
+  for (const auto& [rij, label] : rijLabels_) {
+    const QSize l = label->sizeHint();
+    label->setGeometry(midden - l.width() / 2, maten_.Y(rij) - l.height() - 1, l.width(), l.height());
+  }
+}
+
+void TTakSchema::RijLabel(int rij, QLabel* label) {
+  label->setParent(this);
+  rijLabels_.emplace_back(rij, label);
+  Plaats();
 }
 
 void TTakSchema::resizeEvent(QResizeEvent*) { Plaats(); }

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/windows/editors/takschema.h"
 
@@ -51,6 +53,9 @@ class TTakSchema : public QWidget {
   void Koppel(TKoppelingen& k, TTakFrameLogica& l, std::function<void()> naKlik = {});
   QCheckBox* Vak(int eind, int rij) const { return vakken_[static_cast<size_t>(eind)][static_cast<size_t>(rij)]; }
   QCheckBox* Symmetrisch() const { return symmetrisch_; }
+  // A label that belongs to a conductor row: it stands on the middle of that row's line, just
+  // above it (the scheme takes it as its child).
+  void RijLabel(int rij, QLabel* label);
   // What the scheme draws, asked at every paint.
   std::function<TSchemaInhoud()> Inhoud;
   const TSchemaMaten& Maten() const { return maten_; }
@@ -66,6 +71,7 @@ class TTakSchema : public QWidget {
   TSchemaMaten maten_;
   std::array<std::array<QCheckBox*, 9>, 2> vakken_{};
   QCheckBox* symmetrisch_ = nullptr;
+  std::vector<std::pair<int, QLabel*>> rijLabels_;
 };
 
 // The scheme's rows as the frame's boxes and the options' colours have them: shown as the

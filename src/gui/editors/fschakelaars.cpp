@@ -91,7 +91,7 @@ TSchakelaarForm::TSchakelaarForm(QWidget* parent, const char* caption, TSchakela
   naam->setObjectName("NaamEdit");
   naam->setMaxLength(25);
   k_.Tekst(naam, kop.Naam);
-  naam_ = naam;
+  naamFocus_ = true;
   kopRijen_->addRow(QT("Naam"), naam);
   auto* knoop = new QWidget;
   auto* knoopLay = new QHBoxLayout(knoop);
@@ -113,8 +113,6 @@ TSchakelaarForm::TSchakelaarForm(QWidget* parent, const char* caption, TSchakela
 
 void TSchakelaarForm::MaakGedeeld(TGedeeldeTabs& tabs) {
   gedeeld_ = MaakGedeeldePaginas(tabs);
-  gedeeld_.Beeld->StijlLabel->hide();
-  gedeeld_.Beeld->StijlComboBox->hide();
 }
 
 QChartView* TSchakelaarForm::KarakteristiekPagina(const char* titel, const TPopupGrafiek& grafiek) {
@@ -137,15 +135,6 @@ void TSchakelaarForm::SchrijfPresentatie(TSecundairPresentatie* werkPresentatie)
   if (werkPresentatie && gedeeld_.Beeld) gedeeld_.Beeld->GetOut(werkPresentatie);
 }
 
-void TSchakelaarForm::showEvent(QShowEvent* event) {
-  // Wide enough for every tab that is shown, none hidden behind scroll arrows.
-  const int tabs = paginas_->tabBar()->sizeHint().width() + 48;
-  if (width() < tabs) resize(tabs, height());
-  setMinimumWidth(std::min(tabs, 1200));
-  TObjectForm::showEvent(event);
-  k_.Toon();
-  naam_->setFocus();
-}
 
 // ---- Fuse ----
 
@@ -327,6 +316,11 @@ TMeetveldForm::TMeetveldForm(QWidget* parent) : TSchakelaarFormVan(parent, "Meet
   QWidget* bestanden = NieuwePagina("Metingenbestanden");
   auto* bestandenLay = new QVBoxLayout(bestanden);
   bestanden_ = Grid("MetingenBestandenStringGrid", "Bestandsnaam", "Kolom(men)");
+  // The file name takes the room; a name still too long loses its middle, not its end.
+  bestanden_->horizontalHeader()->setStretchLastSection(false);
+  bestanden_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  bestanden_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  bestanden_->setTextElideMode(Qt::ElideMiddle);
   bestandenLay->addWidget(bestanden_);
   auto* grafiekKnoppen = new QHBoxLayout;
   for (const bool patroontype : {false, true}) {

@@ -27,10 +27,8 @@ class TSchakelaarForm : public TObjectForm {
   QChartView* KarakteristiekPagina(const char* titel, const TPopupGrafiek& grafiek);
   // The appearance frame into the working presentation (none: nothing).
   void SchrijfPresentatie(TSecundairPresentatie* werkPresentatie);
-  void showEvent(QShowEvent* event) override;
 
   QFormLayout* kopRijen_ = nullptr;
-  QWidget* naam_ = nullptr;
   TGedeeldePaginas gedeeld_;
 };
 

@@ -17,7 +17,7 @@ TSynGenForm::TSynGenForm(QWidget* parent) : TElementForm(parent, "Synchrone gene
   GetalRij(*instelling, "cos phi", l.CosRef)->setToolTip(QT("Arbeidsfactor"));
   GetalRij(*instelling, "U", l.Uref, "V");
   ProfielRij(*instelling, k_, l.Frame.Profiel, "Profiel");
-  SchakelingPagina("Schakeling", true);
+  SchakelingPagina("Schakeling", {true, true, "G"});
   GedeeldePaginas();
 }
 

@@ -24,6 +24,7 @@ namespace wexa {
 
 TTakForm::TTakForm(QWidget* parent, const char* caption, TTakFrameLogica& frame, int rijen)
     : TObjectForm(parent, caption), frame_(frame) {
+  naamFocus_ = true;
   auto* lay = new QVBoxLayout(kop_);
   lay->setContentsMargins(0, 0, 0, 0);
   takKop_ = new TTakKop(kop_);
@@ -43,8 +44,6 @@ void TTakForm::MaakSchema(QWidget* pagina) {
 
 void TTakForm::MaakGedeeld(bool presentatieGrootte) {
   gedeeld_ = MaakGedeeldePaginas(frame_.Tabs);
-  gedeeld_.Beeld->StijlLabel->hide();
-  gedeeld_.Beeld->StijlComboBox->hide();
   if (!presentatieGrootte) {
     gedeeld_.Beeld->GrootteLabel->hide();
     gedeeld_.Beeld->GrootteEdit->hide();

@@ -22,8 +22,8 @@ TTrafoForm::TTrafoForm(QWidget* parent) : TTakFormVan(parent, "Transformator", 5
                    &l.TrapgrootteLabel, &l.TraprangeLabel, &l.RegelbaarLabel, &l.UkLabel, &l.PkLabel, &l.PnulLabel,
                    &l.InulLabel, &l.Z0Label, &l.R0Label, &l.Ik2sLabel},
                   l.s_N_PE, l.s_PE_a, l.Ra);
-  // The page's context menu pastes a type with its tap position and power; it is armed shortly
-  // after the dialog opens.
+  // The page's context menu pastes a type with its tap position and power; it is armed 200 ms
+  // after the dialog opens, so a right click still on its way then opens nothing.
   trafo->setContextMenuPolicy(Qt::CustomContextMenu);
   auto* menu = new QMenu(this);
   QAction* plak = menu->addAction(QT("Typegegevens, trapstand en vermogen &plakken"));
@@ -32,8 +32,9 @@ TTrafoForm::TTrafoForm(QWidget* parent) : TTakFormVan(parent, "Transformator", 5
     ToonGedeeld(l.W.EditPresentatie, l.W.ThisPresentatie != nullptr);
     k_.Toon();
   });
-  connect(trafo, &QWidget::customContextMenuRequested, this,
-          [trafo, menu](const QPoint& p) { menu->exec(trafo->mapToGlobal(p)); });
+  connect(trafo, &QWidget::customContextMenuRequested, this, [this, trafo, menu](const QPoint& p) {
+    if (menuGewapend_) menu->exec(trafo->mapToGlobal(p));
+  });
   QWidget* schakeling = NieuwePagina("Schakeling");
   new QVBoxLayout(schakeling);
   MaakSchema(schakeling);
@@ -44,6 +45,12 @@ TTrafoForm::TTrafoForm(QWidget* parent) : TTakFormVan(parent, "Transformator", 5
   MaakBetrouwbaarheid(l.Faalfrequentie, l.BetrouwbaarheidTab);
   MaakGedeeld(true);
   paginas_->setCurrentIndex(0);
+}
+
+void TTrafoForm::showEvent(QShowEvent* event) {
+  TTakFormVan::showEvent(event);
+  menuGewapend_ = false;
+  QTimer::singleShot(200, this, [this] { menuGewapend_ = true; });
 }
 
 }  // namespace wexa

@@ -19,9 +19,15 @@ class TTrafoForm : public TTakFormVan<TTrafoDialoog, TTrafo> {
     return BewerkMet<TTrafoForm>(netwerk, trafo, presentatie, editable);
   }
   QChartView* Grafiek() const { return grafiek_; }
+  // Whether the paste menu of the page "Transformator" opens now.
+  bool MenuGewapend() const { return menuGewapend_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   QChartView* grafiek_ = nullptr;
+  bool menuGewapend_ = false;
 };
 
 }  // namespace wexa

@@ -147,6 +147,8 @@ void TKoppelingen::Keuze(QComboBox* c, TKeuze& m, THandler bijKeuze) {
   });
   if (m.Bewerkbaar || c->isEditable()) {
     c->setEditable(true);
+    // Enter confirms the dialog; it does not add the typed text to the list.
+    c->setInsertPolicy(QComboBox::NoInsert);
     connect(c, &QComboBox::editTextChanged, this, [this, &m](const QString& t) {
       if (!bezig_) m.Tekst = t.toStdString();
     });

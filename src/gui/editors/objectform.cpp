@@ -5,6 +5,7 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -31,6 +32,9 @@ TObjectForm::TObjectForm(QWidget* parent, const char* caption) : QDialog(parent)
   hoofd_->addWidget(kop_);
   paginas_ = new QTabWidget(this);
   paginas_->setObjectName("Paginas");
+  // Every page's tab stays in sight: the window is at least as wide as the tabs that show,
+  // also when a page appears while it is open.
+  paginas_->setUsesScrollButtons(false);
   hoofd_->addWidget(paginas_, 1);
   knoppen_ = TItemForm::OkAnnuleren(*this, *hoofd_);
 }
@@ -40,6 +44,13 @@ QWidget* TObjectForm::NieuwePagina(const char* titel) {
   p->setObjectName(QString::fromUtf8(titel));
   paginas_->addTab(p, QT(titel));
   return p;
+}
+
+void TObjectForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  k_.Toon();
+  if (!naamFocus_) return;
+  if (auto* naam = findChild<QLineEdit*>("NaamEdit"); naam && naam->isEnabled()) naam->setFocus();
 }
 
 void TObjectForm::ZetEditable(bool editable) {
@@ -130,7 +141,7 @@ TDoubleEdit* TObjectForm::GetalCel(QGridLayout& raster, int rij, int kolom, cons
 }
 
 TGedeeldePaginas TObjectForm::MaakGedeeldePaginas(TGedeeldeTabs& tabs, bool bijzonderheden, bool notitie,
-                                                bool presentatie) {
+                                                bool presentatie, bool lijnStijl) {
   TGedeeldePaginas p;
   auto pagina = [this](const char* titel, QWidget* frame) {
     QWidget* w = NieuwePagina(titel);
@@ -151,6 +162,8 @@ TGedeeldePaginas TObjectForm::MaakGedeeldePaginas(TGedeeldeTabs& tabs, bool bijz
   }
   if (presentatie) {
     p.Beeld = new TBeeldFrame;
+    p.Beeld->StijlLabel->setVisible(lijnStijl);
+    p.Beeld->StijlComboBox->setVisible(lijnStijl);
     p.PresentatieTab = pagina("Presentatie", p.Beeld);
     static_cast<QVBoxLayout*>(p.PresentatieTab->layout())->addStretch();
     k_.Tab(paginas_, p.PresentatieTab, tabs.PresentatieTab);

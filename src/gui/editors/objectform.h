@@ -78,15 +78,19 @@ class TObjectForm : public QDialog {
                         const char* eenheid = "", TKoppelingen::THandler bijVerlaat = {});
 
   // The pages "Bijzonderheden", "Notitie", "Presentatie" and "Selectie" at the end, tied to the
-  // logic's tabs (a page left out by its flag is not made).
+  // logic's tabs (a page left out by its flag is not made). The appearance offers a line style
+  // only where the dialog stores one (lijnStijl): the other object dialogs always store style 0.
   TGedeeldePaginas MaakGedeeldePaginas(TGedeeldeTabs& tabs, bool bijzonderheden = true, bool notitie = true,
-                                       bool presentatie = true);
+                                       bool presentatie = true, bool lijnStijl = false);
   // Their frames show what the logic filled at show.
   void ToonGedeeldePaginas(TGedeeldePaginas& paginas, TGedeeldeTabs& tabs,
                            const TKardonObjectPresentatie* presentatie);
 
  protected:
   TObjectForm(QWidget* parent, const char* caption);
+  // Every tied widget shows its control again; where the dialog has said so, the name edit
+  // takes the focus.
+  void showEvent(QShowEvent* event) override;
   // What the widgets write straight into the working copies before the OK pass (the
   // appearance frame into the working presentation).
   virtual void VoorOk() {}
@@ -104,6 +108,8 @@ class TObjectForm : public QDialog {
   QDialogButtonBox* knoppen_ = nullptr;
   TKoppelingen k_;
   bool editable_ = true;
+  // The name edit ("NaamEdit") gets the focus at every showing.
+  bool naamFocus_ = false;
 };
 
 }  // namespace wexa

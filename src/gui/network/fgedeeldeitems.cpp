@@ -1,5 +1,6 @@
 #include "gui/network/fgedeeldeitems.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QComboBox>
@@ -47,6 +48,38 @@ TItemForm::TItemForm(QWidget* parent, const char* caption) : QDialog(parent) {
   setMinimumWidth(340);
 }
 
+namespace {
+
+// Keeps OK the default button: the dialog's push buttons are only known once it shows, since
+// its pages add theirs after the buttons at the bottom were made.
+class TEnterIsOk : public QObject {
+ public:
+  TEnterIsOk(QDialog& dialoog, QPushButton* ok) : QObject(&dialoog), dialoog_(dialoog), ok_(ok) {
+    dialoog.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &dialoog_ && event->type() == QEvent::Show) {
+      for (QPushButton* b : dialoog_.findChildren<QPushButton*>())
+        if (b != ok_ && b->window() == &dialoog_) b->setAutoDefault(false);
+      ok_->setDefault(true);
+    }
+    return false;
+  }
+
+ private:
+  QDialog& dialoog_;
+  QPointer<QPushButton> ok_;
+};
+
+}  // namespace
+
+void TItemForm::EnterIsOk(QDialog& dialoog, QPushButton* ok) {
+  ok->setDefault(true);
+  new TEnterIsOk(dialoog, ok);
+}
+
 QDialogButtonBox* TItemForm::OkAnnuleren(QDialog& dialoog, QBoxLayout& lay) {
   auto* knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   knoppen->button(QDialogButtonBox::Ok)->setText(QT("OK"));
@@ -54,6 +87,7 @@ QDialogButtonBox* TItemForm::OkAnnuleren(QDialog& dialoog, QBoxLayout& lay) {
   lay.addWidget(knoppen);
   connect(knoppen, &QDialogButtonBox::accepted, &dialoog, &QDialog::accept);
   connect(knoppen, &QDialogButtonBox::rejected, &dialoog, &QDialog::reject);
+  EnterIsOk(dialoog, knoppen->button(QDialogButtonBox::Ok));
   return knoppen;
 }
 

@@ -41,8 +41,12 @@ class TItemForm : public QDialog {
   bool Toon();
   // Tests confirm or cancel the dialog here instead of a person; unset, it is shown.
   static std::function<bool(TItemForm&)>& Uitvoerder();
-  // The OK and Cancel buttons of a dialog, added to its layout and connected.
+  // The OK and Cancel buttons of a dialog, added to its layout and connected; Enter is OK.
   static QDialogButtonBox* OkAnnuleren(QDialog& dialoog, QBoxLayout& lay);
+  // Enter presses ok wherever the focus is in the dialog: ok is its default button, and no other
+  // push button of it takes that over when it gets the focus (Space still presses that one).
+  // Escape is Cancel in every dialog already.
+  static void EnterIsOk(QDialog& dialoog, QPushButton* ok);
   // Only shown: every field of the rows disabled, OK hidden, Cancel says "Sluiten".
   static void AlleenKijken(QFormLayout& rijen, QDialogButtonBox& knoppen);
   // A number row of the rows: checked against min and max, named by its label for messages.

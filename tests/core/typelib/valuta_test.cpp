@@ -115,6 +115,25 @@ TEST_F(NetworkPricesTest, PricesAreConvertedToTheUsersCurrency) {
   EXPECT_EQ(old, "untouched");
 }
 
+// The user's currency given as its symbol: a network that names it by its code keeps its text
+// (and so its file keeps what it said); another currency becomes the user's.
+TEST_F(NetworkPricesTest, ANetworkInTheUsersCurrencyKeepsItsOwnName) {
+  ProgramOptions->Valuta = "\u20AC";
+  const struct {
+    const char* netwerk;
+    const char* daarna;
+    double prijs;
+  } gevallen[] = {{"EUR", "EUR", 22}, {"euro", "euro", 22}, {"\u20AC", "\u20AC", 22}, {"NLG", "\u20AC", 10}, {"", "\u20AC", 22}};
+  for (const auto& g : gevallen) {
+    network_->Valuta = g.netwerk;
+    cable_->Kabeldelen[0]->Kabeltype->Prijs = 22;
+    std::string old;
+    EXPECT_TRUE(ConvertNetworkCablePrices(*network_, old)) << g.netwerk;
+    EXPECT_EQ(network_->Valuta, g.daarna) << g.netwerk;
+    EXPECT_EQ(cable_->Kabeldelen[0]->Kabeltype->Prijs, g.prijs) << g.netwerk;
+  }
+}
+
 TEST_F(NetworkPricesTest, AnUnknownCurrencyLeavesThePricesAndSaysSo) {
   network_->Valuta = "XYZ";
   std::string old;

@@ -7,14 +7,19 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "core/editing/selecteren.h"
+#include "core/fileformat/openen.h"
 #include "core/fileformat/saveW715.h"
+#include "core/fileformat/testnetwerkbouw.h"
+#include "core/model/options.h"
 #include "core/model/elementen.h"
 #include "core/model/takken.h"
 #include "core/model/knooppunt.h"
@@ -78,6 +83,73 @@ std::string LeesBestand(const std::string& pad) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+// The earthing presets of the options, one chosen with its radio button on the page "Aarding":
+// the three earthing values come from it and cannot be changed, and the selected nodes take them
+// and its name, also in the saved file.
+TEST(CollectiefGui, AnEarthingPresetChosenInTheWindowIsWrittenIntoTheNodesAndSaved) {
+  programmaopzet::MetVoorbeeldInProgramma("collectief_gui_test", [](TKardonForm& f, TNetwerkForm& form) {
+    TNetwerkVenster& v = form.Venster();
+    TOptions& o = *ProgramOptions;
+    o.Wexa_DefaultKnooppuntSetNaam[2] = "TT-stelsel";
+    o.Wexa_DefaultKnooppuntS_na[2] = false;
+    o.Wexa_DefaultKnooppuntS_aa[2] = true;
+    o.Wexa_DefaultKnooppuntRa[2] = 7.5;
+    SelectAllOnSheet(*v.Netwerk(), v.ActiveSheet);
+    v.SelectedChanged(true, false);
+    f.Ververs();
+    TCollectiefForm::Uitvoerder() = [](TCollectiefForm& d) {
+      ToonTab(d, "Aarding");
+      QWidget* groep = d.Besturing("Configuratie");
+      EXPECT_TRUE(groep && groep->isVisibleTo(&d));
+      if (!groep) return false;
+      std::vector<QString> teksten;
+      QRadioButton* preset = nullptr;
+      for (QRadioButton* b : groep->findChildren<QRadioButton*>()) {
+        teksten.push_back(b->text());
+        if (b->text() == "TT-stelsel") preset = b;
+      }
+      EXPECT_EQ(teksten, (std::vector<QString>{"Eigen", "Configuratie 1", "TT-stelsel", "Configuratie 3",
+                                               "Configuratie 4", "Configuratie 5"}));
+      if (!preset) return false;
+      EXPECT_TRUE(groep->findChildren<QRadioButton*>().front()->isChecked());
+      preset->click();
+      for (const char* rij : {"Knooppunts_na", "Knooppunts_aa", "KnooppuntRa"}) {
+        EXPECT_TRUE(d.Vinkje(rij)->isChecked()) << rij;
+        EXPECT_FALSE(d.Vinkje(rij)->isEnabled()) << rij;
+        EXPECT_FALSE(d.Besturing(rij)->isEnabled()) << rij;
+      }
+      EXPECT_EQ(qobject_cast<TDoubleEdit*>(d.Besturing("KnooppuntRa"))->text(), "7,5");
+      schermafdruk::Schermafdruk(d, "collectief_knooppunt_aarding");
+      d.accept();
+      return d.result() == QDialog::Accepted;
+    };
+    f.Actie("EditCollectiefKnooppuntAction")->trigger();
+    TCollectiefForm::Uitvoerder() = nullptr;
+    std::vector<std::string> namen;
+    for (TKnooppunt* k : v.Netwerk()->KnoopLijst)
+      if (HasNodePresentationVisibleOnSheet(k, v.ActiveSheet)) {
+        EXPECT_FALSE(k->s_N_PE) << k->Naam;
+        EXPECT_TRUE(k->s_PE_a) << k->Naam;
+        EXPECT_EQ(k->Ra, 7.5) << k->Naam;
+        EXPECT_EQ(k->Aardingsconfiguratie, "TT-stelsel") << k->Naam;
+        namen.push_back(k->Naam);
+      }
+    ASSERT_FALSE(namen.empty());
+    v.MBewaarNetwerk();
+    ASSERT_TRUE(v.NetwerkBewaard);
+    fileformat_test::TNetworkHolder terug;
+    TStringList meldingen;
+    ASSERT_NE(OpenNetworkFile(*terug, v.Netwerk()->FileNaam, meldingen), OpenNetworkFileRefused);
+    for (TKnooppunt* k : terug->KnoopLijst)
+      if (std::find(namen.begin(), namen.end(), k->Naam) != namen.end()) {
+        EXPECT_TRUE(k->s_PE_a && !k->s_N_PE && k->Ra == 7.5) << k->Naam;
+        EXPECT_EQ(k->Aardingsconfiguratie, "TT-stelsel") << k->Naam;
+      }
+    o.Wexa_DefaultKnooppuntSetNaam[2].clear();
+    f.close();
+  });
 }
 
 TEST(CollectiefGui, TheBranchDialogMarksTheCablesNewAndTheAppearanceDialogSizesTheSymbols) {

@@ -82,17 +82,19 @@ int32_t TKeuze::IndexVanTekst(const std::string& tekst, bool hoofdletterVrij) co
 }
 
 void TOkGang::Fout(const std::string& tekst, const void* veld) {
-  UI().MessageDlg(tekst, TMsgDlgType::mtError, mbCancel);
+  if (!Stil) UI().MessageDlg(tekst, TMsgDlgType::mtError, mbCancel);
   Weiger(veld);
 }
 
 bool TOkGang::Waarschuw(const std::string& tekst) {
-  if (UI().MessageDlg(tekst, TMsgDlgType::mtWarning, mbOK | mbCancel) == mrOk) return true;
+  if (!Stil && UI().MessageDlg(tekst, TMsgDlgType::mtWarning, mbOK | mbCancel) == mrOk) return true;
   Resultaat = mrNone;
   return false;
 }
 
-void TOkGang::Meld(const std::string& tekst) { UI().MessageDlg(tekst, TMsgDlgType::mtWarning, mbOK); }
+void TOkGang::Meld(const std::string& tekst) {
+  if (!Stil) UI().MessageDlg(tekst, TMsgDlgType::mtWarning, mbOK);
+}
 
 double NaarScherm(TEenheid eenheid, double waarde, double niveau) {
   switch (eenheid) {

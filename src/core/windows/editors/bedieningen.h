@@ -146,10 +146,12 @@ struct TRijenLijst : TBediening {
 };
 
 // One OK press: every control is read, every refusal shown as it is found, and the dialog
-// stays open when anything refused.
+// stays open when anything refused. A silent pass (a reading while the user edits, whose edits
+// report their own values) refuses without showing or asking anything.
 struct TOkGang {
   TModalResult Resultaat = mrOk;
   const void* FoutVeld = nullptr;  // the first control that refused its value
+  bool Stil = false;
 
   bool Ok() const { return Resultaat == mrOk; }
   // An error box with only Cancel; the dialog stays open.

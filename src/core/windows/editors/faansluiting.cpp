@@ -312,6 +312,7 @@ void TAansluitingDialoog::FasenRadioGroupClick() {
 void TAansluitingDialoog::HerVoedFrames() {
   TAansluiting& a = *W.Edit;
   TOkGang stil;
+  stil.Stil = true;
   const int32_t n = Fasen.Index == 4 ? 3 : 1;
   const double cos = ProgramOptions ? ProgramOptions->Wexa_DefaultBelastingCos : 1.0;
   ZetBelastingWaarden(a.Belasting, BelastingFrame.GetBelasting(stil));

@@ -78,8 +78,11 @@ void TBelastingDialoog::ReadControls(TOkGang& ok) {
 }
 
 void TBelastingDialoog::ValueEditExit() {
-  TOkGang ok;
-  ReadControls(ok);
+  // Each edit reports its own bad value when it is left; this reading says nothing, so no
+  // message of another edit comes again.
+  TOkGang stil;
+  stil.Stil = true;
+  ReadControls(stil);
   ShowStromen();
 }
 
@@ -94,6 +97,7 @@ void TBelastingDialoog::ShowStromen() {
     TBelasting& b = *W.Edit;
     const TBelastingWaarden oud = LastWaarden(b);
     TOkGang stil;
+    stil.Stil = true;
     ZetLastWaarden(b, Waarden.GetBelasting(stil));
     LoadPhaseValues(b, i[0], i[1], i[2], i[3]);
     ZetLastWaarden(b, oud);

@@ -39,6 +39,7 @@ class TElementFrameLogica {
     eenfaseFase_ = fase;
     ToonBeelden();
   }
+  int32_t EenfaseFase() const { return eenfaseFase_; }
   // The percentage menu: tag percent of the rated active power in kW.
   static double Percentage(int32_t tag, double nominaalKW) { return nominaalKW * tag / 100.0; }
 

@@ -122,8 +122,8 @@ void TTakFrameLogica::ToonLetters(const TTak& t) {
 }
 
 void TTakFrameLogica::ToonGedeeld(TTak& edit, TTak& object, TNetwerk& netwerk, bool presentatie,
-                                  const TKeuze* typeLijst) {
-  Tabs.Toon(edit.Bijzonderheden, edit.Notitie, object, netwerk, presentatie, &Naam, nullptr, typeLijst);
+                                  const TKeuze* typeLijst, double revisie) {
+  Tabs.Toon(edit.Bijzonderheden, edit.Notitie, object, netwerk, presentatie, &Naam, nullptr, typeLijst, revisie);
 }
 
 void TTakFrameLogica::LeesGedeeld(TTak& edit, TTakPresentatie* presentatie) const {

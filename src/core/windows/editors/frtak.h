@@ -47,8 +47,10 @@ class TTakFrameLogica {
   // "L1".."PE" for a second node below 1 kV, else "a".."e"; the first-side letters likewise.
   void ToonLetters(const TTak& tak);
   // The particulars (with the name edit and, for typed kinds, the type list), note, selections
-  // and presentation tabs by the options.
-  void ToonGedeeld(TTak& edit, TTak& object, TNetwerk& netwerk, bool presentatie, const TKeuze* typeLijst);
+  // and presentation tabs by the options; the particulars show the revision date where the
+  // dialog gives one (0: none).
+  void ToonGedeeld(TTak& edit, TTak& object, TNetwerk& netwerk, bool presentatie, const TKeuze* typeLijst,
+                   double revisie = 0);
   // The common reading of OK: fields, name and the shared tabs; the presentation's line style
   // becomes 0 (the appearance frame has written the presentation before).
   void LeesGedeeld(TTak& edit, TTakPresentatie* presentatie) const;

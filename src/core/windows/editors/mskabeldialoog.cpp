@@ -1,5 +1,7 @@
 #include "core/windows/editors/mskabeldialoog.h"
 
+#include <algorithm>
+
 #include "core/drawing/taklijn.h"
 #include "core/editing/topologie.h"
 #include "core/model/aanmaken.h"
@@ -7,6 +9,7 @@
 #include "core/model/texthelpers.h"
 #include "core/model/typelists.h"
 #include "core/model/types.h"
+#include "platform/utf8.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
@@ -76,6 +79,8 @@ void TMSKabelDialoog::EindenVerwisselen() {
 void TMSKabelDialoog::FormShow() {
   TKabel& k = *W.Edit;
   T.ToonVelden(k);
+  // At most 20 characters are typed; a longer stored name is shown whole and kept.
+  T.Naam.MaxLengte = std::max<int32_t>(20, static_cast<int32_t>(Utf8Length(k.Naam)));
   for (TEindSchakelaars& e : T.Einden) e.Vak[vkN].Zichtbaar = false;
   T.ToonSchakelaars(k);
   T.ToonAarding(k, true);

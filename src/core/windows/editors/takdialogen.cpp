@@ -293,7 +293,8 @@ void TLinkDialoog::FormShow() {
   HAPanel.Zichtbaar = l.FirstKnoop && IsLowVoltageNode(l.FirstKnoop);
   T.ToonLetters(l);
   for (TTekstLabel& e : T.EersteLetters) e.Zichtbaar = false;
-  T.ToonGedeeld(l, *W.This, *W.ThisNetwerk, W.ThisPresentatie != nullptr, nullptr);
+  // The link, choke coil and transformer dialogs show the branch's revision date.
+  T.ToonGedeeld(l, *W.This, *W.ThisNetwerk, W.ThisPresentatie != nullptr, nullptr, W.This->Revision);
 }
 
 TSchemaInhoud TLinkDialoog::Schema() const {
@@ -345,7 +346,7 @@ void TSmoorspoelDialoog::FormShow() {
   ShowTypeData();
   T.ToonLetters(s);
   for (TTekstLabel& e : T.EersteLetters) e.Zichtbaar = false;
-  T.ToonGedeeld(s, *W.This, *W.ThisNetwerk, W.ThisPresentatie != nullptr, &Type);
+  T.ToonGedeeld(s, *W.This, *W.ThisNetwerk, W.ThisPresentatie != nullptr, &Type, W.This->Revision);
 }
 
 void TSmoorspoelDialoog::ShowTypeData() {
@@ -482,7 +483,7 @@ void TTrafoDialoog::FormShow() {
   ShowTypeData(Type.Index >= 0);
   const uint8_t betr = ProgramOptions ? ProgramOptions->BetrouwbaarheidInFormulieren : 2;
   BetrouwbaarheidTab = TabZichtbaar(betr, t.Faalfrequentie > 0);
-  T.ToonGedeeld(t, *W.This, *W.ThisNetwerk, W.ThisPresentatie != nullptr, &Type);
+  T.ToonGedeeld(t, *W.This, *W.ThisNetwerk, W.ThisPresentatie != nullptr, &Type, W.This->Revision);
 }
 
 TSchemaInhoud TTrafoDialoog::Schema() const {
@@ -692,7 +693,7 @@ void TSpecialTrafoDialoog::FormShow() {
   ShowTypeData();
   const uint8_t betr = ProgramOptions ? ProgramOptions->BetrouwbaarheidInFormulieren : 2;
   BetrouwbaarheidTab = TabZichtbaar(betr, t.Faalfrequentie > 0);
-  T.ToonGedeeld(t, *W.This, *W.ThisNetwerk, W.ThisPresentatie != nullptr, &Type);
+  T.ToonGedeeld(t, *W.This, *W.ThisNetwerk, W.ThisPresentatie != nullptr, &Type, W.This->Revision);
 }
 
 TSchemaInhoud TSpecialTrafoDialoog::Schema() const {

@@ -35,6 +35,35 @@ void SchakelaarBeeld(TCanvas& c, int32_t x, int32_t y, bool half) {
 
 }  // namespace
 
+TSchemaInhoud ElementSchema(const TElementFrameLogica& l, const TElementSchemaVorm& vorm) {
+  TSchemaInhoud s;
+  s.EenEind = true;
+  s.ElementLetter = vorm.Letter;
+  const int32_t fase = l.EenfaseFase();
+  const bool nul = vorm.Nul && l.s_N.Zichtbaar;
+  for (int32_t r = 0; r < (vorm.Nul ? 4 : 3); ++r) {
+    TSchemaRij& rij = s.Rijen[static_cast<size_t>(r)];
+    // The node has all its conductors; the element lands on the connected ones only.
+    rij.Stubs = true;
+    rij.Zichtbaar = r < 3 ? fase == 0 || fase == r + 1 : nul;
+    rij.Kleur = GeleiderKleur(r);
+    rij.EersteLetter = l.Letters[static_cast<size_t>(r)].Tekst;
+  }
+  if (vorm.Aarding) {
+    s.Aarding[0].Koppeling = l.NPE;
+    s.Aarding[0].Elektrode = l.Elektrode;
+    s.Aarding[0].Verbinding = l.PEBalk;
+    s.Aarding[0].Ra = l.RaLinks;
+    // The earthing hangs from the node's PE.
+    s.Rijen[4].Stubs = l.PEBalk;
+    s.Rijen[4].Kleur = GeleiderKleur(4);
+    s.Rijen[4].EersteLetter = l.PEBalk ? l.Letters[4].Tekst : std::string();
+  }
+  s.Open[0] = l.OpenBeeld.Zichtbaar;
+  s.HalfOpen[0] = l.HalfOpenBeeld.Zichtbaar;
+  return s;
+}
+
 TColor GeleiderKleur(int32_t rij) {
   const TOptions* o = ProgramOptions;
   if (!o) return clBlack;
@@ -108,10 +137,20 @@ void TekenTakSchema(TCanvas& c, const TSchemaMaten& m, const TSchemaInhoud& s) {
   if (s.EenEind) {
     // The element itself at the end of its conductors.
     Pen(c, clBlack, 1);
-    int32_t laatste = 0;
+    int32_t eerste = -1, laatste = 0;
     for (int32_t r = 0; r < n; ++r)
-      if (s.Rijen[static_cast<size_t>(r)].Zichtbaar) laatste = r;
-    c.Rectangle(m.LijnRechts(), m.Y(0) - 10, m.LijnRechts() + 40, m.Y(laatste) + 10);
+      if (s.Rijen[static_cast<size_t>(r)].Zichtbaar) {
+        if (eerste < 0) eerste = r;
+        laatste = r;
+      }
+    if (eerste < 0) eerste = 0;
+    const int32_t boven = m.Y(eerste) - 10, onder = m.Y(laatste) + 10;
+    c.Rectangle(m.LijnRechts(), boven, m.LijnRechts() + 40, onder);
+    if (!s.ElementLetter.empty()) {
+      c.SetFontColor(clBlack);
+      c.TextOut(m.LijnRechts() + 20 - c.TextWidth(s.ElementLetter) / 2,
+                (boven + onder) / 2 - c.TextHeight(s.ElementLetter) / 2, s.ElementLetter);
+    }
   }
   c.SetBrushStyle(bsClear);
   // The earthing of both end nodes under their stubs.

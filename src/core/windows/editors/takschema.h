@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/model/kardonobject.h"
+#include "core/windows/editors/frelement.h"
 #include "core/windows/editors/frtak.h"
 #include "platform/canvas.h"
 
@@ -52,6 +53,7 @@ struct TSchemaInhoud {
   bool EenEind = false;
   int32_t Tapzijde = 0;  // the tapped winding of a special transformer
   TColor LKleur = 0;
+  std::string ElementLetter;  // the letter of the element's box (G, A, M), none when empty
   // For a cable: per end, the node conductor (1..9) each cable conductor lands on; 0 draws none.
   bool Verbindingen = false;
   std::array<std::array<int8_t, 9>, 2> K{};
@@ -61,6 +63,21 @@ struct TSchemaInhoud {
 };
 
 void TekenTakSchema(TCanvas& canvas, const TSchemaMaten& m, const TSchemaInhoud& inhoud);
+
+// What an element kind's connection drawing carries besides its phases.
+struct TElementSchemaVorm {
+  bool Nul = true;      // a neutral conductor with its switch box (shown while the frame shows s_N)
+  bool Aarding = true;  // the earthing of the node
+  std::string Letter;   // the element's symbol letter
+};
+
+// The scheme of an element's connection as the frame's logic has it: the node's phase and
+// neutral conductors, the element's conductors (only the connected phase and the neutral of a
+// one-phase connection), the node's earthing where the kind draws it, the open or half-open
+// picture and the conductor letters.
+TSchemaInhoud ElementSchema(const TElementFrameLogica& l, const TElementSchemaVorm& vorm);
+// The rows an element's scheme needs: the phases, then the neutral and the PE of the node.
+inline int32_t ElementSchemaRijen(const TElementSchemaVorm& vorm) { return vorm.Nul || vorm.Aarding ? 5 : 3; }
 
 // The rows of a scheme in the options' conductor colours: L1..L3 phase, N, PE, h1..h4.
 TColor GeleiderKleur(int32_t rij);

@@ -46,6 +46,13 @@ class TBibliotheek : public ::testing::Environment {
   }
 };
 
+// The bundled library as the program reads it, for a test that starts the program without one.
+inline void LeesVoorbeeldBibliotheek() {
+  TStringList m;
+  LeesTypeBestanden(Voorbeeld("Types.xlsx"), "", m);
+  SetAsynchronousMachineTypeDefaults();
+}
+
 inline void VulKabeltype(TKabeltype& t, const std::string& naam) {
   t.Naam = naam;
   t.ShortNaam = naam;

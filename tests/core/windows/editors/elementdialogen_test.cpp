@@ -1,17 +1,19 @@
-// The logic of the generator, motor, capacitor, earthing transformer, battery and PV dialogs:
-// types offered by the node's voltage, set points from the type and the percentage menu, the
-// one-phase connection and its pictures, the zero-power warning, volts shown by the level and
-// stored back only when typed.
+// The logic of the generator, motor, capacitor, earthing transformer, battery, PV and load
+// dialogs: types offered by the node's voltage, set points from the type and the percentage
+// menu, the one-phase connection with its pictures and its scheme, the zero-power warning, volts
+// shown by the level and stored back only when typed, a bad value said once.
 #include <algorithm>
 
 #include "core/model/typelists.h"
 #include "core/windows/editors/faccu.h"
 #include "core/windows/editors/fasyngen.h"
 #include "core/windows/editors/fasynmot.h"
+#include "core/windows/editors/fbelasting.h"
 #include "core/windows/editors/fcondensator.h"
 #include "core/windows/editors/fnultrafo.h"
 #include "core/windows/editors/fPV.h"
 #include "core/windows/editors/fsyngen.h"
+#include "core/windows/editors/takschema.h"
 #include "editorsopzet.h"
 
 namespace wexa::editors_test {
@@ -274,6 +276,65 @@ TEST_F(ElementDialogen, BatteryDCPowerAndOnePhaseConnection) {
   EXPECT_TRUE(a->Eenfasig);
   EXPECT_EQ(a->Fase, 1);
   EXPECT_EQ(a->Crate, 0.5);
+}
+
+// What the connection scheme draws: the phases the element lands on, its neutral where it has
+// one, the node's earthing where the kind shows it, the machine's letter.
+TEST_F(ElementDialogen, TheConnectionSchemeDrawsTheConductorsTheElementHas) {
+  TKnooppunt* k = net.Knoop("K", 0.4);
+  k->s_N_PE = true;
+  k->s_PE_a = true;
+  auto* a = net.Element<TAccu>(k, ekAccu);
+  a->Eenfasig = true;
+  a->Fase = 3;
+  TAccuDialoog accu;
+  Open(accu, *a);
+  const auto rijen = [](const TSchemaInhoud& s) {
+    std::string r;
+    for (int i = 0; i < 5; ++i) r += s.Rijen[static_cast<size_t>(i)].Zichtbaar ? '1' : '0';
+    return r;
+  };
+  TSchemaInhoud s = ElementSchema(accu.Frame, {});
+  EXPECT_EQ(rijen(s), "00110");  // L3 and N only
+  EXPECT_TRUE(s.Aarding[0].Koppeling && s.Aarding[0].Elektrode);
+  EXPECT_TRUE(s.Rijen[4].Stubs);  // the node's PE carries the earthing
+  accu.Aansluiting.Kies(0);
+  accu.AansluitingClick();
+  EXPECT_EQ(rijen(ElementSchema(accu.Frame, {})), "11110");
+
+  auto* g = net.Element<TASynGen>(k, ekASynGen);
+  TASynGenDialoog asyngen;
+  Open(asyngen, *g);
+  s = ElementSchema(asyngen.Frame, {false, false, "A"});
+  EXPECT_EQ(rijen(s), "11100");
+  EXPECT_FALSE(s.Rijen[3].Stubs || s.Rijen[4].Stubs);
+  EXPECT_FALSE(s.Aarding[0].Koppeling || s.Aarding[0].Elektrode || s.Aarding[0].Verbinding);
+  EXPECT_EQ(s.ElementLetter, "A");
+
+  // A three-phase motor draws no neutral line; its node still has one.
+  auto* m = net.Element<TASynMot>(k, ekASynMot);
+  TASynMotDialoog motor;
+  Open(motor, *m);
+  s = ElementSchema(motor.Frame, {true, false, "M"});
+  EXPECT_EQ(rijen(s), "11100");
+  EXPECT_TRUE(s.Rijen[3].Stubs);
+}
+
+// A load's value edits report their own bad values when they are left; leaving another edit
+// says nothing more, and OK says it once.
+TEST_F(ElementDialogen, ALoadSaysABadValueOnceAndNotAgainAtEveryExit) {
+  auto* b = Element<TBelasting>(ekBelasting, 0.4);
+  TBelastingDialoog d;
+  Open(d, *b);
+  d.Waarden.Rijen[1].Edit1.Typ("abc");
+  d.ValueEditExit();  // an unexpected message would throw here
+  d.Waarden.Rijen[4].Edit1.Typ("2");
+  d.ValueEditExit();
+  EXPECT_TRUE(ui.Asked.empty());
+  ui.AnswerMessage(mrCancel);
+  EXPECT_FALSE(OK(d));
+  ASSERT_EQ(ui.Asked.size(), 1u);
+  EXPECT_NE(ui.Asked[0].Text.find("Ongeldige waarde."), std::string::npos);
 }
 
 TEST_F(ElementDialogen, PVCutOutVoltageByLevelAndTheControlPanels) {

@@ -12,6 +12,7 @@
 #include "core/windows/editors/kabeldialoog.h"
 #include "core/windows/editors/mskabeldialoog.h"
 #include "core/windows/editors/takdialogen.h"
+#include "platform/datetime.h"
 #include "editortest.h"
 
 namespace wexa {
@@ -101,6 +102,38 @@ TEST_F(TakDialogen, ALowVoltageCableExchangedTwiceIsItself) {
   d.FormHide();
   EXPECT_TRUE(ok.Ok());
   EXPECT_THAT(fileformat_test::RecordDifferences(voor, Velden(*c), {"Presentaties[0].Stijl"}), ::testing::IsEmpty());
+}
+
+// The particulars of a transformer show its revision date; those of a cable do not.
+TEST_F(TakDialogen, TheTransformerDialogShowsTheRevisionDateTheCableDialogDoesNot) {
+  trafo->Revision = 45306;
+  kabel->Revision = 45306;
+  TTrafoDialoog t;
+  t.Setup(*trafo, static_cast<TTakPresentatie*>(trafo->Presentaties.at(0)), *n, true);
+  t.FormShow();
+  EXPECT_TRUE(t.T.Tabs.Bijzonderheden.Revisie.Zichtbaar);
+  EXPECT_EQ(t.T.Tabs.Bijzonderheden.Revisie.Tekst, DateToText(45306));
+  TKabelDialoog k;
+  k.Setup(*kabel, static_cast<TTakPresentatie*>(kabel->Presentaties.at(0)), *n, true);
+  k.FormShow();
+  EXPECT_FALSE(k.T.Tabs.Bijzonderheden.Revisie.Zichtbaar);
+  k.FormHide();
+}
+
+// The medium-voltage cable's name takes 20 typed characters; a longer stored one stays whole.
+TEST_F(TakDialogen, AMediumVoltageCableNameTakesTwentyTypedCharactersAndKeepsALongerOne) {
+  TVoorbeeldNet net("mv-example.wnf");
+  ASSERT_TRUE(net.geopend);
+  TKabel* c = net.Eerste<TKabel>(tkKabel);
+  ASSERT_NE(c, nullptr);
+  TMSKabelDialoog d;
+  for (const auto& [naam, max] : {std::pair<std::string, int32_t>{"Ring Noord", 20}, {"Ring Noord veld 4 naar 5", 24}}) {
+    c->Naam = naam;
+    d.Setup(*c, nullptr, *net.n, true);
+    d.FormShow();
+    EXPECT_EQ(d.T.Naam.MaxLengte, max) << naam;
+    EXPECT_EQ(d.T.Naam.Tekst, naam);
+  }
 }
 
 TEST_F(TakDialogen, AMediumVoltageCableDrawnFromItsLoadSideOpensFromItsSupplyAndOkTurnsItRound) {

@@ -528,6 +528,22 @@ TEST_F(Venster, SaveAsRefusesAReadOnlyTargetAndKeepsTheLock) {
   EXPECT_FALSE(fs::exists(SlotBestandNaam(nieuw)));
 }
 
+// The user's currency is the symbol of the one the example names by its code: opening and saving
+// writes the currency back as the file had it.
+TEST_F(Venster, AnExampleSavedAfterOpeningKeepsItsCurrencyAsRead) {
+  const std::string gebruiker = ProgramOptions->Valuta;
+  ProgramOptions->Valuta = "\u20AC";
+  ASSERT_NO_FATAL_FAILURE(OpenVoorbeeld());
+  v->MBewaarNetwerk();
+  ProgramOptions->Valuta = gebruiker;
+  ASSERT_TRUE(v->NetwerkBewaard);
+  std::ifstream in(dir_ / "lv-example.wnf", std::ios::binary);
+  const std::string tekst((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t i = tekst.find("Currency=");
+  ASSERT_NE(i, std::string::npos);
+  EXPECT_EQ(tekst.substr(i, tekst.find_first_of("\r\n", i) - i), "Currency=EUR");
+}
+
 TEST_F(Venster, CloseQueryYesSavesNoClosesCancelStays) {
   ASSERT_NO_FATAL_FAILURE(OpenVoorbeeld());
   EXPECT_TRUE(v->CloseQuery());  // nothing changed: no question
