@@ -198,9 +198,9 @@ TEST(Routara3D, TheFirstFrameShowsTheCablesAndAHoverTheInfoPanel) {
     TGLKaart* nieuw = r.DrieDBeeld();
     ASSERT_NE(nieuw, nullptr);
     EXPECT_EQ(nieuw->MonstersGevraagd(), k.Opties.AntiAliasingLevel);
-    QElapsedTimer t;
-    t.start();
-    while (!nieuw->Beschikbaar() && t.elapsed() < 3000) {
+    QElapsedTimer klok;
+    klok.start();
+    while (!nieuw->Beschikbaar() && klok.elapsed() < 3000) {
       QCoreApplication::processEvents();
       QThread::msleep(20);
     }
