@@ -78,7 +78,7 @@ TEST(HeaderSections, TheRegionIsSavedAndReadBack) {
   const std::string tekst = BuildNetworkTextW7_15(*net);
   EXPECT_THAT(tekst, HasSubstr("[PROPERTIES]\r\nCustomer=\r\nPlace=\r\nRegion=Noord-Oost\r\nCountry="));
   TNetworkHolder terug;
-  EXPECT_THAT(Read(*terug, "[PROPERTIES]\nRegion=Noord-Oost\n[]\n"), IsEmpty());
+  EXPECT_THAT(Read(*terug, "[PROPERTIES]\nRegion=Noord-Oost\n[]\n[SHEET]\n[]\n"), IsEmpty());
   EXPECT_EQ(terug->Eigenschappen.Regio, "Noord-Oost");
   TStringList huidig, ouder;
   ListDataLostInOldFormat(*net, 0, huidig);
