@@ -41,6 +41,9 @@ inline QImage Schermafdruk(QWidget& w, const std::string& naam, QSize maat = {})
   if (maat.isValid()) w.resize(maat);
   w.show();
   QCoreApplication::processEvents();
+  // A text set while those events ran (a status the tiles report) asks for a new layout in a
+  // posted event: lay out now, so the picture and the label check see the same geometry.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   const QImage img = w.grab().toImage();
   EXPECT_TRUE(img.save(QString::fromStdString((Schermafdrukken() / (naam + ".png")).string()))) << naam;
   const QRgb achtergrond = img.pixel(img.width() / 2, img.height() - 3);
