@@ -47,7 +47,9 @@ TCasusForm::TCasusForm(QWidget* parent) : QDialog(parent) {
   DeleteButton = new QPushButton(QT("Verwijderen"));
   OKButton = new QPushButton(QT("OK"));
   CancelButton = new QPushButton(QT("Annuleren"));
-  for (QPushButton* b : {AddButton, DeleteButton, OKButton}) b->setAutoDefault(false);
+  // Enter is OK (an open name editor takes its own Enter first), never Cancel or another button.
+  for (QPushButton* b : {AddButton, DeleteButton, OKButton, CancelButton}) b->setAutoDefault(false);
+  OKButton->setDefault(true);
   paneel->addWidget(AddButton);
   paneel->addWidget(DeleteButton);
   paneel->addStretch(1);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
@@ -118,6 +119,33 @@ TEST_F(Dialogen, ThePickListShowsTheCalculatedMomentsInColumnsAndGivesTheChosenS
   QCoreApplication::processEvents();
   EXPECT_EQ(f.ListBox1->count(), 0);
   EXPECT_EQ(f.GetOut(), -1);
+}
+
+// At the keyboard: Enter in the list chooses the selected case as OK does, Escape cancels.
+TEST_F(Dialogen, TheCaseDialogTakesEnterAsOkAndEscapeAsCancel) {
+  TNetwerk& n = *v->Netwerk();
+  BewaarCasus(n, MaakCasus(n, bLS, "Ochtend", 46001.25));
+  TCasusForm f;
+  const auto druk = [&f](int toets) {
+    QKeyEvent neer(QEvent::KeyPress, toets, Qt::NoModifier);
+    QApplication::sendEvent(f.ListView, &neer);
+  };
+  f.Setup(&n, bLS, 2);
+  f.show();
+  QCoreApplication::processEvents();
+  f.ListView->setFocus();
+  f.ListView->setCurrentItem(f.ListView->topLevelItem(0));
+  druk(Qt::Key_Return);
+  EXPECT_EQ(f.result(), QDialog::Accepted);
+  EXPECT_EQ(f.SelectedCase, n.Cases[0]);
+  f.Setup(&n, bLS, 2);
+  f.show();
+  QCoreApplication::processEvents();
+  f.ListView->setFocus();
+  druk(Qt::Key_Escape);
+  EXPECT_EQ(f.result(), QDialog::Rejected);
+  EXPECT_EQ(f.SelectedCase, nullptr);
+  EXPECT_EQ(n.Cases.size(), 1u);
 }
 
 TEST_F(Dialogen, TheCaseDialogAddsRenamesDeletesAndChoosesOnlyOnOk) {
