@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -10,12 +11,17 @@
 
 #include "core/calc/loadflow.h"
 #include "core/calc/lsverwerking.h"
+#include "core/calc/reducties.h"
 #include "core/editing/topologie.h"
 #include "core/model/vrijgeven.h"
 #include "core/calc/netbelastingtestnet.h"
 #include "core/model/calcoptions.h"
 #include "core/model/netwerk.h"
+#include "core/model/options.h"
 #include "core/model/resultaten.h"
+#include "core/model/texthelpers.h"
+#include "core/windows/detail/detailinfo.h"
+#include "platform/recordingcanvas.h"
 #include "platform/stringlist.h"
 #include "platform/uifake.h"
 
@@ -344,6 +350,95 @@ TEST(NetbelastingYears, AFailingYearLeavesNoResultsAndTheTapsRestored) {
   EXPECT_FALSE(r.errors.Empty());
   EXPECT_EQ(net.t.net->LSResult, nullptr);
   EXPECT_EQ(net.trafo->Trapstand, 3);
+}
+
+// The texts of a detail page that begin with "I: ", in the order they are drawn.
+std::vector<std::string> CurrentLines(TNetwerk& net, TSheet* sheet, TKnooppunt* node, TTak* branch, TElement* element,
+                                      TDetailPagina page) {
+  TDetailInfo d;
+  d.Setup(&net, sheet, node, branch, element, nullptr, bLS, gvL, false);
+  TRecordingCanvas canvas;
+  d.PaintPagina(canvas, page, 600, 1.0, 0, 0, 8, true, 0);
+  std::vector<std::string> lines;
+  for (const TCanvasCall& call : canvas.Calls)
+    if (call.Op == TCanvasOp::TextOut && call.Text.rfind("I: ", 0) == 0) lines.push_back(call.Text);
+  return lines;
+}
+
+std::string Band(double a, double b) {
+  return "I: " + FormatFloatDecimals(0, false, a) + " ... " + FormatFloatDecimals(0, false, b) + " A";
+}
+
+// A day at one-minute steps along a profile that varies strongly. Per load (each house
+// connection) and per cable, the arrays hold the day's currents: the smallest of the day well
+// below the largest, and the minimum array, the low end of each moment's spread band, equal to
+// the maximum array at every moment (plain loads have no spread). The period line of the detail
+// page gives the largest value of each of the two arrays, so it reads one value twice; the page
+// of the quietest moment shows the smaller current.
+TEST(NetbelastingCurrentRange, ADayAtMinuteStepsHoldsTheDaysCurrentsAndThePagesShowTheirBands) {
+  CreateProgramOptions();
+  const std::string file = ls_test::WriteProfileCsv("minuten", 1440, {"K*.H1"}, 1);
+  TLSNet net(4);
+  for (TAansluiting* house : net.houses) house->Fasen = 1;  // each load on L1, where its power lies
+  const TRunOutcome run = RunLoading(net, ls_test::ProfileControl(file, true), 3);
+  std::filesystem::remove(file);
+  ASSERT_TRUE(run.ok) << run.errors.Text();
+  TNetwerk& n = *net.t.net;
+  ASSERT_EQ(n.LSResult->Berekend.size(), 1440u);
+  for (std::size_t k = 0; k < net.houses.size(); ++k) {
+    TAansluiting* house = net.houses[k];
+    TTak* cable = n.TakLijst.at(k + 1);  // C1 .. C4 after the transformer
+    ASSERT_EQ(cable->SecKnoop, house->Knooppunt);
+    const TLSElementResult& e = *house->LSResult;
+    const TLSTakResult& c = *cable->LSResult;
+    const double lowest = GetLSElementResultMinimum(e, 9, true), highest = GetLSElementResultMaximum(e, 9, true);
+    EXPECT_GT(std::fabs(highest), 1.0) << house->Naam;
+    EXPECT_LT(std::fabs(lowest), 0.3 * std::fabs(highest)) << house->Naam;
+    EXPECT_LT(std::fabs(GetLSBranchResultMinimum(c, 2, 9, true)), 0.5 * std::fabs(GetLSBranchResultMaximum(c, 2, 9, true)))
+        << cable->Naam;
+    for (std::size_t i = 0; i < 1440; ++i) {
+      ASSERT_EQ(e.Imin.at(i), e.Imax.at(i)) << house->Naam << " at " << i;
+      ASSERT_EQ(c.I2min.at(i), c.I2max.at(i)) << cable->Naam << " at " << i;
+    }
+    n.LSResult->ViewIndex = -1;
+    EXPECT_EQ(CurrentLines(n, net.t.sheet, house->Knooppunt, nullptr, house, TDetailPagina::Element).at(0),
+              Band(GetLSElementResultMaximum(e, 9, true), GetLSElementResultMaximum(e, 8, true)));
+    EXPECT_EQ(CurrentLines(n, net.t.sheet, cable->SecKnoop, cable, nullptr, TDetailPagina::Tak).at(1),
+              Band(GetLSBranchResultMaximum(c, 2, 9, true), GetLSBranchResultMaximum(c, 2, 8, true)));
+    std::size_t quietest = 0;
+    for (std::size_t i = 1; i < 1440; ++i)
+      if (std::fabs(e.Imax[i]) < std::fabs(e.Imax[quietest])) quietest = i;
+    n.LSResult->ViewIndex = static_cast<int32_t>(quietest);
+    EXPECT_EQ(CurrentLines(n, net.t.sheet, house->Knooppunt, nullptr, house, TDetailPagina::Element).at(0),
+              Band(lowest, lowest));
+  }
+  FreeProgramOptions();
+}
+
+// A house connection whose load type has spread: the period line gives the largest high end and
+// the largest low end of the band, two values.
+TEST(NetbelastingCurrentRange, WithSpreadThePeriodLineGivesBothEndsOfTheBand) {
+  CreateProgramOptions();
+  const std::string file = ls_test::WriteProfileCsv("spreiding", 40, {"K*.H1"});
+  TLSNet net(2);
+  TAansluiting& house = *net.houses.back();
+  house.Belasting.Aanwezig = false;
+  house.SA.Aanwezig = true;
+  house.SA.Aantal = 6;
+  house.SA.Belastingtype->JaarVerbruik[1] = 3500;
+  house.SA.Belastingtype->Alfa[1] = 0.2;
+  house.SA.Belastingtype->Beta[1] = 0.03;
+  house.SA.Belastingtype->Cosinus[1] = 0.97;
+  const TRunOutcome run = RunLoading(net, ls_test::ProfileControl(file, false), 1);
+  std::filesystem::remove(file);
+  ASSERT_TRUE(run.ok) << run.errors.Text();
+  const TLSElementResult& e = *house.LSResult;
+  const double high = GetLSElementResultMaximum(e, 9, true), low = GetLSElementResultMaximum(e, 8, true);
+  EXPECT_LT(std::fabs(low), std::fabs(high));
+  EXPECT_EQ(CurrentLines(*net.t.net, net.t.sheet, house.Knooppunt, nullptr, &house, TDetailPagina::Element).at(0),
+            Band(high, low));
+  EXPECT_NE(FormatFloatDecimals(0, false, high), FormatFloatDecimals(0, false, low));
+  FreeProgramOptions();
 }
 
 }  // namespace

@@ -74,8 +74,10 @@ inline TAccu* AddBattery(TLSNet& net, double soc) {
   return accu;
 }
 
-// A semicolon file of quarter-hour steps from 1 March 2021 with one factor column per header.
-inline std::string WriteProfileCsv(const std::string& name, int32_t steps, const std::vector<std::string>& headers) {
+// A semicolon file of steps of the given minutes (quarter hours unless said) from 1 March 2021
+// with one factor column per header, each between 0.1 and 1.1.
+inline std::string WriteProfileCsv(const std::string& name, int32_t steps, const std::vector<std::string>& headers,
+                                   int32_t minutes = 15) {
   const std::filesystem::path p =
       std::filesystem::temp_directory_path() / ("wexa_netload_" + std::to_string(getpid()) + "_" + name + ".csv");
   std::ofstream out(p, std::ios::binary);
@@ -85,7 +87,7 @@ inline std::string WriteProfileCsv(const std::string& name, int32_t steps, const
   for (std::size_t i = 0; i < headers.size(); ++i) out << ";";
   out << "\r\n";
   for (int32_t i = 0; i < steps; ++i) {
-    const double m = EncodeDate(2021, 3, 1) + (i + 1) / 96.0;
+    const double m = EncodeDate(2021, 3, 1) + (i + 1) * minutes / 1440.0;
     int y, mo, d, h, mi, s, ms;
     DecodeDateTime(m, y, mo, d, h, mi, s, ms);
     out << d << "-" << mo << "-" << y << ";" << h << ":" << (mi < 10 ? "0" : "") << mi;
