@@ -712,6 +712,15 @@ void TRibbon::resizeEvent(QResizeEvent* e) {
 void TRibbon::Verklein() {
   if (!bron_.Verkleinbaar && !bron_.Inklapbaar) return;
   const int beschikbaar = width() - 8;
+  if (!bron_.Verkleinbaar) {
+    // Every refresh of the actions' states comes here: with the room and the buttons as they
+    // were, the groups stay as they are, without a flicker.
+    std::vector<int> maten{beschikbaar};
+    for (const auto& [id, b] : knoppen_) maten.push_back(b->isHidden() ? -1 : b->sizeHint().width());
+    if (maten == laatsteMaten_) return;
+    laatsteMaten_ = std::move(maten);
+  }
+  setUpdatesEnabled(false);
   for (const TTabPagina& t : tabPaginas_) {
     auto* schuif = static_cast<QScrollArea*>(t.Pagina);
     QWidget* pagina = schuif->widget();
@@ -757,6 +766,7 @@ void TRibbon::Verklein() {
       if (breedte() > beschikbaar) vouw(*g, true);
     }
   }
+  setUpdatesEnabled(true);
 }
 
 void TRibbon::ToonTabs() {

@@ -131,6 +131,7 @@ class TRibbon : public QWidget {
   std::vector<TGalerijItem> recent_;
   std::vector<int32_t> modi_{0};
   std::array<TTabBeschikbaarheid, 3> context_{};
+  std::vector<int> laatsteMaten_;  // the room and button widths the groups were last folded for
   bool collapsed_ = false;
   bool vullen_ = false;
 };
