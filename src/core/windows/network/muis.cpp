@@ -323,7 +323,7 @@ void TNetwerkVenster::BorderScrollTick() {
 void TNetwerkVenster::MoveMove(TToetsen, int32_t x, int32_t y) {
   const TPoint w = WorldPoint(x, y);
   Status(PanelCoordinaten, "X: " + std::to_string(w.X) + ", Y: " + std::to_string(w.Y));
-  if (Omgeving.ZoomVenster) Omgeving.ZoomVenster(*netwerk_, ActiveSheet, w);
+  if (Omgeving.ZoomVenster) Omgeving.ZoomVenster(w);
   if (Paintmode == pmGeen && Blad.FindObjectAtPoint) {
     THitInfo hit;
     const bool geraakt =

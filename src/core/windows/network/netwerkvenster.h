@@ -130,6 +130,11 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   TNetwerk* Netwerk() override { return netwerk_; }
   int32_t NotDeletedSheets() const override;
   bool SomeSelected() const override;
+  TZoomBron ZoomBron() const override;
+  // Something is selected on the active sheet, or with heleNetwerk on any sheet.
+  bool IetsGeselecteerd(bool heleNetwerk) const;
+  // A copy of the window's display settings (the map window's scenes are built with them).
+  RDisplay GetDisplay() const { return Display; }
 
   const TNetwerk& Net() const { return *netwerk_; }
   // Whether the window carries out a command (the others wait for their subsystems).
