@@ -704,6 +704,10 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
 
   void MEditSheet();
   void MEditRailsysteem();
+  // One undo session around a dialog: kept, with the change code, a redraw and an empty redo
+  // list, when the dialog confirmed a change; dropped otherwise.
+  void BewerkInSessie(TUndoAction actie, const std::string& caption, const TUndoRef& focus, uint8_t code,
+                      const std::function<bool()>& dialoog);
   void MEditMutueel();
   // mode 0 from the menu, 1 from the save commands' history questions.
   void MEditEigenschappen(int32_t mode);
