@@ -480,6 +480,7 @@ void TKardonForm::Cascade() {
   const QSize grootte = NormaleVenstergrootte();
   const QSize vlak = mdi_->viewport()->size();
   const int stap = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 6;
+  QMdiSubWindow* actief = mdi_->activeSubWindow();
   int i = 0;
   for (QMdiSubWindow* s : mdi_->subWindowList(QMdiArea::CreationOrder)) {
     if (s->isHidden()) continue;
@@ -493,6 +494,7 @@ void TKardonForm::Cascade() {
     s->raise();
     ++i;
   }
+  if (actief) mdi_->setActiveSubWindow(actief);  // the window worked in stays in front
 }
 
 void TKardonForm::TileHorizontal() {

@@ -1,6 +1,6 @@
 // Several network windows in the main window: the zoom window lets go of a window that closes,
 // the window list activates the window it names, a restored or cascaded window has room to work
-// in, and "Info" shows the network's table.
+// in, "Info" shows the network's table, and the drawing's menu prints a map sheet.
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
@@ -11,10 +11,13 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenu>
+#include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QTableView>
 
 #include <filesystem>
 
+#include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "gui/main/fkardon.h"
 #include "gui/main/fstringgrid.h"
@@ -167,6 +170,42 @@ TEST(MeerVensters, InfoShowsTheNetworksTable) {
     EXPECT_GT(rijen, 0);
     EXPECT_TRUE(eersteKolom.contains("Knooppunten")) << eersteKolom.join(", ").toStdString();
     form.Venster().Modified = false;
+    f.close();
+  });
+}
+
+// The drawing's menu offers the map sheet under the right click when the sheet has a map-sheet
+// grid there, named by its number; printing it writes a page.
+TEST(MeerVensters, TheDrawingsMenuPrintsTheMapSheetUnderTheClick) {
+  programmaopzet::MetVoorbeeldInProgramma("meervensters_kaartblad", [](TKardonForm& f, TNetwerkForm& form) {
+    TNetwerkVenster& v = form.Venster();
+    TSheet& blad = *v.ActiveSheet;
+    const auto menuItem = [&form] {
+      QMenu menu;
+      form.VulContextMenu(menu);
+      for (QAction* a : menu.actions())
+        if (a->objectName() == "PMPrintKaartblad") return a->text().toStdString();
+      return std::string();
+    };
+    blad.KaartBladBreedte = 0;
+    v.WorldMouseRightDown = {100, 100};
+    EXPECT_EQ(menuItem(), "") << "no grid, no item";
+    blad.KaartBladBreedte = 200;
+    blad.KaartBladHoogte = 100;
+    blad.KaartBladRasterLinks = blad.KaartBladRasterBoven = 0;
+    blad.KaartBladRasterBreedte = blad.KaartBladRasterHoogte = 4;
+    blad.KaartBladNummering = 0;
+    EXPECT_EQ(menuItem(), "Kaartblad afdrukken...");
+    blad.KaartBladNummering = 2;
+    blad.KaartBladNummerOffset = 100;
+    EXPECT_EQ(menuItem(), "Kaartblad 101 afdrukken...");
+    QPrinter printer(QPrinter::HighResolution);
+    const fs::path pdf = fs::path(testpaths::BinaryDir()) / "meervensters_kaartblad" / "kaartblad.pdf";
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    ASSERT_TRUE(form.KaartbladAfdrukken(printer, v.WorldMouseRightDown, true));
+    EXPECT_GT(fs::file_size(pdf), 1000u);
+    v.Modified = false;
     f.close();
   });
 }

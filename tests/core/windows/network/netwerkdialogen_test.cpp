@@ -345,6 +345,12 @@ TEST_F(NetwerkDialogen, RailSystemAndMutualCouplingEditsAreUndoneAndUnconfirmedO
   EXPECT_EQ(v->UndoSessions.size(), stappen);
   EXPECT_FALSE(v->Modified);
   EXPECT_EQ(rail->Naam, "R1");
+  // A right click on the rail system's bar opens the same dialog.
+  bevestig = true;
+  v->Blad.FindRailSystemAtPoint = [rail](TNetwerk&, const TSheet*, TPoint) { return rail; };
+  v->FormMouseDown(TMuisKnop::Rechts, {}, 100, 100);
+  EXPECT_EQ(rail->Naam, "Rek 1");
+  EXPECT_EQ(v->UndoSessions.size(), stappen + 1);
 }
 
 }  // namespace
