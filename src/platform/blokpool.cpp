@@ -6,6 +6,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/grotepaginas.h"
+
 namespace wexa::blokpool {
 
 namespace {
@@ -15,6 +17,11 @@ constexpr std::size_t Classes = 256;        // sizes up to 4 KB have a pool; lar
 constexpr std::size_t RecordsPerBlock = 64;
 constexpr std::size_t ThreadKeeps = 4096;   // records of others a thread holds before it gives back half
 constexpr std::size_t Line = 64;            // a cache line: no two threads should write one at once
+// Blocks are cut from arenas of 2 MB pages: filling a large network's records would otherwise
+// fault in every 4 KB page on its own, and on a virtual machine each fault costs tens of
+// microseconds (most of reading a large network).
+constexpr std::size_t HugePage = std::size_t{2} << 20;
+constexpr std::size_t ArenaBytes = 2 * HugePage;
 
 struct TFree {
   TFree* Next;
@@ -43,7 +50,9 @@ struct TChain {
 struct TCommon {
   std::mutex Lock;
   std::array<std::vector<TFree*>, Classes> Stock;
-  std::vector<void*> Blocks;
+  std::vector<void*> Arenas;
+  char* Arena = nullptr;  // the unused rest of the last arena
+  std::size_t ArenaLeft = 0;
 };
 
 TCommon& Common() {
@@ -111,8 +120,17 @@ void Refill(TChain& chain, std::size_t k) {
     return;
   }
   const std::size_t blockBytes = (bytes * RecordsPerBlock + Line - 1) / Line * Line;
-  char* block = static_cast<char*>(::operator new(blockBytes, std::align_val_t{Line}));
-  c.Blocks.push_back(block);
+  if (c.ArenaLeft < blockBytes) {
+    c.Arenas.reserve(c.Arenas.size() + 1);
+    void* arena = ::operator new(ArenaBytes, std::align_val_t{HugePage});
+    c.Arenas.push_back(arena);
+    AdviseHugePages(arena, ArenaBytes);
+    c.Arena = static_cast<char*>(arena);
+    c.ArenaLeft = ArenaBytes;
+  }
+  char* block = c.Arena;
+  c.Arena += blockBytes;
+  c.ArenaLeft -= blockBytes;
   for (std::size_t i = RecordsPerBlock; i-- > 0;) chain.Push(reinterpret_cast<TFree*>(block + i * bytes));
 }
 

@@ -1,5 +1,8 @@
 #include "platform/cp1252.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "platform/utf8.h"
 
 namespace wexa {
@@ -17,14 +20,26 @@ constexpr char32_t kHigh[32] = {
 std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
-  for (char ch : bytes) {
-    const auto b = static_cast<unsigned char>(ch);
-    if (b < 0x80)
-      out += ch;
-    else if (b < 0xA0)
+  const char* p = bytes.data();
+  const std::size_t n = bytes.size();
+  std::size_t i = 0;
+  while (i < n) {
+    // ASCII, nearly all of a network file, is the same in both and goes over by whole runs,
+    // found eight bytes at a time.
+    std::size_t end = i;
+    for (std::uint64_t w = 0; end + 8 <= n; end += 8) {
+      std::memcpy(&w, p + end, 8);
+      if ((w & 0x8080808080808080ULL) != 0) break;
+    }
+    while (end < n && static_cast<unsigned char>(p[end]) < 0x80) ++end;
+    out.append(p + i, end - i);
+    if (end == n) break;
+    const auto b = static_cast<unsigned char>(p[end]);
+    if (b < 0xA0)
       AppendUtf8(out, cp1252_detail::kHigh[b - 0x80]);
     else
       AppendUtf8(out, b);
+    i = end + 1;
   }
   return out;
 }

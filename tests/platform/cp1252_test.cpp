@@ -18,6 +18,14 @@ TEST(Cp1252, EveryByteSurvivesARoundTrip) {
   EXPECT_EQ(replaced, 0u);
 }
 
+TEST(Cp1252, AnAccentAnywhereInARunOfAscii) {
+  for (std::size_t at = 0; at < 24; ++at) {
+    std::string cp(24, 'a');
+    cp[at] = '\xE9';
+    EXPECT_EQ(Cp1252ToUtf8(cp), std::string(at, 'a') + "\xC3\xA9" + std::string(23 - at, 'a')) << at;
+  }
+}
+
 TEST(Cp1252, MapsTheWindowsCharacters) {
   struct Case {
     const char* cp;
