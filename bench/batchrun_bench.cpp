@@ -6,6 +6,8 @@
 // of an empty process (with the load average: wall figures on a shared machine). Every
 // measurement runs in a process of its own, so each peak is its own.
 //   batchrun_bench [nodes ...]          the table (default 1,000, 10,000 and 50,000 nodes)
+//   batchrun_bench --against <folder> [nodes ...]   besides, reading the largest network and the
+//                                       start-up beside the build of the benchmarks in that folder
 //   batchrun_bench --make <nodes> <file>, --run <file>   one step alone, for a profiler
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -116,8 +118,10 @@ TStages Run(const std::string& file, const std::string& result, bool wholeRun) {
 
 // Wall milliseconds of starting program with its arguments until it ends, the best of twenty starts,
 // with the settings folders in a scratch folder and its output thrown away. Negative when the
-// program cannot be started.
-double BestStartMilliseconds(const fs::path& scratch, const std::string& program, std::vector<std::string> arguments) {
+// program cannot be started. With freshSettings the settings folder is removed before every start,
+// so that nothing the program kept there from the start before (the type library's cache) is found.
+double BestStartMilliseconds(const fs::path& scratch, const std::string& program, std::vector<std::string> arguments,
+                             bool freshSettings = false) {
   const std::string home = scratch.string();
   std::vector<std::string> environment = {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
                                           "XDG_DATA_HOME=" + home + "/data", "PATH=/usr/bin:/bin"};
@@ -130,6 +134,8 @@ double BestStartMilliseconds(const fs::path& scratch, const std::string& program
   args.push_back(nullptr);
   double best = -1;
   for (int i = 0; i < 20; ++i) {
+    std::error_code ec;
+    if (freshSettings) fs::remove_all(scratch / "config", ec);
     const auto t0 = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -154,8 +160,9 @@ double BestStartMilliseconds(const fs::path& scratch, const std::string& program
 // network file that is none, so that the program does all it does before it reads a network (load
 // itself and its libraries, read the settings, the control file and the type library) and then
 // stops; with missing true the control file is not there, and the program stops before the type
-// library.
-double StartupMilliseconds(const fs::path& scratch, bool missing) {
+// library. program is this build's unless another is given.
+double StartupMilliseconds(const fs::path& scratch, bool missing, bool freshSettings = false,
+                           std::string program = std::string(WEXA_BINARY_DIR) + "/src/app/wexa") {
   const std::string control = (scratch / (missing ? "missing.ctl" : "start.ctl")).string();
   if (!missing) {
     const fs::path network = scratch / "start.wnf";
@@ -172,7 +179,63 @@ double StartupMilliseconds(const fs::path& scratch, bool missing) {
     std::fclose(n);
     std::fclose(c);
   }
-  return BestStartMilliseconds(scratch, std::string(WEXA_BINARY_DIR) + "/src/app/wexa", {control});
+  return BestStartMilliseconds(scratch, program, {control}, freshSettings);
+}
+
+// The read time that a batchrun_bench program prints for a whole run of file (its --run mode),
+// in seconds; negative when it fails.
+double ReadSecondsOf(const std::string& program, const std::string& file) {
+  int fd[2];
+  if (pipe(fd) != 0) return -1;
+  std::fflush(stdout);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(fd[1], 1);
+    close(fd[0]);
+    close(fd[1]);
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) dup2(null, 2);
+    execl(program.c_str(), program.c_str(), "--run", file.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fd[1]);
+  std::string out;
+  char buffer[512];
+  for (ssize_t n; (n = read(fd[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+  close(fd[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  double seconds = -1;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || std::sscanf(out.c_str(), "read %lf s", &seconds) != 1) return -1;
+  return seconds;
+}
+
+// Reading a network of the given size by this build and by the build in the folder baseline (its
+// batchrun_bench and program), each the best of five whole runs in turns, and the start-up of both
+// programs: figures of one run on one machine, so that the load they share says little.
+bool CompareWithBaseline(const fs::path& dir, const std::string& baseline, int32_t nodes) {
+  std::error_code ec;
+  const std::string self = fs::read_symlink("/proc/self/exe", ec).string();
+  const std::string other = baseline + "/bench/batchrun_bench";
+  const std::string file = (dir / ("compare" + std::to_string(nodes) + ".wnf")).string();
+  if (ec || !bench::InChild<TStages>([&] { return Generate(nodes, file); }).ok) return false;
+  double mine = -1, theirs = -1;
+  for (int i = 0; i < 5; ++i) {
+    const double a = ReadSecondsOf(self, file);
+    const double b = ReadSecondsOf(other, file);
+    if (a < 0 || b < 0) {
+      std::fprintf(stderr, "%s or %s could not read %s\n", self.c_str(), other.c_str(), file.c_str());
+      return false;
+    }
+    mine = mine < 0 ? a : std::min(mine, a);
+    theirs = theirs < 0 ? b : std::min(theirs, b);
+  }
+  std::printf("reading %d nodes, the best of 5 whole runs in turns: %.3f s, the baseline %.3f s: %.2f times as fast\n",
+              nodes, mine, theirs, theirs / mine);
+  const double ours = StartupMilliseconds(dir, false);
+  const double base = StartupMilliseconds(dir, false, false, baseline + "/src/app/wexa");
+  std::printf("start-up of a batch run, the best of 20: %.1f ms, the baseline %.1f ms\n", ours, base);
+  return true;
 }
 
 // What the machine takes to start any process, as the best of twenty: the system's empty program,
@@ -203,11 +266,17 @@ int main(int argc, char** argv) {
                 s.loadflow, s.passes, s.lastChange, s.converged ? "" : ", not converged", s.report);
     return s.ok ? 0 : 1;
   }
+  // --against <build folder>: this build beside another build of the benchmarks (the baseline).
+  std::string baseline;
   std::vector<int32_t> sizes = {1000, 10000, 50000};
-  if (argc > 1) {
-    sizes.clear();
-    for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+  std::vector<int32_t> given;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--against" && i + 1 < argc)
+      baseline = argv[++i];
+    else
+      given.push_back(std::atoi(argv[i]));
   }
+  if (!given.empty()) sizes = given;
   char pattern[] = "/tmp/wexa-batchrun-XXXXXX";
   if (mkdtemp(pattern) == nullptr) return 2;
   const fs::path dir = pattern;
@@ -217,12 +286,18 @@ int main(int argc, char** argv) {
   const TEmptyStarts empty = EmptyStartMilliseconds(dir);
   const double startup = StartupMilliseconds(dir, false);
   const double missing = StartupMilliseconds(dir, true);
+  const double uncached = StartupMilliseconds(dir, false, true);
   std::printf("start-up of a batch run (up to reading the network): %.1f ms, the best of 20 (%.1f ms to a missing "
-              "control file)\n",
-              startup, missing);
+              "control file; %.1f ms when the type library's cache is written first)\n",
+              startup, missing, uncached);
   std::printf("an empty process, the best of 20: %.1f ms (/bin/true), %.1f ms (linked with the same C++ runtime); "
               "the program's own start-up: %.1f ms (%.1f ms to a missing control file)\n",
               empty.system, empty.linked, startup - empty.linked, missing - empty.linked);
+  if (!baseline.empty()) {
+    const bool compared = CompareWithBaseline(dir, baseline, sizes.back());
+    PrintLoadAverage("after the comparison");
+    if (!compared) return 1;
+  }
   std::printf("%8s %9s %9s %9s %9s %10s %10s %7s %7s %9s\n", "nodes", "read s", "lf s", "report s", "total s",
               "peak MB", "read MB", "ratio", "passes", "change V");
   std::vector<TStages> runs;
