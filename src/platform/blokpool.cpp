@@ -119,8 +119,9 @@ void Refill(TChain& chain, std::size_t k) {
     }
     return;
   }
-  const std::size_t blockBytes = (bytes * RecordsPerBlock + Line - 1) / Line * Line;
-  if (c.ArenaLeft < blockBytes) {
+  // The last block of an arena takes as many records as its rest holds: nothing of an arena
+  // but the part of one record is left unused.
+  if (c.ArenaLeft < bytes) {
     c.Arenas.reserve(c.Arenas.size() + 1);
     void* arena = ::operator new(ArenaBytes, std::align_val_t{HugePage});
     c.Arenas.push_back(arena);
@@ -128,10 +129,13 @@ void Refill(TChain& chain, std::size_t k) {
     c.Arena = static_cast<char*>(arena);
     c.ArenaLeft = ArenaBytes;
   }
+  const std::size_t records = std::min(RecordsPerBlock, c.ArenaLeft / bytes);
+  // Whole cache lines; the rest of an arena is a multiple of a line, so it holds them.
+  const std::size_t blockBytes = (bytes * records + Line - 1) / Line * Line;
   char* block = c.Arena;
   c.Arena += blockBytes;
   c.ArenaLeft -= blockBytes;
-  for (std::size_t i = RecordsPerBlock; i-- > 0;) chain.Push(reinterpret_cast<TFree*>(block + i * bytes));
+  for (std::size_t i = records; i-- > 0;) chain.Push(reinterpret_cast<TFree*>(block + i * bytes));
 }
 
 std::size_t ClassOf(std::size_t size) { return (size + Granule - 1) / Granule - 1; }
