@@ -162,7 +162,7 @@ TEST(HoofdvensterNetwerk, NetworksOpenMaximisedAndReadable) {
 }
 
 // The ribbon's common commands wear the desktop theme's standard icons; the network's own
-// objects and calculations, which no standard icon names, keep their badges.
+// objects and calculations, which no standard icon names, have icons of their own.
 TEST(HoofdvensterNetwerk, TheRibbonWearsTheDesktopsStandardIcons) {
   programmaopzet::ZorgVoorApplicatie();
   programmaopzet::MaakProgrammaMap("hoofdvenster_netwerk_iconen");
