@@ -18,6 +18,7 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidgetAction>
+#include <QtSvg/QSvgRenderer>
 
 #include <algorithm>
 #include <utility>
@@ -25,6 +26,16 @@
 #include "core/windows/main/actiecatalogus.h"
 #include "core/windows/main/ribboncommandos.h"
 #include "gui/qtekst.h"
+#include "gui/ribbon/objecticonen.h"
+
+// The resources of a static library are registered by a call from the code that uses them.
+static void LaadIcoonBronnen() {
+  static const bool geladen = [] {
+    Q_INIT_RESOURCE(iconen);
+    return true;
+  }();
+  (void)geladen;
+}
 
 namespace wexa {
 
@@ -86,8 +97,8 @@ QIcon RibbonIcoon(const QString& caption, int categorie) {
 }
 
 std::string_view StandaardIcoonNaam(std::string_view actie) {
-  // Actions whose meaning a standard icon carries; the network's own objects and
-  // calculations have none and keep their badges.
+  // Actions whose meaning a standard icon carries; the network's own objects (a text
+  // among them) and calculations have icons of their own.
   static constexpr std::pair<std::string_view, std::string_view> Tabel[] = {
       {"FileNewActn", "document-new"},
       {"FileOpen", "document-open"},
@@ -112,7 +123,6 @@ std::string_view StandaardIcoonNaam(std::string_view actie) {
       {"EditPaste", "edit-paste"},
       {"EditDelete", "edit-delete"},
       {"EditParametersAction", "document-properties"},
-      {"NieuwTekstAction", "insert-text"},
       {"SelecteerAllesAction", "edit-select-all"},
       {"SelecteerZoekendAction", "edit-find"},
       {"SelecteerVorigAction", "go-previous"},
@@ -151,6 +161,99 @@ std::string_view StandaardIcoonNaam(std::string_view actie) {
   return {};
 }
 
+std::string_view EigenIcoonNaam(std::string_view naam) {
+  // The calculations, their results and the views: one set of our own in one style.
+  static constexpr std::pair<std::string_view, std::string_view> Tabel[] = {
+      {"SnelleBerekeningAction", "snel"},
+      {"BerekenenWexaLoadflowAction", "loadflow"},
+      {"BerekenenLoadflowAction", "loadflow"},
+      {"BerekenenNetbelastingAction", "netbelasting"},
+      {"BerekenenKortsluitingAction", "kortsluiting"},
+      {"BerekenenIEC909Action", "kortsluiting"},
+      {"BerekenenAanrakingsveiligheidAction", "aanraking"},
+      {"BerekenenSpanningsvastheidAction", "spanningsvastheid"},
+      {"BerekenenAllesAction", "gecombineerd"},
+      {"BerekenenWexaHarmonischenAction", "harmonischen"},
+      {"HarmonischenActn", "harmonischen"},
+      {"BerekenenHarmonischeLoadflowAction", "harmonischen"},
+      {"BerekenenFlikkerAction", "flikker"},
+      {"BerekenenNettoetsAction", "nettoets"},
+      {"BerekenenBetrouwbaarheidAction", "betrouwbaarheid"},
+      {"BerekenenKnelpuntenAnalyseAction", "knelpunten"},
+      {"BerekenenKostenAction", "kosten"},
+      {"BerekenenMacroAction", "macro"},
+      {"BeveiligingActn", "beveiliging"},
+      {"BerekenenStoringSequentieelAction", "storing"},
+      {"BerekenenStoringSimulatieAction", "storing"},
+      {"BerekenenStoringsAnalyseAction", "storing"},
+      {"BerekenenSpanningsdipAnalyseAction", "spanningsvastheid"},
+      {"BerekenenNetopeningoptimalisatieAction", "netopening"},
+      {"BerekenenPseudomonitorAction", "monitor"},
+      {"BerekenenFoutplaatslokalisatieAction", "foutplaats"},
+      {"BerekenenTransportanalyseAction", "transport"},
+      {"BerekenenDoraZiradezAction", "analyse"},
+      {"ResultatenOverzichtAction", "overzicht"},
+      {"ResultatenDetailsAction", "details"},
+      {"ResultatenGrafiekAction", "grafiek"},
+      {"ResultatenGrafiekDetailsAction", "grafiek"},
+      {"ResultatenOnthoudenAction", "onthouden"},
+      {"ResultatenExporterenAction", "exporteren"},
+      {"ResultatenCasusBewarenAction", "casus"},
+      {"ResultatenOpslaanAction", "resultaat_opslaan"},
+      {"ResultatenOpenenAction", "resultaat_openen"},
+      {"BerekenenCasusAction", "casus"},
+      {"LViewAction", "geleider_l"},
+      {"NViewAction", "geleider_n"},
+      {"PEViewAction", "geleider_pe"},
+      {"HViewAction", "geleider_h"},
+      {"BeeldAanpassenAction", "beeldaanpassen"},
+      {"ZoomVensterAction", "zoomvenster"},
+      {"ZoomRechthoekAction", "zoomrechthoek"},
+      {"ZoomGeselecteerdAction", "zoomselectie"},
+      {"ZoomGeselecteerdBladAction", "zoomselectie"},
+      {"ZoomGeselecteerdVolgendeBladAction", "zoomselectie"},
+      {"ZoomVolgendGeselecteerdBladAction", "zoomselectie"},
+      {"WindowTileHorizontal", "onderelkaar"},
+      {"WindowTileVertical", "naastelkaar"},
+      // The ribbon's own buttons, by their command field.
+      {"FCmdModeEdit", "modusedit"},
+      {"FCmdModeResult", "modusresultaat"},
+      {"FCmdModeResultQAT", "modusresultaat"},
+      {"FCmdEditModeKleur", "kleur"},
+      {"FCmdResultModeKleur", "kleur"},
+      {"FCmdEditModeStijl", "stijl"},
+      {"FCmdResultModeStijl", "stijl"},
+      {"FCmdEditModeSymbool", "symbool"},
+      {"FCmdResultModeSymbool", "symbool"},
+      {"FCmdView", "view"},
+      {"FCmdViewTijd", "tijd"},
+      {"FCmdChildWindows", "andernetwerk"},
+  };
+  for (const auto& [actie, icoon] : Tabel)
+    if (actie == naam) return icoon;
+  return {};
+}
+
+QIcon EigenIcoon(std::string_view naam) {
+  const std::string_view bestand = EigenIcoonNaam(naam);
+  if (bestand.empty()) return {};
+  LaadIcoonBronnen();
+  QSvgRenderer svg(QStringLiteral(":/iconen/") + QLatin1String(bestand.data(), static_cast<qsizetype>(bestand.size())) +
+                   QStringLiteral(".svg"));
+  if (!svg.isValid()) return {};
+  QIcon icoon;
+  for (int maat : {16, 32}) {
+    QPixmap p(maat, maat);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    svg.render(&g);
+    g.end();
+    icoon.addPixmap(p);
+  }
+  return icoon;
+}
+
 QIcon ActieIcoon(std::string_view actie, const QString& caption, int categorie) {
   // A desktop without a theme of its own (or one lacking an icon) falls back to Adwaita,
   // whose full-colour set the program's packages install.
@@ -174,6 +277,8 @@ QIcon ActieIcoon(std::string_view actie, const QString& caption, int categorie) 
     const QIcon icoon = QIcon::fromTheme(QString::fromLatin1(naam.data(), static_cast<qsizetype>(naam.size())));
     if (!icoon.isNull()) return icoon;
   }
+  if (QIcon object = ObjectIcoon(actie); !object.isNull()) return object;
+  if (QIcon eigen = EigenIcoon(actie); !eigen.isNull()) return eigen;
   return RibbonIcoon(caption, categorie);
 }
 
@@ -193,6 +298,7 @@ TRibbonBron HoofdBron(const std::vector<QAction*>& acties) {
            ActieCatalogus()[static_cast<size_t>(ActieIndex(c.Doel))].Categorie == TActieCategorie::Dummy;
   };
   b.Modi = [](int32_t tab) { return TabModi(tab); };
+  b.Inklapbaar = true;
   return b;
 }
 
@@ -289,8 +395,10 @@ TRibbon::TRibbon(TRibbonBron bron, QWidget* parent) : QWidget(parent), bron_(std
     rij->setContentsMargins(2, 2, 2, 2);
     rij->setSpacing(2);
     std::vector<std::vector<QToolButton*>> klein;
+    std::vector<TGroep> groepen;
     for (const TRibbonGroep& groep : tab.Groepen) {
       klein.emplace_back();
+      std::vector<QToolButton*> alle;
       auto* frame = new QFrame(pagina);
       frame->setFrameShape(QFrame::StyledPanel);
       auto* gl = new QGridLayout(frame);
@@ -301,6 +409,7 @@ TRibbon::TRibbon(TRibbonBron bron, QWidget* parent) : QWidget(parent), bron_(std
       for (const TRibbonKnop& k : groep.Knoppen) {
         QToolButton* b = MaakKnop(k.ID, k.Groot, k.Menu, frame);
         if (!b) continue;
+        alle.push_back(b);
         if (!k.Groot) klein.back().push_back(b);
         if (k.Groot) {
           if (regel > 0) {
@@ -324,12 +433,17 @@ TRibbon::TRibbon(TRibbonBron bron, QWidget* parent) : QWidget(parent), bron_(std
       gl->addWidget(label, 3, 0, 1, std::max(breedte, 1));
       groepLabels_[groep.LabelID] = label;
       rij->addWidget(frame);
+      if (bron_.Inklapbaar) {
+        groepen.push_back(MaakInklapbareGroep(groep.LabelID, frame, std::move(alle), pagina));
+        rij->addWidget(groepen.back().Ingeklapt);
+      }
     }
     rij->addStretch(1);
     schuif->setWidget(pagina);
     schuif->setFixedHeight(pagina->sizeHint().height() + 18);
     paginas_->addWidget(schuif);
-    tabPaginas_.push_back({tab.LabelID, tab.Context, schuif, bron_.Modi(tab.LabelID), std::move(klein)});
+    tabPaginas_.push_back(
+        {tab.LabelID, tab.Context, schuif, bron_.Modi(tab.LabelID), std::move(klein), std::move(groepen)});
   }
   VertaalCaptions();
   ToonTabs();
@@ -366,6 +480,8 @@ QToolButton* TRibbon::MaakKnop(int32_t id, bool groot, const std::vector<int32_t
     connect(a2, &QAction::changed, b, volg);
     volg();
     b->setIcon(ActieIcoon(a2->objectName().toStdString(), QT(c->Caption), static_cast<int>(TActieCategorie::Window)));
+  } else if (QIcon eigen = EigenIcoon(c->Doel); !eigen.isNull()) {
+    b->setIcon(eigen);
   } else {
     b->setIcon(RibbonIcoon(QT(c->Caption), static_cast<int>(TActieCategorie::Beeld)));
   }
@@ -406,6 +522,72 @@ QToolButton* TRibbon::MaakKnop(int32_t id, bool groot, const std::vector<int32_t
   }
   knoppen_[id] = b;
   return b;
+}
+
+namespace {
+
+// The menu of a folded group: each command of the group as the group showed it. An action is
+// the action itself, a drop-down its own menu (after its action when the button has one), and
+// a button of the ribbon's own (a toggle, a window arrangement) an entry that presses it.
+void VulGroepMenu(QMenu* menu, const std::vector<QToolButton*>& knoppen) {
+  menu->clear();
+  for (QToolButton* b : knoppen) {
+    if (!b->isVisibleTo(b->parentWidget())) continue;
+    QAction* eigen = b->defaultAction();
+    QMenu* sub = b->menu();
+    const bool drukbaar = !sub || b->popupMode() == QToolButton::MenuButtonPopup;
+    if (drukbaar && eigen) {
+      menu->addAction(eigen);
+    } else if (drukbaar) {
+      QAction* p = menu->addAction(b->icon(), b->text());
+      p->setEnabled(b->isEnabled());
+      p->setCheckable(b->isCheckable());
+      p->setChecked(b->isChecked());
+      QObject::connect(p, &QAction::triggered, b, [b] { b->click(); });
+    }
+    if (sub) {
+      sub->setTitle(b->text());
+      sub->setIcon(b->icon());
+      sub->menuAction()->setEnabled(b->isEnabled());
+      menu->addMenu(sub);
+    }
+  }
+}
+
+}  // namespace
+
+TRibbon::TGroep TRibbon::MaakInklapbareGroep(int32_t labelId, QWidget* open, std::vector<QToolButton*> knoppen,
+                                              QWidget* pagina) {
+  auto* frame = new QFrame(pagina);
+  frame->setFrameShape(QFrame::StyledPanel);
+  auto* l = new QVBoxLayout(frame);
+  l->setContentsMargins(3, 3, 3, 1);
+  auto* knop = new QToolButton(frame);
+  knop->setObjectName(QString("Groep%1").arg(labelId));
+  knop->setAutoRaise(true);
+  knop->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  knop->setIconSize(QSize(32, 32));
+  knop->setPopupMode(QToolButton::InstantPopup);
+  knop->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+  // The group's face: the icon of its first large button, else of its first button.
+  auto groot = std::find_if(knoppen.begin(), knoppen.end(),
+                            [](QToolButton* b) { return b->toolButtonStyle() == Qt::ToolButtonTextUnderIcon; });
+  if (groot != knoppen.end()) knop->setIcon((*groot)->icon());
+  else if (!knoppen.empty()) knop->setIcon(knoppen.front()->icon());
+  auto* menu = new QMenu(knop);
+  knop->setMenu(menu);
+  VulGroepMenu(menu, knoppen);
+  connect(menu, &QMenu::aboutToShow, menu, [menu, knoppen] { VulGroepMenu(menu, knoppen); });
+  l->addWidget(knop);
+  frame->hide();
+  return {labelId, open, frame, knop, std::move(knoppen)};
+}
+
+QToolButton* TRibbon::IngeklapteGroep(int32_t groepLabelId) const {
+  for (const TTabPagina& t : tabPaginas_)
+    for (const TGroep& g : t.Groepen)
+      if (g.LabelID == groepLabelId && !g.Ingeklapt->isHidden()) return g.InklapKnop;
+  return nullptr;
 }
 
 QMenu* TRibbon::MaakElementMenu(TRibbonElement e, QWidget* ouder) {
@@ -528,8 +710,17 @@ void TRibbon::resizeEvent(QResizeEvent* e) {
 }
 
 void TRibbon::Verklein() {
-  if (!bron_.Verkleinbaar) return;
+  if (!bron_.Verkleinbaar && !bron_.Inklapbaar) return;
   const int beschikbaar = width() - 8;
+  if (!bron_.Verkleinbaar) {
+    // Every refresh of the actions' states comes here: with the room and the buttons as they
+    // were, the groups stay as they are, without a flicker.
+    std::vector<int> maten{beschikbaar};
+    for (const auto& [id, b] : knoppen_) maten.push_back(b->isHidden() ? -1 : b->sizeHint().width());
+    if (maten == laatsteMaten_) return;
+    laatsteMaten_ = std::move(maten);
+  }
+  setUpdatesEnabled(false);
   for (const TTabPagina& t : tabPaginas_) {
     auto* schuif = static_cast<QScrollArea*>(t.Pagina);
     QWidget* pagina = schuif->widget();
@@ -539,11 +730,43 @@ void TRibbon::Verklein() {
       pagina->layout()->activate();
       return pagina->minimumSizeHint().width();
     };
-    for (const auto& groep : t.KleineKnoppen)
-      for (QToolButton* b : groep) b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    for (auto groep = t.KleineKnoppen.rbegin(); groep != t.KleineKnoppen.rend() && breedte() > beschikbaar; ++groep)
-      for (QToolButton* b : *groep) b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (const TGroep& g : t.Groepen) {
+      g.Ingeklapt->hide();
+      g.Open->show();
+    }
+    if (bron_.Verkleinbaar) {
+      for (const auto& groep : t.KleineKnoppen)
+        for (QToolButton* b : groep) b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+      for (auto groep = t.KleineKnoppen.rbegin(); groep != t.KleineKnoppen.rend() && breedte() > beschikbaar;
+           ++groep)
+        for (QToolButton* b : *groep) b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
+    if (!bron_.Inklapbaar || breedte() <= beschikbaar) continue;
+    // Fold from the right end, as ribbons do: a tab holds its everyday groups first (the quick
+    // run, the results and the basic calculations; the clipboard and editing), so those stay
+    // open longest. A group of one button keeps it, and a group folds only where its drop-down
+    // button is narrower than the group.
+    std::vector<const TGroep*> volgorde;
+    for (auto g = t.Groepen.rbegin(); g != t.Groepen.rend(); ++g)
+      if (g->Knoppen.size() > 1) volgorde.push_back(&*g);
+    auto vouw = [](const TGroep* g, bool dicht) {
+      g->Open->setVisible(!dicht);
+      g->Ingeklapt->setVisible(dicht);
+    };
+    std::vector<const TGroep*> gevouwen;
+    for (const TGroep* g : volgorde) {
+      if (breedte() <= beschikbaar) break;
+      if (g->Ingeklapt->sizeHint().width() >= g->Open->sizeHint().width()) continue;
+      vouw(g, true);
+      gevouwen.push_back(g);
+    }
+    // A group folded on the way may fit again once a wider one went: open those, from the left.
+    for (auto g = gevouwen.rbegin(); g != gevouwen.rend(); ++g) {
+      vouw(*g, false);
+      if (breedte() > beschikbaar) vouw(*g, true);
+    }
   }
+  setUpdatesEnabled(true);
 }
 
 void TRibbon::ToonTabs() {
@@ -587,6 +810,9 @@ void TRibbon::SetCollapsed(bool collapsed) {
 void TRibbon::VertaalCaptions() {
   for (auto& [id, label] : groepLabels_)
     if (const TRibbonCommando* c = Zoek(id)) label->setText(QT(c->Caption));
+  for (const TTabPagina& t : tabPaginas_)
+    for (const TGroep& g : t.Groepen)
+      if (const TRibbonCommando* c = Zoek(g.LabelID)) g.InklapKnop->setText(QT(c->Caption));
   for (auto& [id, b] : knoppen_) {
     const TRibbonCommando* c = Zoek(id);
     if (!c || c->Soort == TRibbonCommandoSoort::Actie) continue;
