@@ -191,6 +191,16 @@ TEST_F(NetbelastingParallelAsBefore, FeederWithOpenedEndsWithOneThreeAndEightWor
     spur->Sec_s_L1 = spur->Sec_s_L2 = spur->Sec_s_L3 = spur->Sec_s_N = false;
     Check(*generated.t.net, ls_test::ProfileControl(file, true), lf_test::TestOptions(), workers, "open-einden",
           workers == 1 && share == 0, share);
+    // A connected end shows its node's arrays; the opened ones keep their own.
+    const auto shows = [](const TLSKnoopResult* end, const TKnooppunt* node) {
+      return end != nullptr && node->LSResult != nullptr && end->Umin.data() == node->LSResult->Umin.data();
+    };
+    const TTak* joined = generated.t.net->TakLijst.at(3);
+    ASSERT_NE(joined->LSResult, nullptr);
+    EXPECT_TRUE(shows(joined->LSResult->U1, joined->FirstKnoop) && shows(joined->LSResult->U2, joined->SecKnoop));
+    ASSERT_TRUE(middle->LSResult != nullptr && spur->LSResult != nullptr);
+    EXPECT_FALSE(shows(middle->LSResult->U2, middle->SecKnoop));
+    EXPECT_FALSE(shows(spur->LSResult->U2, side));
   }
   std::filesystem::remove(file);
 }
