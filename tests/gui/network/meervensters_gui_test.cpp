@@ -13,7 +13,10 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableView>
+#include <QtGui/QTextDocument>
 
 #include <filesystem>
 
@@ -153,6 +156,8 @@ TEST(MeerVensters, InfoShowsTheNetworksTable) {
     std::string titel;
     int rijen = 0;
     QStringList eersteKolom;
+    int kopRegels = 0;
+    bool kopSchuift = true;
     QTimer::singleShot(0, &f, [&] {
       QWidget* modaal = QApplication::activeModalWidget();
       ASSERT_NE(modaal, nullptr);
@@ -162,6 +167,11 @@ TEST(MeerVensters, InfoShowsTheNetworksTable) {
         rijen = m->rowCount();
         for (int r = 0; r < rijen; ++r) eersteKolom << m->data(m->index(r, 0)).toString();
       }
+      // The header lines above the table are all in sight, none behind a scroll bar.
+      if (auto* kop = modaal->findChild<QPlainTextEdit*>()) {
+        kopRegels = kop->document()->blockCount();
+        kopSchuift = kop->verticalScrollBar()->maximum() > 0;
+      }
       Bewaar(modaal->grab().toImage(), "info_netwerk.png");
       modaal->close();
     });
@@ -169,6 +179,8 @@ TEST(MeerVensters, InfoShowsTheNetworksTable) {
     EXPECT_EQ(titel, "Info netwerk");
     EXPECT_GT(rijen, 0);
     EXPECT_TRUE(eersteKolom.contains("Knooppunten")) << eersteKolom.join(", ").toStdString();
+    EXPECT_GE(kopRegels, 5);
+    EXPECT_FALSE(kopSchuift);
     form.Venster().Modified = false;
     f.close();
   });
