@@ -120,8 +120,10 @@ TStages Run(const std::string& file, const std::string& result, bool wholeRun) {
 // with the settings folders in a scratch folder and its output thrown away. Negative when the
 // program cannot be started. With freshSettings the settings folder is removed before every start,
 // so that nothing the program kept there from the start before (the type library's cache) is found.
+// bestCpu, when given, gets the least processor time (user and system) of a start: on a loaded
+// machine the wall time is mostly waiting for a processor.
 double BestStartMilliseconds(const fs::path& scratch, const std::string& program, std::vector<std::string> arguments,
-                             bool freshSettings = false) {
+                             bool freshSettings = false, double* bestCpu = nullptr) {
   const std::string home = scratch.string();
   std::vector<std::string> environment = {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
                                           "XDG_DATA_HOME=" + home + "/data", "PATH=/usr/bin:/bin"};
@@ -148,10 +150,14 @@ double BestStartMilliseconds(const fs::path& scratch, const std::string& program
       _exit(127);
     }
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     if (!WIFEXITED(status) || WEXITSTATUS(status) == 127) return -1;
     if (best < 0 || ms < best) best = ms;
+    const double cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-3;
+    if (bestCpu != nullptr && (i == 0 || cpu < *bestCpu)) *bestCpu = cpu;
   }
   return best;
 }
@@ -162,7 +168,8 @@ double BestStartMilliseconds(const fs::path& scratch, const std::string& program
 // stops; with missing true the control file is not there, and the program stops before the type
 // library. program is this build's unless another is given.
 double StartupMilliseconds(const fs::path& scratch, bool missing, bool freshSettings = false,
-                           std::string program = std::string(WEXA_BINARY_DIR) + "/src/app/wexa") {
+                           std::string program = std::string(WEXA_BINARY_DIR) + "/src/app/wexa",
+                           double* bestCpu = nullptr) {
   const std::string control = (scratch / (missing ? "missing.ctl" : "start.ctl")).string();
   if (!missing) {
     const fs::path network = scratch / "start.wnf";
@@ -179,7 +186,7 @@ double StartupMilliseconds(const fs::path& scratch, bool missing, bool freshSett
     std::fclose(n);
     std::fclose(c);
   }
-  return BestStartMilliseconds(scratch, program, {control}, freshSettings);
+  return BestStartMilliseconds(scratch, program, {control}, freshSettings, bestCpu);
 }
 
 // The read time that a batchrun_bench program prints for a whole run of file (its --run mode),
@@ -232,19 +239,24 @@ bool CompareWithBaseline(const fs::path& dir, const std::string& baseline, int32
   }
   std::printf("reading %d nodes, the best of 5 whole runs in turns: %.3f s, the baseline %.3f s: %.2f times as fast\n",
               nodes, mine, theirs, theirs / mine);
-  const double ours = StartupMilliseconds(dir, false);
-  const double base = StartupMilliseconds(dir, false, false, baseline + "/src/app/wexa");
-  std::printf("start-up of a batch run, the best of 20: %.1f ms, the baseline %.1f ms\n", ours, base);
+  double oursCpu = -1, baseCpu = -1;
+  const double ours = StartupMilliseconds(dir, false, false, std::string(WEXA_BINARY_DIR) + "/src/app/wexa", &oursCpu);
+  const double base = StartupMilliseconds(dir, false, false, baseline + "/src/app/wexa", &baseCpu);
+  std::printf("start-up of a batch run, the best of 20: %.1f ms, the baseline %.1f ms (processor time %.1f and %.1f ms)\n",
+              ours, base, oursCpu, baseCpu);
   return true;
 }
 
 // What the machine takes to start any process, as the best of twenty: the system's empty program,
 // and one that does nothing linked with the program's C++ runtime.
 struct TEmptyStarts {
-  double system = -1, linked = -1;
+  double system = -1, linked = -1, linkedCpu = -1;
 };
 TEmptyStarts EmptyStartMilliseconds(const fs::path& scratch) {
-  return {BestStartMilliseconds(scratch, "/bin/true", {}), BestStartMilliseconds(scratch, WEXA_EMPTY_PROCESS, {})};
+  TEmptyStarts e;
+  e.system = BestStartMilliseconds(scratch, "/bin/true", {});
+  e.linked = BestStartMilliseconds(scratch, WEXA_EMPTY_PROCESS, {}, false, &e.linkedCpu);
+  return e;
 }
 
 // The machine is shared: wall figures say little without its load.
@@ -284,15 +296,17 @@ int main(int argc, char** argv) {
   // Starting a process at all is slow and noisy on a virtual machine: the empty starts, measured
   // right beside, say what of the figure is the program's own.
   const TEmptyStarts empty = EmptyStartMilliseconds(dir);
-  const double startup = StartupMilliseconds(dir, false);
+  double startupCpu = -1;
+  const double startup = StartupMilliseconds(dir, false, false, std::string(WEXA_BINARY_DIR) + "/src/app/wexa", &startupCpu);
   const double missing = StartupMilliseconds(dir, true);
   const double uncached = StartupMilliseconds(dir, false, true);
   std::printf("start-up of a batch run (up to reading the network): %.1f ms, the best of 20 (%.1f ms to a missing "
               "control file; %.1f ms when the type library's cache is written first)\n",
               startup, missing, uncached);
   std::printf("an empty process, the best of 20: %.1f ms (/bin/true), %.1f ms (linked with the same C++ runtime); "
-              "the program's own start-up: %.1f ms (%.1f ms to a missing control file)\n",
-              empty.system, empty.linked, startup - empty.linked, missing - empty.linked);
+              "the program's own start-up: %.1f ms (%.1f ms to a missing control file); processor time of the "
+              "start-up %.1f ms, of the empty process %.1f ms\n",
+              empty.system, empty.linked, startup - empty.linked, missing - empty.linked, startupCpu, empty.linkedCpu);
   if (!baseline.empty()) {
     const bool compared = CompareWithBaseline(dir, baseline, sizes.back());
     PrintLoadAverage("after the comparison");
