@@ -5,6 +5,7 @@
 #include "core/drawing/symboolgeometrie.h"
 #include "core/drawing/tekenannotaties.h"
 #include "core/drawing/tekstblok.h"
+#include "core/drawing/tekstplaatsen.h"
 #include "core/engineering/secundairhulp.h"
 #include "core/model/geometry.h"
 #include "core/model/knooppunt.h"
@@ -140,8 +141,10 @@ void TekenKnooppunt(const TKnooppunt& node, const TSheet* sheet, const TDrawCont
       }
     }
     if (dc.ShowsTextOfSize(p->TekstGrootte) && !p->GeenTekst) {
-      DrawNodeTexts(node, *p, dc, resultMode);
-      DrawNodeFaultTexts(node, *p, dc, resultMode);
+      TNodeTextPlaces places;
+      GetNodeTextPlaces(node, *p, resultMode, false, places);
+      DrawNodeTexts(node, *p, places.Up, dc, resultMode);
+      DrawNodeFaultTexts(node, *p, places.Fault, dc, resultMode);
     }
     if (p->TekenNotitie && !node.Notitie.empty()) {
       int32_t x, y;
@@ -151,27 +154,25 @@ void TekenKnooppunt(const TKnooppunt& node, const TSheet* sheet, const TDrawCont
   }
 }
 
-void DrawNodeTexts(const TKnooppunt& node, const TKnooppuntPresentatie& presentation, const TDrawContext& dc,
-                   bool resultMode) {
+void DrawNodeTexts(const TKnooppunt& node, const TKnooppuntPresentatie& presentation, const TPoint& offset,
+                   const TDrawContext& dc, bool resultMode) {
   const TTextLook look{TextColourOf(dc, node.Selected, presentation.TekenTekstKleur), presentation.TekstGrootte,
                        presentation.Lettertype, presentation.TekstStijl, presentation.TekstOpDeKop};
   const TStringList& lines = resultMode ? node.ResultUpStrings : node.EditUpStrings;
   if (presentation.SchuineTekst)
-    DrawSlantedTextBlock(dc, lines, look, presentation.X, presentation.Y, presentation.UpStringsX,
-                         presentation.UpStringsY);
+    DrawSlantedTextBlock(dc, lines, look, presentation.X, presentation.Y, offset.X, offset.Y);
   else
-    DrawTextBlock(dc, lines, look, presentation.X, presentation.Y, presentation.UpStringsX, presentation.UpStringsY,
-                  false);
+    DrawTextBlock(dc, lines, look, presentation.X, presentation.Y, offset.X, offset.Y, false);
 }
 
-void DrawNodeFaultTexts(const TKnooppunt& node, const TKnooppuntPresentatie& presentation, const TDrawContext& dc,
-                        bool resultMode) {
+void DrawNodeFaultTexts(const TKnooppunt& node, const TKnooppuntPresentatie& presentation, const TPoint& offset,
+                        const TDrawContext& dc, bool resultMode) {
   if (!resultMode) return;
   int32_t x, y;
   GetNodeFaultAnchor(presentation, x, y);
   const TTextLook look{TextColourOf(dc, node.Selected, presentation.TekenTekstKleur), presentation.TekstGrootte,
                        presentation.Lettertype, presentation.TekstStijl, presentation.TekstOpDeKop};
-  DrawTextBlock(dc, node.StoringStrings, look, x, y, presentation.StoringStringsX, presentation.StoringStringsY, false);
+  DrawTextBlock(dc, node.StoringStrings, look, x, y, offset.X, offset.Y, false);
 }
 
 }  // namespace wexa

@@ -11,6 +11,7 @@
 #include "core/drawing/taklijn.h"
 #include "core/drawing/tekenannotaties.h"
 #include "core/drawing/tekenelement.h"
+#include "core/drawing/tekstplaatsen.h"
 #include "core/drawing/tekensecundair.h"
 #include "core/drawing/tekstblok.h"
 #include "core/drawing/trafosymbolen.h"
@@ -305,10 +306,12 @@ void TekenTak(const TTak& branch, const TSheet* sheet, const TDrawContext& dc, b
       }
     }
     if (dc.ShowsTextOfSize(p->TekstGrootte) && !p->GeenTekst) {
-      DrawBranchEndTexts(branch, *p, 1, dc, resultMode, verticalTexts);
-      DrawBranchEndTexts(branch, *p, 2, dc, resultMode, verticalTexts);
-      DrawBranchMiddleTexts(branch, *p, dc, resultMode, verticalTexts);
-      DrawBranchFaultTexts(branch, *p, dc, resultMode);
+      TBranchTextPlaces places;
+      GetBranchTextPlaces(branch, *p, resultMode, verticalTexts, places);
+      DrawBranchEndTexts(branch, *p, 1, places.First, dc, resultMode, verticalTexts);
+      DrawBranchEndTexts(branch, *p, 2, places.Sec, dc, resultMode, verticalTexts);
+      DrawBranchMiddleTexts(branch, *p, places.Mid, dc, resultMode, verticalTexts);
+      DrawBranchFaultTexts(branch, *p, places.Fault, dc, resultMode);
     }
     if (p->TekenNotitie && !branch.Notitie.empty()) DrawBranchNotes(branch, *p, dc);
   }
