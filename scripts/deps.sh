@@ -7,6 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libqt6opengl6-dev qt6-charts-dev libgl-dev
+  qt6-translations-l10n
   libzip-dev libpugixml-dev zlib1g-dev libxlsxwriter-dev
   nlohmann-json3-dev libcurl4-openssl-dev libjpeg-dev libpng-dev
   fonts-liberation2

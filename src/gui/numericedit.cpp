@@ -56,10 +56,13 @@ void Report(QLineEdit* edit, const std::string& message) {
   red.setColor(QPalette::Base, Qt::red);
   edit->setPalette(red);
   const QString text = FromUtf8(message);
-  if (Presenter())
+  if (Presenter()) {
     Presenter()(edit, text);
-  else
-    QMessageBox::critical(edit, QString(), text, QMessageBox::Cancel);
+  } else {
+    QMessageBox box(QMessageBox::Critical, QString(), text, QMessageBox::Cancel, edit);
+    box.button(QMessageBox::Cancel)->setText(FromUtf8(Vertaal("Annuleren")));
+    box.exec();
+  }
   edit->setPalette(saved);
 }
 

@@ -24,7 +24,10 @@ const TCurlBib* CurlBib(std::string& fout) {
     if (!bib.Compleet() || globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
     return &a;
   }();
-  if (api == nullptr) fout = bib.Compleet() ? Vertaal("De internetverbinding kon niet worden opgezet.") : bib.Fout();
+  // The loader's own (English) reason follows a sentence of ours.
+  if (api == nullptr)
+    fout = bib.Compleet() ? Vertaal("De internetverbinding kon niet worden opgezet.")
+                          : Vertaal("De internetbibliotheek (libcurl) kon niet worden geladen") + ": " + bib.Fout();
   return api;
 }
 

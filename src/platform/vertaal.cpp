@@ -124,4 +124,6 @@ void SetTranslationDictionary(const std::vector<std::pair<std::string, std::stri
 
 void ClearTranslationDictionary() { vertaal_detail::Install(nullptr); }
 
+bool TranslationDictionaryInForce() { return vertaal_detail::Global().present.load(std::memory_order_acquire); }
+
 }  // namespace wexa

@@ -26,5 +26,7 @@ bool LoadTranslationDictionary(const std::filesystem::path& file, std::vector<st
 void SetTranslationDictionary(const std::vector<std::pair<std::string, std::string>>& entries);
 // Back to no dictionary: every text is shown in Dutch.
 void ClearTranslationDictionary();
+// Whether a dictionary is in force; without one the program speaks Dutch.
+bool TranslationDictionaryInForce();
 
 }  // namespace wexa

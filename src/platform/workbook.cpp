@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/datetime.h"
 #include "platform/envfile.h"
@@ -324,6 +327,12 @@ TWorkbook TWorkbook::Open(const std::filesystem::path& file) {
   } catch (const EWexaError& e) {
     builder.Fail("het bestand kan niet gelezen worden", e.what());
   }
+  return FromBytes(file, bytes);
+}
+
+TWorkbook TWorkbook::FromBytes(const std::filesystem::path& file, const std::string& bytes) {
+  TWorkbookBuilder builder(file.string());
+  if (bytes.size() > static_cast<std::uintmax_t>(MaxFileBytes)) builder.Fail("het bestand is te groot");
   static constexpr std::string_view kZip("PK\x03\x04", 4);
   static constexpr std::string_view kOle("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
   if (bytes.compare(0, kZip.size(), kZip) == 0)
@@ -332,6 +341,139 @@ TWorkbook TWorkbook::Open(const std::filesystem::path& file) {
     ReadXlsWorkbook(bytes, builder);
   else
     builder.Fail("geen werkmap (xlsx of xls)");
+  return builder.Finish();
+}
+
+// ---------------------------------------------------------------- cells as bytes
+
+// The compact form of a workbook's cells (see WorkbookCellBytes). Little-endian throughout:
+//   texts:  count (u32), then each text as its length (u32) and its bytes
+//   sheets: count (u32), then each sheet as its name (a text), its cell count (u32) and its
+//           cells by row and column: row (u32), column (u16), kind (u8), then the number's
+//           bits (u64) or, for a text or error cell, the index of its text (u32).
+namespace workbook_cells {
+
+void PutUnsigned(std::string& out, std::uint64_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+void PutText(std::string& out, const std::string& text) {
+  PutUnsigned(out, text.size(), 4);
+  out += text;
+}
+
+bool HoldsText(TCellKind kind) { return kind == TCellKind::Text || kind == TCellKind::Error; }
+
+// Reads the form from the front; every shortfall or impossible value fails through the builder,
+// so that the message names the file.
+class TCellBytesReader {
+ public:
+  TCellBytesReader(std::string_view bytes, const TWorkbookBuilder& builder) : rest_(bytes), builder_(builder) {}
+
+  std::uint64_t Unsigned(int bytes) {
+    Need(static_cast<std::size_t>(bytes));
+    std::uint64_t value = 0;
+    for (int i = 0; i < bytes; ++i) value |= static_cast<std::uint64_t>(static_cast<unsigned char>(rest_[i])) << (8 * i);
+    rest_.remove_prefix(static_cast<std::size_t>(bytes));
+    return value;
+  }
+  // A count of items of at least itemBytes each: never more than the bytes left can hold.
+  std::uint32_t Count(std::size_t itemBytes) {
+    const auto count = static_cast<std::uint32_t>(Unsigned(4));
+    if (count > rest_.size() / itemBytes) Damaged();
+    return count;
+  }
+  std::string Text() {
+    const std::uint32_t length = Count(1);
+    std::string text(rest_.substr(0, length));
+    rest_.remove_prefix(length);
+    return text;
+  }
+  bool AtEnd() const { return rest_.empty(); }
+  [[noreturn]] void Damaged() const { builder_.Fail("de opgeslagen cellen zijn beschadigd"); }
+
+ private:
+  void Need(std::size_t bytes) const {
+    if (rest_.size() < bytes) Damaged();
+  }
+  std::string_view rest_;
+  const TWorkbookBuilder& builder_;
+};
+
+constexpr std::size_t CellBytesMin = 4 + 2 + 1 + 4;  // a text cell, the smallest
+
+}  // namespace workbook_cells
+
+std::string WorkbookCellBytes(const TWorkbook& workbook) {
+  using namespace workbook_cells;
+  // The texts of the cells, each once.
+  std::vector<const std::string*> texts;
+  std::unordered_map<std::string, std::uint32_t> indexOf;
+  std::string sheets;
+  PutUnsigned(sheets, static_cast<std::uint64_t>(workbook.SheetCount()), 4);
+  for (std::int32_t i = 0; i < workbook.SheetCount(); ++i) {
+    const TWorksheet& sheet = workbook.Sheet(i);
+    PutText(sheets, sheet.Name());
+    std::string cells;
+    std::uint64_t count = 0;
+    sheet.ForEachCell([&](std::int32_t col, std::int32_t row, const TCellValue& value) {
+      PutUnsigned(cells, static_cast<std::uint32_t>(row), 4);
+      PutUnsigned(cells, static_cast<std::uint16_t>(col), 2);
+      PutUnsigned(cells, static_cast<std::uint8_t>(value.Kind), 1);
+      if (HoldsText(value.Kind)) {
+        const auto [at, added] = indexOf.try_emplace(value.Text, static_cast<std::uint32_t>(texts.size()));
+        if (added) texts.push_back(&at->first);
+        PutUnsigned(cells, at->second, 4);
+      } else {
+        PutUnsigned(cells, std::bit_cast<std::uint64_t>(value.Number), 8);
+      }
+      ++count;
+    });
+    PutUnsigned(sheets, count, 4);
+    sheets += cells;
+  }
+  std::string out;
+  PutUnsigned(out, texts.size(), 4);
+  for (const std::string* text : texts) PutText(out, *text);
+  return out + sheets;
+}
+
+TWorkbook WorkbookFromCellBytes(const std::filesystem::path& file, std::string_view bytes) {
+  using namespace workbook_cells;
+  TWorkbookBuilder builder(file.string());
+  TCellBytesReader reader(bytes, builder);
+  const std::uint32_t texts = reader.Count(4);
+  builder.ExpectMore(texts);
+  for (std::uint32_t i = 0; i < texts; ++i) builder.AddSharedText(reader.Text());
+  const std::uint32_t sheets = reader.Count(8);
+  for (std::uint32_t s = 0; s < sheets; ++s) {
+    builder.BeginSheet(reader.Text());
+    const std::uint32_t cells = reader.Count(CellBytesMin);
+    builder.ExpectMore(cells);
+    for (std::uint32_t c = 0; c < cells; ++c) {
+      const auto row = static_cast<std::uint32_t>(reader.Unsigned(4));
+      const auto col = static_cast<std::int32_t>(reader.Unsigned(2));
+      const auto kind = static_cast<TCellKind>(reader.Unsigned(1));
+      // A row beyond the grid fails in the builder as any cell outside the sheet does.
+      const std::int32_t at = row > static_cast<std::uint32_t>(TWorkbookBuilder::MaxRows) ? -1
+                                                                                           : static_cast<std::int32_t>(row);
+      switch (kind) {
+        case TCellKind::Number:
+        case TCellKind::Boolean:
+        case TCellKind::Date:
+          builder.AddNumber(col, at, kind, std::bit_cast<double>(reader.Unsigned(8)));
+          break;
+        case TCellKind::Text:
+        case TCellKind::Error:
+          builder.AddPooled(col, at, kind, static_cast<std::uint32_t>(reader.Unsigned(4)));
+          break;
+        default:
+          reader.Damaged();
+      }
+    }
+    builder.EndSheet();
+  }
+  if (!reader.AtEnd()) reader.Damaged();
   return builder.Finish();
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wexa {
@@ -73,6 +74,9 @@ class TWorkbook {
   // holds a malformed part or a cell value that does not convert, or exceeds
   // the limits below.
   static TWorkbook Open(const std::filesystem::path& file);
+  // Reads the bytes of a workbook file already read (at most MaxFileBytes of them), as Open
+  // does; the messages name the file given.
+  static TWorkbook FromBytes(const std::filesystem::path& file, const std::string& bytes);
 
   std::int32_t SheetCount() const { return static_cast<std::int32_t>(sheets_.size()); }
   // Checked: throws std::out_of_range outside 0..SheetCount()-1.
@@ -89,6 +93,15 @@ class TWorkbook {
   TWorkbook() = default;
   std::vector<TWorksheet> sheets_;
 };
+
+// The cells of a workbook as bytes of a compact form, and that form read back: for a cache of
+// a workbook read before, so that reading it again needs neither unpacking nor parsing. The
+// workbook read back has the same sheets in the same order and every cell with the same kind,
+// number bits and text. Reading refuses, with an EWexaError naming file, bytes that are not
+// such a form, whatever they hold: no count is believed beyond what the bytes can carry, and
+// the limits of Open hold.
+std::string WorkbookCellBytes(const TWorkbook& workbook);
+TWorkbook WorkbookFromCellBytes(const std::filesystem::path& file, std::string_view bytes);
 
 // Spreadsheet column letters of the 1-based column n: 1 "A", 26 "Z", 27 "AA",
 // 702 "ZZ", 703 "AAA", 18278 "ZZZ"; empty outside 1..18278.

@@ -65,19 +65,20 @@ void ZoekTypeBestanden(std::string& file1, std::string& file2) {
   ZoekTypeBestandenIn(option1, option2, current, typebestanden_detail::ProgramFolder(), file1, file2);
 }
 
-void LeesTypeBestanden(const std::string& file1, const std::string& file2, TStringList& messages) {
+void LeesTypeBestanden(const std::string& file1, const std::string& file2, TStringList& messages,
+                       const std::string& cacheFolder) {
   if (IsTypeLibraryFrozen())
     throw EWexaError(Vertaal("De typebibliotheek kan niet wijzigen terwijl een berekening loopt"));
   TTypeLibrary library;
   bool complete = true;
   if (!file1.empty()) {
-    if (LeesTypeWerkmap(file1, library, library.Loaded.Items1, &messages))
+    if (LeesTypeWerkmap(file1, library, library.Loaded.Items1, &messages, cacheFolder))
       library.Loaded.FileNaam1 = file1;
     else
       complete = false;
   }
   if (!file2.empty()) {
-    if (LeesTypeWerkmap(file2, library, library.Loaded.Items2, &messages))
+    if (LeesTypeWerkmap(file2, library, library.Loaded.Items2, &messages, cacheFolder))
       library.Loaded.FileNaam2 = file2;
     else
       complete = false;

@@ -31,8 +31,10 @@ void ZoekTypeBestandenIn(const std::string& typeFile1, const std::string& typeFi
 // read the library in force stays, and messages says so; only when nothing was loaded
 // before does what could be read take its place. Appends one line per problem to
 // messages and never clears it. Throws EWexaError while the library is frozen for
-// calculations.
-void LeesTypeBestanden(const std::string& file1, const std::string& file2, TStringList& messages);
+// calculations. With a cacheFolder (the settings folder) the workbooks are read through their
+// caches there (typecache.h).
+void LeesTypeBestanden(const std::string& file1, const std::string& file2, TStringList& messages,
+                       const std::string& cacheFolder = {});
 
 // Speed and breakdown torque of asynchronous generator and motor types that were not
 // given: 2 % above (generator) or below (motor) the synchronous speed at 50 Hz when the

@@ -78,8 +78,10 @@ void SwapWithTypeLibraryInForce(TTypeLibrary& library);
 // Items1 or Items2 of library.Loaded). Cable prices are converted to the option Valuta.
 // Appends one line per problem to messages (when given) and never clears it. False when
 // the file does not exist or is no readable workbook; a line then names the file and why.
+// With a cacheFolder the workbook's cells come from its cache there while that holds this
+// very workbook (typecache.h).
 bool LeesTypeWerkmap(const std::string& file, TTypeLibrary& library, std::vector<TComponentType*>& items,
-                     TStringList* messages);
+                     TStringList* messages, const std::string& cacheFolder = {});
 
 // Cell readers: column and row zero-based, messages may be nullptr. The text of the cell
 // is trimmed; an empty cell gives the default; a cell that holds no value of the kind gives

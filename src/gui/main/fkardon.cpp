@@ -44,6 +44,7 @@
 #include "gui/main/fonline.h"
 #include "gui/main/netwerkoverzicht.h"
 #include "gui/qtekst.h"
+#include "gui/qtvertaling.h"
 #include "gui/ribbon/ribbon.h"
 #include "gui/voortgang.h"
 #include "platform/clock.h"
@@ -332,6 +333,7 @@ void TKardonForm::ApplyLanguage() {
   const TTaal nieuw = KiesTaal(optie, SysteemLocale(), taal_);
   TStringList meldingen;
   ApplyDictionary(nieuw, ProgramDataFolder(), meldingen);
+  ZetQtTaal(nieuw);
   taal_ = nieuw;
   for (const std::string& m : meldingen.Lines()) SettingsMessages.Add(m);
   ribbon_->VertaalCaptions();

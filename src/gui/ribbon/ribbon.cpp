@@ -193,6 +193,7 @@ TRibbonBron HoofdBron(const std::vector<QAction*>& acties) {
            ActieCatalogus()[static_cast<size_t>(ActieIndex(c.Doel))].Categorie == TActieCategorie::Dummy;
   };
   b.Modi = [](int32_t tab) { return TabModi(tab); };
+  b.Inklapbaar = true;
   return b;
 }
 
@@ -289,8 +290,10 @@ TRibbon::TRibbon(TRibbonBron bron, QWidget* parent) : QWidget(parent), bron_(std
     rij->setContentsMargins(2, 2, 2, 2);
     rij->setSpacing(2);
     std::vector<std::vector<QToolButton*>> klein;
+    std::vector<TGroep> groepen;
     for (const TRibbonGroep& groep : tab.Groepen) {
       klein.emplace_back();
+      std::vector<QToolButton*> alle;
       auto* frame = new QFrame(pagina);
       frame->setFrameShape(QFrame::StyledPanel);
       auto* gl = new QGridLayout(frame);
@@ -301,6 +304,7 @@ TRibbon::TRibbon(TRibbonBron bron, QWidget* parent) : QWidget(parent), bron_(std
       for (const TRibbonKnop& k : groep.Knoppen) {
         QToolButton* b = MaakKnop(k.ID, k.Groot, k.Menu, frame);
         if (!b) continue;
+        alle.push_back(b);
         if (!k.Groot) klein.back().push_back(b);
         if (k.Groot) {
           if (regel > 0) {
@@ -324,12 +328,17 @@ TRibbon::TRibbon(TRibbonBron bron, QWidget* parent) : QWidget(parent), bron_(std
       gl->addWidget(label, 3, 0, 1, std::max(breedte, 1));
       groepLabels_[groep.LabelID] = label;
       rij->addWidget(frame);
+      if (bron_.Inklapbaar) {
+        groepen.push_back(MaakInklapbareGroep(groep.LabelID, frame, std::move(alle), pagina));
+        rij->addWidget(groepen.back().Ingeklapt);
+      }
     }
     rij->addStretch(1);
     schuif->setWidget(pagina);
     schuif->setFixedHeight(pagina->sizeHint().height() + 18);
     paginas_->addWidget(schuif);
-    tabPaginas_.push_back({tab.LabelID, tab.Context, schuif, bron_.Modi(tab.LabelID), std::move(klein)});
+    tabPaginas_.push_back(
+        {tab.LabelID, tab.Context, schuif, bron_.Modi(tab.LabelID), std::move(klein), std::move(groepen)});
   }
   VertaalCaptions();
   ToonTabs();
@@ -406,6 +415,72 @@ QToolButton* TRibbon::MaakKnop(int32_t id, bool groot, const std::vector<int32_t
   }
   knoppen_[id] = b;
   return b;
+}
+
+namespace {
+
+// The menu of a folded group: each command of the group as the group showed it. An action is
+// the action itself, a drop-down its own menu (after its action when the button has one), and
+// a button of the ribbon's own (a toggle, a window arrangement) an entry that presses it.
+void VulGroepMenu(QMenu* menu, const std::vector<QToolButton*>& knoppen) {
+  menu->clear();
+  for (QToolButton* b : knoppen) {
+    if (!b->isVisibleTo(b->parentWidget())) continue;
+    QAction* eigen = b->defaultAction();
+    QMenu* sub = b->menu();
+    const bool drukbaar = !sub || b->popupMode() == QToolButton::MenuButtonPopup;
+    if (drukbaar && eigen) {
+      menu->addAction(eigen);
+    } else if (drukbaar) {
+      QAction* p = menu->addAction(b->icon(), b->text());
+      p->setEnabled(b->isEnabled());
+      p->setCheckable(b->isCheckable());
+      p->setChecked(b->isChecked());
+      QObject::connect(p, &QAction::triggered, b, [b] { b->click(); });
+    }
+    if (sub) {
+      sub->setTitle(b->text());
+      sub->setIcon(b->icon());
+      sub->menuAction()->setEnabled(b->isEnabled());
+      menu->addMenu(sub);
+    }
+  }
+}
+
+}  // namespace
+
+TRibbon::TGroep TRibbon::MaakInklapbareGroep(int32_t labelId, QWidget* open, std::vector<QToolButton*> knoppen,
+                                              QWidget* pagina) {
+  auto* frame = new QFrame(pagina);
+  frame->setFrameShape(QFrame::StyledPanel);
+  auto* l = new QVBoxLayout(frame);
+  l->setContentsMargins(3, 3, 3, 1);
+  auto* knop = new QToolButton(frame);
+  knop->setObjectName(QString("Groep%1").arg(labelId));
+  knop->setAutoRaise(true);
+  knop->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  knop->setIconSize(QSize(32, 32));
+  knop->setPopupMode(QToolButton::InstantPopup);
+  knop->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+  // The group's face: the icon of its first large button, else of its first button.
+  auto groot = std::find_if(knoppen.begin(), knoppen.end(),
+                            [](QToolButton* b) { return b->toolButtonStyle() == Qt::ToolButtonTextUnderIcon; });
+  if (groot != knoppen.end()) knop->setIcon((*groot)->icon());
+  else if (!knoppen.empty()) knop->setIcon(knoppen.front()->icon());
+  auto* menu = new QMenu(knop);
+  knop->setMenu(menu);
+  VulGroepMenu(menu, knoppen);
+  connect(menu, &QMenu::aboutToShow, menu, [menu, knoppen] { VulGroepMenu(menu, knoppen); });
+  l->addWidget(knop);
+  frame->hide();
+  return {labelId, open, frame, knop, std::move(knoppen)};
+}
+
+QToolButton* TRibbon::IngeklapteGroep(int32_t groepLabelId) const {
+  for (const TTabPagina& t : tabPaginas_)
+    for (const TGroep& g : t.Groepen)
+      if (g.LabelID == groepLabelId && !g.Ingeklapt->isHidden()) return g.InklapKnop;
+  return nullptr;
 }
 
 QMenu* TRibbon::MaakElementMenu(TRibbonElement e, QWidget* ouder) {
@@ -528,7 +603,7 @@ void TRibbon::resizeEvent(QResizeEvent* e) {
 }
 
 void TRibbon::Verklein() {
-  if (!bron_.Verkleinbaar) return;
+  if (!bron_.Verkleinbaar && !bron_.Inklapbaar) return;
   const int beschikbaar = width() - 8;
   for (const TTabPagina& t : tabPaginas_) {
     auto* schuif = static_cast<QScrollArea*>(t.Pagina);
@@ -539,10 +614,41 @@ void TRibbon::Verklein() {
       pagina->layout()->activate();
       return pagina->minimumSizeHint().width();
     };
-    for (const auto& groep : t.KleineKnoppen)
-      for (QToolButton* b : groep) b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    for (auto groep = t.KleineKnoppen.rbegin(); groep != t.KleineKnoppen.rend() && breedte() > beschikbaar; ++groep)
-      for (QToolButton* b : *groep) b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (const TGroep& g : t.Groepen) {
+      g.Ingeklapt->hide();
+      g.Open->show();
+    }
+    if (bron_.Verkleinbaar) {
+      for (const auto& groep : t.KleineKnoppen)
+        for (QToolButton* b : groep) b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+      for (auto groep = t.KleineKnoppen.rbegin(); groep != t.KleineKnoppen.rend() && breedte() > beschikbaar;
+           ++groep)
+        for (QToolButton* b : *groep) b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
+    if (!bron_.Inklapbaar || breedte() <= beschikbaar) continue;
+    // Fold from the right end, as ribbons do: a tab holds its everyday groups first (the quick
+    // run, the results and the basic calculations; the clipboard and editing), so those stay
+    // open longest. A group of one button keeps it, and a group folds only where its drop-down
+    // button is narrower than the group.
+    std::vector<const TGroep*> volgorde;
+    for (auto g = t.Groepen.rbegin(); g != t.Groepen.rend(); ++g)
+      if (g->Knoppen.size() > 1) volgorde.push_back(&*g);
+    auto vouw = [](const TGroep* g, bool dicht) {
+      g->Open->setVisible(!dicht);
+      g->Ingeklapt->setVisible(dicht);
+    };
+    std::vector<const TGroep*> gevouwen;
+    for (const TGroep* g : volgorde) {
+      if (breedte() <= beschikbaar) break;
+      if (g->Ingeklapt->sizeHint().width() >= g->Open->sizeHint().width()) continue;
+      vouw(g, true);
+      gevouwen.push_back(g);
+    }
+    // A group folded on the way may fit again once a wider one went: open those, from the left.
+    for (auto g = gevouwen.rbegin(); g != gevouwen.rend(); ++g) {
+      vouw(*g, false);
+      if (breedte() > beschikbaar) vouw(*g, true);
+    }
   }
 }
 
@@ -587,6 +693,9 @@ void TRibbon::SetCollapsed(bool collapsed) {
 void TRibbon::VertaalCaptions() {
   for (auto& [id, label] : groepLabels_)
     if (const TRibbonCommando* c = Zoek(id)) label->setText(QT(c->Caption));
+  for (const TTabPagina& t : tabPaginas_)
+    for (const TGroep& g : t.Groepen)
+      if (const TRibbonCommando* c = Zoek(g.LabelID)) g.InklapKnop->setText(QT(c->Caption));
   for (auto& [id, b] : knoppen_) {
     const TRibbonCommando* c = Zoek(id);
     if (!c || c->Soort == TRibbonCommandoSoort::Actie) continue;

@@ -42,6 +42,9 @@ struct TRibbonBron {
   // A tab wider than the window first drops the captions of its small buttons, group by
   // group from the right (their tooltips keep them), before it scrolls.
   bool Verkleinbaar = false;
+  // A tab wider than the window folds whole groups into one drop-down button with the group's
+  // caption whose menu holds the group's commands, from the right end.
+  bool Inklapbaar = false;
   const char* RecentCaption = "Onlangs geopende netwerken";
 };
 
@@ -73,6 +76,8 @@ class TRibbon : public QWidget {
   QToolBar* SnelToegang() const { return qat_; }
   // The menu of a gallery or list element (items in order).
   QMenu* ElementMenu(TRibbonElement e) const;
+  // The drop-down button of a group folded for want of room (nullptr while the group is open).
+  QToolButton* IngeklapteGroep(int32_t groepLabelId) const;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -84,17 +89,27 @@ class TRibbon : public QWidget {
   void RecentPin(int index, bool vastgezet);
 
  private:
+  // A group of a tab: its open frame and the drop-down button that stands for it when folded.
+  struct TGroep {
+    int32_t LabelID;
+    QWidget* Open;
+    QWidget* Ingeklapt;
+    QToolButton* InklapKnop;
+    std::vector<QToolButton*> Knoppen;
+  };
   struct TTabPagina {
     int32_t LabelID;
     std::optional<TContextTab> Context;
     QWidget* Pagina;
     std::vector<int32_t> Modi;
     std::vector<std::vector<QToolButton*>> KleineKnoppen;  // per group, left to right
+    std::vector<TGroep> Groepen;                           // left to right
   };
   QToolButton* MaakKnop(int32_t id, bool groot, const std::vector<int32_t>& menu, QWidget* ouder);
   QMenu* MaakElementMenu(TRibbonElement e, QWidget* ouder);
   void VulElementMenu(TRibbonElement e, const TRibbonElementStaat& s);
   void VulRecent(const std::vector<TGalerijItem>& items);
+  TGroep MaakInklapbareGroep(int32_t labelId, QWidget* open, std::vector<QToolButton*> knoppen, QWidget* pagina);
   void ToonTabs();
   void Verklein();
   QAction* Actie(int32_t id) const;

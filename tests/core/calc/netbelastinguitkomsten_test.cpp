@@ -167,6 +167,24 @@ TEST_F(NetbelastingParallelAsBefore, GeneratedFeederWithOneThreeAndEightWorkers)
   std::filesystem::remove(file);
 }
 
+// The same feeder with ends whose voltage is not their node's: one phase opened at the far end
+// of a cable in the run, and a side cable to a node of its own opened entirely at its far end.
+TEST_F(NetbelastingParallelAsBefore, FeederWithOpenedEndsWithOneThreeAndEightWorkers) {
+  const std::string file = ls_test::WriteProfileCsv("uitkomsten-open", 97, {"K*.H1"});
+  for (const int32_t workers : {1, 3, 8}) {
+    ls_test::TLSNet generated(9);
+    TTak* middle = generated.t.net->TakLijst.at(4);
+    middle->Sec_s_L2 = false;
+    TKnooppunt* side = generated.t.Node(0.4);
+    side->Naam = "ZIJ";
+    TKabel* spur = generated.t.Cable(generated.houses.at(2)->Knooppunt, side, 40);
+    spur->Sec_s_L1 = spur->Sec_s_L2 = spur->Sec_s_L3 = spur->Sec_s_N = false;
+    Check(*generated.t.net, ls_test::ProfileControl(file, true), lf_test::TestOptions(), workers, "open-einden",
+          workers == 1);
+  }
+  std::filesystem::remove(file);
+}
+
 // The low-voltage example along its profile, with the spread of its load types.
 TEST_F(NetbelastingAsBefore, ExampleAlongItsProfileWithOneThreeAndEightWorkers) {
   for (const int32_t workers : {1, 3, 8}) {

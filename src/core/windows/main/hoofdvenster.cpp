@@ -337,7 +337,7 @@ void LeesTypeBibliotheek(bool ignoreNoTypes, int32_t geenTypenHelp) {
     std::string f1, f2;
     ZoekTypeBestanden(f1, f2);
     try {
-      LeesTypeBestanden(f1, f2, meldingen);
+      LeesTypeBestanden(f1, f2, meldingen, StartFolder);
     } catch (const EWexaError& e) {
       meldingen.Add(e.what());
     }

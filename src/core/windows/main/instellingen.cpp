@@ -170,7 +170,8 @@ void LoadTypeLibraryAtStart(TStringList& messages) {
   std::string file1, file2;
   ZoekTypeBestandenIn(typeFile1, typeFile2, current, PathFromUtf8(ProgramDataFolder()), file1, file2);
   if (file1.empty() && file2.empty()) return;
-  LeesTypeBestanden(file1, file2, messages);
+  // The parsed workbooks are kept beside the settings: reading them anew is most of a start.
+  LeesTypeBestanden(file1, file2, messages, StartFolder);
   SetAsynchronousMachineTypeDefaults();
 }
 

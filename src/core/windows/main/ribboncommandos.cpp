@@ -526,6 +526,9 @@ TRibbonIndeling MaakIndeling() {
 
   TRibbonTab berekenen{4, std::nullopt, {}};
   berekenen.Groepen.push_back({22, {Groot(215)}});
+  // The results next to the quick run: the first thing wanted after a calculation.
+  berekenen.Groepen.push_back({23, {Groot(229), Klein(230), Klein(231), Klein(232), Klein(233), Klein(234),
+                                    Klein(235), Klein(434), Klein(435)}});
   berekenen.Groepen.push_back({420, {Groot(343), Klein(342), Klein(344), Klein(345), Klein(346)}});
   berekenen.Groepen.push_back({421, {Klein(347), Klein(348), Klein(349), Klein(438), Klein(313)}});
   berekenen.Groepen.push_back({422, {Klein(351), Klein(222, {223, 224, 225}), Klein(314, {315, 316, 317, 318}),
@@ -534,8 +537,6 @@ TRibbonIndeling MaakIndeling() {
                                      Klein(322, {323, 324, 325}), Klein(326), Klein(327), Klein(328, {329, 330}),
                                      Klein(331)}});
   berekenen.Groepen.push_back({424, {Klein(332), Klein(333)}});
-  berekenen.Groepen.push_back({23, {Groot(229), Klein(230), Klein(231), Klein(232), Klein(233), Klein(234),
-                                    Klein(235), Klein(434), Klein(435)}});
   r.Tabs.push_back(std::move(berekenen));
 
   TRibbonTab beeld{5, std::nullopt, {}};

@@ -1,0 +1,138 @@
+// The main window's ribbon on a screen of 1280 px: after a load flow every command of the
+// Start and Berekenen tabs can be reached without scrolling, on a button in sight or in the
+// menu of a group folded for want of room; the results sit among the first groups.
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QAction>
+#include <QtGui/QImage>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QToolButton>
+
+#include <filesystem>
+#include <functional>
+
+#include "core/windows/main/ribboncommandos.h"
+#include "gui/main/fkardon.h"
+#include "gui/network/fnetwerk.h"
+#include "gui/ribbon/ribbon.h"
+#include "programmaopzet.h"
+#include "testpaths.h"
+
+namespace wexa {
+namespace lint_gui_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Whether the menu, or one of its submenus, holds an entry that fits.
+bool InMenu(const QMenu* m, const std::function<bool(const QAction*)>& past) {
+  for (const QAction* a : m->actions())
+    if (past(a) || (a->menu() && InMenu(a->menu(), past))) return true;
+  return false;
+}
+
+// A button a person sees: shown, and its right edge inside the ribbon.
+bool InZicht(const QToolButton* b, const TRibbon& r) {
+  return b->isVisible() && b->mapTo(&r, QPoint(b->width() - 1, 0)).x() < r.width();
+}
+
+void Bewaar(const QImage& img, const std::string& naam) {
+  const fs::path png = fs::path(testpaths::BinaryDir()) / "screenshots" / (naam + ".png");
+  fs::create_directories(png.parent_path());
+  EXPECT_TRUE(img.save(QString::fromStdString(png.string())));
+}
+
+TEST(Lint, EveryCommandOfStartAndBerekenenIsReachableAt1280Pixels) {
+  programmaopzet::MetVoorbeeldInProgramma("lint_1280", [](TKardonForm& f, TNetwerkForm& form) {
+    f.resize(1280, 800);
+    form.Venster().MLF9Berekening(true);
+    f.Ververs();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.Actie("ResultatenOverzichtAction")->isEnabled());
+    TRibbon& r = *f.Ribbon();
+    EXPECT_EQ(r.width(), 1280);
+    for (const TRibbonTab& tab : RibbonIndeling().Tabs) {
+      if (tab.LabelID != 2 && tab.LabelID != 4) continue;  // Start and Berekenen
+      const std::string tabNaam(ZoekRibbonCommando(tab.LabelID)->Caption);
+      SCOPED_TRACE(tabNaam);
+      r.TabBalk()->setCurrentIndex(r.TabIndex(tab.LabelID));
+      QCoreApplication::processEvents();
+      auto* schuif = qobject_cast<QScrollArea*>(r.Paginas()->currentWidget());
+      ASSERT_NE(schuif, nullptr);
+      EXPECT_FALSE(schuif->horizontalScrollBar()->isVisible());
+      int ingeklapt = 0;
+      for (const TRibbonGroep& g : tab.Groepen) {
+        QToolButton* groep = r.IngeklapteGroep(g.LabelID);
+        if (groep) {
+          ++ingeklapt;
+          EXPECT_TRUE(InZicht(groep, r)) << g.LabelID;
+          EXPECT_EQ(groep->text().toStdString(), ZoekRibbonCommando(g.LabelID)->Caption);
+          emit groep->menu()->aboutToShow();
+        }
+        for (const TRibbonKnop& k : g.Knoppen) {
+          QToolButton* b = r.Knop(k.ID);
+          ASSERT_NE(b, nullptr) << k.ID;
+          std::vector<int32_t> ids{k.ID};
+          for (int32_t sub : k.Menu)
+            if (sub != 0) ids.push_back(sub);
+          for (int32_t id : ids) {
+            // The command's action; for a button that only opens its menu, that menu; for a
+            // button of the ribbon's own, an entry of its caption.
+            const bool alleenMenu = b->menu() && b->popupMode() == QToolButton::InstantPopup;
+            const QAction* actie = id == k.ID && !alleenMenu ? b->defaultAction() : nullptr;
+            if (id != k.ID)
+              for (QAction* a : f.actions())
+                if (ZoekRibbonCommando(id)->Soort == TRibbonCommandoSoort::Actie &&
+                    a->objectName().toStdString() == ZoekRibbonCommando(id)->Doel)
+                  actie = a;
+            if (id != k.ID && !actie) continue;  // a gallery inside the menu: its menu is checked with it
+            const auto past = [&](const QAction* a) {
+              if (actie) return a == actie;
+              if (alleenMenu) return a->menu() == b->menu();
+              return a->text() == b->text();
+            };
+            const bool zichtbaar = InZicht(b, r) && (id == k.ID || InMenu(b->menu(), past));
+            const bool gevouwen = groep && InMenu(groep->menu(), past);
+            EXPECT_TRUE(zichtbaar || gevouwen) << "command " << id << " (" << b->text().toStdString() << ")";
+          }
+        }
+      }
+      // The results are in sight, not folded away, once there are results.
+      if (tab.LabelID == 4) {
+        EXPECT_EQ(r.IngeklapteGroep(23), nullptr);
+        for (int32_t id : {229, 230, 231, 234}) EXPECT_TRUE(InZicht(r.Knop(id), r)) << id;
+        for (int32_t id : {229, 234}) EXPECT_TRUE(r.Knop(id)->isEnabled()) << id;
+      }
+      // Group captions whole, not cut.
+      for (QLabel* l : r.Paginas()->currentWidget()->findChildren<QLabel*>())
+        if (l->isVisible()) {
+          EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()) - 1) << l->text().toStdString();
+        }
+      Bewaar(f.grab().toImage(), "lint_1280_" + tabNaam);
+      if (ingeklapt > 0) {
+        // The menu of the first folded group, as it opens under its button.
+        for (const TRibbonGroep& g : tab.Groepen)
+          if (QToolButton* groep = r.IngeklapteGroep(g.LabelID)) {
+            QMenu* m = groep->menu();
+            m->popup(groep->mapToGlobal(QPoint(0, groep->height())));
+            QCoreApplication::processEvents();
+            Bewaar(m->grab().toImage(), "lint_1280_" + tabNaam + "_gevouwen");
+            m->close();
+            break;
+          }
+      }
+    }
+    form.Venster().Modified = false;
+    f.close();
+  });
+}
+
+}  // namespace
+}  // namespace lint_gui_test
+}  // namespace wexa
