@@ -106,6 +106,9 @@ bool TQtUserInterface::PickFromList(const std::string& caption, const std::vecto
   f.AddColumn(caption, 300);
   for (size_t i = 0; i < items.size(); ++i) f.AddItem(items[i], static_cast<int64_t>(i));
   for (int32_t i : picked) f.SelectItem(i);
+  // A single pick with nothing chosen yet starts on the first row, selected: the row that
+  // looks current is the one OK takes.
+  if (!multiple && picked.empty() && !items.empty()) f.SelectItem(0);
   const bool ok = f.exec() == QDialog::Accepted;
   if (ok) {
     picked.clear();

@@ -21,9 +21,18 @@ void* Allocate(std::size_t size);
 void Free(void* p, std::size_t size) noexcept;
 }  // namespace blokpool
 
+// GCC names an address-sanitized build by a macro, clang by a feature test.
+#if defined(__SANITIZE_ADDRESS__)
+#define WEXA_BLOKPOOL_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WEXA_BLOKPOOL_SANITIZED 1
+#endif
+#endif
+
 template <class T>
 struct TPooled {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(WEXA_BLOKPOOL_SANITIZED)
   static void* operator new(std::size_t size) { return blokpool::Allocate(size); }
   static void operator delete(void* p, std::size_t size) noexcept { blokpool::Free(p, size); }
 #endif

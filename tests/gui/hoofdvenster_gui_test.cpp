@@ -208,7 +208,7 @@ TEST_F(EntryPointTest, ScreenshotOfBothExamplesTiled) {
     const TKnooppunt* k = net->KnoopLijst.front();
     TRect r{};
     GetNodeSymbolRect(*static_cast<const TKnooppuntPresentatie*>(k->Presentaties.front()), r);
-    f.ZoomVenster()->DrawNetwork(net, k->Presentaties.front()->Sheet, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    f.ZoomVenster()->DrawNetwork(f.ActiefVenster(), (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     QCoreApplication::processEvents();
     const QImage zoom = f.ZoomVenster()->grab().toImage();
     ASSERT_TRUE(zoom.save(QString::fromStdString((png.parent_path() / "zoomvenster.png").string())));

@@ -34,6 +34,7 @@
 #include "core/model/netwerk.h"
 #include "core/model/netwerkkopie.h"
 #include "core/model/options.h"
+#include "core/model/typelists.h"
 #include "core/model/takken.h"
 #include "core/model/vrijgeven.h"
 #include "core/windows/main/optiesbestand.h"
@@ -158,6 +159,26 @@ TEST_F(VenstersTest, ScreenshotsOfEveryOptionsPage) {
     Schermafdruk(f, naam);
     f.show();
   }
+}
+
+// A blank type-library field names, in grey, the library in force; a file set in the option
+// is shown as it is.
+TEST_F(VenstersTest, TheTypeLibraryFieldNamesTheFileInForce) {
+  const std::string eerder = LoadedTypeFiles.FileNaam1;
+  LoadedTypeFiles.FileNaam1 = "/opt/wexa/Types.xlsx";
+  ProgramOptions->TypeFile1.clear();
+  TOptiesForm f;
+  f.Setup();
+  f.resize(1100, 720);
+  f.show();
+  f.ToonPagina("Bestandslokaties/Algemeen");
+  ASSERT_NE(f.Controle("TypeFileEdit1"), nullptr);
+  auto* edit = f.Controle("TypeFileEdit1")->findChild<QLineEdit*>("Edit");
+  ASSERT_NE(edit, nullptr);
+  EXPECT_TRUE(edit->text().isEmpty());
+  EXPECT_EQ(edit->placeholderText().toStdString(), "In gebruik: /opt/wexa/Types.xlsx");
+  Schermafdruk(f, "opties_typebestand_in_gebruik");
+  LoadedTypeFiles.FileNaam1 = eerder;
 }
 
 // A press in a footer file edit opens the picture or the text dialog by the content its item

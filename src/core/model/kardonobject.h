@@ -13,6 +13,7 @@
 #include "core/model/berekening.h"
 #include "core/model/complex.h"
 #include "platform/array.h"
+#include "platform/blokpool.h"
 
 namespace wexa {
 
@@ -214,9 +215,9 @@ using TGeleiderArray = Array<T, 1, 9>;
 template <class T>
 using TScratch3 = Array<T, 1, 3>;
 
-// Base of every per-sheet presentation. The Teken* fields, Present, Visible and ZoomHide
+// Base of every per-sheet presentation (allocated from the record pools, as the objects). The Teken* fields, Present, Visible and ZoomHide
 // are recomputed by the display colouring before each drawing and are never stored.
-struct TKardonObjectPresentatie {
+struct TKardonObjectPresentatie : TPooled<TKardonObjectPresentatie> {
   TKardonObjectPresentatie() = default;
   TKardonObjectPresentatie(const TKardonObjectPresentatie&) = default;
   TKardonObjectPresentatie& operator=(const TKardonObjectPresentatie&) = default;
@@ -257,7 +258,10 @@ struct TKardonObjectPresentatie {
 // The object kind is a tag set once by the concrete class's constructor; it is no data
 // field (copying between objects of one class leaves it as it is) and is read through
 // GetObjectKindCode.
-struct TKardonObject {
+//
+// A large network makes these by the hundred thousand while it is read: they are allocated
+// from the record pools, one allocation per block of them instead of one each.
+struct TKardonObject : TPooled<TKardonObject> {
   TKardonObject(const TKardonObject&) = default;
   TKardonObject& operator=(const TKardonObject&) = default;
   virtual ~TKardonObject() = default;

@@ -335,4 +335,14 @@ bool GetSingleSelectedSecondary(const TNetwerk& network, const TSheet* sheet, TS
   return exactly.Holds();
 }
 
+std::vector<TMutueel*> MutualCouplingsBetween(const TNetwerk& network, const TVerbinding* first,
+                                              const TVerbinding* second) {
+  std::vector<TMutueel*> r;
+  for (TMutueel* m : network.MutueelLijst)
+    if (!IsMutualCouplingDeleted(m) && ((m->Verbinding1 == first && m->Verbinding2 == second) ||
+                                        (m->Verbinding1 == second && m->Verbinding2 == first)))
+      r.push_back(m);
+  return r;
+}
+
 }  // namespace wexa

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/model/kardonobject.h"
 
@@ -64,6 +65,10 @@ bool GetTwoSelectedVisibleNodesOrElements(const TNetwerk& network, TKardonObject
 // Exactly two selected connections (branch kind 1).
 bool GetTwoSelectedConnections(const TNetwerk& network, const TSheet* sheet, TVerbinding*& first,
                                TVerbinding*& second);
+// The mutual couplings between the two connections (either way round) that do not count as
+// deleted, in list order.
+std::vector<TMutueel*> MutualCouplingsBetween(const TNetwerk& network, const TVerbinding* first,
+                                              const TVerbinding* second);
 // Exactly one selected secondary object.
 bool GetSingleSelectedSecondary(const TNetwerk& network, const TSheet* sheet, TSecundair*& secondary);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/model/kardonobject.h"
+#include "platform/blokpool.h"
 #include "platform/stringlist.h"
 
 namespace wexa {
@@ -144,7 +145,7 @@ struct TTakPresentatie : TKardonObjectPresentatie {
 };
 
 // A part of a connection.
-struct TVerbindingdeel {
+struct TVerbindingdeel : TPooled<TVerbindingdeel> {
   std::string Omschrijving;  // at most 60 characters
   double Lengte{};
   double R{};
@@ -163,7 +164,7 @@ struct TVerbindingdeel {
 };
 
 // A part of a cable.
-struct TKabeldeel {
+struct TKabeldeel : TPooled<TKabeldeel> {
   TKabeltype* Kabeltype{};  // owned
   double Lengte{};          // m
   double Rf{};              // reduction factor of the rating, 1.0 for none

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/array.h"
+#include "platform/blokpool.h"
 
 namespace wexa {
 
@@ -38,13 +39,15 @@ enum TSpecialTrafoSoort : uint8_t {
 };
 
 // Common root of the type records, so that lists that mix kinds (what was read from one
-// type file) can hold them. A new record has every field 0, empty or False.
-struct TComponentType {
+// type file) can hold them. A new record has every field 0, empty or False. Records come
+// from the record pools: every cable and load of a network carries private copies.
+struct TComponentType : TPooled<TComponentType> {
   TComponentType() = default;
   TComponentType(const TComponentType&) = default;
   TComponentType& operator=(const TComponentType&) = default;
   virtual ~TComponentType() = default;
-  friend bool operator==(const TComponentType&, const TComponentType&) = default;
+  // No fields of its own: equality is that of the derived records.
+  friend bool operator==(const TComponentType&, const TComponentType&) { return true; }
 };
 
 // ---- Branch types ----

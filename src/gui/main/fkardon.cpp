@@ -19,6 +19,7 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QStatusBar>
+#include <QtWidgets/QStyle>
 
 #include <filesystem>
 
@@ -197,8 +198,8 @@ TVensterHaken TKardonForm::Haken() {
       v = koppelingen_.NetwerkVenster(mdi_);
     } else {
       auto* o = new TNetwerkOverzichtVenster(MemoForm);
-      o->Tekening()->MuisOpBlad = [this](const TNetwerk* n, const TSheet* b, int32_t x, int32_t y) {
-        if (zoom_ && zoom_->isVisible()) zoom_->DrawNetwork(n, b, x, y);
+      o->Tekening()->MuisOpBlad = [this, o](int32_t x, int32_t y) {
+        if (zoom_ && zoom_->isVisible()) zoom_->DrawNetwork(o, x, y);
       };
       o->Geopend = [this](TNetwerkOverzichtVenster* venster) {
         UpdateRecentNetwerken(RecentNetworks, venster->Netwerk() ? venster->Caption() : std::string());
@@ -213,11 +214,20 @@ TVensterHaken TKardonForm::Haken() {
     subs_.emplace_back(sub);
     vensters_.push_back(v);
     connect(v.first, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
-    connect(v.first, &QObject::destroyed, this, [this, w = v.first] {
+    connect(v.first, &QObject::destroyed, this, [this, w = v.first, poort = v.second] {
       std::erase_if(vensters_, [w](const auto& p) { return p.first == w; });
-      VensterGesloten();
+      VensterGesloten(poort);
     });
     // A network opens maximised; its sheet is fitted again once the window has that size.
+    // Restored, it gets a size to work in rather than its widgets' smallest.
+    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this, sub](Qt::WindowStates oud, Qt::WindowStates nieuw) {
+      if (!(oud & Qt::WindowMaximized) || (nieuw & (Qt::WindowMaximized | Qt::WindowMinimized))) return;
+      const QSize vlak = mdi_->viewport()->size();
+      if (sub->width() < vlak.width() / 3 || sub->height() < vlak.height() / 3) {
+        const QSize g = NormaleVenstergrootte();
+        sub->setGeometry((vlak.width() - g.width()) / 2, (vlak.height() - g.height()) / 2, g.width(), g.height());
+      }
+    });
     sub->showMaximized();
     return v.second;
   };
@@ -228,7 +238,7 @@ TVensterHaken TKardonForm::Haken() {
       QObject::disconnect(w, nullptr, this, nullptr);
       delete s;  // with its widget
     }
-    VensterGesloten();
+    VensterGesloten(v);
   };
   h.Vensters = [this] { return NetwerkVensters(); };
   h.Actief = [this] { return ActiefVenster(); };
@@ -241,8 +251,9 @@ TNetwerkVensterPoort* TKardonForm::OpenNetwerk(const std::string& bestand, int32
   return v;
 }
 
-void TKardonForm::VensterGesloten() {
-  if (zoom_ && vensters_.empty()) zoom_->DrawNetwork(nullptr, nullptr, 0, 0);
+void TKardonForm::VensterGesloten(const TNetwerkVensterPoort* weg) {
+  // The zoom window never keeps a window that is gone (its pointer is only compared here).
+  if (zoom_) zoom_->Vergeet(weg);
   QTimer::singleShot(0, this, [this] { Ververs(); });
 }
 
@@ -458,6 +469,34 @@ void TKardonForm::OnActie(int index) {
   }
 }
 
+QSize TKardonForm::NormaleVenstergrootte() const {
+  const QSize vlak = mdi_->viewport()->size();
+  return {std::max(320, vlak.width() * 2 / 3), std::max(240, vlak.height() * 2 / 3)};
+}
+
+void TKardonForm::Cascade() {
+  // Each window at the usable size, one title bar further down and right than the one before;
+  // a window that would leave the area starts again at the top left.
+  const QSize grootte = NormaleVenstergrootte();
+  const QSize vlak = mdi_->viewport()->size();
+  const int stap = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 6;
+  QMdiSubWindow* actief = mdi_->activeSubWindow();
+  int i = 0;
+  for (QMdiSubWindow* s : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+    if (s->isHidden()) continue;
+    QPoint plek(i * stap, i * stap);
+    if (plek.x() + grootte.width() > vlak.width() || plek.y() + grootte.height() > vlak.height()) {
+      i = 0;
+      plek = {0, 0};
+    }
+    s->showNormal();
+    s->setGeometry(QRect(plek, grootte));
+    s->raise();
+    ++i;
+  }
+  if (actief) mdi_->setActiveSubWindow(actief);  // the window worked in stays in front
+}
+
 void TKardonForm::TileHorizontal() {
   const auto lijst = mdi_->subWindowList();
   if (lijst.isEmpty()) return;
@@ -547,12 +586,12 @@ bool TKardonForm::EigenActie(std::string_view n, int32_t tag) {
     o.AnderCaption = o.Ander->Caption();
     Doorsturen(o);
   } else if (n.starts_with("GoToChildAction")) {
+    // The entry is looked up in the list the ribbon shows: the windows, the active one first.
     const std::vector<TNetwerkVensterPoort*> v = NetwerkVensters();
-    // The list shows windows in creation order.
-    const auto lijst = mdi_->subWindowList(QMdiArea::CreationOrder);
-    if (tag >= 1 && tag <= lijst.size()) mdi_->setActiveSubWindow(lijst[tag - 1]);
+    if (tag >= 1 && static_cast<size_t>(tag) <= v.size())
+      if (QMdiSubWindow* s = SubVenster(v[static_cast<size_t>(tag - 1)])) mdi_->setActiveSubWindow(s);
   } else if (n == "WindowCascade") {
-    mdi_->cascadeSubWindows();
+    Cascade();
   } else if (n == "WindowTileHorizontal") {
     TileHorizontal();
   } else if (n == "WindowTileVertical") {

@@ -89,6 +89,9 @@ class TKardonForm : public QMainWindow {
   TVensterHaken Haken();
   TNetwerkVensterPoort* OpenNetwerk(const std::string& bestand, int32_t meldingen);
   void TileHorizontal();
+  void Cascade();
+  // A restored network window's size: two thirds of the window area.
+  QSize NormaleVenstergrootte() const;
   void TileVertical();
 
   TMemoForm* MemoForm;
@@ -127,7 +130,7 @@ class TKardonForm : public QMainWindow {
   void BestandActie(std::string_view naam, int32_t tag);
   void Help(int32_t context);
   void OpenWebAdres(const std::string& adres);
-  void VensterGesloten();
+  void VensterGesloten(const TNetwerkVensterPoort* weg);
   QMdiSubWindow* SubVenster(TNetwerkVensterPoort* v) const;
 
   TKardonKoppelingen koppelingen_;

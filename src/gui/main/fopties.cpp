@@ -691,9 +691,17 @@ void TOptiesForm::Vul(size_t i, const TOptieWaarde& v) {
       static_cast<QLineEdit*>(w.Hoofd)->setText(QS(v.S));
       break;
     case S::Map:
-    case S::Bestand:
-      w.Hoofd->findChild<QLineEdit*>("Edit")->setText(QS(v.S));
+    case S::Bestand: {
+      auto* edit = w.Hoofd->findChild<QLineEdit*>("Edit");
+      edit->setText(QS(v.S));
+      // A blank type-library field means the file found by the search; it is named in grey,
+      // so the user sees which library is in force without the option being set to it.
+      const std::string& inGebruik = c.Naam == "TypeFileEdit1"   ? LoadedTypeFiles.FileNaam1
+                                     : c.Naam == "TypeFileEdit2" ? LoadedTypeFiles.FileNaam2
+                                                                 : std::string();
+      edit->setPlaceholderText(inGebruik.empty() ? QString() : QT("In gebruik:") + " " + QS(inGebruik));
       break;
+    }
     case S::Reeel:
       static_cast<TDoubleEdit*>(w.Hoofd)->WriteValue(v.D);
       break;

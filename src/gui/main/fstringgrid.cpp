@@ -1,5 +1,7 @@
 #include "gui/main/fstringgrid.h"
 
+#include <algorithm>
+
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QApplication>
@@ -10,7 +12,9 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QSplitter>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 
@@ -151,7 +155,13 @@ void TStringGridForm::VulTabel(TTabel& tabel, int32_t helpContext) {
     QStringList l;
     for (const std::string& r : tabel.Beschrijving.Lines()) l << QString::fromStdString(r);
     RichEdit->setPlainText(l.join('\n'));
-    const int hoogte = regels > 9 ? 85 : 15 * regels + 8;
+    // Room for the lines (nine at most, then it scrolls) in the font shown and half a line more
+    // each side, with the frame, the document margin and a horizontal scroll bar that a wide
+    // line brings.
+    const int zichtbaar = std::min(regels, 9);
+    const int hoogte = RichEdit->fontMetrics().lineSpacing() * (zichtbaar + 1) + 2 * RichEdit->frameWidth() +
+                       2 * static_cast<int>(RichEdit->document()->documentMargin()) +
+                       RichEdit->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, RichEdit);
     splitter_->setSizes({hoogte, std::max(height() - hoogte, 100)});
   }
   Filter->Filters.clear();

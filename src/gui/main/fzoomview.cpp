@@ -4,6 +4,7 @@
 #include <QtGui/QPainter>
 
 #include "core/drawing/tekenblad.h"
+#include "core/windows/main/netwerkvensterpoort.h"
 #include "core/windows/main/zoomvenster.h"
 #include "gui/canvas/qtcanvas.h"
 #include "gui/qtekst.h"
@@ -17,23 +18,30 @@ TZoomViewForm::TZoomViewForm(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::W
   resize(514, 322);
 }
 
-void TZoomViewForm::DrawNetwork(const TNetwerk* netwerk, const TSheet* blad, int32_t x, int32_t y) {
-  netwerk_ = netwerk;
-  blad_ = blad;
+void TZoomViewForm::DrawNetwork(TNetwerkVensterPoort* venster, int32_t x, int32_t y) {
+  venster_ = venster;
   x_ = x;
   y_ = y;
   update();
 }
 
+void TZoomViewForm::Vergeet(const TNetwerkVensterPoort* venster) {
+  if (venster && venster == venster_) DrawNetwork(nullptr, 0, 0);
+}
+
 void TZoomViewForm::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().window());
-  if (!netwerk_ || !blad_ || !isVisible()) return;
+  if (!venster_ || !isVisible()) return;
+  const TZoomBron bron = venster_->ZoomBron();
+  if (!bron.Netwerk || !bron.Blad) return;
   painter.setRenderHint(QPainter::Antialiasing);
   const TZoomBeeld b = ZoomVensterBeeld(width(), height(), x_, y_);
   TSheetDrawing d;
-  d.Network = netwerk_;
-  d.Sheet = blad_;
+  d.Network = bron.Netwerk;
+  d.Sheet = bron.Blad;
+  d.ResultMode = bron.ResultMode;
+  d.View = bron.View;
   d.Zoom = ZoomVensterSchaal;
   d.OffsetX = b.OffsetX;
   d.OffsetY = b.OffsetY;

@@ -6,23 +6,25 @@
 
 namespace wexa {
 
-struct TNetwerk;
-struct TSheet;
+class TNetwerkVensterPoort;
 
 class TZoomViewForm : public QWidget {
   Q_OBJECT
  public:
   explicit TZoomViewForm(QWidget* parent = nullptr);
-  // Remembers the network, its sheet and the sheet position and draws; no network empties it.
-  void DrawNetwork(const TNetwerk* netwerk, const TSheet* blad, int32_t x, int32_t y);
+  // Remembers the network window and the sheet position and draws; no window empties it.
+  // The window's network, active sheet and mode are asked for at each paint.
+  void DrawNetwork(TNetwerkVensterPoort* venster, int32_t x, int32_t y);
+  // The window goes: when it is the one shown, the zoom window is emptied.
+  void Vergeet(const TNetwerkVensterPoort* venster);
+  TNetwerkVensterPoort* Venster() const { return venster_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  const TNetwerk* netwerk_ = nullptr;
-  const TSheet* blad_ = nullptr;
+  TNetwerkVensterPoort* venster_ = nullptr;
   int32_t x_ = 0, y_ = 0;
 };
 

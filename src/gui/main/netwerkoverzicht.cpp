@@ -44,7 +44,7 @@ TBladTekening::TBladTekening(QWidget* parent) : QWidget(parent) {
 
 void TBladTekening::mouseMoveEvent(QMouseEvent* event) {
   if (MuisOpBlad && netwerk_ && blad_ && zoom_ > 0)
-    MuisOpBlad(netwerk_, blad_, static_cast<int32_t>((event->position().x() - offX_) / zoom_),
+    MuisOpBlad(static_cast<int32_t>((event->position().x() - offX_) / zoom_),
                static_cast<int32_t>((event->position().y() - offY_) / zoom_));
 }
 
@@ -125,6 +125,12 @@ TNetwerkOverzichtVenster::TNetwerkOverzichtVenster(TMemoForm* memo, QWidget* par
 
 TNetwerkOverzichtVenster::~TNetwerkOverzichtVenster() {
   if (netwerk_) VrijNetwerkGeheel(netwerk_);
+  netwerk_ = nullptr;
+}
+
+TZoomBron TNetwerkOverzichtVenster::ZoomBron() const {
+  if (!netwerk_ || tekening_->Netwerk() != netwerk_) return {};
+  return {netwerk_, tekening_->Blad(), false, gvL};
 }
 
 std::string TNetwerkOverzichtVenster::Caption() const { return windowTitle().toStdString(); }

@@ -22,7 +22,9 @@ class TBladTekening : public QWidget {
   explicit TBladTekening(QWidget* parent = nullptr);
   void Zet(const TNetwerk* netwerk, const TSheet* blad);
   // Told the sheet position under the mouse as it moves (the zoom window follows it).
-  std::function<void(const TNetwerk*, const TSheet*, int32_t, int32_t)> MuisOpBlad;
+  std::function<void(int32_t, int32_t)> MuisOpBlad;
+  const TNetwerk* Netwerk() const { return netwerk_; }
+  const TSheet* Blad() const { return blad_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -61,6 +63,7 @@ class TNetwerkOverzichtVenster : public QWidget, public TNetwerkVensterPoort {
   TNetwerk* Netwerk() override { return netwerk_; }
   int32_t NotDeletedSheets() const override;
   bool SomeSelected() const override { return false; }
+  TZoomBron ZoomBron() const override;
 
   // Called after a successful open (the main window adds the file to the recent list and
   // refreshes its ribbon) and when the window became active.

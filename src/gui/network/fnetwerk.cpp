@@ -16,6 +16,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
 #include <QtGui/QWheelEvent>
 #include <QtGui/QAction>
@@ -28,6 +29,7 @@
 #include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
 
+#include "core/exchange/kaartbladen.h"
 #include "core/model/netwerk.h"
 #include "core/windows/main/doorsturing.h"
 #include "core/windows/main/hoofdvenster.h"
@@ -328,9 +330,13 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
     if (tekst.empty()) QToolTip::hideText();
   };
   o.ContextMenu = [this](int32_t x, int32_t y) { ToonContextMenu(x, y); };
-  o.ZoomVenster = [this](const TNetwerk& n, const TSheet* sheet, TPoint w) {
+  o.ZoomVenster = [this](TPoint w) {
     if (TZoomViewForm* zoom = main_ ? main_->ZoomVenster() : nullptr; zoom && zoom->isVisible())
-      zoom->DrawNetwork(&n, sheet, w.X, w.Y);
+      zoom->DrawNetwork(venster_.get(), w.X, w.Y);
+  };
+  // Told while the window logic is being destroyed: the pointer is compared, never followed.
+  o.ZoomVensterWeg = [this, weg = venster_.get()] {
+    if (TZoomViewForm* zoom = main_ ? main_->ZoomVenster() : nullptr) zoom->Vergeet(weg);
   };
   // Only the clipboard gets the picture: no file is left behind in a shared folder.
   o.KopieerPlaatje = [](const TNetwerk& n, const TSheet& sheet, bool resultMode, TWexaView view) {
@@ -502,6 +508,33 @@ void TNetwerkForm::VulContextMenu(QMenu& menu) {
     });
   }
   VoegSchakelItemsToe(menu, *venster_);
+  // The map sheet under the right click, when the sheet has a map-sheet grid there.
+  if (const TSheet* blad = venster_->ActiveSheet) {
+    const TPoint punt = venster_->WorldMouseRightDown;
+    const std::string caption = KaartbladMenuCaption(*blad, punt.X, punt.Y);
+    if (!caption.empty()) {
+      menu.addSeparator();
+      QAction* a = menu.addAction(QS(caption), this, [this, punt] {
+        QPrinter printer;
+        QPrintDialog d(&printer, this);
+        d.setWindowTitle(QT("Kaartblad afdrukken"));
+        // "Alles" prints every object of the map sheet, "Selectie" only the selected ones.
+        d.setOption(QAbstractPrintDialog::PrintSelection, venster_->SomeSelected());
+        d.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        d.setPrintRange(QAbstractPrintDialog::AllPages);
+        if (d.exec() != QDialog::Accepted) return;
+        KaartbladAfdrukken(printer, punt, d.printRange() != QAbstractPrintDialog::Selection);
+      });
+      a->setObjectName("PMPrintKaartblad");
+    }
+  }
+}
+
+bool TNetwerkForm::KaartbladAfdrukken(QPrinter& printer, TPoint punt, bool alleObjecten) {
+  if (!venster_->ActiveSheet) return false;
+  TBusyScope busy;
+  return PrintMapSheetOnPrinter(printer, venster_->Net(), *venster_->ActiveSheet, punt.X, punt.Y, venster_->WexaView,
+                                venster_->NetwerkMode == nmResult, alleObjecten, windowTitle());
 }
 
 void TNetwerkForm::ZetBackupTimer() {

@@ -11,6 +11,7 @@
 #include "core/windows/network/netwerkvenster.h"
 
 class QMenu;
+class QPrinter;
 class QRubberBand;
 class QTabBar;
 class QTimer;
@@ -68,6 +69,8 @@ class TNetwerkForm : public QWidget {
   void ToonContextMenu(int32_t x, int32_t y);
   // Fills the drawing's context menu with what the window's state offers.
   void VulContextMenu(QMenu& menu);
+  // Prints the map sheet at the sheet point: every object, or only the selected ones.
+  bool KaartbladAfdrukken(QPrinter& printer, TPoint punt, bool alleObjecten);
   // The backup timer follows the options.
   void ZetBackupTimer();
 

@@ -89,6 +89,10 @@ void KoppelNetwerkVenster(TKardonKoppelingen& koppelingen) {
   ShowReportText = [](const std::string& caption, TStringList& lines) {
     if (KardonForm && KardonForm->MemoForm) KardonForm->MemoForm->ShowStrings(caption, lines);
   };
+  // "Info netwerk": the object counts per kind and sheet, in the shared table window.
+  ShowReportTable = [](TTabel& table) {
+    if (KardonForm && KardonForm->StringGridForm) KardonForm->StringGridForm->ShowTabel(table, 0);
+  };
   // The network check shows its table in the shared table window and hands back the rows
   // the user chose there.
   ShowCheckTable = [](TTabel& table) {

@@ -18,6 +18,7 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidgetAction>
+#include <QtSvg/QSvgRenderer>
 
 #include <algorithm>
 #include <utility>
@@ -25,6 +26,16 @@
 #include "core/windows/main/actiecatalogus.h"
 #include "core/windows/main/ribboncommandos.h"
 #include "gui/qtekst.h"
+#include "gui/ribbon/objecticonen.h"
+
+// The resources of a static library are registered by a call from the code that uses them.
+static void LaadIcoonBronnen() {
+  static const bool geladen = [] {
+    Q_INIT_RESOURCE(iconen);
+    return true;
+  }();
+  (void)geladen;
+}
 
 namespace wexa {
 
@@ -86,8 +97,8 @@ QIcon RibbonIcoon(const QString& caption, int categorie) {
 }
 
 std::string_view StandaardIcoonNaam(std::string_view actie) {
-  // Actions whose meaning a standard icon carries; the network's own objects and
-  // calculations have none and keep their badges.
+  // Actions whose meaning a standard icon carries; the network's own objects (a text
+  // among them) and calculations have icons of their own.
   static constexpr std::pair<std::string_view, std::string_view> Tabel[] = {
       {"FileNewActn", "document-new"},
       {"FileOpen", "document-open"},
@@ -112,7 +123,6 @@ std::string_view StandaardIcoonNaam(std::string_view actie) {
       {"EditPaste", "edit-paste"},
       {"EditDelete", "edit-delete"},
       {"EditParametersAction", "document-properties"},
-      {"NieuwTekstAction", "insert-text"},
       {"SelecteerAllesAction", "edit-select-all"},
       {"SelecteerZoekendAction", "edit-find"},
       {"SelecteerVorigAction", "go-previous"},
@@ -151,6 +161,99 @@ std::string_view StandaardIcoonNaam(std::string_view actie) {
   return {};
 }
 
+std::string_view EigenIcoonNaam(std::string_view naam) {
+  // The calculations, their results and the views: one set of our own in one style.
+  static constexpr std::pair<std::string_view, std::string_view> Tabel[] = {
+      {"SnelleBerekeningAction", "snel"},
+      {"BerekenenWexaLoadflowAction", "loadflow"},
+      {"BerekenenLoadflowAction", "loadflow"},
+      {"BerekenenNetbelastingAction", "netbelasting"},
+      {"BerekenenKortsluitingAction", "kortsluiting"},
+      {"BerekenenIEC909Action", "kortsluiting"},
+      {"BerekenenAanrakingsveiligheidAction", "aanraking"},
+      {"BerekenenSpanningsvastheidAction", "spanningsvastheid"},
+      {"BerekenenAllesAction", "gecombineerd"},
+      {"BerekenenWexaHarmonischenAction", "harmonischen"},
+      {"HarmonischenActn", "harmonischen"},
+      {"BerekenenHarmonischeLoadflowAction", "harmonischen"},
+      {"BerekenenFlikkerAction", "flikker"},
+      {"BerekenenNettoetsAction", "nettoets"},
+      {"BerekenenBetrouwbaarheidAction", "betrouwbaarheid"},
+      {"BerekenenKnelpuntenAnalyseAction", "knelpunten"},
+      {"BerekenenKostenAction", "kosten"},
+      {"BerekenenMacroAction", "macro"},
+      {"BeveiligingActn", "beveiliging"},
+      {"BerekenenStoringSequentieelAction", "storing"},
+      {"BerekenenStoringSimulatieAction", "storing"},
+      {"BerekenenStoringsAnalyseAction", "storing"},
+      {"BerekenenSpanningsdipAnalyseAction", "spanningsvastheid"},
+      {"BerekenenNetopeningoptimalisatieAction", "netopening"},
+      {"BerekenenPseudomonitorAction", "monitor"},
+      {"BerekenenFoutplaatslokalisatieAction", "foutplaats"},
+      {"BerekenenTransportanalyseAction", "transport"},
+      {"BerekenenDoraZiradezAction", "analyse"},
+      {"ResultatenOverzichtAction", "overzicht"},
+      {"ResultatenDetailsAction", "details"},
+      {"ResultatenGrafiekAction", "grafiek"},
+      {"ResultatenGrafiekDetailsAction", "grafiek"},
+      {"ResultatenOnthoudenAction", "onthouden"},
+      {"ResultatenExporterenAction", "exporteren"},
+      {"ResultatenCasusBewarenAction", "casus"},
+      {"ResultatenOpslaanAction", "resultaat_opslaan"},
+      {"ResultatenOpenenAction", "resultaat_openen"},
+      {"BerekenenCasusAction", "casus"},
+      {"LViewAction", "geleider_l"},
+      {"NViewAction", "geleider_n"},
+      {"PEViewAction", "geleider_pe"},
+      {"HViewAction", "geleider_h"},
+      {"BeeldAanpassenAction", "beeldaanpassen"},
+      {"ZoomVensterAction", "zoomvenster"},
+      {"ZoomRechthoekAction", "zoomrechthoek"},
+      {"ZoomGeselecteerdAction", "zoomselectie"},
+      {"ZoomGeselecteerdBladAction", "zoomselectie"},
+      {"ZoomGeselecteerdVolgendeBladAction", "zoomselectie"},
+      {"ZoomVolgendGeselecteerdBladAction", "zoomselectie"},
+      {"WindowTileHorizontal", "onderelkaar"},
+      {"WindowTileVertical", "naastelkaar"},
+      // The ribbon's own buttons, by their command field.
+      {"FCmdModeEdit", "modusedit"},
+      {"FCmdModeResult", "modusresultaat"},
+      {"FCmdModeResultQAT", "modusresultaat"},
+      {"FCmdEditModeKleur", "kleur"},
+      {"FCmdResultModeKleur", "kleur"},
+      {"FCmdEditModeStijl", "stijl"},
+      {"FCmdResultModeStijl", "stijl"},
+      {"FCmdEditModeSymbool", "symbool"},
+      {"FCmdResultModeSymbool", "symbool"},
+      {"FCmdView", "view"},
+      {"FCmdViewTijd", "tijd"},
+      {"FCmdChildWindows", "andernetwerk"},
+  };
+  for (const auto& [actie, icoon] : Tabel)
+    if (actie == naam) return icoon;
+  return {};
+}
+
+QIcon EigenIcoon(std::string_view naam) {
+  const std::string_view bestand = EigenIcoonNaam(naam);
+  if (bestand.empty()) return {};
+  LaadIcoonBronnen();
+  QSvgRenderer svg(QStringLiteral(":/iconen/") + QLatin1String(bestand.data(), static_cast<qsizetype>(bestand.size())) +
+                   QStringLiteral(".svg"));
+  if (!svg.isValid()) return {};
+  QIcon icoon;
+  for (int maat : {16, 32}) {
+    QPixmap p(maat, maat);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    svg.render(&g);
+    g.end();
+    icoon.addPixmap(p);
+  }
+  return icoon;
+}
+
 QIcon ActieIcoon(std::string_view actie, const QString& caption, int categorie) {
   // A desktop without a theme of its own (or one lacking an icon) falls back to Adwaita,
   // whose full-colour set the program's packages install.
@@ -174,6 +277,8 @@ QIcon ActieIcoon(std::string_view actie, const QString& caption, int categorie) 
     const QIcon icoon = QIcon::fromTheme(QString::fromLatin1(naam.data(), static_cast<qsizetype>(naam.size())));
     if (!icoon.isNull()) return icoon;
   }
+  if (QIcon object = ObjectIcoon(actie); !object.isNull()) return object;
+  if (QIcon eigen = EigenIcoon(actie); !eigen.isNull()) return eigen;
   return RibbonIcoon(caption, categorie);
 }
 
@@ -375,6 +480,8 @@ QToolButton* TRibbon::MaakKnop(int32_t id, bool groot, const std::vector<int32_t
     connect(a2, &QAction::changed, b, volg);
     volg();
     b->setIcon(ActieIcoon(a2->objectName().toStdString(), QT(c->Caption), static_cast<int>(TActieCategorie::Window)));
+  } else if (QIcon eigen = EigenIcoon(c->Doel); !eigen.isNull()) {
+    b->setIcon(eigen);
   } else {
     b->setIcon(RibbonIcoon(QT(c->Caption), static_cast<int>(TActieCategorie::Beeld)));
   }
@@ -605,6 +712,15 @@ void TRibbon::resizeEvent(QResizeEvent* e) {
 void TRibbon::Verklein() {
   if (!bron_.Verkleinbaar && !bron_.Inklapbaar) return;
   const int beschikbaar = width() - 8;
+  if (!bron_.Verkleinbaar) {
+    // Every refresh of the actions' states comes here: with the room and the buttons as they
+    // were, the groups stay as they are, without a flicker.
+    std::vector<int> maten{beschikbaar};
+    for (const auto& [id, b] : knoppen_) maten.push_back(b->isHidden() ? -1 : b->sizeHint().width());
+    if (maten == laatsteMaten_) return;
+    laatsteMaten_ = std::move(maten);
+  }
+  setUpdatesEnabled(false);
   for (const TTabPagina& t : tabPaginas_) {
     auto* schuif = static_cast<QScrollArea*>(t.Pagina);
     QWidget* pagina = schuif->widget();
@@ -650,6 +766,7 @@ void TRibbon::Verklein() {
       if (breedte() > beschikbaar) vouw(*g, true);
     }
   }
+  setUpdatesEnabled(true);
 }
 
 void TRibbon::ToonTabs() {

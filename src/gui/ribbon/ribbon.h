@@ -131,6 +131,7 @@ class TRibbon : public QWidget {
   std::vector<TGalerijItem> recent_;
   std::vector<int32_t> modi_{0};
   std::array<TTabBeschikbaarheid, 3> context_{};
+  std::vector<int> laatsteMaten_;  // the room and button widths the groups were last folded for
   bool collapsed_ = false;
   bool vullen_ = false;
 };
@@ -143,8 +144,15 @@ QIcon RibbonIcoon(const QString& caption, int categorie);
 // where no standard icon fits it.
 std::string_view StandaardIcoonNaam(std::string_view actie);
 
-// The icon of an action: the desktop theme's icon of its standard name, or our own badge
-// where no standard icon fits or the theme has none.
+// The name of our own icon (in the resources) of a calculation, result or view command, by its
+// action name or, for the ribbon's own buttons, its command field; empty where there is none.
+std::string_view EigenIcoonNaam(std::string_view naam);
+// That icon at 16 and 32 px; null where there is none.
+QIcon EigenIcoon(std::string_view naam);
+
+// The icon of an action: the desktop theme's icon of its standard name; for a command that
+// places an object, the object as the sheet draws it; our own icon of a calculation, result or
+// view; else our badge.
 QIcon ActieIcoon(std::string_view actie, const QString& caption, int categorie);
 
 }  // namespace wexa

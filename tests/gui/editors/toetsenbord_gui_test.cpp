@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/editing/selecteren.h"
@@ -23,6 +24,7 @@
 #include "core/model/takken.h"
 #include "core/windows/editors/editortest.h"
 #include "gui/network/programmaopzet.h"
+#include "gui/main/fselect1.h"
 #include "gui/qtui.h"
 #include "gui/toetsenbord.h"
 
@@ -157,6 +159,23 @@ TEST(Toetsenbord, MessageBoxesAnswerEscapeWithCancelOrNoAndEnterWithOkOrYes) {
     TPersoon persoon({{true, g.toets}});
     EXPECT_EQ(UI().MessageDlg("Doorgaan?", TMsgDlgType::mtWarning, g.knoppen), g.antwoord) << g.knoppen << " " << g.toets;
     EXPECT_TRUE(persoon.Klaar());
+  }
+}
+
+// A list to pick one row from, nothing chosen before ("Rapport kiezen" on a first use): the row
+// that looks current is selected, so Enter takes it; Escape takes none.
+TEST(Toetsenbord, EnterInAListWithNothingChosenTakesTheFirstRow) {
+  programmaopzet::ZorgVoorApplicatie();
+  TSelecteerForm lijst;
+  TQtUserInterface qt(nullptr, &lijst, nullptr);
+  TUserInterfaceScope scope(qt);
+  for (const auto& [toets, ok, verwacht] : {std::tuple{int(Qt::Key_Return), true, std::vector<int32_t>{0}},
+                                            std::tuple{int(Qt::Key_Escape), false, std::vector<int32_t>{}}}) {
+    TPersoon persoon({{false, toets}});
+    std::vector<int32_t> gekozen;
+    EXPECT_EQ(UI().PickFromList("Rapport kiezen", {"Standaard", "Mijn rapport"}, false, gekozen), ok);
+    EXPECT_TRUE(persoon.Klaar());
+    if (ok) EXPECT_EQ(gekozen, verwacht);
   }
 }
 

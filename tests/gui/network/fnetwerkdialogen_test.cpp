@@ -7,11 +7,15 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
+#include "core/model/aanmaken.h"
+#include "core/model/gedeeld.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/windows/network/netwerkvenster.h"
@@ -19,6 +23,8 @@
 #include "gui/network/fnetwerkdialogen.h"
 #include "gui/network/fsplitsen.h"
 #include "gui/network/ftypeupdate.h"
+#include "gui/numericedit.h"
+#include "gui/toetsenbord.h"
 #include <QtWidgets/QSlider>
 #include "core/model/takken.h"
 #include "core/model/types.h"
@@ -95,6 +101,79 @@ TEST_F(NetwerkDialogenForm, ThePasteDialogShowsItsTextAndGivesTheChoiceBack) {
   EXPECT_TRUE(static_cast<bool>(v.NetwerkDialogen.TypeUpdaten));
   EXPECT_TRUE(static_cast<bool>(v.BewerkDialogen.KabelSplitsen));
   EXPECT_TRUE(static_cast<bool>(v.BewerkDialogen.KnooppuntSplitsen));
+}
+
+// The rail-system and mutual-coupling dialogs through the window's hooks, as a person answers
+// them: the focus starts in the first field, Enter confirms, Escape cancels, and only a
+// confirmed change counts.
+TEST_F(NetwerkDialogenForm, TheRailSystemAndCouplingDialogsAnswerEnterAndEscape) {
+  using toetsenbord::TPersoon;
+  using toetsenbord::TStap;
+  TNetwerk& n = *v.Netwerk();
+  ASSERT_GE(n.KnoopLijst.size(), 3u);
+  TRailSysteem* rail = CreateRailSystem(&n);
+  rail->Naam = "R1";
+  rail->Knooppunten = {n.KnoopLijst[0], n.KnoopLijst[1]};
+  n.RailsysteemLijst.push_back(rail);
+  TVerbinding* v1 = CreateConnection(&n, n.KnoopLijst[0], n.KnoopLijst[2]);
+  TVerbinding* v2 = CreateConnection(&n, n.KnoopLijst[1], n.KnoopLijst[2]);
+  v1->Naam = "Verbinding Noord";
+  v2->Naam = "Verbinding Zuid";
+  n.TakLijst.push_back(v1);
+  n.TakLijst.push_back(v2);
+  TMutueel* m = CreateMutualCoupling();
+  m->Verbinding1 = v1;
+  m->Verbinding2 = v2;
+  n.MutueelLijst.push_back(m);
+  KoppelNetwerkDialogen(v, nullptr);
+  const auto naam = [](const char* tekst, const char* plaatje) {
+    return [tekst, plaatje](QWidget* w) {
+      w->findChild<QLineEdit*>("NaamEdit")->setText(tekst);
+      EXPECT_TRUE(w->grab().toImage().save(QString::fromStdString(Plaatje(plaatje).string())));
+    };
+  };
+  const struct {
+    TStap stap;
+    bool ok;
+    const char* naam;
+  } railGevallen[] = {
+      {{false, Qt::Key_Return, naam("Rek A", "railsysteem.png")}, true, "Rek A"},
+      {{false, Qt::Key_Escape, naam("Rek B", "railsysteem_annuleren.png")}, false, "Rek A"},
+      {{false, Qt::Key_Return}, false, "Rek A"},  // confirmed unchanged
+  };
+  for (const auto& g : railGevallen) {
+    TPersoon persoon({g.stap});
+    EXPECT_EQ(v.NetwerkDialogen.Railsysteem(n, *rail, true), g.ok) << g.naam;
+    EXPECT_TRUE(persoon.Klaar());
+    EXPECT_EQ(persoon.Focus, "NaamEdit");
+    EXPECT_EQ(rail->Naam, g.naam);
+  }
+  const auto waarden = [](double r, double x) {
+    return [r, x](QWidget* w) {
+      w->findChild<TDoubleEdit*>("R00Edit")->WriteValue(r);
+      w->findChild<TDoubleEdit*>("X00Edit")->WriteValue(x);
+      const QList<QLabel*> labels = w->findChildren<QLabel*>();
+      EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                              [](const QLabel* l) { return l->text().contains("Verbinding Zuid"); }));
+      EXPECT_TRUE(w->grab().toImage().save(QString::fromStdString(Plaatje("mutuele_koppeling.png").string())));
+    };
+  };
+  TPersoon bevestig({{false, Qt::Key_Return, waarden(0.25, 0.5)}});
+  EXPECT_TRUE(v.NetwerkDialogen.Mutueel(n, *m));
+  EXPECT_EQ(bevestig.Focus, "R00Edit");
+  EXPECT_EQ(m->R00, 0.25);
+  EXPECT_EQ(m->X00, 0.5);
+  TPersoon annuleer({{false, Qt::Key_Escape, waarden(1, 1)}});
+  EXPECT_FALSE(v.NetwerkDialogen.Mutueel(n, *m));
+  EXPECT_EQ(m->R00, 0.25);
+  // Shown only: no OK, and nothing is written.
+  TPersoon kijk({{false, Qt::Key_Return, [](QWidget* w) {
+                   EXPECT_FALSE(w->findChild<QLineEdit*>("NaamEdit")->isEnabled());
+                   EXPECT_TRUE(w->grab().toImage().save(QString::fromStdString(Plaatje("railsysteem_kijken.png").string())));
+                 }},
+                 {false, Qt::Key_Escape}});
+  EXPECT_FALSE(v.NetwerkDialogen.Railsysteem(n, *rail, false));
+  EXPECT_EQ(rail->Naam, "Rek A");
 }
 
 // The example's first cable and its busiest node in the split dialogs.

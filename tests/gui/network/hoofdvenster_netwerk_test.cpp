@@ -73,18 +73,7 @@ TEST(HoofdvensterNetwerk, TheZoomWindowFollowsTheMouseAndKeysReturnToTheSheet) {
     TZoomViewForm* zoom = f.ZoomVenster();
     ASSERT_NE(zoom, nullptr);
     ASSERT_TRUE(zoom->isVisible());
-    // The pixels (every second one) that differ from the most common colour, the background.
-    const auto getekend = [](const QImage& img) {
-      QHash<QRgb, int> aantal;
-      for (int y = 0; y < img.height(); y += 2)
-        for (int x = 0; x < img.width(); x += 2) ++aantal[img.pixel(x, y)];
-      int meeste = 0, totaal = 0;
-      for (const int n : aantal) {
-        meeste = std::max(meeste, n);
-        totaal += n;
-      }
-      return totaal - meeste;
-    };
+    const auto getekend = programmaopzet::GetekendePixels;
     EXPECT_EQ(getekend(zoom->grab().toImage()), 0) << "blank before the mouse moved";
     // Over the first node of the sheet, where something is drawn.
     TNetwerkVenster& v = form.Venster();
@@ -173,7 +162,7 @@ TEST(HoofdvensterNetwerk, NetworksOpenMaximisedAndReadable) {
 }
 
 // The ribbon's common commands wear the desktop theme's standard icons; the network's own
-// objects and calculations, which no standard icon names, keep their badges.
+// objects and calculations, which no standard icon names, have icons of their own.
 TEST(HoofdvensterNetwerk, TheRibbonWearsTheDesktopsStandardIcons) {
   programmaopzet::ZorgVoorApplicatie();
   programmaopzet::MaakProgrammaMap("hoofdvenster_netwerk_iconen");

@@ -6,6 +6,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollArea>
@@ -14,12 +15,15 @@
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolButton>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
+#include "core/windows/main/actiecatalogus.h"
 #include "core/windows/main/ribboncommandos.h"
 #include "gui/main/fkardon.h"
 #include "gui/network/fnetwerk.h"
+#include "gui/ribbon/objecticonen.h"
 #include "gui/ribbon/ribbon.h"
 #include "programmaopzet.h"
 #include "testpaths.h"
@@ -129,6 +133,78 @@ TEST(Lint, EveryCommandOfStartAndBerekenenIsReachableAt1280Pixels) {
       }
     }
     form.Venster().Modified = false;
+    f.close();
+  });
+}
+
+// The pixels of an icon at a size that are not transparent.
+int Getekend(const QIcon& icoon, int maat) {
+  const QImage img = icoon.pixmap(maat).toImage().convertToFormat(QImage::Format_ARGB32);
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) n += qAlpha(img.pixel(x, y)) > 40 ? 1 : 0;
+  return n;
+}
+
+// The commands that place an object wear the object as the sheet draws it, the calculations,
+// results and views an icon of our own; none of them the letter badge any more.
+TEST(Lint, PlacingCalculatingAndViewCommandsWearRealIcons) {
+  programmaopzet::ZorgVoorApplicatie();
+  programmaopzet::MaakProgrammaMap("lint_iconen");
+  programmaopzet::DraaiProgramma([](TKardonForm& f) {
+    const char* plaatsend[] = {"NieuwKnooppuntAction",   "NieuwKabelAction",          "NieuwLinkAction",
+                               "NieuwTrafoAction",       "NieuwAansluitingAction",    "NieuwBelastingAction",
+                               "NieuwNetvoedingAction",  "NieuwSmeltveiligheidAction", "NieuwLastschakelaarAction",
+                               "NieuwKaderAction",       "NieuwTekstAction"};
+    // Those, every other command that places an object, then the calculations, results and views.
+    std::vector<std::pair<std::string, bool>> namen;
+    for (const char* n : plaatsend) namen.emplace_back(n, true);
+    for (const TActieBeschrijving& b : ActieCatalogus())
+      if (std::find(namen.begin(), namen.end(), std::pair<std::string, bool>(b.Naam, true)) == namen.end() &&
+          !ObjectIcoon(b.Naam).isNull())
+        namen.emplace_back(b.Naam, true);
+    for (const TActieBeschrijving& b : ActieCatalogus())
+      if (!EigenIcoonNaam(b.Naam).empty()) namen.emplace_back(b.Naam, false);
+    // A sheet of every icon at both sizes, three times enlarged, to look at.
+    QImage blad(8 * 3 * 52, static_cast<int>((namen.size() + 7) / 8) * 3 * 34, QImage::Format_ARGB32);
+    blad.fill(Qt::white);
+    QPainter g(&blad);
+    for (size_t i = 0; i < namen.size(); ++i) {
+      const auto& [naam, object] = namen[i];
+      SCOPED_TRACE(naam);
+      const TActieBeschrijving& b = ActieCatalogus()[static_cast<size_t>(ActieIndexVan(naam))];
+      const QIcon icoon = f.Actie(naam)->icon();
+      const QIcon verwacht = object ? ObjectIcoon(naam) : EigenIcoon(naam);
+      ASSERT_FALSE(verwacht.isNull());
+      const QImage badge = RibbonIcoon(QString::fromStdString(std::string(b.Caption)), static_cast<int>(b.Categorie))
+                               .pixmap(32)
+                               .toImage();
+      for (int maat : {16, 32}) {
+        EXPECT_EQ(icoon.pixmap(maat).toImage(), verwacht.pixmap(maat).toImage()) << maat;
+        EXPECT_EQ(icoon.pixmap(maat).size(), QSize(maat, maat));
+        // Something drawn, and not a filled square.
+        EXPECT_GT(Getekend(icoon, maat), maat / 2) << maat;
+        EXPECT_LT(Getekend(icoon, maat), maat * maat * 3 / 4) << maat;
+      }
+      EXPECT_NE(icoon.pixmap(32).toImage(), badge);
+      const int x = static_cast<int>(i % 8) * 3 * 52, y = static_cast<int>(i / 8) * 3 * 34;
+      g.drawImage(QRect(x + 3, y + 3 * 8, 48, 48), icoon.pixmap(16).toImage());
+      g.drawImage(QRect(x + 3 * 18, y + 3, 96, 96), icoon.pixmap(32).toImage());
+    }
+    g.end();
+    Bewaar(blad, "lint_iconen");
+    // The ribbon's own buttons of the views.
+    for (int32_t id : {265, 266, 267, 269, 270, 271, 272, 273, 274}) {
+      QToolButton* k = f.Ribbon()->Knop(id);
+      ASSERT_NE(k, nullptr) << id;
+      EXPECT_EQ(k->icon().pixmap(32).toImage(), EigenIcoon(ZoekRibbonCommando(id)->Doel).pixmap(32).toImage()) << id;
+    }
+    f.resize(1280, 800);
+    for (int32_t tab : {3, 4, 5}) {
+      f.Ribbon()->TabBalk()->setCurrentIndex(f.Ribbon()->TabIndex(tab));
+      QCoreApplication::processEvents();
+      Bewaar(f.grab(QRect(0, 0, 1280, 150)).toImage(), "lint_iconen_" + std::string(ZoekRibbonCommando(tab)->Caption));
+    }
     f.close();
   });
 }

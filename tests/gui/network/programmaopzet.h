@@ -5,9 +5,12 @@
 #include <QtWidgets/QApplication>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
+#include <QtGui/QImage>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -25,6 +28,20 @@
 #include "testpaths.h"
 
 namespace wexa::programmaopzet {
+
+// The pixels (every second one) that differ from the picture's most common colour, its
+// background.
+inline int GetekendePixels(const QImage& img) {
+  QHash<QRgb, int> aantal;
+  for (int y = 0; y < img.height(); y += 2)
+    for (int x = 0; x < img.width(); x += 2) ++aantal[img.pixel(x, y)];
+  int meeste = 0, totaal = 0;
+  for (const int n : aantal) {
+    meeste = std::max(meeste, n);
+    totaal += n;
+  }
+  return totaal - meeste;
+}
 
 inline void ZorgVoorApplicatie() {
   if (QApplication::instance()) return;

@@ -15,6 +15,17 @@ namespace wexa {
 
 struct TActieStaatSet;
 struct TNetwerk;
+struct TSheet;
+enum TWexaView : uint8_t;
+
+// What the zoom window draws of a network window. It asks for it each time it paints, so it
+// never keeps a network or a sheet that may be gone by then.
+struct TZoomBron {
+  const TNetwerk* Netwerk = nullptr;
+  const TSheet* Blad = nullptr;  // the active sheet
+  bool ResultMode = false;
+  TWexaView View{};
+};
 
 // Every command method of a network window that the main window calls.
 #define WEXA_NETWERK_COMMANDOS(X) \
@@ -328,6 +339,8 @@ class TNetwerkVensterPoort {
   virtual TNetwerk* Netwerk() = 0;
   virtual int32_t NotDeletedSheets() const = 0;
   virtual bool SomeSelected() const = 0;  // something is selected on the active sheet
+  // The network, active sheet and display the zoom window shows; none by default.
+  virtual TZoomBron ZoomBron() const { return {}; }
 };
 
 }  // namespace wexa

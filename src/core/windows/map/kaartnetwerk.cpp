@@ -10,7 +10,7 @@ TNetwerk* TKaartNetwerkAdapter::Netwerk() { return venster_.Netwerk(); }
 const TSheet* TKaartNetwerkAdapter::ActiveSheet() const { return venster_.ActiveSheet; }
 bool TKaartNetwerkAdapter::InResultMode() const { return venster_.NetwerkMode == nmResult; }
 TBerekening TKaartNetwerkAdapter::ActiveResultaat() const { return venster_.ActiveResultaat; }
-bool TKaartNetwerkAdapter::ResultaatObjectKleur() const { return venster_.Display.Result.ObjectKleur != 0; }
+bool TKaartNetwerkAdapter::ResultaatObjectKleur() const { return venster_.GetDisplay().Result.ObjectKleur != 0; }
 bool TKaartNetwerkAdapter::GeografieExternalToBeChanged(TKardonObject* object) {
   return venster_.GeografieExternalToBeChanged(object);
 }

@@ -518,6 +518,15 @@ void TNetwerkVenster::MRapporteerNetwerk(bool quickStart) {
   }
   if (!rapport) return Ververs();
   const TSheet* blad = ReportOutputOptions.AllSheets ? nullptr : ActiveSheet;
+  // A report of the selected objects with nothing selected would be a header and nothing else.
+  if (!ReportOutputOptions.AllObjects) {
+    if (!IetsGeselecteerd(blad == nullptr)) {
+      UI().MessageDlg(Vertaal(blad ? "Er zijn op dit blad geen objecten geselecteerd." : "Er zijn geen objecten geselecteerd.") +
+                          "\r\n" + Vertaal("Selecteer eerst de objecten van het rapport, of kies bij Inhoud \"alles\"."),
+                      TMsgDlgType::mtInformation, mbOK);
+      return Ververs();
+    }
+  }
   bool goed = false;
   {
     TBusyScope busy;

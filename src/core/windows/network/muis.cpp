@@ -280,7 +280,12 @@ void TNetwerkVenster::FormMouseDown(TMuisKnop knop, TToetsen t, int32_t x, int32
       EditOneKardonObject(Active.Object, Active.Presentatie, true, editable);
     }
   } else if (rechts && rail) {
-    // The rail-system dialog belongs to the editors; nothing to show without it.
+    // The rail system under the click, read-only in result mode when editing is blocked there.
+    if (NetwerkDialogen.Railsysteem) {
+      const bool editable = !(NetwerkMode == nmResult && ProgramOptions && ProgramOptions->EditVerhindering);
+      BewerkInSessie(uaEditRailsysteem, Vertaal("Bewerken"), rail, 8,
+                     [&] { return NetwerkDialogen.Railsysteem(*netwerk_, *rail, editable); });
+    }
   } else if (rechts) {
     if (Omgeving.ContextMenu) Omgeving.ContextMenu(x, y);
   }
@@ -323,7 +328,7 @@ void TNetwerkVenster::BorderScrollTick() {
 void TNetwerkVenster::MoveMove(TToetsen, int32_t x, int32_t y) {
   const TPoint w = WorldPoint(x, y);
   Status(PanelCoordinaten, "X: " + std::to_string(w.X) + ", Y: " + std::to_string(w.Y));
-  if (Omgeving.ZoomVenster) Omgeving.ZoomVenster(*netwerk_, ActiveSheet, w);
+  if (Omgeving.ZoomVenster) Omgeving.ZoomVenster(w);
   if (Paintmode == pmGeen && Blad.FindObjectAtPoint) {
     THitInfo hit;
     const bool geraakt =

@@ -16,6 +16,7 @@
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
 #include "core/model/predicaten.h"
+#include "core/model/selectie.h"
 #include "core/model/tellen.h"
 #include "core/windows/main/actiestaat.h"
 #include "core/windows/network/netwerkvenster.h"
@@ -96,22 +97,44 @@ void TNetwerkVenster::MEditSheet() {
   Ververs();
 }
 
-// The rail-system and mutual-coupling dialogs of this build never confirm; no session is
-// opened for them, so the oldest undo entry is not pushed out for nothing.
-void TNetwerkVenster::MEditRailsysteem() { Ververs(); }
-void TNetwerkVenster::MEditMutueel() { Ververs(); }
+void TNetwerkVenster::MEditRailsysteem() {
+  TRailSysteem* rail = nullptr;
+  if (!NetwerkDialogen.Railsysteem || !ActiveSheet || Rekent() ||
+      !GetSelectedRailSystem(*netwerk_, ActiveSheet, false, rail))
+    return Ververs();
+  const bool editable = !(NetwerkMode == nmResult && ProgramOptions && ProgramOptions->EditVerhindering);
+  BewerkInSessie(uaEditRailsysteem, Vertaal("Bewerken"), rail, 8,
+                 [&] { return NetwerkDialogen.Railsysteem(*netwerk_, *rail, editable); });
+  Ververs();
+}
 
-void TNetwerkVenster::MEditEigenschappen(int32_t mode) {
-  if (!NetwerkDialogen.Eigenschappen || Rekent()) return Ververs();
-  TNetwerk& n = *netwerk_;
-  BeginUndoSession(UndoSessions, uaEditEigenschappen, Vertaal("Bewerken eigenschappen"), n, &n.Eigenschappen, nullptr);
-  if (NetwerkDialogen.Eigenschappen(n, mode)) {
-    NetworkChanged(12);
+void TNetwerkVenster::BewerkInSessie(TUndoAction actie, const std::string& caption, const TUndoRef& focus,
+                                     uint8_t code, const std::function<bool()>& dialoog) {
+  BeginUndoSession(UndoSessions, actie, caption, *netwerk_, focus, nullptr);
+  if (dialoog()) {
+    NetworkChanged(code);
     DrawNetwork();
     ClearUndoList(RedoSessions);
   } else {
     DropUndoSession(UndoSessions, 0);
   }
+}
+
+void TNetwerkVenster::MEditMutueel() {
+  TVerbinding *a = nullptr, *b = nullptr;
+  if (!NetwerkDialogen.Mutueel || !ActiveSheet || Rekent() || !GetTwoSelectedConnections(*netwerk_, ActiveSheet, a, b))
+    return Ververs();
+  // One session per coupling, each kept only when its dialog confirmed a change.
+  for (TMutueel* m : MutualCouplingsBetween(*netwerk_, a, b))
+    BewerkInSessie(uaEditMutueel, Vertaal("Bewerken"), m, 6, [&] { return NetwerkDialogen.Mutueel(*netwerk_, *m); });
+  Ververs();
+}
+
+void TNetwerkVenster::MEditEigenschappen(int32_t mode) {
+  if (!NetwerkDialogen.Eigenschappen || Rekent()) return Ververs();
+  TNetwerk& n = *netwerk_;
+  BewerkInSessie(uaEditEigenschappen, Vertaal("Bewerken eigenschappen"), &n.Eigenschappen, 12,
+                 [&] { return NetwerkDialogen.Eigenschappen(n, mode); });
   Ververs();
 }
 
@@ -328,9 +351,13 @@ void TNetwerkVenster::FragmentenStaat(TActieStaatSet& s, const TSelectieTelling&
   s["FileVariabelenAction"].Enabled = vrij && (NetwerkDialogen.Variabelen || Omgeving.BewerkTekst);
   s["EditTypeUpdatenAction"].Enabled =
       vrij && blad && static_cast<bool>(NetwerkDialogen.TypeUpdaten) && IetsGeselecteerdInNetwerk(n);
-  // Their dialogs never confirm in this build.
-  s["EditRailsysteemAction"].Enabled = false;
-  s["EditMutueelAction"].Enabled = false;
+  TRailSysteem* rail = nullptr;
+  s["EditRailsysteemAction"].Enabled = vrij && blad && static_cast<bool>(NetwerkDialogen.Railsysteem) &&
+                                       GetSelectedRailSystem(n, ActiveSheet, false, rail);
+  TVerbinding *v1 = nullptr, *v2 = nullptr;
+  s["EditMutueelAction"].Enabled = vrij && blad && static_cast<bool>(NetwerkDialogen.Mutueel) && t.B == 2 &&
+                                   GetTwoSelectedConnections(n, ActiveSheet, v1, v2) &&
+                                   !MutualCouplingsBetween(n, v1, v2).empty();
   const bool patroon = std::any_of(n.PatroonLijst.begin(), n.PatroonLijst.end(), [](const TPatroon* p) {
     return !p->Deleted;
   });

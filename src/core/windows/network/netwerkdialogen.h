@@ -15,7 +15,9 @@
 
 namespace wexa {
 
+struct TMutueel;
 struct TNetwerk;
+struct TRailSysteem;
 struct TSheet;
 class TStringList;
 
@@ -47,6 +49,12 @@ struct TNetwerkDialoogDiensten {
   // Whether the mouse rests on the main window's caption strip: the series of property
   // dialogs of the selection stops before the next object. Unset, it never stops.
   std::function<bool()> CursorOpHoofdTitel;
+  // "Railsysteem": the rail system's name, its nodes shown; only shown without editable. True
+  // only when OK confirmed a change.
+  std::function<bool(TNetwerk&, TRailSysteem&, bool editable)> Railsysteem;
+  // "Mutuele koppeling": the zero-sequence mutual resistance and reactance of a coupling of two
+  // connections. True only when OK confirmed a change.
+  std::function<bool(TNetwerk&, TMutueel&)> Mutueel;
   // "Rapportinstellingen" before a report, with the sheet choice offered for a network of more
   // than one sheet; true on OK with the report output options set. Unset, they stand.
   std::function<bool(bool bladKeuze)> RapportOpties;

@@ -1,5 +1,6 @@
 #include "core/windows/network/netwerkvenster.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/attributes/rapportdefinities.h"
@@ -63,6 +64,7 @@ TNetwerkVenster::~TNetwerkVenster() { FormDestroy(); }
 
 void TNetwerkVenster::FormDestroy() {
   if (!netwerk_) return;
+  if (Omgeving.ZoomVensterWeg) Omgeving.ZoomVensterWeg();
   VrijVergrendeling();
   for (TSelectie* s : GeselecteerdHistorie) FreeStoredSelection(s);
   GeselecteerdHistorie.clear();
@@ -250,8 +252,14 @@ void TNetwerkVenster::OptiesLittleChanged() {
 }
 
 void TNetwerkVenster::FormActivate() {
+  if (Omgeving.ZoomVenster) Omgeving.ZoomVenster(TPoint{0, 0});
   UpdateRoutaraWindow(false);
   Ververs();
+}
+
+TZoomBron TNetwerkVenster::ZoomBron() const {
+  if (!netwerk_) return {};
+  return {netwerk_, ActiveSheet, NetwerkMode == nmResult, WexaView};
 }
 
 bool TNetwerkVenster::EditBlockedInResultMode() {
@@ -277,6 +285,12 @@ void TNetwerkVenster::SelectedChanged(bool addToHistory, bool noMapUpdate) {
 int32_t TNetwerkVenster::NotDeletedSheets() const { return CountSheets(*netwerk_); }
 
 bool TNetwerkVenster::SomeSelected() const { return ActiveSheet && AnySelectedOnSheet(*netwerk_, ActiveSheet); }
+
+bool TNetwerkVenster::IetsGeselecteerd(bool heleNetwerk) const {
+  if (!heleNetwerk) return SomeSelected();
+  return std::any_of(netwerk_->SheetLijst.begin(), netwerk_->SheetLijst.end(),
+                     [this](const TSheet* s) { return AnySelectedOnSheet(*netwerk_, s); });
+}
 
 void TNetwerkVenster::MGrafiekDetails() {
   if (NetwerkMode != nmResult) return;

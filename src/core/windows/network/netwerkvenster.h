@@ -130,6 +130,11 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   TNetwerk* Netwerk() override { return netwerk_; }
   int32_t NotDeletedSheets() const override;
   bool SomeSelected() const override;
+  TZoomBron ZoomBron() const override;
+  // Something is selected on the active sheet, or with heleNetwerk on any sheet.
+  bool IetsGeselecteerd(bool heleNetwerk) const;
+  // A copy of the window's display settings (the map window's scenes are built with them).
+  RDisplay GetDisplay() const { return Display; }
 
   const TNetwerk& Net() const { return *netwerk_; }
   // Whether the window carries out a command (the others wait for their subsystems).
@@ -699,6 +704,10 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
 
   void MEditSheet();
   void MEditRailsysteem();
+  // One undo session around a dialog: kept, with the change code, a redraw and an empty redo
+  // list, when the dialog confirmed a change; dropped otherwise.
+  void BewerkInSessie(TUndoAction actie, const std::string& caption, const TUndoRef& focus, uint8_t code,
+                      const std::function<bool()>& dialoog);
   void MEditMutueel();
   // mode 0 from the menu, 1 from the save commands' history questions.
   void MEditEigenschappen(int32_t mode);

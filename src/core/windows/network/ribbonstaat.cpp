@@ -476,6 +476,9 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
     zet(naam, blad && !Rekent());
   s["EditUndo"].Enabled = !UndoSessions.empty() && !Rekent();
   s["EditRedo"].Enabled = !RedoSessions.empty() && !Rekent();
+  // The drop-down buttons of the lists look as their command is: off with nothing to undo.
+  s["UndoActn"].Enabled = s["EditUndo"].Enabled;
+  s["RedoActn"].Enabled = s["EditRedo"].Enabled;
   ZetUndoLijst(s, "UndoAction", UndoSessions);
   ZetUndoLijst(s, "RedoAction", RedoSessions);
   zet("EditDelete", t.Alle() > 0);

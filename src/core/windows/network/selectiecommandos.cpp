@@ -21,6 +21,7 @@
 #include "core/model/selectie.h"
 #include "core/model/takken.h"
 #include "core/windows/network/netwerkvenster.h"
+#include "platform/ui.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
@@ -66,6 +67,10 @@ void TNetwerkVenster::MSelecteerEiland() {
   if (InHetNetwerk()) SelectConductorIslandsInNetwork(*netwerk_, false);
   else SelectConductorIslandsOnSheet(*netwerk_, ActiveSheet, false);
   SelectieAf();
+  // An empty selection alone would look as if the command did nothing.
+  if (!IetsGeselecteerd(InHetNetwerk()))
+    UI().MessageDlg(Vertaal("Er zijn geen eilanden: elk deel van het netwerk wordt gevoed."),
+                    TMsgDlgType::mtInformation, mbOK);
 }
 
 void TNetwerkVenster::MSelecteerMaas() {
@@ -75,6 +80,8 @@ void TNetwerkVenster::MSelecteerMaas() {
   if (InHetNetwerk()) SelectMeshesInNetwork(*netwerk_);
   else SelectMeshesOnSheet(*netwerk_, ActiveSheet);
   SelectieAf();
+  if (!IetsGeselecteerd(InHetNetwerk()))
+    UI().MessageDlg(Vertaal("Er zijn geen mazen: het netwerk is radiaal."), TMsgDlgType::mtInformation, mbOK);
 }
 
 void TNetwerkVenster::MSelecteerGroep() {

@@ -61,8 +61,11 @@ struct TVensterOmgeving {
   std::function<void()> Verwerk;                         // paint what is pending before a long run
   std::function<void(bool aan)> RandScrollen;            // start or stop the border-scroll timer
   std::function<void(const std::string& tekst)> Hint;    // the hint of the object under the mouse
-  // The zoom window, when it is shown, follows the sheet point under the mouse.
-  std::function<void(const TNetwerk&, const TSheet*, TPoint wereld)> ZoomVenster;
+  // The zoom window, when it is shown, follows the sheet point under the mouse; on activation
+  // the window shows itself there around (0, 0). ZoomVensterWeg: the window goes, so the zoom
+  // window lets go of it.
+  std::function<void(TPoint wereld)> ZoomVenster;
+  std::function<void()> ZoomVensterWeg;
   std::function<void(int32_t x, int32_t y)> ContextMenu;  // the drawing's menu at a client pixel
   std::function<void()> OptiesToegepast;                  // new options: the backup timer follows
   std::function<void(bool aan)> MonitorTimer;             // the monitoring demo's timer on or off

@@ -39,16 +39,6 @@ bool HeeftNietVerwijderd(const std::vector<T*>& lijst) {
   return std::any_of(lijst.begin(), lijst.end(), [](const T* item) { return !item->Deleted; });
 }
 
-// The couplings between the two connections (either way round) that do not count as deleted.
-std::vector<TMutueel*> KoppelingenTussen(const TNetwerk& n, const TVerbinding* a, const TVerbinding* b) {
-  std::vector<TMutueel*> r;
-  for (TMutueel* m : n.MutueelLijst)
-    if (!IsMutualCouplingDeleted(m) &&
-        ((m->Verbinding1 == a && m->Verbinding2 == b) || (m->Verbinding1 == b && m->Verbinding2 == a)))
-      r.push_back(m);
-  return r;
-}
-
 std::string Verwijderen() { return Vertaal("verwijderen"); }
 
 // Whether any object still stands on the sheet, also one absent at the study date (which
@@ -108,7 +98,7 @@ void TNetwerkVenster::MEditVerwijderMutueel() {
   if (EditBlockedInResultMode() || Rekent()) return;
   TVerbinding *a = nullptr, *b = nullptr;
   if (ActiveSheet && GetTwoSelectedConnections(*netwerk_, ActiveSheet, a, b))
-    for (TMutueel* m : KoppelingenTussen(*netwerk_, a, b)) {
+    for (TMutueel* m : MutualCouplingsBetween(*netwerk_, a, b)) {
       BeginUndoSession(UndoSessions, uaVerwijderMutueel, Vertaal("Verwijderen"), *netwerk_, m, nullptr);
       ClearUndoList(RedoSessions);
       m->Deleted = true;
@@ -221,7 +211,7 @@ void TNetwerkVenster::VerwijderenStaat(TActieStaatSet& s, int32_t n, int32_t b, 
   TVerbinding *v1 = nullptr, *v2 = nullptr;
   zet("VerwijderMutueelAction", blad && b == 2 && n + des + tfl == 0 &&
                                     GetTwoSelectedConnections(net, ActiveSheet, v1, v2) &&
-                                    !KoppelingenTussen(net, v1, v2).empty());
+                                    !MutualCouplingsBetween(net, v1, v2).empty());
   zet("VerwijderGedragAction", mag && HeeftNietVerwijderd(net.GedragLijst));
   zet("VerwijderGroeiAction", mag && HeeftNietVerwijderd(net.GroeiLijst));
   zet("VerwijderPatroonAction", mag && HeeftNietVerwijderd(net.PatroonLijst));

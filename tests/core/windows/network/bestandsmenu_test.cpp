@@ -223,6 +223,22 @@ TEST_F(Bestandsmenu, TheReportReachesEveryDestination) {
   ui.AnswerPick(true, {0});
   rapporteer(false);
   EXPECT_FALSE(fs::exists(ReportOutputOptions.TxtFileNaam));
+  // Only the selected objects with nothing selected: said, and no report of a header alone,
+  // on the active sheet as on all sheets.
+  v->NetwerkDialogen.RapportOpties = [](bool) { return true; };
+  ReportOutputOptions.AllObjects = false;
+  for (const bool alleBladen : {false, true}) {
+    ReportOutputOptions.AllSheets = alleBladen;
+    ui.Asked.clear();
+    ui.AnswerPick(true, {0});
+    ui.AnswerMessage(mrOk);
+    rapporteer(false);
+    EXPECT_FALSE(fs::exists(ReportOutputOptions.TxtFileNaam));
+    ASSERT_EQ(ui.Asked.size(), 2u);
+    EXPECT_NE(ui.Asked[1].Text.find("geen objecten geselecteerd"), std::string::npos) << ui.Asked[1].Text;
+  }
+  ReportOutputOptions.AllObjects = true;
+  ReportOutputOptions.AllSheets = false;
   // F3: the last report without a question; without a file, to the text window, and with
   // neither a file nor a window an error rather than nothing.
   ReportOutputOptions.TxtFileNaam.clear();

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/model/aanmaken.h"
 #include "core/model/gedeeld.h"
+#include "core/model/takken.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/windows/main/actiestaat.h"
@@ -279,6 +281,76 @@ TEST_F(NetwerkDialogen, CommandsWhoseDialogIsMissingAreNotOffered) {
   EXPECT_TRUE(v->Modified);
   ASSERT_EQ(v->UndoSessions.size(), 1u);
   EXPECT_EQ(v->UndoSessions[0]->LaatsteActie, "Bewerken eigenschappen");
+}
+
+// The rail system the selection points to and the couplings of two selected connections are
+// edited through their dialogs, each confirmed change one step that undo takes back; a dialog
+// that confirms nothing leaves no step.
+TEST_F(NetwerkDialogen, RailSystemAndMutualCouplingEditsAreUndoneAndUnconfirmedOnesLeaveNoStep) {
+  TRailSysteem* rail = CreateRailSystem(&N());
+  rail->Naam = "R1";
+  rail->Knooppunten = {a, b};
+  a->Railsysteem = b->Railsysteem = rail;
+  N().RailsysteemLijst.push_back(rail);
+  TVerbinding* v1 = Tak(CreateConnection(&N(), a, c));
+  TVerbinding* v2 = Tak(CreateConnection(&N(), b, c));
+  TMutueel* m = CreateMutualCoupling();
+  m->Verbinding1 = v1;
+  m->Verbinding2 = v2;
+  m->R00 = 0.1;
+  N().MutueelLijst.push_back(m);
+  bool bevestig = true;
+  std::vector<bool> editable;
+  v->NetwerkDialogen.Railsysteem = [&](TNetwerk&, TRailSysteem& r, bool mag) {
+    editable.push_back(mag);
+    if (bevestig) r.Naam = "Rek 1";
+    return bevestig;
+  };
+  v->NetwerkDialogen.Mutueel = [&](TNetwerk&, TMutueel& k) {
+    if (bevestig) k.X00 = 0.4;
+    return bevestig;
+  };
+  EXPECT_FALSE(Staat()["EditRailsysteemAction"].Enabled);
+  EXPECT_FALSE(Staat()["EditMutueelAction"].Enabled);
+  // One node of the rail system selected points to it.
+  a->Selected = true;
+  EXPECT_TRUE(Staat()["EditRailsysteemAction"].Enabled);
+  v->MEditRailsysteem();
+  EXPECT_EQ(rail->Naam, "Rek 1");
+  EXPECT_EQ(editable, std::vector<bool>{true});
+  EXPECT_TRUE(v->Modified);
+  ASSERT_EQ(v->UndoSessions.size(), 1u);
+  EXPECT_EQ(v->UndoSessions[0]->LaatsteActie, "Bewerken");
+  v->MEditUndo(0);
+  EXPECT_EQ(rail->Naam, "R1");
+  // The two coupled connections.
+  for (TKnooppunt* k : N().KnoopLijst) k->Selected = false;
+  v1->Selected = v2->Selected = true;
+  EXPECT_FALSE(Staat()["EditRailsysteemAction"].Enabled);
+  EXPECT_TRUE(Staat()["EditMutueelAction"].Enabled);
+  v->MEditMutueel();
+  EXPECT_EQ(m->X00, 0.4);
+  ASSERT_EQ(v->UndoSessions.size(), 1u);
+  v->MEditUndo(0);
+  EXPECT_EQ(m->X00, 0);
+  EXPECT_EQ(m->R00, 0.1);
+  // Nothing confirmed: no step, nothing changed.
+  bevestig = false;
+  v->Modified = false;
+  const size_t stappen = v->UndoSessions.size();
+  v->MEditMutueel();
+  v1->Selected = v2->Selected = false;
+  a->Selected = true;
+  v->MEditRailsysteem();
+  EXPECT_EQ(v->UndoSessions.size(), stappen);
+  EXPECT_FALSE(v->Modified);
+  EXPECT_EQ(rail->Naam, "R1");
+  // A right click on the rail system's bar opens the same dialog.
+  bevestig = true;
+  v->Blad.FindRailSystemAtPoint = [rail](TNetwerk&, const TSheet*, TPoint) { return rail; };
+  v->FormMouseDown(TMuisKnop::Rechts, {}, 100, 100);
+  EXPECT_EQ(rail->Naam, "Rek 1");
+  EXPECT_EQ(v->UndoSessions.size(), stappen + 1);
 }
 
 }  // namespace

@@ -220,10 +220,19 @@ TEST_F(SlepenOpVoorbeeld, TopologySelectionsOfTheFedExample) {
   for (TKnooppunt* k : v->Netwerk()->KnoopLijst)
     if (Op(k, v->ActiveSheet)) opBlad.push_back(k);
   ASSERT_GE(opBlad.size(), 3u);
-  // Every node is fed: no isolated part, whatever was selected.
-  opBlad[0]->Selected = true;
-  v->MSelecteerEiland();
-  EXPECT_EQ(Geselecteerd(v->Net()), 0);
+  // Every node is fed: no isolated part, whatever was selected, and the user is told why the
+  // selection is empty. The example is radial: no mesh either.
+  for (const auto& [commando, melding] :
+       {std::pair{&TNetwerkVenster::MSelecteerEiland, "Er zijn geen eilanden: elk deel van het netwerk wordt gevoed."},
+        std::pair{&TNetwerkVenster::MSelecteerMaas, "Er zijn geen mazen: het netwerk is radiaal."}}) {
+    opBlad[0]->Selected = true;
+    ui.Asked.clear();
+    ui.AnswerMessage(mrOk);
+    (v.get()->*commando)();
+    EXPECT_EQ(Geselecteerd(v->Net()), 0);
+    ASSERT_EQ(ui.Asked.size(), 1u);
+    EXPECT_EQ(ui.Asked[0].Text, melding);
+  }
   // Three selected nodes make no route: the selection stays.
   for (size_t i = 0; i < 3; ++i) opBlad[i]->Selected = true;
   v->MSelecteerRoute();
@@ -240,7 +249,7 @@ TEST_F(SlepenOpVoorbeeld, TopologySelectionsOfTheFedExample) {
   v->MSelecteerVoedingsRoute();
   EXPECT_TRUE(verst->Selected);
   EXPECT_GT(Geselecteerd(v->Net()), 1);
-  EXPECT_EQ(v->GeselecteerdHistorie.size(), 4u);
+  EXPECT_EQ(v->GeselecteerdHistorie.size(), 5u);
   EXPECT_TRUE(v->UndoSessions.empty());
   // The information table goes to the table window.
   int getoond = 0;
