@@ -1,5 +1,6 @@
 #include "core/drawing/tekentak.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/drawing/symboolgeometrie.h"
 #include "core/drawing/taklijn.h"
 #include "core/drawing/tekenannotaties.h"
+#include "core/drawing/presentatiekleuren.h"
 #include "core/drawing/tekenelement.h"
 #include "core/drawing/tekstplaatsen.h"
 #include "core/drawing/tekensecundair.h"
@@ -217,7 +219,9 @@ void TekenTak(const TTak& branch, const TSheet* sheet, const TDrawContext& dc, b
     if (!IsBranchPresentationVisibleOnSheet(p, sheet)) continue;
     const int32_t S1 = EndState(branch, 1, view), S2 = EndState(branch, 2, view);
     SetCanvasLineStyle(dc.Canvas, p->TekenStijl);
-    SetCanvasPenWidth(dc.Canvas, PresentationPenWidth(dc.Mode, dc.Zoom, p->TekenDikte));
+    int32_t width = PresentationPenWidth(dc.Mode, dc.Zoom, p->TekenDikte);
+    if (ShowsResultMark(dc.Mode, p->TekenExtra)) width = std::max(width, ResultMarkPenWidth);
+    SetCanvasPenWidth(dc.Canvas, width);
     TColor colour1 = p->TekenKleur1, colour2 = p->TekenKleur2;
     if (dc.Mode == 0 && branch.Selected) colour1 = colour2 = options.GeselecteerdKleur;
     if (dc.Mode == 1) colour1 = colour2 = clBlack;

@@ -10,6 +10,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTabBar>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -271,6 +272,59 @@ TEST_P(Resultaatbladen, EveryResultReadsCleanlyAndLimitsShowTheirColour) {
         v.MZoomFull();
       }
     }
+  }
+  fs::remove_all(dir);
+}
+
+// Where the load flow finds a node outside its voltage band, the fitted sheet shows that
+// node in its result colour at its place: the low-voltage example with a narrow band and a
+// generated network of 1,001 nodes, each fitted into a maximised window.
+TEST_F(Resultaatbladen, NodesOutsideTheirBandShowTheirColourAtTheFittedZoom) {
+  ui.Strict = false;
+  const fs::path dir = fs::path(testpaths::BinaryDir()) / ("resultaatkleur_" + std::to_string(getpid()));
+  const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+  fs::create_directories(dir);
+  fs::create_directories(plaatjes);
+  const fs::path lv = dir / "lv-example.wnf";
+  fs::copy_file(voorbeeld_test::VoorbeeldBestand("lv-example.wnf"), lv, fs::copy_options::overwrite_existing);
+  const double umin = ProgramOptions->Calc.LS_Umin, umax = ProgramOptions->Calc.LS_Umax;
+  for (const std::string bestand : {lv.string(), openhulp::SchrijfGegenereerdNet(dir)}) {
+    SCOPED_TRACE(bestand);
+    // A band the example's voltages leave at both ends.
+    ProgramOptions->Calc.LS_Umin = 236;
+    ProgramOptions->Calc.LS_Umax = 237.5;
+    TNetwerkForm f(nullptr);
+    f.resize(1600, 1000);
+    f.show();
+    TNetwerkVenster& v = f.Venster();
+    ASSERT_TRUE(v.MOpenNetwerk(bestand, 0));
+    v.MLF9Berekening(true);
+    ProgramOptions->Calc.LS_Umin = umin;
+    ProgramOptions->Calc.LS_Umax = umax;
+    ASSERT_EQ(v.NetwerkMode, nmResult);
+    f.Bladen()->setCurrentIndex(f.Bladen()->count() - 1);
+    v.MZoomFull();
+    QCoreApplication::processEvents();
+    const QImage img = f.grab().toImage();
+    EXPECT_TRUE(img.save(QString::fromStdString(
+        (plaatjes / ("resultaatkleur_" + fs::path(bestand).stem().string() + ".png")).string())));
+    const TNetwerkSheet& zicht = v.ActiveSheet->NetwerkSheet;
+    const QPoint tekening = f.Tekening()->mapTo(&f, QPoint(0, 0));
+    int32_t gekleurd = 0;
+    for (const TKnooppunt* k : v.Netwerk()->KnoopLijst)
+      for (const TKardonObjectPresentatie* q : k->Presentaties) {
+        if (!OpBlad<TKnooppuntPresentatie>(q, v.ActiveSheet) || !IsGrensKleur(k->ResultKleur)) continue;
+        const auto* p = static_cast<const TKnooppuntPresentatie*>(q);
+        ++gekleurd;
+        const int cx = tekening.x() + zicht.OffsetX + static_cast<int>(std::lround(zicht.Z * p->X));
+        const int cy = tekening.y() + zicht.OffsetY + static_cast<int>(std::lround(zicht.Z * p->Y));
+        int gezien = 0;
+        for (int y = cy - 5; y <= cy + 5; ++y)
+          for (int x = cx - 5; x <= cx + 5; ++x)
+            if (img.rect().contains(x, y)) gezien += (img.pixel(x, y) & 0xFFFFFF) == (AlsQt(k->ResultKleur) & 0xFFFFFF);
+        EXPECT_GE(gezien, 20) << k->Naam << " at zoom " << zicht.Z;
+      }
+    EXPECT_GT(gekleurd, 0);
   }
   fs::remove_all(dir);
 }
