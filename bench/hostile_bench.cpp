@@ -319,23 +319,23 @@ std::filesystem::path ResultFile(int64_t megabytes) {
   net.LSResult->Berekend.assign(static_cast<std::size_t>(n), true);
   net.LSResult->Control.Soort = sbLSprofiel;
   for (int32_t i = 0; i < n; ++i) net.LSResult->Control.ProfielTijden.push_back(EncodeDate(2024, 6, 3) + i / 96.0);
-  const auto fill = [n](std::vector<float>& a, float base) {
+  const auto fill = [n](TLSReeks& a, float base) {
     for (int32_t i = 0; i < static_cast<int32_t>(a.size()); ++i) a[static_cast<std::size_t>(i)] = base + 0.37f * static_cast<float>(i % 17);
     (void)n;
   };
   for (TKnooppunt* node : net.KnoopLijst) {
     TLSKnoopResult& r = *MaakLSKnoopResult(*node, n);
-    for (std::vector<float>* a : {&r.Umin, &r.Umax, &r.Uhmin, &r.Uhmax}) fill(*a, 229.0f);
-    for (std::vector<float>* a : {&r.dUmin, &r.dUmax, &r.dVmin, &r.dVmax}) fill(*a, 1.5f);
+    for (TLSReeks* a : {&r.Umin, &r.Umax, &r.Uhmin, &r.Uhmax}) fill(*a, 229.0f);
+    for (TLSReeks* a : {&r.dUmin, &r.dUmax, &r.dVmin, &r.dVmax}) fill(*a, 1.5f);
     for (TElement* e : node->ElementLijst) {
       TLSElementResult& er = *MaakLSElementResult(*e, n);
-      for (std::vector<float>* a : {&er.Imax, &er.Imin, &er.Iaanymax, &er.Ibanymax, &er.Icanymax}) fill(*a, 12.0f);
+      for (TLSReeks* a : {&er.Imax, &er.Imin, &er.Iaanymax, &er.Ibanymax, &er.Icanymax}) fill(*a, 12.0f);
       if (er.Uachter != nullptr) fill(er.Uachter->Umin, 228.0f);
     }
   }
   for (TTak* b : net.TakLijst) {
     TLSTakResult& r = *MaakLSTakResult(*b, n);
-    for (std::vector<float>* a : {&r.I1max, &r.I2max, &r.I1min, &r.I2min, &r.Smax, &r.Pverlies}) fill(*a, 40.0f);
+    for (TLSReeks* a : {&r.I1max, &r.I2max, &r.I1min, &r.I2min, &r.Smax, &r.Pverlies}) fill(*a, 40.0f);
   }
   SaveResultFile(net, file.string());
   FreeAllResults(net, {bLS});

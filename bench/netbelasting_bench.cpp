@@ -10,8 +10,13 @@
 // add no work of their own; on a loaded machine it is the steadier figure) and the peak memory
 // of the run (each run in a process of its own), and the load average beside each figure; for
 // the feeder also the bytes of results per moment, the projection of a quarter-hourly year of
-// 1,000 objects and the result file written and read back.
+// 1,000 objects and the result file written and read back; for every network the bytes of
+// results a moment as they are kept (a branch end that shows its node's arrays holds none).
+// The mode "year" runs a year of quarter-hours (35,040 moments, the bundled day's profile each
+// day of 2023) on the 1,000-node area with one worker and on the 10,000-node area with eight,
+// and prints the wall time, the peak memory and where the results were kept.
 //   netbelasting_bench [feeder] [area1000] [area10000] [example]   (default all four)
+//   netbelasting_bench year [area1000:1] [area10000:8]             (default both)
 //   WEXA_BENCH_WORKERS=1,2,4   the numbers of workers (default 1,2,4,8)
 //   WEXA_BENCH_REPEAT=3        the best of that many runs (default 1)
 //   WEXA_BENCH_STEPS=64        fewer steps (default 1440)
@@ -34,6 +39,7 @@
 #include "kindproces.h"
 #include "../tests/core/calc/lftestnet.h"
 #include "core/calc/loadflow.h"
+#include "core/calc/lsopslag.h"
 #include "core/calc/netbelasting.h"
 #include "core/calc/resultaatbestand.h"
 #include "core/editing/werkwaarden.h"
@@ -50,11 +56,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // WEXA_BENCH_STEPS fewer (for a profiler that counts instructions), at most a day of minutes.
-const int32_t Steps = [] {
+int32_t Steps = [] {
   const char* asked = std::getenv("WEXA_BENCH_STEPS");
   const int32_t n = asked != nullptr ? std::atoi(asked) : 1440;
   return n >= 2 && n <= 1440 ? n : 1440;
 }();
+constexpr int32_t YearSteps = 365 * 96;
 constexpr int32_t Houses = 55;
 const char* const Streets[5] = {"Akkerweg", "Beukenlaan", "Dorpsstraat", "Eikenhof", "Lindelaan"};
 
@@ -148,15 +155,21 @@ std::vector<std::string> Fields(const std::string& line) {
   return out;
 }
 
-// The bundled profile at one-minute steps: its header, then each quarter-hourly row's values
-// for the fifteen minutes up to its time.
-bool WriteBundledProfileByMinute(const fs::path& p) {
+// The lines of the bundled profile (a day of quarter-hours after two header lines).
+std::vector<std::string> BundledProfileLines() {
   std::ifstream in(fs::path(WEXA_SOURCE_DIR) / "examples" / "lv-profile.csv", std::ios::binary);
   std::vector<std::string> lines;
   for (std::string l; std::getline(in, l);) {
     if (!l.empty() && l.back() == '\r') l.pop_back();
     lines.push_back(l);
   }
+  return lines;
+}
+
+// The bundled profile at one-minute steps: its header, then each quarter-hourly row's values
+// for the fifteen minutes up to its time.
+bool WriteBundledProfileByMinute(const fs::path& p) {
+  const std::vector<std::string> lines = BundledProfileLines();
   if (lines.size() < static_cast<std::size_t>(2 + Steps / 15)) return false;
   std::ofstream out(p, std::ios::binary);
   out << lines[0] << "\r\n" << lines[1] << "\r\n";
@@ -169,11 +182,35 @@ bool WriteBundledProfileByMinute(const fs::path& p) {
   return true;
 }
 
-std::size_t VoltageBytes(const TLSKnoopResult* r) {
+// The bundled day's profile for every day of 2023, quarter-hourly.
+bool WriteBundledProfileForAYear(const fs::path& p) {
+  const std::vector<std::string> lines = BundledProfileLines();
+  if (lines.size() < 2 + 96) return false;
+  std::ofstream out(p, std::ios::binary);
+  out << lines[0] << "\r\n" << lines[1] << "\r\n";
+  const double first = EncodeDate(2023, 1, 1);
+  for (int32_t q = 1; q <= YearSteps; ++q) {
+    const std::vector<std::string> row = Fields(lines[2 + static_cast<std::size_t>((q - 1) % 96)]);
+    out << MinuteText(first, 15 * q);
+    for (std::size_t c = 2; c < row.size(); ++c) out << ";" << row[c];
+    out << "\r\n";
+  }
+  return true;
+}
+
+// The bytes of a series as kept: none where it shows another result's values.
+std::size_t Kept(const TLSReeks& a, const TLSReeks* shown) {
+  return shown != nullptr && !a.empty() && a.data() == shown->data() ? 0 : a.size() * sizeof(float);
+}
+
+std::size_t VoltageBytes(const TLSKnoopResult* r, const TLSKnoopResult* node = nullptr) {
   if (r == nullptr) return 0;
   std::size_t n = 0;
-  for (const auto* a : {&r->Umin, &r->dUmin, &r->dVmin, &r->Uhmin, &r->Umax, &r->dUmax, &r->dVmax, &r->Uhmax})
-    n += a->size() * sizeof(float);
+  const TLSKnoopResult* k = node;
+  n += Kept(r->Umin, k ? &k->Umin : nullptr) + Kept(r->dUmin, k ? &k->dUmin : nullptr) +
+       Kept(r->dVmin, k ? &k->dVmin : nullptr) + Kept(r->Uhmin, k ? &k->Uhmin : nullptr) +
+       Kept(r->Umax, k ? &k->Umax : nullptr) + Kept(r->dUmax, k ? &k->dUmax : nullptr) +
+       Kept(r->dVmax, k ? &k->dVmax : nullptr) + Kept(r->Uhmax, k ? &k->Uhmax : nullptr);
   return n;
 }
 
@@ -203,7 +240,8 @@ std::size_t ResultBytes(const TNetwerk& net) {
       n += a->size() * sizeof(float);
     for (const auto* a : {&r->OndervoedMax, &r->OvervoedMax, &r->OndervoedMin, &r->OvervoedMin}) n += a->size() / 8;
     n += r->NieuweTrapstanden.size() * sizeof(TTrapstandPaar);
-    n += VoltageBytes(r->U1) + VoltageBytes(r->U2);
+    n += VoltageBytes(r->U1, b->FirstKnoop != nullptr ? b->FirstKnoop->LSResult : nullptr) +
+         VoltageBytes(r->U2, b->SecKnoop != nullptr ? b->SecKnoop->LSResult : nullptr);
   }
   return n;
 }
@@ -268,6 +306,7 @@ struct TFigures {
   double save = 0, read = 0;
   std::uintmax_t fileBytes = 0;
   double peakMB = 0;
+  bool inFile = false;  // the results were kept in a scratch file
   bool ok = false;
 };
 
@@ -311,6 +350,7 @@ TFigures RunOnce(const std::string& name, const std::string& profile, int32_t wo
     return f;
   }
   f.bytesPerMoment = ResultBytes(net) / Steps;
+  f.inFile = net.LSResult->Opslag != nullptr && net.LSResult->Opslag->InBestand();
   for (const TKnooppunt* node : net.KnoopLijst) f.objects += 1 + static_cast<int32_t>(node->ElementLijst.size());
   f.objects += static_cast<int32_t>(net.TakLijst.size());
   if (withFile) {
@@ -341,10 +381,55 @@ std::vector<int32_t> WorkerCounts() {
 }  // namespace
 }  // namespace wexa::netbelasting_bench
 
+namespace wexa::netbelasting_bench {
+namespace {
+
+// A year of quarter-hours on each network with its number of workers ("area1000:1").
+int YearMode(const std::vector<std::string>& asked, const fs::path& dir) {
+  Steps = YearSteps;
+  const fs::path profile = dir / "year.csv";
+  if (!WriteBundledProfileForAYear(profile)) {
+    std::fprintf(stderr, "the bundled profile could not be read\n");
+    return 2;
+  }
+  std::vector<std::string> runs = asked;
+  if (runs.empty()) runs = {"area1000:1", "area10000:8"};
+  double load[3] = {0, 0, 0};
+  if (getloadavg(load, 3) != 3) load[0] = load[1] = load[2] = 0;
+  std::printf("a year of quarter-hours, %d moments; load average %.1f %.1f %.1f on %ld processors; machine memory "
+              "%.1f GB\n",
+              Steps, load[0], load[1], load[2], sysconf(_SC_NPROCESSORS_ONLN), MachineGeheugen() / 1e9);
+  std::printf("%-10s %7s %7s %10s %9s %10s %12s %9s %6s  %s\n", "network", "nodes", "workers", "wall s", "ms/step",
+              "peak MB", "bytes/moment", "kept in", "load", "passes, last change");
+  for (const std::string& run : runs) {
+    const std::size_t colon = run.find(':');
+    const std::string name = run.substr(0, colon);
+    const int32_t workers = colon == std::string::npos ? 1 : std::max(1, std::atoi(run.c_str() + colon + 1));
+    const TFigures f = wexa::bench::InChild<TFigures>([&] { return RunOnce(name, profile.string(), workers, false); });
+    if (!f.ok) return 1;
+    std::printf("%-10s %7d %7d %10.1f %9.2f %10.1f %12zu %9s %6.1f  %d passes, %.3f V%s\n", name.c_str(), f.nodes,
+                workers, f.seconds, f.seconds * 1000 / Steps, f.peakMB, f.bytesPerMoment, f.inFile ? "file" : "memory",
+                f.load, f.passes, f.lastChange, f.converged ? "" : " NOT CONVERGED");
+    std::fflush(stdout);
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace wexa::netbelasting_bench
+
 int main(int argc, char** argv) {
   using namespace wexa::netbelasting_bench;
   std::vector<std::string> networks;
   for (int i = 1; i < argc; ++i) networks.emplace_back(argv[i]);
+  if (!networks.empty() && networks.front() == "year") {
+    char pattern[] = "/tmp/wexa-netload-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) return 2;
+    const int status = YearMode({networks.begin() + 1, networks.end()}, pattern);
+    std::error_code ec;
+    fs::remove_all(pattern, ec);
+    return status;
+  }
   if (networks.empty()) networks = {"feeder", "area1000", "area10000", "example"};
   const std::vector<int32_t> workers = WorkerCounts();
   const char* repeat = std::getenv("WEXA_BENCH_REPEAT");
@@ -370,6 +455,7 @@ int main(int argc, char** argv) {
   for (const std::string& name : networks) {
     const std::string profile = (name == "feeder" ? feederProfile : bundledProfile).string();
     double oneWorker = 0, oneWorkerCpu = 0;
+    std::size_t lastBytes = 0;
     TFigures fileFigures;
     for (const int32_t w : workers) {
       TFigures best;
@@ -384,6 +470,7 @@ int main(int argc, char** argv) {
           best.peakMB = peak;
         }
       }
+      lastBytes = best.bytesPerMoment;
       const double perStep = best.seconds / Steps;
       const double cpuPerStep = best.cpuSeconds / Steps;
       if (w == 1) {
@@ -399,6 +486,7 @@ int main(int argc, char** argv) {
                   cpuPerStep * 1000, cpuEfficiency, best.peakMB, best.load, best.passes, best.lastChange,
                   best.converged ? "" : " NOT CONVERGED");
     }
+    std::printf("  %s: results per moment %zu bytes as kept\n", name.c_str(), lastBytes);
     if (fileFigures.objects > 0) {
       const double perObject = static_cast<double>(fileFigures.bytesPerMoment) / fileFigures.objects;
       std::printf("  results per moment %zu bytes (%.1f per object); a quarter-hourly year of 1,000 objects: "

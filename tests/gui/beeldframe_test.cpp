@@ -150,10 +150,14 @@ TEST(BeeldFrame, PictureShowsEveryCaptionWhole) {
   frame.adjustSize();
   frame.show();
   QApplication::processEvents();
+  // Only what is on the screen: the colour dialog the frame keeps for later is a hidden child
+  // whose labels have never been laid out.
   for (QLabel* label : frame.findChildren<QLabel*>())
-    EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    if (label->isVisible())
+      EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
   for (QCheckBox* box : frame.findChildren<QCheckBox*>())
-    EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+    if (box->isVisible())
+      EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
   const QString file = QString::fromStdString(std::string(testpaths::BinaryDir()) + "/drawing_beeldframe.png");
   EXPECT_TRUE(frame.grab().save(file));
 }

@@ -1,5 +1,6 @@
 #include "core/attributes/attributen.h"
 
+#include <span>
 #include <algorithm>
 #include <cmath>
 
@@ -511,7 +512,7 @@ void RailSystemNameValue(const TKnooppunt* node, TAttribuutWaarde& value) {
 
 int32_t GetLSViewIndex(const TNetwerk& network) { return network.LSResult != nullptr ? network.LSResult->ViewIndex : 0; }
 
-bool ReadLSViewValue(const std::vector<float>& values, const TNetwerk& network, TAttribuutWaarde& value) {
+bool ReadLSViewValue(std::span<const float> values, const TNetwerk& network, TAttribuutWaarde& value) {
   const int32_t index = GetLSViewIndex(network);
   if (!SetAttributeAvailable(index >= 0 && static_cast<std::size_t>(index) < values.size(), value)) return false;
   value.RealValue = values[static_cast<std::size_t>(index)];

@@ -343,7 +343,7 @@ void RailSystemNameValue(const TKnooppunt* node, TAttribuutWaarde& value);
 int32_t GetLSViewIndex(const TNetwerk& network);
 // RealValue := the entry of a network-loading array at the viewed time step; not available when
 // the array has no such entry.
-bool ReadLSViewValue(const std::vector<float>& values, const TNetwerk& network, TAttribuutWaarde& value);
+bool ReadLSViewValue(std::span<const float> values, const TNetwerk& network, TAttribuutWaarde& value);
 
 // A per-conductor phasor: [-1] lower bound, [0] value, [1] upper bound, [2] spread.
 class TLF9Waarde;

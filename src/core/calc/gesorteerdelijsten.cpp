@@ -1,5 +1,6 @@
 #include "core/calc/gesorteerdelijsten.h"
 
+#include <span>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -47,7 +48,7 @@ TSleutel Waarde(double w, bool enkel) {
 }
 
 // A per-step array read at one step; beyond it there is nothing.
-bool Bij(const std::vector<float>& reeks, int32_t stap, double& w) {
+bool Bij(std::span<const float> reeks, int32_t stap, double& w) {
   if (stap < 0 || static_cast<size_t>(stap) >= reeks.size()) return false;
   w = reeks[static_cast<size_t>(stap)];
   return true;

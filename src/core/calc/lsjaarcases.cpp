@@ -140,7 +140,7 @@ void YearBranch(TTak& branch, const TJaarCase& c, const TCalculationOptions& o) 
   (c.Load ? r.BelastinggraadMax : r.BelastinggraadMin).at(t) = static_cast<float>(Q.Belastinggraad[1]);
   (c.Load ? r.OndervoedMax : r.OndervoedMin).at(t) = Q.Ondervoed;
   (c.Load ? r.OvervoedMax : r.OvervoedMin).at(t) = Q.Overvoed;
-  std::vector<float>* any[3] = {&r.Iaanymax, &r.Ibanymax, &r.Icanymax};
+  TLSReeks* any[3] = {&r.Iaanymax, &r.Ibanymax, &r.Icanymax};
   for (int p = 0; p < 3; ++p)
     any[p]->at(t) = std::max(any[p]->at(t), static_cast<float>(std::max(Mag(*I1[p], 1), Mag(*I2[p], 1))));
   if (c.Load) r.Pverlies.at(t) = static_cast<float>(Q.Pverlies);
@@ -173,7 +173,7 @@ void YearElement(TElement& e, const TKnooppunt& node, const TJaarCase& c, const 
   (c.Load ? r.OndervoedMax : r.OndervoedMin).at(t) = Q.Ondervoed;
   (c.Load ? r.OvervoedMax : r.OvervoedMin).at(t) = Q.Overvoed;
   r.InverterUit.at(t) = Q.InverterUit;
-  std::vector<float>* any[3] = {&r.Iaanymax, &r.Ibanymax, &r.Icanymax};
+  TLSReeks* any[3] = {&r.Iaanymax, &r.Ibanymax, &r.Icanymax};
   for (int p = 0; p < 3; ++p) any[p]->at(t) = std::max(any[p]->at(t), static_cast<float>(Mag(*I[p], 1)));
   if (c.Load) {
     r.Pkabelverlies.at(t) = static_cast<float>(Q.Pkabelverlies);

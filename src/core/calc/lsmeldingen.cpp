@@ -1,5 +1,6 @@
 #include "core/calc/lsmeldingen.h"
 
+#include <span>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -35,7 +36,7 @@ enum Teller { N1, N2, N3, H1, H2, B1, B2, B5, E4, B3, B4, E1, E2, E3, S1, P1, P2
 // The value of a per-moment array at the moment shown; -1 shows the extreme over all moments.
 struct TMoment {
   int32_t View;
-  float At(const std::vector<float>& a) const {
+  float At(std::span<const float> a) const {
     return View >= 0 && static_cast<std::size_t>(View) < a.size() ? a[static_cast<std::size_t>(View)] : 0.0f;
   }
   bool At(const std::vector<bool>& a) const {
@@ -89,12 +90,12 @@ struct TSamenvatting {
   }
 
   // The larger magnitude of the Max and Min arrays of a quantity (element or branch codes).
-  double ElementLargest(const TLSElementResult& r, const std::vector<float>& a, const std::vector<float>& b,
+  double ElementLargest(const TLSElementResult& r, std::span<const float> a, std::span<const float> b,
                         int32_t codeA, int32_t codeB) const {
     if (M.View >= 0) return std::max(std::fabs(M.At(a)), std::fabs(M.At(b)));
     return std::max(std::fabs(GetLSElementResultMaximum(r, codeA, true)), std::fabs(GetLSElementResultMaximum(r, codeB, true)));
   }
-  double BranchLargest(const TLSTakResult& r, const std::vector<float>& a, const std::vector<float>& b, int32_t side,
+  double BranchLargest(const TLSTakResult& r, std::span<const float> a, std::span<const float> b, int32_t side,
                        int32_t codeA, int32_t codeB, bool byMagnitude) const {
     if (M.View >= 0) {
       const double x = M.At(a), y = M.At(b);

@@ -7,6 +7,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "core/calc/lsopslag.h"
 #include "core/calc/lsverwerking.h"
 #include "core/calc/lsverwerking_intern.h"
 #include "core/engineering/aansluitvermogens.h"
@@ -89,8 +90,8 @@ TMagnitudes MagnitudesOf(const TLF9Waarde& w, bool lo, bool hi) {
 // The fields of a voltage block, in the order of TLSKnoopResult.
 enum TSpanningsVeld : int { vUmin, vdUmin, vdVmin, vUhmin, vUmax, vdUmax, vdVmax, vUhmax, vVelden };
 
-std::vector<float>& VeldVan(TLSKnoopResult& R, int veld) {
-  std::vector<float>* const velden[vVelden] = {&R.Umin, &R.dUmin, &R.dVmin, &R.Uhmin,
+TLSReeks& VeldVan(TLSKnoopResult& R, int veld) {
+  TLSReeks* const velden[vVelden] = {&R.Umin, &R.dUmin, &R.dVmin, &R.Uhmin,
                                                &R.Umax, &R.dUmax, &R.dVmax, &R.Uhmax};
   return *velden[veld];
 }
@@ -207,11 +208,11 @@ auto* HeldResult(const T& object) {
 }
 
 template <class T, class Make>
-auto& TargetResult(T& object, int32_t length, bool inBron, Make make) {
+auto& TargetResult(T& object, int32_t length, bool inBron, Make make, const std::shared_ptr<TLSOpslag>& opslag) {
   T& target = *TargetOf(object, inBron);
   if (auto* r = HeldResult(target)) return *r;
   if (inBron) throw std::logic_error("a worker's object without the results made for it");
-  return *make(target, length);
+  return *make(target, length, opslag);
 }
 
 }  // namespace
@@ -242,14 +243,14 @@ void FeedingNodePass(TNetwerk& net, std::size_t i, const TCalculationOptions& o,
   }
 }
 
-TLSKnoopResult& NodeResult(TKnooppunt& n, int32_t length, bool inBron) {
-  return TargetResult(n, length, inBron, &MaakLSKnoopResult);
+TLSKnoopResult& NodeResult(TKnooppunt& n, int32_t length, bool inBron, const std::shared_ptr<TLSOpslag>& opslag) {
+  return TargetResult(n, length, inBron, &MaakLSKnoopResult, opslag);
 }
-TLSTakResult& BranchResult(TTak& t, int32_t length, bool inBron) {
-  return TargetResult(t, length, inBron, &MaakLSTakResult);
+TLSTakResult& BranchResult(TTak& t, int32_t length, bool inBron, const std::shared_ptr<TLSOpslag>& opslag) {
+  return TargetResult(t, length, inBron, &MaakLSTakResult, opslag);
 }
-TLSElementResult& ElementResult(TElement& e, int32_t length, bool inBron) {
-  return TargetResult(e, length, inBron, &MaakLSElementResult);
+TLSElementResult& ElementResult(TElement& e, int32_t length, bool inBron, const std::shared_ptr<TLSOpslag>& opslag) {
+  return TargetResult(e, length, inBron, &MaakLSElementResult, opslag);
 }
 
 namespace {
@@ -292,13 +293,40 @@ namespace {
 
 std::size_t Len(int32_t n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
 
-void SizeNodeArrays(TLSKnoopResult& r, std::size_t n, bool withDV) {
-  for (std::vector<float>* a : {&r.Umin, &r.dUmin, &r.Uhmin, &r.Umax, &r.dUmax, &r.Uhmax}) a->assign(n, 0.0f);
-  if (withDV) {
-    r.dVmin.assign(n, 0.0f);
-    r.dVmax.assign(n, 0.0f);
+// A slot of the run's block for series of n moments, nil without a block (or one of other
+// moments, or with every slot of the kind taken): the series then hold their own.
+float* SlotVan(const std::shared_ptr<TLSOpslag>& opslag, TLSSlotSoort soort, std::size_t n) {
+  if (opslag == nullptr || n == 0 || opslag->Lengte() != n) return nullptr;
+  return opslag->Neem(soort);
+}
+
+// The series show n floats each of the slot, one after another, or hold n zeros of their own. A
+// slot comes zeroed: nothing is written before the moments are.
+void InSlot(std::initializer_list<TLSReeks*> reeksen, float* slot, std::size_t n) {
+  for (TLSReeks* r : reeksen) {
+    if (slot != nullptr) {
+      r->Toon(slot, n);
+      slot += n;
+    } else {
+      r->assign(n, 0.0f);
+    }
   }
 }
+
+void SizeNodeArrays(TLSKnoopResult& r, std::size_t n, const std::shared_ptr<TLSOpslag>& opslag, TLSSlotSoort soort) {
+  float* slot = SlotVan(opslag, soort, n);
+  if (soort == TLSSlotSoort::Einde) {
+    InSlot({&r.Umin, &r.dUmin, &r.Uhmin, &r.Umax, &r.dUmax, &r.Uhmax}, slot, n);
+    // The bits of the moments the end writes itself follow its series.
+    if (slot != nullptr) r.Afwijkend = reinterpret_cast<uint64_t*>(slot + LSEindReeksen * n);
+  } else {
+    InSlot({&r.Umin, &r.dUmin, &r.dVmin, &r.Uhmin, &r.Umax, &r.dUmax, &r.dVmax, &r.Uhmax}, slot, n);
+  }
+  if (slot != nullptr) r.Opslag = opslag;
+}
+
+bool Bit(const uint64_t* bits, std::size_t i) { return ((bits[i / 64] >> (i % 64)) & 1u) != 0; }
+void ZetBit(uint64_t* bits, std::size_t i) { bits[i / 64] |= uint64_t{1} << (i % 64); }
 
 // ---- A moment's values in a row of the buffer ----
 
@@ -337,6 +365,9 @@ struct TTakPlek {
   // The blocks of its end nodes in a row (-1: the node writes none): an end that holds its
   // node's quick result takes the node's values.
   int32_t Knoop1 = -1, Knoop2 = -1;
+  // Ends that write only their own moments: their places among those (their floats in a row
+  // come after the floats of the arrays); -1 for an end written at every moment.
+  int32_t E1 = -1, E2 = -1;
   int32_t B = 0;     // its first flag byte
   int32_t Trap = -1;  // its place in a row of taps
   bool NieuweKabel = false;
@@ -365,7 +396,7 @@ struct TElementPlek {
 namespace {
 
 void StageBranch(const TTakPlek& p, const TLF9TakResult& Q, float* row, uint8_t* flags, int32_t* taps,
-                 const TCalculationOptions& o) {
+                 uint8_t* ends, const TCalculationOptions& o) {
   const TLF9KnoopResult& U1 = VoltagesOf(Q.U1);
   const TLF9KnoopResult& U2 = VoltagesOf(Q.U2);
   const TLF9Waarde* I1[3] = {&Q.I1a, &Q.I1b, &Q.I1c};
@@ -397,10 +428,13 @@ void StageBranch(const TTakPlek& p, const TLF9TakResult& Q, float* row, uint8_t*
     f[tIa + k] = static_cast<float>(same ? high : std::max({high, Mag(*I1[k], -1), Mag(*I2[k], -1)}));
   }
   // An end block is the node's block without dV, from the same voltages by the same steps.
+  // An end that writes only the moments at which it is not its node's marks those (flag e).
   const auto end = [&](int32_t at, int32_t nodeAt, const TKnooppunt* node, const TLF9KnoopResult* q,
-                       const TLF9KnoopResult& V, const TNiveau& level) {
+                       const TLF9KnoopResult& V, const TNiveau& level, int32_t e) {
     if (at < 0) return;
-    if (nodeAt >= 0 && q != nullptr && node != nullptr && q == node->QuickLF9Result) {
+    const bool own = !(nodeAt >= 0 && q != nullptr && node != nullptr && q == node->QuickLF9Result);
+    if (e >= 0) ends[e] = own ? 1 : 0;
+    if (!own) {
       for (int veld = 0; veld < vVelden; ++veld)
         if (EindPlek[veld] >= 0) row[at + EindPlek[veld]] = row[nodeAt + veld];
       return;
@@ -408,8 +442,8 @@ void StageBranch(const TTakPlek& p, const TLF9TakResult& Q, float* row, uint8_t*
     TRijUit u{row + at, EindPlek};
     VoltageBlockInto(V, level, u, o, TBlok{});
   };
-  end(p.U1, p.Knoop1, p.Tak->FirstKnoop, Q.U1, U1, p.N1);
-  end(p.U2, p.Knoop2, p.Tak->SecKnoop, Q.U2, U2, p.N2);
+  end(p.U1, p.Knoop1, p.Tak->FirstKnoop, Q.U1, U1, p.N1, p.E1);
+  end(p.U2, p.Knoop2, p.Tak->SecKnoop, Q.U2, U2, p.N2, p.E2);
   flags[p.B + fOnder] = Q.Ondervoed;
   flags[p.B + fOver] = Q.Overvoed;
   if (p.Trap >= 0)
@@ -521,49 +555,53 @@ double GerichteStroom(TComplex I, TComplex U) {
   return m * static_cast<double>((re > 0) - (re < 0));
 }
 
-TLSKnoopResult* MaakLSKnoopResult(TKnooppunt& Knooppunt, int32_t Lengte) {
+TLSKnoopResult* MaakLSKnoopResult(TKnooppunt& Knooppunt, int32_t Lengte, const std::shared_ptr<TLSOpslag>& Opslag) {
   FreeNodeResults(&Knooppunt, {bLS});
   auto* r = new TLSKnoopResult();
-  lsverwerking_detail::SizeNodeArrays(*r, lsverwerking_detail::Len(Lengte), true);
+  lsverwerking_detail::SizeNodeArrays(*r, lsverwerking_detail::Len(Lengte), Opslag, TLSSlotSoort::Knoop);
   Knooppunt.LSResult = r;
   Knooppunt.Resultaten.Include(bLS);
   return r;
 }
 
-TLSTakResult* MaakLSTakResult(TTak& Tak, int32_t Lengte) {
+TLSTakResult* MaakLSTakResult(TTak& Tak, int32_t Lengte, const std::shared_ptr<TLSOpslag>& Opslag) {
+  using namespace lsverwerking_detail;
   FreeBranchResults(&Tak, {bLS});
-  const std::size_t n = lsverwerking_detail::Len(Lengte);
+  const std::size_t n = Len(Lengte);
   auto* r = new TLSTakResult();
-  for (std::vector<float>* a :
-       {&r->I1max, &r->I2max, &r->I1hmax, &r->I2hmax, &r->Smax, &r->Pverlies, &r->Pverlies_laag,
-        &r->BelastinggraadMax, &r->I1min, &r->I2min, &r->I1hmin, &r->I2hmin, &r->Smin, &r->BelastinggraadMin,
-        &r->Iaanymax, &r->Ibanymax, &r->Icanymax})
-    a->assign(n, 0.0f);
+  float* slot = SlotVan(Opslag, TLSSlotSoort::Tak, n);
+  InSlot({&r->I1max, &r->I2max, &r->I1hmax, &r->I2hmax, &r->Smax, &r->Pverlies, &r->Pverlies_laag,
+          &r->BelastinggraadMax, &r->I1min, &r->I2min, &r->I1hmin, &r->I2hmin, &r->Smin, &r->BelastinggraadMin,
+          &r->Iaanymax, &r->Ibanymax, &r->Icanymax},
+         slot, n);
+  if (slot != nullptr) r->Opslag = Opslag;
   for (std::vector<bool>* a : {&r->OndervoedMax, &r->OvervoedMax, &r->OndervoedMin, &r->OvervoedMin})
     a->assign(n, false);
   r->NieuweTrapstanden.assign(n, TTrapstandPaar{});
   r->U1 = new TLSKnoopResult();
   r->U2 = new TLSKnoopResult();
-  lsverwerking_detail::SizeNodeArrays(*r->U1, n, false);
-  lsverwerking_detail::SizeNodeArrays(*r->U2, n, false);
+  SizeNodeArrays(*r->U1, n, Opslag, TLSSlotSoort::Einde);
+  SizeNodeArrays(*r->U2, n, Opslag, TLSSlotSoort::Einde);
   Tak.LSResult = r;
   Tak.Resultaten.Include(bLS);
   return r;
 }
 
-TLSElementResult* MaakLSElementResult(TElement& Element, int32_t Lengte) {
+TLSElementResult* MaakLSElementResult(TElement& Element, int32_t Lengte, const std::shared_ptr<TLSOpslag>& Opslag) {
+  using namespace lsverwerking_detail;
   FreeElementResults(&Element, {bLS});
-  const std::size_t n = lsverwerking_detail::Len(Lengte);
+  const std::size_t n = Len(Lengte);
   auto* r = new TLSElementResult();
-  for (std::vector<float>* a : {&r->Imax, &r->Ihmax, &r->Pkabelverlies, &r->Paccuinverterverlies,
-                                &r->BelastinggraadMax, &r->Imin, &r->Ihmin, &r->BelastinggraadMin, &r->Iaanymax,
-                                &r->Ibanymax, &r->Icanymax, &r->SoC})
-    a->assign(n, 0.0f);
+  float* slot = SlotVan(Opslag, TLSSlotSoort::Element, n);
+  InSlot({&r->Imax, &r->Ihmax, &r->Pkabelverlies, &r->Paccuinverterverlies, &r->BelastinggraadMax, &r->Imin,
+          &r->Ihmin, &r->BelastinggraadMin, &r->Iaanymax, &r->Ibanymax, &r->Icanymax, &r->SoC},
+         slot, n);
+  if (slot != nullptr) r->Opslag = Opslag;
   for (std::vector<bool>* a : {&r->OndervoedMax, &r->OvervoedMax, &r->OndervoedMin, &r->OvervoedMin, &r->InverterUit})
     a->assign(n, false);
   if (GetElementKindCode(&Element) == ekAansluiting) {
     r->Uachter = new TLSKnoopResult();
-    lsverwerking_detail::SizeNodeArrays(*r->Uachter, n, true);
+    SizeNodeArrays(*r->Uachter, n, Opslag, TLSSlotSoort::Achter);
   }
   Element.LSResult = r;
   Element.Resultaten.Include(bLS);
@@ -610,23 +648,37 @@ struct TLSMomentSchrijver::TStaat {
   std::vector<float*> Doel;
   std::vector<std::array<std::vector<bool>*, 2>> VlagDoel;
   std::vector<TTrapstandPaar*> TrapDoel;
+  // Branch ends that write only the moments at which they are not their nodes', and the bits of
+  // those of branches that the moment does not calculate (their moment stays as it is).
+  std::vector<TLSKnoopResult*> Einden;
+  std::vector<uint64_t*> Afwezig;
+  std::size_t Breedte = 0;  // the floats of a row: Doel's, then 6 of each end of Einden
   std::size_t Ruimte = 0;  // the shortest array: every moment must lie below it
 
   // The rows of the moments not yet written, and the moment and duration of each.
   std::vector<float> Rijen;
   std::vector<uint8_t> Vlaggen;
   std::vector<int32_t> Trappen;
+  std::vector<uint8_t> EindVlaggen;  // per row and end of Einden: the end wrote its own
   std::size_t Index[RijenPerSchrijfbeurt]{};
   double Duur[RijenPerSchrijfbeurt]{};
   int32_t Rij = 0;
 
   TStaat(TNetwerk& net, int32_t lengte, const TCalculationOptions& o, const TVoedingLijst& voeding, bool tellen,
          bool inBron)
-      : Net(net), Lengte(lengte), O(o), Voeding(voeding), Tellen(tellen && !inBron), InBron(inBron) {}
+      : Net(net),
+        Lengte(lengte),
+        O(o),
+        Voeding(voeding),
+        Tellen(tellen && !inBron),
+        InBron(inBron),
+        Opslag(!inBron && net.LSResult != nullptr ? net.LSResult->Opslag : nullptr) {}
 
-  int32_t Floats(std::initializer_list<std::vector<float>*> arrays) {
+  const std::shared_ptr<TLSOpslag> Opslag;  // the run's block the results made here take
+
+  int32_t Floats(std::initializer_list<TLSReeks*> arrays) {
     const auto first = static_cast<int32_t>(Doel.size());
-    for (std::vector<float>* a : arrays) {
+    for (TLSReeks* a : arrays) {
       Doel.push_back(a->data());
       Ruimte = std::min(Ruimte, a->size());
     }
@@ -656,20 +708,36 @@ struct TLSMomentSchrijver::TStaat {
     Doel.clear();
     VlagDoel.clear();
     TrapDoel.clear();
+    Einden.clear();
+    Afwezig.clear();
     Ruimte = std::numeric_limits<std::size_t>::max();
+    // A pending end (nil: none) by its place among Einden.
+    const auto pending = [this](TLSKnoopResult* u) {
+      if (u == nullptr || u->Afwijkend == nullptr) return -1;
+      Ruimte = std::min(Ruimte, u->Umin.size());
+      Einden.push_back(u);
+      return static_cast<int32_t>(Einden.size()) - 1;
+    };
     for (TTak* branch : Net.TakLijst) {
-      if (!HasQuick(*branch)) continue;
-      TLSTakResult& r = BranchResult(*branch, Lengte, InBron);
+      if (!HasQuick(*branch)) {
+        if (TLSTakResult* held = HeldResult(*TargetOf(*branch, InBron)))
+          for (TLSKnoopResult* u : {held->U1, held->U2})
+            if (u != nullptr && u->Afwijkend != nullptr) Afwezig.push_back(u->Afwijkend);
+        continue;
+      }
+      TLSTakResult& r = BranchResult(*branch, Lengte, InBron, Opslag);
       TTakPlek p{branch, &r};
       p.F = Floats({&r.I1max, &r.I2max, &r.Smax, &r.I1hmax, &r.I2hmax, &r.BelastinggraadMax, &r.Pverlies, &r.I1min,
                     &r.I2min, &r.I1hmin, &r.I2hmin, &r.Smin, &r.BelastinggraadMin, &r.Iaanymax, &r.Ibanymax,
                     &r.Icanymax});
       if (branch->FirstKnoop != nullptr && r.U1 != nullptr) {
-        p.U1 = VoltageFloats(*r.U1, false);
+        p.E1 = pending(r.U1);
+        p.U1 = p.E1 >= 0 ? p.E1 : VoltageFloats(*r.U1, false);
         p.N1 = NiveauVan(*branch->FirstKnoop);
       }
       if (branch->SecKnoop != nullptr && r.U2 != nullptr) {
-        p.U2 = VoltageFloats(*r.U2, false);
+        p.E2 = pending(r.U2);
+        p.U2 = p.E2 >= 0 ? p.E2 : VoltageFloats(*r.U2, false);
         p.N2 = NiveauVan(*branch->SecKnoop);
       }
       p.B = Flags({{&r.OndervoedMax, &r.OndervoedMin}, {&r.OvervoedMax, &r.OvervoedMin}});
@@ -686,7 +754,7 @@ struct TLSMomentSchrijver::TStaat {
     std::unordered_map<const TLSKnoopResult*, int32_t> blockAt;
     for (TKnooppunt* node : Net.KnoopLijst) {
       if (HasQuick(*node)) {
-        TLSKnoopResult& r = NodeResult(*node, Lengte, InBron);
+        TLSKnoopResult& r = NodeResult(*node, Lengte, InBron, Opslag);
         TKnoopPlek p{node, &r};
         p.F = VoltageFloats(r, true);
         p.N = NiveauVan(*node);
@@ -696,7 +764,7 @@ struct TLSMomentSchrijver::TStaat {
       }
       for (TElement* e : node->ElementLijst) {
         if (!HasQuick(*e)) continue;
-        TLSElementResult& r = ElementResult(*e, Lengte, InBron);
+        TLSElementResult& r = ElementResult(*e, Lengte, InBron, Opslag);
         TElementPlek p{e, &r};
         p.F = Floats({&r.Imax, &r.Ihmax, &r.BelastinggraadMax, &r.Pkabelverlies, &r.Paccuinverterverlies, &r.Imin,
                       &r.Ihmin, &r.BelastinggraadMin, &r.Iaanymax, &r.Ibanymax, &r.Icanymax});
@@ -722,9 +790,13 @@ struct TLSMomentSchrijver::TStaat {
       const auto f = nodeAt.find(node);
       return f != nodeAt.end() ? f->second : -1;
     };
+    // The floats of the pending ends come after those of the arrays.
+    Breedte = Doel.size() + LSEindReeksen * Einden.size();
     for (TTakPlek& p : Takken) {
       p.Knoop1 = blockOf(p.Tak->FirstKnoop);
       p.Knoop2 = blockOf(p.Tak->SecKnoop);
+      if (p.E1 >= 0) p.U1 = static_cast<int32_t>(Doel.size() + LSEindReeksen * static_cast<std::size_t>(p.E1));
+      if (p.E2 >= 0) p.U2 = static_cast<int32_t>(Doel.size() + LSEindReeksen * static_cast<std::size_t>(p.E2));
     }
     // The pass against the nearest feeding node: every node that holds results and is fed from a
     // node that holds results, with the blocks behind its house connections.
@@ -747,7 +819,8 @@ struct TLSMomentSchrijver::TStaat {
         if (er != nullptr && er->Uachter != nullptr) Paren.push_back({place(er->Uachter), place(fr)});
       }
     }
-    Rijen.assign(RijenPerSchrijfbeurt * Doel.size(), 0.0f);
+    Rijen.assign(RijenPerSchrijfbeurt * Breedte, 0.0f);
+    EindVlaggen.assign(RijenPerSchrijfbeurt * Einden.size(), 0);
     Vlaggen.assign(RijenPerSchrijfbeurt * VlagDoel.size(), 0);
     Trappen.assign(RijenPerSchrijfbeurt * TrapDoel.size(), 0);
     Rij = 0;
@@ -758,7 +831,8 @@ struct TLSMomentSchrijver::TStaat {
   // results are no longer those gathered.
   bool Maak(std::size_t i, double duur) {
     using namespace lsverwerking_detail;
-    float* row = Rijen.data() + static_cast<std::size_t>(Rij) * Doel.size();
+    float* row = Rijen.data() + static_cast<std::size_t>(Rij) * Breedte;
+    uint8_t* ends = EindVlaggen.data() + static_cast<std::size_t>(Rij) * Einden.size();
     uint8_t* flags = Vlaggen.data() + static_cast<std::size_t>(Rij) * VlagDoel.size();
     int32_t* taps = Trappen.data() + static_cast<std::size_t>(Rij) * TrapDoel.size();
     // Whether the next object with quick results of the network's lists is the next one gathered.
@@ -788,7 +862,7 @@ struct TLSMomentSchrijver::TStaat {
     for (TTak* branch : Net.TakLijst) {
       const int take = next(*branch, Takken, t, &TTakPlek::Tak);
       if (take < 0) return false;
-      if (take > 0) StageBranch(Takken[t++], *branch->QuickLF9Result, row, flags, taps, O);
+      if (take > 0) StageBranch(Takken[t++], *branch->QuickLF9Result, row, flags, taps, ends, O);
     }
     if (t != Takken.size() || n != Knopen.size() || m != Elementen.size()) return false;
     if (i >= Ruimte) throw std::out_of_range("a moment beyond the network-loading results");
@@ -820,12 +894,27 @@ struct TLSMomentSchrijver::TStaat {
     using namespace lsverwerking_detail;
     const auto rows = static_cast<std::size_t>(Rij);
     if (rows == 0) return;
-    const std::size_t nf = Doel.size(), nb = VlagDoel.size(), nt = TrapDoel.size();
-    for (std::size_t s = 0; s < nf; ++s) {
+    const std::size_t nf = Breedte, nb = VlagDoel.size(), nt = TrapDoel.size(), ne = Einden.size();
+    for (std::size_t s = 0; s < Doel.size(); ++s) {
       float* d = Doel[s];
       const float* v = Rijen.data() + s;
       for (std::size_t k = 0; k < rows; ++k) d[Index[k]] = v[k * nf];
     }
+    // A pending end writes the moments at which it is not its node's, and those it wrote before
+    // (a series run again), which then take this run's values.
+    for (std::size_t e = 0; e < ne; ++e) {
+      TLSKnoopResult& u = *Einden[e];
+      TLSReeks* const series[LSEindReeksen] = {&u.Umin, &u.dUmin, &u.Uhmin, &u.Umax, &u.dUmax, &u.Uhmax};
+      const std::size_t at = Doel.size() + LSEindReeksen * e;
+      for (std::size_t k = 0; k < rows; ++k) {
+        const std::size_t i = Index[k];
+        if (EindVlaggen[k * ne + e] == 0 && !Bit(u.Afwijkend, i)) continue;
+        ZetBit(u.Afwijkend, i);
+        for (std::size_t f = 0; f < LSEindReeksen; ++f) (*series[f])[i] = Rijen[k * nf + at + f];
+      }
+    }
+    for (uint64_t* bits : Afwezig)
+      for (std::size_t k = 0; k < rows; ++k) ZetBit(bits, Index[k]);
     for (std::size_t s = 0; s < nb; ++s)
       for (std::vector<bool>* d : VlagDoel[s])
         if (d != nullptr)
@@ -881,6 +970,45 @@ TLSMomentSchrijver::~TLSMomentSchrijver() = default;
 void TLSMomentSchrijver::Verwerk(int32_t Index, double Duur) { staat_->Verwerk(Index, Duur); }
 
 void TLSMomentSchrijver::Schrijf() { staat_->Schrijf(); }
+
+namespace {
+
+// A pending end of a node (nil: none) settled: see VoltooiLSEinden.
+void VoltooiEinde(TLSKnoopResult& u, const TKnooppunt* node) {
+  if (u.Afwijkend == nullptr) return;
+  const std::size_t n = u.Umin.size();
+  const uint64_t* bits = u.Afwijkend;
+  u.Afwijkend = nullptr;
+  TLSReeks* const mine[LSEindReeksen] = {&u.Umin, &u.dUmin, &u.Uhmin, &u.Umax, &u.dUmax, &u.Uhmax};
+  TLSKnoopResult* k = node != nullptr && node->Resultaten.Contains(bLS) ? node->LSResult : nullptr;
+  // Without the node's arrays the moments the end did not write stay zero, as they came.
+  if (k == nullptr) return;
+  TLSReeks* const its[LSEindReeksen] = {&k->Umin, &k->dUmin, &k->Uhmin, &k->Umax, &k->dUmax, &k->Uhmax};
+  for (TLSReeks* a : its)
+    if (a->size() != n) return;
+  bool any = false;
+  for (std::size_t w = 0; w < LSEindBitWoorden(n) && !any; ++w) any = bits[w] != 0;
+  // The node's arrays are shown only where they live in the run's block, which the end's branch
+  // keeps alive as long as it shows them.
+  if (!any && k->Opslag != nullptr && !k->Umin.Eigen()) {
+    for (std::size_t f = 0; f < LSEindReeksen; ++f) mine[f]->Toon(its[f]->data(), n);
+    return;
+  }
+  for (std::size_t i = 0; i < n; ++i)
+    if (!lsverwerking_detail::Bit(bits, i))
+      for (std::size_t f = 0; f < LSEindReeksen; ++f) (*mine[f])[i] = (*its[f])[i];
+}
+
+}  // namespace
+
+void VoltooiLSEinden(TNetwerk& Netwerk) {
+  for (TTak* b : Netwerk.TakLijst) {
+    TLSTakResult* r = b->Resultaten.Contains(bLS) ? b->LSResult : nullptr;
+    if (r == nullptr) continue;
+    if (r->U1 != nullptr) VoltooiEinde(*r->U1, b->FirstKnoop);
+    if (r->U2 != nullptr) VoltooiEinde(*r->U2, b->SecKnoop);
+  }
+}
 
 void VerwerkTijdstip(TNetwerk& Netwerk, int32_t Index, int32_t Lengte, const TCalculationOptions& Options,
                      const TVoedingLijst& VoedingLijst, bool Tellen, double Duur, bool InBron) {

@@ -22,6 +22,7 @@ struct TLSKnoopResult;
 struct TLSTakResult;
 struct TLSElementResult;
 struct TCalculationOptions;
+class TLSOpslag;
 
 // Position 0 holds no node; each node's Voedingnabij indexes its nearest feeding node.
 using TVoedingLijst = std::vector<TKnooppunt*>;
@@ -34,10 +35,18 @@ double MinimumBovenDrempel(double Waarde, double Huidig, double Drempel);
 double GerichteStroom(TComplex I, TComplex U);
 
 // New network-loading results of Lengte zeroed moments (with the end voltages of a branch and
-// the voltages behind a house connection), replacing any the object had; bLS is added.
-TLSKnoopResult* MaakLSKnoopResult(TKnooppunt& Knooppunt, int32_t Lengte);
-TLSTakResult* MaakLSTakResult(TTak& Tak, int32_t Lengte);
-TLSElementResult* MaakLSElementResult(TElement& Element, int32_t Lengte);
+// the voltages behind a house connection), replacing any the object had; bLS is added. With a
+// block of the run (of Lengte moments) the arrays are slots of it, and a branch end writes only
+// the moments at which its voltage is not its node's, until VoltooiLSEinden.
+TLSKnoopResult* MaakLSKnoopResult(TKnooppunt& Knooppunt, int32_t Lengte,
+                                  const std::shared_ptr<TLSOpslag>& Opslag = nullptr);
+TLSTakResult* MaakLSTakResult(TTak& Tak, int32_t Lengte, const std::shared_ptr<TLSOpslag>& Opslag = nullptr);
+TLSElementResult* MaakLSElementResult(TElement& Element, int32_t Lengte,
+                                      const std::shared_ptr<TLSOpslag>& Opslag = nullptr);
+// At the end of a run whose results took a block: every branch end that wrote no moment of its
+// own shows its node's arrays, every other holds its node's values at the moments it did not
+// write. Nothing reads a branch end's arrays before this.
+void VoltooiLSEinden(TNetwerk& Netwerk);
 
 // The sum over the cable's parts of length times the price of the part's type.
 double KabelInvesteringskosten(const TKabel& Kabel);

@@ -53,8 +53,10 @@ void AdvanceBattery(TLSElementResult& r, std::size_t i, TComplex S, double& stat
 
 // Results of objects the quick load flow calculated, made on first use; inBron: the results,
 // made beforehand, of the object the copy was made from (a missing one is an error).
-TLSKnoopResult& NodeResult(TKnooppunt& n, int32_t length, bool inBron = false);
-TLSTakResult& BranchResult(TTak& t, int32_t length, bool inBron = false);
-TLSElementResult& ElementResult(TElement& e, int32_t length, bool inBron = false);
+// opslag: the run's block the results take their arrays from (nil: their own).
+TLSKnoopResult& NodeResult(TKnooppunt& n, int32_t length, bool inBron = false, const std::shared_ptr<TLSOpslag>& opslag = nullptr);
+TLSTakResult& BranchResult(TTak& t, int32_t length, bool inBron = false, const std::shared_ptr<TLSOpslag>& opslag = nullptr);
+TLSElementResult& ElementResult(TElement& e, int32_t length, bool inBron = false,
+                                const std::shared_ptr<TLSOpslag>& opslag = nullptr);
 
 }  // namespace wexa::lsverwerking_detail

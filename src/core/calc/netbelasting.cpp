@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/calc/lfresultaten.h"
+#include "core/calc/lsopslag.h"
 #include "core/calc/loadflow.h"
 #include "core/calc/lsmeldingen.h"
 #include "core/calc/model9.h"
@@ -33,6 +34,7 @@
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/netwerkkopie.h"
+#include "core/model/options.h"
 #include "core/model/resultaten.h"
 #include "core/model/takken.h"
 #include "core/model/types.h"
@@ -244,16 +246,18 @@ struct TWerkerRun {
       if (o->CopyObject == nullptr) throw std::logic_error("a worker's object without its source");
       return *o->CopyObject;
     };
+    const std::shared_ptr<TLSOpslag>& opslag = Net.LSResult->Opslag;
     const auto [n0, n1] = Deel(copy.KnoopLijst.size(), k, P);
     for (std::size_t i = n0; i < n1; ++i) {
       const TKnooppunt* node = copy.KnoopLijst[i];
-      if (NodeModel(node) != nullptr) MaakLSKnoopResult(static_cast<TKnooppunt&>(source(node)), N);
+      if (NodeModel(node) != nullptr) MaakLSKnoopResult(static_cast<TKnooppunt&>(source(node)), N, opslag);
       for (const TElement* e : node->ElementLijst)
-        if (ElementModel(e) != nullptr) MaakLSElementResult(static_cast<TElement&>(source(e)), N);
+        if (ElementModel(e) != nullptr) MaakLSElementResult(static_cast<TElement&>(source(e)), N, opslag);
     }
     const auto [b0, b1] = Deel(copy.TakLijst.size(), k, P);
     for (std::size_t i = b0; i < b1; ++i)
-      if (BranchModel(copy.TakLijst[i]) != nullptr) MaakLSTakResult(static_cast<TTak&>(source(copy.TakLijst[i])), N);
+      if (BranchModel(copy.TakLijst[i]) != nullptr)
+        MaakLSTakResult(static_cast<TTak&>(source(copy.TakLijst[i])), N, opslag);
   }
 
   void Stappen(TWerker& w) {
@@ -369,7 +373,7 @@ struct TLaadtoestanden {
 // Zeroes the moment's entries of the maxima that keep the larger of the stored and the new value,
 // so that the taps tried before do not stay in them.
 void ClearAnyMaxima(TNetwerk& net, std::size_t i) {
-  auto clear = [i](std::vector<float>& a) {
+  auto clear = [i](TLSReeks& a) {
     if (i < a.size()) a[i] = 0;
   };
   for (TTak* b : net.TakLijst)
@@ -469,13 +473,19 @@ struct TRun {
              BeterProfielScore(Net, 0, N - 1, O, b);
     });
     if (!searched) return false;
-    V.ToonFase(Vertaal("Naberekenen..."), N, true);
+    V.ToonFase(Stappentekst("Naberekenen..."), N, true);
     return BerekenTijdreeks(Net, Sheet, C, O, true, Voeding, &Errors, &V, Afbreken);
+  }
+
+  // The stage of the moments, saying where their results are kept when not in memory.
+  std::string Stappentekst(const char* tekst) const {
+    const bool bestand = Net.LSResult != nullptr && Net.LSResult->Opslag != nullptr && Net.LSResult->Opslag->InBestand();
+    return Vertaal(tekst) + (bestand ? " " + Vertaal("(resultaten in een tijdelijk bestand)") : std::string());
   }
 
   bool Profile() {
     const int32_t N = static_cast<int32_t>(C.ProfielTijden.size());
-    V.ToonFase(Vertaal("Berekenen..."), N, true);
+    V.ToonFase(Stappentekst("Berekenen..."), N, true);
     const int32_t P = NetbelastingProcessors(Tuning);
     // A worker starts from the state the run began with, so a network whose state carries
     // from moment to moment, or a run on one sheet's objects, takes one sequence.
@@ -540,6 +550,21 @@ std::vector<std::pair<int32_t, int32_t>> VerdeelInBlokken(int32_t N, int32_t P) 
     from = last + 1;
   }
   return chunks;
+}
+
+std::shared_ptr<TLSOpslag> MaakLSOpslag(const TNetwerk& Netwerk, int32_t Lengte, double Aandeel, std::string& Fout) {
+  TLSOpslag::TAantallen a;
+  a.Knopen = Netwerk.KnoopLijst.size();
+  a.Takken = Netwerk.TakLijst.size();
+  for (const TKnooppunt* node : Netwerk.KnoopLijst) {
+    a.Elementen += node->ElementLijst.size();
+    for (const TElement* e : node->ElementLijst)
+      if (GetElementKindCode(e) == ekAansluiting) ++a.Aansluitingen;
+  }
+  const double grens = static_cast<double>(MachineGeheugen()) * Aandeel / 100.0;
+  const bool inBestand = grens > 0 && static_cast<double>(TLSOpslag::Grootte(Lengte, a)) > grens;
+  return TLSOpslag::Maak(Lengte, a, inBestand, ProgramOptions != nullptr ? ProgramOptions->Dir_Temp : std::string(),
+                         Fout);
 }
 
 bool HeeftToestandTussenMomenten(const TNetwerk& Netwerk) {
@@ -665,9 +690,32 @@ bool NetbelastingUitvoeren(TNetwerk& Netwerk, const TSheet* Sheet, const TLSCont
     if (FindUnsupportedTransformerVectorGroups(Netwerk, groups)) Warnings.Add(groups);
     DetermineNearestSupply(Netwerk, true, &run.Voeding);
     VerzamelRegelTrafos(Netwerk, C.TrapstandenAanpassen, run.Trafos);
+    // The space for the results of every moment, before anything changes: a run that cannot
+    // have it leaves the results of an earlier run as they are.
+    std::shared_ptr<TLSOpslag> opslag;
+    if (C.Soort == sbLSprofiel) {
+      double share = Tuning != nullptr && Tuning->GeheugenAandeel > 0 ? Tuning->GeheugenAandeel
+                     : ProgramOptions != nullptr                      ? ProgramOptions->LS_GeheugenAandeel
+                                                                      : StandaardLSGeheugenAandeel;
+      if (!(share > 0)) share = StandaardLSGeheugenAandeel;
+      std::string fout;
+      opslag = MaakLSOpslag(Netwerk, static_cast<int32_t>(C.ProfielTijden.size()), share, fout);
+      if (opslag == nullptr) {
+        Errors.Add(fout);
+        if (C.Soort == sbLSprofiel) releaseProfiles();
+        return false;
+      }
+      if (opslag->InBestand()) {
+        const std::string tekst = Vertaal("De resultaten zijn groter dan het geheugen toestaat en worden in een "
+                                          "tijdelijk bestand bewaard") +
+                                  " (" + std::to_string(opslag->Bytes() / (1024 * 1024)) + " MB).";
+        Meldingen.Add(tekst);
+      }
+    }
     // Results of an earlier run go now: a new run never adds to them.
     FreeAllResults(Netwerk, {bLS});
     Netwerk.LSResult = new TLSNetwerkResult();
+    Netwerk.LSResult->Opslag = std::move(opslag);
     if (C.Soort != sbLSprofiel) C.Jaren = JarenVoor(C.Soort, C.Jaar);
     const std::size_t moments = C.Soort == sbLSprofiel ? C.ProfielTijden.size() : C.Jaren.size();
     Netwerk.LSResult->Berekend.assign(moments, false);
@@ -691,6 +739,7 @@ bool NetbelastingUitvoeren(TNetwerk& Netwerk, const TSheet* Sheet, const TLSCont
   if (C.Soort == sbLSprofiel) releaseProfiles();
   if (result) {
     try {
+      VoltooiLSEinden(Netwerk);
       Netwerk.Resultaten.Include(bLS);
       Netwerk.LSResult->Control = C;
       Netwerk.LSResult->CalculationOptions = O;

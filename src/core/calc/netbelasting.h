@@ -57,6 +57,9 @@ class TNetbelastingVoortgang {
 // machine's, capped at MaxNetbelastingWorkers).
 struct TNetbelastingTuning {
   int32_t Processors = 0;
+  // The share of the machine's memory (percent) above which the results go to a scratch file
+  // (0: the program's setting).
+  double GeheugenAandeel = 0;
 };
 inline constexpr int32_t MaxNetbelastingWorkers = 64;
 
@@ -98,6 +101,10 @@ inline constexpr int32_t StappenPerBlokMeervoud = 64;
 // order: about half of what is left shared by the workers, smaller towards the end so that all
 // end together, every chunk but the last a multiple of StappenPerBlokMeervoud.
 std::vector<std::pair<int32_t, int32_t>> VerdeelInBlokken(int32_t N, int32_t P);
+// The block a profile run of Lengte moments keeps its results in (see calc/lsopslag.h): in
+// memory, or in a scratch file when the arrays would exceed Aandeel percent of the machine's
+// memory. Nil with the reason in Fout when the space cannot be had.
+std::shared_ptr<TLSOpslag> MaakLSOpslag(const TNetwerk& Netwerk, int32_t Lengte, double Aandeel, std::string& Fout);
 // Whether the network carries state from one moment to the next (a battery, a transformer
 // whose tap follows its voltage control): such a series runs in one sequence.
 bool HeeftToestandTussenMomenten(const TNetwerk& Netwerk);

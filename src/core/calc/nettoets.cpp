@@ -44,8 +44,8 @@ TNetworkTestLoadingRun& LoadingRun() {
 }
 
 // The first entry of a network-loading array; 0 for an empty one.
-template <class T>
-double First(const std::vector<T>& values) {
+template <class Reeks>
+double First(const Reeks& values) {
   return values.empty() ? 0.0 : static_cast<double>(values.front());
 }
 

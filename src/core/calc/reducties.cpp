@@ -33,7 +33,8 @@ double ReduceCalculated(const std::vector<T>* values, const std::vector<bool>& c
 }
 
 // Over all entries; by magnitude the absolute values compete and the winner keeps its sign.
-double ReduceAll(const std::vector<float>* values, bool maximum, bool byMagnitude) {
+template <class Reeks>
+double ReduceAll(const Reeks* values, bool maximum, bool byMagnitude) {
   if (values == nullptr || values->empty()) return 0;
   double current = (*values)[0];
   for (std::size_t i = 1; i < values->size(); ++i) {
@@ -113,7 +114,7 @@ const std::vector<float>* LFTransformerLoadArray(const TLFTrafoBelResult& r, int
 
 // ---- Network loading ----
 
-const std::vector<float>* LSNodeArray(const TLSKnoopResult* r, int32_t code) {
+const TLSReeks* LSNodeArray(const TLSKnoopResult* r, int32_t code) {
   if (r == nullptr) return nullptr;
   switch (code) {
     case 0: return &r->Umin;
@@ -128,7 +129,7 @@ const std::vector<float>* LSNodeArray(const TLSKnoopResult* r, int32_t code) {
   }
 }
 
-const std::vector<float>* LSElementArray(const TLSElementResult& r, int32_t code) {
+const TLSReeks* LSElementArray(const TLSElementResult& r, int32_t code) {
   if (code >= 0 && code <= 5) return LSNodeArray(r.Uachter, code);
   switch (code) {
     case 8: return &r.Imin;
@@ -154,7 +155,7 @@ const std::vector<bool>* LSElementFlags(const TLSElementResult& r, int32_t code)
   }
 }
 
-const std::vector<float>* LSBranchArray(const TLSTakResult& r, int32_t side, int32_t code) {
+const TLSReeks* LSBranchArray(const TLSTakResult& r, int32_t side, int32_t code) {
   if (side == 1 || side == 2) {
     const bool first = side == 1;
     switch (code) {
@@ -194,7 +195,7 @@ const std::vector<bool>* LSBranchFlags(const TLSTakResult& r, int32_t side, int3
 double LossReduction(const TLSTakResult& r, bool maximum) {
   bool found = false;
   double current = 0;
-  for (const std::vector<float>* part : {&r.Pverlies, &r.Pverlies_laag}) {
+  for (const TLSReeks* part : {&r.Pverlies, &r.Pverlies_laag}) {
     for (const float value : *part) {
       const double x = value;
       if (!found) {

@@ -53,7 +53,7 @@ class TWriter {
   void Real(std::string_view key, double x) { Value(key, FormatFloatAuto(x)); }
   void Int(std::string_view key, int32_t x) { Value(key, std::to_string(x)); }
   void Flag(std::string_view key, bool b) { Value(key, b ? "1" : "0"); }
-  void Floats(std::string_view key, const std::vector<float>& a, int32_t decimals) {
+  void Floats(std::string_view key, const TLSReeks& a, int32_t decimals) {
     std::string v = "[";
     for (std::size_t i = 0; i < a.size(); ++i) {
       if (i > 0) v += ';';
@@ -331,7 +331,7 @@ struct TBlockLine {
 
 class TBlockLayout {
  public:
-  void Floats(const std::string& key, std::vector<float>& a, int32_t) { Add(TBlockLine::Floats, key, &a); }
+  void Floats(const std::string& key, TLSReeks& a, int32_t) { Add(TBlockLine::Floats, key, &a); }
   void Flags(const std::string& key, std::vector<bool>& a) { Add(TBlockLine::Flags, key, &a); }
   void Taps(const std::string& key, std::vector<TTrapstandPaar>& a) { Add(TBlockLine::Taps, key, &a); }
   void Real(const std::string& key, double& x) { Add(TBlockLine::Real, key, &x); }
@@ -545,7 +545,7 @@ class TReader {
     if (!ListBody(value, body, items)) return true;
     switch (l.Kind) {
       case TBlockLine::Floats: {
-        auto& a = *static_cast<std::vector<float>*>(l.Field);
+        auto& a = *static_cast<TLSReeks*>(l.Field);
         if (items != a.size()) return false;
         ForEachItem(body, items, [&](std::size_t i, std::string_view s) { a[i] = static_cast<float>(Real(s)); });
         break;
@@ -707,7 +707,7 @@ class TFiniteCheck {
  public:
   std::string Object;
   std::string Found;
-  void Floats(std::string_view key, const std::vector<float>& a, int32_t) {
+  void Floats(std::string_view key, const TLSReeks& a, int32_t) {
     if (std::any_of(a.begin(), a.end(), [](float x) { return !std::isfinite(x); })) Note(key);
   }
   void Real(std::string_view key, double x) {

@@ -1,5 +1,6 @@
 #include "core/drawing/presentatiekleuren.h"
 
+#include <span>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -468,7 +469,7 @@ void ElementResultValues(const TElement& element, const TNetwerk& network, TBere
       const TLFElementResult& r = *element.LFResult;
       const bool series = network.LFSubResultaat == sbLFp || network.LFSubResultaat == sbLFg;
       const int32_t v = network.LFResult != nullptr ? network.LFResult->ViewIndex : -1;
-      const auto at = [](const std::vector<float>& a, size_t i) { return i < a.size() ? double(a[i]) : 0.0; };
+      const auto at = [](std::span<const float> a, size_t i) { return i < a.size() ? double(a[i]) : 0.0; };
       if (!series) {
         P = at(r.P, 0), Q = at(r.Q, 0), I = at(r.I, 0), S = at(r.S, 0);
       } else if (v == -1) {

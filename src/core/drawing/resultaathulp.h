@@ -46,8 +46,8 @@ inline bool DivideByVoltage(double x, double divisor, double& result) {
 }
 
 // The entry at i when the array holds it.
-template <class T>
-bool EntryAt(const std::vector<T>& values, int32_t i, double& value) {
+template <class Reeks>
+bool EntryAt(const Reeks& values, int32_t i, double& value) {
   if (i < 0 || static_cast<size_t>(i) >= values.size()) return false;
   value = static_cast<double>(values[static_cast<size_t>(i)]);
   return true;

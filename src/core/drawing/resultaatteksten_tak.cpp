@@ -1,3 +1,4 @@
+#include <span>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -168,7 +169,7 @@ void AddBranchProfileLines(const TTak& branch, const TNetwerk& network, const TV
   const auto RV0 = [&view](double x) { return FormatResultValue(0, view, x); };
   const auto RV3 = [&view](double x) { return FormatResultValue(3, view, x); };
   if (v == -1) {
-    const auto both = [&](bool on, int32_t code, const std::vector<float>& a1, const std::vector<float>& a2, auto format,
+    const auto both = [&](bool on, int32_t code, std::span<const float> a1, std::span<const float> a2, auto format,
                           const std::string& unit) {
       if (!on) return;
       const auto line = [&](int side) {
@@ -190,7 +191,7 @@ void AddBranchProfileLines(const TTak& branch, const TNetwerk& network, const TV
     return;
   }
   if (!FlagAt(r.Berekend, v)) return;
-  const auto both = [&](bool on, const std::vector<float>& a1, const std::vector<float>& a2, auto format,
+  const auto both = [&](bool on, std::span<const float> a1, std::span<const float> a2, auto format,
                         const std::string& unit) {
     if (!on) return;
     double x = 0;
@@ -219,7 +220,7 @@ void AddBranchLoadingLines(const TTak& branch, const TNetwerk& network, const TV
   const bool evening = welke == 0 || welke == 1 || profile;
   const uint8_t kind = GetBranchKindCode(&branch);
   // A value of one step, or over the whole period the largest by magnitude.
-  const auto value = [&](int side, int32_t code, const std::vector<float>& array, double& x) {
+  const auto value = [&](int side, int32_t code, std::span<const float> array, double& x) {
     if (v == -1) {
       x = GetLSBranchResultMaximum(r, side, code, true);
       return true;
@@ -232,8 +233,8 @@ void AddBranchLoadingLines(const TTak& branch, const TNetwerk& network, const TV
   };
   if (view.LSResultTakI) {
     const bool mvToLv = IsMediumVoltageNode(branch.FirstKnoop) && IsLowVoltageNode(branch.SecKnoop);
-    const auto line = [&](int side, int32_t code, int32_t auxCode, const std::vector<float>& i,
-                          const std::vector<float>& h, bool directed) -> std::string {
+    const auto line = [&](int side, int32_t code, int32_t auxCode, std::span<const float> i,
+                          std::span<const float> h, bool directed) -> std::string {
       double phase = 0, aux = 0;
       if (!value(side, code, i, phase)) return {};
       if (directed) {
@@ -251,7 +252,7 @@ void AddBranchLoadingLines(const TTak& branch, const TNetwerk& network, const TV
             evening ? line(2, 9, 11, r.I2max, r.I2hmax, mvToLv) : std::string());
   }
   if (view.LSResultTakBelastinggraad && (kind == tkKabel || kind == tkSmoorSpoel)) {
-    const auto line = [&](int32_t code, const std::vector<float>& a) -> std::string {
+    const auto line = [&](int32_t code, std::span<const float> a) -> std::string {
       double x = 0;
       return value(0, code, a, x) ? FD(0, x) + " %" : std::string();
     };
@@ -260,7 +261,7 @@ void AddBranchLoadingLines(const TTak& branch, const TNetwerk& network, const TV
   }
   if (IsTransformerKind(kind) && (view.LSResultTakTrafoS || view.LSResultTakBelastinggraad)) {
     const bool s = view.LSResultTakTrafoS, g = view.LSResultTakBelastinggraad;
-    const auto line = [&](int32_t codeS, const std::vector<float>& aS, int32_t codeG, const std::vector<float>& aG) {
+    const auto line = [&](int32_t codeS, std::span<const float> aS, int32_t codeG, std::span<const float> aG) {
       double xs = 0, xg = 0;
       std::string t;
       if (s && value(0, codeS, aS, xs)) t += FD(0, xs) + " kVA";

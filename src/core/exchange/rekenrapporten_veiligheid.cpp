@@ -1,6 +1,7 @@
 // The touch-voltage and short-circuit information blocks and reports, and the report of a
 // combined run that puts the network loading, touch voltage, short circuit and stiffness of
 // every object side by side.
+#include <span>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -331,7 +332,7 @@ void ReportCombinedCalculationInfo(const TNetwerk& network, TStringList& lines) 
 namespace rekenrapporten_veiligheid_detail {
 
 // A time-step value of the network loading; absent when the step lies beyond the list.
-bool AtStep(const std::vector<float>& values, int32_t step, double& value) {
+bool AtStep(std::span<const float> values, int32_t step, double& value) {
   if (step < 0 || static_cast<size_t>(step) >= values.size()) return false;
   value = values[static_cast<size_t>(step)];
   return true;
@@ -341,7 +342,7 @@ std::string Right(const std::string& text, int32_t width) { return PadWithLeadin
 
 // Two time-step values of the network loading, each followed by a space; blanks of the same
 // width when the object has no such values at the step.
-std::string StepCells(const std::vector<float>* first, const std::vector<float>* second, int32_t step, int32_t w1,
+std::string StepCells(const TLSReeks* first, const TLSReeks* second, int32_t step, int32_t w1,
                       int32_t w2) {
   double a = 0, b = 0;
   if (first != nullptr && second != nullptr && AtStep(*first, step, a) && AtStep(*second, step, b))

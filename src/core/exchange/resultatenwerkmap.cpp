@@ -2,6 +2,7 @@
 // workbook of the network loading over time.
 #include "core/exchange/resultatenwerkmap.h"
 
+#include <span>
 #include <algorithm>
 #include <numbers>
 
@@ -100,7 +101,7 @@ struct TLoadRun {
 
   // The entry of a result array at a moment; a missing one ends the export with a message
   // that names the object, before anything is saved.
-  float At(const std::vector<float>& a, int32_t j, const TKardonObject* o) const {
+  float At(std::span<const float> a, int32_t j, const TKardonObject* o) const {
     if (j < 0 || j >= static_cast<int32_t>(a.size()))
       throw EWexaError(Vertaal("De resultaten van") + " " + ObjectDisplayName(o) + " " +
                        Vertaal("hebben geen waarde voor tijdstip") + " " + std::to_string(j + 1) + ".");
@@ -226,7 +227,7 @@ struct TBranchBlockColumn {
   const char* Caption;
   const char* ProfileCaption;  // nil: translated as the loading captions are
   const char* Unit;
-  const std::vector<float> TLSTakResult::*Values;
+  const TLSReeks TLSTakResult::*Values;
   int Decimals;
   bool Loading;
 };
@@ -383,7 +384,7 @@ void WriteFlatBranchesLS(const TLoadRun& run) {
   for (int k = 0; k < 4; ++k) head.SetText(1, k + 2, Vertaal(fixed[k]));
   for (int k = 0; k < 8; ++k) head.SetText(1, k + 6, run.Caption(captions[k].first, captions[k].second));
   SetExcelRangeValue(head, "A1", "M1");
-  const std::vector<float> TLSTakResult::*values[] = {&TLSTakResult::I1max,  &TLSTakResult::I2max,  &TLSTakResult::I1min,
+  const TLSReeks TLSTakResult::*values[] = {&TLSTakResult::I1max,  &TLSTakResult::I2max,  &TLSTakResult::I1min,
                                                       &TLSTakResult::I2min,  &TLSTakResult::I1hmax, &TLSTakResult::I2hmax,
                                                       &TLSTakResult::I1hmin, &TLSTakResult::I2hmin};
   int32_t r0 = 2;
@@ -494,7 +495,7 @@ void WriteElementsLS(const TLoadRun& run) {
     const uint8_t kind = GetElementKindCode(&e);
     const auto* connection = dynamic_cast<const TAansluiting*>(&e);
     const bool loading = HasElementKindLoading(e);
-    const auto arr = [&run, o](const std::vector<float> TLSElementResult::*f) {
+    const auto arr = [&run, o](const TLSReeks TLSElementResult::*f) {
       return [&run, o, f](const TLSElementResult& res, int32_t j) { return run.At(res.*f, j, o); };
     };
     std::vector<TElementBlockColumn> cols;
@@ -576,7 +577,7 @@ void WriteMainCablesLS(const TLoadRun& run) {
   } release{mains};
   for (THoofdkabel* m : mains) UpdateMainCableResults(*m);
   TCellColours colours;
-  const auto entry = [&run](const std::vector<float>& a, int32_t j, const THoofdkabel& m) {
+  const auto entry = [&run](std::span<const float> a, int32_t j, const THoofdkabel& m) {
     if (j < 0 || j >= static_cast<int32_t>(a.size()))
       throw EWexaError(Vertaal("De resultaten van hoofdkabel") + " " + m.Naam + " " +
                        Vertaal("hebben geen waarde voor tijdstip") + " " + std::to_string(j + 1) + ".");

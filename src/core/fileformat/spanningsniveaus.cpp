@@ -119,7 +119,7 @@ void ForEachMarkedObject(TNetwerk& network, F&& f) {
   for (TSecundair* secondary : network.SecundairLijst) f(*secondary, false, false);
 }
 
-void RaiseArray(std::vector<float>& mine, const std::vector<float>& theirs) {
+void RaiseArray(std::vector<float>& mine, const TLSReeks& theirs) {
   if (mine.size() < theirs.size()) mine.resize(theirs.size(), 0.0f);
   for (std::size_t j = 0; j < theirs.size(); ++j) mine[j] = std::max(mine[j], theirs[j]);
 }

@@ -115,8 +115,8 @@ std::string JoinSelectionNames(const TNetwerk& network, const TKardonObject* obj
 double Deg(TComplex z) { return GetComplexArgument(z) * 180.0 / std::numbers::pi; }
 
 // The entry of a result array at the view index; false when the index lies outside it.
-template <class V>
-bool AtView(const std::vector<V>& values, int32_t index, double& x) {
+template <class Reeks>
+bool AtView(const Reeks& values, int32_t index, double& x) {
   if (index < 0 || static_cast<std::size_t>(index) >= values.size()) return false;
   x = values[static_cast<std::size_t>(index)];
   return true;
@@ -319,7 +319,7 @@ bool GetNode(TGet& g, TKnooppunt* n, int32_t nr) {
       return g.Missing();
     case 515: case 516: case 517: case 518: {
       if (!ls) return g.Missing();
-      const std::vector<float>& v = nr == 515 ? n->LSResult->Umax : nr == 516 ? n->LSResult->dUmax
+      const TLSReeks& v = nr == 515 ? n->LSResult->Umax : nr == 516 ? n->LSResult->dUmax
                                     : nr == 517 ? n->LSResult->dVmin : n->LSResult->dVmax;
       if (AtView(v, LSView(net), x)) return g.Real(RoundToDecimalPlaces(2, x));
       return g.Missing();

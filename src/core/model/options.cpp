@@ -279,6 +279,7 @@ void AssignOptions(const TOptions& source, TOptions& target) {
   target.Dir_MagazijnFiles = source.Dir_MagazijnFiles;
   target.Dir_MacroFiles = source.Dir_MacroFiles;
   target.Dir_Temp = source.Dir_Temp;
+  target.LS_GeheugenAandeel = source.LS_GeheugenAandeel;
   target.Dir_Backup = source.Dir_Backup;
   target.Dir_KnooppuntPictureFiles = source.Dir_KnooppuntPictureFiles;
   target.Dir_MeetveldPictureFiles = source.Dir_MeetveldPictureFiles;

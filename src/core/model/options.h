@@ -150,6 +150,9 @@ struct TOptions {
   std::string Dir_MagazijnFiles;  // folder of store files
   std::string Dir_MacroFiles;  // folder of macro files
   std::string Dir_Temp;  // folder of temporary files
+  // The share of the machine's memory (percent) above which the per-moment results of a
+  // network loading over time go to a scratch file in the folder of temporary files.
+  double LS_GeheugenAandeel = 50;
   std::string Dir_Backup;  // folder of backup files
   std::string Dir_KnooppuntPictureFiles;  // folder of station pictures
   std::string Dir_MeetveldPictureFiles;  // folder of measuring-field pictures

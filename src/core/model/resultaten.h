@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "core/model/calcoptions.h"
 #include "core/model/complex.h"
 #include "core/model/kardonobject.h"
+#include "core/model/lsreeks.h"
 #include "core/model/resultaten_overig.h"
 #include "platform/array.h"
 #include "platform/blokpool.h"
@@ -129,18 +131,27 @@ struct TLFTrafoBelResult {
 };
 
 // ---- Network loading over time (bLS): all arrays of one result have one length ----
+// A run keeps the arrays of all its results in one block (calc/lsopslag.h) that every result
+// holding some of them keeps alive; a result read from a file or made by hand holds its own.
+
+class TLSOpslag;
 
 struct TLSKnoopResult {
-  std::vector<float> Umin;
-  std::vector<float> dUmin;
-  std::vector<float> dVmin;
-  std::vector<float> Uhmin;
-  std::vector<float> Umax;
-  std::vector<float> dUmax;
-  std::vector<float> dVmax;
-  std::vector<float> Uhmax;
+  TLSReeks Umin;
+  TLSReeks dUmin;
+  TLSReeks dVmin;
+  TLSReeks Uhmin;
+  TLSReeks Umax;
+  TLSReeks dUmax;
+  TLSReeks dVmax;
+  TLSReeks Uhmax;
   int32_t OnderspanningsAantal{};
   int32_t OverspanningsAantal{};
+  std::shared_ptr<TLSOpslag> Opslag;
+  // A branch end while its run goes: a bit per moment at which its voltage was not its node's
+  // (only those moments are written); at the run's end it shows its node's arrays where no bit is
+  // set. Nil for every other result.
+  uint64_t* Afwijkend{};
 };
 
 // Tap positions chosen per moment: [1] in the maximum-generation case, [2] in the
@@ -148,59 +159,62 @@ struct TLSKnoopResult {
 using TTrapstandPaar = Array<int32_t, 1, 2>;
 
 struct TLSTakResult {
-  std::vector<float> I1max;
-  std::vector<float> I2max;
-  std::vector<float> I1hmax;
-  std::vector<float> I2hmax;
-  std::vector<float> Smax;
-  std::vector<float> Pverlies;
-  std::vector<float> Pverlies_laag;
-  std::vector<float> BelastinggraadMax;
+  TLSReeks I1max;
+  TLSReeks I2max;
+  TLSReeks I1hmax;
+  TLSReeks I2hmax;
+  TLSReeks Smax;
+  TLSReeks Pverlies;
+  TLSReeks Pverlies_laag;
+  TLSReeks BelastinggraadMax;
   std::vector<bool> OndervoedMax;
   std::vector<bool> OvervoedMax;
-  std::vector<float> I1min;
-  std::vector<float> I2min;
-  std::vector<float> I1hmin;
-  std::vector<float> I2hmin;
-  std::vector<float> Smin;
-  std::vector<float> BelastinggraadMin;
+  TLSReeks I1min;
+  TLSReeks I2min;
+  TLSReeks I1hmin;
+  TLSReeks I2hmin;
+  TLSReeks Smin;
+  TLSReeks BelastinggraadMin;
   std::vector<bool> OndervoedMin;
   std::vector<bool> OvervoedMin;
-  std::vector<float> Iaanymax;
-  std::vector<float> Ibanymax;
-  std::vector<float> Icanymax;
+  TLSReeks Iaanymax;
+  TLSReeks Ibanymax;
+  TLSReeks Icanymax;
+  // The end voltages: without dV, and showing the node's arrays where the end is the node's.
   TLSKnoopResult* U1{};  // owned
   TLSKnoopResult* U2{};  // owned
   double Everlies{};
   double Kinvestering{};
   double Kverlies{};
   std::vector<TTrapstandPaar> NieuweTrapstanden;
+  std::shared_ptr<TLSOpslag> Opslag;
 };
 
 struct TLSElementResult {
-  std::vector<float> Imax;
-  std::vector<float> Ihmax;
-  std::vector<float> Pkabelverlies;
-  std::vector<float> Paccuinverterverlies;
-  std::vector<float> BelastinggraadMax;
+  TLSReeks Imax;
+  TLSReeks Ihmax;
+  TLSReeks Pkabelverlies;
+  TLSReeks Paccuinverterverlies;
+  TLSReeks BelastinggraadMax;
   std::vector<bool> OndervoedMax;
   std::vector<bool> OvervoedMax;
-  std::vector<float> Imin;
-  std::vector<float> Ihmin;
-  std::vector<float> BelastinggraadMin;
+  TLSReeks Imin;
+  TLSReeks Ihmin;
+  TLSReeks BelastinggraadMin;
   std::vector<bool> OndervoedMin;
   std::vector<bool> OvervoedMin;
-  std::vector<float> Iaanymax;
-  std::vector<float> Ibanymax;
-  std::vector<float> Icanymax;
+  TLSReeks Iaanymax;
+  TLSReeks Ibanymax;
+  TLSReeks Icanymax;
   std::vector<bool> InverterUit;
   TLSKnoopResult* Uachter{};  // owned
   bool Starting{};
-  std::vector<float> SoC;
+  TLSReeks SoC;
   double Ekabelverlies{};
   double Eaccuinverterverlies{};
   double Eopgenomen{};
   double Egeleverd{};
+  std::shared_ptr<TLSOpslag> Opslag;
 };
 
 // ---- Per-conductor load flow (b9LF, bQ9LF) ----
@@ -638,6 +652,8 @@ struct TLSNetwerkResult {
   std::vector<bool> Berekend;
   int32_t ViewIndex{};
   TStringList Warnings;  // owned
+  // The block the run's results take their arrays from (nil: each result holds its own).
+  std::shared_ptr<TLSOpslag> Opslag;
 };
 
 struct TLF9NetwerkResult {

@@ -100,7 +100,7 @@ TEST(BatterySteps, OnASmallNetworkTheStateFollowsTheEnergyDelivered) {
   std::filesystem::remove(file);
   EXPECT_EQ(accu->SoC, 50);
   ASSERT_NE(accu->LSResult, nullptr);
-  const std::vector<float>& soc = accu->LSResult->SoC;
+  const TLSReeks& soc = accu->LSResult->SoC;
   ASSERT_EQ(soc.size(), 24u);
   const double stap = 100 * (0.005 * 1000 * 24 / 96 / 0.95) / (0.05 * 1000);
   EXPECT_NEAR(stap, 2.6316, 1e-4);

@@ -31,8 +31,9 @@ namespace {
 
 using ls_test::TLSNet;
 
-template <class T>
-void SameArray(const std::vector<T>& a, const std::vector<T>& b, const std::string& what) {
+template <class A>
+void SameArray(const A& a, const A& b, const std::string& what) {
+  using T = std::decay_t<decltype(a[0])>;
   ASSERT_EQ(a.size(), b.size()) << what;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if constexpr (std::is_same_v<T, float>) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/calc/kortsluittestnet.h"
+#include "core/calc/lsopslag.h"
 #include "core/calc/netbelasting.h"
 #include "core/calc/netbelastingtestnet.h"
 #include "core/model/calccontrol.h"
@@ -39,7 +40,7 @@ std::string Vast(const std::string& name) { return (VastFolder() / name).string(
 
 // The bits of the values of one object, hashed as they come.
 struct TBits : golden::THash {
-  void Floats(const std::vector<float>& a) {
+  void Floats(const TLSReeks& a) {
     Int(static_cast<int64_t>(a.size()));
     for (float f : a) Bytes(&f, sizeof f);
   }
@@ -137,11 +138,19 @@ class NetbelastingResults : public calc_test::TRekenOmgeving {
 
   // The run through its entry, then the comparison with the file (which the first of several
   // runs against one file writes on request).
+  // share: of the machine's memory above which the results go to a scratch file (0: the
+  // setting); a tiny one sends them there whatever their size. The message that says so is
+  // not one of the results.
   static void Check(TNetwerk& net, const TLSControl& control, const TCalculationOptions& options, int32_t workers,
-                    const std::string& name, bool first = true) {
+                    const std::string& name, bool first = true, double share = 0) {
     TStringList errors, warnings, meldingen;
-    const TNetbelastingTuning tuning{workers};
+    const TNetbelastingTuning tuning{workers, share};
     const bool ok = BerekenNetbelasting(net, nullptr, control, options, errors, warnings, meldingen, &tuning);
+    if (share > 0) {
+      EXPECT_TRUE(net.LSResult != nullptr && net.LSResult->Opslag != nullptr && net.LSResult->Opslag->InBestand());
+      ASSERT_GE(meldingen.Count(), 1);
+      meldingen.Delete(0);
+    }
     const std::string text = ResultLines(net, ok, errors, warnings, meldingen);
     const fs::path file = golden::File("ls-" + name + ".txt");
     if (first && golden::WrittenOnRequest(file, text)) return;
@@ -169,9 +178,10 @@ TEST_F(NetbelastingParallelAsBefore, GeneratedFeederWithOneThreeAndEightWorkers)
 
 // The same feeder with ends whose voltage is not their node's: one phase opened at the far end
 // of a cable in the run, and a side cable to a node of its own opened entirely at its far end.
+// Each also with its results in a scratch file.
 TEST_F(NetbelastingParallelAsBefore, FeederWithOpenedEndsWithOneThreeAndEightWorkers) {
   const std::string file = ls_test::WriteProfileCsv("uitkomsten-open", 97, {"K*.H1"});
-  for (const int32_t workers : {1, 3, 8}) {
+  for (const auto [workers, share] : {std::pair{1, 0.0}, {3, 0.0}, {8, 0.0}, {1, 1e-9}, {3, 1e-9}, {8, 1e-9}}) {
     ls_test::TLSNet generated(9);
     TTak* middle = generated.t.net->TakLijst.at(4);
     middle->Sec_s_L2 = false;
@@ -180,18 +190,42 @@ TEST_F(NetbelastingParallelAsBefore, FeederWithOpenedEndsWithOneThreeAndEightWor
     TKabel* spur = generated.t.Cable(generated.houses.at(2)->Knooppunt, side, 40);
     spur->Sec_s_L1 = spur->Sec_s_L2 = spur->Sec_s_L3 = spur->Sec_s_N = false;
     Check(*generated.t.net, ls_test::ProfileControl(file, true), lf_test::TestOptions(), workers, "open-einden",
-          workers == 1);
+          workers == 1 && share == 0, share);
   }
   std::filesystem::remove(file);
 }
 
 // The low-voltage example along its profile, with the spread of its load types.
 TEST_F(NetbelastingAsBefore, ExampleAlongItsProfileWithOneThreeAndEightWorkers) {
-  for (const int32_t workers : {1, 3, 8}) {
+  for (const auto [workers, share] : {std::pair{1, 0.0}, {3, 0.0}, {8, 0.0}, {3, 1e-9}}) {
     const kortsluit_test::TBundledExample lv("laagspanning", VastFolder());
     Check(*lv.net, ls_test::ProfileControl(Vast("laagspanning-profiel.csv"), true), ProgramOptions->Calc, workers,
-          "laagspanning-profiel", workers == 1);
+          "laagspanning-profiel", workers == 1 && share == 0, share);
   }
+}
+
+// A run whose results should go to a scratch file in a folder that is not there says so and
+// leaves the results of the run before it as they were.
+TEST_F(NetbelastingAsBefore, ARunWithoutSpaceForItsResultsChangesNothing) {
+  const std::string file = ls_test::WriteProfileCsv("uitkomsten-ruimte", 97, {"K*.H1"});
+  ls_test::TLSNet generated(9);
+  TNetwerk& net = *generated.t.net;
+  TStringList errors, warnings, meldingen;
+  ASSERT_TRUE(BerekenNetbelasting(net, nullptr, ls_test::ProfileControl(file, false), lf_test::TestOptions(), errors,
+                                  warnings, meldingen));
+  const std::string before = ResultLines(net, true, {}, {}, {});
+  const std::string folder = ProgramOptions->Dir_Temp;
+  ProgramOptions->Dir_Temp = (fs::temp_directory_path() / "wexa-geen-map" / "niet-daar").string();
+  const TNetbelastingTuning tuning{1, 1e-9};
+  TStringList errors2, warnings2, meldingen2;
+  const bool ok = BerekenNetbelasting(net, nullptr, ls_test::ProfileControl(file, false), lf_test::TestOptions(),
+                                      errors2, warnings2, meldingen2, &tuning);
+  ProgramOptions->Dir_Temp = folder;
+  EXPECT_FALSE(ok);
+  ASSERT_EQ(errors2.Count(), 1);
+  EXPECT_NE(errors2[0].find("wexa-geen-map"), std::string::npos) << errors2[0];
+  EXPECT_EQ(ResultLines(net, true, {}, {}, {}), before);
+  std::filesystem::remove(file);
 }
 
 // The year modes (with the tap search of every year of the medium-voltage example) and the

@@ -1,5 +1,6 @@
 #include "core/calc/resultaatbestand.h"
 
+#include <span>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,7 +29,7 @@ std::filesystem::path TempFile(const std::string& name) {
   return std::filesystem::temp_directory_path() / ("wexa_wrf_" + std::to_string(getpid()) + "_" + name);
 }
 
-void Near(const std::vector<float>& a, const std::vector<float>& b, double tol, const std::string& what) {
+void Near(std::span<const float> a, std::span<const float> b, double tol, const std::string& what) {
   ASSERT_EQ(a.size(), b.size()) << what;
   // Half a unit of the last decimal written, and the float the value was kept in.
   for (std::size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i], b[i], tol + 1e-6 * std::fabs(b[i])) << what << " " << i;
@@ -140,8 +141,8 @@ TEST(ResultaatBestand, TheBundledExampleAlongTheBundledProfileSavesAndReadsBack)
   ASSERT_TRUE(SaveResultFile(net, file.string()));
   std::vector<std::vector<float>> umin;
   std::vector<std::vector<float>> imax;
-  for (const TKnooppunt* n : net.KnoopLijst) umin.push_back(n->LSResult != nullptr ? n->LSResult->Umin : std::vector<float>{});
-  for (const TTak* b : net.TakLijst) imax.push_back(b->LSResult != nullptr ? b->LSResult->I1max : std::vector<float>{});
+  for (const TKnooppunt* n : net.KnoopLijst) umin.push_back(n->LSResult != nullptr ? std::vector<float>(n->LSResult->Umin.begin(), n->LSResult->Umin.end()) : std::vector<float>{});
+  for (const TTak* b : net.TakLijst) imax.push_back(b->LSResult != nullptr ? std::vector<float>(b->LSResult->I1max.begin(), b->LSResult->I1max.end()) : std::vector<float>{});
   const std::string summary = net.LSResult->Warnings.Text();
   FreeAllResults(net, {bLS});
   TStringList readErrors, messages;

@@ -1,5 +1,6 @@
 #include "core/windows/detail/detailtabellen.h"
 
+#include <span>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -48,12 +49,12 @@ TDetailTabel Nieuw(const char* titel, int32_t help) {
   return d;
 }
 
-std::optional<double> Bij(const std::vector<float>& reeks, size_t stap) {
+std::optional<double> Bij(std::span<const float> reeks, size_t stap) {
   if (stap >= reeks.size()) return std::nullopt;
   return reeks[stap];
 }
 
-std::string Cel(const std::vector<float>& reeks, size_t stap, int32_t decimalen) {
+std::string Cel(std::span<const float> reeks, size_t stap, int32_t decimalen) {
   const std::optional<double> w = Bij(reeks, stap);
   return w ? Dec(decimalen, *w) : std::string();
 }
@@ -387,7 +388,7 @@ struct TReeksKolom {
   const char* Eenheid;
   int32_t Breedte;
   int32_t Extra;
-  const std::vector<float>* Reeks;
+  const TLSReeks* Reeks;
   int32_t Decimalen;
   double LeegTot = -1;  // a value up to this stays empty (-1: none does)
 };
@@ -423,8 +424,8 @@ TDetailTabel NetbelastingKnooppunt(const TKnooppunt& k, const TNetwerk& n) {
   return d;
 }
 
-TDetailTabel FaseStromen(const std::string& omschrijving, const TStappen& s, const std::vector<float>& ia,
-                         const std::vector<float>& ib, const std::vector<float>& ic) {
+TDetailTabel FaseStromen(const std::string& omschrijving, const TStappen& s, const TLSReeks& ia,
+                         const TLSReeks& ib, const TLSReeks& ic) {
   TDetailTabel d = Nieuw("Details netbelasting", 662);
   TTabel& t = d.Tabel;
   t.AddBeschrijving(V("Fasestromen van") + " " + omschrijving);
@@ -441,7 +442,7 @@ void NetbelastingTak(const TTak& tak, const TNetwerk& n, std::vector<TDetailTabe
   MomentKolom(t, s);
   const TLSTakResult& r = *tak.LSResult;
   const bool hulp = HasBranchExtraConductorData(tak);
-  auto h = [hulp](const std::vector<float>& v) { return hulp ? &v : nullptr; };
+  auto h = [hulp](const TLSReeks& v) { return hulp ? &v : nullptr; };
   Reeksen(t, s,
           {{"I1max", "I1,avond", "A", 6, 1, &r.I1max, 0},
            {"I2max", "I2,avond", "A", 6, 0, &r.I2max, 0},
@@ -481,8 +482,8 @@ void NetbelastingElement(const TElement& e, const TNetwerk& n, std::vector<TDeta
   const bool belasting = HasElementKindLoading(e);
   const TLSKnoopResult* u = hc ? r.Uachter : nullptr;
   const bool accu = GetElementKindCode(&e) == ekAccu || (hc && static_cast<const TAansluiting&>(e).Accu.Aanwezig);
-  auto als = [](bool ja, const std::vector<float>& v) { return ja ? &v : nullptr; };
-  auto uv = [&](const std::vector<float> TLSKnoopResult::*veld, bool ja) {
+  auto als = [](bool ja, const TLSReeks& v) { return ja ? &v : nullptr; };
+  auto uv = [&](const TLSReeks TLSKnoopResult::*veld, bool ja) {
     return u && ja ? &(u->*veld) : nullptr;
   };
   Reeksen(t, s,

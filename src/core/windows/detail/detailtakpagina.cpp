@@ -2,6 +2,7 @@
 // ends, the node names and voltages, and the branch's results of the shown calculation: the
 // quantities of each end under the first and above the second node, those of the whole branch
 // in the middle block. A three-winding transformer shown on this page gets its own layout.
+#include <span>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -77,7 +78,7 @@ void LFSectie(const TTakRegels& w, const TNetwerk& n, const TTak& tak, const TLF
   const bool link = GetBranchKindCode(&tak) == tkLink;
   if (v != -1) {
     const auto i = static_cast<size_t>(v);
-    auto rij = [&](int32_t place, int32_t row, const std::vector<float>& a, auto tekst) {
+    auto rij = [&](int32_t place, int32_t row, std::span<const float> a, auto tekst) {
       if (i < a.size()) w(place, row, tekst(a[i]));
     };
     auto p = [](double x) { return "P: " + PP(std::fabs(x)); };
@@ -87,7 +88,7 @@ void LFSectie(const TTakRegels& w, const TNetwerk& n, const TTak& tak, const TLF
     auto cs = [](double x) { return "cos: " + F(3, x); };
     rij(1, 1, r.P1, p), rij(1, 2, r.Q1, q), rij(1, 3, r.S1, s), rij(1, 4, r.I1, c), rij(1, 5, r.Cos1, cs);
     rij(2, 5, r.P2, p), rij(2, 4, r.Q2, q), rij(2, 3, r.S2, s), rij(2, 2, r.I2, c), rij(2, 1, r.Cos2, cs);
-    auto pijl = [&](int32_t y, const std::vector<float>& a, bool omgekeerd) {
+    auto pijl = [&](int32_t y, std::span<const float> a, bool omgekeerd) {
       if (i < a.size()) t.DrawFlowArrow(20, y, a[i], omgekeerd);
     };
     pijl(50, r.P1, false), pijl(65, r.Q1, false), pijl(220, r.P2, true), pijl(235, r.Q2, true);

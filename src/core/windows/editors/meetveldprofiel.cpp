@@ -1,5 +1,6 @@
 #include "core/windows/editors/meetveldprofiel.h"
 
+#include <span>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -40,7 +41,7 @@ struct TEenheden {
 };
 
 // The calculated maximum, then minimum, at each calculated step that has a real date.
-void AddBerekend(const TNetwerk& n, const std::vector<float>& max, const std::vector<float>& min,
+void AddBerekend(const TNetwerk& n, std::span<const float> max, std::span<const float> min,
                  const std::string& grootheid, const std::string& eenheid, double deler, TMeetveldGrafiek& uit) {
   const TLSNetwerkResult& r = *n.LSResult;
   const std::vector<double>& tijden = r.Control.ProfielTijden;
@@ -62,12 +63,12 @@ void AddBerekend(const TNetwerk& n, const std::vector<float>& max, const std::ve
 void AddBerekendeResultaten(const TNetwerk& n, const TMeetveld& veld, const TEenheden& e, TMeetveldGrafiek& uit) {
   const TKardonObject* o = veld.KardonObject;
   if (!o || !o->Resultaten.Contains(bLS) || !n.LSResult || n.LSSubResultaat != sbLSprofiel) return;
-  const auto spanningen = [&](const std::vector<float>& max, const std::vector<float>& min) {
+  const auto spanningen = [&](std::span<const float> max, std::span<const float> min) {
     if (e.V + e.kV == 0) return;
     const bool kv = e.V < e.kV;
     AddBerekend(n, max, min, "U", kv ? "kV" : "V", kv ? 1000.0 : 1.0, uit);
   };
-  const auto stromen = [&](const std::vector<float>& max, const std::vector<float>& min) {
+  const auto stromen = [&](std::span<const float> max, std::span<const float> min) {
     if (e.A > 0) AddBerekend(n, max, min, "I", "A", 1.0, uit);
   };
   switch (GetObjectKindCode(o)) {

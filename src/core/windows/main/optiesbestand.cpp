@@ -328,6 +328,7 @@ const std::vector<KeyEntry>& KeyTable() {
       {"LS", "Umax", WEXA_FIELD(o.Calc.LS_Umax), 198},
       {"LS", "Potential_PV", WEXA_FIELD(o.Calc.LS_DefaultPotentielePVSchalingspercentage), 200},
       {"LS", "Potential_chargepoint", WEXA_FIELD(o.Calc.LS_DefaultPotentieleLaadpuntSchalingspercentage), 201},
+      {"LS", "Memory share", WEXA_FIELD(o.LS_GeheugenAandeel)},
       {"LS", "Minload", WEXA_FIELD(o.Calc.LS_MinimaleBelasting), 202},
       {"LS", "Mingeneration", WEXA_FIELD(o.Calc.LS_MinimaleOpwekking), 203},
       {"LS", "Taps", WEXA_FIELD(o.Calc.LS_DefaultTrapstandenAanpassen), 206},

@@ -1,5 +1,6 @@
 #include "core/windows/map/scenebouw.h"
 
+#include <span>
 #include <algorithm>
 #include <cmath>
 
@@ -59,7 +60,7 @@ bool Geldig(const V& v, int32_t i) {
 }
 
 // The stored value of one step, or false when it was not calculated.
-bool Waarde(const std::vector<float>& waarden, const std::vector<bool>& berekend, int32_t s, double& v) {
+bool Waarde(std::span<const float> waarden, const std::vector<bool>& berekend, int32_t s, double& v) {
   if (!Geldig(waarden, s)) return false;
   if (Geldig(berekend, s) && !berekend[static_cast<std::size_t>(s)]) return false;
   v = waarden[static_cast<std::size_t>(s)];

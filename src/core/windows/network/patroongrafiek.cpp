@@ -1,5 +1,6 @@
 #include "core/windows/network/patroongrafiek.h"
 
+#include <span>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -111,7 +112,7 @@ class TReeksBouwer {
   bool Resultaat() const { return r_ != nullptr; }
   // The series of one array of an object; throws std::out_of_range when it is shorter than
   // the run's steps, keeping the series added before.
-  void Reeks(const std::string& titel, const std::vector<float>& waarden, bool op) {
+  void Reeks(const std::string& titel, std::span<const float> waarden, bool op) {
     TGrafiekReeks s;
     s.Titel = titel;
     s.MarkeringOp = op;
@@ -120,7 +121,8 @@ class TReeksBouwer {
     TGrafiekReeks& doel = g_.Reeksen.back();
     for (size_t i = 0; i < r_->Berekend.size(); ++i) {
       if (!r_->Berekend[i]) continue;
-      const double y = waarden.at(i);
+      if (i >= waarden.size()) throw std::out_of_range("a series shorter than the run's steps");
+      const double y = waarden[i];
       doel.Punten.push_back({X(i), y});
       hoogste = std::max(hoogste, y);
       laagste = std::min(laagste, y);
@@ -152,9 +154,9 @@ class TReeksBouwer {
 // The arrays of an entry that charts a pair: [0] the first series (marker down for a "max"
 // array), [1] the second; nullptr for none.
 struct TPaar {
-  const std::vector<float>* Eerste = nullptr;
+  const TLSReeks* Eerste = nullptr;
   bool EersteOp = false;
-  const std::vector<float>* Tweede = nullptr;
+  const TLSReeks* Tweede = nullptr;
   bool TweedeOp = true;
 };
 

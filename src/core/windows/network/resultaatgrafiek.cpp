@@ -1,5 +1,6 @@
 #include "core/windows/network/resultaatgrafiek.h"
 
+#include <span>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -40,7 +41,7 @@ TWaarde Balk(double v) { return TBereik{v, v}; }
 TWaarde Band(double lo, double hi) { return TBereik{lo, hi}; }
 
 // The values of two per-step arrays at one step, smaller first; none beyond either array.
-TWaarde BijStap(const std::vector<float>& a, const std::vector<float>& b, int32_t i) {
+TWaarde BijStap(std::span<const float> a, std::span<const float> b, int32_t i) {
   if (i < 0 || static_cast<size_t>(i) >= a.size() || static_cast<size_t>(i) >= b.size()) return std::nullopt;
   const double x = a[static_cast<size_t>(i)], y = b[static_cast<size_t>(i)];
   return Band(std::min(x, y), std::max(x, y));
