@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/drawing/tekstposities.h"
 #include "core/model/aanmaken.h"
 #include "core/model/annotaties.h"
 #include "core/model/elementen.h"
@@ -227,7 +228,7 @@ TVermogenSchakelaar* TExampleBuilder::AddCircuitBreaker(TTak* branch, int8_t sid
   return breaker;
 }
 
-void TExampleBuilder::ShowSecondary(TSecundair* secondary, TSheet* sheet) {
+TSecundairPresentatie* TExampleBuilder::ShowSecondary(TSecundair* secondary, TSheet* sheet) {
   auto* carrier = ExamplePresentationOn<TKardonObjectPresentatie>(secondary->KardonObject, sheet);
   if (carrier == nullptr) throw std::logic_error("secondary object \"" + secondary->Naam + "\" shown without carrier");
   const TOptions& o = ExampleOptions();
@@ -236,6 +237,7 @@ void TExampleBuilder::ShowSecondary(TSecundair* secondary, TSheet* sheet) {
                o.DefaultSecundairTekstGrootte);
   p->Grootte = NarrowCast<int16_t>(o.DefaultSecundairGrootte);
   p->KardonObjectPresentatie = carrier;
+  return p;
 }
 
 TTekst* TExampleBuilder::AddText(TSheet* sheet, int32_t x, int32_t y, const std::vector<std::string>& lines,
@@ -260,6 +262,9 @@ TKader* TExampleBuilder::AddFrame(TSheet* sheet, const std::string& name, int32_
   TKaderPresentatie* p = AddFramePresentation(frame, sheet);
   ExampleStyle(*p, o.DefaultKaderKleur, o.DefaultKaderDikte, o.DefaultKaderStijl, o.DefaultKaderTekstGrootte);
   ExampleCorners(p->Hoeken, {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}});
+  // The name above the top edge, as a frame drawn in the window gets it; left in the middle it
+  // would lie on what the frame holds.
+  SetDefaultFrameTextOffsets(*frame, *p, true);
   net_.KaderLijst.push_back(frame);
   return frame;
 }

@@ -28,6 +28,7 @@ struct TVermogenSchakelaar;
 struct TTekst;
 struct TKader;
 struct TTakPresentatie;
+struct TSecundairPresentatie;
 }  // namespace wexa
 
 namespace wexa::examplegen {
@@ -104,7 +105,7 @@ class TExampleBuilder {
   TVermogenSchakelaar* AddCircuitBreaker(TTak* branch, int8_t side, const std::string& name,
                                          const std::string& typeName, const std::string& relayTypeName);
   // The secondary object on every sheet that shows its carrier.
-  void ShowSecondary(TSecundair* secondary, TSheet* sheet);
+  TSecundairPresentatie* ShowSecondary(TSecundair* secondary, TSheet* sheet);
 
   // Annotations.
   TTekst* AddText(TSheet* sheet, int32_t x, int32_t y, const std::vector<std::string>& lines, int16_t textSize = 0);

@@ -27,6 +27,15 @@ namespace {
 
 constexpr double LvExampleUnom = 0.4;
 
+// The layout leaves room for the result texts of every calculation: a cable's texts at both
+// ends and in its middle, a joint's voltages, and a house connection's currents below its
+// symbol, each clear of the others.
+constexpr int32_t StationMvX = 960, StationMvY = 260, StationRailX = 960, StationRailY = 560;
+constexpr int32_t StationFeederStep = 400, StationHeadLength = 320, StationJointY = StationRailY + StationHeadLength;
+constexpr int32_t StreetHeadLength = 800, StreetJointStep = 400, HouseDistance = 140;
+int32_t StreetRowY(int32_t feeder) { return 400 + 760 * feeder; }
+int32_t JointX(std::size_t j) { return 100 + StreetHeadLength + StreetJointStep * static_cast<int32_t>(j); }
+
 struct TLvFeeder {
   const char* street;
   const char* code;       // of the node identifiers
@@ -155,13 +164,13 @@ TNetwerk* BuildLowVoltageExample() {
   TKnooppunt* mv = b.AddNode("MS-veld Akkerweg", "MS AKW", "MSR 4711-MS", 10.0);
   mv->Functie = "MS-installatie";
   mv->Bijzonderheden.Add("Adres=Akkerweg 2");
-  b.ShowNode(mv, station, 600, 240, ksHorizontaal, 4);
+  b.ShowNode(mv, station, StationMvX, StationMvY, ksHorizontaal, 4);
   TNetvoeding* source = b.AttachElement(CreateSource(mv), "Net 10 kV OS Rietveld");
   source->Umin = 10.2;
   source->Umax = 10.6;
   source->Uref = 10.4;
   source->Sk2nom = 250.0;
-  b.ShowElement(source, station, 600, 160);
+  b.ShowElement(source, station, StationMvX, StationMvY - 160);
 
   // The LV rail with a field per feeder and one for the transformer.
   TKnooppunt* rail = b.AddNode("LS-rek Akkerweg", "LS AKW", "MSR 4711-LS", LvExampleUnom);
@@ -171,8 +180,8 @@ TNetwerk* BuildLowVoltageExample() {
   rail->Bijzonderheden.Add("Adres=Akkerweg 2");
   rail->Velden.push_back(TVeld{"Trafo"});
   for (int k = 1; k <= 5; ++k) rail->Velden.push_back(TVeld{"Veld " + std::to_string(k)});
-  b.ShowNode(rail, station, 520, 440, ksHorizontaal, 40);
-  b.ShowNode(rail, streets, 100, 1120, ksVerticaal, 90);
+  b.ShowNode(rail, station, StationRailX, StationRailY, ksHorizontaal, 90);
+  b.ShowNode(rail, streets, 100, StreetRowY(2), ksVerticaal, 170);
 
   TTrafo* transformer = b.AddTransformer(mv, rail, "Trafo Akkerweg", "400 kVA 10/0,4 kV Dyn5");
   transformer->FirstVeld = "Trafoveld";
@@ -183,8 +192,8 @@ TNetwerk* BuildLowVoltageExample() {
   transformer->s_N_PE = true;
   transformer->s_PE_a = true;
   transformer->Ra = 1.0;
-  b.ShowBranch(transformer, station, {{600, 240}}, {{600, 440}});
-  b.AddFrame(station, "Station Akkerweg", 80, 100, 960, 520);
+  b.ShowBranch(transformer, station, {{StationMvX, StationMvY}}, {{StationMvX, StationRailY}});
+  b.AddFrame(station, "Station Akkerweg", 40, StationMvY - 120, 2100, StationRailY + 80);
 
   const std::vector<TLvFeeder>& feeders = LvFeeders();
   for (std::size_t f = 0; f < feeders.size(); ++f) {
@@ -192,8 +201,8 @@ TNetwerk* BuildLowVoltageExample() {
     const int feederNumber = static_cast<int>(f) + 1;
     const std::string veld = "Veld " + std::to_string(feederNumber);
     const std::string cableName = "Streng " + std::to_string(feederNumber) + " " + feeder.street;
-    const int32_t stationX = 200 + 160 * static_cast<int32_t>(f);
-    const int32_t rowY = 240 + 440 * static_cast<int32_t>(f);
+    const int32_t stationX = 160 + StationFeederStep * static_cast<int32_t>(f);
+    const int32_t rowY = StreetRowY(static_cast<int32_t>(f));
 
     // The joints along the street; the first is where the feeder enters the street.
     std::vector<TKnooppunt*> joints;
@@ -211,25 +220,27 @@ TNetwerk* BuildLowVoltageExample() {
         joint->s_PE_a = true;
         joint->Ra = j == last ? 10.0 : 20.0;
       }
-      b.ShowNode(joint, streets, 300 + 160 * static_cast<int32_t>(j), rowY, ksDichteCirkel, 1);
+      b.ShowNode(joint, streets, JointX(j), rowY, ksDichteCirkel, 1);
       joints.push_back(joint);
     }
-    b.ShowNode(joints.front(), station, stationX, 760, ksDichteCirkel, 1);
+    // The station sheet shows the head of the feeder down to its first joint, or down to the
+    // transition joint of a head of two cables, where the street begins.
+    const int32_t pieces = static_cast<int32_t>(feeder.head.size());
+    if (pieces == 1) b.ShowNode(joints.front(), station, stationX, StationJointY, ksDichteCirkel, 1);
 
     // The head of the feeder, with its transition joints spread evenly along the line.
     TKnooppunt* from = rail;
-    const int32_t pieces = static_cast<int32_t>(feeder.head.size());
     for (int32_t i = 0; i < pieces; ++i) {
       TKnooppunt* to = joints.front();
-      const int32_t stationY = 440 + 320 * i / pieces;
-      const int32_t streetX = 100 + 200 * i / pieces;
+      const int32_t streetX = 100 + StreetHeadLength * i / pieces;
+      const int32_t nextStreetX = 100 + StreetHeadLength * (i + 1) / pieces;
       if (i + 1 < pieces) {
         to = b.AddNode(std::string(feeder.street) + " overgangsmof", std::string(feeder.code) + "-OM",
                        std::string("LS-") + feeder.code + "-OM", LvExampleUnom);
         to->Functie = "Overgangsmof";
         to->s_N_PE = true;
-        b.ShowNode(to, station, stationX, 440 + 320 * (i + 1) / pieces, ksOpenCirkel, 1);
-        b.ShowNode(to, streets, 100 + 200 * (i + 1) / pieces, rowY, ksOpenCirkel, 1);
+        if (i == 0) b.ShowNode(to, station, stationX, StationJointY, ksOpenCirkel, 1);
+        b.ShowNode(to, streets, nextStreetX, rowY, ksOpenCirkel, 1);
         // The fast charger on the village square, at the one transition joint, where the old
         // cable begins: a three-phase rectifier whose harmonic currents the feeder carries.
         TBelasting* charger = b.AttachElement(CreateLoad(to), "Snellader Dorpsplein");
@@ -239,11 +250,11 @@ TNetwerk* BuildLowVoltageExample() {
         const char* spectrum = "6-pulsbrug (ideaal)";
         CopyHarmonicsType(*RequireLibraryType(FindHarmonicsTypeByName(spectrum), spectrum),
                           *charger->VariabelHarmonischenType);
-        b.ShowElement(charger, streets, 100 + 200 * (i + 1) / pieces, rowY + 80);
+        b.ShowElement(charger, streets, nextStreetX, rowY + HouseDistance);
       }
       TKabel* cable = b.AddCable(from, to, cableName, feeder.head[static_cast<std::size_t>(i)]);
-      b.ShowBranch(cable, station, {{stationX, stationY}}, {{stationX, 440 + 320 * (i + 1) / pieces}});
-      b.ShowBranch(cable, streets, {{streetX, rowY}}, {{100 + 200 * (i + 1) / pieces, rowY}});
+      if (i == 0) b.ShowBranch(cable, station, {{stationX, StationRailY}}, {{stationX, StationJointY}});
+      b.ShowBranch(cable, streets, {{streetX, rowY}}, {{nextStreetX, rowY}});
       if (i == 0) {
         cable->FirstVeld = veld;
         auto* fuse = b.AddFuse(cable, 1, "Zekering " + veld, feeder.fuse);
@@ -252,12 +263,11 @@ TNetwerk* BuildLowVoltageExample() {
       }
       from = to;
     }
-    b.AddText(streets, 120, rowY - 60, {veld + ": " + feeder.street});
+    b.AddText(streets, 120, rowY - 120, {veld + ": " + feeder.street});
 
     for (std::size_t j = 0; j < feeder.streetCables.size(); ++j) {
       TKabel* cable = b.AddCable(joints[j], joints[j + 1], cableName, feeder.streetCables[j]);
-      const int32_t x = 300 + 160 * static_cast<int32_t>(j);
-      b.ShowBranch(cable, streets, {{x, rowY}}, {{x + 160, rowY}});
+      b.ShowBranch(cable, streets, {{JointX(j), rowY}}, {{JointX(j + 1), rowY}});
     }
 
     for (const THouse& house : feeder.houses) {
@@ -266,8 +276,7 @@ TNetwerk* BuildLowVoltageExample() {
       TAansluiting* connection =
           AddHouse(b, joint, THouseStreet{feeder.street, feeder.postcode, "Rietveld", feeder.houseRa},
                    EanCode(0, feederNumber, house.number), house);
-      const int32_t x = 300 + 160 * static_cast<int32_t>(j);
-      b.ShowElement(connection, streets, x, house.number % 2 == 1 ? rowY - 80 : rowY + 80);
+      b.ShowElement(connection, streets, JointX(j), house.number % 2 == 1 ? rowY - HouseDistance : rowY + HouseDistance);
     }
 
   }

@@ -55,7 +55,7 @@ void MvAddMotor(TExampleBuilder& b, TSheet* sheet, TKnooppunt* lv, const TMvStat
   motor->_Pmech = motor->Pmech;
   motor->IaInom = motor->AsynMotType->IaInom;
   motor->InschakelFrequentie = 0.2;
-  b.ShowElement(motor, sheet, s.x + 120, s.lvY < s.y ? s.lvY - 80 : s.lvY + 80);
+  b.ShowElement(motor, sheet, s.x + 320, s.lvY < s.y ? s.lvY - 160 : s.lvY + 160);
 }
 
 // A fast charger whose rectifier injects the harmonic currents of a six-pulse bridge.
@@ -67,7 +67,7 @@ void MvAddCharger(TExampleBuilder& b, TSheet* sheet, TKnooppunt* lv, const TMvSt
   const char* spectrum = "6-pulsbrug (ideaal)";
   CopyHarmonicsType(*RequireLibraryType(FindHarmonicsTypeByName(spectrum), spectrum),
                     *charger->VariabelHarmonischenType);
-  b.ShowElement(charger, sheet, s.x - 120, s.lvY < s.y ? s.lvY - 80 : s.lvY + 80);
+  b.ShowElement(charger, sheet, s.x - 240, s.lvY < s.y ? s.lvY - 160 : s.lvY + 160);
 }
 
 // The station's transformer with its LV rail and the load behind it.
@@ -81,7 +81,7 @@ void MvAddTransformerStation(TExampleBuilder& b, TSheet* sheet, TKnooppunt* node
   lv->Bijzonderheden.Add(std::string("Adres=") + s.address);
   // A rail wide enough for the motor or charger beside the district load.
   const bool more = s.motorType != nullptr || s.chargerKW > 0;
-  b.ShowNode(lv, sheet, s.x, s.lvY, ksHorizontaal, more ? 16 : 4);
+  b.ShowNode(lv, sheet, s.x, s.lvY, ksHorizontaal, more ? 36 : 4);
 
   TTrafo* transformer = b.AddTransformer(node, lv, "Trafo " + place, s.transformerType);
   transformer->FirstVeld = "Trafoveld";
@@ -99,7 +99,7 @@ void MvAddTransformerStation(TExampleBuilder& b, TSheet* sheet, TKnooppunt* node
   load->Pa = load->Pb = load->Pc = p;
   load->Qa = load->Qb = load->Qc = q;
   load->GedragSoort = bgS;
-  b.ShowElement(load, sheet, s.x, s.lvY < s.y ? s.lvY - 80 : s.lvY + 80);
+  b.ShowElement(load, sheet, s.x, s.lvY < s.y ? s.lvY - 160 : s.lvY + 160);
   if (s.motorType != nullptr) MvAddMotor(b, sheet, lv, s);
   if (s.chargerKW > 0) MvAddCharger(b, sheet, lv, s);
 }
@@ -119,21 +119,21 @@ TNetwerk* BuildMediumVoltageExample() {
   TKnooppunt* rail = b.AddNode("OS Rietveld 10 kV", "OS RTV", "OS-RTV-10", 10.0);
   rail->Functie = "MS-rail onderstation";
   rail->Velden = {TVeld{"Veld 3"}, TVeld{"Veld 4"}};
-  b.ShowNode(rail, sheet, 200, 800, ksVerticaal, 24);
+  b.ShowNode(rail, sheet, 200, 1200, ksVerticaal, 48);
   TNetvoeding* source = b.AttachElement(CreateSource(rail), "Net 150/10 kV");
   source->Umin = 10.3;
   source->Umax = 10.5;
   source->Uref = 10.4;
   source->Sk2nom = 300.0;
-  b.ShowElement(source, sheet, 120, 800);
+  b.ShowElement(source, sheet, 40, 1200);
 
   const TMvStation stations[] = {
-      {"MSR Kerkplein", "KPL", "MSR 4801", "Kerkplein 1", 600, 600, "630 kVA 10/0,4 kV Dyn5", 0.36, 0.95, 400,
+      {"MSR Kerkplein", "KPL", "MSR 4801", "Kerkplein 1", 1200, 800, "630 kVA 10/0,4 kV Dyn5", 0.36, 0.95, 400,
        nullptr, 150},
-      {"MSR Molenweg", "MLW", "MSR 4802", "Molenweg 14", 1000, 600, "400 kVA 10/0,4 kV Dyn5", 0.23, 0.95, 400},
-      {"MSR Sportpark", "SPP", "MSR 4803", "Sportlaan 3", 1000, 1000, nullptr, 0, 0, 0},
-      {"MSR Industrieweg", "IDW", "MSR 4804", "Industrieweg 27", 600, 1000, "250 kVA 10/0,4 kV Dyn5", 0.15, 0.9,
-       1200, "ASM 0,4 kV 55 kW 4p IE3"},
+      {"MSR Molenweg", "MLW", "MSR 4802", "Molenweg 14", 2000, 800, "400 kVA 10/0,4 kV Dyn5", 0.23, 0.95, 400},
+      {"MSR Sportpark", "SPP", "MSR 4803", "Sportlaan 3", 2000, 1600, nullptr, 0, 0, 0},
+      {"MSR Industrieweg", "IDW", "MSR 4804", "Industrieweg 27", 1200, 1600, "250 kVA 10/0,4 kV Dyn5", 0.15, 0.9,
+       2000, "ASM 0,4 kV 55 kW 4p IE3"},
   };
   TKnooppunt* nodes[4] = {};
   for (int i = 0; i < 4; ++i) {
@@ -153,7 +153,7 @@ TNetwerk* BuildMediumVoltageExample() {
   // A joint in the last stretch, where an older 150 mm2 cable goes on from a newer one.
   TKnooppunt* joint = b.AddNode("Mof Ring Noord", "MOF RN", "MS-MOF-0417", 10.0);
   joint->Functie = "Overgangsmof";
-  b.ShowNode(joint, sheet, 400, 1000, ksOpenCirkel, 1);
+  b.ShowNode(joint, sheet, 500, 1600, ksOpenCirkel, 1);
   TKabel* k1 = b.AddCable(rail, nodes[0], "Ring Noord veld 3", {MvCable240, 1200});
   TKabel* k2 = b.AddCable(nodes[0], nodes[1], "Kerkplein-Molenweg", {MvCable240, 850});
   TKabel* k3 = b.AddCable(nodes[1], nodes[2], "Molenweg-Sportpark", {MvCable150, 1100});
@@ -164,12 +164,12 @@ TNetwerk* BuildMediumVoltageExample() {
   k5->FirstVeld = "Veld 4";
   k1->SecVeld = k2->SecVeld = k3->SecVeld = k6->SecVeld = "Kabel 1";
   k2->FirstVeld = k3->FirstVeld = k4->FirstVeld = k4->SecVeld = "Kabel 2";
-  b.ShowBranch(k1, sheet, {{200, 600}}, {{600, 600}});
-  b.ShowBranch(k2, sheet, {{600, 600}}, {{1000, 600}});
-  b.ShowBranch(k3, sheet, {{1000, 600}}, {{1000, 1000}});
-  b.ShowBranch(k4, sheet, {{1000, 1000}}, {{600, 1000}});
-  b.ShowBranch(k5, sheet, {{200, 1000}}, {{400, 1000}});
-  b.ShowBranch(k6, sheet, {{400, 1000}}, {{600, 1000}});
+  b.ShowBranch(k1, sheet, {{200, 800}}, {{1200, 800}});
+  b.ShowBranch(k2, sheet, {{1200, 800}}, {{2000, 800}});
+  b.ShowBranch(k3, sheet, {{2000, 800}}, {{2000, 1600}});
+  b.ShowBranch(k4, sheet, {{2000, 1600}}, {{1200, 1600}});
+  b.ShowBranch(k5, sheet, {{200, 1600}}, {{500, 1600}});
+  b.ShowBranch(k6, sheet, {{500, 1600}}, {{1200, 1600}});
 
   // The normally open point of the ring.
   k4->FirstClosed = false;
@@ -192,7 +192,14 @@ TNetwerk* BuildMediumVoltageExample() {
   };
   for (const MvField& f : fields) {
     TLastSchakelaar* s = b.AddLoadSwitch(f.cable, f.side, f.name, MvLoadSwitch);
-    b.ShowSecondary(s, sheet);
+    TSecundairPresentatie* p = b.ShowSecondary(s, sheet);
+    // At the open point both switches of the ring-main unit would put their texts above and
+    // left of it: the one of the cable from above stands right of that cable, above its
+    // currents.
+    if (f.cable == k3 && f.side == 2) {
+      p->StringsX = 7;
+      p->StringsY = -120;
+    }
   }
   return holder.release();
 }

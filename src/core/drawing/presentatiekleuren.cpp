@@ -254,6 +254,9 @@ void ColourNetworkObject(const TColouring& c, TKardonObject& o, TKardonObjectPre
   } else {
     p.TekenExtra = 0;
   }
+  if ((kind == okKnooppunt || kind == okTak) && c.resultMode && m == TKleurModus::Resultaat &&
+      o.ResultKleur != TColor{0} && o.ResultKleur != static_cast<TColor>(-1) && p.TekenKleur1 == o.ResultKleur)
+    p.TekenExtra |= ResultMarkExtra;
   p.TekenNotitie = !z.GeenNotities;
   p.Present = !IsPresentationDeleted(&p) && p.Sheet != nullptr && !IsObjectDeleted(&o);
   bool visible = p.Present && (!IsObjectVariantDeleted(&o) || (!c.resultMode && c.allVariantObjects));

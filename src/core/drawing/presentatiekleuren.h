@@ -12,6 +12,18 @@ namespace wexa {
 
 struct RDisplay;
 
+// The bit of TekenExtra that a node or branch gets in result mode when it is drawn in the
+// result colour its calculation gave it (a limit broken, an island): on screen it keeps a
+// symbol of ResultMarkPixels across and lines of ResultMarkPenWidth pixels at any zoom, so a
+// fitted sheet still shows where the limits are broken.
+inline constexpr int32_t ResultMarkExtra = 4;
+inline constexpr int32_t ResultMarkPixels = 10;
+inline constexpr int32_t ResultMarkPenWidth = 3;
+// Whether a presentation carries that mark and is drawn on screen.
+inline bool ShowsResultMark(uint8_t drawingMode, int32_t tekenExtra) {
+  return drawingMode == 0 && (tekenExtra & ResultMarkExtra) != 0;
+}
+
 // Sets the drawing attributes of every presentation of the network afresh.
 void KleurPresentaties(TNetwerk& network, bool resultMode, TBerekening shownKind, TWexaView view,
                        const RDisplay& display);

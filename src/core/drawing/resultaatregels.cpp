@@ -5,6 +5,8 @@
 #include "core/drawing/labelregels.h"
 #include "core/drawing/resultaathulp.h"
 #include "core/drawing/weergavetekst.h"
+#include "core/engineering/beveiligingtekst.h"
+#include "core/engineering/trappenfasen.h"
 #include "core/model/netwerk.h"
 #include "core/model/numhelpers.h"
 #include "core/model/omschrijving.h"
@@ -47,14 +49,30 @@ void AddTouchVoltageLines(const TWexaKnoopResult& r, bool faultPoint, const TTou
               std::to_string(r.NOnderbreking) + " " + LabelWord("veilig"));
 }
 
+std::string ShortCircuitStepText(const TKortsluitFaultSequentie& q) {
+  std::string line = FD(0, q.Ifout) + " A";
+  if (q.BevObject != nullptr) line += " " + LabelWord("op") + " " + FD(3, q.BevTuit) + " s";
+  return line;
+}
+
+std::string ShortCircuitFaultName(const TKortsluitFaultResult& f) {
+  std::string kind;
+  GetConductorFaultTypeText(f.SluitingIndex, kind);
+  if (f.BoogweerstandIndex != 0) kind += " (" + FormatFloatAuto(GetArcResistanceOfIndex(f.BoogweerstandIndex)) + " Ohm)";
+  return kind;
+}
+
 void AddShortCircuitFaultLines(const TKortsluitFaultsResult& r, bool tk, bool verdict, TStringList& lines) {
   if (r.Results.size() == 1 && r.Results.front() != nullptr) {
-    for (const TKortsluitFaultSequentie* q : r.Results.front()->Sequenties) {
-      if (q == nullptr) continue;
-      std::string line = FD(0, q->Ifout) + " A";
-      if (q->BevObject != nullptr) line += " " + LabelWord("op") + " " + FD(3, q->BevTuit) + " s";
-      lines.Add(line);
-    }
+    for (const TKortsluitFaultSequentie* q : r.Results.front()->Sequenties)
+      if (q != nullptr) lines.Add(ShortCircuitStepText(*q));
+  } else {
+    // Several faults were placed here (the default run places a three-phase and a
+    // single-phase one): each gets its kind and its current when it starts, so that the
+    // fault currents stay on the sheet.
+    for (const TKortsluitFaultResult* f : r.Results)
+      if (f != nullptr && !f->Sequenties.empty() && f->Sequenties.front() != nullptr)
+        lines.Add(ShortCircuitFaultName(*f) + ": " + ShortCircuitStepText(*f->Sequenties.front()));
   }
   if (tk) lines.Add(r.Tk < 900 ? "tk: " + FD(3, r.Tk) + " s" : std::string("tk: \u00bb s"));
   if (verdict) lines.Add(LabelWord(r.Netveilig ? "netveilig" : "netonveilig"));

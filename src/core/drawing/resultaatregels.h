@@ -9,6 +9,8 @@ namespace wexa {
 class TStringList;
 struct TWexaKnoopResult;
 struct TKortsluitFaultsResult;
+struct TKortsluitFaultResult;
+struct TKortsluitFaultSequentie;
 struct TSpanningsVastheidKnoopResult;
 struct TNetwerk;
 struct TBetrouwbaarheidResult;
@@ -28,8 +30,13 @@ struct TTouchVoltageSwitches {
 // situation shows no situation lines.
 void AddTouchVoltageLines(const TWexaKnoopResult& result, bool faultPoint, const TTouchVoltageSwitches& on,
                           const std::string& end, TStringList& lines);
-// One line per step of the single fault (none for several faults), then "tk: " and the verdict.
+// One line per step of a single fault; for several faults one line per fault with its kind
+// (and arc resistance) and its current as it starts; then "tk: " and the verdict.
 void AddShortCircuitFaultLines(const TKortsluitFaultsResult& result, bool tk, bool verdict, TStringList& lines);
+// "<kind>: " with " (<R> Ohm)" for an arc resistance, and "<I> A" with " op <t> s" when a
+// protection clears that step; the detail pages write the same texts.
+std::string ShortCircuitFaultName(const TKortsluitFaultResult& fault);
+std::string ShortCircuitStepText(const TKortsluitFaultSequentie& step);
 
 // Reliability: "F: ", "D: ", "P: " (minutes a year) and "P: " (%), each when asked for.
 void AddReliabilityLines(const TBetrouwbaarheidResult& r, const TView& view, bool f, bool d, bool pmj, bool p,

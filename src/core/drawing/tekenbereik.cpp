@@ -6,6 +6,7 @@
 #include "core/drawing/kadergeometrie.h"
 #include "core/drawing/secundairgeometrie.h"
 #include "core/drawing/symboolgeometrie.h"
+#include "core/drawing/tekstplaatsen.h"
 #include "core/model/annotaties.h"
 #include "core/model/dwtrafo.h"
 #include "core/model/elementen.h"
@@ -157,15 +158,17 @@ void AddNodeExtent(TExtentWalk& w, const TKnooppunt& node, const TKnooppuntPrese
   w.SumY += p.Y;
   ++w.Nodes;
   if (!p.GeenTekst) {
+    TNodeTextPlaces places;
+    GetNodeTextPlaces(node, p, w.ResultMode, false, places);
     const TStringList& up = w.ResultMode ? node.ResultUpStrings : node.EditUpStrings;
     if (p.SchuineTekst) {
       TRect r{};
-      w.Block(GetSlantedTextBlockRect(up, p.TekstGrootte, p.X, p.Y, p.UpStringsX, p.UpStringsY, r), r);
+      w.Block(GetSlantedTextBlockRect(up, p.TekstGrootte, p.X, p.Y, places.Up.X, places.Up.Y, r), r);
     } else {
-      w.TextBlock(up, p, false, p.X, p.Y, p.UpStringsX, p.UpStringsY);
+      w.TextBlock(up, p, false, p.X, p.Y, places.Up.X, places.Up.Y);
     }
     if (w.ResultMode)
-      w.TextBlock(node.StoringStrings, p, false, box.Left, box.Bottom, p.StoringStringsX, p.StoringStringsY);
+      w.TextBlock(node.StoringStrings, p, false, box.Left, box.Bottom, places.Fault.X, places.Fault.Y);
   }
   if (node.Storing != 0) w.Point(CheckedSub(box.Left, 20), CheckedAdd(box.Bottom, 20));
   if (p.TekenNotitie && !node.Notitie.empty())
@@ -180,12 +183,14 @@ void AddElementExtent(TExtentWalk& w, const TElement& element, const TElementPre
   GetElementConnectionPoint(element, p, c);
   w.Point(c.X, c.Y);
   if (!p.GeenTekst) {
+    TElementTextPlaces places;
+    GetElementTextPlaces(element, p, w.ResultMode, w.VerticalElementTexts, places);
     const bool first = w.VerticalElementTexts ||
-                       IsSideTextVertical(c.X, c.Y, p.X, p.Y, p.FirstStringsX, p.FirstStringsY, false);
+                       IsSideTextVertical(c.X, c.Y, p.X, p.Y, places.First.X, places.First.Y, false);
     w.TextBlock(w.ResultMode ? element.ResultFirstStrings : element.EditFirstStrings, p, first, c.X, c.Y,
-                p.FirstStringsX, p.FirstStringsY);
+                places.First.X, places.First.Y);
     w.TextBlock(w.ResultMode ? element.ResultSymStrings : element.EditSymStrings, p, w.VerticalElementTexts, c.X,
-                c.Y, p.SymStringsX, p.SymStringsY);
+                c.Y, places.Sym.X, places.Sym.Y);
   }
   if (p.TekenNotitie && !element.Notitie.empty()) w.Point(CheckedAdd(p.X, p.NotitieX), CheckedAdd(p.Y, p.NotitieY));
 }
@@ -210,6 +215,8 @@ void AddBranchExtent(TExtentWalk& w, const TTak& branch, const TTakPresentatie& 
   if (GetBranchMiddleBox(branch, p, box)) w.Rect(box);
   TSegment middle;
   const bool haveMiddle = GetBranchMiddleSegment(branch, p, middle);
+  TBranchTextPlaces places;
+  GetBranchTextPlaces(branch, p, w.ResultMode, false, places);
   if (!p.GeenTekst) {
     for (int32_t end = 1; end <= 2; ++end) {
       TPoint e;
@@ -218,24 +225,24 @@ void AddBranchExtent(TExtentWalk& w, const TTak& branch, const TTakPresentatie& 
       const bool haveSegment = GetBranchConnectionSegment(branch, p, end, s);
       if (end == 1)
         AddSideBlock(w, w.ResultMode ? branch.ResultFirstStrings : branch.EditFirstStrings, p, haveEnd, e,
-                     haveSegment, s, p.FirstStringsX, p.FirstStringsY);
+                     haveSegment, s, places.First.X, places.First.Y);
       else
         AddSideBlock(w, w.ResultMode ? branch.ResultSecStrings : branch.EditSecStrings, p, haveEnd, e, haveSegment,
-                     s, p.SecStringsX, p.SecStringsY);
+                     s, places.Sec.X, places.Sec.Y);
     }
     if (haveMiddle) {
-      const bool vertical = IsSideTextVertical(middle.X1, middle.Y1, middle.X2, middle.Y2, p.MidStringsX,
-                                               p.MidStringsY, true);
+      const bool vertical =
+          IsSideTextVertical(middle.X1, middle.Y1, middle.X2, middle.Y2, places.Mid.X, places.Mid.Y, true);
       TRect r{};
       w.Block(GetMidTextBlockRect(w.ResultMode ? branch.ResultMidStrings : branch.EditMidStrings, p.TekstGrootte,
-                                  vertical, middle.X1, middle.Y1, middle.X2, middle.Y2, p.MidStringsX, p.MidStringsY,
+                                  vertical, middle.X1, middle.Y1, middle.X2, middle.Y2, places.Mid.X, places.Mid.Y,
                                   r),
               r);
     }
   }
   if (!haveMiddle) return;
   const int32_t mx = CheckedAdd(middle.X1, middle.X2) / 2, my = CheckedAdd(middle.Y1, middle.Y2) / 2;
-  if (!p.GeenTekst && w.ResultMode) w.TextBlock(branch.StoringStrings, p, false, mx, my, p.StoringStringsX, p.StoringStringsY);
+  if (!p.GeenTekst && w.ResultMode) w.TextBlock(branch.StoringStrings, p, false, mx, my, places.Fault.X, places.Fault.Y);
   if (p.TekenNotitie && !GetLanguagePartOfText(branch.Notitie, 0).empty())
     w.Point(CheckedAdd(mx, p.NotitieX), CheckedAdd(my, p.NotitieY));
 }
@@ -279,11 +286,11 @@ void AddThreeWindingExtent(TExtentWalk& w, const TDwTrafo& transformer, const TD
 void AddSecondaryExtent(TExtentWalk& w, const TSecundair& secondary, const TSecundairPresentatie& p) {
   TRect box;
   if (GetSecondarySymbolRect(secondary, p, box)) w.Rect(box);
-  TPoint pos;
+  TPoint pos, place;
   if (!GetSecondaryDrawPosition(secondary, p, pos)) return;
-  if (!p.GeenTekst)
-    w.TextBlock(w.ResultMode ? secondary.ResultStrings : secondary.EditStrings, p, false, pos.X, pos.Y, p.StringsX,
-                p.StringsY);
+  if (GetSecondaryTextPlace(secondary, p, w.ResultMode, false, place))
+    w.TextBlock(w.ResultMode ? secondary.ResultStrings : secondary.EditStrings, p, false, pos.X, pos.Y, place.X,
+                place.Y);
   if (p.TekenNotitie && !secondary.Notitie.empty())
     w.Point(CheckedAdd(pos.X, p.NotitieX), CheckedAdd(pos.Y, p.NotitieY));
 }

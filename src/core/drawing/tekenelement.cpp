@@ -12,6 +12,7 @@
 #include "core/drawing/taklijn.h"
 #include "core/drawing/tekenannotaties.h"
 #include "core/drawing/tekstblok.h"
+#include "core/drawing/tekstplaatsen.h"
 #include "core/engineering/objecttests.h"
 #include "core/engineering/secundairhulp.h"
 #include "core/model/elementen.h"
@@ -67,9 +68,7 @@ int32_t ElementConnectionState(const TElement& e, TWexaView view) {
 
 // Vertical when forced, or with the option on for a block beside a straight up or down line.
 bool VerticalBlock(bool forced, bool straightUpDown, int32_t dx, int32_t dy) {
-  if (forced) return true;
-  return DrawingOptions().VerticaleTeksten && straightUpDown && std::abs(dx) < DrawingGridStep / 2 &&
-         std::abs(dy) < 2 * DrawingGridStep;
+  return IsTextBlockVertical(forced, straightUpDown, dx, dy, false);
 }
 
 TTextLook LookOf(const TDrawContext& dc, const TKardonObject& object, const TKardonObjectPresentatie& p) {
@@ -198,8 +197,10 @@ void TekenElement(const TElement& element, const TSheet* sheet, bool vertical, c
     DrawElementSymbol(element, *p, dc, view, colour2);
     if (resultMode && element.Storing > 0) DrawFaultMarker(dc, p->X, p->Y);
     if (dc.ShowsTextOfSize(p->TekstGrootte) && !p->GeenTekst) {
-      DrawElementFirstTexts(element, *p, dc, resultMode, vertical);
-      DrawElementSymTexts(element, *p, dc, resultMode, vertical);
+      TElementTextPlaces places;
+      GetElementTextPlaces(element, *p, resultMode, vertical, places);
+      DrawElementFirstTexts(element, *p, places.First, dc, resultMode, vertical);
+      DrawElementSymTexts(element, *p, places.Sym, dc, resultMode, vertical);
     }
     if (p->TekenNotitie && !element.Notitie.empty())
       DrawNote(dc, element.Notitie, element.Selected, p->Lettertype, p->X, p->Y, p->NotitieX, p->NotitieY);
@@ -216,50 +217,46 @@ void DrawElementBlock(const TElement& element, const TElementPresentatie& p, con
 }
 }  // namespace
 
-void DrawElementFirstTexts(const TElement& element, const TElementPresentatie& presentation,
+void DrawElementFirstTexts(const TElement& element, const TElementPresentatie& presentation, const TPoint& offset,
                            const TDrawContext& dc, bool resultMode, bool vertical) {
   DrawElementBlock(element, presentation, dc, resultMode ? element.ResultFirstStrings : element.EditFirstStrings,
-                   presentation.FirstStringsX, presentation.FirstStringsY, vertical);
+                   offset.X, offset.Y, vertical);
 }
 
-void DrawElementSymTexts(const TElement& element, const TElementPresentatie& presentation, const TDrawContext& dc,
-                         bool resultMode, bool vertical) {
+void DrawElementSymTexts(const TElement& element, const TElementPresentatie& presentation, const TPoint& offset,
+                         const TDrawContext& dc, bool resultMode, bool vertical) {
   DrawElementBlock(element, presentation, dc, resultMode ? element.ResultSymStrings : element.EditSymStrings,
-                   presentation.SymStringsX, presentation.SymStringsY, vertical);
+                   offset.X, offset.Y, vertical);
 }
 
-void DrawBranchEndTexts(const TTak& branch, const TTakPresentatie& presentation, int32_t end,
+void DrawBranchEndTexts(const TTak& branch, const TTakPresentatie& presentation, int32_t end, const TPoint& offset,
                         const TDrawContext& dc, bool resultMode, bool vertical) {
   TPoint e;
   if (!GetBranchEndPoint(branch, presentation, end, e)) return;
-  const int32_t dx = end == 1 ? presentation.FirstStringsX : presentation.SecStringsX;
-  const int32_t dy = end == 1 ? presentation.FirstStringsY : presentation.SecStringsY;
   const TStringList& lines = end == 1 ? (resultMode ? branch.ResultFirstStrings : branch.EditFirstStrings)
                                       : (resultMode ? branch.ResultSecStrings : branch.EditSecStrings);
   TSegment s;
   const bool upDown = GetBranchConnectionSegment(branch, presentation, end, s) && s.X1 == s.X2 && s.Y1 != s.Y2;
-  DrawTextBlock(dc, lines, LookOf(dc, branch, presentation), e.X, e.Y, dx, dy, VerticalBlock(vertical, upDown, dx, dy));
+  DrawTextBlock(dc, lines, LookOf(dc, branch, presentation), e.X, e.Y, offset.X, offset.Y,
+                VerticalBlock(vertical, upDown, offset.X, offset.Y));
 }
 
-void DrawBranchMiddleTexts(const TTak& branch, const TTakPresentatie& presentation, const TDrawContext& dc,
-                           bool resultMode, bool vertical) {
+void DrawBranchMiddleTexts(const TTak& branch, const TTakPresentatie& presentation, const TPoint& offset,
+                           const TDrawContext& dc, bool resultMode, bool vertical) {
   TSegment m;
   if (!GetBranchMiddleSegment(branch, presentation, m)) return;
   const bool upDown = m.X1 == m.X2 && m.Y1 != m.Y2;
-  const bool v = vertical || (DrawingOptions().VerticaleTeksten && upDown &&
-                              std::abs(presentation.MidStringsX) < DrawingGridStep / 2);
   DrawSegmentTextBlock(dc, resultMode ? branch.ResultMidStrings : branch.EditMidStrings,
-                       LookOf(dc, branch, presentation), m.X1, m.Y1, m.X2, m.Y2, presentation.MidStringsX,
-                       presentation.MidStringsY, v);
+                       LookOf(dc, branch, presentation), m.X1, m.Y1, m.X2, m.Y2, offset.X, offset.Y,
+                       IsTextBlockVertical(vertical, upDown, offset.X, offset.Y, true));
 }
 
-void DrawBranchFaultTexts(const TTak& branch, const TTakPresentatie& presentation, const TDrawContext& dc,
-                          bool resultMode) {
+void DrawBranchFaultTexts(const TTak& branch, const TTakPresentatie& presentation, const TPoint& offset,
+                          const TDrawContext& dc, bool resultMode) {
   if (!resultMode) return;
   TPoint m;
   if (!GetBranchMiddlePoint(branch, presentation, m)) return;
-  DrawTextBlock(dc, branch.StoringStrings, LookOf(dc, branch, presentation), m.X, m.Y, presentation.StoringStringsX,
-                presentation.StoringStringsY, false);
+  DrawTextBlock(dc, branch.StoringStrings, LookOf(dc, branch, presentation), m.X, m.Y, offset.X, offset.Y, false);
 }
 
 void DrawBranchSegmentLine(const TDrawContext& dc, const THoekPunt& a, const THoekPunt& b, int32_t firstState,

@@ -18,16 +18,17 @@ void DrawElementSymbol(const TElement& element, const TElementPresentatie& prese
 // sheet, 2 with the symbol's line folded onto the presentation's point (a small fixed drawing).
 void DrawElementKindSymbol(const TElement& element, const TElementPresentatie& presentation, const TDrawContext& dc,
                            int32_t state, TWexaView view, TColor colour2, uint8_t placement);
-void DrawElementFirstTexts(const TElement& element, const TElementPresentatie& presentation,
+// The text blocks, each at the offset its place gives (tekstplaatsen.h).
+void DrawElementFirstTexts(const TElement& element, const TElementPresentatie& presentation, const TPoint& offset,
                            const TDrawContext& dc, bool resultMode, bool vertical);
-void DrawElementSymTexts(const TElement& element, const TElementPresentatie& presentation, const TDrawContext& dc,
-                         bool resultMode, bool vertical);
-void DrawBranchEndTexts(const TTak& branch, const TTakPresentatie& presentation, int32_t end,
+void DrawElementSymTexts(const TElement& element, const TElementPresentatie& presentation, const TPoint& offset,
+                         const TDrawContext& dc, bool resultMode, bool vertical);
+void DrawBranchEndTexts(const TTak& branch, const TTakPresentatie& presentation, int32_t end, const TPoint& offset,
                         const TDrawContext& dc, bool resultMode, bool vertical);
-void DrawBranchMiddleTexts(const TTak& branch, const TTakPresentatie& presentation, const TDrawContext& dc,
-                           bool resultMode, bool vertical);
-void DrawBranchFaultTexts(const TTak& branch, const TTakPresentatie& presentation, const TDrawContext& dc,
-                          bool resultMode);
+void DrawBranchMiddleTexts(const TTak& branch, const TTakPresentatie& presentation, const TPoint& offset,
+                           const TDrawContext& dc, bool resultMode, bool vertical);
+void DrawBranchFaultTexts(const TTak& branch, const TTakPresentatie& presentation, const TPoint& offset,
+                          const TDrawContext& dc, bool resultMode);
 void DrawBranchSegmentLine(const TDrawContext& dc, const THoekPunt& a, const THoekPunt& b, int32_t firstState,
                            int32_t secondState, bool firstReversed, bool secondReversed, bool boundary);
 

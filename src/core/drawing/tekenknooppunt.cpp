@@ -1,10 +1,15 @@
 #include "core/drawing/tekenknooppunt.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/drawing/markeringen.h"
+#include "core/drawing/presentatiekleuren.h"
 #include "core/drawing/rails.h"
 #include "core/drawing/symboolgeometrie.h"
 #include "core/drawing/tekenannotaties.h"
 #include "core/drawing/tekstblok.h"
+#include "core/drawing/tekstplaatsen.h"
 #include "core/engineering/secundairhulp.h"
 #include "core/model/geometry.h"
 #include "core/model/knooppunt.h"
@@ -107,6 +112,32 @@ void DrawNodeSymbol(const TKnooppunt& node, const TKnooppuntPresentatie& p, cons
   SetCanvasBrushStyle(c, bsClear);
 }
 
+// A node in a result colour stays visible however far the sheet is zoomed out: a rail is drawn
+// at least ResultMarkPenWidth pixels thick, and a symbol (or rail) smaller than ResultMarkPixels
+// gets a disc of that size.
+void DrawResultMark(const TKnooppunt& node, const TKnooppuntPresentatie& p, const TRect& box,
+                    const TDrawContext& dc) {
+  TCanvas& c = dc.Canvas;
+  if (p.Symbool == ksVerticaal || p.Symbool == ksHorizontaal) {
+    SetCanvasPenWidth(c, std::max(PresentationPenWidth(dc.Mode, dc.Zoom, p.TekenDikte), ResultMarkPenWidth));
+    SetCanvasLineStyle(c, 0);
+    std::vector<TLijnstuk> pieces;
+    GetNodeRailSegments(node, p, pieces);
+    for (const TLijnstuk& piece : pieces) {
+      CanvasMoveTo(c, dc.X(piece.Van.X), dc.Y(piece.Van.Y));
+      CanvasLineTo(c, dc.X(piece.Naar.X), dc.Y(piece.Naar.Y));
+    }
+  }
+  const int32_t w = dc.X(box.Right) - dc.X(box.Left), h = dc.Y(box.Bottom) - dc.Y(box.Top);
+  const bool rail = p.Symbool == ksVerticaal || p.Symbool == ksHorizontaal;
+  if (rail ? std::max(w, h) >= ResultMarkPixels : std::min(w, h) >= ResultMarkPixels) return;
+  const int32_t Xm = dc.X(CheckedAdd(box.Left, box.Right) / 2), Ym = dc.Y(CheckedAdd(box.Top, box.Bottom) / 2);
+  const int32_t r = ResultMarkPixels / 2;
+  Filled(dc);
+  CanvasEllipse(c, Xm - r, Ym - r, Xm + r, Ym + r);
+  SetCanvasBrushStyle(c, bsClear);
+}
+
 }  // namespace
 
 void TekenKnooppunt(const TKnooppunt& node, const TSheet* sheet, const TDrawContext& dc, bool resultMode,
@@ -125,6 +156,7 @@ void TekenKnooppunt(const TKnooppunt& node, const TSheet* sheet, const TDrawCont
       if (dc.Mode == 1) colour = clBlack;
       SetCanvasPenColor(dc.Canvas, colour);
       DrawNodeSymbol(node, *p, box, dc);
+      if (ShowsResultMark(dc.Mode, p->TekenExtra)) DrawResultMark(node, *p, box, dc);
       if (faulted) {
         int32_t x, y;
         GetNodeFaultAnchor(*p, x, y);
@@ -140,8 +172,10 @@ void TekenKnooppunt(const TKnooppunt& node, const TSheet* sheet, const TDrawCont
       }
     }
     if (dc.ShowsTextOfSize(p->TekstGrootte) && !p->GeenTekst) {
-      DrawNodeTexts(node, *p, dc, resultMode);
-      DrawNodeFaultTexts(node, *p, dc, resultMode);
+      TNodeTextPlaces places;
+      GetNodeTextPlaces(node, *p, resultMode, false, places);
+      DrawNodeTexts(node, *p, places.Up, dc, resultMode);
+      DrawNodeFaultTexts(node, *p, places.Fault, dc, resultMode);
     }
     if (p->TekenNotitie && !node.Notitie.empty()) {
       int32_t x, y;
@@ -151,27 +185,25 @@ void TekenKnooppunt(const TKnooppunt& node, const TSheet* sheet, const TDrawCont
   }
 }
 
-void DrawNodeTexts(const TKnooppunt& node, const TKnooppuntPresentatie& presentation, const TDrawContext& dc,
-                   bool resultMode) {
+void DrawNodeTexts(const TKnooppunt& node, const TKnooppuntPresentatie& presentation, const TPoint& offset,
+                   const TDrawContext& dc, bool resultMode) {
   const TTextLook look{TextColourOf(dc, node.Selected, presentation.TekenTekstKleur), presentation.TekstGrootte,
                        presentation.Lettertype, presentation.TekstStijl, presentation.TekstOpDeKop};
   const TStringList& lines = resultMode ? node.ResultUpStrings : node.EditUpStrings;
   if (presentation.SchuineTekst)
-    DrawSlantedTextBlock(dc, lines, look, presentation.X, presentation.Y, presentation.UpStringsX,
-                         presentation.UpStringsY);
+    DrawSlantedTextBlock(dc, lines, look, presentation.X, presentation.Y, offset.X, offset.Y);
   else
-    DrawTextBlock(dc, lines, look, presentation.X, presentation.Y, presentation.UpStringsX, presentation.UpStringsY,
-                  false);
+    DrawTextBlock(dc, lines, look, presentation.X, presentation.Y, offset.X, offset.Y, false);
 }
 
-void DrawNodeFaultTexts(const TKnooppunt& node, const TKnooppuntPresentatie& presentation, const TDrawContext& dc,
-                        bool resultMode) {
+void DrawNodeFaultTexts(const TKnooppunt& node, const TKnooppuntPresentatie& presentation, const TPoint& offset,
+                        const TDrawContext& dc, bool resultMode) {
   if (!resultMode) return;
   int32_t x, y;
   GetNodeFaultAnchor(presentation, x, y);
   const TTextLook look{TextColourOf(dc, node.Selected, presentation.TekenTekstKleur), presentation.TekstGrootte,
                        presentation.Lettertype, presentation.TekstStijl, presentation.TekstOpDeKop};
-  DrawTextBlock(dc, node.StoringStrings, look, x, y, presentation.StoringStringsX, presentation.StoringStringsY, false);
+  DrawTextBlock(dc, node.StoringStrings, look, x, y, offset.X, offset.Y, false);
 }
 
 }  // namespace wexa

@@ -10,9 +10,10 @@ namespace wexa {
 
 void TekenKnooppunt(const TKnooppunt& node, const TSheet* sheet, const TDrawContext& dc, bool resultMode,
                     TWexaView view);
-void DrawNodeTexts(const TKnooppunt& node, const TKnooppuntPresentatie& presentation, const TDrawContext& dc,
-                   bool resultMode);
-void DrawNodeFaultTexts(const TKnooppunt& node, const TKnooppuntPresentatie& presentation, const TDrawContext& dc,
-                        bool resultMode);
+// The node's texts and fault texts at the offsets their places give (tekstplaatsen.h).
+void DrawNodeTexts(const TKnooppunt& node, const TKnooppuntPresentatie& presentation, const TPoint& offset,
+                   const TDrawContext& dc, bool resultMode);
+void DrawNodeFaultTexts(const TKnooppunt& node, const TKnooppuntPresentatie& presentation, const TPoint& offset,
+                        const TDrawContext& dc, bool resultMode);
 
 }  // namespace wexa

@@ -6,6 +6,7 @@
 #include "core/drawing/symboolframe.h"
 #include "core/drawing/tekenannotaties.h"
 #include "core/drawing/tekstblok.h"
+#include "core/drawing/tekstplaatsen.h"
 #include "core/model/geometry.h"
 #include "core/model/numhelpers.h"
 #include "core/model/options.h"
@@ -147,12 +148,13 @@ void DrawMeasuringFieldSymbol(const TDrawContext& dc, bool voltage, bool current
 
 void DrawSecondaryTexts(const TSecundair& secondary, const TSecundairPresentatie& presentation,
                         const TDrawContext& dc, bool resultMode, bool verticalTexts) {
-  TPoint pos;
+  TPoint pos, place;
   if (!GetSecondaryDrawPosition(secondary, presentation, pos)) return;
+  GetSecondaryTextPlace(secondary, presentation, resultMode, verticalTexts, place);
   const TTextLook look{TextColourOf(dc, secondary.Selected, presentation.TekenTekstKleur), presentation.TekstGrootte,
                        presentation.Lettertype, presentation.TekstStijl, presentation.TekstOpDeKop};
-  DrawTextBlock(dc, resultMode ? secondary.ResultStrings : secondary.EditStrings, look, pos.X, pos.Y,
-                presentation.StringsX, presentation.StringsY, verticalTexts);
+  DrawTextBlock(dc, resultMode ? secondary.ResultStrings : secondary.EditStrings, look, pos.X, pos.Y, place.X,
+                place.Y, verticalTexts);
 }
 
 void DrawSecondaryKindSymbol(const TDrawContext& dc, const TSecundair& secondary, int32_t afstand, int32_t side,

@@ -1,5 +1,6 @@
 #include "core/drawing/tekentak.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -10,7 +11,9 @@
 #include "core/drawing/symboolgeometrie.h"
 #include "core/drawing/taklijn.h"
 #include "core/drawing/tekenannotaties.h"
+#include "core/drawing/presentatiekleuren.h"
 #include "core/drawing/tekenelement.h"
+#include "core/drawing/tekstplaatsen.h"
 #include "core/drawing/tekensecundair.h"
 #include "core/drawing/tekstblok.h"
 #include "core/drawing/trafosymbolen.h"
@@ -216,7 +219,9 @@ void TekenTak(const TTak& branch, const TSheet* sheet, const TDrawContext& dc, b
     if (!IsBranchPresentationVisibleOnSheet(p, sheet)) continue;
     const int32_t S1 = EndState(branch, 1, view), S2 = EndState(branch, 2, view);
     SetCanvasLineStyle(dc.Canvas, p->TekenStijl);
-    SetCanvasPenWidth(dc.Canvas, PresentationPenWidth(dc.Mode, dc.Zoom, p->TekenDikte));
+    int32_t width = PresentationPenWidth(dc.Mode, dc.Zoom, p->TekenDikte);
+    if (ShowsResultMark(dc.Mode, p->TekenExtra)) width = std::max(width, ResultMarkPenWidth);
+    SetCanvasPenWidth(dc.Canvas, width);
     TColor colour1 = p->TekenKleur1, colour2 = p->TekenKleur2;
     if (dc.Mode == 0 && branch.Selected) colour1 = colour2 = options.GeselecteerdKleur;
     if (dc.Mode == 1) colour1 = colour2 = clBlack;
@@ -305,10 +310,12 @@ void TekenTak(const TTak& branch, const TSheet* sheet, const TDrawContext& dc, b
       }
     }
     if (dc.ShowsTextOfSize(p->TekstGrootte) && !p->GeenTekst) {
-      DrawBranchEndTexts(branch, *p, 1, dc, resultMode, verticalTexts);
-      DrawBranchEndTexts(branch, *p, 2, dc, resultMode, verticalTexts);
-      DrawBranchMiddleTexts(branch, *p, dc, resultMode, verticalTexts);
-      DrawBranchFaultTexts(branch, *p, dc, resultMode);
+      TBranchTextPlaces places;
+      GetBranchTextPlaces(branch, *p, resultMode, verticalTexts, places);
+      DrawBranchEndTexts(branch, *p, 1, places.First, dc, resultMode, verticalTexts);
+      DrawBranchEndTexts(branch, *p, 2, places.Sec, dc, resultMode, verticalTexts);
+      DrawBranchMiddleTexts(branch, *p, places.Mid, dc, resultMode, verticalTexts);
+      DrawBranchFaultTexts(branch, *p, places.Fault, dc, resultMode);
     }
     if (p->TekenNotitie && !branch.Notitie.empty()) DrawBranchNotes(branch, *p, dc);
   }

@@ -1,5 +1,6 @@
 #include "core/drawing/tekstblok.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/model/geometry.h"
@@ -89,28 +90,114 @@ class TBlockWriter {
 
 }  // namespace
 
+namespace {
+
+// The estimated box of line i of a block of n lines laid out by DrawTextBlock.
+TRect BlockLineBox(const std::string& line, int32_t i, int32_t n, int32_t B, bool upsideDown, int32_t x0, int32_t y0,
+                   int32_t dx, int32_t dy, bool vertical) {
+  const int32_t k = upsideDown ? n - 1 - i : i;
+  const int32_t W = EstimatedWidth(B, line), P = Pitch(B, 1);
+  TRect r;
+  if (!vertical) {
+    AlignedExtent(x0, dx, W, r.Left, r.Right);
+    r.Top = StackedTop(y0, dy, k, n, B);
+    r.Bottom = r.Top + P;
+  } else {
+    AlignedExtent(y0, dy, W, r.Top, r.Bottom);
+    r.Left = StackedTop(x0, dx, i, n, B);
+    r.Right = r.Left + P;
+  }
+  return r;
+}
+
+enum TSegmentLineKind { slHorizontal, slUpward, slBeside };
+
+// The estimated box of line i of a middle block laid out by DrawSegmentTextBlock.
+TRect SegmentLineBox(const std::string& line, int32_t i, int32_t n, int32_t B, bool upsideDown, int32_t x0,
+                     int32_t y0, int32_t dx, int32_t dy, TSegmentLineKind kind) {
+  const int32_t k = upsideDown ? n - 1 - i : i;
+  const int32_t W = EstimatedWidth(B, line), P = Pitch(B, 1);
+  TRect r;
+  if (kind == slHorizontal) {
+    r.Left = x0 - W / 2;
+    r.Right = x0 + W / 2;
+    r.Top = StackedTop(y0, dy, k, n, B);
+    r.Bottom = r.Top + P;
+  } else if (kind == slUpward) {
+    r.Top = y0 - W / 2;
+    r.Bottom = y0 + W / 2;
+    r.Left = StackedTop(x0, dx, i, n, B);
+    r.Right = r.Left + P;
+  } else {
+    AlignedExtent(x0, dx, W, r.Left, r.Right);
+    r.Top = y0 + Pitch(B, 2.0 * k - n) / 2;
+    r.Bottom = r.Top + P;
+  }
+  return r;
+}
+
+TSegmentLineKind SegmentLineKind(int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool vertical) {
+  if (!(x1 == x2 && y1 != y2)) return slHorizontal;
+  return vertical ? slUpward : slBeside;
+}
+
+// The union of the boxes of the lines that hold text; false when none does.
+template <class F>
+bool UnionOfLineBoxes(const TStringList& lines, F box, TRect& rect) {
+  bool any = false;
+  for (int32_t i = 0; i < lines.Count(); ++i) {
+    if (lines[i].empty()) continue;
+    const TRect r = box(lines[i], i);
+    if (!any) {
+      rect = r;
+      any = true;
+    } else {
+      rect = {std::min(rect.Left, r.Left), std::min(rect.Top, r.Top), std::max(rect.Right, r.Right),
+              std::max(rect.Bottom, r.Bottom)};
+    }
+  }
+  return any;
+}
+
+}  // namespace
+
+bool GetTextBlockBox(const TStringList& lines, int32_t size, bool upsideDown, int32_t anchorX, int32_t anchorY,
+                     int32_t dx, int32_t dy, bool vertical, TRect& rect) {
+  const int32_t n = lines.Count();
+  const int32_t x0 = CheckedAdd(anchorX, dx), y0 = CheckedAdd(anchorY, dy);
+  return UnionOfLineBoxes(
+      lines,
+      [&](const std::string& line, int32_t i) {
+        return BlockLineBox(line, i, n, size, upsideDown, x0, y0, dx, dy, vertical);
+      },
+      rect);
+}
+
+bool GetSegmentTextBlockBox(const TStringList& lines, int32_t size, bool upsideDown, int32_t x1, int32_t y1,
+                            int32_t x2, int32_t y2, int32_t dx, int32_t dy, bool vertical, TRect& rect) {
+  const int32_t n = lines.Count();
+  const int32_t x0 = CheckedAdd(CheckedAdd(x1, x2) / 2, dx);
+  const int32_t y0 = CheckedAdd(CheckedAdd(y1, y2) / 2, dy);
+  const TSegmentLineKind kind = SegmentLineKind(x1, y1, x2, y2, vertical);
+  return UnionOfLineBoxes(
+      lines,
+      [&](const std::string& line, int32_t i) {
+        return SegmentLineBox(line, i, n, size, upsideDown, x0, y0, dx, dy, kind);
+      },
+      rect);
+}
+
 void DrawTextBlock(const TDrawContext& dc, const TStringList& lines, const TTextLook& look, int32_t anchorX,
                    int32_t anchorY, int32_t dx, int32_t dy, bool vertical) {
   const int32_t n = lines.Count();
   if (n == 0) return;
   const int32_t B = look.Size;
   const int32_t x0 = CheckedAdd(anchorX, dx), y0 = CheckedAdd(anchorY, dy);
-  const int32_t P = Pitch(B, 1);
   TBlockWriter out(dc, look);
   for (int32_t i = 0; i < n; ++i) {
     const std::string& line = lines[i];
-    const int32_t k = look.UpsideDown ? n - 1 - i : i;
-    const int32_t W = EstimatedWidth(B, line);
-    int32_t left, right, top, bottom;
-    if (!vertical) {
-      AlignedExtent(x0, dx, W, left, right);
-      top = StackedTop(y0, dy, k, n, B);
-      bottom = top + P;
-    } else {
-      AlignedExtent(y0, dy, W, top, bottom);
-      left = StackedTop(x0, dx, i, n, B);
-      right = left + P;
-    }
+    const TRect box = BlockLineBox(line, i, n, B, look.UpsideDown, x0, y0, dx, dy, vertical);
+    const int32_t left = box.Left, right = box.Right, top = box.Top, bottom = box.Bottom;
     if (!out.Visible(left, top, right, bottom)) continue;
     if (line.empty()) continue;
     const int32_t TW = out.Width(line);
@@ -146,38 +233,17 @@ void DrawSegmentTextBlock(const TDrawContext& dc, const TStringList& lines, cons
   const int32_t B = look.Size;
   const int32_t x0 = CheckedAdd(CheckedAdd(x1, x2) / 2, dx);
   const int32_t y0 = CheckedAdd(CheckedAdd(y1, y2) / 2, dy);
-  const int32_t P = Pitch(B, 1);
-  const bool verticalSegment = x1 == x2 && y1 != y2;
+  const TSegmentLineKind kind = SegmentLineKind(x1, y1, x2, y2, vertical);
   TBlockWriter out(dc, look);
   for (int32_t i = 0; i < n; ++i) {
     const std::string& line = lines[i];
-    const int32_t k = look.UpsideDown ? n - 1 - i : i;
-    const int32_t W = EstimatedWidth(B, line);
-    int32_t left, right, top, bottom;
-    enum { Horizontal, Upward, Beside } kind;
-    if (!verticalSegment) {
-      kind = Horizontal;
-      left = x0 - W / 2;
-      right = x0 + W / 2;
-      top = StackedTop(y0, dy, k, n, B);
-      bottom = top + P;
-    } else if (vertical) {
-      kind = Upward;
-      top = y0 - W / 2;
-      bottom = y0 + W / 2;
-      left = StackedTop(x0, dx, i, n, B);
-      right = left + P;
-    } else {
-      kind = Beside;
-      AlignedExtent(x0, dx, W, left, right);
-      top = y0 + Pitch(B, 2.0 * k - n) / 2;
-      bottom = top + P;
-    }
+    const TRect box = SegmentLineBox(line, i, n, B, look.UpsideDown, x0, y0, dx, dy, kind);
+    const int32_t left = box.Left, right = box.Right, top = box.Top, bottom = box.Bottom;
     if (!out.Visible(left, top, right, bottom) || line.empty()) continue;
     const int32_t TW = out.Width(line);
-    if (kind == Upward) {
+    if (kind == slUpward) {
       out.Write(dc.X(left), dc.Y(y0) + TW / 2, line, 90);
-    } else if (kind == Horizontal || Centred(dx)) {
+    } else if (kind == slHorizontal || Centred(dx)) {
       if (look.UpsideDown)
         out.Write(dc.X(x0) + TW / 2, dc.Y(bottom), line, 180);
       else

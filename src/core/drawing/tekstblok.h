@@ -40,6 +40,13 @@ void SetTextBlockFont(const TDrawContext& dc, const TTextLook& look);
 // direction; larger positive ones put it after the anchor, negative ones before it.
 void DrawTextBlock(const TDrawContext& dc, const TStringList& lines, const TTextLook& look, int32_t anchorX,
                    int32_t anchorY, int32_t dx, int32_t dy, bool vertical);
+// The box in sheet units that DrawTextBlock lays the lines out in, and the same for
+// DrawSegmentTextBlock: the union of the estimated boxes of the lines that hold text. False,
+// with rect untouched, when no line does.
+bool GetTextBlockBox(const TStringList& lines, int32_t size, bool upsideDown, int32_t anchorX, int32_t anchorY,
+                     int32_t dx, int32_t dy, bool vertical, TRect& rect);
+bool GetSegmentTextBlockBox(const TStringList& lines, int32_t size, bool upsideDown, int32_t x1, int32_t y1,
+                            int32_t x2, int32_t y2, int32_t dx, int32_t dy, bool vertical, TRect& rect);
 // Anchored at the middle of the segment ((x1 + x2) div 2, (y1 + y2) div 2).
 void DrawSegmentTextBlock(const TDrawContext& dc, const TStringList& lines, const TTextLook& look, int32_t x1,
                           int32_t y1, int32_t x2, int32_t y2, int32_t dx, int32_t dy, bool vertical);

@@ -86,67 +86,89 @@ void GetSecondaryTextOffset(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int3
   }
 }
 
-void SetDefaultNodeTextOffsets(TKnooppuntPresentatie& presentation, int32_t block, bool force) {
+bool GetDefaultNodeTextOffset(const TKnooppuntPresentatie& presentation, int32_t block, TPoint& offset) {
   const int32_t g10 = CheckedMul(10, presentation.Grootte);
-  if (Wants(block, 3)) {
-    int32_t dx, dy;
-    if (presentation.Symbool == ksVerticaal) {
-      dx = 0;
-      dy = -g10 - 10;
-    } else if (presentation.Symbool == ksHorizontaal) {
-      dx = g10;
-      dy = -5;
-    } else {
-      dx = CheckedMul(g10, 8) / 10;
-      dy = -(CheckedMul(g10, 8) / 10);
-    }
-    SetBlock(presentation.UpStringsX, presentation.UpStringsY, dx, dy, force);
+  switch (block) {
+    case 3:
+      if (presentation.Symbool == ksVerticaal)
+        offset = {0, -g10 - 10};
+      else if (presentation.Symbool == ksHorizontaal)
+        offset = {g10, -5};
+      else
+        offset = {CheckedMul(g10, 8) / 10, -(CheckedMul(g10, 8) / 10)};
+      return true;
+    case 4:
+      offset = {-20, 20};
+      return true;
+    case 5:
+      offset = {5, 5};
+      return true;
+    default:
+      return false;
   }
-  if (Wants(block, 4)) SetBlock(presentation.StoringStringsX, presentation.StoringStringsY, -20, 20, force);
-  if (Wants(block, 5)) SetBlock(presentation.NotitieX, presentation.NotitieY, 5, 5, force);
+}
+
+void SetDefaultNodeTextOffsets(TKnooppuntPresentatie& presentation, int32_t block, bool force) {
+  int32_t* fields[3][2] = {{&presentation.UpStringsX, &presentation.UpStringsY},
+                           {&presentation.StoringStringsX, &presentation.StoringStringsY},
+                           {&presentation.NotitieX, &presentation.NotitieY}};
+  for (int32_t b = 3; b <= 5; ++b) {
+    TPoint o;
+    if (Wants(block, b) && GetDefaultNodeTextOffset(presentation, b, o))
+      SetBlock(*fields[b - 3][0], *fields[b - 3][1], o.X, o.Y, force);
+  }
+}
+
+bool GetDefaultBranchTextOffset(const TTak& branch, const TTakPresentatie& presentation, int32_t block,
+                                TPoint& offset) {
+  if (block == 1 || block == 2) {
+    TSegment s;
+    const TKnooppuntPresentatie* np =
+        block == 1 ? presentation.FirstKnooppuntPresentatie : presentation.SecKnooppuntPresentatie;
+    if (np == nullptr || !GetBranchConnectionSegment(branch, presentation, block, s)) return false;
+    GetEndTextOffset(s.X1, s.Y1, s.X2, s.Y2, presentation.Dikte, *np, offset.X, offset.Y);
+    return true;
+  }
+  if (block == 4) {
+    offset = {-20, 20};
+    return true;
+  }
+  TSegment m;
+  if ((block != 3 && block != 5) || !GetBranchMiddleSegment(branch, presentation, m)) return false;
+  if (block == 5) {
+    offset = {m.X1 == m.X2 ? 5 : 0, m.Y1 == m.Y2 ? 5 : 0};
+    return true;
+  }
+  const uint8_t kind = GetBranchKindCode(&branch);
+  const bool symbol = kind == tkTrafo || kind == tkSmoorSpoel || kind == tkSpecialTrafo;
+  const int32_t s = presentation.Dikte / 2 + 4;
+  const int32_t W = symbol ? CheckedMul(presentation.Grootte, SymbolSizeUnit) : 0;
+  if (m.X1 == m.X2 && m.Y1 == m.Y2) {
+    offset = {s, s};
+  } else if (IsSteep(m.X1, m.Y1, m.X2, m.Y2)) {
+    offset = {s + W, 0};
+  } else if (IsFlat(m.X1, m.Y1, m.X2, m.Y2)) {
+    offset = {0, s + W};
+  } else {
+    const double d = GetPointDistanceRounded(m.X1, m.Y1, m.X2, m.Y2);
+    const double scale = symbol ? W : 1;
+    offset = {RoundHalfEven<int32_t>(scale * (double(m.Y2) - m.Y1) / d),
+              RoundHalfEven<int32_t>(scale * (double(m.X2) - m.X1) / d)};
+  }
+  return true;
 }
 
 void SetDefaultBranchTextOffsets(const TTak& branch, TTakPresentatie& presentation, int32_t block, bool force) {
-  for (int32_t end = 1; end <= 2; ++end) {
-    if (!Wants(block, end)) continue;
-    TSegment s;
-    const TKnooppuntPresentatie* np =
-        end == 1 ? presentation.FirstKnooppuntPresentatie : presentation.SecKnooppuntPresentatie;
-    if (np == nullptr || !GetBranchConnectionSegment(branch, presentation, end, s)) continue;
-    int32_t dx, dy;
-    GetEndTextOffset(s.X1, s.Y1, s.X2, s.Y2, presentation.Dikte, *np, dx, dy);
-    if (end == 1)
-      SetBlock(presentation.FirstStringsX, presentation.FirstStringsY, dx, dy, force);
-    else
-      SetBlock(presentation.SecStringsX, presentation.SecStringsY, dx, dy, force);
+  int32_t* fields[5][2] = {{&presentation.FirstStringsX, &presentation.FirstStringsY},
+                           {&presentation.SecStringsX, &presentation.SecStringsY},
+                           {&presentation.MidStringsX, &presentation.MidStringsY},
+                           {&presentation.StoringStringsX, &presentation.StoringStringsY},
+                           {&presentation.NotitieX, &presentation.NotitieY}};
+  for (int32_t b = 1; b <= 5; ++b) {
+    TPoint o;
+    if (Wants(block, b) && GetDefaultBranchTextOffset(branch, presentation, b, o))
+      SetBlock(*fields[b - 1][0], *fields[b - 1][1], o.X, o.Y, force);
   }
-  TSegment m;
-  const bool middle = GetBranchMiddleSegment(branch, presentation, m);
-  if (Wants(block, 3) && middle) {
-    const uint8_t kind = GetBranchKindCode(&branch);
-    const bool symbol = kind == tkTrafo || kind == tkSmoorSpoel || kind == tkSpecialTrafo;
-    const int32_t s = presentation.Dikte / 2 + 4;
-    const int32_t W = symbol ? CheckedMul(presentation.Grootte, SymbolSizeUnit) : 0;
-    int32_t dx, dy;
-    if (m.X1 == m.X2 && m.Y1 == m.Y2) {
-      dx = dy = s;
-    } else if (IsSteep(m.X1, m.Y1, m.X2, m.Y2)) {
-      dx = s + W;
-      dy = 0;
-    } else if (IsFlat(m.X1, m.Y1, m.X2, m.Y2)) {
-      dx = 0;
-      dy = s + W;
-    } else {
-      const double d = GetPointDistanceRounded(m.X1, m.Y1, m.X2, m.Y2);
-      const double scale = symbol ? W : 1;
-      dx = RoundHalfEven<int32_t>(scale * (double(m.Y2) - m.Y1) / d);
-      dy = RoundHalfEven<int32_t>(scale * (double(m.X2) - m.X1) / d);
-    }
-    SetBlock(presentation.MidStringsX, presentation.MidStringsY, dx, dy, force);
-  }
-  if (Wants(block, 4)) SetBlock(presentation.StoringStringsX, presentation.StoringStringsY, -20, 20, force);
-  if (Wants(block, 5) && middle)
-    SetBlock(presentation.NotitieX, presentation.NotitieY, m.X1 == m.X2 ? 5 : 0, m.Y1 == m.Y2 ? 5 : 0, force);
 }
 
 void SetDefaultThreeWindingTextOffsets(const TDwTrafo& transformer, TDwTrafoPresentatie& presentation, int32_t block,
@@ -168,9 +190,10 @@ void SetDefaultThreeWindingTextOffsets(const TDwTrafo& transformer, TDwTrafoPres
   if (Wants(block, 5)) SetBlock(presentation.NotitieX, presentation.NotitieY, -g, g, force);
 }
 
-void SetDefaultElementTextOffsets(const TElement& element, TElementPresentatie& presentation, bool force) {
+bool GetDefaultElementTextOffsets(const TElement& element, const TElementPresentatie& presentation, TPoint& first,
+                                  TPoint& sym, TPoint& note) {
   const TKnooppuntPresentatie* np = presentation.KnooppuntPresentatie;
-  if (np == nullptr) return;
+  if (np == nullptr) return false;
   TPoint c;
   GetElementConnectionPoint(element, presentation, c);
   const int32_t A =
@@ -184,27 +207,31 @@ void SetDefaultElementTextOffsets(const TElement& element, TElementPresentatie& 
     TPoint q;
     GetPointInSegmentEndFrame(c.X, c.Y, presentation.X, presentation.Y, A, 0, q);
     if (np->Symbool == ksVerticaal) {
-      SetBlock(presentation.SymStringsX, presentation.SymStringsY, q.X - c.X, 0, force);
-      SetBlock(presentation.FirstStringsX, presentation.FirstStringsY, presentation.X >= c.X ? 12 : -15, t + 6,
-               force);
+      sym = {q.X - c.X, 0};
+      first = {presentation.X >= c.X ? 12 : -15, t + 6};
     } else {
-      SetBlock(presentation.SymStringsX, presentation.SymStringsY, 0, q.Y - c.Y, force);
-      SetBlock(presentation.FirstStringsX, presentation.FirstStringsY, t + 7, presentation.Y >= c.Y ? 12 : -12,
-               force);
+      sym = {0, q.Y - c.Y};
+      first = {t + 7, presentation.Y >= c.Y ? 12 : -12};
     }
   } else {
     TPoint q;
     GetPointInSegmentEndFrame(np->X, np->Y, presentation.X, presentation.Y, A, 0, q);
-    SetBlock(presentation.SymStringsX, presentation.SymStringsY, q.X - np->X, q.Y - np->Y, force);
-    int32_t dx, dy;
-    GetEndTextOffset(np->X, np->Y, presentation.X, presentation.Y, presentation.Dikte, *np, dx, dy);
-    SetBlock(presentation.FirstStringsX, presentation.FirstStringsY, dx, dy, force);
+    sym = {q.X - np->X, q.Y - np->Y};
+    GetEndTextOffset(np->X, np->Y, presentation.X, presentation.Y, presentation.Dikte, *np, first.X, first.Y);
   }
   TSegment e;
   GetElementEndSegment(element, presentation, e);
   auto sign = [](int32_t a, int32_t b) { return b > a ? 1 : -1; };
-  SetBlock(presentation.NotitieX, presentation.NotitieY, e.X1 == e.X2 ? 5 : -5 * sign(e.X1, e.X2),
-           e.Y1 == e.Y2 ? 5 : -5 * sign(e.Y1, e.Y2), force);
+  note = {e.X1 == e.X2 ? 5 : -5 * sign(e.X1, e.X2), e.Y1 == e.Y2 ? 5 : -5 * sign(e.Y1, e.Y2)};
+  return true;
+}
+
+void SetDefaultElementTextOffsets(const TElement& element, TElementPresentatie& presentation, bool force) {
+  TPoint first, sym, note;
+  if (!GetDefaultElementTextOffsets(element, presentation, first, sym, note)) return;
+  SetBlock(presentation.SymStringsX, presentation.SymStringsY, sym.X, sym.Y, force);
+  SetBlock(presentation.FirstStringsX, presentation.FirstStringsY, first.X, first.Y, force);
+  SetBlock(presentation.NotitieX, presentation.NotitieY, note.X, note.Y, force);
 }
 
 void SetDefaultSecondaryTextOffsets(const TSecundair& secondary, TSecundairPresentatie& presentation, bool force) {

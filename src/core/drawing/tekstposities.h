@@ -19,6 +19,15 @@ void SetDefaultElementTextOffsets(const TElement& element, TElementPresentatie& 
 void SetDefaultSecondaryTextOffsets(const TSecundair& secondary, TSecundairPresentatie& presentation, bool force);
 void SetDefaultFrameTextOffsets(const TKader& frame, TKaderPresentatie& presentation, bool force);
 
+// The default offsets of one block, as the setters above write them: node blocks 3 to 5,
+// branch blocks 1 to 5; false when the block has no default place (a missing segment). The
+// element's line texts, symbol texts and note together; false without a node presentation.
+bool GetDefaultNodeTextOffset(const TKnooppuntPresentatie& presentation, int32_t block, TPoint& offset);
+bool GetDefaultBranchTextOffset(const TTak& branch, const TTakPresentatie& presentation, int32_t block,
+                                TPoint& offset);
+bool GetDefaultElementTextOffsets(const TElement& element, const TElementPresentatie& presentation, TPoint& first,
+                                  TPoint& sym, TPoint& note);
+
 // The text offset at a line end whose connection point is (x1, y1) and next point (x2, y2),
 // and the offset of a switch's text there.
 void GetEndTextOffset(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t thickness,

@@ -11,6 +11,7 @@
 #include "core/drawing/markeringen.h"
 #include "core/drawing/secundairgeometrie.h"
 #include "core/drawing/symboolgeometrie.h"
+#include "core/drawing/tekstplaatsen.h"
 #include "core/editing/raakvormen.h"
 #include "core/engineering/beveiligingtekst.h"
 #include "core/model/annotaties.h"
@@ -106,13 +107,15 @@ bool OnRailSystem(const TKnooppunt* node) { return node != nullptr && node->Rail
 
 // The farthest any text block of the branch lies from its anchor, offsets included.
 int64_t BranchTextMargin(const THitSearch& s, const TTak& b, const TTakPresentatie& p) {
-  const auto block = [&](const TStringList& lines, int32_t ox, int32_t oy) {
-    return lines.Count() == 0 ? 0 : int64_t(std::abs(ox)) + std::abs(oy) + GetTextBlockReach(lines, p.TekstGrootte);
+  const auto block = [&](const TStringList& lines, const TPoint& o) {
+    return lines.Count() == 0 ? 0 : int64_t(std::abs(o.X)) + std::abs(o.Y) + GetTextBlockReach(lines, p.TekstGrootte);
   };
-  int64_t m = std::max({block(s.ResultMode ? b.ResultFirstStrings : b.EditFirstStrings, p.FirstStringsX, p.FirstStringsY),
-                        block(s.ResultMode ? b.ResultSecStrings : b.EditSecStrings, p.SecStringsX, p.SecStringsY),
-                        block(s.ResultMode ? b.ResultMidStrings : b.EditMidStrings, p.MidStringsX, p.MidStringsY)});
-  if (s.ResultMode) m = std::max(m, block(b.StoringStrings, p.StoringStringsX, p.StoringStringsY));
+  TBranchTextPlaces places;
+  GetBranchTextPlaces(b, p, s.ResultMode, false, places);
+  int64_t m = std::max({block(s.ResultMode ? b.ResultFirstStrings : b.EditFirstStrings, places.First),
+                        block(s.ResultMode ? b.ResultSecStrings : b.EditSecStrings, places.Sec),
+                        block(s.ResultMode ? b.ResultMidStrings : b.EditMidStrings, places.Mid)});
+  if (s.ResultMode) m = std::max(m, block(b.StoringStrings, places.Fault));
   return m;
 }
 
@@ -137,10 +140,11 @@ bool SecondaryTexts(THitSearch& s, TSecundair& secondary) {
   for (TKardonObjectPresentatie* pp : secondary.Presentaties) {
     auto* p = static_cast<TSecundairPresentatie*>(pp);
     if (p->GeenTekst || !IsSecondaryPresentationVisibleOnSheet(p, s.Sheet) || !s.TextsShown(*p)) continue;
-    TPoint pos;
+    TPoint pos, place;
     if (!GetSecondaryDrawPosition(secondary, *p, pos)) continue;
-    if (s.Block(s.ResultMode ? secondary.ResultStrings : secondary.EditStrings, *p, pos.X, pos.Y, p->StringsX,
-                p->StringsY, false))
+    GetSecondaryTextPlace(secondary, *p, s.ResultMode, false, place);
+    if (s.Block(s.ResultMode ? secondary.ResultStrings : secondary.EditStrings, *p, pos.X, pos.Y, place.X, place.Y,
+                false))
       return s.Found(&secondary, p, 1);
   }
   return false;
@@ -155,11 +159,13 @@ bool ElementTexts(THitSearch& s, TElement& element) {
     TPoint c;
     GetElementConnectionPoint(element, *p, c);
     const TSegment line{c.X, c.Y, p->X, p->Y};
-    if (s.Block(s.ResultMode ? element.ResultFirstStrings : element.EditFirstStrings, *p, c.X, c.Y, p->FirstStringsX,
-                p->FirstStringsY, s.SideVertical(true, line, p->FirstStringsX, p->FirstStringsY)))
+    TElementTextPlaces places;
+    GetElementTextPlaces(element, *p, s.ResultMode, false, places);
+    if (s.Block(s.ResultMode ? element.ResultFirstStrings : element.EditFirstStrings, *p, c.X, c.Y, places.First.X,
+                places.First.Y, s.SideVertical(true, line, places.First.X, places.First.Y)))
       return s.Found(&element, p, 1);
-    if (s.Block(s.ResultMode ? element.ResultSymStrings : element.EditSymStrings, *p, c.X, c.Y, p->SymStringsX,
-                p->SymStringsY, false))
+    if (s.Block(s.ResultMode ? element.ResultSymStrings : element.EditSymStrings, *p, c.X, c.Y, places.Sym.X,
+                places.Sym.Y, false))
       return s.Found(&element, p, 2);
   }
   return false;
@@ -170,14 +176,16 @@ bool NodeTexts(THitSearch& s, TKnooppunt& node) {
     auto* p = static_cast<TKnooppuntPresentatie*>(pp);
     if (p->GeenTekst || !IsNodePresentationVisibleOnSheet(p, s.Sheet) || !s.TextsShown(*p)) continue;
     const TStringList& up = s.ResultMode ? node.ResultUpStrings : node.EditUpStrings;
-    const bool onText = p->SchuineTekst ? IsPointInSlantedTextBlock(s.X, s.Y, p->X, p->Y, p->UpStringsX, p->UpStringsY,
+    TNodeTextPlaces places;
+    GetNodeTextPlaces(node, *p, s.ResultMode, false, places);
+    const bool onText = p->SchuineTekst ? IsPointInSlantedTextBlock(s.X, s.Y, p->X, p->Y, places.Up.X, places.Up.Y,
                                                                     p->TekstOpDeKop, up, p->TekstGrootte)
-                                        : s.Block(up, *p, p->X, p->Y, p->UpStringsX, p->UpStringsY, false);
+                                        : s.Block(up, *p, p->X, p->Y, places.Up.X, places.Up.Y, false);
     if (onText) return s.Found(&node, p, 3);
     if (s.ResultMode) {
       int32_t ax, ay;
       GetNodeFaultAnchor(*p, ax, ay);
-      if (s.Block(node.StoringStrings, *p, ax, ay, p->StoringStringsX, p->StoringStringsY, false))
+      if (s.Block(node.StoringStrings, *p, ax, ay, places.Fault.X, places.Fault.Y, false))
         return s.Found(&node, p, 4);
     }
   }
@@ -191,13 +199,15 @@ bool BranchTexts(THitSearch& s, TTak& branch, size_t index) {
     auto* p = static_cast<TTakPresentatie*>(pp);
     if (p->GeenTekst || !IsBranchPresentationVisibleOnSheet(p, s.Sheet) || !s.TextsShown(*p)) continue;
     if (BranchFarFromPoint(s, branch, index, *p, BranchTextMargin(s, branch, *p))) continue;
+    TBranchTextPlaces places;
+    GetBranchTextPlaces(branch, *p, s.ResultMode, false, places);
     for (int32_t end = 1; end <= 2; ++end) {
       TPoint e;
       if (!GetBranchEndPoint(branch, *p, end, e)) continue;
       TSegment segment;
       const bool haveSegment = GetBranchConnectionSegment(branch, *p, end, segment);
-      const int32_t ox = end == 1 ? p->FirstStringsX : p->SecStringsX;
-      const int32_t oy = end == 1 ? p->FirstStringsY : p->SecStringsY;
+      const int32_t ox = end == 1 ? places.First.X : places.Sec.X;
+      const int32_t oy = end == 1 ? places.First.Y : places.Sec.Y;
       const TStringList& lines = end == 1 ? (s.ResultMode ? branch.ResultFirstStrings : branch.EditFirstStrings)
                                           : (s.ResultMode ? branch.ResultSecStrings : branch.EditSecStrings);
       if (s.Block(lines, *p, e.X, e.Y, ox, oy, s.SideVertical(haveSegment, segment, ox, oy)))
@@ -206,15 +216,15 @@ bool BranchTexts(THitSearch& s, TTak& branch, size_t index) {
     TSegment m;
     if (GetBranchMiddleSegment(branch, *p, m)) {
       const bool vertical =
-          s.VerticalTexts && m.X1 == m.X2 && m.Y1 != m.Y2 && std::abs(p->MidStringsX) < DrawingGridStep / 2;
-      if (IsPointInMiddleTextBlock(s.X, s.Y, m.X1, m.Y1, m.X2, m.Y2, p->MidStringsX, p->MidStringsY, vertical,
+          s.VerticalTexts && m.X1 == m.X2 && m.Y1 != m.Y2 && std::abs(places.Mid.X) < DrawingGridStep / 2;
+      if (IsPointInMiddleTextBlock(s.X, s.Y, m.X1, m.Y1, m.X2, m.Y2, places.Mid.X, places.Mid.Y, vertical,
                                    p->TekstOpDeKop, s.ResultMode ? branch.ResultMidStrings : branch.EditMidStrings,
                                    p->TekstGrootte))
         return s.Found(&branch, p, 3);
     }
     TPoint mid;
     if (s.ResultMode && GetBranchMiddlePoint(branch, *p, mid) &&
-        s.Block(branch.StoringStrings, *p, mid.X, mid.Y, p->StoringStringsX, p->StoringStringsY, false))
+        s.Block(branch.StoringStrings, *p, mid.X, mid.Y, places.Fault.X, places.Fault.Y, false))
       return s.Found(&branch, p, 4);
   }
   return false;

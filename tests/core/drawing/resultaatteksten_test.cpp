@@ -152,6 +152,29 @@ TEST_F(ResultLabelTest, ShortCircuitClearingTimeAndI2tShares) {
   BuildNodeResultTexts(*node, *t.net, view, bKRT);
   EXPECT_EQ(node->ResultUpStrings.Lines(), (Lines{"tk: \u00bb s", "netonveilig"}));
 
+  // The two faults of a default run: each keeps its current on the sheet, named by its kind;
+  // one fault shows every step of its clearing.
+  const auto fault = [this](uint8_t kind, uint8_t arc, float current, bool cleared) {
+    auto* r = new TKortsluitFaultResult();
+    r->SluitingIndex = kind;
+    r->BoogweerstandIndex = arc;
+    auto* q = new TKortsluitFaultSequentie();
+    q->Ifout = current;
+    q->BevTuit = 0.125f;
+    if (cleared) q->BevObject = node;
+    r->Sequenties.push_back(q);
+    return r;
+  };
+  f->Results = {fault(0, 0, 6452, false), fault(1, 2, 487, true)};
+  BuildNodeResultTexts(*node, *t.net, view, bKRT);
+  EXPECT_EQ(node->ResultUpStrings.Lines(),
+            (Lines{"L1/L2/L3-N: 6452 A", "L1-N (0.1 Ohm): 487 A op 0.125 s", "tk: \u00bb s", "netonveilig"}));
+  for (TKortsluitFaultSequentie* q : f->Results.back()->Sequenties) delete q;
+  delete f->Results.back();
+  f->Results.pop_back();
+  BuildNodeResultTexts(*node, *t.net, view, bKRT);
+  EXPECT_EQ(node->ResultUpStrings.Lines(), (Lines{"6452 A", "tk: \u00bb s", "netonveilig"}));
+
   auto* c = static_cast<TAansluiting*>(t.Element(ekAansluiting, node));
   c->Kabeltype->r_g = 1;
   c->KortsluitFaultsResult = new TKortsluitFaultsResult();

@@ -51,7 +51,8 @@ TEST_F(Runs, EachRunLeavesTheWindowShowingItsResults) {
   fs::copy_file(voorbeeld_test::VoorbeeldBestand("lv-example.wnf"), kopie, fs::copy_options::overwrite_existing);
   {
     TNetwerkForm f(nullptr);
-    f.resize(1000, 700);
+    // The size of a maximised window: the streets sheet fitted into it shows its texts.
+    f.resize(1600, 1000);
     f.show();
     TNetwerkVenster& v = f.Venster();
     ASSERT_TRUE(v.MOpenNetwerk(kopie.string(), 0));

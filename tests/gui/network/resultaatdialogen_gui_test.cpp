@@ -247,7 +247,8 @@ TEST_F(Dialogen, TheExportOptionsShowAndKeepTheChoicesWithoutTheNetworkDataForRe
 TEST_F(Dialogen, TheWindowDrawsTheMomentSteppedToAndTheWholeRangeAgain) {
   ui.Strict = false;  // the summary of each shown moment
   TNetwerkForm f(nullptr);
-  f.resize(1000, 700);
+  // The size of a maximised window: the streets sheet fitted into it shows its texts.
+  f.resize(1600, 1000);
   f.show();
   TNetwerkVenster& w = f.Venster();
   ASSERT_TRUE(w.MOpenNetwerk((dir_ / "lv-example.wnf").string(), 0));

@@ -7,6 +7,7 @@
 #include "core/drawing/canvasprim.h"
 #include "core/drawing/kleuren.h"
 #include "core/drawing/presentatiezoeken.h"
+#include "core/drawing/resultaatregels.h"
 #include "core/drawing/symboolgeometrie.h"
 #include "core/drawing/taklijn.h"
 #include "core/drawing/tekenelement.h"
@@ -265,7 +266,14 @@ void KortsluitVerloopRegels(const std::function<void(int32_t, const std::string&
                             const TKortsluitFaultsResult& r, bool afstand) {
   w(0, r.Tk < 900 ? "tk: " + FormatFloatDecimals(3, false, r.Tk) + " s" : std::string("tk: \u00bb s"));
   w(1, Vertaal(r.Netveilig ? "netveilig" : "netonveilig"));
-  if (r.Results.size() != 1 || !r.Results.front()) return;
+  if (r.Results.size() != 1 || !r.Results.front()) {
+    // Several faults: each with its kind and its current as it starts, as on the sheet.
+    int32_t row = 3;
+    for (const TKortsluitFaultResult* f : r.Results)
+      if (f != nullptr && !f->Sequenties.empty() && f->Sequenties.front() != nullptr)
+        w(row++, ShortCircuitFaultName(*f) + ": " + ShortCircuitStepText(*f->Sequenties.front()));
+    return;
+  }
   const TKortsluitFaultResult& f = *r.Results.front();
   std::string soort;
   GetConductorFaultTypeText(f.SluitingIndex, soort);
