@@ -7,6 +7,7 @@
 
 #include "core/drawing/secundairgeometrie.h"
 #include "core/drawing/symboolgeometrie.h"
+#include "core/drawing/tekstplaatsen.h"
 #include "core/editing/selecteren.h"
 #include "core/engineering/secundairhulp.h"
 #include "core/model/annotaties.h"
@@ -77,6 +78,56 @@ void VerschuifTekstBlok(TKardonObjectPresentatie* p, uint8_t soort, int32_t part
       auto* k = static_cast<TKaderPresentatie*>(p);
       if (part == 1) schuif(k->NaamX, k->NaamY);
       else if (part == 2) schuif(k->StringsX, k->StringsY);
+      break;
+    }
+    default: break;
+  }
+}
+
+// A block still at its default offset may be drawn elsewhere, clear of the object's other
+// blocks. Before it is dragged its offset becomes the place it is drawn at, so the block moves
+// on from where the user sees it instead of jumping back by what the drawing had moved it.
+void ZetOpGetekendePlaats(TKardonObject* object, TKardonObjectPresentatie* p, uint8_t soort, int32_t part,
+                          bool resultMode) {
+  const auto zet = [](int32_t& x, int32_t& y, const TPoint& plaats) {
+    x = plaats.X;
+    y = plaats.Y;
+  };
+  switch (soort) {
+    case okKnooppunt: {
+      auto* k = static_cast<TKnooppuntPresentatie*>(p);
+      if (part != 3 && part != 4) break;
+      TNodeTextPlaces places;
+      GetNodeTextPlaces(*static_cast<TKnooppunt*>(object), *k, resultMode, false, places);
+      if (part == 3) zet(k->UpStringsX, k->UpStringsY, places.Up);
+      else zet(k->StoringStringsX, k->StoringStringsY, places.Fault);
+      break;
+    }
+    case okTak: {
+      auto* t = static_cast<TTakPresentatie*>(p);
+      if (part < 1 || part > 4) break;
+      TBranchTextPlaces places;
+      GetBranchTextPlaces(*static_cast<TTak*>(object), *t, resultMode, false, places);
+      if (part == 1) zet(t->FirstStringsX, t->FirstStringsY, places.First);
+      else if (part == 2) zet(t->SecStringsX, t->SecStringsY, places.Sec);
+      else if (part == 3) zet(t->MidStringsX, t->MidStringsY, places.Mid);
+      else zet(t->StoringStringsX, t->StoringStringsY, places.Fault);
+      break;
+    }
+    case okElement: {
+      auto* e = static_cast<TElementPresentatie*>(p);
+      if (part != 1 && part != 2) break;
+      TElementTextPlaces places;
+      GetElementTextPlaces(*static_cast<TElement*>(object), *e, resultMode, false, places);
+      if (part == 1) zet(e->FirstStringsX, e->FirstStringsY, places.First);
+      else zet(e->SymStringsX, e->SymStringsY, places.Sym);
+      break;
+    }
+    case okSecundair: {
+      auto* s = static_cast<TSecundairPresentatie*>(p);
+      TPoint place;
+      if (part == 1 && GetSecondaryTextPlace(*static_cast<TSecundair*>(object), *s, resultMode, false, place))
+        zet(s->StringsX, s->StringsY, place);
       break;
     }
     default: break;
@@ -369,6 +420,7 @@ void TNetwerkVenster::DragStep(TPoint w) {
                                   : (soort == okKader && Active.Part == 1) ? "Slepen naam"
                                                                            : "Slepen tekst";
       BeginDragSession(uaEditPresentatie, Vertaal(caption), Active.Presentatie, Active.Object);
+      ZetOpGetekendePlaats(Active.Object, Active.Presentatie, soort, Active.Part, NetwerkMode == nmResult);
     }
     VerschuifTekstBlok(Active.Presentatie, soort, Active.Part, d);
     DrawNetwork();
