@@ -167,7 +167,7 @@ TEST_F(Opmaak, TheMeasuringFieldGivesTheFileNameTheRoom) {
   Schermafdruk(f, "opmaak_meetveld_bestanden");
   f.show();
   QCoreApplication::processEvents();
-  // The name column takes what the short column specification leaves.
+  // The name column takes the room the narrow column of column names leaves.
   EXPECT_GT(bestanden->columnWidth(0), 3 * bestanden->columnWidth(1));
   EXPECT_GE(bestanden->columnWidth(1), bestanden->fontMetrics().horizontalAdvance("Kolom(men)"));
   f.reject();
