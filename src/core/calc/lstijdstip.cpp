@@ -531,8 +531,9 @@ void StageBranchMoment(const TTakPlek& p, const TWexa9Branch& B, const TNodeComp
   f[tSmin] = f[tSmax];
   f[tBgMin] = f[tBgMax];
   for (int k = 0; k < 3; ++k) f[tIa + k] = static_cast<float>(std::max(mag(M.I1[k + 1]), mag(M.I2[k + 1])));
-  const auto own = [&V](int32_t nodeAt, const TKnooppunt* node, const T9Integer& K) {
-    return !(nodeAt >= 0 && LF9EndIsNodeRecord(node, K, V));
+  // An end with its node's voltages has its node's block: the same voltages by the same steps.
+  const auto own = [](int32_t nodeAt, const TKnooppunt* node, const T9Integer& K) {
+    return !(nodeAt >= 0 && LF9EndHasNodeVoltages(node, K));
   };
   const auto voltages = [](const T9Complex& U) { return TMomentSpanningen([&U](int32_t c) { return U[c]; }); };
   if (p.U1 >= 0)
