@@ -5,12 +5,16 @@
 // Molenweg to the north (bending north-east at its end) and the Populierenlaan to the west
 // and then south. Each cable follows its street with route points at the bends; the houses
 // stand on both sides of the street beside the joint that serves them. The one sheet
-// "Wiekendam" draws the network as it lies, four sheet units to the metre.
+// "Wiekendam" draws the streets as they lie, 24 sheet units to the metre: at that scale the
+// texts every calculation writes beside a cable, a joint and a house fit between the houses,
+// and the station has room for its rail, transformer and source between the streets that
+// meet at its door.
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "core/drawing/tekstposities.h"
 #include "core/model/aanmaken.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
@@ -39,13 +43,15 @@ struct TGeoStreet {
   const char* code;
   const char* postcode;
   const char* fuse;
-  int32_t railX;  // where the feeder leaves the rail on the sheet
+  int32_t railX;  // where the feeder leaves the rail, in sheet units east of the station
   TCableData head;                   // from the station to the first joint
   std::vector<TLocal> headBends;     // the head's route between the station and the first joint
   std::vector<TLocal> joints;        // along the street
   std::vector<std::vector<TLocal>> bends;  // per stretch between two joints: its route points
   std::vector<std::string> cableTypes;     // per stretch
   std::vector<THouse> houses;        // joint j serves the numbers 2j + 1 and 2j + 2
+  TCorner label;                     // the feeder's caption, in sheet units from its last joint
+  int houseTextBeside = 0;           // a house whose texts stand beside its symbol, not beyond it
 };
 
 const std::vector<TGeoStreet>& GeoStreets() {
@@ -54,7 +60,7 @@ const std::vector<TGeoStreet>& GeoStreets() {
        "KST",
        "4031 KA",
        "gG 200 A",
-       780,
+       -40,
        {"4x150 Al XLPE", 0},
        {{6, -6}},
        {{36, -6}, {66, -6}, {96, -6}, {126, -6}, {154, -16}},
@@ -69,12 +75,13 @@ const std::vector<TGeoStreet>& GeoStreets() {
         {7, 3500, 5.5},
         {8, 1500},
         {9, 3500},
-        {10, 2500}}},
+        {10, 2500}},
+       {240, -20}},
       {"Molenweg",
        "MLW",
        "4031 KB",
        "gG 160 A",
-       680,
+       -140,
        {"4x150 Al XLPE", 0},
        {{-6, 6}},
        {{-6, 40}, {-6, 70}, {-6, 100}, {8, 126}, {30, 144}},
@@ -89,12 +96,13 @@ const std::vector<TGeoStreet>& GeoStreets() {
         {7, 1500, 0, 2},
         {8, 3500, 4.5},
         {9, 2500},
-        {10, 3500}}},
+        {10, 3500}},
+       {40, -140}},
       {"Populierenlaan",
        "PPL",
        "4031 KC",
        "gG 160 A",
-       620,
+       -280,
        {"4x95 Al XLPE", 0},
        {{-6, -6}},
        {{-40, -6}, {-70, -6}, {-100, -6}, {-116, -30}, {-116, -60}},
@@ -109,14 +117,25 @@ const std::vector<TGeoStreet>& GeoStreets() {
         {7, 5000, 0, 0, false, 2.5},
         {8, 3500},
         {9, 2500, 3.5},
-        {10, 3500}}},
+        {10, 3500}},
+       {40, 120},
+       7},
   };
   return streets;
 }
 
-// Sheet positions: four units to the metre around the station, on the sheet's grid of 20.
-int32_t SheetX(double x) { return static_cast<int32_t>(std::lround((700 + 4 * x) / 20)) * 20; }
-int32_t SheetY(double y) { return static_cast<int32_t>(std::lround((800 - 4 * y) / 20)) * 20; }
+// Sheet positions: 24 units to the metre from the station, on the sheet's grid of 20.
+constexpr int32_t SheetScale = 24, StationSheetX = 3300, StationSheetY = 4020;
+int32_t OnGrid(double v) { return static_cast<int32_t>(std::lround(v / 20)) * 20; }
+int32_t SheetX(double x) { return OnGrid(StationSheetX + SheetScale * x); }
+int32_t SheetY(double y) { return OnGrid(StationSheetY - SheetScale * y); }
+
+// The station between the streets, drawn larger than it stands: the rail sixteen metres
+// north of the street, so that each feeder's fuse and head texts fit on its way down to the
+// street; the transformer and the source above its east end, clear of the Molenweg's texts
+// on one side and of the first Kerkstraat house's on the other.
+constexpr int32_t RailY = StationSheetY - 240, RailX = StationSheetX - 60;
+constexpr int32_t TransformerX = StationSheetX + 160, MvY = RailY - 440, SourceY = MvY - 160;
 TCorner SheetCorner(const TLocal& p) { return {SheetX(p.x), SheetY(p.y)}; }
 
 double Distance(const TLocal& a, const TLocal& b) { return std::hypot(b.x - a.x, b.y - a.y); }
@@ -160,13 +179,13 @@ TNetwerk* BuildGeographicExample() {
   mv->Functie = "MS-installatie";
   mv->Bijzonderheden.Add("Adres=Kerkpad 1");
   Place(mv, {-3, 3});
-  b.ShowNode(mv, sheet, 900, 640, ksHorizontaal, 4);
+  b.ShowNode(mv, sheet, TransformerX, MvY, ksHorizontaal, 4);
   TNetvoeding* source = b.AttachElement(CreateSource(mv), "Net 10 kV OS Wiekendam");
   source->Umin = 10.2;
   source->Umax = 10.6;
   source->Uref = 10.4;
   source->Sk2nom = 200.0;
-  b.ShowElement(source, sheet, 900, 560);
+  b.ShowElement(source, sheet, TransformerX, SourceY);
 
   TKnooppunt* rail = b.AddNode("LS-rek Kerkpad", "LS KPD", "MSR 5102-LS", GeoUnom);
   rail->Functie = "LS-rek";
@@ -175,7 +194,11 @@ TNetwerk* BuildGeographicExample() {
   rail->Velden.push_back(TVeld{"Trafo"});
   for (int k = 1; k <= 3; ++k) rail->Velden.push_back(TVeld{"Veld " + std::to_string(k)});
   Place(rail, station);
-  b.ShowNode(rail, sheet, 700, 800, ksHorizontaal, 10);
+  TKnooppuntPresentatie* railShown = b.ShowNode(rail, sheet, RailX, RailY, ksHorizontaal, 24);
+  // The rail's texts below its east end: above it they would lie on the texts of the first
+  // house of the Kerkstraat.
+  railShown->UpStringsX = 240;
+  railShown->UpStringsY = 8;
 
   TTrafo* transformer = b.AddTransformer(mv, rail, "Trafo Kerkpad", "400 kVA 10/0,4 kV Dyn5");
   transformer->FirstVeld = "Trafoveld";
@@ -185,7 +208,7 @@ TNetwerk* BuildGeographicExample() {
   transformer->s_N_PE = true;
   transformer->s_PE_a = true;
   transformer->Ra = 1.0;
-  b.ShowBranch(transformer, sheet, {{900, 640}, {760, 640}}, {{760, 800}});
+  b.ShowBranch(transformer, sheet, {{TransformerX, MvY}}, {{TransformerX, RailY}});
 
   const std::vector<TGeoStreet>& streets = GeoStreets();
   for (std::size_t f = 0; f < streets.size(); ++f) {
@@ -220,12 +243,14 @@ TNetwerk* BuildGeographicExample() {
     route.push_back(s.joints.front());
     Route(head, route);
     const TCorner first = SheetCorner(s.joints.front());
-    std::vector<TCorner> corners{{s.railX, 800}};
-    if (first.first != s.railX && first.second != 800) corners.push_back({s.railX, first.second});
+    const int32_t railX = StationSheetX + s.railX;
+    std::vector<TCorner> corners{{railX, RailY}};
+    if (first.first != railX && first.second != RailY) corners.push_back({railX, first.second});
     b.ShowBranch(head, sheet, corners, {first});
     head->FirstVeld = veld;
     b.ShowSecondary(b.AddFuse(head, 1, "Zekering " + veld, s.fuse), sheet);
-    b.AddText(sheet, SheetX(s.joints.back().x) + 20, SheetY(s.joints.back().y) + 20, {veld + ": " + s.street});
+    b.AddText(sheet, SheetX(s.joints.back().x) + s.label.first, SheetY(s.joints.back().y) + s.label.second,
+              {veld + ": " + s.street});
 
     for (std::size_t j = 0; j + 1 < s.joints.size(); ++j) {
       TKabel* cable = b.AddCable(joints[j], joints[j + 1], cableName, {s.cableTypes[j], 0});
@@ -255,7 +280,14 @@ TNetwerk* BuildGeographicExample() {
       c->GX = StationX + place.x;
       c->GY = StationY + place.y;
       c->Lengte = std::ceil(Distance(at, place)) + 3;
-      b.ShowElement(c, sheet, SheetX(place.x), SheetY(place.y));
+      TElementPresentatie* shown = b.ShowElement(c, sheet, SheetX(place.x), SheetY(place.y));
+      // Where the street turns, the texts beyond the symbol would lie on those of the house
+      // before the corner: they stand beside the symbol, level with the joint.
+      TPoint line, beyond, note;
+      if (house.number == s.houseTextBeside && GetDefaultElementTextOffsets(*c, *shown, line, beyond, note)) {
+        shown->SymStringsX = beyond.X + 20;
+        shown->SymStringsY = 0;
+      }
     }
   }
   return holder.release();

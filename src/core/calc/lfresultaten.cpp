@@ -331,10 +331,36 @@ void FinishElement(TElement& element, const TWexa9Element& E, TLF9Uitvoer u) {
   R->Overvoed = IsElementOversupplied(element);
 }
 
-double LargestModulus(const TLF9TakResult& R, TLF9Waarde TLF9TakResult::*const* fields, int32_t count, int32_t k) {
+// The power into a branch end (kVA) from the end's phase and neutral voltages and currents,
+// conductor c (1..4) read by u(c) and i(c).
+template <class Spanning, class Stroom>
+TComplex EndPowerOf(Spanning u, Stroom i) {
+  return (u(1) * ConjugateComplex(i(1)) + u(2) * ConjugateComplex(i(2)) + u(3) * ConjugateComplex(i(3)) +
+          u(4) * ConjugateComplex(i(4))) /
+         1000.0;
+}
+
+// The largest modulus of the currents of conductors first .. first + count - 1, read by i(c).
+template <class Stroom>
+double LargestModulusOf(Stroom i, int32_t first, int32_t count) {
   double m = 0;
-  for (int32_t i = 0; i < count; ++i) m = MaxOrNaN(m, Mod(R.*fields[i], k));
+  for (int32_t c = first; c < first + count; ++c) m = MaxOrNaN(m, GetComplexModulus(i(c)));
   return m;
+}
+
+// A branch's loading degree (percent) from the currents at its two ends, conductor c (1..9)
+// read by i1(c) and i2(c); zero where no rating counts.
+template <class Stroom1, class Stroom2>
+double BranchLoadingOf(const TWexa9Branch& B, Stroom1 i1, Stroom2 i2) {
+  double g = 0;
+  if (RatingCounts(B.Inom)) g = MaxOrNaN(LargestModulusOf(i1, 1, 3), LargestModulusOf(i2, 1, 3)) / B.Inom * 100.0;
+  if (RatingCounts(B.Inom_n))
+    g = MaxOrNaN(g, MaxOrNaN(GetComplexModulus(i1(4)), GetComplexModulus(i2(4))) / B.Inom_n * 100.0);
+  if (RatingCounts(B.Inom_a))
+    g = MaxOrNaN(g, MaxOrNaN(GetComplexModulus(i1(5)), GetComplexModulus(i2(5))) / B.Inom_a * 100.0);
+  if (RatingCounts(B.Inom_h))
+    g = MaxOrNaN(g, MaxOrNaN(LargestModulusOf(i1, 6, 4), LargestModulusOf(i2, 6, 4)) / B.Inom_h * 100.0);
+  return g;
 }
 
 void FinishBranch(TTak& branch, const TWexa9Branch& B, TQuantities qs) {
@@ -348,26 +374,15 @@ void FinishBranch(TTak& branch, const TWexa9Branch& B, TQuantities qs) {
   if (!IsNodeRecord(R->U2, branch.SecKnoop)) BoundNode(*R->U2, qs);
   const bool loading = HasBranchLoading(branch);
   const auto make = [&](int32_t k) {
-    const auto endPower = [k](const TLF9KnoopResult& U, const TLF9Waarde& a, const TLF9Waarde& b,
-                              const TLF9Waarde& c, const TLF9Waarde& n) {
-      return (U.Ua[0] * ConjugateComplex(a[k]) + U.Ub[0] * ConjugateComplex(b[k]) +
-              U.Uc[0] * ConjugateComplex(c[k]) + U.Un[0] * ConjugateComplex(n[k])) /
-             1000.0;
+    const auto voltage = [](const TLF9KnoopResult& U) {
+      return [&U](int32_t c) { return (U.*LF9NodeQuantities[c - 1].Field)[0]; };  // Ua, Ub, Uc, Un
     };
-    R->S1[k] = endPower(*R->U1, R->I1a, R->I1b, R->I1c, R->I1n);
-    R->S2[k] = endPower(*R->U2, R->I2a, R->I2b, R->I2c, R->I2n);
+    const auto current1 = [R, k](int32_t c) { return (R->*LF9BranchCurrents1[c - 1])[k]; };
+    const auto current2 = [R, k](int32_t c) { return (R->*LF9BranchCurrents2[c - 1])[k]; };
+    R->S1[k] = EndPowerOf(voltage(*R->U1), current1);
+    R->S2[k] = EndPowerOf(voltage(*R->U2), current2);
     R->S[k] = MaxOrNaN(GetComplexModulus(R->S1[k]), GetComplexModulus(R->S2[k]));
-    if (!loading) return;
-    double& g = R->Belastinggraad[k];
-    if (RatingCounts(B.Inom))
-      g = MaxOrNaN(LargestModulus(*R, LF9BranchCurrents1, 3, k), LargestModulus(*R, LF9BranchCurrents2, 3, k)) /
-          B.Inom * 100.0;
-    if (RatingCounts(B.Inom_n)) g = MaxOrNaN(g, MaxOrNaN(Mod(R->I1n, k), Mod(R->I2n, k)) / B.Inom_n * 100.0);
-    if (RatingCounts(B.Inom_a)) g = MaxOrNaN(g, MaxOrNaN(Mod(R->I1pe, k), Mod(R->I2pe, k)) / B.Inom_a * 100.0);
-    if (RatingCounts(B.Inom_h))
-      g = MaxOrNaN(g, MaxOrNaN(LargestModulus(*R, LF9BranchCurrents1 + 5, 4, k),
-                               LargestModulus(*R, LF9BranchCurrents2 + 5, 4, k)) /
-                          B.Inom_h * 100.0);
+    if (loading) R->Belastinggraad[k] = BranchLoadingOf(B, current1, current2);
   };
   EachBandPosition(AnySpread(*R, LF9BranchCurrents1, 9) || AnySpread(*R, LF9BranchCurrents2, 9), make, R->S1, R->S2,
                    R->S, R->Belastinggraad);
@@ -388,7 +403,7 @@ bool IsNodeRecord(const TLF9KnoopResult* r, const TKnooppunt* node) {
 }
 
 std::span<const TLF9NodeQuantity> LF9NodeQuantitiesOf(TLF9Uitvoer Uitvoer) {
-  if (Uitvoer == TLF9Uitvoer::Netbelasting) return lfresultaten_detail::NetloadQuantities;
+  if (Uitvoer != TLF9Uitvoer::Volledig) return lfresultaten_detail::NetloadQuantities;
   return LF9NodeQuantities;
 }
 
@@ -465,6 +480,55 @@ void WriteAndFinishLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNod
   if (KeepModel) return;
   for (TKnooppunt* node : Netwerk.KnoopLijst)
     if (NodeModel(node) != nullptr) VrijObjectModel(*node);
+}
+
+bool LF9EndIsNodeRecord(const TKnooppunt* Knoop, const T9Integer& K, const TNodeComplexArray& V) {
+  using namespace lfresultaten_detail;
+  const TWexa9Node* model = NodeModel(Knoop);
+  return model != nullptr && model->K == K && IsZeroBits(At(V, model->K[5]) * model->CY[5]);
+}
+
+void LF9BranchMoment(const TTak& Tak, const TWexa9Branch& Model, const TNodeComplexArray& V, TLF9TakMoment& M) {
+  using namespace lfresultaten_detail;
+  M.Pverlies = 0;
+  ComputeBranchCurrents(Model, V, M.I1, M.I2, M.Pverlies);
+  for (int32_t c = 1; c <= 9; ++c) {
+    M.U1[c] = At(V, Model.VanK[c]);
+    M.U2[c] = At(V, Model.NaarK[c]);
+  }
+  // As the quick result makes them without spread: the power and loading of band position 0.
+  const auto voltage1 = [&M](int32_t c) { return M.U1[c]; };
+  const auto voltage2 = [&M](int32_t c) { return M.U2[c]; };
+  const auto current1 = [&M](int32_t c) { return M.I1[c]; };
+  const auto current2 = [&M](int32_t c) { return M.I2[c]; };
+  M.S = MaxOrNaN(GetComplexModulus(EndPowerOf(voltage1, current1)), GetComplexModulus(EndPowerOf(voltage2, current2)));
+  M.Belastinggraad = HasBranchLoading(Tak) ? BranchLoadingOf(Model, current1, current2) : 0.0;
+}
+
+bool LF9BranchNeedsRecord(const TTak& Tak) {
+  if (GetBranchKindCode(&Tak) != tkKabel) return false;
+  const auto& cable = static_cast<const TKabel&>(Tak);
+  return !cable.Belastingen.empty() || !cable.SAs.empty() || !cable.OVs.empty();
+}
+
+void WriteAndFinishLF9MomentRecords(TNetwerk& Netwerk, int32_t Motorstatus, const TNodeComplexArray& V,
+                                    TLF9Uitvoer Uitvoer) {
+  using namespace lfresultaten_detail;
+  const TQuantities qs = LF9NodeQuantitiesOf(Uitvoer);
+  for (TKnooppunt* node : Netwerk.KnoopLijst) {
+    if (node == nullptr) continue;
+    for (TElement* element : node->ElementLijst)
+      if (const TWexa9Element* model = ElementModel(element)) {
+        WriteElementResult(*element, *model, Motorstatus, V, Uitvoer);
+        FinishElement(*element, *model, Uitvoer);
+      }
+  }
+  for (TTak* branch : Netwerk.TakLijst) {
+    const TWexa9Branch* model = BranchModel(branch);
+    if (model == nullptr || !LF9BranchNeedsRecord(*branch)) continue;
+    WriteBranchResult(*branch, *model, V, qs);
+    FinishBranch(*branch, *model, qs);
+  }
 }
 
 TComplex SpreadUpperBound(const TComplex& X, const TComplex& s) {

@@ -30,7 +30,11 @@ struct TLF9NodeQuantity;
 // reads of a moment, each value as a full run makes it: no voltages against PE or between two
 // auxiliary conductors, no records of the PV and wind nodes behind a house connection, no star
 // and delta currents of elements and no power of a house connection (its loading is made).
-enum class TLF9Uitvoer : uint8_t { Volledig, Netbelasting };
+// Momentwaarden: as Netbelasting, but a moment without spread makes quick results only of the
+// elements and of the cables with loads along them (whose supply flags read their records); the
+// moment's other values are read straight from the solution (LF9BranchMoment and the voltages
+// by the model's equation numbers).
+enum class TLF9Uitvoer : uint8_t { Volledig, Netbelasting, Momentwaarden };
 
 // The node quantities a run of that output makes (and spreads and bounds).
 std::span<const TLF9NodeQuantity> LF9NodeQuantitiesOf(TLF9Uitvoer Uitvoer);
@@ -54,6 +58,30 @@ void WriteLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNodeComplexA
 // the model stays.
 void WriteAndFinishLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNodeComplexArray& V,
                               bool KeepModel = false, TLF9Uitvoer Uitvoer = TLF9Uitvoer::Volledig);
+
+// ---- A moment's values straight from the solution ----
+
+// What a moment without spread gives a branch, each value with the bits its quick result would
+// hold: the currents into the branch at each end and the voltages of the end's conductors
+// (1..9), the loss (W), the larger of the two end powers (kVA) and the loading degree (percent).
+struct TLF9TakMoment {
+  T9Complex I1{}, I2{};
+  T9Complex U1{}, U2{};
+  double Pverlies = 0;
+  double S = 0;
+  double Belastinggraad = 0;
+};
+void LF9BranchMoment(const TTak& Tak, const TWexa9Branch& Model, const TNodeComplexArray& V, TLF9TakMoment& M);
+// Whether a branch end on Knoop with equation numbers K would hold its node's own quick result
+// (the node modelled with the same numbers and no earth current there).
+bool LF9EndIsNodeRecord(const TKnooppunt* Knoop, const T9Integer& K, const TNodeComplexArray& V);
+// A branch whose moment values need its quick result: a cable with loads along it.
+bool LF9BranchNeedsRecord(const TTak& Tak);
+// The quick results a moment of the output Momentwaarden makes without spread, as
+// WriteAndFinishLF9Results makes them with the model kept: those of the elements and of the
+// branches LF9BranchNeedsRecord names.
+void WriteAndFinishLF9MomentRecords(TNetwerk& Netwerk, int32_t Motorstatus, const TNodeComplexArray& V,
+                                    TLF9Uitvoer Uitvoer);
 
 // ---- Spread bounds and derived results ----
 

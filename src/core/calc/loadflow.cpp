@@ -285,6 +285,9 @@ struct TWorkspace {
   TKabelband Kabelband;
   TBelasteKabels BelasteKabels;
   TLF9Uitvoer Uitvoer = TLF9Uitvoer::Volledig;
+  // The last moment of output Momentwaarden made no quick results of its nodes and plain
+  // branches: V holds what they read.
+  bool Rechtstreeks = false;
 };
 
 // The run itself, with the model built and guarded by the caller.
@@ -292,6 +295,7 @@ bool RunPasses(TRun& run, TWorkspace& ws, int32_t N, double Frequentie, double G
                double GenFactor, double LoadFactor, double PVFactor, double PVpotFactor, double LaadpuntPotFactor,
                double Moment, int32_t Jaar, int32_t OVstatus, double OVFactor, int32_t Motorstatus) {
   TNetwerk& Netwerk = run.Netwerk;
+  ws.Rechtstreeks = false;
   TSparseComplexArray& Values = ws.Values;
   TSparseIntegerArray& Rows = ws.Rows;
   TSparseIntegerArray& Cols = ws.Cols;
@@ -386,7 +390,12 @@ bool RunPasses(TRun& run, TWorkspace& ws, int32_t N, double Frequentie, double G
       factors = TSparseMatrix{};
       TNodeComplexArray().swap(RHS);
     }
-    WriteAndFinishLF9Results(Netwerk, Motorstatus, V, ws.Kept, ws.Uitvoer);
+    if (ws.Kept && ws.Uitvoer == TLF9Uitvoer::Momentwaarden) {
+      WriteAndFinishLF9MomentRecords(Netwerk, Motorstatus, V, ws.Uitvoer);
+      ws.Rechtstreeks = true;
+    } else {
+      WriteAndFinishLF9Results(Netwerk, Motorstatus, V, ws.Kept, ws.Uitvoer);
+    }
     return true;
   }
   WriteLF9Results(Netwerk, Motorstatus, V, ws.Uitvoer);
@@ -456,6 +465,10 @@ TLF9Reeks::TLF9Reeks(TNetwerk& Netwerk) : net_(Netwerk) {}
 TLF9Reeks::TLF9Reeks(TNetwerk& Netwerk, TLF9Uitvoer Uitvoer) : net_(Netwerk), uitvoer_(Uitvoer) {}
 
 TLF9Reeks::~TLF9Reeks() { Vergeet(); }
+
+const TNodeComplexArray* TLF9Reeks::Oplossing() const {
+  return staat_ != nullptr && staat_->Werk.Rechtstreeks ? &staat_->Werk.V : nullptr;
+}
 
 void TLF9Reeks::Vergeet() {
   if (staat_ == nullptr) return;

@@ -5,8 +5,10 @@
 #include <stdexcept>
 #include <array>
 #include <limits>
+#include <type_traits>
 #include <unordered_map>
 
+#include "core/calc/lfresultaten.h"
 #include "core/calc/lsopslag.h"
 #include "core/calc/lsverwerking.h"
 #include "core/calc/lsverwerking_intern.h"
@@ -86,6 +88,34 @@ TMagnitudes MagnitudesOf(const TLF9Waarde& w, bool lo, bool hi) {
   if (lo) m.Lo = hi && (!w.HasSpread() || SameBits(w[-1], w[1])) ? m.Hi : Mag(w, -1);
   return m;
 }
+// A voltage of a moment without spread: both bounds are the value.
+TMagnitudes MagnitudesOf(const TComplex& z, bool lo, bool hi) {
+  const double r = hi || lo ? std::sqrt(z.re * z.re + z.im * z.im) : 0;
+  return {lo ? r : 0, hi ? r : 0};
+}
+
+// The voltages a voltage block reads, of a moment without spread, straight from the voltages of
+// the nine conductors (U[c], c 1..9) by the steps its quick result takes.
+struct TMomentSpanningen {
+  TComplex Uan, Ubn, Ucn, Uab, Uac, Ubc;
+  TComplex Uh1, Uh2, Uh3, Uh4, Uh1n, Uh2n, Uh3n, Uh4n;
+  template <class Geleider>
+  explicit TMomentSpanningen(Geleider U)
+      : Uan(U(1) - U(4)),
+        Ubn(U(2) - U(4)),
+        Ucn(U(3) - U(4)),
+        Uab(U(1) - U(2)),
+        Uac(U(1) - U(3)),
+        Ubc(U(2) - U(3)),
+        Uh1(U(6)),
+        Uh2(U(7)),
+        Uh3(U(8)),
+        Uh4(U(9)),
+        Uh1n(U(6) - U(4)),
+        Uh2n(U(7) - U(4)),
+        Uh3n(U(8) - U(4)),
+        Uh4n(U(9) - U(4)) {}
+};
 
 // The fields of a voltage block, in the order of TLSKnoopResult.
 enum TSpanningsVeld : int { vUmin, vdUmin, vdVmin, vUhmin, vUmax, vdUmax, vdVmax, vUhmax, vVelden };
@@ -107,12 +137,13 @@ struct TArrayUit {
 
 // The block of one moment: the voltages of the node's phases (or phase pairs at medium voltage)
 // and auxiliary conductors into Umin, dUmin, Uhmin (b.Min) and Umax, dUmax, Uhmax (b.Max).
-template <class Uit>
-void VoltageBlockInto(const TLF9KnoopResult& V, const TNiveau& node, Uit& R, const TCalculationOptions& o,
+template <class Spanningen, class Uit>
+void VoltageBlockInto(const Spanningen& V, const TNiveau& node, Uit& R, const TCalculationOptions& o,
                       const TBlok& b) {
+  using W = std::remove_cvref_t<decltype(V.Uan)>;
   const double threshold = 0.5 * o.LS_Umin;
   const double extra = 0.05 * o.LS_Umin;
-  const auto magnitudes = [&b](const TLF9Waarde& w) { return MagnitudesOf(w, b.Min, b.Max); };
+  const auto magnitudes = [&b](const auto& w) { return MagnitudesOf(w, b.Min, b.Max); };
   if (b.Min) {
     R[vUmin] = 0;
     R[vUhmin] = 0;
@@ -122,7 +153,7 @@ void VoltageBlockInto(const TLF9KnoopResult& V, const TNiveau& node, Uit& R, con
     R[vUhmax] = 0;
   }
   if (!node.Laag) {
-    const TLF9Waarde* pairs[3] = {&V.Uab, &V.Uac, &V.Ubc};
+    const W* pairs[3] = {&V.Uab, &V.Uac, &V.Ubc};
     const uint16_t need[3] = {1 | 2, 1 | 4, 2 | 4};
     double umin = 0, umax = 0;
     for (int p = 0; p < 3; ++p) {
@@ -143,9 +174,9 @@ void VoltageBlockInto(const TLF9KnoopResult& V, const TNiveau& node, Uit& R, con
     }
     return;
   }
-  const TLF9Waarde* phaseN[3] = {&V.Uan, &V.Ubn, &V.Ucn};
-  const TLF9Waarde* hk[4] = {&V.Uh1, &V.Uh2, &V.Uh3, &V.Uh4};
-  const TLF9Waarde* hkn[4] = {&V.Uh1n, &V.Uh2n, &V.Uh3n, &V.Uh4n};
+  const W* phaseN[3] = {&V.Uan, &V.Ubn, &V.Ucn};
+  const W* hk[4] = {&V.Uh1, &V.Uh2, &V.Uh3, &V.Uh4};
+  const W* hkn[4] = {&V.Uh1n, &V.Uh2n, &V.Uh3n, &V.Uh4n};
   TMagnitudes phase[3], aux[4], auxN[4];
   for (int p = 0; p < 3; ++p)
     if ((b.Fasen & (1u << p)) != 0) phase[p] = magnitudes(*phaseN[p]);
@@ -395,6 +426,35 @@ struct TElementPlek {
 
 namespace {
 
+template <class T>
+bool HasQuick(const T& object) {
+  return object.Resultaten.Contains(bQ9LF) && object.QuickLF9Result != nullptr;
+}
+
+// An end block is the node's block without dV, from the same voltages by the same steps: the
+// node's block where the end holds its node's values (not own), else made from the end's
+// voltages V. An end that writes only the moments at which it is not its node's marks those
+// (flag e). at < 0: the branch keeps no block of that end.
+template <class Spanningen>
+void StageEnd(float* row, int32_t at, int32_t nodeAt, bool own, const Spanningen& V, const TNiveau& level,
+              int32_t e, uint8_t* ends, const TCalculationOptions& o) {
+  if (at < 0) return;
+  if (e >= 0) ends[e] = own ? 1 : 0;
+  if (!own) {
+    for (int veld = 0; veld < vVelden; ++veld)
+      if (EindPlek[veld] >= 0) row[at + EindPlek[veld]] = row[nodeAt + veld];
+    return;
+  }
+  TRijUit u{row + at, EindPlek};
+  VoltageBlockInto(V, level, u, o, TBlok{});
+}
+
+void StageTap(const TTakPlek& p, int32_t* taps) {
+  if (p.Trap >= 0)
+    taps[p.Trap] = GetBranchKindCode(p.Tak) == tkTrafo ? static_cast<const TTrafo*>(p.Tak)->Trapstand
+                                                        : static_cast<const TSpecialTrafo*>(p.Tak)->Trapstand;
+}
+
 void StageBranch(const TTakPlek& p, const TLF9TakResult& Q, float* row, uint8_t* flags, int32_t* taps,
                  uint8_t* ends, const TCalculationOptions& o) {
   const TLF9KnoopResult& U1 = VoltagesOf(Q.U1);
@@ -427,28 +487,56 @@ void StageBranch(const TTakPlek& p, const TLF9TakResult& Q, float* row, uint8_t*
     const double high = std::max(Mag(*I1[k], 1), Mag(*I2[k], 1));
     f[tIa + k] = static_cast<float>(same ? high : std::max({high, Mag(*I1[k], -1), Mag(*I2[k], -1)}));
   }
-  // An end block is the node's block without dV, from the same voltages by the same steps.
-  // An end that writes only the moments at which it is not its node's marks those (flag e).
-  const auto end = [&](int32_t at, int32_t nodeAt, const TKnooppunt* node, const TLF9KnoopResult* q,
-                       const TLF9KnoopResult& V, const TNiveau& level, int32_t e) {
-    if (at < 0) return;
-    const bool own = !(nodeAt >= 0 && q != nullptr && node != nullptr && q == node->QuickLF9Result);
-    if (e >= 0) ends[e] = own ? 1 : 0;
-    if (!own) {
-      for (int veld = 0; veld < vVelden; ++veld)
-        if (EindPlek[veld] >= 0) row[at + EindPlek[veld]] = row[nodeAt + veld];
-      return;
-    }
-    TRijUit u{row + at, EindPlek};
-    VoltageBlockInto(V, level, u, o, TBlok{});
+  const auto own = [](int32_t nodeAt, const TKnooppunt* node, const TLF9KnoopResult* q) {
+    return !(nodeAt >= 0 && q != nullptr && node != nullptr && q == node->QuickLF9Result);
   };
-  end(p.U1, p.Knoop1, p.Tak->FirstKnoop, Q.U1, U1, p.N1, p.E1);
-  end(p.U2, p.Knoop2, p.Tak->SecKnoop, Q.U2, U2, p.N2, p.E2);
+  StageEnd(row, p.U1, p.Knoop1, own(p.Knoop1, p.Tak->FirstKnoop, Q.U1), U1, p.N1, p.E1, ends, o);
+  StageEnd(row, p.U2, p.Knoop2, own(p.Knoop2, p.Tak->SecKnoop, Q.U2), U2, p.N2, p.E2, ends, o);
   flags[p.B + fOnder] = Q.Ondervoed;
   flags[p.B + fOver] = Q.Overvoed;
-  if (p.Trap >= 0)
-    taps[p.Trap] = GetBranchKindCode(p.Tak) == tkTrafo ? static_cast<const TTrafo*>(p.Tak)->Trapstand
-                                                        : static_cast<const TSpecialTrafo*>(p.Tak)->Trapstand;
+  StageTap(p, taps);
+}
+
+// A branch of a moment without spread, its values straight from the solution V: those StageBranch
+// takes from the quick result, by the same steps, where every bound is the value. A branch that
+// keeps its quick result (LF9BranchNeedsRecord) takes its supply flags from it.
+void StageBranchMoment(const TTakPlek& p, const TWexa9Branch& B, const TNodeComplexArray& V, float* row,
+                       uint8_t* flags, int32_t* taps, uint8_t* ends, const TCalculationOptions& o) {
+  TLF9TakMoment M;
+  LF9BranchMoment(*p.Tak, B, V, M);
+  const auto signedMax = [](const T9Complex& I, const T9Complex& U, int32_t first, int32_t n) {
+    double held = 0;
+    for (int32_t c = first; c < first + n; ++c) held = GetLargerMagnitude(held, GerichteStroom(I[c], U[c]));
+    return held;
+  };
+  const auto mag = [](const TComplex& z) { return std::sqrt(z.re * z.re + z.im * z.im); };
+  float* f = row + p.F;
+  f[tI1max] = static_cast<float>(signedMax(M.I1, M.U1, 1, 3));
+  f[tI2max] = static_cast<float>(signedMax(M.I2, M.U2, 1, 3));
+  f[tSmax] = static_cast<float>(M.S);
+  f[tI1hmax] = static_cast<float>(signedMax(M.I1, M.U1, 6, 4));
+  f[tI2hmax] = static_cast<float>(signedMax(M.I2, M.U2, 6, 4));
+  f[tBgMax] = static_cast<float>(M.Belastinggraad);
+  f[tPverlies] = static_cast<float>(M.Pverlies);
+  f[tI1min] = f[tI1max];
+  f[tI2min] = f[tI2max];
+  f[tI1hmin] = f[tI1hmax];
+  f[tI2hmin] = f[tI2hmax];
+  f[tSmin] = f[tSmax];
+  f[tBgMin] = f[tBgMax];
+  for (int k = 0; k < 3; ++k) f[tIa + k] = static_cast<float>(std::max(mag(M.I1[k + 1]), mag(M.I2[k + 1])));
+  const auto own = [&V](int32_t nodeAt, const TKnooppunt* node, const T9Integer& K) {
+    return !(nodeAt >= 0 && LF9EndIsNodeRecord(node, K, V));
+  };
+  const auto voltages = [](const T9Complex& U) { return TMomentSpanningen([&U](int32_t c) { return U[c]; }); };
+  if (p.U1 >= 0)
+    StageEnd(row, p.U1, p.Knoop1, own(p.Knoop1, p.Tak->FirstKnoop, B.VanK), voltages(M.U1), p.N1, p.E1, ends, o);
+  if (p.U2 >= 0)
+    StageEnd(row, p.U2, p.Knoop2, own(p.Knoop2, p.Tak->SecKnoop, B.NaarK), voltages(M.U2), p.N2, p.E2, ends, o);
+  const TLF9TakResult* Q = HasQuick(*p.Tak) ? p.Tak->QuickLF9Result : nullptr;
+  flags[p.B + fOnder] = Q != nullptr && Q->Ondervoed;
+  flags[p.B + fOver] = Q != nullptr && Q->Overvoed;
+  StageTap(p, taps);
 }
 
 void StageElement(const TElementPlek& p, const TLF9ElementResult& Q, float* row, uint8_t* flags,
@@ -530,15 +618,6 @@ struct TVoedingPaar {
       Blok.Veld(row, i, vdVmax) = static_cast<float>(Blok.Veld(row, i, vUmax) / static_cast<double>(fmax) * 100 - 100);
   }
 };
-
-namespace {
-
-template <class T>
-bool HasQuick(const T& object) {
-  return object.Resultaten.Contains(bQ9LF) && object.QuickLF9Result != nullptr;
-}
-
-}  // namespace
 
 }  // namespace lsverwerking_detail
 
@@ -639,6 +718,9 @@ struct TLSMomentSchrijver::TStaat {
   const bool InBron;
 
   bool Verzameld = false;
+  // The objects were gathered for moments read straight from the solution: the nodes and
+  // branches calculated are those with a model, and have no quick result.
+  bool Rechtstreeks = false;
   std::vector<lsverwerking_detail::TTakPlek> Takken;
   std::vector<lsverwerking_detail::TKnoopPlek> Knopen;
   std::vector<lsverwerking_detail::TElementPlek> Elementen;
@@ -698,9 +780,20 @@ struct TLSMomentSchrijver::TStaat {
     return first;
   }
 
-  // The objects with quick results now, their results (made on first use) and their places.
-  void Verzamel() {
+  // Whether the moment calculated a node or branch: it has a quick result, or, for a moment read
+  // straight from the solution, a model.
+  bool Berekend(const TKnooppunt& node) const {
+    return Rechtstreeks ? NodeModel(&node) != nullptr : lsverwerking_detail::HasQuick(node);
+  }
+  bool Berekend(const TTak& branch) const {
+    return Rechtstreeks ? BranchModel(&branch) != nullptr : lsverwerking_detail::HasQuick(branch);
+  }
+  static bool Berekend(const TElement& e) { return lsverwerking_detail::HasQuick(e); }
+
+  // The objects the moment calculated, their results (made on first use) and their places.
+  void Verzamel(bool rechtstreeks) {
     using namespace lsverwerking_detail;
+    Rechtstreeks = rechtstreeks;
     Takken.clear();
     Knopen.clear();
     Elementen.clear();
@@ -719,7 +812,7 @@ struct TLSMomentSchrijver::TStaat {
       return static_cast<int32_t>(Einden.size()) - 1;
     };
     for (TTak* branch : Net.TakLijst) {
-      if (!HasQuick(*branch)) {
+      if (!Berekend(*branch)) {
         if (TLSTakResult* held = HeldResult(*TargetOf(*branch, InBron)))
           for (TLSKnoopResult* u : {held->U1, held->U2})
             if (u != nullptr && u->Afwijkend != nullptr) Afwezig.push_back(u->Afwijkend);
@@ -753,7 +846,7 @@ struct TLSMomentSchrijver::TStaat {
     // The blocks the moment writes, by the results they go into.
     std::unordered_map<const TLSKnoopResult*, int32_t> blockAt;
     for (TKnooppunt* node : Net.KnoopLijst) {
-      if (HasQuick(*node)) {
+      if (Berekend(*node)) {
         TLSKnoopResult& r = NodeResult(*node, Lengte, InBron, Opslag);
         TKnoopPlek p{node, &r};
         p.F = VoltageFloats(r, true);
@@ -763,7 +856,7 @@ struct TLSMomentSchrijver::TStaat {
         Knopen.push_back(p);
       }
       for (TElement* e : node->ElementLijst) {
-        if (!HasQuick(*e)) continue;
+        if (!Berekend(*e)) continue;
         TLSElementResult& r = ElementResult(*e, Lengte, InBron, Opslag);
         TElementPlek p{e, &r};
         p.F = Floats({&r.Imax, &r.Ihmax, &r.BelastinggraadMax, &r.Pkabelverlies, &r.Paccuinverterverlies, &r.Imin,
@@ -827,17 +920,19 @@ struct TLSMomentSchrijver::TStaat {
     Verzameld = true;
   }
 
-  // The moment i into the next row; false, with nothing changed, when the objects with quick
-  // results are no longer those gathered.
-  bool Maak(std::size_t i, double duur) {
+  // The moment i into the next row, read from the quick results or (V not nil) straight from the
+  // solution V; false, with nothing changed, when the objects it calculated are no longer those
+  // gathered.
+  bool Maak(std::size_t i, double duur, const TNodeComplexArray* V) {
     using namespace lsverwerking_detail;
+    if ((V != nullptr) != Rechtstreeks) return false;
     float* row = Rijen.data() + static_cast<std::size_t>(Rij) * Breedte;
     uint8_t* ends = EindVlaggen.data() + static_cast<std::size_t>(Rij) * Einden.size();
     uint8_t* flags = Vlaggen.data() + static_cast<std::size_t>(Rij) * VlagDoel.size();
     int32_t* taps = Trappen.data() + static_cast<std::size_t>(Rij) * TrapDoel.size();
-    // Whether the next object with quick results of the network's lists is the next one gathered.
-    const auto next = [](const auto& object, const auto& gathered, std::size_t at, auto member) {
-      const bool quick = HasQuick(object);
+    // Whether the next object calculated of the network's lists is the next one gathered.
+    const auto next = [this](const auto& object, const auto& gathered, std::size_t at, auto member) {
+      const bool quick = Berekend(object);
       const bool listed = at < gathered.size() && gathered[at].*member == &object;
       return quick == listed ? (quick ? 1 : 0) : -1;
     };
@@ -851,7 +946,15 @@ struct TLSMomentSchrijver::TStaat {
         TBlok b;
         b.DV = true;
         TRijUit u{row + p.F, nullptr};
-        VoltageBlockInto(*node->QuickLF9Result, p.N, u, O, b);
+        if (V != nullptr) {
+          const TWexa9Node& model = *NodeModel(node);
+          const TNodeComplexArray& solution = *V;
+          const TMomentSpanningen voltages(
+              [&](int32_t c) { return solution.at(static_cast<std::size_t>(model.K[c])); });
+          VoltageBlockInto(voltages, p.N, u, O, b);
+        } else {
+          VoltageBlockInto(*node->QuickLF9Result, p.N, u, O, b);
+        }
       }
       for (TElement* e : node->ElementLijst) {
         const int takeElement = next(*e, Elementen, m, &TElementPlek::Element);
@@ -862,7 +965,10 @@ struct TLSMomentSchrijver::TStaat {
     for (TTak* branch : Net.TakLijst) {
       const int take = next(*branch, Takken, t, &TTakPlek::Tak);
       if (take < 0) return false;
-      if (take > 0) StageBranch(Takken[t++], *branch->QuickLF9Result, row, flags, taps, ends, O);
+      if (take > 0 && V != nullptr)
+        StageBranchMoment(Takken[t++], *BranchModel(branch), *V, row, flags, taps, ends, O);
+      else if (take > 0)
+        StageBranch(Takken[t++], *branch->QuickLF9Result, row, flags, taps, ends, O);
     }
     if (t != Takken.size() || n != Knopen.size() || m != Elementen.size()) return false;
     if (i >= Ruimte) throw std::out_of_range("a moment beyond the network-loading results");
@@ -874,15 +980,15 @@ struct TLSMomentSchrijver::TStaat {
     return true;
   }
 
-  void Verwerk(int32_t index, double duur) {
+  void Verwerk(int32_t index, double duur, const TNodeComplexArray* V) {
     const std::size_t i = index > 0 ? static_cast<std::size_t>(index) : 0;
-    if (!Verzameld) Verzamel();
-    if (!Maak(i, duur)) {
-      // Other objects have quick results now: what the earlier moments wrote goes first, then
-      // the objects are gathered anew.
+    if (!Verzameld) Verzamel(V != nullptr);
+    if (!Maak(i, duur, V)) {
+      // Other objects were calculated now: what the earlier moments wrote goes first, then the
+      // objects are gathered anew.
       Schrijf();
-      Verzamel();
-      if (!Maak(i, duur)) throw std::logic_error("a moment's objects changed while it was written");
+      Verzamel(V != nullptr);
+      if (!Maak(i, duur, V)) throw std::logic_error("a moment's objects changed while it was written");
     }
     Index[Rij] = i;
     Duur[Rij] = duur;
@@ -895,10 +1001,17 @@ struct TLSMomentSchrijver::TStaat {
     const auto rows = static_cast<std::size_t>(Rij);
     if (rows == 0) return;
     const std::size_t nf = Breedte, nb = VlagDoel.size(), nt = TrapDoel.size(), ne = Einden.size();
+    // A value that is already there, to the bit, is not written again: a series that stays zero
+    // (a conductor the network does not have, a quantity no moment gives) never touches the
+    // pages of the run's block, which come zeroed and take no memory until written.
     for (std::size_t s = 0; s < Doel.size(); ++s) {
       float* d = Doel[s];
       const float* v = Rijen.data() + s;
-      for (std::size_t k = 0; k < rows; ++k) d[Index[k]] = v[k * nf];
+      for (std::size_t k = 0; k < rows; ++k) {
+        const float x = v[k * nf];
+        float& at = d[Index[k]];
+        if (std::bit_cast<uint32_t>(at) != std::bit_cast<uint32_t>(x)) at = x;
+      }
     }
     // A pending end writes the moments at which it is not its node's, and those it wrote before
     // (a series run again), which then take this run's values.
@@ -967,7 +1080,9 @@ TLSMomentSchrijver::TLSMomentSchrijver(TNetwerk& Netwerk, int32_t Lengte, const 
 
 TLSMomentSchrijver::~TLSMomentSchrijver() = default;
 
-void TLSMomentSchrijver::Verwerk(int32_t Index, double Duur) { staat_->Verwerk(Index, Duur); }
+void TLSMomentSchrijver::Verwerk(int32_t Index, double Duur, const TNodeComplexArray* Oplossing) {
+  staat_->Verwerk(Index, Duur, Oplossing);
+}
 
 void TLSMomentSchrijver::Schrijf() { staat_->Schrijf(); }
 
@@ -1013,7 +1128,7 @@ void VoltooiLSEinden(TNetwerk& Netwerk) {
 void VerwerkTijdstip(TNetwerk& Netwerk, int32_t Index, int32_t Lengte, const TCalculationOptions& Options,
                      const TVoedingLijst& VoedingLijst, bool Tellen, double Duur, bool InBron) {
   TLSMomentSchrijver schrijver(Netwerk, Lengte, Options, VoedingLijst, Tellen, InBron);
-  schrijver.Verwerk(Index, Duur);
+  schrijver.Verwerk(Index, Duur, nullptr);
   schrijver.Schrijf();
 }
 

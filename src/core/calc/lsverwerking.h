@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/engineering/solverarrays.h"
 #include "core/model/complex.h"
 
 namespace wexa {
@@ -73,9 +74,9 @@ void VerwerkTijdstip(TNetwerk& Netwerk, int32_t Index, int32_t Lengte, const TCa
 // The moments of a series, each as VerwerkTijdstip stores it, written a few moments at a time:
 // a moment's values go into a row of a small buffer in the order of the objects, and every
 // RijenPerSchrijfbeurt moments (and at Schrijf) the rows go into the per-moment arrays, each
-// array receiving its run of moments at once. The objects are those with quick results at the
-// first moment; a later moment at which one of them has none is written as VerwerkTijdstip
-// writes it (the rows before it go first, and the objects are gathered again). Nothing reaches
+// array receiving its run of moments at once. The objects are those the first moment calculated;
+// a later moment that calculated others is written as VerwerkTijdstip writes it (the rows before
+// it go first, and the objects are gathered again). Nothing reaches
 // the arrays, sums and counts before Schrijf or a full buffer; Schrijf before reading them.
 class TLSMomentSchrijver {
  public:
@@ -86,7 +87,10 @@ class TLSMomentSchrijver {
   TLSMomentSchrijver(const TLSMomentSchrijver&) = delete;
   TLSMomentSchrijver& operator=(const TLSMomentSchrijver&) = delete;
 
-  void Verwerk(int32_t Index, double Duur);
+  // Oplossing: the moment's solution, when its series made quick results only of the elements
+  // and of the cables with loads (TLF9Reeks::Oplossing); the other nodes and branches it
+  // calculated are then read from it with their models. Nil: every value from quick results.
+  void Verwerk(int32_t Index, double Duur, const TNodeComplexArray* Oplossing = nullptr);
   void Schrijf();
 
  private:

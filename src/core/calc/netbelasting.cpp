@@ -231,7 +231,7 @@ struct TWerkerRun {
     CopyNetworkForWorker(Net, *w.Netwerk);
     DetermineNearestSupply(*w.Netwerk, true, &w.VoedingLijst);
     HerstelLaadtoestanden(*w.Netwerk);
-    w.Reeks = std::make_unique<TLF9Reeks>(*w.Netwerk, TLF9Uitvoer::Netbelasting);
+    w.Reeks = std::make_unique<TLF9Reeks>(*w.Netwerk, TLF9Uitvoer::Momentwaarden);
     w.Voorbereid = w.Reeks->Voorbereid(nullptr, false, O, &w.Errors);
     if (!w.Voorbereid) Mislukt.store(true);
   }
@@ -273,7 +273,7 @@ struct TWerkerRun {
         }
         const auto at = static_cast<std::size_t>(i);
         if (TijdstapLF(*w.Reeks, nullptr, C, O, C.ProfielTijden.at(at), &errors)) {
-          schrijver.Verwerk(i, Duur[at]);
+          schrijver.Verwerk(i, Duur[at], w.Reeks->Oplossing());
           Berekend[at] = 1;
         } else {
           Mislukt.store(true);
@@ -613,12 +613,12 @@ bool BerekenTijdreeks(TNetwerk& Netwerk, const TSheet* Sheet, const TLSControl& 
   HerstelLaadtoestanden(Netwerk);
   bool result = true;
   const int32_t N = static_cast<int32_t>(Control.ProfielTijden.size());
-  TLF9Reeks reeks(Netwerk, TLF9Uitvoer::Netbelasting);
+  TLF9Reeks reeks(Netwerk, TLF9Uitvoer::Momentwaarden);
   TLSMomentSchrijver schrijver(Netwerk, N, Options, VoedingLijst, Tellen);
   for (int32_t i = 0; i < N; ++i) {
     const double moment = Control.ProfielTijden[static_cast<std::size_t>(i)];
     if (netbelasting_detail::TijdstapLF(reeks, Sheet, Control, Options, moment, Errors)) {
-      schrijver.Verwerk(i, Stapduur(Control.ProfielTijden, i));
+      schrijver.Verwerk(i, Stapduur(Control.ProfielTijden, i), reeks.Oplossing());
       if (Tellen && Netwerk.LSResult != nullptr) Netwerk.LSResult->Berekend.at(static_cast<std::size_t>(i)) = true;
     } else {
       result = false;

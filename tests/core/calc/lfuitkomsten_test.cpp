@@ -165,7 +165,7 @@ class LoadFlowResultsAsBefore : public calc_test::TRekenOmgeving {
 };
 
 TEST_F(LoadFlowResultsAsBefore, BundledExamples) {
-  for (const char* example : {"lv-example", "mv-example"}) {
+  for (const char* example : {"lv-example", "mv-example", "lv-geo-example"}) {
     const kortsluit_test::TBundledExample x(example);
     Check(*x.net, example, LF9ControlDefaults, ProgramOptions->Calc);
   }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/lfresultaten.h"
 #include "core/calc/loadflow.h"
 #include "core/calc/lsverwerking.h"
 #include "core/calc/reducties.h"
@@ -99,8 +100,14 @@ void SameResults(const TNetwerk& x, const TNetwerk& y) {
     for (auto [u, v, name] :
          {std::tuple{&p->I1max, &q->I1max, "I1max"}, {&p->I2max, &q->I2max, "I2max"}, {&p->Smax, &q->Smax, "Smax"},
           {&p->Pverlies, &q->Pverlies, "Pverlies"}, {&p->I1min, &q->I1min, "I1min"}, {&p->Smin, &q->Smin, "Smin"},
-          {&p->BelastinggraadMax, &q->BelastinggraadMax, "BgMax"}, {&p->Iaanymax, &q->Iaanymax, "Ia"}})
+          {&p->BelastinggraadMax, &q->BelastinggraadMax, "BgMax"}, {&p->Iaanymax, &q->Iaanymax, "Ia"},
+          {&p->I1hmax, &q->I1hmax, "I1hmax"}, {&p->I2hmax, &q->I2hmax, "I2hmax"}, {&p->I2min, &q->I2min, "I2min"},
+          {&p->I1hmin, &q->I1hmin, "I1hmin"}, {&p->I2hmin, &q->I2hmin, "I2hmin"},
+          {&p->BelastinggraadMin, &q->BelastinggraadMin, "BgMin"}, {&p->Ibanymax, &q->Ibanymax, "Ib"},
+          {&p->Icanymax, &q->Icanymax, "Ic"}})
       SameArray(*u, *v, w + "." + name);
+    SameArray(p->OndervoedMax, q->OndervoedMax, w + ".OndervoedMax");
+    SameArray(p->OvervoedMax, q->OvervoedMax, w + ".OvervoedMax");
     SameArray(p->NieuweTrapstanden, q->NieuweTrapstanden, w + ".Taps");
     SameVoltages(p->U1, q->U1, w + ".U1");
     SameVoltages(p->U2, q->U2, w + ".U2");
@@ -235,6 +242,57 @@ TEST(NetbelastingMoments, RowsWrittenInRunsGiveWhatEachMomentWrittenOnItsOwnGive
   const auto* b = static_cast<TAccu*>(rows.bus->ElementLijst.back());
   EXPECT_EQ(std::memcmp(&a->SoC, &b->SoC, sizeof(double)), 0);
   EXPECT_NE(a->SoC, 40.5);
+}
+
+// A series that reads its nodes' and branches' values straight from the solution gives, bit for
+// bit, what one that reads them from quick results gives: over moments that under-supply a cable
+// load (its cable keeps its quick result for the supply flags), with one phase opened at a
+// cable's far end (an end whose voltage is not its node's) and a battery.
+TEST(NetbelastingMoments, ValuesStraightFromTheSolutionAreThoseOfTheQuickResults) {
+  TLSNet quick, straight;
+  for (TLSNet* n : {&quick, &straight}) {
+    ls_test::AddBattery(*n, 40.5);
+    n->t.net->LSResult = new TLSNetwerkResult();
+    auto* cable = static_cast<TKabel*>(n->t.net->TakLijst.back());
+    auto* load = new TKabelBelasting();
+    load->Afstand = 50;
+    load->G = 1;
+    load->GedragSoort = bgS;
+    load->Pa = 0.12;
+    load->Qa = 0.03;
+    cable->Belastingen.push_back(load);
+    static_cast<TKabel*>(n->t.net->TakLijst.at(3))->Sec_s_L2 = false;
+  }
+  const TCalculationOptions o = lf_test::TestOptions();
+  constexpr int32_t Moments = 37;
+  bool undersupplied = false;
+  for (const auto [n, uitvoer] : {std::pair{&quick, TLF9Uitvoer::Netbelasting}, {&straight, TLF9Uitvoer::Momentwaarden}}) {
+    TNetwerk& net = *n->t.net;
+    TVoedingLijst feeding;
+    DetermineNearestSupply(net, true, &feeding);
+    TLF9Reeks reeks(net, uitvoer);
+    TLSMomentSchrijver schrijver(net, Moments, o, feeding, true);
+    for (int32_t i = 0; i < Moments; ++i) {
+      TStringList errors;
+      ASSERT_TRUE(reeks.Bereken(nullptr, false, 0, 1.0, 0.2 + 0.1 * (i % 12), 1.0, 0.0, 0.0, 0, 0, 0, 1.0, 1, o,
+                                &errors))
+          << errors.Text();
+      EXPECT_EQ(reeks.Oplossing() != nullptr, uitvoer == TLF9Uitvoer::Momentwaarden);
+      if (uitvoer == TLF9Uitvoer::Momentwaarden) {
+        EXPECT_FALSE(n->bus->Resultaten.Contains(bQ9LF));
+        EXPECT_TRUE(net.TakLijst.back()->Resultaten.Contains(bQ9LF));
+      }
+      schrijver.Verwerk(i, 1 / 96.0, reeks.Oplossing());
+    }
+    schrijver.Schrijf();
+    VoltooiLSEinden(net);
+    for (bool b : net.TakLijst.back()->LSResult->OndervoedMax) undersupplied = undersupplied || b;
+  }
+  SameResults(*quick.t.net, *straight.t.net);
+  EXPECT_TRUE(undersupplied);
+  const auto* a = static_cast<TAccu*>(quick.bus->ElementLijst.back());
+  const auto* b = static_cast<TAccu*>(straight.bus->ElementLijst.back());
+  EXPECT_EQ(std::memcmp(&a->SoC, &b->SoC, sizeof(double)), 0);
 }
 
 // Chunks cover every step once, in order, each starting at a multiple of 64 (no two workers

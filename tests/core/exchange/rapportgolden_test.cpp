@@ -145,7 +145,7 @@ class ReportGolden : public ::testing::Test {
 };
 
 TEST_F(ReportGolden, BundledExamplesReportAndCalculateAsBefore) {
-  for (const char* example : {"lv-example", "mv-example"}) {
+  for (const char* example : {"lv-example", "mv-example", "lv-geo-example"}) {
     TNetwerk* net = CreateNetwork();
     TStringList messages;
     ASSERT_EQ(OpenNetworkFile(*net, std::string(testpaths::SourceDir()) + "/examples/" + example + ".wnf", messages),

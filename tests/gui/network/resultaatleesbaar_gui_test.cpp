@@ -329,7 +329,7 @@ TEST_F(Resultaatbladen, NodesOutsideTheirBandShowTheirColourAtTheFittedZoom) {
   fs::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Voorbeelden, Resultaatbladen, testing::Values("lv-example", "mv-example"),
+INSTANTIATE_TEST_SUITE_P(Voorbeelden, Resultaatbladen, testing::Values("lv-example", "mv-example", "lv-geo-example"),
                          [](const testing::TestParamInfo<const char*>& i) {
                            std::string s = i.param;
                            for (char& c : s)
