@@ -81,7 +81,7 @@ const std::vector<TGeoStreet>& GeoStreets() {
         {8, 1500},
         {9, 3500},
         {10, 2500}},
-       {240, -20}},
+       {420, -20}},
       {"Molenweg",
        "MLW",
        "4031 KB",
@@ -214,10 +214,10 @@ bool Clear(const TRect& box, const TPoint& at, const std::vector<TCorner>& lines
 // The houses stand beside their joint, not straight across the street from it, and where a
 // street bends its cables meet the joint at a slant: the default places of a joint's texts
 // and of a cable's currents at its end can then lie on a line. Such a block goes to another
-// corner of its anchor, or else away from it in steps of a line (along its cable first), to
-// the nearest place clear of every line at the joint and of the blocks placed before it,
-// measured on the widest block a calculation writes there. A block that is clear where it
-// is keeps its default.
+// corner of its anchor (a cable's currents only to one on its side of the joint), or else
+// away from it in steps of a line (along its cable first), to the nearest place clear of
+// every line at the joint and of the blocks placed before it, measured on the widest block a
+// calculation writes there. A block that is clear where it is keeps its default.
 void KeepJointTextsOffLines(const TJointOnSheet& joint) {
   constexpr int32_t Step = 12, MostSteps = 20;
   static const TStringList endResults = Lines({"IL1: 000 A", "IL2: 000 A", "IL3: 000 A", "IN: 000 A", "IPE: 000 A"});
@@ -233,7 +233,10 @@ void KeepJointTextsOffLines(const TJointOnSheet& joint) {
     TSegment m;
     TPoint o;
     TRect box;
-    if (GetBranchMiddleSegment(*e.cable, *e.shown, m) && GetDefaultBranchTextOffset(*e.cable, *e.shown, 3, o) &&
+    const bool placed = e.shown->MidStringsX != 0 || e.shown->MidStringsY != 0;
+    if (placed) o = {e.shown->MidStringsX, e.shown->MidStringsY};
+    if (GetBranchMiddleSegment(*e.cable, *e.shown, m) &&
+        (placed || GetDefaultBranchTextOffset(*e.cable, *e.shown, 3, o)) &&
         GetSegmentTextBlockBox(middle, e.shown->TekstGrootte, false, m.X1, m.Y1, m.X2, m.Y2, o.X, o.Y, false, box))
       taken.push_back(box);
   }
@@ -248,6 +251,8 @@ void KeepJointTextsOffLines(const TJointOnSheet& joint) {
         for (const auto& [wx, wy] : ways) {
           const TPoint o{sign.X * start.X + static_cast<int32_t>(std::lround(k * Step * wx)),
                          sign.Y * start.Y + static_cast<int32_t>(std::lround(k * Step * wy))};
+          // A cable's currents stay on its side of the joint, so that they read as its own.
+          if ((dx != 0 || dy != 0) && o.X * dx + o.Y * dy <= 0) continue;
           TRect box;
           if (!GetTextBlockBox(sample, size, false, at.X, at.Y, o.X, o.Y, false, box)) return false;
           if (!Clear(box, at, lines, taken)) continue;
@@ -283,6 +288,47 @@ void KeepJointTextsOffLines(const TJointOnSheet& joint) {
     (e.end == 1 ? e.shown->FirstStringsX : e.shown->SecStringsX) = found.X;
     (e.end == 1 ? e.shown->FirstStringsY : e.shown->SecStringsY) = found.Y;
   }
+}
+
+// A cable on the sheet: its line from corner to corner, and the house lines at its ends.
+struct TCableOnSheet {
+  TTak* cable;
+  TTakPresentatie* shown;
+  std::vector<TCorner> line;
+  std::vector<std::pair<TPoint, TCorner>> houseLines;
+};
+
+// The drawing centres a cable's name, type and loading on the middle of its middle segment;
+// where that segment slants, the line runs through them. They then stand beside it, at the
+// nearest place clear of the cable's line and of the house lines at its ends.
+void KeepMiddleTextOffItsLine(const TCableOnSheet& c) {
+  constexpr int32_t Step = 12, MostSteps = 20, Gap = 20;
+  const TStringList middle = Lines({c.cable->Naam, "00 m 150 Al XLPE", "100 %", "100 %"});
+  TSegment m;
+  TPoint o;
+  if (!GetBranchMiddleSegment(*c.cable, *c.shown, m) || !GetDefaultBranchTextOffset(*c.cable, *c.shown, 3, o))
+    return;
+  auto clear = [&](const TPoint& offset) {
+    TRect box;
+    if (!GetSegmentTextBlockBox(middle, c.shown->TekstGrootte, false, m.X1, m.Y1, m.X2, m.Y2, offset.X, offset.Y,
+                                false, box))
+      return false;
+    for (size_t i = 1; i < c.line.size(); ++i)
+      if (Crosses(box, {c.line[i - 1].first, c.line[i - 1].second}, c.line[i])) return false;
+    for (const auto& [from, to] : c.houseLines)
+      if (Crosses(box, from, to)) return false;
+    return true;
+  };
+  if (clear(o)) return;
+  for (int32_t k = 0; k <= MostSteps; ++k)
+    for (int32_t a = 0; a <= k; ++a)
+      for (const TPoint sign : {TPoint{1, 1}, TPoint{-1, 1}, TPoint{1, -1}, TPoint{-1, -1}}) {
+        const TPoint beside{sign.X * (Gap + Step * a), sign.Y * Step * (k - a)};
+        if (!clear(beside)) continue;
+        c.shown->MidStringsX = beside.X;
+        c.shown->MidStringsY = beside.Y;
+        return;
+      }
 }
 
 }  // namespace
@@ -343,6 +389,7 @@ TNetwerk* BuildGeographicExample() {
 
     std::vector<TKnooppunt*> joints;
     std::vector<TJointOnSheet> onSheet;
+    std::vector<TCableOnSheet> cablesOnSheet;
     const std::size_t last = s.joints.size() - 1;
     for (std::size_t j = 0; j < s.joints.size(); ++j) {
       const int n = static_cast<int>(j) + 1;
@@ -372,7 +419,10 @@ TNetwerk* BuildGeographicExample() {
     const int32_t railX = StationSheetX + s.railX;
     std::vector<TCorner> corners{{railX, RailY}};
     if (first.first != railX && first.second != RailY) corners.push_back({railX, first.second});
-    onSheet.front().ends.push_back({head, b.ShowBranch(head, sheet, corners, {first}), 2, corners.back()});
+    TTakPresentatie* headShown = b.ShowBranch(head, sheet, corners, {first});
+    onSheet.front().ends.push_back({head, headShown, 2, corners.back()});
+    corners.push_back(first);
+    cablesOnSheet.push_back({head, headShown, corners, {}});
     head->FirstVeld = veld;
     b.ShowSecondary(b.AddFuse(head, 1, "Zekering " + veld, s.fuse), sheet);
     b.AddText(sheet, SheetX(s.joints.back().x) + s.label.first, SheetY(s.joints.back().y) + s.label.second,
@@ -390,6 +440,8 @@ TNetwerk* BuildGeographicExample() {
       TTakPresentatie* shown = b.ShowBranch(cable, sheet, line, {next});
       onSheet[j].ends.push_back({cable, shown, 1, line.size() > 1 ? line[1] : next});
       onSheet[j + 1].ends.push_back({cable, shown, 2, line.back()});
+      line.push_back(next);
+      cablesOnSheet.push_back({cable, shown, line, {}});
     }
 
     // The houses stand fifteen metres either side of the street, a little before (odd
@@ -418,6 +470,12 @@ TNetwerk* BuildGeographicExample() {
         shown->SymStringsX = beyond.X + 20;
         shown->SymStringsY = 0;
       }
+    }
+    for (TCableOnSheet& c : cablesOnSheet) {
+      for (const TJointOnSheet& joint : onSheet)
+        if (joint.node == c.cable->FirstKnoop || joint.node == c.cable->SecKnoop)
+          for (const TCorner& house : joint.houses) c.houseLines.push_back({{joint.shown->X, joint.shown->Y}, house});
+      KeepMiddleTextOffItsLine(c);
     }
     for (const TJointOnSheet& joint : onSheet) KeepJointTextsOffLines(joint);
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/model/aanmaken.h"
+#include "core/model/annotaties.h"
 #include "core/model/elementen.h"
 #include "core/model/netwerk.h"
 #include "core/model/secundair.h"
@@ -193,7 +194,10 @@ TNetwerk* BuildLowVoltageExample() {
   transformer->s_PE_a = true;
   transformer->Ra = 1.0;
   b.ShowBranch(transformer, station, {{StationMvX, StationMvY}}, {{StationMvX, StationRailY}});
-  b.AddFrame(station, "Station Akkerweg", 40, StationMvY - 120, 2100, StationRailY + 80);
+  TKader* frame = b.AddFrame(station, "Station Akkerweg", 40, StationMvY - 120, 2100, StationRailY + 80);
+  // The name stands right of the line up to the source, which crosses the frame's top edge
+  // near its middle.
+  static_cast<TKaderPresentatie*>(frame->Presentaties.front())->NaamX += 300;
 
   const std::vector<TLvFeeder>& feeders = LvFeeders();
   for (std::size_t f = 0; f < feeders.size(); ++f) {

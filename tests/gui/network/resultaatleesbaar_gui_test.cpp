@@ -1,8 +1,9 @@
 // The bundled examples in result mode after the load flow, the short circuit and the network
 // loading over the day, as a user opens and calculates them: on every sheet no text block lies
-// on another or covers a symbol, taken from the places the drawing lays the blocks out at, and
-// at the fitted zoom the nodes over their limits show their result colour. The pictures at the
-// fitted zoom and at 100 % are written under the build folder.
+// on another, covers a symbol or has a line drawn through it, taken from the places the
+// drawing lays the blocks out at, and at the fitted zoom the nodes over their limits show
+// their result colour. The pictures at the fitted zoom and at 100 % are written under the
+// build folder.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,7 +11,9 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTabBar>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -165,6 +168,46 @@ std::vector<TVak> Symbolen(const TNetwerk& n, const TSheet* blad) {
   return v;
 }
 
+struct TLijn {
+  std::string Wie;
+  TPoint A, B;
+};
+
+// The lines drawn on the sheet: every branch from its first node over its corners to its
+// second, and every element from its node to its symbol.
+std::vector<TLijn> Lijnen(const TNetwerk& n, const TSheet* blad) {
+  std::vector<TLijn> v;
+  for (const TTak* t : n.TakLijst)
+    for (const TKardonObjectPresentatie* q : t->Presentaties) {
+      if (!OpBlad<TTakPresentatie>(q, blad)) continue;
+      const auto* p = static_cast<const TTakPresentatie*>(q);
+      std::vector<TPoint> punten;
+      for (const THoekPunt* h : p->FirstHoeken) punten.push_back({h->X, h->Y});
+      for (auto h = p->SecHoeken.rbegin(); h != p->SecHoeken.rend(); ++h) punten.push_back({(*h)->X, (*h)->Y});
+      for (size_t i = 1; i < punten.size(); ++i) v.push_back({Naam(*t), punten[i - 1], punten[i]});
+    }
+  for (const TKnooppunt* k : n.KnoopLijst)
+    for (const TElement* e : k->ElementLijst)
+      for (const TKardonObjectPresentatie* q : e->Presentaties) {
+        if (!OpBlad<TElementPresentatie>(q, blad)) continue;
+        TSegment s;
+        GetElementEndPoints(*e, *static_cast<const TElementPresentatie*>(q), s);
+        v.push_back({Naam(*e), {s.X1, s.Y1}, {s.X2, s.Y2}});
+      }
+  return v;
+}
+
+// Whether the line runs through the inside of the block, walked a sheet unit at a time.
+bool Doorkruist(const TRect& r, const TLijn& l) {
+  const int32_t stappen = std::max(std::abs(l.B.X - l.A.X), std::abs(l.B.Y - l.A.Y));
+  for (int32_t i = 0; i <= stappen; ++i) {
+    const double f = stappen == 0 ? 0 : double(i) / stappen;
+    const double x = l.A.X + f * (l.B.X - l.A.X), y = l.A.Y + f * (l.B.Y - l.A.Y);
+    if (x > r.Left && x < r.Right && y > r.Top && y < r.Bottom) return true;
+  }
+  return false;
+}
+
 bool Overlappen(const TRect& a, const TRect& b) {
   return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
 }
@@ -174,9 +217,10 @@ std::string Tekst(const TRect& r) {
          std::to_string(r.Bottom) + ")";
 }
 
-// No block on another, none over a symbol; each fault named once.
+// No block on another, none over a symbol or across a line; each fault named once.
 void ControleerBlad(const TNetwerk& n, const TSheet* blad) {
   const std::vector<TVak> tekst = Tekstvakken(n, blad), symbool = Symbolen(n, blad);
+  const std::vector<TLijn> lijnen = Lijnen(n, blad);
   EXPECT_FALSE(tekst.empty());
   for (size_t i = 0; i < tekst.size(); ++i) {
     for (size_t j = i + 1; j < tekst.size(); ++j)
@@ -187,6 +231,10 @@ void ControleerBlad(const TNetwerk& n, const TSheet* blad) {
       if (openhulp::Bedekt(tekst[i].R, s.R))
         ADD_FAILURE() << "text of " << tekst[i].Wie << " " << Tekst(tekst[i].R) << " covers the symbol of " << s.Wie
                       << " " << Tekst(s.R);
+    for (const TLijn& l : lijnen)
+      if (Doorkruist(tekst[i].R, l))
+        ADD_FAILURE() << "text of " << tekst[i].Wie << " " << Tekst(tekst[i].R) << " lies across the line of "
+                      << l.Wie;
   }
 }
 
