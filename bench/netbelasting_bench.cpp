@@ -11,7 +11,8 @@
 // of the run (each run in a process of its own), and the load average beside each figure; for
 // the feeder also the bytes of results per moment, the projection of a quarter-hourly year of
 // 1,000 objects and the result file written and read back; for every network the bytes of
-// results a moment as they are kept (a branch end that shows its node's arrays holds none).
+// results a moment as they are kept (a branch end that shows its node's arrays holds none, nor a
+// minimum series that shows its maximum's).
 // The mode "year" runs a year of quarter-hours (35,040 moments, the bundled day's profile each
 // day of 2023) on the 1,000-node area with one worker and on the 10,000-node area with eight,
 // and prints the wall time, the peak memory and where the results were kept.
@@ -223,9 +224,9 @@ std::size_t ResultBytes(const TNetwerk& net) {
       const TLSElementResult* r = e->LSResult;
       if (r == nullptr) continue;
       for (const auto* a : {&r->Imax, &r->Ihmax, &r->Pkabelverlies, &r->Paccuinverterverlies, &r->BelastinggraadMax,
-                            &r->Imin, &r->Ihmin, &r->BelastinggraadMin, &r->Iaanymax, &r->Ibanymax, &r->Icanymax,
-                            &r->SoC})
+                            &r->Iaanymax, &r->Ibanymax, &r->Icanymax, &r->SoC})
         n += a->size() * sizeof(float);
+      n += Kept(r->Imin, &r->Imax) + Kept(r->Ihmin, &r->Ihmax) + Kept(r->BelastinggraadMin, &r->BelastinggraadMax);
       for (const auto* a : {&r->OndervoedMax, &r->OvervoedMax, &r->OndervoedMin, &r->OvervoedMin, &r->InverterUit})
         n += a->size() / 8;
       n += VoltageBytes(r->Uachter);
@@ -235,9 +236,10 @@ std::size_t ResultBytes(const TNetwerk& net) {
     const TLSTakResult* r = b->LSResult;
     if (r == nullptr) continue;
     for (const auto* a : {&r->I1max, &r->I2max, &r->I1hmax, &r->I2hmax, &r->Smax, &r->Pverlies, &r->Pverlies_laag,
-                          &r->BelastinggraadMax, &r->I1min, &r->I2min, &r->I1hmin, &r->I2hmin, &r->Smin,
-                          &r->BelastinggraadMin, &r->Iaanymax, &r->Ibanymax, &r->Icanymax})
+                          &r->BelastinggraadMax, &r->Iaanymax, &r->Ibanymax, &r->Icanymax})
       n += a->size() * sizeof(float);
+    n += Kept(r->I1min, &r->I1max) + Kept(r->I2min, &r->I2max) + Kept(r->I1hmin, &r->I1hmax) +
+         Kept(r->I2hmin, &r->I2hmax) + Kept(r->Smin, &r->Smax) + Kept(r->BelastinggraadMin, &r->BelastinggraadMax);
     for (const auto* a : {&r->OndervoedMax, &r->OvervoedMax, &r->OndervoedMin, &r->OvervoedMin}) n += a->size() / 8;
     n += r->NieuweTrapstanden.size() * sizeof(TTrapstandPaar);
     n += VoltageBytes(r->U1, b->FirstKnoop != nullptr ? b->FirstKnoop->LSResult : nullptr) +

@@ -482,10 +482,9 @@ void WriteAndFinishLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNod
     if (NodeModel(node) != nullptr) VrijObjectModel(*node);
 }
 
-bool LF9EndIsNodeRecord(const TKnooppunt* Knoop, const T9Integer& K, const TNodeComplexArray& V) {
-  using namespace lfresultaten_detail;
+bool LF9EndHasNodeVoltages(const TKnooppunt* Knoop, const T9Integer& K) {
   const TWexa9Node* model = NodeModel(Knoop);
-  return model != nullptr && model->K == K && IsZeroBits(At(V, model->K[5]) * model->CY[5]);
+  return model != nullptr && model->K == K;
 }
 
 void LF9BranchMoment(const TTak& Tak, const TWexa9Branch& Model, const TNodeComplexArray& V, TLF9TakMoment& M) {

@@ -72,9 +72,10 @@ struct TLF9TakMoment {
   double Belastinggraad = 0;
 };
 void LF9BranchMoment(const TTak& Tak, const TWexa9Branch& Model, const TNodeComplexArray& V, TLF9TakMoment& M);
-// Whether a branch end on Knoop with equation numbers K would hold its node's own quick result
-// (the node modelled with the same numbers and no earth current there).
-bool LF9EndIsNodeRecord(const TKnooppunt* Knoop, const T9Integer& K, const TNodeComplexArray& V);
+// Whether a branch end on Knoop with equation numbers K has its node's voltages at every moment
+// (the node modelled with the same numbers; its quick result may still differ, by the earth
+// current a node keeps and a branch end does not).
+bool LF9EndHasNodeVoltages(const TKnooppunt* Knoop, const T9Integer& K);
 // A branch whose moment values need its quick result: a cable with loads along it.
 bool LF9BranchNeedsRecord(const TTak& Tak);
 // The quick results a moment of the output Momentwaarden makes without spread, as

@@ -315,22 +315,31 @@ void AccumulateSpreadResults(TNetwerk& Netwerk, const TKardonObject* Tested, con
   }
 }
 
-bool HasLF9SpreadGroups(const TNetwerk& Netwerk) {
+namespace {
+
+// Any house connection or cable whose loads spread; modelled: only those the model holds.
+bool SpreadGroupsOf(const TNetwerk& Netwerk, bool modelled) {
   for (const TKnooppunt* node : Netwerk.KnoopLijst) {
     if (node == nullptr) continue;
     for (const TElement* element : node->ElementLijst) {
-      if (GetElementKindCode(element) != ekAansluiting || ElementModel(element) == nullptr) continue;
+      if (GetElementKindCode(element) != ekAansluiting || (modelled && ElementModel(element) == nullptr)) continue;
       const auto& a = static_cast<const TAansluiting&>(*element);
       if (a.SA.Aanwezig || a.Laadpunt.Aanwezig) return true;
     }
   }
   for (const TTak* branch : Netwerk.TakLijst) {
-    if (GetBranchKindCode(branch) != tkKabel || BranchModel(branch) == nullptr) continue;
+    if (GetBranchKindCode(branch) != tkKabel || (modelled && BranchModel(branch) == nullptr)) continue;
     const auto& cable = static_cast<const TKabel&>(*branch);
     if (!cable.SAs.empty() || !cable.Laadpunten.empty()) return true;
   }
   return false;
 }
+
+}  // namespace
+
+bool HasLF9SpreadGroups(const TNetwerk& Netwerk) { return SpreadGroupsOf(Netwerk, true); }
+
+bool MayHaveLF9SpreadGroups(const TNetwerk& Netwerk) { return SpreadGroupsOf(Netwerk, false); }
 
 int32_t SolveLF9Spread(TNetwerk& Netwerk, const TSparseMatrix& Factors, double GenFactor, double LoadFactor,
                        double Moment, int32_t Jaar, TNodeComplexArray& RHS, TNodeComplexArray& dU,

@@ -48,6 +48,9 @@ void AccumulateNode4Spread(TLF9KnoopResult& Result, const T4Integer& K, const TN
 // at a modelled house connection or along a modelled cable. It may say so where the spread then
 // finds nothing to inject, never the other way round; without groups the factors are not needed.
 bool HasLF9SpreadGroups(const TNetwerk& Netwerk);
+// The same for every house connection and cable, modelled or not (before a model is built): false
+// means that no run on the network's objects as they are gives a spread.
+bool MayHaveLF9SpreadGroups(const TNetwerk& Netwerk);
 
 // Every group of the network in turn: house connections in node order, then the cables in
 // branch order, each solved on Factors with RHS and dU as work vectors (sized N + 1).

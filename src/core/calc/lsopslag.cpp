@@ -162,14 +162,16 @@ TLSOpslag::~TLSOpslag() {
   if (einden_ != nullptr) munmap(einden_, eindBytes_);
 }
 
-float* TLSOpslag::Neem(TLSSlotSoort Soort) {
+TLSSlot TLSOpslag::Neem(TLSSlotSoort Soort) {
   const int k = static_cast<int>(Soort);
-  if (k < 0 || k >= static_cast<int>(TLSSlotSoort::Aantal)) return nullptr;
+  if (k < 0 || k >= static_cast<int>(TLSSlotSoort::Aantal)) return {};
   TGebied& g = gebieden_[k];
-  if (g.SlotFloats == 0) return nullptr;
+  if (g.SlotFloats == 0) return {};
   const std::size_t slot = g.Volgend.fetch_add(1);
-  if (slot >= g.Slots) return nullptr;
-  return g.Begin + slot * g.SlotFloats;
+  if (slot >= g.Slots) return {};
+  // A branch end keeps its series and bits together: few ends write, and those write all of them.
+  if (Soort == TLSSlotSoort::Einde) return {g.Begin + slot * g.SlotFloats, lengte_};
+  return {g.Begin + slot * lengte_, g.Slots * lengte_};
 }
 
 uint64_t MachineGeheugen() {

@@ -1,8 +1,11 @@
 // The per-moment arrays of one run of the network loading over time, in one block for the whole
-// run: per object kind a region of slots, each slot the series of one object's result one after
-// another. A result takes the next free slot of its kind and shows its series there; the block
-// lives as long as any result that shows it. The block comes zeroed from the system and pages
-// never written take no memory. A run whose arrays would exceed a share of the machine's memory
+// run: per object kind a region of slots, a slot holding the series of one object's result. In a
+// region the same series of every slot lie together (the first series of all slots, then the
+// second, ...), so that a quantity no moment gives (a conductor the network does not have) lies
+// in pages of its own; a branch end's series and bits lie together in its slot. A result takes
+// the next free slot of its kind and shows its series there; the block lives as long as any
+// result that shows it. The block comes zeroed from the system and pages never written take no
+// memory. A run whose arrays would exceed a share of the machine's memory
 // keeps them in a scratch file in the temporary folder instead, mapped into memory; the file has
 // no name from the start, so it goes when the block goes, however the program ends.
 #pragma once
@@ -26,6 +29,13 @@ inline constexpr std::size_t LSEindBitWoorden(std::size_t L) { return (L + 63) /
 
 enum class TLSSlotSoort : int { Knoop, Tak, Einde, Element, Achter, Aantal };
 
+// A slot: series q (Lengte floats) begins at Begin + q * Stap; nil Begin for no slot.
+struct TLSSlot {
+  float* Begin = nullptr;
+  std::size_t Stap = 0;
+  float* Reeks(std::size_t q) const { return Begin + q * Stap; }
+};
+
 class TLSOpslag {
  public:
   // The most slots of each kind the run takes.
@@ -44,10 +54,14 @@ class TLSOpslag {
   TLSOpslag(const TLSOpslag&) = delete;
   TLSOpslag& operator=(const TLSOpslag&) = delete;
 
-  // The next free slot of a kind (its series one after another, Lengte floats each; a branch end's
-  // then its LSEindBitWoorden words of bits, 8-aligned), nil when
-  // every slot of that kind is taken. Safe from several threads at once.
-  float* Neem(TLSSlotSoort Soort);
+  // The next free slot of a kind (a branch end's series one after another, then its
+  // LSEindBitWoorden words of bits, 8-aligned), without Begin when every slot of that kind is
+  // taken. Safe from several threads at once.
+  TLSSlot Neem(TLSSlotSoort Soort);
+  // The run gives no moment a spread (said before any result takes a slot): the minimum series of
+  // a branch or an element then hold their maximum's values at every moment, and show them.
+  void ZetZonderSpreiding(bool Zonder) { zonderSpreiding_ = Zonder; }
+  bool ZonderSpreiding() const { return zonderSpreiding_; }
   std::size_t Lengte() const { return lengte_; }
   std::size_t Bytes() const { return bytes_; }
   bool InBestand() const { return bestand_; }
@@ -67,6 +81,7 @@ class TLSOpslag {
   std::size_t eindBytes_ = 0;
   std::size_t lengte_ = 0;
   bool bestand_ = false;
+  bool zonderSpreiding_ = false;
 };
 
 // The share of the machine's memory (percent) above which a run's arrays go to a scratch file;

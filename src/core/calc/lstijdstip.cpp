@@ -324,36 +324,42 @@ namespace {
 
 std::size_t Len(int32_t n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
 
-// A slot of the run's block for series of n moments, nil without a block (or one of other
+// A slot of the run's block for series of n moments, none without a block (or one of other
 // moments, or with every slot of the kind taken): the series then hold their own.
-float* SlotVan(const std::shared_ptr<TLSOpslag>& opslag, TLSSlotSoort soort, std::size_t n) {
-  if (opslag == nullptr || n == 0 || opslag->Lengte() != n) return nullptr;
+TLSSlot SlotVan(const std::shared_ptr<TLSOpslag>& opslag, TLSSlotSoort soort, std::size_t n) {
+  if (opslag == nullptr || n == 0 || opslag->Lengte() != n) return {};
   return opslag->Neem(soort);
 }
 
-// The series show n floats each of the slot, one after another, or hold n zeros of their own. A
-// slot comes zeroed: nothing is written before the moments are.
-void InSlot(std::initializer_list<TLSReeks*> reeksen, float* slot, std::size_t n) {
+// The series show the slot's series in turn, n floats each, or hold n zeros of their own. A slot
+// comes zeroed: nothing is written before the moments are.
+void InSlot(std::initializer_list<TLSReeks*> reeksen, const TLSSlot& slot, std::size_t n) {
+  std::size_t q = 0;
   for (TLSReeks* r : reeksen) {
-    if (slot != nullptr) {
-      r->Toon(slot, n);
-      slot += n;
-    } else {
+    if (slot.Begin != nullptr)
+      r->Toon(slot.Reeks(q++), n);
+    else
       r->assign(n, 0.0f);
-    }
   }
 }
 
+// A run without spread: each minimum series shows its maximum's values, which it would hold at
+// every moment anyway (its own place in the slot is never written). A moment then writes the
+// same bits into them twice, which the writer leaves be.
+void MinimaToonMaxima(std::initializer_list<std::pair<TLSReeks*, TLSReeks*>> paren, std::size_t n) {
+  for (const auto& [minimum, maximum] : paren) minimum->Toon(maximum->data(), n);
+}
+
 void SizeNodeArrays(TLSKnoopResult& r, std::size_t n, const std::shared_ptr<TLSOpslag>& opslag, TLSSlotSoort soort) {
-  float* slot = SlotVan(opslag, soort, n);
+  const TLSSlot slot = SlotVan(opslag, soort, n);
   if (soort == TLSSlotSoort::Einde) {
     InSlot({&r.Umin, &r.dUmin, &r.Uhmin, &r.Umax, &r.dUmax, &r.Uhmax}, slot, n);
     // The bits of the moments the end writes itself follow its series.
-    if (slot != nullptr) r.Afwijkend = reinterpret_cast<uint64_t*>(slot + LSEindReeksen * n);
+    if (slot.Begin != nullptr) r.Afwijkend = reinterpret_cast<uint64_t*>(slot.Reeks(LSEindReeksen));
   } else {
     InSlot({&r.Umin, &r.dUmin, &r.dVmin, &r.Uhmin, &r.Umax, &r.dUmax, &r.dVmax, &r.Uhmax}, slot, n);
   }
-  if (slot != nullptr) r.Opslag = opslag;
+  if (slot.Begin != nullptr) r.Opslag = opslag;
 }
 
 bool Bit(const uint64_t* bits, std::size_t i) { return ((bits[i / 64] >> (i % 64)) & 1u) != 0; }
@@ -525,8 +531,9 @@ void StageBranchMoment(const TTakPlek& p, const TWexa9Branch& B, const TNodeComp
   f[tSmin] = f[tSmax];
   f[tBgMin] = f[tBgMax];
   for (int k = 0; k < 3; ++k) f[tIa + k] = static_cast<float>(std::max(mag(M.I1[k + 1]), mag(M.I2[k + 1])));
-  const auto own = [&V](int32_t nodeAt, const TKnooppunt* node, const T9Integer& K) {
-    return !(nodeAt >= 0 && LF9EndIsNodeRecord(node, K, V));
+  // An end with its node's voltages has its node's block: the same voltages by the same steps.
+  const auto own = [](int32_t nodeAt, const TKnooppunt* node, const T9Integer& K) {
+    return !(nodeAt >= 0 && LF9EndHasNodeVoltages(node, K));
   };
   const auto voltages = [](const T9Complex& U) { return TMomentSpanningen([&U](int32_t c) { return U[c]; }); };
   if (p.U1 >= 0)
@@ -648,12 +655,18 @@ TLSTakResult* MaakLSTakResult(TTak& Tak, int32_t Lengte, const std::shared_ptr<T
   FreeBranchResults(&Tak, {bLS});
   const std::size_t n = Len(Lengte);
   auto* r = new TLSTakResult();
-  float* slot = SlotVan(Opslag, TLSSlotSoort::Tak, n);
+  const TLSSlot slot = SlotVan(Opslag, TLSSlotSoort::Tak, n);
   InSlot({&r->I1max, &r->I2max, &r->I1hmax, &r->I2hmax, &r->Smax, &r->Pverlies, &r->Pverlies_laag,
           &r->BelastinggraadMax, &r->I1min, &r->I2min, &r->I1hmin, &r->I2hmin, &r->Smin, &r->BelastinggraadMin,
           &r->Iaanymax, &r->Ibanymax, &r->Icanymax},
          slot, n);
-  if (slot != nullptr) r->Opslag = Opslag;
+  if (slot.Begin != nullptr) {
+    r->Opslag = Opslag;
+    if (Opslag->ZonderSpreiding())
+      MinimaToonMaxima({{&r->I1min, &r->I1max}, {&r->I2min, &r->I2max}, {&r->I1hmin, &r->I1hmax},
+                        {&r->I2hmin, &r->I2hmax}, {&r->Smin, &r->Smax}, {&r->BelastinggraadMin, &r->BelastinggraadMax}},
+                       n);
+  }
   for (std::vector<bool>* a : {&r->OndervoedMax, &r->OvervoedMax, &r->OndervoedMin, &r->OvervoedMin})
     a->assign(n, false);
   r->NieuweTrapstanden.assign(n, TTrapstandPaar{});
@@ -671,11 +684,16 @@ TLSElementResult* MaakLSElementResult(TElement& Element, int32_t Lengte, const s
   FreeElementResults(&Element, {bLS});
   const std::size_t n = Len(Lengte);
   auto* r = new TLSElementResult();
-  float* slot = SlotVan(Opslag, TLSSlotSoort::Element, n);
+  const TLSSlot slot = SlotVan(Opslag, TLSSlotSoort::Element, n);
   InSlot({&r->Imax, &r->Ihmax, &r->Pkabelverlies, &r->Paccuinverterverlies, &r->BelastinggraadMax, &r->Imin,
           &r->Ihmin, &r->BelastinggraadMin, &r->Iaanymax, &r->Ibanymax, &r->Icanymax, &r->SoC},
          slot, n);
-  if (slot != nullptr) r->Opslag = Opslag;
+  if (slot.Begin != nullptr) {
+    r->Opslag = Opslag;
+    if (Opslag->ZonderSpreiding())
+      MinimaToonMaxima(
+          {{&r->Imin, &r->Imax}, {&r->Ihmin, &r->Ihmax}, {&r->BelastinggraadMin, &r->BelastinggraadMax}}, n);
+  }
   for (std::vector<bool>* a : {&r->OndervoedMax, &r->OvervoedMax, &r->OndervoedMin, &r->OvervoedMin, &r->InverterUit})
     a->assign(n, false);
   if (GetElementKindCode(&Element) == ekAansluiting) {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/calc/lfresultaten.h"
+#include "core/calc/lfspreiding.h"
 #include "core/calc/lsopslag.h"
 #include "core/calc/loadflow.h"
 #include "core/calc/lsmeldingen.h"
@@ -563,8 +564,10 @@ std::shared_ptr<TLSOpslag> MaakLSOpslag(const TNetwerk& Netwerk, int32_t Lengte,
   }
   const double grens = static_cast<double>(MachineGeheugen()) * Aandeel / 100.0;
   const bool inBestand = grens > 0 && static_cast<double>(TLSOpslag::Grootte(Lengte, a)) > grens;
-  return TLSOpslag::Maak(Lengte, a, inBestand, ProgramOptions != nullptr ? ProgramOptions->Dir_Temp : std::string(),
-                         Fout);
+  std::shared_ptr<TLSOpslag> opslag = TLSOpslag::Maak(
+      Lengte, a, inBestand, ProgramOptions != nullptr ? ProgramOptions->Dir_Temp : std::string(), Fout);
+  if (opslag != nullptr) opslag->ZetZonderSpreiding(!MayHaveLF9SpreadGroups(Netwerk));
+  return opslag;
 }
 
 bool HeeftToestandTussenMomenten(const TNetwerk& Netwerk) {
