@@ -11,15 +11,20 @@
 // meet at its door.
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/drawing/symboolgeometrie.h"
+#include "core/drawing/tekstblok.h"
 #include "core/drawing/tekstposities.h"
 #include "core/model/aanmaken.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/takken.h"
+#include "platform/stringlist.h"
 #include "examplegen/examplebuilder.h"
 #include "examplegen/examples.h"
 #include "examplegen/woningen.h"
@@ -97,7 +102,7 @@ const std::vector<TGeoStreet>& GeoStreets() {
         {8, 3500, 4.5},
         {9, 2500},
         {10, 3500}},
-       {40, -140}},
+       {40, -180}},
       {"Populierenlaan",
        "PPL",
        "4031 KC",
@@ -161,6 +166,125 @@ void Route(TKabel* cable, const std::vector<TLocal>& points) {
   cable->Kabeldelen.front()->Lengte = std::ceil(length) + 2;
 }
 
+// A cable's end at a joint and the corner its line goes to from there.
+struct TCableEnd {
+  TTak* cable;
+  TTakPresentatie* shown;
+  int32_t end;
+  TCorner toward;
+};
+
+// A joint on the sheet with the cable ends and the house lines (to where each house symbol
+// starts) that meet there.
+struct TJointOnSheet {
+  const TKnooppunt* node;
+  TKnooppuntPresentatie* shown;
+  std::vector<TCableEnd> ends;
+  std::vector<TCorner> houses;
+};
+
+TStringList Lines(std::initializer_list<std::string> lines) {
+  TStringList l;
+  for (const std::string& line : lines) l.Add(line);
+  return l;
+}
+
+// Whether the line from a to b passes through r, or within a few units of it.
+bool Crosses(const TRect& r, const TPoint& a, const TCorner& b) {
+  constexpr int32_t Steps = 100, Margin = 4;
+  for (int32_t i = 0; i <= Steps; ++i) {
+    const double x = a.X + double(b.first - a.X) * i / Steps, y = a.Y + double(b.second - a.Y) * i / Steps;
+    if (x > r.Left - Margin && x < r.Right + Margin && y > r.Top - Margin && y < r.Bottom + Margin) return true;
+  }
+  return false;
+}
+
+// Clear of the lines and, by a margin for the drawing's own anchors, of the blocks taken.
+bool Clear(const TRect& box, const TPoint& at, const std::vector<TCorner>& lines, const std::vector<TRect>& taken) {
+  constexpr int32_t Margin = 10;
+  for (const TCorner& line : lines)
+    if (Crosses(box, at, line)) return false;
+  for (const TRect& r : taken)
+    if (box.Left < r.Right + Margin && r.Left < box.Right + Margin && box.Top < r.Bottom + Margin &&
+        r.Top < box.Bottom + Margin)
+      return false;
+  return true;
+}
+
+// The houses stand beside their joint, not straight across the street from it, and where a
+// street bends its cables meet the joint at a slant: the default places of a joint's texts
+// and of a cable's currents at its end can then lie on a line. Such a block goes to another
+// corner of its anchor, or else away from it in steps of a line (along its cable first), to
+// the nearest place clear of every line at the joint and of the blocks placed before it,
+// measured on the widest block a calculation writes there. A block that is clear where it
+// is keeps its default.
+void KeepJointTextsOffLines(const TJointOnSheet& joint) {
+  constexpr int32_t Step = 12, MostSteps = 20;
+  static const TStringList endResults = Lines({"IL1: 000 A", "IL2: 000 A", "IL3: 000 A", "IN: 000 A", "IPE: 000 A"});
+  const TStringList nodeResults = Lines({joint.node->Naam, "L1/L2/L3-N: 00000 A op 0,000 s",
+                                         "L1-N: 00000 A op 0,000 s", "tk: 0,000 s", "netveilig", "UPE: 0 V"});
+  static const TStringList faultResults = Lines({"L1/L2/L3-N: 00000 A", "L1-N: 00000 A", "Ie: 000 A"});
+  std::vector<TCorner> lines = joint.houses;
+  for (const TCableEnd& e : joint.ends) lines.push_back(e.toward);
+  // The middle blocks of the cables that meet here, where the drawing puts them.
+  std::vector<TRect> taken;
+  for (const TCableEnd& e : joint.ends) {
+    const TStringList middle = Lines({e.cable->Naam, "00 m 150 Al XLPE", "100 %", "100 %"});
+    TSegment m;
+    TPoint o;
+    TRect box;
+    if (GetBranchMiddleSegment(*e.cable, *e.shown, m) && GetDefaultBranchTextOffset(*e.cable, *e.shown, 3, o) &&
+        GetSegmentTextBlockBox(middle, e.shown->TekstGrootte, false, m.X1, m.Y1, m.X2, m.Y2, o.X, o.Y, false, box))
+      taken.push_back(box);
+  }
+  // The nearest place, from the default on, whose block is clear; false when there is none.
+  auto place = [&](const TStringList& sample, int32_t size, const TPoint& at, const TPoint& start, double dx,
+                   double dy, TPoint& found) {
+    const double s = std::sqrt(0.5);
+    const std::pair<double, double> ways[] = {{dx, dy}, {1, 0}, {-1, 0}, {0, 1}, {0, -1},
+                                              {s, s},   {s, -s}, {-s, s}, {-s, -s}};
+    for (int32_t k = 0; k <= MostSteps; ++k)
+      for (const TPoint sign : {TPoint{1, 1}, TPoint{-1, 1}, TPoint{1, -1}, TPoint{-1, -1}})
+        for (const auto& [wx, wy] : ways) {
+          const TPoint o{sign.X * start.X + static_cast<int32_t>(std::lround(k * Step * wx)),
+                         sign.Y * start.Y + static_cast<int32_t>(std::lround(k * Step * wy))};
+          TRect box;
+          if (!GetTextBlockBox(sample, size, false, at.X, at.Y, o.X, o.Y, false, box)) return false;
+          if (!Clear(box, at, lines, taken)) continue;
+          taken.push_back(box);
+          found = o;
+          return true;
+        }
+    return false;
+  };
+  const TPoint centre{joint.shown->X, joint.shown->Y};
+  TPoint offset, found;
+  const std::pair<const TStringList*, std::pair<int32_t*, int32_t*>> nodeBlocks[] = {
+      {&nodeResults, {&joint.shown->UpStringsX, &joint.shown->UpStringsY}},
+      {&faultResults, {&joint.shown->StoringStringsX, &joint.shown->StoringStringsY}}};
+  for (int32_t block = 3; block <= 4; ++block) {
+    const auto& [sample, fields] = nodeBlocks[block - 3];
+    if (GetDefaultNodeTextOffset(*joint.shown, block, offset) &&
+        place(*sample, joint.shown->TekstGrootte, centre, offset, 0, 0, found) &&
+        (found.X != offset.X || found.Y != offset.Y)) {
+      *fields.first = found.X;
+      *fields.second = found.Y;
+    }
+  }
+  for (const TCableEnd& e : joint.ends) {
+    TPoint at;
+    if (!GetBranchEndPoint(*e.cable, *e.shown, e.end, at) ||
+        !GetDefaultBranchTextOffset(*e.cable, *e.shown, e.end, offset))
+      continue;
+    const double dx = e.toward.first - at.X, dy = e.toward.second - at.Y, d = std::hypot(dx, dy);
+    if (d == 0 || !place(endResults, e.shown->TekstGrootte, at, offset, dx / d, dy / d, found) ||
+        (found.X == offset.X && found.Y == offset.Y))
+      continue;
+    (e.end == 1 ? e.shown->FirstStringsX : e.shown->SecStringsX) = found.X;
+    (e.end == 1 ? e.shown->FirstStringsY : e.shown->SecStringsY) = found.Y;
+  }
+}
+
 }  // namespace
 
 TNetwerk* BuildGeographicExample() {
@@ -218,6 +342,7 @@ TNetwerk* BuildGeographicExample() {
     const std::string cableName = "Streng " + std::to_string(feederNumber) + " " + s.street;
 
     std::vector<TKnooppunt*> joints;
+    std::vector<TJointOnSheet> onSheet;
     const std::size_t last = s.joints.size() - 1;
     for (std::size_t j = 0; j < s.joints.size(); ++j) {
       const int n = static_cast<int>(j) + 1;
@@ -232,7 +357,8 @@ TNetwerk* BuildGeographicExample() {
         joint->Ra = j == last ? 10.0 : 20.0;
       }
       Place(joint, s.joints[j]);
-      b.ShowNode(joint, sheet, SheetX(s.joints[j].x), SheetY(s.joints[j].y), ksDichteCirkel, 1);
+      const TCorner at = SheetCorner(s.joints[j]);
+      onSheet.push_back({joint, b.ShowNode(joint, sheet, at.first, at.second, ksDichteCirkel, 1)});
       joints.push_back(joint);
     }
 
@@ -246,7 +372,7 @@ TNetwerk* BuildGeographicExample() {
     const int32_t railX = StationSheetX + s.railX;
     std::vector<TCorner> corners{{railX, RailY}};
     if (first.first != railX && first.second != RailY) corners.push_back({railX, first.second});
-    b.ShowBranch(head, sheet, corners, {first});
+    onSheet.front().ends.push_back({head, b.ShowBranch(head, sheet, corners, {first}), 2, corners.back()});
     head->FirstVeld = veld;
     b.ShowSecondary(b.AddFuse(head, 1, "Zekering " + veld, s.fuse), sheet);
     b.AddText(sheet, SheetX(s.joints.back().x) + s.label.first, SheetY(s.joints.back().y) + s.label.second,
@@ -260,7 +386,10 @@ TNetwerk* BuildGeographicExample() {
       Route(cable, route);
       std::vector<TCorner> line{SheetCorner(s.joints[j])};
       for (const TLocal& p : s.bends[j]) line.push_back(SheetCorner(p));
-      b.ShowBranch(cable, sheet, line, {SheetCorner(s.joints[j + 1])});
+      const TCorner next = SheetCorner(s.joints[j + 1]);
+      TTakPresentatie* shown = b.ShowBranch(cable, sheet, line, {next});
+      onSheet[j].ends.push_back({cable, shown, 1, line.size() > 1 ? line[1] : next});
+      onSheet[j + 1].ends.push_back({cable, shown, 2, line.back()});
     }
 
     // The houses stand fifteen metres either side of the street, a little before (odd
@@ -281,6 +410,7 @@ TNetwerk* BuildGeographicExample() {
       c->GY = StationY + place.y;
       c->Lengte = std::ceil(Distance(at, place)) + 3;
       TElementPresentatie* shown = b.ShowElement(c, sheet, SheetX(place.x), SheetY(place.y));
+      onSheet[j].houses.push_back({shown->X, shown->Y});
       // Where the street turns, the texts beyond the symbol would lie on those of the house
       // before the corner: they stand beside the symbol, level with the joint.
       TPoint line, beyond, note;
@@ -289,6 +419,7 @@ TNetwerk* BuildGeographicExample() {
         shown->SymStringsY = 0;
       }
     }
+    for (const TJointOnSheet& joint : onSheet) KeepJointTextsOffLines(joint);
   }
   return holder.release();
 }

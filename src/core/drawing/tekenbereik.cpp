@@ -132,6 +132,7 @@ namespace {
 // One extent under construction with the mode it measures in and the centre sums.
 struct TExtentWalk {
   bool ResultMode{};
+  const TSecondariesAtNodes* AtNodes{};  // nil for one object on its own
   bool VerticalElementTexts{};
   TDrawingExtent Extent;
   int64_t SumX{};
@@ -288,7 +289,7 @@ void AddSecondaryExtent(TExtentWalk& w, const TSecundair& secondary, const TSecu
   if (GetSecondarySymbolRect(secondary, p, box)) w.Rect(box);
   TPoint pos, place;
   if (!GetSecondaryDrawPosition(secondary, p, pos)) return;
-  if (GetSecondaryTextPlace(secondary, p, w.ResultMode, false, place))
+  if (GetSecondaryTextPlace(secondary, p, w.ResultMode, false, place, w.AtNodes))
     w.TextBlock(w.ResultMode ? secondary.ResultStrings : secondary.EditStrings, p, false, pos.X, pos.Y, place.X,
                 place.Y);
   if (p.TekenNotitie && !secondary.Notitie.empty())
@@ -491,6 +492,8 @@ bool GetSheetDrawingExtent(const TNetwerk& network, const TSheet* sheet, bool re
   TExtentWalk w;
   w.ResultMode = resultMode;
   w.VerticalElementTexts = verticalElementTexts;
+  const TSecondariesAtNodes atNodes(network.SecundairLijst);
+  w.AtNodes = &atNodes;
   AddListExtent(w, network.TekstLijst, sheet, onlySelected);
   AddListExtent(w, network.KaderLijst, sheet, onlySelected);
   AddListExtent(w, network.LegendaLijst, sheet, onlySelected);

@@ -60,9 +60,10 @@ void DrawSheet(TCanvas& canvas, const TSheetDrawing& d) {
   }
   for (const TKnooppunt* n : net.KnoopLijst)
     if (n != nullptr && n->Selected) TekenKnooppunt(*n, d.Sheet, dc, d.ResultMode, d.View);
+  const TSecondariesAtNodes atNodes(net.SecundairLijst);
   for (bool selected : {false, true})
     for (const TSecundair* s : net.SecundairLijst)
-      if (s != nullptr && s->Selected == selected) TekenSecundair(*s, d.Sheet, dc, d.ResultMode, false);
+      if (s != nullptr && s->Selected == selected) TekenSecundair(*s, d.Sheet, dc, d.ResultMode, false, atNodes);
 }
 
 }  // namespace wexa

@@ -196,7 +196,8 @@ void TekenElement(const TElement& element, const TSheet* sheet, bool vertical, c
     DrawElementRailSystemLinks(element, *p, dc);
     DrawElementSymbol(element, *p, dc, view, colour2);
     if (resultMode && element.Storing > 0) DrawFaultMarker(dc, p->X, p->Y);
-    if (dc.ShowsTextOfSize(p->TekstGrootte) && !p->GeenTekst) {
+    if (dc.ShowsTextOfSize(p->TekstGrootte) && !p->GeenTekst &&
+        MayElementTextsMeetRect(element, *p, resultMode, dc.Clip)) {
       TElementTextPlaces places;
       GetElementTextPlaces(element, *p, resultMode, vertical, places);
       DrawElementFirstTexts(element, *p, places.First, dc, resultMode, vertical);

@@ -171,7 +171,7 @@ void TekenKnooppunt(const TKnooppunt& node, const TSheet* sheet, const TDrawCont
         DrawEarthSymbol(dc, box.Left, box.Bottom);
       }
     }
-    if (dc.ShowsTextOfSize(p->TekstGrootte) && !p->GeenTekst) {
+    if (dc.ShowsTextOfSize(p->TekstGrootte) && !p->GeenTekst && MayNodeTextsMeetRect(node, *p, resultMode, dc.Clip)) {
       TNodeTextPlaces places;
       GetNodeTextPlaces(node, *p, resultMode, false, places);
       DrawNodeTexts(node, *p, places.Up, dc, resultMode);

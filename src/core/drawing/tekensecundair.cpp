@@ -147,10 +147,11 @@ void DrawMeasuringFieldSymbol(const TDrawContext& dc, bool voltage, bool current
 }
 
 void DrawSecondaryTexts(const TSecundair& secondary, const TSecundairPresentatie& presentation,
-                        const TDrawContext& dc, bool resultMode, bool verticalTexts) {
+                        const TDrawContext& dc, bool resultMode, bool verticalTexts,
+                        const TSecondariesAtNodes& atNodes) {
   TPoint pos, place;
   if (!GetSecondaryDrawPosition(secondary, presentation, pos)) return;
-  GetSecondaryTextPlace(secondary, presentation, resultMode, verticalTexts, place);
+  GetSecondaryTextPlace(secondary, presentation, resultMode, verticalTexts, place, &atNodes);
   const TTextLook look{TextColourOf(dc, secondary.Selected, presentation.TekenTekstKleur), presentation.TekstGrootte,
                        presentation.Lettertype, presentation.TekstStijl, presentation.TekstOpDeKop};
   DrawTextBlock(dc, resultMode ? secondary.ResultStrings : secondary.EditStrings, look, pos.X, pos.Y, place.X,
@@ -211,7 +212,7 @@ void DrawSecondaryKindSymbol(const TDrawContext& dc, const TSecundair& secondary
 }
 
 void TekenSecundair(const TSecundair& secondary, const TSheet* sheet, const TDrawContext& dc, bool resultMode,
-                    bool verticalTexts) {
+                    bool verticalTexts, const TSecondariesAtNodes& atNodes) {
   const TOptions& options = DrawingOptions();
   for (const TKardonObjectPresentatie* pp : secondary.Presentaties) {
     const auto* p = static_cast<const TSecundairPresentatie*>(pp);
@@ -259,8 +260,9 @@ void TekenSecundair(const TSecundair& secondary, const TSheet* sheet, const TDra
         }
       }
     }
-    if (dc.ShowsTextOfSize(p->TekstGrootte) && !p->GeenTekst)
-      DrawSecondaryTexts(secondary, *p, dc, resultMode, verticalTexts);
+    if (dc.ShowsTextOfSize(p->TekstGrootte) && !p->GeenTekst &&
+        MaySecondaryTextsMeetRect(secondary, *p, resultMode, dc.Clip))
+      DrawSecondaryTexts(secondary, *p, dc, resultMode, verticalTexts, atNodes);
     TPoint pos;
     if (p->TekenNotitie && !secondary.Notitie.empty() && GetSecondaryDrawPosition(secondary, *p, pos))
       DrawNote(dc, secondary.Notitie, secondary.Selected, p->Lettertype, pos.X, pos.Y, p->NotitieX, p->NotitieY);

@@ -309,7 +309,8 @@ void TekenTak(const TTak& branch, const TSheet* sheet, const TDrawContext& dc, b
         DrawTextBlock(dc, lines, look, tx, ty, sx - tx, sy - ty, false);
       }
     }
-    if (dc.ShowsTextOfSize(p->TekstGrootte) && !p->GeenTekst) {
+    if (dc.ShowsTextOfSize(p->TekstGrootte) && !p->GeenTekst &&
+        MayBranchTextsMeetRect(branch, *p, resultMode, dc.Clip)) {
       TBranchTextPlaces places;
       GetBranchTextPlaces(branch, *p, resultMode, verticalTexts, places);
       DrawBranchEndTexts(branch, *p, 1, places.First, dc, resultMode, verticalTexts);

@@ -1,6 +1,7 @@
 #include "core/drawing/tekstblok.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "core/model/geometry.h"
@@ -185,6 +186,14 @@ bool GetSegmentTextBlockBox(const TStringList& lines, int32_t size, bool upsideD
         return SegmentLineBox(line, i, n, size, upsideDown, x0, y0, dx, dy, kind);
       },
       rect);
+}
+
+int64_t GetTextBlockSpan(const TStringList& lines, int32_t size) {
+  size_t longest = 0;  // bytes, never fewer than characters
+  for (int32_t i = 0; i < lines.Count(); ++i) longest = std::max(longest, lines[i].size());
+  const double s = std::abs(double(size));
+  return int64_t(std::ceil(s * TextCharWidthFactor * double(longest))) +
+         int64_t(std::ceil(s * TextLineHeightFactor * lines.Count())) + 2;
 }
 
 void DrawTextBlock(const TDrawContext& dc, const TStringList& lines, const TTextLook& look, int32_t anchorX,

@@ -47,6 +47,9 @@ bool GetTextBlockBox(const TStringList& lines, int32_t size, bool upsideDown, in
                      int32_t dx, int32_t dy, bool vertical, TRect& rect);
 bool GetSegmentTextBlockBox(const TStringList& lines, int32_t size, bool upsideDown, int32_t x1, int32_t y1,
                             int32_t x2, int32_t y2, int32_t dx, int32_t dy, bool vertical, TRect& rect);
+// How far the text of a block can reach from its origin (anchor plus offset) on either axis,
+// whichever way it is laid out: the widest line's estimate plus the height of all lines.
+int64_t GetTextBlockSpan(const TStringList& lines, int32_t size);
 // Anchored at the middle of the segment ((x1 + x2) div 2, (y1 + y2) div 2).
 void DrawSegmentTextBlock(const TDrawContext& dc, const TStringList& lines, const TTextLook& look, int32_t x1,
                           int32_t y1, int32_t x2, int32_t y2, int32_t dx, int32_t dy, bool vertical);

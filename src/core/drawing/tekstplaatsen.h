@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/model/kardonobject.h"
@@ -32,11 +33,32 @@ void GetElementTextPlaces(const TElement& element, const TElementPresentatie& pr
 void GetNodeTextPlaces(const TKnooppunt& node, const TKnooppuntPresentatie& presentation, bool resultMode,
                        bool verticalTexts, TNodeTextPlaces& places);
 
+// The secondary objects drawn at branch ends, by the node presentation of that end, in the
+// order of the network's list. Made once for a drawing or a search and read while the
+// network stays as it is.
+class TSecondariesAtNodes {
+ public:
+  struct TEntry {
+    const TKnooppuntPresentatie* Node;
+    const TSecundair* Secondary;
+    const TSecundairPresentatie* Presentation;
+  };
+  explicit TSecondariesAtNodes(const std::vector<TSecundair*>& secondaries);
+  // Those at the node presentation, in list order; empty when none.
+  std::span<const TEntry> At(const TKnooppuntPresentatie* node) const;
+
+ private:
+  std::vector<TEntry> entries_;  // by node presentation, each node's in list order
+};
+
 // The offset of a switch's or protection's texts at a branch end: a default place taken by
-// the branch's blocks, the node's symbol or its texts gives way to the other side of the line
-// or else is moved away from it. False when the texts are not drawn.
+// the branch's blocks, the node's symbol or texts, or the texts of a secondary object before
+// it at the same node gives way to the other side of the line or else is moved along it.
+// Without the network's secondary objects by node (one object on its own) the others are not
+// looked at: the drawing, the sheet extent and the hit test pass them. False when the texts
+// are not drawn.
 bool GetSecondaryTextPlace(const TSecundair& secondary, const TSecundairPresentatie& presentation, bool resultMode,
-                           bool verticalTexts, TPoint& place);
+                           bool verticalTexts, TPoint& place, const TSecondariesAtNodes* atNodes = nullptr);
 
 // The boxes (sheet units, the drawing's own estimate of each line) of the blocks at those
 // places that hold text: branch ends and middle, fault texts in result mode; element line
@@ -47,6 +69,19 @@ void GetElementTextBoxes(const TElement& element, const TElementPresentatie& pre
                          bool verticalTexts, std::vector<TRect>& boxes);
 void GetNodeTextBoxes(const TKnooppunt& node, const TKnooppuntPresentatie& presentation, bool resultMode,
                       bool verticalTexts, std::vector<TRect>& boxes);
+
+// Whether some text block of the object may lie on the rectangle (sheet units) wherever the
+// placement puts it, told without placing anything, so that the drawing and the hit test
+// pass over what lies far away. A block still at its default is only ever moved away in one
+// direction or to one of a few mirrored places, so this never says no to a block drawn there.
+bool MayBranchTextsMeetRect(const TTak& branch, const TTakPresentatie& presentation, bool resultMode,
+                            const TRect& rect);
+bool MayElementTextsMeetRect(const TElement& element, const TElementPresentatie& presentation, bool resultMode,
+                             const TRect& rect);
+bool MayNodeTextsMeetRect(const TKnooppunt& node, const TKnooppuntPresentatie& presentation, bool resultMode,
+                          const TRect& rect);
+bool MaySecondaryTextsMeetRect(const TSecundair& secondary, const TSecundairPresentatie& presentation,
+                               bool resultMode, const TRect& rect);
 
 // Whether the drawers write the block of the lines vertically: forced, or with the option
 // VerticaleTeksten on beside a line running straight up or down with small offsets (the

@@ -5,12 +5,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "core/drawing/kadergeometrie.h"
 #include "core/drawing/markeringen.h"
 #include "core/drawing/secundairgeometrie.h"
 #include "core/drawing/symboolgeometrie.h"
+#include "core/drawing/tekstblok.h"
 #include "core/drawing/tekstplaatsen.h"
 #include "core/editing/raakvormen.h"
 #include "core/engineering/beveiligingtekst.h"
@@ -45,13 +47,14 @@ struct TReachBox {
     Add(int64_t(r.Left) - margin, int64_t(r.Top) - margin);
     Add(int64_t(r.Right) + margin, int64_t(r.Bottom) + margin);
   }
-  bool Holds(int32_t x, int32_t y, int64_t margin) const {
-    return x >= Left - margin && x <= Right + margin && y >= Top - margin && y <= Bottom + margin;
-  }
+  bool Holds(int32_t x, int32_t y, int64_t margin) const { return HoldsX(x, margin) && HoldsY(y, margin); }
+  bool HoldsX(int32_t x, int64_t margin) const { return x >= Left - margin && x <= Right + margin; }
+  bool HoldsY(int32_t y, int64_t margin) const { return y >= Top - margin && y <= Bottom + margin; }
 };
 
 // One search: the point, the scale and what was found.
 struct THitSearch {
+  const TNetwerk* Network{};
   const TSheet* Sheet{};
   int32_t X{};
   int32_t Y{};
@@ -64,6 +67,13 @@ struct THitSearch {
   // worked out in the text pass and used again in the line pass. State 0 not yet, 1 box, 2 none.
   std::vector<TReachBox>& BranchBoxes;
   std::vector<uint8_t>& BranchBoxState;
+  // The secondary objects by node, made when the texts of the first one near the point are
+  // placed.
+  std::optional<TSecondariesAtNodes> SecondariesAtNodes;
+  const TSecondariesAtNodes& AtNodes() {
+    if (!SecondariesAtNodes) SecondariesAtNodes.emplace(Network->SecundairLijst);
+    return *SecondariesAtNodes;
+  }
 
   bool Found(TKardonObject* object, TKardonObjectPresentatie* p, int32_t part, THoekPunt* h1 = nullptr,
              THoekPunt* h2 = nullptr) {
@@ -71,6 +81,8 @@ struct THitSearch {
     return true;
   }
   bool TextsShown(const TKardonObjectPresentatie& p) const { return p.TekstGrootte * Zoom > 2; }
+  // The point as a rectangle, to pass over objects whose texts cannot lie there.
+  TRect Spot() const { return {X, Y, X, Y}; }
   bool Near(int32_t px, int32_t py) const { return IsPointInWidenedBoxInt(X, Y, px, py, px, py, K); }
   bool Block(const TStringList& lines, const TKardonObjectPresentatie& p, int32_t ax, int32_t ay, int32_t ox,
              int32_t oy, bool vertical) const {
@@ -105,32 +117,43 @@ bool GetBranchReachBox(const TTakPresentatie& p, TReachBox& box) {
 
 bool OnRailSystem(const TKnooppunt* node) { return node != nullptr && node->Railsysteem != nullptr; }
 
-// The farthest any text block of the branch lies from its anchor, offsets included.
-int64_t BranchTextMargin(const THitSearch& s, const TTak& b, const TTakPresentatie& p) {
-  const auto block = [&](const TStringList& lines, const TPoint& o) {
-    return lines.Count() == 0 ? 0 : int64_t(std::abs(o.X)) + std::abs(o.Y) + GetTextBlockReach(lines, p.TekstGrootte);
-  };
-  TBranchTextPlaces places;
-  GetBranchTextPlaces(b, p, s.ResultMode, false, places);
-  int64_t m = std::max({block(s.ResultMode ? b.ResultFirstStrings : b.EditFirstStrings, places.First),
-                        block(s.ResultMode ? b.ResultSecStrings : b.EditSecStrings, places.Sec),
-                        block(s.ResultMode ? b.ResultMidStrings : b.EditMidStrings, places.Mid)});
-  if (s.ResultMode) m = std::max(m, block(b.StoringStrings, places.Fault));
-  return m;
-}
-
 bool GetBranchReachBox(const TTak& b, const TTakPresentatie& p, TReachBox& box) {
   return !OnRailSystem(b.FirstKnoop) && !OnRailSystem(b.SecKnoop) && GetBranchReachBox(p, box);
 }
 
-bool BranchFarFromPoint(THitSearch& s, const TTak& b, size_t index, const TTakPresentatie& p, int64_t margin) {
-  if (b.Presentaties.size() != 1 || index >= s.BranchBoxes.size()) {
-    TReachBox box;
-    return GetBranchReachBox(b, p, box) && !box.Holds(s.X, s.Y, margin);
-  }
+// The reach box of the branch presentation, kept for the search when the branch has one
+// presentation; nil when it cannot be told cheaply.
+const TReachBox* BranchReachBox(THitSearch& s, const TTak& b, size_t index, const TTakPresentatie& p,
+                                TReachBox& own) {
+  if (b.Presentaties.size() != 1 || index >= s.BranchBoxes.size()) return GetBranchReachBox(b, p, own) ? &own : nullptr;
   if (s.BranchBoxState[index] == 0)
     s.BranchBoxState[index] = GetBranchReachBox(b, p, s.BranchBoxes[index]) ? 1 : 2;
-  return s.BranchBoxState[index] == 1 && !s.BranchBoxes[index].Holds(s.X, s.Y, margin);
+  return s.BranchBoxState[index] == 1 ? &s.BranchBoxes[index] : nullptr;
+}
+
+bool BranchFarFromPoint(THitSearch& s, const TTak& b, size_t index, const TTakPresentatie& p, int64_t margin) {
+  TReachBox own;
+  const TReachBox* box = BranchReachBox(s, b, index, p, own);
+  return box != nullptr && !box->Holds(s.X, s.Y, margin);
+}
+
+// Every anchor of the branch's texts lies in its reach box, and the drawing moves a block
+// only along x or along y from its stored offset; so every block lies in the two bands across
+// the sheet through the box, widened by the largest offset and text span. A point in neither
+// band is far from every text of the branch.
+bool BranchTextsFarFromPoint(THitSearch& s, const TTak& b, size_t index, const TTakPresentatie& p) {
+  int64_t margin = 0;
+  const auto block = [&](const TStringList& lines, int32_t ox, int32_t oy) {
+    if (lines.Count() != 0)
+      margin = std::max(margin, int64_t(std::abs(ox)) + std::abs(oy) + GetTextBlockSpan(lines, p.TekstGrootte));
+  };
+  block(s.ResultMode ? b.ResultFirstStrings : b.EditFirstStrings, p.FirstStringsX, p.FirstStringsY);
+  block(s.ResultMode ? b.ResultSecStrings : b.EditSecStrings, p.SecStringsX, p.SecStringsY);
+  block(s.ResultMode ? b.ResultMidStrings : b.EditMidStrings, p.MidStringsX, p.MidStringsY);
+  if (s.ResultMode) block(b.StoringStrings, p.StoringStringsX, p.StoringStringsY);
+  TReachBox own;
+  const TReachBox* box = BranchReachBox(s, b, index, p, own);
+  return box != nullptr && !box->HoldsX(s.X, margin) && !box->HoldsY(s.Y, margin);
 }
 
 // ---- Texts, in the order secondary objects, nodes with their elements, branches,
@@ -139,10 +162,12 @@ bool BranchFarFromPoint(THitSearch& s, const TTak& b, size_t index, const TTakPr
 bool SecondaryTexts(THitSearch& s, TSecundair& secondary) {
   for (TKardonObjectPresentatie* pp : secondary.Presentaties) {
     auto* p = static_cast<TSecundairPresentatie*>(pp);
-    if (p->GeenTekst || !IsSecondaryPresentationVisibleOnSheet(p, s.Sheet) || !s.TextsShown(*p)) continue;
+    if (p->GeenTekst || !IsSecondaryPresentationVisibleOnSheet(p, s.Sheet) || !s.TextsShown(*p) ||
+        !MaySecondaryTextsMeetRect(secondary, *p, s.ResultMode, s.Spot()))
+      continue;
     TPoint pos, place;
     if (!GetSecondaryDrawPosition(secondary, *p, pos)) continue;
-    GetSecondaryTextPlace(secondary, *p, s.ResultMode, false, place);
+    GetSecondaryTextPlace(secondary, *p, s.ResultMode, false, place, &s.AtNodes());
     if (s.Block(s.ResultMode ? secondary.ResultStrings : secondary.EditStrings, *p, pos.X, pos.Y, place.X, place.Y,
                 false))
       return s.Found(&secondary, p, 1);
@@ -154,7 +179,7 @@ bool ElementTexts(THitSearch& s, TElement& element) {
   for (TKardonObjectPresentatie* pp : element.Presentaties) {
     auto* p = static_cast<TElementPresentatie*>(pp);
     if (p->GeenTekst || !IsElementPresentationVisibleOnSheet(p, s.Sheet) || (p->ZoomHide && s.Zoom <= 0.1) ||
-        !s.TextsShown(*p))
+        !s.TextsShown(*p) || !MayElementTextsMeetRect(element, *p, s.ResultMode, s.Spot()))
       continue;
     TPoint c;
     GetElementConnectionPoint(element, *p, c);
@@ -174,7 +199,9 @@ bool ElementTexts(THitSearch& s, TElement& element) {
 bool NodeTexts(THitSearch& s, TKnooppunt& node) {
   for (TKardonObjectPresentatie* pp : node.Presentaties) {
     auto* p = static_cast<TKnooppuntPresentatie*>(pp);
-    if (p->GeenTekst || !IsNodePresentationVisibleOnSheet(p, s.Sheet) || !s.TextsShown(*p)) continue;
+    if (p->GeenTekst || !IsNodePresentationVisibleOnSheet(p, s.Sheet) || !s.TextsShown(*p) ||
+        !MayNodeTextsMeetRect(node, *p, s.ResultMode, s.Spot()))
+      continue;
     const TStringList& up = s.ResultMode ? node.ResultUpStrings : node.EditUpStrings;
     TNodeTextPlaces places;
     GetNodeTextPlaces(node, *p, s.ResultMode, false, places);
@@ -197,8 +224,9 @@ bool NodeTexts(THitSearch& s, TKnooppunt& node) {
 bool BranchTexts(THitSearch& s, TTak& branch, size_t index) {
   for (TKardonObjectPresentatie* pp : branch.Presentaties) {
     auto* p = static_cast<TTakPresentatie*>(pp);
-    if (p->GeenTekst || !IsBranchPresentationVisibleOnSheet(p, s.Sheet) || !s.TextsShown(*p)) continue;
-    if (BranchFarFromPoint(s, branch, index, *p, BranchTextMargin(s, branch, *p))) continue;
+    if (p->GeenTekst || !IsBranchPresentationVisibleOnSheet(p, s.Sheet) || !s.TextsShown(*p) ||
+        BranchTextsFarFromPoint(s, branch, index, *p) || !MayBranchTextsMeetRect(branch, *p, s.ResultMode, s.Spot()))
+      continue;
     TBranchTextPlaces places;
     GetBranchTextPlaces(branch, *p, s.ResultMode, false, places);
     for (int32_t end = 1; end <= 2; ++end) {
@@ -596,6 +624,7 @@ TSheetHit FindObjectAtPoint(const TNetwerk& network, const TSheet* sheet, int32_
   thread_local std::vector<uint8_t> boxState;
   THitSearch s{.BranchBoxes = boxes, .BranchBoxState = boxState};
   if (!(zoom > 0)) return s.Hit;
+  s.Network = &network;
   s.Sheet = sheet;
   s.X = x;
   s.Y = y;

@@ -59,8 +59,9 @@ void DrawSheetObjects(const TDrawContext& dc, const TNetwerk& net, const TSheet&
       if (takes(e)) TekenElement(*e, &sheet, false, dc, resultMode, view);
     if (takes(n)) TekenKnooppunt(*n, &sheet, dc, resultMode, view);
   }
+  const TSecondariesAtNodes atNodes(net.SecundairLijst);
   for (const TSecundair* s : net.SecundairLijst)
-    if (takes(s)) TekenSecundair(*s, &sheet, dc, resultMode, false);
+    if (takes(s)) TekenSecundair(*s, &sheet, dc, resultMode, false, atNodes);
 }
 
 namespace {

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/drawing/routering.h"
 #include "core/drawing/symboolgeometrie.h"
+#include "core/drawing/tekenblad.h"
 #include "core/model/testnetwerk.h"
+#include "platform/recordingcanvas.h"
 
 namespace wexa::drawing_testnet {
 
@@ -31,6 +34,24 @@ struct TekenNetwerk : model_testnet::TestNetwerk {
     TTak* t = Branch(kind, a, b);
     RouteBranchPresentation(*t, *BranchPresentation(t), 0);
     return t;
+  }
+  // The sheet point where the drawing at zoom 1 first writes the text (the point the canvas
+  // is given, the text's top left); false when it writes it nowhere in (-500, -500)-(1000, 1000).
+  bool DrawnAt(const std::string& text, bool resultMode, TPoint& at) const {
+    TSheetDrawing d;
+    d.Network = net;
+    d.Sheet = sheet;
+    d.ViewBox = {-500, -500, 1000, 1000};
+    d.OffsetX = d.OffsetY = 500;
+    d.ResultMode = resultMode;
+    TRecordingCanvas canvas;
+    DrawSheet(canvas, d);
+    for (const TCanvasCall& c : canvas.Calls)
+      if (c.Op == TCanvasOp::TextOut && c.Text == text) {
+        at = {c.Points[0].X - 500, c.Points[0].Y - 500};
+        return true;
+      }
+    return false;
   }
   TElement* ElementAt(uint8_t kind, TKnooppunt* node, int32_t x, int32_t y) {
     TElement* e = Element(kind, node);

@@ -7,6 +7,8 @@
 
 #include "core/drawing/kadergeometrie.h"
 #include "core/drawing/tekennet.h"
+#include "core/drawing/tekstplaatsen.h"
+#include "core/drawing/tekstposities.h"
 #include "core/editing/raakvormen.h"
 #include "core/model/options.h"
 
@@ -168,6 +170,49 @@ TEST_F(HitSheet, TextsAndSymbolsFarFromTheirLineAreStillFound) {
     EXPECT_EQ(hit.Object, c.object) << c.x << ", " << c.y;
     EXPECT_EQ(hit.Part, c.part) << c.x << ", " << c.y;
   }
+}
+
+// Two cables leave one node to the right: their first-end texts have the same default place,
+// so the drawing puts the second one's below the first. The hit test finds each block where
+// it is drawn, and after the first block is moved away the second one is drawn and found at
+// its own place again.
+TEST_F(HitSheet, ATextBlockIsFoundWhereTheDrawingPlacedIt) {
+  TKnooppunt* a = t.NodeAt(0, 0);
+  TTak* one = t.RoutedBranch(tkKabel, a, t.NodeAt(400, 0));
+  TTak* two = t.RoutedBranch(tkKabel, a, t.NodeAt(400, 200));
+  // Eight lines: the second block is moved further down than its own span.
+  one->ResultFirstStrings.Add("Eerste");
+  for (int i = 2; i <= 8; ++i) one->ResultFirstStrings.Add("regel " + std::to_string(i));
+  two->ResultFirstStrings.Add("Tweede");
+  for (TTak* b : {one, two}) SetDefaultBranchTextOffsets(*b, *TekenNetwerk::BranchPresentation(b), 0, true);
+  TTakPresentatie* op = TekenNetwerk::BranchPresentation(one);
+  const TTakPresentatie* tp = TekenNetwerk::BranchPresentation(two);
+  // A point well inside the first letters of a text where the drawing writes it.
+  const auto drawnAt = [&](const std::string& text) {
+    TPoint at;
+    EXPECT_TRUE(t.DrawnAt(text, true, at)) << text;
+    return TPoint{at.X + 4, at.Y + 4};
+  };
+  const auto hit = [&](const TPoint& w) { return FindObjectAtPoint(*t.net, t.sheet, w.X, 1, w.Y, true); };
+
+  TBranchTextPlaces places;
+  GetBranchTextPlaces(*two, *tp, true, false, places);
+  ASSERT_FALSE((places.First == TPoint{tp->FirstStringsX, tp->FirstStringsY})) << "the second block is not moved";
+  const TPoint moved = drawnAt("Tweede"), first = drawnAt("Eerste");
+  EXPECT_GT(moved.Y, first.Y + 120);
+  for (const auto& [w, object] : {std::pair{moved, two}, std::pair{first, one}}) {
+    const TSheetHit h = hit(w);
+    EXPECT_EQ(h.Object, object) << w.X << ", " << w.Y;
+    EXPECT_EQ(h.Part, 1) << w.X << ", " << w.Y;
+  }
+
+  // The first block moved by hand far above the node: the second one takes its default again.
+  op->FirstStringsY = -200;
+  const TPoint back = drawnAt("Tweede");
+  EXPECT_EQ(back, first);
+  EXPECT_EQ(hit(back).Object, two);
+  EXPECT_EQ(hit(drawnAt("Eerste")).Object, one);
+  EXPECT_NE(hit(moved).Object, two);
 }
 
 // One sheet where texts lie over lines, symbols over symbols, and every part number occurs.

@@ -87,8 +87,8 @@ void VerschuifTekstBlok(TKardonObjectPresentatie* p, uint8_t soort, int32_t part
 // A block still at its default offset may be drawn elsewhere, clear of the object's other
 // blocks. Before it is dragged its offset becomes the place it is drawn at, so the block moves
 // on from where the user sees it instead of jumping back by what the drawing had moved it.
-void ZetOpGetekendePlaats(TKardonObject* object, TKardonObjectPresentatie* p, uint8_t soort, int32_t part,
-                          bool resultMode) {
+void ZetOpGetekendePlaats(const TNetwerk& netwerk, TKardonObject* object, TKardonObjectPresentatie* p, uint8_t soort,
+                          int32_t part, bool resultMode) {
   const auto zet = [](int32_t& x, int32_t& y, const TPoint& plaats) {
     x = plaats.X;
     y = plaats.Y;
@@ -126,7 +126,9 @@ void ZetOpGetekendePlaats(TKardonObject* object, TKardonObjectPresentatie* p, ui
     case okSecundair: {
       auto* s = static_cast<TSecundairPresentatie*>(p);
       TPoint place;
-      if (part == 1 && GetSecondaryTextPlace(*static_cast<TSecundair*>(object), *s, resultMode, false, place))
+      const TSecondariesAtNodes atNodes(netwerk.SecundairLijst);
+      if (part == 1 &&
+          GetSecondaryTextPlace(*static_cast<TSecundair*>(object), *s, resultMode, false, place, &atNodes))
         zet(s->StringsX, s->StringsY, place);
       break;
     }
@@ -420,7 +422,8 @@ void TNetwerkVenster::DragStep(TPoint w) {
                                   : (soort == okKader && Active.Part == 1) ? "Slepen naam"
                                                                            : "Slepen tekst";
       BeginDragSession(uaEditPresentatie, Vertaal(caption), Active.Presentatie, Active.Object);
-      ZetOpGetekendePlaats(Active.Object, Active.Presentatie, soort, Active.Part, NetwerkMode == nmResult);
+      ZetOpGetekendePlaats(*netwerk_, Active.Object, Active.Presentatie, soort, Active.Part,
+                           NetwerkMode == nmResult);
     }
     VerschuifTekstBlok(Active.Presentatie, soort, Active.Part, d);
     DrawNetwork();

@@ -6,9 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "core/drawing/routering.h"
+#include "core/drawing/symboolgeometrie.h"
+#include "core/drawing/tekstplaatsen.h"
+#include "core/drawing/tekstposities.h"
 #include "core/editing/undo.h"
 #include "core/exchange/rekenrapporten.h"
 #include "core/fileformat/saveW715.h"
+#include "core/model/aanmaken.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
@@ -24,13 +29,28 @@ namespace {
 
 using vensteropzet::Venster;
 
-class SlepenOpVoorbeeld : public Venster {
+// The pixel of a world point in the window as it now stands.
+TPoint PixelOf(const TNetwerkVenster& v, int32_t x, int32_t y) {
+  const TPoint o = v.SheetOffset();
+  const double z = v.ActiveSheet->NetwerkSheet.Z;
+  return {o.X + static_cast<int32_t>(x * z), o.Y + static_cast<int32_t>(y * z)};
+}
+
+// Dragging allowed at once, no default places after a drag, the program's own sheet services.
+class SlepenVenster : public Venster {
  protected:
   void SetUp() override {
     Venster::SetUp();
     ProgramOptions->SleepVerhindering = false;
     ProgramOptions->DefaultPosities = false;
     v->Blad = StandaardBladDiensten();
+  }
+};
+
+class SlepenOpVoorbeeld : public SlepenVenster {
+ protected:
+  void SetUp() override {
+    SlepenVenster::SetUp();
     v->Omgeving.RandScrollen = [this](bool aan) { randTimer = aan; };
     ASSERT_NO_FATAL_FAILURE(OpenVoorbeeld());
     voor = BuildNetworkTextW7_15(v->Net());
@@ -40,12 +60,7 @@ class SlepenOpVoorbeeld : public Venster {
       if (p->Sheet == sheet && p->Visible && !p->Deleted) return static_cast<TKnooppuntPresentatie*>(p);
     return nullptr;
   }
-  // The pixel of a world point in the window as it now stands.
-  TPoint Pixel(int32_t x, int32_t y) const {
-    const TPoint o = v->SheetOffset();
-    const double z = v->ActiveSheet->NetwerkSheet.Z;
-    return {o.X + static_cast<int32_t>(x * z), o.Y + static_cast<int32_t>(y * z)};
-  }
+  TPoint Pixel(int32_t x, int32_t y) const { return PixelOf(*v, x, y); }
   // A node of the active sheet (the first with a cable drawn to it), and a world point near its centre
   // where a press grabs the node itself (not its texts); the view centred there at zoom 1.
   TKnooppunt* GrijpbareKnoop(const TKnooppunt* behalve = nullptr) {
@@ -341,6 +356,69 @@ TEST_F(SlepenOpVoorbeeld, ABendGoesOnTheClickedSegmentOnceAndNotOnACorner) {
   EXPECT_EQ(v->UndoSessions[0]->LaatsteActie, "Knikken");
   v->MEditUndo(0);
   EXPECT_EQ(BuildNetworkTextW7_15(v->Net()), voor);
+}
+
+// A new network with one node and two cables leaving it to the right, each with a first-end
+// text at its default place: the drawing puts the second cable's text below the first's.
+class TekstSlepen : public SlepenVenster {
+ protected:
+  void SetUp() override {
+    SlepenVenster::SetUp();
+    v->InitNieuwNetwerk();
+    TKnooppunt* a = Knoop(0, 0);
+    TTak* eerste = Kabel(a, Knoop(400, 0));
+    tweede = Kabel(a, Knoop(400, 200));
+    v->NetworkChanged(8);
+    // The texts as the display settings would fill them, after the window has filled its own:
+    // four lines at the first, so that the second's one line lies on them.
+    for (const char* regel : {"Eerste", "regel 2", "regel 3", "regel 4"}) eerste->EditFirstStrings.Add(regel);
+    tweede->EditFirstStrings.Add("Tweede");
+    v->SetViewport(0, 0, 1);
+  }
+  TKnooppunt* Knoop(int32_t x, int32_t y) {
+    TKnooppunt* k = CreateNode(v->Netwerk());
+    TKnooppuntPresentatie* p = AddNodePresentation(k, v->ActiveSheet, x, y);
+    p->Symbool = ksDichteCirkel;
+    p->Grootte = 1;
+    v->Netwerk()->KnoopLijst.push_back(k);
+    return k;
+  }
+  TTak* Kabel(TKnooppunt* van, TKnooppunt* naar) {
+    TNetwerk* n = v->Netwerk();
+    TTak* c = CreateCable(n, van, naar);
+    n->TakLijst.push_back(c);
+    van->FirstTakken.push_back(c);
+    naar->SecTakken.push_back(c);
+    TTakPresentatie* p = AddBranchPresentation(c, v->ActiveSheet);
+    p->FirstKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(van->Presentaties[0]);
+    p->SecKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(naar->Presentaties[0]);
+    RouteBranchPresentation(*c, *p, 0);
+    SetDefaultBranchTextOffsets(*c, *p, 0, true);
+    return c;
+  }
+  TTak* tweede = nullptr;
+};
+
+TEST_F(TekstSlepen, ABlockTheDrawingMovedIsDraggedOnFromWhereItIsDrawn) {
+  auto* p = static_cast<TTakPresentatie*>(tweede->Presentaties[0]);
+  TBranchTextPlaces places;
+  GetBranchTextPlaces(*tweede, *p, false, false, places);
+  ASSERT_FALSE((places.First == TPoint{p->FirstStringsX, p->FirstStringsY})) << "the text is not moved";
+  TPoint end;
+  ASSERT_TRUE(GetBranchEndPoint(*tweede, *p, 1, end));
+  // A press just inside the block where it is drawn grabs it, and a drag of (40, 20) moves it
+  // on from there.
+  const TPoint px = PixelOf(*v, end.X + places.First.X + 4, end.Y + places.First.Y + 4);
+  v->FormMouseDown(TMuisKnop::Links, {}, px.X, px.Y);
+  ASSERT_EQ(v->Paintmode, pmSleep);
+  ASSERT_EQ(v->Active.Object, tweede);
+  ASSERT_EQ(v->Active.Part, 1);
+  v->FormMouseMove({}, px.X + 40, px.Y + 20);
+  v->FormMouseUp(TMuisKnop::Links, {}, px.X + 40, px.Y + 20);
+  EXPECT_EQ(p->FirstStringsX, places.First.X + 40);
+  EXPECT_EQ(p->FirstStringsY, places.First.Y + 20);
+  ASSERT_EQ(v->UndoSessions.size(), 1u);
+  EXPECT_EQ(v->UndoSessions[0]->LaatsteActie, "Slepen tekst");
 }
 
 }  // namespace
