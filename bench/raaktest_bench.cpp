@@ -3,6 +3,9 @@
 // neighbour where the grid allows (about 4,900), with their names, and 100 free texts. It runs
 // on every mouse move: it should stay under a millisecond. "Miss" scans everything; "cable"
 // finds a line of the last row, after every text block and every node and element symbol.
+// "Result miss" does what "miss" does in result mode, where every node has two lines of
+// results and every cable a current at both ends: the end texts of a node's cables share their
+// default places, so the drawing moves most of them clear of each other.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -39,6 +42,8 @@ struct Sheet10k {
     n->Naam = std::to_string(net->KnoopLijst.size());
     n->Naam.insert(0, 1, 'K');
     n->EditUpStrings.Add(n->Naam);
+    n->ResultUpStrings.Add(n->Naam);
+    n->ResultUpStrings.Add("U = 0,400 kV");
     net->KnoopLijst.push_back(n);
     TKnooppuntPresentatie* p = AddNodePresentation(n, sheet, i * Spacing, j * Spacing);
     // Mostly points; every tenth a rail, as in a street network with its cabinets.
@@ -61,6 +66,9 @@ struct Sheet10k {
   void Cable(TKnooppunt* a, TKnooppunt* b) {
     TTak* c = CreateBranch(net, tkKabel, a, b);
     c->EditMidStrings.Add("Kabel " + std::to_string(net->TakLijst.size()));
+    c->ResultMidStrings.Add(c->EditMidStrings[0]);
+    c->ResultFirstStrings.Add("I = 100 A");
+    c->ResultSecStrings.Add("I = 100 A");
     net->TakLijst.push_back(c);
     a->FirstTakken.push_back(c);
     b->SecTakken.push_back(c);
@@ -103,15 +111,19 @@ Sheet10k& TheSheet() {
   return sheet;
 }
 
-void BM_FindObjectAtPoint_Miss(benchmark::State& state) {
+void Miss(benchmark::State& state, bool resultMode) {
   Sheet10k& s = TheSheet();
   for (auto _ : state) {
-    TSheetHit hit = FindObjectAtPoint(*s.net, s.sheet, Spacing / 2 + 7, 1.0f, Spacing / 2 + 3, false);
+    TSheetHit hit = FindObjectAtPoint(*s.net, s.sheet, Spacing / 2 + 7, 1.0f, Spacing / 2 + 3, resultMode);
     benchmark::DoNotOptimize(hit);
   }
   state.counters["objects"] = s.objects;
 }
+
+void BM_FindObjectAtPoint_Miss(benchmark::State& state) { Miss(state, false); }
 BENCHMARK(BM_FindObjectAtPoint_Miss)->Unit(benchmark::kMicrosecond);
+void BM_FindObjectAtPoint_ResultMiss(benchmark::State& state) { Miss(state, true); }
+BENCHMARK(BM_FindObjectAtPoint_ResultMiss)->Unit(benchmark::kMicrosecond);
 
 void BM_FindObjectAtPoint_Cable(benchmark::State& state) {
   Sheet10k& s = TheSheet();

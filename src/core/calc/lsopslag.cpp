@@ -23,6 +23,7 @@ std::size_t Reeksen(TLSSlotSoort s) {
     case TLSSlotSoort::Tak: return LSTakReeksen;
     case TLSSlotSoort::Einde: return LSEindReeksen;
     case TLSSlotSoort::Element: return LSElementReeksen;
+    case TLSSlotSoort::Trap: return 2;  // one series of pairs
     default: return 0;
   }
 }
@@ -41,6 +42,7 @@ std::size_t Slots(TLSSlotSoort s, const TLSOpslag::TAantallen& a) {
     case TLSSlotSoort::Einde: return 2 * a.Takken;
     case TLSSlotSoort::Element: return a.Elementen;
     case TLSSlotSoort::Achter: return a.Aansluitingen;
+    case TLSSlotSoort::Trap: return a.Takken;
     default: return 0;
   }
 }
@@ -170,7 +172,7 @@ TLSSlot TLSOpslag::Neem(TLSSlotSoort Soort) {
   const std::size_t slot = g.Volgend.fetch_add(1);
   if (slot >= g.Slots) return {};
   // A branch end keeps its series and bits together: few ends write, and those write all of them.
-  if (Soort == TLSSlotSoort::Einde) return {g.Begin + slot * g.SlotFloats, lengte_};
+  if (Soort == TLSSlotSoort::Einde || Soort == TLSSlotSoort::Trap) return {g.Begin + slot * g.SlotFloats, lengte_};
   return {g.Begin + slot * lengte_, g.Slots * lengte_};
 }
 

@@ -27,7 +27,8 @@ inline constexpr std::size_t LSElementReeksen = 12;
 // The words of the bits of L moments behind the series of a branch end's slot.
 inline constexpr std::size_t LSEindBitWoorden(std::size_t L) { return (L + 63) / 64; }
 
-enum class TLSSlotSoort : int { Knoop, Tak, Einde, Element, Achter, Aantal };
+// Trap: the tap positions of a branch, one pair of 32-bit integers (two floats' room) a moment.
+enum class TLSSlotSoort : int { Knoop, Tak, Einde, Element, Achter, Trap, Aantal };
 
 // A slot: series q (Lengte floats) begins at Begin + q * Stap; nil Begin for no slot.
 struct TLSSlot {

@@ -669,7 +669,15 @@ TLSTakResult* MaakLSTakResult(TTak& Tak, int32_t Lengte, const std::shared_ptr<T
   }
   for (std::vector<bool>* a : {&r->OndervoedMax, &r->OvervoedMax, &r->OndervoedMin, &r->OvervoedMin})
     a->assign(n, false);
-  r->NieuweTrapstanden.assign(n, TTrapstandPaar{});
+  // Only transformers write their taps; the others' pages of the block stay untouched.
+  const TLSSlot taps = SlotVan(Opslag, TLSSlotSoort::Trap, n);
+  static_assert(sizeof(TTrapstandPaar) == 2 * sizeof(float) && alignof(TTrapstandPaar) <= 2 * alignof(float));
+  if (taps.Begin != nullptr) {
+    r->NieuweTrapstanden.Toon(reinterpret_cast<TTrapstandPaar*>(taps.Begin), n);
+    r->Opslag = Opslag;
+  } else {
+    r->NieuweTrapstanden.assign(n, TTrapstandPaar{});
+  }
   r->U1 = new TLSKnoopResult();
   r->U2 = new TLSKnoopResult();
   SizeNodeArrays(*r->U1, n, Opslag, TLSSlotSoort::Einde);

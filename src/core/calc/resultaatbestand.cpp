@@ -70,7 +70,7 @@ class TWriter {
     Value(key, v + "]");
   }
   void Starting(std::string_view key, bool b) { Value(key, b ? "-1" : "0"); }
-  void Taps(std::string_view key, const std::vector<TTrapstandPaar>& a) {
+  void Taps(std::string_view key, const TLSReeksVan<TTrapstandPaar>& a) {
     std::string v = "[";
     for (std::size_t i = 0; i < a.size(); ++i)
       v += (i > 0 ? ";" : "") + std::to_string(a[i][1]) + "," + std::to_string(a[i][2]);
@@ -333,7 +333,7 @@ class TBlockLayout {
  public:
   void Floats(const std::string& key, TLSReeks& a, int32_t) { Add(TBlockLine::Floats, key, &a); }
   void Flags(const std::string& key, std::vector<bool>& a) { Add(TBlockLine::Flags, key, &a); }
-  void Taps(const std::string& key, std::vector<TTrapstandPaar>& a) { Add(TBlockLine::Taps, key, &a); }
+  void Taps(const std::string& key, TLSReeksVan<TTrapstandPaar>& a) { Add(TBlockLine::Taps, key, &a); }
   void Real(const std::string& key, double& x) { Add(TBlockLine::Real, key, &x); }
   void Int(const std::string& key, int32_t& x) { Add(TBlockLine::Int, key, &x); }
   void Starting(const std::string& key, bool& b) { Add(TBlockLine::Starting, key, &b); }
@@ -557,7 +557,7 @@ class TReader {
         break;
       }
       default: {
-        auto& a = *static_cast<std::vector<TTrapstandPaar>*>(l.Field);
+        auto& a = *static_cast<TLSReeksVan<TTrapstandPaar>*>(l.Field);
         if (items != a.size()) return false;
         ForEachItem(body, items, [&](std::size_t i, std::string_view s) {
           const std::size_t comma = s.find(',');
@@ -716,7 +716,7 @@ class TFiniteCheck {
   void Flags(std::string_view, const std::vector<bool>&) {}
   void Int(std::string_view, int32_t) {}
   void Starting(std::string_view, bool) {}
-  void Taps(std::string_view, const std::vector<TTrapstandPaar>&) {}
+  void Taps(std::string_view, const TLSReeksVan<TTrapstandPaar>&) {}
 
  private:
   void Note(std::string_view key) {

@@ -1,6 +1,8 @@
 #include "core/drawing/tekstplaatsen.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "core/drawing/canvasprim.h"
 #include "core/drawing/markeringen.h"
@@ -446,15 +448,20 @@ TSecondariesAtNodes::TSecondariesAtNodes(const std::vector<TSecundair*>& seconda
     for (const TKardonObjectPresentatie* q : secondary->Presentaties) {
       const auto* p = static_cast<const TSecundairPresentatie*>(q);
       if (const TKnooppuntPresentatie* np = SecondaryNodePresentation(*secondary, *p))
-        byNode_[np].emplace_back(secondary, p);
+        entries_.push_back({np, secondary, p});
     }
   }
+  std::stable_sort(entries_.begin(), entries_.end(), [](const TEntry& a, const TEntry& b) {
+    return std::less<const TKnooppuntPresentatie*>()(a.Node, b.Node);
+  });
 }
 
-const std::vector<TSecondariesAtNodes::TEntry>& TSecondariesAtNodes::At(const TKnooppuntPresentatie* node) const {
-  static const std::vector<TEntry> none;
-  const auto it = byNode_.find(node);
-  return it == byNode_.end() ? none : it->second;
+std::span<const TSecondariesAtNodes::TEntry> TSecondariesAtNodes::At(const TKnooppuntPresentatie* node) const {
+  const auto range = std::equal_range(entries_.begin(), entries_.end(), TEntry{node, nullptr, nullptr},
+                                      [](const TEntry& a, const TEntry& b) {
+                                        return std::less<const TKnooppuntPresentatie*>()(a.Node, b.Node);
+                                      });
+  return {range.first, range.second};
 }
 
 bool GetSecondaryTextPlace(const TSecundair& secondary, const TSecundairPresentatie& p, bool resultMode,
@@ -479,7 +486,7 @@ bool GetSecondaryTextPlace(const TSecundair& secondary, const TSecundairPresenta
   }
   // The texts of the secondary objects before this one at the node, where they are drawn.
   if (atNodes != nullptr)
-    for (const auto& [other, op] : atNodes->At(e.Np)) {
+    for (const auto& [np, other, op] : atNodes->At(e.Np)) {
       if (op == &p) break;
       if (op->Deleted || !op->Visible || op->Sheet != p.Sheet) continue;
       TPoint otherPos, otherPlace;

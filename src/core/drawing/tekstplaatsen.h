@@ -7,8 +7,7 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
-#include <utility>
+#include <span>
 #include <vector>
 
 #include "core/model/kardonobject.h"
@@ -39,13 +38,17 @@ void GetNodeTextPlaces(const TKnooppunt& node, const TKnooppuntPresentatie& pres
 // network stays as it is.
 class TSecondariesAtNodes {
  public:
-  using TEntry = std::pair<const TSecundair*, const TSecundairPresentatie*>;
+  struct TEntry {
+    const TKnooppuntPresentatie* Node;
+    const TSecundair* Secondary;
+    const TSecundairPresentatie* Presentation;
+  };
   explicit TSecondariesAtNodes(const std::vector<TSecundair*>& secondaries);
   // Those at the node presentation, in list order; empty when none.
-  const std::vector<TEntry>& At(const TKnooppuntPresentatie* node) const;
+  std::span<const TEntry> At(const TKnooppuntPresentatie* node) const;
 
  private:
-  std::unordered_map<const TKnooppuntPresentatie*, std::vector<TEntry>> byNode_;
+  std::vector<TEntry> entries_;  // by node presentation, each node's in list order
 };
 
 // The offset of a switch's or protection's texts at a branch end: a default place taken by

@@ -1,9 +1,10 @@
-// The values of one quantity of a network-loading result, one float per moment. A series either
-// holds its own values (as the result-file reader and tests make them) or shows a run of floats
-// that lives elsewhere: in the block a run keeps for all its results, or in another result's
-// series (a branch end that shows its node's voltage). Readers see one interface either way.
-// Whatever changes the length first takes the values as its own, so a shown run is never
-// written past its end; writing a value in place writes where the series shows it.
+// The values of one quantity of a network-loading result, one value per moment (a float; the
+// tap positions a pair). A series either holds its own values (as the result-file reader and
+// tests make them) or shows a run of values that lives elsewhere: in the block a run keeps for
+// all its results, or in another result's series (a branch end that shows its node's voltage).
+// Readers see one interface either way. Whatever changes the length first takes the values as
+// its own, so a shown run is never written past its end; writing a value in place writes where
+// the series shows it.
 #pragma once
 
 #include <algorithm>
@@ -14,45 +15,46 @@
 
 namespace wexa {
 
-class TLSReeks {
+template <class T>
+class TLSReeksVan {
  public:
-  using value_type = float;
+  using value_type = T;
   using size_type = std::size_t;
-  using iterator = float*;
-  using const_iterator = const float*;
+  using iterator = T*;
+  using const_iterator = const T*;
 
-  TLSReeks() = default;
-  TLSReeks(std::initializer_list<float> v) : own_(v) { Own(); }
-  explicit TLSReeks(const std::vector<float>& v) : own_(v) { Own(); }
-  TLSReeks(std::size_t n, float v) : own_(n, v) { Own(); }
+  TLSReeksVan() = default;
+  TLSReeksVan(std::initializer_list<T> v) : own_(v) { Own(); }
+  explicit TLSReeksVan(const std::vector<T>& v) : own_(v) { Own(); }
+  TLSReeksVan(std::size_t n, T v) : own_(n, v) { Own(); }
   // A copy holds its values of its own.
-  TLSReeks(const TLSReeks& o) : own_(o.begin(), o.end()) { Own(); }
-  TLSReeks(TLSReeks&& o) noexcept { Take(o); }
-  TLSReeks& operator=(const TLSReeks& o) {
+  TLSReeksVan(const TLSReeksVan& o) : own_(o.begin(), o.end()) { Own(); }
+  TLSReeksVan(TLSReeksVan&& o) noexcept { Take(o); }
+  TLSReeksVan& operator=(const TLSReeksVan& o) {
     if (this != &o) {
-      std::vector<float> v(o.begin(), o.end());
+      std::vector<T> v(o.begin(), o.end());
       own_.swap(v);
       Own();
     }
     return *this;
   }
-  TLSReeks& operator=(TLSReeks&& o) noexcept {
+  TLSReeksVan& operator=(TLSReeksVan&& o) noexcept {
     if (this != &o) Take(o);
     return *this;
   }
-  TLSReeks& operator=(std::initializer_list<float> v) {
+  TLSReeksVan& operator=(std::initializer_list<T> v) {
     own_.assign(v);
     Own();
     return *this;
   }
-  TLSReeks& operator=(const std::vector<float>& v) {
+  TLSReeksVan& operator=(const std::vector<T>& v) {
     own_ = v;
     Own();
     return *this;
   }
 
   // Shows n floats at p (which outlive the series, or the next Toon or write of the length).
-  void Toon(float* p, std::size_t n) {
+  void Toon(T* p, std::size_t n) {
     own_.clear();
     own_.shrink_to_fit();
     data_ = p;
@@ -63,40 +65,40 @@ class TLSReeks {
 
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  float* data() { return data_; }
-  const float* data() const { return data_; }
-  float& operator[](std::size_t i) { return data_[i]; }
-  const float& operator[](std::size_t i) const { return data_[i]; }
-  float& at(std::size_t i) {
+  T* data() { return data_; }
+  const T* data() const { return data_; }
+  T& operator[](std::size_t i) { return data_[i]; }
+  const T& operator[](std::size_t i) const { return data_[i]; }
+  T& at(std::size_t i) {
     Check(i);
     return data_[i];
   }
-  const float& at(std::size_t i) const {
+  const T& at(std::size_t i) const {
     Check(i);
     return data_[i];
   }
-  float& front() { return at(0); }
-  const float& front() const { return at(0); }
-  float& back() { return at(size_ - 1); }
-  const float& back() const { return at(size_ - 1); }
-  float* begin() { return data_; }
-  float* end() { return data_ + size_; }
-  const float* begin() const { return data_; }
-  const float* end() const { return data_ + size_; }
-  const float* cbegin() const { return data_; }
-  const float* cend() const { return data_ + size_; }
+  T& front() { return at(0); }
+  const T& front() const { return at(0); }
+  T& back() { return at(size_ - 1); }
+  const T& back() const { return at(size_ - 1); }
+  T* begin() { return data_; }
+  T* end() { return data_ + size_; }
+  const T* begin() const { return data_; }
+  const T* end() const { return data_ + size_; }
+  const T* cbegin() const { return data_; }
+  const T* cend() const { return data_ + size_; }
 
-  void assign(std::size_t n, float v) {
+  void assign(std::size_t n, T v) {
     own_.assign(n, v);
     Own();
   }
   template <class It>
   void assign(It first, It last) {
-    std::vector<float> v(first, last);
+    std::vector<T> v(first, last);
     own_.swap(v);
     Own();
   }
-  void resize(std::size_t n, float v = 0.0f) {
+  void resize(std::size_t n, T v = T{}) {
     MakeOwn();
     own_.resize(n, v);
     Own();
@@ -106,7 +108,7 @@ class TLSReeks {
     own_.reserve(n);
     Own();
   }
-  void push_back(float v) {
+  void push_back(T v) {
     MakeOwn();
     own_.push_back(v);
     Own();
@@ -116,10 +118,10 @@ class TLSReeks {
     Own();
   }
 
-  friend bool operator==(const TLSReeks& a, const TLSReeks& b) {
+  friend bool operator==(const TLSReeksVan& a, const TLSReeksVan& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
   }
-  friend bool operator==(const TLSReeks& a, const std::vector<float>& b) {
+  friend bool operator==(const TLSReeksVan& a, const std::vector<T>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
   }
 
@@ -130,11 +132,11 @@ class TLSReeks {
   }
   void MakeOwn() {
     if (Eigen()) return;
-    std::vector<float> v(begin(), end());
+    std::vector<T> v(begin(), end());
     own_.swap(v);
     Own();
   }
-  void Take(TLSReeks& o) {
+  void Take(TLSReeksVan& o) {
     const bool eigen = o.Eigen();
     own_ = std::move(o.own_);
     if (eigen) {
@@ -150,9 +152,11 @@ class TLSReeks {
     if (i >= size_) throw std::out_of_range("a moment beyond the network-loading results");
   }
 
-  float* data_ = nullptr;
+  T* data_ = nullptr;
   std::size_t size_ = 0;
-  std::vector<float> own_;
+  std::vector<T> own_;
 };
+
+using TLSReeks = TLSReeksVan<float>;
 
 }  // namespace wexa

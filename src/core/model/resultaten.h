@@ -186,7 +186,7 @@ struct TLSTakResult {
   double Everlies{};
   double Kinvestering{};
   double Kverlies{};
-  std::vector<TTrapstandPaar> NieuweTrapstanden;
+  TLSReeksVan<TTrapstandPaar> NieuweTrapstanden;
   std::shared_ptr<TLSOpslag> Opslag;
 };
 

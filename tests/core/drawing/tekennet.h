@@ -35,13 +35,13 @@ struct TekenNetwerk : model_testnet::TestNetwerk {
     RouteBranchPresentation(*t, *BranchPresentation(t), 0);
     return t;
   }
-  // The sheet point where the drawing at zoom 1 first writes the text (the point the canvas
-  // is given, the text's top left); false when it writes it nowhere in (-500, -500)-(1000, 1000).
-  bool DrawnAt(const std::string& text, bool resultMode, TPoint& at) const {
+  // The sheet point where the drawing at zoom 1 of the view box first writes the text (the
+  // point the canvas is given, the text's top left); false when it writes it nowhere.
+  bool DrawnAt(const std::string& text, bool resultMode, TPoint& at, TRect view = {-500, -500, 1000, 1000}) const {
     TSheetDrawing d;
     d.Network = net;
     d.Sheet = sheet;
-    d.ViewBox = {-500, -500, 1000, 1000};
+    d.ViewBox = view;
     d.OffsetX = d.OffsetY = 500;
     d.ResultMode = resultMode;
     TRecordingCanvas canvas;

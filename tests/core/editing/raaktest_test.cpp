@@ -200,6 +200,9 @@ TEST_F(HitSheet, ATextBlockIsFoundWhereTheDrawingPlacedIt) {
   ASSERT_FALSE((places.First == TPoint{tp->FirstStringsX, tp->FirstStringsY})) << "the second block is not moved";
   const TPoint moved = drawnAt("Tweede"), first = drawnAt("Eerste");
   EXPECT_GT(moved.Y, first.Y + 120);
+  // Also drawn when only the few units around it are redrawn.
+  TPoint again;
+  EXPECT_TRUE(t.DrawnAt("Tweede", true, again, {moved.X - 2, moved.Y - 2, moved.X + 2, moved.Y + 2}));
   for (const auto& [w, object] : {std::pair{moved, two}, std::pair{first, one}}) {
     const TSheetHit h = hit(w);
     EXPECT_EQ(h.Object, object) << w.X << ", " << w.Y;
