@@ -192,14 +192,7 @@ TNetwerk* BuildMediumVoltageExample() {
   };
   for (const MvField& f : fields) {
     TLastSchakelaar* s = b.AddLoadSwitch(f.cable, f.side, f.name, MvLoadSwitch);
-    TSecundairPresentatie* p = b.ShowSecondary(s, sheet);
-    // At the open point both switches of the ring-main unit would put their texts above and
-    // left of it: the one of the cable from above stands right of that cable, above its
-    // currents.
-    if (f.cable == k3 && f.side == 2) {
-      p->StringsX = 7;
-      p->StringsY = -120;
-    }
+    b.ShowSecondary(s, sheet);
   }
   return holder.release();
 }

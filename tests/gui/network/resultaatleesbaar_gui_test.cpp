@@ -101,13 +101,15 @@ std::vector<TVak> Tekstvakken(const TNetwerk& n, const TSheet* blad) {
       GetBranchTextBoxes(*t, *static_cast<const TTakPresentatie*>(q), true, false, rs);
       Voeg(v, Naam(*t), rs);
     }
+  // Switches at one node give way to each other's texts: the drawing knows them by node.
+  const TSecondariesAtNodes atNodes(n.SecundairLijst);
   for (const TSecundair* s : n.SecundairLijst)
     for (const TKardonObjectPresentatie* q : s->Presentaties) {
       const auto* p = static_cast<const TSecundairPresentatie*>(q);
       TPoint pos, plaats;
       TRect r;
       if (OpBlad<TSecundairPresentatie>(q, blad) && GetSecondaryDrawPosition(*s, *p, pos) &&
-          GetSecondaryTextPlace(*s, *p, true, false, plaats) &&
+          GetSecondaryTextPlace(*s, *p, true, false, plaats, &atNodes) &&
           GetTextBlockBox(s->ResultStrings, p->TekstGrootte, p->TekstOpDeKop, pos.X, pos.Y, plaats.X, plaats.Y,
                           false, r))
         v.push_back({Naam(*s), r});
