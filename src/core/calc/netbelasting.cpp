@@ -163,6 +163,11 @@ std::pair<std::size_t, std::size_t> Deel(std::size_t count, int32_t w, int32_t P
   return {part(w), part(w + 1)};
 }
 
+// Whether the run's per-moment arrays live in a scratch file rather than in memory.
+bool ResultatenInBestand(const TNetwerk& net) {
+  return net.LSResult != nullptr && net.LSResult->Opslag != nullptr && net.LSResult->Opslag->InBestand();
+}
+
 // One worker: its own copy of the network (made in its own thread), the model it keeps from
 // step to step, and the chunks of steps it takes one after another.
 struct TWerker {
@@ -204,7 +209,7 @@ struct TWerkerRun {
         N(static_cast<int32_t>(c.ProfielTijden.size())),
         P(p),
         Afbreken(afbreken),
-        Blokken(VerdeelInBlokken(N, p)),
+        Blokken(VerdeelInBlokken(N, p, ResultatenInBestand(net) ? StappenPerBestandBlok : 0)),
         BlokErrors(Blokken.size()),
         Berekend(static_cast<std::size_t>(N), 0),
         Sync(p) {
@@ -480,8 +485,8 @@ struct TRun {
 
   // The stage of the moments, saying where their results are kept when not in memory.
   std::string Stappentekst(const char* tekst) const {
-    const bool bestand = Net.LSResult != nullptr && Net.LSResult->Opslag != nullptr && Net.LSResult->Opslag->InBestand();
-    return Vertaal(tekst) + (bestand ? " " + Vertaal("(resultaten in een tijdelijk bestand)") : std::string());
+    return Vertaal(tekst) +
+           (ResultatenInBestand(Net) ? " " + Vertaal("(resultaten in een tijdelijk bestand)") : std::string());
   }
 
   bool Profile() {
@@ -540,12 +545,14 @@ int32_t NetbelastingProcessors(const TNetbelastingTuning* Tuning) {
   return std::clamp<int32_t>(static_cast<int32_t>(hc), 1, MaxNetbelastingWorkers);
 }
 
-std::vector<std::pair<int32_t, int32_t>> VerdeelInBlokken(int32_t N, int32_t P) {
+std::vector<std::pair<int32_t, int32_t>> VerdeelInBlokken(int32_t N, int32_t P, int32_t Grootste) {
   std::vector<std::pair<int32_t, int32_t>> chunks;
   if (N <= 0 || P <= 0) return chunks;
+  const int32_t cap =
+      Grootste > 0 ? std::max(StappenPerBlokMeervoud, Grootste / StappenPerBlokMeervoud * StappenPerBlokMeervoud) : N;
   for (int32_t from = 0; from < N;) {
     const int32_t share = (N - from) / (2 * P) / StappenPerBlokMeervoud * StappenPerBlokMeervoud;
-    const int32_t size = std::max(StappenPerBlokMeervoud, share);
+    const int32_t size = std::min(cap, std::max(StappenPerBlokMeervoud, share));
     const int32_t last = static_cast<int32_t>(std::min<int64_t>(int64_t{from} + size, N) - 1);
     chunks.emplace_back(from, last);
     from = last + 1;

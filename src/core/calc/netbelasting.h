@@ -97,10 +97,15 @@ int32_t NetbelastingProcessors(const TNetbelastingTuning* Tuning);
 // Chunks of steps start at multiples of this: the flags of a result are the bits of words of at
 // most 64 steps, so that two workers never write one word.
 inline constexpr int32_t StappenPerBlokMeervoud = 64;
+// Chunks of at most this many steps when the results live in a scratch file: the workers then
+// write within one window of moments at a time, so the pages they have in use are those of one
+// window instead of one per worker, and the file's pages stay cached until they are full.
+inline constexpr int32_t StappenPerBestandBlok = 2 * StappenPerBlokMeervoud;
 // The chunks (first, last step) of N steps that P workers take one after another, in step
 // order: about half of what is left shared by the workers, smaller towards the end so that all
-// end together, every chunk but the last a multiple of StappenPerBlokMeervoud.
-std::vector<std::pair<int32_t, int32_t>> VerdeelInBlokken(int32_t N, int32_t P);
+// end together, every chunk but the last a multiple of StappenPerBlokMeervoud, and none larger
+// than Grootste steps when that is given.
+std::vector<std::pair<int32_t, int32_t>> VerdeelInBlokken(int32_t N, int32_t P, int32_t Grootste = 0);
 // The block a profile run of Lengte moments keeps its results in (see calc/lsopslag.h): in
 // memory, or in a scratch file when the arrays would exceed Aandeel percent of the machine's
 // memory. Nil with the reason in Fout when the space cannot be had.

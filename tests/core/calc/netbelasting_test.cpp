@@ -315,6 +315,14 @@ TEST(NetbelastingChunks, ChunksCoverTheStepsInOrderFromMultiplesOf64SmallerTowar
     EXPECT_EQ(next, N);
     EXPECT_GE(chunks.size(), static_cast<std::size_t>(std::min(2 * P, N / StappenPerBlokMeervoud)));
   }
+  // With results in a scratch file no chunk exceeds the cap, still from multiples of 64.
+  const S capped = VerdeelInBlokken(35040, 8, StappenPerBestandBlok);
+  EXPECT_EQ(capped.front(), (std::pair{0, StappenPerBestandBlok - 1}));
+  EXPECT_EQ(capped.back().second, 35039);
+  for (const auto& [first, last] : capped) {
+    EXPECT_EQ(first % StappenPerBlokMeervoud, 0);
+    EXPECT_LE(last - first + 1, StappenPerBestandBlok);
+  }
   EXPECT_EQ(Stapduur({44000.5}, 0), 0.0);
   EXPECT_NEAR(Stapduur({44000.5, 44000.5 + 1 / 96.0}, 1), 1 / 96.0, 1e-9);
 }
