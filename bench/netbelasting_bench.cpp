@@ -12,33 +12,42 @@
 // the feeder also the bytes of results per moment, the projection of a quarter-hourly year of
 // 1,000 objects and the result file written and read back; for every network the bytes of
 // results a moment as they are kept (a branch end that shows its node's arrays holds none, nor a
-// minimum series that shows its maximum's).
+// minimum series that shows its maximum's) and, up to 1,440 steps, a hash of every result, which
+// two builds that calculate alike print alike (and which is printed to differ when the workers'
+// results differ from one worker's).
 // The mode "year" runs a year of quarter-hours (35,040 moments, the bundled day's profile each
 // day of 2023) on the 1,000-node area with one worker and on the 10,000-node area with eight,
-// and prints the wall time, the peak memory and where the results were kept.
+// and prints the wall time, the peak memory (with the pages of a scratch file that the run maps
+// and reads back, which the system takes back when it needs them) and of that the run's own
+// memory, and where the results were kept.
 //   netbelasting_bench [feeder] [area1000] [area10000] [example]   (default all four)
 //   netbelasting_bench year [area1000:1] [area10000:8]             (default both)
 //   WEXA_BENCH_WORKERS=1,2,4   the numbers of workers (default 1,2,4,8)
 //   WEXA_BENCH_REPEAT=3        the best of that many runs (default 1)
 //   WEXA_BENCH_STEPS=64        fewer steps (default 1440)
+//   WEXA_BENCH_NOFILE=1        without writing and reading the feeder's result file
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../tests/core/calc/batchnet.h"
 #include "kindproces.h"
 #include "../tests/core/calc/lftestnet.h"
+#include "../tests/core/calc/lsresultvelden.h"
 #include "core/calc/loadflow.h"
 #include "core/calc/lsopslag.h"
 #include "core/calc/netbelasting.h"
@@ -248,6 +257,64 @@ std::size_t ResultBytes(const TNetwerk& net) {
   return n;
 }
 
+// FNV-1a over the bits of every network-loading result, in list order: equal hashes from two
+// builds mean every per-moment value, flag, count and total came out the same.
+struct TResultHash {
+  uint64_t h = 1469598103934665603ull;
+  void Bytes(const void* p, std::size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  }
+  // A word at a time: the series hold hundreds of millions of bytes.
+  void Word(uint64_t w) { h = (h ^ w) * 1099511628211ull; }
+  template <class A>
+  void Series(const A& a) {
+    Word(a.size());
+    for (const auto& x : a) {
+      uint64_t w = 0;
+      static_assert(sizeof x <= sizeof w);
+      std::memcpy(&w, &x, sizeof x);
+      Word(w);
+    }
+  }
+  void Flags(const std::vector<bool>& a) {
+    const uint64_t n = a.size();
+    Bytes(&n, sizeof n);
+    for (bool b : a) Bytes(&b, 1);
+  }
+  template <class T>
+  void Value(const T& v) { Bytes(&v, sizeof v); }
+  void Flag(bool b) { Value(b); }
+  void Real(double d) { Value(d); }
+  template <class A>
+  void Taps(const A& a) { Series(a); }
+  template <class T>
+  void Count(const T& n) { Value(n); }
+  void Voltages(const TLSKnoopResult* r) {
+    Value(r != nullptr);
+    if (r != nullptr) lsresultvelden::Block(*r, *this);
+  }
+};
+
+uint64_t ResultHash(const TNetwerk& net) {
+  TResultHash x;
+  for (const TKnooppunt* node : net.KnoopLijst) {
+    x.Voltages(node->LSResult);
+    for (const TElement* e : node->ElementLijst) {
+      const TLSElementResult* r = e->LSResult;
+      x.Value(r != nullptr);
+      if (r != nullptr) lsresultvelden::Element(*r, x);
+    }
+  }
+  for (const TTak* b : net.TakLijst) {
+    const TLSTakResult* r = b->LSResult;
+    x.Value(r != nullptr);
+    if (r != nullptr) lsresultvelden::Branch(*r, x);
+  }
+  if (net.LSResult != nullptr) x.Flags(net.LSResult->Berekend);
+  return x.h;
+}
+
 // A network of the table, made in the process that runs it.
 struct TBenchNet {
   TNetwerk* net = nullptr;
@@ -307,10 +374,21 @@ struct TFigures {
   int32_t objects = 0;
   double save = 0, read = 0;
   std::uintmax_t fileBytes = 0;
-  double peakMB = 0;
+  double peakMB = 0;     // of the whole child, with the checks after the run
+  double runPeakMB = 0;  // as the run ended, before anything reads the results back
+  double anonPeakMB = 0;  // the most memory of the run's own (not pages of a file it maps), sampled
   bool inFile = false;  // the results were kept in a scratch file
+  uint64_t hash = 0;    // of every result, to compare builds
   bool ok = false;
 };
+
+// The resident memory of the process that is no file's pages (RssAnon), in MB.
+double ResidentAnonymousMB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("RssAnon:", 0) == 0) return std::atof(line.c_str() + 8) / 1024.0;
+  return 0;
+}
 
 TFigures RunOnce(const std::string& name, const std::string& profile, int32_t workers, bool withFile) {
   InitializeModelGlobals();
@@ -339,11 +417,20 @@ TFigures RunOnce(const std::string& name, const std::string& profile, int32_t wo
   c.LaadpuntpotentieelSchalingsPercentage = 100;
   TStringList errors, warnings, meldingen;
   const TNetbelastingTuning tuning{workers};
+  std::atomic<bool> done{false};
+  std::thread sampler([&] {
+    while (!done.load()) {
+      f.anonPeakMB = std::max(f.anonPeakMB, ResidentAnonymousMB());
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  });
   const auto t0 = std::chrono::steady_clock::now();
   const double c0 = CpuSeconds();
   f.ok = BerekenNetbelasting(net, nullptr, c, options, errors, warnings, meldingen, &tuning);
   f.seconds = Seconds(t0);
   f.cpuSeconds = CpuSeconds() - c0;
+  done.store(true);
+  sampler.join();
   double load[1] = {0};
   if (getloadavg(load, 1) == 1) f.load = load[0];
   if (!f.ok || net.LSResult == nullptr || net.LSResult->Berekend.size() != static_cast<std::size_t>(Steps)) {
@@ -351,7 +438,14 @@ TFigures RunOnce(const std::string& name, const std::string& profile, int32_t wo
     f.ok = false;
     return f;
   }
+  {
+    // Reading a page never written takes it on some kernels: the hash below reads every series.
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    f.runPeakMB = static_cast<double>(u.ru_maxrss) / 1024.0;
+  }
   f.bytesPerMoment = ResultBytes(net) / Steps;
+  if (Steps <= 1440) f.hash = ResultHash(net);
   f.inFile = net.LSResult->Opslag != nullptr && net.LSResult->Opslag->InBestand();
   for (const TKnooppunt* node : net.KnoopLijst) f.objects += 1 + static_cast<int32_t>(node->ElementLijst.size());
   f.objects += static_cast<int32_t>(net.TakLijst.size());
@@ -401,16 +495,16 @@ int YearMode(const std::vector<std::string>& asked, const fs::path& dir) {
   std::printf("a year of quarter-hours, %d moments; load average %.1f %.1f %.1f on %ld processors; machine memory "
               "%.1f GB\n",
               Steps, load[0], load[1], load[2], sysconf(_SC_NPROCESSORS_ONLN), MachineGeheugen() / 1e9);
-  std::printf("%-10s %7s %7s %10s %9s %10s %12s %9s %6s  %s\n", "network", "nodes", "workers", "wall s", "ms/step",
-              "peak MB", "bytes/moment", "kept in", "load", "passes, last change");
+  std::printf("%-10s %7s %7s %10s %9s %10s %10s %12s %9s %6s  %s\n", "network", "nodes", "workers", "wall s",
+              "ms/step", "peak MB", "own MB", "bytes/moment", "kept in", "load", "passes, last change");
   for (const std::string& run : runs) {
     const std::size_t colon = run.find(':');
     const std::string name = run.substr(0, colon);
     const int32_t workers = colon == std::string::npos ? 1 : std::max(1, std::atoi(run.c_str() + colon + 1));
     const TFigures f = wexa::bench::InChild<TFigures>([&] { return RunOnce(name, profile.string(), workers, false); });
     if (!f.ok) return 1;
-    std::printf("%-10s %7d %7d %10.1f %9.2f %10.1f %12zu %9s %6.1f  %d passes, %.3f V%s\n", name.c_str(), f.nodes,
-                workers, f.seconds, f.seconds * 1000 / Steps, f.peakMB, f.bytesPerMoment, f.inFile ? "file" : "memory",
+    std::printf("%-10s %7d %7d %10.1f %9.2f %10.1f %10.1f %12zu %9s %6.1f  %d passes, %.3f V%s\n", name.c_str(),
+                f.nodes, workers, f.seconds, f.seconds * 1000 / Steps, f.runPeakMB, f.anonPeakMB, f.bytesPerMoment, f.inFile ? "file" : "memory",
                 f.load, f.passes, f.lastChange, f.converged ? "" : " NOT CONVERGED");
     std::fflush(stdout);
   }
@@ -458,21 +552,24 @@ int main(int argc, char** argv) {
     const std::string profile = (name == "feeder" ? feederProfile : bundledProfile).string();
     double oneWorker = 0, oneWorkerCpu = 0;
     std::size_t lastBytes = 0;
+    uint64_t lastHash = 0;
     TFigures fileFigures;
     for (const int32_t w : workers) {
       TFigures best;
       for (int32_t r = 0; r < repeats; ++r) {
-        const bool withFile = name == "feeder" && w == 1 && r == 0;
+        const bool withFile = name == "feeder" && w == 1 && r == 0 && std::getenv("WEXA_BENCH_NOFILE") == nullptr;
         const TFigures f = wexa::bench::InChild<TFigures>([&] { return RunOnce(name, profile, w, withFile); });
         if (!f.ok) return 1;
         if (withFile) fileFigures = f;
         if (r == 0 || f.seconds < best.seconds) {
-          const double peak = std::max(best.peakMB, f.peakMB);
+          const double peak = std::max(best.runPeakMB, f.runPeakMB);
           best = f;
-          best.peakMB = peak;
+          best.runPeakMB = peak;
         }
       }
       lastBytes = best.bytesPerMoment;
+      if (lastHash != 0 && best.hash != lastHash) std::printf("  %s: RESULTS DIFFER with %d workers\n", name.c_str(), w);
+      lastHash = best.hash;
       const double perStep = best.seconds / Steps;
       const double cpuPerStep = best.cpuSeconds / Steps;
       if (w == 1) {
@@ -485,10 +582,11 @@ int main(int argc, char** argv) {
         std::snprintf(cpuEfficiency, sizeof cpuEfficiency, "%.2f", oneWorkerCpu / cpuPerStep);
       std::printf("%-10s %7d %7d %9.5f %8.2f %10.3f %10s %9.2f %8s %8.1f %6.1f  %d passes, %.3f V%s\n", name.c_str(),
                   best.nodes, w, perStep, perStep * 1000, perStep * 1000 / (best.nodes / 1000.0), efficiency,
-                  cpuPerStep * 1000, cpuEfficiency, best.peakMB, best.load, best.passes, best.lastChange,
+                  cpuPerStep * 1000, cpuEfficiency, best.runPeakMB, best.load, best.passes, best.lastChange,
                   best.converged ? "" : " NOT CONVERGED");
     }
-    std::printf("  %s: results per moment %zu bytes as kept\n", name.c_str(), lastBytes);
+    std::printf("  %s: results per moment %zu bytes as kept; results hash %016llx\n", name.c_str(), lastBytes,
+                static_cast<unsigned long long>(lastHash));
     if (fileFigures.objects > 0) {
       const double perObject = static_cast<double>(fileFigures.bytesPerMoment) / fileFigures.objects;
       std::printf("  results per moment %zu bytes (%.1f per object); a quarter-hourly year of 1,000 objects: "

@@ -27,7 +27,7 @@ constexpr double kV = 1000.0 / std::numbers::sqrt3;
 // the block balance the matrix.
 template <int Hi>
 void ChangeBlock(Array<Array<TComplex, 1, Hi>, 1, Hi>& Y, const Array<Array<int32_t, 1, Hi>, 1, Hi>& M,
-                 TSparseComplexArray& Values, double sign) {
+                 TSparseComplexArray& Values, double sign, TIntegerVector* written) {
   for (int32_t i = 1; i <= Hi; ++i)
     for (int32_t j = 1; j <= Hi; ++j) {
       TComplex& y = Y[i][j];
@@ -37,6 +37,7 @@ void ChangeBlock(Array<Array<TComplex, 1, Hi>, 1, Hi>& Y, const Array<Array<int3
         continue;
       }
       Values.at(static_cast<size_t>(M[i][j])) += y * sign;
+      if (written != nullptr) written->push_back(M[i][j]);
     }
 }
 
@@ -59,17 +60,18 @@ TBlocks BlocksOf(uint8_t kind) {
 
 // An absent record is all zero: its block changes nothing.
 template <class Record>
-void ChangeRecord(TElementRecord<Record>& R, TSparseComplexArray& Values, double sign) {
-  if (R.Present()) ChangeBlock<4>(R.Get().CY44, R.Get().M, Values, sign);
+void ChangeRecord(TElementRecord<Record>& R, TSparseComplexArray& Values, double sign, TIntegerVector* written) {
+  if (R.Present()) ChangeBlock<4>(R.Get().CY44, R.Get().M, Values, sign, written);
 }
 
-void ChangeBlocks(TWexa9Element& E, const TBlocks& b, TSparseComplexArray& Values, double sign) {
-  if (b.Machine) ChangeRecord(E.MachineRecord(), Values, sign);
-  if (b.Load) ChangeBlock<9>(E.Load.CY99, E.Load.M, Values, sign);
-  if (b.PV) ChangeRecord(E.PVRecord(), Values, sign);
-  if (b.PVpotentieel) ChangeRecord(E.PVpotentieelRecord(), Values, sign);
-  if (b.Wind) ChangeRecord(E.WindRecord(), Values, sign);
-  if (b.Accu) ChangeRecord(E.AccuRecord(), Values, sign);
+void ChangeBlocks(TWexa9Element& E, const TBlocks& b, TSparseComplexArray& Values, double sign,
+                  TIntegerVector* written) {
+  if (b.Machine) ChangeRecord(E.MachineRecord(), Values, sign, written);
+  if (b.Load) ChangeBlock<9>(E.Load.CY99, E.Load.M, Values, sign, written);
+  if (b.PV) ChangeRecord(E.PVRecord(), Values, sign, written);
+  if (b.PVpotentieel) ChangeRecord(E.PVpotentieelRecord(), Values, sign, written);
+  if (b.Wind) ChangeRecord(E.WindRecord(), Values, sign, written);
+  if (b.Accu) ChangeRecord(E.AccuRecord(), Values, sign, written);
 }
 
 // The voltages of up to nine conductors (0 for a conductor without a number: U[0] is zero, and
@@ -223,12 +225,13 @@ void EachLoadedCable(TNetwerk& Netwerk, Visit visit) {
   }
 }
 
-void UpdateCableLoads(const TKabel& cable, TWexa9Branch& B, const TNodeComplexArray& U, TSparseComplexArray& Values) {
+void UpdateCableLoads(const TKabel& cable, TWexa9Branch& B, const TNodeComplexArray& U, TSparseComplexArray& Values,
+                      TIntegerVector* written) {
   if (!HasCableLoads(B)) return;
   RLoad& first = *B.FirstLoad;
   RLoad& sec = *B.SecLoad;
-  ChangeBlock<9>(first.CY99, first.M, Values, -1.0);
-  ChangeBlock<9>(sec.CY99, sec.M, Values, -1.0);
+  ChangeBlock<9>(first.CY99, first.M, Values, -1.0, written);
+  ChangeBlock<9>(sec.CY99, sec.M, Values, -1.0, written);
   const TV9 V1 = Voltages(U, B.VanK);
   const TV9 V2 = Voltages(U, B.NaarK);
   const double U1 = cable.FirstKnoop != nullptr ? cable.FirstKnoop->Unom : 0.0;
@@ -237,8 +240,8 @@ void UpdateCableLoads(const TKabel& cable, TWexa9Branch& B, const TNodeComplexAr
   UpdateLoadAdmittances(sec, V2[1], V2[2], U2, V2[3], V2[4], V2[6], V2[7], V2[8], V2[9]);
   BuildCableLoadBlock(cable, first);
   BuildCableLoadBlock(cable, sec);
-  ChangeBlock<9>(first.CY99, first.M, Values, 1.0);
-  ChangeBlock<9>(sec.CY99, sec.M, Values, 1.0);
+  ChangeBlock<9>(first.CY99, first.M, Values, 1.0, written);
+  ChangeBlock<9>(sec.CY99, sec.M, Values, 1.0, written);
 }
 
 }  // namespace lfbijwerken_detail
@@ -246,7 +249,7 @@ void UpdateCableLoads(const TKabel& cable, TWexa9Branch& B, const TNodeComplexAr
 void UpdateElementAdmittances(TNetwerk& Netwerk, int32_t Pass, int32_t Motorstatus, double GenFactor,
                               double LoadFactor, double PVFactor, double /*PVpotFactor: applied at the build*/,
                               double Moment, double Frequency, const TNodeComplexArray& U,
-                              TSparseComplexArray& Values, TBelasteKabels* Kabels) {
+                              TSparseComplexArray& Values, TBelasteKabels* Kabels, TIntegerVector* Written) {
   using namespace lfbijwerken_detail;
   const TPass s{Pass, Motorstatus, GenFactor, LoadFactor, PVFactor, Moment, Frequency, U};
   for (TKnooppunt* node : Netwerk.KnoopLijst) {
@@ -255,12 +258,14 @@ void UpdateElementAdmittances(TNetwerk& Netwerk, int32_t Pass, int32_t Motorstat
       TWexa9Element* E = ElementModel(element);
       if (E == nullptr) continue;
       const TBlocks blocks = BlocksOf(GetElementKindCode(element));
-      ChangeBlocks(*E, blocks, Values, -1.0);
+      ChangeBlocks(*E, blocks, Values, -1.0, Written);
       UpdateElement(*element, *E, s);
-      ChangeBlocks(*E, blocks, Values, 1.0);
+      ChangeBlocks(*E, blocks, Values, 1.0, Written);
     }
   }
-  const auto update = [&U, &Values](const TKabel& cable, TWexa9Branch& B) { UpdateCableLoads(cable, B, U, Values); };
+  const auto update = [&U, &Values, Written](const TKabel& cable, TWexa9Branch& B) {
+    UpdateCableLoads(cable, B, U, Values, Written);
+  };
   if (Kabels == nullptr) {
     EachLoadedCable(Netwerk, update);
     return;

@@ -85,7 +85,7 @@ int32_t StepsFor(double d, double step) {
   return n >= 1 ? static_cast<int32_t>(std::min(n, 65535.0)) : 1;
 }
 
-void ReplaceBranchBlocks(TWexa9Branch& B, TSparseComplexArray& Values, double sign) {
+void ReplaceBranchBlocks(TWexa9Branch& B, TSparseComplexArray& Values, double sign, TIntegerVector* written) {
   const int32_t n = std::min({std::clamp(B.CYdimensie, 0, 9), B._22CY99.Dimension(), B.M22.Dimension()});
   for (int32_t a = 1; a <= 2; ++a)
     for (int32_t b = 1; b <= 2; ++b)
@@ -99,6 +99,7 @@ void ReplaceBranchBlocks(TWexa9Branch& B, TSparseComplexArray& Values, double si
             continue;
           }
           Values.at(static_cast<size_t>(m)) += y * sign;
+          if (written != nullptr) written->push_back(m);
         }
 }
 
@@ -114,8 +115,12 @@ void RebuildBranchBlocks(TWexa9Branch& B, Build build) {
   AssignBranchBlocks(B._22CY99, Y, B.CYdimensie);
 }
 
-void SubtractBranchBlocks(TWexa9Branch& B, TSparseComplexArray& Values) { ReplaceBranchBlocks(B, Values, -1.0); }
-void AddBranchBlocks(TWexa9Branch& B, TSparseComplexArray& Values) { ReplaceBranchBlocks(B, Values, 1.0); }
+void SubtractBranchBlocks(TWexa9Branch& B, TSparseComplexArray& Values, TIntegerVector* written) {
+  ReplaceBranchBlocks(B, Values, -1.0, written);
+}
+void AddBranchBlocks(TWexa9Branch& B, TSparseComplexArray& Values, TIntegerVector* written) {
+  ReplaceBranchBlocks(B, Values, 1.0, written);
+}
 
 // The measured phases, their currents and the loading of a transformer's second node.
 struct TMeasurement {
@@ -153,7 +158,7 @@ TTapData TapDataOf(const Type& t) {
 }
 
 void RegulateTrafo(TTrafo& T, TWexa9Branch& B, int32_t Uref, const TNodeComplexArray& U, double Moment,
-                   TSparseComplexArray& Values) {
+                   TSparseComplexArray& Values, TIntegerVector* written) {
   const TTrafoSpanningsRegeling& s = T.SpanningsRegeling;
   if (T.TrafoType == nullptr || !s.EigenAanwezig || s.Status != 1) return;
   const T9Integer* Km = nullptr;
@@ -185,13 +190,13 @@ void RegulateTrafo(TTrafo& T, TWexa9Branch& B, int32_t Uref, const TNodeComplexA
     t += tap.Raise(-dhigh > 2 * D ? 2 : 1);
   T.Trapstand = tap.Clamp(t);
   if (T.Trapstand == old) return;
-  SubtractBranchBlocks(B, Values);
+  SubtractBranchBlocks(B, Values, written);
   RebuildBranchBlocks(B, [&](T22CY99& Y, int32_t& dim) { BuildTransformerModel(T, 1, Y, Moment, dim); });
-  AddBranchBlocks(B, Values);
+  AddBranchBlocks(B, Values, written);
 }
 
 void RegulateSpecialTrafo(TSpecialTrafo& T, TWexa9Branch& B, const TNodeComplexArray& U,
-                          TSparseComplexArray& Values) {
+                          TSparseComplexArray& Values, TIntegerVector* written) {
   const TSpecialTrafoSpanningsRegeling& s = T.SpanningsRegeling;
   if (T.SpecialTrafoType == nullptr || !s.Aanwezig || !s.Aan || s.Meetzijde != 2) return;
   const TTapData tap = TapDataOf(*T.SpecialTrafoType);
@@ -231,25 +236,25 @@ void RegulateSpecialTrafo(TSpecialTrafo& T, TWexa9Branch& B, const TNodeComplexA
     T.Trapstand = t;
   }
   if (!changed) return;
-  SubtractBranchBlocks(B, Values);
+  SubtractBranchBlocks(B, Values, written);
   RebuildBranchBlocks(B, [&](T22CY99& Y, int32_t& dim) { BuildSpecialTransformerModel(T, 1, Y, dim); });
-  AddBranchBlocks(B, Values);
+  AddBranchBlocks(B, Values, written);
 }
 
 }  // namespace lfregeling_detail
 
 void RegulateTransformerTaps(TNetwerk& Netwerk, int32_t Uref, const TNodeComplexArray& U, double Moment,
-                             TSparseComplexArray& Values) {
+                             TSparseComplexArray& Values, TIntegerVector* Written) {
   using namespace lfregeling_detail;
   for (TTak* branch : Netwerk.TakLijst) {
     TWexa9Branch* B = BranchModel(branch);
     if (B == nullptr) continue;
     switch (GetBranchKindCode(branch)) {
       case tkTrafo:
-        RegulateTrafo(static_cast<TTrafo&>(*branch), *B, Uref, U, Moment, Values);
+        RegulateTrafo(static_cast<TTrafo&>(*branch), *B, Uref, U, Moment, Values, Written);
         break;
       case tkSpecialTrafo:
-        RegulateSpecialTrafo(static_cast<TSpecialTrafo&>(*branch), *B, U, Values);
+        RegulateSpecialTrafo(static_cast<TSpecialTrafo&>(*branch), *B, U, Values, Written);
         break;
       default:
         break;

@@ -31,17 +31,19 @@ struct TBelasteKabels {
 // only). A block position that got no entry at the assembly cannot gain a value later: the
 // block keeps zero there, so that the model and the matrix agree. Kabels: where given, the
 // loaded cables are found once and kept there instead of walking every branch at every pass.
+// Written: where given, every entry index the update writes is appended to it.
 void UpdateElementAdmittances(TNetwerk& Netwerk, int32_t Pass, int32_t Motorstatus, double GenFactor,
                               double LoadFactor, double PVFactor, double PVpotFactor, double Moment,
                               double Frequency, const TNodeComplexArray& U, TSparseComplexArray& Values,
-                              TBelasteKabels* Kabels = nullptr);
+                              TBelasteKabels* Kabels = nullptr, TIntegerVector* Written = nullptr);
 
 // Moves the tap of every regulated transformer and special transformer whose measured voltage
 // lies outside its band (a two-winding transformer at most two steps per rule and pass), writes
 // the new position into the network object and replaces its blocks in the matrix. Uref +1 or
 // -1 without a moment pushes two-winding transformers towards the top or bottom of their band.
+// Written: as for UpdateElementAdmittances.
 void RegulateTransformerTaps(TNetwerk& Netwerk, int32_t Uref, const TNodeComplexArray& U, double Moment,
-                             TSparseComplexArray& Values);
+                             TSparseComplexArray& Values, TIntegerVector* Written = nullptr);
 
 // The reactive power (Mvar) a synchronous generator under voltage control delivers in the pass:
 // from Qprev one step of (Qmax - Qmin) / (Pass - 1)² down when the mean phase voltage Umean is

@@ -288,7 +288,65 @@ struct TWorkspace {
   // The last moment of output Momentwaarden made no quick results of its nodes and plain
   // branches: V holds what they read.
   bool Rechtstreeks = false;
+  // A series: the entries as the last factorisation had them, and those that changed since,
+  // so that the factors are renewed only where they must be.
+  TSparseComplexArray Vorige;
+  TIntegerVector Gewijzigd;
+  bool GewijzigdBekend = false;
+  TIntegerVector Geschreven;  // the entries the updates between two passes wrote
 };
+
+// A series: the entries 1..NNZ whose bits differ from those of the last look, listed in
+// ws.Gewijzigd and taken into ws.Vorige (with a first look, or entries of another number, every
+// entry counts as changed). Returns whether every changed entry is a finite number; the others
+// were when they were last looked at.
+bool LookForChanges(TWorkspace& ws, int32_t NNZ) {
+  const TSparseComplexArray& Values = ws.Values;
+  const auto n = static_cast<size_t>(NNZ) + 1;
+  ws.Gewijzigd.clear();
+  if (NNZ < 1 || Values.size() < n) {
+    ws.GewijzigdBekend = false;
+    return AllFiniteFrom1(Values, NNZ);
+  }
+  if (ws.Vorige.size() != n) {
+    ws.Vorige.assign(Values.begin(), Values.begin() + static_cast<std::ptrdiff_t>(n));
+    ws.GewijzigdBekend = false;
+    return AllFinite(Values.data(), 1, static_cast<size_t>(NNZ));
+  }
+  ws.GewijzigdBekend = true;
+  const TComplex* now = Values.data();
+  TComplex* before = ws.Vorige.data();
+  bool finite = true;
+  for (size_t k = 1; k < n; ++k) {
+    uint64_t a[2], b[2];
+    std::memcpy(a, &now[k], sizeof a);
+    std::memcpy(b, &before[k], sizeof b);
+    if (((a[0] ^ b[0]) | (a[1] ^ b[1])) == 0) continue;
+    before[k] = now[k];
+    ws.Gewijzigd.push_back(static_cast<int32_t>(k));
+    finite = finite && IsFinite(now[k]);
+  }
+  return finite;
+}
+
+// A series, between two passes: of the entries the updates wrote (ws.Geschreven), those whose
+// bits changed, as LookForChanges finds them; the other entries were not written.
+bool TakeWrittenChanges(TWorkspace& ws, int32_t NNZ) {
+  const auto n = static_cast<size_t>(NNZ) + 1;
+  if (!ws.GewijzigdBekend || ws.Vorige.size() != n || ws.Values.size() < n) return LookForChanges(ws, NNZ);
+  ws.Gewijzigd.clear();
+  bool finite = true;
+  for (const int32_t k : ws.Geschreven) {
+    if (k < 1 || k > NNZ) return LookForChanges(ws, NNZ);
+    const TComplex& now = ws.Values[static_cast<size_t>(k)];
+    TComplex& before = ws.Vorige[static_cast<size_t>(k)];
+    if (std::memcmp(&now, &before, sizeof now) == 0) continue;
+    before = now;
+    ws.Gewijzigd.push_back(k);
+    finite = finite && IsFinite(now);
+  }
+  return finite;
+}
 
 // The run itself, with the model built and guarded by the caller.
 bool RunPasses(TRun& run, TWorkspace& ws, int32_t N, double Frequentie, double GeleiderTemperatuur, int32_t Uref,
@@ -308,7 +366,7 @@ bool RunPasses(TRun& run, TWorkspace& ws, int32_t N, double Frequentie, double G
   BouwAdmittantiematrix(Netwerk, N, 1, Frequentie, GeleiderTemperatuur, GeleiderTemperatuur, GenFactor, LoadFactor,
                         PVFactor, PVpotFactor, LaadpuntPotFactor, Moment, Jaar, OVstatus, OVFactor, Motorstatus, true,
                         false, Values, Rows, Cols, NNZ, ws.Kept ? &reuse : nullptr);
-  const bool finite = AllFiniteFrom1(Values, NNZ);
+  const bool finite = ws.Kept ? LookForChanges(ws, NNZ) : AllFiniteFrom1(Values, NNZ);
   for (int32_t k = 1; !finite && k <= NNZ; ++k) {
     if (!IsFinite(Values[static_cast<size_t>(k)])) {
       AddLine(run.Errors, Vertaal("! Loadflow: Fout in admittantiematrix!"));
@@ -335,19 +393,23 @@ bool RunPasses(TRun& run, TWorkspace& ws, int32_t N, double Frequentie, double G
   bool converged = false;
   for (int32_t pass = 1; pass <= LF9MaxPasses; ++pass) {
     if (pass >= 2) {
+      ws.Geschreven.clear();
+      TIntegerVector* written = ws.Kept ? &ws.Geschreven : nullptr;
       UpdateElementAdmittances(Netwerk, pass, Motorstatus, GenFactor, LoadFactor, PVFactor, PVpotFactor, Moment,
-                               Frequentie, V, Values, ws.Kept ? &ws.BelasteKabels : nullptr);
-      RegulateTransformerTaps(Netwerk, Uref, V, Moment, Values);
+                               Frequentie, V, Values, ws.Kept ? &ws.BelasteKabels : nullptr, written);
+      RegulateTransformerTaps(Netwerk, Uref, V, Moment, Values, written);
       // A single run's row and column lists went with the first pass; the factors know each
       // entry's row.
-      if (ws.Kept)
-        ThrowOnNotFiniteEntry(Netwerk, N, NNZ, Values, [&Rows](int32_t e) { return Rows[static_cast<size_t>(e)]; });
-      else
+      if (ws.Kept) {
+        if (!TakeWrittenChanges(ws, NNZ))
+          ThrowOnNotFiniteEntry(Netwerk, N, NNZ, Values, [&Rows](int32_t e) { return Rows[static_cast<size_t>(e)]; });
+      } else
         ThrowOnNotFiniteEntry(Netwerk, N, NNZ, Values,
                               [&factors](int32_t e) { return SparseEntryEquation(factors, e); });
     }
     if (pass >= 3) Vold = V;
-    status = ws.Kept ? FactoriseerEnLosBewaardPatroon(factors, N, NNZ, Values, Rows, Cols, RHS, V)
+    status = ws.Kept ? FactoriseerEnLosBewaardPatroon(factors, N, NNZ, Values, Rows, Cols, RHS, V,
+                                                      ws.GewijzigdBekend ? &ws.Gewijzigd : nullptr)
                      : FactoriseerEnLosVastPatroon(factors, N, NNZ, Values, Rows, Cols, RHS, V);
     run.Status.Passes = pass;
     if (status != SolverOk) break;

@@ -5,11 +5,14 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 
+#include "platform/grotepaginas.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
@@ -28,10 +31,25 @@ std::size_t Reeksen(TLSSlotSoort s) {
   }
 }
 
+// The branch ends' region is always in memory: an end takes its slot only where its voltage is
+// not its node's (an open end, a switch), so most of it is never written. In a block in a file
+// the taps are kept in memory too: only transformers write them.
+bool InHetBestand(int k, bool bestand) {
+  return bestand && k != static_cast<int>(TLSSlotSoort::Einde) && k != static_cast<int>(TLSSlotSoort::Trap);
+}
+
+// Floats from one series of a region to the next: the moments, in a file rounded up to whole
+// windows.
+std::size_t Stap(int k, std::size_t L, bool bestand) {
+  if (!InHetBestand(k, bestand)) return L;
+  const std::size_t W = TLSOpslag::VensterMomenten;
+  return (L + W - 1) / W * W;
+}
+
 // The floats of a slot of L moments: its series, and for a branch end the bits of the moments at
 // which it wrote its own values (two floats a word).
-std::size_t SlotFloats(TLSSlotSoort s, std::size_t L) {
-  const std::size_t n = Reeksen(s) * L;
+std::size_t SlotFloats(TLSSlotSoort s, std::size_t L, bool bestand) {
+  const std::size_t n = Reeksen(s) * Stap(static_cast<int>(s), L, bestand);
   return s == TLSSlotSoort::Einde ? n + 2 * LSEindBitWoorden(L) : n;
 }
 
@@ -52,13 +70,13 @@ constexpr std::size_t Pagina = 4096;
 std::size_t OpPagina(std::size_t n) { return (n + Pagina - 1) / Pagina * Pagina; }
 
 // The bytes of each region, page-aligned; 0 for all when the sizes overflow.
-bool Regio(int32_t lengte, const TLSOpslag::TAantallen& a, std::size_t bytes[], std::size_t& total) {
+bool Regio(int32_t lengte, const TLSOpslag::TAantallen& a, bool bestand, std::size_t bytes[], std::size_t& total) {
   total = 0;
   const auto L = static_cast<std::size_t>(lengte > 0 ? lengte : 0);
   constexpr std::size_t max = std::numeric_limits<std::size_t>::max() / 4;
   for (int k = 0; k < static_cast<int>(TLSSlotSoort::Aantal); ++k) {
     const auto s = static_cast<TLSSlotSoort>(k);
-    const std::size_t slots = Slots(s, a), per = SlotFloats(s, L);
+    const std::size_t slots = Slots(s, a), per = SlotFloats(s, L, bestand);
     if (per != 0 && slots > max / per / sizeof(float)) return false;
     bytes[k] = OpPagina(slots * per * sizeof(float));
     if (bytes[k] > max - total) return false;
@@ -69,10 +87,6 @@ bool Regio(int32_t lengte, const TLSOpslag::TAantallen& a, std::size_t bytes[], 
 
 std::string Reden(int e) { return std::strerror(e); }
 
-// The branch ends' region is always in memory: an end takes its slot only where its voltage is
-// not its node's (an open end, a switch), so most of it is never written.
-bool InHetBestand(int k) { return k != static_cast<int>(TLSSlotSoort::Einde); }
-
 void* Anoniem(std::size_t bytes) {
   return mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
 }
@@ -81,40 +95,49 @@ void* Anoniem(std::size_t bytes) {
 
 std::size_t TLSOpslag::Grootte(int32_t Lengte, const TAantallen& Aantallen) {
   std::size_t bytes[static_cast<int>(TLSSlotSoort::Aantal)]{}, total = 0;
-  if (!Regio(Lengte, Aantallen, bytes, total)) return std::numeric_limits<std::size_t>::max();
+  if (!Regio(Lengte, Aantallen, false, bytes, total)) return std::numeric_limits<std::size_t>::max();
   return total - bytes[static_cast<int>(TLSSlotSoort::Einde)];
 }
 
 std::shared_ptr<TLSOpslag> TLSOpslag::Maak(int32_t Lengte, const TAantallen& Aantallen, bool InBestand,
                                            const std::string& Map, std::string& Fout) {
   std::size_t bytes[static_cast<int>(TLSSlotSoort::Aantal)]{}, total = 0;
-  if (!Regio(Lengte, Aantallen, bytes, total)) {
+  if (!Regio(Lengte, Aantallen, InBestand, bytes, total)) {
     Fout = Vertaal("De resultaten van deze berekening passen niet in het geheugen.");
     return nullptr;
   }
   std::shared_ptr<TLSOpslag> o(new TLSOpslag());
   o->lengte_ = static_cast<std::size_t>(Lengte > 0 ? Lengte : 0);
   o->bestand_ = InBestand;
-  const std::size_t einden = bytes[static_cast<int>(TLSSlotSoort::Einde)];
-  const std::size_t hoofd = total - einden;
-  if (einden > 0) {
-    void* p = Anoniem(einden);
+  std::size_t apart = 0;  // the regions kept in memory beside the main block
+  for (int k = 0; k < static_cast<int>(TLSSlotSoort::Aantal); ++k)
+    if (!InHetBestand(k, true)) apart += bytes[k];
+  const std::size_t hoofd = total - apart;
+  if (!InBestand) apart = bytes[static_cast<int>(TLSSlotSoort::Einde)];
+  const std::size_t hoofdGeheugen = InBestand ? 0 : total - apart;
+  if (apart > 0) {
+    void* p = Anoniem(apart);
     if (p == MAP_FAILED) {
       Fout = Vertaal("Geen geheugen voor de resultaten van deze berekening") + ": " + Reden(errno);
       return nullptr;
     }
     o->einden_ = p;
-    o->eindBytes_ = einden;
+    o->eindBytes_ = apart;
   }
-  if (hoofd > 0 && !InBestand) {
-    void* p = Anoniem(hoofd);
+  if (hoofdGeheugen > 0) {
+    void* p = Anoniem(hoofdGeheugen);
     if (p == MAP_FAILED) {
       Fout = Vertaal("Geen geheugen voor de resultaten van deze berekening") + ": " + Reden(errno);
       return nullptr;
     }
+    // A moment touches a float of every series: 2 MB pages take a fault per 2 MB rather than
+    // per 4 KB, and keep the series a writer touches at once in few translations. Series of
+    // one quantity lie together, so a quantity no moment gives still takes its pages only
+    // where it borders on others.
+    AdviseHugePages(p, hoofdGeheugen);
     o->basis_ = p;
-    o->bytes_ = hoofd;
-  } else if (hoofd > 0) {
+    o->bytes_ = hoofdGeheugen;
+  } else if (InBestand && hoofd > 0) {
     std::error_code ec;
     const std::filesystem::path map = Map.empty() ? std::filesystem::temp_directory_path(ec) : std::filesystem::path(Map);
     std::string sjabloon = (map / "wexa-netbelasting-XXXXXX").string();
@@ -139,29 +162,47 @@ std::shared_ptr<TLSOpslag> TLSOpslag::Maak(int32_t Lengte, const TAantallen& Aan
     }
     void* p = mmap(nullptr, hoofd, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
     const int e = errno;
-    close(fd);
     if (p == MAP_FAILED) {
+      close(fd);
       Fout = Vertaal("Geen geheugen voor de resultaten van deze berekening") + ": " + Reden(e);
       return nullptr;
     }
+    // Kept open: windows are written into the file through it.
+    o->bestandFd_ = fd;
     o->basis_ = p;
     o->bytes_ = hoofd;
   }
   auto* at = static_cast<char*>(o->basis_);
+  auto* apartAt = static_cast<char*>(o->einden_);
   for (int k = 0; k < static_cast<int>(TLSSlotSoort::Aantal); ++k) {
     const auto s = static_cast<TLSSlotSoort>(k);
     TGebied& g = o->gebieden_[k];
-    g.Begin = reinterpret_cast<float*>(InHetBestand(k) ? at : static_cast<char*>(o->einden_));
+    const bool hier = InBestand ? InHetBestand(k, true) : k != static_cast<int>(TLSSlotSoort::Einde);
+    g.Begin = reinterpret_cast<float*>(hier ? at : apartAt);
     g.Slots = Slots(s, Aantallen);
-    g.SlotFloats = SlotFloats(s, o->lengte_);
-    if (InHetBestand(k)) at += bytes[k];
+    g.SlotFloats = SlotFloats(s, o->lengte_, InBestand);
+    g.Stap = Stap(k, o->lengte_, InBestand);
+    if (hier)
+      at += bytes[k];
+    else
+      apartAt += bytes[k];
+    // The series the writers look after: every region's but the branch ends' and the taps'.
+    if (InHetBestand(k, true)) {
+      g.EersteEenheid = static_cast<std::ptrdiff_t>(o->eenheden_);
+      o->eenheden_ += g.Slots * Reeksen(s);
+    }
   }
+  o->beschreven_ = std::make_unique<std::atomic<uint8_t>[]>(o->eenheden_);
+  o->stap_ = Stap(static_cast<int>(TLSSlotSoort::Knoop), o->lengte_, InBestand);
   return o;
 }
 
 TLSOpslag::~TLSOpslag() {
+  for (const auto& v : vensters_)
+    if (v->Buffer != nullptr) munmap(v->Buffer, eenheden_ * VensterMomenten * sizeof(float));
   if (basis_ != nullptr) munmap(basis_, bytes_);
   if (einden_ != nullptr) munmap(einden_, eindBytes_);
+  if (bestandFd_ >= 0) close(bestandFd_);
 }
 
 TLSSlot TLSOpslag::Neem(TLSSlotSoort Soort) {
@@ -173,7 +214,116 @@ TLSSlot TLSOpslag::Neem(TLSSlotSoort Soort) {
   if (slot >= g.Slots) return {};
   // A branch end keeps its series and bits together: few ends write, and those write all of them.
   if (Soort == TLSSlotSoort::Einde || Soort == TLSSlotSoort::Trap) return {g.Begin + slot * g.SlotFloats, lengte_};
-  return {g.Begin + slot * lengte_, g.Slots * lengte_};
+  return {g.Begin + slot * g.Stap, g.Slots * g.Stap};
+}
+
+bool TLSOpslag::OpenVensters(std::size_t Aantal, std::string& Fout) {
+  if (!bestand_ || bestandFd_ < 0 || eenheden_ == 0 || Aantal == 0 || !vensters_.empty()) return false;
+  const std::size_t bytes = eenheden_ * VensterMomenten * sizeof(float);
+  for (std::size_t k = 0; k < Aantal; ++k) {
+    auto v = std::make_unique<TVenster>();
+    void* p = Anoniem(bytes);
+    if (p == MAP_FAILED) {
+      Fout = Vertaal("Geen geheugen voor de resultaten van deze berekening") + ": " + Reden(errno);
+      for (const auto& w : vensters_) munmap(w->Buffer, bytes);
+      vensters_.clear();
+      return false;
+    }
+    v->Buffer = static_cast<float*>(p);
+    v->Vuil = std::make_unique<std::atomic<uint8_t>[]>(eenheden_);
+    vensters_.push_back(std::move(v));
+  }
+  schrijfFout_.clear();
+  return true;
+}
+
+std::ptrdiff_t TLSOpslag::EenheidVan(const float* p) const {
+  for (const TGebied& g : gebieden_) {
+    if (g.EersteEenheid < 0 || g.Stap == 0 || p < g.Begin || p >= g.Begin + g.Slots * g.SlotFloats) continue;
+    return g.EersteEenheid + (p - g.Begin) / static_cast<std::ptrdiff_t>(g.Stap);
+  }
+  return -1;
+}
+
+TLSOpslag::TVensterPlek TLSOpslag::Venster(std::size_t i, const std::atomic<bool>& Stop) {
+  if (vensters_.empty() || i >= lengte_) return {};
+  const std::size_t nummer = i / VensterMomenten;
+  TVenster& v = *vensters_[nummer % vensters_.size()];
+  if (v.Nummer.load(std::memory_order_acquire) != static_cast<int64_t>(nummer)) {
+    std::unique_lock<std::mutex> lock(lock_);
+    // An earlier window still holds the place until all its moments are in the file.
+    while (v.Nummer.load() != static_cast<int64_t>(nummer)) {
+      if (v.Nummer.load() < 0) {
+        v.Nummer.store(static_cast<int64_t>(nummer));
+        break;
+      }
+      if (Stop.load()) return {};
+      vrij_.wait_for(lock, std::chrono::milliseconds(50));
+    }
+  }
+  return {v.Buffer + i % VensterMomenten, v.Vuil.get()};
+}
+
+void TLSOpslag::Klaar(std::size_t i, std::size_t Momenten) {
+  if (vensters_.empty() || i >= lengte_) return;
+  const std::size_t nummer = i / VensterMomenten;
+  TVenster& v = *vensters_[nummer % vensters_.size()];
+  // A moment whose window was never taken (the run stopped while it waited) counts for none.
+  if (v.Nummer.load() != static_cast<int64_t>(nummer)) return;
+  const std::size_t alle = std::min(VensterMomenten, lengte_ - nummer * VensterMomenten);
+  if (v.Gedaan.fetch_add(Momenten) + Momenten != alle) return;
+  std::string fout;
+  const bool goed = SchrijfVenster(v, fout);
+  const std::lock_guard<std::mutex> lock(lock_);
+  if (!goed && schrijfFout_.empty()) schrijfFout_ = fout;
+  v.Nummer.store(-1);
+  vrij_.notify_all();
+}
+
+bool TLSOpslag::SchrijfVenster(TVenster& v, std::string& Fout) {
+  const std::size_t W = VensterMomenten;
+  const auto nummer = static_cast<std::size_t>(v.Nummer.load());
+  bool goed = true;
+  for (std::size_t j = 0; j < eenheden_; ++j) {
+    if (v.Vuil[j].load(std::memory_order_relaxed) == 0) continue;
+    float* van = v.Buffer + j * W;
+    // Whole pages: the series' window begins on a page of the file and takes W floats of it.
+    const auto* data = reinterpret_cast<const char*>(van);
+    std::size_t over = W * sizeof(float);
+    auto plaats = static_cast<off_t>((j * stap_ + nummer * W) * sizeof(float));
+    while (goed && over > 0) {
+      const ssize_t n = pwrite(bestandFd_, data, over, plaats);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        Fout = Vertaal("De resultaten konden niet in het tijdelijke bestand worden geschreven") + ": " +
+               Reden(n < 0 ? errno : EIO);
+        goed = false;
+        break;
+      }
+      data += n;
+      over -= static_cast<std::size_t>(n);
+      plaats += n;
+    }
+    std::memset(van, 0, W * sizeof(float));
+    v.Vuil[j].store(0, std::memory_order_relaxed);
+  }
+  v.Gedaan.store(0);
+  return goed;
+}
+
+bool TLSOpslag::SluitVensters(std::string& Fout) {
+  if (vensters_.empty()) return true;
+  for (const auto& v : vensters_) {
+    if (v->Nummer.load() < 0) continue;
+    std::string fout;
+    if (!SchrijfVenster(*v, fout) && schrijfFout_.empty()) schrijfFout_ = fout;
+    v->Nummer.store(-1);
+  }
+  const std::size_t bytes = eenheden_ * VensterMomenten * sizeof(float);
+  for (const auto& v : vensters_) munmap(v->Buffer, bytes);
+  vensters_.clear();
+  Fout = schrijfFout_;
+  return schrijfFout_.empty();
 }
 
 uint64_t MachineGeheugen() {

@@ -11,10 +11,13 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace wexa {
 
@@ -67,18 +70,70 @@ class TLSOpslag {
   std::size_t Bytes() const { return bytes_; }
   bool InBestand() const { return bestand_; }
 
+  // The series of the nodes', branches' and elements' regions a float of the block belongs to
+  // (numbered from 0 over those regions), -1 for any other float.
+  std::ptrdiff_t EenheidVan(const float* p) const;
+  // Whether series u was ever written into: one that never was holds zeros alone, so a zero need
+  // not go into it, nor its value there be looked at (which would take the page). Set by every
+  // writer of a series, from any thread.
+  bool Beschreven(std::ptrdiff_t u) const { return beschreven_[u].load(std::memory_order_relaxed) != 0; }
+  void ZetBeschreven(std::ptrdiff_t u) { beschreven_[u].store(1, std::memory_order_relaxed); }
+
+  // Windows: while the workers of a run write a block kept in a scratch file, the moments go
+  // into windows of VensterMomenten moments in memory, each written into the file in one go once
+  // all its moments are in (or when the windows are closed). Every series in the file then
+  // begins at a multiple of that many moments, so a window of a series is whole pages of the
+  // file: a worker never waits for a page to be read back, and no page is written twice.
+  static constexpr std::size_t VensterMomenten = 1024;
+  // Opens Aantal windows (nothing in a block held in memory); false with the reason in Fout.
+  bool OpenVensters(std::size_t Aantal, std::string& Fout);
+  bool VenstersOpen() const { return !vensters_.empty(); }
+  // The block must be as it was made: nothing written into it yet.
+  // Where moment i is written while the windows are open: series j (EenheidVan) at Begin + j *
+  // VensterMomenten in its window, which is taken for it first (waiting while an earlier window
+  // still holds the place, until Stop says so: then no Begin). A series written into sets its
+  // byte in Vuil.
+  struct TVensterPlek {
+    float* Begin = nullptr;
+    std::atomic<uint8_t>* Vuil = nullptr;
+  };
+  TVensterPlek Venster(std::size_t i, const std::atomic<bool>& Stop);
+  // Moments done in the window of moment i (written or not); the window goes into the file when
+  // it has them all.
+  void Klaar(std::size_t i, std::size_t Momenten);
+  // Every window with moments into the file, and the windows closed; false with the reason in
+  // Fout when the file could not be written.
+  bool SluitVensters(std::string& Fout);
+
  private:
   TLSOpslag() = default;
+  struct TVenster {
+    float* Buffer = nullptr;                // Eenheden x VensterMomenten floats
+    std::unique_ptr<std::atomic<uint8_t>[]> Vuil;  // per series: something was written into it
+    std::atomic<int64_t> Nummer{-1};        // the window it holds, -1 for none (changed under lock_)
+    std::atomic<std::size_t> Gedaan{0};
+  };
+  bool SchrijfVenster(TVenster& v, std::string& Fout);
+  std::vector<std::unique_ptr<TVenster>> vensters_;
+  std::size_t eenheden_ = 0;  // series of the regions EenheidVan numbers; in a file the file's
+  std::size_t stap_ = 0;      // floats from one series in the file to the next
+  std::unique_ptr<std::atomic<uint8_t>[]> beschreven_;  // per series of EenheidVan
+  int bestandFd_ = -1;
+  std::mutex lock_;
+  std::condition_variable vrij_;
+  std::string schrijfFout_;   // under lock_
   struct TGebied {
     float* Begin = nullptr;
     std::size_t Slots = 0;
     std::size_t SlotFloats = 0;
+    std::size_t Stap = 0;  // floats from one series of a slot to the same series of the next
+    std::ptrdiff_t EersteEenheid = -1;  // the number of its first series, -1 outside EenheidVan
     std::atomic<std::size_t> Volgend{0};
   };
   TGebied gebieden_[static_cast<int>(TLSSlotSoort::Aantal)];
   void* basis_ = nullptr;  // every region but the branch ends'
   std::size_t bytes_ = 0;
-  void* einden_ = nullptr;
+  void* einden_ = nullptr;  // the branch ends, and in a block in a file the taps too
   std::size_t eindBytes_ = 0;
   std::size_t lengte_ = 0;
   bool bestand_ = false;

@@ -604,25 +604,29 @@ void StageBattery(const TElementPlek& p, const TLF9ElementResult& Q, float* row,
 
 // A voltage block of the pass against the feeding nodes: in a row (a block the moment writes) or
 // in its arrays (one of an object that holds results but has no quick results at this moment,
-// whose values there stay as they are).
+// whose values there stay as they are), reached through Cel(result, field, moment).
 struct TBlokPlek {
   int32_t Rij = -1;
   TLSKnoopResult* R = nullptr;
-  float& Veld(float* row, std::size_t i, int veld) const {
-    return Rij >= 0 ? row[Rij + veld] : VeldVan(*R, veld).at(i);
+  template <class TCel>
+  float& Veld(float* row, std::size_t i, int veld, TCel& cel) const {
+    return Rij >= 0 ? row[Rij + veld] : cel(*R, veld, i);
   }
 };
 
 // dVmin and dVmax of a block against those of its feeding node.
 struct TVoedingPaar {
   TBlokPlek Blok, Voeding;
-  void Bereken(float* row, std::size_t i, double threshold) const {
-    const float fmin = Voeding.Veld(row, i, vUmin);
+  template <class TCel>
+  void Bereken(float* row, std::size_t i, double threshold, TCel& cel) const {
+    const float fmin = Voeding.Veld(row, i, vUmin, cel);
     if (fmin > threshold)
-      Blok.Veld(row, i, vdVmin) = static_cast<float>(Blok.Veld(row, i, vUmin) / static_cast<double>(fmin) * 100 - 100);
-    const float fmax = Voeding.Veld(row, i, vUmax);
+      Blok.Veld(row, i, vdVmin, cel) =
+          static_cast<float>(Blok.Veld(row, i, vUmin, cel) / static_cast<double>(fmin) * 100 - 100);
+    const float fmax = Voeding.Veld(row, i, vUmax, cel);
     if (fmax > threshold)
-      Blok.Veld(row, i, vdVmax) = static_cast<float>(Blok.Veld(row, i, vUmax) / static_cast<double>(fmax) * 100 - 100);
+      Blok.Veld(row, i, vdVmax, cel) =
+          static_cast<float>(Blok.Veld(row, i, vUmax, cel) / static_cast<double>(fmax) * 100 - 100);
   }
 };
 
@@ -762,6 +766,13 @@ struct TLSMomentSchrijver::TStaat {
   std::vector<uint64_t*> Afwezig;
   std::size_t Breedte = 0;  // the floats of a row: Doel's, then 6 of each end of Einden
   std::size_t Ruimte = 0;  // the shortest array: every moment must lie below it
+  // The run's block the arrays live in, whether its windows are open (and the run's stop), and
+  // per float of Doel its series in the block (-1: an array of its own).
+  TLSOpslag* Blok = nullptr;
+  bool Vensters = false;
+  const std::atomic<bool>* Stop = nullptr;
+  std::vector<std::ptrdiff_t> Eenheid;
+  float Weg = 0;  // where a value goes that a stopped run no longer writes
 
   // The rows of the moments not yet written, and the moment and duration of each.
   std::vector<float> Rijen;
@@ -780,7 +791,9 @@ struct TLSMomentSchrijver::TStaat {
         Voeding(voeding),
         Tellen(tellen && !inBron),
         InBron(inBron),
-        Opslag(!inBron && net.LSResult != nullptr ? net.LSResult->Opslag : nullptr) {}
+        Opslag(!inBron && net.LSResult != nullptr ? net.LSResult->Opslag : nullptr) {
+    Blok = Opslag.get();
+  }
 
   const std::shared_ptr<TLSOpslag> Opslag;  // the run's block the results made here take
 
@@ -938,6 +951,9 @@ struct TLSMomentSchrijver::TStaat {
         if (er != nullptr && er->Uachter != nullptr) Paren.push_back({place(er->Uachter), place(fr)});
       }
     }
+    Eenheid.assign(Doel.size(), -1);
+    if (Blok != nullptr)
+      for (std::size_t s = 0; s < Doel.size(); ++s) Eenheid[s] = Blok->EenheidVan(Doel[s]);
     Rijen.assign(RijenPerSchrijfbeurt * Breedte, 0.0f);
     EindVlaggen.assign(RijenPerSchrijfbeurt * Einden.size(), 0);
     Vlaggen.assign(RijenPerSchrijfbeurt * VlagDoel.size(), 0);
@@ -999,7 +1015,10 @@ struct TLSMomentSchrijver::TStaat {
     if (t != Takken.size() || n != Knopen.size() || m != Elementen.size()) return false;
     if (i >= Ruimte) throw std::out_of_range("a moment beyond the network-loading results");
     const double threshold = O.LS_Umin / 2;
-    for (const TVoedingPaar& p : Paren) p.Bereken(row, i, threshold);
+    const auto cel = [this](TLSKnoopResult& r, int veld, std::size_t at) -> float& {
+      return Cel(VeldVan(r, veld), at);
+    };
+    for (const TVoedingPaar& p : Paren) p.Bereken(row, i, threshold, cel);
     // The states of charge last, once nothing can refuse the moment.
     for (const TElementPlek& p : Elementen)
       if (p.SoC >= 0) StageBattery(p, *p.Element->QuickLF9Result, row, duur);
@@ -1021,22 +1040,55 @@ struct TLSMomentSchrijver::TStaat {
     if (++Rij == RijenPerSchrijfbeurt) Schrijf();
   }
 
+  // Moment i of an array, to be written, in its window while the windows are open.
+  float& Cel(TLSReeks& a, std::size_t i) {
+    const std::ptrdiff_t u = Blok != nullptr ? Blok->EenheidVan(a.data()) : -1;
+    if (u < 0) return a.at(i);
+    if (i >= a.size()) throw std::out_of_range("a moment beyond the network-loading results");
+    Blok->ZetBeschreven(u);
+    if (!Vensters) return a[i];
+    const TLSOpslag::TVensterPlek plek = Blok->Venster(i, *Stop);
+    if (plek.Begin == nullptr) return Weg = 0;
+    plek.Vuil[u].store(1, std::memory_order_relaxed);
+    return plek.Begin[static_cast<std::size_t>(u) * TLSOpslag::VensterMomenten];
+  }
+
   // The rows into the arrays, then the sums, counts and last values, moment by moment.
   void Schrijf() {
     using namespace lsverwerking_detail;
     const auto rows = static_cast<std::size_t>(Rij);
     if (rows == 0) return;
     const std::size_t nf = Breedte, nb = VlagDoel.size(), nt = TrapDoel.size(), ne = Einden.size();
-    // A value that is already there, to the bit, is not written again: a series that stays zero
-    // (a conductor the network does not have, a quantity no moment gives) never touches the
-    // pages of the run's block, which come zeroed and take no memory until written.
-    for (std::size_t s = 0; s < Doel.size(); ++s) {
-      float* d = Doel[s];
-      const float* v = Rijen.data() + s;
-      for (std::size_t k = 0; k < rows; ++k) {
-        const float x = v[k * nf];
-        float& at = d[Index[k]];
-        if (std::bit_cast<uint32_t>(at) != std::bit_cast<uint32_t>(x)) at = x;
+    // A value that is already there, to the bit, is not written again, and a zero goes into no
+    // series of the run's block that was never written into (whose pages come zeroed and take
+    // no memory until touched): a series that stays zero (a conductor the network does not
+    // have, a quantity no moment gives) never touches them.
+    // Each array is a line of its own far from the others: its line is asked for some arrays
+    // ahead, so that the look at the value there does not wait for it.
+    constexpr std::size_t Vooruit = 16;
+    const std::size_t eerste = Index[0], laatste = Index[rows - 1];
+    if (Vensters) {
+      SchrijfInVensters(rows);
+    } else {
+      for (std::size_t s = 0; s < Doel.size(); ++s) {
+        if (s + Vooruit < Doel.size()) {
+          __builtin_prefetch(Doel[s + Vooruit] + eerste, 1);
+          __builtin_prefetch(Doel[s + Vooruit] + laatste, 1);
+        }
+        float* d = Doel[s];
+        const float* v = Rijen.data() + s;
+        const std::ptrdiff_t u = Eenheid[s];
+        bool beschreven = u < 0 || Blok->Beschreven(u);
+        for (std::size_t k = 0; k < rows; ++k) {
+          const float x = v[k * nf];
+          if (!beschreven) {
+            if (std::bit_cast<uint32_t>(x) == 0) continue;
+            Blok->ZetBeschreven(u);
+            beschreven = true;
+          }
+          float& at = d[Index[k]];
+          if (std::bit_cast<uint32_t>(at) != std::bit_cast<uint32_t>(x)) at = x;
+        }
       }
     }
     // A pending end writes the moments at which it is not its node's, and those it wrote before
@@ -1094,6 +1146,43 @@ struct TLSMomentSchrijver::TStaat {
     Rij = 0;
   }
 
+  // The rows' floats of Doel through the windows: a series of the file takes the moments in its
+  // window (a value already there, to the bit, not written again, so a series that stays zero
+  // never goes into the file), the others go straight into their arrays; then the windows count
+  // the moments as done.
+  void SchrijfInVensters(std::size_t rows) {
+    constexpr std::size_t W = TLSOpslag::VensterMomenten, Vooruit = 16;
+    const std::size_t nf = Breedte;
+    TLSOpslag::TVensterPlek plek[RijenPerSchrijfbeurt];
+    for (std::size_t k = 0; k < rows; ++k) plek[k] = Blok->Venster(Index[k], *Stop);
+    const auto cel = [&](std::size_t s, std::size_t k) -> float* {
+      const std::ptrdiff_t u = Eenheid[s];
+      if (u < 0) return Doel[s] + Index[k];
+      return plek[k].Begin != nullptr ? plek[k].Begin + static_cast<std::size_t>(u) * W : nullptr;
+    };
+    for (std::size_t s = 0; s < Doel.size(); ++s) {
+      if (s + Vooruit < Doel.size()) {
+        if (float* p = cel(s + Vooruit, 0)) __builtin_prefetch(p, 1);
+        if (float* p = cel(s + Vooruit, rows - 1)) __builtin_prefetch(p, 1);
+      }
+      const float* v = Rijen.data() + s;
+      const std::ptrdiff_t u = Eenheid[s];
+      bool beschreven = u < 0 || Blok->Beschreven(u);
+      for (std::size_t k = 0; k < rows; ++k) {
+        const float x = v[k * nf];
+        if (!beschreven && std::bit_cast<uint32_t>(x) == 0) continue;
+        float* at = cel(s, k);
+        if (at == nullptr || std::bit_cast<uint32_t>(*at) == std::bit_cast<uint32_t>(x)) continue;
+        *at = x;
+        if (u < 0) continue;
+        plek[k].Vuil[u].store(1, std::memory_order_relaxed);
+        if (!beschreven) Blok->ZetBeschreven(u);
+        beschreven = true;
+      }
+    }
+    for (std::size_t k = 0; k < rows; ++k) Blok->Klaar(Index[k], 1);
+  }
+
   void Count(TLSKnoopResult& r, const float* block) const {
     if (IsUnderVoltage(block[lsverwerking_detail::vUmin], O.LS_Umin)) ++r.OnderspanningsAantal;
     if (IsOverVoltage(block[lsverwerking_detail::vUmax], O.LS_Umax)) ++r.OverspanningsAantal;
@@ -1111,6 +1200,18 @@ void TLSMomentSchrijver::Verwerk(int32_t Index, double Duur, const TNodeComplexA
 }
 
 void TLSMomentSchrijver::Schrijf() { staat_->Schrijf(); }
+
+void TLSMomentSchrijver::InBlok(TLSOpslag& Opslag, const std::atomic<bool>& Stop) {
+  staat_->Schrijf();
+  staat_->Blok = &Opslag;
+  staat_->Vensters = Opslag.VenstersOpen();
+  staat_->Stop = &Stop;
+  staat_->Verzameld = false;
+}
+
+void TLSMomentSchrijver::Overgeslagen(int32_t Index) {
+  if (staat_->Vensters && Index >= 0) staat_->Blok->Klaar(static_cast<std::size_t>(Index), 1);
+}
 
 namespace {
 

@@ -5,6 +5,7 @@
 // network it is given, so worker threads may run it at once, each on its own copy.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -92,6 +93,14 @@ class TLSMomentSchrijver {
   // calculated are then read from it with their models. Nil: every value from quick results.
   void Verwerk(int32_t Index, double Duur, const TNodeComplexArray* Oplossing = nullptr);
   void Schrijf();
+  // The run's block the arrays live in, for a writer into results it did not make (InBron),
+  // said before the first moment: a zero then goes into no series of it that was never written
+  // into. While the block's windows are open (TLSOpslag::OpenVensters) the moments go through
+  // them; Stop ends a wait for a window: the run has failed, and what was not yet written stays
+  // so.
+  void InBlok(TLSOpslag& Opslag, const std::atomic<bool>& Stop);
+  // A moment not written (its step failed) is done for its window all the same.
+  void Overgeslagen(int32_t Index);
 
  private:
   struct TStaat;

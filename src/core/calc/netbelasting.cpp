@@ -268,6 +268,7 @@ struct TWerkerRun {
 
   void Stappen(TWerker& w) {
     TLSMomentSchrijver schrijver(*w.Netwerk, N, O, w.VoedingLijst, true, true);
+    if (Net.LSResult->Opslag != nullptr) schrijver.InBlok(*Net.LSResult->Opslag, Mislukt);
     for (int32_t k = Volgend.fetch_add(1); k < static_cast<int32_t>(Blokken.size()); k = Volgend.fetch_add(1)) {
       TStringList& errors = BlokErrors[static_cast<std::size_t>(k)];
       const auto [first, last] = Blokken[static_cast<std::size_t>(k)];
@@ -283,10 +284,21 @@ struct TWerkerRun {
           Berekend[at] = 1;
         } else {
           Mislukt.store(true);
+          schrijver.Overgeslagen(i);
         }
         Klaar.fetch_add(1);
       }
       schrijver.Schrijf();
+    }
+  }
+
+  // The windows of a block in a scratch file: every moment into the file before anything
+  // reads the arrays.
+  void SluitVensters(TStringList& errors) {
+    std::string fout;
+    if (Net.LSResult->Opslag != nullptr && !Net.LSResult->Opslag->SluitVensters(fout)) {
+      errors.Add(fout);
+      Mislukt.store(true);
     }
   }
 
@@ -297,6 +309,8 @@ struct TWerkerRun {
     Fase(w, [&] { MaakResultaten(k); });
     Sync.arrive_and_wait();
     if (!Mislukt.load()) Fase(w, [&] { Stappen(w); });
+    Sync.arrive_and_wait();
+    if (k == 0) Fase(w, [&] { SluitVensters(w.Errors); });
     Sync.arrive_and_wait();
     if (!Mislukt.load())
       Fase(w, [&] {
@@ -325,6 +339,14 @@ bool WorkerRun(TNetwerk& net, const TLSControl& c, const TCalculationOptions& o,
                TNetbelastingVoortgang& v, std::atomic<bool>& afbreken) {
   const TLocaleFreeze freeze;
   TWerkerRun run(net, c, o, P, afbreken);
+  // Results in a scratch file go in through windows of moments, enough for the chunks all
+  // workers have in hand and one more each way; without them the moments go straight in.
+  if (ResultatenInBestand(net)) {
+    constexpr std::size_t W = TLSOpslag::VensterMomenten;
+    const std::size_t aantal = (static_cast<std::size_t>(P) * StappenPerBestandBlok + W - 1) / W + 2;
+    std::string fout;
+    net.LSResult->Opslag->OpenVensters(aantal, fout);
+  }
   for (int32_t k = 0; k < P; ++k) run.Werkers.push_back(std::make_unique<TWerker>());
   run.Actief = P;
   int32_t started = 0;
@@ -351,6 +373,7 @@ bool WorkerRun(TNetwerk& net, const TLSControl& c, const TCalculationOptions& o,
   }
   for (auto& w : run.Werkers)
     if (w->Thread.joinable()) w->Thread.join();
+  if (started == 0) run.SluitVensters(Errors);
   v.ZetPositie(run.Klaar.load());
   // Messages in the order one sequence gives them: the preparations', then every step's.
   for (const auto& w : run.Werkers) Errors.AddStrings(w->Errors);

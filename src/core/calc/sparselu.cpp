@@ -82,6 +82,21 @@ int32_t Fail(TSparseMatrix& m, int32_t status) {
   return status;
 }
 
+// The rows of m's structure and factors as plain pointers, for the inner loops.
+struct TRijen {
+  const int32_t* start;
+  const int32_t* count;
+  const int32_t* diagonal;
+  const int32_t* column;
+  TComplex* f;
+  explicit TRijen(TSparseMatrix& m)
+      : start(m.SparseRowStart.data()),
+        count(m.SparseRowCount.data()),
+        diagonal(m.SparseDiagonalIndex.data()),
+        column(m.SparseStructure.data()),
+        f(m.SparseFactors.data()) {}
+};
+
 bool HasStructure(const TSparseMatrix& m) {
   return m.N >= 1 && m.SparseFactors.size() == m.SparseStructure.size() &&
          m.SparseRowStart.size() == static_cast<std::size_t>(m.N) + 2;
@@ -91,7 +106,8 @@ bool HasStructure(const TSparseMatrix& m) {
 // positions, the rows above it (already factorised) are subtracted in
 // increasing order, and the result is gathered back. The structure holds every
 // fill slot, so the work row is touched only at the row's own columns.
-int32_t FactoriseRows(TSparseMatrix& m) {
+int32_t FactoriseRows(TSparseMatrix& m, const uint8_t* onlyRows = nullptr) {
+  m.Bijgewerkt = false;
   if (!HasStructure(m)) return Fail(m, SolverBadInput);
   m.Factorised = false;
   const int32_t N = m.N;
@@ -103,13 +119,14 @@ int32_t FactoriseRows(TSparseMatrix& m) {
   // Multiplying by the pivot's inverse instead of dividing by the pivot keeps
   // the division out of the inner loops; it changes the last bit at most.
   TComplex* inverse = m.PivotInverse.data();
-  const int32_t* start = m.SparseRowStart.data();
-  const int32_t* count = m.SparseRowCount.data();
-  const int32_t* diagonal = m.SparseDiagonalIndex.data();
-  const int32_t* column = m.SparseStructure.data();
-  TComplex* f = m.SparseFactors.data();
+  const TRijen r(m);
+  const int32_t *start = r.start, *count = r.count, *diagonal = r.diagonal, *column = r.column;
+  TComplex* f = r.f;
 
   for (int32_t p = 1; p <= N; ++p) {
+    // A row left out keeps the factors and pivot it has: its entries and every row it is
+    // reduced by are as they were when it got them.
+    if (onlyRows != nullptr && onlyRows[p] == 0) continue;
     const int32_t first = start[p] + 1;
     const int32_t last = start[p] + count[p];
     const int32_t diag = start[p] + diagonal[p];
@@ -199,6 +216,32 @@ bool Substitute(const TSparseMatrix& m, TComplex* w, int32_t from) {
   return finite;
 }
 
+// Forward substitution along Path alone (ascending positions), then the full backward
+// substitution: a right-hand side zero off the path leaves every row off it zero in a full
+// forward substitution, to the bit.
+bool SubstitutePath(const TSparseMatrix& m, const int32_t* path, std::size_t n, TComplex* w) {
+  for (std::size_t i = 0; i < n; ++i) ForwardRow(m, w, path[i]);
+  bool finite = true;
+  for (int32_t p = m.N; p >= 1; --p) finite = BackwardRow(m, w, p) && finite;
+  return finite;
+}
+
+// The path of the equations whose right-hand side is not zero (a NaN counts as not zero),
+// kept in m while they stay the same.
+void PathOfRightHandSide(TSparseMatrix& m, const TNodeComplexArray& RHS) {
+  const int32_t N = m.N;
+  std::size_t same = 0;
+  bool differs = false;
+  for (int32_t e = 1; e <= N && !differs; ++e)
+    if (!IsZero(RHS[e])) differs = same >= m.PathEquations.size() || m.PathEquations[same++] != e;
+  if (!differs && same == m.PathEquations.size() && (same == 0 || !m.Path.empty())) return;
+  m.PathEquations.clear();
+  for (int32_t e = 1; e <= N; ++e)
+    if (!IsZero(RHS[e])) m.PathEquations.push_back(e);
+  std::vector<uint8_t> mark;
+  SparseReachedPositions(m, m.PathEquations.data(), static_cast<int32_t>(m.PathEquations.size()), mark, m.Path);
+}
+
 // Scratch: room for the permuted right-hand side (a vector of its own when nil).
 int32_t SolvePermuted(const TSparseMatrix& m, const TNodeComplexArray& RHS, TNodeComplexArray& X,
                       bool sparseRightHandSide, TNodeComplexArray* scratch = nullptr) {
@@ -227,6 +270,84 @@ int32_t SolvePermuted(const TSparseMatrix& m, const TNodeComplexArray& RHS, TNod
   if (!Substitute(m, w.data(), from)) return SolverNotFinite;
   if (X.size() < static_cast<std::size_t>(N) + 1) X.resize(static_cast<std::size_t>(N) + 1, ComplexZero);
   for (int32_t e = 1; e <= N; ++e) X[e] = w[position[e]];
+  return SolverOk;
+}
+
+// The solve of a series pass: the forward substitution only along the positions the
+// right-hand side reaches (a series' right-hand side holds the source voltages alone), the
+// permuted right-hand side in the factorisation's work row, left all zero again.
+int32_t SolveSeriesPass(TSparseMatrix& m, const TNodeComplexArray& RHS, TNodeComplexArray& X) {
+  const int32_t checked = CheckSolve(m, RHS);
+  if (checked != SolverOk) return Fail(m, checked);
+  const int32_t N = m.N;
+  PathOfRightHandSide(m, RHS);
+  TNodeComplexArray& w = m.FactorWork;  // all zero between passes
+  if (w.size() != static_cast<std::size_t>(N) + 1) w.assign(static_cast<std::size_t>(N) + 1, ComplexZero);
+  const int32_t* position = m.SparsePosition.data();
+  for (int32_t e = 1; e <= N; ++e) w[position[e]] = RHS[e];
+  const bool finite = SubstitutePath(m, m.Path.data(), m.Path.size(), w.data());
+  if (finite) {
+    if (X.size() < static_cast<std::size_t>(N) + 1) X.resize(static_cast<std::size_t>(N) + 1, ComplexZero);
+    for (int32_t e = 1; e <= N; ++e) X[e] = w[position[e]];
+  }
+  std::fill(w.begin(), w.end(), ComplexZero);
+  if (!finite) Fail(m, SolverNotFinite);
+  return m.SolverStatus;
+}
+
+// The tables of an incremental refill: each slot's row, and each slot's entries in entry order.
+// False when an entry has no slot of the structure.
+bool BuildSlotEntries(TSparseMatrix& m, int32_t NNZ) {
+  const int32_t N = m.N;
+  const std::size_t slots = m.SparseFactors.size();
+  if (NNZ < 0 || m.EntrySlot.size() < static_cast<std::size_t>(NNZ) + 1) return false;
+  m.SlotRow.assign(slots, 0);
+  for (int32_t p = 1; p <= N; ++p)
+    for (int32_t t = m.SparseRowStart[p] + 1; t <= m.SparseRowStart[p] + m.SparseRowCount[p]; ++t) m.SlotRow[t] = p;
+  m.SlotEntryStart.assign(slots + 1, 0);
+  for (int32_t k = 1; k <= NNZ; ++k) {
+    const int32_t s = m.EntrySlot[k];
+    if (s < 1 || static_cast<std::size_t>(s) >= slots || m.SlotRow[s] == 0) return false;
+    ++m.SlotEntryStart[static_cast<std::size_t>(s) + 1];
+  }
+  for (std::size_t s = 1; s <= slots; ++s) m.SlotEntryStart[s] += m.SlotEntryStart[s - 1];
+  m.SlotEntries.assign(static_cast<std::size_t>(NNZ), 0);
+  TIntegerVector at(m.SlotEntryStart.begin(), m.SlotEntryStart.end() - 1);
+  for (int32_t k = 1; k <= NNZ; ++k) m.SlotEntries[at[m.EntrySlot[k]]++] = k;
+  m.RowChanged.assign(static_cast<std::size_t>(N) + 1, 0);
+  return true;
+}
+
+// The slots of the changed entries summed again as a full fill sums them (from zero, in entry
+// order); the rows they lie in, and every row reduced by one of those (its ancestors in the
+// elimination tree), take their slots as filled. Marks those rows in m.RowChanged.
+int32_t RefillChangedRows(TSparseMatrix& m, int32_t NNZ, const TSparseComplexArray& Values,
+                          const TIntegerVector& changed) {
+  const int32_t N = m.N;
+  if (m.SlotEntryStart.size() != m.SparseFactors.size() + 1 || m.SlotEntryStart.back() != NNZ ||
+      m.SlotRow.size() != m.SparseFactors.size())
+    if (!BuildSlotEntries(m, NNZ)) return SolverBadInput;
+  if (Values.size() < static_cast<std::size_t>(NNZ) + 1 || m.Filled.size() != m.SparseFactors.size())
+    return SolverBadInput;
+  uint8_t* mark = m.RowChanged.data();
+  TComplex* filled = m.Filled.data();
+  for (const int32_t k : changed) {
+    if (k < 1 || k > NNZ) return SolverBadInput;
+    const int32_t s = m.EntrySlot[k];
+    TComplex sum = ComplexZero;
+    for (int32_t e = m.SlotEntryStart[s]; e < m.SlotEntryStart[s + 1]; ++e) sum += Values[m.SlotEntries[e]];
+    filled[s] = sum;
+    mark[m.SlotRow[s]] = 1;
+  }
+  const TRijen r(m);
+  const int32_t *start = r.start, *count = r.count, *diagonal = r.diagonal, *column = r.column;
+  TComplex* f = r.f;
+  for (int32_t p = 1; p <= N; ++p) {
+    if (mark[p] == 0) continue;
+    // The parent (the first column right of the diagonal) is reduced by this row.
+    if (diagonal[p] < count[p]) mark[column[start[p] + diagonal[p] + 1]] = 1;
+    std::copy(filled + start[p] + 1, filled + start[p] + count[p] + 1, f + start[p] + 1);
+  }
   return SolverOk;
 }
 
@@ -339,10 +460,35 @@ int32_t FactoriseerEnLosVastPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ, co
 
 int32_t FactoriseerEnLosBewaardPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
                                        const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols,
-                                       const TNodeComplexArray& RHS, TNodeComplexArray& X) {
-  return sparselu_detail::DriveWith(
-      m, N, [&] { return PrepareSparseMatrix(m, N, NNZ, Values, Rows, Cols); },
-      [&] { return FillSparseMatrixBySlot(m, NNZ, Values); }, RHS, X, false);
+                                       const TNodeComplexArray& RHS, TNodeComplexArray& X,
+                                       const TIntegerVector* Gewijzigd) {
+  using namespace sparselu_detail;
+  if (Gewijzigd == nullptr)
+    return DriveWith(
+        m, N, [&] { return PrepareSparseMatrix(m, N, NNZ, Values, Rows, Cols); },
+        [&] { return FillSparseMatrixBySlot(m, NNZ, Values); }, RHS, X, false);
+  const bool incremental = !m.FirstCall && m.Bijgewerkt && N == m.N;
+  int32_t status = SolverOk;
+  if (m.FirstCall)
+    status = PrepareSparseMatrix(m, N, NNZ, Values, Rows, Cols);
+  else if (N != m.N)
+    status = SolverBadInput;
+  else if (incremental)
+    status = RefillChangedRows(m, NNZ, Values, *Gewijzigd);
+  else
+    status = FillSparseMatrixBySlot(m, NNZ, Values);
+  // A full fill is what the next passes refill their changed rows from.
+  if (status == SolverOk && !incremental) m.Filled = m.SparseFactors;
+  if (status != SolverOk) {
+    m.Bijgewerkt = false;
+    if (!m.RowChanged.empty()) std::fill(m.RowChanged.begin(), m.RowChanged.end(), uint8_t{0});
+    return Fail(m, status);
+  }
+  FactoriseRows(m, incremental ? m.RowChanged.data() : nullptr);
+  if (incremental) std::fill(m.RowChanged.begin(), m.RowChanged.end(), uint8_t{0});
+  if (m.SolverStatus != SolverOk) return m.SolverStatus;
+  m.Bijgewerkt = true;
+  return SolveSeriesPass(m, RHS, X);
 }
 
 int32_t SolveSparseSystem(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,

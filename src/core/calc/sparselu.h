@@ -73,9 +73,13 @@ int32_t FactoriseerEnLosVastPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ, co
 // The same for a caller that keeps the row and column lists for later calls (a series of
 // moments whose entries come in the same places): the first call analyses without taking them
 // (PrepareSparseMatrix), later calls refill by the slots of the first (FillSparseMatrixBySlot).
+// Gewijzigd, when given, lists the entries whose values changed since the last call that gave
+// one (every other entry holds the same bits): after a successful such call only the rows those
+// entries reach are refilled and factorised again, which gives the factors a full pass gives.
 int32_t FactoriseerEnLosBewaardPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
                                        const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols,
-                                       const TNodeComplexArray& RHS, TNodeComplexArray& X);
+                                       const TNodeComplexArray& RHS, TNodeComplexArray& X,
+                                       const TIntegerVector* Gewijzigd = nullptr);
 // The same as FactoriseerEnLos, solving with SolveLuSparseRightHandSide.
 int32_t SolveSparseSystem(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
                           const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols, const TNodeComplexArray& RHS,

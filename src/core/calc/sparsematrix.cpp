@@ -534,6 +534,7 @@ int32_t PrepareSparseMatrixTakingPattern(TSparseMatrix& m, int32_t N, int32_t NN
 
 int32_t FillSparseMatrixBySlot(TSparseMatrix& m, int32_t NNZ, const TSparseComplexArray& Values) {
   m.Factorised = false;
+  m.Bijgewerkt = false;
   const auto need = static_cast<std::size_t>(NNZ) + 1;
   if (m.N < 1 || NNZ < 0 || m.SparseFactors.empty() || Values.size() < need || m.EntrySlot.size() < need)
     return SolverBadInput;
@@ -557,6 +558,7 @@ int32_t SparseEntryEquation(const TSparseMatrix& m, int32_t k) {
 int32_t FillSparseMatrixValues(TSparseMatrix& m, int32_t NNZ, const TSparseComplexArray& Values,
                                const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols) {
   m.Factorised = false;
+  m.Bijgewerkt = false;
   const int32_t N = m.N;
   if (N < 1 || m.SparseFactors.empty() ||
       !sparsematrix_detail::ValidEntryArrays(N, NNZ, Values.size(), Rows, Cols))

@@ -60,6 +60,21 @@ struct TSparseMatrix {
   // Scratch row of the factorisation, also of the drivers' solves (kept so that no pass
   // allocates); all zero between calls.
   TNodeComplexArray FactorWork;
+
+  // A series of passes on one pattern whose caller names the entries it changed
+  // (FactoriseerEnLosBewaardPatroon with a list): the factors are those of the entries as they
+  // stood at the last such pass, so a row whose entries and earlier rows kept their values keeps
+  // its factors. Cleared by every other fill or factorisation and by a failure.
+  bool Bijgewerkt = false;
+  TSparseComplexArray Filled;     // [flat] the slots as the last fill left them, before factorising
+  TIntegerVector SlotRow;         // [flat] the position of the row the slot lies in
+  TIntegerVector SlotEntryStart;  // [flat] first of the slot's entries in SlotEntries; [size] the end
+  TIntegerVector SlotEntries;     // per slot, the entries added into it, in entry order
+  std::vector<uint8_t> RowChanged;  // [position] scratch, all 0 between passes
+  // The positions a right-hand side that is zero outside the given equations reaches (see
+  // SparseReachedPositions), for the equations they were found for.
+  TIntegerVector PathEquations;
+  TIntegerVector Path;
 };
 
 // Flat index of slot j (1-based) of row p.

@@ -4,8 +4,6 @@
 
 namespace wexa {
 
-double GetComplexModulus(TComplex z) { return std::sqrt(z.re * z.re + z.im * z.im); }
-
 double GetComplexArgument(TComplex z) {
   if (z.re == 0.0) {
     if (z.im > 0.0) return M_PI / 2;

@@ -35,7 +35,8 @@ constexpr TComplex DivideRealByComplex(TComplex z, double x) {
   const double n = z.re * z.re + z.im * z.im;
   return {x * z.re / n, -x * z.im / n};
 }
-double GetComplexModulus(TComplex z);
+// |z| as the square root of re² + im², in line: the per-moment loops take it for every object.
+inline double GetComplexModulus(TComplex z) { return __builtin_sqrt(z.re * z.re + z.im * z.im); }
 // Angle in -pi..+pi; (0,0) gives 0.
 double GetComplexArgument(TComplex z);
 TComplex ComputeComplexExp(TComplex z);

@@ -14,6 +14,7 @@
 
 #include "core/calc/kortsluittestnet.h"
 #include "core/calc/lsopslag.h"
+#include "core/calc/lsresultvelden.h"
 #include "core/calc/netbelasting.h"
 #include "core/calc/netbelastingtestnet.h"
 #include "core/model/calccontrol.h"
@@ -40,7 +41,7 @@ std::string Vast(const std::string& name) { return (VastFolder() / name).string(
 
 // The bits of the values of one object, hashed as they come.
 struct TBits : golden::THash {
-  void Floats(const TLSReeks& a) {
+  void Series(const TLSReeks& a) {
     Int(static_cast<int64_t>(a.size()));
     for (float f : a) Bytes(&f, sizeof f);
   }
@@ -48,57 +49,39 @@ struct TBits : golden::THash {
     Int(static_cast<int64_t>(a.size()));
     for (bool b : a) Int(b ? 1 : 0);
   }
+  void Flag(bool b) { Int(b); }
+  template <class A>
+  void Taps(const A& a) {
+    Int(static_cast<int64_t>(a.size()));
+    for (const TTrapstandPaar& p : a) {
+      Int(p[1]);
+      Int(p[2]);
+    }
+  }
+  void Count(int64_t n) { Int(n); }
   void Voltages(const TLSKnoopResult* r) {
     Int(r != nullptr);
-    if (r == nullptr) return;
-    for (const auto* a : {&r->Umin, &r->dUmin, &r->dVmin, &r->Uhmin, &r->Umax, &r->dUmax, &r->dVmax, &r->Uhmax})
-      Floats(*a);
-    Int(r->OnderspanningsAantal);
-    Int(r->OverspanningsAantal);
+    if (r != nullptr) lsresultvelden::Block(*r, *this);
   }
 };
-
-std::string ElementLine(const TElement& e) {
-  TBits b;
-  const TLSElementResult* r = e.LSResult;
-  b.Int(e.Resultaten.Contains(bLS));
-  b.Int(r != nullptr);
-  if (r != nullptr) {
-    for (const auto* a : {&r->Imax, &r->Ihmax, &r->Pkabelverlies, &r->Paccuinverterverlies, &r->BelastinggraadMax,
-                          &r->Imin, &r->Ihmin, &r->BelastinggraadMin, &r->Iaanymax, &r->Ibanymax, &r->Icanymax,
-                          &r->SoC})
-      b.Floats(*a);
-    for (const auto* a : {&r->OndervoedMax, &r->OvervoedMax, &r->OndervoedMin, &r->OvervoedMin, &r->InverterUit})
-      b.Flags(*a);
-    b.Voltages(r->Uachter);
-    b.Int(r->Starting);
-    for (double x : {r->Ekabelverlies, r->Eaccuinverterverlies, r->Eopgenomen, r->Egeleverd}) b.Real(x);
-  }
-  b.Int(e.QuickLF9Result != nullptr);
-  return b.Text();
-}
 
 std::string BranchLine(const TTak& t) {
   TBits b;
   const TLSTakResult* r = t.LSResult;
   b.Int(t.Resultaten.Contains(bLS));
   b.Int(r != nullptr);
-  if (r != nullptr) {
-    for (const auto* a : {&r->I1max, &r->I2max, &r->I1hmax, &r->I2hmax, &r->Smax, &r->Pverlies, &r->Pverlies_laag,
-                          &r->BelastinggraadMax, &r->I1min, &r->I2min, &r->I1hmin, &r->I2hmin, &r->Smin,
-                          &r->BelastinggraadMin, &r->Iaanymax, &r->Ibanymax, &r->Icanymax})
-      b.Floats(*a);
-    for (const auto* a : {&r->OndervoedMax, &r->OvervoedMax, &r->OndervoedMin, &r->OvervoedMin}) b.Flags(*a);
-    b.Int(static_cast<int64_t>(r->NieuweTrapstanden.size()));
-    for (const TTrapstandPaar& p : r->NieuweTrapstanden) {
-      b.Int(p[1]);
-      b.Int(p[2]);
-    }
-    b.Voltages(r->U1);
-    b.Voltages(r->U2);
-    for (double x : {r->Everlies, r->Kinvestering, r->Kverlies}) b.Real(x);
-  }
+  if (r != nullptr) lsresultvelden::Branch(*r, b);
   b.Int(t.QuickLF9Result != nullptr);
+  return b.Text();
+}
+
+std::string ElementLine(const TElement& e) {
+  TBits b;
+  const TLSElementResult* r = e.LSResult;
+  b.Int(e.Resultaten.Contains(bLS));
+  b.Int(r != nullptr);
+  if (r != nullptr) lsresultvelden::Element(*r, b);
+  b.Int(e.QuickLF9Result != nullptr);
   return b.Text();
 }
 
