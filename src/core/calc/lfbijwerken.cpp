@@ -3,6 +3,7 @@
 // previous solve and put back.
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 #include "core/calc/belastingmodel.h"
 #include "core/calc/belastingupdate.h"
@@ -28,16 +29,25 @@ constexpr double kV = 1000.0 / std::numbers::sqrt3;
 template <int Hi>
 void ChangeBlock(Array<Array<TComplex, 1, Hi>, 1, Hi>& Y, const Array<Array<int32_t, 1, Hi>, 1, Hi>& M,
                  TSparseComplexArray& Values, double sign, TIntegerVector* written) {
+  // Adding y times plus or minus one is adding or subtracting y, to the bit.
+  const bool add = sign > 0;
+  if (sign != 1.0 && sign != -1.0) throw std::invalid_argument("a block is added or taken out whole");
+  TComplex* values = Values.data();
+  const std::size_t n = Values.size();
   for (int32_t i = 1; i <= Hi; ++i)
     for (int32_t j = 1; j <= Hi; ++j) {
       TComplex& y = Y[i][j];
       if (y.re == 0.0 && y.im == 0.0) continue;
-      if (M[i][j] <= 0) {
+      const int32_t m = M[i][j];
+      if (m <= 0) {
         y = ComplexZero;
         continue;
       }
-      Values.at(static_cast<size_t>(M[i][j])) += y * sign;
-      if (written != nullptr) written->push_back(M[i][j]);
+      if (static_cast<std::size_t>(m) >= n) throw std::out_of_range("a block entry beyond the matrix");
+      TComplex& v = values[m];
+      v.re = add ? v.re + y.re : v.re - y.re;
+      v.im = add ? v.im + y.im : v.im - y.im;
+      if (written != nullptr) written->push_back(m);
     }
 }
 

@@ -484,7 +484,11 @@ void WriteAndFinishLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNod
 
 bool LF9EndHasNodeVoltages(const TKnooppunt* Knoop, const T9Integer& K) {
   const TWexa9Node* model = NodeModel(Knoop);
-  return model != nullptr && model->K == K;
+  if (model == nullptr) return false;
+  // Asked of both ends of every branch at every moment: nine numbers compared in line.
+  bool same = true;
+  for (int32_t c = 1; c <= 9; ++c) same &= model->K[c] == K[c];
+  return same;
 }
 
 void LF9BranchMoment(const TTak& Tak, const TWexa9Branch& Model, const TNodeComplexArray& V, TLF9TakMoment& M) {

@@ -296,6 +296,13 @@ struct TWorkspace {
   TIntegerVector Geschreven;  // the entries the updates between two passes wrote
 };
 
+inline bool SameBits(const TComplex& a, const TComplex& b) {
+  uint64_t x[2], y[2];
+  std::memcpy(x, &a, sizeof x);
+  std::memcpy(y, &b, sizeof y);
+  return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
+}
+
 // A series: the entries 1..NNZ whose bits differ from those of the last look, listed in
 // ws.Gewijzigd and taken into ws.Vorige (with a first look, or entries of another number, every
 // entry counts as changed). Returns whether every changed entry is a finite number; the others
@@ -318,10 +325,7 @@ bool LookForChanges(TWorkspace& ws, int32_t NNZ) {
   TComplex* before = ws.Vorige.data();
   bool finite = true;
   for (size_t k = 1; k < n; ++k) {
-    uint64_t a[2], b[2];
-    std::memcpy(a, &now[k], sizeof a);
-    std::memcpy(b, &before[k], sizeof b);
-    if (((a[0] ^ b[0]) | (a[1] ^ b[1])) == 0) continue;
+    if (SameBits(now[k], before[k])) continue;
     before[k] = now[k];
     ws.Gewijzigd.push_back(static_cast<int32_t>(k));
     finite = finite && IsFinite(now[k]);
@@ -340,7 +344,7 @@ bool TakeWrittenChanges(TWorkspace& ws, int32_t NNZ) {
     if (k < 1 || k > NNZ) return LookForChanges(ws, NNZ);
     const TComplex& now = ws.Values[static_cast<size_t>(k)];
     TComplex& before = ws.Vorige[static_cast<size_t>(k)];
-    if (std::memcmp(&now, &before, sizeof now) == 0) continue;
+    if (SameBits(now, before)) continue;
     before = now;
     ws.Gewijzigd.push_back(k);
     finite = finite && IsFinite(now);

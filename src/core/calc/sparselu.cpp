@@ -82,21 +82,6 @@ int32_t Fail(TSparseMatrix& m, int32_t status) {
   return status;
 }
 
-// The rows of m's structure and factors as plain pointers, for the inner loops.
-struct TRijen {
-  const int32_t* start;
-  const int32_t* count;
-  const int32_t* diagonal;
-  const int32_t* column;
-  TComplex* f;
-  explicit TRijen(TSparseMatrix& m)
-      : start(m.SparseRowStart.data()),
-        count(m.SparseRowCount.data()),
-        diagonal(m.SparseDiagonalIndex.data()),
-        column(m.SparseStructure.data()),
-        f(m.SparseFactors.data()) {}
-};
-
 bool HasStructure(const TSparseMatrix& m) {
   return m.N >= 1 && m.SparseFactors.size() == m.SparseStructure.size() &&
          m.SparseRowStart.size() == static_cast<std::size_t>(m.N) + 2;
@@ -106,6 +91,7 @@ bool HasStructure(const TSparseMatrix& m) {
 // positions, the rows above it (already factorised) are subtracted in
 // increasing order, and the result is gathered back. The structure holds every
 // fill slot, so the work row is touched only at the row's own columns.
+// With onlyRows, only the rows it marks, each from its slots as filled in m.Filled.
 int32_t FactoriseRows(TSparseMatrix& m, const uint8_t* onlyRows = nullptr) {
   m.Bijgewerkt = false;
   if (!HasStructure(m)) return Fail(m, SolverBadInput);
@@ -119,9 +105,13 @@ int32_t FactoriseRows(TSparseMatrix& m, const uint8_t* onlyRows = nullptr) {
   // Multiplying by the pivot's inverse instead of dividing by the pivot keeps
   // the division out of the inner loops; it changes the last bit at most.
   TComplex* inverse = m.PivotInverse.data();
-  const TRijen r(m);
-  const int32_t *start = r.start, *count = r.count, *diagonal = r.diagonal, *column = r.column;
-  TComplex* f = r.f;
+  const int32_t* start = m.SparseRowStart.data();
+  const int32_t* count = m.SparseRowCount.data();
+  const int32_t* diagonal = m.SparseDiagonalIndex.data();
+  const int32_t* column = m.SparseStructure.data();
+  TComplex* f = m.SparseFactors.data();
+  if (onlyRows != nullptr && m.Filled.size() != m.SparseFactors.size()) return Fail(m, SolverBadInput);
+  const TComplex* in = onlyRows != nullptr ? m.Filled.data() : f;
 
   for (int32_t p = 1; p <= N; ++p) {
     // A row left out keeps the factors and pivot it has: its entries and every row it is
@@ -130,8 +120,8 @@ int32_t FactoriseRows(TSparseMatrix& m, const uint8_t* onlyRows = nullptr) {
     const int32_t first = start[p] + 1;
     const int32_t last = start[p] + count[p];
     const int32_t diag = start[p] + diagonal[p];
-    for (int32_t t = first; t <= last; ++t) w[column[t]] = f[t];
-    const double diagonalSize = Size(f[diag]);
+    for (int32_t t = first; t <= last; ++t) w[column[t]] = in[t];
+    const double diagonalSize = Size(in[diag]);
     for (int32_t t = first; t < diag; ++t) {
       const int32_t k = column[t];
       const TComplex a = w[k];
@@ -318,9 +308,10 @@ bool BuildSlotEntries(TSparseMatrix& m, int32_t NNZ) {
   return true;
 }
 
-// The slots of the changed entries summed again as a full fill sums them (from zero, in entry
-// order); the rows they lie in, and every row reduced by one of those (its ancestors in the
-// elimination tree), take their slots as filled. Marks those rows in m.RowChanged.
+// The slots of the changed entries summed again into m.Filled as a full fill sums them (from
+// zero, in entry order); marks in m.RowChanged the rows they lie in and every row reduced by
+// one of those (its ancestors in the elimination tree), which are to be factorised again from
+// their slots as filled.
 int32_t RefillChangedRows(TSparseMatrix& m, int32_t NNZ, const TSparseComplexArray& Values,
                           const TIntegerVector& changed) {
   const int32_t N = m.N;
@@ -339,15 +330,13 @@ int32_t RefillChangedRows(TSparseMatrix& m, int32_t NNZ, const TSparseComplexArr
     filled[s] = sum;
     mark[m.SlotRow[s]] = 1;
   }
-  const TRijen r(m);
-  const int32_t *start = r.start, *count = r.count, *diagonal = r.diagonal, *column = r.column;
-  TComplex* f = r.f;
-  for (int32_t p = 1; p <= N; ++p) {
-    if (mark[p] == 0) continue;
-    // The parent (the first column right of the diagonal) is reduced by this row.
-    if (diagonal[p] < count[p]) mark[column[start[p] + diagonal[p] + 1]] = 1;
-    std::copy(filled + start[p] + 1, filled + start[p] + count[p] + 1, f + start[p] + 1);
-  }
+  const int32_t* start = m.SparseRowStart.data();
+  const int32_t* count = m.SparseRowCount.data();
+  const int32_t* diagonal = m.SparseDiagonalIndex.data();
+  const int32_t* column = m.SparseStructure.data();
+  // The parent (the first column right of the diagonal) is reduced by a row.
+  for (int32_t p = 1; p <= N; ++p)
+    if (mark[p] != 0 && diagonal[p] < count[p]) mark[column[start[p] + diagonal[p] + 1]] = 1;
   return SolverOk;
 }
 

@@ -293,6 +293,53 @@ TEST(SparseLUTest, TheFixedPatternDriverGivesTheSameBitsWithoutTheLists) {
   EXPECT_EQ(rows.size(), bad.Rows.size());
 }
 
+// A series that names the entries it changed gets the bits of a full pass at every pass, with
+// a few entries changed, with none, and after a pass that failed on a singular matrix; and the
+// right-hand side of the sources alone solves as a full one.
+TEST(SparseLUTest, PassesThatNameTheirChangedEntriesGiveTheBitsOfFullPasses) {
+  std::mt19937 rng(47);
+  Entries e = RandomDominantRepeating(60, 0.08, rng, 4, 8);
+  TNodeComplexArray b(61, ComplexZero);
+  b[3] = RandomComplex(rng);
+  b[17] = RandomComplex(rng);
+  TSparseMatrix kept, full;
+  TNodeComplexArray x, y;
+  const auto pass = [&](const TIntegerVector& changed, int32_t expected) {
+    TSparseIntegerArray rows = e.Rows, cols = e.Cols;
+    ASSERT_EQ(FactoriseerEnLosBewaardPatroon(kept, 60, e.NNZ(), e.Values, rows, cols, b, x, &changed), expected);
+    ASSERT_EQ(FactoriseerEnLos(full, 60, e.NNZ(), e.Values, e.Rows, e.Cols, b, y), expected);
+    if (expected != SolverOk) return;
+    for (int32_t i = 1; i <= 60; ++i) ASSERT_TRUE(x[i].re == y[i].re && x[i].im == y[i].im) << "equation " << i;
+    full = TSparseMatrix{};
+  };
+  pass({}, SolverOk);
+  const auto change = [&](std::initializer_list<int32_t> entries, TComplex by) {
+    TIntegerVector list;
+    for (const int32_t k : entries) {
+      e.Values[k] = e.Values[k] * by;
+      list.push_back(k);
+    }
+    return list;
+  };
+  pass(change({5, 40, e.NNZ()}, {1.25, -0.5}), SolverOk);
+  pass({}, SolverOk);
+  pass(change({2, 7, 8, 9}, {0.5, 0.125}), SolverOk);
+  // Row 9 without entries: singular; the pass after it starts again from every entry.
+  TIntegerVector row9;
+  std::vector<TComplex> saved;
+  for (int32_t k = 1; k <= e.NNZ(); ++k)
+    if (e.Rows[k] == 9) {
+      row9.push_back(k);
+      saved.push_back(e.Values[k]);
+      e.Values[k] = ComplexZero;
+    }
+  pass(row9, SolverSingular);
+  kept.SolverStatus = SolverOk;
+  for (std::size_t i = 0; i < row9.size(); ++i) e.Values[row9[i]] = saved[i];
+  full = TSparseMatrix{};
+  pass(change({11}, {0.875, 0.0}), SolverOk);
+}
+
 // The load flow hands over lists with room reserved beyond its entries (and what stands there
 // is no entry): the driver that takes them gives the general driver's bits all the same.
 TEST(SparseLUTest, TheFixedPatternDriverIgnoresTheRoomBeyondItsEntries) {
