@@ -85,10 +85,11 @@ class TLSOpslag {
   // begins at a multiple of that many moments, so a window of a series is whole pages of the
   // file: a worker never waits for a page to be read back, and no page is written twice.
   static constexpr std::size_t VensterMomenten = 1024;
-  // Opens Aantal windows (nothing in a block held in memory); false with the reason in Fout.
+  // Opens Aantal windows (nothing in a block held in memory), on a block as it was made, with
+  // nothing written into it yet (a window starts all zero and puts only what was written into
+  // it into the file); false with the reason in Fout.
   bool OpenVensters(std::size_t Aantal, std::string& Fout);
   bool VenstersOpen() const { return !vensters_.empty(); }
-  // The block must be as it was made: nothing written into it yet.
   // Where moment i is written while the windows are open: series j (EenheidVan) at Begin + j *
   // VensterMomenten in its window, which is taken for it first (waiting while an earlier window
   // still holds the place, until Stop says so: then no Begin). A series written into sets its
