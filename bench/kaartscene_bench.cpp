@@ -50,7 +50,7 @@ class TBenchVenster : public TKaartNetwerkVenster {
   bool AddOneKardonObject(TKardonObject*, TKardonObjectPresentatie*) override { return false; }
   void SelectedExternalChanged() override {}
   bool GeoGrafischInlussen(TKabel*, double, double, double, TKnooppunt*) override { return false; }
-  bool EditOneKardonObject(TKardonObject*) override { return false; }
+  bool EditOneKardonObject(TKardonObject*, bool) override { return false; }
   bool MOpenNetwerk(const std::string&) override { return false; }
   void ShowSheetByName(const std::string&) override {}
   void MEditUndo() override {}
