@@ -7,6 +7,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace wexa {
 
@@ -44,6 +47,7 @@ inline TComplex Reciprocal(TComplex z) {
 #if defined(__SSE2__)
 struct TFactor {
   __m128d re, im;  // (lre, lre) and (-lim, lim)
+  TFactor() = default;
   explicit TFactor(TComplex l) : re(_mm_set1_pd(l.re)), im(_mm_set_pd(l.im, -l.im)) {}
 };
 inline void SubtractProduct(TComplex& w, const TFactor& l, const TComplex& f) {
@@ -69,6 +73,7 @@ inline TComplex Store(__m128d v) {
 #else
 struct TFactor {
   TComplex l;
+  TFactor() = default;
   explicit TFactor(TComplex v) : l(v) {}
 };
 inline void SubtractProduct(TComplex& w, const TFactor& l, const TComplex& f) { w -= l.l * f; }
@@ -87,64 +92,222 @@ bool HasStructure(const TSparseMatrix& m) {
          m.SparseRowStart.size() == static_cast<std::size_t>(m.N) + 2;
 }
 
-// Row by row, L and U of row p: the row's values are scattered into a dense work row over the
-// positions, the rows above it (already factorised) are subtracted in
-// increasing order, and the result is gathered back. The structure holds every
-// fill slot, so the work row is touched only at the row's own columns.
-// With onlyRows, only the rows it marks, each from its slots as filled in m.Filled.
-int32_t FactoriseRows(TSparseMatrix& m, const uint8_t* onlyRows = nullptr) {
-  m.Bijgewerkt = false;
-  if (!HasStructure(m)) return Fail(m, SolverBadInput);
-  m.Factorised = false;
-  const int32_t N = m.N;
-  auto& work = m.FactorWork;
-  if (work.size() != static_cast<std::size_t>(N) + 1) work.assign(static_cast<std::size_t>(N) + 1, ComplexZero);
-  TComplex* w = work.data();
-  if (m.PivotInverse.size() != static_cast<std::size_t>(N) + 1)
-    m.PivotInverse.assign(static_cast<std::size_t>(N) + 1, ComplexZero);
-  // Multiplying by the pivot's inverse instead of dividing by the pivot keeps
-  // the division out of the inner loops; it changes the last bit at most.
-  TComplex* inverse = m.PivotInverse.data();
-  const int32_t* start = m.SparseRowStart.data();
-  const int32_t* count = m.SparseRowCount.data();
-  const int32_t* diagonal = m.SparseDiagonalIndex.data();
-  const int32_t* column = m.SparseStructure.data();
-  TComplex* f = m.SparseFactors.data();
-  if (onlyRows != nullptr && m.Filled.size() != m.SparseFactors.size()) return Fail(m, SolverBadInput);
-  const TComplex* in = onlyRows != nullptr ? m.Filled.data() : f;
+// The status of a row's pivot: singular when zero or some rounding units of its diagonal.
+inline int32_t PivotStatus(TComplex pivot, double diagonalSize) {
+  if (!IsFinite(pivot)) return SolverNotFinite;
+  if (IsZero(pivot) || Size(pivot) <= SingularUnits * diagonalSize) return SolverSingular;
+  return SolverOk;
+}
 
-  for (int32_t p = 1; p <= N; ++p) {
-    // A row left out keeps the factors and pivot it has: its entries and every row it is
-    // reduced by are as they were when it got them.
-    if (onlyRows != nullptr && onlyRows[p] == 0) continue;
+// w[k] of a row about to be reduced by row k: the multiplier l = w[k] / U(k, k) that replaces
+// it, false when the entry or the multiplier is zero (the row is then left as it is: subtracting
+// a zero product could turn a zero's sign).
+inline bool Multiplier(TComplex a, TComplex inverse, TComplex& l) {
+  if (IsZero(a)) return false;
+  l = a * inverse;
+  return !IsZero(l);
+}
+
+// The arrays of the structure and the factors, for the row and run steps below.
+struct TFactorArrays {
+  const int32_t* start;
+  const int32_t* count;
+  const int32_t* diagonal;
+  const int32_t* column;
+  TComplex* f;
+  TComplex* inverse;
+  const TComplex* in;  // the row's slots as filled
+
+  explicit TFactorArrays(TSparseMatrix& m, const TComplex* input)
+      : start(m.SparseRowStart.data()),
+        count(m.SparseRowCount.data()),
+        diagonal(m.SparseDiagonalIndex.data()),
+        column(m.SparseStructure.data()),
+        f(m.SparseFactors.data()),
+        inverse(m.PivotInverse.data()),
+        in(input) {}
+};
+
+// The rows of a run side by side: four to a 512-bit register, one cache line per column, each
+// column at its place in the window.
+constexpr int32_t RunStride = FactorRunRows;
+static_assert((FactorRunWindow & (FactorRunWindow - 1)) == 0);
+inline int32_t RunPlace(int32_t c) { return (c & (FactorRunWindow - 1)) * RunStride; }
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#if !defined(__clang__)
+#pragma GCC diagnostic push
+// GCC's own 512-bit headers start some registers undefined on purpose.
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+// Rows from..S-1 of a run (side by side in W, RunStride per column) reduced by row k, each as
+// TFactorRows::ReduceBy reduces a row, the rows in one 512-bit register: each lane makes the
+// products and sums the SSE2 steps make for its row, in the same order and without fused
+// multiply-adds (which GCC would otherwise form), so the factors are the same to the bit.
+#if defined(__clang__)
+#define WEXA_WIDE_REGISTERS __attribute__((target("avx512f,avx512dq")))
+#else
+#define WEXA_WIDE_REGISTERS __attribute__((target("avx512f,avx512dq"), optimize("fp-contract=off")))
+#endif
+// The lanes of the complexes in v that are not zero (a complex is zero when both its parts are).
+WEXA_WIDE_REGISTERS inline __mmask8 NonZeroLanes(__m512d v) {
+  constexpr unsigned Real = 0x55;
+  const unsigned z = _mm512_cmp_pd_mask(v, _mm512_setzero_pd(), _CMP_EQ_OQ);
+  const unsigned keep = ~(z & (z >> 1)) & Real;
+  return static_cast<__mmask8>(keep | (keep << 1));
+}
+
+template <int S>
+WEXA_WIDE_REGISTERS void ReduceRunByWide(const TFactorArrays& r, TComplex* W, int32_t k, int from) {
+  static_assert(S <= RunStride);
+  constexpr __mmask8 Real = 0x55;  // the real parts' lanes
+  __mmask8 rows = 0;
+  for (int i = from; i < S; ++i) rows |= static_cast<__mmask8>(3U << (2 * i));
+  double* wk = &W[RunPlace(k)].re;
+  const __m512d a = _mm512_maskz_loadu_pd(rows, wk);
+  const __m512d p1 = _mm512_mul_pd(a, _mm512_set1_pd(r.inverse[k].re));
+  const __m512d p2 = _mm512_mul_pd(_mm512_permute_pd(a, 0x55), _mm512_set1_pd(r.inverse[k].im));
+  const __m512d l = _mm512_mask_sub_pd(_mm512_add_pd(p1, p2), Real, p1, p2);
+  const auto active = static_cast<__mmask8>(rows & NonZeroLanes(a) & NonZeroLanes(l));
+  if (active == 0) return;
+  _mm512_mask_storeu_pd(wk, active, l);
+  const __m512d realSign = _mm512_castsi512_pd(_mm512_set_epi64(0, INT64_MIN, 0, INT64_MIN, 0, INT64_MIN, 0, INT64_MIN));
+  const __m512d lre = _mm512_movedup_pd(l);                                   // (lre, lre)
+  const __m512d lim = _mm512_xor_pd(_mm512_permute_pd(l, 0xFF), realSign);  // (-lim, lim)
+  const int32_t uEnd = r.start[k] + r.count[k];
+  for (int32_t u = r.start[k] + r.diagonal[k] + 1; u <= uEnd; ++u) {
+    const __m512d fu = _mm512_broadcast_f64x2(_mm_loadu_pd(&r.f[u].re));
+    const __m512d fs = _mm512_permute_pd(fu, 0x55);
+    double* wc = &W[RunPlace(r.column[u])].re;
+    const __m512d p = _mm512_add_pd(_mm512_mul_pd(lre, fu), _mm512_mul_pd(lim, fs));
+    _mm512_mask_storeu_pd(wc, active, _mm512_sub_pd(_mm512_maskz_loadu_pd(active, wc), p));
+  }
+}
+#if !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+const bool WideRuns = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
+#else
+const bool WideRuns = false;
+template <int S>
+void ReduceRunByWide(const TFactorArrays&, TComplex*, int32_t, int) {}
+#endif
+
+struct TFactorRows : TFactorArrays {
+  using TFactorArrays::TFactorArrays;
+
+  // The row in the work row w reduced by row k.
+  void ReduceBy(TComplex* w, int32_t k) const {
+    TComplex l;
+    if (!Multiplier(w[k], inverse[k], l)) return;
+    w[k] = l;
+    const TFactor factor(l);
+    const int32_t uEnd = start[k] + count[k];
+    for (int32_t u = start[k] + diagonal[k] + 1; u <= uEnd; ++u) SubtractProduct(w[column[u]], factor, f[u]);
+  }
+
+  // Row by row, L and U of row p: the row's values are scattered into a dense work row over the
+  // positions, the rows above it (already factorised) are subtracted in increasing order, and the
+  // result is gathered back. The structure holds every fill slot, so the work row is touched only
+  // at the row's own columns.
+  int32_t Row(TComplex* w, int32_t p) const {
     const int32_t first = start[p] + 1;
     const int32_t last = start[p] + count[p];
     const int32_t diag = start[p] + diagonal[p];
     for (int32_t t = first; t <= last; ++t) w[column[t]] = in[t];
     const double diagonalSize = Size(in[diag]);
-    for (int32_t t = first; t < diag; ++t) {
-      const int32_t k = column[t];
-      const TComplex a = w[k];
-      if (IsZero(a)) continue;
-      const TComplex l = a * inverse[k];
-      if (IsZero(l)) continue;
-      w[k] = l;
-      const TFactor factor(l);
-      const int32_t uEnd = start[k] + count[k];
-      for (int32_t u = start[k] + diagonal[k] + 1; u <= uEnd; ++u) SubtractProduct(w[column[u]], factor, f[u]);
-    }
+    for (int32_t t = first; t < diag; ++t) ReduceBy(w, column[t]);
     const TComplex pivot = w[p];
-    int32_t status = SolverOk;
-    if (!IsFinite(pivot))
-      status = SolverNotFinite;
-    else if (IsZero(pivot) || Size(pivot) <= SingularUnits * diagonalSize)
-      status = SolverSingular;
+    const int32_t status = PivotStatus(pivot, diagonalSize);
     for (int32_t t = first; t <= last; ++t) {
       f[t] = w[column[t]];
       w[column[t]] = ComplexZero;
     }
+    if (status == SolverOk) inverse[p] = Reciprocal(pivot);
+    return status;
+  }
+
+  // Rows p to p + S - 1 of a run side by side in W, row p + i of column c at W + RunPlace(c) + i.
+  // Every row of a run is reduced first by the rows left of the run's first row, in the same
+  // increasing order, then by the run's rows before it, each as soon as that row is done: the
+  // subtractions of each entry are those of Row, in the same order, but the rows' reductions
+  // overlap and share the loads of the rows they are reduced by. On a failure the rows after the
+  // failed one are left as they were in the factors, as Row by Row leaves them. W is left zero.
+  template <int S>
+  int32_t Run(TComplex* W, int32_t p) const {
+    double diagonalSize[S];
+    for (int i = 0; i < S; ++i) {
+      for (int32_t t = start[p + i] + 1; t <= start[p + i] + count[p + i]; ++t) W[RunPlace(column[t]) + i] = in[t];
+      diagonalSize[i] = Size(in[start[p + i] + diagonal[p + i]]);
+    }
+    const int32_t firstDiag = start[p] + diagonal[p];
+    for (int32_t t = start[p] + 1; t < firstDiag; ++t) ReduceRunByWide<S>(*this, W, column[t], 0);
+    int32_t status = SolverOk;
+    int done = 0;
+    for (; done < S; ++done) {
+      const int32_t row = p + done;
+      const TComplex pivot = W[RunPlace(row) + done];
+      status = PivotStatus(pivot, diagonalSize[done]);
+      for (int32_t t = start[row] + 1; t <= start[row] + count[row]; ++t) {
+        f[t] = W[RunPlace(column[t]) + done];
+        W[RunPlace(column[t]) + done] = ComplexZero;
+      }
+      if (status != SolverOk) break;
+      inverse[row] = Reciprocal(pivot);
+      if (done + 1 < S) ReduceRunByWide<S>(*this, W, row, done + 1);
+    }
+    for (int later = done + 1; later < S; ++later)
+      for (int32_t t = start[p + later] + 1; t <= start[p + later] + count[p + later]; ++t)
+        W[RunPlace(column[t]) + later] = ComplexZero;
+    return status;
+  }
+};
+
+// L and U of every row, or with onlyRows only of the rows it marks, each from its slots as
+// filled in m.Filled. The rows of a run (RunLast) that are all to be factorised go side by side.
+int32_t FactoriseRows(TSparseMatrix& m, const uint8_t* onlyRows = nullptr) {
+  m.Bijgewerkt = false;
+  if (!HasStructure(m)) return Fail(m, SolverBadInput);
+  m.Factorised = false;
+  const int32_t N = m.N;
+  const auto n1 = static_cast<std::size_t>(N) + 1;
+  if (m.FactorWork.size() != n1) m.FactorWork.assign(n1, ComplexZero);
+  // Multiplying by the pivot's inverse instead of dividing by the pivot keeps
+  // the division out of the inner loops; it changes the last bit at most.
+  if (m.PivotInverse.size() != n1) m.PivotInverse.assign(n1, ComplexZero);
+  if (onlyRows != nullptr && m.Filled.size() != m.SparseFactors.size()) return Fail(m, SolverBadInput);
+  const TFactorRows rows(m, onlyRows != nullptr ? m.Filled.data() : m.SparseFactors.data());
+  // Rows go side by side only where the wide registers take them.
+  const bool runs = WideRuns && m.RunLast.size() == n1 + 1 && m.RunWidth > 1;
+  const std::size_t places = std::min<std::size_t>(n1, FactorRunWindow) * RunStride + 4;
+  if (runs && m.RunWork.size() != places) m.RunWork.assign(places, ComplexZero);
+  TComplex* w = m.FactorWork.data();
+  // A column's rows of a run fill one cache line.
+  TComplex* W = m.RunWork.data();
+  while (reinterpret_cast<std::uintptr_t>(W) % 64 != 0) ++W;
+
+  for (int32_t p = 1; p <= N;) {
+    // A row left out keeps the factors and pivot it has: its entries and every row it is
+    // reduced by are as they were when it got them.
+    if (onlyRows != nullptr && onlyRows[p] == 0) {
+      ++p;
+      continue;
+    }
+    int32_t last = p;
+    if (runs) {
+      const int32_t end = std::min(m.RunLast[p], p + m.RunWidth - 1);
+      while (last < end && (onlyRows == nullptr || onlyRows[last + 1] != 0)) ++last;
+    }
+    int32_t status = SolverOk;
+    switch (last - p + 1) {
+      case 1: status = rows.Row(w, p); break;
+      case 2: status = rows.Run<2>(W, p); break;
+      case 3: status = rows.Run<3>(W, p); break;
+      default: status = rows.Run<4>(W, p); break;
+    }
     if (status != SolverOk) return Fail(m, status);
-    inverse[p] = Reciprocal(pivot);
+    p = last + 1;
   }
   m.Factorised = true;
   return SolverOk;

@@ -157,6 +157,42 @@ void FindEntrySlots(const TSparseMatrix& m, int32_t NNZ, const int32_t* Rows, co
 
 }  // namespace sparsematrix_detail
 
+// Row p continues the run of row p - 1 when its columns left of the diagonal are those of row
+// p - 1 and p - 1 itself. A run whose columns do not all have places of their own in the
+// scratch window is left row by row.
+void FindFactorRuns(TSparseMatrix& m) {
+  const int32_t N = m.N;
+  m.RunLast.assign(static_cast<std::size_t>(N) + 2, 0);
+  m.RunWidth = 1;
+  const int32_t* start = m.SparseRowStart.data();
+  const int32_t* count = m.SparseRowCount.data();
+  const int32_t* diagonal = m.SparseDiagonalIndex.data();
+  const int32_t* column = m.SparseStructure.data();
+  const auto continues = [&](int32_t p) {
+    const int32_t left = diagonal[p] - 1;
+    if (left != diagonal[p - 1] || column[start[p] + left] != p - 1) return false;
+    return std::equal(column + start[p] + 1, column + start[p] + left, column + start[p - 1] + 1);
+  };
+  for (int32_t p = N; p >= 1; --p) m.RunLast[p] = p == N || !continues(p + 1) ? p : m.RunLast[p + 1];
+  // The column and the run (its first row) that last took each place of the window.
+  std::vector<int32_t> takenBy(FactorRunWindow, 0), takenFor(FactorRunWindow, 0);
+  for (int32_t p = 1; p <= N; p = m.RunLast[p] + 1) {
+    const int32_t last = m.RunLast[p];
+    bool own = true;
+    for (int32_t q = p; q <= last && own; ++q)
+      for (int32_t t = start[q] + 1; t <= start[q] + count[q] && own; ++t) {
+        const auto place = static_cast<std::size_t>(column[t] & (FactorRunWindow - 1));
+        own = takenFor[place] != p || takenBy[place] == column[t];
+        takenFor[place] = p;
+        takenBy[place] = column[t];
+      }
+    if (!own)
+      for (int32_t q = p; q <= last; ++q) m.RunLast[q] = q;
+  }
+  for (int32_t p = 1; p <= N; ++p) m.RunWidth = std::max(m.RunWidth, std::min(FactorRunRows, m.RunLast[p] - p + 1));
+}
+
+
 bool BuildSparseRowStructure(int32_t N, int32_t NNZ, const TSparseIntegerArray& Rows,
                              const TSparseIntegerArray& Cols, int32_t& DuplicateEntryCount, TIntegerMatrix& RowLists) {
   DuplicateEntryCount = 0;
@@ -517,6 +553,7 @@ int32_t Prepare(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexAr
   if (Owned.first != nullptr || Owned.second != nullptr) GiveFreeMemoryBack();
   m.SparseFactors.assign(m.SparseStructure.size(), ComplexZero);
   m.FactorWork.assign(n1, ComplexZero);
+  FindFactorRuns(m);
   return AddBySlot(m, NNZ, Values);
 }
 

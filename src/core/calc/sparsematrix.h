@@ -41,6 +41,11 @@ inline constexpr int32_t SolverBadInput = 3;
 // slot (j = 1..count) at flat index SparseRowStart[p] + j of SparseStructure
 // (the column's position, ascending) and SparseFactors (its value). Flat index
 // 0 is unused. The structure is symmetric and holds every fill slot.
+// Rows factorised side by side at most, and the columns their scratch has places for: a run
+// whose columns would share a place is factorised row by row.
+constexpr int32_t FactorRunRows = 4;
+constexpr int32_t FactorRunWindow = 4096;
+
 struct TSparseMatrix {
   int32_t N = 0;
   int32_t DuplicateEntryCount = 0;  // entries that repeat an earlier (row, column)
@@ -60,6 +65,15 @@ struct TSparseMatrix {
   // Scratch row of the factorisation, also of the drivers' solves (kept so that no pass
   // allocates); all zero between calls.
   TNodeComplexArray FactorWork;
+  // [position] the last row of the run from p on in which each row has the columns left of the
+  // row before it and that row itself (the rows of one node's conductors, mostly): the rows of a
+  // run are reduced by the same rows above it, so they can be factorised side by side. Empty for
+  // a structure not analysed here (then every row alone).
+  TIntegerVector RunLast;
+  int32_t RunWidth = 1;  // the rows of the longest run, capped at FactorRunRows
+  // Scratch of the rows factorised side by side, interleaved per column, column c at its place
+  // c mod FactorRunWindow; all zero between calls.
+  TNodeComplexArray RunWork;
 
   // A series of passes on one pattern whose caller names the entries it changed
   // (FactoriseerEnLosBewaardPatroon with a list): the factors are those of the entries as they
@@ -109,6 +123,10 @@ int32_t SparseEntryEquation(const TSparseMatrix& m, int32_t k);
 // structure. Returns SolverOk or SolverBadInput (then the factors are invalid).
 int32_t FillSparseMatrixValues(TSparseMatrix& m, int32_t NNZ, const TSparseComplexArray& Values,
                                const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols);
+
+// The runs of rows the factorisation takes side by side (RunLast, RunWidth) in the analysed
+// structure; the last step of the analysis.
+void FindFactorRuns(TSparseMatrix& m);
 
 // The steps of the analysis, for tests and for callers that study the order.
 // Row lists are indexed by equation 1..N (element 0 empty) and hold equation

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -463,6 +466,97 @@ TEST(SparseLUTest, RowwiseFactorsAndInPlaceSolveMatchTheMainPair) {
   for (int32_t i = 1; i <= 45; ++i) {
     EXPECT_EQ(v[rowwise.SparsePosition[i]].re, x[i].re);
     EXPECT_EQ(v[rowwise.SparsePosition[i]].im, x[i].im);
+  }
+}
+
+// The rows of a node's conductors factorised side by side (where the processor has the
+// registers for it) give the bits of rows factorised one by one: also where entries of a run are
+// zero (its rows skip those multipliers), and where a row of a run is singular (the same status,
+// at the same row, with the same factors before it and the rows after it as filled).
+TEST(SparseLUTest, RowsSideBySideGiveTheBitsOfRowsOneByOne) {
+  std::mt19937 rng(53);
+  const Entries e = sparsetest::RadialNetwork(60, rng, true);
+  TSparseMatrix filled;
+  ASSERT_EQ(PrepareSparseMatrix(filled, e.N, e.NNZ(), e.Values, e.Rows, e.Cols), SolverOk);
+  ASSERT_GT(filled.RunWidth, 1);
+  int32_t runRow = 0;  // the second row of a run of three or more
+  for (int32_t p = 1; p < e.N && runRow == 0; ++p)
+    if (filled.RunLast[p] >= p + 2) runRow = p + 1;
+  ASSERT_GT(runRow, 0);
+  const auto slotsOf = [&](TSparseMatrix& m, int32_t p) {
+    return std::pair(m.SparseFactors.begin() + m.SparseRowStart[p] + 1,
+                     m.SparseFactors.begin() + m.SparseRowStart[p] + 1 + m.SparseRowCount[p]);
+  };
+  struct Case {
+    const char* what;
+    int32_t expected;
+    std::function<void(TSparseMatrix&)> change;
+  };
+  const Case cases[] = {
+      {"as filled", SolverOk, [](TSparseMatrix&) {}},
+      {"zeros left of the diagonals", SolverOk,
+       [&](TSparseMatrix& m) {
+         for (int32_t p = 2; p <= e.N; p += 3)
+           for (int32_t j = 1; j < m.SparseDiagonalIndex[p]; j += 2) m.SparseFactors[SparseSlot(m, p, j)] = ComplexZero;
+       }},
+      {"a singular row inside a run", SolverSingular,
+       [&](TSparseMatrix& m) {
+         const auto [from, to] = slotsOf(m, runRow);
+         std::fill(from, to, ComplexZero);
+       }},
+  };
+  for (const Case& c : cases) {
+    TSparseMatrix sideBySide = filled;
+    c.change(sideBySide);
+    TSparseMatrix oneByOne = sideBySide;
+    oneByOne.RunLast.clear();
+    EXPECT_EQ(SparseFactoriseLU(sideBySide), c.expected) << c.what;
+    EXPECT_EQ(SparseFactoriseLU(oneByOne), c.expected) << c.what;
+    ASSERT_EQ(sideBySide.SparseFactors.size(), oneByOne.SparseFactors.size());
+    for (std::size_t t = 0; t < oneByOne.SparseFactors.size(); ++t)
+      ASSERT_TRUE(std::memcmp(&sideBySide.SparseFactors[t], &oneByOne.SparseFactors[t], sizeof(TComplex)) == 0)
+          << c.what << ", slot " << t;
+    for (std::size_t p = 0; p < oneByOne.PivotInverse.size(); ++p)
+      ASSERT_TRUE(std::memcmp(&sideBySide.PivotInverse[p], &oneByOne.PivotInverse[p], sizeof(TComplex)) == 0)
+          << c.what << ", row " << p;
+    EXPECT_TRUE(std::all_of(sideBySide.RunWork.begin(), sideBySide.RunWork.end(),
+                            [](TComplex z) { return z.re == 0 && z.im == 0; }))
+        << c.what << ": the scratch is left zero";
+  }
+}
+
+// Two rows whose columns left of the diagonal are those of a run go side by side only while
+// every column of theirs has a place of its own in the scratch window.
+TEST(SparseLUTest, ARunWhoseColumnsShareAPlaceGoesRowByRow) {
+  const int32_t n = FactorRunWindow + 8;
+  struct Case {
+    const char* what;
+    int32_t far;  // the column both rows share far right
+    bool sideBySide;
+  };
+  const Case cases[] = {{"a place of its own", FactorRunWindow + 3, true},
+                        {"the place of the first row", FactorRunWindow + 1, false},
+                        {"the place of the second row", FactorRunWindow + 2, false}};
+  for (const Case& c : cases) {
+    TSparseMatrix m;
+    m.N = n;
+    m.SparseRowStart.assign(static_cast<std::size_t>(n) + 2, 0);
+    m.SparseRowCount.assign(static_cast<std::size_t>(n) + 1, 0);
+    m.SparseDiagonalIndex.assign(static_cast<std::size_t>(n) + 1, 0);
+    m.SparseStructure.assign(1, 0);
+    for (int32_t p = 1; p <= n; ++p) {
+      std::vector<int32_t> columns{p};
+      if (p <= 2) columns = {1, 2, c.far};
+      if (p == c.far) columns = {1, 2, c.far};
+      m.SparseRowStart[p] = static_cast<int32_t>(m.SparseStructure.size()) - 1;
+      m.SparseRowCount[p] = static_cast<int32_t>(columns.size());
+      m.SparseDiagonalIndex[p] = static_cast<int32_t>(std::find(columns.begin(), columns.end(), p) - columns.begin()) + 1;
+      m.SparseStructure.insert(m.SparseStructure.end(), columns.begin(), columns.end());
+    }
+    m.SparseRowStart[static_cast<std::size_t>(n) + 1] = static_cast<int32_t>(m.SparseStructure.size()) - 1;
+    FindFactorRuns(m);
+    EXPECT_EQ(m.RunLast[1], c.sideBySide ? 2 : 1) << c.what;
+    EXPECT_EQ(m.RunWidth, c.sideBySide ? 2 : 1) << c.what;
   }
 }
 
