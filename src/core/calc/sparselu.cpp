@@ -128,8 +128,8 @@ struct TFactorArrays {
         in(input) {}
 };
 
-// The rows of a run side by side: four to a 512-bit register, one cache line per column, each
-// column at its place in the window.
+// The rows of a run side by side, four to a 512-bit register and up to eight a column (two
+// cache lines), each column at its place in the window.
 constexpr int32_t RunStride = FactorRunRows;
 static_assert((FactorRunWindow & (FactorRunWindow - 1)) == 0);
 inline int32_t RunPlace(int32_t c) { return (c & (FactorRunWindow - 1)) * RunStride; }
@@ -142,7 +142,7 @@ inline int32_t RunPlace(int32_t c) { return (c & (FactorRunWindow - 1)) * RunStr
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 // Rows from..S-1 of a run (side by side in W, RunStride per column) reduced by row k, each as
-// TFactorRows::ReduceBy reduces a row, the rows in one 512-bit register: each lane makes the
+// TFactorRows::ReduceBy reduces a row, four rows to a 512-bit register: each lane makes the
 // products and sums the SSE2 steps make for its row, in the same order and without fused
 // multiply-adds (which GCC would otherwise form), so the factors are the same to the bit.
 #if defined(__clang__)
@@ -161,27 +161,38 @@ WEXA_WIDE_REGISTERS inline __mmask8 NonZeroLanes(__m512d v) {
 template <int S>
 WEXA_WIDE_REGISTERS void ReduceRunByWide(const TFactorArrays& r, TComplex* W, int32_t k, int from) {
   static_assert(S <= RunStride);
-  constexpr __mmask8 Real = 0x55;  // the real parts' lanes
-  __mmask8 rows = 0;
-  for (int i = from; i < S; ++i) rows |= static_cast<__mmask8>(3U << (2 * i));
+  constexpr int Registers = (S + 3) / 4;  // four rows to a register
+  constexpr __mmask8 Real = 0x55;         // the real parts' lanes
   double* wk = &W[RunPlace(k)].re;
-  const __m512d a = _mm512_maskz_loadu_pd(rows, wk);
-  const __m512d p1 = _mm512_mul_pd(a, _mm512_set1_pd(r.inverse[k].re));
-  const __m512d p2 = _mm512_mul_pd(_mm512_permute_pd(a, 0x55), _mm512_set1_pd(r.inverse[k].im));
-  const __m512d l = _mm512_mask_sub_pd(_mm512_add_pd(p1, p2), Real, p1, p2);
-  const auto active = static_cast<__mmask8>(rows & NonZeroLanes(a) & NonZeroLanes(l));
-  if (active == 0) return;
-  _mm512_mask_storeu_pd(wk, active, l);
+  const __m512d inverseRe = _mm512_set1_pd(r.inverse[k].re);
+  const __m512d inverseIm = _mm512_set1_pd(r.inverse[k].im);
   const __m512d realSign = _mm512_castsi512_pd(_mm512_set_epi64(0, INT64_MIN, 0, INT64_MIN, 0, INT64_MIN, 0, INT64_MIN));
-  const __m512d lre = _mm512_movedup_pd(l);                                   // (lre, lre)
-  const __m512d lim = _mm512_xor_pd(_mm512_permute_pd(l, 0xFF), realSign);  // (-lim, lim)
+  __m512d lre[Registers], lim[Registers];
+  __mmask8 active[Registers];
+  unsigned any = 0;
+  for (int g = 0; g < Registers; ++g) {
+    __mmask8 rows = 0;
+    for (int i = std::max(from, 4 * g); i < std::min(S, 4 * g + 4); ++i) rows |= static_cast<__mmask8>(3U << (2 * (i - 4 * g)));
+    const __m512d a = _mm512_maskz_loadu_pd(rows, wk + 8 * g);
+    const __m512d p1 = _mm512_mul_pd(a, inverseRe);
+    const __m512d p2 = _mm512_mul_pd(_mm512_permute_pd(a, 0x55), inverseIm);
+    const __m512d l = _mm512_mask_sub_pd(_mm512_add_pd(p1, p2), Real, p1, p2);
+    active[g] = static_cast<__mmask8>(rows & NonZeroLanes(a) & NonZeroLanes(l));
+    _mm512_mask_storeu_pd(wk + 8 * g, active[g], l);
+    lre[g] = _mm512_movedup_pd(l);                                   // (lre, lre)
+    lim[g] = _mm512_xor_pd(_mm512_permute_pd(l, 0xFF), realSign);  // (-lim, lim)
+    any |= active[g];
+  }
+  if (any == 0) return;
   const int32_t uEnd = r.start[k] + r.count[k];
   for (int32_t u = r.start[k] + r.diagonal[k] + 1; u <= uEnd; ++u) {
     const __m512d fu = _mm512_broadcast_f64x2(_mm_loadu_pd(&r.f[u].re));
     const __m512d fs = _mm512_permute_pd(fu, 0x55);
     double* wc = &W[RunPlace(r.column[u])].re;
-    const __m512d p = _mm512_add_pd(_mm512_mul_pd(lre, fu), _mm512_mul_pd(lim, fs));
-    _mm512_mask_storeu_pd(wc, active, _mm512_sub_pd(_mm512_maskz_loadu_pd(active, wc), p));
+    for (int g = 0; g < Registers; ++g) {
+      const __m512d p = _mm512_add_pd(_mm512_mul_pd(lre[g], fu), _mm512_mul_pd(lim[g], fs));
+      _mm512_mask_storeu_pd(wc + 8 * g, active[g], _mm512_sub_pd(_mm512_maskz_loadu_pd(active[g], wc + 8 * g), p));
+    }
   }
 }
 #if !defined(__clang__)
@@ -283,7 +294,7 @@ int32_t FactoriseRows(TSparseMatrix& m, const uint8_t* onlyRows = nullptr) {
   const std::size_t places = std::min<std::size_t>(n1, FactorRunWindow) * RunStride + 4;
   if (runs && m.RunWork.size() != places) m.RunWork.assign(places, ComplexZero);
   TComplex* w = m.FactorWork.data();
-  // A column's rows of a run fill one cache line.
+  // A column's rows of a run fill whole cache lines.
   TComplex* W = m.RunWork.data();
   while (reinterpret_cast<std::uintptr_t>(W) % 64 != 0) ++W;
 
@@ -304,7 +315,11 @@ int32_t FactoriseRows(TSparseMatrix& m, const uint8_t* onlyRows = nullptr) {
       case 1: status = rows.Row(w, p); break;
       case 2: status = rows.Run<2>(W, p); break;
       case 3: status = rows.Run<3>(W, p); break;
-      default: status = rows.Run<4>(W, p); break;
+      case 4: status = rows.Run<4>(W, p); break;
+      case 5: status = rows.Run<5>(W, p); break;
+      case 6: status = rows.Run<6>(W, p); break;
+      case 7: status = rows.Run<7>(W, p); break;
+      default: status = rows.Run<8>(W, p); break;
     }
     if (status != SolverOk) return Fail(m, status);
     p = last + 1;

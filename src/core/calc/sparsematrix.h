@@ -43,8 +43,8 @@ inline constexpr int32_t SolverBadInput = 3;
 // 0 is unused. The structure is symmetric and holds every fill slot.
 // Rows factorised side by side at most, and the columns their scratch has places for: a run
 // whose columns would share a place is factorised row by row.
-constexpr int32_t FactorRunRows = 4;
-constexpr int32_t FactorRunWindow = 4096;
+constexpr int32_t FactorRunRows = 8;
+constexpr int32_t FactorRunWindow = 2048;
 
 struct TSparseMatrix {
   int32_t N = 0;
