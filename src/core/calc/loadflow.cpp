@@ -303,6 +303,17 @@ inline bool SameBits(const TComplex& a, const TComplex& b) {
   return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
 }
 
+// Entry k, when its bits differ from those of the last look, listed as changed and taken into
+// ws.Vorige; false when it changed into a number that is not finite.
+inline bool TakeIfChanged(TWorkspace& ws, int32_t k) {
+  const TComplex& now = ws.Values[static_cast<size_t>(k)];
+  TComplex& before = ws.Vorige[static_cast<size_t>(k)];
+  if (SameBits(now, before)) return true;
+  before = now;
+  ws.Gewijzigd.push_back(k);
+  return IsFinite(now);
+}
+
 // A series: the entries 1..NNZ whose bits differ from those of the last look, listed in
 // ws.Gewijzigd and taken into ws.Vorige (with a first look, or entries of another number, every
 // entry counts as changed). Returns whether every changed entry is a finite number; the others
@@ -321,15 +332,8 @@ bool LookForChanges(TWorkspace& ws, int32_t NNZ) {
     return AllFinite(Values.data(), 1, static_cast<size_t>(NNZ));
   }
   ws.GewijzigdBekend = true;
-  const TComplex* now = Values.data();
-  TComplex* before = ws.Vorige.data();
   bool finite = true;
-  for (size_t k = 1; k < n; ++k) {
-    if (SameBits(now[k], before[k])) continue;
-    before[k] = now[k];
-    ws.Gewijzigd.push_back(static_cast<int32_t>(k));
-    finite = finite && IsFinite(now[k]);
-  }
+  for (size_t k = 1; k < n; ++k) finite = TakeIfChanged(ws, static_cast<int32_t>(k)) && finite;
   return finite;
 }
 
@@ -342,12 +346,7 @@ bool TakeWrittenChanges(TWorkspace& ws, int32_t NNZ) {
   bool finite = true;
   for (const int32_t k : ws.Geschreven) {
     if (k < 1 || k > NNZ) return LookForChanges(ws, NNZ);
-    const TComplex& now = ws.Values[static_cast<size_t>(k)];
-    TComplex& before = ws.Vorige[static_cast<size_t>(k)];
-    if (SameBits(now, before)) continue;
-    before = now;
-    ws.Gewijzigd.push_back(k);
-    finite = finite && IsFinite(now);
+    finite = TakeIfChanged(ws, k) && finite;
   }
   return finite;
 }

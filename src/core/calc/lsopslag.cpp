@@ -38,6 +38,11 @@ bool InHetBestand(int k, bool bestand) {
   return bestand && k != static_cast<int>(TLSSlotSoort::Einde) && k != static_cast<int>(TLSSlotSoort::Trap);
 }
 
+// The regions kept in memory beside the main block: the branch ends', and in a file the taps'.
+bool Apart(int k, bool bestand) {
+  return k == static_cast<int>(TLSSlotSoort::Einde) || (bestand && k == static_cast<int>(TLSSlotSoort::Trap));
+}
+
 // Floats from one series of a region to the next: the moments, in a file rounded up to whole
 // windows.
 std::size_t Stap(int k, std::size_t L, bool bestand) {
@@ -87,6 +92,10 @@ bool Regio(int32_t lengte, const TLSOpslag::TAantallen& a, bool bestand, std::si
 
 std::string Reden(int e) { return std::strerror(e); }
 
+std::string GeenGeheugen(int e) {
+  return Vertaal("Geen geheugen voor de resultaten van deze berekening") + ": " + Reden(e);
+}
+
 void* Anoniem(std::size_t bytes) {
   return mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
 }
@@ -111,33 +120,31 @@ std::shared_ptr<TLSOpslag> TLSOpslag::Maak(int32_t Lengte, const TAantallen& Aan
   o->bestand_ = InBestand;
   std::size_t apart = 0;  // the regions kept in memory beside the main block
   for (int k = 0; k < static_cast<int>(TLSSlotSoort::Aantal); ++k)
-    if (!InHetBestand(k, true)) apart += bytes[k];
+    if (Apart(k, InBestand)) apart += bytes[k];
   const std::size_t hoofd = total - apart;
-  if (!InBestand) apart = bytes[static_cast<int>(TLSSlotSoort::Einde)];
-  const std::size_t hoofdGeheugen = InBestand ? 0 : total - apart;
   if (apart > 0) {
     void* p = Anoniem(apart);
     if (p == MAP_FAILED) {
-      Fout = Vertaal("Geen geheugen voor de resultaten van deze berekening") + ": " + Reden(errno);
+      Fout = GeenGeheugen(errno);
       return nullptr;
     }
     o->einden_ = p;
     o->eindBytes_ = apart;
   }
-  if (hoofdGeheugen > 0) {
-    void* p = Anoniem(hoofdGeheugen);
+  if (hoofd > 0 && !InBestand) {
+    void* p = Anoniem(hoofd);
     if (p == MAP_FAILED) {
-      Fout = Vertaal("Geen geheugen voor de resultaten van deze berekening") + ": " + Reden(errno);
+      Fout = GeenGeheugen(errno);
       return nullptr;
     }
     // A moment touches a float of every series: 2 MB pages take a fault per 2 MB rather than
     // per 4 KB, and keep the series a writer touches at once in few translations. Series of
     // one quantity lie together, so a quantity no moment gives still takes its pages only
     // where it borders on others.
-    AdviseHugePages(p, hoofdGeheugen);
+    AdviseHugePages(p, hoofd);
     o->basis_ = p;
-    o->bytes_ = hoofdGeheugen;
-  } else if (InBestand && hoofd > 0) {
+    o->bytes_ = hoofd;
+  } else if (hoofd > 0) {
     std::error_code ec;
     const std::filesystem::path map = Map.empty() ? std::filesystem::temp_directory_path(ec) : std::filesystem::path(Map);
     std::string sjabloon = (map / "wexa-netbelasting-XXXXXX").string();
@@ -164,7 +171,7 @@ std::shared_ptr<TLSOpslag> TLSOpslag::Maak(int32_t Lengte, const TAantallen& Aan
     const int e = errno;
     if (p == MAP_FAILED) {
       close(fd);
-      Fout = Vertaal("Geen geheugen voor de resultaten van deze berekening") + ": " + Reden(e);
+      Fout = GeenGeheugen(e);
       return nullptr;
     }
     // Kept open: windows are written into the file through it.
@@ -177,7 +184,7 @@ std::shared_ptr<TLSOpslag> TLSOpslag::Maak(int32_t Lengte, const TAantallen& Aan
   for (int k = 0; k < static_cast<int>(TLSSlotSoort::Aantal); ++k) {
     const auto s = static_cast<TLSSlotSoort>(k);
     TGebied& g = o->gebieden_[k];
-    const bool hier = InBestand ? InHetBestand(k, true) : k != static_cast<int>(TLSSlotSoort::Einde);
+    const bool hier = !Apart(k, InBestand);
     g.Begin = reinterpret_cast<float*>(hier ? at : apartAt);
     g.Slots = Slots(s, Aantallen);
     g.SlotFloats = SlotFloats(s, o->lengte_, InBestand);
@@ -198,8 +205,7 @@ std::shared_ptr<TLSOpslag> TLSOpslag::Maak(int32_t Lengte, const TAantallen& Aan
 }
 
 TLSOpslag::~TLSOpslag() {
-  for (const auto& v : vensters_)
-    if (v->Buffer != nullptr) munmap(v->Buffer, eenheden_ * VensterMomenten * sizeof(float));
+  SluitBuffers();
   if (basis_ != nullptr) munmap(basis_, bytes_);
   if (einden_ != nullptr) munmap(einden_, eindBytes_);
   if (bestandFd_ >= 0) close(bestandFd_);
@@ -217,16 +223,23 @@ TLSSlot TLSOpslag::Neem(TLSSlotSoort Soort) {
   return {g.Begin + slot * g.Stap, g.Slots * g.Stap};
 }
 
+std::size_t TLSOpslag::VensterBytes() const { return eenheden_ * VensterMomenten * sizeof(float); }
+
+void TLSOpslag::SluitBuffers() {
+  for (const auto& v : vensters_)
+    if (v->Buffer != nullptr) munmap(v->Buffer, VensterBytes());
+  vensters_.clear();
+}
+
 bool TLSOpslag::OpenVensters(std::size_t Aantal, std::string& Fout) {
   if (!bestand_ || bestandFd_ < 0 || eenheden_ == 0 || Aantal == 0 || !vensters_.empty()) return false;
-  const std::size_t bytes = eenheden_ * VensterMomenten * sizeof(float);
+  const std::size_t bytes = VensterBytes();
   for (std::size_t k = 0; k < Aantal; ++k) {
     auto v = std::make_unique<TVenster>();
     void* p = Anoniem(bytes);
     if (p == MAP_FAILED) {
-      Fout = Vertaal("Geen geheugen voor de resultaten van deze berekening") + ": " + Reden(errno);
-      for (const auto& w : vensters_) munmap(w->Buffer, bytes);
-      vensters_.clear();
+      Fout = GeenGeheugen(errno);
+      SluitBuffers();
       return false;
     }
     v->Buffer = static_cast<float*>(p);
@@ -319,9 +332,7 @@ bool TLSOpslag::SluitVensters(std::string& Fout) {
     if (!SchrijfVenster(*v, fout) && schrijfFout_.empty()) schrijfFout_ = fout;
     v->Nummer.store(-1);
   }
-  const std::size_t bytes = eenheden_ * VensterMomenten * sizeof(float);
-  for (const auto& v : vensters_) munmap(v->Buffer, bytes);
-  vensters_.clear();
+  SluitBuffers();
   Fout = schrijfFout_;
   return schrijfFout_.empty();
 }

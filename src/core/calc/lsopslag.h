@@ -115,6 +115,8 @@ class TLSOpslag {
     std::atomic<std::size_t> Gedaan{0};
   };
   bool SchrijfVenster(TVenster& v, std::string& Fout);
+  std::size_t VensterBytes() const;
+  void SluitBuffers();  // the windows' memory given back, the windows gone
   std::vector<std::unique_ptr<TVenster>> vensters_;
   std::size_t eenheden_ = 0;  // series of the regions EenheidVan numbers; in a file the file's
   std::size_t stap_ = 0;      // floats from one series in the file to the next

@@ -47,7 +47,6 @@ inline TComplex Reciprocal(TComplex z) {
 #if defined(__SSE2__)
 struct TFactor {
   __m128d re, im;  // (lre, lre) and (-lim, lim)
-  TFactor() = default;
   explicit TFactor(TComplex l) : re(_mm_set1_pd(l.re)), im(_mm_set_pd(l.im, -l.im)) {}
 };
 inline void SubtractProduct(TComplex& w, const TFactor& l, const TComplex& f) {
@@ -73,7 +72,6 @@ inline TComplex Store(__m128d v) {
 #else
 struct TFactor {
   TComplex l;
-  TFactor() = default;
   explicit TFactor(TComplex v) : l(v) {}
 };
 inline void SubtractProduct(TComplex& w, const TFactor& l, const TComplex& f) { w -= l.l * f; }

@@ -192,7 +192,6 @@ void FindFactorRuns(TSparseMatrix& m) {
   for (int32_t p = 1; p <= N; ++p) m.RunWidth = std::max(m.RunWidth, std::min(FactorRunRows, m.RunLast[p] - p + 1));
 }
 
-
 bool BuildSparseRowStructure(int32_t N, int32_t NNZ, const TSparseIntegerArray& Rows,
                              const TSparseIntegerArray& Cols, int32_t& DuplicateEntryCount, TIntegerMatrix& RowLists) {
   DuplicateEntryCount = 0;

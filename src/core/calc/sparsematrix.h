@@ -33,6 +33,11 @@ inline constexpr int32_t SolverNotFinite = 2;
 // another N, or a solve without a successful factorisation.
 inline constexpr int32_t SolverBadInput = 3;
 
+// Rows factorised side by side at most, and the columns their scratch has places for: a run
+// whose columns would share a place is factorised row by row.
+constexpr int32_t FactorRunRows = 8;
+constexpr int32_t FactorRunWindow = 2048;
+
 // Everything the solver keeps for one system between passes. The caller owns
 // it; one per system and thread (the solver keeps no other state).
 //
@@ -41,11 +46,6 @@ inline constexpr int32_t SolverBadInput = 3;
 // slot (j = 1..count) at flat index SparseRowStart[p] + j of SparseStructure
 // (the column's position, ascending) and SparseFactors (its value). Flat index
 // 0 is unused. The structure is symmetric and holds every fill slot.
-// Rows factorised side by side at most, and the columns their scratch has places for: a run
-// whose columns would share a place is factorised row by row.
-constexpr int32_t FactorRunRows = 8;
-constexpr int32_t FactorRunWindow = 2048;
-
 struct TSparseMatrix {
   int32_t N = 0;
   int32_t DuplicateEntryCount = 0;  // entries that repeat an earlier (row, column)
