@@ -81,7 +81,9 @@ void VerwerkTijdstip(TNetwerk& Netwerk, int32_t Index, int32_t Lengte, const TCa
 // the arrays, sums and counts before Schrijf or a full buffer; Schrijf before reading them.
 class TLSMomentSchrijver {
  public:
-  static constexpr int32_t RijenPerSchrijfbeurt = 16;
+  // 64 moments: a series' run of them fills four cache lines of its array and one word of a
+  // flag series, so that its lines are fetched once for so many moments.
+  static constexpr int32_t RijenPerSchrijfbeurt = 64;
   TLSMomentSchrijver(TNetwerk& Netwerk, int32_t Lengte, const TCalculationOptions& Options,
                      const TVoedingLijst& VoedingLijst, bool Tellen, bool InBron = false);
   ~TLSMomentSchrijver();
