@@ -139,10 +139,8 @@ inline int32_t RunPlace(int32_t c) { return (c & (FactorRunWindow - 1)) * RunStr
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
-// Rows from..S-1 of a run (side by side in W, RunStride per column) reduced by row k, each as
-// TFactorRows::ReduceBy reduces a row, four rows to a 512-bit register: each lane makes the
-// products and sums the SSE2 steps make for its row, in the same order and without fused
-// multiply-adds (which GCC would otherwise form), so the factors are the same to the bit.
+// The 512-bit registers for the functions that use them alone, and (with GCC) without fused
+// multiply-adds, which would change the bits of the products and sums.
 #if defined(__clang__)
 #define WEXA_WIDE_REGISTERS __attribute__((target("avx512f,avx512dq")))
 #else
@@ -156,6 +154,10 @@ WEXA_WIDE_REGISTERS inline __mmask8 NonZeroLanes(__m512d v) {
   return static_cast<__mmask8>(keep | (keep << 1));
 }
 
+// Rows from..S-1 of a run (side by side in W, RunStride per column) reduced by row k, each as
+// TFactorRows::ReduceBy reduces a row, four rows to a 512-bit register: each lane makes the
+// products and sums the SSE2 steps make for its row, in the same order and without fused
+// multiply-adds (which GCC would otherwise form), so the factors are the same to the bit.
 template <int S>
 WEXA_WIDE_REGISTERS void ReduceRunByWide(const TFactorArrays& r, TComplex* W, int32_t k, int from) {
   static_assert(S <= RunStride);
