@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <type_traits>
 
 #include "core/calc/lfstromen.h"
@@ -102,6 +103,59 @@ bool HasOutput(const RPVW& r) {
   return GetComplexModulus(r.Ya) > 0 || GetComplexModulus(r.Yb) > 0 || GetComplexModulus(r.Yc) > 0;
 }
 bool InverterOff(const RPVW& r) { return HasOutput(r) && !r.aan; }
+bool InvertersOff(const TWexa9Element& E) {
+  return InverterOff(E.PV()) || InverterOff(E.PVpotentieel()) || InverterOff(E.Wind());
+}
+
+// A house connection whose model has its cable and the nodes behind it: the one its results
+// are made of.
+bool IsCompleteHouseConnection(const TWexa9Element& E) {
+  return E.Branch != nullptr && E.NodeAchter != nullptr && E.NodePV != nullptr && E.NodeWind != nullptr;
+}
+// A house connection's heat pump, or a selected asynchronous motor, at a moment that starts the
+// motors (Motorstatus 2).
+bool IsStarting(const TElement& element, uint8_t kind, int32_t Motorstatus) {
+  if (kind == ekAansluiting)
+    return static_cast<const TAansluiting&>(element).Warmtepomp.Aanwezig && Motorstatus == 2 && element.Selected;
+  return kind == ekASynMot && Motorstatus == 2 && element.Selected;
+}
+
+// The power into four conductors (1..4) with the voltages u(c) and currents i(c), in VA.
+template <class Spanning, class Stroom>
+TComplex PowerOf4(Spanning u, Stroom i) {
+  return u(1) * ConjugateComplex(i(1)) + u(2) * ConjugateComplex(i(2)) + u(3) * ConjugateComplex(i(3)) +
+         u(4) * ConjugateComplex(i(4));
+}
+
+// The larger of two values; a value that is not a number wins, so that it is never lost.
+double MaxOrNaN(double a, double b) {
+  if (std::isnan(a) || std::isnan(b)) return std::numeric_limits<double>::quiet_NaN();
+  return a > b ? a : b;
+}
+// A rating counts when it is above zero or not a number.
+bool RatingCounts(double rating) { return !(rating <= 0.0); }
+
+// The largest modulus of the currents of conductors first .. first + count - 1, read by i(c).
+template <class Stroom>
+double LargestModulusOf(Stroom i, int32_t first, int32_t count) {
+  double m = 0;
+  for (int32_t c = first; c < first + count; ++c) m = MaxOrNaN(m, GetComplexModulus(i(c)));
+  return m;
+}
+
+// A house connection's loading degree (percent) against the ratings of its cable B, from the
+// currents i(c) (1..9) into it; zero where no rating counts.
+template <class Stroom>
+double HouseConnectionLoadingOf(const TWexa9Branch& B, Stroom i) {
+  double g = 0;
+  if (RatingCounts(B.Inom))
+    g = MaxOrNaN(MaxOrNaN(GetComplexModulus(i(1)), GetComplexModulus(i(2))), GetComplexModulus(i(3))) / B.Inom *
+        100.0;
+  if (RatingCounts(B.Inom_n)) g = MaxOrNaN(g, GetComplexModulus(i(4)) / B.Inom_n * 100.0);
+  if (RatingCounts(B.Inom_a)) g = MaxOrNaN(g, GetComplexModulus(i(5)) / B.Inom_a * 100.0);
+  if (RatingCounts(B.Inom_h)) g = MaxOrNaN(g, LargestModulusOf(i, 6, 4) / B.Inom_h * 100.0);
+  return g;
+}
 
 void BoundNode(TLF9KnoopResult& R, TQuantities qs) {
   for (const TLF9NodeQuantity& q : qs) Bound(R.*q.Field);
@@ -126,7 +180,7 @@ void WriteElementResult(TElement& element, const TWexa9Element& E, int32_t Motor
   T9Complex I{};
   switch (kind) {
     case ekAansluiting: {
-      if (E.Branch == nullptr || E.NodeAchter == nullptr || E.NodePV == nullptr || E.NodeWind == nullptr) break;
+      if (!IsCompleteHouseConnection(E)) break;
       T9Complex I2{};
       double verlies = 0;
       ComputeBranchCurrents(*E.Branch, V, I, I2, verlies);
@@ -136,8 +190,7 @@ void WriteElementResult(TElement& element, const TWexa9Element& E, int32_t Motor
       R->Ie = At(V, achter.K[5]) * achter.CY[5];
       Fill(*R->U, E.Branch->VanK, V, qs);
       Fill(*NewNodeResult(R->Uachter), achter.K, V, qs);
-      R->Starting = static_cast<const TAansluiting&>(element).Warmtepomp.Aanwezig && Motorstatus == 2 &&
-                    element.Selected;
+      R->Starting = IsStarting(element, kind, Motorstatus);
       if (u == TLF9Uitvoer::Volledig) {
         FillLF9Node4Result(*NewNodeResult(R->Upv), E.NodePV->K, V);
         FillLF9Node4Result(*NewNodeResult(R->Uwind), E.NodeWind->K, V);
@@ -155,10 +208,10 @@ void WriteElementResult(TElement& element, const TWexa9Element& E, int32_t Motor
         R->Slip = E.Machine().Slip * 100.0;
         R->PCuRotor = E.Machine().PCuRotor;
       }
-      if (kind == ekASynMot) R->Starting = Motorstatus == 2 && element.Selected;
+      R->Starting = IsStarting(element, kind, Motorstatus);
       break;
   }
-  R->InverterUit = InverterOff(E.PV()) || InverterOff(E.PVpotentieel()) || InverterOff(E.Wind());
+  R->InverterUit = InvertersOff(E);
 }
 
 bool IsTransformerKind(const TTak& branch) {
@@ -233,14 +286,6 @@ void WriteBranchResult(TTak& branch, const TWexa9Branch& B, const TNodeComplexAr
 
 // ---- Derived results ----
 
-// The larger of two values; a value that is not a number wins, so that it is never lost.
-double MaxOrNaN(double a, double b) {
-  if (std::isnan(a) || std::isnan(b)) return std::numeric_limits<double>::quiet_NaN();
-  return a > b ? a : b;
-}
-double Mod(const TLF9Waarde& q, int32_t k) { return GetComplexModulus(q[k]); }
-// A rating counts when it is above zero or not a number.
-bool RatingCounts(double rating) { return !(rating <= 0.0); }
 
 void BoundElementCurrents(TLF9ElementResult& R) {
   for (auto field : LF9ElementCurrents) Bound(R.*field);
@@ -282,6 +327,7 @@ void EachBandPosition(bool spread, Make make, Bands&... bands) {
 
 void ElementPowerAndLoading(TLF9ElementResult& R, const TWexa9Element& E, bool houseConnection, TLF9Uitvoer u) {
   const auto make = [&](int32_t k) {
+    const auto current = [&R, k](int32_t c) { return (R.*LF9ElementCurrents[c - 1])[k]; };
     if (houseConnection) {
       if (R.Uachter == nullptr || E.Branch == nullptr) return;
       if (u == TLF9Uitvoer::Volledig) {
@@ -292,23 +338,11 @@ void ElementPowerAndLoading(TLF9ElementResult& R, const TWexa9Element& E, bool h
         }
         R.S[k] = S;
       }
-      const TWexa9Branch& B = *E.Branch;
-      double& g = R.Belastinggraad[k];
-      if (RatingCounts(B.Inom))
-        g = MaxOrNaN(MaxOrNaN(Mod(R.Ia, k), Mod(R.Ib, k)), Mod(R.Ic, k)) / B.Inom * 100.0;
-      if (RatingCounts(B.Inom_n)) g = MaxOrNaN(g, Mod(R.Inul, k) / B.Inom_n * 100.0);
-      if (RatingCounts(B.Inom_a)) g = MaxOrNaN(g, Mod(R.Ipe, k) / B.Inom_a * 100.0);
-      if (RatingCounts(B.Inom_h)) {
-        double h = 0;
-        for (auto field : {&TLF9ElementResult::Ih1, &TLF9ElementResult::Ih2, &TLF9ElementResult::Ih3,
-                           &TLF9ElementResult::Ih4})
-          h = MaxOrNaN(h, Mod(R.*field, k));
-        g = MaxOrNaN(g, h / B.Inom_h * 100.0);
-      }
+      R.Belastinggraad[k] = HouseConnectionLoadingOf(*E.Branch, current);
     } else {
       const TLF9KnoopResult& U = *R.U;
-      const TComplex S = U.Ua[0] * ConjugateComplex(R.Ia[k]) + U.Ub[0] * ConjugateComplex(R.Ib[k]) +
-                         U.Uc[0] * ConjugateComplex(R.Ic[k]) + U.Un[0] * ConjugateComplex(R.Inul[k]);
+      const TComplex S =
+          PowerOf4([&U](int32_t c) { return (U.*LF9NodeQuantities[c - 1].Field)[0]; }, current);  // Ua, Ub, Uc, Un
       R.S[k] = S;
       if (E.MachinePnom > 0) R.Belastinggraad[k] = std::abs(S.re) / (E.MachinePnom * 10000.0);
     }
@@ -335,17 +369,7 @@ void FinishElement(TElement& element, const TWexa9Element& E, TLF9Uitvoer u) {
 // conductor c (1..4) read by u(c) and i(c).
 template <class Spanning, class Stroom>
 TComplex EndPowerOf(Spanning u, Stroom i) {
-  return (u(1) * ConjugateComplex(i(1)) + u(2) * ConjugateComplex(i(2)) + u(3) * ConjugateComplex(i(3)) +
-          u(4) * ConjugateComplex(i(4))) /
-         1000.0;
-}
-
-// The largest modulus of the currents of conductors first .. first + count - 1, read by i(c).
-template <class Stroom>
-double LargestModulusOf(Stroom i, int32_t first, int32_t count) {
-  double m = 0;
-  for (int32_t c = first; c < first + count; ++c) m = MaxOrNaN(m, GetComplexModulus(i(c)));
-  return m;
+  return PowerOf4(u, i) / 1000.0;
 }
 
 // A branch's loading degree (percent) from the currents at its two ends, conductor c (1..9)
@@ -514,6 +538,46 @@ bool LF9BranchNeedsRecord(const TTak& Tak) {
   return !cable.Belastingen.empty() || !cable.SAs.empty() || !cable.OVs.empty();
 }
 
+bool LF9ElementNeedsRecord(const TElement& Element, const TWexa9Element& Model) {
+  const uint8_t kind = GetElementKindCode(&Element);
+  if (kind == ekAansluiting) return !lfresultaten_detail::IsCompleteHouseConnection(Model);
+  return !IsElementVectorKind(kind);
+}
+
+void LF9ElementMoment(const TElement& Element, const TWexa9Element& Model, int32_t Motorstatus,
+                      const TNodeComplexArray& V, TLF9ElementMoment& M) {
+  using namespace lfresultaten_detail;
+  if (LF9ElementNeedsRecord(Element, Model)) throw std::logic_error("an element's moment values need its record");
+  const uint8_t kind = GetElementKindCode(&Element);
+  const auto current = [&M](int32_t c) { return M.I[c]; };
+  M.S = ComplexZero;
+  M.AccuS = ComplexZero;
+  M.Belastinggraad = 0;
+  if (kind == ekAansluiting) {
+    const TWexa9Node& achter = *Model.NodeAchter;
+    T9Complex I2{};
+    ComputeBranchCurrents(*Model.Branch, V, M.I, I2, M.Pkabelverlies);
+    for (int32_t c = 1; c <= 9; ++c) {
+      M.U[c] = At(V, Model.Branch->VanK[c]);
+      M.Uachter[c] = At(V, achter.K[c]);
+    }
+    M.Achter = true;
+    M.AccuS = BlockPower4(Model.Accu().CY44, M.Uachter[1], M.Uachter[2], M.Uachter[3], M.Uachter[4]);
+    M.Belastinggraad = HouseConnectionLoadingOf(*Model.Branch, current);
+  } else {
+    ComputeElementVector(Model, V, M.I);
+    // Its record keeps the currents of the phases, neutral and PE only.
+    for (int32_t c = 6; c <= 9; ++c) M.I[c] = ComplexZero;
+    for (int32_t c = 1; c <= 9; ++c) M.U[c] = At(V, Model.K[c]);
+    M.Achter = false;
+    M.Pkabelverlies = 0;
+    M.S = PowerOf4([&M](int32_t c) { return M.U[c]; }, current);
+    if (Model.MachinePnom > 0) M.Belastinggraad = std::abs(M.S.re) / (Model.MachinePnom * 10000.0);
+  }
+  M.Starting = IsStarting(Element, kind, Motorstatus);
+  M.InverterUit = InvertersOff(Model);
+}
+
 void WriteAndFinishLF9MomentRecords(TNetwerk& Netwerk, int32_t Motorstatus, const TNodeComplexArray& V,
                                     TLF9Uitvoer Uitvoer) {
   using namespace lfresultaten_detail;
@@ -521,7 +585,7 @@ void WriteAndFinishLF9MomentRecords(TNetwerk& Netwerk, int32_t Motorstatus, cons
   for (TKnooppunt* node : Netwerk.KnoopLijst) {
     if (node == nullptr) continue;
     for (TElement* element : node->ElementLijst)
-      if (const TWexa9Element* model = ElementModel(element)) {
+      if (const TWexa9Element* model = ElementModel(element); model != nullptr && LF9ElementNeedsRecord(*element, *model)) {
         WriteElementResult(*element, *model, Motorstatus, V, Uitvoer);
         FinishElement(*element, *model, Uitvoer);
       }

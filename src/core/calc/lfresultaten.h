@@ -31,9 +31,9 @@ struct TLF9NodeQuantity;
 // auxiliary conductors, no records of the PV and wind nodes behind a house connection, no star
 // and delta currents of elements and no power of a house connection (its loading is made).
 // Momentwaarden: as Netbelasting, but a moment without spread makes quick results only of the
-// elements and of the cables with loads along them (whose supply flags read their records); the
-// moment's other values are read straight from the solution (LF9BranchMoment and the voltages
-// by the model's equation numbers).
+// elements LF9ElementNeedsRecord names and of the cables with loads along them (whose supply
+// flags read their records); the moment's other values are read straight from the solution
+// (LF9BranchMoment, LF9ElementMoment and the voltages by the model's equation numbers).
 enum class TLF9Uitvoer : uint8_t { Volledig, Netbelasting, Momentwaarden };
 
 // The node quantities a run of that output makes (and spreads and bounds).
@@ -78,9 +78,33 @@ void LF9BranchMoment(const TTak& Tak, const TWexa9Branch& Model, const TNodeComp
 bool LF9EndHasNodeVoltages(const TKnooppunt* Knoop, const T9Integer& K);
 // A branch whose moment values need its quick result: a cable with loads along it.
 bool LF9BranchNeedsRecord(const TTak& Tak);
+
+// What a moment without spread gives an element, each value with the bits its quick result
+// would hold: the currents of its conductors (1..9; an element other than a house connection
+// keeps those of 1..5, the others read zero), the voltages of the conductors at its node (1..9;
+// of a house connection those at its cable's first end) and behind a house connection (Achter),
+// the loss in a house connection's cable (W), the element's power (VA, of an element other than
+// a house connection), the power of a house connection's battery (VA), the loading degree
+// (percent), whether it starts or has an inverter off, and its supply flags (set by
+// LF9ElementMomentSupply).
+struct TLF9ElementMoment {
+  T9Complex I{}, U{}, Uachter{};
+  bool Achter = false;
+  double Pkabelverlies = 0;
+  TComplex S{}, AccuS{};
+  double Belastinggraad = 0;
+  bool Starting = false, InverterUit = false, Ondervoed = false, Overvoed = false;
+};
+// Whether an element's moment values need its quick result: every element but a house
+// connection with its model's nodes and one with a current vector (IsElementVectorKind).
+bool LF9ElementNeedsRecord(const TElement& Element, const TWexa9Element& Model);
+// The values of an element LF9ElementNeedsRecord does not name.
+void LF9ElementMoment(const TElement& Element, const TWexa9Element& Model, int32_t Motorstatus,
+                      const TNodeComplexArray& V, TLF9ElementMoment& M);
+
 // The quick results a moment of the output Momentwaarden makes without spread, as
-// WriteAndFinishLF9Results makes them with the model kept: those of the elements and of the
-// branches LF9BranchNeedsRecord names.
+// WriteAndFinishLF9Results makes them with the model kept: those of the elements
+// LF9ElementNeedsRecord names and of the branches LF9BranchNeedsRecord names.
 void WriteAndFinishLF9MomentRecords(TNetwerk& Netwerk, int32_t Motorstatus, const TNodeComplexArray& V,
                                     TLF9Uitvoer Uitvoer);
 
@@ -132,6 +156,9 @@ TLF9VoltageChecks GetElementVoltageChecks(const TElement& Element);
 bool IsElementUndersupplied(const TElement& Element);
 // Some checked voltage's upper bound is high (never without a quick result).
 bool IsElementOversupplied(const TElement& Element);
+// Ondervoed and Overvoed of an element's moment values, as the two above read them from its quick
+// result; Checks: the element's GetElementVoltageChecks.
+void LF9ElementMomentSupply(const TElement& Element, const TLF9VoltageChecks& Checks, TLF9ElementMoment& M);
 
 // A branch end that holds its node's quick result: the node's own steps write and bound it.
 bool IsNodeRecord(const TLF9KnoopResult* r, const TKnooppunt* node);

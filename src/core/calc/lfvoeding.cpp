@@ -172,47 +172,57 @@ void HouseConnectionChecks(const TAansluiting& a, TLF9VoltageChecks& f) {
   f.Ah4n = H && toN && ov == 7;
 }
 
-// Every set flag with its quantity; high: the upper bound against the high limits, else the
-// lower bound against the low ones.
-bool ElementCheck(const TElement& element, bool high) {
-  const TLF9VoltageChecks f = GetElementVoltageChecks(element);
+// Every set flag with its quantity, read by voltage(behind, q): quantity q of the element's node
+// voltages (behind false) or of those behind a house connection, each there when hasU or hasA
+// says so; high: against the high limits, else against the low ones.
+template <class Voltage>
+bool ElementVoltagesOut(const TElement& element, const TLF9VoltageChecks& f, bool high, bool hasU, bool hasA,
+                        Voltage voltage) {
   const bool anyU = f.Uan || f.Ubn || f.Ucn || f.Uab || f.Uac || f.Ubc;
   const bool anyA = f.Aan || f.Abn || f.Acn || f.Aab || f.Aac || f.Abc || f.Ah1n || f.Ah2n || f.Ah3n || f.Ah4n;
   if (!anyU && !anyA) return false;
-  const TLF9ElementResult* R = element.Resultaten.Contains(bQ9LF) ? element.QuickLF9Result : nullptr;
-  const TLF9KnoopResult* U = R != nullptr ? R->U : nullptr;
-  const TLF9KnoopResult* A = R != nullptr ? R->Uachter : nullptr;
   const double Unom = element.Knooppunt != nullptr ? element.Knooppunt->Unom : 0.0;
-  const int32_t k = high ? 1 : -1;
   bool r = false;
-  const auto test = [&](bool flag, const TLF9KnoopResult* node, TLF9Waarde TLF9KnoopResult::*q, bool line) {
+  // q: the quantity's place in LF9NodeQuantities.
+  const auto test = [&](bool flag, bool behind, int q, bool line) {
     if (!flag) return;
-    if (node == nullptr) {
+    if (!(behind ? hasA : hasU)) {
       r = r || !high;  // checked voltages without results: undersupplied, never oversupplied
       return;
     }
-    const TComplex u = (node->*q)[k];
+    const TComplex u = voltage(behind, LF9NodeQuantities[q]);
     const bool out = line ? (high ? IsLineVoltageHigh(u, Unom) : IsLineVoltageLow(u, Unom))
                           : (high ? IsPhaseVoltageHigh(u, Unom) : IsPhaseVoltageLow(u, Unom));
     r = r || out;
   };
-  test(f.Uan, U, &TLF9KnoopResult::Uan, false);
-  test(f.Ubn, U, &TLF9KnoopResult::Ubn, false);
-  test(f.Ucn, U, &TLF9KnoopResult::Ucn, false);
-  test(f.Uab, U, &TLF9KnoopResult::Uab, true);
-  test(f.Uac, U, &TLF9KnoopResult::Uac, true);
-  test(f.Ubc, U, &TLF9KnoopResult::Ubc, true);
-  test(f.Aan, A, &TLF9KnoopResult::Uan, false);
-  test(f.Abn, A, &TLF9KnoopResult::Ubn, false);
-  test(f.Acn, A, &TLF9KnoopResult::Ucn, false);
-  test(f.Aab, A, &TLF9KnoopResult::Uab, true);
-  test(f.Aac, A, &TLF9KnoopResult::Uac, true);
-  test(f.Abc, A, &TLF9KnoopResult::Ubc, true);
-  test(f.Ah1n, A, &TLF9KnoopResult::Uh1n, false);
-  test(f.Ah2n, A, &TLF9KnoopResult::Uh2n, false);
-  test(f.Ah3n, A, &TLF9KnoopResult::Uh3n, false);
-  test(f.Ah4n, A, &TLF9KnoopResult::Uh4n, false);
+  enum : int { Uan = 5, Ubn = 6, Ucn = 7, Uab = 11, Uac = 12, Ubc = 13, Uh1n = 18, Uh2n = 19, Uh3n = 20, Uh4n = 21 };
+  test(f.Uan, false, Uan, false);
+  test(f.Ubn, false, Ubn, false);
+  test(f.Ucn, false, Ucn, false);
+  test(f.Uab, false, Uab, true);
+  test(f.Uac, false, Uac, true);
+  test(f.Ubc, false, Ubc, true);
+  test(f.Aan, true, Uan, false);
+  test(f.Abn, true, Ubn, false);
+  test(f.Acn, true, Ucn, false);
+  test(f.Aab, true, Uab, true);
+  test(f.Aac, true, Uac, true);
+  test(f.Abc, true, Ubc, true);
+  test(f.Ah1n, true, Uh1n, false);
+  test(f.Ah2n, true, Uh2n, false);
+  test(f.Ah3n, true, Uh3n, false);
+  test(f.Ah4n, true, Uh4n, false);
   return r;
+}
+
+// The same from the element's quick result: its lower bound, or its upper bound when high.
+bool ElementCheck(const TElement& element, bool high) {
+  const TLF9ElementResult* R = element.Resultaten.Contains(bQ9LF) ? element.QuickLF9Result : nullptr;
+  const TLF9KnoopResult* U = R != nullptr ? R->U : nullptr;
+  const TLF9KnoopResult* A = R != nullptr ? R->Uachter : nullptr;
+  const int32_t k = high ? 1 : -1;
+  return ElementVoltagesOut(element, GetElementVoltageChecks(element), high, U != nullptr, A != nullptr,
+                            [U, A, k](bool behind, const TLF9NodeQuantity& q) { return ((behind ? A : U)->*q.Field)[k]; });
 }
 
 }  // namespace lfvoeding_detail
@@ -323,5 +333,15 @@ TLF9VoltageChecks GetElementVoltageChecks(const TElement& Element) {
 
 bool IsElementUndersupplied(const TElement& Element) { return lfvoeding_detail::ElementCheck(Element, false); }
 bool IsElementOversupplied(const TElement& Element) { return lfvoeding_detail::ElementCheck(Element, true); }
+
+void LF9ElementMomentSupply(const TElement& Element, const TLF9VoltageChecks& Checks, TLF9ElementMoment& M) {
+  // A quantity between two conductors as the quick result makes it: the first less the second.
+  const auto voltage = [&M](bool behind, const TLF9NodeQuantity& q) {
+    const T9Complex& u = behind ? M.Uachter : M.U;
+    return u[q.A] - u[q.B];
+  };
+  M.Ondervoed = lfvoeding_detail::ElementVoltagesOut(Element, Checks, false, true, M.Achter, voltage);
+  M.Overvoed = lfvoeding_detail::ElementVoltagesOut(Element, Checks, true, true, M.Achter, voltage);
+}
 
 }  // namespace wexa

@@ -285,9 +285,10 @@ struct TWorkspace {
   TKabelband Kabelband;
   TBelasteKabels BelasteKabels;
   TLF9Uitvoer Uitvoer = TLF9Uitvoer::Volledig;
-  // The last moment of output Momentwaarden made no quick results of its nodes and plain
-  // branches: V holds what they read.
+  // The last moment of output Momentwaarden made quick results only of the objects whose values
+  // need them: V holds what the others read, at motor status Motorstatus.
   bool Rechtstreeks = false;
+  int32_t Motorstatus = 1;
   // A series: the entries as the last factorisation had them, and those that changed since,
   // so that the factors are renewed only where they must be.
   TSparseComplexArray Vorige;
@@ -458,6 +459,7 @@ bool RunPasses(TRun& run, TWorkspace& ws, int32_t N, double Frequentie, double G
     if (ws.Kept && ws.Uitvoer == TLF9Uitvoer::Momentwaarden) {
       WriteAndFinishLF9MomentRecords(Netwerk, Motorstatus, V, ws.Uitvoer);
       ws.Rechtstreeks = true;
+      ws.Motorstatus = Motorstatus;
     } else {
       WriteAndFinishLF9Results(Netwerk, Motorstatus, V, ws.Kept, ws.Uitvoer);
     }
@@ -534,6 +536,8 @@ TLF9Reeks::~TLF9Reeks() { Vergeet(); }
 const TNodeComplexArray* TLF9Reeks::Oplossing() const {
   return staat_ != nullptr && staat_->Werk.Rechtstreeks ? &staat_->Werk.V : nullptr;
 }
+
+int32_t TLF9Reeks::Motorstatus() const { return staat_ != nullptr ? staat_->Werk.Motorstatus : 1; }
 
 void TLF9Reeks::Vergeet() {
   if (staat_ == nullptr) return;

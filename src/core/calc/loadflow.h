@@ -100,11 +100,13 @@ class TLF9Reeks {
                double PVFactor, double PVpotFactor, double LaadpuntPotFactor, double Moment, int32_t Jaar,
                int32_t OVstatus, double OVFactor, int32_t Motorstatus, const TCalculationOptions& Options,
                TStringList* Errors, TStringList* Warnings = nullptr, TLF9RunStatus* Status = nullptr);
-  // After a moment of output Momentwaarden that made quick results only of its elements and of
-  // the cables with loads (a moment without spread): its solution, by equation number, from
+  // After a moment of output Momentwaarden that made quick results only of the elements and
+  // cables whose values need them (a moment without spread): its solution, by equation number, from
   // which the other objects' values are read with the model; nil after any other moment. Valid
   // until the next Bereken.
   const TNodeComplexArray* Oplossing() const;
+  // The motor status (Bereken's Motorstatus) of the moment Oplossing gives.
+  int32_t Motorstatus() const;
 
  private:
   // Frees the model and everything kept with it.

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "core/calc/lfresultaten.h"
+#include "core/calc/loadflow.h"
 #include "core/calc/lsopslag.h"
 #include "core/calc/lsverwerking.h"
 #include "core/calc/lsverwerking_intern.h"
@@ -428,6 +429,11 @@ struct TElementPlek {
   TNiveau N;
   uint16_t Fasen = 7;
   uint8_t Soort = 0;
+  // Its values are read straight from the solution (LF9ElementMoment), its supply checked on the
+  // voltages of Checks: they read only the element's connection and its data, which a series of
+  // moments does not change.
+  bool Rechtstreeks = false;
+  TLF9VoltageChecks Checks{};
 };
 
 namespace {
@@ -503,6 +509,14 @@ void StageBranch(const TTakPlek& p, const TLF9TakResult& Q, float* row, uint8_t*
   StageTap(p, taps);
 }
 
+// SignedPhaseMax of the currents and voltages of conductors first .. first + n - 1 of a moment
+// without spread.
+double SignedMomentMax(const T9Complex& I, const T9Complex& U, int32_t first, int32_t n) {
+  double held = 0;
+  for (int32_t c = first; c < first + n; ++c) held = GetLargerMagnitude(held, GerichteStroom(I[c], U[c]));
+  return held;
+}
+
 // A branch of a moment without spread, its values straight from the solution V: those StageBranch
 // takes from the quick result, by the same steps, where every bound is the value. A branch that
 // keeps its quick result (LF9BranchNeedsRecord) takes its supply flags from it.
@@ -510,12 +524,8 @@ void StageBranchMoment(const TTakPlek& p, const TWexa9Branch& B, const TNodeComp
                        uint8_t* flags, int32_t* taps, uint8_t* ends, const TCalculationOptions& o) {
   TLF9TakMoment M;
   LF9BranchMoment(*p.Tak, B, V, M);
-  const auto signedMax = [](const T9Complex& I, const T9Complex& U, int32_t first, int32_t n) {
-    double held = 0;
-    for (int32_t c = first; c < first + n; ++c) held = GetLargerMagnitude(held, GerichteStroom(I[c], U[c]));
-    return held;
-  };
-  const auto mag = [](const TComplex& z) { return std::sqrt(z.re * z.re + z.im * z.im); };
+  const auto signedMax = SignedMomentMax;
+  const auto mag = [](const TComplex& z) { return GetComplexModulus(z); };
   float* f = row + p.F;
   f[tI1max] = static_cast<float>(signedMax(M.I1, M.U1, 1, 3));
   f[tI2max] = static_cast<float>(signedMax(M.I2, M.U2, 1, 3));
@@ -546,6 +556,18 @@ void StageBranchMoment(const TTakPlek& p, const TWexa9Branch& B, const TNodeComp
   StageTap(p, taps);
 }
 
+// The block behind a house connection, where it keeps one, from the voltages there.
+template <class Spanningen>
+void StageBehind(const TElementPlek& p, const Spanningen& V, float* row, const TCalculationOptions& o) {
+  if (p.Uachter < 0) return;
+  TBlok b;
+  b.DV = true;
+  b.Fasen = p.Fasen;
+  b.PhasePairs = true;
+  TRijUit u{row + p.Uachter, nullptr};
+  VoltageBlockInto(V, p.N, u, o, b);
+}
+
 void StageElement(const TElementPlek& p, const TLF9ElementResult& Q, float* row, uint8_t* flags,
                   const TCalculationOptions& o) {
   const TLF9KnoopResult& U = VoltagesOf(Q.U);
@@ -570,33 +592,54 @@ void StageElement(const TElementPlek& p, const TLF9ElementResult& Q, float* row,
   f[eBgMin] = static_cast<float>(Q.Belastinggraad[-1]);
   for (int k = 0; k < 3; ++k)
     f[eIa + k] = static_cast<float>(same ? Mag(*I[k], 1) : std::max(Mag(*I[k], -1), Mag(*I[k], 1)));
-  if (p.Uachter >= 0) {
-    TBlok b;
-    b.DV = true;
-    b.Fasen = p.Fasen;
-    b.PhasePairs = true;
-    TRijUit u{row + p.Uachter, nullptr};
-    VoltageBlockInto(VoltagesOf(Q.Uachter), p.N, u, o, b);
-  }
+  StageBehind(p, VoltagesOf(Q.Uachter), row, o);
 }
 
-// The battery of an element for one moment: its state before the moment into the row, then the
-// moment's energy into the store.
-void StageBattery(const TElementPlek& p, const TLF9ElementResult& Q, float* row, double duur) {
+// An element of a moment without spread, its values M straight from the solution: those
+// StageElement takes from the quick result, by the same steps, where every bound is the value.
+void StageElementMoment(const TElementPlek& p, const TLF9ElementMoment& M, float* row, uint8_t* flags,
+                        const TCalculationOptions& o) {
+  float* f = row + p.F;
+  f[eImax] = static_cast<float>(SignedMomentMax(M.I, M.U, 1, 3));
+  f[eIhmax] = static_cast<float>(SignedMomentMax(M.I, M.U, 6, 4));
+  f[eBgMax] = static_cast<float>(M.Belastinggraad);
+  f[ePkabel] = static_cast<float>(M.Pkabelverlies);
+  f[ePaccu] = 0;  // no quick result holds a loss of a battery's inverter
+  flags[p.B + fStarting] = M.Starting;
+  flags[p.B + fOnder] = M.Ondervoed;
+  flags[p.B + fOver] = M.Overvoed;
+  flags[p.B + fInverterUit] = M.InverterUit;
+  f[eImin] = f[eImax];
+  f[eIhmin] = f[eIhmax];
+  f[eBgMin] = f[eBgMax];
+  for (int k = 0; k < 3; ++k) f[eIa + k] = static_cast<float>(GetComplexModulus(M.I[k + 1]));
+  if (M.Achter) StageBehind(p, TMomentSpanningen([&M](int32_t c) { return M.Uachter[c]; }), row, o);
+}
+
+// The power (MVA) a moment gives an element's battery, from its quick result or its moment values.
+TComplex BatteryPowerOf(const TElementPlek& p, const TLF9ElementResult& Q) {
+  if (p.Soort != ekAccu) return Q.Details.AansluitingAccu.S / 1e6;
+  const TLF9KnoopResult& U = VoltagesOf(Q.U);
+  return (U.Ua[0] * ConjugateComplex(Q.Ia[0]) + U.Ub[0] * ConjugateComplex(Q.Ib[0]) +
+          U.Uc[0] * ConjugateComplex(Q.Ic[0]) + U.Un[0] * ConjugateComplex(Q.Inul[0])) /
+         1e6;
+}
+TComplex BatteryPowerOf(const TElementPlek& p, const TLF9ElementMoment& M) {
+  return (p.Soort == ekAccu ? M.S : M.AccuS) / 1e6;
+}
+
+// The battery of an element for one moment, of power S: its state before the moment into the row,
+// then the moment's energy into the store.
+void StageBattery(const TElementPlek& p, TComplex S, float* row, double duur) {
   TElement& e = *p.Element;
-  if (GetElementKindCode(&e) == ekAccu) {
+  if (p.Soort == ekAccu) {
     auto& a = static_cast<TAccu&>(e);
-    const TLF9KnoopResult& U = VoltagesOf(Q.U);
-    const TComplex S = (U.Ua[0] * ConjugateComplex(Q.Ia[0]) + U.Ub[0] * ConjugateComplex(Q.Ib[0]) +
-                        U.Uc[0] * ConjugateComplex(Q.Ic[0]) + U.Un[0] * ConjugateComplex(Q.Inul[0])) /
-                       1e6;
     row[p.SoC] = AdvanceBatteryState(S, a.SoC, a.Capaciteit, a.Inverter.Pnom, a.Inverter.OplaadRendementType,
                                      a.Inverter.OntlaadRendementType, duur);
   } else {
     auto& a = static_cast<TAansluiting&>(e);
-    row[p.SoC] = AdvanceBatteryState(Q.Details.AansluitingAccu.S / 1e6, a.Accu.SoC, a.Accu.Capaciteit,
-                                     a.Accu.Inverter.Pnom, a.Accu.Inverter.OplaadRendementType,
-                                     a.Accu.Inverter.OntlaadRendementType, duur);
+    row[p.SoC] = AdvanceBatteryState(S, a.Accu.SoC, a.Accu.Capaciteit, a.Accu.Inverter.Pnom,
+                                     a.Accu.Inverter.OplaadRendementType, a.Accu.Inverter.OntlaadRendementType, duur);
   }
 }
 
@@ -777,6 +820,10 @@ struct TLSMomentSchrijver::TStaat {
   // The rows of the moments not yet written, and the moment and duration of each.
   std::vector<float> Rijen;
   std::vector<uint8_t> Vlaggen;
+  // Per element, the power of its battery at the moment being made (where it has one), and an
+  // element's moment values as they are read.
+  std::vector<TComplex> Accu;
+  TLF9ElementMoment Moment;
   std::vector<int32_t> Trappen;
   std::vector<uint8_t> EindVlaggen;  // per row and end of Einden: the end wrote its own
   std::size_t Index[RijenPerSchrijfbeurt]{};
@@ -827,7 +874,16 @@ struct TLSMomentSchrijver::TStaat {
   bool Berekend(const TTak& branch) const {
     return Rechtstreeks ? BranchModel(&branch) != nullptr : lsverwerking_detail::HasQuick(branch);
   }
-  static bool Berekend(const TElement& e) { return lsverwerking_detail::HasQuick(e); }
+  // An element of a moment read straight from the solution whose values are read straight from
+  // it too: its model, when it has one and needs no quick result; nil otherwise.
+  const TWexa9Element* RechtstreeksModel(const TElement& e) const {
+    if (!Rechtstreeks) return nullptr;
+    const TWexa9Element* model = ElementModel(&e);
+    return model != nullptr && !LF9ElementNeedsRecord(e, *model) ? model : nullptr;
+  }
+  bool Berekend(const TElement& e) const {
+    return RechtstreeksModel(e) != nullptr || lsverwerking_detail::HasQuick(e);
+  }
 
   // The objects the moment calculated, their results (made on first use) and their places.
   void Verzamel(bool rechtstreeks) {
@@ -913,6 +969,8 @@ struct TLSMomentSchrijver::TStaat {
           p.Fasen = HouseConnectionPhase(*static_cast<const TAansluiting*>(e));
           blockAt.emplace(r.Uachter, p.Uachter);
         }
+        p.Rechtstreeks = RechtstreeksModel(*e) != nullptr;
+        if (p.Rechtstreeks) p.Checks = GetElementVoltageChecks(*e);
         Elementen.push_back(p);
       }
     }
@@ -954,6 +1012,7 @@ struct TLSMomentSchrijver::TStaat {
     Eenheid.assign(Doel.size(), -1);
     if (Blok != nullptr)
       for (std::size_t s = 0; s < Doel.size(); ++s) Eenheid[s] = Blok->EenheidVan(Doel[s]);
+    Accu.assign(Elementen.size(), ComplexZero);
     Rijen.assign(RijenPerSchrijfbeurt * Breedte, 0.0f);
     EindVlaggen.assign(RijenPerSchrijfbeurt * Einden.size(), 0);
     Vlaggen.assign(RijenPerSchrijfbeurt * VlagDoel.size(), 0);
@@ -965,7 +1024,7 @@ struct TLSMomentSchrijver::TStaat {
   // The moment i into the next row, read from the quick results or (V not nil) straight from the
   // solution V; false, with nothing changed, when the objects it calculated are no longer those
   // gathered.
-  bool Maak(std::size_t i, double duur, const TNodeComplexArray* V) {
+  bool Maak(std::size_t i, double duur, const TNodeComplexArray* V, int32_t motorstatus) {
     using namespace lsverwerking_detail;
     if ((V != nullptr) != Rechtstreeks) return false;
     float* row = Rijen.data() + static_cast<std::size_t>(Rij) * Breedte;
@@ -1001,7 +1060,20 @@ struct TLSMomentSchrijver::TStaat {
       for (TElement* e : node->ElementLijst) {
         const int takeElement = next(*e, Elementen, m, &TElementPlek::Element);
         if (takeElement < 0) return false;
-        if (takeElement > 0) StageElement(Elementen[m++], *e->QuickLF9Result, row, flags, O);
+        if (takeElement == 0) continue;
+        const std::size_t at = m++;
+        const TElementPlek& p = Elementen[at];
+        const TWexa9Element* model = RechtstreeksModel(*e);
+        if ((model != nullptr) != p.Rechtstreeks) return false;
+        if (model != nullptr) {
+          LF9ElementMoment(*e, *model, motorstatus, *V, Moment);
+          LF9ElementMomentSupply(*e, p.Checks, Moment);
+          StageElementMoment(p, Moment, row, flags, O);
+          if (p.SoC >= 0) Accu[at] = BatteryPowerOf(p, Moment);
+        } else {
+          StageElement(p, *e->QuickLF9Result, row, flags, O);
+          if (p.SoC >= 0) Accu[at] = BatteryPowerOf(p, *e->QuickLF9Result);
+        }
       }
     }
     for (TTak* branch : Net.TakLijst) {
@@ -1020,20 +1092,20 @@ struct TLSMomentSchrijver::TStaat {
     };
     for (const TVoedingPaar& p : Paren) p.Bereken(row, i, threshold, cel);
     // The states of charge last, once nothing can refuse the moment.
-    for (const TElementPlek& p : Elementen)
-      if (p.SoC >= 0) StageBattery(p, *p.Element->QuickLF9Result, row, duur);
+    for (std::size_t k = 0; k < Elementen.size(); ++k)
+      if (Elementen[k].SoC >= 0) StageBattery(Elementen[k], Accu[k], row, duur);
     return true;
   }
 
-  void Verwerk(int32_t index, double duur, const TNodeComplexArray* V) {
+  void Verwerk(int32_t index, double duur, const TNodeComplexArray* V, int32_t motorstatus) {
     const std::size_t i = index > 0 ? static_cast<std::size_t>(index) : 0;
     if (!Verzameld) Verzamel(V != nullptr);
-    if (!Maak(i, duur, V)) {
+    if (!Maak(i, duur, V, motorstatus)) {
       // Other objects were calculated now: what the earlier moments wrote goes first, then the
       // objects are gathered anew.
       Schrijf();
       Verzamel(V != nullptr);
-      if (!Maak(i, duur, V)) throw std::logic_error("a moment's objects changed while it was written");
+      if (!Maak(i, duur, V, motorstatus)) throw std::logic_error("a moment's objects changed while it was written");
     }
     Index[Rij] = i;
     Duur[Rij] = duur;
@@ -1195,8 +1267,12 @@ TLSMomentSchrijver::TLSMomentSchrijver(TNetwerk& Netwerk, int32_t Lengte, const 
 
 TLSMomentSchrijver::~TLSMomentSchrijver() = default;
 
-void TLSMomentSchrijver::Verwerk(int32_t Index, double Duur, const TNodeComplexArray* Oplossing) {
-  staat_->Verwerk(Index, Duur, Oplossing);
+void TLSMomentSchrijver::Verwerk(int32_t Index, double Duur, const TLF9Reeks* Reeks) {
+  if (Reeks == nullptr) {
+    staat_->Verwerk(Index, Duur, nullptr, 1);
+    return;
+  }
+  staat_->Verwerk(Index, Duur, Reeks->Oplossing(), Reeks->Motorstatus());
 }
 
 void TLSMomentSchrijver::Schrijf() { staat_->Schrijf(); }
@@ -1255,7 +1331,7 @@ void VoltooiLSEinden(TNetwerk& Netwerk) {
 void VerwerkTijdstip(TNetwerk& Netwerk, int32_t Index, int32_t Lengte, const TCalculationOptions& Options,
                      const TVoedingLijst& VoedingLijst, bool Tellen, double Duur, bool InBron) {
   TLSMomentSchrijver schrijver(Netwerk, Lengte, Options, VoedingLijst, Tellen, InBron);
-  schrijver.Verwerk(Index, Duur, nullptr);
+  schrijver.Verwerk(Index, Duur);
   schrijver.Schrijf();
 }
 

@@ -25,6 +25,7 @@ struct TLSTakResult;
 struct TLSElementResult;
 struct TCalculationOptions;
 class TLSOpslag;
+class TLF9Reeks;
 
 // Position 0 holds no node; each node's Voedingnabij indexes its nearest feeding node.
 using TVoedingLijst = std::vector<TKnooppunt*>;
@@ -90,10 +91,11 @@ class TLSMomentSchrijver {
   TLSMomentSchrijver(const TLSMomentSchrijver&) = delete;
   TLSMomentSchrijver& operator=(const TLSMomentSchrijver&) = delete;
 
-  // Oplossing: the moment's solution, when its series made quick results only of the elements
-  // and of the cables with loads (TLF9Reeks::Oplossing); the other nodes and branches it
-  // calculated are then read from it with their models. Nil: every value from quick results.
-  void Verwerk(int32_t Index, double Duur, const TNodeComplexArray* Oplossing = nullptr);
+  // Reeks: the series that calculated the moment. Where it made quick results only of the objects
+  // whose values need them (TLF9Reeks::Oplossing), the other objects it calculated are read from
+  // its solution with their models. Nil, or a moment with quick results of every object: every
+  // value from quick results.
+  void Verwerk(int32_t Index, double Duur, const TLF9Reeks* Reeks = nullptr);
   void Schrijf();
   // The run's block the arrays live in, for a writer into results it did not make (InBron),
   // said before the first moment: a zero then goes into no series of it that was never written

@@ -280,7 +280,7 @@ struct TWerkerRun {
         }
         const auto at = static_cast<std::size_t>(i);
         if (TijdstapLF(*w.Reeks, nullptr, C, O, C.ProfielTijden.at(at), &errors)) {
-          schrijver.Verwerk(i, Duur[at], w.Reeks->Oplossing());
+          schrijver.Verwerk(i, Duur[at], w.Reeks.get());
           Berekend[at] = 1;
         } else {
           Mislukt.store(true);
@@ -651,7 +651,7 @@ bool BerekenTijdreeks(TNetwerk& Netwerk, const TSheet* Sheet, const TLSControl& 
   for (int32_t i = 0; i < N; ++i) {
     const double moment = Control.ProfielTijden[static_cast<std::size_t>(i)];
     if (netbelasting_detail::TijdstapLF(reeks, Sheet, Control, Options, moment, Errors)) {
-      schrijver.Verwerk(i, Stapduur(Control.ProfielTijden, i), reeks.Oplossing());
+      schrijver.Verwerk(i, Stapduur(Control.ProfielTijden, i), &reeks);
       if (Tellen && Netwerk.LSResult != nullptr) Netwerk.LSResult->Berekend.at(static_cast<std::size_t>(i)) = true;
     } else {
       result = false;

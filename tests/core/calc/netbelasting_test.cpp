@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -244,14 +245,18 @@ TEST(NetbelastingMoments, RowsWrittenInRunsGiveWhatEachMomentWrittenOnItsOwnGive
   EXPECT_NE(a->SoC, 40.5);
 }
 
-// A series that reads its nodes' and branches' values straight from the solution gives, bit for
-// bit, what one that reads them from quick results gives: over moments that under-supply a cable
-// load (its cable keeps its quick result for the supply flags), with one phase opened at a
-// cable's far end (an end whose voltage is not its node's) and a battery.
+// A series that reads its objects' values straight from the solution gives, bit for bit, what one
+// that reads them from quick results gives: over moments that under-supply a cable load (its
+// cable keeps its quick result for the supply flags) and a load at the far end, some of which
+// start the motors (a house connection's heat pump), with one phase opened at a cable's far end
+// (an end whose voltage is not its node's), house connections and a battery.
 TEST(NetbelastingMoments, ValuesStraightFromTheSolutionAreThoseOfTheQuickResults) {
   TLSNet quick, straight;
   for (TLSNet* n : {&quick, &straight}) {
     ls_test::AddBattery(*n, 40.5);
+    n->houses[0]->Warmtepomp.Aanwezig = true;
+    n->houses[0]->Selected = true;
+    n->t.Load(n->houses.back()->Knooppunt, bgS, 0.03, 0.01, 0, 0);
     n->t.net->LSResult = new TLSNetwerkResult();
     auto* cable = static_cast<TKabel*>(n->t.net->TakLijst.back());
     auto* load = new TKabelBelasting();
@@ -274,15 +279,15 @@ TEST(NetbelastingMoments, ValuesStraightFromTheSolutionAreThoseOfTheQuickResults
     TLSMomentSchrijver schrijver(net, Moments, o, feeding, true);
     for (int32_t i = 0; i < Moments; ++i) {
       TStringList errors;
-      ASSERT_TRUE(reeks.Bereken(nullptr, false, 0, 1.0, 0.2 + 0.1 * (i % 12), 1.0, 0.0, 0.0, 0, 0, 0, 1.0, 1, o,
-                                &errors))
+      ASSERT_TRUE(reeks.Bereken(nullptr, false, 0, 1.0, 0.2 + 0.1 * (i % 12), 1.0, 0.0, 0.0, 0, 0, 0, 1.0,
+                                i % 3 == 0 ? 2 : 1, o, &errors))
           << errors.Text();
       EXPECT_EQ(reeks.Oplossing() != nullptr, uitvoer == TLF9Uitvoer::Momentwaarden);
       if (uitvoer == TLF9Uitvoer::Momentwaarden) {
         EXPECT_FALSE(n->bus->Resultaten.Contains(bQ9LF));
         EXPECT_TRUE(net.TakLijst.back()->Resultaten.Contains(bQ9LF));
       }
-      schrijver.Verwerk(i, 1 / 96.0, reeks.Oplossing());
+      schrijver.Verwerk(i, 1 / 96.0, &reeks);
     }
     schrijver.Schrijf();
     VoltooiLSEinden(net);
@@ -290,6 +295,11 @@ TEST(NetbelastingMoments, ValuesStraightFromTheSolutionAreThoseOfTheQuickResults
   }
   SameResults(*quick.t.net, *straight.t.net);
   EXPECT_TRUE(undersupplied);
+  // The far load is under-supplied at some moments only, and the last moment starts the heat pump.
+  const std::vector<bool>& far = straight.houses.back()->Knooppunt->ElementLijst.back()->LSResult->OndervoedMax;
+  EXPECT_NE(std::count(far.begin(), far.end(), true), 0);
+  EXPECT_NE(std::count(far.begin(), far.end(), false), 0);
+  EXPECT_TRUE(straight.houses[0]->LSResult->Starting);
   const auto* a = static_cast<TAccu*>(quick.bus->ElementLijst.back());
   const auto* b = static_cast<TAccu*>(straight.bus->ElementLijst.back());
   EXPECT_EQ(std::memcmp(&a->SoC, &b->SoC, sizeof(double)), 0);
