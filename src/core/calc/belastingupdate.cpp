@@ -33,27 +33,27 @@ void UpdateLoadAdmittances(RLoad& Record, const TComplex& V1, const TComplex& V2
   const double m = 1000.0 * Un;
   const double phaseNominal = m / std::numbers::sqrt3;
 
-  Array<double, 0, 9> dv{};
-  Array<double, 0, 9> present{};
-  Array<double, 0, 9> nominal{};
+  // Each connection's constant-current admittance is scaled by its own nominal and present
+  // currents only, so it is renewed as soon as they are known. A connection without one (the
+  // usual case) keeps it: its nominal current is zero whenever the voltage is a number.
+  const bool finite = std::isfinite(m);
   for (int32_t i = 0; i < 10; ++i) {
     const TLoadConnection& c = LoadConnections[i];
-    const TComplex d = V[c.P] - V[c.Q];
-    dv[i] = GetComplexModulus(d);
-    present[i] = GetComplexModulus((Record.*c.Act)[bgI] * d);
-    nominal[i] = GetComplexModulus((Record.*c.Y)[bgI] * (c.BetweenPhases ? m : phaseNominal));
-  }
-  for (int32_t i = 0; i < 10; ++i) {
-    const TLoadConnection& c = LoadConnections[i];
-    const double I0 = nominal[i];
-    if (I0 != 0) (Record.*c.Act)[bgI] *= 1.0 + (I0 - present[i]) / I0;
+    const TComplex Y = (Record.*c.Y)[bgI];
+    if (finite && Y.re == 0.0 && Y.im == 0.0) continue;
+    const double I0 = GetComplexModulus(Y * (c.BetweenPhases ? m : phaseNominal));
+    if (I0 == 0) continue;
+    TComplex& act = (Record.*c.Act)[bgI];
+    const double present = GetComplexModulus(act * (V[c.P] - V[c.Q]));
+    act *= 1.0 + (I0 - present) / I0;
   }
   for (int32_t i = 0; i < 10; ++i) {
     const TLoadConnection& c = LoadConnections[i];
     // The auxiliary conductors keep the constant-power admittance of the build.
     if (c.P >= gcH1) continue;
     const TComplex S0 = (Record.*c.Y)[bgS] * (c.BetweenPhases ? m * m : m * m / 3.0);
-    RenewConstantPower((Record.*c.Act)[bgS], S0, dv[i], (c.BetweenPhases ? 500.0 : 288.0) * Un);
+    RenewConstantPower((Record.*c.Act)[bgS], S0, GetComplexModulus(V[c.P] - V[c.Q]),
+                       (c.BetweenPhases ? 500.0 : 288.0) * Un);
   }
 }
 
