@@ -68,6 +68,13 @@ TBlocks BlocksOf(uint8_t kind) {
   }
 }
 
+// Whether UpdateElement renews anything of an element of this kind (its blocks or its machine
+// state): the kinds BlocksOf gives a block.
+bool RenewsBlock(uint8_t kind) {
+  const TBlocks b = BlocksOf(kind);
+  return b.Machine || b.Load || b.PV || b.PVpotentieel || b.Wind || b.Accu;
+}
+
 // An absent record is all zero: its block changes nothing.
 template <class Record>
 void ChangeRecord(TElementRecord<Record>& R, TSparseComplexArray& Values, double sign, TIntegerVector* written) {
@@ -262,29 +269,37 @@ void UpdateElementAdmittances(TNetwerk& Netwerk, int32_t Pass, int32_t Motorstat
                               TSparseComplexArray& Values, TBelasteKabels* Kabels, TIntegerVector* Written) {
   using namespace lfbijwerken_detail;
   const TPass s{Pass, Motorstatus, GenFactor, LoadFactor, PVFactor, Moment, Frequency, U};
-  for (TKnooppunt* node : Netwerk.KnoopLijst) {
-    if (node == nullptr) continue;
-    for (TElement* element : node->ElementLijst) {
-      TWexa9Element* E = ElementModel(element);
-      if (E == nullptr) continue;
-      const TBlocks blocks = BlocksOf(GetElementKindCode(element));
-      ChangeBlocks(*E, blocks, Values, -1.0, Written);
-      UpdateElement(*element, *E, s);
-      ChangeBlocks(*E, blocks, Values, 1.0, Written);
+  const auto element = [&](TElement& e, TWexa9Element& E, uint8_t kind) {
+    const TBlocks blocks = BlocksOf(kind);
+    ChangeBlocks(E, blocks, Values, -1.0, Written);
+    UpdateElement(e, E, s);
+    ChangeBlocks(E, blocks, Values, 1.0, Written);
+  };
+  // An element of a kind that renews no block has nothing to update.
+  const auto eachElement = [&Netwerk](auto visit) {
+    for (TKnooppunt* node : Netwerk.KnoopLijst) {
+      if (node == nullptr) continue;
+      for (TElement* e : node->ElementLijst)
+        if (TWexa9Element* E = ElementModel(e); E != nullptr && RenewsBlock(GetElementKindCode(e)))
+          visit(*e, *E, GetElementKindCode(e));
     }
-  }
+  };
   const auto update = [&U, &Values, Written](const TKabel& cable, TWexa9Branch& B) {
     UpdateCableLoads(cable, B, U, Values, Written);
   };
   if (Kabels == nullptr) {
+    eachElement(element);
     EachLoadedCable(Netwerk, update);
     return;
   }
   if (!Kabels->Gevonden) {
+    Kabels->Elementen.clear();
+    eachElement([Kabels](TElement& e, TWexa9Element& E, uint8_t kind) { Kabels->Elementen.push_back({&e, &E, kind}); });
     Kabels->Kabels.clear();
     EachLoadedCable(Netwerk, [Kabels](const TKabel& cable, TWexa9Branch& B) { Kabels->Kabels.emplace_back(&cable, &B); });
     Kabels->Gevonden = true;
   }
+  for (const TBelasteKabels::TElementModel& e : Kabels->Elementen) element(*e.Element, *e.Model, e.Soort);
   for (const auto& [cable, B] : Kabels->Kabels) update(*cable, *B);
 }
 

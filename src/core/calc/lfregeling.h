@@ -16,13 +16,21 @@ namespace wexa {
 
 struct TNetwerk;
 struct TKabel;
+struct TElement;
 
-// The modelled cables with loads along them, the only branches whose blocks follow the
-// voltages; found at the first pass that asks and valid while the model they were found on
-// lives (the assembly gives a cable its load records by the loads along it, which a series of
-// moments on one model does not change).
+// The modelled objects whose blocks follow the voltages: the elements of the kinds that renew
+// a block, in the order of the nodes and their element lists, with their kind, and the cables
+// with loads along them, the only such branches. Found at the first pass that asks and valid
+// while the model they were found on lives (the assembly gives a cable its load records by the
+// loads along it, which a series of moments on one model does not change).
 struct TBelasteKabels {
+  struct TElementModel {
+    TElement* Element;
+    TWexa9Element* Model;
+    uint8_t Soort;
+  };
   bool Gevonden = false;
+  std::vector<TElementModel> Elementen;
   std::vector<std::pair<const TKabel*, TWexa9Branch*>> Kabels;
 };
 
@@ -30,7 +38,8 @@ struct TBelasteKabels {
 // network frequency (asynchronous machines). U: the voltages of the previous solve (read
 // only). A block position that got no entry at the assembly cannot gain a value later: the
 // block keeps zero there, so that the model and the matrix agree. Kabels: where given, the
-// loaded cables are found once and kept there instead of walking every branch at every pass.
+// elements and loaded cables are found once and kept there instead of walking every node and
+// branch at every pass.
 // Written: where given, every entry index the update writes is appended to it.
 void UpdateElementAdmittances(TNetwerk& Netwerk, int32_t Pass, int32_t Motorstatus, double GenFactor,
                               double LoadFactor, double PVFactor, double PVpotFactor, double Moment,
