@@ -565,6 +565,7 @@ bool TLF9Reeks::Voorbereid(const TSheet* Sheet, bool AlleenDitBlad, const TCalcu
     staat->Werk.Kept = true;
     staat->Werk.Uitvoer = uitvoer_;
     staat_ = std::move(staat);
+    ++modelnummer_;
     BouwGeleidermodel(net_, AlleenDitBlad, ModelElementsLoadFlow, false, Options.Wexa_WarmteWeerstand, staat_->N);
   } catch (const std::exception& e) {
     AddLine(Errors, Vertaal("! Loadflow:") + " " + e.what());

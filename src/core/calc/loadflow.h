@@ -107,6 +107,9 @@ class TLF9Reeks {
   const TNodeComplexArray* Oplossing() const;
   // The motor status (Bereken's Motorstatus) of the moment Oplossing gives.
   int32_t Motorstatus() const;
+  // The model the series holds: a number of its own each time it builds one (0: none yet), so
+  // that what a reader keeps of one model is not taken for another's.
+  uint64_t Modelnummer() const { return modelnummer_; }
 
  private:
   // Frees the model and everything kept with it.
@@ -114,6 +117,7 @@ class TLF9Reeks {
   struct TStaat;
   TNetwerk& net_;
   TLF9Uitvoer uitvoer_{};
+  uint64_t modelnummer_ = 0;
   std::unique_ptr<TStaat> staat_;
 };
 

@@ -409,6 +409,10 @@ struct TTakPlek {
   int32_t B = 0;     // its first flag byte
   int32_t Trap = -1;  // its place in a row of taps
   bool NieuweKabel = false;
+  // Gathered for moments read straight from the solution of one model: its model, and whether
+  // each end has voltages of its own (not its node's).
+  const TWexa9Branch* Model = nullptr;
+  bool Eigen1 = true, Eigen2 = true;
 };
 
 struct TKnoopPlek {
@@ -417,6 +421,7 @@ struct TKnoopPlek {
   int32_t F = 0;
   TNiveau N;
   bool Tellen = false;  // counts its moments of under- and over-voltage
+  const TWexa9Node* Model = nullptr;  // as a branch's
 };
 
 struct TElementPlek {
@@ -434,6 +439,7 @@ struct TElementPlek {
   // moments does not change.
   bool Rechtstreeks = false;
   TLF9VoltageChecks Checks{};
+  const TWexa9Element* Model = nullptr;  // as a branch's, where Rechtstreeks
 };
 
 namespace {
@@ -465,6 +471,11 @@ void StageTap(const TTakPlek& p, int32_t* taps) {
   if (p.Trap >= 0)
     taps[p.Trap] = GetBranchKindCode(p.Tak) == tkTrafo ? static_cast<const TTrafo*>(p.Tak)->Trapstand
                                                         : static_cast<const TSpecialTrafo*>(p.Tak)->Trapstand;
+}
+
+// Whether a branch end of a moment read straight from the solution has voltages of its own.
+bool OwnEnd(int32_t nodeAt, const TKnooppunt* node, const T9Integer& K) {
+  return !(nodeAt >= 0 && LF9EndHasNodeVoltages(node, K));
 }
 
 void StageBranch(const TTakPlek& p, const TLF9TakResult& Q, float* row, uint8_t* flags, int32_t* taps,
@@ -520,8 +531,11 @@ double SignedMomentMax(const T9Complex& I, const T9Complex& U, int32_t first, in
 // A branch of a moment without spread, its values straight from the solution V: those StageBranch
 // takes from the quick result, by the same steps, where every bound is the value. A branch that
 // keeps its quick result (LF9BranchNeedsRecord) takes its supply flags from it.
+// own1, own2: whether each end has voltages of its own (LF9EndHasNodeVoltages says not, or its
+// node writes no block).
 void StageBranchMoment(const TTakPlek& p, const TWexa9Branch& B, const TNodeComplexArray& V, float* row,
-                       uint8_t* flags, int32_t* taps, uint8_t* ends, const TCalculationOptions& o) {
+                       uint8_t* flags, int32_t* taps, uint8_t* ends, const TCalculationOptions& o, bool own1,
+                       bool own2) {
   TLF9TakMoment M;
   LF9BranchMoment(*p.Tak, B, V, M);
   const auto signedMax = SignedMomentMax;
@@ -542,14 +556,9 @@ void StageBranchMoment(const TTakPlek& p, const TWexa9Branch& B, const TNodeComp
   f[tBgMin] = f[tBgMax];
   for (int k = 0; k < 3; ++k) f[tIa + k] = static_cast<float>(std::max(mag(M.I1[k + 1]), mag(M.I2[k + 1])));
   // An end with its node's voltages has its node's block: the same voltages by the same steps.
-  const auto own = [](int32_t nodeAt, const TKnooppunt* node, const T9Integer& K) {
-    return !(nodeAt >= 0 && LF9EndHasNodeVoltages(node, K));
-  };
   const auto voltages = [](const T9Complex& U) { return TMomentSpanningen([&U](int32_t c) { return U[c]; }); };
-  if (p.U1 >= 0)
-    StageEnd(row, p.U1, p.Knoop1, own(p.Knoop1, p.Tak->FirstKnoop, B.VanK), voltages(M.U1), p.N1, p.E1, ends, o);
-  if (p.U2 >= 0)
-    StageEnd(row, p.U2, p.Knoop2, own(p.Knoop2, p.Tak->SecKnoop, B.NaarK), voltages(M.U2), p.N2, p.E2, ends, o);
+  if (p.U1 >= 0) StageEnd(row, p.U1, p.Knoop1, own1, voltages(M.U1), p.N1, p.E1, ends, o);
+  if (p.U2 >= 0) StageEnd(row, p.U2, p.Knoop2, own2, voltages(M.U2), p.N2, p.E2, ends, o);
   const TLF9TakResult* Q = HasQuick(*p.Tak) ? p.Tak->QuickLF9Result : nullptr;
   flags[p.B + fOnder] = Q != nullptr && Q->Ondervoed;
   flags[p.B + fOver] = Q != nullptr && Q->Overvoed;
@@ -792,8 +801,10 @@ struct TLSMomentSchrijver::TStaat {
 
   bool Verzameld = false;
   // The objects were gathered for moments read straight from the solution: the nodes and
-  // branches calculated are those with a model, and have no quick result.
+  // branches calculated are those with a model, and have no quick result. Model: the number of
+  // the series' model their models were kept from (0: none kept).
   bool Rechtstreeks = false;
+  uint64_t Model = 0;
   std::vector<lsverwerking_detail::TTakPlek> Takken;
   std::vector<lsverwerking_detail::TKnoopPlek> Knopen;
   std::vector<lsverwerking_detail::TElementPlek> Elementen;
@@ -886,9 +897,12 @@ struct TLSMomentSchrijver::TStaat {
   }
 
   // The objects the moment calculated, their results (made on first use) and their places.
-  void Verzamel(bool rechtstreeks) {
+  // Model: the number of the series' model a moment read straight from the solution was
+  // calculated on (0: none); the objects' models are kept with them for the moments of that model.
+  void Verzamel(bool rechtstreeks, uint64_t model) {
     using namespace lsverwerking_detail;
     Rechtstreeks = rechtstreeks;
+    Model = rechtstreeks ? model : 0;
     Takken.clear();
     Knopen.clear();
     Elementen.clear();
@@ -915,6 +929,7 @@ struct TLSMomentSchrijver::TStaat {
       }
       TLSTakResult& r = BranchResult(*branch, Lengte, InBron, Opslag);
       TTakPlek p{branch, &r};
+      if (Rechtstreeks) p.Model = BranchModel(branch);
       p.F = Floats({&r.I1max, &r.I2max, &r.Smax, &r.I1hmax, &r.I2hmax, &r.BelastinggraadMax, &r.Pverlies, &r.I1min,
                     &r.I2min, &r.I1hmin, &r.I2hmin, &r.Smin, &r.BelastinggraadMin, &r.Iaanymax, &r.Ibanymax,
                     &r.Icanymax});
@@ -944,6 +959,7 @@ struct TLSMomentSchrijver::TStaat {
       if (Berekend(*node)) {
         TLSKnoopResult& r = NodeResult(*node, Lengte, InBron, Opslag);
         TKnoopPlek p{node, &r};
+        if (Rechtstreeks) p.Model = NodeModel(node);
         p.F = VoltageFloats(r, true);
         p.N = NiveauVan(*node);
         p.Tellen = Tellen && !IsPlainHouseConnectionNode(*node);
@@ -969,7 +985,8 @@ struct TLSMomentSchrijver::TStaat {
           p.Fasen = HouseConnectionPhase(*static_cast<const TAansluiting*>(e));
           blockAt.emplace(r.Uachter, p.Uachter);
         }
-        p.Rechtstreeks = RechtstreeksModel(*e) != nullptr;
+        p.Model = RechtstreeksModel(*e);
+        p.Rechtstreeks = p.Model != nullptr;
         if (p.Rechtstreeks) p.Checks = GetElementVoltageChecks(*e);
         Elementen.push_back(p);
       }
@@ -985,6 +1002,10 @@ struct TLSMomentSchrijver::TStaat {
     for (TTakPlek& p : Takken) {
       p.Knoop1 = blockOf(p.Tak->FirstKnoop);
       p.Knoop2 = blockOf(p.Tak->SecKnoop);
+      if (p.Model != nullptr) {
+        p.Eigen1 = OwnEnd(p.Knoop1, p.Tak->FirstKnoop, p.Model->VanK);
+        p.Eigen2 = OwnEnd(p.Knoop2, p.Tak->SecKnoop, p.Model->NaarK);
+      }
       if (p.E1 >= 0) p.U1 = static_cast<int32_t>(Doel.size() + LSEindReeksen * static_cast<std::size_t>(p.E1));
       if (p.E2 >= 0) p.U2 = static_cast<int32_t>(Doel.size() + LSEindReeksen * static_cast<std::size_t>(p.E2));
     }
@@ -1024,13 +1045,57 @@ struct TLSMomentSchrijver::TStaat {
   // The moment i into the next row, read from the quick results or (V not nil) straight from the
   // solution V; false, with nothing changed, when the objects it calculated are no longer those
   // gathered.
-  bool Maak(std::size_t i, double duur, const TNodeComplexArray* V, int32_t motorstatus) {
+  // The row pointers of the next row.
+  struct TRij {
+    float* F;
+    uint8_t* Einden;
+    uint8_t* Vlaggen;
+    int32_t* Trappen;
+  };
+  TRij VolgendeRij() {
+    const auto r = static_cast<std::size_t>(Rij);
+    return {Rijen.data() + r * Breedte, EindVlaggen.data() + r * Einden.size(), Vlaggen.data() + r * VlagDoel.size(),
+            Trappen.data() + r * TrapDoel.size()};
+  }
+
+  // A node's block, from its quick result or (V not nil) from the solution with its model.
+  void StageNode(const lsverwerking_detail::TKnoopPlek& p, const TWexa9Node* model, const TNodeComplexArray* V,
+                 float* row) const {
     using namespace lsverwerking_detail;
-    if ((V != nullptr) != Rechtstreeks) return false;
-    float* row = Rijen.data() + static_cast<std::size_t>(Rij) * Breedte;
-    uint8_t* ends = EindVlaggen.data() + static_cast<std::size_t>(Rij) * Einden.size();
-    uint8_t* flags = Vlaggen.data() + static_cast<std::size_t>(Rij) * VlagDoel.size();
-    int32_t* taps = Trappen.data() + static_cast<std::size_t>(Rij) * TrapDoel.size();
+    TBlok b;
+    b.DV = true;
+    TRijUit u{row + p.F, nullptr};
+    if (V == nullptr) {
+      VoltageBlockInto(*p.Knoop->QuickLF9Result, p.N, u, O, b);
+      return;
+    }
+    const TNodeComplexArray& solution = *V;
+    const TMomentSpanningen voltages([&](int32_t c) { return solution.at(static_cast<std::size_t>(model->K[c])); });
+    VoltageBlockInto(voltages, p.N, u, O, b);
+  }
+
+  // Element at of the gathered ones: from the solution with its model where it has one read
+  // straight from it (model not nil), else from its quick result.
+  void StageElementAt(std::size_t at, const TWexa9Element* model, const TNodeComplexArray* V, int32_t motorstatus,
+                      const TRij& r) {
+    using namespace lsverwerking_detail;
+    const TElementPlek& p = Elementen[at];
+    const TElement& e = *p.Element;
+    if (model != nullptr) {
+      LF9ElementMoment(e, *model, motorstatus, *V, Moment);
+      LF9ElementMomentSupply(e, p.Checks, Moment);
+      StageElementMoment(p, Moment, r.F, r.Vlaggen, O);
+      if (p.SoC >= 0) Accu[at] = BatteryPowerOf(p, Moment);
+    } else {
+      StageElement(p, *e.QuickLF9Result, r.F, r.Vlaggen, O);
+      if (p.SoC >= 0) Accu[at] = BatteryPowerOf(p, *e.QuickLF9Result);
+    }
+  }
+
+  // The moment into the row by the network's lists, every object asked whether the moment
+  // calculated it; false when those are no longer the objects gathered.
+  bool StageByLists(const TNodeComplexArray* V, int32_t motorstatus, const TRij& r) {
+    using namespace lsverwerking_detail;
     // Whether the next object calculated of the network's lists is the next one gathered.
     const auto next = [this](const auto& object, const auto& gathered, std::size_t at, auto member) {
       const bool quick = Berekend(object);
@@ -1042,70 +1107,84 @@ struct TLSMomentSchrijver::TStaat {
     for (TKnooppunt* node : Net.KnoopLijst) {
       const int take = next(*node, Knopen, n, &TKnoopPlek::Knoop);
       if (take < 0) return false;
-      if (take > 0) {
-        const TKnoopPlek& p = Knopen[n++];
-        TBlok b;
-        b.DV = true;
-        TRijUit u{row + p.F, nullptr};
-        if (V != nullptr) {
-          const TWexa9Node& model = *NodeModel(node);
-          const TNodeComplexArray& solution = *V;
-          const TMomentSpanningen voltages(
-              [&](int32_t c) { return solution.at(static_cast<std::size_t>(model.K[c])); });
-          VoltageBlockInto(voltages, p.N, u, O, b);
-        } else {
-          VoltageBlockInto(*node->QuickLF9Result, p.N, u, O, b);
-        }
-      }
+      if (take > 0) StageNode(Knopen[n++], V != nullptr ? NodeModel(node) : nullptr, V, r.F);
       for (TElement* e : node->ElementLijst) {
         const int takeElement = next(*e, Elementen, m, &TElementPlek::Element);
         if (takeElement < 0) return false;
         if (takeElement == 0) continue;
-        const std::size_t at = m++;
-        const TElementPlek& p = Elementen[at];
         const TWexa9Element* model = RechtstreeksModel(*e);
-        if ((model != nullptr) != p.Rechtstreeks) return false;
-        if (model != nullptr) {
-          LF9ElementMoment(*e, *model, motorstatus, *V, Moment);
-          LF9ElementMomentSupply(*e, p.Checks, Moment);
-          StageElementMoment(p, Moment, row, flags, O);
-          if (p.SoC >= 0) Accu[at] = BatteryPowerOf(p, Moment);
-        } else {
-          StageElement(p, *e->QuickLF9Result, row, flags, O);
-          if (p.SoC >= 0) Accu[at] = BatteryPowerOf(p, *e->QuickLF9Result);
-        }
+        if ((model != nullptr) != Elementen[m].Rechtstreeks) return false;
+        StageElementAt(m++, model, V, motorstatus, r);
       }
     }
     for (TTak* branch : Net.TakLijst) {
       const int take = next(*branch, Takken, t, &TTakPlek::Tak);
       if (take < 0) return false;
-      if (take > 0 && V != nullptr)
-        StageBranchMoment(Takken[t++], *BranchModel(branch), *V, row, flags, taps, ends, O);
-      else if (take > 0)
-        StageBranch(Takken[t++], *branch->QuickLF9Result, row, flags, taps, ends, O);
+      if (take == 0) continue;
+      const TTakPlek& p = Takken[t++];
+      if (V != nullptr) {
+        const TWexa9Branch& B = *BranchModel(branch);
+        StageBranchMoment(p, B, *V, r.F, r.Vlaggen, r.Trappen, r.Einden, O, OwnEnd(p.Knoop1, branch->FirstKnoop, B.VanK),
+                          OwnEnd(p.Knoop2, branch->SecKnoop, B.NaarK));
+      } else {
+        StageBranch(p, *branch->QuickLF9Result, r.F, r.Vlaggen, r.Trappen, r.Einden, O);
+      }
     }
-    if (t != Takken.size() || n != Knopen.size() || m != Elementen.size()) return false;
+    return t == Takken.size() && n == Knopen.size() && m == Elementen.size();
+  }
+
+  // The moment into the row from the solution V of the model the objects were gathered on: the
+  // objects it calculated are those gathered (a model calculates the objects it was built for),
+  // each read with the model kept for it; only an element that reads its quick result is asked
+  // whether it has one.
+  bool StageByModel(const TNodeComplexArray& V, int32_t motorstatus, const TRij& r) {
+    using namespace lsverwerking_detail;
+    for (const TKnoopPlek& p : Knopen) StageNode(p, p.Model, &V, r.F);
+    for (std::size_t at = 0; at < Elementen.size(); ++at) {
+      const TElementPlek& p = Elementen[at];
+      if (p.Model == nullptr && !HasQuick(*p.Element)) return false;
+      StageElementAt(at, p.Model, &V, motorstatus, r);
+    }
+    for (const TTakPlek& p : Takken)
+      StageBranchMoment(p, *p.Model, V, r.F, r.Vlaggen, r.Trappen, r.Einden, O, p.Eigen1, p.Eigen2);
+    return true;
+  }
+
+  // The moment i into the next row, read from the quick results or (V not nil) straight from the
+  // solution V of model number model; false, with nothing changed, when the objects it calculated
+  // are no longer those gathered.
+  bool Maak(std::size_t i, double duur, const TNodeComplexArray* V, int32_t motorstatus, uint64_t model) {
+    using namespace lsverwerking_detail;
+    if ((V != nullptr) != Rechtstreeks) return false;
+    const TRij r = VolgendeRij();
+    const bool staged = V != nullptr && model != 0 && model == Model ? StageByModel(*V, motorstatus, r)
+                                                                     : StageByLists(V, motorstatus, r);
+    if (!staged) return false;
     if (i >= Ruimte) throw std::out_of_range("a moment beyond the network-loading results");
     const double threshold = O.LS_Umin / 2;
     const auto cel = [this](TLSKnoopResult& r, int veld, std::size_t at) -> float& {
       return Cel(VeldVan(r, veld), at);
     };
-    for (const TVoedingPaar& p : Paren) p.Bereken(row, i, threshold, cel);
+    for (const TVoedingPaar& p : Paren) p.Bereken(r.F, i, threshold, cel);
     // The states of charge last, once nothing can refuse the moment.
     for (std::size_t k = 0; k < Elementen.size(); ++k)
-      if (Elementen[k].SoC >= 0) StageBattery(Elementen[k], Accu[k], row, duur);
+      if (Elementen[k].SoC >= 0) StageBattery(Elementen[k], Accu[k], r.F, duur);
     return true;
   }
 
-  void Verwerk(int32_t index, double duur, const TNodeComplexArray* V, int32_t motorstatus) {
+  void Verwerk(int32_t index, double duur, const TNodeComplexArray* V, int32_t motorstatus, uint64_t model) {
     const std::size_t i = index > 0 ? static_cast<std::size_t>(index) : 0;
-    if (!Verzameld) Verzamel(V != nullptr);
-    if (!Maak(i, duur, V, motorstatus)) {
+    // A moment of another model than the one gathered on (the series built its model again) is
+    // gathered anew as well, so that the models kept are those of the moment.
+    if (Verzameld && V != nullptr && model != 0 && model != Model) Schrijf();
+    if (!Verzameld || (V != nullptr && model != 0 && model != Model)) Verzamel(V != nullptr, model);
+    if (!Maak(i, duur, V, motorstatus, model)) {
       // Other objects were calculated now: what the earlier moments wrote goes first, then the
       // objects are gathered anew.
       Schrijf();
-      Verzamel(V != nullptr);
-      if (!Maak(i, duur, V, motorstatus)) throw std::logic_error("a moment's objects changed while it was written");
+      Verzamel(V != nullptr, model);
+      if (!Maak(i, duur, V, motorstatus, model))
+        throw std::logic_error("a moment's objects changed while it was written");
     }
     Index[Rij] = i;
     Duur[Rij] = duur;
@@ -1269,10 +1348,10 @@ TLSMomentSchrijver::~TLSMomentSchrijver() = default;
 
 void TLSMomentSchrijver::Verwerk(int32_t Index, double Duur, const TLF9Reeks* Reeks) {
   if (Reeks == nullptr) {
-    staat_->Verwerk(Index, Duur, nullptr, 1);
+    staat_->Verwerk(Index, Duur, nullptr, 1, 0);
     return;
   }
-  staat_->Verwerk(Index, Duur, Reeks->Oplossing(), Reeks->Motorstatus());
+  staat_->Verwerk(Index, Duur, Reeks->Oplossing(), Reeks->Motorstatus(), Reeks->Modelnummer());
 }
 
 void TLSMomentSchrijver::Schrijf() { staat_->Schrijf(); }

@@ -249,7 +249,8 @@ TEST(NetbelastingMoments, RowsWrittenInRunsGiveWhatEachMomentWrittenOnItsOwnGive
 // that reads them from quick results gives: over moments that under-supply a cable load (its
 // cable keeps its quick result for the supply flags) and a load at the far end, some of which
 // start the motors (a house connection's heat pump), with one phase opened at a cable's far end
-// (an end whose voltage is not its node's), house connections and a battery.
+// (an end whose voltage is not its node's), house connections and a battery; half-way the series
+// builds its model anew (other options), and the writer reads the new model's objects.
 TEST(NetbelastingMoments, ValuesStraightFromTheSolutionAreThoseOfTheQuickResults) {
   TLSNet quick, straight;
   for (TLSNet* n : {&quick, &straight}) {
@@ -269,6 +270,8 @@ TEST(NetbelastingMoments, ValuesStraightFromTheSolutionAreThoseOfTheQuickResults
     static_cast<TKabel*>(n->t.net->TakLijst.at(3))->Sec_s_L2 = false;
   }
   const TCalculationOptions o = lf_test::TestOptions();
+  TCalculationOptions warmer = o;
+  warmer.Wexa_WarmteWeerstand = o.Wexa_WarmteWeerstand + 1.5;
   constexpr int32_t Moments = 37;
   bool undersupplied = false;
   for (const auto [n, uitvoer] : {std::pair{&quick, TLF9Uitvoer::Netbelasting}, {&straight, TLF9Uitvoer::Momentwaarden}}) {
@@ -279,9 +282,11 @@ TEST(NetbelastingMoments, ValuesStraightFromTheSolutionAreThoseOfTheQuickResults
     TLSMomentSchrijver schrijver(net, Moments, o, feeding, true);
     for (int32_t i = 0; i < Moments; ++i) {
       TStringList errors;
+      const uint64_t model = reeks.Modelnummer();
       ASSERT_TRUE(reeks.Bereken(nullptr, false, 0, 1.0, 0.2 + 0.1 * (i % 12), 1.0, 0.0, 0.0, 0, 0, 0, 1.0,
-                                i % 3 == 0 ? 2 : 1, o, &errors))
+                                i % 3 == 0 ? 2 : 1, i < 20 ? o : warmer, &errors))
           << errors.Text();
+      EXPECT_EQ(reeks.Modelnummer() != model, i == 0 || i == 20);
       EXPECT_EQ(reeks.Oplossing() != nullptr, uitvoer == TLF9Uitvoer::Momentwaarden);
       if (uitvoer == TLF9Uitvoer::Momentwaarden) {
         EXPECT_FALSE(n->bus->Resultaten.Contains(bQ9LF));
