@@ -500,13 +500,38 @@ int32_t RefillChangedRows(TSparseMatrix& m, int32_t NNZ, const TSparseComplexArr
     return SolverBadInput;
   uint8_t* mark = m.RowChanged.data();
   TComplex* filled = m.Filled.data();
-  for (const int32_t k : changed) {
+  const int32_t* entrySlot = m.EntrySlot.data();
+  const int32_t* slotStart = m.SlotEntryStart.data();
+  const int32_t* slotEntries = m.SlotEntries.data();
+  const int32_t* slotRow = m.SlotRow.data();
+  const TComplex* values = Values.data();
+  // A slot's entries lie far apart among the values, and the slots of the changes far apart among
+  // the slots: what the slots some changes ahead read is fetched, stage by stage, while this one
+  // is summed.
+  constexpr std::size_t Far = 24, Mid = 16, Near = 8;
+  const std::size_t n = changed.size();
+  const auto slotOf = [&](std::size_t j) {
+    const int32_t k = changed[j];
+    return k >= 1 && k <= NNZ ? entrySlot[k] : -1;
+  };
+  for (std::size_t j = 0; j < n; ++j) {
+    if (j + Far < n)
+      if (const int32_t s = slotOf(j + Far); s >= 0) __builtin_prefetch(slotStart + s);
+    if (j + Mid < n)
+      if (const int32_t s = slotOf(j + Mid); s >= 0) {
+        __builtin_prefetch(slotEntries + slotStart[s]);
+        __builtin_prefetch(slotRow + s);
+      }
+    if (j + Near < n)
+      if (const int32_t s = slotOf(j + Near); s >= 0)
+        for (int32_t e = slotStart[s]; e < slotStart[s + 1]; ++e) __builtin_prefetch(values + slotEntries[e]);
+    const int32_t k = changed[j];
     if (k < 1 || k > NNZ) return SolverBadInput;
-    const int32_t s = m.EntrySlot[k];
+    const int32_t s = entrySlot[k];
     TComplex sum = ComplexZero;
-    for (int32_t e = m.SlotEntryStart[s]; e < m.SlotEntryStart[s + 1]; ++e) sum += Values[m.SlotEntries[e]];
+    for (int32_t e = slotStart[s]; e < slotStart[s + 1]; ++e) sum += values[slotEntries[e]];
     filled[s] = sum;
-    mark[m.SlotRow[s]] = 1;
+    mark[slotRow[s]] = 1;
   }
   const int32_t* start = m.SparseRowStart.data();
   const int32_t* count = m.SparseRowCount.data();
