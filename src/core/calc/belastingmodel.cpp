@@ -1,5 +1,6 @@
 #include "core/calc/belastingmodel.h"
 
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -177,10 +178,6 @@ void ScaleBatteryRecordForHarmonic(RAccu& Record, int32_t h) { belastingmodel_de
 
 // ---- Blocks ----
 
-void StampLoadAdmittance(TComplex y, int32_t p, int32_t q, TCY99& Block) {
-  belastingmodel_detail::StampInto(y, p, q, Block);
-}
-
 void StampInverterAdmittance(TComplex y, int32_t p, int32_t q, TCY44& Block) {
   belastingmodel_detail::StampInto(y, p, q, Block);
 }
@@ -196,24 +193,42 @@ Array<bool, 1, 9> CableLoadConductors(const TKabel& Kabel) {
   return present;
 }
 
-void StampCableLoadAdmittance(TComplex y, int32_t p, int32_t q, TCY99& Block, const Array<bool, 1, 9>& Present) {
-  if (!Present[p] || !Present[q]) return;
-  belastingmodel_detail::StampInto(y, p, q, Block);
+namespace belastingmodel_detail {
+
+// The record's block made zero again: only the positions last stamped can hold anything (a fresh
+// record is zero and stamped nothing).
+void ClearStamped(RLoad& Record) {
+  for (int w = 0; w < 2; ++w)
+    for (uint64_t bits = Record.Gestempeld.Bits[w]; bits != 0; bits &= bits - 1) {
+      const int b = w * 64 + std::countr_zero(bits);
+      Record.CY99[b / 9 + 1][b % 9 + 1] = ComplexZero;
+    }
+  Record.Gestempeld = TBlockPositions{};
 }
 
+// The connections of the record into its block, those between conductors present(P) and
+// present(Q) only.
+template <class Present>
+void StampConnections(RLoad& Record, Present present) {
+  ClearStamped(Record);
+  for (const TLoadConnection& k : LoadConnections) {
+    const TComplex y = ConnectionAdmittance(Record, k);
+    if (IsExactZero(y) || !present(k.P) || !present(k.Q)) continue;
+    StampInto(y, k.P, k.Q, Record.CY99);
+    for (const int32_t i : {k.P, k.Q})
+      for (const int32_t j : {k.P, k.Q}) Record.Gestempeld.Add(i, j);
+  }
+}
+
+}  // namespace belastingmodel_detail
+
 void BuildLoadBlock(RLoad& Record) {
-  using namespace belastingmodel_detail;
-  ClearBlock(Record.CY99);
-  for (const TLoadConnection& c : LoadConnections)
-    StampInto(ConnectionAdmittance(Record, c), c.P, c.Q, Record.CY99);
+  belastingmodel_detail::StampConnections(Record, [](int32_t) { return true; });
 }
 
 void BuildCableLoadBlock(const TKabel& Kabel, RLoad& Record) {
-  using namespace belastingmodel_detail;
-  ClearBlock(Record.CY99);
   const Array<bool, 1, 9> present = CableLoadConductors(Kabel);
-  for (const TLoadConnection& c : LoadConnections)
-    StampCableLoadAdmittance(ConnectionAdmittance(Record, c), c.P, c.Q, Record.CY99, present);
+  belastingmodel_detail::StampConnections(Record, [&present](int32_t c) { return present[c]; });
 }
 
 void BuildInverterBlock(RPVW& Record) { belastingmodel_detail::BuildPhaseToNeutralBlock(Record); }

@@ -124,15 +124,15 @@ void ScaleBatteryRecordForHarmonic(RAccu& Record, int32_t h);
 
 // Adds y between conductors p and q: +y on both diagonals, -y on both off-diagonals. An exact
 // zero is not stamped.
-void StampLoadAdmittance(TComplex y, int32_t p, int32_t q, TCY99& Block);
 void StampInverterAdmittance(TComplex y, int32_t p, int32_t q, TCY44& Block);
 // Which of the nine conductors a cable carries for its end loads: the phases by their data, the
 // neutral by the first side, the auxiliary conductors by their data (PE is never stamped).
 Array<bool, 1, 9> CableLoadConductors(const TKabel& Kabel);
-// As StampLoadAdmittance, dropped when either conductor is not on the cable.
-void StampCableLoadAdmittance(TComplex y, int32_t p, int32_t q, TCY99& Block, const Array<bool, 1, 9>& Present);
 
-// Rebuilds CY99 from the working entries plus the constant-admittance entry of every connection.
+// Rebuilds CY99 from the working entries plus the constant-admittance entry of every connection;
+// Gestempeld then holds the positions stamped, (P, P), (P, Q), (Q, P) and (Q, Q) of each connection
+// stamped (an exact zero is not). These two builders are the only writers of a record's block but
+// for the zeroing of positions without a matrix entry, so the block is zero everywhere else.
 void BuildLoadBlock(RLoad& Record);
 // The same for a record at a cable end, on the conductors the cable carries.
 void BuildCableLoadBlock(const TKabel& Kabel, RLoad& Record);

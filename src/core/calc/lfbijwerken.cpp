@@ -1,8 +1,11 @@
 // The per-pass renewal of the voltage-dependent element admittances of the load flow: each
 // block is taken out of the matrix at its entry indices, rebuilt from the voltages of the
 // previous solve and put back.
+#include <array>
+#include <bit>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <stdexcept>
 
 #include "core/calc/belastingmodel.h"
@@ -23,32 +26,66 @@ namespace lfbijwerken_detail {
 
 constexpr double kV = 1000.0 / std::numbers::sqrt3;
 
+// The positions (i, j) of a block that ChangeBlock takes, in row order.
+struct TPosition {
+  int8_t i, j;
+};
+
+// Adds sign × the block's entries at the given positions (the others zero) to the matrix values
+// at their entry indices.
+template <int Hi>
+void ChangeBlockAt(Array<Array<TComplex, 1, Hi>, 1, Hi>& Y, const Array<Array<int32_t, 1, Hi>, 1, Hi>& M,
+                   std::span<const TPosition> positions, TSparseComplexArray& Values, double sign,
+                   TIntegerVector* written) {
+  // Adding y times plus or minus one is adding or subtracting y, to the bit.
+  const bool add = sign > 0;
+  if (sign != 1.0 && sign != -1.0) throw std::invalid_argument("a block is added or taken out whole");
+  TComplex* values = Values.data();
+  const std::size_t n = Values.size();
+  for (const TPosition& at : positions) {
+    TComplex& y = Y[at.i][at.j];
+    if (y.re == 0.0 && y.im == 0.0) continue;
+    const int32_t m = M[at.i][at.j];
+    if (m <= 0) {
+      y = ComplexZero;
+      continue;
+    }
+    if (static_cast<std::size_t>(m) >= n) throw std::out_of_range("a block entry beyond the matrix");
+    TComplex& v = values[m];
+    v.re = add ? v.re + y.re : v.re - y.re;
+    v.im = add ? v.im + y.im : v.im - y.im;
+    if (written != nullptr) written->push_back(m);
+  }
+}
+
+template <int Hi>
+constexpr std::array<TPosition, Hi * Hi> EveryPosition() {
+  std::array<TPosition, Hi * Hi> a{};
+  for (int i = 1; i <= Hi; ++i)
+    for (int j = 1; j <= Hi; ++j) a[static_cast<std::size_t>((i - 1) * Hi + j - 1)] = {static_cast<int8_t>(i), static_cast<int8_t>(j)};
+  return a;
+}
+
 // Adds sign × the block to the matrix values at its entry indices. A non-zero position without
 // an entry never reached the matrix; the block drops it too, so that currents computed from
 // the block balance the matrix.
 template <int Hi>
 void ChangeBlock(Array<Array<TComplex, 1, Hi>, 1, Hi>& Y, const Array<Array<int32_t, 1, Hi>, 1, Hi>& M,
                  TSparseComplexArray& Values, double sign, TIntegerVector* written) {
-  // Adding y times plus or minus one is adding or subtracting y, to the bit.
-  const bool add = sign > 0;
-  if (sign != 1.0 && sign != -1.0) throw std::invalid_argument("a block is added or taken out whole");
-  TComplex* values = Values.data();
-  const std::size_t n = Values.size();
-  for (int32_t i = 1; i <= Hi; ++i)
-    for (int32_t j = 1; j <= Hi; ++j) {
-      TComplex& y = Y[i][j];
-      if (y.re == 0.0 && y.im == 0.0) continue;
-      const int32_t m = M[i][j];
-      if (m <= 0) {
-        y = ComplexZero;
-        continue;
-      }
-      if (static_cast<std::size_t>(m) >= n) throw std::out_of_range("a block entry beyond the matrix");
-      TComplex& v = values[m];
-      v.re = add ? v.re + y.re : v.re - y.re;
-      v.im = add ? v.im + y.im : v.im - y.im;
-      if (written != nullptr) written->push_back(m);
+  static constexpr auto every = EveryPosition<Hi>();
+  ChangeBlockAt(Y, M, std::span<const TPosition>(every), Values, sign, written);
+}
+// The same for a load's block, at the positions of the connections its builder stamped: it is
+// zero everywhere else, and a zero adds nothing.
+void ChangeLoadBlock(RLoad& load, TSparseComplexArray& Values, double sign, TIntegerVector* written) {
+  std::array<TPosition, 81> at;
+  std::size_t n = 0;
+  for (int w = 0; w < 2; ++w)
+    for (uint64_t bits = load.Gestempeld.Bits[w]; bits != 0; bits &= bits - 1) {
+      const int b = w * 64 + std::countr_zero(bits);
+      at[n++] = {static_cast<int8_t>(b / 9 + 1), static_cast<int8_t>(b % 9 + 1)};
     }
+  ChangeBlockAt(load.CY99, load.M, std::span<const TPosition>(at.data(), n), Values, sign, written);
 }
 
 // Which blocks an element kind renews.
@@ -84,7 +121,7 @@ void ChangeRecord(TElementRecord<Record>& R, TSparseComplexArray& Values, double
 void ChangeBlocks(TWexa9Element& E, const TBlocks& b, TSparseComplexArray& Values, double sign,
                   TIntegerVector* written) {
   if (b.Machine) ChangeRecord(E.MachineRecord(), Values, sign, written);
-  if (b.Load) ChangeBlock<9>(E.Load.CY99, E.Load.M, Values, sign, written);
+  if (b.Load) ChangeLoadBlock(E.Load, Values, sign, written);
   if (b.PV) ChangeRecord(E.PVRecord(), Values, sign, written);
   if (b.PVpotentieel) ChangeRecord(E.PVpotentieelRecord(), Values, sign, written);
   if (b.Wind) ChangeRecord(E.WindRecord(), Values, sign, written);
@@ -247,8 +284,8 @@ void UpdateCableLoads(const TKabel& cable, TWexa9Branch& B, const TNodeComplexAr
   if (!HasCableLoads(B)) return;
   RLoad& first = *B.FirstLoad;
   RLoad& sec = *B.SecLoad;
-  ChangeBlock<9>(first.CY99, first.M, Values, -1.0, written);
-  ChangeBlock<9>(sec.CY99, sec.M, Values, -1.0, written);
+  ChangeLoadBlock(first, Values, -1.0, written);
+  ChangeLoadBlock(sec, Values, -1.0, written);
   const TV9 V1 = Voltages(U, B.VanK);
   const TV9 V2 = Voltages(U, B.NaarK);
   const double U1 = cable.FirstKnoop != nullptr ? cable.FirstKnoop->Unom : 0.0;
@@ -257,8 +294,8 @@ void UpdateCableLoads(const TKabel& cable, TWexa9Branch& B, const TNodeComplexAr
   UpdateLoadAdmittances(sec, V2[1], V2[2], U2, V2[3], V2[4], V2[6], V2[7], V2[8], V2[9]);
   BuildCableLoadBlock(cable, first);
   BuildCableLoadBlock(cable, sec);
-  ChangeBlock<9>(first.CY99, first.M, Values, 1.0, written);
-  ChangeBlock<9>(sec.CY99, sec.M, Values, 1.0, written);
+  ChangeLoadBlock(first, Values, 1.0, written);
+  ChangeLoadBlock(sec, Values, 1.0, written);
 }
 
 }  // namespace lfbijwerken_detail

@@ -1,6 +1,8 @@
 #include "core/calc/lfstromen.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -127,12 +129,26 @@ void ComputeElementVector(const TWexa9Element& Element, const TNodeComplexArray&
   using lfstromen_detail::At;
   const T9Integer& K = Element.K;
   TComplex v[10]{};
-  for (int32_t d = 1; d <= 9; ++d) v[d] = At(K, d) >= 1 ? V.at(static_cast<size_t>(At(K, d))) : ComplexZero;
+  bool finite = true;
+  for (int32_t d = 1; d <= 9; ++d) {
+    v[d] = At(K, d) >= 1 ? V.at(static_cast<size_t>(At(K, d))) : ComplexZero;
+    finite = finite && std::isfinite(v[d].re) && std::isfinite(v[d].im);
+  }
   for (int32_t i = 1; i <= 9; ++i) {
     if (At(K, i) < 1) continue;
     const TComplex* load = At(Element.Load.CY99, i).v.data();
     TComplex s = ComplexZero;
-    for (int32_t d = 1; d <= 9; ++d) s += load[d - 1] * v[d];
+    // The load's block holds admittances only where its builder stamped them. Every other term
+    // is a zero of either sign while the voltages are numbers, and adding one leaves the sum as it
+    // is (a sum that starts at +0 is never -0), so those terms are passed over.
+    if (finite) {
+      for (uint32_t columns = Element.Load.Gestempeld.Row(i); columns != 0; columns &= columns - 1) {
+        const int32_t d = std::countr_zero(columns) + 1;
+        s += load[d - 1] * v[d];
+      }
+    } else {
+      for (int32_t d = 1; d <= 9; ++d) s += load[d - 1] * v[d];
+    }
     if (i <= 4) {
       const TComplex* m = At(Element.Machine().CY44, i).v.data();
       const TComplex* pv = At(Element.PV().CY44, i).v.data();

@@ -168,9 +168,27 @@ void AssignBranchBlocks(TBranchBlocks& Blocks, const T22CY99& Y, int32_t dim);
 
 // A load's 9x9 block and its admittances (loads, house connections, the two ends of a
 // cable with loads along it).
+// Positions (i, j) of a 9x9 block, as bits (i - 1) * 9 + (j - 1) of two words.
+struct TBlockPositions {
+  uint64_t Bits[2]{};
+  constexpr void Add(int32_t i, int32_t j) {
+    const int32_t b = (i - 1) * 9 + (j - 1);
+    Bits[b / 64] |= uint64_t{1} << (b % 64);
+  }
+  // The columns of row i (1..9) held, bit j - 1 for column j.
+  constexpr uint32_t Row(int32_t i) const {
+    const int32_t b = (i - 1) * 9;
+    const uint64_t bits = b >= 64 ? Bits[1] >> (b - 64) : (Bits[0] >> b) | (b > 55 ? Bits[1] << (64 - b) : 0);
+    return static_cast<uint32_t>(bits & 0x1FF);
+  }
+};
+
 struct RLoad {
   TCY99 CY99{};
   T99Integer M{};
+  // The positions the block's builder last stamped (BuildLoadBlock, BuildCableLoadBlock): CY99 is
+  // zero at every other position.
+  TBlockPositions Gestempeld{};
   // From phase a, b, c and from H1..H4 to N, and between two phases, at nominal voltage.
   TGedragComplex Ya{};
   TGedragComplex Yb{};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -164,6 +165,41 @@ TEST(LoadBlocks, ConnectionsAreStampedBetweenTheirConductors) {
   BuildLoadBlock(r);
   for (const auto& row : r.CY99)
     for (TComplex y : row) ExpectZero(y);
+}
+
+// A block built again over an earlier one is, bit for bit, the block a fresh record builds from
+// the same admittances, and it holds values only at the positions it says it stamped (the
+// matrix updates between passes take those alone).
+TEST(LoadBlocks, ARebuiltBlockIsAFreshOneAndHoldsValuesOnlyWhereItStamped) {
+  struct TStep {
+    TComplex a, b, ab, h4;
+  };
+  const TStep steps[] = {
+      {{2, -1}, {}, {0.5, 0}, {}}, {{}, {0, 1.5}, {}, {}}, {{1, 1}, {}, {}, {0.25, -0.5}}, {{}, {}, {}, {}},
+      {{-0.0, 0.0}, {3, 0}, {0, -0.0}, {}}};
+  RLoad reused{};
+  for (const TStep& s : steps) {
+    RLoad fresh{};
+    for (RLoad* r : {&reused, &fresh}) {
+      r->Ya_act[bgS] = s.a;
+      r->Yb_act[bgI] = s.b;
+      r->Yab[bgY] = s.ab;
+      r->Yh4_act[bgS] = s.h4;
+      BuildLoadBlock(*r);
+    }
+    EXPECT_EQ(std::memcmp(&reused.CY99, &fresh.CY99, sizeof reused.CY99), 0);
+    EXPECT_EQ(reused.Gestempeld.Bits[0], fresh.Gestempeld.Bits[0]);
+    EXPECT_EQ(reused.Gestempeld.Bits[1], fresh.Gestempeld.Bits[1]);
+    for (int32_t i = 1; i <= 9; ++i)
+      for (int32_t j = 1; j <= 9; ++j) {
+        const TComplex y = reused.CY99[i][j];
+        const bool stamped = ((reused.Gestempeld.Row(i) >> (j - 1)) & 1u) != 0;
+        if (!stamped) EXPECT_TRUE(y.re == 0.0 && y.im == 0.0 && !std::signbit(y.re) && !std::signbit(y.im)) << i << "," << j;
+      }
+  }
+  // The last step stamped only phase b to N.
+  EXPECT_EQ(reused.Gestempeld.Row(2), (1u << 1) | (1u << 3));
+  EXPECT_EQ(reused.Gestempeld.Row(1), 0u);
 }
 
 using CableFixture = belastingtest::TestCable;
