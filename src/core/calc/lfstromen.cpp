@@ -83,6 +83,16 @@ void AddEndLoadCurrents(const RLoad* Load, const T9Complex& Earthing, const T9In
   }
 }
 
+// Whether the voltages of an end's conductors 1..n that have a number are numbers.
+bool EndVoltagesFinite(const T9Integer& K, int32_t n, const TNodeComplexArray& V) {
+  for (int32_t i = 1; i <= n; ++i) {
+    if (At(K, i) < 1) continue;
+    const TComplex& v = V.at(static_cast<size_t>(At(K, i)));
+    if (!std::isfinite(v.re) || !std::isfinite(v.im)) return false;
+  }
+  return true;
+}
+
 }  // namespace lfstromen_detail
 
 void ComputeBranchCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& V, T9Complex& I1, T9Complex& I2,
@@ -118,6 +128,12 @@ void ComputeBranchCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& 
     Verlies += ActivePower(V.at(static_cast<size_t>(At(Branch.VanK, i))), At(I1, i));
     Verlies += ActivePower(V.at(static_cast<size_t>(At(Branch.NaarK, i))), At(I2, i));
   }
+  // A branch without loads at its ends and without end earthings (most of them) would add a zero
+  // of either sign to each current, which leaves it as it is (no current here is -0) while the
+  // voltages are numbers.
+  if (!Branch.FirstLoad && !Branch.SecLoad && !Branch.EndEarthings && EndVoltagesFinite(Branch.VanK, n, V) &&
+      EndVoltagesFinite(Branch.NaarK, n, V))
+    return;
   static const TEndEarthings none{};
   const TEndEarthings& earthings = Branch.EndEarthings ? *Branch.EndEarthings : none;
   AddEndLoadCurrents(Branch.FirstLoad.get(), earthings.First, Branch.VanK, n, V, I1);
