@@ -569,6 +569,7 @@ void StampBranchesWithBand(TAssembly& A, const std::vector<TTak*>& branches, TKa
     if (r != nullptr && A.Matching && A.NNZ + 1 == r->FirstEntry && r->EndEntry - 1 <= pattern) {
       for (size_t k = r->FirstAdd; k < r->EndAdd; ++k) A.AddDiagonal(band.Adds[k].first, band.Adds[k].second);
       A.NNZ = r->EndEntry - 1;
+      if (A.Reuse != nullptr && r->FirstEntry < r->EndEntry) A.Reuse->Herhaald.emplace_back(r->FirstEntry, r->EndEntry);
       if (rebuilt) keep(*r);
       b = r->EndBranch;
       continue;
@@ -626,6 +627,7 @@ void BouwAdmittantiematrix(TNetwerk& Netwerk, int32_t N, int32_t h, double Frequ
               OVFactor,  Motorstatus, StiffSources, MachineFaultModels, Values, Rows,
               Cols,      NNZ};
   A.Reuse = Reuse;
+  if (Reuse != nullptr) Reuse->Herhaald.clear();
   // The kept pattern is compared entry by entry only where the lists still hold all of it.
   const auto kept = static_cast<size_t>(Reuse != nullptr ? std::max(Reuse->PatternCount, 0) : 0);
   A.Matching = kept > 0 && Values.size() > kept && Rows.size() > kept && Cols.size() > kept;

@@ -51,6 +51,9 @@ struct TAssemblyReuse {
   // are those of the kept pattern and a run starts at the entry it started at before, the
   // assembly repeats its diagonal additions instead of building and stamping its cables.
   TKabelband* Kabelband = nullptr;
+  // Out: the entries [first, end) of the runs so repeated, in increasing order. The assembly did
+  // not write them: they hold what an earlier assembly on the model wrote there.
+  std::vector<std::pair<int32_t, int32_t>> Herhaald;
 };
 
 // Assembles the matrix of the model built on the network (N equations). The arrays grow as

@@ -318,8 +318,9 @@ inline bool TakeIfChanged(TWorkspace& ws, int32_t k) {
 // A series: the entries 1..NNZ whose bits differ from those of the last look, listed in
 // ws.Gewijzigd and taken into ws.Vorige (with a first look, or entries of another number, every
 // entry counts as changed). Returns whether every changed entry is a finite number; the others
-// were when they were last looked at.
-bool LookForChanges(TWorkspace& ws, int32_t NNZ) {
+// were when they were last looked at. Untouched (may be nil): ranges [first, end) of entries in
+// increasing order that nothing wrote since the last look, passed over.
+bool LookForChanges(TWorkspace& ws, int32_t NNZ, const std::vector<std::pair<int32_t, int32_t>>* Untouched = nullptr) {
   const TSparseComplexArray& Values = ws.Values;
   const auto n = static_cast<size_t>(NNZ) + 1;
   ws.Gewijzigd.clear();
@@ -334,7 +335,15 @@ bool LookForChanges(TWorkspace& ws, int32_t NNZ) {
   }
   ws.GewijzigdBekend = true;
   bool finite = true;
-  for (size_t k = 1; k < n; ++k) finite = TakeIfChanged(ws, static_cast<int32_t>(k)) && finite;
+  size_t k = 1;
+  if (Untouched != nullptr)
+    for (const auto& [first, end] : *Untouched) {
+      const auto from = static_cast<size_t>(first), to = static_cast<size_t>(end);
+      if (from < k || to > n) break;  // not in increasing order within the entries: the rest is looked at
+      for (; k < from; ++k) finite = TakeIfChanged(ws, static_cast<int32_t>(k)) && finite;
+      k = to;
+    }
+  for (; k < n; ++k) finite = TakeIfChanged(ws, static_cast<int32_t>(k)) && finite;
   return finite;
 }
 
@@ -370,7 +379,9 @@ bool RunPasses(TRun& run, TWorkspace& ws, int32_t N, double Frequentie, double G
   BouwAdmittantiematrix(Netwerk, N, 1, Frequentie, GeleiderTemperatuur, GeleiderTemperatuur, GenFactor, LoadFactor,
                         PVFactor, PVpotFactor, LaadpuntPotFactor, Moment, Jaar, OVstatus, OVFactor, Motorstatus, true,
                         false, Values, Rows, Cols, NNZ, ws.Kept ? &reuse : nullptr);
-  const bool finite = ws.Kept ? LookForChanges(ws, NNZ) : AllFiniteFrom1(Values, NNZ);
+  // The entries of the cable runs the assembly repeated were not written: they are as it left them
+  // at an earlier moment, which the look after it took in.
+  const bool finite = ws.Kept ? LookForChanges(ws, NNZ, &reuse.Herhaald) : AllFiniteFrom1(Values, NNZ);
   for (int32_t k = 1; !finite && k <= NNZ; ++k) {
     if (!IsFinite(Values[static_cast<size_t>(k)])) {
       AddLine(run.Errors, Vertaal("! Loadflow: Fout in admittantiematrix!"));
