@@ -1,6 +1,5 @@
 #include "core/calc/belastingmodel.h"
 
-#include <bit>
 #include <cmath>
 #include <string>
 
@@ -198,11 +197,7 @@ namespace belastingmodel_detail {
 // The record's block made zero again: only the positions last stamped can hold anything (a fresh
 // record is zero and stamped nothing).
 void ClearStamped(RLoad& Record) {
-  for (int w = 0; w < 2; ++w)
-    for (uint64_t bits = Record.Gestempeld.Bits[w]; bits != 0; bits &= bits - 1) {
-      const int b = w * 64 + std::countr_zero(bits);
-      Record.CY99[b / 9 + 1][b % 9 + 1] = ComplexZero;
-    }
+  Record.Gestempeld.ForEach([&Record](int i, int j) { Record.CY99[i][j] = ComplexZero; });
   Record.Gestempeld = TBlockPositions{};
 }
 

@@ -2,7 +2,6 @@
 // block is taken out of the matrix at its entry indices, rebuilt from the voltages of the
 // previous solve and put back.
 #include <array>
-#include <bit>
 #include <cmath>
 #include <numbers>
 #include <span>
@@ -80,11 +79,7 @@ void ChangeBlock(Array<Array<TComplex, 1, Hi>, 1, Hi>& Y, const Array<Array<int3
 void ChangeLoadBlock(RLoad& load, TSparseComplexArray& Values, double sign, TIntegerVector* written) {
   std::array<TPosition, 81> at;
   std::size_t n = 0;
-  for (int w = 0; w < 2; ++w)
-    for (uint64_t bits = load.Gestempeld.Bits[w]; bits != 0; bits &= bits - 1) {
-      const int b = w * 64 + std::countr_zero(bits);
-      at[n++] = {static_cast<int8_t>(b / 9 + 1), static_cast<int8_t>(b % 9 + 1)};
-    }
+  load.Gestempeld.ForEach([&](int i, int j) { at[n++] = {static_cast<int8_t>(i), static_cast<int8_t>(j)}; });
   ChangeBlockAt(load.CY99, load.M, std::span<const TPosition>(at.data(), n), Values, sign, written);
 }
 
@@ -317,8 +312,8 @@ void UpdateElementAdmittances(TNetwerk& Netwerk, int32_t Pass, int32_t Motorstat
     for (TKnooppunt* node : Netwerk.KnoopLijst) {
       if (node == nullptr) continue;
       for (TElement* e : node->ElementLijst)
-        if (TWexa9Element* E = ElementModel(e); E != nullptr && RenewsBlock(GetElementKindCode(e)))
-          visit(*e, *E, GetElementKindCode(e));
+        if (TWexa9Element* E = ElementModel(e); E != nullptr)
+          if (const uint8_t kind = GetElementKindCode(e); RenewsBlock(kind)) visit(*e, *E, kind);
     }
   };
   const auto update = [&U, &Values, Written](const TKabel& cable, TWexa9Branch& B) {

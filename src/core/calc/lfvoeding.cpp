@@ -1,7 +1,9 @@
 // Undersupply and oversupply of elements and of the loads along cables: whether a voltage that
 // one of the object's own connections depends on leaves 80 .. 120 % of its nominal value.
 #include <cmath>
+#include <iterator>
 #include <numbers>
+#include <stdexcept>
 
 #include "core/calc/aansluitingmodel.h"
 #include "core/calc/lfresultaten.h"
@@ -172,6 +174,13 @@ void HouseConnectionChecks(const TAansluiting& a, TLF9VoltageChecks& f) {
   f.Ah4n = H && toN && ov == 7;
 }
 
+// The place of a node quantity in LF9NodeQuantities.
+constexpr int PlaceOf(TLF9Waarde TLF9KnoopResult::*field) {
+  for (int q = 0; q < static_cast<int>(std::size(LF9NodeQuantities)); ++q)
+    if (LF9NodeQuantities[q].Field == field) return q;
+  throw std::logic_error("not a node quantity");
+}
+
 // Every set flag with its quantity, read by voltage(behind, q): quantity q of the element's node
 // voltages (behind false) or of those behind a house connection, each there when hasU or hasA
 // says so; high: against the high limits, else against the low ones.
@@ -195,7 +204,11 @@ bool ElementVoltagesOut(const TElement& element, const TLF9VoltageChecks& f, boo
                           : (high ? IsPhaseVoltageHigh(u, Unom) : IsPhaseVoltageLow(u, Unom));
     r = r || out;
   };
-  enum : int { Uan = 5, Ubn = 6, Ucn = 7, Uab = 11, Uac = 12, Ubc = 13, Uh1n = 18, Uh2n = 19, Uh3n = 20, Uh4n = 21 };
+  constexpr int Uan = PlaceOf(&TLF9KnoopResult::Uan), Ubn = PlaceOf(&TLF9KnoopResult::Ubn),
+                Ucn = PlaceOf(&TLF9KnoopResult::Ucn), Uab = PlaceOf(&TLF9KnoopResult::Uab),
+                Uac = PlaceOf(&TLF9KnoopResult::Uac), Ubc = PlaceOf(&TLF9KnoopResult::Ubc),
+                Uh1n = PlaceOf(&TLF9KnoopResult::Uh1n), Uh2n = PlaceOf(&TLF9KnoopResult::Uh2n),
+                Uh3n = PlaceOf(&TLF9KnoopResult::Uh3n), Uh4n = PlaceOf(&TLF9KnoopResult::Uh4n);
   test(f.Uan, false, Uan, false);
   test(f.Ubn, false, Ubn, false);
   test(f.Ucn, false, Ucn, false);

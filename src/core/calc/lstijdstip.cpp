@@ -1042,9 +1042,6 @@ struct TLSMomentSchrijver::TStaat {
     Verzameld = true;
   }
 
-  // The moment i into the next row, read from the quick results or (V not nil) straight from the
-  // solution V; false, with nothing changed, when the objects it calculated are no longer those
-  // gathered.
   // The row pointers of the next row.
   struct TRij {
     float* F;
@@ -1176,8 +1173,9 @@ struct TLSMomentSchrijver::TStaat {
     const std::size_t i = index > 0 ? static_cast<std::size_t>(index) : 0;
     // A moment of another model than the one gathered on (the series built its model again) is
     // gathered anew as well, so that the models kept are those of the moment.
-    if (Verzameld && V != nullptr && model != 0 && model != Model) Schrijf();
-    if (!Verzameld || (V != nullptr && model != 0 && model != Model)) Verzamel(V != nullptr, model);
+    const bool otherModel = Verzameld && V != nullptr && model != 0 && model != Model;
+    if (otherModel) Schrijf();
+    if (!Verzameld || otherModel) Verzamel(V != nullptr, model);
     if (!Maak(i, duur, V, motorstatus, model)) {
       // Other objects were calculated now: what the earlier moments wrote goes first, then the
       // objects are gathered anew.

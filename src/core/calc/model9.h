@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -166,14 +167,21 @@ void AssignBranchBlocks(TBranchBlocks& Blocks, const T22CY99& Y, int32_t dim);
 
 // ---- Records ----
 
-// A load's 9x9 block and its admittances (loads, house connections, the two ends of a
-// cable with loads along it).
 // Positions (i, j) of a 9x9 block, as bits (i - 1) * 9 + (j - 1) of two words.
 struct TBlockPositions {
   uint64_t Bits[2]{};
   constexpr void Add(int32_t i, int32_t j) {
     const int32_t b = (i - 1) * 9 + (j - 1);
     Bits[b / 64] |= uint64_t{1} << (b % 64);
+  }
+  // visit(i, j) for every position held, in row order.
+  template <class Visit>
+  constexpr void ForEach(Visit visit) const {
+    for (int w = 0; w < 2; ++w)
+      for (uint64_t bits = Bits[w]; bits != 0; bits &= bits - 1) {
+        const int b = w * 64 + std::countr_zero(bits);
+        visit(b / 9 + 1, b % 9 + 1);
+      }
   }
   // The columns of row i (1..9) held, bit j - 1 for column j.
   constexpr uint32_t Row(int32_t i) const {
@@ -183,6 +191,8 @@ struct TBlockPositions {
   }
 };
 
+// A load's 9x9 block and its admittances (loads, house connections, the two ends of a
+// cable with loads along it).
 struct RLoad {
   TCY99 CY99{};
   T99Integer M{};
