@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/drawing/beeldinstellingen.h"
 #include "core/drawing/labelregels.h"
 #include "core/drawing/weergave.h"
 #include "core/drawing/weergavetekst.h"
@@ -25,7 +26,6 @@
 #include "core/model/takken.h"
 #include "core/model/texthelpers.h"
 #include "core/model/types.h"
-#include "core/windows/main/bureaubladbestand.h"
 #include "platform/stringlist.h"
 #include "platform/utf8.h"
 

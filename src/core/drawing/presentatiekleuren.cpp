@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/calc/reducties.h"
+#include "core/drawing/beeldinstellingen.h"
 #include "core/drawing/gebieden.h"
 #include "core/drawing/weergaveanalyses.h"
 #include "core/editing/geleidereilanden.h"
@@ -26,7 +27,6 @@
 #include "core/model/takken.h"
 #include "core/model/types.h"
 #include "core/typelib/typetesten.h"
-#include "core/windows/main/bureaubladbestand.h"
 
 namespace wexa {
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/calc/reducties.h"
+#include "core/drawing/beeldinstellingen.h"
 #include "core/drawing/labelregels.h"
 #include "core/drawing/resultaathulp.h"
 #include "core/drawing/resultaatregels.h"
@@ -19,7 +20,6 @@
 #include "core/model/resultaten.h"
 #include "core/model/resultaten_overig.h"
 #include "core/model/types.h"
-#include "core/windows/main/bureaubladbestand.h"
 #include "platform/stringlist.h"
 
 namespace wexa {

@@ -1,6 +1,7 @@
 #include "core/drawing/weergaveteksten.h"
 
 #include "core/drawing/annotatieteksten.h"
+#include "core/drawing/beeldinstellingen.h"
 #include "core/drawing/bewerkteksten.h"
 #include "core/drawing/resultaatteksten.h"
 #include "core/model/annotaties.h"
@@ -11,7 +12,6 @@
 #include "core/model/predicaten.h"
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
-#include "core/windows/main/bureaubladbestand.h"
 
 namespace wexa {
 

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <set>
 
-#include "core/windows/main/bureaubladbestand.h"
 #include "platform/cp1252.h"
 #include "platform/envfile.h"
 #include "platform/stringlist.h"

@@ -24,6 +24,10 @@ struct TMacroEditorText {
   std::function<void(bool)> SetModified;
 };
 
+// The most recent macros kept: the editor drops the oldest beyond these, and the desktop file
+// reads back no more.
+inline constexpr int MaxRecentMacros = 9;
+
 class TMacroEditor {
  public:
   TMacroEditor(TMacroEditorText text, TStringList& recent);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <random>
 
+#include "core/macro/macroeditor.h"
 #include "core/model/options.h"
 #include "core/model/texthelpers.h"
 #include "core/windows/main/instellingen.h"

@@ -7,40 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/drawing/beeldinstellingen.h"
 #include "platform/stringlist.h"
 
 namespace wexa {
-
-// What a network window hides or draws besides the objects.
-struct TZichtbaarheid {
-  bool GeenBelastingen{};
-  bool GeenSecundairen{};
-  bool GeenNotities{};
-  bool DiffLijntjes{};
-  bool ExterneAardingLijntjes{};
-  bool AlleVariantObjecten{};  // used in edit mode only
-  bool GeenAansluitingen{};
-  bool Geleiderstreepjes{};
-  friend bool operator==(const TZichtbaarheid&, const TZichtbaarheid&) = default;
-};
-
-// One half (edit or result mode) of the display settings of a network window.
-struct TDisplayModus {
-  int32_t ObjectKleur{};
-  int32_t ObjectOverruleKleur{};
-  int32_t ObjectStijl{};
-  int32_t ObjectSymbool{};
-  TZichtbaarheid Zichtbaarheid{};
-  friend bool operator==(const TDisplayModus&, const TDisplayModus&) = default;
-};
-
-// The display settings of a network window, passed by value.
-struct RDisplay {
-  std::string FileNaam;
-  TDisplayModus Edit{};
-  TDisplayModus Result{};
-  friend bool operator==(const RDisplay&, const RDisplay&) = default;
-};
 
 struct TRecentNetwork {
   std::string FileNaam;
@@ -91,7 +61,6 @@ inline constexpr const char* FtpWachtwoordNaam = "ftp-wachtwoord";
 extern TFormSize ProtectionFormSize;
 
 inline constexpr int MaxRecentNetworks = 15;
-inline constexpr int MaxRecentMacros = 9;
 
 // DesktopFolder + "Wexa.dsk".
 std::string DesktopFileName();
