@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/calc/reducties.h"
+#include "core/engineering/belastingen.h"
 #include "core/engineering/objecttests.h"
 #include "core/engineering/secundairhulp.h"
 #include "core/fileformat/spanningsniveaus.h"
@@ -22,7 +23,6 @@
 #include "core/model/types.h"
 #include "core/typelib/typevergelijk.h"
 #include "core/typelib/typezoeken.h"
-#include "core/windows/calc/rekeninstellingen.h"
 #include "platform/stringlist.h"
 #include "platform/vertaal.h"
 

@@ -25,10 +25,11 @@
 #include "core/model/resultaten_overig.h"
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
+#include "core/model/texthelpers.h"
 #include "core/model/types.h"
 #include "core/model/vrijgeven.h"
-#include "core/windows/calc/rekeninstellingen.h"
 #include "platform/stringlist.h"
+#include "platform/utf8.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
@@ -206,6 +207,9 @@ TVoltageVerdict JudgeVoltages(double uminVoor, double umaxVoor, double uminNa, d
   return v;
 }
 
+// The name compared as the short names of house connections are: at most 25 characters.
+std::string ShortName(const std::string& name) { return Utf8Left(name, 25); }
+
 bool IsTested(const TElement* e, const std::vector<TAansluiting*>& tested) {
   for (const TAansluiting* a : tested)
     if (a == e) return true;
@@ -294,6 +298,22 @@ TNetworkTestCounts EvaluateNetworkTest(TNetwerk& network, const TCalculationOpti
     }
   }
   return n;
+}
+
+void FindHouseConnectionsByName(const TNetwerk& Netwerk, const std::string& Name, std::vector<TAansluiting*>& List) {
+  if (IsBlankText(Name)) return;
+  const std::string wanted = nettoets_detail::ShortName(Name);
+  const std::string code = Trim(Name);
+  for (TKnooppunt* node : Netwerk.KnoopLijst) {
+    if (node == nullptr) continue;
+    for (TElement* e : node->ElementLijst) {
+      if (GetElementKindCode(e) != ekAansluiting || IsElementDeleted(e)) continue;
+      auto* connection = static_cast<TAansluiting*>(e);
+      // The field asks for a name or an EAN code: either finds the connection.
+      if (nettoets_detail::ShortName(e->Naam) == wanted || HouseConnectionEAN(*connection) == code)
+        List.push_back(connection);
+    }
+  }
 }
 
 bool CanStartNetworkTest(const TNetwerk& network, const std::string& connectionName, const std::string& newSize,

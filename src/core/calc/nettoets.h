@@ -45,6 +45,11 @@ struct TNetworkTestCounts {
 TNetworkTestCounts EvaluateNetworkTest(TNetwerk& network, const TCalculationOptions& options,
                                        const std::vector<TAansluiting*>& tested);
 
+// The live house connections of that name (compared as a short name of at most 25 characters)
+// or of that EAN code (the name when it is one, else the particulars' "EAN="); none for a
+// blank name.
+void FindHouseConnectionsByName(const TNetwerk& Netwerk, const std::string& Name, std::vector<TAansluiting*>& List);
+
 // Whether the test can start: a house connection carries the name (or EAN), the new size is
 // in a form the test reads and the network loading is there to run. False with the reason in
 // messages. Changes nothing, so a caller can refuse before it touches results or modes.

@@ -8,13 +8,13 @@
 #include "core/editing/selecteren.h"
 #include "core/editing/tekenhaken.h"
 #include "core/editing/topologie.h"
+#include "core/editing/undohaken.h"
 #include "core/editing/verplaatsen.h"
 #include "core/model/dwtrafo.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
-#include "core/windows/calc/rekeninstellingen.h"
 
 namespace wexa {
 

@@ -9,6 +9,7 @@
 #include "core/model/knooppunt.h"
 #include "core/model/numhelpers.h"
 #include "core/model/options.h"
+#include "core/model/secundair.h"
 #include "core/model/takken.h"
 #include "core/model/types.h"
 #include "platform/errors.h"
@@ -76,6 +77,50 @@ void GetProtectionTypeNameForTransformerType(const std::string& TypeName, std::s
   } else {
     Text = Utf8Left(entry.substr(sep + 1), 255);
   }
+}
+
+std::string StandardProtectionTypeName(const TSecundair& Protection) {
+  std::string name;
+  const TKardonObject* carrier = Protection.KardonObject;
+  switch (GetObjectKindCode(carrier)) {
+    case okTak: {
+      const auto* b = static_cast<const TTak*>(carrier);
+      if (GetBranchKindCode(b) == tkKabel) {
+        const auto* c = static_cast<const TKabel*>(b);
+        if (!c->Kabeldelen.empty() && c->Kabeldelen.front() != nullptr && c->Kabeldelen.front()->Kabeltype != nullptr)
+          GetProtectionTypeNameForCableType(c->Kabeldelen.front()->Kabeltype->Naam, name);
+      } else if (GetBranchKindCode(b) == tkTrafo) {
+        const auto* t = static_cast<const TTrafo*>(b);
+        const TKnooppunt* node = Protection.Zijde == 2 ? b->SecKnoop : b->FirstKnoop;
+        if (t->TrafoType != nullptr && node != nullptr)
+          GetProtectionTypeNameForTransformerType(t->TrafoType->Naam, name, node->Unom);
+      }
+      break;
+    }
+    case okElement: {
+      const auto* e = static_cast<const TElement*>(carrier);
+      switch (GetElementKindCode(e)) {
+        case ekSyngen:
+          if (const auto* t = static_cast<const TSyngen*>(e)->SyngenType)
+            GetProtectionTypeNameForSynchronousGeneratorType(t->Naam, name);
+          break;
+        case ekASynGen:
+          if (const auto* t = static_cast<const TASynGen*>(e)->AsynGenType)
+            GetProtectionTypeNameForAsynchronousGeneratorType(t->Naam, name);
+          break;
+        case ekASynMot:
+          if (const auto* t = static_cast<const TASynMot*>(e)->AsynMotType)
+            GetProtectionTypeNameForAsynchronousMotorType(t->Naam, name);
+          break;
+        default:
+          break;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return name;
 }
 
 void GetSAPGrowth(const std::string& LoadTypeName, std::string& Text) {

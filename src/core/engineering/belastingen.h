@@ -14,6 +14,7 @@ namespace wexa {
 struct TBelasting;
 struct TBelastingType;
 struct TKabelBelasting;
+struct TSecundair;
 struct TGroei;
 
 // The paired entry of the program options' name lists, or empty when the name is not listed
@@ -25,6 +26,10 @@ void GetProtectionTypeNameForAsynchronousMotorType(const std::string& TypeName, 
 // An entry "MV;LV" gives the part before ";" above 1 kV, the part after it otherwise; an entry
 // without ";" is given whole.
 void GetProtectionTypeNameForTransformerType(const std::string& TypeName, std::string& Text, double Unom);
+// The standard type name the options' lists give for what the protection guards: the cable
+// type of a cable's first part, the transformer type at the protection's side, or the type of
+// a synchronous or asynchronous machine; empty for none.
+std::string StandardProtectionTypeName(const TSecundair& Protection);
 void GetSAPGrowth(const std::string& LoadTypeName, std::string& Text);
 // Which 1 or 2; any other value gives an empty text.
 void GetProfileNameForLoadType(const std::string& LoadTypeName, int32_t Which, std::string& Text);

@@ -36,9 +36,6 @@ uint8_t Byte(int32_t v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
 
 std::string Number(double x) { return FormatFloatAuto(x); }
 
-// The name compared as the short names of house connections are: at most 25 characters.
-std::string ShortName(const std::string& name) { return Utf8Left(name, 25); }
-
 }  // namespace rekeninstellingen_detail
 
 bool IsSingleShortCircuitCompact(const TKRTControl& C) {
@@ -260,80 +257,11 @@ void GetoutCombi(const TCombiEntries& E, TLSControl& LS, bool& WexaBerekenen, TW
   SV.Soort = StiffnessSoort(E.Asymmetric, E.Symmetric);
 }
 
-void FindHouseConnectionsByName(const TNetwerk& Netwerk, const std::string& Name, std::vector<TAansluiting*>& List) {
-  if (IsBlankText(Name)) return;
-  const std::string wanted = rekeninstellingen_detail::ShortName(Name);
-  const std::string code = Trim(Name);
-  for (TKnooppunt* node : Netwerk.KnoopLijst) {
-    if (node == nullptr) continue;
-    for (TElement* e : node->ElementLijst) {
-      if (GetElementKindCode(e) != ekAansluiting || IsElementDeleted(e)) continue;
-      auto* connection = static_cast<TAansluiting*>(e);
-      // The field asks for a name or an EAN code: either finds the connection.
-      if (rekeninstellingen_detail::ShortName(e->Naam) == wanted || HouseConnectionEAN(*connection) == code)
-        List.push_back(connection);
-    }
-  }
-}
-
 std::string CurrentConnectionSizeText(const std::vector<TAansluiting*>& Found) {
   if (Found.empty()) return {};
   if (Found.size() == 1)
     return IsBlankText(Found[0]->Aansluitwaarde) ? Vertaal("onbekend") : Found[0]->Aansluitwaarde;
   return std::to_string(Found.size()) + " " + GetElementKindPluralWord(ekAansluiting) + " " + Vertaal("met deze naam");
-}
-
-namespace rekeninstellingen_detail {
-
-// The standard protection type name the options' lists give for what the protection guards.
-std::string ProposedTypeName(const TSecundair& s) {
-  std::string name;
-  const TKardonObject* carrier = s.KardonObject;
-  switch (GetObjectKindCode(carrier)) {
-    case okTak: {
-      const auto* b = static_cast<const TTak*>(carrier);
-      if (GetBranchKindCode(b) == tkKabel) {
-        const auto* c = static_cast<const TKabel*>(b);
-        if (!c->Kabeldelen.empty() && c->Kabeldelen.front() != nullptr && c->Kabeldelen.front()->Kabeltype != nullptr)
-          GetProtectionTypeNameForCableType(c->Kabeldelen.front()->Kabeltype->Naam, name);
-      } else if (GetBranchKindCode(b) == tkTrafo) {
-        const auto* t = static_cast<const TTrafo*>(b);
-        const TKnooppunt* node = s.Zijde == 2 ? b->SecKnoop : b->FirstKnoop;
-        if (t->TrafoType != nullptr && node != nullptr)
-          GetProtectionTypeNameForTransformerType(t->TrafoType->Naam, name, node->Unom);
-      }
-      break;
-    }
-    case okElement: {
-      const auto* e = static_cast<const TElement*>(carrier);
-      switch (GetElementKindCode(e)) {
-        case ekSyngen:
-          if (const auto* t = static_cast<const TSyngen*>(e)->SyngenType)
-            GetProtectionTypeNameForSynchronousGeneratorType(t->Naam, name);
-          break;
-        case ekASynGen:
-          if (const auto* t = static_cast<const TASynGen*>(e)->AsynGenType)
-            GetProtectionTypeNameForAsynchronousGeneratorType(t->Naam, name);
-          break;
-        case ekASynMot:
-          if (const auto* t = static_cast<const TASynMot*>(e)->AsynMotType)
-            GetProtectionTypeNameForAsynchronousMotorType(t->Naam, name);
-          break;
-        default:
-          break;
-      }
-      break;
-    }
-    default:
-      break;
-  }
-  return name;
-}
-
-}  // namespace rekeninstellingen_detail
-
-std::string StandardProtectionTypeName(const TSecundair& Protection) {
-  return rekeninstellingen_detail::ProposedTypeName(Protection);
 }
 
 std::vector<TStandardiseRow> BuildStandardiseRows(TNetwerk& Netwerk, const TSheet* Sheet) {
@@ -356,7 +284,7 @@ std::vector<TStandardiseRow> BuildStandardiseRows(TNetwerk& Netwerk, const TShee
     }
     const TKnooppunt* node = GetSecondaryNode(s);
     r.NodeName = node != nullptr ? node->Naam : std::string();
-    r.ProposedName = rekeninstellingen_detail::ProposedTypeName(*s);
+    r.ProposedName = StandardProtectionTypeName(*s);
     std::string difference;
     if (kind == skSmeltVeiligheid) {
       const TSmeltveiligheidType* own = static_cast<TSmeltVeiligheid*>(s)->SmeltveiligheidType;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/nettoets.h"
+#include "core/editing/undohaken.h"
 #include "core/model/berekening.h"
 
 namespace wexa {
@@ -125,22 +127,11 @@ void GetoutCombi(const TCombiEntries& Entries, TLSControl& LS, bool& WexaBereken
 
 // ---- Network test ----
 
-// The live house connections of that name (compared as a short name of at most 25 characters)
-// or of that EAN code (the name when it is one, else the particulars' "EAN="); none for a
-// blank name.
-void FindHouseConnectionsByName(const TNetwerk& Netwerk, const std::string& Name, std::vector<TAansluiting*>& List);
 // The current-size label: empty (hidden) for no match, the size or "onbekend" for one, the
 // count and "aansluitingen met deze naam" for more.
 std::string CurrentConnectionSizeText(const std::vector<TAansluiting*>& Found);
 
 // ---- Standardise protections ----
-
-// Records a protection in, or takes it out of, the current undo record. Until the undo
-// sessions are in the program, the caller gives these hooks (empty ones record nothing).
-struct TUndoHooks {
-  std::function<void(TKardonObject*)> Add;
-  std::function<void(TKardonObject*)> Remove;
-};
 
 struct TStandardiseRow {
   TSecundair* Protection = nullptr;
@@ -149,8 +140,6 @@ struct TStandardiseRow {
   bool Preselected = false;            // found and different from the current type
 };
 std::vector<TStandardiseRow> BuildStandardiseRows(TNetwerk& Netwerk, const TSheet* Sheet);
-// The standard type name the options' lists give for what the protection guards; empty for none.
-std::string StandardProtectionTypeName(const TSecundair& Protection);
 // Standardises the chosen rows: every changed protection checked, selected when it passes, put
 // back with its message in Errors when it does not.
 void StandardiseProtections(TNetwerk& Netwerk, const TSheet* Sheet, const std::vector<TStandardiseRow>& Chosen,
