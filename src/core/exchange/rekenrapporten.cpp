@@ -11,6 +11,7 @@
 
 #include "core/engineering/objecttests.h"
 #include "core/engineering/secundairhulp.h"
+#include "core/exchange/tabel.h"
 #include "core/model/calccontrol.h"
 #include "core/model/calcoptions.h"
 #include "core/model/elementen.h"
@@ -27,7 +28,6 @@
 #include "core/model/tellen.h"
 #include "core/model/texthelpers.h"
 #include "core/model/types.h"
-#include "core/windows/main/tabel.h"
 #include "platform/clock.h"
 #include "platform/datetime.h"
 #include "platform/envfile.h"

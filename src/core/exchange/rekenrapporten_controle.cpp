@@ -25,6 +25,7 @@
 #include "core/engineering/secundairhulp.h"
 #include "core/engineering/teksthulp.h"
 #include "core/exchange/rekenrapporten.h"
+#include "core/exchange/tabel.h"
 #include "core/model/calcoptions.h"
 #include "core/model/dwtrafo.h"
 #include "core/model/elementen.h"
@@ -39,7 +40,6 @@
 #include "core/model/takken.h"
 #include "core/model/texthelpers.h"
 #include "core/model/types.h"
-#include "core/windows/main/tabel.h"
 #include "platform/stringlist.h"
 #include "platform/vertaal.h"
 

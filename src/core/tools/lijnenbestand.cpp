@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <set>
 
+#include "core/exchange/tabel.h"
 #include "core/model/texthelpers.h"
 #include "core/model/types.h"
 #include "core/tools/rekenhulpveld.h"
 #include "core/typelib/typezoeken.h"
-#include "core/windows/main/tabel.h"
 #include "platform/errors.h"
 #include "platform/inifile.h"
 #include "platform/stringlist.h"
