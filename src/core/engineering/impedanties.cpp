@@ -107,8 +107,6 @@ double GetCableTotalByKey(const TKabel& Cable, bool CorrectTemperature, std::str
   return 0;
 }
 
-double GetCableLength(const TKabel& Cable) { return GetCableTotalByKey(Cable, false, "lengte", 50, 0, 1); }
-
 TKabeldeel* WeakestCablePart(const TKabel& Cable, double& Rating) {
   Rating = NoNominalCurrentLimit;
   TKabeldeel* weakest = nullptr;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/model/objectgegevens.h"
+
 namespace wexa {
 
 struct TTak;
@@ -55,7 +57,6 @@ TCableTotals SumCableParts(const TKabel& Cable, bool CorrectTemperature, double 
 // "INOM_", "IK1S"; any other key gives 0.
 double GetCableTotalByKey(const TKabel& Cable, bool CorrectTemperature, std::string_view Key, double Frequency,
                           double Temperature, double G);
-double GetCableLength(const TKabel& Cable);
 // The part with the smallest rating (Parallel × rating column × Rf), the earlier one on a tie;
 // nil, with Rating 10000, when no part rates below 10000. A part with a Gselect outside 0..3 is
 // skipped.

@@ -58,29 +58,6 @@ void TakeIntoMainCable(THoofdkabel& h, TKabel& cable) {
 
 }  // namespace objecttests_detail
 
-// ---- Switch states ----
-
-bool IsBranchSideClosed(const TTak& branch, int32_t side) {
-  if (side == 1) return branch.First_s_L1 || branch.First_s_L2 || branch.First_s_L3;
-  if (side == 2) return branch.Sec_s_L1 || branch.Sec_s_L2 || branch.Sec_s_L3;
-  return false;
-}
-
-bool IsThreeWindingTransformerSideClosed(const TDwTrafo& transformer, int32_t side) {
-  switch (side) {
-    case 1:
-      return transformer.FirstClosed;
-    case 2:
-      return transformer.SecClosed;
-    case 3:
-      return transformer.ThirdClosed;
-    default:
-      return false;
-  }
-}
-
-bool IsElementClosed(const TElement& element) { return element.s_L1 || element.s_L2 || element.s_L3; }
-
 // ---- Conductor presence ----
 
 bool HasBranchPhaseConductorData(const TTak& branch) {

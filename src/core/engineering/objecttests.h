@@ -1,12 +1,15 @@
-// Small tests on network objects: switched-in sides, which conductors the per-conductor model
-// builds for a branch, node or house connection, cable joints and nodes of house connections
-// only, which kinds have a loading degree, the earthing node and side of an object at a node;
-// and the main cables (the cables that share a name) for the exports and the network report.
+// Small tests on network objects: which conductors the per-conductor model builds for a
+// branch, node or house connection, cable joints and nodes of house connections only, which
+// kinds have a loading degree, the earthing node and side of an object at a node; and the main
+// cables (the cables that share a name) for the exports and the network report. Whether the
+// switches of a side are closed is the model's (core/model/objectgegevens.h).
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "core/model/objectgegevens.h"
 
 namespace wexa {
 
@@ -20,14 +23,6 @@ struct TElement;
 struct TAansluiting;
 struct THarmonischenType;
 struct THoofdkabel;
-
-// ---- Switch states ----
-
-// Some phase switch of the side (1 or 2) is closed; false for another side.
-bool IsBranchSideClosed(const TTak& branch, int32_t side);
-// FirstClosed, SecClosed or ThirdClosed of side 1..3; false for another side.
-bool IsThreeWindingTransformerSideClosed(const TDwTrafo& transformer, int32_t side);
-bool IsElementClosed(const TElement& element);
 
 // ---- Conductor presence ----
 // A type value counts when it is not exactly 0. A cable's type is that of its first part; a

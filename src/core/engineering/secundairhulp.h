@@ -1,11 +1,14 @@
-// Where objects sit and what they may carry: the node and bay at a side of an object or a
-// secondary object, the switchgear and protections at a branch end, switch states, nominal and
-// smallest tripping currents, whether nodes or branches may be merged, the voltage class of a
-// node, snapping to the drawing grid, and clearing the analyses' scratch fields.
+// Where objects sit and what they may carry: the switchgear and protections at a branch end,
+// switch states, nominal and smallest tripping currents, whether nodes or branches may be
+// merged, the voltage class of a node, snapping to the drawing grid, and clearing the analyses'
+// scratch fields. The node and bay at a side of an object or a secondary object are the model's
+// (core/model/objectgegevens.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "core/model/objectgegevens.h"
 
 namespace wexa {
 
@@ -15,25 +18,6 @@ struct TKnooppunt;
 struct TTak;
 struct TSecundair;
 struct TAansluiting;
-
-// ---- Nodes and bays at a side ----
-// Sides: 1 or 2 of a branch, 1 to 3 of a three-winding transformer, 1 of an element.
-
-// The node at the secondary object's side: the carrier itself when it is a node; nullptr when
-// carrier and side name none.
-TKnooppunt* GetSecondaryNode(const TSecundair* secondary);
-// For a branch carrier the node at the other end; nullptr otherwise.
-TKnooppunt* GetSecondaryOppositeNode(const TSecundair* secondary);
-// The bay name at the secondary object's side; empty when there is none.
-std::string GetSecondaryFieldName(const TSecundair* secondary);
-// Whether the side exists on a branch, three-winding transformer or element carrier; false on
-// anything else.
-bool IsSecondarySideValid(const TSecundair* secondary);
-// The node at a side of a branch, three-winding transformer or element; nullptr for nodes,
-// other kinds, nil and sides that do not exist.
-TKnooppunt* GetObjectSideNode(const TKardonObject* object, int32_t side);
-// Unom (kV) of GetObjectSideNode; 0 without node.
-double ObjectSideNominalVoltage(const TKardonObject* object, int32_t side);
 
 // ---- Switchgear at a branch end ----
 // A secondary object sits at (carrier, side) when its KardonObject is carrier and its Zijde

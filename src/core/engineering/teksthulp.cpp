@@ -21,13 +21,6 @@ namespace wexa {
 
 namespace teksthulp_detail {
 
-// Name and value of a particulars line; false for a line without "=".
-bool SplitRemarkLine(std::string_view line, std::string& name, std::string& value) {
-  if (!SplitNameValue(line, name, value)) return false;
-  name = StripRemarkMarker(name);
-  return true;
-}
-
 bool RemarkLineHasName(std::string_view line, std::string_view name) {
   std::string n, v;
   return SplitRemarkLine(line, n, v) && SameTextIgnoringCase(n, name);
@@ -130,53 +123,6 @@ constexpr std::array<TUnitEnding, 8> UnitEndings{{
 
 // ---- Particulars ----
 
-std::string StripRemarkMarker(std::string_view name) {
-  for (std::string_view marker : {"//", "/", "!!", "!"}) {
-    if (name.starts_with(marker)) {
-      name.remove_prefix(marker.size());
-      break;
-    }
-  }
-  return Trim(name);
-}
-
-const TStringList* GetObjectParticulars(const TKardonObject* object) {
-  return GetObjectParticulars(const_cast<TKardonObject*>(object));
-}
-
-TStringList* GetObjectParticulars(TKardonObject* object) {
-  switch (GetObjectKindCode(object)) {
-    case okKnooppunt:
-      return &static_cast<TKnooppunt*>(object)->Bijzonderheden;
-    case okTak:
-      return &static_cast<TTak*>(object)->Bijzonderheden;
-    case okDwTrafo:
-      return &static_cast<TDwTrafo*>(object)->Bijzonderheden;
-    case okElement:
-      return &static_cast<TElement*>(object)->Bijzonderheden;
-    case okSecundair:
-      return &static_cast<TSecundair*>(object)->Bijzonderheden;
-    case okKader:
-      return &static_cast<TKader*>(object)->Bijzonderheden;
-    default:
-      return nullptr;
-  }
-}
-
-std::string GetRemarkValuesByName(const TStringList& particulars, std::string_view name) {
-  TStringList seen;
-  std::string result;
-  for (int i = 0; i < particulars.Count(); ++i) {
-    std::string n, v;
-    if (!teksthulp_detail::SplitRemarkLine(particulars[i], n, v)) continue;
-    if (v.empty() || !SameTextIgnoringCase(n, name) || seen.IndexOfText(v) >= 0) continue;
-    seen.Add(v);
-    if (!result.empty()) result += ';';
-    result += v;
-  }
-  return result;
-}
-
 std::string GetRemarkValuesByEitherName(const TStringList& particulars, std::string_view name1,
                                         std::string_view name2) {
   std::string s = GetRemarkValuesByName(particulars, name1);
@@ -186,7 +132,7 @@ std::string GetRemarkValuesByEitherName(const TStringList& particulars, std::str
 
 void SetRemarkLine(TStringList& particulars, std::string_view line) {
   std::string name, value;
-  if (!teksthulp_detail::SplitRemarkLine(line, name, value)) {
+  if (!SplitRemarkLine(line, name, value)) {
     AddUniqueString(particulars, line, false);
     return;
   }
@@ -256,15 +202,6 @@ bool IsMarkedVisible(const TKardonObject* object) {
   return particulars != nullptr && GetRemarkValuesByName(*particulars, "zichtbaar") == "1";
 }
 
-std::string GetObjectIDText(const TKardonObject* object) {
-  if (GetObjectKindCode(object) == okKnooppunt) {
-    const auto* node = static_cast<const TKnooppunt*>(object);
-    if (!IsBlankText(node->ID)) return node->ID;
-  }
-  const TStringList* particulars = GetObjectParticulars(object);
-  return particulars == nullptr ? std::string() : GetRemarkValuesByName(*particulars, "ID");
-}
-
 std::string GetFPRemarkText(const TKardonObject* object) {
   const TStringList* particulars = GetObjectParticulars(object);
   return particulars == nullptr ? std::string() : GetRemarkValuesByEitherName(*particulars, "FP", "FPLabel");
@@ -314,12 +251,6 @@ std::string GetMarkedPartOfText(std::string_view text, int32_t part) {
 }
 
 // ---- Node names and fields ----
-
-std::string NodeNameText(const TKnooppunt& node) {
-  if (!node.Naam.empty()) return node.Naam;
-  if (!node.ID.empty()) return "(" + node.ID + ")";
-  return {};
-}
 
 std::string NodeNameOrNumberText(const TKnooppunt& node) {
   std::string s = NodeNameText(node);

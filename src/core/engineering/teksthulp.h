@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model/bijzonderheden.h"
+#include "core/model/objectgegevens.h"
+
 namespace wexa {
 
 class TStringList;
@@ -20,18 +23,9 @@ enum TAansluitingSoort : uint8_t;
 // ---- Particulars ----
 // Names are compared with one leading comment marker ("//", "/", "!!" or "!", tested in this
 // order) removed and blanks trimmed, ignoring case unless a function says otherwise. Only lines
-// that hold "=" have a name.
+// that hold "=" have a name. Reading an object's list and the values under one name is the
+// model's (core/model/bijzonderheden.h); what is here builds on it.
 
-// The name with one leading comment marker removed, trimmed.
-std::string StripRemarkMarker(std::string_view name);
-// The particulars list of an object (node, branch, three-winding transformer, element,
-// secondary object, frame); nullptr for other kinds and for nil.
-const TStringList* GetObjectParticulars(const TKardonObject* object);
-TStringList* GetObjectParticulars(TKardonObject* object);
-
-// The distinct non-empty values (compared ignoring case) of the lines named name, joined
-// with ";" in line order; empty when none.
-std::string GetRemarkValuesByName(const TStringList& particulars, std::string_view name);
 // The values of name1, or of name2 when name1 gives none.
 std::string GetRemarkValuesByEitherName(const TStringList& particulars, std::string_view name1,
                                         std::string_view name2);
@@ -67,9 +61,6 @@ void CollectAllRemarkValues(const std::vector<TKardonObject*>& objects, TStringL
 
 // True when the "zichtbaar" values are exactly "1"; false for kinds without particulars.
 bool IsMarkedVisible(const TKardonObject* object);
-// A node's ID field (or its "ID" particular when that is blank); the "ID" particular of other
-// kinds with particulars; empty otherwise.
-std::string GetObjectIDText(const TKardonObject* object);
 // The "FP" values, or the "FPLabel" values; empty for kinds without particulars.
 std::string GetFPRemarkText(const TKardonObject* object);
 // 18 digits starting with "87".
@@ -91,8 +82,6 @@ std::string GetMarkedPartOfText(std::string_view text, int32_t part);
 
 // ---- Node names and fields ----
 
-// Naam; else "(" + ID + ")"; else empty.
-std::string NodeNameText(const TKnooppunt& node);
 // As NodeNameText, but "[" + Nr + "]" instead of empty.
 std::string NodeNameOrNumberText(const TKnooppunt& node);
 // Index from 0 of the first field named text exactly; -1 when none is.

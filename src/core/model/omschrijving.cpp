@@ -3,14 +3,14 @@
 #include <string_view>
 #include <type_traits>
 
-#include "core/engineering/secundairhulp.h"
-#include "core/engineering/teksthulp.h"
 #include "core/model/annotaties.h"
+#include "core/model/bijzonderheden.h"
 #include "core/model/dwtrafo.h"
 #include "core/model/elementen.h"
 #include "core/model/gedeeld.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
+#include "core/model/objectgegevens.h"
 #include "core/model/referenties.h"
 #include "core/model/secundair.h"
 #include "core/model/takken.h"

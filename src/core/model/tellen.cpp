@@ -2,14 +2,13 @@
 
 #include <vector>
 
-#include "core/engineering/impedanties.h"
-#include "core/engineering/objecttests.h"
 #include "core/model/annotaties.h"
 #include "core/model/dwtrafo.h"
 #include "core/model/elementen.h"
 #include "core/model/gedeeld.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
+#include "core/model/objectgegevens.h"
 #include "core/model/predicaten.h"
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
