@@ -42,6 +42,30 @@ report() {
 }
 trap report EXIT
 
+# The core's layers, before anything is installed or built: nothing below the window logic
+# (src/core/windows) includes it, and the model includes nothing of the engineering helpers.
+# Every include that breaks this is named with its file and line.
+includes_of() {  # folder, include path prefix: "file:line:text" per include
+  grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]$2" "$1" || true
+}
+check_layers() {
+  local bad=0 file line text
+  while IFS=: read -r file line text; do
+    case $file in src/core/windows/*) continue ;; esac
+    echo "$file:$line: below the window logic, but includes it: $text" >&2
+    bad=1
+  done < <(includes_of src/core core/windows/)
+  while IFS=: read -r file line text; do
+    echo "$file:$line: the model includes the engineering helpers above it: $text" >&2
+    bad=1
+  done < <(includes_of src/core/model core/engineering/)
+  if [ $bad -ne 0 ]; then
+    echo "Layer check failed: move what these files use down to their own layer." >&2
+    return 1
+  fi
+}
+check_layers
+
 timed deps scripts/deps.sh
 all_t0=$(now)
 all_c0=$(cpu_seconds)
