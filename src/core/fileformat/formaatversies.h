@@ -12,6 +12,17 @@ namespace wexa {
 
 inline constexpr int32_t CurrentFormatVersion = 15;
 
+// ---- The end of a file ----
+
+// The format has no end mark, so a file cut off between two sections would read as a
+// smaller whole. Every file the program writes, in every version, says near its top that
+// it ends with a line of its own, and ends with that line. Both are comment lines ("*"),
+// which every reader of the format passes over, so that other readers see the file as they
+// always did. A file that makes the promise and lacks the end was cut off; a file without
+// the promise (older programs, other programs) is read as it always was.
+inline constexpr std::string_view FileEndPromiseLine = "*ENDS WITH *END";
+inline constexpr std::string_view FileEndLine = "*END";
+
 // ---- Field groups that a later version added to a record ----
 
 // The switch state of an element and the two end switches of a branch, behind the kind's

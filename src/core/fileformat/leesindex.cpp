@@ -19,14 +19,14 @@ namespace wexa {
 
 namespace leesindex_detail {
 
-template <class T, int Hi>
-T* Get(const Array<T*, 1, Hi>& table, int32_t nr) {
-  return nr >= 1 && nr <= Hi ? table[nr] : nullptr;
+template <class T, int32_t Hi>
+T* Get(const TLeesTabel<T, Hi>& table, int32_t nr) {
+  return table.Get(nr);
 }
 
-template <class T, int Hi>
-void Put(Array<T*, 1, Hi>& table, int32_t nr, T* object) {
-  if (nr >= 1 && nr <= Hi) table[nr] = object;
+template <class T, int32_t Hi>
+void Put(TLeesTabel<T, Hi>& table, int32_t nr, T* object) {
+  table.Put(nr, object);
 }
 
 void Register(TNetwerkLeesIndexen::TVeldRegister& registry, int32_t nodeNr, TKardonObject* field) {
@@ -50,26 +50,26 @@ using leesindex_detail::Get;
 using leesindex_detail::Put;
 
 void ClearReadIndexes(TNetwerkLeesIndexen& table) {
-  table.SheetIndex.Fill(nullptr);
-  table.KnoopIndex.Fill(nullptr);
-  table.LinkIndex.Fill(nullptr);
-  table.KabelIndex.Fill(nullptr);
-  table.VerbindingIndex.Fill(nullptr);
-  table.SmoorspoelIndex.Fill(nullptr);
-  table.TrafoIndex.Fill(nullptr);
-  table.SpecialTrafoIndex.Fill(nullptr);
-  table.DwTrafoIndex.Fill(nullptr);
-  table.MeetveldIndex.Fill(nullptr);
-  table.LastSchakelaarIndex.Fill(nullptr);
-  table.SmeltveiligheidIndex.Fill(nullptr);
-  table.VermogenSchakelaarIndex.Fill(nullptr);
-  table.VerklikkerIndex.Fill(nullptr);
-  table.GedragIndex.Fill(nullptr);
-  table.GroeiIndex.Fill(nullptr);
-  table.PatroonIndex.Fill(nullptr);
-  table.TekstIndex.Fill(nullptr);
-  table.KaderIndex.Fill(nullptr);
-  table.LegendaIndex.Fill(nullptr);
+  table.SheetIndex.Clear();
+  table.KnoopIndex.Clear();
+  table.LinkIndex.Clear();
+  table.KabelIndex.Clear();
+  table.VerbindingIndex.Clear();
+  table.SmoorspoelIndex.Clear();
+  table.TrafoIndex.Clear();
+  table.SpecialTrafoIndex.Clear();
+  table.DwTrafoIndex.Clear();
+  table.MeetveldIndex.Clear();
+  table.LastSchakelaarIndex.Clear();
+  table.SmeltveiligheidIndex.Clear();
+  table.VermogenSchakelaarIndex.Clear();
+  table.VerklikkerIndex.Clear();
+  table.GedragIndex.Clear();
+  table.GroeiIndex.Clear();
+  table.PatroonIndex.Clear();
+  table.TekstIndex.Clear();
+  table.KaderIndex.Clear();
+  table.LegendaIndex.Clear();
 }
 
 void FreeReadIndexFieldLists(TNetwerkLeesIndexen& table) {
@@ -81,13 +81,13 @@ void FreeReadIndexFieldLists(TNetwerkLeesIndexen& table) {
 
 TSheet* GetOrCreateSheetInReadIndex(TNetwerkLeesIndexen& table, TNetwerk& network, int32_t nr) {
   if (nr < 1 || nr > MaxSheetNumber) return nullptr;
-  if (TSheet* sheet = table.SheetIndex[nr]) return sheet;
+  if (TSheet* sheet = table.SheetIndex.Get(nr)) return sheet;
   TSheet* sheet = CreateSheet(nullptr);
   sheet->Nr = nr;
   sheet->Naam = Utf8Left(Vertaal("Blad") + " " + std::to_string(nr), 25);
   sheet->Kleur = SystemButtonFaceColour;
   network.SheetLijst.push_back(sheet);
-  table.SheetIndex[nr] = sheet;
+  table.SheetIndex.Put(nr, sheet);
   return sheet;
 }
 

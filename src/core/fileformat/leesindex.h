@@ -3,13 +3,13 @@
 // constant time, and remembers which node fields already carry switchgear.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "core/model/kardonobject.h"
-#include "platform/array.h"
 
 namespace wexa {
 
@@ -33,34 +33,55 @@ inline constexpr int32_t MaxTextNumber = 9999;
 inline constexpr int32_t MaxFrameNumber = 9999;
 inline constexpr int32_t MaxLegendNumber = 9999;
 
-// The tables span the full number ranges (about 14 MB together), so a table is made on
-// the heap once per read: std::make_unique<TNetwerkLeesIndexen>(). Every entry is a
-// reference or nil. The field registries hold, per node number, the fields (the branch or
-// element object of a branch end or element) that already carry a switch, a protection, a
-// fault indicator or a measuring field; a node gets a list only when something registers.
+// One kind's table over the numbers 1..Hi: it holds an entry for every number up to the
+// largest entered so far, so that a read costs memory and time for the numbers its file
+// uses rather than for the whole range. Every entry is a reference or nil; a number outside
+// 1..Hi is never entered and finds nil.
+template <class T, int32_t Hi>
+class TLeesTabel {
+ public:
+  static constexpr int32_t High = Hi;
+  T* Get(int32_t nr) const {
+    return nr >= 1 && static_cast<std::size_t>(nr) <= slots_.size() ? slots_[static_cast<std::size_t>(nr) - 1] : nullptr;
+  }
+  void Put(int32_t nr, T* object) {
+    if (nr < 1 || nr > Hi) return;
+    if (static_cast<std::size_t>(nr) > slots_.size()) slots_.resize(static_cast<std::size_t>(nr), nullptr);
+    slots_[static_cast<std::size_t>(nr) - 1] = object;
+  }
+  void Clear() { slots_.clear(); }
+
+ private:
+  std::vector<T*> slots_;
+};
+
+// The tables of one read: std::make_unique<TNetwerkLeesIndexen>(). The field registries
+// hold, per node number, the fields (the branch or element object of a branch end or
+// element) that already carry a switch, a protection, a fault indicator or a measuring
+// field; a node gets a list only when something registers.
 struct TNetwerkLeesIndexen {
   using TVeldRegister = std::unordered_map<int32_t, std::vector<TKardonObject*>>;
 
-  Array<TSheet*, 1, MaxSheetNumber> SheetIndex{};
-  Array<TKnooppunt*, 1, MaxNodeNumber> KnoopIndex{};
-  Array<TLink*, 1, MaxLinkNumber> LinkIndex{};
-  Array<TKabel*, 1, MaxCableNumber> KabelIndex{};
-  Array<TVerbinding*, 1, MaxConnectionNumber> VerbindingIndex{};
-  Array<TSmoorSpoel*, 1, MaxChokeCoilNumber> SmoorspoelIndex{};
-  Array<TTrafo*, 1, MaxTransformerNumber> TrafoIndex{};
-  Array<TSpecialTrafo*, 1, MaxSpecialTransformerNumber> SpecialTrafoIndex{};
-  Array<TDwTrafo*, 1, MaxThreeWindingTransformerNumber> DwTrafoIndex{};
-  Array<TMeetveld*, 1, MaxMeasuringFieldNumber> MeetveldIndex{};
-  Array<TLastSchakelaar*, 1, MaxLoadSwitchNumber> LastSchakelaarIndex{};
-  Array<TSmeltVeiligheid*, 1, MaxFuseNumber> SmeltveiligheidIndex{};
-  Array<TVermogenSchakelaar*, 1, MaxCircuitBreakerNumber> VermogenSchakelaarIndex{};
-  Array<TVerklikker*, 1, MaxFaultIndicatorNumber> VerklikkerIndex{};
-  Array<TGedrag*, 1, MaxSharedObjectNumber> GedragIndex{};
-  Array<TGroei*, 1, MaxSharedObjectNumber> GroeiIndex{};
-  Array<TPatroon*, 1, MaxSharedObjectNumber> PatroonIndex{};
-  Array<TTekst*, 1, MaxTextNumber> TekstIndex{};
-  Array<TKader*, 1, MaxFrameNumber> KaderIndex{};
-  Array<TLegenda*, 1, MaxLegendNumber> LegendaIndex{};
+  TLeesTabel<TSheet, MaxSheetNumber> SheetIndex;
+  TLeesTabel<TKnooppunt, MaxNodeNumber> KnoopIndex;
+  TLeesTabel<TLink, MaxLinkNumber> LinkIndex;
+  TLeesTabel<TKabel, MaxCableNumber> KabelIndex;
+  TLeesTabel<TVerbinding, MaxConnectionNumber> VerbindingIndex;
+  TLeesTabel<TSmoorSpoel, MaxChokeCoilNumber> SmoorspoelIndex;
+  TLeesTabel<TTrafo, MaxTransformerNumber> TrafoIndex;
+  TLeesTabel<TSpecialTrafo, MaxSpecialTransformerNumber> SpecialTrafoIndex;
+  TLeesTabel<TDwTrafo, MaxThreeWindingTransformerNumber> DwTrafoIndex;
+  TLeesTabel<TMeetveld, MaxMeasuringFieldNumber> MeetveldIndex;
+  TLeesTabel<TLastSchakelaar, MaxLoadSwitchNumber> LastSchakelaarIndex;
+  TLeesTabel<TSmeltVeiligheid, MaxFuseNumber> SmeltveiligheidIndex;
+  TLeesTabel<TVermogenSchakelaar, MaxCircuitBreakerNumber> VermogenSchakelaarIndex;
+  TLeesTabel<TVerklikker, MaxFaultIndicatorNumber> VerklikkerIndex;
+  TLeesTabel<TGedrag, MaxSharedObjectNumber> GedragIndex;
+  TLeesTabel<TGroei, MaxSharedObjectNumber> GroeiIndex;
+  TLeesTabel<TPatroon, MaxSharedObjectNumber> PatroonIndex;
+  TLeesTabel<TTekst, MaxTextNumber> TekstIndex;
+  TLeesTabel<TKader, MaxFrameNumber> KaderIndex;
+  TLeesTabel<TLegenda, MaxLegendNumber> LegendaIndex;
   TVeldRegister SchakelaarInVeld;
   TVeldRegister BeveiligingInVeld;
   TVeldRegister VerklikkerInVeld;

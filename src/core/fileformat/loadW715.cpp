@@ -8,9 +8,9 @@
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/loadutils.h"
 #include "core/fileformat/secties.h"
-#include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "platform/stringlist.h"
+#include "platform/utf8.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
@@ -38,14 +38,6 @@ constexpr TSectionReader OwnSections[] = {
     {"[LEGEND]", &Plain<ReadLegendSection>, 0},
     {"[SELECTION]", &Plain<ReadSelectionSection>, 0},
 };
-
-// The sections a writer puts before the branches: the header sections, sheets and nodes.
-bool WrittenBeforeBranches(std::string_view tag) {
-  for (const std::string_view t : {"[OPTIONS]", "[PROPERTIES]", "[COMMENT]", "[HYPERLINKS]", "[VARIABLES]",
-                                   "[LOADGROWTH]", "[PROFILE]", "[SHEET]", "[NODE]"})
-    if (tag == t) return true;
-  return false;
-}
 
 }  // namespace loadw715_detail
 
@@ -80,9 +72,22 @@ void ReadNetworkOfVersion(const TFormatVersion& version, const TStringList& line
   context.Pictures = &pictures;
   context.Version = version.Version;
   std::string_view line;
-  // The sections met, for telling a file cut off at a section's end from a whole one.
-  bool anySection = false, header = false, sheetSection = false, afterNodes = false;
-  while (!pending.empty() || TakeNextDataLine(lines, index, line)) {
+  // The sections met and the file's own end lines among the comment lines between them,
+  // for telling a file cut off at a section's end from a whole one.
+  bool anySection = false, header = false, sheetSection = false, endsEarly = false;
+  bool endPromised = false, endFound = false;
+  std::string lastSection;
+  const auto nextTopLevelLine = [&] {
+    const int32_t from = index;
+    const bool more = TakeNextDataLine(lines, index, line);
+    for (int32_t i = from; i < (more ? index - 1 : index); ++i) {
+      const std::string passed = Trim(lines[i]);
+      endPromised = endPromised || passed == FileEndPromiseLine;
+      endFound = endFound || passed == FileEndLine;
+    }
+    return more;
+  };
+  while (!pending.empty() || nextTopLevelLine()) {
     std::string candidate;
     if (!pending.empty()) {
       candidate = UpperCaseKeyword(pending);
@@ -97,31 +102,30 @@ void ReadNetworkOfVersion(const TFormatVersion& version, const TStringList& line
       if (!anySection) header = candidate == "[OPTIONS]" || candidate == "[PROPERTIES]";
       anySection = true;
       sheetSection = sheetSection || candidate == "[SHEET]";
-      afterNodes = afterNodes || !loadw715_detail::WrittenBeforeBranches(candidate);
+      lastSection = candidate;
       context.RecordOverLimit = false;
       reader->Read(context, reader->Kind);
-      if (pending.empty()) AddFileEndsEarlyMessage(candidate, lines.Count(), messages, errorFlag);
+      if (pending.empty()) {
+        AddFileEndsEarlyMessage(candidate, lines.Count(), messages, errorFlag);
+        endsEarly = true;
+      }
       continue;
     }
     messages.Add(Vertaal("Onbekende gegevens:") + " " + candidate);
     errorFlag = true;
   }
-  // The format has no end mark, so a file cut off right after a section's "[]" reads as a
-  // smaller whole. A file that begins as every writer begins ([PROPERTIES], [OPTIONS])
-  // promises what every writer writes after it: [SHEET], and after the nodes the branches
-  // and elements that connect them, where the nodes promise any: more than one node (a
-  // drawing just begun holds one), or a node with fields for them.
-  const auto promisesConnections = [&network] {
-    return network.KnoopLijst.size() > 1 ||
-           std::any_of(network.KnoopLijst.begin(), network.KnoopLijst.end(),
-                       [](const TKnooppunt* k) { return !k->Velden.empty(); });
-  };
-  if (header && !sheetSection) {
+  if (endPromised) {
+    // A cut inside a section has been said already.
+    if (!endFound && !endsEarly) {
+      messages.Add(Vertaal("Het netwerkbestand houdt op") + " " +
+                   (lastSection.empty() ? Vertaal("voor de eerste sectie") : Vertaal("na sectie") + " " + lastSection) +
+                   ", " + Vertaal("zonder zijn slotregel; het is mogelijk afgebroken."));
+      errorFlag = true;
+    }
+  } else if (header && !sheetSection) {
+    // Without the promise there is no end to look for, but a file that begins as every
+    // writer begins ([PROPERTIES], [OPTIONS]) promises what every writer writes after it.
     messages.Add(Vertaal("Het netwerkbestand heeft geen sectie [SHEET], die elk netwerkbestand heeft; het is "
-                         "mogelijk afgebroken."));
-    errorFlag = true;
-  } else if (header && !afterNodes && promisesConnections()) {
-    messages.Add(Vertaal("Het netwerkbestand houdt op na de knooppunten, zonder takken of elementen; het is "
                          "mogelijk afgebroken."));
     errorFlag = true;
   }

@@ -15,7 +15,7 @@ namespace wexa {
 
 namespace loadutils_oud_detail {
 
-// Made on first use and kept for the program's run (about 14 MB).
+// Made on first use and kept for the program's run.
 TNetwerkLeesIndexen& Tables() {
   static const std::unique_ptr<TNetwerkLeesIndexen> tables = std::make_unique<TNetwerkLeesIndexen>();
   return *tables;

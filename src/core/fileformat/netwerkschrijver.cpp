@@ -135,10 +135,12 @@ bool HoldsLineBreakOrApostrophe(std::string_view text, bool apostrophe) {
 }  // namespace netwerkschrijver_detail
 
 void TNetwerkSchrijver::Grow(std::size_t n) {
-  // In steps, so that little room stands unused at the end; past the capacity the string
-  // grows its capacity by its own rule.
+  // First the room reserved for the file, so that a small file clears no more than that;
+  // then in steps, so that little room stands unused at the end; past the capacity the
+  // string grows its capacity by its own rule.
   constexpr std::size_t Step = std::size_t{1} << 20;
-  bytes_.resize(used_ + std::max(n, Step));
+  const std::size_t reserved = bytes_.capacity();
+  bytes_.resize(used_ + n <= reserved ? reserved : used_ + std::max(n, Step));
 }
 
 const std::string& TNetwerkSchrijver::Bytes() const {

@@ -82,7 +82,10 @@ void WriteWholeFile(const TNetwerk& network, TNetwerkSchrijver& out, std::string
   out.WriteLine(tag);
   out.WriteLine("NETWORK");
   out.WriteEmptyLine();
+  out.WriteLine(FileEndPromiseLine);
+  out.WriteEmptyLine();
   WriteAllSections(network, out);
+  out.WriteLine(FileEndLine);
 }
 
 }  // namespace savew715_detail

@@ -219,11 +219,14 @@ TEST(Save, VersionCodes) {
   EXPECT_EQ(NetworkBackupFileName("/a/net"), "/a/net.~wnf");
 }
 
+// The file says near its top that it ends with its own closing line, and ends with it: both
+// are comment lines, which every reader of the format passes over.
 TEST(Save, AnEmptyNetworkStillHasItsOptionsAndSheets) {
   TNetworkHolder net;
   net->Valuta = "EUR";
   EXPECT_EQ(BuildNetworkTextW7_15(*net),
-            "W7.15\r\nNETWORK\r\n\r\n[OPTIONS]\r\nCurrency=EUR\r\n[]\r\n\r\n[SHEET]\r\n[]\r\n\r\n");
+            "W7.15\r\nNETWORK\r\n\r\n*ENDS WITH *END\r\n\r\n[OPTIONS]\r\nCurrency=EUR\r\n[]\r\n\r\n[SHEET]\r\n[]\r\n\r\n"
+            "*END\r\n");
 }
 
 // What the chosen version would not hold is listed once per kind, in order, after the

@@ -89,10 +89,9 @@ std::string LastSectionTag(const std::string& text) {
   return tag;
 }
 
-// Where a cut falls decides what the reader can know: after a section's "[]" the shorter
-// file is a whole file of its own (the format has no end mark), unless it stops before
-// what its header promises ([SHEET], or the branches after the nodes); a tag cut in two is
-// no tag it knows; anywhere inside a section it must say that the file ends early.
+// Where a cut falls decides what the reader says: after a section's "[]" the file lacks the
+// closing line its top promises; a tag cut in two is no tag it knows; anywhere inside a
+// section it must say that the file ends early.
 TEST_F(HostileNetworkFile, ACutInsideASectionSaysTheFileEndsEarly) {
   const std::string whole = FileBytes(std::string(testpaths::SourceDir()) + "/examples/lv-example.wnf");
   TScratchFolder dir("cut");
@@ -118,7 +117,6 @@ TEST_F(HostileNetworkFile, ACutInsideASectionSaysTheFileEndsEarly) {
     }
   }
   int sectionEnds = 0;
-  int cutShort = 0;
   int inside = 0;
   for (const std::size_t cut : cuts) {
     const std::string text = whole.substr(0, cut);
@@ -129,15 +127,9 @@ TEST_F(HostileNetworkFile, ACutInsideASectionSaysTheFileEndsEarly) {
     SCOPED_TRACE("cut after byte " + std::to_string(cut) + ", last line '" + last + "'");
     if (last == "[]") {
       ++sectionEnds;
-      const bool promised = text.find("\n[SHEET]") == std::string::npos || LastSectionTag(text) == "[NODE]";
-      if (promised) {
-        ++cutShort;
-        EXPECT_EQ(r.code, OpenNetworkFilePartial);
-        EXPECT_THAT(r.messages, ElementsAre(HasSubstr("het is mogelijk afgebroken")));
-      } else {
-        EXPECT_EQ(r.code, OpenNetworkFileRead);
-        EXPECT_THAT(r.messages, IsEmpty());
-      }
+      EXPECT_EQ(r.code, OpenNetworkFilePartial);
+      EXPECT_THAT(r.messages, ElementsAre("Het netwerkbestand houdt op na sectie " + LastSectionTag(text) +
+                                          ", zonder zijn slotregel; het is mogelijk afgebroken."));
       continue;
     }
     ++inside;
@@ -147,8 +139,7 @@ TEST_F(HostileNetworkFile, ACutInsideASectionSaysTheFileEndsEarly) {
     else
       EXPECT_THAT(r.messages, Contains(HasSubstr("Het netwerkbestand eindigt voortijdig in sectie [")));
   }
-  EXPECT_GT(sectionEnds, cutShort);
-  EXPECT_GT(cutShort, 0);
+  EXPECT_GT(sectionEnds, 0);
   EXPECT_GT(inside, sectionEnds);
   // The whole file still opens as it always did.
   WriteBytes(file, whole);
@@ -337,26 +328,58 @@ TEST_F(HostileNetworkFile, PicturesPastTheBoundAreLeftOutWithOneMessageEach) {
 }
 
 
-// Files cut off right after a section's "[]": the geographic example after [COMMENT] (no
-// node at all) and the example after [NODE] (nodes and nothing that connects them). Each
-// opens with what it holds and says that it may be cut off, never as a smaller whole.
-TEST_F(HostileNetworkFile, AFileCutAtASectionEndBeforeWhatItPromisesSaysSo) {
+// Files cut off right after a section's "[]". The example as the program writes it, cut
+// before [NODE] (an empty network) and before [FUSE] (no fuse, text or frame): each opens
+// with what it holds and says where it stops. A file without the promise of a closing line
+// (written by an older build or another program) cannot be told from a whole one there,
+// except where it lacks the [SHEET] that every writer writes: the geographic example of an
+// older build, cut after its [COMMENT].
+TEST_F(HostileNetworkFile, AFileCutAtASectionEndSaysWhereItStops) {
+  const std::string whole = FileBytes(std::string(testpaths::SourceDir()) + "/examples/lv-example.wnf");
+  const struct {
+    const char* before;
+    const char* stopsAfter;
+    std::size_t nodes;
+  } cuts[] = {{"[NODE]", "[SHEET]", 0}, {"[FUSE]", "[HOME]", 29}};
+  TScratchFolder dir("cut_at_section_end");
+  for (const auto& c : cuts) {
+    SCOPED_TRACE(c.before);
+    const std::size_t at = whole.find(std::string("\r\n") + c.before + "\r\n");
+    ASSERT_NE(at, std::string::npos);
+    const std::string file = dir.File("net.wnf");
+    WriteBytes(file, whole.substr(0, at + 2));
+    TNetworkHolder net;
+    const TOpened r = Open(*net, file);
+    EXPECT_EQ(r.code, OpenNetworkFilePartial);
+    EXPECT_THAT(r.messages, ElementsAre(std::string("Het netwerkbestand houdt op na sectie ") + c.stopsAfter +
+                                        ", zonder zijn slotregel; het is mogelijk afgebroken."));
+    EXPECT_EQ(net->KnoopLijst.size(), c.nodes);
+    EXPECT_TRUE(net->SecundairLijst.empty());
+    EXPECT_TRUE(net->TekstLijst.empty());
+  }
+  TNetworkHolder net;
+  const TOpened r = Open(*net, FixtureFile("network-cut-after-comment.wnf"));
+  EXPECT_EQ(r.code, OpenNetworkFilePartial);
+  EXPECT_THAT(r.messages, ElementsAre("Het netwerkbestand heeft geen sectie [SHEET], die elk netwerkbestand heeft; "
+                                      "het is mogelijk afgebroken."));
+  EXPECT_TRUE(net->KnoopLijst.empty());
+}
+
+// Networks of nodes only, as an older build of the program saved them (without the closing
+// line): the example with every branch, element and switch deleted, one station node with
+// its bays, and the example's node section alone. Each is a drawing under way and opens
+// without a message.
+TEST_F(HostileNetworkFile, ANetworkOfNodesOnlyOpensWithoutAMessage) {
   const struct {
     const char* fixture;
     std::size_t nodes;
-    const char* message;
-  } cases[] = {
-      {"network-cut-after-comment.wnf", 0,
-       "Het netwerkbestand heeft geen sectie [SHEET], die elk netwerkbestand heeft; het is mogelijk afgebroken."},
-      {"network-cut-after-nodes.wnf", 29,
-       "Het netwerkbestand houdt op na de knooppunten, zonder takken of elementen; het is mogelijk afgebroken."},
-  };
+  } cases[] = {{"network-nodes-only.wnf", 29}, {"network-one-node.wnf", 1}, {"network-cut-after-nodes.wnf", 29}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fixture);
     TNetworkHolder net;
     const TOpened r = Open(*net, FixtureFile(c.fixture));
-    EXPECT_EQ(r.code, OpenNetworkFilePartial);
-    EXPECT_THAT(r.messages, ElementsAre(c.message));
+    EXPECT_EQ(r.code, OpenNetworkFileRead);
+    EXPECT_THAT(r.messages, IsEmpty());
     EXPECT_EQ(net->KnoopLijst.size(), c.nodes);
     EXPECT_TRUE(net->TakLijst.empty());
   }

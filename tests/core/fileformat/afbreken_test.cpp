@@ -1,0 +1,71 @@
+// The bundled examples saved in every version the program writes and cut after their lines,
+// opened as batch mode opens its network: none opens as a whole network (code 0), and each
+// says why. A cut inside a section says that the file ends early, one between sections
+// that it lacks its closing line, one after the head that nothing follows it. In the
+// current version the file is cut after every line; the older versions write the same
+// frame around records of their own, and are cut after every line that is no record.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/fileformat/openen.h"
+#include "core/fileformat/savenetwerk.h"
+#include "platform/envfile.h"
+#include "platform/locale.h"
+#include "platform/stringlist.h"
+#include "testnetwerkbouw.h"
+#include "testpaths.h"
+
+namespace wexa::fileformat_test {
+namespace {
+
+class CutExample : public ::testing::TestWithParam<const char*> {
+ protected:
+  static void SetUpTestSuite() { ASSERT_EQ(StartWithBundledLibrary(), 0); }
+  static void TearDownTestSuite() { TearDownBundledLibrary(); }
+  TScopedLocaleSettings locale{DefaultLocaleSettings()};
+};
+
+TEST_P(CutExample, EveryLineBoundaryCutIsSaid) {
+  TScratchFolder dir(std::string("cut_") + GetParam());
+  TNetworkHolder example;
+  TStringList messages;
+  ASSERT_EQ(OpenNetworkFile(*example, std::string(testpaths::SourceDir()) + "/examples/" + GetParam(), messages),
+            OpenNetworkFileRead);
+  const std::string saved = dir.File("saved.wnf");
+  const std::string cut = dir.File("cut.wnf");
+  for (int32_t version = FormatVersionCurrent; version >= FormatVersionOldest; --version) {
+    ASSERT_TRUE(SaveNetworkFile(*example, saved, version, false));
+    const std::string whole = ReadFileBytes(saved);
+    std::vector<std::size_t> lineEnds;
+    for (std::size_t i = 0; i + 1 < whole.size(); ++i)
+      if (whole[i] == '\n') lineEnds.push_back(i + 1);
+    for (const std::size_t end : lineEnds) {
+      const std::size_t begin = whole.rfind('\n', end - 2) + 1;
+      if (version != FormatVersionCurrent && whole[begin] == '#') continue;
+      std::ofstream(cut, std::ios::binary | std::ios::trunc) << whole.substr(0, end);
+      TNetworkHolder net;
+      TStringList said;
+      const int32_t code = OpenNetworkFile(*net, cut, said);
+      if (code != OpenNetworkFileRead && said.Count() > 0) continue;
+      ADD_FAILURE() << FormatVersionName(version) << " cut after byte " << end << " opens with code " << code
+                    << " and " << said.Count() << " messages";
+    }
+    TNetworkHolder net;
+    TStringList said;
+    EXPECT_EQ(OpenNetworkFile(*net, saved, said), OpenNetworkFileRead) << said.Text();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bundled, CutExample, ::testing::Values("lv-example.wnf", "mv-example.wnf", "lv-geo-example.wnf"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           const std::string name = info.param;
+                           if (name == "lv-geo-example.wnf") return std::string("Geographic");
+                           return std::string(name[0] == 'l' ? "LowVoltage" : "MediumVoltage");
+                         });
+
+}  // namespace
+}  // namespace wexa::fileformat_test
