@@ -13,6 +13,7 @@
 
 #include "core/fileformat/openen.h"
 #include "core/fileformat/savenetwerk.h"
+#include "core/windows/main/batch.h"
 #include "platform/envfile.h"
 #include "platform/locale.h"
 #include "platform/stringlist.h"
@@ -58,6 +59,33 @@ TEST_P(CutExample, EveryLineBoundaryCutIsSaid) {
     TStringList said;
     EXPECT_EQ(OpenNetworkFile(*net, saved, said), OpenNetworkFileRead) << said.Text();
   }
+}
+
+// Batch mode with calculation=NONE: the example cut before [NODE] (an empty network) and
+// before [FUSE] (no fuse, text or frame) stops with the reader's message in its result file,
+// where the whole example is read and left uncalculated.
+TEST_F(CutExample, BatchModeStopsAtACutFile) {
+  TScratchFolder dir("cut_batch");
+  const std::string whole = ReadFileBytes(std::string(testpaths::SourceDir()) + "/examples/lv-example.wnf");
+  const std::string control = dir.File("run.ctl");
+  const std::string result = dir.File("uit.txt");
+  std::ofstream(control, std::ios::binary) << "[FILES]\r\nnetwork=" << dir.File("net.wnf") << "\r\nresult=" << result
+                                           << "\r\n[OPTIONS]\r\ncalculation=NONE\r\n";
+  for (const char* before : {"[NODE]", "[FUSE]", ""}) {
+    SCOPED_TRACE(before);
+    const std::size_t at = *before ? whole.find(std::string("\r\n") + before + "\r\n") + 2 : whole.size();
+    std::ofstream(dir.File("net.wnf"), std::ios::binary | std::ios::trunc) << whole.substr(0, at);
+    TStringList messages;
+    const int status = RunBatch(control, messages);
+    if (*before) {
+      EXPECT_EQ(status, BatchNetworkNotLoaded) << messages.Text();
+      EXPECT_THAT(ReadFileBytes(result), ::testing::HasSubstr("het is mogelijk afgebroken"));
+    } else {
+      EXPECT_EQ(status, BatchNotCalculated) << messages.Text();
+      EXPECT_EQ(ReadFileBytes(result), "");
+    }
+  }
+  ReleaseBatchTexts();
 }
 
 INSTANTIATE_TEST_SUITE_P(Bundled, CutExample, ::testing::Values("lv-example.wnf", "mv-example.wnf", "lv-geo-example.wnf"),
