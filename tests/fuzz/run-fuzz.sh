@@ -47,7 +47,7 @@ inputs() {
     ini) ls -d examples/WexaReports.ini examples/*.ctl ;;
     batch) ls -d examples/*.ctl ;;
     profile) ls -d examples/lv-profile.csv tests/fixtures/hostile/profile-2.xlsx ;;
-    result) ls -d tests/fixtures/hostile/result-1.wrf ;;
+    result) ls -d tests/fixtures/hostile/result-*.wrf ;;
     macro) ls -d examples/*.wmc tests/fixtures/hostile/*.wmc ;;
     lines) ls -d tests/fixtures/hostile/lines-*.ini ;;
     pdonline) ls -d tests/fixtures/hostile/pdonline-*.txt ;;

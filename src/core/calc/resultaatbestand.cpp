@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -323,7 +324,8 @@ int32_t Int(std::string_view text) {
 // The lines an object block has, gathered from the block's own layout: each knows its field.
 struct TBlockLine {
   enum TKind : uint8_t { Floats, Flags, Taps, Real, Int, Starting } Kind;
-  std::string Key;  // upper case
+  std::string Key;   // upper case
+  std::string Name;  // as the writer writes it
   void* Field;
   bool Seen = false;
   bool IsList() const { return Kind == Floats || Kind == Flags || Kind == Taps; }
@@ -341,7 +343,7 @@ class TBlockLayout {
 
  private:
   void Add(TBlockLine::TKind kind, const std::string& key, void* field) {
-    Lines.push_back({kind, AsciiUpperCase(key), field});
+    Lines.push_back({kind, AsciiUpperCase(key), key, field});
   }
 };
 
@@ -538,27 +540,37 @@ class TReader {
   // leave entries that belong to no moment, or too few for the views that index them, and a
   // list that is not there would pass zeros off as results.
 
-  // False when the list has another length than the array it fills.
-  static bool FillList(TBlockLine& l, std::string_view value) {
+  // Why the list cannot fill its array, empty when it can: a list of another length than
+  // the array, or a value that the array's single-precision entries cannot hold (it would
+  // stand there as infinity, which no result is and no save writes).
+  static constexpr const char* WrongLength = "overgeslagen: een lijst heeft niet één waarde per berekend moment.";
+  static constexpr const char* OutOfRange = "overgeslagen: een lijst heeft een waarde buiten het bereik van een resultaat:";
+  static const char* FillList(TBlockLine& l, std::string_view value) {
     std::string_view body;
     std::size_t items = 0;
-    if (!ListBody(value, body, items)) return true;
+    if (!ListBody(value, body, items)) return nullptr;
     switch (l.Kind) {
       case TBlockLine::Floats: {
         auto& a = *static_cast<TLSReeks*>(l.Field);
-        if (items != a.size()) return false;
-        ForEachItem(body, items, [&](std::size_t i, std::string_view s) { a[i] = static_cast<float>(Real(s)); });
+        if (items != a.size()) return WrongLength;
+        bool held = true;
+        ForEachItem(body, items, [&](std::size_t i, std::string_view s) {
+          const double x = Real(s);
+          if (std::fabs(x) <= std::numeric_limits<float>::max()) a[i] = static_cast<float>(x);
+          else held = false;
+        });
+        if (!held) return OutOfRange;
         break;
       }
       case TBlockLine::Flags: {
         auto& a = *static_cast<std::vector<bool>*>(l.Field);
-        if (items != a.size()) return false;
+        if (items != a.size()) return WrongLength;
         ForEachItem(body, items, [&](std::size_t i, std::string_view s) { a[i] = s == "T" || s == "t"; });
         break;
       }
       default: {
         auto& a = *static_cast<TLSReeksVan<TTrapstandPaar>*>(l.Field);
-        if (items != a.size()) return false;
+        if (items != a.size()) return WrongLength;
         ForEachItem(body, items, [&](std::size_t i, std::string_view s) {
           const std::size_t comma = s.find(',');
           a[i][1] = Int(s.substr(0, comma));
@@ -568,13 +580,15 @@ class TReader {
       }
     }
     l.Seen = true;
-    return true;
+    return nullptr;
   }
 
-  void Drop(const std::string& why) {
+  // what, when given, follows the reason as it stands (a key of the file).
+  void Drop(const std::string& why, const std::string& what = {}) {
     if (current_ == nullptr) return;
     FreeObjectLS(current_);
-    if (!why.empty()) errors_.Add(Vertaal("Resultaten van") + " " + shortcut_ + " " + Vertaal(why.c_str()));
+    if (!why.empty())
+      errors_.Add(Vertaal("Resultaten van") + " " + shortcut_ + " " + Vertaal(why.c_str()) + (what.empty() ? "" : " " + what));
     current_ = nullptr;
     layout_.Lines.clear();
   }
@@ -677,7 +691,7 @@ class TReader {
         case TBlockLine::Int: *static_cast<int32_t*>(l.Field) = Int(value); break;
         case TBlockLine::Starting: *static_cast<bool*>(l.Field) = TrimView(value) == "-1"; break;
         default:
-          if (!FillList(l, value)) Drop("overgeslagen: een lijst heeft niet één waarde per berekend moment.");
+          if (const char* why = FillList(l, value)) Drop(why, why == OutOfRange ? l.Name : std::string());
           break;
       }
       return;

@@ -255,6 +255,27 @@ TEST(ResultaatBestand, CountsTheRestOfTheFileCannotHoldAreRefused) {
   for (const TTak* b : net.TakLijst) EXPECT_EQ(b->LSResult, nullptr) << b->Naam;
 }
 
+// A value that the single-precision lists cannot hold (1e39 as the first Umin of the example's
+// first node) is refused with its block, named by its key, as a list of the wrong length is:
+// nothing of it stands as infinity, and what was read saves.
+TEST(ResultaatBestand, AValueBeyondTheRangeOfTheListsIsRefusedWithItsBlock) {
+  const kortsluit_test::TBundledExample example;
+  TNetwerk& net = *example.net;
+  TStringList errors, messages;
+  const std::filesystem::path file =
+      std::filesystem::path(testpaths::FixturesDir()) / "hostile" / "result-beyond-float.wrf";
+  EXPECT_EQ(ReadResultFile(net, nullptr, file.string(), errors, messages), bLS);
+  EXPECT_EQ(errors.Lines(), std::vector<std::string>{"Resultaten van N1 overgeslagen: een lijst heeft een waarde buiten "
+                                                     "het bereik van een resultaat: Umin"});
+  EXPECT_EQ(net.KnoopLijst.front()->LSResult, nullptr);
+  EXPECT_NE(net.KnoopLijst.back()->LSResult, nullptr);
+  const std::filesystem::path saved = TempFile("beyond.wrf");
+  std::string why;
+  EXPECT_TRUE(SaveResultFile(net, saved.string(), &why)) << why;
+  std::filesystem::remove(saved);
+  FreeAllResults(net, {bLS});
+}
+
 }  // namespace
 }  // namespace resultaatbestand_test
 }  // namespace wexa
