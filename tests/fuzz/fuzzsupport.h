@@ -16,6 +16,8 @@
 #include "core/attributes/rapportdefinities.h"
 #include "core/editing/werkwaarden.h"
 #include "core/fileformat/openen.h"
+#include "core/fileformat/saveW715.h"
+#include "core/fileformat/savenetwerk.h"
 #include "core/model/aanmaken.h"
 #include "core/model/calccontrol.h"
 #include "core/model/netwerk.h"
@@ -122,6 +124,21 @@ std::optional<T> ReadWrittenTwice(std::string_view target, const std::uint8_t* d
   if (!read(first.string(), again, message) || !write(second.string(), again, message)) __builtin_trap();
   if (ReadFileBytes(first) != ReadFileBytes(second)) __builtin_trap();
   return again;
+}
+
+// The network saved as the program saves it and opened again: the save succeeds, the file
+// opens with code 0 and no message, and it gives the same text again. Anything else is a
+// finding: a path into the model took what the file cannot hold as it was.
+inline void SavedNetworkReopens(const TNetwerk& network, std::string_view target) {
+  const auto file = ScratchFolder(target) / "bewaard.wnf";
+  if (!SaveNetworkFile(network, file.string(), FormatVersionCurrent, false)) __builtin_trap();
+  TNetwerk* again = CreateNetwork();
+  TStringList messages;
+  const bool same = OpenNetworkFile(*again, file.string(), messages) == OpenNetworkFileRead && messages.Empty() &&
+                    BuildNetworkTextW7_15(*again) == BuildNetworkTextW7_15(network);
+  ClearNetwork(*again);
+  FreeNetwork(again);
+  if (!same) __builtin_trap();
 }
 
 // The workbook the builder holds, and the text of each of its cells, as the type library

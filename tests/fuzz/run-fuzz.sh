@@ -8,7 +8,7 @@
 #   tests/fuzz/run-fuzz.sh --seeds [target...]
 #
 # Targets: network workbook xlsx_parts ini batch profile result import macro soap wms kml
-# lines phaseorder netlocations mapsettings pdonline tiles protection typeviewer route (all by
+# lines phaseorder netlocations mapsettings pdonline tiles protection typeviewer route editgrid (all by
 # default); -t is per target (600; 0 runs nothing, for a coverage report of the corpus there
 # is). --coverage then replays each corpus in the fuzz-coverage build and prints the lines
 # and branches of the reader's sources that the corpus reached. --seeds builds the targets
@@ -35,7 +35,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 [ ${#targets[@]} -eq 0 ] && targets=(network workbook xlsx_parts ini batch profile result import macro soap wms kml
-  lines phaseorder netlocations mapsettings pdonline tiles protection typeviewer route)
+  lines phaseorder netlocations mapsettings pdonline tiles protection typeviewer route editgrid)
 
 # The inputs a target starts from: its seeds and the files of the tree that it reads.
 inputs() {
@@ -55,6 +55,8 @@ inputs() {
     protection) ls -d examples/*.wnf tests/fixtures/hostile/network-inrush-*.wnf ;;
     typeviewer) ls -d examples/Types.xlsx ;;
     route) ls -d tests/fixtures/hostile/route-*.xml ;;
+    editgrid) ls -d tests/fixtures/hostile/editgrid-*.bin ;;
+    import) ls -d tests/fixtures/hostile/import-*.txt ;;
   esac
 }
 
@@ -127,6 +129,7 @@ sources() {
     protection) echo "src/core/protection/beveiligingsgrafiek.cpp src/core/engineering/protcurves.cpp" ;;
     typeviewer) echo "src/core/typelib/typeviewer.cpp src/core/typelib/typeviewer_paginas.cpp src/core/typelib/typeexport.cpp" ;;
     route) echo "src/core/windows/map/antwoordwaarden.cpp src/core/windows/map/kaartsoap.cpp" ;;
+    editgrid) echo "src/core/windows/editors/feditgrid.cpp" ;;
   esac
 }
 

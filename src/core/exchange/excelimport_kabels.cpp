@@ -6,6 +6,7 @@
 #include "core/exchange/excelimport.h"
 #include "core/exchange/excelimportblad.h"
 #include "core/model/aanmaken.h"
+#include "core/model/invoergrenzen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/omschrijving.h"
@@ -284,14 +285,20 @@ void ImportBranchSheet(const TWorksheet& worksheet, TImportContext& context, uin
     for (int g : {vkOmschrijving})
       if (header.Has(g)) t[g] = reader.Text(row, header.Col(g), state);
     for (int g : {ckLengte, ckFaal, ckReparatie, ckOnderhoudFreq, ckOnderhoudDuur, ckOnderhoudAfbreek, ckMofFaal,
-                  ckMofGX, ckMofGY, vkR, vkX, vkC, vkR0, vkX0, vkC0, vkInom1, vkInom2, vkInom3, vkIk1s})
+                  vkR, vkX, vkC, vkR0, vkX0, vkC0, vkInom1, vkInom2, vkInom3, vkIk1s})
       if (header.Has(g)) v[g] = reader.Real(row, header.Col(g), state, t[g]);
+    // Coordinates as the dialogs take them.
+    const auto coordinate = [&](int32_t col, std::string& text) {
+      return reader.RealInRange(row, col, state, text, -GeoCoordinaatGrens, GeoCoordinaatGrens);
+    };
+    for (int g : {ckMofGX, ckMofGY})
+      if (header.Has(g)) v[g] = coordinate(header.Col(g), t[g]);
     const TRowRemarks remarks = ReadRowRemarks(reader, header, row, state);
     std::vector<std::pair<double, double>> points;
     for (std::size_t n = 0; n < pairs; ++n) {
       std::string xt, yt;
-      const double x = reader.Real(row, gxCols[n], state, xt);
-      const double y = reader.Real(row, gyCols[n], state, yt);
+      const double x = coordinate(gxCols[n], xt);
+      const double y = coordinate(gyCols[n], yt);
       if (x != 0 && y != 0) points.emplace_back(x, y);
     }
     const TKabeltype* type = nullptr;
@@ -303,8 +310,12 @@ void ImportBranchSheet(const TWorksheet& worksheet, TImportContext& context, uin
         state.Error = true;
       }
     }
-    if (cables && !t[ckLengte].empty() && v[ckLengte] < 1) {
+    if (cables && !t[ckLengte].empty() && v[ckLengte] < KabelLengteMinimum) {
       context.ErrorList.Add(Vertaal("Lengte te klein in rij") + " " + std::to_string(row) + ".");
+      state.Error = true;
+    } else if (!t[ckLengte].empty() && v[ckLengte] > KabelLengteMaximum) {
+      // As the cable dialog refuses it, for a new part and a changed one alike.
+      context.ErrorList.Add(Vertaal("Lengte te groot in rij") + " " + std::to_string(row) + ".");
       state.Error = true;
     }
     if (state.Error) continue;

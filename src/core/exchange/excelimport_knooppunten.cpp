@@ -2,6 +2,7 @@
 #include "core/engineering/teksthulp.h"
 #include "core/exchange/excelimport.h"
 #include "core/exchange/excelimportblad.h"
+#include "core/model/invoergrenzen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/predicaten.h"
@@ -102,8 +103,14 @@ void ImporteerKnooppunten(const TWorksheet& worksheet, TImportContext& context) 
     const std::string kort = textOf(nkKort);
     std::string gText, gxText, gyText, revText, faalText;
     const double g = realOf(nkG, gText);
-    const double gx = realOf(nkGX, gxText);
-    const double gy = realOf(nkGY, gyText);
+    // Coordinates as the node dialog takes them.
+    const auto coordinateOf = [&](int group, std::string& t) {
+      return header.Has(group) ? reader.RealInRange(row, header.Col(group), state, t, -GeoCoordinaatGrens,
+                                                    GeoCoordinaatGrens)
+                               : (t.clear(), 0.0);
+    };
+    const double gx = coordinateOf(nkGX, gxText);
+    const double gy = coordinateOf(nkGY, gyText);
     const std::string notitie = textOf(nkNotitie);
     const double revisie = header.Has(nkRevisie) ? reader.DateTime(row, header.Col(nkRevisie), state, revText) : 0;
     const double faal = realOf(nkFaal, faalText);

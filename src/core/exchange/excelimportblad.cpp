@@ -148,6 +148,18 @@ int32_t TCellReader::IntegerInRange(int32_t row, int32_t col, TRowState& state, 
   return 0;
 }
 
+double TCellReader::RealInRange(int32_t row, int32_t col, TRowState& state, std::string& text, double lo,
+                                double hi) const {
+  const double value = Real(row, col, state, text);
+  if (text.empty() || (value >= lo && value <= hi)) return value;
+  Fail(row, col, Quoted(text) + " " + Vertaal("ligt buiten het bereik") + " " + FormatFloatAuto(lo) + " " +
+                     Vertaal("tot") + " " + FormatFloatAuto(hi));
+  text.clear();
+  state.Error = true;
+  --state.Filled;
+  return 0;
+}
+
 bool TCellReader::Boolean(int32_t row, int32_t col, TRowState& state, std::string& text) const {
   const bool before = state.Error;
   text = Text(row, col, state);

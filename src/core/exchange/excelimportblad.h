@@ -90,6 +90,9 @@ class TCellReader {
   // An integer that a narrower field must hold: outside lo..hi it fails like a bad number.
   int32_t IntegerInRange(int32_t row, int32_t col, TRowState& state, std::string& text, int32_t lo,
                          int32_t hi) const;
+  // A real that a field holds only within lo..hi (the range its property dialog accepts):
+  // outside it fails like a bad number.
+  double RealInRange(int32_t row, int32_t col, TRowState& state, std::string& text, double lo, double hi) const;
   bool Boolean(int32_t row, int32_t col, TRowState& state, std::string& text) const;
   double DateTime(int32_t row, int32_t col, TRowState& state, std::string& text) const;
 

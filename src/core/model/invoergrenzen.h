@@ -1,5 +1,6 @@
-// The ranges the property dialogs accept for values that commands outside them set as well
-// (the map's edit commands from a service's answer), in one place so that both check alike.
+// The ranges the property dialogs accept for values that other paths set as well (the map's
+// edit commands from a service's answer, the edit grid, the Excel import, the short-circuit
+// current file), in one place so that every path checks alike.
 #pragma once
 
 namespace wexa {
@@ -10,5 +11,7 @@ inline constexpr double GeoCoordinaatGrens = 100000000;
 // The length of a cable part in metres.
 inline constexpr double KabelLengteMinimum = 1;
 inline constexpr double KabelLengteMaximum = 1000000;
+// A source's short-circuit power Sk"nom in MVA: from 0 to KortsluitvermogenMaximum.
+inline constexpr double KortsluitvermogenMaximum = 100000000;
 
 }  // namespace wexa

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <variant>
 
@@ -34,6 +35,8 @@
 #include "core/model/types.h"
 #include "core/model/vrijgeven.h"
 #include "core/model/zoeken.h"
+#include "core/model/invoergrenzen.h"
+#include "fuzz/importtekst.h"
 #include "platform/workbookwriter.h"
 #include "testpaths.h"
 
@@ -277,6 +280,41 @@ TEST(ImportDriver, MalformedSheetsGiveTheirLineAndLeaveTheRow) {
   EXPECT_EQ(Lines(run.Errors), (std::vector<std::string>{"Foutwaarde #N/A in A2 van blad Knooppunten."}));
   EXPECT_DOUBLE_EQ(net.k2->G, 0.7);  // the next row still counts
   EXPECT_EQ(Lines(run.Summary), (std::vector<std::string>{"1 records verwerkt.", "1 objecten geüpdatet."}));
+}
+
+// Values the property dialogs refuse are refused by the import as well, row by row: a node's
+// X of 1e300 (the sheet of the import's damaged-file fixture), a cable length of 5,000,000 m
+// and a point of a cable's course beyond the coordinates. Nothing of such a row is taken.
+TEST(ImportDriver, ValuesTheDialogsRefuseAreRefusedWithTheirRow) {
+  const fs::path dir = TestFolder();
+  std::ifstream fixture(fs::path(testpaths::FixturesDir()) / "hostile" / "import-node-x.txt", std::ios::binary);
+  const std::string nodeSheet{std::istreambuf_iterator<char>(fixture), {}};
+  const struct {
+    const char* name;
+    std::string sheets;
+    std::string error;
+  } cases[] = {
+      {"node X", nodeSheet,
+       "\"1e+300\" ligt buiten het bereik " + FormatFloatAuto(-GeoCoordinaatGrens) + " tot " +
+           FormatFloatAuto(GeoCoordinaatGrens) + " in B2 van blad Knooppunten."},
+      {"cable length", "@Kabels\n$NAAM\tTYPE\tLENGTE\nC12\t4x150Al\t5000000\n", "Lengte te groot in rij 2."},
+      {"cable course", "@Kabels\n$NAAM\tGX\tGY\nC12\t155000\t-1e300\n",
+       "\"-1e+300\" ligt buiten het bereik " + FormatFloatAuto(-GeoCoordinaatGrens) + " tot " +
+           FormatFloatAuto(GeoCoordinaatGrens) + " in C2 van blad Kabels."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TImportNet net;
+    net.k1->Naam = "MS-veld Akkerweg";
+    const std::string before = Saved(*net.net, dir / "voor.wnf");
+    TWritableWorkbook book;
+    fuzzsupport::SheetsFromText(c.sheets, book);
+    book.Save(dir / "blad.xlsx");
+    TRun run(net, dir / "blad.xlsx");
+    EXPECT_TRUE(run.Result);
+    EXPECT_EQ(Lines(run.Errors), std::vector<std::string>{c.error});
+    EXPECT_EQ(Saved(*net.net, dir / "na.wnf"), before);
+  }
 }
 
 TEST(ImportLoads, PowersFromAnyTwoQuantities) {

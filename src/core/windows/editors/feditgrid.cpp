@@ -10,6 +10,7 @@
 #include "core/model/annotaties.h"
 #include "core/model/dwtrafo.h"
 #include "core/model/elementen.h"
+#include "core/model/invoergrenzen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/numhelpers.h"
@@ -181,16 +182,19 @@ double NaarKV(double volt, double unom) { return unom >= 1.0 ? volt / 1000.0 : v
 
 bool Binnen(double v, double a, double b) { return v >= std::min(a, b) && v <= std::max(a, b); }
 
-// The checks of particular attributes, once the cell fits its kind.
+// The checks of particular attributes, once the cell fits its kind. Where the property
+// dialog of the field has a range, the grid takes no value outside it.
 bool ControleerWaarde(const TEditGridSoort& s, const TEditGridRij& rij, const TEditGridBlad& blad, int32_t n,
                       std::string_view tekst) {
   double v = 0;
   if (!LeesReeel(tekst, v)) return true;  // texts and switches: the kind check said it all
   TKardonObject* o = rij.Object;
   switch (s.ObjectSoort) {
-    case okKnooppunt: return n != 112 || (v >= 0 && v <= 10);
+    case okKnooppunt:
+      if (n == 114 || n == 115) return std::fabs(v) <= GeoCoordinaatGrens;
+      return n != 112 || (v >= 0 && v <= 10);
     case okTak:
-      if (s.Soort == tkKabel && n == 161) return v >= 1;
+      if (s.Soort == tkKabel && n == 161) return v >= KabelLengteMinimum && v <= KabelLengteMaximum;
       if (s.Soort == tkTrafo && n == 141) {
         const TTrafotype* t = static_cast<TTrafo*>(o)->TrafoType;
         return !t || Binnen(v, t->Tapmin, t->Tapmax);
@@ -207,6 +211,7 @@ bool ControleerWaarde(const TEditGridSoort& s, const TEditGridRij& rij, const TE
   const double p = ConvertPowerFromDisplayUnit(v);
   switch (s.Soort) {
     case ekNetvoeding: {
+      if (n == 149) return v >= 0 && v <= KortsluitvermogenMaximum;
       if (n != 161 && n != 162) return true;
       const double u = NaarKV(v, unom);
       double ondergrens = 0.5 * unom;

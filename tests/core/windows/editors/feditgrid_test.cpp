@@ -8,6 +8,8 @@
 #include "core/model/texthelpers.h"
 #include "core/model/types.h"
 #include "editorsopzet.h"
+#include "fuzz/editgridinvoer.h"
+#include "testpaths.h"
 #include "platform/clock.h"
 #include "platform/vertaal.h"
 
@@ -185,6 +187,12 @@ TEST_F(EditGrid, ABadCellBlocksOKAndNothingIsWritten) {
       {"Netvoeding", 0, 161, "100"},   // below half the node voltage
       {"Speciale transformator", 0, 141, "6"},  // outside the type's taps
       {"Kabel", 0, 161, "0,5"},        // shorter than 1 m
+      {"Kabel", 0, 161, "5000000"},    // longer than the cable dialog's 1,000,000 m
+      {"Kabel", 0, 161, "1e300"},
+      {"Knooppunt", 0, 114, "1e300"},  // beyond the node dialog's coordinates
+      {"Knooppunt", 0, 115, "-100000001"},
+      {"Netvoeding", 0, 149, "1e300"},  // beyond the source dialog's 10^8 MVA
+      {"Netvoeding", 0, 149, "-1"},
       {"Kabel", 0, 106, "In"},         // the switch words are exact
   };
   for (const TGeval& g : gevallen) {
@@ -210,6 +218,39 @@ TEST_F(EditGrid, ABadCellBlocksOKAndNothingIsWritten) {
     EXPECT_THAT(Verschillen(voor, k.net), IsEmpty());
     EXPECT_TRUE(ls->Selected);
     EXPECT_EQ(Snapshots(), 0u);
+    undo.clear();
+  }
+}
+
+// Pastes as the edit grid's fuzz target makes them, into the low-voltage example with
+// everything on its first sheet selected: 1e300 as the first cable's length and as the first
+// node's X. OK refuses the cell, as the dialogs refuse the value, and nothing is written.
+TEST_F(EditGrid, APasteTheDialogsWouldRefuseIsRefusedOnOK) {
+  const struct {
+    const char* fixture;
+    const char* tab;
+    int32_t nummer;
+  } gevallen[] = {{"editgrid-cable-length.bin", "Kabel", 161}, {"editgrid-node-x.bin", "Knooppunt", 114}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.fixture);
+    TNetworkHolder net;
+    OpenVoorbeeld(*net, "lv-example.wnf");
+    TSheet* blad = EersteBlad(*net);
+    SelectAllOnSheet(*net, blad);
+    VulEditGrid(*catalogus, *net, blad, grid);
+    const std::string bytes = ReadFileBytes(std::string(testpaths::FixturesDir()) + "/hostile/" + g.fixture);
+    fuzzsupport::TEditGridInvoer invoer;
+    ASSERT_TRUE(fuzzsupport::LeesEditGridInvoer(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), grid,
+                                                invoer));
+    ASSERT_EQ(invoer.Tab, static_cast<size_t>(Tab(g.tab)));
+    ASSERT_TRUE(PlakCellen(grid.Bladen[invoer.Tab], invoer.Selectie, invoer.Klembord));
+    EXPECT_EQ(Cel(g.tab, 0, g.nummer), "1e300");
+    const std::string bestand = Bewaard(*net, "voor.wnf");
+    EXPECT_FALSE(OK(*net, blad));
+    EXPECT_EQ(fout.Blad, Tab(g.tab));
+    EXPECT_EQ(fout.Rij, 0);
+    EXPECT_EQ(fout.Kolom, Kolom(Blad(g.tab), g.nummer));
+    EXPECT_EQ(Bewaard(*net, "na.wnf"), bestand);
     undo.clear();
   }
 }
