@@ -8,6 +8,7 @@
 #include "core/model/aanmaken.h"
 #include "core/model/elementen.h"
 #include "core/model/gedeeld.h"
+#include "core/model/invoergrenzen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
@@ -87,8 +88,9 @@ int LeesKortsluitvermogens(TNetwerk& network, const std::string& fileName, TStri
         double ik = 0;
         if (!TryParseFloatText(f.value, ik)) continue;
         const double sk = std::sqrt(3.0) * ik * node->Unom;
-        if (!std::isfinite(sk) || !(sk > 0)) {
-          // A zero, negative or unusable power would silently change the calculation inputs.
+        if (!(sk > 0 && sk <= KortsluitvermogenMaximum)) {
+          // A zero, negative or unusable power would silently change the calculation inputs,
+          // and one that the source dialog refuses would not survive the next save.
           messages.Add(Vertaal("Kortsluitstroom overgeslagen bij") + " " + node->Naam + ": Ik\"=" + f.value);
           break;
         }

@@ -5,8 +5,13 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "core/model/gedeeld.h"
+#include "core/model/invoergrenzen.h"
+#include "testpaths.h"
 #include "labeltesthulp.h"
 
 namespace wexa {
@@ -80,6 +85,38 @@ TEST_F(SetUpHelperTest, ShortCircuitCurrentsBecomeSourcePowersByNameIdOrForAll) 
   EXPECT_EQ(zs->Sk2nom, 1);
   EXPECT_EQ(a->Bijzonderheden.Values("Ik\""), "12,5");
   EXPECT_EQ(messages.Count(), 5);  // four changes and the one passed over
+}
+
+// A power that the source dialog refuses (above 10^8 MVA, or none) is passed over with the
+// file's message, so that no saved network holds what its reader refuses.
+TEST_F(SetUpHelperTest, ACurrentWhosePowerTheSourceDialogRefusesIsPassedOver) {
+  const struct {
+    const char* current;  // kA at 10 kV
+    bool taken;
+  } cases[] = {{"5773502", true}, {"5773503", false}, {"1e300", false}, {"-5", false}, {"0", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.current);
+    TKnooppunt* a = t.Node();
+    a->Naam = std::string("A") + c.current;
+    a->Unom = 10;
+    TNetvoeding* s = Source(a);
+    TStringList messages;
+    EXPECT_EQ(LeesKortsluitvermogens(*t.net, WriteFile(a->Naam + "\t\t" + c.current + "\r\n"), messages), c.taken ? 1 : 0);
+    EXPECT_EQ(s->Sk2nom != 1, c.taken);
+    EXPECT_LE(s->Sk2nom, KortsluitvermogenMaximum);
+    if (!c.taken) EXPECT_EQ(messages.Lines(), std::vector<std::string>{"Kortsluitstroom overgeslagen bij " + a->Naam +
+                                                                       ": Ik\"=" + c.current});
+  }
+  // The file of the medium-voltage example's source, with 1e300 kA.
+  TKnooppunt* os = t.Node();
+  os->Naam = "OS Rietveld 10 kV";
+  os->Unom = 10;
+  TNetvoeding* s = Source(os);
+  std::ifstream fixture(std::string(testpaths::FixturesDir()) + "/hostile/kortsluitstromen-1e300.txt", std::ios::binary);
+  TStringList messages;
+  EXPECT_EQ(LeesKortsluitvermogens(*t.net, WriteFile(std::string(std::istreambuf_iterator<char>(fixture), {})), messages), 0);
+  EXPECT_EQ(s->Sk2nom, 1);
+  EXPECT_EQ(messages.Lines(), std::vector<std::string>{"Kortsluitstroom overgeslagen bij OS Rietveld 10 kV: Ik\"=1e300"});
 }
 
 TEST_F(SetUpHelperTest, AMissingFileChangesNothingAndSaysNothing) {
