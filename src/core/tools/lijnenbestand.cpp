@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/exchange/tabel.h"
+#include "core/model/invoergrenzen.h"
 #include "core/model/texthelpers.h"
 #include "core/model/types.h"
 #include "core/tools/rekenhulpveld.h"
@@ -100,6 +101,10 @@ bool CheckLinesFileNames(const TLijnenBestand& b, std::string& melding) {
     std::set<std::string> gezien;
     for (size_t i = 0; i < lijst.size(); ++i) {
       const std::string sleutel = LijnenSleutel(lijst[i].Naam, woord, i + 1);
+      if (std::string fout = NaamSleutelFout(sleutel); !fout.empty()) {
+        melding = "\"" + sleutel + "\": " + fout;
+        return false;
+      }
       if (!gezien.insert(Utf8UpperCase(sleutel)).second) {
         melding = Vertaal("Twee namen verschillen alleen in hoofdletters:") + " " + sleutel;
         return false;

@@ -26,7 +26,8 @@ std::string LijnTypeNaam(const TAarddraad& e);
 // (from 1) when the name is blank.
 std::string LijnenSleutel(const std::string& naam, const char* woord, size_t positie);
 // Two circuits (or earth wires) whose keys differ only in letter case would share one line of
-// the file, and the first would be lost: refused with the names.
+// the file, and the first would be lost; a key the file would give back otherwise, or not at
+// all (NaamSleutelFout), would lose or change its circuit: both refused with the names.
 bool CheckLinesFileNames(const TLijnenBestand& b, std::string& melding);
 // The file exists and is not an overhead-line file: writing into it would change a file of
 // another kind, which the caller asks about first.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/model/invoergrenzen.h"
 #include "platform/utf8.h"
 
 namespace wexa {
@@ -13,6 +14,10 @@ bool IsGeldigeDefinitieNaam(const std::string& naam, const std::vector<std::stri
   }
   if (naam.find_first_of("=[;\r\n") != std::string::npos) {
     melding = Vertaal("Een naam mag geen \"=\", \"[\", \";\" of regelovergang bevatten.");
+    return false;
+  }
+  if (std::string fout = NaamSleutelFout(naam); !fout.empty()) {
+    melding = fout;
     return false;
   }
   for (const std::string& a : andere)
