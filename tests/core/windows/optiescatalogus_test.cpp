@@ -7,6 +7,7 @@
 #include "core/model/options.h"
 #include "core/windows/main/optiesbestand.h"
 #include "core/windows/main/rtftekst.h"
+#include "testpaths.h"
 
 namespace wexa {
 namespace optiescatalogus_test {
@@ -257,6 +258,30 @@ TEST(RtfTekst, KeepsWordsAndParagraphsOnly) {
   EXPECT_FALSE(RtfNaarTekst("{\\rtf1" + std::string(200, '{'), t));
   EXPECT_TRUE(RtfNaarTekst("{\\rtf1 onaf", t));  // an unclosed file still gives its text
   EXPECT_EQ(t, "onaf");
+}
+
+// Plain 8-bit bytes are characters of the file's code page, as escaped ones are; control bytes
+// are no text.
+TEST(RtfTekst, PlainBytesAreReadInTheCodePage) {
+  const struct {
+    std::string rtf, tekst;
+  } gevallen[] = {
+      {"{\\rtf1\\ansi\\ansicpg1252 Caf\xe9 De Kroon}", "Caf\xC3\xA9 De Kroon"},
+      {"{\\rtf1 \x80\\'e9\xe9}", "\xE2\x82\xAC\xC3\xA9\xC3\xA9"},
+      {"{\\rtf1 a\x01\tb\x7f\x1b" "c}", "abc"},
+      {"{\\rtf1\\uc1\\u8364\xe9x}", "\xE2\x82\xAC" "x"},  // the byte is the \u's stand-in
+  };
+  std::string t;
+  for (const auto& g : gevallen) {
+    ASSERT_TRUE(RtfNaarTekst(g.rtf, t)) << g.rtf;
+    EXPECT_EQ(t, g.tekst) << g.rtf;
+  }
+  bool isHtml = true;
+  std::string fout;
+  ASSERT_TRUE(LeesBedrijfsinfo(std::string(testpaths::FixturesDir()) + "/hostile/company-cp1252.rtf", t, isHtml, fout))
+      << fout;
+  EXPECT_FALSE(isHtml);
+  EXPECT_EQ(t, "Caf\xC3\xA9 De Kroon");
 }
 
 // A press in footer file edit k opens the dialog its item's content asks for, started at the

@@ -35,7 +35,7 @@ bool RtfNaarTekst(std::string_view rtf, std::string& tekst) {
     int UcOverslaan = 1;
   };
   std::vector<TGroep> stapel{TGroep{}};
-  std::string bytes;  // CP1252 bytes of \'hh escapes waiting to be decoded
+  std::string bytes;  // CP1252 bytes (of \'hh escapes or plain) waiting to be decoded
   auto spoel = [&] {
     if (!bytes.empty()) {
       tekst += Cp1252ToUtf8(bytes);
@@ -115,7 +115,9 @@ bool RtfNaarTekst(std::string_view rtf, std::string& tekst) {
       else if (woord == "bullet") tekst += "\u2022";
       continue;
     }
-    if (c == '\r' || c == '\n') {
+    // Line breaks and other control bytes are no text of an RTF file.
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F) {
       ++i;
       continue;
     }
@@ -125,8 +127,13 @@ bool RtfNaarTekst(std::string_view rtf, std::string& tekst) {
       continue;
     }
     if (!overslaan) {
-      spoel();
-      tekst += c;
+      // An 8-bit byte is a character of the file's code page, as an escaped one is.
+      if (b >= 0x80) {
+        bytes += c;
+      } else {
+        spoel();
+        tekst += c;
+      }
     }
     ++i;
   }
