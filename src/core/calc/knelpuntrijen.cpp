@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "core/calc/knelpuntinvoer.h"
@@ -24,6 +22,8 @@
 #include "core/model/takken.h"
 #include "core/model/texthelpers.h"
 #include "platform/cp1252.h"
+#include "platform/envfile.h"
+#include "platform/errors.h"
 #include "platform/inifile.h"
 #include "platform/stringlist.h"
 #include "platform/utf8.h"
@@ -353,12 +353,13 @@ bool ReadDataLinkConnection(const std::string& folder, std::string& connection, 
                             const std::string& defaultConnection) {
   connection.clear();
   const std::string path = DataLinkPath(folder);
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) {
-    error = "Kan het bestand niet lezen. UDL=" + path;
+  std::string bytes;
+  try {
+    bytes = ReadFileBytes(PathFromUtf8(path), MaxDataLinkBytes);
+  } catch (const EWexaError& e) {
+    error = "Kan het bestand niet lezen (" + std::string(e.what()) + "). UDL=" + path;
     return false;
   }
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string text;
   if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE)
     text = knelpuntrijen_detail::Utf16LeToUtf8(std::string_view(bytes).substr(2));

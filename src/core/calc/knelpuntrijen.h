@@ -133,7 +133,9 @@ std::string DataLinkPath(const std::string& folder);
 // the file in UTF-16LE (with its byte order mark) or in 8-bit text. False with a message
 // naming the file, never the connection string, when it cannot be read or holds none.
 // A default connection (a setting of the caller, none built in) stands in for a file without
-// the key; a file that is missing or unreadable is still an error.
+// the key; a file that is missing, unreadable or larger than MaxDataLinkBytes (a data-link
+// file holds a few lines) is still an error.
+inline constexpr std::uintmax_t MaxDataLinkBytes = std::uintmax_t(1) << 20;
 bool ReadDataLinkConnection(const std::string& folder, std::string& connection, std::string& error,
                             const std::string& defaultConnection = {});
 

@@ -148,6 +148,11 @@ TEST(BottleneckRows, TheConnectionOfADataLinkFile) {
   EXPECT_FALSE(ReadDataLinkConnection(folder.path.string(), connection, error));
   EXPECT_EQ(error.find("geheim12"), std::string::npos);
   EXPECT_TRUE(connection.empty());
+  // A file larger than any data-link file is refused before it is read, the key in front and all.
+  folder.Write("[oledb]\nProvider=MSDASQL.1\n" + std::string(MaxDataLinkBytes, ' '));
+  EXPECT_FALSE(ReadDataLinkConnection(folder.path.string(), connection, error));
+  EXPECT_NE(error.find("UDL=" + (folder.path / "connection.udl").string()), std::string::npos) << error;
+  EXPECT_TRUE(connection.empty());
 }
 
 }  // namespace
