@@ -12,6 +12,7 @@
 #include <QtGui/QAction>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -24,11 +25,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/engineering/geo.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
@@ -392,6 +395,168 @@ TEST(RoutaraGeo, TheNetLocationPanelOpensAStationsNetworkAndShowsItsSheet) {
         EXPECT_EQ(KardonForm->NetwerkVensters().size(), vensters);
         EXPECT_TRUE(boom->topLevelItem(0)->child(0)->icon(0).isNull());
       });
+}
+
+// Waits, events going, until the window is the active one.
+bool Actief(QWidget& w) {
+  w.raise();
+  w.activateWindow();
+  QElapsedTimer t;
+  t.start();
+  while (QApplication::activeWindow() != &w && t.elapsed() < 3000) {
+    QCoreApplication::processEvents();
+    QThread::msleep(5);
+  }
+  return QApplication::activeWindow() == &w;
+}
+
+// A key as it comes from the keyboard into the window in front: to its focused widget.
+void Toets(QWidget& venster, int toets, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+  QWidget* doel = QApplication::focusWidget() && QApplication::focusWidget()->window() == &venster
+                      ? QApplication::focusWidget()
+                      : &venster;
+  for (QEvent::Type soort : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent e(soort, toets, mod);
+    QCoreApplication::sendEvent(doel, &e);
+  }
+  QCoreApplication::processEvents();
+}
+
+// With the map window in front each key its commands name runs the map's own command, never
+// the main window's command of the same key: the options, help, the search, the net-location
+// file opened and saved, the drag undone, back to the main window. There Ctrl+S saves the
+// network again. A net location's label box is where the press takes the station.
+TEST(RoutaraToetsen, TheWindowInFrontTakesItsOwnKeys) {
+  const fs::path map = EigenMap("routaratoetsen");
+  const fs::path nlf = map / "stations.nlf";
+  auto opties = [&](TRZOptions& o) {
+    Offline(map)(o);
+    o.EditModeEnabled = true;
+  };
+  MetKaart(map, opties, [&](TNetwerkVenster& v, TRoutaraForm& r, TScriptedUserInterface& ui) {
+    TKardonForm& hoofd = *KardonForm;
+    TKaartVenster& k = r.Logica();
+    r.resize(1100, 760);
+    QCoreApplication::processEvents();
+    QWidget* beeld = r.centralWidget();
+    // A net location at an empty place of the view, read from its file.
+    double gx, gy, lat, lon;
+    k.Grondpunt(200, 200, gx, gy);
+    ConvertMercatorToWGS84(lat, lon, gx, gy);
+    std::ofstream(nlf) << std::setprecision(12) << "[Netlocaties]\r\n1=0 'Oost' 'AKW' 'Akkerweg' \""
+                       << (map / "lv-geo-example.wnf").string() << "\" " << lon << " " << lat << " '' 255\r\n";
+    ASSERT_TRUE(k.LoadNetlocatieFile(nlf.string()));
+    r.Actie("EditModeActn")->trigger();
+    ASSERT_TRUE(k.Acties.Aan("EditModeActn"));
+    // Taken by the middle of its label, over the name, and dragged 40 pixels to the east.
+    const QPoint midden(200 + 14, 200 + 8);
+    Muis(beeld, QEvent::MouseMove, midden, Qt::NoButton);
+    EXPECT_EQ(k.Wijzen.nPointedStation, 0);
+    Muis(beeld, QEvent::MouseButtonPress, midden, Qt::LeftButton);
+    EXPECT_EQ(k.KaartSelectedStation, k.Netlocaties.Stations[0].get());
+    for (int i = 1; i <= 4; ++i) Muis(beeld, QEvent::MouseMove, midden + QPoint(10 * i, 0), Qt::LeftButton);
+    Muis(beeld, QEvent::MouseButtonRelease, midden + QPoint(40, 0), Qt::NoButton);
+    double ex, ey, elat, elon;
+    k.Grondpunt(midden.x() + 40, midden.y(), ex, ey);
+    ConvertMercatorToWGS84(elat, elon, ex, ey);
+    EXPECT_NEAR(k.Netlocaties.Stations[0]->X, elon, 1e-9);
+    ASSERT_TRUE(r.Actie("SaveActn")->isEnabled());
+    // A joint selected by a click on it.
+    TKnooppunt* gekozen = Knoop(v, "Kerkstraat mof 1");
+    ASSERT_NE(gekozen, nullptr);
+    Muis(beeld, QEvent::MouseButtonPress, OpScherm(r, *gekozen), Qt::LeftButton);
+    Muis(beeld, QEvent::MouseButtonRelease, OpScherm(r, *gekozen), Qt::NoButton);
+    ASSERT_TRUE(gekozen->Selected);
+
+    // The map's hooks that open its own windows, counted instead.
+    int optiesGetoond = 0, helpGetoond = 0;
+    k.ToonOpties = [&] { ++optiesGetoond; return false; };
+    k.ToonHelp = [&] { ++helpGetoond; };
+    QStringList modaal;  // a modal window a key opens is closed as Escape would
+    QTimer sluiter;
+    sluiter.setInterval(40);
+    QObject::connect(&sluiter, &QTimer::timeout, [&] {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        modaal << d->metaObject()->className();
+        d->reject();
+      }
+    });
+    sluiter.start();
+    int hoofdActies = 0;
+    for (QAction* a : hoofd.actions()) QObject::connect(a, &QAction::triggered, &sluiter, [&] { ++hoofdActies; });
+    struct TSleutel {
+      const char* actie;
+      int toets;
+      Qt::KeyboardModifiers mod;
+      bool aan;  // offered in this window (the picture and the fireworks need the 3D view)
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const TSleutel sleutels[] = {
+        {"RZOptiesActn", Qt::Key_F11, {}, true},    {"HelpActn", Qt::Key_F1, {}, true},
+        {"ZoekenActn", Qt::Key_F, ctrl, true},      {"FileOpen1", Qt::Key_O, ctrl, true},
+        {"ZoomInActn", Qt::Key_Plus, {}, true},     {"ZoomInActn", Qt::Key_Equal, {}, true},
+        {"ZoomOutActn", Qt::Key_Minus, {}, true},   {"ZoomSelectedActn", Qt::Key_9, {}, true},
+        {"ZoomNetwerkActn", Qt::Key_0, {}, true},   {"SaveActn", Qt::Key_S, ctrl, true},
+        {"BeeldOpslaanActn", Qt::Key_B, ctrl, !Vlak(r)}, {"FireWorksActn", Qt::Key_F3, {}, !Vlak(r)},
+        {"ReturnKardonActn", Qt::Key_F10, {}, true}};
+    for (const TSleutel& t : sleutels) {
+      ASSERT_TRUE(Actief(r)) << t.actie;
+      QAction* a = r.Actie(t.actie);
+      ASSERT_NE(a, nullptr) << t.actie;
+      EXPECT_EQ(a->isEnabled(), t.aan) << t.actie;
+      const bool aan = a->isEnabled();
+      int keer = 0;
+      QObject c;
+      QObject::connect(a, &QAction::triggered, &c, [&] { ++keer; });
+      Toets(r, t.toets, t.mod);
+      EXPECT_EQ(keer, aan ? 1 : 0) << t.actie << " " << QKeySequence(t.toets | t.mod).toString().toStdString();
+      EXPECT_EQ(hoofdActies, 0) << "the main window took " << t.actie << "'s key";
+    }
+    sluiter.stop();
+    EXPECT_EQ(optiesGetoond, 1);
+    EXPECT_EQ(helpGetoond, 1);
+    EXPECT_EQ(modaal, QStringList{"wexa::TRoutarazoekForm"});
+    ASSERT_FALSE(ui.Asked.empty());
+    bool openGevraagd = false;
+    for (const auto& a : ui.Asked)
+      openGevraagd = openGevraagd || (a.Kind == TScriptedUserInterface::TAskKind::OpenFile &&
+                                      a.Choice.Title == "Open netlocatiebestand");
+    EXPECT_TRUE(openGevraagd);
+    EXPECT_EQ(QApplication::activeWindow(), &hoofd);  // F10: back to the schematic editor
+    // Ctrl+S wrote the moved station into its file.
+    EXPECT_FALSE(k.bNetlocatieConfigChanged);
+    ASSERT_TRUE(k.LoadNetlocatieFile(nlf.string()));
+    ASSERT_EQ(k.Netlocaties.Stations.size(), 1u);
+    EXPECT_NEAR(k.Netlocaties.Stations[0]->X, elon, 1e-7);
+
+    // A joint dragged in the map and undone by Ctrl+Z there.
+    TKnooppunt* knoop = Knoop(v, "Kerkstraat mof 3");
+    ASSERT_NE(knoop, nullptr);
+    const double kx = knoop->GX, ky = knoop->GY;
+    ASSERT_TRUE(Actief(r));
+    const QPoint van = OpScherm(r, *knoop);
+    Muis(beeld, QEvent::MouseButtonPress, van, Qt::LeftButton);
+    for (int i = 1; i <= 3; ++i) Muis(beeld, QEvent::MouseMove, van + QPoint(0, 10 * i), Qt::LeftButton);
+    Muis(beeld, QEvent::MouseButtonRelease, van + QPoint(0, 30), Qt::NoButton);
+    ASSERT_NE(knoop->GY, ky);
+    ASSERT_TRUE(r.Actie("UndoActn")->isEnabled());
+    Toets(r, Qt::Key_Z, ctrl);
+    EXPECT_EQ(knoop->GX, kx);
+    EXPECT_EQ(knoop->GY, ky);
+    EXPECT_EQ(hoofdActies, 0);
+
+    // In the main window its own Ctrl+S saves the network.
+    ASSERT_TRUE(v.Modified);
+    const auto voor = fs::last_write_time(map / "lv-geo-example.wnf");
+    ASSERT_TRUE(Actief(hoofd));
+    int opgeslagen = 0;
+    QObject c;
+    QObject::connect(hoofd.Actie("FileSaveActn"), &QAction::triggered, &c, [&] { ++opgeslagen; });
+    Toets(hoofd, Qt::Key_S, ctrl);
+    EXPECT_EQ(opgeslagen, 1);
+    EXPECT_FALSE(v.Modified);
+    EXPECT_NE(fs::last_write_time(map / "lv-geo-example.wnf"), voor);
+  });
 }
 
 }  // namespace

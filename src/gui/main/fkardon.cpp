@@ -147,7 +147,9 @@ void TKardonForm::MaakActies() {
     a->setObjectName(QS(b.Naam));
     if (!b.Shortcut.empty()) {
       a->setShortcut(QKeySequence(QS(b.Shortcut)));
-      a->setShortcutContext(Qt::ApplicationShortcut);
+      // The main window and its network windows only: a window of its own in front (the map)
+      // takes the same keys for its own commands.
+      a->setShortcutContext(Qt::WindowShortcut);
     }
     a->setIcon(ActieIcoon(b.Naam, QT(b.Caption), static_cast<int>(b.Categorie)));
     addAction(a);

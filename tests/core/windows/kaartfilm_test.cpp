@@ -107,7 +107,7 @@ TEST(KaartFilm, APressOnThePlayControlGoesOnAsAnyPress) {
   t.Rijen(20);
   t.f.FilmVolgNr = 5;
   double gx, gy;
-  t.kaart.Grondpunt(240, 30, gx, gy);
+  t.kaart.Grondpunt(236, 26, gx, gy);  // its label box reaches right and down over the press
   auto st = std::make_unique<TStation>();
   st->Naam = "OS";
   st->X = gx, st->Y = gy;

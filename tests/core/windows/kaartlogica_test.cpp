@@ -464,7 +464,8 @@ TEST_F(Netlocatiebestand, ANewStationOnTheMapTakesLongitudeAsXInWgs84) {
   EXPECT_NEAR(k.kaart.Netlocaties.Stations[0]->Y, lat, 1e-9);
   EXPECT_TRUE(k.kaart.bNetlocatieConfigChanged);
   EXPECT_TRUE(k.kaart.Acties["SaveActn"].Enabled);
-  // The station under the press is the one the menu edits and deletes.
+  // The station whose label box holds the press is the one the menu edits and deletes.
+  m.X += 3, m.Y += 3;
   k.kaart.MouseDown(m);
   EXPECT_EQ(k.kaart.KaartSelectedStation, k.kaart.Netlocaties.Stations[0].get());
   EXPECT_TRUE(k.kaart.PopupKeuze("PMDeleteStation"));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <tuple>
 
 #include "core/model/aanmaken.h"
 #include "core/model/annotaties.h"
@@ -234,15 +235,42 @@ TEST_F(Kaart, AboveTheSleeveLevelTheLastNodeFoundStaysPointedAndStationsWin) {
   Hover(Op(K(1)));
   EXPECT_FALSE(w.bZoomingKnooppunten);
   EXPECT_TRUE(w.PointedKnooppunt == K(1) || w.PointedKnooppunt == K(2));
-  // A station on the node: only the station is pointed.
+  // A station on the node, its label box over it: only the station is pointed.
   auto st = std::make_unique<TStation>();
   st->X = K(1)->GX, st->Y = K(1)->GY;
   kaart.Netlocaties.Stations.push_back(std::move(st));
   Hover(Op(155200, 463200));
-  Hover(Op(K(1)));
+  TMuis opBeide = Op(K(1));
+  opBeide.X += 2, opBeide.Y += 2;
+  Hover(opBeide);
   EXPECT_EQ(w.nPointedStation, 0);
   EXPECT_EQ(w.PointedKnooppunt, nullptr);
   EXPECT_EQ(kaart.SceneRecords.gPointedKnoopCircles, 0);
+}
+
+// A net location answers over the whole of its label box (8 pixels a letter and 4 more wide,
+// 16 high, to the right of and below its point) and nowhere beside it, whatever size the
+// "Stations" slider gives the node discs; the hover and the press find the same one.
+TEST_F(Kaart, ANetLocationIsFoundOverItsWholeLabelBox) {
+  auto st = std::make_unique<TStation>();
+  st->Naam = "KERK";
+  st->X = 155200, st->Y = 463200;
+  TStation* station = st.get();
+  kaart.Netlocaties.Stations.push_back(std::move(st));
+  const TMuis hoek = Op(155200, 463200, TMuisKnop::Rechts);
+  for (int32_t bolletjes : {5, 63}) {
+    kaart.TrackBarBolletjes = bolletjes;
+    for (auto [dx, dy, binnen] : {std::tuple{2, 2, true}, {18, 8, true}, {34, 14, true}, {-3, 8, false},
+                                  {18, -3, false}, {39, 8, false}, {18, 19, false}}) {
+      TMuis m = hoek;
+      m.X += dx, m.Y += dy;
+      Hover(m);
+      EXPECT_EQ(kaart.Wijzen.nPointedStation, binnen ? 0 : -1) << bolletjes << ": " << dx << "," << dy;
+      kaart.MouseDown(m);
+      EXPECT_EQ(kaart.KaartSelectedStation, binnen ? station : nullptr) << bolletjes << ": " << dx << "," << dy;
+      kaart.MouseUp(m);
+    }
+  }
 }
 
 TEST_F(Kaart, ClicksSelectNodesOverlappingBranchesAndOpenDialogs) {

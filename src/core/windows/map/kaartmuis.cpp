@@ -20,6 +20,7 @@
 #include "core/windows/map/kaartbewerkcommandos.h"
 #include "core/windows/map/kaartnetwerk.h"
 #include "core/windows/map/kaartvenster.h"
+#include "core/windows/map/overlaybuffers.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/map/scenepoort.h"
 #include "platform/numtext.h"
@@ -113,12 +114,13 @@ double TKaartVenster::ZlCont() const {
 }
 
 int32_t TKaartVenster::StationOnder(double gx, double gy) const {
+  // Anywhere over the label box the scene draws, its name included; the last box wins.
   int32_t gevonden = -1, i = 0;
-  const double r = PickRadius(false);
   for (const TStation* s : Netlocaties.Getoond()) {
-    double sx, sy;
-    ConvertToMapCoordinates(Beeld.CoordSysteem, sx, sy, s->X, s->Y);
-    if (std::abs(sx - gx) < r && std::abs(sy - gy) < r) gevonden = i;
+    if (i >= MaxNetlocaties) break;
+    double x1, y1, x2, y2;
+    StationKader(Beeld, *s, x1, y1, x2, y2);
+    if (x1 < gx && gx < x2 && y2 < gy && gy < y1) gevonden = i;
     ++i;
   }
   return gevonden;

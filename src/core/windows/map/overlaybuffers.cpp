@@ -7,6 +7,7 @@
 #include "core/windows/map/netlocaties.h"
 #include "core/windows/map/overlays.h"
 #include "core/windows/map/sceneprimitieven.h"
+#include "platform/utf8.h"
 
 namespace wexa {
 
@@ -119,18 +120,21 @@ void FillStations(TKaartVenster& v, int32_t nPointed) {
     TStationVertex& sv = s.Stations[i];
     if (!sv.Station) continue;
     const uint32_t c = SceneColour(sv.Station->Kleur, i == nPointed ? 255 : 128);
-    // The box in pixels, as a size in map coordinates.
-    double x0, y0, x1, y1;
-    ScreenToMap(b, x0, y0, 0, 0);
-    ScreenToMap(b, x1, y1, 8.0 * static_cast<double>(sv.Station->Naam.size()) + 4, 16);
-    const double dX = x1 - x0, dY = y1 - y0;
-    double mX, mY;
-    ConvertToMapCoordinates(b.CoordSysteem, mX, mY, sv.Station->X, sv.Station->Y);
+    StationKader(b, *sv.Station, sv.x1, sv.y1, sv.x2, sv.y2);
     float ux, uy;
-    NaarEenheden(b, mX, mY, ux, uy);
-    AddGroundRect(vb, c, ux, F(ux + dX / e), uy, F(uy + dY / e));
-    sv.x1 = mX, sv.y1 = mY, sv.x2 = mX + dX, sv.y2 = mY + dY;
+    NaarEenheden(b, sv.x1, sv.y1, ux, uy);
+    AddGroundRect(vb, c, ux, F(ux + (sv.x2 - sv.x1) / e), uy, F(uy + (sv.y2 - sv.y1) / e));
   }
+}
+
+void StationKader(const TKaartBeeld& b, const TStation& station, double& x1, double& y1, double& x2, double& y2) {
+  // The box in pixels, as a size in map coordinates.
+  double x0, y0, xe, ye;
+  ScreenToMap(b, x0, y0, 0, 0);
+  ScreenToMap(b, xe, ye, 8.0 * static_cast<double>(Utf8Length(station.Naam)) + 4, 16);
+  ConvertToMapCoordinates(b.CoordSysteem, x1, y1, station.X, station.Y);
+  x2 = x1 + (xe - x0);
+  y2 = y1 + (ye - y0);
 }
 
 void BuildGPSMarker(TKaartVenster& v, const TGPSMarker& m) {

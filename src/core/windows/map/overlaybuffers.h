@@ -15,6 +15,7 @@ namespace wexa {
 class TKaartVenster;
 struct TKaartBeeld;
 struct TMapUnit;
+struct TStation;
 
 // A pushpin with the text in the colour ($00BBGGRR, made opaque) at map coordinates; the
 // pushpin buffer refilled. An empty text adds nothing.
@@ -28,6 +29,9 @@ void FillImportTriangles(TKaartVenster& v);
 void FillHeatMapCircles(TKaartVenster& v, int32_t trackBarHeatmap);
 // The label box of every shown net location; nPointed the one under the mouse (-1 none).
 void FillStations(TKaartVenster& v, int32_t nPointed);
+// A net location's label box in map coordinates at the view's scale: from its point to the
+// right and down, 8 pixels a letter of its name and 4 more wide, 16 high (x1 < x2, y2 < y1).
+void StationKader(const TKaartBeeld& beeld, const TStation& station, double& x1, double& y1, double& x2, double& y2);
 void BuildGPSMarker(TKaartVenster& v, const TGPSMarker& marker);
 void BuildMeasuredLines(TKaartVenster& v);
 
