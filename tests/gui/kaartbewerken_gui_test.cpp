@@ -7,6 +7,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
@@ -17,9 +18,14 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QTreeWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iomanip>
 #include <map>
 
+#include "core/engineering/geo.h"
 #include "core/model/aanmaken.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
@@ -27,6 +33,10 @@
 #include "core/model/options.h"
 #include "core/model/vrijgeven.h"
 #include "core/windows/kaartnepvenster.h"
+#include "core/windows/main/bureaubladbestand.h"
+#include "core/windows/main/instellingen.h"
+#include "core/windows/map/kaartcamera.h"
+#include "core/windows/map/kmloverlay.h"
 #include "core/windows/map/netlocatiedialoog.h"
 #include "core/windows/map/routaraopties.h"
 #include "gui/map/fkaartpaneel.h"
@@ -246,6 +256,106 @@ TEST(Routara3D, AKMLFileAddedThroughTheOverlaysPanelIsListedAndDrawn) {
       }
     EXPECT_GT(magenta, 20) << "the overlay's lines";
   }
+}
+
+// A KML line from one node to the other, read while the map runs in WGS84, lies over the same
+// two nodes after the options switch the map to the national grid (the window closes then)
+// and the map is opened again: in the scene and, with OpenGL, in the picture.
+TEST(Routara3D, AKMLOverlayLiesOverTheSameNodesAfterASwitchToTheNationalGrid) {
+  schermafdruk::ZorgVoorApplicatie();
+  const fs::path map =
+      fs::path(testpaths::BinaryDir()) / ("kaartbewerken_systeem_" + QGuiApplication::platformName().toStdString());
+  fs::remove_all(map);
+  fs::create_directories(map / "cache");
+  const std::string start = StartFolder;
+  StartFolder = map.string() + "/";  // the settings written at the switch, read at the opening
+  Netwerk net;
+  test::TNepKaartVenster venster{net.n};
+  venster.Blad = net.blad;
+  for (TKnooppunt* k : net.n->KnoopLijst) k->Selected = false;
+  TScriptedUserInterface ui;
+  ui.Strict = false;
+  TUserInterfaceScope scope{ui};
+  RZGlobalOptions = TRZOptions{};
+  RZGlobalOptions.CoordSysteem = 1;
+  RZGlobalOptions.MapTileCache = (map / "cache").string();
+  RZGlobalOptions.TegelServer = "http://127.0.0.1:1";
+  RZGlobalOptions.GeenSetFile = true;
+  const fs::path kml = map / "trace.kml";
+  {
+    std::ofstream f(kml);
+    f << std::setprecision(12) << "<kml><Document><Placemark><name>Trace</name><LineString><coordinates>";
+    for (const TKnooppunt* k : net.n->KnoopLijst) {
+      double lat, lon;
+      ConvertRDToWGS84(lat, lon, k->GX, k->GY);
+      f << lon << "," << lat << " ";
+    }
+    f << "</coordinates></LineString></Placemark></Document></kml>";
+  }
+  auto f = std::make_unique<TRoutaraForm>();
+  TKaartVenster& k = f->Logica();
+  k.NetwerkVensters = [&] { return std::vector<TKaartNetwerkVenster*>{&venster}; };
+  f->resize(1000, 700);
+  f->Open();
+  QCoreApplication::processEvents();
+  auto overlay = std::make_unique<TKMLOverlay>();
+  overlay->FileName = kml.string();
+  overlay->Color = 0xFF00FF;
+  overlay->Linewidth = 3;
+  std::string melding;
+  ASSERT_TRUE(LoadKML(*overlay, k.Beeld.CoordSysteem, melding)) << melding;
+  k.KMLOverlayList.push_back(std::move(overlay));
+  auto ligtOpDeKnopen = [&](const char* naam) {
+    k.SceneStaat.TrackBarSluier = 0;
+    k.BuildScene(false);
+    k.Render();
+    const TKaartScene& s = k.SceneRecords;
+    ASSERT_EQ(s.ImportLines.Count, 1) << naam;
+    ASSERT_EQ(s.KnoopCircles.Count, 2) << naam;
+    const TImportLine& l = s.ImportLines[0];
+    const TKnoopCircle* c0 = &s.KnoopCircles[0];
+    const TKnoopCircle* c1 = &s.KnoopCircles[1];
+    if (c0->KardonObject != net.n->KnoopLijst[0]) std::swap(c0, c1);
+    const double metres = k.Beeld.TileSize * k.Beeld.mpix;  // per map unit
+    EXPECT_LT(std::hypot(l.x1 - c0->x1, l.y1 - c0->y1) * metres, 2.0) << naam;
+    EXPECT_LT(std::hypot(l.x2 - c1->x1, l.y2 - c1->y1) * metres, 2.0) << naam;
+    TGLKaart* gl = f->DrieDBeeld();
+    if (!gl || !gl->Beschikbaar()) return;
+    f->show();
+    gl->update();
+    QCoreApplication::processEvents();
+    const QImage beeld = gl->grabFramebuffer();
+    beeld.save(QString::fromStdString((schermafdruk::Schermafdrukken() / (std::string("routara_kml_") + naam + ".png")).string()));
+    // Between the two nodes the picture shows the overlay's magenta line.
+    const TSceneFrame& fr = s.Frame;
+    double sx, sy;
+    ASSERT_TRUE(ProjecteerPunt(fr.View, fr.Proj, beeld.width(), beeld.height(), (c0->x1 + c1->x1) / 2,
+                               (c0->y1 + c1->y1) / 2, 0, sx, sy));
+    int magenta = 0;
+    for (int dy = -3; dy <= 3; ++dy)
+      for (int dx = -3; dx <= 3; ++dx) {
+        const QColor c = beeld.pixelColor(std::clamp(static_cast<int>(sx) + dx, 0, beeld.width() - 1),
+                                          std::clamp(static_cast<int>(sy) + dy, 0, beeld.height() - 1));
+        magenta += c.red() > 170 && c.blue() > 170 && c.green() < 120;
+      }
+    EXPECT_GT(magenta, 3) << naam << ": the line between the nodes at " << sx << "," << sy;
+  };
+  ligtOpDeKnopen("wgs84");
+  // The national grid in the options: the window asks for a new start and closes.
+  const TOptieStand oud = OptieStand(k.Opties);
+  k.Opties.CoordSysteem = 0;
+  k.OptiesGewijzigd(oud);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f->isVisible());
+  f->Open();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(k.Beeld.CoordSysteem, 0);
+  ASSERT_EQ(k.KMLOverlayList.size(), 1u);
+  ligtOpDeKnopen("rd");
+  f->close();
+  f.reset();
+  StartFolder = start;
+  RoutaraPlacement = {};
 }
 
 }  // namespace

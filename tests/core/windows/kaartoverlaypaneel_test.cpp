@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/engineering/geo.h"
 #include "core/model/aanmaken.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
@@ -18,6 +19,7 @@
 #include "core/windows/map/overlaypaneel.h"
 #include "core/windows/map/overlayschakelaar.h"
 #include "core/windows/map/routaraopties.h"
+#include "core/windows/map/scenerecords.h"
 #include "core/windows/map/scenepoort.h"
 #include "platform/uifake.h"
 #include "testpaths.h"
@@ -278,6 +280,59 @@ TEST_F(OverlayPaneel, RememberedOverlaysSurviveAShowAndAClose) {
   EXPECT_EQ(KMLOverlayToText(*terug.LastKMLOverlayList[1]), kml[1]);
   ASSERT_EQ(terug.LastWMSOverlayList.size(), 1u);
   EXPECT_EQ(WMSOverlayToText(*terug.LastWMSOverlayList[0]), wms);
+}
+
+// An overlay read and a search marker placed while the map ran in one coordinate system lie
+// over the same places once the window is shown in the other, and again after the way back.
+TEST_F(OverlayPaneel, AfterASwitchOfCoordinateSystemTheOverlaysLieWhereTheyWere) {
+  std::string melding;
+  TKMLOverlay rd, mercator;
+  rd.FileName = mercator.FileName = Fixture("wijk.kml");
+  ASSERT_TRUE(LoadKML(rd, 0, melding)) << melding;
+  ASSERT_TRUE(LoadKML(mercator, 1, melding)) << melding;
+  double lat, lon, mx, my;
+  ConvertRDToWGS84(lat, lon, 155000, 463000);
+  ConvertWGS84ToMercator(mx, my, lat, lon);
+  auto toon = [&](int32_t systeem) {
+    ZetTegelSchema(kaart.Beeld, systeem);
+    SetMapBounds(kaart.Beeld, -85, 85, -180, 180);
+    kaart.FormShow(800, 600);
+  };
+  toon(1);
+  auto o = std::make_unique<TKMLOverlay>();
+  o->FileName = mercator.FileName;
+  ASSERT_TRUE(LoadKML(*o, 1, melding));
+  kaart.KMLOverlayList.push_back(std::move(o));
+  AddPushpin(kaart.SceneRecords, 0xFF00FF, "lat:52", static_cast<float>(mx), static_cast<float>(my));
+  // Each point where a reading in that system puts it; single precision allows half a metre.
+  auto gelijk = [&](const TKMLOverlay& verwacht, double pinX, double pinY, const char* wanneer) {
+    const TKMLOverlay& w = *kaart.KMLOverlayList.at(0);
+    ASSERT_EQ(w.KMLObjects.size(), verwacht.KMLObjects.size()) << wanneer;
+    int punten = 0;
+    for (std::size_t i = 0; i < w.KMLObjects.size(); ++i) {
+      const TKMLImportObject& a = *w.KMLObjects[i];
+      const TKMLImportObject& b = *verwacht.KMLObjects[i];
+      for (auto [pa, pb] : {std::pair{&a.OuterPolygonPoints, &b.OuterPolygonPoints}, {&a.InnerPolygonPoints, &b.InnerPolygonPoints},
+                            {&a.LinePoints, &b.LinePoints}, {&a.PinPoints, &b.PinPoints}}) {
+        ASSERT_EQ(pa->size(), pb->size()) << wanneer;
+        for (std::size_t j = 0; j < pa->size(); ++j, ++punten) {
+          EXPECT_NEAR((*pa)[j].x, (*pb)[j].x, 0.6) << wanneer;
+          EXPECT_NEAR((*pa)[j].y, (*pb)[j].y, 0.6) << wanneer;
+          EXPECT_EQ((*pa)[j].CollectionSeparator, (*pb)[j].CollectionSeparator) << wanneer;
+        }
+      }
+    }
+    EXPECT_GT(punten, 3) << wanneer;
+    ASSERT_EQ(kaart.SceneRecords.PushPins.Count, 1) << wanneer;
+    EXPECT_NEAR(kaart.SceneRecords.PushPins[0].x, pinX, 0.6) << wanneer;
+    EXPECT_NEAR(kaart.SceneRecords.PushPins[0].y, pinY, 0.6) << wanneer;
+  };
+  toon(0);
+  gelijk(rd, 155000, 463000, "in the national grid");
+  toon(0);  // shown again in the same system: nothing moves
+  gelijk(rd, 155000, 463000, "shown again");
+  toon(1);
+  gelijk(mercator, mx, my, "back in Mercator");
 }
 
 }  // namespace

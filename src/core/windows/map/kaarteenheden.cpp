@@ -74,6 +74,16 @@ void GetBoundingBoxTile(int32_t xTile, int32_t yTile, int32_t zoom, double& left
   topLat = TegelBreedte(yTile, zoom);
 }
 
+void MapCoordinatesToSystem(int32_t van, int32_t naar, double& x, double& y) {
+  if (van == naar) return;
+  double lat = 0, lon = 0;
+  if (van == 0) ConvertRDToWGS84(lat, lon, x, y);
+  else ConvertMercatorToWGS84(lat, lon, x, y);
+  if (naar == 0) ConvertWGS84ToRD(x, y, lat, lon);
+  else ConvertWGS84ToMercator(x, y, lat, lon);
+  if (!std::isfinite(x) || !std::isfinite(y)) x = y = 0;
+}
+
 void ConvertToMapCoordinates(int32_t coordSysteem, double& x, double& y, double GX, double GY) {
   x = -1;
   y = -1;

@@ -74,6 +74,9 @@ void GetBoundingBoxTile(int32_t xTile, int32_t yTile, int32_t zoom, double& left
 
 // Conversions; (-1, -1) for a network coordinate that is valid in neither system.
 void ConvertToMapCoordinates(int32_t coordSysteem, double& x, double& y, double GX, double GY);
+// A point of map coordinates in one system (0 national grid, 1 spherical Mercator) moved into
+// the other's, through WGS84; unchanged for the same system, (0, 0) where it has no place.
+void MapCoordinatesToSystem(int32_t van, int32_t naar, double& x, double& y);
 void CoordToMapUnits(const TKaartBeeld& beeld, double& ux, double& uy, double x, double y);
 void MapToScreen(const TKaartBeeld& beeld, double& sx, double& sy, double x, double y);
 void ScreenToMap(const TKaartBeeld& beeld, double& x, double& y, double sx, double sy);

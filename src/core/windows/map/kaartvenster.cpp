@@ -144,6 +144,8 @@ void TKaartVenster::FormShow(int32_t breedte, int32_t hoogte) {
   // the line width the panel then shows, so the first frame holds what later frames hold.
   InitPanelControls(*this, Paneel);
   MaakTegelRaster(Beeld, MapUnits, MapUnitIndexes);
+  if (GetoondSysteem >= 0) OverlaysNaarSysteem(*this, GetoondSysteem);
+  GetoondSysteem = Beeld.CoordSysteem;
   RestoreOverlays(*this);  // the overlays the settings remember
   for (TKaartNetwerkVenster* v : Vensters()) {
     ZetInterneCoordinaten(v->Netwerk(), Beeld.CoordSysteem);

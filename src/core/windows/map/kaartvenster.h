@@ -157,6 +157,8 @@ class TKaartVenster {
   std::array<TUnomFilterItem, 51>& UnomFilter = SceneRecords.UnomFilter;
   // The KML overlays over the map, in drawing order.
   TKMLOverlayList KMLOverlayList;
+  // The coordinate system of what the last showing left in map coordinates (-1 before any).
+  int32_t GetoondSysteem = -1;
   TKaartFilm Film;        // the films and their play control
   bool LockTouch = false;  // touch input locked: the frame shows blue
   int32_t MuisX = -1, MuisY = -1;  // the mouse over the view, -1 when it is not

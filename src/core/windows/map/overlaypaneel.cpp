@@ -163,6 +163,26 @@ int32_t OverlayRisico(TKaartVenster& kaart, const TKMLOverlay* kml) {
   return n;
 }
 
+void OverlaysNaarSysteem(TKaartVenster& kaart, int32_t van) {
+  const int32_t naar = kaart.Beeld.CoordSysteem;
+  if (van == naar) return;
+  auto zet = [&](float& x, float& y) {
+    double dx = x, dy = y;
+    MapCoordinatesToSystem(van, naar, dx, dy);
+    x = static_cast<float>(dx), y = static_cast<float>(dy);
+  };
+  for (const TKMLOverlayList* lijst : {&kaart.KMLOverlayList, &kaart.KMLNietGeladen})
+    for (const auto& o : *lijst)
+      if (o)
+        for (const auto& obj : o->KMLObjects)
+          if (obj)
+            for (TPointArray* a : {&obj->OuterPolygonPoints, &obj->InnerPolygonPoints, &obj->LinePoints, &obj->PinPoints})
+              for (TPointF& p : *a)
+                if (!p.CollectionSeparator) zet(p.x, p.y);
+  TKaartScene& s = kaart.SceneRecords;
+  for (int32_t i = 0; i < s.PushPins.Count; ++i) zet(s.PushPins[i].x, s.PushPins[i].y);
+}
+
 void RestoreOverlays(TKaartVenster& kaart) {
   TRZOptions& o = kaart.Opties;
   // The settings read anew name the unread ones again; a show without a new read keeps them.

@@ -35,6 +35,10 @@ int32_t OverlayRisico(TKaartVenster& kaart, const TKMLOverlay* kml);
 // The settings' overlays joined to the window's lists (files already shown are skipped); the
 // tree shown anew.
 void RestoreOverlays(TKaartVenster& kaart);
+// What the window holds in map coordinates of another system (the KML overlays' points, the
+// search markers), from a showing before the coordinate system was switched, moved into the
+// window's system, so that it lies over the same places.
+void OverlaysNaarSysteem(TKaartVenster& kaart, int32_t van);
 // The KML overlays to remember: the window's own and the ones kept from the settings that
 // could not be read, each at its place in the settings.
 TKMLOverlayList KMLOverlaysTeBewaren(const TKaartVenster& kaart);
