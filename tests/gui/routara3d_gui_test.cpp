@@ -113,6 +113,14 @@ QImage ZoalsGetoond(TRoutaraForm& r, TGLKaart& gl) {
   return scherm.toImage().copy(QRect(gl.mapTo(&r, QPoint(0, 0)), gl.size()));
 }
 
+// The window brought to the front, and its view as shown then.
+QImage VoorOp(TRoutaraForm& r, TGLKaart& gl) {
+  r.show();
+  r.raise();
+  r.activateWindow();
+  return ZoalsGetoond(r, gl);
+}
+
 // A pixel near (x, y) that carries the colour c drawn at alpha 192 over the background.
 bool KleurBij(const QImage& img, double x, double y, QColor c, QColor achter, int straal) {
   auto menging = [](int kn, int ac) { return (kn * 192 + ac * 63) / 255; };
@@ -137,10 +145,7 @@ TEST(Routara3D, TheFirstFrameShowsTheCablesAndAHoverTheInfoPanel) {
     TRoutaraForm& r = t.Kaart;
     TGLKaart& gl = t.Beeld;
     TKaartVenster& k = r.Logica();
-    r.show();
-    r.raise();
-    r.activateWindow();
-    const QImage eerste = ZoalsGetoond(r, gl);
+    const QImage eerste = VoorOp(r, gl);
     eerste.save(QString::fromStdString((schermafdruk::Schermafdrukken() / "routara_3d_eerste.png").string()));
     ASSERT_FALSE(eerste.isNull());
     EXPECT_EQ(k.SceneStaat.TrackBarLijndikte, k.Opties.Lijndikte);
@@ -215,6 +220,76 @@ TEST(Routara3D, TheFirstFrameShowsTheCablesAndAHoverTheInfoPanel) {
         knopen += KleurBij(weer, sx, sy, QColor::fromRgba(c.color), achter, 1) ? 1 : 0;
     }
     EXPECT_GT(knopen, 10) << "the nodes in the view made anew";
+  });
+  if (!overgeslagen.empty()) GTEST_SKIP() << "De 3D-kaart is niet getest: " << overgeslagen;
+}
+
+// The mouse resting on a cable away from its nodes: the cable pulses in the 3D view, wider
+// than it is drawn, at its own pixels beside the mouse (the info panel lies below the mouse).
+TEST(Routara3D, ACablePointedByTheMousePulsesInTheView) {
+  const std::string overgeslagen = routara3d_start::MetRoutara3D("routara3d_puls", [](routara3d_start::TRoutara3D& t) {
+    TRoutaraForm& r = t.Kaart;
+    TGLKaart& gl = t.Beeld;
+    TKaartVenster& k = r.Logica();
+    const QImage eerste = VoorOp(r, gl);
+    ASSERT_FALSE(eerste.isNull());
+    const TSceneFrame& fr = k.SceneRecords.Frame;
+    const TKaartScene& s = k.SceneRecords;
+    auto scherm = [&](float x, float y, double& sx, double& sy) {
+      return ProjecteerPunt(fr.View, fr.Proj, eerste.width(), eerste.height(), x, y, 0, sx, sy);
+    };
+    // A long cable in the view whose middle lies far from every node.
+    QPointF a, b;
+    bool gevonden = false;
+    for (int32_t i = 0; i < s.TakLines.Count && !gevonden; ++i) {
+      const TTakLine& l = s.TakLines[i];
+      double x1, y1, x2, y2;
+      if (!scherm(l.x1, l.y1, x1, y1) || !scherm(l.x2, l.y2, x2, y2) || std::hypot(x2 - x1, y2 - y1) < 80) continue;
+      const QPointF m((x1 + x2) / 2, (y1 + y2) / 2);
+      if (m.x() < 100 || m.y() < 100 || m.x() > eerste.width() - 100 || m.y() > eerste.height() - 100) continue;
+      bool vrij = true;
+      for (int32_t j = 0; j < s.KnoopCircles.Count && vrij; ++j) {
+        double kx, ky;
+        vrij = !scherm(s.KnoopCircles[j].x1, s.KnoopCircles[j].y1, kx, ky) || std::hypot(kx - m.x(), ky - m.y()) > 30;
+      }
+      if (!vrij) continue;
+      a = QPointF(x1, y1), b = QPointF(x2, y2);
+      gevonden = true;
+    }
+    ASSERT_TRUE(gevonden) << "no cable to point at";
+    const QPointF midden = (a + b) / 2;
+    QWidget* vlak = r.centralWidget();
+    const QPointF p(std::round(midden.x()), std::round(midden.y()));
+    QMouseEvent e(QEvent::MouseMove, p, vlak->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(vlak, &e);
+    ASSERT_GT(k.SceneRecords.PointedLines.Count, 0) << "the cable is not pointed";
+    // The pulse at its widest half.
+    QElapsedTimer klok;
+    klok.start();
+    while (!(k.Wijzen.bTekenBlink && k.Wijzen.LineCounter >= 8) && klok.elapsed() < 3000) {
+      QCoreApplication::processEvents();
+      QThread::msleep(5);
+    }
+    ASSERT_TRUE(k.Wijzen.bTekenBlink);
+    const QImage puls = ZoalsGetoond(r, gl);
+    puls.save(QString::fromStdString((schermafdruk::Schermafdrukken() / "routara_3d_puls.png").string()));
+    // Along the cable, up to 40 pixels either side of the mouse and within 4 pixels of it,
+    // above the info panel: what changed.
+    const QPointF richting = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
+    const QPointF dwars(-richting.y(), richting.x());
+    const QRect paneel(k.Wijzen.PointedInfoX, k.Wijzen.PointedInfoY - 2, std::max(1, k.Wijzen.PointedInfoWidth) + 4, 200);
+    int anders = 0, alle = 0;
+    for (int langs = -40; langs <= 40; ++langs)
+      for (int opzij = -4; opzij <= 4; ++opzij) {
+        const QPointF q = midden + richting * langs + dwars * opzij;
+        const QPoint px(static_cast<int>(q.x()), static_cast<int>(q.y()));
+        if (paneel.contains(px) || !QRect(QPoint(0, 0), puls.size()).contains(px)) continue;
+        const QColor c = puls.pixelColor(px), v = eerste.pixelColor(px);
+        ++alle;
+        anders += std::abs(c.red() - v.red()) + std::abs(c.green() - v.green()) + std::abs(c.blue() - v.blue()) > 24;
+      }
+    ASSERT_GT(alle, 200);
+    EXPECT_GT(anders * 10, alle) << anders << " of " << alle << " pixels at the cable changed";
   });
   if (!overgeslagen.empty()) GTEST_SKIP() << "De 3D-kaart is niet getest: " << overgeslagen;
 }

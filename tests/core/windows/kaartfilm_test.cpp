@@ -567,6 +567,13 @@ TEST(KaartHud, PointedPanelsSizedPlacedAndMarked) {
   BouwHud(k);
   EXPECT_EQ(w.PointedInfoX, 990 - w.PointedInfoWidth - 4);
   EXPECT_EQ(w.PointedInfoY, 300 - 16 + 16);
+  // Too wide for either side of the mouse: against the right edge, never beyond the left one.
+  k.Beeld.Breedte = 300;
+  k.MuisX = 150;
+  BouwHud(k);
+  ASSERT_GT(w.PointedInfoWidth, 150);
+  EXPECT_EQ(w.PointedInfoX, 300 - w.PointedInfoWidth);
+  k.Beeld.Breedte = 1000;
   // Line objects: a branch open at both sides gets two icons and two flags; a house
   // connection never a second flag; in result mode the end texts are the end nodes' results.
   w.PointedKnooppunt = nullptr;

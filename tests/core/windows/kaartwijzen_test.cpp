@@ -21,6 +21,7 @@
 #include "core/model/vrijgeven.h"
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/routaraopties.h"
+#include "core/windows/map/scenebouw.h"
 #include "core/windows/map/scenepoort.h"
 #include "kaartnepvenster.h"
 
@@ -204,6 +205,19 @@ TEST_F(Kaart, HoverPointsANodeANodeFanOrTheLinesUnderTheMouse) {
   w.BlinkStap(false);
   const float breed = w.PointedLineWidths.at(0);
   EXPECT_GT(breed, 0);
+  // The frame draws them, over the branches, in their widths of the step.
+  BouwFrame(kaart);
+  const auto& oproepen = s.Frame.Oproepen;
+  const auto wijs = std::find_if(oproepen.begin(), oproepen.end(),
+                                 [](const TTekenOproep& o) { return o.Buffer == TSceneBuffer::WijsLijnen; });
+  ASSERT_NE(wijs, oproepen.end());
+  EXPECT_EQ(wijs->Aantal, 6 * s.PointedLines.Count);
+  EXPECT_EQ(s.Buffers[TSceneBuffer::WijsLijnen].Count(), static_cast<std::size_t>(6 * s.PointedLines.Count));
+  EXPECT_LT(std::find_if(oproepen.begin(), oproepen.end(),
+                         [](const TTekenOproep& o) {
+                           return o.Buffer == TSceneBuffer::HairLine || o.Buffer == TSceneBuffer::ThickLine;
+                         }),
+            wijs);
   w.BlinkStap(true);
   EXPECT_TRUE(w.bPopupWindow);
   EXPECT_GT(w.PointedLineWidths.at(0), breed);

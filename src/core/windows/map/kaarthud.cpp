@@ -158,6 +158,12 @@ void PlaatsInfoPaneel(TKaartVenster& v, int32_t x, int32_t y, int32_t h) {
   if (w.PointedInfoXOff < 0) w.PointedInfoYOff -= 16;
   w.PointedInfoX = x + w.PointedInfoXOff;
   w.PointedInfoY = y + w.PointedInfoYOff + 16;
+  // A panel too wide for either side of the mouse lies against the right edge, its texts whole
+  // from the left edge on, rather than beyond the left edge.
+  if (w.PointedInfoX < 0) {
+    w.PointedInfoX = std::max(0, v.Beeld.Breedte - w.PointedInfoWidth);
+    w.PointedInfoXOff = w.PointedInfoX - x;
+  }
 }
 
 void BuildInfoRows(TKaartVenster& v, TVertexBytes& vb, int32_t n) {

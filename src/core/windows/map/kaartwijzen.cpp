@@ -17,6 +17,8 @@
 #include "core/windows/map/kaartnetwerk.h"
 #include "core/windows/map/kaartvenster.h"
 #include "core/windows/map/routaraopties.h"
+#include "core/windows/map/scenepoort.h"
+#include "core/windows/map/sceneprimitieven.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
@@ -167,6 +169,8 @@ double TKaartWijzen::LijnTolerantie() const { return (1 - kaart_.Beeld.zz / 2) *
 double TKaartWijzen::FanRadius(int32_t n) const {
   return std::max(0.5, (1 - kaart_.Beeld.zz / 2) * 3 * n * kaart_.Beeld.mpix * kaart_.TrackBarBolletjes / 40);
 }
+
+bool TKaartWijzen::Gloeit() const { return kaart_.Opties.Glow && kaart_.Scene && kaart_.Scene->Effecten(); }
 
 double TKaartWijzen::HighlightLineWidth() const {
   const double s = std::max(4.0, kaart_.ZlCont());
@@ -537,7 +541,7 @@ void TKaartWijzen::BlinkStap(bool ctrl) {
   if (LineCounter > 11 || LineCounter == 0) bCounterUp = !bCounterUp;
   LineCounter += bCounterUp ? 1 : -1;
   const double w0 = HighlightLineWidth();
-  const double k = kaart_.Opties.Glow ? 3 : 2;
+  const double k = Gloeit() ? 3 : 2;
   const double w = (LineCounter / 12.0 + 1) * w0 * k;
   // With the list shown only the marked row's object (and its main cable) pulses.
   const TKardonObject* rij = nullptr;
@@ -566,6 +570,12 @@ void TKaartWijzen::BlinkStap(bool ctrl) {
       l.color = (l.color & 0x00FFFFFFu) | (192u << 24);
     }
     PointedLineWidths[static_cast<std::size_t>(i)] = static_cast<float>(werk ? w : w0);
+  }
+  // The lines in their widths of this step, for the view that draws them from the buffers.
+  TVertexBytes& vb = s.Buffers.Begin(TSceneBuffer::WijsLijnen, fvfSceneVertex, sizeof(TSceneVertex));
+  for (int32_t i = 0; i < s.PointedLines.Count; ++i) {
+    const TTakLine& l = s.PointedLines[i];
+    AddRectangleVertices(vb, l.color, l.x1, l.x2, l.y1, l.y2, l.dx, l.dy, PointedLineWidths[static_cast<std::size_t>(i)]);
   }
   bTekenBlink = true;
   Vraag();

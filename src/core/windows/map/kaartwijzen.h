@@ -104,6 +104,8 @@ class TKaartWijzen {
   double LijnTolerantie() const;
   double FanRadius(int32_t n) const;
   double HighlightLineWidth() const;
+  // The pulse glows: the setting asks for it and the view offers the effects.
+  bool Gloeit() const;
 
   // ---- Steps ----
   // The hover step at a paint-box point (no gesture active).

@@ -756,6 +756,10 @@ void BouwFrame(TKaartVenster& v) {
     if (st.TrackBarLijndikte != 0) dik(TSceneBuffer::ThickLine, s.TakLines.Count);
     else dun(TSceneBuffer::HairLine, s.TakLines.Count);
   }
+  // The pointed lines pulse over the branches, glowing where the view can.
+  if (v.Wijzen.bTekenBlink && !route)
+    for (auto [i, c] : Batches(static_cast<int32_t>(s.Buffers[TSceneBuffer::WijsLijnen].Count() / 6), mpc / 6 - 1))
+      lijst(TSceneBuffer::WijsLijnen, TPrimitief::Driehoeken, 6 * i, 6 * c)->Gloed = v.Wijzen.Gloeit();
   UitklapOproepen(v, fr.Oproepen);
   const int32_t zl = v.Beeld.zl;
   if (v.Acties.Aan("EditModeActn") && !route)

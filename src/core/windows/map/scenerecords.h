@@ -230,6 +230,7 @@ enum class TSceneBuffer : uint8_t {
   Triangle, TriangleLine, HeatMap, ImportTriangle, Pushpin, Misc, Tekst,
   Stations, GPSCircle, MeasuredHairLine, ImportHairLine, ImportThickLine, Importpunten, ImportPerimeter,
   Uitklap, Deeltjes, PQPunten, Ontladingen,  // the fan's spokes, fireworks, power flow, discharge walls
+  WijsLijnen,  // the pointed lines in their pulse width
   Cycloramas,  // the street-level panorama points
   // Screen layers: the play control, the screen texts, the lines and icons of the info panel.
   PlayControl, Tekst2D, InfoLijnen, InfoIconen,
