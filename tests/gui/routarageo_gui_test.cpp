@@ -424,8 +424,9 @@ void Toets(QWidget& venster, int toets, Qt::KeyboardModifiers mod = Qt::NoModifi
 
 // With the map window in front each key its commands name runs the map's own command, never
 // the main window's command of the same key: the options, help, the search, the net-location
-// file opened and saved, the drag undone, back to the main window. There Ctrl+S saves the
-// network again. A net location's label box is where the press takes the station.
+// file opened and saved, the drag undone (the selection left as it was), back to the main
+// window. There Ctrl+S saves the network again. A net location's label box is where the press
+// takes the station.
 TEST(RoutaraToetsen, TheWindowInFrontTakesItsOwnKeys) {
   const fs::path map = EigenMap("routaratoetsen");
   const fs::path nlf = map / "stations.nlf";
@@ -543,6 +544,9 @@ TEST(RoutaraToetsen, TheWindowInFrontTakesItsOwnKeys) {
     Toets(r, Qt::Key_Z, ctrl);
     EXPECT_EQ(knoop->GX, kx);
     EXPECT_EQ(knoop->GY, ky);
+    // The selection is as it was before the drag.
+    EXPECT_TRUE(gekozen->Selected);
+    EXPECT_FALSE(knoop->Selected);
     EXPECT_EQ(hoofdActies, 0);
 
     // In the main window its own Ctrl+S saves the network.

@@ -407,6 +407,7 @@ bool TKaartVenster::OpenGeoSessie() {
     return false;
   }
   sessieOpen_ = true;
+  sleepSessie_ = vensters.front()->UndoMarker();
   return true;
 }
 

@@ -12,15 +12,18 @@
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <unordered_set>
 
 #include "core/engineering/geo.h"
 #include "core/model/annotaties.h"
+#include "core/model/dwtrafo.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/predicaten.h"
 #include "core/model/calccontrol.h"
 #include "core/model/resultaten.h"
+#include "core/model/secundair.h"
 #include "core/model/takken.h"
 #include "core/model/texthelpers.h"
 #include "core/windows/main/instellingen.h"
@@ -75,6 +78,23 @@ void VoegRoute(TObjectKader& k, const TTak* t) {
   if (const auto* kabel = dynamic_cast<const TKabel*>(t))
     for (const TKabeldeel* d : kabel->Kabeldelen)
       if (d) voeg(d->GeoSerie);
+}
+
+// Every object of the network that a selection can hold.
+template <class Fn>
+void ElkObject(const TNetwerk& n, Fn&& fn) {
+  for (TKnooppunt* k : n.KnoopLijst) {
+    if (!k) continue;
+    fn(k);
+    for (TElement* e : k->ElementLijst)
+      if (e) fn(e);
+  }
+  auto lijst = [&](const auto& objecten) {
+    for (auto* o : objecten)
+      if (o) fn(o);
+  };
+  lijst(n.TakLijst), lijst(n.DwTrafoLijst), lijst(n.SecundairLijst);
+  lijst(n.TekstLijst), lijst(n.KaderLijst), lijst(n.LegendaLijst);
 }
 
 // The file dialogs of net-location files.
@@ -797,7 +817,19 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
     Render();
   } else if (actie == "UndoActn" || actie == "RedoActn") {
     if (!voor) return false;
+    // A drag undone puts the positions back and leaves the selection as it was (the
+    // network window's undo selects what it restored).
+    TNetwerk* n = voor->Netwerk();
+    const bool sleep = actie == "UndoActn" && n && sleepSessie_ && voor->UndoMarker() == sleepSessie_;
+    std::unordered_set<const TKardonObject*> gekozen;
+    if (sleep) ElkObject(*n, [&](TKardonObject* o) { if (o->Selected) gekozen.insert(o); });
     actie == "UndoActn" ? voor->MEditUndo() : voor->MEditRedo();
+    if (sleep) {
+      // Only the objects the network holds now are touched.
+      ElkObject(*n, [&](TKardonObject* o) { o->Selected = gekozen.contains(o); });
+      sleepSessie_ = nullptr;
+      voor->SelectedExternalChanged();
+    }
     ZetInterneCoordinaten(voor->Netwerk(), Beeld.CoordSysteem);
     BuildScene(false);
     Render();

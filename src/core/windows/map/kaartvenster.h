@@ -306,6 +306,7 @@ class TKaartVenster {
   void LinkStationsToNetworks();
   std::vector<TKaartNetwerkVenster*> Vensters() const;
   bool sessieOpen_ = false;  // the geographic undo session of the current drag
+  const void* sleepSessie_ = nullptr;  // the undo session the last drag opened
 };
 
 }  // namespace wexa
