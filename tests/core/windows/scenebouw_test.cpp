@@ -263,6 +263,54 @@ TEST(SceneBouw, ResultColoursAndBarsAfterALoadFlow) {
   EXPECT_EQ(bars(), 0);
 }
 
+TEST(SceneKleuren, TheVoltageFilterTestsTransformerLoadsAndAnHVDCLinkTakesItsLoadingColour) {
+  Net net;
+  TKnooppunt* k = net.Knoop(155000, 463000, 10);
+  net.LF(k, {0, 10}, {true, true});  // the node itself right at its nominal voltage
+  TTrafoBel* tb = CreateTransformerLoad(k);
+  if (std::find(k->ElementLijst.begin(), k->ElementLijst.end(), tb) == k->ElementLijst.end())
+    k->ElementLijst.push_back(tb);
+  tb->LFTrafoBelResult = new TLFTrafoBelResult();
+  tb->LFTrafoBelResult->Uls = {0, 0.34f};  // 85 % on the low side: outside the band
+  tb->LFTrafoBelResult->Berekend = {true, true};
+  test::TNepKaartVenster voor(net.n);
+  net.InResultaat(voor, bLF);
+  TKleurInvoer in;
+  in.OnTop = &voor;
+  in.LFfilter = in.LFfilterU = true;
+  uint8_t r = 1, g = 1, b = 1;
+  NodeColour(in, k, &voor, r, g, b);
+  EXPECT_EQ(PackARGB(192, r, g, b), SceneColour(in.KnoopFilterKleurNiet, 192));
+  tb->LFTrafoBelResult->Uls = {0, 0.4f};
+  NodeColour(in, k, &voor, r, g, b);
+  EXPECT_EQ(PackARGB(192, r, g, b), SceneColour(in.KnoopFilterKleur, 192));
+  // An HVDC link under the loading scale: the larger end, 500 of 1000 MVA, is 0.5 on the scale.
+  auto eind = [&](float s) {
+    TElement* e = CreateLoad(k);
+    if (std::find(k->ElementLijst.begin(), k->ElementLijst.end(), e) == k->ElementLijst.end())
+      k->ElementLijst.push_back(e);
+    e->LFResult = new TLFElementResult();
+    e->LFResult->S = {0, s};
+    e->LFResult->Berekend = {true, true};
+    e->Resultaten.Include(bLF);
+    return e;
+  };
+  THVDCVerbinding h;
+  h.Element1 = eind(300), h.Element2 = eind(500), h.Snom = 1000;
+  in = TKleurInvoer{};
+  in.OnTop = &voor;
+  in.ColorRange = in.ColorRangeLoad = true;
+  in.MinPuValue = 0, in.MaxPuValue = 1;
+  uint8_t vr = 1, vg = 1, vb = 1;
+  ColorRangeColour(in, bLF, 0.5, vr, vg, vb);
+  BranchColour(in, &h, &voor, r, g, b);
+  EXPECT_EQ(std::tuple(int(r), int(g), int(b)), std::tuple(int(vr), int(vg), int(vb)));
+  // Without a rating there is no loading: the inactive colour, as without a result.
+  h.Snom = 0;
+  BranchColour(in, &h, &voor, r, g, b);
+  EXPECT_EQ(PackARGB(192, r, g, b), SceneColour(in.InactiefNetKleur, 192));
+}
+
 TEST(SceneFrame, VeilRouteAndChunks) {
   // Chunks of c items: exactly c is one call, c + 1 two, nothing none.
   EXPECT_EQ(Batches(5, 5), (std::vector<std::pair<int32_t, int32_t>>{{0, 5}}));

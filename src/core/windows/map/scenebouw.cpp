@@ -75,8 +75,31 @@ double LSBasis(const TKnooppunt& k) { return IsLowVoltageNode(&k) ? k.Unom * 100
 void ColorRangeColour(const TKleurInvoer& in, TBerekening kind, double value, uint8_t& r, uint8_t& g, uint8_t& b);
 
 namespace {
+// A node's colour by the voltage band of the LF filter at step s: by the low side of its
+// transformer loads (the first one outside the band decides), or by its own voltage when it
+// feeds none; left as it is where the step was not calculated.
+void FilterKnoopKleur(const TKleurInvoer& in, const TKnooppunt& k, int32_t s, uint8_t& r, uint8_t& g, uint8_t& b) {
+  bool trafoBel = false;
+  for (const TElement* e : k.ElementLijst) {
+    const auto* tb = dynamic_cast<const TTrafoBel*>(e);
+    if (!tb) continue;
+    trafoBel = true;
+    double u;
+    if (!tb->LFTrafoBelResult || !Waarde(tb->LFTrafoBelResult->Uls, tb->LFTrafoBelResult->Berekend, s, u)) continue;
+    const double a = u * 100 / 0.4;
+    if (!BandKleur(a, in.KnoopFilterOndergrens, in.KnoopFilterBovengrens))
+      return Splits(in.KnoopFilterKleurNiet, r, g, b);
+    Splits(in.KnoopFilterKleur, r, g, b);
+  }
+  double u;
+  if (!trafoBel && Waarde(k.LFResult->Umod, k.LFResult->Berekend, s, u))
+    Splits(BandKleur(u * 100 / k.Unom, in.KnoopFilterOndergrens, in.KnoopFilterBovengrens) ? in.KnoopFilterKleur
+                                                                                          : in.KnoopFilterKleurNiet,
+           r, g, b);
+}
+
 // A node's colour while the profile film runs, at the film's step t: by the colour scale, or
-// else by the voltage band of the LF filter (a node's transformer loads by their low side).
+// else by the voltage band of the LF filter.
 void FilmKnoopKleur(const TKleurInvoer& in, const TNetwerk& n, const TKnooppunt& k, bool lf, uint8_t& r, uint8_t& g,
                     uint8_t& b) {
   const int32_t t = in.PatroonIdx;
@@ -94,24 +117,7 @@ void FilmKnoopKleur(const TKleurInvoer& in, const TNetwerk& n, const TKnooppunt&
     }
     return;
   }
-  if (!in.LFfilter || !in.LFfilterU || !lfp) return;
-  bool trafoBel = false;
-  for (const TElement* e : k.ElementLijst) {
-    const auto* tb = dynamic_cast<const TTrafoBel*>(e);
-    if (!tb) continue;
-    trafoBel = true;
-    double u;
-    if (!tb->LFTrafoBelResult || !Waarde(tb->LFTrafoBelResult->Uls, tb->LFTrafoBelResult->Berekend, t, u)) continue;
-    const double a = u * 100 / 0.4;
-    if (!BandKleur(a, in.KnoopFilterOndergrens, in.KnoopFilterBovengrens))
-      return Splits(in.KnoopFilterKleurNiet, r, g, b);
-    Splits(in.KnoopFilterKleur, r, g, b);
-  }
-  double u;
-  if (!trafoBel && Waarde(k.LFResult->Umod, k.LFResult->Berekend, t, u))
-    Splits(BandKleur(u * 100 / k.Unom, in.KnoopFilterOndergrens, in.KnoopFilterBovengrens) ? in.KnoopFilterKleur
-                                                                                          : in.KnoopFilterKleurNiet,
-           r, g, b);
+  if (in.LFfilter && in.LFfilterU && lfp) FilterKnoopKleur(in, k, t, r, g, b);
 }
 
 // A branch's colour while the profile film runs: by its loading at the film's step.
@@ -203,13 +209,7 @@ void NodeColour(const TKleurInvoer& in, const TKardonObject* o, const TKaartNetw
   const bool lf = n->Resultaten.Contains(bLF) && k->Resultaten.Contains(bLF) && k->LFResult && k->Unom != 0;
   if (in.bPatroon) return FilmKnoopKleur(in, *n, *k, lf, r, g, b);
   const int32_t s = LFStap(*n);
-  if (in.LFfilter && in.LFfilterU && lf && s != -1) {
-    double u;
-    if (Waarde(k->LFResult->Umod, k->LFResult->Berekend, s, u))
-      Splits(BandKleur(u * 100 / k->Unom, in.KnoopFilterOndergrens, in.KnoopFilterBovengrens) ? in.KnoopFilterKleur
-                                                                                             : in.KnoopFilterKleurNiet,
-             r, g, b);
-  }
+  if (in.LFfilter && in.LFfilterU && lf && s != -1) FilterKnoopKleur(in, *k, s, r, g, b);
   if (!in.ColorRange) return;
   Splits(in.InactiefNetKleur, r, g, b);
   if (!in.ColorRangeU || !vw->InResultMode()) return;
@@ -225,14 +225,33 @@ void NodeColour(const TKleurInvoer& in, const TKardonObject* o, const TKaartNetw
   }
 }
 
+bool HVDCLoading(const THVDCVerbinding& h, const TNetwerk& n, double& procent) {
+  const int32_t s = LFStap(n);
+  if (s == -1 || !(h.Snom > 0)) return false;
+  double grootste = 0;
+  for (const TElement* e : {h.Element1, h.Element2}) {
+    double v;
+    if (!e || !e->LFResult || !e->Resultaten.Contains(bLF) || !Waarde(e->LFResult->S, e->LFResult->Berekend, s, v))
+      return false;
+    grootste = std::max(grootste, v);
+  }
+  procent = grootste * 100 / h.Snom;
+  return std::isfinite(procent);
+}
+
 void BranchColour(const TKleurInvoer& in, const TKardonObject* o, const TKaartNetwerkVenster* venster, uint8_t& r,
                   uint8_t& g, uint8_t& b) {
   if (!venster || !o) return;
   auto* vw = const_cast<TKaartNetwerkVenster*>(venster);
   const TNetwerk* n = vw->Netwerk();
-  if (dynamic_cast<const THVDCVerbinding*>(o)) {
+  if (const auto* h = dynamic_cast<const THVDCVerbinding*>(o)) {
     if (venster != in.OnTop) return Splits(in.InactiefNetKleur, r, g, b);
     Splits(in.ColorRange ? in.InactiefNetKleur : 0xFF00FF, r, g, b);
+    // Under the loading scale of a load flow shown: the scale colour of its loading.
+    double procent;
+    if (in.ColorRange && in.ColorRangeLoad && n && vw->InResultMode() && vw->ActiveResultaat() == bLF &&
+        HVDCLoading(*h, *n, procent))
+      ColorRangeColour(in, bLF, procent / 100, r, g, b);
     return;
   }
   if (venster != in.OnTop) return Splits(in.InactiefNetKleur, r, g, b);

@@ -12,6 +12,7 @@
 
 namespace wexa {
 
+struct THVDCVerbinding;
 struct TKardonObject;
 struct TNetwerk;
 class TKaartNetwerkVenster;
@@ -56,6 +57,9 @@ void NodeColour(const TKleurInvoer& in, const TKardonObject* object, const TKaar
                 uint8_t& g, uint8_t& b);
 void BranchColour(const TKleurInvoer& in, const TKardonObject* object, const TKaartNetwerkVenster* venster, uint8_t& r,
                   uint8_t& g, uint8_t& b);
+// An HVDC link's loading in percent of its rating at the load flow's step shown: the larger
+// apparent power of its two end elements; false while no step is shown or an end has no result.
+bool HVDCLoading(const THVDCVerbinding& link, const TNetwerk& netwerk, double& procent);
 
 // ---- Networks into the records ----
 // Fills the voltage levels of the nominal-voltage filter from the network (at most 48
