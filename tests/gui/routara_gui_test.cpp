@@ -11,6 +11,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
+#include <atomic>
 #include <filesystem>
 
 #include "core/model/aanmaken.h"
@@ -81,6 +82,11 @@ struct Netwerk {
 };
 
 bool Wacht(TRoutaraForm& f, int ms) { return kaarttest::WachtOpTegels(f, ms); }
+// The window opened on the network, its first tiles in.
+bool OpenMetTegels(TRoutaraForm& f, TKaartNetwerkVenster& venster) {
+  kaarttest::OpenOp(f, venster);
+  return Wacht(f, 20000) && f.TegelsGeladen() > 0;
+}
 using kaarttest::TelKleur;
 
 TEST(RoutaraVenster, TheNetworkOverTilesAndOfflineOverAPlainBackground) {
@@ -96,9 +102,7 @@ TEST(RoutaraVenster, TheNetworkOverTilesAndOfflineOverAPlainBackground) {
   test::TNepKaartVenster venster(net.n);
   {
     TRoutaraForm f;
-    kaarttest::OpenOp(f, venster);
-    ASSERT_TRUE(Wacht(f, 20000));
-    ASSERT_GT(f.TegelsGeladen(), 0);
+    ASSERT_TRUE(OpenMetTegels(f, venster));
     EXPECT_GT(f.Logica().SceneRecords.KnoopCircles.Count, 7);
     const QImage img = schermafdruk::Schermafdruk(f, "routara_tegels");
     EXPECT_GT(TelKleur(img, QColor(170, 211, 223), 40), 1000);  // tiles under the veil
@@ -117,6 +121,52 @@ TEST(RoutaraVenster, TheNetworkOverTilesAndOfflineOverAPlainBackground) {
   const QImage img = schermafdruk::Schermafdruk(f, "routara_offline");
   EXPECT_GT(TelKleur(img, QColor(0, 0, 128), 50), 10);
   EXPECT_GT(TelKleur(img, QColor(236, 236, 230), 4), 1000);  // the plain background
+}
+
+// A tile server lost while the map is open: a pass that brings no tile says so, though tiles
+// came before; when the server is back, the first tile that comes takes the message back,
+// not the end of its pass.
+TEST(RoutaraVenster, ATileServerLostAndBackIsSaidAndUnsaid) {
+  schermafdruk::ZorgVoorApplicatie();
+  const std::string png = TegelPng();
+  enum Stand { Aan, Weg, Terug };
+  std::atomic<int> stand = Aan;
+  std::atomic<int> beantwoord = 0;
+  test::TLusServer server([&](const std::string& v) {
+    if (v.find(".png") == std::string::npos) return test::TLusServer::Http(404, "text/plain", "nee");
+    if (stand == Weg) return test::TLusServer::Http(503, "text/plain", "weg");
+    if (stand == Terug && beantwoord++ > 0) return std::string();  // the rest of the pass stays on its way
+    return test::TLusServer::Http(200, "image/png", png);
+  });
+  kaarttest::TegelOpties(fs::path(testpaths::BinaryDir()) / "routara_gui_test_weg", server.Adres);
+  Netwerk net;
+  test::TNepKaartVenster venster(net.n);
+  TRoutaraForm f;
+  ASSERT_TRUE(OpenMetTegels(f, venster));
+  EXPECT_NE(f.StatusTekst(4).toStdString(), "Geen kaarttegels: effen achtergrond");
+  // Gone: a level not fetched before comes with no tile.
+  stand = Weg;
+  const int32_t zl = f.Logica().Beeld.zl;
+  f.Actie("ZoomOutActn")->trigger();
+  f.Actie("ZoomOutActn")->trigger();
+  ASSERT_NE(f.Logica().Beeld.zl, zl);
+  ASSERT_TRUE(Wacht(f, 20000));
+  EXPECT_EQ(f.StatusTekst(4).toStdString(), "Geen kaarttegels: effen achtergrond");
+  // Back: one tile comes while the others are still on their way.
+  stand = Terug;
+  const int geladen = f.TegelsGeladen();
+  f.Actie("ZoomOutActn")->trigger();
+  f.Actie("ZoomOutActn")->trigger();
+  QElapsedTimer t;
+  t.start();
+  while (f.TegelsGeladen() == geladen && t.elapsed() < 20000) {
+    QCoreApplication::processEvents();
+    f.VerwerkTegels();
+    QThread::msleep(20);
+  }
+  ASSERT_GT(f.TegelsGeladen(), geladen);
+  EXPECT_FALSE(f.TegelsKlaar());
+  EXPECT_NE(f.StatusTekst(4).toStdString(), "Geen kaarttegels: effen achtergrond");
 }
 
 // A tile server that takes the requests and does not answer: while the tiles are on their way

@@ -506,6 +506,7 @@ void TRoutaraForm::VraagTegels() {
   if (onderweg_.size() > 4000) onderweg_.clear();  // keys of units long gone; bounded
   for (const TTegelOpdracht& o : opdrachten)
     if (o.Soort != TTegelSoort::Overlay) onderweg_.insert(QString::fromStdString(o.Sleutel()));
+  if (!tegelTimer_->isActive()) doorgangGeladen_ = doorgangMislukt_ = 0;  // a new pass
   lader_->Zet(std::move(opdrachten));
   tegelTimer_->start();
 }
@@ -522,18 +523,21 @@ void TRoutaraForm::VerwerkTegels() {
     tegelStaat_.Verwerk(logica_, r);
     if (!tegelStaat_.StatusTekst().empty()) panelen_[4]->setText(QS(tegelStaat_.StatusTekst()));
     if (r.Gelukt) {
+      // A tile that comes takes back at once what an earlier pass said about having none.
+      if (r.Soort != TTegelSoort::Overlay && panelen_[4]->text() == QS(TKaartTegelStaat::GeenTegels()))
+        panelen_[4]->setText(vlakReden_);
       tegels_.insert(QString::fromStdString(r.Sleutel), AlsQImage(std::move(r.Beeld)));
-      ++geladen_;
+      ++geladen_, ++doorgangGeladen_;
       nieuw = true;
       continue;
     }
-    ++mislukt_;
+    ++mislukt_, ++doorgangMislukt_;
   }
   if (klaar) {
     tegelTimer_->stop();
     // The end of a pass clears its progress, not an error it ended on; once the tiles came,
     // why the view is flat still stands.
-    if (const auto tekst = tegelStaat_.EindeDoorgang(geladen_, mislukt_))
+    if (const auto tekst = tegelStaat_.EindeDoorgang(doorgangGeladen_, doorgangMislukt_))
       panelen_[4]->setText(tekst->empty() ? vlakReden_ : QS(*tekst));
   }
   if (tegels_.size() > 4000) tegels_.clear();  // a bounded picture cache; the disk cache stays

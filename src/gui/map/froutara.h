@@ -136,6 +136,8 @@ class TRoutaraForm : public QMainWindow {
   QSet<QString> onderweg_;                    // jobs handed to the workers and not yet answered
   QImage laadBeeld_, laadBeeld256_;           // shown while a tile is being fetched
   int geladen_ = 0, mislukt_ = 0;
+  // The same of the pass under way: whether a pass brought no tile is its own question.
+  int doorgangGeladen_ = 0, doorgangMislukt_ = 0;
   std::map<std::string, QAction*> acties_;
   std::unique_ptr<TDienstWerker> diensten_;
   TRoutarazoekForm* zoekForm_ = nullptr;

@@ -97,8 +97,10 @@ void TKaartTegelStaat::Verwerk(TKaartVenster& v, const TTegelResultaat& r) {
   }
 }
 
+std::string TKaartTegelStaat::GeenTegels() { return Vertaal("Geen kaarttegels: effen achtergrond"); }
+
 std::optional<std::string> TKaartTegelStaat::EindeDoorgang(int32_t geladen, int32_t mislukt) const {
-  if (mislukt > 0 && geladen == 0) return Vertaal("Geen kaarttegels: effen achtergrond");
+  if (mislukt > 0 && geladen == 0) return GeenTegels();
   if (fout_) return status_;
   if (geladen > 0) return std::string();
   return std::nullopt;

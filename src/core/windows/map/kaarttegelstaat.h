@@ -26,9 +26,11 @@ class TKaartTegelStaat {
   // The texts of the pass so far for status panel 4.
   std::string StatusTekst() const { return status_; }
   // What status panel 4 shows once the workers have ended a pass, given the tiles loaded and
-  // failed so far: the reason the map has no tiles, else the error the pass ended on (an
+  // failed in that pass: the reason the map has no tiles, else the error the pass ended on (an
   // overlay given up, the photos unavailable), else nothing ("" clears); nullopt: unchanged.
   std::optional<std::string> EindeDoorgang(int32_t geladen, int32_t mislukt) const;
+  // The text of a pass that brought no tile at all.
+  static std::string GeenTegels();
   int32_t KaartFouten = 0, FotoFouten = 0;
   bool FotoFoutGemeld = false;  // "FotoFailureReported"
 
