@@ -13,6 +13,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 
@@ -29,8 +30,10 @@
 #include "gui/map/frzoek.h"
 #include "gui/qtui.h"
 #include "gui/voortgang.h"
+#include "kaarttegelhulp.h"
 #include "lusserver.h"
 #include "schermafdruk.h"
+#include "toetsenbord.h"
 
 namespace wexa {
 namespace routarazoek_gui_test {
@@ -88,6 +91,16 @@ struct Netwerk {
   }
 };
 
+// Map settings of a search test: no tiles, the services at the server given.
+void ZoekOpties(const std::string& server) {
+  RZGlobalOptions = TRZOptions{};
+  RZGlobalOptions.TegelServer = "http://127.0.0.1:1";
+  RZGlobalOptions.GeenSetFile = true;
+  RZGlobalOptions.DienstServer = server;
+  RZGlobalOptions.DienstNamespace = "urn:kaart";
+  RZGlobalOptions.DienstToken = "abc";
+}
+
 TEST(RoutaraZoeken, AFoundAddressIsMarkedAndTheViewGoesThere) {
   schermafdruk::ZorgVoorApplicatie();
   const std::string antwoord =
@@ -99,17 +112,10 @@ TEST(RoutaraZoeken, AFoundAddressIsMarkedAndTheViewGoesThere) {
   test::TLusServer server([&](const std::string&) { return test::TLusServer::Http(200, "text/xml", antwoord); });
   Netwerk net;
   test::TNepKaartVenster venster(net.n);
-  RZGlobalOptions = TRZOptions{};
-  RZGlobalOptions.TegelServer = "http://127.0.0.1:1";
-  RZGlobalOptions.GeenSetFile = true;
+  ZoekOpties(server.Adres);
   RZGlobalOptions.CoordSysteem = 0;
-  RZGlobalOptions.DienstServer = server.Adres;
-  RZGlobalOptions.DienstNamespace = "urn:kaart";
-  RZGlobalOptions.DienstToken = "abc";
   TRoutaraForm f;
-  f.Logica().NetwerkVensters = [&] { return std::vector<TKaartNetwerkVenster*>{&venster}; };
-  f.resize(1000, 700);
-  f.Open();
+  kaarttest::OpenOp(f, venster);
   TZoekVelden z;
   z.Land = "NL";
   z.Plaats = "Utrecht";
@@ -148,6 +154,59 @@ TEST(RoutaraZoeken, AFoundAddressIsMarkedAndTheViewGoesThere) {
     }
   EXPECT_GT(magenta, 30);
   f.ZoekWissen();
+  EXPECT_EQ(f.Logica().SceneRecords.PushPins.Count, 0);
+}
+
+// A look-up that fails: "Locatie", a search term, Enter; the service cannot be reached. The
+// message is one Dutch sentence in a box over the map, not over the main window, also when the
+// closing search dialog left no window active.
+TEST(RoutaraZoeken, AFailedLookUpIsSaidOverTheMap) {
+  schermafdruk::ZorgVoorApplicatie();
+  QMainWindow hoofd;  // the main window the boxes fall back to
+  hoofd.resize(400, 300);
+  hoofd.show();
+  TQtUserInterface ui(&hoofd, nullptr, nullptr);
+  TUserInterfaceScope scope(ui);
+  uint16_t poort;  // a port nobody listens on
+  {
+    test::TLusServer weg([](const std::string&) { return std::string(); });
+    poort = weg.Poort;
+  }
+  Netwerk net;
+  test::TNepKaartVenster venster(net.n);
+  ZoekOpties("http://127.0.0.1:" + std::to_string(poort));
+  TRoutaraForm f;
+  kaarttest::OpenOp(f, venster);
+  QWidget* ouder = nullptr;
+  toetsenbord::TStap zoek;
+  zoek.Toets = Qt::Key_Return;
+  zoek.Eerst = [](QWidget* w) {
+    auto* d = qobject_cast<TRoutarazoekForm*>(w);
+    ASSERT_NE(d, nullptr);
+    toetsenbord::Typ(d->TextEdit, "Kerkpad 3");
+  };
+  toetsenbord::TStap ok;
+  ok.Melding = true;
+  ok.Toets = Qt::Key_Return;
+  ok.Eerst = [&](QWidget* w) {
+    ouder = w->parentWidget();
+    w->grab().toImage().save(
+        QString::fromStdString((schermafdruk::Schermafdrukken() / "routara_zoeken_mislukt.png").string()));
+  };
+  toetsenbord::TPersoon persoon({zoek, ok});
+  f.ZoekLocatie();
+  QApplication::setActiveWindow(nullptr);  // as the closing dialog may leave the desktop
+  QElapsedTimer t;
+  t.start();
+  while (!persoon.Klaar() && t.elapsed() < 10000) {
+    QCoreApplication::processEvents();
+    f.VerwerkDiensten();
+    QThread::msleep(20);
+  }
+  ASSERT_TRUE(persoon.Klaar());
+  EXPECT_EQ(persoon.Meldingen, (std::vector<std::string>{"Er is een fout opgetreden bij het zoeken: de zoekdienst is "
+                                                         "niet bereikbaar (geen verbinding met de server)."}));
+  EXPECT_EQ(ouder, &f);  // so the focus goes back to the map when it closes
   EXPECT_EQ(f.Logica().SceneRecords.PushPins.Count, 0);
 }
 

@@ -4,6 +4,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QShortcut>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMdiArea>
 #include <QtGui/QCursor>
@@ -561,6 +562,13 @@ void TRoutaraForm::VerwerkDiensten() {
   if (!diensten_) return;
   const bool klaar = diensten_->Klaar();
   auto vervolgen = diensten_->Haal();
+  // An answer may be said in a box, which opens over the active window; when none is (the
+  // search dialog that just closed left none), the box would open over the main window and
+  // raise it over the map the user searched in.
+  if (!vervolgen.empty() && isVisible() && !QApplication::activeWindow()) {
+    activateWindow();
+    QApplication::setActiveWindow(this);
+  }
   for (auto& vervolg : vervolgen) vervolg();
   if (!vervolgen.empty()) WerkActiesBij();  // an answer may end a mode or enable a command
   if (klaar) dienstTimer_->stop();

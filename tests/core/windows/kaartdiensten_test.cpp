@@ -442,6 +442,44 @@ TEST(KaartZoeken, WhatTheLookUpFoundIsShownOrSaid) {
   EXPECT_TRUE(werker.Klaar());  // no look-up was asked
 }
 
+TEST(KaartZoeken, AFailedLookUpIsSaidInOneDutchSentence) {
+  TRZOptions opties;
+  opties.CoordSysteem = 0;
+  opties.DienstNamespace = kNs;
+  opties.DienstToken = "abc";
+  TKaartVenster kaart(opties);
+  ZetTegelSchema(kaart.Beeld, 0);
+  kaart.FormShow(800, 600);
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope(ui);
+  uint16_t poort;  // a port nobody listens on
+  {
+    TLusServer weg([](const std::string&) { return std::string(); });
+    poort = weg.Poort;
+  }
+  struct Geval {
+    std::string server, melding;
+  };
+  for (const Geval& g :
+       {Geval{"https://kaartdiensten.invalid",
+              "Er is een fout opgetreden bij het zoeken: de zoekdienst is niet ingesteld (Routara.ini, sectie Overig: "
+              "DienstServer en DienstToken)."},
+        Geval{"http://127.0.0.1:" + std::to_string(poort),
+              "Er is een fout opgetreden bij het zoeken: de zoekdienst is niet bereikbaar (geen verbinding met de "
+              "server)."}}) {
+    opties.DienstServer = g.server;
+    ui.Asked.clear();
+    ui.AnswerMessage(mrOk);
+    TDienstWerker werker;
+    GeocodeAndShow(kaart, werker, "NL", "Kerkpad 3", "", "", "", "");
+    ASSERT_TRUE(werker.WachtTot(5000));
+    for (auto& vervolg : werker.Haal()) vervolg();
+    ASSERT_EQ(ui.Asked.size(), 1u) << g.server;
+    EXPECT_EQ(ui.Asked[0].Text, g.melding);
+    EXPECT_EQ(kaart.SceneRecords.PushPins.Count, 0);
+  }
+}
+
 }  // namespace
 }  // namespace kaartdiensten_test
 }  // namespace wexa

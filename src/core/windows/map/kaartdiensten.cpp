@@ -49,7 +49,12 @@ std::string TSoapKlant::Roep(std::string_view operatie, const std::string& envel
   v.Afbreken = transport_->Afbreken;
   v.CaBestand = transport_->CaBestand;
   THttpAntwoord a = HttpVraag(v);
-  if (!a.Gelukt) throw TDienstOnbereikbaar("Geen verbinding met de kaartdienst: " + a.Fout);
+  if (!a.Gelukt) {
+    // The transport's reason is a sentence of ours, then the library's (English) detail after ": ".
+    std::string reden = a.Fout.substr(0, a.Fout.find(": "));
+    while (!reden.empty() && (reden.back() == '.' || reden.back() == ' ')) reden.pop_back();
+    throw TDienstOnbereikbaar("Geen verbinding met de kaartdienst: " + a.Fout, std::move(reden));
+  }
   if (a.Status == 200) return std::move(a.Body);
   // SOAP 1.1 sends its faults with status 500.
   if (auto f = SoapFoutTekst(a.Body)) throw TDienstFout("De kaartdienst meldt een fout: " + *f);

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/windows/map/kaartberichten.h"
 
@@ -23,6 +24,9 @@ class TDienstFout : public std::runtime_error {
 class TDienstOnbereikbaar : public TDienstFout {
  public:
   using TDienstFout::TDienstFout;
+  TDienstOnbereikbaar(const std::string& melding, std::string reden) : TDienstFout(melding), Reden(std::move(reden)) {}
+  // Why, in the transport's own sentence alone (without the library's detail); may be empty.
+  std::string Reden;
 };
 
 // Whole request envelopes. ns: the target namespace.

@@ -10,6 +10,7 @@
 #include "core/windows/map/kaarteenheden.h"
 #include "core/windows/map/kaarttour.h"
 #include "core/windows/map/kaartvenster.h"
+#include "core/windows/map/providerkaart.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/map/scenerecords.h"
 #include "core/windows/map/scenepoort.h"
@@ -32,6 +33,13 @@ double ZoekGetal(const std::string& t) {
 }
 
 std::string Veld(const std::optional<std::string>& v) { return v ? *v : std::string(); }
+
+// A sentence carried on inside another: its first letter small (the reasons begin with a
+// plain capital).
+std::string KleineBeginletter(std::string t) {
+  if (!t.empty() && t[0] >= 'A' && t[0] <= 'Z') t[0] = static_cast<char>(t[0] - 'A' + 'a');
+  return t;
+}
 
 void ZoekLabel(TKaartVenster& v, const std::string& tekst, uint32_t kleur, double x, double y) {
   if (tekst.empty()) return;
@@ -157,15 +165,25 @@ void GeocodeAndShow(TKaartVenster& v, TDienstWerker& werker, const std::string& 
   const bool metPostcode = !postcode.empty();
   TKaartVenster* venster = &v;
   UI().ShowStatus(Vertaal("Zoeken..."));
-  werker.Zet([d, p = std::move(p), metPostcode, venster](const std::atomic<bool>& afbreken) -> TDienstWerker::TVervolg {
+  // The texts the worker may need, translated here on the user-interface thread; each follows
+  // "Er is een fout opgetreden bij het zoeken: " as the rest of one sentence.
+  // The host of the services is set in the settings file only, not in the options dialog.
+  const std::string nietIngesteld =
+      Vertaal("de zoekdienst is niet ingesteld (Routara.ini, sectie Overig: DienstServer en DienstToken).");
+  const std::string onbereikbaar = Vertaal("de zoekdienst is niet bereikbaar");
+  werker.Zet([d, p = std::move(p), metPostcode, venster, nietIngesteld, onbereikbaar](
+                 const std::atomic<bool>& afbreken) -> TDienstWerker::TVervolg {
     std::optional<kdienst::GeocodeResult> r;
     std::string fout;
     try {
+      if (!IsDienstIngesteld(d)) throw kdienst::TDienstFout(nietIngesteld);
       auto transport = kdienst::MaakTransport(d);
       transport->Afbreken = &afbreken;
       auto dienst = kdienst::OpenGeocodingService(d, {}, transport);
       if (!dienst) throw kdienst::TDienstFout("Geen geldig adres voor de zoekdienst: " + d.Server);
       r = dienst->Geocode(p);
+    } catch (const kdienst::TDienstOnbereikbaar& e) {
+      fout = onbereikbaar + (e.Reden.empty() ? "" : " (" + KleineBeginletter(e.Reden) + ")") + ".";
     } catch (const std::exception& e) {
       fout = e.what();
     }
