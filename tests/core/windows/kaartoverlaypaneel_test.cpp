@@ -327,8 +327,14 @@ TEST_F(OverlayPaneel, AfterASwitchOfCoordinateSystemTheOverlaysLieWhereTheyWere)
     EXPECT_NEAR(kaart.SceneRecords.PushPins[0].x, pinX, 0.6) << wanneer;
     EXPECT_NEAR(kaart.SceneRecords.PushPins[0].y, pinY, 0.6) << wanneer;
   };
+  // The mouse's point read out in Mercator does not stay in the status bar after the switch.
+  std::string paneel0 = "Lat:52,000000 Lon:5,000000";
+  kaart.StatusPanel = [&](int32_t p, const std::string& t) {
+    if (p == 0) paneel0 = t;
+  };
   toon(0);
   gelijk(rd, 155000, 463000, "in the national grid");
+  EXPECT_EQ(paneel0, "");
   toon(0);  // shown again in the same system: nothing moves
   gelijk(rd, 155000, 463000, "shown again");
   toon(1);

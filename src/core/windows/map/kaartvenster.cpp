@@ -164,7 +164,10 @@ void TKaartVenster::FormShow(int32_t breedte, int32_t hoogte) {
   // the line width the panel then shows, so the first frame holds what later frames hold.
   InitPanelControls(*this, Paneel);
   MaakTegelRaster(Beeld, MapUnits, MapUnitIndexes);
-  if (GetoondSysteem >= 0) OverlaysNaarSysteem(*this, GetoondSysteem);
+  if (GetoondSysteem >= 0 && GetoondSysteem != Beeld.CoordSysteem) {
+    OverlaysNaarSysteem(*this, GetoondSysteem);
+    Status(0, "");  // the mouse's last point, read in the other system's numbers
+  }
   GetoondSysteem = Beeld.CoordSysteem;
   RestoreOverlays(*this);  // the overlays the settings remember
   for (TKaartNetwerkVenster* v : Vensters()) {
