@@ -523,7 +523,7 @@ TEST(RoutaraToetsen, TheWindowInFrontTakesItsOwnKeys) {
       openGevraagd = openGevraagd || (a.Kind == TScriptedUserInterface::TAskKind::OpenFile &&
                                       a.Choice.Title == "Open netlocatiebestand");
     EXPECT_TRUE(openGevraagd);
-    EXPECT_EQ(QApplication::activeWindow(), &hoofd);  // F10: back to the schematic editor
+    EXPECT_EQ(QApplication::activeWindow(), &hoofd);  // the F10 key: back to the schematic editor
     // Ctrl+S wrote the moved station into its file.
     EXPECT_FALSE(k.bNetlocatieConfigChanged);
     ASSERT_TRUE(k.LoadNetlocatieFile(nlf.string()));
