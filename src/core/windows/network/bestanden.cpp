@@ -2,8 +2,14 @@
 // messages and the checks after opening, showing a network a caller holds, saving under the
 // current or a chosen name (with what an older format would lose), the question when the
 // window closes, the in-use lock and the backup copies.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <system_error>
 
 #include "core/drawing/netopzet.h"
@@ -15,12 +21,15 @@
 #include "core/model/netwerk.h"
 #include "core/model/netwerkkopie.h"
 #include "core/model/options.h"
+#include "core/model/vrijgeven.h"
 #include "core/typelib/meldingen.h"
 #include "core/typelib/typetesten.h"
 #include "core/typelib/valuta.h"
 #include "core/windows/network/vensterberichten.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/vergrendeling.h"
+#include "platform/datetime.h"
+#include "platform/envfile.h"
 #include "platform/stringlist.h"
 #include "core/model/texthelpers.h"
 #include "platform/utf8.h"
@@ -82,16 +91,21 @@ void TNetwerkVenster::ImportWizard() {
 bool TNetwerkVenster::MOpenNetwerk(const std::string& fileName, int32_t meldingen) {
   TStringList berichten;
   int32_t code = OpenNetworkFileRefused;
+  // A backup copy that a run of the program left behind is offered before the file is read.
+  const std::string bron = meldingen != 0 ? KiesAchtergelatenKopie(fileName) : fileName;
   {
     TBusyScope busy;
     if (ProgramOptions) netwerk_->Valuta = ProgramOptions->Valuta;
     try {
-      code = OpenNetworkFile(*netwerk_, fileName, berichten);
+      code = OpenNetworkFile(*netwerk_, bron, berichten);
     } catch (const std::exception& e) {
       berichten.Add(e.what());
       code = OpenNetworkFileRefused;
     }
   }
+  // The copy's content belongs to the file: it keeps the file's name and is saved there.
+  const bool uitKopie = bron != fileName && !netwerk_->FileNaam.empty();
+  if (uitKopie) netwerk_->FileNaam = fileName;
   bool resultaat = false;
   auto opzet = [&] {
     FillSheetTabs();
@@ -109,6 +123,7 @@ bool TNetwerkVenster::MOpenNetwerk(const std::string& fileName, int32_t meldinge
     SetCaption(BestandsDeel(netwerk_->FileNaam));
     if (Omgeving.RecentNetwerk) Omgeving.RecentNetwerk(netwerk_->FileNaam);
     opzet();
+    if (uitKopie) Modified = BackupModified = true;  // what the copy holds is not in the file yet
     resultaat = true;
     if (berichten.Count() > 0 && meldingen != 0) ToonWaarschuwingen(berichten, TMsgDlgType::mtWarning, "Waarschuwingen");
     NaOpenenNetwerk(fileName, meldingen != 0);
@@ -399,24 +414,118 @@ bool TNetwerkVenster::CloseQuery() {
 
 // ---- Backups ----
 
-std::string TNetwerkVenster::BackupFileName() const {
+namespace {
+
+// How many copies of one network the backup folder may hold from runs that did not end well.
+constexpr int MaxBackupNamen = 20;
+
+// The backup names of a network, the first one first: "~" + name + "_" + a hash of the full
+// path + ".~wnf", so that two networks of one name in different folders get different
+// copies; the further ones end in "-2", "-3", ... Empty without a backup folder.
+std::vector<std::string> BackupNamen(const std::string& fileNaam, const std::string& caption) {
   if (!ProgramOptions || IsBlankText(ProgramOptions->Dir_Backup)) return {};
-  // Two networks of one name in different folders get different copies.
-  std::string bron = netwerk_->FileNaam.empty() ? caption_ : fs::absolute(netwerk_->FileNaam).lexically_normal().string();
-  const std::string stam = netwerk_->FileNaam.empty() ? caption_ : fs::path(netwerk_->FileNaam).stem().string();
+  const std::string bron = fileNaam.empty() ? caption : fs::absolute(fileNaam).lexically_normal().string();
+  const std::string stam = fileNaam.empty() ? caption : fs::path(fileNaam).stem().string();
   uint32_t h = 2166136261u;  // FNV-1a: stable across runs, unlike std::hash
   for (unsigned char c : bron) h = (h ^ c) * 16777619u;
   char hex[9];
   std::snprintf(hex, sizeof hex, "%08x", h);
-  return (fs::path(ProgramOptions->Dir_Backup) / ("~" + stam + "_" + hex + ".~wnf")).string();
+  std::vector<std::string> namen;
+  for (int i = 1; i <= MaxBackupNamen; ++i)
+    namen.push_back((fs::path(ProgramOptions->Dir_Backup) /
+                     ("~" + stam + "_" + hex + (i == 1 ? std::string() : "-" + std::to_string(i)) + ".~wnf"))
+                        .string());
+  return namen;
+}
+
+bool GeschrevenDezeRun(const std::string& naam) { return SessionBackupFiles.IndexOf(naam) >= 0; }
+
+}  // namespace
+
+std::string TNetwerkVenster::BackupFileName() const {
+  const std::vector<std::string> namen = BackupNamen(netwerk_->FileNaam, caption_);
+  if (namen.empty()) return {};
+  return backupVoor_ == namen.front() && !backupBestand_.empty() ? backupBestand_ : namen.front();
+}
+
+std::string TNetwerkVenster::NeemBackupBestand(std::string& fout) {
+  const std::vector<std::string> namen = BackupNamen(netwerk_->FileNaam, caption_);
+  if (namen.empty()) return {};
+  if (backupVoor_ == namen.front() && !backupBestand_.empty()) return backupBestand_;
+  // A copy that another run left (the only one of what it had not saved, when it crashed) is
+  // never written over: this window takes the first name that is free, made at once so that
+  // another program starting now cannot take it too, or one this run already wrote.
+  for (const std::string& naam : namen) {
+    if (!GeschrevenDezeRun(naam)) {
+      const int fd = ::open(naam.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+      if (fd < 0 && errno == EEXIST) continue;
+      if (fd < 0) {
+        fout = std::strerror(errno);
+        return {};
+      }
+      ::close(fd);
+      SessionBackupFiles.Add(naam);  // removed when the program ends
+    }
+    backupVoor_ = namen.front();
+    backupBestand_ = naam;
+    return naam;
+  }
+  fout = Vertaal("te veel reservekopieën van eerdere sessies in") + " " + ProgramOptions->Dir_Backup;
+  return {};
+}
+
+std::string TNetwerkVenster::KiesAchtergelatenKopie(const std::string& fileName) {
+  std::error_code ec;
+  const fs::file_time_type bestand = fs::last_write_time(fileName, ec);
+  if (ec) return fileName;
+  std::string nieuwste;
+  fs::file_time_type tijd{};
+  for (const std::string& naam : BackupNamen(fileName, caption_)) {
+    if (GeschrevenDezeRun(naam) || !fs::is_regular_file(naam, ec) || fs::file_size(naam, ec) == 0) continue;
+    const fs::file_time_type t = fs::last_write_time(naam, ec);
+    if (!ec && t > bestand && (nieuwste.empty() || t > tijd)) nieuwste = naam, tijd = t;
+  }
+  if (nieuwste.empty()) return fileName;
+  const std::optional<double> moment = FileLastWriteDayNumber(PathFromUtf8(nieuwste));
+  const std::string vraag =
+      Vertaal("Er is een reservekopie van") + " " + BestandsDeel(fileName) + " " +
+      Vertaal("die nieuwer is dan het bestand zelf") + ": " + nieuwste +
+      (moment ? " (" + DateTimeToText(*moment) + ")" : std::string()) + "." + "\r\n" +
+      Vertaal("Het programma is waarschijnlijk niet goed afgesloten; de kopie bevat dan wat toen niet was opgeslagen.") +
+      "\r\n" + Vertaal("Wilt u de reservekopie openen? Bij Nee blijft de kopie bewaard.");
+  if (UI().MessageDlg(vraag, TMsgDlgType::mtWarning, mbYesNo) != mrYes) return fileName;
+  // Only a copy that reads cleanly takes the file's place; the window then writes its own
+  // backups into it, as the copy holds nothing the window does not.
+  TNetwerk* proef = CreateNetwork();
+  TStringList berichten;
+  int32_t code = OpenNetworkFileRefused;
+  try {
+    code = OpenNetworkFile(*proef, nieuwste, berichten);
+  } catch (const std::exception& e) {
+    berichten.Add(e.what());
+  }
+  ClearNetwork(*proef);
+  FreeNetwork(proef);
+  if (code != OpenNetworkFileRead) {
+    std::string tekst = Vertaal("De reservekopie kon niet volledig gelezen worden; het bestand zelf wordt geopend en de kopie blijft bewaard") + ": " + nieuwste;
+    for (int i = 0; i < berichten.Count(); ++i) tekst += "\r\n" + berichten[i];
+    UI().MessageDlg(tekst, TMsgDlgType::mtWarning, mbOK);
+    return fileName;
+  }
+  SessionBackupFiles.Add(nieuwste);
+  backupVoor_ = BackupNamen(fileName, caption_).front();
+  backupBestand_ = nieuwste;
+  return nieuwste;
 }
 
 void TNetwerkVenster::BackupTimerTimer() {
   if (!BackupModified || Rekent()) return;
-  const std::string naam = BackupFileName();
-  if (naam.empty()) return;
-  // The copies of this run are removed when the program ends.
-  if (SessionBackupFiles.IndexOf(naam) < 0) SessionBackupFiles.Add(naam);
+  std::string fout;
+  const std::string naam = NeemBackupBestand(fout);
+  if (naam.empty()) {
+    if (!fout.empty()) UI().ShowStatus(Vertaal("Reservekopie mislukt") + ": " + BackupFileName() + " (" + fout + ")");
+    return;
+  }
   const int32_t versie = GetNetworkFileWriter(netwerk_->SavedVersie) ? netwerk_->SavedVersie : FormatVersionCurrent;
   TStringList berichten;
   bool goed = false;

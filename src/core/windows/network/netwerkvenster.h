@@ -246,6 +246,8 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   // The backup timer: its interval in ms (0: off), and one tick.
   int32_t BackupIntervalMs() const;
   void BackupTimerTimer();
+  // The copy this window writes: the first backup name of its network, or a further one when
+  // a copy of another run of the program (left by a crash, or another window's) holds it.
   std::string BackupFileName() const;
 
   // ---- Calculations (10.112) ----
@@ -469,6 +471,14 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   TPoint gestureVorig_{};
   double gestureAfstand_ = 0;
   std::string slotBestand_;  // the network file whose lock this window holds
+  // The backup copy this window has made its own in this run, and the first name of the
+  // network it was taken for (a new name after save-as takes a copy of its own).
+  std::string backupBestand_, backupVoor_;
+  // Takes the backup name of this window for this run; empty with the reason in fout.
+  std::string NeemBackupBestand(std::string& fout);
+  // When the backup folder holds a copy of this network that is newer than the file and that
+  // no window of this run wrote, asks whether to open it; the name to read.
+  std::string KiesAchtergelatenKopie(const std::string& fileName);
   TSizeCoordinaat sizeCoordinaat_ = X1, fixedUp_ = X1;
   int32_t fixedCoordinaat_ = 0, deltaUp_ = 0;
   TRect sizeRect_{};

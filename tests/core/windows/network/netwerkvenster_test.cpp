@@ -3,9 +3,12 @@
 // with their lock, and the load-flow runner with its message rules.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -28,6 +31,7 @@
 #include "core/typelib/typebestanden.h"
 #include "core/windows/main/actiestaat.h"
 #include "core/windows/main/bureaubladbestand.h"
+#include "core/windows/main/instellingen.h"
 #include "core/windows/network/bladdiensten.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/vergrendeling.h"
@@ -635,6 +639,81 @@ TEST_F(Venster, BackupsOfTwoNetworksOfOneNameDoNotMeetAndFailuresAreShown) {
   fs::remove(v->BackupFileName());
   v->BackupTimerTimer();
   EXPECT_FALSE(fs::exists(v->BackupFileName()));
+  SessionBackupFiles.Clear();
+  ProgramOptions->Dir_Backup.clear();
+}
+
+// A run that dies with unsaved changes leaves its backup copy; the next run offers it when the
+// network opens, and a copy the user declines is never written over or removed by that run.
+TEST_F(Venster, ACrashCopyIsOfferedAtOpeningAndKeptWhenDeclined) {
+  ProgramOptions->Dir_Backup = (dir_ / "backup").string();
+  fs::create_directories(ProgramOptions->Dir_Backup);
+  ProgramOptions->NFProtection = false;
+  const std::string bestand = (dir_ / "net.wnf").string();
+  fs::copy_file(Voorbeeld("lv-example.wnf"), bestand);
+  fs::last_write_time(bestand, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  const pid_t kind = fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    TNetwerkVenster d;
+    if (d.MOpenNetwerk(bestand, 0)) {
+      d.Netwerk()->Commentaar.Add("niet opgeslagen werk");
+      d.NetworkChanged(5);
+      d.BackupTimerTimer();
+    }
+    ::kill(::getpid(), SIGKILL);  // no end of the program: its copies stay
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  std::vector<std::string> kopieen;
+  for (const auto& e : fs::directory_iterator(ProgramOptions->Dir_Backup)) kopieen.push_back(e.path().string());
+  ASSERT_EQ(kopieen.size(), 1u);
+  const std::string kopie = kopieen.front();
+  const auto inhoud = [](const std::string& f) {
+    std::ifstream in(f, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string bewaard = inhoud(kopie);
+  ASSERT_NE(bewaard.find("niet opgeslagen werk"), std::string::npos);
+
+  // Declined: the file itself opens, and this run's own backups go to another name.
+  ui.AnswerMessage(mrNo);
+  ASSERT_TRUE(v->MOpenNetwerk(bestand, 1));
+  ASSERT_FALSE(ui.Asked.empty());
+  EXPECT_NE(ui.Asked.front().Text.find("reservekopie"), std::string::npos) << ui.Asked.front().Text;
+  EXPECT_NE(ui.Asked.front().Text.find(kopie), std::string::npos) << ui.Asked.front().Text;
+  EXPECT_EQ(v->Netwerk()->Commentaar.IndexOf("niet opgeslagen werk"), -1);
+  EXPECT_FALSE(v->Modified);
+  v->NetworkChanged(5);
+  v->BackupTimerTimer();
+  EXPECT_FALSE(v->BackupModified);
+  EXPECT_NE(v->BackupFileName(), kopie);
+  EXPECT_TRUE(fs::exists(v->BackupFileName()));
+  EXPECT_EQ(inhoud(kopie), bewaard);
+  v.reset();
+  DeleteSessionBackupFiles();  // the end of this run
+  EXPECT_EQ(inhoud(kopie), bewaard);
+
+  // Accepted: the copy's network under the file's name, changed and not yet saved.
+  ui.Asked.clear();
+  v = std::make_unique<TNetwerkVenster>();
+  ui.AnswerMessage(mrYes);
+  ASSERT_TRUE(v->MOpenNetwerk(bestand, 1));
+  EXPECT_EQ(ui.Asked.size(), 1u);
+  EXPECT_NE(v->Netwerk()->Commentaar.IndexOf("niet opgeslagen werk"), -1);
+  EXPECT_EQ(v->Netwerk()->FileNaam, bestand);
+  EXPECT_EQ(v->Caption(), "net.wnf");
+  EXPECT_TRUE(v->Modified);
+  v->MBewaarNetwerk();
+  ASSERT_TRUE(v->NetwerkBewaard);
+  EXPECT_NE(inhoud(bestand).find("niet opgeslagen werk"), std::string::npos);
+  // Saved: the copy is no newer than the file, so the next opening asks nothing.
+  v = std::make_unique<TNetwerkVenster>();
+  ui.Asked.clear();
+  ASSERT_TRUE(v->MOpenNetwerk(bestand, 1));
+  EXPECT_TRUE(ui.Asked.empty());
   SessionBackupFiles.Clear();
   ProgramOptions->Dir_Backup.clear();
 }
