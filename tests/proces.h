@@ -3,10 +3,12 @@
 #pragma once
 
 #include <fcntl.h>
+#include <grp.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,21 @@ inline int WachtOpProces(pid_t pid) {
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs work in a child process under the user "nobody" (uid and gid 65534); its result is the
+// child's exit code. Only a test that runs as root can do so: -1 otherwise, and the caller
+// skips the case.
+inline constexpr uid_t AndereGebruiker = 65534;
+inline int AlsAndereGebruiker(const std::function<int()>& work) {
+  if (::geteuid() != 0) return -1;
+  const pid_t pid = ::fork();
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(AndereGebruiker) != 0 || ::setuid(AndereGebruiker) != 0) ::_exit(99);
+    ::_exit(work());
+  }
+  return WachtOpProces(pid);
 }
 
 }  // namespace wexa::test

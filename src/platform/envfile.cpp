@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/utf8.h"
+#include "platform/vertaal.h"
 
 namespace wexa {
 
@@ -180,6 +181,21 @@ std::filesystem::path ResolveWriteTarget(const std::filesystem::path& path) {
   return resolved;
 }
 
+namespace envfile_detail {
+
+// A file that is there and that the user may not write is not replaced either, though the
+// folder would let a new file take its name: no write permission at all (which rights that
+// ignore permissions would pass over), or none for this user.
+void RefuseProtectedFile(const std::filesystem::path& path, const std::string& name) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  const bool noneMayWrite = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+  if (noneMayWrite || (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES))
+    throw EWexaError(name + " " + Vertaal("is beschermd tegen overschrijven."));
+}
+
+}  // namespace envfile_detail
+
 void ReplaceFileWith(const std::filesystem::path& target,
                      const std::function<void(int fd, const std::filesystem::path& temporary)>& write) {
   const std::string name = PathToUtf8(target);
@@ -187,6 +203,7 @@ void ReplaceFileWith(const std::filesystem::path& target,
   const auto fail = [&](int e) {
     throw EWexaError("Fout bij het schrijven van bestand: " + name + " (" + envfile_detail::ErrnoText(e) + ")");
   };
+  envfile_detail::RefuseProtectedFile(path, name);
   std::filesystem::path dir = path.parent_path();
   if (dir.empty()) dir = ".";
   std::string tmpl = PathToUtf8(dir / ("." + PathToUtf8(path.filename()) + ".XXXXXX"));

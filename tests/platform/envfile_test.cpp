@@ -9,6 +9,7 @@
 
 #include "platform/clock.h"
 #include "platform/errors.h"
+#include "proces.h"
 
 namespace wexa {
 namespace {
@@ -167,6 +168,41 @@ TEST(EnvFile, AWriteThroughALinkThatLeadsNowhereIsRefusedAndKeepsTheLink) {
   }
   EXPECT_FALSE(fs::exists(Fresh("nothing_here.txt")));
   EXPECT_TRUE(fs::is_empty(folder));
+}
+
+// A file the user may not write is never replaced, though the folder would let a new file
+// take its name: the old content stays and the message says why.
+TEST(EnvFile, AFileTheUserMayNotWriteIsNotReplaced) {
+  const fs::path p = Fresh("protected.txt");
+  std::ofstream(p) << "old";
+  ::chmod(p.c_str(), 0444);
+  try {
+    WriteFileAtomically(p, "new");
+    ADD_FAILURE() << "replaced";
+  } catch (const EWexaError& e) {
+    EXPECT_NE(std::string(e.what()).find("is beschermd tegen overschrijven"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Content(p), "old");
+  ::chmod(p.c_str(), 0644);
+  // Another user's file in a folder all may write: that user may not replace it.
+  const fs::path shared = Fresh("shared_folder");
+  fs::create_directories(shared);
+  ::chmod(shared.c_str(), 0777);
+  const fs::path theirs = shared / "theirs.txt";
+  std::ofstream(theirs) << "theirs";
+  ::chmod(theirs.c_str(), 0644);
+  const int r = test::AlsAndereGebruiker([&] {
+    try {
+      WriteFileAtomically(theirs, "overwritten");
+      return 1;
+    } catch (const EWexaError&) {
+      return 0;
+    }
+  });
+  if (r < 0) GTEST_SKIP() << "another user needs a test run as root";
+  EXPECT_EQ(r, 0);
+  EXPECT_EQ(Content(theirs), "theirs");
+  for (const auto& e : fs::directory_iterator(shared)) EXPECT_EQ(e.path(), theirs);
 }
 
 }  // namespace

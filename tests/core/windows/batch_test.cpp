@@ -125,7 +125,13 @@ TEST_F(BatchModeTest, EveryStopBeforeTheNetworkIsOpenedTellsWhyAndWritesNothing)
        "Network file not entered."},
       {"missing network", "[FILES]\r\nnetwork=weg.wnf\r\nresult=uit.txt\r\n", false, "Network file weg.wnf doesn't exist."},
       {"unwritable result", "[FILES]\r\nnetwork=net.wnf\r\nresult=geen/map/uit.txt\r\n", true,
-       "Result file geen/map/uit.txt not openable."},
+       "Result file geen/map/uit.txt not openable. Fout bij het schrijven van bestand: geen/map/uit.txt (No such file or directory)"},
+      {"result is the options file", "[FILES]\r\nnetwork=net.wnf\r\nresult=config/wexa/Wexa.ini\r\n", true,
+       "is the options file"},
+      {"result is a definitions file", "[FILES]\r\nnetwork=net.wnf\r\nresult=config/wexa/WexaReports.ini\r\n", true,
+       "is not a text result file"},
+      {"result may not be written", "[FILES]\r\nnetwork=net.wnf\r\nresult=alleen-lezen.txt\r\n", true,
+       "Result file alleen-lezen.txt not openable. alleen-lezen.txt is beschermd tegen overschrijven."},
       {"result is the network", "[FILES]\r\nnetwork=net.wnf\r\nresult=./net.wnf\r\n", true, "is the network file"},
       {"result is a network file", "[FILES]\r\nnetwork=net.wnf\r\nresult=other.dat\r\n", true,
        "is not a text result file"},
@@ -134,6 +140,12 @@ TEST_F(BatchModeTest, EveryStopBeforeTheNetworkIsOpenedTellsWhyAndWritesNothing)
   SaveNetwork(Path("net.wnf"));
   fs::copy_file(Path("net.wnf"), Path("other.dat"));
   const std::string network = Read(Path("net.wnf"));
+  // The options file the program reads at start, and a report the user keeps read-only.
+  fs::create_directories(Path("config/wexa"));
+  const std::string options = "[Editor]\r\nNFprotection=1\r\n";
+  Write(Path("config/wexa/Wexa.ini"), options);
+  Write(Path("alleen-lezen.txt"), "old outcome");
+  fs::permissions(Path("alleen-lezen.txt"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   for (const StopCase& c : cases) {
     fs::remove(Path("run.ctl"));
     fs::remove(Path("uit.txt"));
@@ -144,6 +156,21 @@ TEST_F(BatchModeTest, EveryStopBeforeTheNetworkIsOpenedTellsWhyAndWritesNothing)
     EXPECT_FALSE(fs::exists(Path("uit.txt"))) << c.Name;
     EXPECT_EQ(Read(Path("net.wnf")), network) << c.Name;
     EXPECT_EQ(Read(Path("other.dat")), network) << c.Name;
+    EXPECT_EQ(Read(Path("config/wexa/Wexa.ini")), options) << c.Name;
+    EXPECT_EQ(Read(Path("alleen-lezen.txt")), "old outcome") << c.Name;
+    EXPECT_FALSE(fs::exists(Path("config/wexa/WexaReports.ini"))) << c.Name;
+  }
+}
+
+// Editors of this desktop write UTF-8: a control file that is valid UTF-8 names its network in
+// UTF-8; one in the code page of the settings files still does.
+TEST_F(BatchModeTest, AControlFileInUtf8OrInTheCodePageNamesItsNetwork) {
+  SaveNetwork(Path("caf\xC3\xA9.wnf"));
+  for (const std::string network : {"caf\xC3\xA9.wnf", "caf\xE9.wnf"}) {
+    Write(Path("run.ctl"), "[FILES]\r\nnetwork=" + network + "\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+    std::string err;
+    EXPECT_EQ(Run("run.ctl", err), BatchReportWritten) << err;
+    EXPECT_NE(Read(Path("uit.txt")).find("Rapport     : Wexa\r\n"), std::string::npos);
   }
 }
 

@@ -9,7 +9,6 @@
 
 #include "core/calc/loadflow.h"
 #include "core/editing/werkwaarden.h"
-#include "core/exchange/netwerkrapport.h"
 #include "core/fileformat/openen.h"
 #include "core/model/aanmaken.h"
 #include "core/model/calccontrol.h"
@@ -35,10 +34,11 @@ namespace batch_detail {
 
 namespace fs = std::filesystem;
 
-// Files of the program's own kinds, which a result must never overwrite.
+// Files of the program's own kinds, which a result must never overwrite: the settings files
+// (options, views and reports) among them.
 bool HasProgramFileExtension(const fs::path& path) {
   const std::string ext = AsciiUpperCase(PathToUtf8(path.extension()));
-  for (const char* own : {".WNF", ".~WNF", ".CTL", ".WRF", ".WMC", ".XLSX", ".XLS", ".XLSM", ".DSK", ".SET", ".CFG"})
+  for (const char* own : {".WNF", ".~WNF", ".CTL", ".WRF", ".WMC", ".XLSX", ".XLS", ".XLSM", ".DSK", ".SET", ".CFG", ".INI"})
     if (ext == own) return true;
   return false;
 }
@@ -91,6 +91,9 @@ std::string RefuseResultFile(const fs::path& result, const fs::path& network, co
   const std::string name = PathToUtf8(result);
   if (SameFile(result, network)) return "Result file " + name + " is the network file; nothing written.";
   if (SameFile(result, control)) return "Result file " + name + " is the control file; nothing written.";
+  if (ProgramOptions != nullptr && !ProgramOptions->OptieFileNaam.empty() &&
+      SameFile(result, PathFromUtf8(ProgramOptions->OptieFileNaam)))
+    return "Result file " + name + " is the options file; nothing written.";
   std::error_code ec;
   if (fs::exists(result, ec) && !fs::is_regular_file(result, ec))
     return "Result file " + name + " is not a regular file; nothing written.";
@@ -99,8 +102,14 @@ std::string RefuseResultFile(const fs::path& result, const fs::path& network, co
   return {};
 }
 
-bool WriteResultText(const std::string& fileName, const TStringList& lines) {
-  return WriteLinesToTextFile(lines, fileName);
+// Writes the lines into the result file; when it cannot, the message (the program's text, then
+// the cause) goes to messages.
+bool WriteResultText(const std::string& fileName, const TStringList& lines, TStringList& messages,
+                     const char* failure = "not writable.") {
+  std::string why;
+  if (WriteResultLines(lines, fileName, &why)) return true;
+  messages.Add("Result file " + fileName + " " + failure + (why.empty() ? std::string() : " " + why));
+  return false;
 }
 
 struct TNetworkOwner {
@@ -122,7 +131,16 @@ bool IsBatchArgument(std::string_view argument) {
 }
 
 void ReadControlFile(const std::string& path) {
-  TMemIniFile ini(path);
+  // A control file without a byte order mark is read as UTF-8 when it is valid UTF-8, as the
+  // editors of this desktop write it; otherwise as the settings files are (code page 1252).
+  const std::string bytes = ReadFileBytes(PathFromUtf8(path), std::uintmax_t(64) << 20);
+  const bool utf8 = bytes.rfind("\xEF\xBB\xBF", 0) != 0 && IsValidUtf8(bytes);
+  TMemIniFile ini(utf8 ? std::string() : path);
+  if (utf8) {
+    TStringList lines;
+    lines.SetText(bytes);
+    ini.SetStrings(lines);
+  }
   BatchNetworkFile = ini.ReadString("FILES", "network", "");
   BatchResultFile = ini.ReadString("FILES", "result", "");
   BatchCalculation = ini.ReadString("OPTIONS", "calculation", "");
@@ -182,10 +200,7 @@ int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalcu
   }
   // The result file exists, empty, from here on, so that a later failure never leaves the
   // outcome of an earlier run in it.
-  if (!WriteResultText(BatchResultFile, TStringList())) {
-    messages.Add("Result file " + BatchResultFile + " not openable.");
-    return BatchStopped;
-  }
+  if (!WriteResultText(BatchResultFile, TStringList(), messages, "not openable.")) return BatchStopped;
 
   if (BeforeNetwork != nullptr) BeforeNetwork();
   TNetworkOwner owner;
@@ -193,12 +208,12 @@ int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalcu
   TStringList lines;
   try {
     if (OpenNetworkFile(network, BatchNetworkFile, lines) != OpenNetworkFileRead) {
-      if (!WriteResultText(BatchResultFile, lines)) messages.Add("Result file " + BatchResultFile + " not writable.");
+      WriteResultText(BatchResultFile, lines, messages);
       return BatchNetworkNotLoaded;
     }
   } catch (const std::exception& e) {
     lines.Add(e.what());
-    WriteResultText(BatchResultFile, lines);
+    WriteResultText(BatchResultFile, lines, messages);
     return BatchNetworkNotLoaded;
   }
 
@@ -220,13 +235,14 @@ int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalcu
     calculated = false;
   }
   if (!calculated) {
-    if (!WriteResultText(BatchResultFile, errors)) messages.Add("Result file " + BatchResultFile + " not writable.");
+    WriteResultText(BatchResultFile, errors, messages);
     return BatchLoadFlowFailed;
   }
   network.Resultaten.Include(b9LF);
   try {
-    if (!WriteBatchReport(network, BatchReport, BatchResultFile, warnings)) {
-      messages.Add("Result file " + BatchResultFile + " not writable.");
+    std::string why;
+    if (!WriteBatchReport(network, BatchReport, BatchResultFile, warnings, &why)) {
+      messages.Add("Result file " + BatchResultFile + " not writable." + (why.empty() ? std::string() : " " + why));
       return BatchReportNotWritten;
     }
   } catch (const std::exception& e) {

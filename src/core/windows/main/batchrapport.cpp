@@ -1,18 +1,40 @@
 #include "core/windows/main/batchrapport.h"
 
+#include <exception>
+#include <span>
+
 #include "core/attributes/rapportdefinities.h"
 #include "core/exchange/netwerkrapport.h"
+#include "platform/stringlist.h"
 
 namespace wexa {
 
+bool WriteResultLines(const TStringList& lines, const std::string& resultFile, std::string* why) {
+  try {
+    lines.SaveToFile(resultFile, TTextEncoding::Cp1252, TLineBreak::CrLf);
+    return true;
+  } catch (const std::exception& e) {
+    if (why != nullptr) *why = e.what();
+    return false;
+  }
+}
+
 bool WriteBatchReport(TNetwerk& network, const std::string& reportName, const std::string& resultFile,
-                      const TStringList& warnings) {
+                      const TStringList& warnings, std::string* why) {
   ReportOutputOptions.AllSheets = true;
   ReportOutputOptions.AllObjects = true;
   ReportOutputOptions.TxtFileNaam = resultFile;
   const TReport* report = ZoekReportOfDefault(reportName);
-  if (report == nullptr) return false;
-  return RapporteerNetwerk(network, nullptr, *report, true, b9LF, gvL, &warnings);
+  if (report == nullptr) {
+    if (why != nullptr) *why = "no report definition";
+    return false;
+  }
+  // The text report of the load flow alone, written here so that a failure keeps its cause.
+  const TReportListSource lists = [report](TAttribuutObject kind) { return std::span<const int32_t>(report->Lijst(kind)); };
+  TStringList lines;
+  BuildNetworkReportText(network, nullptr, report->Naam, lists, b9LF, ReportSettingsFrom(ReportOutputOptions), lines,
+                         &warnings);
+  return WriteResultLines(lines, resultFile, why);
 }
 
 }  // namespace wexa

@@ -11,8 +11,12 @@ class TStringList;
 
 // Reports every object of every sheet in result mode for the load flow, into resultFile, with
 // the load flow's warnings (when there are any) after its information in the header; false
-// when the file could not be written.
+// when the file could not be written, why it could not then in why (when given).
 bool WriteBatchReport(TNetwerk& network, const std::string& reportName, const std::string& resultFile,
-                      const TStringList& warnings);
+                      const TStringList& warnings, std::string* why = nullptr);
+
+// Writes lines into a result file as the report is written (CP1252, CR LF, whole or not at
+// all); false when it could not, the cause then in why (when given).
+bool WriteResultLines(const TStringList& lines, const std::string& resultFile, std::string* why = nullptr);
 
 }  // namespace wexa
