@@ -1,12 +1,17 @@
 #include "platform/envfile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -165,18 +170,44 @@ std::string ReadFileHead(const std::filesystem::path& path, std::size_t maxBytes
   return envfile_detail::ReadUpTo(f, maxBytes, name);
 }
 
+std::string FileNameBeside(std::string_view prefix, std::string_view name, std::string_view suffix) {
+  constexpr std::size_t MaxName = NAME_MAX;
+  if (prefix.size() + name.size() + suffix.size() <= MaxName)
+    return std::string(prefix) + std::string(name) + std::string(suffix);
+  uint32_t h = 2166136261u;  // FNV-1a: the same short name in every run
+  for (const unsigned char c : name) h = (h ^ c) * 16777619u;
+  char hex[10];
+  std::snprintf(hex, sizeof hex, "~%08x", h);
+  std::size_t keep = MaxName - prefix.size() - suffix.size() - 9;
+  // Never in the middle of a character.
+  while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+  return std::string(prefix) + std::string(name.substr(0, keep)) + hex + std::string(suffix);
+}
+
 std::filesystem::path ResolveWriteTarget(const std::filesystem::path& path) {
   const std::string name = PathToUtf8(path);
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-  // A link is followed to the file it names; a link that leads nowhere, or round in a
-  // loop, is never replaced by a file of our own.
+  struct stat link {};
+  if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+  // A link that another user made where others may write is no link of the user's choice.
+  std::filesystem::path folder = path.parent_path();
+  if (folder.empty()) folder = ".";
+  struct stat dir {};
+  if (link.st_uid != ::geteuid() && link.st_uid != 0 &&
+      (::stat(folder.c_str(), &dir) != 0 || (dir.st_mode & (S_IWGRP | S_IWOTH)) != 0))
+    throw EWexaError("Fout bij het schrijven van bestand: " + name +
+                     " (een koppeling van een andere gebruiker in een map die anderen mogen schrijven)");
+  // A link is followed to the file it names; a link that leads nowhere, or round in a loop, is
+  // never replaced by a file of our own.
   char* real = ::realpath(path.c_str(), nullptr);
   if (real == nullptr)
     throw EWexaError("Fout bij het schrijven van bestand: " + name + " (koppeling niet te volgen: " +
                      envfile_detail::ErrnoText(errno) + ")");
   const std::filesystem::path resolved(real);
   std::free(real);
+  struct stat again {};
+  if (::lstat(path.c_str(), &again) != 0 || again.st_ino != link.st_ino || again.st_dev != link.st_dev)
+    throw EWexaError("Fout bij het schrijven van bestand: " + name + " (de koppeling veranderde tijdens het schrijven)");
+  struct stat st {};
   if (::stat(resolved.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) throw EWexaError("Geen gewoon bestand: " + name);
   return resolved;
 }
@@ -194,6 +225,42 @@ void RefuseProtectedFile(const std::filesystem::path& path, const std::string& n
     throw EWexaError(name + " " + Vertaal("is beschermd tegen overschrijven."));
 }
 
+// The temporary files of earlier writes of one file: base (the dot, the file's name, a dot)
+// and six letters or digits, perhaps followed by a dot and six more (a library's own
+// temporary beside ours).
+bool IsTemporaryOf(std::string_view entry, std::string_view base) {
+  if (!entry.starts_with(base)) return false;
+  const std::string_view rest = entry.substr(base.size());
+  const auto six = [](std::string_view t) {
+    return t.size() == 6 && std::all_of(t.begin(), t.end(), [](char c) {
+             return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+           });
+  };
+  return six(rest) || (rest.size() == 13 && rest[6] == '.' && six(rest.substr(0, 6)) && six(rest.substr(7)));
+}
+
+// Removes what earlier writes of the same file left when their program ended before the
+// rename. A temporary file is left alone while its writer holds its lock, when another user
+// made it, and in its first minute (its writer may not have locked it yet).
+void RemoveLeftTemporaries(const std::filesystem::path& dir, std::string_view base) {
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return;
+  const time_t oldEnough = ::time(nullptr) - 60;
+  while (const dirent* e = ::readdir(d)) {
+    if (!IsTemporaryOf(e->d_name, base)) continue;
+    Fd f{::openat(::dirfd(d), e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+    struct stat st {};
+    if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+        st.st_mtime > oldEnough || ::flock(f.fd, LOCK_EX | LOCK_NB) != 0)
+      continue;
+    struct stat now {};
+    if (::fstatat(::dirfd(d), e->d_name, &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_ino == st.st_ino &&
+        now.st_dev == st.st_dev)
+      ::unlinkat(::dirfd(d), e->d_name, 0);
+  }
+  ::closedir(d);
+}
+
 }  // namespace envfile_detail
 
 void ReplaceFileWith(const std::filesystem::path& target,
@@ -206,11 +273,16 @@ void ReplaceFileWith(const std::filesystem::path& target,
   envfile_detail::RefuseProtectedFile(path, name);
   std::filesystem::path dir = path.parent_path();
   if (dir.empty()) dir = ".";
-  std::string tmpl = PathToUtf8(dir / ("." + PathToUtf8(path.filename()) + ".XXXXXX"));
+  const std::string own = FileNameBeside(".", PathToUtf8(path.filename()), ".XXXXXX");
+  envfile_detail::RemoveLeftTemporaries(dir, std::string_view(own).substr(0, own.size() - 6));
+  std::string tmpl = PathToUtf8(dir / own);
   std::vector<char> tmpName(tmpl.begin(), tmpl.end());
   tmpName.push_back('\0');
   envfile_detail::Fd f{::mkostemp(tmpName.data(), O_CLOEXEC)};
   if (f.fd < 0) fail(errno);
+  // Held until the descriptor closes: while it is, no other write of the file takes this one
+  // for a leftover.
+  ::flock(f.fd, LOCK_EX);
   const std::filesystem::path temporary(tmpName.data());
   const auto removeTemp = [&] { ::unlink(tmpName.data()); };
   struct stat old {};

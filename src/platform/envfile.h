@@ -42,10 +42,16 @@ std::string ReadFileBytes(const std::filesystem::path& path, std::uintmax_t maxB
 // Throws as ReadFileBytes does.
 std::string ReadFileHead(const std::filesystem::path& path, std::size_t maxBytes);
 
+// A name for a file of the program's own beside a file called name: prefix + name + suffix;
+// when that is longer than a file name may be (255 bytes), the beginning of name and a hash
+// of all of it stand in name's place, so that one name always gives the same other one.
+std::string FileNameBeside(std::string_view prefix, std::string_view name, std::string_view suffix);
+
 // The file that writing to path replaces: path itself unless it is a symbolic link, else
 // the regular file the link leads to. Throws EWexaError naming path when the link cannot
 // be followed (a loop, a link to nothing) or leads to something other than a regular file:
-// a link is never replaced by a file of its own.
+// a link is never replaced by a file of its own. A link of another user in a folder that
+// others may write is not followed either: it could lead the write to any file of this user.
 std::filesystem::path ResolveWriteTarget(const std::filesystem::path& path);
 
 // Writes a new file beside the file that path stands for (ResolveWriteTarget): write fills
@@ -53,7 +59,9 @@ std::filesystem::path ResolveWriteTarget(const std::filesystem::path& path);
 // old file's permissions (or the usual ones for a new file), flushed to disk and renamed
 // over the old one, so that it holds either its old content or all of the new. When write
 // throws, the temporary file is removed and the exception passes on; any other failure
-// throws EWexaError naming the file. The old file is untouched in every failure.
+// throws EWexaError naming the file. The old file is untouched in every failure, and a file
+// that is there and that the user may not write is not replaced. The temporary files that
+// earlier writes of the same file left behind (their program ended in the middle) go first.
 void ReplaceFileWith(const std::filesystem::path& path,
                      const std::function<void(int fd, const std::filesystem::path& temporary)>& write);
 

@@ -1,7 +1,14 @@
 #include "platform/envfile.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +16,7 @@
 
 #include "platform/clock.h"
 #include "platform/errors.h"
+#include "platform/utf8.h"
 #include "proces.h"
 
 namespace wexa {
@@ -203,6 +211,91 @@ TEST(EnvFile, AFileTheUserMayNotWriteIsNotReplaced) {
   EXPECT_EQ(r, 0);
   EXPECT_EQ(Content(theirs), "theirs");
   for (const auto& e : fs::directory_iterator(shared)) EXPECT_EQ(e.path(), theirs);
+}
+
+// The temporary files in the folder of a file, by name.
+std::vector<std::string> Temporaries(const fs::path& p) {
+  std::vector<std::string> names;
+  const std::string base = "." + p.filename().string() + ".";
+  for (const auto& e : fs::directory_iterator(p.parent_path()))
+    if (e.path().filename().string().rfind(base, 0) == 0) names.push_back(e.path().filename().string());
+  return names;
+}
+
+// A write whose program is killed before the rename leaves its temporary file; the next write
+// of that file removes it, but not one whose writer still holds it.
+TEST(EnvFile, AWriteRemovesWhatAKilledWriteOfTheSameFileLeft) {
+  const fs::path p = Fresh("killed.txt");
+  WriteFileAtomically(p, "old");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    WriteFileAtomically(p, std::string(100000, 'x'), [] { ::kill(::getpid(), SIGKILL); });
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(Content(p), "old");
+  const std::vector<std::string> left = Temporaries(p);
+  ASSERT_EQ(left.size(), 1u);
+  // Another write of the file, busy: its temporary file is locked.
+  const fs::path busy = p.parent_path() / ".killed.txt.Busy01";
+  std::ofstream(busy) << "in progress";
+  const int held = ::open(busy.c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  // Some time later (a fresh temporary file may not be locked yet, so a minute at least).
+  for (const std::string& name : {left[0], busy.filename().string()})
+    fs::last_write_time(p.parent_path() / name, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  WriteFileAtomically(p, "new");
+  EXPECT_EQ(Content(p), "new");
+  EXPECT_EQ(Temporaries(p), std::vector<std::string>{busy.filename().string()});
+  ::close(held);
+  fs::remove(busy);
+}
+
+// A name of up to 255 bytes that can be read can be written: the temporary file beside it gets
+// a shorter name.
+TEST(EnvFile, ALongestNameCanBeWritten) {
+  const std::string name = std::string(246, 'n') + "\xC3\xA9.wnf";  // 252 bytes, a two-byte letter at the cut
+  ASSERT_LE(name.size(), 255u);
+  const fs::path p = Fresh(name);
+  WriteFileAtomically(p, "first");
+  WriteFileAtomically(p, "second");
+  EXPECT_EQ(Content(p), "second");
+  const std::string beside = FileNameBeside(".", name, ".XXXXXX");
+  EXPECT_LE(beside.size(), 255u);
+  EXPECT_TRUE(IsValidUtf8(beside));
+  EXPECT_EQ(beside, FileNameBeside(".", name, ".XXXXXX"));
+  EXPECT_NE(beside, FileNameBeside(".", std::string(246, 'n') + "\xC3\xA9.wnX", ".XXXXXX"));
+  EXPECT_EQ(FileNameBeside(".", "net.wnf", ".lock"), ".net.wnf.lock");
+}
+
+// A shared folder (mode 1777, like the system's temporary folder) where another user planted a
+// link to a file of this user: the write does not follow it, and the file stays as it was.
+TEST(EnvFile, ALinkOfAnotherUserInASharedFolderIsNotFollowed) {
+  const fs::path shared = Fresh("shared_tmp");
+  fs::create_directories(shared);
+  ::chmod(shared.c_str(), 01777);
+  const fs::path mine = Fresh("mine.txt");
+  std::ofstream(mine) << "my notes";
+  const fs::path planted = shared / "export.html";
+  fs::create_symlink(mine, planted);
+  if (::lchown(planted.c_str(), test::AndereGebruiker, test::AndereGebruiker) != 0)
+    GTEST_SKIP() << "a link of another user needs a test run as root";
+  try {
+    WriteFileAtomically(planted, "<html>");
+    ADD_FAILURE() << "written through the link";
+  } catch (const EWexaError& e) {
+    EXPECT_NE(std::string(e.what()).find("andere gebruiker"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Content(mine), "my notes");
+  EXPECT_TRUE(fs::is_symlink(planted));
+  // The user's own link there is followed, as a link the user made anywhere.
+  fs::remove(planted);
+  fs::create_symlink(mine, planted);
+  WriteFileAtomically(planted, "new notes");
+  EXPECT_EQ(Content(mine), "new notes");
 }
 
 }  // namespace
