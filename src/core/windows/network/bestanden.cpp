@@ -213,8 +213,8 @@ void TNetwerkVenster::ZetVergrendeling(const std::string& fileName, bool melding
       TSlotHouder h;
       if (NeemSlot(fileName, h) == TSlotUitkomst::Genomen) GeefSlotVrij(fileName);  // it was stale
       else if (meldingen &&
-               UI().MessageDlg(fileName + " " + Vertaal("is in gebruik door") + " " + ander.Gebruiker + " (" +
-                                   ander.Host + ")." + "\r\n" + Vertaal("Wilt u het bestand als 'alleen lezen' openen?"),
+               UI().MessageDlg(fileName + " " + Vertaal("is in gebruik door") + " " + SlotHouderNaam(ander) + "." +
+                                   "\r\n" + Vertaal("Wilt u het bestand als 'alleen lezen' openen?"),
                                TMsgDlgType::mtWarning, mbYesNo) == mrYes)
         NFProtection = -1;
     }
@@ -229,8 +229,8 @@ void TNetwerkVenster::ZetVergrendeling(const std::string& fileName, bool melding
       // A live holder keeps its lock: this window opens the network read-only and says who has it.
       NFProtection = -1;
       if (meldingen)
-        UI().MessageDlg(fileName + " " + Vertaal("is in gebruik door") + " " + ander.Gebruiker + " (" + ander.Host +
-                            ")." + "\r\n" + Vertaal("Het netwerk wordt als 'alleen lezen' geopend."),
+        UI().MessageDlg(fileName + " " + Vertaal("is in gebruik door") + " " + SlotHouderNaam(ander) + "." + "\r\n" +
+                            Vertaal("Het netwerk wordt als 'alleen lezen' geopend."),
                         TMsgDlgType::mtWarning, mbOK);
       break;
     case TSlotUitkomst::Fout:
@@ -361,7 +361,7 @@ void TNetwerkVenster::MBewaarAlsNetwerk() {
     if (NeemSlot(gekozen, h) == TSlotUitkomst::Genomen) {
       GeefSlotVrij(gekozen);  // it was stale
     } else {
-      UI().MessageDlg(gekozen + " " + Vertaal("is in gebruik door") + " " + ander.Gebruiker + " (" + ander.Host + ").",
+      UI().MessageDlg(gekozen + " " + Vertaal("is in gebruik door") + " " + SlotHouderNaam(ander) + ".",
                       TMsgDlgType::mtError, mbCancel);
       Ververs();
       return;

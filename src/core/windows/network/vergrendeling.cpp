@@ -3,12 +3,16 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
+#include <vector>
+
+#include "platform/envfile.h"
 
 namespace wexa {
 
@@ -16,14 +20,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::streamsize SlotMaxBytes = 4096;
+constexpr size_t SlotMaxBytes = 4096;
+// A lock younger than this that holds no holder (yet) is one in the making, not a stale one.
+constexpr time_t InAanmaakSeconden = 10;
 
-bool LeesHouder(const std::string& pad, TSlotHouder& h) {
-  std::ifstream in(pad, std::ios::binary);
-  if (!in) return false;
-  std::string tekst(static_cast<size_t>(SlotMaxBytes), '\0');
-  in.read(tekst.data(), SlotMaxBytes);
-  tekst.resize(static_cast<size_t>(in.gcount()));
+enum class TSlotStaat : uint8_t {
+  Geen,          // no lock file
+  Gelezen,       // a holder could be read
+  Ontoegankelijk,  // there, but this user may not read it: another user's
+  Onleesbaar,    // empty, garbled, a link or no file: its maker may still be writing it
+};
+
+struct TSlotLezing {
+  TSlotStaat Staat = TSlotStaat::Geen;
+  TSlotHouder Houder;
+  struct stat St {};
+};
+
+std::string GebruikerVan(uid_t uid) {
+  std::vector<char> buf(16384);
+  passwd pw{};
+  passwd* r = nullptr;
+  if (getpwuid_r(uid, &pw, buf.data(), buf.size(), &r) == 0 && r && r->pw_name) return r->pw_name;
+  return std::to_string(uid);
+}
+
+bool LeesTekst(const std::string& tekst, TSlotHouder& h) {
   std::istringstream regels(tekst);
   TSlotHouder r;
   std::string proces;
@@ -40,6 +62,32 @@ bool LeesHouder(const std::string& pad, TSlotHouder& h) {
   return true;
 }
 
+// What the lock file says, without following a link (a link is nobody's lock).
+TSlotLezing LeesSlotBestand(const std::string& pad) {
+  TSlotLezing l;
+  const int fd = ::open(pad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const int e = errno;
+    if (::lstat(pad.c_str(), &l.St) != 0) return l;
+    l.Staat = e == EACCES ? TSlotStaat::Ontoegankelijk : TSlotStaat::Onleesbaar;
+    l.Houder.Gebruiker = GebruikerVan(l.St.st_uid);
+    return l;
+  }
+  std::string tekst(SlotMaxBytes, '\0');
+  ssize_t n = -1;
+  if (::fstat(fd, &l.St) == 0 && S_ISREG(l.St.st_mode)) n = ::read(fd, tekst.data(), tekst.size());
+  ::close(fd);
+  tekst.resize(n > 0 ? static_cast<size_t>(n) : 0);
+  l.Staat = LeesTekst(tekst, l.Houder) ? TSlotStaat::Gelezen : TSlotStaat::Onleesbaar;
+  if (l.Staat == TSlotStaat::Onleesbaar) l.Houder = TSlotHouder{GebruikerVan(l.St.st_uid), {}, 0};
+  return l;
+}
+
+bool IsEigen(const TSlotHouder& h) {
+  const TSlotHouder eigen = EigenHouder();
+  return h.Host == eigen.Host && h.Proces == eigen.Proces;
+}
+
 bool IsVerlopen(const TSlotHouder& h) {
   const TSlotHouder eigen = EigenHouder();
   if (h.Host != eigen.Host) return false;  // another machine's process cannot be checked
@@ -47,18 +95,75 @@ bool IsVerlopen(const TSlotHouder& h) {
   return kill(static_cast<pid_t>(h.Proces), 0) != 0 && errno == ESRCH;
 }
 
-int MaakExclusief(const std::string& pad) { return ::open(pad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644); }
+// Whether the lock read is held: by a live process of a holder it names; by another user whose
+// lock this one may not read; by its maker while it is new and not yet written.
+bool IsGehouden(const TSlotLezing& l) {
+  switch (l.Staat) {
+    case TSlotStaat::Gelezen: return !IsVerlopen(l.Houder);
+    case TSlotStaat::Ontoegankelijk: return true;
+    case TSlotStaat::Onleesbaar: return l.St.st_mtime > ::time(nullptr) - InAanmaakSeconden;
+    case TSlotStaat::Geen: return false;
+  }
+  return false;
+}
+
+// Makes the lock with the text in it at once: written beside it first and given the lock's
+// name by a hard link, which fails when a lock is there, so that no lock is ever seen empty.
+// Where the file system has no hard links, it is created exclusively and then written. 0 when
+// it is made, else the error (EEXIST: there is a lock).
+int MaakSlot(const std::string& pad, const std::string& tekst) {
+  const fs::path map = fs::path(pad).parent_path();
+  std::string sjabloon = ((map.empty() ? fs::path(".") : map) / ".wxlock.XXXXXX").string();
+  const int fd = ::mkostemp(sjabloon.data(), O_CLOEXEC);
+  if (fd < 0) return errno;
+  // Whoever the folder's users are, each may see who holds the network.
+  bool goed = ::fchmod(fd, 0644) == 0 && ::write(fd, tekst.data(), tekst.size()) == static_cast<ssize_t>(tekst.size());
+  goed = ::close(fd) == 0 && goed;
+  if (!goed) {
+    const int e = errno;
+    ::unlink(sjabloon.c_str());
+    return e != 0 ? e : EIO;
+  }
+  int e = ::link(sjabloon.c_str(), pad.c_str()) == 0 ? 0 : errno;
+  ::unlink(sjabloon.c_str());
+  if (e != EPERM && e != ENOTSUP && e != EOPNOTSUPP && e != EMLINK) return e;
+  const int direct = ::open(pad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (direct < 0) return errno;
+  goed = ::fchmod(direct, 0644) == 0 && ::write(direct, tekst.data(), tekst.size()) == static_cast<ssize_t>(tekst.size());
+  goed = ::close(direct) == 0 && goed;
+  if (goed) return 0;
+  e = errno != 0 ? errno : EIO;
+  ::unlink(pad.c_str());
+  return e;
+}
+
+// Removes the stale lock that was read, by moving it aside first: when two programs find one
+// stale lock together, the second must not remove the lock the first has made meanwhile. A
+// lock that turns out to be another than the one read is put back.
+void RuimVerlopenOp(const std::string& pad, const TSlotLezing& gelezen) {
+  const std::string opzij =
+      (fs::path(pad).parent_path() / (".wxlock." + std::to_string(::getpid()) + ".oud")).string();
+  if (::rename(pad.c_str(), opzij.c_str()) != 0) return;
+  struct stat st {};
+  const bool zelfde = ::lstat(opzij.c_str(), &st) == 0 && st.st_ino == gelezen.St.st_ino && st.st_dev == gelezen.St.st_dev;
+  if (!zelfde) (void)::link(opzij.c_str(), pad.c_str());  // the other's lock goes back under its name
+  ::unlink(opzij.c_str());
+}
 
 }  // namespace
 
 std::string SlotBestandNaam(const std::string& netwerkBestand) {
   const fs::path p(netwerkBestand);
-  return (p.parent_path() / ("." + p.filename().string() + ".lock")).string();
+  return (p.parent_path() / FileNameBeside(".", p.filename().string(), ".lock")).string();
+}
+
+std::string SlotHouderNaam(const TSlotHouder& houder) {
+  return houder.Host.empty() ? houder.Gebruiker : houder.Gebruiker + " (" + houder.Host + ")";
 }
 
 TSlotHouder EigenHouder() {
   TSlotHouder h;
-  if (const passwd* pw = getpwuid(getuid())) h.Gebruiker = pw->pw_name;
+  h.Gebruiker = GebruikerVan(getuid());
   char host[256] = {};
   if (gethostname(host, sizeof host - 1) == 0) h.Host = host;
   h.Proces = static_cast<int64_t>(getpid());
@@ -67,47 +172,45 @@ TSlotHouder EigenHouder() {
 
 TSlotUitkomst NeemSlot(const std::string& netwerkBestand, TSlotHouder& houder) {
   const std::string pad = SlotBestandNaam(netwerkBestand);
-  for (int poging = 0; poging < 2; ++poging) {
-    const int fd = MaakExclusief(pad);
-    if (fd >= 0) {
-      const TSlotHouder eigen = EigenHouder();
-      const std::string tekst = eigen.Gebruiker + "\n" + eigen.Host + "\n" + std::to_string(eigen.Proces) + "\n";
-      const bool goed = ::write(fd, tekst.data(), tekst.size()) == static_cast<ssize_t>(tekst.size());
-      ::close(fd);
-      if (!goed) {
-        std::error_code ec;
-        fs::remove(pad, ec);
-        return TSlotUitkomst::Fout;
-      }
+  const TSlotHouder eigen = EigenHouder();
+  const std::string tekst = eigen.Gebruiker + "\n" + eigen.Host + "\n" + std::to_string(eigen.Proces) + "\n";
+  for (int poging = 0; poging < 3; ++poging) {
+    const int fout = MaakSlot(pad, tekst);
+    if (fout == 0) {
       houder = eigen;
       return TSlotUitkomst::Genomen;
     }
-    if (errno != EEXIST) return TSlotUitkomst::Fout;
-    TSlotHouder ander;
-    const bool leesbaar = LeesHouder(pad, ander);
-    if (leesbaar && ander.Host == EigenHouder().Host && ander.Proces == EigenHouder().Proces) {
-      houder = ander;  // already ours (another window of this process has it)
+    if (fout != EEXIST) return TSlotUitkomst::Fout;
+    const TSlotLezing l = LeesSlotBestand(pad);
+    if (l.Staat == TSlotStaat::Geen) continue;  // released meanwhile
+    if (l.Staat == TSlotStaat::Gelezen && IsEigen(l.Houder)) {
+      houder = l.Houder;  // already ours (another window of this process has it)
       return TSlotUitkomst::DoorAnder;
     }
-    if (leesbaar && !IsVerlopen(ander)) {
-      houder = ander;
+    if (IsGehouden(l)) {
+      houder = l.Houder;
       return TSlotUitkomst::DoorAnder;
     }
-    std::error_code ec;
-    fs::remove(pad, ec);  // stale or unreadable: try once more
+    RuimVerlopenOp(pad, l);  // free now, or another's new lock stands there: look again
   }
-  return TSlotUitkomst::Fout;
+  // Three rounds without a lock of our own: whoever holds it now keeps it.
+  const TSlotLezing l = LeesSlotBestand(pad);
+  if (l.Staat == TSlotStaat::Geen) return TSlotUitkomst::Fout;
+  houder = l.Houder;
+  return TSlotUitkomst::DoorAnder;
 }
 
 bool LeesSlot(const std::string& netwerkBestand, TSlotHouder& houder) {
-  return LeesHouder(SlotBestandNaam(netwerkBestand), houder);
+  const TSlotLezing l = LeesSlotBestand(SlotBestandNaam(netwerkBestand));
+  if (l.Staat == TSlotStaat::Geen) return false;
+  houder = l.Houder;
+  return true;
 }
 
 void GeefSlotVrij(const std::string& netwerkBestand) {
   const std::string pad = SlotBestandNaam(netwerkBestand);
-  TSlotHouder h;
-  const TSlotHouder eigen = EigenHouder();
-  if (LeesHouder(pad, h) && h.Host == eigen.Host && h.Proces == eigen.Proces) {
+  const TSlotLezing l = LeesSlotBestand(pad);
+  if (l.Staat == TSlotStaat::Gelezen && IsEigen(l.Houder)) {
     std::error_code ec;
     fs::remove(pad, ec);
   }

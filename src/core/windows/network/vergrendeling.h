@@ -1,7 +1,9 @@
 // The in-use lock of an open network file: a small file beside it naming the user, the host
-// and the process that holds it. It is created exclusively, so two windows (or two programs)
-// cannot both hold it; a lock whose process on this host has ended, or that cannot be read, is
-// stale and taken over. The network file's own permissions are never touched.
+// and the process that holds it, readable by every user of the folder. It is made whole in one
+// step and only where there is none, so two windows (or two programs, of one user or of two)
+// cannot both hold it. A lock whose process on this host has ended is stale and taken over, as
+// is one that holds no holder and is older than a few seconds; a lock of another user that this
+// user may not read is held. The network file's own permissions are never touched.
 #pragma once
 
 #include <cstdint>
@@ -21,13 +23,17 @@ enum class TSlotUitkomst : uint8_t {
   Fout,      // the lock file could not be made (a read-only folder, ...)
 };
 
-// The lock file of a network file: ".<name>.lock" in the same folder.
+// The lock file of a network file: ".<name>.lock" in the same folder (with a shortened name
+// where that would be too long for a file name).
 std::string SlotBestandNaam(const std::string& netwerkBestand);
+// The holder as the messages name it: the user, and the host where it is known.
+std::string SlotHouderNaam(const TSlotHouder& houder);
 // Who this process is.
 TSlotHouder EigenHouder();
 // Takes the lock of the file, replacing a stale one.
 TSlotUitkomst NeemSlot(const std::string& netwerkBestand, TSlotHouder& houder);
-// The holder named in the lock file; false when there is none or it cannot be read.
+// Whether there is a lock file, and who holds it as far as it tells (a lock this user may not
+// read: its owner alone).
 bool LeesSlot(const std::string& netwerkBestand, TSlotHouder& houder);
 // Removes the lock when this process holds it; a lock of another holder stays.
 void GeefSlotVrij(const std::string& netwerkBestand);

@@ -41,6 +41,7 @@
 #include "platform/stringlist.h"
 #include "platform/uifake.h"
 #include "testpaths.h"
+#include "proces.h"
 #include "vensteropzet.h"
 
 namespace wexa {
@@ -588,6 +589,93 @@ TEST_F(Venster, ALiveLockOfAnotherOpensReadOnlyAndAStaleOneIsTakenOver) {
   EXPECT_EQ(v->NFProtection, 1);
   ASSERT_TRUE(LeesSlot(kopie, h));
   EXPECT_EQ(h.Proces, getpid());
+}
+
+// A lock that holds no holder is held while it is new (its maker may be writing it) and stale
+// when it is older; a lock is readable by every user of the folder, whatever the umask.
+TEST_F(Venster, ALockInTheMakingIsHeldAndAnOldEmptyOneIsTakenOver) {
+  const std::string kopie = (dir_ / "lv-example.wnf").string();
+  fs::copy_file(Voorbeeld("lv-example.wnf"), kopie);
+  struct TRij {
+    const char* Inhoud;
+    bool Oud;
+    int32_t Bescherming;
+  };
+  const TRij rijen[] = {{"", false, -1}, {"iem", false, -1}, {"", true, 1}, {"onzin zonder regels", true, 1}};
+  for (const TRij& r : rijen) {
+    SCOPED_TRACE(std::string("'") + r.Inhoud + "'" + (r.Oud ? " old" : " new"));
+    const std::string slot = SlotBestandNaam(kopie);
+    std::ofstream(slot) << r.Inhoud;
+    if (r.Oud) fs::last_write_time(slot, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    v = std::make_unique<TNetwerkVenster>();
+    ASSERT_TRUE(v->MOpenNetwerk(kopie, 0));
+    EXPECT_EQ(v->NFProtection, r.Bescherming);
+    v.reset();
+    fs::remove(slot);
+  }
+  const mode_t vorig = ::umask(077);
+  v = std::make_unique<TNetwerkVenster>();
+  ASSERT_TRUE(v->MOpenNetwerk(kopie, 0));
+  ::umask(vorig);
+  EXPECT_EQ(v->NFProtection, 1);
+  struct stat st {};
+  ASSERT_EQ(::stat(SlotBestandNaam(kopie).c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+  // Nothing of the making stays beside it.
+  for (const auto& e : fs::directory_iterator(dir_))
+    EXPECT_EQ(e.path().filename().string().find(".wxlock"), std::string::npos) << e.path();
+}
+
+// Another user's lock that this user may not read: the network opens read-only, and the lock
+// stays as it was.
+TEST_F(Venster, AnotherUsersLockThatCannotBeReadIsHeld) {
+  const std::string kopie = (dir_ / "lv-example.wnf").string();
+  fs::copy_file(Voorbeeld("lv-example.wnf"), kopie);
+  fs::permissions(dir_, fs::perms::all);  // a project folder all may write
+  fs::permissions(kopie, fs::perms::all);
+  const std::string slot = SlotBestandNaam(kopie);
+  // A process that has ended: were the lock read, it would be stale.
+  std::ofstream(slot) << EigenHouder().Gebruiker << "\n" << EigenHouder().Host << "\n999999999\n";
+  ::chmod(slot.c_str(), 0600);
+  const int r = test::AlsAndereGebruiker([&] {
+    TNetwerkVenster w;
+    if (!w.MOpenNetwerk(kopie, 0)) return 2;
+    return w.NFProtection == -1 ? 0 : 1;
+  });
+  if (r >= 0) {
+    EXPECT_EQ(r, 0);
+  } else {
+    // Not root: this user's own lock made unreadable stands for it.
+    ::chmod(slot.c_str(), 0);
+    ASSERT_TRUE(v->MOpenNetwerk(kopie, 0));
+    EXPECT_EQ(v->NFProtection, -1);
+    v.reset();
+    ::chmod(slot.c_str(), 0600);
+  }
+  TSlotHouder h;
+  ASSERT_TRUE(LeesSlot(kopie, h));
+  EXPECT_EQ(h.Proces, 999999999);
+  struct stat st {};
+  ASSERT_EQ(::stat(slot.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, ::getuid());
+}
+
+// A name as long as a file name may be: the network opens, is locked and is saved, its lock and
+// its temporary file under shorter names beside it.
+TEST_F(Venster, ANetworkOfTheLongestNameIsLockedAndSaved) {
+  const std::string kopie = (dir_ / (std::string(251, 'n') + ".wnf")).string();
+  fs::copy_file(Voorbeeld("lv-example.wnf"), kopie);
+  ASSERT_TRUE(v->MOpenNetwerk(kopie, 0));
+  EXPECT_EQ(v->NFProtection, 1);
+  TSlotHouder h;
+  ASSERT_TRUE(LeesSlot(kopie, h));
+  EXPECT_EQ(h.Proces, getpid());
+  v->Modified = true;
+  v->MBewaarNetwerk();
+  EXPECT_TRUE(v->NetwerkBewaard);
+  EXPECT_FALSE(v->Modified);
+  v.reset();
+  EXPECT_FALSE(LeesSlot(kopie, h));
 }
 
 TEST_F(Venster, AnUnauthorisedUserMayNotSaveOntoTheFileEvenAsSaveAs) {
