@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 #include "platform/clock.h"
@@ -170,6 +171,39 @@ std::string ReadFileHead(const std::filesystem::path& path, std::size_t maxBytes
   return envfile_detail::ReadUpTo(f, maxBytes, name);
 }
 
+namespace envfile_detail {
+
+// A folder that only this user (and those with rights over every file) can write into.
+bool IsOwnFolder(const struct stat& st) {
+  return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+}  // namespace envfile_detail
+
+std::filesystem::path PrivateFolderIn(const std::filesystem::path& base) {
+  const std::string name = PathToUtf8(base);
+  struct stat st {};
+  if (::stat(base.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    throw EWexaError("Geen map voor tijdelijke bestanden: " + name);
+  if (envfile_detail::IsOwnFolder(st)) return base;
+  const std::filesystem::path own = base / ("wexa-" + std::to_string(::geteuid()));
+  if (::mkdir(own.c_str(), 0700) == 0 || errno == EEXIST) {
+    // Whoever made it: only a folder of this user that no one else may write serves.
+    if (::lstat(own.c_str(), &st) == 0 && envfile_detail::IsOwnFolder(st)) return own;
+  }
+  // Taken by someone else: a folder of this run alone.
+  static std::mutex slot;
+  static std::vector<std::pair<std::filesystem::path, std::filesystem::path>> made;
+  const std::lock_guard<std::mutex> lock(slot);
+  for (const auto& [from, folder] : made)
+    if (from == base && ::lstat(folder.c_str(), &st) == 0 && envfile_detail::IsOwnFolder(st)) return folder;
+  std::string tmpl = PathToUtf8(base / "wexa-XXXXXX");
+  if (::mkdtemp(tmpl.data()) == nullptr)
+    throw EWexaError("Geen map voor tijdelijke bestanden in " + name + " (" + envfile_detail::ErrnoText(errno) + ")");
+  made.emplace_back(base, std::filesystem::path(tmpl));
+  return made.back().second;
+}
+
 std::string FileNameBeside(std::string_view prefix, std::string_view name, std::string_view suffix) {
   constexpr std::size_t MaxName = NAME_MAX;
   if (prefix.size() + name.size() + suffix.size() <= MaxName)
@@ -316,19 +350,55 @@ void ReplaceFileWith(const std::filesystem::path& target,
   if (d.fd >= 0) ::fsync(d.fd);
 }
 
+namespace envfile_detail {
+
+void WriteAll(int fd, std::string_view bytes, const std::string& name) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw EWexaError("Fout bij het schrijven van bestand: " + name + " (" + ErrnoText(errno) + ")");
+    }
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace envfile_detail
+
+void WriteCacheFile(const std::filesystem::path& path, std::string_view bytes) {
+  const std::string name = PathToUtf8(path);
+  std::filesystem::path dir = path.parent_path();
+  if (dir.empty()) dir = ".";
+  std::string tmpl = PathToUtf8(dir / FileNameBeside(".", PathToUtf8(path.filename()), ".XXXXXX"));
+  envfile_detail::Fd f{::mkostemp(tmpl.data(), O_CLOEXEC)};
+  const auto fail = [&](int e) {
+    if (f.fd >= 0) ::unlink(tmpl.c_str());
+    throw EWexaError("Fout bij het schrijven van bestand: " + name + " (" + envfile_detail::ErrnoText(e) + ")");
+  };
+  if (f.fd < 0) fail(errno);
+  try {
+    envfile_detail::WriteAll(f.fd, bytes, name);
+  } catch (...) {
+    ::unlink(tmpl.c_str());
+    throw;
+  }
+  // A shared cache serves every user of it.
+  if (::fchmod(f.fd, 0666 & ~envfile_detail::CurrentUmask()) != 0) fail(errno);
+  const int fd = f.fd;
+  f.fd = -1;
+  if (::close(fd) != 0 || ::rename(tmpl.c_str(), path.c_str()) != 0) {
+    const int e = errno;
+    ::unlink(tmpl.c_str());
+    throw EWexaError("Fout bij het schrijven van bestand: " + name + " (" + envfile_detail::ErrnoText(e) + ")");
+  }
+}
+
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                          const std::function<void()>& beforeReplace) {
   const std::string name = PathToUtf8(target);
   ReplaceFileWith(target, [&](int fd, const std::filesystem::path&) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        throw EWexaError("Fout bij het schrijven van bestand: " + name + " (" + envfile_detail::ErrnoText(errno) + ")");
-      }
-      done += static_cast<std::size_t>(n);
-    }
+    envfile_detail::WriteAll(fd, bytes, name);
     if (!beforeReplace) return;
     // Only a request to start writing; the fsync that follows makes the bytes durable.
     ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);

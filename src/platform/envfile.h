@@ -42,6 +42,14 @@ std::string ReadFileBytes(const std::filesystem::path& path, std::uintmax_t maxB
 // Throws as ReadFileBytes does.
 std::string ReadFileHead(const std::filesystem::path& path, std::size_t maxBytes);
 
+// A folder in base for temporary files that no other user can write into, so that no link or
+// file of theirs can stand under a name the program writes: base itself when it is a folder
+// of this user that others may not write; else "wexa-<uid>" in it, made with mode 0700 when
+// missing and used only when it is a real folder (no link) of this user that others may not
+// write; else a new folder of this run made by mkdtemp. Throws EWexaError naming base when
+// none can be had (base is missing or may not be written).
+std::filesystem::path PrivateFolderIn(const std::filesystem::path& base);
+
 // A name for a file of the program's own beside a file called name: prefix + name + suffix;
 // when that is longer than a file name may be (255 bytes), the beginning of name and a hash
 // of all of it stand in name's place, so that one name always gives the same other one.
@@ -64,6 +72,12 @@ std::filesystem::path ResolveWriteTarget(const std::filesystem::path& path);
 // earlier writes of the same file left behind (their program ended in the middle) go first.
 void ReplaceFileWith(const std::filesystem::path& path,
                      const std::function<void(int fd, const std::filesystem::path& temporary)>& write);
+
+// Writes a file of a cache, which several threads or programs may write at once: into a new
+// temporary file beside it, renamed over it (a link standing there is replaced, never
+// followed), without waiting for the disk, as a cache file lost in a crash is fetched again.
+// Throws EWexaError naming the file; nothing is left of a write that failed.
+void WriteCacheFile(const std::filesystem::path& path, std::string_view bytes);
 
 // ReplaceFileWith for bytes already in memory. beforeReplace, when given, runs once the
 // bytes are in the temporary file and on their way to the disk, before they are made

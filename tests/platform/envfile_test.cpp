@@ -298,5 +298,56 @@ TEST(EnvFile, ALinkOfAnotherUserInASharedFolderIsNotFollowed) {
   EXPECT_EQ(Content(mine), "new notes");
 }
 
+// The folder for temporary files: the base when it is the user's own; in a folder all may
+// write, a folder of the user's own there, and a fresh one when another user (or a link) took
+// its name.
+TEST(EnvFile, APrivateFolderForTemporaryFilesIsTheUsersAlone) {
+  const auto mode = [](const fs::path& p) {
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() ? st.st_mode & 07777 : 0;
+  };
+  const fs::path own = Fresh("own_tmp");
+  fs::create_directories(own);
+  ::chmod(own.c_str(), 0700);
+  EXPECT_EQ(PrivateFolderIn(own), own);
+  const fs::path shared = Fresh("shared_for_all");
+  fs::create_directories(shared);
+  ::chmod(shared.c_str(), 01777);
+  const fs::path mine = shared / ("wexa-" + std::to_string(::geteuid()));
+  EXPECT_EQ(PrivateFolderIn(shared), mine);
+  EXPECT_EQ(mode(mine), 0700u);
+  EXPECT_EQ(PrivateFolderIn(shared), mine);  // the same one next time
+  // Its name taken by a link to another folder of the user: not used, nothing made there.
+  fs::remove(mine);
+  const fs::path elsewhere = Fresh("elsewhere");
+  fs::create_directories(elsewhere);
+  fs::create_symlink(elsewhere, mine);
+  const fs::path fresh = PrivateFolderIn(shared);
+  EXPECT_NE(fresh, mine);
+  EXPECT_EQ(fresh.parent_path(), shared);
+  EXPECT_EQ(mode(fresh), 0700u);
+  EXPECT_EQ(PrivateFolderIn(shared), fresh);  // one per run
+  EXPECT_TRUE(fs::is_empty(elsewhere));
+  EXPECT_THROW(PrivateFolderIn(Fresh("not_there")), EWexaError);
+}
+
+// A cache file is written whole under its name; a link that stands there is replaced, and the
+// file it led to stays as it was.
+TEST(EnvFile, ACacheFileReplacesALinkAndNeverWritesThroughIt) {
+  const fs::path folder = Fresh("cache");
+  fs::create_directories(folder);
+  const fs::path mine = Fresh("not_a_tile.txt");
+  std::ofstream(mine) << "mine";
+  fs::create_symlink(mine, folder / "tile.png");
+  WriteCacheFile(folder / "tile.png", "png");
+  EXPECT_FALSE(fs::is_symlink(folder / "tile.png"));
+  EXPECT_EQ(Content(folder / "tile.png"), "png");
+  EXPECT_EQ(Content(mine), "mine");
+  EXPECT_THROW(WriteCacheFile(folder / "no" / "tile.png", "png"), EWexaError);
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"tile.png"});
+}
+
 }  // namespace
 }  // namespace wexa

@@ -90,7 +90,8 @@ std::string GeoExportFileName(const std::string& caption, const std::string& ext
   std::string base = ExportFileBase(caption);
   // A name of dots alone would name a folder.
   if (base.find_first_not_of('.') == std::string::npos) base = std::string(ProductName);
-  return ExportTemporaryFolder() + base + extension;
+  // The names are fixed, so they go where no other user can put a file or a link under them.
+  return AppendFolderSeparator(PathToUtf8(PrivateFolderIn(PathFromUtf8(ExportTemporaryFolder())))) + base + extension;
 }
 
 namespace {

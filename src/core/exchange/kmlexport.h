@@ -38,8 +38,10 @@ void BuildKml(const TNetwerk& network, const TSheet* sheet, bool resultMode, TSt
 // could not be written.
 bool SchrijfKML(const TNetwerk& network, const TSheet* sheet, bool resultMode, const std::string& fileName);
 
-// The geographic export command's files: the temporary folder and the caption as a bare
-// file name (characters a file name cannot hold replaced), with the extension.
+// The geographic export command's files: the temporary folder (a private folder in it when
+// other users may write there, PrivateFolderIn) and the caption as a bare file name
+// (characters a file name cannot hold replaced), with the extension. Throws EWexaError when
+// the temporary folder cannot be had.
 std::string GeoExportFileName(const std::string& caption, const std::string& extension);
 
 // "&", "<" and ">" as entities; with forValue also '"' and control characters (as "_"), for

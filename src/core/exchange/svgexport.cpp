@@ -199,7 +199,15 @@ bool SchrijfSVG(const TNetwerk& network, const TSheet& sheet, bool resultMode, c
 }
 
 bool GeographicExportCommand(const TNetwerk& network, const TSheet& sheet, bool resultMode, const std::string& caption) {
-  const std::string kml = GeoExportFileName(caption, ".kml");
+  std::string kml, html;
+  try {
+    kml = GeoExportFileName(caption, ".kml");
+    html = GeoExportFileName(caption, ".html");
+  } catch (const std::exception& e) {
+    UI().MessageDlg(Vertaal("Fout bij het schrijven naar het tussenbestand") + " " + caption + ".kml: " + e.what(),
+                    TMsgDlgType::mtError, mbCancel);
+    return false;
+  }
   bool written = false;
   bool write = true;
   if (FileExists(PathFromUtf8(kml)))
@@ -217,7 +225,7 @@ bool GeographicExportCommand(const TNetwerk& network, const TSheet& sheet, bool 
                       mbCancel);
     }
   }
-  SchrijfSVG(network, sheet, resultMode, GeoExportFileName(caption, ".html"));
+  SchrijfSVG(network, sheet, resultMode, html);
   return written;
 }
 

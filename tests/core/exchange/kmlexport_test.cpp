@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <pugixml.hpp>
 
 #include "core/calc/lftestnet.h"
@@ -11,7 +12,9 @@
 #include "core/model/options.h"
 #include "exporttesthulp.h"
 #include "platform/envfile.h"
+#include "platform/errors.h"
 #include "platform/locale.h"
+#include "testpaths.h"
 
 namespace wexa {
 namespace kmlexport_test {
@@ -116,10 +119,16 @@ TEST(KmlExport, TextsColoursAndNames) {
   EXPECT_EQ(KmlColour(0x12AB34, true), "7f12AB34");
   EXPECT_EQ(Utf8ToLatin1WithReferences("caf\u00E9 \u20AC"), "caf\xE9 &#8364;");
   CreateProgramOptions();
-  ProgramOptions->Dir_Temp = "/tmp/wexa";
+  const std::string own = (std::filesystem::path(testpaths::BinaryDir()) / "kml-temp").string();
+  std::filesystem::create_directories(own);
+  std::filesystem::permissions(own, std::filesystem::perms::owner_all);
+  ProgramOptions->Dir_Temp = own;
   // A caption is a bare file name: no folder of its own, no way out of the temporary folder.
-  EXPECT_EQ(GeoExportFileName("../../etc/net: [1]", ".kml"), "/tmp/wexa/.._.._etc_net_ [1].kml");
-  EXPECT_EQ(GeoExportFileName("..", ".kml"), "/tmp/wexa/Wexa.kml");
+  EXPECT_EQ(GeoExportFileName("../../etc/net: [1]", ".kml"), own + "/.._.._etc_net_ [1].kml");
+  EXPECT_EQ(GeoExportFileName("..", ".kml"), own + "/Wexa.kml");
+  // No temporary folder to be had: no name in some other place.
+  ProgramOptions->Dir_Temp = own + "/missing";
+  EXPECT_THROW(GeoExportFileName("net", ".kml"), EWexaError);
   FreeProgramOptions();
 }
 

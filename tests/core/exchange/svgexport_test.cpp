@@ -4,6 +4,8 @@
 #include "core/exchange/svgexport.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <pugixml.hpp>
 
@@ -137,6 +139,58 @@ TEST(SvgExport, TheGeographicCommandWritesBothFilesAndAsksBeforeReplacing) {
   EXPECT_NE(ui.Asked[0].Text.find("bestaat al."), std::string::npos);
   OpenDocumentHook = nullptr;
   FreeProgramOptions();
+}
+
+// Another user's links in a shared temporary folder (mode 1777, as TMPDIR) under the names the
+// export writes, and in place of the program's own folder there: nothing is written through
+// them, and the files they lead to stay as they were.
+TEST(SvgExport, TheGeographicCommandWritesNothingThroughLinksInASharedTemporaryFolder) {
+  CreateProgramOptions();
+  const fs::path dir = TestFolder();
+  const fs::path shared = dir / "tmp";
+  const fs::path victim = dir / "eigen";
+  fs::create_directories(shared);
+  fs::create_directories(victim / "map");
+  ::chmod(shared.c_str(), 01777);
+  std::ofstream(victim / "notes.txt") << "notes";
+  std::ofstream(victim / "settings.ini") << "[a]\r\nb=1\r\n";
+  const std::pair<std::string, fs::path> links[] = {{"net_1.wnf.html", victim / "notes.txt"},
+                                                    {"net_1.wnf.kml", victim / "settings.ini"},
+                                                    {"wexa-" + std::to_string(::geteuid()), victim / "map"}};
+  for (const auto& [name, target] : links) {
+    fs::create_symlink(target, shared / name);
+    (void)::lchown((shared / name).c_str(), 65534, 65534);  // another user's, where the test may make it so
+  }
+  const char* before = std::getenv("TMPDIR");
+  const std::string kept = before ? before : "";
+  ::setenv("TMPDIR", shared.c_str(), 1);
+  TSvgNet n;
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope(ui);
+  std::vector<std::string> opened;
+  OpenDocumentHook = [&](const std::string& f) {
+    opened.push_back(f);
+    return true;
+  };
+  EXPECT_TRUE(GeographicExportCommand(*n.Net.net, *n.Net.sheet, false, "net/1.wnf"));
+  OpenDocumentHook = nullptr;
+  if (before) ::setenv("TMPDIR", kept.c_str(), 1);
+  else ::unsetenv("TMPDIR");
+  FreeProgramOptions();
+  EXPECT_TRUE(ui.Asked.empty());  // nothing of this user's stood under the name
+  ASSERT_EQ(opened.size(), 1u);
+  const fs::path folder = fs::path(opened[0]).parent_path();
+  EXPECT_EQ(folder.parent_path(), shared);
+  struct stat st {};
+  ASSERT_EQ(::lstat(folder.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_TRUE(fs::exists(folder / "net_1.wnf.html"));
+  std::ifstream notes(victim / "notes.txt"), settings(victim / "settings.ini", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(notes), {}), "notes");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(settings), {}), "[a]\r\nb=1\r\n");
+  EXPECT_TRUE(fs::is_empty(victim / "map"));
+  for (const auto& [name, target] : links) EXPECT_TRUE(fs::is_symlink(shared / name)) << name;
 }
 
 }  // namespace

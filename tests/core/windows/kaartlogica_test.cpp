@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -351,6 +352,50 @@ TEST_F(Netlocatiebestand, TheWindowSaysWhatItCannotOpenAndAsksBeforeDroppingChan
   ASSERT_TRUE(k.kaart.LoadNetlocatieFile((map / "een.nlf").string()));
   EXPECT_TRUE(k.kaart.Uitvoeren("CloseActn"));
   EXPECT_EQ(ui.Asked.size(), gevraagd + 1);
+}
+
+// The tile caches in the temporary folder: in a folder of the user's own there, made anew
+// without a word after the temporary folder was cleaned; only a cache folder the user chose
+// that is gone is said.
+TEST_F(Netlocatiebestand, TheTileCachesLiveInTheUsersOwnTemporaryFolder) {
+  const std::string werkmap = map.string() + "/";
+  struct TWerkmap {
+    std::string oud = StartFolder;
+    explicit TWerkmap(const std::string& m) { StartFolder = m; }
+    ~TWerkmap() { StartFolder = oud; }
+  } werk(werkmap);
+  const fs::path tmp = map / "tmp";
+  fs::create_directories(tmp);
+  fs::permissions(tmp, fs::perms::all | fs::perms::sticky_bit);  // as the system's
+  const std::string temp = tmp.string() + "/";
+  const fs::path eigen = tmp / ("wexa-" + std::to_string(::geteuid()));
+  const auto opstart = [&](const std::string& instelling) {
+    std::ofstream(map / "Routara.ini") << "[Directories]\r\nMapTileCache=" << instelling << "\r\n";
+    TRZOptions opties;
+    TKaartVenster kaart(opties);
+    EXPECT_TRUE(kaart.SetUp(temp));
+    return kaart.Opties.MapTileCache;
+  };
+  struct TRij {
+    const char* Wat;
+    std::string Instelling;
+    bool Melding;
+  };
+  const TRij rijen[] = {{"no setting", "", false},
+                        {"the default, its folder cleaned away", (eigen / "MapTileCache").string(), false},
+                        {"the default of earlier versions", temp + "MapTileCache", false},
+                        {"a folder the user chose, gone", (map / "weg").string(), true}};
+  for (const TRij& r : rijen) {
+    SCOPED_TRACE(r.Wat);
+    fs::remove_all(eigen);
+    ui.Asked.clear();
+    if (r.Melding) ui.AnswerMessage(mrOk);
+    EXPECT_EQ(opstart(r.Instelling), (eigen / "MapTileCache").string());
+    EXPECT_TRUE(fs::is_directory(eigen / "MapTileCache"));
+    EXPECT_EQ(fs::status(eigen).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(ui.Asked.size(), r.Melding ? 1u : 0u);
+  }
+  EXPECT_FALSE(fs::exists(tmp / "MapTileCache"));
 }
 
 // The recent net-location files through opening, choosing and closing: the settings file

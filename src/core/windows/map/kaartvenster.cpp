@@ -33,6 +33,7 @@
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/map/routepunten.h"
 #include "core/windows/map/scenepoort.h"
+#include "platform/envfile.h"
 #include "platform/numtext.h"
 #include "platform/ui.h"
 #include "platform/utf8.h"
@@ -49,12 +50,22 @@ bool MapBestaat(const std::string& map) {
   return !map.empty() && std::filesystem::is_directory(map, ec);
 }
 
-// A cache folder: the setting when it exists, else the temporary folder's default (made when
-// missing) with the message of a setting that no longer exists.
+// A cache folder: the setting when it exists, else the default in the user's own folder of
+// the temporary folder (where no other user can make it, or links in it, first), made when
+// missing. The message of a setting that no longer exists is only for a folder the user chose:
+// the default gone with a cleaned temporary folder is made anew without a word, and the
+// default of earlier versions, in the shared temporary folder itself, moves to the user's own.
 void CacheMap(std::string& instelling, const std::string& tempMap, const char* naam, const char* melding) {
+  std::string standaard = tempMap + naam;
+  try {
+    standaard = PathToUtf8(PrivateFolderIn(PathFromUtf8(tempMap)) / naam);
+  } catch (const std::exception&) {
+    // No temporary folder to be had: the cache is made where it always was, or not at all.
+  }
+  if (instelling == tempMap + naam) instelling = standaard;
   if (!instelling.empty() && MapBestaat(instelling)) return;
-  if (!instelling.empty()) UI().MessageDlg(Vertaal(melding), TMsgDlgType::mtInformation, mbOK);
-  instelling = tempMap + naam;
+  if (!instelling.empty() && instelling != standaard) UI().MessageDlg(Vertaal(melding), TMsgDlgType::mtInformation, mbOK);
+  instelling = standaard;
   std::error_code ec;
   std::filesystem::create_directories(instelling, ec);
 }

@@ -10,6 +10,7 @@
 #include "core/engineering/geo.h"
 #include "core/windows/map/kaarteenheden.h"
 #include "core/windows/map/routaraopties.h"
+#include "platform/envfile.h"
 #include "platform/http.h"
 
 namespace wexa {
@@ -41,24 +42,17 @@ bool LeesBestand(const fs::path& pad, std::size_t max, std::string& bytes) {
   return static_cast<bool>(in) || in.eof();
 }
 
-// Whole or not at all: a temporary file beside the target, renamed when complete.
+// Whole or not at all, and never through a link that stands in the cache (a shared cache is
+// written by other users too).
 bool SchrijfHeel(const fs::path& pad, const std::string& bytes) {
   std::error_code ec;
   fs::create_directories(pad.parent_path(), ec);
-  fs::path tijdelijk = pad;
-  tijdelijk += ".tmp" + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()));
-  {
-    std::ofstream uit(tijdelijk, std::ios::binary | std::ios::trunc);
-    uit.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!uit.flush()) {
-      uit.close();
-      fs::remove(tijdelijk, ec);
-      return false;
-    }
+  try {
+    WriteCacheFile(pad, bytes);
+    return true;
+  } catch (const std::exception&) {
+    return false;
   }
-  fs::rename(tijdelijk, pad, ec);
-  if (ec) fs::remove(tijdelijk, ec);
-  return !ec;
 }
 
 // Decoded here, on the worker: an answer that is no whole image of the tile's size is no tile.

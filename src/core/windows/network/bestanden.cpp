@@ -62,6 +62,11 @@ bool ZelfdeBestand(const std::string& a, const std::string& b) {
 
 bool HeeftExtensieWnf(const std::string& pad) { return SameTextIgnoringCase(fs::path(pad).extension().string(), ".wnf"); }
 
+bool IsKoppeling(const std::string& pad) {
+  std::error_code ec;
+  return fs::is_symlink(pad, ec);
+}
+
 }  // namespace
 
 void TNetwerkVenster::NieuwNetwerkOpzet() {
@@ -118,6 +123,7 @@ bool TNetwerkVenster::MOpenNetwerk(const std::string& fileName, int32_t meldinge
     NetworkChanged(1);
     TabControlChange();
   };
+  koppelingBijOpenen_ = IsKoppeling(fileName);
   if (code == OpenNetworkFileRead) {
     OpeningNetwork = true;
     SetCaption(BestandsDeel(netwerk_->FileNaam));
@@ -304,6 +310,16 @@ void TNetwerkVenster::MBewaarNetwerk() {
     Ververs();
     return;
   }
+  // A file that was no link when it was opened and is one now has been replaced by someone:
+  // the save would land in the file the link leads to, which the user never chose.
+  if (!koppelingBijOpenen_ && IsKoppeling(netwerk_->FileNaam)) {
+    UI().MessageDlg(netwerk_->FileNaam + " " +
+                        Vertaal("is na het openen vervangen door een koppeling naar een ander bestand; het netwerk is niet opgeslagen.") +
+                        "\r\n" + Vertaal("Met Opslaan als kunt u het toch daar opslaan."),
+                    TMsgDlgType::mtError, mbCancel);
+    Ververs();
+    return;
+  }
   if (SchrijfNetwerk(netwerk_->FileNaam, netwerk_->SavedVersie)) {
     if (slotBestand_.empty() && ProgramOptions && ProgramOptions->NFProtection) ZetVergrendeling(netwerk_->FileNaam, false);
     NetworkChanged(2);
@@ -379,6 +395,7 @@ void TNetwerkVenster::MBewaarAlsNetwerk() {
   }
   if (SchrijfNetwerk(gekozen, versie)) {
     if (!eigen) VrijVergrendeling();
+    koppelingBijOpenen_ = IsKoppeling(gekozen);
     netwerk_->FileNaam = gekozen;
     netwerk_->SavedVersie = versie;
     SetCaption(BestandsDeel(gekozen));

@@ -471,6 +471,7 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   TPoint gestureVorig_{};
   double gestureAfstand_ = 0;
   std::string slotBestand_;  // the network file whose lock this window holds
+  bool koppelingBijOpenen_ = false;  // the network's file was a symbolic link when it was opened or saved as
   // The backup copy this window has made its own in this run, and the first name of the
   // network it was taken for (a new name after save-as takes a copy of its own).
   std::string backupBestand_, backupVoor_;

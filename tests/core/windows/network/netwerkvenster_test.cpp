@@ -678,6 +678,35 @@ TEST_F(Venster, ANetworkOfTheLongestNameIsLockedAndSaved) {
   EXPECT_FALSE(LeesSlot(kopie, h));
 }
 
+// A network file that is a link when it is opened is saved into the file it leads to; one that
+// became a link after it was opened is not saved through it.
+TEST_F(Venster, ASaveFollowsALinkOnlyWhenTheFileWasOneWhenOpened) {
+  ProgramOptions->NFProtection = false;
+  const std::string echt = (dir_ / "echt.wnf").string(), koppeling = (dir_ / "koppeling.wnf").string();
+  fs::copy_file(Voorbeeld("lv-example.wnf"), echt);
+  fs::create_symlink(echt, koppeling);
+  ASSERT_TRUE(v->MOpenNetwerk(koppeling, 0));
+  v->Modified = true;
+  v->MBewaarNetwerk();
+  EXPECT_TRUE(v->NetwerkBewaard);
+  EXPECT_TRUE(fs::is_symlink(koppeling));
+
+  const std::string anders = (dir_ / "anders.txt").string();
+  std::ofstream(anders) << "ander bestand";
+  v = std::make_unique<TNetwerkVenster>();
+  ASSERT_TRUE(v->MOpenNetwerk(echt, 0));
+  fs::remove(echt);
+  fs::create_symlink(anders, echt);
+  v->Modified = true;
+  ui.AnswerMessage(mrCancel);
+  v->MBewaarNetwerk();
+  EXPECT_FALSE(v->NetwerkBewaard);
+  EXPECT_NE(ui.Asked.back().Text.find("vervangen door een koppeling"), std::string::npos) << ui.Asked.back().Text;
+  std::ifstream in(anders);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "ander bestand");
+  EXPECT_TRUE(fs::is_symlink(echt));
+}
+
 TEST_F(Venster, AnUnauthorisedUserMayNotSaveOntoTheFileEvenAsSaveAs) {
   ProgramOptions->NFProtection = false;
   const std::string eigen = (dir_ / "lv-example.wnf").string();
