@@ -116,28 +116,39 @@ TEST(SvgExport, ColoursAndAnEmptySheet) {
   EXPECT_EQ(lines[7], "</svg>");
 }
 
+// The geographic command run on a small network with the scripted user interface; the files
+// it hands to the program that shows them.
+struct TGeoExport {
+  TSvgNet n;
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope{ui};
+  std::vector<std::string> opened;
+  TGeoExport() {
+    OpenDocumentHook = [this](const std::string& f) {
+      opened.push_back(f);
+      return true;
+    };
+  }
+  ~TGeoExport() { OpenDocumentHook = nullptr; }
+  bool Run() { return GeographicExportCommand(*n.Net.net, *n.Net.sheet, false, "net/1.wnf"); }
+};
+
 TEST(SvgExport, TheGeographicCommandWritesBothFilesAndAsksBeforeReplacing) {
   CreateProgramOptions();
   const fs::path dir = TestFolder();
   ProgramOptions->Dir_Temp = dir.string();
-  TSvgNet n;
-  TScriptedUserInterface ui;
-  TUserInterfaceScope scope(ui);
-  std::vector<std::string> opened;
-  OpenDocumentHook = [&](const std::string& f) {
-    opened.push_back(f);
-    return true;
-  };
-  EXPECT_TRUE(GeographicExportCommand(*n.Net.net, *n.Net.sheet, false, "net/1.wnf"));
+  TGeoExport x;
+  auto& ui = x.ui;
+  auto& opened = x.opened;
+  EXPECT_TRUE(x.Run());
   EXPECT_TRUE(fs::exists(dir / "net_1.wnf.kml"));
   EXPECT_TRUE(fs::exists(dir / "net_1.wnf.html"));
   ASSERT_EQ(opened.size(), 1u);
   ui.AnswerMessage(mrNo);  // keep the existing file
-  EXPECT_FALSE(GeographicExportCommand(*n.Net.net, *n.Net.sheet, false, "net/1.wnf"));
+  EXPECT_FALSE(x.Run());
   EXPECT_EQ(opened.size(), 1u);
   ASSERT_EQ(ui.Asked.size(), 1u);
   EXPECT_NE(ui.Asked[0].Text.find("bestaat al."), std::string::npos);
-  OpenDocumentHook = nullptr;
   FreeProgramOptions();
 }
 
@@ -164,20 +175,16 @@ TEST(SvgExport, TheGeographicCommandWritesNothingThroughLinksInASharedTemporaryF
   const char* before = std::getenv("TMPDIR");
   const std::string kept = before ? before : "";
   ::setenv("TMPDIR", shared.c_str(), 1);
-  TSvgNet n;
-  TScriptedUserInterface ui;
-  TUserInterfaceScope scope(ui);
   std::vector<std::string> opened;
-  OpenDocumentHook = [&](const std::string& f) {
-    opened.push_back(f);
-    return true;
-  };
-  EXPECT_TRUE(GeographicExportCommand(*n.Net.net, *n.Net.sheet, false, "net/1.wnf"));
-  OpenDocumentHook = nullptr;
+  {
+    TGeoExport x;
+    EXPECT_TRUE(x.Run());
+    EXPECT_TRUE(x.ui.Asked.empty());  // nothing of this user's stood under the name
+    opened = x.opened;
+  }
   if (before) ::setenv("TMPDIR", kept.c_str(), 1);
   else ::unsetenv("TMPDIR");
   FreeProgramOptions();
-  EXPECT_TRUE(ui.Asked.empty());  // nothing of this user's stood under the name
   ASSERT_EQ(opened.size(), 1u);
   const fs::path folder = fs::path(opened[0]).parent_path();
   EXPECT_EQ(folder.parent_path(), shared);

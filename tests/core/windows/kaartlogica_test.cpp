@@ -235,6 +235,15 @@ TEST(KaartBeeld, PanningRecyclesOneColumnPerTileAndKeepsObjectsInPlace) {
   }
 }
 
+// The settings folder of the map window for one test.
+struct TWerkmap {
+  std::string oud = StartFolder;
+  explicit TWerkmap(const std::string& m) { StartFolder = m; }
+  ~TWerkmap() { StartFolder = oud; }
+  TWerkmap(const TWerkmap&) = delete;
+  TWerkmap& operator=(const TWerkmap&) = delete;
+};
+
 struct Netlocatiebestand : ::testing::Test {
   fs::path map = fs::path(testpaths::BinaryDir()) / "netlocaties_test";
   TScriptedUserInterface ui;
@@ -359,11 +368,7 @@ TEST_F(Netlocatiebestand, TheWindowSaysWhatItCannotOpenAndAsksBeforeDroppingChan
 // that is gone is said.
 TEST_F(Netlocatiebestand, TheTileCachesLiveInTheUsersOwnTemporaryFolder) {
   const std::string werkmap = map.string() + "/";
-  struct TWerkmap {
-    std::string oud = StartFolder;
-    explicit TWerkmap(const std::string& m) { StartFolder = m; }
-    ~TWerkmap() { StartFolder = oud; }
-  } werk(werkmap);
+  const TWerkmap werk(werkmap);
   const fs::path tmp = map / "tmp";
   fs::create_directories(tmp);
   fs::permissions(tmp, fs::perms::all | fs::perms::sticky_bit);  // as the system's
@@ -402,11 +407,7 @@ TEST_F(Netlocatiebestand, TheTileCachesLiveInTheUsersOwnTemporaryFolder) {
 // holds every path as it was written, in the order of use, and the next opening reads them back.
 TEST_F(Netlocatiebestand, TheRecentFilesSurviveOpeningChoosingAndClosing) {
   const std::string werkmap = map.string() + "/";
-  struct TWerkmap {
-    std::string oud = StartFolder;
-    explicit TWerkmap(const std::string& m) { StartFolder = m; }
-    ~TWerkmap() { StartFolder = oud; }
-  } werk(werkmap);
+  const TWerkmap werk(werkmap);
   const std::string a = (map / "alfa-stations.nlf").string(), b = (map / "bravo-stations.nlf").string();
   for (const std::string& f : {a, b})
     std::ofstream(f) << "[Netlocaties]\r\n1=0 'R' 'N' 'S' \"/a.wnf\" 155000 463000 '' 1\r\n";
