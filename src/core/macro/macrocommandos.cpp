@@ -7,6 +7,7 @@
 
 #include "core/calc/loadflow.h"
 #include "core/fileformat/openen.h"
+#include "core/fileformat/saveW715.h"
 #include "core/fileformat/savenetwerk.h"
 #include "core/macro/macrorun_intern.h"
 #include "core/model/aanmaken.h"
@@ -26,6 +27,8 @@
 #include "core/model/texthelpers.h"
 #include "core/model/vrijgeven.h"
 #include "core/typelib/typebestanden.h"
+#include "core/windows/main/instellingen.h"
+#include "core/windows/network/vergrendeling.h"
 #include "platform/cp1252.h"
 #include "platform/envfile.h"
 #include "platform/locale.h"
@@ -84,6 +87,20 @@ bool SameFile(const fs::path& resolved, const std::string& other) {
   std::error_code ec;
   const fs::path o = Resolved(fs::path(other));
   return o == resolved || fs::equivalent(resolved, o, ec);
+}
+
+// A settings file of the program in one of its settings folders: its options, views and
+// reports, settings sets, the desktop file with its key, the parsed type library and the map
+// window's settings.
+bool IsSettingsFile(const fs::path& resolved) {
+  const std::string name = AsciiLowerCase(resolved.filename().string());
+  const std::string ext = AsciiLowerCase(resolved.extension().string());
+  const bool settingsKind = name.starts_with(AsciiLowerCase(std::string(ProductName))) || ext == ".ini" ||
+                            ext == ".dsk" || ext == ".set" || ext == ".cfg" || ext == ".key";
+  if (!settingsKind) return false;
+  for (const std::string* folder : {&StartFolder, &DesktopFolder, &SetFolder})
+    if (!IsBlankText(*folder) && SameFile(resolved.parent_path(), *folder)) return true;
+  return false;
 }
 
 }  // namespace
@@ -169,13 +186,21 @@ std::string TMacroRun::ResolveWritePath(const std::string& name) {
   std::string typeFile2;
   ZoekTypeBestanden(typeFile1, typeFile2);
   const std::string optionsFile = ProgramOptions != nullptr ? ProgramOptions->OptieFileNaam : std::string();
+  // The network's backup is the only copy of its previous save, and a garbled lock would let
+  // another program take the network over.
+  const std::string backup = Source.FileNaam.empty() ? std::string() : NetworkBackupFileName(Source.FileNaam);
+  const std::string lock = Source.FileNaam.empty() ? std::string() : SlotBestandNaam(Source.FileNaam);
   for (const std::string* file : {static_cast<const std::string*>(&Source.FileNaam), &Hooks.MacroFile,
                                   static_cast<const std::string*>(&typeFile1), static_cast<const std::string*>(&typeFile2),
-                                  &optionsFile})
+                                  &optionsFile, &backup, &lock})
     if (SameFile(target, *file)) {
       LineNotes.push_back(Vertaal("Dit bestand mag een macro niet schrijven") + ": " + target.string());
       return {};
     }
+  if (IsSettingsFile(target)) {
+    LineNotes.push_back(Vertaal("Dit bestand mag een macro niet schrijven") + ": " + target.string());
+    return {};
+  }
   return target.string();
 }
 
@@ -282,7 +307,8 @@ bool TMacroRun::CloseTextFile(int32_t slot) {
   if (f.Writing) {
     try {
       WriteFileAtomically(f.Path, Utf8ToCp1252(f.Content));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      LineNotes.push_back(e.what());  // the cause: a full disk, a folder that went read-only
       ok = false;
     }
   }
@@ -789,6 +815,8 @@ void TMacroRun::OpenNetwork(const std::vector<std::string>& p, int32_t& error) {
   // Copies kept of the network being replaced would lead into it.
   FreeStoredNetworks();
   ReplaceRunNetwork(fresh, nullptr);
+  // A network of the macro's own, not one the user has open: it counts against the bound.
+  OpenedNetworkBytes = NetworkHeldBytes(*Net);
   if (Hooks.Topology.DetermineSupplyOrder) Hooks.Topology.DetermineSupplyOrder(*Net);
   int32_t ignored = 0;
   AssignVariable("Network", 0, MacroObjectValue(MacroRef(Net)), ignored);
@@ -802,11 +830,14 @@ void TMacroRun::SaveNetwork(const std::vector<std::string>& p, int32_t& error) {
   const std::string path = ResolveWritePath(name.Txt);
   bool ok = false;
   if (!path.empty()) {
+    TStringList why;
     try {
-      ok = SaveNetworkFile(*Net, path, FormatVersionCurrent, false);
-    } catch (const std::exception&) {
+      ok = SaveNetworkFile(*Net, path, FormatVersionCurrent, false, &why);
+    } catch (const std::exception& e) {
+      why.Add(e.what());
       ok = false;
     }
+    for (int i = 0; !ok && i < why.Count(); ++i) LineNotes.push_back(why[i]);
   }
   if (!ok) error = macroerr::OpslaanNetwerk;
 }
@@ -818,6 +849,10 @@ void TMacroRun::StoreNetwork(const std::vector<std::string>& p, int32_t& error) 
     error = macroerr::NummerBuitenBereik;
     return;
   }
+  // The copy is counted against the run's bound before it is made.
+  const std::size_t i = static_cast<std::size_t>(index);
+  const std::uintmax_t bytes = NetworkHeldBytes(*Net);
+  if (HeldBytes() - StoredBytes[i] + bytes > MaxHeldBytes) throw MemoryBoundReached();
   TNetwerk* copy = CreateNetwork();
   try {
     CopyNetwork(*Net, *copy, true);
@@ -826,11 +861,12 @@ void TMacroRun::StoreNetwork(const std::vector<std::string>& p, int32_t& error) 
     FreeNetwork(copy);
     throw;
   }
-  if (TNetwerk*& slot = Stored[static_cast<std::size_t>(index)]; slot != nullptr) {
+  if (TNetwerk*& slot = Stored[i]; slot != nullptr) {
     ClearNetwork(*slot);
     FreeNetwork(slot);
   }
-  Stored[static_cast<std::size_t>(index)] = copy;
+  Stored[i] = copy;
+  StoredBytes[i] = bytes;
 }
 
 void TMacroRun::RestoreNetwork(const std::vector<std::string>& p, int32_t& error) {

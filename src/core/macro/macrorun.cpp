@@ -68,7 +68,24 @@ std::uintmax_t TMacroRun::HeldBytes() const {
   for (const TMacroTable& t : Tables) held += t.size() * sizeof(std::vector<std::string>);
   for (const TMacroTextFile& f : Files) held += f.Content.size();
   for (const TMacroFrame& f : Stack) held += f.ForList.size() * sizeof(TMacroObjectRef);
+  held += OpenedNetworkBytes;
+  for (const std::uintmax_t b : StoredBytes) held += b;
   return held;
+}
+
+std::uintmax_t TMacroRun::NetworkHeldBytes(const TNetwerk& n) {
+  // An object with its presentations, texts, types and results takes some kilobytes; this
+  // counts low, so that no run stops for less than it holds.
+  constexpr std::uintmax_t PerObject = 2048;
+  std::uintmax_t objects = n.KnoopLijst.size() + n.TakLijst.size() + n.DwTrafoLijst.size() + n.SecundairLijst.size() +
+                           n.TekstLijst.size() + n.KaderLijst.size() + n.LegendaLijst.size();
+  for (const TKnooppunt* k : n.KnoopLijst) objects += k->ElementLijst.size();
+  return objects * PerObject;
+}
+
+TMacroStop TMacroRun::MemoryBoundReached() const {
+  return TMacroStop{Vertaal("Maximaal geheugen van een macro (optie) bereikt") + " (" + std::to_string(MaxHeldBytes >> 20) +
+                    " MB), " + Vertaal("uitvoering gestopt")};
 }
 
 void TMacroRun::CheckLimits() {
@@ -96,9 +113,7 @@ void TMacroRun::CheckLimits() {
       if (UI().ProgressCancelled()) throw TMacroStop{};
     }
   }
-  if (HeldBytes() > MaxHeldBytes)
-    throw TMacroStop{Vertaal("Maximaal geheugen van een macro (optie) bereikt") + " (" +
-                     std::to_string(MaxHeldBytes >> 20) + " MB), " + Vertaal("uitvoering gestopt")};
+  if (HeldBytes() > MaxHeldBytes) throw MemoryBoundReached();
 }
 
 void TMacroRun::AddRunMessage(TStringList& messages, std::string text) {
@@ -133,6 +148,7 @@ void TMacroRun::FreeStoredNetworks() {
     FreeNetwork(n);
     n = nullptr;
   }
+  StoredBytes.fill(0);
 }
 
 TMacroGetContext TMacroRun::GetContext() const {

@@ -144,8 +144,13 @@ class TMacroRun {
   // The time limit (the question of a file run, the budget of a text macro), the progress
   // window and the bound of what the run holds. Throws TMacroStop when the run must end.
   void CheckLimits();
-  // What the run holds of texts, table and workbook cells, files, output and messages (bytes).
+  // What the run holds of texts, table and workbook cells, files, output, messages and the
+  // networks it opened or stored (bytes).
   std::uintmax_t HeldBytes() const;
+  // What a network held in memory takes, by its objects.
+  static std::uintmax_t NetworkHeldBytes(const TNetwerk& network);
+  // The stop of a run past its bound of memory.
+  TMacroStop MemoryBoundReached() const;
   // A message of the run; beyond the bound of messages the run stops (TMacroStop).
   void AddRunMessage(TStringList& messages, std::string text);
   // Counts a text going to the output or the debug window.
@@ -171,6 +176,8 @@ class TMacroRun {
   int32_t Pos = 0;
   bool Changed = false;
   std::array<TNetwerk*, 10> Stored{};
+  std::array<std::uintmax_t, 10> StoredBytes{};
+  std::uintmax_t OpenedNetworkBytes = 0;  // the run's network when OPENNETWORK read it
   std::array<TMacroTextFile, 10> Files;
   std::array<TMacroTable, 10> Tables;
   std::size_t TableCells = 0;

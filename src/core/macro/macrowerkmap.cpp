@@ -113,7 +113,8 @@ bool SaveBook(TMacroRun& run, TBook& book, const std::string& name) {
   }
   try {
     book.Book.Save(path);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    run.LineNotes.push_back(e.what());  // the cause: a full disk, a folder that went read-only
     return false;
   }
   book.File = path;

@@ -12,6 +12,8 @@
 
 #include "core/fileformat/savenetwerk.h"
 #include "core/macro/macrorun.h"
+#include "core/windows/main/instellingen.h"
+#include "core/windows/network/vergrendeling.h"
 #include "macrotestnet.h"
 #include "platform/envfile.h"
 #include "platform/workbookwriter.h"
@@ -103,6 +105,28 @@ TEST(MacroLimits, HostileMacrosEndWithinTheirBounds) {
     EXPECT_EQ(r.Output, c.Output) << c.File;
     EXPECT_EQ(r.Messages, c.Messages) << c.File;
   }
+}
+
+// The networks a macro opens and keeps count against its bound: copies of a large network stop
+// the run before the copy past the bound is made.
+TEST(MacroLimits, CopiesOfALargeNetworkStopAtTheBoundOfMemory) {
+  const macro_test::TProgramOptionsScope options;
+  ProgramOptions->Macro_MaxGeheugen = 4;
+  TFolders f;
+  {
+    lf_test::TLFNet groot;  // 400 nodes in a row: some 1.6 MB by the run's count
+    TKnooppunt* vorige = groot.Node(0.4);
+    for (int i = 1; i < 400; ++i) {
+      TKnooppunt* k = groot.Node(0.4);
+      groot.Cable(vorige, k, 10);
+      vorige = k;
+    }
+    ASSERT_TRUE(SaveNetworkFile(*groot.net, (f.NetDir / "groot.wnf").string(), 0, false));
+  }
+  const auto r = f.Run("OPENNETWORK('groot.wnf')\nLOOP(i, 0, 9, 1)\nSTORENETWORK(i)\nTEXT('stored ', i)\nEND\nTEXT('klaar')");
+  EXPECT_EQ(r.Output, std::vector<std::string>{"stored 0"});
+  EXPECT_EQ(r.Messages, std::vector<std::string>{"Maximaal geheugen van een macro (optie) bereikt (4 MB), uitvoering "
+                                                 "gestopt in uitvoering van regel 3: STORENETWORK(i)"});
 }
 
 TEST(MacroLimits, AnEndlessFailingLoopStopsAtTheBoundOfMessages) {
@@ -284,6 +308,12 @@ TEST(MacroLimits, NoWritingCommandWritesWhatTheProgramStandsOn) {
   WriteFileAtomically(ProgramOptions->OptieFileNaam, "[Editor]\r\n");
   WriteFileAtomically(f.Outside / "buiten.xlsx", "buiten");
   fs::create_symlink(f.Outside / "buiten.xlsx", f.NetDir / "link.xlsx");
+  // The network's backup and lock beside it, and the settings folder the macro lies in.
+  WriteFileAtomically(f.NetDir / "net.~wnf", "vorige versie");
+  WriteFileAtomically(SlotBestandNaam(f.Net.t.net->FileNaam), "iemand\nhost\n1\n");
+  WriteFileAtomically(f.MacroDir / "WexaReports.ini", "[Reports]\r\n");
+  const std::string startFolder = StartFolder;
+  StartFolder = f.MacroDir.string() + "/";
   const fs::path macro = f.MacroDir / "run.wmc";
   struct TTarget {
     const char* Name;
@@ -297,6 +327,9 @@ TEST(MacroLimits, NoWritingCommandWritesWhatTheProgramStandsOn) {
       {"the options file", ProgramOptions->OptieFileNaam, true},
       {"outside the folders", (f.Outside / "buiten.xlsx").string(), false},
       {"a link out of them", "link.xlsx", false},
+      {"the network's backup", (f.NetDir / "net.~wnf").string(), true},
+      {"the network's lock", SlotBestandNaam(f.Net.t.net->FileNaam), true},
+      {"a settings file of the program", (f.MacroDir / "WexaReports.ini").string(), true},
   };
   const char* commands[] = {"TFOPENFORWRITE(1, '%', ';')\nTFWRITELN(1, 'x')\nTFCLOSE(1)", "SAVEAS(0, '%')",
                             "SAVEAS(1, '%')", "SAVENETWORK('%')", "EXPORTNETWORK('%')"};
@@ -332,6 +365,20 @@ TEST(MacroLimits, NoWritingCommandWritesWhatTheProgramStandsOn) {
                                   real.string();
       EXPECT_THAT(messages.Lines(), ::testing::Contains(message)) << what << "\n" << messages.Text();
     }
+  }
+  StartFolder = startFolder;
+}
+
+// A file that cannot be written names its cause, as the window does.
+TEST(MacroLimits, AFailedWriteNamesItsCause) {
+  const macro_test::TProgramOptionsScope options;
+  TFolders f;
+  WriteFileAtomically(f.NetDir / "vast.txt", "vast");
+  fs::permissions(f.NetDir / "vast.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  for (const char* text : {"TFOPENFORWRITE(1, 'vast.txt', ';')\nTFWRITELN(1, 'x')\nTFCLOSE(1)", "SAVENETWORK('vast.txt')"}) {
+    const auto r = f.Run(text);
+    EXPECT_THAT(r.Messages, ::testing::Contains(HasSubstr("vast.txt is beschermd tegen overschrijven."))) << text;
+    EXPECT_EQ(ReadFileBytes(f.NetDir / "vast.txt"), "vast") << text;
   }
 }
 
