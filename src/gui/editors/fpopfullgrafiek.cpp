@@ -23,6 +23,7 @@
 #include "gui/canvas/qtcanvas.h"
 #include "gui/network/enkeldialoog.h"
 #include "gui/qtekst.h"
+#include "platform/envfile.h"
 #include "platform/locale.h"
 #include "platform/ui.h"
 
@@ -179,21 +180,36 @@ void TPopfullGrafiekForm::SaveSpeedButtonClick() {
   if (!UI().ChooseSaveFileFilter(keuze, pad, filter)) return;
   TBusyScope bezig;
   const QSize maat = view_->size();
+  // The picture is made in memory and written whole: a full disk or a crash never leaves half
+  // of it in place of an older one.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  bool gemaakt = true;
   if (filter == 2) {
     QSvgGenerator svg;
-    svg.setFileName(QS(pad));
+    svg.setOutputDevice(&buffer);
     svg.setSize(maat);
     svg.setViewBox(QRect(QPoint(0, 0), maat));
     QPainter painter(&svg);
     view_->render(&painter);
-    return;
+  } else {
+    QImage beeld(maat, QImage::Format_RGB32);
+    beeld.fill(Qt::white);
+    QPainter painter(&beeld);
+    view_->render(&painter);
+    painter.end();
+    gemaakt = beeld.save(&buffer, "PNG");
   }
-  QImage beeld(maat, QImage::Format_RGB32);
-  beeld.fill(Qt::white);
-  QPainter painter(&beeld);
-  view_->render(&painter);
-  painter.end();
-  if (!beeld.save(QS(pad), "PNG")) UI().MessageDlg(Vertaal("Het bestand kan niet geschreven worden.") + " " + pad, TMsgDlgType::mtError, mbOK);
+  std::string oorzaak;
+  try {
+    if (gemaakt) WriteFileAtomically(PathFromUtf8(pad), std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  } catch (const std::exception& e) {
+    gemaakt = false;
+    oorzaak = std::string("\r\n") + e.what();
+  }
+  if (!gemaakt)
+    UI().MessageDlg(Vertaal("Het bestand kan niet geschreven worden.") + " " + pad + oorzaak, TMsgDlgType::mtError, mbOK);
 }
 
 void TPopfullGrafiekForm::CopyBMPSpeedButtonClick() {

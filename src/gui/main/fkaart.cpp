@@ -1,5 +1,6 @@
 #include "gui/main/fkaart.h"
 
+#include <QtCore/QBuffer>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
@@ -30,6 +31,7 @@
 #include "core/windows/main/kaartachtergrond.h"
 #include "gui/canvas/qtcanvas.h"
 #include "gui/qtekst.h"
+#include "platform/envfile.h"
 
 namespace wexa {
 
@@ -206,9 +208,23 @@ void TKaartForm::Menu(const QPoint& p) {
     d.setDefaultSuffix("bmp");
     if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
       QApplication::setOverrideCursor(Qt::WaitCursor);
-      const bool ok = beeld_.save(d.selectedFiles().front(), "BMP");
+      // Made in memory and written whole, never half a picture in place of an older one.
+      QByteArray bytes;
+      QBuffer buffer(&bytes);
+      buffer.open(QIODevice::WriteOnly);
+      bool ok = beeld_.save(&buffer, "BMP");
+      QString oorzaak;
+      try {
+        if (ok)
+          WriteFileAtomically(PathFromUtf8(d.selectedFiles().front().toStdString()),
+                              std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+      } catch (const std::exception& e) {
+        ok = false;
+        oorzaak = "\n" + QString::fromUtf8(e.what());
+      }
       QApplication::restoreOverrideCursor();
-      if (!ok) QMessageBox::critical(this, windowTitle(), QT("Fout bij het schrijven naar") + " " + d.selectedFiles().front());
+      if (!ok)
+        QMessageBox::critical(this, windowTitle(), QT("Fout bij het schrijven naar") + " " + d.selectedFiles().front() + oorzaak);
     }
   } else if (a == kopieren) {
     QGuiApplication::clipboard()->setImage(beeld_);

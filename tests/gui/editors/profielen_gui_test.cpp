@@ -12,6 +12,8 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QTableView>
 
+#include <filesystem>
+
 #include "core/model/gedeeld.h"
 #include "core/model/netwerk.h"
 #include "core/model/types.h"
@@ -20,6 +22,9 @@
 #include "gui/editors/fpopfullgrafiek.h"
 #include "gui/network/programmaopzet.h"
 #include "gui/schermafdruk.h"
+#include "platform/envfile.h"
+#include "platform/uifake.h"
+#include "testpaths.h"
 
 namespace wexa {
 namespace {
@@ -98,6 +103,25 @@ TEST(ProfielenGui, TheLargeChartDrawsThreeSeriesWithTheirLegend) {
     EXPECT_EQ(c->axes(Qt::Vertical).front()->titleText(), "I (A)");
     EXPECT_TRUE(c->legend()->isVisible());
     schermafdruk::Schermafdruk(d, "grote_grafiek", QSize(1000, 640));
+    // "Grafiek opslaan" as PNG and as SVG, written whole; a file the user may not write stays.
+    const std::filesystem::path map = std::filesystem::path(testpaths::BinaryDir()) / "grote_grafiek";
+    std::filesystem::remove_all(map);
+    std::filesystem::create_directories(map);
+    TScriptedUserInterface ui;
+    const TUserInterfaceScope scope(ui);
+    ui.AnswerSaveFileFilter(true, (map / "g.png").string(), 1);
+    d.SaveSpeedButtonClick();
+    ui.AnswerSaveFileFilter(true, (map / "g.svg").string(), 2);
+    d.SaveSpeedButtonClick();
+    EXPECT_EQ(ReadFileHead(map / "g.png", 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_NE(ReadFileBytes(map / "g.svg").find("<svg"), std::string::npos);
+    WriteFileAtomically(map / "vast.png", "oud");
+    std::filesystem::permissions(map / "vast.png", std::filesystem::perms::owner_read);
+    ui.AnswerSaveFileFilter(true, (map / "vast.png").string(), 1);
+    ui.AnswerMessage(mrOk);
+    d.SaveSpeedButtonClick();
+    EXPECT_NE(ui.Asked.back().Text.find("is beschermd tegen overschrijven"), std::string::npos) << ui.Asked.back().Text;
+    EXPECT_EQ(ReadFileBytes(map / "vast.png"), "oud");
     return true;
   };
   f.Toon();

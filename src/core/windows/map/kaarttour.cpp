@@ -2,12 +2,13 @@
 
 #include <cmath>
 #include <chrono>
-#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "core/model/netwerk.h"
 #include "core/model/predicaten.h"
 #include "core/model/texthelpers.h"
+#include "platform/envfile.h"
 #include "platform/ui.h"
 #include "platform/vertaal.h"
 
@@ -179,22 +180,33 @@ double TTourPlanner::TourKosten() const {
 
 void TTourPlanner::WriteTourMatrix(bool newFile) const {
   if (Bestand.empty()) return;
-  std::ofstream f(Bestand, newFile ? std::ios::out | std::ios::trunc : std::ios::out | std::ios::app);
-  if (!f) return;
+  if (newFile) werkTekst_.clear();
+  std::ostringstream f;
   const int32_t n = N();
   for (int32_t i = 1; i <= n; ++i) {
     for (int32_t j = 1; j <= n; ++j) f << RondEven(TourMatrix[static_cast<size_t>(i)][static_cast<size_t>(j)]) << '\t';
     f << '\n';
   }
   f << '\n';
+  SchrijfWerkTekst(f.str());
 }
 
 void TTourPlanner::WriteTourOrder() const {
   if (Bestand.empty()) return;
-  std::ofstream f(Bestand, std::ios::out | std::ios::app);
-  if (!f) return;
+  std::ostringstream f;
   for (int32_t i = 1; i <= N(); ++i) f << TourPoints[static_cast<size_t>(i)].Index << '\n';
   f << '\n';
+  SchrijfWerkTekst(f.str());
+}
+
+void TTourPlanner::SchrijfWerkTekst(const std::string& erbij) const {
+  // The file as a whole each time: a crash or a full disk leaves the former file, never half
+  // of one. It is working data only, so a failure is not said.
+  werkTekst_ += erbij;
+  try {
+    WriteFileAtomically(PathFromUtf8(Bestand), werkTekst_);
+  } catch (const std::exception&) {
+  }
 }
 
 bool TTourPlanner::SolveTour(uint64_t seed) {

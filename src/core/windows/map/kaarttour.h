@@ -72,6 +72,9 @@ class TTourPlanner {
   bool Afgebroken() const { return Afbreken && Afbreken->load(); }
   void RoutePairTime(int32_t i, int32_t k);
   bool opgelost_ = false;
+  // What the working file holds so far, written anew as a whole at every step.
+  mutable std::string werkTekst_;
+  void SchrijfWerkTekst(const std::string& erbij) const;
 };
 
 // The whole run with the progress window: the solving runs on a thread of its own while the
