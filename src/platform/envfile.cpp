@@ -366,6 +366,16 @@ void WriteAll(int fd, std::string_view bytes, const std::string& name) {
 
 }  // namespace envfile_detail
 
+void MakeFilePrivate(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    ::close(fd);
+    return;
+  }
+  if (errno != EEXIST || ::chmod(path.c_str(), 0600) != 0)
+    throw EWexaError("Fout bij het schrijven van bestand: " + PathToUtf8(path) + " (" + envfile_detail::ErrnoText(errno) + ")");
+}
+
 void WriteCacheFile(const std::filesystem::path& path, std::string_view bytes) {
   const std::string name = PathToUtf8(path);
   std::filesystem::path dir = path.parent_path();

@@ -73,6 +73,11 @@ std::filesystem::path ResolveWriteTarget(const std::filesystem::path& path);
 void ReplaceFileWith(const std::filesystem::path& path,
                      const std::function<void(int fd, const std::filesystem::path& temporary)>& write);
 
+// Makes the file readable and writable by this user alone (mode 0600), creating it empty when
+// it is not there, so that the writes that replace it keep that mode. Throws EWexaError naming
+// the file when it can be neither made nor changed.
+void MakeFilePrivate(const std::filesystem::path& path);
+
 // Writes a file of a cache, which several threads or programs may write at once: into a new
 // temporary file beside it, renamed over it (a link standing there is replaced, never
 // followed), without waiting for the disk, as a cache file lost in a crash is fetched again.

@@ -64,6 +64,18 @@ TEST_F(DesktopFileTest, WhatIsWrittenComesBackAtTheNextStart) {
   EXPECT_EQ(DesktopDisplay.FileNaam, file);
 }
 
+// It names the FTP host and user and the recent networks: readable by the user alone, also when
+// an earlier version left it readable by all.
+TEST_F(DesktopFileTest, TheDesktopFileIsTheUsersAlone) {
+  const std::string file = Path("data/Wexa.dsk");
+  const auto mode = [&] { return fs::status(file).permissions() & fs::perms::all; };
+  ASSERT_TRUE(WriteDesktopFile(file));
+  EXPECT_EQ(mode(), fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  ASSERT_TRUE(WriteDesktopFile(file));
+  EXPECT_EQ(mode(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(DesktopFileTest, PinnedNetworksBeyondTheFifteenthMoveForward) {
   for (int i = 1; i <= 20; ++i) RecentNetworks.push_back({"/n/" + std::to_string(i) + ".wnf", i == 17});
   const std::string file = Path("Wexa.dsk");

@@ -339,6 +339,8 @@ bool WriteDesktopFile(const std::string& fileName) {
     ini.WriteString("FTP", "Path", FtpSettings.Path);
     ini.WriteInteger("ProtectionForm", "Width", ProtectionFormSize.Width);
     ini.WriteInteger("ProtectionForm", "Height", ProtectionFormSize.Height);
+    // It names the FTP host and user and the networks the user worked on: for the user alone.
+    MakeFilePrivate(PathFromUtf8(fileName));
     return ini.UpdateFile();
   } catch (const std::exception&) {
     return false;
