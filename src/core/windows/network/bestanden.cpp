@@ -511,8 +511,8 @@ std::string TNetwerkVenster::KiesAchtergelatenKopie(const std::string& fileName)
       Vertaal("Het programma is waarschijnlijk niet goed afgesloten; de kopie bevat dan wat toen niet was opgeslagen.") +
       "\r\n" + Vertaal("Wilt u de reservekopie openen? Bij Nee blijft de kopie bewaard.");
   if (UI().MessageDlg(vraag, TMsgDlgType::mtWarning, mbYesNo) != mrYes) return fileName;
-  // Only a copy that reads cleanly takes the file's place; the window then writes its own
-  // backups into it, as the copy holds nothing the window does not.
+  // Only a copy that reads cleanly takes the file's place. The copy itself stays as it is (it
+  // may be another program's, still running on the network): this window writes its own.
   TNetwerk* proef = CreateNetwork();
   TStringList berichten;
   int32_t code = OpenNetworkFileRefused;
@@ -529,9 +529,6 @@ std::string TNetwerkVenster::KiesAchtergelatenKopie(const std::string& fileName)
     UI().MessageDlg(tekst, TMsgDlgType::mtWarning, mbOK);
     return fileName;
   }
-  SessionBackupFiles.Add(nieuwste);
-  backupVoor_ = BackupNamen(fileName, caption_).front();
-  backupBestand_ = nieuwste;
   return nieuwste;
 }
 

@@ -823,9 +823,12 @@ TEST_F(Venster, ACrashCopyIsOfferedAtOpeningAndKeptWhenDeclined) {
   EXPECT_EQ(v->Netwerk()->FileNaam, bestand);
   EXPECT_EQ(v->Caption(), "net.wnf");
   EXPECT_TRUE(v->Modified);
+  v->BackupTimerTimer();
+  EXPECT_NE(v->BackupFileName(), kopie);
   v->MBewaarNetwerk();
   ASSERT_TRUE(v->NetwerkBewaard);
   EXPECT_NE(inhoud(bestand).find("niet opgeslagen werk"), std::string::npos);
+  EXPECT_EQ(inhoud(kopie), bewaard);
   // Saved: the copy is no newer than the file, so the next opening asks nothing.
   v = std::make_unique<TNetwerkVenster>();
   ui.Asked.clear();
