@@ -506,10 +506,10 @@ std::string TNetwerkVenster::KiesAchtergelatenKopie(const std::string& fileName)
   const std::optional<double> moment = FileLastWriteDayNumber(PathFromUtf8(nieuwste));
   const std::string vraag =
       Vertaal("Er is een reservekopie van") + " " + BestandsDeel(fileName) + " " +
-      Vertaal("die nieuwer is dan het bestand zelf") + ": " + nieuwste +
-      (moment ? " (" + DateTimeToText(*moment) + ")" : std::string()) + "." + "\r\n" +
+      Vertaal("die nieuwer is dan het bestand zelf") + (moment ? " (" + DateTimeToText(*moment) + ")" : std::string()) +
+      ":" + "\r\n" + nieuwste + "\r\n" +
       Vertaal("Het programma is waarschijnlijk niet goed afgesloten; de kopie bevat dan wat toen niet was opgeslagen.") +
-      "\r\n" + Vertaal("Wilt u de reservekopie openen? Bij Nee blijft de kopie bewaard.");
+      "\r\n\r\n" + Vertaal("Wilt u de reservekopie openen? De kopie zelf blijft bewaard.");
   if (UI().MessageDlg(vraag, TMsgDlgType::mtWarning, mbYesNo) != mrYes) return fileName;
   // Only a copy that reads cleanly takes the file's place. The copy itself stays as it is (it
   // may be another program's, still running on the network): this window writes its own.
