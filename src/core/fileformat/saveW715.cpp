@@ -113,6 +113,11 @@ std::string NetworkBackupFileName(const std::string& fileName) {
   return PathToUtf8(path);
 }
 
+std::string SlotBestandNaam(const std::string& netwerkBestand) {
+  const std::filesystem::path p(netwerkBestand);
+  return (p.parent_path() / FileNameBeside(".", p.filename().string(), ".lock")).string();
+}
+
 bool SaveNetworkW7_15(const TNetwerk& network, const std::string& fileName, bool verify, TStringList* messages) {
   return SaveNetworkOfVersion(network, CurrentFormatVersion, fileName, verify, messages);
 }

@@ -33,5 +33,8 @@ std::size_t ExpectedNetworkFileBytes(const TNetwerk& network);
 
 // The file name with its extension replaced by ".~wnf".
 std::string NetworkBackupFileName(const std::string& fileName);
+// The in-use lock file of a network file: ".<name>.lock" in the same folder (with a shortened
+// name where that would be too long for a file name).
+std::string SlotBestandNaam(const std::string& netwerkBestand);
 
 }  // namespace wexa

@@ -16,10 +16,6 @@
 
 namespace wexa {
 
-std::string StartFolder;
-std::string SetFolder;
-std::string StartFolderNotMade;
-std::string DesktopFolder;
 TStringList SettingsMessages;
 
 namespace instellingen_detail {

@@ -15,15 +15,13 @@
 
 #include <string>
 
+#include "core/model/instellingenmappen.h"
+
 namespace wexa {
 
 class TStringList;
 
-// Module globals. Every folder is empty or ends in "/".
-extern std::string StartFolder;         // options, views and reports files of the user
-extern std::string SetFolder;           // the company-wide settings set file; may be empty
-extern std::string StartFolderNotMade;  // the configured start folder that could not be made
-extern std::string DesktopFolder;       // the desktop file and the password key
+// Module globals beside the settings folders (core/model/instellingenmappen.h).
 // Messages about settings files that could not be read whole (a damaged file, a value out of
 // range for its field), collected at start-up and at every later load; the interactive
 // program shows them once its main window is up, batch mode writes them to standard error.

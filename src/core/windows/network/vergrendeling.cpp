@@ -152,11 +152,6 @@ void RuimVerlopenOp(const std::string& pad, const TSlotLezing& gelezen) {
 
 }  // namespace
 
-std::string SlotBestandNaam(const std::string& netwerkBestand) {
-  const fs::path p(netwerkBestand);
-  return (p.parent_path() / FileNameBeside(".", p.filename().string(), ".lock")).string();
-}
-
 std::string SlotHouderNaam(const TSlotHouder& houder) {
   return houder.Host.empty() ? houder.Gebruiker : houder.Gebruiker + " (" + houder.Host + ")";
 }

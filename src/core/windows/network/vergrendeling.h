@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/fileformat/saveW715.h"  // SlotBestandNaam
+
 namespace wexa {
 
 struct TSlotHouder {
@@ -23,9 +25,6 @@ enum class TSlotUitkomst : uint8_t {
   Fout,      // the lock file could not be made (a read-only folder, ...)
 };
 
-// The lock file of a network file: ".<name>.lock" in the same folder (with a shortened name
-// where that would be too long for a file name).
-std::string SlotBestandNaam(const std::string& netwerkBestand);
 // The holder as the messages name it: the user, and the host where it is known.
 std::string SlotHouderNaam(const TSlotHouder& houder);
 // Who this process is.

@@ -1,0 +1,10 @@
+#include "core/model/instellingenmappen.h"
+
+namespace wexa {
+
+std::string StartFolder;
+std::string SetFolder;
+std::string StartFolderNotMade;
+std::string DesktopFolder;
+
+}  // namespace wexa

@@ -1,0 +1,16 @@
+// The folders of the program's own settings files on this machine. The settings module of
+// the window logic finds and sets them at start-up; the layers below it read them to know
+// which files are the program's own (a macro may not write them).
+#pragma once
+
+#include <string>
+
+namespace wexa {
+
+// Every folder is empty or ends in "/".
+extern std::string StartFolder;         // options, views and reports files of the user
+extern std::string SetFolder;           // the company-wide settings set file; may be empty
+extern std::string StartFolderNotMade;  // the configured start folder that could not be made
+extern std::string DesktopFolder;       // the desktop file and the password key
+
+}  // namespace wexa
