@@ -1,9 +1,12 @@
 #include "gui/numericedit.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QCursor>
 #include <QtGui/QFocusEvent>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QPalette>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QStackedWidget>
@@ -43,11 +46,20 @@ bool IsCancelButton(QWidget* w) {
   return box && box->buttonRole(button) == QDialogButtonBox::RejectRole;
 }
 
+// The user is leaving the dialog through its cancel button: it has the focus, or the mouse is
+// held down on it (the press of a click, which may come before the focus moves).
+bool LeavingThroughCancel(QWidget* form) {
+  if (!form) return false;
+  if (IsCancelButton(form->focusWidget())) return true;
+  if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) return false;
+  QWidget* under = QApplication::widgetAt(QCursor::pos());
+  return under && under->window() == form && IsCancelButton(under);
+}
+
 // The error report shared by both controls. Nothing happens when the user is
 // leaving the dialog through its cancel button.
 void Report(QLineEdit* edit, const std::string& message) {
-  QWidget* form = edit->window();
-  if (form && IsCancelButton(form->focusWidget())) return;
+  if (LeavingThroughCancel(edit->window())) return;
   BringIntoView(edit);
   edit->setEnabled(true);
   edit->setFocus(Qt::OtherFocusReason);
@@ -112,10 +124,15 @@ void FocusLeaves(Edit* edit, bool& pending, Qt::FocusReason reason, Store store,
     return;
   }
   if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
-  if (QWidget* form = edit->window(); form && IsCancelButton(form->focusWidget())) return;
+  if (LeavingThroughCancel(edit->window())) return;
   pending = true;
+  // By the time the report comes the user may be cancelling: the press of a click on the cancel
+  // button that took the focus from here.
   QTimer::singleShot(0, edit, [edit, &pending] {
-    if (!pending) return;
+    if (!pending || LeavingThroughCancel(edit->window())) {
+      pending = false;
+      return;
+    }
     T v{};
     const TEditStatus s = edit->EvaluateText(v);
     if (!IsGood(s)) edit->ShowValueError(s);

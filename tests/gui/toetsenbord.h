@@ -10,6 +10,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -50,6 +52,18 @@ inline void Typ(QLineEdit* e, const QString& tekst) {
   }
 }
 
+// A click on a button: the press takes the focus from where it was, the release clicks.
+inline void Klik(QAbstractButton* knop) {
+  knop->setFocus(Qt::MouseFocusReason);
+  const QPointF midden = QRectF(knop->rect()).center();
+  QMouseEvent neer(QEvent::MouseButtonPress, midden, knop->mapToGlobal(midden), Qt::LeftButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(knop, &neer);
+  QMouseEvent los(QEvent::MouseButtonRelease, midden, knop->mapToGlobal(midden), Qt::LeftButton, Qt::NoButton,
+                  Qt::NoModifier);
+  QApplication::sendEvent(knop, &los);
+}
+
 // An entry chosen in a list as a click would choose it.
 inline void Kies(QComboBox* c, int index) {
   c->setCurrentIndex(index);
@@ -58,7 +72,7 @@ inline void Kies(QComboBox* c, int index) {
 
 struct TStap {
   bool Melding = false;  // the key goes to a message box (else to any other window in front)
-  int Toets = Qt::Key_Escape;
+  int Toets = Qt::Key_Escape;  // 0: no key (what Eerst does is the step, a click say)
   std::function<void(QWidget* venster)> Eerst = {};
 };
 
@@ -103,7 +117,7 @@ class TPersoon : public QObject {
     geduld_ = 0;
     if (volgende_ == 1 && w->focusWidget()) Focus = w->focusWidget()->objectName().toStdString();
     if (stap.Eerst) stap.Eerst(w);
-    Druk(w->focusWidget() ? w->focusWidget() : w, stap.Toets);
+    if (stap.Toets) Druk(w->focusWidget() ? w->focusWidget() : w, stap.Toets);
   }
 
   std::vector<TStap> stappen_;

@@ -2,7 +2,13 @@
 
 #include <QtCore/QPointer>
 #include <QtGui/QPixmap>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QColorDialog>
+#include <QtWidgets/QCompleter>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
@@ -50,8 +56,12 @@ TItemForm::TItemForm(QWidget* parent, const char* caption) : QDialog(parent) {
 
 namespace {
 
-// Keeps OK the default button: the dialog's push buttons are only known once it shows, since
-// its pages add theirs after the buttons at the bottom were made.
+// Keeps OK the default button, so that Enter in an edit, a list or a box confirms the dialog,
+// while Enter on a focused button presses that button as a click would: a push button does so
+// itself (it takes the default while it has the focus), a tool button through here. An editable
+// list passes Enter on also while its text is selected, where the inline completion would take
+// it. The dialog's buttons and lists are only known once it shows, since its pages add theirs
+// after the buttons at the bottom were made.
 class TEnterIsOk : public QObject {
  public:
   TEnterIsOk(QDialog& dialoog, QPushButton* ok) : QObject(&dialoog), dialoog_(dialoog), ok_(ok) {
@@ -61,14 +71,34 @@ class TEnterIsOk : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == &dialoog_ && event->type() == QEvent::Show) {
-      for (QPushButton* b : dialoog_.findChildren<QPushButton*>())
-        if (b != ok_ && b->window() == &dialoog_) b->setAutoDefault(false);
-      ok_->setDefault(true);
+      if (ok_) ok_->setDefault(true);
+      for (QComboBox* c : dialoog_.findChildren<QComboBox*>())
+        if (c->window() == &dialoog_) c->installEventFilter(this);
+      return false;
     }
-    return false;
+    if (event->type() != QEvent::KeyPress || !IsEnter(*static_cast<QKeyEvent*>(event))) return false;
+    if (auto* c = qobject_cast<QComboBox*>(watched)) {
+      if (c->isEditable() && c->lineEdit() && !c->view()->isVisible() &&
+          !(c->completer() && c->completer()->popup() && c->completer()->popup()->isVisible()))
+        c->lineEdit()->deselect();
+      return false;
+    }
+    if (watched != &dialoog_) return false;
+    // A key that reached the dialog itself: no widget on the way took it.
+    auto* knop = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (!knop || knop->window() != &dialoog_ || qobject_cast<QCheckBox*>(knop) || qobject_cast<QRadioButton*>(knop) ||
+        !knop->isEnabled() || !knop->isVisible())
+      return false;
+    knop->click();
+    return true;
   }
 
  private:
+  static bool IsEnter(const QKeyEvent& k) {
+    const bool enter = k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter;
+    return enter && (k.modifiers() == Qt::NoModifier || k.modifiers() == Qt::KeypadModifier);
+  }
+
   QDialog& dialoog_;
   QPointer<QPushButton> ok_;
 };

@@ -43,9 +43,8 @@ class TItemForm : public QDialog {
   static std::function<bool(TItemForm&)>& Uitvoerder();
   // The OK and Cancel buttons of a dialog, added to its layout and connected; Enter is OK.
   static QDialogButtonBox* OkAnnuleren(QDialog& dialoog, QBoxLayout& lay);
-  // Enter presses ok wherever the focus is in the dialog: ok is its default button, and no other
-  // push button of it takes that over when it gets the focus (Space still presses that one).
-  // Escape is Cancel in every dialog already.
+  // Enter presses ok in an edit, a list or a box of the dialog (ok is its default button), and a
+  // focused button itself; Escape is Cancel in every dialog already.
   static void EnterIsOk(QDialog& dialoog, QPushButton* ok);
   // Only shown: every field of the rows disabled, OK hidden, Cancel says "Sluiten".
   static void AlleenKijken(QFormLayout& rijen, QDialogButtonBox& knoppen);

@@ -1,13 +1,16 @@
 // The object dialogs at the keyboard, in the program on the bundled examples and with its own
 // message boxes: Enter is OK and Escape is Cancel in every family of dialogs, the name has the
-// focus where the dialog names one, and Escape on a warning that OK raises keeps the dialog
-// open with nothing written.
+// focus where the dialog names one, Enter on a focused "Annuleren" and a click on it (also with
+// a bad number in an edit) store nothing, and Escape on a warning that OK raises keeps the
+// dialog open with nothing written.
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 #include <functional>
 #include <string>
@@ -25,6 +28,7 @@
 #include "core/windows/editors/editortest.h"
 #include "gui/network/programmaopzet.h"
 #include "gui/main/fselect1.h"
+#include "gui/numericedit.h"
 #include "gui/qtui.h"
 #include "gui/toetsenbord.h"
 
@@ -61,13 +65,61 @@ TKardonObject* EersteTak(TNetwerk& n, uint8_t soort) {
   return nullptr;
 }
 
+// The dialog's "Annuleren" button.
+QPushButton* Annuleren(QWidget* w) {
+  for (QPushButton* b : w->findChildren<QPushButton*>())
+    if (b->window() == w && b->isVisible() && b->text() == "Annuleren") return b;
+  ADD_FAILURE() << "no Annuleren";
+  return nullptr;
+}
+
+// A change in the first edit as a person types it, the focus left there: a new name.
+void NieuweNaam(QWidget* w) {
+  auto* naam = w->findChild<QLineEdit*>("NaamEdit");
+  ASSERT_NE(naam, nullptr);
+  toetsenbord::Typ(naam, "ZZ");
+}
+
+// A text that is no number left in the first numeric edit a person can reach, the focus still
+// in it; false when the dialog has none.
+bool GeenGetal(QWidget* w) {
+  for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
+    if (!qobject_cast<TDoubleEdit*>(e) && !qobject_cast<TLongIntEdit*>(e)) continue;
+    BringIntoView(e);
+    if (!e->isVisible() || !e->isEnabled() || e->isReadOnly()) continue;
+    toetsenbord::Typ(e, "abc");
+    return true;
+  }
+  return false;
+}
+
+// The first property of a collective dialog whose edit is of the kind asked (a number or a text):
+// its box ticked and the text typed there; false when the dialog has none.
+bool Collectief(QWidget* w, bool getal, const QString& tekst) {
+  for (QCheckBox* vinkje : w->findChildren<QCheckBox*>()) {
+    if (!vinkje->objectName().endsWith("CheckBox")) continue;
+    auto* e = w->findChild<QLineEdit*>(vinkje->objectName().chopped(8));
+    if (!e || getal != (qobject_cast<TDoubleEdit*>(e) || qobject_cast<TLongIntEdit*>(e))) continue;
+    BringIntoView(vinkje);
+    if (!vinkje->isEnabled()) continue;
+    if (!vinkje->isChecked()) vinkje->click();
+    toetsenbord::Typ(e, tekst);
+    return true;
+  }
+  return false;
+}
+
 // A family of dialogs: how it opens (true when it ended with OK), whether its name edit has the
-// focus, and what Enter on it untouched brings: OK, or the message its OK pass refuses with.
+// focus, what Enter on it untouched brings: OK, or the message its OK pass refuses with; the
+// change typed in its first edit, and whether it has a numeric edit to hold a bad value.
 struct TFamilie {
   const char* Naam;
   std::function<bool(TKardonForm&, TNetwerkVenster&)> Open;
   bool NaamFocus = true;
   std::string WeigertMet = {};
+  std::function<void(QWidget*)> Wijzig = NieuweNaam;
+  std::function<bool(QWidget*)> Slecht = GeenGetal;
+  bool MetGetal = true;
 };
 
 // The node the new elements are placed on, alone selected.
@@ -81,6 +133,48 @@ TKnooppunt* KiesRek(TNetwerkVenster& v) {
       return k;
     }
   return nullptr;
+}
+
+// A collective dialog on everything drawn on the sheet, opened from the ribbon; true when it
+// ended with OK. Its change is a text typed for the first text property (or a number where it
+// has none), its bad value a text in its first number.
+TFamilie Collectief(const char* naam, const char* actie, bool tekst = true, bool getal = true) {
+  return {naam,
+          [actie](TKardonForm& k, TNetwerkVenster& w) {
+            SelectAllOnSheet(*w.Netwerk(), w.ActiveSheet);
+            w.SelectedChanged(true, false);
+            k.Ververs();
+            const size_t sessies = w.UndoSessions.size();
+            k.Actie(actie)->trigger();
+            return w.UndoSessions.size() > sessies;
+          },
+          false,
+          {},
+          [tekst](QWidget* w) { EXPECT_TRUE(tekst ? Collectief(w, false, "ZZ") : Collectief(w, true, "2")); },
+          [](QWidget* w) { return Collectief(w, true, "abc"); },
+          getal};
+}
+
+// A new object placed by a command; true when the command kept it (its dialog ended with OK).
+TFamilie Geplaatst(const char* naam, std::function<size_t(TNetwerk&)> aantal,
+                   std::function<void(TNetwerkVenster&)> plaats, std::string weigert = {}) {
+  return {naam,
+          [aantal, plaats](TKardonForm&, TNetwerkVenster& v) {
+            const size_t voor = aantal(*v.Netwerk());
+            plaats(v);
+            return aantal(*v.Netwerk()) > voor;
+          },
+          true, std::move(weigert)};
+}
+
+// The named nodes alone selected, as a person selects where a branch or a field goes.
+void Selecteer(TNetwerkVenster& v, std::initializer_list<const char*> namen) {
+  TNetwerk& n = *v.Netwerk();
+  DeselectAllObjects(n);
+  for (const char* naam : namen)
+    for (TKnooppunt* k : n.KnoopLijst)
+      if (k->Naam == naam) k->Selected = true;
+  v.SelectedChanged(true, false);
 }
 
 TFamilie Bestaand(const char* naam, std::function<TKardonObject*(TNetwerk&)> object) {
@@ -103,6 +197,77 @@ TFamilie Nieuw(const char* naam, uint8_t soort, std::string weigert = {}) {
             return k->ElementLijst.size() > voor;
           },
           true, std::move(weigert)};
+}
+
+// A family whose dialog has no numeric edit.
+TFamilie ZonderGetal(TFamilie f) {
+  f.MetGetal = false;
+  return f;
+}
+
+// A family whose bad value is text typed into the named edit.
+TFamilie SlechtIn(TFamilie f, const char* edit, const char* tekst) {
+  f.Slecht = [edit, tekst](QWidget* w) {
+    auto* e = w->findChild<QLineEdit*>(edit);
+    if (!e) return false;
+    BringIntoView(e);
+    toetsenbord::Typ(e, tekst);
+    return true;
+  };
+  return f;
+}
+
+// The first line of the network's text that differs from what it was (empty when none does), so
+// that a failure names the change and not the whole network.
+std::string Verschil(const std::string& voor, const std::string& na) {
+  size_t i = 0;
+  while (i < voor.size() && i < na.size() && voor[i] == na[i]) ++i;
+  if (i == voor.size() && i == na.size()) return {};
+  const size_t begin = na.rfind('\n', i) == std::string::npos ? 0 : na.rfind('\n', i) + 1;
+  return na.substr(begin, na.find('\n', i) - begin);
+}
+
+// What the user refused stays out of the network: a change, the focus on "Annuleren" (where
+// Shift+Tab from the first field takes it) and Enter; and a click on "Annuleren" while an edit
+// holds a bad number closes the dialog without a word. A change in the first edit and Enter
+// there is stored.
+void WatGeweigerdIsBlijftWeg(TKardonForm& f, TNetwerkVenster& v, const TFamilie& fam) {
+  const std::string voor = BuildNetworkTextW7_15(v.Net());
+  const auto zoals = [&](const char* geval) {
+    EXPECT_EQ(Verschil(voor, BuildNetworkTextW7_15(v.Net())), "") << geval;
+    DeselectAllObjects(*v.Netwerk());
+  };
+  {
+    TPersoon persoon({{false, Qt::Key_Return, [&fam](QWidget* w) {
+                         fam.Wijzig(w);
+                         if (QPushButton* b = Annuleren(w)) b->setFocus(Qt::BacktabFocusReason);
+                       }}});
+    EXPECT_FALSE(fam.Open(f, v));
+    EXPECT_TRUE(persoon.Klaar());
+    EXPECT_TRUE(persoon.Meldingen.empty()) << persoon.Meldingen.front();
+    zoals("Enter op Annuleren");
+  }
+  {
+    bool getal = false, dicht = false;
+    TPersoon persoon({{false, 0, [&](QWidget* w) {
+                         getal = fam.Slecht(w);
+                         if (QPushButton* b = Annuleren(w)) toetsenbord::Klik(b);
+                         dicht = !w->isVisible();
+                       }}});
+    EXPECT_FALSE(fam.Open(f, v));
+    EXPECT_TRUE(persoon.Klaar());
+    EXPECT_EQ(getal, fam.MetGetal);
+    EXPECT_TRUE(dicht);
+    EXPECT_TRUE(persoon.Meldingen.empty()) << persoon.Meldingen.front();
+    zoals("klik op Annuleren");
+  }
+  if (!fam.WeigertMet.empty()) return;
+  TPersoon persoon({{false, Qt::Key_Return, fam.Wijzig}});
+  EXPECT_TRUE(fam.Open(f, v));
+  EXPECT_TRUE(persoon.Klaar());
+  EXPECT_NE(Verschil(voor, BuildNetworkTextW7_15(v.Net())), "");
+  f.Actie("EditUndo")->trigger();
+  zoals("Enter na een wijziging");
 }
 
 // Every family on the example: Escape cancels and leaves the network as it was; Enter runs OK.
@@ -137,6 +302,8 @@ void ElkeFamilie(TKardonForm& f, TNetwerkVenster& v, const std::vector<TFamilie>
     // What an accepted dialog wrote goes back with one undo.
     if (ok) f.Actie("EditUndo")->trigger();
     DeselectAllObjects(*v.Netwerk());
+    ASSERT_EQ(Verschil(voor, BuildNetworkTextW7_15(v.Net())), "");
+    WatGeweigerdIsBlijftWeg(f, v, fam);
   }
   v.Modified = false;
 }
@@ -187,26 +354,48 @@ TEST(Toetsenbord, EnterConfirmsAndEscapeCancelsEveryDialogFamilyOfTheLowVoltageE
         Bestaand("kabel", [](TNetwerk& n) { return EersteTak(n, tkKabel); }),
         Bestaand("transformator", [](TNetwerk& n) { return EersteTak(n, tkTrafo); }),
         Bestaand("aansluiting", [](TNetwerk& n) { return EersteElement(n, ekAansluiting); }),
-        Bestaand("belasting", [](TNetwerk& n) { return EersteElement(n, ekBelasting); }),
+        // A cos phi above 1 in the first row of a symmetrical load.
+        SlechtIn(Bestaand("belasting", [](TNetwerk& n) { return EersteElement(n, ekBelasting); }), "Rij1Edit2", "2"),
         Bestaand("netvoeding", [](TNetwerk& n) { return EersteElement(n, ekNetvoeding); }),
-        Bestaand("smeltveiligheid", [](TNetwerk& n) { return EersteSecundair(n, skSmeltVeiligheid); }),
+        ZonderGetal(Bestaand("smeltveiligheid", [](TNetwerk& n) { return EersteSecundair(n, skSmeltVeiligheid); })),
         Nieuw("synchrone generator", ekSyngen, "Generatortype niet ingevuld."),
         Nieuw("asynchrone generator", ekASynGen, "Generatortype niet ingevuld."),
         Nieuw("asynchrone motor", ekASynMot, "Motortype niet ingevuld."),
         Nieuw("condensator", ekCondensator),
-        Nieuw("nulpuntstransformator", ekNultrafo, "Type niet ingevuld."),
+        ZonderGetal(Nieuw("nulpuntstransformator", ekNultrafo, "Type niet ingevuld.")),
         Nieuw("accu", ekAccu),
         Nieuw("PV", ekPV),
-        {"knooppunten collectief",
-         [](TKardonForm& k, TNetwerkVenster& w) {
-           SelectAllOnSheet(*w.Netwerk(), w.ActiveSheet);
-           w.SelectedChanged(true, false);
-           k.Ververs();
-           const size_t sessies = w.UndoSessions.size();
-           k.Actie("EditCollectiefKnooppuntAction")->trigger();
-           return w.UndoSessions.size() > sessies;
-         },
-         false},
+        ZonderGetal(Geplaatst(
+            "kader", [](TNetwerk& n) { return n.KaderLijst.size(); }, [](TNetwerkVenster& w) { w.MNieuwKader(true); })),
+        [] {
+          TFamilie legenda = Geplaatst(
+              "legenda", [](TNetwerk& n) { return n.LegendaLijst.size(); },
+              [](TNetwerkVenster& w) { w.MNieuwLegenda(true); });
+          legenda.NaamFocus = false;
+          legenda.Wijzig = [](QWidget* w) { toetsenbord::Typ(w->findChild<QLineEdit*>("RijenSpinEdit"), "3"); };
+          return legenda;
+        }(),
+        ZonderGetal(Geplaatst(
+            "smoorspoel", [](TNetwerk& n) { return n.TakLijst.size(); },
+            [](TNetwerkVenster& w) {
+              Selecteer(w, {"LS-rek Akkerweg", "Akkerweg mof 1"});
+              w.MNieuwTak(tkSmoorSpoel);
+            },
+            "Smoorspoeltype niet ingevuld.")),
+        Collectief("knooppunten collectief", "EditCollectiefKnooppuntAction"),
+        Collectief("takken collectief", "EditCollectiefTakAction"),
+        Collectief("elementen collectief", "EditCollectiefElementAction"),
+        Collectief("beveiligingen collectief", "EditCollectiefSecundairAction", true, false),
+        [] {
+          // A particular: its characteristic and its value.
+          TFamilie objecten = Collectief("objecten collectief", "EditCollectiefObjectAction", true, false);
+          objecten.Wijzig = [](QWidget* w) {
+            EXPECT_TRUE(Collectief(w, false, "ZZ"));
+            toetsenbord::Typ(w->findChild<QLineEdit*>("Bijzonderheid1"), "1");
+          };
+          return objecten;
+        }(),
+        Collectief("presentatie collectief", "EditCollectiefPresentatieAction", false),
     };
     ElkeFamilie(f, v, families);
     f.close();
@@ -221,7 +410,22 @@ TEST(Toetsenbord, EnterConfirmsAndEscapeCancelsTheDialogsOfTheMediumVoltageExamp
         ElkeFamilie(f, v,
                     {Bestaand("MS-kabel", [](TNetwerk& n) { return EersteTak(n, tkKabel); }),
                      Bestaand("vermogenschakelaar", [](TNetwerk& n) { return EersteSecundair(n, skVermogenSchakelaar); }),
-                     Bestaand("lastschakelaar", [](TNetwerk& n) { return EersteSecundair(n, skLastSchakelaar); })});
+                     ZonderGetal(Bestaand("lastschakelaar",
+                                          [](TNetwerk& n) { return EersteSecundair(n, skLastSchakelaar); })),
+                     ZonderGetal(Geplaatst(
+                         "link", [](TNetwerk& n) { return n.TakLijst.size(); },
+                         [](TNetwerkVenster& w) {
+                           const TNetwerk& n = *w.Netwerk();
+                           Selecteer(w, {n.KnoopLijst.at(0)->Naam.c_str(), n.KnoopLijst.at(1)->Naam.c_str()});
+                           w.MNieuwTak(tkLink);
+                         })),
+                     ZonderGetal(Geplaatst(
+                         "meetveld", [](TNetwerk& n) { return n.SecundairLijst.size(); },
+                         [](TNetwerkVenster& w) {
+                           Selecteer(w, {w.Netwerk()->KnoopLijst.at(0)->Naam.c_str()});
+                           w.MNieuwSecundair(skMeetveld);
+                         },
+                         "Geen meettransformator(en); "))});
         f.close();
       },
       "mv-example.wnf");
