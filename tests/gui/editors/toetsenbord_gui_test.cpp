@@ -120,7 +120,21 @@ struct TFamilie {
   std::function<void(QWidget*)> Wijzig = NieuweNaam;
   std::function<bool(QWidget*)> Slecht = GeenGetal;
   bool MetGetal = true;
+  // Where the focus goes before Enter on the untouched dialog (unset: where it starts).
+  std::function<void(QWidget*)> VoorEnter = {};
 };
+
+// A family where Enter comes in the editable field box, reached by Tab, its text as it was
+// (selected).
+TFamilie EnterInVeld(TFamilie f, const char* veld) {
+  f.VoorEnter = [veld](QWidget* w) {
+    auto* c = w->findChild<QComboBox*>(veld);
+    ASSERT_TRUE(c && c->isVisible() && c->isEditable()) << veld;
+    c->setFocus(Qt::TabFocusReason);
+    c->lineEdit()->selectAll();
+  };
+  return f;
+}
 
 // The node the new elements are placed on, alone selected.
 TKnooppunt* KiesRek(TNetwerkVenster& v) {
@@ -285,7 +299,7 @@ void ElkeFamilie(TKardonForm& f, TNetwerkVenster& v, const std::vector<TFamilie>
       }
     }
     EXPECT_EQ(BuildNetworkTextW7_15(v.Net()), voor);
-    std::vector<TStap> stappen{{false, Qt::Key_Return}};
+    std::vector<TStap> stappen{{false, Qt::Key_Return, fam.VoorEnter}};
     // A refusal is an error box with only Cancel: Escape closes it, the dialog stays, Escape.
     if (!fam.WeigertMet.empty()) stappen.insert(stappen.end(), {{true, Qt::Key_Escape}, {false, Qt::Key_Escape}});
     TPersoon persoon(stappen);
@@ -351,7 +365,7 @@ TEST(Toetsenbord, EnterConfirmsAndEscapeCancelsEveryDialogFamilyOfTheLowVoltageE
     TNetwerkVenster& v = form.Venster();
     const std::vector<TFamilie> families = {
         Bestaand("knooppunt", [](TNetwerk& n) { return n.KnoopLijst.at(1); }),
-        Bestaand("kabel", [](TNetwerk& n) { return EersteTak(n, tkKabel); }),
+        EnterInVeld(Bestaand("kabel", [](TNetwerk& n) { return EersteTak(n, tkKabel); }), "VeldComboBox1"),
         Bestaand("transformator", [](TNetwerk& n) { return EersteTak(n, tkTrafo); }),
         Bestaand("aansluiting", [](TNetwerk& n) { return EersteElement(n, ekAansluiting); }),
         // A cos phi above 1 in the first row of a symmetrical load.
@@ -361,7 +375,7 @@ TEST(Toetsenbord, EnterConfirmsAndEscapeCancelsEveryDialogFamilyOfTheLowVoltageE
         Nieuw("synchrone generator", ekSyngen, "Generatortype niet ingevuld."),
         Nieuw("asynchrone generator", ekASynGen, "Generatortype niet ingevuld."),
         Nieuw("asynchrone motor", ekASynMot, "Motortype niet ingevuld."),
-        Nieuw("condensator", ekCondensator),
+        EnterInVeld(Nieuw("condensator", ekCondensator), "VeldComboBox"),
         ZonderGetal(Nieuw("nulpuntstransformator", ekNultrafo, "Type niet ingevuld.")),
         Nieuw("accu", ekAccu),
         Nieuw("PV", ekPV),
