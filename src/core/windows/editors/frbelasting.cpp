@@ -112,7 +112,14 @@ void TBelastingFrameLogica::ToonGroep(int32_t van, int32_t tot, int32_t& form, T
 
 void TBelastingFrameLogica::LeesRij(TRij& r, int32_t form, double u, TOkGang& ok, double& p, double& q) const {
   const double e1 = r.Edit1.Lees(ok), e2 = r.Edit2.Lees(ok);
-  const bool c1 = r.Edit1.Gewijzigd, c2 = r.Edit2.Gewijzigd;
+  // A reading while the user edits takes what the edits accepted: a refused value counts as not
+  // typed, so that nothing shown is computed from it.
+  const auto getypt = [&ok](const TGetalInvoer& e) {
+    double v = 0;
+    const TEditStatus s = e.Status(v);
+    return e.Gewijzigd && (!ok.Stil || s == TEditStatus::Changed || s == TEditStatus::Unchanged);
+  };
+  const bool c1 = getypt(r.Edit1), c2 = getypt(r.Edit2);
   p = r.PMW;
   q = r.QMW;
   switch (form) {
@@ -185,6 +192,9 @@ void TBelastingFrameLogica::Weergave(int32_t& form) {
   const bool veranderd = Veranderd();
   TOkGang lezen;
   const TBelastingWaarden w = GetBelasting(lezen);
+  // A refused value (said by now) is not turned into another form as if it were accepted: the
+  // group stays as it is until the value is mended.
+  if (!lezen.Ok()) return;
   form = (form + 1) % 4;
   Toon(aantalFasen_, w);
   // What was typed is in the values now, no longer in the edits' marks.

@@ -337,6 +337,42 @@ TEST_F(ElementDialogen, ALoadSaysABadValueOnceAndNotAgainAtEveryExit) {
   EXPECT_NE(ui.Asked[0].Text.find("Ongeldige waarde."), std::string::npos);
 }
 
+// What the load dialog shows while the user edits comes from what the edits accepted: the
+// currents above the pages leave a refused cos phi out, and "Weergave" does not turn a refused
+// value into another form as if it were accepted.
+TEST_F(ElementDialogen, ALoadShowsOnlyWhatItsEditsAccepted) {
+  auto* b = Element<TBelasting>(ekBelasting, 0.4);
+  b->Pa = b->Pb = b->Pc = 0.05;
+  b->Qa = b->Qb = b->Qc = 0.01;
+  TBelastingDialoog d;
+  Open(d, *b);
+  ASSERT_TRUE(d.Waarden.FaseSymmetrisch.Aan);
+  ASSERT_EQ(d.Waarden.FaseBelastingFormNr, 3);  // I and cos phi
+  const std::string stroom = d.Stromen[0].Tekst;
+  EXPECT_EQ(stroom, "IL1: 221 A");
+  const auto typ = [&d](TGetalInvoer& e, const char* tekst) {
+    e.Typ(tekst);
+    d.Waarden.EersteRijGewijzigd(false);
+    d.ValueEditExit();
+  };
+  typ(d.Waarden.Rijen[1].Edit2, "2");
+  EXPECT_EQ(d.Stromen[0].Tekst, stroom);
+  EXPECT_EQ(d.Stromen[3].Tekst, "IN: 0 A");
+  // A current typed beside it counts, at the cos phi the row had.
+  typ(d.Waarden.Rijen[1].Edit1, "100");
+  EXPECT_EQ(d.Stromen[0].Tekst, "IL1: 100 A");
+  EXPECT_TRUE(ui.Asked.empty());
+  ui.AnswerMessage(mrCancel);
+  d.Waarden.FaseWeergaveClick();
+  ASSERT_EQ(ui.Asked.size(), 1u);
+  EXPECT_EQ(ui.Asked[0].Text, "cos phi: Waarde te groot. Maximaal 1.");
+  EXPECT_EQ(d.Waarden.FaseBelastingFormNr, 3);
+  EXPECT_EQ(d.Waarden.Rijen[1].Edit2.Tekst, "2");
+  ui.AnswerMessage(mrCancel);
+  EXPECT_FALSE(OK(d));
+  EXPECT_EQ(b->Pa, 0.05);
+}
+
 TEST_F(ElementDialogen, PVCutOutVoltageByLevelAndTheControlPanels) {
   auto* pv = Element<TPV>(ekPV, 0.4);
   pv->Inverter.Uuit = 0.438;
