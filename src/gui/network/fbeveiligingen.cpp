@@ -435,7 +435,12 @@ TBeveiligingenForm::TBeveiligingenForm(QWidget* parent) : QDialog(parent) {
       BuildCurves();
     } else {
       VulTePlotten();
+      // A characteristic still to be named is entered at the voltage the chart now shows,
+      // unless the user typed another.
+      if (Naam->currentText().isEmpty() && !Unom->isModified()) UnomVanGrafiek();
+      naarPunten_ = true;
       Punten->setFocus();
+      naarPunten_ = false;
     }
   });
   const TFormSize maat = BeveiligingsVensterBeginMaat(ProtectionFormSize);
@@ -501,10 +506,11 @@ void TBeveiligingenForm::Setup(TNetwerk& netwerk, TSheet* sheet) {
   }
   for (QWidget* w : limietVelden_) w->setVisible(false);
   Paginas->setCurrentIndex(0);
-  KiesKarakteristiek(-1);
   VulTePlotten();
   bouwt_ = false;
   BuildCurves();
+  // The editor starts at the chart's voltage, which the build above listed.
+  KiesKarakteristiek(-1);
 }
 
 TBeveiligingsOpties TBeveiligingenForm::Opties() const {
@@ -1074,8 +1080,7 @@ void TBeveiligingenForm::KiesKarakteristiek(int index) {
   Punten->clearContents();
   if (index < 0 || static_cast<size_t>(index) >= grafiek_.EditEigenKarakteristieken.size()) {
     if (Naam->currentIndex() >= 0 || index < 0) Naam->setCurrentIndex(-1);
-    double u = 0;
-    if (TryParseFloatText(Spanning->currentText().toStdString(), u)) Unom->WriteValue(u);
+    UnomVanGrafiek();
     VasteTijd->setChecked(false);
     Punten->setRowCount(19);
     return;
@@ -1090,6 +1095,11 @@ void TBeveiligingenForm::KiesKarakteristiek(int index) {
     Punten->setItem(static_cast<int>(k), 0, new QTableWidgetItem(QS(FormatFloatAuto(e.I[k]))));
     Punten->setItem(static_cast<int>(k), 1, new QTableWidgetItem(QS(FormatFloatAuto(e.T[k]))));
   }
+}
+
+void TBeveiligingenForm::UnomVanGrafiek() {
+  double u = 0;
+  if (TryParseFloatText(Spanning->currentText().toStdString(), u)) Unom->WriteValue(u);
 }
 
 void TBeveiligingenForm::NeemPuntenOver() {
@@ -1210,7 +1220,7 @@ bool TBeveiligingenForm::eventFilter(QObject* object, QEvent* event) {
     const auto reden = static_cast<QFocusEvent*>(event)->reason();
     const bool weg = reden == Qt::TabFocusReason || reden == Qt::BacktabFocusReason || reden == Qt::MouseFocusReason ||
                      reden == Qt::ShortcutFocusReason || reden == Qt::OtherFocusReason;
-    if (weg && isVisible() && grafiek_.EditEigenKarakteristieken.empty()) VoegKarakteristiekToe();
+    if (weg && !naarPunten_ && isVisible() && grafiek_.EditEigenKarakteristieken.empty()) VoegKarakteristiekToe();
   }
   return QDialog::eventFilter(object, event);
 }

@@ -162,11 +162,16 @@ class TBeveiligingenForm : public QDialog {
   void ToonGrenzen(const TAsLimieten& l);
   std::vector<QWidget*> limietVelden_;  // the labels, edits and units of the four limits
   void VulTePlotten();
+  // "Unom" shows the voltage of the chart's voltage list, when that reads as a number.
+  void UnomVanGrafiek();
   TEigenKarakteristiek* Bewerkte();
   bool EditsWijkenAf() const;
   TBeveiligingsGrafiek grafiek_;
   bool bouwt_ = false;
   bool sluitBevestigd_ = false;
+  // The focus goes to the points grid after a page change: the name box it may have passed
+  // through on its way was not left by the user.
+  bool naarPunten_ = false;
 };
 
 }  // namespace wexa

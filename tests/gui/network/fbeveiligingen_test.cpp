@@ -13,6 +13,7 @@
 #include <QtWidgets/QApplication>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QAction>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableWidget>
@@ -207,6 +208,43 @@ TEST_F(BeveiligingenVenster, TheCloseBoxAsksBeforeItDropsEditedCharacteristics) 
   f.VoegKarakteristiekToe();
   ASSERT_FALSE(ui.Asked.empty());
   EXPECT_NE(ui.Asked.back().Text.find("mag niet leeg zijn"), std::string::npos);
+}
+
+// A characteristic made on the chart of the 0,4 kV example is entered at the chart's voltage,
+// drawn at the currents typed (read from the chart's own series) and stored so by "Sluiten".
+// The page change that takes the focus through the empty name box says nothing.
+TEST_F(BeveiligingenVenster, AUserCharacteristicIsEnteredAtTheChartsVoltage) {
+  TBeveiligingenForm f;
+  Open(f, false);
+  ASSERT_EQ(f.Spanning->currentText().toStdString(), "0,40");
+  f.Chart->setFocus();  // as after the chart's menu was closed
+  f.Paginas->setCurrentIndex(1);
+  EXPECT_TRUE(ui.Asked.empty()) << ui.Asked.front().Text;
+  EXPECT_EQ(f.Unom->text().toStdString(), "0,4");
+  f.Naam->setEditText("Relais boven");
+  f.VoegKarakteristiekToe();
+  const std::vector<double> I = {100, 400, 5000}, T = {10, 1, 0.1};
+  for (int r = 0; r < 3; ++r) {
+    f.Punten->setItem(r, 0, new QTableWidgetItem(QString::number(I[static_cast<size_t>(r)])));
+    f.Punten->setItem(r, 1, new QTableWidgetItem(QString::number(T[static_cast<size_t>(r)])));
+  }
+  f.TePlotten->item(0)->setCheckState(Qt::Checked);
+  f.Paginas->setCurrentIndex(0);
+  const QXYSeries* serie = nullptr;
+  for (QAbstractSeries* s : f.Chart->chart()->series())
+    if (s->name() == "Relais boven") serie = qobject_cast<QXYSeries*>(s);
+  ASSERT_NE(serie, nullptr);
+  std::vector<double> getekendI, getekendT;
+  for (const QPointF& p : serie->points()) {
+    getekendI.push_back(p.x());
+    getekendT.push_back(p.y());
+  }
+  EXPECT_EQ(getekendI, I);
+  EXPECT_EQ(getekendT, T);
+  f.Sluiten();
+  ASSERT_EQ(N().EigenKarakteristiekLijst.size(), 1u);
+  EXPECT_EQ(N().EigenKarakteristiekLijst[0]->Unom, 0.4);
+  EXPECT_EQ(N().EigenKarakteristiekLijst[0]->I, I);
 }
 
 void Muis(QWidget* w, QEvent::Type soort, QPoint p, Qt::MouseButton knop) {
