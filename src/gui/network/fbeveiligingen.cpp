@@ -48,6 +48,7 @@
 #include "gui/canvas/qtcanvas.h"
 #include "gui/network/fmlineinputbox.h"
 #include "gui/numericedit.h"
+#include "gui/network/fgedeeldeitems.h"
 #include "gui/qtekst.h"
 #include "platform/ui.h"
 #include "platform/utf8.h"
@@ -317,7 +318,7 @@ TBeveiligingenForm::TBeveiligingenForm(QWidget* parent) : QDialog(parent) {
   MarksVerwijderen->setVisible(false);
   auto* sluiten = new QPushButton(QT("Sluiten"), opties);
   sluiten->setAutoDefault(false);
-  sluiten->setDefault(true);
+  TItemForm::EnterIsOk(*this, sluiten);
   CloseButton = sluiten;
   knoppen->addWidget(afdrukken);
   knoppen->addWidget(kopieren);

@@ -10,6 +10,7 @@
 #include "core/model/netwerk.h"
 #include "core/windows/network/casustooltip.h"
 #include "core/windows/network/resultaatdiensten.h"
+#include "gui/network/fgedeeldeitems.h"
 #include "gui/qtekst.h"
 #include "platform/clock.h"
 #include "platform/datetime.h"
@@ -47,9 +48,10 @@ TCasusForm::TCasusForm(QWidget* parent) : QDialog(parent) {
   DeleteButton = new QPushButton(QT("Verwijderen"));
   OKButton = new QPushButton(QT("OK"));
   CancelButton = new QPushButton(QT("Annuleren"));
-  // Enter is OK (an open name editor takes its own Enter first), never Cancel or another button.
+  // Enter is OK (an open name editor takes its own Enter first); on a focused button it presses
+  // that button.
   for (QPushButton* b : {AddButton, DeleteButton, OKButton, CancelButton}) b->setAutoDefault(false);
-  OKButton->setDefault(true);
+  TItemForm::EnterIsOk(*this, OKButton);
   paneel->addWidget(AddButton);
   paneel->addWidget(DeleteButton);
   paneel->addStretch(1);

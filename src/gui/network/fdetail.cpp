@@ -41,6 +41,7 @@
 #include "gui/network/fdetailgrafiek.h"
 #include "gui/print/afdrukken.h"
 #include "gui/print/bladafbeelding.h"
+#include "gui/network/fgedeeldeitems.h"
 #include "gui/qtekst.h"
 #include "core/drawing/tekstblok.h"
 
@@ -198,7 +199,7 @@ TDetailInfoForm::TDetailInfoForm(QWidget* parent) : QDialog(parent) {
   paneel->addStretch(1);
   EditButton = new QPushButton(QT("Bewerken"), this);
   CloseButton = new QPushButton(QT("Sluiten"), this);
-  CloseButton->setDefault(true);
+  TItemForm::EnterIsOk(*this, CloseButton);
   EditButton->setAutoDefault(false);
   DetailButton->setAutoDefault(false);
   GrafiekButton->setAutoDefault(false);

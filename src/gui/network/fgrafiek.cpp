@@ -34,6 +34,7 @@
 #include "gui/canvas/qtcanvas.h"
 #include "gui/network/fpatroongrafiek.h"
 #include "gui/print/bladafbeelding.h"
+#include "gui/network/fgedeeldeitems.h"
 #include "gui/qtekst.h"
 
 namespace wexa {
@@ -137,7 +138,7 @@ QToolButton* PlatteKnop(QWidget* ouder, QHBoxLayout* paneel, const char* tekst) 
 QPushButton* Sluitknop(QDialog* ouder, QHBoxLayout* paneel) {
   paneel->addStretch(1);
   auto* b = new QPushButton(QT("Sluiten"), ouder);
-  b->setDefault(true);
+  TItemForm::EnterIsOk(*ouder, b);
   QObject::connect(b, &QPushButton::clicked, ouder, &QDialog::reject);
   paneel->addWidget(b);
   return b;

@@ -7,6 +7,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "gui/network/fgedeeldeitems.h"
 #include "gui/qtekst.h"
 #include "platform/stringlist.h"
 
@@ -49,7 +50,7 @@ TTypeUpdateForm::TTypeUpdateForm(QWidget* parent) : QDialog(parent) {
   CancelButton = new QPushButton(QT("Annuleren"));
   DetailButton->setAutoDefault(false);
   OkButton->setAutoDefault(false);
-  CancelButton->setDefault(true);
+  TItemForm::EnterIsOk(*this, CancelButton);
   connect(DetailButton, &QPushButton::clicked, this, [this] { DetailButtonClick(); });
   connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QApplication>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QVBoxLayout>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLineEdit>
@@ -65,6 +69,47 @@ class ItemDialogen : public testing::Test {
   TUserInterfaceScope scope{ui};
   TScopedLocaleSettings locale{DefaultLocaleSettings()};
 };
+
+// Enter in the shared dialog frame: in an edit, a box or an editable list (its text selected, as
+// Tab leaves it) it is OK; on a focused button it presses that button, "Annuleren" included.
+TEST_F(ItemDialogen, EnterIsOkAndOnAFocusedButtonPressesThatButton) {
+  QDialog d;
+  auto* lay = new QVBoxLayout(&d);
+  auto* edit = new QLineEdit;
+  auto* knop = new QPushButton("Weergave");
+  knop->setAutoDefault(false);
+  auto* tool = new QToolButton;
+  tool->setText("~");
+  auto* vinkje = new QCheckBox("Symmetrisch");
+  auto* lijst = new QComboBox;
+  lijst->setEditable(true);
+  lijst->addItems({"Veld 1", "Veld 2"});
+  for (QWidget* w : {static_cast<QWidget*>(edit), static_cast<QWidget*>(knop), static_cast<QWidget*>(tool),
+                     static_cast<QWidget*>(vinkje), static_cast<QWidget*>(lijst)})
+    lay->addWidget(w);
+  QDialogButtonBox* knoppen = TItemForm::OkAnnuleren(d, *lay);
+  std::string gedrukt;
+  QObject::connect(knop, &QPushButton::clicked, [&] { gedrukt = "Weergave"; });
+  QObject::connect(tool, &QToolButton::clicked, [&] { gedrukt = "~"; });
+  QObject::connect(&d, &QDialog::accepted, [&] { gedrukt = "OK"; });
+  QObject::connect(&d, &QDialog::rejected, [&] { gedrukt = "Annuleren"; });
+  const struct {
+    QWidget* focus;
+    const char* verwacht;
+  } gevallen[] = {{edit, "OK"},        {vinkje, "OK"},  {lijst, "OK"},
+                  {knop, "Weergave"},  {tool, "~"},     {knoppen->button(QDialogButtonBox::Cancel), "Annuleren"}};
+  for (const auto& g : gevallen) {
+    gedrukt.clear();
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    g.focus->setFocus(Qt::TabFocusReason);
+    if (g.focus == lijst) lijst->lineEdit()->selectAll();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(QApplication::focusWidget(), &enter);
+    EXPECT_EQ(gedrukt, g.verwacht);
+  }
+}
 
 TEST_F(ItemDialogen, TheSheetDialogWritesNameAndColourOnlyOnOk) {
   TSheet sheet;
