@@ -6,6 +6,7 @@
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
+#include "core/model/numericedit.h"
 #include "core/model/numhelpers.h"
 #include "core/model/options.h"
 #include "core/model/predicaten.h"
@@ -20,8 +21,14 @@ namespace wexa {
 
 namespace {
 
-// A voltage bound in the volts of the edit: line voltage from 1 kV, phase voltage below.
-double InVolt(double kv) { return kv >= 1.0 ? kv * 1000.0 : kv * 1000.0 / std::sqrt(3.0); }
+// A voltage bound in the volts of the edit: line voltage from 1 kV, phase voltage below. It is
+// taken as the edit's message shows it, so that the number a user reads there (400/sqrt(3) as
+// 230,940108 between low-voltage neighbours) is the one accepted.
+double InVolt(double kv) {
+  const double v = kv >= 1.0 ? kv * 1000.0 : kv * 1000.0 / std::sqrt(3.0);
+  double getoond = v;
+  return ParseEditDouble(NormalizeDecimalSeparator(FormatEditDouble(v)), getoond) == 0 ? getoond : v;
+}
 
 }  // namespace
 

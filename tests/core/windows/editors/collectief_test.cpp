@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/model/annotaties.h"
+#include "core/model/numericedit.h"
+#include "core/model/texthelpers.h"
 #include "core/model/typelists.h"
 #include "core/model/types.h"
 #include "core/windows/editors/fmeditbeeld.h"
@@ -169,8 +171,15 @@ TEST_F(Collectief, TheNodeVoltageIsOfferedWithinWhatTheSurroundingsAllow) {
     }
     d.Vink("KnooppuntUnom");
     const TInvoer& u = d.Rij("KnooppuntUnom").Velden[0];
-    EXPECT_NEAR(u.Min, g.min, 1e-9);
-    EXPECT_NEAR(u.Max, g.max, 1e-6);
+    // The bounds as the edit's message shows them.
+    EXPECT_NEAR(u.Min, g.min, 1e-8 * g.min);
+    EXPECT_NEAR(u.Max, g.max, 1e-8 * g.max);
+    // The number that message names is accepted.
+    for (const double grens : {u.Min, u.Max}) {
+      double getoond = 0;
+      ASSERT_EQ(ParseEditDouble(NormalizeDecimalSeparator(FormatEditDouble(grens)), getoond), 0);
+      EXPECT_TRUE(getoond >= u.Min && getoond <= u.Max) << FormatEditDouble(grens);
+    }
     // Ticked without a value inside the range: refused with the edit's message.
     ui.AnswerMessage(mrCancel);
     EXPECT_FALSE(d.OK());
