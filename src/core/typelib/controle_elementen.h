@@ -56,6 +56,8 @@ bool CheckHouseConnection(TAansluiting* connection, std::string& messages, bool 
 // toegekend; "; a missing efficiency curve of an inverter has nothing to test.
 bool CheckWindTurbine(TWindturbine* turbine, std::string& messages, bool repair, bool bare);
 bool CheckBattery(TAccu* battery, std::string& messages, bool repair, bool bare);
+// The least rated power (MW) a battery's inverter must have: half the battery's own power.
+double BatteryInverterMinimum(const TAccu& battery);
 bool CheckPV(TPV* pv, std::string& messages, bool repair, bool bare);
 
 }  // namespace wexa

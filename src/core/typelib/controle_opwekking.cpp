@@ -75,6 +75,8 @@ bool CheckWindTurbine(TWindturbine* turbine, std::string& messages, bool repair,
   return c.Ok;
 }
 
+double BatteryInverterMinimum(const TAccu& battery) { return 0.5 * battery.Capaciteit * battery.Crate; }
+
 bool CheckBattery(TAccu* battery, std::string& messages, bool repair, bool bare) {
   using namespace controle_opwekking;
   if (!controle_keten::StartElementCheck(battery, ekAccu, messages, bare)) return false;
@@ -91,7 +93,7 @@ bool CheckBattery(TAccu* battery, std::string& messages, bool repair, bool bare)
   c.Real(Tr("SoC"), battery->SoC, 0, 100);
   c.Pattern(battery->Patroon);
   c.Pattern(battery->Q_Patroon);
-  c.Real(Tr("Inverter.Pnom"), battery->Inverter.Pnom, 0.5 * battery->Capaciteit * battery->Crate, CheckNoLimit);
+  c.Real(Tr("Inverter.Pnom"), battery->Inverter.Pnom, BatteryInverterMinimum(*battery), CheckNoLimit);
   controle_keten::CheckEfficiencyCurve(c, battery->Inverter.OplaadRendementType, "");
   controle_keten::CheckEfficiencyCurve(c, battery->Inverter.OntlaadRendementType, "");
   return c.Ok;

@@ -7,6 +7,8 @@
 #include "core/model/typecopy.h"
 #include "core/model/typelists.h"
 #include "core/model/types.h"
+#include "core/typelib/controle_elementen.h"
+#include "core/typelib/meldingen.h"
 #include "core/typelib/typevergelijk.h"
 #include "platform/vertaal.h"
 
@@ -102,6 +104,15 @@ void TAccuDialoog::OkButtonClick(TOkGang& ok) {
   if (a.Inverter.OplaadRendementType) a.Inverter.OplaadRendementType->Naam = TakeLeftChars(Oplaad.Gekozen(), 30);
   if (a.Inverter.OntlaadRendementType) a.Inverter.OntlaadRendementType->Naam = TakeLeftChars(Ontlaad.Gekozen(), 30);
   if (Fase.Index >= 0) a.Fase = static_cast<int8_t>(Fase.Index + 1);
+  // Said as the dialog shows it, the inverter's "Pnom" in kW, before the kind's check would name
+  // the field and its value in the model's units.
+  if (ok.Ok() && IsRealBelowBound(a.Inverter.Pnom, BatteryInverterMinimum(a))) {
+    std::string melding;
+    AppendTooSmallText(melding, Vertaal("Pnom"), FormatFloatAuto(a.Inverter.Pnom * 1000) + " kW",
+                       FormatFloatAuto(BatteryInverterMinimum(a) * 1000) + " kW");
+    ok.Fout(melding, &InverterPnom);
+    return;
+  }
   W.RondAf(ok, &Frame.Tabs.Selecties);
 }
 

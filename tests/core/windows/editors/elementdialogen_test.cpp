@@ -276,6 +276,16 @@ TEST_F(ElementDialogen, BatteryDCPowerAndOnePhaseConnection) {
   EXPECT_TRUE(a->Eenfasig);
   EXPECT_EQ(a->Fase, 1);
   EXPECT_EQ(a->Crate, 0.5);
+  // An inverter too small for the battery is said as the dialog shows it: "Pnom" in kW.
+  a->Capaciteit = 0.01;
+  const double pnom = a->Inverter.Pnom;
+  Open(d, *a);
+  d.InverterPnom.Typ("1");
+  ui.AnswerMessage(mrCancel);
+  EXPECT_FALSE(OK(d));
+  ASSERT_FALSE(ui.Asked.empty());
+  EXPECT_EQ(ui.Asked.back().Text, "Pnom te klein: 1 kW, minimaal 2,5 kW; ");
+  EXPECT_EQ(a->Inverter.Pnom, pnom);
 }
 
 // What the connection scheme draws: the phases the element lands on, its neutral where it has
