@@ -158,7 +158,8 @@ void TKardonForm::MaakActies() {
   }
   for (std::string_view n : {"LViewAction", "NViewAction", "PEViewAction", "HViewAction", "ZoomVensterAction",
                              "BerekenenMonitoringDemoAction", "GoToChildAction1", "GoToChildAction2",
-                             "GoToChildAction3", "GoToChildAction4", "GoToChildAction5"})
+                             "GoToChildAction3", "GoToChildAction4", "GoToChildAction5",
+                             "ResultatenOnthoudenAction"})
     Actie(n)->setCheckable(true);
 }
 

@@ -54,6 +54,18 @@ TEST(HoofdvensterNetwerk, TheExampleOpensInItsWindowAndTheRibbonDrivesIt) {
     EXPECT_TRUE(f.Actie("EditRedo")->isEnabled());
     // The zoom reaches the status bar.
     EXPECT_FALSE(f.StatusPanel(1)->text().isEmpty());
+    // "Onthouden" is ticked while the results are remembered.
+    v.MLF9Berekening(true);
+    f.Ververs();
+    QAction* onthouden = f.Actie("ResultatenOnthoudenAction");
+    EXPECT_TRUE(onthouden->isCheckable());
+    EXPECT_FALSE(onthouden->isChecked());
+    EXPECT_TRUE(onthouden->isEnabled());
+    onthouden->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(v.Net().SaveResultaten.Empty());
+    EXPECT_TRUE(onthouden->isChecked());
+    v.MEditMode();
     const QImage img = f.grab().toImage();
     const fs::path png = fs::path(testpaths::BinaryDir()) / "screenshots" / "hoofdvenster_netwerkvenster.png";
     fs::create_directories(png.parent_path());
