@@ -88,8 +88,10 @@ class TPersoon : public QObject {
   // The texts of the message boxes a key went to, in order; "onverwacht: " and the text of one
   // that came when no step was waiting for a box.
   std::vector<std::string> Meldingen;
-  // The object name of the widget that had the focus when the first step came.
+  // The object name of the widget that had the focus when the first step came, and its window
+  // (only compared, never used).
   std::string Focus;
+  const QWidget* Venster = nullptr;
 
  private:
   void Tik() {
@@ -115,6 +117,7 @@ class TPersoon : public QObject {
     if (box) Meldingen.push_back(box->text().toStdString());
     const TStap& stap = stappen_[volgende_++];
     geduld_ = 0;
+    if (volgende_ == 1) Venster = w;
     if (volgende_ == 1 && w->focusWidget()) Focus = w->focusWidget()->objectName().toStdString();
     if (stap.Eerst) stap.Eerst(w);
     if (stap.Toets) Druk(w->focusWidget() ? w->focusWidget() : w, stap.Toets);

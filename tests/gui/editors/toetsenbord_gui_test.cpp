@@ -290,11 +290,14 @@ void ElkeFamilie(TKardonForm& f, TNetwerkVenster& v, const std::vector<TFamilie>
     SCOPED_TRACE(fam.Naam);
     const std::string voor = BuildNetworkTextW7_15(v.Net());
     {
+      // A kept window opens on the page the user left: the name has the focus at its first
+      // opening, which an earlier test may have had.
+      const QWidgetList vooraf = QApplication::topLevelWidgets();
       TPersoon persoon({{false, Qt::Key_Escape}});
       EXPECT_FALSE(fam.Open(f, v));
       EXPECT_TRUE(persoon.Klaar());
       EXPECT_TRUE(persoon.Meldingen.empty());
-      if (fam.NaamFocus) {
+      if (fam.NaamFocus && !vooraf.contains(persoon.Venster)) {
         EXPECT_EQ(persoon.Focus, "NaamEdit");
       }
     }
