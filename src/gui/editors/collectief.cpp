@@ -1,6 +1,7 @@
 #include "gui/editors/collectief.h"
 
 #include <QtGui/QFontDatabase>
+#include <QtGui/QPainter>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -12,18 +13,22 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
 
+#include <array>
 #include <map>
 #include <memory>
 
+#include "core/model/options.h"
 #include "core/windows/editors/fmeditbeeld.h"
 #include "core/windows/editors/fmeditelement.h"
 #include "core/windows/editors/fmeditknooppunt.h"
 #include "core/windows/editors/fmeditobject.h"
 #include "core/windows/editors/fmeditsecundair.h"
 #include "core/windows/editors/fmedittak.h"
+#include "gui/canvas/qtcanvas.h"
 #include "gui/editors/beeldframe.h"
 #include "gui/network/enkeldialoog.h"
 #include "gui/network/fgedeeldeitems.h"
@@ -70,6 +75,122 @@ void Kies(QButtonGroup* groep, int index) {
   groep->setExclusive(true);
 }
 
+// The node's conductors L1, L2, L3, N and PE as bars in their colours, with the check box of
+// the N-PE link standing in that link and the one of the PE-earth link in the line down to the
+// earth: a box is the switch it sets. The row's tick box stands at the left, in the column of
+// the page's other tick boxes.
+class TGeleiderTekening : public QWidget {
+ public:
+  explicit TGeleiderTekening(QWidget* parent = nullptr) : QWidget(parent) {
+    setObjectName("GeleiderTekening");
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  }
+
+  void Plaats(TGeleiderKoppeling k, QCheckBox* vinkje, QWidget* schakelaar) {
+    TPlek& p = plekken_.at(k == TGeleiderKoppeling::NPE ? 0 : 1);
+    p.Vinkje = vinkje;
+    p.Schakelaar = schakelaar;
+    for (QWidget* w : {static_cast<QWidget*>(vinkje), schakelaar})
+      if (w) w->setParent(this);
+    updateGeometry();
+    Schik();
+  }
+
+  QSize sizeHint() const override {
+    const TMaat m = Maat();
+    return {m.LinkAarde + m.Breedte + 8, m.Aarde + 12};
+  }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) Schik();
+    QWidget::changeEvent(e);
+  }
+
+  void paintEvent(QPaintEvent*) override {
+    const TMaat m = Maat();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    static constexpr const char* Namen[5] = {"L1", "L2", "L3", "N", "PE"};
+    const TOptions* o = ProgramOptions;
+    for (int g = 0; g < 5; ++g) {
+      const int y = m.Y[static_cast<size_t>(g)];
+      const TColor k = !o ? 0 : g <= 2 ? o->LKleur : g == 3 ? o->NKleur : o->PEKleur;
+      p.setPen(palette().color(QPalette::WindowText));
+      p.drawText(QRect(m.Letter, y - 8, m.Balk - m.Letter - 4, 16), Qt::AlignVCenter | Qt::AlignLeft, Namen[g]);
+      p.fillRect(QRect(m.Balk, y - 2, width() - m.Balk - 4, 4), ToQColor(k));
+    }
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1.5));
+    p.setBrush(palette().color(QPalette::WindowText));
+    const auto link = [&](int x, int van, int tot, const TPlek& plek) {
+      // The line stops at the box, which closes it.
+      const QWidget* b = plek.Schakelaar;
+      const int boven = b ? b->y() : (van + tot) / 2;
+      const int onder = b ? b->y() + b->height() : (van + tot) / 2;
+      p.drawLine(x, van, x, boven);
+      p.drawLine(x, onder, x, tot);
+      p.drawEllipse(QPointF(x, van), 2.5, 2.5);
+    };
+    const int n = m.Y[3], pe = m.Y[4];
+    link(m.LinkNPE, n, pe, plekken_[0]);
+    p.drawEllipse(QPointF(m.LinkNPE, pe), 2.5, 2.5);
+    link(m.LinkAarde, pe, m.Aarde, plekken_[1]);
+    for (int i = 0; i < 3; ++i) {
+      const int half = 9 - 3 * i;
+      p.drawLine(m.LinkAarde - half, m.Aarde + 4 * i, m.LinkAarde + half, m.Aarde + 4 * i);
+    }
+  }
+
+ private:
+  struct TPlek {
+    QCheckBox* Vinkje = nullptr;
+    QWidget* Schakelaar = nullptr;
+  };
+  // Where things go: the bars' heights, the columns of the letters and bars, the two links.
+  struct TMaat {
+    std::array<int, 5> Y{};
+    int Letter = 0, Balk = 0, LinkNPE = 0, LinkAarde = 0, Aarde = 0, Hoog = 0, Breedte = 0, Indicator = 0;
+  };
+
+  TMaat Maat() const {
+    TMaat m;
+    int vinkje = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
+    m.Indicator = vinkje;
+    m.Hoog = fontMetrics().height();
+    for (const TPlek& p : plekken_) {
+      if (p.Vinkje) vinkje = std::max(vinkje, p.Vinkje->sizeHint().width());
+      if (p.Schakelaar) {
+        m.Hoog = std::max(m.Hoog, p.Schakelaar->sizeHint().height());
+        m.Breedte = std::max(m.Breedte, p.Schakelaar->sizeHint().width());
+      }
+    }
+    const int stap = std::max(14, fontMetrics().height());
+    m.Letter = vinkje + 8;
+    m.Balk = m.Letter + fontMetrics().horizontalAdvance("PE") + 10;
+    for (size_t g = 0; g < 4; ++g) m.Y[g] = stap / 2 + 2 + static_cast<int>(g) * stap;
+    m.Y[4] = m.Y[3] + m.Hoog + 20;
+    m.Aarde = m.Y[4] + m.Hoog + 20;
+    m.LinkNPE = m.Balk + 30;
+    m.LinkAarde = m.LinkNPE + m.Breedte + 30;
+    return m;
+  }
+
+  void Schik() {
+    const TMaat m = Maat();
+    const auto zet = [&](const TPlek& p, int x, int van, int tot) {
+      const int y = (van + tot) / 2 - m.Hoog / 2;
+      if (p.Schakelaar) p.Schakelaar->setGeometry(x - m.Indicator / 2 - 2, y, p.Schakelaar->sizeHint().width(), m.Hoog);
+      if (p.Vinkje) p.Vinkje->setGeometry(0, y, p.Vinkje->sizeHint().width(), m.Hoog);
+    };
+    zet(plekken_[0], m.LinkNPE, m.Y[3], m.Y[4]);
+    zet(plekken_[1], m.LinkAarde, m.Y[4], m.Aarde);
+    update();
+  }
+
+  std::array<TPlek, 2> plekken_{};
+};
+
 }  // namespace
 
 TCollectiefForm::TCollectiefForm(TCollectiefDialoog& dialoog, QWidget* parent) : QDialog(parent), dialoog_(dialoog) {
@@ -111,6 +232,14 @@ void TCollectiefForm::Bouw() {
     paginas_[p] = {pagina, in, nullptr};
   }
   const std::vector<TEigenschap>& rijen = dialoog_.Rijen();
+  // A page with earthing links draws the conductors above its rows.
+  std::vector<TGeleiderTekening*> tekeningen(paginas.size(), nullptr);
+  for (const TEigenschap& e : rijen) {
+    const size_t p = static_cast<size_t>(e.Pagina);
+    if (e.Koppeling == TGeleiderKoppeling::Geen || tekeningen.at(p)) continue;
+    tekeningen[p] = new TGeleiderTekening;
+    static_cast<QBoxLayout*>(paginas_[p].Pagina->layout())->insertWidget(0, tekeningen[p]);
+  }
   rijen_.resize(rijen.size());
   for (size_t r = 0; r < rijen.size(); ++r) {
     const TEigenschap& e = rijen[r];
@@ -121,10 +250,18 @@ void TCollectiefForm::Bouw() {
     if (e.HeeftVinkje) {
       w.Vinkje = new QCheckBox(e.Velden.empty() ? QT(e.Tekst) : QString());
       w.Vinkje->setObjectName(QS(e.Id + "CheckBox"));
-      rooster->addWidget(w.Vinkje, y, 0, 1, e.Velden.empty() ? 4 : 1);
       connect(w.Vinkje, &QCheckBox::toggled, this,
               [this, rij](bool aan) { Gewijzigd(rij, [&] { dialoog_.Vink(rij, aan); }); });
     }
+    if (e.Koppeling != TGeleiderKoppeling::Geen && e.Velden.size() == 1) {
+      // Made and placed in row order, so Tab still walks the page's rows from the top.
+      TVeldWidgets& vw = w.Velden.emplace_back();
+      vw.Besturing = MaakBesturing(rij, 0, vw);
+      vw.Besturing->setObjectName(QS(e.Id));
+      tekeningen.at(static_cast<size_t>(e.Pagina))->Plaats(e.Koppeling, w.Vinkje, vw.Besturing);
+      continue;
+    }
+    if (w.Vinkje) rooster->addWidget(w.Vinkje, y, 0, 1, e.Velden.empty() ? 4 : 1);
     w.Velden.resize(e.Velden.size());
     int x = 1;
     for (size_t f = 0; f < e.Velden.size(); ++f) {

@@ -121,6 +121,19 @@ TEST(CollectiefGui, AnEarthingPresetChosenInTheWindowIsWrittenIntoTheNodesAndSav
         EXPECT_FALSE(d.Besturing(rij)->isEnabled()) << rij;
       }
       EXPECT_EQ(qobject_cast<TDoubleEdit*>(d.Besturing("KnooppuntRa"))->text(), "7,5");
+      // The two link boxes stand on the drawing of the conductors, clear of each other.
+      auto* tekening = d.findChild<QWidget*>("GeleiderTekening");
+      EXPECT_TRUE(tekening && tekening->isVisibleTo(&d));
+      if (!tekening) return false;
+      QRect vorige;
+      for (const char* rij : {"Knooppunts_na", "Knooppunts_aa"}) {
+        for (QWidget* w : {static_cast<QWidget*>(d.Vinkje(rij)), d.Besturing(rij)}) {
+          EXPECT_EQ(w->parentWidget(), tekening) << rij;
+          EXPECT_TRUE(tekening->rect().contains(w->geometry())) << rij;
+        }
+        EXPECT_FALSE(d.Besturing(rij)->geometry().intersects(vorige)) << rij;
+        vorige = d.Besturing(rij)->geometry();
+      }
       schermafdruk::Schermafdruk(d, "collectief_knooppunt_aarding");
       d.accept();
       return d.result() == QDialog::Accepted;

@@ -65,6 +65,10 @@ struct TInvoer {
   bool Gekozen() const { return Index >= 0; }
 };
 
+// A link of a node's earthing that a row's check box opens and closes, where a page draws the
+// node's conductors: between N and PE, or between PE and the earth.
+enum class TGeleiderKoppeling : uint8_t { Geen, NPE, PEAarde };
+
 // One property: a caption-less tick box before its controls.
 struct TEigenschap {
   std::string Id;  // a stable name, for widgets and tests
@@ -74,6 +78,8 @@ struct TEigenschap {
   bool Aangevinkt = false;
   bool VinkjeVergrendeld = false;  // ticked and locked by a choice elsewhere
   std::vector<TInvoer> Velden;
+  // A row of one check box shown on the page's conductor drawing, at this link.
+  TGeleiderKoppeling Koppeling = TGeleiderKoppeling::Geen;
   // Runs after the user changes a control of the row (a type choice that shows another list).
   std::function<void()> BijWijziging;
 

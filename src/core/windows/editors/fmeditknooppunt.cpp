@@ -52,6 +52,8 @@ TMultipleKnooppuntEditForm::TMultipleKnooppuntEditForm() : TCollectiefDialoog("K
   const int32_t aarding = Pagina("Aarding");
   na_ = Voeg("Knooppunts_na", aarding, {Vinkveld("N - PE")});
   aa_ = Voeg("Knooppunts_aa", aarding, {Vinkveld("PE - aarde")});
+  Rij(na_).Koppeling = TGeleiderKoppeling::NPE;
+  Rij(aa_).Koppeling = TGeleiderKoppeling::PEAarde;
   ra_ = Voeg("KnooppuntRa", aarding, {Getalveld("Ra", "Ra", 0, 1000, 0, "Ohm")});
   config_ = Voeg("Configuratie", aarding, {Keuzeveld("Configuratie", {}, 0)});
   Rij(config_).HeeftVinkje = false;
