@@ -217,6 +217,8 @@ void TCollectiefForm::Bouw() {
       const size_t groep = static_cast<size_t>(paginas[p].Groep);
       while (groepen_.size() <= groep) {
         groepen_.push_back(new QTabWidget);
+        // Every page's tab in sight: the window is as wide as its tabs, none behind arrows.
+        groepen_.back()->setUsesScrollButtons(false);
         lay->addWidget(groepen_.back());
       }
       in = groepen_[groep];
@@ -224,6 +226,7 @@ void TCollectiefForm::Bouw() {
       TPaginaWidgets& ouder = paginas_.at(static_cast<size_t>(paginas[p].Ouder));
       if (!ouder.Onder) {
         ouder.Onder = new QTabWidget;
+        ouder.Onder->setUsesScrollButtons(false);
         static_cast<QBoxLayout*>(ouder.Pagina->layout())->insertWidget(1, ouder.Onder);
       }
       in = ouder.Onder;
@@ -475,6 +478,9 @@ void TCollectiefForm::Ververs() {
   for (size_t p = 0; p < paginas.size(); ++p) {
     const TPaginaWidgets& w = paginas_[p];
     w.In->setTabVisible(w.In->indexOf(w.Pagina), paginas[p].Zichtbaar);
+    // A hidden page (of a kind not selected) does not size the window.
+    const QSizePolicy::Policy maat = paginas[p].Zichtbaar ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+    w.Pagina->setSizePolicy(maat, maat);
   }
   bezig_ = false;
 }

@@ -8,6 +8,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 
 #include <algorithm>
@@ -185,6 +186,13 @@ TEST(CollectiefGui, TheBranchDialogMarksTheCablesNewAndTheAppearanceDialogSizesT
       vinkje->setChecked(true);
       nieuw->setChecked(true);
       schermafdruk::Schermafdruk(d, "collectief_tak");
+      // Every tab of the cable's pages is in sight, none behind scroll arrows.
+      for (QTabWidget* t : d.findChildren<QTabWidget*>()) {
+        if (!t->isVisibleTo(&d)) continue;
+        for (int i = 0; i < t->count(); ++i)
+          if (t->isTabVisible(i))
+            EXPECT_TRUE(t->tabBar()->rect().contains(t->tabBar()->tabRect(i))) << t->tabText(i).toStdString();
+      }
       d.accept();
       return d.result() == QDialog::Accepted;
     };
