@@ -68,21 +68,24 @@ TEST_F(Opmaak, TheCablesLoadsShowFiveRowsAndEachRatingStandsOnItsConductor) {
   f.Vul(*c, static_cast<TTakPresentatie*>(c->Presentaties.at(0)), *net.n, true);
   f.show();
   QCoreApplication::processEvents();
-  // The ratings of the phases and of the neutral, the same figure, told apart by where they stand.
+  // The ratings of the phases and of the neutral, the same figure, told apart by where they stand
+  // and by the conductor they name.
   auto* schema = f.findChild<TTakSchema*>();
   ASSERT_NE(schema, nullptr);
   const TSchemaMaten& m = schema->Maten();
   const struct {
     const char* label;
     int rij;
-  } ratings[] = {{"InomLabel", 1}, {"Inom_n_Label", 3}};
+    const char* tekst;
+  } ratings[] = {{"InomLabel", 1, "Inom L: 318 A"}, {"Inom_n_Label", 3, "Inom N: 318 A"}};
   for (const auto& r : ratings) {
     auto* l = f.findChild<QLabel*>(r.label);
     ASSERT_TRUE(l && l->isVisibleTo(&f)) << r.label;
     EXPECT_EQ(l->parentWidget(), schema);
     EXPECT_LT(l->geometry().bottom(), m.Y(r.rij)) << r.label;
     EXPECT_GT(l->geometry().top(), m.Y(r.rij - 1)) << r.label;
-    EXPECT_EQ(l->text(), "Inom: 318 A");
+    EXPECT_EQ(l->text(), r.tekst);
+    EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << r.label;
   }
   Schermafdruk(f, "opmaak_kabel_schakeling");
   f.Paginas()->setCurrentIndex(1);

@@ -259,15 +259,19 @@ void TKabelDialoog::UpdateSchakeling() {
   const double g = ProgramOptions ? ProgramOptions->Calc.Wexa_WarmteWeerstand : 1.0;
   const double inom = leeg ? 0.0 : GetCableTypeInomAtG(t, g);
   const bool fase = !leeg && (t.r_g != 0 || t.x_g != 0);
+  // Each rating names its conductor: the phases' and the neutral's often read the same.
+  const auto rating = [](const char* geleider, const std::string& waarde) {
+    return Vertaal("Inom") + " " + geleider + ": " + waarde + " A";
+  };
   Inom.Zichtbaar = fase;
-  Inom.Tekst = Vertaal("Inom") + ": " + FormatFloatDecimals(0, false, inom) + " A";
+  Inom.Tekst = rating("L", FormatFloatDecimals(0, false, inom));
   Inom_n.Zichtbaar = fase && t.Nul != 0;
-  Inom_n.Tekst = Vertaal("Inom") + ": " + FormatFloatDecimals(0, false, inom * t.Nul) + " A";
+  Inom_n.Tekst = rating("N", FormatFloatDecimals(0, false, inom * t.Nul));
   Inom_a.Zichtbaar = !leeg && (t.r_a != 0 || t.x_a != 0);
-  Inom_a.Tekst = Vertaal("Inom") + ": " + FormatFloatAuto(t.Inom_a) + " A";
+  Inom_a.Tekst = rating("PE", FormatFloatAuto(t.Inom_a));
   Inom_h.Zichtbaar = !leeg && (t.r_h != 0 || t.x_h != 0) &&
                      (ProgramOptions ? ProgramOptions->HulpsysteemInFormulieren : 2) != 0;
-  Inom_h.Tekst = Vertaal("Inom") + ": " + FormatFloatAuto(t.Inom_h) + " A";
+  Inom_h.Tekst = rating("h", FormatFloatAuto(t.Inom_h));
   for (auto& eind : sH)
     for (TVinkje& v : eind) v.Zichtbaar = hulp;
   for (TKeuze& b : Beveiliging) b.Zichtbaar = hulp;
