@@ -27,7 +27,7 @@
 #include <algorithm>
 
 #include "gui/canvas/qtcanvas.h"
-#include "gui/editors/fpopfullgrafiek.h"
+#include "gui/grafiekgetallen.h"
 #include "gui/qtekst.h"
 #include "platform/locale.h"
 

@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "gui/canvas/qtcanvas.h"
+#include "gui/grafiekgetallen.h"
 #include "gui/network/enkeldialoog.h"
 #include "gui/qtekst.h"
 #include "platform/envfile.h"
@@ -53,11 +54,6 @@ void Teken(QChart& chart, QPaintDevice& apparaat, QSize maat) {
 }
 
 }  // namespace
-
-void ZetGrafiekGetallen(QChart& chart) {
-  chart.setLocalizeNumbers(true);
-  chart.setLocale(CurrentLocale().DecimalSeparator == ',' ? QLocale(QLocale::Dutch, QLocale::Netherlands) : QLocale::c());
-}
 
 QChart* MaakProfielGrafiek(TPopfullGrafiekLogica& l) {
   auto* chart = new QChart;

@@ -17,8 +17,6 @@ QT_END_NAMESPACE
 
 namespace wexa {
 
-// Numbers on the chart's axes written with the program's decimal separator.
-void ZetGrafiekGetallen(QChart& chart);
 // The chart of the logic's series (the caller owns it): date-time along, values up.
 QChart* MaakProfielGrafiek(TPopfullGrafiekLogica& logica);
 // The chart drawn into a picture of that size.

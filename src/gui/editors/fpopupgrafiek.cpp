@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "gui/canvas/qtcanvas.h"
+#include "gui/grafiekgetallen.h"
 #include "gui/network/enkeldialoog.h"
 #include "gui/qtekst.h"
 
@@ -29,7 +30,7 @@ namespace {
 // The value formats of the descriptions as printf formats.
 QString Formaat(const std::string& f) {
   if (f == "#0.00") return "%.2f";
-  if (f == "0.###") return "%g";
+  if (f == "0.###") return "%.6g";
   return "%.0f";
 }
 
@@ -67,6 +68,7 @@ QAbstractAxis* As(const TGedeeldeGrafiekAs& as, double lo, double hi, bool iets)
 
 QChart* MaakGrafiek(const TPopupGrafiek& g) {
   auto* chart = new QChart;
+  ZetGrafiekGetallen(*chart);
   chart->setTitle(QS(g.Titel));
   chart->legend()->hide();
   double xlo = 0, xhi = 0, ylo = 0, yhi = 0;

@@ -32,6 +32,7 @@
 #include "gui/editors/beeldframe.h"
 #include "gui/editors/fpopfullgrafiek.h"
 #include "gui/editors/fpopupgrafiek.h"
+#include "gui/grafiekgetallen.h"
 #include "gui/qtekst.h"
 
 namespace wexa {
@@ -405,6 +406,7 @@ TMeetveldForm::TMeetveldForm(QWidget* parent) : TSchakelaarFormVan(parent, "Meet
       hoogste = std::max(hoogste, s.Waarde);
     }
     auto* grafiek = new QChart;
+    ZetGrafiekGetallen(*grafiek);
     grafiek->legend()->hide();
     auto* serie = new QBarSeries;
     serie->append(set);

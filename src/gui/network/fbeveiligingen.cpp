@@ -46,6 +46,7 @@
 #include "core/protection/mlineinvoer.h"
 #include "core/windows/network/kleinedialogen.h"
 #include "gui/canvas/qtcanvas.h"
+#include "gui/grafiekgetallen.h"
 #include "gui/network/fmlineinputbox.h"
 #include "gui/numericedit.h"
 #include "gui/network/fgedeeldeitems.h"
@@ -143,7 +144,7 @@ Qt::PenStyle AlsQtPen(TGrafiekPen p) {
 QLogValueAxis* LogAs(const QString& titel, double min, double max) {
   auto* as = new QLogValueAxis();
   as->setBase(10);
-  as->setLabelFormat("%g");
+  as->setLabelFormat("%.6g");
   as->setMinorTickCount(8);
   as->setMinorGridLineColor(QColor(192, 192, 192));
   as->setTitleText(titel);
@@ -603,6 +604,7 @@ void TBeveiligingenForm::Teken() {
   }
   const TAsLimieten& l = grafiek_.Limieten;
   auto* chart = new QChart();
+  ZetGrafiekGetallen(*chart);
   // The title may hold several lines.
   QStringList titel;
   for (const std::string& r : MemoRegels(grafiek_.Titel)) titel << QS(r).toHtmlEscaped();

@@ -19,6 +19,7 @@
 
 #include "core/model/takken.h"
 #include "gui/canvas/qtcanvas.h"
+#include "gui/grafiekgetallen.h"
 #include "gui/network/enkeldialoog.h"
 #include "gui/print/bladafbeelding.h"
 #include "gui/qtekst.h"
@@ -76,6 +77,7 @@ QChart* TDetailGrafiekForm::NieuweChart() {
   // A chart of its own for every showing: axes removed from a chart that has been drawn
   // leave their labels and titles in its scene, over those of the next showing.
   auto* chart = new QChart();
+  ZetGrafiekGetallen(*chart);
   chart->setBackgroundBrush(Qt::white);
   chart->setAnimationOptions(QChart::NoAnimation);
   chart->legend()->setAlignment(legendaPlaats_);
@@ -215,8 +217,8 @@ void TKabelThermischForm::Setup(TKabel* aKabel) {
     as->setMinorGridLinePen(QPen(Qt::gray, 1, Qt::DotLine));
     return as;
   };
-  auto* x = logas("I (A)", "%g", 10, 10000);
-  auto* y = logas("t (s)", "%g", 0.01, 1000);
+  auto* x = logas("I (A)", "%.6g", 10, 10000);
+  auto* y = logas("t (s)", "%.6g", 0.01, 1000);
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
   auto* serie = new QLineSeries();

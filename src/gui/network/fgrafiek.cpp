@@ -32,6 +32,7 @@
 
 #include "core/model/netwerk.h"
 #include "gui/canvas/qtcanvas.h"
+#include "gui/grafiekgetallen.h"
 #include "gui/network/fpatroongrafiek.h"
 #include "gui/print/bladafbeelding.h"
 #include "gui/network/fgedeeldeitems.h"
@@ -583,6 +584,7 @@ void TBetrouwbaarheidGrafiekForm::Vul() {
 void TBetrouwbaarheidGrafiekForm::Teken(int pagina) {
   const TBetrouwbaarheidPagina& g = Pagina(pagina);
   auto* chart = new QChart();
+  ZetGrafiekGetallen(*chart);
   chart->setTitle(QT("Niet-beschikbaarheid"));
   chart->setBackgroundBrush(Qt::white);
   chart->legend()->hide();  // the list beside the chart names the points

@@ -21,6 +21,7 @@
 
 #include "core/model/options.h"
 #include "gui/canvas/qtcanvas.h"
+#include "gui/grafiekgetallen.h"
 #include "gui/qtekst.h"
 #include "platform/datetime.h"
 #include "platform/ui.h"
@@ -158,6 +159,7 @@ void TPatroonGrafiekForm::PaginaGewisseld() {
 void TPatroonGrafiekForm::Teken(int pagina) {
   const TPatroonGrafiek& g = grafiek_[pagina];
   auto* chart = new QChart();
+  ZetGrafiekGetallen(*chart);
   chart->setTitle(QT(pagina == Knooppunt ? "Knooppuntverloop" : pagina == Tak ? "Takverloop" : "Elementverloop"));
   chart->setBackgroundBrush(Qt::white);
   chart->legend()->setAlignment(Qt::AlignRight);

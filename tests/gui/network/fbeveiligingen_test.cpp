@@ -127,6 +127,12 @@ TEST_F(BeveiligingenVenster, TheExamplesFuseAndTransformerOnLogarithmicAxes) {
 
   const QImage beeld = schermafdruk::Schermafdruk(f, "beveiligingen", QSize(1200, 900));
   EXPECT_EQ(beeld.width(), 1200);
+  // The axes' numbers as the value boxes write them: "0,1", and 1000 without a separator.
+  QStringList getallen;
+  for (const QGraphicsItem* i : f.Chart->scene()->items())
+    if (const auto* t = dynamic_cast<const QGraphicsTextItem*>(i); t && t->isVisible()) getallen << t->toPlainText();
+  for (const char* getal : {"0,1", "1000"}) EXPECT_TRUE(getallen.contains(getal)) << getallen.join("|").toStdString();
+  for (const char* getal : {"0.1", "1.000"}) EXPECT_FALSE(getallen.contains(getal)) << getal;
 
   const fs::path pdf = dir_ / "grafiek.pdf";
   ASSERT_TRUE(f.SchrijfPdf(QString::fromStdString(pdf.string())));

@@ -368,6 +368,15 @@ TEST_F(DetailVenster, TheThreeChartsShowTheirQuantitiesAndEachShowingOnlyItsOwnA
   EXPECT_TRUE(golfteksten.contains("I (A)")) << golfteksten.join("|").toStdString();
   EXPECT_FALSE(golfteksten.contains("U (V)")) << golfteksten.join("|").toStdString();
   EXPECT_EQ(golfteksten.count("t (ms)"), 1) << golfteksten.join("|").toStdString();
+  // The axis numbers in the value boxes' decimal sign, the last one whole within the chart.
+  EXPECT_TRUE(golfteksten.contains("100,0")) << golfteksten.join("|").toStdString();
+  EXPECT_FALSE(golfteksten.contains("100.0")) << golfteksten.join("|").toStdString();
+  for (const QGraphicsItem* i : golf.ChartView()->scene()->items()) {
+    const auto* t = dynamic_cast<const QGraphicsTextItem*>(i);
+    if (t && t->isVisible() && t->toPlainText() == "100,0")
+      EXPECT_TRUE(golf.Chart()->rect().contains(t->sceneBoundingRect())) << "100,0";
+  }
+  schermafdruk::Schermafdruk(golf, "grafiek_golf_kabel");
   golf.hide();
 
   TKabelThermischForm thermisch;

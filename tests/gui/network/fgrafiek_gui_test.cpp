@@ -14,6 +14,7 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
+#include <QtWidgets/QGraphicsTextItem>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QCheckBox>
@@ -250,6 +251,14 @@ TEST_F(Grafieken, TheReliabilityChartPlotsTheSelectedObjects) {
   ASSERT_FALSE(eigen.Grafieken().Knooppunt.Huidig.empty());
   EXPECT_TRUE(eigen.PageControl->isTabVisible(0));
   schermafdruk::Schermafdruk(eigen, "betrouwbaarheid_grafiek");
+  // The axes' numbers in the value boxes' decimal sign.
+  QStringList getallen;
+  for (QChartView* view : eigen.findChildren<QChartView*>())
+    if (view->isVisibleTo(&eigen))
+      for (const QGraphicsItem* i : view->scene()->items())
+        if (const auto* t = dynamic_cast<const QGraphicsTextItem*>(i); t && t->isVisible()) getallen << t->toPlainText();
+  EXPECT_TRUE(getallen.contains("0,005")) << getallen.join("|").toStdString();
+  EXPECT_FALSE(getallen.contains("0.005")) << getallen.join("|").toStdString();
   if (v->NetwerkMode != nmResult) v->MResultMode();
   bool getoond = false;
   QTimer::singleShot(0, [&] {

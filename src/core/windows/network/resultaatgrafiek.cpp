@@ -23,6 +23,7 @@
 #include "core/model/resultaten.h"
 #include "core/model/resultaten_overig.h"
 #include "core/model/takken.h"
+#include "platform/locale.h"
 #include "platform/utf8.h"
 #include "platform/vertaal.h"
 
@@ -768,6 +769,8 @@ std::string FormatGrafiekWaarde(const std::string& formaat, double waarde) {
     t.resize(eind);
   }
   if (t == "-0") t = "0";
+  // In the decimal sign of the value boxes.
+  if (const size_t p = t.find('.'); p != std::string::npos) t[p] = CurrentLocale().DecimalSeparator;
   return t;
 }
 

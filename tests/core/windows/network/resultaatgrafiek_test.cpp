@@ -22,6 +22,7 @@
 #include "core/model/vrijgeven.h"
 #include "core/windows/network/resultaatdiensten.h"
 #include "core/windows/network/resultaatgrafiek.h"
+#include "platform/locale.h"
 #include "platform/recordingcanvas.h"
 #include "platform/utf8.h"
 
@@ -39,6 +40,11 @@ TEST(ResultaatGrafiek, AxisDecimalsGrowForSmallSpansOnly) {
       {"0.####", 0.001, "0.####"}, {"####", 5, "###0.#"},
   };
   for (const auto& r : rijen) EXPECT_EQ(AdjustAxisDecimals(r.Formaat, 10 + r.Span, 10), r.Wordt) << r.Formaat << " " << r.Span;
+  {
+    TScopedLocaleSettings nl(DefaultLocaleSettings());
+    EXPECT_EQ(FormatGrafiekWaarde("##0.##", 1.5), "1,5");  // as the value boxes show it
+  }
+  TScopedLocaleSettings punt(WithDecimalSeparator(DefaultLocaleSettings(), '.'));
   EXPECT_EQ(FormatGrafiekWaarde("##0.##", 1.5), "1.5");
   EXPECT_EQ(FormatGrafiekWaarde("###", 12.6), "13");
   EXPECT_EQ(FormatGrafiekWaarde("0.####", -0.00001), "0");
