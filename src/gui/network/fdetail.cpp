@@ -67,7 +67,12 @@ TDetailPaintBox::TDetailPaintBox(TDetailInfoForm& form, TDetailPagina pagina, QW
 void TDetailPaintBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
-  form_.TekenPaneel(painter, pagina_);
+  const int rechts = form_.TekenPaneel(painter, pagina_);
+  // A text that would run past the panel's edge widens the panel (a repaint follows); the node
+  // panel has the width of its columns.
+  if (pagina_ == TDetailPagina::Knooppunt) return;
+  const int nodig = std::max(PaneelBreedte, rechts + 4);
+  if (width() != nodig) setFixedWidth(nodig);
 }
 
 void TDetailPaintBox::mousePressEvent(QMouseEvent* event) {
@@ -365,7 +370,7 @@ void TDetailInfoForm::GrafiekButtonClick() {
 
 // ---- Painting, copying and printing ----
 
-void TDetailInfoForm::TekenPaneel(QPainter& painter, TDetailPagina pagina) {
+int TDetailInfoForm::TekenPaneel(QPainter& painter, TDetailPagina pagina) {
   TQtCanvas canvas(painter);
   canvas.SetBrushStyle(bsClear);
   // A painter that meets bad data stops; the window stays and shows what was drawn.
@@ -373,12 +378,10 @@ void TDetailInfoForm::TekenPaneel(QPainter& painter, TDetailPagina pagina) {
     info_.PaintPagina(canvas, pagina, KnooppuntPaintBox->width(), 1.0, 0, 0, 8, true, 0);
   } catch (const std::exception&) {
   }
+  return info_.TekstRechts;
 }
 
-QSize TDetailInfoForm::PanelMaat() const {
-  if (info_.Pagina() == TDetailPagina::Knooppunt) return KnooppuntPaintBox->size();
-  return {PaneelBreedte, PaneelHoogte};
-}
+QSize TDetailInfoForm::PanelMaat() const { return PaintBox(info_.Pagina())->size(); }
 
 QByteArray TDetailInfoForm::PanelSvg() {
   QByteArray svg;

@@ -140,7 +140,8 @@ class TDetailInfoForm : public QDialog {
   void Ververs();
   void ToonEigenschappen();
   void ZetKnooppuntMaat();
-  void TekenPaneel(QPainter& painter, TDetailPagina pagina);
+  // Paints the page's panel; returns the right edge of its texts.
+  int TekenPaneel(QPainter& painter, TDetailPagina pagina);
   TDetailPaintBox* PaintBox(TDetailPagina pagina) const;
 
   TDetailInfo info_;

@@ -175,6 +175,32 @@ TEST(DetailPaint, NodePageColumnsTextsAndClicks) {
   t.d.PageControlChange(TDetailPagina::Knooppunt);
   ASSERT_EQ(t.d.PaintBoxMouseDown(xe, m.NodeElementY), TDetailKlik::Element);
   EXPECT_EQ(t.d.ThisElement, t.last) << "beyond the deleted element";
+
+  // A far-end name longer than its column ends in "…" before the next column's name; a wider
+  // zoom shows it whole.
+  const std::string lang = "Middenspanningsstation Dorpsstraat-Noord";
+  t.mv->Naam = lang;
+  for (const int32_t zoom : {0, 200}) {
+    SCOPED_TRACE(zoom);
+    t.d.SetVensterMaat(518, zoom);
+    t.d.Setup(t.net, t.sheet, t.n, nullptr, nullptr, nullptr, b9LF, gvL, false);
+    TRecordingCanvas namen;
+    t.d.PaintNodeResults(namen, t.d.NodePanelWidth(), 1.0, 0, 0, 8, true, 0);
+    std::vector<std::pair<int32_t, std::string>> boven;
+    for (const auto& [tekst, p] : Teksten(namen).lijst)
+      if (p.Y == t.d.DetailPaintMetrics.NodeFarEndY - 20) boven.emplace_back(p.X, tekst);
+    std::sort(boven.begin(), boven.end());
+    for (size_t i = 0; i + 1 < boven.size(); ++i)
+      EXPECT_LT(boven[i].first + namen.TextWidth(boven[i].second), boven[i + 1].first) << boven[i].second;
+    const auto mv = std::find_if(boven.begin(), boven.end(), [&](const auto& b) { return b.second.starts_with("Midden"); });
+    ASSERT_NE(mv, boven.end());
+    if (zoom == 0) {
+      EXPECT_TRUE(mv->second.ends_with("\u2026")) << mv->second;
+      EXPECT_TRUE(lang.starts_with(mv->second.substr(0, mv->second.size() - 3))) << mv->second;
+    } else {
+      EXPECT_EQ(mv->second, lang);
+    }
+  }
 }
 
 TEST(DetailPaint, TotalHarmonicDistortionFromTheSpectrum) {
@@ -287,6 +313,7 @@ TEST(DetailPaint, ElementPageTouchSafetyStiffnessAndReliability) {
   const Teksten tw(w);
   EXPECT_EQ(tw.Op(">10 / \u00bb s").X, 115);
   EXPECT_EQ(tw.Op("0,500 / 0,200 s").X, 200);
+  EXPECT_GE(t.d.TekstRechts, 200 + w.TextWidth("0,500 / 0,200 s")) << "where the panel must reach";
   EXPECT_EQ(tw.Op("Foutplaats:").Y, tw.Op("Elders").Y) << "the back names the fault's place";
   EXPECT_EQ(tw.Op("Elders").X, 200);
   EXPECT_EQ(tw.Op("2/3 veilig").X, 200);

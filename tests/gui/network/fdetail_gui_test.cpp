@@ -190,6 +190,37 @@ TEST_F(DetailVenster, EachPageShowsItsObjectOnScreenClipboardAndPaper) {
   EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).size(), QSize(265, 394));
 }
 
+// The touch safety of a house connection at the front and the back: the back's "tmax / tuit"
+// value stands whole on the element panel, which widens for it, on screen and in the copy.
+TEST_F(DetailVenster, TheTouchSafetyValuesStandWholeOnTheElementPanel) {
+  TNetwerk& n = *v->Netwerk();
+  auto* huis = static_cast<TAansluiting*>(EersteAansluiting());
+  ASSERT_NE(huis, nullptr);
+  // 5 s allowed, switched off after 9,296 s at the front and 0,005 s at the back.
+  for (auto [zijde, tuit] : {std::pair{&huis->WexaVoorResult, 9.296f}, {&huis->WexaAchterResult, 0.005f}}) {
+    *zijde = new TWexaKnoopResult;
+    (*zijde)->Situaties.push_back(new TWexaSituatie);
+    (*zijde)->Situaties.back()->PureTmax = 5;
+    (*zijde)->Situaties.back()->BevTuit = tuit;
+  }
+  huis->WexaAchterResult->Veilig = true;
+  huis->Storingen[bWexa] = 1;
+  huis->Resultaten.Include(bWexa);
+  TDetailInfoForm form;
+  form.Setup(&n, v->ActiveSheet, nullptr, nullptr, huis, nullptr, bWexa, gvL, false);
+  form.PageControl->setCurrentIndex(2);
+  form.resize(900, 600);
+  form.show();
+  QCoreApplication::processEvents();
+  schermafdruk::Schermafdruk(form, "detail_element_aanraking", QSize(900, 600));
+  EXPECT_GT(form.Info().TekstRechts, 265) << "wider than the panel's own width";
+  EXPECT_GE(form.ElementPaintBox->width(), form.Info().TekstRechts);
+  form.CopyPanelToClipboard();
+  EXPECT_EQ(qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData()).width(),
+            form.ElementPaintBox->width());
+  form.hide();
+}
+
 // The words of the first page of a PDF with their boxes in points, and the page's size, as
 // the PDF's own text layer gives them.
 struct TPdfWoord {

@@ -473,7 +473,7 @@ void TDetailInfo::PaintElementResults(TCanvas& Canvas, int32_t XOrigin, double S
                                       int32_t FontSize, bool InColour, int32_t Mode) {
   using namespace detailelementpagina;
   const TDetailTekenaar t(Canvas, Scale, XOrigin, YOrigin, FontSize, InColour, Mode, ThisSheet, ThisWexaView,
-                          DetailPaintMetrics);
+                          DetailPaintMetrics, &TekstRechts);
   const TElement* e = ThisElement;
   if (!e || !ThisNetwerk) return;
   const TNetwerk& n = *ThisNetwerk;
@@ -539,7 +539,7 @@ void TDetailInfo::PaintSwitchgearResults(TCanvas& Canvas, int32_t XOrigin, doubl
                                          int32_t FontSize, bool InColour, int32_t Mode) {
   using namespace detailelementpagina;
   const TDetailTekenaar t(Canvas, Scale, XOrigin, YOrigin, FontSize, InColour, Mode, ThisSheet, ThisWexaView,
-                          DetailPaintMetrics);
+                          DetailPaintMetrics, &TekstRechts);
   const TSecundair* s = ThisSecundair;
   if (!s || !s->KardonObject || !ThisNetwerk) return;
   const TDetailPaintMetrics& m = DetailPaintMetrics;

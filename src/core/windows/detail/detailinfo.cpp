@@ -403,6 +403,7 @@ TDetailKlik TDetailInfo::PaintBoxMouseDown(int32_t x, int32_t y) {
 
 void TDetailInfo::PaintPagina(TCanvas& Canvas, TDetailPagina pagina, int32_t nodeWidth, double Scale, int32_t XOrigin,
                               int32_t YOrigin, int32_t FontSize, bool InColour, int32_t Mode) {
+  TekstRechts = 0;
   switch (pagina) {
     case TDetailPagina::Knooppunt:
       PaintNodeResults(Canvas, nodeWidth, Scale, XOrigin, YOrigin, FontSize, InColour, Mode);

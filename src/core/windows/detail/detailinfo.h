@@ -140,6 +140,9 @@ class TDetailInfo {
                            bool InColour, int32_t Mode);
   void PaintSwitchgearResults(TCanvas& Canvas, int32_t XOrigin, double Scale, int32_t YOrigin, int32_t FontSize,
                               bool InColour, int32_t Mode);
+  // The right edge, in canvas pixels, of the texts the painters drew since PaintPagina began:
+  // where a panel must reach to show them whole.
+  int32_t TekstRechts = 0;
   // The painter of the shown page with the screen's arguments (the node page at its width).
   void PaintPagina(TCanvas& Canvas, TDetailPagina pagina, int32_t nodeWidth, double Scale, int32_t XOrigin,
                    int32_t YOrigin, int32_t FontSize, bool InColour, int32_t Mode);

@@ -1,5 +1,6 @@
 #include "core/windows/detail/detailpaint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -70,7 +71,7 @@ std::string DetailNodeVoltageText(const TNetwerk& n, const TKnooppunt& k, TBerek
 
 TDetailTekenaar::TDetailTekenaar(TCanvas& canvas, double scale, int32_t xOrigin, int32_t yOrigin, int32_t fontSize,
                                  bool inColour, int32_t mode, const TSheet* sheet, TWexaView view,
-                                 const TDetailPaintMetrics& metrics)
+                                 const TDetailPaintMetrics& metrics, int32_t* tekstRechts)
     : Canvas(canvas),
       Scale(scale),
       XOrigin(xOrigin),
@@ -80,7 +81,8 @@ TDetailTekenaar::TDetailTekenaar(TCanvas& canvas, double scale, int32_t xOrigin,
       Mode(mode),
       Sheet(sheet),
       View(view),
-      M(metrics) {
+      M(metrics),
+      TekstRechts(tekstRechts) {
   canvas.SetFontName("Arial");
   canvas.SetFontSize(fontSize);
   canvas.SetFontStyle(0);
@@ -93,7 +95,9 @@ TDetailTekenaar::TDetailTekenaar(TCanvas& canvas, double scale, int32_t xOrigin,
 int32_t TDetailTekenaar::PenBreedte(double breedte) const { return RoundHalfEven<int32_t>(breedte * Scale); }
 
 void TDetailTekenaar::Tekst(int32_t x, int32_t y, const std::string& text) const {
-  if (!text.empty()) Canvas.TextOut(X(x), Y(y), text);
+  if (text.empty()) return;
+  Canvas.TextOut(X(x), Y(y), text);
+  if (TekstRechts) *TekstRechts = std::max(*TekstRechts, X(x) + Canvas.TextWidth(text));
 }
 void TDetailTekenaar::MoveTo(int32_t x, int32_t y) const { Canvas.MoveTo(X(x), Y(y)); }
 void TDetailTekenaar::LineTo(int32_t x, int32_t y) const { Canvas.LineTo(X(x), Y(y)); }

@@ -41,8 +41,10 @@ bool DetailElementSwitchClosed(const TElement& element);
 // One painter call's canvas, scale, origins and options.
 class TDetailTekenaar {
  public:
+  // tekstRechts, when given, takes the right edge (canvas pixels) of every text drawn.
   TDetailTekenaar(TCanvas& canvas, double scale, int32_t xOrigin, int32_t yOrigin, int32_t fontSize, bool inColour,
-                  int32_t mode, const TSheet* sheet, TWexaView view, const TDetailPaintMetrics& metrics);
+                  int32_t mode, const TSheet* sheet, TWexaView view, const TDetailPaintMetrics& metrics,
+                  int32_t* tekstRechts = nullptr);
 
   TCanvas& Canvas;
   const double Scale;
@@ -52,6 +54,7 @@ class TDetailTekenaar {
   const TSheet* const Sheet;
   const TWexaView View;
   const TDetailPaintMetrics& M;
+  int32_t* const TekstRechts;
 
   int32_t X(int32_t x) const { return ScaleCoord(x, XOrigin, Scale); }
   int32_t Y(int32_t y) const { return ScaleCoord(y, YOrigin, Scale); }

@@ -29,6 +29,7 @@
 #include "core/windows/detail/detailpaint.h"
 #include "platform/canvas.h"
 #include "platform/checked.h"
+#include "platform/utf8.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
@@ -242,12 +243,22 @@ void KnoopRegels(const TDetailTekenaar& t, const TNetwerk& n, const TKnooppunt& 
 }
 
 // The far-end node of a column: its bar, fault mark, caption and voltage.
+// A far-end node's name within its column: one longer than the distance to the next column's
+// name ends in "…" where it would reach it (the zoom bar widens the columns for the whole name).
+std::string NaamInKolom(const TDetailTekenaar& t, const std::string& naam) {
+  const double ruimte = (t.M.NodeColumnPitch - 6) * t.Scale;
+  if (t.Canvas.TextWidth(naam) <= ruimte) return naam;
+  std::string kort = naam;
+  while (!kort.empty() && t.Canvas.TextWidth(kort + "\u2026") > ruimte) kort = Utf8Left(kort, Utf8Length(kort) - 1);
+  return kort + "\u2026";
+}
+
 void VerreKnoop(const TDetailTekenaar& t, const TNetwerk& n, const TKnooppunt& ver, TBerekening soort, int32_t x1,
                 int32_t x2, int32_t x, bool alleenLF) {
   const int32_t y = t.M.NodeFarEndY;
   t.KnoopBalk(ver, x1, x2, y);
   if (ver.Storing != 0) t.DrawFaultFlash(x - 10, y);
-  t.Tekst(x - 20, y - 20, NameOrIDText(&ver));
+  t.Tekst(x - 20, y - 20, NaamInKolom(t, NameOrIDText(&ver)));
   if (!alleenLF || soort == bLF) t.Tekst(x + 8, y + 5, DetailNodeVoltageText(n, ver, soort));
 }
 
@@ -436,7 +447,7 @@ void TDetailInfo::PaintNodeResults(TCanvas& Canvas, int32_t Width, double Scale,
   if (!k || !ThisNetwerk) return;
   const TNetwerk& n = *ThisNetwerk;
   const TDetailTekenaar t(Canvas, Scale, XOrigin, YOrigin, FontSize, InColour, Mode, ThisSheet, ThisWexaView,
-                          DetailPaintMetrics);
+                          DetailPaintMetrics, &TekstRechts);
   const TDetailPaintMetrics& m = DetailPaintMetrics;
   Canvas.SetPenColor(InColour ? GetPresentationDrawColour(k, ThisSheet, 1) : clBlack);
   Canvas.SetPenWidth(t.PenBreedte(4));

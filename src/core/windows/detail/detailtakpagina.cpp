@@ -537,7 +537,7 @@ void TDetailInfo::PaintBranchResults(TCanvas& Canvas, int32_t XOrigin, double Sc
   TKardonObject* o = ThisTakKardonObject;
   if (!o || !ThisNetwerk) return;
   const TDetailTekenaar t(Canvas, Scale, XOrigin, YOrigin, FontSize, InColour, Mode, ThisSheet, ThisWexaView,
-                          DetailPaintMetrics);
+                          DetailPaintMetrics, &TekstRechts);
   if (GetObjectKindCode(o) == okTak) TakPagina(t, *ThisNetwerk, *static_cast<TTak*>(o), ThisBerekening);
   if (GetObjectKindCode(o) == okDwTrafo) PaintThreeWindingPage(t, *ThisNetwerk, *static_cast<TDwTrafo*>(o), ThisBerekening);
 }
