@@ -172,10 +172,11 @@ void DrawMarks(TCanvas& c, TBeveiligingsGrafiek& g, const TNaarScherm& naarScher
     }
     const int32_t w = breedte + 12, h = aantal * hoogte + 4;
     if (m.Nieuw) {
-      // Centred above the press that made it.
+      // Centred above the press that made it, clear of the pointer square on its anchor (which
+      // at a larger font stood on the box's last line).
       const int32_t x = m.Kader.Left, y = m.Kader.Top;
       m.Kader.Left = x - RondEven(w / 2.0);
-      m.Kader.Top = y - h;
+      m.Kader.Top = y - h - 8;
       m.Nieuw = false;
     }
     m.Kader.Right = m.Kader.Left + w;

@@ -118,14 +118,14 @@ TEST(GrafiekInteractie, MarkBoxesFollowTheirText) {
       if (call.Op == TCanvasOp::TextOut) teksten.push_back(call.Text);
     EXPECT_EQ(teksten, c.Regels) << c.Tekst;
   }
-  // A new mark is centred above the press that made it.
+  // A new mark is centred above the press that made it, clear of the pointer square there.
   g.Series[0].Punten = {{100, 10}, {100, 1}, {1000, 1}};
   ASSERT_TRUE(AddMark(g, 0, 0, 120, 5, 300, 200));
   TRecordingCanvas canvas;
   DrawMarks(canvas, g, naar, 10, 0, 0);
   const TGrafiekMarkering& nieuw = g.Markeringen[1];
   EXPECT_EQ(nieuw.Punt, (TStroomTijdPunt{100, 5}));  // on the vertical step: its current
-  EXPECT_EQ(nieuw.Kader.Bottom, 200);
+  EXPECT_EQ(nieuw.Kader.Bottom, 200 - 8);
   EXPECT_EQ(nieuw.Kader.Left + (nieuw.Kader.Right - nieuw.Kader.Left) / 2, 300);
 }
 

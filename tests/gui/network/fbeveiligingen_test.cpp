@@ -305,7 +305,9 @@ TEST_F(BeveiligingenVenster, MarksArePinnedDraggedEditedAndRemovedWithTheMouse) 
   EXPECT_EQ(f.Grafiek().Markeringen[0].Tekst.rfind("I = ", 0), 0u);
   vp->repaint();
   const TPixelRect kader = f.Grafiek().Markeringen[0].Kader;
-  EXPECT_EQ(kader.Bottom, p.y());  // centred above the click
+  // Centred above the click, clear of the pointer square (3 pixels around the anchor).
+  EXPECT_LT(kader.Bottom, p.y() - 3);
+  EXPECT_GE(kader.Bottom, p.y() - 12);
   EXPECT_LE(std::abs((kader.Left + kader.Right) / 2 - p.x()), 1);
 
   TMultiLineInputForm& editor = TMultiLineInputForm::Instance();
