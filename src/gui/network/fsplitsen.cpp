@@ -18,6 +18,7 @@
 #include "core/model/takken.h"
 #include "core/model/texthelpers.h"
 #include "core/model/types.h"
+#include "gui/network/fgedeeldeitems.h"
 #include "gui/qtekst.h"
 
 namespace wexa {
@@ -50,6 +51,8 @@ QDialogButtonBox* OkAnnuleren(QDialog& d) {
   knoppen->button(QDialogButtonBox::Cancel)->setText(QT("Annuleren"));
   QObject::connect(knoppen, &QDialogButtonBox::accepted, &d, &QDialog::accept);
   QObject::connect(knoppen, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+  // Enter on "Snap" snaps, on "Annuleren" cancels; elsewhere it is OK.
+  TItemForm::EnterIsOk(d, knoppen->button(QDialogButtonBox::Ok));
   return knoppen;
 }
 

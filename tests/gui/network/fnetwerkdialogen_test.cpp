@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialogButtonBox>
@@ -180,6 +181,8 @@ TEST_F(NetwerkDialogenForm, TheRailSystemAndCouplingDialogsAnswerEnterAndEscape)
 TEST_F(NetwerkDialogenForm, TheSplitDialogsShowTheCableAndTheRail) {
   TKabel* kabel = EersteKabel();
   ASSERT_NE(kabel, nullptr);
+  // A second part, so that "Snap" has a boundary to go to.
+  AddCablePart(kabel, false)->Lengte = 40;
   TKabelSplitForm k;
   k.Setup(kabel);
   k.show();
@@ -194,6 +197,18 @@ TEST_F(NetwerkDialogenForm, TheSplitDialogsShowTheCableAndTheRail) {
   int32_t afstand = -1;
   k.GetOut(afstand);
   EXPECT_EQ(afstand, b.Positie);
+  // Enter on a focused "Snap" snaps and splits nothing; on a focused "Annuleren" it cancels.
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+  k.AfstandTrackBar->setValue(0);
+  k.SnapButton->setFocus(Qt::TabFocusReason);
+  QApplication::sendEvent(k.SnapButton, &enter);
+  EXPECT_TRUE(k.isVisible());
+  EXPECT_EQ(k.AfstandTrackBar->value(), SnapAfstand(KabelSnaps(*kabel), 0)) << "at the boundary of the two parts";
+  EXPECT_NE(k.AfstandTrackBar->value(), 0);
+  k.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->setFocus(Qt::BacktabFocusReason);
+  QApplication::sendEvent(QApplication::focusWidget(), &enter);
+  EXPECT_EQ(k.result(), QDialog::Rejected);
+  EXPECT_FALSE(k.isVisible());
 
   TKnooppunt* knoop = nullptr;
   std::size_t meeste = 0;
