@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "gui/network/fgedeeldeitems.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
@@ -16,7 +17,9 @@ QString CalcText(const std::string& text) { return QString::fromStdString(text);
 QDialogButtonBox* AddCalcDialogButtons(QDialog* dialog) {
   auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
   box->button(QDialogButtonBox::Cancel)->setText(CalcText("Annuleren"));
-  box->button(QDialogButtonBox::Ok)->setDefault(true);
+  // Enter is OK, and on a focused button ("Annuleren", "Uitgebreid", a browse button) it
+  // presses that button.
+  TItemForm::EnterIsOk(*dialog, box->button(QDialogButtonBox::Ok));
   QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
   QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   return box;

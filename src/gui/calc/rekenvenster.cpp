@@ -24,7 +24,8 @@ TCalcRunForm::TCalcRunForm(const TRunWindowLook& look, QWidget* parent)
   ProgressBar1->setTextVisible(false);
   ProgressBar1->setRange(0, 0);
   CancelButton = new QPushButton(QString::fromStdString(Vertaal("Annuleren")), this);
-  CancelButton->setAutoDefault(false);
+  // Its auto-default stays on, so Enter on the focused "Annuleren" presses it; like Escape, that
+  // only asks whether to stop.
   layout->addWidget(Label1);
   layout->addWidget(ProgressBar1);
   auto* bottom = new QHBoxLayout();

@@ -21,6 +21,7 @@
 #include "core/windows/main/weergavebestand.h"
 #include "gui/main/fkardon.h"
 #include "gui/main/fview.h"
+#include "gui/network/fgedeeldeitems.h"
 #include "gui/qtekst.h"
 #include "platform/stringlist.h"
 #include "platform/ui.h"
@@ -101,8 +102,9 @@ TReportForm::TReportForm(QWidget* parent) : QDialog(parent) {
   VerwijderButton = new QPushButton(QT("Verwijderen"), this);
   OKButton = new QPushButton(QT("OK"), this);
   CancelButton = new QPushButton(QT("Annuleren"), this);
-  OKButton->setDefault(true);
+  // Enter is OK, and on a focused button it presses that button.
   for (QPushButton* b : {NieuwButton, VerwijderButton, CancelButton}) b->setAutoDefault(false);
+  TItemForm::EnterIsOk(*this, OKButton);
   onder->addWidget(NieuwButton);
   onder->addWidget(VerwijderButton);
   onder->addStretch(1);

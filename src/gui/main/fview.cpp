@@ -18,6 +18,7 @@
 
 #include "core/drawing/weergave.h"
 #include "gui/main/freport.h"
+#include "gui/network/fgedeeldeitems.h"
 #include "gui/qtekst.h"
 #include "platform/ui.h"
 
@@ -138,10 +139,9 @@ TViewForm::TViewForm(QWidget* parent) : QDialog(parent) {
   onder->addStretch(1);
   OKButton = new QPushButton(QT("OK"), this);
   CancelButton = new QPushButton(QT("Annuleren"), this);
-  OKButton->setDefault(true);
-  NieuwButton->setAutoDefault(false);
-  VerwijderButton->setAutoDefault(false);
-  CancelButton->setAutoDefault(false);
+  // Enter is OK, and on a focused button it presses that button.
+  for (QPushButton* b : {NieuwButton, VerwijderButton, CancelButton}) b->setAutoDefault(false);
+  TItemForm::EnterIsOk(*this, OKButton);
   onder->addWidget(OKButton);
   onder->addWidget(CancelButton);
   lay->addLayout(onder);

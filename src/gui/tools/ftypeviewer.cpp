@@ -18,6 +18,7 @@
 #include "core/typelib/meldingen.h"
 #include "core/windows/network/vensterberichten.h"
 #include "gui/main/fkardon.h"
+#include "gui/network/fgedeeldeitems.h"
 #include "gui/main/fmemo.h"
 #include "gui/network/enkeldialoog.h"
 #include "gui/qtekst.h"
@@ -117,7 +118,7 @@ TTypeViewForm::TTypeViewForm(QWidget* parent) : QDialog(parent) {
   auto* exporteren = new QPushButton(QT("Exporteren"));
   auto* sluiten = new QPushButton(QT("Sluiten"));
   for (QPushButton* b : {autosize, inlezen_, controleren, exporteren}) b->setAutoDefault(false);
-  sluiten->setDefault(true);
+  TItemForm::EnterIsOk(*this, sluiten);  // Enter closes, or presses the focused button
   connect(autosize, &QPushButton::clicked, this, [this] { AutosizeButtonClick(); });
   connect(inlezen_, &QPushButton::clicked, this, [this] { InlezenButtonClick(); });
   connect(controleren, &QPushButton::clicked, this, [this] { ControlerenButtonClick(); });

@@ -5,6 +5,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
@@ -72,6 +73,12 @@ int VisibleKinds(const TSingleNodeKortsluitingForm& f) {
   return n;
 }
 
+QRadioButton* FirstVisibleKind(const TSingleNodeKortsluitingForm& f) {
+  for (QRadioButton* r : f.Sluiting)
+    if (r->isVisibleTo(f.SluitingRadioGroup)) return r;
+  return nullptr;
+}
+
 TEST(ShortCircuitDialogs, SingleFaultCompactExtendedAndRoundTrip) {
   EnsureApplication();
   TSingleNodeKortsluitingForm f;
@@ -110,6 +117,41 @@ TEST(ShortCircuitDialogs, SingleFaultCompactExtendedAndRoundTrip) {
   EXPECT_EQ(out.SluitingIndex, 19);
   EXPECT_EQ(out.BoogweerstandIndex, 2);
   EXPECT_EQ(out.Afstand, 75);
+}
+
+// Enter in a calculation dialog: on a focused "Annuleren" it cancels, on a focused
+// "Uitgebreid" it unfolds the dialog and leaves it open, on a choice it is OK.
+TEST(ShortCircuitDialogs, EnterPressesTheFocusedButtonElseOk) {
+  EnsureApplication();
+  TKnooppunt node;
+  TKRTControl c;
+  c.SingleNodeKardonObject = &node;
+  enum class Focus { Annuleren, Uitgebreid, Keuze };
+  const struct {
+    Focus focus;
+    int uitkomst;  // QDialog result; -1 while it is still open
+    bool uitgebreid;
+  } gevallen[] = {{Focus::Annuleren, QDialog::Rejected, false},
+                  {Focus::Uitgebreid, -1, true},
+                  {Focus::Keuze, QDialog::Accepted, false}};
+  for (const auto& g : gevallen) {
+    TSingleNodeKortsluitingForm f;
+    f.Setup(c);
+    int uitkomst = -1;
+    QObject::connect(&f, &QDialog::finished, [&](int r) { uitkomst = r; });
+    f.show();
+    f.activateWindow();
+    QCoreApplication::processEvents();
+    QWidget* focus = g.focus == Focus::Annuleren    ? static_cast<QWidget*>(f.Buttons->button(QDialogButtonBox::Cancel))
+                     : g.focus == Focus::Uitgebreid ? static_cast<QWidget*>(f.UitgebreidButton)
+                                                    : static_cast<QWidget*>(FirstVisibleKind(f));
+    focus->setFocus(Qt::TabFocusReason);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(QApplication::focusWidget(), &enter);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(uitkomst, g.uitkomst) << static_cast<int>(g.focus);
+    EXPECT_EQ(VisibleKinds(f) > 2, g.uitgebreid) << static_cast<int>(g.focus);
+  }
 }
 
 TEST(ShortCircuitDialogs, ManyObjectsOkNeedsAKindAndAResistance) {
