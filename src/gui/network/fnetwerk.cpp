@@ -54,6 +54,41 @@ namespace wexa {
 
 namespace {
 
+// How long the hand-over to the mail program may take before it counts as done: xdg-email
+// returns once the mail program has the message, but some mail programs keep it waiting for
+// as long as they run.
+constexpr int kMailWachttijdMs = 10000;
+
+// Hands the message to the desktop's mail program through xdg-email, started with an argument
+// list (no shell). True only when xdg-email reports success, or is still busy with a mail
+// program that has the message open; false when there is no xdg-email, it cannot start, or
+// it ends with a failure (no mail program found among them).
+bool StartMail(const std::string& onderwerp, const std::string& tekst, const std::string& bijlage) {
+  const QString programma = QStandardPaths::findExecutable("xdg-email");
+  if (programma.isEmpty()) return false;
+  // xdg-email writes every line end of the body as CR LF itself: it gets bare line feeds.
+  QString body = QS(tekst);
+  body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  auto* proces = new QProcess;
+  proces->setProcessChannelMode(QProcess::ForwardedChannels);
+  proces->setInputChannelMode(QProcess::ForwardedInputChannel);
+  proces->start(programma, {"--utf8", "--subject", QS(onderwerp), "--body", body, "--attach", QS(bijlage)});
+  if (!proces->waitForStarted()) {
+    delete proces;
+    return false;
+  }
+  TBusyScope bezig;
+  if (!proces->waitForFinished(kMailWachttijdMs)) {
+    // The mail program is open with the message and goes its own way; the process object goes
+    // when it ends (never killing it).
+    QObject::connect(proces, &QProcess::finished, proces, &QObject::deleteLater);
+    return true;
+  }
+  const bool goed = proces->exitStatus() == QProcess::NormalExit && proces->exitCode() == 0;
+  delete proces;
+  return goed;
+}
+
 TMuisKnop KnopVan(Qt::MouseButton b) {
   switch (b) {
     case Qt::RightButton: return TMuisKnop::Rechts;
@@ -400,13 +435,7 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
     p->setPageOrientation(eigen);
     return ok;
   };
-  // The desktop's mail program through xdg-email, started with an argument list (no shell).
-  o.Mail = [](const std::string& onderwerp, const std::string& tekst, const std::string& bijlage) {
-    const QString programma = QStandardPaths::findExecutable("xdg-email");
-    if (programma.isEmpty()) return false;
-    return QProcess::startDetached(programma, {"--utf8", "--subject", QS(onderwerp), "--body", QS(tekst), "--attach",
-                                               QS(bijlage)});
-  };
+  o.Mail = StartMail;
   connect(randTimer_, &QTimer::timeout, this, [this] { venster_->BorderScrollTick(); });
   connect(monitorTimer_, &QTimer::timeout, this, [this] { venster_->MonitorTimerTimer(); });
   connect(backupTimer_, &QTimer::timeout, this, [this] {

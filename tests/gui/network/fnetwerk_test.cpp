@@ -606,6 +606,47 @@ TEST_F(NetwerkForm, AMediumVoltageCableDrawnFromItsLoadSideIsTurnedRoundWithItsB
   v.Modified = false;
 }
 
+// "Verzenden" hands the copy to the desktop's mail program (a stub xdg-email here, which
+// keeps its arguments): when it takes the message the user is asked nothing and the body's
+// line ends arrive once; when it fails the user is told where the copy of the network lies.
+TEST_F(NetwerkForm, SendingReportsAMailProgramThatFailsAndNamesTheCopy) {
+  auto f = Open("lv-example.wnf");
+  TNetwerkVenster& v = f->Venster();
+  const fs::path stub = dir_ / "bin" / "xdg-email";
+  const fs::path argumenten = dir_ / "argumenten";
+  fs::create_directories(stub.parent_path());
+  const std::string pad = getenv("PATH") ? getenv("PATH") : "";
+  setenv("PATH", (stub.parent_path().string() + ":" + pad).c_str(), 1);
+  for (const int afloop : {0, 3}) {  // 3: xdg-email found no way to open a mail
+    SCOPED_TRACE(afloop);
+    {
+      std::ofstream s(stub);
+      s << "#!/bin/sh\nprintf '%s\\0' \"$@\" > '" << argumenten.string() << "'\nexit " << afloop << "\n";
+    }
+    fs::permissions(stub, fs::perms::owner_all);
+    fs::remove(argumenten);
+    ui.Asked.clear();
+    v.MMailNetwerk();
+    std::ifstream in(argumenten, std::ios::binary);
+    std::vector<std::string> args;
+    for (std::string a; std::getline(in, a, '\0');) args.push_back(a);
+    ASSERT_EQ(args.size(), 7u);
+    EXPECT_EQ(args[2], "Netwerkbestand");
+    EXPECT_EQ(args[4].find('\r'), std::string::npos);
+    EXPECT_NE(args[4].find("Beste,\n\nBijgaand"), std::string::npos) << args[4];
+    const std::string kopie = args[6];
+    EXPECT_TRUE(fs::exists(kopie)) << kopie;
+    if (afloop == 0) {
+      EXPECT_TRUE(ui.Asked.empty());
+    } else {
+      ASSERT_EQ(ui.Asked.size(), 1u);
+      EXPECT_EQ(ui.Asked[0].Text.rfind("Er is geen e-mailprogramma gevonden.", 0), 0u) << ui.Asked[0].Text;
+      EXPECT_NE(ui.Asked[0].Text.find(kopie), std::string::npos) << ui.Asked[0].Text;
+    }
+  }
+  setenv("PATH", pad.c_str(), 1);
+}
+
 TEST_F(NetwerkForm, AReadOnlyDialogOffersOnlyClosing) {
   TNetwerk* n = CreateNetwork();
   TKnooppunt* k = CreateNode(n);
