@@ -497,27 +497,39 @@ void TKardonForm::Cascade() {
     s->raise();
     ++i;
   }
-  if (actief) mdi_->setActiveSubWindow(actief);  // the window worked in stays in front
+  HoudVoor(actief);
+}
+
+void TKardonForm::HoudVoor(QMdiSubWindow* actief) {
+  // The window worked in stays the active one and lies on top, so the ribbon acts on the window
+  // the user sees. Activating a window that is active already does not raise it: raised here.
+  if (!actief) return;
+  actief->raise();
+  mdi_->setActiveSubWindow(actief);
 }
 
 void TKardonForm::TileHorizontal() {
   const auto lijst = mdi_->subWindowList();
   if (lijst.isEmpty()) return;
+  QMdiSubWindow* actief = mdi_->activeSubWindow();
   const int h = mdi_->viewport()->height() / static_cast<int>(lijst.size());
   for (int i = 0; i < lijst.size(); ++i) {
     lijst[i]->showNormal();
     lijst[i]->setGeometry(0, i * h, mdi_->viewport()->width(), h);
   }
+  HoudVoor(actief);
 }
 
 void TKardonForm::TileVertical() {
   const auto lijst = mdi_->subWindowList();
   if (lijst.isEmpty()) return;
+  QMdiSubWindow* actief = mdi_->activeSubWindow();
   const int w = mdi_->viewport()->width() / static_cast<int>(lijst.size());
   for (int i = 0; i < lijst.size(); ++i) {
     lijst[i]->showNormal();
     lijst[i]->setGeometry(i * w, 0, w, mdi_->viewport()->height());
   }
+  HoudVoor(actief);
 }
 
 bool TKardonForm::EigenActie(std::string_view n, int32_t tag) {

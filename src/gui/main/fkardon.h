@@ -132,6 +132,7 @@ class TKardonForm : public QMainWindow {
   void OpenWebAdres(const std::string& adres);
   void VensterGesloten(const TNetwerkVensterPoort* weg);
   QMdiSubWindow* SubVenster(TNetwerkVensterPoort* v) const;
+  void HoudVoor(QMdiSubWindow* actief);  // after arranging: the active window on top
 
   TKardonKoppelingen koppelingen_;
   TIntroForm* intro_;

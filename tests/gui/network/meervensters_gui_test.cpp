@@ -149,6 +149,51 @@ TEST(MeerVensters, TheWindowListActivatesTheNamedWindowAndRestoredWindowsAreUsab
   });
 }
 
+// With three networks open, whichever window is active lies on top after Cascade, Horizontaal
+// or Verticaal, it is the one under the place where the windows overlap, and the ribbon's
+// zoom changes that window and no other.
+TEST(MeerVensters, AfterArrangingTheActiveWindowIsOnTopAndTheRibbonActsOnIt) {
+  programmaopzet::ZorgVoorApplicatie();
+  const fs::path m = programmaopzet::MaakProgrammaMap("meervensters_voor");
+  fs::copy_file(m / "lv-example.wnf", m / "lv-kopie.wnf");
+  programmaopzet::DraaiProgramma([&](TKardonForm& f) {
+    f.resize(1400, 900);
+    f.show();
+    std::vector<TNetwerkVensterPoort*> netten;
+    for (const char* naam : {"lv-example.wnf", "mv-example.wnf", "lv-kopie.wnf"})
+      netten.push_back(f.OpenNetwerk((m / naam).string(), 0));
+    for (TNetwerkVensterPoort* n : netten) ASSERT_NE(n, nullptr);
+    QCoreApplication::processEvents();
+    auto zoom = [&](TNetwerkVensterPoort* n) {
+      return dynamic_cast<TNetwerkVenster&>(*n).ActiveSheet->NetwerkSheet.Z;
+    };
+    for (const char* schikking : {"WindowCascade", "WindowTileHorizontal", "WindowTileVertical"})
+      for (TNetwerkVensterPoort* actief : netten) {
+        SCOPED_TRACE(std::string(schikking) + " " + actief->Caption());
+        f.MdiArea()->setActiveSubWindow(SubVan(f, actief));
+        QCoreApplication::processEvents();
+        f.Actie(schikking)->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(f.ActiefVenster(), actief);
+        EXPECT_EQ(f.MdiArea()->subWindowList(QMdiArea::StackingOrder).last(), SubVan(f, actief));
+        const QPoint midden = SubVan(f, actief)->geometry().center();
+        QWidget* daar = f.MdiArea()->viewport()->childAt(midden);
+        EXPECT_TRUE(daar && SubVan(f, actief)->isAncestorOf(daar));
+        std::vector<float> voor;
+        for (TNetwerkVensterPoort* n : netten) voor.push_back(zoom(n));
+        f.Actie("InzoomenAction")->trigger();
+        for (size_t i = 0; i < netten.size(); ++i)
+          EXPECT_EQ(zoom(netten[i]) != voor[i], netten[i] == actief) << netten[i]->Caption();
+      }
+    f.Actie("WindowCascade")->trigger();
+    QCoreApplication::processEvents();
+    Bewaar(f.grab().toImage(), "cascade_drie.png");
+    for (TNetwerkVensterPoort* p : f.NetwerkVensters())
+      if (auto* v = dynamic_cast<TNetwerkVenster*>(p)) v->Modified = false;
+    f.close();
+  });
+}
+
 // "Info" shows the object counts per kind and sheet of the active network in the table window.
 TEST(MeerVensters, InfoShowsTheNetworksTable) {
   programmaopzet::MetVoorbeeldInProgramma("meervensters_info", [](TKardonForm& f, TNetwerkForm& form) {
