@@ -466,7 +466,12 @@ void TKardonForm::OnActie(int index) {
   const int32_t tag = staat_.Acties.at(static_cast<size_t>(index)).Tag;
   try {
     if (EigenActie(b.Naam, tag)) return;
-    if (auto o = DoorstuurOpdracht(b.Naam, tag)) Doorsturen(*o);
+    if (auto o = DoorstuurOpdracht(b.Naam, tag)) {
+      Doorsturen(*o);
+    } else if (ActiefVenster()) {
+      // The pseudo-monitor's file dialogs show only with a network to hand the files to.
+      if (auto f = BestandenOpdracht(b.Naam)) Doorsturen(*f);
+    }
   } catch (const std::exception& e) {
     UI().MessageDlg(e.what(), TMsgDlgType::mtError, mbOK);
   }

@@ -8,6 +8,7 @@
 #include "core/windows/main/actiecatalogus.h"
 #include "core/windows/main/doorsturing.h"
 #include "core/windows/main/ribboncommandos.h"
+#include "platform/uifake.h"
 
 namespace wexa {
 namespace actiestaat_test {
@@ -291,6 +292,55 @@ TEST(Doorsturing, EveryForwardingActionExistsWithItsArguments) {
   for (std::string_view n : {"FileOpen", "PrintDlg", "OptiesAction", "FileCloseActn", "EditRestore"})
     EXPECT_FALSE(DoorstuurOpdracht(n, 0)) << n;
   EXPECT_EQ(CommandoNaam(C::MZoomIn), "MZoomIn");
+}
+
+// The pseudo-monitor asks for its measurement files, then whether profile files are wanted
+// too; it forwards its first phase with what was chosen, and nothing when the user stopped.
+TEST(Doorsturing, ThePseudoMonitorAsksForItsFilesBeforeItForwards) {
+  struct TGeval {
+    const char* Naam;
+    bool Meet;                    // measurement files chosen
+    TModalResult Profielvraag;    // the answer to the profile question (mrNone: not asked)
+    bool Forwarded;
+    std::vector<std::string> Profielen;
+  };
+  const TGeval gevallen[] = {
+      {"meetbestanden geannuleerd", false, mrNone, false, {}},
+      {"zonder profielen", true, mrNo, true, {}},
+      {"met profielen", true, mrYes, true, {"p.csv"}},
+      {"vraag geannuleerd", true, mrCancel, false, {}},
+  };
+  for (const TGeval& g : gevallen) {
+    SCOPED_TRACE(g.Naam);
+    TScriptedUserInterface ui;
+    TUserInterfaceScope scope(ui);
+    ui.AnswerOpenFile(g.Meet, {"a.xlsx", "b.csv"});
+    if (g.Profielvraag != mrNone) ui.AnswerMessage(g.Profielvraag);
+    if (g.Profielvraag == mrYes) ui.AnswerOpenFile(true, g.Profielen);
+    const auto o = BestandenOpdracht("BerekenenPseudomonitorAction");
+    EXPECT_EQ(ui.Pending(), 0u);
+    ASSERT_FALSE(ui.Asked.empty());
+    EXPECT_EQ(ui.Asked[0].Kind, TScriptedUserInterface::TAskKind::OpenFile);
+    EXPECT_EQ(ui.Asked[0].Choice.Title, "Selecteer meetbestanden");
+    EXPECT_TRUE(ui.Asked[0].Choice.AllowMultiple);
+    if (g.Profielvraag != mrNone) {
+      ASSERT_GE(ui.Asked.size(), 2u);
+      EXPECT_EQ(ui.Asked[1].Text, "Wilt u ook profielbestanden inlezen?");
+      EXPECT_EQ(ui.Asked[1].Buttons, mbYesNoCancel);
+    }
+    ASSERT_EQ(o.has_value(), g.Forwarded);
+    if (!o) continue;
+    EXPECT_EQ(o->Commando, TNetwerkCommando::MPseudoMonitor);
+    EXPECT_EQ(o->QuickStart, false);
+    EXPECT_EQ(o->Getallen, std::vector<int32_t>{1});
+    EXPECT_EQ(o->Bestanden, (std::vector<std::string>{"a.xlsx", "b.csv"}));
+    EXPECT_EQ(o->Bestanden2, g.Profielen);
+  }
+  // An action that asks for nothing asks nothing.
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope(ui);
+  EXPECT_FALSE(BestandenOpdracht("BerekenenLoadflowAction"));
+  EXPECT_TRUE(ui.Asked.empty());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/numtext.h"
+#include "platform/ui.h"
+#include "platform/vertaal.h"
 
 namespace wexa {
 
@@ -322,6 +324,43 @@ TNetwerkOpdracht Ontleed(const TDoorsturing& d, int32_t tag) {
 }  // namespace
 
 std::span<const TDoorsturing> DoorsturingTabel() { return kDoorsturing; }
+
+std::optional<TNetwerkOpdracht> BestandenOpdracht(std::string_view actie) {
+  const bool fase1 = actie == "BerekenenPseudomonitorAction" || actie == "BerekenenPseudomonitorFase1Action";
+  const bool extended = actie == "BerekenenPseudomonitorExtendedAction";
+  if (!fase1 && !extended) return std::nullopt;
+  TNetwerkOpdracht o;
+  o.Commando = TNetwerkCommando::MPseudoMonitor;
+  o.QuickStart = false;
+  o.Getallen = {fase1 ? 1 : 4};
+  TFileChoice meet;
+  meet.Title = Vertaal("Selecteer meetbestanden");
+  meet.Filter = Vertaal("Excel-bestanden (*.xls; *.xlsx)|*.xls;*.xlsx|Tekstbestanden (*.txt)|*.txt|"
+                        "CSV-bestanden (*.csv)|*.csv|Alle bestanden (*.*)|*.*");
+  meet.AllowMultiple = true;
+  const bool gekozen = UI().ChooseOpenFile(meet, o.Bestanden) && !o.Bestanden.empty();
+  if (extended) {
+    // The extended run goes on without measurement files; chosen ones are not used yet.
+    if (gekozen)
+      UI().MessageDlg("De geselecteerde metingenbestanden worden nog niet gebruikt in de extended pseudomonitor.",
+                      TMsgDlgType::mtInformation, mbOK);
+    else
+      o.Bestanden.clear();
+    return o;
+  }
+  if (!gekozen) return std::nullopt;
+  const TModalResult profielen =
+      UI().MessageDlg(Vertaal("Wilt u ook profielbestanden inlezen?"), TMsgDlgType::mtConfirmation, mbYesNoCancel);
+  if (profielen == mrCancel) return std::nullopt;
+  if (profielen == mrYes) {
+    TFileChoice profiel;
+    profiel.Title = Vertaal("Selecteer profielbestanden");
+    profiel.Filter = Vertaal("Excel-bestanden (*.xls; *.xlsx)|*.xls;*.xlsx|CSV-bestanden (*.csv)|*.csv");
+    profiel.AllowMultiple = true;
+    if (!UI().ChooseOpenFile(profiel, o.Bestanden2)) o.Bestanden2.clear();
+  }
+  return o;
+}
 
 std::optional<TNetwerkOpdracht> DoorstuurOpdracht(std::string_view actie, int32_t tag) {
   auto it = std::lower_bound(std::begin(kDoorsturing), std::end(kDoorsturing), actie,

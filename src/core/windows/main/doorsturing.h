@@ -25,4 +25,9 @@ std::span<const TDoorsturing> DoorsturingTabel();
 // simply forward (it has a dialog first, or works without a network).
 std::optional<TNetwerkOpdracht> DoorstuurOpdracht(std::string_view actie, int32_t tag);
 
+// The actions that first ask for files through the user interface and then forward what was
+// chosen: the pseudo-monitor with its measurement files and, when the user wants them, its
+// profile files. None when the action is not one of them or the user stopped.
+std::optional<TNetwerkOpdracht> BestandenOpdracht(std::string_view actie);
+
 }  // namespace wexa
