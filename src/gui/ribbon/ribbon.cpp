@@ -298,6 +298,15 @@ TRibbonBron HoofdBron(const std::vector<QAction*>& acties) {
            ActieCatalogus()[static_cast<size_t>(ActieIndex(c.Doel))].Categorie == TActieCategorie::Dummy;
   };
   b.Modi = [](int32_t tab) { return TabModi(tab); };
+  b.Captions = [](int32_t id) {
+    std::vector<QString> r;
+    const TRibbonCommando* c = ZoekRibbonCommando(id);
+    if (!c || c->Doel != "SnelleBerekeningAction") return r;
+    r.push_back(QT(ActieCatalogus()[static_cast<size_t>(ActieIndexVan(c->Doel))].Caption));
+    for (std::string_view actie : SnelleBerekeningActies())
+      r.push_back(QT(ActieCatalogus()[static_cast<size_t>(ActieIndexVan(actie))].Caption));
+    return r;
+  };
   b.Inklapbaar = true;
   return b;
 }
@@ -442,8 +451,8 @@ TRibbon::TRibbon(TRibbonBron bron, QWidget* parent) : QWidget(parent), bron_(std
     schuif->setWidget(pagina);
     schuif->setFixedHeight(pagina->sizeHint().height() + 18);
     paginas_->addWidget(schuif);
-    tabPaginas_.push_back(
-        {tab.LabelID, tab.Context, schuif, bron_.Modi(tab.LabelID), std::move(klein), std::move(groepen)});
+    tabPaginas_.push_back({tab.LabelID, tab.Context, schuif, bron_.Modi(tab.LabelID), std::move(klein),
+                           std::move(groepen), tab.Vouwvolgorde});
   }
   VertaalCaptions();
   ToonTabs();
@@ -519,6 +528,7 @@ QToolButton* TRibbon::MaakKnop(int32_t id, bool groot, const std::vector<int32_t
     }
     b->setMenu(m);
     b->setPopupMode(bron_.AlleenMenu(*c) ? QToolButton::InstantPopup : QToolButton::MenuButtonPopup);
+    knopMenus_[b] = m;
   }
   knoppen_[id] = b;
   return b;
@@ -526,13 +536,27 @@ QToolButton* TRibbon::MaakKnop(int32_t id, bool groot, const std::vector<int32_t
 
 namespace {
 
+// Whether a menu has an entry to show.
+bool HeeftZichtbaar(const QMenu* m) {
+  if (!m) return false;
+  const QList<QAction*> entries = m->actions();
+  return std::any_of(entries.begin(), entries.end(), [](const QAction* a) { return a->isVisible() && !a->isSeparator(); });
+}
+
+// Whether a menu offers the button's command: a command hidden by its action is offered by no
+// menu, nor is what hangs under it.
+bool InMenu(const QToolButton* b) {
+  return b->isVisibleTo(b->parentWidget()) && (!b->defaultAction() || b->defaultAction()->isVisible());
+}
+
 // The menu of a folded group: each command of the group as the group showed it. An action is
-// the action itself, a drop-down its own menu (after its action when the button has one), and
-// a button of the ribbon's own (a toggle, a window arrangement) an entry that presses it.
+// the action itself, a drop-down its own menu (after its action when the button has one) when
+// that menu has an entry to show, and a button of the ribbon's own (a toggle, a window
+// arrangement) an entry that presses it.
 void VulGroepMenu(QMenu* menu, const std::vector<QToolButton*>& knoppen) {
   menu->clear();
   for (QToolButton* b : knoppen) {
-    if (!b->isVisibleTo(b->parentWidget())) continue;
+    if (!InMenu(b)) continue;
     QAction* eigen = b->defaultAction();
     QMenu* sub = b->menu();
     const bool drukbaar = !sub || b->popupMode() == QToolButton::MenuButtonPopup;
@@ -545,7 +569,7 @@ void VulGroepMenu(QMenu* menu, const std::vector<QToolButton*>& knoppen) {
       p->setChecked(b->isChecked());
       QObject::connect(p, &QAction::triggered, b, [b] { b->click(); });
     }
-    if (sub) {
+    if (HeeftZichtbaar(sub)) {
       sub->setTitle(b->text());
       sub->setIcon(b->icon());
       sub->menuAction()->setEnabled(b->isEnabled());
@@ -569,11 +593,6 @@ TRibbon::TGroep TRibbon::MaakInklapbareGroep(int32_t labelId, QWidget* open, std
   knop->setIconSize(QSize(32, 32));
   knop->setPopupMode(QToolButton::InstantPopup);
   knop->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-  // The group's face: the icon of its first large button, else of its first button.
-  auto groot = std::find_if(knoppen.begin(), knoppen.end(),
-                            [](QToolButton* b) { return b->toolButtonStyle() == Qt::ToolButtonTextUnderIcon; });
-  if (groot != knoppen.end()) knop->setIcon((*groot)->icon());
-  else if (!knoppen.empty()) knop->setIcon(knoppen.front()->icon());
   auto* menu = new QMenu(knop);
   knop->setMenu(menu);
   VulGroepMenu(menu, knoppen);
@@ -697,11 +716,35 @@ void TRibbon::Toepassen(const TActieStaatSet& staat) {
 }
 
 void TRibbon::KnopBreedtes() {
-  // A large button is as wide as its caption under the icon.
+  VolgMenus();
+  // A large button is as wide as its caption under the icon, or as the widest caption it may
+  // take: the style's room around the caption added to that caption's width.
   for (auto& [id, b] : knoppen_)
-    if (b->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
-      b->setMinimumWidth(std::max(56, b->fontMetrics().horizontalAdvance(b->text()) + 16));
+    if (b->toolButtonStyle() == Qt::ToolButtonTextUnderIcon) {
+      const QFontMetrics fm = b->fontMetrics();
+      const int eigen = std::max(fm.horizontalAdvance(b->text()), b->iconSize().width());
+      int breed = eigen;
+      if (bron_.Captions)
+        for (const QString& c : bron_.Captions(id)) breed = std::max(breed, fm.horizontalAdvance(c));
+      b->setMinimumWidth(std::max(56, breed + std::max(8, b->sizeHint().width() - eigen)));
+    }
   Verklein();
+}
+
+void TRibbon::VolgMenus() {
+  for (auto& [b, m] : knopMenus_)
+    if (b->popupMode() == QToolButton::MenuButtonPopup) b->setMenu(HeeftZichtbaar(m) ? m : nullptr);
+  for (const TTabPagina& t : tabPaginas_)
+    for (const TGroep& g : t.Groepen) {
+      g.InklapKnop->setEnabled(std::any_of(g.Knoppen.begin(), g.Knoppen.end(),
+                                           [](const QToolButton* b) { return InMenu(b) && b->isEnabled(); }));
+      // The group's face: the icon of the first large button its menu offers, else of the first.
+      auto groot = std::find_if(g.Knoppen.begin(), g.Knoppen.end(), [](const QToolButton* b) {
+        return InMenu(b) && b->toolButtonStyle() == Qt::ToolButtonTextUnderIcon;
+      });
+      if (groot == g.Knoppen.end()) groot = std::find_if(g.Knoppen.begin(), g.Knoppen.end(), InMenu);
+      if (groot != g.Knoppen.end()) g.InklapKnop->setIcon((*groot)->icon());
+    }
 }
 
 void TRibbon::resizeEvent(QResizeEvent* e) {
@@ -711,7 +754,9 @@ void TRibbon::resizeEvent(QResizeEvent* e) {
 
 void TRibbon::Verklein() {
   if (!bron_.Verkleinbaar && !bron_.Inklapbaar) return;
-  const int beschikbaar = width() - 8;
+  // The room of a tab's page: the ribbon less its own margins.
+  const QMargins rand = layout()->contentsMargins();
+  const int beschikbaar = width() - rand.left() - rand.right();
   if (!bron_.Verkleinbaar) {
     // Every refresh of the actions' states comes here: with the room and the buttons as they
     // were, the groups stay as they are, without a flicker.
@@ -742,28 +787,21 @@ void TRibbon::Verklein() {
         for (QToolButton* b : *groep) b->setToolButtonStyle(Qt::ToolButtonIconOnly);
     }
     if (!bron_.Inklapbaar || breedte() <= beschikbaar) continue;
-    // Fold from the right end, as ribbons do: a tab holds its everyday groups first (the quick
-    // run, the results and the basic calculations; the clipboard and editing), so those stay
-    // open longest. A group of one button keeps it, and a group folds only where its drop-down
-    // button is narrower than the group.
+    // The least used groups fold first, as the tab names them, then the others from the right
+    // end; a group folds only after every group that is used less, so the everyday commands
+    // (the load flow, editing) stay one click away longest. A group of one button keeps it,
+    // and a group folds only where its drop-down button is narrower than the group.
     std::vector<const TGroep*> volgorde;
+    for (int32_t id : t.Vouwvolgorde)
+      for (const TGroep& g : t.Groepen)
+        if (g.LabelID == id) volgorde.push_back(&g);
     for (auto g = t.Groepen.rbegin(); g != t.Groepen.rend(); ++g)
-      if (g->Knoppen.size() > 1) volgorde.push_back(&*g);
-    auto vouw = [](const TGroep* g, bool dicht) {
-      g->Open->setVisible(!dicht);
-      g->Ingeklapt->setVisible(dicht);
-    };
-    std::vector<const TGroep*> gevouwen;
+      if (std::find(volgorde.begin(), volgorde.end(), &*g) == volgorde.end()) volgorde.push_back(&*g);
     for (const TGroep* g : volgorde) {
       if (breedte() <= beschikbaar) break;
-      if (g->Ingeklapt->sizeHint().width() >= g->Open->sizeHint().width()) continue;
-      vouw(g, true);
-      gevouwen.push_back(g);
-    }
-    // A group folded on the way may fit again once a wider one went: open those, from the left.
-    for (auto g = gevouwen.rbegin(); g != gevouwen.rend(); ++g) {
-      vouw(*g, false);
-      if (breedte() > beschikbaar) vouw(*g, true);
+      if (g->Knoppen.size() < 2 || g->Ingeklapt->sizeHint().width() >= g->Open->sizeHint().width()) continue;
+      g->Open->hide();
+      g->Ingeklapt->show();
     }
   }
   setUpdatesEnabled(true);

@@ -38,6 +38,9 @@ struct TRibbonBron {
   // An action whose button only opens its menu.
   std::function<bool(const TRibbonCommando& c)> AlleenMenu;
   std::function<std::vector<int32_t>(int32_t tabLabelID)> Modi;
+  // The captions a button may take besides its present one (the quick run's, after each kind
+  // of calculation): it keeps the width of the widest, so the buttons after it stay in place.
+  std::function<std::vector<QString>(int32_t id)> Captions;
   int32_t StartTab = 2;  // the tab shown first and when the shown one goes
   // A tab wider than the window first drops the captions of its small buttons, group by
   // group from the right (their tooltips keep them), before it scrolls.
@@ -104,6 +107,7 @@ class TRibbon : public QWidget {
     std::vector<int32_t> Modi;
     std::vector<std::vector<QToolButton*>> KleineKnoppen;  // per group, left to right
     std::vector<TGroep> Groepen;                           // left to right
+    std::vector<int32_t> Vouwvolgorde;                     // the groups that fold first, in order
   };
   QToolButton* MaakKnop(int32_t id, bool groot, const std::vector<int32_t>& menu, QWidget* ouder);
   QMenu* MaakElementMenu(TRibbonElement e, QWidget* ouder);
@@ -112,6 +116,9 @@ class TRibbon : public QWidget {
   TGroep MaakInklapbareGroep(int32_t labelId, QWidget* open, std::vector<QToolButton*> knoppen, QWidget* pagina);
   void ToonTabs();
   void Verklein();
+  // The menus follow their entries: a drop-down arrow only over a menu with an entry to show,
+  // and a folded group's button enabled only when its menu offers something to do.
+  void VolgMenus();
   QAction* Actie(int32_t id) const;
   const TRibbonCommando* Zoek(int32_t id) const { return bron_.Zoek(id); }
 
@@ -125,6 +132,7 @@ class TRibbon : public QWidget {
   QToolButton* inklapKnop_;
   std::vector<TTabPagina> tabPaginas_;
   std::map<int32_t, QToolButton*> knoppen_;
+  std::map<QToolButton*, QMenu*> knopMenus_;  // the layout's menu of each button that has one
   std::map<int32_t, QLabel*> groepLabels_;
   std::map<TRibbonElement, std::vector<QMenu*>> elementMenus_;
   std::map<TRibbonElement, std::vector<QToolButton*>> elementKnoppen_;

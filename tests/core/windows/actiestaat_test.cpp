@@ -117,6 +117,37 @@ TEST(ActieStaat, DisableNetworkItemsLeavesWhatWorksWithoutANetwork) {
   EXPECT_EQ(DisableNetworkItems(staat), staat);
 }
 
+// A drop-down button that only opens its menu is usable only when its menu offers a shown,
+// enabled entry: the harmonics and protection menus, whose entries this product hides, never.
+TEST(ActieStaat, ADropDownWithNothingUsableInItsMenuIsDisabled) {
+  TActieStaatSet s = HideUnusedActions(OntwerpStaat());
+  for (std::string_view n : {"EditOverplaatsenAction", "EditSplitsenAction", "EditVerschuivenAction",
+                             "EditUitvoegenAction", "EditSamenvoegenAction", "NetwerkVergelijkenAction1"})
+    s[n].Enabled = false;
+  for (int i = 1; i <= 5; ++i) s["NetwerkOvernemenAction" + std::to_string(i)].Visible = false;
+  s["CollectiefActn"].Enabled = false;
+  const TActieStaatSet na = AbleDropDowns(s);
+  struct TGeval {
+    std::string_view Actie;
+    bool Enabled;
+  };
+  const TGeval gevallen[] = {
+      {"HarmonischenActn", false},  // every entry hidden
+      {"BeveiligingActn", false},
+      {"TopologischActn", false},   // every entry disabled
+      {"NetwerkOvernemenActn", false},
+      {"NetwerkVergelijkenActn", true},  // the others of its list still there
+      {"GrafischActn", true},
+      {"CollectiefActn", false},    // off stays off
+  };
+  for (const TGeval& g : gevallen) EXPECT_EQ(na[g.Actie].Enabled, g.Enabled) << g.Actie;
+  // Nothing else changes.
+  for (const TActieBeschrijving& a : ActieCatalogus())
+    if (a.Categorie != TActieCategorie::Dummy) {
+      EXPECT_EQ(na[a.Naam], s[a.Naam]) << a.Naam;
+    }
+}
+
 TEST(ActieStaat, ApplyOptionsSetsCalculatorsAndApplicationModes) {
   struct TGeval {
     int32_t Tools;

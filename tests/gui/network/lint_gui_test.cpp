@@ -25,6 +25,7 @@
 #include "gui/network/fnetwerk.h"
 #include "gui/ribbon/objecticonen.h"
 #include "gui/ribbon/ribbon.h"
+#include "platform/uifake.h"
 #include "programmaopzet.h"
 #include "testpaths.h"
 
@@ -39,6 +40,12 @@ bool InMenu(const QMenu* m, const std::function<bool(const QAction*)>& past) {
   for (const QAction* a : m->actions())
     if (past(a) || (a->menu() && InMenu(a->menu(), past))) return true;
   return false;
+}
+
+// Whether any menu offers the command: its action (when it has one) is shown.
+bool Aangeboden(const TKardonForm& f, int32_t id) {
+  const TRibbonCommando* c = ZoekRibbonCommando(id);
+  return c->Soort != TRibbonCommandoSoort::Actie || f.Actie(c->Doel)->isVisible();
 }
 
 // A button a person sees: shown, and its right edge inside the ribbon.
@@ -82,9 +89,14 @@ TEST(Lint, EveryCommandOfStartAndBerekenenIsReachableAt1280Pixels) {
         for (const TRibbonKnop& k : g.Knoppen) {
           QToolButton* b = r.Knop(k.ID);
           ASSERT_NE(b, nullptr) << k.ID;
-          std::vector<int32_t> ids{k.ID};
+          // A command its action hides is offered by no menu, nor is what hangs under it; nor
+          // is a drop-down that holds nothing to show.
+          if (!Aangeboden(f, k.ID)) continue;
+          std::vector<int32_t> ids;
           for (int32_t sub : k.Menu)
-            if (sub != 0) ids.push_back(sub);
+            if (sub != 0 && Aangeboden(f, sub)) ids.push_back(sub);
+          if (!k.Menu.empty() && ids.empty() && b->popupMode() == QToolButton::InstantPopup) continue;
+          ids.insert(ids.begin(), k.ID);
           for (int32_t id : ids) {
             // The command's action; for a button that only opens its menu, that menu; for a
             // button of the ribbon's own, an entry of its caption.
@@ -132,6 +144,31 @@ TEST(Lint, EveryCommandOfStartAndBerekenenIsReachableAt1280Pixels) {
           }
       }
     }
+    // The quick run takes the caption of each calculation, and every button of the tab stays
+    // where it was: the hand finds Loadflow where it found it before.
+    r.TabBalk()->setCurrentIndex(r.TabIndex(4));
+    QCoreApplication::processEvents();
+    auto plekken = [&] {
+      std::vector<int> x;
+      for (QToolButton* b : r.Paginas()->currentWidget()->findChildren<QToolButton*>())
+        if (b->isVisible()) x.push_back(b->mapTo(&r, QPoint(0, 0)).x());
+      return x;
+    };
+    const std::vector<int> voor = plekken();
+    TScriptedUserInterface ui;  // the runs' messages answered by nobody
+    ui.Strict = false;
+    TUserInterfaceScope scope(ui);
+    for (const std::function<void()>& run : std::vector<std::function<void()>>{
+             [&] { form.Venster().MWexaBerekening(true); }, [&] { form.Venster().MFlikkerBerekening(); },
+             [&] { form.Venster().MLF9Berekening(true); }}) {
+      run();
+      f.Ververs();
+      QCoreApplication::processEvents();
+      SCOPED_TRACE(r.Knop(215)->text().toStdString());
+      EXPECT_EQ(plekken(), voor);
+      EXPECT_GE(r.Knop(215)->width(), r.Knop(215)->sizeHint().width());
+    }
+    EXPECT_EQ(r.IngeklapteGroep(420), nullptr);  // Loadflow one click away
     form.Venster().Modified = false;
     f.close();
   });

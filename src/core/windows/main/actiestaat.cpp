@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/windows/main/actiecatalogus.h"
+#include "core/windows/main/ribboncommandos.h"
 
 namespace wexa {
 
@@ -270,6 +271,27 @@ TActieStaatSet AbleNetworkListActions(TActieStaatSet staat, const std::vector<st
       a.Caption = a.Enabled ? vensters[static_cast<size_t>(tag)] : " ";
     }
   }
+  return staat;
+}
+
+TActieStaatSet AbleDropDowns(TActieStaatSet staat) {
+  for (const TRibbonTab& tab : RibbonIndeling().Tabs)
+    for (const TRibbonGroep& groep : tab.Groepen)
+      for (const TRibbonKnop& knop : groep.Knoppen) {
+        const TRibbonCommando* c = ZoekRibbonCommando(knop.ID);
+        if (knop.Menu.empty() || !c || c->Soort != TRibbonCommandoSoort::Actie ||
+            ActieCatalogus()[static_cast<size_t>(ActieIndexVan(c->Doel))].Categorie != TActieCategorie::Dummy)
+          continue;
+        bool bruikbaar = false;
+        for (int32_t id : knop.Menu) {
+          const TRibbonCommando* entry = ZoekRibbonCommando(id);
+          if (!entry || entry->Soort != TRibbonCommandoSoort::Actie) continue;
+          const TActieStaat& a = staat[entry->Doel];
+          bruikbaar = bruikbaar || (a.Visible && a.Enabled);
+        }
+        TActieStaat& a = staat[c->Doel];
+        a.Enabled = a.Enabled && bruikbaar;
+      }
   return staat;
 }
 

@@ -122,6 +122,10 @@ TActieStaatSet PopulateChildWindows(TActieStaatSet staat, const std::vector<std:
 // otherwise it is hidden with caption " ", so a network is never offered to itself.
 TActieStaatSet AbleNetworkListActions(TActieStaatSet staat, const std::vector<std::string>& vensters, int aanroeper);
 
+// The ribbon's drop-down buttons that only open their menu: one whose menu offers no entry
+// that is shown and enabled is disabled, so no button opens an empty or dead menu.
+TActieStaatSet AbleDropDowns(TActieStaatSet staat);
+
 // The commands whose handler needs a setting: the company information needs its file, the
 // online and home pages their address.
 TActieStaatSet ApplyAdressen(TActieStaatSet staat, bool companyInfo, bool onlineAdres, bool homeAdres);

@@ -3,6 +3,7 @@
 #include "core/drawing/weergave.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace wexa {
@@ -479,6 +480,24 @@ constexpr TResultaatSoort kResultaatSoorten[] = {
     {"Macro", 41},
 };
 
+struct TSnelleBerekening {
+  TBerekening Soort;
+  std::string_view Actie;
+};
+constexpr TSnelleBerekening kSnelleBerekeningen[] = {
+    {b9LF, "BerekenenWexaLoadflowAction"},      {bKRT, "BerekenenKortsluitingAction"},
+    {bWexa, "BerekenenAanrakingsveiligheidAction"}, {bSV, "BerekenenSpanningsvastheidAction"},
+    {bLS, "BerekenenNetbelastingAction"},       {b9H, "BerekenenWexaHarmonischenAction"},
+    {bFl, "BerekenenFlikkerAction"},            {bB, "BerekenenBetrouwbaarheidAction"},
+    {bNT, "BerekenenNettoetsAction"},           {bMon, "BerekenenMonitoringDemoAction"},
+    {bMacro, "BerekenenMacroAction"},
+};
+constexpr auto kSnelleActies = [] {
+  std::array<std::string_view, std::size(kSnelleBerekeningen)> r{};
+  for (size_t i = 0; i < r.size(); ++i) r[i] = kSnelleBerekeningen[i].Actie;
+  return r;
+}();
+
 std::vector<int32_t> Reeks(int32_t van, int32_t tot) {
   std::vector<int32_t> v;
   for (int32_t i = van; i <= tot; ++i) v.push_back(i);
@@ -509,6 +528,8 @@ TRibbonIndeling MaakIndeling() {
                                 Klein(143), Klein(144), Klein(145), Klein(146), Klein(147), Klein(148), Klein(149),
                                 Klein(150), Klein(439, Reeks(440, 443))}});
   start.Groepen.push_back({12, {Klein(163), Klein(164), Klein(165), Klein(166)}});
+  // The memory selection, the store and the presentation are wanted least; editing most.
+  start.Vouwvolgorde = {12, 8, 9, 11, 7, 10};
   r.Tabs.push_back(std::move(start));
 
   TRibbonTab invoegen{3, std::nullopt, {}};
@@ -522,12 +543,15 @@ TRibbonIndeling MaakIndeling() {
   invoegen.Groepen.push_back({18, {Klein(200), Klein(201), Klein(202)}});
   invoegen.Groepen.push_back({19, {Klein(203), Klein(204), Klein(205)}});
   invoegen.Groepen.push_back({21, {Klein(208), Klein(209)}});
+  // Nodes, branches and elements are what a network is drawn with: they stay open longest.
+  invoegen.Vouwvolgorde = {19, 21, 18, 17, 16, 15, 14};
   r.Tabs.push_back(std::move(invoegen));
 
   TRibbonTab berekenen{4, std::nullopt, {}};
   berekenen.Groepen.push_back({22, {Groot(215)}});
-  // The results next to the quick run: the first thing wanted after a calculation.
-  berekenen.Groepen.push_back({23, {Groot(229), Klein(230), Klein(231), Klein(232), Klein(233), Klein(234),
+  // The results next to the quick run: the first thing wanted after a calculation. Three
+  // columns of small buttons leave room for the basic calculations beside them.
+  berekenen.Groepen.push_back({23, {Klein(229), Klein(230), Klein(231), Klein(232), Klein(233), Klein(234),
                                     Klein(235), Klein(434), Klein(435)}});
   berekenen.Groepen.push_back({420, {Groot(343), Klein(342), Klein(344), Klein(345), Klein(346)}});
   berekenen.Groepen.push_back({421, {Klein(347), Klein(348), Klein(349), Klein(438), Klein(313)}});
@@ -537,6 +561,8 @@ TRibbonIndeling MaakIndeling() {
                                      Klein(322, {323, 324, 325}), Klein(326), Klein(327), Klein(328, {329, 330}),
                                      Klein(331)}});
   berekenen.Groepen.push_back({424, {Klein(332), Klein(333)}});
+  // The basic calculations, the load flow among them, fold last, after the results.
+  berekenen.Vouwvolgorde = {423, 424, 422, 421, 23, 420};
   r.Tabs.push_back(std::move(berekenen));
 
   TRibbonTab beeld{5, std::nullopt, {}};
@@ -548,6 +574,8 @@ TRibbonIndeling MaakIndeling() {
   beeld.Groepen.push_back({28, {Klein(265), Klein(336), Klein(338), Klein(339), Klein(340), Klein(341)}});
   beeld.Groepen.push_back({13, {Klein(275, {276, 277, 278, 279})}});
   beeld.Groepen.push_back({29, {Klein(213), Klein(212), Klein(211), Klein(214, Reeks(415, 419))}});
+  // The display galleries are set now and then; zooming and the mode all the time.
+  beeld.Vouwvolgorde = {25, 26, 29, 28, 24, 27};
   r.Tabs.push_back(std::move(beeld));
 
   TRibbonTab extra{6, std::nullopt, {}};
@@ -579,6 +607,14 @@ constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8)
 }  // namespace
 
 std::span<const TRibbonCommando> RibbonCommandoTabel() { return kCommandos; }
+
+std::string_view SnelleBerekeningActie(TBerekening soort) {
+  for (const TSnelleBerekening& b : kSnelleBerekeningen)
+    if (b.Soort == soort) return b.Actie;
+  return {};
+}
+
+std::span<const std::string_view> SnelleBerekeningActies() { return kSnelleActies; }
 
 const TRibbonCommando* ZoekRibbonCommando(int32_t id) {
   auto it = std::lower_bound(std::begin(kCommandos), std::end(kCommandos), id,

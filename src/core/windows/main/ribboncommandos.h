@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model/berekening.h"
 #include "core/windows/main/actiestaat.h"
 
 namespace wexa {
@@ -47,6 +48,9 @@ struct TRibbonTab {
   int32_t LabelID;  // 0 for the application menu
   std::optional<TContextTab> Context;  // a contextual tab shows by its availability
   std::vector<TRibbonGroep> Groepen;
+  // The groups in the order they fold for want of room, the least used first; the others
+  // fold after them, from the right end.
+  std::vector<int32_t> Vouwvolgorde;
 };
 struct TRibbonIndeling {
   std::vector<int32_t> ApplicatieMenu;  // the file menu: commands in order (0 a separator)
@@ -58,6 +62,13 @@ const TRibbonIndeling& RibbonIndeling();
 // The application modes in which a tab is shown: mode 0 holds the everyday tabs, 1 the
 // editing tools, 2 the calculations, 3 the extras. A tab is shown when any of its modes is on.
 std::vector<int32_t> TabModi(int32_t tabLabelID);
+
+// The action whose command the quick run repeats after a calculation of the kind (its caption
+// becomes the quick button's); empty for a kind it does not repeat.
+std::string_view SnelleBerekeningActie(TBerekening soort);
+// Every one of those: the quick button keeps the width of the widest caption among them and
+// its own, so the buttons after it stay where they are.
+std::span<const std::string_view> SnelleBerekeningActies();
 
 // Gallery items (labels are Dutch).
 std::vector<TGalerijItem> OmtrekGalerij();    // colours 0..16 (Soort = $00BBGGRR, -1 "Meer kleuren"), widths 17..21

@@ -4,6 +4,7 @@
 // would do nothing.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/editing/selecteren.h"
 #include "core/engineering/secundairhulp.h"
@@ -19,6 +20,7 @@
 #include "core/windows/main/actiecatalogus.h"
 #include "core/windows/main/actiestaat.h"
 #include "core/windows/main/doorsturing.h"
+#include "core/windows/main/ribboncommandos.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/selectietelling.h"
 #include "platform/vertaal.h"
@@ -516,27 +518,15 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   zet("BerekenenKnelpuntenAnalyseAction", !Rekent() && static_cast<bool>(Combi.Knelpunten));
   zet("GoogleEarthAction", blad && !Rekent());
   zet("GeografieNaarExcelAction", blad && !Rekent());
-  // The repeat action repeats the kinds this window runs, under the caption of their action.
-  const char* herhaal = nullptr;
-  switch (ActiveBerekening) {
-    case b9LF: herhaal = "BerekenenWexaLoadflowAction"; break;
-    case bKRT: herhaal = "BerekenenKortsluitingAction"; break;
-    case bWexa: herhaal = "BerekenenAanrakingsveiligheidAction"; break;
-    case bSV: herhaal = "BerekenenSpanningsvastheidAction"; break;
-    case bLS: herhaal = "BerekenenNetbelastingAction"; break;
-    case b9H: herhaal = "BerekenenWexaHarmonischenAction"; break;
-    case bFl: herhaal = "BerekenenFlikkerAction"; break;
-    case bB: herhaal = "BerekenenBetrouwbaarheidAction"; break;
-    case bNT: herhaal = "BerekenenNettoetsAction"; break;
-    case bMon: herhaal = "BerekenenMonitoringDemoAction"; break;
-    case bMacro: herhaal = LastMacroFileName.empty() ? nullptr : "BerekenenMacroAction"; break;
-    default: break;
-  }
+  // The repeat action repeats the kinds this window runs, under the caption of their action;
+  // a macro only when there is one to run again.
+  std::string_view herhaal = SnelleBerekeningActie(ActiveBerekening);
+  if (ActiveBerekening == bMacro && LastMacroFileName.empty()) herhaal = {};
   s["BerekenenMonitoringDemoAction"].Checked = monitorLoopt_;
   TActieStaat& snel = s["SnelleBerekeningAction"];
-  snel.Enabled = herhaal && !Rekent();
+  snel.Enabled = !herhaal.empty() && !Rekent();
   snel.Checked = Rekent();
-  if (herhaal) snel.Caption = s[herhaal].Caption;
+  if (!herhaal.empty()) snel.Caption = s[herhaal].Caption;
   s.Element(TRibbonElement::ModeEdit).Enabled = true;
   s.Element(TRibbonElement::ModeEdit).Checked = NetwerkMode == nmEdit;
   s.Element(TRibbonElement::ModeResult).Enabled = ActiveResultaat != bGeen;
@@ -555,6 +545,7 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   ResultatenStaat(s, t.N, t.B, t.D, t.E);
   VerwijderenStaat(s, t.N, t.B, t.D + t.E + t.S, t.T + t.F + t.L);
   GedeeldeItemsStaat(s);
+  s = AbleDropDowns(std::move(s));
 }
 
 }  // namespace wexa
