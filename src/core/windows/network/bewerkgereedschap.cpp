@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/drawing/symboolgeometrie.h"
+#include "core/model/gedeeld.h"
 #include "core/editing/selecteren.h"
 #include "core/editing/splitsen.h"
 #include "core/editing/tekenhaken.h"
@@ -448,7 +449,10 @@ void TNetwerkVenster::MeervoudigStaat(TActieStaatSet& s) const {
                        FindSelectedField(n, ActiveSheet, true, drager, veldKnoop, zijde)));
   zet("SelecteerTraceAction", trace);
   zet("SelecteerTraceLimitedAction", trace);
-  zet("SelecteerVorigAction", GeselecteerdHistorie.size() > 1);
+  // Back only where an earlier entry is another selection than the newest.
+  const auto& historie = GeselecteerdHistorie;
+  const auto anders = [&](const TSelectie* h) { return h->KardonObjecten != historie.back()->KardonObjecten; };
+  zet("SelecteerVorigAction", historie.size() > 1 && std::any_of(historie.begin(), historie.end() - 1, anders));
   // The memorised selection.
   zet("MemSelectedRecallAction", onthouden > 0);
   zet("MemSelectedClearAction", onthouden > 0);

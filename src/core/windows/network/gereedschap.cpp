@@ -302,10 +302,18 @@ void TNetwerkVenster::GereedschapStaat(TActieStaatSet& s) const {
     s.Element(e).Enabled = iets;
     s.Element(e).Selected = -1;
   }
-  for (TRibbonElement e : {TRibbonElement::EditModeKleur, TRibbonElement::EditModeStijl, TRibbonElement::EditModeSymbool,
-                           TRibbonElement::ResultModeKleur, TRibbonElement::ResultModeStijl,
-                           TRibbonElement::ResultModeSymbool})
+  // The display choices in force ticked in their lists.
+  const std::pair<TRibbonElement, int32_t> keuzes[] = {
+      {TRibbonElement::EditModeKleur, Display.Edit.ObjectKleur},
+      {TRibbonElement::EditModeStijl, Display.Edit.ObjectStijl},
+      {TRibbonElement::EditModeSymbool, Display.Edit.ObjectSymbool},
+      {TRibbonElement::ResultModeKleur, Display.Result.ObjectKleur},
+      {TRibbonElement::ResultModeStijl, Display.Result.ObjectStijl},
+      {TRibbonElement::ResultModeSymbool, Display.Result.ObjectSymbool}};
+  for (const auto& [e, keuze] : keuzes) {
     s.Element(e).Enabled = true;
+    s.Element(e).Selected = keuze;
+  }
   s["NotitieWeergaveAction"].Enabled = true;
   bool verplaats = false;
   if (blad) {

@@ -85,6 +85,9 @@ void TNetwerkVenster::MSelecteerSpeciaal(int32_t wat) {
       SelectieDialogen.VasteRegels(*netwerk_, ActiveSheet, SelecteerScope(), wat);
     }
     DialoogSelectieAf(false);
+    // An empty selection alone would look as if the command did nothing.
+    if (!IetsGeselecteerd(SelecteerScope() == 1))
+      UI().MessageDlg(Vertaal("Er zijn geen objecten die hieraan voldoen."), TMsgDlgType::mtInformation, mbOK);
   }
   Ververs();
 }

@@ -313,6 +313,9 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void MInfoNetwerk();
   // A bend on the segment of the branch or frame at the last left click, on the grid.
   void MEditKnik();
+  // Which of these commands have something to start from: the group a selection, the route two
+  // selected nodes or elements, the feeding route one, the bend a segment at the last click.
+  void SelectieCommandoStaat(TActieStaatSet& staat) const;
   // The network report: with quickStart by the report last chosen, else by one the user
   // picks, after the report options dialog; to text, a document or a workbook.
   void MRapporteerNetwerk(bool quickStart);

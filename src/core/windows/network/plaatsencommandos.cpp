@@ -235,6 +235,9 @@ void TNetwerkVenster::MImexSelecteerPlaatsknooppunten() {
     if (TestNodePredicate(k, ActiveSheet, 8) && CollectUnplacedNeighbours(*k, nullptr)) k->Selected = true;
   DrawNetwork();
   SelectedChanged(true, false);
+  if (!SomeSelected())
+    UI().MessageDlg(Vertaal("Geen knooppunt op dit blad heeft nog ongeplaatste buren."), TMsgDlgType::mtInformation,
+                    mbOK);
   Ververs();
 }
 

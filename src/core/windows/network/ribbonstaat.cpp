@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/drawing/weergave.h"
 #include "core/editing/selecteren.h"
 #include "core/engineering/secundairhulp.h"
 #include "core/model/elementen.h"
@@ -473,9 +474,7 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
     zet(naam, blad && (t.N >= 2 || t.T >= 2));
   for (std::string_view naam : {"EditHerplaatsenObecttekstAction", "EditHerplaatsenObjectCompleetAction"})
     zet(naam, blad && t.Alle() > 0);
-  for (std::string_view naam : {"SelecteerEilandAction", "SelecteerMaasAction", "SelecteerGroepAction",
-                                "SelecteerRouteAction", "SelecteerVoedingsRouteAction"})
-    zet(naam, blad && !Rekent());
+  SelectieCommandoStaat(s);
   s["EditUndo"].Enabled = !UndoSessions.empty() && !Rekent();
   s["EditRedo"].Enabled = !RedoSessions.empty() && !Rekent();
   // The drop-down buttons of the lists look as their command is: off with nothing to undo.
@@ -497,7 +496,8 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   for (std::string_view naam : {"ZoomNetwerkAction", "ZoomRechthoekAction"}) zet(naam, blad);
   zet("ZoomGeselecteerdAction", t.Alle() > 0);
   zet("ZoomVolgendGeselecteerdBladAction", t.Alle() > 0);
-  zet("ZoomGeselecteerdVolgendeBladAction", !tabs_.empty());
+  zet("ZoomGeselecteerdBladAction", t.Alle() > 0);
+  zet("ZoomGeselecteerdVolgendeBladAction", !tabs_.empty() && IetsGeselecteerd(true));
   for (std::string_view naam : {"LViewAction", "NViewAction", "PEViewAction", "HViewAction"}) zet(naam, true);
   s["LViewAction"].Checked = WexaView == gvL;
   s["NViewAction"].Checked = WexaView == gvN;
@@ -531,7 +531,16 @@ void TNetwerkVenster::RibbonStaat(TActieStaatSet& s) const {
   s.Element(TRibbonElement::ModeEdit).Checked = NetwerkMode == nmEdit;
   s.Element(TRibbonElement::ModeResult).Enabled = ActiveResultaat != bGeen;
   s.Element(TRibbonElement::ModeResult).Checked = NetwerkMode == nmResult;
-  s.Element(TRibbonElement::View).Enabled = true;
+  // The view in force ticked in its list: the low-voltage view, then the user's views.
+  TRibbonElementStaat& views = s.Element(TRibbonElement::View);
+  views.Enabled = true;
+  views.Selected = View == StandardViews().Laagspanning ? 0 : -1;
+  int32_t plek = 0;
+  for (const TView* u : UserViews) {
+    if (!u || u->Deleted) continue;
+    ++plek;
+    if (u == View) views.Selected = plek;
+  }
   if (ActiveSheet) s.StatusPanelen[PanelZoom] = ZoomPercentageText(z);
   double kabels = 0, aansluiting = 0;
   int32_t aantal = 0;

@@ -3,6 +3,7 @@
 // selection, a bend in a line, and the network's information table.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/editing/geleidereilanden.h"
 #include "core/editing/schikken.h"
@@ -38,7 +39,7 @@ bool Zichtbaar(const TKardonObject* o, const TSheet* sheet, bool netwerk) {
 }
 
 // The selected nodes and elements in node-list order, each node followed by its elements.
-std::vector<TKardonObject*> GeselecteerdeKnopenEnElementen(TNetwerk& n, const TSheet* sheet, bool netwerk) {
+std::vector<TKardonObject*> GeselecteerdeKnopenEnElementen(const TNetwerk& n, const TSheet* sheet, bool netwerk) {
   std::vector<TKardonObject*> lijst;
   for (TKnooppunt* k : n.KnoopLijst) {
     if (k->Selected && Zichtbaar(k, sheet, netwerk)) lijst.push_back(k);
@@ -157,20 +158,50 @@ bool VoegHoekIn(std::vector<THoekPunt*>& eerste, std::vector<THoekPunt*>* tweede
   return false;
 }
 
+// Where a bend goes for a click: the grid point on the segment of the branch or frame the hit
+// found, unless that point is one of the segment's corners already.
+std::optional<TPoint> KnikPunt(const THitInfo& hit, TPoint klik) {
+  if (!hit.Object || !hit.Presentatie || !hit.Hoek1 || !hit.Hoek2) return std::nullopt;
+  const uint8_t soort = GetObjectKindCode(hit.Object);
+  if (soort != okTak && soort != okKader) return std::nullopt;
+  const TPoint punt = OpSegment(*hit.Hoek1, *hit.Hoek2, klik);
+  const auto opHoek = [&punt](const THoekPunt* h) { return h->X == punt.X && h->Y == punt.Y; };
+  if (opHoek(hit.Hoek1) || opHoek(hit.Hoek2)) return std::nullopt;
+  return punt;
+}
+
 }  // namespace
+
+void TNetwerkVenster::SelectieCommandoStaat(TActieStaatSet& s) const {
+  const bool blad = ActiveSheet != nullptr && !Rekent();
+  const TNetwerk& n = *netwerk_;
+  s["SelecteerEilandAction"].Enabled = blad;
+  s["SelecteerMaasAction"].Enabled = blad;
+  s["SelecteerGroepAction"].Enabled = blad && IetsGeselecteerd(InHetNetwerk());
+  s["SelecteerRouteAction"].Enabled =
+      blad && GeselecteerdeKnopenEnElementen(n, ActiveSheet, InHetNetwerk()).size() == 2;
+  TKnooppunt* k = nullptr;
+  TElement* e = nullptr;
+  s["SelecteerVoedingsRouteAction"].Enabled =
+      blad && (GetSingleSelectedNode(n, ActiveSheet, k) || GetSingleSelectedElement(n, ActiveSheet, e));
+  THitInfo hit;
+  s["EditKnikkenAction"].Enabled =
+      blad && Blad.FindObjectAtPoint &&
+      Blad.FindObjectAtPoint(*netwerk_, ActiveSheet, WorldMouseLeftDown, NetwerkMode == nmResult,
+                             ActiveSheet->NetwerkSheet.Z, hit) &&
+      KnikPunt(hit, WorldMouseLeftDown);
+}
 
 void TNetwerkVenster::MEditKnik() {
   if (!ActiveSheet || Rekent() || EditBlockedInResultMode() || !Blad.FindObjectAtPoint) return Ververs();
   THitInfo hit;
   const TPoint klik = WorldMouseLeftDown;
-  if (!Blad.FindObjectAtPoint(*netwerk_, ActiveSheet, klik, NetwerkMode == nmResult, ActiveSheet->NetwerkSheet.Z, hit) ||
-      !hit.Object || !hit.Presentatie || !hit.Hoek1 || !hit.Hoek2)
+  if (!Blad.FindObjectAtPoint(*netwerk_, ActiveSheet, klik, NetwerkMode == nmResult, ActiveSheet->NetwerkSheet.Z, hit))
     return Ververs();
+  const std::optional<TPoint> plek = KnikPunt(hit, klik);
+  if (!plek) return Ververs();
+  const TPoint punt = *plek;
   const uint8_t soort = GetObjectKindCode(hit.Object);
-  if (soort != okTak && soort != okKader) return Ververs();
-  const TPoint punt = OpSegment(*hit.Hoek1, *hit.Hoek2, klik);
-  const auto opHoek = [&punt](const THoekPunt* h) { return h->X == punt.X && h->Y == punt.Y; };
-  if (opHoek(hit.Hoek1) || opHoek(hit.Hoek2)) return Ververs();
   UnpickAllPresentations(*netwerk_);
   hit.Presentatie->Picked = true;
   BeginUndoSession(UndoSessions, uaEditPickedPresentatie, Vertaal("Knikken"), *netwerk_, hit.Object, hit.Presentatie);

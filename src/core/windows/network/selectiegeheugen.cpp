@@ -15,8 +15,12 @@ namespace wexa {
 
 void TNetwerkVenster::MSelecteerVorig() {
   if (GeselecteerdHistorie.size() > 1) {
-    FreeStoredSelection(GeselecteerdHistorie.back());
-    GeselecteerdHistorie.pop_back();
+    // Entries that repeat the newest are passed over: going back shows another selection.
+    const std::vector<TKardonObject*> nieuwste = GeselecteerdHistorie.back()->KardonObjecten;
+    do {
+      FreeStoredSelection(GeselecteerdHistorie.back());
+      GeselecteerdHistorie.pop_back();
+    } while (GeselecteerdHistorie.size() > 1 && GeselecteerdHistorie.back()->KardonObjecten == nieuwste);
     DeselectObjects(*netwerk_, ActiveSheet, 1);
     // Objects deleted since, or drawn nowhere any more, stay unselected.
     for (TKardonObject* o : GeselecteerdHistorie.back()->KardonObjecten)

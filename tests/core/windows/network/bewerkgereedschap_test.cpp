@@ -138,6 +138,37 @@ TEST_F(Bewerkgereedschap, AdjacentObjectsGrowTheSelectionOneStepInScope) {
   EXPECT_TRUE(v->UndoSessions.empty());
 }
 
+// The selections that start from what is selected are offered only with their start: the
+// group with anything, the feeding route with one node or element, the route with two; the
+// zooms to the selection with a selection on the sheet, or on any sheet.
+TEST_F(Bewerkgereedschap, SelectionsFromTheSelectionAreOfferedOnlyWithTheirStart) {
+  const auto aan = [this](std::initializer_list<TKardonObject*> gekozen) {
+    Selecteer(gekozen);
+    const TActieStaatSet s = Staat();
+    std::string r;
+    for (const char* naam : {"SelecteerGroepAction", "SelecteerVoedingsRouteAction", "SelecteerRouteAction",
+                             "ZoomGeselecteerdBladAction", "ZoomGeselecteerdVolgendeBladAction"})
+      r += s[naam].Enabled ? "1" : "0";
+    return r;
+  };
+  EXPECT_EQ(aan({}), "00000");
+  EXPECT_EQ(aan({a}), "11011");
+  EXPECT_EQ(aan({aansluiting}), "11011");
+  EXPECT_EQ(aan({a, c}), "10111");
+  EXPECT_EQ(aan({d}), "00001");  // only on the second sheet
+}
+
+// The display lists and the view list tick what is in force, so a choice shows.
+TEST_F(Bewerkgereedschap, TheDisplayAndViewListsTickTheChoiceInForce) {
+  v->MDisplayAanpassen(1, 3);
+  v->MDisplayAanpassen(12, 1);
+  const TActieStaatSet s = Staat();
+  EXPECT_EQ(s.Element(TRibbonElement::EditModeKleur).Selected, 3);
+  EXPECT_EQ(s.Element(TRibbonElement::ResultModeStijl).Selected, 1);
+  EXPECT_EQ(s.Element(TRibbonElement::EditModeSymbool).Selected, v->Display.Edit.ObjectSymbool);
+  EXPECT_EQ(s.Element(TRibbonElement::View).Selected, 0);  // the low-voltage view
+}
+
 TEST_F(Bewerkgereedschap, TheTraceFollowsTheChosenConductorsFromItsStart) {
   // Cables carry phases only with a type that has phase data.
   for (TKabel* k : {ab, bc}) AddCablePart(k, false)->Kabeltype->r_g = 0.2;

@@ -6,6 +6,7 @@
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
 #include "core/model/predicaten.h"
+#include "core/windows/main/actiestaat.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "legevenster.h"
 
@@ -57,6 +58,28 @@ TEST_F(Selectie, BackThroughTheHistoryLeavesOutWhatIsNoLongerDrawn) {
   v->MSelecteerVorig();
   EXPECT_EQ(Gekozen(), "A");
   EXPECT_EQ(v->GeselecteerdHistorie.size(), 1u);
+}
+
+// A selection recorded twice (a command that found nothing more) is one step back, not two;
+// with only repeats of the newest behind it there is nothing to go back to.
+TEST_F(Selectie, BackPassesOverRepeatsOfTheNewestSelection) {
+  const auto terug = [this] {
+    TActieStaatSet s = HideUnusedActions(OntwerpStaat());
+    v->RibbonStaat(s);
+    return s["SelecteerVorigAction"].Enabled;
+  };
+  a->Selected = true;
+  v->SelectedChanged(true, false);
+  v->SelectedChanged(true, false);
+  EXPECT_FALSE(terug());
+  a->Selected = false;
+  b->Selected = true;
+  v->SelectedChanged(true, false);
+  v->SelectedChanged(true, false);
+  EXPECT_TRUE(terug());
+  v->MSelecteerVorig();
+  EXPECT_EQ(Gekozen(), "A");
+  EXPECT_FALSE(terug());
 }
 
 TEST_F(Selectie, TheMemorisedSelectionGrowsShrinksComesBackAndIsForgotten) {

@@ -20,6 +20,7 @@
 #include "core/model/predicaten.h"
 #include "core/model/takken.h"
 #include "core/windows/network/bladdiensten.h"
+#include "core/windows/main/actiestaat.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "vensteropzet.h"
 
@@ -339,13 +340,21 @@ TEST_F(SlepenOpVoorbeeld, ABendGoesOnTheClickedSegmentOnceAndNotOnACorner) {
   for (TTak* t : v->Netwerk()->TakLijst)
     for (TKardonObjectPresentatie* q : t->Presentaties)
       if (q == p) tak = t;
+  // The command is offered only where a bend can go.
+  const auto aangeboden = [this] {
+    TActieStaatSet s = HideUnusedActions(OntwerpStaat());
+    v->RibbonStaat(s);
+    return s["EditKnikkenAction"].Enabled;
+  };
   // On a corner: nothing, no session.
   v->WorldMouseLeftDown = {h1->X, h1->Y};
+  EXPECT_FALSE(aangeboden());
   v->MEditKnik();
   EXPECT_EQ(p->FirstHoeken.size(), hoeken);
   EXPECT_TRUE(v->UndoSessions.empty());
   // Between them: one corner on the grid on the segment, one session.
   v->WorldMouseLeftDown = {midden.X + 3, midden.Y + 3};
+  EXPECT_TRUE(aangeboden());
   v->MEditKnik();
   ASSERT_EQ(p->FirstHoeken.size(), hoeken + 1);
   const THoekPunt* nieuw = p->FirstHoeken.back();
