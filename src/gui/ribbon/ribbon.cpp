@@ -373,6 +373,7 @@ TRibbon::TRibbon(TRibbonBron bron, QWidget* parent) : QWidget(parent), bron_(std
   appMenu_->addSeparator();
   recentMenu_ = appMenu_->addMenu(QT(bron_.RecentCaption));
   recentMenu_->setObjectName("RecentMenu");
+  VulRecent(recent_);  // greyed until a network has been opened
   // The quick-access bar.
   for (int32_t id : indeling.SnelToegang) {
     const TRibbonCommando* c = Zoek(id);

@@ -271,7 +271,8 @@ TActieStaatSet AbleNetworkListActions(TActieStaatSet staat, const std::vector<st
       a.Caption = a.Enabled ? vensters[static_cast<size_t>(tag)] : " ";
     }
   }
-  return staat;
+  // Their drop-downs follow: with no other network to name they offer nothing.
+  return AbleDropDowns(std::move(staat));
 }
 
 TActieStaatSet AbleDropDowns(TActieStaatSet staat) {
