@@ -69,6 +69,7 @@ TKardonForm::TKardonForm(TKardonKoppelingen koppelingen, TIntroForm* intro, QWid
   KardonForm = this;
   setObjectName("KardonForm");
   setWindowTitle(QS(ProductName));
+  setWindowIcon(ProgrammaIcoon());
   resize(1280, 800);
   setAcceptDrops(true);
   MaakActies();
@@ -214,6 +215,7 @@ TVensterHaken TKardonForm::Haken() {
     if (!v.first || !v.second) return nullptr;
     QMdiSubWindow* sub = mdi_->addSubWindow(v.first);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(windowIcon());
     subs_.emplace_back(sub);
     vensters_.push_back(v);
     connect(v.first, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);

@@ -17,6 +17,7 @@
 #include "core/editing/standaarden.h"
 #include "core/model/aanmaken.h"
 #include "core/model/annotaties.h"
+#include "core/model/dwtrafo.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
@@ -75,10 +76,33 @@ class TIcoonNet {
   void Secundair(uint8_t soort, TTak* drager) {
     TSecundair* s = CreateSecondary(net_, soort, drager, 1);
     net_->SecundairLijst.push_back(s);
+    // A measuring field shows its transformers; a new one has none yet.
+    if (soort == skMeetveld) {
+      auto* veld = static_cast<TMeetveld*>(s);
+      veld->SpanningMeetTrafo.Aanwezig = true;
+      veld->StroomMeetTrafo[1].Aanwezig = true;
+    }
     TSecundairPresentatie* p = AddSecondaryPresentation(s, sheet_);
     p->KardonObjectPresentatie = drager->Presentaties[0];
     ApplySecondaryPresentationDefaults(*p);
     focus_ = s;
+  }
+  // Three nodes round the transformer, its windings drawn to each.
+  void DwTrafo() {
+    TKnooppunt* a = Knoop(0, 0);
+    TKnooppunt* b = Knoop(120, 0);
+    TKnooppunt* c = Knoop(60, 100);
+    TDwTrafo* t = CreateThreeWindingTransformer(net_, a, b, c);
+    net_->DwTrafoLijst.push_back(t);
+    a->FirstDwTrafos.push_back(t);
+    b->SecDwTrafos.push_back(t);
+    c->ThirdDwTrafos.push_back(t);
+    TDwTrafoPresentatie* p = AddThreeWindingTransformerPresentation(t, sheet_);
+    p->FirstKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(a->Presentaties[0]);
+    p->SecKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(b->Presentaties[0]);
+    p->ThirdKnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(c->Presentaties[0]);
+    SetDefaultThreeWindingPresentation(*p);
+    RouteThreeWindingPresentation(*t, *p, 0);
   }
   void Tekst(const char* regel) {
     TTekst* t = CreateText(net_);
@@ -144,6 +168,7 @@ class TIcoonNet {
       for (TElement* e : k->ElementLijst) elk(e);
     }
     for (TTak* t : net_->TakLijst) elk(t);
+    for (TDwTrafo* t : net_->DwTrafoLijst) elk(t);
     for (TSecundair* s : net_->SecundairLijst) elk(s);
   }
 
@@ -152,9 +177,10 @@ class TIcoonNet {
   const TKardonObject* focus_ = nullptr;
 };
 
-// What a placing command puts on the sheet: a branch between two nodes, an element on its
-// node, a secondary object on a cable, or an object of its own.
-enum class TPlaatsing : uint8_t { Knoop, Tak, Element, Secundair, Kader, Tekst };
+// What a placing command puts on the sheet: a branch between two nodes, a three-winding
+// transformer among three, an element on its node, a secondary object on a cable, or an
+// object of its own.
+enum class TPlaatsing : uint8_t { Knoop, Tak, DwTrafo, Element, Secundair, Kader, Tekst };
 struct TPlaatsend {
   std::string_view Actie;
   TPlaatsing Soort;
@@ -168,6 +194,7 @@ constexpr TPlaatsend kPlaatsend[] = {
     {"NieuwSmoorspoelAction", TPlaatsing::Tak, tkSmoorSpoel},
     {"NieuwTrafoAction", TPlaatsing::Tak, tkTrafo},
     {"NieuwSpecialTrafoAction", TPlaatsing::Tak, tkSpecialTrafo},
+    {"NieuwDwTrafoAction", TPlaatsing::DwTrafo},
     {"NieuwAansluitingAction", TPlaatsing::Element, ekAansluiting},
     {"NieuwBelastingAction", TPlaatsing::Element, ekBelasting},
     {"NieuwNetvoedingAction", TPlaatsing::Element, ekNetvoeding},
@@ -197,6 +224,7 @@ void Bouw(const TPlaatsend& p, TIcoonNet& n) {
   switch (p.Soort) {
     case TPlaatsing::Knoop: n.Knoop(0, 0); break;
     case TPlaatsing::Tak: tak(p.Code); break;
+    case TPlaatsing::DwTrafo: n.DwTrafo(); break;
     case TPlaatsing::Element: n.Element(p.Code, n.Knoop(0, 0), 0, 40); break;
     case TPlaatsing::Secundair: n.Secundair(p.Code, tak(tkKabel)); break;
     case TPlaatsing::Kader: n.Kader(); break;

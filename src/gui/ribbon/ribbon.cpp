@@ -21,6 +21,7 @@
 #include <QtSvg/QSvgRenderer>
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 #include "core/windows/main/actiecatalogus.h"
@@ -162,7 +163,8 @@ std::string_view StandaardIcoonNaam(std::string_view actie) {
 }
 
 std::string_view EigenIcoonNaam(std::string_view naam) {
-  // The calculations, their results and the views: one set of our own in one style.
+  // The commands that place no object (calculations, results, views, editing, the file menu):
+  // one set of our own in one style.
   static constexpr std::pair<std::string_view, std::string_view> Tabel[] = {
       {"SnelleBerekeningAction", "snel"},
       {"BerekenenWexaLoadflowAction", "loadflow"},
@@ -215,7 +217,45 @@ std::string_view EigenIcoonNaam(std::string_view naam) {
       {"ZoomVolgendGeselecteerdBladAction", "zoomselectie"},
       {"WindowTileHorizontal", "onderelkaar"},
       {"WindowTileVertical", "naastelkaar"},
+      // Editing and selecting on the sheet, the data items of the network, the file menu.
+      {"EditStore", "wegzetten"},
+      {"EditRestore", "pakken"},
+      {"EditIndividueelAction", "individueel"},
+      {"CollectiefActn", "collectief"},
+      {"TopologischActn", "topologisch"},
+      {"GrafischActn", "grafisch"},
+      {"EditSpeciaalActn", "speciaal"},
+      {"EditTrendsActn", "trends"},
+      {"EditBladAction", "blad"},
+      {"NieuwBladAction", "blad"},
+      {"EditSelectieAction", "selectie"},
+      {"NieuwSelectieAction", "selectie"},
+      {"PlaatsenActn", "plaatsen"},
+      {"RepresenterenActn", "representeren"},
+      {"MemSelectedAddAction", "geheugen_plus"},
+      {"MemSelectedSubtractAction", "geheugen_min"},
+      {"MemSelectedRecallAction", "geheugen_terug"},
+      {"MemSelectedClearAction", "geheugen_wissen"},
+      {"EditRailsysteemAction", "railsysteem"},
+      {"NieuwRailsysteemAction", "railsysteem"},
+      {"EditMutueelAction", "mutueel"},
+      {"NieuwMutueelAction", "mutueel"},
+      {"NieuwGedragAction", "gedrag"},
+      {"NieuwGroeiAction", "groei"},
+      {"EditGroeiAction", "groei"},
+      {"NieuwPatroonAction", "profiel"},
+      {"EditPatroonAction", "profiel"},
+      {"FilePDFAction", "pdf"},
+      {"FileRapporterenAction", "rapporteren"},
+      {"FileVariabelenAction", "variabelen"},
+      {"FileControleAction", "controle"},
+      {"HomePageAction", "homepage"},
+      {"KardonOnlineAction", "online"},
+      {"KardonCompanyAction", "bedrijf"},
       // The ribbon's own buttons, by their command field.
+      {"FCmdOmtrek", "omtrek"},
+      {"FCmdGrootte", "grootte"},
+      {"FCmdTekst", "tekst"},
       {"FCmdModeEdit", "modusedit"},
       {"FCmdModeResult", "modusresultaat"},
       {"FCmdModeResultQAT", "modusresultaat"},
@@ -234,15 +274,16 @@ std::string_view EigenIcoonNaam(std::string_view naam) {
   return {};
 }
 
-QIcon EigenIcoon(std::string_view naam) {
-  const std::string_view bestand = EigenIcoonNaam(naam);
-  if (bestand.empty()) return {};
+namespace {
+
+// An icon of the resources drawn at each of the sizes; null when it is not there.
+QIcon SvgIcoon(std::string_view bestand, std::initializer_list<int> maten) {
   LaadIcoonBronnen();
   QSvgRenderer svg(QStringLiteral(":/iconen/") + QLatin1String(bestand.data(), static_cast<qsizetype>(bestand.size())) +
                    QStringLiteral(".svg"));
   if (!svg.isValid()) return {};
   QIcon icoon;
-  for (int maat : {16, 32}) {
+  for (int maat : maten) {
     QPixmap p(maat, maat);
     p.fill(Qt::transparent);
     QPainter g(&p);
@@ -253,6 +294,15 @@ QIcon EigenIcoon(std::string_view naam) {
   }
   return icoon;
 }
+
+}  // namespace
+
+QIcon EigenIcoon(std::string_view naam) {
+  const std::string_view bestand = EigenIcoonNaam(naam);
+  return bestand.empty() ? QIcon() : SvgIcoon(bestand, {16, 32});
+}
+
+QIcon ProgrammaIcoon() { return SvgIcoon("wexa", {16, 24, 32, 48, 64}); }
 
 QIcon ActieIcoon(std::string_view actie, const QString& caption, int categorie) {
   // A desktop without a theme of its own (or one lacking an icon) falls back to Adwaita,

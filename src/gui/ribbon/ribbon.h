@@ -152,15 +152,18 @@ QIcon RibbonIcoon(const QString& caption, int categorie);
 // where no standard icon fits it.
 std::string_view StandaardIcoonNaam(std::string_view actie);
 
-// The name of our own icon (in the resources) of a calculation, result or view command, by its
-// action name or, for the ribbon's own buttons, its command field; empty where there is none.
+// The name of our own icon (in the resources) of a command that places no object on the sheet,
+// by its action name or, for the ribbon's own buttons, its command field; empty where there is
+// none.
 std::string_view EigenIcoonNaam(std::string_view naam);
 // That icon at 16 and 32 px; null where there is none.
 QIcon EigenIcoon(std::string_view naam);
+// The program's own icon, which its windows wear.
+QIcon ProgrammaIcoon();
 
 // The icon of an action: the desktop theme's icon of its standard name; for a command that
-// places an object, the object as the sheet draws it; our own icon of a calculation, result or
-// view; else our badge.
+// places an object, the object as the sheet draws it; else our own icon where we drew one; else
+// our badge.
 QIcon ActieIcoon(std::string_view actie, const QString& caption, int categorie);
 
 }  // namespace wexa

@@ -184,7 +184,8 @@ int Getekend(const QIcon& icoon, int maat) {
 }
 
 // The commands that place an object wear the object as the sheet draws it, the calculations,
-// results and views an icon of our own; none of them the letter badge any more.
+// results, views, edits and file commands an icon of our own; none of them the letter badge any
+// more.
 TEST(Lint, PlacingCalculatingAndViewCommandsWearRealIcons) {
   programmaopzet::ZorgVoorApplicatie();
   programmaopzet::MaakProgrammaMap("lint_iconen");
@@ -193,7 +194,7 @@ TEST(Lint, PlacingCalculatingAndViewCommandsWearRealIcons) {
                                "NieuwTrafoAction",       "NieuwAansluitingAction",    "NieuwBelastingAction",
                                "NieuwNetvoedingAction",  "NieuwSmeltveiligheidAction", "NieuwLastschakelaarAction",
                                "NieuwKaderAction",       "NieuwTekstAction"};
-    // Those, every other command that places an object, then the calculations, results and views.
+    // Those, every other command that places an object, then the commands with icons of our own.
     std::vector<std::pair<std::string, bool>> namen;
     for (const char* n : plaatsend) namen.emplace_back(n, true);
     for (const TActieBeschrijving& b : ActieCatalogus())
@@ -230,14 +231,14 @@ TEST(Lint, PlacingCalculatingAndViewCommandsWearRealIcons) {
     }
     g.end();
     Bewaar(blad, "lint_iconen");
-    // The ribbon's own buttons of the views.
-    for (int32_t id : {265, 266, 267, 269, 270, 271, 272, 273, 274}) {
+    // The ribbon's own buttons of the views and of the looks of the selection.
+    for (int32_t id : {265, 266, 267, 269, 270, 271, 272, 273, 274, 66, 67, 68}) {
       QToolButton* k = f.Ribbon()->Knop(id);
       ASSERT_NE(k, nullptr) << id;
       EXPECT_EQ(k->icon().pixmap(32).toImage(), EigenIcoon(ZoekRibbonCommando(id)->Doel).pixmap(32).toImage()) << id;
     }
     f.resize(1280, 800);
-    for (int32_t tab : {3, 4, 5}) {
+    for (int32_t tab : {2, 3, 4, 5}) {
       f.Ribbon()->TabBalk()->setCurrentIndex(f.Ribbon()->TabIndex(tab));
       QCoreApplication::processEvents();
       Bewaar(f.grab(QRect(0, 0, 1280, 150)).toImage(), "lint_iconen_" + std::string(ZoekRibbonCommando(tab)->Caption));

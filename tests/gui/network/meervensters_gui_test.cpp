@@ -26,6 +26,7 @@
 #include "gui/main/fstringgrid.h"
 #include "gui/main/fzoomview.h"
 #include "gui/network/fnetwerk.h"
+#include "gui/ribbon/ribbon.h"
 #include "programmaopzet.h"
 #include "testpaths.h"
 
@@ -151,7 +152,7 @@ TEST(MeerVensters, TheWindowListActivatesTheNamedWindowAndRestoredWindowsAreUsab
 
 // With three networks open, whichever window is active lies on top after Cascade, Horizontaal
 // or Verticaal, it is the one under the place where the windows overlap, and the ribbon's
-// zoom changes that window and no other.
+// zoom changes that window and no other; each window wears the program's icon.
 TEST(MeerVensters, AfterArrangingTheActiveWindowIsOnTopAndTheRibbonActsOnIt) {
   programmaopzet::ZorgVoorApplicatie();
   const fs::path m = programmaopzet::MaakProgrammaMap("meervensters_voor");
@@ -187,6 +188,9 @@ TEST(MeerVensters, AfterArrangingTheActiveWindowIsOnTopAndTheRibbonActsOnIt) {
       }
     f.Actie("WindowCascade")->trigger();
     QCoreApplication::processEvents();
+    // Each window's title bar wears the program's icon, not the toolkit's.
+    const QImage programma = ProgrammaIcoon().pixmap(16).toImage();
+    for (QMdiSubWindow* s : f.MdiArea()->subWindowList()) EXPECT_EQ(s->windowIcon().pixmap(16).toImage(), programma);
     Bewaar(f.grab().toImage(), "cascade_drie.png");
     for (TNetwerkVensterPoort* p : f.NetwerkVensters())
       if (auto* v = dynamic_cast<TNetwerkVenster*>(p)) v->Modified = false;
