@@ -591,7 +591,8 @@ namespace {
 bool HeeftZichtbaar(const QMenu* m) {
   if (!m) return false;
   const QList<QAction*> entries = m->actions();
-  return std::any_of(entries.begin(), entries.end(), [](const QAction* a) { return a->isVisible() && !a->isSeparator(); });
+  return std::any_of(entries.begin(), entries.end(),
+                     [](const QAction* a) { return a->isVisible() && !a->isSeparator(); });
 }
 
 // Whether a menu offers the button's command: a command hidden by its action is offered by no

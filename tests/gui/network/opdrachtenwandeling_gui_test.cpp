@@ -278,8 +278,8 @@ struct TWandeling {
     for (const TRibbonTab& tab : RibbonIndeling().Tabs) {
       if (r->TabIndex(tab.LabelID) < 0) continue;
       for (const TRibbonGroep& g : tab.Groepen) {
-        if (QToolButton* groep = r->IngeklapteGroep(g.LabelID); groep && groep->isEnabled() && !Bruikbaar(groep->menu()))
-          leeg.push_back("groep " + std::to_string(g.LabelID));
+        QToolButton* groep = r->IngeklapteGroep(g.LabelID);
+        if (groep && groep->isEnabled() && !Bruikbaar(groep->menu())) leeg.push_back("groep " + std::to_string(g.LabelID));
         for (const TRibbonKnop& k : g.Knoppen) {
           QToolButton* b = r->Knop(k.ID);
           if (!b || !b->menu() || !b->isEnabled()) continue;
@@ -289,7 +289,8 @@ struct TWandeling {
       }
     }
     for (QAction* a : r->ApplicatieMenu()->actions())
-      if (a->menu() && a->isVisible() && a->isEnabled() && !Bruikbaar(a->menu())) leeg.push_back(a->text().toStdString());
+      if (a->menu() && a->isVisible() && a->isEnabled() && !Bruikbaar(a->menu()))
+        leeg.push_back(a->text().toStdString());
     return leeg;
   }
 };
