@@ -87,6 +87,25 @@ const TOptions& DrawingOptions() {
   return ProgramOptions != nullptr ? *ProgramOptions : defaults;
 }
 
+namespace {
+// The sum of the differences of the three colour channels; the default white selection on
+// the default grey sheet differs by 189.
+int32_t ColourDistance(TColor a, TColor b) {
+  int32_t d = 0;
+  for (int32_t shift : {0, 8, 16}) d += std::abs(int32_t((a >> shift) & 0xFF) - int32_t((b >> shift) & 0xFF));
+  return d;
+}
+}  // namespace
+
+TColor SelectionColourOn(TColor background) {
+  constexpr int32_t Apart = 96;
+  constexpr TColor Magenta = 0xFF00FF;
+  background &= 0xFFFFFF;
+  for (const TColor c : {DrawingOptions().GeselecteerdKleur, Magenta})
+    if (ColourDistance(c, background) >= Apart) return c;
+  return background ^ 0xFFFFFF;
+}
+
 void SetCanvasPenMode(TCanvas& canvas, TPenMode mode) {
   if (canvas.PenMode() != mode) canvas.SetPenMode(mode);
 }

@@ -83,9 +83,17 @@ int32_t PresentationPenWidth(uint8_t drawingMode, double zoom, int32_t thickness
 // Drawing modes 1 and 2 are printed output.
 inline bool IsPrintMode(uint8_t drawingMode) { return drawingMode == 1 || drawingMode == 2; }
 
+// The colour a selected object is drawn in on screen: the option GeselecteerdKleur, unless it
+// hardly differs from the colour under it (white on a white sheet), which would hide the
+// selection; then one that stands out from that colour.
+TColor SelectionColourOn(TColor background);
+
+class TSheetTextLayout;
+
 // What every drawer is given besides its object: the canvas, the clip rectangle in sheet
 // units (the visible part of the sheet, widened by the caller), the drawing mode (0 screen,
-// 1 printed in black, 2 printed in colour and exports), the zoom and the pixel offsets.
+// 1 printed in black, 2 printed in colour and exports), the zoom and the pixel offsets; the
+// colour drawn under the objects, and where a whole sheet is drawn, the places of its texts.
 struct TDrawContext {
   TCanvas& Canvas;
   TRect Clip;
@@ -93,6 +101,8 @@ struct TDrawContext {
   double Zoom;
   int32_t OffsetX;
   int32_t OffsetY;
+  TColor Background = clWhite;
+  const TSheetTextLayout* Texts = nullptr;
 
   int32_t X(double x) const { return SheetToPixel(OffsetX, Zoom, x); }
   int32_t Y(double y) const { return SheetToPixel(OffsetY, Zoom, y); }

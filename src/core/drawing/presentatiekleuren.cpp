@@ -254,7 +254,7 @@ void ColourNetworkObject(const TColouring& c, TKardonObject& o, TKardonObjectPre
   } else {
     p.TekenExtra = 0;
   }
-  if ((kind == okKnooppunt || kind == okTak) && c.resultMode && m == TKleurModus::Resultaat &&
+  if ((kind == okKnooppunt || kind == okTak || kind == okElement) && c.resultMode && m == TKleurModus::Resultaat &&
       o.ResultKleur != TColor{0} && o.ResultKleur != static_cast<TColor>(-1) && p.TekenKleur1 == o.ResultKleur)
     p.TekenExtra |= ResultMarkExtra;
   p.TekenNotitie = !z.GeenNotities;

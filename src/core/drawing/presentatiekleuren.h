@@ -12,7 +12,7 @@ namespace wexa {
 
 struct RDisplay;
 
-// The bit of TekenExtra that a node or branch gets in result mode when it is drawn in the
+// The bit of TekenExtra that a node, branch or element gets in result mode when it is drawn in the
 // result colour its calculation gave it (a limit broken, an island): on screen it keeps a
 // symbol of ResultMarkPixels across and lines of ResultMarkPenWidth pixels at any zoom, so a
 // fitted sheet still shows where the limits are broken.

@@ -18,14 +18,14 @@
 namespace wexa {
 
 TColor TextColourOf(const TDrawContext& dc, bool selected, TColor own) {
-  return dc.Mode == 0 && selected ? DrawingOptions().GeselecteerdKleur : own;
+  return dc.Mode == 0 && selected ? SelectionColourOn(dc.Background) : own;
 }
 
 namespace {
 
 TColor LineColourOf(const TDrawContext& dc, bool selected, TColor own) {
   if (dc.Mode == 1) return clBlack;
-  return dc.Mode == 0 && selected ? DrawingOptions().GeselecteerdKleur : own;
+  return dc.Mode == 0 && selected ? SelectionColourOn(dc.Background) : own;
 }
 
 TTextLook LookOf(const TKardonObjectPresentatie& p, TColor colour) {

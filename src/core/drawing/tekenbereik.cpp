@@ -132,7 +132,7 @@ namespace {
 // One extent under construction with the mode it measures in and the centre sums.
 struct TExtentWalk {
   bool ResultMode{};
-  const TSecondariesAtNodes* AtNodes{};  // nil for one object on its own
+  const TSheetTextLayout* Texts{};  // nil for one object on its own
   bool VerticalElementTexts{};
   TDrawingExtent Extent;
   int64_t SumX{};
@@ -160,7 +160,7 @@ void AddNodeExtent(TExtentWalk& w, const TKnooppunt& node, const TKnooppuntPrese
   ++w.Nodes;
   if (!p.GeenTekst) {
     TNodeTextPlaces places;
-    GetNodeTextPlaces(node, p, w.ResultMode, false, places);
+    GetNodeTextPlaces(node, p, w.ResultMode, false, places, w.Texts);
     const TStringList& up = w.ResultMode ? node.ResultUpStrings : node.EditUpStrings;
     if (p.SchuineTekst) {
       TRect r{};
@@ -185,7 +185,7 @@ void AddElementExtent(TExtentWalk& w, const TElement& element, const TElementPre
   w.Point(c.X, c.Y);
   if (!p.GeenTekst) {
     TElementTextPlaces places;
-    GetElementTextPlaces(element, p, w.ResultMode, w.VerticalElementTexts, places);
+    GetElementTextPlaces(element, p, w.ResultMode, w.VerticalElementTexts, places, w.Texts);
     const bool first = w.VerticalElementTexts ||
                        IsSideTextVertical(c.X, c.Y, p.X, p.Y, places.First.X, places.First.Y, false);
     w.TextBlock(w.ResultMode ? element.ResultFirstStrings : element.EditFirstStrings, p, first, c.X, c.Y,
@@ -217,7 +217,7 @@ void AddBranchExtent(TExtentWalk& w, const TTak& branch, const TTakPresentatie& 
   TSegment middle;
   const bool haveMiddle = GetBranchMiddleSegment(branch, p, middle);
   TBranchTextPlaces places;
-  GetBranchTextPlaces(branch, p, w.ResultMode, false, places);
+  GetBranchTextPlaces(branch, p, w.ResultMode, false, places, w.Texts);
   if (!p.GeenTekst) {
     for (int32_t end = 1; end <= 2; ++end) {
       TPoint e;
@@ -289,7 +289,7 @@ void AddSecondaryExtent(TExtentWalk& w, const TSecundair& secondary, const TSecu
   if (GetSecondarySymbolRect(secondary, p, box)) w.Rect(box);
   TPoint pos, place;
   if (!GetSecondaryDrawPosition(secondary, p, pos)) return;
-  if (GetSecondaryTextPlace(secondary, p, w.ResultMode, false, place, w.AtNodes))
+  if (GetSecondaryTextPlace(secondary, p, w.ResultMode, false, place, w.Texts))
     w.TextBlock(w.ResultMode ? secondary.ResultStrings : secondary.EditStrings, p, false, pos.X, pos.Y, place.X,
                 place.Y);
   if (p.TekenNotitie && !secondary.Notitie.empty())
@@ -492,8 +492,8 @@ bool GetSheetDrawingExtent(const TNetwerk& network, const TSheet* sheet, bool re
   TExtentWalk w;
   w.ResultMode = resultMode;
   w.VerticalElementTexts = verticalElementTexts;
-  const TSecondariesAtNodes atNodes(network.SecundairLijst);
-  w.AtNodes = &atNodes;
+  const std::shared_ptr<const TSheetTextLayout> texts = TSheetTextLayout::For(network, sheet, resultMode);
+  w.Texts = texts.get();
   AddListExtent(w, network.TekstLijst, sheet, onlySelected);
   AddListExtent(w, network.KaderLijst, sheet, onlySelected);
   AddListExtent(w, network.LegendaLijst, sheet, onlySelected);

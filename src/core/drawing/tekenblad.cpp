@@ -7,6 +7,7 @@
 #include "core/drawing/tekenknooppunt.h"
 #include "core/drawing/tekensecundair.h"
 #include "core/drawing/tekentak.h"
+#include "core/drawing/tekstplaatsen.h"
 #include "core/model/annotaties.h"
 #include "core/model/dwtrafo.h"
 #include "core/model/elementen.h"
@@ -20,7 +21,10 @@ namespace wexa {
 void DrawSheet(TCanvas& canvas, const TSheetDrawing& d) {
   if (d.Network == nullptr || d.Sheet == nullptr) return;
   const TNetwerk& net = *d.Network;
-  const TDrawContext dc{canvas, d.ViewBox, d.Mode, d.Zoom, d.OffsetX, d.OffsetY};
+  // Selected objects are drawn on screen in a colour that stands out from the sheet's, and
+  // every text where the sheet's layout puts it.
+  const std::shared_ptr<const TSheetTextLayout> texts = TSheetTextLayout::For(net, d.Sheet, d.ResultMode);
+  const TDrawContext dc{canvas, d.ViewBox, d.Mode, d.Zoom, d.OffsetX, d.OffsetY, d.Sheet->Kleur, texts.get()};
   if (d.Background) {
     SetCanvasBrushColor(canvas, d.Mode == 1 ? clWhite : d.Sheet->Kleur);
     SetCanvasBrushStyle(canvas, bsSolid);
@@ -60,10 +64,9 @@ void DrawSheet(TCanvas& canvas, const TSheetDrawing& d) {
   }
   for (const TKnooppunt* n : net.KnoopLijst)
     if (n != nullptr && n->Selected) TekenKnooppunt(*n, d.Sheet, dc, d.ResultMode, d.View);
-  const TSecondariesAtNodes atNodes(net.SecundairLijst);
   for (bool selected : {false, true})
     for (const TSecundair* s : net.SecundairLijst)
-      if (s != nullptr && s->Selected == selected) TekenSecundair(*s, d.Sheet, dc, d.ResultMode, false, atNodes);
+      if (s != nullptr && s->Selected == selected) TekenSecundair(*s, d.Sheet, dc, d.ResultMode, false);
 }
 
 }  // namespace wexa

@@ -74,7 +74,7 @@ void TekenDwTrafo(const TDwTrafo& transformer, const TSheet* sheet, const TDrawC
     SetCanvasLineStyle(dc.Canvas, p->TekenStijl);
     TColor colour[4] = {0, p->TekenKleur1, p->TekenKleur2, p->TekenKleur3};
     for (int32_t w = 1; w <= 3; ++w) {
-      if (dc.Mode == 0 && transformer.Selected) colour[w] = options.GeselecteerdKleur;
+      if (dc.Mode == 0 && transformer.Selected) colour[w] = SelectionColourOn(dc.Background);
       if (dc.Mode == 1) colour[w] = clBlack;
     }
     const double g = double(CheckedMul(p->Grootte, SymbolSizeUnit)), C = g / 2;

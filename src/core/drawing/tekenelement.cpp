@@ -1,11 +1,13 @@
 #include "core/drawing/tekenelement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
 #include "core/drawing/elementsymbolen.h"
 #include "core/drawing/markeringen.h"
+#include "core/drawing/presentatiekleuren.h"
 #include "core/drawing/rails.h"
 #include "core/drawing/symboolframe.h"
 #include "core/drawing/symboolgeometrie.h"
@@ -182,24 +184,27 @@ void DrawElementSymbol(const TElement& element, const TElementPresentatie& prese
 
 void TekenElement(const TElement& element, const TSheet* sheet, bool vertical, const TDrawContext& dc,
                   bool resultMode, TWexaView view) {
-  const TOptions& options = DrawingOptions();
   for (const TKardonObjectPresentatie* pp : element.Presentaties) {
     const auto* p = static_cast<const TElementPresentatie*>(pp);
     if (!IsElementPresentationVisibleOnSheet(p, sheet)) continue;
     if (p->ZoomHide && dc.Zoom <= 0.1) continue;
-    SetCanvasPenWidth(dc.Canvas, PresentationPenWidth(dc.Mode, dc.Zoom, p->TekenDikte));
+    // An element in its result colour (unsafe, overloaded) stays as visible as a branch does
+    // on a sheet zoomed out to the whole network.
+    int32_t width = PresentationPenWidth(dc.Mode, dc.Zoom, p->TekenDikte);
+    if (ShowsResultMark(dc.Mode, p->TekenExtra)) width = std::max(width, ResultMarkPenWidth);
+    SetCanvasPenWidth(dc.Canvas, width);
     SetCanvasLineStyle(dc.Canvas, p->TekenStijl);
     TColor pen = p->TekenKleur1, colour2 = p->TekenKleur2;
-    if (dc.Mode == 0 && element.Selected) pen = colour2 = options.GeselecteerdKleur;
+    if (dc.Mode == 0 && element.Selected) pen = colour2 = SelectionColourOn(dc.Background);
     if (dc.Mode == 1) pen = colour2 = clBlack;
     SetCanvasPenColor(dc.Canvas, pen);
     DrawElementRailSystemLinks(element, *p, dc);
     DrawElementSymbol(element, *p, dc, view, colour2);
     if (resultMode && element.Storing > 0) DrawFaultMarker(dc, p->X, p->Y);
     if (dc.ShowsTextOfSize(p->TekstGrootte) && !p->GeenTekst &&
-        MayElementTextsMeetRect(element, *p, resultMode, dc.Clip)) {
+        MayElementTextsMeetRect(element, *p, resultMode, dc.Clip, dc.Texts)) {
       TElementTextPlaces places;
-      GetElementTextPlaces(element, *p, resultMode, vertical, places);
+      GetElementTextPlaces(element, *p, resultMode, vertical, places, dc.Texts);
       DrawElementFirstTexts(element, *p, places.First, dc, resultMode, vertical);
       DrawElementSymTexts(element, *p, places.Sym, dc, resultMode, vertical);
     }

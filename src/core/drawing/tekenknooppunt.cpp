@@ -142,7 +142,6 @@ void DrawResultMark(const TKnooppunt& node, const TKnooppuntPresentatie& p, cons
 
 void TekenKnooppunt(const TKnooppunt& node, const TSheet* sheet, const TDrawContext& dc, bool resultMode,
                     TWexaView view) {
-  const TOptions& options = DrawingOptions();
   for (const TKardonObjectPresentatie* pp : node.Presentaties) {
     const auto* p = static_cast<const TKnooppuntPresentatie*>(pp);
     if (!IsNodePresentationVisibleOnSheet(p, sheet)) continue;
@@ -152,7 +151,7 @@ void TekenKnooppunt(const TKnooppunt& node, const TSheet* sheet, const TDrawCont
     if (DoesPointPairBoxOverlapRect(box.Left, box.Top, box.Right, box.Bottom, dc.Clip) ||
         (faulted && FaultMarkTouchesRect(box.Left, box.Bottom, dc.Clip))) {
       TColor colour = p->TekenKleur1;
-      if (dc.Mode == 0 && node.Selected) colour = options.GeselecteerdKleur;
+      if (dc.Mode == 0 && node.Selected) colour = SelectionColourOn(dc.Background);
       if (dc.Mode == 1) colour = clBlack;
       SetCanvasPenColor(dc.Canvas, colour);
       DrawNodeSymbol(node, *p, box, dc);
@@ -171,9 +170,10 @@ void TekenKnooppunt(const TKnooppunt& node, const TSheet* sheet, const TDrawCont
         DrawEarthSymbol(dc, box.Left, box.Bottom);
       }
     }
-    if (dc.ShowsTextOfSize(p->TekstGrootte) && !p->GeenTekst && MayNodeTextsMeetRect(node, *p, resultMode, dc.Clip)) {
+    if (dc.ShowsTextOfSize(p->TekstGrootte) && !p->GeenTekst &&
+        MayNodeTextsMeetRect(node, *p, resultMode, dc.Clip, dc.Texts)) {
       TNodeTextPlaces places;
-      GetNodeTextPlaces(node, *p, resultMode, false, places);
+      GetNodeTextPlaces(node, *p, resultMode, false, places, dc.Texts);
       DrawNodeTexts(node, *p, places.Up, dc, resultMode);
       DrawNodeFaultTexts(node, *p, places.Fault, dc, resultMode);
     }

@@ -147,11 +147,10 @@ void DrawMeasuringFieldSymbol(const TDrawContext& dc, bool voltage, bool current
 }
 
 void DrawSecondaryTexts(const TSecundair& secondary, const TSecundairPresentatie& presentation,
-                        const TDrawContext& dc, bool resultMode, bool verticalTexts,
-                        const TSecondariesAtNodes& atNodes) {
+                        const TDrawContext& dc, bool resultMode, bool verticalTexts) {
   TPoint pos, place;
   if (!GetSecondaryDrawPosition(secondary, presentation, pos)) return;
-  GetSecondaryTextPlace(secondary, presentation, resultMode, verticalTexts, place, &atNodes);
+  GetSecondaryTextPlace(secondary, presentation, resultMode, verticalTexts, place, dc.Texts);
   const TTextLook look{TextColourOf(dc, secondary.Selected, presentation.TekenTekstKleur), presentation.TekstGrootte,
                        presentation.Lettertype, presentation.TekstStijl, presentation.TekstOpDeKop};
   DrawTextBlock(dc, resultMode ? secondary.ResultStrings : secondary.EditStrings, look, pos.X, pos.Y, place.X,
@@ -212,8 +211,7 @@ void DrawSecondaryKindSymbol(const TDrawContext& dc, const TSecundair& secondary
 }
 
 void TekenSecundair(const TSecundair& secondary, const TSheet* sheet, const TDrawContext& dc, bool resultMode,
-                    bool verticalTexts, const TSecondariesAtNodes& atNodes) {
-  const TOptions& options = DrawingOptions();
+                    bool verticalTexts) {
   for (const TKardonObjectPresentatie* pp : secondary.Presentaties) {
     const auto* p = static_cast<const TSecundairPresentatie*>(pp);
     if (!IsSecondaryPresentationVisibleOnSheet(p, sheet)) continue;
@@ -223,7 +221,7 @@ void TekenSecundair(const TSecundair& secondary, const TSheet* sheet, const TDra
       SetCanvasPenWidth(dc.Canvas, PresentationPenWidth(dc.Mode, dc.Zoom, p->TekenDikte));
       SetCanvasLineStyle(dc.Canvas, p->TekenStijl);
       TColor colour = p->TekenKleur1;
-      if (dc.Mode == 0 && secondary.Selected) colour = options.GeselecteerdKleur;
+      if (dc.Mode == 0 && secondary.Selected) colour = SelectionColourOn(dc.Background);
       if (dc.Mode == 1) colour = clBlack;
       SetCanvasPenColor(dc.Canvas, colour);
       const int32_t L = GetPointDistanceRounded(s.X1, s.Y1, s.X2, s.Y2);
@@ -261,8 +259,8 @@ void TekenSecundair(const TSecundair& secondary, const TSheet* sheet, const TDra
       }
     }
     if (dc.ShowsTextOfSize(p->TekstGrootte) && !p->GeenTekst &&
-        MaySecondaryTextsMeetRect(secondary, *p, resultMode, dc.Clip))
-      DrawSecondaryTexts(secondary, *p, dc, resultMode, verticalTexts, atNodes);
+        MaySecondaryTextsMeetRect(secondary, *p, resultMode, dc.Clip, dc.Texts))
+      DrawSecondaryTexts(secondary, *p, dc, resultMode, verticalTexts);
     TPoint pos;
     if (p->TekenNotitie && !secondary.Notitie.empty() && GetSecondaryDrawPosition(secondary, *p, pos))
       DrawNote(dc, secondary.Notitie, secondary.Selected, p->Lettertype, pos.X, pos.Y, p->NotitieX, p->NotitieY);

@@ -21,9 +21,9 @@ struct TBreakerLook {
   int32_t DistanceDirection = 0;
 };
 
-// atNodes: the network's secondary objects by node, whose texts this one's give way to.
+// The texts go where the context's sheet layout puts them, else at their stored place.
 void TekenSecundair(const TSecundair& secondary, const TSheet* sheet, const TDrawContext& dc, bool resultMode,
-                    bool verticalTexts, const TSecondariesAtNodes& atNodes);
+                    bool verticalTexts);
 // g is the size step, side the side sign (-1 on the other side), L the end segment's
 // rounded length.
 void DrawLoadSwitchSymbol(const TDrawContext& dc, bool makingCapacity, bool isolating, bool remoteControl, int32_t g,
@@ -39,7 +39,6 @@ void DrawMeasuringFieldSymbol(const TDrawContext& dc, bool voltage, bool current
 void DrawSecondaryKindSymbol(const TDrawContext& dc, const TSecundair& secondary, int32_t afstand, int32_t side,
                              int32_t g, const TSegment& segment, int32_t L);
 void DrawSecondaryTexts(const TSecundair& secondary, const TSecundairPresentatie& presentation,
-                        const TDrawContext& dc, bool resultMode, bool verticalTexts,
-                        const TSecondariesAtNodes& atNodes);
+                        const TDrawContext& dc, bool resultMode, bool verticalTexts);
 
 }  // namespace wexa

@@ -118,7 +118,7 @@ void DrawCableSpecialView(const TKabel& cable, const TTakPresentatie& p, const T
   if (dc.Mode == 0) {
     const TOptions& options = DrawingOptions();
     if (cable.Selected)
-      SetCanvasBrushColor(dc.Canvas, options.GeselecteerdKleur);
+      SetCanvasBrushColor(dc.Canvas, SelectionColourOn(dc.Background));
     else
       SetCanvasBrushColor(dc.Canvas, p.TekenSpecial > 0 ? options.SpecialViewOpwekkingKleur
                                                         : options.SpecialViewBelastingKleur);
@@ -223,7 +223,7 @@ void TekenTak(const TTak& branch, const TSheet* sheet, const TDrawContext& dc, b
     if (ShowsResultMark(dc.Mode, p->TekenExtra)) width = std::max(width, ResultMarkPenWidth);
     SetCanvasPenWidth(dc.Canvas, width);
     TColor colour1 = p->TekenKleur1, colour2 = p->TekenKleur2;
-    if (dc.Mode == 0 && branch.Selected) colour1 = colour2 = options.GeselecteerdKleur;
+    if (dc.Mode == 0 && branch.Selected) colour1 = colour2 = SelectionColourOn(dc.Background);
     if (dc.Mode == 1) colour1 = colour2 = clBlack;
     SetCanvasPenColor(dc.Canvas, colour1);
     const auto& first = p->FirstHoeken;
@@ -310,9 +310,9 @@ void TekenTak(const TTak& branch, const TSheet* sheet, const TDrawContext& dc, b
       }
     }
     if (dc.ShowsTextOfSize(p->TekstGrootte) && !p->GeenTekst &&
-        MayBranchTextsMeetRect(branch, *p, resultMode, dc.Clip)) {
+        MayBranchTextsMeetRect(branch, *p, resultMode, dc.Clip, dc.Texts)) {
       TBranchTextPlaces places;
-      GetBranchTextPlaces(branch, *p, resultMode, verticalTexts, places);
+      GetBranchTextPlaces(branch, *p, resultMode, verticalTexts, places, dc.Texts);
       DrawBranchEndTexts(branch, *p, 1, places.First, dc, resultMode, verticalTexts);
       DrawBranchEndTexts(branch, *p, 2, places.Sec, dc, resultMode, verticalTexts);
       DrawBranchMiddleTexts(branch, *p, places.Mid, dc, resultMode, verticalTexts);

@@ -1,13 +1,14 @@
-// Where the text blocks of a node, branch or element are drawn. Each block is drawn at its
-// stored offset, with one exception: a block still at its default place that would lie on an
-// earlier block of the same object (a branch shorter than its texts, a node whose branches and
-// elements put their texts beside its own) is drawn clear of it, moved away from its line. A
-// block the user has moved is never moved. Nothing is written: the drawing, the sheet extent
-// and hit testing all take the places from here.
+// Where the text blocks of the nodes, branches, elements and switches of a sheet are drawn.
+// A block the user has moved is drawn at its stored offset. A block still at its default place
+// is drawn there when that place is free; when it would lie on another block, on a symbol, on
+// a mark a calculation drew or under a line, it is drawn at the nearest free place within reach
+// of its default: along its own line, on the other side of it, or around its node. Where none
+// is free it keeps its default. Nothing is written to the network: the drawing, the sheet
+// extent, printing and the hit test all take the places of one layout made for the sheet.
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <memory>
 #include <vector>
 
 #include "core/model/kardonobject.h"
@@ -24,64 +25,84 @@ struct TNodeTextPlaces {
   TPoint Up, Fault;  // offsets of the node's texts and its fault texts
 };
 
-// The lists of the mode are measured (result lists in result mode); verticalTexts is the
-// drawers' forced vertical flag.
-void GetBranchTextPlaces(const TTak& branch, const TTakPresentatie& presentation, bool resultMode,
-                         bool verticalTexts, TBranchTextPlaces& places);
-void GetElementTextPlaces(const TElement& element, const TElementPresentatie& presentation, bool resultMode,
-                          bool verticalTexts, TElementTextPlaces& places);
-void GetNodeTextPlaces(const TKnooppunt& node, const TKnooppuntPresentatie& presentation, bool resultMode,
-                       bool verticalTexts, TNodeTextPlaces& places);
-
-// The secondary objects drawn at branch ends, by the node presentation of that end, in the
-// order of the network's list. Made once for a drawing or a search and read while the
-// network stays as it is.
-class TSecondariesAtNodes {
+// The places of every text block on one sheet in one mode (the result lists in result mode,
+// the edit lists otherwise). Made once and kept: asking again while the sheet, its objects and
+// their label lists are as they were gives the same layout without placing anything anew.
+class TSheetTextLayout {
  public:
+  static constexpr int32_t MaxBlocks = 4;
   struct TEntry {
-    const TKnooppuntPresentatie* Node;
-    const TSecundair* Secondary;
-    const TSecundairPresentatie* Presentation;
+    TPoint Offset[MaxBlocks]{};
+    TRect Box[MaxBlocks]{};
+    uint8_t WithBox{};  // bit b: block b holds text and Box[b] is where it lies
   };
-  explicit TSecondariesAtNodes(const std::vector<TSecundair*>& secondaries);
-  // Those at the node presentation, in list order; empty when none.
-  std::span<const TEntry> At(const TKnooppuntPresentatie* node) const;
+
+  // The layout of the sheet as it is now; forced makes every block vertical, as a drawer's
+  // forced vertical flag does.
+  static std::shared_ptr<const TSheetTextLayout> For(const TNetwerk& network, const TSheet* sheet, bool resultMode,
+                                                     bool forcedVertical = false);
+  // Laid out anew, without looking at what was kept.
+  static std::shared_ptr<const TSheetTextLayout> Make(const TNetwerk& network, const TSheet* sheet, bool resultMode,
+                                                      bool forcedVertical = false);
+
+  bool ResultMode() const { return resultMode_; }
+  bool ForcedVertical() const { return forcedVertical_; }
+  const TSheet* Sheet() const { return sheet_; }
+  // The blocks of a presentation (node: up, fault; branch: first, second, middle, fault;
+  // element: line texts, symbol texts; secondary: its texts); nil when it is not laid out here.
+  const TEntry* Find(const TKardonObjectPresentatie* presentation) const;
+  // Whether this layout serves a drawer asking for the mode.
+  bool Serves(const TKardonObjectPresentatie& presentation, bool resultMode, bool forcedVertical) const {
+    return presentation.Sheet == sheet_ && resultMode == resultMode_ && forcedVertical == forcedVertical_;
+  }
+
+  TSheetTextLayout(const TSheet* sheet, bool resultMode, bool forcedVertical)
+      : sheet_(sheet), resultMode_(resultMode), forcedVertical_(forcedVertical) {}
+  std::vector<std::pair<const TKardonObjectPresentatie*, TEntry>> Entries;  // by presentation, sorted
 
  private:
-  std::vector<TEntry> entries_;  // by node presentation, each node's in list order
+  const TSheet* sheet_;
+  bool resultMode_;
+  bool forcedVertical_;
 };
 
-// The offset of a switch's or protection's texts at a branch end: a default place taken by
-// the branch's blocks, the node's symbol or texts, or the texts of a secondary object before
-// it at the same node gives way to the other side of the line or else is moved along it.
-// Without the network's secondary objects by node (one object on its own) the others are not
-// looked at: the drawing, the sheet extent and the hit test pass them. False when the texts
-// are not drawn.
+// The places of one presentation's blocks: from the layout of its sheet when one is given for
+// the mode, else at the stored offsets (an object drawn on its own).
+void GetBranchTextPlaces(const TTak& branch, const TTakPresentatie& presentation, bool resultMode,
+                         bool verticalTexts, TBranchTextPlaces& places, const TSheetTextLayout* layout);
+void GetElementTextPlaces(const TElement& element, const TElementPresentatie& presentation, bool resultMode,
+                          bool verticalTexts, TElementTextPlaces& places, const TSheetTextLayout* layout);
+void GetNodeTextPlaces(const TKnooppunt& node, const TKnooppuntPresentatie& presentation, bool resultMode,
+                       bool verticalTexts, TNodeTextPlaces& places, const TSheetTextLayout* layout);
+// False when the texts are not drawn.
 bool GetSecondaryTextPlace(const TSecundair& secondary, const TSecundairPresentatie& presentation, bool resultMode,
-                           bool verticalTexts, TPoint& place, const TSecondariesAtNodes* atNodes = nullptr);
+                           bool verticalTexts, TPoint& place, const TSheetTextLayout* layout);
 
 // The boxes (sheet units, the drawing's own estimate of each line) of the blocks at those
 // places that hold text: branch ends and middle, fault texts in result mode; element line
 // and symbol texts; node texts and fault texts in result mode.
 void GetBranchTextBoxes(const TTak& branch, const TTakPresentatie& presentation, bool resultMode,
-                        bool verticalTexts, std::vector<TRect>& boxes);
+                        bool verticalTexts, std::vector<TRect>& boxes, const TSheetTextLayout* layout);
 void GetElementTextBoxes(const TElement& element, const TElementPresentatie& presentation, bool resultMode,
-                         bool verticalTexts, std::vector<TRect>& boxes);
+                         bool verticalTexts, std::vector<TRect>& boxes, const TSheetTextLayout* layout);
 void GetNodeTextBoxes(const TKnooppunt& node, const TKnooppuntPresentatie& presentation, bool resultMode,
-                      bool verticalTexts, std::vector<TRect>& boxes);
+                      bool verticalTexts, std::vector<TRect>& boxes, const TSheetTextLayout* layout);
 
-// Whether some text block of the object may lie on the rectangle (sheet units) wherever the
-// placement puts it, told without placing anything, so that the drawing and the hit test
-// pass over what lies far away. A block still at its default is only ever moved away in one
-// direction or to one of a few mirrored places, so this never says no to a block drawn there.
+// Whether some text block of the object may lie on the rectangle (sheet units), so that the
+// drawing and the hit test pass over what lies far away: with a layout, where its blocks lie;
+// without one, anywhere a layout could move them from their stored offsets.
 bool MayBranchTextsMeetRect(const TTak& branch, const TTakPresentatie& presentation, bool resultMode,
-                            const TRect& rect);
+                            const TRect& rect, const TSheetTextLayout* layout);
 bool MayElementTextsMeetRect(const TElement& element, const TElementPresentatie& presentation, bool resultMode,
-                             const TRect& rect);
+                             const TRect& rect, const TSheetTextLayout* layout);
 bool MayNodeTextsMeetRect(const TKnooppunt& node, const TKnooppuntPresentatie& presentation, bool resultMode,
-                          const TRect& rect);
+                          const TRect& rect, const TSheetTextLayout* layout);
 bool MaySecondaryTextsMeetRect(const TSecundair& secondary, const TSecundairPresentatie& presentation,
-                               bool resultMode, const TRect& rect);
+                               bool resultMode, const TRect& rect, const TSheetTextLayout* layout);
+
+// How far from the origin of a block at the offset a layout may put it (sheet units): the
+// drawing and the hit test pass over what lies further away.
+int64_t GetTextMoveReach(const TPoint& offset, int32_t size);
 
 // Whether the drawers write the block of the lines vertically: forced, or with the option
 // VerticaleTeksten on beside a line running straight up or down with small offsets (the

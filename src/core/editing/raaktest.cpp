@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "core/drawing/kadergeometrie.h"
@@ -67,12 +67,12 @@ struct THitSearch {
   // worked out in the text pass and used again in the line pass. State 0 not yet, 1 box, 2 none.
   std::vector<TReachBox>& BranchBoxes;
   std::vector<uint8_t>& BranchBoxState;
-  // The secondary objects by node, made when the texts of the first one near the point are
-  // placed.
-  std::optional<TSecondariesAtNodes> SecondariesAtNodes;
-  const TSecondariesAtNodes& AtNodes() {
-    if (!SecondariesAtNodes) SecondariesAtNodes.emplace(Network->SecundairLijst);
-    return *SecondariesAtNodes;
+  // Where the drawing lays the sheet's texts out, taken when the first object whose texts may
+  // lie near the point is looked at.
+  std::shared_ptr<const TSheetTextLayout> Layout;
+  const TSheetTextLayout* Texts() {
+    if (!Layout) Layout = TSheetTextLayout::For(*Network, Sheet, ResultMode);
+    return Layout.get();
   }
 
   bool Found(TKardonObject* object, TKardonObjectPresentatie* p, int32_t part, THoekPunt* h1 = nullptr,
@@ -137,15 +137,15 @@ bool BranchFarFromPoint(THitSearch& s, const TTak& b, size_t index, const TTakPr
   return box != nullptr && !box->Holds(s.X, s.Y, margin);
 }
 
-// Every anchor of the branch's texts lies in its reach box, and the drawing moves a block
-// only along x or along y from its stored offset; so every block lies in the two bands across
-// the sheet through the box, widened by the largest offset and text span. A point in neither
-// band is far from every text of the branch.
+// Every anchor of the branch's texts lies in its reach box, and the drawing moves a block only
+// so far from its stored offset; so every block lies in the box widened by the largest offset,
+// move and text span. A point outside is far from every text of the branch.
 bool BranchTextsFarFromPoint(THitSearch& s, const TTak& b, size_t index, const TTakPresentatie& p) {
   int64_t margin = 0;
   const auto block = [&](const TStringList& lines, int32_t ox, int32_t oy) {
     if (lines.Count() != 0)
-      margin = std::max(margin, int64_t(std::abs(ox)) + std::abs(oy) + GetTextBlockSpan(lines, p.TekstGrootte));
+      margin = std::max(margin, int64_t(std::abs(ox)) + std::abs(oy) + GetTextBlockSpan(lines, p.TekstGrootte) +
+                                    GetTextMoveReach({ox, oy}, p.TekstGrootte));
   };
   block(s.ResultMode ? b.ResultFirstStrings : b.EditFirstStrings, p.FirstStringsX, p.FirstStringsY);
   block(s.ResultMode ? b.ResultSecStrings : b.EditSecStrings, p.SecStringsX, p.SecStringsY);
@@ -153,7 +153,7 @@ bool BranchTextsFarFromPoint(THitSearch& s, const TTak& b, size_t index, const T
   if (s.ResultMode) block(b.StoringStrings, p.StoringStringsX, p.StoringStringsY);
   TReachBox own;
   const TReachBox* box = BranchReachBox(s, b, index, p, own);
-  return box != nullptr && !box->HoldsX(s.X, margin) && !box->HoldsY(s.Y, margin);
+  return box != nullptr && !box->Holds(s.X, s.Y, margin);
 }
 
 // ---- Texts, in the order secondary objects, nodes with their elements, branches,
@@ -163,11 +163,11 @@ bool SecondaryTexts(THitSearch& s, TSecundair& secondary) {
   for (TKardonObjectPresentatie* pp : secondary.Presentaties) {
     auto* p = static_cast<TSecundairPresentatie*>(pp);
     if (p->GeenTekst || !IsSecondaryPresentationVisibleOnSheet(p, s.Sheet) || !s.TextsShown(*p) ||
-        !MaySecondaryTextsMeetRect(secondary, *p, s.ResultMode, s.Spot()))
+        !MaySecondaryTextsMeetRect(secondary, *p, s.ResultMode, s.Spot(), nullptr))
       continue;
     TPoint pos, place;
     if (!GetSecondaryDrawPosition(secondary, *p, pos)) continue;
-    GetSecondaryTextPlace(secondary, *p, s.ResultMode, false, place, &s.AtNodes());
+    GetSecondaryTextPlace(secondary, *p, s.ResultMode, false, place, s.Texts());
     if (s.Block(s.ResultMode ? secondary.ResultStrings : secondary.EditStrings, *p, pos.X, pos.Y, place.X, place.Y,
                 false))
       return s.Found(&secondary, p, 1);
@@ -179,13 +179,13 @@ bool ElementTexts(THitSearch& s, TElement& element) {
   for (TKardonObjectPresentatie* pp : element.Presentaties) {
     auto* p = static_cast<TElementPresentatie*>(pp);
     if (p->GeenTekst || !IsElementPresentationVisibleOnSheet(p, s.Sheet) || (p->ZoomHide && s.Zoom <= 0.1) ||
-        !s.TextsShown(*p) || !MayElementTextsMeetRect(element, *p, s.ResultMode, s.Spot()))
+        !s.TextsShown(*p) || !MayElementTextsMeetRect(element, *p, s.ResultMode, s.Spot(), nullptr))
       continue;
     TPoint c;
     GetElementConnectionPoint(element, *p, c);
     const TSegment line{c.X, c.Y, p->X, p->Y};
     TElementTextPlaces places;
-    GetElementTextPlaces(element, *p, s.ResultMode, false, places);
+    GetElementTextPlaces(element, *p, s.ResultMode, false, places, s.Texts());
     if (s.Block(s.ResultMode ? element.ResultFirstStrings : element.EditFirstStrings, *p, c.X, c.Y, places.First.X,
                 places.First.Y, s.SideVertical(true, line, places.First.X, places.First.Y)))
       return s.Found(&element, p, 1);
@@ -200,11 +200,11 @@ bool NodeTexts(THitSearch& s, TKnooppunt& node) {
   for (TKardonObjectPresentatie* pp : node.Presentaties) {
     auto* p = static_cast<TKnooppuntPresentatie*>(pp);
     if (p->GeenTekst || !IsNodePresentationVisibleOnSheet(p, s.Sheet) || !s.TextsShown(*p) ||
-        !MayNodeTextsMeetRect(node, *p, s.ResultMode, s.Spot()))
+        !MayNodeTextsMeetRect(node, *p, s.ResultMode, s.Spot(), nullptr))
       continue;
     const TStringList& up = s.ResultMode ? node.ResultUpStrings : node.EditUpStrings;
     TNodeTextPlaces places;
-    GetNodeTextPlaces(node, *p, s.ResultMode, false, places);
+    GetNodeTextPlaces(node, *p, s.ResultMode, false, places, s.Texts());
     const bool onText = p->SchuineTekst ? IsPointInSlantedTextBlock(s.X, s.Y, p->X, p->Y, places.Up.X, places.Up.Y,
                                                                     p->TekstOpDeKop, up, p->TekstGrootte)
                                         : s.Block(up, *p, p->X, p->Y, places.Up.X, places.Up.Y, false);
@@ -225,10 +225,11 @@ bool BranchTexts(THitSearch& s, TTak& branch, size_t index) {
   for (TKardonObjectPresentatie* pp : branch.Presentaties) {
     auto* p = static_cast<TTakPresentatie*>(pp);
     if (p->GeenTekst || !IsBranchPresentationVisibleOnSheet(p, s.Sheet) || !s.TextsShown(*p) ||
-        BranchTextsFarFromPoint(s, branch, index, *p) || !MayBranchTextsMeetRect(branch, *p, s.ResultMode, s.Spot()))
+        BranchTextsFarFromPoint(s, branch, index, *p) ||
+        !MayBranchTextsMeetRect(branch, *p, s.ResultMode, s.Spot(), nullptr))
       continue;
     TBranchTextPlaces places;
-    GetBranchTextPlaces(branch, *p, s.ResultMode, false, places);
+    GetBranchTextPlaces(branch, *p, s.ResultMode, false, places, s.Texts());
     for (int32_t end = 1; end <= 2; ++end) {
       TPoint e;
       if (!GetBranchEndPoint(branch, *p, end, e)) continue;

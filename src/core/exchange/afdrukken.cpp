@@ -13,6 +13,7 @@
 #include "core/drawing/tekensecundair.h"
 #include "core/drawing/tekentak.h"
 #include "core/drawing/tekstblok.h"
+#include "core/drawing/tekstplaatsen.h"
 #include "core/exchange/bladkopie.h"
 #include "core/exchange/rekenrapporten.h"
 #include "core/model/annotaties.h"
@@ -40,8 +41,12 @@ namespace wexa {
 
 std::shared_ptr<const TPicture> TPlot::Logo;
 
-void DrawSheetObjects(const TDrawContext& dc, const TNetwerk& net, const TSheet& sheet, bool all, bool resultMode,
-                      TWexaView view) {
+void DrawSheetObjects(const TDrawContext& context, const TNetwerk& net, const TSheet& sheet, bool all,
+                      bool resultMode, TWexaView view) {
+  // Texts on paper where the screen has them, also when only the selection is printed.
+  const std::shared_ptr<const TSheetTextLayout> texts = TSheetTextLayout::For(net, &sheet, resultMode);
+  TDrawContext dc = context;
+  dc.Texts = texts.get();
   auto takes = [all](const TKardonObject* o) { return o != nullptr && (all || o->Selected); };
   for (const TKader* f : net.KaderLijst)
     if (takes(f)) TekenKader(*f, &sheet, dc);
@@ -59,9 +64,8 @@ void DrawSheetObjects(const TDrawContext& dc, const TNetwerk& net, const TSheet&
       if (takes(e)) TekenElement(*e, &sheet, false, dc, resultMode, view);
     if (takes(n)) TekenKnooppunt(*n, &sheet, dc, resultMode, view);
   }
-  const TSecondariesAtNodes atNodes(net.SecundairLijst);
   for (const TSecundair* s : net.SecundairLijst)
-    if (takes(s)) TekenSecundair(*s, &sheet, dc, resultMode, false, atNodes);
+    if (takes(s)) TekenSecundair(*s, &sheet, dc, resultMode, false);
 }
 
 namespace {

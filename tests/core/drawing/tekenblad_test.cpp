@@ -109,6 +109,30 @@ TEST_F(GoldenSheet, SelectionColourOnlyOnScreen) {
   }
 }
 
+// A selection colour that is the sheet's own colour (white on a white sheet) would make the
+// selection vanish: the selected objects are drawn in a colour that stands out instead.
+TEST_F(GoldenSheet, ASelectionStaysVisibleOnASheetOfItsOwnColour) {
+  SelectAll(true);
+  for (const TColor sheet : {TColor{0xFFFFFF}, TColor{0xF4F4F4}, TColor{0x000000}}) {
+    t.sheet->Kleur = sheet;
+    ProgramOptions->GeselecteerdKleur = sheet & 0xFFFFFF;
+    int32_t selected = 0, hidden = 0;
+    for (const TCanvasCall& call : Draw(0, gvL, false).Calls) {
+      const bool text = call.Op == TCanvasOp::TextOut;
+      // A note is written in black on its own yellow box.
+      if ((!IsShape(call.Op) && !text) || call.Text.rfind("Let op", 0) == 0) continue;
+      const TColor c = text ? call.Font.Color : call.Pen.Color;
+      hidden += c == sheet;
+      selected += c == SelectionColourOn(sheet);
+    }
+    EXPECT_EQ(hidden, 0) << std::hex << sheet;
+    EXPECT_GT(selected, 100) << std::hex << sheet;
+  }
+  // The default white selection on the default grey sheet stays white.
+  ProgramOptions->GeselecteerdKleur = 0xFFFFFF;
+  EXPECT_EQ(SelectionColourOn(0xC0C0C0), TColor{0xFFFFFF});
+}
+
 TEST_F(GoldenSheet, NeutralEarthMarkOnlyBelowOneKilovolt) {
   // The earth mark's stem runs down from the lower-left corner of the node symbol.
   auto stemAt = [&](const TRecordingCanvas& c, const TKnooppunt* n) {

@@ -55,20 +55,20 @@ struct SwitchesAtOneNode : ::testing::Test {
   }
   static TPoint Stored(TSecundair* s) { return {Presentation(s)->StringsX, Presentation(s)->StringsY}; }
   TPoint Place(TSecundair* s) const {
-    const TSecondariesAtNodes atNodes(t.net->SecundairLijst);
     TPoint place;
-    EXPECT_TRUE(GetSecondaryTextPlace(*s, *Presentation(s), true, false, place, &atNodes));
+    EXPECT_TRUE(GetSecondaryTextPlace(*s, *Presentation(s), true, false, place,
+                                      TSheetTextLayout::For(*t.net, t.sheet, true).get()));
     return place;
   }
-  TRect Box(TSecundair* s) const {
+  TRect BoxAt(TSecundair* s, const TPoint& place) const {
     TPoint pos;
     EXPECT_TRUE(GetSecondaryDrawPosition(*s, *Presentation(s), pos));
-    const TPoint place = Place(s);
     TRect r{};
     EXPECT_TRUE(GetTextBlockBox(s->ResultStrings, Presentation(s)->TekstGrootte, false, pos.X, pos.Y, place.X,
                                 place.Y, false, r));
     return r;
   }
+  TRect Box(TSecundair* s) const { return BoxAt(s, Place(s)); }
 };
 
 bool Overlap(const TRect& a, const TRect& b) {
@@ -76,11 +76,8 @@ bool Overlap(const TRect& a, const TRect& b) {
 }
 
 TEST_F(SwitchesAtOneNode, TheLaterSwitchsTextsGiveWayAndAreFoundWhereDrawn) {
-  // Alone at the node, each switch would keep its default place, and the two would overlap.
-  const TSecondariesAtNodes none({});
-  TPoint alone;
-  ASSERT_TRUE(GetSecondaryTextPlace(*left, *Presentation(left), true, false, alone, &none));
-  ASSERT_EQ(alone, Stored(left));
+  // At their default places the two would overlap.
+  ASSERT_TRUE(Overlap(BoxAt(above, Stored(above)), BoxAt(left, Stored(left))));
   EXPECT_EQ(Place(above), Stored(above));
   EXPECT_NE(Place(left), Stored(left));
   EXPECT_FALSE(Overlap(Box(above), Box(left)));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -173,7 +174,7 @@ TEST_F(HitSheet, TextsAndSymbolsFarFromTheirLineAreStillFound) {
 }
 
 // Two cables leave one node to the right: their first-end texts have the same default place,
-// so the drawing puts the second one's below the first. The hit test finds each block where
+// so the drawing puts the second one's clear of the first. The hit test finds each block where
 // it is drawn, and after the first block is moved away the second one is drawn and found at
 // its own place again.
 TEST_F(HitSheet, ATextBlockIsFoundWhereTheDrawingPlacedIt) {
@@ -196,10 +197,12 @@ TEST_F(HitSheet, ATextBlockIsFoundWhereTheDrawingPlacedIt) {
   const auto hit = [&](const TPoint& w) { return FindObjectAtPoint(*t.net, t.sheet, w.X, 1, w.Y, true); };
 
   TBranchTextPlaces places;
-  GetBranchTextPlaces(*two, *tp, true, false, places);
+  GetBranchTextPlaces(*two, *tp, true, false, places, TSheetTextLayout::For(*t.net, t.sheet, true).get());
   ASSERT_FALSE((places.First == TPoint{tp->FirstStringsX, tp->FirstStringsY})) << "the second block is not moved";
   const TPoint moved = drawnAt("Tweede"), first = drawnAt("Eerste");
-  EXPECT_GT(moved.Y, first.Y + 120);
+  // Clear of all eight lines of the first block.
+  EXPECT_TRUE(moved.Y < first.Y - 10 || moved.Y > first.Y + 120 || std::abs(moved.X - first.X) > 100)
+      << moved.X << ", " << moved.Y;
   // Also drawn when only the few units around it are redrawn.
   TPoint again;
   EXPECT_TRUE(t.DrawnAt("Tweede", true, again, {moved.X - 2, moved.Y - 2, moved.X + 2, moved.Y + 2}));

@@ -79,18 +79,20 @@ void Voeg(std::vector<TVak>& vakken, const std::string& wie, const std::vector<T
 // Every text block that the result mode draws on the sheet, at the place the drawing gives it.
 std::vector<TVak> Tekstvakken(const TNetwerk& n, const TSheet* blad) {
   std::vector<TVak> v;
+  const std::shared_ptr<const TSheetTextLayout> laag = TSheetTextLayout::For(n, blad, true);
+  const TSheetTextLayout* l = laag.get();
   for (const TKnooppunt* k : n.KnoopLijst) {
     for (const TKardonObjectPresentatie* q : k->Presentaties) {
       if (!OpBlad<TKnooppuntPresentatie>(q, blad)) continue;
       std::vector<TRect> rs;
-      GetNodeTextBoxes(*k, *static_cast<const TKnooppuntPresentatie*>(q), true, false, rs);
+      GetNodeTextBoxes(*k, *static_cast<const TKnooppuntPresentatie*>(q), true, false, rs, l);
       Voeg(v, Naam(*k), rs);
     }
     for (const TElement* e : k->ElementLijst)
       for (const TKardonObjectPresentatie* q : e->Presentaties) {
         if (!OpBlad<TElementPresentatie>(q, blad)) continue;
         std::vector<TRect> rs;
-        GetElementTextBoxes(*e, *static_cast<const TElementPresentatie*>(q), true, false, rs);
+        GetElementTextBoxes(*e, *static_cast<const TElementPresentatie*>(q), true, false, rs, l);
         Voeg(v, Naam(*e), rs);
       }
   }
@@ -98,18 +100,16 @@ std::vector<TVak> Tekstvakken(const TNetwerk& n, const TSheet* blad) {
     for (const TKardonObjectPresentatie* q : t->Presentaties) {
       if (!OpBlad<TTakPresentatie>(q, blad)) continue;
       std::vector<TRect> rs;
-      GetBranchTextBoxes(*t, *static_cast<const TTakPresentatie*>(q), true, false, rs);
+      GetBranchTextBoxes(*t, *static_cast<const TTakPresentatie*>(q), true, false, rs, l);
       Voeg(v, Naam(*t), rs);
     }
-  // Switches at one node give way to each other's texts: the drawing knows them by node.
-  const TSecondariesAtNodes atNodes(n.SecundairLijst);
   for (const TSecundair* s : n.SecundairLijst)
     for (const TKardonObjectPresentatie* q : s->Presentaties) {
       const auto* p = static_cast<const TSecundairPresentatie*>(q);
       TPoint pos, plaats;
       TRect r;
       if (OpBlad<TSecundairPresentatie>(q, blad) && GetSecondaryDrawPosition(*s, *p, pos) &&
-          GetSecondaryTextPlace(*s, *p, true, false, plaats, &atNodes) &&
+          GetSecondaryTextPlace(*s, *p, true, false, plaats, l) &&
           GetTextBlockBox(s->ResultStrings, p->TekstGrootte, p->TekstOpDeKop, pos.X, pos.Y, plaats.X, plaats.Y,
                           false, r))
         v.push_back({Naam(*s), r});

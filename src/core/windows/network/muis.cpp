@@ -93,32 +93,34 @@ void ZetOpGetekendePlaats(const TNetwerk& netwerk, TKardonObject* object, TKardo
     x = plaats.X;
     y = plaats.Y;
   };
+  const std::shared_ptr<const TSheetTextLayout> teksten = TSheetTextLayout::For(netwerk, p->Sheet, resultMode);
+  const TSheetTextLayout* t = teksten.get();
   switch (soort) {
     case okKnooppunt: {
       auto* k = static_cast<TKnooppuntPresentatie*>(p);
       if (part != 3 && part != 4) break;
       TNodeTextPlaces places;
-      GetNodeTextPlaces(*static_cast<TKnooppunt*>(object), *k, resultMode, false, places);
+      GetNodeTextPlaces(*static_cast<TKnooppunt*>(object), *k, resultMode, false, places, t);
       if (part == 3) zet(k->UpStringsX, k->UpStringsY, places.Up);
       else zet(k->StoringStringsX, k->StoringStringsY, places.Fault);
       break;
     }
     case okTak: {
-      auto* t = static_cast<TTakPresentatie*>(p);
+      auto* b = static_cast<TTakPresentatie*>(p);
       if (part < 1 || part > 4) break;
       TBranchTextPlaces places;
-      GetBranchTextPlaces(*static_cast<TTak*>(object), *t, resultMode, false, places);
-      if (part == 1) zet(t->FirstStringsX, t->FirstStringsY, places.First);
-      else if (part == 2) zet(t->SecStringsX, t->SecStringsY, places.Sec);
-      else if (part == 3) zet(t->MidStringsX, t->MidStringsY, places.Mid);
-      else zet(t->StoringStringsX, t->StoringStringsY, places.Fault);
+      GetBranchTextPlaces(*static_cast<TTak*>(object), *b, resultMode, false, places, t);
+      if (part == 1) zet(b->FirstStringsX, b->FirstStringsY, places.First);
+      else if (part == 2) zet(b->SecStringsX, b->SecStringsY, places.Sec);
+      else if (part == 3) zet(b->MidStringsX, b->MidStringsY, places.Mid);
+      else zet(b->StoringStringsX, b->StoringStringsY, places.Fault);
       break;
     }
     case okElement: {
       auto* e = static_cast<TElementPresentatie*>(p);
       if (part != 1 && part != 2) break;
       TElementTextPlaces places;
-      GetElementTextPlaces(*static_cast<TElement*>(object), *e, resultMode, false, places);
+      GetElementTextPlaces(*static_cast<TElement*>(object), *e, resultMode, false, places, t);
       if (part == 1) zet(e->FirstStringsX, e->FirstStringsY, places.First);
       else zet(e->SymStringsX, e->SymStringsY, places.Sym);
       break;
@@ -126,9 +128,7 @@ void ZetOpGetekendePlaats(const TNetwerk& netwerk, TKardonObject* object, TKardo
     case okSecundair: {
       auto* s = static_cast<TSecundairPresentatie*>(p);
       TPoint place;
-      const TSecondariesAtNodes atNodes(netwerk.SecundairLijst);
-      if (part == 1 &&
-          GetSecondaryTextPlace(*static_cast<TSecundair*>(object), *s, resultMode, false, place, &atNodes))
+      if (part == 1 && GetSecondaryTextPlace(*static_cast<TSecundair*>(object), *s, resultMode, false, place, t))
         zet(s->StringsX, s->StringsY, place);
       break;
     }

@@ -410,14 +410,16 @@ class TekstSlepen : public SlepenVenster {
 
 TEST_F(TekstSlepen, ABlockTheDrawingMovedIsDraggedOnFromWhereItIsDrawn) {
   auto* p = static_cast<TTakPresentatie*>(tweede->Presentaties[0]);
+  const auto layout = TSheetTextLayout::For(*v->Netwerk(), v->ActiveSheet, false);
   TBranchTextPlaces places;
-  GetBranchTextPlaces(*tweede, *p, false, false, places);
+  GetBranchTextPlaces(*tweede, *p, false, false, places, layout.get());
   ASSERT_FALSE((places.First == TPoint{p->FirstStringsX, p->FirstStringsY})) << "the text is not moved";
-  TPoint end;
-  ASSERT_TRUE(GetBranchEndPoint(*tweede, *p, 1, end));
+  std::vector<TRect> boxes;
+  GetBranchTextBoxes(*tweede, *p, false, false, boxes, layout.get());
+  ASSERT_FALSE(boxes.empty());
   // A press just inside the block where it is drawn grabs it, and a drag of (40, 20) moves it
   // on from there.
-  const TPoint px = PixelOf(*v, end.X + places.First.X + 4, end.Y + places.First.Y + 4);
+  const TPoint px = PixelOf(*v, boxes[0].Left + 4, boxes[0].Top + 4);
   v->FormMouseDown(TMuisKnop::Links, {}, px.X, px.Y);
   ASSERT_EQ(v->Paintmode, pmSleep);
   ASSERT_EQ(v->Active.Object, tweede);
