@@ -1,6 +1,7 @@
 #include "core/drawing/tekstplaatsen.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -435,6 +436,8 @@ class TLayoutMaker {
 
   void Make() {
     Gather();
+    out_.Obstacles = boxes_;
+    out_.Lines = lines_;
     if (entries_.empty()) return;
     grid_.Start(Bounds(), int32_t(boxes_.size() + room_.size() + lines_.size() + movables_.size() * 2));
     for (const TRect& b : boxes_) grid_.AddBox(b, ikBox);
@@ -1034,6 +1037,54 @@ const TSheetTextLayout::TEntry* TSheetTextLayout::Find(const TKardonObjectPresen
     return std::less<const void*>()(e.first, p);
   });
   return it != Entries.end() && it->first == presentation ? &it->second : nullptr;
+}
+
+TPoint FindFreeNodePlace(const TSheetTextLayout& layout, const TKnooppuntPresentatie& p, int32_t x, int32_t y) {
+  TRect symbol;
+  GetNodeSymbolRect(p, symbol);
+  const int32_t g = DrawingGridStep;
+  constexpr int32_t Reach = 10;  // grid steps each way
+  // The symbol's box with its room, from the node's point.
+  const TRect own = Widened({symbol.Left - p.X, symbol.Top - p.Y, symbol.Right - p.X, symbol.Bottom - p.Y}, g);
+  const auto at = [&](int64_t cx, int64_t cy, int64_t more) {
+    const auto c = [](int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN / 2, INT32_MAX / 2)); };
+    return TRect{c(cx + own.Left - more), c(cy + own.Top - more), c(cx + own.Right + more), c(cy + own.Bottom + more)};
+  };
+  // Only what lies within reach is looked at for each candidate.
+  const TRect area = at(x, y, int64_t(Reach) * g);
+  std::vector<TRect> boxes;
+  std::vector<TSegment> lines;
+  for (const TRect& r : layout.Obstacles)
+    if (BoxesOverlap(r, area)) boxes.push_back(r);
+  for (const auto& [presentation, e] : layout.Entries)
+    for (int32_t b = 0; b < TSheetTextLayout::MaxBlocks; ++b)
+      if ((e.WithBox & (1u << b)) != 0 && BoxesOverlap(e.Box[b], area)) boxes.push_back(e.Box[b]);
+  for (const TSegment& s : layout.Lines)
+    if (SegmentCrossesBox(area, s.X1, s.Y1, s.X2, s.Y2)) lines.push_back(s);
+  const auto clear = [&](int64_t cx, int64_t cy) {
+    const TRect r = at(cx, cy, 0);
+    for (const TRect& b : boxes)
+      if (BoxesOverlap(b, r)) return false;
+    for (const TSegment& s : lines)
+      if (SegmentCrossesBox(r, s.X1, s.Y1, s.X2, s.Y2)) return false;
+    return true;
+  };
+  if (clear(x, y)) return {x, y};
+  // The nearest first; of equal distance, right of the point before above, below and left.
+  std::vector<TPoint> steps;
+  for (int32_t dy = -Reach; dy <= Reach; ++dy)
+    for (int32_t dx = -Reach; dx <= Reach; ++dx)
+      if (dx != 0 || dy != 0) steps.push_back({dx, dy});
+  std::stable_sort(steps.begin(), steps.end(), [](const TPoint& a, const TPoint& b) {
+    const int32_t da = a.X * a.X + a.Y * a.Y, db = b.X * b.X + b.Y * b.Y;
+    return da != db ? da < db : a.X > b.X;
+  });
+  for (const TPoint& s : steps) {
+    const int64_t cx = x + int64_t(s.X) * g, cy = y + int64_t(s.Y) * g;
+    if (cx > 0 && cy > 0 && cx < INT32_MAX / 2 && cy < INT32_MAX / 2 && clear(cx, cy))
+      return {int32_t(cx), int32_t(cy)};
+  }
+  return {x, y};
 }
 
 int64_t GetTextMoveReach(const TPoint& offset, int32_t size) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/drawing/symboolgeometrie.h"
 #include "core/model/kardonobject.h"
 
 namespace wexa {
@@ -59,6 +60,9 @@ class TSheetTextLayout {
   TSheetTextLayout(const TSheet* sheet, bool resultMode, bool forcedVertical)
       : sheet_(sheet), resultMode_(resultMode), forcedVertical_(forcedVertical) {}
   std::vector<std::pair<const TKardonObjectPresentatie*, TEntry>> Entries;  // by presentation, sorted
+  // What the blocks were placed clear of: the symbols, marks and fixed texts, and the lines.
+  std::vector<TRect> Obstacles;
+  std::vector<TSegment> Lines;
 
  private:
   const TSheet* sheet_;
@@ -99,6 +103,13 @@ bool MayNodeTextsMeetRect(const TKnooppunt& node, const TKnooppuntPresentatie& p
                           const TRect& rect, const TSheetTextLayout* layout);
 bool MaySecondaryTextsMeetRect(const TSecundair& secondary, const TSecundairPresentatie& presentation,
                                bool resultMode, const TRect& rect, const TSheetTextLayout* layout);
+
+// Where a new node symbol goes near the point (x, y) asked for: there when the symbol, with a
+// grid step of room around it, lies clear of every symbol, mark, line and text of the layout's
+// sheet; else on the nearest grid point within ten grid steps where it does; else at (x, y)
+// after all. The presentation gives the symbol's shape (its own place is not looked at).
+TPoint FindFreeNodePlace(const TSheetTextLayout& layout, const TKnooppuntPresentatie& presentation, int32_t x,
+                         int32_t y);
 
 // How far from the origin of a block at the offset a layout may put it (sheet units): the
 // drawing and the hit test pass over what lies further away.

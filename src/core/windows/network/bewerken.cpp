@@ -9,6 +9,7 @@
 #include "core/drawing/selectievragen.h"
 #include "core/drawing/tekenbereik.h"
 #include "core/drawing/tekenblad.h"
+#include "core/drawing/tekstplaatsen.h"
 #include "core/editing/kiezers.h"
 #include "core/editing/selecteren.h"
 #include "core/editing/splitsen.h"
@@ -114,6 +115,12 @@ void TNetwerkVenster::MNieuwKnooppunt(bool linkerKnop) {
   if (ProgramOptions) ApplyNodeEarthingSetByName(*k, ProgramOptions->Wexa_DefaultKnooppuntConfiguratie);
   ApplyNodePresentationDefaults(*p);
   if (!NieuwBevestigd(k, p)) return;
+  // Not on what is drawn there already: a click on a node to select it also sets the point,
+  // and a node dropped on it could no longer be told from it.
+  const TPoint vrij =
+      FindFreeNodePlace(*TSheetTextLayout::For(*netwerk_, ActiveSheet, NetwerkMode == nmResult), *p, p->X, p->Y);
+  p->X = vrij.X;
+  p->Y = vrij.Y;
   LastUnom = k->Unom;
   netwerk_->KnoopLijst.push_back(k);
   const TTekenHaken haken = DrawingHooks();

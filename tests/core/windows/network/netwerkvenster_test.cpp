@@ -14,6 +14,7 @@
 #include <map>
 
 #include "core/calc/loadflow.h"
+#include "core/drawing/symboolgeometrie.h"
 #include "core/drawing/weergave.h"
 #include "core/model/calcoptions.h"
 #include "core/editing/undo.h"
@@ -1042,6 +1043,32 @@ TEST_F(Venster, SingleObjectRulesOfTheShortCircuitTouchVoltageAndStiffnessRuns) 
   v->MKortsluitBerekening(false);
   EXPECT_EQ(runs, 0);
   EXPECT_EQ(v->ActiveResultaat, bSV);
+}
+
+TEST_F(Venster, ANewNodeWithANodeSelectedLandsClearOfIt) {
+  ASSERT_NO_FATAL_FAILURE(OpenVoorbeeld());
+  v->Blad = StandaardBladDiensten();  // the hit test a click selects with
+  Klik(300, 100);
+  v->MNieuwKnooppunt(true);
+  TKnooppunt* a = v->Netwerk()->KnoopLijst.back();
+  // A click on the new node selects it and sets the point the next node would go to.
+  a->Selected = false;
+  Klik(300, 100);
+  ASSERT_TRUE(a->Selected);
+  v->MNieuwKnooppunt(true);
+  TKnooppunt* b = v->Netwerk()->KnoopLijst.back();
+  ASSERT_NE(a, b);
+  const auto* pa = static_cast<TKnooppuntPresentatie*>(a->Presentaties.at(0));
+  const auto* pb = static_cast<TKnooppuntPresentatie*>(b->Presentaties.at(0));
+  TRect ra, rb;
+  GetNodeSymbolRect(*pa, ra);
+  GetNodeSymbolRect(*pb, rb);
+  // Apart, not touching: a rail symbol has no width.
+  EXPECT_TRUE(rb.Left > ra.Right || ra.Left > rb.Right || rb.Top > ra.Bottom || ra.Top > rb.Bottom);
+  // Beside it, on the grid.
+  EXPECT_LE(std::abs(pb->X - pa->X) + std::abs(pb->Y - pa->Y), 200);
+  EXPECT_EQ(pb->X % 20, 0);
+  EXPECT_EQ(pb->Y % 20, 0);
 }
 
 TEST_F(Venster, NothingTouchesTheNetworkWhileARunLasts) {
