@@ -111,7 +111,9 @@ void DrawFaultIndicatorSymbol(const TDrawContext& dc, int32_t currentClass, bool
   for (int32_t k = 1; k <= std::min(currentClass, 4); ++k) f.Circle(o, s * (2 * k + 3) * 2.5 * G, 2.5 * G);
   SetCanvasBrushStyle(dc.Canvas, bsClear);
   if (!remoteIndication) return;
-  SetCanvasFontName(dc.Canvas, "Arial", RoundHalfEven<int32_t>(5 * G * dc.Zoom));
+  // On paper the letter keeps the size it has beside the symbol on screen.
+  const double scale = IsPrintMode(dc.Mode) ? dc.Zoom * DrawingDpiFactor : dc.Zoom;
+  SetCanvasFontName(dc.Canvas, "Arial", RoundHalfEven<int32_t>(5 * G * scale));
   const TColor saved = GetCanvasFontColor(dc.Canvas);
   SetCanvasFontColor(dc.Canvas, GetCanvasPenColor(dc.Canvas));
   SetCanvasFontStyle(dc.Canvas, 0);

@@ -23,6 +23,12 @@ extern float DrawingDpiFactor;
 void SetPrintScaleFromDpi(int32_t dpi);  // a dpi of 0 or less leaves the factor at 1
 void ResetPrintScale();
 
+// The resolution printed pages count font sizes at: their canvases take a point to be a
+// device pixel, with the print scale set from it. Whole points at the printer's own
+// resolution would size a printed text up to half a point off its line pitch, and the
+// lines of a block would run into each other.
+inline constexpr int32_t PrintFontDpi = 72;
+
 // The text settings of a presentation as the painters use them.
 struct TTextLook {
   TColor Colour{};

@@ -29,6 +29,7 @@
 #include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
 
+#include "core/drawing/tekstblok.h"
 #include "core/exchange/kaartbladen.h"
 #include "core/model/netwerk.h"
 #include "core/windows/main/doorsturing.h"
@@ -146,7 +147,7 @@ bool TekenPaginas(TNetwerkVenster& v, TApparaat& apparaat, const std::vector<TAf
       return false;
     }
     painter.fillRect(0, 0, breedte, hoogte, Qt::white);
-    TQtCanvas canvas(painter);
+    TQtCanvas canvas(painter, PrintFontDpi);
     v.TekenPagina(canvas, paginas[i], breedte, hoogte, dpi, kleur);
   }
   return painter.end();
@@ -409,6 +410,7 @@ TNetwerkForm::TNetwerkForm(TKardonForm* main, QWidget* parent)
     std::function<void(size_t)> draai;
     if (ProgramOptions && ProgramOptions->Plot_AutoOrientatie)
       draai = [this, p, &paginas](size_t i) { KiesPaginaOrientatie(*venster_, *p, paginas[i]); };
+    UsePrintResolution(*p);
     const bool ok = TekenPaginas(*venster_, *p, paginas, p->colorMode() == QPrinter::Color, melding, draai);
     p->setPageOrientation(eigen);
     return ok;

@@ -26,6 +26,11 @@ namespace wexa {
 
 bool PrinterHasColours(const QPrinter& printer) { return printer.colorMode() == QPrinter::Color; }
 
+void UsePrintResolution(QPrinter& printer) {
+  constexpr int Least = 600;
+  if (printer.resolution() < Least) printer.setResolution(Least);
+}
+
 namespace {
 
 QRect PrintPageRect(QPagedPaintDevice& device, int dpi) { return device.pageLayout().paintRectPixels(dpi); }
@@ -35,7 +40,7 @@ void PlotPageOnCanvas(TCanvas& canvas, int32_t width, int32_t height, int32_t dp
                       TWexaView view) {
   TPlot plot;
   plot.Setup(&network, &sheet, calculation, width, height, dpi, heleBlad, resultMode, colour, view);
-  SetPrintScaleFromDpi(dpi);
+  SetPrintScaleFromDpi(PrintFontDpi);
   plot.PlotNetwerk(canvas, width, height, dpi);
   ResetPrintScale();
   plot.CleanUp();
@@ -44,7 +49,7 @@ void PlotPageOnCanvas(TCanvas& canvas, int32_t width, int32_t height, int32_t dp
 void PlotPage(QPainter& painter, QPagedPaintDevice& device, int dpi, const TNetwerk& network, const TSheet& sheet,
               TBerekening calculation, bool heleBlad, bool resultMode, bool colour, TWexaView view) {
   const QRect page = PrintPageRect(device, dpi);
-  TQtCanvas canvas(painter);
+  TQtCanvas canvas(painter, PrintFontDpi);
   PlotPageOnCanvas(canvas, page.width(), page.height(), dpi, network, sheet, calculation, heleBlad, resultMode, colour,
                    view);
 }
@@ -60,6 +65,7 @@ void ShowPrintError(const std::string& text) { UI().MessageDlg(text, TMsgDlgType
 bool PrintPreview(QWidget* parent, QPrinter& printer, const TNetwerk& network, const TSheet& sheet,
                   TBerekening calculation, bool heleBlad, bool resultMode, TWexaView view, const QString& jobTitle) {
   TPreviewForm& form = TPreviewForm::Instance();
+  UsePrintResolution(printer);
   const QRect page = PrintPageRect(printer, printer.resolution());
   form.Setup(&network, &sheet, calculation, page.width(), page.height(), printer.resolution(), heleBlad, resultMode,
              PrinterHasColours(printer), view);
@@ -80,6 +86,7 @@ bool PrintSheets(QPrinter& printer, const TNetwerk& network, const TSheet& activ
       if (s != nullptr && !s->Deleted && ++number >= from && number <= to) sheets.push_back(s);
   }
   if (sheets.empty()) return true;
+  UsePrintResolution(printer);
   const QPageLayout::Orientation own = printer.pageLayout().orientation();
   printer.setDocName(jobTitle);
   auto orient = [&](const TSheet& s) { printer.setPageOrientation(turn && turn(s) ? Turned(own) : own); };
@@ -136,7 +143,7 @@ bool WritePdfPages(const std::string& fileName, const std::string& title, std::s
           break;
         }
         painter.fillRect(0, 0, page.width(), page.height(), Qt::white);
-        TQtCanvas canvas(painter);
+        TQtCanvas canvas(painter, PrintFontDpi);
         paint(canvas, i, page.width(), page.height(), pdf.resolution());
       }
       if (!painter.end() && written) {
@@ -181,6 +188,7 @@ bool ExportNetworkPdf(const TNetwerk& network, const std::string& fileName, cons
 bool PrintScreenOnPrinter(QPrinter& printer, const TNetwerk& network, const TSheet& sheet, const TRect& view,
                           TWexaView conductorView, bool resultMode, bool allObjects, const QString& jobTitle) {
   printer.setDocName(jobTitle);
+  UsePrintResolution(printer);
   QPainter painter;
   if (!painter.begin(&printer)) {
     ShowPrintError(Vertaal("De printer kon niet worden geopend."));
@@ -188,9 +196,9 @@ bool PrintScreenOnPrinter(QPrinter& printer, const TNetwerk& network, const TShe
   }
   const int dpi = printer.resolution();
   const QRect page = PrintPageRect(printer, dpi);
-  SetPrintScaleFromDpi(dpi);
+  SetPrintScaleFromDpi(PrintFontDpi);
   {
-    TQtCanvas canvas(painter);
+    TQtCanvas canvas(painter, PrintFontDpi);
     PrintScreen({canvas, page.width(), page.height(), dpi, PrinterHasColours(printer) ? 256 : 2}, network, sheet, view,
                 conductorView, resultMode, allObjects);
   }
@@ -204,14 +212,15 @@ bool PrintMapSheetOnPrinter(QPrinter& printer, const TNetwerk& network, const TS
   printer.setPageOrientation(sheet.KaartBladHoogte < sheet.KaartBladBreedte ? QPageLayout::Landscape
                                                                              : QPageLayout::Portrait);
   printer.setDocName(jobTitle);
+  UsePrintResolution(printer);
   QPainter painter;
   bool ok = painter.begin(&printer);
   if (ok) {
     const int dpi = printer.resolution();
     const QRect page = PrintPageRect(printer, dpi);
-    SetPrintScaleFromDpi(dpi);
+    SetPrintScaleFromDpi(PrintFontDpi);
     {
-      TQtCanvas canvas(painter);
+      TQtCanvas canvas(painter, PrintFontDpi);
       PrintSheet({canvas, page.width(), page.height(), dpi, PrinterHasColours(printer) ? 256 : 2}, network, sheet, x,
                  y, conductorView, resultMode, allObjects);
     }

@@ -26,6 +26,11 @@ struct TSheet;
 // Whether the printer prints in colour (its colour mode).
 bool PrinterHasColours(const QPrinter& printer);
 
+// Raises the resolution the pages are drawn at to at least 600 dots per inch. A printer made
+// at screen resolution puts the small texts of a whole sheet on a grid of a few pixels a
+// line, and their lines would run into each other. Before painting starts.
+void UsePrintResolution(QPrinter& printer);
+
 // The preview of the sheet for the printer; printed when the user asks from the preview.
 // True when it was printed.
 bool PrintPreview(QWidget* parent, QPrinter& printer, const TNetwerk& network, const TSheet& sheet,

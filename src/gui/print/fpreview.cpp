@@ -31,9 +31,9 @@ bool TPreviewForm::PaintOn(QPrinter& printer) const {
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-  SetPrintScaleFromDpi(printer.resolution());
+  SetPrintScaleFromDpi(PrintFontDpi);
   {
-    TQtCanvas canvas(painter);
+    TQtCanvas canvas(painter, PrintFontDpi);
     plot_.PlotNetwerk(canvas, page.width(), page.height(), printer.resolution());
   }
   ResetPrintScale();
@@ -48,9 +48,9 @@ std::unique_ptr<QPrintPreviewDialog> TPreviewForm::MakeDialog(QPrinter& printer,
   QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested, dialog.get(), [this](QPrinter* p) {
     QPainter painter(p);
     const QRect page = p->pageLayout().paintRectPixels(p->resolution());
-    SetPrintScaleFromDpi(p->resolution());
+    SetPrintScaleFromDpi(PrintFontDpi);
     {
-      TQtCanvas canvas(painter);
+      TQtCanvas canvas(painter, PrintFontDpi);
       plot_.PlotNetwerk(canvas, page.width(), page.height(), p->resolution());
     }
     ResetPrintScale();

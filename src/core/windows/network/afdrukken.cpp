@@ -63,7 +63,8 @@ void TNetwerkVenster::TekenPagina(TCanvas& canvas, const TAfdrukPagina& p, int32
   const TBerekening was = NetwerkMode == nmResult ? ActiveResultaat : bGeen;
   if (p.Resultaat != was) ToonResultaatSoort(p.Resultaat);
   const bool resultaat = p.Resultaat != bGeen;
-  SetPrintScaleFromDpi(dpi);
+  // The canvas of a page counts font sizes at the print resolution of fonts, not at dpi.
+  SetPrintScaleFromDpi(PrintFontDpi);
   if (Afdruk.PlotPagina) {
     Afdruk.PlotPagina(canvas, *netwerk_, p.Sheet, p.Resultaat, breedte, hoogte, dpi, p.HeleBlad, resultaat, kleur,
                       WexaView);
