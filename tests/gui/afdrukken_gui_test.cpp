@@ -13,6 +13,9 @@
 #include <QtPrintSupport/QPrinter>
 #include <QtSvg/QSvgRenderer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QToolBar>
+#include <QtGui/QAction>
+#include <QtCore/QTimer>
 
 #include <regex>
 #include <tuple>
@@ -227,6 +230,21 @@ TEST(PrintDevices, PreviewOfTheExample) {
   fs::create_directories(dir);
   EXPECT_TRUE(shot.save(QString::fromStdString((dir / "afdrukvoorbeeld.png").string())));
   dialog->hide();
+  // Its print button prints on the printer chosen before, without asking again.
+  const fs::path pdf = TestFolder() / "voorbeeld.pdf";
+  printer.setOutputFileName(QString::fromStdString(pdf.string()));
+  bool gevraagd = false;
+  QTimer::singleShot(3000, [&] {
+    if (QWidget* w = QApplication::activeModalWidget(); w != nullptr && w != dialog.get()) {
+      gevraagd = true;
+      w->close();
+    }
+  });
+  QAction* afdrukken = dialog->findChild<QToolBar*>()->actions().last();
+  afdrukken->trigger();
+  EXPECT_FALSE(gevraagd);
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  EXPECT_TRUE(std::regex_search(RunCommand("pdfinfo '" + pdf.string() + "'"), std::regex("Pages:\\s+1\\s")));
   form.CleanUp();
   EXPECT_TRUE(form.Plot().FooterCell(1).Picture == nullptr);
   TPlot::Logo.reset();

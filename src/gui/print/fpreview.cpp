@@ -1,7 +1,10 @@
 #include "gui/print/fpreview.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QAction>
 #include <QtPrintSupport/QPrintPreviewDialog>
+#include <QtPrintSupport/QPrintPreviewWidget>
+#include <QtWidgets/QToolBar>
 #include <QtPrintSupport/QPrinter>
 
 #include "core/drawing/tekstblok.h"
@@ -55,6 +58,16 @@ std::unique_ptr<QPrintPreviewDialog> TPreviewForm::MakeDialog(QPrinter& printer,
     }
     ResetPrintScale();
   });
+  // The printer was chosen before the preview opened: its print button, the last of its tool
+  // bar, prints there at once instead of asking for a printer a second time.
+  if (auto* bar = dialog->findChild<QToolBar*>(); bar != nullptr && !bar->actions().isEmpty()) {
+    QAction* print = bar->actions().last();
+    QObject::disconnect(print, &QAction::triggered, nullptr, nullptr);
+    QObject::connect(print, &QAction::triggered, dialog.get(), [d = dialog.get()] {
+      if (auto* preview = d->findChild<QPrintPreviewWidget*>()) preview->print();
+      d->accept();
+    });
+  }
   return dialog;
 }
 
