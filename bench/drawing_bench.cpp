@@ -2,6 +2,8 @@
 // drawing tests' golden sheet): through the Qt canvas on a 1920 x 1080 QImage, zoomed to the
 // whole sheet and zoomed into one corner, and the drawing engine alone on the recording
 // canvas. Reports the time per redraw; zoomed in, the time should follow what is visible.
+// Laying out the texts of the whole sheet anew, as after an edit or a calculation, is timed
+// apart: a redraw of an unchanged sheet reuses its layout.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 
 #include "core/drawing/goldenblad.h"
 #include "core/drawing/tekenblad.h"
+#include "core/drawing/tekstplaatsen.h"
 #include "core/model/options.h"
 #include "platform/recordingcanvas.h"
 
@@ -80,6 +83,23 @@ void BM_EngineWholeSheet(benchmark::State& state) { EngineRedraw(state, true); }
 void BM_EngineCorner(benchmark::State& state) { EngineRedraw(state, false); }
 BENCHMARK(BM_EngineWholeSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineCorner)->Unit(benchmark::kMillisecond);
+
+void TextLayout(benchmark::State& state, bool resultMode) {
+  TBenchSheet& s = Sheet();
+  size_t entries = 0;
+  for (auto _ : state) {
+    const auto layout = TSheetTextLayout::Make(*s.net.net, s.net.sheet, resultMode);
+    entries = layout->Entries.size();
+    benchmark::DoNotOptimize(entries);
+  }
+  state.counters["objects"] = double(s.objects);
+  state.counters["laid out"] = double(entries);
+}
+
+void BM_TextLayoutEdit(benchmark::State& state) { TextLayout(state, false); }
+void BM_TextLayoutResult(benchmark::State& state) { TextLayout(state, true); }
+BENCHMARK(BM_TextLayoutEdit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextLayoutResult)->Unit(benchmark::kMillisecond);
 
 #ifdef WEXA_BENCH_WITH_QT
 void QtRedraw(benchmark::State& state, bool whole) {

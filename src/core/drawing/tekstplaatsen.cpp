@@ -19,6 +19,7 @@
 #include "core/model/annotaties.h"
 #include "core/model/dwtrafo.h"
 #include "core/model/elementen.h"
+#include "core/model/geometry.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
@@ -283,6 +284,7 @@ struct TMovable {
   TFrame Frames[4];
   int32_t DefaultItem;
   bool Pending;
+  int32_t W, H;  // the size of the block at its default place
 };
 
 // Unit vectors along a segment and across it towards the side the offset lies on (the
@@ -309,12 +311,15 @@ int16_t Steps(double length, int32_t step) { return int16_t(std::clamp(length / 
 
 // A block beside a segment, searched on the side of its default place and on the other side
 // (which costs a little): slid along the segment up to half its length, one way or both, and
-// up to `acrossSizes` text sizes further from it.
+// further from it by up to `acrossSizes` text sizes and half its own extent across the line,
+// so that a block lying across a slanted line can clear it.
 void AddSegmentFrames(TMovable& m, const TSegment& s, int32_t size, bool bothWays, double acrossSizes) {
   double ux, uy, vx, vy;
   SegmentFrame(s, m.Default, ux, uy, vx, vy);
   const double len = std::hypot(double(s.X2) - s.X1, double(s.Y2) - s.Y1);
-  const int16_t along = Steps(std::min(len / 2, 20.0 * size), m.Step), across = Steps(acrossSizes * size, m.Step);
+  const double extent = (m.W * std::abs(vx) + m.H * std::abs(vy)) / 2;
+  const int16_t along = Steps(std::min(len / 2, 20.0 * size), m.Step),
+                across = Steps(acrossSizes * size + extent, m.Step);
   const int16_t back = bothWays ? int16_t(-along) : int16_t(0), other = Steps(size, m.Step);
   m.Frames[m.FrameCount++] = {m.Default, ux, uy, vx, vy, back, along, 0, across, 0};
   m.Frames[m.FrameCount++] = {Mirrored(m.Default, vx, vy), ux, uy, -vx, -vy, back, along, 0, across, other};
@@ -328,9 +333,11 @@ void AddLineEndFrames(TMovable& m, const TSegment& s, int32_t size) { AddSegment
 void AddMiddleFrames(TMovable& m, const TSegment& s, int32_t size) { AddSegmentFrames(m, s, size, true, 8.0); }
 
 // A block around a point (a node's texts, fault texts): each of the given places, moved
-// further out along x and y, or either way along an axis it is centred on.
+// further out along x and y by up to five text sizes and half its own width or height, or
+// either way along an axis it is centred on.
 void AddAroundFrames(TMovable& m, const TPoint* bases, int32_t count, int32_t size) {
-  const int16_t reach = Steps(5.0 * size, m.Step), other = Steps(size, m.Step);
+  const int16_t reachX = Steps(8.0 * size + m.W / 2.0, m.Step), reachY = Steps(8.0 * size + m.H / 2.0, m.Step);
+  const int16_t other = Steps(size, m.Step);
   for (int32_t i = 0; i < count && m.FrameCount < 4; ++i) {
     const TPoint& b = bases[i];
     const bool cx = std::abs(b.X) <= 3, cy = std::abs(b.Y) <= 3;
@@ -339,10 +346,10 @@ void AddAroundFrames(TMovable& m, const TPoint* bases, int32_t count, int32_t si
                                 0,
                                 0,
                                 b.Y < 0 ? -1.0 : 1.0,
-                                int16_t(cx ? -reach : 0),
-                                reach,
-                                int16_t(cy ? -reach : 0),
-                                reach,
+                                int16_t(cx ? -reachX : 0),
+                                reachX,
+                                int16_t(cy ? -reachY : 0),
+                                reachY,
                                 int16_t(i * other)};
   }
 }
@@ -559,7 +566,7 @@ class TLayoutMaker {
       grid_.SetKind(m.DefaultItem, ikPlaced);
       return;
     }
-    constexpr int32_t MaxTries = 1000, Patience = 40;
+    constexpr int32_t MaxTries = 2500, Patience = 40;
     int32_t tries = 0, firstFree = -1;
     TPoint free{};
     TRect freeBox{};
@@ -606,7 +613,8 @@ class TLayoutMaker {
       boxes_.push_back(r);
       return nullptr;
     }
-    movables_.push_back({entry, int8_t(block), priority, stored, std::max(2, std::abs(size) / 2), 0, {}, -1, true});
+    movables_.push_back({entry, int8_t(block), priority, stored, std::max(2, std::abs(size) / 2), 0, {}, -1, true,
+                         r.Right - r.Left, r.Bottom - r.Top});
     return &movables_.back();
   }
 
@@ -1001,7 +1009,7 @@ bool BlocksMeet(const TSheetTextLayout::TEntry& e, const TRect& rect) {
 bool StoredMeets(const TStringList& lines, int32_t size, const TPoint& anchor, const TPoint& offset,
                  const TRect& rect) {
   if (lines.Count() == 0) return false;
-  const int64_t span = GetTextBlockSpan(lines, size) + GetTextMoveReach(offset, size);
+  const int64_t block = GetTextBlockSpan(lines, size), span = block + GetTextMoveReach(offset, size, block);
   const int64_t x = int64_t(anchor.X) + offset.X, y = int64_t(anchor.Y) + offset.Y;
   return x >= rect.Left - span && x <= rect.Right + span && y >= rect.Top - span && y <= rect.Bottom + span;
 }
@@ -1087,10 +1095,10 @@ TPoint FindFreeNodePlace(const TSheetTextLayout& layout, const TKnooppuntPresent
   return {x, y};
 }
 
-int64_t GetTextMoveReach(const TPoint& offset, int32_t size) {
-  // Along a line at most 20 sizes, away from it 8, around a point 5 each way; a mirrored place
-  // lies at most twice the offset away.
-  return 28 * int64_t(std::abs(size)) + 2 * (std::abs(int64_t(offset.X)) + std::abs(int64_t(offset.Y))) + 10;
+int64_t GetTextMoveReach(const TPoint& offset, int32_t size, int64_t span) {
+  // Along a line at most 20 sizes, away from it 8 and half the block's extent, around a point 5
+  // and half the block each way; a mirrored place lies at most twice the offset away.
+  return 28 * int64_t(std::abs(size)) + 2 * (std::abs(int64_t(offset.X)) + std::abs(int64_t(offset.Y))) + span + 10;
 }
 
 bool IsTextBlockVertical(bool forced, bool straightUpDown, int32_t dx, int32_t dy, bool middle) {

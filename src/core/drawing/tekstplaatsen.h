@@ -111,9 +111,9 @@ bool MaySecondaryTextsMeetRect(const TSecundair& secondary, const TSecundairPres
 TPoint FindFreeNodePlace(const TSheetTextLayout& layout, const TKnooppuntPresentatie& presentation, int32_t x,
                          int32_t y);
 
-// How far from the origin of a block at the offset a layout may put it (sheet units): the
-// drawing and the hit test pass over what lies further away.
-int64_t GetTextMoveReach(const TPoint& offset, int32_t size);
+// How far from the origin of a block of the span (GetTextBlockSpan) at the offset a layout may
+// put it (sheet units): the drawing and the hit test pass over what lies further away.
+int64_t GetTextMoveReach(const TPoint& offset, int32_t size, int64_t span);
 
 // Whether the drawers write the block of the lines vertically: forced, or with the option
 // VerticaleTeksten on beside a line running straight up or down with small offsets (the

@@ -143,9 +143,10 @@ bool BranchFarFromPoint(THitSearch& s, const TTak& b, size_t index, const TTakPr
 bool BranchTextsFarFromPoint(THitSearch& s, const TTak& b, size_t index, const TTakPresentatie& p) {
   int64_t margin = 0;
   const auto block = [&](const TStringList& lines, int32_t ox, int32_t oy) {
-    if (lines.Count() != 0)
-      margin = std::max(margin, int64_t(std::abs(ox)) + std::abs(oy) + GetTextBlockSpan(lines, p.TekstGrootte) +
-                                    GetTextMoveReach({ox, oy}, p.TekstGrootte));
+    if (lines.Count() == 0) return;
+    const int64_t span = GetTextBlockSpan(lines, p.TekstGrootte);
+    margin = std::max(margin,
+                      int64_t(std::abs(ox)) + std::abs(oy) + span + GetTextMoveReach({ox, oy}, p.TekstGrootte, span));
   };
   block(s.ResultMode ? b.ResultFirstStrings : b.EditFirstStrings, p.FirstStringsX, p.FirstStringsY);
   block(s.ResultMode ? b.ResultSecStrings : b.EditSecStrings, p.SecStringsX, p.SecStringsY);

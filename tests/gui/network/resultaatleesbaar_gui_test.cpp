@@ -1,9 +1,10 @@
 // The bundled examples in result mode after the load flow, the short circuit and the network
-// loading over the day, as a user opens and calculates them: on every sheet no text block lies
-// on another, covers a symbol or has a line drawn through it, taken from the places the
-// drawing lays the blocks out at, and at the fitted zoom the nodes over their limits show
-// their result colour. The pictures at the fitted zoom and at 100 % are written under the
-// build folder.
+// loading over the day, as a user opens and calculates them, and a generated radial network
+// after touch voltage too: on every sheet no text block lies on another, covers a symbol or
+// has a line drawn through it (nor, on the generated network, a fault mark), taken from the
+// places the drawing lays the blocks out at; at the fitted zoom the nodes over their limits
+// and the unsafe house connections show their result colour. The pictures at the fitted zoom
+// and at 100 % are written under the build folder.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,24 +16,31 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "../bench/lfbenchnet.h"
 #include "core/drawing/kadergeometrie.h"
+#include "core/drawing/markeringen.h"
+#include "core/drawing/routering.h"
 #include "core/drawing/secundairgeometrie.h"
 #include "core/drawing/symboolgeometrie.h"
 #include "core/drawing/tekenbereik.h"
 #include "core/drawing/tekstblok.h"
 #include "core/drawing/tekstplaatsen.h"
+#include "core/drawing/tekstposities.h"
 #include "core/model/annotaties.h"
 #include "core/model/elementen.h"
+#include "core/model/geometry.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
 #include "core/model/predicaten.h"
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
+#include "core/fileformat/savenetwerk.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/openhulp.h"
 #include "core/windows/network/voorbeeldsuite.h"
@@ -170,6 +178,42 @@ std::vector<TVak> Symbolen(const TNetwerk& n, const TSheet* blad) {
   return v;
 }
 
+// The lightning flash of every faulted object, where the drawing hangs it.
+std::vector<TVak> Markeringen(const TNetwerk& n, const TSheet* blad) {
+  std::vector<TVak> v;
+  const auto flits = [](int32_t x, int32_t y) { return TRect{x - 20, y, x, y + 20}; };
+  for (const TKnooppunt* k : n.KnoopLijst) {
+    for (const TKardonObjectPresentatie* q : k->Presentaties) {
+      if (!OpBlad<TKnooppuntPresentatie>(q, blad) || k->Storing == 0) continue;
+      int32_t x, y;
+      GetNodeFaultAnchor(*static_cast<const TKnooppuntPresentatie*>(q), x, y);
+      v.push_back({"storing " + Naam(*k), flits(x, y)});
+    }
+    for (const TElement* e : k->ElementLijst)
+      for (const TKardonObjectPresentatie* q : e->Presentaties)
+        if (OpBlad<TElementPresentatie>(q, blad) && e->Storing > 0) {
+          const auto* p = static_cast<const TElementPresentatie*>(q);
+          v.push_back({"storing " + Naam(*e), flits(p->X, p->Y)});
+        }
+  }
+  for (const TTak* t : n.TakLijst)
+    for (const TKardonObjectPresentatie* q : t->Presentaties) {
+      if (!OpBlad<TTakPresentatie>(q, blad) || t->Storing == 0) continue;
+      const auto* p = static_cast<const TTakPresentatie*>(q);
+      TPoint m;
+      if (t->Storing == 1 && GetBranchMiddlePoint(*t, *p, m)) v.push_back({"storing " + Naam(*t), flits(m.X, m.Y)});
+      for (int32_t eind = 1; t->Storing == 2 && eind <= 2; ++eind) {
+        TSegment s;
+        if (!GetObjectEndSegment(t, p, eind, s)) continue;
+        TPoint a;
+        GetPointInSegmentFrame(s.X1, s.Y1, s.X2, s.Y2, std::min(GetPointDistanceRounded(s.X1, s.Y1, s.X2, s.Y2), 60),
+                               0, 0, a);
+        v.push_back({"storing " + Naam(*t), flits(a.X, a.Y)});
+      }
+    }
+  return v;
+}
+
 struct TLijn {
   std::string Wie;
   TPoint A, B;
@@ -201,6 +245,9 @@ std::vector<TLijn> Lijnen(const TNetwerk& n, const TSheet* blad) {
 
 // Whether the line runs through the inside of the block, walked a sheet unit at a time.
 bool Doorkruist(const TRect& r, const TLijn& l) {
+  if (std::max(l.A.X, l.B.X) <= r.Left || std::min(l.A.X, l.B.X) >= r.Right || std::max(l.A.Y, l.B.Y) <= r.Top ||
+      std::min(l.A.Y, l.B.Y) >= r.Bottom)
+    return false;
   const int32_t stappen = std::max(std::abs(l.B.X - l.A.X), std::abs(l.B.Y - l.A.Y));
   for (int32_t i = 0; i <= stappen; ++i) {
     const double f = stappen == 0 ? 0 : double(i) / stappen;
@@ -219,9 +266,12 @@ std::string Tekst(const TRect& r) {
          std::to_string(r.Bottom) + ")";
 }
 
-// No block on another, none over a symbol or across a line; each fault named once.
-void ControleerBlad(const TNetwerk& n, const TSheet* blad) {
+// No block on another, none over a symbol or across a line, and with marks asked for none on
+// the mark of a fault; each fault named once. The bundled examples hold blocks their makers
+// moved by hand, which stay where they were put even over a mark the short circuit draws.
+void ControleerBlad(const TNetwerk& n, const TSheet* blad, bool marken = false) {
   const std::vector<TVak> tekst = Tekstvakken(n, blad), symbool = Symbolen(n, blad);
+  const std::vector<TVak> mark = marken ? Markeringen(n, blad) : std::vector<TVak>{};
   const std::vector<TLijn> lijnen = Lijnen(n, blad);
   EXPECT_FALSE(tekst.empty());
   for (size_t i = 0; i < tekst.size(); ++i) {
@@ -233,6 +283,9 @@ void ControleerBlad(const TNetwerk& n, const TSheet* blad) {
       if (openhulp::Bedekt(tekst[i].R, s.R))
         ADD_FAILURE() << "text of " << tekst[i].Wie << " " << Tekst(tekst[i].R) << " covers the symbol of " << s.Wie
                       << " " << Tekst(s.R);
+    for (const TVak& m : mark)
+      if (Overlappen(tekst[i].R, m.R))
+        ADD_FAILURE() << "text of " << tekst[i].Wie << " " << Tekst(tekst[i].R) << " lies on the mark of " << m.Wie;
     for (const TLijn& l : lijnen)
       if (Doorkruist(tekst[i].R, l))
         ADD_FAILURE() << "text of " << tekst[i].Wie << " " << Tekst(tekst[i].R) << " lies across the line of "
@@ -258,6 +311,35 @@ void ControleerKleuren(const TNetwerk& n, const TSheet* blad, const QImage& img)
     for (int y = 0; y < img.height(); ++y)
       for (int x = 0; x < img.width(); ++x) gezien += (img.pixel(x, y) & 0xFFFFFF) == (AlsQt(c) & 0xFFFFFF);
     EXPECT_GT(gezien, 20) << "result colour " << std::hex << c << " not seen at the fitted zoom";
+  }
+}
+
+// The calculation of the kind as the ribbon starts it, from edit mode.
+void Bereken(TNetwerkVenster& v, TBerekening soort) {
+  v.MEditMode();
+  if (soort == b9LF) v.MLF9Berekening(true);
+  if (soort == bKRT) v.MKortsluitBerekening(true);
+  if (soort == bWexa) v.MWexaBerekening(true);
+  if (soort == bLS) v.MNetbelastingsBerekening(true);
+}
+
+using TSoorten = std::vector<std::pair<TBerekening, const char*>>;
+
+// Each calculation in turn, then perBlad(sheet number, calculation) on every sheet of the
+// window in its results.
+void NaElkeBerekening(TNetwerkForm& f, const TSoorten& soorten,
+                      const std::function<void(int, const char*)>& perBlad) {
+  TNetwerkVenster& v = f.Venster();
+  for (const auto& [soort, berekening] : soorten) {
+    SCOPED_TRACE(berekening);
+    Bereken(v, soort);
+    ASSERT_EQ(v.NetwerkMode, nmResult);
+    ASSERT_EQ(v.ActiveResultaat, soort);
+    for (int i = 0; i < f.Bladen()->count(); ++i) {
+      f.Bladen()->setCurrentIndex(i);
+      QCoreApplication::processEvents();
+      perBlad(i + 1, berekening);
+    }
   }
 }
 
@@ -295,35 +377,43 @@ TEST_P(Resultaatbladen, EveryResultReadsCleanlyAndLimitsShowTheirColour) {
     TNetwerkVenster& v = f.Venster();
     ASSERT_TRUE(v.MOpenNetwerk(kopie.string(), 0));
     QCoreApplication::processEvents();
-    const std::pair<TBerekening, const char*> soorten[] = {
-        {b9LF, "loadflow"}, {bKRT, "kortsluiting"}, {bLS, "netbelasting"}};
-    for (const auto& [soort, berekening] : soorten) {
-      SCOPED_TRACE(berekening);
-      v.MEditMode();
-      if (soort == b9LF) v.MLF9Berekening(true);
-      if (soort == bKRT) v.MKortsluitBerekening(true);
-      if (soort == bLS) v.MNetbelastingsBerekening(true);
-      ASSERT_EQ(v.NetwerkMode, nmResult);
-      ASSERT_EQ(v.ActiveResultaat, soort);
-      for (int i = 0; i < f.Bladen()->count(); ++i) {
-        f.Bladen()->setCurrentIndex(i);
-        QCoreApplication::processEvents();
-        const std::string stam = "resultaat_" + naam + "_blad" + std::to_string(i + 1) + "_" + berekening;
-        SCOPED_TRACE(stam);
-        ControleerBlad(*v.Netwerk(), v.ActiveSheet);
-        v.MZoomFull();
-        QCoreApplication::processEvents();
-        const QImage passend = f.grab().toImage();
-        EXPECT_TRUE(passend.save(QString::fromStdString((plaatjes / (stam + ".png")).string())));
-        ControleerKleuren(*v.Netwerk(), v.ActiveSheet, passend);
-        v.ZoomBy(1.0 / v.ActiveSheet->NetwerkSheet.Z);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((plaatjes / (stam + "_100.png")).string())));
-        v.MZoomFull();
-      }
-    }
+    const TSoorten soorten = {{b9LF, "loadflow"}, {bKRT, "kortsluiting"}, {bLS, "netbelasting"}};
+    NaElkeBerekening(f, soorten, [&](int blad, const char* berekening) {
+      const std::string stam = "resultaat_" + naam + "_blad" + std::to_string(blad) + "_" + berekening;
+      SCOPED_TRACE(stam);
+      ControleerBlad(*v.Netwerk(), v.ActiveSheet);
+      v.MZoomFull();
+      QCoreApplication::processEvents();
+      const QImage passend = f.grab().toImage();
+      EXPECT_TRUE(passend.save(QString::fromStdString((plaatjes / (stam + ".png")).string())));
+      ControleerKleuren(*v.Netwerk(), v.ActiveSheet, passend);
+      v.ZoomBy(1.0 / v.ActiveSheet->NetwerkSheet.Z);
+      QCoreApplication::processEvents();
+      EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((plaatjes / (stam + "_100.png")).string())));
+      v.MZoomFull();
+    });
   }
   fs::remove_all(dir);
+}
+
+// The window's last sheet fitted into it, grabbed and written under the build folder.
+QImage PassendBlad(TNetwerkForm& f, const std::string& stam) {
+  const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+  fs::create_directories(plaatjes);
+  f.Bladen()->setCurrentIndex(f.Bladen()->count() - 1);
+  f.Venster().MZoomFull();
+  QCoreApplication::processEvents();
+  const QImage img = f.grab().toImage();
+  EXPECT_TRUE(img.save(QString::fromStdString((plaatjes / (stam + ".png")).string())));
+  return img;
+}
+
+// Where a sheet point lies in the grabbed window.
+QPoint Pixel(TNetwerkForm& f, int32_t x, int32_t y) {
+  const TNetwerkSheet& zicht = f.Venster().ActiveSheet->NetwerkSheet;
+  const QPoint tekening = f.Tekening()->mapTo(&f, QPoint(0, 0));
+  return {tekening.x() + zicht.OffsetX + static_cast<int>(std::lround(zicht.Z * x)),
+          tekening.y() + zicht.OffsetY + static_cast<int>(std::lround(zicht.Z * y))};
 }
 
 // Where the load flow finds a node outside its voltage band, the fitted sheet shows that
@@ -332,9 +422,7 @@ TEST_P(Resultaatbladen, EveryResultReadsCleanlyAndLimitsShowTheirColour) {
 TEST_F(Resultaatbladen, NodesOutsideTheirBandShowTheirColourAtTheFittedZoom) {
   ui.Strict = false;
   const fs::path dir = fs::path(testpaths::BinaryDir()) / ("resultaatkleur_" + std::to_string(getpid()));
-  const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
   fs::create_directories(dir);
-  fs::create_directories(plaatjes);
   const fs::path lv = dir / "lv-example.wnf";
   fs::copy_file(voorbeeld_test::VoorbeeldBestand("lv-example.wnf"), lv, fs::copy_options::overwrite_existing);
   const double umin = ProgramOptions->Calc.LS_Umin, umax = ProgramOptions->Calc.LS_Umax;
@@ -352,28 +440,191 @@ TEST_F(Resultaatbladen, NodesOutsideTheirBandShowTheirColourAtTheFittedZoom) {
     ProgramOptions->Calc.LS_Umin = umin;
     ProgramOptions->Calc.LS_Umax = umax;
     ASSERT_EQ(v.NetwerkMode, nmResult);
-    f.Bladen()->setCurrentIndex(f.Bladen()->count() - 1);
-    v.MZoomFull();
-    QCoreApplication::processEvents();
-    const QImage img = f.grab().toImage();
-    EXPECT_TRUE(img.save(QString::fromStdString(
-        (plaatjes / ("resultaatkleur_" + fs::path(bestand).stem().string() + ".png")).string())));
+    const QImage img = PassendBlad(f, "resultaatkleur_" + fs::path(bestand).stem().string());
     const TNetwerkSheet& zicht = v.ActiveSheet->NetwerkSheet;
-    const QPoint tekening = f.Tekening()->mapTo(&f, QPoint(0, 0));
     int32_t gekleurd = 0;
     for (const TKnooppunt* k : v.Netwerk()->KnoopLijst)
       for (const TKardonObjectPresentatie* q : k->Presentaties) {
         if (!OpBlad<TKnooppuntPresentatie>(q, v.ActiveSheet) || !IsGrensKleur(k->ResultKleur)) continue;
         const auto* p = static_cast<const TKnooppuntPresentatie*>(q);
         ++gekleurd;
-        const int cx = tekening.x() + zicht.OffsetX + static_cast<int>(std::lround(zicht.Z * p->X));
-        const int cy = tekening.y() + zicht.OffsetY + static_cast<int>(std::lround(zicht.Z * p->Y));
+        const QPoint c = Pixel(f, p->X, p->Y);
+        const int cx = c.x(), cy = c.y();
         int gezien = 0;
         for (int y = cy - 5; y <= cy + 5; ++y)
           for (int x = cx - 5; x <= cx + 5; ++x)
             if (img.rect().contains(x, y)) gezien += (img.pixel(x, y) & 0xFFFFFF) == (AlsQt(k->ResultKleur) & 0xFFFFFF);
         EXPECT_GE(gezien, 20) << k->Naam << " at zoom " << zicht.Z;
       }
+    EXPECT_GT(gekleurd, 0);
+  }
+  fs::remove_all(dir);
+}
+
+// After the load flow, the short circuit, touch voltage and the loading over the day every
+// sheet of the window reads cleanly; the sheets in edit mode and each result are written as
+// pictures at 100 %, and fitted.
+void LeesNaElkeBerekening(TNetwerkForm& f, const std::string& naam) {
+  TNetwerkVenster& v = f.Venster();
+  const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+  fs::create_directories(plaatjes);
+  const auto foto = [&](const std::string& stam) {
+    v.MZoomFull();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((plaatjes / (stam + ".png")).string())));
+    v.ZoomBy(1.0 / v.ActiveSheet->NetwerkSheet.Z);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((plaatjes / (stam + "_100.png")).string())));
+  };
+  v.MEditMode();
+  foto("eigen_" + naam + "_bewerken");
+  const TSoorten soorten = {{b9LF, "loadflow"}, {bKRT, "kortsluiting"}, {bWexa, "aanraking"}, {bLS, "netbelasting"}};
+  NaElkeBerekening(f, soorten, [&](int blad, const char* berekening) {
+    ControleerBlad(*v.Netwerk(), v.ActiveSheet, true);
+    foto("eigen_" + naam + "_blad" + std::to_string(blad) + "_" + berekening);
+  });
+}
+
+// A radial network of 290 nodes with every label at its default place: the station's
+// low-voltage rail feeds eight cables, and each feeder runs down in slanted sections and
+// orthogonal bends, with a house connection at every node of its main line and a side branch
+// at every other one.
+std::string SchrijfStraalnet(const fs::path& dir) {
+  lf_bench::TLFNet t;
+  TNetwerk& n = *t.net;
+  t.sheet->Naam = "Blad 1";
+  t.sheet->Kleur = 0x00FFFFFF;
+  const auto plek = [](TKnooppunt* k, int32_t x, int32_t y) {
+    auto* p = static_cast<TKnooppuntPresentatie*>(k->Presentaties.at(0));
+    p->X = x;
+    p->Y = y;
+    p->Symbool = ksDichteCirkel;
+    return p;
+  };
+  TKnooppunt* mv = t.Node(10.0);
+  mv->Naam = "MS-rail";
+  plek(mv, 4400, 200);
+  t.Source(mv, 10.5)->s_N = true;
+  mv->s_N_PE = true;
+  mv->s_PE_a = true;
+  TKnooppunt* rail = t.Node(0.4);
+  rail->Naam = "LS-rail";
+  TKnooppuntPresentatie* rp = plek(rail, 4400, 600);
+  rp->Symbool = ksHorizontaal;
+  rp->Grootte = 400;
+  TTrafo* tr = t.Transformer(mv, rail);
+  tr->TrafoType->Snom = 0.63;
+  tr->s_N_PE = true;
+  tr->s_PE_a = true;
+  int32_t nummer = 0;
+  std::vector<std::pair<TTak*, uint8_t>> routes;
+  const auto huis = [&](TKnooppunt* k) {
+    TAansluiting* a = t.Add(CreateHouseConnection(k), k);
+    a->Naam = "Huis " + std::to_string(nummer);
+    a->Lengte = 12;
+    lf_test::SetLowVoltageCableType(*a->Kabeltype);
+    a->Belasting.Aanwezig = true;
+    a->Belasting.GedragSoort = bgS;
+    a->Belasting.P1 = 0.0025;
+    a->Belasting.Q1 = 0.0005;
+  };
+  for (int32_t f = 0; f < 8; ++f) {
+    TKnooppunt* vorige = rail;
+    const int32_t x0 = 700 + f * 1000;
+    for (int32_t k = 0; k < 24; ++k) {
+      TKnooppunt* knoop = t.Node(0.4);
+      knoop->Naam = "K" + std::to_string(f + 1) + "." + std::to_string(k + 1);
+      plek(knoop, x0 + (k % 2) * 200, 1000 + k * 320);
+      TKabel* c = t.Cable(vorige, knoop, 45);
+      c->Naam = "Kabel " + std::to_string(++nummer);
+      // From the rail and at every fourth section the cable bends; elsewhere it runs slanted.
+      routes.emplace_back(c, k == 0 || k % 4 == 3 ? 0 : 2);
+      huis(knoop);
+      if (k % 2 == 0) {
+        TKnooppunt* zij = t.Node(0.4);
+        zij->Naam = knoop->Naam + "z";
+        plek(zij, x0 + 500, 1000 + k * 320 + 120);
+        TKabel* z = t.Cable(knoop, zij, 30);
+        z->Naam = "Kabel " + std::to_string(++nummer);
+        routes.emplace_back(z, 2);
+      }
+      vorige = knoop;
+    }
+  }
+  for (auto& [tak, modus] : routes)
+    RouteBranchPresentation(*tak, *static_cast<TTakPresentatie*>(tak->Presentaties.at(0)), modus);
+  RouteBranchPresentation(*tr, *static_cast<TTakPresentatie*>(tr->Presentaties.at(0)), 0);
+  for (TKnooppunt* k : n.KnoopLijst) {
+    SetDefaultNodeTextOffsets(*static_cast<TKnooppuntPresentatie*>(k->Presentaties.at(0)), 0, true);
+    for (TElement* e : k->ElementLijst) {
+      auto* p = static_cast<TElementPresentatie*>(e->Presentaties.at(0));
+      PlaceElementPresentation(*e, *p, 0, 0);
+      SetDefaultElementTextOffsets(*e, *p, true);
+    }
+  }
+  for (TTak* b : n.TakLijst)
+    SetDefaultBranchTextOffsets(*b, *static_cast<TTakPresentatie*>(b->Presentaties.at(0)), 0, true);
+  const std::string bestand = (dir / "straalnet.wnf").string();
+  TStringList m;
+  EXPECT_TRUE(SaveNetworkFile(n, bestand, FormatVersionCurrent, false, &m)) << m.Text();
+  return bestand;
+}
+
+TEST_F(Resultaatbladen, AGeneratedRadialNetworkReadsCleanlyAfterEveryCalculation) {
+  ui.Strict = false;
+  const fs::path dir = fs::path(testpaths::BinaryDir()) / ("straalnet_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const std::string bestand = SchrijfStraalnet(dir);
+  {
+    TNetwerkForm f(nullptr);
+    f.resize(1600, 900);
+    f.show();
+    ASSERT_TRUE(f.Venster().MOpenNetwerk(bestand, 0));
+    EXPECT_GE(f.Venster().Net().KnoopLijst.size(), 290u);
+    LeesNaElkeBerekening(f, "straalnet");
+  }
+  fs::remove_all(dir);
+}
+
+// After touch voltage the house connections shown in a result colour stand out as clearly as
+// the branches on the fitted sheet of streets: each shows a line of that colour several
+// pixels thick, not a thin stroke.
+TEST_F(Resultaatbladen, HouseConnectionsInAResultColourShowAtTheFittedZoom) {
+  ui.Strict = false;
+  const fs::path dir = fs::path(testpaths::BinaryDir()) / ("aansluitkleur_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const fs::path lv = dir / "lv-example.wnf";
+  fs::copy_file(voorbeeld_test::VoorbeeldBestand("lv-example.wnf"), lv, fs::copy_options::overwrite_existing);
+  {
+    TNetwerkForm f(nullptr);
+    f.resize(1600, 1000);
+    f.show();
+    TNetwerkVenster& v = f.Venster();
+    ASSERT_TRUE(v.MOpenNetwerk(lv.string(), 0));
+    v.MWexaBerekening(true);
+    ASSERT_EQ(v.ActiveResultaat, bWexa);
+    const QImage img = PassendBlad(f, "aansluitkleur_lv-example");
+    int32_t gekleurd = 0;
+    for (const TKnooppunt* k : v.Netwerk()->KnoopLijst)
+      for (const TElement* e : k->ElementLijst)
+        for (const TKardonObjectPresentatie* q : e->Presentaties) {
+          const auto* p = static_cast<const TElementPresentatie*>(q);
+          if (!OpBlad<TElementPresentatie>(q, v.ActiveSheet) || GetElementKindCode(e) != ekAansluiting ||
+              !IsGrensKleur(e->ResultKleur) || p->TekenKleur1 != e->ResultKleur)
+            continue;
+          ++gekleurd;
+          // Across the middle of its line the colour lies at least three pixels wide.
+          TSegment s;
+          GetElementEndPoints(*e, *p, s);
+          const QPoint a = Pixel(f, s.X1, s.Y1), b = Pixel(f, s.X2, s.Y2), m = (a + b) / 2;
+          const bool staand = std::abs(b.x() - a.x()) < std::abs(b.y() - a.y());
+          int breed = 0;
+          for (int d = -6; d <= 6; ++d) {
+            const QPoint c = staand ? QPoint(m.x() + d, m.y()) : QPoint(m.x(), m.y() + d);
+            if (img.rect().contains(c)) breed += (img.pixel(c) & 0xFFFFFF) == (AlsQt(e->ResultKleur) & 0xFFFFFF);
+          }
+          EXPECT_GE(breed, 3) << e->Naam << " at zoom " << v.ActiveSheet->NetwerkSheet.Z;
+        }
     EXPECT_GT(gekleurd, 0);
   }
   fs::remove_all(dir);
