@@ -240,6 +240,16 @@ TEST_F(Rekenhulpen, OverheadLinesAreEditedSavedAndReopened) {
     ASSERT_TRUE(f.Openen(pad));
     ASSERT_EQ(f.Circuits.size(), 1u);
     EXPECT_EQ(f.Circuits[0].Naam, "Noord");
+    // A name the file would give back changed, or not at all, is refused as it is typed.
+    f.CircuitLijst->setCurrentItem(f.CircuitLijst->topLevelItem(0));
+    for (const char* naam : {";x", " z ", "No=ord"}) {
+      f.CircuitNaam->setText(naam);
+      ui.AnswerMessage(mrOk);
+      f.BewaarCircuit();
+      EXPECT_EQ(f.Circuits[0].Naam, "Noord") << naam;
+      EXPECT_EQ(f.CircuitNaam->text().toStdString(), "Noord") << naam;
+      EXPECT_EQ(ui.Asked.back().Text.rfind(std::string("\"") + naam + "\": ", 0), 0u) << ui.Asked.back().Text;
+    }
     // Another kind of file is written into only when the user says so.
     const std::string ander = (dir / "ander.txt").string();
     std::ofstream(ander) << "[Network]\nName=x\n";

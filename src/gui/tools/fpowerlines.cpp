@@ -23,6 +23,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/model/invoergrenzen.h"
 #include "core/model/texthelpers.h"
 #include "core/model/typelists.h"
 #include "core/model/types.h"
@@ -100,6 +101,17 @@ QTreeWidget* Lijst(QWidget* ouder, const QStringList& koppen) {
   l->setSelectionMode(QAbstractItemView::SingleSelection);
   l->setMinimumHeight(110);
   return l;
+}
+
+// The name typed into a circuit's or earth wire's name field, when the line file gives it back
+// as written; else the field goes back to the name it had and the user is told why.
+std::string AanvaardeNaam(QLineEdit& veld, const std::string& oud) {
+  const std::string naam = veld.text().toStdString();
+  const std::string fout = NaamSleutelFout(naam);
+  if (fout.empty()) return naam;
+  veld.setText(QString::fromStdString(oud));  // before the message, so leaving the field sends nothing more
+  UI().MessageDlg("\"" + naam + "\": " + fout, TMsgDlgType::mtError, mbOK);
+  return oud;
 }
 
 }  // namespace
@@ -448,7 +460,7 @@ void TPowerLinesForm::BewaarCircuit() {
   const int i = CircuitLijst->indexOfTopLevelItem(CircuitLijst->currentItem());
   if (i < 0 || static_cast<size_t>(i) >= Circuits.size()) return;
   TCircuit& c = Circuits[i];
-  c.Naam = CircuitNaam->text().toStdString();
+  c.Naam = AanvaardeNaam(*CircuitNaam, c.Naam);
   c.GeledeiderType = static_cast<const TLijnGeleiderType*>(CircuitType->currentData().value<void*>());
   if (c.GeledeiderType) c.OnbekendTypeNaam.clear();  // a chosen type replaces the unknown name
   c.AantalGeleiders = AantalGeleiders->value();
@@ -465,7 +477,7 @@ void TPowerLinesForm::BewaarAarddraad() {
   const int i = AarddraadLijst->indexOfTopLevelItem(AarddraadLijst->currentItem());
   if (i < 0 || static_cast<size_t>(i) >= Aarddraden.size()) return;
   TAarddraad& e = Aarddraden[i];
-  e.Naam = AarddraadNaam->text().toStdString();
+  e.Naam = AanvaardeNaam(*AarddraadNaam, e.Naam);
   e.GeledeiderType = static_cast<const TLijnGeleiderType*>(AarddraadType->currentData().value<void*>());
   if (e.GeledeiderType) e.OnbekendTypeNaam.clear();
   e.X = XE->ReadValue();
