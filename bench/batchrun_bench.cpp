@@ -6,8 +6,11 @@
 // of an empty process (with the load average: wall figures on a shared machine). Every
 // measurement runs in a process of its own, so each peak is its own.
 //   batchrun_bench [nodes ...]          the table (default 1,000, 10,000 and 50,000 nodes)
-//   batchrun_bench --against <folder> [nodes ...]   besides, reading the largest network and the
-//                                       start-up beside the build of the benchmarks in that folder
+//   batchrun_bench --against <folder> [--no-table] [nodes ...]   besides (or, with --no-table,
+//                                       instead of the table) whole batch runs of 1,000, 50,000
+//                                       and 100,000 nodes in turns with the build of the benchmarks
+//                                       in that folder: each stage's time and the peak memory, the
+//                                       medians with their range; and the start-up of both
 //   batchrun_bench --make <nodes> <file>, --run <file>   one step alone, for a profiler
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -43,6 +46,12 @@ namespace {
 using namespace wexa;
 namespace fs = std::filesystem;
 
+double PeakMB() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
 double CpuSeconds() {
   timespec ts{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
@@ -52,6 +61,8 @@ double CpuSeconds() {
 struct TStages {
   double read = 0, loadflow = 0, report = 0;
   double peakMB = 0;
+  // The peak of the process as reading and as the load flow ended: which stage sets the peak.
+  double readPeakMB = 0, loadflowPeakMB = 0;
   bool ok = false;
   // The load flow's passes and its last voltage change (V): figures of a run that did not
   // converge say little.
@@ -91,6 +102,7 @@ TStages Run(const std::string& file, const std::string& result, bool wholeRun) {
   double t0 = CpuSeconds();
   const bool read = OpenNetworkFile(*net, file, lines) == OpenNetworkFileRead;
   s.read = CpuSeconds() - t0;
+  s.readPeakMB = PeakMB();
   s.ok = read;
   if (read && wholeRun) {
     t0 = CpuSeconds();
@@ -98,6 +110,7 @@ TStages Run(const std::string& file, const std::string& result, bool wholeRun) {
     TLF9RunStatus status;
     s.ok = BerekenLF9(*net, nullptr, LF9ControlDefaults, ProgramOptions->Calc, &errors, &warnings, &status);
     s.loadflow = CpuSeconds() - t0;
+    s.loadflowPeakMB = PeakMB();
     s.passes = status.Passes;
     s.lastChange = status.LastChange;
     s.converged = status.Converged;
@@ -189,11 +202,13 @@ double StartupMilliseconds(const fs::path& scratch, bool missing, bool freshSett
   return BestStartMilliseconds(scratch, program, {control}, freshSettings, bestCpu);
 }
 
-// The read time that a batchrun_bench program prints for a whole run of file (its --run mode),
-// in seconds; negative when it fails.
-double ReadSecondsOf(const std::string& program, const std::string& file) {
+// A whole batch run of file by a batchrun_bench program (its --run mode) in a process of its own:
+// the stage times it prints, and its peak memory by the kernel's account of it; ok false when it
+// fails.
+TStages WholeRunOf(const std::string& program, const std::string& file) {
+  TStages s;
   int fd[2];
-  if (pipe(fd) != 0) return -1;
+  if (pipe(fd) != 0) return s;
   std::fflush(stdout);
   const pid_t pid = fork();
   if (pid == 0) {
@@ -211,34 +226,61 @@ double ReadSecondsOf(const std::string& program, const std::string& file) {
   for (ssize_t n; (n = read(fd[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
   close(fd[0]);
   int status = 0;
-  waitpid(pid, &status, 0);
-  double seconds = -1;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || std::sscanf(out.c_str(), "read %lf s", &seconds) != 1) return -1;
-  return seconds;
+  rusage u{};
+  wait4(pid, &status, 0, &u);
+  s.peakMB = static_cast<double>(u.ru_maxrss) / 1024.0;
+  // "read %.3f s, load flow %.3f s (%d passes, ...), report %.3f s", as every build prints it.
+  const std::size_t report = out.find("), report ");
+  s.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+         std::sscanf(out.c_str(), "read %lf s, load flow %lf s (%d passes", &s.read, &s.loadflow, &s.passes) == 3 &&
+         report != std::string::npos && std::sscanf(out.c_str() + report, "), report %lf s", &s.report) == 1;
+  return s;
 }
 
-// Reading a network of the given size by this build and by the build in the folder baseline (its
-// batchrun_bench and program), each the best of five whole runs in turns, and the start-up of both
-// programs: figures of one run on one machine, so that the load they share says little.
-bool CompareWithBaseline(const fs::path& dir, const std::string& baseline, int32_t nodes) {
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v.size() % 2 == 1 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// Whole batch runs of networks of the given sizes by this build and by the build in the folder
+// baseline (its batchrun_bench and program), in turns: per size the median of each stage's
+// processor time and of the peak memory, with their range, and the start-up of both programs.
+// Figures of one run on one machine, so that the load they share says little.
+bool CompareWithBaseline(const fs::path& dir, const std::string& baseline, const std::vector<int32_t>& sizes) {
   std::error_code ec;
   const std::string self = fs::read_symlink("/proc/self/exe", ec).string();
   const std::string other = baseline + "/bench/batchrun_bench";
-  const std::string file = (dir / ("compare" + std::to_string(nodes) + ".wnf")).string();
-  if (ec || !bench::InChild<TStages>([&] { return Generate(nodes, file); }).ok) return false;
-  double mine = -1, theirs = -1;
-  for (int i = 0; i < 5; ++i) {
-    const double a = ReadSecondsOf(self, file);
-    const double b = ReadSecondsOf(other, file);
-    if (a < 0 || b < 0) {
-      std::fprintf(stderr, "%s or %s could not read %s\n", self.c_str(), other.c_str(), file.c_str());
-      return false;
+  if (ec) return false;
+  for (const int32_t nodes : sizes) {
+    const std::string file = (dir / ("compare" + std::to_string(nodes) + ".wnf")).string();
+    if (!bench::InChild<TStages>([&] { return Generate(nodes, file); }).ok) return false;
+    const int rounds = nodes <= 10000 ? 7 : 3;
+    std::vector<double> stage[2][4];
+    for (int i = 0; i < rounds; ++i)
+      for (int b = 0; b < 2; ++b) {
+        const TStages r = WholeRunOf(b == 0 ? self : other, file);
+        if (!r.ok) {
+          std::fprintf(stderr, "%s could not run %s\n", (b == 0 ? self : other).c_str(), file.c_str());
+          return false;
+        }
+        for (int k = 0; k < 4; ++k) stage[b][k].push_back(k == 0 ? r.read : k == 1 ? r.loadflow : k == 2 ? r.report : r.peakMB);
+      }
+    std::printf("batch run of %d nodes, medians of %d whole runs in turns, this build / the baseline:", nodes, rounds);
+    const char* names[4] = {"read", "load flow", "report", "peak"};
+    for (int k = 0; k < 4; ++k) {
+      const double mine = Median(stage[0][k]), theirs = Median(stage[1][k]);
+      const auto [lo, hi] = std::minmax_element(stage[0][k].begin(), stage[0][k].end());
+      const auto [blo, bhi] = std::minmax_element(stage[1][k].begin(), stage[1][k].end());
+      if (k < 3)
+        std::printf("%s %.3f / %.3f s (x%.2f; %.3f-%.3f / %.3f-%.3f)%s", names[k], mine, theirs, mine / theirs, *lo, *hi,
+                    *blo, *bhi, ", ");
+      else
+        std::printf("%s %.1f / %.1f MB (x%.3f; %.1f-%.1f / %.1f-%.1f)\n", names[k], mine, theirs, mine / theirs, *lo,
+                    *hi, *blo, *bhi);
     }
-    mine = mine < 0 ? a : std::min(mine, a);
-    theirs = theirs < 0 ? b : std::min(theirs, b);
+    std::fflush(stdout);
+    fs::remove(file, ec);
   }
-  std::printf("reading %d nodes, the best of 5 whole runs in turns: %.3f s, the baseline %.3f s: %.2f times as fast\n",
-              nodes, mine, theirs, theirs / mine);
   double oursCpu = -1, baseCpu = -1;
   const double ours = StartupMilliseconds(dir, false, false, std::string(WEXA_BINARY_DIR) + "/src/app/wexa", &oursCpu);
   const double base = StartupMilliseconds(dir, false, false, baseline + "/src/app/wexa", &baseCpu);
@@ -274,17 +316,23 @@ int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--make") return Generate(std::atoi(argv[2]), argv[3]).ok ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "--run") {
     const TStages s = Run(argv[2], std::string(argv[2]) + ".txt", true);
-    std::printf("read %.3f s, load flow %.3f s (%d passes, last change %.3f V%s), report %.3f s\n", s.read,
-                s.loadflow, s.passes, s.lastChange, s.converged ? "" : ", not converged", s.report);
+    std::printf("read %.3f s, load flow %.3f s (%d passes, last change %.3f V%s), report %.3f s; peak %.1f MB as "
+                "reading ended, %.1f MB as the load flow ended, %.1f MB in all\n",
+                s.read, s.loadflow, s.passes, s.lastChange, s.converged ? "" : ", not converged", s.report,
+                s.readPeakMB, s.loadflowPeakMB, PeakMB());
     return s.ok ? 0 : 1;
   }
   // --against <build folder>: this build beside another build of the benchmarks (the baseline).
   std::string baseline;
   std::vector<int32_t> sizes = {1000, 10000, 50000};
+  const std::vector<int32_t> comparedSizes = {1000, 50000, 100000};
   std::vector<int32_t> given;
+  bool table = true;
   for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]) == "--against" && i + 1 < argc)
       baseline = argv[++i];
+    else if (std::string(argv[i]) == "--no-table")
+      table = false;
     else
       given.push_back(std::atoi(argv[i]));
   }
@@ -308,9 +356,14 @@ int main(int argc, char** argv) {
               "start-up %.1f ms, of the empty process %.1f ms\n",
               empty.system, empty.linked, startup - empty.linked, missing - empty.linked, startupCpu, empty.linkedCpu);
   if (!baseline.empty()) {
-    const bool compared = CompareWithBaseline(dir, baseline, sizes.back());
+    const bool compared = CompareWithBaseline(dir, baseline, comparedSizes);
     PrintLoadAverage("after the comparison");
     if (!compared) return 1;
+  }
+  if (!table) {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    return 0;
   }
   std::printf("%8s %9s %9s %9s %9s %10s %10s %7s %7s %9s\n", "nodes", "read s", "lf s", "report s", "total s",
               "peak MB", "read MB", "ratio", "passes", "change V");
