@@ -1,6 +1,10 @@
 #include "core/exchange/netwerkrapport.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -30,7 +34,9 @@
 #include "core/model/takken.h"
 #include "core/model/tellen.h"
 #include "core/model/texthelpers.h"
+#include "platform/cp1252.h"
 #include "platform/datetime.h"
+#include "platform/envfile.h"
 #include "platform/stringlist.h"
 #include "platform/utf8.h"
 #include "platform/vertaal.h"
@@ -51,10 +57,55 @@ std::string UpperAscii(std::string_view text) {
 
 int32_t TextLength(std::string_view text) { return static_cast<int32_t>(Utf8Length(text)); }
 
+// Where the text report's lines go.
+class TLineSink {
+ public:
+  virtual ~TLineSink() = default;
+  virtual void Add(std::string_view line) = 0;
+};
+
+class TListSink final : public TLineSink {
+ public:
+  explicit TListSink(TStringList& lines) : lines_(lines) {}
+  void Add(std::string_view line) override { lines_.Add(std::string(line)); }
+
+ private:
+  TStringList& lines_;
+};
+
+// The lines as a text file holds them (CP1252, each ended by CR LF), written to the file as they
+// come a megabyte at a time: a large report is never held whole.
+class TFileSink final : public TLineSink {
+ public:
+  // What a failed write throws, apart from anything the report itself throws.
+  struct EWriteFailed {};
+  explicit TFileSink(int fd) : fd_(fd) { buffer_.reserve(Chunk + 4096); }
+  void Add(std::string_view line) override {
+    AppendUtf8AsCp1252(buffer_, line);
+    buffer_ += "\r\n";
+    if (buffer_.size() >= Chunk) Flush();
+  }
+  void Flush() {
+    std::size_t done = 0;
+    while (done < buffer_.size()) {
+      const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) throw EWriteFailed{};
+      done += static_cast<std::size_t>(n);
+    }
+    buffer_.clear();
+  }
+
+ private:
+  static constexpr std::size_t Chunk = std::size_t{1} << 20;
+  int fd_;
+  std::string buffer_;
+};
+
 // The text report: fixed-width columns under a caption, unit and dash line.
 class TTextReportOutput final : public TReportOutput {
  public:
-  TTextReportOutput(TStringList& lines, bool complexAsReal) : lines_(lines), complexAsReal_(complexAsReal) {}
+  TTextReportOutput(TLineSink& lines, bool complexAsReal) : lines_(lines), complexAsReal_(complexAsReal) {}
   void WriteHeader(const TStringList& header) override {
     for (int i = 0; i < header.Count(); ++i) lines_.Add(header[i]);
   }
@@ -80,7 +131,10 @@ class TTextReportOutput final : public TReportOutput {
     lines_.Add(dashes);
   }
   void BeginRow() override { row_.clear(); }
-  void Cell(const TAttribuutWaarde& value) override { row_ += value.SizedString + " "; }
+  void Cell(const TAttribuutWaarde& value) override {
+    row_ += value.SizedString;
+    row_ += ' ';
+  }
   void EndRow() override {
     if (!IsBlankText(row_)) lines_.Add(row_);
   }
@@ -90,7 +144,7 @@ class TTextReportOutput final : public TReportOutput {
   }
 
  private:
-  TStringList& lines_;
+  TLineSink& lines_;
   bool complexAsReal_;
   std::string separator_;
   std::string row_;
@@ -335,8 +389,38 @@ constexpr std::pair<uint8_t, TAttribuutObject> PlainBranchSections[] = {
 void BuildNetworkReportText(TNetwerk& network, const TSheet* sheet, const std::string& reportName,
                             const TReportListSource& lists, TBerekening calculation,
                             const TTextReportSettings& settings, TStringList& lines, const TStringList* runWarnings) {
-  netwerkrapport_detail::TTextReportOutput output(lines, settings.ComplexAsReal);
+  netwerkrapport_detail::TListSink sink(lines);
+  netwerkrapport_detail::TTextReportOutput output(sink, settings.ComplexAsReal);
   BuildNetworkReport(network, sheet, reportName, lists, calculation, settings, output, runWarnings);
+}
+
+bool WriteNetworkReportTextFile(TNetwerk& network, const TSheet* sheet, const std::string& reportName,
+                                const TReportListSource& lists, TBerekening calculation,
+                                const TTextReportSettings& settings, const std::string& fileName,
+                                const TStringList* runWarnings) {
+  using namespace netwerkrapport_detail;
+  bool reportFailed = false;
+  try {
+    ReplaceFileWith(PathFromUtf8(fileName), [&](int fd, const std::filesystem::path&) {
+      TFileSink sink(fd);
+      TTextReportOutput output(sink, settings.ComplexAsReal);
+      try {
+        BuildNetworkReport(network, sheet, reportName, lists, calculation, settings, output, runWarnings);
+      } catch (const TFileSink::EWriteFailed&) {
+        throw;
+      } catch (...) {
+        reportFailed = true;
+        throw;
+      }
+      sink.Flush();
+    });
+    return true;
+  } catch (...) {
+    // The file could not be made, written, made durable or named; the report's own failures
+    // pass on, as they did before it reached the file.
+    if (reportFailed) throw;
+    return false;
+  }
 }
 
 void BuildNetworkReport(TNetwerk& network, const TSheet* sheet, const std::string& reportName,
@@ -540,9 +624,11 @@ bool RapporteerNetwerk(TNetwerk& network, const TSheet* sheet, const TReport& re
     return WriteWordReport(network, sheet, report.Naam, resultMode, view, o, fill, file);
   }
   if (o.Doel == 2) return WriteExcelReport(network, sheet, resultMode, view, o, fill);
+  if (!o.TxtFileNaam.empty())
+    return WriteNetworkReportTextFile(network, sheet, report.Naam, lists, calculation, ReportSettingsFrom(o),
+                                      o.TxtFileNaam, runWarnings);
   TStringList lines;
   BuildNetworkReportText(network, sheet, report.Naam, lists, calculation, ReportSettingsFrom(o), lines, runWarnings);
-  if (!o.TxtFileNaam.empty()) return WriteLinesToTextFile(lines, o.TxtFileNaam);
   // With neither a file nor a window the report reaches nobody: that is no success.
   if (!ShowReportText) return false;
   ShowReportText(Vertaal("Netwerk rapporteren"), lines);

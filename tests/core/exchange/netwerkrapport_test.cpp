@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 #include "core/attributes/attributen.h"
@@ -151,6 +152,43 @@ TEST(ReportTextFileTest, LinesAreWrittenInTheCodePageWithCrLf) {
   EXPECT_EQ(bytes, "Geleidertemperatuur : 30 \xB0" "C\r\n\r\n");
   std::filesystem::remove(file);
   EXPECT_FALSE(WriteLinesToTextFile(lines, "/no/such/folder/report.txt"));
+}
+
+// Written straight into its file the report holds the bytes its lines give; a file that cannot
+// be made is a failure, and a report that fails half-way leaves the old file and nothing else.
+TEST_F(NetworkReportTest, AReportWrittenStraightIntoItsFileHoldsTheBytesOfItsLines) {
+  net_.net->KnoopLijst.at(2)->Naam = "Kast \u00E9\u00E9n";  // beyond ASCII: in the code page
+  TestDefinition d;
+  d.Lists[aoKnooppunt] = {102, 111};
+  d.Lists[aoKabel] = {102, 161};
+  TTextReportSettings all;
+  all.AllObjects = true;
+  const auto dir = std::filesystem::temp_directory_path() / ("wexa_streamed_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const auto bytesOf = [](const std::filesystem::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  };
+  TStringList lines;
+  BuildNetworkReportText(*net_.net, nullptr, "Proef", d.Source(), bGeen, all, lines);
+  ASSERT_TRUE(WriteLinesToTextFile(lines, (dir / "lines.txt").string()));
+  const auto streamed = dir / "streamed.txt";
+  ASSERT_TRUE(WriteNetworkReportTextFile(*net_.net, nullptr, "Proef", d.Source(), bGeen, all, streamed.string()));
+  EXPECT_EQ(bytesOf(streamed), bytesOf(dir / "lines.txt"));
+  EXPECT_NE(bytesOf(streamed).find("Kast \xE9\xE9n"), std::string::npos);
+
+  EXPECT_FALSE(WriteNetworkReportTextFile(*net_.net, nullptr, "Proef", d.Source(), bGeen, all,
+                                          (dir / "no" / "such.txt").string()));
+  const TReportListSource failing = [&d](TAttribuutObject kind) {
+    if (kind == aoKabel) throw std::runtime_error("broken definition");
+    return d.Source()(kind);
+  };
+  const std::string before = bytesOf(streamed);
+  EXPECT_THROW(WriteNetworkReportTextFile(*net_.net, nullptr, "Proef", failing, bGeen, all, streamed.string()),
+               std::runtime_error);
+  EXPECT_EQ(bytesOf(streamed), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2);
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(NetworkReportTest, AlongTheNetworkFollowsTheSupplyOrder) {
