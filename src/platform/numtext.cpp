@@ -44,6 +44,9 @@ void SetSeparator(std::string& s, char sep) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// 10^0 .. 10^14, each exact.
+constexpr double PowersOfTen[15] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
+
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -122,6 +125,12 @@ std::string FormatFixed(double x, int decimals, char sep) {
   if (ax == 0) {
     body = "0";
     if (decimals > 0) body += '.' + std::string(static_cast<std::size_t>(decimals), '0');
+  } else if (decimals <= 14 && ax < PowersOfTen[14 - decimals]) {
+    // Below 10^(14 - decimals) the 15 significant digits end at most at 10^(14 - decimals)
+    // itself: the fixed text below, without finding them first.
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::fixed, decimals);
+    body.assign(buf, r.ptr);
   } else {
     std::string d;
     int e = 0;
