@@ -219,10 +219,18 @@ double RoundedToDecimals(int32_t decimals, double x) {
   return RoundToDecimalPlaces(d, x);
 }
 
+// FormatFloatToWidth(width, decimals, x), given x's text with the decimals: that text itself
+// when it fits, so that a number is formatted once.
+std::string SizedNumber(const std::string& text, int32_t width, int32_t decimals, double x) {
+  if (static_cast<int32_t>(Utf8Length(text)) <= width) return PadWithLeadingSpaces(text, width);
+  return FormatFloatToWidth(width, decimals, x);
+}
+
 }  // namespace attributen_detail
 
 void FormatAttributeValue(TAttribuutWaarde& value, const TAttribuutBeschrijving& description) {
   using attributen_detail::RoundedToDecimals;
+  using attributen_detail::SizedNumber;
   const int32_t w = std::max(static_cast<int32_t>(Utf8Length(description.Naam)), description.Lengte);
   const int32_t w2 = w / 2;
   const bool complexAsReal = FormatComplexAsReal.load();
@@ -258,7 +266,7 @@ void FormatAttributeValue(TAttribuutWaarde& value, const TAttribuutBeschrijving&
     case AttrVast:
       value.Soort = asReal;
       value.TrimmedString = FormatFloatDecimals(decimals, false, value.RealValue);
-      value.SizedString = FormatFloatToWidth(w, decimals, value.RealValue);
+      value.SizedString = SizedNumber(value.TrimmedString, w, decimals, value.RealValue);
       value.FormattedRealValue = RoundedToDecimals(description.Decimalen, value.RealValue);
       break;
     case AttrGeheel:
@@ -282,7 +290,7 @@ void FormatAttributeValue(TAttribuutWaarde& value, const TAttribuutBeschrijving&
         value.Soort = asReal;
         value.RealValue = modulus;
         value.TrimmedString = FormatFloatDecimals(decimals, false, modulus);
-        value.SizedString = FormatFloatToWidth(w2, decimals, modulus);
+        value.SizedString = SizedNumber(value.TrimmedString, w2, decimals, modulus);
       } else {
         value.Soort = asComplex;
         value.TrimmedString = FormatComplexValue(value.ComplexValue, decimals, decimals);
