@@ -427,8 +427,10 @@ bool RunPasses(TRun& run, TWorkspace& ws, int32_t N, double Frequentie, double G
                                                       ws.GewijzigdBekend ? &ws.Gewijzigd : nullptr)
                      : FactoriseerEnLosVastPatroon(factors, N, NNZ, Values, Rows, Cols, RHS, V);
     run.Status.Passes = pass;
+    // The solve tests every voltage it makes; one that is not a finite number it leaves in V, to
+    // be named by its object.
+    if (status == SolverNotFinite) ThrowOnFirstNotFinite(Netwerk, N, V, modelfout::NotFiniteVoltage);
     if (status != SolverOk) break;
-    ThrowOnFirstNotFinite(Netwerk, N, V, modelfout::NotFiniteVoltage);
     if (pass >= 3) {
       change = LargestChange(V, Vold);
       run.Status.LastChange = change;

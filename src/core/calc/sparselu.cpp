@@ -410,9 +410,10 @@ void PathOfRightHandSide(TSparseMatrix& m, const TNodeComplexArray& RHS) {
   SparseReachedPositions(m, m.PathEquations.data(), static_cast<int32_t>(m.PathEquations.size()), mark, m.Path);
 }
 
-// Scratch: room for the permuted right-hand side (a vector of its own when nil).
+// Scratch: room for the permuted right-hand side (a vector of its own when nil). keepNotFinite:
+// a solution that is not finite still goes to X, so that the caller can say where it is.
 int32_t SolvePermuted(const TSparseMatrix& m, const TNodeComplexArray& RHS, TNodeComplexArray& X,
-                      bool sparseRightHandSide, TNodeComplexArray* scratch = nullptr) {
+                      bool sparseRightHandSide, TNodeComplexArray* scratch = nullptr, bool keepNotFinite = false) {
   const int32_t checked = CheckSolve(m, RHS);
   if (checked != SolverOk) return checked;
   const int32_t N = m.N;
@@ -435,15 +436,17 @@ int32_t SolvePermuted(const TSparseMatrix& m, const TNodeComplexArray& RHS, TNod
       return SolverOk;
     }
   }
-  if (!Substitute(m, w.data(), from)) return SolverNotFinite;
+  const bool finite = Substitute(m, w.data(), from);
+  if (!finite && !keepNotFinite) return SolverNotFinite;
   if (X.size() < static_cast<std::size_t>(N) + 1) X.resize(static_cast<std::size_t>(N) + 1, ComplexZero);
   for (int32_t e = 1; e <= N; ++e) X[e] = w[position[e]];
-  return SolverOk;
+  return finite ? SolverOk : SolverNotFinite;
 }
 
 // The solve of a series pass: the forward substitution only along the positions the
 // right-hand side reaches (a series' right-hand side holds the source voltages alone), the
-// permuted right-hand side in the factorisation's work row, left all zero again.
+// permuted right-hand side in the factorisation's work row, left all zero again. A solution
+// that is not finite still goes to X, so that the caller can say where it is.
 int32_t SolveSeriesPass(TSparseMatrix& m, const TNodeComplexArray& RHS, TNodeComplexArray& X) {
   const int32_t checked = CheckSolve(m, RHS);
   if (checked != SolverOk) return Fail(m, checked);
@@ -454,10 +457,8 @@ int32_t SolveSeriesPass(TSparseMatrix& m, const TNodeComplexArray& RHS, TNodeCom
   const int32_t* position = m.SparsePosition.data();
   for (int32_t e = 1; e <= N; ++e) w[position[e]] = RHS[e];
   const bool finite = SubstitutePath(m, m.Path.data(), m.Path.size(), w.data());
-  if (finite) {
-    if (X.size() < static_cast<std::size_t>(N) + 1) X.resize(static_cast<std::size_t>(N) + 1, ComplexZero);
-    for (int32_t e = 1; e <= N; ++e) X[e] = w[position[e]];
-  }
+  if (X.size() < static_cast<std::size_t>(N) + 1) X.resize(static_cast<std::size_t>(N) + 1, ComplexZero);
+  for (int32_t e = 1; e <= N; ++e) X[e] = w[position[e]];
   std::fill(w.begin(), w.end(), ComplexZero);
   if (!finite) Fail(m, SolverNotFinite);
   return m.SolverStatus;
@@ -545,13 +546,13 @@ int32_t RefillChangedRows(TSparseMatrix& m, int32_t NNZ, const TSparseComplexArr
 
 // The factorisation and the solve after a successful fill.
 int32_t FactoriseAndSolve(TSparseMatrix& m, int32_t status, const TNodeComplexArray& RHS, TNodeComplexArray& X,
-                          bool sparseRightHandSide) {
+                          bool sparseRightHandSide, bool keepNotFinite) {
   if (status != SolverOk) return Fail(m, status);
   FactoriseRows(m);
   if (m.SolverStatus != SolverOk) return m.SolverStatus;
   // The factorisation's work row is free until the next factorisation: the solve works in it and
   // leaves it all zero again, as the factorisation needs it.
-  const int32_t solved = SolvePermuted(m, RHS, X, sparseRightHandSide, &m.FactorWork);
+  const int32_t solved = SolvePermuted(m, RHS, X, sparseRightHandSide, &m.FactorWork, keepNotFinite);
   std::fill(m.FactorWork.begin(), m.FactorWork.end(), ComplexZero);
   if (solved != SolverOk) Fail(m, solved);
   return m.SolverStatus;
@@ -561,9 +562,9 @@ int32_t FactoriseAndSolve(TSparseMatrix& m, int32_t status, const TNodeComplexAr
 // it (later()), then the factors and the solve.
 template <class First, class Later>
 int32_t DriveWith(TSparseMatrix& m, int32_t N, First first, Later later, const TNodeComplexArray& RHS,
-                  TNodeComplexArray& X, bool sparseRightHandSide) {
+                  TNodeComplexArray& X, bool sparseRightHandSide, bool keepNotFinite = false) {
   const int32_t status = m.FirstCall ? first() : N != m.N ? SolverBadInput : later();
-  return FactoriseAndSolve(m, status, RHS, X, sparseRightHandSide);
+  return FactoriseAndSolve(m, status, RHS, X, sparseRightHandSide, keepNotFinite);
 }
 
 int32_t Drive(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
@@ -647,7 +648,7 @@ int32_t FactoriseerEnLosVastPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ, co
                                     TNodeComplexArray& X) {
   return sparselu_detail::DriveWith(
       m, N, [&] { return PrepareSparseMatrixTakingPattern(m, N, NNZ, Values, Rows, Cols); },
-      [&] { return FillSparseMatrixBySlot(m, NNZ, Values); }, RHS, X, false);
+      [&] { return FillSparseMatrixBySlot(m, NNZ, Values); }, RHS, X, false, true);
 }
 
 int32_t FactoriseerEnLosBewaardPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
@@ -658,7 +659,7 @@ int32_t FactoriseerEnLosBewaardPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ,
   if (Gewijzigd == nullptr)
     return DriveWith(
         m, N, [&] { return PrepareSparseMatrix(m, N, NNZ, Values, Rows, Cols); },
-        [&] { return FillSparseMatrixBySlot(m, NNZ, Values); }, RHS, X, false);
+        [&] { return FillSparseMatrixBySlot(m, NNZ, Values); }, RHS, X, false, true);
   const bool incremental = !m.FirstCall && m.Bijgewerkt && N == m.N;
   int32_t status = SolverOk;
   if (m.FirstCall)

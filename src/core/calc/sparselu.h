@@ -66,7 +66,8 @@ int32_t FactoriseerEnLos(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparse
                          TNodeComplexArray& X);
 // The same for a caller whose entries keep their places from pass to pass: the first call
 // takes the row and column lists (PrepareSparseMatrixTakingPattern), later calls refill by the
-// slots of the first (FillSparseMatrixBySlot).
+// slots of the first (FillSparseMatrixBySlot). A solution that is not finite (SolverNotFinite)
+// still goes to X, so that the caller can say where it is.
 int32_t FactoriseerEnLosVastPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
                                     TSparseIntegerArray& Rows, TSparseIntegerArray& Cols, const TNodeComplexArray& RHS,
                                     TNodeComplexArray& X);
@@ -76,6 +77,7 @@ int32_t FactoriseerEnLosVastPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ, co
 // Gewijzigd, when given, lists the entries whose values changed since the last call that gave
 // one (every other entry holds the same bits): after a successful such call only the rows those
 // entries reach are refilled and factorised again, which gives the factors a full pass gives.
+// As above, a solution that is not finite still goes to X.
 int32_t FactoriseerEnLosBewaardPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
                                        const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols,
                                        const TNodeComplexArray& RHS, TNodeComplexArray& X,

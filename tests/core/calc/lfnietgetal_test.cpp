@@ -18,6 +18,13 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
+// A source of 10^303 kV behind a centimetre of cable: every input a finite number, the voltage
+// at the cable's end beyond the largest one.
+void OverflowingVoltages(lf_test::TOneCableNet& n) {
+  n.source->Umin = n.source->Umax = n.source->Uref = 1e303;
+  n.cable->Kabeldelen.at(0)->Lengte = 0.01;
+}
+
 TEST(LoadFlowNotANumber, EndsAsAFailureNamingTheObjectWithoutResults) {
   const struct {
     const char* what;
@@ -34,6 +41,8 @@ TEST(LoadFlowNotANumber, EndsAsAFailureNamingTheObjectWithoutResults) {
        "Belasting . [3.2]: de gegevens geven geen eindige admittantie"},
       {"source voltage", [](auto& n) { n.source->Umin = kNaN; },
        "Netvoeding . [1.1]: de bronspanning is geen eindig getal"},
+      // Finite admittances and source currents whose voltages overflow in the solve.
+      {"solved voltage", OverflowingVoltages, "Knooppunt  () [3]: de berekende spanning is geen eindig getal"},
   };
   for (const auto& c : cases) {
     lf_test::TOneCableNet n(10.0, 200);
@@ -52,6 +61,20 @@ TEST(LoadFlowNotANumber, EndsAsAFailureNamingTheObjectWithoutResults) {
       EXPECT_EQ(node->QuickLF9Result, nullptr) << c.what;
     }
   }
+}
+
+// A moment of a series (the loading over time) that meets such voltages fails alike.
+TEST(LoadFlowNotANumber, AMomentOfASeriesNamesTheObjectToo) {
+  lf_test::TOneCableNet n(10.0, 200);
+  n.t.Load(n.end, bgS, 0.01, 0.002, 0.01, 0.002);
+  OverflowingVoltages(n);
+  TLF9Reeks reeks(*n.t.net);
+  TStringList errors;
+  EXPECT_FALSE(reeks.Bereken(nullptr, false, 0, 1.0, 1.0, 1.0, 0.0, 0.0, 0, 0, 0, 1.0, 1, lf_test::TestOptions(),
+                             &errors));
+  EXPECT_NE(errors.Text().find("Knooppunt  () [3]: de berekende spanning is geen eindig getal"), std::string::npos)
+      << errors.Text();
+  for (const TKnooppunt* node : n.t.net->KnoopLijst) EXPECT_EQ(node->QuickLF9Result, nullptr);
 }
 
 }  // namespace
