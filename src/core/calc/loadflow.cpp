@@ -295,7 +295,28 @@ struct TWorkspace {
   TIntegerVector Gewijzigd;
   bool GewijzigdBekend = false;
   TIntegerVector Geschreven;  // the entries the updates between two passes wrote
+  // A series: the equations the sources inject into, ascending, found once for the model (the
+  // right-hand side is zero at every other one).
+  TIntegerVector Bronvergelijkingen;
+  bool BronnenGevonden = false;
 };
+
+// The equations of the model that SetSourceVoltages can give a right-hand side other than zero,
+// ascending and each once.
+TIntegerVector SourceEquations(const TNetwerk& Netwerk) {
+  TIntegerVector equations;
+  for (const TKnooppunt* node : Netwerk.KnoopLijst) {
+    if (node == nullptr) continue;
+    for (const TElement* element : node->ElementLijst)
+      if (GetElementKindCode(element) == ekNetvoeding)
+        if (const TWexa9Element* model = ElementModel(element))
+          for (int32_t c = 1; c <= 9; ++c)
+            if (model->K[c] >= 1) equations.push_back(model->K[c]);
+  }
+  std::sort(equations.begin(), equations.end());
+  equations.erase(std::unique(equations.begin(), equations.end()), equations.end());
+  return equations;
+}
 
 inline bool SameBits(const TComplex& a, const TComplex& b) {
   uint64_t x[2], y[2];
@@ -401,7 +422,18 @@ bool RunPasses(TRun& run, TWorkspace& ws, int32_t N, double Frequentie, double G
   for (TNodeComplexArray* v : {&RHS, &V, &Vold})
     if (v->size() != size) SizeEquationVector(*v, size);
   SetSourceVoltages(Netwerk, Uref, RHS, Moment);
-  ThrowOnFirstNotFinite(Netwerk, N, RHS, modelfout::NotFiniteSource, true);
+  if (ws.Kept && !ws.BronnenGevonden) {
+    ws.Bronvergelijkingen = SourceEquations(Netwerk);
+    ws.BronnenGevonden = true;
+  }
+  // A series' right-hand side is zero but at the sources' equations: only there can it be no
+  // finite number.
+  const auto finiteAtSources = [&] {
+    for (const int32_t e : ws.Bronvergelijkingen)
+      if (!IsFinite(RHS[static_cast<size_t>(e)])) return false;
+    return true;
+  };
+  if (!ws.Kept || !finiteAtSources()) ThrowOnFirstNotFinite(Netwerk, N, RHS, modelfout::NotFiniteSource, true);
   TSparseMatrix& factors = ws.Factors;
   int32_t status = SolverOk;
   double change = 0.0;
@@ -424,7 +456,8 @@ bool RunPasses(TRun& run, TWorkspace& ws, int32_t N, double Frequentie, double G
     }
     if (pass >= 3) Vold = V;
     status = ws.Kept ? FactoriseerEnLosBewaardPatroon(factors, N, NNZ, Values, Rows, Cols, RHS, V,
-                                                      ws.GewijzigdBekend ? &ws.Gewijzigd : nullptr)
+                                                      ws.GewijzigdBekend ? &ws.Gewijzigd : nullptr,
+                                                      &ws.Bronvergelijkingen)
                      : FactoriseerEnLosVastPatroon(factors, N, NNZ, Values, Rows, Cols, RHS, V);
     run.Status.Passes = pass;
     // The solve tests every voltage it makes; one that is not a finite number it leaves in V, to

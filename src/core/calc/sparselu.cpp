@@ -394,20 +394,22 @@ bool SubstitutePath(const TSparseMatrix& m, const int32_t* path, std::size_t n, 
   return finite;
 }
 
-// The path of the equations whose right-hand side is not zero (a NaN counts as not zero),
-// kept in m while they stay the same.
-void PathOfRightHandSide(TSparseMatrix& m, const TNodeComplexArray& RHS) {
-  const int32_t N = m.N;
-  std::size_t same = 0;
-  bool differs = false;
-  for (int32_t e = 1; e <= N && !differs; ++e)
-    if (!IsZero(RHS[e])) differs = same >= m.PathEquations.size() || m.PathEquations[same++] != e;
-  if (!differs && same == m.PathEquations.size() && (same == 0 || !m.Path.empty())) return;
-  m.PathEquations.clear();
-  for (int32_t e = 1; e <= N; ++e)
-    if (!IsZero(RHS[e])) m.PathEquations.push_back(e);
+// The path of the given equations (ascending), kept in m while they stay the same and the
+// structure is the one it was found on.
+void PathOfEquations(TSparseMatrix& m, const TIntegerVector& equations) {
+  if (m.PathFound && m.PathEquations == equations) return;
+  m.PathEquations = equations;
   std::vector<uint8_t> mark;
   SparseReachedPositions(m, m.PathEquations.data(), static_cast<int32_t>(m.PathEquations.size()), mark, m.Path);
+  m.PathFound = true;
+}
+
+// The path of the equations whose right-hand side is not zero (a NaN counts as not zero).
+void PathOfRightHandSide(TSparseMatrix& m, const TNodeComplexArray& RHS) {
+  TIntegerVector equations;
+  for (int32_t e = 1; e <= m.N; ++e)
+    if (!IsZero(RHS[e])) equations.push_back(e);
+  PathOfEquations(m, equations);
 }
 
 // Scratch: room for the permuted right-hand side (a vector of its own when nil). keepNotFinite:
@@ -444,14 +446,19 @@ int32_t SolvePermuted(const TSparseMatrix& m, const TNodeComplexArray& RHS, TNod
 }
 
 // The solve of a series pass: the forward substitution only along the positions the
-// right-hand side reaches (a series' right-hand side holds the source voltages alone), the
-// permuted right-hand side in the factorisation's work row, left all zero again. A solution
-// that is not finite still goes to X, so that the caller can say where it is.
-int32_t SolveSeriesPass(TSparseMatrix& m, const TNodeComplexArray& RHS, TNodeComplexArray& X) {
+// right-hand side reaches (those of the equations given, which hold every one it can be other
+// than zero at, or else of those it is not zero at), the permuted right-hand side in the
+// factorisation's work row, left all zero again. A solution that is not finite still goes to X,
+// so that the caller can say where it is.
+int32_t SolveSeriesPass(TSparseMatrix& m, const TNodeComplexArray& RHS, TNodeComplexArray& X,
+                        const TIntegerVector* equations) {
   const int32_t checked = CheckSolve(m, RHS);
   if (checked != SolverOk) return Fail(m, checked);
   const int32_t N = m.N;
-  PathOfRightHandSide(m, RHS);
+  if (equations != nullptr)
+    PathOfEquations(m, *equations);
+  else
+    PathOfRightHandSide(m, RHS);
   TNodeComplexArray& w = m.FactorWork;  // all zero between passes
   if (w.size() != static_cast<std::size_t>(N) + 1) w.assign(static_cast<std::size_t>(N) + 1, ComplexZero);
   const int32_t* position = m.SparsePosition.data();
@@ -654,8 +661,9 @@ int32_t FactoriseerEnLosVastPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ, co
 int32_t FactoriseerEnLosBewaardPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
                                        const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols,
                                        const TNodeComplexArray& RHS, TNodeComplexArray& X,
-                                       const TIntegerVector* Gewijzigd) {
+                                       const TIntegerVector* Gewijzigd, const TIntegerVector* RHSEquations) {
   using namespace sparselu_detail;
+  if (m.FirstCall) m.PathFound = false;  // a path holds for the structure it was found on
   if (Gewijzigd == nullptr)
     return DriveWith(
         m, N, [&] { return PrepareSparseMatrix(m, N, NNZ, Values, Rows, Cols); },
@@ -681,7 +689,7 @@ int32_t FactoriseerEnLosBewaardPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ,
   if (incremental) std::fill(m.RowChanged.begin(), m.RowChanged.end(), uint8_t{0});
   if (m.SolverStatus != SolverOk) return m.SolverStatus;
   m.Bijgewerkt = true;
-  return SolveSeriesPass(m, RHS, X);
+  return SolveSeriesPass(m, RHS, X, RHSEquations);
 }
 
 int32_t SolveSparseSystem(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,

@@ -77,11 +77,15 @@ int32_t FactoriseerEnLosVastPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ, co
 // Gewijzigd, when given, lists the entries whose values changed since the last call that gave
 // one (every other entry holds the same bits): after a successful such call only the rows those
 // entries reach are refilled and factorised again, which gives the factors a full pass gives.
-// As above, a solution that is not finite still goes to X.
+// RHSEquations, when given with Gewijzigd, lists (ascending) every equation at which RHS can be
+// other than zero, the same from call to call while they hold for the pattern: the positions
+// they reach are then found once instead of from RHS at every call. As above, a solution that is
+// not finite still goes to X.
 int32_t FactoriseerEnLosBewaardPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
                                        const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols,
                                        const TNodeComplexArray& RHS, TNodeComplexArray& X,
-                                       const TIntegerVector* Gewijzigd = nullptr);
+                                       const TIntegerVector* Gewijzigd = nullptr,
+                                       const TIntegerVector* RHSEquations = nullptr);
 // The same as FactoriseerEnLos, solving with SolveLuSparseRightHandSide.
 int32_t SolveSparseSystem(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
                           const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols, const TNodeComplexArray& RHS,

@@ -86,9 +86,11 @@ struct TSparseMatrix {
   TIntegerVector SlotEntries;     // per slot, the entries added into it, in entry order
   std::vector<uint8_t> RowChanged;  // [position] scratch, all 0 between passes
   // The positions a right-hand side that is zero outside the given equations reaches (see
-  // SparseReachedPositions), for the equations they were found for.
+  // SparseReachedPositions), for the equations they were found for (PathFound: on the structure
+  // as it stands).
   TIntegerVector PathEquations;
   TIntegerVector Path;
+  bool PathFound = false;
 };
 
 // Flat index of slot j (1-based) of row p.
