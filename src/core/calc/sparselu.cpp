@@ -344,17 +344,19 @@ inline void ForwardRow(const TSparseMatrix& m, TComplex* w, int32_t p) {
   w[p] = Store(s);
 }
 
-// Backward substitution of row p from the rows after it; false when the entry is not finite.
-inline bool BackwardRow(const TSparseMatrix& m, TComplex* w, int32_t p) {
+// Backward substitution of row p: what the rows after it (in x) leave of forward[p], into x[p];
+// false when the entry is not finite. forward and x may be one row.
+inline bool BackwardRow(const TSparseMatrix& m, const TComplex* forward, TComplex* x, int32_t p) {
   const int32_t* column = m.SparseStructure.data();
   const TComplex* f = m.SparseFactors.data();
-  auto s = Load(w[p]);
+  auto s = Load(forward[p]);
   const int32_t diag = m.SparseRowStart[p] + m.SparseDiagonalIndex[p];
   const int32_t last = m.SparseRowStart[p] + m.SparseRowCount[p];
-  for (int32_t t = diag + 1; t <= last; ++t) s = SubtractProduct(s, f[t], w[column[t]]);
-  w[p] = Store(s) * m.PivotInverse[p];
-  return IsFinite(w[p]);
+  for (int32_t t = diag + 1; t <= last; ++t) s = SubtractProduct(s, f[t], x[column[t]]);
+  x[p] = Store(s) * m.PivotInverse[p];
+  return IsFinite(x[p]);
 }
+inline bool BackwardRow(const TSparseMatrix& m, TComplex* w, int32_t p) { return BackwardRow(m, w, w, p); }
 
 // Forward substitution from position `from` (the rows before it are zero) and
 // the full backward substitution, on w in position order.
@@ -384,23 +386,21 @@ bool Substitute(const TSparseMatrix& m, TComplex* w, int32_t from) {
   return finite;
 }
 
-// Forward substitution along Path alone (ascending positions), then the full backward
-// substitution: a right-hand side zero off the path leaves every row off it zero in a full
-// forward substitution, to the bit.
-bool SubstitutePath(const TSparseMatrix& m, const int32_t* path, std::size_t n, TComplex* w) {
-  for (std::size_t i = 0; i < n; ++i) ForwardRow(m, w, path[i]);
-  bool finite = true;
-  for (int32_t p = m.N; p >= 1; --p) finite = BackwardRow(m, w, p) && finite;
-  return finite;
-}
-
 // The path of the given equations (ascending), kept in m while they stay the same and the
-// structure is the one it was found on.
+// structure is the one it was found on: the positions they reach, the equation each of them takes
+// its right-hand side from, and a forward row that is zero off them.
 void PathOfEquations(TSparseMatrix& m, const TIntegerVector& equations) {
   if (m.PathFound && m.PathEquations == equations) return;
+  const int32_t N = m.N;
   m.PathEquations = equations;
   std::vector<uint8_t> mark;
   SparseReachedPositions(m, m.PathEquations.data(), static_cast<int32_t>(m.PathEquations.size()), mark, m.Path);
+  TIntegerVector given(static_cast<std::size_t>(N) + 1, 0);  // [position] its equation when given
+  for (const int32_t e : m.PathEquations)
+    if (e >= 1 && e <= N) given[m.SparsePosition[e]] = e;
+  m.PathSource.resize(m.Path.size());
+  for (std::size_t i = 0; i < m.Path.size(); ++i) m.PathSource[i] = given[m.Path[i]];
+  m.PathForward.assign(static_cast<std::size_t>(N) + 1, ComplexZero);
   m.PathFound = true;
 }
 
@@ -410,6 +410,14 @@ void PathOfRightHandSide(TSparseMatrix& m, const TNodeComplexArray& RHS) {
   for (int32_t e = 1; e <= m.N; ++e)
     if (!IsZero(RHS[e])) equations.push_back(e);
   PathOfEquations(m, equations);
+}
+
+// X[e] := x[position of e] for e = 1..N, X enlarged to N + 1 when shorter.
+void TakeSolution(const TSparseMatrix& m, const TComplex* x, TNodeComplexArray& X) {
+  const int32_t N = m.N;
+  if (X.size() < static_cast<std::size_t>(N) + 1) X.resize(static_cast<std::size_t>(N) + 1, ComplexZero);
+  const int32_t* position = m.SparsePosition.data();
+  for (int32_t e = 1; e <= N; ++e) X[e] = x[position[e]];
 }
 
 // Scratch: room for the permuted right-hand side (a vector of its own when nil). keepNotFinite:
@@ -440,16 +448,16 @@ int32_t SolvePermuted(const TSparseMatrix& m, const TNodeComplexArray& RHS, TNod
   }
   const bool finite = Substitute(m, w.data(), from);
   if (!finite && !keepNotFinite) return SolverNotFinite;
-  if (X.size() < static_cast<std::size_t>(N) + 1) X.resize(static_cast<std::size_t>(N) + 1, ComplexZero);
-  for (int32_t e = 1; e <= N; ++e) X[e] = w[position[e]];
+  TakeSolution(m, w.data(), X);
   return finite ? SolverOk : SolverNotFinite;
 }
 
-// The solve of a series pass: the forward substitution only along the positions the
-// right-hand side reaches (those of the equations given, which hold every one it can be other
-// than zero at, or else of those it is not zero at), the permuted right-hand side in the
-// factorisation's work row, left all zero again. A solution that is not finite still goes to X,
-// so that the caller can say where it is.
+// The solve of a series pass. The right-hand side is read at the path's equations alone (those
+// given, which hold every equation it can be other than zero at, or else those it is not zero
+// at): the forward substitution runs along the positions they reach, in a row that stays zero
+// off them from pass to pass, and the backward substitution writes the solution by position into
+// a row of its own, from which X takes it; no row is swept but that one. A solution that is not
+// finite still goes to X, so that the caller can say where it is.
 int32_t SolveSeriesPass(TSparseMatrix& m, const TNodeComplexArray& RHS, TNodeComplexArray& X,
                         const TIntegerVector* equations) {
   const int32_t checked = CheckSolve(m, RHS);
@@ -459,14 +467,20 @@ int32_t SolveSeriesPass(TSparseMatrix& m, const TNodeComplexArray& RHS, TNodeCom
     PathOfEquations(m, *equations);
   else
     PathOfRightHandSide(m, RHS);
-  TNodeComplexArray& w = m.FactorWork;  // all zero between passes
-  if (w.size() != static_cast<std::size_t>(N) + 1) w.assign(static_cast<std::size_t>(N) + 1, ComplexZero);
-  const int32_t* position = m.SparsePosition.data();
-  for (int32_t e = 1; e <= N; ++e) w[position[e]] = RHS[e];
-  const bool finite = SubstitutePath(m, m.Path.data(), m.Path.size(), w.data());
-  if (X.size() < static_cast<std::size_t>(N) + 1) X.resize(static_cast<std::size_t>(N) + 1, ComplexZero);
-  for (int32_t e = 1; e <= N; ++e) X[e] = w[position[e]];
-  std::fill(w.begin(), w.end(), ComplexZero);
+  TComplex* forward = m.PathForward.data();
+  const int32_t* path = m.Path.data();
+  const std::size_t n = m.Path.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const int32_t e = m.PathSource[i];
+    forward[path[i]] = e > 0 ? RHS[static_cast<std::size_t>(e)] : ComplexZero;
+  }
+  // Off the path the forward substitution leaves the zeros as they are, to the bit.
+  for (std::size_t i = 0; i < n; ++i) ForwardRow(m, forward, path[i]);
+  if (m.Solution.size() != static_cast<std::size_t>(N) + 1) m.Solution.assign(static_cast<std::size_t>(N) + 1, ComplexZero);
+  TComplex* x = m.Solution.data();
+  bool finite = true;
+  for (int32_t p = N; p >= 1; --p) finite = BackwardRow(m, forward, x, p) && finite;
+  TakeSolution(m, x, X);
   if (!finite) Fail(m, SolverNotFinite);
   return m.SolverStatus;
 }

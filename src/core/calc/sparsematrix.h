@@ -87,10 +87,16 @@ struct TSparseMatrix {
   std::vector<uint8_t> RowChanged;  // [position] scratch, all 0 between passes
   // The positions a right-hand side that is zero outside the given equations reaches (see
   // SparseReachedPositions), for the equations they were found for (PathFound: on the structure
-  // as it stands).
+  // as it stands), with [i] the equation whose right-hand side Path[i] takes (0: none of them,
+  // it takes zero).
   TIntegerVector PathEquations;
   TIntegerVector Path;
+  TIntegerVector PathSource;
   bool PathFound = false;
+  // A series pass's solve: [position] the forward substitution, zero off Path and kept so between
+  // passes; and the backward substitution, the solution by position.
+  TNodeComplexArray PathForward;
+  TNodeComplexArray Solution;
 };
 
 // Flat index of slot j (1-based) of row p.
