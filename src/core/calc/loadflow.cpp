@@ -68,19 +68,6 @@ bool AllFinite(const TComplex* z, size_t from, size_t to) {
   return bad == 0;
 }
 
-// The largest change of any conductor voltage; a change that is not a number makes the
-// result not a number (so that it never passes for convergence).
-double LargestChange(const TNodeComplexArray& V, const TNodeComplexArray& Vold) {
-  double largest = 0.0;
-  for (size_t i = 1; i < V.size(); ++i) {
-    const TComplex d = V[i] - Vold[i];
-    const double m2 = d.re * d.re + d.im * d.im;
-    if (!(m2 <= largest)) largest = m2;  // also takes a NaN
-    if (std::isnan(largest)) break;
-  }
-  return std::sqrt(largest);
-}
-
 // The network object each equation of the model belongs to, for naming it in a message:
 // node conductors first, then what elements and branches add of their own; or, for what the
 // elements inject, the elements first.
@@ -275,7 +262,7 @@ struct TRun {
 struct TWorkspace {
   TSparseComplexArray Values;
   TSparseIntegerArray Rows, Cols;
-  TNodeComplexArray RHS, V, Vold;
+  TNodeComplexArray RHS, V;
   TSparseMatrix Factors;
   bool Kept = false;
   // A series: the entries of the pattern the factors hold the analysis of (0: none yet).
@@ -418,8 +405,7 @@ bool RunPasses(TRun& run, TWorkspace& ws, int32_t N, double Frequentie, double G
   const auto size = static_cast<size_t>(N) + 1;
   TNodeComplexArray& RHS = ws.RHS;
   TNodeComplexArray& V = ws.V;
-  TNodeComplexArray& Vold = ws.Vold;
-  for (TNodeComplexArray* v : {&RHS, &V, &Vold})
+  for (TNodeComplexArray* v : {&RHS, &V})
     if (v->size() != size) SizeEquationVector(*v, size);
   SetSourceVoltages(Netwerk, Uref, RHS, Moment);
   if (ws.Kept && !ws.BronnenGevonden) {
@@ -454,18 +440,20 @@ bool RunPasses(TRun& run, TWorkspace& ws, int32_t N, double Frequentie, double G
         ThrowOnNotFiniteEntry(Netwerk, N, NNZ, Values,
                               [&factors](int32_t e) { return SparseEntryEquation(factors, e); });
     }
-    if (pass >= 3) Vold = V;
+    // From pass 3 the solve, as it writes V, measures how far it moved from the pass before.
+    double moved = 0.0;
+    double* largest = pass >= 3 ? &moved : nullptr;
     status = ws.Kept ? FactoriseerEnLosBewaardPatroon(factors, N, NNZ, Values, Rows, Cols, RHS, V,
                                                       ws.GewijzigdBekend ? &ws.Gewijzigd : nullptr,
-                                                      &ws.Bronvergelijkingen)
-                     : FactoriseerEnLosVastPatroon(factors, N, NNZ, Values, Rows, Cols, RHS, V);
+                                                      &ws.Bronvergelijkingen, largest)
+                     : FactoriseerEnLosVastPatroon(factors, N, NNZ, Values, Rows, Cols, RHS, V, largest);
     run.Status.Passes = pass;
     // The solve tests every voltage it makes; one that is not a finite number it leaves in V, to
     // be named by its object.
     if (status == SolverNotFinite) ThrowOnFirstNotFinite(Netwerk, N, V, modelfout::NotFiniteVoltage);
     if (status != SolverOk) break;
     if (pass >= 3) {
-      change = LargestChange(V, Vold);
+      change = moved;
       run.Status.LastChange = change;
       if (change < LF9Convergence) {
         converged = true;
@@ -492,7 +480,6 @@ bool RunPasses(TRun& run, TWorkspace& ws, int32_t N, double Frequentie, double G
     TSparseIntegerArray().swap(Cols);
     TIntegerVector().swap(factors.EntrySlot);
     TNodeComplexArray().swap(factors.FactorWork);
-    TNodeComplexArray().swap(Vold);
   }
   // Without groups to spread the factors and the right-hand side are done with as well, and
   // the bounds are the values: each object's results are finished as they are written and (in a

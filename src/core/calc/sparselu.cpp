@@ -412,18 +412,34 @@ void PathOfRightHandSide(TSparseMatrix& m, const TNodeComplexArray& RHS) {
   PathOfEquations(m, equations);
 }
 
-// X[e] := x[position of e] for e = 1..N, X enlarged to N + 1 when shorter.
-void TakeSolution(const TSparseMatrix& m, const TComplex* x, TNodeComplexArray& X) {
+// X[e] := x[position of e] for e = 1..N, X enlarged to N + 1 when shorter. change, when given,
+// receives the largest |X[e] after - X[e] before|: a running maximum of the squares in equation
+// order from 0, taking a square that is not a number (which then stays), and its root.
+void TakeSolution(const TSparseMatrix& m, const TComplex* x, TNodeComplexArray& X, double* change) {
   const int32_t N = m.N;
   if (X.size() < static_cast<std::size_t>(N) + 1) X.resize(static_cast<std::size_t>(N) + 1, ComplexZero);
   const int32_t* position = m.SparsePosition.data();
-  for (int32_t e = 1; e <= N; ++e) X[e] = x[position[e]];
+  if (change == nullptr) {
+    for (int32_t e = 1; e <= N; ++e) X[e] = x[position[e]];
+    return;
+  }
+  double largest = 0.0;
+  for (int32_t e = 1; e <= N; ++e) {
+    const TComplex now = x[position[e]];
+    const TComplex d = now - X[e];
+    const double m2 = d.re * d.re + d.im * d.im;
+    if (!(m2 <= largest) && !std::isnan(largest)) largest = m2;
+    X[e] = now;
+  }
+  *change = std::sqrt(largest);
 }
 
 // Scratch: room for the permuted right-hand side (a vector of its own when nil). keepNotFinite:
 // a solution that is not finite still goes to X, so that the caller can say where it is.
+// change: as for TakeSolution.
 int32_t SolvePermuted(const TSparseMatrix& m, const TNodeComplexArray& RHS, TNodeComplexArray& X,
-                      bool sparseRightHandSide, TNodeComplexArray* scratch = nullptr, bool keepNotFinite = false) {
+                      bool sparseRightHandSide, TNodeComplexArray* scratch = nullptr, bool keepNotFinite = false,
+                      double* change = nullptr) {
   const int32_t checked = CheckSolve(m, RHS);
   if (checked != SolverOk) return checked;
   const int32_t N = m.N;
@@ -448,7 +464,7 @@ int32_t SolvePermuted(const TSparseMatrix& m, const TNodeComplexArray& RHS, TNod
   }
   const bool finite = Substitute(m, w.data(), from);
   if (!finite && !keepNotFinite) return SolverNotFinite;
-  TakeSolution(m, w.data(), X);
+  TakeSolution(m, w.data(), X, change);
   return finite ? SolverOk : SolverNotFinite;
 }
 
@@ -459,7 +475,7 @@ int32_t SolvePermuted(const TSparseMatrix& m, const TNodeComplexArray& RHS, TNod
 // a row of its own, from which X takes it; no row is swept but that one. A solution that is not
 // finite still goes to X, so that the caller can say where it is.
 int32_t SolveSeriesPass(TSparseMatrix& m, const TNodeComplexArray& RHS, TNodeComplexArray& X,
-                        const TIntegerVector* equations) {
+                        const TIntegerVector* equations, double* change) {
   const int32_t checked = CheckSolve(m, RHS);
   if (checked != SolverOk) return Fail(m, checked);
   const int32_t N = m.N;
@@ -480,7 +496,7 @@ int32_t SolveSeriesPass(TSparseMatrix& m, const TNodeComplexArray& RHS, TNodeCom
   TComplex* x = m.Solution.data();
   bool finite = true;
   for (int32_t p = N; p >= 1; --p) finite = BackwardRow(m, forward, x, p) && finite;
-  TakeSolution(m, x, X);
+  TakeSolution(m, x, X, change);
   if (!finite) Fail(m, SolverNotFinite);
   return m.SolverStatus;
 }
@@ -567,13 +583,13 @@ int32_t RefillChangedRows(TSparseMatrix& m, int32_t NNZ, const TSparseComplexArr
 
 // The factorisation and the solve after a successful fill.
 int32_t FactoriseAndSolve(TSparseMatrix& m, int32_t status, const TNodeComplexArray& RHS, TNodeComplexArray& X,
-                          bool sparseRightHandSide, bool keepNotFinite) {
+                          bool sparseRightHandSide, bool keepNotFinite, double* change) {
   if (status != SolverOk) return Fail(m, status);
   FactoriseRows(m);
   if (m.SolverStatus != SolverOk) return m.SolverStatus;
   // The factorisation's work row is free until the next factorisation: the solve works in it and
   // leaves it all zero again, as the factorisation needs it.
-  const int32_t solved = SolvePermuted(m, RHS, X, sparseRightHandSide, &m.FactorWork, keepNotFinite);
+  const int32_t solved = SolvePermuted(m, RHS, X, sparseRightHandSide, &m.FactorWork, keepNotFinite, change);
   std::fill(m.FactorWork.begin(), m.FactorWork.end(), ComplexZero);
   if (solved != SolverOk) Fail(m, solved);
   return m.SolverStatus;
@@ -583,9 +599,10 @@ int32_t FactoriseAndSolve(TSparseMatrix& m, int32_t status, const TNodeComplexAr
 // it (later()), then the factors and the solve.
 template <class First, class Later>
 int32_t DriveWith(TSparseMatrix& m, int32_t N, First first, Later later, const TNodeComplexArray& RHS,
-                  TNodeComplexArray& X, bool sparseRightHandSide, bool keepNotFinite = false) {
+                  TNodeComplexArray& X, bool sparseRightHandSide, bool keepNotFinite = false,
+                  double* change = nullptr) {
   const int32_t status = m.FirstCall ? first() : N != m.N ? SolverBadInput : later();
-  return FactoriseAndSolve(m, status, RHS, X, sparseRightHandSide, keepNotFinite);
+  return FactoriseAndSolve(m, status, RHS, X, sparseRightHandSide, keepNotFinite, change);
 }
 
 int32_t Drive(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
@@ -666,22 +683,23 @@ int32_t FactoriseerEnLos(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparse
 
 int32_t FactoriseerEnLosVastPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
                                     TSparseIntegerArray& Rows, TSparseIntegerArray& Cols, const TNodeComplexArray& RHS,
-                                    TNodeComplexArray& X) {
+                                    TNodeComplexArray& X, double* LargestChange) {
   return sparselu_detail::DriveWith(
       m, N, [&] { return PrepareSparseMatrixTakingPattern(m, N, NNZ, Values, Rows, Cols); },
-      [&] { return FillSparseMatrixBySlot(m, NNZ, Values); }, RHS, X, false, true);
+      [&] { return FillSparseMatrixBySlot(m, NNZ, Values); }, RHS, X, false, true, LargestChange);
 }
 
 int32_t FactoriseerEnLosBewaardPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
                                        const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols,
                                        const TNodeComplexArray& RHS, TNodeComplexArray& X,
-                                       const TIntegerVector* Gewijzigd, const TIntegerVector* RHSEquations) {
+                                       const TIntegerVector* Gewijzigd, const TIntegerVector* RHSEquations,
+                                       double* LargestChange) {
   using namespace sparselu_detail;
   if (m.FirstCall) m.PathFound = false;  // a path holds for the structure it was found on
   if (Gewijzigd == nullptr)
     return DriveWith(
         m, N, [&] { return PrepareSparseMatrix(m, N, NNZ, Values, Rows, Cols); },
-        [&] { return FillSparseMatrixBySlot(m, NNZ, Values); }, RHS, X, false, true);
+        [&] { return FillSparseMatrixBySlot(m, NNZ, Values); }, RHS, X, false, true, LargestChange);
   const bool incremental = !m.FirstCall && m.Bijgewerkt && N == m.N;
   int32_t status = SolverOk;
   if (m.FirstCall)
@@ -703,7 +721,7 @@ int32_t FactoriseerEnLosBewaardPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ,
   if (incremental) std::fill(m.RowChanged.begin(), m.RowChanged.end(), uint8_t{0});
   if (m.SolverStatus != SolverOk) return m.SolverStatus;
   m.Bijgewerkt = true;
-  return SolveSeriesPass(m, RHS, X, RHSEquations);
+  return SolveSeriesPass(m, RHS, X, RHSEquations, LargestChange);
 }
 
 int32_t SolveSparseSystem(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,

@@ -67,10 +67,12 @@ int32_t FactoriseerEnLos(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparse
 // The same for a caller whose entries keep their places from pass to pass: the first call
 // takes the row and column lists (PrepareSparseMatrixTakingPattern), later calls refill by the
 // slots of the first (FillSparseMatrixBySlot). A solution that is not finite (SolverNotFinite)
-// still goes to X, so that the caller can say where it is.
+// still goes to X, so that the caller can say where it is. LargestChange, when given, receives
+// the largest |X[e] after - X[e] before| over e = 1..N (X holding the solution before on entry),
+// a running maximum in equation order that keeps a change that is not a number.
 int32_t FactoriseerEnLosVastPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
                                     TSparseIntegerArray& Rows, TSparseIntegerArray& Cols, const TNodeComplexArray& RHS,
-                                    TNodeComplexArray& X);
+                                    TNodeComplexArray& X, double* LargestChange = nullptr);
 // The same for a caller that keeps the row and column lists for later calls (a series of
 // moments whose entries come in the same places): the first call analyses without taking them
 // (PrepareSparseMatrix), later calls refill by the slots of the first (FillSparseMatrixBySlot).
@@ -78,14 +80,15 @@ int32_t FactoriseerEnLosVastPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ, co
 // one (every other entry holds the same bits): after a successful such call only the rows those
 // entries reach are refilled and factorised again, which gives the factors a full pass gives.
 // RHSEquations, when given with Gewijzigd, lists (ascending) every equation at which RHS can be
-// other than zero, the same from call to call while they hold for the pattern: the positions
-// they reach are then found once instead of from RHS at every call. As above, a solution that is
-// not finite still goes to X.
+// other than zero, the same from call to call while they hold for the pattern; RHS is then read
+// there alone and the rest taken as zero, and the positions they reach are found once instead
+// of from RHS at every call. As above, a solution that is not finite still goes to X, and
+// LargestChange receives the largest change of X.
 int32_t FactoriseerEnLosBewaardPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
                                        const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols,
                                        const TNodeComplexArray& RHS, TNodeComplexArray& X,
                                        const TIntegerVector* Gewijzigd = nullptr,
-                                       const TIntegerVector* RHSEquations = nullptr);
+                                       const TIntegerVector* RHSEquations = nullptr, double* LargestChange = nullptr);
 // The same as FactoriseerEnLos, solving with SolveLuSparseRightHandSide.
 int32_t SolveSparseSystem(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
                           const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols, const TNodeComplexArray& RHS,

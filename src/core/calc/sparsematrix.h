@@ -86,9 +86,8 @@ struct TSparseMatrix {
   TIntegerVector SlotEntries;     // per slot, the entries added into it, in entry order
   std::vector<uint8_t> RowChanged;  // [position] scratch, all 0 between passes
   // The positions a right-hand side that is zero outside the given equations reaches (see
-  // SparseReachedPositions), for the equations they were found for (PathFound: on the structure
-  // as it stands), with [i] the equation whose right-hand side Path[i] takes (0: none of them,
-  // it takes zero).
+  // SparseReachedPositions), for the equations they were found for, with [i] the equation whose
+  // right-hand side Path[i] takes (0: none of them, it takes zero).
   TIntegerVector PathEquations;
   TIntegerVector Path;
   TIntegerVector PathSource;

@@ -296,6 +296,54 @@ TEST(SparseLUTest, TheFixedPatternDriverGivesTheSameBitsWithoutTheLists) {
   EXPECT_EQ(rows.size(), bad.Rows.size());
 }
 
+// The load flow's drivers measure, as they write the solution, how far it moved from the one
+// before: the root of the largest squared change, a change that is not a number kept.
+TEST(SparseLUTest, TheDriversMeasureHowFarTheSolutionMoved) {
+  std::mt19937 rng(53);
+  Entries e = RandomDominant(30, 0.1, rng);
+  TNodeComplexArray b(31, ComplexZero);
+  b[4] = RandomComplex(rng);
+  b[21] = RandomComplex(rng);
+  const auto largestChange = [](const TNodeComplexArray& now, const TNodeComplexArray& before) {
+    double largest = 0.0;
+    for (std::size_t i = 1; i < now.size(); ++i) {
+      const TComplex d = now[i] - before[i];
+      const double m2 = d.re * d.re + d.im * d.im;
+      if (!(m2 <= largest)) largest = m2;
+      if (std::isnan(largest)) break;
+    }
+    return std::sqrt(largest);
+  };
+  TSparseMatrix fixed, kept;
+  TNodeComplexArray x, y;
+  const TIntegerVector sources = {4, 21};
+  TIntegerVector every;  // every entry changes from pass to pass
+  for (int32_t k = 1; k <= e.NNZ(); ++k) every.push_back(k);
+  for (int32_t pass = 1; pass <= 4; ++pass) {
+    const TNodeComplexArray before = x;
+    double moved = -1, movedKept = -1;
+    TSparseIntegerArray rows = e.Rows, cols = e.Cols;
+    ASSERT_EQ(FactoriseerEnLosVastPatroon(fixed, 30, e.NNZ(), e.Values, rows, cols, b, x, pass > 1 ? &moved : nullptr),
+              SolverOk);
+    // The series' driver: the whole solve at the first pass, the solve along the sources' path after.
+    ASSERT_EQ(FactoriseerEnLosBewaardPatroon(kept, 30, e.NNZ(), e.Values, e.Rows, e.Cols, b, y,
+                                             pass > 1 ? &every : nullptr, &sources, pass > 1 ? &movedKept : nullptr),
+              SolverOk);
+    for (int32_t i = 1; i <= 30; ++i) ASSERT_TRUE(std::memcmp(&x[i], &y[i], sizeof x[i]) == 0) << pass << " " << i;
+    if (pass > 1) {
+      const double expected = largestChange(x, before);
+      EXPECT_TRUE(std::memcmp(&moved, &expected, sizeof moved) == 0) << pass;
+      EXPECT_TRUE(std::memcmp(&movedKept, &expected, sizeof moved) == 0) << pass;
+    }
+    for (int32_t k = 1; k <= e.NNZ(); ++k) e.Values[k] = e.Values[k] * TComplex{0.875, 0.125};
+  }
+  x[7] = TComplex{std::nan(""), 0};
+  double moved = 0;
+  TSparseIntegerArray rows, cols;
+  ASSERT_EQ(FactoriseerEnLosVastPatroon(fixed, 30, e.NNZ(), e.Values, rows, cols, b, x, &moved), SolverOk);
+  EXPECT_TRUE(std::isnan(moved));
+}
+
 // A series that names the entries it changed gets the bits of a full pass at every pass, with
 // a few entries changed, with none, and after a pass that failed on a singular matrix; and the
 // right-hand side of the sources alone solves as a full one.
