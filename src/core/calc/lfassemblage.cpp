@@ -5,6 +5,8 @@
 #include "core/engineering/impedanties.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -119,12 +121,13 @@ struct TAssembly {
     }
   }
 
+  // A cable end's loads: their block is zero but where its builder stamped, and a zero stamps
+  // nothing, so only those positions are visited (in row order, as the entries come).
   void StampEndLoad(RLoad& load, const T9Integer& K) {
-    for (int32_t i = 1; i <= 9; ++i)
-      for (int32_t j = 1; j <= 9; ++j) {
-        load.M[i][j] = 0;
-        if (IsNonZero(load.CY99[i][j]) && K[i] >= 1 && K[j] >= 1) load.M[i][j] = Put(load.CY99[i][j], K[i], K[j]);
-      }
+    load.M = T99Integer{};
+    load.Gestempeld.ForEach([&](int32_t i, int32_t j) {
+      if (IsNonZero(load.CY99[i][j]) && K[i] >= 1 && K[j] >= 1) load.M[i][j] = Put(load.CY99[i][j], K[i], K[j]);
+    });
   }
 
   void StampEndEarthing(const T9Complex& Y, const T9Integer& K) {
@@ -181,6 +184,40 @@ struct TAssembly {
     StampBlock<Hi>(Y, M, eq, [](int32_t, int32_t) { return false; });
   }
 
+  // An element's load block as StampBlock stamps it, visiting only the positions its builder
+  // stamped and those on a diagonal entry: everywhere else the block is zero, and a zero off the
+  // diagonal stamps nothing. The positions go in row order, as the entries come.
+  void StampLoadBlock(RLoad& load, const int32_t* eq) {
+    load.M = T99Integer{};
+    // Per row, the columns whose conductor shares the row's equation (its own always).
+    std::array<uint32_t, 10> same{};
+    for (int32_t i = 1; i <= 9; ++i) {
+      same[static_cast<size_t>(i)] |= 1u << (i - 1);
+      for (int32_t j = i + 1; j <= 9; ++j)
+        if (eq[i] == eq[j]) {
+          same[static_cast<size_t>(i)] |= 1u << (j - 1);
+          same[static_cast<size_t>(j)] |= 1u << (i - 1);
+        }
+    }
+    for (int32_t i = 1; i <= 9; ++i) {
+      const int32_t r = eq[i];
+      if (r < 1) continue;
+      for (uint32_t columns = load.Gestempeld.Row(i) | same[static_cast<size_t>(i)]; columns != 0;
+           columns &= columns - 1) {
+        const int32_t j = std::countr_zero(columns) + 1;
+        const int32_t c = eq[j];
+        if (c < 1) continue;
+        const TComplex& y = load.CY99[i][j];
+        if (r == c) {
+          AddDiagonal(r, y);
+          load.M[i][j] = r;
+        } else if (IsNonZero(y)) {
+          load.M[i][j] = Append(y, r, c);
+        }
+      }
+    }
+  }
+
   // MachineStar: the machine block keeps every phase-to-star position, so that a generator
   // whose first block is empty (no active power yet) can take its reactive power in later
   // passes.
@@ -196,7 +233,7 @@ struct TAssembly {
     if (MachineStar) E.Machine();  // its star positions are kept even when zero
     StampRecord(E.MachineRecord(), own,
                 [MachineStar](int32_t i, int32_t j) { return MachineStar && (i == 4 || j == 4); });
-    StampBlock<9>(E.Load.CY99, E.Load.M, own);
+    StampLoadBlock(E.Load, own);
     StampRecord(E.PVRecord(), pv);
     StampRecord(E.PVpotentieelRecord(), own);
     StampRecord(E.WindRecord(), wind);
