@@ -207,39 +207,15 @@ double StartupMilliseconds(const fs::path& scratch, bool missing, bool freshSett
 // fails.
 TStages WholeRunOf(const std::string& program, const std::string& file) {
   TStages s;
-  int fd[2];
-  if (pipe(fd) != 0) return s;
-  std::fflush(stdout);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(fd[1], 1);
-    close(fd[0]);
-    close(fd[1]);
-    const int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) dup2(null, 2);
-    execl(program.c_str(), program.c_str(), "--run", file.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(fd[1]);
-  std::string out;
-  char buffer[512];
-  for (ssize_t n; (n = read(fd[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
-  close(fd[0]);
-  int status = 0;
-  rusage u{};
-  wait4(pid, &status, 0, &u);
-  s.peakMB = static_cast<double>(u.ru_maxrss) / 1024.0;
+  const bench::TProgramOutput run = bench::OutputOf({program, "--run", file}, [] {});
+  const std::string& out = run.text;
+  s.peakMB = run.peakMB;
   // "read %.3f s, load flow %.3f s (%d passes, ...), report %.3f s", as every build prints it.
   const std::size_t report = out.find("), report ");
-  s.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+  s.ok = run.ok &&
          std::sscanf(out.c_str(), "read %lf s, load flow %lf s (%d passes", &s.read, &s.loadflow, &s.passes) == 3 &&
          report != std::string::npos && std::sscanf(out.c_str() + report, "), report %lf s", &s.report) == 1;
   return s;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v.size() % 2 == 1 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 // Whole batch runs of networks of the given sizes by this build and by the build in the folder
@@ -263,17 +239,18 @@ bool CompareWithBaseline(const fs::path& dir, const std::string& baseline, const
           std::fprintf(stderr, "%s could not run %s\n", (b == 0 ? self : other).c_str(), file.c_str());
           return false;
         }
-        for (int k = 0; k < 4; ++k) stage[b][k].push_back(k == 0 ? r.read : k == 1 ? r.loadflow : k == 2 ? r.report : r.peakMB);
+        for (int k = 0; k < 4; ++k)
+          stage[b][k].push_back(k == 0 ? r.read : k == 1 ? r.loadflow : k == 2 ? r.report : r.peakMB);
       }
-    std::printf("batch run of %d nodes, medians of %d whole runs in turns, this build / the baseline:", nodes, rounds);
+    std::printf("batch run of %d nodes, medians of %d whole runs in turns, this build / the baseline: ", nodes, rounds);
     const char* names[4] = {"read", "load flow", "report", "peak"};
     for (int k = 0; k < 4; ++k) {
-      const double mine = Median(stage[0][k]), theirs = Median(stage[1][k]);
+      const double mine = bench::Median(stage[0][k]), theirs = bench::Median(stage[1][k]);
       const auto [lo, hi] = std::minmax_element(stage[0][k].begin(), stage[0][k].end());
       const auto [blo, bhi] = std::minmax_element(stage[1][k].begin(), stage[1][k].end());
       if (k < 3)
-        std::printf("%s %.3f / %.3f s (x%.2f; %.3f-%.3f / %.3f-%.3f)%s", names[k], mine, theirs, mine / theirs, *lo, *hi,
-                    *blo, *bhi, ", ");
+        std::printf("%s %.3f / %.3f s (x%.2f; %.3f-%.3f / %.3f-%.3f), ", names[k], mine, theirs, mine / theirs, *lo,
+                    *hi, *blo, *bhi);
       else
         std::printf("%s %.1f / %.1f MB (x%.3f; %.1f-%.1f / %.1f-%.1f)\n", names[k], mine, theirs, mine / theirs, *lo,
                     *hi, *blo, *bhi);

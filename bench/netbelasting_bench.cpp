@@ -22,6 +22,10 @@
 // memory, and where the results were kept.
 //   netbelasting_bench [feeder] [area1000] [area10000] [example]   (default all four)
 //   netbelasting_bench year [area1000:1] [area10000:8]             (default both)
+//   netbelasting_bench --against <folder> [network ...]   the ms a step with one worker on the
+//                                       feeder and both areas (or the networks given) in turns
+//                                       with the build of the benchmarks in that folder, medians
+//                                       with their range, and whether their results hash alike
 //   WEXA_BENCH_WORKERS=1,2,4   the numbers of workers (default 1,2,4,8)
 //   WEXA_BENCH_REPEAT=3        the best of that many runs (default 1)
 //   WEXA_BENCH_STEPS=64        fewer steps (default 1440)
@@ -511,13 +515,102 @@ int YearMode(const std::vector<std::string>& asked, const fs::path& dir) {
   return 0;
 }
 
+// One build's netbelasting_bench (its table, one worker, without the result file) on one network
+// in a process of its own: the ms a step of wall and of processor time and the results hash its
+// lines print, as every build prints them; ok false when it fails.
+struct TOneWorker {
+  double ms = 0, cpuMs = 0;
+  std::string hash;
+  bool ok = false;
+};
+
+TOneWorker OneWorkerOf(const std::string& program, const std::string& network) {
+  TOneWorker r;
+  const bench::TProgramOutput run = bench::OutputOf({program, network}, [] {
+    setenv("WEXA_BENCH_WORKERS", "1", 1);
+    setenv("WEXA_BENCH_NOFILE", "1", 1);
+    unsetenv("WEXA_BENCH_REPEAT");
+  });
+  // "<network> <nodes> 1 <s/step> <ms/step> <ms/step/1k> <CPU ms> ..." (a single worker's
+  // efficiencies are blank) and "  <network>: results per moment ... results hash <hex>".
+  std::stringstream lines(run.text);
+  for (std::string line; std::getline(lines, line);) {
+    std::stringstream words(line);
+    std::vector<std::string> w;
+    for (std::string x; words >> x;) w.push_back(x);
+    if (w.size() >= 7 && w[0] == network && w[2] == "1") {
+      r.ms = std::atof(w[4].c_str());
+      r.cpuMs = std::atof(w[6].c_str());
+      r.ok = true;
+    }
+    const std::size_t hash = line.find("results hash ");
+    if (w.size() >= 2 && w[0] == network + ":" && hash != std::string::npos) r.hash = line.substr(hash + 13);
+  }
+  r.ok = r.ok && run.ok;
+  return r;
+}
+
+// The ms a moment with one worker on each network, by this build and by the build of the
+// benchmarks in the folder baseline, in turns: the medians of wall and of processor time with
+// their range, and whether the two builds' results hash alike.
+int CompareWithBaseline(const std::string& baseline, std::vector<std::string> networks) {
+  std::error_code ec;
+  const std::string self = fs::read_symlink("/proc/self/exe", ec).string();
+  if (ec) return 2;
+  const std::string other = baseline + "/bench/netbelasting_bench";
+  if (networks.empty()) networks = {"feeder", "area1000", "area10000"};
+  double load[3] = {0, 0, 0};
+  if (getloadavg(load, 3) != 3) load[0] = load[1] = load[2] = 0;
+  std::printf("%d one-minute steps with one worker, this build / the baseline (%s); load average %.1f %.1f %.1f on "
+              "%ld processors\n",
+              Steps, baseline.c_str(), load[0], load[1], load[2], sysconf(_SC_NPROCESSORS_ONLN));
+  for (const std::string& name : networks) {
+    const int rounds = name == "area10000" ? 3 : 7;
+    std::vector<double> ms[2], cpu[2];
+    std::string hash[2];
+    for (int i = 0; i < rounds; ++i)
+      for (int b = 0; b < 2; ++b) {
+        const TOneWorker r = OneWorkerOf(b == 0 ? self : other, name);
+        if (!r.ok) {
+          std::fprintf(stderr, "%s could not run %s\n", (b == 0 ? self : other).c_str(), name.c_str());
+          return 1;
+        }
+        ms[b].push_back(r.ms);
+        cpu[b].push_back(r.cpuMs);
+        hash[b] = r.hash;
+      }
+    const auto figure = [](const char* what, const std::vector<double>(&v)[2]) {
+      const double mine = bench::Median(v[0]), theirs = bench::Median(v[1]);
+      const auto [lo, hi] = std::minmax_element(v[0].begin(), v[0].end());
+      const auto [blo, bhi] = std::minmax_element(v[1].begin(), v[1].end());
+      std::printf("%s %.3f / %.3f ms (x%.3f; %.3f-%.3f / %.3f-%.3f)", what, mine, theirs, mine / theirs, *lo, *hi,
+                  *blo, *bhi);
+    };
+    std::printf("%s, medians of %d runs in turns: ", name.c_str(), rounds);
+    figure("a step", ms);
+    figure(", processor time", cpu);
+    std::printf("; results hash %s / %s (%s)\n", hash[0].c_str(), hash[1].c_str(),
+                hash[0] == hash[1] ? "alike" : "DIFFER");
+    std::fflush(stdout);
+  }
+  double after[1] = {0};
+  if (getloadavg(after, 1) == 1) std::printf("load average after the comparison %.1f\n", after[0]);
+  return 0;
+}
+
 }  // namespace
 }  // namespace wexa::netbelasting_bench
 
 int main(int argc, char** argv) {
   using namespace wexa::netbelasting_bench;
   std::vector<std::string> networks;
-  for (int i = 1; i < argc; ++i) networks.emplace_back(argv[i]);
+  std::string baseline;
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--against" && i + 1 < argc)
+      baseline = argv[++i];
+    else
+      networks.emplace_back(argv[i]);
+  if (!baseline.empty()) return CompareWithBaseline(baseline, networks);
   if (!networks.empty() && networks.front() == "year") {
     char pattern[] = "/tmp/wexa-netload-XXXXXX";
     if (mkdtemp(pattern) == nullptr) return 2;
