@@ -701,8 +701,19 @@ TEST_F(Venster, ANetworkOfTheLongestNameIsLockedAndSaved) {
   v->MBewaarNetwerk();
   EXPECT_TRUE(v->NetwerkBewaard);
   EXPECT_FALSE(v->Modified);
+  // Its periodic backup copy too, under a shortened name in the backup folder.
+  ProgramOptions->Dir_Backup = (dir_ / "backup").string();
+  fs::create_directories(ProgramOptions->Dir_Backup);
+  v->NetworkChanged(5);
+  v->BackupTimerTimer();
+  EXPECT_FALSE(v->BackupModified);
+  EXPECT_TRUE(fs::is_regular_file(v->BackupFileName())) << v->BackupFileName();
+  EXPECT_GT(fs::file_size(v->BackupFileName()), 0u);
   v.reset();
   EXPECT_FALSE(LeesSlot(kopie, h));
+  DeleteSessionBackupFiles();
+  EXPECT_TRUE(fs::is_empty(ProgramOptions->Dir_Backup));
+  ProgramOptions->Dir_Backup.clear();
 }
 
 // A network file that is a link when it is opened is saved into the file it leads to; one that
