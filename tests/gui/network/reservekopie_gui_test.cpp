@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
@@ -59,14 +60,28 @@ void VangBericht(TGezien& gezien, const std::string& naam, Qt::Key toets) {
   });
 }
 
-TEST(Reservekopie, TheCopyOfARunThatDiedIsOfferedAndEscapeKeepsIt) {
+// Every network window closed and gone, as after a turn of the event loop.
+void SluitVensters(TKardonForm& f) {
+  f.MdiArea()->closeAllSubWindows();
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The whole program on a fresh folder with the low-voltage example; naStart gets the main
+// window and the example's file.
+void InProgramma(const std::string& mapNaam, const std::function<void(TKardonForm&, const fs::path&)>& naStart) {
   programmaopzet::ZorgVoorApplicatie();
-  const fs::path map = programmaopzet::MaakProgrammaMap("reservekopie_gui_test");
-  const fs::path bestand = map / "lv-example.wnf";
+  const fs::path map = programmaopzet::MaakProgrammaMap(mapNaam);
   programmaopzet::DraaiProgramma([&](TKardonForm& f) {
     f.resize(1400, 900);
     f.show();
-    ProgramOptions->Dir_Backup = (map / "backup").string();
+    naStart(f, map / "lv-example.wnf");
+  });
+}
+
+TEST(Reservekopie, TheCopyOfARunThatDiedIsOfferedAndEscapeKeepsIt) {
+  InProgramma("reservekopie_gui_test", [](TKardonForm& f, const fs::path& bestand) {
+    ProgramOptions->Dir_Backup = (bestand.parent_path() / "backup").string();
     fs::create_directories(ProgramOptions->Dir_Backup);
     // A run with unsaved work writes its backup copy; that it ended without removing it is
     // what forgetting the copies of this run stands for.
@@ -81,9 +96,7 @@ TEST(Reservekopie, TheCopyOfARunThatDiedIsOfferedAndEscapeKeepsIt) {
     ASSERT_TRUE(fs::exists(kopie));
     SessionBackupFiles.Clear();
     v->Modified = false;
-    f.MdiArea()->closeAllSubWindows();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SluitVensters(f);
     fs::last_write_time(bestand, fs::file_time_type::clock::now() - std::chrono::hours(1));
     const std::string bewaard = Inhoud(kopie);
 
@@ -113,12 +126,7 @@ TEST(Reservekopie, TheCopyOfARunThatDiedIsOfferedAndEscapeKeepsIt) {
 // that became a link after it was opened is refused and says how to save there after all. Enter
 // closes each message.
 TEST(Reservekopie, TheLockOfAnotherAndALinkInPlaceOfTheFileAreSaid) {
-  programmaopzet::ZorgVoorApplicatie();
-  const fs::path map = programmaopzet::MaakProgrammaMap("slotbericht_gui_test");
-  const fs::path bestand = map / "lv-example.wnf";
-  programmaopzet::DraaiProgramma([&](TKardonForm& f) {
-    f.resize(1400, 900);
-    f.show();
+  InProgramma("slotbericht_gui_test", [](TKardonForm& f, const fs::path& bestand) {
     ProgramOptions->NFProtection = true;
     const std::string slot = SlotBestandNaam(bestand.string());
     std::ofstream(slot) << "iemand\n" << EigenHouder().Host << "\n1\n";  // a live process
@@ -132,15 +140,13 @@ TEST(Reservekopie, TheLockOfAnotherAndALinkInPlaceOfTheFileAreSaid) {
     EXPECT_NE(inGebruik.Tekst.indexOf("Het netwerk wordt als 'alleen lezen' geopend."), -1);
     EXPECT_EQ(inGebruik.Knoppen, QStringList{"OK"});
     v->Modified = false;
-    f.MdiArea()->closeAllSubWindows();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SluitVensters(f);
     fs::remove(slot);
     ProgramOptions->NFProtection = false;
 
     v = dynamic_cast<TNetwerkVenster*>(f.OpenNetwerk(bestand.string(), 0));
     ASSERT_NE(v, nullptr);
-    const fs::path ander = map / "aantekeningen.txt";
+    const fs::path ander = bestand.parent_path() / "aantekeningen.txt";
     std::ofstream(ander) << "aantekeningen";
     fs::remove(bestand);
     fs::create_symlink(ander, bestand);
