@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -77,8 +78,10 @@ class TListSink final : public TLineSink {
 // come a megabyte at a time: a large report is never held whole.
 class TFileSink final : public TLineSink {
  public:
-  // What a failed write throws, apart from anything the report itself throws.
-  struct EWriteFailed {};
+  // What a failed write throws, apart from anything the report itself throws: its errno.
+  struct EWriteFailed {
+    int Error;
+  };
   explicit TFileSink(int fd) : fd_(fd) { buffer_.reserve(Chunk + 4096); }
   void Add(std::string_view line) override {
     AppendUtf8AsCp1252(buffer_, line);
@@ -90,7 +93,7 @@ class TFileSink final : public TLineSink {
     while (done < buffer_.size()) {
       const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) throw EWriteFailed{};
+      if (n <= 0) throw EWriteFailed{n < 0 ? errno : EIO};
       done += static_cast<std::size_t>(n);
     }
     buffer_.clear();
@@ -397,7 +400,7 @@ void BuildNetworkReportText(TNetwerk& network, const TSheet* sheet, const std::s
 bool WriteNetworkReportTextFile(TNetwerk& network, const TSheet* sheet, const std::string& reportName,
                                 const TReportListSource& lists, TBerekening calculation,
                                 const TTextReportSettings& settings, const std::string& fileName,
-                                const TStringList* runWarnings) {
+                                const TStringList* runWarnings, std::string* why) {
   using namespace netwerkrapport_detail;
   bool reportFailed = false;
   try {
@@ -415,9 +418,16 @@ bool WriteNetworkReportTextFile(TNetwerk& network, const TSheet* sheet, const st
       sink.Flush();
     });
     return true;
+  } catch (const TFileSink::EWriteFailed& e) {
+    if (why != nullptr) *why = "Fout bij het schrijven van bestand: " + fileName + " (" + std::strerror(e.Error) + ")";
+    return false;
+  } catch (const std::exception& e) {
+    // The file could not be made, made durable or named; the report's own failures pass on,
+    // as they did before it reached the file.
+    if (reportFailed) throw;
+    if (why != nullptr) *why = e.what();
+    return false;
   } catch (...) {
-    // The file could not be made, written, made durable or named; the report's own failures
-    // pass on, as they did before it reached the file.
     if (reportFailed) throw;
     return false;
   }

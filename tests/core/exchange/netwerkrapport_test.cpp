@@ -177,8 +177,10 @@ TEST_F(NetworkReportTest, AReportWrittenStraightIntoItsFileHoldsTheBytesOfItsLin
   EXPECT_EQ(bytesOf(streamed), bytesOf(dir / "lines.txt"));
   EXPECT_NE(bytesOf(streamed).find("Kast \xE9\xE9n"), std::string::npos);
 
+  std::string why;
   EXPECT_FALSE(WriteNetworkReportTextFile(*net_.net, nullptr, "Proef", d.Source(), bGeen, all,
-                                          (dir / "no" / "such.txt").string()));
+                                          (dir / "no" / "such.txt").string(), nullptr, &why));
+  EXPECT_NE(why.find("(No such file or directory)"), std::string::npos) << why;
   const TReportListSource failing = [&d](TAttribuutObject kind) {
     if (kind == aoKabel) throw std::runtime_error("broken definition");
     return d.Source()(kind);

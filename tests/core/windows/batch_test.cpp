@@ -59,13 +59,14 @@ class BatchModeTest : public ::testing::Test {
     ASSERT_TRUE(SaveNetworkFile(*n.net, file, 0, false, &messages)) << messages.Text();
   }
 
-  // Runs the program in the scratch folder; the exit status, standard error in err.
-  int Run(const std::string& argument, std::string& err) {
+  // Runs the program in the scratch folder; the exit status, standard error in err. before, when
+  // given, is a shell command that sets up the program's surroundings.
+  int Run(const std::string& argument, std::string& err, const std::string& before = "true") {
     const std::string program = std::string(testpaths::BinaryDir()) + "/src/app/wexa";
     const std::string d = dir_.string();
-    const std::string command = "cd '" + d + "' && env HOME='" + d + "' XDG_CONFIG_HOME='" + d + "/config' XDG_DATA_HOME='" +
-                                d + "/data' '" + program + "' '" + argument + "' >'" + d + "/out.txt' 2>'" + d +
-                                "/err.txt'";
+    const std::string command = "cd '" + d + "' && " + before + " && env HOME='" + d + "' XDG_CONFIG_HOME='" + d +
+                                "/config' XDG_DATA_HOME='" + d + "/data' '" + program + "' '" + argument + "' >'" + d +
+                                "/out.txt' 2>'" + d + "/err.txt'";
     const int status = std::system(command.c_str());
     err = Read(Path("err.txt"));
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -160,6 +161,22 @@ TEST_F(BatchModeTest, EveryStopBeforeTheNetworkIsOpenedTellsWhyAndWritesNothing)
     EXPECT_EQ(Read(Path("alleen-lezen.txt")), "old outcome") << c.Name;
     EXPECT_FALSE(fs::exists(Path("config/wexa/WexaReports.ini"))) << c.Name;
   }
+}
+
+// A report that the disk cannot take (here a bound on the size of a file, as a full disk would)
+// is not written: status 5, the cause named, and the result file left empty as the run began it.
+TEST_F(BatchModeTest, AReportTheDiskCannotTakeNamesTheCause) {
+  SaveNetwork(Path("net.wnf"));
+  Write(Path("run.ctl"), "[FILES]\r\nnetwork=net.wnf\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+  std::string err;
+  // Files of at most 1 kB, and a write past that fails instead of ending the program.
+  EXPECT_EQ(Run("run.ctl", err, "trap '' XFSZ && ulimit -f 2"), BatchReportNotWritten) << err;
+  EXPECT_NE(err.find("Result file uit.txt not writable. Fout bij het schrijven van bestand: uit.txt (File too large)"),
+            std::string::npos)
+      << err;
+  EXPECT_EQ(Read(Path("uit.txt")), "");
+  for (const auto& e : fs::directory_iterator(dir_))
+    EXPECT_EQ(e.path().filename().string().rfind(".uit.txt", 0), std::string::npos) << e.path();
 }
 
 // Editors of this desktop write UTF-8: a control file that is valid UTF-8 names its network in

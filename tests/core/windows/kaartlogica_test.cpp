@@ -401,6 +401,21 @@ TEST_F(Netlocatiebestand, TheTileCachesLiveInTheUsersOwnTemporaryFolder) {
     EXPECT_EQ(ui.Asked.size(), r.Melding ? 1u : 0u);
   }
   EXPECT_FALSE(fs::exists(tmp / "MapTileCache"));
+  // The default kept in the settings, its folder made meanwhile by another user (after the
+  // temporary folder was cleaned): a folder of the user's own takes its place, without a word.
+  fs::remove_all(eigen);
+  fs::create_directories(eigen / "MapTileCache");
+  fs::permissions(eigen, fs::perms::all);
+  if (::chown(eigen.c_str(), 65534, 65534) == 0) {
+    ui.Asked.clear();
+    const fs::path gekozen = opstart((eigen / "MapTileCache").string());
+    EXPECT_NE(gekozen.parent_path(), eigen);
+    EXPECT_EQ(gekozen.parent_path().parent_path(), tmp);
+    EXPECT_EQ(gekozen.filename(), "MapTileCache");
+    EXPECT_TRUE(fs::is_directory(gekozen));
+    EXPECT_TRUE(ui.Asked.empty());
+    EXPECT_TRUE(fs::is_empty(eigen / "MapTileCache"));
+  }
 }
 
 // The recent net-location files through opening, choosing and closing: the settings file

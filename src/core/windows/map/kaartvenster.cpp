@@ -50,11 +50,24 @@ bool MapBestaat(const std::string& map) {
   return !map.empty() && std::filesystem::is_directory(map, ec);
 }
 
+// Whether a cache setting is a default the program chose in the temporary folder: the folder
+// itself (earlier versions) or a folder "wexa-..." of the user's own in it.
+bool IsStandaardCache(const std::string& instelling, const std::string& tempMap, const char* naam) {
+  if (instelling == tempMap + naam) return true;
+  namespace fs = std::filesystem;
+  const auto map = [](const fs::path& p) { return (p / "x").lexically_normal().parent_path(); };
+  const fs::path p = PathFromUtf8(instelling);
+  return PathToUtf8(p.filename()) == naam && PathToUtf8(p.parent_path().filename()).starts_with("wexa-") &&
+         map(p.parent_path().parent_path()) == map(PathFromUtf8(tempMap));
+}
+
 // A cache folder: the setting when it exists, else the default in the user's own folder of
 // the temporary folder (where no other user can make it, or links in it, first), made when
 // missing. The message of a setting that no longer exists is only for a folder the user chose:
-// the default gone with a cleaned temporary folder is made anew without a word, and the
-// default of earlier versions, in the shared temporary folder itself, moves to the user's own.
+// the default gone with a cleaned temporary folder is made anew without a word. A default kept
+// in the settings is found anew each time, as its folder may have gone with a cleaned temporary
+// folder and have been made since by another user; that of earlier versions, in the shared
+// temporary folder itself, moves to the user's own.
 void CacheMap(std::string& instelling, const std::string& tempMap, const char* naam, const char* melding) {
   std::string standaard = tempMap + naam;
   try {
@@ -62,7 +75,7 @@ void CacheMap(std::string& instelling, const std::string& tempMap, const char* n
   } catch (const std::exception&) {
     // No temporary folder to be had: the cache is made where it always was, or not at all.
   }
-  if (instelling == tempMap + naam) instelling = standaard;
+  if (IsStandaardCache(instelling, tempMap, naam)) instelling = standaard;
   if (!instelling.empty() && MapBestaat(instelling)) return;
   if (!instelling.empty() && instelling != standaard) UI().MessageDlg(Vertaal(melding), TMsgDlgType::mtInformation, mbOK);
   instelling = standaard;

@@ -448,10 +448,11 @@ std::vector<std::string> BackupNamen(const std::string& fileNaam, const std::str
   char hex[9];
   std::snprintf(hex, sizeof hex, "%08x", h);
   std::vector<std::string> namen;
-  for (int i = 1; i <= MaxBackupNamen; ++i)
-    namen.push_back((fs::path(ProgramOptions->Dir_Backup) /
-                     ("~" + stam + "_" + hex + (i == 1 ? std::string() : "-" + std::to_string(i)) + ".~wnf"))
-                        .string());
+  // A stem as long as a file name may be is shortened, so that the longest names get copies too.
+  for (int i = 1; i <= MaxBackupNamen; ++i) {
+    const std::string staart = "_" + std::string(hex) + (i == 1 ? std::string() : "-" + std::to_string(i)) + ".~wnf";
+    namen.push_back((fs::path(ProgramOptions->Dir_Backup) / FileNameBeside("~", stam, staart)).string());
+  }
   return namen;
 }
 

@@ -661,6 +661,32 @@ TEST_F(Venster, AnotherUsersLockThatCannotBeReadIsHeld) {
   EXPECT_EQ(st.st_uid, ::getuid());
 }
 
+// A user whose files are private by the umask holds the network against another user of a
+// shared project folder: the other reads the lock, opens read-only and leaves the lock alone.
+TEST_F(Venster, ALockMadeUnderAStrictUmaskHoldsAgainstAnotherUser) {
+  const std::string kopie = (dir_ / "lv-example.wnf").string();
+  fs::copy_file(Voorbeeld("lv-example.wnf"), kopie);
+  fs::permissions(dir_, fs::perms::all);
+  fs::permissions(kopie, fs::perms::all);
+  const mode_t vorig = ::umask(077);
+  ASSERT_TRUE(v->MOpenNetwerk(kopie, 0));
+  ::umask(vorig);
+  ASSERT_EQ(v->NFProtection, 1);
+  const int r = test::AlsAndereGebruiker([&] {
+    TNetwerkVenster w;
+    if (!w.MOpenNetwerk(kopie, 0)) return 2;
+    return w.NFProtection == -1 ? 0 : 1;
+  });
+  if (r < 0) GTEST_SKIP() << "another user needs a test run as root";
+  EXPECT_EQ(r, 0);
+  TSlotHouder h;
+  ASSERT_TRUE(LeesSlot(kopie, h));
+  EXPECT_EQ(h.Proces, getpid());
+  struct stat st {};
+  ASSERT_EQ(::stat(SlotBestandNaam(kopie).c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, ::getuid());
+}
+
 // A name as long as a file name may be: the network opens, is locked and is saved, its lock and
 // its temporary file under shorter names beside it.
 TEST_F(Venster, ANetworkOfTheLongestNameIsLockedAndSaved) {
@@ -675,8 +701,19 @@ TEST_F(Venster, ANetworkOfTheLongestNameIsLockedAndSaved) {
   v->MBewaarNetwerk();
   EXPECT_TRUE(v->NetwerkBewaard);
   EXPECT_FALSE(v->Modified);
+  // Its periodic backup copy too, under a shortened name in the backup folder.
+  ProgramOptions->Dir_Backup = (dir_ / "backup").string();
+  fs::create_directories(ProgramOptions->Dir_Backup);
+  v->NetworkChanged(5);
+  v->BackupTimerTimer();
+  EXPECT_FALSE(v->BackupModified);
+  EXPECT_TRUE(fs::is_regular_file(v->BackupFileName())) << v->BackupFileName();
+  EXPECT_GT(fs::file_size(v->BackupFileName()), 0u);
   v.reset();
   EXPECT_FALSE(LeesSlot(kopie, h));
+  DeleteSessionBackupFiles();
+  EXPECT_TRUE(fs::is_empty(ProgramOptions->Dir_Backup));
+  ProgramOptions->Dir_Backup.clear();
 }
 
 // A network file that is a link when it is opened is saved into the file it leads to; one that
