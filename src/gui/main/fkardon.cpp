@@ -152,7 +152,7 @@ void TKardonForm::MaakActies() {
       // takes the same keys for its own commands.
       a->setShortcutContext(Qt::WindowShortcut);
     }
-    a->setIcon(ActieIcoon(b.Naam, QT(b.Caption), static_cast<int>(b.Categorie)));
+    a->setIcon(ActieIcoon(b.Naam, QT(b.Caption), static_cast<int>(b.Categorie), !AlleenAlsMenuKeuze(b.Naam)));
     addAction(a);
     connect(a, &QAction::triggered, this, [this, i] { OnActie(static_cast<int>(i)); });
     acties_.push_back(a);
