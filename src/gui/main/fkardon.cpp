@@ -152,7 +152,7 @@ void TKardonForm::MaakActies() {
       // takes the same keys for its own commands.
       a->setShortcutContext(Qt::WindowShortcut);
     }
-    a->setIcon(ActieIcoon(b.Naam, QT(b.Caption), static_cast<int>(b.Categorie)));
+    a->setIcon(ActieIcoon(b.Naam, QT(b.Caption), static_cast<int>(b.Categorie), !AlleenAlsMenuKeuze(b.Naam)));
     addAction(a);
     connect(a, &QAction::triggered, this, [this, i] { OnActie(static_cast<int>(i)); });
     acties_.push_back(a);
@@ -486,13 +486,16 @@ QSize TKardonForm::NormaleVenstergrootte() const {
 
 void TKardonForm::Cascade() {
   // Each window at the usable size, one title bar further down and right than the one before;
-  // a window that would leave the area starts again at the top left.
+  // a window that would leave the area starts again at the top left. The window worked in comes
+  // last, in front, so the title bar of every other window shows above it.
   const QSize grootte = NormaleVenstergrootte();
   const QSize vlak = mdi_->viewport()->size();
   const int stap = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 6;
   QMdiSubWindow* actief = mdi_->activeSubWindow();
+  QList<QMdiSubWindow*> volgorde = mdi_->subWindowList(QMdiArea::CreationOrder);
+  if (actief && volgorde.removeOne(actief)) volgorde.push_back(actief);
   int i = 0;
-  for (QMdiSubWindow* s : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+  for (QMdiSubWindow* s : volgorde) {
     if (s->isHidden()) continue;
     QPoint plek(i * stap, i * stap);
     if (plek.x() + grootte.width() > vlak.width() || plek.y() + grootte.height() > vlak.height()) {

@@ -123,6 +123,7 @@ std::string_view StandaardIcoonNaam(std::string_view actie) {
       {"EditCopy", "edit-copy"},
       {"EditPaste", "edit-paste"},
       {"EditDelete", "edit-delete"},
+      {"DeleteActn", "edit-delete"},
       {"EditParametersAction", "document-properties"},
       {"SelecteerAllesAction", "edit-select-all"},
       {"SelecteerZoekendAction", "edit-find"},
@@ -252,6 +253,47 @@ std::string_view EigenIcoonNaam(std::string_view naam) {
       {"HomePageAction", "homepage"},
       {"KardonOnlineAction", "online"},
       {"KardonCompanyAction", "bedrijf"},
+      {"EditPasteSpecial", "plakken_speciaal"},
+      {"SelecteerObjectAction", "object"},
+      {"SelecteerObjectNietAction", "object_niet"},
+      {"SelecteerBijzonderheidAction", "bijzonderheid"},
+      {"SelecteerNotitieAction", "notitie"},
+      {"SelecteerTypeAction", "type"},
+      {"SelecteerGeavanceerdAction", "geavanceerd"},
+      {"AangrenzendActn", "aangrenzend"},
+      {"SelecterenSpeciaalActn", "selecteer_speciaal"},
+      {"SelecteerEilandAction", "eiland"},
+      {"SelecteerMaasAction", "maas"},
+      {"SelecteerTraceAction", "trace"},
+      {"SelecteerRouteAction", "route"},
+      {"SelecteerVoedingsRouteAction", "voedingsroute"},
+      {"SelecteerGroepAction", "groep"},
+      {"SelecteerInverseAction", "inverse"},
+      {"SelecteerRichtingAction", "richting"},
+      {"NieuwLegendaAction", "legenda"},
+      {"PlaatsLegendaAction", "legenda"},
+      // The extras: other networks, data, geography, definitions and the calculators.
+      {"NetwerkVergelijkenActn", "vergelijken"},
+      {"NetwerkOvernemenActn", "overnemen"},
+      {"NetwerkToevoegenActn", "toevoegen_netwerk"},
+      {"FileImporterenAction", "importeren"},
+      {"FileExporterenAction", "exporteren"},
+      {"TypeViewerAction", "typeviewer"},
+      {"RoutaraAction", "routara"},
+      {"GoogleEarthAction", "globe"},
+      {"KaartAction", "kaart"},
+      {"GeografieNaarExcelAction", "naar_excel"},
+      {"DefineViewsAction", "view"},
+      {"DefineReportsAction", "rapporteren"},
+      {"DozevuZuvevovoAction", "gereedschap"},
+      {"OVAction", "verlichting"},
+      {"FaseVolgordeAction", "fasevolgorde"},
+      {"KabelBelastbaarheidAction", "kabelbelastbaarheid"},
+      {"VlamboogAction", "vlamboog"},
+      {"BovengrondseLijnenAction", "mast"},
+      {"ZonnepaneelAction", "zonnepaneel"},
+      {"ExtraBeveiligingenAction", "beveiliging"},
+      {"MacroEditorAction", "editor"},
       // The ribbon's own buttons, by their command field.
       {"FCmdOmtrek", "omtrek"},
       {"FCmdGrootte", "grootte"},
@@ -268,6 +310,7 @@ std::string_view EigenIcoonNaam(std::string_view naam) {
       {"FCmdView", "view"},
       {"FCmdViewTijd", "tijd"},
       {"FCmdChildWindows", "andernetwerk"},
+      {"FCmdDefOptiebestand", "optiesbestand"},
   };
   for (const auto& [actie, icoon] : Tabel)
     if (actie == naam) return icoon;
@@ -304,7 +347,7 @@ QIcon EigenIcoon(std::string_view naam) {
 
 QIcon ProgrammaIcoon() { return SvgIcoon("wexa", {16, 24, 32, 48, 64}); }
 
-QIcon ActieIcoon(std::string_view actie, const QString& caption, int categorie) {
+QIcon ActieIcoon(std::string_view actie, const QString& caption, int categorie, bool badge) {
   // A desktop without a theme of its own (or one lacking an icon) falls back to Adwaita,
   // whose full-colour set the program's packages install.
   static const bool thema = [] {
@@ -329,7 +372,7 @@ QIcon ActieIcoon(std::string_view actie, const QString& caption, int categorie) 
   }
   if (QIcon object = ObjectIcoon(actie); !object.isNull()) return object;
   if (QIcon eigen = EigenIcoon(actie); !eigen.isNull()) return eigen;
-  return RibbonIcoon(caption, categorie);
+  return badge ? RibbonIcoon(caption, categorie) : QIcon();
 }
 
 namespace {

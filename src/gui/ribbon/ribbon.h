@@ -163,7 +163,8 @@ QIcon ProgrammaIcoon();
 
 // The icon of an action: the desktop theme's icon of its standard name; for a command that
 // places an object, the object as the sheet draws it; else our own icon where we drew one; else
-// our badge.
-QIcon ActieIcoon(std::string_view actie, const QString& caption, int categorie);
+// our badge. An entry of a menu alone goes without the badge (badge false): a menu's text says
+// what it does, and a row of letter squares says nothing.
+QIcon ActieIcoon(std::string_view actie, const QString& caption, int categorie, bool badge = true);
 
 }  // namespace wexa

@@ -264,6 +264,25 @@ TEST(RibbonCommandos, TheLayoutShowsKnownCommandsOnce) {
   }
 }
 
+// An action offered only as an entry of a drop-down's menu is known as such; one with a button
+// of its own, a place in the file menu or on the quick-access bar, or no place at all is not.
+TEST(RibbonCommandos, AnActionOnlyInADropDownsMenuIsKnownAsSuch) {
+  struct TGeval {
+    std::string_view Actie;
+    bool AlleenMenu;
+  };
+  const TGeval gevallen[] = {
+      {"SelecteerAangrenzendKnooppuntAction1", true},  // under "Aangrenzend"
+      {"UndoAction0", true},                           // the undo list
+      {"AangrenzendActn", false},                      // the drop-down's own button
+      {"BerekenenLoadflowAction", false},              // a button
+      {"FileSaveActn", false},                         // the file menu and the quick-access bar
+      {"FileExit", false},                             // the file menu
+      {"NieuwDynamischenCasusAction", false},          // nowhere on the ribbon
+  };
+  for (const TGeval& g : gevallen) EXPECT_EQ(AlleenAlsMenuKeuze(g.Actie), g.AlleenMenu) << g.Actie;
+}
+
 TEST(RibbonCommandos, ResultItemsCarryTheirKind) {
   // The per-conductor load flow and the plain one share the label "Loadflow": the item's
   // kind decides, the label only when an item carries none.

@@ -13,11 +13,14 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTabBar>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <set>
+#include <string>
 
 #include "core/windows/main/actiecatalogus.h"
 #include "core/windows/main/ribboncommandos.h"
@@ -243,6 +246,92 @@ TEST(Lint, PlacingCalculatingAndViewCommandsWearRealIcons) {
       QCoreApplication::processEvents();
       Bewaar(f.grab(QRect(0, 0, 1280, 150)).toImage(), "lint_iconen_" + std::string(ZoekRibbonCommando(tab)->Caption));
     }
+    f.close();
+  });
+}
+
+// The letter badge a command would wear for want of an icon: its caption's first letters on
+// its category's colour.
+bool IsBadge(const QIcon& icoon, const QString& caption, int categorie) {
+  return icoon.pixmap(32).toImage() == RibbonIcoon(caption, categorie).pixmap(32).toImage();
+}
+
+// Whether an entry of a menu or a bar wears the badge of its action.
+bool ActieMetBadge(const QAction* a) {
+  const int i = ActieIndex(a->objectName().toStdString());
+  if (i < 0) return false;
+  const TActieBeschrijving& b = ActieCatalogus()[static_cast<size_t>(i)];
+  return IsBadge(a->icon(), QString::fromStdString(std::string(b.Caption)), static_cast<int>(b.Categorie));
+}
+
+// The shown entries of the menu and its submenus that wear a badge, by their captions.
+void BadgesIn(QMenu* m, const std::string& pad, std::set<std::string>& badges) {
+  emit m->aboutToShow();
+  for (QAction* a : m->actions()) {
+    if (a->isSeparator() || !a->isVisible()) continue;
+    if (a->menu()) BadgesIn(a->menu(), pad + "/" + a->text().toStdString(), badges);
+    else if (ActieMetBadge(a)) badges.insert(pad + "/" + a->text().toStdString());
+  }
+}
+
+// No command of a tab, of its drop-downs and folded groups, of the quick-access bar or of the
+// file menu wears a letter badge: each button has an icon that says what it does, and an entry
+// of a drop-down's menu an icon or its text alone. The tabs at 1280 px
+// (groups folded) and 1920 px (all open) and the file menu are kept to look at.
+TEST(Lint, NoCommandOfTheRibbonOrTheFileMenuWearsALetterBadge) {
+  programmaopzet::MetVoorbeeldInProgramma("lint_badges", [](TKardonForm& f, TNetwerkForm& form) {
+    TRibbon& r = *f.Ribbon();
+    std::set<std::string> badges;
+    for (int breedte : {1280, 1920}) {
+      f.resize(breedte, 800);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(r.width(), breedte);
+      for (const TRibbonTab& tab : RibbonIndeling().Tabs) {
+        if (r.TabIndex(tab.LabelID) < 0) continue;
+        const std::string tabNaam(ZoekRibbonCommando(tab.LabelID)->Caption);
+        r.TabBalk()->setCurrentIndex(r.TabIndex(tab.LabelID));
+        QCoreApplication::processEvents();
+        for (const TRibbonGroep& g : tab.Groepen) {
+          if (QToolButton* groep = r.IngeklapteGroep(g.LabelID); groep && groep->isVisible()) {
+            BadgesIn(groep->menu(), tabNaam + "/" + groep->text().toStdString(), badges);
+            // One entry per command: a drop-down whose menu shows nothing is no second entry.
+            std::set<QString> teksten;
+            for (const QAction* a : groep->menu()->actions())
+              if (!a->isSeparator() && a->isVisible())
+                EXPECT_TRUE(teksten.insert(a->text()).second) << tabNaam << "/" << a->text().toStdString();
+            groep->menu()->popup(groep->mapToGlobal(QPoint(0, groep->height())));
+            QCoreApplication::processEvents();
+            Bewaar(groep->menu()->grab().toImage(), "lint_badges_" + tabNaam + "_" + groep->text().toStdString());
+            groep->menu()->close();
+          }
+          for (const TRibbonKnop& k : g.Knoppen) {
+            QToolButton* b = r.Knop(k.ID);
+            if (!b || !b->isVisibleTo(b->parentWidget())) continue;
+            const TRibbonCommando* c = ZoekRibbonCommando(k.ID);
+            const std::string naam = tabNaam + "/" + b->text().toStdString();
+            if (b->defaultAction() ? ActieMetBadge(b->defaultAction())
+                                   : IsBadge(b->icon(), QString::fromStdString(std::string(c->Caption)),
+                                             static_cast<int>(TActieCategorie::Beeld)))
+              badges.insert(naam);
+            if (b->icon().isNull()) badges.insert(naam + " (no icon)");
+            if (b->menu()) BadgesIn(b->menu(), naam, badges);
+          }
+        }
+        Bewaar(f.grab(QRect(0, 0, breedte, 150)).toImage(), "lint_badges_" + tabNaam + "_" + std::to_string(breedte));
+      }
+    }
+    for (QAction* a : r.SnelToegang()->actions())
+      if (a->isVisible() && ActieMetBadge(a)) badges.insert("Snel/" + a->objectName().toStdString());
+    BadgesIn(r.ApplicatieMenu(), "Bestand", badges);
+    std::string lijst;
+    for (const std::string& b : badges) lijst += "\n  " + b;
+    EXPECT_EQ(lijst, "");
+    QMenu* m = r.ApplicatieMenu();
+    m->popup(QPoint(0, 30));
+    QCoreApplication::processEvents();
+    Bewaar(m->grab().toImage(), "lint_badges_Bestand");
+    m->close();
+    form.Venster().Modified = false;
     f.close();
   });
 }

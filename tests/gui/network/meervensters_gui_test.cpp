@@ -151,8 +151,9 @@ TEST(MeerVensters, TheWindowListActivatesTheNamedWindowAndRestoredWindowsAreUsab
 }
 
 // With three networks open, whichever window is active lies on top after Cascade, Horizontaal
-// or Verticaal, it is the one under the place where the windows overlap, and the ribbon's
-// zoom changes that window and no other; each window wears the program's icon.
+// or Verticaal, it is the one under the place where the windows overlap (after Cascade with
+// every other window's title in sight), and the ribbon's zoom changes that window and no
+// other; each window wears the program's icon.
 TEST(MeerVensters, AfterArrangingTheActiveWindowIsOnTopAndTheRibbonActsOnIt) {
   programmaopzet::ZorgVoorApplicatie();
   const fs::path m = programmaopzet::MaakProgrammaMap("meervensters_voor");
@@ -180,14 +181,25 @@ TEST(MeerVensters, AfterArrangingTheActiveWindowIsOnTopAndTheRibbonActsOnIt) {
         const QPoint midden = SubVan(f, actief)->geometry().center();
         QWidget* daar = f.MdiArea()->viewport()->childAt(midden);
         EXPECT_TRUE(daar && SubVan(f, actief)->isAncestorOf(daar));
+        // After Cascade the window worked in comes last, so each other window's title shows.
+        if (std::string_view(schikking) == "WindowCascade")
+          for (TNetwerkVensterPoort* n : netten) {
+            QMdiSubWindow* sub = SubVan(f, n);
+            QWidget* titel = f.MdiArea()->viewport()->childAt(QPoint(sub->geometry().center().x(), sub->y() + 4));
+            EXPECT_TRUE(titel == sub || sub->isAncestorOf(titel)) << n->Caption();
+          }
         std::vector<float> voor;
         for (TNetwerkVensterPoort* n : netten) voor.push_back(zoom(n));
         f.Actie("InzoomenAction")->trigger();
         for (size_t i = 0; i < netten.size(); ++i)
           EXPECT_EQ(zoom(netten[i]) != voor[i], netten[i] == actief) << netten[i]->Caption();
       }
+    // The picture: the window opened first worked in, the others cascaded over it before.
+    f.MdiArea()->setActiveSubWindow(SubVan(f, netten[0]));
+    QCoreApplication::processEvents();
     f.Actie("WindowCascade")->trigger();
     QCoreApplication::processEvents();
+    EXPECT_EQ(f.MdiArea()->subWindowList(QMdiArea::StackingOrder).last(), SubVan(f, netten[0]));
     // Each window's title bar wears the program's icon, not the toolkit's.
     const QImage programma = ProgrammaIcoon().pixmap(16).toImage();
     for (QMdiSubWindow* s : f.MdiArea()->subWindowList()) EXPECT_EQ(s->windowIcon().pixmap(16).toImage(), programma);

@@ -636,6 +636,25 @@ const TRibbonIndeling& RibbonIndeling() {
   return indeling;
 }
 
+bool AlleenAlsMenuKeuze(std::string_view actie) {
+  const TRibbonIndeling& r = RibbonIndeling();
+  const auto is = [actie](int32_t id) {
+    const TRibbonCommando* c = ZoekRibbonCommando(id);
+    return c && c->Soort == TRibbonCommandoSoort::Actie && c->Doel == actie;
+  };
+  bool keuze = false;
+  for (const TRibbonTab& tab : r.Tabs)
+    for (const TRibbonGroep& g : tab.Groepen)
+      for (const TRibbonKnop& k : g.Knoppen) {
+        if (is(k.ID)) return false;
+        keuze = keuze || std::any_of(k.Menu.begin(), k.Menu.end(), is);
+      }
+  if (std::any_of(r.ApplicatieMenu.begin(), r.ApplicatieMenu.end(), is) ||
+      std::any_of(r.SnelToegang.begin(), r.SnelToegang.end(), is))
+    return false;
+  return keuze;
+}
+
 std::vector<int32_t> TabModi(int32_t tabLabelID) {
   switch (tabLabelID) {
     case 3:

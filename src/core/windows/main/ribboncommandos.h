@@ -70,6 +70,10 @@ std::string_view SnelleBerekeningActie(TBerekening soort);
 // its own, so the buttons after it stay where they are.
 std::span<const std::string_view> SnelleBerekeningActies();
 
+// Whether the ribbon shows the action only as an entry of a drop-down's menu: never as a
+// button of its own, nor in the file menu or the quick-access bar.
+bool AlleenAlsMenuKeuze(std::string_view actie);
+
 // Gallery items (labels are Dutch).
 std::vector<TGalerijItem> OmtrekGalerij();    // colours 0..16 (Soort = $00BBGGRR, -1 "Meer kleuren"), widths 17..21
 std::vector<TGalerijItem> GrootteGalerij();   // "1".."5"
