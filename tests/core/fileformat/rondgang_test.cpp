@@ -31,7 +31,7 @@ std::vector<std::string> NetworkFiles() {
   std::vector<std::string> files;
   for (const std::string& folder :
        {source + "/examples", source + "/tests/fixtures/vast", source + "/tests/fixtures/hostile",
-        source + "/tests/fuzz/seeds/network"})
+        source + "/tests/fuzz/seeds/network", source + "/tests/fuzz/seeds/protection"})
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       const std::string name = entry.path().filename().string();
       if (entry.path().extension() == ".wnf" && name != "network-1.wnf" && name != "network-2.wnf")
