@@ -250,6 +250,9 @@ TEST_F(Rekenhulpen, OverheadLinesAreEditedSavedAndReopened) {
       EXPECT_EQ(f.CircuitNaam->text().toStdString(), "Noord") << naam;
       EXPECT_EQ(ui.Asked.back().Text.rfind(std::string("\"") + naam + "\": ", 0), 0u) << ui.Asked.back().Text;
     }
+    // After the refusals the window shows the circuit as it was, its name in the list and the field.
+    EXPECT_EQ(f.CircuitLijst->topLevelItem(0)->text(0), "Noord");
+    schermafdruk::Schermafdruk(f, "bovengrondse_lijnen_naam_geweigerd", QSize(900, 760));
     // Another kind of file is written into only when the user says so.
     const std::string ander = (dir / "ander.txt").string();
     std::ofstream(ander) << "[Network]\nName=x\n";

@@ -419,6 +419,7 @@ class TReader {
       // Every network-loading result goes, the objects' as well as the network's: the file's
       // results must not mix with those of another run.
       FreeAllResults(net_, {bLS});
+      objectResults_ = false;
       net_.Resultaten.Include(bLS);
       net_.LSResult = new TLSNetwerkResult();
       return;
@@ -524,6 +525,14 @@ class TReader {
     std::string_view body;
     std::size_t items = 0;
     if (key == "BEREKEND" && ListBody(value, body, items)) {
+      // The objects read before hold one entry per moment calculated then: another count
+      // would leave them out of step with the network, and what the program saves of that
+      // would not read again.
+      if (objectResults_ && items != Moments()) {
+        errors_.Add(Vertaal("Berekend overgeslagen: de resultaten van de objecten ervoor hebben een ander aantal "
+                            "berekende momenten."));
+        return;
+      }
       std::vector<bool>& b = net_.LSResult->Berekend;
       b.assign(items, false);
       ForEachItem(body, items, [&](std::size_t i, std::string_view s) { b[i] = s == "T" || s == "t"; });
@@ -645,6 +654,7 @@ class TReader {
       return false;
     }
     layout_.Lines.clear();
+    objectResults_ = true;
     switch (kind) {
       case okKnooppunt: VisitVoltages(layout_, *MaakLSKnoopResult(*static_cast<TKnooppunt*>(o), n), "", true); break;
       case okElement: {
@@ -710,6 +720,7 @@ class TReader {
   bool utf8_ = false;
   bool complete_ = false;  // the last section read was the last one and it was closed
   bool cutReported_ = false;
+  bool objectResults_ = false;  // an object's result has been made in the shape of Moments()
   TKardonObject* current_ = nullptr;
   TBlockLayout layout_;
   std::string shortcut_;

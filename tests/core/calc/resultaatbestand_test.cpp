@@ -276,6 +276,49 @@ TEST(ResultaatBestand, AValueBeyondTheRangeOfTheListsIsRefusedWithItsBlock) {
   FreeAllResults(net, {bLS});
 }
 
+// The network's calculated moments given again after the nodes' results: with another count
+// they are refused, as the nodes hold one entry per moment counted before, and with the same
+// count taken. Either way what was read saves, reads back without an error and saves again
+// to the same bytes.
+TEST(ResultaatBestand, CalculatedMomentsGivenAgainAfterTheObjectsKeepTheirCount) {
+  const std::string seed =
+      ReadFileBytes(std::filesystem::path(testpaths::SourceDir()) / "tests/fuzz/seeds/result/lv-example.wrf");
+  const std::size_t at = seed.find("\r\nBerekend=");
+  ASSERT_NE(at, std::string::npos);
+  const std::string sameCount = seed.substr(at + 2, seed.find("\r\n", at + 2) - at - 2);
+  const struct {
+    std::string berekend;
+    std::vector<std::string> errors;
+  } cases[] = {{"Berekend=[T]",
+                {"Berekend overgeslagen: de resultaten van de objecten ervoor hebben een ander aantal berekende momenten."}},
+               {sameCount, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.berekend.substr(0, 20));
+    const kortsluit_test::TBundledExample example;
+    TNetwerk& net = *example.net;
+    std::string text = seed;
+    const std::size_t elements = text.find("[ELEMENTS]");
+    ASSERT_NE(elements, std::string::npos);
+    text.insert(elements, "[RESULT]\r\n" + c.berekend + "\r\n[]\r\n\r\n");
+    const std::filesystem::path file = TempFile("again.wrf"), first = TempFile("first.wrf"),
+                                second = TempFile("second.wrf");
+    std::ofstream(file, std::ios::binary) << text;
+    TStringList errors, messages;
+    EXPECT_EQ(ReadResultFile(net, nullptr, file.string(), errors, messages), bLS);
+    EXPECT_EQ(errors.Lines(), c.errors);
+    for (const TKnooppunt* n : net.KnoopLijst) EXPECT_NE(n->LSResult, nullptr) << n->Naam;
+    std::string why;
+    ASSERT_TRUE(SaveResultFile(net, first.string(), &why)) << why;
+    TStringList again;
+    EXPECT_EQ(ReadResultFile(net, nullptr, first.string(), again, messages), bLS);
+    EXPECT_TRUE(again.Empty()) << again.Text();
+    ASSERT_TRUE(SaveResultFile(net, second.string(), &why)) << why;
+    EXPECT_EQ(ReadFileBytes(first), ReadFileBytes(second));
+    for (const auto& f : {file, first, second}) std::filesystem::remove(f);
+    FreeAllResults(net, {bLS});
+  }
+}
+
 }  // namespace
 }  // namespace resultaatbestand_test
 }  // namespace wexa

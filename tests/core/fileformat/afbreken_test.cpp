@@ -1,7 +1,8 @@
 // The bundled examples saved in every version the program writes and cut after their lines,
 // opened as batch mode opens its network: none opens as a whole network (code 0), and each
 // says why. A cut inside a section says that the file ends early, one between sections
-// that it lacks its closing line, one after the head that nothing follows it. In the
+// that it lacks its closing line, one after the head that nothing follows it (both that it
+// may be cut off); one after the tag line is no network file. In the
 // current version the file is cut after every line; the older versions write the same
 // frame around records of their own, and are cut after every line that is no record.
 #include <gmock/gmock.h>
@@ -51,9 +52,15 @@ TEST_P(CutExample, EveryLineBoundaryCutIsSaid) {
       TNetworkHolder net;
       TStringList said;
       const int32_t code = OpenNetworkFile(*net, cut, said);
-      if (code != OpenNetworkFileRead && said.Count() > 0) continue;
+      // Cut after its tag line, the file is no network file; every later cut opens what
+      // it holds and says that the file ends early or may be cut off.
+      bool saysCut = false;
+      for (const std::string& m : said.Lines())
+        saysCut = saysCut || m.find("eindigt voortijdig") != std::string::npos ||
+                  m.find("mogelijk afgebroken") != std::string::npos;
+      if (begin == 0 ? code == OpenNetworkFileRefused : code == OpenNetworkFilePartial && saysCut) continue;
       ADD_FAILURE() << FormatVersionName(version) << " cut after byte " << end << " opens with code " << code
-                    << " and " << said.Count() << " messages";
+                    << " and " << said.Text();
     }
     TNetworkHolder net;
     TStringList said;

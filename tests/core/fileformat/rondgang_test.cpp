@@ -3,6 +3,8 @@
 // and with every branch, element and switch deleted (a drawing of nodes only). The file
 // opens with code 0 and no message, saving what was read gives the very same bytes again,
 // and in the current version the reopened network equals the saved one field by field.
+// The older versions hold less than the model has: there the same bytes on the next save
+// show that the network came back as far as the version holds it.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,10 +15,6 @@
 
 #include "core/fileformat/openen.h"
 #include "core/fileformat/savenetwerk.h"
-#include "core/model/elementen.h"
-#include "core/model/knooppunt.h"
-#include "core/model/secundair.h"
-#include "core/model/takken.h"
 #include "netwerkvergelijk.h"
 #include "platform/envfile.h"
 #include "platform/locale.h"
@@ -33,7 +31,7 @@ std::vector<std::string> NetworkFiles() {
   std::vector<std::string> files;
   for (const std::string& folder :
        {source + "/examples", source + "/tests/fixtures/vast", source + "/tests/fixtures/hostile",
-        source + "/tests/fuzz/seeds/network"})
+        source + "/tests/fuzz/seeds/network", source + "/tests/fuzz/seeds/protection"})
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       const std::string name = entry.path().filename().string();
       if (entry.path().extension() == ".wnf" && name != "network-1.wnf" && name != "network-2.wnf")
@@ -41,18 +39,6 @@ std::vector<std::string> NetworkFiles() {
     }
   std::sort(files.begin(), files.end());
   return files;
-}
-
-// As the delete command does it everywhere: every presentation deleted, so that the object
-// counts as deleted and no file holds it.
-void DeleteBranchesElementsAndSwitches(TNetwerk& net) {
-  const auto remove = [](TKardonObject* o) {
-    for (TKardonObjectPresentatie* p : o->Presentaties) p->Deleted = true;
-  };
-  for (TTak* b : net.TakLijst) remove(b);
-  for (TKnooppunt* n : net.KnoopLijst)
-    for (TElement* e : n->ElementLijst) remove(e);
-  for (TSecundair* s : net.SecundairLijst) remove(s);
 }
 
 class EveryNetwork : public ::testing::Test {
@@ -85,9 +71,18 @@ TEST_F(EveryNetwork, ReopensAsWrittenInEveryVersion) {
         EXPECT_THAT(messages.Lines(), ::testing::IsEmpty());
         ASSERT_TRUE(SaveNetworkFile(*reopened, second, version, false, &messages)) << messages.Text();
         EXPECT_EQ(FirstDifferentLine(ReadFileBytes(first), ReadFileBytes(second)), "");
-        if (version != FormatVersionCurrent || nodesOnly) continue;
+        if (version != FormatVersionCurrent) continue;
+        // A network of nodes only still holds the objects deleted from it, which no file
+        // holds: there the network read from the first file is what was saved, and the
+        // second file must give it back.
+        TNetworkHolder again;
+        if (nodesOnly) {
+          EXPECT_EQ(OpenNetworkFile(*again, second, messages), OpenNetworkFileRead);
+          EXPECT_THAT(messages.Lines(), ::testing::IsEmpty());
+        }
         // Listing the differences costs far more than finding that there are none.
-        const TFieldRecord saved = RecordNetwork(*source), read = RecordNetwork(*reopened);
+        const TFieldRecord saved = RecordNetwork(nodesOnly ? *reopened : *source),
+                           read = RecordNetwork(nodesOnly ? *again : *reopened);
         if (saved != read) EXPECT_THAT(RecordDifferences(saved, read, {".Picture"}), ::testing::IsEmpty());
       }
     }

@@ -15,11 +15,14 @@
 #include "core/model/aanmaken.h"
 #include "core/model/annotaties.h"
 #include "core/model/calccontrol.h"
+#include "core/model/elementen.h"
 #include "core/model/gedeeld.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/netwerkkopie.h"
 #include "core/model/options.h"
+#include "core/model/secundair.h"
+#include "core/model/takken.h"
 #include "core/model/typelists.h"
 #include "core/model/types.h"
 #include "core/model/vrijgeven.h"
@@ -28,6 +31,19 @@
 #include "testpaths.h"
 
 namespace wexa::fileformat_test {
+
+// As the delete command does it everywhere: every presentation of every branch, element and
+// switch deleted, so that the object counts as deleted and no file holds it. What stays is a
+// drawing of nodes only.
+inline void DeleteBranchesElementsAndSwitches(TNetwerk& net) {
+  const auto remove = [](TKardonObject* o) {
+    for (TKardonObjectPresentatie* p : o->Presentaties) p->Deleted = true;
+  };
+  for (TTak* b : net.TakLijst) remove(b);
+  for (TKnooppunt* n : net.KnoopLijst)
+    for (TElement* e : n->ElementLijst) remove(e);
+  for (TSecundair* s : net.SecundairLijst) remove(s);
+}
 
 // The program's start as the bundled examples need it: shared objects, run settings,
 // options and the bundled type library; the messages of reading the library are returned.

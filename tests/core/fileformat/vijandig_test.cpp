@@ -14,6 +14,7 @@
 #include "core/fileformat/afbeeldingen.h"
 #include "core/fileformat/loadutils.h"
 #include "core/fileformat/openen.h"
+#include "core/fileformat/savenetwerk.h"
 #include "core/model/annotaties.h"
 #include "core/model/calccontrol.h"
 #include "core/model/knooppunt.h"
@@ -328,34 +329,50 @@ TEST_F(HostileNetworkFile, PicturesPastTheBoundAreLeftOutWithOneMessageEach) {
 }
 
 
-// Files cut off right after a section's "[]". The example as the program writes it, cut
-// before [NODE] (an empty network) and before [FUSE] (no fuse, text or frame): each opens
-// with what it holds and says where it stops. A file without the promise of a closing line
-// (written by an older build or another program) cannot be told from a whole one there,
-// except where it lacks the [SHEET] that every writer writes: the geographic example of an
-// older build, cut after its [COMMENT].
+// Files cut off right after a section's "[]": the example as the program saves it, in every
+// version it writes, cut before [NODE] (an empty network) and before [FUSE] (no fuse, text or
+// frame). Each opens with what it holds and says where it stops. The same cuts of the file as
+// an older build wrote it, without the promise of a closing line, cannot be told from whole
+// networks of that build and open as they always did; an older file is said to be cut only
+// where it lacks the [SHEET] that every writer writes (the geographic example of an older
+// build, cut after its [COMMENT]).
 TEST_F(HostileNetworkFile, AFileCutAtASectionEndSaysWhereItStops) {
-  const std::string whole = FileBytes(std::string(testpaths::SourceDir()) + "/examples/lv-example.wnf");
+  TNetworkHolder example;
+  ASSERT_EQ(Open(*example, std::string(testpaths::SourceDir()) + "/examples/lv-example.wnf").code, OpenNetworkFileRead);
   const struct {
     const char* before;
-    const char* stopsAfter;
     std::size_t nodes;
-  } cuts[] = {{"[NODE]", "[SHEET]", 0}, {"[FUSE]", "[HOME]", 29}};
+  } cuts[] = {{"[NODE]", 0}, {"[FUSE]", 29}};
   TScratchFolder dir("cut_at_section_end");
-  for (const auto& c : cuts) {
-    SCOPED_TRACE(c.before);
-    const std::size_t at = whole.find(std::string("\r\n") + c.before + "\r\n");
-    ASSERT_NE(at, std::string::npos);
-    const std::string file = dir.File("net.wnf");
-    WriteBytes(file, whole.substr(0, at + 2));
-    TNetworkHolder net;
-    const TOpened r = Open(*net, file);
-    EXPECT_EQ(r.code, OpenNetworkFilePartial);
-    EXPECT_THAT(r.messages, ElementsAre(std::string("Het netwerkbestand houdt op na sectie ") + c.stopsAfter +
-                                        ", zonder zijn slotregel; het is mogelijk afgebroken."));
-    EXPECT_EQ(net->KnoopLijst.size(), c.nodes);
-    EXPECT_TRUE(net->SecundairLijst.empty());
-    EXPECT_TRUE(net->TekstLijst.empty());
+  const std::string file = dir.File("net.wnf");
+  for (int32_t version = FormatVersionCurrent; version >= FormatVersionOldest; --version) {
+    ASSERT_TRUE(SaveNetworkFile(*example, file, version, false));
+    const std::string whole = FileBytes(file);
+    for (const auto& c : cuts) {
+      SCOPED_TRACE(FormatVersionName(version) + ", cut before " + c.before);
+      const std::size_t at = whole.find(std::string("\r\n") + c.before + "\r\n");
+      ASSERT_NE(at, std::string::npos);
+      const std::string cut = whole.substr(0, at + 2);
+      WriteBytes(file, cut);
+      TNetworkHolder net;
+      const TOpened r = Open(*net, file);
+      EXPECT_EQ(r.code, OpenNetworkFilePartial);
+      EXPECT_THAT(r.messages, ElementsAre("Het netwerkbestand houdt op na sectie " + LastSectionTag(cut) +
+                                          ", zonder zijn slotregel; het is mogelijk afgebroken."));
+      EXPECT_EQ(net->KnoopLijst.size(), c.nodes);
+      EXPECT_TRUE(net->SecundairLijst.empty());
+      EXPECT_TRUE(net->TekstLijst.empty());
+      std::string older = cut;
+      const std::string promise = "*ENDS WITH *END\r\n\r\n";
+      ASSERT_NE(older.find(promise), std::string::npos);
+      older.erase(older.find(promise), promise.size());
+      WriteBytes(file, older);
+      TNetworkHolder old;
+      const TOpened o = Open(*old, file);
+      EXPECT_EQ(o.code, OpenNetworkFileRead);
+      EXPECT_THAT(o.messages, IsEmpty());
+      EXPECT_EQ(old->KnoopLijst.size(), c.nodes);
+    }
   }
   TNetworkHolder net;
   const TOpened r = Open(*net, FixtureFile("network-cut-after-comment.wnf"));
@@ -368,20 +385,35 @@ TEST_F(HostileNetworkFile, AFileCutAtASectionEndSaysWhereItStops) {
 // Networks of nodes only, as an older build of the program saved them (without the closing
 // line): the example with every branch, element and switch deleted, one station node with
 // its bays, and the example's node section alone. Each is a drawing under way and opens
-// without a message.
+// without a message; so do the program's own saves of it in every version it writes, and
+// those of the example with everything but its nodes deleted.
 TEST_F(HostileNetworkFile, ANetworkOfNodesOnlyOpensWithoutAMessage) {
   const struct {
-    const char* fixture;
+    std::string file;
     std::size_t nodes;
-  } cases[] = {{"network-nodes-only.wnf", 29}, {"network-one-node.wnf", 1}, {"network-cut-after-nodes.wnf", 29}};
+  } cases[] = {{FixtureFile("network-nodes-only.wnf"), 29},
+               {FixtureFile("network-one-node.wnf"), 1},
+               {FixtureFile("network-cut-after-nodes.wnf"), 29},
+               {std::string(testpaths::SourceDir()) + "/examples/lv-example.wnf", 29}};
+  TScratchFolder dir("nodes_only");
+  const std::string saved = dir.File("net.wnf");
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.fixture);
+    SCOPED_TRACE(c.file);
     TNetworkHolder net;
-    const TOpened r = Open(*net, FixtureFile(c.fixture));
+    const TOpened r = Open(*net, c.file);
     EXPECT_EQ(r.code, OpenNetworkFileRead);
     EXPECT_THAT(r.messages, IsEmpty());
-    EXPECT_EQ(net->KnoopLijst.size(), c.nodes);
-    EXPECT_TRUE(net->TakLijst.empty());
+    fileformat_test::DeleteBranchesElementsAndSwitches(*net);
+    for (int32_t version = FormatVersionCurrent; version >= FormatVersionOldest; --version) {
+      SCOPED_TRACE(FormatVersionName(version));
+      ASSERT_TRUE(SaveNetworkFile(*net, saved, version, false));
+      TNetworkHolder again;
+      const TOpened a = Open(*again, saved);
+      EXPECT_EQ(a.code, OpenNetworkFileRead);
+      EXPECT_THAT(a.messages, IsEmpty());
+      EXPECT_EQ(again->KnoopLijst.size(), c.nodes);
+      EXPECT_TRUE(again->TakLijst.empty());
+    }
   }
 }
 
