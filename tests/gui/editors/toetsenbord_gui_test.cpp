@@ -9,6 +9,7 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
@@ -32,6 +33,7 @@
 #include "gui/main/fselect1.h"
 #include "gui/numericedit.h"
 #include "gui/qtui.h"
+#include "gui/schermafdruk.h"
 #include "gui/toetsenbord.h"
 
 namespace wexa {
@@ -622,6 +624,42 @@ TEST(Toetsenbord, EscapeOnAWarningKeepsTheDialogOpenAndTheNetworkAsItWas) {
       EXPECT_EQ(BuildNetworkTextW7_15(v.Net()), voor);
       DeselectAllObjects(*v.Netwerk());
     }
+    v.Modified = false;
+    f.close();
+  });
+}
+
+// The text of the dialog's label that starts so (empty when none does).
+std::string LabelMet(QWidget* w, const QString& begin) {
+  for (QLabel* l : w->findChildren<QLabel*>())
+    if (l->isVisible() && l->text().startsWith(begin)) return l->text().toStdString();
+  return {};
+}
+
+// The currents above the load dialog's pages come from what its edits accepted: a cos phi of 2,
+// refused when its edit is left, leaves them as they were.
+TEST(Toetsenbord, TheLoadsCurrentsLeaveARefusedCosPhiOut) {
+  programmaopzet::MetVoorbeeldInProgramma("toetsenbord_gui_test", [](TKardonForm& f, TNetwerkForm& form) {
+    TNetwerkVenster& v = form.Venster();
+    TElement* last = EersteElement(*v.Netwerk(), ekBelasting);
+    ASSERT_NE(last, nullptr);
+    std::string voor, na;
+    TPersoon persoon({{false, Qt::Key_Tab,
+                       [&voor](QWidget* w) {
+                         voor = LabelMet(w, "IL1: ");
+                         toetsenbord::Typ(w->findChild<QLineEdit*>("Rij1Edit2"), "2");
+                       }},
+                      {true, Qt::Key_Escape},
+                      {false, Qt::Key_Escape, [&na](QWidget* w) {
+                         na = LabelMet(w, "IL1: ");
+                         schermafdruk::Schermafdruk(*w, "belasting_cos_phi_geweigerd");
+                       }}});
+    EXPECT_FALSE(v.EditOneKardonObject(last, Op(last, v.ActiveSheet), true, true));
+    EXPECT_TRUE(persoon.Klaar());
+    EXPECT_EQ(persoon.Meldingen, std::vector<std::string>{"cos phi: Waarde te groot. Maximaal 1."});
+    EXPECT_NE(voor, "");
+    EXPECT_EQ(na, voor);
+    DeselectAllObjects(*v.Netwerk());
     v.Modified = false;
     f.close();
   });
