@@ -133,6 +133,8 @@ struct TFamilie {
   bool EnterOk = true;
   // Whether the refusal is of the empty name of a new one, which the change mends.
   bool NaamHeelt = false;
+  // Whether OK writes the network (else what it does shows in how it opened: true).
+  bool SchrijftNetwerk = true;
 };
 
 // A family where Enter comes in the editable field box, reached by Tab, its text as it was
@@ -323,8 +325,10 @@ void WatGeweigerdIsBlijftWeg(TKardonForm& f, TNetwerkVenster& v, const TFamilie&
   EXPECT_TRUE(fam.Open(f, v));
   EXPECT_TRUE(persoon.Klaar());
   EXPECT_TRUE(persoon.Meldingen.empty()) << persoon.Meldingen.front();
-  EXPECT_NE(Verschil(voor, BuildNetworkTextW7_15(v.Net())), "");
-  f.Actie("EditUndo")->trigger();
+  if (fam.SchrijftNetwerk) {
+    EXPECT_NE(Verschil(voor, BuildNetworkTextW7_15(v.Net())), "");
+    f.Actie("EditUndo")->trigger();
+  }
   EXPECT_EQ(Verschil(voor, BuildNetworkTextW7_15(v.Net())), "") << "Enter na een wijziging";
   DeselectAllObjects(*v.Netwerk());
 }
@@ -503,6 +507,29 @@ TEST(Toetsenbord, EnterConfirmsAndEscapeCancelsEveryDialogFamilyOfTheLowVoltageE
                 EXPECT_TRUE(m->setData(m->index(0, k), "ZZ", Qt::EditRole));
           };
           return grid;
+        }(),
+        [] {
+          // The conductors a trace from the rack follows: OK selects along them, and only the
+          // selection changes (taken away again here).
+          TFamilie geleiders{"geleiders", [](TKardonForm&, TNetwerkVenster& w) {
+                               Selecteer(w, {"LS-rek Akkerweg"});
+                               w.MSelecteerTrace(false);
+                               size_t n = 0;
+                               for (TKnooppunt* k : w.Netwerk()->KnoopLijst) n += k->Selected;
+                               DeselectAllObjects(*w.Netwerk());
+                               return n > 1;
+                             }};
+          geleiders.NaamFocus = false;
+          geleiders.MetGetal = false;
+          geleiders.SchrijftNetwerk = false;
+          geleiders.Wijzig = [](QWidget* w) {
+            for (QCheckBox* c : w->findChildren<QCheckBox*>())
+              if (c->text() == "N") {
+                c->setFocus(Qt::TabFocusReason);
+                c->click();
+              }
+          };
+          return geleiders;
         }(),
         Collectief("knooppunten collectief", "EditCollectiefKnooppuntAction"),
         Collectief("takken collectief", "EditCollectiefTakAction"),
