@@ -98,18 +98,21 @@ bool GeenGetal(QWidget* w) {
 }
 
 // The first property of a collective dialog whose edit is of the kind asked (a number or a text):
-// its box ticked and the text typed there; false when the dialog has none.
+// its box ticked and the text typed there; false when the dialog has none. The particular comes
+// last, since its characteristic alone (no value) changes nothing that was not there.
 bool Collectief(QWidget* w, bool getal, const QString& tekst) {
-  for (QCheckBox* vinkje : w->findChildren<QCheckBox*>()) {
-    if (!vinkje->objectName().endsWith("CheckBox")) continue;
-    auto* e = w->findChild<QLineEdit*>(vinkje->objectName().chopped(8));
-    if (!e || getal != (qobject_cast<TDoubleEdit*>(e) || qobject_cast<TLongIntEdit*>(e))) continue;
-    BringIntoView(vinkje);
-    if (!vinkje->isEnabled()) continue;
-    if (!vinkje->isChecked()) vinkje->click();
-    toetsenbord::Typ(e, tekst);
-    return true;
-  }
+  for (const bool bijzonderheid : {false, true})
+    for (QCheckBox* vinkje : w->findChildren<QCheckBox*>()) {
+      if (!vinkje->objectName().endsWith("CheckBox")) continue;
+      if ((vinkje->objectName() == "BijzonderheidCheckBox") != bijzonderheid) continue;
+      auto* e = w->findChild<QLineEdit*>(vinkje->objectName().chopped(8));
+      if (!e || getal != (qobject_cast<TDoubleEdit*>(e) || qobject_cast<TLongIntEdit*>(e))) continue;
+      BringIntoView(vinkje);
+      if (!vinkje->isEnabled()) continue;
+      if (!vinkje->isChecked()) vinkje->click();
+      toetsenbord::Typ(e, tekst);
+      return true;
+    }
   return false;
 }
 
