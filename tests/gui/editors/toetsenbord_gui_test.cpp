@@ -138,6 +138,8 @@ struct TFamilie {
   bool NaamHeelt = false;
   // Whether OK writes the network (else what it does shows in how it opened: true).
   bool SchrijftNetwerk = true;
+  // Whether the focus is set only when the window is made, later showings keeping the last one.
+  bool FocusAlleenNieuw = false;
 };
 
 // A family where Enter comes in the editable field box, reached by Tab, its text as it was
@@ -297,6 +299,11 @@ void WatGeweigerdIsBlijftWeg(TKardonForm& f, TNetwerkVenster& v, const TFamilie&
   {
     bool getal = false, dicht = false;
     TPersoon persoon({{false, 0, [&](QWidget* w) {
+                         // Opened again, it does not start where the last showing was left: on
+                         // "Annuleren", where Enter would cancel.
+                         if (!fam.FocusAlleenNieuw) {
+                           EXPECT_NE(QApplication::focusWidget(), Annuleren(w)) << "again on Annuleren";
+                         }
                          getal = fam.Slecht(w);
                          if (QPushButton* b = Annuleren(w)) toetsenbord::Klik(b);
                          dicht = !w->isVisible();
@@ -440,13 +447,18 @@ TEST(Toetsenbord, EnterConfirmsAndEscapeCancelsEveryDialogFamilyOfTheLowVoltageE
         ZonderGetal(Nieuw("nulpuntstransformator", ekNultrafo, {"Type niet ingevuld."})),
         Nieuw("accu", ekAccu),
         Nieuw("PV", ekPV),
-        ZonderGetal(Geplaatst(
-            "kader", [](TNetwerk& n) { return n.KaderLijst.size(); }, [](TNetwerkVenster& w) { w.MNieuwKader(true); })),
+        [] {
+          TFamilie kader = ZonderGetal(Geplaatst(
+              "kader", [](TNetwerk& n) { return n.KaderLijst.size(); }, [](TNetwerkVenster& w) { w.MNieuwKader(true); }));
+          kader.FocusAlleenNieuw = true;
+          return kader;
+        }(),
         [] {
           TFamilie legenda = Geplaatst(
               "legenda", [](TNetwerk& n) { return n.LegendaLijst.size(); },
               [](TNetwerkVenster& w) { w.MNieuwLegenda(true); });
           legenda.NaamFocus = false;
+          legenda.FocusAlleenNieuw = true;
           legenda.Wijzig = [](QWidget* w) { toetsenbord::Typ(w->findChild<QLineEdit*>("RijenSpinEdit"), "3"); };
           return legenda;
         }(),
@@ -464,6 +476,7 @@ TEST(Toetsenbord, EnterConfirmsAndEscapeCancelsEveryDialogFamilyOfTheLowVoltageE
           tekst.NaamFocus = false;
           tekst.EnterOk = false;
           tekst.ShiftTab = false;
+          tekst.FocusAlleenNieuw = true;
           tekst.Wijzig = [](QWidget* w) {
             auto* memo = w->findChild<QPlainTextEdit*>("TekstMemo");
             ASSERT_NE(memo, nullptr);
