@@ -11,6 +11,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QWindow>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -21,6 +22,10 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+// The window system's way in for a mouse event, as the platform delivers one.
+void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global, Qt::MouseButtons state,
+                         Qt::MouseButton button, QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
 
 namespace wexa::toetsenbord {
 
@@ -52,16 +57,34 @@ inline void Typ(QLineEdit* e, const QString& tekst) {
   }
 }
 
-// A click on a button: the press takes the focus from where it was, the release clicks.
+// A click on a button as the mouse gives it, through the window system: the press gives the
+// button the focus (taking it from the edit that had it) while the button is held down, the
+// release clicks.
 inline void Klik(QAbstractButton* knop) {
-  knop->setFocus(Qt::MouseFocusReason);
-  const QPointF midden = QRectF(knop->rect()).center();
-  QMouseEvent neer(QEvent::MouseButtonPress, midden, knop->mapToGlobal(midden), Qt::LeftButton, Qt::LeftButton,
-                   Qt::NoModifier);
-  QApplication::sendEvent(knop, &neer);
-  QMouseEvent los(QEvent::MouseButtonRelease, midden, knop->mapToGlobal(midden), Qt::LeftButton, Qt::NoButton,
-                  Qt::NoModifier);
-  QApplication::sendEvent(knop, &los);
+  static int tijd = 1000;
+  QWidget* venster = knop->window();
+  QWindow* w = venster->windowHandle();
+  const QPointF binnen(knop->mapTo(venster, knop->rect().center()));
+  const QPointF globaal = venster->mapToGlobal(binnen);
+  tijd += 1000;  // never a double click
+  qt_handleMouseEvent(w, binnen, globaal, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, Qt::NoModifier,
+                      tijd);
+  qt_handleMouseEvent(w, binnen, globaal, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, Qt::NoModifier,
+                      tijd + 100);
+}
+
+// Shift+Tab pressed until the focus is on the button, as a person walks back to it; false when
+// it is not reached within the dialog's fields.
+inline bool TerugNaar(QWidget* knop) {
+  for (int i = 0; i < 100 && QApplication::focusWidget() != knop; ++i) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) return false;
+    QKeyEvent neer(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::sendEvent(focus, &neer);
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::sendEvent(focus, &los);
+  }
+  return QApplication::focusWidget() == knop;
 }
 
 // An entry chosen in a list as a click would choose it.

@@ -488,6 +488,9 @@ void TCollectiefForm::Ververs() {
 void TCollectiefForm::Toon() {
   dialoog_.Toon();
   Ververs();
+  // No control focused, as at the first showing: the one the last showing left focused
+  // ("Annuleren", where Enter would cancel) does not keep it.
+  if (QWidget* f = focusWidget()) f->clearFocus();
 }
 
 void TCollectiefForm::accept() {

@@ -6,6 +6,7 @@
 #include <QtGui/QRegularExpressionValidator>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QMenu>
@@ -186,8 +187,13 @@ TEditGridForm::TEditGridForm(QWidget* parent) : QDialog(parent) {
     modellen_[t] = model;
     tabs_->addTab(view, QT(soorten[t].Caption));
   }
-  TItemForm::OkAnnuleren(*this, *lay);
+  ok_ = TItemForm::OkAnnuleren(*this, *lay)->button(QDialogButtonBox::Ok);
   resize(976, 650);
+}
+
+void TEditGridForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  ok_->setFocus();
 }
 
 TEditGridForm::~TEditGridForm() = default;

@@ -11,6 +11,10 @@
 #include <functional>
 #include <memory>
 
+QT_BEGIN_NAMESPACE
+class QPushButton;
+QT_END_NAMESPACE
+
 #include "core/attributes/attributen_catalogus.h"
 #include "core/windows/editors/feditgrid.h"
 
@@ -84,6 +88,7 @@ class TEditGridForm : public QDialog {
   void Vervangen();
   // Whether "Sorteren" is offered for the active tab's selection.
   bool SorterenMogelijk() const;
+  QPushButton* OkButton() const { return ok_; }
 
   // Shows the grid for the network window; true on OK.
   static bool Bewerk(TNetwerk& network, TSheet* sheet, TUndoList& undo);
@@ -104,6 +109,12 @@ class TEditGridForm : public QDialog {
   QTabWidget* tabs_ = nullptr;
   std::array<QTableView*, EditGridTabCount> grids_{};
   std::array<TEditGridModel*, EditGridTabCount> modellen_{};
+  QPushButton* ok_ = nullptr;
+
+ protected:
+  // Every showing starts with the focus on OK, not where the last one left it (on "Annuleren",
+  // say, where Enter would cancel).
+  void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace wexa

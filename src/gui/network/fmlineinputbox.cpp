@@ -15,6 +15,7 @@
 
 #include "gui/canvas/qtcanvas.h"
 #include "gui/editors/beeldframe.h"
+#include "gui/network/fgedeeldeitems.h"
 #include "gui/qtekst.h"
 
 namespace wexa {
@@ -116,7 +117,8 @@ TMultiLineInputForm::TMultiLineInputForm(QWidget* parent) : QDialog(parent) {
   knoppen->addWidget(SpeedBtnInstellingen);
   knoppen->addStretch(1);
   auto* ok = new QPushButton(QT("OK"), this);
-  ok->setDefault(true);
+  // Enter on a focused button (the mark's delete button, say) presses that one.
+  TItemForm::EnterIsOk(*this, ok);
   auto* annuleren = new QPushButton(QT("Annuleren"), this);
   knoppen->addWidget(ok);
   knoppen->addWidget(annuleren);

@@ -72,6 +72,59 @@ TEST(CollectiefGui, TheNodeDialogSetsTheSimultaneityOfTheSelectedNodes) {
   });
 }
 
+// A node between low-voltage neighbours: its voltage can be set only to 400 / sqrt(3) V, and the
+// number the edit's message names for it is taken, the node staying at 0,4 kV.
+TEST(CollectiefGui, TheNodeVoltageBetweenLowVoltageNeighboursTakesTheNumberItsMessageNames) {
+  programmaopzet::MetVoorbeeldInProgramma("collectief_gui_test", [](TKardonForm& f, TNetwerkForm& form) {
+    TNetwerkVenster& v = form.Venster();
+    TNetwerk& n = *v.Netwerk();
+    DeselectAllObjects(n);
+    // A joint on the sheet joined by cables to low-voltage nodes only.
+    TKnooppunt* mof = nullptr;
+    for (TKnooppunt* k : n.KnoopLijst) {
+      if (mof || !HasNodePresentationVisibleOnSheet(k, v.ActiveSheet) || k->Unom != 0.4) continue;
+      bool laag = !k->FirstTakken.empty() || !k->SecTakken.empty();
+      for (const auto* takken : {&k->FirstTakken, &k->SecTakken})
+        for (const TTak* t : *takken)
+          laag = laag && GetBranchKindCode(t) == tkKabel && t->FirstKnoop->Unom == 0.4 && t->SecKnoop->Unom == 0.4;
+      if (laag) mof = k;
+    }
+    ASSERT_NE(mof, nullptr);
+    mof->Selected = true;
+    v.SelectedChanged(true, false);
+    f.Ververs();
+    std::string melding;
+    TCollectiefForm::Uitvoerder() = [&melding](TCollectiefForm& d) {
+      QCheckBox* vinkje = d.Vinkje("KnooppuntUnom");
+      auto* u = qobject_cast<TDoubleEdit*>(d.Besturing("KnooppuntUnom"));
+      EXPECT_TRUE(vinkje && u && vinkje->isEnabled());
+      if (!vinkje || !u) return false;
+      vinkje->click();
+      // One above the bound: refused, the message naming the bound.
+      SetNumericEditErrorPresenter([&melding](QWidget*, const QString& t) { melding = t.toStdString(); });
+      u->setText("231");
+      u->setModified(true);
+      d.setResult(QDialog::Rejected);
+      d.accept();
+      EXPECT_EQ(d.result(), QDialog::Rejected);
+      const std::string grens = melding.substr(melding.rfind(' ') + 1, melding.size() - melding.rfind(' ') - 2);
+      EXPECT_EQ(grens, "230,940108") << melding;
+      melding.clear();
+      u->setText(QString::fromStdString(grens));
+      u->setModified(true);
+      d.accept();
+      SetNumericEditErrorPresenter(nullptr);
+      EXPECT_EQ(melding, "");
+      return d.result() == QDialog::Accepted;
+    };
+    f.Actie("EditCollectiefKnooppuntAction")->trigger();
+    TCollectiefForm::Uitvoerder() = nullptr;
+    EXPECT_EQ(mof->Unom, 0.4);
+    v.Modified = false;
+    f.close();
+  });
+}
+
 // The tab of that caption brought to the front, in whichever page control holds it.
 void ToonTab(TCollectiefForm& d, const QString& caption) {
   for (QTabWidget* t : d.findChildren<QTabWidget*>())

@@ -9,7 +9,9 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 
 #include <functional>
@@ -27,9 +29,11 @@
 #include "core/model/takken.h"
 #include "core/windows/editors/editortest.h"
 #include "gui/network/programmaopzet.h"
+#include "gui/editors/feditgrid.h"
 #include "gui/main/fselect1.h"
 #include "gui/numericedit.h"
 #include "gui/qtui.h"
+#include "gui/schermafdruk.h"
 #include "gui/toetsenbord.h"
 
 namespace wexa {
@@ -94,18 +98,21 @@ bool GeenGetal(QWidget* w) {
 }
 
 // The first property of a collective dialog whose edit is of the kind asked (a number or a text):
-// its box ticked and the text typed there; false when the dialog has none.
+// its box ticked and the text typed there; false when the dialog has none. The particular comes
+// last, since its characteristic alone (no value) changes nothing that was not there.
 bool Collectief(QWidget* w, bool getal, const QString& tekst) {
-  for (QCheckBox* vinkje : w->findChildren<QCheckBox*>()) {
-    if (!vinkje->objectName().endsWith("CheckBox")) continue;
-    auto* e = w->findChild<QLineEdit*>(vinkje->objectName().chopped(8));
-    if (!e || getal != (qobject_cast<TDoubleEdit*>(e) || qobject_cast<TLongIntEdit*>(e))) continue;
-    BringIntoView(vinkje);
-    if (!vinkje->isEnabled()) continue;
-    if (!vinkje->isChecked()) vinkje->click();
-    toetsenbord::Typ(e, tekst);
-    return true;
-  }
+  for (const bool bijzonderheid : {false, true})
+    for (QCheckBox* vinkje : w->findChildren<QCheckBox*>()) {
+      if (!vinkje->objectName().endsWith("CheckBox")) continue;
+      if ((vinkje->objectName() == "BijzonderheidCheckBox") != bijzonderheid) continue;
+      auto* e = w->findChild<QLineEdit*>(vinkje->objectName().chopped(8));
+      if (!e || getal != (qobject_cast<TDoubleEdit*>(e) || qobject_cast<TLongIntEdit*>(e))) continue;
+      BringIntoView(vinkje);
+      if (!vinkje->isEnabled()) continue;
+      if (!vinkje->isChecked()) vinkje->click();
+      toetsenbord::Typ(e, tekst);
+      return true;
+    }
   return false;
 }
 
@@ -116,12 +123,23 @@ struct TFamilie {
   const char* Naam;
   std::function<bool(TKardonForm&, TNetwerkVenster&)> Open;
   bool NaamFocus = true;
-  std::string WeigertMet = {};
+  std::vector<std::string> WeigertMet = {};
   std::function<void(QWidget*)> Wijzig = NieuweNaam;
   std::function<bool(QWidget*)> Slecht = GeenGetal;
   bool MetGetal = true;
   // Where the focus goes before Enter on the untouched dialog (unset: where it starts).
   std::function<void(QWidget*)> VoorEnter = {};
+  // Whether Shift+Tab from the changed field walks back to "Annuleren" (a memo keeps Tab for
+  // itself); else the focus is put there.
+  bool ShiftTab = true;
+  // Whether Enter where the focus starts is OK (in a memo it is a new line).
+  bool EnterOk = true;
+  // Whether the refusal is of the empty name of a new one, which the change mends.
+  bool NaamHeelt = false;
+  // Whether OK writes the network (else what it does shows in how it opened: true).
+  bool SchrijftNetwerk = true;
+  // Whether the focus is set only when the window is made, later showings keeping the last one.
+  bool FocusAlleenNieuw = false;
 };
 
 // A family where Enter comes in the editable field box, reached by Tab, its text as it was
@@ -171,7 +189,7 @@ TFamilie Collectief(const char* naam, const char* actie, bool tekst = true, bool
 
 // A new object placed by a command; true when the command kept it (its dialog ended with OK).
 TFamilie Geplaatst(const char* naam, std::function<size_t(TNetwerk&)> aantal,
-                   std::function<void(TNetwerkVenster&)> plaats, std::string weigert = {}) {
+                   std::function<void(TNetwerkVenster&)> plaats, std::vector<std::string> weigert = {}) {
   return {naam,
           [aantal, plaats](TKardonForm&, TNetwerkVenster& v) {
             const size_t voor = aantal(*v.Netwerk());
@@ -200,7 +218,7 @@ TFamilie Bestaand(const char* naam, std::function<TKardonObject*(TNetwerk&)> obj
 }
 
 // A new element on the rack as the ribbon places one; true when it was added.
-TFamilie Nieuw(const char* naam, uint8_t soort, std::string weigert = {}) {
+TFamilie Nieuw(const char* naam, uint8_t soort, std::vector<std::string> weigert = {}) {
   return {naam,
           [soort](TKardonForm&, TNetwerkVenster& v) {
             TKnooppunt* k = KiesRek(v);
@@ -216,6 +234,13 @@ TFamilie Nieuw(const char* naam, uint8_t soort, std::string weigert = {}) {
 // A family whose dialog has no numeric edit.
 TFamilie ZonderGetal(TFamilie f) {
   f.MetGetal = false;
+  return f;
+}
+
+// A new one refused with that message for its empty name, which the change gives it.
+TFamilie NaamGeweigerd(TFamilie f, const char* melding) {
+  f.WeigertMet = {melding};
+  f.NaamHeelt = true;
   return f;
 }
 
@@ -247,14 +272,24 @@ std::string Verschil(const std::string& voor, const std::string& na) {
 // there is stored.
 void WatGeweigerdIsBlijftWeg(TKardonForm& f, TNetwerkVenster& v, const TFamilie& fam) {
   const std::string voor = BuildNetworkTextW7_15(v.Net());
+  // The network as it was, and not marked changed: the file would be written as it was, and
+  // closing asks nothing.
+  v.Modified = false;
   const auto zoals = [&](const char* geval) {
     EXPECT_EQ(Verschil(voor, BuildNetworkTextW7_15(v.Net())), "") << geval;
+    EXPECT_FALSE(v.Modified) << geval;
     DeselectAllObjects(*v.Netwerk());
   };
   {
     TPersoon persoon({{false, Qt::Key_Return, [&fam](QWidget* w) {
                          fam.Wijzig(w);
-                         if (QPushButton* b = Annuleren(w)) b->setFocus(Qt::BacktabFocusReason);
+                         QPushButton* b = Annuleren(w);
+                         if (!b) return;
+                         if (fam.ShiftTab) {
+                           EXPECT_TRUE(toetsenbord::TerugNaar(b)) << "Shift+Tab reaches no Annuleren";
+                         } else {
+                           b->setFocus(Qt::BacktabFocusReason);
+                         }
                        }}});
     EXPECT_FALSE(fam.Open(f, v));
     EXPECT_TRUE(persoon.Klaar());
@@ -264,6 +299,11 @@ void WatGeweigerdIsBlijftWeg(TKardonForm& f, TNetwerkVenster& v, const TFamilie&
   {
     bool getal = false, dicht = false;
     TPersoon persoon({{false, 0, [&](QWidget* w) {
+                         // Opened again, it does not start where the last showing was left: on
+                         // "Annuleren", where Enter would cancel.
+                         if (!fam.FocusAlleenNieuw) {
+                           EXPECT_NE(QApplication::focusWidget(), Annuleren(w)) << "again on Annuleren";
+                         }
                          getal = fam.Slecht(w);
                          if (QPushButton* b = Annuleren(w)) toetsenbord::Klik(b);
                          dicht = !w->isVisible();
@@ -275,13 +315,32 @@ void WatGeweigerdIsBlijftWeg(TKardonForm& f, TNetwerkVenster& v, const TFamilie&
     EXPECT_TRUE(persoon.Meldingen.empty()) << persoon.Meldingen.front();
     zoals("klik op Annuleren");
   }
-  if (!fam.WeigertMet.empty()) return;
+  if (fam.MetGetal) {
+    // The bad number said when its edit is left, its box closed, then the click: no second word.
+    bool dicht = false;
+    TPersoon persoon({{false, Qt::Key_Tab, [&fam](QWidget* w) { fam.Slecht(w); }},
+                      {true, Qt::Key_Escape},
+                      {false, 0, [&dicht](QWidget* w) {
+                         if (QPushButton* b = Annuleren(w)) toetsenbord::Klik(b);
+                         dicht = !w->isVisible();
+                       }}});
+    EXPECT_FALSE(fam.Open(f, v));
+    EXPECT_TRUE(persoon.Klaar());
+    EXPECT_TRUE(dicht);
+    EXPECT_EQ(persoon.Meldingen.size(), 1u) << persoon.Meldingen.back();
+    zoals("gemeld, dan klik op Annuleren");
+  }
+  if ((!fam.WeigertMet.empty() && !fam.NaamHeelt) || !fam.EnterOk) return;
   TPersoon persoon({{false, Qt::Key_Return, fam.Wijzig}});
   EXPECT_TRUE(fam.Open(f, v));
   EXPECT_TRUE(persoon.Klaar());
-  EXPECT_NE(Verschil(voor, BuildNetworkTextW7_15(v.Net())), "");
-  f.Actie("EditUndo")->trigger();
-  zoals("Enter na een wijziging");
+  EXPECT_TRUE(persoon.Meldingen.empty()) << persoon.Meldingen.front();
+  if (fam.SchrijftNetwerk) {
+    EXPECT_NE(Verschil(voor, BuildNetworkTextW7_15(v.Net())), "");
+    f.Actie("EditUndo")->trigger();
+  }
+  EXPECT_EQ(Verschil(voor, BuildNetworkTextW7_15(v.Net())), "") << "Enter na een wijziging";
+  DeselectAllObjects(*v.Netwerk());
 }
 
 // Every family on the example: Escape cancels and leaves the network as it was; Enter runs OK.
@@ -302,18 +361,24 @@ void ElkeFamilie(TKardonForm& f, TNetwerkVenster& v, const std::vector<TFamilie>
       }
     }
     EXPECT_EQ(BuildNetworkTextW7_15(v.Net()), voor);
+    if (!fam.EnterOk) {
+      WatGeweigerdIsBlijftWeg(f, v, fam);
+      continue;
+    }
     std::vector<TStap> stappen{{false, Qt::Key_Return, fam.VoorEnter}};
-    // A refusal is an error box with only Cancel: Escape closes it, the dialog stays, Escape.
-    if (!fam.WeigertMet.empty()) stappen.insert(stappen.end(), {{true, Qt::Key_Escape}, {false, Qt::Key_Escape}});
+    // A refusal is an error box with only Cancel (one for each fault): Escape closes it, the
+    // dialog stays, Escape.
+    for (size_t i = 0; i < fam.WeigertMet.size(); ++i) stappen.push_back({true, Qt::Key_Escape});
+    if (!fam.WeigertMet.empty()) stappen.push_back({false, Qt::Key_Escape});
     TPersoon persoon(stappen);
     const bool ok = fam.Open(f, v);
     EXPECT_TRUE(persoon.Klaar());
     if (fam.WeigertMet.empty()) {
       EXPECT_TRUE(ok);
-      EXPECT_TRUE(persoon.Meldingen.empty());
+      EXPECT_TRUE(persoon.Meldingen.empty()) << persoon.Meldingen.front();
     } else {
       EXPECT_FALSE(ok);
-      EXPECT_EQ(persoon.Meldingen, std::vector<std::string>{fam.WeigertMet});
+      EXPECT_EQ(persoon.Meldingen, fam.WeigertMet);
       EXPECT_EQ(BuildNetworkTextW7_15(v.Net()), voor);
     }
     // What an accepted dialog wrote goes back with one undo.
@@ -375,20 +440,25 @@ TEST(Toetsenbord, EnterConfirmsAndEscapeCancelsEveryDialogFamilyOfTheLowVoltageE
         SlechtIn(Bestaand("belasting", [](TNetwerk& n) { return EersteElement(n, ekBelasting); }), "Rij1Edit2", "2"),
         Bestaand("netvoeding", [](TNetwerk& n) { return EersteElement(n, ekNetvoeding); }),
         ZonderGetal(Bestaand("smeltveiligheid", [](TNetwerk& n) { return EersteSecundair(n, skSmeltVeiligheid); })),
-        Nieuw("synchrone generator", ekSyngen, "Generatortype niet ingevuld."),
-        Nieuw("asynchrone generator", ekASynGen, "Generatortype niet ingevuld."),
-        Nieuw("asynchrone motor", ekASynMot, "Motortype niet ingevuld."),
+        Nieuw("synchrone generator", ekSyngen, {"Generatortype niet ingevuld."}),
+        Nieuw("asynchrone generator", ekASynGen, {"Generatortype niet ingevuld."}),
+        Nieuw("asynchrone motor", ekASynMot, {"Motortype niet ingevuld."}),
         EnterInVeld(Nieuw("condensator", ekCondensator), "VeldComboBox"),
-        ZonderGetal(Nieuw("nulpuntstransformator", ekNultrafo, "Type niet ingevuld.")),
+        ZonderGetal(Nieuw("nulpuntstransformator", ekNultrafo, {"Type niet ingevuld."})),
         Nieuw("accu", ekAccu),
         Nieuw("PV", ekPV),
-        ZonderGetal(Geplaatst(
-            "kader", [](TNetwerk& n) { return n.KaderLijst.size(); }, [](TNetwerkVenster& w) { w.MNieuwKader(true); })),
+        [] {
+          TFamilie kader = ZonderGetal(Geplaatst(
+              "kader", [](TNetwerk& n) { return n.KaderLijst.size(); }, [](TNetwerkVenster& w) { w.MNieuwKader(true); }));
+          kader.FocusAlleenNieuw = true;
+          return kader;
+        }(),
         [] {
           TFamilie legenda = Geplaatst(
               "legenda", [](TNetwerk& n) { return n.LegendaLijst.size(); },
               [](TNetwerkVenster& w) { w.MNieuwLegenda(true); });
           legenda.NaamFocus = false;
+          legenda.FocusAlleenNieuw = true;
           legenda.Wijzig = [](QWidget* w) { toetsenbord::Typ(w->findChild<QLineEdit*>("RijenSpinEdit"), "3"); };
           return legenda;
         }(),
@@ -398,7 +468,85 @@ TEST(Toetsenbord, EnterConfirmsAndEscapeCancelsEveryDialogFamilyOfTheLowVoltageE
               Selecteer(w, {"LS-rek Akkerweg", "Akkerweg mof 1"});
               w.MNieuwTak(tkSmoorSpoel);
             },
-            "Smoorspoeltype niet ingevuld.")),
+            {"Smoorspoeltype niet ingevuld."})),
+        [] {
+          // The memo has the focus; Enter there is a new line and Tab a tab.
+          TFamilie tekst = Geplaatst(
+              "tekst", [](TNetwerk& n) { return n.TekstLijst.size(); }, [](TNetwerkVenster& w) { w.MNieuwTekst(true); });
+          tekst.NaamFocus = false;
+          tekst.EnterOk = false;
+          tekst.ShiftTab = false;
+          tekst.FocusAlleenNieuw = true;
+          tekst.Wijzig = [](QWidget* w) {
+            auto* memo = w->findChild<QPlainTextEdit*>("TekstMemo");
+            ASSERT_NE(memo, nullptr);
+            memo->setFocus(Qt::TabFocusReason);
+            memo->setPlainText("ZZ");
+          };
+          return tekst;
+        }(),
+        // Without a type its taps are not known either: a box for each.
+        Geplaatst(
+            "speciale transformator", [](TNetwerk& n) { return n.TakLijst.size(); },
+            [](TNetwerkVenster& w) {
+              Selecteer(w, {"LS-rek Akkerweg", "Akkerweg mof 1"});
+              w.MNieuwTak(tkSpecialTrafo);
+            },
+            {"Transformatortype niet ingevuld.", "Trapstand niet ingevuld."}),
+        // A new selection, growth or profile has no name yet.
+        NaamGeweigerd(ZonderGetal(Geplaatst(
+                          "selectie", [](TNetwerk& n) { return n.SelectieLijst.size(); },
+                          [](TNetwerkVenster& w) { w.MNieuwSelectie(); })),
+                      "Naam niet ingevuld!"),
+        NaamGeweigerd(Geplaatst(
+                          "groei", [](TNetwerk& n) { return n.GroeiLijst.size(); },
+                          [](TNetwerkVenster& w) { w.MNieuwBelastingGroei(); }),
+                      "Naam is leeg; "),
+        NaamGeweigerd(EnterInVeld(ZonderGetal(Geplaatst(
+                                      "profiel", [](TNetwerk& n) { return n.PatroonLijst.size(); },
+                                      [](TNetwerkVenster& w) { w.MNieuwPatroon(); })),
+                                  "PatroontypeComboBox"),
+                      "Naam is leeg; "),
+        [] {
+          // A name changed in the grid of the nodes; every showing starts on OK. Tab walks the
+          // grid's cells.
+          TFamilie grid = Collectief("bewerkgrid", "EditIndividueelAction");
+          grid.ShiftTab = false;
+          grid.MetGetal = false;
+          grid.Slecht = [](QWidget*) { return false; };
+          grid.Wijzig = [](QWidget* w) {
+            auto* d = qobject_cast<TEditGridForm*>(w);
+            ASSERT_NE(d, nullptr);
+            TEditGridModel* m = d->Model(0);
+            for (int k = 0; k < m->columnCount({}); ++k)
+              if (m->Blad().Kolommen[static_cast<size_t>(k)] && m->Blad().Kolommen[static_cast<size_t>(k)]->Roepnummer == 102)
+                EXPECT_TRUE(m->setData(m->index(0, k), "ZZ", Qt::EditRole));
+          };
+          return grid;
+        }(),
+        [] {
+          // The conductors a trace from the rack follows: OK selects along them, and only the
+          // selection changes (taken away again here).
+          TFamilie geleiders{"geleiders", [](TKardonForm&, TNetwerkVenster& w) {
+                               Selecteer(w, {"LS-rek Akkerweg"});
+                               w.MSelecteerTrace(false);
+                               size_t n = 0;
+                               for (TKnooppunt* k : w.Netwerk()->KnoopLijst) n += k->Selected;
+                               DeselectAllObjects(*w.Netwerk());
+                               return n > 1;
+                             }};
+          geleiders.NaamFocus = false;
+          geleiders.MetGetal = false;
+          geleiders.SchrijftNetwerk = false;
+          geleiders.Wijzig = [](QWidget* w) {
+            for (QCheckBox* c : w->findChildren<QCheckBox*>())
+              if (c->text() == "N") {
+                c->setFocus(Qt::TabFocusReason);
+                c->click();
+              }
+          };
+          return geleiders;
+        }(),
         Collectief("knooppunten collectief", "EditCollectiefKnooppuntAction"),
         Collectief("takken collectief", "EditCollectiefTakAction"),
         Collectief("elementen collectief", "EditCollectiefElementAction"),
@@ -442,7 +590,7 @@ TEST(Toetsenbord, EnterConfirmsAndEscapeCancelsTheDialogsOfTheMediumVoltageExamp
                            Selecteer(w, {w.Netwerk()->KnoopLijst.at(0)->Naam.c_str()});
                            w.MNieuwSecundair(skMeetveld);
                          },
-                         "Geen meettransformator(en); "))});
+                         {"Geen meettransformator(en); "}))});
         f.close();
       },
       "mv-example.wnf");
@@ -519,6 +667,42 @@ TEST(Toetsenbord, EscapeOnAWarningKeepsTheDialogOpenAndTheNetworkAsItWas) {
       EXPECT_EQ(BuildNetworkTextW7_15(v.Net()), voor);
       DeselectAllObjects(*v.Netwerk());
     }
+    v.Modified = false;
+    f.close();
+  });
+}
+
+// The text of the dialog's label that starts so (empty when none does).
+std::string LabelMet(QWidget* w, const QString& begin) {
+  for (QLabel* l : w->findChildren<QLabel*>())
+    if (l->isVisible() && l->text().startsWith(begin)) return l->text().toStdString();
+  return {};
+}
+
+// The currents above the load dialog's pages come from what its edits accepted: a cos phi of 2,
+// refused when its edit is left, leaves them as they were.
+TEST(Toetsenbord, TheLoadsCurrentsLeaveARefusedCosPhiOut) {
+  programmaopzet::MetVoorbeeldInProgramma("toetsenbord_gui_test", [](TKardonForm& f, TNetwerkForm& form) {
+    TNetwerkVenster& v = form.Venster();
+    TElement* last = EersteElement(*v.Netwerk(), ekBelasting);
+    ASSERT_NE(last, nullptr);
+    std::string voor, na;
+    TPersoon persoon({{false, Qt::Key_Tab,
+                       [&voor](QWidget* w) {
+                         voor = LabelMet(w, "IL1: ");
+                         toetsenbord::Typ(w->findChild<QLineEdit*>("Rij1Edit2"), "2");
+                       }},
+                      {true, Qt::Key_Escape},
+                      {false, Qt::Key_Escape, [&na](QWidget* w) {
+                         na = LabelMet(w, "IL1: ");
+                         schermafdruk::Schermafdruk(*w, "belasting_cos_phi_geweigerd");
+                       }}});
+    EXPECT_FALSE(v.EditOneKardonObject(last, Op(last, v.ActiveSheet), true, true));
+    EXPECT_TRUE(persoon.Klaar());
+    EXPECT_EQ(persoon.Meldingen, std::vector<std::string>{"cos phi: Waarde te groot. Maximaal 1."});
+    EXPECT_NE(voor, "");
+    EXPECT_EQ(na, voor);
+    DeselectAllObjects(*v.Netwerk());
     v.Modified = false;
     f.close();
   });

@@ -41,6 +41,7 @@
 #include "gui/network/fmlineinputbox.h"
 #include "gui/numericedit.h"
 #include "gui/schermafdruk.h"
+#include "gui/toetsenbord.h"
 #include "platform/locale.h"
 #include "platform/uifake.h"
 #include "testpaths.h"
@@ -247,10 +248,49 @@ TEST_F(BeveiligingenVenster, AUserCharacteristicIsEnteredAtTheChartsVoltage) {
   }
   EXPECT_EQ(getekendI, I);
   EXPECT_EQ(getekendT, T);
+  schermafdruk::Schermafdruk(f, "beveiligingen_eigen_karakteristiek", QSize(1200, 900));
   f.Sluiten();
   ASSERT_EQ(N().EigenKarakteristiekLijst.size(), 1u);
   EXPECT_EQ(N().EigenKarakteristiekLijst[0]->Unom, 0.4);
   EXPECT_EQ(N().EigenKarakteristiekLijst[0]->I, I);
+}
+
+// The box of a mark at the keyboard: Enter on its focused delete button deletes the mark as a
+// click does, Enter on a focused "Annuleren" cancels, Enter in the text is OK.
+TEST_F(BeveiligingenVenster, TheMarkBoxAtTheKeyboard) {
+  TMultiLineInputForm& e = TMultiLineInputForm::Instance();
+  const auto knop = [&e](const QString& tekst) -> QAbstractButton* {
+    if (tekst.isEmpty()) return e.SpeedBtnDeleteMarks;
+    for (QPushButton* b : e.findChildren<QPushButton*>())
+      if (b->text() == tekst) return b;
+    return nullptr;
+  };
+  const struct {
+    const char* geval;
+    QString focus;  // the button with the focus, or the delete button (empty)
+    bool ok, verwijderd;
+  } gevallen[] = {{"delete", "", true, true}, {"Annuleren", "Annuleren", false, false}, {"tekst", "-", true, false}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.geval);
+    e.SetupMark(0, "Mark", 0, 0xFFFFFF, nullptr, bsStroom, false);
+    toetsenbord::TPersoon persoon({{false, Qt::Key_Return, [&](QWidget*) {
+                                      e.MemoLegendText->setPlainText("Anders");
+                                      if (g.focus == "-") {
+                                        // Enter in the memo is a new line; in the colour box, OK.
+                                        e.ColorBoxFont->setFocus(Qt::TabFocusReason);
+                                        return;
+                                      }
+                                      QAbstractButton* b = knop(g.focus);
+                                      ASSERT_TRUE(b && b->isVisible());
+                                      b->setFocus(Qt::TabFocusReason);
+                                    }}});
+    EXPECT_EQ(e.Uitvoeren(), g.ok);
+    EXPECT_TRUE(persoon.Klaar());
+    TColor font = 0, achter = 0;
+    bool verwijderen = false;
+    e.GetOutMarkText(font, achter, verwijderen);
+    EXPECT_EQ(verwijderen, g.verwijderd);
+  }
 }
 
 void Muis(QWidget* w, QEvent::Type soort, QPoint p, Qt::MouseButton knop) {

@@ -65,6 +65,10 @@ TEST(HoofdvensterNetwerk, TheExampleOpensInItsWindowAndTheRibbonDrivesIt) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(v.Net().SaveResultaten.Empty());
     EXPECT_TRUE(onthouden->isChecked());
+    // Remembered again: still ticked, though a click on a ticked action unticks it first.
+    onthouden->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(onthouden->isChecked());
     v.MEditMode();
     const QImage img = f.grab().toImage();
     const fs::path png = fs::path(testpaths::BinaryDir()) / "screenshots" / "hoofdvenster_netwerkvenster.png";
