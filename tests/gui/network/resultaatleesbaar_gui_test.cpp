@@ -23,6 +23,7 @@
 
 #include "../bench/lfbenchnet.h"
 #include "core/drawing/kadergeometrie.h"
+#include "core/drawing/presentatiezoeken.h"
 #include "core/drawing/markeringen.h"
 #include "core/drawing/routering.h"
 #include "core/drawing/secundairgeometrie.h"
@@ -44,6 +45,11 @@
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/openhulp.h"
 #include "core/windows/network/voorbeeldsuite.h"
+#include "core/windows/network/wizard.h"
+#include "core/typelib/typezoeken.h"
+#include "core/model/typelists.h"
+#include "core/model/aanmaken.h"
+#include "platform/workbookwriter.h"
 #include "gui/network/fnetwerk.h"
 #include "platform/locale.h"
 #include "platform/stringlist.h"
@@ -461,21 +467,35 @@ TEST_F(Resultaatbladen, NodesOutsideTheirBandShowTheirColourAtTheFittedZoom) {
   fs::remove_all(dir);
 }
 
-// After the load flow, the short circuit, touch voltage and the loading over the day every
-// sheet of the window reads cleanly; the sheets in edit mode and each result are written as
-// pictures at 100 %, and fitted.
-void LeesNaElkeBerekening(TNetwerkForm& f, const std::string& naam) {
+// The window's active sheet as pictures: fitted, at 100 %, and at 100 % around the node named
+// when there is one.
+void Fotos(TNetwerkForm& f, const std::string& stam, const std::string& rond) {
   TNetwerkVenster& v = f.Venster();
   const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
   fs::create_directories(plaatjes);
-  const auto foto = [&](const std::string& stam) {
-    v.MZoomFull();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((plaatjes / (stam + ".png")).string())));
-    v.ZoomBy(1.0 / v.ActiveSheet->NetwerkSheet.Z);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((plaatjes / (stam + "_100.png")).string())));
-  };
+  v.MZoomFull();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((plaatjes / (stam + ".png")).string())));
+  v.ZoomBy(1.0 / v.ActiveSheet->NetwerkSheet.Z);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((plaatjes / (stam + "_100.png")).string())));
+  const TKardonObjectPresentatie* q = nullptr;
+  for (const TKnooppunt* k : v.Net().KnoopLijst)
+    if (!rond.empty() && k->Naam == rond) q = FindPresentationOnSheet(k, v.ActiveSheet);
+  if (q == nullptr) return;
+  const auto* p = static_cast<const TKnooppuntPresentatie*>(q);
+  v.ActiveSheet->NetwerkSheet.M = {p->X, p->Y + 200};
+  v.ZoomBy(1.0);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((plaatjes / (stam + "_" + rond + ".png")).string())));
+}
+
+// After the load flow, the short circuit, touch voltage and the loading over the day every
+// sheet of the window reads cleanly; the sheets in edit mode and each result are written as
+// pictures.
+void LeesNaElkeBerekening(TNetwerkForm& f, const std::string& naam, const std::string& rond = {}) {
+  TNetwerkVenster& v = f.Venster();
+  const auto foto = [&](const std::string& stam) { Fotos(f, stam, rond); };
   v.MEditMode();
   foto("eigen_" + naam + "_bewerken");
   const TSoorten soorten = {{b9LF, "loadflow"}, {bKRT, "kortsluiting"}, {bWexa, "aanraking"}, {bLS, "netbelasting"}};
@@ -581,7 +601,135 @@ TEST_F(Resultaatbladen, AGeneratedRadialNetworkReadsCleanlyAfterEveryCalculation
     f.show();
     ASSERT_TRUE(f.Venster().MOpenNetwerk(bestand, 0));
     EXPECT_GE(f.Venster().Net().KnoopLijst.size(), 290u);
-    LeesNaElkeBerekening(f, "straalnet");
+    LeesNaElkeBerekening(f, "straalnet", "LS-rail");
+  }
+  fs::remove_all(dir);
+}
+
+TKnooppunt* Knoop(const TNetwerk& n, const std::string& naam) {
+  for (TKnooppunt* k : n.KnoopLijst)
+    if (k->Naam == naam) return k;
+  return nullptr;
+}
+
+TKnooppuntPresentatie* OpHetBlad(TNetwerkVenster& v, TKnooppunt* k) {
+  return k != nullptr ? static_cast<TKnooppuntPresentatie*>(FindPresentationOnSheet(k, v.ActiveSheet)) : nullptr;
+}
+
+// A click on the node's symbol in the window, as the user selects it (with Shift, added to the
+// selection).
+void KlikOp(TNetwerkVenster& v, TKnooppunt* k, bool shift = false) {
+  const TKnooppuntPresentatie* p = OpHetBlad(v, k);
+  ASSERT_NE(p, nullptr);
+  const double z = v.ActiveSheet->NetwerkSheet.Z;
+  const TPoint o = v.SheetOffset();
+  const int32_t x = o.X + int32_t(std::lround(z * p->X)), y = o.Y + int32_t(std::lround(z * p->Y));
+  v.FormMouseDown(TMuisKnop::Links, {shift, false, false}, x, y);
+  v.FormMouseUp(TMuisKnop::Links, {shift, false, false}, x, y);
+  ASSERT_TRUE(k->Selected) << k->Naam;
+}
+
+// A workbook that adds a load at each of the nodes.
+std::string Belastingwerkmap(const fs::path& dir, const std::vector<std::pair<std::string, std::string>>& lasten) {
+  TWritableWorkbook book;
+  TWritableSheet& blad = book.AddSheet("Belastingen");
+  blad.SetText(0, 0, "$NAAM+");
+  blad.SetText(1, 0, "$KNOOPPUNT");
+  blad.SetText(2, 0, "P");
+  blad.SetText(3, 0, "COS");
+  int32_t rij = 0;
+  for (const auto& [naam, knoop] : lasten) {
+    blad.SetText(0, ++rij, naam);
+    blad.SetText(1, rij, knoop);
+    blad.SetNumber(2, rij, 0.008);
+    blad.SetNumber(3, rij, 0.95);
+  }
+  const std::string bestand = (dir / "belastingen.xlsx").string();
+  book.Save(bestand);
+  return bestand;
+}
+
+// The network a new user makes: the new-network wizard's station with two directions and their
+// branch positions, then, through the window's own commands and clicks, a node added while a
+// node is selected, a cable to it and a house connection, and loads read from a workbook
+// through the import. The new node lands clear of the node selected; the sheet is written as
+// pictures in edit mode and after the load flow, fitted, at 100 % and around that node.
+TEST_F(Resultaatbladen, OnAWizardNetworkANewNodeLandsBesideTheSelectedOne) {
+  ui.Strict = false;
+  const fs::path dir = fs::path(testpaths::BinaryDir()) / ("wizardnet_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  {
+    TNetwerkForm f(nullptr);
+    f.resize(1600, 900);
+    f.show();
+    TNetwerkVenster& v = f.Venster();
+    TWizardGegevens g;
+    ResetWizardTables(g);
+    g.Sk2nom = 300;
+    g.Trafotype = FindTransformerTypeByName("400 kVA 10/0,4 kV Dyn5");
+    const TKabeltype* hoofd = FindCableTypeByName("4x150 Al XLPE");
+    const TKabeltype* tak = FindCableTypeByName("4x35 Al XLPE");
+    ASSERT_TRUE(g.Trafotype && hoofd && tak && !LoadTypes.empty());
+    g.AantalRichtingen = 2;
+    for (int32_t d = 0; d < 2; ++d)
+      for (int32_t p = 0; p < 4; ++p) {
+        TWizardBelastingPositie& e = g.Belastingen[size_t(d)][size_t(p)];
+        e.Lengte = 40 + 10 * p;
+        e.Kabeltype = hoofd;
+        e.Aantal = 4;
+        e.Belastingtype = LoadTypes.front();
+        if (p % 2 == 0) {
+          e.SubLengte = 15;
+          e.SubKabeltype = tak;
+          e.SubAantal = 3;
+          e.SubBelastingtype = LoadTypes.front();
+        }
+      }
+    std::string reden;
+    v.Tools.WizardUit = [&](TNetwerk& n) { return GetOut(g, n, reden); };
+    v.Commando(TNetwerkOpdracht{.Commando = TNetwerkCommando::MImporteer});
+    ASSERT_TRUE(reden.empty()) << reden;
+    QCoreApplication::processEvents();
+    TKnooppunt* a1a = Knoop(v.Net(), "A1a");
+    ASSERT_NE(a1a, nullptr);
+    v.ZoomBy(1.0 / v.ActiveSheet->NetwerkSheet.Z);
+    QCoreApplication::processEvents();
+
+    // The object dialogs answer OK at once; the names are given as a user types them there.
+    v.Dialogen.EditObject = nullptr;
+    // A node with A1a selected by a click: beside it, not on it.
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v, a1a));
+    v.MNieuwKnooppunt(true);
+    TKnooppunt* b1 = v.Net().KnoopLijst.back();
+    ASSERT_NE(b1, a1a);
+    b1->Naam = "Nieuw 1";
+    TRect ra, rb;
+    GetNodeSymbolRect(*OpHetBlad(v, a1a), ra);
+    GetNodeSymbolRect(*OpHetBlad(v, b1), rb);
+    // Apart, not touching: a rail symbol has no width.
+    EXPECT_FALSE(ra.Left <= rb.Right && rb.Left <= ra.Right && ra.Top <= rb.Bottom && rb.Top <= ra.Bottom)
+        << Tekst(ra) << " " << Tekst(rb);
+    // A cable from A1a to it and a house connection at A1a, each from the selection.
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v, a1a));
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v, b1, true));
+    v.MNieuwTak(tkKabel);
+    ASSERT_EQ(GetBranchKindCode(v.Net().TakLijst.back()), tkKabel);
+    v.Net().TakLijst.back()->Naam = "A1a-Nieuw 1";
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v, a1a));
+    v.MNieuwElement(ekAansluiting, true);
+    ASSERT_EQ(GetElementKindCode(a1a->ElementLijst.back()), ekAansluiting);
+    a1a->ElementLijst.back()->Naam = "Huis 1";
+    // Loads read from a workbook at the crowded nodes of the first direction.
+    const size_t elementen = a1a->ElementLijst.size();
+    const std::string werkmap =
+        Belastingwerkmap(dir, {{"Bakkerij", "A1"}, {"School", "A1a"}, {"Garage", "Nieuw 1"}, {"Winkel", "B2"}});
+    v.Commando(TNetwerkOpdracht{.Commando = TNetwerkCommando::MImporteer, .Bestanden = {werkmap}});
+    ASSERT_EQ(a1a->ElementLijst.size(), elementen + 1);
+    EXPECT_EQ(a1a->ElementLijst.back()->Naam, "School");
+    Fotos(f, "eigen_wizard_bewerken", "A1a");
+    v.MLF9Berekening(true);
+    ASSERT_EQ(v.NetwerkMode, nmResult);
+    Fotos(f, "eigen_wizard_loadflow", "A1a");
   }
   fs::remove_all(dir);
 }
