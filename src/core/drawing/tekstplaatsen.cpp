@@ -1095,6 +1095,23 @@ TPoint FindFreeNodePlace(const TSheetTextLayout& layout, const TKnooppuntPresent
   return {x, y};
 }
 
+bool IsElementPlaceClear(const TSheetTextLayout& layout, const TElement& element, const TElementPresentatie& p) {
+  TRect symbol;
+  GetElementSymbolRect(element, p, symbol);
+  TSegment line;
+  GetElementEndPoints(element, p, line);
+  const auto hits = [&](const TRect& r) {
+    if (BoxesOverlap(r, symbol)) return true;
+    const bool atNode = r.Left <= line.X1 && line.X1 <= r.Right && r.Top <= line.Y1 && line.Y1 <= r.Bottom;
+    return !atNode && SegmentCrossesBox(r, line.X1, line.Y1, line.X2, line.Y2);
+  };
+  for (const TRect& r : layout.Obstacles)
+    if (hits(r)) return false;
+  for (const TSegment& s : layout.Lines)
+    if (SegmentCrossesBox(symbol, s.X1, s.Y1, s.X2, s.Y2)) return false;
+  return true;
+}
+
 int64_t GetTextMoveReach(const TPoint& offset, int32_t size, int64_t span) {
   // Along a line at most 20 sizes, away from it 8 and half the block's extent, around a point 5
   // and half the block each way; a mirrored place lies at most twice the offset away.

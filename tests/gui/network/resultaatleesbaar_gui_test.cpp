@@ -650,11 +650,13 @@ std::string Belastingwerkmap(const fs::path& dir, const std::vector<std::pair<st
 }
 
 // The network a new user makes: the new-network wizard's station with two directions and their
-// branch positions, then, through the window's own commands and clicks, a node added while a
-// node is selected, a cable to it and a house connection, and loads read from a workbook
-// through the import. The new node lands clear of the node selected; the sheet is written as
+// branch positions, then, through the window's own commands and clicks, a house connection, a
+// node added while a node is selected and a cable to it, and loads read from a workbook
+// through the import. The house connection runs clear of the node's label and lands on no
+// symbol, the new node lands clear of the node selected, no imported load lands on a symbol;
+// the sheet is written as
 // pictures in edit mode and after the load flow, fitted, at 100 % and around that node.
-TEST_F(Resultaatbladen, OnAWizardNetworkANewNodeLandsBesideTheSelectedOne) {
+TEST_F(Resultaatbladen, OnAWizardNetworkNewObjectsLandBesideTheOldOnes) {
   ui.Strict = false;
   const fs::path dir = fs::path(testpaths::BinaryDir()) / ("wizardnet_" + std::to_string(getpid()));
   fs::create_directories(dir);
@@ -697,6 +699,26 @@ TEST_F(Resultaatbladen, OnAWizardNetworkANewNodeLandsBesideTheSelectedOne) {
 
     // The object dialogs answer OK at once; the names are given as a user types them there.
     v.Dialogen.EditObject = nullptr;
+    // A house connection at A1a from the ribbon: its line runs through no label, its symbol
+    // lies on nothing drawn.
+    std::vector<TRect> labels;
+    GetNodeTextBoxes(*a1a, *OpHetBlad(v, a1a), false, false, labels,
+                     TSheetTextLayout::For(v.Net(), v.ActiveSheet, false).get());
+    ASSERT_FALSE(labels.empty());
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v, a1a));
+    v.MNieuwElement(ekAansluiting, true);
+    TElement* huis = a1a->ElementLijst.back();
+    ASSERT_EQ(GetElementKindCode(huis), ekAansluiting);
+    huis->Naam = "Huis 1";
+    const auto* hp = static_cast<const TElementPresentatie*>(FindPresentationOnSheet(huis, v.ActiveSheet));
+    TSegment lijn;
+    GetElementEndPoints(*huis, *hp, lijn);
+    for (const TRect& r : labels)
+      EXPECT_FALSE(Doorkruist(r, {"", {lijn.X1, lijn.Y1}, {lijn.X2, lijn.Y2}})) << Tekst(r);
+    TRect symbool;
+    GetElementSymbolRect(*huis, *hp, symbool);
+    for (const TVak& s : Symbolen(v.Net(), v.ActiveSheet))
+      if (s.Wie != Naam(*huis)) EXPECT_FALSE(Overlappen(s.R, symbool)) << s.Wie;
     // A node with A1a selected by a click: beside it, not on it.
     ASSERT_NO_FATAL_FAILURE(KlikOp(v, a1a));
     v.MNieuwKnooppunt(true);
@@ -715,10 +737,6 @@ TEST_F(Resultaatbladen, OnAWizardNetworkANewNodeLandsBesideTheSelectedOne) {
     v.MNieuwTak(tkKabel);
     ASSERT_EQ(GetBranchKindCode(v.Net().TakLijst.back()), tkKabel);
     v.Net().TakLijst.back()->Naam = "A1a-Nieuw 1";
-    ASSERT_NO_FATAL_FAILURE(KlikOp(v, a1a));
-    v.MNieuwElement(ekAansluiting, true);
-    ASSERT_EQ(GetElementKindCode(a1a->ElementLijst.back()), ekAansluiting);
-    a1a->ElementLijst.back()->Naam = "Huis 1";
     // Loads read from a workbook at the crowded nodes of the first direction.
     const size_t elementen = a1a->ElementLijst.size();
     const std::string werkmap =
@@ -726,6 +744,13 @@ TEST_F(Resultaatbladen, OnAWizardNetworkANewNodeLandsBesideTheSelectedOne) {
     v.Commando(TNetwerkOpdracht{.Commando = TNetwerkCommando::MImporteer, .Bestanden = {werkmap}});
     ASSERT_EQ(a1a->ElementLijst.size(), elementen + 1);
     EXPECT_EQ(a1a->ElementLijst.back()->Naam, "School");
+    // None of the loads it brought lands on a symbol drawn before.
+    const std::vector<TVak> symbolen = Symbolen(v.Net(), v.ActiveSheet);
+    for (const TVak& s : symbolen)
+      for (const char* last : {"Bakkerij", "School", "Garage", "Winkel"})
+        if (s.Wie == std::string("element ") + last)
+          for (const TVak& t : symbolen)
+            if (&t != &s) EXPECT_FALSE(Overlappen(s.R, t.R)) << s.Wie << " on " << t.Wie;
     Fotos(f, "eigen_wizard_bewerken", "A1a");
     v.MLF9Berekening(true);
     ASSERT_EQ(v.NetwerkMode, nmResult);
