@@ -367,6 +367,24 @@ class Resultaatbladen : public testing::TestWithParam<const char*> {
   TScopedLocaleSettings locale{DefaultLocaleSettings()};
 };
 
+// The window's active sheet at 100 % around the node of the name, when it is on the sheet, as a
+// picture.
+void RondKnoop(TNetwerkForm& f, const std::string& stam, const std::string& naam) {
+  TNetwerkVenster& v = f.Venster();
+  const TKardonObjectPresentatie* q = nullptr;
+  for (const TKnooppunt* k : v.Net().KnoopLijst)
+    if (!naam.empty() && k->Naam == naam) q = FindPresentationOnSheet(k, v.ActiveSheet);
+  if (q == nullptr) return;
+  const auto* p = static_cast<const TKnooppuntPresentatie*>(q);
+  v.ActiveSheet->NetwerkSheet.M = {p->X, p->Y + 200};
+  v.ZoomBy(1.0 / v.ActiveSheet->NetwerkSheet.Z);
+  QCoreApplication::processEvents();
+  const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+  std::string bij = naam;
+  std::replace(bij.begin(), bij.end(), ' ', '_');
+  EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((plaatjes / (stam + "_" + bij + ".png")).string())));
+}
+
 TEST_P(Resultaatbladen, EveryResultReadsCleanlyAndLimitsShowTheirColour) {
   ui.Strict = false;  // whatever the engines warn about
   const std::string naam = GetParam();
@@ -396,6 +414,8 @@ TEST_P(Resultaatbladen, EveryResultReadsCleanlyAndLimitsShowTheirColour) {
       v.ZoomBy(1.0 / v.ActiveSheet->NetwerkSheet.Z);
       QCoreApplication::processEvents();
       EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((plaatjes / (stam + "_100.png")).string())));
+      // Where switch and fuse texts, branch-end currents and fault marks crowd.
+      for (const char* drukte : {"LS-rek Kerkpad", "MSR Molenweg", "LS-rek Kerkplein"}) RondKnoop(f, stam, drukte);
       v.MZoomFull();
     });
   }
@@ -479,15 +499,7 @@ void Fotos(TNetwerkForm& f, const std::string& stam, const std::string& rond) {
   v.ZoomBy(1.0 / v.ActiveSheet->NetwerkSheet.Z);
   QCoreApplication::processEvents();
   EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((plaatjes / (stam + "_100.png")).string())));
-  const TKardonObjectPresentatie* q = nullptr;
-  for (const TKnooppunt* k : v.Net().KnoopLijst)
-    if (!rond.empty() && k->Naam == rond) q = FindPresentationOnSheet(k, v.ActiveSheet);
-  if (q == nullptr) return;
-  const auto* p = static_cast<const TKnooppuntPresentatie*>(q);
-  v.ActiveSheet->NetwerkSheet.M = {p->X, p->Y + 200};
-  v.ZoomBy(1.0);
-  QCoreApplication::processEvents();
-  EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((plaatjes / (stam + "_" + rond + ".png")).string())));
+  RondKnoop(f, stam, rond);
 }
 
 // After the load flow, the short circuit, touch voltage and the loading over the day every
