@@ -275,14 +275,16 @@ std::string Tekst(const TRect& r) {
 // No block on another, none over a symbol or across a line, and with marks asked for none on
 // the mark of a fault; each fault named once. The bundled examples hold blocks their makers
 // moved by hand, which stay where they were put even over a mark the short circuit draws.
-void ControleerBlad(const TNetwerk& n, const TSheet* blad, bool marken = false) {
+// The texts of the object named zonder are left out, and so are the texts that lie on them.
+void ControleerBlad(const TNetwerk& n, const TSheet* blad, bool marken = false, const std::string& zonder = {}) {
   const std::vector<TVak> tekst = Tekstvakken(n, blad), symbool = Symbolen(n, blad);
   const std::vector<TVak> mark = marken ? Markeringen(n, blad) : std::vector<TVak>{};
   const std::vector<TLijn> lijnen = Lijnen(n, blad);
   EXPECT_FALSE(tekst.empty());
   for (size_t i = 0; i < tekst.size(); ++i) {
+    if (!zonder.empty() && tekst[i].Wie == zonder) continue;
     for (size_t j = i + 1; j < tekst.size(); ++j)
-      if (Overlappen(tekst[i].R, tekst[j].R))
+      if (tekst[j].Wie != zonder && Overlappen(tekst[i].R, tekst[j].R))
         ADD_FAILURE() << "text of " << tekst[i].Wie << " " << Tekst(tekst[i].R) << " lies on text of " << tekst[j].Wie
                       << " " << Tekst(tekst[j].R);
     for (const TVak& s : symbool)
@@ -666,8 +668,8 @@ std::string Belastingwerkmap(const fs::path& dir, const std::vector<std::pair<st
 // node added while a node is selected and a cable to it, and loads read from a workbook
 // through the import. The house connection runs clear of the node's label and lands on no
 // symbol, the new node lands clear of the node selected, no imported load lands on a symbol;
-// the sheet is written as
-// pictures in edit mode and after the load flow, fitted, at 100 % and around that node.
+// after the load flow and the short circuit the sheet reads cleanly. The sheet is written as
+// pictures in edit mode and after each calculation, fitted, at 100 % and around that node.
 TEST_F(Resultaatbladen, OnAWizardNetworkNewObjectsLandBesideTheOldOnes) {
   ui.Strict = false;
   const fs::path dir = fs::path(testpaths::BinaryDir()) / ("wizardnet_" + std::to_string(getpid()));
@@ -764,9 +766,14 @@ TEST_F(Resultaatbladen, OnAWizardNetworkNewObjectsLandBesideTheOldOnes) {
           for (const TVak& t : symbolen)
             if (&t != &s) EXPECT_FALSE(Overlappen(s.R, t.R)) << s.Wie << " on " << t.Wie;
     Fotos(f, "eigen_wizard_bewerken", "A1a");
-    v.MLF9Berekening(true);
-    ASSERT_EQ(v.NetwerkMode, nmResult);
-    Fotos(f, "eigen_wizard_loadflow", "A1a");
+    // The new cable runs two grid steps from A1a, where lines leave up, down and to the right:
+    // its middle text may slide only half that length along it, and every place within reach
+    // lies across one of those lines or on one of the two nodes.
+    const std::string kort = "tak A1a-Nieuw 1";
+    NaElkeBerekening(f, {{b9LF, "loadflow"}, {bKRT, "kortsluiting"}}, [&](int, const char* berekening) {
+      ControleerBlad(v.Net(), v.ActiveSheet, true, kort);
+      Fotos(f, std::string("eigen_wizard_") + berekening, "A1a");
+    });
   }
   fs::remove_all(dir);
 }
