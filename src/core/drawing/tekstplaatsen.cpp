@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/drawing/canvasprim.h"
+#include "core/drawing/kabelbelastingen.h"
 #include "core/drawing/kadergeometrie.h"
 #include "core/drawing/markeringen.h"
 #include "core/drawing/secundairgeometrie.h"
@@ -651,6 +652,7 @@ void TLayoutMaker::Gather() {
     polyline(p->FirstHoeken, p->SecHoeken, nullptr);
     TRect r;
     if (GetBranchMiddleBox(*b, *p, r)) boxes_.push_back(r);
+    if (GetBranchKindCode(b) == tkKabel) GetCableLoadBoxes(*static_cast<const TKabel*>(b), *p, boxes_);
     if (result_) {
       TPoint mid;
       if (b->Storing == 1 && GetBranchMiddlePoint(*b, *p, mid)) boxes_.push_back(FaultMarkBox(mid.X, mid.Y));

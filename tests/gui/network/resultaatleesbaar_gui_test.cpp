@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "../bench/lfbenchnet.h"
+#include "core/drawing/kabelbelastingen.h"
 #include "core/drawing/kadergeometrie.h"
 #include "core/drawing/presentatiezoeken.h"
 #include "core/drawing/markeringen.h"
@@ -171,8 +172,13 @@ std::vector<TVak> Symbolen(const TNetwerk& n, const TSheet* blad) {
   for (const TTak* t : n.TakLijst)
     for (const TKardonObjectPresentatie* q : t->Presentaties) {
       TRect r;
-      if (OpBlad<TTakPresentatie>(q, blad) && GetBranchMiddleBox(*t, *static_cast<const TTakPresentatie*>(q), r))
-        v.push_back({Naam(*t), r});
+      if (!OpBlad<TTakPresentatie>(q, blad)) continue;
+      const auto* p = static_cast<const TTakPresentatie*>(q);
+      if (GetBranchMiddleBox(*t, *p, r)) v.push_back({Naam(*t), r});
+      // The figures of the loads spread along a cable.
+      std::vector<TRect> lasten;
+      if (GetBranchKindCode(t) == tkKabel) GetCableLoadBoxes(*static_cast<const TKabel*>(t), *p, lasten);
+      for (const TRect& l : lasten) v.push_back({"belasting op " + Naam(*t), l});
     }
   for (const TSecundair* s : n.SecundairLijst)
     for (const TKardonObjectPresentatie* q : s->Presentaties) {
