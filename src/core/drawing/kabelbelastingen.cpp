@@ -1,6 +1,7 @@
 #include "core/drawing/kabelbelastingen.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -90,9 +91,10 @@ void DrawLoadFigure(const TDrawContext& dc, const TCablePiece& piece, int32_t L,
   }
 }
 
-}  // namespace
-
-void DrawCableLoads(const TDrawContext& dc, const TKabel& cable, const TTakPresentatie& presentation, bool preview) {
+// Each load of the cable at its place: the piece of the drawn line it lies on, how far
+// along that piece, and its figure.
+template <class F>
+void ForEachCableLoad(const TKabel& cable, const TTakPresentatie& presentation, bool preview, F&& at) {
   if (cable.Belastingen.empty() && cable.SAs.empty() && cable.OVs.empty() && cable.PVs.empty() &&
       cable.Warmtepompen.empty() && cable.Laadpunten.empty() && cable.Kokens.empty())
     return;
@@ -128,17 +130,15 @@ void DrawCableLoads(const TDrawContext& dc, const TKabel& cable, const TTakPrese
   int64_t total = 0;
   for (const TCablePiece& p : pieces) total += p.Lengte;
   const int64_t usable = total - (margin1 + 1) - (margin2 + 1);
-  const int32_t s = CheckedMul(SymbolSizeUnit, preview ? 1 : presentation.Grootte);
 
   auto place = [&](int32_t afstand, TLoadFigure figure) {
     const int64_t K = usable < 1 ? total / 2 : RoundHalfEven<int64_t>(afstand * double(usable) / 100) + margin1 + 1;
     int64_t d = 0;
     for (const TCablePiece& piece : pieces) {
       if ((K == 0 && d == 0) || (d < K && K <= d + piece.Lengte)) {
-        if (!DoesPointPairBoxOverlapRect(piece.Van.X, piece.Van.Y, piece.Naar.X, piece.Naar.Y, dc.Clip)) return;
         int64_t L = std::max<int64_t>(K - d, 2);
         L = std::min<int64_t>(L, piece.Lengte - 2);
-        DrawLoadFigure(dc, piece, NarrowCast<int32_t>(L), s, figure);
+        at(piece, NarrowCast<int32_t>(L), figure);
         return;
       }
       d += piece.Lengte;
@@ -159,6 +159,31 @@ void DrawCableLoads(const TDrawContext& dc, const TKabel& cable, const TTakPrese
     if (b->Aantal > 0) place(b->Afstand, TLoadFigure::ChargePoint);
   for (const TKabelKoken* b : cable.Kokens)
     if (b->Aantal > 0) place(b->Afstand, TLoadFigure::Cooking);
+}
+
+}  // namespace
+
+void DrawCableLoads(const TDrawContext& dc, const TKabel& cable, const TTakPresentatie& presentation, bool preview) {
+  const int32_t s = CheckedMul(SymbolSizeUnit, preview ? 1 : presentation.Grootte);
+  ForEachCableLoad(cable, presentation, preview, [&](const TCablePiece& piece, int32_t L, TLoadFigure figure) {
+    if (DoesPointPairBoxOverlapRect(piece.Van.X, piece.Van.Y, piece.Naar.X, piece.Naar.Y, dc.Clip))
+      DrawLoadFigure(dc, piece, L, s, figure);
+  });
+}
+
+void GetCableLoadBoxes(const TKabel& cable, const TTakPresentatie& presentation, std::vector<TRect>& boxes) {
+  const int32_t s = CheckedMul(SymbolSizeUnit, presentation.Grootte), q = s / 4;
+  ForEachCableLoad(cable, presentation, false, [&](const TCablePiece& piece, int32_t L, TLoadFigure) {
+    // Every figure stands within a quarter size either way along the line and one and a half
+    // sizes to its left.
+    TRect r{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (const auto& [a, c] : {std::pair{L - q, 0}, {L + q, 0}, {L - q, -(3 * s / 2)}, {L + q, -(3 * s / 2)}}) {
+      TPoint p;
+      GetPointInSegmentFrame(piece.Van.X, piece.Van.Y, piece.Naar.X, piece.Naar.Y, a, 0, c, p);
+      r = {std::min(r.Left, p.X), std::min(r.Top, p.Y), std::max(r.Right, p.X), std::max(r.Bottom, p.Y)};
+    }
+    boxes.push_back(r);
+  });
 }
 
 }  // namespace wexa

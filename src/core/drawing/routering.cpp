@@ -369,7 +369,8 @@ void RouteBranchPresentation(const TTak& branch, TTakPresentatie& presentation, 
   SetBranchCornerPoints(presentation, X1, Y1, xm, Y1, X2, Y2, xm, Y2);
 }
 
-void PlaceElementPresentation(const TElement& element, TElementPresentatie& presentation, int32_t x, int32_t y) {
+void PlaceElementPresentation(const TElement& element, TElementPresentatie& presentation, int32_t x, int32_t y,
+                              const std::function<bool(const TElementPresentatie&)>& clear) {
   const TKnooppuntPresentatie* np = presentation.KnooppuntPresentatie;
   presentation.X = 0;
   presentation.Y = 0;
@@ -400,11 +401,17 @@ void PlaceElementPresentation(const TElement& element, TElementPresentatie& pres
       presentation.X = dxs[u] == 0 ? NX : S(CheckedAdd(NX, dxs[u]));
       presentation.Y = dys[u] == 0 ? NY : S(CheckedAdd(NY, dys[u]));
     };
+    int32_t first = -1;
     for (int32_t level = 0; level <= 10; ++level)
       for (int32_t j = 0; j < 16; ++j) {
         const int32_t u = ElementPlacementOrder[row][j];
-        if (counts[u] <= level) return place(u);
+        if (counts[u] != level) continue;  // those of fewer connections came at a lower level
+        if (first < 0) first = u;
+        if (!clear) return place(u);
+        place(u);
+        if (clear(presentation)) return;
       }
+    if (first >= 0) place(first);
     return;
   }
   std::vector<TPoint> occupied;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/drawing/symboolgeometrie.h"
@@ -26,8 +27,12 @@ extern const int8_t ElementPlacementOrder[3][16];
 // point nodes, 2 centre to centre, 3 between the stretch points nearest to the common
 // middle, 4 between the free grid points nearest to it. The old corner points are freed.
 void RouteBranchPresentation(const TTak& branch, TTakPresentatie& presentation, uint8_t mode);
-// At (x, y) snapped to the grid when either is then above 0, else automatically.
-void PlaceElementPresentation(const TElement& element, TElementPresentatie& presentation, int32_t x, int32_t y);
+// At (x, y) snapped to the grid when either is then above 0, else automatically: around a
+// point node in the first direction of the fewest connections. With `clear`, around a point
+// node the first direction in that order whose place it accepts, the fewest connections
+// first; where it accepts none, the automatic place after all.
+void PlaceElementPresentation(const TElement& element, TElementPresentatie& presentation, int32_t x, int32_t y,
+                              const std::function<bool(const TElementPresentatie&)>& clear = {});
 // Side 0 places the symbol and routes all three windings; 1 to 3 route only that winding.
 void RouteThreeWindingPresentation(const TDwTrafo& transformer, TDwTrafoPresentatie& presentation, int32_t side);
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/drawing/canvasprim.h"
+#include "core/drawing/kabelbelastingen.h"
 #include "core/drawing/kadergeometrie.h"
 #include "core/drawing/markeringen.h"
 #include "core/drawing/secundairgeometrie.h"
@@ -651,6 +652,7 @@ void TLayoutMaker::Gather() {
     polyline(p->FirstHoeken, p->SecHoeken, nullptr);
     TRect r;
     if (GetBranchMiddleBox(*b, *p, r)) boxes_.push_back(r);
+    if (GetBranchKindCode(b) == tkKabel) GetCableLoadBoxes(*static_cast<const TKabel*>(b), *p, boxes_);
     if (result_) {
       TPoint mid;
       if (b->Storing == 1 && GetBranchMiddlePoint(*b, *p, mid)) boxes_.push_back(FaultMarkBox(mid.X, mid.Y));
@@ -1093,6 +1095,23 @@ TPoint FindFreeNodePlace(const TSheetTextLayout& layout, const TKnooppuntPresent
       return {int32_t(cx), int32_t(cy)};
   }
   return {x, y};
+}
+
+bool IsElementPlaceClear(const TSheetTextLayout& layout, const TElement& element, const TElementPresentatie& p) {
+  TRect symbol;
+  GetElementSymbolRect(element, p, symbol);
+  TSegment line;
+  GetElementEndPoints(element, p, line);
+  const auto hits = [&](const TRect& r) {
+    if (BoxesOverlap(r, symbol)) return true;
+    const bool atNode = r.Left <= line.X1 && line.X1 <= r.Right && r.Top <= line.Y1 && line.Y1 <= r.Bottom;
+    return !atNode && SegmentCrossesBox(r, line.X1, line.Y1, line.X2, line.Y2);
+  };
+  for (const TRect& r : layout.Obstacles)
+    if (hits(r)) return false;
+  for (const TSegment& s : layout.Lines)
+    if (SegmentCrossesBox(symbol, s.X1, s.Y1, s.X2, s.Y2)) return false;
+  return true;
 }
 
 int64_t GetTextMoveReach(const TPoint& offset, int32_t size, int64_t span) {

@@ -111,6 +111,13 @@ bool MaySecondaryTextsMeetRect(const TSecundair& secondary, const TSecundairPres
 TPoint FindFreeNodePlace(const TSheetTextLayout& layout, const TKnooppuntPresentatie& presentation, int32_t x,
                          int32_t y);
 
+// Whether an element at its presentation's place lies clear of the layout's sheet: its symbol
+// on no symbol, mark, text that keeps its place, or line, its line through none of those
+// boxes but the one at its node's connection point (the node's own symbol). Texts that may
+// move are left to the layout. The element itself is not in the layout.
+bool IsElementPlaceClear(const TSheetTextLayout& layout, const TElement& element,
+                         const TElementPresentatie& presentation);
+
 // How far from the origin of a block of the span (GetTextBlockSpan) at the offset a layout may
 // put it (sheet units): the drawing and the hit test pass over what lies further away.
 int64_t GetTextMoveReach(const TPoint& offset, int32_t size, int64_t span);

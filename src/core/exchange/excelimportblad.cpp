@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <limits>
 
+#include "core/drawing/routering.h"
+#include "core/drawing/tekstplaatsen.h"
 #include "core/editing/tekenhaken.h"
 #include "core/engineering/teksthulp.h"
 #include "core/model/aanmaken.h"
@@ -349,15 +351,34 @@ void CountAdded(TImportContext& context, TKardonObject& object) {
   SelectIfVisible(context, object);
 }
 
+namespace {
+const TSheetTextLayout& DrawnBefore(TImportContext& context, const TSheet* sheet) {
+  for (const auto& [s, layout] : context.Drawn)
+    if (s == sheet) return *layout;
+  context.Drawn.push_back({sheet, TSheetTextLayout::Make(context.Netwerk, sheet, false)});
+  return *context.Drawn.back().second;
+}
+}  // namespace
+
 void AddImportedElement(TImportContext& context, TKnooppunt& node, TElement& element,
                         const std::function<void(TElementPresentatie&)>& prepare) {
+  if (context.Hooks.PlaceElementPresentation)
+    for (const TKardonObjectPresentatie* np : node.Presentaties)
+      if (np != nullptr && !np->Deleted) DrawnBefore(context, np->Sheet);
   node.ElementLijst.push_back(&element);
   for (TKardonObjectPresentatie* np : node.Presentaties) {
     if (np == nullptr || np->Deleted) continue;
     TElementPresentatie* ep = AddElementPresentation(&element, np->Sheet);
     ep->KnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(np);
     if (prepare) prepare(*ep);
-    if (context.Hooks.PlaceElementPresentation) context.Hooks.PlaceElementPresentation(element, *ep, 0, 0);
+    if (context.Hooks.PlaceElementPresentation) {
+      // Beside its node where that lies on nothing the sheet showed, else where it always went.
+      const TSheetTextLayout& drawn = DrawnBefore(context, np->Sheet);
+      context.Hooks.PlaceElementPresentation(element, *ep, 0, 0);
+      if (!IsElementPlaceClear(drawn, element, *ep))
+        PlaceElementPresentation(element, *ep, 0, 0,
+                                 [&](const TElementPresentatie& q) { return IsElementPlaceClear(drawn, element, q); });
+    }
     if (context.Hooks.SetDefaultElementTextOffsets) context.Hooks.SetDefaultElementTextOffsets(element, *ep);
   }
   RecordInImportSession(context, uaNieuwObject, &element);

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/editing/undo.h"
@@ -22,6 +24,7 @@ struct TNetwerk;
 struct TSheet;
 struct TTekenHaken;
 struct TElementPresentatie;
+class TSheetTextLayout;
 
 // One import: the network, where messages go and the counters all sheets share.
 struct TImportContext {
@@ -42,6 +45,9 @@ struct TImportContext {
   // patterns it changed), one per kind, newest first; the driver puts them above the
   // edit session when the sheets are done, so that undoing them all gives the network back.
   TUndoList ExtraSessions;
+  // What each sheet showed before the import first added an element to it: new elements are
+  // placed clear of that.
+  std::vector<std::pair<const TSheet*, std::shared_ptr<const TSheetTextLayout>>> Drawn;
 };
 
 // Records an object in the import's session of that kind: before a change of a shared

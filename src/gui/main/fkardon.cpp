@@ -696,6 +696,14 @@ bool TKardonForm::EigenActie(std::string_view n, int32_t tag) {
 void TKardonForm::Afdrukken(std::string_view naam) {
   TNetwerkVensterPoort* actief = ActiefVenster();
   QPrinter printer;
+  // The dialog offers the page turned the way the sheet (or the part of it shown) lies, so a
+  // sheet wider than high prints landscape unless the user turns the page back.
+  if (actief) {
+    const QRect pagina = printer.pageLayout().fullRectPixels(printer.resolution());
+    if (actief->PaginaDraaien(naam == "PrintScreenDlg", pagina.width(), pagina.height(), printer.resolution()))
+      printer.setPageOrientation(printer.pageLayout().orientation() == QPageLayout::Portrait ? QPageLayout::Landscape
+                                                                                             : QPageLayout::Portrait);
+  }
   QPrintDialog d(&printer, this);
   d.setWindowTitle(QT(naam == "PrintDlg" ? "Afdrukken" : naam == "PrintPreviewDlg" ? "Afdrukvoorbeeld"
                                                                                     : "Scherm afdrukken"));

@@ -277,6 +277,36 @@ TEST(CableLoads, PlacedAlongTheUsableLength) {
   int figures = 0;
   for (const TCanvasCall& call : c.Calls) figures += call.Op == TCanvasOp::Polyline;
   EXPECT_EQ(figures, 1);
+  // Each figure, whatever its kind, is drawn within its box on the sheet, the box the text
+  // placement keeps clear: houses, lighting and generation beside the load, on a slanted cable.
+  TKabelSA* houses = CreateCableSA();
+  houses->Afstand = 10;
+  houses->Aantal = 3;
+  cable->SAs.push_back(houses);
+  TKabelOV* lamps = CreateCableOV();
+  lamps->Afstand = 90;
+  lamps->Aantal = 2;
+  cable->OVs.push_back(lamps);
+  nothing->Afstand = 70;
+  nothing->Pnom = 0.004;
+  SetBranchCornerPoints(*p, 0, 0, 0, 0, 360, 120, 0, 0);
+  static_cast<TKnooppuntPresentatie*>(b->Presentaties.at(0))->Y = 120;
+  std::vector<TRect> boxes;
+  GetCableLoadBoxes(*cable, *p, boxes);
+  EXPECT_EQ(boxes.size(), 4u);
+  TRecordingCanvas all;
+  DrawCableLoads({all, {-100, -100, 500, 300}, 0, 1.0, 0, 0}, *cable, *p, false);
+  int32_t points = 0;
+  for (const TCanvasCall& call : all.Calls)
+    for (const TPixelPoint& q : call.Points) {
+      ++points;
+      EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const TRect& r) {
+        return r.Left - 1 <= q.X && q.X <= r.Right + 1 && r.Top - 1 <= q.Y && q.Y <= r.Bottom + 1;
+      })) << q.X << "," << q.Y;
+    }
+  EXPECT_GT(points, 20);
+  houses->Aantal = lamps->Aantal = 0;
+  nothing->Pnom = 0;
   // All loads zero: nothing.
   load->Pa = 0;
   TRecordingCanvas none;

@@ -1,11 +1,14 @@
 // Where the drawing puts the texts of switches that share a node: a later switch's texts at
 // their default place give way to those of the switches before it, the drawing and the hit
-// test agree on that place, and a place the user chose stays.
+// test agree on that place, and a place the user chose stays; the end texts of eight cables
+// leaving a rail from one point are placed apart, clear of the cables.
 #include "core/drawing/tekstplaatsen.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/drawing/secundairgeometrie.h"
 #include "core/drawing/tekennet.h"
@@ -113,6 +116,74 @@ TEST_F(SwitchesAtOneNode, APlaceTheUserChoseStaysEvenOnAnotherText) {
   Presentation(left)->StringsY = onIt.Y + pos.Y - leftPos.Y;
   EXPECT_EQ(Place(left), Stored(left));
   EXPECT_TRUE(Overlap(Box(above), Box(left)));
+}
+
+// A station rail with eight cables leaving it from its centre to nodes fanned out on its right,
+// each with result texts at its rail end and in its middle at their default places: no two
+// texts lie on each other or across a cable, and each stays within reach of its own end.
+TEST(TextsAtARail, EightCablesFromOnePointKeepTheirEndTextsApart) {
+  CreateProgramOptions();
+  {
+    TekenNetwerk t;
+    TKnooppunt* rail = t.NodeAt(0, 0, ksVerticaal, 30);
+    std::vector<TTak*> kabels;
+    for (int32_t i = 0; i < 8; ++i) {
+      TTak* k = t.Branch(tkKabel, rail, t.NodeAt(600, -1400 + 400 * i));
+      RouteBranchPresentation(*k, *TekenNetwerk::BranchPresentation(k), 2);  // centre to centre
+      k->ResultFirstStrings.Add("IL1: " + std::to_string(100 + i) + " A");
+      k->ResultFirstStrings.Add("IL2: 98 A");
+      k->ResultFirstStrings.Add("IL3: 97 A");
+      k->ResultMidStrings.Add("Kabel " + std::to_string(i + 1));
+      k->ResultMidStrings.Add("45 m 4x150 Al");
+      SetDefaultBranchTextOffsets(*k, *TekenNetwerk::BranchPresentation(k), 0, true);
+      kabels.push_back(k);
+    }
+    // Where they are stored the end texts of neighbouring cables lie on each other.
+    bool opElkaar = false;
+    for (size_t i = 0; i + 1 < kabels.size(); ++i) {
+      std::vector<TRect> a, b;
+      GetBranchTextBoxes(*kabels[i], *TekenNetwerk::BranchPresentation(kabels[i]), true, false, a, nullptr);
+      GetBranchTextBoxes(*kabels[i + 1], *TekenNetwerk::BranchPresentation(kabels[i + 1]), true, false, b, nullptr);
+      opElkaar = opElkaar || Overlap(a.at(0), b.at(0));
+    }
+    ASSERT_TRUE(opElkaar);
+    const auto layout = TSheetTextLayout::For(*t.net, t.sheet, true);
+    std::vector<std::pair<size_t, TRect>> vakken;
+    for (size_t i = 0; i < kabels.size(); ++i) {
+      const TTakPresentatie& p = *TekenNetwerk::BranchPresentation(kabels[i]);
+      // At their default places the end texts all start from the rail's centre.
+      ASSERT_EQ(p.FirstHoeken.front()->X, 0);
+      ASSERT_EQ(p.FirstHoeken.front()->Y, 0);
+      std::vector<TRect> rs;
+      GetBranchTextBoxes(*kabels[i], p, true, false, rs, layout.get());
+      ASSERT_EQ(rs.size(), 2u);
+      TBranchTextPlaces places;
+      GetBranchTextPlaces(*kabels[i], p, true, false, places, layout.get());
+      EXPECT_LE(std::abs(places.First.X) + std::abs(places.First.Y),
+                GetTextMoveReach({p.FirstStringsX, p.FirstStringsY}, p.TekstGrootte, 0))
+          << i;
+      for (const TRect& r : rs) vakken.push_back({i, r});
+    }
+    for (size_t a = 0; a < vakken.size(); ++a) {
+      for (size_t b = a + 1; b < vakken.size(); ++b)
+        EXPECT_FALSE(Overlap(vakken[a].second, vakken[b].second)) << "cable " << vakken[a].first + 1 << " and "
+                                                                  << vakken[b].first + 1;
+      for (const TTak* k : kabels) {
+        const TTakPresentatie& p = *TekenNetwerk::BranchPresentation(const_cast<TTak*>(k));
+        const TPoint c0{p.FirstHoeken.front()->X, p.FirstHoeken.front()->Y},
+            c1{p.SecHoeken.front()->X, p.SecHoeken.front()->Y};
+        const TRect& r = vakken[a].second;
+        bool door = false;
+        for (int32_t s = 0; s <= 1000 && !door; ++s) {
+          const double x = c0.X + (c1.X - c0.X) * s / 1000.0, y = c0.Y + (c1.Y - c0.Y) * s / 1000.0;
+          door = x > r.Left && x < r.Right && y > r.Top && y < r.Bottom;
+        }
+        EXPECT_FALSE(door) << "a text of cable " << vakken[a].first + 1 << " (" << r.Left << "," << r.Top << ")-("
+                           << r.Right << "," << r.Bottom << ") lies across the cable to " << c1.X << "," << c1.Y;
+      }
+    }
+  }
+  FreeProgramOptions();
 }
 
 }  // namespace

@@ -22,7 +22,9 @@
 #include <vector>
 
 #include "../bench/lfbenchnet.h"
+#include "core/drawing/kabelbelastingen.h"
 #include "core/drawing/kadergeometrie.h"
+#include "core/drawing/presentatiezoeken.h"
 #include "core/drawing/markeringen.h"
 #include "core/drawing/routering.h"
 #include "core/drawing/secundairgeometrie.h"
@@ -44,6 +46,11 @@
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/openhulp.h"
 #include "core/windows/network/voorbeeldsuite.h"
+#include "core/windows/network/wizard.h"
+#include "core/typelib/typezoeken.h"
+#include "core/model/typelists.h"
+#include "core/model/aanmaken.h"
+#include "platform/workbookwriter.h"
 #include "gui/network/fnetwerk.h"
 #include "platform/locale.h"
 #include "platform/stringlist.h"
@@ -165,8 +172,13 @@ std::vector<TVak> Symbolen(const TNetwerk& n, const TSheet* blad) {
   for (const TTak* t : n.TakLijst)
     for (const TKardonObjectPresentatie* q : t->Presentaties) {
       TRect r;
-      if (OpBlad<TTakPresentatie>(q, blad) && GetBranchMiddleBox(*t, *static_cast<const TTakPresentatie*>(q), r))
-        v.push_back({Naam(*t), r});
+      if (!OpBlad<TTakPresentatie>(q, blad)) continue;
+      const auto* p = static_cast<const TTakPresentatie*>(q);
+      if (GetBranchMiddleBox(*t, *p, r)) v.push_back({Naam(*t), r});
+      // The figures of the loads spread along a cable.
+      std::vector<TRect> lasten;
+      if (GetBranchKindCode(t) == tkKabel) GetCableLoadBoxes(*static_cast<const TKabel*>(t), *p, lasten);
+      for (const TRect& l : lasten) v.push_back({"belasting op " + Naam(*t), l});
     }
   for (const TSecundair* s : n.SecundairLijst)
     for (const TKardonObjectPresentatie* q : s->Presentaties) {
@@ -269,14 +281,16 @@ std::string Tekst(const TRect& r) {
 // No block on another, none over a symbol or across a line, and with marks asked for none on
 // the mark of a fault; each fault named once. The bundled examples hold blocks their makers
 // moved by hand, which stay where they were put even over a mark the short circuit draws.
-void ControleerBlad(const TNetwerk& n, const TSheet* blad, bool marken = false) {
+// The texts of the object named zonder are left out, and so are the texts that lie on them.
+void ControleerBlad(const TNetwerk& n, const TSheet* blad, bool marken = false, const std::string& zonder = {}) {
   const std::vector<TVak> tekst = Tekstvakken(n, blad), symbool = Symbolen(n, blad);
   const std::vector<TVak> mark = marken ? Markeringen(n, blad) : std::vector<TVak>{};
   const std::vector<TLijn> lijnen = Lijnen(n, blad);
   EXPECT_FALSE(tekst.empty());
   for (size_t i = 0; i < tekst.size(); ++i) {
+    if (!zonder.empty() && tekst[i].Wie == zonder) continue;
     for (size_t j = i + 1; j < tekst.size(); ++j)
-      if (Overlappen(tekst[i].R, tekst[j].R))
+      if (tekst[j].Wie != zonder && Overlappen(tekst[i].R, tekst[j].R))
         ADD_FAILURE() << "text of " << tekst[i].Wie << " " << Tekst(tekst[i].R) << " lies on text of " << tekst[j].Wie
                       << " " << Tekst(tekst[j].R);
     for (const TVak& s : symbool)
@@ -361,6 +375,24 @@ class Resultaatbladen : public testing::TestWithParam<const char*> {
   TScopedLocaleSettings locale{DefaultLocaleSettings()};
 };
 
+// The window's active sheet at 100 % around the node of the name, when it is on the sheet, as a
+// picture.
+void RondKnoop(TNetwerkForm& f, const std::string& stam, const std::string& naam) {
+  TNetwerkVenster& v = f.Venster();
+  const TKardonObjectPresentatie* q = nullptr;
+  for (const TKnooppunt* k : v.Net().KnoopLijst)
+    if (!naam.empty() && k->Naam == naam) q = FindPresentationOnSheet(k, v.ActiveSheet);
+  if (q == nullptr) return;
+  const auto* p = static_cast<const TKnooppuntPresentatie*>(q);
+  v.ActiveSheet->NetwerkSheet.M = {p->X, p->Y + 200};
+  v.ZoomBy(1.0 / v.ActiveSheet->NetwerkSheet.Z);
+  QCoreApplication::processEvents();
+  const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+  std::string bij = naam;
+  std::replace(bij.begin(), bij.end(), ' ', '_');
+  EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((plaatjes / (stam + "_" + bij + ".png")).string())));
+}
+
 TEST_P(Resultaatbladen, EveryResultReadsCleanlyAndLimitsShowTheirColour) {
   ui.Strict = false;  // whatever the engines warn about
   const std::string naam = GetParam();
@@ -390,6 +422,8 @@ TEST_P(Resultaatbladen, EveryResultReadsCleanlyAndLimitsShowTheirColour) {
       v.ZoomBy(1.0 / v.ActiveSheet->NetwerkSheet.Z);
       QCoreApplication::processEvents();
       EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((plaatjes / (stam + "_100.png")).string())));
+      // Where switch and fuse texts, branch-end currents and fault marks crowd.
+      for (const char* drukte : {"LS-rek Kerkpad", "MSR Molenweg", "LS-rek Kerkplein"}) RondKnoop(f, stam, drukte);
       v.MZoomFull();
     });
   }
@@ -461,21 +495,27 @@ TEST_F(Resultaatbladen, NodesOutsideTheirBandShowTheirColourAtTheFittedZoom) {
   fs::remove_all(dir);
 }
 
-// After the load flow, the short circuit, touch voltage and the loading over the day every
-// sheet of the window reads cleanly; the sheets in edit mode and each result are written as
-// pictures at 100 %, and fitted.
-void LeesNaElkeBerekening(TNetwerkForm& f, const std::string& naam) {
+// The window's active sheet as pictures: fitted, at 100 %, and at 100 % around the node named
+// when there is one.
+void Fotos(TNetwerkForm& f, const std::string& stam, const std::string& rond) {
   TNetwerkVenster& v = f.Venster();
   const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
   fs::create_directories(plaatjes);
-  const auto foto = [&](const std::string& stam) {
-    v.MZoomFull();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((plaatjes / (stam + ".png")).string())));
-    v.ZoomBy(1.0 / v.ActiveSheet->NetwerkSheet.Z);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((plaatjes / (stam + "_100.png")).string())));
-  };
+  v.MZoomFull();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((plaatjes / (stam + ".png")).string())));
+  v.ZoomBy(1.0 / v.ActiveSheet->NetwerkSheet.Z);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(f.grab().toImage().save(QString::fromStdString((plaatjes / (stam + "_100.png")).string())));
+  RondKnoop(f, stam, rond);
+}
+
+// After the load flow, the short circuit, touch voltage and the loading over the day every
+// sheet of the window reads cleanly; the sheets in edit mode and each result are written as
+// pictures.
+void LeesNaElkeBerekening(TNetwerkForm& f, const std::string& naam, const std::string& rond = {}) {
+  TNetwerkVenster& v = f.Venster();
+  const auto foto = [&](const std::string& stam) { Fotos(f, stam, rond); };
   v.MEditMode();
   foto("eigen_" + naam + "_bewerken");
   const TSoorten soorten = {{b9LF, "loadflow"}, {bKRT, "kortsluiting"}, {bWexa, "aanraking"}, {bLS, "netbelasting"}};
@@ -581,7 +621,165 @@ TEST_F(Resultaatbladen, AGeneratedRadialNetworkReadsCleanlyAfterEveryCalculation
     f.show();
     ASSERT_TRUE(f.Venster().MOpenNetwerk(bestand, 0));
     EXPECT_GE(f.Venster().Net().KnoopLijst.size(), 290u);
-    LeesNaElkeBerekening(f, "straalnet");
+    LeesNaElkeBerekening(f, "straalnet", "LS-rail");
+  }
+  fs::remove_all(dir);
+}
+
+TKnooppunt* Knoop(const TNetwerk& n, const std::string& naam) {
+  for (TKnooppunt* k : n.KnoopLijst)
+    if (k->Naam == naam) return k;
+  return nullptr;
+}
+
+TKnooppuntPresentatie* OpHetBlad(TNetwerkVenster& v, TKnooppunt* k) {
+  return k != nullptr ? static_cast<TKnooppuntPresentatie*>(FindPresentationOnSheet(k, v.ActiveSheet)) : nullptr;
+}
+
+// A click on the node's symbol in the window, as the user selects it (with Shift, added to the
+// selection).
+void KlikOp(TNetwerkVenster& v, TKnooppunt* k, bool shift = false) {
+  const TKnooppuntPresentatie* p = OpHetBlad(v, k);
+  ASSERT_NE(p, nullptr);
+  const double z = v.ActiveSheet->NetwerkSheet.Z;
+  const TPoint o = v.SheetOffset();
+  const int32_t x = o.X + int32_t(std::lround(z * p->X)), y = o.Y + int32_t(std::lround(z * p->Y));
+  v.FormMouseDown(TMuisKnop::Links, {shift, false, false}, x, y);
+  v.FormMouseUp(TMuisKnop::Links, {shift, false, false}, x, y);
+  ASSERT_TRUE(k->Selected) << k->Naam;
+}
+
+// A workbook that adds a load at each of the nodes.
+std::string Belastingwerkmap(const fs::path& dir, const std::vector<std::pair<std::string, std::string>>& lasten) {
+  TWritableWorkbook book;
+  TWritableSheet& blad = book.AddSheet("Belastingen");
+  blad.SetText(0, 0, "$NAAM+");
+  blad.SetText(1, 0, "$KNOOPPUNT");
+  blad.SetText(2, 0, "P");
+  blad.SetText(3, 0, "COS");
+  int32_t rij = 0;
+  for (const auto& [naam, knoop] : lasten) {
+    blad.SetText(0, ++rij, naam);
+    blad.SetText(1, rij, knoop);
+    blad.SetNumber(2, rij, 0.008);
+    blad.SetNumber(3, rij, 0.95);
+  }
+  const std::string bestand = (dir / "belastingen.xlsx").string();
+  book.Save(bestand);
+  return bestand;
+}
+
+// The network a new user makes: the new-network wizard's station with two directions and their
+// branch positions, then, through the window's own commands and clicks, a house connection, a
+// node added while a node is selected and a cable to it, and loads read from a workbook
+// through the import. The house connection runs clear of the node's label and lands on no
+// symbol, the new node lands clear of the node selected, no imported load lands on a symbol;
+// after the load flow and the short circuit the sheet reads cleanly. The sheet is written as
+// pictures in edit mode and after each calculation, fitted, at 100 % and around that node.
+TEST_F(Resultaatbladen, OnAWizardNetworkNewObjectsLandBesideTheOldOnes) {
+  ui.Strict = false;
+  const fs::path dir = fs::path(testpaths::BinaryDir()) / ("wizardnet_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  {
+    TNetwerkForm f(nullptr);
+    f.resize(1600, 900);
+    f.show();
+    TNetwerkVenster& v = f.Venster();
+    TWizardGegevens g;
+    ResetWizardTables(g);
+    g.Sk2nom = 300;
+    g.Trafotype = FindTransformerTypeByName("400 kVA 10/0,4 kV Dyn5");
+    const TKabeltype* hoofd = FindCableTypeByName("4x150 Al XLPE");
+    const TKabeltype* tak = FindCableTypeByName("4x35 Al XLPE");
+    ASSERT_TRUE(g.Trafotype && hoofd && tak && !LoadTypes.empty());
+    g.AantalRichtingen = 2;
+    for (int32_t d = 0; d < 2; ++d)
+      for (int32_t p = 0; p < 4; ++p) {
+        TWizardBelastingPositie& e = g.Belastingen[size_t(d)][size_t(p)];
+        e.Lengte = 40 + 10 * p;
+        e.Kabeltype = hoofd;
+        e.Aantal = 4;
+        e.Belastingtype = LoadTypes.front();
+        if (p % 2 == 0) {
+          e.SubLengte = 15;
+          e.SubKabeltype = tak;
+          e.SubAantal = 3;
+          e.SubBelastingtype = LoadTypes.front();
+        }
+      }
+    std::string reden;
+    v.Tools.WizardUit = [&](TNetwerk& n) { return GetOut(g, n, reden); };
+    v.Commando(TNetwerkOpdracht{.Commando = TNetwerkCommando::MImporteer});
+    ASSERT_TRUE(reden.empty()) << reden;
+    QCoreApplication::processEvents();
+    TKnooppunt* a1a = Knoop(v.Net(), "A1a");
+    ASSERT_NE(a1a, nullptr);
+    v.ZoomBy(1.0 / v.ActiveSheet->NetwerkSheet.Z);
+    QCoreApplication::processEvents();
+
+    // The object dialogs answer OK at once; the names are given as a user types them there.
+    v.Dialogen.EditObject = nullptr;
+    // A house connection at A1a from the ribbon: its line runs through no label, its symbol
+    // lies on nothing drawn.
+    std::vector<TRect> labels;
+    GetNodeTextBoxes(*a1a, *OpHetBlad(v, a1a), false, false, labels,
+                     TSheetTextLayout::For(v.Net(), v.ActiveSheet, false).get());
+    ASSERT_FALSE(labels.empty());
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v, a1a));
+    v.MNieuwElement(ekAansluiting, true);
+    TElement* huis = a1a->ElementLijst.back();
+    ASSERT_EQ(GetElementKindCode(huis), ekAansluiting);
+    huis->Naam = "Huis 1";
+    const auto* hp = static_cast<const TElementPresentatie*>(FindPresentationOnSheet(huis, v.ActiveSheet));
+    TSegment lijn;
+    GetElementEndPoints(*huis, *hp, lijn);
+    for (const TRect& r : labels)
+      EXPECT_FALSE(Doorkruist(r, {"", {lijn.X1, lijn.Y1}, {lijn.X2, lijn.Y2}})) << Tekst(r);
+    TRect symbool;
+    GetElementSymbolRect(*huis, *hp, symbool);
+    for (const TVak& s : Symbolen(v.Net(), v.ActiveSheet))
+      if (s.Wie != Naam(*huis)) EXPECT_FALSE(Overlappen(s.R, symbool)) << s.Wie;
+    // A node with A1a selected by a click: beside it, not on it.
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v, a1a));
+    v.MNieuwKnooppunt(true);
+    TKnooppunt* b1 = v.Net().KnoopLijst.back();
+    ASSERT_NE(b1, a1a);
+    b1->Naam = "Nieuw 1";
+    TRect ra, rb;
+    GetNodeSymbolRect(*OpHetBlad(v, a1a), ra);
+    GetNodeSymbolRect(*OpHetBlad(v, b1), rb);
+    // Apart, not touching: a rail symbol has no width.
+    EXPECT_FALSE(ra.Left <= rb.Right && rb.Left <= ra.Right && ra.Top <= rb.Bottom && rb.Top <= ra.Bottom)
+        << Tekst(ra) << " " << Tekst(rb);
+    // A cable from A1a to it and a house connection at A1a, each from the selection.
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v, a1a));
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v, b1, true));
+    v.MNieuwTak(tkKabel);
+    ASSERT_EQ(GetBranchKindCode(v.Net().TakLijst.back()), tkKabel);
+    v.Net().TakLijst.back()->Naam = "A1a-Nieuw 1";
+    // Loads read from a workbook at the crowded nodes of the first direction.
+    const size_t elementen = a1a->ElementLijst.size();
+    const std::string werkmap =
+        Belastingwerkmap(dir, {{"Bakkerij", "A1"}, {"School", "A1a"}, {"Garage", "Nieuw 1"}, {"Winkel", "B2"}});
+    v.Commando(TNetwerkOpdracht{.Commando = TNetwerkCommando::MImporteer, .Bestanden = {werkmap}});
+    ASSERT_EQ(a1a->ElementLijst.size(), elementen + 1);
+    EXPECT_EQ(a1a->ElementLijst.back()->Naam, "School");
+    // None of the loads it brought lands on a symbol drawn before.
+    const std::vector<TVak> symbolen = Symbolen(v.Net(), v.ActiveSheet);
+    for (const TVak& s : symbolen)
+      for (const char* last : {"Bakkerij", "School", "Garage", "Winkel"})
+        if (s.Wie == std::string("element ") + last)
+          for (const TVak& t : symbolen)
+            if (&t != &s) EXPECT_FALSE(Overlappen(s.R, t.R)) << s.Wie << " on " << t.Wie;
+    Fotos(f, "eigen_wizard_bewerken", "A1a");
+    // The new cable runs two grid steps from A1a, where lines leave up, down and to the right:
+    // its middle text may slide only half that length along it, and every place within reach
+    // lies across one of those lines or on one of the two nodes.
+    const std::string kort = "tak A1a-Nieuw 1";
+    NaElkeBerekening(f, {{b9LF, "loadflow"}, {bKRT, "kortsluiting"}}, [&](int, const char* berekening) {
+      ControleerBlad(v.Net(), v.ActiveSheet, true, kort);
+      Fotos(f, std::string("eigen_wizard_") + berekening, "A1a");
+    });
   }
   fs::remove_all(dir);
 }

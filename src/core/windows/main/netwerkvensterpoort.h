@@ -341,6 +341,13 @@ class TNetwerkVensterPoort {
   virtual bool SomeSelected() const = 0;  // something is selected on the active sheet
   // The network, active sheet and display the zoom window shows; none by default.
   virtual TZoomBron ZoomBron() const { return {}; }
+  // Whether what would be printed (the active sheet's drawing, or with scherm the part of it
+  // shown in the window) fits a page of breedte by hoogte pixels at dpiY larger when the page
+  // is turned; false by default.
+  virtual bool PaginaDraaien(bool scherm, int32_t breedte, int32_t hoogte, int32_t dpiY) const {
+    (void)scherm, (void)breedte, (void)hoogte, (void)dpiY;
+    return false;
+  }
 };
 
 }  // namespace wexa

@@ -6,6 +6,7 @@
 
 #include "core/drawing/kadergeometrie.h"
 #include "core/drawing/presentatiezoeken.h"
+#include "core/drawing/routering.h"
 #include "core/drawing/selectievragen.h"
 #include "core/drawing/tekenbereik.h"
 #include "core/drawing/tekenblad.h"
@@ -192,13 +193,18 @@ void TNetwerkVenster::MNieuwElement(uint8_t soort, bool linkerKnop) {
   if (soort == ekNetvoeding) SetDefaultSourceValues(*static_cast<TNetvoeding*>(e));
   if (soort == ekAansluiting) SetDefaultConnectionValues(*static_cast<TAansluiting*>(e));
   if (!NieuwBevestigd(e, p)) return;
+  // What the sheet shows before the element comes: its place from the ribbon is chosen clear of
+  // it, so that its line runs through no label and its symbol lands on nothing drawn.
+  const std::shared_ptr<const TSheetTextLayout> getekend =
+      linkerKnop ? TSheetTextLayout::For(*netwerk_, ActiveSheet, NetwerkMode == nmResult) : nullptr;
   k->ElementLijst.push_back(e);
   const TTekenHaken haken = DrawingHooks();
   // From the ribbon beside the node; from the menu where the right click was.
-  if (haken.PlaceElementPresentation) {
-    const TPoint w = linkerKnop ? TPoint{} : WorldMouseRightDown;
-    haken.PlaceElementPresentation(*e, *p, w.X, w.Y);
-  }
+  if (haken.PlaceElementPresentation && !linkerKnop)
+    haken.PlaceElementPresentation(*e, *p, WorldMouseRightDown.X, WorldMouseRightDown.Y);
+  if (haken.PlaceElementPresentation && linkerKnop)
+    PlaceElementPresentation(*e, *p, 0, 0,
+                             [&](const TElementPresentatie& q) { return IsElementPlaceClear(*getekend, *e, q); });
   if (haken.SetDefaultElementTextOffsets) haken.SetDefaultElementTextOffsets(*e, *p);
   NieuwObjectAf(e, p, 8, "Nieuw");
   BeveiligingNaMachine(*e);

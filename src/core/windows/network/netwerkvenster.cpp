@@ -262,6 +262,13 @@ TZoomBron TNetwerkVenster::ZoomBron() const {
   return {netwerk_, ActiveSheet, NetwerkMode == nmResult, WexaView};
 }
 
+bool TNetwerkVenster::PaginaDraaien(bool scherm, int32_t breedte, int32_t hoogte, int32_t dpiY) const {
+  if (!netwerk_ || !ActiveSheet) return false;
+  if (scherm)
+    return ActiveSheet->NetwerkSheet.Z > 0 && ViewPortAutoOrientatieRotate(ZichtbaarDeel(), breedte, hoogte, dpiY);
+  return AutoOrientatieRotate(ActiveSheet, true, breedte, hoogte, dpiY);
+}
+
 bool TNetwerkVenster::EditBlockedInResultMode() {
   if (NetwerkMode != nmResult || !ProgramOptions || !ProgramOptions->EditVerhindering) return false;
   UI().MessageDlg(Vertaal("Bewerking geblokkeerd in Result mode."), TMsgDlgType::mtError, mbCancel);

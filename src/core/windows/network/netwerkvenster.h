@@ -131,6 +131,7 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   int32_t NotDeletedSheets() const override;
   bool SomeSelected() const override;
   TZoomBron ZoomBron() const override;
+  bool PaginaDraaien(bool scherm, int32_t breedte, int32_t hoogte, int32_t dpiY) const override;
   // Something is selected on the active sheet, or with heleNetwerk on any sheet.
   bool IetsGeselecteerd(bool heleNetwerk) const;
   // A copy of the window's display settings (the map window's scenes are built with them).

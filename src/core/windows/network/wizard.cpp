@@ -91,21 +91,20 @@ struct TBouwer {
     k->Naam = naam;
     return k;
   }
-  TKnooppuntPresentatie* Presentatie(TKnooppunt* k, int32_t x, int32_t y, TKnooppuntSymbool symbool, int32_t grootte,
-                                     bool teksten = true) {
+  TKnooppuntPresentatie* Presentatie(TKnooppunt* k, int32_t x, int32_t y, TKnooppuntSymbool symbool, int32_t grootte) {
     TKnooppuntPresentatie* p = AddNodePresentation(k, blad, x, y);
     ApplyNodePresentationDefaults(*p);
     p->Symbool = symbool;
     p->Grootte = static_cast<int16_t>(grootte);
     p->Stijl = 0;
-    if (teksten) SetDefaultNodeTextOffsets(*p, 0, true);
+    SetDefaultNodeTextOffsets(*p, 0, true);
     return p;
   }
   // A node of a direction, with the earthing set of the wizard.
-  TPlek RichtingKnoop(double unom, const std::string& naam, int32_t x, int32_t y, bool teksten = true) {
+  TPlek RichtingKnoop(double unom, const std::string& naam, int32_t x, int32_t y) {
     TKnooppunt* k = Knoop(unom, naam);
     ApplyNodeEarthingSet(*k, configuratie);
-    return {k, Presentatie(k, x, y, ksDichteCirkel, 1, teksten)};
+    return {k, Presentatie(k, x, y, ksDichteCirkel, 1)};
   }
   template <class T>
   T* Tak(T* t, TKnooppuntPresentatie* a, TKnooppuntPresentatie* z) {
@@ -382,6 +381,11 @@ bool GetOut(const TWizardGegevens& g, TNetwerk& n, std::string& reden) {
     b.configuratie = g.KnooppuntConfiguratie >= 0 ? g.KnooppuntConfiguratie + 1 : 0;
     const int32_t N = std::max(1, aantal);
     const int32_t G = DrawingGridStep;
+    // The grid of the directions drawn twice as wide as the plain four units a metre and a
+    // row per 240 units: the result texts of a node, of a cable's ends and of its middle are
+    // each wider than a short cable at that scale, and the texts of a branch node would fill
+    // the gap between two rows; with this room they find a free place beside their object.
+    constexpr int32_t Ruimte = 2;
 
     TKnooppunt* ms = b.Knoop(g.UnomMS / 1000, Vertaal("MS"));
     TKnooppuntPresentatie* msP = b.Presentatie(ms, 13000, 15000, ksVerticaal, 4);
@@ -402,7 +406,7 @@ bool GetOut(const TWizardGegevens& g, TNetwerk& n, std::string& reden) {
     TKnooppunt* ls = b.Knoop(uls, Vertaal("LS"));
     ApplyNodeEarthingSet(*ls, b.configuratie);
     ls->k_H1 = ls->k_H2 = ls->k_H3 = ls->k_H4 = 1;
-    TKnooppuntPresentatie* lsP = b.Presentatie(ls, 13400, 15000, ksVerticaal, 12 * N);
+    TKnooppuntPresentatie* lsP = b.Presentatie(ls, 13400, 15000, ksVerticaal, 12 * N * Ruimte);
     lsP->Dikte = 4;
 
     if (g.Trafotype) {
@@ -421,10 +425,10 @@ bool GetOut(const TWizardGegevens& g, TNetwerk& n, std::string& reden) {
 
     for (int32_t d = 1; d <= aantal; ++d) {
       const std::string L = Letter(d);
-      const int32_t Yd = lsP->Y + 12 * G * d - 10 * (lsP->Grootte + 12);
+      const int32_t Yd = lsP->Y + Ruimte * (12 * G * d - 10 * (12 * N + 12));
       int32_t xOff = 0;
       TPlek vorige{ls, lsP};
-      auto x = [&] { return lsP->X + SnapToDrawingGrid(4 * xOff); };
+      auto x = [&] { return lsP->X + SnapToDrawingGrid(4 * Ruimte * xOff); };
       for (int32_t p = 1; p <= WizardPosities; ++p) {
         const double lengte = g.Soort == 0 ? g.Belastingen[d - 1][p - 1].Lengte : g.OV[d - 1][p - 1].Lengte;
         const TKabeltype* type = g.Soort == 0 ? g.Belastingen[d - 1][p - 1].Kabeltype : g.OV[d - 1][p - 1].Kabeltype;
@@ -463,17 +467,12 @@ bool GetOut(const TWizardGegevens& g, TNetwerk& n, std::string& reden) {
               xOff += 3 * G;
               vorige = b.RichtingKnoop(ls->Unom, L + std::to_string(p), x(), Yd);
             }
-            TPlek tak = b.RichtingKnoop(ls->Unom, L + std::to_string(p) + "a", vorige.p->X, Yd + 6 * G, false);
-            tak.p->UpStringsX = 15;
+            // The branch node and its cable keep their default text offsets like every other
+            // object: the sheet's text placement moves those clear of the main line's texts,
+            // where offsets of their own would stay put as if the user had set them.
+            TPlek tak = b.RichtingKnoop(ls->Unom, L + std::to_string(p) + "a", vorige.p->X, Yd + 6 * G * Ruimte);
             TKabel* sub = b.Kabel(vorige, tak, L + std::to_string(p) + "-" + L + std::to_string(p) + "a", e.SubLengte,
                                   e.SubKabeltype);
-            if (!sub->Presentaties.empty()) {
-              auto* tp = static_cast<TTakPresentatie*>(sub->Presentaties.front());
-              tp->FirstStringsX = SymbolSizeUnit;
-              tp->FirstStringsY = 2 * G;
-              tp->MidStringsX = -tp->MidStringsX;
-              tp->SecStringsX = -tp->SecStringsX;
-            }
             b.SA(sub, e.SubAfstand, e.SubAantal, e.SubBelastingtype, e.SubFasen);
           }
         }

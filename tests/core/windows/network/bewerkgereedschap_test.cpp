@@ -674,6 +674,11 @@ TEST_F(Bewerkgereedschap, ThePageTurnsForTheSheetsDrawingExtent) {
   EXPECT_FALSE(v->AutoOrientatieRotate(nullptr, true, 2480, 3508, 300));
   getekend = false;
   EXPECT_FALSE(v->AutoOrientatieRotate(v->ActiveSheet, true, 2480, 3508, 300));
+  // The page the print dialog is offered with: turned for the whole sheet's drawing.
+  getekend = true;
+  EXPECT_TRUE(v->PaginaDraaien(false, 2480, 3508, 300));
+  EXPECT_FALSE(alleenSelectie);
+  EXPECT_FALSE(v->PaginaDraaien(false, 3508, 2480, 300));
 }
 
 // ---- Protection types from the options' pairing lists ----

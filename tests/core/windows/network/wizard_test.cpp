@@ -76,8 +76,8 @@ TEST_F(Wizard, OneDirectionOnTheDrawingGrid) {
   ASSERT_NE(ls, nullptr);
   EXPECT_DOUBLE_EQ(ls->Unom, 0.398);  // sqrt 3 . 230 V
   EXPECT_DOUBLE_EQ(Knoop(*n, "MS")->Unom, 10);
-  // Four drawing units per metre, a gap of three grid steps before a start node.
-  const std::pair<const char*, int32_t> knopen[] = {{"A1", 13800}, {"A2", 14000}, {"A3", 14240}, {"A4", 14560}};
+  // Eight drawing units per metre, a gap of three grid steps before a start node.
+  const std::pair<const char*, int32_t> knopen[] = {{"A1", 14200}, {"A2", 14600}, {"A3", 15080}, {"A4", 15720}};
   for (auto [naam, x] : knopen) {
     const TKnooppunt* k = Knoop(*n, naam);
     ASSERT_NE(k, nullptr) << naam;
