@@ -9,8 +9,10 @@
 //   batchrun_bench --against <folder> [--no-table] [nodes ...]   besides (or, with --no-table,
 //                                       instead of the table) whole batch runs of 1,000, 50,000
 //                                       and 100,000 nodes in turns with the build of the benchmarks
-//                                       in that folder: each stage's time and the peak memory, the
-//                                       medians with their range; and the start-up of both
+//                                       in that folder: each stage's time (reading, load flow,
+//                                       report, freeing the network as the run ends) and the peak
+//                                       memory, the medians with their range; and the start-up of
+//                                       both
 //   batchrun_bench --make <nodes> <file>, --run <file>   one step alone, for a profiler
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -60,6 +62,9 @@ double CpuSeconds() {
 
 struct TStages {
   double read = 0, loadflow = 0, report = 0;
+  // Freeing the network and its results as the program's batch run ends (negative: not measured,
+  // a build whose benchmark did not print it).
+  double freeing = -1;
   double peakMB = 0;
   // The peak of the process as reading and as the load flow ended: which stage sets the peak.
   double readPeakMB = 0, loadflowPeakMB = 0;
@@ -125,7 +130,11 @@ TStages Run(const std::string& file, const std::string& result, bool wholeRun) {
   } else if (!read) {
     std::fprintf(stderr, "%s\n", lines.Text().c_str());
   }
-  // Freeing is left to the process's end, as it is in the program's batch run.
+  // The program's batch run frees the network and its results before it ends.
+  t0 = CpuSeconds();
+  ClearNetwork(*net);
+  FreeNetwork(net);
+  s.freeing = CpuSeconds() - t0;
   return s;
 }
 
@@ -210,11 +219,15 @@ TStages WholeRunOf(const std::string& program, const std::string& file) {
   const bench::TProgramOutput run = bench::OutputOf({program, "--run", file}, [] {});
   const std::string& out = run.text;
   s.peakMB = run.peakMB;
-  // "read %.3f s, load flow %.3f s (%d passes, ...), report %.3f s", as every build prints it.
+  // "read %.3f s, load flow %.3f s (%d passes, ...), report %.3f s", as every build prints it,
+  // then ", freeing %.3f s" where the build prints that.
   const std::size_t report = out.find("), report ");
   s.ok = run.ok &&
          std::sscanf(out.c_str(), "read %lf s, load flow %lf s (%d passes", &s.read, &s.loadflow, &s.passes) == 3 &&
          report != std::string::npos && std::sscanf(out.c_str() + report, "), report %lf s", &s.report) == 1;
+  const std::size_t freeing = out.find(", freeing ");
+  if (freeing != std::string::npos && std::sscanf(out.c_str() + freeing, ", freeing %lf s", &s.freeing) != 1)
+    s.freeing = -1;
   return s;
 }
 
@@ -231,7 +244,8 @@ bool CompareWithBaseline(const fs::path& dir, const std::string& baseline, const
     const std::string file = (dir / ("compare" + std::to_string(nodes) + ".wnf")).string();
     if (!bench::InChild<TStages>([&] { return Generate(nodes, file); }).ok) return false;
     const int rounds = nodes <= 10000 ? 7 : 3;
-    std::vector<double> stage[2][4];
+    // read, load flow, report, freeing, peak
+    std::vector<double> stage[2][5];
     for (int i = 0; i < rounds; ++i)
       for (int b = 0; b < 2; ++b) {
         const TStages r = WholeRunOf(b == 0 ? self : other, file);
@@ -239,16 +253,24 @@ bool CompareWithBaseline(const fs::path& dir, const std::string& baseline, const
           std::fprintf(stderr, "%s could not run %s\n", (b == 0 ? self : other).c_str(), file.c_str());
           return false;
         }
-        for (int k = 0; k < 4; ++k)
-          stage[b][k].push_back(k == 0 ? r.read : k == 1 ? r.loadflow : k == 2 ? r.report : r.peakMB);
+        const double figures[5] = {r.read, r.loadflow, r.report, r.freeing, r.peakMB};
+        for (int k = 0; k < 5; ++k)
+          if (figures[k] >= 0) stage[b][k].push_back(figures[k]);
       }
     std::printf("batch run of %d nodes, medians of %d whole runs in turns, this build / the baseline: ", nodes, rounds);
-    const char* names[4] = {"read", "load flow", "report", "peak"};
-    for (int k = 0; k < 4; ++k) {
-      const double mine = bench::Median(stage[0][k]), theirs = bench::Median(stage[1][k]);
+    const char* names[5] = {"read", "load flow", "report", "freeing", "peak"};
+    for (int k = 0; k < 5; ++k) {
+      if (stage[0][k].empty()) continue;
+      const double mine = bench::Median(stage[0][k]);
       const auto [lo, hi] = std::minmax_element(stage[0][k].begin(), stage[0][k].end());
+      if (stage[1][k].empty()) {
+        // A baseline whose benchmark does not measure the stage.
+        std::printf("%s %.3f s (%.3f-%.3f) / not measured, ", names[k], mine, *lo, *hi);
+        continue;
+      }
+      const double theirs = bench::Median(stage[1][k]);
       const auto [blo, bhi] = std::minmax_element(stage[1][k].begin(), stage[1][k].end());
-      if (k < 3)
+      if (k < 4)
         std::printf("%s %.3f / %.3f s (x%.2f; %.3f-%.3f / %.3f-%.3f), ", names[k], mine, theirs, mine / theirs, *lo,
                     *hi, *blo, *bhi);
       else
@@ -293,9 +315,9 @@ int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--make") return Generate(std::atoi(argv[2]), argv[3]).ok ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "--run") {
     const TStages s = Run(argv[2], std::string(argv[2]) + ".txt", true);
-    std::printf("read %.3f s, load flow %.3f s (%d passes, last change %.3f V%s), report %.3f s; peak %.1f MB as "
-                "reading ended, %.1f MB as the load flow ended, %.1f MB in all\n",
-                s.read, s.loadflow, s.passes, s.lastChange, s.converged ? "" : ", not converged", s.report,
+    std::printf("read %.3f s, load flow %.3f s (%d passes, last change %.3f V%s), report %.3f s, freeing %.3f s; "
+                "peak %.1f MB as reading ended, %.1f MB as the load flow ended, %.1f MB in all\n",
+                s.read, s.loadflow, s.passes, s.lastChange, s.converged ? "" : ", not converged", s.report, s.freeing,
                 s.readPeakMB, s.loadflowPeakMB, PeakMB());
     return s.ok ? 0 : 1;
   }

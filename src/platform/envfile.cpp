@@ -350,21 +350,18 @@ void ReplaceFileWith(const std::filesystem::path& target,
   if (d.fd >= 0) ::fsync(d.fd);
 }
 
-namespace envfile_detail {
-
-void WriteAll(int fd, std::string_view bytes, const std::string& name) {
+void WriteAllBytes(int fd, std::string_view bytes, const std::string& name) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw EWexaError("Fout bij het schrijven van bestand: " + name + " (" + ErrnoText(errno) + ")");
-    }
+    if (n < 0 && errno == EINTR) continue;
+    // A write that takes nothing would repeat for ever; it is a failure of the device.
+    if (n <= 0)
+      throw EWexaError("Fout bij het schrijven van bestand: " + name + " (" +
+                       envfile_detail::ErrnoText(n < 0 ? errno : EIO) + ")");
     done += static_cast<std::size_t>(n);
   }
 }
-
-}  // namespace envfile_detail
 
 void MakeFilePrivate(const std::filesystem::path& path) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -388,7 +385,7 @@ void WriteCacheFile(const std::filesystem::path& path, std::string_view bytes) {
   };
   if (f.fd < 0) fail(errno);
   try {
-    envfile_detail::WriteAll(f.fd, bytes, name);
+    WriteAllBytes(f.fd, bytes, name);
   } catch (...) {
     ::unlink(tmpl.c_str());
     throw;
@@ -408,7 +405,7 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view b
                          const std::function<void()>& beforeReplace) {
   const std::string name = PathToUtf8(target);
   ReplaceFileWith(target, [&](int fd, const std::filesystem::path&) {
-    envfile_detail::WriteAll(fd, bytes, name);
+    WriteAllBytes(fd, bytes, name);
     if (!beforeReplace) return;
     // Only a request to start writing; the fsync that follows makes the bytes durable.
     ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);

@@ -84,6 +84,10 @@ void MakeFilePrivate(const std::filesystem::path& path);
 // Throws EWexaError naming the file; nothing is left of a write that failed.
 void WriteCacheFile(const std::filesystem::path& path, std::string_view bytes);
 
+// Writes all of bytes to the open file fd, going on after an interrupted write. Throws
+// EWexaError naming the file (name) with the cause when the system refuses.
+void WriteAllBytes(int fd, std::string_view bytes, const std::string& name);
+
 // ReplaceFileWith for bytes already in memory. beforeReplace, when given, runs once the
 // bytes are in the temporary file and on their way to the disk, before they are made
 // durable and take the name: work that must precede the replacement (keeping the old file

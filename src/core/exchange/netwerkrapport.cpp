@@ -1,10 +1,6 @@
 #include "core/exchange/netwerkrapport.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -75,34 +71,30 @@ class TListSink final : public TLineSink {
 };
 
 // The lines as a text file holds them (CP1252, each ended by CR LF), written to the file as they
-// come a megabyte at a time: a large report is never held whole.
+// come a megabyte at a time: a large report is never held whole. Failed() tells a write that
+// failed from anything the report itself throws.
 class TFileSink final : public TLineSink {
  public:
-  // What a failed write throws, apart from anything the report itself throws: its errno.
-  struct EWriteFailed {
-    int Error;
-  };
-  explicit TFileSink(int fd) : fd_(fd) { buffer_.reserve(Chunk + 4096); }
+  TFileSink(int fd, const std::string& name) : fd_(fd), name_(name) { buffer_.reserve(Chunk + 4096); }
   void Add(std::string_view line) override {
     AppendUtf8AsCp1252(buffer_, line);
     buffer_ += "\r\n";
     if (buffer_.size() >= Chunk) Flush();
   }
   void Flush() {
-    std::size_t done = 0;
-    while (done < buffer_.size()) {
-      const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) throw EWriteFailed{n < 0 ? errno : EIO};
-      done += static_cast<std::size_t>(n);
-    }
+    failed_ = true;
+    WriteAllBytes(fd_, buffer_, name_);
+    failed_ = false;
     buffer_.clear();
   }
+  bool Failed() const { return failed_; }
 
  private:
   static constexpr std::size_t Chunk = std::size_t{1} << 20;
   int fd_;
+  const std::string& name_;
   std::string buffer_;
+  bool failed_ = false;
 };
 
 // The text report: fixed-width columns under a caption, unit and dash line.
@@ -405,25 +397,20 @@ bool WriteNetworkReportTextFile(TNetwerk& network, const TSheet* sheet, const st
   bool reportFailed = false;
   try {
     ReplaceFileWith(PathFromUtf8(fileName), [&](int fd, const std::filesystem::path&) {
-      TFileSink sink(fd);
+      TFileSink sink(fd, fileName);
       TTextReportOutput output(sink, settings.ComplexAsReal);
       try {
         BuildNetworkReport(network, sheet, reportName, lists, calculation, settings, output, runWarnings);
-      } catch (const TFileSink::EWriteFailed&) {
-        throw;
       } catch (...) {
-        reportFailed = true;
+        reportFailed = !sink.Failed();
         throw;
       }
       sink.Flush();
     });
     return true;
-  } catch (const TFileSink::EWriteFailed& e) {
-    if (why != nullptr) *why = "Fout bij het schrijven van bestand: " + fileName + " (" + std::strerror(e.Error) + ")";
-    return false;
   } catch (const std::exception& e) {
-    // The file could not be made, made durable or named; the report's own failures pass on,
-    // as they did before it reached the file.
+    // The file could not be made, written, made durable or named; the report's own failures
+    // pass on, as they did before it reached the file.
     if (reportFailed) throw;
     if (why != nullptr) *why = e.what();
     return false;

@@ -54,9 +54,8 @@ void BuildNetworkReportText(TNetwerk& network, const TSheet* sheet, const std::s
 
 // The same report written straight into a text file, each line ended by CR LF, in CP1252 (the
 // bytes WriteLinesToTextFile writes for the lines), as it is made: the file holds either all of
-// it or its old content. False when the file could not be written, why (the file and the
-// system's cause, such as a full disk) then in why when given; what the report itself throws
-// passes on.
+// it or its old content. False when the file could not be written, why then in why (when
+// given); what the report itself throws passes on.
 bool WriteNetworkReportTextFile(TNetwerk& network, const TSheet* sheet, const std::string& reportName,
                                 const TReportListSource& lists, TBerekening calculation,
                                 const TTextReportSettings& settings, const std::string& fileName,

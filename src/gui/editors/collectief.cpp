@@ -1,5 +1,6 @@
 #include "gui/editors/collectief.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QPainter>
 #include <QtWidgets/QBoxLayout>

@@ -155,7 +155,8 @@ TEST(ReportTextFileTest, LinesAreWrittenInTheCodePageWithCrLf) {
 }
 
 // Written straight into its file the report holds the bytes its lines give; a file that cannot
-// be made is a failure, and a report that fails half-way leaves the old file and nothing else.
+// be made is a failure that names it, and a report that fails half-way leaves the old file and
+// nothing else.
 TEST_F(NetworkReportTest, AReportWrittenStraightIntoItsFileHoldsTheBytesOfItsLines) {
   net_.net->KnoopLijst.at(2)->Naam = "Kast \u00E9\u00E9n";  // beyond ASCII: in the code page
   TestDefinition d;
@@ -180,7 +181,7 @@ TEST_F(NetworkReportTest, AReportWrittenStraightIntoItsFileHoldsTheBytesOfItsLin
   std::string why;
   EXPECT_FALSE(WriteNetworkReportTextFile(*net_.net, nullptr, "Proef", d.Source(), bGeen, all,
                                           (dir / "no" / "such.txt").string(), nullptr, &why));
-  EXPECT_NE(why.find("(No such file or directory)"), std::string::npos) << why;
+  EXPECT_NE(why.find("such.txt"), std::string::npos) << why;
   const TReportListSource failing = [&d](TAttribuutObject kind) {
     if (kind == aoKabel) throw std::runtime_error("broken definition");
     return d.Source()(kind);

@@ -29,8 +29,8 @@ bool WriteBatchReport(TNetwerk& network, const std::string& reportName, const st
     if (why != nullptr) *why = "no report definition";
     return false;
   }
-  // The text report of the load flow alone, written into the file as it is made (a large
-  // network's report is never held whole), so that a failure keeps its cause.
+  // The text report of the load flow alone, written here so that a failure keeps its cause; it
+  // goes to the file as it is made, so that a large network's report is never held whole.
   const TReportListSource lists = [report](TAttribuutObject kind) { return std::span<const int32_t>(report->Lijst(kind)); };
   return WriteNetworkReportTextFile(network, nullptr, report->Naam, lists, b9LF, ReportSettingsFrom(ReportOutputOptions),
                                     resultFile, &warnings, why);

@@ -21,6 +21,7 @@
 #include "core/model/predicaten.h"
 #include "core/model/selectie.h"
 #include "core/model/takken.h"
+#include "core/windows/main/actiestaat.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "platform/ui.h"
 #include "platform/vertaal.h"
