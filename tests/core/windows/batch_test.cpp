@@ -131,6 +131,8 @@ TEST_F(BatchModeTest, EveryStopBeforeTheNetworkIsOpenedTellsWhyAndWritesNothing)
        "is the options file"},
       {"result is a definitions file", "[FILES]\r\nnetwork=net.wnf\r\nresult=config/wexa/WexaReports.ini\r\n", true,
        "is not a text result file"},
+      {"result is the password key", "[FILES]\r\nnetwork=net.wnf\r\nresult=config/wexa/wexa-password.key\r\n", true,
+       "is not a text result file"},
       {"result may not be written", "[FILES]\r\nnetwork=net.wnf\r\nresult=alleen-lezen.txt\r\n", true,
        "Result file alleen-lezen.txt not openable. alleen-lezen.txt is beschermd tegen overschrijven."},
       {"result is the network", "[FILES]\r\nnetwork=net.wnf\r\nresult=./net.wnf\r\n", true, "is the network file"},
@@ -145,6 +147,7 @@ TEST_F(BatchModeTest, EveryStopBeforeTheNetworkIsOpenedTellsWhyAndWritesNothing)
   fs::create_directories(Path("config/wexa"));
   const std::string options = "[Editor]\r\nNFprotection=1\r\n";
   Write(Path("config/wexa/Wexa.ini"), options);
+  Write(Path("config/wexa/wexa-password.key"), "key");
   Write(Path("alleen-lezen.txt"), "old outcome");
   fs::permissions(Path("alleen-lezen.txt"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   for (const StopCase& c : cases) {
@@ -158,6 +161,7 @@ TEST_F(BatchModeTest, EveryStopBeforeTheNetworkIsOpenedTellsWhyAndWritesNothing)
     EXPECT_EQ(Read(Path("net.wnf")), network) << c.Name;
     EXPECT_EQ(Read(Path("other.dat")), network) << c.Name;
     EXPECT_EQ(Read(Path("config/wexa/Wexa.ini")), options) << c.Name;
+    EXPECT_EQ(Read(Path("config/wexa/wexa-password.key")), "key") << c.Name;
     EXPECT_EQ(Read(Path("alleen-lezen.txt")), "old outcome") << c.Name;
     EXPECT_FALSE(fs::exists(Path("config/wexa/WexaReports.ini"))) << c.Name;
   }

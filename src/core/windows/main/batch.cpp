@@ -35,10 +35,10 @@ namespace batch_detail {
 namespace fs = std::filesystem;
 
 // Files of the program's own kinds, which a result must never overwrite: the settings files
-// (options, views and reports) among them.
+// (options, views and reports) and the key of the stored passwords among them.
 bool HasProgramFileExtension(const fs::path& path) {
   const std::string ext = AsciiUpperCase(PathToUtf8(path.extension()));
-  for (const char* own : {".WNF", ".~WNF", ".CTL", ".WRF", ".WMC", ".XLSX", ".XLS", ".XLSM", ".DSK", ".SET", ".CFG", ".INI"})
+  for (const char* own : {".WNF", ".~WNF", ".CTL", ".WRF", ".WMC", ".XLSX", ".XLS", ".XLSM", ".DSK", ".SET", ".CFG", ".INI", ".KEY"})
     if (ext == own) return true;
   return false;
 }
