@@ -374,10 +374,8 @@ void AddImportedElement(TImportContext& context, TKnooppunt& node, TElement& ele
     if (context.Hooks.PlaceElementPresentation) {
       // Beside its node where that lies on nothing the sheet showed, else where it always went.
       const TSheetTextLayout& drawn = DrawnBefore(context, np->Sheet);
-      context.Hooks.PlaceElementPresentation(element, *ep, 0, 0);
-      if (!IsElementPlaceClear(drawn, element, *ep))
-        PlaceElementPresentation(element, *ep, 0, 0,
-                                 [&](const TElementPresentatie& q) { return IsElementPlaceClear(drawn, element, q); });
+      PlaceElementPresentation(element, *ep, 0, 0,
+                               [&](const TElementPresentatie& q) { return IsElementPlaceClear(drawn, element, q); });
     }
     if (context.Hooks.SetDefaultElementTextOffsets) context.Hooks.SetDefaultElementTextOffsets(element, *ep);
   }

@@ -200,11 +200,13 @@ void TNetwerkVenster::MNieuwElement(uint8_t soort, bool linkerKnop) {
   k->ElementLijst.push_back(e);
   const TTekenHaken haken = DrawingHooks();
   // From the ribbon beside the node; from the menu where the right click was.
-  if (haken.PlaceElementPresentation && !linkerKnop)
-    haken.PlaceElementPresentation(*e, *p, WorldMouseRightDown.X, WorldMouseRightDown.Y);
-  if (haken.PlaceElementPresentation && linkerKnop)
-    PlaceElementPresentation(*e, *p, 0, 0,
-                             [&](const TElementPresentatie& q) { return IsElementPlaceClear(*getekend, *e, q); });
+  if (haken.PlaceElementPresentation) {
+    if (linkerKnop)
+      PlaceElementPresentation(*e, *p, 0, 0,
+                               [&](const TElementPresentatie& q) { return IsElementPlaceClear(*getekend, *e, q); });
+    else
+      haken.PlaceElementPresentation(*e, *p, WorldMouseRightDown.X, WorldMouseRightDown.Y);
+  }
   if (haken.SetDefaultElementTextOffsets) haken.SetDefaultElementTextOffsets(*e, *p);
   NieuwObjectAf(e, p, 8, "Nieuw");
   BeveiligingNaMachine(*e);
