@@ -5,6 +5,7 @@
 #include "core/engineering/secundairhulp.h"
 #include "core/engineering/teksthulp.h"
 #include "core/engineering/trappenfasen.h"
+#include "core/fileformat/bewaardeobjecten.h"
 #include "core/fileformat/leesdiensten.h"
 #include "core/fileformat/formaatversies.h"
 #include "core/fileformat/leesindex.h"
@@ -69,9 +70,9 @@ void WriteNode(TNetwerkSchrijver& out, const TKnooppunt& node) {
   WriteNoteRecord(out, node.Notitie);
   for (const TKardonObjectPresentatie* base : node.Presentaties) {
     const auto* p = static_cast<const TKnooppuntPresentatie*>(base);
-    if (p->Deleted) continue;
+    if (!IsPresentationWritten(*p, p->Deleted)) continue;
     out.WriteText("#9 ");
-    out.WriteInteger(p->Sheet != nullptr ? p->Sheet->Nr : 0);
+    out.WriteInteger(WrittenSheetNumber(*p, true));
     out.WriteInteger(p->X);
     out.WriteInteger(p->Y);
     out.WriteInteger(EncodeNodeSymbolCode(p->Symbool));
@@ -164,7 +165,7 @@ void FinishNode(TSectieLeesContext& context, TPendingNode& pending, bool invalid
 
 void WriteNodeSection(const TNetwerk& network, TNetwerkSchrijver& out) {
   WriteObjectSection(
-      out, GetNodeSectionTag(), network.KnoopLijst, [](const TKnooppunt* n) { return !IsNodeDeleted(n); },
+      out, GetNodeSectionTag(), network.KnoopLijst, [](const TKnooppunt* n) { return IsNodeWritten(n); },
       [&](const TKnooppunt& n) { sectie_knoop_detail::WriteNode(out, n); });
 }
 
