@@ -467,6 +467,24 @@ TEST_F(HostileNetworkFile, UnplacedObjectsComeBackAfterASave) {
   }
 }
 
+// A bay name is written between apostrophes, every apostrophe in it as "_": one that holds an
+// apostrophe (an unquoted field) is read as a save gives it back, and said.
+TEST_F(HostileNetworkFile, ABayNameWithAnApostropheIsSaidAtReading) {
+  TNetworkHolder net;
+  const TOpened r = Open(*net, FixtureFile("network-bay-apostrophe.wnf"));
+  EXPECT_EQ(r.code, OpenNetworkFileRead);
+  ASSERT_EQ(r.messages.size(), 1u);
+  EXPECT_THAT(r.messages[0], HasSubstr(": Veld \"Veld'3\" bevat quote(s); gelezen als \"Veld_3\"."));
+  const TKnooppunt* node = nullptr;
+  for (const TKnooppunt* k : net->KnoopLijst)
+    if (k->Naam == "OS Rietveld 10 kV") node = k;
+  ASSERT_NE(node, nullptr);
+  EXPECT_THAT(r.messages[0], HasSubstr(node->Naam));
+  ASSERT_EQ(node->Velden.size(), 2u);
+  EXPECT_EQ(node->Velden[0].Naam, "Veld_3");
+  EXPECT_EQ(node->Velden[1].Naam, "Veld 4");
+}
+
 // What opening leaves out is said: a file cut right after its header opens as an empty
 // network with a message, and every picture that the drawing will lack is named once.
 TEST_F(HostileNetworkFile, WhatOpeningLeavesOutIsSaid) {
