@@ -302,7 +302,8 @@ void ImportBranchSheet(const TWorksheet& worksheet, TImportContext& context, uin
     TRowState state;
     std::string t[ckCount];
     double v[ckCount] = {};
-    for (int g : {ckNaam, ckID, ckNotitie, ckType, ckMofType, ckMofJaar})
+    if (header.Has(ckNaam)) t[ckNaam] = reader.Name(row, header.Col(ckNaam), state);
+    for (int g : {ckID, ckNotitie, ckType, ckMofType, ckMofJaar})
       if (header.Has(g)) t[g] = reader.Text(row, header.Col(g), state);
     if (header.Has(ckRevisie)) v[ckRevisie] = reader.DateTime(row, header.Col(ckRevisie), state, t[ckRevisie]);
     for (int g : {vkOmschrijving})

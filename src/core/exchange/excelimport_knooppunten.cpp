@@ -99,9 +99,10 @@ void ImporteerKnooppunten(const TWorksheet& worksheet, TImportContext& context) 
     const auto realOf = [&](int group, std::string& t, double lo, double hi) {
       return header.Has(group) ? reader.RealInRange(row, header.Col(group), state, t, lo, hi) : (t.clear(), 0.0);
     };
-    const std::string naam = textOf(nkNaam);
-    const std::string idText = textOf(nkID);
-    const std::string kort = textOf(nkKort);
+    const auto nameOf = [&](int group) { return header.Has(group) ? reader.Name(row, header.Col(group), state) : ""; };
+    const std::string naam = nameOf(nkNaam);
+    const std::string idText = nameOf(nkID);
+    const std::string kort = nameOf(nkKort);
     std::string gText, gxText, gyText, revText, faalText;
     const double g = realOf(nkG, gText, 0, GelijktijdigheidMaximum);
     const double gx = realOf(nkGX, gxText, -GeoCoordinaatGrens, GeoCoordinaatGrens);
