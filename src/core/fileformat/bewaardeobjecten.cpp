@@ -80,7 +80,7 @@ bool IsPresentationWritten(const TKardonObjectPresentatie& presentation, bool de
 
 int32_t WrittenSheetNumber(const TKardonObjectPresentatie& presentation, bool placedBySheetAlone) {
   const TSheet* sheet = presentation.Sheet;
-  if (sheet == nullptr || sheet->Deleted || (presentation.Unplaced && placedBySheetAlone)) return 0;
+  if (sheet == nullptr || (presentation.Unplaced && (placedBySheetAlone || sheet->Deleted))) return 0;
   return sheet->Nr;
 }
 

@@ -35,8 +35,9 @@ bool IsObjectWritten(const TKardonObject* object);
 // (deletedByKindRule), and one that is unplaced.
 bool IsPresentationWritten(const TKardonObjectPresentatie& presentation, bool deletedByKindRule);
 // The sheet number a presentation is written with: its sheet's, or 0 (no sheet, which reads
-// back unplaced) when it has none, when its sheet was deleted, or when it is unplaced and of a
-// kind the reader places by its sheet alone (nodes, texts, frames, legends).
+// back unplaced) when it has none, and when it is unplaced and either of a kind the reader
+// places by its sheet alone (nodes, texts, frames, legends) or on a sheet since deleted (an
+// unplaced presentation does not keep a sheet from being deleted).
 int32_t WrittenSheetNumber(const TKardonObjectPresentatie& presentation, bool placedBySheetAlone);
 
 }  // namespace wexa
