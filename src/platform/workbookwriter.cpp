@@ -65,7 +65,9 @@ bool HasControlCharacter(std::string_view s) {
 }
 
 // The spreadsheet reads "_xHHHH_" in a text as an escaped character; a text that holds
-// such a sequence of its own gets its underscore escaped, so it reads back as written.
+// such a sequence of its own gets its underscore escaped, so it reads back as written. A NUL
+// character, which the library would take for the end of the text, is written in that form
+// (the library escapes the other control characters itself).
 std::string EscapeUnderscoreSequences(const std::string& s) {
   const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
   std::string out;
@@ -73,6 +75,8 @@ std::string EscapeUnderscoreSequences(const std::string& s) {
     if (s[i] == '_' && i + 6 < s.size() && s[i + 1] == 'x' && hex(s[i + 2]) && hex(s[i + 3]) && hex(s[i + 4]) &&
         hex(s[i + 5]) && s[i + 6] == '_')
       out += "_x005F_";
+    else if (s[i] == '\0')
+      out += "_x0000_";
     else
       out += s[i];
   }

@@ -43,7 +43,8 @@ inputs() {
   ls -d tests/fuzz/seeds/"$t"/* 2>/dev/null || true
   case "$t" in
     network) ls -d examples/*.wnf tests/fixtures/hostile/*.wnf ;;
-    workbook) ls -d examples/Types.xlsx tests/fixtures/workbooks/*.xls tests/fixtures/hostile/workbook-[1-4].xls ;;
+    workbook) ls -d examples/Types.xlsx tests/fixtures/workbooks/*.xls tests/fixtures/hostile/workbook-[1-4].xls \
+      tests/fixtures/hostile/workbook-text-with-nul.xlsx tests/fixtures/hostile/workbook-sheet-name-apostrophe.xlsx ;;
     ini) ls -d examples/WexaReports.ini examples/*.ctl ;;
     batch) ls -d examples/*.ctl ;;
     profile) ls -d examples/lv-profile.csv tests/fixtures/hostile/profile-2.xlsx ;;

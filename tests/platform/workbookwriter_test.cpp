@@ -82,7 +82,7 @@ std::string TinyPng() {
 
 TEST_F(WorkbookWriterTest, CellsReadBackExactlyAsHeld) {
   // Texts that a spreadsheet would otherwise take for something else: formulas, numbers,
-  // quoted texts, escaped characters, control characters and spaces at the ends.
+  // quoted texts, escaped characters, control characters (a NUL too) and spaces at the ends.
   const std::vector<std::string> texts = {"=1+2",
                                           "'0123",
                                           "0123",
@@ -94,6 +94,8 @@ TEST_F(WorkbookWriterTest, CellsReadBackExactlyAsHeld) {
                                           "  spaties  ",
                                           "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x94\x8C",
                                           "<b>&amp;</b>",
+                                          std::string("voor\0na", 7),
+                                          std::string("\0", 1),
                                           std::string(32767, 'x')};
   const std::vector<double> numbers = {0.0, -2.5, 1e-300, 123456789012345.0, 0.30000000000000004, -1e300};
   // Before and after the day the 1900 date system counts twice, times alone, a time of day.

@@ -27,6 +27,7 @@
 #include "core/model/netwerkkopie.h"
 #include "core/model/omschrijving.h"
 #include "core/model/options.h"
+#include "core/model/predicaten.h"
 #include "core/model/referenties.h"
 #include "core/model/resultaten_overig.h"
 #include "core/model/secundair.h"
@@ -410,6 +411,16 @@ TShortCircuitCounts ColourAndCountShortCircuitResults(TNetwerk& Netwerk) {
   return n;
 }
 
+std::vector<std::string> SourcesWithoutShortCircuitPower(const TNetwerk& Netwerk) {
+  std::vector<std::string> lines;
+  for (const TKnooppunt* node : Netwerk.KnoopLijst)
+    for (const TElement* e : node->ElementLijst)
+      if (GetElementKindCode(e) == ekNetvoeding && IsElementActive(e) &&
+          !(static_cast<const TNetvoeding*>(e)->Sk2nom > 0))
+        lines.push_back(DescribeObject(e, 8) + ": " + Vertaal("Het kortsluitvermogen van de netvoeding is nul."));
+  return lines;
+}
+
 bool RunShortCircuit(TNetwerk& Netwerk, const TSheet* Sheet, TKRTControl Control, TCalculationOptions Options,
                      TStringList* Errors, TStringList* Warnings, TRunProgress* Progress,
                      const TShortCircuitTuning* Tuning) {
@@ -420,6 +431,8 @@ bool RunShortCircuit(TNetwerk& Netwerk, const TSheet* Sheet, TKRTControl Control
   }
   std::string message;
   if (FindUnsupportedTransformerVectorGroups(Netwerk, message)) AddLine(Warnings, message);
+  // Its faults carry no current, which the verdicts below show as faults no protection clears.
+  for (const std::string& line : SourcesWithoutShortCircuitPower(Netwerk)) AddLine(Warnings, line);
   ClearFaultMarksOfCalculation(Netwerk, bKRT);
   // A new run replaces the results of the one before.
   FreeAllResults(Netwerk, {bKRT});

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace wexa {
 
@@ -39,7 +41,12 @@ bool KortsluitingKern(TNetwerk& Netwerk, const TSheet* Sheet, TStringList* Error
 // or at least one fault kind and one resistance.
 bool ShortCircuitControlIsComplete(const TKRTControl& Control);
 
+// One line for every active source without short-circuit power (its description and "Het
+// kortsluitvermogen van de netvoeding is nul."): the run's faults then carry no current.
+std::vector<std::string> SourcesWithoutShortCircuitPower(const TNetwerk& Netwerk);
+
 // The calculation as the user starts it (results of kind bKRT). Progress as for the engine.
+// Its warnings name first the sources without short-circuit power.
 bool RunShortCircuit(TNetwerk& Netwerk, const TSheet* Sheet, TKRTControl Control, TCalculationOptions Options,
                      TStringList* Errors, TStringList* Warnings, TRunProgress* Progress,
                      const TShortCircuitTuning* Tuning = nullptr);

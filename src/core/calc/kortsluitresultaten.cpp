@@ -198,20 +198,30 @@ bool SwitchCurrentInSummary(const TShortCircuitRecording& r, const TShortCircuit
   return SwitchCurrentFromCarrier(s, current);
 }
 
-// Tk of every fault at the location and the location's Tk.
-double SummariseFaults(TKortsluitFaultsResult& r) {
+// Tk of every fault at the location and the location's Tk; whether some fault never carried
+// more than the current every clearing time is taken from.
+double SummariseFaults(TKortsluitFaultsResult& r, bool& faultWithoutCurrent) {
   r.Tk = 0.0;
+  faultWithoutCurrent = false;
   for (TKortsluitFaultResult* fault : r.Results) {
+    bool carried = false;
     for (const TKortsluitFaultSequentie* s : fault->Sequenties)
-      if (s->Ifout > 5.0f) fault->Tk = s->AbsT + (s->BevObject != nullptr ? s->BevdTuit : NeverTime);
+      if (s->Ifout > 5.0f) {
+        fault->Tk = s->AbsT + (s->BevObject != nullptr ? s->BevdTuit : NeverTime);
+        carried = true;
+      }
+    faultWithoutCurrent = faultWithoutCurrent || !carried;
     r.Tk = std::max(r.Tk, static_cast<double>(fault->Tk));
   }
   return r.Tk;
 }
 
+// A fault that never carries more than 5 A keeps Tk 0, yet no protection clears it (a source
+// without short-circuit power gives such faults everywhere): its location is not called safe.
 bool Verdict(TKortsluitFaultsResult& r, const TKnooppunt* node, bool OnlyLV, double MaxFoutTijd) {
-  SummariseFaults(r);
-  r.Netveilig = r.Tk <= MaxFoutTijd || (OnlyLV && node != nullptr && !IsLowVoltageNode(node));
+  bool faultWithoutCurrent = false;
+  SummariseFaults(r, faultWithoutCurrent);
+  r.Netveilig = (!faultWithoutCurrent && r.Tk <= MaxFoutTijd) || (OnlyLV && node != nullptr && !IsLowVoltageNode(node));
   return r.Netveilig;
 }
 

@@ -17,6 +17,7 @@
 #include "core/model/typecopy.h"
 #include "core/model/types.h"
 #include "core/model/vrijgeven.h"
+#include "core/typelib/controle.h"
 #include "core/typelib/typezoeken.h"
 #include "platform/vertaal.h"
 
@@ -208,6 +209,28 @@ bool IsReversedRow(const TTak& c, const TCableRow& r, const TImportHeader& h) {
 
 // The filled part cells go into the connection's only part; with several parts none is
 // changed and the user is told.
+// A number column with the range its value takes: the edit's of the dialogs where one edits
+// it (the failure frequencies), else that of the check the file's reader runs, which would
+// change a value outside it on the next opening (a connection part's values as the cable
+// types' and the connection's checks take them).
+struct TNumberColumn {
+  int Group;
+  double Lo, Hi;
+};
+const std::vector<TNumberColumn>& NumberColumns() {
+  static const std::vector<TNumberColumn> columns = {
+      {ckFaal, 0, FaalfrequentieMaximum},   {ckReparatie, 0, CheckNoLimit},
+      {ckOnderhoudFreq, 0, FaalfrequentieMaximum}, {ckOnderhoudDuur, 0, CheckNoLimit},
+      {ckOnderhoudAfbreek, 0, CheckNoLimit}, {ckMofFaal, 0, FaalfrequentieMaximum},
+      {vkR, 0, CheckNoLimit},               {vkX, -CheckNoLimit, CheckNoLimit},
+      {vkC, 0, CheckNoLimit},               {vkR0, 0, CheckNoLimit},
+      {vkX0, -CheckNoLimit, CheckNoLimit},  {vkC0, 0, CheckNoLimit},
+      {vkInom1, 1, CheckNoLimit},           {vkInom2, 1, CheckNoLimit},
+      {vkInom3, 1, CheckNoLimit},           {vkIk1s, 0, CheckNoLimit},
+  };
+  return columns;
+}
+
 void SetConnectionPart(TImportContext& context, TVerbinding& connection, const std::string* t, const double* v) {
   if (connection.Verbindingdelen.size() > 1) {
     context.WarningList.Add(DescribeObject(&connection, 6) + " " +
@@ -279,14 +302,15 @@ void ImportBranchSheet(const TWorksheet& worksheet, TImportContext& context, uin
     TRowState state;
     std::string t[ckCount];
     double v[ckCount] = {};
-    for (int g : {ckNaam, ckID, ckNotitie, ckType, ckMofType, ckMofJaar})
+    if (header.Has(ckNaam)) t[ckNaam] = reader.Name(row, header.Col(ckNaam), state);
+    for (int g : {ckID, ckNotitie, ckType, ckMofType, ckMofJaar})
       if (header.Has(g)) t[g] = reader.Text(row, header.Col(g), state);
     if (header.Has(ckRevisie)) v[ckRevisie] = reader.DateTime(row, header.Col(ckRevisie), state, t[ckRevisie]);
     for (int g : {vkOmschrijving})
       if (header.Has(g)) t[g] = reader.Text(row, header.Col(g), state);
-    for (int g : {ckLengte, ckFaal, ckReparatie, ckOnderhoudFreq, ckOnderhoudDuur, ckOnderhoudAfbreek, ckMofFaal,
-                  vkR, vkX, vkC, vkR0, vkX0, vkC0, vkInom1, vkInom2, vkInom3, vkIk1s})
-      if (header.Has(g)) v[g] = reader.Real(row, header.Col(g), state, t[g]);
+    if (header.Has(ckLengte)) v[ckLengte] = reader.Real(row, header.Col(ckLengte), state, t[ckLengte]);
+    for (const TNumberColumn& c : NumberColumns())
+      if (header.Has(c.Group)) v[c.Group] = reader.RealInRange(row, header.Col(c.Group), state, t[c.Group], c.Lo, c.Hi);
     // Coordinates as the dialogs take them.
     const auto coordinate = [&](int32_t col, std::string& text) {
       return reader.RealInRange(row, col, state, text, -GeoCoordinaatGrens, GeoCoordinaatGrens);

@@ -7,6 +7,7 @@
 #include "core/exchange/excelimport.h"
 #include "core/exchange/excelimportblad.h"
 #include "core/model/annotaties.h"
+#include "core/model/invoergrenzen.h"
 #include "core/model/netwerk.h"
 #include "core/model/predicaten.h"
 #include "core/model/referenties.h"
@@ -53,11 +54,14 @@ void ImporteerKaders(const TWorksheet& worksheet, TImportContext& context) {
     ++context.RecordsProcessed;
 
     TRowState state;
-    const std::string naam = header.Has(fkNaam) ? reader.Text(row, header.Col(fkNaam), state) : "";
+    const std::string naam = header.Has(fkNaam) ? reader.Name(row, header.Col(fkNaam), state) : "";
     std::vector<double> x(FrameGeoColumns, 0.0), y(FrameGeoColumns, 0.0);
     std::string text;
-    for (std::size_t n = 0; n < gx.size(); ++n) x[n] = reader.Real(row, gx[n], state, text);
-    for (std::size_t n = 0; n < gy.size(); ++n) y[n] = reader.Real(row, gy[n], state, text);
+    // Coordinates as the dialogs take them.
+    for (std::size_t n = 0; n < gx.size(); ++n)
+      x[n] = reader.RealInRange(row, gx[n], state, text, -GeoCoordinaatGrens, GeoCoordinaatGrens);
+    for (std::size_t n = 0; n < gy.size(); ++n)
+      y[n] = reader.RealInRange(row, gy[n], state, text, -GeoCoordinaatGrens, GeoCoordinaatGrens);
     if (state.Error || state.Filled == 0) continue;
 
     int32_t updated = 0;

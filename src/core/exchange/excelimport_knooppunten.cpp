@@ -95,25 +95,21 @@ void ImporteerKnooppunten(const TWorksheet& worksheet, TImportContext& context) 
 
     TRowState state;
     auto textOf = [&](int group) { return header.Has(group) ? reader.Text(row, header.Col(group), state) : ""; };
-    auto realOf = [&](int group, std::string& t) {
-      return header.Has(group) ? reader.Real(row, header.Col(group), state, t) : (t.clear(), 0.0);
+    // Numbers as the node dialog takes them.
+    const auto realOf = [&](int group, std::string& t, double lo, double hi) {
+      return header.Has(group) ? reader.RealInRange(row, header.Col(group), state, t, lo, hi) : (t.clear(), 0.0);
     };
-    const std::string naam = textOf(nkNaam);
-    const std::string idText = textOf(nkID);
-    const std::string kort = textOf(nkKort);
+    const auto nameOf = [&](int group) { return header.Has(group) ? reader.Name(row, header.Col(group), state) : ""; };
+    const std::string naam = nameOf(nkNaam);
+    const std::string idText = nameOf(nkID);
+    const std::string kort = nameOf(nkKort);
     std::string gText, gxText, gyText, revText, faalText;
-    const double g = realOf(nkG, gText);
-    // Coordinates as the node dialog takes them.
-    const auto coordinateOf = [&](int group, std::string& t) {
-      return header.Has(group) ? reader.RealInRange(row, header.Col(group), state, t, -GeoCoordinaatGrens,
-                                                    GeoCoordinaatGrens)
-                               : (t.clear(), 0.0);
-    };
-    const double gx = coordinateOf(nkGX, gxText);
-    const double gy = coordinateOf(nkGY, gyText);
+    const double g = realOf(nkG, gText, 0, GelijktijdigheidMaximum);
+    const double gx = realOf(nkGX, gxText, -GeoCoordinaatGrens, GeoCoordinaatGrens);
+    const double gy = realOf(nkGY, gyText, -GeoCoordinaatGrens, GeoCoordinaatGrens);
     const std::string notitie = textOf(nkNotitie);
     const double revisie = header.Has(nkRevisie) ? reader.DateTime(row, header.Col(nkRevisie), state, revText) : 0;
-    const double faal = realOf(nkFaal, faalText);
+    const double faal = realOf(nkFaal, faalText, 0, FaalfrequentieMaximum);
     textOf(nkType);
     textOf(nkFunctie);
     const TRowRemarks remarks = ReadRowRemarks(reader, header, row, state);

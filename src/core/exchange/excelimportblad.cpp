@@ -94,6 +94,17 @@ std::string TCellReader::Text(int32_t row, int32_t col, TRowState& state) const 
   return {};
 }
 
+std::string TCellReader::Name(int32_t row, int32_t col, TRowState& state) const {
+  std::string text = Text(row, col, state);
+  if (text.find('\'') == std::string::npos) return text;
+  std::string refusal = Vertaal("bevat quote(s);");
+  if (refusal.ends_with(';')) refusal.pop_back();
+  Fail(row, col, Quoted(text) + " " + refusal);
+  state.Error = true;
+  --state.Filled;
+  return {};
+}
+
 double TCellReader::Real(int32_t row, int32_t col, TRowState& state, std::string& text) const {
   const bool before = state.Error;
   text = Text(row, col, state);

@@ -91,6 +91,9 @@ class TCellReader {
   const TSheetValues& Values() const { return values_; }
 
   std::string Text(int32_t row, int32_t col, TRowState& state) const;
+  // A text the network file writes between apostrophes (a name): one that holds an apostrophe
+  // would come back changed after a save, and fails as the name fields refuse it.
+  std::string Name(int32_t row, int32_t col, TRowState& state) const;
   double Real(int32_t row, int32_t col, TRowState& state, std::string& text) const;
   int32_t Integer(int32_t row, int32_t col, TRowState& state, std::string& text) const;
   // An integer that a narrower field must hold: outside lo..hi it fails like a bad number.

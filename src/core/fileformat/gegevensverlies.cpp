@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/engineering/teksthulp.h"
+#include "core/fileformat/bewaardeobjecten.h"
 #include "core/fileformat/formaatversies.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/sectiehulp.h"
@@ -272,16 +273,16 @@ bool AnyNotDeletedFlag(const std::vector<T*>& list) {
 Found LookAtNetwork(const TNetwerk& network) {
   Found f;
   for (const TKnooppunt* node : network.KnoopLijst) {
-    if (IsNodeDeleted(node)) continue;
+    if (!IsNodeWritten(node)) continue;
     if (!node->Functie.empty() && GetRemarkValuesByName(node->Bijzonderheden, "Functie").empty())
       f.NodeFunction = true;
     for (const TElement* element : node->ElementLijst)
-      if (!IsElementDeleted(element)) LookAtElement(element, f);
+      if (IsElementWritten(element)) LookAtElement(element, f);
   }
   for (const TTak* branch : network.TakLijst)
-    if (!IsBranchDeleted(branch)) LookAtBranch(branch, f);
+    if (IsBranchWritten(branch)) LookAtBranch(branch, f);
   for (const TSecundair* secondary : network.SecundairLijst)
-    if (!IsSecondaryDeleted(secondary)) LookAtSecondary(secondary, f);
+    if (IsSecondaryWritten(secondary)) LookAtSecondary(secondary, f);
   const auto& tw = network.DwTrafoLijst;
   f.ThreeWindingTransformers =
       std::any_of(tw.begin(), tw.end(), [](const TDwTrafo* t) { return !IsThreeWindingTransformerDeleted(t); });

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/fileformat/bewaardeobjecten.h"
 #include "core/fileformat/leesdiensten.h"
 #include "core/fileformat/formaatversies.h"
 #include "core/fileformat/leesindex.h"
@@ -231,7 +232,7 @@ void WriteSelectionSection(const TNetwerk& network, TNetwerkSchrijver& out) {
                        out.WriteString(selection.Naam);
                        int32_t count = 0;
                        for (const TKardonObject* member : selection.KardonObjecten) {
-                         if (IsObjectDeleted(member)) continue;
+                         if (!IsObjectWritten(member)) continue;
                          if (count++ % sectie_blad_detail::MembersPerLine == 0) {
                            out.EndLine();
                            out.WriteText("#2 ");

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/engineering/secundairhulp.h"
+#include "core/fileformat/bewaardeobjecten.h"
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/sectiehulp.h"
@@ -33,7 +34,7 @@ void WriteLeadingFields(TNetwerkSchrijver& out, const TElement& e) {
 
 void WritePresentation(TNetwerkSchrijver& out, const TElementPresentatie& p) {
   out.WriteText("#9 ");
-  out.WriteInteger(p.Sheet != nullptr ? p.Sheet->Nr : 0);
+  out.WriteInteger(WrittenSheetNumber(p, false));
   out.WriteInteger(p.X);
   out.WriteInteger(p.Y);
   WritePresentationLook(out, p, false);
@@ -81,7 +82,7 @@ void WriteElement(TNetwerkSchrijver& out, const TElement& e) {
   WriteNoteRecord(out, e.Notitie);
   for (const TKardonObjectPresentatie* base : e.Presentaties) {
     const auto* p = static_cast<const TElementPresentatie*>(base);
-    if (!IsElementPresentationDeleted(p)) WritePresentation(out, *p);
+    if (IsPresentationWritten(*p, IsElementPresentationDeleted(p))) WritePresentation(out, *p);
   }
 }
 
@@ -93,7 +94,7 @@ void WriteElementSection(const TNetwerk& network, TNetwerkSchrijver& out, uint8_
     TNetwerkSchrijver::TElementsByKind lists;
     for (const TKnooppunt* node : network.KnoopLijst)
       for (const TElement* e : node->ElementLijst) {
-        if (IsElementDeleted(e)) continue;
+        if (!IsElementWritten(e)) continue;
         const uint8_t kind = GetElementKindCode(e);
         if (kind >= lists.size()) lists.resize(kind + 1u);
         lists[kind].push_back(e);

@@ -2,6 +2,7 @@
 // auxiliary conductors at both ends, and the loads spread along it.
 #include "core/engineering/belastingen.h"
 #include "core/engineering/warmtepomp.h"
+#include "core/fileformat/bewaardeobjecten.h"
 #include "core/fileformat/formaatversies.h"
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/netwerkschrijver.h"
@@ -482,7 +483,7 @@ template <class T>
 void WriteSubObjects(const TNetwerk& network, TNetwerkSchrijver& out, const TSubObjectKind<T>& kind) {
   bool begun = false;
   for (const TTak* branch : network.TakLijst) {
-    if (GetBranchKindCode(branch) != tkKabel || IsBranchDeleted(branch)) continue;
+    if (GetBranchKindCode(branch) != tkKabel || !IsBranchWritten(branch)) continue;
     const auto& cable = static_cast<const TKabel&>(*branch);
     for (const T* object : cable.*kind.list) {
       if (!begun) out.BeginSection(kind.tag());

@@ -5,6 +5,7 @@
 #include "core/engineering/secundairhulp.h"
 #include "core/engineering/teksthulp.h"
 #include "core/engineering/trappenfasen.h"
+#include "core/fileformat/bewaardeobjecten.h"
 #include "core/fileformat/leesdiensten.h"
 #include "core/fileformat/formaatversies.h"
 #include "core/fileformat/leesindex.h"
@@ -17,8 +18,11 @@
 #include "core/model/netwerk.h"
 #include "core/model/predicaten.h"
 #include "core/model/referenties.h"
+#include "core/model/texthelpers.h"
 #include "core/model/vrijgeven.h"
+#include "core/typelib/meldingen.h"
 #include "platform/stringlist.h"
+#include "platform/vertaal.h"
 
 namespace wexa {
 
@@ -69,9 +73,9 @@ void WriteNode(TNetwerkSchrijver& out, const TKnooppunt& node) {
   WriteNoteRecord(out, node.Notitie);
   for (const TKardonObjectPresentatie* base : node.Presentaties) {
     const auto* p = static_cast<const TKnooppuntPresentatie*>(base);
-    if (p->Deleted) continue;
+    if (!IsPresentationWritten(*p, p->Deleted)) continue;
     out.WriteText("#9 ");
-    out.WriteInteger(p->Sheet != nullptr ? p->Sheet->Nr : 0);
+    out.WriteInteger(WrittenSheetNumber(*p, true));
     out.WriteInteger(p->X);
     out.WriteInteger(p->Y);
     out.WriteInteger(EncodeNodeSymbolCode(p->Symbool));
@@ -150,6 +154,20 @@ void ReadNodePresentation(TSectieLeesContext& context, TVeldLezer& f, TKnooppunt
   MarkUnplacedWithoutSheet(*p);
 }
 
+// A bay name is written between apostrophes, every apostrophe inside it as "_": one that
+// holds an apostrophe (which only an unquoted field can give) is read as a save would give
+// it back, and said, so that nothing changes unnoticed on the next save.
+void ReadBayName(TSectieLeesContext& context, TKnooppunt& node, std::string_view field) {
+  std::string name(field);
+  if (name.find('\'') != std::string::npos) {
+    std::string message = DescribeReadObject(&node) + ": ";
+    AppendQuoteText(message, Vertaal("Veld") + " \"" + name + "\"");
+    name = ReplaceApostrophesWithUnderscores(name);
+    context.Messages.Add(message + Vertaal("gelezen als") + " \"" + name + "\".");
+  }
+  node.Velden.push_back(TVeld{std::move(name)});
+}
+
 void FinishNode(TSectieLeesContext& context, TPendingNode& pending, bool invalid) {
   TKnooppunt* node = FinishPendingObject(
       context, pending, invalid, [](const TKnooppunt& n) { return DescribeReadObject(&n); },
@@ -164,7 +182,7 @@ void FinishNode(TSectieLeesContext& context, TPendingNode& pending, bool invalid
 
 void WriteNodeSection(const TNetwerk& network, TNetwerkSchrijver& out) {
   WriteObjectSection(
-      out, GetNodeSectionTag(), network.KnoopLijst, [](const TKnooppunt* n) { return !IsNodeDeleted(n); },
+      out, GetNodeSectionTag(), network.KnoopLijst, [](const TKnooppunt* n) { return IsNodeWritten(n); },
       [&](const TKnooppunt& n) { sectie_knoop_detail::WriteNode(out, n); });
 }
 
@@ -184,7 +202,7 @@ void ReadNodeSection(TSectieLeesContext& context) {
     switch (tag) {
       case 3:
         if (context.Version < NodeFieldListSince) break;
-        while (!fields.IsBlank()) pending->Velden.push_back(TVeld{std::string(fields.NextField())});
+        while (!fields.IsBlank()) ReadBayName(context, *pending, fields.NextField());
         break;
       case 8:
         ReadParticularsRecord(line, pending->Bijzonderheden);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/engineering/secundairhulp.h"
+#include "core/fileformat/bewaardeobjecten.h"
 #include "core/fileformat/formaatversies.h"
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/netwerkschrijver.h"
@@ -143,7 +144,7 @@ void WriteFurtherRecords(TNetwerkSchrijver& out, const TSecundair& s) {
 
 void WritePresentation(TNetwerkSchrijver& out, const TSecundairPresentatie& p) {
   out.WriteText("#9 ");
-  out.WriteInteger(p.Sheet != nullptr ? p.Sheet->Nr : 0);
+  out.WriteInteger(WrittenSheetNumber(p, false));
   out.WriteInteger(p.Afstand);
   out.WriteFlag(p.Overzijde);
   WritePresentationLook(out, p, true);
@@ -159,7 +160,7 @@ void WriteSecondary(TNetwerkSchrijver& out, const TSecundair& s) {
   WriteNoteRecord(out, s.Notitie);
   for (const TKardonObjectPresentatie* base : s.Presentaties) {
     const auto* p = static_cast<const TSecundairPresentatie*>(base);
-    if (!IsSecondaryPresentationDeleted(p)) WritePresentation(out, *p);
+    if (IsPresentationWritten(*p, IsSecondaryPresentationDeleted(p))) WritePresentation(out, *p);
   }
 }
 
@@ -408,7 +409,7 @@ void ReadSection(TSectieLeesContext& context, uint8_t kind) {
 void WriteSecondarySection(const TNetwerk& network, TNetwerkSchrijver& out, uint8_t secondaryKind) {
   const auto& list = network.SecundairLijst;
   const auto written = [secondaryKind](const TSecundair* s) {
-    return GetSecondaryKindCode(s) == secondaryKind && !IsSecondaryDeleted(s);
+    return GetSecondaryKindCode(s) == secondaryKind && IsSecondaryWritten(s);
   };
   if (std::none_of(list.begin(), list.end(), written)) return;
   out.BeginSection(GetSecondarySectionTag(secondaryKind));

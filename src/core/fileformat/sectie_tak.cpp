@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/engineering/secundairhulp.h"
+#include "core/fileformat/bewaardeobjecten.h"
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/sectie_objecten.h"
@@ -57,7 +58,7 @@ void WriteEndCornerPoints(TNetwerkSchrijver& out, std::string_view mark, const s
 
 void WritePresentation(TNetwerkSchrijver& out, const TTakPresentatie& p) {
   out.WriteText("#9 ");
-  out.WriteInteger(p.Sheet != nullptr ? p.Sheet->Nr : 0);
+  out.WriteInteger(WrittenSheetNumber(p, false));
   WritePresentationLook(out, p, true);
   out.WriteIntegerPair(p.FirstStringsX, p.FirstStringsY);
   out.WriteIntegerPair(p.SecStringsX, p.SecStringsY);
@@ -66,8 +67,9 @@ void WritePresentation(TNetwerkSchrijver& out, const TTakPresentatie& p) {
   out.WriteIntegerPair(p.NotitieX, p.NotitieY);
   out.WriteFlag(p.FirstVlagOmgekeerd);
   out.WriteFlag(p.SecVlagOmgekeerd);
-  WriteEndCornerPoints(out, "#", p.FirstHoeken, p.FirstKnooppuntPresentatie);
-  WriteEndCornerPoints(out, "##", p.SecHoeken, p.SecKnooppuntPresentatie);
+  // An unplaced course is written as it is, so that it reads back unplaced.
+  WriteEndCornerPoints(out, "#", p.FirstHoeken, p.Unplaced ? nullptr : p.FirstKnooppuntPresentatie);
+  WriteEndCornerPoints(out, "##", p.SecHoeken, p.Unplaced ? nullptr : p.SecKnooppuntPresentatie);
   out.EndLine();
 }
 
@@ -95,7 +97,7 @@ void WriteBranch(TNetwerkSchrijver& out, const TTak& branch) {
   WriteNoteRecord(out, branch.Notitie);
   for (const TKardonObjectPresentatie* base : branch.Presentaties) {
     const auto* p = static_cast<const TTakPresentatie*>(base);
-    if (!IsBranchPresentationDeleted(p)) WritePresentation(out, *p);
+    if (IsPresentationWritten(*p, IsBranchPresentationDeleted(p))) WritePresentation(out, *p);
   }
 }
 
@@ -107,7 +109,7 @@ using TPendingLink = TPendingObject<TLink, FreeLink>;
 
 void WriteBranchSection(const TNetwerk& network, TNetwerkSchrijver& out, uint8_t branchKind) {
   const auto& branches = network.TakLijst;
-  const auto written = [branchKind](const TTak* b) { return GetBranchKindCode(b) == branchKind && !IsBranchDeleted(b); };
+  const auto written = [branchKind](const TTak* b) { return GetBranchKindCode(b) == branchKind && IsBranchWritten(b); };
   if (std::none_of(branches.begin(), branches.end(), written)) return;
   out.BeginSection(GetBranchSectionTag(branchKind));
   for (const TTak* branch : branches)

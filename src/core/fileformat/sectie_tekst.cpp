@@ -5,6 +5,7 @@
 
 #include "core/engineering/secundairhulp.h"
 #include "core/fileformat/afbeeldingen.h"
+#include "core/fileformat/bewaardeobjecten.h"
 #include "core/fileformat/formaatversies.h"
 #include "core/fileformat/sectiehulp.h"
 #include "core/fileformat/leesdiensten.h"
@@ -81,7 +82,7 @@ void AddTextLine(TStringList& list, std::string_view line) { list.Add(std::strin
 
 void WriteTextSection(const TNetwerk& network, TNetwerkSchrijver& out) {
   WriteObjectSection(
-      out, GetTextSectionTag(), network.TekstLijst, [](const TTekst* t) { return !IsTextDeleted(t); },
+      out, GetTextSectionTag(), network.TekstLijst, [](const TTekst* t) { return IsTextWritten(t); },
       [&](const TTekst& one) {
         const TTekst* text = &one;
         out.WriteText("#1 ");
@@ -91,9 +92,9 @@ void WriteTextSection(const TNetwerk& network, TNetwerkSchrijver& out) {
         sectie_tekst_detail::WriteTextLines(out, "#2 ", text->Tekst);
         for (const TKardonObjectPresentatie* base : text->Presentaties) {
           const auto* p = static_cast<const TTekstPresentatie*>(base);
-          if (p->Deleted) continue;
+          if (!IsPresentationWritten(*p, p->Deleted)) continue;
           out.WriteText("#9 ");
-          out.WriteInteger(p->Sheet != nullptr ? p->Sheet->Nr : 0);
+          out.WriteInteger(WrittenSheetNumber(*p, true));
           out.WriteInteger(p->X);
           out.WriteInteger(p->Y);
           WriteTextStyle(out, *p);
@@ -136,7 +137,7 @@ void ReadTextSection(TSectieLeesContext& context) {
 
 void WriteFrameSection(const TNetwerk& network, TNetwerkSchrijver& out) {
   WriteObjectSection(
-      out, GetFrameSectionTag(), network.KaderLijst, [](const TKader* f) { return !IsFrameDeleted(f); },
+      out, GetFrameSectionTag(), network.KaderLijst, [](const TKader* f) { return IsFrameWritten(f); },
       [&](const TKader& one) {
         const TKader* frame = &one;
         out.WriteText("#1 ");
@@ -151,9 +152,9 @@ void WriteFrameSection(const TNetwerk& network, TNetwerkSchrijver& out) {
         WriteParticularsRecords(out, frame->Bijzonderheden);
         for (const TKardonObjectPresentatie* base : frame->Presentaties) {
           const auto* p = static_cast<const TKaderPresentatie*>(base);
-          if (p->Deleted) continue;
+          if (!IsPresentationWritten(*p, p->Deleted)) continue;
           out.WriteText("#9 ");
-          out.WriteInteger(p->Sheet != nullptr ? p->Sheet->Nr : 0);
+          out.WriteInteger(WrittenSheetNumber(*p, true));
           out.WriteInteger(p->Soort);
           out.WriteIntegerPair(p->NaamX, p->NaamY);
           out.WriteFlag(p->Opvulling);
@@ -229,7 +230,7 @@ void ReadFrameSection(TSectieLeesContext& context) {
 
 void WriteLegendSection(const TNetwerk& network, TNetwerkSchrijver& out) {
   WriteObjectSection(
-      out, GetLegendSectionTag(), network.LegendaLijst, [](const TLegenda* l) { return !IsLegendDeleted(l); },
+      out, GetLegendSectionTag(), network.LegendaLijst, [](const TLegenda* l) { return IsLegendWritten(l); },
       [&](const TLegenda& one) {
         const TLegenda* legend = &one;
         out.WriteText("#1 ");
@@ -246,9 +247,9 @@ void WriteLegendSection(const TNetwerk& network, TNetwerkSchrijver& out) {
         }
         for (const TKardonObjectPresentatie* base : legend->Presentaties) {
           const auto* p = static_cast<const TLegendaPresentatie*>(base);
-          if (p->Deleted) continue;
+          if (!IsPresentationWritten(*p, p->Deleted)) continue;
           out.WriteText("#9 ");
-          out.WriteInteger(p->Sheet != nullptr ? p->Sheet->Nr : 0);
+          out.WriteInteger(WrittenSheetNumber(*p, true));
           out.WriteInteger(p->X1);
           out.WriteInteger(p->Y1);
           out.WriteInteger(p->X2);

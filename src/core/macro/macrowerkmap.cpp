@@ -8,6 +8,7 @@
 #include "core/macro/macrorun_intern.h"
 #include "core/model/texthelpers.h"
 #include "platform/envfile.h"
+#include "platform/errors.h"
 #include "platform/ui.h"
 #include "platform/utf8.h"
 #include "platform/vertaal.h"
@@ -155,10 +156,18 @@ void TMacroRun::Workbook(int32_t code, const std::vector<std::string>& p, int32_
         read.Sheet(i).ForEachCell([&](int32_t, int32_t, const TCellValue& v) {
           book->Bytes += macrowerkmapCellBytes + v.Text.size();
         });
-      book->Book = TWritableWorkbook::FromWorkbook(read);
+      // The book a macro works on is one it can save: what it could not hold (a sheet name or
+      // a text a workbook may not have, a date beyond its calendar) is said here, at the
+      // opening, and not first when the macro saves.
+      try {
+        book->Book = TWritableWorkbook::FromWorkbook(read);
+      } catch (const std::exception& e) {
+        throw EWexaError(Vertaal("Werkmap") + " " + path + ": " + e.what());
+      }
       book->File = path;
       books[static_cast<std::size_t>(index)] = std::move(book);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      LineNotes.push_back(e.what());  // why: a damaged file, or what the book cannot hold
       error = macroerr::OpenenExcel;
     }
     return;

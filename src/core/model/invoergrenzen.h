@@ -17,6 +17,10 @@ inline constexpr double KabelLengteMinimum = 1;
 inline constexpr double KabelLengteMaximum = 1000000;
 // A source's short-circuit power Sk"nom in MVA: from 0 to KortsluitvermogenMaximum.
 inline constexpr double KortsluitvermogenMaximum = 100000000;
+// A failure (or maintenance) frequency, per year: from 0 to FaalfrequentieMaximum.
+inline constexpr double FaalfrequentieMaximum = 1000;
+// A node's simultaneity factor: from 0 to GelijktijdigheidMaximum.
+inline constexpr double GelijktijdigheidMaximum = 10;
 
 // Why a name cannot key a line of a settings file (an ini file in the Windows code page): the
 // reader would take the line for a comment or for another key and value, would trim the name,

@@ -3,6 +3,7 @@
 // places, and whole runs on the bundled low-voltage example through the entry, with progress,
 // cancel and a failed factorisation.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "core/calc/rekenvoortgang.h"
 #include "core/editing/werkwaarden.h"
 #include "core/fileformat/openen.h"
+#include "core/fileformat/savenetwerk.h"
 #include "core/model/netwerkkopie.h"
 #include "core/model/resultaten_overig.h"
 #include "kortsluittestnet.h"
@@ -410,6 +412,41 @@ TEST(ShortCircuitEntry, AFailedFactorisationLeavesNoResultAndSaysSo) {
   EXPECT_EQ(errors[0], "! Kortsluiting: Fout 1");
   EXPECT_FALSE(x.AnyShortCircuitResult());
   EXPECT_EQ(ui.ProgressDepth, 0);
+}
+
+// A file whose source has no short-circuit power: the run says so first, keeps every
+// current and clearing time as it finds them (no current, no time), and calls no node safe,
+// since no protection clears a fault that carries no current.
+TEST(ShortCircuitEntry, ASourceWithoutShortCircuitPowerIsSaidAndLeavesNoNodeSafe) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("wexa_kortsluit_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  {
+    kortsluit_test::TBundledExample x;
+    for (TKnooppunt* node : x.net->KnoopLijst)
+      for (TElement* e : node->ElementLijst)
+        if (GetElementKindCode(e) == ekNetvoeding) static_cast<TNetvoeding*>(e)->Sk2nom = 0;
+    ASSERT_TRUE(SaveNetworkFile(*x.net, (folder / "zonder-vermogen.wnf").string(), FormatVersionCurrent, false));
+  }
+  kortsluit_test::TBundledExample x("zonder-vermogen", folder);
+  std::filesystem::remove_all(folder);
+  TScriptedUserInterface ui;
+  const TUserInterfaceScope scope(ui);
+  TStringList errors, warnings;
+  ASSERT_TRUE(BerekenKortsluiting(*x.net, nullptr, Many({0, 1}, {0}), kortsluit_test::Options(), &errors, &warnings))
+      << errors.Text();
+  ASSERT_FALSE(warnings.Empty());
+  EXPECT_TRUE(warnings[0].ends_with(": Het kortsluitvermogen van de netvoeding is nul.")) << warnings[0];
+  int faulted = 0;
+  for (const TKnooppunt* node : x.net->KnoopLijst) {
+    if (node->KortsluitResult == nullptr) continue;
+    ++faulted;
+    EXPECT_FALSE(node->KortsluitResult->Netveilig) << node->Naam;
+    EXPECT_EQ(node->KortsluitResult->Tk, 0.0) << node->Naam;
+    for (const TKortsluitFaultResult* fault : node->KortsluitResult->Results)
+      EXPECT_LE(fault->Sequenties.at(0)->Ifout, 5.0f) << node->Naam;
+  }
+  EXPECT_EQ(faulted, static_cast<int>(x.net->KnoopLijst.size()));
 }
 
 TEST(ShortCircuitEntry, OneChosenObjectRunsUnderTheBusyCursorWithoutAWindow) {

@@ -36,6 +36,7 @@
 #include "core/model/vrijgeven.h"
 #include "core/model/zoeken.h"
 #include "core/model/invoergrenzen.h"
+#include "core/typelib/controle.h"
 #include "fuzz/importtekst.h"
 #include "platform/workbookwriter.h"
 #include "testpaths.h"
@@ -287,34 +288,82 @@ TEST(ImportDriver, MalformedSheetsGiveTheirLineAndLeaveTheRow) {
 // and a point of a cable's course beyond the coordinates. Nothing of such a row is taken.
 TEST(ImportDriver, ValuesTheDialogsRefuseAreRefusedWithTheirRow) {
   const fs::path dir = TestFolder();
-  std::ifstream fixture(fs::path(testpaths::FixturesDir()) / "hostile" / "import-node-x.txt", std::ios::binary);
-  const std::string nodeSheet{std::istreambuf_iterator<char>(fixture), {}};
+  const auto fixture = [](const char* name) {
+    std::ifstream in(fs::path(testpaths::FixturesDir()) / "hostile" / name, std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(in), {}};
+  };
+  const auto outside = [](const std::string& value, double lo, double hi, const std::string& where) {
+    return "\"" + value + "\" ligt buiten het bereik " + FormatFloatAuto(lo) + " tot " + FormatFloatAuto(hi) + " in " +
+           where + ".";
+  };
   const struct {
     const char* name;
     std::string sheets;
-    std::string error;
+    std::vector<std::string> errors;
   } cases[] = {
-      {"node X", nodeSheet,
-       "\"1e+300\" ligt buiten het bereik " + FormatFloatAuto(-GeoCoordinaatGrens) + " tot " +
-           FormatFloatAuto(GeoCoordinaatGrens) + " in B2 van blad Knooppunten."},
-      {"cable length", "@Kabels\n$NAAM\tTYPE\tLENGTE\nC12\t4x150Al\t5000000\n", "Lengte te groot in rij 2."},
+      {"node X", fixture("import-node-x.txt"),
+       {outside("1e+300", -GeoCoordinaatGrens, GeoCoordinaatGrens, "B2 van blad Knooppunten")}},
+      {"node simultaneity and failure frequency", "@Knooppunten\n$NAAM\tGELIJKTIJDIGHEID\tFAALFREQUENTIE\nK1\t11\t-1\n",
+       {outside("11", 0, 10, "B2 van blad Knooppunten"), outside("-1", 0, 1000, "C2 van blad Knooppunten")}},
+      {"node names", "@Knooppunten\n$NAAM\tNAAM\tKORTE NAAM\nK1\tOS 't Hof\t't Hof\n",
+       {"\"OS 't Hof\" bevat quote(s) in B2 van blad Knooppunten.",
+        "\"'t Hof\" bevat quote(s) in C2 van blad Knooppunten."}},
+      {"cable name", "@Kabels\n$NAAM\tNAAM\nC12\tStreng 't Hof\n",
+       {"\"Streng 't Hof\" bevat quote(s) in B2 van blad Kabels."}},
+      {"cable length", "@Kabels\n$NAAM\tTYPE\tLENGTE\nC12\t4x150Al\t5000000\n", {"Lengte te groot in rij 2."}},
       {"cable course", "@Kabels\n$NAAM\tGX\tGY\nC12\t155000\t-1e300\n",
-       "\"-1e+300\" ligt buiten het bereik " + FormatFloatAuto(-GeoCoordinaatGrens) + " tot " +
-           FormatFloatAuto(GeoCoordinaatGrens) + " in C2 van blad Kabels."},
+       {outside("-1e+300", -GeoCoordinaatGrens, GeoCoordinaatGrens, "C2 van blad Kabels")}},
+      {"cable reliability", fixture("import-failure-frequency.txt"),
+       {outside("-5", 0, 1000, "B2 van blad Kabels"), outside("-5", 0, CheckNoLimit, "C2 van blad Kabels")}},
+      {"cable maintenance and joints", "@Kabels\n$NAAM\tONDERHOUDSFREQUENTIE\tMOFFAALFREQUENTIE\nC12\t1001\t1e300\n",
+       {outside("1001", 0, 1000, "B2 van blad Kabels"), outside("1e+300", 0, 1000, "C2 van blad Kabels")}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TImportNet net;
     net.k1->Naam = "MS-veld Akkerweg";
+    net.c32->Naam = "Streng 1 Akkerweg";
     const std::string before = Saved(*net.net, dir / "voor.wnf");
     TWritableWorkbook book;
     fuzzsupport::SheetsFromText(c.sheets, book);
     book.Save(dir / "blad.xlsx");
     TRun run(net, dir / "blad.xlsx");
     EXPECT_TRUE(run.Result);
-    EXPECT_EQ(Lines(run.Errors), std::vector<std::string>{c.error});
+    EXPECT_EQ(Lines(run.Errors), c.errors);
     EXPECT_EQ(Saved(*net.net, dir / "na.wnf"), before);
   }
+}
+
+// A connection row takes the values of its part as the checks of the connection and of the
+// cable types take them: the reader would change a value outside them on the next opening.
+TEST(ImportDriver, AConnectionRowTakesThePartValuesItsCheckTakes) {
+  const fs::path dir = TestFolder();
+  TImportNet net;
+  TVerbinding* v = net.Add(CreateConnection(net.net, net.k1, net.k2));
+  v->Naam = "V12";
+  TVerbindingdeel* part = AddConnectionPart(v);
+  part->R = 0.1;
+  part->X = 0.05;
+  part->Inom1 = 200;
+  const auto import = [&](const std::string& row) {
+    TWritableWorkbook book;
+    fuzzsupport::SheetsFromText("@Verbindingen\n$NAAM\tR\tX\tC0\tINOM1\tIK (1S)\n" + row + "\n", book);
+    book.Save(dir / "verbinding.xlsx");
+    TRun run(net, dir / "verbinding.xlsx");
+    return Lines(run.Errors);
+  };
+  const std::string range = " ligt buiten het bereik ";
+  EXPECT_EQ(import("V12\t-0,2\t0,08\t-1\t0\t5"),
+            (std::vector<std::string>{"\"-0,2\"" + range + "0 tot " + FormatFloatAuto(CheckNoLimit) + " in B2 van blad Verbindingen.",
+                                      "\"-1\"" + range + "0 tot " + FormatFloatAuto(CheckNoLimit) + " in D2 van blad Verbindingen.",
+                                      "\"0\"" + range + "1 tot " + FormatFloatAuto(CheckNoLimit) + " in E2 van blad Verbindingen."}));
+  EXPECT_EQ(part->R, 0.1);
+  EXPECT_EQ(part->Inom1, 200);
+  EXPECT_TRUE(import("V12\t0,2\t-0,08\t0\t100\t5").empty());
+  EXPECT_EQ(part->R, 0.2);
+  EXPECT_EQ(part->X, -0.08);
+  EXPECT_EQ(part->Inom1, 100);
+  EXPECT_EQ(part->Ik1s, 5);
 }
 
 TEST(ImportLoads, PowersFromAnyTwoQuantities) {

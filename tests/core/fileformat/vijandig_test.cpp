@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/editing/plaatsen.h"
 #include "core/fileformat/afbeeldingen.h"
 #include "core/fileformat/loadutils.h"
 #include "core/fileformat/openen.h"
@@ -24,6 +25,7 @@
 #include "core/typelib/typebestanden.h"
 #include "platform/locale.h"
 #include "platform/stringlist.h"
+#include "netwerkvergelijk.h"
 #include "testnetwerkbouw.h"
 #include "testpaths.h"
 
@@ -415,6 +417,72 @@ TEST_F(HostileNetworkFile, ANetworkOfNodesOnlyOpensWithoutAMessage) {
       EXPECT_TRUE(again->TakLijst.empty());
     }
   }
+}
+
+// Objects the drawing has no place for are kept by a save with everything that hangs on them,
+// and come back unplaced, field by field: a node whose presentation names sheet 0 (with its
+// cables, transformer and switches), a cable whose presentation does (with its two switches),
+// and a network without any drawing, as an export of a geographic system writes one.
+TEST_F(HostileNetworkFile, UnplacedObjectsComeBackAfterASave) {
+  const std::string example = std::string(testpaths::SourceDir()) + "/examples/mv-example.wnf";
+  TScratchFolder dir("unplaced");
+  std::string undrawn;
+  TStringList lines;
+  lines.SetText(FileBytes(example));
+  for (const std::string& line : lines.Lines())
+    if (!line.starts_with("#9")) undrawn += line + "\r\n";
+  WriteBytes(dir.File("zonder-tekening.wnf"), undrawn);
+  TNetworkHolder whole;
+  ASSERT_EQ(Open(*whole, example).code, OpenNetworkFileRead);
+  const auto counts = [](const TNetwerk& n) {
+    std::size_t elements = 0;
+    for (const TKnooppunt* k : n.KnoopLijst) elements += k->ElementLijst.size();
+    return std::vector<std::size_t>{n.KnoopLijst.size(), n.TakLijst.size(), elements, n.SecundairLijst.size(),
+                                    n.TekstLijst.size(), n.KaderLijst.size(), n.LegendaLijst.size()};
+  };
+  std::size_t everyObject = 0;
+  for (const std::size_t n : counts(*whole)) everyObject += n;
+  const struct {
+    std::string file;
+    int32_t unplaced;
+  } cases[] = {{FixtureFile("network-node-on-sheet-0.wnf"), 8},
+               {FixtureFile("network-cable-on-sheet-0.wnf"), 3},
+               {dir.File("zonder-tekening.wnf"), static_cast<int32_t>(everyObject)}};
+  const std::string saved = dir.File("net.wnf");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    TNetworkHolder net;
+    ASSERT_EQ(Open(*net, c.file).code, OpenNetworkFileRead);
+    EXPECT_EQ(CountUnplacedObjects(*net), c.unplaced);
+    EXPECT_EQ(counts(*net), counts(*whole));
+    ASSERT_TRUE(SaveNetworkFile(*net, saved, FormatVersionCurrent, false));
+    TNetworkHolder again;
+    const TOpened r = Open(*again, saved);
+    EXPECT_EQ(r.code, OpenNetworkFileRead);
+    EXPECT_THAT(r.messages, IsEmpty());
+    EXPECT_EQ(CountUnplacedObjects(*again), c.unplaced);
+    EXPECT_THAT(fileformat_test::RecordDifferences(fileformat_test::RecordNetwork(*net),
+                                                   fileformat_test::RecordNetwork(*again)),
+                IsEmpty());
+  }
+}
+
+// A bay name is written between apostrophes, every apostrophe in it as "_": one that holds an
+// apostrophe (an unquoted field) is read as a save gives it back, and said.
+TEST_F(HostileNetworkFile, ABayNameWithAnApostropheIsSaidAtReading) {
+  TNetworkHolder net;
+  const TOpened r = Open(*net, FixtureFile("network-bay-apostrophe.wnf"));
+  EXPECT_EQ(r.code, OpenNetworkFileRead);
+  ASSERT_EQ(r.messages.size(), 1u);
+  EXPECT_THAT(r.messages[0], HasSubstr(": Veld \"Veld'3\" bevat quote(s); gelezen als \"Veld_3\"."));
+  const TKnooppunt* node = nullptr;
+  for (const TKnooppunt* k : net->KnoopLijst)
+    if (k->Naam == "OS Rietveld 10 kV") node = k;
+  ASSERT_NE(node, nullptr);
+  EXPECT_THAT(r.messages[0], HasSubstr(node->Naam));
+  ASSERT_EQ(node->Velden.size(), 2u);
+  EXPECT_EQ(node->Velden[0].Naam, "Veld_3");
+  EXPECT_EQ(node->Velden[1].Naam, "Veld 4");
 }
 
 // What opening leaves out is said: a file cut right after its header opens as an empty

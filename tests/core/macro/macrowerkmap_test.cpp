@@ -113,6 +113,27 @@ TEST(MacroWorkbook, NeverWritesOverWhatItWouldLose) {
   EXPECT_FALSE(fs::exists(d.Dir / "old.xls"));
 }
 
+// What a workbook holds comes back after a macro saves it, a NUL inside a text included; what
+// the book could not save (a sheet name the writer refuses) is said when it is opened.
+TEST(MacroWorkbook, AnOpenedBookSavesWhatItHeldOrSaysWhyNot) {
+  const macro_test::TProgramOptionsScope options;
+  TBookDir d;
+  const fs::path fixtures = fs::path(testpaths::FixturesDir()) / "hostile";
+  fs::copy_file(fixtures / "workbook-text-with-nul.xlsx", d.Dir / "nul.xlsx");
+  fs::copy_file(fixtures / "workbook-sheet-name-apostrophe.xlsx", d.Dir / "blad.xlsx");
+  const auto r = macro_test::RunOn(d.Net, "OPEN(1, 'nul.xlsx')\nWRITE(1, 1, 5, 1, 'x')\nCLOSE(1)\nOPEN(2, 'blad.xlsx')");
+  ASSERT_EQ(r.Messages.size(), 2u);
+  EXPECT_EQ(r.Messages[0].find(" in uitvoering van regel 4: OPEN(2, 'blad.xlsx')") != std::string::npos, true)
+      << r.Messages[0];
+  EXPECT_EQ(r.Messages[1], "Werkmap " + (d.Dir / "blad.xlsx").string() +
+                               ": Ongeldige bladnaam \"'Blad\": bladnaam begint of eindigt met een apostrof");
+  const TWorkbook back = TWorkbook::Open(d.Dir / "nul.xlsx");
+  EXPECT_EQ(back.Sheet(0).CellText(0, 0), std::string("voor\0na", 7));
+  EXPECT_EQ(back.Sheet(0).CellText(0, 1), "A");
+  EXPECT_EQ(back.Sheet(0).CellText(0, 2), "a\rb");
+  EXPECT_EQ(back.Sheet(0).CellText(0, 4), "x");
+}
+
 TEST(MacroWorkbook, BookZeroIsOfferedForSavingAtTheEnd) {
   const macro_test::TProgramOptionsScope options;
   TBookDir d;

@@ -266,6 +266,21 @@ TEST_F(BatchModeTest, ReaderMessagesAreWrittenAndNothingIsCalculated) {
   EXPECT_EQ(result.find("Rapport"), std::string::npos);
 }
 
+// A calculation leaves out what the drawing has no place for: a network holding such objects
+// is not calculated as a smaller one, whatever the calculation asked.
+TEST_F(BatchModeTest, UnplacedObjectsAreSaidAndNothingIsCalculated) {
+  fs::copy_file(fs::path(testpaths::FixturesDir()) / "hostile" / "network-node-on-sheet-0.wnf", Path("net.wnf"));
+  for (const char* calculation : {"LF", "NONE"}) {
+    Write(Path("run.ctl"), std::string("[FILES]\r\nnetwork=net.wnf\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=") +
+                               calculation + "\r\n");
+    std::string err;
+    EXPECT_EQ(Run("run.ctl", err), BatchNetworkNotLoaded) << calculation << err;
+    const std::string result = Read(Path("uit.txt"));
+    EXPECT_EQ(result.rfind("net.wnf bevat 8 ongeplaatste objecten.\r\n", 0), 0u) << result;
+    EXPECT_EQ(result.find("Rapport"), std::string::npos) << calculation;
+  }
+}
+
 TEST_F(BatchModeTest, ACalculationOtherThanLFLeavesAnEmptyResultFile) {
   SaveNetwork(Path("net.wnf"));
   for (const char* calculation : {"KRT", "LF9", ""}) {

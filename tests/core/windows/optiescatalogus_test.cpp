@@ -260,13 +260,20 @@ TEST(RtfTekst, KeepsWordsAndParagraphsOnly) {
   EXPECT_EQ(t, "onaf");
 }
 
-// Plain 8-bit bytes are characters of the file's code page, as escaped ones are; control bytes
-// are no text.
+// Plain 8-bit bytes are characters of the file's code page, as escaped ones are: the one the
+// document names (1252 when it names none, or one this system cannot read); control bytes are
+// no text.
 TEST(RtfTekst, PlainBytesAreReadInTheCodePage) {
   const struct {
     std::string rtf, tekst;
   } gevallen[] = {
       {"{\\rtf1\\ansi\\ansicpg1252 Caf\xe9 De Kroon}", "Caf\xC3\xA9 De Kroon"},
+      {"{\\rtf1\\ansi\\ansicpg1251 \xe9\xf2}", "\xD0\xB9\xD1\x82"},
+      {"{\\rtf1\\ansi\\ansicpg1250 \\'b9}", "\xC4\x85"},
+      {"{\\rtf1\\mac \x8e}", "\xC3\xA9"},
+      {"{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0}", "\xE3\x81\x82"},
+      {"{\\rtf1\\ansi\\ansicpg1253 a\xaa" "b}", "a\xEF\xBF\xBD" "b"},  // a byte the code page lacks
+      {"{\\rtf1\\ansi\\ansicpg99999 \xe9}", "\xC3\xA9"},
       {"{\\rtf1 \x80\\'e9\xe9}", "\xE2\x82\xAC\xC3\xA9\xC3\xA9"},
       {"{\\rtf1 a\x01\tb\x7f\x1b" "c}", "abc"},
       {"{\\rtf1\\uc1\\u8364\xe9x}", "\xE2\x82\xAC" "x"},  // the byte is the \u's stand-in

@@ -7,6 +7,7 @@
 #include "core/model/texthelpers.h"
 #include "core/typelib/controle_elementen.h"
 #include "platform/utf8.h"
+#include "platform/vertaal.h"
 
 namespace wexa {
 
@@ -124,6 +125,12 @@ void TNetvoedingDialoog::AlternatiefButtonClick() {
 void TNetvoedingDialoog::OkButtonClick(TOkGang& ok) {
   ReadControls(ok);
   if (!ok.Ok()) return;
+  // A source without short-circuit power would give every fault no current, which no
+  // protection clears: the wizard refuses it, and so does its dialog.
+  if (W.Edit->Sk2nom <= 0) {
+    ok.Fout(Vertaal("Het kortsluitvermogen van de netvoeding is nul."), &Val1);
+    return;
+  }
   W.RondAf(ok, &Frame.Tabs.Selecties);
 }
 

@@ -12,6 +12,7 @@
 #include "core/model/predicaten.h"
 #include "core/model/takken.h"
 #include "core/model/texthelpers.h"
+#include "core/typelib/meldingen.h"
 #include "core/windows/editors/frbelasting.h"
 #include "core/windows/editors/frtak.h"
 #include "core/windows/editors/poorten.h"
@@ -296,8 +297,13 @@ void TKnoopDialoog::OkButtonClick(TOkGang& ok) {
   bool* h[4] = {&k.s_H1, &k.s_H2, &k.s_H3, &k.s_H4};
   for (size_t n = 0; n < 4; ++n) *h[n] = sH[n].Aan;
   // Every line a bay, empty ones too; an untouched memo leaves the bays as they were (an
-  // empty memo cannot tell no bay from one empty one).
-  if (Velden != veldenGetoond_) {
+  // empty memo cannot tell no bay from one empty one). A bay name is stored between
+  // apostrophes, so it may not hold one, as a name may not.
+  if (Velden != veldenGetoond_ && Velden.find('\'') != std::string::npos) {
+    std::string melding;
+    AppendQuoteText(melding, Vertaal("Velden"));
+    ok.Fout(melding, &Velden);
+  } else if (Velden != veldenGetoond_) {
     k.Velden.clear();
     for (size_t begin = 0;;) {
       const size_t eind = Velden.find('\n', begin);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/calc/loadflow.h"
+#include "core/editing/plaatsen.h"
 #include "core/editing/werkwaarden.h"
 #include "core/fileformat/openen.h"
 #include "core/model/aanmaken.h"
@@ -22,6 +23,7 @@
 #include "platform/inifile.h"
 #include "platform/stringlist.h"
 #include "platform/utf8.h"
+#include "platform/vertaal.h"
 
 namespace wexa {
 
@@ -213,6 +215,15 @@ int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalcu
     }
   } catch (const std::exception& e) {
     lines.Add(e.what());
+    WriteResultText(BatchResultFile, lines, messages);
+    return BatchNetworkNotLoaded;
+  }
+  // An object without a place in the drawing counts as deleted in every calculation: a run
+  // of the smaller network must not pass for one of the whole file.
+  if (const int32_t unplaced = CountUnplacedObjects(network); unplaced > 0) {
+    lines.Add(BatchNetworkFile + " " + Vertaal("bevat") + " " + std::to_string(unplaced) + " " +
+              Vertaal("ongeplaatste objecten") + ".");
+    lines.Add(Vertaal("Doe Start | Bewerken | Grafisch | Plaatsen om deze objecten te plaatsen."));
     WriteResultText(BatchResultFile, lines, messages);
     return BatchNetworkNotLoaded;
   }

@@ -19,7 +19,8 @@ extern std::string BatchReport;
 // Exit statuses of a batch run.
 inline constexpr int BatchReportWritten = 0;
 inline constexpr int BatchStopped = 1;            // stopped before the network was opened
-inline constexpr int BatchNetworkNotLoaded = 2;   // the result file holds the reader's messages
+inline constexpr int BatchNetworkNotLoaded = 2;   // the result file holds the reader's messages, or
+                                                  // that the network holds unplaced objects
 inline constexpr int BatchLoadFlowFailed = 3;     // the result file holds the load flow's errors
 inline constexpr int BatchNotCalculated = 4;      // a calculation other than LF: empty result file
 inline constexpr int BatchReportNotWritten = 5;   // the report could not be written, or the result

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/model/texthelpers.h"
+#include "platform/codetabel.h"
 #include "platform/cp1252.h"
 #include "platform/envfile.h"
 #include "platform/errors.h"
@@ -35,10 +36,12 @@ bool RtfNaarTekst(std::string_view rtf, std::string& tekst) {
     int UcOverslaan = 1;
   };
   std::vector<TGroep> stapel{TGroep{}};
-  std::string bytes;  // CP1252 bytes (of \'hh escapes or plain) waiting to be decoded
+  // The code page the document names (\ansicpgN, \mac, \pc, \pca); 1252 until it names one.
+  int codePage = 1252;
+  std::string bytes;  // bytes of that code page (of \'hh escapes or plain) waiting to be decoded
   auto spoel = [&] {
     if (!bytes.empty()) {
-      tekst += Cp1252ToUtf8(bytes);
+      tekst += CodePageToUtf8(bytes, codePage);
       bytes.clear();
     }
   };
@@ -101,6 +104,10 @@ bool RtfNaarTekst(std::string_view rtf, std::string& tekst) {
         stapel.back().Overslaan = true;
         continue;
       }
+      if (woord == "ansicpg" && heeftGetal) codePage = static_cast<int>(getal);
+      else if (woord == "mac") codePage = CodePageMacintosh;
+      else if (woord == "pc") codePage = 437;
+      else if (woord == "pca") codePage = 850;
       if (overslaan) continue;
       if (woord == "par" || woord == "line" || woord == "sect" || woord == "page") tekst += '\n';
       else if (woord == "tab" || woord == "cell") tekst += '\t';

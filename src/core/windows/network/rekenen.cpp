@@ -4,6 +4,7 @@
 // lasts, edits, other runs and backups of this network are refused, because the engine works
 // on the network itself. The short-circuit, touch-voltage and stiffness engines show their own
 // run window with progress and Cancel when more than one object is calculated.
+#include "core/calc/kortsluiting.h"
 #include "core/calc/loadflow.h"
 #include "core/calc/rekenvensters.h"
 #include "core/drawing/weergave.h"
@@ -135,6 +136,13 @@ bool AlleenGeselecteerd() {
 
 void TNetwerkVenster::MKortsluitBerekening(bool quickStart) {
   if (Rekent()) return;
+  // Without short-circuit power no fault carries current and no protection clears any: said
+  // before the run, as a network without a remote earth is before the touch voltage.
+  if (const std::vector<std::string> zonder = SourcesWithoutShortCircuitPower(*netwerk_); !zonder.empty()) {
+    std::string tekst;
+    for (const std::string& regel : zonder) tekst += (tekst.empty() ? "" : "\n") + regel;
+    if (UI().MessageDlg(tekst, TMsgDlgType::mtWarning, mbOKCancel) != mrOk) return;
+  }
   TKRTControl& c = KRTControlDefaults;
   const TGekozen g = TelGekozen(*netwerk_, ActiveSheet);
   c.SingleNodeKardonObject = nullptr;

@@ -90,6 +90,24 @@ TEST_F(Netvoeding, TheShortCircuitLevelIsShownAsPowerOrCurrent) {
   d.VeiligheidFormNr = 0;
 }
 
+// A source without short-circuit power gives every fault no current: OK refuses it with the
+// wizard's message and the source keeps its level; any power above 0 is taken.
+TEST_F(Netvoeding, AZeroShortCircuitPowerIsRefused) {
+  TNetvoeding* b = Bron(10);
+  b->Sk2nom = 0;
+  d.VeiligheidFormNr = 0;
+  Open(*b);
+  d.Faalfrequentie.Typ("2");
+  ui.AnswerMessage(mrCancel);
+  EXPECT_FALSE(OK());
+  EXPECT_EQ(ui.Asked.back().Text, "Het kortsluitvermogen van de netvoeding is nul.");
+  EXPECT_EQ(b->Faalfrequentie, 0);
+  d.Val1.Typ("250");
+  ASSERT_TRUE(OK());
+  EXPECT_EQ(b->Sk2nom, 250);
+  EXPECT_EQ(b->Faalfrequentie, 2);
+}
+
 TEST_F(Netvoeding, AHiddenProfilePageKeepsTheProfileVoltageInsideTheBand) {
   ProgramOptions->ProfielenInFormulieren = 1;
   TNetvoeding* b = Bron(10);

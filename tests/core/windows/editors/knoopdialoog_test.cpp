@@ -72,6 +72,25 @@ TEST_F(KnoopDialoog, VoltagesShowAndStayUnlessTyped) {
   EXPECT_DOUBLE_EQ(a->Unom, 0.4);
 }
 
+// A bay name is stored between apostrophes: one typed with an apostrophe in it is refused as
+// an apostrophe in the node's name is, and the bays stay as they were until it is gone.
+TEST_F(KnoopDialoog, ABayNameWithAnApostropheIsRefused) {
+  a->Velden = {TVeld{"Veld 1"}};
+  Open(*a);
+  EXPECT_EQ(d.Velden, "Veld 1");
+  d.Velden = "Veld 1\nVeld 't Hof";
+  ui.AnswerMessage(mrCancel);
+  EXPECT_FALSE(Ok());
+  EXPECT_EQ(ui.Asked.back().Text, "Velden bevat quote(s); ");
+  ASSERT_EQ(a->Velden.size(), 1u);
+  EXPECT_EQ(a->Velden[0].Naam, "Veld 1");
+  Open(*a);
+  d.Velden = "Veld 1\nVeld t Hof";
+  EXPECT_TRUE(Ok());
+  ASSERT_EQ(a->Velden.size(), 2u);
+  EXPECT_EQ(a->Velden[1].Naam, "Veld t Hof");
+}
+
 TEST_F(KnoopDialoog, BranchesThatTieTheVoltageLockIt) {
   Open(*a);  // a cable
   EXPECT_FALSE(d.Unom.Actief);

@@ -1082,6 +1082,30 @@ TEST_F(Venster, SingleObjectRulesOfTheShortCircuitTouchVoltageAndStiffnessRuns) 
   EXPECT_EQ(v->ActiveResultaat, bSV);
 }
 
+// A source without short-circuit power is said before the short circuit runs: Cancel runs
+// nothing, OK runs it.
+TEST_F(Venster, ASourceWithoutShortCircuitPowerIsSaidBeforeTheShortCircuitRuns) {
+  ASSERT_NO_FATAL_FAILURE(OpenVoorbeeld());
+  for (TKnooppunt* k : v->Netwerk()->KnoopLijst)
+    for (TElement* e : k->ElementLijst)
+      if (GetElementKindCode(e) == ekNetvoeding) static_cast<TNetvoeding*>(e)->Sk2nom = 0;
+  int runs = 0;
+  v->Rekenen.KortsluitDialoog = [](TKRTControl&, const TNetwerk&, const TKardonObject*) { return true; };
+  v->Rekenen.Kortsluiting = [&](TNetwerk&, const TSheet*, const TKRTControl&, const TCalculationOptions&,
+                                TStringList*, TStringList*) { return ++runs, true; };
+  ui.Strict = true;
+  ui.AnswerMessage(mrCancel);
+  v->MKortsluitBerekening(false);
+  EXPECT_EQ(runs, 0);
+  ASSERT_FALSE(ui.Asked.empty());
+  EXPECT_EQ(ui.Asked.back().Type, TMsgDlgType::mtWarning);
+  EXPECT_NE(ui.Asked.back().Text.find(": Het kortsluitvermogen van de netvoeding is nul."), std::string::npos);
+  ui.AnswerMessage(mrOk);
+  v->MKortsluitBerekening(false);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(ui.Pending(), 0u);
+}
+
 TEST_F(Venster, ANewNodeWithANodeSelectedLandsClearOfIt) {
   ASSERT_NO_FATAL_FAILURE(OpenVoorbeeld());
   v->Blad = StandaardBladDiensten();  // the hit test a click selects with

@@ -1,0 +1,163 @@
+// Values a dialog refuses on OK, as the user meets them in the program: the error box over the
+// dialog, pictured, with its text and its one button; Escape closes it, the dialog stays open
+// on the refused field, and the object keeps what it had.
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTabWidget>
+
+#include <functional>
+#include <string>
+
+#include "core/model/calccontrol.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
+#include "gui/editors/fknoop.h"
+#include "gui/editors/fnetvoeding.h"
+#include "gui/main/fkardon.h"
+#include "gui/network/fnetwerk.h"
+#include "gui/network/programmaopzet.h"
+#include "gui/objectdialoogtest.h"
+#include "gui/schermafdruk.h"
+
+namespace wexa {
+namespace weigeringen_gui_test {
+namespace {
+
+TKardonObjectPresentatie* Op(TKardonObject* o, const TSheet* blad) {
+  for (TKardonObjectPresentatie* p : o->Presentaties)
+    if (p->Sheet == blad) return p;
+  return nullptr;
+}
+
+// What the error box showed.
+struct TBox {
+  QString Tekst;
+  QStringList Knoppen;
+};
+
+// OK on the dialog as its runner sees it, with the box that OK raises caught: the dialog with
+// the box in front of it pictured under the name, then Escape on the box. True when the dialog
+// took the OK.
+template <class F>
+bool OkMetBox(F& d, const std::string& naam, TBox& gezien) {
+  d.show();
+  QCoreApplication::processEvents();
+  QTimer::singleShot(0, [&d, &gezien, naam] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    gezien.Tekst = box->text();
+    for (const QAbstractButton* b : box->buttons()) gezien.Knoppen << b->text();
+    QCoreApplication::processEvents();
+    QImage beeld = d.grab().toImage();
+    const QImage voor = box->grab().toImage();
+    QPainter schilder(&beeld);
+    schilder.drawImage(QPoint((beeld.width() - voor.width()) / 2, (beeld.height() - voor.height()) / 2), voor);
+    schilder.end();
+    EXPECT_TRUE(beeld.save(QString::fromStdString((schermafdruk::Schermafdrukken() / (naam + ".png")).string())));
+    QKeyEvent druk(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &druk);
+  });
+  d.setResult(QDialog::Rejected);
+  d.accept();
+  return d.result() == QDialog::Accepted;
+}
+
+// The dialog of an object through the window's edit step; wat runs it and closes it.
+template <class F>
+void Bewerk(TNetwerkVenster& v, TKardonObject* o, const std::function<void(F&)>& wat) {
+  DialoogUitvoerder<F>() = [&wat](F& d) {
+    wat(d);
+    d.reject();
+    return false;
+  };
+  v.EditOneKardonObject(o, Op(o, v.ActiveSheet), true, true);
+  DialoogUitvoerder<F>() = nullptr;
+}
+
+TEST(WeigeringenGui, ASourceOfNoShortCircuitPowerAndABayWithAnApostropheAreRefused) {
+  programmaopzet::MetVoorbeeldInProgramma("weigeringen_gui_test", [](TKardonForm& f, TNetwerkForm& form) {
+    TNetwerkVenster& v = form.Venster();
+    TNetvoeding* bron = nullptr;
+    for (TKnooppunt* k : v.Netwerk()->KnoopLijst)
+      for (TElement* e : k->ElementLijst)
+        if (!bron && GetElementKindCode(e) == ekNetvoeding) bron = static_cast<TNetvoeding*>(e);
+    ASSERT_NE(bron, nullptr);
+    const double sk = bron->Sk2nom;
+    ASSERT_GT(sk, 0);
+    Bewerk<TNetvoedingForm>(v, bron, [&](TNetvoedingForm& d) {
+      d.Paginas()->setCurrentIndex(0);
+      auto* val1 = d.findChild<QLineEdit*>("Val1Edit");
+      ASSERT_NE(val1, nullptr);
+      objectdialoogtest::Typ(val1, "0");
+      TBox box;
+      EXPECT_FALSE(OkMetBox(d, "netvoeding_kortsluitvermogen_nul", box));
+      EXPECT_EQ(box.Tekst.toStdString(), "Het kortsluitvermogen van de netvoeding is nul.");
+      EXPECT_EQ(box.Knoppen.size(), 1);
+      EXPECT_TRUE(d.isVisible());
+      EXPECT_EQ(val1->text().toStdString(), "0");
+      EXPECT_EQ(d.focusWidget(), val1);
+      EXPECT_EQ(val1->palette().color(QPalette::Base), QColor(Qt::yellow));
+    });
+    EXPECT_EQ(bron->Sk2nom, sk);
+
+    TKnooppunt* knoop = bron->Knooppunt;
+    const std::vector<TVeld> velden = knoop->Velden;
+    Bewerk<TKnoopForm>(v, knoop, [&](TKnoopForm& d) {
+      auto* memo = d.findChild<QPlainTextEdit*>("VeldenMemo");
+      ASSERT_NE(memo, nullptr);
+      for (int i = 0; i < d.Paginas()->count(); ++i)
+        if (d.Paginas()->widget(i)->isAncestorOf(memo)) d.Paginas()->setCurrentIndex(i);
+      memo->setFocus();
+      memo->setPlainText("Veld 1\nVeld 't Hof");
+      TBox box;
+      EXPECT_FALSE(OkMetBox(d, "knooppunt_veld_met_apostrof", box));
+      EXPECT_EQ(box.Tekst.toStdString(), "Velden bevat quote(s); ");
+      EXPECT_EQ(box.Knoppen.size(), 1);
+      EXPECT_TRUE(d.isVisible());
+      EXPECT_EQ(d.focusWidget(), memo);
+      EXPECT_EQ(memo->toPlainText().toStdString(), "Veld 1\nVeld 't Hof");
+    });
+    ASSERT_EQ(knoop->Velden.size(), velden.size());
+    for (std::size_t i = 0; i < velden.size(); ++i) EXPECT_EQ(knoop->Velden[i].Naam, velden[i].Naam);
+
+    // A file's source without power: the short circuit says so before it runs; Escape runs
+    // nothing.
+    bron->Sk2nom = 0;
+    bool gevraagd = false;
+    v.Rekenen.KortsluitDialoog = [&](TKRTControl&, const TNetwerk&, const TKardonObject*) { return gevraagd = true, false; };
+    TBox box;
+    QTimer::singleShot(0, [&box] {
+      auto* vraag = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(vraag, nullptr);
+      box.Tekst = vraag->text();
+      for (const QAbstractButton* b : vraag->buttons()) box.Knoppen << b->text();
+      schermafdruk::Schermafdruk(*vraag, "kortsluiting_zonder_kortsluitvermogen");
+      QKeyEvent druk(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QCoreApplication::sendEvent(vraag, &druk);
+    });
+    v.MKortsluitBerekening(false);
+    EXPECT_FALSE(gevraagd);
+    const std::string tekst = box.Tekst.toStdString();
+    EXPECT_TRUE(tekst.starts_with("Netvoeding ") && tekst.find(bron->Naam) != std::string::npos &&
+                tekst.ends_with(": Het kortsluitvermogen van de netvoeding is nul."))
+        << tekst;
+    EXPECT_EQ(box.Knoppen.size(), 2);
+    bron->Sk2nom = sk;
+    v.Modified = false;
+    f.close();
+  });
+}
+
+}  // namespace
+}  // namespace weigeringen_gui_test
+}  // namespace wexa
