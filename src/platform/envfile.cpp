@@ -204,6 +204,15 @@ std::filesystem::path PrivateFolderIn(const std::filesystem::path& base) {
   return made.back().second;
 }
 
+std::filesystem::path ExistingPrivateFolderIn(const std::filesystem::path& base) {
+  struct stat st {};
+  if (::stat(base.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+  if (envfile_detail::IsOwnFolder(st)) return base;
+  const std::filesystem::path own = base / ("wexa-" + std::to_string(::geteuid()));
+  if (::lstat(own.c_str(), &st) == 0 && envfile_detail::IsOwnFolder(st)) return own;
+  return {};
+}
+
 std::string FileNameBeside(std::string_view prefix, std::string_view name, std::string_view suffix) {
   constexpr std::size_t MaxName = NAME_MAX;
   if (prefix.size() + name.size() + suffix.size() <= MaxName)

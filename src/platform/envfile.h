@@ -49,6 +49,10 @@ std::string ReadFileHead(const std::filesystem::path& path, std::size_t maxBytes
 // write; else a new folder of this run made by mkdtemp. Throws EWexaError naming base when
 // none can be had (base is missing or may not be written).
 std::filesystem::path PrivateFolderIn(const std::filesystem::path& base);
+// The folder PrivateFolderIn gives when it is there already, without making anything; empty
+// when there is none (base is missing, or the folder of this user's own in it is not there or
+// is no folder of this user's alone).
+std::filesystem::path ExistingPrivateFolderIn(const std::filesystem::path& base);
 
 // A name for a file of the program's own beside a file called name: prefix + name + suffix;
 // when that is longer than a file name may be (255 bytes), the beginning of name and a hash

@@ -836,7 +836,8 @@ void TMacroRun::SaveNetwork(const std::vector<std::string>& p, int32_t& error) {
       why.Add(e.what());
       ok = false;
     }
-    for (int i = 0; !ok && i < why.Count(); ++i) LineNotes.push_back(why[i]);
+    // A failure's cause, or what became of the previous version of the file it saved over.
+    for (int i = 0; i < why.Count(); ++i) LineNotes.push_back(why[i]);
   }
   if (!ok) error = macroerr::OpslaanNetwerk;
 }
