@@ -359,6 +359,13 @@ void ReplaceFileWith(const std::filesystem::path& target,
   if (d.fd >= 0) ::fsync(d.fd);
 }
 
+std::string WriteFailureCause(const std::string& message, const std::string& name) {
+  const std::size_t p = message.find(name + " (");
+  if (name.empty() || p == std::string::npos || message.back() != ')') return message;
+  const std::size_t begin = p + name.size() + 2;
+  return message.substr(begin, message.size() - begin - 1);
+}
+
 void WriteAllBytes(int fd, std::string_view bytes, const std::string& name) {
   std::size_t done = 0;
   while (done < bytes.size()) {

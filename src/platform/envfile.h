@@ -88,6 +88,10 @@ void MakeFilePrivate(const std::filesystem::path& path);
 // Throws EWexaError naming the file; nothing is left of a write that failed.
 void WriteCacheFile(const std::filesystem::path& path, std::string_view bytes);
 
+// The cause in a message of the writers here about the file name ("... <name> (<cause>)"):
+// the part in brackets, for a message that names the file already; else the whole message.
+std::string WriteFailureCause(const std::string& message, const std::string& name);
+
 // Writes all of bytes to the open file fd, going on after an interrupted write. Throws
 // EWexaError naming the file (name) with the cause when the system refuses.
 void WriteAllBytes(int fd, std::string_view bytes, const std::string& name);

@@ -678,10 +678,7 @@ void TNetwerkVenster::BackupTimerTimer() {
     BackupModified = false;
     return;
   }
-  // The writer's message ends in the system's cause, after the file's name.
-  std::string oorzaak = berichten.Count() > 0 ? berichten[0] : Vertaal("onbekende fout");
-  if (const size_t p = oorzaak.find(naam + " ("); p != std::string::npos && oorzaak.back() == ')')
-    oorzaak = oorzaak.substr(p + naam.size() + 2, oorzaak.size() - (p + naam.size() + 3));
+  const std::string oorzaak = berichten.Count() > 0 ? WriteFailureCause(berichten[0], naam) : Vertaal("onbekende fout");
   // The empty name it took stays no leftover: the next tick takes a name anew.
   struct stat st {};
   if (::lstat(naam.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 && ::unlink(naam.c_str()) == 0) {
