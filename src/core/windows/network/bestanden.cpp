@@ -255,6 +255,16 @@ void TNetwerkVenster::ZetVergrendeling(const std::string& fileName, bool melding
                             Vertaal("Het netwerk wordt als 'alleen lezen' geopend."),
                         TMsgDlgType::mtWarning, mbOK);
       break;
+    case TSlotUitkomst::Versperd:
+      // A folder of someone's under the lock's name may hold what they keep: it stays, and
+      // without a lock the network is not written.
+      NFProtection = -1;
+      if (meldingen)
+        UI().MessageDlg(SlotBestandNaam(fileName) + " " +
+                            Vertaal("is een map; daarom kan het netwerk niet vergrendeld worden en wordt het als 'alleen lezen' geopend.") +
+                            "\r\n" + Vertaal("Hernoem of verwijder die map om het netwerk weer op te kunnen slaan."),
+                        TMsgDlgType::mtWarning, mbOK);
+      break;
     case TSlotUitkomst::Fout:
       break;  // a folder we may not write in: a later save reports it
   }

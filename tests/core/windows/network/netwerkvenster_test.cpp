@@ -2,6 +2,8 @@
 // the change dispatcher's table, a session of edits on the bundled example, drags, files
 // with their lock, and the load-flow runner with its message rules.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -566,6 +568,11 @@ TEST_F(Venster, CloseQueryYesSavesNoClosesCancelStays) {
   EXPECT_GT(fs::file_size(dir_ / "lv-example.wnf"), 1000u);
 }
 
+std::string BestandInhoud(const fs::path& f) {
+  std::ifstream in(f, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 TEST_F(Venster, ALiveLockOfAnotherOpensReadOnlyAndAStaleOneIsTakenOver) {
   const std::string kopie = (dir_ / "lv-example.wnf").string();
   fs::copy_file(Voorbeeld("lv-example.wnf"), kopie);
@@ -626,6 +633,48 @@ TEST_F(Venster, ALockInTheMakingIsHeldAndAnOldEmptyOneIsTakenOver) {
   // Nothing of the making stays beside it.
   for (const auto& e : fs::directory_iterator(dir_))
     EXPECT_EQ(e.path().filename().string().find(".wxlock"), std::string::npos) << e.path();
+}
+
+// Where the file system has no hard links a lock is made empty and then written, its maker
+// holding it open meanwhile: however long the maker stalls, that lock is held. A folder under
+// the lock's name is no lock: it stays where it is with what it holds, and with locking on the
+// network opens read-only with a message.
+TEST_F(Venster, AnEmptyLockItsMakerHoldsAndAFolderUnderItsNameAreLeftAlone) {
+  const std::string kopie = (dir_ / "lv-example.wnf").string();
+  fs::copy_file(Voorbeeld("lv-example.wnf"), kopie);
+  const std::string slot = SlotBestandNaam(kopie);
+  const int maker = ::open(slot.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(maker, 0);
+  ASSERT_EQ(::flock(maker, LOCK_EX), 0);
+  fs::last_write_time(slot, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  ASSERT_TRUE(v->MOpenNetwerk(kopie, 0));
+  EXPECT_EQ(v->NFProtection, -1);
+  EXPECT_EQ(fs::file_size(slot), 0u);
+  v.reset();
+  ::close(maker);
+  fs::remove(slot);
+
+  fs::create_directories(slot);
+  std::ofstream(fs::path(slot) / "binnen.txt") << "wat iemand bewaart";
+  fs::last_write_time(slot, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  for (const bool vergrendelen : {true, false}) {
+    SCOPED_TRACE(vergrendelen ? "locking on" : "locking off");
+    ProgramOptions->NFProtection = vergrendelen;
+    ui.Asked.clear();
+    if (vergrendelen) ui.AnswerMessage(mrOk);
+    v = std::make_unique<TNetwerkVenster>();
+    ASSERT_TRUE(v->MOpenNetwerk(kopie, 1));
+    EXPECT_EQ(v->NFProtection, vergrendelen ? -1 : 0);
+    ASSERT_EQ(ui.Asked.size(), vergrendelen ? 1u : 0u);
+    if (vergrendelen) {
+      EXPECT_EQ(ui.Asked[0].Text.rfind(slot + " is een map; daarom kan het netwerk niet vergrendeld worden", 0), 0u)
+          << ui.Asked[0].Text;
+    }
+    v.reset();
+    EXPECT_EQ(BestandInhoud(fs::path(slot) / "binnen.txt"), "wat iemand bewaart");
+    for (const auto& e : fs::directory_iterator(dir_))
+      EXPECT_EQ(e.path().filename().string().find(".wxlock"), std::string::npos) << e.path();
+  }
 }
 
 // Another user's lock that this user may not read: the network opens read-only, and the lock
@@ -875,11 +924,6 @@ TEST_F(Venster, ACrashCopyIsOfferedAtOpeningAndKeptWhenDeclined) {
   EXPECT_TRUE(ui.Asked.empty());
   SessionBackupFiles.Clear();
   ProgramOptions->Dir_Backup.clear();
-}
-
-std::string BestandInhoud(const fs::path& f) {
-  std::ifstream in(f, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // A team folder with the sticky bit that others may write: another user put the network's
