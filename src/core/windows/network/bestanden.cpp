@@ -628,7 +628,7 @@ std::string TNetwerkVenster::KiesAchtergelatenKopie(const std::string& fileName)
     // Each run that died left its own work: every copy is named, the newest first.
     vraag = Vertaal("Er zijn") + " " + std::to_string(kopieen.size()) + " " + Vertaal("reservekopieën van") + " " +
             BestandsDeel(fileName) + " " + Vertaal("die nieuwer zijn dan het bestand zelf") + ":";
-    for (const TKopie& k : kopieen) vraag += "\r\n" + k.Naam + " (" + DateTimeToText(k.Moment) + ")";
+    for (const TKopie& k : kopieen) vraag += "\r\n- " + DateTimeToText(k.Moment) + ": " + k.Naam;
     vraag += "\r\n" + uitleg + "\r\n\r\n" +
              Vertaal("Wilt u een van de reservekopieën openen? De kopieën zelf blijven bewaard.");
   }

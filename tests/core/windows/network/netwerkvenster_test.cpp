@@ -1075,7 +1075,7 @@ TEST_F(Venster, OnlyTheUsersOwnCrashCopiesAreOfferedAndEachOfThem) {
   const std::string& vraag = ui.Asked[0].Text;
   EXPECT_NE(vraag.find("Er zijn 2 reservekopieën van net.wnf die nieuwer zijn dan het bestand zelf:"), std::string::npos) << vraag;
   // The newest first, each with its time.
-  const size_t tweede = vraag.find("\r\n" + kopieen[1] + " ("), eerste = vraag.find("\r\n" + kopieen[0] + " (");
+  const size_t tweede = vraag.find(": " + kopieen[1] + "\r\n"), eerste = vraag.find(": " + kopieen[0] + "\r\n");
   EXPECT_NE(tweede, std::string::npos) << vraag;
   EXPECT_NE(eerste, std::string::npos) << vraag;
   EXPECT_LT(tweede, eerste);
