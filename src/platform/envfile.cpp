@@ -306,6 +306,23 @@ void RemoveLeftTemporaries(const std::filesystem::path& dir, std::string_view ba
 
 }  // namespace envfile_detail
 
+bool WriteInProgress(const std::filesystem::path& path) {
+  std::filesystem::path dir = path.parent_path();
+  if (dir.empty()) dir = ".";
+  const std::string own = FileNameBeside(".", PathToUtf8(path.filename()), ".XXXXXX");
+  const std::string_view base = std::string_view(own).substr(0, own.size() - 6);
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return false;
+  bool busy = false;
+  while (const dirent* e = ::readdir(d)) {
+    if (busy || !envfile_detail::IsTemporaryOf(e->d_name, base)) continue;
+    envfile_detail::Fd f{::openat(::dirfd(d), e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+    busy = f.fd >= 0 && ::flock(f.fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  }
+  ::closedir(d);
+  return busy;
+}
+
 void ReplaceFileWith(const std::filesystem::path& target,
                      const std::function<void(int fd, const std::filesystem::path& temporary)>& write) {
   const std::string name = PathToUtf8(target);

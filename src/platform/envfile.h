@@ -77,6 +77,10 @@ std::filesystem::path ResolveWriteTarget(const std::filesystem::path& path);
 void ReplaceFileWith(const std::filesystem::path& path,
                      const std::function<void(int fd, const std::filesystem::path& temporary)>& write);
 
+// Whether a write of the file through ReplaceFileWith is on its way in a program that runs:
+// a temporary file of it beside it that its writer holds.
+bool WriteInProgress(const std::filesystem::path& path);
+
 // Makes the file readable and writable by this user alone (mode 0600), creating it empty when
 // it is not there, so that the writes that replace it keep that mode. Throws EWexaError naming
 // the file when it can be neither made nor changed.

@@ -539,12 +539,12 @@ std::string BackupSleutel(const std::string& fileNaam, const std::string& captio
 }
 
 // A copy name that a run left empty when it died before its copy was written: this user's,
-// and long enough ago. Removed, the name is free again, and the next write of it removes the
-// hidden temporary file that run left beside it, as a save does.
+// long enough ago, and no program writing it now. Removed, the name is free again, and the
+// next write of it removes the hidden temporary file that run left beside it, as a save does.
 bool RuimLegeKopieOp(const std::string& naam) {
   struct stat st {};
   if (::lstat(naam.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0 || st.st_uid != ::geteuid() ||
-      st.st_mtime > ::time(nullptr) - LegeKopieSeconden)
+      st.st_mtime > ::time(nullptr) - LegeKopieSeconden || WriteInProgress(PathFromUtf8(naam)))
     return false;
   return ::unlink(naam.c_str()) == 0;
 }
@@ -583,12 +583,17 @@ std::string TNetwerkVenster::NeemBackupBestand(std::string& fout) {
   // another program starting now cannot take it too, or one this run already wrote.
   for (const std::string& naam : namen) {
     if (!GeschrevenDezeRun(naam)) {
-      int fd = ::open(naam.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-      if (fd < 0 && errno == EEXIST && RuimLegeKopieOp(naam))
-        fd = ::open(naam.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-      if (fd < 0 && errno == EEXIST) continue;
+      const auto maak = [&naam](int& e) {
+        const int fd = ::open(naam.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        e = fd < 0 ? errno : 0;
+        return fd;
+      };
+      int e = 0;
+      int fd = maak(e);
+      if (e == EEXIST && RuimLegeKopieOp(naam)) fd = maak(e);
+      if (e == EEXIST) continue;
       if (fd < 0) {
-        fout = std::strerror(errno);
+        fout = std::strerror(e);
         return {};
       }
       ::close(fd);

@@ -1104,6 +1104,22 @@ TEST_F(Venster, AnEmptyCopyNameIsALeftoverAndAFailedCopySaysWhyFirst) {
   std::ofstream(tijdelijk) << "W7.15\r\nNETWORK\r\nhalf";
   for (const fs::path& p : {fs::path(naam), tijdelijk})
     fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+  {
+    // While a program still writes that copy (it holds its temporary file), the name is its.
+    const int schrijver = ::open(tijdelijk.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(schrijver, LOCK_EX), 0);
+    TNetwerkVenster w;
+    ASSERT_TRUE(w.MOpenNetwerk(v->Netwerk()->FileNaam, 0));
+    w.NetworkChanged(5);
+    w.BackupTimerTimer();
+    EXPECT_FALSE(w.BackupModified);
+    EXPECT_NE(w.BackupFileName(), naam);
+    EXPECT_EQ(fs::file_size(naam), 0u);
+    EXPECT_TRUE(fs::exists(tijdelijk));
+    ::close(schrijver);
+    fs::remove(w.BackupFileName());
+    SessionBackupFiles.Clear();
+  }
   // A disk that takes no more than a kilobyte a file, as a full one would refuse the copy.
   v->NetworkChanged(5);
   struct rlimit oud {};
