@@ -68,7 +68,6 @@ bool IsKoppeling(const std::string& pad) {
   return fs::is_symlink(pad, ec);
 }
 
-
 }  // namespace
 
 // The file's identity, size and moment of change as they are now (through a link).
