@@ -1,12 +1,16 @@
 #include "gui/qtui.h"
 
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 #include "gui/main/fselect1.h"
 #include "gui/voortgang.h"
@@ -37,6 +41,35 @@ constexpr TKnop kKnoppen[] = {
     {mbHelp, QMessageBox::Help, mrHelp, "Help"},
     {mbClose, QMessageBox::Close, mrClose, "Sluiten"},
 };
+
+// A text taller than the screen would push the buttons off it: such a text scrolls, in a box
+// that leaves room on the screen.
+void HoudBinnenScherm(QMessageBox& box) {
+  auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  const QScreen* scherm = box.screen() != nullptr ? box.screen() : QGuiApplication::primaryScreen();
+  if (label == nullptr || grid == nullptr || scherm == nullptr) return;
+  // As wide as the box lets a text be before it wraps it.
+  const int ruimte = scherm->availableGeometry().height() / 2;
+  const int breedte = std::min(scherm->availableGeometry().width() / 2, 500);
+  const bool omslaan = label->wordWrap();
+  label->setWordWrap(true);
+  if (label->heightForWidth(breedte) <= ruimte) {
+    label->setWordWrap(omslaan);
+    return;
+  }
+  const int plek = grid->indexOf(label);
+  int rij = 0, kolom = 0, rijen = 1, kolommen = 1;
+  grid->getItemPosition(plek, &rij, &kolom, &rijen, &kolommen);
+  grid->removeWidget(label);
+  auto* rol = new QScrollArea(&box);
+  rol->setFrameShape(QFrame::NoFrame);
+  rol->setWidgetResizable(true);
+  rol->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  rol->setWidget(label);
+  rol->setFixedSize(breedte + rol->verticalScrollBar()->sizeHint().width(), ruimte);
+  grid->addWidget(rol, rij, kolom, rijen, kolommen);
+}
 
 }  // namespace
 
@@ -74,6 +107,7 @@ TModalResult TQtUserInterface::MessageDlg(const std::string& text, TMsgDlgType t
       knoppen.emplace_back(b, k.Resultaat);
     }
   if (knoppen.empty()) knoppen.emplace_back(box.addButton(QMessageBox::Ok), mrOk);
+  HoudBinnenScherm(box);
   // A person's keys: Escape cancels (or says No), Enter confirms. What nobody's answer would be
   // (batch mode) has no say here.
   const TModalResult escape = EscapeMessageAnswer(buttons);

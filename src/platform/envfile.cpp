@@ -204,6 +204,15 @@ std::filesystem::path PrivateFolderIn(const std::filesystem::path& base) {
   return made.back().second;
 }
 
+std::filesystem::path ExistingPrivateFolderIn(const std::filesystem::path& base) {
+  struct stat st {};
+  if (::stat(base.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+  if (envfile_detail::IsOwnFolder(st)) return base;
+  const std::filesystem::path own = base / ("wexa-" + std::to_string(::geteuid()));
+  if (::lstat(own.c_str(), &st) == 0 && envfile_detail::IsOwnFolder(st)) return own;
+  return {};
+}
+
 std::string FileNameBeside(std::string_view prefix, std::string_view name, std::string_view suffix) {
   constexpr std::size_t MaxName = NAME_MAX;
   if (prefix.size() + name.size() + suffix.size() <= MaxName)
@@ -297,6 +306,23 @@ void RemoveLeftTemporaries(const std::filesystem::path& dir, std::string_view ba
 
 }  // namespace envfile_detail
 
+bool WriteInProgress(const std::filesystem::path& path) {
+  std::filesystem::path dir = path.parent_path();
+  if (dir.empty()) dir = ".";
+  const std::string own = FileNameBeside(".", PathToUtf8(path.filename()), ".XXXXXX");
+  const std::string_view base = std::string_view(own).substr(0, own.size() - 6);
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return false;
+  bool busy = false;
+  while (const dirent* e = ::readdir(d)) {
+    if (busy || !envfile_detail::IsTemporaryOf(e->d_name, base)) continue;
+    envfile_detail::Fd f{::openat(::dirfd(d), e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+    busy = f.fd >= 0 && ::flock(f.fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  }
+  ::closedir(d);
+  return busy;
+}
+
 void ReplaceFileWith(const std::filesystem::path& target,
                      const std::function<void(int fd, const std::filesystem::path& temporary)>& write) {
   const std::string name = PathToUtf8(target);
@@ -348,6 +374,13 @@ void ReplaceFileWith(const std::filesystem::path& target,
   // Make the rename itself durable.
   envfile_detail::Fd d{::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
   if (d.fd >= 0) ::fsync(d.fd);
+}
+
+std::string WriteFailureCause(const std::string& message, const std::string& name) {
+  const std::size_t p = message.find(name + " (");
+  if (name.empty() || p == std::string::npos || message.back() != ')') return message;
+  const std::size_t begin = p + name.size() + 2;
+  return message.substr(begin, message.size() - begin - 1);
 }
 
 void WriteAllBytes(int fd, std::string_view bytes, const std::string& name) {

@@ -49,6 +49,10 @@ std::string ReadFileHead(const std::filesystem::path& path, std::size_t maxBytes
 // write; else a new folder of this run made by mkdtemp. Throws EWexaError naming base when
 // none can be had (base is missing or may not be written).
 std::filesystem::path PrivateFolderIn(const std::filesystem::path& base);
+// The folder PrivateFolderIn gives when it is there already, without making anything; empty
+// when there is none (base is missing, or the folder of this user's own in it is not there or
+// is no folder of this user's alone).
+std::filesystem::path ExistingPrivateFolderIn(const std::filesystem::path& base);
 
 // A name for a file of the program's own beside a file called name: prefix + name + suffix;
 // when that is longer than a file name may be (255 bytes), the beginning of name and a hash
@@ -73,6 +77,10 @@ std::filesystem::path ResolveWriteTarget(const std::filesystem::path& path);
 void ReplaceFileWith(const std::filesystem::path& path,
                      const std::function<void(int fd, const std::filesystem::path& temporary)>& write);
 
+// Whether a write of the file through ReplaceFileWith is on its way in a program that runs:
+// a temporary file of it beside it that its writer holds.
+bool WriteInProgress(const std::filesystem::path& path);
+
 // Makes the file readable and writable by this user alone (mode 0600), creating it empty when
 // it is not there, so that the writes that replace it keep that mode. Throws EWexaError naming
 // the file when it can be neither made nor changed.
@@ -83,6 +91,10 @@ void MakeFilePrivate(const std::filesystem::path& path);
 // followed), without waiting for the disk, as a cache file lost in a crash is fetched again.
 // Throws EWexaError naming the file; nothing is left of a write that failed.
 void WriteCacheFile(const std::filesystem::path& path, std::string_view bytes);
+
+// The cause in a message of the writers here about the file name ("... <name> (<cause>)"):
+// the part in brackets, for a message that names the file already; else the whole message.
+std::string WriteFailureCause(const std::string& message, const std::string& name);
 
 // Writes all of bytes to the open file fd, going on after an interrupted write. Throws
 // EWexaError naming the file (name) with the cause when the system refuses.

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <map>
 
 #include "platform/datetime.h"
@@ -771,9 +773,13 @@ void TWritableWorkbook::Save(const std::filesystem::path& file) const {
     TSaver(*book_, lib.Book, name).Run();
     lxw_workbook* wb = lib.Book;
     lib.Book = nullptr;  // closing frees it, whatever the outcome
+    errno = 0;
     const lxw_error error = workbook_close(wb);
+    // The library names only its own step; the system's cause (a full disk) is in errno.
+    const int cause = errno;
     if (error != LXW_NO_ERROR)
-      throw EWexaError("Fout bij het schrijven van bestand: " + name + " (" + lxw_strerror(error) + ")");
+      throw EWexaError("Fout bij het schrijven van bestand: " + name + " (" +
+                       (cause != 0 ? std::string(std::strerror(cause)) : std::string(lxw_strerror(error))) + ")");
   });
 }
 

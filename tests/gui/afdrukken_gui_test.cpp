@@ -17,6 +17,9 @@
 #include <QtGui/QAction>
 #include <QtCore/QTimer>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <regex>
 #include <tuple>
 #include <fstream>
@@ -129,6 +132,32 @@ TEST(PrintDevices, PdfPagesReplaceAFileOnlyWhenComplete) {
   EXPECT_FALSE(reason.empty());
   for (const auto& e : fs::directory_iterator(dir))
     EXPECT_TRUE(e.path().filename() == "vervang.pdf" || e.path().filename() == "map.pdf") << e.path();
+}
+
+// The PDF named where another user made a link to a file of this user's, in a folder all may
+// write (as the temporary folder): the toolkit's writer would follow it; it is refused with the
+// reason, and the file the link leads to stays as it was.
+TEST(PrintDevices, APdfIsNotWrittenThroughAnotherUsersLinkInASharedFolder) {
+  EnsureApplication();
+  const fs::path dir = TestFolder();
+  const fs::path gedeeld = dir / "gedeeld";
+  fs::create_directories(gedeeld);
+  ::chmod(gedeeld.c_str(), 01777);
+  const fs::path notities = dir / "notities.txt";
+  { std::ofstream(notities) << "mijn notities"; }
+  const fs::path koppeling = gedeeld / "rapport.pdf";
+  fs::create_symlink(notities, koppeling);
+  if (::lchown(koppeling.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "a link of another user needs a test run as root";
+  const TPdfPagePainter paint = [](TCanvas& canvas, std::size_t, int32_t, int32_t, int32_t) {
+    canvas.TextOut(100, 100, "Pagina");
+  };
+  std::string reason;
+  EXPECT_FALSE(WritePdfPages(koppeling.string(), "titel", 1, paint, reason));
+  EXPECT_EQ(reason, "een koppeling van een andere gebruiker in een map die anderen mogen schrijven");
+  std::ifstream in(notities, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "mijn notities");
+  EXPECT_TRUE(fs::is_symlink(koppeling));
+  EXPECT_EQ(std::distance(fs::directory_iterator(gedeeld), fs::directory_iterator()), 1);
 }
 
 TEST(PrintDevices, SheetPictureAsSvgAndPngAndTheCopysFile) {

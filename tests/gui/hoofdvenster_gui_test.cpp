@@ -6,6 +6,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTextBrowser>
 
@@ -171,6 +172,32 @@ TEST_F(EntryPointTest, TheWindowsColourAndTheOnlineWindow) {
   if (!geladen.empty()) EXPECT_EQ(geladen[0].rfind("https://www.voorbeeld.test/online/Wexa_", 0), 0u) << geladen[0];
   EXPECT_GT(getoond, 0);
   EXPECT_TRUE(zichtbaar);
+}
+
+// A home folder where the user's settings folder cannot be made: the settings go into the
+// current folder, and the status bar says so once.
+TEST_F(EntryPointTest, SettingsInTheCurrentFolderAreNamedInTheStatusBar) {
+  std::ofstream(map_ / "geen-map") << "een bestand, geen map";
+  setenv("XDG_CONFIG_HOME", (map_ / "geen-map" / "config").c_str(), 1);
+  const fs::path was = fs::current_path();
+  fs::create_directories(map_ / "project");
+  fs::current_path(map_ / "project");
+  const std::string huidig = (map_ / "project").string() + "/";
+  std::string gezegd, start;
+  Start({}, {}, [&](TKardonForm& f) {
+    gezegd = f.StatusPanel(5)->text().toStdString();
+    start = StartFolder;
+    f.resize(1400, 900);
+    QCoreApplication::processEvents();
+    const fs::path png = fs::path(testpaths::BinaryDir()) / "screenshots" / "instellingen_huidige_map.png";
+    fs::create_directories(png.parent_path());
+    f.statusBar()->grab().toImage().save(QString::fromStdString(png.string()));
+  });
+  fs::current_path(was);
+  EXPECT_EQ(start, huidig);
+  EXPECT_EQ(gezegd, "De instellingen worden bewaard in de huidige map " + huidig + ": de eigen map " +
+                        (map_ / "geen-map" / "config" / "wexa").string() + "/ kon niet gemaakt worden.");
+  EXPECT_TRUE(SettingsInCurrentFolder.empty());
 }
 
 TEST_F(EntryPointTest, ClosingWritesThePlacementAndRecentNetworks) {

@@ -320,7 +320,8 @@ TEST_F(WorkbookWriterTest, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {
   }
   setrlimit(RLIMIT_FSIZE, &saved);
   sigaction(SIGXFSZ, &old, nullptr);
-  EXPECT_NE(message.find("Fout bij het schrijven van bestand: " + file.string()), std::string::npos) << message;
+  // The system's cause, as every writer names it, not only the library's step.
+  EXPECT_EQ(message, "Fout bij het schrijven van bestand: " + file.string() + " (File too large)");
   EXPECT_EQ(ReadFile(file), "oude inhoud");
   EXPECT_EQ(Strays({"oud.xlsx"}), std::vector<std::string>());
 

@@ -8,6 +8,7 @@
 #include "core/fileformat/formaatversies.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/secties.h"
+#include "core/fileformat/vorigeversie.h"
 #include "core/model/netwerk.h"
 #include "platform/cp1252.h"
 #include "platform/envfile.h"
@@ -47,19 +48,6 @@ constexpr TSectionWriter SectionsAfterObjects[] = {
     {&Plain<WriteSelectionSection>, 0},
     {&Plain<WriteCaseSection>, 0},
 };
-
-// A second name of the same file where the file system allows it (the new file then gets
-// a name of its own), else a copy; a link is copied, since a second name would name the
-// link and not the file behind it, which the save replaces.
-void KeepAsBackup(const std::filesystem::path& path, const std::filesystem::path& backup) {
-  std::error_code ec;
-  std::filesystem::remove(backup, ec);
-  if (!std::filesystem::is_symlink(path, ec)) {
-    std::filesystem::create_hard_link(path, backup, ec);
-    if (!ec) return;
-  }
-  std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing, ec);
-}
 
 void AddFailure(TStringList* messages, const std::string& text) {
   if (messages != nullptr) messages->Add(text);
@@ -147,10 +135,12 @@ bool SaveNetworkOfVersion(const TNetwerk& network, int32_t version, const std::s
     // The previous file is kept as the backup before anything replaces it, while the new
     // bytes go to the disk: a second name of the same file where the file system allows it
     // (the new file then gets a name of its own), else a copy. When it cannot be kept
-    // (there is none, or it cannot be copied) the save goes on.
+    // (there is none, or it cannot be copied) the save goes on, and a kept file says so.
+    TVorigeVersie vorige;
     WriteFileAtomically(path, bytes, [&] {
-      if (backup != path && FileExists(path)) savew715_detail::KeepAsBackup(path, backup);
+      if (backup != path && FileExists(path)) vorige = KeepPreviousVersion(path, backup);
     });
+    if (!vorige.Melding.empty()) AddFailure(messages, vorige.Melding);
   } catch (const std::exception& e) {
     AddFailure(messages, e.what());
     return false;

@@ -23,7 +23,8 @@ bool SaveNetworkOfVersion(const TNetwerk& network, int32_t version, const std::s
 
 // True when the file was written and, with verify, read back identical. The previous file
 // (when there is one) is copied to the backup name first; a failure leaves the file as it
-// was and appends the reason to *messages when given.
+// was and appends the reason to *messages when given. A previous version that could not be
+// kept under the backup name is said there too, also when the save succeeds.
 bool SaveNetworkW7_15(const TNetwerk& network, const std::string& fileName, bool verify,
                       TStringList* messages = nullptr);
 

@@ -1,5 +1,8 @@
 // The commands of the macro language that work on output, text files, tables, networks,
 // calculations, topology selections, macro results and user input.
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -126,6 +129,36 @@ bool macrocommandosAllowed(const TMacroRun& run, const fs::path& file) {
 
 std::string macrocommandosStartFolder(const TMacroRun& run) { return run.Folder.empty() ? run.MacroFolder : run.Folder; }
 
+// The user's home folders: the one the shell starts from and the one the system names.
+std::vector<fs::path> macrocommandosHomes() {
+  std::vector<fs::path> homes;
+  const std::string home = EnvironmentVariable("HOME");
+  if (!home.empty()) homes.push_back(Resolved(PathFromUtf8(home)));
+  if (const passwd* pw = ::getpwuid(::getuid()); pw != nullptr && pw->pw_dir != nullptr && *pw->pw_dir != '\0')
+    homes.push_back(Resolved(fs::path(pw->pw_dir)));
+  return homes;
+}
+
+// Why a file in the folders a macro may use is still written only where the user chooses: a
+// hidden file or folder below them (a name beginning with a dot: the shell's start files, the
+// keys of remote logins, a desktop's settings), or any file directly in the home folder, which
+// holds such files of every program. Empty when the macro may write it.
+std::string macrocommandosOnlyByChoice(const TMacroRun& run, const fs::path& file) {
+  bool plain = false;
+  for (const std::string* folder : {&run.Folder, &run.MacroFolder}) {
+    if (folder->empty()) continue;
+    const fs::path base = Resolved(fs::path(*folder));
+    if (!IsInside(base, file)) continue;
+    bool hidden = false;
+    for (const fs::path& part : file.lexically_relative(base)) hidden = hidden || part.string().starts_with(".");
+    plain = plain || !hidden;
+  }
+  if (!plain) return Vertaal("Verborgen bestand of map, niet geschreven");
+  for (const fs::path& home : macrocommandosHomes())
+    if (file.parent_path() == home) return Vertaal("Direct in de thuismap, niet geschreven");
+  return {};
+}
+
 }  // namespace
 
 std::string TMacroRun::ResolveReadPath(const std::string& name) {
@@ -156,12 +189,36 @@ bool TMacroRun::FileExists(const std::string& name) const {
   return fs::exists(place, ec) && macrocommandosAllowed(*this, place);
 }
 
+// What the program itself stands on is never written by a macro, wherever it lies: true, with
+// the refusal named, for such a file.
+bool TMacroRun::RefusedWriteTarget(const fs::path& target) {
+  std::string typeFile1;
+  std::string typeFile2;
+  ZoekTypeBestanden(typeFile1, typeFile2);
+  const std::string optionsFile = ProgramOptions != nullptr ? ProgramOptions->OptieFileNaam : std::string();
+  // The network's backup is the only copy of its previous save, and a garbled lock would let
+  // another program take the network over.
+  const std::string backup = Source.FileNaam.empty() ? std::string() : NetworkBackupFileName(Source.FileNaam);
+  const std::string lock = Source.FileNaam.empty() ? std::string() : SlotBestandNaam(Source.FileNaam);
+  bool refused = IsSettingsFile(target);
+  for (const std::string* file : {static_cast<const std::string*>(&Source.FileNaam), &Hooks.MacroFile,
+                                  static_cast<const std::string*>(&typeFile1), static_cast<const std::string*>(&typeFile2),
+                                  &optionsFile, &backup, &lock})
+    refused = refused || SameFile(target, *file);
+  if (refused) LineNotes.push_back(Vertaal("Dit bestand mag een macro niet schrijven") + ": " + target.string());
+  return refused;
+}
+
 std::string TMacroRun::ResolveWritePath(const std::string& name) {
   if (IsBlankText(name)) return {};
   const fs::path place = macrocommandosPlace(*this, name);
   fs::path target = place;
-  if (!macrocommandosAllowed(*this, place)) {
-    // Elsewhere only where the user chooses.
+  const bool allowed = macrocommandosAllowed(*this, place);
+  if (allowed && RefusedWriteTarget(place)) return {};
+  const std::string onlyByChoice = allowed ? macrocommandosOnlyByChoice(*this, place)
+                                           : Vertaal("Buiten de mappen van netwerk en macro, niet geschreven");
+  if (!onlyByChoice.empty()) {
+    // Elsewhere, and there, only where the user chooses.
     TFileChoice choice;
     choice.Title = Vertaal("Opslaan als");
     choice.InitialDir = macrocommandosStartFolder(*this);
@@ -170,7 +227,7 @@ std::string TMacroRun::ResolveWritePath(const std::string& name) {
     choice.ConfirmOverwrite = true;
     std::string chosen;
     if (!UI().ChooseSaveFile(choice, chosen) || chosen.empty()) {
-      LineNotes.push_back(Vertaal("Buiten de mappen van netwerk en macro, niet geschreven") + ": " + place.string());
+      LineNotes.push_back(onlyByChoice + ": " + place.string());
       return {};
     }
     target = Resolved(fs::path(chosen));
@@ -180,26 +237,7 @@ std::string TMacroRun::ResolveWritePath(const std::string& name) {
     LineNotes.push_back(Vertaal("Geen gewoon bestand, niet geschreven") + ": " + target.string());
     return {};
   }
-  // What the program itself stands on is never written by a macro, wherever it lies.
-  std::string typeFile1;
-  std::string typeFile2;
-  ZoekTypeBestanden(typeFile1, typeFile2);
-  const std::string optionsFile = ProgramOptions != nullptr ? ProgramOptions->OptieFileNaam : std::string();
-  // The network's backup is the only copy of its previous save, and a garbled lock would let
-  // another program take the network over.
-  const std::string backup = Source.FileNaam.empty() ? std::string() : NetworkBackupFileName(Source.FileNaam);
-  const std::string lock = Source.FileNaam.empty() ? std::string() : SlotBestandNaam(Source.FileNaam);
-  for (const std::string* file : {static_cast<const std::string*>(&Source.FileNaam), &Hooks.MacroFile,
-                                  static_cast<const std::string*>(&typeFile1), static_cast<const std::string*>(&typeFile2),
-                                  &optionsFile, &backup, &lock})
-    if (SameFile(target, *file)) {
-      LineNotes.push_back(Vertaal("Dit bestand mag een macro niet schrijven") + ": " + target.string());
-      return {};
-    }
-  if (IsSettingsFile(target)) {
-    LineNotes.push_back(Vertaal("Dit bestand mag een macro niet schrijven") + ": " + target.string());
-    return {};
-  }
+  if (!onlyByChoice.empty() && RefusedWriteTarget(target)) return {};
   return target.string();
 }
 
@@ -836,7 +874,8 @@ void TMacroRun::SaveNetwork(const std::vector<std::string>& p, int32_t& error) {
       why.Add(e.what());
       ok = false;
     }
-    for (int i = 0; !ok && i < why.Count(); ++i) LineNotes.push_back(why[i]);
+    // A failure's cause, or what became of the previous version of the file it saved over.
+    for (int i = 0; i < why.Count(); ++i) LineNotes.push_back(why[i]);
   }
   if (!ok) error = macroerr::OpslaanNetwerk;
 }

@@ -1,5 +1,6 @@
 #include "core/macro/macroeditor.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -192,6 +193,19 @@ bool TMacroEditor::Run(const TCalculationOptions& options, TStringList& output, 
   TMacroHooks withFile = hooks;
   if (!FileNaam.empty()) withFile.MacroFile = FileNaam;
   return RunMacroLines(lines, *network_, sheet_, options, false, output, messages, withFile, &report);
+}
+
+std::string MacroMessagesText(const TStringList& messages) {
+  std::string text;
+  const int32_t shown = std::min<int32_t>(messages.Count(), MacroMessagesShown);
+  for (int32_t i = 0; i < shown; ++i) {
+    if (i > 0) text += "\n";
+    const std::string& line = messages[i];
+    text += Utf8Length(line) > MacroMessageLineChars ? Utf8Left(line, MacroMessageLineChars) + "..." : line;
+  }
+  if (messages.Count() > shown)
+    text += "\n... " + std::to_string(messages.Count() - shown) + " " + Vertaal("meer");
+  return text;
 }
 
 std::string IndentMacroLines(const std::string& text, int32_t first, int32_t last, int32_t delta) {

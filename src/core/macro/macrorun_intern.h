@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -127,11 +128,15 @@ class TMacroRun {
   // One rule for the files a macro reads and writes: a relative name starts in the network's
   // folder; the file, with "..", symbolic links and an absolute name resolved, must lie in
   // the network's folder or the macro's folder, else the user chooses it in a dialog. A file
-  // read must be a regular file. A file written is never the network's own file, the running
-  // macro, a type-library file or the options file. The resolved path, or empty when refused
-  // or cancelled; a refusal puts a message naming the path into the line's messages.
+  // read must be a regular file. A file written there that is hidden (a name with a dot in
+  // front, below the folder) or that lies directly in the home folder is also written only
+  // where the user chooses. A file written is never the network's own file, the running
+  // macro, a type-library file or the options file (RefusedWriteTarget). The resolved path, or
+  // empty when refused or cancelled; a refusal puts a message naming the path into the line's
+  // messages.
   std::string ResolveReadPath(const std::string& name);
   std::string ResolveWritePath(const std::string& name);
+  bool RefusedWriteTarget(const std::filesystem::path& target);
   bool FileExists(const std::string& name) const;
 
   // ---- limits within statements ----

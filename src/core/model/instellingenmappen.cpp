@@ -6,5 +6,6 @@ std::string StartFolder;
 std::string SetFolder;
 std::string StartFolderNotMade;
 std::string DesktopFolder;
+std::string SettingsInCurrentFolder;
 
 }  // namespace wexa

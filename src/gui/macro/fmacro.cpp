@@ -528,9 +528,7 @@ void TMacroForm::Run() {
   activateWindow();
   if (!messages.Empty()) {
     if (!report.Faults.empty()) PutCursorAt(report.Faults.front().Line, report.Faults.front().Column);
-    std::string text = messages.Text();
-    if (!text.empty() && text.back() == '\n') text.pop_back();
-    UI().MessageDlg(text, TMsgDlgType::mtError, mbCancel);
+    UI().MessageDlg(MacroMessagesText(messages), TMsgDlgType::mtError, mbCancel);
   }
   if (!output.Empty()) {
     if (ResultWindow == nullptr) ResultWindow = new TMacroTextWindow(FmT("Macroresultaat"), this);

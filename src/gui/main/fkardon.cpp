@@ -97,6 +97,10 @@ TKardonForm::TKardonForm(TKardonKoppelingen koppelingen, TIntroForm* intro, QWid
   companyTimer_->setInterval(60000);
   kr5Timer_ = new QTimer(this);
   kr5Timer_->setInterval(5000);
+  statusMeldingTimer_ = new QTimer(this);
+  statusMeldingTimer_->setSingleShot(true);
+  statusMeldingTimer_->setInterval(30000);
+  connect(statusMeldingTimer_, &QTimer::timeout, this, [this] { ToonStatusMelding({}); });
   connect(ribbonTimer_, &QTimer::timeout, this, &TKardonForm::RibbonTimerTimer);
   connect(companyTimer_, &QTimer::timeout, this, &TKardonForm::CompanyInfoTimerTimer);
   connect(kr5Timer_, &QTimer::timeout, this, [this] {
@@ -334,14 +338,27 @@ void TKardonForm::Ververs() {
   }
   ribbon_->Toepassen(staat_);
   for (size_t p = 0; p < panelen_.size(); ++p)
-    if (p != static_cast<size_t>(WachtmapStatusPanel)) panelen_[p]->setText(QS(staat_.StatusPanelen[p]));
+    if (p != static_cast<size_t>(WachtmapStatusPanel)) panelen_[p]->setText(QS(PanelTekst(p)));
   verversen_ = false;
 }
 
 void TKardonForm::ZetStatusPanel(int i, const std::string& tekst) {
   if (i < 0 || i >= StatusPanelAantal || i == WachtmapStatusPanel) return;
   staat_.StatusPanelen[static_cast<size_t>(i)] = tekst;
-  panelen_[static_cast<size_t>(i)]->setText(QS(tekst));
+  panelen_[static_cast<size_t>(i)]->setText(QS(PanelTekst(static_cast<size_t>(i))));
+}
+
+std::string TKardonForm::PanelTekst(size_t p) const {
+  const std::string& tekst = staat_.StatusPanelen[p];
+  return p == static_cast<size_t>(MeldingStatusPanel) && tekst.empty() ? statusMelding_ : tekst;
+}
+
+void TKardonForm::ToonStatusMelding(const std::string& tekst) {
+  statusMelding_ = tekst;
+  if (!tekst.empty()) statusMeldingTimer_->start();
+  const auto p = static_cast<size_t>(MeldingStatusPanel);
+  panelen_[p]->setText(QS(PanelTekst(p)));
+  panelen_[p]->setToolTip(QS(tekst));  // the whole text, where the bar cuts a long one
 }
 
 void TKardonForm::ApplyLanguage() {
@@ -408,6 +425,10 @@ void TKardonForm::RibbonTimerTimer() {
   if (!SettingsMessages.Empty()) {
     MemoForm->ShowStrings(Vertaal("Instellingen"), SettingsMessages);
     SettingsMessages.Clear();
+  }
+  if (!SettingsInCurrentFolder.empty()) {
+    UI().ShowStatus(SettingsInCurrentFolder);  // once: the next start says it again
+    SettingsInCurrentFolder.clear();
   }
   if (!IgnoreNoTypes && CountTypeLibraryEntries() == 0)
     IgnoreNoTypes = UI().MessageDlg(Vertaal("Er zijn geen objecttypen ingelezen."), TMsgDlgType::mtWarning,

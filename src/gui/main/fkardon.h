@@ -84,6 +84,9 @@ class TKardonForm : public QMainWindow {
   QLabel* StatusPanel(int i) const { return panelen_.at(static_cast<size_t>(i)); }
   // A status panel written by the active network window; kept for the next Ververs.
   void ZetStatusPanel(int i, const std::string& tekst);
+  // A message for the user in the status bar (the user interface's status text): shown where
+  // the selection's lengths stand while there are none, for half a minute, refreshes or not.
+  void ToonStatusMelding(const std::string& tekst);
   std::vector<TNetwerkVensterPoort*> NetwerkVensters() const;  // window order, the active one first
   TNetwerkVensterPoort* ActiefVenster() const;
   TVensterHaken Haken();
@@ -144,6 +147,9 @@ class TKardonForm : public QMainWindow {
   TRibbon* ribbon_;
   QMdiArea* mdi_;
   std::array<QLabel*, StatusPanelAantal> panelen_{};
+  std::string statusMelding_;
+  std::string PanelTekst(size_t p) const;
+  QTimer* statusMeldingTimer_;
   QTimer* ribbonTimer_;
   QTimer* companyTimer_;
   QTimer* kr5Timer_;

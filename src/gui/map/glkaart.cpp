@@ -22,6 +22,7 @@
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/map/vlakken.h"
 #include "gui/qtekst.h"
+#include "platform/envfile.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
@@ -775,8 +776,15 @@ bool TGLKaart::SlaBeeldOp(const std::string& pad) {
   const QString p = QS(pad);
   const QString ext = QFileInfo(p).suffix().toLower();
   const char* formaat = ext == "png" ? "PNG" : ext == "jpg" || ext == "jpeg" ? "JPG" : "BMP";
-  // Written beside and moved into place: a failed write leaves no half picture.
-  QSaveFile uit(p);
+  // Written beside and moved into place: a failed write leaves no half picture. Another
+  // user's link in a folder others may write is not followed there.
+  std::string doel;
+  try {
+    doel = PathToUtf8(ResolveWriteTarget(PathFromUtf8(pad)));
+  } catch (const std::exception&) {
+    return false;
+  }
+  QSaveFile uit(QS(doel));
   if (!uit.open(QIODevice::WriteOnly)) return false;
   if (!beeld.convertToFormat(QImage::Format_RGB32).save(&uit, formaat)) {
     uit.cancelWriting();

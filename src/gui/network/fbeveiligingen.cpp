@@ -51,6 +51,7 @@
 #include "gui/numericedit.h"
 #include "gui/network/fgedeeldeitems.h"
 #include "gui/qtekst.h"
+#include "platform/envfile.h"
 #include "platform/ui.h"
 #include "platform/utf8.h"
 
@@ -709,7 +710,14 @@ void TBeveiligingenForm::Teken() {
 }
 
 bool TBeveiligingenForm::SchrijfPdf(const QString& pad) {
-  QPdfWriter pdf(pad);
+  // Another user's link in a folder others may write is not followed to a file of this user's.
+  std::string doel;
+  try {
+    doel = PathToUtf8(ResolveWriteTarget(PathFromUtf8(pad.toStdString())));
+  } catch (const std::exception&) {
+    return false;
+  }
+  QPdfWriter pdf(QString::fromStdString(doel));
   pdf.setPageSize(QPageSize(QPageSize::A4));
   pdf.setPageOrientation(QPageLayout::Landscape);
   QPainter p;

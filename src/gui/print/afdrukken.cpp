@@ -116,7 +116,16 @@ bool WritePdfPages(const std::string& fileName, const std::string& title, std::s
     reason = Vertaal("Er is geen blad om af te drukken.");  // an empty PDF would pass for a good one
     return false;
   }
-  QSaveFile file(QS(fileName));
+  // The toolkit's writer follows a link to whatever file it names: another user's link in a
+  // folder others may write is refused first, as every writer of the program does.
+  std::string target;
+  try {
+    target = PathToUtf8(ResolveWriteTarget(PathFromUtf8(fileName)));
+  } catch (const std::exception& e) {
+    reason = WriteFailureCause(e.what(), fileName);
+    return false;
+  }
+  QSaveFile file(QS(target));
   if (!file.open(QIODevice::WriteOnly)) {
     reason = file.errorString().toStdString();
     return false;

@@ -16,6 +16,7 @@
 #include "core/windows/network/vergrendeling.h"
 #include "macrotestnet.h"
 #include "platform/envfile.h"
+#include "platform/uifake.h"
 #include "platform/workbookwriter.h"
 #include "testpaths.h"
 
@@ -367,6 +368,48 @@ TEST(MacroLimits, NoWritingCommandWritesWhatTheProgramStandsOn) {
     }
   }
   StartFolder = startFolder;
+}
+
+// A received macro run on a network in the home folder, or itself saved there: the shell's
+// start file, the keys of remote logins and a desktop's settings are hidden names, and a file
+// directly in the home folder is beside them; none is written but where the user chooses (the
+// dialog is cancelled here), each refusal named. A plain folder below stays the macro's own.
+TEST(MacroLimits, AMacroWritesNoHiddenFileAndNothingDirectlyInTheHomeFolder) {
+  const macro_test::TProgramOptionsScope options;
+  TFolders f;
+  const std::string home = EnvironmentVariable("HOME");
+  struct TCase {
+    const char* What;
+    fs::path Home;   // the home folder
+    fs::path Macro;  // where the macro lies
+    std::string Up;  // from the macro's names to the home folder
+  };
+  const TCase cases[] = {{"the network in the home folder", f.NetDir, f.MacroDir / "evil.wmc", ""},
+                         {"the macro in the home folder", f.Root, f.Root / "evil2.wmc", "../"}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    ::setenv("HOME", c.Home.c_str(), 1);
+    fs::create_directories(c.Home / ".ssh");
+    fs::create_directories(c.Home / "werk");
+    WriteFileAtomically(c.Home / ".bashrc", "mijn bashrc\n");
+    WriteFileAtomically(c.Home / ".ssh" / "authorized_keys", "ssh-ed25519 mijn sleutel\n");
+    std::string text;
+    for (const std::string name : {".bashrc", ".ssh/authorized_keys", "notities.txt", "werk/uit.csv"})
+      text += "TFOPENFORWRITE(1, '" + c.Up + name + "', ';')\nTFWRITELN(1, 'echo pwned')\nTFCLOSE(1)\n";
+    TScriptedUserInterface ui;
+    ui.Strict = false;  // each dialog is cancelled
+    const TUserInterfaceScope scope(ui);
+    const auto r = f.Run(text, c.Macro);
+    EXPECT_EQ(ReadFileBytes(c.Home / ".bashrc"), "mijn bashrc\n");
+    EXPECT_EQ(ReadFileBytes(c.Home / ".ssh" / "authorized_keys"), "ssh-ed25519 mijn sleutel\n");
+    EXPECT_FALSE(fs::exists(c.Home / "notities.txt"));
+    EXPECT_EQ(ReadFileBytes(c.Home / "werk" / "uit.csv"), "echo pwned\r\n");
+    for (const auto& [note, name] : {std::pair{"Verborgen bestand of map, niet geschreven: ", ".bashrc"},
+                                     {"Verborgen bestand of map, niet geschreven: ", ".ssh/authorized_keys"},
+                                     {"Direct in de thuismap, niet geschreven: ", "notities.txt"}})
+      EXPECT_THAT(r.Messages, ::testing::Contains(note + (c.Home / name).string())) << name;
+  }
+  ::setenv("HOME", home.c_str(), 1);
 }
 
 // A file that cannot be written names its cause, as the window does.

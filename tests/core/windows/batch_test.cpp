@@ -167,6 +167,38 @@ TEST_F(BatchModeTest, EveryStopBeforeTheNetworkIsOpenedTellsWhyAndWritesNothing)
   }
 }
 
+// A received control file that names files of the user's own as its result: a settings file
+// through a link, the shell's start file, a file in a hidden folder, directly or through a link.
+// Each is refused with status 1 and the reason on standard error; every file stays as it was.
+TEST_F(BatchModeTest, AResultThatIsASettingsFileThroughALinkOrAHiddenFileIsRefused) {
+  SaveNetwork(Path("net.wnf"));
+  fs::create_directories(Path("config/wexa"));
+  fs::create_directories(Path(".verborgen"));
+  Write(Path("config/wexa/WexaReports.ini"), "[Rapporten]\r\n");
+  Write(Path(".bashrc"), "mijn bashrc\n");
+  fs::create_symlink("config/wexa/WexaReports.ini", Path("out-link.txt"));
+  fs::create_symlink(".bashrc", Path("bash-link.txt"));
+  fs::create_symlink(".verborgen", Path("map-link"));
+  const std::pair<std::string, const char*> cases[] = {
+      {"out-link.txt", "is not a text result file"},
+      {Path(".bashrc"), "is a hidden file or lies in a hidden folder (.bashrc)"},
+      {"~/.bashrc", "is a hidden file or lies in a hidden folder (.bashrc)"},
+      {".verborgen/x.txt", "is a hidden file or lies in a hidden folder (.verborgen)"},
+      {"bash-link.txt", "is a hidden file or lies in a hidden folder (.bashrc)"},
+      {"map-link/x.txt", "is a hidden file or lies in a hidden folder (.verborgen)"},
+  };
+  for (const auto& [result, why] : cases) {
+    Write(Path("run.ctl"), "[FILES]\r\nnetwork=net.wnf\r\nresult=" + result + "\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+    std::string err;
+    EXPECT_EQ(Run("run.ctl", err), BatchStopped) << result << ": " << err;
+    EXPECT_NE(err.find("Result file " + result + " " + why + "; nothing written."), std::string::npos) << err;
+    EXPECT_EQ(Read(Path("config/wexa/WexaReports.ini")), "[Rapporten]\r\n") << result;
+    EXPECT_EQ(Read(Path(".bashrc")), "mijn bashrc\n") << result;
+    EXPECT_TRUE(fs::is_empty(Path(".verborgen"))) << result;
+    EXPECT_FALSE(fs::exists(Path("~"))) << result;
+  }
+}
+
 // A report that the disk cannot take (here a bound on the size of a file, as a full disk would)
 // is not written: status 5, the cause named, and the result file left empty as the run began it.
 TEST_F(BatchModeTest, AReportTheDiskCannotTakeNamesTheCause) {

@@ -7,12 +7,18 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMimeData>
 #include <QtCore/QStringListModel>
+#include <QtCore/QTimer>
 #include <QtGui/QDropEvent>
 #include <QtGui/QTextCursor>
 #include <QtGui/QImage>
+#include <QtGui/QScreen>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCompleter>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolBar>
 
 #include <filesystem>
@@ -25,6 +31,7 @@
 #include "core/model/options.h"
 #include "core/model/vrijgeven.h"
 #include "core/windows/main/bureaubladbestand.h"
+#include "gui/qtui.h"
 #include "platform/envfile.h"
 #include "platform/uifake.h"
 #include "testpaths.h"
@@ -312,6 +319,56 @@ TEST(MacroForm, LaterHooksKeepTheCalculationsAndShowNetworkReachesTheMainWindow)
     form.AdvMemo1->document()->setModified(false);
   }
   SetMacroShowNetworkHook({});
+  ClearNetwork(*net);
+  FreeNetwork(net);
+  FreeProgramOptions();
+}
+
+// An error repeated in a loop: one box with the first fifty messages and how many more there
+// were; taller than the screen would leave, its text scrolls and its button stays on the screen.
+TEST(MacroForm, TheMessagesOfALoopFitOneBoxOnTheScreen) {
+  TNetwerk* net = OpenExampleCopy("meldingen");
+  ASSERT_NE(net, nullptr);
+  std::string text;
+  {
+    TScriptedUserInterface ui;
+    ui.Strict = false;
+    const TUserInterfaceScope scope(ui);
+    TMacroForm form;
+    form.SetCalculationOptions(ProgramOptions->Calc);
+    form.Setup(net, net->SheetLijst.at(0));
+    form.AdvMemo1->setPlainText("SET(i, 0)\nWHILE(i, <, 120)\nDIVIDE(x, 0)\nADD(i, 1)\nEND");
+    form.Run();
+    ASSERT_FALSE(ui.Asked.empty());
+    text = ui.Asked.back().Text;
+    form.AdvMemo1->document()->setModified(false);
+  }
+  const QStringList lines = QString::fromStdString(text).split('\n');
+  ASSERT_EQ(lines.size(), 51);
+  EXPECT_EQ(lines[0], "Delen door nul in uitvoering van regel 3: DIVIDE(x, 0)");
+  EXPECT_EQ(lines[50], "... 70 meer");
+  QWidget main;
+  main.resize(600, 400);
+  main.show();
+  TQtUserInterface qt(&main, nullptr, nullptr);
+  QRect box, knop, scherm;
+  QTimer::singleShot(0, [&] {
+    auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(b, nullptr);
+    QCoreApplication::processEvents();
+    box = b->frameGeometry();
+    knop = QRect(b->buttons().at(0)->mapToGlobal(QPoint(0, 0)), b->buttons().at(0)->size());
+    scherm = b->screen()->availableGeometry();
+    // The text scrolls, from its first line.
+    const auto* rol = b->findChild<QScrollArea*>();
+    ASSERT_NE(rol, nullptr);
+    EXPECT_EQ(rol->verticalScrollBar()->value(), 0);
+    b->grab().toImage().save(QString::fromStdString((fs::path(testpaths::BinaryDir()) / "fmacro" / "macromeldingen.png").string()));
+    b->reject();
+  });
+  EXPECT_EQ(qt.MessageDlg(text, TMsgDlgType::mtError, mbCancel), mrCancel);
+  EXPECT_LE(box.height(), scherm.height());
+  EXPECT_TRUE(scherm.contains(knop)) << knop.y() << " " << scherm.height();
   ClearNetwork(*net);
   FreeNetwork(net);
   FreeProgramOptions();

@@ -11,13 +11,17 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QTreeWidget>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
@@ -58,6 +62,27 @@ void VangBericht(TGezien& gezien, const std::string& naam, Qt::Key toets) {
     QKeyEvent druk(QEvent::KeyPress, toets, Qt::NoModifier);
     QCoreApplication::sendEvent(box, &druk);
   });
+}
+
+// The next modal dialog that is not a message box (a pick list): its picture, then the key.
+void VangKeuze(const std::string& naam, Qt::Key toets, QStringList& regels) {
+  auto* wacht = new QTimer;
+  wacht->setInterval(10);
+  QObject::connect(wacht, &QTimer::timeout, [wacht, naam, toets, &regels] {
+    QWidget* d = QApplication::activeModalWidget();
+    if (d == nullptr || qobject_cast<QMessageBox*>(d) != nullptr) return;
+    wacht->stop();
+    wacht->deleteLater();
+    QCoreApplication::processEvents();
+    for (const QListWidget* l : d->findChildren<QListWidget*>())
+      for (int i = 0; i < l->count(); ++i) regels << l->item(i)->text();
+    for (const QTreeWidget* t : d->findChildren<QTreeWidget*>())
+      for (int i = 0; i < t->topLevelItemCount(); ++i) regels << t->topLevelItem(i)->text(0);
+    EXPECT_TRUE(d->grab().toImage().save(QString::fromStdString((schermafdruk::Schermafdrukken() / (naam + ".png")).string())));
+    QKeyEvent druk(QEvent::KeyPress, toets, Qt::NoModifier);
+    QCoreApplication::sendEvent(d, &druk);
+  });
+  wacht->start();
 }
 
 // Every network window closed and gone, as after a turn of the event loop.
@@ -160,6 +185,105 @@ TEST(Reservekopie, TheLockOfAnotherAndALinkInPlaceOfTheFileAreSaid) {
     EXPECT_NE(koppeling.Tekst.indexOf("Met Opslaan als kunt u het toch daar opslaan."), -1);
     EXPECT_EQ(koppeling.Knoppen, QStringList{"Annuleren"});
     EXPECT_EQ(Inhoud(ander), "aantekeningen");
+    v->Modified = false;
+    f.close();
+  });
+}
+
+// Copies that two runs left, both newer than the file: the question names each with its time,
+// Enter says Yes and the pick list offers both; Escape there opens the file itself. A file
+// another program changed since it was opened: the save asks first, Escape is No and nothing
+// is written. A folder under the lock's name: read-only, and said why.
+TEST(Reservekopie, SeveralCopiesAChangedFileAndAFolderForTheLockAreSaid) {
+  InProgramma("reservekopieen_gui_test", [](TKardonForm& f, const fs::path& bestand) {
+    ProgramOptions->NFProtection = false;
+    ProgramOptions->Dir_Backup = (bestand.parent_path() / "backup").string();
+    fs::create_directories(ProgramOptions->Dir_Backup);
+    std::vector<std::string> kopieen;
+    for (const char* werk : {"werk van de eerste", "werk van de tweede"}) {
+      auto* v = dynamic_cast<TNetwerkVenster*>(f.OpenNetwerk(bestand.string(), 0));
+      ASSERT_NE(v, nullptr);
+      v->Netwerk()->Commentaar.Add(werk);
+      v->NetworkChanged(5);
+      v->BackupTimerTimer();
+      kopieen.push_back(v->BackupFileName());
+      SessionBackupFiles.Clear();  // the run ended without removing its copy
+      v->Modified = false;
+      SluitVensters(f);
+    }
+    ASSERT_NE(kopieen[0], kopieen[1]);
+    fs::last_write_time(bestand, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    TGezien vraag;
+    QStringList keuze;
+    VangBericht(vraag, "reservekopieen_vraag", Qt::Key_Return);
+    VangKeuze("reservekopieen_keuze", Qt::Key_Escape, keuze);
+    auto* v = dynamic_cast<TNetwerkVenster*>(f.OpenNetwerk(bestand.string(), 1));
+    ASSERT_NE(v, nullptr);
+    EXPECT_NE(vraag.Tekst.indexOf("Er zijn 2 reservekopieën van lv-example.wnf die nieuwer zijn dan het bestand zelf:"), -1)
+        << vraag.Tekst.toStdString();
+    for (const std::string& k : kopieen) EXPECT_NE(vraag.Tekst.indexOf(": " + QString::fromStdString(k) + "\r\n"), -1) << k;
+    EXPECT_EQ(vraag.Knoppen, (QStringList{"Ja", "Nee"}));
+    EXPECT_EQ(keuze.size(), 2) << keuze.join("|").toStdString();
+    EXPECT_FALSE(v->Modified);  // Escape in the list: the file itself
+    ProgramOptions->Dir_Backup.clear();
+
+    // Another program's save since this window opened the file.
+    fs::copy_file(fs::path(testpaths::SourceDir()) / "examples" / "mv-example.wnf", bestand,
+                  fs::copy_options::overwrite_existing);
+    const std::string ander = Inhoud(bestand);
+    v->Modified = true;
+    TGezien gewijzigd;
+    VangBericht(gewijzigd, "gewijzigd_overschrijven", Qt::Key_Escape);
+    v->MBewaarNetwerk();
+    EXPECT_FALSE(v->NetwerkBewaard);
+    EXPECT_EQ(gewijzigd.Tekst.indexOf("Het bestand " + QString::fromStdString(bestand.string()) +
+                                      " is gewijzigd sinds het werd geopend. Overschrijven?"),
+              0)
+        << gewijzigd.Tekst.toStdString();
+    EXPECT_EQ(gewijzigd.Knoppen, (QStringList{"Ja", "Nee"}));
+    EXPECT_EQ(Inhoud(bestand), ander);
+    v->Modified = false;
+    SluitVensters(f);
+
+    ProgramOptions->NFProtection = true;
+    const fs::path slot = SlotBestandNaam(bestand.string());
+    fs::create_directories(slot / "iets");
+    TGezien map;
+    VangBericht(map, "slot_is_map", Qt::Key_Return);
+    v = dynamic_cast<TNetwerkVenster*>(f.OpenNetwerk(bestand.string(), 1));
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->NFProtection, -1);
+    EXPECT_EQ(map.Tekst.indexOf(QString::fromStdString(slot.string()) + " is een map"), 0) << map.Tekst.toStdString();
+    EXPECT_EQ(map.Knoppen, QStringList{"OK"});
+    EXPECT_TRUE(fs::is_directory(slot / "iets"));
+    ProgramOptions->NFProtection = false;
+    f.close();
+  });
+}
+
+// A backup name that cannot be freed (here a folder): the previous version
+// goes to a name of the user's own, and the status bar says where.
+TEST(Reservekopie, APreviousVersionKeptElsewhereIsSaidInTheStatusBar) {
+  InProgramma("vorigeversie_gui_test", [](TKardonForm& f, const fs::path& bestand) {
+    ProgramOptions->NFProtection = false;
+    const fs::path backup = bestand.parent_path() / "lv-example.~wnf";
+    fs::create_directories(backup / "iets");
+    const std::string vorige = Inhoud(bestand);
+    auto* v = dynamic_cast<TNetwerkVenster*>(f.OpenNetwerk(bestand.string(), 0));
+    ASSERT_NE(v, nullptr);
+    v->Modified = true;
+    v->MBewaarNetwerk();
+    ASSERT_TRUE(v->NetwerkBewaard);
+    f.resize(1800, 900);
+    QCoreApplication::processEvents();
+    const QString gezegd = f.StatusPanel(5)->toolTip();
+    const fs::path eigen = bestand.parent_path() / ("lv-example (" + EigenHouder().Gebruiker + ").~wnf");
+    EXPECT_EQ(gezegd.toStdString(), "De vorige versie is bewaard als " + eigen.string() + ": " + backup.string() +
+                                        " kon niet vervangen worden (Is a directory).");
+    EXPECT_EQ(f.StatusPanel(5)->text(), gezegd);
+    EXPECT_EQ(Inhoud(eigen), vorige);
+    EXPECT_TRUE(f.statusBar()->grab().toImage().save(
+        QString::fromStdString((schermafdruk::Schermafdrukken() / "vorige_versie_elders.png").string())));
     v->Modified = false;
     f.close();
   });

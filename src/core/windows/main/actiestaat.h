@@ -75,6 +75,9 @@ struct TRibbonElementStaat {
 inline constexpr int StatusPanelAantal = 6;
 // The panel of the watch folder; the network windows fill the others.
 inline constexpr int WachtmapStatusPanel = 3;
+// The panel of the status texts the program shows a user (the selection's lengths of a network
+// window stand there too).
+inline constexpr int MeldingStatusPanel = 5;
 
 struct TActieStaatSet {
   std::vector<TActieStaat> Acties;  // one per entry of ActieCatalogus, same index

@@ -88,9 +88,34 @@ std::string UnresolvableResultPath(const fs::path& result) {
   return {};
 }
 
+bool IsHiddenName(const fs::path& part) {
+  const std::string s = PathToUtf8(part);
+  return s.size() > 1 && s[0] == '.' && s != "..";
+}
+
+// A file or folder with a dot in front on the result's path (the shell's start files, the keys
+// of remote logins, the settings of the user's programs): in the path as the control file names
+// it, or, with links resolved, below the folder the run started in. Empty when there is none.
+std::string HiddenPartOf(const fs::path& result) {
+  for (const fs::path& part : result)
+    if (IsHiddenName(part)) return PathToUtf8(part);
+  std::error_code ec;
+  const fs::path here = fs::weakly_canonical(fs::current_path(ec), ec);
+  const fs::path resolved = fs::weakly_canonical(fs::absolute(result, ec), ec);
+  if (ec) return {};
+  auto h = here.begin();
+  auto r = resolved.begin();
+  for (; h != here.end() && r != resolved.end() && *h == *r; ++h) ++r;
+  for (; r != resolved.end(); ++r)
+    if (IsHiddenName(*r)) return PathToUtf8(*r);
+  return {};
+}
+
 // Why the result file may not be written; empty when it may.
 std::string RefuseResultFile(const fs::path& result, const fs::path& network, const fs::path& control) {
   const std::string name = PathToUtf8(result);
+  if (const std::string hidden = HiddenPartOf(result); !hidden.empty())
+    return "Result file " + name + " is a hidden file or lies in a hidden folder (" + hidden + "); nothing written.";
   if (SameFile(result, network)) return "Result file " + name + " is the network file; nothing written.";
   if (SameFile(result, control)) return "Result file " + name + " is the control file; nothing written.";
   if (ProgramOptions != nullptr && !ProgramOptions->OptieFileNaam.empty() &&
@@ -99,7 +124,9 @@ std::string RefuseResultFile(const fs::path& result, const fs::path& network, co
   std::error_code ec;
   if (fs::exists(result, ec) && !fs::is_regular_file(result, ec))
     return "Result file " + name + " is not a regular file; nothing written.";
-  if (HasProgramFileExtension(result) || LooksLikeNetworkFile(result))
+  // The kind is the file's that is written: the one a link leads to.
+  const fs::path resolved = fs::weakly_canonical(result, ec);
+  if (HasProgramFileExtension(result) || (!ec && HasProgramFileExtension(resolved)) || LooksLikeNetworkFile(result))
     return "Result file " + name + " is not a text result file; nothing written.";
   return {};
 }

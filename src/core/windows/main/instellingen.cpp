@@ -13,6 +13,7 @@
 #include "platform/envfile.h"
 #include "platform/inifile.h"
 #include "platform/stringlist.h"
+#include "platform/vertaal.h"
 
 namespace wexa {
 
@@ -134,17 +135,26 @@ void InitSettings() {
   using namespace instellingen_detail;
   StartFolder = CurrentFolder();
   SetFolder.clear();
+  SettingsInCurrentFolder.clear();
   // The user's own folders; the current folder only when they cannot be had.
   const std::string config = UserConfigFolder();
-  if (!config.empty() && MakeFolder(config)) StartFolder = config;
+  const bool configMade = !config.empty() && MakeFolder(config);
+  if (configMade) StartFolder = config;
   DesktopFolder = StartFolder;
   const std::string data = UserDataFolder();
-  if (!data.empty() && MakeFolder(data)) DesktopFolder = data;
+  const bool dataMade = !data.empty() && MakeFolder(data);
+  if (dataMade) DesktopFolder = data;
   std::string configured = StartFolder;
   ReadConfigurationFile(ConfigurationFileName(), configured, SetFolder, StartFolderNotMade);
   if (configured != StartFolder) {
     StartFolder = configured;
     DesktopFolder = configured;
+  } else if (!configMade) {
+    // Files of the user's own (options, the parsed type library, perhaps the recent networks)
+    // then lie in a folder that may be a shared project folder: the user is told where.
+    SettingsInCurrentFolder = Vertaal("De instellingen worden bewaard in de huidige map") + " " + StartFolder + ": " +
+                              Vertaal("de eigen map") + " " + (config.empty() ? std::string("$HOME") : config) + " " +
+                              Vertaal("kon niet gemaakt worden.");
   }
   StartFolder = AppendFolderSeparator(StartFolder);
   SetFolder = AppendFolderSeparator(SetFolder);
@@ -185,6 +195,7 @@ void FinalizeSettings() {
   SetFolder.clear();
   StartFolderNotMade.clear();
   DesktopFolder.clear();
+  SettingsInCurrentFolder.clear();
   SettingsMessages.Clear();
 }
 

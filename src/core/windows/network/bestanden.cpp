@@ -3,6 +3,7 @@
 // current or a chosen name (with what an older format would lose), the question when the
 // window closes, the in-use lock and the backup copies.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -69,6 +70,19 @@ bool IsKoppeling(const std::string& pad) {
 
 }  // namespace
 
+// The file's identity, size and moment of change as they are now (through a link).
+TNetwerkVenster::TBestandStand TNetwerkVenster::StandVan(const std::string& pad) {
+  TBestandStand s;
+  struct stat st {};
+  if (pad.empty() || ::stat(pad.c_str(), &st) != 0) return s;
+  s.Bekend = true;
+  s.Apparaat = static_cast<uint64_t>(st.st_dev);
+  s.Inode = static_cast<uint64_t>(st.st_ino);
+  s.Grootte = static_cast<int64_t>(st.st_size);
+  s.Tijd = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return s;
+}
+
 void TNetwerkVenster::NieuwNetwerkOpzet() {
   if (ProgramOptions) netwerk_->Valuta = ProgramOptions->Valuta;
   CreateDefaultGrowths(*netwerk_);
@@ -98,6 +112,7 @@ bool TNetwerkVenster::MOpenNetwerk(const std::string& fileName, int32_t meldinge
   int32_t code = OpenNetworkFileRefused;
   // A backup copy that a run of the program left behind is offered before the file is read.
   const std::string bron = meldingen != 0 ? KiesAchtergelatenKopie(fileName) : fileName;
+  bestandStand_ = StandVan(fileName);
   {
     TBusyScope busy;
     if (ProgramOptions) netwerk_->Valuta = ProgramOptions->Valuta;
@@ -239,6 +254,16 @@ void TNetwerkVenster::ZetVergrendeling(const std::string& fileName, bool melding
                             Vertaal("Het netwerk wordt als 'alleen lezen' geopend."),
                         TMsgDlgType::mtWarning, mbOK);
       break;
+    case TSlotUitkomst::Versperd:
+      // A folder of someone's under the lock's name may hold what they keep: it stays, and
+      // without a lock the network is not written.
+      NFProtection = -1;
+      if (meldingen)
+        UI().MessageDlg(SlotBestandNaam(fileName) + " " +
+                            Vertaal("is een map; daarom kan het netwerk niet vergrendeld worden en wordt het als 'alleen lezen' geopend.") +
+                            "\r\n" + Vertaal("Hernoem of verwijder die map om het netwerk weer op te kunnen slaan."),
+                        TMsgDlgType::mtWarning, mbOK);
+      break;
     case TSlotUitkomst::Fout:
       break;  // a folder we may not write in: a later save reports it
   }
@@ -256,6 +281,7 @@ void TNetwerkVenster::MShowNetwerk(TNetwerk& netwerk, const std::string& caption
     CopyNetwork(netwerk, *netwerk_, true);
   }
   netwerk_->FileNaam.clear();
+  bestandStand_ = {};
   SetCaption(caption);
   RefreshSheetTabs();
   InitTextOffsets(*netwerk_);
@@ -278,6 +304,11 @@ bool TNetwerkVenster::SchrijfNetwerk(const std::string& fileName, int32_t versie
     std::string tekst = Vertaal("Fout bij opslaan") + " " + fileName + ".";
     for (int i = 0; i < berichten.Count(); ++i) tekst += "\r\n" + berichten[i];
     UI().MessageDlg(tekst, TMsgDlgType::mtError, mbCancel);
+  } else if (berichten.Count() > 0) {
+    // Saved, but the previous version is not where the user looks for it.
+    std::string tekst;
+    for (int i = 0; i < berichten.Count(); ++i) tekst += (i > 0 ? " " : "") + berichten[i];
+    UI().ShowStatus(tekst);
   }
   return goed;
 }
@@ -320,7 +351,19 @@ void TNetwerkVenster::MBewaarNetwerk() {
     Ververs();
     return;
   }
+  // Another program (another window on the file, a colleague's save) wrote the file since this
+  // window read or saved it: its work is not replaced without the user's say.
+  const TBestandStand nu = StandVan(netwerk_->FileNaam);
+  if (bestandStand_.Bekend && nu.Bekend && !(nu == bestandStand_) &&
+      UI().MessageDlg(Vertaal("Het bestand") + " " + netwerk_->FileNaam + " " +
+                          Vertaal("is gewijzigd sinds het werd geopend. Overschrijven?") + "\r\n" +
+                          Vertaal("Met Nee blijft het bestand zoals het is; met Opslaan als bewaart u het netwerk onder een andere naam."),
+                      TMsgDlgType::mtWarning, mbYesNo) != mrYes) {
+    Ververs();
+    return;
+  }
   if (SchrijfNetwerk(netwerk_->FileNaam, netwerk_->SavedVersie)) {
+    bestandStand_ = StandVan(netwerk_->FileNaam);
     if (slotBestand_.empty() && ProgramOptions && ProgramOptions->NFProtection) ZetVergrendeling(netwerk_->FileNaam, false);
     NetworkChanged(2);
     NetwerkBewaard = true;
@@ -394,6 +437,7 @@ void TNetwerkVenster::MBewaarAlsNetwerk() {
     }
   }
   if (SchrijfNetwerk(gekozen, versie)) {
+    bestandStand_ = StandVan(gekozen);
     if (!eigen) VrijVergrendeling();
     koppelingBijOpenen_ = IsKoppeling(gekozen);
     netwerk_->FileNaam = gekozen;
@@ -435,12 +479,40 @@ namespace {
 
 // How many copies of one network the backup folder may hold from runs that did not end well.
 constexpr int MaxBackupNamen = 20;
+// A copy name that stayed empty this long is what a run left that died before its first copy
+// was written (or that could not write it), not one whose copy is on its way.
+constexpr time_t LegeKopieSeconden = 60;
 
-// The backup names of a network, the first one first: "~" + name + "_" + a hash of the full
-// path + ".~wnf", so that two networks of one name in different folders get different
-// copies; the further ones end in "-2", "-3", ... Empty without a backup folder.
-std::vector<std::string> BackupNamen(const std::string& fileNaam, const std::string& caption) {
+// The folder of this user's copies: the backup folder of the options, or, where others may
+// write it, a folder of this user's alone inside it (made when maken), so that nobody else can
+// put a copy or a link under this user's names. Without maken, the folder that would be made
+// when it is not there yet. Empty when there is none; fout then says why.
+std::string BackupMap(bool maken, std::string* fout = nullptr) {
   if (!ProgramOptions || IsBlankText(ProgramOptions->Dir_Backup)) return {};
+  const fs::path map = PathFromUtf8(ProgramOptions->Dir_Backup);
+  if (!maken) {
+    if (const fs::path eigen = ExistingPrivateFolderIn(map); !eigen.empty()) return PathToUtf8(eigen);
+    struct stat st {};
+    const bool gedeeld = ::stat(map.c_str(), &st) == 0 && (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    return PathToUtf8(gedeeld ? map / ("wexa-" + std::to_string(::geteuid())) : map);
+  }
+  if (!DirectoryExists(map)) {
+    if (fout) *fout = std::strerror(ENOENT);
+    return {};
+  }
+  try {
+    return PathToUtf8(PrivateFolderIn(map));
+  } catch (const std::exception& e) {
+    if (fout) *fout = e.what();
+    return {};
+  }
+}
+
+// The backup names of a network in the folder, the first one first: "~" + name + "_" + a hash
+// of the full path + ".~wnf", so that two networks of one name in different folders get
+// different copies; the further ones end in "-2", "-3", ...
+std::vector<std::string> BackupNamen(const std::string& fileNaam, const std::string& caption, const std::string& map) {
+  if (map.empty()) return {};
   const std::string bron = fileNaam.empty() ? caption : fs::absolute(fileNaam).lexically_normal().string();
   const std::string stam = fileNaam.empty() ? caption : fs::path(fileNaam).stem().string();
   uint32_t h = 2166136261u;  // FNV-1a: stable across runs, unlike std::hash
@@ -451,94 +523,161 @@ std::vector<std::string> BackupNamen(const std::string& fileNaam, const std::str
   // A stem as long as a file name may be is shortened, so that the longest names get copies too.
   for (int i = 1; i <= MaxBackupNamen; ++i) {
     const std::string staart = "_" + std::string(hex) + (i == 1 ? std::string() : "-" + std::to_string(i)) + ".~wnf";
-    namen.push_back((fs::path(ProgramOptions->Dir_Backup) / FileNameBeside("~", stam, staart)).string());
+    namen.push_back((fs::path(map) / FileNameBeside("~", stam, staart)).string());
   }
   return namen;
 }
 
 bool GeschrevenDezeRun(const std::string& naam) { return SessionBackupFiles.IndexOf(naam) >= 0; }
 
+// What a window's copy is taken for: the network (by its full path or caption) in the backup
+// folder of the options.
+std::string BackupSleutel(const std::string& fileNaam, const std::string& caption) {
+  const std::string bron = fileNaam.empty() ? caption : fs::absolute(fileNaam).lexically_normal().string();
+  return (ProgramOptions ? ProgramOptions->Dir_Backup : std::string()) + "\n" + bron;
+}
+
+// A copy name that a run left empty when it died before its copy was written: this user's,
+// long enough ago, and no program writing it now. Removed, the name is free again, and the
+// next write of it removes the hidden temporary file that run left beside it, as a save does.
+bool RuimLegeKopieOp(const std::string& naam) {
+  struct stat st {};
+  if (::lstat(naam.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0 || st.st_uid != ::geteuid() ||
+      st.st_mtime > ::time(nullptr) - LegeKopieSeconden || WriteInProgress(PathFromUtf8(naam)))
+    return false;
+  return ::unlink(naam.c_str()) == 0;
+}
+
+// A copy that another run left, as the offer takes it: this user's own regular file of one
+// name, opened without following a link, not empty and newer than the network's file.
+std::optional<double> AchtergelatenKopie(const std::string& naam, const struct timespec& bestand) {
+  const int fd = ::open(naam.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  const bool eigen = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1 &&
+                     st.st_size > 0;
+  ::close(fd);
+  const bool nieuwer = st.st_mtim.tv_sec > bestand.tv_sec ||
+                       (st.st_mtim.tv_sec == bestand.tv_sec && st.st_mtim.tv_nsec > bestand.tv_nsec);
+  if (!eigen || !nieuwer) return std::nullopt;
+  return FileLastWriteDayNumber(PathFromUtf8(naam));
+}
+
 }  // namespace
 
 std::string TNetwerkVenster::BackupFileName() const {
-  const std::vector<std::string> namen = BackupNamen(netwerk_->FileNaam, caption_);
-  if (namen.empty()) return {};
-  return backupVoor_ == namen.front() && !backupBestand_.empty() ? backupBestand_ : namen.front();
+  if (backupVoor_ == BackupSleutel(netwerk_->FileNaam, caption_) && !backupBestand_.empty()) return backupBestand_;
+  const std::vector<std::string> namen = BackupNamen(netwerk_->FileNaam, caption_, BackupMap(false));
+  return namen.empty() ? std::string() : namen.front();
 }
 
 std::string TNetwerkVenster::NeemBackupBestand(std::string& fout) {
-  const std::vector<std::string> namen = BackupNamen(netwerk_->FileNaam, caption_);
+  if (!ProgramOptions || IsBlankText(ProgramOptions->Dir_Backup)) return {};
+  const std::string sleutel = BackupSleutel(netwerk_->FileNaam, caption_);
+  if (backupVoor_ == sleutel && !backupBestand_.empty()) return backupBestand_;
+  const std::vector<std::string> namen = BackupNamen(netwerk_->FileNaam, caption_, BackupMap(true, &fout));
   if (namen.empty()) return {};
-  if (backupVoor_ == namen.front() && !backupBestand_.empty()) return backupBestand_;
   // A copy that another run left (the only one of what it had not saved, when it crashed) is
   // never written over: this window takes the first name that is free, made at once so that
   // another program starting now cannot take it too, or one this run already wrote.
   for (const std::string& naam : namen) {
     if (!GeschrevenDezeRun(naam)) {
-      const int fd = ::open(naam.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-      if (fd < 0 && errno == EEXIST) continue;
+      const auto maak = [&naam](int& e) {
+        const int fd = ::open(naam.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        e = fd < 0 ? errno : 0;
+        return fd;
+      };
+      int e = 0;
+      int fd = maak(e);
+      if (e == EEXIST && RuimLegeKopieOp(naam)) fd = maak(e);
+      if (e == EEXIST) continue;
       if (fd < 0) {
-        fout = std::strerror(errno);
+        fout = std::strerror(e);
         return {};
       }
       ::close(fd);
       SessionBackupFiles.Add(naam);  // removed when the program ends
     }
-    backupVoor_ = namen.front();
+    backupVoor_ = sleutel;
     backupBestand_ = naam;
     return naam;
   }
-  fout = Vertaal("te veel reservekopieën van eerdere sessies in") + " " + ProgramOptions->Dir_Backup;
+  fout = Vertaal("te veel reservekopieën van eerdere sessies in") + " " + fs::path(namen.front()).parent_path().string();
   return {};
 }
 
 std::string TNetwerkVenster::KiesAchtergelatenKopie(const std::string& fileName) {
-  std::error_code ec;
-  const fs::file_time_type bestand = fs::last_write_time(fileName, ec);
-  if (ec) return fileName;
-  std::string nieuwste;
-  fs::file_time_type tijd{};
-  for (const std::string& naam : BackupNamen(fileName, caption_)) {
-    if (GeschrevenDezeRun(naam) || !fs::is_regular_file(naam, ec) || fs::file_size(naam, ec) == 0) continue;
-    const fs::file_time_type t = fs::last_write_time(naam, ec);
-    if (!ec && t > bestand && (nieuwste.empty() || t > tijd)) nieuwste = naam, tijd = t;
+  struct stat bestand {};
+  if (::stat(fileName.c_str(), &bestand) != 0) return fileName;
+  struct TKopie {
+    std::string Naam;
+    double Moment;
+  };
+  std::vector<TKopie> kopieen;
+  for (const std::string& naam : BackupNamen(fileName, caption_, BackupMap(false))) {
+    if (GeschrevenDezeRun(naam)) continue;
+    if (const std::optional<double> moment = AchtergelatenKopie(naam, bestand.st_mtim)) kopieen.push_back({naam, *moment});
   }
-  if (nieuwste.empty()) return fileName;
-  const std::optional<double> moment = FileLastWriteDayNumber(PathFromUtf8(nieuwste));
-  const std::string vraag =
-      Vertaal("Er is een reservekopie van") + " " + BestandsDeel(fileName) + " " +
-      Vertaal("die nieuwer is dan het bestand zelf") + (moment ? " (" + DateTimeToText(*moment) + ")" : std::string()) +
-      ":" + "\r\n" + nieuwste + "\r\n" +
-      Vertaal("Het programma is waarschijnlijk niet goed afgesloten; de kopie bevat dan wat toen niet was opgeslagen.") +
-      "\r\n\r\n" + Vertaal("Wilt u de reservekopie openen? De kopie zelf blijft bewaard.");
+  if (kopieen.empty()) return fileName;
+  std::stable_sort(kopieen.begin(), kopieen.end(), [](const TKopie& a, const TKopie& b) { return a.Moment > b.Moment; });
+  const std::string uitleg =
+      Vertaal("Het programma is waarschijnlijk niet goed afgesloten; de kopie bevat dan wat toen niet was opgeslagen.");
+  std::string vraag;
+  if (kopieen.size() == 1) {
+    vraag = Vertaal("Er is een reservekopie van") + " " + BestandsDeel(fileName) + " " +
+            Vertaal("die nieuwer is dan het bestand zelf") + " (" + DateTimeToText(kopieen[0].Moment) + "):" + "\r\n" +
+            kopieen[0].Naam + "\r\n" + uitleg + "\r\n\r\n" +
+            Vertaal("Wilt u de reservekopie openen? De kopie zelf blijft bewaard.");
+  } else {
+    // Each run that died left its own work: every copy is named, the newest first.
+    vraag = Vertaal("Er zijn") + " " + std::to_string(kopieen.size()) + " " + Vertaal("reservekopieën van") + " " +
+            BestandsDeel(fileName) + " " + Vertaal("die nieuwer zijn dan het bestand zelf") + ":";
+    for (const TKopie& k : kopieen) vraag += "\r\n- " + DateTimeToText(k.Moment) + ": " + k.Naam;
+    vraag += "\r\n" + uitleg + "\r\n\r\n" +
+             Vertaal("Wilt u een van de reservekopieën openen? De kopieën zelf blijven bewaard.");
+  }
   if (UI().MessageDlg(vraag, TMsgDlgType::mtWarning, mbYesNo) != mrYes) return fileName;
+  std::string gekozen = kopieen[0].Naam;
+  if (kopieen.size() > 1) {
+    std::vector<std::string> regels;
+    for (const TKopie& k : kopieen) regels.push_back(BestandsDeel(k.Naam) + " (" + DateTimeToText(k.Moment) + ")");
+    std::vector<int32_t> keuze{0};
+    if (!UI().PickFromList(Vertaal("Reservekopie openen"), regels, false, keuze) || keuze.size() != 1 || keuze[0] < 0 ||
+        keuze[0] >= static_cast<int32_t>(kopieen.size()))
+      return fileName;
+    gekozen = kopieen[static_cast<size_t>(keuze[0])].Naam;
+  }
   // Only a copy that reads cleanly takes the file's place. The copy itself stays as it is (it
   // may be another program's, still running on the network): this window writes its own.
   TNetwerk* proef = CreateNetwork();
   TStringList berichten;
   int32_t code = OpenNetworkFileRefused;
   try {
-    code = OpenNetworkFile(*proef, nieuwste, berichten);
+    code = OpenNetworkFile(*proef, gekozen, berichten);
   } catch (const std::exception& e) {
     berichten.Add(e.what());
   }
   ClearNetwork(*proef);
   FreeNetwork(proef);
   if (code != OpenNetworkFileRead) {
-    std::string tekst = Vertaal("De reservekopie kon niet volledig gelezen worden; het bestand zelf wordt geopend en de kopie blijft bewaard") + ": " + nieuwste;
+    std::string tekst = Vertaal("De reservekopie kon niet volledig gelezen worden; het bestand zelf wordt geopend en de kopie blijft bewaard") + ": " + gekozen;
     for (int i = 0; i < berichten.Count(); ++i) tekst += "\r\n" + berichten[i];
     UI().MessageDlg(tekst, TMsgDlgType::mtWarning, mbOK);
     return fileName;
   }
-  return nieuwste;
+  return gekozen;
 }
 
 void TNetwerkVenster::BackupTimerTimer() {
   if (!BackupModified || Rekent()) return;
+  // The cause first: the status bar cuts a long path, not why the copy failed.
+  const auto mislukt = [](const std::string& oorzaak, const std::string& plek) {
+    UI().ShowStatus(Vertaal("Reservekopie mislukt") + " (" + oorzaak + "): " + plek);
+  };
   std::string fout;
   const std::string naam = NeemBackupBestand(fout);
   if (naam.empty()) {
-    if (!fout.empty()) UI().ShowStatus(Vertaal("Reservekopie mislukt") + ": " + BackupFileName() + " (" + fout + ")");
+    if (!fout.empty()) mislukt(fout, ProgramOptions ? ProgramOptions->Dir_Backup : std::string());
     return;
   }
   const int32_t versie = GetNetworkFileWriter(netwerk_->SavedVersie) ? netwerk_->SavedVersie : FormatVersionCurrent;
@@ -551,9 +690,16 @@ void TNetwerkVenster::BackupTimerTimer() {
   }
   if (goed) {
     BackupModified = false;
-  } else {
-    UI().ShowStatus(Vertaal("Reservekopie mislukt") + ": " + naam + (berichten.Count() > 0 ? " (" + berichten[0] + ")" : ""));
+    return;
   }
+  const std::string oorzaak = berichten.Count() > 0 ? WriteFailureCause(berichten[0], naam) : Vertaal("onbekende fout");
+  // The empty name it took stays no leftover: the next tick takes a name anew.
+  struct stat st {};
+  if (::lstat(naam.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 && ::unlink(naam.c_str()) == 0) {
+    if (const int i = SessionBackupFiles.IndexOf(naam); i >= 0) SessionBackupFiles.Delete(i);
+    backupBestand_.clear();
+  }
+  mislukt(oorzaak, naam);
 }
 
 }  // namespace wexa

@@ -476,6 +476,16 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   double gestureAfstand_ = 0;
   std::string slotBestand_;  // the network file whose lock this window holds
   bool koppelingBijOpenen_ = false;  // the network's file was a symbolic link when it was opened or saved as
+  // The network's file as it was seen when it was opened or last saved: another program that
+  // replaces or changes it meanwhile is noticed before a save writes over its work.
+  struct TBestandStand {
+    bool Bekend = false;
+    uint64_t Apparaat = 0, Inode = 0;
+    int64_t Grootte = 0, Tijd = 0;  // bytes; the last change in nanoseconds
+    bool operator==(const TBestandStand&) const = default;
+  };
+  TBestandStand bestandStand_;
+  static TBestandStand StandVan(const std::string& pad);
   // The backup copy this window has made its own in this run, and the first name of the
   // network it was taken for (a new name after save-as takes a copy of its own).
   std::string backupBestand_, backupVoor_;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,12 +30,14 @@ enum class TSlotStaat : uint8_t {
   Gelezen,       // a holder could be read
   Ontoegankelijk,  // there, but this user may not read it: another user's
   Onleesbaar,    // empty, garbled, a link or no file: its maker may still be writing it
+  Map,           // a folder under the lock's name: no lock, and nothing to clear away
 };
 
 struct TSlotLezing {
   TSlotStaat Staat = TSlotStaat::Geen;
   TSlotHouder Houder;
   struct stat St {};
+  bool InAanmaak = false;  // its maker holds it while it writes it
 };
 
 std::string GebruikerVan(uid_t uid) {
@@ -76,10 +79,15 @@ TSlotLezing LeesSlotBestand(const std::string& pad) {
   std::string tekst(SlotMaxBytes, '\0');
   ssize_t n = -1;
   if (::fstat(fd, &l.St) == 0 && S_ISREG(l.St.st_mode)) n = ::read(fd, tekst.data(), tekst.size());
-  ::close(fd);
   tekst.resize(n > 0 ? static_cast<size_t>(n) : 0);
-  l.Staat = LeesTekst(tekst, l.Houder) ? TSlotStaat::Gelezen : TSlotStaat::Onleesbaar;
-  if (l.Staat == TSlotStaat::Onleesbaar) l.Houder = TSlotHouder{GebruikerVan(l.St.st_uid), {}, 0};
+  l.Staat = S_ISDIR(l.St.st_mode)               ? TSlotStaat::Map
+            : LeesTekst(tekst, l.Houder) ? TSlotStaat::Gelezen
+                                         : TSlotStaat::Onleesbaar;
+  if (l.Staat == TSlotStaat::Onleesbaar) {
+    l.Houder = TSlotHouder{GebruikerVan(l.St.st_uid), {}, 0};
+    l.InAanmaak = S_ISREG(l.St.st_mode) && ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  }
+  ::close(fd);
   return l;
 }
 
@@ -101,7 +109,8 @@ bool IsGehouden(const TSlotLezing& l) {
   switch (l.Staat) {
     case TSlotStaat::Gelezen: return !IsVerlopen(l.Houder);
     case TSlotStaat::Ontoegankelijk: return true;
-    case TSlotStaat::Onleesbaar: return l.St.st_mtime > ::time(nullptr) - InAanmaakSeconden;
+    case TSlotStaat::Onleesbaar: return l.InAanmaak || l.St.st_mtime > ::time(nullptr) - InAanmaakSeconden;
+    case TSlotStaat::Map: return true;
     case TSlotStaat::Geen: return false;
   }
   return false;
@@ -129,6 +138,9 @@ int MaakSlot(const std::string& pad, const std::string& tekst) {
   if (e != EPERM && e != ENOTSUP && e != EOPNOTSUPP && e != EMLINK) return e;
   const int direct = ::open(pad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (direct < 0) return errno;
+  // Held while it is written: however long its maker stalls, nobody takes the empty lock for
+  // a stale one.
+  ::flock(direct, LOCK_EX);
   goed = ::fchmod(direct, 0644) == 0 && ::write(direct, tekst.data(), tekst.size()) == static_cast<ssize_t>(tekst.size());
   goed = ::close(direct) == 0 && goed;
   if (goed) return 0;
@@ -178,6 +190,7 @@ TSlotUitkomst NeemSlot(const std::string& netwerkBestand, TSlotHouder& houder) {
     if (fout != EEXIST) return TSlotUitkomst::Fout;
     const TSlotLezing l = LeesSlotBestand(pad);
     if (l.Staat == TSlotStaat::Geen) continue;  // released meanwhile
+    if (l.Staat == TSlotStaat::Map) return TSlotUitkomst::Versperd;  // left where it is
     if (l.Staat == TSlotStaat::Gelezen && IsEigen(l.Houder)) {
       houder = l.Houder;  // already ours (another window of this process has it)
       return TSlotUitkomst::DoorAnder;
@@ -197,7 +210,7 @@ TSlotUitkomst NeemSlot(const std::string& netwerkBestand, TSlotHouder& houder) {
 
 bool LeesSlot(const std::string& netwerkBestand, TSlotHouder& houder) {
   const TSlotLezing l = LeesSlotBestand(SlotBestandNaam(netwerkBestand));
-  if (l.Staat == TSlotStaat::Geen) return false;
+  if (l.Staat == TSlotStaat::Geen || l.Staat == TSlotStaat::Map) return false;
   houder = l.Houder;
   return true;
 }

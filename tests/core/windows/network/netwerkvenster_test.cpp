@@ -2,6 +2,9 @@
 // the change dispatcher's table, a session of edits on the bundled example, drags, files
 // with their lock, and the load-flow runner with its message rules.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -565,6 +568,11 @@ TEST_F(Venster, CloseQueryYesSavesNoClosesCancelStays) {
   EXPECT_GT(fs::file_size(dir_ / "lv-example.wnf"), 1000u);
 }
 
+std::string BestandInhoud(const fs::path& f) {
+  std::ifstream in(f, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 TEST_F(Venster, ALiveLockOfAnotherOpensReadOnlyAndAStaleOneIsTakenOver) {
   const std::string kopie = (dir_ / "lv-example.wnf").string();
   fs::copy_file(Voorbeeld("lv-example.wnf"), kopie);
@@ -625,6 +633,48 @@ TEST_F(Venster, ALockInTheMakingIsHeldAndAnOldEmptyOneIsTakenOver) {
   // Nothing of the making stays beside it.
   for (const auto& e : fs::directory_iterator(dir_))
     EXPECT_EQ(e.path().filename().string().find(".wxlock"), std::string::npos) << e.path();
+}
+
+// Where the file system has no hard links a lock is made empty and then written, its maker
+// holding it open meanwhile: however long the maker stalls, that lock is held. A folder under
+// the lock's name is no lock: it stays where it is with what it holds, and with locking on the
+// network opens read-only with a message.
+TEST_F(Venster, AnEmptyLockItsMakerHoldsAndAFolderUnderItsNameAreLeftAlone) {
+  const std::string kopie = (dir_ / "lv-example.wnf").string();
+  fs::copy_file(Voorbeeld("lv-example.wnf"), kopie);
+  const std::string slot = SlotBestandNaam(kopie);
+  const int maker = ::open(slot.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(maker, 0);
+  ASSERT_EQ(::flock(maker, LOCK_EX), 0);
+  fs::last_write_time(slot, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  ASSERT_TRUE(v->MOpenNetwerk(kopie, 0));
+  EXPECT_EQ(v->NFProtection, -1);
+  EXPECT_EQ(fs::file_size(slot), 0u);
+  v.reset();
+  ::close(maker);
+  fs::remove(slot);
+
+  fs::create_directories(slot);
+  std::ofstream(fs::path(slot) / "binnen.txt") << "wat iemand bewaart";
+  fs::last_write_time(slot, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  for (const bool vergrendelen : {true, false}) {
+    SCOPED_TRACE(vergrendelen ? "locking on" : "locking off");
+    ProgramOptions->NFProtection = vergrendelen;
+    ui.Asked.clear();
+    if (vergrendelen) ui.AnswerMessage(mrOk);
+    v = std::make_unique<TNetwerkVenster>();
+    ASSERT_TRUE(v->MOpenNetwerk(kopie, 1));
+    EXPECT_EQ(v->NFProtection, vergrendelen ? -1 : 0);
+    ASSERT_EQ(ui.Asked.size(), vergrendelen ? 1u : 0u);
+    if (vergrendelen) {
+      EXPECT_EQ(ui.Asked[0].Text.rfind(slot + " is een map; daarom kan het netwerk niet vergrendeld worden", 0), 0u)
+          << ui.Asked[0].Text;
+    }
+    v.reset();
+    EXPECT_EQ(BestandInhoud(fs::path(slot) / "binnen.txt"), "wat iemand bewaart");
+    for (const auto& e : fs::directory_iterator(dir_))
+      EXPECT_EQ(e.path().filename().string().find(".wxlock"), std::string::npos) << e.path();
+  }
 }
 
 // Another user's lock that this user may not read: the network opens read-only, and the lock
@@ -872,6 +922,225 @@ TEST_F(Venster, ACrashCopyIsOfferedAtOpeningAndKeptWhenDeclined) {
   ui.Asked.clear();
   ASSERT_TRUE(v->MOpenNetwerk(bestand, 1));
   EXPECT_TRUE(ui.Asked.empty());
+  SessionBackupFiles.Clear();
+  ProgramOptions->Dir_Backup.clear();
+}
+
+// A team folder with the sticky bit that others may write: another user put the network's
+// backup name there first, as a link to a file in the user's private folder or as a file of
+// its own. The save leaves both as they are, keeps the previous version under a name of the
+// user's own, and says where.
+TEST_F(Venster, ABackupNameAnotherUserTookInASharedFolderIsNeitherWrittenNorFollowed) {
+  constexpr uid_t Aanvaller = 4242;
+  const uid_t ik = test::AndereGebruiker;  // the user who saves: root may remove any file
+  const fs::path team = dir_ / "team", prive = dir_ / "prive";
+  fs::create_directories(team);
+  fs::create_directories(prive);
+  fs::permissions(dir_, fs::perms::all);
+  if (::chown(team.c_str(), 0, ik) != 0 || ::chown(prive.c_str(), ik, ik) != 0)
+    GTEST_SKIP() << "another user needs a test run as root";
+  // Group-writable only: the kernel's guard of links in world-writable sticky folders does not
+  // hold here.
+  ::chmod(team.c_str(), 03775);
+  ::chmod(prive.c_str(), 0700);
+  const fs::path notities = prive / "notities.txt";
+  std::ofstream(notities) << "mijn notities";
+  ASSERT_EQ(::chown(notities.c_str(), ik, ik), 0);
+  const std::string bestand = (team / "net.wnf").string();
+  const fs::path geplant = team / "net.~wnf", eigen = team / "net (nobody).~wnf";
+  for (const bool koppeling : {true, false}) {
+    SCOPED_TRACE(koppeling ? "a link" : "a file");
+    fs::remove(bestand);
+    fs::copy_file(Voorbeeld("lv-example.wnf"), bestand);
+    ASSERT_EQ(::chown(bestand.c_str(), ik, ik), 0);
+    fs::remove(geplant);
+    if (koppeling) fs::create_symlink(notities, geplant);
+    else std::ofstream(geplant) << "ANDERMANS KOPIE";
+    ASSERT_EQ(::lchown(geplant.c_str(), Aanvaller, Aanvaller), 0);
+    const std::string vorige = BestandInhoud(bestand);
+    const int r = test::AlsAndereGebruiker([&] {
+      ProgramOptions->NFProtection = false;
+      TNetwerkVenster w;
+      if (!w.MOpenNetwerk(bestand, 0)) return 2;
+      w.Netwerk()->Commentaar.Add("nieuw werk");
+      w.Modified = true;
+      w.MBewaarNetwerk();
+      if (!w.NetwerkBewaard) return 3;
+      const std::string gezegd = ui.Statuses.empty() ? std::string() : ui.Statuses.back();
+      return gezegd.rfind("De vorige versie is bewaard als " + eigen.string() + ": " + geplant.string(), 0) == 0 ? 0 : 4;
+    });
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(BestandInhoud(notities), "mijn notities");
+    if (koppeling) {
+      EXPECT_EQ(fs::read_symlink(geplant), notities);
+    } else {
+      EXPECT_EQ(BestandInhoud(geplant), "ANDERMANS KOPIE");
+    }
+    EXPECT_EQ(BestandInhoud(eigen), vorige);
+    struct stat st {};
+    ASSERT_EQ(::lstat(eigen.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, ik);
+    EXPECT_NE(BestandInhoud(bestand).find("nieuw werk"), std::string::npos);
+  }
+}
+
+// Two windows on one file without the lock (the default): the second save asks before it
+// replaces what the first saved; No leaves the first one's save, Yes writes.
+TEST_F(Venster, ASaveAsksBeforeItReplacesWhatAnotherProgramSaved) {
+  ProgramOptions->NFProtection = false;
+  const std::string bestand = (dir_ / "net.wnf").string();
+  fs::copy_file(Voorbeeld("lv-example.wnf"), bestand);
+  TNetwerkVenster eerste;
+  ASSERT_TRUE(eerste.MOpenNetwerk(bestand, 0));
+  ASSERT_TRUE(v->MOpenNetwerk(bestand, 0));
+  eerste.Netwerk()->Commentaar.Add("werk van de eerste");
+  eerste.Modified = true;
+  eerste.MBewaarNetwerk();
+  ASSERT_TRUE(eerste.NetwerkBewaard);
+  const std::string opgeslagen = BestandInhoud(bestand);
+  v->Netwerk()->Commentaar.Add("werk van de tweede");
+  v->Modified = true;
+  ui.AnswerMessage(mrNo);
+  v->MBewaarNetwerk();
+  EXPECT_FALSE(v->NetwerkBewaard);
+  EXPECT_TRUE(v->Modified);
+  ASSERT_FALSE(ui.Asked.empty());
+  EXPECT_EQ(ui.Asked.back().Text.rfind("Het bestand " + bestand + " is gewijzigd sinds het werd geopend. Overschrijven?", 0), 0u)
+      << ui.Asked.back().Text;
+  EXPECT_EQ(BestandInhoud(bestand), opgeslagen);
+  ui.AnswerMessage(mrYes);
+  v->MBewaarNetwerk();
+  EXPECT_TRUE(v->NetwerkBewaard);
+  EXPECT_NE(BestandInhoud(bestand).find("werk van de tweede"), std::string::npos);
+  // Its own save changes nothing another made: the next save asks nothing.
+  const size_t gevraagd = ui.Asked.size();
+  v->Modified = true;
+  v->MBewaarNetwerk();
+  EXPECT_TRUE(v->NetwerkBewaard);
+  EXPECT_EQ(ui.Asked.size(), gevraagd);
+}
+
+// A backup folder all may write (as the temporary folder): this user's copies go into a folder
+// of this user's own there. A copy another user put under this user's names is never offered;
+// when several runs died, each copy they left is offered by name and time.
+TEST_F(Venster, OnlyTheUsersOwnCrashCopiesAreOfferedAndEachOfThem) {
+  const fs::path map = dir_ / "backup";
+  fs::create_directories(map);
+  ::chmod(map.c_str(), 01777);
+  ProgramOptions->Dir_Backup = map.string();
+  ProgramOptions->NFProtection = false;
+  const std::string bestand = (dir_ / "net.wnf").string();
+  fs::copy_file(Voorbeeld("lv-example.wnf"), bestand);
+  fs::last_write_time(bestand, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  // Two runs that die, each after its copy of its own unsaved work.
+  std::vector<std::string> kopieen;
+  for (const char* werk : {"werk van run 1", "werk van run 2"}) {
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+      TNetwerkVenster d;
+      if (d.MOpenNetwerk(bestand, 0)) {
+        d.Netwerk()->Commentaar.Add(werk);
+        d.NetworkChanged(5);
+        d.BackupTimerTimer();
+        std::ofstream(dir_ / "kopie.txt") << d.BackupFileName();
+      }
+      ::kill(::getpid(), SIGKILL);
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    kopieen.push_back(BestandInhoud(dir_ / "kopie.txt"));
+  }
+  const fs::path eigen = map / ("wexa-" + std::to_string(::geteuid()));
+  for (const std::string& k : kopieen) EXPECT_EQ(fs::path(k).parent_path(), eigen);
+  ASSERT_NE(kopieen[0], kopieen[1]);
+  fs::last_write_time(kopieen[0], fs::file_time_type::clock::now() - std::chrono::minutes(10));
+  fs::last_write_time(kopieen[1], fs::file_time_type::clock::now() - std::chrono::minutes(5));
+  // Another user's copies under this user's names: in the shared folder itself, and the third
+  // name in the user's own folder (where only a user with every right could put it).
+  const fs::path buiten = map / fs::path(kopieen[0]).filename();
+  const fs::path derde = eigen / fs::path(kopieen[1]).filename().string().replace(
+                                     fs::path(kopieen[1]).filename().string().find("-2.~wnf"), 7, "-3.~wnf");
+  for (const fs::path& p : {buiten, derde}) {
+    std::string aanval = BestandInhoud(kopieen[0]);
+    aanval.replace(aanval.find("werk van run 1"), 14, "werk aanvaller");
+    std::ofstream(p) << aanval;
+    if (::chown(p.c_str(), test::AndereGebruiker, test::AndereGebruiker) != 0) GTEST_SKIP() << "needs root";
+  }
+  ui.AnswerMessage(mrYes);
+  ui.AnswerPick(true, {1});
+  ASSERT_TRUE(v->MOpenNetwerk(bestand, 1));
+  ASSERT_GE(ui.Asked.size(), 2u);
+  const std::string& vraag = ui.Asked[0].Text;
+  EXPECT_NE(vraag.find("Er zijn 2 reservekopieën van net.wnf die nieuwer zijn dan het bestand zelf:"), std::string::npos) << vraag;
+  // The newest first, each with its time.
+  const size_t tweede = vraag.find(": " + kopieen[1] + "\r\n"), eerste = vraag.find(": " + kopieen[0] + "\r\n");
+  EXPECT_NE(tweede, std::string::npos) << vraag;
+  EXPECT_NE(eerste, std::string::npos) << vraag;
+  EXPECT_LT(tweede, eerste);
+  EXPECT_EQ(vraag.find(buiten.string()), std::string::npos);
+  EXPECT_EQ(vraag.find(derde.string()), std::string::npos);
+  EXPECT_EQ(ui.Asked[1].Kind, TScriptedUserInterface::TAskKind::Pick);
+  EXPECT_EQ(ui.Asked[1].Items.size(), 2u);
+  EXPECT_NE(v->Netwerk()->Commentaar.IndexOf("werk van run 1"), -1);
+  EXPECT_EQ(v->Netwerk()->Commentaar.IndexOf("werk aanvaller"), -1);
+  SessionBackupFiles.Clear();
+  ProgramOptions->Dir_Backup.clear();
+}
+
+// What a run left that died before its first copy was written - the empty copy name and the
+// hidden temporary file of its write - goes with this run's first copy, as a save's leftovers
+// go; a copy that cannot be written says why first and leaves no empty name behind.
+TEST_F(Venster, AnEmptyCopyNameIsALeftoverAndAFailedCopySaysWhyFirst) {
+  const fs::path map = dir_ / "backup";
+  fs::create_directories(map);
+  ProgramOptions->Dir_Backup = map.string();
+  ProgramOptions->NFProtection = false;
+  ASSERT_NO_FATAL_FAILURE(OpenVoorbeeld());
+  const std::string naam = v->BackupFileName();
+  const fs::path tijdelijk = map / ("." + fs::path(naam).filename().string() + ".Ab12Cd");
+  std::ofstream(naam).flush();
+  std::ofstream(tijdelijk) << "W7.15\r\nNETWORK\r\nhalf";
+  for (const fs::path& p : {fs::path(naam), tijdelijk})
+    fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+  {
+    // While a program still writes that copy (it holds its temporary file), the name is its.
+    const int schrijver = ::open(tijdelijk.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(schrijver, LOCK_EX), 0);
+    TNetwerkVenster w;
+    ASSERT_TRUE(w.MOpenNetwerk(v->Netwerk()->FileNaam, 0));
+    w.NetworkChanged(5);
+    w.BackupTimerTimer();
+    EXPECT_FALSE(w.BackupModified);
+    EXPECT_NE(w.BackupFileName(), naam);
+    EXPECT_EQ(fs::file_size(naam), 0u);
+    EXPECT_TRUE(fs::exists(tijdelijk));
+    ::close(schrijver);
+    fs::remove(w.BackupFileName());
+    SessionBackupFiles.Clear();
+  }
+  // A disk that takes no more than a kilobyte a file, as a full one would refuse the copy.
+  v->NetworkChanged(5);
+  struct rlimit oud {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &oud), 0);
+  const struct rlimit klein {1024, oud.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &klein), 0);
+  v->BackupTimerTimer();
+  ::setrlimit(RLIMIT_FSIZE, &oud);
+  std::signal(SIGXFSZ, SIG_DFL);
+  EXPECT_TRUE(v->BackupModified);
+  ASSERT_FALSE(ui.Statuses.empty());
+  EXPECT_EQ(ui.Statuses.back(), "Reservekopie mislukt (File too large): " + naam);
+  EXPECT_TRUE(fs::is_empty(map));
+  v->BackupTimerTimer();
+  EXPECT_FALSE(v->BackupModified);
+  EXPECT_EQ(v->BackupFileName(), naam);
+  EXPECT_GT(fs::file_size(naam), 0u);
+  std::vector<fs::path> daar;
+  for (const auto& e : fs::directory_iterator(map)) daar.push_back(e.path());
+  EXPECT_EQ(daar, std::vector<fs::path>{fs::path(naam)});
   SessionBackupFiles.Clear();
   ProgramOptions->Dir_Backup.clear();
 }

@@ -1,0 +1,25 @@
+// Keeping the previous version of a network file before a save replaces it, also in a folder
+// that others may write (a team folder, the system's temporary folder), where the backup's
+// name may already stand for a file or a link of another user.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace wexa {
+
+// What became of the previous version.
+struct TVorigeVersie {
+  std::string BewaardAls;  // where it was kept; empty when it could not be kept
+  std::string Melding;     // for the user when it is not under the backup name; empty otherwise
+};
+
+// Keeps the file at path under backup: a second name of the same file where the file system
+// allows it (the save then gives the new file a name of its own), else a copy; a link is
+// copied, since a second name would name the link. Nothing is ever written onto a name that is
+// there or through a link: a backup name that cannot be freed (another user's file or link in
+// a folder with the sticky bit) is left as it is, and the previous version goes to a free name
+// of this user's own beside it ("<name> (<user>).~wnf", then "... (<user> 2).~wnf" ...).
+TVorigeVersie KeepPreviousVersion(const std::filesystem::path& path, const std::filesystem::path& backup);
+
+}  // namespace wexa
