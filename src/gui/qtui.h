@@ -28,6 +28,9 @@ class TQtUserInterface : public TUserInterface {
   bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
   bool PickFromList(const std::string& caption, const std::vector<std::string>& items, bool multiple,
                     std::vector<int32_t>& picked) override;
+  bool PickFromTable(const std::string& caption, const std::vector<TPickColumn>& columns,
+                     const std::vector<std::vector<std::string>>& rows, bool multiple,
+                     std::vector<int32_t>& picked) override;
   bool ChooseOpenFile(const TFileChoice& choice, std::vector<std::string>& paths) override;
   bool ChooseSaveFile(const TFileChoice& choice, std::string& path) override;
   bool ChooseSaveFileFilter(const TFileChoice& choice, std::string& path, int32_t& filterIndex) override;
