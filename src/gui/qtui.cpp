@@ -1,5 +1,6 @@
 #include "gui/qtui.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QInputDialog>
@@ -40,6 +41,19 @@ constexpr TKnop kKnoppen[] = {
 
 }  // namespace
 
+namespace {
+QPointer<QWidget>& OpdrachtVenster() {
+  static QPointer<QWidget> venster;
+  return venster;
+}
+}  // namespace
+
+TOpdrachtVenster::TOpdrachtVenster(QWidget* venster) : vorig_(OpdrachtVenster()) { OpdrachtVenster() = venster; }
+
+TOpdrachtVenster::~TOpdrachtVenster() { OpdrachtVenster() = vorig_; }
+
+QWidget* TOpdrachtVenster::Huidig() { return OpdrachtVenster(); }
+
 TQtUserInterface::TQtUserInterface(QWidget* parent, TSelecteerForm* selecteer, TProgressForm* voortgang)
     : parent_(parent), selecteer_(selecteer), voortgang_(voortgang) {}
 
@@ -49,6 +63,7 @@ QWidget* TQtUserInterface::VensterVoor() const {
   if (voortgang_ != nullptr && voortgang_->isVisible()) return voortgang_;
   if (QWidget* modaal = QApplication::activeModalWidget()) return modaal;
   if (QWidget* actief = QApplication::activeWindow(); actief != nullptr && actief->isVisible()) return actief;
+  if (QWidget* opdracht = TOpdrachtVenster::Huidig(); opdracht != nullptr && opdracht->isVisible()) return opdracht;
   return parent_;
 }
 
