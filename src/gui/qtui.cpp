@@ -1,5 +1,6 @@
 #include "gui/qtui.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
@@ -73,6 +74,19 @@ void HoudBinnenScherm(QMessageBox& box) {
 
 }  // namespace
 
+namespace {
+QPointer<QWidget>& OpdrachtVenster() {
+  static QPointer<QWidget> venster;
+  return venster;
+}
+}  // namespace
+
+TOpdrachtVenster::TOpdrachtVenster(QWidget* venster) : vorig_(OpdrachtVenster()) { OpdrachtVenster() = venster; }
+
+TOpdrachtVenster::~TOpdrachtVenster() { OpdrachtVenster() = vorig_; }
+
+QWidget* TOpdrachtVenster::Huidig() { return OpdrachtVenster(); }
+
 TQtUserInterface::TQtUserInterface(QWidget* parent, TSelecteerForm* selecteer, TProgressForm* voortgang)
     : parent_(parent), selecteer_(selecteer), voortgang_(voortgang) {}
 
@@ -82,6 +96,7 @@ QWidget* TQtUserInterface::VensterVoor() const {
   if (voortgang_ != nullptr && voortgang_->isVisible()) return voortgang_;
   if (QWidget* modaal = QApplication::activeModalWidget()) return modaal;
   if (QWidget* actief = QApplication::activeWindow(); actief != nullptr && actief->isVisible()) return actief;
+  if (QWidget* opdracht = TOpdrachtVenster::Huidig(); opdracht != nullptr && opdracht->isVisible()) return opdracht;
   return parent_;
 }
 
@@ -131,18 +146,32 @@ bool TQtUserInterface::InputQuery(const std::string& caption, const std::string&
 
 bool TQtUserInterface::PickFromList(const std::string& caption, const std::vector<std::string>& items, bool multiple,
                                     std::vector<int32_t>& picked) {
+  std::vector<std::vector<std::string>> rows;
+  rows.reserve(items.size());
+  for (const std::string& item : items) rows.push_back({item});
+  return PickFromTable(caption, {{caption, 300}}, rows, multiple, picked);
+}
+
+bool TQtUserInterface::PickFromTable(const std::string& caption, const std::vector<TPickColumn>& columns,
+                                     const std::vector<std::vector<std::string>>& rows, bool multiple,
+                                     std::vector<int32_t>& picked) {
   if (!selecteer_) return false;
   TSelecteerForm& f = *selecteer_;
   f.setWindowTitle(QS(caption));
   f.SetMultiSelect(multiple);
   f.ClearAll();
   f.StartFill();
-  f.AddColumn(caption, 300);
-  for (size_t i = 0; i < items.size(); ++i) f.AddItem(items[i], static_cast<int64_t>(i));
+  for (const TPickColumn& c : columns) f.AddColumn(c.Caption, c.Width);
+  if (columns.empty()) f.AddColumn(caption, 300);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const std::vector<std::string>& cells = rows[i];
+    const int32_t r = f.AddItem(cells.empty() ? std::string() : cells.front(), static_cast<int64_t>(i));
+    for (size_t c = 1; c < cells.size(); ++c) f.AddSubItem(r, cells[c]);
+  }
   for (int32_t i : picked) f.SelectItem(i);
   // A single pick with nothing chosen yet starts on the first row, selected: the row that
   // looks current is the one OK takes.
-  if (!multiple && picked.empty() && !items.empty()) f.SelectItem(0);
+  if (!multiple && picked.empty() && !rows.empty()) f.SelectItem(0);
   const bool ok = f.exec() == QDialog::Accepted;
   if (ok) {
     picked.clear();

@@ -15,6 +15,22 @@ namespace wexa {
 class TProgressForm;
 class TSelecteerForm;
 
+// While it lives, a box or dialog that finds no window active (a file or options dialog that
+// just closed may leave none) opens over this window, whose command is running, rather than
+// over the main window, which would come up over it and take the user's next key.
+class TOpdrachtVenster {
+ public:
+  explicit TOpdrachtVenster(QWidget* venster);
+  ~TOpdrachtVenster();
+  TOpdrachtVenster(const TOpdrachtVenster&) = delete;
+  TOpdrachtVenster& operator=(const TOpdrachtVenster&) = delete;
+
+  static QWidget* Huidig();
+
+ private:
+  QWidget* vorig_;
+};
+
 class TQtUserInterface : public TUserInterface {
  public:
   // The windows it uses; the pick list and the progress window are the program's shared ones.
@@ -28,6 +44,9 @@ class TQtUserInterface : public TUserInterface {
   bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
   bool PickFromList(const std::string& caption, const std::vector<std::string>& items, bool multiple,
                     std::vector<int32_t>& picked) override;
+  bool PickFromTable(const std::string& caption, const std::vector<TPickColumn>& columns,
+                     const std::vector<std::vector<std::string>>& rows, bool multiple,
+                     std::vector<int32_t>& picked) override;
   bool ChooseOpenFile(const TFileChoice& choice, std::vector<std::string>& paths) override;
   bool ChooseSaveFile(const TFileChoice& choice, std::string& path) override;
   bool ChooseSaveFileFilter(const TFileChoice& choice, std::string& path, int32_t& filterIndex) override;
@@ -41,7 +60,8 @@ class TQtUserInterface : public TUserInterface {
   void EndProgress() override;
 
   // The window a dialog opens over: the progress window while it shows, else the modal or
-  // active window in front, else the main window.
+  // active window in front, else the window whose command runs (TOpdrachtVenster), else the
+  // main window.
   QWidget* VensterVoor() const;
 
   // The Qt name filter of a "Description|*.a;*.b|..." filter.

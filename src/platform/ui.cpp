@@ -6,6 +6,19 @@ namespace wexa {
 
 TUserInterface::~TUserInterface() = default;
 
+bool TUserInterface::PickFromTable(const std::string& caption, const std::vector<TPickColumn>&,
+                                   const std::vector<std::vector<std::string>>& rows, bool multiple,
+                                   std::vector<int32_t>& picked) {
+  std::vector<std::string> items;
+  items.reserve(rows.size());
+  for (const std::vector<std::string>& row : rows) {
+    std::string text;
+    for (std::size_t i = 0; i < row.size(); ++i) text += (i > 0 ? "\t" : "") + row[i];
+    items.push_back(std::move(text));
+  }
+  return PickFromList(caption, items, multiple, picked);
+}
+
 namespace {
 
 struct TPair {

@@ -73,6 +73,12 @@ struct TFileChoice {
   bool AllowMultiple = false;    // open: several files may be picked
 };
 
+// A column of a pick from rows of several texts.
+struct TPickColumn {
+  std::string Caption;  // translated
+  int32_t Width{};      // pixels
+};
+
 class TUserInterface {
  public:
   virtual ~TUserInterface();
@@ -86,6 +92,11 @@ class TUserInterface {
   // picked comes in as the initial selection.
   virtual bool PickFromList(const std::string& caption, const std::vector<std::string>& items, bool multiple,
                             std::vector<int32_t>& picked) = 0;
+  // The same pick from rows of one text per column, under the columns' captions; an interface
+  // that shows no columns gets each row as its texts joined by a tab.
+  virtual bool PickFromTable(const std::string& caption, const std::vector<TPickColumn>& columns,
+                             const std::vector<std::vector<std::string>>& rows, bool multiple,
+                             std::vector<int32_t>& picked);
   // File and folder choices: true with the chosen path(s), false on Cancel.
   virtual bool ChooseOpenFile(const TFileChoice& choice, std::vector<std::string>& paths) = 0;
   virtual bool ChooseSaveFile(const TFileChoice& choice, std::string& path) = 0;

@@ -10,7 +10,12 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/windows/map/kaartcamera.h"
+#include "gui/map/glstuurprogramma.h"
 #include "routara3dstart.h"
 
 namespace wexa {
@@ -148,6 +153,14 @@ TEST(Routara3D, TheFirstFrameShowsTheCablesAndAHoverTheInfoPanel) {
     const QImage eerste = VoorOp(r, gl);
     eerste.save(QString::fromStdString((schermafdruk::Schermafdrukken() / "routara_3d_eerste.png").string()));
     ASSERT_FALSE(eerste.isNull());
+    // Under the leak check the driver that drew the frame stays loaded to the end: unloaded by
+    // the window system before the check, what its globals hold would be reported as lost.
+    if (IsLekcontroleBuild()) {
+      const std::vector<std::string> gehouden = HoudGLStuurprogrammaGeladen();
+      EXPECT_TRUE(std::any_of(gehouden.begin(), gehouden.end(),
+                              [](const std::string& p) { return p.find("/dri/") != std::string::npos; }))
+          << gehouden.size();
+    }
     EXPECT_EQ(k.SceneStaat.TrackBarLijndikte, k.Opties.Lijndikte);
     const TSceneFrame& fr = k.SceneRecords.Frame;
     const QColor achter = QColor::fromRgba(fr.Grond);

@@ -6,6 +6,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDockWidget>
@@ -21,6 +22,7 @@
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTextBrowser>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 
 #include "core/model/aanmaken.h"
@@ -39,6 +41,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include "core/windows/kaartnepvenster.h"
 #include "core/windows/map/routaraopties.h"
 #include "gui/map/fkaarthelp.h"
@@ -47,6 +50,7 @@
 #include "gui/map/froutaraopties.h"
 #include "gui/numericedit.h"
 #include "gui/ribbon/ribbon.h"
+#include "kaarttegelhulp.h"
 #include "platform/uifake.h"
 #include "programmastart.h"
 #include "schermafdruk.h"
@@ -168,6 +172,76 @@ TEST(RoutaraLint, TheRibbonFitsTheWindowAndEveryCommandWorksOrIsGreyed) {
   EXPECT_FALSE(RZGlobalOptions.PanelVisible);
   f.WisselPaneel();
   EXPECT_TRUE(RZGlobalOptions.PanelVisible);
+  f.hide();
+}
+
+// No command of the map's ribbon wears a letter badge: every button of its tabs, of its
+// quick-access bar and of its file menu has an icon that says what it does, and an entry of a
+// button's menu an icon or its text alone. The tabs are kept to look at.
+TEST(RoutaraLint, NoCommandOfTheMapsRibbonWearsALetterBadge) {
+  schermafdruk::ZorgVoorApplicatie();
+  Netwerk net;
+  test::TNepKaartVenster venster(net.n);
+  kaarttest::TegelOpties(std::filesystem::path(testpaths::BinaryDir()) / "routara_lint_badges", "http://127.0.0.1:1");
+  TRoutaraForm f;
+  kaarttest::OpenOp(f, venster);
+  f.resize(1600, 900);
+  f.show();
+  TRibbon* r = f.Ribbon();
+  ASSERT_NE(r, nullptr);
+  // A badge: the caption's first letters on the colour of a category, whichever.
+  const auto badge = [](const QIcon& icoon, const QString& tekst) {
+    const QImage beeld = icoon.pixmap(32).toImage();
+    for (int categorie = 0; categorie < 12; ++categorie)
+      if (beeld == RibbonIcoon(tekst, categorie).pixmap(32).toImage()) return true;
+    return false;
+  };
+  std::set<std::string> badges;
+  std::vector<std::pair<QString, QIcon>> iconen;  // of the tabs' buttons, to look at
+  const auto inMenu = [&](QMenu* m, const std::string& pad) {
+    for (QAction* a : m->actions())
+      if (!a->isSeparator() && a->isVisible() && !a->icon().isNull() && badge(a->icon(), a->text()))
+        badges.insert(pad + "/" + a->text().toStdString());
+  };
+  QTabBar* tabs = r->TabBalk();
+  for (int i = 0; i < tabs->count(); ++i) {
+    tabs->setCurrentIndex(i);
+    QCoreApplication::processEvents();
+    const std::string tab = tabs->tabText(i).toStdString();
+    QWidget* pagina = r->Paginas()->currentWidget();
+    int knoppen = 0;
+    for (QToolButton* b : pagina->findChildren<QToolButton*>()) {
+      if (!b->isVisibleTo(pagina) || b->text().isEmpty()) continue;
+      ++knoppen;
+      iconen.emplace_back(b->text(), b->icon());
+      const std::string naam = tab + "/" + b->text().toStdString();
+      if (b->icon().isNull()) badges.insert(naam + " (no icon)");
+      else if (badge(b->icon(), b->text())) badges.insert(naam);
+      if (b->menu()) inMenu(b->menu(), naam);
+    }
+    EXPECT_GT(knoppen, 0) << tab;
+    f.grab(QRect(0, 0, f.width(), r->height())).toImage().save(
+        QString::fromStdString((schermafdruk::Schermafdrukken() / ("routara_lint_badges_" + tab + ".png")).string()));
+  }
+  for (QAction* a : r->SnelToegang()->actions())
+    if (a->isVisible() && !a->isSeparator() && (a->icon().isNull() || badge(a->icon(), a->text())))
+      badges.insert("Snel/" + a->objectName().toStdString());
+  inMenu(r->ApplicatieMenu(), "Bestand");
+  // Each button's icon at 32 and 16 pixels under its caption, enlarged three times.
+  QImage blad(8 * 3 * 64, static_cast<int>((iconen.size() + 7) / 8) * 3 * 52, QImage::Format_ARGB32);
+  blad.fill(Qt::white);
+  QPainter g(&blad);
+  for (std::size_t i = 0; i < iconen.size(); ++i) {
+    const int x = static_cast<int>(i % 8) * 3 * 64, y = static_cast<int>(i / 8) * 3 * 52;
+    g.drawImage(QRect(x + 6, y + 6, 96, 96), iconen[i].second.pixmap(32).toImage());
+    g.drawImage(QRect(x + 114, y + 30, 48, 48), iconen[i].second.pixmap(16).toImage());
+    g.drawText(QRect(x, y + 108, 3 * 64, 40), Qt::AlignHCenter | Qt::TextWordWrap, iconen[i].first);
+  }
+  g.end();
+  blad.save(QString::fromStdString((schermafdruk::Schermafdrukken() / "routara_lint_iconen.png").string()));
+  std::string lijst;
+  for (const std::string& b : badges) lijst += "\n  " + b;
+  EXPECT_EQ(lijst, "");
   f.hide();
 }
 

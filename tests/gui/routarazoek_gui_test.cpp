@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
@@ -10,6 +11,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QAction>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -18,6 +20,7 @@
 #include <QtWidgets/QPushButton>
 
 #include "core/model/aanmaken.h"
+#include "core/model/instellingenmappen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/netwerkkopie.h"
@@ -33,6 +36,7 @@
 #include "kaarttegelhulp.h"
 #include "lusserver.h"
 #include "schermafdruk.h"
+#include "testpaths.h"
 #include "toetsenbord.h"
 
 namespace wexa {
@@ -208,6 +212,46 @@ TEST(RoutaraZoeken, AFailedLookUpIsSaidOverTheMap) {
                                                          "niet bereikbaar (geen verbinding met de server)."}));
   EXPECT_EQ(ouder, &f);  // so the focus goes back to the map when it closes
   EXPECT_EQ(f.Logica().SceneRecords.PushPins.Count, 0);
+}
+
+// A box of a map command after one of its dialogs (the restart the options ask for, after the
+// options dialog closed and left no window active) opens over the map, not over the main
+// window, which would come up over the map and take the user's next key.
+TEST(RoutaraZoeken, TheRestartAfterTheOptionsIsSaidOverTheMap) {
+  schermafdruk::ZorgVoorApplicatie();
+  QMainWindow hoofd;
+  hoofd.resize(400, 300);
+  hoofd.show();
+  TQtUserInterface ui(&hoofd, nullptr, nullptr);
+  TUserInterfaceScope scope(ui);
+  Netwerk net;
+  test::TNepKaartVenster venster(net.n);
+  ZoekOpties("");
+  // The settings the restart writes go to a folder of the test's own.
+  const std::string start = StartFolder;
+  const std::filesystem::path map = std::filesystem::path(testpaths::BinaryDir()) / "routara_herstart";
+  std::filesystem::create_directories(map);
+  StartFolder = map.string() + "/";
+  TRoutaraForm f;
+  kaarttest::OpenOp(f, venster);
+  f.Logica().ToonOpties = [&f] {
+    f.Logica().Opties.CoordSysteem = 1 - f.Logica().Opties.CoordSysteem;
+    QApplication::setActiveWindow(nullptr);  // as the closing options dialog may leave the desktop
+    return true;
+  };
+  QWidget* ouder = nullptr;
+  toetsenbord::TStap ok;
+  ok.Melding = true;
+  ok.Toets = Qt::Key_Return;
+  ok.Eerst = [&ouder](QWidget* w) { ouder = w->parentWidget(); };
+  toetsenbord::TPersoon persoon({ok});
+  QAction* opties = f.findChild<QAction*>("RZOptiesActn");
+  ASSERT_NE(opties, nullptr);
+  opties->trigger();
+  EXPECT_TRUE(persoon.Klaar());
+  EXPECT_EQ(persoon.Meldingen, std::vector<std::string>{"Routara dient opnieuw te worden gestart."});
+  EXPECT_EQ(ouder, &f);
+  StartFolder = start;
 }
 
 TEST(RoutaraTour, TheProgressWindowShowsAndCancelStopsTheRun) {

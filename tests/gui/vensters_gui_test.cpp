@@ -3,7 +3,10 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
+#include <QtCore/QProcess>
+#include <QtCore/QThread>
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtNetwork/QNetworkAccessManager>
@@ -29,7 +32,9 @@
 #include <fstream>
 #include <map>
 
+#include "core/editing/kiezers.h"
 #include "core/model/aanmaken.h"
+#include "core/model/gedeeld.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/netwerkkopie.h"
@@ -45,6 +50,7 @@
 #include "gui/main/fconfig.h"
 #include "gui/main/fintro.h"
 #include "gui/main/fkaart.h"
+#include "gui/main/fkardon.h"
 #include "gui/main/fmemo.h"
 #include "gui/main/fonline.h"
 #include "gui/main/fopties.h"
@@ -52,6 +58,7 @@
 #include "gui/main/fselect1.h"
 #include "gui/main/fstringgrid.h"
 #include "gui/numericedit.h"
+#include "gui/qtui.h"
 #include "platform/uifake.h"
 #include "gui/schermafdruk.h"
 #include "testpaths.h"
@@ -506,6 +513,87 @@ TEST_F(VenstersTest, PickListSortsAndWidens) {
   EXPECT_EQ(s.ItemData(0), 1);
   Schermafdruk(s, "keuzelijst");
   EXPECT_GE(s.width(), 8 * 59 + 60);
+}
+
+// A picker of several columns (the variants to delete: name and description) shows them as
+// columns with their captions, not as one text per row.
+TEST_F(VenstersTest, APickerOfSeveralColumnsShowsThemAsColumns) {
+  TNetwerk* n = CreateNetwork();
+  for (const auto& [naam, omschrijving] : {std::pair{"Uitbreiding", "Nieuwe wijk aan de noordkant"},
+                                           std::pair{"Sanering", "Oude kabels vervangen"}}) {
+    TVariant* v = CreateVariant();
+    v->Naam = naam;
+    v->Omschrijving = omschrijving;
+    n->VariantLijst.push_back(v);
+  }
+  TSelecteerForm s;
+  TQtUserInterface qt(nullptr, &s, nullptr);
+  TUserInterfaceScope scope(qt);
+  bool gezien = false;
+  QTimer::singleShot(0, &s, [&] {
+    gezien = true;
+    QTreeWidget* lijst = s.ListView;
+    EXPECT_EQ(lijst->columnCount(), 2);
+    EXPECT_EQ(lijst->headerItem()->text(0).toStdString(), "Naam");
+    EXPECT_EQ(lijst->headerItem()->text(1).toStdString(), "Omschrijving");
+    EXPECT_EQ(lijst->topLevelItemCount(), 2);
+    if (lijst->topLevelItemCount() == 2) {
+      EXPECT_EQ(lijst->topLevelItem(0)->text(0).toStdString(), "Uitbreiding");
+      EXPECT_EQ(lijst->topLevelItem(1)->text(0).toStdString(), "Sanering");
+      EXPECT_EQ(lijst->topLevelItem(1)->text(1).toStdString(), "Oude kabels vervangen");
+      Schermafdruk(s, "keuzelijst_kolommen");
+      lijst->topLevelItem(1)->setSelected(true);
+    }
+    s.accept();
+  });
+  std::vector<TVariant*> gekozen;
+  EXPECT_TRUE(PickVariantToDelete(*n, "verwijderen", gekozen));
+  EXPECT_TRUE(gezien);
+  EXPECT_EQ(gekozen, std::vector<TVariant*>{n->VariantLijst.at(1)});
+  ClearNetwork(*n);
+  FreeNetwork(n);
+}
+
+// Help on a desktop without a browser: xdg-open (a stub that fails as it does then) shows
+// nothing, and the user is told so and where the help file lies; one that shows the page
+// leaves the user alone.
+TEST_F(VenstersTest, HelpWithoutABrowserNamesTheHelpFile) {
+  const fs::path map = fs::path(testpaths::BinaryDir()) / "vensters_gui_test" / "help";
+  fs::create_directories(map / "bin");
+  const fs::path pagina = map / "index.html";
+  std::ofstream(pagina) << "<html><body>Help</body></html>\n";
+  const fs::path stub = map / "bin" / "xdg-open";
+  const std::string pad = getenv("PATH") ? getenv("PATH") : "";
+  setenv("PATH", ((map / "bin").string() + ":" + pad).c_str(), 1);
+  for (const int afloop : {0, 3}) {  // 3: xdg-open found no program for the file
+    SCOPED_TRACE(afloop);
+    {
+      std::ofstream s(stub);
+      s << "#!/bin/sh\nexit " << afloop << "\n";
+    }
+    fs::permissions(stub, fs::perms::owner_all);
+    TScriptedUserInterface ui;
+    ui.Strict = false;
+    TUserInterfaceScope scope(ui);
+    OpenHelpPagina(pagina.string());
+    // Until the desktop's answer came and its process went.
+    QElapsedTimer t;
+    t.start();
+    while (!qApp->findChildren<QProcess*>().isEmpty() && t.elapsed() < 20000) {
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QThread::msleep(5);
+    }
+    EXPECT_TRUE(qApp->findChildren<QProcess*>().isEmpty());
+    if (afloop == 0) {
+      EXPECT_TRUE(ui.Asked.empty());
+    } else {
+      ASSERT_EQ(ui.Asked.size(), 1u);
+      EXPECT_EQ(ui.Asked[0].Text.rfind("Er is geen programma gevonden om de help te tonen.", 0), 0u) << ui.Asked[0].Text;
+      EXPECT_NE(ui.Asked[0].Text.find(pagina.string()), std::string::npos) << ui.Asked[0].Text;
+    }
+  }
+  setenv("PATH", pad.c_str(), 1);
 }
 
 TEST_F(VenstersTest, SmallWindowsShowTheirTexts) {

@@ -92,15 +92,11 @@ std::vector<const T*> CollectInUse(const TNetwerk& network) {
 }  // namespace
 
 bool ShowPickerRows(const TPickerRows& rows, std::vector<int32_t>& picked) {
-  std::vector<std::string> items;
-  items.reserve(rows.Rows.size());
-  for (const TPickerRow& row : rows.Rows) {
-    std::string text;
-    for (std::size_t i = 0; i < row.Cells.size(); ++i) text += (i > 0 ? "\t" : "") + row.Cells[i];
-    items.push_back(std::move(text));
-  }
+  std::vector<std::vector<std::string>> cells;
+  cells.reserve(rows.Rows.size());
+  for (const TPickerRow& row : rows.Rows) cells.push_back(row.Cells);
   picked = rows.Preselected;
-  if (!UI().PickFromList(rows.Caption, items, rows.Multiple, picked)) {
+  if (!UI().PickFromTable(rows.Caption, rows.Columns, cells, rows.Multiple, picked)) {
     picked.clear();
     return false;
   }

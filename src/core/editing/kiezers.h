@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui.h"
+
 namespace wexa {
 
 struct TNetwerk;
@@ -24,10 +26,7 @@ struct TScenario;
 struct TDynamischenCasus;
 struct TReport;
 
-struct TPickerColumn {
-  std::string Caption;  // translated
-  int32_t Width{};      // pixels
-};
+using TPickerColumn = TPickColumn;
 struct TPickerRow {
   std::vector<std::string> Cells;  // one text per column
   void* Item{};                    // what the row stands for
@@ -40,7 +39,7 @@ struct TPickerRows {
   std::vector<int32_t> Preselected;  // row indices, ascending
 };
 
-// Shows the rows (each as its cells joined by a tab) and gives the rows picked, ascending.
+// Shows the rows under their columns and gives the rows picked, ascending.
 // False when the user cancelled.
 bool ShowPickerRows(const TPickerRows& rows, std::vector<int32_t>& picked);
 

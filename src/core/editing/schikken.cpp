@@ -179,7 +179,7 @@ bool ScaledSheetFits(const TNetwerk& network, const TSheet* sheet, int32_t mx, i
   TRect extent;
   if (!GetSheetDrawingExtent(network, sheet, false, centre, extent, false, false)) return true;
   constexpr double limit = std::numeric_limits<int32_t>::max() / 2;
-  const auto fits = [limit](int32_t v, int32_t m, double factor) {
+  const auto fits = [](int32_t v, int32_t m, double factor) {
     return std::fabs((static_cast<double>(v) - m) * factor + m) < limit;
   };
   return fits(extent.Left, mx, f.SchaalX) && fits(extent.Right, mx, f.SchaalX) && fits(extent.Top, my, f.SchaalY) &&

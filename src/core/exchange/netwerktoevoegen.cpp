@@ -77,6 +77,8 @@ TMergedList Merged(int32_t limit, const char* word, std::vector<T*> TNetwerk::*l
           (target.*list).push_back(o);
           if constexpr (std::is_base_of_v<TKardonObject, T>) {
             if (drawn) o->Selected = true;
+          } else {
+            static_cast<void>(drawn);  // only drawn objects have a selection
           }
           Record(undo, target, o);
           if constexpr (std::is_same_v<T, TKnooppunt>) {

@@ -433,7 +433,7 @@ void WriteElementsLS(const TLoadRun& run) {
   SetExcelWorksheetName(Vertaal("Elementen"));
   const auto list = CollectWithResults(run.Net, run.Filter, bLS, false, AllElementKinds, 0);
   TCellColours colours;
-  const auto behind = [&run](const TLSElementResult& r, const TKardonObject* o) -> const TLSKnoopResult& {
+  const auto behind = [](const TLSElementResult& r, const TKardonObject* o) -> const TLSKnoopResult& {
     if (r.Uachter == nullptr)
       throw EWexaError(Vertaal("De resultaten van") + " " + ObjectDisplayName(o) + " " + Vertaal("zijn onvolledig."));
     return *r.Uachter;
@@ -577,7 +577,7 @@ void WriteMainCablesLS(const TLoadRun& run) {
   } release{mains};
   for (THoofdkabel* m : mains) UpdateMainCableResults(*m);
   TCellColours colours;
-  const auto entry = [&run](std::span<const float> a, int32_t j, const THoofdkabel& m) {
+  const auto entry = [](std::span<const float> a, int32_t j, const THoofdkabel& m) {
     if (j < 0 || j >= static_cast<int32_t>(a.size()))
       throw EWexaError(Vertaal("De resultaten van hoofdkabel") + " " + m.Naam + " " +
                        Vertaal("hebben geen waarde voor tijdstip") + " " + std::to_string(j + 1) + ".");

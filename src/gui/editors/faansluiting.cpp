@@ -67,6 +67,23 @@ QWidget* AanslCurve(TKoppelingen& k, std::array<TGetalInvoer, 5>& in, std::array
   return w;
 }
 
+// A hint shown over a field of the form and over its label.
+void RijHint(QFormLayout& rijen, QWidget* veld, const char* hint) {
+  veld->setToolTip(QT(hint));
+  for (int r = 0; r < rijen.rowCount(); ++r) {
+    QLayoutItem* v = rijen.itemAt(r, QFormLayout::FieldRole);
+    QLayoutItem* l = rijen.itemAt(r, QFormLayout::LabelRole);
+    if (v && l && l->widget() && v->widget() && (v->widget() == veld || v->widget()->isAncestorOf(veld)))
+      l->widget()->setToolTip(QT(hint));
+  }
+}
+
+// The hints of the connection cable between an inverter and the meter box.
+void KabelHints(QFormLayout& rijen, QWidget* doorsnede, QWidget* lengte) {
+  RijHint(rijen, doorsnede, "Doorsnede van de aansluitkabel");
+  RijHint(rijen, lengte, "Lengte van de aansluitkabel");
+}
+
 QWidget* AanslRij(QFormLayout& rijen, QWidget* w) {
   rijen.addRow(w);
   return w;
@@ -311,7 +328,6 @@ void TAansluitingForm::MaakDelen() {
   delen_ = new QTabWidget;
   delen_->setObjectName("PageControl1");
   lay->addWidget(delen_, 1);
-  const auto patroon = [](const TPatroon& x) { TPopupGrafiekForm::Instance().SetupPatroon(x); };
   const auto groei = [](const TGroei& x) { TPopupGrafiekForm::Instance().SetupGroei(x); };
 
   // Consumption and generation in their load frames.
@@ -466,8 +482,7 @@ void TAansluitingForm::MaakDelen() {
     auto* kabel = new QGroupBox(QT("Aansluitkabel"));
     auto* kr = new QFormLayout(kabel);
     const auto du = [this] { logica_.PVAansluitKabelDoorsnedeComboBoxClick(); };
-    LijstRij(*kr, "Doorsnede", l.PVDoorsnede, du);
-    GetalRij(*kr, "mm², lengte", l.PVKabelLengte, "m", du);
+    KabelHints(*kr, LijstRij(*kr, "Doorsnede", l.PVDoorsnede, du), GetalRij(*kr, "mm², lengte", l.PVKabelLengte, "m", du));
     kr->addRow(AanslLabel(k_, l.PVdU));
     links->addWidget(kabel);
     links->addStretch();
@@ -546,8 +561,7 @@ void TAansluitingForm::MaakDelen() {
     r->addRow(molen);
     auto* kabel = new QGroupBox(QT("Aansluitkabel"));
     auto* kr = new QFormLayout(kabel);
-    LijstRij(*kr, "Doorsnede", l.WindDoorsnede);
-    GetalRij(*kr, "mm², lengte", l.WindKabelLengte, "m");
+    KabelHints(*kr, LijstRij(*kr, "Doorsnede", l.WindDoorsnede), GetalRij(*kr, "mm², lengte", l.WindKabelLengte, "m"));
     r->addRow(kabel);
     auto* inverter = new QGroupBox(QT("Inverter"));
     auto* ir = new QFormLayout(inverter);

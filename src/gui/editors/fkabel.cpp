@@ -139,7 +139,7 @@ TKabelForm::TKabelForm(QWidget* parent) : TTakFormVan(parent, "Kabel", 9) {
       QCheckBox* c = schema_->Vak(e, rij);
       c->installEventFilter(this);
       c->setContextMenuPolicy(Qt::CustomContextMenu);
-      connect(c, &QWidget::customContextMenuRequested, this, [this, &l, c, menu, e, rij](const QPoint& p) {
+      connect(c, &QWidget::customContextMenuRequested, this, [&l, c, menu, e, rij](const QPoint& p) {
         l.SchakelaartjeMouseDown(e, rij);
         if (rij == 3 || rij == 4) return;
         const std::array<bool, 10> vink = l.PopupMenu1Popup();
@@ -375,7 +375,7 @@ void TKabelForm::MaakItemPaginas() {
     return vorm;
   };
   using V = TKabelDialoog::TVeld;
-  auto veld = [this, &l](V v) { return [this, &l, v] { l.Wijzig(v); }; };
+  auto veld = [&l](V v) { return [&l, v] { l.Wijzig(v); }; };
 
   // Zeduvu-Zedezuzu.
   QFormLayout* sa = pagina("Zeduvu-Zedezuzu", l.SA.Lijst, [&l](int i) { l.SA.Selecteer(i); }, [&l] { l.SA.Nieuw(); },
@@ -440,7 +440,7 @@ void TKabelForm::MaakItemPaginas() {
   ProfielRij(*wp, k, l.WarmtepompPatroon, "Profiel", veld(V::WPPatroon));
 
   // Lighting.
-  QFormLayout* ov = pagina("Openbare verlichting", l.OV.Lijst, [this, &l](int i) { l.OV.Selecteer(i); },
+  QFormLayout* ov = pagina("Openbare verlichting", l.OV.Lijst, [&l](int i) { l.OV.Selecteer(i); },
                            [&l] { l.OV.Nieuw(); }, [&l] { l.OV.Dupliceer(); }, [&l] { l.OV.Verwijder(); },
                            "Verlichting toevoegen", "Verlichting dupliceren", "Verlichting verwijderen");
   GeheelRij(*ov, "Afstand", l.OVAfstand, "%", veld(V::OVAfstand), veld(V::OVAfstand));

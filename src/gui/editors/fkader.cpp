@@ -107,9 +107,8 @@ TKaderForm::TKaderForm(QWidget* parent) : TObjectForm(parent, "Kader") {
   k.Zichtbaar(procent, l.AfbeeldingGrootte);
   k.Zichtbaar(gLabel, l.AfbeeldingGrootte);
   static_cast<QVBoxLayout*>(gedeeld_.PresentatieTab->layout())->insertLayout(1, vorm);
-  // The general page in front with the name focused, only at the first opening.
-  paginas_->setCurrentIndex(0);
-  findChild<QLineEdit*>("NaamEdit")->setFocus();
+  // Every showing starts on the general page with the name focused.
+  startVeld_ = findChild<QLineEdit*>("NaamEdit");
   resize(480, 440);
 }
 

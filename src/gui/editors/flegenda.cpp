@@ -123,9 +123,8 @@ TLegendaForm::TLegendaForm(QWidget* parent) : TObjectForm(parent, "Legenda") {
   connect(beeld.TekstGrootteEdit, qOverload<int>(&QSpinBox::valueChanged), this,
           [this](int g) { l_.StandaardTekstGrootte = g; });
   connect(paginas_, &QTabWidget::currentChanged, this, [this] { ZetMaten(); });
-  // The general page in front with the rows focused, only at the first opening.
-  paginas_->setCurrentIndex(0);
-  rijen->setFocus();
+  // Every showing starts on the general page with the rows focused.
+  startVeld_ = rijen;
   resize(520, 440);
 }
 

@@ -58,9 +58,8 @@ TTekstForm::TTekstForm(QWidget* parent) : TObjectForm(parent, "Tekst") {
   k_.Tab(paginas_, beeld, l.Tabs.PresentatieTab);
 
   gedeeld_ = MaakGedeeldePaginas(l.Tabs, false, false, false);
-  // The lines in front with the focus, only at the first opening: later ones keep the last page.
-  paginas_->setCurrentIndex(0);
-  memo->setFocus();
+  // Every showing starts on the lines with the focus.
+  startVeld_ = memo;
   resize(420, 360);
 }
 

@@ -17,7 +17,7 @@ namespace wexa {
 TTrafoForm::TTrafoForm(QWidget* parent) : TTakFormVan(parent, "Transformator", 5) {
   TTrafoDialoog& l = l_;
   QWidget* trafo = NieuwePagina("Transformator");
-  MaakTrafoPagina(trafo, l.Type, l.Tappen, [this, &l] { l.TrafotypeComboBoxClick(); },
+  MaakTrafoPagina(trafo, l.Type, l.Tappen, [&l] { l.TrafotypeComboBoxClick(); },
                   {&l.SnomLabel, &l.Unom1Label, &l.Unom2Label, &l.SchakelingLabel, &l.TrapzijdeLabel,
                    &l.TrapgrootteLabel, &l.TraprangeLabel, &l.RegelbaarLabel, &l.UkLabel, &l.PkLabel, &l.PnulLabel,
                    &l.InulLabel, &l.Z0Label, &l.R0Label, &l.Ik2sLabel},

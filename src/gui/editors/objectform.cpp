@@ -50,6 +50,12 @@ QWidget* TObjectForm::NieuwePagina(const char* titel) {
 void TObjectForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   k_.Toon();
+  if (startVeld_ && startVeld_->isEnabled()) {
+    for (QWidget* w = startVeld_->parentWidget(); w && w != this; w = w->parentWidget())
+      if (paginas_->indexOf(w) >= 0) paginas_->setCurrentWidget(w);
+    startVeld_->setFocus();
+    return;
+  }
   if (!naamFocus_) return;
   if (auto* naam = findChild<QLineEdit*>("NaamEdit"); naam && naam->isEnabled()) naam->setFocus();
 }

@@ -110,6 +110,9 @@ class TObjectForm : public QDialog {
   bool editable_ = true;
   // The name edit ("NaamEdit") gets the focus at every showing.
   bool naamFocus_ = false;
+  // Else this edit does, with its page in front: what the user types first goes there, and
+  // Enter is OK rather than the "Annuleren" a former showing left focused.
+  QWidget* startVeld_ = nullptr;
 };
 
 }  // namespace wexa

@@ -435,8 +435,10 @@ void TMacroForm::SetDirOptie(const std::string& aInitialDir) { editor_->InitialD
 
 void TMacroForm::UpdateCaption() {
   QString caption = FmQ(editor_->Caption());
+  // A macro without a file yet: the window says what it is.
+  if (caption.isEmpty()) caption = FmT("Macro-editor");
   if (AdvMemo1->document()->isModified()) caption += " *";
-  setWindowTitle(caption.isEmpty() ? QString(" ") : caption);
+  setWindowTitle(caption);
 }
 
 void TMacroForm::UpdateRecentItems() {

@@ -31,6 +31,7 @@
 #include "core/windows/main/instellingen.h"
 #include "core/windows/main/netwerkvensterpoort.h"
 #include "core/windows/main/ribboncommandos.h"
+#include "gui/bureaublad.h"
 #include "gui/main/fabout.h"
 #include "gui/main/fcompany.h"
 #include "gui/main/fconfig.h"
@@ -121,7 +122,7 @@ TKardonForm::TKardonForm(TKardonKoppelingen koppelingen, TIntroForm* intro, QWid
   connect(ribbon_, &TRibbon::GalerijGekozen, this, &TKardonForm::OnGalerij);
   connect(ribbon_, &TRibbon::ToggleGewijzigd, this, &TKardonForm::OnToggle);
   connect(ribbon_, &TRibbon::RecentGekozen, this, &TKardonForm::OnRecent);
-  connect(ribbon_, &TRibbon::RecentPin, this, [this](int i, bool aan) {
+  connect(ribbon_, &TRibbon::RecentPin, this, [](int i, bool aan) {
     if (i >= 0 && static_cast<size_t>(i) < RecentNetworks.size()) RecentNetworks[static_cast<size_t>(i)].Pinned = aan;
   });
 
@@ -963,12 +964,20 @@ void TKardonForm::OnRecent(int index) {
 }
 
 void TKardonForm::Help(int32_t context) {
-  const std::string pagina = HelpPagina(taal_, ProgramDataFolder(), context);
+  // The pages of the language the texts speak.
+  const std::string pagina = HelpPagina(TekstTaal(taal_), ProgramDataFolder(), context);
   if (pagina.empty()) {
     UI().MessageDlg(Vertaal("Er is geen helpbestand gevonden."), TMsgDlgType::mtInformation, mbOK);
     return;
   }
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QS(pagina)));
+  OpenHelpPagina(pagina);
+}
+
+void OpenHelpPagina(const std::string& pagina) {
+  OpenOpBureaublad(pagina, [pagina] {
+    UI().MessageDlg(Vertaal("Er is geen programma gevonden om de help te tonen. Het helpbestand staat in") + " " + pagina,
+                    TMsgDlgType::mtInformation, mbOK);
+  });
 }
 
 void TKardonForm::OpenWebAdres(const std::string& adres) {

@@ -168,4 +168,7 @@ class TKardonForm : public QMainWindow {
 // The shared instance, set while the main window exists.
 extern TKardonForm* KardonForm;
 
+// Shows a help page in the desktop's browser; when none could, says so and where the page lies.
+void OpenHelpPagina(const std::string& pagina);
+
 }  // namespace wexa

@@ -15,7 +15,7 @@
 namespace wexa {
 
 std::string KaartHelpPagina(const std::string& programmaMap) {
-  const TTaal taal = WeergaveTaal(ProgramOptions ? ProgramOptions->Taal : -1, SysteemLocale());
+  const TTaal taal = TekstTaal(WeergaveTaal(ProgramOptions ? ProgramOptions->Taal : -1, SysteemLocale()));
   const std::filesystem::path map = std::filesystem::path(programmaMap) / "help";
   for (const char* t : {taal == TTaal::Nederlands ? "nl" : "en", "nl"}) {
     const std::filesystem::path pagina = map / t / "kaart.html";

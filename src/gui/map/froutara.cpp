@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <set>
 
 #include "core/windows/main/bureaubladbestand.h"
 #include "core/windows/main/instellingen.h"
@@ -43,12 +44,14 @@
 #include "gui/map/frzoek.h"
 #include "gui/map/funomfilter.h"
 #include "gui/map/glkaart.h"
+#include "gui/map/glstuurprogramma.h"
 #include "gui/map/platfilm.h"
 #include "gui/map/kaartroutebeeld.h"
 #include "gui/map/tegelbeeld.h"
 #include "core/windows/map/kaarttegelstaat.h"
 #include "gui/network/fnetwerk.h"
 #include "gui/qtekst.h"
+#include "gui/qtui.h"
 #include "gui/ribbon/ribbon.h"
 #include "platform/vertaal.h"
 
@@ -117,6 +120,23 @@ int Categorie(std::string_view naam) {
   return 2;
 }
 
+// The commands the ribbon shows as buttons (on a tab, in the quick-access bar or the file menu):
+// each says with an icon what it does. An entry of a button's own menu shows its text alone
+// when it has none, never a letter badge.
+std::set<std::string_view> KaartKnopActies() {
+  const TRibbonIndeling& r = KaartRibbonIndeling();
+  std::vector<int32_t> ids(r.ApplicatieMenu.begin(), r.ApplicatieMenu.end());
+  ids.insert(ids.end(), r.SnelToegang.begin(), r.SnelToegang.end());
+  for (const TRibbonTab& t : r.Tabs)
+    for (const TRibbonGroep& g : t.Groepen)
+      for (const TRibbonKnop& k : g.Knoppen) ids.push_back(k.ID);
+  std::set<std::string_view> acties;
+  for (int32_t id : ids)
+    if (const TRibbonCommando* c = ZoekKaartRibbonKnop(id); c && c->Soort == TRibbonCommandoSoort::Actie)
+      acties.insert(c->Doel);
+  return acties;
+}
+
 }  // namespace
 
 class TRoutaraForm::TBeeld : public QWidget {
@@ -163,13 +183,8 @@ class TRoutaraForm::TBeeld : public QWidget {
     f_->WerkActiesBij();  // a click may change what the commands offer ("Wissen" of the measuring)
   }
   void leaveEvent(QEvent*) override {
-    // The mouse left the map: nothing is pointed any more.
     if (f_->logica_.Wijzen.bPopupWindow) return;
-    f_->logica_.Wijzen.ResetPointedCircles();
-    f_->logica_.Wijzen.ClearPointedObjects();
-    f_->logica_.SceneRecords.PointedLines.Count = 0;
-    f_->logica_.MuisX = f_->logica_.MuisY = -1;
-    f_->logica_.Render();
+    f_->logica_.MouseLeave();
     f_->Herteken();
   }
   void wheelEvent(QWheelEvent* e) override {
@@ -248,12 +263,13 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
   };
   // The actions, one per command of the window, shown by the ribbon.
   std::vector<QAction*> lijst;
+  const std::set<std::string_view> knoppen = KaartKnopActies();
   for (std::string_view naam : KaartActieNamen()) {
     const TActieStaat& st = logica_.Acties[naam];
     auto* a = new QAction(QS(Vertaal(st.Caption)), this);
     a->setObjectName(QS(std::string(naam)));
     a->setCheckable(IsKaartSchakelActie(naam));
-    a->setIcon(ActieIcoon(naam, a->text(), Categorie(naam)));
+    a->setIcon(ActieIcoon(naam, a->text(), Categorie(naam), knoppen.contains(naam)));
     if (naam == "HelpActn") a->setShortcut(QKeySequence(Qt::Key_F1));
     if (naam == "UndoActn") a->setShortcut(QKeySequence::Undo);
     if (naam == "RedoActn") a->setShortcut(QKeySequence::Redo);
@@ -278,6 +294,7 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
   ribbon_->setObjectName("KaartRibbon");
   setMenuWidget(ribbon_);
   connect(ribbon_, &TRibbon::RecentGekozen, this, [this](int i) {
+    const TOpdrachtVenster hier(this);
     // The list shows the newest first.
     logica_.RecentFileSelected(logica_.Opties.LastBestanden.Count() - 1 - i);
     WerkActiesBij();
@@ -310,7 +327,7 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
   logica_.OverlayBoomBijwerken = [this] { paneel_->BuildOverlayTree(); };
   logica_.StationBoomBijwerken = [this] { paneel_->BuildStationTree(); };
   // A station's network window closed from the map: it asks to save its changes itself.
-  logica_.SluitNetwerk = [this](TKaartNetwerkVenster* w) {
+  logica_.SluitNetwerk = [](TKaartNetwerkVenster* w) {
     auto* a = dynamic_cast<TKaartNetwerkAdapter*>(w);
     if (!a || !KardonForm) return;
     for (QMdiSubWindow* sub : KardonForm->MdiArea()->subWindowList())
@@ -466,6 +483,8 @@ void TRoutaraForm::WerkActiesBij() {
 }
 
 void TRoutaraForm::Commando(const std::string& naam) {
+  // Its boxes open over the map, also after a file or options dialog that left no window active.
+  const TOpdrachtVenster hier(this);
   if (!DienstCommando(naam)) logica_.Uitvoeren(naam);
   if (naam == "InfoActn") (new TRZAboutBox())->exec();
   VraagTegels();
@@ -562,13 +581,9 @@ void TRoutaraForm::VerwerkDiensten() {
   if (!diensten_) return;
   const bool klaar = diensten_->Klaar();
   auto vervolgen = diensten_->Haal();
-  // An answer may be said in a box, which opens over the active window; when none is (the
-  // search dialog that just closed left none), the box would open over the main window and
-  // raise it over the map the user searched in.
-  if (!vervolgen.empty() && isVisible() && !QApplication::activeWindow()) {
-    activateWindow();
-    QApplication::setActiveWindow(this);
-  }
+  // An answer may be said in a box: over the map the user searched in, also when the search
+  // dialog that just closed left no window active.
+  const TOpdrachtVenster hier(this);
   for (auto& vervolg : vervolgen) vervolg();
   if (!vervolgen.empty()) WerkActiesBij();  // an answer may end a mode or enable a command
   if (klaar) dienstTimer_->stop();
@@ -635,6 +650,7 @@ void TRoutaraForm::MaakDrieDBeeld() {
     gl_ = gl;
     logica_.Scene = gl_;
     gl_->ContextGereed = [this] {
+      HoudGLStuurprogrammaGeladen();  // for the leak check at the end, in a sanitizer build
       if (!gl_->Beschikbaar()) {
         // No context after all: back to the flat painter, with the reason.
         gl_->hide();

@@ -87,7 +87,7 @@ TSelectieLijst::TSelectieLijst(QWidget* ouder, std::function<void(int32_t)> sort
   view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 4);
   view_->horizontalHeader()->setStretchLastSection(true);
   view_->horizontalHeader()->setSectionsClickable(true);
-  QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, view_, [this, sorteer](int kolom) {
+  QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, view_, [sorteer](int kolom) {
     if (sorteer) sorteer(kolom);
   });
   auto* kopieer = new QShortcut(QKeySequence::Copy, view_, [this] { KopieerGekozen(); });

@@ -154,6 +154,7 @@ std::string_view StandaardIcoonNaam(std::string_view actie) {
       {"HelpActn", "help-contents"},
       {"ZoekenActn", "edit-find"},
       {"ZoekClearActn", "edit-clear"},
+      {"ClearMeasuresActn", "edit-clear"},
       {"RedrawMapActn", "view-refresh"},
       {"DefaultActn", "document-revert"},
       {"BeeldOpslaanActn", "camera-photo"},
@@ -311,6 +312,25 @@ std::string_view EigenIcoonNaam(std::string_view naam) {
       {"FCmdViewTijd", "tijd"},
       {"FCmdChildWindows", "andernetwerk"},
       {"FCmdDefOptiebestand", "optiesbestand"},
+      // The map window's commands.
+      {"EditModeActn", "modusedit"},
+      {"SelectionOnlyActn", "selectie"},
+      {"ActiveTabsheetActn", "blad"},
+      {"FilterUnomActn", "spanningsfilter"},
+      {"ColorRangeActn", "kleurverloop"},
+      {"LFfilterActn", "lffilter"},
+      {"PQViewActn", "pq"},
+      {"VlakkenActn", "vlakken"},
+      {"DrieDgrafiekActn", "staven3d"},
+      {"HeatMapActn", "heatmap"},
+      {"FotosActn", "luchtfoto"},
+      {"PatroonViewActn", "profiel"},
+      {"OntladingsViewActn", "ontlading"},
+      {"ReturnKardonActn", "schema"},
+      {"MeasureModeSelectActn", "meten_selectie"},
+      {"MeasureModeDrawActn", "meten"},
+      {"KnptRouteActn", "rondgang"},
+      {"ABRouteActn", "route"},
   };
   for (const auto& [actie, icoon] : Tabel)
     if (actie == naam) return icoon;

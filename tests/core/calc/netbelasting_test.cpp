@@ -274,7 +274,7 @@ TEST(NetbelastingMoments, ValuesStraightFromTheSolutionAreThoseOfTheQuickResults
   warmer.Wexa_WarmteWeerstand = o.Wexa_WarmteWeerstand + 1.5;
   constexpr int32_t Moments = 37;
   bool undersupplied = false;
-  for (const auto [n, uitvoer] : {std::pair{&quick, TLF9Uitvoer::Netbelasting}, {&straight, TLF9Uitvoer::Momentwaarden}}) {
+  for (const auto& [n, uitvoer] : {std::pair{&quick, TLF9Uitvoer::Netbelasting}, {&straight, TLF9Uitvoer::Momentwaarden}}) {
     TNetwerk& net = *n->t.net;
     TVoedingLijst feeding;
     DetermineNearestSupply(net, true, &feeding);

@@ -164,7 +164,7 @@ TEST_F(NetbelastingParallelAsBefore, GeneratedFeederWithOneThreeAndEightWorkers)
 // Each also with its results in a scratch file.
 TEST_F(NetbelastingParallelAsBefore, FeederWithOpenedEndsWithOneThreeAndEightWorkers) {
   const std::string file = ls_test::WriteProfileCsv("uitkomsten-open", 97, {"K*.H1"});
-  for (const auto [workers, share] : {std::pair{1, 0.0}, {3, 0.0}, {8, 0.0}, {1, 1e-9}, {3, 1e-9}, {8, 1e-9}}) {
+  for (const auto& [workers, share] : {std::pair{1, 0.0}, {3, 0.0}, {8, 0.0}, {1, 1e-9}, {3, 1e-9}, {8, 1e-9}}) {
     ls_test::TLSNet generated(9);
     TTak* middle = generated.t.net->TakLijst.at(4);
     middle->Sec_s_L2 = false;
@@ -190,7 +190,7 @@ TEST_F(NetbelastingParallelAsBefore, FeederWithOpenedEndsWithOneThreeAndEightWor
 
 // The low-voltage example along its profile, with the spread of its load types.
 TEST_F(NetbelastingAsBefore, ExampleAlongItsProfileWithOneThreeAndEightWorkers) {
-  for (const auto [workers, share] : {std::pair{1, 0.0}, {3, 0.0}, {8, 0.0}, {3, 1e-9}}) {
+  for (const auto& [workers, share] : {std::pair{1, 0.0}, {3, 0.0}, {8, 0.0}, {3, 1e-9}}) {
     const kortsluit_test::TBundledExample lv("laagspanning", VastFolder());
     Check(*lv.net, ls_test::ProfileControl(Vast("laagspanning-profiel.csv"), true), ProgramOptions->Calc, workers,
           "laagspanning-profiel", workers == 1 && share == 0, share);

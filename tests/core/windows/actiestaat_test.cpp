@@ -385,6 +385,11 @@ TEST(Doorsturing, ThePseudoMonitorAsksForItsFilesBeforeItForwards) {
     EXPECT_EQ(o->Getallen, std::vector<int32_t>{1});
     EXPECT_EQ(o->Bestanden, (std::vector<std::string>{"a.xlsx", "b.csv"}));
     EXPECT_EQ(o->Bestanden2, g.Profielen);
+    // What was handed on is said when the window takes it.
+    EXPECT_EQ(PseudomonitorStatus(*o), "Pseudomonitor: 2 meetbestanden en " +
+                                           std::to_string(g.Profielen.size()) +
+                                           (g.Profielen.size() == 1 ? " profielbestand" : " profielbestanden") +
+                                           " doorgegeven; de pseudomonitor berekent in deze versie niets.");
   }
   // An action that asks for nothing asks nothing.
   TScriptedUserInterface ui;

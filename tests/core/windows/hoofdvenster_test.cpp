@@ -9,6 +9,7 @@
 #include "core/windows/main/wachtmap.h"
 #include "nepvenster.h"
 #include "platform/uifake.h"
+#include "platform/vertaal.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -179,6 +180,13 @@ TEST_F(HoofdvensterTest, HelpOpensTheContextPageOrTheIndex) {
   EXPECT_EQ(fs::path(HelpPagina(TTaal::Nederlands, prog, 701)).filename(), "index.html");
   EXPECT_NE(HelpPagina(TTaal::Engels, prog, 700).find("/en/"), std::string::npos);
   EXPECT_EQ(HelpPagina(TTaal::Engels, Map("geen") + "/", 0), "");
+  // An English locale without the English dictionary shows Dutch texts, and so the Dutch help.
+  ClearTranslationDictionary();
+  EXPECT_EQ(TekstTaal(TTaal::Engels), TTaal::Nederlands);
+  EXPECT_EQ(TekstTaal(TTaal::Nederlands), TTaal::Nederlands);
+  SetTranslationDictionary({{"Naam", "Name"}});
+  EXPECT_EQ(TekstTaal(TTaal::Engels), TTaal::Engels);
+  ClearTranslationDictionary();
 }
 
 TEST_F(HoofdvensterTest, OptionSetsListAtMostNineAndTheCurrentIsSelected) {

@@ -9,6 +9,9 @@
 #include <sstream>
 
 #include "core/engineering/geo.h"
+#include "core/model/aanmaken.h"
+#include "core/model/netwerk.h"
+#include "core/model/vrijgeven.h"
 #include "core/windows/main/instellingen.h"
 #include "core/windows/map/kaartacties.h"
 #include "core/windows/map/kaartinfo.h"
@@ -501,6 +504,24 @@ TEST_F(Netlocatiebestand, TheDialogChecksInOrderAndAddsOnlyOnOK) {
   ASSERT_TRUE(e.OK());
   EXPECT_EQ(lijst.Stations.size(), 1u);
   EXPECT_EQ(lijst.Stations[0]->Omschrijving, "Station Laag");
+  // The network of a new station is kept by its absolute name, also when its window opened it
+  // by a name relative to the folder the program started in; names that differ only so, or in
+  // case, are the same file.
+  TNetwerk* net = CreateNetwork();
+  net->FileNaam = "w1/lv-geo-example.wnf";
+  const std::string absoluut = (fs::current_path() / "w1" / "lv-geo-example.wnf").string();
+  TNetlocatieDialoog n;
+  n.SetUp(nullptr, lijst, 155000, 463000, net);
+  EXPECT_EQ(n.Netwerkbestand, absoluut);
+  n.Omschrijving = "Station Oost", n.Naam = "OOST", n.Regio = "Oost";
+  n.Netwerkbestand = "./w1/../w1/lv-geo-example.wnf";  // as typed
+  ASSERT_TRUE(n.OK());
+  EXPECT_EQ(lijst.Stations.back()->KnfBestand, absoluut);
+  EXPECT_TRUE(ZelfdeNetwerkbestand(net->FileNaam, lijst.Stations.back()->KnfBestand));
+  EXPECT_TRUE(ZelfdeNetwerkbestand("/Netten/A.wnf", "/netten/a.wnf"));
+  EXPECT_FALSE(ZelfdeNetwerkbestand("/netten/a.wnf", "/netten/b.wnf"));
+  EXPECT_FALSE(ZelfdeNetwerkbestand("", ""));
+  FreeNetwork(net);
 }
 
 TEST_F(Netlocatiebestand, ANewStationOnTheMapTakesLongitudeAsXInWgs84) {

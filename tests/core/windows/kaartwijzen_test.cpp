@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <tuple>
 
@@ -20,10 +21,12 @@
 #include "core/model/texthelpers.h"
 #include "core/model/vrijgeven.h"
 #include "core/windows/map/kaartvenster.h"
+#include "core/windows/map/kaartzoeken.h"
 #include "core/windows/map/routaraopties.h"
 #include "core/windows/map/scenebouw.h"
 #include "core/windows/map/scenepoort.h"
 #include "kaartnepvenster.h"
+#include "platform/uifake.h"
 
 namespace wexa {
 namespace kaartwijzen_test {
@@ -241,6 +244,69 @@ TEST_F(Kaart, HoverPointsANodeANodeFanOrTheLinesUnderTheMouse) {
   w.BlinkStap(false);
   EXPECT_FALSE(w.bPopupWindow);
   EXPECT_FALSE(blinkt);
+}
+
+// A pointed cable's pulse band goes when the view moves without the mouse (by a key, "0", F7,
+// a search, or the update after a calculation), also when the mouse left the map first: a band
+// kept would stand where the view has moved on and no line lies.
+TEST_F(Kaart, ThePulseBandGoesWhenTheViewMovesWithoutTheMouse) {
+  TKaartWijzen& w = kaart.Wijzen;
+  const TKaartScene& s = kaart.SceneRecords;
+  const auto banden = [&] {
+    BouwFrame(kaart);
+    const auto& o = s.Frame.Oproepen;
+    return std::count_if(o.begin(), o.end(), [](const TTekenOproep& r) { return r.Buffer == TSceneBuffer::WijsLijnen; });
+  };
+  const std::pair<const char*, std::function<void()>> gevallen[] = {
+      {"- met de muis van de kaart", [&] { kaart.MouseLeave(); kaart.Uitvoeren("ZoomOutActn"); }},
+      {"-", [&] { kaart.Uitvoeren("ZoomOutActn"); }},
+      {"+", [&] { kaart.Uitvoeren("ZoomInActn"); }},
+      {"0", [&] { kaart.Uitvoeren("ZoomNetwerkActn"); }},
+      {"F7", [&] { kaart.Uitvoeren("FlatNorthViewActn"); }},
+      {"zoeken", [&] { ShowTextAtPosition(kaart, "Kerkpad 3", 155060, 463010); }},
+      {"berekening", [&] { kaart.DoUpdate(false); }},
+  };
+  for (const auto& geval : gevallen) {
+    SCOPED_TRACE(geval.first);
+    kaart.ZoomNetwerk();
+    // The middle of the cables' route, reached by a move (a step to it from beside it).
+    TMuis op = Op(155020, 463030);
+    ++op.Y;
+    TMuis ernaast = op;
+    ++ernaast.X;
+    Hover(ernaast);
+    Hover(op);
+    ASSERT_EQ(w.PointedKardonObjects.size(), 2u);
+    w.BlinkStap(false);
+    ASSERT_TRUE(w.bTekenBlink);
+    ASSERT_GT(s.Buffers[TSceneBuffer::WijsLijnen].Count(), 0u);
+    ASSERT_GT(banden(), 0);
+    geval.second();
+    EXPECT_FALSE(w.bTekenBlink);
+    EXPECT_FALSE(blinkt);
+    EXPECT_EQ(s.Buffers[TSceneBuffer::WijsLijnen].Count(), 0u);
+    EXPECT_EQ(banden(), 0);
+    EXPECT_TRUE(w.PointedKardonObjects.empty());
+  }
+}
+
+// A network whose coordinates the map cannot place (outside the national grid and the map's
+// bounds) is said once when the map shows it, and not again at "0"; a placed one says nothing.
+TEST_F(Kaart, ANetworkTheMapCannotPlaceIsSaidOnceWhenShown) {
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope(ui);
+  kaart.FormShow(1000, 600);
+  kaart.Uitvoeren("ZoomNetwerkActn");
+  EXPECT_TRUE(ui.Asked.empty());
+  net->FileNaam = "/netten/elders.wnf";
+  for (TKnooppunt* k : net->KnoopLijst) k->GX = 900000, k->GY = 9000000;
+  ui.AnswerMessage(mrOk);
+  kaart.FormShow(1000, 600);
+  kaart.Uitvoeren("ZoomNetwerkActn");
+  ASSERT_EQ(ui.Asked.size(), 1u);
+  EXPECT_EQ(ui.Asked[0].Text, "De coördinaten van het netwerk elders.wnf liggen buiten het gebied van de kaart; het "
+                              "netwerk kan niet op de kaart worden getoond.");
+  EXPECT_EQ(ui.Pending(), 0u);
 }
 
 TEST_F(Kaart, AboveTheSleeveLevelTheLastNodeFoundStaysPointedAndStationsWin) {

@@ -85,6 +85,15 @@ TEST_F(AansluitingVenster, EveryPartBehindTheMeterHasItsPage) {
     delen->setCurrentIndex(i);
     Schermafdruk(f, "aansluiting_deel_" + std::to_string(i), QSize(900, 640));
   }
+  // The cable from the inverter to the meter box names itself over its fields.
+  for (int32_t d : {adPV, adWindmolen}) {
+    SCOPED_TRACE(d);
+    auto* doorsnede = f.DeelPagina(d)->findChild<QComboBox*>("DoorsnedeComboBox");
+    auto* lengte = f.DeelPagina(d)->findChild<QLineEdit*>("mm², lengte");
+    ASSERT_TRUE(doorsnede && lengte);
+    EXPECT_EQ(doorsnede->toolTip().toStdString(), "Doorsnede van de aansluitkabel");
+    EXPECT_EQ(lengte->toolTip().toStdString(), "Lengte van de aansluitkabel");
+  }
   // A part switched on brings its page to the front, switched off it hides it again.
   auto* wind = f.findChild<QCheckBox*>("WindmolenCheckBox");
   ASSERT_NE(wind, nullptr);

@@ -138,8 +138,6 @@ struct TFamilie {
   bool NaamHeelt = false;
   // Whether OK writes the network (else what it does shows in how it opened: true).
   bool SchrijftNetwerk = true;
-  // Whether the focus is set only when the window is made, later showings keeping the last one.
-  bool FocusAlleenNieuw = false;
 };
 
 // A family where Enter comes in the editable field box, reached by Tab, its text as it was
@@ -301,9 +299,7 @@ void WatGeweigerdIsBlijftWeg(TKardonForm& f, TNetwerkVenster& v, const TFamilie&
     TPersoon persoon({{false, 0, [&](QWidget* w) {
                          // Opened again, it does not start where the last showing was left: on
                          // "Annuleren", where Enter would cancel.
-                         if (!fam.FocusAlleenNieuw) {
-                           EXPECT_NE(QApplication::focusWidget(), Annuleren(w)) << "again on Annuleren";
-                         }
+                         EXPECT_NE(QApplication::focusWidget(), Annuleren(w)) << "again on Annuleren";
                          getal = fam.Slecht(w);
                          if (QPushButton* b = Annuleren(w)) toetsenbord::Klik(b);
                          dicht = !w->isVisible();
@@ -447,18 +443,13 @@ TEST(Toetsenbord, EnterConfirmsAndEscapeCancelsEveryDialogFamilyOfTheLowVoltageE
         ZonderGetal(Nieuw("nulpuntstransformator", ekNultrafo, {"Type niet ingevuld."})),
         Nieuw("accu", ekAccu),
         Nieuw("PV", ekPV),
-        [] {
-          TFamilie kader = ZonderGetal(Geplaatst(
-              "kader", [](TNetwerk& n) { return n.KaderLijst.size(); }, [](TNetwerkVenster& w) { w.MNieuwKader(true); }));
-          kader.FocusAlleenNieuw = true;
-          return kader;
-        }(),
+        ZonderGetal(Geplaatst(
+            "kader", [](TNetwerk& n) { return n.KaderLijst.size(); }, [](TNetwerkVenster& w) { w.MNieuwKader(true); })),
         [] {
           TFamilie legenda = Geplaatst(
               "legenda", [](TNetwerk& n) { return n.LegendaLijst.size(); },
               [](TNetwerkVenster& w) { w.MNieuwLegenda(true); });
           legenda.NaamFocus = false;
-          legenda.FocusAlleenNieuw = true;
           legenda.Wijzig = [](QWidget* w) { toetsenbord::Typ(w->findChild<QLineEdit*>("RijenSpinEdit"), "3"); };
           return legenda;
         }(),
@@ -476,7 +467,6 @@ TEST(Toetsenbord, EnterConfirmsAndEscapeCancelsEveryDialogFamilyOfTheLowVoltageE
           tekst.NaamFocus = false;
           tekst.EnterOk = false;
           tekst.ShiftTab = false;
-          tekst.FocusAlleenNieuw = true;
           tekst.Wijzig = [](QWidget* w) {
             auto* memo = w->findChild<QPlainTextEdit*>("TekstMemo");
             ASSERT_NE(memo, nullptr);
@@ -485,14 +475,14 @@ TEST(Toetsenbord, EnterConfirmsAndEscapeCancelsEveryDialogFamilyOfTheLowVoltageE
           };
           return tekst;
         }(),
-        // Without a type its taps are not known either: a box for each.
+        // Without a type its taps are not known either: one box asks for the type.
         Geplaatst(
             "speciale transformator", [](TNetwerk& n) { return n.TakLijst.size(); },
             [](TNetwerkVenster& w) {
               Selecteer(w, {"LS-rek Akkerweg", "Akkerweg mof 1"});
               w.MNieuwTak(tkSpecialTrafo);
             },
-            {"Transformatortype niet ingevuld.", "Trapstand niet ingevuld."}),
+            {"Transformatortype niet ingevuld."}),
         // A new selection, growth or profile has no name yet.
         NaamGeweigerd(ZonderGetal(Geplaatst(
                           "selectie", [](TNetwerk& n) { return n.SelectieLijst.size(); },
@@ -625,9 +615,6 @@ TEST(Toetsenbord, EscapeOnAWarningKeepsTheDialogOpenAndTheNetworkAsItWas) {
       std::function<bool()> open;
       std::function<void(QWidget*)> invoer;
       std::string waarschuwing;
-      // Whether OK, let through, can store what was entered (the bundled library's generator
-      // types carry no p-cos curve, which the check refuses).
-      bool opgeslagen = true;
     } gevallen[] = {
         {"aansluiting",
          [&v] {
@@ -642,8 +629,7 @@ TEST(Toetsenbord, EscapeOnAWarningKeepsTheDialogOpenAndTheNetworkAsItWas) {
          },
          "De aansluitwaarde correspondeert niet met de fasenkeuze."},
         {"asynchrone generator", [&f, &v] { return Nieuw("", ekASynGen).Open(f, v); },
-         machine("P"), "P is nul. De generator zal als uitgeschakeld worden beschouwd in de netbelastings-berekening.",
-         false},
+         machine("P"), "P is nul. De generator zal als uitgeschakeld worden beschouwd in de netbelastings-berekening."},
         {"asynchrone motor", [&f, &v] { return Nieuw("", ekASynMot).Open(f, v); },
          machine("Pas"), "Pas is nul. De motor zal als uitgeschakeld worden beschouwd in de netbelastings-berekening."},
     };
@@ -657,11 +643,55 @@ TEST(Toetsenbord, EscapeOnAWarningKeepsTheDialogOpenAndTheNetworkAsItWas) {
         EXPECT_EQ(persoon.Meldingen, std::vector<std::string>{g.waarschuwing});
       }
       EXPECT_EQ(BuildNetworkTextW7_15(v.Net()), voor);
-      if (!g.opgeslagen) continue;
       TPersoon persoon({{false, Qt::Key_Return, g.invoer}, {true, Qt::Key_Return}});
       EXPECT_TRUE(g.open());
       EXPECT_TRUE(persoon.Klaar());
       EXPECT_EQ(persoon.Meldingen, std::vector<std::string>{g.waarschuwing});
+      EXPECT_NE(BuildNetworkTextW7_15(v.Net()), voor);
+      f.Actie("EditUndo")->trigger();
+      EXPECT_EQ(BuildNetworkTextW7_15(v.Net()), voor);
+      DeselectAllObjects(*v.Netwerk());
+    }
+    v.Modified = false;
+    f.close();
+  });
+}
+
+// Every kind whose dialog refuses OK without a type is placed from the bundled library, as a
+// user places it: the first type of its list, a name, Enter. It is stored, and one undo takes
+// it away again.
+TEST(Toetsenbord, EveryKindThatNeedsATypeIsPlacedFromTheBundledLibrary) {
+  programmaopzet::MetVoorbeeldInProgramma("toetsenbord_gui_test", [](TKardonForm& f, TNetwerkForm& form) {
+    TNetwerkVenster& v = form.Venster();
+    editortest::LeesVoorbeeldBibliotheek();
+    const auto tak = [](const char* naam, uint8_t soort) {
+      return Geplaatst(naam, [](TNetwerk& n) { return n.TakLijst.size(); }, [soort](TNetwerkVenster& w) {
+        Selecteer(w, {"LS-rek Akkerweg", "Akkerweg mof 1"});
+        w.MNieuwTak(soort);
+      });
+    };
+    const std::pair<TFamilie, const char*> soorten[] = {
+        {Nieuw("synchrone generator", ekSyngen), "TypeComboBox"},
+        {Nieuw("asynchrone generator", ekASynGen), "TypeComboBox"},
+        {Nieuw("asynchrone motor", ekASynMot), "TypeComboBox"},
+        {Nieuw("nulpuntstransformator", ekNultrafo), "TypeComboBox"},
+        {tak("speciale transformator", tkSpecialTrafo), "TypeComboBox"},
+        {tak("smoorspoel", tkSmoorSpoel), "SmoorspoelTypeComboBox"},
+    };
+    for (const auto& paar : soorten) {
+      const TFamilie& soort = paar.first;
+      const char* lijst = paar.second;
+      SCOPED_TRACE(soort.Naam);
+      const std::string voor = BuildNetworkTextW7_15(v.Net());
+      TPersoon persoon({{false, Qt::Key_Return, [lijst](QWidget* w) {
+                           auto* type = w->findChild<QComboBox*>(lijst);
+                           ASSERT_TRUE(type && type->count() > 0) << "no type in the list";
+                           toetsenbord::Kies(type, 0);
+                           NieuweNaam(w);
+                         }}});
+      EXPECT_TRUE(soort.Open(f, v));
+      EXPECT_TRUE(persoon.Klaar());
+      EXPECT_TRUE(persoon.Meldingen.empty()) << persoon.Meldingen.front();
       EXPECT_NE(BuildNetworkTextW7_15(v.Net()), voor);
       f.Actie("EditUndo")->trigger();
       EXPECT_EQ(BuildNetworkTextW7_15(v.Net()), voor);

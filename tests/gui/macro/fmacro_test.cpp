@@ -94,6 +94,7 @@ TEST(MacroForm, ClosingAsksToSaveAndCancelKeepsTheWindowOpen) {
   form.Setup(nullptr, nullptr);
   form.show();
   EXPECT_FALSE(form.RunAction->isEnabled());
+  EXPECT_EQ(form.windowTitle().toStdString(), "Macro-editor");  // no macro yet, still a title
   TypeText(form.AdvMemo1, "TEXT(1)");
   ui.AnswerMessage(mrCancel);
   form.close();

@@ -409,7 +409,7 @@ TEST_F(BeveiligingenVenster, MarksArePinnedDraggedEditedAndRemovedWithTheMouse) 
 // press outside the plotted ranges starts no zoom.
 TEST_F(BeveiligingenVenster, ARubberBandZoomBecomesTheFixedLimits) {
   TBeveiligingenForm f;
-  QWidget* vp = Open(f, false);
+  Open(f, false);
   const QRectF plot = f.Chart->chart()->plotArea();
   EXPECT_FALSE(f.Chart1MouseDown(static_cast<int32_t>(plot.left()) - 20, static_cast<int32_t>(plot.center().y()),
                                  Qt::LeftButton));

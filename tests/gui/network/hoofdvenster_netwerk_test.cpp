@@ -137,7 +137,7 @@ TEST(HoofdvensterNetwerk, NetworksOpenMaximisedAndReadable) {
   programmaopzet::DraaiProgramma([&](TKardonForm& f) {
     f.resize(1400, 900);
     QCoreApplication::processEvents();
-    for (const std::string bestand :
+    for (const std::string& bestand :
          {(voorbeelden / "lv-example.wnf").string(), (voorbeelden / "mv-example.wnf").string(), gegenereerd}) {
       const std::string naam = fs::path(bestand).stem().string();
       SCOPED_TRACE(naam);

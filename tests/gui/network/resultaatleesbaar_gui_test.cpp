@@ -460,7 +460,7 @@ TEST_F(Resultaatbladen, NodesOutsideTheirBandShowTheirColourAtTheFittedZoom) {
   const fs::path lv = dir / "lv-example.wnf";
   fs::copy_file(voorbeeld_test::VoorbeeldBestand("lv-example.wnf"), lv, fs::copy_options::overwrite_existing);
   const double umin = ProgramOptions->Calc.LS_Umin, umax = ProgramOptions->Calc.LS_Umax;
-  for (const std::string bestand : {lv.string(), openhulp::SchrijfGegenereerdNet(dir)}) {
+  for (const std::string& bestand : {lv.string(), openhulp::SchrijfGegenereerdNet(dir)}) {
     SCOPED_TRACE(bestand);
     // A band the example's voltages leave at both ends.
     ProgramOptions->Calc.LS_Umin = 236;

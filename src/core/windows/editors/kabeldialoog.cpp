@@ -297,7 +297,7 @@ TSchemaInhoud TKabelDialoog::Schema() const {
     return r;
   }();
   const bool fase = leeg || t.r_g != 0 || t.x_g != 0;
-  const bool nul = leeg || (t.r_g != 0 || t.x_g != 0) && t.Nul != 0;
+  const bool nul = leeg || ((t.r_g != 0 || t.x_g != 0) && t.Nul != 0);
   const bool pe = leeg || t.r_a != 0 || t.x_a != 0;
   const bool h = leeg ? hulp
                       : (t.r_h != 0 || t.x_h != 0) && (ProgramOptions ? ProgramOptions->HulpsysteemInFormulieren : 2) != 0;

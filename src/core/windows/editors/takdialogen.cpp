@@ -506,9 +506,11 @@ void TTrafoDialoog::OkButtonClick(TOkGang& ok) {
   t.s_N_PE = s_N_PE.Aan;
   t.s_PE_a = s_PE_a.Aan;
   tabel_.LeesTerug(ok);
-  if (t.TrafoType->Naam.empty()) ok.Fout(Vertaal("Transformatortype niet ingevuld."), &Type);
   int32_t stand = 0;
-  if (!Tappen.Gekozen(stand))
+  // Without a type its taps are not known either: the type alone is asked for.
+  if (t.TrafoType->Naam.empty())
+    ok.Fout(Vertaal("Transformatortype niet ingevuld."), &Type);
+  else if (!Tappen.Gekozen(stand))
     ok.Fout(Vertaal("Trapstand niet ingevuld."), &Tappen.Lijst);
   else
     t.Trapstand = static_cast<int16_t>(stand);
@@ -715,9 +717,11 @@ void TSpecialTrafoDialoog::OkButtonClick(TOkGang& ok) {
   t.s_N_PE = s_N_PE.Aan;
   t.s_PE_a = s_PE_a.Aan;
   tabel_.LeesTerug(ok);
-  if (t.SpecialTrafoType->Naam.empty()) ok.Fout(Vertaal("Transformatortype niet ingevuld."), &Type);
   int32_t stand = 0;
-  if (!Tappen.Gekozen(stand)) {
+  // Without a type its taps are not known either: the type alone is asked for.
+  if (t.SpecialTrafoType->Naam.empty()) {
+    ok.Fout(Vertaal("Transformatortype niet ingevuld."), &Type);
+  } else if (!Tappen.Gekozen(stand)) {
     ok.Fout(Vertaal("Trapstand niet ingevuld."), &Tappen.Lijst);
   } else if (stand != t.Trapstand || stand != t.Trapstand_b || stand != t.Trapstand_c) {
     t.Trapstand = t.Trapstand_b = t.Trapstand_c = static_cast<int16_t>(stand);

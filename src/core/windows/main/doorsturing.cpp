@@ -362,6 +362,15 @@ std::optional<TNetwerkOpdracht> BestandenOpdracht(std::string_view actie) {
   return o;
 }
 
+std::string PseudomonitorStatus(const TNetwerkOpdracht& opdracht) {
+  const auto aantal = [](std::size_t n, const char* een, const char* meer) {
+    return std::to_string(n) + " " + Vertaal(n == 1 ? een : meer);
+  };
+  return Vertaal("Pseudomonitor:") + " " + aantal(opdracht.Bestanden.size(), "meetbestand", "meetbestanden") + " " +
+         Vertaal("en") + " " + aantal(opdracht.Bestanden2.size(), "profielbestand", "profielbestanden") + " " +
+         Vertaal("doorgegeven; de pseudomonitor berekent in deze versie niets.");
+}
+
 std::optional<TNetwerkOpdracht> DoorstuurOpdracht(std::string_view actie, int32_t tag) {
   auto it = std::lower_bound(std::begin(kDoorsturing), std::end(kDoorsturing), actie,
                              [](const TDoorsturing& d, std::string_view a) { return d.Actie < a; });

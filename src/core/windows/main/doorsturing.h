@@ -29,5 +29,8 @@ std::optional<TNetwerkOpdracht> DoorstuurOpdracht(std::string_view actie, int32_
 // chosen: the pseudo-monitor with its measurement files and, when the user wants them, its
 // profile files. None when the action is not one of them or the user stopped.
 std::optional<TNetwerkOpdracht> BestandenOpdracht(std::string_view actie);
+// The status line after the pseudo-monitor's files were handed on: how many of each, and that
+// this build calculates nothing with them.
+std::string PseudomonitorStatus(const TNetwerkOpdracht& opdracht);
 
 }  // namespace wexa

@@ -245,6 +245,10 @@ void ApplyDictionary(TTaal taal, const std::string& programmaMap, TStringList& m
   for (const std::string& s : m) meldingen.Add(s);
 }
 
+TTaal TekstTaal(TTaal gekozen) {
+  return gekozen == TTaal::Nederlands || TranslationDictionaryInForce() ? gekozen : TTaal::Nederlands;
+}
+
 std::string HelpPagina(TTaal taal, const std::string& programmaMap, int32_t helpContext) {
   const fs::path map = PathFromUtf8(programmaMap) / "help" / (taal == TTaal::Nederlands ? "nl" : "en");
   if (helpContext > 0) {

@@ -74,6 +74,9 @@ TTaal WeergaveTaal(int32_t optieTaal, std::string_view locale);
 // Loads the dictionary of the language (Dutch needs none: the texts are Dutch). A missing
 // English dictionary leaves the Dutch texts; problems go to messages.
 void ApplyDictionary(TTaal taal, const std::string& programmaMap, TStringList& meldingen);
+// The language the program's texts speak: the one chosen when its dictionary is in force, else
+// Dutch, the texts' own (an English locale without the English dictionary shows Dutch texts).
+TTaal TekstTaal(TTaal gekozen);
 // The help page of the language: programmaMap + "help/nl/" or "help/en/", the page of the
 // help context ("context-<n>.html") when it exists, else "index.html"; empty when neither exists.
 std::string HelpPagina(TTaal taal, const std::string& programmaMap, int32_t helpContext);

@@ -462,6 +462,14 @@ void TKaartVenster::RubberBand(const TMuis& m) {
 
 // ---- Release ----
 
+void TKaartVenster::MouseLeave() {
+  if (Wijzen.bPopupWindow) return;
+  Wijzen.ResetPointedCircles();
+  Wijzen.ClearPointedObjects();
+  MuisX = MuisY = -1;
+  Render();
+}
+
 void TKaartVenster::MouseUp(const TMuis& m) {
   // A press the play control took is no click; the gestures it started end all the same.
   const bool bediening = m.Knop == TMuisKnop::Links && InPlayControl(Film, MouseOrgX, MouseOrgY);

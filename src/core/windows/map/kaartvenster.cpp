@@ -175,6 +175,7 @@ bool TKaartVenster::SetUp(const std::string& tempMap) {
 
 void TKaartVenster::FormShow(int32_t breedte, int32_t hoogte) {
   Zichtbaar = true;
+  BuitenKaartGemeld = nullptr;
   bDraggingMap = bDraggingStation = bDrawSelectionRectangle = bWheel = false;
   bNetlocatieConfigChanged = false;
   Beeld.Breedte = std::max(1, breedte);
@@ -456,6 +457,8 @@ void TKaartVenster::ResetTileGrid() {
   std::stable_sort(MapUnitIndexes.begin(), MapUnitIndexes.end(),
                    [](const TMapUnitIndex& a, const TMapUnitIndex& c) { return a.Afstand < c.Afstand; });
   if (TegelsNodig) TegelsNodig();
+  // The scene is laid out on the new grid: lines pointed on the old one lie elsewhere now.
+  Wijzen.ClearPointedObjects();
   BuildScene(false);
   ZoomStatus();  // every change of level passes here, also before the first frame
 }
@@ -593,6 +596,7 @@ void TKaartVenster::ZoomToNetworkSheet(TKaartNetwerkVenster* v, const std::strin
         blad = b;
         break;
       }
+    MeldBuitenKaart(net);
     // A window without a sheet (none drawn yet) gives its whole network.
     const TZichtFilter f = Filter();
     for (const TKnooppunt* n : net.KnoopLijst)
@@ -603,6 +607,24 @@ void TKaartVenster::ZoomToNetworkSheet(TKaartNetwerkVenster* v, const std::strin
         VoegRoute(k, t);
   }
   ZoomToBox(k.xmin, k.xmax, k.ymin, k.ymax);
+}
+
+void TKaartVenster::MeldBuitenKaart(const TNetwerk& net) {
+  if (BuitenKaartGemeld == &net) return;
+  // Nodes with coordinates, none of which the map's systems can place (outside the national
+  // grid and the map's WGS84 bounds): the view shows nothing of the network, and says why.
+  bool metCoordinaten = false;
+  for (const TKnooppunt* n : net.KnoopLijst) {
+    if (!n || (n->GX == 0 && n->GY == 0)) continue;
+    if (n->IX != -1 || n->IY != -1) return;
+    metCoordinaten = true;
+  }
+  if (!metCoordinaten) return;
+  BuitenKaartGemeld = &net;
+  const std::string naam = std::filesystem::path(PathFromUtf8(net.FileNaam)).filename().string();
+  UI().MessageDlg(Vertaal("De coördinaten van het netwerk") + (naam.empty() ? "" : " " + naam) + " " +
+                      Vertaal("liggen buiten het gebied van de kaart; het netwerk kan niet op de kaart worden getoond."),
+                  TMsgDlgType::mtInformation, mbOK);
 }
 
 void TKaartVenster::ZoomSelected() {
@@ -725,15 +747,19 @@ void TKaartVenster::WheelStap(const TMuis& p) {
 void TKaartVenster::LinkStationsToNetworks() {
   for (TKaartNetwerkVenster* v : Vensters()) {
     if (!v->Netwerk()) continue;
-    const std::string naam = Utf8LowerCase(v->Netwerk()->FileNaam);
     for (TStation* s : Netlocaties.Getoond())
-      if (!naam.empty() && Utf8LowerCase(s->KnfBestand) == naam) s->NetwerkForm = v;
+      if (ZelfdeNetwerkbestand(v->Netwerk()->FileNaam, s->KnfBestand)) s->NetwerkForm = v;
   }
   if (StationBoomBijwerken) StationBoomBijwerken();
 }
 
 void TKaartVenster::DoUpdate(bool bUpdateInterneCoordinaten) {
   if (!Zichtbaar) return;
+  // What was pointed may have changed or gone (a calculation, an edit): pointed again at the
+  // mouse's next move.
+  Wijzen.ClearPointedObjects();
+  Wijzen.PointedKnooppunt = nullptr;
+  Wijzen.PointedMof = nullptr;
   if (Acties.Aan("MeasureModeSelectActn") && UpdateSelectedLength) UpdateSelectedLength();
   LinkStationsToNetworks();
   UpdateActions();
@@ -745,6 +771,7 @@ void TKaartVenster::RemoveNetwork(TKaartNetwerkVenster* venster) {
   SpanningsNiveausGezet = false;
   if (OnTopNetwerkform == venster) OnTopNetwerkform = nullptr;
   Wijzen.Vergeet();  // what is pointed may belong to the closing network
+  BuitenKaartGemeld = nullptr;
   SelectedEditKardonObject = nullptr;
   SelectedGeopunt = SelectedGeopuntConnected = nullptr;
   InlusKabel = nullptr;
@@ -833,6 +860,11 @@ bool TKaartVenster::Uitvoeren(std::string_view actie) {
   if (actie == "EditModeActn") Status(2, Acties[actie].Checked ? Vertaal("Edit mode") : std::string());
   const auto vensters = Vensters();
   TKaartNetwerkVenster* voor = vensters.empty() ? nullptr : vensters.front();
+  // A view moved by a key or command leaves the mouse where it was, over another place of the
+  // map: what was pointed is no longer under it.
+  if (actie == "ZoomInActn" || actie == "ZoomOutActn" || actie == "FlatNorthViewActn" ||
+      actie == "IncreaseZbaseActn" || actie == "DecreaseZbaseActn")
+    Wijzen.ClearPointedObjects();
   if (actie == "ZoomInActn" || actie == "ZoomOutActn") {
     for (int i = 0; i < 10; ++i)
       if (!SetZoom(actie == "ZoomInActn" ? 0.1 : -0.1)) Render();

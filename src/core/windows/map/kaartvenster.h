@@ -34,6 +34,7 @@
 namespace wexa {
 
 struct TRZOptions;
+struct TNetwerk;
 struct TKardonObject;
 class TKaartNetwerkVenster;
 class TScenePoort;
@@ -164,6 +165,8 @@ class TKaartVenster {
   int32_t MuisX = -1, MuisY = -1;  // the mouse over the view, -1 when it is not
   TAanraakStaat Aanraak;           // the touch gestures in progress
   bool SpanningsNiveausGezet = false;
+  // The network last told that the map cannot place its coordinates (once per showing).
+  const TNetwerk* BuitenKaartGemeld = nullptr;
   TKaartPaneel Paneel;  // the side panel's sliders and swatches
   TKaartRoute Route;    // the measured lines' length and the planned routes
   // The camera commands: the flat north-up animation and the hooks it needs.
@@ -224,6 +227,8 @@ class TKaartVenster {
   // its active one); without a window the default view.
   void ZoomToNetworkSheet(TKaartNetwerkVenster* venster, const std::string& bladNaam);
   void ZoomSelected();  // its selected shown objects
+  // Says once per showing that the network's coordinates lie where the map cannot place them.
+  void MeldBuitenKaart(const TNetwerk& net);
   void Grondpunt(double sx, double sy, double& x, double& y) const;
   // The zoom level in force and whether it can go further.
   bool KanInzoomen() const;
@@ -242,6 +247,8 @@ class TKaartVenster {
   void MouseDown(const TMuis& m);
   void MouseMove(const TMuis& m);
   void MouseUp(const TMuis& m);
+  // The mouse left the view: nothing is pointed any more (a Ctrl list that shows stays).
+  void MouseLeave();
   // Collected notches (the window's timer ends the collection and calls WheelStap).
   void MouseWheel(int32_t delta);
   void WheelStap(const TMuis& positie);

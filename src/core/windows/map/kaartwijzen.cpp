@@ -269,9 +269,16 @@ bool TKaartWijzen::IsPartPointed(const TKabeldeel* deel, const TGeoSerie* serie)
 void TKaartWijzen::ClearPointedObjects() {
   if (BlinkLoopt && BlinkTimer) BlinkTimer(false);
   BlinkLoopt = false;
-  const bool was = !PointedKardonObjects.empty() || bPopupWindow;
+  const bool was = !PointedKardonObjects.empty() || bPopupWindow || bTekenBlink;
   PointedKardonObjects.clear();
   bPopupWindow = false;
+  // The pulse band goes with the lines it pulsed on: kept, it would stand where the view has
+  // moved on and no line lies.
+  bTekenBlink = false;
+  TKaartScene& s = kaart_.SceneRecords;
+  s.PointedLines.Count = 0;
+  PointedLineWidths.clear();
+  s.Buffers.Begin(TSceneBuffer::WijsLijnen, fvfSceneVertex, sizeof(TSceneVertex));
   if (was && LijstGewijzigd) LijstGewijzigd();
 }
 
@@ -334,10 +341,7 @@ void TKaartWijzen::Hover(const TMuis& m) {
   else UpdatePointedObjects(m.X, m.Y, sx, sy, lijn, knoop);
   if (lijn) {
     BuildPointedLines();
-  } else if (BlinkLoopt) {
-    bTekenBlink = false;
-    s.PointedLines.Count = 0;
-    PointedLineWidths.clear();
+  } else if (BlinkLoopt || bTekenBlink) {
     ClearPointedObjects();
     PointedInfoXOff = PointedInfoYOff = 0;
     LineCounter = 0;

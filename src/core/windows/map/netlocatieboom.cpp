@@ -36,9 +36,8 @@ std::vector<TStationRegio> BuildStationTree(const TNetlocaties& lijst) {
 bool ToggleStationNetwork(TKaartVenster& v, TStation& s) {
   // The window that shows the station's file (the last one when several do) is closed.
   TKaartNetwerkVenster* open = nullptr;
-  const std::string bestand = Utf8LowerCase(s.KnfBestand);
   for (TKaartNetwerkVenster* w : v.NetwerkVensters ? v.NetwerkVensters() : std::vector<TKaartNetwerkVenster*>{})
-    if (w && w->Netwerk() && !bestand.empty() && Utf8LowerCase(w->Netwerk()->FileNaam) == bestand) open = w;
+    if (w && w->Netwerk() && ZelfdeNetwerkbestand(w->Netwerk()->FileNaam, s.KnfBestand)) open = w;
   if (open) {
     if (!v.SluitNetwerk) return false;
     v.SluitNetwerk(open);  // its going lets the stations go of it (RemoveNetwork)

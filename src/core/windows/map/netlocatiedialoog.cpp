@@ -32,13 +32,13 @@ void TNetlocatieDialoog::SetUp(TStation* station, TNetlocaties& lijst, double x,
     Omschrijving = station->Omschrijving, Naam = station->Naam, Regio = station->RegioCode;
     Netwerkbestand = station->KnfBestand, TabbladNaam = station->TabbladNaam;
     X = station->X, Y = station->Y, Kleur = station->Kleur;
-    if (actief && Utf8LowerCase(actief->FileNaam) == Utf8LowerCase(station->KnfBestand)) Tabbladen = Bladnamen(actief);
+    if (actief && ZelfdeNetwerkbestand(actief->FileNaam, station->KnfBestand)) Tabbladen = Bladnamen(actief);
     return;
   }
   Caption = Vertaal("Netlocatie toevoegen");
   Omschrijving.clear(), Naam.clear(), Regio.clear(), TabbladNaam.clear();
   X = x, Y = y, Kleur = 0xFF0000;
-  Netwerkbestand = actief ? actief->FileNaam : std::string();
+  Netwerkbestand = actief ? AbsoluutNetwerkbestand(actief->FileNaam) : std::string();
   Tabbladen = Bladnamen(actief);
 }
 
@@ -68,7 +68,7 @@ bool TNetlocatieDialoog::OK() {
     s = nieuw.get();
   }
   s->Omschrijving = Omschrijving, s->Naam = Naam, s->RegioCode = Regio;
-  s->KnfBestand = Netwerkbestand, s->TabbladNaam = TabbladNaam;
+  s->KnfBestand = AbsoluutNetwerkbestand(Netwerkbestand), s->TabbladNaam = TabbladNaam;
   s->X = X, s->Y = Y, s->Kleur = Kleur;
   if (nieuw && lijst_) lijst_->Stations.push_back(std::move(nieuw));
   return true;

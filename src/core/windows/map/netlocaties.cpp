@@ -1,11 +1,14 @@
 #include "core/windows/map/netlocaties.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "core/model/texthelpers.h"
 #include "core/model/tokenizer.h"
 #include "core/windows/map/kaarteenheden.h"
+#include "platform/envfile.h"
 #include "platform/errors.h"
 #include "platform/inifile.h"
 #include "platform/locale.h"
@@ -109,6 +112,18 @@ bool WriteNetlocaties(const TNetlocaties& lijst, const std::string& bestand) {
   int32_t n = 0;
   for (const auto& s : lijst.Stations) ini->WriteString(kSectie, std::to_string(++n), FormatStationLine(s.get()));
   return ini->UpdateFile();
+}
+
+std::string AbsoluutNetwerkbestand(const std::string& bestand) {
+  if (bestand.empty()) return bestand;
+  std::error_code fout;
+  const std::filesystem::path pad = std::filesystem::absolute(PathFromUtf8(bestand), fout);
+  return fout ? bestand : PathToUtf8(pad.lexically_normal());
+}
+
+bool ZelfdeNetwerkbestand(const std::string& a, const std::string& b) {
+  return !a.empty() && !b.empty() &&
+         Utf8LowerCase(AbsoluutNetwerkbestand(a)) == Utf8LowerCase(AbsoluutNetwerkbestand(b));
 }
 
 void AddToRecentFiles(TStringList& lijst, std::string bestand) {

@@ -51,6 +51,12 @@ int32_t ReadNetlocaties(TNetlocaties& lijst, const std::string& bestand, const T
 // sections; false when the file could not be written (it is then unchanged).
 bool WriteNetlocaties(const TNetlocaties& lijst, const std::string& bestand);
 
+// A network file's name as a new station keeps it: absolute, so that the station finds its
+// file whatever folder the program is started in.
+std::string AbsoluutNetwerkbestand(const std::string& bestand);
+// Whether two names give the same network file: compared as absolute names, case aside.
+bool ZelfdeNetwerkbestand(const std::string& a, const std::string& b);
+
 // A recent file moved to (or added at) the end. The name is taken by value: callers pass an
 // entry of the very list, which the move deletes.
 void AddToRecentFiles(TStringList& lijst, std::string bestand);

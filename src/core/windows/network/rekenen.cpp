@@ -167,9 +167,13 @@ void TNetwerkVenster::DoKortsluitBerekening(TKRTControl control, TCalculationOpt
 
 void TNetwerkVenster::MWexaBerekening(bool quickStart) {
   if (Rekent()) return;
+  // Without an earth every fault current is 0 A: the user is told what earths a network.
   if (!HasPEConductor(*netwerk_) &&
-      UI().MessageDlg(Vertaal("Het netwerk heeft geen verbinding met de verre aarde."), TMsgDlgType::mtWarning,
-                      mbOKCancel) != mrOk)
+      UI().MessageDlg(Vertaal("Het netwerk heeft geen verbinding met de verre aarde.") + "\n\n" +
+                          Vertaal("Vink \"Aardelektrode\" aan bij de transformator (het sterpunt in het station), "
+                                  "bij een knooppunt of bij een aansluiting en vul de aardingsweerstand Ra in; "
+                                  "zonder aarde is de foutstroom overal 0 A."),
+                      TMsgDlgType::mtWarning, mbOKCancel) != mrOk)
     return;
   TWexaControl& c = WexaControlDefaults;
   const TGekozen g = TelGekozen(*netwerk_, ActiveSheet);

@@ -24,6 +24,7 @@
 #include "core/windows/main/ribboncommandos.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/selectietelling.h"
+#include "platform/ui.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
@@ -218,6 +219,7 @@ void TNetwerkVenster::Commando(const TNetwerkOpdracht& o) {
       case C::MEditMacro: MEditMacro(); break;
       case C::MBeveiligingTools: MBeveiligingTools(); break;
       case C::MTruukje: MTruukje(); break;
+      case C::MPseudoMonitor: UI().ShowStatus(PseudomonitorStatus(o)); break;  // it calculates nothing here
       default: break;  // the commands this build does not offer return at once
       case C::MCombiBerekening: MCombiBerekening(quick); break;
       case C::MCasusBerekening: MCasusBerekening(); break;

@@ -11,6 +11,7 @@
 
 #include "core/calc/lftestnet.h"
 #include "core/calc/loadflow.h"
+#include "core/drawing/weergave.h"
 #include "core/fileformat/openen.h"
 #include "core/fileformat/saveW715.h"
 #include "core/model/aanmaken.h"
@@ -191,6 +192,25 @@ TEST_F(Wizard, AWizardNetworkIsSavedReopenedAndCalculated) {
   ASSERT_TRUE(reden.empty()) << reden;
   ASSERT_NE(Knoop(w.Net(), "A4"), nullptr);
   EXPECT_TRUE(w.Modified);
+  // The wizard's station has no earth: the touch-voltage run says what earths a network, and
+  // the transformer's "Aardelektrode" it names does.
+  {
+    TScriptedUserInterface ui;
+    TUserInterfaceScope scope(ui);
+    ui.AnswerMessage(mrCancel);
+    w.MWexaBerekening(true);
+    ASSERT_EQ(ui.Asked.size(), 1u);
+    EXPECT_EQ(ui.Asked[0].Text.rfind("Het netwerk heeft geen verbinding met de verre aarde.", 0), 0u);
+    EXPECT_NE(ui.Asked[0].Text.find("\"Aardelektrode\" aan bij de transformator"), std::string::npos)
+        << ui.Asked[0].Text;
+    TTrafo* trafo = nullptr;
+    for (TTak* t : w.Net().TakLijst)
+      if (GetBranchKindCode(t) == tkTrafo) trafo = static_cast<TTrafo*>(t);
+    ASSERT_NE(trafo, nullptr);
+    trafo->s_PE_a = true;
+    EXPECT_TRUE(HasPEConductor(w.Net()));
+    trafo->s_PE_a = false;
+  }
   const fs::path dir = fs::path(testpaths::BinaryDir()) / ("wizard_" + std::to_string(getpid()));
   fs::create_directories(dir);
   const std::string file = (dir / "wizard.wnf").string();
