@@ -18,6 +18,7 @@
 #include "core/drawing/symboolgeometrie.h"
 #include "core/drawing/tekstblok.h"
 #include "core/drawing/tekstposities.h"
+#include "core/engineering/secundairhulp.h"
 #include "core/model/aanmaken.h"
 #include "core/model/annotaties.h"
 #include "core/model/dwtrafo.h"
@@ -265,8 +266,8 @@ class TCellIndex {
 // ---- Where a block may go ----
 
 // The places tried for a block: from a base offset, Along steps along U and Across steps
-// along V (unit vectors), each within its range, the cost of a place being the number of
-// steps along, AcrossCost half steps for each step across, plus the frame's penalty.
+// along V (unit vectors), each within its range, the cost of a place counted in half steps:
+// two for each step along, AcrossCost for each step across, and twice the frame's penalty.
 struct TFrame {
   TPoint Base;
   double Ux, Uy, Vx, Vy;
@@ -345,7 +346,7 @@ void AddLineEndFrames(TMovable& m, const TSegment& s, int32_t size) { AddSegment
 void AddMiddleFrames(TMovable& m, const TSegment& s, int32_t size) { AddSegmentFrames(m, s, size, true, 8.0, 2); }
 
 // A block around a point (a node's texts, fault texts): each of the given places, moved
-// further out along x and y by up to five text sizes and half its own width or height, or
+// further out along x and y by up to eight text sizes and half its own width or height, or
 // either way along an axis it is centred on.
 void AddAroundFrames(TMovable& m, const TPoint* bases, int32_t count, int32_t size) {
   const int16_t reachX = Steps(8.0 * size + m.W / 2.0, m.Step), reachY = Steps(8.0 * size + m.H / 2.0, m.Step);
