@@ -13,10 +13,13 @@
 #include "core/drawing/kabelbelastingen.h"
 #include "core/drawing/kadergeometrie.h"
 #include "core/drawing/markeringen.h"
+#include "core/drawing/routering.h"
 #include "core/drawing/secundairgeometrie.h"
 #include "core/drawing/symboolgeometrie.h"
 #include "core/drawing/tekstblok.h"
 #include "core/drawing/tekstposities.h"
+#include "core/engineering/secundairhulp.h"
+#include "core/model/aanmaken.h"
 #include "core/model/annotaties.h"
 #include "core/model/dwtrafo.h"
 #include "core/model/elementen.h"
@@ -27,6 +30,7 @@
 #include "core/model/predicaten.h"
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
+#include "core/model/vrijgeven.h"
 #include "platform/checked.h"
 #include "platform/stringlist.h"
 
@@ -262,13 +266,15 @@ class TCellIndex {
 // ---- Where a block may go ----
 
 // The places tried for a block: from a base offset, Along steps along U and Across steps
-// along V (unit vectors), each within its range, the cost of a place being the number of
-// steps plus the frame's penalty.
+// along V (unit vectors), each within its range, the cost of a place counted in half steps:
+// two for each step along, AcrossCost for each step across, and twice the frame's penalty.
 struct TFrame {
   TPoint Base;
   double Ux, Uy, Vx, Vy;
   int16_t A0, A1, C0, C1;  // ranges in steps, A0 <= 0 <= A1 and C0 <= 0 <= C1
   int16_t Penalty;
+  int16_t AcrossCost = 2;
+  bool Back = false;  // it may slide against U as well as along it
 };
 
 // Which blocks give way first when several want one place: those bound closest to their own
@@ -286,6 +292,7 @@ struct TMovable {
   int32_t DefaultItem;
   bool Pending;
   int32_t W, H;  // the size of the block at its default place
+  bool Clear = false;  // placed where it lies on nothing
 };
 
 // Unit vectors along a segment and across it towards the side the offset lies on (the
@@ -313,8 +320,10 @@ int16_t Steps(double length, int32_t step) { return int16_t(std::clamp(length / 
 // A block beside a segment, searched on the side of its default place and on the other side
 // (which costs a little): slid along the segment up to half its length, one way or both, and
 // further from it by up to `acrossSizes` text sizes and half its own extent across the line,
-// so that a block lying across a slanted line can clear it.
-void AddSegmentFrames(TMovable& m, const TSegment& s, int32_t size, bool bothWays, double acrossSizes) {
+// so that a block lying across a slanted line can clear it; a step away from the line costs
+// acrossCost half steps along it.
+void AddSegmentFrames(TMovable& m, const TSegment& s, int32_t size, bool bothWays, double acrossSizes,
+                      int16_t acrossCost) {
   double ux, uy, vx, vy;
   SegmentFrame(s, m.Default, ux, uy, vx, vy);
   const double len = std::hypot(double(s.X2) - s.X1, double(s.Y2) - s.Y1);
@@ -322,19 +331,22 @@ void AddSegmentFrames(TMovable& m, const TSegment& s, int32_t size, bool bothWay
   const int16_t along = Steps(std::min(len / 2, 20.0 * size), m.Step),
                 across = Steps(acrossSizes * size + extent, m.Step);
   const int16_t back = bothWays ? int16_t(-along) : int16_t(0), other = Steps(size, m.Step);
-  m.Frames[m.FrameCount++] = {m.Default, ux, uy, vx, vy, back, along, 0, across, 0};
-  m.Frames[m.FrameCount++] = {Mirrored(m.Default, vx, vy), ux, uy, -vx, -vy, back, along, 0, across, other};
+  m.Frames[m.FrameCount++] = {m.Default, ux, uy, vx, vy, back, along, 0, across, 0, acrossCost, bothWays};
+  m.Frames[m.FrameCount++] = {Mirrored(m.Default, vx, vy), ux, uy, -vx, -vy, back, along, 0, across, other,
+                              acrossCost, bothWays};
 }
 
 // Texts beside a line end (a branch end, an element's line at its node, a switch): slid
 // along the line away from the node, a little further from the line, or on its other side.
-void AddLineEndFrames(TMovable& m, const TSegment& s, int32_t size) { AddSegmentFrames(m, s, size, false, 5.0); }
+// Along the line comes first: moved away from it past the texts of the next line at the node,
+// a block would read as that line's.
+void AddLineEndFrames(TMovable& m, const TSegment& s, int32_t size) { AddSegmentFrames(m, s, size, false, 5.0, 3); }
 
 // A middle block: slid either way along its segment, further from it, or on its other side.
-void AddMiddleFrames(TMovable& m, const TSegment& s, int32_t size) { AddSegmentFrames(m, s, size, true, 8.0); }
+void AddMiddleFrames(TMovable& m, const TSegment& s, int32_t size) { AddSegmentFrames(m, s, size, true, 8.0, 2); }
 
 // A block around a point (a node's texts, fault texts): each of the given places, moved
-// further out along x and y by up to five text sizes and half its own width or height, or
+// further out along x and y by up to eight text sizes and half its own width or height, or
 // either way along an axis it is centred on.
 void AddAroundFrames(TMovable& m, const TPoint* bases, int32_t count, int32_t size) {
   const int16_t reachX = Steps(8.0 * size + m.W / 2.0, m.Step), reachY = Steps(8.0 * size + m.H / 2.0, m.Step);
@@ -351,7 +363,9 @@ void AddAroundFrames(TMovable& m, const TPoint* bases, int32_t count, int32_t si
                                 reachX,
                                 int16_t(cy ? -reachY : 0),
                                 reachY,
-                                int16_t(i * other)};
+                                int16_t(i * other),
+                                2,
+                                cx};
   }
 }
 
@@ -362,6 +376,33 @@ void AddBeyondSymbolFrames(TMovable& m, const TSegment& s, int32_t size) {
   SegmentFrame(s, m.Default, ux, uy, vx, vy);
   const int16_t along = Steps(4.0 * size, m.Step), across = Steps(2.0 * size, m.Step);
   m.Frames[m.FrameCount++] = {m.Default, ux, uy, vx, vy, 0, along, int16_t(-across), across, 0};
+}
+
+// How many block heights (across its line, or up and down from its node) a block may move
+// when nothing within its usual reach is free.
+constexpr int32_t FarBlocks = 3;
+
+// The places of a block beyond its usual reach: its frames a line pitch at a time, further
+// from the line or the point by up to FarBlocks times its own extent that way, and along the
+// line (or sideways from the point) as far as before or, where that is less, by its own
+// extent that way, so that the texts of a line shorter than they are wide get past its ends.
+TMovable FarOut(const TMovable& m) {
+  TMovable far = m;
+  far.Step = 3 * m.Step;
+  for (int32_t f = 0; f < m.FrameCount; ++f) {
+    const TFrame& near = m.Frames[f];
+    TFrame& g = far.Frames[f];
+    const double across = std::abs(near.Vx) * m.W + std::abs(near.Vy) * m.H;
+    const double along = std::abs(near.Ux) * m.W + std::abs(near.Uy) * m.H;
+    const int16_t c = Steps(std::max(double(near.C1) * m.Step, FarBlocks * across), far.Step);
+    const int16_t a = Steps(std::max(double(std::max<int32_t>(-near.A0, near.A1)) * m.Step, along), far.Step);
+    g.A0 = near.Back ? int16_t(-a) : int16_t(0);
+    g.A1 = a;
+    g.C0 = near.C0 < 0 ? int16_t(-c) : int16_t(0);
+    g.C1 = c;
+    g.Penalty = int16_t(near.Penalty / 3);
+  }
+  return far;
 }
 
 // The places the node's texts try: their default, then the mirrored places around the symbol
@@ -436,6 +477,47 @@ void ForOnSheet(const List& list, const TSheet* sheet, F f) {
   }
 }
 
+// The objects of a list in the order a saved and opened network holds them: a network file
+// keeps the objects of each kind together, in their order, so a list that grew kind by kind
+// in a session comes back sorted by kind. The layout takes them in that order, so that where
+// two blocks want one place does not depend on how the network came to be.
+template <class T, class Kind>
+std::vector<const T*> AsSaved(const std::vector<T*>& list, Kind kind) {
+  std::vector<const T*> v;
+  v.reserve(list.size());
+  for (const T* o : list)
+    if (o != nullptr) v.push_back(o);
+  std::stable_sort(v.begin(), v.end(), [&](const T* a, const T* b) { return kind(a) < kind(b); });
+  return v;
+}
+
+// The segments of a line through the corner points of a list, then those of another list from
+// its last point back, then the last point.
+void AddPolyline(std::vector<TSegment>& lines, const std::vector<THoekPunt*>& a,
+                 const std::vector<THoekPunt*>& reversed, const THoekPunt* last) {
+  const THoekPunt* previous = nullptr;
+  const auto to = [&](const THoekPunt* h) {
+    if (h == nullptr) return;
+    if (previous != nullptr) lines.push_back({previous->X, previous->Y, h->X, h->Y});
+    previous = h;
+  };
+  for (const THoekPunt* h : a) to(h);
+  for (auto h = reversed.rbegin(); h != reversed.rend(); ++h) to(*h);
+  to(last);
+}
+
+// What a layout holds within an area: its symbols, marks and fixed texts, the blocks where it
+// placed them, and its lines.
+void GatherWithin(const TSheetTextLayout& layout, const TRect& area, std::vector<TRect>& boxes,
+                  std::vector<TSegment>& lines) {
+  for (const TRect& r : layout.Obstacles)
+    if (BoxesOverlap(r, area)) boxes.push_back(r);
+  for (const auto& [presentation, e] : layout.Entries)
+    for (int32_t b = 0; b < TSheetTextLayout::MaxBlocks; ++b)
+      if ((e.WithBox & (1u << b)) != 0 && BoxesOverlap(e.Box[b], area)) boxes.push_back(e.Box[b]);
+  for (const TSegment& s : layout.Lines)
+    if (SegmentCrossesBox(area, s.X1, s.Y1, s.X2, s.Y2)) lines.push_back(s);
+}
 
 class TLayoutMaker {
  public:
@@ -446,7 +528,25 @@ class TLayoutMaker {
     Gather();
     out_.Obstacles = boxes_;
     out_.Lines = lines_;
-    if (entries_.empty()) return;
+    Arrange();
+    out_.Entries = std::move(entries_);
+    std::sort(out_.Entries.begin(), out_.Entries.end(),
+              [](const auto& a, const auto& b) { return std::less<const void*>()(a.first, b.first); });
+  }
+
+  // What a layout of the sheet holds within the area, kept where it lies: its symbols, marks,
+  // lines and the blocks where it placed them.
+  void AddFixed(const TSheetTextLayout& layout, const TRect& area) { GatherWithin(layout, area, boxes_, lines_); }
+  void AddFixedBox(const TRect& r) { boxes_.push_back(r); }
+  // Only within the usual reach of each block, never further out.
+  void StayNear() { far_ = false; }
+  void AddBranch(const TTak* b, const TTakPresentatie* p);
+  void AddNode(const TKnooppunt* k, const TKnooppuntPresentatie* p);
+
+  // Places the blocks that may move; true when each lies clear of everything, at its default
+  // or where it moved to.
+  bool Arrange() {
+    if (entries_.empty()) return true;
     grid_.Start(Bounds(), int32_t(boxes_.size() + room_.size() + lines_.size() + movables_.size() * 2));
     for (const TRect& b : boxes_) grid_.AddBox(b, ikBox);
     for (const auto& [b, owner] : room_) grid_.AddBox(b, ikBox, -1, owner);
@@ -462,6 +562,7 @@ class TLayoutMaker {
       TMovable& m = movables_[i];
       if (!Taken(EntryOf(m).Box[m.Block], int32_t(i), true)) {
         m.Pending = false;
+        m.Clear = true;
         grid_.SetKind(m.DefaultItem, ikPlaced);
       } else {
         moving.push_back(i);
@@ -470,9 +571,7 @@ class TLayoutMaker {
     std::stable_sort(moving.begin(), moving.end(),
                      [&](size_t a, size_t b) { return movables_[a].Priority < movables_[b].Priority; });
     for (const size_t i : moving) Place(i);
-    out_.Entries = std::move(entries_);
-    std::sort(out_.Entries.begin(), out_.Entries.end(),
-              [](const auto& a, const auto& b) { return std::less<const void*>()(a.first, b.first); });
+    return std::all_of(movables_.begin(), movables_.end(), [](const TMovable& m) { return m.Clear; });
   }
 
  private:
@@ -525,21 +624,24 @@ class TLayoutMaker {
   }
 
   // Calls visit(offset) for the places of the block other than its default, cheapest first,
-  // until it says true.
+  // until it says true. Costs count in half steps: two for a step along, the frame's
+  // AcrossCost for a step across.
   template <class Visit>
   static void ForEachPlace(const TMovable& m, Visit visit) {
     int32_t maxLevel = 0;
     for (int32_t f = 0; f < m.FrameCount; ++f) {
       const TFrame& fr = m.Frames[f];
-      maxLevel = std::max(maxLevel, fr.Penalty + std::max<int32_t>(-fr.A0, fr.A1) + std::max<int32_t>(-fr.C0, fr.C1));
+      maxLevel = std::max(maxLevel, 2 * fr.Penalty + 2 * std::max<int32_t>(-fr.A0, fr.A1) +
+                                        fr.AcrossCost * std::max<int32_t>(-fr.C0, fr.C1));
     }
     for (int32_t level = 0; level <= maxLevel; ++level)
       for (int32_t f = 0; f < m.FrameCount; ++f) {
         const TFrame& fr = m.Frames[f];
-        const int32_t rest = level - fr.Penalty;
+        const int32_t rest = level - 2 * fr.Penalty;
         // Along the line first, then further from it.
-        for (int32_t across = 0; across <= rest; ++across) {
-          const int32_t along = rest - across;
+        for (int32_t across = 0; across * fr.AcrossCost <= rest; ++across) {
+          if ((rest - across * fr.AcrossCost) % 2 != 0) continue;
+          const int32_t along = (rest - across * fr.AcrossCost) / 2;
           for (int32_t sa = 0; sa < (along == 0 ? 1 : 2); ++sa) {
             const int32_t a = sa == 0 ? along : -along;
             if (a < fr.A0 || a > fr.A1) continue;
@@ -555,24 +657,14 @@ class TLayoutMaker {
       }
   }
 
-  // The nearest free place of the block: one also clear of the default places of the blocks
-  // still to come when such a one follows soon after the first free one, else that first free
-  // one; the default when nothing within reach is free.
-  void Place(size_t index) {
-    TMovable& m = movables_[index];
-    m.Pending = false;
-    TEntry& e = EntryOf(m);
-    // The default lies only on the default place of a block still to come: that one gives way.
-    if (!Taken(e.Box[m.Block], int32_t(index), false)) {
-      grid_.SetKind(m.DefaultItem, ikPlaced);
-      return;
-    }
-    constexpr int32_t MaxTries = 2500, Patience = 40;
+  // Tries the places of the block cheapest first, at most maxTries of them: the nearest free
+  // one, or one also clear of the default places of the blocks still to come when such a one
+  // follows soon after the first free one. False when none was free.
+  bool Search(const TMovable& m, size_t index, int32_t maxTries, TPoint& free, TRect& freeBox) {
+    constexpr int32_t Patience = 40;
     int32_t tries = 0, firstFree = -1;
-    TPoint free{};
-    TRect freeBox{};
     ForEachPlace(m, [&](const TPoint& o) {
-      if (++tries > MaxTries || (firstFree >= 0 && tries - firstFree > Patience)) return true;
+      if (++tries > maxTries || (firstFree >= 0 && tries - firstFree > Patience)) return true;
       TRect r{};
       if (!BoxAt(m, o, r) || Taken(r, int32_t(index), false)) return false;
       if (firstFree < 0) {
@@ -585,7 +677,25 @@ class TLayoutMaker {
       freeBox = r;
       return true;
     });
-    if (firstFree >= 0) {
+    return firstFree >= 0;
+  }
+
+  // The nearest free place of the block within reach; where none is, further out a line pitch
+  // at a time; the default when nothing is free there either.
+  void Place(size_t index) {
+    TMovable& m = movables_[index];
+    m.Pending = false;
+    TEntry& e = EntryOf(m);
+    // The default lies only on the default place of a block still to come: that one gives way.
+    if (!Taken(e.Box[m.Block], int32_t(index), false)) {
+      m.Clear = true;
+      grid_.SetKind(m.DefaultItem, ikPlaced);
+      return;
+    }
+    TPoint free{};
+    TRect freeBox{};
+    m.Clear = Search(m, index, 2500, free, freeBox) || (far_ && Search(FarOut(m), index, 3000, free, freeBox));
+    if (m.Clear) {
       e.Offset[m.Block] = free;
       e.Box[m.Block] = freeBox;
     }
@@ -593,6 +703,7 @@ class TLayoutMaker {
   }
 
   void Gather();
+  void AddElement(const TElement* el, const TElementPresentatie* p);
   TRect Bounds() const;
   int32_t NewEntry(const TKardonObject* object, const TKardonObjectPresentatie* p) {
     entries_.push_back({p, TEntry{}});
@@ -623,6 +734,7 @@ class TLayoutMaker {
   const TSheet* sheet_;
   bool result_;
   bool forced_;
+  bool far_ = true;
   TSheetTextLayout& out_;
   std::vector<std::pair<const TKardonObjectPresentatie*, TEntry>> entries_;
   std::vector<const TKardonObject*> objects_;
@@ -633,56 +745,92 @@ class TLayoutMaker {
   TCellIndex grid_;
 };
 
+void TLayoutMaker::AddBranch(const TTak* b, const TTakPresentatie* p) {
+  if (!IsBranchPresentationVisibleOnSheet(p, sheet_)) return;
+  AddPolyline(lines_, p->FirstHoeken, p->SecHoeken, nullptr);
+  TRect r;
+  if (GetBranchMiddleBox(*b, *p, r)) boxes_.push_back(r);
+  if (GetBranchKindCode(b) == tkKabel) GetCableLoadBoxes(*static_cast<const TKabel*>(b), *p, boxes_);
+  if (result_) {
+    TPoint mid;
+    if (b->Storing == 1 && GetBranchMiddlePoint(*b, *p, mid)) boxes_.push_back(FaultMarkBox(mid.X, mid.Y));
+    if (b->Storing == 2)
+      for (int32_t end = 1; end <= 2; ++end)
+        if (FaultMarkNearEnd(*b, *p, end, r)) boxes_.push_back(r);
+  }
+  if (p->GeenTekst) return;
+  const int32_t entry = NewEntry(b, p);
+  const TBranchBlocks blocks{*b, *p, result_, forced_};
+  const TPoint stored[4] = {{p->FirstStringsX, p->FirstStringsY},
+                            {p->SecStringsX, p->SecStringsY},
+                            {p->MidStringsX, p->MidStringsY},
+                            {p->StoringStringsX, p->StoringStringsY}};
+  for (int32_t block = 0; block < 4; ++block) {
+    if (block == 3 && !result_) continue;
+    TPoint d;
+    const bool haveDefault = GetDefaultBranchTextOffset(*b, *p, block + 1, d);
+    const TPriority priority = block < 2 ? prLineEnd : block == 2 ? prMiddle : prFault;
+    TMovable* m = AddBlock(entry, blocks, block, priority, stored[block], haveDefault, d, p->TekstGrootte);
+    if (m == nullptr) continue;
+    TSegment s;
+    if (block < 2 && GetBranchConnectionSegment(*b, *p, block + 1, s)) AddLineEndFrames(*m, s, p->TekstGrootte);
+    if (block == 2 && GetBranchMiddleSegment(*b, *p, s)) AddMiddleFrames(*m, s, p->TekstGrootte);
+    if (block == 3) {
+      TPoint bases[4];
+      AddAroundFrames(*m, bases, FaultTextCandidates(d, bases), p->TekstGrootte);
+    }
+  }
+}
+
+void TLayoutMaker::AddElement(const TElement* el, const TElementPresentatie* p) {
+  if (!IsElementPresentationVisibleOnSheet(p, sheet_)) return;
+  TRect r;
+  GetElementSymbolRect(*el, *p, r);
+  boxes_.push_back(r);
+  TSegment line;
+  GetElementEndPoints(*el, *p, line);
+  lines_.push_back(line);
+  if (result_ && el->Storing > 0) boxes_.push_back(FaultMarkBox(p->X, p->Y));
+  if (p->GeenTekst) return;
+  const int32_t entry = NewEntry(el, p);
+  const TElementBlocks blocks{*el, *p, result_, forced_};
+  TPoint first, sym, note;
+  const bool haveDefault = GetDefaultElementTextOffsets(*el, *p, first, sym, note);
+  if (TMovable* m = AddBlock(entry, blocks, 0, prElementLine, {p->FirstStringsX, p->FirstStringsY}, haveDefault,
+                             first, p->TekstGrootte))
+    AddLineEndFrames(*m, line, p->TekstGrootte);
+  if (TMovable* m = AddBlock(entry, blocks, 1, prElementSymbol, {p->SymStringsX, p->SymStringsY}, haveDefault,
+                             sym, p->TekstGrootte))
+    AddBeyondSymbolFrames(*m, line, p->TekstGrootte);
+}
+
+void TLayoutMaker::AddNode(const TKnooppunt* k, const TKnooppuntPresentatie* p) {
+  if (!IsNodePresentationVisibleOnSheet(p, sheet_)) return;
+  boxes_.push_back(NodeObstacle(*p));
+  if (result_ && k->Storing > 0) {
+    int32_t x, y;
+    GetNodeFaultAnchor(*p, x, y);
+    boxes_.push_back(FaultMarkBox(x, y));
+  }
+  if (p->GeenTekst) return;
+  const int32_t entry = NewEntry(k, p);
+  const TNodeBlocks blocks{*k, *p, result_};
+  TPoint d, bases[4];
+  bool haveDefault = GetDefaultNodeTextOffset(*p, 3, d);
+  if (TMovable* m = AddBlock(entry, blocks, 0, prNode, {p->UpStringsX, p->UpStringsY}, haveDefault, d,
+                             p->TekstGrootte))
+    AddAroundFrames(*m, bases, NodeTextCandidates(*p, d, bases), p->TekstGrootte);
+  if (!result_) return;
+  haveDefault = GetDefaultNodeTextOffset(*p, 4, d);
+  if (TMovable* m = AddBlock(entry, blocks, 1, prFault, {p->StoringStringsX, p->StoringStringsY}, haveDefault, d,
+                             p->TekstGrootte))
+    AddAroundFrames(*m, bases, FaultTextCandidates(d, bases), p->TekstGrootte);
+}
+
 void TLayoutMaker::Gather() {
-  const auto polyline = [&](const std::vector<THoekPunt*>& a, const std::vector<THoekPunt*>& reversed,
-                            const THoekPunt* last) {
-    const THoekPunt* previous = nullptr;
-    const auto to = [&](const THoekPunt* h) {
-      if (h == nullptr) return;
-      if (previous != nullptr) lines_.push_back({previous->X, previous->Y, h->X, h->Y});
-      previous = h;
-    };
-    for (const THoekPunt* h : a) to(h);
-    for (auto h = reversed.rbegin(); h != reversed.rend(); ++h) to(*h);
-    to(last);
-  };
   // Branches: their lines, middle symbols and marks; then their blocks.
-  ForOnSheet<TTakPresentatie>(n_.TakLijst, sheet_, [&](const TTak* b, const TTakPresentatie* p) {
-    if (!IsBranchPresentationVisibleOnSheet(p, sheet_)) return;
-    polyline(p->FirstHoeken, p->SecHoeken, nullptr);
-    TRect r;
-    if (GetBranchMiddleBox(*b, *p, r)) boxes_.push_back(r);
-    if (GetBranchKindCode(b) == tkKabel) GetCableLoadBoxes(*static_cast<const TKabel*>(b), *p, boxes_);
-    if (result_) {
-      TPoint mid;
-      if (b->Storing == 1 && GetBranchMiddlePoint(*b, *p, mid)) boxes_.push_back(FaultMarkBox(mid.X, mid.Y));
-      if (b->Storing == 2)
-        for (int32_t end = 1; end <= 2; ++end)
-          if (FaultMarkNearEnd(*b, *p, end, r)) boxes_.push_back(r);
-    }
-    if (p->GeenTekst) return;
-    const int32_t entry = NewEntry(b, p);
-    const TBranchBlocks blocks{*b, *p, result_, forced_};
-    const TPoint stored[4] = {{p->FirstStringsX, p->FirstStringsY},
-                              {p->SecStringsX, p->SecStringsY},
-                              {p->MidStringsX, p->MidStringsY},
-                              {p->StoringStringsX, p->StoringStringsY}};
-    for (int32_t block = 0; block < 4; ++block) {
-      if (block == 3 && !result_) continue;
-      TPoint d;
-      const bool haveDefault = GetDefaultBranchTextOffset(*b, *p, block + 1, d);
-      const TPriority priority = block < 2 ? prLineEnd : block == 2 ? prMiddle : prFault;
-      TMovable* m = AddBlock(entry, blocks, block, priority, stored[block], haveDefault, d, p->TekstGrootte);
-      if (m == nullptr) continue;
-      TSegment s;
-      if (block < 2 && GetBranchConnectionSegment(*b, *p, block + 1, s)) AddLineEndFrames(*m, s, p->TekstGrootte);
-      if (block == 2 && GetBranchMiddleSegment(*b, *p, s)) AddMiddleFrames(*m, s, p->TekstGrootte);
-      if (block == 3) {
-        TPoint bases[4];
-        AddAroundFrames(*m, bases, FaultTextCandidates(d, bases), p->TekstGrootte);
-      }
-    }
-  });
+  ForOnSheet<TTakPresentatie>(AsSaved(n_.TakLijst, GetBranchKindCode), sheet_,
+                              [&](const TTak* b, const TTakPresentatie* p) { AddBranch(b, p); });
   // Three-winding transformers keep their texts where they are: symbols, lines and blocks.
   ForOnSheet<TDwTrafoPresentatie>(n_.DwTrafoLijst, sheet_, [&](const TDwTrafo* t, const TDwTrafoPresentatie* p) {
     if (!IsThreeWindingTransformerPresentationVisibleOnSheet(p, sheet_)) return;
@@ -692,9 +840,9 @@ void TLayoutMaker::Gather() {
       boxes_.push_back(r);
     }
     const std::vector<THoekPunt*> none;
-    polyline(p->FirstHoeken, none, p->Positie);
-    polyline(p->SecHoeken, none, p->Positie);
-    polyline(p->ThirdHoeken, none, p->Positie);
+    AddPolyline(lines_, p->FirstHoeken, none, p->Positie);
+    AddPolyline(lines_, p->SecHoeken, none, p->Positie);
+    AddPolyline(lines_, p->ThirdHoeken, none, p->Positie);
     if (result_ && t->Storing == 1 && p->Positie != nullptr)
       boxes_.push_back(FaultMarkBox(p->Positie->X, p->Positie->Y));
     if (result_ && t->Storing == 2)
@@ -726,7 +874,7 @@ void TLayoutMaker::Gather() {
     }
   });
   // Secondary objects: their symbols, with room around them; then their texts.
-  ForOnSheet<TSecundairPresentatie>(n_.SecundairLijst, sheet_, [&](const TSecundair* sec,
+  ForOnSheet<TSecundairPresentatie>(AsSaved(n_.SecundairLijst, GetSecondaryKindCode), sheet_, [&](const TSecundair* sec,
                                                                    const TSecundairPresentatie* p) {
     if (!IsSecondaryPresentationVisibleOnSheet(p, sheet_)) return;
     TRect symbol;
@@ -762,54 +910,9 @@ void TLayoutMaker::Gather() {
   // Nodes with their elements.
   for (const TKnooppunt* k : n_.KnoopLijst) {
     if (k == nullptr) continue;
-    for (const TElement* el : k->ElementLijst) {
-      if (el == nullptr) continue;
-      for (const TKardonObjectPresentatie* q : el->Presentaties) {
-        const auto* p = static_cast<const TElementPresentatie*>(q);
-        if (!IsElementPresentationVisibleOnSheet(p, sheet_)) continue;
-        TRect r;
-        GetElementSymbolRect(*el, *p, r);
-        boxes_.push_back(r);
-        TSegment line;
-        GetElementEndPoints(*el, *p, line);
-        lines_.push_back(line);
-        if (result_ && el->Storing > 0) boxes_.push_back(FaultMarkBox(p->X, p->Y));
-        if (p->GeenTekst) continue;
-        const int32_t entry = NewEntry(el, p);
-        const TElementBlocks blocks{*el, *p, result_, forced_};
-        TPoint first, sym, note;
-        const bool haveDefault = GetDefaultElementTextOffsets(*el, *p, first, sym, note);
-        if (TMovable* m = AddBlock(entry, blocks, 0, prElementLine, {p->FirstStringsX, p->FirstStringsY}, haveDefault,
-                                   first, p->TekstGrootte))
-          AddLineEndFrames(*m, line, p->TekstGrootte);
-        if (TMovable* m = AddBlock(entry, blocks, 1, prElementSymbol, {p->SymStringsX, p->SymStringsY}, haveDefault,
-                                   sym, p->TekstGrootte))
-          AddBeyondSymbolFrames(*m, line, p->TekstGrootte);
-      }
-    }
-    for (const TKardonObjectPresentatie* q : k->Presentaties) {
-      const auto* p = static_cast<const TKnooppuntPresentatie*>(q);
-      if (!IsNodePresentationVisibleOnSheet(p, sheet_)) continue;
-      boxes_.push_back(NodeObstacle(*p));
-      if (result_ && k->Storing > 0) {
-        int32_t x, y;
-        GetNodeFaultAnchor(*p, x, y);
-        boxes_.push_back(FaultMarkBox(x, y));
-      }
-      if (p->GeenTekst) continue;
-      const int32_t entry = NewEntry(k, p);
-      const TNodeBlocks blocks{*k, *p, result_};
-      TPoint d, bases[4];
-      bool haveDefault = GetDefaultNodeTextOffset(*p, 3, d);
-      if (TMovable* m = AddBlock(entry, blocks, 0, prNode, {p->UpStringsX, p->UpStringsY}, haveDefault, d,
-                                 p->TekstGrootte))
-        AddAroundFrames(*m, bases, NodeTextCandidates(*p, d, bases), p->TekstGrootte);
-      if (!result_) continue;
-      haveDefault = GetDefaultNodeTextOffset(*p, 4, d);
-      if (TMovable* m = AddBlock(entry, blocks, 1, prFault, {p->StoringStringsX, p->StoringStringsY}, haveDefault, d,
-                                 p->TekstGrootte))
-        AddAroundFrames(*m, bases, FaultTextCandidates(d, bases), p->TekstGrootte);
-    }
+    for (const TElement* el : AsSaved(k->ElementLijst, GetElementKindCode))
+      for (const TKardonObjectPresentatie* q : el->Presentaties) AddElement(el, static_cast<const TElementPresentatie*>(q));
+    for (const TKardonObjectPresentatie* q : k->Presentaties) AddNode(k, static_cast<const TKnooppuntPresentatie*>(q));
   }
   // Free texts, frame names and legends keep their places.
   ForOnSheet<TTekstPresentatie>(n_.TekstLijst, sheet_, [&](const TTekst* t, const TTekstPresentatie* p) {
@@ -1049,41 +1152,171 @@ const TSheetTextLayout::TEntry* TSheetTextLayout::Find(const TKardonObjectPresen
   return it != Entries.end() && it->first == presentation ? &it->second : nullptr;
 }
 
-TPoint FindFreeNodePlace(const TSheetTextLayout& layout, const TKnooppuntPresentatie& p, int32_t x, int32_t y) {
-  TRect symbol;
-  GetNodeSymbolRect(p, symbol);
-  const int32_t g = DrawingGridStep;
-  constexpr int32_t Reach = 10;  // grid steps each way
-  // The symbol's box with its room, from the node's point.
-  const TRect own = Widened({symbol.Left - p.X, symbol.Top - p.Y, symbol.Right - p.X, symbol.Bottom - p.Y}, g);
-  const auto at = [&](int64_t cx, int64_t cy, int64_t more) {
-    const auto c = [](int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN / 2, INT32_MAX / 2)); };
-    return TRect{c(cx + own.Left - more), c(cy + own.Top - more), c(cx + own.Right + more), c(cy + own.Bottom + more)};
-  };
-  // Only what lies within reach is looked at for each candidate.
-  const TRect area = at(x, y, int64_t(Reach) * g);
-  std::vector<TRect> boxes;
-  std::vector<TSegment> lines;
-  for (const TRect& r : layout.Obstacles)
-    if (BoxesOverlap(r, area)) boxes.push_back(r);
-  for (const auto& [presentation, e] : layout.Entries)
-    for (int32_t b = 0; b < TSheetTextLayout::MaxBlocks; ++b)
-      if ((e.WithBox & (1u << b)) != 0 && BoxesOverlap(e.Box[b], area)) boxes.push_back(e.Box[b]);
-  for (const TSegment& s : layout.Lines)
-    if (SegmentCrossesBox(area, s.X1, s.Y1, s.X2, s.Y2)) lines.push_back(s);
-  const auto clear = [&](int64_t cx, int64_t cy) {
-    const TRect r = at(cx, cy, 0);
-    for (const TRect& b : boxes)
+namespace {
+
+// Lines of that many characters, as wide as the results of a calculation show beside an object.
+TStringList ResultSizedLines(int32_t lines, int32_t characters) {
+  TStringList l;
+  for (int32_t i = 0; i < lines; ++i) l.Add(std::string(size_t(characters), '0'));
+  return l;
+}
+
+// What a node, a cable's end and a cable's middle show after a calculation, at most: the
+// voltages of a node, the currents at an end, and a middle's name, type and loading lines.
+const TStringList& NodeResultLines() {
+  static const TStringList l = ResultSizedLines(5, 12);
+  return l;
+}
+const TStringList& EndResultLines() {
+  static const TStringList l = ResultSizedLines(4, 10);
+  return l;
+}
+const TStringList& MiddleResultLines() {
+  static const TStringList l = ResultSizedLines(4, 20);
+  return l;
+}
+
+// Where the blocks at the node beside which a new one goes will lie after a calculation: its
+// own texts and those of the lines at it, each at its place in the layout, as large as results
+// make them.
+void ResultSizedBlocksAt(const TSheetTextLayout& layout, const TNodeBeside& beside, std::vector<TRect>& boxes) {
+  const TKnooppuntPresentatie& np = *beside.Presentation;
+  const TSheetTextLayout::TEntry* e = layout.Find(&np);
+  TRect r;
+  if (e != nullptr && !np.SchuineTekst &&
+      GetTextBlockBox(NodeResultLines(), np.TekstGrootte, np.TekstOpDeKop, np.X, np.Y, e->Offset[0].X, e->Offset[0].Y,
+                      false, r))
+    boxes.push_back(r);
+  for (int32_t end = 1; end <= 2; ++end)
+    for (const TTak* b : end == 1 ? beside.Node->FirstTakken : beside.Node->SecTakken) {
+      if (b == nullptr) continue;
+      for (const TKardonObjectPresentatie* q : b->Presentaties) {
+        const auto* bp = static_cast<const TTakPresentatie*>(q);
+        if ((end == 1 ? bp->FirstKnooppuntPresentatie : bp->SecKnooppuntPresentatie) != &np) continue;
+        const TSheetTextLayout::TEntry* be = layout.Find(bp);
+        TPoint a;
+        if (be != nullptr && GetBranchEndPoint(*b, *bp, end, a) &&
+            GetTextBlockBox(EndResultLines(), bp->TekstGrootte, bp->TekstOpDeKop, a.X, a.Y, be->Offset[end - 1].X,
+                            be->Offset[end - 1].Y, false, r))
+          boxes.push_back(r);
+      }
+    }
+  for (const TElement* el : beside.Node->ElementLijst) {
+    if (el == nullptr) continue;
+    for (const TKardonObjectPresentatie* q : el->Presentaties) {
+      const auto* ep = static_cast<const TElementPresentatie*>(q);
+      if (ep->KnooppuntPresentatie != &np) continue;
+      const TSheetTextLayout::TEntry* ee = layout.Find(ep);
+      TPoint c;
+      GetElementConnectionPoint(*el, *ep, c);
+      if (ee != nullptr && GetTextBlockBox(EndResultLines(), ep->TekstGrootte, ep->TekstOpDeKop, c.X, c.Y,
+                                           ee->Offset[0].X, ee->Offset[0].Y, false, r))
+        boxes.push_back(r);
+    }
+  }
+}
+
+// Whether a new node at (x, y) leaves room for a cable from the node beside it: the cable runs
+// straight there through nothing drawn, and its end and middle texts and the node's own texts,
+// as large as results make them, each find a place on nothing within their usual reach, with
+// what the sheet shows staying where it is.
+bool RoomForCable(const TSheetTextLayout& layout, const TKnooppuntPresentatie& p, const TNodeBeside& beside,
+                  int32_t x, int32_t y, const std::vector<TRect>& nearBoxes,
+                  const std::vector<TSegment>& nearLines) {
+  auto* sheet = const_cast<TSheet*>(layout.Sheet());
+  TKnooppunt* node = CreateNode(nullptr);
+  TKabel* cable = nullptr;
+  struct TFree {
+    TKnooppunt*& Node;
+    TKabel*& Cable;
+    ~TFree() {
+      if (Cable != nullptr) FreeBranch(Cable);
+      FreeNode(Node);
+    }
+  } free{node, cable};
+  TKnooppuntPresentatie* np = AddNodePresentation(node, sheet, x, y);
+  np->Symbool = p.Symbool;
+  np->Grootte = p.Grootte;
+  np->Dikte = p.Dikte;
+  np->TekstGrootte = p.TekstGrootte;
+  np->TekstOpDeKop = p.TekstOpDeKop;
+  np->Present = np->Visible = true;
+  SetDefaultNodeTextOffsets(*np, 0, true);
+  node->ResultUpStrings = NodeResultLines();
+  cable = CreateCable(nullptr, const_cast<TKnooppunt*>(beside.Node), node);
+  TTakPresentatie* cp = AddBranchPresentation(cable, sheet);
+  cp->FirstKnooppuntPresentatie = const_cast<TKnooppuntPresentatie*>(beside.Presentation);
+  cp->SecKnooppuntPresentatie = np;
+  cp->TekstGrootte = beside.BranchTextSize;
+  cp->Dikte = beside.BranchThickness;
+  cp->Present = cp->Visible = true;
+  RouteBranchPresentation(*cable, *cp, 0);
+  // Straight along an axis from the node beside it, or not here.
+  if (cp->FirstHoeken.size() != 1 || cp->SecHoeken.size() != 1) return false;
+  const TSegment route{cp->FirstHoeken[0]->X, cp->FirstHoeken[0]->Y, cp->SecHoeken[0]->X, cp->SecHoeken[0]->Y};
+  if (route.X1 != route.X2 && route.Y1 != route.Y2) return false;
+  // Past the symbol it leaves, the cable meets no symbol, text or line.
+  const TRect from = NodeObstacle(*beside.Presentation);
+  TRect strip{std::min(route.X1, route.X2) - 1, std::min(route.Y1, route.Y2) - 1, std::max(route.X1, route.X2) + 1,
+              std::max(route.Y1, route.Y2) + 1};
+  if (route.X2 > route.X1) strip.Left = std::max(strip.Left, from.Right + 1);
+  if (route.X2 < route.X1) strip.Right = std::min(strip.Right, from.Left - 1);
+  if (route.Y2 > route.Y1) strip.Top = std::max(strip.Top, from.Bottom + 1);
+  if (route.Y2 < route.Y1) strip.Bottom = std::min(strip.Bottom, from.Top - 1);
+  if (strip.Left >= strip.Right || strip.Top >= strip.Bottom) return false;
+  for (const TRect& r : nearBoxes)
+    if (BoxesOverlap(r, strip)) return false;
+  for (const TSegment& l : nearLines)
+    if (SegmentCrossesBox(strip, l.X1, l.Y1, l.X2, l.Y2)) return false;
+  SetDefaultBranchTextOffsets(*cable, *cp, 0, true);
+  cable->ResultFirstStrings = EndResultLines();
+  cable->ResultSecStrings = EndResultLines();
+  cable->ResultMidStrings = MiddleResultLines();
+  TSheetTextLayout scratch(sheet, true, false);
+  TLayoutMaker probe(*beside.Network, sheet, true, false, scratch);
+  probe.StayNear();
+  const TRect area = Widened({std::min(route.X1, route.X2), std::min(route.Y1, route.Y2), std::max(route.X1, route.X2),
+                              std::max(route.Y1, route.Y2)},
+                             40 * std::max<int32_t>(p.TekstGrootte, beside.BranchTextSize));
+  probe.AddFixed(layout, area);
+  std::vector<TRect> atNode;
+  ResultSizedBlocksAt(layout, beside, atNode);
+  for (const TRect& r : atNode) probe.AddFixedBox(r);
+  probe.AddBranch(cable, cp);
+  probe.AddNode(node, np);
+  return probe.Arrange();
+}
+
+}  // namespace
+
+namespace {
+
+// What a layout holds within an area: its symbols, marks and blocks, and its lines.
+struct TNearSheet {
+  std::vector<TRect> Boxes;
+  std::vector<TSegment> Lines;
+  TNearSheet(const TSheetTextLayout& layout, const TRect& area) { GatherWithin(layout, area, Boxes, Lines); }
+  bool Clear(const TRect& r) const {
+    for (const TRect& b : Boxes)
       if (BoxesOverlap(b, r)) return false;
-    for (const TSegment& s : lines)
+    for (const TSegment& s : Lines)
       if (SegmentCrossesBox(r, s.X1, s.Y1, s.X2, s.Y2)) return false;
     return true;
-  };
-  if (clear(x, y)) return {x, y};
-  // The nearest first; of equal distance, right of the point before above, below and left.
+  }
+};
+
+constexpr int32_t FreePlaceReach = 10;  // grid steps each way
+
+bool OnSheet(int64_t x, int64_t y) { return x > 0 && y > 0 && x < INT32_MAX / 2 && y < INT32_MAX / 2; }
+
+// The grid point within reach of (x, y) nearest to it where clear(x, y) holds; of equal
+// distance, right of the point before above, below and left. (x, y) itself when none is.
+template <class Clear>
+TPoint NearestClearGridPoint(int32_t x, int32_t y, Clear clear) {
+  const int32_t g = DrawingGridStep;
   std::vector<TPoint> steps;
-  for (int32_t dy = -Reach; dy <= Reach; ++dy)
-    for (int32_t dx = -Reach; dx <= Reach; ++dx)
+  for (int32_t dy = -FreePlaceReach; dy <= FreePlaceReach; ++dy)
+    for (int32_t dx = -FreePlaceReach; dx <= FreePlaceReach; ++dx)
       if (dx != 0 || dy != 0) steps.push_back({dx, dy});
   std::stable_sort(steps.begin(), steps.end(), [](const TPoint& a, const TPoint& b) {
     const int32_t da = a.X * a.X + a.Y * a.Y, db = b.X * b.X + b.Y * b.Y;
@@ -1091,10 +1324,69 @@ TPoint FindFreeNodePlace(const TSheetTextLayout& layout, const TKnooppuntPresent
   });
   for (const TPoint& s : steps) {
     const int64_t cx = x + int64_t(s.X) * g, cy = y + int64_t(s.Y) * g;
-    if (cx > 0 && cy > 0 && cx < INT32_MAX / 2 && cy < INT32_MAX / 2 && clear(cx, cy))
-      return {int32_t(cx), int32_t(cy)};
+    if (OnSheet(cx, cy) && clear(cx, cy)) return {int32_t(cx), int32_t(cy)};
   }
   return {x, y};
+}
+
+// The rectangle moved by (dx, dy), kept within what sheet coordinates can hold.
+TRect Shifted(const TRect& r, int64_t dx, int64_t dy) {
+  const auto c = [](int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN / 2, INT32_MAX / 2)); };
+  return {c(r.Left + dx), c(r.Top + dy), c(r.Right + dx), c(r.Bottom + dy)};
+}
+
+}  // namespace
+
+TPoint FindFreeNodePlace(const TSheetTextLayout& layout, const TKnooppuntPresentatie& p, int32_t x, int32_t y,
+                         const TNodeBeside* beside) {
+  TRect symbol;
+  GetNodeSymbolRect(p, symbol);
+  const int32_t g = DrawingGridStep;
+  // The symbol's box with a grid step of room, from the node's point.
+  const TRect own = Widened({symbol.Left - p.X, symbol.Top - p.Y, symbol.Right - p.X, symbol.Bottom - p.Y}, g);
+  // Beside a node a new one goes at least a cable's middle text away and up to twenty grid
+  // steps further.
+  const int32_t middle =
+      beside != nullptr ? RoundHalfEven<int32_t>(beside->BranchTextSize * TextCharWidthFactor * 20) : 0;
+  const int32_t first = (middle + g - 1) / g * g, last = first + 20 * g;
+  // Only what lies within reach of the point, or beside the node, is looked at.
+  TRect area = Widened(Shifted(own, x, y), FreePlaceReach * g);
+  if (beside != nullptr && beside->Presentation != nullptr) {
+    const TRect around = Widened(Shifted(own, beside->Presentation->X, beside->Presentation->Y), last);
+    area = {std::min(area.Left, around.Left), std::min(area.Top, around.Top), std::max(area.Right, around.Right),
+            std::max(area.Bottom, around.Bottom)};
+  }
+  const TNearSheet near(layout, area);
+  const auto clear = [&](int64_t cx, int64_t cy) { return near.Clear(Shifted(own, cx, cy)); };
+  if (clear(x, y)) return {x, y};
+  // Beside the node: straight out from it where no line leaves it, in the order in which an
+  // element is placed around a node, the nearest place first where a cable and its texts fit.
+  if (beside != nullptr && beside->Network != nullptr && beside->Node != nullptr && beside->Presentation != nullptr) {
+    const TKnooppuntPresentatie& from = *beside->Presentation;
+    TSectorCounts counts;
+    CountOccupiedSectors(*beside->Node, from, counts);
+    const int32_t row = std::clamp(DrawingOptions().DefaultElementRichting, 0, 2);
+    for (const int8_t u : ElementPlacementOrder[row]) {
+      if (u % 4 != 0 || counts[u] > 0) continue;
+      const int32_t dx = u == 0 ? 1 : u == 8 ? -1 : 0, dy = u == 12 ? 1 : u == 4 ? -1 : 0;
+      for (int32_t d = first; d <= last; d += g) {
+        const int64_t cx = from.X + int64_t(dx) * d, cy = from.Y + int64_t(dy) * d;
+        if (!OnSheet(cx, cy)) break;
+        const int32_t sx = SnapToDrawingGrid(int32_t(cx)), sy = SnapToDrawingGrid(int32_t(cy));
+        if (clear(sx, sy) && RoomForCable(layout, p, *beside, sx, sy, near.Boxes, near.Lines)) return {sx, sy};
+      }
+    }
+  }
+  return NearestClearGridPoint(x, y, clear);
+}
+
+TPoint FindFreeRectPlace(const TSheetTextLayout& layout, const TRect& box, int32_t x, int32_t y) {
+  const int32_t g = DrawingGridStep;
+  const TRect room = Widened(box, g);
+  const TNearSheet near(layout, Widened(room, FreePlaceReach * g));
+  const auto clear = [&](int64_t cx, int64_t cy) { return near.Clear(Shifted(room, cx - x, cy - y)); };
+  if (clear(x, y)) return {x, y};
+  return NearestClearGridPoint(x, y, clear);
 }
 
 bool IsElementPlaceClear(const TSheetTextLayout& layout, const TElement& element, const TElementPresentatie& p) {
@@ -1115,9 +1407,11 @@ bool IsElementPlaceClear(const TSheetTextLayout& layout, const TElement& element
 }
 
 int64_t GetTextMoveReach(const TPoint& offset, int32_t size, int64_t span) {
-  // Along a line at most 20 sizes, away from it 8 and half the block's extent, around a point 5
-  // and half the block each way; a mirrored place lies at most twice the offset away.
-  return 28 * int64_t(std::abs(size)) + 2 * (std::abs(int64_t(offset.X)) + std::abs(int64_t(offset.Y))) + span + 10;
+  // Along a line at most 20 sizes, away from it 8 and half the block's extent, around a point 8
+  // and half the block each way, and beyond that a few of the block's own extents across and
+  // one along; a mirrored place lies at most twice the offset away.
+  return 28 * int64_t(std::abs(size)) + 2 * (std::abs(int64_t(offset.X)) + std::abs(int64_t(offset.Y))) +
+         (FarBlocks + 2) * span + 10;
 }
 
 bool IsTextBlockVertical(bool forced, bool straightUpDown, int32_t dx, int32_t dy, bool middle) {

@@ -2,9 +2,12 @@
 // A block the user has moved is drawn at its stored offset. A block still at its default place
 // is drawn there when that place is free; when it would lie on another block, on a symbol, on
 // a mark a calculation drew or under a line, it is drawn at the nearest free place within reach
-// of its default: along its own line, on the other side of it, or around its node. Where none
-// is free it keeps its default. Nothing is written to the network: the drawing, the sheet
-// extent, printing and the hit test all take the places of one layout made for the sheet.
+// of its default: along its own line, on the other side of it, or around its node; where none
+// is, a line pitch at a time further out, up to a few of its own heights. Where none is free
+// it keeps its default. The blocks are placed in the order a saved network holds its objects,
+// so a network laid out in the session in which it was built reads as it does once reopened.
+// Nothing is written to the network: the drawing, the sheet extent, printing and the hit test
+// all take the places of one layout made for the sheet.
 #pragma once
 
 #include <cstdint>
@@ -104,12 +107,29 @@ bool MayNodeTextsMeetRect(const TKnooppunt& node, const TKnooppuntPresentatie& p
 bool MaySecondaryTextsMeetRect(const TSecundair& secondary, const TSecundairPresentatie& presentation,
                                bool resultMode, const TRect& rect, const TSheetTextLayout* layout);
 
+// The node beside which a new node is drawn, and how a cable drawn between them would look.
+struct TNodeBeside {
+  const TNetwerk* Network = nullptr;
+  const TKnooppunt* Node = nullptr;
+  const TKnooppuntPresentatie* Presentation = nullptr;  // on the layout's sheet
+  int32_t BranchTextSize = 10;
+  int32_t BranchThickness = 1;
+};
+
 // Where a new node symbol goes near the point (x, y) asked for: there when the symbol, with a
 // grid step of room around it, lies clear of every symbol, mark, line and text of the layout's
-// sheet; else on the nearest grid point within ten grid steps where it does; else at (x, y)
-// after all. The presentation gives the symbol's shape (its own place is not looked at).
+// sheet. Else, with a node to go beside, straight out from that node where no line leaves it
+// (in the order elements are placed around a node), at least a cable's middle text away: the
+// nearest grid point where a cable to it would run through nothing drawn and its end and middle
+// texts and the node's own texts, as large as results make them, would each find a free place.
+// Else on the nearest grid point within ten grid steps where the symbol lies clear; else at
+// (x, y) after all. The presentation gives the symbol's shape (its own place is not looked at).
 TPoint FindFreeNodePlace(const TSheetTextLayout& layout, const TKnooppuntPresentatie& presentation, int32_t x,
-                         int32_t y);
+                         int32_t y, const TNodeBeside* beside = nullptr);
+// Where what covers the box when it is put at (x, y) goes instead: (x, y) when the box, with a
+// grid step of room, lies clear of everything the layout's sheet shows; else the nearest point
+// whole grid steps away, within ten each way, where it does; else (x, y) after all.
+TPoint FindFreeRectPlace(const TSheetTextLayout& layout, const TRect& box, int32_t x, int32_t y);
 
 // Whether an element at its presentation's place lies clear of the layout's sheet: its symbol
 // on no symbol, mark, text that keeps its place, or line, its line through none of those

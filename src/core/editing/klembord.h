@@ -88,6 +88,10 @@ struct TPasteTarget {
 // goes on. A missing required target pastes nothing. The clipboard is not changed.
 void PasteObjects(TNetwerk& network, TSheet& sheet, const TPasteTarget& target, const TClipboard& clipboard,
                   std::vector<std::string>& messages, TUndoList& undoList, const TTekenHaken& hooks);
+// Where what a paste places as a whole at the target point (a mixture, a branch with one
+// end copied) will lie on the sheet: the edit-mode extent of the selected clipboard objects,
+// moved as that paste moves them. False for the other kinds and an empty clipboard.
+bool GetPastedExtent(const TClipboard& clipboard, const TPasteTarget& target, const TTekenHaken& hooks, TRect& extent);
 
 // ---- Lighting items copied in the cable editor ----
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/editing/klembord.h"
+#include "core/drawing/tekenbereik.h"
 #include "core/editing/tegenhangers.h"
 #include "core/editing/undointern.h"
 #include "core/editing/verwijzingen.h"
@@ -916,6 +917,24 @@ void TPaste::Run() {
 void PasteObjects(TNetwerk& network, TSheet& sheet, const TPasteTarget& target, const TClipboard& clipboard,
                   std::vector<std::string>& messages, TUndoList& undoList, const TTekenHaken& hooks) {
   TPaste(network, sheet, target, clipboard, messages, undoList, hooks).Run();
+}
+
+bool GetPastedExtent(const TClipboard& clipboard, const TPasteTarget& target, const TTekenHaken& hooks, TRect& extent) {
+  if (clipboard.Netwerk == nullptr || clipboard.Sheet == nullptr ||
+      (clipboard.Inhoud != ciDivers && clipboard.Inhoud != ciEenOpenkantTak))
+    return false;
+  int32_t left = 0, top = 0;
+  TPoint centre;
+  TRect r;
+  if (!SelectionTopLeft(*clipboard.Netwerk, clipboard.Sheet, hooks, left, top) ||
+      !GetSheetDrawingExtent(*clipboard.Netwerk, clipboard.Sheet, false, centre, r, false, true))
+    return false;
+  const int64_t dx = SnapToDrawingGrid(target.X - left), dy = SnapToDrawingGrid(target.Y - top);
+  const int64_t moved[4] = {r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy};
+  for (const int64_t v : moved)
+    if (v < INT32_MIN || v > INT32_MAX) return false;
+  extent = {int32_t(moved[0]), int32_t(moved[1]), int32_t(moved[2]), int32_t(moved[3])};
+  return true;
 }
 
 }  // namespace wexa

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "../bench/lfbenchnet.h"
+#include "afdrukregels.h"
 #include "core/drawing/kabelbelastingen.h"
 #include "core/drawing/kadergeometrie.h"
 #include "core/drawing/presentatiezoeken.h"
@@ -49,6 +50,7 @@
 #include "core/windows/network/wizard.h"
 #include "core/typelib/typezoeken.h"
 #include "core/model/typelists.h"
+#include "core/model/typecopy.h"
 #include "core/model/aanmaken.h"
 #include "platform/workbookwriter.h"
 #include "gui/network/fnetwerk.h"
@@ -281,16 +283,14 @@ std::string Tekst(const TRect& r) {
 // No block on another, none over a symbol or across a line, and with marks asked for none on
 // the mark of a fault; each fault named once. The bundled examples hold blocks their makers
 // moved by hand, which stay where they were put even over a mark the short circuit draws.
-// The texts of the object named zonder are left out, and so are the texts that lie on them.
-void ControleerBlad(const TNetwerk& n, const TSheet* blad, bool marken = false, const std::string& zonder = {}) {
+void ControleerBlad(const TNetwerk& n, const TSheet* blad, bool marken = false) {
   const std::vector<TVak> tekst = Tekstvakken(n, blad), symbool = Symbolen(n, blad);
   const std::vector<TVak> mark = marken ? Markeringen(n, blad) : std::vector<TVak>{};
   const std::vector<TLijn> lijnen = Lijnen(n, blad);
   EXPECT_FALSE(tekst.empty());
   for (size_t i = 0; i < tekst.size(); ++i) {
-    if (!zonder.empty() && tekst[i].Wie == zonder) continue;
     for (size_t j = i + 1; j < tekst.size(); ++j)
-      if (tekst[j].Wie != zonder && Overlappen(tekst[i].R, tekst[j].R))
+      if (Overlappen(tekst[i].R, tekst[j].R))
         ADD_FAILURE() << "text of " << tekst[i].Wie << " " << Tekst(tekst[i].R) << " lies on text of " << tekst[j].Wie
                       << " " << Tekst(tekst[j].R);
     for (const TVak& s : symbool)
@@ -510,10 +510,20 @@ void Fotos(TNetwerkForm& f, const std::string& stam, const std::string& rond) {
   RondKnoop(f, stam, rond);
 }
 
+// Every text block of the sheet by the name of its object, sorted.
+using TIndeling = std::vector<std::pair<std::string, std::string>>;
+TIndeling Indeling(const TNetwerk& n, const TSheet* blad) {
+  TIndeling v;
+  for (const TVak& t : Tekstvakken(n, blad)) v.push_back({t.Wie, Tekst(t.R)});
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
 // After the load flow, the short circuit, touch voltage and the loading over the day every
 // sheet of the window reads cleanly; the sheets in edit mode and each result are written as
-// pictures.
-void LeesNaElkeBerekening(TNetwerkForm& f, const std::string& naam, const std::string& rond = {}) {
+// pictures. With indelingen, the layout of each result is kept there.
+void LeesNaElkeBerekening(TNetwerkForm& f, const std::string& naam, const std::string& rond = {},
+                          std::vector<TIndeling>* indelingen = nullptr) {
   TNetwerkVenster& v = f.Venster();
   const auto foto = [&](const std::string& stam) { Fotos(f, stam, rond); };
   v.MEditMode();
@@ -521,15 +531,25 @@ void LeesNaElkeBerekening(TNetwerkForm& f, const std::string& naam, const std::s
   const TSoorten soorten = {{b9LF, "loadflow"}, {bKRT, "kortsluiting"}, {bWexa, "aanraking"}, {bLS, "netbelasting"}};
   NaElkeBerekening(f, soorten, [&](int blad, const char* berekening) {
     ControleerBlad(*v.Netwerk(), v.ActiveSheet, true);
+    if (indelingen != nullptr) indelingen->push_back(Indeling(*v.Netwerk(), v.ActiveSheet));
     foto("eigen_" + naam + "_blad" + std::to_string(blad) + "_" + berekening);
   });
 }
 
+// How a generated radial network is drawn: its feeders, how many loads the node at the end of
+// each side branch has, and at every how many main nodes the side branch ends in a joint: a
+// second node a grid step beyond, joined by a short cable and with a load of its own (0: none).
+struct TStraalnetVorm {
+  int32_t Richtingen = 8;
+  int32_t Lasten = 0;
+  int32_t Tweeling = 0;
+};
+
 // A radial network of 290 nodes with every label at its default place: the station's
 // low-voltage rail feeds eight cables, and each feeder runs down in slanted sections and
 // orthogonal bends, with a house connection at every node of its main line and a side branch
-// at every other one.
-std::string SchrijfStraalnet(const fs::path& dir) {
+// at every other one; with the shape given, fewer feeders, more loads and twin nodes.
+std::string SchrijfStraalnet(const fs::path& dir, const TStraalnetVorm& vorm = {}) {
   lf_bench::TLFNet t;
   TNetwerk& n = *t.net;
   t.sheet->Naam = "Blad 1";
@@ -568,7 +588,12 @@ std::string SchrijfStraalnet(const fs::path& dir) {
     a->Belasting.P1 = 0.0025;
     a->Belasting.Q1 = 0.0005;
   };
-  for (int32_t f = 0; f < 8; ++f) {
+  int32_t lasten = 0;
+  const auto last = [&](TKnooppunt* k) {
+    TBelasting* l = t.Load(k, bgS, 0.001, 0.0003, 0.001, 0.0003, 0.001, 0.0003);
+    l->Naam = "Last " + std::to_string(++lasten);
+  };
+  for (int32_t f = 0; f < vorm.Richtingen; ++f) {
     TKnooppunt* vorige = rail;
     const int32_t x0 = 700 + f * 1000;
     for (int32_t k = 0; k < 24; ++k) {
@@ -583,10 +608,22 @@ std::string SchrijfStraalnet(const fs::path& dir) {
       if (k % 2 == 0) {
         TKnooppunt* zij = t.Node(0.4);
         zij->Naam = knoop->Naam + "z";
-        plek(zij, x0 + 500, 1000 + k * 320 + 120);
+        const TKnooppuntPresentatie* zp = plek(zij, x0 + 500, 1000 + k * 320 + 120);
         TKabel* z = t.Cable(knoop, zij, 30);
         z->Naam = "Kabel " + std::to_string(++nummer);
         routes.emplace_back(z, 2);
+        for (int32_t i = 0; i < vorm.Lasten; ++i) last(zij);
+        // A joint at the end of the side branch: a second node a grid step further, a short
+        // cable between the two and a load at it.
+        if (vorm.Tweeling > 0 && k % vorm.Tweeling == 0) {
+          TKnooppunt* tweeling = t.Node(0.4);
+          tweeling->Naam = zij->Naam + "t";
+          plek(tweeling, zp->X + DrawingGridStep, zp->Y);
+          TKabel* kort = t.Cable(zij, tweeling, 2);
+          kort->Naam = "Kabel " + std::to_string(++nummer);
+          routes.emplace_back(kort, 0);
+          last(tweeling);
+        }
       }
       vorige = knoop;
     }
@@ -622,6 +659,42 @@ TEST_F(Resultaatbladen, AGeneratedRadialNetworkReadsCleanlyAfterEveryCalculation
     ASSERT_TRUE(f.Venster().MOpenNetwerk(bestand, 0));
     EXPECT_GE(f.Venster().Net().KnoopLijst.size(), 290u);
     LeesNaElkeBerekening(f, "straalnet", "LS-rail");
+  }
+  fs::remove_all(dir);
+}
+
+// The window's sheet in its mode printed as one page (or what the window shows of it) and read
+// back: no two printed lines run into each other. The PDF and its rendered page stay under
+// the build folder.
+void ControleerAfdruk(TNetwerkForm& f, const std::string& stam, bool watHetVensterToont = false) {
+  const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+  fs::create_directories(plaatjes);
+  const fs::path pdf = plaatjes / ("afdruk_" + stam + ".pdf");
+  afdrukregels::DrukAf(f.Venster(), pdf, watHetVensterToont);
+  ASSERT_TRUE(fs::exists(pdf));
+  afdrukregels::ControleerRegels(pdf);
+  afdrukregels::Render(pdf);
+}
+
+// A radial network as an import from elsewhere may bring it: three feeders whose side branches
+// end in a node with two loads, every fourth of them in a joint with a load beyond it a grid
+// step away, every label at its default place. Its sheet reads cleanly after every
+// calculation, and so does the page printed after the last of what the window shows around a
+// joint.
+TEST_F(Resultaatbladen, AGeneratedNetworkWithLoadsCrowdingItsNodesReadsCleanlyOnScreenAndOnPaper) {
+  ui.Strict = false;
+  const fs::path dir = fs::path(testpaths::BinaryDir()) / ("drukstraalnet_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const std::string bestand = SchrijfStraalnet(dir, {.Richtingen = 3, .Lasten = 2, .Tweeling = 4});
+  {
+    TNetwerkForm f(nullptr);
+    f.resize(1600, 900);
+    f.show();
+    ASSERT_TRUE(f.Venster().MOpenNetwerk(bestand, 0));
+    LeesNaElkeBerekening(f, "drukstraalnet", "K1.9z");
+    // On one page the whole sheet prints its texts at about a point; what the window shows at
+    // 100 % around a joint is the page a user reads.
+    ControleerAfdruk(f, "drukstraalnet_netbelasting", true);
   }
   fs::remove_all(dir);
 }
@@ -669,13 +742,28 @@ std::string Belastingwerkmap(const fs::path& dir, const std::vector<std::pair<st
   return bestand;
 }
 
+// The wizard's network built into the window through its own command, shown at 100 %; knoop is
+// the node of that name.
+void WizardNet(TNetwerkVenster& v, const TWizardGegevens& g, const std::string& naam, TKnooppunt*& knoop) {
+  std::string reden;
+  v.Tools.WizardUit = [&](TNetwerk& n) { return GetOut(g, n, reden); };
+  v.Commando(TNetwerkOpdracht{.Commando = TNetwerkCommando::MImporteer});
+  ASSERT_TRUE(reden.empty()) << reden;
+  QCoreApplication::processEvents();
+  knoop = Knoop(v.Net(), naam);
+  ASSERT_NE(knoop, nullptr);
+  v.ZoomBy(1.0 / v.ActiveSheet->NetwerkSheet.Z);
+  QCoreApplication::processEvents();
+}
+
 // The network a new user makes: the new-network wizard's station with two directions and their
 // branch positions, then, through the window's own commands and clicks, a house connection, a
 // node added while a node is selected and a cable to it, and loads read from a workbook
 // through the import. The house connection runs clear of the node's label and lands on no
 // symbol, the new node lands clear of the node selected, no imported load lands on a symbol;
-// after the load flow and the short circuit the sheet reads cleanly. The sheet is written as
-// pictures in edit mode and after each calculation, fitted, at 100 % and around that node.
+// after the load flow and the short circuit the sheet reads cleanly, the new cable included.
+// The sheet is written as pictures in edit mode and after each calculation, fitted, at 100 %
+// and around that node.
 TEST_F(Resultaatbladen, OnAWizardNetworkNewObjectsLandBesideTheOldOnes) {
   ui.Strict = false;
   const fs::path dir = fs::path(testpaths::BinaryDir()) / ("wizardnet_" + std::to_string(getpid()));
@@ -707,15 +795,8 @@ TEST_F(Resultaatbladen, OnAWizardNetworkNewObjectsLandBesideTheOldOnes) {
           e.SubBelastingtype = LoadTypes.front();
         }
       }
-    std::string reden;
-    v.Tools.WizardUit = [&](TNetwerk& n) { return GetOut(g, n, reden); };
-    v.Commando(TNetwerkOpdracht{.Commando = TNetwerkCommando::MImporteer});
-    ASSERT_TRUE(reden.empty()) << reden;
-    QCoreApplication::processEvents();
-    TKnooppunt* a1a = Knoop(v.Net(), "A1a");
-    ASSERT_NE(a1a, nullptr);
-    v.ZoomBy(1.0 / v.ActiveSheet->NetwerkSheet.Z);
-    QCoreApplication::processEvents();
+    TKnooppunt* a1a = nullptr;
+    ASSERT_NO_FATAL_FAILURE(WizardNet(v, g, "A1a", a1a));
 
     // The object dialogs answer OK at once; the names are given as a user types them there.
     v.Dialogen.EditObject = nullptr;
@@ -772,15 +853,112 @@ TEST_F(Resultaatbladen, OnAWizardNetworkNewObjectsLandBesideTheOldOnes) {
           for (const TVak& t : symbolen)
             if (&t != &s) EXPECT_FALSE(Overlappen(s.R, t.R)) << s.Wie << " on " << t.Wie;
     Fotos(f, "eigen_wizard_bewerken", "A1a");
-    // The new cable runs two grid steps from A1a, where lines leave up, down and to the right:
-    // its middle text may slide only half that length along it, and every place within reach
-    // lies across one of those lines or on one of the two nodes.
-    const std::string kort = "tak A1a-Nieuw 1";
     NaElkeBerekening(f, {{b9LF, "loadflow"}, {bKRT, "kortsluiting"}}, [&](int, const char* berekening) {
-      ControleerBlad(v.Net(), v.ActiveSheet, true, kort);
+      ControleerBlad(v.Net(), v.ActiveSheet, true);
       Fotos(f, std::string("eigen_wizard_") + berekening, "A1a");
     });
   }
+  fs::remove_all(dir);
+}
+
+// The network of a user who starts with the wizard's station (one direction of three nodes
+// with their branch nodes and two dwellings on each branch cable) and then, through the
+// window's own commands and clicks, adds a node while A3 is selected, a 40 m cable from A3 to
+// it, a house connection at it from the ribbon, and seven loads read from a workbook. The
+// object dialogs take what the user types there.
+void BouwEigenNet(TNetwerkForm& f, const fs::path& dir) {
+  TNetwerkVenster& v = f.Venster();
+  TWizardGegevens g;
+  ResetWizardTables(g);
+  g.Sk2nom = 250;
+  g.Trafotype = FindTransformerTypeByName("400 kVA 10/0,4 kV Dyn5");
+  const TKabeltype* hoofd = FindCableTypeByName("4x150 Al XLPE");
+  const TKabeltype* tak = FindCableTypeByName("4x50 Cu XLPE");
+  const TKabeltype* huisKabel = FindCableTypeByName("4x10 Cu XLPE");
+  const TBelastingType* woning = FindLoadTypeByName("Woning 3500 kWh");
+  ASSERT_TRUE(g.Trafotype && hoofd && tak && huisKabel && woning);
+  g.AantalRichtingen = 1;
+  for (int32_t p = 0; p < 3; ++p) {
+    TWizardBelastingPositie& e = g.Belastingen[0][size_t(p)];
+    e.Lengte = 40;
+    e.Kabeltype = hoofd;
+    e.SubLengte = 15;
+    e.SubKabeltype = tak;
+    e.SubAantal = 2;
+    e.SubBelastingtype = woning;
+  }
+  TKnooppunt* a3 = nullptr;
+  ASSERT_NO_FATAL_FAILURE(WizardNet(v, g, "A3", a3));
+  v.Dialogen.EditObject = [&](TNetwerk&, TKardonObject& o, TKardonObjectPresentatie*, bool, bool&) {
+    switch (GetObjectKindCode(&o)) {
+      case okKnooppunt: static_cast<TKnooppunt&>(o).Naam = "A4"; break;
+      case okTak: {
+        auto& kabel = static_cast<TKabel&>(o);
+        kabel.Naam = "A3-A4";
+        kabel.Kabeldelen.at(0)->Lengte = 40;
+        CopyCableType(*hoofd, *kabel.Kabeldelen.at(0)->Kabeltype);
+        break;
+      }
+      case okElement: {
+        auto& huis = static_cast<TAansluiting&>(o);
+        huis.Naam = "Huis A4";
+        huis.Lengte = 12;
+        CopyCableType(*huisKabel, *huis.Kabeltype);
+        break;
+      }
+      default: break;
+    }
+    return mrOk;
+  };
+  ASSERT_NO_FATAL_FAILURE(KlikOp(v, a3));
+  v.MNieuwKnooppunt(true);
+  TKnooppunt* a4 = Knoop(v.Net(), "A4");
+  ASSERT_NE(a4, nullptr);
+  ASSERT_NO_FATAL_FAILURE(KlikOp(v, a3));
+  ASSERT_NO_FATAL_FAILURE(KlikOp(v, a4, true));
+  v.MNieuwTak(tkKabel);
+  ASSERT_EQ(v.Net().TakLijst.back()->Naam, "A3-A4");
+  ASSERT_NO_FATAL_FAILURE(KlikOp(v, a4));
+  v.MNieuwElement(ekAansluiting, true);
+  ASSERT_EQ(a4->ElementLijst.size(), 1u);
+  v.Dialogen.EditObject = nullptr;
+  std::vector<std::pair<std::string, std::string>> lasten;
+  for (const char* k : {"A1", "A2", "A3", "A1a", "A2a", "A3a", "A4"}) lasten.push_back({std::string("Last ") + k, k});
+  v.Commando(TNetwerkOpdracht{.Commando = TNetwerkCommando::MImporteer, .Bestanden = {Belastingwerkmap(dir, lasten)}});
+  ASSERT_EQ(a4->ElementLijst.size(), 2u);
+}
+
+// The network a user builds by hand reads after the load flow, the short circuit, touch voltage
+// and the loading over the day, with no object left out of the test: in the session in which
+// he built it, and after it was saved and opened again, where every block lies where it lay
+// in the session.
+TEST_F(Resultaatbladen, TheNetworkAUserBuildsReadsAfterEveryCalculationInTheSessionAndAfterReopening) {
+  ui.Strict = false;
+  const fs::path dir = fs::path(testpaths::BinaryDir()) / ("eigennet_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const std::string bestand = (dir / "eigen.wnf").string();
+  std::vector<TIndeling> inSessie, heropend;
+  {
+    TNetwerkForm f(nullptr);
+    f.resize(1600, 900);
+    f.show();
+    ASSERT_NO_FATAL_FAILURE(BouwEigenNet(f, dir));
+    LeesNaElkeBerekening(f, "zelfgebouwd", "A3", &inSessie);
+    ControleerAfdruk(f, "zelfgebouwd_netbelasting");
+    f.Venster().MEditMode();
+    ui.AnswerSaveFileFilter(true, bestand, 1);
+    f.Venster().MBewaarAlsNetwerk();
+    ASSERT_TRUE(fs::exists(bestand));
+  }
+  {
+    TNetwerkForm f(nullptr);
+    f.resize(1600, 900);
+    f.show();
+    ASSERT_TRUE(f.Venster().MOpenNetwerk(bestand, 0));
+    LeesNaElkeBerekening(f, "zelfgebouwd_heropend", "A3", &heropend);
+  }
+  ASSERT_EQ(inSessie.size(), heropend.size());
+  for (size_t i = 0; i < inSessie.size(); ++i) EXPECT_EQ(inSessie[i], heropend[i]) << "layout " << i;
   fs::remove_all(dir);
 }
 

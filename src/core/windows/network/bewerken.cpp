@@ -117,9 +117,20 @@ void TNetwerkVenster::MNieuwKnooppunt(bool linkerKnop) {
   ApplyNodePresentationDefaults(*p);
   if (!NieuwBevestigd(k, p)) return;
   // Not on what is drawn there already: a click on a node to select it also sets the point,
-  // and a node dropped on it could no longer be told from it.
-  const TPoint vrij =
-      FindFreeNodePlace(*TSheetTextLayout::For(*netwerk_, ActiveSheet, NetwerkMode == nmResult), *p, p->X, p->Y);
+  // and a node dropped on it could no longer be told from it. With a node selected the new one
+  // goes beside it, with room for the cable the user will draw between the two and its texts.
+  TNodeBeside naast{netwerk_, nullptr, nullptr, 10, 1};
+  TKnooppunt* gekozen = nullptr;
+  if (GetSingleSelectedNode(*netwerk_, ActiveSheet, gekozen)) {
+    naast.Node = gekozen;
+    naast.Presentation = static_cast<const TKnooppuntPresentatie*>(FindPresentationOnSheet(gekozen, ActiveSheet));
+    if (ProgramOptions) {
+      naast.BranchTextSize = ProgramOptions->DefaultTakTekstGrootte;
+      naast.BranchThickness = ProgramOptions->DefaultTakDikte;
+    }
+  }
+  const TPoint vrij = FindFreeNodePlace(*TSheetTextLayout::For(*netwerk_, ActiveSheet, NetwerkMode == nmResult), *p,
+                                        p->X, p->Y, naast.Presentation != nullptr ? &naast : nullptr);
   p->X = vrij.X;
   p->Y = vrij.Y;
   LastUnom = k->Unom;

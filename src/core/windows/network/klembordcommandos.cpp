@@ -1,4 +1,5 @@
 // Cut, copy and paste of the network window through the program's own clipboard.
+#include "core/drawing/tekstplaatsen.h"
 #include "core/editing/klembord.h"
 #include "core/editing/selecteren.h"
 #include "core/editing/tekenhaken.h"
@@ -36,12 +37,23 @@ void TNetwerkVenster::MEditPaste(int32_t knop) {
   TNetwerk& n = *netwerk_;
   // What the selection offers to attach to: a field, a transformer load, or nodes.
   int32_t knopen = 0;
-  const TPasteTarget doel = PlakDoel(knop == 0 ? WorldMouseLeftDown : WorldMouseRightDown, true, knopen);
+  TPasteTarget doel = PlakDoel(knop == 0 ? WorldMouseLeftDown : WorldMouseRightDown, true, knopen);
+  // Objects pasted as a whole at the point go beside what is drawn there: the click that
+  // selected what was copied also set the point, and a copy on top of the original could not
+  // be told from it.
+  const TTekenHaken haken = DrawingHooks();
+  TRect omvang;
+  if (GetPastedExtent(klembord, doel, haken, omvang)) {
+    const TPoint vrij =
+        FindFreeRectPlace(*TSheetTextLayout::For(n, ActiveSheet, NetwerkMode == nmResult), omvang, doel.X, doel.Y);
+    doel.X = vrij.X;
+    doel.Y = vrij.Y;
+  }
   DeselectObjects(n, ActiveSheet, SelecteerScope());
   BeginUndoSession(UndoSessions, uaNieuwObject, Vertaal("Plakken"), n, nullptr, nullptr);
   ClearUndoList(RedoSessions);
   std::vector<std::string> meldingen;
-  PasteObjects(n, *ActiveSheet, doel, klembord, meldingen, UndoSessions, DrawingHooks());
+  PasteObjects(n, *ActiveSheet, doel, klembord, meldingen, UndoSessions, haken);
   NetworkChanged(8);
   DrawNetwork();
   SelectedChanged(true, false);

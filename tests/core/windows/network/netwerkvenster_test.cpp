@@ -1395,8 +1395,13 @@ TEST_F(Venster, ANewNodeWithANodeSelectedLandsClearOfIt) {
   GetNodeSymbolRect(*pb, rb);
   // Apart, not touching: a rail symbol has no width.
   EXPECT_TRUE(rb.Left > ra.Right || ra.Left > rb.Right || rb.Top > ra.Bottom || ra.Top > rb.Bottom);
-  // Beside it, on the grid.
-  EXPECT_LE(std::abs(pb->X - pa->X) + std::abs(pb->Y - pa->Y), 200);
+  // Straight out from it, with room between the two for a cable and its texts: at least the
+  // width of a cable's middle text (twenty characters at the branch text size) and not much
+  // further; on the grid.
+  const int32_t dx = std::abs(pb->X - pa->X), dy = std::abs(pb->Y - pa->Y);
+  EXPECT_TRUE(dx == 0 || dy == 0) << dx << " " << dy;
+  EXPECT_GE(dx + dy, 260);
+  EXPECT_LE(dx + dy, 660);
   EXPECT_EQ(pb->X % 20, 0);
   EXPECT_EQ(pb->Y % 20, 0);
 }

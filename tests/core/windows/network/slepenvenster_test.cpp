@@ -310,6 +310,38 @@ TEST_F(SlepenOpVoorbeeld, CopyPasteAddsTheNodeOnceAndCutTakesItAwayBothUndone) {
   EXPECT_FALSE(k->Presentaties[0]->Deleted);
 }
 
+// A node copied and pasted right after the click that selected it (the click sets the paste
+// point on the original): the copy lands whole grid steps beside the original, its symbol on
+// nothing the sheet showed and the original's symbol and texts clear of it.
+TEST_F(SlepenOpVoorbeeld, APasteRightAfterTheSelectingClickLandsBesideTheOriginal) {
+  TKnooppunt* k = GrijpbareKnoop();
+  ASSERT_NE(k, nullptr);
+  for (TKnooppunt* x : v->Netwerk()->KnoopLijst) x->Selected = false;
+  const TPoint px = Pixel(greep.X, greep.Y);
+  v->FormMouseDown(TMuisKnop::Links, {}, px.X, px.Y);
+  v->FormMouseUp(TMuisKnop::Links, {}, px.X, px.Y);
+  ASSERT_TRUE(k->Selected);
+  v->MEditCopy();
+  const std::shared_ptr<const TSheetTextLayout> voorheen = TSheetTextLayout::Make(v->Net(), v->ActiveSheet, false);
+  v->MEditPaste(0);
+  TKnooppunt* kopie = v->Netwerk()->KnoopLijst.back();
+  ASSERT_NE(kopie, k);
+  const TKnooppuntPresentatie *p = Op(k, v->ActiveSheet), *q = Op(kopie, v->ActiveSheet);
+  ASSERT_TRUE(p && q);
+  EXPECT_EQ((q->X - p->X) % 20, 0);
+  EXPECT_EQ((q->Y - p->Y) % 20, 0);
+  EXPECT_LE(std::abs(q->X - p->X) + std::abs(q->Y - p->Y), 400);
+  TRect symbool;
+  GetNodeSymbolRect(*q, symbool);
+  const auto raakt = [&](const TRect& r) {
+    return r.Left <= symbool.Right && symbool.Left <= r.Right && r.Top <= symbool.Bottom && symbool.Top <= r.Bottom;
+  };
+  for (const TRect& r : voorheen->Obstacles) EXPECT_FALSE(raakt(r)) << r.Left << "," << r.Top << " " << r.Right << "," << r.Bottom;
+  for (const auto& [presentatie, e] : voorheen->Entries)
+    for (int32_t b = 0; b < TSheetTextLayout::MaxBlocks; ++b)
+      if ((e.WithBox & (1u << b)) != 0) EXPECT_FALSE(raakt(e.Box[b])) << e.Box[b].Left << "," << e.Box[b].Top << " " << e.Box[b].Right << "," << e.Box[b].Bottom;
+}
+
 // ---- Bend ----
 
 TEST_F(SlepenOpVoorbeeld, ABendGoesOnTheClickedSegmentOnceAndNotOnACorner) {
