@@ -418,6 +418,9 @@ struct TWexa9Element {
   TElementRecord<RPVW>& WindRecord() { return wind_; }
   TElementRecord<RAccu>& AccuRecord() { return accu_; }
   TElementRecord<RPVW>& PVpotentieelRecord() { return pvPotentieel_; }
+  const TElementRecord<RMachine>& MachineRecord() const { return machine_; }
+  const TElementRecord<RPVW>& PVRecord() const { return pv_; }
+  const TElementRecord<RAccu>& AccuRecord() const { return accu_; }
 
  private:
   TElementRecord<RMachine> machine_;
