@@ -26,11 +26,12 @@ inline auto& At(A& a, int32_t i) {
   return a.v[static_cast<size_t>(i - A::Low)];
 }
 
-// The voltages of one end's conductors, zero where a conductor is missing at either end (such
-// a conductor takes no part in the branch's blocks, as the assembly stamps them).
+// The voltages of one end's conductors 1..n, zero where a conductor is missing at either end
+// (such a conductor takes no part in the branch's blocks, as the assembly stamps them); what lies
+// beyond n is never set nor read.
 struct TEndVoltages {
-  TComplex v[10]{};
-  bool present[10]{};
+  TComplex v[10];
+  bool present[10];
 };
 // The two ends' voltages from those of their conductors (Ua, Ub: the voltages at the equation
 // numbers Ka, Kb), or read from V where Ua, Ub are nil.
@@ -69,6 +70,16 @@ WEXA_WIDE_REGISTERS inline __m512d Products(__m512d a, __m512d bRe, __m512d bIm)
   return _mm512_mask_sub_pd(_mm512_add_pd(p1, p2), Real, p1, p2);
 }
 
+// The first count (1..4) voltages of v in a register, the rest zero. They were just written one
+// at a time: read so, for one wide read of several would wait for them to reach the cache.
+WEXA_WIDE_REGISTERS inline __m512d VoltagesOf(const TComplex* v, int count) {
+  __m512d r = _mm512_zextpd128_pd512(_mm_loadu_pd(&v[0].re));
+  if (count > 1) r = _mm512_insertf64x2(r, _mm_loadu_pd(&v[1].re), 1);
+  if (count > 2) r = _mm512_insertf64x2(r, _mm_loadu_pd(&v[2].re), 2);
+  if (count > 3) r = _mm512_insertf64x2(r, _mm_loadu_pd(&v[3].re), 3);
+  return r;
+}
+
 // AddEndCurrents to the bit for blocks of N conductors: the terms Ya[i][d]·va[d] + Yb[i][d]·vb[d]
 // of a row, four columns to a register, then added in column order as the plain sum adds them.
 // I is zero before, so each of its rows present becomes +0 + the row's sum.
@@ -78,8 +89,8 @@ WEXA_WIDE_REGISTERS void AddEndCurrentsWide(Rows row, const TEndVoltages& va, co
   __m512d aRe[Registers], aIm[Registers], bRe[Registers], bIm[Registers];
   const auto columns = [](int g) { return static_cast<__mmask8>((1U << (2 * std::min(N - 4 * g, 4))) - 1); };
   for (int g = 0; g < Registers; ++g) {
-    const __m512d a = _mm512_maskz_loadu_pd(columns(g), &va.v[1 + 4 * g].re);
-    const __m512d b = _mm512_maskz_loadu_pd(columns(g), &vb.v[1 + 4 * g].re);
+    const __m512d a = VoltagesOf(&va.v[1 + 4 * g], std::min(N - 4 * g, 4));
+    const __m512d b = VoltagesOf(&vb.v[1 + 4 * g], std::min(N - 4 * g, 4));
     aRe[g] = _mm512_movedup_pd(a);
     aIm[g] = _mm512_permute_pd(a, 0xFF);
     bRe[g] = _mm512_movedup_pd(b);
@@ -180,10 +191,10 @@ void BranchCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& V, cons
   I2.Fill(ComplexZero);
   Verlies = 0.0;
   const int32_t n = BlockDimension(Branch);
-  TEndVoltages first, second;
   if (!Branch.Splitted) {
     const TBranchBlocks& Y = Branch._22CY99;
     if (Y.Dimension() < n) throw std::out_of_range("branch blocks below their dimension");
+    TEndVoltages first, second;
     GatherEnd(Branch.VanK, Branch.NaarK, n, V, first, second, &U1, &U2);
     const auto rows = [&Y](int32_t a, int32_t b) {
       return [&Y, a, b](int32_t i) { return std::pair{Y.Row(a, a, i), Y.Row(a, b, i)}; };
@@ -196,7 +207,7 @@ void BranchCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& V, cons
     const auto rows = [](const T22CY99& Y, int32_t a, int32_t b) {
       return [&Y, a, b](int32_t i) { return std::pair{&Y[a][a][i][1], &Y[a][b][i][1]}; };
     };
-    TEndVoltages split;
+    TEndVoltages first{}, second{}, split{};
     GatherEnd(Branch.VanK, Branch.SplitK, n, V, first, split, &U1);
     AddEnd(rows(Y0, 1, 2), first, split, n, I1, Wide);
     GatherEnd(Branch.NaarK, Branch.SplitK, n, V, second, split, &U2);
