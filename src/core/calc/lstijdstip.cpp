@@ -839,6 +839,9 @@ struct TLSMomentSchrijver::TStaat {
   // per float of Doel its series in the block (-1: an array of its own).
   TLSOpslag* Blok = nullptr;
   bool Vensters = false;
+  // This writer's part of the block's pages, of Werkers, and whether it has taken them.
+  std::size_t Werker = 0, Werkers = 1;
+  bool PaginasGenomen = true;
   const std::atomic<bool>* Stop = nullptr;
   std::vector<std::ptrdiff_t> Eenheid;
   float Weg = 0;  // where a value goes that a stopped run no longer writes
@@ -1203,7 +1206,18 @@ struct TLSMomentSchrijver::TStaat {
     }
     Index[Rij] = i;
     Duur[Rij] = duur;
+    if (!PaginasGenomen) NeemPaginas();
     if (++Rij == RijenPerSchrijfbeurt) Schrijf();
+  }
+
+  // The part of the block's pages of the series the row just made gives a value.
+  void NeemPaginas() {
+    PaginasGenomen = true;
+    const float* row = Rijen.data() + static_cast<std::size_t>(Rij) * Breedte;
+    std::vector<const float*> series;
+    for (std::size_t s = 0; s < Doel.size(); ++s)
+      if (Eenheid[s] >= 0 && std::bit_cast<uint32_t>(row[s]) != 0) series.push_back(Doel[s]);
+    Blok->NeemPaginas(std::move(series), Werker, Werkers);
   }
 
   // Moment i of an array, to be written, in its window while the windows are open.
@@ -1418,12 +1432,16 @@ void TLSMomentSchrijver::Verwerk(int32_t Index, double Duur, const TLF9Reeks* Re
 
 void TLSMomentSchrijver::Schrijf() { staat_->Schrijf(); }
 
-void TLSMomentSchrijver::InBlok(TLSOpslag& Opslag, const std::atomic<bool>& Stop) {
+void TLSMomentSchrijver::InBlok(TLSOpslag& Opslag, const std::atomic<bool>& Stop, std::size_t Werker,
+                                std::size_t Werkers) {
   staat_->Schrijf();
   staat_->Blok = &Opslag;
   staat_->Vensters = Opslag.VenstersOpen();
   staat_->Stop = &Stop;
   staat_->Verzameld = false;
+  staat_->Werker = Werker;
+  staat_->PaginasGenomen = Werkers < 2 || staat_->Vensters;
+  staat_->Werkers = Werkers;
 }
 
 void TLSMomentSchrijver::Overgeslagen(int32_t Index) {

@@ -266,9 +266,11 @@ struct TWerkerRun {
         MaakLSTakResult(static_cast<TTak&>(source(copy.TakLijst[i])), N, opslag);
   }
 
-  void Stappen(TWerker& w) {
+  // Worker number werker of P.
+  void Stappen(TWerker& w, int32_t werker) {
     TLSMomentSchrijver schrijver(*w.Netwerk, N, O, w.VoedingLijst, true, true);
-    if (Net.LSResult->Opslag != nullptr) schrijver.InBlok(*Net.LSResult->Opslag, Mislukt);
+    if (Net.LSResult->Opslag != nullptr)
+      schrijver.InBlok(*Net.LSResult->Opslag, Mislukt, static_cast<std::size_t>(werker), static_cast<std::size_t>(P));
     for (int32_t k = Volgend.fetch_add(1); k < static_cast<int32_t>(Blokken.size()); k = Volgend.fetch_add(1)) {
       TStringList& errors = BlokErrors[static_cast<std::size_t>(k)];
       const auto [first, last] = Blokken[static_cast<std::size_t>(k)];
@@ -308,7 +310,7 @@ struct TWerkerRun {
     Sync.arrive_and_wait();
     Fase(w, [&] { MaakResultaten(k); });
     Sync.arrive_and_wait();
-    if (!Mislukt.load()) Fase(w, [&] { Stappen(w); });
+    if (!Mislukt.load()) Fase(w, [&] { Stappen(w, k); });
     Sync.arrive_and_wait();
     if (k == 0) Fase(w, [&] { SluitVensters(w.Errors); });
     Sync.arrive_and_wait();
