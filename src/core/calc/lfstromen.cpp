@@ -80,30 +80,75 @@ WEXA_WIDE_REGISTERS inline __m512d VoltagesOf(const TComplex* v, int count) {
   return r;
 }
 
-// AddEndCurrents to the bit for blocks of N conductors: the terms Ya[i][d]·va[d] + Yb[i][d]·vb[d]
-// of a row, four columns to a register, then added in column order as the plain sum adds them.
-// I is zero before, so each of its rows present becomes +0 + the row's sum.
+// The voltages of an end as the products take them: (v.re, v.re) and (v.im, v.im) of each
+// column, four columns to a register.
+template <int N>
+struct TWideVoltages {
+  static constexpr int Registers = (N + 3) / 4;  // columns 1..4, 5..8 and 9
+  __m512d Re[Registers], Im[Registers];
+  WEXA_WIDE_REGISTERS explicit TWideVoltages(const TEndVoltages& e) {
+    for (int g = 0; g < Registers; ++g) {
+      const __m512d v = VoltagesOf(&e.v[1 + 4 * g], std::min(N - 4 * g, 4));
+      Re[g] = _mm512_movedup_pd(v);
+      Im[g] = _mm512_permute_pd(v, 0xFF);
+    }
+  }
+};
+
+// The lanes of register g of a row of N columns.
+template <int N>
+constexpr __mmask8 ColumnLanes(int g) {
+  return static_cast<__mmask8>((1U << (2 * std::min(N - 4 * g, 4))) - 1);
+}
+
+// Register g of a row's terms Ya[d]·va[d] + Yb[d]·vb[d], columns 4g + 1 ...
+template <int N>
+WEXA_WIDE_REGISTERS inline __m512d TermsOf(const TComplex* ra, const TComplex* rb, const TWideVoltages<N>& a,
+                                           const TWideVoltages<N>& b, int g) {
+  const __m512d ya = _mm512_maskz_loadu_pd(ColumnLanes<N>(g), &ra[4 * g].re);
+  const __m512d yb = _mm512_maskz_loadu_pd(ColumnLanes<N>(g), &rb[4 * g].re);
+  return _mm512_add_pd(Products(ya, a.Re[g], a.Im[g]), Products(yb, b.Re[g], b.Im[g]));
+}
+
+// AddEndCurrents to the bit for blocks of N conductors: the terms of a row, four columns to a
+// register, added in column order as the plain sum adds them, four rows side by side (each its
+// own lane of the sums) and the last rows one at a time. I is zero before, so each of its rows
+// present becomes +0 + the row's sum.
 template <int N, class Rows>
 WEXA_WIDE_REGISTERS void AddEndCurrentsWide(Rows row, const TEndVoltages& va, const TEndVoltages& vb, T9Complex& I) {
-  constexpr int Registers = (N + 3) / 4;  // columns 1..4, 5..8 and 9
-  __m512d aRe[Registers], aIm[Registers], bRe[Registers], bIm[Registers];
-  const auto columns = [](int g) { return static_cast<__mmask8>((1U << (2 * std::min(N - 4 * g, 4))) - 1); };
-  for (int g = 0; g < Registers; ++g) {
-    const __m512d a = VoltagesOf(&va.v[1 + 4 * g], std::min(N - 4 * g, 4));
-    const __m512d b = VoltagesOf(&vb.v[1 + 4 * g], std::min(N - 4 * g, 4));
-    aRe[g] = _mm512_movedup_pd(a);
-    aIm[g] = _mm512_permute_pd(a, 0xFF);
-    bRe[g] = _mm512_movedup_pd(b);
-    bIm[g] = _mm512_permute_pd(b, 0xFF);
+  constexpr int Registers = TWideVoltages<N>::Registers;
+  const TWideVoltages<N> a(va), b(vb);
+  int32_t i = 1;
+  for (; i + 3 <= N; i += 4) {
+    __mmask8 present = 0;
+    for (int r = 0; r < 4; ++r)
+      if (va.present[i + r]) present = static_cast<__mmask8>(present | (3U << (2 * r)));
+    if (present == 0) continue;
+    // The terms of the four rows, then by columns: lane r of column d holds row i + r's term.
+    __m512d terms[4][Registers];
+    for (int r = 0; r < 4; ++r) {
+      const auto [ra, rb] = row(i + r);
+      for (int g = 0; g < Registers; ++g) terms[r][g] = TermsOf(ra, rb, a, b, g);
+    }
+    __m512d s = _mm512_setzero_pd();
+    for (int g = 0; g < Registers; ++g) {
+      const __m512d low01 = _mm512_shuffle_f64x2(terms[0][g], terms[1][g], 0x44);   // r0 d0 d1, r1 d0 d1
+      const __m512d high01 = _mm512_shuffle_f64x2(terms[0][g], terms[1][g], 0xEE);  // r0 d2 d3, r1 d2 d3
+      const __m512d low23 = _mm512_shuffle_f64x2(terms[2][g], terms[3][g], 0x44);
+      const __m512d high23 = _mm512_shuffle_f64x2(terms[2][g], terms[3][g], 0xEE);
+      const __m512d column[4] = {_mm512_shuffle_f64x2(low01, low23, 0x88), _mm512_shuffle_f64x2(low01, low23, 0xDD),
+                                 _mm512_shuffle_f64x2(high01, high23, 0x88),
+                                 _mm512_shuffle_f64x2(high01, high23, 0xDD)};
+      for (int d = 0; d < std::min(N - 4 * g, 4); ++d) s = _mm512_add_pd(s, column[d]);
+    }
+    _mm512_mask_storeu_pd(&At(I, i).re, present, _mm512_add_pd(_mm512_setzero_pd(), s));
   }
-  for (int32_t i = 1; i <= N; ++i) {
+  for (; i <= N; ++i) {
     if (!va.present[i]) continue;
     const auto [ra, rb] = row(i);
     __m128d s = _mm_setzero_pd();
     for (int g = 0; g < Registers; ++g) {
-      const __m512d ya = _mm512_maskz_loadu_pd(columns(g), &ra[4 * g].re);
-      const __m512d yb = _mm512_maskz_loadu_pd(columns(g), &rb[4 * g].re);
-      const __m512d terms = _mm512_add_pd(Products(ya, aRe[g], aIm[g]), Products(yb, bRe[g], bIm[g]));
+      const __m512d terms = TermsOf(ra, rb, a, b, g);
       const int count = N - 4 * g;  // the register's columns, one after another into the sum
       s = _mm_add_pd(s, _mm512_castpd512_pd128(terms));
       if (count > 1) s = _mm_add_pd(s, _mm512_extractf64x2_pd(terms, 1));
