@@ -27,6 +27,7 @@
 #include "core/model/takken.h"
 #include "core/model/types.h"
 #include "core/model/vrijgeven.h"
+#include "platform/grotepaginas.h"
 
 namespace wexa {
 
@@ -543,6 +544,15 @@ double SignedMomentMax(const T9Complex& I, const T9Complex& U, const Array<doubl
   return held;
 }
 
+// The model of a branch and its blocks into the cache, for a branch to come.
+void VraagVooruit(const TWexa9Branch& B) {
+  __builtin_prefetch(&B);
+  __builtin_prefetch(reinterpret_cast<const char*>(&B) + 64);
+  const auto* begin = reinterpret_cast<const char*>(B._22CY99.Entries());
+  const std::size_t bytes = B._22CY99.EntryCount() * sizeof(TComplex);
+  for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(begin + at);
+}
+
 // StageEnd of a moment without spread, from the voltages U of the end's conductors.
 void StageMomentEnd(float* row, int32_t at, int32_t nodeAt, bool own, const T9Complex& U, const TNiveau& level,
                     int32_t e, uint8_t* ends, const TCalculationOptions& o) {
@@ -1053,7 +1063,17 @@ struct TLSMomentSchrijver::TStaat {
     if (Blok != nullptr)
       for (std::size_t s = 0; s < Doel.size(); ++s) Eenheid[s] = Blok->EenheidVan(Doel[s]);
     Accu.assign(Elementen.size(), ComplexZero);
-    Rijen.assign(RijenPerSchrijfbeurt * Breedte, 0.0f);
+    // The rows are read a series at a time across all of them, some megabytes apart: in 2 MB
+    // pages they take few translations.
+    if (Rijen.size() != RijenPerSchrijfbeurt * Breedte) {
+      std::vector<float> rows;
+      rows.reserve(RijenPerSchrijfbeurt * Breedte);
+      AdviseHugePages(rows);
+      rows.resize(RijenPerSchrijfbeurt * Breedte);
+      Rijen.swap(rows);
+    } else {
+      std::fill(Rijen.begin(), Rijen.end(), 0.0f);
+    }
     EindVlaggen.assign(RijenPerSchrijfbeurt * Einden.size(), 0);
     Vlaggen.assign(RijenPerSchrijfbeurt * VlagDoel.size(), 0);
     Trappen.assign(RijenPerSchrijfbeurt * TrapDoel.size(), 0);
@@ -1162,8 +1182,14 @@ struct TLSMomentSchrijver::TStaat {
       if (p.Model == nullptr && !HasQuick(*p.Element)) return false;
       StageElementAt(at, p.Model, &V, motorstatus, r);
     }
-    for (const TTakPlek& p : Takken)
+    // A branch's blocks lie apart from the others', and the moment's solve has taken the cache:
+    // they are asked for some branches ahead.
+    constexpr std::size_t Vooruit = 2;
+    for (std::size_t t = 0; t < Takken.size(); ++t) {
+      if (t + Vooruit < Takken.size()) VraagVooruit(*Takken[t + Vooruit].Model);
+      const TTakPlek& p = Takken[t];
       StageBranchMoment(p, *p.Model, V, r.F, r.Vlaggen, r.Trappen, r.Einden, O, p.Eigen1, p.Eigen2, TakMoment);
+    }
     return true;
   }
 
@@ -1206,6 +1232,7 @@ struct TLSMomentSchrijver::TStaat {
     }
     Index[Rij] = i;
     Duur[Rij] = duur;
+    TelRij(static_cast<std::size_t>(Rij));
     if (!PaginasGenomen) NeemPaginas();
     if (++Rij == RijenPerSchrijfbeurt) Schrijf();
   }
@@ -1233,7 +1260,7 @@ struct TLSMomentSchrijver::TStaat {
     return plek.Begin[static_cast<std::size_t>(u) * TLSOpslag::VensterMomenten];
   }
 
-  // The rows into the arrays, then the sums, counts and last values, moment by moment.
+  // The rows into the arrays.
   void Schrijf() {
     using namespace lsverwerking_detail;
     const auto rows = static_cast<std::size_t>(Rij);
@@ -1286,10 +1313,22 @@ struct TLSMomentSchrijver::TStaat {
     }
     for (uint64_t* bits : Afwezig)
       for (std::size_t k = 0; k < rows; ++k) ZetBit(bits, Index[k]);
-    for (std::size_t s = 0; s < nb; ++s)
-      for (std::vector<bool>* d : VlagDoel[s])
-        if (d != nullptr)
+    // A flag that holds one value over consecutive moments goes in by the word.
+    bool consecutive = true;
+    for (std::size_t k = 1; k < rows && consecutive; ++k) consecutive = Index[k] == eerste + k;
+    for (std::size_t s = 0; s < nb; ++s) {
+      bool one = consecutive;
+      for (std::size_t k = 1; k < rows && one; ++k) one = (Vlaggen[k * nb + s] != 0) == (Vlaggen[s] != 0);
+      for (std::vector<bool>* d : VlagDoel[s]) {
+        if (d == nullptr) continue;
+        if (one && eerste + rows <= d->size()) {
+          const auto from = d->begin() + static_cast<std::ptrdiff_t>(eerste);
+          std::fill(from, from + static_cast<std::ptrdiff_t>(rows), Vlaggen[s] != 0);
+        } else {
           for (std::size_t k = 0; k < rows; ++k) (*d)[Index[k]] = Vlaggen[k * nb + s] != 0;
+        }
+      }
+    }
     for (std::size_t s = 0; s < nt; ++s)
       for (std::size_t k = 0; k < rows; ++k) {
         const int32_t tap = Trappen[k * nt + s];
@@ -1297,33 +1336,36 @@ struct TLSMomentSchrijver::TStaat {
         pair[1] = tap;
         pair[2] = tap;
       }
-    const auto lastMoment = [this](std::size_t i) { return !InBron || i + 1 == static_cast<std::size_t>(Lengte); };
-    for (std::size_t k = 0; k < rows; ++k) {
-      const float* row = Rijen.data() + k * nf;
-      const uint8_t* flags = Vlaggen.data() + k * nb;
-      const double duur = Duur[k];
-      for (const TTakPlek& p : Takken) {
-        if (Tellen) {
-          const float P = row[p.F + tPverlies];
-          p.R->Everlies += StapVerliesenergie(P, duur);
-          p.R->Kverlies += StapVerlieskosten(P, duur, O.LS_PrijsKWhVerlies);
-        }
-        if (p.NieuweKabel && lastMoment(Index[k]))
-          p.R->Kinvestering = KabelInvesteringskosten(*static_cast<const TKabel*>(p.Tak));
-      }
-      // Only a low-voltage block counts its moments.
-      for (const TKnoopPlek& p : Knopen)
-        if (p.Tellen && p.N.Laag) Count(*p.R, row + p.F);
-      for (const TElementPlek& p : Elementen) {
-        if (Tellen) {
-          p.R->Ekabelverlies += StapVerliesenergie(row[p.F + ePkabel], duur);
-          p.R->Eaccuinverterverlies += StapVerliesenergie(row[p.F + ePaccu], duur);
-        }
-        if (lastMoment(Index[k])) p.R->Starting = flags[p.B + fStarting] != 0;
-        if (Tellen && p.Uachter >= 0 && p.N.Laag) Count(*p.R->Uachter, row + p.Uachter);
-      }
-    }
     Rij = 0;
+  }
+
+  // The sums, counts and last values of row k, as the moments are made (and so in their order),
+  // while the row is at hand.
+  void TelRij(std::size_t k) {
+    using namespace lsverwerking_detail;
+    const float* row = Rijen.data() + k * Breedte;
+    const uint8_t* flags = Vlaggen.data() + k * VlagDoel.size();
+    const double duur = Duur[k];
+    const bool last = !InBron || Index[k] + 1 == static_cast<std::size_t>(Lengte);
+    for (const TTakPlek& p : Takken) {
+      if (Tellen) {
+        const float P = row[p.F + tPverlies];
+        p.R->Everlies += StapVerliesenergie(P, duur);
+        p.R->Kverlies += StapVerlieskosten(P, duur, O.LS_PrijsKWhVerlies);
+      }
+      if (p.NieuweKabel && last) p.R->Kinvestering = KabelInvesteringskosten(*static_cast<const TKabel*>(p.Tak));
+    }
+    // Only a low-voltage block counts its moments.
+    for (const TKnoopPlek& p : Knopen)
+      if (p.Tellen && p.N.Laag) Count(*p.R, row + p.F);
+    for (const TElementPlek& p : Elementen) {
+      if (Tellen) {
+        p.R->Ekabelverlies += StapVerliesenergie(row[p.F + ePkabel], duur);
+        p.R->Eaccuinverterverlies += StapVerliesenergie(row[p.F + ePaccu], duur);
+      }
+      if (last) p.R->Starting = flags[p.B + fStarting] != 0;
+      if (Tellen && p.Uachter >= 0 && p.N.Laag) Count(*p.R->Uachter, row + p.Uachter);
+    }
   }
 
   // The rows' floats of Doel into their arrays as the plain loop of Schrijf writes them, sixteen

@@ -78,8 +78,8 @@ void VerwerkTijdstip(TNetwerk& Netwerk, int32_t Index, int32_t Lengte, const TCa
 // RijenPerSchrijfbeurt moments (and at Schrijf) the rows go into the per-moment arrays, each
 // array receiving its run of moments at once. The objects are those the first moment calculated;
 // a later moment that calculated others is written as VerwerkTijdstip writes it (the rows before
-// it go first, and the objects are gathered again). Nothing reaches
-// the arrays, sums and counts before Schrijf or a full buffer; Schrijf before reading them.
+// it go first, and the objects are gathered again). Nothing reaches the arrays before Schrijf or
+// a full buffer (the sums and counts are made as each moment is); Schrijf before reading them.
 class TLSMomentSchrijver {
  public:
   // 64 moments: a series' run of them fills four cache lines of its array and one word of a

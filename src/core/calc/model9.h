@@ -79,6 +79,9 @@ class TBranchBlockArray {
  public:
   int32_t Dimension() const { return dim_; }
   bool Mirrored() const { return mirrored_; }
+  // The entries as they are kept, one after another, for a reader to fetch ahead.
+  const T* Entries() const { return v_.data(); }
+  std::size_t EntryCount() const { return v_.size(); }
   // dim (0..9) conductors, every entry zero.
   void Reset(int32_t dim) { Size(dim, false); }
   // dim conductors with the second end mirroring the first, every entry zero; the first
