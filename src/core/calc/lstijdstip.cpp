@@ -1403,15 +1403,25 @@ struct TLSMomentSchrijver::TStaat {
       for (std::size_t k = 0; k < rows; k += 16) {
         const __mmask16 lanes = rows - k >= 16 ? __mmask16{0xFFFF} : static_cast<__mmask16>((1U << (rows - k)) - 1);
         const __m512i x = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), lanes, rowsApart, v + k * Breedte, 4);
+        const bool values = _mm512_mask_test_epi32_mask(lanes, x, x) != 0;
         if (!beschreven) {
-          if (_mm512_mask_test_epi32_mask(lanes, x, x) == 0) continue;
+          if (!values) continue;
           Blok->ZetBeschreven(u);
           beschreven = true;
+        }
+        // Sixteen moments holding a value fill a whole line: it goes in without being read first
+        // (the values the line held either are those or go), and past the cache, which the next
+        // line of this series is far from.
+        if (values && lanes == 0xFFFF && reinterpret_cast<std::uintptr_t>(d + k) % 64 == 0) {
+          _mm512_stream_si512(reinterpret_cast<__m512i*>(d + k), x);
+          continue;
         }
         const __m512i at = _mm512_maskz_loadu_epi32(lanes, d + k);
         _mm512_mask_storeu_epi32(d + k, _mm512_mask_cmpneq_epi32_mask(lanes, at, x), x);
       }
     }
+    // The lines written past the cache reach memory before anything after this reads them.
+    _mm_sfence();
   }
 #endif
 
