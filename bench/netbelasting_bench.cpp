@@ -14,7 +14,8 @@
 // results a moment as they are kept (a branch end that shows its node's arrays holds none, nor a
 // minimum series that shows its maximum's) and, up to 1,440 steps, a hash of every result, which
 // two builds that calculate alike print alike (and which is printed to differ when the workers'
-// results differ from one worker's).
+// results differ from one worker's), and with one worker the share of the step's processor time
+// that the moment values take (read from the solution and written into the arrays).
 // The mode "year" runs a year of quarter-hours (35,040 moments, the bundled day's profile each
 // day of 2023) on the 1,000-node area with one worker and on the 10,000-node area with eight,
 // and prints the wall time, the peak memory (with the pages of a scratch file that the run maps
@@ -22,10 +23,12 @@
 // memory, and where the results were kept.
 //   netbelasting_bench [feeder] [area1000] [area10000] [example]   (default all four)
 //   netbelasting_bench year [area1000:1] [area10000:8]             (default both)
-//   netbelasting_bench --against <folder> [network ...]   the ms a step with one worker on the
-//                                       feeder and both areas (or the networks given) in turns
-//                                       with the build of the benchmarks in that folder, medians
-//                                       with their range, and whether their results hash alike
+//   netbelasting_bench --against <folder> [network ...]   the ms a step with one and with eight
+//                                       workers on the feeder, the 1,000-node area and the example
+//                                       (or the networks given) in turns with the build of the
+//                                       benchmarks in that folder, medians with their range, the
+//                                       peak memory, whether their results hash alike, and the
+//                                       share of the moment values in a step with one worker
 //   WEXA_BENCH_WORKERS=1,2,4   the numbers of workers (default 1,2,4,8)
 //   WEXA_BENCH_REPEAT=3        the best of that many runs (default 1)
 //   WEXA_BENCH_STEPS=64        fewer steps (default 1440)
@@ -383,6 +386,7 @@ struct TFigures {
   double anonPeakMB = 0;  // the most memory of the run's own (not pages of a file it maps), sampled
   bool inFile = false;  // the results were kept in a scratch file
   uint64_t hash = 0;    // of every result, to compare builds
+  double momentSeconds = 0;  // one worker: the processor time of the moments' values
   bool ok = false;
 };
 
@@ -420,7 +424,8 @@ TFigures RunOnce(const std::string& name, const std::string& profile, int32_t wo
   c.PVpotentieelSchalingsPercentage = 100;
   c.LaadpuntpotentieelSchalingsPercentage = 100;
   TStringList errors, warnings, meldingen;
-  const TNetbelastingTuning tuning{workers};
+  TNetbelastingTuning tuning{workers};
+  tuning.Momentwaarden = &f.momentSeconds;
   std::atomic<bool> done{false};
   std::thread sampler([&] {
     while (!done.load()) {
@@ -515,84 +520,107 @@ int YearMode(const std::vector<std::string>& asked, const fs::path& dir) {
   return 0;
 }
 
-// One build's netbelasting_bench (its table, one worker, without the result file) on one network
-// in a process of its own: the ms a step of wall and of processor time and the results hash its
-// lines print, as every build prints them; ok false when it fails.
-struct TOneWorker {
-  double ms = 0, cpuMs = 0;
+// One build's netbelasting_bench (its table, one number of workers, without the result file) on
+// one network in a process of its own: the ms a step of wall and of processor time, the peak
+// memory and the results hash its lines print, as every build prints them, and the share of the
+// moment values where the build prints it (-1 where not); ok false when it fails.
+struct TRunOf {
+  double ms = 0, cpuMs = 0, peakMB = 0, share = -1;
   std::string hash;
   bool ok = false;
 };
 
-TOneWorker OneWorkerOf(const std::string& program, const std::string& network) {
-  TOneWorker r;
-  const bench::TProgramOutput run = bench::OutputOf({program, network}, [] {
-    setenv("WEXA_BENCH_WORKERS", "1", 1);
+TRunOf RunOf(const std::string& program, const std::string& network, int32_t workers) {
+  TRunOf r;
+  const bench::TProgramOutput run = bench::OutputOf({program, network}, [workers] {
+    setenv("WEXA_BENCH_WORKERS", std::to_string(workers).c_str(), 1);
     setenv("WEXA_BENCH_NOFILE", "1", 1);
     unsetenv("WEXA_BENCH_REPEAT");
   });
-  // "<network> <nodes> 1 <s/step> <ms/step> <ms/step/1k> <CPU ms> ..." (a single worker's
-  // efficiencies are blank) and "  <network>: results per moment ... results hash <hex>".
+  // "<network> <nodes> <workers> <s/step> <ms/step> <ms/step/1k> <CPU ms> <peak MB> <load> ..." (the
+  // efficiencies against one worker are blank in a table of one number of workers), "  <network>:
+  // results per moment ... results hash <hex>" and "  <network>: share of the moment values in a
+  // step <share> ...".
+  const std::string mine = network + ":";
   std::stringstream lines(run.text);
   for (std::string line; std::getline(lines, line);) {
     std::stringstream words(line);
     std::vector<std::string> w;
     for (std::string x; words >> x;) w.push_back(x);
-    if (w.size() >= 7 && w[0] == network && w[2] == "1") {
+    if (w.size() >= 9 && w[0] == network && w[2] == std::to_string(workers)) {
       r.ms = std::atof(w[4].c_str());
       r.cpuMs = std::atof(w[6].c_str());
+      r.peakMB = std::atof(w[7].c_str());
       r.ok = true;
     }
     const std::size_t hash = line.find("results hash ");
-    if (w.size() >= 2 && w[0] == network + ":" && hash != std::string::npos) r.hash = line.substr(hash + 13);
+    if (w.size() >= 2 && w[0] == mine && hash != std::string::npos) r.hash = line.substr(hash + 13);
+    const std::size_t share = line.find("share of the moment values in a step ");
+    if (w.size() >= 2 && w[0] == mine && share != std::string::npos) r.share = std::atof(line.c_str() + share + 38);
   }
   r.ok = r.ok && run.ok;
   return r;
 }
 
-// The ms a moment with one worker on each network, by this build and by the build of the
-// benchmarks in the folder baseline, in turns: the medians of wall and of processor time with
-// their range, and whether the two builds' results hash alike.
+// The ms a moment with one and with eight workers on each network, by this build and by the
+// build of the benchmarks in the folder baseline, in turns: the medians of wall and of processor
+// time with their range, of the peak memory, whether the two builds' results hash alike, and with
+// one worker the share of the moment values in a step of each build that prints it.
 int CompareWithBaseline(const std::string& baseline, std::vector<std::string> networks) {
   std::error_code ec;
   const std::string self = fs::read_symlink("/proc/self/exe", ec).string();
   if (ec) return 2;
   const std::string other = baseline + "/bench/netbelasting_bench";
-  if (networks.empty()) networks = {"feeder", "area1000", "area10000"};
+  if (networks.empty()) networks = {"feeder", "area1000", "example"};
   double load[3] = {0, 0, 0};
   if (getloadavg(load, 3) != 3) load[0] = load[1] = load[2] = 0;
-  std::printf("%d one-minute steps with one worker, this build / the baseline (%s); load average %.1f %.1f %.1f on "
-              "%ld processors\n",
+  std::printf("%d one-minute steps, this build / the baseline (%s); load average %.1f %.1f %.1f on %ld processors\n",
               Steps, baseline.c_str(), load[0], load[1], load[2], sysconf(_SC_NPROCESSORS_ONLN));
-  for (const std::string& name : networks) {
-    const int rounds = name == "area10000" ? 3 : 7;
-    std::vector<double> ms[2], cpu[2];
-    std::string hash[2];
-    for (int i = 0; i < rounds; ++i)
-      for (int b = 0; b < 2; ++b) {
-        const TOneWorker r = OneWorkerOf(b == 0 ? self : other, name);
-        if (!r.ok) {
-          std::fprintf(stderr, "%s could not run %s\n", (b == 0 ? self : other).c_str(), name.c_str());
-          return 1;
+  const auto range = [](const std::vector<double>& v) {
+    const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+    return std::pair{*lo, *hi};
+  };
+  for (const std::string& name : networks)
+    for (const int32_t workers : {1, 8}) {
+      const int rounds = name == "area10000" ? 3 : 7;
+      std::vector<double> ms[2], cpu[2], peak[2], share[2];
+      std::string hash[2];
+      for (int i = 0; i < rounds; ++i)
+        for (int b = 0; b < 2; ++b) {
+          const TRunOf r = RunOf(b == 0 ? self : other, name, workers);
+          if (!r.ok) {
+            std::fprintf(stderr, "%s could not run %s\n", (b == 0 ? self : other).c_str(), name.c_str());
+            return 1;
+          }
+          ms[b].push_back(r.ms);
+          cpu[b].push_back(r.cpuMs);
+          peak[b].push_back(r.peakMB);
+          if (r.share >= 0) share[b].push_back(r.share);
+          hash[b] = r.hash;
         }
-        ms[b].push_back(r.ms);
-        cpu[b].push_back(r.cpuMs);
-        hash[b] = r.hash;
+      const auto figure = [&](const char* what, const std::vector<double>(&v)[2], const char* unit) {
+        const double mine = bench::Median(v[0]), theirs = bench::Median(v[1]);
+        const auto [lo, hi] = range(v[0]);
+        const auto [blo, bhi] = range(v[1]);
+        std::printf("%s %.3f / %.3f %s (x%.3f; %.3f-%.3f / %.3f-%.3f)", what, mine, theirs, unit, mine / theirs, lo,
+                    hi, blo, bhi);
+      };
+      std::printf("%s, %d worker%s, medians of %d runs in turns: ", name.c_str(), workers, workers == 1 ? "" : "s",
+                  rounds);
+      figure("a step", ms, "ms");
+      figure(", processor time", cpu, "ms");
+      figure(", peak", peak, "MB");
+      std::printf("; results hash %s / %s (%s)\n", hash[0].c_str(), hash[1].c_str(),
+                  hash[0] == hash[1] ? "alike" : "DIFFER");
+      if (workers == 1) {
+        const auto shareOf = [](const std::vector<double>& v) {
+          return v.empty() ? std::string("-") : std::to_string(bench::Median(v)).substr(0, 5);
+        };
+        std::printf("%s, share of the moment values in a step (one worker, processor time): %s / %s\n", name.c_str(),
+                    shareOf(share[0]).c_str(), shareOf(share[1]).c_str());
       }
-    const auto figure = [](const char* what, const std::vector<double>(&v)[2]) {
-      const double mine = bench::Median(v[0]), theirs = bench::Median(v[1]);
-      const auto [lo, hi] = std::minmax_element(v[0].begin(), v[0].end());
-      const auto [blo, bhi] = std::minmax_element(v[1].begin(), v[1].end());
-      std::printf("%s %.3f / %.3f ms (x%.3f; %.3f-%.3f / %.3f-%.3f)", what, mine, theirs, mine / theirs, *lo, *hi,
-                  *blo, *bhi);
-    };
-    std::printf("%s, medians of %d runs in turns: ", name.c_str(), rounds);
-    figure("a step", ms);
-    figure(", processor time", cpu);
-    std::printf("; results hash %s / %s (%s)\n", hash[0].c_str(), hash[1].c_str(),
-                hash[0] == hash[1] ? "alike" : "DIFFER");
-    std::fflush(stdout);
-  }
+      std::fflush(stdout);
+    }
   double after[1] = {0};
   if (getloadavg(after, 1) == 1) std::printf("load average after the comparison %.1f\n", after[0]);
   return 0;
@@ -643,7 +671,7 @@ int main(int argc, char** argv) {
               "ms/step", "ms/step/1k", "efficiency", "CPU ms", "CPU eff", "peak MB", "load", "passes, last change");
   for (const std::string& name : networks) {
     const std::string profile = (name == "feeder" ? feederProfile : bundledProfile).string();
-    double oneWorker = 0, oneWorkerCpu = 0;
+    double oneWorker = 0, oneWorkerCpu = 0, momentCpu = 0;
     std::size_t lastBytes = 0;
     uint64_t lastHash = 0;
     TFigures fileFigures;
@@ -668,6 +696,7 @@ int main(int argc, char** argv) {
       if (w == 1) {
         oneWorker = perStep;
         oneWorkerCpu = cpuPerStep;
+        momentCpu = best.momentSeconds / Steps;
       }
       char efficiency[32] = "", cpuEfficiency[32] = "";
       if (oneWorker > 0 && w > 1) std::snprintf(efficiency, sizeof efficiency, "%.2f", oneWorker / (perStep * w));
@@ -680,6 +709,9 @@ int main(int argc, char** argv) {
     }
     std::printf("  %s: results per moment %zu bytes as kept; results hash %016llx\n", name.c_str(), lastBytes,
                 static_cast<unsigned long long>(lastHash));
+    if (oneWorkerCpu > 0)
+      std::printf("  %s: share of the moment values in a step %.3f (%.3f of %.3f CPU ms, one worker)\n", name.c_str(),
+                  momentCpu / oneWorkerCpu, momentCpu * 1000, oneWorkerCpu * 1000);
     if (fileFigures.objects > 0) {
       const double perObject = static_cast<double>(fileFigures.bytesPerMoment) / fileFigures.objects;
       std::printf("  results per moment %zu bytes (%.1f per object); a quarter-hourly year of 1,000 objects: "

@@ -240,18 +240,16 @@ struct TAssembly {
     StampRecord(E.AccuRecord(), own);
   }
 
-  // A four-conductor record's block; an absent record (all zero) adds its zero diagonal as a
-  // present one would, so the matrix is the same, and keeps no entry indices (nothing renews
-  // its block).
+  // A four-conductor record's block. An absent record (all zero, keeping no entry indices:
+  // nothing renews its block) stamps nothing: it would add +0 to diagonal entries alone (a zero
+  // off the diagonal is never appended, and only a present machine record keeps its star
+  // positions), and adding +0 leaves every entry as it is: the one value it changes is -0, and a
+  // diagonal entry never holds it, starting at the seed and only ever taking sums (a sum is -0
+  // only where both its terms are).
   template <class Record, class Keep = bool (*)(int32_t, int32_t)>
   void StampRecord(TElementRecord<Record>& R, const int32_t* eq,
                    Keep keep = [](int32_t, int32_t) { return false; }) {
-    if (R.Present()) {
-      StampBlock<4>(R.Get().CY44, R.Get().M, eq, keep);
-      return;
-    }
-    T44Integer unused{};
-    StampBlock<4>(std::as_const(R).Get().CY44, unused, eq, keep);
+    if (R.Present()) StampBlock<4>(R.Get().CY44, R.Get().M, eq, keep);
   }
 
   // The cable from the house node to an inverter's own node (slot 0 PV, 1 wind of the kept

@@ -2,6 +2,7 @@
 // loading degrees and supply flags derived from them.
 #include "core/calc/lfresultaten.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -135,25 +136,29 @@ double MaxOrNaN(double a, double b) {
 // A rating counts when it is above zero or not a number.
 bool RatingCounts(double rating) { return !(rating <= 0.0); }
 
-// The largest modulus of the currents of conductors first .. first + count - 1, read by i(c).
+// The moduli of the currents read by i(c), c 1..9: what the loading degrees below read.
 template <class Stroom>
-double LargestModulusOf(Stroom i, int32_t first, int32_t count) {
-  double m = 0;
-  for (int32_t c = first; c < first + count; ++c) m = MaxOrNaN(m, GetComplexModulus(i(c)));
-  return m;
+auto ModuliOf(Stroom i) {
+  return [i](int32_t c) { return GetComplexModulus(i(c)); };
+}
+
+// The largest of the moduli m(c) of the currents of conductors first .. first + count - 1.
+template <class Moduli>
+double LargestModulusOf(Moduli m, int32_t first, int32_t count) {
+  double largest = 0;
+  for (int32_t c = first; c < first + count; ++c) largest = MaxOrNaN(largest, m(c));
+  return largest;
 }
 
 // A house connection's loading degree (percent) against the ratings of its cable B, from the
-// currents i(c) (1..9) into it; zero where no rating counts.
-template <class Stroom>
-double HouseConnectionLoadingOf(const TWexa9Branch& B, Stroom i) {
+// moduli m(c) of the currents (1..9) into it; zero where no rating counts.
+template <class Moduli>
+double HouseConnectionLoadingOf(const TWexa9Branch& B, Moduli m) {
   double g = 0;
-  if (RatingCounts(B.Inom))
-    g = MaxOrNaN(MaxOrNaN(GetComplexModulus(i(1)), GetComplexModulus(i(2))), GetComplexModulus(i(3))) / B.Inom *
-        100.0;
-  if (RatingCounts(B.Inom_n)) g = MaxOrNaN(g, GetComplexModulus(i(4)) / B.Inom_n * 100.0);
-  if (RatingCounts(B.Inom_a)) g = MaxOrNaN(g, GetComplexModulus(i(5)) / B.Inom_a * 100.0);
-  if (RatingCounts(B.Inom_h)) g = MaxOrNaN(g, LargestModulusOf(i, 6, 4) / B.Inom_h * 100.0);
+  if (RatingCounts(B.Inom)) g = MaxOrNaN(MaxOrNaN(m(1), m(2)), m(3)) / B.Inom * 100.0;
+  if (RatingCounts(B.Inom_n)) g = MaxOrNaN(g, m(4) / B.Inom_n * 100.0);
+  if (RatingCounts(B.Inom_a)) g = MaxOrNaN(g, m(5) / B.Inom_a * 100.0);
+  if (RatingCounts(B.Inom_h)) g = MaxOrNaN(g, LargestModulusOf(m, 6, 4) / B.Inom_h * 100.0);
   return g;
 }
 
@@ -338,7 +343,7 @@ void ElementPowerAndLoading(TLF9ElementResult& R, const TWexa9Element& E, bool h
         }
         R.S[k] = S;
       }
-      R.Belastinggraad[k] = HouseConnectionLoadingOf(*E.Branch, current);
+      R.Belastinggraad[k] = HouseConnectionLoadingOf(*E.Branch, ModuliOf(current));
     } else {
       const TLF9KnoopResult& U = *R.U;
       const TComplex S =
@@ -372,18 +377,16 @@ TComplex EndPowerOf(Spanning u, Stroom i) {
   return PowerOf4(u, i) / 1000.0;
 }
 
-// A branch's loading degree (percent) from the currents at its two ends, conductor c (1..9)
-// read by i1(c) and i2(c); zero where no rating counts.
-template <class Stroom1, class Stroom2>
-double BranchLoadingOf(const TWexa9Branch& B, Stroom1 i1, Stroom2 i2) {
+// A branch's loading degree (percent) from the moduli m1(c), m2(c) of the currents at its two
+// ends, conductor c 1..9; zero where no rating counts.
+template <class Moduli1, class Moduli2>
+double BranchLoadingOf(const TWexa9Branch& B, Moduli1 m1, Moduli2 m2) {
   double g = 0;
-  if (RatingCounts(B.Inom)) g = MaxOrNaN(LargestModulusOf(i1, 1, 3), LargestModulusOf(i2, 1, 3)) / B.Inom * 100.0;
-  if (RatingCounts(B.Inom_n))
-    g = MaxOrNaN(g, MaxOrNaN(GetComplexModulus(i1(4)), GetComplexModulus(i2(4))) / B.Inom_n * 100.0);
-  if (RatingCounts(B.Inom_a))
-    g = MaxOrNaN(g, MaxOrNaN(GetComplexModulus(i1(5)), GetComplexModulus(i2(5))) / B.Inom_a * 100.0);
+  if (RatingCounts(B.Inom)) g = MaxOrNaN(LargestModulusOf(m1, 1, 3), LargestModulusOf(m2, 1, 3)) / B.Inom * 100.0;
+  if (RatingCounts(B.Inom_n)) g = MaxOrNaN(g, MaxOrNaN(m1(4), m2(4)) / B.Inom_n * 100.0);
+  if (RatingCounts(B.Inom_a)) g = MaxOrNaN(g, MaxOrNaN(m1(5), m2(5)) / B.Inom_a * 100.0);
   if (RatingCounts(B.Inom_h))
-    g = MaxOrNaN(g, MaxOrNaN(LargestModulusOf(i1, 6, 4), LargestModulusOf(i2, 6, 4)) / B.Inom_h * 100.0);
+    g = MaxOrNaN(g, MaxOrNaN(LargestModulusOf(m1, 6, 4), LargestModulusOf(m2, 6, 4)) / B.Inom_h * 100.0);
   return g;
 }
 
@@ -406,7 +409,7 @@ void FinishBranch(TTak& branch, const TWexa9Branch& B, TQuantities qs) {
     R->S1[k] = EndPowerOf(voltage(*R->U1), current1);
     R->S2[k] = EndPowerOf(voltage(*R->U2), current2);
     R->S[k] = MaxOrNaN(GetComplexModulus(R->S1[k]), GetComplexModulus(R->S2[k]));
-    if (loading) R->Belastinggraad[k] = BranchLoadingOf(B, current1, current2);
+    if (loading) R->Belastinggraad[k] = BranchLoadingOf(B, ModuliOf(current1), ModuliOf(current2));
   };
   EachBandPosition(AnySpread(*R, LF9BranchCurrents1, 9) || AnySpread(*R, LF9BranchCurrents2, 9), make, R->S1, R->S2,
                    R->S, R->Belastinggraad);
@@ -518,10 +521,16 @@ bool LF9EndHasNodeVoltages(const TKnooppunt* Knoop, const T9Integer& K) {
 void LF9BranchMoment(const TTak& Tak, const TWexa9Branch& Model, const TNodeComplexArray& V, TLF9TakMoment& M) {
   using namespace lfresultaten_detail;
   M.Pverlies = 0;
-  ComputeBranchCurrents(Model, V, M.I1, M.I2, M.Pverlies);
   for (int32_t c = 1; c <= 9; ++c) {
     M.U1[c] = At(V, Model.VanK[c]);
     M.U2[c] = At(V, Model.NaarK[c]);
+  }
+  ComputeBranchCurrents(Model, V, M.U1, M.U2, M.I1, M.I2, M.Pverlies);
+  // The currents beyond the blocks' dimension are +0, whose modulus is +0.
+  const int32_t n = std::clamp(Model.CYdimensie, 0, 9);
+  for (int32_t c = 1; c <= 9; ++c) {
+    M.Modulus1[c] = c <= n ? GetComplexModulus(M.I1[c]) : 0.0;
+    M.Modulus2[c] = c <= n ? GetComplexModulus(M.I2[c]) : 0.0;
   }
   // As the quick result makes them without spread: the power and loading of band position 0.
   const auto voltage1 = [&M](int32_t c) { return M.U1[c]; };
@@ -529,7 +538,9 @@ void LF9BranchMoment(const TTak& Tak, const TWexa9Branch& Model, const TNodeComp
   const auto current1 = [&M](int32_t c) { return M.I1[c]; };
   const auto current2 = [&M](int32_t c) { return M.I2[c]; };
   M.S = MaxOrNaN(GetComplexModulus(EndPowerOf(voltage1, current1)), GetComplexModulus(EndPowerOf(voltage2, current2)));
-  M.Belastinggraad = HasBranchLoading(Tak) ? BranchLoadingOf(Model, current1, current2) : 0.0;
+  const auto modulus1 = [&M](int32_t c) { return M.Modulus1[c]; };
+  const auto modulus2 = [&M](int32_t c) { return M.Modulus2[c]; };
+  M.Belastinggraad = HasBranchLoading(Tak) ? BranchLoadingOf(Model, modulus1, modulus2) : 0.0;
 }
 
 bool LF9BranchNeedsRecord(const TTak& Tak) {
@@ -554,21 +565,27 @@ void LF9ElementMoment(const TElement& Element, const TWexa9Element& Model, int32
   M.AccuS = ComplexZero;
   M.Belastinggraad = 0;
   if (kind == ekAansluiting) {
+    const TWexa9Branch& cable = *Model.Branch;
     const TWexa9Node& achter = *Model.NodeAchter;
-    T9Complex I2{};
-    ComputeBranchCurrents(*Model.Branch, V, M.I, I2, M.Pkabelverlies);
+    T9Complex U2, I2;
     for (int32_t c = 1; c <= 9; ++c) {
-      M.U[c] = At(V, Model.Branch->VanK[c]);
+      M.U[c] = At(V, cable.VanK[c]);
+      U2[c] = At(V, cable.NaarK[c]);
       M.Uachter[c] = At(V, achter.K[c]);
     }
+    ComputeBranchCurrents(cable, V, M.U, U2, M.I, I2, M.Pkabelverlies);
+    for (int32_t c = 1; c <= 9; ++c) M.Modulus[c] = GetComplexModulus(M.I[c]);
     M.Achter = true;
     M.AccuS = BlockPower4(Model.Accu().CY44, M.Uachter[1], M.Uachter[2], M.Uachter[3], M.Uachter[4]);
-    M.Belastinggraad = HouseConnectionLoadingOf(*Model.Branch, current);
+    M.Belastinggraad = HouseConnectionLoadingOf(cable, [&M](int32_t c) { return M.Modulus[c]; });
   } else {
     ComputeElementVector(Model, V, M.I);
     // Its record keeps the currents of the phases, neutral and PE only.
     for (int32_t c = 6; c <= 9; ++c) M.I[c] = ComplexZero;
-    for (int32_t c = 1; c <= 9; ++c) M.U[c] = At(V, Model.K[c]);
+    for (int32_t c = 1; c <= 9; ++c) {
+      M.U[c] = At(V, Model.K[c]);
+      M.Modulus[c] = GetComplexModulus(M.I[c]);
+    }
     M.Achter = false;
     M.Pkabelverlies = 0;
     M.S = PowerOf4([&M](int32_t c) { return M.U[c]; }, current);

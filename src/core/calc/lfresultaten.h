@@ -63,10 +63,12 @@ void WriteAndFinishLF9Results(TNetwerk& Netwerk, int32_t Motorstatus, const TNod
 
 // What a moment without spread gives a branch, each value with the bits its quick result would
 // hold: the currents into the branch at each end and the voltages of the end's conductors
-// (1..9), the loss (W), the larger of the two end powers (kVA) and the loading degree (percent).
+// (1..9) with the moduli of the currents, the loss (W), the larger of the two end powers (kVA) and
+// the loading degree (percent).
 struct TLF9TakMoment {
   T9Complex I1{}, I2{};
   T9Complex U1{}, U2{};
+  Array<double, 1, 9> Modulus1{}, Modulus2{};
   double Pverlies = 0;
   double S = 0;
   double Belastinggraad = 0;
@@ -81,14 +83,16 @@ bool LF9BranchNeedsRecord(const TTak& Tak);
 
 // What a moment without spread gives an element, each value with the bits its quick result
 // would hold: the currents of its conductors (1..9; an element other than a house connection
-// keeps those of 1..5, the others read zero), the voltages of the conductors at its node (1..9;
-// of a house connection those at its cable's first end) and behind a house connection (Achter),
+// keeps those of 1..5, the others read zero) with their moduli, the voltages of the conductors at
+// its node (1..9; of a house connection those at its cable's first end) and behind a house
+// connection (Achter),
 // the loss in a house connection's cable (W), the element's power (VA, of an element other than
 // a house connection), the power of a house connection's battery (VA), the loading degree
 // (percent), whether it starts or has an inverter off, and its supply flags (set by
 // LF9ElementMomentSupply).
 struct TLF9ElementMoment {
   T9Complex I{}, U{}, Uachter{};
+  Array<double, 1, 9> Modulus{};
   bool Achter = false;
   double Pkabelverlies = 0;
   TComplex S{}, AccuS{};

@@ -19,6 +19,18 @@ namespace wexa {
 // V[0] must be zero (an absent conductor reads it).
 void ComputeBranchCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& V, T9Complex& I1, T9Complex& I2,
                            double& Verlies);
+// The same where the caller has read the voltages of the branch's conductors at its two ends
+// already: U1[c] = V[VanK[c]] and U2[c] = V[NaarK[c]] for c = 1..CYdimensie at least.
+void ComputeBranchCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& V, const T9Complex& U1,
+                           const T9Complex& U2, T9Complex& I1, T9Complex& I2, double& Verlies);
+
+namespace lfstromen_detail {
+// ComputeBranchCurrents with U1 and U2 read, the blocks' products summed four columns to a
+// register where Wide and the processor has the wide registers, else by the plain loops: the two
+// ways give the same bits.
+void BranchCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& V, const T9Complex& U1, const T9Complex& U2,
+                    T9Complex& I1, T9Complex& I2, double& Verlies, bool Wide);
+}  // namespace lfstromen_detail
 
 // The current into the element per conductor: its machine, load, PV and battery blocks times
 // the voltages of its conductors, less the current it injects (Iinj). The wind and PV-potential

@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 
-#include "platform/grotepaginas.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
@@ -137,11 +137,9 @@ std::shared_ptr<TLSOpslag> TLSOpslag::Maak(int32_t Lengte, const TAantallen& Aan
       Fout = GeenGeheugen(errno);
       return nullptr;
     }
-    // A moment touches a float of every series: 2 MB pages take a fault per 2 MB rather than
-    // per 4 KB, and keep the series a writer touches at once in few translations. Series of
-    // one quantity lie together, so a quantity no moment gives still takes its pages only
-    // where it borders on others.
-    AdviseHugePages(p, hoofd);
+    // No 2 MB pages: measured, the block's faults then cost more than they save (on a machine
+    // whose memory is fragmented each one compacts memory first), and a 2 MB page takes the
+    // room of the series around those written that no moment gives.
     o->basis_ = p;
     o->bytes_ = hoofd;
   } else if (hoofd > 0) {
@@ -221,6 +219,47 @@ TLSSlot TLSOpslag::Neem(TLSSlotSoort Soort) {
   // A branch end keeps its series and bits together: few ends write, and those write all of them.
   if (Soort == TLSSlotSoort::Einde || Soort == TLSSlotSoort::Trap) return {g.Begin + slot * g.SlotFloats, lengte_};
   return {g.Begin + slot * g.Stap, g.Slots * g.Stap};
+}
+
+void TLSOpslag::NeemPaginas(std::vector<const float*> Reeksen, std::size_t Deel, std::size_t Delen) {
+#if defined(MADV_POPULATE_WRITE)
+  if (bestand_ || basis_ == nullptr || Delen == 0 || Deel >= Delen) return;
+  // The series' pages as ranges in increasing order, those that touch joined.
+  std::erase_if(Reeksen, [this](const float* p) { return EenheidVan(p) < 0; });
+  std::sort(Reeksen.begin(), Reeksen.end());
+  const auto pagina = [](std::uintptr_t a) { return a / Pagina * Pagina; };
+  std::vector<std::pair<std::uintptr_t, std::uintptr_t>> stukken;
+  for (const float* p : Reeksen) {
+    const auto van = pagina(reinterpret_cast<std::uintptr_t>(p));
+    const auto tot = pagina(reinterpret_cast<std::uintptr_t>(p + lengte_) + Pagina - 1);
+    if (!stukken.empty() && van <= stukken.back().second)
+      stukken.back().second = std::max(stukken.back().second, tot);
+    else
+      stukken.emplace_back(van, tot);
+  }
+  // This part's share of the bytes, from and to a 2 MB boundary.
+  std::size_t alle = 0;
+  for (const auto& [van, tot] : stukken) alle += tot - van;
+  constexpr std::size_t Groot = std::size_t{2} << 20;
+  const auto grens = [&](std::size_t deel) {
+    std::size_t rest = alle / Delen * deel + std::min(deel, alle % Delen);
+    for (const auto& [van, tot] : stukken) {
+      if (rest < tot - van) return (van + rest + Groot - 1) / Groot * Groot;
+      rest -= tot - van;
+    }
+    return std::numeric_limits<std::uintptr_t>::max();
+  };
+  const std::uintptr_t begin = Deel == 0 ? 0 : grens(Deel), end = grens(Deel + 1);
+  for (const auto& [van, tot] : stukken) {
+    const std::uintptr_t a = std::max(van, begin), b = std::min(tot, end);
+    // Only a hint: where the system refuses, the writes take the pages as before.
+    if (a < b) madvise(reinterpret_cast<void*>(a), b - a, MADV_POPULATE_WRITE);
+  }
+#else
+  (void)Reeksen;
+  (void)Deel;
+  (void)Delen;
+#endif
 }
 
 std::size_t TLSOpslag::VensterBytes() const { return eenheden_ * VensterMomenten * sizeof(float); }

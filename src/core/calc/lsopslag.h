@@ -79,6 +79,13 @@ class TLSOpslag {
   bool Beschreven(std::ptrdiff_t u) const { return beschreven_[u].load(std::memory_order_relaxed) != 0; }
   void ZetBeschreven(std::ptrdiff_t u) { beschreven_[u].store(1, std::memory_order_relaxed); }
 
+  // Part Deel (0 .. Delen - 1) of the pages of the given series (each by its first float; those
+  // outside the nodes', branches' and elements' regions are passed over) taken now, ready for
+  // writing, in a block held in memory: the workers of a run each take their part before they
+  // write their moments, instead of all of them faulting the same fresh pages in at once. The
+  // parts split the pages by address, at whole 2 MB pages. Safe from several threads at once.
+  void NeemPaginas(std::vector<const float*> Reeksen, std::size_t Deel, std::size_t Delen);
+
   // Windows: while the workers of a run write a block kept in a scratch file, the moments go
   // into windows of VensterMomenten moments in memory, each written into the file in one go once
   // all its moments are in (or when the windows are closed). Every series in the file then

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "core/calc/brederegisters.h"
 #include "core/calc/lfresultaten.h"
 #include "core/calc/loadflow.h"
 #include "core/calc/lsopslag.h"
@@ -26,10 +27,19 @@
 #include "core/model/takken.h"
 #include "core/model/types.h"
 #include "core/model/vrijgeven.h"
+#include "platform/grotepaginas.h"
 
 namespace wexa {
 
 namespace lsverwerking_detail {
+
+// GerichteStroom of a current I of modulus m (GetComplexModulus of I).
+inline double GerichteStroomVan(double m, TComplex I, TComplex U) {
+  if (m <= 0.05 || (U.re == 0 && U.im == 0)) return m;
+  constexpr double angle = -45.0 * 3.14159265358979323846 / 180.0;
+  const double re = ((U / I) * MakeComplex(std::cos(angle), std::sin(angle))).re;
+  return m * static_cast<double>((re > 0) - (re < 0));
+}
 
 const TLF9KnoopResult& VoltagesOf(const TLF9KnoopResult* v) {
   static const TLF9KnoopResult none{};
@@ -451,10 +461,10 @@ bool HasQuick(const T& object) {
 
 // An end block is the node's block without dV, from the same voltages by the same steps: the
 // node's block where the end holds its node's values (not own), else made from the end's
-// voltages V. An end that writes only the moments at which it is not its node's marks those
-// (flag e). at < 0: the branch keeps no block of that end.
+// voltages voltages() gives (asked for only then). An end that writes only the moments at which
+// it is not its node's marks those (flag e). at < 0: the branch keeps no block of that end.
 template <class Spanningen>
-void StageEnd(float* row, int32_t at, int32_t nodeAt, bool own, const Spanningen& V, const TNiveau& level,
+void StageEnd(float* row, int32_t at, int32_t nodeAt, bool own, Spanningen voltages, const TNiveau& level,
               int32_t e, uint8_t* ends, const TCalculationOptions& o) {
   if (at < 0) return;
   if (e >= 0) ends[e] = own ? 1 : 0;
@@ -464,7 +474,7 @@ void StageEnd(float* row, int32_t at, int32_t nodeAt, bool own, const Spanningen
     return;
   }
   TRijUit u{row + at, EindPlek};
-  VoltageBlockInto(V, level, u, o, TBlok{});
+  VoltageBlockInto(voltages(), level, u, o, TBlok{});
 }
 
 void StageTap(const TTakPlek& p, int32_t* taps) {
@@ -513,19 +523,41 @@ void StageBranch(const TTakPlek& p, const TLF9TakResult& Q, float* row, uint8_t*
   const auto own = [](int32_t nodeAt, const TKnooppunt* node, const TLF9KnoopResult* q) {
     return !(nodeAt >= 0 && q != nullptr && node != nullptr && q == node->QuickLF9Result);
   };
-  StageEnd(row, p.U1, p.Knoop1, own(p.Knoop1, p.Tak->FirstKnoop, Q.U1), U1, p.N1, p.E1, ends, o);
-  StageEnd(row, p.U2, p.Knoop2, own(p.Knoop2, p.Tak->SecKnoop, Q.U2), U2, p.N2, p.E2, ends, o);
+  const auto end1 = [&U1]() -> const TLF9KnoopResult& { return U1; };
+  const auto end2 = [&U2]() -> const TLF9KnoopResult& { return U2; };
+  StageEnd(row, p.U1, p.Knoop1, own(p.Knoop1, p.Tak->FirstKnoop, Q.U1), end1, p.N1, p.E1, ends, o);
+  StageEnd(row, p.U2, p.Knoop2, own(p.Knoop2, p.Tak->SecKnoop, Q.U2), end2, p.N2, p.E2, ends, o);
   flags[p.B + fOnder] = Q.Ondervoed;
   flags[p.B + fOver] = Q.Overvoed;
   StageTap(p, taps);
 }
 
+// GetLargerMagnitude in line: the moments take it for every conductor of every object.
+inline double LargerMagnitude(double held, double x) { return std::abs(held) > std::abs(x) ? held : x; }
+
 // SignedPhaseMax of the currents and voltages of conductors first .. first + n - 1 of a moment
-// without spread.
-double SignedMomentMax(const T9Complex& I, const T9Complex& U, int32_t first, int32_t n) {
+// without spread, with the currents' moduli m.
+double SignedMomentMax(const T9Complex& I, const T9Complex& U, const Array<double, 1, 9>& m, int32_t first,
+                       int32_t n) {
   double held = 0;
-  for (int32_t c = first; c < first + n; ++c) held = GetLargerMagnitude(held, GerichteStroom(I[c], U[c]));
+  for (int32_t c = first; c < first + n; ++c) held = LargerMagnitude(held, GerichteStroomVan(m[c], I[c], U[c]));
   return held;
+}
+
+// The model of a branch and its blocks into the cache, for a branch to come.
+void VraagVooruit(const TWexa9Branch& B) {
+  __builtin_prefetch(&B);
+  __builtin_prefetch(reinterpret_cast<const char*>(&B) + 64);
+  const auto* begin = reinterpret_cast<const char*>(B._22CY99.Entries());
+  const std::size_t bytes = B._22CY99.EntryCount() * sizeof(TComplex);
+  for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(begin + at);
+}
+
+// StageEnd of a moment without spread, from the voltages U of the end's conductors.
+void StageMomentEnd(float* row, int32_t at, int32_t nodeAt, bool own, const T9Complex& U, const TNiveau& level,
+                    int32_t e, uint8_t* ends, const TCalculationOptions& o) {
+  const auto voltages = [&U] { return TMomentSpanningen([&U](int32_t c) { return U[c]; }); };
+  StageEnd(row, at, nodeAt, own, voltages, level, e, ends, o);
 }
 
 // A branch of a moment without spread, its values straight from the solution V: those StageBranch
@@ -533,19 +565,17 @@ double SignedMomentMax(const T9Complex& I, const T9Complex& U, int32_t first, in
 // keeps its quick result (LF9BranchNeedsRecord) takes its supply flags from it.
 // own1, own2: whether each end has voltages of its own (LF9EndHasNodeVoltages says not, or its
 // node writes no block).
+// M: room for the branch's moment values.
 void StageBranchMoment(const TTakPlek& p, const TWexa9Branch& B, const TNodeComplexArray& V, float* row,
                        uint8_t* flags, int32_t* taps, uint8_t* ends, const TCalculationOptions& o, bool own1,
-                       bool own2) {
-  TLF9TakMoment M;
+                       bool own2, TLF9TakMoment& M) {
   LF9BranchMoment(*p.Tak, B, V, M);
-  const auto signedMax = SignedMomentMax;
-  const auto mag = [](const TComplex& z) { return GetComplexModulus(z); };
   float* f = row + p.F;
-  f[tI1max] = static_cast<float>(signedMax(M.I1, M.U1, 1, 3));
-  f[tI2max] = static_cast<float>(signedMax(M.I2, M.U2, 1, 3));
+  f[tI1max] = static_cast<float>(SignedMomentMax(M.I1, M.U1, M.Modulus1, 1, 3));
+  f[tI2max] = static_cast<float>(SignedMomentMax(M.I2, M.U2, M.Modulus2, 1, 3));
   f[tSmax] = static_cast<float>(M.S);
-  f[tI1hmax] = static_cast<float>(signedMax(M.I1, M.U1, 6, 4));
-  f[tI2hmax] = static_cast<float>(signedMax(M.I2, M.U2, 6, 4));
+  f[tI1hmax] = static_cast<float>(SignedMomentMax(M.I1, M.U1, M.Modulus1, 6, 4));
+  f[tI2hmax] = static_cast<float>(SignedMomentMax(M.I2, M.U2, M.Modulus2, 6, 4));
   f[tBgMax] = static_cast<float>(M.Belastinggraad);
   f[tPverlies] = static_cast<float>(M.Pverlies);
   f[tI1min] = f[tI1max];
@@ -554,11 +584,10 @@ void StageBranchMoment(const TTakPlek& p, const TWexa9Branch& B, const TNodeComp
   f[tI2hmin] = f[tI2hmax];
   f[tSmin] = f[tSmax];
   f[tBgMin] = f[tBgMax];
-  for (int k = 0; k < 3; ++k) f[tIa + k] = static_cast<float>(std::max(mag(M.I1[k + 1]), mag(M.I2[k + 1])));
+  for (int k = 1; k <= 3; ++k) f[tIa + k - 1] = static_cast<float>(std::max(M.Modulus1[k], M.Modulus2[k]));
   // An end with its node's voltages has its node's block: the same voltages by the same steps.
-  const auto voltages = [](const T9Complex& U) { return TMomentSpanningen([&U](int32_t c) { return U[c]; }); };
-  if (p.U1 >= 0) StageEnd(row, p.U1, p.Knoop1, own1, voltages(M.U1), p.N1, p.E1, ends, o);
-  if (p.U2 >= 0) StageEnd(row, p.U2, p.Knoop2, own2, voltages(M.U2), p.N2, p.E2, ends, o);
+  StageMomentEnd(row, p.U1, p.Knoop1, own1, M.U1, p.N1, p.E1, ends, o);
+  StageMomentEnd(row, p.U2, p.Knoop2, own2, M.U2, p.N2, p.E2, ends, o);
   const TLF9TakResult* Q = HasQuick(*p.Tak) ? p.Tak->QuickLF9Result : nullptr;
   flags[p.B + fOnder] = Q != nullptr && Q->Ondervoed;
   flags[p.B + fOver] = Q != nullptr && Q->Overvoed;
@@ -609,8 +638,8 @@ void StageElement(const TElementPlek& p, const TLF9ElementResult& Q, float* row,
 void StageElementMoment(const TElementPlek& p, const TLF9ElementMoment& M, float* row, uint8_t* flags,
                         const TCalculationOptions& o) {
   float* f = row + p.F;
-  f[eImax] = static_cast<float>(SignedMomentMax(M.I, M.U, 1, 3));
-  f[eIhmax] = static_cast<float>(SignedMomentMax(M.I, M.U, 6, 4));
+  f[eImax] = static_cast<float>(SignedMomentMax(M.I, M.U, M.Modulus, 1, 3));
+  f[eIhmax] = static_cast<float>(SignedMomentMax(M.I, M.U, M.Modulus, 6, 4));
   f[eBgMax] = static_cast<float>(M.Belastinggraad);
   f[ePkabel] = static_cast<float>(M.Pkabelverlies);
   f[ePaccu] = 0;  // no quick result holds a loss of a battery's inverter
@@ -621,7 +650,7 @@ void StageElementMoment(const TElementPlek& p, const TLF9ElementMoment& M, float
   f[eImin] = f[eImax];
   f[eIhmin] = f[eIhmax];
   f[eBgMin] = f[eBgMax];
-  for (int k = 0; k < 3; ++k) f[eIa + k] = static_cast<float>(GetComplexModulus(M.I[k + 1]));
+  for (int k = 1; k <= 3; ++k) f[eIa + k - 1] = static_cast<float>(M.Modulus[k]);
   if (M.Achter) StageBehind(p, TMomentSpanningen([&M](int32_t c) { return M.Uachter[c]; }), row, o);
 }
 
@@ -690,11 +719,7 @@ double MinimumBovenDrempel(double Waarde, double Huidig, double Drempel) {
 }
 
 double GerichteStroom(TComplex I, TComplex U) {
-  const double m = GetComplexModulus(I);
-  if (m <= 0.05 || (U.re == 0 && U.im == 0)) return m;
-  constexpr double angle = -45.0 * 3.14159265358979323846 / 180.0;
-  const double re = ((U / I) * MakeComplex(std::cos(angle), std::sin(angle))).re;
-  return m * static_cast<double>((re > 0) - (re < 0));
+  return lsverwerking_detail::GerichteStroomVan(GetComplexModulus(I), I, U);
 }
 
 TLSKnoopResult* MaakLSKnoopResult(TKnooppunt& Knooppunt, int32_t Lengte, const std::shared_ptr<TLSOpslag>& Opslag) {
@@ -824,6 +849,9 @@ struct TLSMomentSchrijver::TStaat {
   // per float of Doel its series in the block (-1: an array of its own).
   TLSOpslag* Blok = nullptr;
   bool Vensters = false;
+  // This writer's part of the block's pages, of Werkers, and whether it has taken them.
+  std::size_t Werker = 0, Werkers = 1;
+  bool PaginasGenomen = true;
   const std::atomic<bool>* Stop = nullptr;
   std::vector<std::ptrdiff_t> Eenheid;
   float Weg = 0;  // where a value goes that a stopped run no longer writes
@@ -835,6 +863,7 @@ struct TLSMomentSchrijver::TStaat {
   // element's moment values as they are read.
   std::vector<TComplex> Accu;
   TLF9ElementMoment Moment;
+  TLF9TakMoment TakMoment;  // a branch's moment values as they are read
   std::vector<int32_t> Trappen;
   std::vector<uint8_t> EindVlaggen;  // per row and end of Einden: the end wrote its own
   std::size_t Index[RijenPerSchrijfbeurt]{};
@@ -1034,7 +1063,17 @@ struct TLSMomentSchrijver::TStaat {
     if (Blok != nullptr)
       for (std::size_t s = 0; s < Doel.size(); ++s) Eenheid[s] = Blok->EenheidVan(Doel[s]);
     Accu.assign(Elementen.size(), ComplexZero);
-    Rijen.assign(RijenPerSchrijfbeurt * Breedte, 0.0f);
+    // The rows are read a series at a time across all of them, some megabytes apart: in 2 MB
+    // pages they take few translations.
+    if (Rijen.size() != RijenPerSchrijfbeurt * Breedte) {
+      std::vector<float> rows;
+      rows.reserve(RijenPerSchrijfbeurt * Breedte);
+      AdviseHugePages(rows);
+      rows.resize(RijenPerSchrijfbeurt * Breedte);
+      Rijen.swap(rows);
+    } else {
+      std::fill(Rijen.begin(), Rijen.end(), 0.0f);
+    }
     EindVlaggen.assign(RijenPerSchrijfbeurt * Einden.size(), 0);
     Vlaggen.assign(RijenPerSchrijfbeurt * VlagDoel.size(), 0);
     Trappen.assign(RijenPerSchrijfbeurt * TrapDoel.size(), 0);
@@ -1067,8 +1106,9 @@ struct TLSMomentSchrijver::TStaat {
       return;
     }
     const TNodeComplexArray& solution = *V;
-    const TMomentSpanningen voltages([&](int32_t c) { return solution.at(static_cast<std::size_t>(model->K[c])); });
-    VoltageBlockInto(voltages, p.N, u, O, b);
+    TComplex U[10];
+    for (int32_t c = 1; c <= 9; ++c) U[c] = solution.at(static_cast<std::size_t>(model->K[c]));
+    VoltageBlockInto(TMomentSpanningen([&U](int32_t c) { return U[c]; }), p.N, u, O, b);
   }
 
   // Element at of the gathered ones: from the solution with its model where it has one read
@@ -1122,7 +1162,7 @@ struct TLSMomentSchrijver::TStaat {
       if (V != nullptr) {
         const TWexa9Branch& B = *BranchModel(branch);
         StageBranchMoment(p, B, *V, r.F, r.Vlaggen, r.Trappen, r.Einden, O, OwnEnd(p.Knoop1, branch->FirstKnoop, B.VanK),
-                          OwnEnd(p.Knoop2, branch->SecKnoop, B.NaarK));
+                          OwnEnd(p.Knoop2, branch->SecKnoop, B.NaarK), TakMoment);
       } else {
         StageBranch(p, *branch->QuickLF9Result, r.F, r.Vlaggen, r.Trappen, r.Einden, O);
       }
@@ -1142,8 +1182,14 @@ struct TLSMomentSchrijver::TStaat {
       if (p.Model == nullptr && !HasQuick(*p.Element)) return false;
       StageElementAt(at, p.Model, &V, motorstatus, r);
     }
-    for (const TTakPlek& p : Takken)
-      StageBranchMoment(p, *p.Model, V, r.F, r.Vlaggen, r.Trappen, r.Einden, O, p.Eigen1, p.Eigen2);
+    // A branch's blocks lie apart from the others', and the moment's solve has taken the cache:
+    // they are asked for some branches ahead.
+    constexpr std::size_t Vooruit = 2;
+    for (std::size_t t = 0; t < Takken.size(); ++t) {
+      if (t + Vooruit < Takken.size()) VraagVooruit(*Takken[t + Vooruit].Model);
+      const TTakPlek& p = Takken[t];
+      StageBranchMoment(p, *p.Model, V, r.F, r.Vlaggen, r.Trappen, r.Einden, O, p.Eigen1, p.Eigen2, TakMoment);
+    }
     return true;
   }
 
@@ -1186,7 +1232,19 @@ struct TLSMomentSchrijver::TStaat {
     }
     Index[Rij] = i;
     Duur[Rij] = duur;
+    TelRij(static_cast<std::size_t>(Rij));
+    if (!PaginasGenomen) NeemPaginas();
     if (++Rij == RijenPerSchrijfbeurt) Schrijf();
+  }
+
+  // The part of the block's pages of the series the row just made gives a value.
+  void NeemPaginas() {
+    PaginasGenomen = true;
+    const float* row = Rijen.data() + static_cast<std::size_t>(Rij) * Breedte;
+    std::vector<const float*> series;
+    for (std::size_t s = 0; s < Doel.size(); ++s)
+      if (Eenheid[s] >= 0 && std::bit_cast<uint32_t>(row[s]) != 0) series.push_back(Doel[s]);
+    Blok->NeemPaginas(std::move(series), Werker, Werkers);
   }
 
   // Moment i of an array, to be written, in its window while the windows are open.
@@ -1202,7 +1260,7 @@ struct TLSMomentSchrijver::TStaat {
     return plek.Begin[static_cast<std::size_t>(u) * TLSOpslag::VensterMomenten];
   }
 
-  // The rows into the arrays, then the sums, counts and last values, moment by moment.
+  // The rows into the arrays.
   void Schrijf() {
     using namespace lsverwerking_detail;
     const auto rows = static_cast<std::size_t>(Rij);
@@ -1218,7 +1276,7 @@ struct TLSMomentSchrijver::TStaat {
     const std::size_t eerste = Index[0], laatste = Index[rows - 1];
     if (Vensters) {
       SchrijfInVensters(rows);
-    } else {
+    } else if (!SchrijfReeksenBreed(rows)) {
       for (std::size_t s = 0; s < Doel.size(); ++s) {
         if (s + Vooruit < Doel.size()) {
           __builtin_prefetch(Doel[s + Vooruit] + eerste, 1);
@@ -1255,10 +1313,22 @@ struct TLSMomentSchrijver::TStaat {
     }
     for (uint64_t* bits : Afwezig)
       for (std::size_t k = 0; k < rows; ++k) ZetBit(bits, Index[k]);
-    for (std::size_t s = 0; s < nb; ++s)
-      for (std::vector<bool>* d : VlagDoel[s])
-        if (d != nullptr)
+    // A flag that holds one value over consecutive moments goes in by the word.
+    bool consecutive = true;
+    for (std::size_t k = 1; k < rows && consecutive; ++k) consecutive = Index[k] == eerste + k;
+    for (std::size_t s = 0; s < nb; ++s) {
+      bool one = consecutive;
+      for (std::size_t k = 1; k < rows && one; ++k) one = (Vlaggen[k * nb + s] != 0) == (Vlaggen[s] != 0);
+      for (std::vector<bool>* d : VlagDoel[s]) {
+        if (d == nullptr) continue;
+        if (one && eerste + rows <= d->size()) {
+          const auto from = d->begin() + static_cast<std::ptrdiff_t>(eerste);
+          std::fill(from, from + static_cast<std::ptrdiff_t>(rows), Vlaggen[s] != 0);
+        } else {
           for (std::size_t k = 0; k < rows; ++k) (*d)[Index[k]] = Vlaggen[k * nb + s] != 0;
+        }
+      }
+    }
     for (std::size_t s = 0; s < nt; ++s)
       for (std::size_t k = 0; k < rows; ++k) {
         const int32_t tap = Trappen[k * nt + s];
@@ -1266,34 +1336,94 @@ struct TLSMomentSchrijver::TStaat {
         pair[1] = tap;
         pair[2] = tap;
       }
-    const auto lastMoment = [this](std::size_t i) { return !InBron || i + 1 == static_cast<std::size_t>(Lengte); };
-    for (std::size_t k = 0; k < rows; ++k) {
-      const float* row = Rijen.data() + k * nf;
-      const uint8_t* flags = Vlaggen.data() + k * nb;
-      const double duur = Duur[k];
-      for (const TTakPlek& p : Takken) {
-        if (Tellen) {
-          const float P = row[p.F + tPverlies];
-          p.R->Everlies += StapVerliesenergie(P, duur);
-          p.R->Kverlies += StapVerlieskosten(P, duur, O.LS_PrijsKWhVerlies);
-        }
-        if (p.NieuweKabel && lastMoment(Index[k]))
-          p.R->Kinvestering = KabelInvesteringskosten(*static_cast<const TKabel*>(p.Tak));
-      }
-      // Only a low-voltage block counts its moments.
-      for (const TKnoopPlek& p : Knopen)
-        if (p.Tellen && p.N.Laag) Count(*p.R, row + p.F);
-      for (const TElementPlek& p : Elementen) {
-        if (Tellen) {
-          p.R->Ekabelverlies += StapVerliesenergie(row[p.F + ePkabel], duur);
-          p.R->Eaccuinverterverlies += StapVerliesenergie(row[p.F + ePaccu], duur);
-        }
-        if (lastMoment(Index[k])) p.R->Starting = flags[p.B + fStarting] != 0;
-        if (Tellen && p.Uachter >= 0 && p.N.Laag) Count(*p.R->Uachter, row + p.Uachter);
-      }
-    }
     Rij = 0;
   }
+
+  // The sums, counts and last values of row k, as the moments are made (and so in their order),
+  // while the row is at hand.
+  void TelRij(std::size_t k) {
+    using namespace lsverwerking_detail;
+    const float* row = Rijen.data() + k * Breedte;
+    const uint8_t* flags = Vlaggen.data() + k * VlagDoel.size();
+    const double duur = Duur[k];
+    const bool last = !InBron || Index[k] + 1 == static_cast<std::size_t>(Lengte);
+    for (const TTakPlek& p : Takken) {
+      if (Tellen) {
+        const float P = row[p.F + tPverlies];
+        p.R->Everlies += StapVerliesenergie(P, duur);
+        p.R->Kverlies += StapVerlieskosten(P, duur, O.LS_PrijsKWhVerlies);
+      }
+      if (p.NieuweKabel && last) p.R->Kinvestering = KabelInvesteringskosten(*static_cast<const TKabel*>(p.Tak));
+    }
+    // Only a low-voltage block counts its moments.
+    for (const TKnoopPlek& p : Knopen)
+      if (p.Tellen && p.N.Laag) Count(*p.R, row + p.F);
+    for (const TElementPlek& p : Elementen) {
+      if (Tellen) {
+        p.R->Ekabelverlies += StapVerliesenergie(row[p.F + ePkabel], duur);
+        p.R->Eaccuinverterverlies += StapVerliesenergie(row[p.F + ePaccu], duur);
+      }
+      if (last) p.R->Starting = flags[p.B + fStarting] != 0;
+      if (Tellen && p.Uachter >= 0 && p.N.Laag) Count(*p.R->Uachter, row + p.Uachter);
+    }
+  }
+
+  // The rows' floats of Doel into their arrays as the plain loop of Schrijf writes them, sixteen
+  // moments of a series at a time, for rows of consecutive moments; false, with nothing written,
+  // where the registers or the rows do not allow it. A series that was never written into takes
+  // nothing while its values are zero; from its first value that is not, every value whose bits
+  // differ from those there goes in.
+  bool SchrijfReeksenBreed(std::size_t rows) {
+#if WEXA_HAS_WIDE_REGISTERS
+    if (!WideRegisters || rows == 0 || Breedte > static_cast<std::size_t>(INT32_MAX) / 16) return false;
+    for (std::size_t k = 1; k < rows; ++k)
+      if (Index[k] != Index[0] + k) return false;
+    SchrijfReeksenBreed(rows, Index[0]);
+    return true;
+#else
+    (void)rows;
+    return false;
+#endif
+  }
+#if WEXA_HAS_WIDE_REGISTERS
+  WEXA_WIDE_REGISTERS void SchrijfReeksenBreed(std::size_t rows, std::size_t first) {
+    constexpr std::size_t Vooruit = 16;
+    const auto nf = static_cast<int32_t>(Breedte);
+    const __m512i rowsApart = _mm512_mullo_epi32(_mm512_set1_epi32(nf),
+                                                 _mm512_set_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0));
+    for (std::size_t s = 0; s < Doel.size(); ++s) {
+      if (s + Vooruit < Doel.size()) {
+        __builtin_prefetch(Doel[s + Vooruit] + first, 1);
+        __builtin_prefetch(Doel[s + Vooruit] + first + rows - 1, 1);
+      }
+      auto* d = reinterpret_cast<int32_t*>(Doel[s] + first);
+      const auto* v = reinterpret_cast<const int32_t*>(Rijen.data() + s);
+      const std::ptrdiff_t u = Eenheid[s];
+      bool beschreven = u < 0 || Blok->Beschreven(u);
+      for (std::size_t k = 0; k < rows; k += 16) {
+        const __mmask16 lanes = rows - k >= 16 ? __mmask16{0xFFFF} : static_cast<__mmask16>((1U << (rows - k)) - 1);
+        const __m512i x = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), lanes, rowsApart, v + k * Breedte, 4);
+        const bool values = _mm512_mask_test_epi32_mask(lanes, x, x) != 0;
+        if (!beschreven) {
+          if (!values) continue;
+          Blok->ZetBeschreven(u);
+          beschreven = true;
+        }
+        // Sixteen moments holding a value fill a whole line: it goes in without being read first
+        // (the values the line held either are those or go), and past the cache, which the next
+        // line of this series is far from.
+        if (values && lanes == 0xFFFF && reinterpret_cast<std::uintptr_t>(d + k) % 64 == 0) {
+          _mm512_stream_si512(reinterpret_cast<__m512i*>(d + k), x);
+          continue;
+        }
+        const __m512i at = _mm512_maskz_loadu_epi32(lanes, d + k);
+        _mm512_mask_storeu_epi32(d + k, _mm512_mask_cmpneq_epi32_mask(lanes, at, x), x);
+      }
+    }
+    // The lines written past the cache reach memory before anything after this reads them.
+    _mm_sfence();
+  }
+#endif
 
   // The rows' floats of Doel through the windows: a series of the file takes the moments in its
   // window (a value already there, to the bit, not written again, so a series that stays zero
@@ -1354,12 +1484,16 @@ void TLSMomentSchrijver::Verwerk(int32_t Index, double Duur, const TLF9Reeks* Re
 
 void TLSMomentSchrijver::Schrijf() { staat_->Schrijf(); }
 
-void TLSMomentSchrijver::InBlok(TLSOpslag& Opslag, const std::atomic<bool>& Stop) {
+void TLSMomentSchrijver::InBlok(TLSOpslag& Opslag, const std::atomic<bool>& Stop, std::size_t Werker,
+                                std::size_t Werkers) {
   staat_->Schrijf();
   staat_->Blok = &Opslag;
   staat_->Vensters = Opslag.VenstersOpen();
   staat_->Stop = &Stop;
   staat_->Verzameld = false;
+  staat_->Werker = Werker;
+  staat_->PaginasGenomen = Werkers < 2 || staat_->Vensters;
+  staat_->Werkers = Werkers;
 }
 
 void TLSMomentSchrijver::Overgeslagen(int32_t Index) {

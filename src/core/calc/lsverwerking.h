@@ -78,8 +78,8 @@ void VerwerkTijdstip(TNetwerk& Netwerk, int32_t Index, int32_t Lengte, const TCa
 // RijenPerSchrijfbeurt moments (and at Schrijf) the rows go into the per-moment arrays, each
 // array receiving its run of moments at once. The objects are those the first moment calculated;
 // a later moment that calculated others is written as VerwerkTijdstip writes it (the rows before
-// it go first, and the objects are gathered again). Nothing reaches
-// the arrays, sums and counts before Schrijf or a full buffer; Schrijf before reading them.
+// it go first, and the objects are gathered again). Nothing reaches the arrays before Schrijf or
+// a full buffer (the sums and counts are made as each moment is); Schrijf before reading them.
 class TLSMomentSchrijver {
  public:
   // 64 moments: a series' run of them fills four cache lines of its array and one word of a
@@ -101,8 +101,10 @@ class TLSMomentSchrijver {
   // said before the first moment: a zero then goes into no series of it that was never written
   // into. While the block's windows are open (TLSOpslag::OpenVensters) the moments go through
   // them; Stop ends a wait for a window: the run has failed, and what was not yet written stays
-  // so.
-  void InBlok(TLSOpslag& Opslag, const std::atomic<bool>& Stop);
+  // so. Werker, of Werkers (1 or more): in a block held in memory, once this writer has its first
+  // moment, it takes its part of the pages of the series that moment gives a value
+  // (TLSOpslag::NeemPaginas), before any of its moments go in.
+  void InBlok(TLSOpslag& Opslag, const std::atomic<bool>& Stop, std::size_t Werker = 0, std::size_t Werkers = 1);
   // A moment not written (its step failed) is done for its window all the same.
   void Overgeslagen(int32_t Index);
 

@@ -79,6 +79,9 @@ class TBranchBlockArray {
  public:
   int32_t Dimension() const { return dim_; }
   bool Mirrored() const { return mirrored_; }
+  // The entries as they are kept, one after another, for a reader to fetch ahead.
+  const T* Entries() const { return v_.data(); }
+  std::size_t EntryCount() const { return v_.size(); }
   // dim (0..9) conductors, every entry zero.
   void Reset(int32_t dim) { Size(dim, false); }
   // dim conductors with the second end mirroring the first, every entry zero; the first
@@ -418,6 +421,9 @@ struct TWexa9Element {
   TElementRecord<RPVW>& WindRecord() { return wind_; }
   TElementRecord<RAccu>& AccuRecord() { return accu_; }
   TElementRecord<RPVW>& PVpotentieelRecord() { return pvPotentieel_; }
+  const TElementRecord<RMachine>& MachineRecord() const { return machine_; }
+  const TElementRecord<RPVW>& PVRecord() const { return pv_; }
+  const TElementRecord<RAccu>& AccuRecord() const { return accu_; }
 
  private:
   TElementRecord<RMachine> machine_;

@@ -4,6 +4,7 @@
 #include <barrier>
 #include <chrono>
 #include <condition_variable>
+#include <ctime>
 #include <exception>
 #include <mutex>
 #include <stdexcept>
@@ -266,9 +267,11 @@ struct TWerkerRun {
         MaakLSTakResult(static_cast<TTak&>(source(copy.TakLijst[i])), N, opslag);
   }
 
-  void Stappen(TWerker& w) {
+  // Worker number werker of P.
+  void Stappen(TWerker& w, int32_t werker) {
     TLSMomentSchrijver schrijver(*w.Netwerk, N, O, w.VoedingLijst, true, true);
-    if (Net.LSResult->Opslag != nullptr) schrijver.InBlok(*Net.LSResult->Opslag, Mislukt);
+    if (Net.LSResult->Opslag != nullptr)
+      schrijver.InBlok(*Net.LSResult->Opslag, Mislukt, static_cast<std::size_t>(werker), static_cast<std::size_t>(P));
     for (int32_t k = Volgend.fetch_add(1); k < static_cast<int32_t>(Blokken.size()); k = Volgend.fetch_add(1)) {
       TStringList& errors = BlokErrors[static_cast<std::size_t>(k)];
       const auto [first, last] = Blokken[static_cast<std::size_t>(k)];
@@ -308,7 +311,7 @@ struct TWerkerRun {
     Sync.arrive_and_wait();
     Fase(w, [&] { MaakResultaten(k); });
     Sync.arrive_and_wait();
-    if (!Mislukt.load()) Fase(w, [&] { Stappen(w); });
+    if (!Mislukt.load()) Fase(w, [&] { Stappen(w, k); });
     Sync.arrive_and_wait();
     if (k == 0) Fase(w, [&] { SluitVensters(w.Errors); });
     Sync.arrive_and_wait();
@@ -520,7 +523,8 @@ struct TRun {
     // from moment to moment, or a run on one sheet's objects, takes one sequence.
     if (C.Parallelprocessing && P >= 2 && 10 * P < N && !C.AlleenDitBlad && !HeeftToestandTussenMomenten(Net))
       return WorkerRun(Net, C, O, P, Errors, V, Afbreken);
-    return BerekenTijdreeks(Net, Sheet, C, O, true, Voeding, &Errors, &V, Afbreken);
+    return BerekenTijdreeks(Net, Sheet, C, O, true, Voeding, &Errors, &V, Afbreken,
+                            Tuning != nullptr ? Tuning->Momentwaarden : nullptr);
   }
 };
 
@@ -640,9 +644,34 @@ bool BerekenMaximaleOpwekking(TNetwerk& Netwerk, const TSheet* Sheet, const TLSC
   return true;
 }
 
+namespace netbelasting_detail {
+
+// The processor seconds of the calling thread.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// What runs body takes of the thread's processor time, added to seconds (nil: not measured).
+template <class Body>
+void Gemeten(double* seconds, Body body) {
+  if (seconds == nullptr) {
+    body();
+    return;
+  }
+  const double from = ThreadSeconds();
+  body();
+  *seconds += ThreadSeconds() - from;
+}
+
+}  // namespace netbelasting_detail
+
 bool BerekenTijdreeks(TNetwerk& Netwerk, const TSheet* Sheet, const TLSControl& Control,
                       const TCalculationOptions& Options, bool Tellen, const TVoedingLijst& VoedingLijst,
-                      TStringList* Errors, TNetbelastingVoortgang* Voortgang, std::atomic<bool>& Afbreken) {
+                      TStringList* Errors, TNetbelastingVoortgang* Voortgang, std::atomic<bool>& Afbreken,
+                      double* Momentwaarden) {
+  using netbelasting_detail::Gemeten;
   HerstelLaadtoestanden(Netwerk);
   bool result = true;
   const int32_t N = static_cast<int32_t>(Control.ProfielTijden.size());
@@ -651,7 +680,7 @@ bool BerekenTijdreeks(TNetwerk& Netwerk, const TSheet* Sheet, const TLSControl& 
   for (int32_t i = 0; i < N; ++i) {
     const double moment = Control.ProfielTijden[static_cast<std::size_t>(i)];
     if (netbelasting_detail::TijdstapLF(reeks, Sheet, Control, Options, moment, Errors)) {
-      schrijver.Verwerk(i, Stapduur(Control.ProfielTijden, i), &reeks);
+      Gemeten(Momentwaarden, [&] { schrijver.Verwerk(i, Stapduur(Control.ProfielTijden, i), &reeks); });
       if (Tellen && Netwerk.LSResult != nullptr) Netwerk.LSResult->Berekend.at(static_cast<std::size_t>(i)) = true;
     } else {
       result = false;
@@ -662,7 +691,7 @@ bool BerekenTijdreeks(TNetwerk& Netwerk, const TSheet* Sheet, const TLSControl& 
       return false;
     }
   }
-  schrijver.Schrijf();
+  Gemeten(Momentwaarden, [&] { schrijver.Schrijf(); });
   return result;
 }
 

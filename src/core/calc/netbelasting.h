@@ -60,6 +60,9 @@ struct TNetbelastingTuning {
   // The share of the machine's memory (percent) above which the results go to a scratch file
   // (0: the program's setting).
   double GeheugenAandeel = 0;
+  // When given, a run of the moments in one sequence adds to it the processor seconds its thread
+  // spent on the moments' values: read from the solution and written into the arrays.
+  double* Momentwaarden = nullptr;
 };
 inline constexpr int32_t MaxNetbelastingWorkers = 64;
 
@@ -122,8 +125,10 @@ bool BerekenMaximaleOpwekking(TNetwerk& Netwerk, const TSheet* Sheet, const TLSC
                               const TCalculationOptions& Options, int32_t Jaar, int32_t Index, int32_t Lengte,
                               int32_t Telwijze, const TVoedingLijst& VoedingLijst, TStringList* Errors);
 // The sequential loop over the time steps of Control.ProfielTijden; Voortgang may be nil.
+// Momentwaarden: as TNetbelastingTuning's (nil: not measured).
 bool BerekenTijdreeks(TNetwerk& Netwerk, const TSheet* Sheet, const TLSControl& Control,
                       const TCalculationOptions& Options, bool Tellen, const TVoedingLijst& VoedingLijst,
-                      TStringList* Errors, TNetbelastingVoortgang* Voortgang, std::atomic<bool>& Afbreken);
+                      TStringList* Errors, TNetbelastingVoortgang* Voortgang, std::atomic<bool>& Afbreken,
+                      double* Momentwaarden = nullptr);
 
 }  // namespace wexa

@@ -7,9 +7,8 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__GNUC__) && defined(__x86_64__)
-#include <immintrin.h>
-#endif
+
+#include "core/calc/brederegisters.h"
 
 namespace wexa {
 
@@ -132,20 +131,8 @@ constexpr int32_t RunStride = FactorRunRows;
 static_assert((FactorRunWindow & (FactorRunWindow - 1)) == 0);
 inline int32_t RunPlace(int32_t c) { return (c & (FactorRunWindow - 1)) * RunStride; }
 
-#if defined(__GNUC__) && defined(__x86_64__)
-#if !defined(__clang__)
-#pragma GCC diagnostic push
-// GCC's own 512-bit headers start some registers undefined on purpose.
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-// The 512-bit registers for the functions that use them alone, and (with GCC) without fused
-// multiply-adds, which would change the bits of the products and sums.
-#if defined(__clang__)
-#define WEXA_WIDE_REGISTERS __attribute__((target("avx512f,avx512dq")))
-#else
-#define WEXA_WIDE_REGISTERS __attribute__((target("avx512f,avx512dq"), optimize("fp-contract=off")))
-#endif
+#if WEXA_HAS_WIDE_REGISTERS
+WEXA_WIDE_REGISTERS_BEGIN
 // The lanes of the complexes in v that are not zero (a complex is zero when both its parts are).
 WEXA_WIDE_REGISTERS inline __mmask8 NonZeroLanes(__m512d v) {
   constexpr unsigned Real = 0x55;
@@ -195,12 +182,8 @@ WEXA_WIDE_REGISTERS void ReduceRunByWide(const TFactorArrays& r, TComplex* W, in
     }
   }
 }
-#if !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-const bool WideRuns = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
+WEXA_WIDE_REGISTERS_END
 #else
-const bool WideRuns = false;
 template <int S>
 void ReduceRunByWide(const TFactorArrays&, TComplex*, int32_t, int) {}
 #endif
@@ -290,7 +273,7 @@ int32_t FactoriseRows(TSparseMatrix& m, const uint8_t* onlyRows = nullptr) {
   if (onlyRows != nullptr && m.Filled.size() != m.SparseFactors.size()) return Fail(m, SolverBadInput);
   const TFactorRows rows(m, onlyRows != nullptr ? m.Filled.data() : m.SparseFactors.data());
   // Rows go side by side only where the wide registers take them.
-  const bool runs = WideRuns && m.RunLast.size() == n1 + 1 && m.RunWidth > 1;
+  const bool runs = WideRegisters && m.RunLast.size() == n1 + 1 && m.RunWidth > 1;
   const std::size_t places = std::min<std::size_t>(n1, FactorRunWindow) * RunStride + 4;
   if (runs && m.RunWork.size() != places) m.RunWork.assign(places, ComplexZero);
   TComplex* w = m.FactorWork.data();

@@ -1,11 +1,15 @@
 #include "core/calc/lsopslag.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <thread>
@@ -126,6 +130,53 @@ TEST(LSOpslagVensters, AWaitForAWindowEndsWhenTheRunStops) {
   ASSERT_TRUE(b.o->SluitVensters(fout)) << fout;
   EXPECT_EQ(b.slots[0].Reeks(0)[0], 7.0f);
   EXPECT_EQ(b.slots[0].Reeks(0)[1], 0.0f);
+}
+
+// Whether the page at p is in memory.
+bool InMemory(const void* p) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  unsigned char in = 0;
+  void* at = reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(p) / page * page);
+  return mincore(at, page, &in) == 0 && (in & 1) != 0;
+}
+
+// The system takes pages ahead when asked (and does not back every page with 2 MB of them).
+bool TakesPagesAhead() {
+  std::ifstream thp("/sys/kernel/mm/transparent_hugepage/enabled");
+  std::string modes;
+  std::getline(thp, modes);
+  if (modes.find("[always]") != std::string::npos) return false;
+#if defined(MADV_POPULATE_WRITE)
+  const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  void* p = mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) return false;
+  const bool taken = madvise(p, page, MADV_POPULATE_WRITE) == 0;
+  munmap(p, page);
+  return taken;
+#else
+  return false;
+#endif
+}
+
+// The parts of three workers together take every page of the series given, still zero, and no
+// page that lies wholly in a series not given (which no moment writes, and which takes no memory).
+TEST(LSOpslagPaginas, TheWorkersPartsTakeThePagesOfTheSeriesGivenAndNoOther) {
+  if (!TakesPagesAhead()) GTEST_SKIP() << "the system takes no pages ahead";
+  TBlok b(40000, false);
+  std::vector<const float*> given, other;
+  for (const auto& [u, p] : b.Reeksen()) (u % 3 == 0 ? other : given).push_back(p);
+  std::vector<std::thread> workers;
+  for (std::size_t k = 0; k < 3; ++k) workers.emplace_back([&b, &given, k] { b.o->NeemPaginas(given, k, 3); });
+  for (std::thread& t : workers) t.join();
+  const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) / sizeof(float);
+  std::size_t missing = 0, taken = 0;
+  for (const float* p : given)
+    for (std::size_t i = 0; i < 40000; i += page) missing += InMemory(p + i) ? 0 : 1;
+  for (const float* p : other)
+    for (std::size_t i = 2 * page; i + 2 * page < 40000; i += page) taken += InMemory(p + i) ? 1 : 0;
+  EXPECT_EQ(missing, 0u);
+  EXPECT_EQ(taken, 0u);
+  for (const float* p : given) EXPECT_EQ(p[39999], 0.0f);
 }
 
 }  // namespace
