@@ -1,6 +1,8 @@
 #include "core/calc/aanrakingsveiligheid.h"
 
+#include <cmath>
 #include <exception>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -20,11 +22,14 @@
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
+#include "core/model/omschrijving.h"
 #include "core/model/options.h"
 #include "core/model/predicaten.h"
 #include "core/model/resultaten_overig.h"
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
+#include "core/model/types.h"
+#include "core/typelib/typetesten.h"
 #include "platform/stringlist.h"
 #include "platform/vertaal.h"
 
@@ -85,6 +90,10 @@ struct TEngine {
   TModelProtections Protections;
   int32_t ErrorCode = 0;
   int32_t Phase = 1;
+  // The fault place whose solve failed first, with the equations its fault joined; nil when the
+  // voltages without a fault could not be solved.
+  TKardonObject* FailedPlace = nullptr;
+  int32_t FailedPhase = 0, FailedPE = 0;
 
   const TFaultVoltageTable& Table(bool risk) const { return risk ? TableR : TableN; }
   const std::string& Curve(bool risk) const { return risk ? O.AV_ItgRisicoCurve : O.AV_ItgCurve; }
@@ -194,7 +203,12 @@ struct TEngine {
     double elapsed = 0.0;
     for (;;) {
       const int32_t status = FactoriseerEnLos(factors, N, nnz, values, rows, cols, I, V);
-      if (status != SolverOk && ErrorCode == 0) ErrorCode = status;
+      if (status != SolverOk && ErrorCode == 0) {
+        ErrorCode = status;
+        FailedPlace = &place;
+        FailedPhase = a;
+        FailedPE = b;
+      }
       auto* s = new TWexaSituatie();
       s->AbsT = static_cast<float>(elapsed);
       s->Ifout = static_cast<float>(GetComplexModulus(At(V, a) - At(V, b)) / Rf);
@@ -237,6 +251,66 @@ struct TEngine {
       }
     }
     if (R.OokAchterDeMeterkast && ErrorCode == 0) Fault(a, a.WexaAchterResult, m->NodeAchter->K, a.Risico, false);
+  }
+
+  // Whether the conductors at the two equations, and all that the unfaulted matrix joins to
+  // them, reach remote earth through no admittance: each of their rows sums to the diagonal
+  // seed alone (what leaves a conductor comes back through the others), so only the seed
+  // holds their voltage and the fault's link between them leaves nothing to solve.
+  bool JoinsOnlyFloatingConductors(int32_t a, int32_t b) const {
+    if (a < 1 || b < 1 || a > N || b > N) return false;
+    const auto size = static_cast<size_t>(N) + 1;
+    std::vector<size_t> parent(size);
+    std::iota(parent.begin(), parent.end(), size_t{0});
+    const auto root = [&parent](size_t x) {
+      while (parent[x] != x) x = parent[x] = parent[parent[x]];
+      return x;
+    };
+    std::vector<TComplex> sum(size, ComplexZero);
+    std::vector<double> magnitude(size, 0.0);
+    for (size_t i = 1; i <= static_cast<size_t>(NNZ); ++i) {
+      const TComplex v = Values[i];
+      if (Rows[i] < 1 || Rows[i] > N || Cols[i] < 1 || Cols[i] > N || (v.re == 0.0 && v.im == 0.0)) continue;
+      const auto r = static_cast<size_t>(Rows[i]), c = static_cast<size_t>(Cols[i]);
+      sum[r] += v;
+      magnitude[r] += GetComplexModulus(v);
+      if (r != c) parent[root(r)] = root(c);
+    }
+    // A row reaches earth when it sums to more than its seed, against the size of its entries:
+    // rounding leaves some units of 1e-16 of that size, an earthing of 1 kOhm beside the 1e5 S
+    // of a closed switch still 1e-8.
+    constexpr double Earthed = 1e-10;
+    const size_t ra = root(static_cast<size_t>(a)), rb = root(static_cast<size_t>(b));
+    for (size_t r = 1; r < size; ++r) {
+      const size_t group = root(r);
+      if ((group == ra || group == rb) && GetComplexModulus(sum[r] - DiagonalSeed) > Earthed * magnitude[r])
+        return false;
+    }
+    return true;
+  }
+
+  // The words of a failed solve: where, and what is missing there when that can be told.
+  std::string FailureText() const {
+    if (FailedPlace == nullptr) return Vertaal("De spanningen van het net zonder fout zijn niet te berekenen.");
+    const std::string where = DescribeObject(FailedPlace, 8) + ": ";
+    if (ErrorCode != SolverSingular || !JoinsOnlyFloatingConductors(FailedPhase, FailedPE))
+      return where + Vertaal("De fout op deze plaats is niet te berekenen.");
+    if (GetObjectKindCode(FailedPlace) == okElement &&
+        GetElementKindCode(static_cast<const TElement*>(FailedPlace)) == ekAansluiting) {
+      // A connection cable without impedance joins nothing (a cable of 0 m neither).
+      const auto& a = static_cast<const TAansluiting&>(*FailedPlace);
+      const std::string joinsNothing =
+          Vertaal("Zo verbindt de aansluitkabel niets, zodat een fout op de aansluiting niet te berekenen is.");
+      if (a.Kabeltype == nullptr || IsCableTypeEmpty(*a.Kabeltype))
+        return where + Vertaal("Kabeltype niet ingevuld.") + " " + joinsNothing;
+      if (!(a.Lengte > 0)) return where + Vertaal("De aansluitkabel heeft geen lengte.") + " " + joinsNothing;
+    }
+    return where +
+           Vertaal("De foutplaats en alles wat ermee verbonden is hebben geen verbinding met de verre aarde, "
+                   "zodat er geen foutstroom kan lopen.") +
+           " " +
+           Vertaal("Vink hier \"Aardelektrode\" aan en vul Ra in, of aard het sterpunt in het station "
+                   "(\"Nul-PE-koppeling\" en \"Aardelektrode\" bij de transformator).");
   }
 
   void Run() {
@@ -322,6 +396,8 @@ bool AanrakingsveiligheidKern(TNetwerk& Netwerk, const TTouchVoltageRequest& Req
     return false;
   }
   if (engine.ErrorCode != 0) {
+    // Said in words before the solver's code.
+    AddLine(Errors, engine.FailureText());
     AddLine(Errors, Vertaal("! Aanrakingsveiligheid: Fout") + " " + std::to_string(engine.ErrorCode));
     return false;
   }

@@ -94,6 +94,22 @@ void SetDefaultConnectionValues(TAansluiting& c) {
   c.Fasen = NarrowCast<int8_t>(o.Wexa_DefaultAansluitingFasen);
 }
 
+void ApplyDefaultConnectionTypes(TAansluiting& c) {
+  const TOptions& o = Options();
+  const double unom = c.Knooppunt != nullptr ? c.Knooppunt->Unom : 0.0;
+  const std::string& cable = o.Wexa_DefaultAansluitingKabeltypeNaam[1];
+  if (const TKabeltype* type = cable.empty() ? nullptr : FindCableTypeByNameAndUnom(cable, unom);
+      type != nullptr && c.Kabeltype != nullptr)
+    CopyCableType(*type, *c.Kabeltype);
+  const std::string& protection = o.Wexa_DefaultAansluitingBeveiligingTypeNaam[1];
+  if (protection.empty()) return;
+  if (const TSmeltveiligheidType* fuse = FindFuseTypeByNameAndUnom(protection, unom)) {
+    if (c.Smeltveiligheidtype != nullptr) CopyFuseType(*fuse, *c.Smeltveiligheidtype);
+  } else if (const TStroomType* relay = FindCurrentProtectionTypeByName(protection)) {
+    if (c.Stroomtype != nullptr) CopyCurrentProtectionType(*relay, *c.Stroomtype);
+  }
+}
+
 void SetDefaultSourceValues(TNetvoeding& source) {
   const TOptions& o = Options();
   if (o.Wexa_DefaultNetvoedingSk2nom > 0) source.Sk2nom = o.Wexa_DefaultNetvoedingSk2nom;

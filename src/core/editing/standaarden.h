@@ -37,6 +37,9 @@ void ApplyNodeEarthingSetByName(TKnooppunt& node, std::string_view name);
 void SetDefaultTransformerValues(TTrafo& transformer);
 void SetDefaultSpecialTransformerValues(TSpecialTrafo& transformer);
 void SetDefaultConnectionValues(TAansluiting& connection);
+// A new house connection's cable type and protection of the options' first set, for its
+// node's voltage, when the library has them: a fuse of that name, else a current protection.
+void ApplyDefaultConnectionTypes(TAansluiting& connection);
 // Short-circuit power and the voltage class for the source's node; without a matching
 // class Umin and Umax stay as they are.
 void SetDefaultSourceValues(TNetvoeding& source);

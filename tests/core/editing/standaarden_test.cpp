@@ -110,6 +110,39 @@ TEST_F(OptionDefaults, TheCableTypeOptionReachesLowVoltagePartsOnly) {
   ClearTypeLibrary();
 }
 
+TEST_F(OptionDefaults, ANewHouseConnectionTakesTheCableAndProtectionOfTheFirstSet) {
+  ClearTypeLibrary();
+  CableTypes.push_back(new TKabeltype());
+  CableTypes.back()->Naam = "4x10Cu";
+  CableTypes.back()->Unom = 0.4;
+  CableTypes.back()->R = 1.83;
+  FuseTypes.push_back(new TSmeltveiligheidType());
+  FuseTypes.back()->Naam = "35 A";
+  FuseTypes.back()->Unom = 0.4;
+  CurrentProtectionTypes.push_back(new TStroomType());
+  CurrentProtectionTypes.back()->Naam = "C32";
+  node->Unom = 0.4;
+  struct Case {
+    const char *cable, *protection;
+    bool cableCopied, fuseCopied, relayCopied;
+  };
+  // A fuse of the name comes first, a current protection only without one; a name the library
+  // lacks, or none, leaves the created types.
+  for (const Case& c : {Case{"4x10Cu", "35 A", true, true, false}, Case{"4x10Cu", "C32", true, false, true},
+                        Case{"onbekend", "onbekend", false, false, false}, Case{"", "", false, false, false}}) {
+    ProgramOptions->Wexa_DefaultAansluitingKabeltypeNaam[1] = c.cable;
+    ProgramOptions->Wexa_DefaultAansluitingBeveiligingTypeNaam[1] = c.protection;
+    TAansluiting* a = CreateHouseConnection(node);
+    const std::string relay = a->Stroomtype->Naam;
+    ApplyDefaultConnectionTypes(*a);
+    EXPECT_EQ(a->Kabeltype->R, c.cableCopied ? 1.83 : 0.0) << c.cable;
+    EXPECT_EQ(a->Smeltveiligheidtype->Naam, c.fuseCopied ? "35 A" : "") << c.protection;
+    EXPECT_EQ(a->Stroomtype->Naam, c.relayCopied ? "C32" : relay) << c.protection;
+    FreeElement(a);
+  }
+  ClearTypeLibrary();
+}
+
 }  // namespace
 }  // namespace standaarden_test
 }  // namespace wexa

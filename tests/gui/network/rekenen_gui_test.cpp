@@ -4,15 +4,31 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QtCore/QTimer>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QTabBar>
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
+#include "core/model/omschrijving.h"
+#include "core/model/options.h"
+#include "core/model/types.h"
+#include "core/typelib/typezoeken.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/voorbeeldsuite.h"
+#include "core/windows/network/wizard.h"
 #include "gui/network/fnetwerk.h"
+#include "gui/qtui.h"
+#include "gui/schermafdruk.h"
 #include "platform/locale.h"
 #include "platform/uifake.h"
 #include "testpaths.h"
@@ -41,14 +57,22 @@ class Runs : public testing::Test {
   TScopedLocaleSettings locale{DefaultLocaleSettings()};
 };
 
-TEST_F(Runs, EachRunLeavesTheWindowShowingItsResults) {
-  ui.Strict = false;  // whatever the engines warn about
-  const fs::path dir = fs::path(testpaths::BinaryDir()) / ("rekenen_gui_" + std::to_string(getpid()));
-  const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+// A copy of the bundled low-voltage example in a folder of its own under the build folder, so
+// that opening it writes nothing beside the original.
+fs::path VoorbeeldKopie(const std::string& map) {
+  const fs::path dir = fs::path(testpaths::BinaryDir()) / (map + "_" + std::to_string(getpid()));
   fs::create_directories(dir);
-  fs::create_directories(plaatjes);
   const fs::path kopie = dir / "lv-example.wnf";
   fs::copy_file(voorbeeld_test::VoorbeeldBestand("lv-example.wnf"), kopie, fs::copy_options::overwrite_existing);
+  return kopie;
+}
+
+TEST_F(Runs, EachRunLeavesTheWindowShowingItsResults) {
+  ui.Strict = false;  // whatever the engines warn about
+  const fs::path kopie = VoorbeeldKopie("rekenen_gui");
+  const fs::path dir = kopie.parent_path();
+  const fs::path plaatjes = fs::path(testpaths::BinaryDir()) / "screenshots";
+  fs::create_directories(plaatjes);
   {
     TNetwerkForm f(nullptr);
     // The size of a maximised window: the streets sheet fitted into it shows its texts.
@@ -78,6 +102,152 @@ TEST_F(Runs, EachRunLeavesTheWindowShowingItsResults) {
     }
   }
   fs::remove_all(dir);
+}
+
+// The message boxes a command shows, as the user sees them: each one's text and picture; a box
+// with an OK button is answered OK, any other closed (its only button is Annuleren).
+struct TBericht {
+  QString Tekst;
+  bool Fout = false;
+  bool HeelZichtbaar = false;  // the label holding the text is shown at its full height
+};
+std::vector<TBericht> Berichten(const std::string& naam, const std::function<void()>& opdracht) {
+  std::vector<TBericht> gezien;
+  QTimer kijk;
+  kijk.setInterval(20);
+  QObject::connect(&kijk, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    TBericht b{box->text(), box->icon() == QMessageBox::Critical};
+    for (const QLabel* l : box->findChildren<QLabel*>())
+      if (l->text() == box->text())
+        b.HeelZichtbaar = l->isVisible() && l->height() >= l->heightForWidth(l->width());
+    gezien.push_back(b);
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    if (ok != nullptr) {
+      box->grab().toImage().save(QString::fromStdString(
+          (schermafdruk::Schermafdrukken() / (naam + "_" + std::to_string(gezien.size()) + ".png")).string()));
+      ok->click();
+    } else {
+      schermafdruk::Schermafdruk(*box, naam + "_" + std::to_string(gezien.size()));  // hiding it closes it
+    }
+  });
+  kijk.start();
+  opdracht();
+  kijk.stop();
+  return gezien;
+}
+
+// A touch-voltage run that cannot calculate a fault says in its box where and what is missing
+// there, before the engine's code: a house connection placed from the ribbon whose dialog
+// chose no cable type (with the options naming one, the connection gets that type and its
+// fault is calculated), and the wizard's station, whose network reaches remote earth nowhere.
+TEST_F(Runs, ATouchVoltageRunThatCannotCalculateAFaultSaysWhereAndWhatIsMissing) {
+  const fs::path kopie = VoorbeeldKopie("aanraking_gui");
+  TNetwerkForm f(nullptr);
+  f.resize(1600, 1000);
+  f.show();
+  TQtUserInterface qt(&f, nullptr, nullptr);
+  TUserInterfaceScope echt(qt);
+  TNetwerkVenster& v = f.Venster();
+  const auto regelsVan = [](const QString& tekst) {
+    QStringList r = tekst.trimmed().split('\n');
+    for (QString& regel : r) regel = regel.trimmed();
+    return r;
+  };
+  const auto laatsteFout = [](const std::vector<TBericht>& b) {
+    for (auto i = b.rbegin(); i != b.rend(); ++i)
+      if (i->Fout) return *i;
+    return TBericht{};
+  };
+  {
+    SCOPED_TRACE("aansluiting zonder kabeltype");
+    ASSERT_TRUE(v.MOpenNetwerk(kopie.string(), 0));
+    TKnooppunt* mof = nullptr;
+    for (TKnooppunt* k : v.Netwerk()->KnoopLijst)
+      if (k->Naam == "Akkerweg mof 1") mof = k;
+    ASSERT_NE(mof, nullptr);
+    const auto& buur = static_cast<const TAansluiting&>(*mof->ElementLijst.at(0));
+    std::string naam;
+    v.Dialogen.EditObject = [&naam](TNetwerk&, TKardonObject& o, TKardonObjectPresentatie*, bool, bool&) {
+      static_cast<TAansluiting&>(o).Naam = naam;
+      return mrOk;
+    };
+    const auto plaats = [&](const std::string& n) {
+      naam = n;
+      for (TKnooppunt* k : v.Netwerk()->KnoopLijst) k->Selected = false;
+      mof->Selected = true;
+      v.MNieuwElement(ekAansluiting, true);
+      return static_cast<TAansluiting*>(mof->ElementLijst.back());
+    };
+    // The options' first set names the library's cable and fuse, and a length: the new
+    // connection, selected, is calculated alone.
+    const double lengte = ProgramOptions->Wexa_DefaultAansluitingKabelLengte[1];
+    ProgramOptions->Wexa_DefaultAansluitingKabelLengte[1] = 12;
+    ProgramOptions->Wexa_DefaultAansluitingKabeltypeNaam[1] = buur.Kabeltype->Naam;
+    ProgramOptions->Wexa_DefaultAansluitingBeveiligingTypeNaam[1] = buur.Smeltveiligheidtype->Naam;
+    const TAansluiting* met = plaats("Huis met kabel");
+    EXPECT_EQ(met->Kabeltype->Naam, buur.Kabeltype->Naam);
+    EXPECT_EQ(met->Smeltveiligheidtype->Naam, buur.Smeltveiligheidtype->Naam);
+    const TBericht geen = laatsteFout(Berichten("aanraking_met_kabeltype", [&] { v.MWexaBerekening(true); }));
+    EXPECT_TRUE(geen.Tekst.isEmpty()) << geen.Tekst.toStdString();
+    EXPECT_EQ(v.ActiveResultaat, bWexa);
+    ASSERT_NE(met->WexaVoorResult, nullptr);
+    // Without them the connection has no cable type, and its fault cannot be calculated.
+    ProgramOptions->Wexa_DefaultAansluitingKabeltypeNaam[1].clear();
+    ProgramOptions->Wexa_DefaultAansluitingBeveiligingTypeNaam[1].clear();
+    ProgramOptions->Wexa_DefaultAansluitingKabelLengte[1] = lengte;
+    v.MEditMode();
+    const TAansluiting* zonder = plaats("Huis zonder kabel");
+    EXPECT_TRUE(zonder->Kabeltype->Naam.empty());
+    const TBericht fout = laatsteFout(Berichten("aanraking_zonder_kabeltype", [&] { v.MWexaBerekening(true); }));
+    const QStringList regels = regelsVan(fout.Tekst);
+    ASSERT_EQ(regels.size(), 2) << fout.Tekst.toStdString();
+    EXPECT_EQ(regels[0].toStdString(), DescribeObject(zonder, 8) +
+                                           ": Kabeltype niet ingevuld. Zo verbindt de aansluitkabel niets, zodat "
+                                           "een fout op de aansluiting niet te berekenen is.");
+    EXPECT_EQ(regels[1], "! Aanrakingsveiligheid: Fout 1");
+    EXPECT_TRUE(fout.HeelZichtbaar);
+    v.Dialogen.EditObject = nullptr;
+  }
+  {
+    SCOPED_TRACE("wizardnet zonder aarde");
+    TNetwerkForm w(nullptr);
+    w.resize(1600, 1000);
+    w.show();
+    TWizardGegevens g;
+    ResetWizardTables(g);
+    g.Sk2nom = 250;
+    g.Trafotype = FindTransformerTypeByName("400 kVA 10/0,4 kV Dyn5");
+    g.AantalRichtingen = 1;
+    for (size_t p = 0; p < 3; ++p) {
+      TWizardBelastingPositie& e = g.Belastingen[0][p];
+      e.Lengte = 40;
+      e.Kabeltype = FindCableTypeByName("4x150 Al XLPE");
+      e.SubLengte = 15;
+      e.SubKabeltype = FindCableTypeByName("4x50 Cu XLPE");
+      e.SubAantal = 2;
+      e.SubBelastingtype = FindLoadTypeByName("Woning 3500 kWh");
+    }
+    std::string reden;
+    w.Venster().Tools.WizardUit = [&](TNetwerk& n) { return GetOut(g, n, reden); };
+    w.Venster().Commando(TNetwerkOpdracht{.Commando = TNetwerkCommando::MImporteer});
+    ASSERT_TRUE(reden.empty()) << reden;
+    // The warning that no earth is reached is answered OK; the run then says where.
+    const std::vector<TBericht> b = Berichten("aanraking_zonder_aarde", [&] { w.Venster().MWexaBerekening(true); });
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_TRUE(b[0].Tekst.startsWith("Het netwerk heeft geen verbinding met de verre aarde."));
+    const QStringList regels = regelsVan(b[1].Tekst);
+    ASSERT_EQ(regels.size(), 2) << b[1].Tekst.toStdString();
+    EXPECT_TRUE(regels[0].startsWith("Knooppunt ")) << regels[0].toStdString();
+    EXPECT_TRUE(regels[0].contains(": De foutplaats en alles wat ermee verbonden is hebben geen verbinding met de "
+                                   "verre aarde, zodat er geen foutstroom kan lopen. Vink hier \"Aardelektrode\" "
+                                   "aan en vul Ra in, of aard het sterpunt in het station"))
+        << regels[0].toStdString();
+    EXPECT_EQ(regels[1], "! Aanrakingsveiligheid: Fout 1");
+    EXPECT_TRUE(b[1].HeelZichtbaar);
+  }
+  fs::remove_all(kopie.parent_path());
 }
 
 }  // namespace

@@ -202,7 +202,10 @@ void TNetwerkVenster::MNieuwElement(uint8_t soort, bool linkerKnop) {
   p->KnooppuntPresentatie = static_cast<TKnooppuntPresentatie*>(FindPresentationOnSheet(k, ActiveSheet));
   ApplyElementPresentationDefaults(*p);
   if (soort == ekNetvoeding) SetDefaultSourceValues(*static_cast<TNetvoeding*>(e));
-  if (soort == ekAansluiting) SetDefaultConnectionValues(*static_cast<TAansluiting*>(e));
+  if (soort == ekAansluiting) {
+    SetDefaultConnectionValues(*static_cast<TAansluiting*>(e));
+    ApplyDefaultConnectionTypes(*static_cast<TAansluiting*>(e));
+  }
   if (!NieuwBevestigd(e, p)) return;
   // What the sheet shows before the element comes: its place from the ribbon is chosen clear of
   // it, so that its line runs through no label and its symbol lands on nothing drawn.
