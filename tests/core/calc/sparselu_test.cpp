@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <string>
 #include <thread>
 
 #include "core/calc/sparsetestmatrices.h"
@@ -518,18 +519,20 @@ TEST(SparseLUTest, RowwiseFactorsAndInPlaceSolveMatchTheMainPair) {
 }
 
 // The rows of a node's conductors factorised side by side (where the processor has the
-// registers for it) give the bits of rows factorised one by one: also where entries of a run are
-// zero (its rows skip those multipliers), and where a row of a run is singular (the same status,
-// at the same row, with the same factors before it and the rows after it as filled).
+// registers for it) give the bits of rows factorised one by one, both where the rows of a run
+// hold the same columns (in a block of their own) and where they go by the window of places:
+// also where entries of a run are zero (its rows skip those multipliers), and where a row of a
+// run is singular (the same status, at the same row, with the same factors before it and the rows
+// after it as filled).
 TEST(SparseLUTest, RowsSideBySideGiveTheBitsOfRowsOneByOne) {
   std::mt19937 rng(53);
   const Entries e = sparsetest::RadialNetwork(60, rng, true);
   TSparseMatrix filled;
   ASSERT_EQ(PrepareSparseMatrix(filled, e.N, e.NNZ(), e.Values, e.Rows, e.Cols), SolverOk);
   ASSERT_GT(filled.RunWidth, 1);
-  int32_t runRow = 0;  // the second row of a run of three or more
+  int32_t runRow = 0;  // the second row of a run of three or more whose rows hold the same columns
   for (int32_t p = 1; p < e.N && runRow == 0; ++p)
-    if (filled.RunLast[p] >= p + 2) runRow = p + 1;
+    if (filled.RunLast[p] >= p + 2 && filled.RunSame[p] != 0) runRow = p + 1;
   ASSERT_GT(runRow, 0);
   const auto slotsOf = [&](TSparseMatrix& m, int32_t p) {
     return std::pair(m.SparseFactors.begin() + m.SparseRowStart[p] + 1,
@@ -558,18 +561,23 @@ TEST(SparseLUTest, RowsSideBySideGiveTheBitsOfRowsOneByOne) {
     c.change(sideBySide);
     TSparseMatrix oneByOne = sideBySide;
     oneByOne.RunLast.clear();
-    EXPECT_EQ(SparseFactoriseLU(sideBySide), c.expected) << c.what;
+    TSparseMatrix byWindow = sideBySide;
+    byWindow.RunSame.clear();
     EXPECT_EQ(SparseFactoriseLU(oneByOne), c.expected) << c.what;
-    ASSERT_EQ(sideBySide.SparseFactors.size(), oneByOne.SparseFactors.size());
-    for (std::size_t t = 0; t < oneByOne.SparseFactors.size(); ++t)
-      ASSERT_TRUE(std::memcmp(&sideBySide.SparseFactors[t], &oneByOne.SparseFactors[t], sizeof(TComplex)) == 0)
-          << c.what << ", slot " << t;
-    for (std::size_t p = 0; p < oneByOne.PivotInverse.size(); ++p)
-      ASSERT_TRUE(std::memcmp(&sideBySide.PivotInverse[p], &oneByOne.PivotInverse[p], sizeof(TComplex)) == 0)
-          << c.what << ", row " << p;
-    EXPECT_TRUE(std::all_of(sideBySide.RunWork.begin(), sideBySide.RunWork.end(),
-                            [](TComplex z) { return z.re == 0 && z.im == 0; }))
-        << c.what << ": the scratch is left zero";
+    for (TSparseMatrix* m : {&sideBySide, &byWindow}) {
+      const std::string what = std::string(c.what) + (m == &byWindow ? ", by the window" : ", in blocks");
+      EXPECT_EQ(SparseFactoriseLU(*m), c.expected) << what;
+      ASSERT_EQ(m->SparseFactors.size(), oneByOne.SparseFactors.size());
+      for (std::size_t t = 0; t < oneByOne.SparseFactors.size(); ++t)
+        ASSERT_TRUE(std::memcmp(&m->SparseFactors[t], &oneByOne.SparseFactors[t], sizeof(TComplex)) == 0)
+            << what << ", slot " << t;
+      for (std::size_t p = 0; p < oneByOne.PivotInverse.size(); ++p)
+        ASSERT_TRUE(std::memcmp(&m->PivotInverse[p], &oneByOne.PivotInverse[p], sizeof(TComplex)) == 0)
+            << what << ", row " << p;
+      EXPECT_TRUE(
+          std::all_of(m->RunWork.begin(), m->RunWork.end(), [](TComplex z) { return z.re == 0 && z.im == 0; }))
+          << what << ": the scratch is left zero";
+    }
   }
 }
 
