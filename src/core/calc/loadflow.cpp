@@ -286,19 +286,20 @@ struct TWorkspace {
   // right-hand side is zero at every other one).
   TIntegerVector Bronvergelijkingen;
   bool BronnenGevonden = false;
+  // A series: the modelled sources, found with their equations, and whether the right-hand side
+  // is zero but at those equations (as the sources leave it; the spread solve writes elsewhere).
+  std::vector<TNetvoeding*> Bronnen;
+  bool AlleenBronnen = false;
 };
 
-// The equations of the model that SetSourceVoltages can give a right-hand side other than zero,
-// ascending and each once.
-TIntegerVector SourceEquations(const TNetwerk& Netwerk) {
+// The equations the sources (ModelledSources) inject into, the only ones at which
+// SetSourceVoltages can give a right-hand side other than zero, ascending and each once.
+TIntegerVector SourceEquations(const std::vector<TNetvoeding*>& Sources) {
   TIntegerVector equations;
-  for (const TKnooppunt* node : Netwerk.KnoopLijst) {
-    if (node == nullptr) continue;
-    for (const TElement* element : node->ElementLijst)
-      if (GetElementKindCode(element) == ekNetvoeding)
-        if (const TWexa9Element* model = ElementModel(element))
-          for (int32_t c = 1; c <= 9; ++c)
-            if (model->K[c] >= 1) equations.push_back(model->K[c]);
+  for (const TNetvoeding* source : Sources) {
+    const TWexa9Element* model = ElementModel(source);
+    for (int32_t c = 1; c <= 9; ++c)
+      if (model->K[c] >= 1) equations.push_back(model->K[c]);
   }
   std::sort(equations.begin(), equations.end());
   equations.erase(std::unique(equations.begin(), equations.end()), equations.end());
@@ -405,13 +406,21 @@ bool RunPasses(TRun& run, TWorkspace& ws, int32_t N, double Frequentie, double G
   const auto size = static_cast<size_t>(N) + 1;
   TNodeComplexArray& RHS = ws.RHS;
   TNodeComplexArray& V = ws.V;
+  if (RHS.size() != size) ws.AlleenBronnen = false;
   for (TNodeComplexArray* v : {&RHS, &V})
     if (v->size() != size) SizeEquationVector(*v, size);
-  SetSourceVoltages(Netwerk, Uref, RHS, Moment);
+  // A series renews the right-hand side at the sources' equations alone while it is zero
+  // everywhere else.
+  if (ws.Kept && ws.BronnenGevonden && ws.AlleenBronnen)
+    SetSourceVoltagesOf(ws.Bronnen, ws.Bronvergelijkingen, Uref, RHS, Moment);
+  else
+    SetSourceVoltages(Netwerk, Uref, RHS, Moment);
   if (ws.Kept && !ws.BronnenGevonden) {
-    ws.Bronvergelijkingen = SourceEquations(Netwerk);
+    ws.Bronnen = ModelledSources(Netwerk);
+    ws.Bronvergelijkingen = SourceEquations(ws.Bronnen);
     ws.BronnenGevonden = true;
   }
+  ws.AlleenBronnen = ws.Kept;
   // A series' right-hand side is zero but at the sources' equations: only there can it be no
   // finite number.
   const auto finiteAtSources = [&] {
@@ -500,6 +509,7 @@ bool RunPasses(TRun& run, TWorkspace& ws, int32_t N, double Frequentie, double G
   }
   WriteLF9Results(Netwerk, Motorstatus, V, ws.Uitvoer);
   ClearElementInjections(Netwerk);
+  ws.AlleenBronnen = false;
   status = SolveLF9Spread(Netwerk, factors, GenFactor, LoadFactor, Moment, Jaar, RHS, V, ws.Uitvoer);
   if (status != SolverOk) {
     run.Status.SolverStatus = status;
