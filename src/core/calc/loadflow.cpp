@@ -290,6 +290,9 @@ struct TWorkspace {
   // is zero but at those equations (as the sources leave it; the spread solve writes elsewhere).
   std::vector<TNetvoeding*> Bronnen;
   bool AlleenBronnen = false;
+  // A series: whether the model holds loads that spread (HasLF9SpreadGroups), asked once; -1 not
+  // yet. The objects a model holds keep their loads' kinds while it lasts.
+  int8_t Spreiding = -1;
 };
 
 // The equations the sources (ModelledSources) inject into, the only ones at which
@@ -493,7 +496,8 @@ bool RunPasses(TRun& run, TWorkspace& ws, int32_t N, double Frequentie, double G
   // Without groups to spread the factors and the right-hand side are done with as well, and
   // the bounds are the values: each object's results are finished as they are written and (in a
   // single run) its model freed at once, so the results take the room the model gives back.
-  if (!HasLF9SpreadGroups(Netwerk)) {
+  if (!ws.Kept || ws.Spreiding < 0) ws.Spreiding = HasLF9SpreadGroups(Netwerk) ? 1 : 0;
+  if (ws.Spreiding == 0) {
     if (!ws.Kept) {
       factors = TSparseMatrix{};
       TNodeComplexArray().swap(RHS);
