@@ -334,6 +334,7 @@ struct TFactorRows : TFactorArrays {
 // filled in m.Filled. The rows of a run (RunLast) that are all to be factorised go side by side.
 int32_t FactoriseRows(TSparseMatrix& m, const uint8_t* onlyRows = nullptr) {
   m.Bijgewerkt = false;
+  if (onlyRows == nullptr) m.AloneSolved = false;
   if (!HasStructure(m)) return Fail(m, SolverBadInput);
   m.Factorised = false;
   const int32_t N = m.N;
@@ -369,6 +370,10 @@ int32_t FactoriseRows(TSparseMatrix& m, const uint8_t* onlyRows = nullptr) {
       while (last < end && (onlyRows == nullptr || onlyRows[last + 1] != 0)) ++last;
     }
     int32_t status = SolverOk;
+    // A row with nothing beside its diagonal that gets a new pivot makes the solution kept for
+    // such rows stale.
+    for (int32_t q = p; q <= last && m.AloneSolved; ++q)
+      if (m.SparseRowCount[q] == 1) m.AloneSolved = false;
     // The rows of a run from any of them on hold the same columns when the whole run does.
     if (last > p && dense && m.RunSame[p] != 0 && m.SparseRowCount[p] <= static_cast<int32_t>(places / RunStride)) {
       switch (last - p + 1) {
@@ -392,7 +397,10 @@ int32_t FactoriseRows(TSparseMatrix& m, const uint8_t* onlyRows = nullptr) {
         default: status = rows.Run<8>(W, p); break;
       }
     }
-    if (status != SolverOk) return Fail(m, status);
+    if (status != SolverOk) {
+      m.AloneSolved = false;
+      return Fail(m, status);
+    }
     p = last + 1;
   }
   m.Factorised = true;
@@ -472,6 +480,14 @@ void PathOfEquations(TSparseMatrix& m, const TIntegerVector& equations) {
   m.PathSource.resize(m.Path.size());
   for (std::size_t i = 0; i < m.Path.size(); ++i) m.PathSource[i] = given[m.Path[i]];
   m.PathForward.assign(static_cast<std::size_t>(N) + 1, ComplexZero);
+  // The rows of the backward substitution but those with nothing beside their diagonal off the
+  // path (their forward substitution stays zero), descending.
+  mark.assign(static_cast<std::size_t>(N) + 1, 0);
+  for (const int32_t p : m.Path) mark[static_cast<std::size_t>(p)] = 1;
+  m.BackwardRows.clear();
+  for (int32_t p = N; p >= 1; --p)
+    if (m.SparseRowCount[p] > 1 || mark[static_cast<std::size_t>(p)] != 0) m.BackwardRows.push_back(p);
+  m.AloneSolved = false;
   m.PathFound = true;
 }
 
@@ -563,10 +579,20 @@ int32_t SolveSeriesPass(TSparseMatrix& m, const TNodeComplexArray& RHS, TNodeCom
   }
   // Off the path the forward substitution leaves the zeros as they are, to the bit.
   for (std::size_t i = 0; i < n; ++i) ForwardRow(m, forward, path[i]);
-  if (m.Solution.size() != static_cast<std::size_t>(N) + 1) m.Solution.assign(static_cast<std::size_t>(N) + 1, ComplexZero);
+  if (m.Solution.size() != static_cast<std::size_t>(N) + 1) {
+    m.Solution.assign(static_cast<std::size_t>(N) + 1, ComplexZero);
+    m.AloneSolved = false;
+  }
   TComplex* x = m.Solution.data();
   bool finite = true;
-  for (int32_t p = N; p >= 1; --p) finite = BackwardRow(m, forward, x, p) && finite;
+  // A row with nothing beside its diagonal, off the path, reads zero times its pivot's inverse:
+  // while that inverse is the one the last solve took, its solution is the one that solve left.
+  if (m.AloneSolved) {
+    for (const int32_t p : m.BackwardRows) finite = BackwardRow(m, forward, x, p) && finite;
+  } else {
+    for (int32_t p = N; p >= 1; --p) finite = BackwardRow(m, forward, x, p) && finite;
+  }
+  m.AloneSolved = finite;
   TakeSolution(m, x, X, change);
   if (!finite) Fail(m, SolverNotFinite);
   return m.SolverStatus;

@@ -101,6 +101,12 @@ struct TSparseMatrix {
   // passes; and the backward substitution, the solution by position.
   TNodeComplexArray PathForward;
   TNodeComplexArray Solution;
+  // The positions a series pass's backward substitution takes, descending: all but the rows with
+  // nothing beside their diagonal off Path (the auxiliary conductors no branch joins, mostly);
+  // and whether Solution holds those rows' solutions with the pivots they have now (a series
+  // solve left them, and no factorisation since touched such a row).
+  TIntegerVector BackwardRows;
+  bool AloneSolved = false;
 };
 
 // Flat index of slot j (1-based) of row p.

@@ -392,6 +392,51 @@ TEST(SparseLUTest, PassesThatNameTheirChangedEntriesGiveTheBitsOfFullPasses) {
   pass(change({11}, {0.875, 0.0}), SolverOk);
 }
 
+// Equations with nothing but their diagonal (the auxiliary conductors no branch joins) keep the
+// solution the last pass gave them only while their pivots stay: a pass that changes one of them,
+// or the one a source feeds, gives the bits of a full pass, the signs of zeros included.
+TEST(SparseLUTest, PassesKeepTheSolutionsOfLoneEquationsOnlyWhileTheirPivotsStay) {
+  std::mt19937 rng(59);
+  const Entries radial = sparsetest::RadialNetwork(12, rng, false);
+  constexpr int32_t lone = 6;
+  const int32_t n = radial.N + lone;
+  Entries e = Entries::WithDiagonal(n, TComplex{1e-8, 0});
+  for (int32_t k = 1; k <= radial.NNZ(); ++k) {
+    if (k <= radial.N) e.Values[k] = radial.Values[k];
+    else e.Add(radial.Rows[k], radial.Cols[k], radial.Values[k]);
+  }
+  // A lone row's solution is zero times its pivot's inverse, the signs of its zeros those of the
+  // inverse's parts: (1, 1) gives (+0, +0), turned by (-1.5, 0.25) it gives (-0, +0).
+  for (int32_t i = radial.N + 1; i <= n; ++i) e.Values[i] = TComplex{1, 1};
+  const int32_t fed = n;  // a lone equation a source feeds
+  const TIntegerVector sources = {1, 2, 3, fed};
+  TNodeComplexArray b(static_cast<std::size_t>(n) + 1, ComplexZero);
+  for (const int32_t s : sources) b[s] = RandomComplex(rng, 100);
+  TSparseMatrix kept;
+  TNodeComplexArray x;
+  const auto pass = [&](std::initializer_list<int32_t> entries, TComplex by, const char* what) {
+    TIntegerVector changed;
+    for (const int32_t k : entries) {
+      e.Values[k] = e.Values[k] * by;
+      changed.push_back(k);
+    }
+    ASSERT_EQ(FactoriseerEnLosBewaardPatroon(kept, n, e.NNZ(), e.Values, e.Rows, e.Cols, b, x, &changed, &sources),
+              SolverOk)
+        << what;
+    TSparseMatrix full;
+    TNodeComplexArray y;
+    ASSERT_EQ(FactoriseerEnLos(full, n, e.NNZ(), e.Values, e.Rows, e.Cols, b, y), SolverOk) << what;
+    for (int32_t i = 1; i <= n; ++i) ASSERT_TRUE(std::memcmp(&x[i], &y[i], sizeof x[i]) == 0) << what << ", equation " << i;
+  };
+  const TComplex turn{-1.5, 0.25};
+  pass({}, {1, 0}, "the first pass");
+  pass({radial.N + 2}, {1, 0}, "nothing changed");
+  pass({n + 1, radial.N + 1}, turn, "a branch entry and a lone pivot");
+  pass({}, {1, 0}, "nothing changed again");
+  pass({radial.N + 3}, turn, "another lone pivot");
+  pass({fed}, turn, "the lone pivot a source feeds");
+}
+
 // The load flow hands over lists with room reserved beyond its entries (and what stands there
 // is no entry): the driver that takes them gives the general driver's bits all the same.
 TEST(SparseLUTest, TheFixedPatternDriverIgnoresTheRoomBeyondItsEntries) {
