@@ -15,6 +15,7 @@
 namespace wexa {
 
 struct TNetwerk;
+struct TNetvoeding;
 
 // Written into every diagonal entry before anything else, so that a conductor with no
 // admittance of its own still has a pivot.
@@ -120,6 +121,13 @@ void UpdateAllModelProtections(TNetwerk& Netwerk, TSparseComplexArray& Values);
 // source: Uref -1 the low, +1 the high voltage, otherwise the set-point along its profile at a
 // moment, else the mean of low and high; positive sequence from L1.
 void SetSourceVoltages(TNetwerk& Netwerk, int32_t Uref, TNodeComplexArray& RHS, double Moment);
+// The modelled network sources in the order SetSourceVoltages takes them.
+std::vector<TNetvoeding*> ModelledSources(const TNetwerk& Netwerk);
+// SetSourceVoltages for a right-hand side that is zero but at Equations (every equation the
+// Sources, from ModelledSources, inject into): those are zeroed and the injections added, the same
+// sums in the same order; the rest is left as it is.
+void SetSourceVoltagesOf(const std::vector<TNetvoeding*>& Sources, const TIntegerVector& Equations, int32_t Uref,
+                         TNodeComplexArray& RHS, double Moment);
 // Iinj[1..4] := the machine block times the EMFs E[1..4]; Iinj[5..9] := 0.
 void SourceCurrentInjection(TWexa9Element& Element, const T9Complex& E);
 

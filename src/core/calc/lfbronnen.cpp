@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "core/calc/belastingmodel.h"
 #include "core/calc/lfassemblage.h"
@@ -34,23 +35,43 @@ void SourceCurrentInjection(TWexa9Element& Element, const T9Complex& E) {
   }
 }
 
+namespace lfbronnen_detail {
+
+// The source's injection added into RHS.
+void AddSourceInjection(TNetvoeding& source, TWexa9Element& model, int32_t Uref, TNodeComplexArray& RHS,
+                        double Moment) {
+  const double U = SourcePhaseVoltage(source, Uref, Moment);
+  T9Complex E{};
+  for (int32_t p = 1; p <= 3; ++p) E[p] = ComputeComplexExp({0.0, -2.0 * std::numbers::pi * (p - 1) / 3.0}) * U;
+  SourceCurrentInjection(model, E);
+  for (int32_t c = 1; c <= 9; ++c)
+    if (model.K[c] >= 1) RHS.at(static_cast<size_t>(model.K[c])) += model.Iinj[c];
+}
+
+}  // namespace lfbronnen_detail
+
+std::vector<TNetvoeding*> ModelledSources(const TNetwerk& Netwerk) {
+  std::vector<TNetvoeding*> sources;
+  for (const TKnooppunt* node : Netwerk.KnoopLijst) {
+    if (node == nullptr) continue;
+    for (TElement* element : node->ElementLijst)
+      if (GetElementKindCode(element) == ekNetvoeding && ElementModel(element) != nullptr)
+        sources.push_back(static_cast<TNetvoeding*>(element));
+  }
+  return sources;
+}
+
 void SetSourceVoltages(TNetwerk& Netwerk, int32_t Uref, TNodeComplexArray& RHS, double Moment) {
   std::fill(RHS.begin(), RHS.end(), ComplexZero);
-  for (TKnooppunt* node : Netwerk.KnoopLijst) {
-    if (node == nullptr) continue;
-    for (TElement* element : node->ElementLijst) {
-      if (GetElementKindCode(element) != ekNetvoeding) continue;
-      TWexa9Element* model = ElementModel(element);
-      if (model == nullptr) continue;
-      const double U = lfbronnen_detail::SourcePhaseVoltage(*static_cast<TNetvoeding*>(element), Uref, Moment);
-      T9Complex E{};
-      for (int32_t p = 1; p <= 3; ++p)
-        E[p] = ComputeComplexExp({0.0, -2.0 * std::numbers::pi * (p - 1) / 3.0}) * U;
-      SourceCurrentInjection(*model, E);
-      for (int32_t c = 1; c <= 9; ++c)
-        if (model->K[c] >= 1) RHS.at(static_cast<size_t>(model->K[c])) += model->Iinj[c];
-    }
-  }
+  for (TNetvoeding* source : ModelledSources(Netwerk))
+    lfbronnen_detail::AddSourceInjection(*source, *ElementModel(source), Uref, RHS, Moment);
+}
+
+void SetSourceVoltagesOf(const std::vector<TNetvoeding*>& Sources, const TIntegerVector& Equations, int32_t Uref,
+                         TNodeComplexArray& RHS, double Moment) {
+  for (const int32_t e : Equations) RHS.at(static_cast<size_t>(e)) = ComplexZero;
+  for (TNetvoeding* source : Sources)
+    lfbronnen_detail::AddSourceInjection(*source, *ElementModel(source), Uref, RHS, Moment);
 }
 
 }  // namespace wexa

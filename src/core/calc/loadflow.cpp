@@ -286,19 +286,23 @@ struct TWorkspace {
   // right-hand side is zero at every other one).
   TIntegerVector Bronvergelijkingen;
   bool BronnenGevonden = false;
+  // A series: the modelled sources, found with their equations, and whether the right-hand side
+  // is zero but at those equations (as the sources leave it; the spread solve writes elsewhere).
+  std::vector<TNetvoeding*> Bronnen;
+  bool AlleenBronnen = false;
+  // A series: whether the model holds loads that spread (HasLF9SpreadGroups), asked once; -1 not
+  // yet. The objects a model holds keep their loads' kinds while it lasts.
+  int8_t Spreiding = -1;
 };
 
-// The equations of the model that SetSourceVoltages can give a right-hand side other than zero,
-// ascending and each once.
-TIntegerVector SourceEquations(const TNetwerk& Netwerk) {
+// The equations the sources (ModelledSources) inject into, the only ones at which
+// SetSourceVoltages can give a right-hand side other than zero, ascending and each once.
+TIntegerVector SourceEquations(const std::vector<TNetvoeding*>& Sources) {
   TIntegerVector equations;
-  for (const TKnooppunt* node : Netwerk.KnoopLijst) {
-    if (node == nullptr) continue;
-    for (const TElement* element : node->ElementLijst)
-      if (GetElementKindCode(element) == ekNetvoeding)
-        if (const TWexa9Element* model = ElementModel(element))
-          for (int32_t c = 1; c <= 9; ++c)
-            if (model->K[c] >= 1) equations.push_back(model->K[c]);
+  for (const TNetvoeding* source : Sources) {
+    const TWexa9Element* model = ElementModel(source);
+    for (int32_t c = 1; c <= 9; ++c)
+      if (model->K[c] >= 1) equations.push_back(model->K[c]);
   }
   std::sort(equations.begin(), equations.end());
   equations.erase(std::unique(equations.begin(), equations.end()), equations.end());
@@ -405,13 +409,21 @@ bool RunPasses(TRun& run, TWorkspace& ws, int32_t N, double Frequentie, double G
   const auto size = static_cast<size_t>(N) + 1;
   TNodeComplexArray& RHS = ws.RHS;
   TNodeComplexArray& V = ws.V;
+  if (RHS.size() != size) ws.AlleenBronnen = false;
   for (TNodeComplexArray* v : {&RHS, &V})
     if (v->size() != size) SizeEquationVector(*v, size);
-  SetSourceVoltages(Netwerk, Uref, RHS, Moment);
+  // A series renews the right-hand side at the sources' equations alone while it is zero
+  // everywhere else.
+  if (ws.Kept && ws.BronnenGevonden && ws.AlleenBronnen)
+    SetSourceVoltagesOf(ws.Bronnen, ws.Bronvergelijkingen, Uref, RHS, Moment);
+  else
+    SetSourceVoltages(Netwerk, Uref, RHS, Moment);
   if (ws.Kept && !ws.BronnenGevonden) {
-    ws.Bronvergelijkingen = SourceEquations(Netwerk);
+    ws.Bronnen = ModelledSources(Netwerk);
+    ws.Bronvergelijkingen = SourceEquations(ws.Bronnen);
     ws.BronnenGevonden = true;
   }
+  ws.AlleenBronnen = ws.Kept;
   // A series' right-hand side is zero but at the sources' equations: only there can it be no
   // finite number.
   const auto finiteAtSources = [&] {
@@ -484,7 +496,8 @@ bool RunPasses(TRun& run, TWorkspace& ws, int32_t N, double Frequentie, double G
   // Without groups to spread the factors and the right-hand side are done with as well, and
   // the bounds are the values: each object's results are finished as they are written and (in a
   // single run) its model freed at once, so the results take the room the model gives back.
-  if (!HasLF9SpreadGroups(Netwerk)) {
+  if (!ws.Kept || ws.Spreiding < 0) ws.Spreiding = HasLF9SpreadGroups(Netwerk) ? 1 : 0;
+  if (ws.Spreiding == 0) {
     if (!ws.Kept) {
       factors = TSparseMatrix{};
       TNodeComplexArray().swap(RHS);
@@ -500,6 +513,7 @@ bool RunPasses(TRun& run, TWorkspace& ws, int32_t N, double Frequentie, double G
   }
   WriteLF9Results(Netwerk, Motorstatus, V, ws.Uitvoer);
   ClearElementInjections(Netwerk);
+  ws.AlleenBronnen = false;
   status = SolveLF9Spread(Netwerk, factors, GenFactor, LoadFactor, Moment, Jaar, RHS, V, ws.Uitvoer);
   if (status != SolverOk) {
     run.Status.SolverStatus = status;

@@ -145,12 +145,13 @@ WEXA_WIDE_REGISTERS inline __mmask8 NonZeroLanes(__m512d v) {
 // TFactorRows::ReduceBy reduces a row, four rows to a 512-bit register: each lane makes the
 // products and sums the SSE2 steps make for its row, in the same order and without fused
 // multiply-adds (which GCC would otherwise form), so the factors are the same to the bit.
-template <int S>
-WEXA_WIDE_REGISTERS void ReduceRunByWide(const TFactorArrays& r, TComplex* W, int32_t k, int from) {
+// Column c of the run at W + place(c).
+template <int S, class Place>
+WEXA_WIDE_REGISTERS void ReduceRunByWide(const TFactorArrays& r, TComplex* W, int32_t k, int from, Place place) {
   static_assert(S <= RunStride);
   constexpr int Registers = (S + 3) / 4;  // four rows to a register
   constexpr __mmask8 Real = 0x55;         // the real parts' lanes
-  double* wk = &W[RunPlace(k)].re;
+  double* wk = &W[place(k)].re;
   const __m512d inverseRe = _mm512_set1_pd(r.inverse[k].re);
   const __m512d inverseIm = _mm512_set1_pd(r.inverse[k].im);
   const __m512d realSign = _mm512_castsi512_pd(_mm512_set_epi64(0, INT64_MIN, 0, INT64_MIN, 0, INT64_MIN, 0, INT64_MIN));
@@ -160,12 +161,12 @@ WEXA_WIDE_REGISTERS void ReduceRunByWide(const TFactorArrays& r, TComplex* W, in
   for (int g = 0; g < Registers; ++g) {
     __mmask8 rows = 0;
     for (int i = std::max(from, 4 * g); i < std::min(S, 4 * g + 4); ++i) rows |= static_cast<__mmask8>(3U << (2 * (i - 4 * g)));
-    const __m512d a = _mm512_maskz_loadu_pd(rows, wk + 8 * g);
+    const __m512d a = _mm512_loadu_pd(wk + 8 * g);
     const __m512d p1 = _mm512_mul_pd(a, inverseRe);
     const __m512d p2 = _mm512_mul_pd(_mm512_permute_pd(a, 0x55), inverseIm);
     const __m512d l = _mm512_mask_sub_pd(_mm512_add_pd(p1, p2), Real, p1, p2);
     active[g] = static_cast<__mmask8>(rows & NonZeroLanes(a) & NonZeroLanes(l));
-    _mm512_mask_storeu_pd(wk + 8 * g, active[g], l);
+    _mm512_storeu_pd(wk + 8 * g, _mm512_mask_blend_pd(active[g], a, l));
     lre[g] = _mm512_movedup_pd(l);                                   // (lre, lre)
     lim[g] = _mm512_xor_pd(_mm512_permute_pd(l, 0xFF), realSign);  // (-lim, lim)
     any |= active[g];
@@ -175,17 +176,51 @@ WEXA_WIDE_REGISTERS void ReduceRunByWide(const TFactorArrays& r, TComplex* W, in
   for (int32_t u = r.start[k] + r.diagonal[k] + 1; u <= uEnd; ++u) {
     const __m512d fu = _mm512_broadcast_f64x2(_mm_loadu_pd(&r.f[u].re));
     const __m512d fs = _mm512_permute_pd(fu, 0x55);
-    double* wc = &W[RunPlace(r.column[u])].re;
+    double* wc = &W[place(r.column[u])].re;
     for (int g = 0; g < Registers; ++g) {
-      const __m512d p = _mm512_add_pd(_mm512_mul_pd(lre[g], fu), _mm512_mul_pd(lim[g], fs));
-      _mm512_mask_storeu_pd(wc + 8 * g, active[g], _mm512_sub_pd(_mm512_maskz_loadu_pd(active[g], wc + 8 * g), p));
+      const __m512d p = _mm512_maskz_add_pd(active[g], _mm512_mul_pd(lre[g], fu), _mm512_mul_pd(lim[g], fs));
+      _mm512_storeu_pd(wc + 8 * g, _mm512_sub_pd(_mm512_loadu_pd(wc + 8 * g), p));
     }
   }
 }
+
+// The S rows of n slots each from rows (one after another) into the block W, column j at
+// W + j * RunStride with the rows side by side: a whole register of rows a store, so that the
+// loads of the reductions that follow take it from the store.
+template <int S>
+WEXA_WIDE_REGISTERS void CopyIntoBlock(const TComplex* rows, int32_t n, TComplex* W) {
+  for (int32_t j = 0; j < n; ++j) {
+    double* at = &W[j * RunStride].re;
+    for (int g = 0; 4 * g < S; ++g) {
+      __m512d v = _mm512_setzero_pd();
+      for (int i = 4 * g; i < std::min(S, 4 * g + 4); ++i) {
+        const __m128d z = _mm_loadu_pd(&rows[static_cast<std::ptrdiff_t>(i) * n + j].re);
+        switch (i - 4 * g) {
+          case 0: v = _mm512_insertf64x2(v, z, 0); break;
+          case 1: v = _mm512_insertf64x2(v, z, 1); break;
+          case 2: v = _mm512_insertf64x2(v, z, 2); break;
+          default: v = _mm512_insertf64x2(v, z, 3); break;
+        }
+      }
+      _mm512_storeu_pd(at + 8 * g, v);
+    }
+  }
+}
+
+// The block's n columns of S rows all zero again, a register a store.
+template <int S>
+WEXA_WIDE_REGISTERS void ClearBlock(int32_t n, TComplex* W) {
+  for (int32_t j = 0; j < n; ++j)
+    for (int g = 0; 4 * g < S; ++g) _mm512_storeu_pd(&W[j * RunStride].re + 8 * g, _mm512_setzero_pd());
+}
 WEXA_WIDE_REGISTERS_END
 #else
+template <int S, class Place>
+void ReduceRunByWide(const TFactorArrays&, TComplex*, int32_t, int, Place) {}
 template <int S>
-void ReduceRunByWide(const TFactorArrays&, TComplex*, int32_t, int) {}
+void CopyIntoBlock(const TComplex*, int32_t, TComplex*) {}
+template <int S>
+void ClearBlock(int32_t, TComplex*) {}
 #endif
 
 struct TFactorRows : TFactorArrays {
@@ -235,8 +270,9 @@ struct TFactorRows : TFactorArrays {
       for (int32_t t = start[p + i] + 1; t <= start[p + i] + count[p + i]; ++t) W[RunPlace(column[t]) + i] = in[t];
       diagonalSize[i] = Size(in[start[p + i] + diagonal[p + i]]);
     }
+    const auto place = [](int32_t c) { return RunPlace(c); };
     const int32_t firstDiag = start[p] + diagonal[p];
-    for (int32_t t = start[p] + 1; t < firstDiag; ++t) ReduceRunByWide<S>(*this, W, column[t], 0);
+    for (int32_t t = start[p] + 1; t < firstDiag; ++t) ReduceRunByWide<S>(*this, W, column[t], 0, place);
     int32_t status = SolverOk;
     int done = 0;
     for (; done < S; ++done) {
@@ -249,11 +285,47 @@ struct TFactorRows : TFactorArrays {
       }
       if (status != SolverOk) break;
       inverse[row] = Reciprocal(pivot);
-      if (done + 1 < S) ReduceRunByWide<S>(*this, W, row, done + 1);
+      if (done + 1 < S) ReduceRunByWide<S>(*this, W, row, done + 1, place);
     }
     for (int later = done + 1; later < S; ++later)
       for (int32_t t = start[p + later] + 1; t <= start[p + later] + count[p + later]; ++t)
         W[RunPlace(column[t]) + later] = ComplexZero;
+    return status;
+  }
+
+  // The same for a run whose rows all hold the columns of its first row (FindFactorRuns marks
+  // them in RunSame): its j-th column at W + j * RunStride, a block of its own that stays in the
+  // cache, each row copied in and out of it in slot order without a look at its columns; local
+  // receives the place of each of the run's columns, for the rows the run is reduced by. The
+  // operations on every entry are those of Run, in the same order.
+  template <int S>
+  int32_t DenseRun(TComplex* W, int32_t* local, int32_t p) const {
+    const int32_t n = count[p];
+    const int32_t* columns = column + start[p] + 1;
+    for (int32_t j = 0; j < n; ++j) local[columns[j]] = j * RunStride;
+    // The rows lie one after another, n slots each.
+    CopyIntoBlock<S>(in + start[p] + 1, n, W);
+    double diagonalSize[S];
+    for (int i = 0; i < S; ++i) diagonalSize[i] = Size(in[start[p + i] + diagonal[p + i]]);
+    const auto place = [local](int32_t c) { return local[c]; };
+    const int32_t left = diagonal[p] - 1;  // the columns left of the run's first row
+    for (int32_t j = 0; j < left; ++j) ReduceRunByWide<S>(*this, W, columns[j], 0, place);
+    int32_t status = SolverOk;
+    int done = 0;
+    for (; done < S; ++done) {
+      const int32_t row = p + done;
+      TComplex* out = f + start[row] + 1;
+      TComplex* at = W + done;
+      const TComplex pivot = at[(left + done) * RunStride];
+      status = PivotStatus(pivot, diagonalSize[done]);
+      // The row's lanes keep what it leaves until the block is cleared: the reductions by the
+      // later rows pass them by (they leave every lane of a row done as it is).
+      for (int32_t j = 0; j < n; ++j) out[j] = at[j * RunStride];
+      if (status != SolverOk) break;
+      inverse[row] = Reciprocal(pivot);
+      if (done + 1 < S) ReduceRunByWide<S>(*this, W, row, done + 1, place);
+    }
+    ClearBlock<S>(n, W);
     return status;
   }
 };
@@ -262,6 +334,7 @@ struct TFactorRows : TFactorArrays {
 // filled in m.Filled. The rows of a run (RunLast) that are all to be factorised go side by side.
 int32_t FactoriseRows(TSparseMatrix& m, const uint8_t* onlyRows = nullptr) {
   m.Bijgewerkt = false;
+  if (onlyRows == nullptr) m.AloneSolved = false;
   if (!HasStructure(m)) return Fail(m, SolverBadInput);
   m.Factorised = false;
   const int32_t N = m.N;
@@ -276,6 +349,9 @@ int32_t FactoriseRows(TSparseMatrix& m, const uint8_t* onlyRows = nullptr) {
   const bool runs = WideRegisters && m.RunLast.size() == n1 + 1 && m.RunWidth > 1;
   const std::size_t places = std::min<std::size_t>(n1, FactorRunWindow) * RunStride + 4;
   if (runs && m.RunWork.size() != places) m.RunWork.assign(places, ComplexZero);
+  const bool dense = runs && m.RunSame.size() == n1 + 1;
+  if (dense && m.RunLocal.size() != n1) m.RunLocal.assign(n1, 0);
+  int32_t* local = m.RunLocal.data();
   TComplex* w = m.FactorWork.data();
   // A column's rows of a run fill whole cache lines.
   TComplex* W = m.RunWork.data();
@@ -294,17 +370,37 @@ int32_t FactoriseRows(TSparseMatrix& m, const uint8_t* onlyRows = nullptr) {
       while (last < end && (onlyRows == nullptr || onlyRows[last + 1] != 0)) ++last;
     }
     int32_t status = SolverOk;
-    switch (last - p + 1) {
-      case 1: status = rows.Row(w, p); break;
-      case 2: status = rows.Run<2>(W, p); break;
-      case 3: status = rows.Run<3>(W, p); break;
-      case 4: status = rows.Run<4>(W, p); break;
-      case 5: status = rows.Run<5>(W, p); break;
-      case 6: status = rows.Run<6>(W, p); break;
-      case 7: status = rows.Run<7>(W, p); break;
-      default: status = rows.Run<8>(W, p); break;
+    // A row with nothing beside its diagonal that gets a new pivot makes the solution kept for
+    // such rows stale.
+    for (int32_t q = p; q <= last && m.AloneSolved; ++q)
+      if (m.SparseRowCount[q] == 1) m.AloneSolved = false;
+    // The rows of a run from any of them on hold the same columns when the whole run does.
+    if (last > p && dense && m.RunSame[p] != 0 && m.SparseRowCount[p] <= static_cast<int32_t>(places / RunStride)) {
+      switch (last - p + 1) {
+        case 2: status = rows.DenseRun<2>(W, local, p); break;
+        case 3: status = rows.DenseRun<3>(W, local, p); break;
+        case 4: status = rows.DenseRun<4>(W, local, p); break;
+        case 5: status = rows.DenseRun<5>(W, local, p); break;
+        case 6: status = rows.DenseRun<6>(W, local, p); break;
+        case 7: status = rows.DenseRun<7>(W, local, p); break;
+        default: status = rows.DenseRun<8>(W, local, p); break;
+      }
+    } else {
+      switch (last - p + 1) {
+        case 1: status = rows.Row(w, p); break;
+        case 2: status = rows.Run<2>(W, p); break;
+        case 3: status = rows.Run<3>(W, p); break;
+        case 4: status = rows.Run<4>(W, p); break;
+        case 5: status = rows.Run<5>(W, p); break;
+        case 6: status = rows.Run<6>(W, p); break;
+        case 7: status = rows.Run<7>(W, p); break;
+        default: status = rows.Run<8>(W, p); break;
+      }
     }
-    if (status != SolverOk) return Fail(m, status);
+    if (status != SolverOk) {
+      m.AloneSolved = false;
+      return Fail(m, status);
+    }
     p = last + 1;
   }
   m.Factorised = true;
@@ -384,6 +480,14 @@ void PathOfEquations(TSparseMatrix& m, const TIntegerVector& equations) {
   m.PathSource.resize(m.Path.size());
   for (std::size_t i = 0; i < m.Path.size(); ++i) m.PathSource[i] = given[m.Path[i]];
   m.PathForward.assign(static_cast<std::size_t>(N) + 1, ComplexZero);
+  // The rows of the backward substitution but those with nothing beside their diagonal off the
+  // path (their forward substitution stays zero), descending.
+  mark.assign(static_cast<std::size_t>(N) + 1, 0);
+  for (const int32_t p : m.Path) mark[static_cast<std::size_t>(p)] = 1;
+  m.BackwardRows.clear();
+  for (int32_t p = N; p >= 1; --p)
+    if (m.SparseRowCount[p] > 1 || mark[static_cast<std::size_t>(p)] != 0) m.BackwardRows.push_back(p);
+  m.AloneSolved = false;
   m.PathFound = true;
 }
 
@@ -475,10 +579,20 @@ int32_t SolveSeriesPass(TSparseMatrix& m, const TNodeComplexArray& RHS, TNodeCom
   }
   // Off the path the forward substitution leaves the zeros as they are, to the bit.
   for (std::size_t i = 0; i < n; ++i) ForwardRow(m, forward, path[i]);
-  if (m.Solution.size() != static_cast<std::size_t>(N) + 1) m.Solution.assign(static_cast<std::size_t>(N) + 1, ComplexZero);
+  if (m.Solution.size() != static_cast<std::size_t>(N) + 1) {
+    m.Solution.assign(static_cast<std::size_t>(N) + 1, ComplexZero);
+    m.AloneSolved = false;
+  }
   TComplex* x = m.Solution.data();
   bool finite = true;
-  for (int32_t p = N; p >= 1; --p) finite = BackwardRow(m, forward, x, p) && finite;
+  // A row with nothing beside its diagonal, off the path, reads zero times its pivot's inverse:
+  // while that inverse is the one the last solve took, its solution is the one that solve left.
+  if (m.AloneSolved) {
+    for (const int32_t p : m.BackwardRows) finite = BackwardRow(m, forward, x, p) && finite;
+  } else {
+    for (int32_t p = N; p >= 1; --p) finite = BackwardRow(m, forward, x, p) && finite;
+  }
+  m.AloneSolved = finite;
   TakeSolution(m, x, X, change);
   if (!finite) Fail(m, SolverNotFinite);
   return m.SolverStatus;

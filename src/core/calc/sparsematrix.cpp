@@ -174,6 +174,14 @@ void FindFactorRuns(TSparseMatrix& m) {
     return std::equal(column + start[p] + 1, column + start[p] + left, column + start[p - 1] + 1);
   };
   for (int32_t p = N; p >= 1; --p) m.RunLast[p] = p == N || !continues(p + 1) ? p : m.RunLast[p + 1];
+  // The runs whose rows hold the same columns, one row's slots right after the other's, from the
+  // last row up: such a run is factorised in a block of its own.
+  m.RunSame.assign(static_cast<std::size_t>(N) + 2, 0);
+  for (int32_t p = N; p >= 1; --p)
+    m.RunSame[p] = m.RunLast[p] == p ||
+                   (m.RunSame[p + 1] != 0 && count[p] == count[p + 1] && count[p] <= FactorRunWindow &&
+                    start[p + 1] == start[p] + count[p] &&
+                    std::equal(column + start[p] + 1, column + start[p] + 1 + count[p], column + start[p + 1] + 1));
   // The column and the run (its first row) that last took each place of the window.
   std::vector<int32_t> takenBy(FactorRunWindow, 0), takenFor(FactorRunWindow, 0);
   for (int32_t p = 1; p <= N; p = m.RunLast[p] + 1) {

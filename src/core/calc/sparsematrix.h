@@ -71,6 +71,11 @@ struct TSparseMatrix {
   // a structure not analysed here (then every row alone).
   TIntegerVector RunLast;
   int32_t RunWidth = 1;  // the rows of the longest run, capped at FactorRunRows
+  // [position] 1 where the rows of the run from p on all hold the same columns (a dense block of
+  // the factors), and [column] the place of each of its columns in the scratch while such a run
+  // is factorised.
+  std::vector<uint8_t> RunSame;
+  TIntegerVector RunLocal;
   // Scratch of the rows factorised side by side, interleaved per column, column c at its place
   // c mod FactorRunWindow; all zero between calls.
   TNodeComplexArray RunWork;
@@ -96,6 +101,12 @@ struct TSparseMatrix {
   // passes; and the backward substitution, the solution by position.
   TNodeComplexArray PathForward;
   TNodeComplexArray Solution;
+  // The positions a series pass's backward substitution takes, descending: all but the rows with
+  // nothing beside their diagonal off Path (the auxiliary conductors no branch joins, mostly);
+  // and whether Solution holds those rows' solutions with the pivots they have now (a series
+  // solve left them, and no factorisation since touched such a row).
+  TIntegerVector BackwardRows;
+  bool AloneSolved = false;
 };
 
 // Flat index of slot j (1-based) of row p.

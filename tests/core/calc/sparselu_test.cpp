@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <string>
 #include <thread>
 
 #include "core/calc/sparsetestmatrices.h"
@@ -391,6 +392,51 @@ TEST(SparseLUTest, PassesThatNameTheirChangedEntriesGiveTheBitsOfFullPasses) {
   pass(change({11}, {0.875, 0.0}), SolverOk);
 }
 
+// Equations with nothing but their diagonal (the auxiliary conductors no branch joins) keep the
+// solution the last pass gave them only while their pivots stay: a pass that changes one of them,
+// or the one a source feeds, gives the bits of a full pass, the signs of zeros included.
+TEST(SparseLUTest, PassesKeepTheSolutionsOfLoneEquationsOnlyWhileTheirPivotsStay) {
+  std::mt19937 rng(59);
+  const Entries radial = sparsetest::RadialNetwork(12, rng, false);
+  constexpr int32_t lone = 6;
+  const int32_t n = radial.N + lone;
+  Entries e = Entries::WithDiagonal(n, TComplex{1e-8, 0});
+  for (int32_t k = 1; k <= radial.NNZ(); ++k) {
+    if (k <= radial.N) e.Values[k] = radial.Values[k];
+    else e.Add(radial.Rows[k], radial.Cols[k], radial.Values[k]);
+  }
+  // A lone row's solution is zero times its pivot's inverse, the signs of its zeros those of the
+  // inverse's parts: (1, 1) gives (+0, +0), turned by (-1.5, 0.25) it gives (-0, +0).
+  for (int32_t i = radial.N + 1; i <= n; ++i) e.Values[i] = TComplex{1, 1};
+  const int32_t fed = n;  // a lone equation a source feeds
+  const TIntegerVector sources = {1, 2, 3, fed};
+  TNodeComplexArray b(static_cast<std::size_t>(n) + 1, ComplexZero);
+  for (const int32_t s : sources) b[s] = RandomComplex(rng, 100);
+  TSparseMatrix kept;
+  TNodeComplexArray x;
+  const auto pass = [&](std::initializer_list<int32_t> entries, TComplex by, const char* what) {
+    TIntegerVector changed;
+    for (const int32_t k : entries) {
+      e.Values[k] = e.Values[k] * by;
+      changed.push_back(k);
+    }
+    ASSERT_EQ(FactoriseerEnLosBewaardPatroon(kept, n, e.NNZ(), e.Values, e.Rows, e.Cols, b, x, &changed, &sources),
+              SolverOk)
+        << what;
+    TSparseMatrix full;
+    TNodeComplexArray y;
+    ASSERT_EQ(FactoriseerEnLos(full, n, e.NNZ(), e.Values, e.Rows, e.Cols, b, y), SolverOk) << what;
+    for (int32_t i = 1; i <= n; ++i) ASSERT_TRUE(std::memcmp(&x[i], &y[i], sizeof x[i]) == 0) << what << ", equation " << i;
+  };
+  const TComplex turn{-1.5, 0.25};
+  pass({}, {1, 0}, "the first pass");
+  pass({radial.N + 2}, {1, 0}, "nothing changed");
+  pass({n + 1, radial.N + 1}, turn, "a branch entry and a lone pivot");
+  pass({}, {1, 0}, "nothing changed again");
+  pass({radial.N + 3}, turn, "another lone pivot");
+  pass({fed}, turn, "the lone pivot a source feeds");
+}
+
 // The load flow hands over lists with room reserved beyond its entries (and what stands there
 // is no entry): the driver that takes them gives the general driver's bits all the same.
 TEST(SparseLUTest, TheFixedPatternDriverIgnoresTheRoomBeyondItsEntries) {
@@ -518,18 +564,20 @@ TEST(SparseLUTest, RowwiseFactorsAndInPlaceSolveMatchTheMainPair) {
 }
 
 // The rows of a node's conductors factorised side by side (where the processor has the
-// registers for it) give the bits of rows factorised one by one: also where entries of a run are
-// zero (its rows skip those multipliers), and where a row of a run is singular (the same status,
-// at the same row, with the same factors before it and the rows after it as filled).
+// registers for it) give the bits of rows factorised one by one, both where the rows of a run
+// hold the same columns (in a block of their own) and where they go by the window of places:
+// also where entries of a run are zero (its rows skip those multipliers), and where a row of a
+// run is singular (the same status, at the same row, with the same factors before it and the rows
+// after it as filled).
 TEST(SparseLUTest, RowsSideBySideGiveTheBitsOfRowsOneByOne) {
   std::mt19937 rng(53);
   const Entries e = sparsetest::RadialNetwork(60, rng, true);
   TSparseMatrix filled;
   ASSERT_EQ(PrepareSparseMatrix(filled, e.N, e.NNZ(), e.Values, e.Rows, e.Cols), SolverOk);
   ASSERT_GT(filled.RunWidth, 1);
-  int32_t runRow = 0;  // the second row of a run of three or more
+  int32_t runRow = 0;  // the second row of a run of three or more whose rows hold the same columns
   for (int32_t p = 1; p < e.N && runRow == 0; ++p)
-    if (filled.RunLast[p] >= p + 2) runRow = p + 1;
+    if (filled.RunLast[p] >= p + 2 && filled.RunSame[p] != 0) runRow = p + 1;
   ASSERT_GT(runRow, 0);
   const auto slotsOf = [&](TSparseMatrix& m, int32_t p) {
     return std::pair(m.SparseFactors.begin() + m.SparseRowStart[p] + 1,
@@ -558,18 +606,23 @@ TEST(SparseLUTest, RowsSideBySideGiveTheBitsOfRowsOneByOne) {
     c.change(sideBySide);
     TSparseMatrix oneByOne = sideBySide;
     oneByOne.RunLast.clear();
-    EXPECT_EQ(SparseFactoriseLU(sideBySide), c.expected) << c.what;
+    TSparseMatrix byWindow = sideBySide;
+    byWindow.RunSame.clear();
     EXPECT_EQ(SparseFactoriseLU(oneByOne), c.expected) << c.what;
-    ASSERT_EQ(sideBySide.SparseFactors.size(), oneByOne.SparseFactors.size());
-    for (std::size_t t = 0; t < oneByOne.SparseFactors.size(); ++t)
-      ASSERT_TRUE(std::memcmp(&sideBySide.SparseFactors[t], &oneByOne.SparseFactors[t], sizeof(TComplex)) == 0)
-          << c.what << ", slot " << t;
-    for (std::size_t p = 0; p < oneByOne.PivotInverse.size(); ++p)
-      ASSERT_TRUE(std::memcmp(&sideBySide.PivotInverse[p], &oneByOne.PivotInverse[p], sizeof(TComplex)) == 0)
-          << c.what << ", row " << p;
-    EXPECT_TRUE(std::all_of(sideBySide.RunWork.begin(), sideBySide.RunWork.end(),
-                            [](TComplex z) { return z.re == 0 && z.im == 0; }))
-        << c.what << ": the scratch is left zero";
+    for (TSparseMatrix* m : {&sideBySide, &byWindow}) {
+      const std::string what = std::string(c.what) + (m == &byWindow ? ", by the window" : ", in blocks");
+      EXPECT_EQ(SparseFactoriseLU(*m), c.expected) << what;
+      ASSERT_EQ(m->SparseFactors.size(), oneByOne.SparseFactors.size());
+      for (std::size_t t = 0; t < oneByOne.SparseFactors.size(); ++t)
+        ASSERT_TRUE(std::memcmp(&m->SparseFactors[t], &oneByOne.SparseFactors[t], sizeof(TComplex)) == 0)
+            << what << ", slot " << t;
+      for (std::size_t p = 0; p < oneByOne.PivotInverse.size(); ++p)
+        ASSERT_TRUE(std::memcmp(&m->PivotInverse[p], &oneByOne.PivotInverse[p], sizeof(TComplex)) == 0)
+            << what << ", row " << p;
+      EXPECT_TRUE(
+          std::all_of(m->RunWork.begin(), m->RunWork.end(), [](TComplex z) { return z.re == 0 && z.im == 0; }))
+          << what << ": the scratch is left zero";
+    }
   }
 }
 
