@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <stdexcept>
 #include <vector>
 
@@ -170,12 +171,17 @@ TEST_F(NetworkReportTest, AReportWrittenStraightIntoItsFileHoldsTheBytesOfItsLin
     std::ifstream in(f, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), {});
   };
+  // The two reports are made one after the other, so a second (or a day) may turn between them.
+  const auto withoutClock = [&](const std::filesystem::path& f) {
+    static const std::regex clock("(Datum       :|Tijd        :) [^\r]*");
+    return std::regex_replace(bytesOf(f), clock, "$1");
+  };
   TStringList lines;
   BuildNetworkReportText(*net_.net, nullptr, "Proef", d.Source(), bGeen, all, lines);
   ASSERT_TRUE(WriteLinesToTextFile(lines, (dir / "lines.txt").string()));
   const auto streamed = dir / "streamed.txt";
   ASSERT_TRUE(WriteNetworkReportTextFile(*net_.net, nullptr, "Proef", d.Source(), bGeen, all, streamed.string()));
-  EXPECT_EQ(bytesOf(streamed), bytesOf(dir / "lines.txt"));
+  EXPECT_EQ(withoutClock(streamed), withoutClock(dir / "lines.txt"));
   EXPECT_NE(bytesOf(streamed).find("Kast \xE9\xE9n"), std::string::npos);
 
   std::string why;
