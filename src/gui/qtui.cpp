@@ -72,13 +72,11 @@ void HoudBinnenScherm(QMessageBox& box) {
   grid->addWidget(rol, rij, kolom, rijen, kolommen);
 }
 
-}  // namespace
-
-namespace {
 QPointer<QWidget>& OpdrachtVenster() {
   static QPointer<QWidget> venster;
   return venster;
 }
+
 }  // namespace
 
 TOpdrachtVenster::TOpdrachtVenster(QWidget* venster) : vorig_(OpdrachtVenster()) { OpdrachtVenster() = venster; }

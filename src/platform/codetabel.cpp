@@ -52,9 +52,10 @@ class TConverter {
 std::string CodePageToUtf8(std::string_view bytes, int codePage) {
   if (codePage == 1252) return Cp1252ToUtf8(bytes);
   if (codePage == CodePageUtf8) return RepairUtf8(bytes);
+  if (codePage <= 0) return Cp1252ToUtf8(bytes);
   codetabel_detail::TConverter converter(codePage == CodePageMacintosh ? std::string("MACINTOSH")
                                                                        : "CP" + std::to_string(codePage));
-  if (codePage <= 0 || !converter.Open()) return Cp1252ToUtf8(bytes);
+  if (!converter.Open()) return Cp1252ToUtf8(bytes);
   return converter.Convert(bytes);
 }
 

@@ -314,8 +314,8 @@ bool WriteInProgress(const std::filesystem::path& path) {
   DIR* d = ::opendir(dir.c_str());
   if (d == nullptr) return false;
   bool busy = false;
-  while (const dirent* e = ::readdir(d)) {
-    if (busy || !envfile_detail::IsTemporaryOf(e->d_name, base)) continue;
+  while (const dirent* e = busy ? nullptr : ::readdir(d)) {
+    if (!envfile_detail::IsTemporaryOf(e->d_name, base)) continue;
     envfile_detail::Fd f{::openat(::dirfd(d), e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
     busy = f.fd >= 0 && ::flock(f.fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
   }
