@@ -413,11 +413,13 @@ TShortCircuitCounts ColourAndCountShortCircuitResults(TNetwerk& Netwerk) {
 
 std::vector<std::string> SourcesWithoutShortCircuitPower(const TNetwerk& Netwerk) {
   std::vector<std::string> lines;
-  for (const TKnooppunt* node : Netwerk.KnoopLijst)
+  for (const TKnooppunt* node : Netwerk.KnoopLijst) {
+    if (node == nullptr) continue;
     for (const TElement* e : node->ElementLijst)
       if (GetElementKindCode(e) == ekNetvoeding && IsElementActive(e) &&
           !(static_cast<const TNetvoeding*>(e)->Sk2nom > 0))
         lines.push_back(DescribeObject(e, 8) + ": " + Vertaal("Het kortsluitvermogen van de netvoeding is nul."));
+  }
   return lines;
 }
 
