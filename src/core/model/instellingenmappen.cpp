@@ -7,5 +7,6 @@ std::string SetFolder;
 std::string StartFolderNotMade;
 std::string DesktopFolder;
 std::string SettingsInCurrentFolder;
+std::string SettingsOwnFolderNotMade;
 
 }  // namespace wexa

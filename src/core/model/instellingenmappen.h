@@ -12,8 +12,10 @@ extern std::string StartFolder;         // options, views and reports files of t
 extern std::string SetFolder;           // the company-wide settings set file; may be empty
 extern std::string StartFolderNotMade;  // the configured start folder that could not be made
 extern std::string DesktopFolder;       // the desktop file and the password key
-// Said once to the user when the settings go into the current folder because the user's own
-// folders could not be had; empty otherwise.
+// Said once to the user (in the language of the texts, which is known only once the window
+// is up) when the settings go into the current folder because the user's own folders could not
+// be had: that folder, and the own folder that could not be made; empty otherwise.
 extern std::string SettingsInCurrentFolder;
+extern std::string SettingsOwnFolderNotMade;
 
 }  // namespace wexa

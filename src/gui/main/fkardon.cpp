@@ -428,8 +428,11 @@ void TKardonForm::RibbonTimerTimer() {
     SettingsMessages.Clear();
   }
   if (!SettingsInCurrentFolder.empty()) {
-    UI().ShowStatus(SettingsInCurrentFolder);  // once: the next start says it again
+    // Once: the next start says it again.
+    UI().ShowStatus(Vertaal("De instellingen worden bewaard in de huidige map") + " " + SettingsInCurrentFolder + ": " +
+                    Vertaal("de eigen map") + " " + SettingsOwnFolderNotMade + " " + Vertaal("kon niet gemaakt worden."));
     SettingsInCurrentFolder.clear();
+    SettingsOwnFolderNotMade.clear();
   }
   if (!IgnoreNoTypes && CountTypeLibraryEntries() == 0)
     IgnoreNoTypes = UI().MessageDlg(Vertaal("Er zijn geen objecttypen ingelezen."), TMsgDlgType::mtWarning,

@@ -13,7 +13,6 @@
 #include "platform/envfile.h"
 #include "platform/inifile.h"
 #include "platform/stringlist.h"
-#include "platform/vertaal.h"
 
 namespace wexa {
 
@@ -136,6 +135,7 @@ void InitSettings() {
   StartFolder = CurrentFolder();
   SetFolder.clear();
   SettingsInCurrentFolder.clear();
+  SettingsOwnFolderNotMade.clear();
   // The user's own folders; the current folder only when they cannot be had.
   const std::string config = UserConfigFolder();
   const bool configMade = !config.empty() && MakeFolder(config);
@@ -152,9 +152,8 @@ void InitSettings() {
   } else if (!configMade) {
     // Files of the user's own (options, the parsed type library, perhaps the recent networks)
     // then lie in a folder that may be a shared project folder: the user is told where.
-    SettingsInCurrentFolder = Vertaal("De instellingen worden bewaard in de huidige map") + " " + StartFolder + ": " +
-                              Vertaal("de eigen map") + " " + (config.empty() ? std::string("$HOME") : config) + " " +
-                              Vertaal("kon niet gemaakt worden.");
+    SettingsInCurrentFolder = StartFolder;
+    SettingsOwnFolderNotMade = config.empty() ? std::string("$HOME") : config;
   }
   StartFolder = AppendFolderSeparator(StartFolder);
   SetFolder = AppendFolderSeparator(SetFolder);
