@@ -745,10 +745,17 @@ void TKaartVenster::WheelStap(const TMuis& p) {
 // ---- From the network windows ----
 
 void TKaartVenster::LinkStationsToNetworks() {
+  // Every update links them: each name made absolute once, not once for every pair.
+  const std::vector<TStation*> stations = Netlocaties.Getoond();
+  std::vector<std::string> sleutels;
+  sleutels.reserve(stations.size());
+  for (const TStation* s : stations) sleutels.push_back(NetwerkbestandSleutel(s->KnfBestand));
   for (TKaartNetwerkVenster* v : Vensters()) {
     if (!v->Netwerk()) continue;
-    for (TStation* s : Netlocaties.Getoond())
-      if (ZelfdeNetwerkbestand(v->Netwerk()->FileNaam, s->KnfBestand)) s->NetwerkForm = v;
+    const std::string venster = NetwerkbestandSleutel(v->Netwerk()->FileNaam);
+    if (venster.empty()) continue;
+    for (std::size_t i = 0; i < stations.size(); ++i)
+      if (sleutels[i] == venster) stations[i]->NetwerkForm = v;
   }
   if (StationBoomBijwerken) StationBoomBijwerken();
 }

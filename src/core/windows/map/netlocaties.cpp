@@ -121,9 +121,12 @@ std::string AbsoluutNetwerkbestand(const std::string& bestand) {
   return fout ? bestand : PathToUtf8(pad.lexically_normal());
 }
 
+std::string NetwerkbestandSleutel(const std::string& bestand) {
+  return bestand.empty() ? std::string() : Utf8LowerCase(AbsoluutNetwerkbestand(bestand));
+}
+
 bool ZelfdeNetwerkbestand(const std::string& a, const std::string& b) {
-  return !a.empty() && !b.empty() &&
-         Utf8LowerCase(AbsoluutNetwerkbestand(a)) == Utf8LowerCase(AbsoluutNetwerkbestand(b));
+  return !a.empty() && !b.empty() && NetwerkbestandSleutel(a) == NetwerkbestandSleutel(b);
 }
 
 void AddToRecentFiles(TStringList& lijst, std::string bestand) {

@@ -56,6 +56,8 @@ bool WriteNetlocaties(const TNetlocaties& lijst, const std::string& bestand);
 std::string AbsoluutNetwerkbestand(const std::string& bestand);
 // Whether two names give the same network file: compared as absolute names, case aside.
 bool ZelfdeNetwerkbestand(const std::string& a, const std::string& b);
+// What ZelfdeNetwerkbestand compares, for comparing one name with many: empty for no name.
+std::string NetwerkbestandSleutel(const std::string& bestand);
 
 // A recent file moved to (or added at) the end. The name is taken by value: callers pass an
 // entry of the very list, which the move deletes.
