@@ -553,10 +553,12 @@ TRunOf RunOf(const std::string& program, const std::string& network, int32_t wor
       r.peakMB = std::atof(w[7].c_str());
       r.ok = true;
     }
-    const std::size_t hash = line.find("results hash ");
-    if (w.size() >= 2 && w[0] == mine && hash != std::string::npos) r.hash = line.substr(hash + 13);
-    const std::size_t share = line.find("share of the moment values in a step ");
-    if (w.size() >= 2 && w[0] == mine && share != std::string::npos) r.share = std::atof(line.c_str() + share + 38);
+    constexpr std::string_view hashKey = "results hash ", shareKey = "share of the moment values in a step ";
+    const std::size_t hash = line.find(hashKey);
+    if (w.size() >= 2 && w[0] == mine && hash != std::string::npos) r.hash = line.substr(hash + hashKey.size());
+    const std::size_t share = line.find(shareKey);
+    if (w.size() >= 2 && w[0] == mine && share != std::string::npos)
+      r.share = std::atof(line.c_str() + share + shareKey.size());
   }
   r.ok = r.ok && run.ok;
   return r;

@@ -200,9 +200,9 @@ bool SwitchCurrentInSummary(const TShortCircuitRecording& r, const TShortCircuit
 
 // Tk of every fault at the location and the location's Tk; whether some fault never carried
 // more than the current every clearing time is taken from.
-double SummariseFaults(TKortsluitFaultsResult& r, bool& faultWithoutCurrent) {
+bool SummariseFaults(TKortsluitFaultsResult& r) {
   r.Tk = 0.0;
-  faultWithoutCurrent = false;
+  bool faultWithoutCurrent = false;
   for (TKortsluitFaultResult* fault : r.Results) {
     bool carried = false;
     for (const TKortsluitFaultSequentie* s : fault->Sequenties)
@@ -213,14 +213,13 @@ double SummariseFaults(TKortsluitFaultsResult& r, bool& faultWithoutCurrent) {
     faultWithoutCurrent = faultWithoutCurrent || !carried;
     r.Tk = std::max(r.Tk, static_cast<double>(fault->Tk));
   }
-  return r.Tk;
+  return faultWithoutCurrent;
 }
 
 // A fault that never carries more than 5 A keeps Tk 0, yet no protection clears it (a source
 // without short-circuit power gives such faults everywhere): its location is not called safe.
 bool Verdict(TKortsluitFaultsResult& r, const TKnooppunt* node, bool OnlyLV, double MaxFoutTijd) {
-  bool faultWithoutCurrent = false;
-  SummariseFaults(r, faultWithoutCurrent);
+  const bool faultWithoutCurrent = SummariseFaults(r);
   r.Netveilig = (!faultWithoutCurrent && r.Tk <= MaxFoutTijd) || (OnlyLV && node != nullptr && !IsLowVoltageNode(node));
   return r.Netveilig;
 }

@@ -477,10 +477,11 @@ void ForOnSheet(const List& list, const TSheet* sheet, F f) {
   }
 }
 
-// The objects of a list in the order a saved and opened network holds them: a network file
-// keeps the objects of each kind together, in their order, so a list that grew kind by kind
-// in a session comes back sorted by kind. The layout takes them in that order, so that where
-// two blocks want one place does not depend on how the network came to be.
+// The objects of a list grouped by kind, each kind in its order. A network file keeps the
+// objects of each kind together, so a list that grew mixed in a session comes back grouped
+// (not by kind code, but in the order of the file's sections); grouped alike here, the session
+// and the reopened network give the same order. The layout takes them in it, so that where two
+// blocks want one place does not depend on how the network came to be.
 template <class T, class Kind>
 std::vector<const T*> AsSaved(const std::vector<T*>& list, Kind kind) {
   std::vector<const T*> v;
@@ -1286,10 +1287,6 @@ bool RoomForCable(const TSheetTextLayout& layout, const TKnooppuntPresentatie& p
   probe.AddNode(node, np);
   return probe.Arrange();
 }
-
-}  // namespace
-
-namespace {
 
 // What a layout holds within an area: its symbols, marks and blocks, and its lines.
 struct TNearSheet {

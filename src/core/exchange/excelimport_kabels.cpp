@@ -207,8 +207,6 @@ bool IsReversedRow(const TTak& c, const TCableRow& r, const TImportHeader& h) {
          NodeIDText(c.SecKnoop) == r.Id[ckIdXID];
 }
 
-// The filled part cells go into the connection's only part; with several parts none is
-// changed and the user is told.
 // A number column with the range its value takes: the edit's of the dialogs where one edits
 // it (the failure frequencies), else that of the check the file's reader runs, which would
 // change a value outside it on the next opening (a connection part's values as the cable
@@ -217,8 +215,7 @@ struct TNumberColumn {
   int Group;
   double Lo, Hi;
 };
-const std::vector<TNumberColumn>& NumberColumns() {
-  static const std::vector<TNumberColumn> columns = {
+constexpr TNumberColumn NumberColumns[] = {
       {ckFaal, 0, FaalfrequentieMaximum},   {ckReparatie, 0, CheckNoLimit},
       {ckOnderhoudFreq, 0, FaalfrequentieMaximum}, {ckOnderhoudDuur, 0, CheckNoLimit},
       {ckOnderhoudAfbreek, 0, CheckNoLimit}, {ckMofFaal, 0, FaalfrequentieMaximum},
@@ -227,10 +224,10 @@ const std::vector<TNumberColumn>& NumberColumns() {
       {vkX0, -CheckNoLimit, CheckNoLimit},  {vkC0, 0, CheckNoLimit},
       {vkInom1, 1, CheckNoLimit},           {vkInom2, 1, CheckNoLimit},
       {vkInom3, 1, CheckNoLimit},           {vkIk1s, 0, CheckNoLimit},
-  };
-  return columns;
-}
+};
 
+// The filled part cells go into the connection's only part; with several parts none is
+// changed and the user is told.
 void SetConnectionPart(TImportContext& context, TVerbinding& connection, const std::string* t, const double* v) {
   if (connection.Verbindingdelen.size() > 1) {
     context.WarningList.Add(DescribeObject(&connection, 6) + " " +
@@ -309,7 +306,7 @@ void ImportBranchSheet(const TWorksheet& worksheet, TImportContext& context, uin
     for (int g : {vkOmschrijving})
       if (header.Has(g)) t[g] = reader.Text(row, header.Col(g), state);
     if (header.Has(ckLengte)) v[ckLengte] = reader.Real(row, header.Col(ckLengte), state, t[ckLengte]);
-    for (const TNumberColumn& c : NumberColumns())
+    for (const TNumberColumn& c : NumberColumns)
       if (header.Has(c.Group)) v[c.Group] = reader.RealInRange(row, header.Col(c.Group), state, t[c.Group], c.Lo, c.Hi);
     // Coordinates as the dialogs take them.
     const auto coordinate = [&](int32_t col, std::string& text) {
