@@ -21,6 +21,8 @@
 #include "core/model/takken.h"
 #include "core/model/vrijgeven.h"
 #include "core/windows/kaartnepvenster.h"
+#include "core/windows/kaartsoapnep.h"
+#include "core/windows/map/tegels.h"
 #include "core/windows/map/routaraopties.h"
 #include "gui/map/froutara.h"
 #include "gui/map/fnetlocatie.h"
@@ -193,6 +195,55 @@ TEST(RoutaraVenster, TilesOnTheirWayShowTheFetchingPicture) {
   EXPECT_GT(TelKleur(img, QColor(212, 212, 204), 6), 300);  // the hatch of the fetching picture
   EXPECT_GT(TelKleur(img, QColor(0, 0, 128), 50), 10);      // the nodes over it
   EXPECT_FALSE(f.StatusTekst(4).startsWith("Geen kaarttegels"));
+}
+
+// The provider's mapping service that fails every map image: after six failures the map is
+// given up. Its tiles show the not-available picture (not the fetching one, not a bare
+// background), the status bar says why, the route commands that need the service go grey, and
+// a view of another level asks the service nothing more.
+TEST(RoutaraVenster, TheProvidersMapGivenUpShowsTilesNotAvailableAndSaysWhy) {
+  schermafdruk::ZorgVoorApplicatie();
+  std::atomic<int> kaartVragen = 0;
+  test::TLusServer server([&](const std::string& v) {
+    if (v.find("/GetMap\"") != std::string::npos) ++kaartVragen;
+    return test::TLusServer::Http(500, "text/plain", "kapot");
+  });
+  const fs::path cache = fs::path(testpaths::BinaryDir()) / "routara_gui_test_kaartdienst";
+  kaarttest::TegelOpties(cache, "http://127.0.0.1:1");
+  RZGlobalOptions.CoordSysteem = 0;
+  RZGlobalOptions.DienstServer = server.Adres;
+  RZGlobalOptions.DienstNamespace = test::kKaartNs;
+  RZGlobalOptions.DienstToken = "abc";
+  RZGlobalOptions.DienstVerbindMs = 2000;
+  RZGlobalOptions.DienstTijdMs = 5000;
+  Netwerk net;
+  test::TNepKaartVenster venster(net.n);
+  {
+    TRoutaraForm f;
+    kaarttest::OpenOp(f, venster);
+    ASSERT_TRUE(Wacht(f, 20000));
+    EXPECT_GE(kaartVragen.load(), 6);
+    EXPECT_FALSE(f.Logica().FalkMapAvailable);
+    EXPECT_EQ(f.TegelsGeladen(), 0);
+    EXPECT_EQ(f.StatusTekst(4).toStdString(), "Kaartbeelden van de kaartdienst niet kunnen ophalen; kaart niet beschikbaar");
+    EXPECT_FALSE(f.Actie("ABRouteActn")->isEnabled());
+    EXPECT_FALSE(f.Actie("KnptRouteActn")->isEnabled());
+    const QImage img = schermafdruk::Schermafdruk(f, "routara_kaart_niet_beschikbaar");
+    EXPECT_GT(TelKleur(img, QColor(206, 178, 168), 12), 300);  // the crosses and frames of the tiles
+    EXPECT_LT(TelKleur(img, QColor(212, 212, 204), 3), 50);    // no fetching hatch
+    EXPECT_GT(TelKleur(img, QColor(0, 0, 128), 50), 10);       // the nodes over them
+    f.show();
+    // Another level: from the caches alone, which lack it; still not available, still said.
+    const int gevraagd = kaartVragen;
+    const int32_t zl = f.Logica().Beeld.zl;
+    for (int i = 0; i < 4 && f.Logica().Beeld.zl == zl; ++i) f.Actie("ZoomOutActn")->trigger();
+    ASSERT_NE(f.Logica().Beeld.zl, zl);
+    ASSERT_TRUE(Wacht(f, 20000));
+    EXPECT_EQ(kaartVragen.load(), gevraagd);
+    EXPECT_EQ(f.StatusTekst(4).toStdString(), "Kaartbeelden van de kaartdienst niet kunnen ophalen; kaart niet beschikbaar");
+    EXPECT_GT(TelKleur(schermafdruk::Schermafdruk(f, "routara_kaart_niet_beschikbaar_uit"), QColor(206, 178, 168), 12), 300);
+  }
+  ZetProviderKaartBron({});
 }
 
 // The mouse resting on a node: the node ringed and its name in a box beside the mouse; on a
