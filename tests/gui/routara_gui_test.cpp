@@ -39,6 +39,9 @@
 #include "lusserver.h"
 #include "platform/uifake.h"
 #include "schermafdruk.h"
+#include "toetsenbord.h"
+#include "gui/qtui.h"
+#include <QtWidgets/QMainWindow>
 
 namespace wexa {
 namespace routara_gui_test {
@@ -244,6 +247,41 @@ TEST(RoutaraVenster, TheProvidersMapGivenUpShowsTilesNotAvailableAndSaysWhy) {
     EXPECT_GT(TelKleur(schermafdruk::Schermafdruk(f, "routara_kaart_niet_beschikbaar_uit"), QColor(206, 178, 168), 12), 300);
   }
   ZetProviderKaartBron({});
+}
+
+// The map opened from the main window on a network whose coordinates it cannot place: the box
+// that says so opens over the map, not over the main window, and after it the map is the
+// window in front.
+TEST(RoutaraVenster, ANetworkTheMapCannotPlaceIsSaidOverTheMapWhichStaysInFront) {
+  schermafdruk::ZorgVoorApplicatie();
+  QMainWindow hoofd;
+  hoofd.resize(400, 300);
+  hoofd.show();
+  hoofd.activateWindow();
+  QCoreApplication::processEvents();
+  TQtUserInterface ui(&hoofd, nullptr, nullptr);
+  TUserInterfaceScope scope(ui);
+  Netwerk net;
+  net.n->FileNaam = "/netten/elders.wnf";
+  for (TKnooppunt* k : net.n->KnoopLijst) k->GX = 900000, k->GY = 9000000;
+  test::TNepKaartVenster venster(net.n);
+  kaarttest::TegelOpties(fs::path(testpaths::BinaryDir()) / "routara_gui_test_buiten", "http://127.0.0.1:1");
+  QWidget* ouder = nullptr;
+  toetsenbord::TStap ok;
+  ok.Melding = true;
+  ok.Toets = Qt::Key_Return;
+  ok.Eerst = [&ouder](QWidget* w) { ouder = w->parentWidget(); };
+  toetsenbord::TPersoon persoon({ok});
+  TRoutaraForm f;
+  kaarttest::OpenOp(f, venster);
+  EXPECT_TRUE(persoon.Klaar());
+  EXPECT_EQ(persoon.Meldingen, std::vector<std::string>{"De coördinaten van het netwerk elders.wnf liggen buiten het "
+                                                        "gebied van de kaart; het netwerk kan niet op de kaart worden "
+                                                        "getoond."});
+  EXPECT_EQ(ouder, &f);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), &f);
+  f.hide();
 }
 
 // The mouse resting on a node: the node ringed and its name in a box beside the mouse; on a

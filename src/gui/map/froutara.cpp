@@ -477,12 +477,19 @@ void TRoutaraForm::Open() {
   paneel_->BuildStationTree();
   if (!isVisible()) PlaatsVenster();  // an open window stays where the user put it
   raise();
-  logica_.FormShow(beeld_->width(), beeld_->height());
+  {
+    // What the showing says (a network the map cannot place) is said over the map, which the
+    // window system may not have made active yet, and the map stays in front after it.
+    const TOpdrachtVenster hier(this, true);
+    logica_.FormShow(beeld_->width(), beeld_->height());
+  }
   paneel_->Toon();
   paneel_->BuildOverlayTree();
   WerkActiesBij();
   VraagTegels();
   StartDrieDMuis();
+  raise();
+  activateWindow();
 }
 
 void TRoutaraForm::WerkActiesBij() {
