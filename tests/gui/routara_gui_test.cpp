@@ -267,11 +267,7 @@ TEST(RoutaraVenster, ANetworkTheMapCannotPlaceIsSaidOverTheMapWhichStaysInFront)
   test::TNepKaartVenster venster(net.n);
   kaarttest::TegelOpties(fs::path(testpaths::BinaryDir()) / "routara_gui_test_buiten", "http://127.0.0.1:1");
   QWidget* ouder = nullptr;
-  toetsenbord::TStap ok;
-  ok.Melding = true;
-  ok.Toets = Qt::Key_Return;
-  ok.Eerst = [&ouder](QWidget* w) { ouder = w->parentWidget(); };
-  toetsenbord::TPersoon persoon({ok});
+  toetsenbord::TPersoon persoon({toetsenbord::OkOpMelding(ouder)});
   TRoutaraForm f;
   kaarttest::OpenOp(f, venster);
   EXPECT_TRUE(persoon.Klaar());
