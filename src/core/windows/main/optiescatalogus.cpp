@@ -766,28 +766,31 @@ std::vector<TOptieControle> Maak() {
          "Verliesfactor"));
 
   const std::string bt = "Berekening/Betrouwbaarheid";
-  add(Re("B_SignalerenKortEdit", bt, "", "Signaleren fout kort", V(Calc.B_Tsignaleren_kort), 0, 1e5, "minuten", ""));
-  add(Re("B_SignalerenLangEdit", bt, "", "Signaleren fout lang", V(Calc.B_Tsignaleren_lang), 0, 1e5, "minuten", ""));
-  add(Re("B_StoringsploegEdit", bt, "", "Inschakelen storingsploeg", V(Calc.B_Tstoringsploeg), 0, 1e5, "minuten", ""));
-  add(Re("B_LokaliserenKortEdit", bt, "", "Lokaliseren fout kort", V(Calc.B_Tlokaliseren_kort), 0, 1e5, "minuten", ""));
-  add(Re("B_LokaliserenLangEdit", bt, "", "Lokaliseren fout lang", V(Calc.B_Tlokaliseren_lang), 0, 1e5, "minuten", ""));
-  add(Re("B_IsolerenKortEdit", bt, "", "Isoleren fout kort", V(Calc.B_Tisoleren_kort), 0, 1e5, "minuten", ""));
-  add(Re("B_IsolerenLangEdit", bt, "", "Isoleren fout lang", V(Calc.B_Tisoleren_lang), 0, 1e5, "minuten", ""));
-  add(Re("B_VerschakelenKortEdit", bt, "", "Inschakelen/omschakelen kort", V(Calc.B_Tverschakelen_kort), 0, 1e5,
-         "minuten", ""));
-  add(Re("B_VerschakelenLangEdit", bt, "", "Inschakelen/omschakelen lang", V(Calc.B_Tverschakelen_lang), 0, 1e5,
-         "minuten", ""));
-  add(Re("B_NoodstroomEdit", bt, "", "Noodstroomvoorziening", V(Calc.B_Tnoodstroom), 0, 1e5, "minuten", ""));
-  add(Re("B_NoodStroomMaxSEdit", bt, "", "minuten met maximaal", V(Calc.B_NoodstroomMaxS), 0, 1e8, "kVA", ""));
-  add(Re("B_NoodStroomMaxVEdit", bt, "", "voor maximaal", V(Calc.B_NoodstroomMaxV), 0, 1000, "kV", ""));
+  // The times of a fault's handling in a table of short and long ones; the emergency supply and
+  // the two ways of searching in rows of their own words.
+  auto tijd = [&](std::string naam, std::string rij, std::string kolom, auto f) {
+    add(Cel(Re(std::move(naam), bt, "", "", f, 0, 1e5, "minuten", ""), std::move(rij), std::move(kolom)));
+  };
+  tijd("B_SignalerenKortEdit", "Signaleren fout", "kort", V(Calc.B_Tsignaleren_kort));
+  tijd("B_SignalerenLangEdit", "Signaleren fout", "lang", V(Calc.B_Tsignaleren_lang));
+  tijd("B_StoringsploegEdit", "Inschakelen storingsploeg", "kort", V(Calc.B_Tstoringsploeg));
+  tijd("B_LokaliserenKortEdit", "Lokaliseren fout", "kort", V(Calc.B_Tlokaliseren_kort));
+  tijd("B_LokaliserenLangEdit", "Lokaliseren fout", "lang", V(Calc.B_Tlokaliseren_lang));
+  tijd("B_IsolerenKortEdit", "Isoleren fout", "kort", V(Calc.B_Tisoleren_kort));
+  tijd("B_IsolerenLangEdit", "Isoleren fout", "lang", V(Calc.B_Tisoleren_lang));
+  tijd("B_VerschakelenKortEdit", "Inschakelen/omschakelen", "kort", V(Calc.B_Tverschakelen_kort));
+  tijd("B_VerschakelenLangEdit", "Inschakelen/omschakelen", "lang", V(Calc.B_Tverschakelen_lang));
+  add(Re("B_NoodstroomEdit", bt, "", "Noodstroomvoorziening", V(Calc.B_Tnoodstroom), 0, 1e5, "minuten met maximaal", ""));
+  add(Naast(Re("B_NoodStroomMaxSEdit", bt, "", "", V(Calc.B_NoodstroomMaxS), 0, 1e8, "kVA", "")));
+  add(Naast(Re("B_NoodStroomMaxVEdit", bt, "", "", V(Calc.B_NoodstroomMaxV), 0, 1000, "kV", ""), "voor maximaal"));
   add(Re("B_LokaliserenSequentieelLangEdit", bt, "", "Sequentieel zoeken", V(Calc.B_TlokaliserenSequ_lang), 0, 1e5,
-         "minuten", ""));
-  add(Ge("B_LokaliserenSequentieelStationsEdit", bt, "", "minuten voor", V(Calc.B_TlokaliserenSequStations), 0, 1000,
-         "stations", ""));
-  add(Re("B_LokaliserenBinairLangEdit", bt, "", "Binair zoeken", V(Calc.B_TlokaliserenBinair_lang), 0, 1e5, "minuten",
-         ""));
-  add(Ge("B_LokaliserenBinairStationsEdit", bt, "", "minuten voor", V(Calc.B_TlokaliserenBinairStations), 0, 1000,
-         "stations", ""));
+         "minuten voor", ""));
+  add(Naast(Ge("B_LokaliserenSequentieelStationsEdit", bt, "", "", V(Calc.B_TlokaliserenSequStations), 0, 1000,
+               "stations", "")));
+  add(Re("B_LokaliserenBinairLangEdit", bt, "", "Binair zoeken", V(Calc.B_TlokaliserenBinair_lang), 0, 1e5,
+         "minuten voor", ""));
+  add(Naast(Ge("B_LokaliserenBinairStationsEdit", bt, "", "", V(Calc.B_TlokaliserenBinairStations), 0, 1000, "stations",
+               "")));
   add(Rd("B_LokaliserenRadioGroup", bt, "", "Lokaliseren", V(Calc.B_Lokaliseren),
          {"Lokaliseren fout", "Sequentieel zoeken", "Binair zoeken"}));
   add(Vk("B_SnelCheckBox", bt, "", "Geen loadflow", V(Calc.B_Snel)));
