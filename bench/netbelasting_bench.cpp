@@ -403,7 +403,8 @@ std::string RegistersText(const uint8_t (&ran)[RegisterKernels]) {
   for (int k = 0; k < RegisterKernels; ++k) {
     std::string widths;
     for (int w = RegisterWidths - 1; w >= 0; --w)
-      if ((ran[k] >> w) & 1U) widths += (widths.empty() ? "" : "+") + std::string(RegistersName(static_cast<TRegisters>(w)));
+      if ((ran[k] >> w) & 1U)
+        widths += (widths.empty() ? "" : "+") + std::string(RegistersName(static_cast<TRegisters>(w)));
     text += (k == 0 ? "" : ", ") + std::string(kernels[k]) + " " + (widths.empty() ? "-" : widths);
   }
   return text;

@@ -87,8 +87,8 @@ struct TSchrijver512 {
   WEXA_REGISTERS_512 static void Schrijf(const TReeksRijen& r, Beschreven& b) {
     const std::size_t rows = r.Aantal, first = r.Index[0];
     const auto nf = static_cast<int32_t>(r.Breedte);
-    const __m512i rowsApart =
-        _mm512_mullo_epi32(_mm512_set1_epi32(nf), _mm512_set_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0));
+    const __m512i rowsApart = _mm512_mullo_epi32(
+        _mm512_set1_epi32(nf), _mm512_set_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0));
     for (std::size_t s = 0; s < r.Reeksen; ++s) {
       if (s + Vooruit < r.Reeksen) {
         __builtin_prefetch(r.Doel[s + Vooruit] + first, 1);

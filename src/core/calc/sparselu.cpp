@@ -21,7 +21,9 @@ int32_t FactoriseRows(TSparseMatrix& m, TRegisters Width, const uint8_t* onlyRow
 }
 
 // With the widest registers the processor has.
-int32_t FactoriseRows(TSparseMatrix& m, const uint8_t* onlyRows = nullptr) { return FactoriseRows(m, Registers, onlyRows); }
+int32_t FactoriseRows(TSparseMatrix& m, const uint8_t* onlyRows = nullptr) {
+  return FactoriseRows(m, Registers, onlyRows);
+}
 
 int32_t CheckSolve(const TSparseMatrix& m, const TNodeComplexArray& RHS) {
   if (m.SolverStatus != SolverOk) return m.SolverStatus;

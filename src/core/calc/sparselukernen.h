@@ -465,7 +465,8 @@ struct TRuns256 {
     int any = 0;
     for (int g = 0; g < Registers; ++g) {
       const auto taken = [from](int i) { return i >= from && i < S ? int64_t{-1} : int64_t{0}; };
-      const __m256d rows = _mm256_castsi256_pd(_mm256_set_epi64x(taken(2 * g + 1), taken(2 * g + 1), taken(2 * g), taken(2 * g)));
+      const __m256d rows =
+          _mm256_castsi256_pd(_mm256_set_epi64x(taken(2 * g + 1), taken(2 * g + 1), taken(2 * g), taken(2 * g)));
       const __m256d a = _mm256_loadu_pd(wk + 4 * g);
       const __m256d l = Products256(a, inverseRe, inverseIm);
       active[g] = _mm256_andnot_pd(ZeroLanes(a), _mm256_andnot_pd(ZeroLanes(l), rows));

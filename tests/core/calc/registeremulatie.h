@@ -14,6 +14,11 @@
 #define SIMDE_ENABLE_NATIVE_ALIASES
 #include <simde/x86/avx512.h>
 
+// The emulation's registers carry attributes that a template argument drops; the shims below
+// take them by their bytes alone.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wignored-attributes"
+
 namespace wexa::registeremulatie {
 
 // The lanes of a register as an array of T, and back.
@@ -105,6 +110,8 @@ inline int TestZero(simde__m256i a, simde__m256i b) {
 }
 
 }  // namespace wexa::registeremulatie
+
+#pragma GCC diagnostic pop
 
 // What the emulation lacks, where it does, and the writes past the cache with their check.
 #if !defined(SIMDE_X86_AVX512F_NATIVE)

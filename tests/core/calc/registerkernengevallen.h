@@ -67,7 +67,8 @@ struct TBranchCase {
 inline std::vector<TBranchCase> BranchCases() {
   std::vector<TBranchCase> cases;
   for (int32_t n = 1; n <= 9; ++n)
-    for (TKind kind : {TKind::Plain, TKind::Absent, TKind::Mirrored, TKind::SignedZeros, TKind::NotFinite, TKind::Split})
+    for (TKind kind :
+         {TKind::Plain, TKind::Absent, TKind::Mirrored, TKind::SignedZeros, TKind::NotFinite, TKind::Split})
       cases.push_back({n, kind});
   return cases;
 }
@@ -220,8 +221,9 @@ void ExpectRunsLikeRows(Factorise factorise) {
     TSparseMatrix byWindow = sideBySide;
     byWindow.RunSame.clear();
     const uint8_t* only = c.onlyMarked ? marked.data() : nullptr;
-    if (c.onlyMarked)
+    if (c.onlyMarked) {
       for (TSparseMatrix* m : {&sideBySide, &oneByOne, &byWindow}) ASSERT_EQ(SparseFactoriseLU(*m), SolverOk);
+    }
     EXPECT_EQ(sparselu_detail::FactoriseRows(oneByOne, TRegisters::Plain, only), c.expected) << c.what;
     for (TSparseMatrix* m : {&sideBySide, &byWindow}) {
       const std::string what = std::string(c.what) + (m == &byWindow ? ", by the window" : ", in blocks");
@@ -296,7 +298,8 @@ void ExpectWriterLikePlain(Write write) {
         const std::size_t kind = s % 8;
         written.marks[s] = kind >= 3 && kind <= 6;
         if (written.marks[s] != 0)
-          for (std::size_t i = 0; i < TSeriesArrays::Length; ++i) d[i] = kind == 6 ? 0.5f + static_cast<float>(i) : next();
+          for (std::size_t i = 0; i < TSeriesArrays::Length; ++i)
+            d[i] = kind == 6 ? 0.5f + static_cast<float>(i) : next();
         const float odd[4] = {nan, tiny, -infinity, 0};
         for (std::size_t k = 0; k < rows; ++k) {
           const float there = d[first + k];
@@ -320,12 +323,14 @@ void ExpectWriterLikePlain(Write write) {
       TWritten plainWritten = written, wideWritten = written;
       const auto doel = [&](const TSeriesArrays& arrays) {
         std::vector<float*> d(Series);
-        for (std::size_t s = 0; s < Series; ++s) d[s] = s % 8 == 0 ? static_cast<float*>(untouchable) : arrays.Series(s);
+        for (std::size_t s = 0; s < Series; ++s)
+          d[s] = s % 8 == 0 ? static_cast<float*>(untouchable) : arrays.Series(s);
         return d;
       };
       const std::vector<float*> plainDoel = doel(plainArrays), wideDoel = doel(wideArrays);
-      const lsschrijf_detail::TReeksRijen plainRows{plainDoel.data(), Series, rijen.data(), Breedte, index.data(), rows};
-      const lsschrijf_detail::TReeksRijen wideRows{wideDoel.data(), Series, rijen.data(), Breedte, index.data(), rows};
+      using lsschrijf_detail::TReeksRijen;
+      const TReeksRijen plainRows{plainDoel.data(), Series, rijen.data(), Breedte, index.data(), rows};
+      const TReeksRijen wideRows{wideDoel.data(), Series, rijen.data(), Breedte, index.data(), rows};
       ASSERT_TRUE(lsschrijf_detail::Opeenvolgend(wideRows));
       lsschrijf_detail::SchrijfReeksen(plainRows, plainWritten);
       write(wideRows, wideWritten);
