@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/fileformat/openen.h"
@@ -99,6 +100,44 @@ TEST(ObjectRoundTrip, WhatTheUserSwitchedOffStaysSwitchedOff) {
   EXPECT_FALSE(element(o.generator).Closed);
   EXPECT_FALSE(element(o.singlePhaseHome).Closed);
   EXPECT_TRUE(element(o.threePhaseHome).Closed);
+}
+
+// The efficiency curves a new PV installation, battery and house connection are made with keep
+// their names through a save and a reopen in every version the program writes.
+TEST(ObjectRoundTrip, TheDefaultEfficiencyCurvesKeepTheirNames) {
+  TRoundTripNetwork t;
+  t.sheet1 = AddRoundTripSheet(t, "Blad 1", 0x00FFFFFF);
+  TKnooppunt* node = AddRoundTripNode(t, "K1", 0.4);
+  testnetwerk_takken::PlaceElement(t, CreatePV(node), "PV");
+  testnetwerk_takken::PlaceElement(t, CreateBattery(node), "Accu");
+  TAansluiting* home = testnetwerk_takken::PlaceElement(t, CreateHouseConnection(node), "Huis");
+  home->Kabeltype->Naam = "4x10 Cu";
+  home->PV.Aanwezig = home->Windmolen.Aanwezig = home->Accu.Aanwezig = true;
+  const auto names = [](const TNetwerk& net) {
+    std::vector<std::string> n;
+    for (const TElement* e : net.KnoopLijst.at(0)->ElementLijst) {
+      if (const auto* pv = dynamic_cast<const TPV*>(e)) n.push_back(pv->Inverter.RendementType->Naam);
+      if (const auto* a = dynamic_cast<const TAccu*>(e))
+        n.insert(n.end(), {a->Inverter.OplaadRendementType->Naam, a->Inverter.OntlaadRendementType->Naam});
+      if (const auto* h = dynamic_cast<const TAansluiting*>(e))
+        n.insert(n.end(), {h->PV.Inverter.RendementType->Naam, h->Windmolen.Inverter.RendementType->Naam,
+                           h->Accu.Inverter.OplaadRendementType->Naam});
+    }
+    std::sort(n.begin(), n.end());  // the file's sections decide the order of the elements
+    return n;
+  };
+  const std::vector<std::string> made = {"", "0,1 pu: 93 %; 1 pu: 97 %", "0,1 pu: 93 %; 1 pu: 97 %",
+                                         "0,1..1 pu: 95 %", "0,1..1 pu: 95 %", "100 %"};
+  ASSERT_EQ(names(t.net), made);
+  for (int32_t code = FormatVersionCurrent; code >= FormatVersionOldest; --code) {
+    SCOPED_TRACE(FormatVersionName(code));
+    TScratchFolder dir("rendementnamen");
+    const std::string file = dir.File("net.wnf");
+    ASSERT_TRUE(SaveNetworkFile(t.net, file, code, true));
+    TNetworkHolder reopened;
+    OpenCleanly(*reopened, file);
+    EXPECT_EQ(names(*reopened), made);
+  }
 }
 
 }  // namespace
