@@ -88,7 +88,7 @@ TSchakelaarForm::TSchakelaarForm(QWidget* parent, const char* caption, TSchakela
     : TObjectForm(parent, caption) {
   kopRijen_ = new QFormLayout(kop_);
   kopRijen_->setContentsMargins(0, 0, 0, 0);
-  auto* naam = new QLineEdit;
+  auto* naam = naam_ = new QLineEdit;
   naam->setObjectName("NaamEdit");
   naam->setMaxLength(25);
   k_.Tekst(naam, kop.Naam);
@@ -110,6 +110,11 @@ TSchakelaarForm::TSchakelaarForm(QWidget* parent, const char* caption, TSchakela
   QLabel* veld = Label(k_, kop.Veld);
   veld->setObjectName("VeldLabel");
   kopRijen_->addRow(QT("Veld"), veld);
+}
+
+void TSchakelaarForm::NaamHint(const char* hint) {
+  naam_->setToolTip(QT(hint));
+  if (QWidget* label = kopRijen_->labelForField(naam_)) label->setToolTip(QT(hint));
 }
 
 void TSchakelaarForm::MaakGedeeld(TGedeeldeTabs& tabs) {
@@ -141,6 +146,7 @@ void TSchakelaarForm::SchrijfPresentatie(TSecundairPresentatie* werkPresentatie)
 
 TSmeltveiligheidForm::TSmeltveiligheidForm(QWidget* parent) : TSchakelaarFormVan(parent, "Smeltveiligheid") {
   TSmeltveiligheidDialoog& l = l_;
+  NaamHint("Naam van de smeltveiligheid");
   setSizeGripEnabled(true);
   QComboBox* type = Lijst(k_, l.Type, "TypeComboBox", [&l] { l.TypeComboBoxClick(); });
   kopRijen_->addRow(QT("Type"), Naast(type, Knop(k_, l.StandaardButton, "Standaard", [&l] { l.StandaardButtonClick(); }, this)));
@@ -157,6 +163,7 @@ TSmeltveiligheidForm::TSmeltveiligheidForm(QWidget* parent) : TSchakelaarFormVan
 
 TVermogenSchakelaarForm::TVermogenSchakelaarForm(QWidget* parent) : TSchakelaarFormVan(parent, "Vermogenschakelaar") {
   TVermogenSchakelaarDialoog& l = l_;
+  NaamHint("Naam van de vermogenschakelaar");
   kopRijen_->addRow(QT("Vermogenschakelaartype"), Lijst(k_, l.Type, "TypeComboBox", [&l] { l.TypeComboBoxClick(); }));
   QComboBox* stroom = Lijst(k_, l.StroomType, "StroomTypeComboBox", [this, &l] {
     l.StroomTypeComboBoxClick();
