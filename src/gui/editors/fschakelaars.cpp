@@ -34,6 +34,7 @@
 #include "gui/editors/fpopupgrafiek.h"
 #include "gui/grafiekgetallen.h"
 #include "gui/qtekst.h"
+#include "gui/raster.h"
 
 namespace wexa {
 
@@ -247,7 +248,7 @@ TLastSchakelaarForm::TLastSchakelaarForm(QWidget* parent) : TSchakelaarFormVan(p
 namespace {
 
 QTableWidget* Grid(const char* naam, const char* kolom1, const char* kolom2) {
-  auto* g = new QTableWidget(0, 2);
+  auto* g = new TRaster<QTableWidget>(0, 2);
   g->setObjectName(naam);
   g->setHorizontalHeaderLabels({QT(kolom1), QT(kolom2)});
   g->verticalHeader()->setSectionsMovable(true);

@@ -51,6 +51,7 @@
 #include "gui/numericedit.h"
 #include "gui/network/fgedeeldeitems.h"
 #include "gui/qtekst.h"
+#include "gui/raster.h"
 #include "platform/envfile.h"
 #include "platform/ui.h"
 #include "platform/utf8.h"
@@ -200,7 +201,7 @@ TBeveiligingenForm::TBeveiligingenForm(QWidget* parent) : QDialog(parent) {
   kl->addWidget(new QLabel("kV", kar), 1, 2);
   VasteTijd = new QCheckBox(QT("vaste tijd karakteristiek"), kar);
   kl->addWidget(VasteTijd, 2, 1);
-  Punten = new QTableWidget(19, 2, kar);
+  Punten = new TRaster<QTableWidget>(19, 2, kar);
   Punten->setHorizontalHeaderLabels({QT("I (A)"), QT("t (s)")});
   Punten->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   kl->addWidget(Punten, 3, 0, 1, 4);
