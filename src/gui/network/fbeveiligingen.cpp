@@ -758,7 +758,24 @@ bool TBeveiligingenForm::EditsWijkenAf() const {
   return i != grafiek_.EditEigenKarakteristieken.size();
 }
 
+bool TBeveiligingenForm::UnomWijktAf() {
+  const TEigenKarakteristiek* e = Bewerkte();
+  double u = 0;
+  const TEditStatus status = Unom->EvaluateText(u);
+  return e && ((status != TEditStatus::Unchanged && status != TEditStatus::Changed) || u != e->Unom);
+}
+
+bool TBeveiligingenForm::NeemUnomOver() {
+  TEigenKarakteristiek* e = Bewerkte();
+  if (!e) return true;
+  if (!Unom->CheckValue()) return false;
+  e->Unom = Unom->ReadValue();
+  return true;
+}
+
 void TBeveiligingenForm::Sluiten() {
+  // Escape and "Sluiten" keep what the editor holds: a refused voltage keeps the window open.
+  if (!NeemUnomOver()) return;
   CommitEigenKarakteristieken(grafiek_);
   sluitBevestigd_ = true;
   accept();
@@ -770,9 +787,10 @@ void TBeveiligingenForm::reject() { Sluiten(); }
 // would run reject, which is "Sluiten" here).
 void TBeveiligingenForm::closeEvent(QCloseEvent* event) {
   TModalResult antwoord = mrNo;
-  if (EditsWijkenAf())
+  if (EditsWijkenAf() || UnomWijktAf())
     antwoord = UI().MessageDlg(Vertaal("De eigen karakteristieken zijn gewijzigd. Wijzigingen bewaren?"),
                                TMsgDlgType::mtConfirmation, mbYesNoCancel);
+  if (antwoord == mrYes && !NeemUnomOver()) antwoord = mrCancel;
   if (antwoord == mrYes) {
     CommitEigenKarakteristieken(grafiek_);
     sluitBevestigd_ = true;
@@ -1138,6 +1156,7 @@ void TBeveiligingenForm::VoegKarakteristiekToe() {
     return;
   }
   if (Bewerkte()) return;  // a name differing only in letter case is the same characteristic
+  if (!Unom->CheckValue()) return;  // said; nothing is added at another voltage
   TEigenKarakteristiek e;
   e.Naam = naam;
   e.Unom = Unom->ReadValue();
