@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <regex>
 #include <stdexcept>
 
 #include "core/fileformat/openen.h"
@@ -137,6 +139,34 @@ TEST(ObjectRoundTrip, TheDefaultEfficiencyCurvesKeepTheirNames) {
     TNetworkHolder reopened;
     OpenCleanly(*reopened, file);
     EXPECT_EQ(names(*reopened), made);
+  }
+}
+
+// A synchronous generator's control letter is read in either case: "u" voltage control, "c" cos
+// phi control, "q" reactive-power control (the letter this program writes for it); another
+// letter leaves a new generator's cos phi control, without a message.
+TEST(ObjectRoundTrip, TheGeneratorsControlLetterInEitherCase) {
+  TRoundTripNetwork t;
+  t.sheet1 = AddRoundTripSheet(t, "Blad 1", 0x00FFFFFF);
+  TKnooppunt* node = AddRoundTripNode(t, "K1", 0.4);
+  TSyngen* g = testnetwerk_takken::PlaceElement(t, CreateSynchronousGenerator(node), "G");
+  g->Pref = 0.123;
+  g->Regeling = sgrU;
+  TScratchFolder dir("regelletter");
+  const std::string file = dir.File("net.wnf");
+  ASSERT_TRUE(SaveNetworkFile(t.net, file, 0, false));
+  const std::string text = ReadFileBytes(file);
+  const std::regex letter("( 0[,.]123 )U ");
+  ASSERT_TRUE(std::regex_search(text, letter));
+  const std::pair<const char*, TSynGenRegeling> cases[] = {{"u", sgrU}, {"c", sgrCos}, {"q", sgrQ}, {"X", sgrCos}};
+  for (const auto& [written, read] : cases) {
+    SCOPED_TRACE(written);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << std::regex_replace(text, letter, std::string("$1") + written + " ");
+    TNetworkHolder reopened;
+    OpenCleanly(*reopened, file);
+    const auto* r = dynamic_cast<const TSyngen*>(reopened->KnoopLijst.at(0)->ElementLijst.at(0));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Regeling, read);
   }
 }
 
