@@ -28,6 +28,7 @@
 #include "core/model/predicaten.h"
 #include "core/model/selectie.h"
 #include "gui/calc/rekendialoog.h"
+#include "gui/raster.h"
 #include "platform/stringlist.h"
 #include "platform/ui.h"
 #include "platform/vertaal.h"
@@ -193,6 +194,7 @@ TBeveiligingenStandaardiseerForm::TBeveiligingenStandaardiseerForm(QWidget* pare
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListView1->setSelectionMode(QAbstractItemView::MultiSelection);
   ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  LijstZonderTab(ListView1);
   ListView1->verticalHeader()->setVisible(false);
   ListView1->horizontalHeader()->setStretchLastSection(true);
   layout->addWidget(ListView1);

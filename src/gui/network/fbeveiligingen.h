@@ -166,6 +166,11 @@ class TBeveiligingenForm : public QDialog {
   void UnomVanGrafiek();
   TEigenKarakteristiek* Bewerkte();
   bool EditsWijkenAf() const;
+  // The voltage typed for the characteristic in the editor and not yet taken over differs from
+  // the characteristic's, or is refused.
+  bool UnomWijktAf();
+  // Takes that voltage over; false, after saying why, when it is refused.
+  bool NeemUnomOver();
   TBeveiligingsGrafiek grafiek_;
   bool bouwt_ = false;
   bool sluitBevestigd_ = false;

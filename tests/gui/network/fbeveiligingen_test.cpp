@@ -217,6 +217,65 @@ TEST_F(BeveiligingenVenster, TheCloseBoxAsksBeforeItDropsEditedCharacteristics) 
   EXPECT_NE(ui.Asked.back().Text.find("mag niet leeg zijn"), std::string::npos);
 }
 
+// Escape closes as "Sluiten" does and keeps what the characteristics editor holds: a voltage
+// typed and not yet left is kept; one that is no number is said first and the window stays with
+// it. The close box asks about such a voltage too, and its "Ja" says it first as well. A new
+// characteristic is not added at another voltage than the one typed.
+TEST_F(BeveiligingenVenster, EscapeSaysARefusedVoltageOfTheCharacteristicFirst) {
+  std::vector<std::string> meldingen;
+  SetNumericEditErrorPresenter([&](QWidget*, const QString& m) { meldingen.push_back(m.toStdString()); });
+  TBeveiligingenForm f;
+  const auto open = [&] {
+    Open(f, false);
+    f.Paginas->setCurrentIndex(1);
+    toetsenbord::Kies(f.Naam, 0);
+  };
+  const auto druk = [](QWidget* w, int toets) {
+    QKeyEvent neer(QEvent::KeyPress, toets, Qt::NoModifier);
+    QApplication::sendEvent(w, &neer);
+  };
+  Open(f, false);
+  f.Paginas->setCurrentIndex(1);
+  f.Naam->setEditText("Relais boven");
+  toetsenbord::Typ(f.Unom, "abc");
+  f.VoegKarakteristiekToe();
+  EXPECT_TRUE(f.Grafiek().EditEigenKarakteristieken.empty());
+  EXPECT_EQ(meldingen, std::vector<std::string>{"Unom: Ongeldige waarde."});
+  toetsenbord::Typ(f.Unom, "0,4");
+  f.VoegKarakteristiekToe();
+  f.Sluiten();
+  ASSERT_EQ(N().EigenKarakteristiekLijst.size(), 1u);
+
+  const std::pair<const char*, double> gevallen[] = {{"abc", 0.4}, {"0,23", 0.23}};
+  for (const auto& [tekst, unom] : gevallen) {
+    SCOPED_TRACE(tekst);
+    meldingen.clear();
+    open();
+    toetsenbord::Typ(f.Unom, tekst);
+    druk(f.Unom, Qt::Key_Escape);
+    const bool refused = std::string(tekst) == "abc";
+    EXPECT_EQ(f.isVisible(), refused);
+    EXPECT_EQ(meldingen.size(), refused ? 1u : 0u);
+    EXPECT_EQ(N().EigenKarakteristiekLijst[0]->Unom, unom);
+    if (refused) EXPECT_EQ(f.Unom->text().toStdString(), "abc");  // what was typed stays to be mended
+    f.hide();
+  }
+  // The close box: asked, "Ja" says the refused voltage and the window stays; "Nee" drops it.
+  meldingen.clear();
+  open();
+  toetsenbord::Typ(f.Unom, "abc");
+  ui.AnswerMessage(mrYes);
+  f.close();
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(meldingen.size(), 1u);
+  ui.AnswerMessage(mrNo);
+  f.close();
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(N().EigenKarakteristiekLijst[0]->Unom, 0.23);
+  EXPECT_EQ(ui.Pending(), 0u);
+  SetNumericEditErrorPresenter({});
+}
+
 // A characteristic made on the chart of the 0,4 kV example is entered at the chart's voltage,
 // drawn at the currents typed (read from the chart's own series) and stored so by "Sluiten".
 // The page change that takes the focus through the empty name box says nothing.
