@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
@@ -25,6 +26,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QTreeWidget>
 
@@ -213,6 +215,42 @@ TEST_F(VenstersTest, OptionsPagesShowTheirHintsCaptionsAndUnits) {
   EXPECT_EQ(f.Controle("KQ9_OnderhoudMapEdit")->findChild<QPushButton*>("Knop")->text().toStdString(), "Bladeren...");
   EXPECT_EQ(f.Controle("WexaDirEdit")->findChild<QPushButton*>("Knop"), nullptr);
   f.reject();
+}
+
+// The variables' grid is filled in cell by cell: Tab walks its cells and leaves it after the
+// last one, so that the keyboard reaches OK (a plain grid would start again at its first cell).
+TEST_F(VenstersTest, TabLeavesTheOptionsGridAfterItsLastCell) {
+  const TStringList eerder = ProgramOptions->Variabelen;
+  ProgramOptions->Variabelen.Clear();
+  ProgramOptions->Variabelen.Add("A=1");
+  ProgramOptions->Variabelen.Add("B=2");
+  {
+    TOptiesForm f;
+    f.Setup();
+    f.resize(1100, 720);
+    f.show();
+    for (int i = 0; i < 100 && QApplication::activeWindow() != &f; ++i) {
+      f.activateWindow();
+      QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(QApplication::activeWindow(), &f);
+    f.ToonPagina("Editor/Variabelen");
+    auto* t = qobject_cast<QTableWidget*>(f.Controle("VariabelenStringGrid"));
+    ASSERT_NE(t, nullptr);
+    ASSERT_GE(t->rowCount(), 2);
+    t->setFocus(Qt::TabFocusReason);
+    t->setCurrentCell(0, 0);
+    const int cellen = t->rowCount() * t->columnCount();
+    int inRaster = 0;
+    for (; inRaster <= cellen && QApplication::focusWidget() == t; ++inRaster) {
+      QKeyEvent toets(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+      QApplication::sendEvent(t, &toets);
+    }
+    EXPECT_NE(QApplication::focusWidget(), t);
+    EXPECT_EQ(inRaster, cellen);  // every cell once, then on
+    f.reject();
+  }
+  ProgramOptions->Variabelen = eerder;
 }
 
 TEST_F(VenstersTest, ScreenshotsOfEveryOptionsPage) {

@@ -42,6 +42,7 @@
 #include "core/windows/main/instellingen.h"
 #include "gui/numericedit.h"
 #include "gui/qtekst.h"
+#include "gui/raster.h"
 #include "platform/envfile.h"
 #include "platform/ui.h"
 
@@ -527,7 +528,8 @@ QWidget* TOptiesForm::MaakControle(const TOptieControle& c, QWidget* ouder, TWid
       return knop;
     }
     case S::Raster: {
-      auto* t = new QTableWidget(ouder);
+      // Its cells are filled in: Tab walks them and leaves after the last, towards OK.
+      auto* t = new TRaster<QTableWidget>(ouder);
       t->setColumnCount(static_cast<int>(c.Items.size()));
       QStringList koppen;
       for (const std::string& k : c.Items) koppen << QT(k);
