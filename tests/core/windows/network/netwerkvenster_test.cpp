@@ -967,7 +967,13 @@ TEST_F(Venster, ABackupNameAnotherUserTookInASharedFolderIsNeitherWrittenNorFoll
       w.MBewaarNetwerk();
       if (!w.NetwerkBewaard) return 3;
       const std::string gezegd = ui.Statuses.empty() ? std::string() : ui.Statuses.back();
-      return gezegd.rfind("De vorige versie is bewaard als " + eigen.string() + ": " + geplant.string(), 0) == 0 ? 0 : 4;
+      // What became of it first, the path last: the status bar cuts a long path.
+      return gezegd.rfind("De vorige versie is bewaard als " + eigen.filename().string() + " (" +
+                              geplant.filename().string() + " kon niet vervangen worden: ",
+                          0) == 0 &&
+                     gezegd.ends_with("): " + eigen.string())
+                 ? 0
+                 : 4;
     });
     EXPECT_EQ(r, 0);
     EXPECT_EQ(BestandInhoud(notities), "mijn notities");
