@@ -422,7 +422,8 @@ std::shared_ptr<TWriteFolder> OpenWriteFolder(const std::filesystem::path& folde
 
 TWritePlace OpenWritePlace(const std::filesystem::path& path) { return envfile_detail::Place(path); }
 
-TWritePlaceHold::TWritePlaceHold(TWritePlace place) : place_(std::move(place)), previous_(envfile_detail::HeldPlaces) {
+TWritePlaceHold::TWritePlaceHold(TWritePlace place, std::function<void(int fd)> finish)
+    : place_(std::move(place)), finish_(std::move(finish)), previous_(envfile_detail::HeldPlaces) {
   envfile_detail::HeldPlaces = this;
 }
 
@@ -622,9 +623,9 @@ void CheckHeldPlace(const TWritePlace& place, const std::string& name) {
     throw EWexaError(WriteError(name, "het bestand is sinds het werd beoordeeld vervangen door een koppeling"));
 }
 
-const TWritePlace* HeldPlaceOf(const std::filesystem::path& path) {
+const TWritePlaceHold* HeldPlaceOf(const std::filesystem::path& path) {
   for (const TWritePlaceHold* h = HeldPlaces; h != nullptr; h = h->Previous())
-    if (h->Place().Given == path) return &h->Place();
+    if (h->Place().Given == path) return h;
   return nullptr;
 }
 
@@ -650,9 +651,9 @@ void ReplaceFileThrough(const std::filesystem::path& target, const std::function
                         const std::function<void(const TWritePlace&)>& beforeReplace) {
   using namespace envfile_detail;
   const std::string name = PathToUtf8(target);
-  const TWritePlace* held = HeldPlaceOf(target);
-  if (held != nullptr) CheckHeldPlace(*held, name);
-  const TWritePlace place = held != nullptr ? *held : OpenWritePlace(target);
+  const TWritePlaceHold* held = HeldPlaceOf(target);
+  if (held != nullptr) CheckHeldPlace(held->Place(), name);
+  const TWritePlace place = held != nullptr ? held->Place() : OpenWritePlace(target);
   const TWriteFolder& folder = *place.Folder;
   RefuseProtectedFile(place, name);
   const std::string base = TemporaryBase(place.Name);
@@ -666,6 +667,7 @@ void ReplaceFileThrough(const std::filesystem::path& target, const std::function
                                                                                 : (0666 & ~CurrentUmask());
   try {
     write(TTemporaryFile{f.fd, DescriptorName(f.fd), DescriptorName(folder.Fd())});
+    if (held != nullptr && held->Finish()) held->Finish()(f.fd);
     if (beforeReplace) beforeReplace(place);
   } catch (...) {
     removeTemp();

@@ -117,17 +117,21 @@ TWritePlace OpenWritePlace(const std::filesystem::path& path);
 // place.Given on this thread (through ReplaceFileWith and the writers on it) goes to that
 // place, and only when its folder's path still leads to that very folder and its name is still
 // no link; otherwise the write is refused with the cause, and nothing is written.
+// finish, when given, runs on every file written there once it is whole, before it takes
+// the name (to mark it as what it is).
 class TWritePlaceHold {
  public:
-  explicit TWritePlaceHold(TWritePlace place);
+  explicit TWritePlaceHold(TWritePlace place, std::function<void(int fd)> finish = {});
   ~TWritePlaceHold();
   TWritePlaceHold(const TWritePlaceHold&) = delete;
   TWritePlaceHold& operator=(const TWritePlaceHold&) = delete;
   const TWritePlace& Place() const { return place_; }
+  const std::function<void(int fd)>& Finish() const { return finish_; }
   const TWritePlaceHold* Previous() const { return previous_; }
 
  private:
   TWritePlace place_;
+  std::function<void(int fd)> finish_;
   TWritePlaceHold* previous_;
 };
 
