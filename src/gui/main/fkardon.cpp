@@ -429,10 +429,18 @@ void TKardonForm::RibbonTimerTimer() {
   }
   if (!SettingsInCurrentFolder.empty()) {
     // Once: the next start says it again.
-    UI().ShowStatus(Vertaal("De instellingen worden bewaard in de huidige map") + " " + SettingsInCurrentFolder + ": " +
-                    Vertaal("de eigen map") + " " + SettingsOwnFolderNotMade + " " + Vertaal("kon niet gemaakt worden."));
+    std::string tekst = Vertaal("De instellingen worden bewaard in de huidige map") + " " + SettingsInCurrentFolder +
+                        ": " + Vertaal("de eigen map") + " " + SettingsOwnFolderNotMade + " " +
+                        Vertaal("kon niet gemaakt worden.");
+    if (!SettingsPassedOver.empty()) {
+      std::string namen;
+      for (const std::string& n : SettingsPassedOver) namen += (namen.empty() ? "" : ", ") + n;
+      tekst += " " + Vertaal("Niet gelezen, want van een andere gebruiker:") + " " + namen + ".";
+    }
+    UI().ShowStatus(tekst);
     SettingsInCurrentFolder.clear();
     SettingsOwnFolderNotMade.clear();
+    SettingsPassedOver.clear();
   }
   if (!IgnoreNoTypes && CountTypeLibraryEntries() == 0)
     IgnoreNoTypes = UI().MessageDlg(Vertaal("Er zijn geen objecttypen ingelezen."), TMsgDlgType::mtWarning,

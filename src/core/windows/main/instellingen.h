@@ -51,6 +51,12 @@ void FinalizeSettings();
 // are passed over.
 void DeleteSessionBackupFiles();
 
+// Whether a settings file may be read: in the folder the settings fell back to
+// (SettingsFallbackFolder) only a regular file of the user's own, which no link stands for; a
+// file passed over there is named in SettingsPassedOver. Anywhere else, and for a name that is
+// not there, true.
+bool SettingsFileReadable(const std::string& fileName);
+
 // The folder of a file, ending in "/"; empty for a blank name or a name without folder part.
 std::string FolderOfFile(const std::string& fileName);
 
