@@ -453,6 +453,35 @@ std::vector<std::filesystem::path> ProgramFolders() {
   return folders;
 }
 
+namespace envfile_detail {
+
+bool IsTemporaryOf(std::string_view entry, std::string_view base);
+
+// A folder of this user's alone that a run made in base when "wexa-<uid>" was another's: the
+// first by name of those there, so that every run takes the same one and finds what the runs
+// before it left there. Empty when there is none.
+std::string OwnFolderMadeIn(const TWriteFolder& base) {
+  if (!base.Readable()) return {};
+  const int listing = ::openat(base.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* d = listing < 0 ? nullptr : ::fdopendir(listing);
+  if (d == nullptr) {
+    if (listing >= 0) ::close(listing);
+    return {};
+  }
+  std::string first;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string entry = e->d_name;
+    if (!IsTemporaryOf(entry, "wexa-") || entry.size() != 11 || (!first.empty() && entry >= first)) continue;
+    Fd f{::openat(base.Fd(), entry.c_str(), O_PATH | O_NOFOLLOW | O_DIRECTORY | O_CLOEXEC)};
+    struct stat st {};
+    if (f.fd >= 0 && ::fstat(f.fd, &st) == 0 && IsOwnFolder(st)) first = entry;
+  }
+  ::closedir(d);
+  return first;
+}
+
+}  // namespace envfile_detail
+
 std::filesystem::path PrivateFolderIn(const std::filesystem::path& base) {
   const std::string name = PathToUtf8(base);
   std::shared_ptr<TWriteFolder> folder;
@@ -479,6 +508,10 @@ std::filesystem::path PrivateFolderIn(const std::filesystem::path& base) {
   const std::lock_guard<std::mutex> lock(slot);
   for (const auto& [from, entry] : made)
     if (from == base && own(entry)) return base / entry;
+  if (const std::string earlier = envfile_detail::OwnFolderMadeIn(*folder); !earlier.empty()) {
+    made.emplace_back(base, earlier);
+    return base / earlier;
+  }
   static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   std::random_device random;
   for (int attempt = 0; attempt < 100; ++attempt) {
@@ -498,7 +531,16 @@ std::filesystem::path ExistingPrivateFolderIn(const std::filesystem::path& base)
   if (::stat(base.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
   if (envfile_detail::IsOwnFolder(st)) return base;
   const std::filesystem::path own = base / ("wexa-" + std::to_string(::geteuid()));
-  if (::lstat(own.c_str(), &st) == 0 && envfile_detail::IsOwnFolder(st)) return own;
+  if (::lstat(own.c_str(), &st) == 0) {
+    if (envfile_detail::IsOwnFolder(st)) return own;
+    // Another's: the folder a run of this user's made in its place.
+    try {
+      if (const std::string earlier = envfile_detail::OwnFolderMadeIn(*OpenWriteFolder(base, PathToUtf8(base)));
+          !earlier.empty())
+        return base / earlier;
+    } catch (const EWexaError&) {
+    }
+  }
   return {};
 }
 

@@ -148,12 +148,12 @@ int CreateNewFileIn(const TWriteFolder& folder, const std::string& name, mode_t 
 // file of theirs can stand under a name the program writes: base itself when it is a folder
 // of this user that others may not write; else "wexa-<uid>" in it, made with mode 0700 when
 // missing and used only when it is a real folder (no link) of this user that others may not
-// write; else a new folder of this run made by mkdtemp. Throws EWexaError naming base when
+// write; else (another user took that name) the folder "wexa-XXXXXX" of this user's alone that
+// an earlier run made there in its place, or a new one. Throws EWexaError naming base when
 // none can be had (base is missing or may not be written).
 std::filesystem::path PrivateFolderIn(const std::filesystem::path& base);
 // The folder PrivateFolderIn gives when it is there already, without making anything; empty
-// when there is none (base is missing, or the folder of this user's own in it is not there or
-// is no folder of this user's alone).
+// when there is none (base is missing, or no folder of this user's own in it is there).
 std::filesystem::path ExistingPrivateFolderIn(const std::filesystem::path& base);
 
 // A name for a file of the program's own beside a file called name: prefix + name + suffix;

@@ -427,8 +427,9 @@ void TKardonForm::RibbonTimerTimer() {
     MemoForm->ShowStrings(Vertaal("Instellingen"), SettingsMessages);
     SettingsMessages.Clear();
   }
+  // Once: the next start says it again.
+  std::string status = BackupFolderTakenNote();
   if (!SettingsInCurrentFolder.empty()) {
-    // Once: the next start says it again.
     std::string tekst = Vertaal("De instellingen worden bewaard in de huidige map") + " " + SettingsInCurrentFolder +
                         ": " + Vertaal("de eigen map") + " " + SettingsOwnFolderNotMade + " " +
                         Vertaal("kon niet gemaakt worden.");
@@ -437,11 +438,12 @@ void TKardonForm::RibbonTimerTimer() {
       for (const std::string& n : SettingsPassedOver) namen += (namen.empty() ? "" : ", ") + n;
       tekst += " " + Vertaal("Niet gelezen, want van een andere gebruiker:") + " " + namen + ".";
     }
-    UI().ShowStatus(tekst);
+    status = tekst + (status.empty() ? std::string() : " " + status);
     SettingsInCurrentFolder.clear();
     SettingsOwnFolderNotMade.clear();
     SettingsPassedOver.clear();
   }
+  if (!status.empty()) UI().ShowStatus(status);
   if (!IgnoreNoTypes && CountTypeLibraryEntries() == 0)
     IgnoreNoTypes = UI().MessageDlg(Vertaal("Er zijn geen objecttypen ingelezen."), TMsgDlgType::mtWarning,
                                     mbOK | mbIgnore | mbHelp, 32) == mrIgnore;

@@ -17,6 +17,7 @@
 #include "platform/envfile.h"
 #include "platform/inifile.h"
 #include "platform/stringlist.h"
+#include "platform/vertaal.h"
 
 namespace wexa {
 
@@ -199,6 +200,26 @@ void LoadTypeLibraryAtStart(TStringList& messages) {
   // The parsed workbooks are kept beside the settings: reading them anew is most of a start.
   LeesTypeBestanden(file1, file2, messages, StartFolder);
   SetAsynchronousMachineTypeDefaults();
+}
+
+std::string BackupFolderTakenNote() {
+  if (ProgramOptions == nullptr || IsBlankText(ProgramOptions->Dir_Backup)) return {};
+  const std::filesystem::path map = PathFromUtf8(ProgramOptions->Dir_Backup);
+  const std::filesystem::path eigen = map / ("wexa-" + std::to_string(::geteuid()));
+  struct stat st {};
+  // Not there yet: the first copy makes it, the user's own.
+  if (::lstat(eigen.c_str(), &st) != 0 || (S_ISDIR(st.st_mode) && st.st_uid == ::geteuid())) return {};
+  if (ExistingPrivateFolderIn(map) == map) return {};
+  try {
+    const std::filesystem::path daar = PrivateFolderIn(map);
+    if (daar == eigen || daar == map) return {};
+    // Where the copies go first: the status bar cuts a long text at its end.
+    return Vertaal("De reservekopieën gaan naar") + " " + PathToUtf8(daar) + ": " + PathToUtf8(eigen) + " " +
+           Vertaal("is van een andere gebruiker.");
+  } catch (const std::exception& e) {
+    return Vertaal("Reservekopie mislukt") + " (" + WriteFailureCause(e.what(), PathToUtf8(map)) + "): " +
+           PathToUtf8(eigen) + " " + Vertaal("is van een andere gebruiker.");
+  }
 }
 
 void DeleteSessionBackupFiles() {

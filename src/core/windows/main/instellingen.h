@@ -45,6 +45,11 @@ void ReadConfigurationFile(const std::string& configurationFile, std::string& st
 // options with the settings set, and the view and report definitions from the user's, the
 // program's, the type library's and the company information's folders.
 void InitSettings();
+// When another user holds the folder "wexa-<uid>" of this user's crash copies in the shared
+// backup folder of the options: where the copies go instead (a folder of the user's own there,
+// made now, where the next start looks for them too), for the status bar. Empty otherwise.
+std::string BackupFolderTakenNote();
+
 // Deletes the session's backup files and releases the module's texts.
 void FinalizeSettings();
 // Deletes every file named in SessionBackupFiles; files that are gone or cannot be deleted
