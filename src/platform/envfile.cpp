@@ -344,8 +344,7 @@ TWritePlace Place(const std::filesystem::path& path) {
     const std::filesystem::path target = PathFromUtf8(LinkText(at, name));
     if (!throughLink) {
       // The name as given keeps its folder: what belongs beside it goes there.
-      const std::string keep = file;
-      place.GivenName = keep;
+      place.GivenName = file;
       TStep copy;
       copy.dir.fd = ::openat(step.dir.fd, ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
       copy.path = step.path;
@@ -705,8 +704,9 @@ void ReplaceFileThrough(const std::filesystem::path& target, const std::function
   if (f.fd < 0) FailWrite(name, errno);
   const auto removeTemp = [&] { ::unlinkat(folder.Fd(), entry.c_str(), 0); };
   struct stat old {};
-  const mode_t mode = ::fstatat(folder.Fd(), place.Name.c_str(), &old, 0) == 0 ? (old.st_mode & 07777)
-                                                                                : (0666 & ~CurrentUmask());
+  const mode_t mode = ::fstatat(folder.Fd(), place.Name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode)
+                         ? (old.st_mode & 07777)
+                         : (0666 & ~CurrentUmask());
   try {
     write(TTemporaryFile{f.fd, DescriptorName(f.fd), DescriptorName(folder.Fd())});
     if (held != nullptr && held->Finish()) held->Finish()(f.fd);

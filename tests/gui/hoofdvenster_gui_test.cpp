@@ -219,10 +219,17 @@ TEST_F(EntryPointTest, SettingsOfAnotherUserInTheCurrentFolderAreSaidInTheStatus
   Start({}, {}, [&](TKardonForm& f) {
     gezegd = f.StatusPanel(5)->toolTip().toStdString();
     vergrendelt = ProgramOptions->NFProtection;
+    f.resize(1400, 900);
+    QCoreApplication::processEvents();
+    const fs::path png = fs::path(testpaths::BinaryDir()) / "screenshots" / "instellingen_andere_gebruiker.png";
+    fs::create_directories(png.parent_path());
+    f.statusBar()->grab().toImage().save(QString::fromStdString(png.string()));
   });
   fs::current_path(was);
-  EXPECT_NE(gezegd.find("kon niet gemaakt worden. Niet gelezen, want van een andere gebruiker: Wexa.ini."),
-            std::string::npos)
+  EXPECT_EQ(gezegd.rfind("Instellingen van een andere gebruiker niet gelezen: Wexa.ini. De instellingen worden bewaard in "
+                         "de huidige map " + project.string() + "/: ",
+                         0),
+            0u)
       << gezegd;
   EXPECT_FALSE(vergrendelt);
   EXPECT_TRUE(SettingsPassedOver.empty());

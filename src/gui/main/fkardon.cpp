@@ -427,21 +427,24 @@ void TKardonForm::RibbonTimerTimer() {
     MemoForm->ShowStrings(Vertaal("Instellingen"), SettingsMessages);
     SettingsMessages.Clear();
   }
-  // Once: the next start says it again.
-  std::string status = BackupFolderTakenNote();
+  // Once: the next start says it again. What was passed over first: the status bar cuts a long
+  // text at its end, and the folders' paths are long.
+  std::string status;
+  if (!SettingsPassedOver.empty()) {
+    std::string namen;
+    for (const std::string& n : SettingsPassedOver) namen += (namen.empty() ? "" : ", ") + n;
+    status = Vertaal("Instellingen van een andere gebruiker niet gelezen:") + " " + namen + ".";
+    SettingsPassedOver.clear();
+  }
+  const auto voegToe = [&status](const std::string& tekst) {
+    if (!tekst.empty()) status += (status.empty() ? "" : " ") + tekst;
+  };
+  voegToe(BackupFolderTakenNote());
   if (!SettingsInCurrentFolder.empty()) {
-    std::string tekst = Vertaal("De instellingen worden bewaard in de huidige map") + " " + SettingsInCurrentFolder +
-                        ": " + Vertaal("de eigen map") + " " + SettingsOwnFolderNotMade + " " +
-                        Vertaal("kon niet gemaakt worden.");
-    if (!SettingsPassedOver.empty()) {
-      std::string namen;
-      for (const std::string& n : SettingsPassedOver) namen += (namen.empty() ? "" : ", ") + n;
-      tekst += " " + Vertaal("Niet gelezen, want van een andere gebruiker:") + " " + namen + ".";
-    }
-    status = tekst + (status.empty() ? std::string() : " " + status);
+    voegToe(Vertaal("De instellingen worden bewaard in de huidige map") + " " + SettingsInCurrentFolder + ": " +
+            Vertaal("de eigen map") + " " + SettingsOwnFolderNotMade + " " + Vertaal("kon niet gemaakt worden."));
     SettingsInCurrentFolder.clear();
     SettingsOwnFolderNotMade.clear();
-    SettingsPassedOver.clear();
   }
   if (!status.empty()) UI().ShowStatus(status);
   if (!IgnoreNoTypes && CountTypeLibraryEntries() == 0)
