@@ -710,23 +710,6 @@ void TBeveiligingenForm::Teken() {
   MarksVerwijderen->setVisible(!grafiek_.Markeringen.empty());
 }
 
-bool TBeveiligingenForm::SchrijfPdf(const QString& pad) {
-  // Another user's link in a folder others may write is not followed to a file of this user's.
-  std::string doel;
-  try {
-    doel = PathToUtf8(ResolveWriteTarget(PathFromUtf8(pad.toStdString())));
-  } catch (const std::exception&) {
-    return false;
-  }
-  QPdfWriter pdf(QString::fromStdString(doel));
-  pdf.setPageSize(QPageSize(QPageSize::A4));
-  pdf.setPageOrientation(QPageLayout::Landscape);
-  QPainter p;
-  if (!p.begin(&pdf)) return false;
-  Chart->render(&p);
-  return p.end();
-}
-
 void TBeveiligingenForm::Afdrukken() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Landscape);

@@ -65,8 +65,6 @@ class TBeveiligingenForm : public QDialog {
   bool bEigenKarakteristiekenGewijzigd() const { return grafiek_.bEigenKarakteristiekenGewijzigd; }
   // Rebuilds every curve from the network and the options and draws them.
   void BuildCurves();
-  // The chart as one PDF page; false with nothing written when the file cannot be made.
-  bool SchrijfPdf(const QString& pad);
   void Afdrukken();
   void Kopieren();
   // Commits the user characteristics and closes.

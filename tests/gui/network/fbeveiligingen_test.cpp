@@ -20,8 +20,13 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QComboBox>
 #include <QtGui/QGuiApplication>
+#include <QtCore/QBuffer>
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
+#include <QtGui/QPageLayout>
+#include <QtGui/QPageSize>
+#include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
 #include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QCheckBox>
@@ -50,6 +55,23 @@ namespace wexa {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The chart drawn on an A4 page of a PDF, as printing draws it on a printer's page.
+QByteArray ChartPdf(TBeveiligingenForm& f) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter pdf(&buffer);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(QPageLayout::Landscape);
+    QPainter p;
+    if (!p.begin(&pdf)) return {};
+    f.Chart->render(&p);
+    if (!p.end()) return {};
+  }
+  return bytes;
+}
 
 class BeveiligingenVenster : public testing::Test {
  protected:
@@ -135,13 +157,9 @@ TEST_F(BeveiligingenVenster, TheExamplesFuseAndTransformerOnLogarithmicAxes) {
   for (const char* getal : {"0,1", "1000"}) EXPECT_TRUE(getallen.contains(getal)) << getallen.join("|").toStdString();
   for (const char* getal : {"0.1", "1.000"}) EXPECT_FALSE(getallen.contains(getal)) << getal;
 
-  const fs::path pdf = dir_ / "grafiek.pdf";
-  ASSERT_TRUE(f.SchrijfPdf(QString::fromStdString(pdf.string())));
-  std::ifstream in(pdf, std::ios::binary);
-  std::string kop(4, '\0');
-  in.read(kop.data(), 4);
-  EXPECT_EQ(kop, "%PDF");
-  EXPECT_GT(fs::file_size(pdf), 2000u);
+  const QByteArray pdf = ChartPdf(f);
+  EXPECT_TRUE(pdf.startsWith("%PDF"));
+  EXPECT_GT(pdf.size(), 2000);
 }
 
 // The window opens at the size it was closed at (1200 by 900 the first time); any other size
@@ -441,7 +459,10 @@ TEST_F(BeveiligingenVenster, MarksArePinnedDraggedEditedAndRemovedWithTheMouse) 
   // On a PDF page the mark keeps its size against the chart (its box is measured again there).
   vp->repaint();
   const TPixelRect opScherm = f.Grafiek().Markeringen.at(0).Kader;
-  ASSERT_TRUE(f.SchrijfPdf(QString::fromStdString((schermafdruk::Schermafdrukken() / "beveiligingen_mark.pdf").string())));
+  const QByteArray pagina = ChartPdf(f);
+  ASSERT_FALSE(pagina.isEmpty());
+  std::ofstream(schermafdruk::Schermafdrukken() / "beveiligingen_mark.pdf", std::ios::binary)
+      .write(pagina.constData(), pagina.size());
   EXPECT_EQ(f.Grafiek().Markeringen.at(0).Kader, opScherm);
   schermafdruk::Schermafdruk(f, "beveiligingen_mark");  // hiding the window drops the marks
   EXPECT_TRUE(f.Grafiek().Markeringen.empty());
