@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <exception>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -259,34 +258,8 @@ struct TEngine {
   // holds their voltage and the fault's link between them leaves nothing to solve.
   bool JoinsOnlyFloatingConductors(int32_t a, int32_t b) const {
     if (a < 1 || b < 1 || a > N || b > N) return false;
-    const auto size = static_cast<size_t>(N) + 1;
-    std::vector<size_t> parent(size);
-    std::iota(parent.begin(), parent.end(), size_t{0});
-    const auto root = [&parent](size_t x) {
-      while (parent[x] != x) x = parent[x] = parent[parent[x]];
-      return x;
-    };
-    std::vector<TComplex> sum(size, ComplexZero);
-    std::vector<double> magnitude(size, 0.0);
-    for (size_t i = 1; i <= static_cast<size_t>(NNZ); ++i) {
-      const TComplex v = Values[i];
-      if (Rows[i] < 1 || Rows[i] > N || Cols[i] < 1 || Cols[i] > N || (v.re == 0.0 && v.im == 0.0)) continue;
-      const auto r = static_cast<size_t>(Rows[i]), c = static_cast<size_t>(Cols[i]);
-      sum[r] += v;
-      magnitude[r] += GetComplexModulus(v);
-      if (r != c) parent[root(r)] = root(c);
-    }
-    // A row reaches earth when it sums to more than its seed, against the size of its entries:
-    // rounding leaves some units of 1e-16 of that size, an earthing of 1 kOhm beside the 1e5 S
-    // of a closed switch still 1e-8.
-    constexpr double Earthed = 1e-10;
-    const size_t ra = root(static_cast<size_t>(a)), rb = root(static_cast<size_t>(b));
-    for (size_t r = 1; r < size; ++r) {
-      const size_t group = root(r);
-      if ((group == ra || group == rb) && GetComplexModulus(sum[r] - DiagonalSeed) > Earthed * magnitude[r])
-        return false;
-    }
-    return true;
+    const TConductorGroups groups(Values, Rows, Cols, NNZ, N, {});
+    return groups.Floating(a) && groups.Floating(b);
   }
 
   // The words of a failed solve: where, and what is missing there when that can be told.
