@@ -18,6 +18,7 @@
 #include "core/fileformat/savenetwerk.h"
 #include "core/model/annotaties.h"
 #include "core/model/calccontrol.h"
+#include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
@@ -464,6 +465,40 @@ TEST_F(HostileNetworkFile, UnplacedObjectsComeBackAfterASave) {
     EXPECT_THAT(fileformat_test::RecordDifferences(fileformat_test::RecordNetwork(*net),
                                                    fileformat_test::RecordNetwork(*again)),
                 IsEmpty());
+  }
+}
+
+// An element the user unplaced at the origin while its node stays placed reads back unplaced
+// in every version, not placed at the origin of its node's sheet.
+TEST_F(HostileNetworkFile, AnElementUnplacedBesideItsPlacedNodeComesBackUnplaced) {
+  TScratchFolder dir("unplaced_element");
+  TNetworkHolder net;
+  ASSERT_EQ(Open(*net, std::string(testpaths::SourceDir()) + "/examples/mv-example.wnf").code, OpenNetworkFileRead);
+  TElement* load = nullptr;
+  for (TKnooppunt* k : net->KnoopLijst)
+    for (TElement* e : k->ElementLijst)
+      if (e->Naam == "Wijk Molenweg") load = e;
+  ASSERT_NE(load, nullptr);
+  ASSERT_EQ(load->Presentaties.size(), 1u);
+  auto* p = static_cast<TElementPresentatie*>(load->Presentaties[0]);
+  p->X = p->Y = 0;
+  UnplaceObjectsAtOrigin(*net);
+  ASSERT_TRUE(IsUnplaced(*load));
+  ASSERT_EQ(CountUnplacedObjects(*net), 1);
+  for (int32_t version = FormatVersionCurrent; version >= FormatVersionOldest; --version) {
+    SCOPED_TRACE(FormatVersionName(version));
+    ASSERT_TRUE(SaveNetworkFile(*net, dir.File("net.wnf"), version, false));
+    TNetworkHolder again;
+    const TOpened r = Open(*again, dir.File("net.wnf"));
+    EXPECT_EQ(r.code, OpenNetworkFileRead);
+    EXPECT_THAT(r.messages, IsEmpty());
+    EXPECT_EQ(CountUnplacedObjects(*again), 1);
+    for (const TKnooppunt* k : again->KnoopLijst)
+      for (const TElement* e : k->ElementLijst)
+        if (e->Naam == "Wijk Molenweg") {
+          EXPECT_TRUE(IsUnplaced(*e));
+          EXPECT_FALSE(IsUnplaced(*k));
+        }
   }
 }
 
