@@ -128,9 +128,9 @@ void ReadElementLeadingFields(TSectieLeesContext& context, TVeldLezer& f, TEleme
   e.Knooppunt = FindNodeInReadIndex(context.Indexes, f.Integer(invalid));
   e.SubNr = clampedSubNumber ? f.ClampedSmallInt(invalid) : f.SmallInt(invalid);
   e.Revision = f.Real(invalid);
-  e.Naam = f.Text(25);
+  e.Naam = f.Text("Naam", 25);
   for (bool* s : {&e.s_L1, &e.s_L2, &e.s_L3, &e.s_N}) *s = f.One();
-  if (context.Version >= BaysSince) e.Veld = f.Text();
+  if (context.Version >= BaysSince) e.Veld = f.Text("Veld");
 }
 
 void ReadElementSwitchState(int32_t version, TVeldLezer& fields, TElement& element, bool& invalid) {
@@ -172,6 +172,10 @@ bool ReadElementSharedRecord(TSectieLeesContext& context, int32_t tag, TVeldLeze
     case 10: ReadNoteRecord(line, element.Notitie); return true;
     default: return false;
   }
+}
+
+std::string DescribePendingElement(const TPendingElement& pending) {
+  return pending ? DescribeObject(pending.get(), 8) : std::string();
 }
 
 void FinishReadElement(TSectieLeesContext& context, TPendingElement& pending, bool invalid, bool passed,
