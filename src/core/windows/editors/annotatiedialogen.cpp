@@ -182,6 +182,11 @@ void TKaderDialoog::SpeedButton1Click() {
   keuze.FileName = Afbeelding.Tekst;
   std::vector<std::string> paden;
   if (!UI().ChooseOpenFile(keuze, paden) || paden.empty()) return;
+  // A picture the next opening would not find is not taken.
+  if (paden.front().find('\'') != std::string::npos) {
+    UI().MessageDlg(QuoteInBestandsnaamMelding("Afbeelding"), TMsgDlgType::mtError, mbCancel);
+    return;
+  }
   Afbeelding.Tekst = paden.front();
   AfbeeldingEditExit();
 }
@@ -190,6 +195,7 @@ void TKaderDialoog::OkButtonClick(TOkGang& ok) {
   TKader& k = *W.Edit;
   k.Naam = TakeLeftChars(Naam.Tekst, 25);
   if (Tekst != getoond_) k.Tekst = TekstAlsRegels(Tekst);
+  ok.BestandZonderQuote(Afbeelding.Tekst, "Afbeelding", &Afbeelding);
   k.Afbeelding = Afbeelding.Tekst;
   k.Container = Container.Aan;
   Tabs.Bijzonderheden.GetOut(k.Bijzonderheden);

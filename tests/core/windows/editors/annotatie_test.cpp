@@ -20,13 +20,21 @@ namespace {
 
 using editortest::TEditorTest;
 
-using Annotaties = TEditorTest;
+class Annotaties : public TEditorTest {
+ protected:
+  // A text of one line in the network, drawn.
+  TTekst* Tekst(TTekstPresentatie*& p) {
+    TTekst* t = CreateText(n);
+    t->Tekst.Add("Station Noord");
+    n->TekstLijst.push_back(t);
+    p = AddTextPresentation(t, nullptr, 100, 100);
+    return t;
+  }
+};
 
 TEST_F(Annotaties, ATextWithoutLinesIsRefusedAndItsStyleIsStoredByItsIndex) {
-  TTekst* t = CreateText(n);
-  t->Tekst.Add("Station Noord");
-  n->TekstLijst.push_back(t);
-  TTekstPresentatie* p = AddTextPresentation(t, nullptr, 100, 100);
+  TTekstPresentatie* p = nullptr;
+  TTekst* t = Tekst(p);
   TTekstDialoog d;
   d.SetUp(*t, p, *n);
   d.FormShow();
@@ -47,6 +55,59 @@ TEST_F(Annotaties, ATextWithoutLinesIsRefusedAndItsStyleIsStoredByItsIndex) {
   EXPECT_FALSE(leeg.Ok());
   EXPECT_EQ(t->Tekst.Count(), 1);
   EXPECT_EQ(t->Tekst[0], "Station Noord");
+}
+
+// A font and a picture's file name are stored between apostrophes, every apostrophe in them
+// written as "_": a font typed with one is refused as a name with one is, and a picture in a
+// folder whose name holds one, which the next opening would not find, is refused at the
+// choice and at OK with the reason. The others are taken.
+TEST_F(Annotaties, AFontOrAPictureNameWithAnApostropheIsRefused) {
+  TTekstPresentatie* p = nullptr;
+  TTekst* t = Tekst(p);
+  TTekstDialoog tekst;
+  const auto lettertype = [&](const std::string& naam) {
+    tekst.SetUp(*t, p, *n);
+    tekst.FormShow();
+    tekst.Lettertype.Tekst = naam;
+    TOkGang ok;
+    tekst.OkButtonClick(ok);
+    return ok.Ok();
+  };
+  ui.AnswerMessage(mrCancel);
+  EXPECT_FALSE(lettertype("Ar'ial"));
+  EXPECT_EQ(ui.Asked.back().Text, "Lettertype bevat quote(s); ");
+  EXPECT_EQ(p->Lettertype, "Arial");
+  EXPECT_TRUE(lettertype("Verdana"));
+  EXPECT_EQ(p->Lettertype, "Verdana");
+
+  TKader* k = CreateFrame(n);
+  n->KaderLijst.push_back(k);
+  TKaderPresentatie* kp = AddFramePresentation(k, nullptr);
+  kp->Soort = ksAfbeelding;
+  SetFramePoint(*kp, 100, 100);
+  TKaderDialoog kader;
+  kader.Setup(*k, kp, *n);
+  kader.FormShow();
+  const std::string waarom = "Afbeelding bevat quote(s); het netwerkbestand bewaart een apostrof in een bestandsnaam";
+  ui.AnswerOpenFile(true, {"/tmp/Kaart 't Hof/foto.jpg"});
+  ui.AnswerMessage(mrCancel);
+  kader.SpeedButton1Click();
+  EXPECT_EQ(ui.Asked.back().Type, TMsgDlgType::mtError);
+  EXPECT_EQ(ui.Asked.back().Text.rfind(waarom, 0), 0u) << ui.Asked.back().Text;
+  EXPECT_EQ(kader.Afbeelding.Tekst, "");
+  kader.Afbeelding.Tekst = "/tmp/Kaart 't Hof/foto.jpg";
+  ui.AnswerMessage(mrCancel);
+  TOkGang ok;
+  kader.OkButtonClick(ok);
+  EXPECT_FALSE(ok.Ok());
+  EXPECT_EQ(ui.Asked.back().Text.rfind(waarom, 0), 0u);
+  EXPECT_EQ(k->Afbeelding, "");
+  ui.AnswerOpenFile(true, {"/tmp/Kaart Hof/foto.jpg"});
+  kader.SpeedButton1Click();
+  TOkGang goed;
+  kader.OkButtonClick(goed);
+  EXPECT_TRUE(goed.Ok());
+  EXPECT_EQ(k->Afbeelding, "/tmp/Kaart Hof/foto.jpg");
 }
 
 TEST_F(Annotaties, AFramesCornersFollowItsNewShape) {
