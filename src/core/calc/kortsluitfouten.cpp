@@ -184,6 +184,12 @@ bool TConductorGroups::Floating(int32_t e) const {
   return g != 0 && earthed_[g] == 0;
 }
 
+bool TConductorGroups::Loop(int32_t a, int32_t b) const {
+  const std::size_t ga = Group(a), gb = Group(b);
+  if (ga == 0 || gb == 0) return false;
+  return ga == gb || (earthed_[ga] != 0 && earthed_[gb] != 0);
+}
+
 bool TConductorGroups::Driven(const T9Integer& K) const {
   for (int32_t p = 1; p <= 3; ++p)
     if (Group(K[p]) != 0 && driven_[Group(K[p])] != 0) return true;

@@ -79,6 +79,9 @@ class TConductorGroups {
                    int32_t NNZ, int32_t N, const std::vector<int32_t>& Driving);
   // The equation's group reaches remote earth nowhere (false outside 1..N).
   bool Floating(int32_t e) const;
+  // A fault between the two equations has a way back: one group, or two that both reach
+  // remote earth.
+  bool Loop(int32_t a, int32_t b) const;
   // A source with short-circuit power drives the group of one of the location's phases.
   bool Driven(const T9Integer& K) const;
 
