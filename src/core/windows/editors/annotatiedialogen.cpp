@@ -193,6 +193,7 @@ void TKaderDialoog::SpeedButton1Click() {
 
 void TKaderDialoog::OkButtonClick(TOkGang& ok) {
   TKader& k = *W.Edit;
+  ok.ZonderQuote(Naam.Tekst, "Naam", &Naam);
   k.Naam = TakeLeftChars(Naam.Tekst, 25);
   if (Tekst != getoond_) k.Tekst = TekstAlsRegels(Tekst);
   ok.BestandZonderQuote(Afbeelding.Tekst, "Afbeelding", &Afbeelding);
@@ -404,6 +405,7 @@ void TSelectieDialoog::OkButtonClick(TOkGang& ok) {
     ok.Fout(Vertaal("Naam niet ingevuld!"), &Naam);
     return;
   }
+  if (!ok.ZonderQuote(Naam.Tekst, "Naam", &Naam)) return;
   selectie_->Naam = TakeLeftChars(Naam.Tekst, 25);
   if (Inhoud.Index != 0 || Dragged) selectie_->KardonObjecten = Objecten;
 }

@@ -57,11 +57,12 @@ TEST_F(Annotaties, ATextWithoutLinesIsRefusedAndItsStyleIsStoredByItsIndex) {
   EXPECT_EQ(t->Tekst[0], "Station Noord");
 }
 
-// A font and a picture's file name are stored between apostrophes, every apostrophe in them
-// written as "_": a font typed with one is refused as a name with one is, and a picture in a
-// folder whose name holds one, which the next opening would not find, is refused at the
-// choice and at OK with the reason. The others are taken.
-TEST_F(Annotaties, AFontOrAPictureNameWithAnApostropheIsRefused) {
+// A font, a frame's name and a picture's file name are stored between apostrophes, every
+// apostrophe in them written as "_": a font or a frame's name typed with one is refused as a
+// node's name with one is, and a picture in a folder whose name holds one, which the next
+// opening would not find, is refused at the choice and at OK with the reason. The others are
+// taken.
+TEST_F(Annotaties, AFontANameOrAPictureWithAnApostropheIsRefused) {
   TTekstPresentatie* p = nullptr;
   TTekst* t = Tekst(p);
   TTekstDialoog tekst;
@@ -88,6 +89,14 @@ TEST_F(Annotaties, AFontOrAPictureNameWithAnApostropheIsRefused) {
   TKaderDialoog kader;
   kader.Setup(*k, kp, *n);
   kader.FormShow();
+  kader.Naam.Tekst = "Wijk 't Hof";
+  ui.AnswerMessage(mrCancel);
+  TOkGang naam;
+  kader.OkButtonClick(naam);
+  EXPECT_FALSE(naam.Ok());
+  EXPECT_EQ(ui.Asked.back().Text, "Naam bevat quote(s); ");
+  EXPECT_EQ(k->Naam, "");
+  kader.Naam.Tekst = "Wijk Hof";
   const std::string waarom = "Afbeelding bevat quote(s); het netwerkbestand bewaart een apostrof in een bestandsnaam";
   ui.AnswerOpenFile(true, {"/tmp/Kaart 't Hof/foto.jpg"});
   ui.AnswerMessage(mrCancel);
@@ -108,6 +117,7 @@ TEST_F(Annotaties, AFontOrAPictureNameWithAnApostropheIsRefused) {
   kader.OkButtonClick(goed);
   EXPECT_TRUE(goed.Ok());
   EXPECT_EQ(k->Afbeelding, "/tmp/Kaart Hof/foto.jpg");
+  EXPECT_EQ(k->Naam, "Wijk Hof");
 }
 
 TEST_F(Annotaties, AFramesCornersFollowItsNewShape) {
@@ -263,6 +273,14 @@ TEST_F(Annotaties, ASelectionsContentsFollowTheChoice) {
   d.OkButtonClick(zonderNaam);
   EXPECT_FALSE(zonderNaam.Ok());
   EXPECT_EQ(ui.Asked.back().Text, "Naam niet ingevuld!");
+  // A name is stored between apostrophes: one with an apostrophe is refused as a node's is.
+  d.Naam.Tekst = "Wijk 't Hof";
+  ui.AnswerMessage(mrCancel);
+  TOkGang metQuote;
+  d.OkButtonClick(metQuote);
+  EXPECT_FALSE(metQuote.Ok());
+  EXPECT_EQ(ui.Asked.back().Text, "Naam bevat quote(s); ");
+  EXPECT_EQ(nieuw.Naam, "");
   EXPECT_EQ(d.Naam.MaxLengte, 20);
 }
 
