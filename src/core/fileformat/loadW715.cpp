@@ -131,6 +131,7 @@ void ReadNetworkOfVersion(const TFormatVersion& version, const TStringList& line
                          "mogelijk afgebroken."));
     errorFlag = true;
   }
+  SayPassedOverLinesLeft(context);
   ResolveRegulatedNodesInReadIndex(*indexes, network);
   FreeReadIndexFieldLists(*indexes);
 }

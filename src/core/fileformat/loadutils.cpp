@@ -367,7 +367,7 @@ void RejectReadObject(TSectieLeesContext& context, std::string message) {
 void SayOfRecordLine(TSectieLeesContext& context, std::string_view object, bool skipped, std::string_view line,
                      std::vector<TTextReadAs>& readAs) {
   const std::string who = std::string(object.empty() ? context.Section : object) + ": ";
-  if (skipped) {
+  if (skipped && ++context.PassedOver <= MaxPassedOverLinesSaid) {
     // A damaged line may be of any length: enough of it to find it.
     constexpr std::size_t Shown = 60;
     const std::string shown = Trim(Utf8Length(line) > Shown ? Utf8Left(line, Shown) + "..." : std::string(line));
@@ -380,6 +380,12 @@ void SayOfRecordLine(TSectieLeesContext& context, std::string_view object, bool 
     context.Messages.Add(message + Vertaal("gelezen als") + " \"" + r.Read + "\".");
   }
   readAs.clear();
+}
+
+void SayPassedOverLinesLeft(TSectieLeesContext& context) {
+  if (context.PassedOver <= MaxPassedOverLinesSaid) return;
+  context.Messages.Add(Vertaal("Nog") + " " + std::to_string(context.PassedOver - MaxPassedOverLinesSaid) + " " +
+                       Vertaal("regels in secties overgeslagen."));
 }
 
 std::string ReadObjectMessage(std::string_view description, std::string_view reason) {

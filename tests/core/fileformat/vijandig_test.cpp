@@ -648,6 +648,15 @@ TEST_F(HostileNetworkFile, ALinePassedOverInASectionIsSaid) {
     EXPECT_THAT(r.messages[0], HasSubstr(c.said));
     EXPECT_THAT(r.messages[0], HasSubstr("regel " + std::to_string(at + 1) + " overgeslagen: " + c.line));
   }
+  // A file of many such lines gives the first hundred, then how many more.
+  TStringList changed = lines;
+  for (int32_t i = 0; i < MaxPassedOverLinesSaid + 50; ++i) changed.Insert(after("[NODE]"), "X" + std::to_string(i));
+  WriteBytes(dir.File("net.wnf"), Joined(changed));
+  TNetworkHolder net;
+  const TOpened r = Open(*net, dir.File("net.wnf"));
+  EXPECT_EQ(r.code, OpenNetworkFileRead);
+  ASSERT_EQ(r.messages.size(), static_cast<std::size_t>(MaxPassedOverLinesSaid) + 1);
+  EXPECT_EQ(r.messages.back(), "Nog 50 regels in secties overgeslagen.");
 }
 
 // What opening leaves out is said: a file cut right after its header opens as an empty
