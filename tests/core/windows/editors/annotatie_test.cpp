@@ -30,6 +30,16 @@ class Annotaties : public TEditorTest {
     p = AddTextPresentation(t, nullptr, 100, 100);
     return t;
   }
+  // The dialog's name typed with an apostrophe: OK refuses it with the names' message.
+  template <class D>
+  void NaamMetApostrofGeweigerd(D& d) {
+    d.Naam.Tekst = "Wijk 't Hof";
+    ui.AnswerMessage(mrCancel);
+    TOkGang ok;
+    d.OkButtonClick(ok);
+    EXPECT_FALSE(ok.Ok());
+    EXPECT_EQ(ui.Asked.back().Text, "Naam bevat quote(s); ");
+  }
 };
 
 TEST_F(Annotaties, ATextWithoutLinesIsRefusedAndItsStyleIsStoredByItsIndex) {
@@ -89,12 +99,7 @@ TEST_F(Annotaties, AFontANameOrAPictureWithAnApostropheIsRefused) {
   TKaderDialoog kader;
   kader.Setup(*k, kp, *n);
   kader.FormShow();
-  kader.Naam.Tekst = "Wijk 't Hof";
-  ui.AnswerMessage(mrCancel);
-  TOkGang naam;
-  kader.OkButtonClick(naam);
-  EXPECT_FALSE(naam.Ok());
-  EXPECT_EQ(ui.Asked.back().Text, "Naam bevat quote(s); ");
+  NaamMetApostrofGeweigerd(kader);
   EXPECT_EQ(k->Naam, "");
   kader.Naam.Tekst = "Wijk Hof";
   const std::string waarom = "Afbeelding bevat quote(s); het netwerkbestand bewaart een apostrof in een bestandsnaam";
@@ -274,12 +279,7 @@ TEST_F(Annotaties, ASelectionsContentsFollowTheChoice) {
   EXPECT_FALSE(zonderNaam.Ok());
   EXPECT_EQ(ui.Asked.back().Text, "Naam niet ingevuld!");
   // A name is stored between apostrophes: one with an apostrophe is refused as a node's is.
-  d.Naam.Tekst = "Wijk 't Hof";
-  ui.AnswerMessage(mrCancel);
-  TOkGang metQuote;
-  d.OkButtonClick(metQuote);
-  EXPECT_FALSE(metQuote.Ok());
-  EXPECT_EQ(ui.Asked.back().Text, "Naam bevat quote(s); ");
+  NaamMetApostrofGeweigerd(d);
   EXPECT_EQ(nieuw.Naam, "");
   EXPECT_EQ(d.Naam.MaxLengte, 20);
 }
