@@ -295,6 +295,21 @@ TEST_F(Schakeldialogen, MeasuringFieldShowsItsLinesByDateAndCancelLeavesThemAsSt
   ui.AnswerMessage(mrCancel);
   EXPECT_FALSE(OK(d));
   EXPECT_TRUE(veld->StroomMeetTrafo[1].Aanwezig);
+
+  // A measurement file in a folder whose name holds an apostrophe, which a save would give
+  // back with "_", is refused with the reason; one without is taken.
+  Open(d, *veld);
+  d.Bestanden.front() = {"/data/Meting 't Hof/veld.xlsx", "A"};
+  ui.AnswerMessage(mrCancel);
+  EXPECT_FALSE(OK(d));
+  EXPECT_EQ(ui.Asked.back().Text.rfind("Bestandsnaam bevat quote(s); het netwerkbestand bewaart", 0), 0u)
+      << ui.Asked.back().Text;
+  EXPECT_TRUE(veld->Metingenbestanden.empty());
+  Open(d, *veld);
+  d.Bestanden.front() = {"/data/Meting Hof/veld.xlsx", "A"};
+  ASSERT_TRUE(OK(d));
+  ASSERT_EQ(veld->Metingenbestanden.size(), 1u);
+  EXPECT_EQ(veld->Metingenbestanden[0].FileNaam, "/data/Meting Hof/veld.xlsx");
 }
 
 // ---- An untouched OK everywhere ----
