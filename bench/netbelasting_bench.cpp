@@ -14,8 +14,10 @@
 // results a moment as they are kept (a branch end that shows its node's arrays holds none, nor a
 // minimum series that shows its maximum's) and, up to 1,440 steps, a hash of every result, which
 // two builds that calculate alike print alike (and which is printed to differ when the workers'
-// results differ from one worker's), and with one worker the share of the step's processor time
-// that the moment values take (read from the solution and written into the arrays).
+// results differ from one worker's), with one worker the share of the step's processor time
+// that the moment values take (read from the solution and written into the arrays), and the
+// register width each wide kernel ran with (the branch currents, the factorisation's rows side by
+// side, the moment writer; WEXA_REGISTERS=plain or 256 takes a narrower path than the processor's).
 // The mode "year" runs a year of quarter-hours (35,040 moments, the bundled day's profile each
 // day of 2023) on the 1,000-node area with one worker and on the 10,000-node area with eight,
 // and prints the wall time, the peak memory (with the pages of a scratch file that the run maps
@@ -27,8 +29,9 @@
 //                                       workers on the feeder, the 1,000-node area and the example
 //                                       (or the networks given) in turns with the build of the
 //                                       benchmarks in that folder, medians with their range, the
-//                                       peak memory, whether their results hash alike, and the
-//                                       share of the moment values in a step with one worker
+//                                       peak memory, whether their results hash alike, the
+//                                       share of the moment values in a step with one worker and
+//                                       the register widths each build's kernels ran with
 //   WEXA_BENCH_WORKERS=1,2,4   the numbers of workers (default 1,2,4,8)
 //   WEXA_BENCH_REPEAT=3        the best of that many runs (default 1)
 //   WEXA_BENCH_STEPS=64        fewer steps (default 1440)
@@ -58,6 +61,7 @@
 #include "core/calc/loadflow.h"
 #include "core/calc/lsopslag.h"
 #include "core/calc/netbelasting.h"
+#include "core/calc/registerbreedte.h"
 #include "core/calc/resultaatbestand.h"
 #include "core/editing/werkwaarden.h"
 #include "core/fileformat/openen.h"
@@ -387,8 +391,24 @@ struct TFigures {
   bool inFile = false;  // the results were kept in a scratch file
   uint64_t hash = 0;    // of every result, to compare builds
   double momentSeconds = 0;  // one worker: the processor time of the moments' values
+  uint8_t registers[RegisterKernels] = {};  // the widths each wide kernel ran with (RegistersRan)
   bool ok = false;
 };
+
+// "branch currents 256-bit, factorisation runs 256-bit, moment writer 256-bit": the widths each
+// kernel ran with, widest first ("256-bit+plain" where both did), "-" for one that did not run.
+std::string RegistersText(const uint8_t (&ran)[RegisterKernels]) {
+  const char* const kernels[RegisterKernels] = {"branch currents", "factorisation runs", "moment writer"};
+  std::string text;
+  for (int k = 0; k < RegisterKernels; ++k) {
+    std::string widths;
+    for (int w = RegisterWidths - 1; w >= 0; --w)
+      if ((ran[k] >> w) & 1U)
+        widths += (widths.empty() ? "" : "+") + std::string(RegistersName(static_cast<TRegisters>(w)));
+    text += (k == 0 ? "" : ", ") + std::string(kernels[k]) + " " + (widths.empty() ? "-" : widths);
+  }
+  return text;
+}
 
 // The resident memory of the process that is no file's pages (RssAnon), in MB.
 double ResidentAnonymousMB() {
@@ -455,6 +475,7 @@ TFigures RunOnce(const std::string& name, const std::string& profile, int32_t wo
   }
   f.bytesPerMoment = ResultBytes(net) / Steps;
   if (Steps <= 1440) f.hash = ResultHash(net);
+  for (int k = 0; k < RegisterKernels; ++k) f.registers[k] = RegistersRan[k].load();
   f.inFile = net.LSResult->Opslag != nullptr && net.LSResult->Opslag->InBestand();
   for (const TKnooppunt* node : net.KnoopLijst) f.objects += 1 + static_cast<int32_t>(node->ElementLijst.size());
   f.objects += static_cast<int32_t>(net.TakLijst.size());
@@ -526,7 +547,7 @@ int YearMode(const std::vector<std::string>& asked, const fs::path& dir) {
 // moment values where the build prints it (-1 where not); ok false when it fails.
 struct TRunOf {
   double ms = 0, cpuMs = 0, peakMB = 0, share = -1;
-  std::string hash;
+  std::string hash, registers;
   bool ok = false;
 };
 
@@ -553,12 +574,15 @@ TRunOf RunOf(const std::string& program, const std::string& network, int32_t wor
       r.peakMB = std::atof(w[7].c_str());
       r.ok = true;
     }
-    constexpr std::string_view hashKey = "results hash ", shareKey = "share of the moment values in a step ";
+    constexpr std::string_view hashKey = "results hash ", shareKey = "share of the moment values in a step ",
+                               registersKey = "registers: ";
     const std::size_t hash = line.find(hashKey);
     if (w.size() >= 2 && w[0] == mine && hash != std::string::npos) r.hash = line.substr(hash + hashKey.size());
     const std::size_t share = line.find(shareKey);
     if (w.size() >= 2 && w[0] == mine && share != std::string::npos)
       r.share = std::atof(line.c_str() + share + shareKey.size());
+    if (w.size() >= 2 && w[0] == mine && w[1] == "registers:")
+      r.registers = line.substr(line.find(registersKey) + registersKey.size());
   }
   r.ok = r.ok && run.ok;
   return r;
@@ -586,7 +610,7 @@ int CompareWithBaseline(const std::string& baseline, std::vector<std::string> ne
     for (const int32_t workers : {1, 8}) {
       const int rounds = name == "area10000" ? 3 : 7;
       std::vector<double> ms[2], cpu[2], peak[2], share[2];
-      std::string hash[2];
+      std::string hash[2], registers[2];
       for (int i = 0; i < rounds; ++i)
         for (int b = 0; b < 2; ++b) {
           const TRunOf r = RunOf(b == 0 ? self : other, name, workers);
@@ -599,6 +623,7 @@ int CompareWithBaseline(const std::string& baseline, std::vector<std::string> ne
           peak[b].push_back(r.peakMB);
           if (r.share >= 0) share[b].push_back(r.share);
           hash[b] = r.hash;
+          registers[b] = r.registers;
         }
       const auto figure = [&](const char* what, const std::vector<double>(&v)[2], const char* unit) {
         const double mine = bench::Median(v[0]), theirs = bench::Median(v[1]);
@@ -614,6 +639,10 @@ int CompareWithBaseline(const std::string& baseline, std::vector<std::string> ne
       figure(", peak", peak, "MB");
       std::printf("; results hash %s / %s (%s)\n", hash[0].c_str(), hash[1].c_str(),
                   hash[0] == hash[1] ? "alike" : "DIFFER");
+      for (int b = 0; b < 2; ++b)
+        if (!registers[b].empty())
+          std::printf("%s, %d worker%s, registers of %s: %s\n", name.c_str(), workers, workers == 1 ? "" : "s",
+                      b == 0 ? "this build" : "the baseline", registers[b].c_str());
       if (workers == 1) {
         const auto shareOf = [](const std::vector<double>& v) {
           return v.empty() ? std::string("-") : std::to_string(bench::Median(v)).substr(0, 5);
@@ -676,6 +705,7 @@ int main(int argc, char** argv) {
     double oneWorker = 0, oneWorkerCpu = 0, momentCpu = 0;
     std::size_t lastBytes = 0;
     uint64_t lastHash = 0;
+    uint8_t registers[wexa::RegisterKernels] = {};
     TFigures fileFigures;
     for (const int32_t w : workers) {
       TFigures best;
@@ -684,6 +714,7 @@ int main(int argc, char** argv) {
         const TFigures f = wexa::bench::InChild<TFigures>([&] { return RunOnce(name, profile, w, withFile); });
         if (!f.ok) return 1;
         if (withFile) fileFigures = f;
+        for (int k = 0; k < wexa::RegisterKernels; ++k) registers[k] |= f.registers[k];
         if (r == 0 || f.seconds < best.seconds) {
           const double peak = std::max(best.runPeakMB, f.runPeakMB);
           best = f;
@@ -711,6 +742,7 @@ int main(int argc, char** argv) {
     }
     std::printf("  %s: results per moment %zu bytes as kept; results hash %016llx\n", name.c_str(), lastBytes,
                 static_cast<unsigned long long>(lastHash));
+    std::printf("  %s: registers: %s\n", name.c_str(), RegistersText(registers).c_str());
     if (oneWorkerCpu > 0)
       std::printf("  %s: share of the moment values in a step %.3f (%.3f of %.3f CPU ms, one worker)\n", name.c_str(),
                   momentCpu / oneWorkerCpu, momentCpu * 1000, oneWorkerCpu * 1000);

@@ -33,6 +33,7 @@ PACKAGES=(
   libhidapi-dev
   dbus-daemon
   gnome-keyring
+  libsimde-dev
 )
 
 missing=()

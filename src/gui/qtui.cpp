@@ -77,13 +77,27 @@ QPointer<QWidget>& OpdrachtVenster() {
   return venster;
 }
 
+bool& OpdrachtVoorrang() {
+  static bool voorrang = false;
+  return voorrang;
+}
+
 }  // namespace
 
-TOpdrachtVenster::TOpdrachtVenster(QWidget* venster) : vorig_(OpdrachtVenster()) { OpdrachtVenster() = venster; }
+TOpdrachtVenster::TOpdrachtVenster(QWidget* venster, bool voorrang)
+    : vorig_(OpdrachtVenster()), vorigeVoorrang_(OpdrachtVoorrang()) {
+  OpdrachtVenster() = venster;
+  OpdrachtVoorrang() = voorrang;
+}
 
-TOpdrachtVenster::~TOpdrachtVenster() { OpdrachtVenster() = vorig_; }
+TOpdrachtVenster::~TOpdrachtVenster() {
+  OpdrachtVenster() = vorig_;
+  OpdrachtVoorrang() = vorigeVoorrang_;
+}
 
 QWidget* TOpdrachtVenster::Huidig() { return OpdrachtVenster(); }
+
+bool TOpdrachtVenster::Voorrang() { return OpdrachtVoorrang(); }
 
 TQtUserInterface::TQtUserInterface(QWidget* parent, TSelecteerForm* selecteer, TProgressForm* voortgang)
     : parent_(parent), selecteer_(selecteer), voortgang_(voortgang) {}
@@ -93,8 +107,11 @@ QWidget* TQtUserInterface::VensterVoor() const {
   // behind it where nobody sees it and the work seems to hang.
   if (voortgang_ != nullptr && voortgang_->isVisible()) return voortgang_;
   if (QWidget* modaal = QApplication::activeModalWidget()) return modaal;
+  QWidget* opdracht = TOpdrachtVenster::Huidig();
+  const bool opdrachtZichtbaar = opdracht != nullptr && opdracht->isVisible();
+  if (opdrachtZichtbaar && TOpdrachtVenster::Voorrang()) return opdracht;
   if (QWidget* actief = QApplication::activeWindow(); actief != nullptr && actief->isVisible()) return actief;
-  if (QWidget* opdracht = TOpdrachtVenster::Huidig(); opdracht != nullptr && opdracht->isVisible()) return opdracht;
+  if (opdrachtZichtbaar) return opdracht;
   return parent_;
 }
 

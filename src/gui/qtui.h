@@ -17,18 +17,22 @@ class TSelecteerForm;
 
 // While it lives, a box or dialog that finds no window active (a file or options dialog that
 // just closed may leave none) opens over this window, whose command is running, rather than
-// over the main window, which would come up over it and take the user's next key.
+// over the main window, which would come up over it and take the user's next key. With
+// voorrang the boxes open over this window even while another is active: a window that is
+// being shown, which the window system has not made active yet.
 class TOpdrachtVenster {
  public:
-  explicit TOpdrachtVenster(QWidget* venster);
+  explicit TOpdrachtVenster(QWidget* venster, bool voorrang = false);
   ~TOpdrachtVenster();
   TOpdrachtVenster(const TOpdrachtVenster&) = delete;
   TOpdrachtVenster& operator=(const TOpdrachtVenster&) = delete;
 
   static QWidget* Huidig();
+  static bool Voorrang();
 
  private:
   QWidget* vorig_;
+  bool vorigeVoorrang_;
 };
 
 class TQtUserInterface : public TUserInterface {

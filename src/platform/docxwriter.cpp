@@ -413,14 +413,31 @@ struct TArchive {
 
 void TDocxDocument::Save(const std::filesystem::path& file) const {
   const std::string name = PathToUtf8(file);
-  ReplaceFileWith(file, [&](int, const std::filesystem::path& temporary) {
+  const auto fail = [&](const std::string& reason) {
+    throw EWexaError("Fout bij het schrijven van bestand: " + name + (reason.empty() ? std::string() : " (" + reason + ")"));
+  };
+  ReplaceFileWith(file, [&](int fd, const std::filesystem::path&) {
+    // The archive is made in memory and written through the descriptor: the library writes a
+    // file by name through a temporary file of its own beside it.
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, &error);
+    if (memory == nullptr) fail(zip_error_strerror(&error));
     TArchive archive;
     archive.Name = name;
+    archive.Zip = zip_open_from_source(memory, ZIP_TRUNCATE, &error);
+    if (archive.Zip == nullptr) {
+      zip_source_free(memory);
+      fail(zip_error_strerror(&error));
+    }
+    // Kept past the archive's close, which writes into it.
+    zip_source_keep(memory);
+    struct TKeep {
+      zip_source_t* Source;
+      ~TKeep() { zip_source_free(Source); }
+    } keep{memory};
     // The parts stay in memory until the archive is written: reserve so that none moves.
     archive.Parts.reserve(6 + state_->Pictures.size());
-    int error = 0;
-    archive.Zip = zip_open(temporary.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (archive.Zip == nullptr) throw EWexaError("Fout bij het schrijven van bestand: " + name);
     archive.Add("[Content_Types].xml", ContentTypesXml(!state_->Pictures.empty()));
     archive.Add("_rels/.rels", PackageRels);
     archive.Add("docProps/core.xml", CoreXml(state_->Title));
@@ -434,8 +451,20 @@ void TDocxDocument::Save(const std::filesystem::path& file) const {
     if (zip_close(z) != 0) {
       const std::string reason = zip_strerror(z);
       zip_discard(z);
-      throw EWexaError("Fout bij het schrijven van bestand: " + name + " (" + reason + ")");
+      fail(reason);
     }
+    std::string bytes;
+    if (zip_source_open(memory) != 0) fail(zip_error_strerror(zip_source_error(memory)));
+    if (zip_source_seek(memory, 0, SEEK_END) == 0) {
+      const zip_int64_t size = zip_source_tell(memory);
+      if (size > 0 && zip_source_seek(memory, 0, SEEK_SET) == 0) {
+        bytes.resize(static_cast<std::size_t>(size));
+        if (zip_source_read(memory, bytes.data(), static_cast<zip_uint64_t>(size)) != size) bytes.clear();
+      }
+    }
+    zip_source_close(memory);
+    if (bytes.empty()) fail(zip_error_strerror(zip_source_error(memory)));
+    WriteAllBytes(fd, bytes, name);
   });
 }
 

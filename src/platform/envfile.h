@@ -3,12 +3,16 @@
 // is either complete or not there at all.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wexa {
 
@@ -42,16 +46,114 @@ std::string ReadFileBytes(const std::filesystem::path& path, std::uintmax_t maxB
 // Throws as ReadFileBytes does.
 std::string ReadFileHead(const std::filesystem::path& path, std::size_t maxBytes);
 
+// The folders the shell looks for programs in: those of PATH and the home folder's bin and
+// .local/bin (which the usual start files put on it when they exist), links resolved.
+std::vector<std::filesystem::path> ProgramFolders();
+
+// ---- Writing where the write was judged to go ----
+//
+// Every file the program writes is written through a descriptor of its folder: the folder is
+// opened step by step, each step relative to the one before it, and the file is made and
+// renamed in that folder by its descriptor. A folder on the path that someone swaps for a link
+// after the walk is then never followed. On the walk, as for the file's own name, a link is
+// followed only when the user could have made it: it is the user's (or the system's), or it
+// stands in a folder that no one else may write.
+
+// A folder held open to write in it; it stays the folder it was when it was opened, whatever
+// becomes of its name meanwhile.
+class TWriteFolder {
+ public:
+  TWriteFolder() = default;
+  TWriteFolder(int fd, std::filesystem::path path);
+  ~TWriteFolder();
+  TWriteFolder(TWriteFolder&& other) noexcept;
+  TWriteFolder& operator=(TWriteFolder&& other) noexcept;
+  TWriteFolder(const TWriteFolder&) = delete;
+  TWriteFolder& operator=(const TWriteFolder&) = delete;
+
+  int Fd() const { return fd_; }
+  // Where it was found, links resolved.
+  const std::filesystem::path& Path() const { return path_; }
+  // Whether someone but this user (and the system) may change what it holds: another user
+  // owns it, or its group or everybody may write it.
+  bool OthersMayWrite() const;
+  // The same folder as other (device and inode).
+  bool SameFolder(const TWriteFolder& other) const;
+  // Whether its content can be listed and its changes flushed (a folder the user may only
+  // pass through cannot).
+  bool Readable() const { return readable_; }
+
+ private:
+  int fd_ = -1;
+  std::filesystem::path path_;
+  std::uint64_t dev_ = 0, ino_ = 0;
+  std::uint32_t uid_ = 0, mode_ = 0;
+  bool readable_ = false;
+};
+
+// Opens folder to write in it (see above). Throws EWexaError naming the file name is for, with
+// the cause: a folder that is not there or is no folder, a link of another user on the way, a
+// loop of links.
+std::shared_ptr<TWriteFolder> OpenWriteFolder(const std::filesystem::path& folder, const std::string& name);
+
+// The place a write of path goes to, judged as it is opened: the folder it lies in, held
+// open, and its name there. A link under the name is followed (by the rule above) to the
+// regular file it leads to; the place is then that file, and the given name's own folder is
+// kept beside it for what belongs beside the name (the previous version of a network).
+struct TWritePlace {
+  std::shared_ptr<TWriteFolder> Folder;
+  std::string Name;
+  std::shared_ptr<TWriteFolder> GivenFolder;  // the folder of the name as given
+  std::string GivenName;
+  std::filesystem::path Given;  // the path as given, for messages
+  // Where the file is written, links resolved.
+  std::filesystem::path Path() const { return Folder->Path() / Name; }
+  bool ThroughLink() const { return Folder != GivenFolder || Name != GivenName; }
+};
+// Throws EWexaError as ResolveWriteTarget does.
+TWritePlace OpenWritePlace(const std::filesystem::path& path);
+
+// Keeps the place of a write from its judgement to the write: while it lives, every write of
+// place.Given on this thread (through ReplaceFileWith and the writers on it) goes to that
+// place, and only when its folder's path still leads to that very folder and its name is still
+// no link; otherwise the write is refused with the cause, and nothing is written.
+// finish, when given, runs on every file written there once it is whole, before it takes
+// the name (to mark it as what it is).
+class TWritePlaceHold {
+ public:
+  explicit TWritePlaceHold(TWritePlace place, std::function<void(int fd)> finish = {});
+  ~TWritePlaceHold();
+  TWritePlaceHold(const TWritePlaceHold&) = delete;
+  TWritePlaceHold& operator=(const TWritePlaceHold&) = delete;
+  const TWritePlace& Place() const { return place_; }
+  const std::function<void(int fd)>& Finish() const { return finish_; }
+  const TWritePlaceHold* Previous() const { return previous_; }
+
+ private:
+  TWritePlace place_;
+  std::function<void(int fd)> finish_;
+  TWritePlaceHold* previous_;
+};
+
+// Makes the file name in folder, new, with what fill writes into the descriptor: it is written
+// under a hidden temporary name first and takes name only when whole, and never a name that is
+// there (a file, a link or a folder). fill returns an error number (0 when it wrote all). 0
+// when the file was made, else the error (EEXIST: the name is taken). Where the file system
+// has no second names for a file and cannot refuse a name that is there when it renames, the
+// file is made under its name at once and written there while its writer holds it locked.
+int CreateNewFileIn(const TWriteFolder& folder, const std::string& name, mode_t mode,
+                    const std::function<int(int fd)>& fill);
+
 // A folder in base for temporary files that no other user can write into, so that no link or
 // file of theirs can stand under a name the program writes: base itself when it is a folder
 // of this user that others may not write; else "wexa-<uid>" in it, made with mode 0700 when
 // missing and used only when it is a real folder (no link) of this user that others may not
-// write; else a new folder of this run made by mkdtemp. Throws EWexaError naming base when
+// write; else (another user took that name) the folder "wexa-XXXXXX" of this user's alone that
+// an earlier run made there in its place, or a new one. Throws EWexaError naming base when
 // none can be had (base is missing or may not be written).
 std::filesystem::path PrivateFolderIn(const std::filesystem::path& base);
 // The folder PrivateFolderIn gives when it is there already, without making anything; empty
-// when there is none (base is missing, or the folder of this user's own in it is not there or
-// is no folder of this user's alone).
+// when there is none (base is missing, or no folder of this user's own in it is there).
 std::filesystem::path ExistingPrivateFolderIn(const std::filesystem::path& base);
 
 // A name for a file of the program's own beside a file called name: prefix + name + suffix;
@@ -63,17 +165,32 @@ std::string FileNameBeside(std::string_view prefix, std::string_view name, std::
 // the regular file the link leads to. Throws EWexaError naming path when the link cannot
 // be followed (a loop, a link to nothing) or leads to something other than a regular file:
 // a link is never replaced by a file of its own. A link of another user in a folder that
-// others may write is not followed either: it could lead the write to any file of this user.
+// others may write is not followed either, on the way to the file as for its name: it could
+// lead the write to any file of this user.
 std::filesystem::path ResolveWriteTarget(const std::filesystem::path& path);
 
-// Writes a new file beside the file that path stands for (ResolveWriteTarget): write fills
-// the temporary file, through the descriptor or by its name; the file is then given the
-// old file's permissions (or the usual ones for a new file), flushed to disk and renamed
-// over the old one, so that it holds either its old content or all of the new. When write
-// throws, the temporary file is removed and the exception passes on; any other failure
-// throws EWexaError naming the file. The old file is untouched in every failure, and a file
-// that is there and that the user may not write is not replaced. The temporary files that
-// earlier writes of the same file left behind (their program ended in the middle) go first.
+// The temporary file a write fills: its descriptor, and names that lead to it and to its
+// folder whatever becomes of the folder's path meanwhile (for libraries that open files by
+// name).
+struct TTemporaryFile {
+  int Fd = -1;
+  std::filesystem::path Name;
+  std::filesystem::path Folder;
+};
+
+// Writes a new file beside the file that path stands for (OpenWritePlace): write fills the
+// temporary file, through the descriptor or by its name; the file is then given the old
+// file's permissions (or the usual ones for a new file), flushed to disk and renamed over the
+// old one, so that it holds either its old content or all of the new. beforeReplace, when
+// given, runs once the temporary file is filled, before it takes the name. When write or
+// beforeReplace throws, the temporary file is removed and the exception passes on; any other
+// failure throws EWexaError naming the file. The old file is untouched in every failure, and
+// a file that is there and that the user may not write is not replaced. The temporary files
+// that earlier writes of the same file left behind (their program ended in the middle) go
+// first.
+void ReplaceFileThrough(const std::filesystem::path& path, const std::function<void(const TTemporaryFile&)>& write,
+                        const std::function<void(const TWritePlace&)>& beforeReplace = {});
+// The same, write given the temporary file's descriptor and a name that opens it.
 void ReplaceFileWith(const std::filesystem::path& path,
                      const std::function<void(int fd, const std::filesystem::path& temporary)>& write);
 
@@ -106,5 +223,8 @@ void WriteAllBytes(int fd, std::string_view bytes, const std::string& name);
 // as a backup) then overlaps the disk's writing. When it throws, nothing is replaced.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          const std::function<void()>& beforeReplace = {});
+// The same, beforeReplace given the place the file is written to.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         const std::function<void(const TWritePlace& place)>& beforeReplace);
 
 }  // namespace wexa

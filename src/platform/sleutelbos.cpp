@@ -63,7 +63,7 @@ TProbe Probeer() {
   TProbe p;
   const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
   if (!bus || !*bus) {
-    p.Waarom = "no session bus";
+    p.Waarom = "geen sessiebus";
     return p;
   }
   const TSecretBib* s = SecretBib(&p.Waarom);
@@ -71,7 +71,7 @@ TProbe Probeer() {
   GError* fout = nullptr;
   SecretService* dienst = s->ServiceGet(SECRET_SERVICE_NONE, nullptr, &fout);
   if (!dienst) {
-    p.Waarom = fout ? fout->message : "no secret service";
+    p.Waarom = fout ? fout->message : "geen sleutelbosdienst";
     if (fout) s->ErrorFree(fout);
     return p;
   }
@@ -81,7 +81,7 @@ TProbe Probeer() {
     p.Ja = true;
     s->ObjectUnref(standaard);
   } else {
-    p.Waarom = fout ? fout->message : "no default keyring";
+    p.Waarom = fout ? fout->message : "geen standaardsleutelbos";
   }
   if (fout) s->ErrorFree(fout);
   s->ObjectUnref(dienst);
@@ -102,7 +102,7 @@ bool SleutelbosBeschikbaar(std::string& waarom, int32_t maxMs) {
     if (f.wait_for(std::chrono::milliseconds(maxMs)) == std::future_status::ready) {
       uitkomst = f.get();
     } else {
-      uitkomst.Waarom = "the secret service did not answer";
+      uitkomst.Waarom = "de sleutelbosdienst antwoordde niet";
     }
     uitkomst.Klaar = true;
   }

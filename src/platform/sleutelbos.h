@@ -10,7 +10,8 @@
 namespace wexa {
 
 // Whether a keyring answers, asked at most once per process and never for longer than
-// maxMs; waarom tells why not.
+// maxMs; waarom tells why not: a Dutch text of the program's own, to pass through the
+// translation lookup, or the message of the library that refused.
 bool SleutelbosBeschikbaar(std::string& waarom, int32_t maxMs = 3000);
 // The secret under the name; nothing when there is none or the keyring refused.
 std::optional<std::string> SleutelbosLees(const std::string& naam);

@@ -761,14 +761,14 @@ class TSaver {
 void TWritableWorkbook::Save(const std::filesystem::path& file) const {
   using namespace workbookwriter_detail;
   const std::string name = PathToUtf8(file);
-  ReplaceFileWith(file, [&](int, const std::filesystem::path& temporary) {
+  ReplaceFileThrough(file, [&](const TTemporaryFile& temporary) {
     // The library's own scratch files go beside the target as well, not into a shared
     // temporary folder that may be small or full.
-    std::string scratch = PathToUtf8(temporary.parent_path());
+    std::string scratch = PathToUtf8(temporary.Folder);
     lxw_workbook_options options{};
     options.tmpdir = scratch.data();
     TLibraryBook lib;
-    lib.Book = workbook_new_opt(temporary.c_str(), &options);
+    lib.Book = workbook_new_opt(temporary.Name.c_str(), &options);
     if (!lib.Book) throw EWexaError("Fout bij het schrijven van bestand: " + name + " (geen geheugen)");
     TSaver(*book_, lib.Book, name).Run();
     lxw_workbook* wb = lib.Book;

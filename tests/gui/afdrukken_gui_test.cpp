@@ -135,29 +135,51 @@ TEST(PrintDevices, PdfPagesReplaceAFileOnlyWhenComplete) {
 }
 
 // The PDF named where another user made a link to a file of this user's, in a folder all may
-// write (as the temporary folder): the toolkit's writer would follow it; it is refused with the
-// reason, and the file the link leads to stays as it was.
+// write (as the temporary folder), or below a folder the other user put there as a link to a
+// folder of this user's: the toolkit's writer would follow either; it is refused with the
+// reason, and the file the link leads to stays as it was. The same in a group's folder, which
+// the system's own guard of links leaves alone, and for the sheet picture's file.
 TEST(PrintDevices, APdfIsNotWrittenThroughAnotherUsersLinkInASharedFolder) {
   EnsureApplication();
   const fs::path dir = TestFolder();
-  const fs::path gedeeld = dir / "gedeeld";
-  fs::create_directories(gedeeld);
-  ::chmod(gedeeld.c_str(), 01777);
-  const fs::path notities = dir / "notities.txt";
-  { std::ofstream(notities) << "mijn notities"; }
-  const fs::path koppeling = gedeeld / "rapport.pdf";
-  fs::create_symlink(notities, koppeling);
-  if (::lchown(koppeling.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "a link of another user needs a test run as root";
+  const fs::path prive = dir / "prive";
+  fs::create_directories(prive);
+  const fs::path notities = prive / "notities.pdf";
   const TPdfPagePainter paint = [](TCanvas& canvas, std::size_t, int32_t, int32_t, int32_t) {
     canvas.TextOut(100, 100, "Pagina");
   };
-  std::string reason;
-  EXPECT_FALSE(WritePdfPages(koppeling.string(), "titel", 1, paint, reason));
-  EXPECT_EQ(reason, "een koppeling van een andere gebruiker in een map die anderen mogen schrijven");
-  std::ifstream in(notities, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "mijn notities");
-  EXPECT_TRUE(fs::is_symlink(koppeling));
-  EXPECT_EQ(std::distance(fs::directory_iterator(gedeeld), fs::directory_iterator()), 1);
+  TExample example(true);
+  drawing_testnet::FillDrawingAttributes(*example.Net);
+  const TSheet* sheet = FirstSheet(*example.Net);
+  ASSERT_NE(sheet, nullptr);
+  for (const mode_t mode : {mode_t(01777), mode_t(02775)}) {
+    for (const bool map : {false, true}) {
+      SCOPED_TRACE(std::string(map ? "a folder on the way" : "the name") + ", mode " + std::to_string(mode));
+      const fs::path gedeeld = dir / ("gedeeld" + std::to_string(mode));
+      fs::remove_all(gedeeld);
+      fs::create_directories(gedeeld);
+      ::chmod(gedeeld.c_str(), mode);
+      { std::ofstream(notities) << "mijn notities"; }
+      { std::ofstream(prive / "notities.svg") << "mijn tekening"; }
+      const fs::path koppeling = gedeeld / (map ? "map" : "notities.pdf");
+      if (map) fs::create_directory_symlink(prive, koppeling);
+      else fs::create_symlink(notities, koppeling);
+      if (::lchown(koppeling.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "a link of another user needs a test run as root";
+      const fs::path doel = map ? koppeling / "notities.pdf" : koppeling;
+      std::string reason;
+      EXPECT_FALSE(WritePdfPages(doel.string(), "titel", 1, paint, reason));
+      EXPECT_EQ(reason.rfind("een koppeling van een andere gebruiker in een map die anderen mogen schrijven", 0), 0u)
+          << reason;
+      if (map) EXPECT_TRUE(CopySheetAsMetafile(300, *example.Net, *sheet, true, false, gvL, (koppeling / "notities.emf").string()));
+      for (const auto& [file, text] : {std::pair{notities, "mijn notities"}, {prive / "notities.svg", "mijn tekening"}}) {
+        std::ifstream in(file, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+      }
+      EXPECT_TRUE(fs::is_symlink(koppeling));
+      EXPECT_EQ(std::distance(fs::directory_iterator(gedeeld), fs::directory_iterator()), 1);
+      EXPECT_EQ(std::distance(fs::directory_iterator(prive), fs::directory_iterator()), 2);
+    }
+  }
 }
 
 TEST(PrintDevices, SheetPictureAsSvgAndPngAndTheCopysFile) {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
@@ -198,6 +200,39 @@ TEST_F(EntryPointTest, SettingsInTheCurrentFolderAreNamedInTheStatusBar) {
   EXPECT_EQ(gezegd, "De instellingen worden bewaard in de huidige map " + huidig + ": de eigen map " +
                         (map_ / "geen-map" / "config" / "wexa").string() + "/ kon niet gemaakt worden.");
   EXPECT_TRUE(SettingsInCurrentFolder.empty());
+}
+
+// The same in a project folder where another user put an options file: it is not read, and the
+// status bar says which and why, in the texts' language.
+TEST_F(EntryPointTest, SettingsOfAnotherUserInTheCurrentFolderAreSaidInTheStatusBar) {
+  std::ofstream(map_ / "geen-map") << "een bestand, geen map";
+  setenv("XDG_CONFIG_HOME", (map_ / "geen-map" / "config").c_str(), 1);
+  const fs::path project = map_ / "team";
+  fs::create_directories(project);
+  ::chmod(project.c_str(), 01777);
+  std::ofstream(project / "Wexa.ini") << "[Editor]\r\nNFprotection=1\r\n";
+  if (::chown((project / "Wexa.ini").c_str(), 4242, 4242) != 0) GTEST_SKIP() << "another user needs a test run as root";
+  const fs::path was = fs::current_path();
+  fs::current_path(project);
+  std::string gezegd;
+  bool vergrendelt = true;
+  Start({}, {}, [&](TKardonForm& f) {
+    gezegd = f.StatusPanel(5)->toolTip().toStdString();
+    vergrendelt = ProgramOptions->NFProtection;
+    f.resize(1400, 900);
+    QCoreApplication::processEvents();
+    const fs::path png = fs::path(testpaths::BinaryDir()) / "screenshots" / "instellingen_andere_gebruiker.png";
+    fs::create_directories(png.parent_path());
+    f.statusBar()->grab().toImage().save(QString::fromStdString(png.string()));
+  });
+  fs::current_path(was);
+  EXPECT_EQ(gezegd.rfind("Instellingen van een andere gebruiker niet gelezen: Wexa.ini. De instellingen worden bewaard in "
+                         "de huidige map " + project.string() + "/: ",
+                         0),
+            0u)
+      << gezegd;
+  EXPECT_FALSE(vergrendelt);
+  EXPECT_TRUE(SettingsPassedOver.empty());
 }
 
 TEST_F(EntryPointTest, ClosingWritesThePlacementAndRecentNetworks) {

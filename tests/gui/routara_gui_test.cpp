@@ -21,6 +21,8 @@
 #include "core/model/takken.h"
 #include "core/model/vrijgeven.h"
 #include "core/windows/kaartnepvenster.h"
+#include "core/windows/kaartsoapnep.h"
+#include "core/windows/map/tegels.h"
 #include "core/windows/map/routaraopties.h"
 #include "gui/map/froutara.h"
 #include "gui/map/fnetlocatie.h"
@@ -37,6 +39,9 @@
 #include "lusserver.h"
 #include "platform/uifake.h"
 #include "schermafdruk.h"
+#include "toetsenbord.h"
+#include "gui/qtui.h"
+#include <QtWidgets/QMainWindow>
 
 namespace wexa {
 namespace routara_gui_test {
@@ -193,6 +198,86 @@ TEST(RoutaraVenster, TilesOnTheirWayShowTheFetchingPicture) {
   EXPECT_GT(TelKleur(img, QColor(212, 212, 204), 6), 300);  // the hatch of the fetching picture
   EXPECT_GT(TelKleur(img, QColor(0, 0, 128), 50), 10);      // the nodes over it
   EXPECT_FALSE(f.StatusTekst(4).startsWith("Geen kaarttegels"));
+}
+
+// The provider's mapping service that fails every map image: after six failures the map is
+// given up. Its tiles show the not-available picture (not the fetching one, not a bare
+// background), the status bar says why, the route commands that need the service go grey, and
+// a view of another level asks the service nothing more.
+TEST(RoutaraVenster, TheProvidersMapGivenUpShowsTilesNotAvailableAndSaysWhy) {
+  schermafdruk::ZorgVoorApplicatie();
+  std::atomic<int> kaartVragen = 0;
+  test::TLusServer server([&](const std::string& v) {
+    if (v.find("/GetMap\"") != std::string::npos) ++kaartVragen;
+    return test::TLusServer::Http(500, "text/plain", "kapot");
+  });
+  const fs::path cache = fs::path(testpaths::BinaryDir()) / "routara_gui_test_kaartdienst";
+  kaarttest::TegelOpties(cache, "http://127.0.0.1:1");
+  RZGlobalOptions.CoordSysteem = 0;
+  RZGlobalOptions.DienstServer = server.Adres;
+  RZGlobalOptions.DienstNamespace = test::kKaartNs;
+  RZGlobalOptions.DienstToken = "abc";
+  RZGlobalOptions.DienstVerbindMs = 2000;
+  RZGlobalOptions.DienstTijdMs = 5000;
+  Netwerk net;
+  test::TNepKaartVenster venster(net.n);
+  {
+    TRoutaraForm f;
+    kaarttest::OpenOp(f, venster);
+    ASSERT_TRUE(Wacht(f, 20000));
+    EXPECT_GE(kaartVragen.load(), 6);
+    EXPECT_FALSE(f.Logica().FalkMapAvailable);
+    EXPECT_EQ(f.TegelsGeladen(), 0);
+    EXPECT_EQ(f.StatusTekst(4).toStdString(), "Kaartbeelden van de kaartdienst niet kunnen ophalen; kaart niet beschikbaar");
+    EXPECT_FALSE(f.Actie("ABRouteActn")->isEnabled());
+    EXPECT_FALSE(f.Actie("KnptRouteActn")->isEnabled());
+    const QImage img = schermafdruk::Schermafdruk(f, "routara_kaart_niet_beschikbaar");
+    EXPECT_GT(TelKleur(img, QColor(206, 178, 168), 12), 300);  // the crosses and frames of the tiles
+    EXPECT_LT(TelKleur(img, QColor(212, 212, 204), 3), 50);    // no fetching hatch
+    EXPECT_GT(TelKleur(img, QColor(0, 0, 128), 50), 10);       // the nodes over them
+    f.show();
+    // Another level: from the caches alone, which lack it; still not available, still said.
+    const int gevraagd = kaartVragen;
+    const int32_t zl = f.Logica().Beeld.zl;
+    for (int i = 0; i < 4 && f.Logica().Beeld.zl == zl; ++i) f.Actie("ZoomOutActn")->trigger();
+    ASSERT_NE(f.Logica().Beeld.zl, zl);
+    ASSERT_TRUE(Wacht(f, 20000));
+    EXPECT_EQ(kaartVragen.load(), gevraagd);
+    EXPECT_EQ(f.StatusTekst(4).toStdString(), "Kaartbeelden van de kaartdienst niet kunnen ophalen; kaart niet beschikbaar");
+    EXPECT_GT(TelKleur(schermafdruk::Schermafdruk(f, "routara_kaart_niet_beschikbaar_uit"), QColor(206, 178, 168), 12), 300);
+  }
+  ZetProviderKaartBron({});
+}
+
+// The map opened from the main window on a network whose coordinates it cannot place: the box
+// that says so opens over the map, not over the main window, and after it the map is the
+// window in front.
+TEST(RoutaraVenster, ANetworkTheMapCannotPlaceIsSaidOverTheMapWhichStaysInFront) {
+  schermafdruk::ZorgVoorApplicatie();
+  QMainWindow hoofd;
+  hoofd.resize(400, 300);
+  hoofd.show();
+  hoofd.activateWindow();
+  QCoreApplication::processEvents();
+  TQtUserInterface ui(&hoofd, nullptr, nullptr);
+  TUserInterfaceScope scope(ui);
+  Netwerk net;
+  net.n->FileNaam = "/netten/elders.wnf";
+  for (TKnooppunt* k : net.n->KnoopLijst) k->GX = 900000, k->GY = 9000000;
+  test::TNepKaartVenster venster(net.n);
+  kaarttest::TegelOpties(fs::path(testpaths::BinaryDir()) / "routara_gui_test_buiten", "http://127.0.0.1:1");
+  QWidget* ouder = nullptr;
+  toetsenbord::TPersoon persoon({toetsenbord::OkOpMelding(ouder)});
+  TRoutaraForm f;
+  kaarttest::OpenOp(f, venster);
+  EXPECT_TRUE(persoon.Klaar());
+  EXPECT_EQ(persoon.Meldingen, std::vector<std::string>{"De coördinaten van het netwerk elders.wnf liggen buiten het "
+                                                        "gebied van de kaart; het netwerk kan niet op de kaart worden "
+                                                        "getoond."});
+  EXPECT_EQ(ouder, &f);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), &f);
+  f.hide();
 }
 
 // The mouse resting on a node: the node ringed and its name in a box beside the mouse; on a

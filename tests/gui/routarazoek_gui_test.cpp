@@ -240,11 +240,7 @@ TEST(RoutaraZoeken, TheRestartAfterTheOptionsIsSaidOverTheMap) {
     return true;
   };
   QWidget* ouder = nullptr;
-  toetsenbord::TStap ok;
-  ok.Melding = true;
-  ok.Toets = Qt::Key_Return;
-  ok.Eerst = [&ouder](QWidget* w) { ouder = w->parentWidget(); };
-  toetsenbord::TPersoon persoon({ok});
+  toetsenbord::TPersoon persoon({toetsenbord::OkOpMelding(ouder)});
   QAction* opties = f.findChild<QAction*>("RZOptiesActn");
   ASSERT_NE(opties, nullptr);
   opties->trigger();

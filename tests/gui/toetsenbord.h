@@ -99,6 +99,15 @@ struct TStap {
   std::function<void(QWidget* venster)> Eerst = {};
 };
 
+// Enter on a message box, noting the window the box was opened over.
+inline TStap OkOpMelding(QWidget*& ouder) {
+  TStap s;
+  s.Melding = true;
+  s.Toets = Qt::Key_Return;
+  s.Eerst = [&ouder](QWidget* w) { ouder = w->parentWidget(); };
+  return s;
+}
+
 class TPersoon : public QObject {
  public:
   explicit TPersoon(std::vector<TStap> stappen) : stappen_(std::move(stappen)) {

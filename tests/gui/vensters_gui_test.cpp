@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
@@ -18,12 +19,14 @@
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QTreeWidget>
 
@@ -148,6 +151,106 @@ TEST_F(VenstersTest, OptionsMarksAndUnitSwitchAndReadOnly) {
   f.Setup();
   f.FormShow();
   EXPECT_FALSE(f.OkButton->isVisibleTo(&f));
+}
+
+// What the pages show beside their controls: the hints (the fault resistances' built at the
+// showing), a group's hint, the prices in the options' currency, the captions of the source
+// sets, the Info page's help file, and the folder browsers' own titles.
+TEST_F(VenstersTest, OptionsPagesShowTheirHintsCaptionsAndUnits) {
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope(ui);
+  ProgramOptions->Valuta = "€";
+  TOptiesForm f;
+  f.Setup();
+  f.resize(1100, 720);
+  f.show();
+  EXPECT_EQ(f.Controle("AV_KabelResolutieSpinEdit")->toolTip().toStdString(),
+            "Wandelende aansluiting stopt om de zoveel meter");
+  EXPECT_EQ(f.Controle("V_FoutweerstandenRadioGroup")->toolTip().split("\n").size(), 10);
+  EXPECT_EQ(f.Controle("SA_GeenEilandKnooppuntenCheckBox")->toolTip().toStdString(),
+            "Netdeelgrens schakelen is geen probleem");
+  QWidget* extreem = f.Controle("LS_MinimaleBelastingEdit")->parentWidget();
+  while (extreem && !qobject_cast<QGroupBox*>(extreem)) extreem = extreem->parentWidget();
+  ASSERT_NE(extreem, nullptr);
+  EXPECT_EQ(static_cast<QGroupBox*>(extreem)->title().toStdString(), "Extreme situaties");
+  EXPECT_TRUE(extreem->toolTip().startsWith("Avondsituatie: minimale opwekking en 100 % belasting"));
+  // The unit after a control is the label that follows it in its row.
+  const auto eenheid = [&f](const char* naam) {
+    QWidget* rij = f.Controle(naam)->parentWidget();
+    std::string laatste;
+    for (QLabel* l : rij->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) laatste = l->text().toStdString();
+    return laatste;
+  };
+  EXPECT_EQ(eenheid("KST_kWh_LSEdit"), "€/kWh");
+  EXPECT_EQ(eenheid("KST_kW_HSEdit"), "€/kW/jaar");
+  EXPECT_EQ(eenheid("LS_PrijsKWhVerliesEdit"), "€/kWh");
+  EXPECT_EQ(eenheid("KST_VerliesFactorEdit"), "Tv = lf ·Tb + (1-lf)·Tb²/8760");
+  // A table's cell is captioned by its row.
+  EXPECT_EQ(f.Label("KST_kW_MSEdit")->text().toStdString(), "MS");
+  f.ToonPagina("Netwerk/Objectdefaults/Netvoeding");
+  for (const char* tekst : {"Fasespanning indien < 1000 V", "Gekoppelde spanning indien >= 1000 V"}) {
+    bool gezien = false;
+    for (QLabel* l : f.Pagina("Netwerk/Objectdefaults/Netvoeding")->findChildren<QLabel*>())
+      gezien = gezien || (l->text() == tekst && l->isVisibleTo(&f));
+    EXPECT_TRUE(gezien) << tekst;
+  }
+  Schermafdruk(f, "opties_netvoeding_bijschriften");
+  f.show();
+  f.ToonPagina("Bestandslokaties/Info");
+  auto* help = f.Pagina("Bestandslokaties/Info")->findChild<QLabel*>("InfoHelpbestand");
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisibleTo(&f));
+  bool helpCaption = false;
+  for (QLabel* l : f.Pagina("Bestandslokaties/Info")->findChildren<QLabel*>()) helpCaption |= l->text() == "Helpbestand:";
+  EXPECT_TRUE(helpCaption);
+  EXPECT_TRUE(f.Pagina("Bestandslokaties/Info")->findChild<QLabel*>("InfoApplicatie")->text().endsWith(" UTC"));
+  Schermafdruk(f, "opties_info");
+  f.show();
+  // The network folder's browser is titled as its own.
+  ui.AnswerFolder(false);
+  f.ToonPagina("Bestandslokaties/Algemeen");
+  f.Controle("NWFDirEdit")->findChild<QPushButton*>("Knop")->click();
+  ASSERT_EQ(ui.Asked.size(), 1u);
+  EXPECT_EQ(ui.Asked[0].Text, "Selecteer netwerkbestanden-map");
+  EXPECT_EQ(f.Controle("KQ9_OnderhoudMapEdit")->findChild<QPushButton*>("Knop")->text().toStdString(), "Bladeren...");
+  EXPECT_EQ(f.Controle("WexaDirEdit")->findChild<QPushButton*>("Knop"), nullptr);
+  f.reject();
+}
+
+// The variables' grid is filled in cell by cell: Tab walks its cells and leaves it after the
+// last one, so that the keyboard reaches OK (a plain grid would start again at its first cell).
+TEST_F(VenstersTest, TabLeavesTheOptionsGridAfterItsLastCell) {
+  const TStringList eerder = ProgramOptions->Variabelen;
+  ProgramOptions->Variabelen.Clear();
+  ProgramOptions->Variabelen.Add("A=1");
+  ProgramOptions->Variabelen.Add("B=2");
+  {
+    TOptiesForm f;
+    f.Setup();
+    f.resize(1100, 720);
+    f.show();
+    for (int i = 0; i < 100 && QApplication::activeWindow() != &f; ++i) {
+      f.activateWindow();
+      QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(QApplication::activeWindow(), &f);
+    f.ToonPagina("Editor/Variabelen");
+    auto* t = qobject_cast<QTableWidget*>(f.Controle("VariabelenStringGrid"));
+    ASSERT_NE(t, nullptr);
+    ASSERT_GE(t->rowCount(), 2);
+    t->setFocus(Qt::TabFocusReason);
+    t->setCurrentCell(0, 0);
+    const int cellen = t->rowCount() * t->columnCount();
+    int inRaster = 0;
+    for (; inRaster <= cellen && QApplication::focusWidget() == t; ++inRaster) {
+      QKeyEvent toets(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+      QApplication::sendEvent(t, &toets);
+    }
+    EXPECT_NE(QApplication::focusWidget(), t);
+    EXPECT_EQ(inRaster, cellen);  // every cell once, then on
+    f.reject();
+  }
+  ProgramOptions->Variabelen = eerder;
 }
 
 TEST_F(VenstersTest, ScreenshotsOfEveryOptionsPage) {

@@ -13,10 +13,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "platform/clock.h"
+#include "platform/docxwriter.h"
 #include "platform/errors.h"
+#include "platform/stringlist.h"
 #include "platform/utf8.h"
+#include "platform/workbookwriter.h"
 #include "proces.h"
 
 namespace wexa {
@@ -347,6 +352,198 @@ TEST(EnvFile, ACacheFileReplacesALinkAndNeverWritesThroughIt) {
   std::vector<std::string> names;
   for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
   EXPECT_EQ(names, std::vector<std::string>{"tile.png"});
+}
+
+// Another user's links where others may write, to a private folder of this user: under the
+// target's name, and under a folder on its path. In a folder with the sticky bit that all may
+// write and in a group's folder without it (which the system's own guard of links leaves
+// alone), no writer of the program writes through either: the private file keeps its bytes and
+// its mode, and nothing new appears beside it.
+TEST(EnvFile, NoWriterWritesThroughALinkOfAnotherUser) {
+  constexpr uid_t Other = 4242;
+  const fs::path prive = Fresh("prive_of_user");
+  fs::create_directories(prive);
+  ::chmod(prive.c_str(), 0700);
+  const fs::path mine = prive / "doel.txt";
+  const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> writers = {
+      {"bytes", [](const fs::path& p) { WriteFileAtomically(p, "x"); }},
+      {"by the temporary's name",
+       [](const fs::path& p) { ReplaceFileWith(p, [](int, const fs::path& t) { std::ofstream(t) << "x"; }); }},
+      {"a workbook",
+       [](const fs::path& p) {
+         TWritableWorkbook book;
+         book.AddSheet("Blad").SetNumber(0, 0, 1);
+         book.Save(p);
+       }},
+      {"a document",
+       [](const fs::path& p) {
+         TDocxDocument doc;
+         doc.TypeLine("x");
+         doc.Save(p);
+       }},
+      {"a text", [](const fs::path& p) {
+         TStringList lines;
+         lines.Add("x");
+         lines.SaveToFile(p.string());
+       }},
+      {"a cache file", [](const fs::path& p) { WriteCacheFile(p, "x"); }},
+      {"a private file", [](const fs::path& p) { MakeFilePrivate(p); }},
+      {"a new file",
+       [](const fs::path& p) {
+         const auto folder = OpenWriteFolder(p.parent_path(), p.string());
+         CreateNewFileIn(*folder, p.filename().string(), 0644, [](int fd) { return ::write(fd, "x", 1) == 1 ? 0 : EIO; });
+       }},
+  };
+  for (const mode_t mode : {mode_t(01777), mode_t(02775)}) {
+    const fs::path shared = Fresh("shared_" + std::to_string(mode));
+    fs::create_directories(shared);
+    ::chmod(shared.c_str(), mode);
+    for (const bool folderLink : {false, true}) {
+      for (const auto& [what, write] : writers) {
+        SCOPED_TRACE(std::string(what) + (folderLink ? ", a folder on the way" : ", the name") + ", mode " +
+                     std::to_string(mode));
+        fs::remove_all(prive / "x");
+        WriteFileAtomically(mine, "mijn");
+        ::chmod(mine.c_str(), 0640);
+        const fs::path link = shared / (folderLink ? "map" : "doel.txt");
+        fs::remove(link);
+        if (folderLink) fs::create_directory_symlink(prive, link);
+        else fs::create_symlink(mine, link);
+        if (::lchown(link.c_str(), Other, Other) != 0) GTEST_SKIP() << "a link of another user needs a test run as root";
+        try {
+          write(folderLink ? link / "doel.txt" : link);
+        } catch (const std::exception& e) {
+          EXPECT_NE(std::string(e.what()).find("andere gebruiker"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(Content(mine), "mijn");
+        struct stat st {};
+        ASSERT_EQ(::stat(mine.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+        for (const auto& e : fs::directory_iterator(prive)) EXPECT_EQ(e.path(), mine);
+      }
+    }
+  }
+}
+
+// A place judged now and written later: the write goes to the folder held since the judgement,
+// and only while the path still leads to it. Another user who swaps a folder on the way for a
+// link to the user's private folder, or for another folder, between the two, or who puts a
+// link under the name, gets the write refused with its cause; nothing is written anywhere.
+TEST(EnvFile, AHeldPlaceIsWrittenOnlyWhileItsPathLeadsThere) {
+  constexpr uid_t Other = 4242;
+  const fs::path prive = Fresh("prive_held");
+  fs::create_directories(prive);
+  ::chmod(prive.c_str(), 0700);
+  std::ofstream(prive / "f.txt") << "mijn";
+  const fs::path team = Fresh("team_held");
+  struct TSwap {
+    const char* What;
+    std::function<void()> Do;
+    const char* Cause;
+  };
+  const TSwap swaps[] = {
+      {"nothing", [] {}, nullptr},
+      {"a link to another folder",
+       [&] {
+         fs::rename(team / "sub", team / "sub.oud");
+         fs::create_directory_symlink(prive, team / "sub");
+         ASSERT_EQ(::lchown((team / "sub").c_str(), Other, Other), 0);
+       },
+       "een koppeling van een andere gebruiker"},
+      {"another folder",
+       [&] {
+         fs::rename(team / "sub", team / "sub.oud");
+         fs::create_directories(team / "sub");
+       },
+       "is vervangen sinds hij werd beoordeeld"},
+      {"a link under the name",
+       [&] {
+         fs::create_symlink(prive / "f.txt", team / "sub" / "f.txt");
+         ASSERT_EQ(::lchown((team / "sub" / "f.txt").c_str(), Other, Other), 0);
+       },
+       "vervangen door een koppeling"},
+  };
+  for (const TSwap& swap : swaps) {
+    SCOPED_TRACE(swap.What);
+    fs::remove_all(team);
+    fs::create_directories(team / "sub");
+    ::chmod(team.c_str(), 01777);
+    ::chmod((team / "sub").c_str(), 0777);
+    if (::chown((team / "sub").c_str(), Other, Other) != 0) GTEST_SKIP() << "another user needs a test run as root";
+    const fs::path target = team / "sub" / "f.txt";
+    const TWritePlaceHold hold(OpenWritePlace(target));
+    swap.Do();
+    try {
+      WriteFileAtomically(target, "geschreven");
+      EXPECT_EQ(swap.Cause, nullptr);
+      EXPECT_EQ(Content(target), "geschreven");
+    } catch (const EWexaError& e) {
+      ASSERT_NE(swap.Cause, nullptr) << e.what();
+      EXPECT_NE(std::string(e.what()).find(swap.Cause), std::string::npos) << e.what();
+      EXPECT_FALSE(fs::exists(team / "sub.oud" / "f.txt"));
+      if (std::string(swap.What) == "another folder") EXPECT_TRUE(fs::is_empty(team / "sub"));
+    }
+    EXPECT_EQ(Content(prive / "f.txt"), "mijn");
+    for (const auto& e : fs::directory_iterator(prive)) EXPECT_EQ(e.path(), prive / "f.txt");
+  }
+}
+
+// A new file takes its name only when whole, and never a name that is there: a writer killed
+// in the middle leaves nothing under the name, only a hidden temporary that a later write of
+// the name clears away once it is old.
+TEST(EnvFile, ANewFileTakesItsNameOnlyWhenWholeAndNeverOneThatIsThere) {
+  const fs::path dir = Fresh("new_files");
+  fs::create_directories(dir);
+  const auto folder = OpenWriteFolder(dir, dir.string());
+  const auto text = [](const std::string& t) {
+    return [t](int fd) { return ::write(fd, t.data(), t.size()) == static_cast<ssize_t>(t.size()) ? 0 : EIO; };
+  };
+  EXPECT_EQ(CreateNewFileIn(*folder, "a.txt", 0640, text("eerste")), 0);
+  EXPECT_EQ(Content(dir / "a.txt"), "eerste");
+  struct stat st {};
+  ASSERT_EQ(::stat((dir / "a.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(CreateNewFileIn(*folder, "a.txt", 0640, text("tweede")), EEXIST);
+  EXPECT_EQ(Content(dir / "a.txt"), "eerste");
+  fs::create_symlink(dir / "nergens", dir / "b.txt");
+  EXPECT_EQ(CreateNewFileIn(*folder, "b.txt", 0640, text("x")), EEXIST);
+  EXPECT_FALSE(fs::exists(dir / "nergens"));
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    CreateNewFileIn(*folder, "c.txt", 0640, [](int fd) {
+      (void)::write(fd, "half", 4);
+      ::kill(::getpid(), SIGKILL);
+      return 0;
+    });
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_FALSE(fs::exists(dir / "c.txt"));
+  const std::vector<std::string> left = Temporaries(dir / "c.txt");
+  ASSERT_EQ(left.size(), 1u);
+  fs::last_write_time(dir / left[0], fs::file_time_type::clock::now() - std::chrono::hours(1));
+  EXPECT_EQ(CreateNewFileIn(*folder, "c.txt", 0640, text("heel")), 0);
+  EXPECT_EQ(Content(dir / "c.txt"), "heel");
+  EXPECT_TRUE(Temporaries(dir / "c.txt").empty());
+}
+
+// The folders programs are taken from: those of PATH, resolved, and the home folder's bin.
+TEST(EnvFile, ProgramFoldersAreThoseOfThePathAndTheHomeFoldersBin) {
+  const fs::path home = Fresh("home_with_bin");
+  fs::create_directories(home / "echt");
+  fs::create_directory_symlink(home / "echt", home / "koppeling");
+  const std::string oldPath = EnvironmentVariable("PATH");
+  const std::string oldHome = EnvironmentVariable("HOME");
+  ::setenv("PATH", ((home / "koppeling").string() + "::relatief:/usr/bin").c_str(), 1);
+  ::setenv("HOME", home.c_str(), 1);
+  const std::vector<fs::path> folders = ProgramFolders();
+  ::setenv("PATH", oldPath.c_str(), 1);
+  ::setenv("HOME", oldHome.c_str(), 1);
+  EXPECT_EQ(folders, (std::vector<fs::path>{home / "echt", fs::weakly_canonical("/usr/bin"), home / "bin",
+                                            home / ".local" / "bin"}));
 }
 
 }  // namespace

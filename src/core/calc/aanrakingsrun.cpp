@@ -259,7 +259,7 @@ bool RunTouchVoltageSafety(TNetwerk& Netwerk, const TSheet* Sheet, TWexaControl 
   request.OokAchterDeMeterkast = Control.OokAchterDeMeterkast;
   request.Welke = Control.Welke;
   request.SingleObject = Control.SingleNodeKardonObject;
-  bool ok = AanrakingsveiligheidKern(Netwerk, request, Options, Errors);
+  bool ok = AanrakingsveiligheidKern(Netwerk, request, Options, Errors, Warnings);
   if (ok) {
     ClearResultColours(Netwerk, bWexa);
     DetermineConductorIslands(Netwerk);

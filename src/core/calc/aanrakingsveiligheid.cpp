@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <exception>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -94,6 +93,12 @@ struct TEngine {
   // voltages without a fault could not be solved.
   TKardonObject* FailedPlace = nullptr;
   int32_t FailedPhase = 0, FailedPE = 0;
+  // The conductors the fault-free matrix joins, and the fault places whose fault to PE finds
+  // no way back through them: the first, and how many.
+  TConductorGroups Groups;
+  TKardonObject* FirstWithoutPath = nullptr;
+  const TKardonObject* LastWithoutPath = nullptr;
+  int32_t WithoutPath = 0;
 
   const TFaultVoltageTable& Table(bool risk) const { return risk ? TableR : TableN; }
   const std::string& Curve(bool risk) const { return risk ? O.AV_ItgRisicoCurve : O.AV_ItgCurve; }
@@ -121,7 +126,29 @@ struct TEngine {
     I.assign(size, ComplexZero);
     ComputeSourceInjections(Netwerk, Vpre, I);
     Protections = CollectModelProtections(Netwerk);
+    Groups = TConductorGroups(Values, Rows, Cols, NNZ, N, {});
     return true;
+  }
+
+  void NoteWithoutPath(TKardonObject& place) {
+    if (&place == LastWithoutPath) return;  // a house connection's front and back
+    LastWithoutPath = &place;
+    if (FirstWithoutPath == nullptr) FirstWithoutPath = &place;
+    ++WithoutPath;
+  }
+
+  // The words for faults that find no way back: without a current nothing trips, and the touch
+  // voltage stands until someone removes the fault.
+  std::string WithoutPathText() const {
+    std::string text = DescribeObject(FirstWithoutPath, 8) + ": " +
+                       Vertaal("de fout naar PE vindt geen weg terug naar de bron, zodat er geen foutstroom loopt en "
+                               "geen beveiliging afschakelt");
+    if (WithoutPath > 1)
+      text += " (" + Vertaal("zo ook op") + " " + std::to_string(WithoutPath - 1) + " " +
+              Vertaal(WithoutPath == 2 ? "andere foutplaats" : "andere foutplaatsen") + ")";
+    return text + ". " +
+           Vertaal("Met vieraderige kabels vink \"Nul-PE-koppeling\" aan waar nul en PE samenkomen (bij het "
+                   "knooppunt of in de aansluiting), of geef de plaats een aardelektrode.");
   }
 
   // Results of the fault at `fault` on the other low-voltage nodes and house connections.
@@ -185,8 +212,10 @@ struct TEngine {
     }
   }
 
-  // The fault between the phase and PE at the equations K, with its result in `slot`.
-  void Fault(TKardonObject& place, TWexaKnoopResult*& slot, const T9Integer& K, bool risk, bool others) {
+  // The fault between the phase and PE at the equations K, with its result in `slot` (kept:
+  // the place's own result, not one that only serves the others).
+  void Fault(TKardonObject& place, TWexaKnoopResult*& slot, const T9Integer& K, bool risk, bool others,
+             bool kept = true) {
     place.Storingen[bWexa] = 1;
     place.Resultaten.Include(bWexa);
     TWexaKnoopResult* result = NewTouchResult(slot, nullptr);
@@ -198,6 +227,7 @@ struct TEngine {
     const double Rf = O.AV_Boogweerstand + FaultSeries;
     const int32_t a = K[Phase], b = K[5];
     if (a >= 1 && b >= 1 && a != b) AddComplexToVectors(a, b, TComplex{1.0 / Rf, 0.0}, values, rows, cols, nnz);
+    if (kept && a >= 1 && b >= 1 && a != b && !Groups.Loop(a, b)) NoteWithoutPath(place);
     TSparseMatrix factors;
     TNodeComplexArray V(static_cast<size_t>(N) + 1, ComplexZero);
     double elapsed = 0.0;
@@ -242,7 +272,7 @@ struct TEngine {
     const TWexa9Element* m = ElementModel(&a);
     if (m == nullptr || m->NodeVoor == nullptr || m->NodeAchter == nullptr) return;
     if (others || a.s_PEh_PEh) {
-      Fault(a, a.WexaVoorResult, m->NodeVoor->K, a.Risico, others);
+      Fault(a, a.WexaVoorResult, m->NodeVoor->K, a.Risico, others, a.s_PEh_PEh);
       if (!a.s_PEh_PEh) {
         // With the house PE apart from the network's the front result only served the others.
         FreeTouchResult(a.WexaVoorResult);
@@ -258,35 +288,7 @@ struct TEngine {
   // seed alone (what leaves a conductor comes back through the others), so only the seed
   // holds their voltage and the fault's link between them leaves nothing to solve.
   bool JoinsOnlyFloatingConductors(int32_t a, int32_t b) const {
-    if (a < 1 || b < 1 || a > N || b > N) return false;
-    const auto size = static_cast<size_t>(N) + 1;
-    std::vector<size_t> parent(size);
-    std::iota(parent.begin(), parent.end(), size_t{0});
-    const auto root = [&parent](size_t x) {
-      while (parent[x] != x) x = parent[x] = parent[parent[x]];
-      return x;
-    };
-    std::vector<TComplex> sum(size, ComplexZero);
-    std::vector<double> magnitude(size, 0.0);
-    for (size_t i = 1; i <= static_cast<size_t>(NNZ); ++i) {
-      const TComplex v = Values[i];
-      if (Rows[i] < 1 || Rows[i] > N || Cols[i] < 1 || Cols[i] > N || (v.re == 0.0 && v.im == 0.0)) continue;
-      const auto r = static_cast<size_t>(Rows[i]), c = static_cast<size_t>(Cols[i]);
-      sum[r] += v;
-      magnitude[r] += GetComplexModulus(v);
-      if (r != c) parent[root(r)] = root(c);
-    }
-    // A row reaches earth when it sums to more than its seed, against the size of its entries:
-    // rounding leaves some units of 1e-16 of that size, an earthing of 1 kOhm beside the 1e5 S
-    // of a closed switch still 1e-8.
-    constexpr double Earthed = 1e-10;
-    const size_t ra = root(static_cast<size_t>(a)), rb = root(static_cast<size_t>(b));
-    for (size_t r = 1; r < size; ++r) {
-      const size_t group = root(r);
-      if ((group == ra || group == rb) && GetComplexModulus(sum[r] - DiagonalSeed) > Earthed * magnitude[r])
-        return false;
-    }
-    return true;
+    return Groups.Floating(a) && Groups.Floating(b);
   }
 
   // The words of a failed solve: where, and what is missing there when that can be told.
@@ -378,7 +380,7 @@ bool CheckTouchVoltageOptions(const TCalculationOptions& Options, TStringList* E
 }
 
 bool AanrakingsveiligheidKern(TNetwerk& Netwerk, const TTouchVoltageRequest& Request, const TCalculationOptions& Options,
-                              TStringList* Errors) {
+                              TStringList* Errors, TStringList* Warnings) {
   using namespace aanrakingsveiligheid_detail;
   if (!CheckTouchVoltageOptions(Options, Errors)) return false;
   TEngine engine{Netwerk, Request, Options};
@@ -401,6 +403,7 @@ bool AanrakingsveiligheidKern(TNetwerk& Netwerk, const TTouchVoltageRequest& Req
     AddLine(Errors, Vertaal("! Aanrakingsveiligheid: Fout") + " " + std::to_string(engine.ErrorCode));
     return false;
   }
+  if (engine.WithoutPath > 0) AddLine(Warnings, engine.WithoutPathText());
   return true;
 }
 

@@ -34,9 +34,11 @@ struct TTouchVoltageRequest {
 bool CheckTouchVoltageOptions(const TCalculationOptions& Options, TStringList* Errors);
 
 // The engine. True on success (also after a cancel); a solver failure adds
-// "! Aanrakingsveiligheid: Fout <code>" and gives false, results written so far stay.
+// "! Aanrakingsveiligheid: Fout <code>" and gives false, results written so far stay. Fault
+// places where the fault to PE finds no way back to the source (its current is nil, nothing
+// clears it) are said in Warnings, when given: the first by name, with what to tick.
 bool AanrakingsveiligheidKern(TNetwerk& Netwerk, const TTouchVoltageRequest& Request, const TCalculationOptions& Options,
-                              TStringList* Errors);
+                              TStringList* Errors, TStringList* Warnings = nullptr);
 
 // Sets DevBool[1] of every node: true when no network source reaches it without a protection
 // in between (LijstIndex gets the node's place in the list).

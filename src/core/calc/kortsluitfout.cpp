@@ -73,12 +73,18 @@ void RunStates(TShortCircuitState& S, TKortsluitFaultResult* fault, const T9Inte
   }
 }
 
+// Whether a source with short-circuit power drives the place.
+void JudgeFaultPlace(TKortsluitFaultResult* fault, const TConductorGroups& groups, const T9Integer& K) {
+  if (fault != nullptr) fault->Ongevoed = !groups.Driven(K);
+}
+
 // A fault at the location's equations K (a node or a house connection's front node).
 void RunLocationFault(TShortCircuitState& S, TKardonObject& location, const T9Integer& K, double Unom,
                       TAansluiting* house, int32_t Kind, int32_t ResistanceIndex) {
   AddObjectFaultResults(S.Recording, &location, static_cast<uint8_t>(Kind), 0, static_cast<uint8_t>(ResistanceIndex));
   TKortsluitFaultResult* fault =
       AddFaultResult(location, static_cast<uint8_t>(Kind), static_cast<uint8_t>(ResistanceIndex), 0);
+  JudgeFaultPlace(fault, S.Groups, K);
   ResetModelProtections(S.Protections);
   S.U.assign(static_cast<size_t>(S.N) + 1, ComplexZero);
 
@@ -249,6 +255,7 @@ void RunCableFault(TShortCircuitState& State, TKabel& Cable, int32_t Distance, i
   int32_t CNNZ = 0;
   AssembleAdmittanceMatrixForStudies(S.Netwerk, N, 1, S.Frequency, S.ThickCableTemp, S.ThinCableTemp, false, false,
                                      false, false, true, S.CValues, S.CRows, S.CCols, CNNZ);
+  JudgeFaultPlace(fault, TConductorGroups(S.CValues, S.CRows, S.CCols, CNNZ, N, S.Driving), model->SplitK);
   AddFaultAdmittance(model->SplitK, Kind, ResistanceIndex, S.CValues, S.CRows, S.CCols, CNNZ);
   TNodeComplexArray I = S.I;
   I.resize(static_cast<size_t>(N) + 1, ComplexZero);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/calc/kortsluitbeveiliging.h"
+#include "core/calc/kortsluitfouten.h"
 #include "core/calc/kortsluitresultaten.h"
 #include "core/calc/model9.h"
 #include "core/calc/sparsematrix.h"
@@ -39,6 +40,8 @@ struct TShortCircuitState {
   TNodeComplexArray I;        // the injections every fault is driven by (N + 1)
   TSparseMatrix Factors0;     // of the fault-free matrix
   TNodeComplexArray U0;       // its voltages
+  std::vector<int32_t> Driving;  // DrivingEquations
+  TConductorGroups Groups;       // of its conductors
   double Eps = 0.0;           // machine epsilon
   TSparseMatrix Work;         // full solves of node and house-connection faults
   int32_t ErrorCode = 0;      // the first solver failure of the run

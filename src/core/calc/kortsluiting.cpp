@@ -282,6 +282,8 @@ bool Prepare(TShortCircuitState& S, const TCalculationOptions& O) {
                                        false, false, true, S.Values, S.Rows, S.Cols, S.NNZ);
     S.I.assign(size, ComplexZero);
     ComputeSourceInjections(net, Upre, S.I);
+    S.Driving = DrivingEquations(net);
+    S.Groups = TConductorGroups(S.Values, S.Rows, S.Cols, S.NNZ, S.N, S.Driving);
   }
   S.Eps = MachineEpsilon();
   S.U0.assign(size, ComplexZero);

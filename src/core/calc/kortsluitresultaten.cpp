@@ -198,29 +198,27 @@ bool SwitchCurrentInSummary(const TShortCircuitRecording& r, const TShortCircuit
   return SwitchCurrentFromCarrier(s, current);
 }
 
-// Tk of every fault at the location and the location's Tk; whether some fault never carried
-// more than the current every clearing time is taken from.
+// Tk of every fault at the location and the location's Tk; whether no source with
+// short-circuit power drives the location.
 bool SummariseFaults(TKortsluitFaultsResult& r) {
   r.Tk = 0.0;
-  bool faultWithoutCurrent = false;
+  bool undriven = false;
   for (TKortsluitFaultResult* fault : r.Results) {
-    bool carried = false;
     for (const TKortsluitFaultSequentie* s : fault->Sequenties)
-      if (s->Ifout > 5.0f) {
-        fault->Tk = s->AbsT + (s->BevObject != nullptr ? s->BevdTuit : NeverTime);
-        carried = true;
-      }
-    faultWithoutCurrent = faultWithoutCurrent || !carried;
+      if (s->Ifout > 5.0f) fault->Tk = s->AbsT + (s->BevObject != nullptr ? s->BevdTuit : NeverTime);
+    undriven = undriven || fault->Ongevoed;
     r.Tk = std::max(r.Tk, static_cast<double>(fault->Tk));
   }
-  return faultWithoutCurrent;
+  return undriven;
 }
 
-// A fault that never carries more than 5 A keeps Tk 0, yet no protection clears it (a source
-// without short-circuit power gives such faults everywhere): its location is not called safe.
+// A fault that never carries more than 5 A keeps Tk 0: a kind whose conductors the location
+// lacks (L-N at a medium-voltage node, L2 at a single-phase place) plays no part. A location
+// that no source with short-circuit power drives has only such faults, and none is cleared:
+// it is not called safe.
 bool Verdict(TKortsluitFaultsResult& r, const TKnooppunt* node, bool OnlyLV, double MaxFoutTijd) {
-  const bool faultWithoutCurrent = SummariseFaults(r);
-  r.Netveilig = (!faultWithoutCurrent && r.Tk <= MaxFoutTijd) || (OnlyLV && node != nullptr && !IsLowVoltageNode(node));
+  const bool undriven = SummariseFaults(r);
+  r.Netveilig = (!undriven && r.Tk <= MaxFoutTijd) || (OnlyLV && node != nullptr && !IsLowVoltageNode(node));
   return r.Netveilig;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/calc/model9.h"
+#include "core/calc/registerbreedte.h"
 #include "core/engineering/solverarrays.h"
 
 namespace wexa {
@@ -25,11 +26,11 @@ void ComputeBranchCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& 
                            const T9Complex& U2, T9Complex& I1, T9Complex& I2, double& Verlies);
 
 namespace lfstromen_detail {
-// ComputeBranchCurrents with U1 and U2 read, the blocks' products summed four columns to a
-// register where Wide and the processor has the wide registers, else by the plain loops: the two
-// ways give the same bits.
+// ComputeBranchCurrents with U1 and U2 read, the blocks' products summed in registers of the
+// width given where the processor has them (else the widest it has below), or by the plain
+// loops: every way gives the same bits.
 void BranchCurrents(const TWexa9Branch& Branch, const TNodeComplexArray& V, const T9Complex& U1, const T9Complex& U2,
-                    T9Complex& I1, T9Complex& I2, double& Verlies, bool Wide);
+                    T9Complex& I1, T9Complex& I2, double& Verlies, TRegisters Width);
 }  // namespace lfstromen_detail
 
 // The current into the element per conductor: its machine, load, PV and battery blocks times

@@ -8,10 +8,10 @@
 #include <type_traits>
 #include <unordered_map>
 
-#include "core/calc/brederegisters.h"
 #include "core/calc/lfresultaten.h"
 #include "core/calc/loadflow.h"
 #include "core/calc/lsopslag.h"
+#include "core/calc/lsschrijfkernen.h"
 #include "core/calc/lsverwerking.h"
 #include "core/calc/lsverwerking_intern.h"
 #include "core/engineering/aansluitvermogens.h"
@@ -1266,37 +1266,12 @@ struct TLSMomentSchrijver::TStaat {
     const auto rows = static_cast<std::size_t>(Rij);
     if (rows == 0) return;
     const std::size_t nf = Breedte, nb = VlagDoel.size(), nt = TrapDoel.size(), ne = Einden.size();
-    // A value that is already there, to the bit, is not written again, and a zero goes into no
-    // series of the run's block that was never written into (whose pages come zeroed and take
-    // no memory until touched): a series that stays zero (a conductor the network does not
-    // have, a quantity no moment gives) never touches them.
-    // Each array is a line of its own far from the others: its line is asked for some arrays
-    // ahead, so that the look at the value there does not wait for it.
-    constexpr std::size_t Vooruit = 16;
-    const std::size_t eerste = Index[0], laatste = Index[rows - 1];
+    const std::size_t eerste = Index[0];
     if (Vensters) {
+      NoteRegisters(TRegisterKernel::MomentWriter, TRegisters::Plain);
       SchrijfInVensters(rows);
-    } else if (!SchrijfReeksenBreed(rows)) {
-      for (std::size_t s = 0; s < Doel.size(); ++s) {
-        if (s + Vooruit < Doel.size()) {
-          __builtin_prefetch(Doel[s + Vooruit] + eerste, 1);
-          __builtin_prefetch(Doel[s + Vooruit] + laatste, 1);
-        }
-        float* d = Doel[s];
-        const float* v = Rijen.data() + s;
-        const std::ptrdiff_t u = Eenheid[s];
-        bool beschreven = u < 0 || Blok->Beschreven(u);
-        for (std::size_t k = 0; k < rows; ++k) {
-          const float x = v[k * nf];
-          if (!beschreven) {
-            if (std::bit_cast<uint32_t>(x) == 0) continue;
-            Blok->ZetBeschreven(u);
-            beschreven = true;
-          }
-          float& at = d[Index[k]];
-          if (std::bit_cast<uint32_t>(at) != std::bit_cast<uint32_t>(x)) at = x;
-        }
-      }
+    } else {
+      SchrijfReeksen(rows);
     }
     // A pending end writes the moments at which it is not its node's, and those it wrote before
     // (a series run again), which then take this run's values.
@@ -1368,62 +1343,30 @@ struct TLSMomentSchrijver::TStaat {
     }
   }
 
-  // The rows' floats of Doel into their arrays as the plain loop of Schrijf writes them, sixteen
-  // moments of a series at a time, for rows of consecutive moments; false, with nothing written,
-  // where the registers or the rows do not allow it. A series that was never written into takes
-  // nothing while its values are zero; from its first value that is not, every value whose bits
-  // differ from those there goes in.
-  bool SchrijfReeksenBreed(std::size_t rows) {
+  // Per float of Doel whether its series was ever written into.
+  struct TBeschreven {
+    const std::vector<std::ptrdiff_t>& Eenheid;
+    TLSOpslag* Blok;
+    bool Beschreven(std::size_t s) const { return Eenheid[s] < 0 || Blok->Beschreven(Eenheid[s]); }
+    void ZetBeschreven(std::size_t s) { Blok->ZetBeschreven(Eenheid[s]); }
+  };
+
+  // The rows' floats of Doel into their arrays, in the widest registers the processor has where
+  // the rows are of consecutive moments.
+  void SchrijfReeksen(std::size_t rows) {
+    using namespace lsschrijf_detail;
+    const TReeksRijen r{Doel.data(), Doel.size(), Rijen.data(), Breedte, Index, rows};
+    TBeschreven b{Eenheid, Blok};
+    const TRegisters width = Opeenvolgend(r) ? Registers : TRegisters::Plain;
+    NoteRegisters(TRegisterKernel::MomentWriter, width);
+    switch (width) {
 #if WEXA_HAS_WIDE_REGISTERS
-    if (!WideRegisters || rows == 0 || Breedte > static_cast<std::size_t>(INT32_MAX) / 16) return false;
-    for (std::size_t k = 1; k < rows; ++k)
-      if (Index[k] != Index[0] + k) return false;
-    SchrijfReeksenBreed(rows, Index[0]);
-    return true;
-#else
-    (void)rows;
-    return false;
+      case TRegisters::Wide512: lsschrijf_wide::TSchrijver512::Schrijf(r, b); break;
+      case TRegisters::Wide256: lsschrijf_wide::TSchrijver256::Schrijf(r, b); break;
 #endif
-  }
-#if WEXA_HAS_WIDE_REGISTERS
-  WEXA_WIDE_REGISTERS void SchrijfReeksenBreed(std::size_t rows, std::size_t first) {
-    constexpr std::size_t Vooruit = 16;
-    const auto nf = static_cast<int32_t>(Breedte);
-    const __m512i rowsApart = _mm512_mullo_epi32(_mm512_set1_epi32(nf),
-                                                 _mm512_set_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0));
-    for (std::size_t s = 0; s < Doel.size(); ++s) {
-      if (s + Vooruit < Doel.size()) {
-        __builtin_prefetch(Doel[s + Vooruit] + first, 1);
-        __builtin_prefetch(Doel[s + Vooruit] + first + rows - 1, 1);
-      }
-      auto* d = reinterpret_cast<int32_t*>(Doel[s] + first);
-      const auto* v = reinterpret_cast<const int32_t*>(Rijen.data() + s);
-      const std::ptrdiff_t u = Eenheid[s];
-      bool beschreven = u < 0 || Blok->Beschreven(u);
-      for (std::size_t k = 0; k < rows; k += 16) {
-        const __mmask16 lanes = rows - k >= 16 ? __mmask16{0xFFFF} : static_cast<__mmask16>((1U << (rows - k)) - 1);
-        const __m512i x = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), lanes, rowsApart, v + k * Breedte, 4);
-        const bool values = _mm512_mask_test_epi32_mask(lanes, x, x) != 0;
-        if (!beschreven) {
-          if (!values) continue;
-          Blok->ZetBeschreven(u);
-          beschreven = true;
-        }
-        // Sixteen moments holding a value fill a whole line: it goes in without being read first
-        // (the values the line held either are those or go), and past the cache, which the next
-        // line of this series is far from.
-        if (values && lanes == 0xFFFF && reinterpret_cast<std::uintptr_t>(d + k) % 64 == 0) {
-          _mm512_stream_si512(reinterpret_cast<__m512i*>(d + k), x);
-          continue;
-        }
-        const __m512i at = _mm512_maskz_loadu_epi32(lanes, d + k);
-        _mm512_mask_storeu_epi32(d + k, _mm512_mask_cmpneq_epi32_mask(lanes, at, x), x);
-      }
+      default: lsschrijf_detail::SchrijfReeksen(r, b); break;
     }
-    // The lines written past the cache reach memory before anything after this reads them.
-    _mm_sfence();
   }
-#endif
 
   // The rows' floats of Doel through the windows: a series of the file takes the moments in its
   // window (a value already there, to the bit, not written again, so a series that stays zero

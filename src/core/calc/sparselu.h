@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/calc/registerbreedte.h"
 #include "core/calc/sparsematrix.h"
 
 namespace wexa {
@@ -93,5 +94,12 @@ int32_t FactoriseerEnLosBewaardPatroon(TSparseMatrix& m, int32_t N, int32_t NNZ,
 int32_t SolveSparseSystem(TSparseMatrix& m, int32_t N, int32_t NNZ, const TSparseComplexArray& Values,
                           const TSparseIntegerArray& Rows, const TSparseIntegerArray& Cols, const TNodeComplexArray& RHS,
                           TNodeComplexArray& X);
+
+namespace sparselu_detail {
+// SparseFactoriseLU (or with onlyRows the rows it marks, from their slots as filled in m.Filled)
+// with the rows of a run side by side in registers of the width given where the processor has
+// them (else the widest it has below), or row by row: every way gives the same bits.
+int32_t FactoriseRows(TSparseMatrix& m, TRegisters Width, const uint8_t* onlyRows = nullptr);
+}  // namespace sparselu_detail
 
 }  // namespace wexa

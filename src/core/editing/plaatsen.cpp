@@ -415,48 +415,48 @@ void UnplaceObjectsAtOrigin(TNetwerk& network) {
   for (TKnooppunt* n : network.KnoopLijst) {
     for (TKardonObjectPresentatie* base : n->Presentaties) {
       auto* p = static_cast<TKnooppuntPresentatie*>(base);
-      if (!p->Unplaced && AtOrigin(p->X, p->Y)) MarkUnplaced(*p);
+      if (IsPlacedPresentation(p) && AtOrigin(p->X, p->Y)) MarkUnplaced(*p);
     }
     for (TElement* e : n->ElementLijst)
       for (TKardonObjectPresentatie* base : e->Presentaties) {
         auto* p = static_cast<TElementPresentatie*>(base);
-        if (!p->Unplaced && (unplacedNode(p->KnooppuntPresentatie) || AtOrigin(p->X, p->Y))) MarkUnplaced(*p);
+        if (IsPlacedPresentation(p) && (unplacedNode(p->KnooppuntPresentatie) || AtOrigin(p->X, p->Y))) MarkUnplaced(*p);
       }
   }
   for (TTak* b : network.TakLijst)
     for (TKardonObjectPresentatie* base : b->Presentaties) {
       auto* p = static_cast<TTakPresentatie*>(base);
-      if (!p->Unplaced && (unplacedNode(p->FirstKnooppuntPresentatie) || unplacedNode(p->SecKnooppuntPresentatie)))
+      if (IsPlacedPresentation(p) && (unplacedNode(p->FirstKnooppuntPresentatie) || unplacedNode(p->SecKnooppuntPresentatie)))
         MarkUnplaced(*p);
     }
   for (TDwTrafo* t : network.DwTrafoLijst)
     for (TKardonObjectPresentatie* base : t->Presentaties) {
       auto* p = static_cast<TDwTrafoPresentatie*>(base);
       const bool atOrigin = p->Positie != nullptr && AtOrigin(p->Positie->X, p->Positie->Y);
-      if (!p->Unplaced && (unplacedNode(p->FirstKnooppuntPresentatie) || unplacedNode(p->SecKnooppuntPresentatie) ||
+      if (IsPlacedPresentation(p) && (unplacedNode(p->FirstKnooppuntPresentatie) || unplacedNode(p->SecKnooppuntPresentatie) ||
                            unplacedNode(p->ThirdKnooppuntPresentatie) || atOrigin))
         MarkUnplaced(*p);
     }
   for (TSecundair* s : network.SecundairLijst)
     for (TKardonObjectPresentatie* base : s->Presentaties) {
       auto* p = static_cast<TSecundairPresentatie*>(base);
-      if (!p->Unplaced && p->KardonObjectPresentatie != nullptr && p->KardonObjectPresentatie->Unplaced)
+      if (IsPlacedPresentation(p) && p->KardonObjectPresentatie != nullptr && p->KardonObjectPresentatie->Unplaced)
         MarkUnplaced(*p);
     }
   for (TTekst* t : network.TekstLijst)
     for (TKardonObjectPresentatie* base : t->Presentaties) {
       auto* p = static_cast<TTekstPresentatie*>(base);
-      if (!p->Unplaced && AtOrigin(p->X, p->Y)) MarkUnplaced(*p);
+      if (IsPlacedPresentation(p) && AtOrigin(p->X, p->Y)) MarkUnplaced(*p);
     }
   for (TKader* f : network.KaderLijst)
     for (TKardonObjectPresentatie* base : f->Presentaties) {
       auto* p = static_cast<TKaderPresentatie*>(base);
-      if (!p->Unplaced && p->Hoeken.empty()) MarkUnplaced(*p);
+      if (IsPlacedPresentation(p) && p->Hoeken.empty()) MarkUnplaced(*p);
     }
   for (TLegenda* l : network.LegendaLijst)
     for (TKardonObjectPresentatie* base : l->Presentaties) {
       auto* p = static_cast<TLegendaPresentatie*>(base);
-      if (!p->Unplaced && p->X1 == 0 && p->Y1 == 0 && p->X2 == 0 && p->Y2 == 0) MarkUnplaced(*p);
+      if (IsPlacedPresentation(p) && p->X1 == 0 && p->Y1 == 0 && p->X2 == 0 && p->Y2 == 0) MarkUnplaced(*p);
     }
 }
 

@@ -60,6 +60,7 @@ void PlaceUnplacedNodes(TNetwerk& network, TSheet& sheet, std::vector<TKardonObj
 // or carrier are placed, on every sheet those are drawn on; appended once, not selected.
 void PlaceUnplacedFollowers(TNetwerk& network, std::vector<TKardonObject*>& placed);
 // Presentations at the origin, and those hanging on unplaced presentations, become unplaced.
+// One the user deleted stays deleted: an unplaced presentation is kept by a save.
 void UnplaceObjectsAtOrigin(TNetwerk& network);
 // Fills text offsets never set and re-routes branches whose ends left their nodes.
 void InitTextOffsets(TNetwerk& network);

@@ -360,7 +360,10 @@ void DisconnectExcel() {
     try {
       std::string file = s.SavedAs;
       if (file.empty()) {
-        file = MakeUniqueFileName(ExportTemporaryFolder() + ExportFileBase(s.Title) + ".xlsx");
+        // A folder of the user's own in the temporary folder, as the geographic exports use:
+        // no other user reads the workbook or puts a link under its name.
+        file = MakeUniqueFileName(AppendFolderSeparator(PathToUtf8(PrivateFolderIn(PathFromUtf8(ExportTemporaryFolder())))) +
+                                  ExportFileBase(s.Title) + ".xlsx");
         s.Book->Save(PathFromUtf8(file));
       }
       const std::string question = Vertaal("Het werkboek staat in") + " " + file + "." + "\n" + Vertaal("Wilt u het openen?");

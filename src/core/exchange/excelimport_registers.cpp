@@ -91,6 +91,14 @@ TBelastingType& OwnLoadType(TAansluiting& a) {
 enum TSjvColumn { sjEan, sjProfiel, sjCapaciteit, sjStraat, sjHuisnummer, sjToevoeging, sjPostcode, sjPlaats,
                   sjGemeente, sjNormaal, sjLaag, sjBag, sjCount };
 
+// The columns whose text a save writes between apostrophes (the pattern's name, the connection
+// value, the address): an apostrophe there is refused with its cell, as in a name. The
+// municipality and the BAG code go into particulars, which keep it.
+bool StoredQuoted(int column) {
+  return column == sjProfiel || column == sjCapaciteit || column == sjStraat || column == sjToevoeging ||
+         column == sjPostcode || column == sjPlaats;
+}
+
 const std::vector<std::vector<std::string>>& SjvKeywords() {
   static const std::vector<std::vector<std::string>> groups = {
       {"EAN", "$EAN", "AANSLUITING_EAN"},
@@ -271,6 +279,8 @@ void ImporteerSJV(const TWorksheet& worksheet, TImportContext& context) {
                        r.Normaal = reader.Integer(row, col, state, r.T[g]);
                      } else if (g == sjLaag) {
                        r.Laag = reader.Integer(row, col, state, r.T[g]);
+                     } else if (StoredQuoted(g)) {
+                       r.T[g] = reader.Name(row, col, state);
                      } else {
                        r.T[g] = reader.Text(row, col, state);
                      }

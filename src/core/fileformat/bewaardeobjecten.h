@@ -35,9 +35,10 @@ bool IsObjectWritten(const TKardonObject* object);
 // (deletedByKindRule), and one that is unplaced.
 bool IsPresentationWritten(const TKardonObjectPresentatie& presentation, bool deletedByKindRule);
 // The sheet number a presentation is written with: its sheet's, or 0 (no sheet, which reads
-// back unplaced) when it has none, and when it is unplaced and either of a kind the reader
-// places by its sheet alone (nodes, texts, frames, legends) or on a sheet since deleted (an
-// unplaced presentation does not keep a sheet from being deleted).
+// back unplaced) when it has none, and when it is unplaced and either placed by its sheet
+// alone on reading (nodes, texts, frames, legends, an element whose node is drawn on that
+// sheet) or on a sheet since deleted (an unplaced presentation does not keep a sheet from
+// being deleted).
 int32_t WrittenSheetNumber(const TKardonObjectPresentatie& presentation, bool placedBySheetAlone);
 
 }  // namespace wexa

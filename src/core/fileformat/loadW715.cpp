@@ -104,7 +104,9 @@ void ReadNetworkOfVersion(const TFormatVersion& version, const TStringList& line
       sheetSection = sheetSection || candidate == "[SHEET]";
       lastSection = candidate;
       context.RecordOverLimit = false;
+      context.Section = candidate;
       reader->Read(context, reader->Kind);
+      context.Section = {};
       if (pending.empty()) {
         AddFileEndsEarlyMessage(candidate, lines.Count(), messages, errorFlag);
         endsEarly = true;
@@ -129,6 +131,7 @@ void ReadNetworkOfVersion(const TFormatVersion& version, const TStringList& line
                          "mogelijk afgebroken."));
     errorFlag = true;
   }
+  SayPassedOverLinesLeft(context);
   ResolveRegulatedNodesInReadIndex(*indexes, network);
   FreeReadIndexFieldLists(*indexes);
 }

@@ -9,6 +9,7 @@
 #include "core/engineering/secundairhulp.h"
 #include "core/model/kardonobject.h"
 #include "core/model/texthelpers.h"
+#include "core/typelib/meldingen.h"
 #include "platform/locale.h"
 #include "platform/numtext.h"
 #include "platform/stringlist.h"
@@ -312,6 +313,14 @@ std::string TVeldLezer::Text(std::size_t maxChars) {
   return field.size() <= maxChars ? std::string(field) : Utf8Left(field, maxChars);
 }
 
+std::string TVeldLezer::Text(std::string_view caption, std::size_t maxChars) {
+  std::string text = Text(maxChars);
+  if (text.find('\'') == std::string::npos) return text;
+  std::string read = ReplaceApostrophesWithUnderscores(text);
+  if (readAs_ != nullptr) readAs_->push_back(TTextReadAs{std::string(caption), std::move(text), read});
+  return read;
+}
+
 int32_t TVeldLezer::IntegerOrZero() {
   bool ignored = false;
   return Integer(ignored);
@@ -353,6 +362,30 @@ bool TakeRecordOverLimit(TSectieLeesContext& context) {
 void RejectReadObject(TSectieLeesContext& context, std::string message) {
   context.Messages.Add(std::move(message));
   context.ErrorFlag = true;
+}
+
+void SayOfRecordLine(TSectieLeesContext& context, std::string_view object, bool skipped, std::string_view line,
+                     std::vector<TTextReadAs>& readAs) {
+  const std::string who = std::string(object.empty() ? context.Section : object) + ": ";
+  if (skipped && ++context.PassedOver <= MaxPassedOverLinesSaid) {
+    // A damaged line may be of any length: enough of it to find it.
+    constexpr std::size_t Shown = 60;
+    const std::string shown = Trim(Utf8Length(line) > Shown ? Utf8Left(line, Shown) + "..." : std::string(line));
+    context.Messages.Add(who + Vertaal("regel") + " " + std::to_string(context.Index) + " " +
+                         Vertaal("overgeslagen:") + " " + shown);
+  }
+  for (const TTextReadAs& r : readAs) {
+    std::string message = who;
+    AppendQuoteText(message, Vertaal(r.Caption) + " \"" + r.Raw + "\"");
+    context.Messages.Add(message + Vertaal("gelezen als") + " \"" + r.Read + "\".");
+  }
+  readAs.clear();
+}
+
+void SayPassedOverLinesLeft(TSectieLeesContext& context) {
+  if (context.PassedOver <= MaxPassedOverLinesSaid) return;
+  context.Messages.Add(Vertaal("Nog") + " " + std::to_string(context.PassedOver - MaxPassedOverLinesSaid) + " " +
+                       Vertaal("regels in secties overgeslagen."));
 }
 
 std::string ReadObjectMessage(std::string_view description, std::string_view reason) {
@@ -435,7 +468,7 @@ void ReadLineStyle(TVeldLezer& fields, TKardonObjectPresentatie& p, bool& invali
 void ReadTextStyle(TVeldLezer& fields, TKardonObjectPresentatie& p, bool& invalid) {
   p.TekstKleur = fields.Colour(invalid);
   p.TekstGrootte = fields.SmallInt(invalid);
-  p.Lettertype = fields.Text();
+  p.Lettertype = fields.Text("Lettertype");
   p.TekstStijl = fields.ShortInt(invalid);
 }
 

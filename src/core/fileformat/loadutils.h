@@ -58,6 +58,14 @@ class TReadError : public std::runtime_error {
 };
 [[noreturn]] void RaiseReadError(int32_t lineNumber, std::string_view field, std::string_view detail);
 
+// A text field read otherwise than the line holds it: its caption (in Dutch, translated when
+// said), the field as it stands and as read.
+struct TTextReadAs {
+  std::string Caption;
+  std::string Raw;
+  std::string Read;
+};
+
 class TVeldLezer {
  public:
   explicit TVeldLezer(std::string_view line) : rest_(line) {}
@@ -98,6 +106,12 @@ class TVeldLezer {
   bool One();
   // The field as text, cut to maxChars characters.
   std::string Text(std::size_t maxChars = std::string::npos);
+  // A text field of the object being read, under its caption. A save writes a text between
+  // apostrophes with every apostrophe inside it as "_": one that holds an apostrophe (which
+  // only an unquoted field can) is read as a save gives it back, so that nothing changes
+  // unnoticed on the next save, and noted where the lezer notes (the section readers say it).
+  std::string Text(std::string_view caption, std::size_t maxChars = std::string::npos);
+  void NoteTextsReadAs(std::vector<TTextReadAs>* notes) { readAs_ = notes; }
   // The integer or real with a bad or missing field read as 0 and no flag touched.
   int32_t IntegerOrZero();
   double RealOrZero();
@@ -107,6 +121,7 @@ class TVeldLezer {
   int32_t taken_ = 0;
   bool overLimit_ = false;
   bool refuseOutOfRange_ = false;
+  std::vector<TTextReadAs>* readAs_ = nullptr;
 };
 
 // The number of a record tag "#n" (n from 1, written without leading zeros); 0 for any
@@ -141,30 +156,51 @@ struct TSectieLeesContext {
   // Set by ReadSectionRecords when a record line held more fields than one record may
   // hold; taken (and cleared) by the finishing step of the object the line belongs to.
   bool RecordOverLimit = false;
+  // The tag of the section being read, for what is said of a line that belongs to no object.
+  std::string_view Section;
+  // Record lines passed over so far (SayOfRecordLine).
+  int32_t PassedOver = 0;
 };
 
+// Says what the reader did otherwise with a record line than the file asks: a line it passed
+// over (a tag the section does not know, a record before the first object) and the texts it
+// read otherwise (TVeldLezer::Text with a caption), each as one message of the object (its
+// description, or the section's tag when empty). The read goes on: these are warnings, the
+// error flag stays as it is. Past MaxPassedOverLinesSaid lines passed over, the rest are
+// counted for SayPassedOverLinesLeft.
+void SayOfRecordLine(TSectieLeesContext& context, std::string_view object, bool skipped, std::string_view line,
+                     std::vector<TTextReadAs>& readAs);
+inline constexpr int32_t MaxPassedOverLinesSaid = 100;
+// The one message for the lines passed over beyond those said, at the end of a read.
+void SayPassedOverLinesLeft(TSectieLeesContext& context);
 
 // Walks the record lines of an object section (empty lines and lines beginning with "*"
-// skipped) and calls onRecord(tagNumber, fields, line) for each, with the fields after
-// the tag; it ends the section as the contract above says. The pending object and its
-// finishing step are the caller's: finish the pending object after this returns.
-template <class OnRecord>
-void ReadSectionRecords(TSectieLeesContext& context, OnRecord&& onRecord) {
+// skipped) and calls onRecord(tagNumber, fields, line) for each, with the fields after the
+// tag; onRecord returns whether it took the line. A line not taken and a text read otherwise
+// are said with describe(), the pending object's description (empty when there is none). It
+// ends the section as the contract above says. The pending object and its finishing step are
+// the caller's: finish the pending object after this returns.
+template <class Describe, class OnRecord>
+void ReadSectionRecords(TSectieLeesContext& context, Describe&& describe, OnRecord&& onRecord) {
   std::string_view line;
+  std::vector<TTextReadAs> readAs;
   while (TakeNextDataLine(context.Lines, context.Index, line)) {
     TVeldLezer fields(line);
+    fields.NoteTextsReadAs(&readAs);
     const std::string_view tag = fields.NextField();
     if (!tag.empty() && tag.front() == '[') {
       context.PendingTag.assign(tag);
       return;
     }
     if (context.Version <= OutOfRangeEndsReadUntil) fields.RefuseValuesOutOfRange();
+    bool taken = true;
     try {
-      onRecord(RecordTagNumber(tag), fields, line);
+      taken = onRecord(RecordTagNumber(tag), fields, line);
     } catch (const TFieldRangeError& e) {
       RaiseReadError(context.Index, std::to_string(e.Field), e.Detail);
     }
     if (fields.OverLimit()) context.RecordOverLimit = true;
+    if (!taken || !readAs.empty()) SayOfRecordLine(context, describe(), !taken, line, readAs);
   }
 }
 

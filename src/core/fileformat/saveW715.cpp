@@ -137,8 +137,8 @@ bool SaveNetworkOfVersion(const TNetwerk& network, int32_t version, const std::s
     // (the new file then gets a name of its own), else a copy. When it cannot be kept
     // (there is none, or it cannot be copied) the save goes on, and a kept file says so.
     TVorigeVersie vorige;
-    WriteFileAtomically(path, bytes, [&] {
-      if (backup != path && FileExists(path)) vorige = KeepPreviousVersion(path, backup);
+    WriteFileAtomically(path, bytes, [&](const TWritePlace& place) {
+      if (backup != path) vorige = KeepPreviousVersion(place, backup);
     });
     if (!vorige.Melding.empty()) AddFailure(messages, vorige.Melding);
   } catch (const std::exception& e) {

@@ -47,7 +47,7 @@ void ReadEarlyBatteryMain(TSectieLeesContext& context, TVeldLezer& f, TAccu& a, 
     ReadEarlyCapacity(context.Version, f, a, invalid);
     power();
   }
-  LookUpTypeName(*a.HarmonischenType, f.NextField(), TypeNaamMax, &FindHarmonics, &CopyHarmonicsType);
+  LookUpTypeName(*a.HarmonischenType, f.Text("Harmonischentype"), TypeNaamMax, &FindHarmonics, &CopyHarmonicsType);
 }
 
 void ReadBatteryMain(TSectieLeesContext& context, TVeldLezer& f, TAccu& a, bool& invalid) {
@@ -66,26 +66,27 @@ void ReadBatteryMain(TSectieLeesContext& context, TVeldLezer& f, TAccu& a, bool&
   a.Q_Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
   ReadCapacityAndCRate(context.Version, f, a.Capaciteit, a.Crate, invalid);
   a.Soort = f.ShortInt(invalid);
-  LookUpTypeName(*a.HarmonischenType, f.NextField(), TypeNaamMax, &FindHarmonics, &CopyHarmonicsType);
+  LookUpTypeName(*a.HarmonischenType, f.Text("Harmonischentype"), TypeNaamMax, &FindHarmonics, &CopyHarmonicsType);
   ReadElementSwitchState(context.Version, f, a, invalid);
 }
 
-void ReadBatteryRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAccu& a, bool& invalid) {
+bool ReadBatteryRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAccu& a, bool& invalid) {
   // W7.0 to W7.4 hold the inverter and the curves on the main line.
-  if (tag != 3 && context.Version < ElementStorageLinesSince) return;
+  if (tag != 3 && context.Version < ElementStorageLinesSince) return true;
   switch (tag) {
     case 2:
       a.Inverter.Pnom = f.Real(invalid);
-      LookUpTypeName(*a.Inverter.OplaadRendementType, f.NextField(), TypeNaamMax, &FindEfficiency,
+      LookUpTypeName(*a.Inverter.OplaadRendementType, f.Text("Rendementstype"), TypeNaamMax, &FindEfficiency,
                      &CopyEfficiencyType);
-      LookUpTypeName(*a.Inverter.OntlaadRendementType, f.NextField(), TypeNaamMax, &FindEfficiency,
+      LookUpTypeName(*a.Inverter.OntlaadRendementType, f.Text("Rendementstype"), TypeNaamMax, &FindEfficiency,
                      &CopyEfficiencyType);
       break;
     case 3: ReadHarmonicSpectrumRecord(f, *a.HarmonischenType, invalid, context.Version); break;
     case 4: ReadEfficiencyCurveRecord(f, *a.Inverter.OplaadRendementType, invalid); break;
     case 5: ReadEfficiencyCurveRecord(f, *a.Inverter.OntlaadRendementType, invalid); break;
-    default: break;
+    default: return false;
   }
+  return true;
 }
 
 void ReadPVMain(TSectieLeesContext& context, TVeldLezer& f, TPV& p, bool& invalid) {
@@ -105,11 +106,11 @@ void ReadPVMain(TSectieLeesContext& context, TVeldLezer& f, TPV& p, bool& invali
   }
   for (int k = 1; k <= 3; ++k)
     for (double* v : {&p.Paneel[k].Pnom, &p.Paneel[k].Orientatie, &p.Paneel[k].Helling}) *v = f.Real(invalid);
-  LookUpTypeName(*p.HarmonischenType, f.NextField(), TypeNaamMax, &FindHarmonics, &CopyHarmonicsType);
+  LookUpTypeName(*p.HarmonischenType, f.Text("Harmonischentype"), TypeNaamMax, &FindHarmonics, &CopyHarmonicsType);
   ReadElementSwitchState(context.Version, f, p, invalid);
 }
 
-void ReadPVRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TPV& p, bool& invalid) {
+bool ReadPVRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TPV& p, bool& invalid) {
   TPVInverter& inv = p.Inverter;
   switch (tag) {
     case 2:
@@ -124,7 +125,7 @@ void ReadPVRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TPV& 
         break;
       }
       inv.Pnom = f.Real(invalid);
-      LookUpTypeName(*inv.RendementType, f.NextField(), TypeNaamMax, &FindEfficiency, &CopyEfficiencyType);
+      LookUpTypeName(*inv.RendementType, f.Text("Rendementstype"), TypeNaamMax, &FindEfficiency, &CopyEfficiencyType);
       inv.Uuit = f.Real(invalid);
       if (context.Version >= PVPowerControlSince)
         ReadActivePowerControl(f, inv.Pregeling.Taktiek, inv.Pregeling.Curve, invalid);
@@ -132,8 +133,9 @@ void ReadPVRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TPV& 
       break;
     case 3: ReadHarmonicSpectrumRecord(f, *p.HarmonischenType, invalid, context.Version); break;
     case 4: ReadEfficiencyCurveRecord(f, *inv.RendementType, invalid); break;
-    default: break;
+    default: return false;
   }
+  return true;
 }
 
 }  // namespace sectie_accupv_detail

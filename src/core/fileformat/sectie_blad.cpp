@@ -98,20 +98,22 @@ void WriteSheetSection(const TNetwerk& network, TNetwerkSchrijver& out) {
 void ReadSheetSection(TSectieLeesContext& context) {
   TSheet* current = nullptr;
   int32_t blankNames = 0;
-  ReadSectionRecords(context, [&](int32_t tag, TVeldLezer& f, std::string_view line) {
+  const auto describe = [&] { return current != nullptr ? DescribeReadSheet(*current) : std::string(); };
+  ReadSectionRecords(context, describe, [&](int32_t tag, TVeldLezer& f, std::string_view line) {
     // A sheet is finished on its own line and reads fixed fields only: a line past the
     // field limit holds nothing more, and its mark must not fall on the next sheet.
     TakeRecordOverLimit(context);
     if (tag == 2) {
+      // The comment of a refused sheet goes with it.
       if (current != nullptr) current->Commentaar.Add(std::string(TextAfterRecordTag(line)));
-      return;
+      return true;
     }
-    if (tag != 1) return;
+    if (tag != 1) return false;
     current = nullptr;
     bool invalid = false;
     sectie_blad_detail::TPendingSheet sheet(CreateSheet(nullptr));
     sheet->Nr = f.Integer(invalid);
-    sheet->Naam = f.Text(25);
+    sheet->Naam = f.Text("Naam", 25);
     sheet->Kleur = f.Colour(invalid);
     sheet->GrofRasterBreedte = f.Integer(invalid);
     sheet->GrofRasterHoogte = f.Integer(invalid);
@@ -127,9 +129,10 @@ void ReadSheetSection(TSectieLeesContext& context) {
     current = FinishPendingObject(
         context, sheet, invalid, &DescribeReadSheet,
         [&](const TSheet& x) { return FindSheetInReadIndex(context.Indexes, x.Nr) != nullptr; }, &CheckReadSheet);
-    if (current == nullptr) return;
+    if (current == nullptr) return true;
     context.Network.SheetLijst.push_back(current);
     EnterSheetInReadIndex(context.Indexes, current);
+    return true;
   });
 }
 
@@ -148,13 +151,16 @@ void WriteLoadGrowthSection(const TNetwerk& network, TNetwerkSchrijver& out) {
 }
 
 void ReadLoadGrowthSection(TSectieLeesContext& context) {
-  ReadSectionRecords(context, [&](int32_t tag, TVeldLezer& f, std::string_view) {
+  const TGroei* last = nullptr;
+  const auto describe = [&] { return last != nullptr ? DescribeReadGrowth(*last) : std::string(); };
+  ReadSectionRecords(context, describe, [&](int32_t tag, TVeldLezer& f, std::string_view) {
     TakeRecordOverLimit(context);  // fixed fields only, as a sheet's
-    if (tag != 1) return;
+    if (tag != 1) return false;
+    last = nullptr;
     bool invalid = false;
     sectie_blad_detail::TPendingGrowth growth(CreateLoadGrowth(nullptr));
     growth->Nr = f.Integer(invalid);
-    growth->Naam = f.Text(25);
+    growth->Naam = f.Text("Naam", 25);
     growth->Groei[1] = f.Real(invalid);
     const std::string kind = UpperCaseKeyword(f.NextField());
     if (kind == "E")
@@ -164,9 +170,11 @@ void ReadLoadGrowthSection(TSectieLeesContext& context) {
     TGroei* accepted = FinishPendingObject(
         context, growth, invalid, &DescribeReadGrowth,
         [&](const TGroei& x) { return FindGrowthInReadIndex(context.Indexes, x.Nr) != nullptr; }, &CheckReadGrowth);
-    if (accepted == nullptr) return;
+    if (accepted == nullptr) return true;
     context.Network.GroeiLijst.push_back(accepted);
     EnterGrowthInReadIndex(context.Indexes, accepted);
+    last = accepted;
+    return true;
   });
 }
 
@@ -194,22 +202,23 @@ void ReadLoadPatternSection(TSectieLeesContext& context) {
   using namespace sectie_blad_detail;
   TPendingPattern pending;
   bool invalid = false;
-  ReadSectionRecords(context, [&](int32_t tag, TVeldLezer& f, std::string_view) {
+  const auto describe = [&] { return pending ? DescribeReadPattern(*pending) : std::string(); };
+  ReadSectionRecords(context, describe, [&](int32_t tag, TVeldLezer& f, std::string_view) {
     if (tag == 1) {
       FinishPattern(context, pending, invalid);
       invalid = false;
       pending.reset(CreateLoadPattern(nullptr));
       pending->Nr = f.Integer(invalid);
-      pending->Naam = f.Text(25);
-      const std::string typeName = f.Text(30);
+      pending->Naam = f.Text("Naam", 25);
+      const std::string typeName = f.Text("Profieltype", 30);
       pending->PatroonType->Naam = typeName;
       if (!typeName.empty() && typeName != "\"\"") {
         if (const TPatroonType* library = FindProfileTypeByName(typeName))
           CopyLoadPatternType(*library, *pending->PatroonType);
       }
-      return;
+      return true;
     }
-    if (tag != 2 || !pending) return;
+    if (tag != 2 || !pending) return false;
     TPatroonType& type = *pending->PatroonType;
     type.Soort = f.SmallInt(invalid);
     const int32_t n = std::min<int32_t>(std::abs(static_cast<int32_t>(type.Soort)), PatroonWaardenCount);
@@ -219,6 +228,7 @@ void ReadLoadPatternSection(TSectieLeesContext& context) {
       if (i > OlderProfileValuesRequired && context.Version < CurrentFormatVersion && f.IsBlank()) break;
       type.f[i] = f.Real(invalid);
     }
+    return true;
   });
   FinishPattern(context, pending, invalid);
 }
@@ -248,19 +258,21 @@ void ReadSelectionSection(TSectieLeesContext& context) {
   using namespace sectie_blad_detail;
   TPendingSelection pending;
   int32_t blankNames = 0;
-  ReadSectionRecords(context, [&](int32_t tag, TVeldLezer& f, std::string_view) {
+  const auto describe = [&] { return pending ? Vertaal("Selectie") + " " + pending->Naam : std::string(); };
+  ReadSectionRecords(context, describe, [&](int32_t tag, TVeldLezer& f, std::string_view) {
     if (tag == 1) {
       FinishSelection(context, pending);
       pending.reset(CreateStoredSelection());
-      pending->Naam = f.Text(25);
+      pending->Naam = f.Text("Naam", 25);
       if (IsBlankText(pending->Naam)) pending->Naam = MadeUpName("Selectie", blankNames);
-      return;
+      return true;
     }
-    if (tag != 2 || !pending) return;
+    if (tag != 2 || !pending) return false;
     while (!f.IsBlank()) {
       if (TKardonObject* member = FindObjectByCodeInReadIndex(context.Indexes, f.NextField()))
         pending->KardonObjecten.push_back(member);
     }
+    return true;
   });
   FinishSelection(context, pending);
 }

@@ -47,7 +47,7 @@ void ReadLoadMain(TSectieLeesContext& context, TVeldLezer& f, TBelasting& l, boo
   l.GedragSoort = static_cast<TBelastingGedragSoort>(ReadOrdinal(f, 3, invalid));
   l.Groei = FindGrowthInReadIndex(context.Indexes, f.Integer(invalid));
   l.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
-  LookUpTypeName(*l.VariabelHarmonischenType, f.NextField(), TypeNaamMax,
+  LookUpTypeName(*l.VariabelHarmonischenType, f.Text("Harmonischentype"), TypeNaamMax,
                  [](std::string_view n) { return FindHarmonicsTypeByName(n); }, &CopyHarmonicsType);
   l.InschakelFrequentie = f.Real(invalid);
   // W7.11 files may end the line before the flag; W7.10 files have none.
@@ -56,8 +56,9 @@ void ReadLoadMain(TSectieLeesContext& context, TVeldLezer& f, TBelasting& l, boo
   ReadElementSwitchState(context.Version, f, l, invalid);
 }
 
-void ReadLoadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TBelasting& l, bool& invalid) {
+bool ReadLoadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TBelasting& l, bool& invalid) {
   if (tag == 3) ReadHarmonicSpectrumRecord(f, *l.VariabelHarmonischenType, invalid, context.Version);
+  return tag == 3;
 }
 
 // The single-phase generator of the older versions becomes a load of negative power on its
@@ -79,8 +80,8 @@ void ReadSpecialGeneratorMain(TSectieLeesContext& context, TVeldLezer& f, TBelas
   if (phase == 3) l.Pc = -power;
 }
 
-void ReadSpecialGeneratorRecord(TSectieLeesContext&, int32_t tag, TVeldLezer& f, TBelasting& l, bool& invalid) {
-  if (tag != 2) return;
+bool ReadSpecialGeneratorRecord(TSectieLeesContext&, int32_t tag, TVeldLezer& f, TBelasting& l, bool& invalid) {
+  if (tag != 2) return false;
   f.Integer(invalid);
   for (int k = 0; k < 3; ++k) f.Real(invalid);
   const double cosPhi = f.Real(invalid);
@@ -88,6 +89,7 @@ void ReadSpecialGeneratorRecord(TSectieLeesContext&, int32_t tag, TVeldLezer& f,
   l.Qa = CalcReactivePowerFromCosPhi(l.Pa, cosPhi);
   l.Qb = CalcReactivePowerFromCosPhi(l.Pb, cosPhi);
   l.Qc = CalcReactivePowerFromCosPhi(l.Pc, cosPhi);
+  return true;
 }
 
 void ReadShuntCapacitorMain(TSectieLeesContext& context, TVeldLezer& f, TCondensator& c, bool& invalid) {
@@ -100,16 +102,17 @@ void ReadShuntCapacitorMain(TSectieLeesContext& context, TVeldLezer& f, TCondens
 
 void ReadEarthingTransformerMain(TSectieLeesContext& context, TVeldLezer& f, TNultrafo& t, bool& invalid) {
   ReadElementLeadingFields(context, f, t, invalid);
-  LookUpTypeName(*t.NulTrafoType, f.NextField(), TypeNaamMax,
+  LookUpTypeName(*t.NulTrafoType, f.Text("Nultrafotype"), TypeNaamMax,
                  [](std::string_view n) { return FindEarthingTransformerTypeByName(n); },
                  &CopyEarthingTransformerType);
   ReadElementSwitchState(context.Version, f, t, invalid);
 }
 
-void ReadEarthingTransformerRecord(TSectieLeesContext&, int32_t tag, TVeldLezer& f, TNultrafo& t, bool& invalid) {
-  if (tag != 2) return;
+bool ReadEarthingTransformerRecord(TSectieLeesContext&, int32_t tag, TVeldLezer& f, TNultrafo& t, bool& invalid) {
+  if (tag != 2) return false;
   t.NulTrafoType->R0 = f.Real(invalid);
   t.NulTrafoType->X0 = f.Real(invalid);
+  return true;
 }
 
 }  // namespace sectie_bronnen_detail

@@ -32,9 +32,18 @@ void WriteLeadingFields(TNetwerkSchrijver& out, const TElement& e) {
   out.WriteString(e.Veld);
 }
 
-void WritePresentation(TNetwerkSchrijver& out, const TElementPresentatie& p) {
+// An unplaced presentation on a sheet its node is drawn on would read back placed there (an
+// element the user unplaced at the origin beside its node): it is written without its sheet.
+bool NodeDrawnOnSheet(const TElement& e, const TElementPresentatie& p) {
+  if (e.Knooppunt == nullptr || p.Sheet == nullptr) return false;
+  const auto& node = e.Knooppunt->Presentaties;
+  return std::any_of(node.begin(), node.end(),
+                     [&](const TKardonObjectPresentatie* q) { return IsPresentationVisibleOnSheet(q, p.Sheet); });
+}
+
+void WritePresentation(TNetwerkSchrijver& out, const TElement& e, const TElementPresentatie& p) {
   out.WriteText("#9 ");
-  out.WriteInteger(WrittenSheetNumber(p, false));
+  out.WriteInteger(WrittenSheetNumber(p, NodeDrawnOnSheet(e, p)));
   out.WriteInteger(p.X);
   out.WriteInteger(p.Y);
   WritePresentationLook(out, p, false);
@@ -82,7 +91,7 @@ void WriteElement(TNetwerkSchrijver& out, const TElement& e) {
   WriteNoteRecord(out, e.Notitie);
   for (const TKardonObjectPresentatie* base : e.Presentaties) {
     const auto* p = static_cast<const TElementPresentatie*>(base);
-    if (IsPresentationWritten(*p, IsElementPresentationDeleted(p))) WritePresentation(out, *p);
+    if (IsPresentationWritten(*p, IsElementPresentationDeleted(p))) WritePresentation(out, e, *p);
   }
 }
 
@@ -119,9 +128,9 @@ void ReadElementLeadingFields(TSectieLeesContext& context, TVeldLezer& f, TEleme
   e.Knooppunt = FindNodeInReadIndex(context.Indexes, f.Integer(invalid));
   e.SubNr = clampedSubNumber ? f.ClampedSmallInt(invalid) : f.SmallInt(invalid);
   e.Revision = f.Real(invalid);
-  e.Naam = f.Text(25);
+  e.Naam = f.Text("Naam", 25);
   for (bool* s : {&e.s_L1, &e.s_L2, &e.s_L3, &e.s_N}) *s = f.One();
-  if (context.Version >= BaysSince) e.Veld = f.Text();
+  if (context.Version >= BaysSince) e.Veld = f.Text("Veld");
 }
 
 void ReadElementSwitchState(int32_t version, TVeldLezer& fields, TElement& element, bool& invalid) {
@@ -163,6 +172,10 @@ bool ReadElementSharedRecord(TSectieLeesContext& context, int32_t tag, TVeldLeze
     case 10: ReadNoteRecord(line, element.Notitie); return true;
     default: return false;
   }
+}
+
+std::string DescribePendingElement(const TPendingElement& pending) {
+  return pending ? DescribeObject(pending.get(), 8) : std::string();
 }
 
 void FinishReadElement(TSectieLeesContext& context, TPendingElement& pending, bool invalid, bool passed,

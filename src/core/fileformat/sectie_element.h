@@ -71,6 +71,9 @@ void TestElementPresentationPlacement(TElementPresentatie& presentation);
 
 using TPendingElement = TPendingObject<TElement, FreeElement>;
 
+// The pending element as its messages name it; empty when there is none.
+std::string DescribePendingElement(const TPendingElement& pending);
+
 // The common part of the finishing step, after the kind's check has run (passed) or, for an
 // invalid number, has not: refused for an invalid number, then for a failed check (with the
 // message the check built), then when the node already holds an element of this kind with
@@ -79,13 +82,14 @@ void FinishReadElement(TSectieLeesContext& context, TPendingElement& pending, bo
                        std::string checkMessage);
 
 // One element kind's section: its creator, main-line reader, further records (called for
-// every tag but "#1", "#8", "#9" and "#10" while an element is pending), the steps before
+// every tag but "#1", "#8", "#9" and "#10" while an element is pending; false for a tag the
+// kind does not know), the steps before
 // the tests (may be nil) and its check (run with repair on and the description).
 template <class T>
 struct TElementKind {
   T* (*create)(TKnooppunt*);
   void (*readMain)(TSectieLeesContext&, TVeldLezer&, T&, bool&);
-  void (*readRecord)(TSectieLeesContext&, int32_t, TVeldLezer&, T&, bool&);
+  bool (*readRecord)(TSectieLeesContext&, int32_t, TVeldLezer&, T&, bool&);
   void (*beforeFinish)(T&);
   bool (*check)(T*, std::string&, bool, bool);
   // The kinds whose check repairs in every version; the others repair from W7.2 on.
@@ -105,7 +109,8 @@ void ReadElementSectionOf(TSectieLeesContext& context, const TElementKind<T>& ki
         !invalid && kind.check(&element, message, kind.alwaysRepairs || RepairsChecks(context.Version), false);
     FinishReadElement(context, pending, invalid, passed, std::move(message));
   };
-  ReadSectionRecords(context, [&](int32_t tag, TVeldLezer& f, std::string_view line) {
+  const auto describe = [&] { return DescribePendingElement(pending); };
+  ReadSectionRecords(context, describe, [&](int32_t tag, TVeldLezer& f, std::string_view line) {
     if (tag == 1) {
       finish();
       invalid = false;
@@ -116,11 +121,11 @@ void ReadElementSectionOf(TSectieLeesContext& context, const TElementKind<T>& ki
       T* element = kind.create(FindNodeInReadIndex(context.Indexes, peek.Integer(ignored)));
       pending.reset(element);
       kind.readMain(context, f, *element, invalid);
-      return;
+      return true;
     }
-    if (!pending) return;
-    if (ReadElementSharedRecord(context, tag, f, line, *pending, invalid)) return;
-    if (kind.readRecord != nullptr) kind.readRecord(context, tag, f, static_cast<T&>(*pending), invalid);
+    if (!pending) return false;
+    if (ReadElementSharedRecord(context, tag, f, line, *pending, invalid)) return true;
+    return kind.readRecord != nullptr && kind.readRecord(context, tag, f, static_cast<T&>(*pending), invalid);
   });
   finish();
 }

@@ -81,23 +81,23 @@ void ReadMain(TSectieLeesContext& context, TVeldLezer& f, TAansluiting& c, bool&
   c.s_PE = f.One();
   for (int k = 1; k <= 3; ++k) c.k[k] = f.ShortInt(invalid);
   c.Lengte = f.Real(invalid);
-  const bool cableTypeFound = LookUpCableTypeByName(*c.Kabeltype, f.NextField(), c.Knooppunt);
+  const bool cableTypeFound = LookUpCableTypeByName(*c.Kabeltype, f.Text("Kabeltype"), c.Knooppunt);
   if (context.Version < HouseConnectionPhasesSince)
     for (bool* s : {&c.s_L1, &c.s_L2, &c.s_L3, &c.s_N, &c.s_PE})
       if (!f.One()) *s = false;
-  if (context.Version >= HouseConnectionEarthingSince) c.Aardingsconfiguratie = f.Text();
+  if (context.Version >= HouseConnectionEarthingSince) c.Aardingsconfiguratie = f.Text("Aardingsconfiguratie");
   else c.Aardingsconfiguratie = UnknownEarthingConfiguration;
   c.s_Nh_PEh = f.One();
   c.s_PEh_PEh = f.One();
   c.s_PEh_a = f.One();
   c.Ra = f.Real(invalid);
   c.s_Hh = f.One();
-  LookUpFuseTypeByName(*c.Smeltveiligheidtype, f.NextField(), c.Knooppunt);
-  LookUpCurrentProtectionTypeByName(*c.Stroomtype, f.NextField());
+  LookUpFuseTypeByName(*c.Smeltveiligheidtype, f.Text("Smeltveiligheidtype"), c.Knooppunt);
+  LookUpCurrentProtectionTypeByName(*c.Stroomtype, f.Text("Beveiligingtype"));
   if (context.Version >= HouseConnectionPhasesSince) c.Fasen = f.ShortInt(invalid);
   if (context.Version >= HouseConnectionKindSince) {
     c.Soort = static_cast<TAansluitingSoort>(ReadOrdinal(f, 4, invalid));
-    c.Aansluitwaarde = f.Text();
+    c.Aansluitwaarde = f.Text("Aansluitwaarde");
   }
   if (context.Version >= HouseConnectionEarthLeakageSince) c.Iaardlek = f.Real(invalid);
   if (context.Version >= HouseConnectionRiskAndCookingSince) c.Risico = f.Flag(invalid);
@@ -107,9 +107,9 @@ void ReadMain(TSectieLeesContext& context, TVeldLezer& f, TAansluiting& c, bool&
   c.GX = f.RealOrZero();
   c.GY = f.RealOrZero();
   if (context.Version < HouseConnectionAddressSince) return;
-  c.Adres = f.Text();
-  c.Postcode = f.Text();
-  c.Woonplaats = f.Text();
+  c.Adres = f.Text("Adres");
+  c.Postcode = f.Text("Postcode");
+  c.Woonplaats = f.Text("Woonplaats");
   ReadElementSwitchState(context.Version, f, c, invalid);
   ReadCableTypeLibraryValues(context.Version, f, *c.Kabeltype, cableTypeFound, invalid);
 }
@@ -136,7 +136,7 @@ void ReadPVPart(TSectieLeesContext& context, TVeldLezer& f, TAansluitingPV& pv, 
     for (double* v : {&pv.Paneel[k].Pnom, &pv.Paneel[k].Orientatie, &pv.Paneel[k].Helling}) *v = f.Real(invalid);
   TAansluitingPVInverter& inv = pv.Inverter;
   inv.Pnom = f.Real(invalid);
-  LookUpTypeName(*inv.RendementType, f.NextField(), TypeNaamMax, &FindEfficiency, &CopyEfficiencyType);
+  LookUpTypeName(*inv.RendementType, f.Text("Rendementstype"), TypeNaamMax, &FindEfficiency, &CopyEfficiencyType);
   if (context.Version < ReactivePowerCurveSince) inv.Qregeling.Cosref = f.Real(invalid);
   inv.Fasen = f.ShortInt(invalid);
   inv.Uuit = f.Real(invalid);
@@ -156,7 +156,7 @@ void ReadWindPart(TSectieLeesContext& context, TVeldLezer& f, TAansluitingWindmo
   w.Soort = f.ShortInt(invalid);
   TAansluitingWindInverter& inv = w.Inverter;
   inv.Pnom = f.Real(invalid);
-  LookUpTypeName(*inv.RendementType, f.NextField(), TypeNaamMax, &FindEfficiency, &CopyEfficiencyType);
+  LookUpTypeName(*inv.RendementType, f.Text("Rendementstype"), TypeNaamMax, &FindEfficiency, &CopyEfficiencyType);
   if (context.Version < ReactivePowerCurveSince) inv.Qregeling.Cosref = f.Real(invalid);
   inv.Fasen = f.ShortInt(invalid);
   // W7.5 ends the line here: the cut-off voltage and the cable keep their values.
@@ -176,9 +176,9 @@ void ReadBatteryPart(TSectieLeesContext& context, TVeldLezer& f, TAansluitingAcc
   ReadCapacityAndCRate(context.Version, f, a.Capaciteit, a.Crate, invalid);
   a.Soort = f.ShortInt(invalid);
   a.Inverter.Pnom = f.Real(invalid);
-  LookUpTypeName(*a.Inverter.OplaadRendementType, f.NextField(), TypeNaamMax, &FindEfficiency,
+  LookUpTypeName(*a.Inverter.OplaadRendementType, f.Text("Rendementstype"), TypeNaamMax, &FindEfficiency,
                  &CopyEfficiencyType);
-  LookUpTypeName(*a.Inverter.OntlaadRendementType, f.NextField(), TypeNaamMax, &FindEfficiency,
+  LookUpTypeName(*a.Inverter.OntlaadRendementType, f.Text("Rendementstype"), TypeNaamMax, &FindEfficiency,
                  &CopyEfficiencyType);
   a.Inverter.Cosref = f.Real(invalid);
 }
@@ -226,9 +226,9 @@ void ReadSwitchingFrequency(int32_t version, TVeldLezer& f, double& frequency, b
   else if (version >= HouseConnectionEarthingSince) ReadFurtherReal(f, frequency, invalid);
 }
 
-void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAansluiting& c, bool& invalid) {
+bool ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAansluiting& c, bool& invalid) {
   // W7.0 to W7.4 hold no wind turbine, battery, energy management, charging or cooking.
-  if (context.Version < ElementStorageLinesSince && tag > 18) return;
+  if (context.Version < ElementStorageLinesSince && tag > 18) return true;
   const auto pattern = [&]() { return FindPatternInReadIndex(context.Indexes, f.Integer(invalid)); };
   const auto growth = [&]() { return FindGrowthInReadIndex(context.Indexes, f.Integer(invalid)); };
   switch (tag) {
@@ -259,7 +259,7 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
       sa.Groei = growth();
       sa.Patroon[1] = pattern();
       sa.Patroon[2] = context.Version >= HouseConnectionSecondGroupPatternSince ? pattern() : sa.Patroon[1];
-      LookUpTypeName(*sa.Belastingtype, f.NextField(), TypeNaamMax,
+      LookUpTypeName(*sa.Belastingtype, f.Text("Belastingtype"), TypeNaamMax,
                      [](std::string_view n) { return FindLoadTypeByName(n); }, &CopyLoadType);
       break;
     }
@@ -277,7 +277,7 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
       c.OV.Aanwezig = true;
       c.OV.Aantal = f.SmallInt(invalid);
       c.OV.Fasen = f.ShortInt(invalid);
-      LookUpTypeName(*c.OV.OVtype, f.NextField(), TypeNaamMax,
+      LookUpTypeName(*c.OV.OVtype, f.Text("OV-type"), TypeNaamMax,
                      [](std::string_view n) { return FindPublicLightingTypeByName(n); }, &CopyOVType);
       break;
     case 15: {
@@ -360,8 +360,9 @@ void ReadRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TAanslu
       c.HEMS.Parameter[1] = f.RealOrZero();
       c.HEMS.Parameter[2] = f.RealOrZero();
       break;
-    default: break;
+    default: return false;
   }
+  return true;
 }
 
 // Types named by an alias, or given by name only, are completed from the library before

@@ -4,6 +4,7 @@
 #include "core/engineering/warmtepomp.h"
 #include "core/fileformat/bewaardeobjecten.h"
 #include "core/fileformat/formaatversies.h"
+#include "core/fileformat/leesdiensten.h"
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/secties.h"
@@ -192,10 +193,10 @@ void ReadMainLine(TSectieLeesContext& context, TVeldLezer& f, TKabel& c, bool& i
   for (int k = 1; k <= 9; ++k) c.Sec_k[k] = f.ShortInt(invalid);
   for (bool* s : {&c.First_s_H1, &c.First_s_H2, &c.First_s_H3, &c.First_s_H4}) *s = f.One();
   for (bool* s : {&c.Sec_s_H1, &c.Sec_s_H2, &c.Sec_s_H3, &c.Sec_s_H4}) *s = f.One();
-  LookUpFuseTypeByName(*c.First_h_Smeltveiligheidtype, f.Text(), c.FirstKnoop);
-  LookUpCurrentProtectionTypeByName(*c.First_h_Stroomtype, f.Text());
-  LookUpFuseTypeByName(*c.Sec_h_Smeltveiligheidtype, f.Text(), c.SecKnoop);
-  LookUpCurrentProtectionTypeByName(*c.Sec_h_Stroomtype, f.Text());
+  LookUpFuseTypeByName(*c.First_h_Smeltveiligheidtype, f.Text("Smeltveiligheidtype"), c.FirstKnoop);
+  LookUpCurrentProtectionTypeByName(*c.First_h_Stroomtype, f.Text("Stroombeveiligingstype"));
+  LookUpFuseTypeByName(*c.Sec_h_Smeltveiligheidtype, f.Text("Smeltveiligheidtype"), c.SecKnoop);
+  LookUpCurrentProtectionTypeByName(*c.Sec_h_Stroomtype, f.Text("Stroombeveiligingstype"));
   if (context.Version >= CablePVFieldsSince && context.Version < CablePVFieldsInPlaceSince) {
     // W7.3 may end the line before each of them.
     ReadFurtherReal(f, c.PVSchaling, invalid);
@@ -211,7 +212,7 @@ void ReadMainLine(TSectieLeesContext& context, TVeldLezer& f, TKabel& c, bool& i
 // A part line: its length and type name, then what else the part holds.
 void ReadPartLine(int32_t version, TVeldLezer& f, TKabel& c, TKabeldeel& part, bool& invalid) {
   part.Lengte = f.Real(invalid);
-  const bool found = LookUpCableTypeByName(*part.Kabeltype, f.NextField(), c.FirstKnoop);
+  const bool found = LookUpCableTypeByName(*part.Kabeltype, f.Text("Kabeltype"), c.FirstKnoop);
   // The older versions' part line ends with the type name.
   if (version < CablePartDetailsSince) return;
   // No number of parallel cables below one and no rating choice but the type's four are
@@ -222,7 +223,7 @@ void ReadPartLine(int32_t version, TVeldLezer& f, TKabel& c, TKabeldeel& part, b
   }
   ReadFurtherReal(f, part.Rf, invalid);
   if (HasFurtherFields(f)) part.Gselect = ReadOrdinal(f, 4, invalid);
-  part.Jaar = f.Text();
+  part.Jaar = f.Text("Jaar");
   ReadCableTypeLibraryValues(version, f, *part.Kabeltype, found, invalid);
 }
 
@@ -246,7 +247,7 @@ void ReadLoadGroupFields(TSectieLeesContext& context, TVeldLezer& f, TKabelSA& l
   l.Patroon[2] = context.Version >= HouseConnectionSecondGroupPatternSince
                      ? FindPatternInReadIndex(context.Indexes, f.Integer(invalid))
                      : l.Patroon[1];
-  LookUpTypeName(*l.Belastingtype, f.NextField(), TypeNaamMax,
+  LookUpTypeName(*l.Belastingtype, f.Text("Belastingtype"), TypeNaamMax,
                  [](std::string_view name) { return FindLoadTypeByName(name); }, &CopyLoadType);
 }
 
@@ -259,7 +260,7 @@ void ReadLightingGroupFields(TVeldLezer& f, TKabelOV& l, bool& invalid) {
   l.Afstand = f.SmallInt(invalid);
   l.Aantal = f.SmallInt(invalid);
   l.Fasen = f.ShortInt(invalid);
-  LookUpTypeName(*l.OVType, f.NextField(), TypeNaamMax,
+  LookUpTypeName(*l.OVType, f.Text("OV-type"), TypeNaamMax,
                  [](std::string_view name) { return FindPublicLightingTypeByName(name); }, &CopyOVType);
 }
 
@@ -327,7 +328,7 @@ void Finish(TSectieLeesContext& context, TCableReadState& s) {
   s.lightingGroup = nullptr;
 }
 
-void ReadLoadAlongRecord(TSectieLeesContext& context, TCableReadState& s, int32_t tag, TVeldLezer& f,
+bool ReadLoadAlongRecord(TSectieLeesContext& context, TCableReadState& s, int32_t tag, TVeldLezer& f,
                          std::string_view line) {
   TKabel& c = *s.cable;
   bool& invalid = s.invalid;
@@ -351,11 +352,12 @@ void ReadLoadAlongRecord(TSectieLeesContext& context, TCableReadState& s, int32_
     case 27:
     case 28:
     case 29: ReadLoadAlong(context, tag, f, c, invalid); break;
-    default: ReadBranchSharedRecord(context, tag, f, line, c, invalid); break;
+    default: return ReadBranchSharedRecord(context, tag, f, line, c, invalid);
   }
+  return true;
 }
 
-void ReadRecord(TSectieLeesContext& context, TCableReadState& s, int32_t tag, TVeldLezer& f,
+bool ReadRecord(TSectieLeesContext& context, TCableReadState& s, int32_t tag, TVeldLezer& f,
                 std::string_view line) {
   if (tag == 1) {
     Finish(context, s);
@@ -365,9 +367,9 @@ void ReadRecord(TSectieLeesContext& context, TCableReadState& s, int32_t tag, TV
     PeekBranchEndNodes(context, f, first, second);
     s.cable.reset(CreateCable(nullptr, first, second));
     ReadMainLine(context, f, *s.cable, s.invalid);
-    return;
+    return true;
   }
-  if (!s.cable) return;
+  if (!s.cable) return false;
   TKabel& c = *s.cable;
   bool& invalid = s.invalid;
   switch (tag) {
@@ -388,9 +390,9 @@ void ReadRecord(TSectieLeesContext& context, TCableReadState& s, int32_t tag, TV
     default:
       // The older versions hold the objects along a cable in sections of their own.
       if (tag >= 21 && tag <= 29 && context.Version < CableSubObjectsInCableSince) break;
-      ReadLoadAlongRecord(context, s, tag, f, line);
-      break;
+      return ReadLoadAlongRecord(context, s, tag, f, line);
   }
+  return true;
 }
 
 }  // namespace sectie_kabel_detail
@@ -452,8 +454,9 @@ void WriteCableRecords(TNetwerkSchrijver& out, const TKabel& c) {
 
 void ReadCableSection(TSectieLeesContext& context, uint8_t) {
   sectie_kabel_detail::TCableReadState state;
-  ReadSectionRecords(context, [&](int32_t tag, TVeldLezer& f, std::string_view line) {
-    sectie_kabel_detail::ReadRecord(context, state, tag, f, line);
+  const auto describe = [&] { return state.cable ? DescribeReadObject(state.cable.get()) : std::string(); };
+  ReadSectionRecords(context, describe, [&](int32_t tag, TVeldLezer& f, std::string_view line) {
+    return sectie_kabel_detail::ReadRecord(context, state, tag, f, line);
   });
   sectie_kabel_detail::Finish(context, state);
 }
@@ -522,16 +525,19 @@ void ReadSubObjectSection(TSectieLeesContext& context, const TSubObjectKind<T>& 
     }
     pending.reset();
   };
-  ReadSectionRecords(context, [&](int32_t tag, TVeldLezer& f, std::string_view) {
+  const auto describe = [&] { return pending ? kind.describe(pending.get()) : std::string(); };
+  ReadSectionRecords(context, describe, [&](int32_t tag, TVeldLezer& f, std::string_view) {
     if (tag == 1) {
       finish();
       invalid = false;
       cable = FindCableInReadIndex(context.Indexes, f.Integer(invalid));
       pending.reset(kind.create());
       kind.read(context, f, *pending, invalid);
-    } else if (tag == 2 && pending && kind.readSecond != nullptr) {
-      kind.readSecond(context, f, *pending, invalid);
+      return true;
     }
+    if (tag != 2 || !pending || kind.readSecond == nullptr) return false;
+    kind.readSecond(context, f, *pending, invalid);
+    return true;
   });
   finish();
 }

@@ -100,12 +100,12 @@ void WriteNode(TNetwerkSchrijver& out, const TKnooppunt& node) {
 void ReadNodeRecord(TVeldLezer& f, TKnooppunt& node, bool& invalid, int32_t version) {
   node.Nr = f.Integer(invalid);
   node.Revision = f.Real(invalid);
-  node.Naam = f.Text(25);
-  node.ShortNaam = f.Text(15);
-  node.ID = f.Text(25);
+  node.Naam = f.Text("Naam", 25);
+  node.ShortNaam = f.Text("Korte naam", 15);
+  node.ID = f.Text("ID", 25);
   node.Unom = f.Real(invalid);
   node.G = f.Real(invalid);
-  if (version >= NodeEarthingInPlaceSince) node.Aardingsconfiguratie = f.Text();
+  if (version >= NodeEarthingInPlaceSince) node.Aardingsconfiguratie = f.Text("Aardingsconfiguratie");
   else node.Aardingsconfiguratie = UnknownEarthingConfiguration;
   node.s_N_PE = f.One();
   node.s_PE_a = f.One();
@@ -122,7 +122,7 @@ void ReadNodeRecord(TVeldLezer& f, TKnooppunt& node, bool& invalid, int32_t vers
   node.GY = f.RealOrZero();
   // W7.2 and W7.3 may end the line with the configuration.
   if (version < NodeEarthingInPlaceSince && version >= NodeEarthingAtEndSince && !f.IsBlank())
-    node.Aardingsconfiguratie = f.Text();
+    node.Aardingsconfiguratie = f.Text("Aardingsconfiguratie");
   if (version <= NodeFormerFieldsUntil && version >= NodeFormerFlagSince) f.Flag(invalid);
   if (version > OptionalLineEndsUntil) node.Faalfrequentie = f.Real(invalid);
   else if (version >= FailureFrequencySince) ReadFurtherReal(f, node.Faalfrequentie, invalid);
@@ -154,20 +154,6 @@ void ReadNodePresentation(TSectieLeesContext& context, TVeldLezer& f, TKnooppunt
   MarkUnplacedWithoutSheet(*p);
 }
 
-// A bay name is written between apostrophes, every apostrophe inside it as "_": one that
-// holds an apostrophe (which only an unquoted field can give) is read as a save would give
-// it back, and said, so that nothing changes unnoticed on the next save.
-void ReadBayName(TSectieLeesContext& context, TKnooppunt& node, std::string_view field) {
-  std::string name(field);
-  if (name.find('\'') != std::string::npos) {
-    std::string message = DescribeReadObject(&node) + ": ";
-    AppendQuoteText(message, Vertaal("Veld") + " \"" + name + "\"");
-    name = ReplaceApostrophesWithUnderscores(name);
-    context.Messages.Add(message + Vertaal("gelezen als") + " \"" + name + "\".");
-  }
-  node.Velden.push_back(TVeld{std::move(name)});
-}
-
 void FinishNode(TSectieLeesContext& context, TPendingNode& pending, bool invalid) {
   TKnooppunt* node = FinishPendingObject(
       context, pending, invalid, [](const TKnooppunt& n) { return DescribeReadObject(&n); },
@@ -190,31 +176,34 @@ void ReadNodeSection(TSectieLeesContext& context) {
   using namespace sectie_knoop_detail;
   TPendingNode pending;
   bool invalid = false;
-  ReadSectionRecords(context, [&](int32_t tag, TVeldLezer& fields, std::string_view line) {
+  const auto describe = [&] { return pending ? DescribeReadObject(pending.get()) : std::string(); };
+  ReadSectionRecords(context, describe, [&](int32_t tag, TVeldLezer& fields, std::string_view line) {
     if (tag == 1) {
       FinishNode(context, pending, invalid);
       invalid = false;
       pending.reset(CreateNode(nullptr));
       ReadNodeRecord(fields, *pending, invalid, context.Version);
-      return;
+      return true;
     }
-    if (!pending) return;
+    if (!pending) return false;
     switch (tag) {
       case 3:
-        if (context.Version < NodeFieldListSince) break;
-        while (!fields.IsBlank()) ReadBayName(context, *pending, fields.NextField());
-        break;
+        if (context.Version < NodeFieldListSince) return true;
+        while (!fields.IsBlank()) pending->Velden.push_back(TVeld{fields.Text("Veld")});
+        return true;
       case 8:
         ReadParticularsRecord(line, pending->Bijzonderheden);
-        break;
+        return true;
       case 10:
         ReadNoteRecord(line, pending->Notitie);
-        break;
+        return true;
       case 9:
         ReadNodePresentation(context, fields, *pending, invalid);
-        break;
+        return true;
+      case 2:  // the one record the format names as passed over
+        return true;
       default:
-        break;
+        return false;
     }
   });
   FinishNode(context, pending, invalid);

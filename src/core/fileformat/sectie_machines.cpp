@@ -33,7 +33,7 @@ void ReadSynchronousGeneratorMain(TSectieLeesContext& context, TVeldLezer& f, TS
   g.Uref = f.Real(invalid);
   g.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
   LookUpTypeNameAtNode(
-      *g.SyngenType, f.NextField(), TypeNaamMax, g.Knooppunt,
+      *g.SyngenType, f.Text("Generatortype"), TypeNaamMax, g.Knooppunt,
       [](std::string_view n, double unom) { return FindSynchronousGeneratorTypeByNameAndUnom(n, unom); }, &CopySynchronousGeneratorType);
   ReadElementSwitchState(context.Version, f, g, invalid);
   // The reactive-power setting and the isochronous control follow, so that a generator in
@@ -43,10 +43,11 @@ void ReadSynchronousGeneratorMain(TSectieLeesContext& context, TVeldLezer& f, TS
   ReadFurtherFlag(f, g.IsochroneRegeling, invalid);
 }
 
-void ReadSynchronousGeneratorRecord(TSectieLeesContext&, int32_t tag, TVeldLezer& f, TSyngen& g, bool& invalid) {
-  if (tag != 2) return;
+bool ReadSynchronousGeneratorRecord(TSectieLeesContext&, int32_t tag, TVeldLezer& f, TSyngen& g, bool& invalid) {
+  if (tag != 2) return false;
   TSyngenType& t = *g.SyngenType;
   for (double* v : {&t.Unom, &t.Snom, &t.Cosnom, &t.Qmin, &t.Qmax, &t.Rg, &t.Xd2sat}) *v = f.Real(invalid);
+  return true;
 }
 
 void ReadAsynchronousGeneratorMain(TSectieLeesContext& context, TVeldLezer& f, TASynGen& g, bool& invalid) {
@@ -54,20 +55,21 @@ void ReadAsynchronousGeneratorMain(TSectieLeesContext& context, TVeldLezer& f, T
   g.Pref = f.Real(invalid);
   g.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
   LookUpTypeNameAtNode(
-      *g.AsynGenType, f.NextField(), TypeNaamMax, g.Knooppunt,
+      *g.AsynGenType, f.Text("Generatortype"), TypeNaamMax, g.Knooppunt,
       [](std::string_view n, double unom) { return FindAsynchronousGeneratorTypeByNameAndUnom(n, unom); }, &CopyAsynchronousGeneratorType);
   ReadElementSwitchState(context.Version, f, g, invalid);
 }
 
-void ReadAsynchronousGeneratorRecord(TSectieLeesContext&, int32_t tag, TVeldLezer& f, TASynGen& g,
+bool ReadAsynchronousGeneratorRecord(TSectieLeesContext&, int32_t tag, TVeldLezer& f, TASynGen& g,
                                      bool& invalid) {
-  if (tag != 2) return;
+  if (tag != 2) return false;
   TASyngenType& t = *g.AsynGenType;
   for (double* v : {&t.Unom, &t.Pnom, &t.R_X, &t.IaInom}) *v = f.Real(invalid);
   t.Polen = f.ShortInt(invalid);
   for (double* v : {&t.Toerental, &t.KippKoppel, &t.Cosnom, &t.p2, &t.cos2, &t.p3, &t.cos3, &t.p4, &t.cos4, &t.p5,
                     &t.cos5})
     *v = f.Real(invalid);
+  return true;
 }
 
 void ReadAsynchronousMotorMain(TSectieLeesContext& context, TVeldLezer& f, TASynMot& m, bool& invalid) {
@@ -78,9 +80,9 @@ void ReadAsynchronousMotorMain(TSectieLeesContext& context, TVeldLezer& f, TASyn
   m.ta = f.Real(invalid);
   m.Patroon = FindPatternInReadIndex(context.Indexes, f.Integer(invalid));
   LookUpTypeNameAtNode(
-      *m.AsynMotType, f.NextField(), TypeNaamMax, m.Knooppunt,
+      *m.AsynMotType, f.Text("Motortype"), TypeNaamMax, m.Knooppunt,
       [](std::string_view n, double unom) { return FindAsynchronousMotorTypeByNameAndUnom(n, unom); }, &CopyAsynchronousMotorType);
-  LookUpTypeName(*m.HarmonischenType, f.NextField(), TypeNaamMax,
+  LookUpTypeName(*m.HarmonischenType, f.Text("Harmonischentype"), TypeNaamMax,
                  [](std::string_view n) { return FindHarmonicsTypeByName(n); }, &CopyHarmonicsType);
   // W7.0 holds no switching frequency, W7.1 may end the line before it.
   if (context.Version >= MotorSwitchingFrequencyRequiredSince) m.InschakelFrequentie = f.Real(invalid);
@@ -89,12 +91,12 @@ void ReadAsynchronousMotorMain(TSectieLeesContext& context, TVeldLezer& f, TASyn
   ReadElementSwitchState(context.Version, f, m, invalid);
 }
 
-void ReadAsynchronousMotorRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TASynMot& m, bool& invalid) {
+bool ReadAsynchronousMotorRecord(TSectieLeesContext& context, int32_t tag, TVeldLezer& f, TASynMot& m, bool& invalid) {
   if (tag == 3) {
     ReadHarmonicSpectrumRecord(f, *m.HarmonischenType, invalid, context.Version);
-    return;
+    return true;
   }
-  if (tag != 2) return;
+  if (tag != 2) return false;
   TASynMotType& t = *m.AsynMotType;
   t.Eenfasig = f.Flag(invalid);
   for (double* v : {&t.Unom, &t.Pmnom, &t.R_X, &t.IaInom}) *v = f.Real(invalid);
@@ -102,6 +104,7 @@ void ReadAsynchronousMotorRecord(TSectieLeesContext& context, int32_t tag, TVeld
   for (double* v : {&t.Toerental, &t.KippKoppel, &t.Cosnom, &t.Rendement, &t.p2, &t.cos2, &t.n2, &t.p3, &t.cos3,
                     &t.n3, &t.p4, &t.cos4, &t.n4, &t.p5, &t.cos5, &t.n5})
     *v = f.Real(invalid);
+  return true;
 }
 
 }  // namespace sectie_machines_detail

@@ -7,6 +7,7 @@
 #include "core/engineering/secundairhulp.h"
 #include "core/fileformat/bewaardeobjecten.h"
 #include "core/fileformat/formaatversies.h"
+#include "core/fileformat/leesdiensten.h"
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/sectie_objecten.h"
@@ -169,7 +170,7 @@ void WriteSecondary(TNetwerkSchrijver& out, const TSecundair& s) {
 const TKnooppunt* NodeOf(const TSecundair& s) { return GetSecondaryNode(&s); }
 
 void ReadVoltageProtectionType(TVeldLezer& f, TSpanningType& v, bool& invalid) {
-  v.ShortNaam = f.Text(TypeShortNaamMax);
+  v.ShortNaam = f.Text("Korte typenaam", TypeShortNaamMax);
   for (double* x : {&v.Unom, &v.Uklein, &v.Tklein, &v.Ukleiner, &v.Tkleiner, &v.Ugroot, &v.Tgroot, &v.Ugroter,
                     &v.Tgroter})
     *x = f.Real(invalid);
@@ -177,7 +178,7 @@ void ReadVoltageProtectionType(TVeldLezer& f, TSpanningType& v, bool& invalid) {
 
 template <class Type>
 void ReadBreakerOrSwitchType(TVeldLezer& f, Type& t, bool& invalid) {
-  t.ShortNaam = f.Text(TypeShortNaamMax);
+  t.ShortNaam = f.Text("Korte typenaam", TypeShortNaamMax);
   for (double* v : {&t.Unom, &t.Inom, &t.Ikthermisch, &t.Tthermisch}) *v = f.Real(invalid);
 }
 
@@ -187,39 +188,40 @@ void ReadKindFields(int32_t version, TVeldLezer& f, TSecundair& s, bool& invalid
     case skMeetveld: {
       auto& m = static_cast<TMeetveld&>(s);
       m.SpanningMeetTrafo.Aanwezig = f.Flag(invalid);
-      m.SpanningMeetTrafo.Functie = f.Text();
+      m.SpanningMeetTrafo.Functie = f.Text("Functie");
       for (int k = 1; k <= 2; ++k) {
         m.StroomMeetTrafo[k].Aanwezig = f.Flag(invalid);
-        m.StroomMeetTrafo[k].Functie = f.Text();
+        m.StroomMeetTrafo[k].Functie = f.Text("Functie");
       }
       break;
     }
     case skSmeltVeiligheid:
-      LookUpFuseTypeByName(*static_cast<TSmeltVeiligheid&>(s).SmeltveiligheidType, f.NextField(), node);
+      LookUpFuseTypeByName(*static_cast<TSmeltVeiligheid&>(s).SmeltveiligheidType, f.Text("Smeltveiligheidtype"),
+                           node);
       break;
     case skVermogenSchakelaar: {
       auto& b = static_cast<TVermogenSchakelaar&>(s);
       if (version >= SwitchTypesSince)
         LookUpTypeNameAtNode(
-            *b.VermogenSchakelaarType, f.NextField(), TypeNaamMax, node,
+            *b.VermogenSchakelaarType, f.Text("Vermogenschakelaartype"), TypeNaamMax, node,
             [](std::string_view n, double unom) { return FindCircuitBreakerTypeByNameAndUnom(n, unom); },
             &CopyCircuitBreakerType);
       b.Stroom1 = f.Flag(invalid);
-      LookUpCurrentProtectionTypeByName(*b.StroomType1, f.NextField());
+      LookUpCurrentProtectionTypeByName(*b.StroomType1, f.Text("Stroombeveiligingstype"));
       b.Spanning = f.Flag(invalid);
       LookUpTypeNameAtNode(
-          *b.SpanningType, f.NextField(), TypeNaamMax, node,
+          *b.SpanningType, f.Text("Spanningsbeveiligingstype"), TypeNaamMax, node,
           [](std::string_view n, double unom) { return FindVoltageProtectionTypeByNameAndUnom(n, unom); }, &CopyVoltageProtectionType);
       if (version > OptionalLineEndsUntil) b.Aard1 = f.Flag(invalid);
       else if (version >= BreakerEarthFaultSince) ReadFurtherFlag(f, b.Aard1, invalid);
       if (version >= EarthFaultTypeNameSince && HasFurtherFields(f))
-        LookUpCurrentProtectionTypeByName(*b.Aardtype1, f.NextField());
+        LookUpCurrentProtectionTypeByName(*b.Aardtype1, f.Text("Aardfoutbeveiligingstype"));
       break;
     }
     case skLastSchakelaar:
       if (version >= SwitchTypesSince)
         LookUpTypeNameAtNode(
-            *static_cast<TLastSchakelaar&>(s).LastSchakelaarType, f.NextField(), TypeNaamMax, node,
+            *static_cast<TLastSchakelaar&>(s).LastSchakelaarType, f.Text("Lastschakelaartype"), TypeNaamMax, node,
             [](std::string_view n, double unom) { return FindLoadSwitchTypeByNameAndUnom(n, unom); },
             &CopyLoadSwitchType);
       break;
@@ -230,7 +232,7 @@ void ReadKindFields(int32_t version, TVeldLezer& f, TSecundair& s, bool& invalid
 void ReadMainLine(TSectieLeesContext& context, TVeldLezer& f, TSecundair& s, bool& invalid) {
   s.Nr = f.Integer(invalid);
   s.Revision = f.Real(invalid);
-  s.Naam = f.Text(25);
+  s.Naam = f.Text("Naam", 25);
   s.KardonObject = FindObjectByCodeInReadIndex(context.Indexes, f.NextField());
   s.Zijde = f.ShortInt(invalid);
   s.Standaardiseerbaar = f.Flag(invalid);
@@ -258,7 +260,8 @@ void ReadPresentation(TSectieLeesContext& context, TVeldLezer& f, TSecundair& s,
   MarkUnplacedSecondaryPresentation(*p);
 }
 
-void ReadFurtherRecord(int32_t version, int32_t tag, TVeldLezer& f, std::string_view line, TSecundair& s,
+// The kind's own records; false for a tag the kind does not know.
+bool ReadFurtherRecord(int32_t version, int32_t tag, TVeldLezer& f, std::string_view line, TSecundair& s,
                        bool& invalid) {
   switch (GetSecondaryKindCode(&s)) {
     case skMeetveld: {
@@ -268,15 +271,15 @@ void ReadFurtherRecord(int32_t version, int32_t tag, TVeldLezer& f, std::string_
         if (!IsBlankText(text)) m.Metingen.Add(std::string(text));
       } else if (tag == 6 && version >= MeasurementFilesSince) {
         TMetingenbestand file;
-        file.FileNaam = f.Text();
-        file.Kolom = f.Text();
+        file.FileNaam = f.Text("Bestand");
+        file.Kolom = f.Text("Kolom");
         m.Metingenbestanden.push_back(std::move(file));
       }
-      break;
+      return tag == 5 || tag == 6;
     }
     case skSmeltVeiligheid:
       if (tag == 2) ReadFuseTypeRecord(f, *static_cast<TSmeltVeiligheid&>(s).SmeltveiligheidType, invalid);
-      break;
+      return tag == 2;
     case skVermogenSchakelaar: {
       auto& b = static_cast<TVermogenSchakelaar&>(s);
       // The versions without switch types pass over a "#2" line.
@@ -285,13 +288,13 @@ void ReadFurtherRecord(int32_t version, int32_t tag, TVeldLezer& f, std::string_
       else if (tag == 5 && version >= BreakerEarthFaultSince)
         ReadCurrentProtectionTypeRecord(f, *b.Aardtype1, invalid, version);
       else if (tag == 6) ReadVoltageProtectionType(f, *b.SpanningType, invalid);
-      break;
+      return tag == 2 || tag == 3 || tag == 5 || tag == 6;
     }
     case skLastSchakelaar:
       if (tag == 2 && version >= SwitchTypesSince)
         ReadBreakerOrSwitchType(f, *static_cast<TLastSchakelaar&>(s).LastSchakelaarType, invalid);
-      break;
-    default: break;
+      return tag == 2;
+    default: return false;
   }
 }
 
@@ -385,20 +388,21 @@ void Finish(TSectieLeesContext& context, TPendingSecondary& pending, bool invali
 void ReadSection(TSectieLeesContext& context, uint8_t kind) {
   TPendingSecondary pending;
   bool invalid = false;
-  ReadSectionRecords(context, [&](int32_t tag, TVeldLezer& f, std::string_view line) {
+  const auto describe = [&] { return pending ? DescribeReadObject(pending.get()) : std::string(); };
+  ReadSectionRecords(context, describe, [&](int32_t tag, TVeldLezer& f, std::string_view line) {
     if (tag == 1) {
       Finish(context, pending, invalid);
       invalid = false;
       pending.reset(CreateSecondary(nullptr, kind, nullptr, 0));
       ReadMainLine(context, f, *pending, invalid);
-      return;
+      return true;
     }
-    if (!pending) return;
+    if (!pending) return false;
     switch (tag) {
-      case 8: ReadParticularsRecord(line, pending->Bijzonderheden); break;
-      case 9: ReadPresentation(context, f, *pending, invalid); break;
-      case 10: ReadNoteRecord(line, pending->Notitie); break;
-      default: ReadFurtherRecord(context.Version, tag, f, line, *pending, invalid); break;
+      case 8: ReadParticularsRecord(line, pending->Bijzonderheden); return true;
+      case 9: ReadPresentation(context, f, *pending, invalid); return true;
+      case 10: ReadNoteRecord(line, pending->Notitie); return true;
+      default: return ReadFurtherRecord(context.Version, tag, f, line, *pending, invalid);
     }
   });
   Finish(context, pending, invalid);

@@ -7,6 +7,7 @@
 
 #include "core/engineering/secundairhulp.h"
 #include "core/fileformat/bewaardeobjecten.h"
+#include "core/fileformat/leesdiensten.h"
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/sectie_objecten.h"
@@ -152,12 +153,12 @@ void ReadBranchCommonFields(TSectieLeesContext& context, TVeldLezer& f, TTak& b,
   b.Revision = f.Real(invalid);
   b.FirstKnoop = FindNodeInReadIndex(context.Indexes, f.Integer(invalid));
   b.SecKnoop = FindNodeInReadIndex(context.Indexes, f.Integer(invalid));
-  b.Naam = f.Text(25);
+  b.Naam = f.Text("Naam", 25);
   for (bool* s : {&b.First_s_L1, &b.First_s_L2, &b.First_s_L3, &b.First_s_N, &b.First_s_PE}) *s = f.One();
   for (bool* s : {&b.Sec_s_L1, &b.Sec_s_L2, &b.Sec_s_L3, &b.Sec_s_N, &b.Sec_s_PE}) *s = f.One();
   if (context.Version >= BaysSince) {
-    b.FirstVeld = f.Text();
-    b.SecVeld = f.Text();
+    b.FirstVeld = f.Text("Veld1");
+    b.SecVeld = f.Text("Veld2");
   }
   // Every kind keeps its failure frequency: the field is in every file, and a link or coil
   // whose value the user entered keeps it over a save and reopen.
@@ -243,7 +244,8 @@ void ReadLinkSection(TSectieLeesContext& context, uint8_t) {
   using sectie_tak_detail::TPendingLink;
   TPendingLink pending;
   bool invalid = false;
-  ReadSectionRecords(context, [&](int32_t tag, TVeldLezer& f, std::string_view line) {
+  const auto describe = [&] { return pending ? DescribeReadObject(pending.get()) : std::string(); };
+  ReadSectionRecords(context, describe, [&](int32_t tag, TVeldLezer& f, std::string_view line) {
     if (tag == 1) {
       FinishReadBranch(context, pending, invalid, &CheckLink);
       invalid = false;
@@ -262,9 +264,9 @@ void ReadLinkSection(TSectieLeesContext& context, uint8_t) {
         ReadFurtherReal(f, l.Inom, invalid);
         ReadFurtherReal(f, l.Ik1s, invalid);
       }
-      return;
+      return true;
     }
-    if (pending) ReadBranchSharedRecord(context, tag, f, line, *pending, invalid);
+    return pending && ReadBranchSharedRecord(context, tag, f, line, *pending, invalid);
   });
   FinishReadBranch(context, pending, invalid, &CheckLink);
 }

@@ -108,16 +108,17 @@ void ReadTextSection(TSectieLeesContext& context) {
   using namespace sectie_tekst_detail;
   TPendingText pending;
   bool invalid = false;
-  ReadSectionRecords(context, [&](int32_t tag, TVeldLezer& f, std::string_view line) {
+  const auto describe = [&] { return pending ? DescribeReadObject(pending.get()) : std::string(); };
+  ReadSectionRecords(context, describe, [&](int32_t tag, TVeldLezer& f, std::string_view line) {
     if (tag == 1) {
       FinishText(context, pending, invalid);
       invalid = false;
       pending.reset(CreateText(nullptr));
       pending->Nr = f.Integer(invalid);
       pending->Revision = f.Real(invalid);
-      return;
+      return true;
     }
-    if (!pending) return;
+    if (!pending) return false;
     if (tag == 2) {
       AddTextLine(pending->Tekst, line);
     } else if (tag == 9) {
@@ -129,6 +130,7 @@ void ReadTextSection(TSectieLeesContext& context) {
       if (context.Version >= PresentationFontSince) p->TekstOpDeKop = f.Flag(invalid);
       MarkUnplacedWithoutSheet(*p);
     }
+    return tag == 2 || tag == 9;
   });
   FinishText(context, pending, invalid);
 }
@@ -175,31 +177,32 @@ void ReadFrameSection(TSectieLeesContext& context) {
   using namespace sectie_tekst_detail;
   TPendingFrame pending;
   bool invalid = false;
-  ReadSectionRecords(context, [&](int32_t tag, TVeldLezer& f, std::string_view line) {
+  const auto describe = [&] { return pending ? DescribeReadObject(pending.get()) : std::string(); };
+  ReadSectionRecords(context, describe, [&](int32_t tag, TVeldLezer& f, std::string_view line) {
     if (tag == 1) {
       FinishFrame(context, pending, invalid);
       invalid = false;
       pending.reset(CreateFrame(nullptr));
       pending->Nr = f.Integer(invalid);
       pending->Revision = f.Real(invalid);
-      pending->Naam = f.Text(25);
+      pending->Naam = f.Text("Naam", 25);
       pending->Container = f.Flag(invalid);
-      pending->Afbeelding = f.Text();
+      pending->Afbeelding = f.Text("Afbeelding");
       pending->Picture = LoadNamedPicture(context, pending->Afbeelding);
-      return;
+      return true;
     }
-    if (!pending) return;
+    if (!pending) return false;
     switch (tag) {
       case 2:
         AddTextLine(pending->Tekst, line);
-        break;
+        return true;
       case 7:
         pending->GeoSeriesLijst.emplace_back();
         ReadGeoPoints(f, pending->GeoSeriesLijst.back(), invalid);
-        break;
+        return true;
       case 8:
         if (context.Version >= FrameParticularsSince) ReadParticularsRecord(line, pending->Bijzonderheden);
-        break;
+        return true;
       case 9: {
         TKaderPresentatie* p = AddFramePresentation(pending.get(), nullptr);
         p->Sheet = GetOrCreateSheetInReadIndex(context.Indexes, context.Network, f.Integer(invalid));
@@ -217,10 +220,10 @@ void ReadFrameSection(TSectieLeesContext& context) {
         p->StringsY = f.Integer(invalid);
         ReadCornerPointGroups(f, &p->Hoeken, nullptr, nullptr, invalid);
         MarkUnplacedWithoutSheet(*p);
-        break;
+        return true;
       }
       default:
-        break;
+        return false;
     }
   });
   FinishFrame(context, pending, invalid);
@@ -268,7 +271,8 @@ void ReadLegendSection(TSectieLeesContext& context) {
   TPendingLegend pending;
   TLegendaCel* cell = nullptr;
   bool invalid = false;
-  ReadSectionRecords(context, [&](int32_t tag, TVeldLezer& f, std::string_view line) {
+  const auto describe = [&] { return pending ? DescribeReadObject(pending.get()) : std::string(); };
+  ReadSectionRecords(context, describe, [&](int32_t tag, TVeldLezer& f, std::string_view line) {
     if (tag == 1) {
       FinishLegend(context, pending, invalid);
       cell = nullptr;
@@ -278,23 +282,23 @@ void ReadLegendSection(TSectieLeesContext& context) {
       pending->Revision = f.Real(invalid);
       pending->Rijen = f.SmallInt(invalid);
       pending->Kolommen = f.SmallInt(invalid);
-      return;
+      return true;
     }
-    if (!pending) return;
+    if (!pending) return false;
     switch (tag) {
       case 2: {
         std::string merge = Trim(TextAfterRecordTag(line));
         if (!merge.empty()) pending->Samenvoegingen.Add(std::move(merge));
-        break;
+        return true;
       }
       case 3:
         cell = AddLegendCell(pending.get());
         cell->Rij = f.SmallInt(invalid);
         cell->Kolom = f.SmallInt(invalid);
         cell->TekstGrootte = f.SmallInt(invalid);
-        break;
+        return true;
       case 4: {
-        if (cell == nullptr) break;
+        if (cell == nullptr) return false;
         AddTextLine(cell->Tekst, line);
         const std::string name = Trim(TextAfterRecordTag(line));
         // Of several bitmap lines of one cell, the last one that loads gives its picture.
@@ -302,7 +306,7 @@ void ReadLegendSection(TSectieLeesContext& context) {
           std::shared_ptr<const TPicture> picture = LoadNamedPicture(context, name);
           if (picture != nullptr) cell->Picture = std::move(picture);
         }
-        break;
+        return true;
       }
       case 9: {
         TLegendaPresentatie* p = AddLegendPresentation(pending.get(), nullptr, 0, 0, 0, 0);
@@ -315,10 +319,10 @@ void ReadLegendSection(TSectieLeesContext& context) {
         ReadTextStyleOfVersion(context.Version, f, *p, invalid);
         ReadTextFlags(context.Version, f, *p, invalid);
         MarkUnplacedWithoutSheet(*p);
-        break;
+        return true;
       }
       default:
-        break;
+        return false;
     }
   });
   FinishLegend(context, pending, invalid);

@@ -3,6 +3,7 @@
 // type's short name and values, which overwrite what the library copy of the named type gave.
 #include "core/engineering/trappenfasen.h"
 #include "core/fileformat/formaatversies.h"
+#include "core/fileformat/leesdiensten.h"
 #include "core/fileformat/leesindex.h"
 #include "core/fileformat/netwerkschrijver.h"
 #include "core/fileformat/sectie_tak.h"
@@ -107,7 +108,7 @@ void WriteControlSettings(TNetwerkSchrijver& out, const Control& r) {
 void ReadTransformerMain(TSectieLeesContext& context, TVeldLezer& f, TTrafo& t, bool& invalid) {
   ReadBranchCommonFields(context, f, t, invalid);
   LookUpTypeName(
-      *t.TrafoType, f.NextField(), TypeNaamMax,
+      *t.TrafoType, f.Text("Transformatortype"), TypeNaamMax,
       [&t](std::string_view n) {
         return BothNodes(t) ? FindTransformerTypeByNameAndUnoms(n, t.FirstKnoop->Unom, t.SecKnoop->Unom) : nullptr;
       },
@@ -143,7 +144,7 @@ void ReadTransformerMain(TSectieLeesContext& context, TVeldLezer& f, TTrafo& t, 
 }
 
 void ReadTransformerType(TVeldLezer& f, TTrafotype& t, bool& invalid, int32_t version) {
-  t.ShortNaam = f.Text(TypeShortNaamMax);
+  t.ShortNaam = f.Text("Korte typenaam", TypeShortNaamMax);
   for (double* v : {&t.Snom, &t.Unom1, &t.Unom2, &t.Uk, &t.Pk, &t.Pnul, &t.Inul, &t.R0, &t.Z0, &t.Ik2s})
     *v = f.Real(invalid);
   t.Schak1 = ParseWindingConnection(f.NextField());
@@ -164,7 +165,7 @@ void ReadTransformerType(TVeldLezer& f, TTrafotype& t, bool& invalid, int32_t ve
 void ReadSpecialTransformerMain(TSectieLeesContext& context, TVeldLezer& f, TSpecialTrafo& t, bool& invalid) {
   ReadBranchCommonFields(context, f, t, invalid);
   LookUpTypeName(
-      *t.SpecialTrafoType, f.NextField(), TypeNaamMax,
+      *t.SpecialTrafoType, f.Text("Transformatortype"), TypeNaamMax,
       [&t](std::string_view n) {
         return BothNodes(t) ? FindSpecialTransformerTypeByNameAndUnoms(n, t.FirstKnoop->Unom, t.SecKnoop->Unom)
                             : nullptr;
@@ -216,7 +217,7 @@ void ReadSpecialTransformerMain(TSectieLeesContext& context, TVeldLezer& f, TSpe
 
 void ReadSpecialTransformerType(TVeldLezer& f, TSpecialTrafotype& t, bool& invalid, int32_t) {
   t.Soort = DecodeSpecialTransformerKindCode(f.Integer(invalid));
-  t.ShortNaam = f.Text(TypeShortNaamMax);
+  t.ShortNaam = f.Text("Korte typenaam", TypeShortNaamMax);
   for (double* v : {&t.Snom, &t.Unom1, &t.Unom2, &t.Ukmin, &t.Uknom, &t.Ukmax, &t.Pkmin, &t.Pknom, &t.Pkmax,
                     &t.Pnul, &t.Inul, &t.R0, &t.Z0, &t.R0URomin, &t.R0URonom, &t.R0URomax, &t.Z0URomin,
                     &t.Z0URonom, &t.Z0URomax, &t.R0URkmin, &t.R0URknom, &t.R0URkmax, &t.Z0URkmin, &t.Z0URknom,
@@ -233,13 +234,13 @@ void ReadSpecialTransformerType(TVeldLezer& f, TSpecialTrafotype& t, bool& inval
 void ReadChokeCoilMain(TSectieLeesContext& context, TVeldLezer& f, TSmoorSpoel& c, bool& invalid) {
   ReadBranchCommonFields(context, f, c, invalid);
   LookUpTypeNameAtNode(
-      *c.SmoorSpoelType, f.NextField(), TypeNaamMax, c.FirstKnoop,
+      *c.SmoorSpoelType, f.Text("Smoorspoeltype"), TypeNaamMax, c.FirstKnoop,
       [](std::string_view n, double unom) { return FindChokeCoilTypeByNameAndUnom(n, unom); }, &CopyChokeCoilType);
   ReadBranchSwitchStates(context.Version, f, c, invalid);
 }
 
 void ReadChokeCoilType(TVeldLezer& f, TSmoorSpoelType& t, bool& invalid, int32_t version) {
-  t.ShortNaam = f.Text(TypeShortNaamMax);
+  t.ShortNaam = f.Text("Korte typenaam", TypeShortNaamMax);
   if (version < ChokeCoilImpedanceSince) {
     // The rated power, voltage, short-circuit voltage and losses give R, X and Inom.
     const double s = f.Real(invalid);
@@ -273,7 +274,8 @@ void ReadTypedBranchSection(TSectieLeesContext& context, const TTypedBranchKind<
     if (pending && kind.beforeFinish != nullptr) kind.beforeFinish(*pending);
     FinishReadBranch(context, pending, invalid, kind.check);
   };
-  ReadSectionRecords(context, [&](int32_t tag, TVeldLezer& f, std::string_view line) {
+  const auto describe = [&] { return pending ? DescribeReadObject(pending.get()) : std::string(); };
+  ReadSectionRecords(context, describe, [&](int32_t tag, TVeldLezer& f, std::string_view line) {
     if (tag == 1) {
       finish();
       invalid = false;
@@ -282,14 +284,14 @@ void ReadTypedBranchSection(TSectieLeesContext& context, const TTypedBranchKind<
       PeekBranchEndNodes(context, f, first, second);
       pending.reset(kind.create(nullptr, first, second));
       kind.readMain(context, f, *pending, invalid);
-      return;
+      return true;
     }
-    if (!pending) return;
+    if (!pending) return false;
     if (tag == 2) {
       kind.readType(f, *((*pending).*kind.type), invalid, context.Version);
-      return;
+      return true;
     }
-    ReadBranchSharedRecord(context, tag, f, line, *pending, invalid);
+    return ReadBranchSharedRecord(context, tag, f, line, *pending, invalid);
   });
   finish();
 }

@@ -102,7 +102,7 @@ void ReadTextStyleOfVersion(int32_t version, TVeldLezer& f, TKardonObjectPresent
     return;
   }
   if (earlyTextColour) p.TekstKleur = f.Colour(invalid);
-  if (version >= PresentationFontSince) p.Lettertype = f.Text();
+  if (version >= PresentationFontSince) p.Lettertype = f.Text("Lettertype");
   p.TekstGrootte = f.SmallInt(invalid);
 }
 

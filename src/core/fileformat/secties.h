@@ -12,8 +12,10 @@
 //    a section without kinds ignores it.
 // 2. The reader follows the object-section pattern: ReadSectionRecords (loadutils.h)
 //    yields the record lines; "#1" finishes the pending object and starts a new one, made
-//    by the creation service without network; the other tags fill the pending object; after
-//    ReadSectionRecords returns, the pending object is finished. Finishing: invalid-number
+//    by the creation service without network; the other tags fill the pending object, and
+//    the record handler returns false for a line it passes over (a tag it does not know, a
+//    record before the first object), which is said with the pending object's description;
+//    after ReadSectionRecords returns, the pending object is finished. Finishing: invalid-number
 //    flag, then the duplicate test against the read index, then the data check, then the
 //    section's own tests; a refusal calls RejectReadObject (one message line, error flag)
 //    and frees the object with its kind's free service; an acceptance appends the object to
@@ -22,7 +24,9 @@
 //    particulars, note, geo points, corner points and the no-sheet placement rule
 //    (loadutils.h); embedded cable, fuse and current-protection type records
 //    (typerecords.h). Fields are read with TVeldLezer, written with TNetwerkSchrijver
-//    (netwerkschrijver.h), whose field writers each put one blank behind the field.
+//    (netwerkschrijver.h), whose field writers each put one blank behind the field. A text
+//    field is read with its caption (TVeldLezer::Text), so that an apostrophe in it, which
+//    a save writes as "_", is read as a save gives it back and said.
 // 3. The writer writes the whole section: nothing at all when the kind has no object that
 //    counts as not deleted; else BeginSection(tag), the records, EndSection()
 //    (WriteObjectSection in netwerkschrijver.h). Objects that count as deleted and

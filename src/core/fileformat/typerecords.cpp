@@ -63,12 +63,12 @@ bool IsNoName(std::string_view name) { return name.empty() || name == "\"\""; }
 }  // namespace typerecords_detail
 
 void ReadCableTypeRecord(TVeldLezer& fields, TKabeltype& type, bool& invalid) {
-  type.ShortNaam = Utf8Left(fields.Text(255), KabeltypeShortNaamMax);
+  type.ShortNaam = Utf8Left(fields.Text("Korte typenaam", 255), KabeltypeShortNaamMax);
   for (const auto member : typerecords_detail::CableTypeReals) type.*member = fields.Real(invalid);
 }
 
 void ReadFuseTypeRecord(TVeldLezer& fields, TSmeltveiligheidType& type, bool& invalid) {
-  type.ShortNaam = Utf8Left(fields.Text(255), TypeShortNaamMax);
+  type.ShortNaam = Utf8Left(fields.Text("Korte typenaam", 255), TypeShortNaamMax);
   type.Unom = fields.Real(invalid);
   type.Inom = fields.Real(invalid);
   for (int k = 1; k <= 16; ++k) {
@@ -78,7 +78,7 @@ void ReadFuseTypeRecord(TVeldLezer& fields, TSmeltveiligheidType& type, bool& in
 }
 
 void ReadCurrentProtectionTypeRecord(TVeldLezer& fields, TStroomType& type, bool& invalid, int32_t version) {
-  type.ShortNaam = Utf8Left(fields.Text(255), TypeShortNaamMax);
+  type.ShortNaam = Utf8Left(fields.Text("Korte typenaam", 255), TypeShortNaamMax);
   type.Inom = fields.Real(invalid);
   type.InstellingSoort = fields.ShortInt(invalid);
   if (type.InstellingSoort == 0) {

@@ -27,52 +27,45 @@ struct TFd {
   }
 };
 
-// A copy of the file under a name that is not there: created exclusively, never through a
-// link. 0, or the error (EEXIST: the name was taken meanwhile).
-int CopyToNewName(const fs::path& from, const fs::path& to) {
-  TFd in{::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+// A copy of the file under a name that is not there: written whole under a hidden name first,
+// so that a program killed in the middle leaves no cut copy under the backup's name. 0, or the
+// error (EEXIST: the name was taken meanwhile).
+int CopyToNewName(const TWriteFolder& from, const std::string& fromName, const TWriteFolder& to,
+                  const std::string& name) {
+  TFd in{::openat(from.Fd(), fromName.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK)};
   struct stat st {};
   if (in.fd < 0 || ::fstat(in.fd, &st) != 0) return errno;
   if (!S_ISREG(st.st_mode)) return EINVAL;
-  TFd out{::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 0666)};
-  if (out.fd < 0) return errno;
-  std::vector<char> buffer(std::size_t(1) << 20);
-  int e = 0;
-  for (;;) {
-    const ssize_t n = ::read(in.fd, buffer.data(), buffer.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      e = errno;
-      break;
+  return CreateNewFileIn(to, name, st.st_mode & 07777, [&](int out) {
+    std::vector<char> buffer(std::size_t(1) << 20);
+    for (;;) {
+      const ssize_t n = ::read(in.fd, buffer.data(), buffer.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return errno;
+      if (n == 0) return 0;
+      for (ssize_t done = 0; done < n;) {
+        const ssize_t w = ::write(out, buffer.data() + done, static_cast<std::size_t>(n - done));
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return w < 0 ? errno : EIO;
+        done += w;
+      }
     }
-    if (n == 0) break;
-    for (ssize_t done = 0; done < n && e == 0;) {
-      const ssize_t w = ::write(out.fd, buffer.data() + done, static_cast<std::size_t>(n - done));
-      if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) e = w < 0 ? errno : EIO;
-      else done += w;
-    }
-    if (e != 0) break;
-  }
-  if (e == 0 && ::fchmod(out.fd, st.st_mode & 07777) != 0) e = errno;
-  const int fd = out.fd;
-  out.fd = -1;
-  if (::close(fd) != 0 && e == 0) e = errno;
-  if (e != 0) ::unlink(to.c_str());
-  return e;
+  });
 }
 
 // The previous version under a name that is free: a second name of the same file, else a copy.
-int PlaceAt(const fs::path& path, const fs::path& name) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0 && !S_ISLNK(st.st_mode)) {
-    if (::link(path.c_str(), name.c_str()) == 0) return 0;
+int PlaceAt(const TWritePlace& place, const TWriteFolder& to, const std::string& name) {
+  if (!place.ThroughLink() && place.Folder->SameFolder(to)) {
+    if (::linkat(place.Folder->Fd(), place.Name.c_str(), to.Fd(), name.c_str(), 0) == 0) return 0;
     if (errno == EEXIST) return EEXIST;
   }
-  return CopyToNewName(path, name);
+  return CopyToNewName(*place.Folder, place.Name, to, name);
 }
 
-std::vector<fs::path> Candidates(const fs::path& backup) {
+}  // namespace vorigeversie_detail
+
+std::vector<std::filesystem::path> PreviousVersionNames(const std::filesystem::path& backup) {
+  using namespace vorigeversie_detail;
   std::string user = LoginName();
   if (user.empty() || user.find('/') != std::string::npos) user = std::to_string(::geteuid());
   const std::string stem = PathToUtf8(backup.stem());
@@ -85,24 +78,32 @@ std::vector<fs::path> Candidates(const fs::path& backup) {
   return names;
 }
 
-}  // namespace vorigeversie_detail
-
-TVorigeVersie KeepPreviousVersion(const std::filesystem::path& path, const std::filesystem::path& backup) {
+TVorigeVersie KeepPreviousVersion(const TWritePlace& place, const std::filesystem::path& backup) {
   using namespace vorigeversie_detail;
   TVorigeVersie r;
   std::string waarom;  // why the backup name itself could not be had
   const auto oorzaak = [&](int e) {
     if (waarom.empty()) waarom = std::strerror(e);
   };
-  const std::vector<fs::path> namen = Candidates(backup);
+  const TWriteFolder& map = *place.GivenFolder;
+  // Nothing to keep of a file that is not there yet.
+  struct stat bestand {};
+  if (::fstatat(place.Folder->Fd(), place.Name.c_str(), &bestand, AT_SYMLINK_NOFOLLOW) != 0) return r;
+  // The cause before the path: the status bar cuts a long path, not what became of the copy.
+  const auto mislukt = [&](const std::string& cause, const fs::path& naam) {
+    r.Melding = Vertaal("De vorige versie kon niet bewaard worden") + " (" + cause + "): " + PathToUtf8(naam);
+    return r;
+  };
+  const std::vector<fs::path> namen = PreviousVersionNames(backup);
   for (std::size_t i = 0; i < namen.size(); ++i) {
     const fs::path& naam = namen[i];
+    const std::string entry = PathToUtf8(naam.filename());
     struct stat st {};
-    if (::lstat(naam.c_str(), &st) == 0) {
+    if (::fstatat(map.Fd(), entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
       // The backup name is the network's own, whoever's file stands there: it goes when the
       // folder lets it. A name of this user's own is only ever this user's file.
       if (i > 0 && (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid())) continue;
-      if (::unlink(naam.c_str()) != 0) {
+      if (::unlinkat(map.Fd(), entry.c_str(), 0) != 0) {
         oorzaak(errno);
         continue;
       }
@@ -110,24 +111,35 @@ TVorigeVersie KeepPreviousVersion(const std::filesystem::path& path, const std::
       oorzaak(errno);
       continue;
     }
-    const int e = PlaceAt(path, naam);
+    const int e = PlaceAt(place, map, entry);
     if (e == EEXIST) {
       oorzaak(e);
       continue;  // taken meanwhile: never written onto
     }
-    if (e != 0) {
-      r.Melding = Vertaal("De vorige versie kon niet bewaard worden") + ": " + PathToUtf8(naam) + " (" +
-                  std::strerror(e) + ").";
-      return r;
-    }
+    if (e != 0) return mislukt(std::strerror(e), naam);
     r.BewaardAls = PathToUtf8(naam);
     if (i > 0)
-      r.Melding = Vertaal("De vorige versie is bewaard als") + " " + r.BewaardAls + ": " + PathToUtf8(backup) + " " +
-                  Vertaal("kon niet vervangen worden") + " (" + waarom + ").";
+      r.Melding = Vertaal("De vorige versie is bewaard als") + " " + entry + " (" + PathToUtf8(backup.filename()) + " " +
+                  Vertaal("kon niet vervangen worden") + ": " + waarom + "): " + r.BewaardAls;
     return r;
   }
-  r.Melding = Vertaal("De vorige versie kon niet bewaard worden") + ": " + PathToUtf8(backup) + " (" + waarom + ").";
-  return r;
+  return mislukt(waarom, backup);
+}
+
+TVorigeVersie KeepPreviousVersion(const std::filesystem::path& path, const std::filesystem::path& backup) {
+  TWritePlace place;
+  try {
+    place = OpenWritePlace(path);
+    // The backup beside the name as given, wherever that is.
+    if (backup.parent_path() != path.parent_path())
+      place.GivenFolder = OpenWriteFolder(backup.parent_path(), PathToUtf8(backup));
+  } catch (const std::exception& e) {
+    TVorigeVersie r;
+    r.Melding = Vertaal("De vorige versie kon niet bewaard worden") + " (" +
+                WriteFailureCause(e.what(), PathToUtf8(path)) + "): " + PathToUtf8(backup);
+    return r;
+  }
+  return KeepPreviousVersion(place, backup);
 }
 
 }  // namespace wexa

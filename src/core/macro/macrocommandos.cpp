@@ -11,6 +11,7 @@
 #include "core/calc/loadflow.h"
 #include "core/fileformat/openen.h"
 #include "core/fileformat/saveW715.h"
+#include "core/fileformat/vorigeversie.h"
 #include "core/fileformat/savenetwerk.h"
 #include "core/macro/macrorun_intern.h"
 #include "core/model/aanmaken.h"
@@ -141,21 +142,37 @@ std::vector<fs::path> macrocommandosHomes() {
 
 // Why a file in the folders a macro may use is still written only where the user chooses: a
 // hidden file or folder below them (a name beginning with a dot: the shell's start files, the
-// keys of remote logins, a desktop's settings), or any file directly in the home folder, which
-// holds such files of every program. Empty when the macro may write it.
+// keys of remote logins, a desktop's settings); any file in the home folder when that is the
+// folder that allows it (the home folder holds such files of every program, and the user's own
+// programs below it), and any file directly in it; a file in a folder the shell takes programs
+// from, or one that is there with an execute bit: a received macro replaces no program. Empty
+// when the macro may write it.
 std::string macrocommandosOnlyByChoice(const TMacroRun& run, const fs::path& file) {
+  const std::vector<fs::path> homes = macrocommandosHomes();
+  const auto isHome = [&](const fs::path& folder) { return std::find(homes.begin(), homes.end(), folder) != homes.end(); };
   bool plain = false;
+  bool belowHome = false;
   for (const std::string* folder : {&run.Folder, &run.MacroFolder}) {
     if (folder->empty()) continue;
     const fs::path base = Resolved(fs::path(*folder));
     if (!IsInside(base, file)) continue;
     bool hidden = false;
     for (const fs::path& part : file.lexically_relative(base)) hidden = hidden || part.string().starts_with(".");
-    plain = plain || !hidden;
+    if (hidden) continue;
+    if (isHome(base)) belowHome = true;
+    else plain = true;
   }
-  if (!plain) return Vertaal("Verborgen bestand of map, niet geschreven");
-  for (const fs::path& home : macrocommandosHomes())
-    if (file.parent_path() == home) return Vertaal("Direct in de thuismap, niet geschreven");
+  if (!plain && !belowHome) return Vertaal("Verborgen bestand of map, niet geschreven");
+  if (isHome(file.parent_path())) return Vertaal("Direct in de thuismap, niet geschreven");
+  if (!plain) return Vertaal("In een map onder de thuismap, niet geschreven");
+  const std::vector<fs::path> programs = ProgramFolders();
+  if (std::find(programs.begin(), programs.end(), file.parent_path()) != programs.end())
+    return Vertaal("In een map met programma's, niet geschreven");
+  std::error_code ec;
+  const fs::file_status st = fs::status(file, ec);
+  if (!ec && fs::is_regular_file(st) &&
+      (st.permissions() & (fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec)) != fs::perms::none)
+    return Vertaal("Uitvoerbaar bestand, niet geschreven");
   return {};
 }
 
@@ -198,18 +215,21 @@ bool TMacroRun::RefusedWriteTarget(const fs::path& target) {
   const std::string optionsFile = ProgramOptions != nullptr ? ProgramOptions->OptieFileNaam : std::string();
   // The network's backup is the only copy of its previous save, and a garbled lock would let
   // another program take the network over.
-  const std::string backup = Source.FileNaam.empty() ? std::string() : NetworkBackupFileName(Source.FileNaam);
   const std::string lock = Source.FileNaam.empty() ? std::string() : SlotBestandNaam(Source.FileNaam);
   bool refused = IsSettingsFile(target);
   for (const std::string* file : {static_cast<const std::string*>(&Source.FileNaam), &Hooks.MacroFile,
                                   static_cast<const std::string*>(&typeFile1), static_cast<const std::string*>(&typeFile2),
-                                  &optionsFile, &backup, &lock})
+                                  &optionsFile, &lock})
     refused = refused || SameFile(target, *file);
+  // The names the save keeps the previous version under when the backup name cannot be had.
+  if (!Source.FileNaam.empty())
+    for (const fs::path& previous : PreviousVersionNames(PathFromUtf8(NetworkBackupFileName(Source.FileNaam))))
+      refused = refused || SameFile(target, previous.string());
   if (refused) LineNotes.push_back(Vertaal("Dit bestand mag een macro niet schrijven") + ": " + target.string());
   return refused;
 }
 
-std::string TMacroRun::ResolveWritePath(const std::string& name) {
+std::shared_ptr<const TWritePlace> TMacroRun::ResolveWritePlace(const std::string& name) {
   if (IsBlankText(name)) return {};
   const fs::path place = macrocommandosPlace(*this, name);
   fs::path target = place;
@@ -238,7 +258,26 @@ std::string TMacroRun::ResolveWritePath(const std::string& name) {
     return {};
   }
   if (!onlyByChoice.empty() && RefusedWriteTarget(target)) return {};
-  return target.string();
+  // Its folder is held from here to the write, which goes there only while the path still
+  // leads to it: a folder on the way that someone swaps meanwhile is never followed.
+  auto judged = std::make_shared<TWritePlace>();
+  try {
+    *judged = OpenWritePlace(target);
+  } catch (const std::exception& e) {
+    LineNotes.push_back(e.what());
+    return {};
+  }
+  if (judged->Path() != target) {
+    LineNotes.push_back(Vertaal("Gewijzigd tijdens het beoordelen, niet geschreven") + ": " + target.string());
+    return {};
+  }
+  judged->Given = target;
+  return judged;
+}
+
+std::string TMacroRun::ResolveWritePath(const std::string& name) {
+  const std::shared_ptr<const TWritePlace> place = ResolveWritePlace(name);
+  return place ? place->Given.string() : std::string();
 }
 
 // ---- output ----
@@ -309,15 +348,12 @@ void TMacroRun::TfOpen(const std::vector<std::string>& p, bool write, int32_t& e
   if (!EvaluateKind(p[1], vString, name, error) || !EvaluateKind(p[2], vString, sep, error)) return;
   TMacroTextFile fresh;
   if (write) {
-    fresh.Path = ResolveWritePath(name.Txt);
-    std::error_code ec;
-    if (fresh.Path.empty() || !fs::is_directory(fs::path(fresh.Path).parent_path().empty()
-                                                    ? fs::current_path(ec)
-                                                    : fs::path(fresh.Path).parent_path(),
-                                                ec)) {
+    fresh.Place = ResolveWritePlace(name.Txt);
+    if (!fresh.Place) {
       error = macroerr::OpenenBestand;
       return;
     }
+    fresh.Path = fresh.Place->Given.string();
     fresh.Writing = true;
   } else {
     fresh.Path = ResolveReadPath(name.Txt);
@@ -343,7 +379,9 @@ bool TMacroRun::CloseTextFile(int32_t slot) {
   bool ok = true;
   if (f.Writing) {
     try {
-      WriteFileAtomically(f.Path, Utf8ToCp1252(f.Content));
+      // Into the folder judged at the opening, and only while its path still leads there.
+      const TWritePlaceHold hold(*f.Place);
+      WriteFileAtomically(f.Place->Given, Utf8ToCp1252(f.Content));
     } catch (const std::exception& e) {
       LineNotes.push_back(e.what());  // the cause: a full disk, a folder that went read-only
       ok = false;
@@ -864,12 +902,13 @@ void TMacroRun::OpenNetwork(const std::vector<std::string>& p, int32_t& error) {
 void TMacroRun::SaveNetwork(const std::vector<std::string>& p, int32_t& error) {
   TTypedValue name;
   if (!EvaluateKind(p[0], vString, name, error)) return;
-  const std::string path = ResolveWritePath(name.Txt);
+  const std::shared_ptr<const TWritePlace> place = ResolveWritePlace(name.Txt);
   bool ok = false;
-  if (!path.empty()) {
+  if (place) {
     TStringList why;
     try {
-      ok = SaveNetworkFile(*Net, path, FormatVersionCurrent, false, &why);
+      const TWritePlaceHold hold(*place);
+      ok = SaveNetworkFile(*Net, place->Given.string(), FormatVersionCurrent, false, &why);
     } catch (const std::exception& e) {
       why.Add(e.what());
       ok = false;
@@ -1013,8 +1052,13 @@ void MergeMacroHooks(TMacroHooks& into, const TMacroHooks& from) {
 void TMacroRun::ExportNetwork(const std::vector<std::string>& p, int32_t& error) {
   TTypedValue name;
   if (!EvaluateKind(p[0], vString, name, error)) return;
-  const std::string path = ResolveWritePath(name.Txt);
-  if (path.empty() || !Hooks.ExportNetwork || !Hooks.ExportNetwork(*Net, path)) error = macroerr::OpslaanExcel;
+  const std::shared_ptr<const TWritePlace> place = ResolveWritePlace(name.Txt);
+  if (!place || !Hooks.ExportNetwork) {
+    error = macroerr::OpslaanExcel;
+    return;
+  }
+  const TWritePlaceHold hold(*place);
+  if (!Hooks.ExportNetwork(*Net, place->Given.string())) error = macroerr::OpslaanExcel;
 }
 
 // ---- topology ----

@@ -195,17 +195,25 @@ bool TMacroEditor::Run(const TCalculationOptions& options, TStringList& output, 
   return RunMacroLines(lines, *network_, sheet_, options, false, output, messages, withFile, &report);
 }
 
-std::string MacroMessagesText(const TStringList& messages) {
+std::string MacroMessagesText(const TStringList& messages, int32_t first) {
   std::string text;
-  const int32_t shown = std::min<int32_t>(messages.Count(), MacroMessagesShown);
-  for (int32_t i = 0; i < shown; ++i) {
-    if (i > 0) text += "\n";
+  const int32_t end = std::min<int32_t>(messages.Count(), std::max(first, 0) + MacroMessagesShown);
+  for (int32_t i = std::max(first, 0); i < end; ++i) {
+    if (!text.empty()) text += "\n";
     const std::string& line = messages[i];
     text += Utf8Length(line) > MacroMessageLineChars ? Utf8Left(line, MacroMessageLineChars) + "..." : line;
   }
-  if (messages.Count() > shown)
-    text += "\n... " + std::to_string(messages.Count() - shown) + " " + Vertaal("meer");
+  if (messages.Count() > end) text += "\n... " + std::to_string(messages.Count() - end) + " " + Vertaal("meer");
   return text;
+}
+
+void ShowMacroMessages(TUserInterface& ui, const TStringList& messages) {
+  for (int32_t first = 0; first < messages.Count(); first += MacroMessagesShown) {
+    const bool more = messages.Count() > first + MacroMessagesShown;
+    const TModalResult answer = ui.MessageDlg(MacroMessagesText(messages, first), TMsgDlgType::mtError,
+                                              more ? TMsgDlgButtons{mbCancel | mbAll} : TMsgDlgButtons{mbCancel});
+    if (!more || answer != mrAll) return;
+  }
 }
 
 std::string IndentMacroLines(const std::string& text, int32_t first, int32_t last, int32_t delta) {

@@ -80,11 +80,15 @@ class TMacroEditor {
 // gives up only the spaces it has.
 std::string IndentMacroLines(const std::string& text, int32_t first, int32_t last, int32_t delta);
 
-// The messages of a run as one box shows them: the first lines (each cut at a length that a
-// box can show), then how many more there are, so that no box grows past the screen.
+// The messages of a run as one box shows them: the lines from first on, at most a box full
+// (each cut at a length that a box can show), then how many more follow, so that no box grows
+// past the screen.
 inline constexpr int32_t MacroMessagesShown = 50;
 inline constexpr std::size_t MacroMessageLineChars = 300;
-std::string MacroMessagesText(const TStringList& messages);
+std::string MacroMessagesText(const TStringList& messages, int32_t first = 0);
+// Shows the messages as errors, a box full at a time: a box that more follow offers "Alles",
+// which goes on with the next box; "Annuleren" ends the reading.
+void ShowMacroMessages(TUserInterface& ui, const TStringList& messages);
 
 // The characters of a text that the macro file's code page cannot hold, each once.
 std::string CharactersOutsideCp1252(const std::string& text);

@@ -897,6 +897,18 @@ bool GetHomeResult(TGet& g, TAansluiting& h, int32_t nr) {
   }
 }
 
+// A transformer load's low-side voltage (kV, and divided by the square root of 3) and its
+// transformer's losses at the load flow's moment: its own result, not the element's, and the
+// losses as stored, whatever the macro's power unit.
+bool GetTransformerLoadResult(TGet& g, const TTrafoBel& t, int32_t nr) {
+  const TLFTrafoBelResult* r = t.LFTrafoBelResult;
+  double x = 0;
+  const bool lf = t.Resultaten.Contains(bLF) && r != nullptr;
+  if (!lf || !AtView(nr == 528 ? r->Pverlies : r->Uls, LFView(*g.C.Network), x)) return g.Missing();
+  if (nr == 528) return g.Real(RoundToDecimalPlaces(3, x));
+  return g.Real(RoundToDecimalPlaces(4, nr == 527 ? x / std::sqrt(3.0) : x));
+}
+
 bool GetElement(TGet& g, TElement* e, int32_t kind, int32_t nr) {
   const TNetwerk& net = *g.C.Network;
   switch (nr) {
@@ -966,6 +978,7 @@ bool GetElement(TGet& g, TElement* e, int32_t kind, int32_t nr) {
     return g.Real(RoundToDecimalPlaces(2, GetComplexModulus(e->LF9Result->Ie)));
   }
   if (nr < 500) return false;
+  if (kind == 38 && nr >= 526 && nr <= 528) return GetTransformerLoadResult(g, static_cast<TTrafoBel&>(*e), nr);
   const bool lf = e->Resultaten.Contains(bLF) && e->LFResult && LFView(net) >= 0;
   const bool ls = e->Resultaten.Contains(bLS) && e->LSResult && LSView(net) >= 0;
   const bool lf9 = e->Resultaten.Contains(b9LF) && e->LF9Result;

@@ -22,6 +22,7 @@
 #include "core/model/netwerk.h"
 #include "core/model/secundair.h"
 #include "core/model/takken.h"
+#include "platform/envfile.h"
 #include "platform/stringlist.h"
 
 namespace wexa {
@@ -62,6 +63,7 @@ struct TMacroTextFile {
   bool Open = false;
   bool Writing = false;
   std::string Path;
+  std::shared_ptr<const TWritePlace> Place;  // written: where, judged at the opening
   std::string Separator;
   bool SchrijfRegel = false;
   std::string Content;   // read: the whole file (UTF-8); write: what was written so far
@@ -129,12 +131,17 @@ class TMacroRun {
   // folder; the file, with "..", symbolic links and an absolute name resolved, must lie in
   // the network's folder or the macro's folder, else the user chooses it in a dialog. A file
   // read must be a regular file. A file written there that is hidden (a name with a dot in
-  // front, below the folder) or that lies directly in the home folder is also written only
-  // where the user chooses. A file written is never the network's own file, the running
-  // macro, a type-library file or the options file (RefusedWriteTarget). The resolved path, or
-  // empty when refused or cancelled; a refusal puts a message naming the path into the line's
+  // front, below the folder), that lies in the home folder when that is the folder allowing it
+  // or directly in it, that lies in a folder the shell takes programs from, or that is there
+  // with an execute bit is also written only where the user chooses. A file written is never
+  // the network's own file, its backup and previous versions, its lock, the running macro, a
+  // type-library file or the options file (RefusedWriteTarget). The resolved path, or empty
+  // when refused or cancelled; a refusal puts a message naming the path into the line's
   // messages.
   std::string ResolveReadPath(const std::string& name);
+  // The same for writing, as the place judged: its folder is held until the write, which goes
+  // there through TWritePlaceHold of the place; Given is the resolved path.
+  std::shared_ptr<const TWritePlace> ResolveWritePlace(const std::string& name);
   std::string ResolveWritePath(const std::string& name);
   bool RefusedWriteTarget(const std::filesystem::path& target);
   bool FileExists(const std::string& name) const;

@@ -101,8 +101,9 @@ double CellNumber(void* context, int32_t col, int32_t row) {
 
 bool SaveBook(TMacroRun& run, TBook& book, const std::string& name) {
   if (AsciiLowerCase(fs::path(name).extension().string()) == ".xls") return false;
-  const std::string path = run.ResolveWritePath(name);
-  if (path.empty()) return false;
+  const std::shared_ptr<const TWritePlace> place = run.ResolveWritePlace(name);
+  if (!place) return false;
+  const std::string path = place->Given.string();
   std::error_code ec;
   // Never over a file whose charts, pictures or macros the book would drop.
   if (fs::exists(path, ec)) {
@@ -113,7 +114,8 @@ bool SaveBook(TMacroRun& run, TBook& book, const std::string& name) {
     }
   }
   try {
-    book.Book.Save(path);
+    const TWritePlaceHold hold(*place);
+    book.Book.Save(place->Given);
   } catch (const std::exception& e) {
     run.LineNotes.push_back(e.what());  // the cause: a full disk, a folder that went read-only
     return false;

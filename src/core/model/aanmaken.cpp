@@ -127,8 +127,11 @@ std::unique_ptr<T> AanmakenNumbered(TNetwerk* network, void (*assign)(const TNet
   return object;
 }
 
-TRendementType* AanmakenEfficiency(std::initializer_list<std::pair<double, double>> points) {
+// An own efficiency curve with its points; the name, like a library type's, tells the curve in
+// the dialogs' type lists and is stored with it.
+TRendementType* AanmakenEfficiency(const char* name, std::initializer_list<std::pair<double, double>> points) {
   auto* r = new TRendementType();
+  r->Naam = name;
   int i = 1;
   for (const auto& [in, out] : points) {
     r->Input[i] = in;
@@ -139,10 +142,14 @@ TRendementType* AanmakenEfficiency(std::initializer_list<std::pair<double, doubl
 }
 
 TRendementType* AanmakenPVEfficiency() {
-  return AanmakenEfficiency({{0.05, 0.0}, {0.1, 93.0}, {0.2, 95.0}, {0.3, 96.0}, {1.0, 97.0}});
+  return AanmakenEfficiency("0,1 pu: 93 %; 1 pu: 97 %",
+                            {{0.05, 0.0}, {0.1, 93.0}, {0.2, 95.0}, {0.3, 96.0}, {1.0, 97.0}});
 }
-TRendementType* AanmakenBatteryEfficiency() { return AanmakenEfficiency({{0.0, 10.0}, {0.1, 95.0}, {1.0, 95.0}}); }
-TRendementType* AanmakenSmallWindEfficiency() { return AanmakenEfficiency({{0.0, 100.0}, {1.0, 100.0}}); }
+// A battery element's curves are named; a house connection's battery keeps its curves unnamed.
+TRendementType* AanmakenBatteryEfficiency(const char* name) {
+  return AanmakenEfficiency(name, {{0.0, 10.0}, {0.1, 95.0}, {1.0, 95.0}});
+}
+TRendementType* AanmakenSmallWindEfficiency() { return AanmakenEfficiency("100 %", {{0.0, 100.0}, {1.0, 100.0}}); }
 
 // The standard P(U) and Q(U) curves of an inverter; the control tactics stay 0 (no P
 // control, fixed power factor).
@@ -710,8 +717,8 @@ TAansluiting* CreateHouseConnection(TKnooppunt* node) {
   accu.Crate = 0.5;
   accu.SoC = 50.0;
   accu.Patroon = pattern;
-  accu.Inverter.OplaadRendementType = AanmakenBatteryEfficiency();
-  accu.Inverter.OntlaadRendementType = AanmakenBatteryEfficiency();
+  accu.Inverter.OplaadRendementType = AanmakenBatteryEfficiency("");
+  accu.Inverter.OntlaadRendementType = AanmakenBatteryEfficiency("");
   accu.Inverter.Cosref = 1.0;
   e->HEMS.Parameter[0] = 60.0;
   return e.release();
@@ -720,8 +727,8 @@ TAansluiting* CreateHouseConnection(TKnooppunt* node) {
 TAccu* CreateBattery(TKnooppunt* node) {
   auto e = AanmakenElement<TAccu>(node);
   e->Inverter.IkInom = 1.0;
-  e->Inverter.OplaadRendementType = AanmakenBatteryEfficiency();
-  e->Inverter.OntlaadRendementType = AanmakenBatteryEfficiency();
+  e->Inverter.OplaadRendementType = AanmakenBatteryEfficiency("0,1..1 pu: 95 %");
+  e->Inverter.OntlaadRendementType = AanmakenBatteryEfficiency("0,1..1 pu: 95 %");
   e->Q_Patroon = DefaultLoadPattern();
   e->Crate = 0.5;
   e->SoC = 50.0;

@@ -8,5 +8,7 @@ std::string StartFolderNotMade;
 std::string DesktopFolder;
 std::string SettingsInCurrentFolder;
 std::string SettingsOwnFolderNotMade;
+std::string SettingsFallbackFolder;
+std::vector<std::string> SettingsPassedOver;
 
 }  // namespace wexa

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace wexa {
 
@@ -17,5 +18,12 @@ extern std::string DesktopFolder;       // the desktop file and the password key
 // be had: that folder, and the own folder that could not be made; empty otherwise.
 extern std::string SettingsInCurrentFolder;
 extern std::string SettingsOwnFolderNotMade;
+// That folder for the whole run: there only the user's own settings files are read, since the
+// folder may be a shared one where another user put files under the settings' names. Empty when
+// the settings are in the user's own folders.
+extern std::string SettingsFallbackFolder;
+// The names of the settings files passed over there (another user's, or no file of the user's
+// own), said once with the folder; empty when none was.
+extern std::vector<std::string> SettingsPassedOver;
 
 }  // namespace wexa

@@ -42,6 +42,8 @@ struct TKortsluitFaultResult {
   int32_t Afstand{};
   std::vector<TKortsluitFaultSequentie*> Sequenties;  // owned
   float Tk{};
+  // No source with short-circuit power drives the place.
+  bool Ongevoed{};
 };
 
 struct TKortsluitFaultsResult {

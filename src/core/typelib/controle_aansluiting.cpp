@@ -104,6 +104,11 @@ bool CheckHouseConnection(TAansluiting* connection, std::string& messages, bool 
   if (c.Ok && !IsLowVoltageNode(a.Knooppunt)) c.Refuse("niet aan LS-knooppunt;");
   if (!c.Ok) return false;
   controle_keten::CheckElementCommonRows(c, a);
+  // Stored between apostrophes, as the names: a save would give an apostrophe back as "_".
+  c.Text(Tr("Adres"), a.Adres, ValidateNoQuote);
+  c.Text(Tr("Postcode"), a.Postcode, ValidateNoQuote);
+  c.Text(Tr("Woonplaats"), a.Woonplaats, ValidateNoQuote);
+  c.Text(Tr("Aansluitwaarde"), a.Aansluitwaarde, ValidateNoQuote);
   c.Real(Tr("Lengte"), a.Lengte, 1, CheckNoLimit);
   c.RealRange(Tr("Ra"), a.Ra, 0, CheckNoLimit);
   CheckTypeName(c, a.Kabeltype, "Kabeltype", ValidateNoQuoteLongTypeName);

@@ -18,16 +18,16 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <system_error>
 
 #include "core/model/elementen.h"
 #include "core/model/netwerk.h"
 #include "core/model/predicaten.h"
 #include "core/model/selectie.h"
 #include "gui/calc/rekendialoog.h"
+#include "gui/raster.h"
+#include "platform/envfile.h"
 #include "platform/stringlist.h"
 #include "platform/ui.h"
 #include "platform/vertaal.h"
@@ -193,6 +193,7 @@ TBeveiligingenStandaardiseerForm::TBeveiligingenStandaardiseerForm(QWidget* pare
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListView1->setSelectionMode(QAbstractItemView::MultiSelection);
   ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  LijstZonderTab(ListView1);
   ListView1->verticalHeader()->setVisible(false);
   ListView1->horizontalHeader()->setStretchLastSection(true);
   layout->addWidget(ListView1);
@@ -309,21 +310,13 @@ bool TRealMemoForm::SaveFile() {
   choice.ConfirmOverwrite = true;
   std::string path;
   if (!UI().ChooseSaveFile(choice, path) || path.empty()) return false;
-  const std::string temporary = path + ".tmp";
-  bool ok = false;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    std::string text = Lines();
-    if (!text.empty()) text += '\n';
-    out << text;
-    out.flush();
-    ok = static_cast<bool>(out);
-  }
-  std::error_code ec;
-  if (ok) std::filesystem::rename(temporary, path, ec);
-  if (!ok || ec) {
-    std::filesystem::remove(temporary, ec);
-    UI().MessageDlg(Vertaal("Fout bij schrijven naar") + " " + path, TMsgDlgType::mtError, mbOK);
+  std::string text = Lines();
+  if (!text.empty()) text += '\n';
+  try {
+    WriteFileAtomically(PathFromUtf8(path), text);
+  } catch (const std::exception& e) {
+    UI().MessageDlg(Vertaal("Fout bij schrijven naar") + " " + path + ": " + WriteFailureCause(e.what(), path),
+                    TMsgDlgType::mtError, mbOK);
     return false;
   }
   return true;

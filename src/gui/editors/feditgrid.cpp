@@ -21,6 +21,7 @@
 #include "gui/network/enkeldialoog.h"
 #include "gui/network/fgedeeldeitems.h"
 #include "gui/qtekst.h"
+#include "gui/raster.h"
 #include "platform/locale.h"
 
 namespace wexa {
@@ -171,7 +172,7 @@ TEditGridForm::TEditGridForm(QWidget* parent) : QDialog(parent) {
   lay->addWidget(tabs_, 1);
   const auto& soorten = EditGridSoorten();
   for (size_t t = 0; t < soorten.size(); ++t) {
-    auto* view = new QTableView;
+    auto* view = new TRaster<QTableView>;
     view->setObjectName(QS(std::string("Grid") + std::to_string(t)));
     auto* model = new TEditGridModel(grid_.Bladen[t], view);
     view->setModel(model);

@@ -20,6 +20,7 @@
 #include "gui/network/enkeldialoog.h"
 #include "gui/numericedit.h"
 #include "gui/qtekst.h"
+#include "gui/raster.h"
 
 namespace wexa {
 
@@ -79,7 +80,7 @@ TLegendaForm::TLegendaForm(QWidget* parent) : TObjectForm(parent, "Legenda") {
 
   QWidget* cel = NieuwePagina("Cel");
   auto* cLay = new QVBoxLayout(cel);
-  grid_ = new QTableWidget;
+  grid_ = new TRaster<QTableWidget>;
   grid_->setObjectName("CelAdvStringGrid");
   grid_->horizontalHeader()->hide();
   grid_->verticalHeader()->hide();

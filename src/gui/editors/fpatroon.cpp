@@ -29,6 +29,7 @@
 #include "gui/canvas/qtcanvas.h"
 #include "gui/grafiekgetallen.h"
 #include "gui/qtekst.h"
+#include "gui/raster.h"
 #include "platform/locale.h"
 
 namespace wexa {
@@ -52,7 +53,7 @@ class TGetalCelDelegate : public QStyledItemDelegate {
 };
 
 QTableView* MaakGrid(QAbstractItemModel* model, const char* naam) {
-  auto* v = new QTableView;
+  auto* v = new TRaster<QTableView>;
   v->setObjectName(naam);
   v->setModel(model);
   v->setItemDelegate(new TGetalCelDelegate(v));

@@ -14,6 +14,7 @@
 #include "core/windows/editors/frbijzonderheden.h"
 #include "core/windows/editors/poorten.h"
 #include "gui/qtekst.h"
+#include "gui/raster.h"
 
 namespace wexa {
 
@@ -56,7 +57,7 @@ class TBijzonderhedenModel : public QAbstractTableModel {
 
 TBijzonderhedenFrame::TBijzonderhedenFrame(QWidget* parent) : QWidget(parent) {
   auto* lay = new QVBoxLayout(this);
-  grid_ = new QTableView(this);
+  grid_ = new TRaster<QTableView>(this);
   grid_->setObjectName("AdvStringGrid1");
   model_ = new TBijzonderhedenModel(this);
   grid_->setModel(model_);

@@ -34,6 +34,7 @@
 #include "gui/editors/fpopupgrafiek.h"
 #include "gui/grafiekgetallen.h"
 #include "gui/qtekst.h"
+#include "gui/raster.h"
 
 namespace wexa {
 
@@ -88,7 +89,7 @@ TSchakelaarForm::TSchakelaarForm(QWidget* parent, const char* caption, TSchakela
     : TObjectForm(parent, caption) {
   kopRijen_ = new QFormLayout(kop_);
   kopRijen_->setContentsMargins(0, 0, 0, 0);
-  auto* naam = new QLineEdit;
+  auto* naam = naam_ = new QLineEdit;
   naam->setObjectName("NaamEdit");
   naam->setMaxLength(25);
   k_.Tekst(naam, kop.Naam);
@@ -110,6 +111,11 @@ TSchakelaarForm::TSchakelaarForm(QWidget* parent, const char* caption, TSchakela
   QLabel* veld = Label(k_, kop.Veld);
   veld->setObjectName("VeldLabel");
   kopRijen_->addRow(QT("Veld"), veld);
+}
+
+void TSchakelaarForm::NaamHint(const char* hint) {
+  naam_->setToolTip(QT(hint));
+  if (QWidget* label = kopRijen_->labelForField(naam_)) label->setToolTip(QT(hint));
 }
 
 void TSchakelaarForm::MaakGedeeld(TGedeeldeTabs& tabs) {
@@ -141,6 +147,7 @@ void TSchakelaarForm::SchrijfPresentatie(TSecundairPresentatie* werkPresentatie)
 
 TSmeltveiligheidForm::TSmeltveiligheidForm(QWidget* parent) : TSchakelaarFormVan(parent, "Smeltveiligheid") {
   TSmeltveiligheidDialoog& l = l_;
+  NaamHint("Naam van de smeltveiligheid");
   setSizeGripEnabled(true);
   QComboBox* type = Lijst(k_, l.Type, "TypeComboBox", [&l] { l.TypeComboBoxClick(); });
   kopRijen_->addRow(QT("Type"), Naast(type, Knop(k_, l.StandaardButton, "Standaard", [&l] { l.StandaardButtonClick(); }, this)));
@@ -157,6 +164,7 @@ TSmeltveiligheidForm::TSmeltveiligheidForm(QWidget* parent) : TSchakelaarFormVan
 
 TVermogenSchakelaarForm::TVermogenSchakelaarForm(QWidget* parent) : TSchakelaarFormVan(parent, "Vermogenschakelaar") {
   TVermogenSchakelaarDialoog& l = l_;
+  NaamHint("Naam van de vermogenschakelaar");
   kopRijen_->addRow(QT("Vermogenschakelaartype"), Lijst(k_, l.Type, "TypeComboBox", [&l] { l.TypeComboBoxClick(); }));
   QComboBox* stroom = Lijst(k_, l.StroomType, "StroomTypeComboBox", [this, &l] {
     l.StroomTypeComboBoxClick();
@@ -240,7 +248,7 @@ TLastSchakelaarForm::TLastSchakelaarForm(QWidget* parent) : TSchakelaarFormVan(p
 namespace {
 
 QTableWidget* Grid(const char* naam, const char* kolom1, const char* kolom2) {
-  auto* g = new QTableWidget(0, 2);
+  auto* g = new TRaster<QTableWidget>(0, 2);
   g->setObjectName(naam);
   g->setHorizontalHeaderLabels({QT(kolom1), QT(kolom2)});
   g->verticalHeader()->setSectionsMovable(true);

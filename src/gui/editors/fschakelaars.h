@@ -8,6 +8,7 @@
 
 class QChartView;
 class QFormLayout;
+class QLineEdit;
 class QTableWidget;
 
 namespace wexa {
@@ -27,8 +28,11 @@ class TSchakelaarForm : public TObjectForm {
   QChartView* KarakteristiekPagina(const char* titel, const TPopupGrafiek& grafiek);
   // The appearance frame into the working presentation (none: nothing).
   void SchrijfPresentatie(TSecundairPresentatie* werkPresentatie);
+  // The hint of the name, over its edit and its label.
+  void NaamHint(const char* hint);
 
   QFormLayout* kopRijen_ = nullptr;
+  QLineEdit* naam_ = nullptr;
   TGedeeldePaginas gedeeld_;
 };
 

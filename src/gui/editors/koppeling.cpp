@@ -13,6 +13,7 @@
 
 #include "gui/numericedit.h"
 #include "gui/qtekst.h"
+#include "gui/raster.h"
 
 namespace wexa {
 
@@ -216,6 +217,7 @@ void TKoppelingen::Lijst(QTableView* v, TRijenLijst& m, THandler bijSelectie, TH
   v->setSelectionBehavior(QAbstractItemView::SelectRows);
   v->setSelectionMode(QAbstractItemView::SingleSelection);
   v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  LijstZonderTab(v);
   v->verticalHeader()->hide();
   connect(v->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this, &m, bijSelectie, voorSelectie](const QModelIndex& nu) {

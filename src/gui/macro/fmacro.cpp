@@ -530,7 +530,7 @@ void TMacroForm::Run() {
   activateWindow();
   if (!messages.Empty()) {
     if (!report.Faults.empty()) PutCursorAt(report.Faults.front().Line, report.Faults.front().Column);
-    UI().MessageDlg(MacroMessagesText(messages), TMsgDlgType::mtError, mbCancel);
+    ShowMacroMessages(UI(), messages);
   }
   if (!output.Empty()) {
     if (ResultWindow == nullptr) ResultWindow = new TMacroTextWindow(FmT("Macroresultaat"), this);

@@ -427,13 +427,26 @@ void TKardonForm::RibbonTimerTimer() {
     MemoForm->ShowStrings(Vertaal("Instellingen"), SettingsMessages);
     SettingsMessages.Clear();
   }
+  // Once: the next start says it again. What was passed over first: the status bar cuts a long
+  // text at its end, and the folders' paths are long.
+  std::string status;
+  if (!SettingsPassedOver.empty()) {
+    std::string namen;
+    for (const std::string& n : SettingsPassedOver) namen += (namen.empty() ? "" : ", ") + n;
+    status = Vertaal("Instellingen van een andere gebruiker niet gelezen:") + " " + namen + ".";
+    SettingsPassedOver.clear();
+  }
+  const auto voegToe = [&status](const std::string& tekst) {
+    if (!tekst.empty()) status += (status.empty() ? "" : " ") + tekst;
+  };
+  voegToe(BackupFolderTakenNote());
   if (!SettingsInCurrentFolder.empty()) {
-    // Once: the next start says it again.
-    UI().ShowStatus(Vertaal("De instellingen worden bewaard in de huidige map") + " " + SettingsInCurrentFolder + ": " +
-                    Vertaal("de eigen map") + " " + SettingsOwnFolderNotMade + " " + Vertaal("kon niet gemaakt worden."));
+    voegToe(Vertaal("De instellingen worden bewaard in de huidige map") + " " + SettingsInCurrentFolder + ": " +
+            Vertaal("de eigen map") + " " + SettingsOwnFolderNotMade + " " + Vertaal("kon niet gemaakt worden."));
     SettingsInCurrentFolder.clear();
     SettingsOwnFolderNotMade.clear();
   }
+  if (!status.empty()) UI().ShowStatus(status);
   if (!IgnoreNoTypes && CountTypeLibraryEntries() == 0)
     IgnoreNoTypes = UI().MessageDlg(Vertaal("Er zijn geen objecttypen ingelezen."), TMsgDlgType::mtWarning,
                                     mbOK | mbIgnore | mbHelp, 32) == mrIgnore;

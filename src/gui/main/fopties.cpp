@@ -12,6 +12,7 @@
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFormLayout>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
@@ -29,14 +30,19 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <cmath>
+#include <functional>
+#include <tuple>
 
 #include "core/model/options.h"
 #include "core/model/texthelpers.h"
 #include "core/model/typelists.h"
 #include "core/windows/main/bureaubladbestand.h"
 #include "core/windows/main/gevarencurves.h"
+#include "core/windows/main/hoofdvenster.h"
+#include "core/windows/main/instellingen.h"
 #include "gui/numericedit.h"
 #include "gui/qtekst.h"
+#include "gui/raster.h"
 #include "platform/envfile.h"
 #include "platform/ui.h"
 
@@ -178,17 +184,20 @@ void TLichaamsweerstandGrafiek::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.fillRect(rect(), Qt::white);
-  const QRect plot = rect().adjusted(46, 8, -8, -30);
   QFont f("Liberation Sans");
   f.setPointSize(8);
   p.setFont(f);
   p.setPen(Qt::black);
+  // The axis caption and the resistances beside it, each in a column of its own.
+  const QFontMetrics fm(f);
+  const int kop = fm.height() + 2, getallen = fm.horizontalAdvance("20000") + 6;
+  const QRect plot = rect().adjusted(kop + getallen, 8, -8, -30);
   p.drawRect(plot);
   p.drawText(QRect(plot.left(), plot.bottom() + 14, plot.width(), 14), Qt::AlignCenter, "Ua (V)");
   p.save();
-  p.translate(10, plot.center().y());
+  p.translate(kop / 2.0, plot.center().y());
   p.rotate(-90);
-  p.drawText(QRect(-50, -8, 100, 14), Qt::AlignCenter, "Rm (Ohm)");
+  p.drawText(QRect(-50, -kop / 2, 100, kop), Qt::AlignCenter, "Rm (Ohm)");
   p.restore();
   // Voltages on a logarithmic axis (1..10000 V, 0 at the left edge); resistance 0..20000.
   auto px = [&](double u, double r) {
@@ -197,7 +206,7 @@ void TLichaamsweerstandGrafiek::paintEvent(QPaintEvent*) {
     return QPointF(x, y);
   };
   for (int r = 0; r <= 20000; r += 5000)
-    p.drawText(QRect(0, static_cast<int>(px(1, r).y()) - 7, 42, 14), Qt::AlignRight | Qt::AlignVCenter,
+    p.drawText(QRect(kop, static_cast<int>(px(1, r).y()) - 7, getallen - 4, 14), Qt::AlignRight | Qt::AlignVCenter,
                QString::number(r));
   for (int u : {1, 10, 100, 1000, 10000})
     p.drawText(QRect(static_cast<int>(px(u, 0).x()) - 20, plot.bottom() + 2, 40, 12), Qt::AlignCenter,
@@ -278,49 +287,135 @@ void TOptiesForm::Bouw() {
   const auto& cat = OptieCatalogus();
   widgets_.resize(cat.size());
   gemarkeerd_.assign(cat.size(), false);
-  std::map<std::pair<std::string, std::string>, QFormLayout*> groepen;
+  // The form of a group, or of a group box within it, made when its first control comes.
+  std::map<std::tuple<std::string, std::string, std::string>, QFormLayout*> groepen;
+  std::function<QFormLayout*(const TOptieControle&, bool)> formVan = [&](const TOptieControle& c,
+                                                                          bool sub) -> QFormLayout* {
+    const std::string subGroep = sub ? c.SubGroep : std::string();
+    QFormLayout*& form = groepen[{c.Pagina, c.Groep, subGroep}];
+    if (form) return form;
+    QWidget* vak = nullptr;
+    if (!subGroep.empty()) {
+      QFormLayout* ouder = formVan(c, false);
+      auto* box = new QGroupBox(QT(subGroep), ouder->parentWidget());
+      ouder->addRow(box);
+      vak = box;
+    } else {
+      QWidget* inhoud = static_cast<QScrollArea*>(paginas_.at(c.Pagina))->widget();
+      vak = c.Groep.empty() ? new QWidget(inhoud) : new QGroupBox(QT(c.Groep), inhoud);
+      static_cast<QVBoxLayout*>(inhoud->layout())->addWidget(vak);
+    }
+    form = new QFormLayout(vak);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    return form;
+  };
+  // A group laid out as a table: its rows by caption, its columns by their captions.
+  struct TTabel {
+    QGridLayout* Raster;
+    std::map<std::string, int> Rijen, Kolommen;
+    std::map<int, QLabel*> RijLabels;
+  };
+  std::map<QFormLayout*, TTabel> tabellen;
+  QHBoxLayout* vorigeRij = nullptr;  // the row of the control before, for the one beside it
+  std::map<QWidget*, bool> getoond;   // a group box holds a control that shows
   for (size_t i = 0; i < cat.size(); ++i) {
     const TOptieControle& c = cat[i];
     index_[c.Naam] = i;
-    auto* scroll = static_cast<QScrollArea*>(paginas_.at(c.Pagina));
-    QWidget* inhoud = scroll->widget();
-    auto* vl = static_cast<QVBoxLayout*>(inhoud->layout());
-    QFormLayout*& form = groepen[{c.Pagina, c.Groep}];
-    if (!form) {
-      if (c.Groep.empty()) {
-        auto* w = new QWidget(inhoud);
-        form = new QFormLayout(w);
-        vl->addWidget(w);
-      } else {
-        auto* box = new QGroupBox(QT(c.Groep), inhoud);
-        form = new QFormLayout(box);
-        vl->addWidget(box);
-      }
-      form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    }
+    QFormLayout* form = formVan(c, true);
     QWidget* ouder = form->parentWidget();
+    for (QWidget* vak = ouder; qobject_cast<QGroupBox*>(vak); vak = vak->parentWidget()) getoond[vak] |= !c.Verborgen;
+    if (!c.GroepHint.empty()) ouder->setToolTip(QT(c.GroepHint));
     TWidgets& w = widgets_[i];
     QWidget* veld = MaakControle(c, ouder, w);
     veld->setObjectName(QS(c.Naam));
     w.Hoofd = veld;
-    const bool eigenCaption = c.Soort == S::Vink || c.Soort == S::Radio || c.Soort == S::Raster;
-    if (eigenCaption || c.Caption.empty()) {
-      form->addRow(veld);
-    } else {
-      w.Label = new QLabel(QT(c.Caption), ouder);
-      QWidget* rechts = veld;
+    // Lists and text edits take the room of their row; value edits, check boxes and texts keep
+    // their size, with the room after them (and after what stands beside them).
+    const bool groeit = c.Soort == S::Tekst || c.Soort == S::Map || c.Soort == S::Bestand || c.Soort == S::Lijst ||
+                        c.Soort == S::Radio || c.Soort == S::Raster || c.Soort == S::Info;
+    auto voegToe = [](QHBoxLayout* hl, QWidget* deel, int stretch) {
+      const int n = hl->count();
+      if (n > 0 && hl->itemAt(n - 1)->spacerItem()) hl->insertWidget(n - 1, deel, stretch);
+      else hl->addWidget(deel, stretch);
+    };
+    // The control with its unit (or the text that follows it) after it; a new row ends in room.
+    auto metEenheid = [&](QHBoxLayout* hl, bool nieuweRij) {
+      voegToe(hl, veld, groeit ? 1 : 0);
       if (!c.Eenheid.empty()) {
-        rechts = new QWidget(ouder);
-        auto* hl = new QHBoxLayout(rechts);
-        hl->setContentsMargins(0, 0, 0, 0);
-        hl->addWidget(veld, 1);
-        hl->addWidget(new QLabel(QT(c.Eenheid), rechts));
+        w.Eenheid = new QLabel(QT(c.Eenheid), hl->parentWidget());
+        voegToe(hl, w.Eenheid, 0);
       }
-      form->addRow(w.Label, rechts);
+      if (nieuweRij && !groeit) hl->addStretch(1);
+    };
+    const bool eigenCaption = c.Soort == S::Vink || c.Soort == S::Radio || c.Soort == S::Raster || c.Soort == S::Opschrift;
+    if (c.NaastVorige && vorigeRij) {
+      if (!c.Caption.empty() && !eigenCaption) {
+        w.Label = new QLabel(QT(c.Caption), ouder);
+        voegToe(vorigeRij, w.Label, 0);
+      }
+      metEenheid(vorigeRij, false);
+    } else if (!c.Kolom.empty()) {
+      TTabel& t = tabellen[form];
+      if (!t.Raster) {
+        auto* tabel = new QWidget(ouder);
+        t.Raster = new QGridLayout(tabel);
+        t.Raster->setContentsMargins(0, 0, 0, 0);
+        form->addRow(tabel);
+      }
+      QWidget* tabel = t.Raster->parentWidget();
+      if (!t.Kolommen.count(c.Kolom)) {
+        const int k = static_cast<int>(t.Kolommen.size()) + 1;
+        t.Kolommen[c.Kolom] = k;
+        t.Raster->addWidget(new QLabel(QT(c.Kolom), tabel), 0, k);
+      }
+      if (!t.Rijen.count(c.Caption)) {
+        const int r = static_cast<int>(t.Rijen.size()) + 1;
+        t.Rijen[c.Caption] = r;
+        t.RijLabels[r] = new QLabel(QT(c.Caption), tabel);
+        t.Raster->addWidget(t.RijLabels[r], r, 0);
+      }
+      const int r = t.Rijen.at(c.Caption);
+      w.Label = t.RijLabels.at(r);  // the row's caption, marked by any of its cells
+      auto* cel = new QWidget(tabel);
+      vorigeRij = new QHBoxLayout(cel);
+      vorigeRij->setContentsMargins(0, 0, 0, 0);
+      veld->setParent(cel);
+      metEenheid(vorigeRij, true);
+      t.Raster->addWidget(cel, r, t.Kolommen.at(c.Kolom));
+    } else {
+      auto* rechts = new QWidget(ouder);
+      w.Rij = rechts;
+      vorigeRij = new QHBoxLayout(rechts);
+      vorigeRij->setContentsMargins(0, 0, 0, 0);
+      veld->setParent(rechts);
+      metEenheid(vorigeRij, true);
+      if (eigenCaption || c.Caption.empty()) {
+        form->addRow(rechts);
+      } else {
+        w.Label = new QLabel(QT(c.Caption), ouder);
+        form->addRow(w.Label, rechts);
+      }
     }
     if (c.Verborgen) {
-      veld->setVisible(false);
-      if (w.Label) w.Label->setVisible(false);
+      // The control goes with its caption and its unit.
+      for (QWidget* deel : {veld, static_cast<QWidget*>(w.Label), static_cast<QWidget*>(w.Eenheid), w.Rij})
+        if (deel) deel->setVisible(false);
+    }
+  }
+  // A group whose controls are all hidden goes with them.
+  for (auto& [vak, zichtbaar] : getoond)
+    if (!zichtbaar) vak->setVisible(false);
+  // The Info page's lines after the options file's, in its form.
+  {
+    QWidget* vak = widgets_[index_.at("OptiesFileLabel")].Label->parentWidget();
+    auto* form = static_cast<QFormLayout*>(vak->layout());
+    for (auto [caption, waarde, naam] : {std::tuple{"Applicatie:", &infoApplicatie_, "InfoApplicatie"},
+                                         std::tuple{"Helpbestand:", &infoHelp_, "InfoHelpbestand"},
+                                         std::tuple{"Beeldbestand:", &infoBeeld_, "InfoBeeldbestand"}}) {
+      *waarde = new QLabel(vak);
+      (*waarde)->setObjectName(naam);
+      (*waarde)->setTextInteractionFlags(Qt::TextSelectableByMouse);
+      form->addRow(new QLabel(QT(caption), vak), *waarde);
     }
   }
   for (auto& [pad, p] : paginas_) static_cast<QVBoxLayout*>(static_cast<QScrollArea*>(p)->widget()->layout())->addStretch(1);
@@ -343,11 +438,6 @@ void TOptiesForm::Bouw() {
     });
     auto* curve = static_cast<QComboBox*>(widgets_[index_.at("Wexa_GevarenCurveComboBox")].Hoofd);
     connect(curve, &QComboBox::currentIndexChanged, gevaar, &TGevarenCurveVoorbeeld::SetItem);
-    const QString hint = QT(
-        "B, C1, C2, C3: IEC 60479; Lc: Netbeheer; t < 0,4 s, t < 0,2 s: NEN 1010; Overige: alternatief of experimenteel or "
-        "ACM").replace(";", "\n");
-    curve->setToolTip(hint);
-    static_cast<QComboBox*>(widgets_[index_.at("Wexa_GevarenRisicoCurveComboBox")].Hoofd)->setToolTip(hint);
   }
   Verbind();
   PaginaBoom->expandToDepth(0);
@@ -369,18 +459,21 @@ QWidget* TOptiesForm::MaakControle(const TOptieControle& c, QWidget* ouder, TWid
       auto* edit = new QLineEdit(houder);
       edit->setObjectName("Edit");
       edit->setMinimumWidth(300);
-      auto* knop = new QPushButton(QT("Wijzigen..."), houder);
       hl->addWidget(edit, 1);
-      hl->addWidget(knop);
       const bool map = c.Soort == S::Map;
       edit->installEventFilter(new TBestaatFilter(edit, map));
-      const std::string caption = c.Caption;
+      if (c.Knop.empty()) return houder;
+      auto* knop = new QPushButton(QT(c.Knop), houder);
+      knop->setObjectName("Knop");
+      hl->addWidget(knop);
+      const std::string titel =
+          c.BladerCaption.empty() ? Vertaal("Selecteer") + " " + Vertaal(c.Caption) : Vertaal(c.BladerCaption);
       const TOptieBestandDialoog dialoog = OptieBestandDialoogVan(c.Naam);
-      connect(knop, &QPushButton::clicked, this, [edit, map, caption, dialoog] {
+      connect(knop, &QPushButton::clicked, this, [edit, map, titel, dialoog] {
         std::string tekst = edit->text().toStdString();
         if (map) {
           std::string start = DirectoryExists(PathFromUtf8(tekst)) ? tekst : std::string();
-          if (UI().ChooseFolder(Vertaal("Selecteer") + " " + Vertaal(caption), start)) edit->setText(QS(start));
+          if (UI().ChooseFolder(titel, start)) edit->setText(QS(start));
         } else {
           KiesBestand(edit, dialoog);
         }
@@ -435,7 +528,8 @@ QWidget* TOptiesForm::MaakControle(const TOptieControle& c, QWidget* ouder, TWid
       return knop;
     }
     case S::Raster: {
-      auto* t = new QTableWidget(ouder);
+      // Its cells are filled in: Tab walks them and leaves after the last, towards OK.
+      auto* t = new TRaster<QTableWidget>(ouder);
       t->setColumnCount(static_cast<int>(c.Items.size()));
       QStringList koppen;
       for (const std::string& k : c.Items) koppen << QT(k);
@@ -447,6 +541,8 @@ QWidget* TOptiesForm::MaakControle(const TOptieControle& c, QWidget* ouder, TWid
     }
     case S::Info:
       return new QLabel(ouder);
+    case S::Opschrift:
+      return new QLabel(QT(c.Caption), ouder);
   }
   return new QWidget(ouder);
 }
@@ -514,9 +610,7 @@ void TOptiesForm::IecEenheid(bool ms) {
       const double v = e->ReadValue();
       e->WriteValue(ms ? PeriodesNaarMs(v, f) : MsNaarPeriodes(v, f));
     }
-    if (QWidget* r = e->parentWidget())
-      for (QLabel* l : r->findChildren<QLabel*>())
-        if (l->parentWidget() == r && l != w.Label) l->setText(ms ? "ms" : QT("periodes"));
+    if (w.Eenheid) w.Eenheid->setText(ms ? "ms" : QT("periodes"));
   }
   iecMs_ = ms;
 }
@@ -751,6 +845,8 @@ void TOptiesForm::Vul(size_t i, const TOptieWaarde& v) {
     case S::Info:
       static_cast<QLabel*>(w.Hoofd)->setText(QS(v.S));
       break;
+    case S::Opschrift:
+      break;
   }
 }
 
@@ -802,28 +898,36 @@ TOptieWaarde TOptiesForm::Lees(size_t i) const {
       break;
     }
     case S::Info:
+    case S::Opschrift:
       break;
   }
   return v;
 }
 
-void TOptiesForm::Markeer(size_t i, bool aan) {
-  gemarkeerd_[i] = aan;
-  TWidgets& w = widgets_[i];
-  const TOptieControle& c = OptieCatalogus()[i];
-  QWidget* doel = w.Label ? static_cast<QWidget*>(w.Label) : w.Hoofd;
-  if (c.Soort == S::Vink && c.Caption.empty()) {
-    w.Hoofd->setCursor(aan ? Qt::ForbiddenCursor : Qt::ArrowCursor);
-    return;
+void TOptiesForm::Markeer() {
+  // A caption shared by several controls (a table's row) is marked when any of them is.
+  std::map<QWidget*, bool> onderstreept;
+  for (size_t i = 0; i < widgets_.size(); ++i) {
+    TWidgets& w = widgets_[i];
+    const TOptieControle& c = OptieCatalogus()[i];
+    if (c.Soort == S::Vink && c.Caption.empty()) {
+      w.Hoofd->setCursor(gemarkeerd_[i] ? Qt::ForbiddenCursor : Qt::ArrowCursor);
+      continue;
+    }
+    bool& aan = onderstreept[w.Label ? static_cast<QWidget*>(w.Label) : w.Hoofd];
+    aan = aan || gemarkeerd_[i];
   }
-  QFont f = doel->font();
-  f.setUnderline(aan);
-  doel->setFont(f);
-  for (QAbstractButton* b : w.Knoppen) {
-    QFont bf = b->font();
-    bf.setUnderline(false);
-    b->setFont(bf);
+  for (auto& [doel, aan] : onderstreept) {
+    QFont f = doel->font();
+    f.setUnderline(aan);
+    doel->setFont(f);
   }
+  for (const TWidgets& w : widgets_)
+    for (QAbstractButton* b : w.Knoppen) {
+      QFont bf = b->font();
+      bf.setUnderline(false);
+      b->setFont(bf);
+    }
 }
 
 void TOptiesForm::FormShow() {
@@ -834,27 +938,25 @@ void TOptiesForm::FormShow() {
   const std::vector<TOptieWaarde> waarden = OptieWaarden(*werk_);
   const auto& cat = OptieCatalogus();
   for (size_t i = 0; i < cat.size(); ++i) {
+    gemarkeerd_[i] = IsOptieGemarkeerd(cat[i], *werk_);
+    // The units (a price's in the currency of the options) and the hints, made at each showing.
+    if (widgets_[i].Eenheid) widgets_[i].Eenheid->setText(QS(OptieEenheid(cat[i], *werk_)));
+    if (cat[i].Hint) widgets_[i].Hoofd->setToolTip(QS(cat[i].Hint()));
     if (cat[i].Naam.starts_with("IEC61363_t")) continue;  // after the unit, below
     Vul(i, waarden[i]);
-    Markeer(i, IsOptieGemarkeerd(cat[i], *werk_));
   }
+  Markeer();
   // The times in the unit they are stored in: the unit first, then the values unconverted.
   iecMs_ = werk_->Calc.IEC61363_ms;
   for (size_t i = 0; i < cat.size(); ++i)
     if (cat[i].Naam.starts_with("IEC61363_t")) Vul(i, waarden[i]);
   IecEenheid(iecMs_);
-  // The info page's further lines.
-  if (QWidget* info = Pagina("Bestandslokaties/Info")) {
-    auto* vl = static_cast<QVBoxLayout*>(static_cast<QScrollArea*>(info)->widget()->layout());
-    if (!info->findChild<QLabel*>("InfoExtra")) {
-      auto* l = new QLabel(info);
-      l->setObjectName("InfoExtra");
-      vl->insertWidget(vl->count() - 1, l);
-    }
-    info->findChild<QLabel*>("InfoExtra")
-        ->setText(QT("Applicatie:") + " " + QCoreApplication::applicationFilePath() + "\n" + QT("Beeldbestand:") + " " +
-                  QS(DesktopDisplay.FileNaam));
-  }
+  // The info page's further lines: the program, its help in the language of the texts, the
+  // desktop file.
+  const TTaal taal = TranslationDictionaryInForce() ? TTaal::Engels : TTaal::Nederlands;
+  infoApplicatie_->setText(QS(ApplicatieInfo(QCoreApplication::applicationFilePath().toStdString())));
+  infoHelp_->setText(QS(HelpPagina(taal, ProgramDataFolder(), 0)));
+  infoBeeld_->setText(QS(DesktopDisplay.FileNaam));
   VulTypeBeveiliging();
   for (const TOptiePagina& p : OptiePaginas()) boomItems_.at(p.Pad)->setHidden(p.Verborgen);
   QApplication::restoreOverrideCursor();

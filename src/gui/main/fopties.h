@@ -67,7 +67,9 @@ class TOptiesForm : public QDialog {
  private:
   struct TWidgets {
     QWidget* Hoofd = nullptr;  // the control itself
-    QLabel* Label = nullptr;
+    QLabel* Label = nullptr;   // its caption before it (a table row's, shared)
+    QLabel* Eenheid = nullptr;  // its unit or text after it
+    QWidget* Rij = nullptr;     // the row that holds it with its unit, when it has one of its own
     QButtonGroup* Groep = nullptr;
     std::vector<QAbstractButton*> Knoppen;
   };
@@ -75,7 +77,7 @@ class TOptiesForm : public QDialog {
   QWidget* MaakControle(const TOptieControle& c, QWidget* ouder, TWidgets& w);
   void Vul(size_t i, const TOptieWaarde& waarde);
   TOptieWaarde Lees(size_t i) const;
-  void Markeer(size_t i, bool aan);
+  void Markeer();
   void Verbind();
   void BouwTypeBeveiliging();
   void VulTypeBeveiliging();
@@ -89,6 +91,9 @@ class TOptiesForm : public QDialog {
   std::map<std::string, size_t> index_;
   std::vector<bool> gemarkeerd_;
   bool iecMs_ = true;
+  QLabel* infoApplicatie_ = nullptr;
+  QLabel* infoHelp_ = nullptr;
+  QLabel* infoBeeld_ = nullptr;
   struct TTypePagina {
     const TTypeBeveiligingPagina* Def;
     QListWidget* Typen;

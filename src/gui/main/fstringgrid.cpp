@@ -22,6 +22,7 @@
 
 #include "gui/main/fmemo.h"
 #include "gui/qtekst.h"
+#include "gui/raster.h"
 #include "platform/vertaal.h"
 
 namespace wexa {
@@ -104,6 +105,7 @@ TStringGridForm::TStringGridForm(TMemoForm* memo, QWidget* parent) : QDialog(par
   Filter->setSourceModel(Model);
   Grid->setModel(Filter);
   Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  LijstZonderTab(Grid);
   Grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
   Grid->horizontalHeader()->setSectionsMovable(true);
   Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);

@@ -70,6 +70,32 @@ QImage TegelLaadBeeld(int grootte) {
   return img;
 }
 
+// The picture of a tile its source cannot give (the provider's map given up, no photo
+// service, not in the caches): the plain background crossed and framed, with the words, so it
+// never reads as a tile still coming or as an empty stretch of map.
+QImage TegelNietBeschikbaarBeeld(int grootte) {
+  QImage img(grootte, grootte, QImage::Format_RGB32);
+  img.fill(QColor(236, 236, 230));
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(206, 178, 168), 3));
+  p.drawRect(QRectF(6, 6, grootte - 12, grootte - 12));
+  p.drawLine(QPointF(6, 6), QPointF(grootte - 6, grootte - 6));
+  p.drawLine(QPointF(grootte - 6, 6), QPointF(6, grootte - 6));
+  QFont f("Liberation Sans");
+  f.setPixelSize(std::max(10, grootte / 18));
+  p.setFont(f);
+  const QString tekst = QT("Niet beschikbaar");
+  const QRectF vak = QFontMetricsF(f).boundingRect(tekst).adjusted(-10, -6, 10, 6);
+  const QRectF midden(QPointF(grootte / 2.0 - vak.width() / 2, grootte / 2.0 - vak.height() / 2), vak.size());
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(236, 236, 230));
+  p.drawRect(midden);
+  p.setPen(QColor(150, 128, 120));
+  p.drawText(midden, Qt::AlignCenter, tekst);
+  return img;
+}
+
 QPointer<TRoutaraForm>& Venster() {
   static QPointer<TRoutaraForm> v;
   return v;
@@ -374,6 +400,7 @@ TRoutaraForm::TRoutaraForm(QWidget* parent) : QMainWindow(parent), logica_(RZGlo
   WerkActiesBij();
   laadBeeld_ = TegelLaadBeeld(500);
   laadBeeld256_ = TegelLaadBeeld(256);
+  nietBeschikbaarBeeld_ = TegelNietBeschikbaarBeeld(500);
   tegelTimer_ = new QTimer(this);
   tegelTimer_->setInterval(100);
   connect(tegelTimer_, &QTimer::timeout, this, &TRoutaraForm::VerwerkTegels);
@@ -444,18 +471,25 @@ void TRoutaraForm::Open() {
   if (!lader_) lader_ = std::make_unique<TTegelLader>(2, 10000);
   // The provider's map images from the mapping service, counted anew at every opening.
   KoppelProviderKaart(logica_.Opties);
-  tegelStaat_.KaartFouten = 0;
+  tegelStaat_.KaartOpnieuw();
   static_cast<TStatusPaneel*>(panelen_[0])->ZetBreedte(logica_.Beeld.CoordSysteem == 0 ? 200 : 260);
   paneel_->LeesPanelen(logica_.Opties);
   paneel_->BuildStationTree();
   if (!isVisible()) PlaatsVenster();  // an open window stays where the user put it
   raise();
-  logica_.FormShow(beeld_->width(), beeld_->height());
+  {
+    // What the showing says (a network the map cannot place) is said over the map, which the
+    // window system may not have made active yet, and the map stays in front after it.
+    const TOpdrachtVenster hier(this, true);
+    logica_.FormShow(beeld_->width(), beeld_->height());
+  }
   paneel_->Toon();
   paneel_->BuildOverlayTree();
   WerkActiesBij();
   VraagTegels();
   StartDrieDMuis();
+  raise();
+  activateWindow();
 }
 
 void TRoutaraForm::WerkActiesBij() {
@@ -536,16 +570,22 @@ bool TRoutaraForm::TegelsKlaar() const { return !lader_ || (lader_->Klaar() && !
 void TRoutaraForm::VerwerkTegels() {
   if (!lader_) return;
   bool nieuw = false;
+  const bool kaartBeschikbaar = logica_.FalkMapAvailable;
   // Done is asked before the results are taken, so none that came meanwhile is left behind.
   const bool klaar = lader_->Klaar();
   for (TTegelResultaat& r : lader_->Haal()) {
     if (r.Soort != TTegelSoort::Overlay && onderweg_.remove(QString::fromStdString(r.Sleutel))) nieuw = true;
+    if (r.Soort != TTegelSoort::Overlay && !r.Gelukt) {
+      if (zonderBeeld_.size() > 4000) zonderBeeld_.clear();  // keys of units long gone; bounded
+      zonderBeeld_.insert(QString::fromStdString(r.Sleutel));
+    }
     tegelStaat_.Verwerk(logica_, r);
     if (!tegelStaat_.StatusTekst().empty()) panelen_[4]->setText(QS(tegelStaat_.StatusTekst()));
     if (r.Gelukt) {
       // A tile that comes takes back at once what an earlier pass said about having none.
       if (r.Soort != TTegelSoort::Overlay && panelen_[4]->text() == QS(TKaartTegelStaat::GeenTegels()))
         panelen_[4]->setText(vlakReden_);
+      zonderBeeld_.remove(QString::fromStdString(r.Sleutel));
       tegels_.insert(QString::fromStdString(r.Sleutel), AlsQImage(std::move(r.Beeld)));
       ++geladen_, ++doorgangGeladen_;
       nieuw = true;
@@ -561,6 +601,11 @@ void TRoutaraForm::VerwerkTegels() {
       panelen_[4]->setText(tekst->empty() ? vlakReden_ : QS(*tekst));
   }
   if (tegels_.size() > 4000) tegels_.clear();  // a bounded picture cache; the disk cache stays
+  // The provider's map given up: the route commands, which need its service, go grey.
+  if (kaartBeschikbaar != logica_.FalkMapAvailable) {
+    logica_.UpdateActions();
+    WerkActiesBij();
+  }
   if (nieuw) {
     Herteken();
   }
@@ -696,8 +741,11 @@ const QImage* TRoutaraForm::TegelVan(int32_t eenheid) const {
 const QImage* TRoutaraForm::BeeldVan(const TTegelOpdracht& o) const {
   const QString sleutel = QString::fromStdString(o.Sleutel());
   if (auto it = tegels_.constFind(sleutel); it != tegels_.constEnd()) return &*it;
-  if (!onderweg_.contains(sleutel)) return nullptr;
-  return o.Breedte > 256 ? &laadBeeld_ : &laadBeeld256_;
+  if (onderweg_.contains(sleutel)) return o.Breedte > 256 ? &laadBeeld_ : &laadBeeld256_;
+  // A national-grid map tile or an aerial photo that came back without an image is not
+  // available; a web tile stays plain, the status bar saying why.
+  const bool eigenBeeld = o.Soort == TTegelSoort::Foto || logica_.Beeld.CoordSysteem == 0;
+  return eigenBeeld && zonderBeeld_.contains(sleutel) ? &nietBeschikbaarBeeld_ : nullptr;
 }
 
 void TRoutaraForm::Teken(QPainter& p, const QRect& r) {

@@ -111,8 +111,9 @@ class TRoutaraForm : public QMainWindow {
   void TekenWijzen(QPainter& p);
   void ToonPopup(const TKaartPopup& popup);
   const QImage* TegelVan(int32_t eenheid) const;
-  // A job's picture: the tile when it came, the fetching picture while it is on its way, else
-  // nothing (the plain background: not available).
+  // A job's picture: the tile when it came, the fetching picture while it is on its way, the
+  // not-available picture for a national-grid tile or photo that came without one, else
+  // nothing (the plain background).
   const QImage* BeeldVan(const TTegelOpdracht& o) const;
   // The actions' enabled, checked and caption switches from the logic; the recent list.
   void WerkActiesBij();
@@ -134,7 +135,9 @@ class TRoutaraForm : public QMainWindow {
   QTimer* filmTimerPatroon_ = nullptr;
   QHash<QString, QImage> tegels_;
   QSet<QString> onderweg_;                    // jobs handed to the workers and not yet answered
+  QSet<QString> zonderBeeld_;                 // jobs answered without an image
   QImage laadBeeld_, laadBeeld256_;           // shown while a tile is being fetched
+  QImage nietBeschikbaarBeeld_;               // a national-grid tile or photo that cannot be had
   int geladen_ = 0, mislukt_ = 0;
   // The same of the pass under way: whether a pass brought no tile is its own question.
   int doorgangGeladen_ = 0, doorgangMislukt_ = 0;

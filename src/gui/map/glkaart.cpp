@@ -1,8 +1,8 @@
 #include "gui/map/glkaart.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
-#include <QtCore/QSaveFile>
 #include <QtGui/QOffscreenSurface>
 #include <QtGui/QPainter>
 #include <QtGui/QOpenGLContext>
@@ -776,21 +776,19 @@ bool TGLKaart::SlaBeeldOp(const std::string& pad) {
   const QString p = QS(pad);
   const QString ext = QFileInfo(p).suffix().toLower();
   const char* formaat = ext == "png" ? "PNG" : ext == "jpg" || ext == "jpeg" ? "JPG" : "BMP";
-  // Written beside and moved into place: a failed write leaves no half picture. Another
-  // user's link in a folder others may write is not followed there.
-  std::string doel;
+  // Made in memory and written beside and moved into place through the folder's descriptor: a
+  // failed write leaves no half picture, and another user's link, on the way or under the
+  // name, is not followed.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!beeld.convertToFormat(QImage::Format_RGB32).save(&buffer, formaat)) return false;
   try {
-    doel = PathToUtf8(ResolveWriteTarget(PathFromUtf8(pad)));
+    WriteFileAtomically(PathFromUtf8(pad), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   } catch (const std::exception&) {
     return false;
   }
-  QSaveFile uit(QS(doel));
-  if (!uit.open(QIODevice::WriteOnly)) return false;
-  if (!beeld.convertToFormat(QImage::Format_RGB32).save(&uit, formaat)) {
-    uit.cancelWriting();
-    return false;
-  }
-  return uit.commit();
+  return true;
 }
 
 }  // namespace wexa

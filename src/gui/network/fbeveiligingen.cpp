@@ -51,6 +51,7 @@
 #include "gui/numericedit.h"
 #include "gui/network/fgedeeldeitems.h"
 #include "gui/qtekst.h"
+#include "gui/raster.h"
 #include "platform/envfile.h"
 #include "platform/ui.h"
 #include "platform/utf8.h"
@@ -200,7 +201,7 @@ TBeveiligingenForm::TBeveiligingenForm(QWidget* parent) : QDialog(parent) {
   kl->addWidget(new QLabel("kV", kar), 1, 2);
   VasteTijd = new QCheckBox(QT("vaste tijd karakteristiek"), kar);
   kl->addWidget(VasteTijd, 2, 1);
-  Punten = new QTableWidget(19, 2, kar);
+  Punten = new TRaster<QTableWidget>(19, 2, kar);
   Punten->setHorizontalHeaderLabels({QT("I (A)"), QT("t (s)")});
   Punten->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   kl->addWidget(Punten, 3, 0, 1, 4);
@@ -709,23 +710,6 @@ void TBeveiligingenForm::Teken() {
   MarksVerwijderen->setVisible(!grafiek_.Markeringen.empty());
 }
 
-bool TBeveiligingenForm::SchrijfPdf(const QString& pad) {
-  // Another user's link in a folder others may write is not followed to a file of this user's.
-  std::string doel;
-  try {
-    doel = PathToUtf8(ResolveWriteTarget(PathFromUtf8(pad.toStdString())));
-  } catch (const std::exception&) {
-    return false;
-  }
-  QPdfWriter pdf(QString::fromStdString(doel));
-  pdf.setPageSize(QPageSize(QPageSize::A4));
-  pdf.setPageOrientation(QPageLayout::Landscape);
-  QPainter p;
-  if (!p.begin(&pdf)) return false;
-  Chart->render(&p);
-  return p.end();
-}
-
 void TBeveiligingenForm::Afdrukken() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
@@ -757,7 +741,24 @@ bool TBeveiligingenForm::EditsWijkenAf() const {
   return i != grafiek_.EditEigenKarakteristieken.size();
 }
 
+bool TBeveiligingenForm::UnomWijktAf() {
+  const TEigenKarakteristiek* e = Bewerkte();
+  double u = 0;
+  const TEditStatus status = Unom->EvaluateText(u);
+  return e && ((status != TEditStatus::Unchanged && status != TEditStatus::Changed) || u != e->Unom);
+}
+
+bool TBeveiligingenForm::NeemUnomOver() {
+  TEigenKarakteristiek* e = Bewerkte();
+  if (!e) return true;
+  if (!Unom->CheckValue()) return false;
+  e->Unom = Unom->ReadValue();
+  return true;
+}
+
 void TBeveiligingenForm::Sluiten() {
+  // Escape and "Sluiten" keep what the editor holds: a refused voltage keeps the window open.
+  if (!NeemUnomOver()) return;
   CommitEigenKarakteristieken(grafiek_);
   sluitBevestigd_ = true;
   accept();
@@ -769,9 +770,10 @@ void TBeveiligingenForm::reject() { Sluiten(); }
 // would run reject, which is "Sluiten" here).
 void TBeveiligingenForm::closeEvent(QCloseEvent* event) {
   TModalResult antwoord = mrNo;
-  if (EditsWijkenAf())
+  if (EditsWijkenAf() || UnomWijktAf())
     antwoord = UI().MessageDlg(Vertaal("De eigen karakteristieken zijn gewijzigd. Wijzigingen bewaren?"),
                                TMsgDlgType::mtConfirmation, mbYesNoCancel);
+  if (antwoord == mrYes && !NeemUnomOver()) antwoord = mrCancel;
   if (antwoord == mrYes) {
     CommitEigenKarakteristieken(grafiek_);
     sluitBevestigd_ = true;
@@ -1137,6 +1139,7 @@ void TBeveiligingenForm::VoegKarakteristiekToe() {
     return;
   }
   if (Bewerkte()) return;  // a name differing only in letter case is the same characteristic
+  if (!Unom->CheckValue()) return;  // said; nothing is added at another voltage
   TEigenKarakteristiek e;
   e.Naam = naam;
   e.Unom = Unom->ReadValue();

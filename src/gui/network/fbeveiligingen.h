@@ -65,8 +65,6 @@ class TBeveiligingenForm : public QDialog {
   bool bEigenKarakteristiekenGewijzigd() const { return grafiek_.bEigenKarakteristiekenGewijzigd; }
   // Rebuilds every curve from the network and the options and draws them.
   void BuildCurves();
-  // The chart as one PDF page; false with nothing written when the file cannot be made.
-  bool SchrijfPdf(const QString& pad);
   void Afdrukken();
   void Kopieren();
   // Commits the user characteristics and closes.
@@ -166,6 +164,11 @@ class TBeveiligingenForm : public QDialog {
   void UnomVanGrafiek();
   TEigenKarakteristiek* Bewerkte();
   bool EditsWijkenAf() const;
+  // The voltage typed for the characteristic in the editor and not yet taken over differs from
+  // the characteristic's, or is refused.
+  bool UnomWijktAf();
+  // Takes that voltage over; false, after saying why, when it is refused.
+  bool NeemUnomOver();
   TBeveiligingsGrafiek grafiek_;
   bool bouwt_ = false;
   bool sluitBevestigd_ = false;

@@ -40,25 +40,9 @@
 
 namespace wexa {
 
-namespace {
-
-// The chart's row font: the labels are shortened to fit in its measure.
-void ZetFont(TCanvas& c) {
-  c.SetFontName("Tahoma");
-  c.SetFontSize(8);
-}
-
-// Measures label texts in the row font on a screen-resolution device.
-class TMaat {
- public:
-  TMaat() : beeld_(1, 1, QImage::Format_ARGB32), painter_(&beeld_), canvas_(painter_) { ZetFont(canvas_); }
-  int32_t operator()(const std::string& t) { return canvas_.TextWidth(t); }
-
- private:
-  QImage beeld_;
-  QPainter painter_;
-  TQtCanvas canvas_;
-};
+// The rows of a page for its list: a member of the page, a class the header names, so it is
+// not in this file's anonymous namespace.
+namespace fgrafiek_detail {
 
 class TGrafiekModel : public QAbstractListModel {
  public:
@@ -79,6 +63,28 @@ class TGrafiekModel : public QAbstractListModel {
 
  private:
   const TResultaatGrafiek* g_ = nullptr;
+};
+
+}  // namespace fgrafiek_detail
+
+namespace {
+
+// The chart's row font: the labels are shortened to fit in its measure.
+void ZetFont(TCanvas& c) {
+  c.SetFontName("Tahoma");
+  c.SetFontSize(8);
+}
+
+// Measures label texts in the row font on a screen-resolution device.
+class TMaat {
+ public:
+  TMaat() : beeld_(1, 1, QImage::Format_ARGB32), painter_(&beeld_), canvas_(painter_) { ZetFont(canvas_); }
+  int32_t operator()(const std::string& t) { return canvas_.TextWidth(t); }
+
+ private:
+  QImage beeld_;
+  QPainter painter_;
+  TQtCanvas canvas_;
 };
 
 class TRijDelegate : public QStyledItemDelegate {
@@ -188,7 +194,7 @@ class TGrafiekPagina : public QWidget {
     As->update();
   }
   const TResultaatGrafiek* G = nullptr;
-  TGrafiekModel Model;
+  fgrafiek_detail::TGrafiekModel Model;
   QLabel* Titel;
   QListView* View;
   QWidget* As;

@@ -32,6 +32,7 @@
 #include "core/drawing/tekstblok.h"
 #include "core/exchange/kaartbladen.h"
 #include "core/model/netwerk.h"
+#include "core/windows/main/actiecatalogus.h"
 #include "core/windows/main/doorsturing.h"
 #include "core/windows/main/hoofdvenster.h"
 #include "core/windows/main/bureaubladbestand.h"
@@ -529,7 +530,9 @@ void TNetwerkForm::VulContextMenu(QMenu& menu) {
     QAction* gedeeld = main_->Actie(naam);
     // Items of the drawing place what they make at the right click, not at the last left one.
     const int32_t tag = gedeeld->data().toInt();
-    menu.addAction(gedeeld->icon(), gedeeld->text(), this, [this, naam, tag, gedeeld] {
+    const std::string_view eigen = PopupCaption(naam);
+    const QString caption = eigen.empty() ? gedeeld->text() : QT(eigen);
+    QAction* item = menu.addAction(gedeeld->icon(), caption, this, [this, naam, tag, gedeeld] {
       if (std::optional<TNetwerkOpdracht> o = DoorstuurOpdracht(naam, tag)) {
         o->LinkerKnop = false;
         venster_->Commando(*o);
@@ -537,6 +540,7 @@ void TNetwerkForm::VulContextMenu(QMenu& menu) {
         gedeeld->trigger();
       }
     });
+    item->setObjectName(QS(naam));
   }
   VoegSchakelItemsToe(menu, *venster_);
   // The map sheet under the right click, when the sheet has a map-sheet grid there.

@@ -40,6 +40,7 @@
 #include "gui/network/fgedeeldeitems.h"
 #include "gui/numericedit.h"
 #include "gui/qtekst.h"
+#include "gui/raster.h"
 #include "platform/clock.h"
 #include "platform/datetime.h"
 #include "platform/stringlist.h"
@@ -119,7 +120,7 @@ namespace {
 
 // A grid view over the model: cells edited in place, the last column stretched.
 QTableView* RasterView(TTekstRasterModel* model, QWidget* parent) {
-  auto* v = new QTableView(parent);
+  auto* v = new TRaster<QTableView>(parent);
   v->setModel(model);
   v->verticalHeader()->hide();
   v->horizontalHeader()->setStretchLastSection(true);

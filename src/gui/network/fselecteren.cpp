@@ -28,6 +28,7 @@
 #include "gui/network/enkeldialoog.h"
 #include "gui/network/fselectadvanced.h"
 #include "gui/qtekst.h"
+#include "gui/raster.h"
 #include "platform/ui.h"
 #include "platform/utf8.h"
 
@@ -83,6 +84,7 @@ TSelectieLijst::TSelectieLijst(QWidget* ouder, std::function<void(int32_t)> sort
   view_->setSelectionBehavior(QAbstractItemView::SelectRows);
   view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  LijstZonderTab(view_);
   view_->verticalHeader()->hide();
   view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 4);
   view_->horizontalHeader()->setStretchLastSection(true);

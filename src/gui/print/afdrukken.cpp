@@ -1,12 +1,14 @@
 #include "gui/print/afdrukken.h"
 
-#include <QtCore/QSaveFile>
+#include <QtCore/QBuffer>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPageSize>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
 #include <QtPrintSupport/QPrinter>
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/drawing/tekstblok.h"
@@ -116,23 +118,23 @@ bool WritePdfPages(const std::string& fileName, const std::string& title, std::s
     reason = Vertaal("Er is geen blad om af te drukken.");  // an empty PDF would pass for a good one
     return false;
   }
-  // The toolkit's writer follows a link to whatever file it names: another user's link in a
-  // folder others may write is refused first, as every writer of the program does.
-  std::string target;
+  // The place is judged before the pages are drawn and held until they are written there: a
+  // link of another user, on the way or under the name, is refused before any work.
+  std::optional<TWritePlaceHold> hold;
   try {
-    target = PathToUtf8(ResolveWriteTarget(PathFromUtf8(fileName)));
+    hold.emplace(OpenWritePlace(PathFromUtf8(fileName)));
   } catch (const std::exception& e) {
     reason = WriteFailureCause(e.what(), fileName);
     return false;
   }
-  QSaveFile file(QS(target));
-  if (!file.open(QIODevice::WriteOnly)) {
-    reason = file.errorString().toStdString();
-    return false;
-  }
+  // The pages go into memory and then to the file through its folder's descriptor, whole or
+  // not at all: the toolkit's own writers open a file by its name.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
   bool written = false;
   {
-    QPdfWriter pdf(&file);
+    QPdfWriter pdf(&buffer);
     pdf.setTitle(QS(title));
     pdf.setCreator(QS(std::string(ProductName)));
     pdf.setResolution(300);
@@ -161,16 +163,11 @@ bool WritePdfPages(const std::string& fileName, const std::string& title, std::s
       }
     }
   }
-  if (written && file.error() != QFileDevice::NoError) {
-    reason = file.errorString().toStdString();
-    written = false;
-  }
-  if (!written) {
-    file.cancelWriting();
-    return false;
-  }
-  if (!file.commit()) {
-    reason = file.errorString().toStdString();
+  if (!written) return false;
+  try {
+    WriteFileAtomically(PathFromUtf8(fileName), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  } catch (const std::exception& e) {
+    reason = WriteFailureCause(e.what(), fileName);
     return false;
   }
   return true;

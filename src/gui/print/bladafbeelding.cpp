@@ -2,7 +2,6 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
-#include <QtCore/QFile>
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -106,15 +105,10 @@ bool CopySheetAsMetafile(int32_t size, const TNetwerk& network, const TSheet& sh
     if (file.extension() == ".emf" || file.extension() == ".EMF") file.replace_extension(".svg");
     // Written beside the target and renamed when complete; a failing write leaves the
     // clipboard's copy and no half-written file.
-    std::filesystem::path part = file;
-    part += ".part";
-    QFile out(QS(PathToUtf8(part)));
-    std::error_code ec;
-    if (out.open(QIODevice::WriteOnly) && out.write(svg) == svg.size() && out.flush()) {
-      out.close();
-      std::filesystem::rename(part, file, ec);
+    try {
+      WriteFileAtomically(file, std::string_view(svg.constData(), static_cast<std::size_t>(svg.size())));
+    } catch (const std::exception&) {
     }
-    if (std::filesystem::exists(part, ec)) std::filesystem::remove(part, ec);
   }
   return true;
 }

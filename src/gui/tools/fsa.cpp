@@ -37,6 +37,7 @@
 #include "core/model/types.h"
 #include "core/tools/rekenhulpveld.h"
 #include "gui/qtekst.h"
+#include "gui/raster.h"
 #include "gui/tools/rekenhulpen.h"
 #include "platform/ui.h"
 
@@ -118,6 +119,7 @@ TDozevuZuvevovoForm::TDozevuZuvevovoForm(QWidget* parent) : QDialog(parent) {
   Tabel = new QTableView(belastingen);
   Tabel->setModel(model_);
   Tabel->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  LijstZonderTab(Tabel);
   Tabel->verticalHeader()->hide();
   Tabel->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   Tabel->setMinimumHeight(300);
@@ -131,7 +133,7 @@ TDozevuZuvevovoForm::TDozevuZuvevovoForm(QWidget* parent) : QDialog(parent) {
   auto* al = new QHBoxLayout(ab);
   auto* links = new QVBoxLayout();
   links->addWidget(new QLabel(QT("Pmax,n = alfa*Jaarverbruik,n + beta*wortel(Jaarverbruik,n)"), ab));
-  Metingen = new QTableWidget(49, 2, ab);
+  Metingen = new TRaster<QTableWidget>(49, 2, ab);
   Metingen->setHorizontalHeaderLabels({QT("Jaarverbruik,n (kWh)"), "Pmax,n (kW)"});
   Metingen->setColumnWidth(0, 160);
   Metingen->setColumnWidth(1, 120);

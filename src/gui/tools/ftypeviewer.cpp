@@ -22,6 +22,7 @@
 #include "gui/main/fmemo.h"
 #include "gui/network/enkeldialoog.h"
 #include "gui/qtekst.h"
+#include "gui/raster.h"
 #include "platform/stringlist.h"
 #include "platform/ui.h"
 
@@ -88,6 +89,7 @@ TTypeViewForm::TTypeViewForm(QWidget* parent) : QDialog(parent) {
     lijst->setModel(model);
     lijst->setSelectionBehavior(QAbstractItemView::SelectRows);
     lijst->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LijstZonderTab(lijst);
     lijst->setShowGrid(true);
     lijst->verticalHeader()->hide();
     lijst->verticalHeader()->setDefaultSectionSize(lijst->fontMetrics().height() + 6);

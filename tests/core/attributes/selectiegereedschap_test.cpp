@@ -339,6 +339,27 @@ TEST(SelectByNote, RowsInScopeOnOneLine) {
   EXPECT_EQ(n.Gekozen(), (std::vector<bool>{0, 0, 0, 0, 1, 1, 0}));
 }
 
+// The branch list of the object select dialog: three-winding transformers first, with their
+// third node; an ordinary branch's "Knooppunt 3" cell stays empty.
+TEST(ObjectSelect, BranchRowsShowAThirdNodeOnlyForThreeWindingTransformers) {
+  Bladen n;
+  TDwTrafo* drie = n.ThreeWinding(n.a, n.c, n.d);
+  drie->Naam = "Drie";
+  drie->Presentaties[0]->Visible = drie->Presentaties[0]->Present = true;
+  TSelecteerKardon s;
+  s.Setup(n.net, n.sheet, true, 1);
+  s.FormShow();
+  s.PaginaGetoond(slTak, true);
+  const TSelectieTabel& t = s.Lijst(slTak);
+  EXPECT_EQ(t.Kolommen.at(3), "Knooppunt 3");
+  ASSERT_EQ(t.Rijen.size(), 2u);
+  EXPECT_EQ(t.Rijen[0].Object, drie);
+  EXPECT_EQ(t.Rijen[0].Cellen.at(3), "Station");
+  EXPECT_EQ(t.Rijen[1].Object, n.kabel);
+  EXPECT_EQ(t.Rijen[1].Cellen.at(1), "Rail 12/3");
+  EXPECT_EQ(t.Rijen[1].Cellen.at(3), "");
+}
+
 TEST(Characteristics, NamesValuesAndTextSelect) {
   Bladen n;
   n.a->Bijzonderheden.Add("Eigenaar=Gemeente");

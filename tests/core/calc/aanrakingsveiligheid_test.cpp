@@ -13,6 +13,7 @@
 #include "core/editing/werkwaarden.h"
 #include "core/fileformat/openen.h"
 #include "core/model/netwerkkopie.h"
+#include "core/model/omschrijving.h"
 #include "core/model/options.h"
 #include "core/model/resultaten_overig.h"
 #include "kortsluittestnet.h"
@@ -93,6 +94,34 @@ TEST(TouchVoltage, FaultVoltageOfATnFeederAndTheFeelDegreeOfItsSequence) {
   ASSERT_NE(f.lv->WexaResult, nullptr);
   EXPECT_EQ(f.lv->WexaResult->AnderFoutObject, f.end);
   EXPECT_EQ(f.lv->WexaResult->Situaties.size(), 2u);
+}
+
+// Four-core cables carry no PE: where nothing joins a node's PE to the neutral, the fault to PE
+// there finds no way back and carries nothing, and the run says so, with what to tick, instead
+// of a fault current of 0 A without a word. With the link ticked it is a fault as any other.
+TEST(TouchVoltage, AFaultToPEWithoutAWayBackIsSaid) {
+  for (const bool linked : {false, true}) {
+    SCOPED_TRACE(linked ? "linked" : "not linked");
+    TFeeder f(300.0);
+    f.end->s_N_PE = linked;
+    TKnooppunt* beyond = f.t.Node(0.4);
+    f.Cable(f.end, beyond, 50, Bundled().Cable95);
+    beyond->s_N_PE = linked;
+    TStringList errors, warnings;
+    ASSERT_TRUE(RunTouchVoltageSafety(*f.t.net, nullptr, TWexaControl{}, Options(), &errors, &warnings, nullptr))
+        << errors.Text();
+    const std::string said = DescribeObject(f.end, 8) +
+                             ": de fout naar PE vindt geen weg terug naar de bron, zodat er geen foutstroom loopt en "
+                             "geen beveiliging afschakelt (zo ook op 1 andere foutplaats). Met vieraderige kabels vink "
+                             "\"Nul-PE-koppeling\" aan";
+    bool found = false;
+    for (const std::string& w : warnings.Lines()) found = found || w.rfind(said, 0) == 0;
+    EXPECT_EQ(found, !linked) << warnings.Text();
+    ASSERT_NE(f.end->WexaResult, nullptr);
+    EXPECT_EQ(f.end->WexaResult->Situaties.front()->Ifout > 100.0f, linked);
+    ASSERT_NE(f.lv->WexaResult, nullptr);
+    EXPECT_GT(f.lv->WexaResult->Situaties.front()->Ifout, 100.0f);  // joined at the busbar
+  }
 }
 
 TEST(TouchVoltage, AFaultNoProtectionClearsCountsTenSeconds) {
@@ -177,6 +206,8 @@ TEST(TouchVoltage, TheBundledExampleThroughItsEntry) {
   EXPECT_EQ(behind, connections);
   ASSERT_NE(net->WexaResult, nullptr);
   EXPECT_TRUE(net->Resultaten.Contains(bWexa));
+  // Its faults to PE all find their way back, also where a house has an electrode of its own.
+  for (const std::string& w : warnings.Lines()) EXPECT_EQ(w.find("geen weg terug"), std::string::npos) << w;
 }
 
 // The bundled low-voltage example is TN-C-S. A fault at the joint where the Dorpsstraat

@@ -449,6 +449,61 @@ TEST(ShortCircuitEntry, ASourceWithoutShortCircuitPowerIsSaidAndLeavesNoNodeSafe
   EXPECT_EQ(faulted, static_cast<int>(x.net->KnoopLijst.size()));
 }
 
+// A default run on the bundled medium-voltage example: at a 10 kV station the L1-N fault joins
+// a neutral that nothing else joins and carries nothing, which leaves the verdict to the
+// three-phase fault, cleared there in 0.1 s.
+TEST(ShortCircuitEntry, TheMediumVoltageStationsOfTheExampleAreSafeOnADefaultRun) {
+  kortsluit_test::TBundledExample x("mv-example");
+  TScriptedUserInterface ui;
+  const TUserInterfaceScope scope(ui);
+  TStringList errors, warnings;
+  ASSERT_TRUE(BerekenKortsluiting(*x.net, nullptr, Many({0, 1}, {0}), kortsluit_test::Options(), &errors, &warnings))
+      << errors.Text();
+  int stations = 0;
+  for (const TKnooppunt* node : x.net->KnoopLijst) {
+    if (node->Naam != "MSR Kerkplein" && node->Naam != "MSR Molenweg" && node->Naam != "MSR Sportpark") continue;
+    ++stations;
+    ASSERT_NE(node->KortsluitResult, nullptr) << node->Naam;
+    EXPECT_TRUE(node->KortsluitResult->Netveilig) << node->Naam;
+    EXPECT_NEAR(node->KortsluitResult->Tk, 0.1, 1e-6) << node->Naam;
+    ASSERT_EQ(node->KortsluitResult->Results.size(), 2u);
+    EXPECT_LE(node->KortsluitResult->Results[1]->Sequenties.at(0)->Ifout, 5.0f) << node->Naam;
+  }
+  EXPECT_EQ(stations, 3);
+}
+
+// A node fed over a cable whose second and third phases are open at the busbar: its L2 kinds
+// carry nothing and its verdict is that of L1-N, which the fuse clears. A node that no source
+// feeds at all is not called safe.
+TEST(ShortCircuitEntry, ASinglePhasePlaceIsJudgedByTheFaultsOfItsPhase) {
+  TScNet n(10.0, 300.0);
+  TKnooppunt* far = n.t.Node(0.4);
+  TKabel* feeder = n.Cable(n.lv, far, 100, Bundled().Cable95);
+  feeder->First_s_L2 = feeder->First_s_L3 = false;
+  n.Fuse(feeder, 1, Bundled().Fuse100);
+  TKnooppunt* alone = n.t.Node(0.4);
+  TKnooppunt* beyond = n.t.Node(0.4);
+  n.Cable(alone, beyond, 50, Bundled().Cable95);
+  TStringList errors, warnings;
+  ASSERT_TRUE(RunShortCircuit(*n.t.net, nullptr, Many({1, 2, 16}, {0}), kortsluit_test::Options(), &errors, &warnings,
+                              nullptr))
+      << errors.Text();
+  const TKortsluitFaultsResult* r = far->KortsluitResult;
+  ASSERT_NE(r, nullptr);
+  ASSERT_EQ(r->Results.size(), 3u);
+  EXPECT_GT(r->Results[0]->Sequenties.at(0)->Ifout, 1000.0f);  // L1-N
+  EXPECT_LE(r->Results[1]->Sequenties.at(0)->Ifout, 5.0f);     // L2-N
+  EXPECT_LE(r->Results[2]->Sequenties.at(0)->Ifout, 5.0f);     // L1-L2
+  EXPECT_TRUE(r->Netveilig);
+  EXPECT_EQ(r->Tk, r->Results[0]->Tk);
+  EXPECT_LT(r->Tk, 5.0);
+  for (const TKnooppunt* node : {alone, beyond}) {
+    ASSERT_NE(node->KortsluitResult, nullptr);
+    EXPECT_FALSE(node->KortsluitResult->Netveilig);
+    EXPECT_EQ(node->KortsluitResult->Tk, 0.0);
+  }
+}
+
 TEST(ShortCircuitEntry, OneChosenObjectRunsUnderTheBusyCursorWithoutAWindow) {
   TExample x;
   TScriptedUserInterface ui;

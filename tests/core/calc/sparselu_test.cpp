@@ -10,7 +10,9 @@
 #include <string>
 #include <thread>
 
+#include "core/calc/registerbreedte.h"
 #include "core/calc/sparsetestmatrices.h"
+#include "core/calc/registerkernengevallen.h"
 
 namespace wexa {
 namespace {
@@ -569,62 +571,22 @@ TEST(SparseLUTest, RowwiseFactorsAndInPlaceSolveMatchTheMainPair) {
 // also where entries of a run are zero (its rows skip those multipliers), and where a row of a
 // run is singular (the same status, at the same row, with the same factors before it and the rows
 // after it as filled).
-TEST(SparseLUTest, RowsSideBySideGiveTheBitsOfRowsOneByOne) {
-  std::mt19937 rng(53);
-  const Entries e = sparsetest::RadialNetwork(60, rng, true);
-  TSparseMatrix filled;
-  ASSERT_EQ(PrepareSparseMatrix(filled, e.N, e.NNZ(), e.Values, e.Rows, e.Cols), SolverOk);
-  ASSERT_GT(filled.RunWidth, 1);
-  int32_t runRow = 0;  // the second row of a run of three or more whose rows hold the same columns
-  for (int32_t p = 1; p < e.N && runRow == 0; ++p)
-    if (filled.RunLast[p] >= p + 2 && filled.RunSame[p] != 0) runRow = p + 1;
-  ASSERT_GT(runRow, 0);
-  const auto slotsOf = [&](TSparseMatrix& m, int32_t p) {
-    return std::pair(m.SparseFactors.begin() + m.SparseRowStart[p] + 1,
-                     m.SparseFactors.begin() + m.SparseRowStart[p] + 1 + m.SparseRowCount[p]);
-  };
-  struct Case {
-    const char* what;
-    int32_t expected;
-    std::function<void(TSparseMatrix&)> change;
-  };
-  const Case cases[] = {
-      {"as filled", SolverOk, [](TSparseMatrix&) {}},
-      {"zeros left of the diagonals", SolverOk,
-       [&](TSparseMatrix& m) {
-         for (int32_t p = 2; p <= e.N; p += 3)
-           for (int32_t j = 1; j < m.SparseDiagonalIndex[p]; j += 2) m.SparseFactors[SparseSlot(m, p, j)] = ComplexZero;
-       }},
-      {"a singular row inside a run", SolverSingular,
-       [&](TSparseMatrix& m) {
-         const auto [from, to] = slotsOf(m, runRow);
-         std::fill(from, to, ComplexZero);
-       }},
-  };
-  for (const Case& c : cases) {
-    TSparseMatrix sideBySide = filled;
-    c.change(sideBySide);
-    TSparseMatrix oneByOne = sideBySide;
-    oneByOne.RunLast.clear();
-    TSparseMatrix byWindow = sideBySide;
-    byWindow.RunSame.clear();
-    EXPECT_EQ(SparseFactoriseLU(oneByOne), c.expected) << c.what;
-    for (TSparseMatrix* m : {&sideBySide, &byWindow}) {
-      const std::string what = std::string(c.what) + (m == &byWindow ? ", by the window" : ", in blocks");
-      EXPECT_EQ(SparseFactoriseLU(*m), c.expected) << what;
-      ASSERT_EQ(m->SparseFactors.size(), oneByOne.SparseFactors.size());
-      for (std::size_t t = 0; t < oneByOne.SparseFactors.size(); ++t)
-        ASSERT_TRUE(std::memcmp(&m->SparseFactors[t], &oneByOne.SparseFactors[t], sizeof(TComplex)) == 0)
-            << what << ", slot " << t;
-      for (std::size_t p = 0; p < oneByOne.PivotInverse.size(); ++p)
-        ASSERT_TRUE(std::memcmp(&m->PivotInverse[p], &oneByOne.PivotInverse[p], sizeof(TComplex)) == 0)
-            << what << ", row " << p;
-      EXPECT_TRUE(
-          std::all_of(m->RunWork.begin(), m->RunWork.end(), [](TComplex z) { return z.re == 0 && z.im == 0; }))
-          << what << ": the scratch is left zero";
-    }
-  }
+// The rows of a run side by side in the registers of each width the processor has (the others
+// run on an emulation of the registers in test_core_calc_emulatie).
+class SparseLURunsTest : public ::testing::TestWithParam<TRegisters> {};
+
+TEST_P(SparseLURunsTest, RowsSideBySideGiveTheBitsOfRowsOneByOne) {
+  const TRegisters width = GetParam();
+  if (width > Registers)
+    GTEST_SKIP() << "this processor runs no " << RegistersName(width) << " registers (test_core_calc_emulatie does)";
+  registerkernen_test::ExpectRunsLikeRows(
+      [width](TSparseMatrix& m, const uint8_t* only) { return sparselu_detail::FactoriseRows(m, width, only); });
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryWidth, SparseLURunsTest, ::testing::Values(TRegisters::Wide256, TRegisters::Wide512),
+                         [](const ::testing::TestParamInfo<TRegisters>& info) {
+                           return registerkernen_test::WidthName(info.param);
+                         });
 
 // Two rows whose columns left of the diagonal are those of a run go side by side only while
 // every column of theirs has a place of its own in the scratch window.

@@ -7,11 +7,13 @@
 #include <map>
 #include <string>
 
+#include "core/drawing/elementsymbolen.h"
 #include "core/drawing/kabelbelastingen.h"
 #include "core/drawing/kleuren.h"
 #include "core/drawing/raster.h"
 #include "core/drawing/taklijn.h"
 #include "core/drawing/tekennet.h"
+#include "core/model/elementen.h"
 #include "core/model/options.h"
 #include "core/model/texthelpers.h"
 #include "platform/recordingcanvas.h"
@@ -249,6 +251,41 @@ TEST(BranchLine, OpenSwitchSymbolsAndTheirPlaces) {
   DrawBranchLine({outside, {500, 500, 600, 600}, 0, 1.0, 0, 0}, 0, 0, 30, 0, 0, 0, false, false, false, false);
   EXPECT_TRUE(std::none_of(outside.Calls.begin(), outside.Calls.end(),
                            [](const TCanvasCall& call) { return call.Op != TCanvasOp::MoveTo; }));
+  FreeProgramOptions();
+}
+
+// The arc of a shunt coil and of an earthing transformer only where it is more than 2 pixels
+// (size unit 20 at zoom 0.1 is 2 pixels); a load of exactly 0 is drawn as consumption, as one
+// that takes power, not as one that gives it.
+TEST(ElementSymbols, ArcsAtAReadableSizeAndANoughtLoadConsumes) {
+  CreateProgramOptions();
+  TekenNetwerk t;
+  TKnooppunt* k = t.NodeAt(0, 0);
+  const auto teken = [&](TElement* e, double zoom, auto symbool) {
+    TRecordingCanvas c;
+    symbool({c, {-1000, -1000, 1000, 1000}, 0, zoom, 0, 0}, 1, *e, *TekenNetwerk::ElementPresentation(e), 1);
+    return c.Calls;
+  };
+  const auto bogen = [](const std::vector<TCanvasCall>& calls) {
+    return std::count_if(calls.begin(), calls.end(), [](const TCanvasCall& c) { return c.Op == TCanvasOp::Arc; });
+  };
+  TElement* spoel = t.ElementAt(ekSpoel, k, 100, 0);
+  TElement* nultrafo = t.ElementAt(ekNultrafo, k, 100, 0);
+  for (const double zoom : {0.2, 0.1}) {
+    SCOPED_TRACE(zoom);
+    const long verwacht = zoom > 0.1 ? 1 : 0;
+    EXPECT_EQ(bogen(teken(spoel, zoom, DrawShuntCoilSymbol)), verwacht);
+    EXPECT_EQ(bogen(teken(nultrafo, zoom, DrawEarthingTransformerSymbol)), verwacht);
+  }
+  auto* last = static_cast<TBelasting*>(t.ElementAt(ekBelasting, k, 100, 0));
+  const auto met = [&](double p) {
+    last->Pa = last->Pb = last->Pc = p;
+    return teken(last, 1.0, DrawLoadSymbol);
+  };
+  const auto nul = met(0), afname = met(0.001), opwekking = met(-0.001);
+  EXPECT_EQ(nul.size(), afname.size());
+  for (size_t i = 0; i < nul.size() && i < afname.size(); ++i) EXPECT_EQ(nul[i].Points, afname[i].Points) << i;
+  EXPECT_NE(nul.size(), opwekking.size());
   FreeProgramOptions();
 }
 

@@ -1,6 +1,8 @@
 // The workbook service and the export frame: cell references, texts that stay texts, sheet
 // names, alignment codes, the cell conversions, and saving and letting go of a workbook.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <tuple>
 
@@ -196,13 +198,16 @@ TEST(ExcelService, DisconnectOffersAnUnsavedWorkbookOnlyWhenDocumentsCanBeShown)
   TScriptedUserInterface ui;
   TUserInterfaceScope scope(ui);
   std::vector<std::string> opened;
-  OpenDocumentHook = [&opened](const std::string& f) {
-    opened.push_back(f);
-    return true;
+  const auto offered = [&] {
+    OpenDocumentHook = [&opened](const std::string& f) {
+      opened.push_back(f);
+      return true;
+    };
+    ui.AnswerMessage(mrYes);
+    ASSERT_TRUE(OpenExcelWorkbook("Wexa", 0));
+    DisconnectExcel();
   };
-  ui.AnswerMessage(mrYes);
-  ASSERT_TRUE(OpenExcelWorkbook("Wexa", 0));
-  DisconnectExcel();
+  offered();
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], (dir / "Wexa.xlsx").string());
   EXPECT_EQ(TWorkbook::Open(opened[0]).SheetCount(), 1);
@@ -216,6 +221,17 @@ TEST(ExcelService, DisconnectOffersAnUnsavedWorkbookOnlyWhenDocumentsCanBeShown)
   EXPECT_EQ(opened.size(), 1u);
   EXPECT_FALSE(fs::exists(dir / "Wexa (2).xlsx"));
   EXPECT_EQ(ui.Pending(), 0u);
+  // A temporary folder all may write: the workbook goes into a folder of the user's own there,
+  // where no other user reads it or puts a link under its name.
+  const fs::path shared = dir / "gedeeld";
+  fs::create_directories(shared);
+  ::chmod(shared.c_str(), 01777);
+  ProgramOptions->Dir_Temp = shared.string();
+  offered();
+  OpenDocumentHook = nullptr;
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[1], (shared / ("wexa-" + std::to_string(::geteuid())) / "Wexa.xlsx").string());
+  EXPECT_FALSE(fs::exists(shared / "Wexa.xlsx"));
   FreeProgramOptions();
 }
 

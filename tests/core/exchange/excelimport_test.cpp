@@ -1400,6 +1400,32 @@ TEST(ImportRegisters, ConnectionRegisterSetsTheSmallConsumerLoadThenOneUndo) {
   EXPECT_EQ(again.net->PatroonLijst.size(), patterns);
 }
 
+// The address, the place and the connection value are written between apostrophes, every
+// apostrophe as "_": a cell with one is refused with its cell, as a name's is, and nothing of
+// its row is taken; the municipality, a particulars line, keeps it.
+TEST(ImportRegisters, AnAddressWithAnApostropheIsRefusedWithItsCell) {
+  const fs::path dir = TestFolder();
+  THouseNet net;
+  net.h1->Naam = Ean1;
+  net.h1->Woonplaats = "Rietveld";
+  const fs::path file = WriteWorkbook(
+      dir / "sjv.xlsx",
+      {{"sjv",
+        {{T("EAN"), T("PLAATS"), T("STRAATNAAM"), T("EDSN_CAPACITEITSCODE"), T("GEMEENTE")},
+         {T(Ean1), T("'s-Hertogenbosch"), T("Hofje"), T("125")},
+         {T(Ean1), TCell{}, T("'t Hofje"), T("125")},
+         {T(Ean1), TCell{}, TCell{}, T("3'x25")},
+         {T(Ean1), TCell{}, TCell{}, TCell{}, T("'s-Hertogenbosch")}}}});
+  TRun run(net, file);
+  EXPECT_EQ(Lines(run.Errors), (std::vector<std::string>{"\"'s-Hertogenbosch\" bevat quote(s) in B2 van blad sjv.",
+                                                         "\"'t Hofje\" bevat quote(s) in C3 van blad sjv.",
+                                                         "\"3'x25\" bevat quote(s) in D4 van blad sjv."}));
+  EXPECT_EQ(net.h1->Woonplaats, "Rietveld");
+  EXPECT_EQ(net.h1->Adres, "");
+  EXPECT_EQ(net.h1->Aansluitwaarde, "");
+  EXPECT_EQ(net.h1->Bijzonderheden.Text(), "Gemeente='s-Hertogenbosch\n");
+}
+
 TEST(ImportRegisters, ProductionRegisterAddsInstallationsAndTheirYieldThenOneUndo) {
   const fs::path dir = TestFolder();
   THouseNet net;

@@ -184,6 +184,43 @@ TEST(NetworkWorkbook, DerivedValuesOfNodesMainCablesCapacitorsAndRemarks) {
   FreeProgramOptions();
 }
 
+// The PV sheet: the efficiency type's name has no unit, and the inverter's cos phi stands only
+// for a fixed cos phi, not under Q(U).
+TEST(NetworkWorkbook, ThePVInvertersCosPhiOnlyForAFixedCosPhi) {
+  const fs::path dir = TestFolder();
+  TValueNet v;
+  TPV* qu = v.n.Add(CreatePV(v.lv), v.lv);
+  qu->Naam = "PV Q(U)";
+  qu->Inverter.Qregeling.Taktiek = 1;
+  qu->Inverter.Qregeling.Cosref = 0.9;
+  TPV* vast = v.n.Add(CreatePV(v.lv), v.lv);
+  vast->Naam = "PV vast";
+  vast->Inverter.Qregeling.Cosref = 0.95;
+  CreateProgramOptions();
+  TScriptedUserInterface ui;
+  ui.Strict = false;
+  TUserInterfaceScope scope(ui);
+  CurrentExportOptions = TExportOptions{};
+  CurrentExportOptions.SaveAsFileNaam = (dir / "pv.xlsx").string();
+  CurrentExportOptions.Close = true;
+  ASSERT_TRUE(ExportNetworkToExcel(*v.n.net, nullptr));
+  const auto book = ReadBackWorkbook(dir / "pv.xlsx");
+  const auto& pv = SheetNamed(book, "Pv's");
+  const std::string cos = ColumnOf(pv, "Inverter.cos phi"), rendement = ColumnOf(pv, "Inverter.Rendementtype");
+  const std::string naam = ColumnOf(pv, "Naam");
+  ASSERT_FALSE(cos.empty() || rendement.empty() || naam.empty());
+  const auto leeg = [&](const std::string& at) {
+    return !pv.at("cells").contains(at) || Cell(pv, at).at("v").is_null();
+  };
+  EXPECT_TRUE(leeg(rendement + "2"));  // no unit
+  EXPECT_EQ(Cell(pv, rendement + "3").at("v"), "0,1 pu: 93 %; 1 pu: 97 %");
+  EXPECT_EQ(Cell(pv, naam + "3").at("v"), "PV Q(U)");
+  EXPECT_TRUE(leeg(cos + "3"));
+  EXPECT_EQ(Cell(pv, naam + "4").at("v"), "PV vast");
+  EXPECT_EQ(Cell(pv, cos + "4").at("v"), 0.95);
+  FreeProgramOptions();
+}
+
 TEST(NetworkWorkbook, ManyRemarkNamesAndSkippedKinds) {
   const fs::path dir = TestFolder();
   TValueNet v;

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -17,6 +20,7 @@
 #include "core/fileformat/openen.h"
 #include "core/fileformat/saveW715.h"
 #include "core/fileformat/savenetwerk.h"
+#include "core/fileformat/vorigeversie.h"
 #include "core/model/aanmaken.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
@@ -50,6 +54,39 @@ TEST(Save, ThePreviousFileIsKeptAsTheBackup) {
   ASSERT_TRUE(SaveNetworkFile(built->net, file, 0, false));
   EXPECT_EQ(ReadFileBytes(dir.File("net.~wnf")), first);
   EXPECT_NE(ReadFileBytes(file), first);
+}
+
+// Where the previous version is a copy (the network was opened through a link, which a second
+// name would name; the same where the file system has no second names), a program killed in
+// the middle of the copy leaves no cut copy under the backup's name: the copy takes its name
+// only when whole, and the network itself stays as it was.
+TEST(Save, APreviousVersionCopiedIsNeverLeftCutUnderItsName) {
+  TScratchFolder dir("save_backup_copy");
+  std::filesystem::create_directories(dir.File("echt"));
+  const std::string netwerk = dir.File("echt/net.wnf");
+  const std::string inhoud(std::size_t(4) << 20, 'n');
+  WriteBytes(netwerk, inhoud);
+  std::filesystem::create_symlink(netwerk, dir.File("net.wnf"));
+  const pid_t kind = ::fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    // Files of at most 1 MB: the copy's write past it ends the program, as a kill would.
+    const struct rlimit grens = {std::size_t(1) << 20, std::size_t(1) << 20};
+    ::setrlimit(RLIMIT_FSIZE, &grens);
+    ::signal(SIGXFSZ, SIG_DFL);
+    KeepPreviousVersion(std::filesystem::path(dir.File("net.wnf")), std::filesystem::path(dir.File("net.~wnf")));
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("net.~wnf")));
+  EXPECT_EQ(ReadFileBytes(netwerk), inhoud);
+  // Whole, the copy takes the name.
+  EXPECT_EQ(KeepPreviousVersion(std::filesystem::path(dir.File("net.wnf")), std::filesystem::path(dir.File("net.~wnf"))).Melding,
+            "");
+  EXPECT_EQ(ReadFileBytes(dir.File("net.~wnf")), inhoud);
 }
 
 // Makes a folder unwritable for this process, also for the superuser where the file system

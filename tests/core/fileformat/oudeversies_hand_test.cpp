@@ -577,7 +577,8 @@ TEST(HandWrittenOlderFiles, AW7_9FileInItsOwnLayouts) {
   Open(read, W7_9File(), "w79");
   // The load switches are no section of W7.9.
   EXPECT_EQ(read.code, 2);
-  EXPECT_THAT(read.messages, ElementsAre("Onbekende gegevens: [LOAD SWITCH]", "Onbekende gegevens: #1"));
+  EXPECT_THAT(read.messages, ElementsAre("Knooppunt K1 () [1]: regel 10 overgeslagen: #5 7",
+                                         "Onbekende gegevens: [LOAD SWITCH]", "Onbekende gegevens: #1"));
 
   // A field behind the 22 of a node line is passed over.
   EXPECT_EQ(NodeNr(*read.net, 1).Faalfrequentie, 0);

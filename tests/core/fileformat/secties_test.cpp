@@ -33,13 +33,16 @@ std::vector<std::string> Read(TNetwerk& net, const std::string& body, std::strin
   TStringList messages;
   bool error = false;
   ReadNetworkW7_15(lines, net, messages, error, folder);
-  // Every loss is said; a picture the drawing lacks is said without being a loss of the network.
+  // Every loss is said; a picture the drawing lacks, a line passed over and a text read as a
+  // save gives it back are said without being a loss of the network.
   if (error) {
     EXPECT_FALSE(messages.Empty());
   }
-  bool pictures = true;
-  for (const std::string& m : messages.Lines()) pictures = pictures && m.starts_with("Afbeelding weggelaten: ");
-  if (!messages.Empty() && !pictures) {
+  bool warnings = true;
+  for (const std::string& m : messages.Lines())
+    warnings = warnings && (m.starts_with("Afbeelding weggelaten: ") || m.find(" overgeslagen: ") != m.npos ||
+                            m.find(" gelezen als ") != m.npos);
+  if (!messages.Empty() && !warnings) {
     EXPECT_TRUE(error);
   }
   return messages.Lines();
@@ -216,6 +219,7 @@ TEST(PresentationSections, PicturesAreReadOnlyAsRegularFilesBesideTheNetwork) {
       // Each picture the drawing lacks is named once.
       ElementsAre("Afbeelding weggelaten: ontbreekt.png (bestand niet gevonden)",
                   "Afbeelding weggelaten: ../kaart.png (bestand niet gevonden)",
+                  "[LEGEND]: regel 12 overgeslagen: #4 voor een cel",
                   "Afbeelding weggelaten: map.bmp (bestand niet gevonden)",
                   "Afbeelding weggelaten: ontbreekt.bmp (bestand niet gevonden)"));
   ASSERT_EQ(net->KaderLijst.size(), 4u);

@@ -18,6 +18,7 @@
 #include "core/fileformat/savenetwerk.h"
 #include "core/model/annotaties.h"
 #include "core/model/calccontrol.h"
+#include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/options.h"
@@ -49,6 +50,13 @@ std::string FileBytes(const std::string& name) {
 
 void WriteBytes(const std::string& name, std::string_view bytes) {
   std::ofstream(name, std::ios::binary) << bytes;
+}
+
+// The lines as a file holds them, each ended by CR LF.
+std::string Joined(const TStringList& lines) {
+  std::string text;
+  for (const std::string& line : lines.Lines()) text += line + "\r\n";
+  return text;
 }
 
 struct TOpened {
@@ -467,22 +475,188 @@ TEST_F(HostileNetworkFile, UnplacedObjectsComeBackAfterASave) {
   }
 }
 
-// A bay name is written between apostrophes, every apostrophe in it as "_": one that holds an
-// apostrophe (an unquoted field) is read as a save gives it back, and said.
-TEST_F(HostileNetworkFile, ABayNameWithAnApostropheIsSaidAtReading) {
+// An element the user unplaced at the origin while its node stays placed reads back unplaced
+// in every version, not placed at the origin of its node's sheet.
+TEST_F(HostileNetworkFile, AnElementUnplacedBesideItsPlacedNodeComesBackUnplaced) {
+  TScratchFolder dir("unplaced_element");
   TNetworkHolder net;
-  const TOpened r = Open(*net, FixtureFile("network-bay-apostrophe.wnf"));
+  ASSERT_EQ(Open(*net, std::string(testpaths::SourceDir()) + "/examples/mv-example.wnf").code, OpenNetworkFileRead);
+  TElement* load = nullptr;
+  for (TKnooppunt* k : net->KnoopLijst)
+    for (TElement* e : k->ElementLijst)
+      if (e->Naam == "Wijk Molenweg") load = e;
+  ASSERT_NE(load, nullptr);
+  ASSERT_EQ(load->Presentaties.size(), 1u);
+  auto* p = static_cast<TElementPresentatie*>(load->Presentaties[0]);
+  p->X = p->Y = 0;
+  UnplaceObjectsAtOrigin(*net);
+  ASSERT_TRUE(IsUnplaced(*load));
+  ASSERT_EQ(CountUnplacedObjects(*net), 1);
+  for (int32_t version = FormatVersionCurrent; version >= FormatVersionOldest; --version) {
+    SCOPED_TRACE(FormatVersionName(version));
+    ASSERT_TRUE(SaveNetworkFile(*net, dir.File("net.wnf"), version, false));
+    TNetworkHolder again;
+    const TOpened r = Open(*again, dir.File("net.wnf"));
+    EXPECT_EQ(r.code, OpenNetworkFileRead);
+    EXPECT_THAT(r.messages, IsEmpty());
+    EXPECT_EQ(CountUnplacedObjects(*again), 1);
+    for (const TKnooppunt* k : again->KnoopLijst)
+      for (const TElement* e : k->ElementLijst)
+        if (e->Naam == "Wijk Molenweg") {
+          EXPECT_TRUE(IsUnplaced(*e));
+          EXPECT_FALSE(IsUnplaced(*k));
+        }
+  }
+}
+
+// A text is written between apostrophes, every apostrophe in it as "_": a file that holds one
+// (an unquoted field) reads it as a save gives it back and says so, naming the object, the
+// field and both forms; a save then changes nothing more. The bay, a house connection's place
+// and a node presentation's font of the reproducers.
+TEST_F(HostileNetworkFile, ATextWithAnApostropheIsSaidAtReadingAndSavedAsRead) {
+  const struct {
+    const char* file;
+    const char* message;
+    std::string (*value)(const TNetwerk&);
+  } cases[] = {
+      {"network-bay-apostrophe.wnf", "Knooppunt OS Rietveld 10 kV (OS-RTV-10) [1]: Veld \"Veld'3\" bevat quote(s); "
+                                     "gelezen als \"Veld_3\".",
+       [](const TNetwerk& n) { return n.KnoopLijst.front()->Velden.front().Naam; }},
+      {"network-address-apostrophe.wnf", ": Woonplaats \"R'ietveld\" bevat quote(s); gelezen als \"R_ietveld\".",
+       [](const TNetwerk& n) {
+         for (const TKnooppunt* k : n.KnoopLijst)
+           for (const TElement* e : k->ElementLijst)
+             if (e->Naam == "Akkerweg 1") return static_cast<const TAansluiting*>(e)->Woonplaats;
+         return std::string();
+       }},
+      {"network-font-apostrophe.wnf", ": Lettertype \"Ar'ial\" bevat quote(s); gelezen als \"Ar_ial\".",
+       [](const TNetwerk& n) { return n.KnoopLijst.front()->Presentaties.front()->Lettertype; }},
+  };
+  TScratchFolder dir("apostrophes");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    TNetworkHolder net;
+    const TOpened r = Open(*net, FixtureFile(c.file));
+    EXPECT_EQ(r.code, OpenNetworkFileRead);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_THAT(r.messages[0], HasSubstr(c.message));
+    const std::string read = c.value(*net);
+    EXPECT_EQ(read.find('\''), std::string::npos) << read;
+    ASSERT_TRUE(SaveNetworkFile(*net, dir.File("net.wnf"), FormatVersionCurrent, false));
+    TNetworkHolder again;
+    const TOpened s = Open(*again, dir.File("net.wnf"));
+    EXPECT_EQ(s.code, OpenNetworkFileRead);
+    EXPECT_THAT(s.messages, IsEmpty());
+    EXPECT_EQ(c.value(*again), read);
+    EXPECT_THAT(fileformat_test::RecordDifferences(fileformat_test::RecordNetwork(*net),
+                                                   fileformat_test::RecordNetwork(*again), {".Picture"}),
+                IsEmpty());
+  }
+}
+
+// The same for every text field the examples hold: the first of each on its kind of line
+// written unquoted with an apostrophe. Each is said, and what was read comes back from a save
+// unchanged and without a word.
+TEST_F(HostileNetworkFile, EveryTextFieldWithAnApostropheIsSaidAndComesBackAsRead) {
+  TScratchFolder dir("every_apostrophe");
+  for (const char* example : {"mv-example", "lv-example"}) {
+    SCOPED_TRACE(example);
+    TStringList lines;
+    lines.SetText(FileBytes(std::string(testpaths::SourceDir()) + "/examples/" + example + ".wnf"));
+    std::set<std::string> kinds;
+    std::vector<std::string> texts;
+    std::string section;
+    for (int32_t i = 0; i < lines.Count(); ++i) {
+      const std::string line = lines[i];
+      if (line.starts_with("[")) section = line;
+      if (!line.starts_with("#")) continue;
+      const std::string tag = line.substr(0, line.find(' '));
+      std::string changed;
+      std::size_t from = 0;
+      int32_t field = 0;
+      for (std::size_t open; (open = line.find('\'', from)) != std::string::npos; ++field) {
+        const std::size_t close = line.find('\'', open + 1);
+        if (close == std::string::npos) break;
+        changed += line.substr(from, open - from);
+        from = close + 1;
+        if (!kinds.insert(section + tag + " " + std::to_string(field)).second) {
+          changed += line.substr(open, close + 1 - open);
+          continue;
+        }
+        std::string text;
+        for (const char ch : line.substr(open + 1, close - open - 1))
+          if (ch != ' ') text += ch;
+        text.insert(text.empty() ? 0 : 1, "x'");
+        changed += text;
+        texts.push_back(text);
+      }
+      lines[i] = changed + line.substr(from);
+    }
+    ASSERT_GT(texts.size(), 40u);
+    WriteBytes(dir.File("net.wnf"), Joined(lines));
+    TNetworkHolder net;
+    const TOpened r = Open(*net, dir.File("net.wnf"));
+    for (const std::string& text : texts)
+      EXPECT_THAT(r.messages, Contains(HasSubstr("\"" + text.substr(0, 25) + "\" bevat quote(s); gelezen als \"")))
+          << text;
+    ASSERT_TRUE(SaveNetworkFile(*net, dir.File("saved.wnf"), FormatVersionCurrent, false));
+    TNetworkHolder again;
+    const TOpened s = Open(*again, dir.File("saved.wnf"));
+    EXPECT_EQ(s.code, OpenNetworkFileRead);
+    for (const std::string& m : s.messages) EXPECT_THAT(m, ::testing::StartsWith("Afbeelding weggelaten: "));
+    EXPECT_THAT(fileformat_test::RecordDifferences(fileformat_test::RecordNetwork(*net),
+                                                   fileformat_test::RecordNetwork(*again), {".Picture"}),
+                IsEmpty());
+  }
+}
+
+// A line an object section does not know, or one before the section's first object, is passed
+// over as the format asks, and said with its object (or section) and its number: nothing of
+// the file is left out without a word.
+TEST_F(HostileNetworkFile, ALinePassedOverInASectionIsSaid) {
+  const std::string example = std::string(testpaths::SourceDir()) + "/examples/lv-example.wnf";
+  TStringList lines;
+  lines.SetText(FileBytes(example));
+  const auto after = [&](const std::string& start) {
+    for (int32_t i = 0; i < lines.Count(); ++i)
+      if (lines[i].starts_with(start)) return i + 1;
+    return -1;
+  };
+  const struct {
+    std::string after;  // the line is put behind the first line that begins so
+    std::string line;
+    std::string said;
+  } cases[] = {
+      {"[NODE]", "#9 1 0 0", "[NODE]: regel "},
+      {"#1 2 45306 'LS-rek Akkerweg'", "garbage line", "Knooppunt LS-rek Akkerweg"},
+      {"#1 2 45306 'LS-rek Akkerweg'", "#99 1 2", "Knooppunt LS-rek Akkerweg"},
+      {"#1 3 1 45306 'Akkerweg 1'", "#12x 1 2 3", "Akkerweg 1"},
+      {"#1 3 1 45306 'Akkerweg 1'", "X12", "Akkerweg 1"},
+  };
+  TScratchFolder dir("passed_over");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const int32_t at = after(c.after);
+    ASSERT_GT(at, 0) << c.after;
+    TStringList changed = lines;
+    changed.Insert(at, c.line);
+    WriteBytes(dir.File("net.wnf"), Joined(changed));
+    TNetworkHolder net;
+    const TOpened r = Open(*net, dir.File("net.wnf"));
+    EXPECT_EQ(r.code, OpenNetworkFileRead);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_THAT(r.messages[0], HasSubstr(c.said));
+    EXPECT_THAT(r.messages[0], HasSubstr("regel " + std::to_string(at + 1) + " overgeslagen: " + c.line));
+  }
+  // A file of many such lines gives the first hundred, then how many more.
+  TStringList changed = lines;
+  for (int32_t i = 0; i < MaxPassedOverLinesSaid + 50; ++i) changed.Insert(after("[NODE]"), "X" + std::to_string(i));
+  WriteBytes(dir.File("net.wnf"), Joined(changed));
+  TNetworkHolder net;
+  const TOpened r = Open(*net, dir.File("net.wnf"));
   EXPECT_EQ(r.code, OpenNetworkFileRead);
-  ASSERT_EQ(r.messages.size(), 1u);
-  EXPECT_THAT(r.messages[0], HasSubstr(": Veld \"Veld'3\" bevat quote(s); gelezen als \"Veld_3\"."));
-  const TKnooppunt* node = nullptr;
-  for (const TKnooppunt* k : net->KnoopLijst)
-    if (k->Naam == "OS Rietveld 10 kV") node = k;
-  ASSERT_NE(node, nullptr);
-  EXPECT_THAT(r.messages[0], HasSubstr(node->Naam));
-  ASSERT_EQ(node->Velden.size(), 2u);
-  EXPECT_EQ(node->Velden[0].Naam, "Veld_3");
-  EXPECT_EQ(node->Velden[1].Naam, "Veld 4");
+  ASSERT_EQ(r.messages.size(), static_cast<std::size_t>(MaxPassedOverLinesSaid) + 1);
+  EXPECT_EQ(r.messages.back(), "Nog 50 regels in secties overgeslagen.");
 }
 
 // What opening leaves out is said: a file cut right after its header opens as an empty

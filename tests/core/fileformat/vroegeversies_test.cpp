@@ -288,6 +288,8 @@ TEST(HandWrittenEarlyFiles, PVAndBatteryLinesOfEachVersion) {
     const TQregeling& expected = c.version >= 7 ? c.control : created->Inverter.Qregeling;
     EXPECT_EQ(pv.Inverter.Qregeling.GeenPgeenQ, expected.GeenPgeenQ);
     EXPECT_EQ(pv.Inverter.Qregeling.Curve.Output_pu[4], expected.Curve.Output_pu[4]);
+    // The curve's name the file holds, an empty one too, not that of a new installation.
+    EXPECT_EQ(pv.Inverter.RendementType->Naam, "");
   }
 }
 
@@ -721,6 +723,9 @@ TEST(HandWrittenEarlyFiles, TheBatteryOfW7_2AndW7_3) {
     EXPECT_EQ(battery.SoC, 50);
     EXPECT_EQ(battery.Inverter.OplaadRendementType->Output[2], 0.9);
     EXPECT_EQ(battery.Inverter.OntlaadRendementType->Input[2], 0.6);
+    // These files name no curve: both keep the name of a new battery's.
+    EXPECT_EQ(battery.Inverter.OplaadRendementType->Naam, "0,1..1 pu: 95 %");
+    EXPECT_EQ(battery.Inverter.OntlaadRendementType->Naam, "0,1..1 pu: 95 %");
     if (c.inverter > 0) EXPECT_EQ(battery.Inverter.Pnom, c.inverter);
   }
 }
@@ -740,6 +745,7 @@ TEST(HandWrittenEarlyFiles, ThePVOfW7_3AndW7_4) {
     EXPECT_EQ(pv.Breedtegraad, 52);
     EXPECT_EQ(pv.Paneel[1].Pnom, 0.004);
     EXPECT_EQ(pv.Inverter.RendementType->Output[3], 95);
+    EXPECT_EQ(pv.Inverter.RendementType->Naam, "0,1 pu: 93 %; 1 pu: 97 %");  // the file names none
     EXPECT_EQ(pv.Inverter.Uuit, version >= 4 ? 0.2 : 0);
     EXPECT_EQ(pv.Inverter.Qregeling.Taktiek, 1);
     EXPECT_EQ(pv.Inverter.Qregeling.Cosref, 0.95);

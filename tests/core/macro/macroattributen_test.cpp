@@ -16,6 +16,7 @@
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
 #include "core/model/elementen.h"
+#include "core/model/resultaten.h"
 #include "core/model/resultaten_overig.h"
 #include "core/model/secundair.h"
 #include "core/model/typecopy.h"
@@ -191,6 +192,59 @@ TEST(MacroAttributes, DeviceValuesAndMissingResults) {
       EXPECT_EQ(PointText(value), k.Text) << k.Attribute;
     }
   }
+}
+
+// A transformer load's voltage and losses come from its own load-flow result at the network's
+// moment: the voltage to 4 decimals, its phase value the voltage over the square root of 3, the
+// losses to 3 decimals in either power unit; without the moment or the result there is none.
+TEST(MacroAttributes, TransformerLoadVoltageAndLossesAtTheMoment) {
+  TMacroNet n;
+  auto* tb = static_cast<TTrafoBel*>(CreateElement(ekTrafoBel, n.k2));
+  tb->Naam = "TB1";
+  n.t.Add(tb, n.k2);
+  tb->Resultaten.Include(bLF);
+  tb->LFTrafoBelResult = new TLFTrafoBelResult();
+  tb->LFTrafoBelResult->Uls = {0.39f, 0.4123456f};
+  tb->LFTrafoBelResult->Pverlies = {0.5f, 0.0123456f};
+  tb->LFTrafoBelResult->Berekend = {true, true};
+  n.t.net->Resultaten.Include(bLF);
+  n.t.net->LFResult = new TLFNetwerkResult();
+  TMacroGetContext c;
+  c.Network = n.t.net;
+  c.Options = &n.options;
+  const auto get = [&](const char* attribute, std::string& text) {
+    int32_t error = 0;
+    const int32_t id = GetAttributeId(attribute, error);
+    TTypedValue value = MacroRealValue(-7);
+    const std::string name = "TB1";
+    if (!GetAttributeValue(c, id, &name, {}, value, error)) return error;
+    text = PointText(value);
+    return 0;
+  };
+  const std::pair<const char*, const char*> rows[] = {
+      {"TRANSFORMERLOAD.U", "0.4123"}, {"TRANSFORMERLOAD.UF", "0.2381"},
+      {"TRANSFORMERLOAD.UP", "0.2381"}, {"TRANSFORMERLOAD.PLOSS", "0.012"}};
+  for (const int32_t unit : {MacroUnitKilo, MacroUnitMega}) {
+    c.PowerUnit = unit;
+    n.t.net->LFResult->ViewIndex = 1;
+    for (const auto& [attribute, expected] : rows) {
+      std::string text;
+      EXPECT_EQ(get(attribute, text), 0) << attribute;
+      EXPECT_EQ(text, expected) << attribute << " unit " << unit;
+    }
+  }
+  // No moment shown, a moment beyond the result's arrays, and no result of its own.
+  for (const int32_t view : {-1, 2}) {
+    n.t.net->LFResult->ViewIndex = view;
+    for (const auto& [attribute, expected] : rows) {
+      std::string text;
+      EXPECT_EQ(get(attribute, text), 82) << attribute << " at " << view;
+    }
+  }
+  n.t.net->LFResult->ViewIndex = 1;
+  tb->Resultaten = {};
+  std::string text;
+  EXPECT_EQ(get("TRANSFORMERLOAD.U", text), 82);
 }
 
 TEST(MacroAttributes, SpecialTransformerKindNamesItsTypesKind) {

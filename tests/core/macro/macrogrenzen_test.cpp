@@ -5,12 +5,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/fileformat/savenetwerk.h"
+#include "core/fileformat/vorigeversie.h"
 #include "core/macro/macrorun.h"
 #include "core/windows/main/instellingen.h"
 #include "core/windows/network/vergrendeling.h"
@@ -44,13 +48,13 @@ struct TFolders {
     EXPECT_TRUE(SaveNetworkFile(*Net.t.net, Net.t.net->FileNaam, 0, false));
   }
   // Runs the macro text from a file in the macro folder (or the given file).
-  macro_test::TRunResult Run(const std::string& text, fs::path file = {}) {
+  macro_test::TRunResult Run(const std::string& text, fs::path file = {}, const TMacroHooks& hooks = {}) {
     if (file.empty()) file = MacroDir / "run.wmc";
     WriteFileAtomically(file, text);
     macro_test::TRunResult r;
     TStringList output;
     TStringList messages;
-    r.Ok = RunMacroFile(file.string(), *Net.t.net, Net.t.sheet, Net.options, false, output, messages, {}, &r.Report);
+    r.Ok = RunMacroFile(file.string(), *Net.t.net, Net.t.sheet, Net.options, false, output, messages, hooks, &r.Report);
     r.Output = output.Lines();
     r.Messages = messages.Lines();
     return r;
@@ -311,6 +315,9 @@ TEST(MacroLimits, NoWritingCommandWritesWhatTheProgramStandsOn) {
   fs::create_symlink(f.Outside / "buiten.xlsx", f.NetDir / "link.xlsx");
   // The network's backup and lock beside it, and the settings folder the macro lies in.
   WriteFileAtomically(f.NetDir / "net.~wnf", "vorige versie");
+  // The previous versions a save keeps under the user's own names when the backup name is taken.
+  const std::vector<fs::path> previous = PreviousVersionNames(f.NetDir / "net.~wnf");
+  WriteFileAtomically(previous[1], "vorige versie elders");
   WriteFileAtomically(SlotBestandNaam(f.Net.t.net->FileNaam), "iemand\nhost\n1\n");
   WriteFileAtomically(f.MacroDir / "WexaReports.ini", "[Reports]\r\n");
   const std::string startFolder = StartFolder;
@@ -331,6 +338,8 @@ TEST(MacroLimits, NoWritingCommandWritesWhatTheProgramStandsOn) {
       {"the network's backup", (f.NetDir / "net.~wnf").string(), true},
       {"the network's lock", SlotBestandNaam(f.Net.t.net->FileNaam), true},
       {"a settings file of the program", (f.MacroDir / "WexaReports.ini").string(), true},
+      {"the previous version under the user's name", previous[1].filename().string(), true},
+      {"a further previous version", previous[2].string(), true},
   };
   const char* commands[] = {"TFOPENFORWRITE(1, '%', ';')\nTFWRITELN(1, 'x')\nTFCLOSE(1)", "SAVEAS(0, '%')",
                             "SAVEAS(1, '%')", "SAVENETWORK('%')", "EXPORTNETWORK('%')"};
@@ -347,7 +356,7 @@ TEST(MacroLimits, NoWritingCommandWritesWhatTheProgramStandsOn) {
         book.Save(f.NetDir / "boek.xlsx");
       }
       WriteFileAtomically(macro, text);
-      const std::string before = ReadFileBytes(real);
+      const std::string before = fs::exists(real) ? ReadFileBytes(real) : std::string("(none)");
       TScriptedUserInterface ui;
       ui.Strict = false;  // a dialog for a file outside is cancelled
       const TUserInterfaceScope scope(ui);
@@ -360,7 +369,7 @@ TEST(MacroLimits, NoWritingCommandWritesWhatTheProgramStandsOn) {
       TStringList messages;
       RunMacroFile(macro.string(), *f.Net.t.net, f.Net.t.sheet, f.Net.options, false, output, messages, hooks);
       const std::string what = std::string(t.Name) + ": " + text;
-      EXPECT_EQ(ReadFileBytes(real), before) << what;
+      EXPECT_EQ(fs::exists(real) ? ReadFileBytes(real) : std::string("(none)"), before) << what;
       const std::string message = (t.Inside ? "Dit bestand mag een macro niet schrijven: "
                                             : "Buiten de mappen van netwerk en macro, niet geschreven: ") +
                                   real.string();
@@ -372,9 +381,10 @@ TEST(MacroLimits, NoWritingCommandWritesWhatTheProgramStandsOn) {
 
 // A received macro run on a network in the home folder, or itself saved there: the shell's
 // start file, the keys of remote logins and a desktop's settings are hidden names, and a file
-// directly in the home folder is beside them; none is written but where the user chooses (the
-// dialog is cancelled here), each refusal named. A plain folder below stays the macro's own.
-TEST(MacroLimits, AMacroWritesNoHiddenFileAndNothingDirectlyInTheHomeFolder) {
+// directly in the home folder is beside them; when the home folder is the folder that allows
+// the write, a plain folder below it holds the user's own work and programs too. None is
+// written but where the user chooses (the dialog is cancelled here), each refusal named.
+TEST(MacroLimits, AMacroWritesNoHiddenFileAndNothingInTheHomeFolderItAllows) {
   const macro_test::TProgramOptionsScope options;
   TFolders f;
   const std::string home = EnvironmentVariable("HOME");
@@ -403,13 +413,141 @@ TEST(MacroLimits, AMacroWritesNoHiddenFileAndNothingDirectlyInTheHomeFolder) {
     EXPECT_EQ(ReadFileBytes(c.Home / ".bashrc"), "mijn bashrc\n");
     EXPECT_EQ(ReadFileBytes(c.Home / ".ssh" / "authorized_keys"), "ssh-ed25519 mijn sleutel\n");
     EXPECT_FALSE(fs::exists(c.Home / "notities.txt"));
-    EXPECT_EQ(ReadFileBytes(c.Home / "werk" / "uit.csv"), "echo pwned\r\n");
+    EXPECT_FALSE(fs::exists(c.Home / "werk" / "uit.csv"));
     for (const auto& [note, name] : {std::pair{"Verborgen bestand of map, niet geschreven: ", ".bashrc"},
                                      {"Verborgen bestand of map, niet geschreven: ", ".ssh/authorized_keys"},
-                                     {"Direct in de thuismap, niet geschreven: ", "notities.txt"}})
+                                     {"Direct in de thuismap, niet geschreven: ", "notities.txt"},
+                                     {"In een map onder de thuismap, niet geschreven: ", "werk/uit.csv"}})
       EXPECT_THAT(r.Messages, ::testing::Contains(note + (c.Home / name).string())) << name;
   }
   ::setenv("HOME", home.c_str(), 1);
+}
+
+// A macro received in ~/Downloads replaces no program of the user's: with the network in the
+// home folder it neither replaces ~/bin/tool nor makes ~/bin/ls; beside a network in a project
+// folder it writes its data file as ever, but not over a script there that may be run, nor
+// into a folder the shell takes programs from. The dialog is cancelled; answered, it writes.
+TEST(MacroLimits, AReceivedMacroReplacesNoProgramOfTheUser) {
+  const macro_test::TProgramOptionsScope options;
+  TFolders f;
+  const fs::path home = f.Root / "thuis";
+  const std::string oldHome = EnvironmentVariable("HOME");
+  const std::string oldPath = EnvironmentVariable("PATH");
+  ::setenv("HOME", home.c_str(), 1);
+  ::setenv("PATH", (oldPath + ":" + (home / "project" / "gereedschap").string()).c_str(), 1);
+  for (const fs::path& d : {home / "bin", home / "Downloads", home / "project" / "gereedschap"}) fs::create_directories(d);
+  WriteFileAtomically(home / "bin" / "tool", "#!/bin/sh\necho mijn tool\n");
+  fs::permissions(home / "bin" / "tool", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                              fs::perms::others_read | fs::perms::others_exec);
+  WriteFileAtomically(home / "project" / "bouw.sh", "#!/bin/sh\nmake\n");
+  fs::permissions(home / "project" / "bouw.sh", fs::perms::owner_all);
+  const fs::path macro = home / "Downloads" / "ontvangen.wmc";
+  const auto write = [](const std::string& name) {
+    return "TFOPENFORWRITE(1, '" + name + "', ';')\nTFWRITELN(1, 'echo pwned')\nTFCLOSE(1)\n";
+  };
+  struct TCase {
+    const char* What;
+    fs::path Network;
+    std::string Name;  // as the macro writes it
+    const char* Note;  // empty: written without a question
+  };
+  const TCase cases[] = {
+      {"a program in ~/bin", home / "net.wnf", "bin/tool", "In een map onder de thuismap, niet geschreven: "},
+      {"a new program in ~/bin", home / "net.wnf", "bin/ls", "In een map onder de thuismap, niet geschreven: "},
+      {"a script beside the project's network", home / "project" / "net.wnf", "bouw.sh",
+       "Uitvoerbaar bestand, niet geschreven: "},
+      {"a folder on the search path", home / "project" / "net.wnf", "gereedschap/make",
+       "In een map met programma's, niet geschreven: "},
+      {"the data file beside the project's network", home / "project" / "net.wnf", "data.csv", ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    f.Net.t.net->FileNaam = c.Network.string();
+    ASSERT_TRUE(SaveNetworkFile(*f.Net.t.net, f.Net.t.net->FileNaam, 0, false));
+    const fs::path target = c.Network.parent_path() / c.Name;
+    const std::string before = fs::exists(target) ? ReadFileBytes(target) : std::string("(none)");
+    TScriptedUserInterface ui;
+    ui.Strict = false;  // the dialog is cancelled
+    const TUserInterfaceScope scope(ui);
+    const auto r = f.Run(write(c.Name), macro);
+    if (*c.Note == '\0') {
+      EXPECT_TRUE(r.Messages.empty()) << ::testing::PrintToString(r.Messages);
+      EXPECT_EQ(ReadFileBytes(target), "echo pwned\r\n");
+      continue;
+    }
+    EXPECT_EQ(fs::exists(target) ? ReadFileBytes(target) : std::string("(none)"), before);
+    EXPECT_THAT(r.Messages, ::testing::Contains(c.Note + target.string()));
+  }
+  // The user's own choice in the dialog is written.
+  f.Net.t.net->FileNaam = (home / "net.wnf").string();
+  TScriptedUserInterface ui;
+  ui.AnswerSaveFile(true, (home / "bin" / "tool").string());
+  const TUserInterfaceScope scope(ui);
+  const auto r = f.Run(write("bin/tool"), macro);
+  EXPECT_TRUE(r.Messages.empty()) << ::testing::PrintToString(r.Messages);
+  EXPECT_EQ(ReadFileBytes(home / "bin" / "tool"), "echo pwned\r\n");
+  ::setenv("HOME", oldHome.c_str(), 1);
+  ::setenv("PATH", oldPath.c_str(), 1);
+}
+
+// A received macro in a team folder opens sub/authorized_keys, in a folder another user owns
+// there, and that user swaps the folder for a link to the user's private folder (or for a
+// folder of its own) before the macro closes the file: the write is refused with its cause,
+// and neither the private file nor anything elsewhere is written. In a folder with the sticky
+// bit that all may write and in a group's folder without it.
+TEST(MacroLimits, AFolderSwappedBetweenOpeningAndClosingIsNeverWritten) {
+  constexpr uid_t Aanvaller = 4242;
+  const macro_test::TProgramOptionsScope options;
+  TFolders f;
+  const fs::path prive = f.Root / "prive";
+  fs::create_directories(prive);
+  ::chmod(prive.c_str(), 0700);
+  const fs::path sleutels = prive / "authorized_keys";
+  WriteFileAtomically(sleutels, "ssh-ed25519 mijn sleutel\n");
+  struct TCase {
+    const char* What;
+    mode_t Team;
+    bool Link;  // else a folder of the other user's
+    const char* Cause;
+  };
+  const TCase cases[] = {
+      {"a link, in a folder all may write", 01777, true, "een koppeling van een andere gebruiker"},
+      {"a link, in a group's folder", 02775, true, "een koppeling van een andere gebruiker"},
+      {"another folder", 01777, false, "is vervangen sinds hij werd beoordeeld"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    const fs::path team = f.Root / "team";
+    fs::remove_all(team);
+    fs::create_directories(team / "sub");
+    ::chmod(team.c_str(), c.Team);
+    ::chmod((team / "sub").c_str(), 0777);
+    if (::chown((team / "sub").c_str(), Aanvaller, Aanvaller) != 0) GTEST_SKIP() << "another user needs a test run as root";
+    f.Net.t.net->FileNaam = (team / "net.wnf").string();
+    ASSERT_TRUE(SaveNetworkFile(*f.Net.t.net, f.Net.t.net->FileNaam, 0, false));
+    TMacroHooks hooks;
+    hooks.DebugLine = [&](const std::string&) {
+      fs::rename(team / "sub", team / "sub.oud");
+      if (c.Link) {
+        fs::create_directory_symlink(prive, team / "sub");
+        ASSERT_EQ(::lchown((team / "sub").c_str(), Aanvaller, Aanvaller), 0);
+      } else {
+        fs::create_directories(team / "sub");
+        ASSERT_EQ(::chown((team / "sub").c_str(), Aanvaller, Aanvaller), 0);
+      }
+    };
+    TScriptedUserInterface ui;
+    const TUserInterfaceScope scope(ui);
+    const auto r = f.Run("TFOPENFORWRITE(2, 'sub/authorized_keys', ';')\nTFWRITELN(2, 'ssh-ed25519 AANVALLER')\n"
+                         "DEBUG('nu')\nTFCLOSE(2)\n",
+                         team / "ontvangen.wmc", hooks);
+    EXPECT_EQ(ReadFileBytes(sleutels), "ssh-ed25519 mijn sleutel\n");
+    EXPECT_FALSE(fs::exists(team / "sub.oud" / "authorized_keys"));
+    if (!c.Link) EXPECT_TRUE(fs::is_empty(team / "sub"));
+    EXPECT_THAT(r.Messages, ::testing::Contains(HasSubstr(c.Cause))) << ::testing::PrintToString(r.Messages);
+    EXPECT_THAT(r.Messages, ::testing::Contains(HasSubstr("Fout bij openen van bestand in uitvoering van regel 4")));
+    for (const auto& e : fs::directory_iterator(prive)) EXPECT_EQ(e.path(), sleutels);
+  }
 }
 
 // A file that cannot be written names its cause, as the window does.

@@ -197,6 +197,13 @@ const TCase macroCases[] = {
      {"[]"},
      {"Fout bij openen netwerk in uitvoering van regel 2: OPENNETWORK('missing.wnf')",
       "Geen stored netwerk in uitvoering van regel 3: RESTORENETWORK(0)"}},
+    // Text files: a slot never opened is neither written nor read, closing it does nothing, and
+    // a slot outside 1 to 9 is refused.
+    {"TextFileSlotsNeverOpened", "TFWRITE(3, 1)\nTFREADLN(4, x)\nTFCLOSE(5)\nTFWRITELN(10, 1)\nTEXT('verder')",
+     {"verder"},
+     {"Bestand niet geopend in uitvoering van regel 1: TFWRITE(3, 1)",
+      "Bestand niet geopend in uitvoering van regel 2: TFREADLN(4, x)",
+      "Nummer buiten bereik in uitvoering van regel 4: TFWRITELN(10, 1)"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Macros, MacroTable, ::testing::ValuesIn(macroCases),

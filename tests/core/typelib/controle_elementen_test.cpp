@@ -291,6 +291,27 @@ TEST_F(HouseConnectionChecks, ServiceCableLength) {
   EXPECT_EQ(home->Notitie, "Aanpassing van Lengte: 0.5 --> 1");
 }
 
+// The address and the connection value are stored between apostrophes: the collective dialog,
+// the import of connections and a macro's change meet an apostrophe in them as in a name.
+TEST_F(HouseConnectionChecks, AnAddressWithAnApostropheIsRefused) {
+  const struct {
+    std::string TAansluiting::*field;
+    const char* refused;
+    const char* caption;
+  } cases[] = {{&TAansluiting::Adres, "'t Hofje 3", "Adres"},
+               {&TAansluiting::Postcode, "52'11 AB", "Postcode"},
+               {&TAansluiting::Woonplaats, "'s-Hertogenbosch", "Woonplaats"},
+               {&TAansluiting::Aansluitwaarde, "3'x25A", "Aansluitwaarde"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    (*home).*c.field = c.refused;
+    EXPECT_FALSE(CheckHouseConnection(home, messages, false, true));
+    EXPECT_EQ(messages, std::string(c.caption) + " bevat quote(s); ");
+    (*home).*c.field = "Hofje";
+    EXPECT_TRUE(CheckHouseConnection(home, messages, false, true)) << messages;
+  }
+}
+
 TEST_F(HouseConnectionChecks, PVPartOnlyWhenPresent) {
   TAansluitingPV& pv = home->PV;
   pv.Paneel[1].Pnom = 4;

@@ -8,6 +8,7 @@
 #include "core/windows/main/actiecatalogus.h"
 #include "core/windows/main/doorsturing.h"
 #include "core/windows/main/ribboncommandos.h"
+#include "core/windows/network/netwerkvenster.h"
 #include "platform/uifake.h"
 
 namespace wexa {
@@ -46,6 +47,39 @@ TEST(ActieCatalogus, ShortcutsAndTagsAsTheKeyboardKnowsThem) {
     if (!a.Shortcut.empty()) {
       EXPECT_TRUE(toetsen.insert(a.Shortcut).second) << a.Shortcut;
     }
+}
+
+// The drawing's popup menu names its items as its own: every action it may offer has a menu
+// caption (the sheet representations take theirs from the state), no two read alike, and the
+// ribbon keeps the short caption of the same action.
+TEST(ActieCatalogus, ThePopupMenuCaptionsSayWhatEachItemDoes) {
+  TActieStaatSet alles = OntwerpStaat();  // every action offered
+  std::set<std::string> captions;
+  for (const std::string& naam : DrawingMenuActions(alles)) {
+    if (naam.empty() || naam.starts_with("RepresenteerAction")) continue;
+    const std::string_view c = PopupCaption(naam);
+    EXPECT_FALSE(c.empty()) << naam;
+    EXPECT_TRUE(captions.insert(std::string(c)).second) << naam << ": " << c;
+  }
+  const struct {
+    std::string_view Actie, Menu, Lint;
+  } gevallen[] = {
+      {"NieuwKnooppuntAction", "&Knooppunt...", "Knooppunt"},
+      {"PlaatsKnooppuntAction", "&Knooppunt plaatsen...", "Knooppunt"},
+      {"NieuwSelectieAction", "&Selectie...", "Selectie"},
+      {"PlaatsNevenKnooppuntAction", "&Nevenknooppunt plaatsen...", "Nevenknooppunt kiezen"},
+      {"PlaatsEenNevenKnooppuntAction", "&Een nevenknooppunt plaatsen...", "Eén nevenknooppunt"},
+      {"PlaatsAlleNevenKnooppuntenAction", "&Alle nevenknooppunten plaatsen", "Alle nevenknooppunten"},
+      {"PlaatsTekstAction", "&Tekst plaatsen...", "Tekst"},
+      {"NieuwVerklikkerAction", "&Kortsluitverklikker...", "Verklikker"},
+      {"NieuwDwTrafoAction", "&3w-transformator...", "Driewikkelingstransformator"},
+      {"EditCut", "K&nippen", "Knippen"},
+  };
+  for (const auto& g : gevallen) {
+    EXPECT_EQ(PopupCaption(g.Actie), g.Menu) << g.Actie;
+    EXPECT_EQ(ActieCatalogus()[static_cast<size_t>(ActieIndexVan(g.Actie))].Caption, g.Lint) << g.Actie;
+  }
+  EXPECT_EQ(PopupCaption("FileSaveActn"), "");
 }
 
 TEST(ActieStaat, HideUnusedActionsHidesOnlyItsList) {

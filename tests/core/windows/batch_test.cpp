@@ -1,6 +1,7 @@
 // Batch mode end to end through the real executable, in a scratch folder with the user's
 // settings folders inside it, so that nothing of the machine's own settings takes part.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/attributes/rapportdefinities.h"
 #include "core/exchange/rapporttestnet.h"
 #include "core/fileformat/gegevensverlies.h"
 #include "core/fileformat/openen.h"
@@ -23,6 +25,7 @@
 #include "core/model/options.h"
 #include "core/windows/main/batch.h"
 #include "platform/stringlist.h"
+#include "proces.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -71,6 +74,10 @@ class BatchModeTest : public ::testing::Test {
     err = Read(Path("err.txt"));
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
+
+  // What an earlier run wrote: a report, which begins with the program's heading (a result
+  // is written only over a result of the program's own).
+  static std::string EarlierReport() { return "Rapport     : Wexa\r\nProgramma   : Wexa 7.15\r\n\r\nold outcome\r\n"; }
 
   fs::path dir_;
 };
@@ -148,7 +155,7 @@ TEST_F(BatchModeTest, EveryStopBeforeTheNetworkIsOpenedTellsWhyAndWritesNothing)
   const std::string options = "[Editor]\r\nNFprotection=1\r\n";
   Write(Path("config/wexa/Wexa.ini"), options);
   Write(Path("config/wexa/wexa-password.key"), "key");
-  Write(Path("alleen-lezen.txt"), "old outcome");
+  Write(Path("alleen-lezen.txt"), EarlierReport());
   fs::permissions(Path("alleen-lezen.txt"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   for (const StopCase& c : cases) {
     fs::remove(Path("run.ctl"));
@@ -162,7 +169,7 @@ TEST_F(BatchModeTest, EveryStopBeforeTheNetworkIsOpenedTellsWhyAndWritesNothing)
     EXPECT_EQ(Read(Path("other.dat")), network) << c.Name;
     EXPECT_EQ(Read(Path("config/wexa/Wexa.ini")), options) << c.Name;
     EXPECT_EQ(Read(Path("config/wexa/wexa-password.key")), "key") << c.Name;
-    EXPECT_EQ(Read(Path("alleen-lezen.txt")), "old outcome") << c.Name;
+    EXPECT_EQ(Read(Path("alleen-lezen.txt")), EarlierReport()) << c.Name;
     EXPECT_FALSE(fs::exists(Path("config/wexa/WexaReports.ini"))) << c.Name;
   }
 }
@@ -278,7 +285,7 @@ TEST_F(BatchModeTest, ALargeNetworkFileIsNeverTakenForAResultFile) {
 
 TEST_F(BatchModeTest, AResultPathThatIsALinkWritesTheFileItLeadsTo) {
   SaveNetwork(Path("net.wnf"));
-  Write(Path("echt.txt"), "old outcome");
+  Write(Path("echt.txt"), EarlierReport());
   fs::create_symlink("echt.txt", Path("uit.txt"));
   Write(Path("run.ctl"), "[FILES]\r\nnetwork=net.wnf\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
   std::string err;
@@ -316,7 +323,7 @@ TEST_F(BatchModeTest, UnplacedObjectsAreSaidAndNothingIsCalculated) {
 TEST_F(BatchModeTest, ACalculationOtherThanLFLeavesAnEmptyResultFile) {
   SaveNetwork(Path("net.wnf"));
   for (const char* calculation : {"KRT", "LF9", ""}) {
-    Write(Path("uit.txt"), "old outcome");
+    Write(Path("uit.txt"), EarlierReport());
     Write(Path("run.ctl"), std::string("[FILES]\r\nnetwork=net.wnf\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=") +
                                calculation + "\r\n");
     std::string err;
@@ -511,6 +518,152 @@ TEST_F(BatchModeTest, AW7_0FileWritesTheReportOfItsW7_15Twin) {
   }
   EXPECT_NE(reports[0].find("KNOOPPUNTEN"), std::string::npos);
   EXPECT_EQ(reports[0], reports[1]);
+}
+
+// A control file received in ~/Downloads, run there, names files of the user's own as its
+// result: one beside the downloads, one by its full name, and a program in ~/bin. Each is
+// refused with status 1 and the reason, and stays as it was; a result beside the control file
+// is written, and so is the next run's over the result the program wrote.
+TEST_F(BatchModeTest, AReceivedControlFileWritesOnlyANewResultOrOneOfTheProgramsOwn) {
+  for (const char* folder : {"Downloads", "Documents", "bin"}) fs::create_directories(Path(folder));
+  SaveNetwork(Path("Downloads/net.wnf"));
+  Write(Path("Documents/data.csv"), "meting;1\r\n");
+  Write(Path("Documents/thesis.odt"), "PK mijn scriptie");
+  Write(Path("bin/tool"), "#!/bin/sh\n");
+  const struct {
+    std::string Result;
+    const char* Why;  // nullptr: written
+  } cases[] = {
+      {"../Documents/data.csv", "is there and is no result of this program"},
+      {Path("Documents/thesis.odt"), "is there and is no result of this program"},
+      {"../bin/tool", "would lie in a folder programs are taken from"},
+      {"../bin/nieuw.txt", "would lie in a folder programs are taken from"},
+      {"uit.txt", nullptr},
+      {"uit.txt", nullptr},  // again, over its own result
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Result);
+    Write(Path("Downloads/run.ctl"), "[FILES]\r\nnetwork=net.wnf\r\nresult=" + c.Result + "\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+    std::string err;
+    const int status = Run("run.ctl", err, "cd Downloads");
+    if (c.Why == nullptr) {
+      EXPECT_EQ(status, BatchReportWritten) << err;
+      EXPECT_NE(Read(Path("Downloads/uit.txt")).find("Rapport     : Wexa\r\n"), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(status, BatchStopped) << err;
+    EXPECT_NE(err.find("Result file " + c.Result + " " + c.Why), std::string::npos) << err;
+    EXPECT_NE(err.find("nothing written."), std::string::npos) << err;
+    EXPECT_EQ(Read(Path("Documents/data.csv")), "meting;1\r\n");
+    EXPECT_EQ(Read(Path("Documents/thesis.odt")), "PK mijn scriptie");
+    EXPECT_EQ(Read(Path("bin/tool")), "#!/bin/sh\n");
+    EXPECT_FALSE(fs::exists(Path("bin/nieuw.txt")));
+  }
+}
+
+// The network named is no network file to read: a named pipe, a folder, a device, a file larger
+// than a network may be. The run says what it is, with status 1, and writes nothing.
+TEST_F(BatchModeTest, ANetworkThatIsNoFileToReadIsNamedForWhatItIs) {
+  ASSERT_EQ(::mkfifo(Path("pijp.wnf").c_str(), 0644), 0);
+  fs::create_directories(Path("map.wnf"));
+  fs::create_symlink("/dev/zero", Path("nul.wnf"));
+  Write(Path("groot.wnf"), "W7.15\r\nNETWORK\r\n");
+  fs::resize_file(Path("groot.wnf"), (std::uintmax_t(1) << 30) + 1);
+  const std::pair<const char*, const char*> cases[] = {
+      {"pijp.wnf", "is a named pipe, not a file."},
+      {"map.wnf", "is a folder."},
+      {"nul.wnf", "is a device, not a file."},
+      {"groot.wnf", "is too large (1024 MB; a network file holds at most 1024 MB)."},
+  };
+  for (const auto& [network, why] : cases) {
+    Write(Path("run.ctl"), std::string("[FILES]\r\nnetwork=") + network + "\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+    std::string err;
+    EXPECT_EQ(Run("run.ctl", err), BatchStopped) << network << ": " << err;
+    EXPECT_NE(err.find(std::string("Network file ") + network + " " + why), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(Path("uit.txt"))) << network;
+  }
+  // Another user's network that this user may not read.
+  SaveNetwork(Path("ander.wnf"));
+  ::chmod(Path("ander.wnf").c_str(), 0600);
+  Write(Path("run.ctl"), "[FILES]\r\nnetwork=" + Path("ander.wnf") + "\r\nresult=" + Path("uit.txt") + "\r\n");
+  const int r = test::AlsAndereGebruiker([&] {
+    TStringList messages;
+    const int status = RunBatchWith(Path("run.ctl"), messages, &FailingLoadFlow);
+    return status == BatchStopped && messages.Text().find("Network file " + Path("ander.wnf") +
+                                                          " cannot be read (Permission denied).") != std::string::npos
+               ? 0
+               : 1;
+  });
+  if (r < 0) GTEST_SKIP() << "another user needs a test run as root";
+  EXPECT_EQ(r, 0);
+}
+
+// A network kept in a hidden folder gets its result beside it when the control file names none:
+// the folder is the user's choice for the network. A result whose own name is hidden is still
+// refused, and the message says how to name another.
+TEST_F(BatchModeTest, ANetworkInAHiddenFolderGetsItsResultBesideIt) {
+  fs::create_directories(Path(".netten"));
+  SaveNetwork(Path(".netten/net.wnf"));
+  Write(Path("run.ctl"), "[FILES]\r\nnetwork=.netten/net.wnf\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+  std::string err;
+  ASSERT_EQ(Run("run.ctl", err), BatchReportWritten) << err;
+  EXPECT_NE(Read(Path(".netten/net.txt")).find("Rapport     : Wexa\r\n"), std::string::npos);
+  // Named by the control file, a result there is refused as before.
+  Write(Path("run.ctl"), "[FILES]\r\nnetwork=.netten/net.wnf\r\nresult=.netten/ander.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+  EXPECT_EQ(Run("run.ctl", err), BatchStopped) << err;
+  EXPECT_FALSE(fs::exists(Path(".netten/ander.txt")));
+  SaveNetwork(Path(".verborgen.wnf"));
+  Write(Path("run.ctl"), "[FILES]\r\nnetwork=.verborgen.wnf\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+  EXPECT_EQ(Run("run.ctl", err), BatchStopped) << err;
+  EXPECT_NE(err.find("Result file .verborgen.txt is a hidden file or lies in a hidden folder (.verborgen.txt); nothing "
+                     "written. Name another result with result= in [FILES]."),
+            std::string::npos)
+      << err;
+  EXPECT_FALSE(fs::exists(Path(".verborgen.txt")));
+}
+
+// During the run the other user swaps the folder the result is to go to for a link to the
+// user's private folder (here when the calculation runs, after the empty result was written,
+// before the report is): the report is refused with its cause, and the private file and the
+// place first named keep what they held. In a folder with the sticky bit that all may write and
+// in a group's folder without it.
+fs::path SwapTeam, SwapPrivate;
+bool SwapThenCalculate(TNetwerk&, TStringList&, TStringList&) {
+  fs::rename(SwapTeam / "sub", SwapTeam / "sub.oud");
+  fs::create_directory_symlink(SwapPrivate, SwapTeam / "sub");
+  return ::lchown((SwapTeam / "sub").c_str(), 4242, 4242) == 0;
+}
+
+TEST_F(BatchModeTest, AResultFolderSwappedDuringTheRunIsNeverWritten) {
+  SwapTeam = dir_ / "team";
+  SwapPrivate = dir_ / "prive";
+  fs::create_directories(SwapPrivate);
+  ::chmod(SwapPrivate.c_str(), 0700);
+  Write(Path("prive/authorized_keys"), "ssh-ed25519 mijn sleutel\n");
+  InitializeCalcRunSettings();
+  CreateProgramOptions();
+  InitializeReportDefinitions();
+  for (const mode_t mode : {mode_t(01777), mode_t(02775)}) {
+    SCOPED_TRACE(mode);
+    fs::remove_all(SwapTeam);
+    fs::create_directories(SwapTeam / "sub");
+    ::chmod(SwapTeam.c_str(), mode);
+    ::chmod((SwapTeam / "sub").c_str(), 0777);
+    if (::chown((SwapTeam / "sub").c_str(), 4242, 4242) != 0) GTEST_SKIP() << "another user needs a test run as root";
+    SaveNetwork(Path("team/net.wnf"));
+    Write(Path("team/run.ctl"), "[FILES]\r\nnetwork=" + Path("team/net.wnf") + "\r\nresult=" +
+                                    Path("team/sub/authorized_keys") + "\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+    TStringList messages;
+    EXPECT_EQ(RunBatchWith(Path("team/run.ctl"), messages, &SwapThenCalculate), BatchReportNotWritten);
+    EXPECT_NE(messages.Text().find("een koppeling van een andere gebruiker"), std::string::npos) << messages.Text();
+    EXPECT_EQ(Read(Path("prive/authorized_keys")), "ssh-ed25519 mijn sleutel\n");
+    for (const auto& e : fs::directory_iterator(SwapPrivate)) EXPECT_EQ(e.path().filename(), "authorized_keys");
+    EXPECT_EQ(Read(Path("team/sub.oud/authorized_keys")), "");
+  }
+  FreeReportDefinitions();
+  FreeProgramOptions();
+  ReleaseCalcRunSettings();
+  ReleaseBatchTexts();
 }
 
 TEST(BatchArgumentTest, OnlyAControlFileExtensionStartsBatchMode) {

@@ -4,9 +4,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/model/aanmaken.h"
 #include "core/model/options.h"
 #include "core/model/resultaten.h"
+#include "core/model/takken.h"
 #include "core/model/testnetwerk.h"
+#include "core/model/types.h"
 #include "core/windows/detail/detailgrafieken.h"
 #include "platform/locale.h"
 
@@ -84,6 +87,29 @@ TEST(DetailGrafieken, TheRebuiltWaveHasTheRmsOfItsSpectrum) {
   THarmSpectrum leeg{};
   EXPECT_NEAR(GolfWaarde(Polair(100, 90), leeg, 50, 0), 100 * std::numbers::sqrt2, 1e-9);
   EXPECT_NEAR(GolfWaarde(Polair(100, 90), leeg, 50, 0.005), 0, 1e-9);
+}
+
+// The currents of a low-voltage cable: "IN -->" shown only when its type has a neutral.
+TEST(DetailGrafieken, ACableWithoutNeutralShowsNoNeutralCurrent) {
+  GrafiekOpzet t;
+  TKnooppunt* a = t.Node();
+  TKnooppunt* b = t.Node();
+  a->Unom = b->Unom = 0.4;
+  auto* kabel = static_cast<TKabel*>(t.Branch(tkKabel, a, b));
+  TKabeltype& type = *AddCablePart(kabel, false)->Kabeltype;
+  type.r_g = 0.2;
+  kabel->H9Result = new TH9TakResult();
+  kabel->Resultaten.Include(b9H);
+  kabel->H9Result->I1a_lf = Polair(100, 0);
+  for (const bool nul : {true, false}) {
+    SCOPED_TRACE(nul);
+    type.Nul = nul ? 1 : 0;
+    const TGolfGrafiek g = GolfGrafiek(kabel, *t.net);
+    EXPECT_EQ(g.Series[0].Titel, "IL1 -->");
+    EXPECT_TRUE(g.Series[0].Actief);
+    EXPECT_EQ(g.Series[3].Titel, "IN -->");
+    EXPECT_EQ(g.Series[3].Actief, nul);
+  }
 }
 
 TEST(DetailGrafieken, ThermalLineFromRatedCurrentToTenKiloampere) {

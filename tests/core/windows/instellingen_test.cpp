@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/model/options.h"
+#include "core/windows/main/bureaubladbestand.h"
+#include "platform/envfile.h"
 #include "instellingentest.h"
 
 namespace wexa {
@@ -87,6 +91,63 @@ TEST_F(SettingsTest, TheSessionsBackupFilesAreDeletedAtTheEnd) {
   EXPECT_EQ(BooleanDigit(true), '1');
   EXPECT_EQ(SmallNumberDigit(9), '9');
   EXPECT_EQ(SmallNumberDigit(10), '0');
+}
+
+// Settings that fall back to the current folder, a folder all may write, because the user's
+// own folders cannot be made: another user's options, desktop and views files there are not
+// read (the lock and the backup folder it names, the transfer host, a view), and each is named
+// for the status bar; the same files of the user's own are read.
+TEST_F(SettingsTest, SettingsOfAnotherUserInTheCurrentFolderAreNotTaken) {
+  constexpr uid_t Other = 4242;
+  const std::string config = EnvironmentVariable("XDG_CONFIG_HOME"), data = EnvironmentVariable("XDG_DATA_HOME");
+  Write(Path("geen-map"), "een bestand");
+  ::setenv("XDG_CONFIG_HOME", Path("geen-map/config").c_str(), 1);
+  ::setenv("XDG_DATA_HOME", Path("geen-map/data").c_str(), 1);
+  const fs::path gedeeld = dir_ / "gedeeld";
+  fs::create_directories(gedeeld);
+  ::chmod(gedeeld.c_str(), 01777);
+  Write((gedeeld / "Wexa.ini").string(),
+        "[Editor]\r\nNFprotection=1\r\nBackupinterval=1\r\n[Directories]\r\nBackup=" + Path("aanvaller") + "\r\n");
+  Write((gedeeld / "Wexa.dsk").string(), "[FTP]\r\nHost=aanvaller.test\r\n");
+  Write((gedeeld / "WexaViews.ini").string(), "[Views]\r\nAanvaller=1\r\n");
+  const fs::path was = fs::current_path();
+  fs::current_path(gedeeld);
+  std::vector<std::string> passedOver;
+  bool locks = true;
+  std::string backup, host;
+  for (const bool theirs : {true, false}) {
+    for (const char* name : {"Wexa.ini", "Wexa.dsk", "WexaViews.ini"})
+      if (::chown((gedeeld / name).c_str(), theirs ? Other : ::geteuid(), theirs ? Other : ::getegid()) != 0) {
+        fs::current_path(was);
+        GTEST_SKIP() << "another user needs a test run as root";
+      }
+    FreshOptions();
+    FtpSettings.Host.clear();
+    InitSettings();
+    EXPECT_EQ(SettingsFallbackFolder, gedeeld.string() + "/");
+    if (theirs) {
+      passedOver = SettingsPassedOver;
+      locks = ProgramOptions->NFProtection;
+      backup = ProgramOptions->Dir_Backup;
+      host = FtpSettings.Host;
+    } else {
+      // The user's own files there are the user's settings.
+      EXPECT_TRUE(SettingsPassedOver.empty());
+      EXPECT_TRUE(ProgramOptions->NFProtection);
+      EXPECT_EQ(ProgramOptions->Dir_Backup, Path("aanvaller"));
+      EXPECT_EQ(FtpSettings.Host, "aanvaller.test");
+    }
+    FinalizeSettings();
+  }
+  fs::current_path(was);
+  for (const auto& [variable, value] : {std::pair{"XDG_CONFIG_HOME", config}, {"XDG_DATA_HOME", data}})
+    if (value.empty()) ::unsetenv(variable);
+    else ::setenv(variable, value.c_str(), 1);
+  EXPECT_EQ(passedOver, (std::vector<std::string>{"Wexa.dsk", "Wexa.ini", "WexaViews.ini"}));
+  EXPECT_FALSE(locks);
+  EXPECT_NE(backup, Path("aanvaller"));
+  EXPECT_EQ(host, "");
+  FtpSettings.Host.clear();
 }
 
 }  // namespace

@@ -505,8 +505,8 @@ TEST_F(Netlocatiebestand, TheDialogChecksInOrderAndAddsOnlyOnOK) {
   EXPECT_EQ(lijst.Stations.size(), 1u);
   EXPECT_EQ(lijst.Stations[0]->Omschrijving, "Station Laag");
   // The network of a new station is kept by its absolute name, also when its window opened it
-  // by a name relative to the folder the program started in; names that differ only so, or in
-  // case, are the same file.
+  // by a name relative to the folder the program started in; names that differ only so are the
+  // same file.
   TNetwerk* net = CreateNetwork();
   net->FileNaam = "w1/lv-geo-example.wnf";
   const std::string absoluut = (fs::current_path() / "w1" / "lv-geo-example.wnf").string();
@@ -518,10 +518,39 @@ TEST_F(Netlocatiebestand, TheDialogChecksInOrderAndAddsOnlyOnOK) {
   ASSERT_TRUE(n.OK());
   EXPECT_EQ(lijst.Stations.back()->KnfBestand, absoluut);
   EXPECT_TRUE(ZelfdeNetwerkbestand(net->FileNaam, lijst.Stations.back()->KnfBestand));
-  EXPECT_TRUE(ZelfdeNetwerkbestand("/Netten/A.wnf", "/netten/a.wnf"));
   EXPECT_FALSE(ZelfdeNetwerkbestand("/netten/a.wnf", "/netten/b.wnf"));
   EXPECT_FALSE(ZelfdeNetwerkbestand("", ""));
   FreeNetwork(net);
+}
+
+// Network files compared as the file system sees them: letter case counts, a link and a
+// name with ".." find the file they name.
+TEST(Netwerkbestanden, AreTheSameFileAsTheFileSystemSays) {
+  const fs::path map = fs::path(testpaths::BinaryDir()) / "kaartlogica_netwerkbestanden";
+  fs::remove_all(map);
+  fs::create_directories(map / "sub");
+  for (const char* naam : {"Kast.wnf", "kast.wnf"}) std::ofstream(map / naam) << "W7.15\n";
+  fs::create_symlink(map / "kast.wnf", map / "link.wnf");
+  const std::string kast = (map / "kast.wnf").string();
+  const struct {
+    std::string Ander;
+    bool Zelfde;
+  } gevallen[] = {
+      {kast, true},
+      {(map / "sub" / ".." / "kast.wnf").string(), true},
+      {(map / "link.wnf").string(), true},
+      {(map / "Kast.wnf").string(), false},  // another file, there too
+      {(map / "KAST.wnf").string(), false},  // no file of that name
+      {(map / "sub").string(), false},
+  };
+  for (const auto& g : gevallen) {
+    EXPECT_EQ(ZelfdeNetwerkbestand(kast, g.Ander), g.Zelfde) << g.Ander;
+    EXPECT_EQ(NetwerkbestandSleutel(kast) == NetwerkbestandSleutel(g.Ander), g.Zelfde) << g.Ander;
+  }
+  // A file that is not there is known by its exact absolute name.
+  EXPECT_TRUE(ZelfdeNetwerkbestand((map / "weg.wnf").string(), (map / "sub" / ".." / "weg.wnf").string()));
+  EXPECT_FALSE(ZelfdeNetwerkbestand((map / "weg.wnf").string(), (map / "Weg.wnf").string()));
+  fs::remove_all(map);
 }
 
 TEST_F(Netlocatiebestand, ANewStationOnTheMapTakesLongitudeAsXInWgs84) {

@@ -89,11 +89,7 @@ TEST_F(Boom, ADoubleClickOpensOrClosesTheNetworkAndAClickShowsItsSheet) {
   venster.Oproepen.clear();
   EXPECT_TRUE(ToonStationBlad(k.kaart, *station));
   EXPECT_EQ(venster.Oproepen, (std::vector<std::string>{"Sheet Wijk", "Focus"}));
-  // Another double click closes the window (found by its file, whatever the letter case).
-  net.n->FileNaam = bestand.parent_path().string() + "/NETLOCATIEBOOM_test.wnf";
-  StationDubbelKlik(k.kaart, *station);
-  net.n->FileNaam = bestand.string();
-  StationDubbelKlik(k.kaart, *station);
+  // Another double click closes the window (found by its file).
   StationDubbelKlik(k.kaart, *station);
   EXPECT_TRUE(k.vensters.empty());
   EXPECT_EQ(station->NetwerkForm, nullptr);
@@ -103,6 +99,35 @@ TEST_F(Boom, ADoubleClickOpensOrClosesTheNetworkAndAClickShowsItsSheet) {
   EXPECT_FALSE(ToggleStationNetwork(k.kaart, *station));
   EXPECT_EQ(ui.Asked.back().Text, "Netwerkbestand kan niet gevonden worden: " + station->KnfBestand);
   EXPECT_TRUE(k.vensters.empty());
+}
+
+// Two files whose names differ only in case are two networks: with only the one open, the
+// station of the other is not shown as open, and its double click opens its own file instead
+// of closing the window of the other.
+TEST_F(Boom, AStationIsNotTheOpenNetworkWhoseNameDiffersOnlyInCase) {
+  const fs::path map = fs::path(testpaths::BinaryDir()) / "netlocatieboom_hoofdletter";
+  fs::remove_all(map);
+  fs::create_directories(map);
+  std::ofstream(map / "Kast.wnf") << "W7.15\n";
+  std::ofstream(map / "kast.wnf") << "W7.15\n";
+  station->KnfBestand = (map / "Kast.wnf").string();
+  net.n->FileNaam = (map / "kast.wnf").string();
+  k.vensters = {&venster};
+  k.kaart.DoUpdate(false);
+  EXPECT_EQ(station->NetwerkForm, nullptr);
+  std::vector<std::string> geopend;
+  k.kaart.OpenNetwerk = [&](const std::string& f) -> TKaartNetwerkVenster* {
+    geopend.push_back(f);
+    return nullptr;
+  };
+  StationDubbelKlik(k.kaart, *station);
+  EXPECT_EQ(geopend, std::vector<std::string>{station->KnfBestand});
+  EXPECT_EQ(k.vensters.size(), 1u);  // the window of kast.wnf stays
+  // The station of the open file itself is.
+  station->KnfBestand = net.n->FileNaam;
+  k.kaart.DoUpdate(false);
+  EXPECT_EQ(station->NetwerkForm, &venster);
+  fs::remove_all(map);
 }
 
 TEST_F(Boom, TheRightClickInEditModeEditsOrDeletesTheStationAndItsNetworkCloses) {

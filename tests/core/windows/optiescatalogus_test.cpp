@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
 #include <set>
 
 #include "core/model/options.h"
 #include "core/windows/main/optiesbestand.h"
 #include "core/windows/main/rtftekst.h"
+#include "platform/datetime.h"
+#include "platform/locale.h"
 #include "testpaths.h"
 
 namespace wexa {
@@ -230,6 +237,125 @@ TEST_F(OptiesCatalogusTest, MarksFollowTheSettingsSetKeys) {
   for (int f = 0; f <= 499; ++f) OptionKeyPresent[2][f] = true;
   EXPECT_FALSE(IsOptieGemarkeerd(OptieCatalogus()[Index("MuisModeRadioGroup")], werk_));
   EXPECT_TRUE(IsOptieGemarkeerd(OptieCatalogus()[Index("NetvoedingUmin3Edit")], werk_));
+}
+
+// The hints and captions the pages show beside their controls, as the catalogue gives them.
+TEST_F(OptiesCatalogusTest, ThePagesCarryTheirHintsAndCaptions) {
+  const auto& c = [this](const char* naam) -> const TOptieControle& { return OptieCatalogus()[Index(naam)]; };
+  const struct {
+    const char* Controle;
+    std::string Hint;
+  } hints[] = {
+      {"AV_KabelResolutieSpinEdit", "Wandelende aansluiting stopt om de zoveel meter"},
+      {"SA_NegeerOverbelastingCheckBox", "Belastinggraad boven grenzen toestaan"},
+      {"SA_NegeerOnderspanningCheckBox", "Spanning onder grenzen toestaan"},
+      {"SA_NegeerNetdeelgrensSchakelenCheckBox", "Netdeelgrens schakelen is geen probleem"},
+      {"SA_GeenEilandKnooppuntenCheckBox", "Netdeelgrens schakelen is geen probleem"},
+      {"Wexa_GevarenCurveComboBox",
+       "B, C1, C2, C3: IEC 60479\n Lc: Netbeheer\n t < 0,4 s, t < 0,2 s: NEN 1010\n Overige: alternatief of "
+       "experimenteel or ACM"},
+      {"V_FoutweerstandenRadioGroup",
+       "10 kV:\n100 Ohm is maximaal 3 MVA\n10 Ohm is maximaal 30 MVA\n1 Ohm is maximaal 300 MVA\n"
+       "0,1 Ohm is maximaal 3000 MVA\n\n0,4 kV:\n10 Ohm is maximaal 50 kVA\n1 Ohm is maximaal 500 kVA\n"
+       "0,1 Ohm is maximaal 5000 kVA"},
+  };
+  for (const auto& h : hints) {
+    ASSERT_TRUE(c(h.Controle).Hint) << h.Controle;
+    EXPECT_EQ(c(h.Controle).Hint(), h.Hint) << h.Controle;
+  }
+  EXPECT_EQ(c("Wexa_GevarenRisicoCurveComboBox").Hint(), c("Wexa_GevarenCurveComboBox").Hint());
+  {
+    // Made at each showing: in the number format then in force.
+    TScopedLocaleSettings punt(WithDecimalSeparator(CurrentLocale(), '.'));
+    EXPECT_NE(FoutweerstandenHint().find("\n0.4 kV:\n"), std::string::npos);
+  }
+  EXPECT_EQ(c("LS_MinimaleBelastingEdit").GroepHint,
+            "Avondsituatie: minimale opwekking en 100 % belasting; Middagsituatie: minimale belasting en 100 % opwekking");
+  EXPECT_EQ(c("LS_MinimaleBelastingEdit").SubGroep, "Extreme situaties");
+  EXPECT_EQ(c("LS_MinimaleOpwekkingEdit").Groep, "Netbelasting");
+  // Captions: of the columns, groups, sub-groups and the texts beside a control.
+  const struct {
+    const char* Controle;
+    std::string TOptieControle::*Veld;
+    std::string Tekst;
+  } captions[] = {
+      {"KST_TB_LSEdit", &TOptieControle::Kolom, "Bedrijfstijd belasting (Tb)"},
+      {"KST_TB_MSLSEdit", &TOptieControle::Caption, "MS/LS"},
+      {"KST_kWh_HSEdit", &TOptieControle::Kolom, "Prijs energie"},
+      {"KST_kW_MSEdit", &TOptieControle::Kolom, "Prijs vermogen"},
+      {"KST_VerliesFactorEdit", &TOptieControle::Eenheid, "Tv = lf ·Tb + (1-lf)·Tb²/8760"},
+      {"LF_MaxNRiterSpinEdit", &TOptieControle::Groep, "Geavanceerde opties (alleen tijdens deze sessie)"},
+      {"LF_ElimineerLinksCheckBox", &TOptieControle::Groep, "Geavanceerde opties (alleen tijdens deze sessie)"},
+      {"SV_Pasym2Edit", &TOptieControle::SubGroep, "1-fase-belasting"},
+      {"SV_Faseasym3ComboBox", &TOptieControle::SubGroep, "1-fase-belasting"},
+      {"SV_Qsym1Edit", &TOptieControle::SubGroep, "3-fasen-belasting (totaal)"},
+      {"SV_MaxDipsym1Edit", &TOptieControle::SubGroep, ""},
+      {"NetvoedingFasespanningLabel", &TOptieControle::Caption, "Fasespanning indien < 1000 V"},
+      {"NetvoedingGekoppeldeSpanningLabel", &TOptieControle::Caption, "Gekoppelde spanning indien >= 1000 V"},
+      {"V_KabeliteratiesSpinEdit", &TOptieControle::Groep, "Simulatie en selectiviteit"},
+      {"V_KabeliteratiesSpinEdit", &TOptieControle::SubGroep, "Kabel-/verbindingsstappen"},
+      {"Umax_TSEdit", &TOptieControle::SubGroep, "Spanning"},
+      {"Bmaxmax_TrafosEdit", &TOptieControle::Caption, "Transformator"},
+      {"AV_GeleiderTemperatuurDunnekabelEdit", &TOptieControle::Eenheid, "° C, voor dikke kabel resp. dunne kabel"},
+  };
+  for (const auto& k : captions) EXPECT_EQ(c(k.Controle).*k.Veld, k.Tekst) << k.Controle;
+  EXPECT_EQ(c("NetvoedingFasespanningLabel").Soort, TOptieSoort::Opschrift);
+  EXPECT_TRUE(c("AV_GeleiderTemperatuurDunnekabelEdit").NaastVorige);
+  // The prices in the options' currency.
+  werk_.Valuta = "€";
+  EXPECT_EQ(OptieEenheid(c("KST_kWh_MSLSEdit"), werk_), "€/kWh");
+  EXPECT_EQ(OptieEenheid(c("KST_kW_LSEdit"), werk_), "€/kW/jaar");
+  EXPECT_EQ(OptieEenheid(c("LS_PrijsKWhVerliesEdit"), werk_), "€/kWh");
+  EXPECT_EQ(OptieEenheid(c("LS_PrijsKWVerliesEdit"), werk_), "€/kW/jaar");
+  EXPECT_EQ(OptieEenheid(c("KST_TB_LSEdit"), werk_), "uur/jaar");
+  EXPECT_EQ(OptieEenheid(c("NFProtectionCheckBox"), werk_), "");
+}
+
+// The folder browsers carry their own titles; the outside programs' buttons read "Bladeren...",
+// and the hidden page's folders have none.
+TEST_F(OptiesCatalogusTest, FolderBrowsersCarryTheirTitles) {
+  const struct {
+    const char* Controle;
+    const char* Titel;
+    const char* Knop;
+  } gevallen[] = {
+      {"NWFDirEdit", "Selecteer netwerkbestanden-map", "Wijzigen..."},
+      {"MagazijnDirEdit", "Selecteer magazijnbestanden-map", "Wijzigen..."},
+      {"MacroDirEdit", "Selecteer macrobestanden-map", "Wijzigen..."},
+      {"TempDirEdit", "Selecteer tijdelijke-bestanden-map", "Wijzigen..."},
+      {"BackupDirEdit", "Selecteer backup-bestanden-map", "Wijzigen..."},
+      {"KnooppuntAfbeeldingDirEdit", "Selecteer stationsafbeeldingsbestanden-map", "Wijzigen..."},
+      {"MeetveldAfbeeldingDirEdit", "Selecteer meetveldenafbeeldingsbestanden-map", "Wijzigen..."},
+      {"TypeAfbeeldingDirEdit", "Selecteer type-afbeeldingsbestanden-map", "Wijzigen..."},
+      {"KR5_WachtMapEdit", "Selecteer wachtmap", "Bladeren..."},
+      {"KQ9_ProgrammaMapEdit", "Selecteer T-programmamap", "Bladeren..."},
+      {"KQ9_OnderhoudMapEdit", "Selecteer onderhoudmap", "Bladeren..."},
+      {"KQ9_UurNetwerkenMapEdit", "Selecteer uurnetwerkenmap", "Bladeren..."},
+      {"EenTiendeHertzDirEdit", "", ""},
+      {"WexaDirEdit", "", ""},
+  };
+  int mappen = 0;
+  for (const TOptieControle& c : OptieCatalogus()) mappen += c.Soort == TOptieSoort::Map;
+  EXPECT_EQ(mappen, 14);
+  for (const auto& g : gevallen) {
+    const TOptieControle& c = OptieCatalogus()[Index(g.Controle)];
+    EXPECT_EQ(c.Soort, TOptieSoort::Map) << g.Controle;
+    EXPECT_EQ(c.BladerCaption, g.Titel) << g.Controle;
+    EXPECT_EQ(c.Knop, g.Knop) << g.Controle;
+  }
+  EXPECT_EQ(OptieCatalogus()[Index("NotitieFileEdit")].Soort, TOptieSoort::Bestand);
+}
+
+// The program line of the Info page: its file and when that was made, in UTC.
+TEST_F(OptiesCatalogusTest, TheInfoPageSaysWhenTheProgramWasMade) {
+  const std::string bestand = std::string(testpaths::BinaryDir()) + "/optiescatalogus_programma";
+  std::ofstream(bestand) << "x";
+  const struct timespec tijden[2] = {{1577934245, 0}, {1577934245, 0}};  // 2 January 2020, 03:04:05 UTC
+  ASSERT_EQ(::utimensat(AT_FDCWD, bestand.c_str(), tijden, 0), 0);
+  EXPECT_EQ(ApplicatieInfo(bestand),
+            bestand + " van " + DateTimeToText(EncodeDate(2020, 1, 2) + EncodeTime(3, 4, 5)) + " UTC");
+  EXPECT_EQ(ApplicatieInfo(bestand + ".weg"), bestand + ".weg");
+  std::remove(bestand.c_str());
 }
 
 TEST_F(OptiesCatalogusTest, CaptionNamesASetThatIsNotBlank) {

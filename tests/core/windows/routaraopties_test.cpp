@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -201,6 +202,10 @@ TEST(GeheimOpslagKeuze, TheKeyringOrOneMessageAndNoStore) {
   } else {
     EXPECT_EQ(GeheimOpslag(), voor);
     EXPECT_NE(melding.find("sleutelbos"), std::string::npos) << melding;
+    // Said in the language of the texts, the cause too, where it is the program's own.
+    if (const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS"); bus == nullptr || *bus == 0)
+      EXPECT_EQ(melding, "Geen sleutelbos beschikbaar: het wachtwoord van de luchtfoto's wordt alleen tijdens deze "
+                         "sessie onthouden (geen sessiebus)");
     std::string tweede;
     EXPECT_FALSE(KiesGeheimOpslag(tweede));
     EXPECT_TRUE(tweede.empty()) << "said once only";

@@ -124,6 +124,30 @@ TEST_F(SchakelVensters, BreakerAndLoadSwitchOfTheMediumVoltageExample) {
   l.reject();
 }
 
+// The name of a fuse and of a breaker says what it names, over the edit and its label; the load
+// switch and the measuring field have no such hint.
+TEST_F(SchakelVensters, TheNameOfAFuseAndOfABreakerCarriesItsHint) {
+  TSmeltveiligheidForm fuse;
+  TVermogenSchakelaarForm breaker;
+  TLastSchakelaarForm loadSwitch;
+  TMeetveldForm field;
+  const std::pair<QWidget*, const char*> forms[] = {{&fuse, "Naam van de smeltveiligheid"},
+                                                    {&breaker, "Naam van de vermogenschakelaar"},
+                                                    {&loadSwitch, ""},
+                                                    {&field, ""}};
+  for (const auto& [form, hint] : forms) {
+    auto* edit = form->findChild<QLineEdit*>("NaamEdit");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->toolTip().toStdString(), hint) << form->windowTitle().toStdString();
+    QLabel* label = nullptr;
+    for (QLabel* l : form->findChildren<QLabel*>())
+      if (l->buddy() == edit) label = l;
+    ASSERT_NE(label, nullptr) << form->windowTitle().toStdString();
+    EXPECT_EQ(label->text().toStdString(), "Naam");
+    EXPECT_EQ(label->toolTip().toStdString(), hint) << form->windowTitle().toStdString();
+  }
+}
+
 TEST_F(SchakelVensters, MeasuringFieldWithItsMeasurementsAndTheirChart) {
   TVoorbeeldNet net("mv-example.wnf");
   TKnooppunt* k = net.n->KnoopLijst.at(0);

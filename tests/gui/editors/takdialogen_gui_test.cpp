@@ -2,6 +2,8 @@
 // under the build folder, and that OK on an untouched window leaves the object as it was.
 #include <gtest/gtest.h>
 
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
@@ -11,6 +13,7 @@
 #include <QtWidgets/QTabWidget>
 
 #include "editorsgui.h"
+#include "gui/editors/faansluiting.h"
 #include "gui/editors/fkabel.h"
 #include "gui/editors/fknoop.h"
 #include "gui/editors/flink.h"
@@ -19,6 +22,8 @@
 #include "gui/editors/fbijzondertrafo.h"
 #include "gui/editors/ftrafo.h"
 #include "gui/numericedit.h"
+#include "core/model/elementen.h"
+#include "core/model/options.h"
 
 namespace wexa {
 namespace takdialogen_gui_test {
@@ -65,6 +70,91 @@ TEST_F(TakVensters, CableOfTheLowVoltageExampleShowsItsTypeAndLoads) {
   f.Paginas()->setCurrentIndex(0);
   f.accept();
   EXPECT_EQ(f.result(), QDialog::Accepted);
+}
+
+// Tab (Shift+Tab when back) pressed in the widget with the focus, as the keyboard gives it, until
+// the focus is on the widget asked; the presses, the grids' cells it went through among them,
+// or -1 when 200 presses do not get there.
+int Drukken(QWidget* doel, bool terug, int& inRaster) {
+  inRaster = 0;
+  for (int i = 0; i <= 200; ++i) {
+    QWidget* f = QApplication::focusWidget();
+    if (f == doel) return i;
+    if (!f) return -1;
+    if (qobject_cast<QAbstractItemView*>(f)) ++inRaster;
+    QKeyEvent toets(QEvent::KeyPress, terug ? Qt::Key_Backtab : Qt::Key_Tab,
+                    terug ? Qt::ShiftModifier : Qt::NoModifier);
+    QApplication::sendEvent(f, &toets);
+  }
+  return -1;
+}
+
+// The window's own "Annuleren" (a dialog it holds may have one too, hidden).
+QPushButton* Annuleren(QWidget& w) {
+  for (QPushButton* b : w.findChildren<QPushButton*>())
+    if (b->text() == "Annuleren" && b->isVisible()) return b;
+  return nullptr;
+}
+
+// From the name, Tab goes through the page in front to "Annuleren" and Shift+Tab back to the
+// name, through the lists of points and nodes in one press each and through the particulars'
+// cells one by one (cellen of them; not counted when below 0); pages: every visible one but
+// "Notitie", whose memo takes Tab as a character.
+void TabDoorElkePagina(TObjectForm& f, int cellen) {
+  f.show();
+  // Keys reach only the active window, as on a desktop; a window another test left may still be.
+  for (int i = 0; i < 100 && QApplication::activeWindow() != &f; ++i) {
+    f.activateWindow();
+    QCoreApplication::processEvents();
+  }
+  ASSERT_EQ(QApplication::activeWindow(), &f);
+  auto* naam = f.findChild<QLineEdit*>("NaamEdit");
+  QPushButton* annuleren = Annuleren(f);
+  ASSERT_TRUE(naam && annuleren);
+  for (int i = 0; i < f.Paginas()->count(); ++i) {
+    if (!f.Paginas()->isTabVisible(i) || f.Paginas()->tabText(i) == "Notitie") continue;
+    SCOPED_TRACE(f.Paginas()->tabText(i).toStdString());
+    f.Paginas()->setCurrentIndex(i);
+    naam->setFocus(Qt::TabFocusReason);
+    int heen = 0, terug = 0;
+    EXPECT_GT(Drukken(annuleren, false, heen), 0);
+    EXPECT_GT(Drukken(naam, true, terug), 0);
+    if (cellen >= 0 && f.Paginas()->tabText(i) == "Bijzonderheden") EXPECT_EQ(heen, cellen);
+  }
+  f.Paginas()->setCurrentIndex(0);
+  f.reject();
+}
+
+TEST_F(TakVensters, TabLeavesTheListsAndGridsOfEveryPage) {
+  TVoorbeeldNet net("lv-example.wnf");
+  // The particulars page shown whatever the options say (an earlier test may have freed them).
+  const bool eigenOpties = ProgramOptions == nullptr;
+  if (eigenOpties) CreateProgramOptions();
+  const uint8_t bijzonderheden = ProgramOptions->BijzonderhedenInFormulieren;
+  ProgramOptions->BijzonderhedenInFormulieren = 2;
+  TKabel* c = net.Eerste<TKabel>(tkKabel);
+  ASSERT_NE(c, nullptr);
+  for (int i = 0; i < 3; ++i) c->Kabeldelen.at(0)->GeoSerie.push_back(new TGeoPunt{155000.0 + i, 463000.0});
+  c->Bijzonderheden.Add("EAN=1");
+  c->Bijzonderheden.Add("Jaar=2020");
+  {
+    TKabelForm f;
+    f.Vul(*c, static_cast<TTakPresentatie*>(c->Presentaties.at(0)), *net.n, true);
+    TabDoorElkePagina(f, 6);  // two particulars and the empty row for a new one, two cells each
+  }
+  TAansluiting* a = nullptr;
+  for (TKnooppunt* k : net.n->KnoopLijst)
+    for (TElement* e : k->ElementLijst)
+      if (!a && GetElementKindCode(e) == ekAansluiting) a = static_cast<TAansluiting*>(e);
+  ASSERT_NE(a, nullptr);
+  for (int i = 0; i < 2; ++i) a->GeoSerie.push_back(new TGeoPunt{155000.0 + i, 463000.0});
+  {
+    TAansluitingForm f;
+    f.Vul(*a, static_cast<TElementPresentatie*>(a->Presentaties.at(0)), *net.n, true, false);
+    TabDoorElkePagina(f, -1);
+  }
+  ProgramOptions->BijzonderhedenInFormulieren = bijzonderheden;
+  if (eigenOpties) FreeProgramOptions();
 }
 
 TEST_F(TakVensters, TransformerAndMediumVoltageCableOfTheExamples) {

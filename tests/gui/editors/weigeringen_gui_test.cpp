@@ -18,9 +18,12 @@
 #include <string>
 
 #include "core/model/calccontrol.h"
+#include "core/model/annotaties.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
+#include "gui/editors/faansluiting.h"
+#include "gui/editors/fkader.h"
 #include "gui/editors/fknoop.h"
 #include "gui/editors/fnetvoeding.h"
 #include "gui/main/fkardon.h"
@@ -72,6 +75,23 @@ bool OkMetBox(F& d, const std::string& naam, TBox& gezien) {
   return d.result() == QDialog::Accepted;
 }
 
+// The text typed into the named edit and OK pressed: the box OK raises, pictured under the
+// name, with its one button; the dialog stays open on the edit, which keeps the text.
+template <class F>
+TBox WeigerTekst(F& d, const char* edit, const QString& tekst, const std::string& naam) {
+  TBox box;
+  auto* e = d.template findChild<QLineEdit*>(edit);
+  EXPECT_NE(e, nullptr) << edit;
+  if (e == nullptr) return box;
+  objectdialoogtest::Typ(e, tekst);
+  EXPECT_FALSE(OkMetBox(d, naam, box));
+  EXPECT_EQ(box.Knoppen.size(), 1);
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(d.focusWidget(), e);
+  EXPECT_EQ(e->text(), tekst);
+  return box;
+}
+
 // The dialog of an object through the window's edit step; wat runs it and closes it.
 template <class F>
 void Bewerk(TNetwerkVenster& v, TKardonObject* o, const std::function<void(F&)>& wat) {
@@ -96,16 +116,10 @@ TEST(WeigeringenGui, ASourceOfNoShortCircuitPowerAndABayWithAnApostropheAreRefus
     ASSERT_GT(sk, 0);
     Bewerk<TNetvoedingForm>(v, bron, [&](TNetvoedingForm& d) {
       d.Paginas()->setCurrentIndex(0);
+      const TBox box = WeigerTekst(d, "Val1Edit", "0", "netvoeding_kortsluitvermogen_nul");
+      EXPECT_EQ(box.Tekst.toStdString(), "Het kortsluitvermogen van de netvoeding is nul.");
       auto* val1 = d.findChild<QLineEdit*>("Val1Edit");
       ASSERT_NE(val1, nullptr);
-      objectdialoogtest::Typ(val1, "0");
-      TBox box;
-      EXPECT_FALSE(OkMetBox(d, "netvoeding_kortsluitvermogen_nul", box));
-      EXPECT_EQ(box.Tekst.toStdString(), "Het kortsluitvermogen van de netvoeding is nul.");
-      EXPECT_EQ(box.Knoppen.size(), 1);
-      EXPECT_TRUE(d.isVisible());
-      EXPECT_EQ(val1->text().toStdString(), "0");
-      EXPECT_EQ(d.focusWidget(), val1);
       EXPECT_EQ(val1->palette().color(QPalette::Base), QColor(Qt::yellow));
     });
     EXPECT_EQ(bron->Sk2nom, sk);
@@ -153,6 +167,38 @@ TEST(WeigeringenGui, ASourceOfNoShortCircuitPowerAndABayWithAnApostropheAreRefus
         << tekst;
     EXPECT_EQ(box.Knoppen.size(), 2);
     bron->Sk2nom = sk;
+    v.Modified = false;
+    f.close();
+  });
+}
+
+// A place typed with an apostrophe, which a save would give back as "_", and a frame's picture
+// in a folder whose name holds one, which the next opening would not find: each refused on OK
+// with its box, the dialog open on the field, the object as it was.
+TEST(WeigeringenGui, APlaceOrAPictureWithAnApostropheIsRefused) {
+  programmaopzet::MetVoorbeeldInProgramma("weigeringen_apostrof_gui_test", [](TKardonForm& f, TNetwerkForm& form) {
+    TNetwerkVenster& v = form.Venster();
+    TAansluiting* huis = nullptr;
+    for (TKnooppunt* k : v.Netwerk()->KnoopLijst)
+      for (TElement* e : k->ElementLijst)
+        if (e->Naam == "Akkerweg 1") huis = static_cast<TAansluiting*>(e);
+    ASSERT_NE(huis, nullptr);
+    const std::string plaats = huis->Woonplaats;
+    Bewerk<TAansluitingForm>(v, huis, [&](TAansluitingForm& d) {
+      const TBox box = WeigerTekst(d, "WoonplaatsEdit", "'s-Hertogenbosch", "aansluiting_woonplaats_met_apostrof");
+      EXPECT_EQ(box.Tekst.toStdString(), "Woonplaats bevat quote(s); ");
+    });
+    EXPECT_EQ(huis->Woonplaats, plaats);
+
+    ASSERT_FALSE(v.Netwerk()->KaderLijst.empty());
+    TKader* kader = v.Netwerk()->KaderLijst.front();
+    Bewerk<TKaderForm>(v, kader, [&](TKaderForm& d) {
+      const TBox box = WeigerTekst(d, "AfbeeldingEdit", "/home/netbeheer/Kaart 't Hof/foto.jpg",
+                                   "kader_afbeelding_in_map_met_apostrof");
+      EXPECT_TRUE(box.Tekst.startsWith("Afbeelding bevat quote(s); het netwerkbestand bewaart een apostrof"))
+          << box.Tekst.toStdString();
+    });
+    EXPECT_EQ(kader->Afbeelding, "");
     v.Modified = false;
     f.close();
   });

@@ -325,25 +325,32 @@ TEST(MacroForm, LaterHooksKeepTheCalculationsAndShowNetworkReachesTheMainWindow)
   FreeProgramOptions();
 }
 
+// A division by zero repeated 120 times, run in the editor window: what the run asked, with
+// the answers given in turn (none: the answers of nobody, who cancels).
+std::vector<TScriptedUserInterface::TAsked> RunDivisionLoop(TNetwerk* net,
+                                                            std::initializer_list<TModalResult> answers = {}) {
+  TScriptedUserInterface ui;
+  ui.Strict = answers.size() > 0;
+  for (TModalResult a : answers) ui.AnswerMessage(a);
+  const TUserInterfaceScope scope(ui);
+  TMacroForm form;
+  form.SetCalculationOptions(ProgramOptions->Calc);
+  form.Setup(net, net->SheetLijst.at(0));
+  form.AdvMemo1->setPlainText("SET(i, 0)\nWHILE(i, <, 120)\nDIVIDE(x, 0)\nADD(i, 1)\nEND");
+  form.Run();
+  form.AdvMemo1->document()->setModified(false);
+  EXPECT_EQ(ui.Pending(), 0u);
+  return ui.Asked;
+}
+
 // An error repeated in a loop: one box with the first fifty messages and how many more there
 // were; taller than the screen would leave, its text scrolls and its button stays on the screen.
 TEST(MacroForm, TheMessagesOfALoopFitOneBoxOnTheScreen) {
   TNetwerk* net = OpenExampleCopy("meldingen");
   ASSERT_NE(net, nullptr);
-  std::string text;
-  {
-    TScriptedUserInterface ui;
-    ui.Strict = false;
-    const TUserInterfaceScope scope(ui);
-    TMacroForm form;
-    form.SetCalculationOptions(ProgramOptions->Calc);
-    form.Setup(net, net->SheetLijst.at(0));
-    form.AdvMemo1->setPlainText("SET(i, 0)\nWHILE(i, <, 120)\nDIVIDE(x, 0)\nADD(i, 1)\nEND");
-    form.Run();
-    ASSERT_FALSE(ui.Asked.empty());
-    text = ui.Asked.back().Text;
-    form.AdvMemo1->document()->setModified(false);
-  }
+  const auto asked = RunDivisionLoop(net);
+  ASSERT_FALSE(asked.empty());
+  const std::string text = asked.back().Text;
   const QStringList lines = QString::fromStdString(text).split('\n');
   ASSERT_EQ(lines.size(), 51);
   EXPECT_EQ(lines[0], "Delen door nul in uitvoering van regel 3: DIVIDE(x, 0)");
@@ -358,7 +365,8 @@ TEST(MacroForm, TheMessagesOfALoopFitOneBoxOnTheScreen) {
     ASSERT_NE(b, nullptr);
     QCoreApplication::processEvents();
     box = b->frameGeometry();
-    knop = QRect(b->buttons().at(0)->mapToGlobal(QPoint(0, 0)), b->buttons().at(0)->size());
+    for (QAbstractButton* k : b->buttons()) knop |= QRect(k->mapToGlobal(QPoint(0, 0)), k->size());
+    EXPECT_EQ(b->buttons().size(), 2);
     scherm = b->screen()->availableGeometry();
     // The text scrolls, from its first line.
     const auto* rol = b->findChild<QScrollArea*>();
@@ -367,9 +375,41 @@ TEST(MacroForm, TheMessagesOfALoopFitOneBoxOnTheScreen) {
     b->grab().toImage().save(QString::fromStdString((fs::path(testpaths::BinaryDir()) / "fmacro" / "macromeldingen.png").string()));
     b->reject();
   });
-  EXPECT_EQ(qt.MessageDlg(text, TMsgDlgType::mtError, mbCancel), mrCancel);
+  // As the run shows it: more follow, so "Alles" stands beside "Annuleren".
+  EXPECT_EQ(qt.MessageDlg(text, TMsgDlgType::mtError, mbCancel | mbAll), mrCancel);
   EXPECT_LE(box.height(), scherm.height());
   EXPECT_TRUE(scherm.contains(knop)) << knop.y() << " " << scherm.height();
+  ClearNetwork(*net);
+  FreeNetwork(net);
+  FreeProgramOptions();
+}
+
+// The messages after the first fifty are read box by box: "Alles" goes on with the next fifty,
+// the last box says no more and offers no "Alles"; "Annuleren" ends the reading at once.
+TEST(MacroForm, EveryMessageOfALoopIsReadBoxByBox) {
+  TNetwerk* net = OpenExampleCopy("meldingen_alles");
+  ASSERT_NE(net, nullptr);
+  const auto lines = [](const TScriptedUserInterface::TAsked& box) {
+    return QString::fromStdString(box.Text).split('\n');
+  };
+  const auto read = RunDivisionLoop(net, {mrAll, mrAll, mrCancel});
+  ASSERT_EQ(read.size(), 3u);
+  const struct {
+    int count;
+    const char* last;
+    TMsgDlgButtons buttons;
+  } boxes[] = {{51, "... 70 meer", mbCancel | mbAll}, {51, "... 20 meer", mbCancel | mbAll}, {20, nullptr, mbCancel}};
+  for (size_t b = 0; b < 3; ++b) {
+    SCOPED_TRACE(b);
+    const QStringList l = lines(read[b]);
+    ASSERT_EQ(l.size(), boxes[b].count);
+    EXPECT_EQ(l.front(), "Delen door nul in uitvoering van regel 3: DIVIDE(x, 0)");
+    if (boxes[b].last) EXPECT_EQ(l.back(), boxes[b].last);
+    else EXPECT_FALSE(l.back().startsWith("..."));
+    EXPECT_EQ(read[b].Buttons, boxes[b].buttons);
+    EXPECT_EQ(read[b].Type, TMsgDlgType::mtError);
+  }
+  EXPECT_EQ(RunDivisionLoop(net, {mrCancel}).size(), 1u);
   ClearNetwork(*net);
   FreeNetwork(net);
   FreeProgramOptions();

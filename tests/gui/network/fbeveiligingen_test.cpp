@@ -20,8 +20,13 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QComboBox>
 #include <QtGui/QGuiApplication>
+#include <QtCore/QBuffer>
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
+#include <QtGui/QPageLayout>
+#include <QtGui/QPageSize>
+#include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
 #include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QCheckBox>
@@ -50,6 +55,23 @@ namespace wexa {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The chart drawn on an A4 page of a PDF, as printing draws it on a printer's page.
+QByteArray ChartPdf(TBeveiligingenForm& f) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter pdf(&buffer);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(QPageLayout::Landscape);
+    QPainter p;
+    if (!p.begin(&pdf)) return {};
+    f.Chart->render(&p);
+    if (!p.end()) return {};
+  }
+  return bytes;
+}
 
 class BeveiligingenVenster : public testing::Test {
  protected:
@@ -135,13 +157,9 @@ TEST_F(BeveiligingenVenster, TheExamplesFuseAndTransformerOnLogarithmicAxes) {
   for (const char* getal : {"0,1", "1000"}) EXPECT_TRUE(getallen.contains(getal)) << getallen.join("|").toStdString();
   for (const char* getal : {"0.1", "1.000"}) EXPECT_FALSE(getallen.contains(getal)) << getal;
 
-  const fs::path pdf = dir_ / "grafiek.pdf";
-  ASSERT_TRUE(f.SchrijfPdf(QString::fromStdString(pdf.string())));
-  std::ifstream in(pdf, std::ios::binary);
-  std::string kop(4, '\0');
-  in.read(kop.data(), 4);
-  EXPECT_EQ(kop, "%PDF");
-  EXPECT_GT(fs::file_size(pdf), 2000u);
+  const QByteArray pdf = ChartPdf(f);
+  EXPECT_TRUE(pdf.startsWith("%PDF"));
+  EXPECT_GT(pdf.size(), 2000);
 }
 
 // The window opens at the size it was closed at (1200 by 900 the first time); any other size
@@ -215,6 +233,65 @@ TEST_F(BeveiligingenVenster, TheCloseBoxAsksBeforeItDropsEditedCharacteristics) 
   f.VoegKarakteristiekToe();
   ASSERT_FALSE(ui.Asked.empty());
   EXPECT_NE(ui.Asked.back().Text.find("mag niet leeg zijn"), std::string::npos);
+}
+
+// Escape closes as "Sluiten" does and keeps what the characteristics editor holds: a voltage
+// typed and not yet left is kept; one that is no number is said first and the window stays with
+// it. The close box asks about such a voltage too, and its "Ja" says it first as well. A new
+// characteristic is not added at another voltage than the one typed.
+TEST_F(BeveiligingenVenster, EscapeSaysARefusedVoltageOfTheCharacteristicFirst) {
+  std::vector<std::string> meldingen;
+  SetNumericEditErrorPresenter([&](QWidget*, const QString& m) { meldingen.push_back(m.toStdString()); });
+  TBeveiligingenForm f;
+  const auto open = [&] {
+    Open(f, false);
+    f.Paginas->setCurrentIndex(1);
+    toetsenbord::Kies(f.Naam, 0);
+  };
+  const auto druk = [](QWidget* w, int toets) {
+    QKeyEvent neer(QEvent::KeyPress, toets, Qt::NoModifier);
+    QApplication::sendEvent(w, &neer);
+  };
+  Open(f, false);
+  f.Paginas->setCurrentIndex(1);
+  f.Naam->setEditText("Relais boven");
+  toetsenbord::Typ(f.Unom, "abc");
+  f.VoegKarakteristiekToe();
+  EXPECT_TRUE(f.Grafiek().EditEigenKarakteristieken.empty());
+  EXPECT_EQ(meldingen, std::vector<std::string>{"Unom: Ongeldige waarde."});
+  toetsenbord::Typ(f.Unom, "0,4");
+  f.VoegKarakteristiekToe();
+  f.Sluiten();
+  ASSERT_EQ(N().EigenKarakteristiekLijst.size(), 1u);
+
+  const std::pair<const char*, double> gevallen[] = {{"abc", 0.4}, {"0,23", 0.23}};
+  for (const auto& [tekst, unom] : gevallen) {
+    SCOPED_TRACE(tekst);
+    meldingen.clear();
+    open();
+    toetsenbord::Typ(f.Unom, tekst);
+    druk(f.Unom, Qt::Key_Escape);
+    const bool refused = std::string(tekst) == "abc";
+    EXPECT_EQ(f.isVisible(), refused);
+    EXPECT_EQ(meldingen.size(), refused ? 1u : 0u);
+    EXPECT_EQ(N().EigenKarakteristiekLijst[0]->Unom, unom);
+    if (refused) EXPECT_EQ(f.Unom->text().toStdString(), "abc");  // what was typed stays to be mended
+    f.hide();
+  }
+  // The close box: asked, "Ja" says the refused voltage and the window stays; "Nee" drops it.
+  meldingen.clear();
+  open();
+  toetsenbord::Typ(f.Unom, "abc");
+  ui.AnswerMessage(mrYes);
+  f.close();
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(meldingen.size(), 1u);
+  ui.AnswerMessage(mrNo);
+  f.close();
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(N().EigenKarakteristiekLijst[0]->Unom, 0.23);
+  EXPECT_EQ(ui.Pending(), 0u);
+  SetNumericEditErrorPresenter({});
 }
 
 // A characteristic made on the chart of the 0,4 kV example is entered at the chart's voltage,
@@ -382,7 +459,10 @@ TEST_F(BeveiligingenVenster, MarksArePinnedDraggedEditedAndRemovedWithTheMouse) 
   // On a PDF page the mark keeps its size against the chart (its box is measured again there).
   vp->repaint();
   const TPixelRect opScherm = f.Grafiek().Markeringen.at(0).Kader;
-  ASSERT_TRUE(f.SchrijfPdf(QString::fromStdString((schermafdruk::Schermafdrukken() / "beveiligingen_mark.pdf").string())));
+  const QByteArray pagina = ChartPdf(f);
+  ASSERT_FALSE(pagina.isEmpty());
+  std::ofstream(schermafdruk::Schermafdrukken() / "beveiligingen_mark.pdf", std::ios::binary)
+      .write(pagina.constData(), pagina.size());
   EXPECT_EQ(f.Grafiek().Markeringen.at(0).Kader, opScherm);
   schermafdruk::Schermafdruk(f, "beveiligingen_mark");  // hiding the window drops the marks
   EXPECT_TRUE(f.Grafiek().Markeringen.empty());

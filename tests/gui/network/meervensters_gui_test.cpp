@@ -19,8 +19,12 @@
 #include <QtGui/QTextDocument>
 
 #include <filesystem>
+#include <map>
+#include <set>
 
+#include "core/model/aanmaken.h"
 #include "core/model/knooppunt.h"
+#include "core/model/vrijgeven.h"
 #include "core/model/netwerk.h"
 #include "gui/main/fkardon.h"
 #include "gui/main/fstringgrid.h"
@@ -278,6 +282,39 @@ TEST(MeerVensters, TheDrawingsMenuPrintsTheMapSheetUnderTheClick) {
     printer.setOutputFileName(QString::fromStdString(pdf.string()));
     ASSERT_TRUE(form.KaartbladAfdrukken(printer, v.WorldMouseRightDown, true));
     EXPECT_GT(fs::file_size(pdf), 1000u);
+    v.Modified = false;
+    f.close();
+  });
+}
+
+// With an unplaced node the drawing's menu holds the new node and the placing side by side,
+// each saying what it does ("&Knooppunt..." and "&Knooppunt plaatsen..."): no two items of the
+// menu read the same. The ribbon keeps its own short captions.
+TEST(MeerVensters, TheDrawingsMenuSaysWhatEachItemDoes) {
+  programmaopzet::MetVoorbeeldInProgramma("meervensters_menu", [](TKardonForm& f, TNetwerkForm& form) {
+    TNetwerkVenster& v = form.Venster();
+    TKnooppunt* los = CreateNode(v.Netwerk());
+    los->Naam = "Zonder plaats";
+    v.Netwerk()->KnoopLijst.push_back(los);
+    f.Ververs();
+    QMenu menu;
+    form.VulContextMenu(menu);
+    std::map<std::string, std::string> items;
+    std::set<std::string> teksten;
+    for (QAction* a : menu.actions()) {
+      if (a->isSeparator()) continue;
+      EXPECT_TRUE(teksten.insert(a->text().toStdString()).second) << "twice: " << a->text().toStdString();
+      items[a->objectName().toStdString()] = a->text().toStdString();
+    }
+    EXPECT_EQ(items["NieuwKnooppuntAction"], "&Knooppunt...");
+    EXPECT_EQ(items["PlaatsKnooppuntAction"], "&Knooppunt plaatsen...");
+    EXPECT_EQ(items["NieuwTekstAction"], "&Tekst...");
+    EXPECT_EQ(items["NieuwSelectieAction"], "&Selectie...");
+    EXPECT_EQ(f.Actie("PlaatsKnooppuntAction")->text().toStdString(), "Knooppunt");
+    menu.adjustSize();
+    Bewaar(menu.grab().toImage(), "contextmenu_plaatsen.png");
+    v.Netwerk()->KnoopLijst.pop_back();
+    FreeNode(los);
     v.Modified = false;
     f.close();
   });

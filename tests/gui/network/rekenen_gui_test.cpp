@@ -21,6 +21,7 @@
 #include "core/model/netwerk.h"
 #include "core/model/omschrijving.h"
 #include "core/model/options.h"
+#include "core/model/takken.h"
 #include "core/model/types.h"
 #include "core/typelib/typezoeken.h"
 #include "core/windows/network/netwerkvenster.h"
@@ -246,6 +247,27 @@ TEST_F(Runs, ATouchVoltageRunThatCannotCalculateAFaultSaysWhereAndWhatIsMissing)
         << regels[0].toStdString();
     EXPECT_EQ(regels[1], "! Aanrakingsveiligheid: Fout 1");
     EXPECT_TRUE(b[1].HeelZichtbaar);
+
+    // The station earthed: the faults are calculated, but the four-core cables carry no PE and
+    // no node joins its PE to the neutral, so a fault to PE finds no way back. The run says so
+    // beside the unsafe places, instead of 0 A at every node without a word.
+    for (TTak* t : w.Venster().Netwerk()->TakLijst)
+      if (GetBranchKindCode(t) == tkTrafo) {
+        auto& trafo = static_cast<TTrafo&>(*t);
+        trafo.s_N_PE = trafo.s_PE_a = true;
+        trafo.Ra = 1;
+      }
+    w.Venster().MEditMode();
+    const std::vector<TBericht> geaard =
+        Berichten("aanraking_zonder_weg_terug", [&] { w.Venster().MWexaBerekening(true); });
+    ASSERT_FALSE(geaard.empty());
+    const TBericht& gemeld = geaard.back();
+    EXPECT_FALSE(gemeld.Fout);
+    EXPECT_TRUE(gemeld.HeelZichtbaar);
+    const QString weg = ": de fout naar PE vindt geen weg terug naar de bron, zodat er geen foutstroom loopt";
+    EXPECT_TRUE(gemeld.Tekst.contains(weg)) << gemeld.Tekst.toStdString();
+    EXPECT_TRUE(gemeld.Tekst.contains("aanrakingsonveilig")) << gemeld.Tekst.toStdString();
+    w.Venster().Modified = false;
   }
   fs::remove_all(kopie.parent_path());
 }

@@ -278,8 +278,8 @@ TEST(Reservekopie, APreviousVersionKeptElsewhereIsSaidInTheStatusBar) {
     QCoreApplication::processEvents();
     const QString gezegd = f.StatusPanel(5)->toolTip();
     const fs::path eigen = bestand.parent_path() / ("lv-example (" + EigenHouder().Gebruiker + ").~wnf");
-    EXPECT_EQ(gezegd.toStdString(), "De vorige versie is bewaard als " + eigen.string() + ": " + backup.string() +
-                                        " kon niet vervangen worden (Is a directory).");
+    EXPECT_EQ(gezegd.toStdString(), "De vorige versie is bewaard als " + eigen.filename().string() +
+                                        " (lv-example.~wnf kon niet vervangen worden: Is a directory): " + eigen.string());
     EXPECT_EQ(f.StatusPanel(5)->text(), gezegd);
     EXPECT_EQ(Inhoud(eigen), vorige);
     EXPECT_TRUE(f.statusBar()->grab().toImage().save(

@@ -182,14 +182,21 @@ void TKaderDialoog::SpeedButton1Click() {
   keuze.FileName = Afbeelding.Tekst;
   std::vector<std::string> paden;
   if (!UI().ChooseOpenFile(keuze, paden) || paden.empty()) return;
+  // A picture the next opening would not find is not taken.
+  if (paden.front().find('\'') != std::string::npos) {
+    UI().MessageDlg(QuoteInBestandsnaamMelding("Afbeelding"), TMsgDlgType::mtError, mbCancel);
+    return;
+  }
   Afbeelding.Tekst = paden.front();
   AfbeeldingEditExit();
 }
 
 void TKaderDialoog::OkButtonClick(TOkGang& ok) {
   TKader& k = *W.Edit;
+  ok.ZonderQuote(Naam.Tekst, "Naam", &Naam);
   k.Naam = TakeLeftChars(Naam.Tekst, 25);
   if (Tekst != getoond_) k.Tekst = TekstAlsRegels(Tekst);
+  ok.BestandZonderQuote(Afbeelding.Tekst, "Afbeelding", &Afbeelding);
   k.Afbeelding = Afbeelding.Tekst;
   k.Container = Container.Aan;
   Tabs.Bijzonderheden.GetOut(k.Bijzonderheden);
@@ -398,6 +405,7 @@ void TSelectieDialoog::OkButtonClick(TOkGang& ok) {
     ok.Fout(Vertaal("Naam niet ingevuld!"), &Naam);
     return;
   }
+  if (!ok.ZonderQuote(Naam.Tekst, "Naam", &Naam)) return;
   selectie_->Naam = TakeLeftChars(Naam.Tekst, 25);
   if (Inhoud.Index != 0 || Dragged) selectie_->KardonObjecten = Objecten;
 }

@@ -4,6 +4,7 @@
 
 #include "core/engineering/teksthulp.h"
 #include "core/model/numhelpers.h"
+#include "core/typelib/meldingen.h"
 #include "platform/utf8.h"
 #include "platform/vertaal.h"
 
@@ -84,6 +85,28 @@ int32_t TKeuze::IndexVanTekst(const std::string& tekst, bool hoofdletterVrij) co
 void TOkGang::Fout(const std::string& tekst, const void* veld) {
   if (!Stil) UI().MessageDlg(tekst, TMsgDlgType::mtError, mbCancel);
   Weiger(veld);
+}
+
+bool TOkGang::ZonderQuote(std::string_view tekst, std::string_view caption, const void* veld) {
+  if (tekst.find('\'') == std::string_view::npos) return true;
+  std::string melding;
+  AppendQuoteText(melding, Vertaal(caption));
+  Fout(melding, veld);
+  return false;
+}
+
+std::string QuoteInBestandsnaamMelding(std::string_view caption) {
+  std::string melding;
+  AppendQuoteText(melding, Vertaal(caption));
+  return melding + Vertaal("het netwerkbestand bewaart een apostrof in een bestandsnaam als \"_\", zodat het "
+                           "bestand bij het volgende openen niet gevonden wordt. Kies een bestand waarvan de naam en "
+                           "de map geen apostrof bevatten.");
+}
+
+bool TOkGang::BestandZonderQuote(std::string_view pad, std::string_view caption, const void* veld) {
+  if (pad.find('\'') == std::string_view::npos) return true;
+  Fout(QuoteInBestandsnaamMelding(caption), veld);
+  return false;
 }
 
 bool TOkGang::Waarschuw(const std::string& tekst) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/model/numericedit.h"
@@ -164,7 +165,16 @@ struct TOkGang {
     Resultaat = mrNone;
     if (!FoutVeld) FoutVeld = veld;
   }
+  // A text the network file stores between apostrophes cannot hold one (a save writes it as
+  // "_"): one that does is refused with the names' "<caption> bevat quote(s); ". True when it
+  // holds none.
+  bool ZonderQuote(std::string_view tekst, std::string_view caption, const void* veld = nullptr);
+  // The same for the name of a file chosen or typed (its folder's name included), with why.
+  bool BestandZonderQuote(std::string_view pad, std::string_view caption, const void* veld = nullptr);
 };
+
+// The refusal of a file name with an apostrophe: "<caption> bevat quote(s); " and why.
+std::string QuoteInBestandsnaamMelding(std::string_view caption);
 
 // How a field of the model is shown in its edit.
 enum class TEenheid : uint8_t {

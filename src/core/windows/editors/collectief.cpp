@@ -19,6 +19,7 @@
 #include "core/typelib/controle_elementen.h"
 #include "core/typelib/controle_netdata.h"
 #include "core/typelib/controle_secundair.h"
+#include "core/typelib/meldingen.h"
 #include "core/model/netwerk.h"
 #include "core/model/numericedit.h"
 #include "core/model/predicaten.h"
@@ -345,6 +346,19 @@ bool TCollectiefDialoog::GetallenGeldig() {
     FoutRij = rij;
     FoutVeld = veld;
     UI().MessageDlg(melding, TMsgDlgType::mtError, mbCancel);
+    return false;
+  }
+  return true;
+}
+
+bool TCollectiefDialoog::TekstenZonderQuote(std::initializer_list<std::pair<int32_t, const char*>> rijen) {
+  for (const auto& [rij, label] : rijen) {
+    if (!Aan(rij) || V(rij).Tekst.find('\'') == std::string::npos) continue;
+    std::string melding;
+    AppendQuoteText(melding, Vertaal(label));
+    UI().MessageDlg(melding, TMsgDlgType::mtError, mbCancel);
+    FoutRij = rij;
+    FoutVeld = 0;
     return false;
   }
   return true;

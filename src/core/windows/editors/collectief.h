@@ -199,6 +199,10 @@ class TCollectiefDialoog {
 
   // The numbers within their limits; the first that is not says so (UI) and stays named.
   bool GetallenGeldig();
+  // The texts of these ticked rows (row, caption), which a save writes between apostrophes,
+  // without one; the first that holds one is refused with "<caption> bevat quote(s); " (UI)
+  // and stays named.
+  bool TekstenZonderQuote(std::initializer_list<std::pair<int32_t, const char*>> rijen);
   // Whether the object is a target of this OK.
   bool IsDoel(const TKardonObject* o) const;
   // The walk of OK over the dialog's objects in list order, with apply reporting whether it

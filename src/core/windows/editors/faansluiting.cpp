@@ -1049,6 +1049,10 @@ void TAansluitingDialoog::Bevestig(TOkGang& ok) {
 void TAansluitingDialoog::OkButtonClick(TOkGang& ok) {
   TAansluiting& a = *W.Edit;
   LeesFrame(ok);  // field, name, switches, profile, particulars, note, presentation; the numbers
+  ok.ZonderQuote(Adres.Tekst, "Adres", &Adres);
+  ok.ZonderQuote(Postcode.Tekst, "Postcode", &Postcode);
+  ok.ZonderQuote(Woonplaats.Tekst, "Woonplaats", &Woonplaats);
+  ok.ZonderQuote(Aansluitwaarde.Gekozen(), "Aansluitwaarde", &Aansluitwaarde);
   a.Adres = Adres.Tekst;
   a.Postcode = TakeLeftChars(Postcode.Tekst, 7);
   a.Woonplaats = Woonplaats.Tekst;

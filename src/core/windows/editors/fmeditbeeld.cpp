@@ -227,7 +227,7 @@ void TMultipleBeeldEditForm::Lengte(TElement& e, TElementPresentatie& p) {
 }
 
 bool TMultipleBeeldEditForm::OK() {
-  if (!GetallenGeldig()) return false;
+  if (!GetallenGeldig() || !TekstenZonderQuote({{lettertype_, "Lettertype"}})) return false;
   selecteerMode_ = ProgramOptions ? ProgramOptions->SelecteerMode : 0;
   TBusyScope bezig;
   TNetwerk& n = *network_;

@@ -186,14 +186,7 @@ bool TMultipleKnooppuntEditForm::PasToe(TKnooppunt& k) const {
 }
 
 bool TMultipleKnooppuntEditForm::OK() {
-  if (!GetallenGeldig()) return false;
-  for (const auto& [rij, label] : {std::pair{naam_, "Naam"}, {id_, "ID"}})
-    if (V(rij).Tekst.find('\'') != std::string::npos) {
-      UI().MessageDlg(Vertaal(label) + " " + Vertaal("bevat quote(s);") + " ", TMsgDlgType::mtError, mbCancel);
-      FoutRij = rij;
-      FoutVeld = 0;
-      return false;
-    }
+  if (!GetallenGeldig() || !TekstenZonderQuote({{naam_, "Naam"}, {id_, "ID"}})) return false;
   TBusyScope bezig;
   const std::vector<TKardonObject*> knopen(network_->KnoopLijst.begin(), network_->KnoopLijst.end());
   if (!Wandel(knopen, {}, [this](TKardonObject& o) { return PasToe(static_cast<TKnooppunt&>(o)); })) return false;

@@ -12,7 +12,6 @@
 #include "core/model/predicaten.h"
 #include "core/model/takken.h"
 #include "core/model/texthelpers.h"
-#include "core/typelib/meldingen.h"
 #include "core/windows/editors/frbelasting.h"
 #include "core/windows/editors/frtak.h"
 #include "core/windows/editors/poorten.h"
@@ -299,11 +298,7 @@ void TKnoopDialoog::OkButtonClick(TOkGang& ok) {
   // Every line a bay, empty ones too; an untouched memo leaves the bays as they were (an
   // empty memo cannot tell no bay from one empty one). A bay name is stored between
   // apostrophes, so it may not hold one, as a name may not.
-  if (Velden != veldenGetoond_ && Velden.find('\'') != std::string::npos) {
-    std::string melding;
-    AppendQuoteText(melding, Vertaal("Velden"));
-    ok.Fout(melding, &Velden);
-  } else if (Velden != veldenGetoond_) {
+  if (Velden != veldenGetoond_ && ok.ZonderQuote(Velden, "Velden", &Velden)) {
     k.Velden.clear();
     for (size_t begin = 0;;) {
       const size_t eind = Velden.find('\n', begin);

@@ -97,9 +97,10 @@ class TWerkkopie {
     if (presentatie) K::KopieerPresentatie(*presentatie, *EditPresentatie);
   }
 
-  // The end of the OK pass: when nothing refused, the kind's check on the working copy; when it
-  // passes, the copy back of object and presentation and the selections' marks. A failed check
-  // shows its messages and keeps the dialog open.
+  // The end of the OK pass: the presentation's font refused when it holds an apostrophe; when
+  // nothing refused, the kind's check on the working copy; when it passes, the copy back of
+  // object and presentation and the selections' marks. A failed check shows its messages and
+  // keeps the dialog open.
   void RondAf(TOkGang& ok, TSelectieFrameLogica* selecties);
   // The copy back alone (for dialogs whose own check comes between).
   void KopieerTerug() {
@@ -121,6 +122,8 @@ void ZetSelecties(TSelectieFrameLogica* selecties, TKardonObject& object);
 
 template <class K>
 void TWerkkopie<K>::RondAf(TOkGang& ok, TSelectieFrameLogica* selecties) {
+  // The font is typed or picked on the presentation page and stored between apostrophes.
+  if (ThisPresentatie) ok.ZonderQuote(EditPresentatie->Lettertype, "Lettertype");
   if (!ok.Ok()) return;
   std::string meldingen;
   const bool geslaagd = K::Controleer(*Edit, meldingen);

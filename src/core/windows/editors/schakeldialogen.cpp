@@ -502,9 +502,14 @@ void TMeetveldDialoog::OkButtonClick(TOkGang& ok) {
       if (!datum.empty() || !waarde.empty()) m.Metingen.Add(datum + "=" + waarde);
     }
   }
+  for (const TTekstVeld& f : Functie) ok.ZonderQuote(f.Tekst, "Functie", &f);
   m.Metingenbestanden.clear();
-  for (const auto& rij : Bestanden)
-    if (!rij[0].empty() || !rij[1].empty()) m.Metingenbestanden.push_back({rij[0], rij[1]});
+  for (const auto& rij : Bestanden) {
+    if (rij[0].empty() && rij[1].empty()) continue;
+    ok.BestandZonderQuote(rij[0], "Bestandsnaam", &Bestanden);
+    ok.ZonderQuote(rij[1], "Kolom(men)", &Bestanden);
+    m.Metingenbestanden.push_back({rij[0], rij[1]});
+  }
   W.RondAf(ok, &Tabs.Selecties);
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wexa {
@@ -390,6 +391,56 @@ constexpr TActieBeschrijving kActies[] = {
     {"UndoActn", TActieCategorie::Dummy, "Ongedaan maken", "Ongedaan maken", "", 0},
 };
 
+// The captions of the drawing's popup menu, which differ from the ribbon's: the menu holds
+// the new-object and the placing items side by side.
+constexpr std::pair<std::string_view, std::string_view> kPopupCaptions[] = {
+    {"NieuwKnooppuntAction", "&Knooppunt..."},
+    {"NieuwTrafoAction", "&Transformator..."},
+    {"NieuwSpecialTrafoAction", "&Speciale transformator..."},
+    {"NieuwLinkAction", "&Link..."},
+    {"NieuwKabelAction", "&Kabel..."},
+    {"NieuwVerbindingAction", "&Verbinding..."},
+    {"NieuwSmoorspoelAction", "&Smoorspoel..."},
+    {"NieuwDwTrafoAction", "&3w-transformator..."},
+    {"NieuwMutueelAction", "&Mutuele koppeling..."},
+    {"NieuwNetvoedingAction", "&Netvoeding..."},
+    {"NieuwSyngenAction", "Synchrone generator..."},
+    {"NieuwSynmotAction", "&Synchrone motor..."},
+    {"NieuwAsyngenAction", "&Asynchrone generator..."},
+    {"NieuwAsynmotAction", "Asynchrone &motor..."},
+    {"NieuwAsynmotGroepAction", "Asynchrone motor&groep..."},
+    {"NieuwBelastingAction", "&Belasting..."},
+    {"NieuwTrafoBelAction", "&Transformatorbelasting..."},
+    {"NieuwCondensatorAction", "C&ondensator..."},
+    {"NieuwSpoelAction", "Spoe&l..."},
+    {"NieuwNulTrafoAction", "Nulpuntstrans&formator..."},
+    {"NieuwWindturbineAction", "&Windturbine..."},
+    {"NieuwPVAction", "&PV..."},
+    {"NieuwAansluitingAction", "&Aansluiting..."},
+    {"NieuwAccuAction", "&Accu..."},
+    {"NieuwLastschakelaarAction", "&Lastschakelaar..."},
+    {"NieuwSmeltveiligheidAction", "&Smeltveiligheid..."},
+    {"NieuwVermogenschakelaarAction", "&Vermogenschakelaar..."},
+    {"NieuwVerklikkerAction", "&Kortsluitverklikker..."},
+    {"NieuwMeetveldAction", "&Meetveld..."},
+    {"NieuwTekstAction", "&Tekst..."},
+    {"NieuwKaderAction", "&Kader..."},
+    {"NieuwLegendaAction", "&Legenda..."},
+    {"NieuwSelectieAction", "&Selectie..."},
+    {"PlaatsKnooppuntAction", "&Knooppunt plaatsen..."},
+    {"PlaatsNevenKnooppuntAction", "&Nevenknooppunt plaatsen..."},
+    {"PlaatsEenNevenKnooppuntAction", "&Een nevenknooppunt plaatsen..."},
+    {"PlaatsAlleNevenKnooppuntenAction", "&Alle nevenknooppunten plaatsen"},
+    {"PlaatsTekstAction", "&Tekst plaatsen..."},
+    {"PlaatsKaderAction", "&Kader plaatsen..."},
+    {"PlaatsLegendaAction", "&Legenda plaatsen..."},
+    {"EditCut", "K&nippen"},
+    {"EditCopy", "&Kopiëren"},
+    {"EditPaste", "&Plakken"},
+    {"EditKnikkenAction", "&Knikken"},
+    {"EditSchalenAction", "&Schalen..."},
+};
+
 // Indices sorted by name, built once, for the lookups.
 const std::vector<int>& ActiesOpNaam() {
   static const std::vector<int> order = [] {
@@ -417,6 +468,12 @@ int ActieIndexVan(std::string_view naam) {
   const int i = ActieIndex(naam);
   if (i < 0) throw std::out_of_range("Onbekende actie: " + std::string(naam));
   return i;
+}
+
+std::string_view PopupCaption(std::string_view naam) {
+  for (const auto& [actie, caption] : kPopupCaptions)
+    if (actie == naam) return caption;
+  return {};
 }
 
 std::string_view CategorieNaam(TActieCategorie categorie) {

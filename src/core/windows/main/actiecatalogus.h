@@ -41,5 +41,9 @@ int ActieIndex(std::string_view naam);
 // that a misspelt name in a table fails at once rather than silently acting on nothing.
 int ActieIndexVan(std::string_view naam);
 std::string_view CategorieNaam(TActieCategorie categorie);
+// The caption of the action in the drawing's popup menu, where it says what the item does at
+// the right click ("&Knooppunt..." makes one, "&Knooppunt plaatsen..." places an unplaced
+// one); empty for an action the menu shows with its own caption. Dutch; shown through Vertaal.
+std::string_view PopupCaption(std::string_view naam);
 
 }  // namespace wexa

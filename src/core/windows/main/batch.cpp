@@ -1,11 +1,17 @@
 #include "core/windows/main/batch.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "core/calc/loadflow.h"
 #include "core/editing/plaatsen.h"
@@ -95,14 +101,20 @@ bool IsHiddenName(const fs::path& part) {
 
 // A file or folder with a dot in front on the result's path (the shell's start files, the keys
 // of remote logins, the settings of the user's programs): in the path as the control file names
-// it, or, with links resolved, below the folder the run started in. Empty when there is none.
-std::string HiddenPartOf(const fs::path& result) {
+// it, or, with links resolved (resolved, when given), below the folder the run started in. For
+// the result the run chose itself, beside the network, only its own name counts: the network's
+// folder is where the user keeps it. Empty when there is none.
+std::string HiddenPartOf(const fs::path& result, const fs::path& resolved, bool besideNetwork) {
+  if (besideNetwork) {
+    for (const fs::path& name : {result.filename(), resolved.filename()})
+      if (IsHiddenName(name)) return PathToUtf8(name);
+    return {};
+  }
   for (const fs::path& part : result)
     if (IsHiddenName(part)) return PathToUtf8(part);
   std::error_code ec;
   const fs::path here = fs::weakly_canonical(fs::current_path(ec), ec);
-  const fs::path resolved = fs::weakly_canonical(fs::absolute(result, ec), ec);
-  if (ec) return {};
+  if (ec || resolved.empty()) return {};
   auto h = here.begin();
   auto r = resolved.begin();
   for (; h != here.end() && r != resolved.end() && *h == *r; ++h) ++r;
@@ -111,23 +123,99 @@ std::string HiddenPartOf(const fs::path& result) {
   return {};
 }
 
-// Why the result file may not be written; empty when it may.
-std::string RefuseResultFile(const fs::path& result, const fs::path& network, const fs::path& control) {
+std::string HiddenResultRefusal(const fs::path& result, const fs::path& resolved, bool besideNetwork) {
+  const std::string hidden = HiddenPartOf(result, resolved, besideNetwork);
+  if (hidden.empty()) return {};
+  return "Result file " + PathToUtf8(result) + " is a hidden file or lies in a hidden folder (" + hidden +
+         "); nothing written." + (besideNetwork ? " Name another result with result= in [FILES]." : "");
+}
+
+// The mark of the files the run writes, which tells an earlier result of the program from any
+// other file under the name a control file gives.
+constexpr const char* ResultMark = "user.wexa";
+constexpr std::string_view ResultMarkValue = "result";
+
+void MarkAsResult(int fd) {
+  // A file system without such marks keeps none: the report's own heading still tells it.
+  (void)::fsetxattr(fd, ResultMark, ResultMarkValue.data(), ResultMarkValue.size(), 0);
+}
+
+// Whether the file there is a result of the program: one it marked when it wrote it, or a
+// report that begins with the program's heading (a report written elsewhere, or kept where
+// no mark is kept).
+bool IsOwnResult(const TWritePlace& place) {
+  const int fd = ::openat(place.Folder->Fd(), place.Name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  char mark[16] = {};
+  const ssize_t n = ::fgetxattr(fd, ResultMark, mark, sizeof mark);
+  struct stat st {};
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  bool own = regular && n == static_cast<ssize_t>(ResultMarkValue.size()) &&
+             std::string_view(mark, static_cast<std::size_t>(n)) == ResultMarkValue;
+  if (!own && regular) {
+    std::string head(512, '\0');
+    const ssize_t got = ::pread(fd, head.data(), head.size(), 0);
+    head.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    TStringList lines;
+    lines.SetText(head);
+    const auto begins = [&](int line, const std::string& text) {
+      return lines.Count() > line && (lines[line].rfind(text, 0) == 0 || lines[line].rfind(Vertaal(text), 0) == 0);
+    };
+    own = begins(0, "Rapport     :") && begins(1, "Programma   :") &&
+          lines[1].find(" " + std::string(ProductName) + " ") != std::string::npos;
+  }
+  ::close(fd);
+  return own;
+}
+
+// Why the result file may not be written; empty when it may. A control file may come from
+// anyone: what it names as the result is written only as a new file, or over a result of the
+// program's own, never over another file of the user's or into a folder programs are taken
+// from.
+std::string RefuseResultFile(const fs::path& result, const TWritePlace& place, const fs::path& network,
+                             const fs::path& control, bool besideNetwork) {
   const std::string name = PathToUtf8(result);
-  if (const std::string hidden = HiddenPartOf(result); !hidden.empty())
-    return "Result file " + name + " is a hidden file or lies in a hidden folder (" + hidden + "); nothing written.";
-  if (SameFile(result, network)) return "Result file " + name + " is the network file; nothing written.";
-  if (SameFile(result, control)) return "Result file " + name + " is the control file; nothing written.";
+  const fs::path resolved = place.Path();
+  if (const std::string hidden = HiddenResultRefusal(result, resolved, besideNetwork); !hidden.empty()) return hidden;
+  if (SameFile(resolved, network)) return "Result file " + name + " is the network file; nothing written.";
+  if (SameFile(resolved, control)) return "Result file " + name + " is the control file; nothing written.";
   if (ProgramOptions != nullptr && !ProgramOptions->OptieFileNaam.empty() &&
-      SameFile(result, PathFromUtf8(ProgramOptions->OptieFileNaam)))
+      SameFile(resolved, PathFromUtf8(ProgramOptions->OptieFileNaam)))
     return "Result file " + name + " is the options file; nothing written.";
-  std::error_code ec;
-  if (fs::exists(result, ec) && !fs::is_regular_file(result, ec))
-    return "Result file " + name + " is not a regular file; nothing written.";
+  struct stat st {};
+  const bool there = ::fstatat(place.Folder->Fd(), place.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+  if (there && !S_ISREG(st.st_mode)) return "Result file " + name + " is not a regular file; nothing written.";
   // The kind is the file's that is written: the one a link leads to.
-  const fs::path resolved = fs::weakly_canonical(result, ec);
-  if (HasProgramFileExtension(result) || (!ec && HasProgramFileExtension(resolved)) || LooksLikeNetworkFile(result))
+  if (HasProgramFileExtension(result) || HasProgramFileExtension(resolved) || LooksLikeNetworkFile(resolved))
     return "Result file " + name + " is not a text result file; nothing written.";
+  const std::vector<fs::path> programs = ProgramFolders();
+  if (std::find(programs.begin(), programs.end(), resolved.parent_path()) != programs.end())
+    return "Result file " + name + " would lie in a folder programs are taken from (" +
+           PathToUtf8(resolved.parent_path()) + "); nothing written.";
+  if (there && !IsOwnResult(place))
+    return "Result file " + name + " is there and is no result of this program; nothing written.";
+  return {};
+}
+
+// Why the network file cannot be read as one, before anything is written: not there, no
+// regular file, larger than a network file may be, or not readable. Empty when it can be.
+std::string RefuseNetworkFile(const std::string& network) {
+  const std::string name = "Network file " + network;
+  struct stat st {};
+  if (::stat(network.c_str(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return name + " doesn't exist.";
+    return name + " cannot be read (" + std::strerror(errno) + ").";
+  }
+  if (S_ISDIR(st.st_mode)) return name + " is a folder.";
+  if (S_ISFIFO(st.st_mode)) return name + " is a named pipe, not a file.";
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return name + " is a device, not a file.";
+  if (!S_ISREG(st.st_mode)) return name + " is not a regular file.";
+  if (static_cast<std::uintmax_t>(st.st_size) > MaxNetworkFileBytes)
+    return name + " is too large (" + std::to_string(static_cast<std::uintmax_t>(st.st_size) >> 20) +
+           " MB; a network file holds at most " + std::to_string(MaxNetworkFileBytes >> 20) + " MB).";
+  const int fd = ::open(network.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return name + " cannot be read (" + std::strerror(errno) + ").";
+  ::close(fd);
   return {};
 }
 
@@ -210,9 +298,10 @@ int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalcu
     messages.Add("Network file not entered.");
     return BatchStopped;
   }
-  if (BatchResultFile.empty()) BatchResultFile = PathToUtf8(PathFromUtf8(BatchNetworkFile).replace_extension(".txt"));
-  if (!FileExists(PathFromUtf8(BatchNetworkFile))) {
-    messages.Add("Network file " + BatchNetworkFile + " doesn't exist.");
+  const bool besideNetwork = BatchResultFile.empty();
+  if (besideNetwork) BatchResultFile = PathToUtf8(PathFromUtf8(BatchNetworkFile).replace_extension(".txt"));
+  if (const std::string refused = RefuseNetworkFile(BatchNetworkFile); !refused.empty()) {
+    messages.Add(refused);
     return BatchStopped;
   }
   // Nothing is written to a result path that cannot be resolved: the run reports that the
@@ -222,11 +311,27 @@ int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalcu
     messages.Add(unresolvable);
     return BatchReportNotWritten;
   }
-  const std::string refusal = RefuseResultFile(PathFromUtf8(BatchResultFile), PathFromUtf8(BatchNetworkFile), control);
+  // The result's folder is judged now and held to the end of the run: every write of the
+  // result goes there, and only while its path still leads to that folder.
+  if (const std::string hidden = HiddenResultRefusal(PathFromUtf8(BatchResultFile), {}, besideNetwork);
+      !hidden.empty()) {
+    messages.Add(hidden);
+    return BatchStopped;
+  }
+  TWritePlace place;
+  try {
+    place = OpenWritePlace(PathFromUtf8(BatchResultFile));
+  } catch (const std::exception& e) {
+    messages.Add("Result file " + BatchResultFile + " not openable. " + e.what());
+    return BatchStopped;
+  }
+  const std::string refusal =
+      RefuseResultFile(PathFromUtf8(BatchResultFile), place, PathFromUtf8(BatchNetworkFile), control, besideNetwork);
   if (!refusal.empty()) {
     messages.Add(refusal);
     return BatchStopped;
   }
+  const TWritePlaceHold hold(std::move(place), &MarkAsResult);
   // The result file exists, empty, from here on, so that a later failure never leaves the
   // outcome of an earlier run in it.
   if (!WriteResultText(BatchResultFile, TStringList(), messages, "not openable.")) return BatchStopped;

@@ -100,7 +100,11 @@ bool LoadKey(const std::string& keyFolder, bool make, Key& key) {
     fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);  // made by another run meanwhile
   }
   if (fd < 0) return false;
-  const ssize_t n = ::read(fd, key.data(), key.size());
+  // Only a key of the user's own: one another user put there would let that user read the
+  // passwords it protects.
+  struct stat st {};
+  const bool own = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+  const ssize_t n = own ? ::read(fd, key.data(), key.size()) : -1;
   ::close(fd);
   return n == static_cast<ssize_t>(key.size());
 }
@@ -235,7 +239,7 @@ void ReadDesktopFile() { ReadDesktopFile(DesktopFileName()); }
 void ReadDesktopFile(const std::string& fileName) {
   using namespace bureaublad_detail;
   DesktopDisplay.FileNaam = fileName;
-  if (!FileExists(PathFromUtf8(fileName))) return;
+  if (!FileExists(PathFromUtf8(fileName)) || !SettingsFileReadable(fileName)) return;
   std::unique_ptr<TMemIniFile> ini;
   try {
     ini = std::make_unique<TMemIniFile>(fileName);
@@ -293,6 +297,8 @@ bool WriteDesktopFile(const std::string& fileName) {
     const std::filesystem::path folder = PathFromUtf8(fileName).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     TMemIniFile ini(fileName);
+    // What another user's file there holds is not taken into the user's own.
+    if (!SettingsFileReadable(fileName)) ini.Clear();
     const std::string setName = ProgramOptions != nullptr ? ProgramOptions->Naam : std::string();
     if (IsBlankText(setName)) {
       ini.EraseSection("Ini");

@@ -1,5 +1,9 @@
 #include "core/windows/main/instellingen.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -13,6 +17,7 @@
 #include "platform/envfile.h"
 #include "platform/inifile.h"
 #include "platform/stringlist.h"
+#include "platform/vertaal.h"
 
 namespace wexa {
 
@@ -64,6 +69,18 @@ std::string CurrentFolder() {
 }
 
 }  // namespace instellingen_detail
+
+bool SettingsFileReadable(const std::string& fileName) {
+  if (SettingsFallbackFolder.empty() || IsBlankText(fileName)) return true;
+  if (!IsSameFile(FolderOfFile(fileName), SettingsFallbackFolder)) return true;
+  struct stat st {};
+  if (::lstat(fileName.c_str(), &st) != 0) return true;
+  if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) return true;
+  const std::string name = PathToUtf8(PathFromUtf8(fileName).filename());
+  if (std::find(SettingsPassedOver.begin(), SettingsPassedOver.end(), name) == SettingsPassedOver.end())
+    SettingsPassedOver.push_back(name);
+  return false;
+}
 
 std::string FolderOfFile(const std::string& fileName) {
   if (IsBlankText(fileName)) return {};
@@ -136,6 +153,8 @@ void InitSettings() {
   SetFolder.clear();
   SettingsInCurrentFolder.clear();
   SettingsOwnFolderNotMade.clear();
+  SettingsFallbackFolder.clear();
+  SettingsPassedOver.clear();
   // The user's own folders; the current folder only when they cannot be had.
   const std::string config = UserConfigFolder();
   const bool configMade = !config.empty() && MakeFolder(config);
@@ -154,6 +173,7 @@ void InitSettings() {
     // then lie in a folder that may be a shared project folder: the user is told where.
     SettingsInCurrentFolder = StartFolder;
     SettingsOwnFolderNotMade = config.empty() ? std::string("$HOME") : config;
+    SettingsFallbackFolder = AppendFolderSeparator(StartFolder);
   }
   StartFolder = AppendFolderSeparator(StartFolder);
   SetFolder = AppendFolderSeparator(SetFolder);
@@ -162,9 +182,11 @@ void InitSettings() {
   LoadProgramOptions();
   TStringList files;
   DefinitionFileCandidates("Views.ini", files);
-  for (int i = 0; i < files.Count(); ++i) ReadViewsFile(files[i]);
+  for (int i = 0; i < files.Count(); ++i)
+    if (SettingsFileReadable(files[i])) ReadViewsFile(files[i]);
   DefinitionFileCandidates("Reports.ini", files);
-  for (int i = 0; i < files.Count(); ++i) ReadReportsFile(files[i]);
+  for (int i = 0; i < files.Count(); ++i)
+    if (SettingsFileReadable(files[i])) ReadReportsFile(files[i]);
 }
 
 void LoadTypeLibraryAtStart(TStringList& messages) {
@@ -178,6 +200,26 @@ void LoadTypeLibraryAtStart(TStringList& messages) {
   // The parsed workbooks are kept beside the settings: reading them anew is most of a start.
   LeesTypeBestanden(file1, file2, messages, StartFolder);
   SetAsynchronousMachineTypeDefaults();
+}
+
+std::string BackupFolderTakenNote() {
+  if (ProgramOptions == nullptr || IsBlankText(ProgramOptions->Dir_Backup)) return {};
+  const std::filesystem::path map = PathFromUtf8(ProgramOptions->Dir_Backup);
+  const std::filesystem::path eigen = map / ("wexa-" + std::to_string(::geteuid()));
+  struct stat st {};
+  // Not there yet: the first copy makes it, the user's own.
+  if (::lstat(eigen.c_str(), &st) != 0 || (S_ISDIR(st.st_mode) && st.st_uid == ::geteuid())) return {};
+  if (ExistingPrivateFolderIn(map) == map) return {};
+  try {
+    const std::filesystem::path daar = PrivateFolderIn(map);
+    if (daar == eigen || daar == map) return {};
+    // Where the copies go first: the status bar cuts a long text at its end.
+    return Vertaal("De reservekopieën gaan naar") + " " + PathToUtf8(daar) + ": " + PathToUtf8(eigen) + " " +
+           Vertaal("is van een andere gebruiker.");
+  } catch (const std::exception& e) {
+    return Vertaal("Reservekopie mislukt") + " (" + WriteFailureCause(e.what(), PathToUtf8(map)) + "): " +
+           PathToUtf8(eigen) + " " + Vertaal("is van een andere gebruiker.");
+  }
 }
 
 void DeleteSessionBackupFiles() {
@@ -195,6 +237,8 @@ void FinalizeSettings() {
   StartFolderNotMade.clear();
   DesktopFolder.clear();
   SettingsInCurrentFolder.clear();
+  SettingsFallbackFolder.clear();
+  SettingsPassedOver.clear();
   SettingsMessages.Clear();
 }
 

@@ -45,11 +45,22 @@ void ReadConfigurationFile(const std::string& configurationFile, std::string& st
 // options with the settings set, and the view and report definitions from the user's, the
 // program's, the type library's and the company information's folders.
 void InitSettings();
+// When another user holds the folder "wexa-<uid>" of this user's crash copies in the shared
+// backup folder of the options: where the copies go instead (a folder of the user's own there,
+// made now, where the next start looks for them too), for the status bar. Empty otherwise.
+std::string BackupFolderTakenNote();
+
 // Deletes the session's backup files and releases the module's texts.
 void FinalizeSettings();
 // Deletes every file named in SessionBackupFiles; files that are gone or cannot be deleted
 // are passed over.
 void DeleteSessionBackupFiles();
+
+// Whether a settings file may be read: in the folder the settings fell back to
+// (SettingsFallbackFolder) only a regular file of the user's own, which no link stands for; a
+// file passed over there is named in SettingsPassedOver. Anywhere else, and for a name that is
+// not there, true.
+bool SettingsFileReadable(const std::string& fileName);
 
 // The folder of a file, ending in "/"; empty for a blank name or a name without folder part.
 std::string FolderOfFile(const std::string& fileName);

@@ -675,6 +675,8 @@ bool WriteOptionsFile() {
   TOptions& o = *ProgramOptions;
   try {
     TMemIniFile ini(o.OptieFileNaam);
+    // What another user's file there holds is not taken into the user's own.
+    if (!SettingsFileReadable(o.OptieFileNaam)) ini.Clear();
     for (const KeyEntry& e : KeyTable()) {
       if (e.ReadOnly) continue;
       if (IsListRule(e.How)) {
@@ -749,7 +751,7 @@ void LoadProgramOptions() {
     o.Naam.clear();
   }
   o.OptieFileNaam = IsBlankText(o.Naam) ? StartFolder + product + ".ini" : StartFolder + product + "_" + o.Naam + ".ini";
-  ReadOptionsFile(o.OptieFileNaam, 1, &SettingsMessages);
+  if (SettingsFileReadable(o.OptieFileNaam)) ReadOptionsFile(o.OptieFileNaam, 1, &SettingsMessages);
   o.ReadOnly = FileExists(PathFromUtf8(o.OptieFileNaam)) && !IsWritableFile(o.OptieFileNaam);
   if (!o.GeenSetFile) {
     TStringList candidates;
@@ -758,7 +760,7 @@ void LoadProgramOptions() {
     if (!FolderOfFile(o.CompanyInfoFile).empty()) candidates.Add(FolderOfFile(o.CompanyInfoFile) + product + ".set");
     if (!FolderOfFile(o.TypeFile1).empty()) candidates.Add(FolderOfFile(o.TypeFile1) + product + ".set");
     for (int i = 0; i < candidates.Count(); ++i) {
-      if (!FileExists(PathFromUtf8(candidates[i]))) continue;
+      if (!FileExists(PathFromUtf8(candidates[i])) || !SettingsFileReadable(candidates[i])) continue;
       ReadOptionsFile(candidates[i], 2, &SettingsMessages);
       break;
     }

@@ -1,5 +1,7 @@
 #include "core/windows/main/optiescatalogus.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include "core/model/typelists.h"
 #include "core/windows/main/gevarencurves.h"
 #include "core/windows/main/optiesbestand.h"
+#include "platform/datetime.h"
 #include "platform/envfile.h"
 #include "platform/utf8.h"
 #include "platform/vertaal.h"
@@ -126,6 +129,54 @@ TOptieControle Kl(std::string n, std::string p, std::string g, std::string cap, 
 
 TOptieControle Verberg(TOptieControle c) {
   c.Verborgen = true;
+  return c;
+}
+TOptieControle MetHint(TOptieControle c, std::string hint) {
+  c.Hint = [hint] { return Vertaal(hint); };
+  return c;
+}
+// A folder edit's browser title and its button ("" none).
+TOptieControle Blader(TOptieControle c, std::string titel, std::string knop = "Wijzigen...") {
+  c.BladerCaption = std::move(titel);
+  c.Knop = std::move(knop);
+  return c;
+}
+TOptieControle ZonderKnop(TOptieControle c) {
+  c.Knop.clear();
+  return c;
+}
+// A cell of a group laid out as a table: the row's caption and the column's.
+TOptieControle Cel(TOptieControle c, std::string rij, std::string kolom) {
+  c.Caption = std::move(rij);
+  c.Kolom = std::move(kolom);
+  return c;
+}
+TOptieControle InGroep(TOptieControle c, std::string groep, std::string subGroep) {
+  c.Groep = std::move(groep);
+  c.SubGroep = std::move(subGroep);
+  return c;
+}
+// In the row of the control before it, with its own caption (or none) before it.
+TOptieControle Naast(TOptieControle c, std::string caption = {}) {
+  c.NaastVorige = true;
+  c.Caption = std::move(caption);
+  return c;
+}
+TOptieControle Valuta(TOptieControle c, std::string perEenheid) {
+  c.Eenheid = std::move(perEenheid);
+  c.ValutaEenheid = true;
+  return c;
+}
+// A line of text of the page itself.
+TOptieControle Opschrift(std::string naam, std::string pad, std::string groep, std::string tekst) {
+  TOptieControle c;
+  c.Naam = std::move(naam);
+  c.Pagina = std::move(pad);
+  c.Groep = std::move(groep);
+  c.Caption = std::move(tekst);
+  c.Soort = TOptieSoort::Opschrift;
+  c.Toon = [](const TOptions&, TOptieWaarde&) {};
+  c.Velden = [](TOptions&) { return std::vector<const void*>{}; };
   return c;
 }
 TOptieControle Ongemarkeerd(TOptieControle c) {
@@ -415,20 +466,27 @@ std::vector<TOptieControle> Maak() {
   const std::string bl = "Bestandslokaties/Algemeen";
   add(Tk("TypeFileEdit1", bl, "Objecttypenbestand", "Basis", V(TypeFile1), S::Bestand));
   add(Tk("TypeFileEdit2", bl, "Objecttypenbestand", "Aanvulling", V(TypeFile2), S::Bestand));
-  add(Tk("NWFDirEdit", bl, "", "Netwerkbestanden", V(Dir_NetwerkFiles), S::Map));
-  add(Tk("TempDirEdit", bl, "", "Tijdelijke bestanden", V(Dir_Temp), S::Map));
-  add(Tk("BackupDirEdit", bl, "", "Backup-bestanden", V(Dir_Backup), S::Map));
-  add(Tk("MacroDirEdit", bl, "", "Macrobestanden", V(Dir_MacroFiles), S::Map));
+  add(Blader(Tk("NWFDirEdit", bl, "", "Netwerkbestanden", V(Dir_NetwerkFiles), S::Map),
+             "Selecteer netwerkbestanden-map"));
+  add(Blader(Tk("TempDirEdit", bl, "", "Tijdelijke bestanden", V(Dir_Temp), S::Map),
+             "Selecteer tijdelijke-bestanden-map"));
+  add(Blader(Tk("BackupDirEdit", bl, "", "Backup-bestanden", V(Dir_Backup), S::Map), "Selecteer backup-bestanden-map"));
+  add(Blader(Tk("MacroDirEdit", bl, "", "Macrobestanden", V(Dir_MacroFiles), S::Map), "Selecteer macrobestanden-map"));
   add(Tk("CompanyInfoFileEdit", bl, "", "Bedrijfsinfobestand", V(CompanyInfoFile), S::Bestand));
-  add(Tk("MagazijnDirEdit", bl, "", "Magazijnbestanden", V(Dir_MagazijnFiles), S::Map));
+  add(Blader(Tk("MagazijnDirEdit", bl, "", "Magazijnbestanden", V(Dir_MagazijnFiles), S::Map),
+             "Selecteer magazijnbestanden-map"));
   const std::string af = "Bestandslokaties/Afbeeldingen";
-  add(Tk("TypeAfbeeldingDirEdit", af, "", "Types", V(Dir_TypePictureFiles), S::Map));
-  add(Verberg(Tk("KnooppuntAfbeeldingDirEdit", af, "", "Stations", V(Dir_KnooppuntPictureFiles), S::Map)));
-  add(Verberg(Tk("MeetveldAfbeeldingDirEdit", af, "", "Meetvelden", V(Dir_MeetveldPictureFiles), S::Map)));
+  add(Blader(Tk("TypeAfbeeldingDirEdit", af, "", "Types", V(Dir_TypePictureFiles), S::Map),
+             "Selecteer type-afbeeldingsbestanden-map"));
+  add(Verberg(Blader(Tk("KnooppuntAfbeeldingDirEdit", af, "", "Stations", V(Dir_KnooppuntPictureFiles), S::Map),
+                     "Selecteer stationsafbeeldingsbestanden-map")));
+  add(Verberg(Blader(Tk("MeetveldAfbeeldingDirEdit", af, "", "Meetvelden", V(Dir_MeetveldPictureFiles), S::Map),
+                     "Selecteer meetveldenafbeeldingsbestanden-map")));
+  // Without browse buttons, but they say so when they name nothing there.
   const std::string sp = "Bestandslokaties/Specifiek";
-  add(Tk("EenTiendeHertzDirEdit", sp, "", "0,1 Hz-metingen", V(Dir_EenTiendeHertzFiles)));
-  add(Tk("WexaDirEdit", sp, "", "Wexa-netw.bestanden", V(Dir_WexaJumpNetwerkFiles)));
-  add(Tk("NotitieFileEdit", sp, "", "Notitiebestand", V(NotitieFile)));
+  add(ZonderKnop(Tk("EenTiendeHertzDirEdit", sp, "", "0,1 Hz-metingen", V(Dir_EenTiendeHertzFiles), S::Map)));
+  add(ZonderKnop(Tk("WexaDirEdit", sp, "", "Wexa-netw.bestanden", V(Dir_WexaJumpNetwerkFiles), S::Map)));
+  add(ZonderKnop(Tk("NotitieFileEdit", sp, "", "Notitiebestand", V(NotitieFile), S::Bestand)));
   {
     TOptieControle c = Basis("OptiesFileLabel", "Bestandslokaties/Info", "", "Optiesbestand:", S::Info);
     c.Toon = [](const O& o, W& w) { w.S = o.OptieFileNaam; };
@@ -583,6 +641,9 @@ std::vector<TOptieControle> Maak() {
   }
 
   const std::string gr = "Berekening/Grenzen";
+  // Two tables a situation: the voltage by level, the loading by kind.
+  const std::string normaal = "Normale situatie", storing = "Storingssituatie", spanning = "Spanning";
+  const std::string bg = "Belastinggraad";
   for (const char* niveau : {"HS", "TS", "MS", "LS"}) {
     const std::string n = niveau;
     auto umin = [n](O& o) -> double& {
@@ -599,25 +660,23 @@ std::vector<TOptieControle> Maak() {
       return n == "HS" ? o.Calc.Umaxmax_HS : n == "TS" ? o.Calc.Umaxmax_TS : n == "MS" ? o.Calc.Umaxmax_MS
                                                                                         : o.Calc.Umaxmax_LS;
     };
-    add(Re("Umin_" + n + "Edit", gr, "Normale situatie", n + " Umin", umin, 0, 2, "pu", "Umin"));
-    add(Re("Umax_" + n + "Edit", gr, "Normale situatie", n + " Umax", umax, 0, 2, "pu", "Umax"));
-    add(Re("Uminmin_" + n + "Edit", gr, "Storingssituatie", n + " Umin", uminmin, 0, 2, "pu", "Umin"));
-    add(Re("Umaxmax_" + n + "Edit", gr, "Storingssituatie", n + " Umax", umaxmax, 0, 2, "pu", "Umax"));
+    add(InGroep(Cel(Re("Umin_" + n + "Edit", gr, "", "", umin, 0, 2, "pu", "Umin"), n, "Umin"), normaal, spanning));
+    add(InGroep(Cel(Re("Umax_" + n + "Edit", gr, "", "", umax, 0, 2, "pu", "Umax"), n, "Umax"), normaal, spanning));
+    add(InGroep(Cel(Re("Uminmin_" + n + "Edit", gr, "", "", uminmin, 0, 2, "pu", "Umin"), n, "Umin"), storing, spanning));
+    add(InGroep(Cel(Re("Umaxmax_" + n + "Edit", gr, "", "", umaxmax, 0, 2, "pu", "Umax"), n, "Umax"), storing, spanning));
   }
-  add(Re("Blaag_VerbindingenEdit", gr, "Normale situatie", "Verbinding Blaag", V(Calc.Blaag_Verbindingen), 0, 1000,
-         "%", "Blaag"));
-  add(Re("Bmax_VerbindingenEdit", gr, "Normale situatie", "Verbinding Bmax", V(Calc.Bmax_Verbindingen), 0, 1000, "%",
-         "Bmax"));
-  add(Re("Blaag_TrafosEdit", gr, "Normale situatie", "Trafo Blaag", V(Calc.Blaag_Trafos), 0, 1000, "%", "Blaag"));
-  add(Re("Bmax_TrafosEdit", gr, "Normale situatie", "Trafo Bmax", V(Calc.Bmax_Trafos), 0, 1000, "%", "Bmax"));
-  add(Re("Blaag_MachinesEdit", gr, "Normale situatie", "Machine Blaag", V(Calc.Blaag_Machines), 0, 1000, "%", "Blaag"));
-  add(Re("Bmax_MachinesEdit", gr, "Normale situatie", "Machine Bmax", V(Calc.Bmax_Machines), 0, 1000, "%", "Bmax"));
-  add(Re("Bmaxmax_VerbindingenEdit", gr, "Storingssituatie", "Verbinding/kabel Bmax", V(Calc.Bmaxmax_Verbindingen), 0,
-         1000, "%", "Bmax"));
-  add(Re("Bmaxmax_TrafosEdit", gr, "Storingssituatie", "Transformator Bmax", V(Calc.Bmaxmax_Trafos), 0, 1000, "%",
-         "Bmax"));
-  add(Re("Bmaxmax_MachinesEdit", gr, "Storingssituatie", "Machine Bmax", V(Calc.Bmaxmax_Machines), 0, 1000, "%",
-         "Bmax"));
+  auto belasting = [&](std::string naam, std::string groep, std::string rij, std::string kolom, auto f) {
+    add(InGroep(Cel(Re(std::move(naam), gr, "", "", f, 0, 1000, "%", kolom), std::move(rij), kolom), std::move(groep), bg));
+  };
+  belasting("Blaag_VerbindingenEdit", normaal, "Verbinding", "Blaag", V(Calc.Blaag_Verbindingen));
+  belasting("Bmax_VerbindingenEdit", normaal, "Verbinding", "Bmax", V(Calc.Bmax_Verbindingen));
+  belasting("Blaag_TrafosEdit", normaal, "Trafo", "Blaag", V(Calc.Blaag_Trafos));
+  belasting("Bmax_TrafosEdit", normaal, "Trafo", "Bmax", V(Calc.Bmax_Trafos));
+  belasting("Blaag_MachinesEdit", normaal, "Machine", "Blaag", V(Calc.Blaag_Machines));
+  belasting("Bmax_MachinesEdit", normaal, "Machine", "Bmax", V(Calc.Bmax_Machines));
+  belasting("Bmaxmax_VerbindingenEdit", storing, "Verbinding/kabel", "Bmax", V(Calc.Bmaxmax_Verbindingen));
+  belasting("Bmaxmax_TrafosEdit", storing, "Transformator", "Bmax", V(Calc.Bmaxmax_Trafos));
+  belasting("Bmaxmax_MachinesEdit", storing, "Machine", "Bmax", V(Calc.Bmaxmax_Machines));
   {
     TOptieControle c = Basis("VerbindingInomRadioGroup", gr, "", "Belastbaarheid van verbindingen", S::Radio);
     c.Items = {"Inom1", "Inom2", "Inom3"};
@@ -649,13 +708,14 @@ std::vector<TOptieControle> Maak() {
   }
 
   const std::string lf = "Berekening/Loadflow";
-  add(Ongemarkeerd(Sp("LF_DebugNiveauSpinEdit", lf, "", "Debugniveau", V(Calc.LF_DebugNiveau), 0, 3)));
-  add(Ongemarkeerd(Sp("LF_GSiterSpinEdit", lf, "", "Aantal Gauss-Seidel-iteraties", V(Calc.LF_GSiter), 0, 1000)));
+  const std::string go = "Geavanceerde opties (alleen tijdens deze sessie)";
+  add(Ongemarkeerd(Sp("LF_DebugNiveauSpinEdit", lf, go, "Debugniveau", V(Calc.LF_DebugNiveau), 0, 3)));
+  add(Ongemarkeerd(Sp("LF_GSiterSpinEdit", lf, go, "Aantal Gauss-Seidel-iteraties", V(Calc.LF_GSiter), 0, 1000)));
   add(Ongemarkeerd(
-      Sp("LF_MaxNRiterSpinEdit", lf, "", "Maximaal aantal Newton-Raphson-iteraties", V(Calc.LF_MaxNRiter), 15, 100)));
-  add(Ongemarkeerd(Sp("LF_DivergentieFactorSpinEdit", lf, "", "Divergentiefactor", V(Calc.LF_DivergentieFactor), 10, 1000)));
+      Sp("LF_MaxNRiterSpinEdit", lf, go, "Maximaal aantal Newton-Raphson-iteraties", V(Calc.LF_MaxNRiter), 15, 100)));
+  add(Ongemarkeerd(Sp("LF_DivergentieFactorSpinEdit", lf, go, "Divergentiefactor", V(Calc.LF_DivergentieFactor), 10, 1000)));
   {
-    TOptieControle c = Basis("LF_NauwkeurigheidComboBox", lf, "", "Nauwkeurigheid", S::Lijst);
+    TOptieControle c = Basis("LF_NauwkeurigheidComboBox", lf, go, "Nauwkeurigheid", S::Lijst);
     c.Items = {"1e-4", "1e-5", "1e-6"};
     c.Toon = [](const O& o, W& w) {
       auto gelijk = [](double a, double b) { return std::abs(a - b) <= 0.01 * std::abs(b); };
@@ -668,65 +728,88 @@ std::vector<TOptieControle> Maak() {
     Velden(c, V(Calc.LF_Nauwkeurigheid));
     add(Ongemarkeerd(c));
   }
-  add(Verberg(Ongemarkeerd(Vk("LF_FastDecoupledCheckBox", lf, "", "Fast decoupled", V(Calc.LF_FastDecoupled)))));
-  add(Ongemarkeerd(Vk("LF_GeenGenQCheckCheckBox", lf, "", "Geen Q-grenzen bij generatoren", V(Calc.LF_GeenGenQCheck))));
-  add(Ongemarkeerd(Vk("LF_AlleenPCheckBox", lf, "", "Alleen actief vermogen", V(Calc.LF_AlleenP))));
-  add(Ongemarkeerd(Vk("LF_ElimineerLinksCheckBox", lf, "", "Links elimineren", V(Calc.LF_ElimineerLinks))));
+  add(Verberg(Ongemarkeerd(Vk("LF_FastDecoupledCheckBox", lf, go, "Fast decoupled", V(Calc.LF_FastDecoupled)))));
+  add(Ongemarkeerd(Vk("LF_GeenGenQCheckCheckBox", lf, go, "Geen Q-grenzen bij generatoren", V(Calc.LF_GeenGenQCheck))));
+  add(Ongemarkeerd(Vk("LF_AlleenPCheckBox", lf, go, "Alleen actief vermogen", V(Calc.LF_AlleenP))));
+  add(Ongemarkeerd(Vk("LF_ElimineerLinksCheckBox", lf, go, "Links elimineren", V(Calc.LF_ElimineerLinks))));
 
   const std::string ks = "Berekening/Kosten";
-  add(Re("KST_TB_LSEdit", ks, "Verliezen", "LS Tb", V(Calc.KST_TB_LS), 1, 8760, "uur/jaar", "Tb LS"));
-  add(Re("KST_TB_MSLSEdit", ks, "Verliezen", "MS/LS Tb", V(Calc.KST_TB_MSLS), 1, 8760, "uur/jaar", "Tb MS/LS"));
-  add(Re("KST_TB_MSEdit", ks, "Verliezen", "MS Tb", V(Calc.KST_TB_MS), 1, 8760, "uur/jaar", "Tb MS"));
-  add(Re("KST_TB_HSEdit", ks, "Verliezen", "HS Tb", V(Calc.KST_TB_HS), 1, 8760, "uur/jaar", "Tb HS"));
-  add(Re("KST_kWh_LSEdit", ks, "Verliezen", "LS Prijs energie", V(Calc.KST_kWh_LS), 0, 1e8, "", "Prijs energie LS"));
-  add(Re("KST_kWh_MSLSEdit", ks, "Verliezen", "MS/LS Prijs energie", V(Calc.KST_kWh_MSLS), 0, 1e8, "",
-         "Prijs energie MS/LS"));
-  add(Re("KST_kWh_MSEdit", ks, "Verliezen", "MS Prijs energie", V(Calc.KST_kWh_MS), 0, 1e8, "", "Prijs energie MS"));
-  add(Re("KST_kWh_HSEdit", ks, "Verliezen", "HS Prijs energie", V(Calc.KST_kWh_HS), 0, 1e8, "", "Prijs energie HS"));
-  add(Re("KST_kW_LSEdit", ks, "Verliezen", "LS Prijs vermogen", V(Calc.KST_kW_LS), 0, 1e8, "", "Prijs vermogen LS"));
-  add(Re("KST_kW_MSLSEdit", ks, "Verliezen", "MS/LS Prijs vermogen", V(Calc.KST_kW_MSLS), 0, 1e8, "",
-         "Prijs vermogen MS/LS"));
-  add(Re("KST_kW_MSEdit", ks, "Verliezen", "MS Prijs vermogen", V(Calc.KST_kW_MS), 0, 1e8, "", "Prijs vermogen MS"));
-  add(Re("KST_kW_HSEdit", ks, "Verliezen", "HS Prijs vermogen", V(Calc.KST_kW_HS), 0, 1e8, "", "Prijs vermogen HS"));
+  {
+    const std::string tb = "Bedrijfstijd belasting (Tb)", pe = "Prijs energie", pv = "Prijs vermogen";
+    const struct {
+      const char* Rij;
+      const char* Naam;  // of the controls, after "KST_TB_", "KST_kWh_", "KST_kW_"
+      double TCalculationOptions::*Tb;
+      double TCalculationOptions::*KWh;
+      double TCalculationOptions::*KW;
+    } rijen[] = {
+        {"LS", "LS", &TCalculationOptions::KST_TB_LS, &TCalculationOptions::KST_kWh_LS, &TCalculationOptions::KST_kW_LS},
+        {"MS/LS", "MSLS", &TCalculationOptions::KST_TB_MSLS, &TCalculationOptions::KST_kWh_MSLS,
+         &TCalculationOptions::KST_kW_MSLS},
+        {"MS", "MS", &TCalculationOptions::KST_TB_MS, &TCalculationOptions::KST_kWh_MS, &TCalculationOptions::KST_kW_MS},
+        {"HS", "HS", &TCalculationOptions::KST_TB_HS, &TCalculationOptions::KST_kWh_HS, &TCalculationOptions::KST_kW_HS},
+    };
+    auto lid = [](double TCalculationOptions::*l) { return [l](O& o) -> double& { return o.Calc.*l; }; };
+    for (const auto& r : rijen) {
+      const std::string n = r.Naam, rij = r.Rij;
+      add(Cel(Re("KST_TB_" + n + "Edit", ks, "Verliezen", "", lid(r.Tb), 1, 8760, "uur/jaar", "Tb " + rij), rij, tb));
+      add(Cel(Valuta(Re("KST_kWh_" + n + "Edit", ks, "Verliezen", "", lid(r.KWh), 0, 1e8, "", "Prijs energie " + rij),
+                     "/kWh"),
+              rij, pe));
+      add(Cel(Valuta(Re("KST_kW_" + n + "Edit", ks, "Verliezen", "", lid(r.KW), 0, 1e8, "", "Prijs vermogen " + rij),
+                     "/kW/jaar"),
+              rij, pv));
+    }
+  }
   add(Re("KST_RenteEdit", ks, "", "Rente", V(Calc.KST_Rente), 0, 100, "%/jaar", "Rente"));
-  add(Re("KST_VerliesFactorEdit", ks, "", "lf", V(Calc.KST_VerliesFactor), 0, 1, "", "Verliesfactor"));
+  add(Re("KST_VerliesFactorEdit", ks, "", "lf", V(Calc.KST_VerliesFactor), 0, 1, "Tv = lf ·Tb + (1-lf)·Tb²/8760",
+         "Verliesfactor"));
 
   const std::string bt = "Berekening/Betrouwbaarheid";
-  add(Re("B_SignalerenKortEdit", bt, "", "Signaleren fout kort", V(Calc.B_Tsignaleren_kort), 0, 1e5, "minuten", ""));
-  add(Re("B_SignalerenLangEdit", bt, "", "Signaleren fout lang", V(Calc.B_Tsignaleren_lang), 0, 1e5, "minuten", ""));
-  add(Re("B_StoringsploegEdit", bt, "", "Inschakelen storingsploeg", V(Calc.B_Tstoringsploeg), 0, 1e5, "minuten", ""));
-  add(Re("B_LokaliserenKortEdit", bt, "", "Lokaliseren fout kort", V(Calc.B_Tlokaliseren_kort), 0, 1e5, "minuten", ""));
-  add(Re("B_LokaliserenLangEdit", bt, "", "Lokaliseren fout lang", V(Calc.B_Tlokaliseren_lang), 0, 1e5, "minuten", ""));
-  add(Re("B_IsolerenKortEdit", bt, "", "Isoleren fout kort", V(Calc.B_Tisoleren_kort), 0, 1e5, "minuten", ""));
-  add(Re("B_IsolerenLangEdit", bt, "", "Isoleren fout lang", V(Calc.B_Tisoleren_lang), 0, 1e5, "minuten", ""));
-  add(Re("B_VerschakelenKortEdit", bt, "", "Inschakelen/omschakelen kort", V(Calc.B_Tverschakelen_kort), 0, 1e5,
-         "minuten", ""));
-  add(Re("B_VerschakelenLangEdit", bt, "", "Inschakelen/omschakelen lang", V(Calc.B_Tverschakelen_lang), 0, 1e5,
-         "minuten", ""));
-  add(Re("B_NoodstroomEdit", bt, "", "Noodstroomvoorziening", V(Calc.B_Tnoodstroom), 0, 1e5, "minuten", ""));
-  add(Re("B_NoodStroomMaxSEdit", bt, "", "minuten met maximaal", V(Calc.B_NoodstroomMaxS), 0, 1e8, "kVA", ""));
-  add(Re("B_NoodStroomMaxVEdit", bt, "", "voor maximaal", V(Calc.B_NoodstroomMaxV), 0, 1000, "kV", ""));
+  // The times of a fault's handling in a table of short and long ones; the emergency supply and
+  // the two ways of searching in rows of their own words.
+  auto tijd = [&](std::string naam, std::string rij, std::string kolom, auto f) {
+    add(Cel(Re(std::move(naam), bt, "", "", f, 0, 1e5, "minuten", ""), std::move(rij), std::move(kolom)));
+  };
+  tijd("B_SignalerenKortEdit", "Signaleren fout", "kort", V(Calc.B_Tsignaleren_kort));
+  tijd("B_SignalerenLangEdit", "Signaleren fout", "lang", V(Calc.B_Tsignaleren_lang));
+  tijd("B_StoringsploegEdit", "Inschakelen storingsploeg", "kort", V(Calc.B_Tstoringsploeg));
+  tijd("B_LokaliserenKortEdit", "Lokaliseren fout", "kort", V(Calc.B_Tlokaliseren_kort));
+  tijd("B_LokaliserenLangEdit", "Lokaliseren fout", "lang", V(Calc.B_Tlokaliseren_lang));
+  tijd("B_IsolerenKortEdit", "Isoleren fout", "kort", V(Calc.B_Tisoleren_kort));
+  tijd("B_IsolerenLangEdit", "Isoleren fout", "lang", V(Calc.B_Tisoleren_lang));
+  tijd("B_VerschakelenKortEdit", "Inschakelen/omschakelen", "kort", V(Calc.B_Tverschakelen_kort));
+  tijd("B_VerschakelenLangEdit", "Inschakelen/omschakelen", "lang", V(Calc.B_Tverschakelen_lang));
+  add(Re("B_NoodstroomEdit", bt, "", "Noodstroomvoorziening", V(Calc.B_Tnoodstroom), 0, 1e5, "minuten met maximaal", ""));
+  add(Naast(Re("B_NoodStroomMaxSEdit", bt, "", "", V(Calc.B_NoodstroomMaxS), 0, 1e8, "kVA", "")));
+  add(Naast(Re("B_NoodStroomMaxVEdit", bt, "", "", V(Calc.B_NoodstroomMaxV), 0, 1000, "kV", ""), "voor maximaal"));
   add(Re("B_LokaliserenSequentieelLangEdit", bt, "", "Sequentieel zoeken", V(Calc.B_TlokaliserenSequ_lang), 0, 1e5,
-         "minuten", ""));
-  add(Ge("B_LokaliserenSequentieelStationsEdit", bt, "", "minuten voor", V(Calc.B_TlokaliserenSequStations), 0, 1000,
-         "stations", ""));
-  add(Re("B_LokaliserenBinairLangEdit", bt, "", "Binair zoeken", V(Calc.B_TlokaliserenBinair_lang), 0, 1e5, "minuten",
-         ""));
-  add(Ge("B_LokaliserenBinairStationsEdit", bt, "", "minuten voor", V(Calc.B_TlokaliserenBinairStations), 0, 1000,
-         "stations", ""));
+         "minuten voor", ""));
+  add(Naast(Ge("B_LokaliserenSequentieelStationsEdit", bt, "", "", V(Calc.B_TlokaliserenSequStations), 0, 1000,
+               "stations", "")));
+  add(Re("B_LokaliserenBinairLangEdit", bt, "", "Binair zoeken", V(Calc.B_TlokaliserenBinair_lang), 0, 1e5,
+         "minuten voor", ""));
+  add(Naast(Ge("B_LokaliserenBinairStationsEdit", bt, "", "", V(Calc.B_TlokaliserenBinairStations), 0, 1000, "stations",
+               "")));
   add(Rd("B_LokaliserenRadioGroup", bt, "", "Lokaliseren", V(Calc.B_Lokaliseren),
          {"Lokaliseren fout", "Sequentieel zoeken", "Binair zoeken"}));
   add(Vk("B_SnelCheckBox", bt, "", "Geen loadflow", V(Calc.B_Snel)));
 
   const std::string bv = "Berekening/Beveiliging";
-  add(Rd("V_FoutweerstandenRadioGroup", bv, "Selectiviteit", "Foutweerstanden", V(Calc.V_Foutweerstanden),
-         {"0 tot 100 Ohm", "0 tot 10 Ohm", "0 tot 5 Ohm", "0 tot 2 Ohm", "0 tot 1 Ohm", "0 tot 0,1 Ohm", "alleen"}));
+  {
+    TOptieControle c = Rd("V_FoutweerstandenRadioGroup", bv, "Selectiviteit", "Foutweerstanden", V(Calc.V_Foutweerstanden),
+                          {"0 tot 100 Ohm", "0 tot 10 Ohm", "0 tot 5 Ohm", "0 tot 2 Ohm", "0 tot 1 Ohm", "0 tot 0,1 Ohm",
+                           "alleen"});
+    c.Hint = FoutweerstandenHint;
+    add(c);
+  }
   add(Re("V_FoutweerstandEdit", bv, "Selectiviteit", "alleen", V(Calc.V_Foutweerstand), 0, 10000, "Ohm",
          "Foutweerstand"));
   add(Vk("V_ElementBeveiligingenCheckBox", bv, "Selectiviteit", "Invloed elementbeveiligingen",
          V(Calc.V_ElementBeveiligingen)));
-  add(Sp("V_KabeliteratiesSpinEdit", bv, "Kabel-/verbindingsstappen", "Aantal", V(Calc.V_Kabeliteraties), 0, 9));
-  add(Vk("V_NabijKnooppuntenCheckBox", bv, "Kabel-/verbindingsstappen", "Nabij knooppunten", V(Calc.V_NabijKnooppunten)));
+  const std::string sim = "Simulatie en selectiviteit", stappen = "Kabel-/verbindingsstappen";
+  add(InGroep(Sp("V_KabeliteratiesSpinEdit", bv, "", "Aantal", V(Calc.V_Kabeliteraties), 0, 9), sim, stappen));
+  add(InGroep(Vk("V_NabijKnooppuntenCheckBox", bv, "", "Nabij knooppunten", V(Calc.V_NabijKnooppunten)), sim, stappen));
 
   const std::string iec = "Berekening/IEC 61363";
   add(Ongemarkeerd(Rd("IEC61363_EenhedenRadioGroup", iec, "Rekentijden", "Eenheid", V(Calc.IEC61363_ms),
@@ -788,12 +871,12 @@ std::vector<TOptieControle> Maak() {
          "Laatse uitschakeltijd bij twee weigeringen"));
   add(Vk("BA_NulOhmCheckBox", na2, "Foutweerstanden", "0 Ohm", V(Calc.BA_NulOhm)));
   add(Vk("BA_ExtraFoutCheckBox", na2, "Foutweerstanden", "", V(Calc.BA_ExtraFout)));
-  add(Re("BA_ExtraFoutweerstandEdit", na2, "Foutweerstanden", "Ohm", V(Calc.BA_ExtraFoutweerstand), 0, 1000, "Ohm",
-         "Extra foutweerstand"));
+  add(Naast(Re("BA_ExtraFoutweerstandEdit", na2, "Foutweerstanden", "", V(Calc.BA_ExtraFoutweerstand), 0, 1000, "Ohm",
+               "Extra foutweerstand")));
   add(Vk("BA_ExtraNonKabelFoutCheckBox", na2, "Foutweerstanden", "", V(Calc.BA_ExtraNonKabelFout)));
-  add(Re("BA_ExtraNonKabelFoutweerstandEdit", na2, "Foutweerstanden", "Ohm, niet voor kabels en",
-         V(Calc.BA_ExtraNonKabelFoutweerstand), 0, 1000, "dubbel voor éénfasefouten",
-         "Extra foutweerstand voor verbindingen"));
+  add(Naast(Re("BA_ExtraNonKabelFoutweerstandEdit", na2, "Foutweerstanden", "", V(Calc.BA_ExtraNonKabelFoutweerstand),
+               0, 1000, "Ohm, niet voor kabels en", "Extra foutweerstand voor verbindingen")));
+  add(Naast(Opschrift("BA_ExtraNonKabelFoutLabel", na2, "Foutweerstanden", ""), "dubbel voor éénfasefouten"));
   const char* kRapport[] = {"Resterende foutstroom", "Uitschakelende beveiligingen", "Niet-beschikbaarheid",
                             "Overbelasting"};
   for (int b = 0; b < 4; ++b) {
@@ -811,14 +894,17 @@ std::vector<TOptieControle> Maak() {
          0, 6));
   add(Ls("SA_OmschakelGrenzenComboBox", na3, "Omschakelen", "Grenzen", V(Calc.SA_OmschakelGrenzen),
          {"normale situatie", "storingssituatie"}));
-  add(Vk("SA_NegeerOverbelastingCheckBox", na3, "Omschakelen", "Ten koste van overbelasting",
-         V(Calc.SA_NegeerOverbelasting)));
-  add(Vk("SA_NegeerOnderspanningCheckBox", na3, "Omschakelen", "Ten koste van onderspanning",
-         V(Calc.SA_NegeerOnderspanning)));
-  add(Vk("SA_NegeerNetdeelgrensSchakelenCheckBox", na3, "Omschakelen", "Ten koste van netdeelgrensschakelen",
-         V(Calc.SA_NegeerNetdeelgrensSchakelen)));
-  add(Vk("SA_GeenEilandKnooppuntenCheckBox", na3, "Omschakelen", "Geen eilandknooppunten toestaan",
-         V(Calc.SA_GeenEilandKnooppunten)));
+  auto omschakelen = [&](std::string naam, std::string caption, auto f, std::string hint) {
+    add(MetHint(Vk(std::move(naam), na3, "Omschakelen", std::move(caption), f), std::move(hint)));
+  };
+  omschakelen("SA_NegeerOverbelastingCheckBox", "Ten koste van overbelasting", V(Calc.SA_NegeerOverbelasting),
+              "Belastinggraad boven grenzen toestaan");
+  omschakelen("SA_NegeerOnderspanningCheckBox", "Ten koste van onderspanning", V(Calc.SA_NegeerOnderspanning),
+              "Spanning onder grenzen toestaan");
+  omschakelen("SA_NegeerNetdeelgrensSchakelenCheckBox", "Ten koste van netdeelgrensschakelen",
+              V(Calc.SA_NegeerNetdeelgrensSchakelen), "Netdeelgrens schakelen is geen probleem");
+  omschakelen("SA_GeenEilandKnooppuntenCheckBox", "Geen eilandknooppunten toestaan", V(Calc.SA_GeenEilandKnooppunten),
+              "Netdeelgrens schakelen is geen probleem");
   const std::string na4 = "Berekening/Netanalyse/Knelpuntenanalyse";
   add(Ge("KA_MinimaalOpwekkingsPercentageEdit", na4, "", "Minimale opwekking", V(Calc.KA_MinimaalOpwekkingsPercentage), 0,
          100, "%", "Minimale opwekking"));
@@ -849,14 +935,25 @@ std::vector<TOptieControle> Maak() {
          V(Calc.LS_DefaultPotentielePVSchalingspercentage), 0, 150, "%", "Potentiële PV"));
   add(Ge("LS_PotentieelLaadpuntEdit", lfn, "Voorkeursinstellingen", "Potentieel laadpunt",
          V(Calc.LS_DefaultPotentieleLaadpuntSchalingspercentage), 0, 150, "%", "Potentieel laadpunt"));
-  add(Re("LS_MinimaleBelastingEdit", lfn, "Extreme situaties", "Minimale belasting", V(Calc.LS_MinimaleBelasting), 0, 100,
-         "%", "Minimale belasting"));
-  add(Re("LS_MinimaleOpwekkingEdit", lfn, "Extreme situaties", "Minimale opwekking", V(Calc.LS_MinimaleOpwekking), 0,
-         100, "%", "Minimale opwekking"));
-  add(Re("LS_PrijsKWhVerliesEdit", lfn, "Verliezen", "Prijs energie", V(Calc.LS_PrijsKWhVerlies), 0, 1e8, "",
-         "Prijs energieverlies"));
-  add(Re("LS_PrijsKWVerliesEdit", lfn, "Verliezen", "Prijs vermogen", V(Calc.LS_PrijsKWVerlies), 0, 1e8, "",
-         "Prijs vermogensverlies"));
+  {
+    const std::string nb = "Netbelasting", es = "Extreme situaties";
+    const std::string hint =
+        "Avondsituatie: minimale opwekking en 100 % belasting; Middagsituatie: minimale belasting en 100 % opwekking";
+    TOptieControle b = InGroep(Re("LS_MinimaleBelastingEdit", lfn, "", "Minimale belasting", V(Calc.LS_MinimaleBelasting),
+                                  0, 100, "%", "Minimale belasting"),
+                               nb, es);
+    b.GroepHint = hint;
+    add(b);
+    add(InGroep(Re("LS_MinimaleOpwekkingEdit", lfn, "", "Minimale opwekking", V(Calc.LS_MinimaleOpwekking), 0, 100, "%",
+                   "Minimale opwekking"),
+                nb, es));
+  }
+  add(Valuta(Re("LS_PrijsKWhVerliesEdit", lfn, "Verliezen", "Prijs energie", V(Calc.LS_PrijsKWhVerlies), 0, 1e8, "",
+                "Prijs energieverlies"),
+             "/kWh"));
+  add(Valuta(Re("LS_PrijsKWVerliesEdit", lfn, "Verliezen", "Prijs vermogen", V(Calc.LS_PrijsKWVerlies), 0, 1e8, "",
+                "Prijs vermogensverlies"),
+             "/kW/jaar"));
   add(Re("LS_BedrijfstijdBelastingVerliesEdit", lfn, "Verliezen", "Bedrijfstijd van de belastingverliezen",
          V(Calc.LS_BedrijfstijdBelastingVerlies), 0, 8760, "uur/jaar", "Bedrijfstijd van de belastingverliezen"));
   add(Re("LS_BedrijfstijdOpwekkingVerliesEdit", lfn, "Verliezen", "Bedrijfstijd van de opwekkingverliezen",
@@ -884,11 +981,12 @@ std::vector<TOptieControle> Maak() {
   }
   add(Re("AV_BoogweerstandEdit", av, "Geleider-aarde-sluiting", "Boogweerstand", V(Calc.AV_Boogweerstand), 0, 1e5, "Ohm",
          "Boogweerstand"));
-  add(Sp("AV_KabelResolutieSpinEdit", av, "", "Kabelresolutie", V(Calc.AV_KabelResolutie), 0, 100, "m"));
+  add(MetHint(Sp("AV_KabelResolutieSpinEdit", av, "", "Kabelresolutie", V(Calc.AV_KabelResolutie), 0, 100, "m"),
+              "Wandelende aansluiting stopt om de zoveel meter"));
   add(Ge("AV_GeleiderTemperatuurDikkekabelEdit", av, "", "Geleidertemperatuur", V(Calc.AV_GeleiderTemperatuurDikkekabel),
-         1, 250, "°C", "Geleidertemperatuur van dikke kabel"));
-  add(Ge("AV_GeleiderTemperatuurDunnekabelEdit", av, "", "° C, voor dikke kabel resp. dunne kabel",
-         V(Calc.AV_GeleiderTemperatuurDunnekabel), 1, 250, "°C", "Geleidertemperatuur van dunne kabel"));
+         1, 250, "", "Geleidertemperatuur van dikke kabel"));
+  add(Naast(Ge("AV_GeleiderTemperatuurDunnekabelEdit", av, "", "", V(Calc.AV_GeleiderTemperatuurDunnekabel), 1, 250,
+               "° C, voor dikke kabel resp. dunne kabel", "Geleidertemperatuur van dunne kabel")));
   auto codeLijst = [](std::string naam, std::string pad, std::string cap, auto f, std::vector<std::string> items,
                       std::vector<int32_t> codes, int32_t zonder) {
     TOptieControle c = Basis(std::move(naam), std::move(pad), "", std::move(cap), S::Radio);
@@ -919,6 +1017,13 @@ std::vector<TOptieControle> Maak() {
                                                                   : zonder;
     };
     Velden(c, f);
+    // Which curve follows which standard, a line each.
+    c.Hint = [] {
+      std::string h = Vertaal("B, C1, C2, C3: IEC 60479; Lc: Netbeheer; t < 0,4 s, t < 0,2 s: NEN 1010; Overige: "
+                              "alternatief of experimenteel or ACM");
+      std::replace(h.begin(), h.end(), ';', '\n');
+      return h;
+    };
     return c;
   };
   add(curve("Wexa_GevarenCurveComboBox", "Normaal", V(Calc.AV_ItgCurve), "Lc"));
@@ -963,6 +1068,7 @@ std::vector<TOptieControle> Maak() {
     struct TSv {
       const char* Naam;
       const char* Groep;
+      const char* SubGroep;
       const char* Caption;
       Array<double, 1, 3> TCalculationOptions::*Lid;
       double Min, Max;
@@ -970,22 +1076,25 @@ std::vector<TOptieControle> Maak() {
       const char* Leesbaar;
     };
     const TSv velden[] = {
-        {"SV_Pasym", "Asymmetrisch", "P", &TCalculationOptions::SV_Pasym, -1e6, 1e6, "kW", "P"},
-        {"SV_Qasym", "Asymmetrisch", "Q", &TCalculationOptions::SV_Qasym, -1e6, 1e6, "kvar", "Q"},
-        {"SV_MaxDipasym", "Asymmetrisch", "Maximale spanningsdip", &TCalculationOptions::SV_MaxDipasym, 0, 100, "%",
+        {"SV_Pasym", "Asymmetrisch", "1-fase-belasting", "P", &TCalculationOptions::SV_Pasym, -1e6, 1e6, "kW", "P"},
+        {"SV_Qasym", "Asymmetrisch", "1-fase-belasting", "Q", &TCalculationOptions::SV_Qasym, -1e6, 1e6, "kvar", "Q"},
+        {"SV_MaxDipasym", "Asymmetrisch", "", "Maximale spanningsdip", &TCalculationOptions::SV_MaxDipasym, 0, 100, "%",
          "Maximale spanningsdip"},
-        {"SV_MaxImpedantieasym", "Asymmetrisch", "Referentie-fase-nul-impedantie",
+        {"SV_MaxImpedantieasym", "Asymmetrisch", "", "Referentie-fase-nul-impedantie",
          &TCalculationOptions::SV_MaxImpedantieasym, 0, 10, "Ohm", "Referentie fase-nul-impedantie"},
-        {"SV_Psym", "Symmetrisch", "P", &TCalculationOptions::SV_Psym, -1e6, 1e6, "kW", "P"},
-        {"SV_Qsym", "Symmetrisch", "Q", &TCalculationOptions::SV_Qsym, -1e6, 1e6, "kvar", "Q"},
-        {"SV_MaxDipsym", "Symmetrisch", "Maximale spanningsdip", &TCalculationOptions::SV_MaxDipsym, 0, 100, "%",
+        {"SV_Psym", "Symmetrisch", "3-fasen-belasting (totaal)", "P", &TCalculationOptions::SV_Psym, -1e6, 1e6, "kW",
+         "P"},
+        {"SV_Qsym", "Symmetrisch", "3-fasen-belasting (totaal)", "Q", &TCalculationOptions::SV_Qsym, -1e6, 1e6, "kvar",
+         "Q"},
+        {"SV_MaxDipsym", "Symmetrisch", "", "Maximale spanningsdip", &TCalculationOptions::SV_MaxDipsym, 0, 100, "%",
          "Maximale spanningsdip"},
-        {"SV_MaxImpedantiesym", "Symmetrisch", "Referentie-fase-impedantie", &TCalculationOptions::SV_MaxImpedantiesym,
+        {"SV_MaxImpedantiesym", "Symmetrisch", "", "Referentie-fase-impedantie", &TCalculationOptions::SV_MaxImpedantiesym,
          0, 10, "Ohm", "Referentie fase-impedantie"},
     };
     for (const TSv& f : velden) {
       auto lid = f.Lid;
       TOptieControle c = Basis(std::string(f.Naam) + Nr(s) + "Edit", p, f.Groep, f.Caption, S::Reeel);
+      c.SubGroep = f.SubGroep;
       c.Min = f.Min;
       c.Max = f.Max;
       c.Eenheid = f.Eenheid;
@@ -996,6 +1105,7 @@ std::vector<TOptieControle> Maak() {
       add(c);
       if (std::string_view(f.Naam) == "SV_Qasym") {
         TOptieControle fase = Basis("SV_Faseasym" + Nr(s) + "ComboBox", p, "Asymmetrisch", "Fase", S::Lijst);
+        fase.SubGroep = "1-fase-belasting";
         fase.Items = {"L1", "L2", "L3"};
         fase.Toon = [s](const O& o, W& w) {
           const int v = o.Calc.SV_Faseasym[s];
@@ -1026,12 +1136,13 @@ std::vector<TOptieControle> Maak() {
   add(Tk("KS5_BewaarMapEdit", ps, "", "in map", V(KS5_BewaarMap)));
   const std::string fp = "Berekening/Foutplaatslokalisatie";
   add(Vk("KR5_WachtenCheckBox", fp, "", "Wachten", V(KR5_Wachten)));
-  add(Tk("KR5_WachtMapEdit", fp, "", "Wachtmap", V(KR5_WachtRoot), S::Map));
+  add(Blader(Tk("KR5_WachtMapEdit", fp, "", "Wachtmap", V(KR5_WachtRoot), S::Map), "Selecteer wachtmap", "Bladeren..."));
   auto complexDeel = [](std::string naam, std::string cap, TComplex O::*lid, bool imaginair) {
     TOptieControle c = Basis(std::move(naam), "Berekening/Foutplaatslokalisatie", "Marge foutimpedantie", std::move(cap),
                              S::Reeel);
     c.Max = 10;
-    c.Eenheid = "Ohm";
+    c.NaastVorige = imaginair;
+    if (imaginair) c.Eenheid = "Ohm";
     c.Toon = [lid, imaginair](const O& o, W& w) { w.D = imaginair ? (o.*lid).im : (o.*lid).re; };
     c.Bewaar = [lid, imaginair](const W& w, O& o) { (imaginair ? (o.*lid).im : (o.*lid).re) = w.D; };
     c.Velden = [lid](O& o) { return std::vector<const void*>{&(o.*lid)}; };
@@ -1042,9 +1153,12 @@ std::vector<TOptieControle> Maak() {
   add(complexDeel("KR5_ZMarge23FREdit", "2 en 3 fasefouten R", &O::KR5_ZMarge23F, false));
   add(complexDeel("KR5_ZMarge23FXEdit", "+ j", &O::KR5_ZMarge23F, true));
   const std::string ta = "Berekening/Transportanalyse";
-  add(Tk("KQ9_ProgrammaMapEdit", ta, "", "T-programmamap", V(KQ9_ProgrammaRoot), S::Map));
-  add(Tk("KQ9_OnderhoudMapEdit", ta, "", "Onderhoudmap", V(KQ9_OnderhoudRoot), S::Map));
-  add(Tk("KQ9_UurNetwerkenMapEdit", ta, "", "Uurnetwerkenmap", V(KQ9_UurNetwerkenRoot), S::Map));
+  add(Blader(Tk("KQ9_ProgrammaMapEdit", ta, "", "T-programmamap", V(KQ9_ProgrammaRoot), S::Map), "Selecteer T-programmamap",
+             "Bladeren..."));
+  add(Blader(Tk("KQ9_OnderhoudMapEdit", ta, "", "Onderhoudmap", V(KQ9_OnderhoudRoot), S::Map), "Selecteer onderhoudmap",
+             "Bladeren..."));
+  add(Blader(Tk("KQ9_UurNetwerkenMapEdit", ta, "", "Uurnetwerkenmap", V(KQ9_UurNetwerkenRoot), S::Map),
+             "Selecteer uurnetwerkenmap", "Bladeren..."));
   add(Vk("KQ9_RekenInfoCheckBox", ta, "", "Reken-info", V(KQ9_RekenInfo)));
   add(Tk("KQ9_Email_GeadresseerdenEdit", ta, "E-mail", "Geadresseerde(n)", V(KQ9_Email_Geadresseerden)));
   add(Tk("KQ9_Email_OnderwerpEdit", ta, "E-mail", "Onderwerp", V(KQ9_Email_Onderwerp)));
@@ -1165,6 +1279,8 @@ std::vector<TOptieControle> Maak() {
   add(Re("TrafoRaEdit", otr, "", "Ra", V(Wexa_DefaultTrafoRa), 0, 1000, "Ohm", "Ra"));
   const std::string onv = od + "/Netvoeding";
   add(Re("NetvoedingSk2nomEdit", onv, "", "Sk\"nom", V(Wexa_DefaultNetvoedingSk2nom), 0, 1e8, "MVA", "Sk\"nom"));
+  add(Opschrift("NetvoedingFasespanningLabel", onv, "", "Fasespanning indien < 1000 V"));
+  add(Opschrift("NetvoedingGekoppeldeSpanningLabel", onv, "", "Gekoppelde spanning indien >= 1000 V"));
   for (int i = 1; i <= 5; ++i) {
     const std::string g = "Set " + Nr(i);
     TOptieControle mn = Basis("NetvoedingUmin" + Nr(i) + "Edit", onv, g, "Umin", S::Reeel);
@@ -1380,6 +1496,35 @@ bool IsOptieGemarkeerd(const TOptieControle& c, TOptions& werk) {
     if (flag >= 0 && flag <= 499 && OptionKeyPresent[2][flag]) return true;
   }
   return false;
+}
+
+std::string OptieEenheid(const TOptieControle& c, const TOptions& opties) {
+  if (c.Eenheid.empty()) return {};
+  return (c.ValutaEenheid ? opties.Valuta : std::string()) + Vertaal(c.Eenheid);
+}
+
+std::string FoutweerstandenHint() {
+  const std::string maximaal = " " + Vertaal("is maximaal") + " ";
+  const std::string tiende = FormatFloatAuto(0.1);
+  return "10 kV:\n"
+         "100 Ohm" + maximaal + "3 MVA\n"
+         "10 Ohm" + maximaal + "30 MVA\n"
+         "1 Ohm" + maximaal + "300 MVA\n" +
+         tiende + " Ohm" + maximaal + "3000 MVA\n"
+         "\n" +
+         FormatFloatAuto(0.4) + " kV:\n"
+         "10 Ohm" + maximaal + "50 kVA\n"
+         "1 Ohm" + maximaal + "500 kVA\n" +
+         tiende + " Ohm" + maximaal + "5000 kVA";
+}
+
+std::string ApplicatieInfo(const std::string& programma) {
+  // The time the program's file was made stands for the time it was built (day 25569 is
+  // 1 January 1970, where the file system's seconds start).
+  struct stat st {};
+  if (programma.empty() || ::stat(PathFromUtf8(programma).c_str(), &st) != 0) return programma;
+  return programma + " " + Vertaal("van") + " " +
+         DateTimeToText(25569.0 + static_cast<double>(st.st_mtime) / 86400.0) + " UTC";
 }
 
 std::string OptiesCaption(const std::string& naam) {

@@ -29,6 +29,7 @@ enum class TOptieSoort : uint8_t {
   Kleur,    // colour panel (K)
   Raster,   // grid (Rijen)
   Info,     // a text to read (S)
+  Opschrift,  // a line of text of the page itself (its Caption), no option
 };
 
 // A value as a control holds it.
@@ -46,11 +47,21 @@ struct TOptieControle {
   std::string Naam;     // the control's name, such as "BackupIntervalSpinEdit"
   std::string Pagina;   // the page path, such as "Editor/Algemeen"
   std::string Groep;    // the group box caption ("" none)
-  std::string Caption;  // the label or own caption
+  std::string SubGroep;  // a group box within the group ("" none)
+  std::string Caption;  // the label or own caption; in a table the row's caption
+  std::string Kolom;    // in a group laid out as a table: the column's caption ("" not a table)
+  bool NaastVorige = false;  // in the row of the control before it, after that one's unit
   TOptieSoort Soort = TOptieSoort::Vink;
   double Min = 0, Max = 0;
-  std::string Eenheid;
+  std::string Eenheid;  // the unit or text after the control
+  bool ValutaEenheid = false;  // the unit is the options' currency followed by Eenheid
   std::string LeesbareNaam;  // in the check messages; empty: the control's name
+  // The hint of the control, as shown (translated), made at every showing; unset: none.
+  std::function<std::string()> Hint;
+  std::string GroepHint;  // the hint of the innermost group box that holds it
+  // Folder and file edits: the browse button's caption ("" none), and a folder browser's title.
+  std::string Knop = "Wijzigen...";
+  std::string BladerCaption;
   std::vector<std::string> Items;  // lists, radio groups; grid column captions
   bool Verborgen = false;          // hidden in this product; still filled and read back
   bool NietMarkeren = false;
@@ -92,6 +103,17 @@ bool IsOptieGemarkeerd(const TOptieControle& c, TOptions& werk);
 
 // The caption of the dialog: "Opties", with " [" name "]" for a named set.
 std::string OptiesCaption(const std::string& naam);
+
+// The unit shown after a control (translated): the currency of the options before it where
+// the unit is a price.
+std::string OptieEenheid(const TOptieControle& c, const TOptions& opties);
+
+// The hint of the fault-resistance group: what each resistance limits the short-circuit
+// power to, at 10 kV and at 0.4 kV, in the program's number format.
+std::string FoutweerstandenHint();
+
+// What the Info page says of the program: its file and the time that file was made, in UTC.
+std::string ApplicatieInfo(const std::string& programma);
 
 // The change flags of an OK. CalcChanged: any calculation option changed, so that results of
 // the old options do not stay on screen.

@@ -25,9 +25,12 @@ bool KiesGeheimOpslag(std::string& melding) {
     SetGeheimOpslag(&sleutelbos);
     return true;
   }
+  // Only the aerial photos' password has no other place: the FTP password goes encrypted into
+  // the desktop file.
   if (!gemeld.exchange(true))
-    melding = Vertaal("Geen sleutelbos beschikbaar: wachtwoorden worden alleen tijdens deze sessie onthouden") +
-              " (" + waarom + ")";
+    melding = Vertaal("Geen sleutelbos beschikbaar: het wachtwoord van de luchtfoto's wordt alleen tijdens deze "
+                      "sessie onthouden") +
+              " (" + Vertaal(waarom) + ")";
   return false;
 }
 

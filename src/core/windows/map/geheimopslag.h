@@ -30,7 +30,8 @@ class TSleutelbosGeheimOpslag : public TGeheimOpslag {
 };
 
 // Sets the keyring as the program's store when the desktop has one; otherwise leaves none
-// and gives, once, the text that says so (secrets then last the session only).
+// and gives, once, the text that says so, in the language of the texts (the aerial photos'
+// password then lasts the session only).
 bool KiesGeheimOpslag(std::string& melding);
 
 // A store in memory, for tests: it can be told to refuse.

@@ -80,7 +80,14 @@ void TKaartTegelStaat::Verwerk(TKaartVenster& v, const TTegelResultaat& r) {
     return;
   }
   if (r.Gelukt || !r.Gevraagd) return;
-  if (r.Soort == TTegelSoort::Kaart && v.Beeld.CoordSysteem == 0 && ++KaartFouten >= 6) v.FalkMapAvailable = false;
+  if (r.Soort == TTegelSoort::Kaart && v.Beeld.CoordSysteem == 0 && ++KaartFouten >= 6 && v.FalkMapAvailable) {
+    // From here on the units the caches lack show that they have no map; the status bar says
+    // why, once.
+    v.FalkMapAvailable = false;
+    kaartOpgegeven_ = true;
+    status_ = KaartOpgegeven();
+    fout_ = true;
+  }
   if (r.Soort == TTegelSoort::Foto) {
     status_ = Vertaal("WMS fotos laden: ") + v.Opties.WMSLayer + " ";
     fout_ = false;
@@ -99,8 +106,17 @@ void TKaartTegelStaat::Verwerk(TKaartVenster& v, const TTegelResultaat& r) {
 
 std::string TKaartTegelStaat::GeenTegels() { return Vertaal("Geen kaarttegels: effen achtergrond"); }
 
+std::string TKaartTegelStaat::KaartOpgegeven() {
+  return Vertaal("Kaartbeelden van de kaartdienst niet kunnen ophalen; kaart niet beschikbaar");
+}
+
+void TKaartTegelStaat::KaartOpnieuw() {
+  KaartFouten = 0;
+  kaartOpgegeven_ = false;
+}
+
 std::optional<std::string> TKaartTegelStaat::EindeDoorgang(int32_t geladen, int32_t mislukt) const {
-  if (mislukt > 0 && geladen == 0) return GeenTegels();
+  if (mislukt > 0 && geladen == 0) return kaartOpgegeven_ ? KaartOpgegeven() : GeenTegels();
   if (fout_) return status_;
   if (geladen > 0) return std::string();
   return std::nullopt;

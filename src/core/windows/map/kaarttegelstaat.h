@@ -26,11 +26,16 @@ class TKaartTegelStaat {
   // The texts of the pass so far for status panel 4.
   std::string StatusTekst() const { return status_; }
   // What status panel 4 shows once the workers have ended a pass, given the tiles loaded and
-  // failed in that pass: the reason the map has no tiles, else the error the pass ended on (an
-  // overlay given up, the photos unavailable), else nothing ("" clears); nullopt: unchanged.
+  // failed in that pass: the reason the map has no tiles (the provider's map given up, else
+  // none at all), else the error the pass ended on (an overlay given up, the photos
+  // unavailable), else nothing ("" clears); nullopt: unchanged.
   std::optional<std::string> EindeDoorgang(int32_t geladen, int32_t mislukt) const;
   // The text of a pass that brought no tile at all.
   static std::string GeenTegels();
+  // The text of the provider's map given up after its failures: said once, when it happens.
+  static std::string KaartOpgegeven();
+  // A new opening asks the provider's service again.
+  void KaartOpnieuw();
   int32_t KaartFouten = 0, FotoFouten = 0;
   bool FotoFoutGemeld = false;  // "FotoFailureReported"
 
@@ -42,6 +47,7 @@ class TKaartTegelStaat {
   int32_t overlayVragen_ = 0;
   std::string status_;
   bool fout_ = false;  // status_ says what went wrong, not how far the fetching is
+  bool kaartOpgegeven_ = false;  // the provider's map was given up at this opening
 };
 
 }  // namespace wexa

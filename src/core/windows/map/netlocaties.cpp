@@ -1,5 +1,7 @@
 #include "core/windows/map/netlocaties.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -122,7 +124,15 @@ std::string AbsoluutNetwerkbestand(const std::string& bestand) {
 }
 
 std::string NetwerkbestandSleutel(const std::string& bestand) {
-  return bestand.empty() ? std::string() : Utf8LowerCase(AbsoluutNetwerkbestand(bestand));
+  if (bestand.empty()) return {};
+  const std::string absoluut = AbsoluutNetwerkbestand(bestand);
+  // As the file system sees it: an existing file by what it is (its device and inode, so a
+  // name through a link finds it too), any other by its exact absolute name. Names that
+  // differ only in case are other files here. A name holds no NUL, so the two never meet.
+  struct stat st {};
+  if (::stat(PathFromUtf8(absoluut).c_str(), &st) == 0)
+    return std::string(1, '\0') + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+  return absoluut;
 }
 
 bool ZelfdeNetwerkbestand(const std::string& a, const std::string& b) {

@@ -54,7 +54,8 @@ bool WriteNetlocaties(const TNetlocaties& lijst, const std::string& bestand);
 // A network file's name as a new station keeps it: absolute, so that the station finds its
 // file whatever folder the program is started in.
 std::string AbsoluutNetwerkbestand(const std::string& bestand);
-// Whether two names give the same network file: compared as absolute names, case aside.
+// Whether two names give the same network file, as the file system says: the same existing
+// file, or the same absolute name (letter case counts).
 bool ZelfdeNetwerkbestand(const std::string& a, const std::string& b);
 // What ZelfdeNetwerkbestand compares, for comparing one name with many: empty for no name.
 std::string NetwerkbestandSleutel(const std::string& bestand);

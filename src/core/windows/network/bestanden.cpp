@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <system_error>
 
@@ -80,7 +81,17 @@ TNetwerkVenster::TBestandStand TNetwerkVenster::StandVan(const std::string& pad)
   s.Inode = static_cast<uint64_t>(st.st_ino);
   s.Grootte = static_cast<int64_t>(st.st_size);
   s.Tijd = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  s.Status = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
   return s;
+}
+
+bool TNetwerkVenster::MagAndermansVersieVervangen(const std::string& pad) {
+  const TBestandStand nu = StandVan(pad);
+  if (!bestandStand_.Bekend || !nu.Bekend || nu == bestandStand_) return true;
+  return UI().MessageDlg(Vertaal("Het bestand") + " " + pad + " " +
+                             Vertaal("is gewijzigd sinds het werd geopend. Overschrijven?") + "\r\n" +
+                             Vertaal("Met Nee blijft het bestand zoals het is; met Opslaan als bewaart u het netwerk onder een andere naam."),
+                         TMsgDlgType::mtWarning, mbYesNo) == mrYes;
 }
 
 void TNetwerkVenster::NieuwNetwerkOpzet() {
@@ -353,12 +364,7 @@ void TNetwerkVenster::MBewaarNetwerk() {
   }
   // Another program (another window on the file, a colleague's save) wrote the file since this
   // window read or saved it: its work is not replaced without the user's say.
-  const TBestandStand nu = StandVan(netwerk_->FileNaam);
-  if (bestandStand_.Bekend && nu.Bekend && !(nu == bestandStand_) &&
-      UI().MessageDlg(Vertaal("Het bestand") + " " + netwerk_->FileNaam + " " +
-                          Vertaal("is gewijzigd sinds het werd geopend. Overschrijven?") + "\r\n" +
-                          Vertaal("Met Nee blijft het bestand zoals het is; met Opslaan als bewaart u het netwerk onder een andere naam."),
-                      TMsgDlgType::mtWarning, mbYesNo) != mrYes) {
+  if (!MagAndermansVersieVervangen(netwerk_->FileNaam)) {
     Ververs();
     return;
   }
@@ -425,6 +431,12 @@ void TNetwerkVenster::MBewaarAlsNetwerk() {
       Ververs();
       return;
     }
+  }
+  // Saved under its own name again, the file another program wrote since is no more replaced
+  // without the user's say than by a plain save.
+  if (eigen && !MagAndermansVersieVervangen(gekozen)) {
+    Ververs();
+    return;
   }
   const size_t index = static_cast<size_t>(std::max(1, filter) - 1);
   const int32_t versie = index < versies.size() ? versies[index] : FormatVersionCurrent;
@@ -580,10 +592,23 @@ std::string TNetwerkVenster::NeemBackupBestand(std::string& fout) {
   // A copy that another run left (the only one of what it had not saved, when it crashed) is
   // never written over: this window takes the first name that is free, made at once so that
   // another program starting now cannot take it too, or one this run already wrote.
+  // The names are made through a descriptor of the folder, which must be the user's alone.
+  std::shared_ptr<TWriteFolder> map;
+  try {
+    map = OpenWriteFolder(PathFromUtf8(namen.front()).parent_path(), namen.front());
+  } catch (const std::exception& e) {
+    fout = WriteFailureCause(e.what(), namen.front());
+    return {};
+  }
+  if (map->OthersMayWrite()) {
+    fout = Vertaal("de map is niet van u alleen") + ": " + PathToUtf8(map->Path());
+    return {};
+  }
   for (const std::string& naam : namen) {
     if (!GeschrevenDezeRun(naam)) {
-      const auto maak = [&naam](int& e) {
-        const int fd = ::open(naam.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+      const std::string entry = PathToUtf8(PathFromUtf8(naam).filename());
+      const auto maak = [&](int& e) {
+        const int fd = ::openat(map->Fd(), entry.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         e = fd < 0 ? errno : 0;
         return fd;
       };

@@ -481,11 +481,16 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   struct TBestandStand {
     bool Bekend = false;
     uint64_t Apparaat = 0, Inode = 0;
-    int64_t Grootte = 0, Tijd = 0;  // bytes; the last change in nanoseconds
+    // Bytes; the last change of the content and of the file itself (which no program can set
+    // back), in nanoseconds.
+    int64_t Grootte = 0, Tijd = 0, Status = 0;
     bool operator==(const TBestandStand&) const = default;
   };
   TBestandStand bestandStand_;
   static TBestandStand StandVan(const std::string& pad);
+  // False when another program wrote the file at pad since this window read or saved it and
+  // the user, asked, keeps that file as it is.
+  bool MagAndermansVersieVervangen(const std::string& pad);
   // The backup copy this window has made its own in this run, and the first name of the
   // network it was taken for (a new name after save-as takes a copy of its own).
   std::string backupBestand_, backupVoor_;

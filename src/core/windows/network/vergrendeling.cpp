@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -116,50 +117,42 @@ bool IsGehouden(const TSlotLezing& l) {
   return false;
 }
 
-// Makes the lock with the text in it at once: written beside it first and given the lock's
-// name by a hard link, which fails when a lock is there, so that no lock is ever seen empty.
-// Where the file system has no hard links, it is created exclusively and then written. 0 when
-// it is made, else the error (EEXIST: there is a lock).
-int MaakSlot(const std::string& pad, const std::string& tekst) {
-  const fs::path map = fs::path(pad).parent_path();
-  std::string sjabloon = ((map.empty() ? fs::path(".") : map) / ".wxlock.XXXXXX").string();
-  const int fd = ::mkostemp(sjabloon.data(), O_CLOEXEC);
-  if (fd < 0) return errno;
-  // Whoever the folder's users are, each may see who holds the network.
-  bool goed = ::fchmod(fd, 0644) == 0 && ::write(fd, tekst.data(), tekst.size()) == static_cast<ssize_t>(tekst.size());
-  goed = ::close(fd) == 0 && goed;
-  if (!goed) {
-    const int e = errno;
-    ::unlink(sjabloon.c_str());
-    return e != 0 ? e : EIO;
+// The folder of the lock, opened through the descriptors of its path; nothing when it cannot be.
+std::shared_ptr<TWriteFolder> SlotMap(const std::string& pad) {
+  try {
+    return OpenWriteFolder(fs::path(pad).parent_path(), pad);
+  } catch (const std::exception&) {
+    return {};
   }
-  int e = ::link(sjabloon.c_str(), pad.c_str()) == 0 ? 0 : errno;
-  ::unlink(sjabloon.c_str());
-  if (e != EPERM && e != ENOTSUP && e != EOPNOTSUPP && e != EMLINK) return e;
-  const int direct = ::open(pad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (direct < 0) return errno;
-  // Held while it is written: however long its maker stalls, nobody takes the empty lock for
-  // a stale one.
-  ::flock(direct, LOCK_EX);
-  goed = ::fchmod(direct, 0644) == 0 && ::write(direct, tekst.data(), tekst.size()) == static_cast<ssize_t>(tekst.size());
-  goed = ::close(direct) == 0 && goed;
-  if (goed) return 0;
-  e = errno != 0 ? errno : EIO;
-  ::unlink(pad.c_str());
-  return e;
+}
+
+// Makes the lock with the text in it at once: written under a hidden name first and given the
+// lock's name only when whole, which fails when a lock is there, so that no lock is ever seen
+// empty. A maker killed in the middle leaves only that hidden file, which the next maker
+// clears away once it is old. 0 when it is made, else the error (EEXIST: there is a lock).
+int MaakSlot(const std::string& pad, const std::string& tekst) {
+  const std::shared_ptr<TWriteFolder> map = SlotMap(pad);
+  if (!map) return ENOENT;
+  return CreateNewFileIn(*map, fs::path(pad).filename().string(), 0644, [&](int fd) {
+    // Whoever the folder's users are, each may see who holds the network.
+    return ::write(fd, tekst.data(), tekst.size()) == static_cast<ssize_t>(tekst.size()) ? 0 : (errno != 0 ? errno : EIO);
+  });
 }
 
 // Removes the stale lock that was read, by moving it aside first: when two programs find one
 // stale lock together, the second must not remove the lock the first has made meanwhile. A
 // lock that turns out to be another than the one read is put back.
 void RuimVerlopenOp(const std::string& pad, const TSlotLezing& gelezen) {
-  const std::string opzij =
-      (fs::path(pad).parent_path() / (".wxlock." + std::to_string(::getpid()) + ".oud")).string();
-  if (::rename(pad.c_str(), opzij.c_str()) != 0) return;
+  const std::shared_ptr<TWriteFolder> map = SlotMap(pad);
+  if (!map) return;
+  const std::string naam = fs::path(pad).filename().string();
+  const std::string opzij = ".wxlock." + std::to_string(::getpid()) + ".oud";
+  if (::renameat(map->Fd(), naam.c_str(), map->Fd(), opzij.c_str()) != 0) return;
   struct stat st {};
-  const bool zelfde = ::lstat(opzij.c_str(), &st) == 0 && st.st_ino == gelezen.St.st_ino && st.st_dev == gelezen.St.st_dev;
-  if (!zelfde) (void)::link(opzij.c_str(), pad.c_str());  // the other's lock goes back under its name
-  ::unlink(opzij.c_str());
+  const bool zelfde = ::fstatat(map->Fd(), opzij.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                      st.st_ino == gelezen.St.st_ino && st.st_dev == gelezen.St.st_dev;
+  if (!zelfde) (void)::linkat(map->Fd(), opzij.c_str(), map->Fd(), naam.c_str(), 0);  // the other's goes back
+  ::unlinkat(map->Fd(), opzij.c_str(), 0);
 }
 
 }  // namespace
@@ -218,10 +211,14 @@ bool LeesSlot(const std::string& netwerkBestand, TSlotHouder& houder) {
 void GeefSlotVrij(const std::string& netwerkBestand) {
   const std::string pad = SlotBestandNaam(netwerkBestand);
   const TSlotLezing l = LeesSlotBestand(pad);
-  if (l.Staat == TSlotStaat::Gelezen && IsEigen(l.Houder)) {
-    std::error_code ec;
-    fs::remove(pad, ec);
-  }
+  if (l.Staat != TSlotStaat::Gelezen || !IsEigen(l.Houder)) return;
+  // Only the lock that was read: the one of the same file in the folder as it is now.
+  const std::shared_ptr<TWriteFolder> map = SlotMap(pad);
+  const std::string naam = fs::path(pad).filename().string();
+  struct stat st {};
+  if (map && ::fstatat(map->Fd(), naam.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_ino == l.St.st_ino &&
+      st.st_dev == l.St.st_dev)
+    ::unlinkat(map->Fd(), naam.c_str(), 0);
 }
 
 }  // namespace wexa

@@ -317,7 +317,7 @@ bool CheckAllDirections(const TWizardGegevens& g, std::string& melding) {
 
 bool CheckGeneral(const TWizardGegevens& g, TUserInterface& ui) {
   if (g.Sk2nom == 0) {
-    ui.MessageDlg(Vertaal("Het korstluitvermogen van de netvoeding is nul."), TMsgDlgType::mtError, mbOK);
+    ui.MessageDlg(Vertaal("Het kortsluitvermogen van de netvoeding is nul."), TMsgDlgType::mtError, mbOK);
     return false;
   }
   if (!g.Trafotype) {

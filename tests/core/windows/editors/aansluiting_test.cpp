@@ -87,6 +87,48 @@ TEST_F(AansluitingDialoog, OkConfirmsWhatTheConnectionValueContradicts) {
   }
 }
 
+// Address, place, postcode and connection value are stored between apostrophes, every
+// apostrophe in them written as "_": a text typed with one is refused as a name with one is,
+// the others are taken, and nothing reaches the connection until it is gone.
+TEST_F(AansluitingDialoog, ATextWithAnApostropheIsRefusedAsANameIs) {
+  struct TGeval {
+    const char* veld;
+    std::string TAansluiting::*waarde;
+    const char* tekst;
+  };
+  const TGeval gevallen[] = {
+      {"Adres", &TAansluiting::Adres, "'t Hofje 3"},
+      {"Woonplaats", &TAansluiting::Woonplaats, "'s-Hertogenbosch"},
+      {"Postcode", &TAansluiting::Postcode, "52'11 AB"},
+      {"Aansluitwaarde", &TAansluiting::Aansluitwaarde, "3'x25A"},
+  };
+  for (const TGeval& g : gevallen) {
+    SCOPED_TRACE(g.veld);
+    TAansluiting* a = Aansluiting();
+    a->Aansluitwaarde = "3 x 25 A";
+    a->Fasen = 4;
+    Open(*a);
+    const auto typ = [&](const char* veld, const std::string& tekst) {
+      if (std::string(veld) == "Adres") d.Adres.Tekst = tekst;
+      if (std::string(veld) == "Woonplaats") d.Woonplaats.Tekst = tekst;
+      if (std::string(veld) == "Postcode") d.Postcode.Tekst = tekst;
+      if (std::string(veld) == "Aansluitwaarde") d.Aansluitwaarde.Tekst = tekst;
+    };
+    typ(g.veld, g.tekst);
+    const std::string voor = (*a).*g.waarde;
+    bool geslaagd = true;
+    EXPECT_EQ(Meldingen(geslaagd), std::vector<std::string>{std::string(g.veld) + " bevat quote(s); "});
+    EXPECT_FALSE(geslaagd);
+    EXPECT_EQ((*a).*g.waarde, voor);
+    std::string zonder = g.tekst;
+    zonder.erase(zonder.find('\''), 1);
+    typ(g.veld, zonder);
+    EXPECT_THAT(Meldingen(geslaagd), testing::Not(testing::Contains(testing::HasSubstr("quote"))));
+    EXPECT_TRUE(geslaagd);
+    EXPECT_EQ((*a).*g.waarde, zonder);
+  }
+}
+
 TEST_F(AansluitingDialoog, MissingTypesAreBothReportedAndNothingIsCopiedBack) {
   TAansluiting* a = Aansluiting();
   a->Aansluitwaarde = "1 x 35 A";

@@ -20,13 +20,31 @@ namespace {
 
 using editortest::TEditorTest;
 
-using Annotaties = TEditorTest;
+class Annotaties : public TEditorTest {
+ protected:
+  // A text of one line in the network, drawn.
+  TTekst* Tekst(TTekstPresentatie*& p) {
+    TTekst* t = CreateText(n);
+    t->Tekst.Add("Station Noord");
+    n->TekstLijst.push_back(t);
+    p = AddTextPresentation(t, nullptr, 100, 100);
+    return t;
+  }
+  // The dialog's name typed with an apostrophe: OK refuses it with the names' message.
+  template <class D>
+  void NaamMetApostrofGeweigerd(D& d) {
+    d.Naam.Tekst = "Wijk 't Hof";
+    ui.AnswerMessage(mrCancel);
+    TOkGang ok;
+    d.OkButtonClick(ok);
+    EXPECT_FALSE(ok.Ok());
+    EXPECT_EQ(ui.Asked.back().Text, "Naam bevat quote(s); ");
+  }
+};
 
 TEST_F(Annotaties, ATextWithoutLinesIsRefusedAndItsStyleIsStoredByItsIndex) {
-  TTekst* t = CreateText(n);
-  t->Tekst.Add("Station Noord");
-  n->TekstLijst.push_back(t);
-  TTekstPresentatie* p = AddTextPresentation(t, nullptr, 100, 100);
+  TTekstPresentatie* p = nullptr;
+  TTekst* t = Tekst(p);
   TTekstDialoog d;
   d.SetUp(*t, p, *n);
   d.FormShow();
@@ -47,6 +65,64 @@ TEST_F(Annotaties, ATextWithoutLinesIsRefusedAndItsStyleIsStoredByItsIndex) {
   EXPECT_FALSE(leeg.Ok());
   EXPECT_EQ(t->Tekst.Count(), 1);
   EXPECT_EQ(t->Tekst[0], "Station Noord");
+}
+
+// A font, a frame's name and a picture's file name are stored between apostrophes, every
+// apostrophe in them written as "_": a font or a frame's name typed with one is refused as a
+// node's name with one is, and a picture in a folder whose name holds one, which the next
+// opening would not find, is refused at the choice and at OK with the reason. The others are
+// taken.
+TEST_F(Annotaties, AFontANameOrAPictureWithAnApostropheIsRefused) {
+  TTekstPresentatie* p = nullptr;
+  TTekst* t = Tekst(p);
+  TTekstDialoog tekst;
+  const auto lettertype = [&](const std::string& naam) {
+    tekst.SetUp(*t, p, *n);
+    tekst.FormShow();
+    tekst.Lettertype.Tekst = naam;
+    TOkGang ok;
+    tekst.OkButtonClick(ok);
+    return ok.Ok();
+  };
+  ui.AnswerMessage(mrCancel);
+  EXPECT_FALSE(lettertype("Ar'ial"));
+  EXPECT_EQ(ui.Asked.back().Text, "Lettertype bevat quote(s); ");
+  EXPECT_EQ(p->Lettertype, "Arial");
+  EXPECT_TRUE(lettertype("Verdana"));
+  EXPECT_EQ(p->Lettertype, "Verdana");
+
+  TKader* k = CreateFrame(n);
+  n->KaderLijst.push_back(k);
+  TKaderPresentatie* kp = AddFramePresentation(k, nullptr);
+  kp->Soort = ksAfbeelding;
+  SetFramePoint(*kp, 100, 100);
+  TKaderDialoog kader;
+  kader.Setup(*k, kp, *n);
+  kader.FormShow();
+  NaamMetApostrofGeweigerd(kader);
+  EXPECT_EQ(k->Naam, "");
+  kader.Naam.Tekst = "Wijk Hof";
+  const std::string waarom = "Afbeelding bevat quote(s); het netwerkbestand bewaart een apostrof in een bestandsnaam";
+  ui.AnswerOpenFile(true, {"/tmp/Kaart 't Hof/foto.jpg"});
+  ui.AnswerMessage(mrCancel);
+  kader.SpeedButton1Click();
+  EXPECT_EQ(ui.Asked.back().Type, TMsgDlgType::mtError);
+  EXPECT_EQ(ui.Asked.back().Text.rfind(waarom, 0), 0u) << ui.Asked.back().Text;
+  EXPECT_EQ(kader.Afbeelding.Tekst, "");
+  kader.Afbeelding.Tekst = "/tmp/Kaart 't Hof/foto.jpg";
+  ui.AnswerMessage(mrCancel);
+  TOkGang ok;
+  kader.OkButtonClick(ok);
+  EXPECT_FALSE(ok.Ok());
+  EXPECT_EQ(ui.Asked.back().Text.rfind(waarom, 0), 0u);
+  EXPECT_EQ(k->Afbeelding, "");
+  ui.AnswerOpenFile(true, {"/tmp/Kaart Hof/foto.jpg"});
+  kader.SpeedButton1Click();
+  TOkGang goed;
+  kader.OkButtonClick(goed);
+  EXPECT_TRUE(goed.Ok());
+  EXPECT_EQ(k->Afbeelding, "/tmp/Kaart Hof/foto.jpg");
+  EXPECT_EQ(k->Naam, "Wijk Hof");
 }
 
 TEST_F(Annotaties, AFramesCornersFollowItsNewShape) {
@@ -202,6 +278,9 @@ TEST_F(Annotaties, ASelectionsContentsFollowTheChoice) {
   d.OkButtonClick(zonderNaam);
   EXPECT_FALSE(zonderNaam.Ok());
   EXPECT_EQ(ui.Asked.back().Text, "Naam niet ingevuld!");
+  // A name is stored between apostrophes: one with an apostrophe is refused as a node's is.
+  NaamMetApostrofGeweigerd(d);
+  EXPECT_EQ(nieuw.Naam, "");
   EXPECT_EQ(d.Naam.MaxLengte, 20);
 }
 

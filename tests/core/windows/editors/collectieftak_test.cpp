@@ -189,6 +189,25 @@ class BeeldCollectief : public TakCollectief {
   TMultipleBeeldEditForm d;
 };
 
+// A font is stored between apostrophes: one typed with an apostrophe is refused as a node's
+// name with one is, and no presentation changes.
+TEST_F(BeeldCollectief, AFontWithAnApostropheIsRefused) {
+  TKleinNet k;
+  TKnooppunt* a = k.Knoop("A", 0.4);
+  k.AllesGeselecteerd();
+  Open(k);
+  d.Vink("Lettertype");
+  d.ZetTekst("Lettertype", "Ar'ial");
+  ui.AnswerMessage(mrCancel);
+  EXPECT_FALSE(d.OK());
+  EXPECT_EQ(ui.Asked.back().Text, "Lettertype bevat quote(s); ");
+  EXPECT_EQ(d.FoutRij, d.Index("Lettertype"));
+  EXPECT_EQ(P(a).Lettertype, "Arial");
+  d.ZetTekst("Lettertype", "Verdana");
+  ASSERT_TRUE(d.OK());
+  EXPECT_EQ(P(a).Lettertype, "Verdana");
+}
+
 TEST_F(BeeldCollectief, SizesAboveFiveAreForNodesAndOtherSheetsNeedOpAlleBladen) {
   TKleinNet k;
   TKnooppunt* a = k.Knoop("A", 0.4);

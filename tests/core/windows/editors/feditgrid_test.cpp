@@ -104,7 +104,9 @@ TEST_F(EditGrid, TheRoundTripNetworkStaysAsItIsOverEveryTab) {
   const auto voor = fileformat_test::RecordNetwork(net);
   const std::string bestand = Bewaard(net, "voor.wnf");
   // Its names carry quotes on purpose, which the grid refuses until they are corrected.
+  ui.AnswerMessage(mrCancel);
   EXPECT_FALSE(OK(net, rond.t->sheet1));
+  EXPECT_THAT(ui.Asked.back().Text, testing::EndsWith(" bevat quote(s); "));
   EXPECT_GE(fout.Blad, 0);
   EXPECT_THAT(Verschillen(voor, net), IsEmpty());
   EXPECT_EQ(Bewaard(net, "na.wnf"), bestand);
@@ -211,7 +213,13 @@ TEST_F(EditGrid, ABadCellBlocksOKAndNothingIsWritten) {
     Cel("Knooppunt", 0, 102) = "Nieuw";  // an edit before the bad cell, never written
     Cel(g.tab, g.rij, g.nummer) = g.tekst;
     const auto voor = fileformat_test::RecordNetwork(k.net);
+    // Only the apostrophe, which a save would change, is said: the cell shows the rest.
+    const bool quote = std::string(g.tekst).find('\'') != std::string::npos;
+    if (quote) ui.AnswerMessage(mrCancel);
+    const size_t gevraagd = ui.Asked.size();
     EXPECT_FALSE(OK(k.net, k.blad));
+    ASSERT_EQ(ui.Asked.size(), gevraagd + (quote ? 1 : 0));
+    if (quote) EXPECT_EQ(ui.Asked.back().Text, "Naam bevat quote(s); ");
     EXPECT_EQ(fout.Blad, Tab(g.tab));
     EXPECT_EQ(fout.Kolom, Kolom(Blad(g.tab), g.nummer));
     EXPECT_EQ(fout.Rij, g.rij);

@@ -204,6 +204,34 @@ TEST_F(Schakeldialogen, LoadSwitchTypesAndTheirRatedValues) {
   EXPECT_EQ(schakelaar->LastSchakelaarType->Naam, "0,4 kV");
 }
 
+// The bundled library has a load switch for each voltage: at 0,4 kV the low-voltage one alone,
+// at 10 kV the ring-main ones; chosen, its ratings are stored with it.
+TEST_F(Schakeldialogen, TheBundledLibraryHasALoadSwitchAtLowAndAtMediumVoltage) {
+  const struct {
+    double unom;
+    std::vector<std::string> typen;
+  } gevallen[] = {{0.4, {"", "Lastschakelaar 0,4 kV 400 A"}},
+                  {10, {"", "Lastschakelaar 630 A 20 kA", "Lastschakelaar 630 A 16 kA"}}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.unom);
+    TKnooppunt* k = net.Knoop("K", g.unom);
+    auto* last = net.Element<TBelasting>(k, ekBelasting);
+    auto* schakelaar = net.Secundair<TLastSchakelaar>(skLastSchakelaar, last, 1);
+    TLastSchakelaarDialoog d;
+    Open(d, *schakelaar);
+    EXPECT_EQ(d.Type.Items, g.typen);
+    d.Type.Kies(1);
+    d.TypeComboBoxClick();
+    ASSERT_TRUE(OK(d));
+    EXPECT_EQ(schakelaar->LastSchakelaarType->Naam, g.typen[1]);
+    if (g.unom < 1) {
+      EXPECT_EQ(schakelaar->LastSchakelaarType->Inom, 400);
+      EXPECT_EQ(schakelaar->LastSchakelaarType->Ikmaak, 17);
+      EXPECT_EQ(schakelaar->LastSchakelaarType->Ikthermisch, 10);
+    }
+  }
+}
+
 TEST_F(Schakeldialogen, MeasurementsAreReadByTheirUnitAndDerivedAtTheNode) {
   const std::vector<std::array<std::string, 2>> rijen = {
       {"1-1-2020", "100 A"}, {"2-1-2020", "50 kW"}, {"3-1-2020", "40 kVA"}, {"4-1-2020", "125A"},
@@ -267,6 +295,21 @@ TEST_F(Schakeldialogen, MeasuringFieldShowsItsLinesByDateAndCancelLeavesThemAsSt
   ui.AnswerMessage(mrCancel);
   EXPECT_FALSE(OK(d));
   EXPECT_TRUE(veld->StroomMeetTrafo[1].Aanwezig);
+
+  // A measurement file in a folder whose name holds an apostrophe, which a save would give
+  // back with "_", is refused with the reason; one without is taken.
+  Open(d, *veld);
+  d.Bestanden.front() = {"/data/Meting 't Hof/veld.xlsx", "A"};
+  ui.AnswerMessage(mrCancel);
+  EXPECT_FALSE(OK(d));
+  EXPECT_EQ(ui.Asked.back().Text.rfind("Bestandsnaam bevat quote(s); het netwerkbestand bewaart", 0), 0u)
+      << ui.Asked.back().Text;
+  EXPECT_TRUE(veld->Metingenbestanden.empty());
+  Open(d, *veld);
+  d.Bestanden.front() = {"/data/Meting Hof/veld.xlsx", "A"};
+  ASSERT_TRUE(OK(d));
+  ASSERT_EQ(veld->Metingenbestanden.size(), 1u);
+  EXPECT_EQ(veld->Metingenbestanden[0].FileNaam, "/data/Meting Hof/veld.xlsx");
 }
 
 // ---- An untouched OK everywhere ----

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "core/calc/loadflow.h"
@@ -573,6 +574,27 @@ std::string BestandInhoud(const fs::path& f) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// A run of the program that dies after its periodic copy of work it had not saved (written
+// into the network's comment): the name of that copy, empty when the run could not fork.
+std::string KopieVanGestorvenRun(const std::string& bestand, const std::string& werk, const fs::path& dir) {
+  const pid_t kind = fork();
+  if (kind < 0) return {};
+  if (kind == 0) {
+    TNetwerkVenster d;
+    if (d.MOpenNetwerk(bestand, 0)) {
+      d.Netwerk()->Commentaar.Add(werk);
+      d.NetworkChanged(5);
+      d.BackupTimerTimer();
+      std::ofstream(dir / "kopie.txt") << d.BackupFileName();
+    }
+    ::kill(::getpid(), SIGKILL);
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(kind, &status, 0);
+  return BestandInhoud(dir / "kopie.txt");
+}
+
 TEST_F(Venster, ALiveLockOfAnotherOpensReadOnlyAndAStaleOneIsTakenOver) {
   const std::string kopie = (dir_ / "lv-example.wnf").string();
   fs::copy_file(Voorbeeld("lv-example.wnf"), kopie);
@@ -622,17 +644,25 @@ TEST_F(Venster, ALockInTheMakingIsHeldAndAnOldEmptyOneIsTakenOver) {
     v.reset();
     fs::remove(slot);
   }
+  // What a maker killed before its lock took its name left: a hidden file of its own, which
+  // the next maker clears away once it is old.
+  const fs::path achtergelaten = dir_ / ("." + fs::path(SlotBestandNaam(kopie)).filename().string() + ".Ab12Cd");
+  std::ofstream(achtergelaten).flush();
+  fs::last_write_time(achtergelaten, fs::file_time_type::clock::now() - std::chrono::hours(1));
   const mode_t vorig = ::umask(077);
   v = std::make_unique<TNetwerkVenster>();
   ASSERT_TRUE(v->MOpenNetwerk(kopie, 0));
   ::umask(vorig);
+  EXPECT_FALSE(fs::exists(achtergelaten));
   EXPECT_EQ(v->NFProtection, 1);
   struct stat st {};
   ASSERT_EQ(::stat(SlotBestandNaam(kopie).c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0644u);
   // Nothing of the making stays beside it.
-  for (const auto& e : fs::directory_iterator(dir_))
+  for (const auto& e : fs::directory_iterator(dir_)) {
     EXPECT_EQ(e.path().filename().string().find(".wxlock"), std::string::npos) << e.path();
+    EXPECT_EQ(e.path().filename().string().find(".lock."), std::string::npos) << e.path();
+  }
 }
 
 // Where the file system has no hard links a lock is made empty and then written, its maker
@@ -967,7 +997,13 @@ TEST_F(Venster, ABackupNameAnotherUserTookInASharedFolderIsNeitherWrittenNorFoll
       w.MBewaarNetwerk();
       if (!w.NetwerkBewaard) return 3;
       const std::string gezegd = ui.Statuses.empty() ? std::string() : ui.Statuses.back();
-      return gezegd.rfind("De vorige versie is bewaard als " + eigen.string() + ": " + geplant.string(), 0) == 0 ? 0 : 4;
+      // What became of it first, the path last: the status bar cuts a long path.
+      return gezegd.rfind("De vorige versie is bewaard als " + eigen.filename().string() + " (" +
+                              geplant.filename().string() + " kon niet vervangen worden: ",
+                          0) == 0 &&
+                     gezegd.ends_with("): " + eigen.string())
+                 ? 0
+                 : 4;
     });
     EXPECT_EQ(r, 0);
     EXPECT_EQ(BestandInhoud(notities), "mijn notities");
@@ -1020,6 +1056,100 @@ TEST_F(Venster, ASaveAsksBeforeItReplacesWhatAnotherProgramSaved) {
   EXPECT_EQ(ui.Asked.size(), gevraagd);
 }
 
+// Another program's write that the first test does not show by the moment alone, and the save
+// under the window's own name through "Opslaan als": each asks before it replaces that write,
+// No keeps it. A rewrite in place of the same size whose moment was set back shows in the
+// file's change time, which no program can set back.
+TEST_F(Venster, EverySaveOverAnotherProgramsWriteAsksFirst) {
+  ProgramOptions->NFProtection = false;
+  const std::string bestand = (dir_ / "net.wnf").string();
+  const auto inPlaats = [&] {
+    // Same size, other bytes, the moment of the content as it was: as a copy that keeps times.
+    struct stat voor {};
+    ASSERT_EQ(::stat(bestand.c_str(), &voor), 0);
+    std::string inhoud = BestandInhoud(bestand);
+    inhoud[inhoud.size() - 3] = inhoud[inhoud.size() - 3] == 'x' ? 'y' : 'x';
+    const int fd = ::open(bestand.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::pwrite(fd, inhoud.data(), inhoud.size(), 0), static_cast<ssize_t>(inhoud.size()));
+    const struct timespec tijden[2] = {voor.st_atim, voor.st_mtim};
+    ASSERT_EQ(::futimens(fd, tijden), 0);
+    ::close(fd);
+  };
+  const auto anderVenster = [&] {
+    TNetwerkVenster ander;
+    ASSERT_TRUE(ander.MOpenNetwerk(bestand, 0));
+    ander.Netwerk()->Commentaar.Add("werk van het andere venster");
+    ander.Modified = true;
+    ander.MBewaarNetwerk();
+    ASSERT_TRUE(ander.NetwerkBewaard);
+  };
+  struct TGeval {
+    const char* Wat;
+    std::function<void()> Schrijf;
+    bool OpslaanAls;
+  };
+  const TGeval gevallen[] = {
+      {"rewritten in place, its moment set back", inPlaats, false},
+      {"saved by another window, then Opslaan als onto it", anderVenster, true},
+  };
+  for (const TGeval& g : gevallen) {
+    SCOPED_TRACE(g.Wat);
+    fs::remove(bestand);
+    fs::copy_file(Voorbeeld("lv-example.wnf"), bestand);
+    v = std::make_unique<TNetwerkVenster>();
+    ASSERT_TRUE(v->MOpenNetwerk(bestand, 0));
+    g.Schrijf();
+    const std::string ander = BestandInhoud(bestand);
+    v->Netwerk()->Commentaar.Add("werk van dit venster");
+    v->Modified = true;
+    ui.Asked.clear();
+    if (g.OpslaanAls) ui.AnswerSaveFileFilter(true, bestand, 1);
+    ui.AnswerMessage(mrNo);
+    if (g.OpslaanAls) v->MBewaarAlsNetwerk();
+    else v->MBewaarNetwerk();
+    EXPECT_FALSE(v->NetwerkBewaard);
+    ASSERT_FALSE(ui.Asked.empty());
+    EXPECT_EQ(ui.Asked.back().Text.rfind("Het bestand " + bestand + " is gewijzigd sinds het werd geopend. Overschrijven?", 0),
+              0u)
+        << ui.Asked.back().Text;
+    EXPECT_EQ(BestandInhoud(bestand), ander);
+  }
+}
+
+// A backup folder all may write where another user made this user's folder "wexa-<uid>"
+// first: the copies go to a folder of the user's own there, the start says so and where, and a
+// run that dies leaves its copy where the next one offers it.
+TEST_F(Venster, CrashCopiesAnotherUserBlocksGoElsewhereAndAreOfferedFromThere) {
+  const fs::path map = dir_ / "backup";
+  fs::create_directories(map);
+  ::chmod(map.c_str(), 01777);
+  const fs::path bezet = map / ("wexa-" + std::to_string(::geteuid()));
+  fs::create_directories(bezet);
+  ::chmod(bezet.c_str(), 0777);
+  if (::chown(bezet.c_str(), 4242, 4242) != 0) GTEST_SKIP() << "another user needs a test run as root";
+  ProgramOptions->Dir_Backup = map.string();
+  ProgramOptions->NFProtection = false;
+  const std::string bestand = (dir_ / "net.wnf").string();
+  fs::copy_file(Voorbeeld("lv-example.wnf"), bestand);
+  fs::last_write_time(bestand, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  const std::string gezegd = BackupFolderTakenNote();
+  const fs::path kopie = KopieVanGestorvenRun(bestand, "werk van de gestorven run", dir_);
+  ASSERT_TRUE(fs::exists(kopie));
+  EXPECT_NE(kopie.parent_path(), bezet);
+  EXPECT_EQ(kopie.parent_path().parent_path(), map);
+  EXPECT_EQ(gezegd, "De reservekopieën gaan naar " + kopie.parent_path().string() + ": " + bezet.string() +
+                        " is van een andere gebruiker.");
+  EXPECT_TRUE(fs::is_empty(bezet));
+  ui.AnswerMessage(mrYes);
+  ASSERT_TRUE(v->MOpenNetwerk(bestand, 1));
+  ASSERT_FALSE(ui.Asked.empty());
+  EXPECT_NE(ui.Asked[0].Text.find(kopie.string()), std::string::npos) << ui.Asked[0].Text;
+  EXPECT_NE(v->Netwerk()->Commentaar.IndexOf("werk van de gestorven run"), -1);
+  SessionBackupFiles.Clear();
+  ProgramOptions->Dir_Backup.clear();
+}
+
 // A backup folder all may write (as the temporary folder): this user's copies go into a folder
 // of this user's own there. A copy another user put under this user's names is never offered;
 // when several runs died, each copy they left is offered by name and time.
@@ -1034,24 +1164,7 @@ TEST_F(Venster, OnlyTheUsersOwnCrashCopiesAreOfferedAndEachOfThem) {
   fs::last_write_time(bestand, fs::file_time_type::clock::now() - std::chrono::hours(1));
   // Two runs that die, each after its copy of its own unsaved work.
   std::vector<std::string> kopieen;
-  for (const char* werk : {"werk van run 1", "werk van run 2"}) {
-    const pid_t kind = fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
-      TNetwerkVenster d;
-      if (d.MOpenNetwerk(bestand, 0)) {
-        d.Netwerk()->Commentaar.Add(werk);
-        d.NetworkChanged(5);
-        d.BackupTimerTimer();
-        std::ofstream(dir_ / "kopie.txt") << d.BackupFileName();
-      }
-      ::kill(::getpid(), SIGKILL);
-      ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-    kopieen.push_back(BestandInhoud(dir_ / "kopie.txt"));
-  }
+  for (const char* werk : {"werk van run 1", "werk van run 2"}) kopieen.push_back(KopieVanGestorvenRun(bestand, werk, dir_));
   const fs::path eigen = map / ("wexa-" + std::to_string(::geteuid()));
   for (const std::string& k : kopieen) EXPECT_EQ(fs::path(k).parent_path(), eigen);
   ASSERT_NE(kopieen[0], kopieen[1]);

@@ -3,17 +3,31 @@
 // session that takes exactly the placing back.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
+#include "core/attributes/rapportdefinities.h"
 #include "core/editing/plaatsen.h"
+#include "core/fileformat/formaatversies.h"
+#include "core/fileformat/openen.h"
+#include "core/fileformat/savenetwerk.h"
 #include "core/model/aanmaken.h"
 #include "core/model/annotaties.h"
+#include "core/model/calccontrol.h"
+#include "core/model/predicaten.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
+#include "core/model/netwerkkopie.h"
 #include "core/model/options.h"
 #include "core/model/takken.h"
+#include "core/model/vrijgeven.h"
 #include "core/windows/main/actiestaat.h"
+#include "core/windows/main/batch.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "platform/locale.h"
 #include "platform/stringlist.h"
@@ -153,6 +167,86 @@ TEST_F(Plaatsen, UnplacingAtTheOriginReportsWhatIsLeftAndCanBeUndone) {
   VerwachtMelding(0);
   EXPECT_TRUE(v->UndoSessions.empty());
   EXPECT_FALSE(v->Modified);
+}
+
+bool CalculatesNothing(TNetwerk&, TStringList&, TStringList&) { return true; }
+
+// What the user deleted stays out of the file when the objects at the origin are unplaced
+// afterwards, whatever places the unplaced objects then: a node deleted with its cable (batch
+// mode then calculates the file), and a load deleted alone while its node, at the origin,
+// becomes unplaced and is kept.
+TEST_F(Plaatsen, WhatTheUserDeletedStaysOutOfTheFileAfterUnplacingAtTheOrigin) {
+  namespace fs = std::filesystem;
+  const fs::path map = fs::temp_directory_path() / ("wexa_onplaatsen_" + std::to_string(getpid()));
+  fs::create_directories(map);
+  const std::string bestand = (map / "net.wnf").string();
+  const auto lees = [](const std::string& f) {
+    std::ifstream in(f, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const auto bewaar = [&](std::string& tekst) {
+    TStringList m;
+    ASSERT_TRUE(SaveNetworkFile(N(), bestand, FormatVersionCurrent, false, &m)) << m.Text();
+    tekst = lees(bestand);
+  };
+  const auto onplaatsEnPlaatsVervolg = [&] {
+    ui.AnswerMessage(mrOk);
+    v->MImexOnplaatsNulNul();
+    ui.AnswerMessage(mrOk);
+    v->MImexPlaatsOngeplaatsteVervolgObjecten();
+  };
+  TKnooppunt* a = Knoop("A", true, 0, 0);
+  TKnooppunt* b = Knoop("B", true, 200, 200);
+  a->Unom = b->Unom = 0.4;
+  testing_venster::TLegeVenster::Kabel(a, b)->Naam = "Kabel A-B";
+  Element(ekBelasting, b)->Naam = "Last B";
+  v->NetworkChanged(8);
+  const auto verwijder = [&](TKardonObject& o) {
+    o.Selected = true;
+    ui.AnswerMessage(mrYes);  // not all of the sheet is in view
+    v->MEditVerwijderGeselecteerd(1);
+  };
+  verwijder(*a);
+  ASSERT_TRUE(IsNodeDeleted(a));
+  onplaatsEnPlaatsVervolg();
+  std::string tekst;
+  bewaar(tekst);
+  EXPECT_EQ(tekst.find("'A'"), std::string::npos) << tekst;
+  EXPECT_EQ(tekst.find("'Kabel A-B'"), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("'Last B'"), std::string::npos);
+  std::ofstream((map / "run.ctl").string(), std::ios::binary)
+      << "[FILES]\r\nnetwork=" << bestand << "\r\nresult=" << (map / "uit.txt").string()
+      << "\r\n[OPTIONS]\r\ncalculation=LF\r\n";
+  InitializeCalcRunSettings();
+  TReport* const vorige = DefaultReport;
+  DefaultReport = CreateReport();
+  TStringList meldingen;
+  EXPECT_EQ(RunBatchWith((map / "run.ctl").string(), meldingen, &CalculatesNothing), BatchReportWritten)
+      << meldingen.Text() << lees((map / "uit.txt").string());
+  FreeReport(DefaultReport);
+  DefaultReport = vorige;
+  ReleaseCalcRunSettings();
+  ReleaseBatchTexts();
+
+  TKnooppunt* c = Knoop("C", true, 0, 0);
+  c->Unom = 0.4;
+  Element(ekBelasting, c)->Naam = "Last C";
+  v->NetworkChanged(8);
+  verwijder(*c->ElementLijst.front());
+  onplaatsEnPlaatsVervolg();
+  EXPECT_TRUE(IsUnplaced(*c));
+  bewaar(tekst);
+  EXPECT_EQ(tekst.find("'Last C'"), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("'C'"), std::string::npos);
+  TStringList m;
+  TNetwerk* terug = CreateNetwork();
+  EXPECT_EQ(OpenNetworkFile(*terug, bestand, m), OpenNetworkFileRead) << m.Text();
+  EXPECT_EQ(terug->KnoopLijst.size(), 2u);
+  EXPECT_TRUE(terug->TakLijst.empty());
+  EXPECT_EQ(CountUnplacedObjects(*terug), 1);  // C alone
+  ClearNetwork(*terug);
+  FreeNetwork(terug);
+  fs::remove_all(map);
 }
 
 TEST_F(Plaatsen, PlacingAllNodesListsThemAndOneUndoRemovesEveryPlace) {

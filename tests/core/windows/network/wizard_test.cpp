@@ -112,7 +112,7 @@ TEST_F(Wizard, PagesAreCheckedAndAFailedBuildLeavesNothing) {
   a.Sk2nom = 0;
   ui.AnswerMessage(mrOk);
   EXPECT_FALSE(CheckGeneral(a, ui));
-  EXPECT_EQ(ui.Asked.back().Text, "Het korstluitvermogen van de netvoeding is nul.");
+  EXPECT_EQ(ui.Asked.back().Text, "Het kortsluitvermogen van de netvoeding is nul.");
   a = g;
   a.UnomMS = 20000;
   ui.AnswerMessage(mrOk);
