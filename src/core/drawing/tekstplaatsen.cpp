@@ -895,10 +895,20 @@ class TLayoutMaker {
     return true;
   }
 
+  // Whether no other node's symbol lies nearer the block at r than its own node's: the name a
+  // node's block opens with is looked for at the nearest node.
+  bool NearestOfNodes(const TMovable& m, const TRect& r) {
+    const double home = FieldDistance(fields_[size_t(m.Field)], r);
+    return !nodeGrid_.Any(Widened(r, int32_t(std::ceil(home))), [&](const TItem& it) {
+      return it.Field != m.Field && BoxDistance(r, it.Box) < home;
+    });
+  }
+
   // Whether a reader takes the block at r for its own object's: not further from the symbols
   // and lines of its field (a switch with the branch or element it sits on) than a few of its
   // lines or its own height and two lines, unless what it stands with or other things drawn
-  // are near; and, when it does not open with its object's name, a branch's end block nearer
+  // are near; a node's block no further from its node than from another node; and, when it
+  // does not open with its object's name, a branch's end block nearer
   // its own node than a node close by, and no field of its sort (nodes are told from nodes,
   // the rest from one another) clearly nearer than its own.
   bool Owned(const TMovable& m, const TRect& r) {
@@ -913,7 +923,7 @@ class TLayoutMaker {
     // or else among other things drawn.
     const double limit = std::max(4.0 * m.Pitch, double(m.H) + 2.0 * m.Pitch);
     if (d > limit && !BesideKin(m, r, limit) && Alone(m, r)) return false;
-    if (m.Named) return true;
+    if (m.Named) return !own.Node || NearestOfNodes(m, r);
     if (!AtOwnNode(m, r)) return false;
     // Of two things about as near, the reader takes its own: only one clearly nearer counts.
     const double nearer = d - m.Pitch / 3.0;

@@ -1637,6 +1637,21 @@ void ControleerZekeringen(const TNetwerk& n, const TSheet* blad, const TKnooppun
         << zekeringen[i - 1].Naam << " above " << zekeringen[i].Naam;
 }
 
+// Of two nodes close together, no name block lies nearer the other node's symbol than its
+// own: a reader looks for a named node at the nearest one.
+void ControleerNamenBijEigenKnoop(const TNetwerk& n, const TSheet* blad, const std::string& a, const std::string& b) {
+  const std::vector<TVak> tekst = Tekstvakken(n, blad), symbool = Symbolen(n, blad);
+  const TKnooppunt *ka = Knoop(n, a), *kb = Knoop(n, b);
+  ASSERT_TRUE(ka && kb);
+  const TVak *sa = SymboolVan(ka, symbool), *sb = SymboolVan(kb, symbool);
+  ASSERT_TRUE(sa && sb);
+  for (const TVak& t : tekst)
+    if (t.Genoemd && (t.Van == ka || t.Van == kb)) {
+      const TVak &eigen = t.Van == ka ? *sa : *sb, &ander = t.Van == ka ? *sb : *sa;
+      EXPECT_LE(Afstand(t.R, eigen.R), Afstand(t.R, ander.R)) << t.Wie << " " << Tekst(t.R) << " by " << ander.Wie;
+    }
+}
+
 // On the printed page each fuse's name stands with its rating right under it, and the three
 // from the top down in the order of their cables.
 void ControleerZekeringenOpPapier(const fs::path& pdf,
@@ -1664,7 +1679,8 @@ void ControleerZekeringenOpPapier(const fs::path& pdf,
 // The station of a user who draws his network from an empty sheet (TStationNet): after the
 // load flow, the short circuit, touch voltage and the loading over the day, each fuse's text
 // stands beside its own symbol at the station, the three stacked in the order of their cables,
-// on screen and on the printed page, and the whole sheet reads cleanly; the same after it is
+// on screen and on the printed page, the names of the two close nodes B3 and B3b stand no
+// nearer the other's rail than their own, and the whole sheet reads cleanly; the same after it is
 // saved and opened again, where every block lies where it lay in the session. The house
 // connection he adds at the node placed beside the end of a feeder, and every other object he
 // placed from the ribbon, lies on no other symbol and runs through no node but its own.
@@ -1687,6 +1703,7 @@ TEST_F(Resultaatbladen, AStationWithAFusePerCableReadsOnScreenAndOnPaperAfterEve
     NaElkeBerekening(f, soorten, [&](int, const char* berekening) {
       ControleerBlad(v.Net(), v.ActiveSheet, true);
       ControleerZekeringen(v.Net(), v.ActiveSheet, rek);
+      ControleerNamenBijEigenKnoop(v.Net(), v.ActiveSheet, "B3", "B3b");
       indelingen.push_back(Indeling(v.Net(), v.ActiveSheet));
       Fotos(f, "eigen_" + naam + "_" + berekening, "LS-rek");
       RondKnoop(f, "eigen_" + naam + "_" + berekening, "B3");
