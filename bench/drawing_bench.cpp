@@ -3,7 +3,9 @@
 // whole sheet and zoomed into one corner, and the drawing engine alone on the recording
 // canvas. Reports the time per redraw; zoomed in, the time should follow what is visible.
 // Laying out the texts of the whole sheet anew, as after an edit or a calculation, is timed
-// apart: a redraw of an unchanged sheet reuses its layout.
+// apart: a redraw of an unchanged sheet reuses its layout. The golden sheet's texts keep the
+// places they were given; the same sheet with every text at its default place, where the
+// layout places each block clear of the others, is timed as well.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,7 +14,13 @@
 #include "core/drawing/goldenblad.h"
 #include "core/drawing/tekenblad.h"
 #include "core/drawing/tekstplaatsen.h"
+#include "core/drawing/tekstposities.h"
+#include "core/model/elementen.h"
+#include "core/model/knooppunt.h"
+#include "core/model/netwerk.h"
 #include "core/model/options.h"
+#include "core/model/secundair.h"
+#include "core/model/takken.h"
 #include "platform/recordingcanvas.h"
 
 #ifdef WEXA_BENCH_WITH_QT
@@ -32,7 +40,7 @@ constexpr int32_t Width = 1920, Height = 1080;
 struct TBenchSheet {
   drawing_testnet::TekenNetwerk net;
   size_t objects = 0;
-  TBenchSheet() {
+  explicit TBenchSheet(bool atDefaults = false) {
     CreateProgramOptions();
     ProgramOptions->NetdeelgrensSymbool = true;
     for (int32_t i = 0; i < Blocks; ++i)
@@ -43,6 +51,23 @@ struct TBenchSheet {
     objects = n.KnoopLijst.size() + n.TakLijst.size() + n.DwTrafoLijst.size() + n.SecundairLijst.size() +
               n.TekstLijst.size() + n.KaderLijst.size() + n.LegendaLijst.size();
     for (const TKnooppunt* k : n.KnoopLijst) objects += k->ElementLijst.size();
+    if (atDefaults) PutTextsAtDefaults();
+  }
+  void PutTextsAtDefaults() {
+    const TNetwerk& n = *net.net;
+    for (TKnooppunt* k : n.KnoopLijst) {
+      for (TKardonObjectPresentatie* q : k->Presentaties)
+        SetDefaultNodeTextOffsets(*static_cast<TKnooppuntPresentatie*>(q), 0, true);
+      for (TElement* e : k->ElementLijst)
+        for (TKardonObjectPresentatie* q : e->Presentaties)
+          SetDefaultElementTextOffsets(*e, *static_cast<TElementPresentatie*>(q), true);
+    }
+    for (TTak* b : n.TakLijst)
+      for (TKardonObjectPresentatie* q : b->Presentaties)
+        SetDefaultBranchTextOffsets(*b, *static_cast<TTakPresentatie*>(q), 0, true);
+    for (TSecundair* x : n.SecundairLijst)
+      for (TKardonObjectPresentatie* q : x->Presentaties)
+        SetDefaultSecondaryTextOffsets(*x, *static_cast<TSecundairPresentatie*>(q), true);
   }
   ~TBenchSheet() { FreeProgramOptions(); }
   // The whole sheet fitted into the picture, or the top-left block at zoom 1.
@@ -61,6 +86,11 @@ struct TBenchSheet {
 
 TBenchSheet& Sheet() {
   static TBenchSheet sheet;
+  return sheet;
+}
+
+TBenchSheet& SheetAtDefaults() {
+  static TBenchSheet sheet(true);
   return sheet;
 }
 
@@ -84,8 +114,8 @@ void BM_EngineCorner(benchmark::State& state) { EngineRedraw(state, false); }
 BENCHMARK(BM_EngineWholeSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineCorner)->Unit(benchmark::kMillisecond);
 
-void TextLayout(benchmark::State& state, bool resultMode) {
-  TBenchSheet& s = Sheet();
+void TextLayout(benchmark::State& state, bool resultMode, bool atDefaults = false) {
+  TBenchSheet& s = atDefaults ? SheetAtDefaults() : Sheet();
   size_t entries = 0;
   for (auto _ : state) {
     const auto layout = TSheetTextLayout::Make(*s.net.net, s.net.sheet, resultMode);
@@ -98,8 +128,12 @@ void TextLayout(benchmark::State& state, bool resultMode) {
 
 void BM_TextLayoutEdit(benchmark::State& state) { TextLayout(state, false); }
 void BM_TextLayoutResult(benchmark::State& state) { TextLayout(state, true); }
+void BM_TextLayoutEditAtDefaults(benchmark::State& state) { TextLayout(state, false, true); }
+void BM_TextLayoutResultAtDefaults(benchmark::State& state) { TextLayout(state, true, true); }
 BENCHMARK(BM_TextLayoutEdit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextLayoutResult)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextLayoutEditAtDefaults)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextLayoutResultAtDefaults)->Unit(benchmark::kMillisecond);
 
 #ifdef WEXA_BENCH_WITH_QT
 void QtRedraw(benchmark::State& state, bool whole) {

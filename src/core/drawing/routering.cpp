@@ -420,13 +420,32 @@ void PlaceElementPresentation(const TElement& element, TElementPresentatie& pres
   FindFreeRailPoint(*np, occupied, NX, NY, false, X, Y);
   const int32_t D = CheckedMul(options.DefaultElementLengte, 20);
   const bool source = GetElementKindCode(&element) == ekNetvoeding;
-  if (np->Symbool == ksVerticaal) {
-    presentation.X = source ? CheckedSub(X, D) : CheckedAdd(X, D);
-    presentation.Y = Y;
-  } else {
-    presentation.X = X;
-    presentation.Y = source ? CheckedSub(Y, D) : CheckedAdd(Y, D);
+  // Beside a rail: a source before it (left or above), anything else after it.
+  const auto put = [&](int32_t x, int32_t y, bool before) {
+    if (np->Symbool == ksVerticaal) {
+      presentation.X = before ? CheckedSub(x, D) : CheckedAdd(x, D);
+      presentation.Y = y;
+    } else {
+      presentation.X = x;
+      presentation.Y = before ? CheckedSub(y, D) : CheckedAdd(y, D);
+    }
+  };
+  put(X, Y, source);
+  if (!clear || clear(presentation)) return;
+  // With `clear`, the free points of the rail nearest its middle in turn, its own side first,
+  // then the other; where none is accepted, the first place after all.
+  const int32_t firstX = X, firstY = Y;
+  for (int32_t n = 0; n < 64; ++n) {
+    for (const bool before : {source, !source}) {
+      if (n == 0 && before == source) continue;
+      put(X, Y, before);
+      if (clear(presentation)) return;
+    }
+    occupied.push_back({X, Y});
+    FindFreeRailPoint(*np, occupied, NX, NY, false, X, Y);
+    if (Contains(occupied, X, Y)) break;
   }
+  put(firstX, firstY, source);
 }
 
 void RouteThreeWindingPresentation(const TDwTrafo& transformer, TDwTrafoPresentatie& presentation, int32_t side) {

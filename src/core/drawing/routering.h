@@ -28,9 +28,11 @@ extern const int8_t ElementPlacementOrder[3][16];
 // middle, 4 between the free grid points nearest to it. The old corner points are freed.
 void RouteBranchPresentation(const TTak& branch, TTakPresentatie& presentation, uint8_t mode);
 // At (x, y) snapped to the grid when either is then above 0, else automatically: around a
-// point node in the first direction of the fewest connections. With `clear`, around a point
-// node the first direction in that order whose place it accepts, the fewest connections
-// first; where it accepts none, the automatic place after all.
+// point node in the first direction of the fewest connections, beside a rail at its free point
+// nearest its middle. With `clear`, around a point node the first direction in that order whose
+// place it accepts, the fewest connections first; beside a rail its free points nearest the
+// middle in turn, each on the element's own side first; where it accepts none, the automatic
+// place after all.
 void PlaceElementPresentation(const TElement& element, TElementPresentatie& presentation, int32_t x, int32_t y,
                               const std::function<bool(const TElementPresentatie&)>& clear = {});
 // Side 0 places the symbol and routes all three windings; 1 to 3 route only that winding.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <utility>
 
 #include "core/drawing/canvasprim.h"
@@ -158,6 +159,7 @@ enum TItemKind : uint8_t {
   ikLine,     // a line drawn on the sheet
   ikDefault,  // where a block that may move lies at its default, while it is not yet placed
   ikPlaced,   // a block where it was placed
+  ikShape,    // a node's symbol as a reader sees it, to tell whose a block is; nothing keeps clear of it
 };
 
 struct TItem {
@@ -166,6 +168,8 @@ struct TItem {
   TItemKind Kind;
   int32_t Block;  // the movable block of ikDefault and ikPlaced
   int32_t Owner;  // an ikBox that the texts of this entry may lie on, else -1
+  int32_t Field;  // the field whose symbol or line this is, else -1
+  bool Text;      // an ikBox that is a block keeping its place
 };
 
 class TCellIndex {
@@ -184,15 +188,16 @@ class TCellIndex {
     items_.reserve(size_t(itemsHint));
     stamps_.clear();
   }
-  int32_t AddBox(const TRect& r, TItemKind kind, int32_t block = -1, int32_t owner = -1) {
-    const int32_t i = Push({r, 0, 0, 0, 0, kind, block, owner});
+  int32_t AddBox(const TRect& r, TItemKind kind, int32_t block = -1, int32_t owner = -1, int32_t field = -1,
+                 bool text = false) {
+    const int32_t i = Push({r, 0, 0, 0, 0, kind, block, owner, field, text});
     Cover(r, i);
     return i;
   }
-  void AddLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  void AddLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t field) {
     if (x1 == x2 && y1 == y2) return;
     const TRect b{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
-    const int32_t i = Push({b, x1, y1, x2, y2, ikLine, -1, -1});
+    const int32_t i = Push({b, x1, y1, x2, y2, ikLine, -1, -1, field, false});
     // Pieces no longer than half a cell each cover the cells their bounds touch.
     const double len = std::hypot(double(x2) - x1, double(y2) - y1);
     const int32_t pieces = std::max(1, int32_t(std::ceil(len / (cell_ / 2.0))));
@@ -265,6 +270,10 @@ class TCellIndex {
 
 // ---- Where a block may go ----
 
+// How far, in text sizes, a block at a line's end may slide along its line when nothing nearer
+// is free.
+constexpr double FarAlongSizes = 40;
+
 // The places tried for a block: from a base offset, Along steps along U and Across steps
 // along V (unit vectors), each within its range, the cost of a place counted in half steps:
 // two for each step along, AcrossCost for each step across, and twice the frame's penalty.
@@ -274,25 +283,40 @@ struct TFrame {
   int16_t A0, A1, C0, C1;  // ranges in steps, A0 <= 0 <= A1 and C0 <= 0 <= C1
   int16_t Penalty;
   int16_t AcrossCost = 2;
-  bool Back = false;  // it may slide against U as well as along it
+  int16_t FarAlong = 0;  // how far along U, in steps, it may slide when nothing near is free
+  bool Back = false;     // it may slide against U as well as along it
+  bool Short = false;    // the line is shorter than the block along it: far out it may slide back past its node
 };
 
 // Which blocks give way first when several want one place: those bound closest to their own
-// line or symbol before those that can go around it.
-enum TPriority : int8_t { prLineEnd, prSwitch, prElementLine, prElementSymbol, prMiddle, prNode, prFault };
+// line or symbol before those that can go around it; a switch's texts, which only its own
+// symbol tells, before the currents at the line's end, which the line itself tells.
+enum TPriority : int8_t { prSwitch, prLineEnd, prElementLine, prElementSymbol, prMiddle, prNode, prFault };
 
 struct TMovable {
-  int32_t Entry;
-  int8_t Block;
-  TPriority Priority;
-  TPoint Default;
-  int32_t Step;
-  int8_t FrameCount;
-  TFrame Frames[4];
-  int32_t DefaultItem;
-  bool Pending;
-  int32_t W, H;  // the size of the block at its default place
+  static constexpr int32_t MaxRivals = 4;
+  int32_t Entry = 0;
+  int32_t Step = 2;
+  int32_t DefaultItem = -1;
+  int32_t W = 0, H = 0;  // the size of the block at its default place
+  int32_t Field = -1;    // what a reader takes it to belong to
+  int32_t Pitch = 15;    // the pitch of its lines
+  int32_t EndNode = -1;  // a branch's end block: the field of the node at its end
+  int32_t Partner = -1;  // and the other end block of its branch
+  // The fields of the nodes close enough to that one to be taken for it, the nearest few.
+  int32_t Rivals[MaxRivals]{};
+  TPoint Default{};
+  int8_t Block = 0;
+  TPriority Priority{};
+  int8_t FrameCount = 0;
+  int8_t RivalCount = 0;
+  bool Pending = true;
   bool Clear = false;  // placed where it lies on nothing
+  bool Named = false;  // it opens with its object's name, which tells its owner
+  bool End = false;    // a branch's end block
+  bool Short = false;  // of a branch no longer than two of it: it reads as its node's
+  TFrame Frames[4];
+  bool Rival(int32_t field) const { return std::find(Rivals, Rivals + RivalCount, field) != Rivals + RivalCount; }
 };
 
 // Unit vectors along a segment and across it towards the side the offset lies on (the
@@ -331,9 +355,14 @@ void AddSegmentFrames(TMovable& m, const TSegment& s, int32_t size, bool bothWay
   const int16_t along = Steps(std::min(len / 2, 20.0 * size), m.Step),
                 across = Steps(acrossSizes * size + extent, m.Step);
   const int16_t back = bothWays ? int16_t(-along) : int16_t(0), other = Steps(size, m.Step);
-  m.Frames[m.FrameCount++] = {m.Default, ux, uy, vx, vy, back, along, 0, across, 0, acrossCost, bothWays};
+  // A block at a line's end may go as far along it as the line runs, up to FarAlongSizes text
+  // sizes, past the texts and bends of the lines beside it at a crowded node.
+  const double extentAlong = m.W * std::abs(ux) + m.H * std::abs(uy);
+  const int16_t far = bothWays ? int16_t(0) : Steps(std::min(len - extentAlong, FarAlongSizes * size), m.Step);
+  const bool shorter = !bothWays && (len < extentAlong || m.Short);
+  m.Frames[m.FrameCount++] = {m.Default, ux, uy, vx, vy, back, along, 0, across, 0, acrossCost, far, bothWays, shorter};
   m.Frames[m.FrameCount++] = {Mirrored(m.Default, vx, vy), ux, uy, -vx, -vy, back, along, 0, across, other,
-                              acrossCost, bothWays};
+                              acrossCost, far, bothWays, shorter};
 }
 
 // Texts beside a line end (a branch end, an element's line at its node, a switch): slid
@@ -365,6 +394,7 @@ void AddAroundFrames(TMovable& m, const TPoint* bases, int32_t count, int32_t si
                                 reachY,
                                 int16_t(i * other),
                                 2,
+                                0,
                                 cx};
   }
 }
@@ -395,8 +425,10 @@ TMovable FarOut(const TMovable& m) {
     const double across = std::abs(near.Vx) * m.W + std::abs(near.Vy) * m.H;
     const double along = std::abs(near.Ux) * m.W + std::abs(near.Uy) * m.H;
     const int16_t c = Steps(std::max(double(near.C1) * m.Step, FarBlocks * across), far.Step);
-    const int16_t a = Steps(std::max(double(std::max<int32_t>(-near.A0, near.A1)) * m.Step, along), far.Step);
-    g.A0 = near.Back ? int16_t(-a) : int16_t(0);
+    const int16_t a = Steps(
+        std::max({double(std::max<int32_t>(-near.A0, near.A1)) * m.Step, along, double(near.FarAlong) * m.Step}),
+        far.Step);
+    g.A0 = near.Back || near.Short ? int16_t(-a) : int16_t(0);
     g.A1 = a;
     g.C0 = near.C0 < 0 ? int16_t(-c) : int16_t(0);
     g.C1 = c;
@@ -507,18 +539,115 @@ void AddPolyline(std::vector<TSegment>& lines, const std::vector<THoekPunt*>& a,
   to(last);
 }
 
+// How far apart two boxes are: 0 where they meet or overlap.
+double BoxDistance(const TRect& a, const TRect& b) {
+  const double dx = std::max({0.0, double(b.Left) - a.Right, double(a.Left) - b.Right});
+  const double dy = std::max({0.0, double(b.Top) - a.Bottom, double(a.Top) - b.Bottom});
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+double BoxDistance(const TRect& r, double x, double y) {
+  const double dx = std::max({0.0, r.Left - x, x - r.Right}), dy = std::max({0.0, r.Top - y, y - r.Bottom});
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+double PointSegmentDistance(double px, double py, double x1, double y1, double x2, double y2) {
+  const double dx = x2 - x1, dy = y2 - y1, l2 = dx * dx + dy * dy;
+  const double t = l2 > 0 ? std::clamp(((px - x1) * dx + (py - y1) * dy) / l2, 0.0, 1.0) : 0.0;
+  const double ex = px - (x1 + t * dx), ey = py - (y1 + t * dy);
+  return std::sqrt(ex * ex + ey * ey);
+}
+
+// How far the segment passes from the box: 0 where it meets it.
+double BoxDistance(const TRect& r, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  if (SegmentCrossesBox(r, x1, y1, x2, y2)) return 0;
+  double d = std::min(BoxDistance(r, double(x1), double(y1)), BoxDistance(r, double(x2), double(y2)));
+  for (const double cx : {double(r.Left), double(r.Right)})
+    for (const double cy : {double(r.Top), double(r.Bottom)})
+      d = std::min(d, PointSegmentDistance(cx, cy, x1, y1, x2, y2));
+  return d;
+}
+
 // What a layout holds within an area: its symbols, marks and fixed texts, the blocks where it
-// placed them, and its lines.
+// placed them (but those for which skip(presentation, block) says true), and its lines.
 void GatherWithin(const TSheetTextLayout& layout, const TRect& area, std::vector<TRect>& boxes,
-                  std::vector<TSegment>& lines) {
+                  std::vector<TSegment>& lines,
+                  const std::function<bool(const TKardonObjectPresentatie*, int32_t)>& skip = {}) {
   for (const TRect& r : layout.Obstacles)
     if (BoxesOverlap(r, area)) boxes.push_back(r);
   for (const auto& [presentation, e] : layout.Entries)
     for (int32_t b = 0; b < TSheetTextLayout::MaxBlocks; ++b)
-      if ((e.WithBox & (1u << b)) != 0 && BoxesOverlap(e.Box[b], area)) boxes.push_back(e.Box[b]);
+      if ((e.WithBox & (1u << b)) != 0 && BoxesOverlap(e.Box[b], area) && !(skip && skip(presentation, b)))
+        boxes.push_back(e.Box[b]);
   for (const TSegment& s : layout.Lines)
     if (SegmentCrossesBox(area, s.X1, s.Y1, s.X2, s.Y2)) lines.push_back(s);
 }
+
+// The symbols and lines a reader takes a block to belong to: an object's, with the switches on
+// it; a node's are told only from other nodes'.
+struct TField {
+  int32_t First = -1;           // its first shape in the maker's list of them, each naming the next
+  int32_t Nodes[2] = {-1, -1};  // the fields of the nodes a branch or an element stands at
+  bool Node = false;
+  bool Element = false;
+  bool Contested = false;  // a node close to another, whose end blocks keep a line pitch from that one's
+};
+
+// A symbol's box or a line of a field.
+struct TFieldShape {
+  int32_t X1, Y1, X2, Y2;  // a box's corners, or a line's ends
+  int32_t Next;
+  bool IsLine;
+};
+
+// The field of each presentation, found by its address: open addressing, kept at most half full.
+class TFieldIndex {
+ public:
+  // Room for n fields; before any is found.
+  void Reserve(size_t n) {
+    size_t size = 64;
+    while (size < 2 * n) size *= 2;
+    if (size > slots_.size()) {
+      slots_.assign(size, {nullptr, -1});
+      count_ = 0;
+    }
+  }
+  // The field of p; when it has none yet, next, and added says so.
+  int32_t Find(const void* p, int32_t next, bool& added) {
+    if (2 * (count_ + 1) > slots_.size()) Grow();
+    for (size_t i = Slot(p);; i = (i + 1) & (slots_.size() - 1)) {
+      if (slots_[i].first == p) {
+        added = false;
+        return slots_[i].second;
+      }
+      if (slots_[i].first == nullptr) {
+        slots_[i] = {p, next};
+        ++count_;
+        added = true;
+        return next;
+      }
+    }
+  }
+
+ private:
+  size_t Slot(const void* p) const {
+    uint64_t h = uint64_t(reinterpret_cast<uintptr_t>(p)) * 0x9E3779B97F4A7C15ull;
+    return size_t(h >> 20) & (slots_.size() - 1);
+  }
+  void Grow() {
+    std::vector<std::pair<const void*, int32_t>> old(std::max<size_t>(64, 2 * slots_.size()), {nullptr, -1});
+    old.swap(slots_);
+    for (const auto& [p, f] : old)
+      if (p != nullptr)
+        for (size_t i = Slot(p);; i = (i + 1) & (slots_.size() - 1))
+          if (slots_[i].first == nullptr) {
+            slots_[i] = {p, f};
+            break;
+          }
+  }
+  std::vector<std::pair<const void*, int32_t>> slots_;
+  size_t count_ = 0;
+};
 
 class TLayoutMaker {
  public:
@@ -526,6 +655,23 @@ class TLayoutMaker {
       : n_(n), sheet_(sheet), result_(result), forced_(forced), out_(out) {}
 
   void Make() {
+    // Room for what a sheet of the network's objects brings, made once: memory reserved and
+    // never written costs nothing, a list that grows copies all it held.
+    size_t objects = n_.TakLijst.size() + n_.SecundairLijst.size() + n_.DwTrafoLijst.size(), blocks = 0;
+    for (const TKnooppunt* k : n_.KnoopLijst)
+      if (k != nullptr) {
+        objects += 1 + k->ElementLijst.size();
+        blocks += 2 + 2 * k->ElementLijst.size();
+      }
+    blocks += 4 * n_.TakLijst.size() + n_.SecundairLijst.size();
+    movables_.reserve(blocks);
+    entries_.reserve(objects);
+    objects_.reserve(objects);
+    fields_.reserve(objects);
+    fieldIds_.Reserve(objects);
+    shapes_.reserve(2 * objects);
+    boxMeta_.reserve(objects);
+    lineField_.reserve(objects);
     Gather();
     out_.Obstacles = boxes_;
     out_.Lines = lines_;
@@ -537,31 +683,71 @@ class TLayoutMaker {
 
   // What a layout of the sheet holds within the area, kept where it lies: its symbols, marks,
   // lines and the blocks where it placed them.
-  void AddFixed(const TSheetTextLayout& layout, const TRect& area) { GatherWithin(layout, area, boxes_, lines_); }
-  void AddFixedBox(const TRect& r) { boxes_.push_back(r); }
-  // Only within the usual reach of each block, never further out.
-  void StayNear() { far_ = false; }
+  void AddFixed(const TSheetTextLayout& layout, const TRect& area,
+                const std::function<bool(const TKardonObjectPresentatie*, int32_t)>& skip) {
+    std::vector<TRect> boxes;
+    std::vector<TSegment> lines;
+    GatherWithin(layout, area, boxes, lines, skip);
+    for (const TRect& r : boxes) Obstacle(r);
+    for (const TSegment& l : lines) Line(l, -1);
+  }
+  // A block of the lines at the anchor and offset, standing for the texts a calculation will
+  // give an object: with a segment free to move as a line's end block does, with around as a
+  // node's block does, else kept where it is.
+  void AddStandIn(const TStringList& lines, int32_t size, const TPoint& anchor, const TPoint& offset,
+                  const TSegment* along, bool around) {
+    const int32_t entry = NewEntry(nullptr, nullptr);
+    standIns_.resize(entries_.size());
+    standIns_[size_t(entry)] = {lines, size, anchor};
+    if (along == nullptr && !around) {
+      TRect r;
+      if (TStandIn::TBlock{standIns_[size_t(entry)]}.Block(0, offset, r)) Obstacle(r, -1, true);
+      return;
+    }
+    TMovable* m = AddBlock(entry, TStandIn::TBlock{standIns_[size_t(entry)]}, 0, along != nullptr ? prLineEnd : prNode,
+                           offset, true, offset, size);
+    if (m == nullptr) return;
+    Own(m, -1, size);
+    m->End = along != nullptr;
+    if (along != nullptr) return AddLineEndFrames(*m, *along, size);
+    // Around a point, where a node's texts go.
+    const TPoint bases[4] = {offset, {offset.X, -offset.Y}, {-offset.X, offset.Y}, {-offset.X, -offset.Y}};
+    AddAroundFrames(*m, bases, 4, size);
+  }
   void AddBranch(const TTak* b, const TTakPresentatie* p);
   void AddNode(const TKnooppunt* k, const TKnooppuntPresentatie* p);
 
   // Places the blocks that may move; true when each lies clear of everything, at its default
   // or where it moved to.
   bool Arrange() {
-    if (entries_.empty()) return true;
-    grid_.Start(Bounds(), int32_t(boxes_.size() + room_.size() + lines_.size() + movables_.size() * 2));
-    for (const TRect& b : boxes_) grid_.AddBox(b, ikBox);
+    // With nothing to place every block keeps its place.
+    if (movables_.empty()) return true;
+    for (const auto& [field, node] : standsAt_) StandsAt(field, FieldOf(node, true));
+    for (const auto& [movable, node] : endNodes_) movables_[size_t(movable)].EndNode = FieldOf(node, true);
+    grid_.Start(Bounds(),
+                int32_t(boxes_.size() + room_.size() + nodeShapes_.size() + lines_.size() + movables_.size() * 2));
+    for (size_t i = 0; i < boxes_.size(); ++i)
+      grid_.AddBox(boxes_[i], ikBox, -1, -1, boxMeta_[i].Field, boxMeta_[i].Text);
     for (const auto& [b, owner] : room_) grid_.AddBox(b, ikBox, -1, owner);
-    for (const TSegment& l : lines_) grid_.AddLine(l.X1, l.Y1, l.X2, l.Y2);
+    nodeGrid_.Start(Bounds(), int32_t(nodeShapes_.size()));
+    for (const auto& [b, field] : nodeShapes_) {
+      grid_.AddBox(b, ikShape, -1, -1, field);
+      nodeGrid_.AddBox(b, ikShape, -1, -1, field);
+    }
+    for (size_t i = 0; i < lines_.size(); ++i)
+      grid_.AddLine(lines_[i].X1, lines_[i].Y1, lines_[i].X2, lines_[i].Y2, lineField_[i]);
     for (size_t i = 0; i < movables_.size(); ++i) {
       TMovable& m = movables_[i];
       m.DefaultItem = grid_.AddBox(EntryOf(m).Box[m.Block], ikDefault, int32_t(i));
+      FindRivals(m);
     }
     // Blocks whose default place is free of everything stay there, whatever order they
     // come in; the others then take the nearest free place in turn.
     std::vector<size_t> moving;
     for (size_t i = 0; i < movables_.size(); ++i) {
       TMovable& m = movables_[i];
-      if (!Taken(EntryOf(m).Box[m.Block], int32_t(i), true)) {
+      const TRect& r = EntryOf(m).Box[m.Block];
+      if (!Taken(r, int32_t(i), true) && Owned(m, r)) {
         m.Pending = false;
         m.Clear = true;
         grid_.SetKind(m.DefaultItem, ikPlaced);
@@ -583,6 +769,7 @@ class TLayoutMaker {
   bool BoxAt(const TMovable& m, const TPoint& o, TRect& r) const {
     const TKardonObjectPresentatie* p = entries_[size_t(m.Entry)].first;
     const TKardonObject* object = objects_[size_t(m.Entry)];
+    if (object == nullptr) return TStandIn::TBlock{standIns_[size_t(m.Entry)]}.Block(m.Block, o, r);
     switch (GetObjectKindCode(object)) {
       case okTak:
         return TBranchBlocks{*static_cast<const TTak*>(object), *static_cast<const TTakPresentatie*>(p), result_,
@@ -605,22 +792,147 @@ class TLayoutMaker {
     }
   }
 
-  // Whether the box lies on an obstacle, a placed block or (when asked) the default place of
-  // a block still to be placed other than self.
+  // Blocks of two objects keep apart: they may not touch; and end blocks, which carry no name,
+  // keep a line pitch between them where they could be taken for each other's, the two ends
+  // of one branch and the ends at two nodes close together.
+  int32_t Gap(int32_t self, int32_t other) const {
+    const TMovable &a = movables_[size_t(self)], &b = movables_[size_t(other)];
+    if (a.End && b.End &&
+        (a.Entry == b.Entry || (a.EndNode != b.EndNode && (a.Rival(b.EndNode) || b.Rival(a.EndNode)))))
+      return std::max(a.Pitch, b.Pitch);
+    return a.Entry == b.Entry ? 0 : 1;
+  }
+
+  // Whether the box lies on an obstacle, touches a block that keeps its place, lies on or
+  // within the gap of a placed block or (when asked) the default place of a block still to be
+  // placed other than self.
   bool Taken(const TRect& r, int32_t self, bool withDefaults) {
-    return grid_.Any(r, [&](const TItem& it) {
+    const TMovable& m = movables_[size_t(self)];
+    // The other end block of its branch, wherever it lies.
+    if (m.Partner >= 0) {
+      const TMovable& p = movables_[size_t(m.Partner)];
+      if ((withDefaults || !p.Pending) && BoxesOverlap(Widened(r, Gap(self, m.Partner)), EntryOf(p).Box[p.Block]))
+        return true;
+    }
+    // Only an end block at a node close to another looks a line pitch far.
+    const bool pitch = m.End && m.EndNode >= 0 && fields_[size_t(m.EndNode)].Contested;
+    return grid_.Any(Widened(r, pitch ? m.Pitch : 1), [&](const TItem& it) {
       switch (it.Kind) {
         case ikBox:
-          return (it.Owner < 0 || it.Owner != movables_[size_t(self)].Entry) && BoxesOverlap(r, it.Box);
+          return (it.Owner < 0 || it.Owner != m.Entry) && BoxesOverlap(it.Text ? Widened(r, 1) : r, it.Box);
         case ikPlaced:
-          return it.Block != self && BoxesOverlap(r, it.Box);
+          return it.Block != self && it.Block != m.Partner && BoxesOverlap(Widened(r, Gap(self, it.Block)), it.Box);
         case ikLine:
           return it.Box.Left < r.Right && r.Left < it.Box.Right + 1 && it.Box.Top < r.Bottom &&
                  r.Top < it.Box.Bottom + 1 && SegmentCrossesBox(r, it.X1, it.Y1, it.X2, it.Y2);
         case ikDefault:
-          return withDefaults && it.Block != self && movables_[size_t(it.Block)].Pending && BoxesOverlap(r, it.Box);
+          return withDefaults && it.Block != self && it.Block != m.Partner && movables_[size_t(it.Block)].Pending &&
+                 BoxesOverlap(Widened(r, Gap(self, it.Block)), it.Box);
+        case ikShape:
+          return false;
       }
       return false;
+    });
+  }
+
+  // Whether the block at r lies within the limit of what its object stands with: a node's
+  // elements, an element's node, a branch's nodes.
+  bool BesideKin(const TMovable& m, const TRect& r, double limit) {
+    const TField& own = fields_[size_t(m.Field)];
+    return grid_.Any(Widened(r, int32_t(std::ceil(limit))), [&](const TItem& it) {
+      if (it.Field < 0 || it.Field == m.Field) return false;
+      const TField& f = fields_[size_t(it.Field)];
+      const bool kin = own.Node ? f.Element && (f.Nodes[0] == m.Field || f.Nodes[1] == m.Field)
+                                : it.Field == own.Nodes[0] || it.Field == own.Nodes[1];
+      return kin && (it.Kind == ikLine ? BoxDistance(r, it.X1, it.Y1, it.X2, it.Y2) : BoxDistance(r, it.Box)) <= limit;
+    });
+  }
+
+  // Whether nothing is drawn within two line pitches of the block at r.
+  bool Alone(const TMovable& m, const TRect& r) {
+    const TRect around = Widened(r, 2 * m.Pitch);
+    return !grid_.Any(around, [&](const TItem& it) {
+      if (it.Kind == ikDefault || (it.Kind == ikPlaced && movables_[size_t(it.Block)].Entry == m.Entry)) return false;
+      return it.Kind == ikLine ? BoxDistance(around, it.X1, it.Y1, it.X2, it.Y2) == 0 : BoxesOverlap(around, it.Box);
+    });
+  }
+
+  double FieldDistance(const TField& field, const TRect& r) const {
+    double d = 1e300;
+    for (int32_t i = field.First; i >= 0; i = shapes_[size_t(i)].Next) {
+      const TFieldShape& s = shapes_[size_t(i)];
+      d = std::min(d, s.IsLine ? BoxDistance(r, s.X1, s.Y1, s.X2, s.Y2)
+                               : BoxDistance(r, TRect{s.X1, s.Y1, s.X2, s.Y2}));
+    }
+    return d;
+  }
+
+  // The nodes near the one at the end of an end block, within two of the block's extents: the
+  // block keeps nearer its own node than any of them, so that at a short branch or between
+  // close nodes it is not taken for another end's.
+  void FindRivals(TMovable& m) {
+    if (m.EndNode < 0 || fields_[size_t(m.EndNode)].First < 0) return;
+    const TFieldShape& s = shapes_[size_t(fields_[size_t(m.EndNode)].First)];
+    const TRect home{s.X1, s.Y1, s.X2, s.Y2};
+    const int32_t reach = 2 * std::max(m.W, m.H);
+    nodeGrid_.Any(Widened(home, reach), [&](const TItem& it) {
+      if (it.Field != m.EndNode && BoxDistance(home, it.Box) < reach && !m.Rival(it.Field)) {
+        m.Rivals[m.RivalCount++] = it.Field;
+        fields_[size_t(it.Field)].Contested = fields_[size_t(m.EndNode)].Contested = true;
+      }
+      return m.RivalCount == TMovable::MaxRivals;
+    });
+  }
+
+  // Whether an end block at r stands, with its middle, nearer its own node than any node close
+  // enough to that one to be taken for it.
+  bool AtOwnNode(const TMovable& m, const TRect& r) const {
+    if (m.RivalCount == 0) return true;
+    const TRect middle{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    const double home = FieldDistance(fields_[size_t(m.EndNode)], middle);
+    for (const int32_t f : std::span(m.Rivals, size_t(m.RivalCount)))
+      if (FieldDistance(fields_[size_t(f)], middle) <= home) return false;
+    return true;
+  }
+
+  // Whether no other node's symbol lies nearer the block at r than its own node's: the name a
+  // node's block opens with is looked for at the nearest node.
+  bool NearestOfNodes(const TMovable& m, const TRect& r) {
+    const double home = FieldDistance(fields_[size_t(m.Field)], r);
+    return !nodeGrid_.Any(Widened(r, int32_t(std::ceil(home))), [&](const TItem& it) {
+      return it.Field != m.Field && BoxDistance(r, it.Box) < home;
+    });
+  }
+
+  // Whether a reader takes the block at r for its own object's: not further from the symbols
+  // and lines of its field (a switch with the branch or element it sits on) than a few of its
+  // lines or its own height and two lines, unless what it stands with or other things drawn
+  // are near; a node's block no further from its node than from another node; and, when it
+  // does not open with its object's name, a branch's end block nearer
+  // its own node than a node close by, and no field of its sort (nodes are told from nodes,
+  // the rest from one another) clearly nearer than its own.
+  bool Owned(const TMovable& m, const TRect& r) {
+    if (m.Field < 0) return true;
+    const TField& own = fields_[size_t(m.Field)];
+    // An end block of a branch too short to carry it stands by its node, and what else stands
+    // at that node is no other owner it could be taken for.
+    const bool byNode = m.Short && m.EndNode >= 0;
+    const double d = byNode ? std::min(FieldDistance(own, r), FieldDistance(fields_[size_t(m.EndNode)], r))
+                            : FieldDistance(own, r);
+    // Not alone, far from what it belongs to: beside its own object or what that stands with,
+    // or else among other things drawn.
+    const double limit = std::max(4.0 * m.Pitch, double(m.H) + 2.0 * m.Pitch);
+    if (d > limit && !BesideKin(m, r, limit) && Alone(m, r)) return false;
+    if (m.Named) return !own.Node || NearestOfNodes(m, r);
+    if (!AtOwnNode(m, r)) return false;
+    // Of two things about as near, the reader takes its own: only one clearly nearer counts.
+    const double nearer = d - m.Pitch / 3.0;
+    if (nearer <= 0) return true;
+    return !grid_.Any(Widened(r, int32_t(std::ceil(nearer))), [&](const TItem& it) {
+      if (it.Field < 0 || it.Field == m.Field || fields_[size_t(it.Field)].Node != own.Node) return false;
+      const TField& f = fields_[size_t(it.Field)];
+      if (byNode && (f.Nodes[0] == m.EndNode || f.Nodes[1] == m.EndNode)) return false;
+      return (it.Kind == ikLine ? BoxDistance(r, it.X1, it.Y1, it.X2, it.Y2) : BoxDistance(r, it.Box)) < nearer;
     });
   }
 
@@ -658,47 +970,72 @@ class TLayoutMaker {
       }
   }
 
+  struct TFound {
+    TPoint Offset{};
+    TRect Box{};
+    bool Any = false;
+    bool AtNode = false;  // at its own node, where it does not read as its own otherwise
+  };
+
   // Tries the places of the block cheapest first, at most maxTries of them: the nearest free
-  // one, or one also clear of the default places of the blocks still to come when such a one
-  // follows soon after the first free one. False when none was free.
-  bool Search(const TMovable& m, size_t index, int32_t maxTries, TPoint& free, TRect& freeBox) {
-    constexpr int32_t Patience = 40;
-    int32_t tries = 0, firstFree = -1;
+  // one that reads as its own, or one also clear of the default places of the blocks still to
+  // come when such a one follows soon after the first. The first free place that does not read
+  // as its own is kept in loose, the first of those at its own node before any other; once
+  // there is one the search goes on for a while only. False when no place reading as its own
+  // was free.
+  bool Search(const TMovable& m, size_t index, int32_t maxTries, TFound& owned, TFound& loose) {
+    constexpr int32_t Patience = 40, LoosePatience = 400;
+    int32_t tries = 0, firstFree = -1, looseTries = 0;
     ForEachPlace(m, [&](const TPoint& o) {
-      if (++tries > maxTries || (firstFree >= 0 && tries - firstFree > Patience)) return true;
+      if (++tries > maxTries || (firstFree >= 0 && tries - firstFree > Patience) ||
+          (loose.Any && ++looseTries > LoosePatience))
+        return true;
       TRect r{};
       if (!BoxAt(m, o, r) || Taken(r, int32_t(index), false)) return false;
+      if (!Owned(m, r)) {
+        if (!loose.Any || (!loose.AtNode && AtOwnNode(m, r))) loose = {o, r, true, AtOwnNode(m, r)};
+        return false;
+      }
       if (firstFree < 0) {
         firstFree = tries;
-        free = o;
-        freeBox = r;
+        owned = {o, r, true};
       }
       if (Taken(r, int32_t(index), true)) return false;
-      free = o;
-      freeBox = r;
+      owned = {o, r, true};
       return true;
     });
     return firstFree >= 0;
   }
 
-  // The nearest free place of the block within reach; where none is, further out a line pitch
-  // at a time; the default when nothing is free there either.
+  // The nearest free place of the block within reach that reads as its own; where none is,
+  // further out a line pitch at a time; else, of what lies on nothing, a place at its own node
+  // before one elsewhere and its default before a place moved to; the default when nothing is
+  // free.
   void Place(size_t index) {
     TMovable& m = movables_[index];
     m.Pending = false;
     TEntry& e = EntryOf(m);
     // The default lies only on the default place of a block still to come: that one gives way.
-    if (!Taken(e.Box[m.Block], int32_t(index), false)) {
+    const bool defaultFree = !Taken(e.Box[m.Block], int32_t(index), false);
+    if (defaultFree && Owned(m, e.Box[m.Block])) {
       m.Clear = true;
       grid_.SetKind(m.DefaultItem, ikPlaced);
       return;
     }
-    TPoint free{};
-    TRect freeBox{};
-    m.Clear = Search(m, index, 2500, free, freeBox) || (far_ && Search(FarOut(m), index, 3000, free, freeBox));
+    TFound owned, loose;
+    m.Clear = Search(m, index, 2500, owned, loose) || Search(FarOut(m), index, 3000, owned, loose);
+    // Else the default when it lies on nothing and stands at its own node, a place at its own
+    // node, the default when it lies on nothing, the first free place.
+    if (!m.Clear && defaultFree && (AtOwnNode(m, e.Box[m.Block]) || !loose.AtNode)) {
+      m.Clear = true;
+      grid_.SetKind(m.DefaultItem, ikPlaced);
+      return;
+    }
+    const TFound& found = m.Clear ? owned : loose;
+    m.Clear = found.Any;
     if (m.Clear) {
-      e.Offset[m.Block] = free;
-      e.Box[m.Block] = freeBox;
+      e.Offset[m.Block] = found.Offset;
+      e.Box[m.Block] = found.Box;
     }
     grid_.AddBox(e.Box[m.Block], ikPlaced, int32_t(index));
   }
@@ -723,41 +1060,121 @@ class TLayoutMaker {
     e.Box[block] = r;
     e.WithBox |= uint8_t(1u << block);
     if (!haveDefault || !(stored == byDefault)) {
-      boxes_.push_back(r);
+      Obstacle(r, -1, true);
       return nullptr;
     }
-    movables_.push_back({entry, int8_t(block), priority, stored, std::max(2, std::abs(size) / 2), 0, {}, -1, true,
-                         r.Right - r.Left, r.Bottom - r.Top});
-    return &movables_.back();
+    TMovable& m = movables_.emplace_back();
+    m.Entry = entry;
+    m.Block = int8_t(block);
+    m.Priority = priority;
+    m.Default = stored;
+    m.Step = std::max(2, std::abs(size) / 2);
+    m.W = r.Right - r.Left;
+    m.H = r.Bottom - r.Top;
+    return &m;
   }
 
   const TNetwerk& n_;
   const TSheet* sheet_;
   bool result_;
   bool forced_;
-  bool far_ = true;
   TSheetTextLayout& out_;
   std::vector<std::pair<const TKardonObjectPresentatie*, TEntry>> entries_;
   std::vector<const TKardonObject*> objects_;
   std::vector<TMovable> movables_;
+  struct TMeta {
+    int32_t Field = -1;
+    bool Text = false;
+  };
+  int32_t FieldOf(const TKardonObjectPresentatie* p, bool node) {
+    bool added = false;
+    const int32_t f = fieldIds_.Find(p, int32_t(fields_.size()), added);
+    if (added) fields_.push_back({-1, {-1, -1}, node});
+    return f;
+  }
+  void Obstacle(const TRect& r, int32_t field = -1, bool text = false) {
+    boxes_.push_back(r);
+    boxMeta_.push_back({field, text});
+    if (field >= 0) AddShape(field, {r.Left, r.Top, r.Right, r.Bottom, -1, false});
+  }
+  void Line(const TSegment& l, int32_t field) {
+    lines_.push_back(l);
+    lineField_.push_back(field);
+    if (field >= 0) AddShape(field, {l.X1, l.Y1, l.X2, l.Y2, -1, true});
+  }
+  void Polyline(const std::vector<THoekPunt*>& a, const std::vector<THoekPunt*>& reversed, const THoekPunt* last,
+                int32_t field) {
+    std::vector<TSegment> lines;
+    AddPolyline(lines, a, reversed, last);
+    for (const TSegment& l : lines) Line(l, field);
+  }
+  // A movable block's field, line pitch and whether it opens with the name of its object.
+  static void Own(TMovable* m, int32_t field, int32_t size, const TStringList* lines = nullptr,
+                  const std::string& name = {}) {
+    if (m == nullptr) return;
+    m->Field = field;
+    m->Named = lines != nullptr && !name.empty() && lines->Count() > 0 && (*lines)[0] == name;
+    m->Pitch = std::max(1, RoundHalfEven<int32_t>(TextLineHeightFactor * std::abs(size)));
+  }
+
   std::vector<TRect> boxes_;
+  std::vector<TMeta> boxMeta_;
   std::vector<std::pair<TRect, int32_t>> room_;  // the room around switch symbols, by owner
+  std::vector<std::pair<TRect, int32_t>> nodeShapes_;  // the symbols of nodes, by field
   std::vector<TSegment> lines_;
+  std::vector<int32_t> lineField_;
+  void AddShape(int32_t field, TFieldShape shape) {
+    shape.Next = fields_[size_t(field)].First;
+    fields_[size_t(field)].First = int32_t(shapes_.size());
+    shapes_.push_back(shape);
+  }
+  // Adds the node to the ones the field stands at.
+  void StandsAt(int32_t field, int32_t node) {
+    int32_t(&nodes)[2] = fields_[size_t(field)].Nodes;
+    (nodes[0] < 0 ? nodes[0] : nodes[1]) = node;
+  }
+  std::vector<TField> fields_;
+  std::vector<TFieldShape> shapes_;
+  TFieldIndex fieldIds_;
+  // The nodes the fields of branches and elements stand at, and those at the ends of end
+  // blocks (by movable), found once there is something to place.
+  std::vector<std::pair<int32_t, const TKardonObjectPresentatie*>> standsAt_, endNodes_;
+  struct TStandIn {
+    TStringList Lines;
+    int32_t Size = 10;
+    TPoint Anchor{};
+    struct TBlock {
+      const TStandIn& S;
+      bool Block(int32_t, const TPoint& o, TRect& r) const {
+        return GetTextBlockBox(S.Lines, S.Size, false, S.Anchor.X, S.Anchor.Y, o.X, o.Y, false, r);
+      }
+    };
+  };
+  std::vector<TStandIn> standIns_;  // by entry, for entries without an object
+
   TCellIndex grid_;
+  TCellIndex nodeGrid_;  // the symbols of the nodes alone, to find the nodes near a node
 };
 
 void TLayoutMaker::AddBranch(const TTak* b, const TTakPresentatie* p) {
   if (!IsBranchPresentationVisibleOnSheet(p, sheet_)) return;
-  AddPolyline(lines_, p->FirstHoeken, p->SecHoeken, nullptr);
+  const int32_t field = FieldOf(p, false);
+  for (const TKnooppuntPresentatie* np : {p->FirstKnooppuntPresentatie, p->SecKnooppuntPresentatie})
+    if (np != nullptr) standsAt_.push_back({field, np});
+  Polyline(p->FirstHoeken, p->SecHoeken, nullptr, field);
   TRect r;
-  if (GetBranchMiddleBox(*b, *p, r)) boxes_.push_back(r);
-  if (GetBranchKindCode(b) == tkKabel) GetCableLoadBoxes(*static_cast<const TKabel*>(b), *p, boxes_);
+  if (GetBranchMiddleBox(*b, *p, r)) Obstacle(r, field);
+  if (GetBranchKindCode(b) == tkKabel) {
+    std::vector<TRect> loads;
+    GetCableLoadBoxes(*static_cast<const TKabel*>(b), *p, loads);
+    for (const TRect& l : loads) Obstacle(l, field);
+  }
   if (result_) {
     TPoint mid;
-    if (b->Storing == 1 && GetBranchMiddlePoint(*b, *p, mid)) boxes_.push_back(FaultMarkBox(mid.X, mid.Y));
+    if (b->Storing == 1 && GetBranchMiddlePoint(*b, *p, mid)) Obstacle(FaultMarkBox(mid.X, mid.Y));
     if (b->Storing == 2)
       for (int32_t end = 1; end <= 2; ++end)
-        if (FaultMarkNearEnd(*b, *p, end, r)) boxes_.push_back(r);
+        if (FaultMarkNearEnd(*b, *p, end, r)) Obstacle(r);
   }
   if (p->GeenTekst) return;
   const int32_t entry = NewEntry(b, p);
@@ -773,6 +1190,22 @@ void TLayoutMaker::AddBranch(const TTak* b, const TTakPresentatie* p) {
     const TPriority priority = block < 2 ? prLineEnd : block == 2 ? prMiddle : prFault;
     TMovable* m = AddBlock(entry, blocks, block, priority, stored[block], haveDefault, d, p->TekstGrootte);
     if (m == nullptr) continue;
+    Own(m, field, p->TekstGrootte, &blocks.Lines(block + 1), b->Naam);
+    if (block < 2) {
+      m->End = true;
+      if (const TKnooppuntPresentatie* at = block == 0 ? p->FirstKnooppuntPresentatie : p->SecKnooppuntPresentatie)
+        endNodes_.push_back({int32_t(movables_.size() - 1), at});
+      TPoint a, z;
+      m->Short = GetBranchEndPoint(*b, *p, 1, a) && GetBranchEndPoint(*b, *p, 2, z) &&
+                 GetPointDistanceRounded(a.X, a.Y, z.X, z.Y) < 2 * std::max(m->W, m->H);
+    }
+    if (block == 1 && movables_.size() >= 2) {
+      TMovable& first = movables_[movables_.size() - 2];
+      if (first.Entry == entry && first.Block == 0) {
+        first.Partner = int32_t(movables_.size() - 1);
+        m->Partner = int32_t(movables_.size() - 2);
+      }
+    }
     TSegment s;
     if (block < 2 && GetBranchConnectionSegment(*b, *p, block + 1, s)) AddLineEndFrames(*m, s, p->TekstGrootte);
     if (block == 2 && GetBranchMiddleSegment(*b, *p, s)) AddMiddleFrames(*m, s, p->TekstGrootte);
@@ -785,33 +1218,45 @@ void TLayoutMaker::AddBranch(const TTak* b, const TTakPresentatie* p) {
 
 void TLayoutMaker::AddElement(const TElement* el, const TElementPresentatie* p) {
   if (!IsElementPresentationVisibleOnSheet(p, sheet_)) return;
+  const int32_t field = FieldOf(p, false);
+  fields_[size_t(field)].Element = true;
+  if (p->KnooppuntPresentatie != nullptr) standsAt_.push_back({field, p->KnooppuntPresentatie});
   TRect r;
   GetElementSymbolRect(*el, *p, r);
-  boxes_.push_back(r);
+  Obstacle(r, field);
   TSegment line;
   GetElementEndPoints(*el, *p, line);
-  lines_.push_back(line);
-  if (result_ && el->Storing > 0) boxes_.push_back(FaultMarkBox(p->X, p->Y));
+  Line(line, field);
+  if (result_ && el->Storing > 0) Obstacle(FaultMarkBox(p->X, p->Y));
   if (p->GeenTekst) return;
   const int32_t entry = NewEntry(el, p);
   const TElementBlocks blocks{*el, *p, result_, forced_};
   TPoint first, sym, note;
   const bool haveDefault = GetDefaultElementTextOffsets(*el, *p, first, sym, note);
   if (TMovable* m = AddBlock(entry, blocks, 0, prElementLine, {p->FirstStringsX, p->FirstStringsY}, haveDefault,
-                             first, p->TekstGrootte))
+                             first, p->TekstGrootte)) {
+    Own(m, field, p->TekstGrootte);
     AddLineEndFrames(*m, line, p->TekstGrootte);
+  }
   if (TMovable* m = AddBlock(entry, blocks, 1, prElementSymbol, {p->SymStringsX, p->SymStringsY}, haveDefault,
-                             sym, p->TekstGrootte))
+                             sym, p->TekstGrootte)) {
+    Own(m, field, p->TekstGrootte, result_ ? &el->ResultSymStrings : &el->EditSymStrings, el->Naam);
     AddBeyondSymbolFrames(*m, line, p->TekstGrootte);
+  }
 }
 
 void TLayoutMaker::AddNode(const TKnooppunt* k, const TKnooppuntPresentatie* p) {
   if (!IsNodePresentationVisibleOnSheet(p, sheet_)) return;
-  boxes_.push_back(NodeObstacle(*p));
+  const int32_t field = FieldOf(p, true);
+  Obstacle(NodeObstacle(*p));
+  TRect symbol;
+  GetNodeSymbolRect(*p, symbol);
+  nodeShapes_.push_back({symbol, field});
+  AddShape(field, {symbol.Left, symbol.Top, symbol.Right, symbol.Bottom, -1, false});
   if (result_ && k->Storing > 0) {
     int32_t x, y;
     GetNodeFaultAnchor(*p, x, y);
-    boxes_.push_back(FaultMarkBox(x, y));
+    Obstacle(FaultMarkBox(x, y));
   }
   if (p->GeenTekst) return;
   const int32_t entry = NewEntry(k, p);
@@ -819,13 +1264,17 @@ void TLayoutMaker::AddNode(const TKnooppunt* k, const TKnooppuntPresentatie* p) 
   TPoint d, bases[4];
   bool haveDefault = GetDefaultNodeTextOffset(*p, 3, d);
   if (TMovable* m = AddBlock(entry, blocks, 0, prNode, {p->UpStringsX, p->UpStringsY}, haveDefault, d,
-                             p->TekstGrootte))
+                             p->TekstGrootte)) {
+    Own(m, field, p->TekstGrootte, result_ ? &k->ResultUpStrings : &k->EditUpStrings, k->Naam);
     AddAroundFrames(*m, bases, NodeTextCandidates(*p, d, bases), p->TekstGrootte);
+  }
   if (!result_) return;
   haveDefault = GetDefaultNodeTextOffset(*p, 4, d);
   if (TMovable* m = AddBlock(entry, blocks, 1, prFault, {p->StoringStringsX, p->StoringStringsY}, haveDefault, d,
-                             p->TekstGrootte))
+                             p->TekstGrootte)) {
+    Own(m, field, p->TekstGrootte);
     AddAroundFrames(*m, bases, FaultTextCandidates(d, bases), p->TekstGrootte);
+  }
 }
 
 void TLayoutMaker::Gather() {
@@ -835,20 +1284,20 @@ void TLayoutMaker::Gather() {
   // Three-winding transformers keep their texts where they are: symbols, lines and blocks.
   ForOnSheet<TDwTrafoPresentatie>(n_.DwTrafoLijst, sheet_, [&](const TDwTrafo* t, const TDwTrafoPresentatie* p) {
     if (!IsThreeWindingTransformerPresentationVisibleOnSheet(p, sheet_)) return;
+    const int32_t field = FieldOf(p, false);
     TRect r;
     if (p->Positie != nullptr) {
       GetThreeWindingSymbolRect(*p, r);
-      boxes_.push_back(r);
+      Obstacle(r, field);
     }
     const std::vector<THoekPunt*> none;
-    AddPolyline(lines_, p->FirstHoeken, none, p->Positie);
-    AddPolyline(lines_, p->SecHoeken, none, p->Positie);
-    AddPolyline(lines_, p->ThirdHoeken, none, p->Positie);
-    if (result_ && t->Storing == 1 && p->Positie != nullptr)
-      boxes_.push_back(FaultMarkBox(p->Positie->X, p->Positie->Y));
+    Polyline(p->FirstHoeken, none, p->Positie, field);
+    Polyline(p->SecHoeken, none, p->Positie, field);
+    Polyline(p->ThirdHoeken, none, p->Positie, field);
+    if (result_ && t->Storing == 1 && p->Positie != nullptr) Obstacle(FaultMarkBox(p->Positie->X, p->Positie->Y));
     if (result_ && t->Storing == 2)
       for (int32_t w = 1; w <= 3; ++w)
-        if (FaultMarkNearEnd(*t, *p, w, r)) boxes_.push_back(r);
+        if (FaultMarkNearEnd(*t, *p, w, r)) Obstacle(r);
     if (p->GeenTekst) return;
     const TStringList* lines[4] = {&t->EditFirstStrings, &t->EditSecStrings, &t->EditThirdStrings,
                                    &t->EditMidStrings};
@@ -871,16 +1320,20 @@ void TLayoutMaker::Gather() {
       }
       if (GetTextBlockBox(*lines[w], p->TekstGrootte, p->TekstOpDeKop, a.X, a.Y, offsets[w].X, offsets[w].Y,
                           forced_, r))
-        boxes_.push_back(r);
+        Obstacle(r, -1, true);
     }
   });
   // Secondary objects: their symbols, with room around them; then their texts.
   ForOnSheet<TSecundairPresentatie>(AsSaved(n_.SecundairLijst, GetSecondaryKindCode), sheet_, [&](const TSecundair* sec,
                                                                    const TSecundairPresentatie* p) {
     if (!IsSecondaryPresentationVisibleOnSheet(p, sheet_)) return;
+    // A switch on a branch or an element reads as part of that object's field.
+    const TKardonObjectPresentatie* cp = p->KardonObjectPresentatie;
+    const uint8_t carrier = sec->KardonObject != nullptr ? GetObjectKindCode(sec->KardonObject) : okGeen;
+    const int32_t field = FieldOf(cp != nullptr && (carrier == okTak || carrier == okElement) ? cp : p, false);
     TRect symbol;
     const bool haveSymbol = GetSecondarySymbolRect(*sec, *p, symbol);
-    if (haveSymbol) boxes_.push_back(symbol);
+    if (haveSymbol) Obstacle(symbol, field);
     TPoint pos;
     if (p->GeenTekst || !GetSecondaryDrawPosition(*sec, *p, pos)) {
       if (haveSymbol) room_.push_back({Widened(symbol, SymbolTextRoom), -1});
@@ -890,7 +1343,6 @@ void TLayoutMaker::Gather() {
     TSegment s{};
     TPoint d{};
     bool haveDefault = false;
-    const TKardonObjectPresentatie* cp = p->KardonObjectPresentatie;
     if (sec->KardonObject != nullptr && cp != nullptr && GetObjectKindCode(sec->KardonObject) == okTak &&
         (sec->Zijde == 1 || sec->Zijde == 2)) {
       const auto& branch = static_cast<const TTak&>(*sec->KardonObject);
@@ -906,7 +1358,10 @@ void TLayoutMaker::Gather() {
     if (haveSymbol) room_.push_back({Widened(symbol, SymbolTextRoom), entry});
     TMovable* m = AddBlock(entry, TSecondaryBlock{*sec, *p, result_, forced_}, 0, prSwitch, {p->StringsX, p->StringsY},
                            haveDefault, d, p->TekstGrootte);
-    if (m != nullptr) AddLineEndFrames(*m, s, p->TekstGrootte);
+    if (m != nullptr) {
+      Own(m, field, p->TekstGrootte);
+      AddLineEndFrames(*m, s, p->TekstGrootte);
+    }
   });
   // Nodes with their elements.
   for (const TKnooppunt* k : n_.KnoopLijst) {
@@ -920,7 +1375,7 @@ void TLayoutMaker::Gather() {
     TRect r;
     if (IsTextPresentationVisibleOnSheet(p, sheet_) &&
         GetTextBlockBox(t->Strings, p->TekstGrootte, p->TekstOpDeKop, p->X - 5, p->Y - 5, 5, 5, false, r))
-      boxes_.push_back(r);
+      Obstacle(r, -1, true);
   });
   for (const TKader* f : n_.KaderLijst) {
     if (f == nullptr || f->Naam.empty()) continue;
@@ -932,13 +1387,13 @@ void TLayoutMaker::Gather() {
       TPoint a;
       GetFrameCornerAverage(*p, a);
       TRect r;
-      if (GetTextBlockBox(name, p->TekstGrootte, false, a.X, a.Y, p->NaamX, p->NaamY, false, r)) boxes_.push_back(r);
+      if (GetTextBlockBox(name, p->TekstGrootte, false, a.X, a.Y, p->NaamX, p->NaamY, false, r))
+        Obstacle(r, -1, true);
     }
   }
   ForOnSheet<TLegendaPresentatie>(n_.LegendaLijst, sheet_, [&](const TLegenda* l, const TLegendaPresentatie* p) {
     if (IsLegendPresentationVisibleOnSheet(p, sheet_))
-      boxes_.push_back({std::min(p->X1, p->X2), std::min(p->Y1, p->Y2), std::max(p->X1, p->X2),
-                        std::max(p->Y1, p->Y2)});
+      Obstacle({std::min(p->X1, p->X2), std::min(p->Y1, p->Y2), std::max(p->X1, p->X2), std::max(p->Y1, p->Y2)});
   });
 }
 
@@ -1177,17 +1632,20 @@ const TStringList& MiddleResultLines() {
   return l;
 }
 
-// Where the blocks at the node beside which a new one goes will lie after a calculation: its
-// own texts and those of the lines at it, each at its place in the layout, as large as results
-// make them.
-void ResultSizedBlocksAt(const TSheetTextLayout& layout, const TNodeBeside& beside, std::vector<TRect>& boxes) {
+// The blocks at the node beside which a new one goes, as they will be after a calculation:
+// its own texts and those of the lines at it, at their places in the layout and as large as
+// results make them. visit(presentation, block, lines, anchor, offset, segment, movable) for
+// each; segment is the line an end block goes along (nil for the node's own), movable whether
+// the layout may move it (it is at its default place).
+template <class Visit>
+void ForBlocksAt(const TSheetTextLayout& layout, const TNodeBeside& beside, Visit visit) {
   const TKnooppuntPresentatie& np = *beside.Presentation;
-  const TSheetTextLayout::TEntry* e = layout.Find(&np);
-  TRect r;
-  if (e != nullptr && !np.SchuineTekst &&
-      GetTextBlockBox(NodeResultLines(), np.TekstGrootte, np.TekstOpDeKop, np.X, np.Y, e->Offset[0].X, e->Offset[0].Y,
-                      false, r))
-    boxes.push_back(r);
+  if (const TSheetTextLayout::TEntry* e = layout.Find(&np); e != nullptr && !np.SchuineTekst) {
+    TPoint d;
+    const bool byDefault = GetDefaultNodeTextOffset(np, 3, d) && d == TPoint{np.UpStringsX, np.UpStringsY};
+    visit(static_cast<const TKardonObjectPresentatie*>(&np), 0, NodeResultLines(), TPoint{np.X, np.Y}, e->Offset[0],
+          static_cast<const TSegment*>(nullptr), byDefault);
+  }
   for (int32_t end = 1; end <= 2; ++end)
     for (const TTak* b : end == 1 ? beside.Node->FirstTakken : beside.Node->SecTakken) {
       if (b == nullptr) continue;
@@ -1195,11 +1653,14 @@ void ResultSizedBlocksAt(const TSheetTextLayout& layout, const TNodeBeside& besi
         const auto* bp = static_cast<const TTakPresentatie*>(q);
         if ((end == 1 ? bp->FirstKnooppuntPresentatie : bp->SecKnooppuntPresentatie) != &np) continue;
         const TSheetTextLayout::TEntry* be = layout.Find(bp);
-        TPoint a;
-        if (be != nullptr && GetBranchEndPoint(*b, *bp, end, a) &&
-            GetTextBlockBox(EndResultLines(), bp->TekstGrootte, bp->TekstOpDeKop, a.X, a.Y, be->Offset[end - 1].X,
-                            be->Offset[end - 1].Y, false, r))
-          boxes.push_back(r);
+        TPoint a, d;
+        TSegment s;
+        if (be == nullptr || !GetBranchEndPoint(*b, *bp, end, a) || !GetBranchConnectionSegment(*b, *bp, end, s))
+          continue;
+        const TPoint stored =
+            end == 1 ? TPoint{bp->FirstStringsX, bp->FirstStringsY} : TPoint{bp->SecStringsX, bp->SecStringsY};
+        const bool byDefault = GetDefaultBranchTextOffset(*b, *bp, end, d) && d == stored;
+        visit(q, end - 1, EndResultLines(), a, be->Offset[end - 1], &s, byDefault);
       }
     }
   for (const TElement* el : beside.Node->ElementLijst) {
@@ -1208,22 +1669,27 @@ void ResultSizedBlocksAt(const TSheetTextLayout& layout, const TNodeBeside& besi
       const auto* ep = static_cast<const TElementPresentatie*>(q);
       if (ep->KnooppuntPresentatie != &np) continue;
       const TSheetTextLayout::TEntry* ee = layout.Find(ep);
-      TPoint c;
+      if (ee == nullptr) continue;
+      TPoint c, first, sym, note;
       GetElementConnectionPoint(*el, *ep, c);
-      if (ee != nullptr && GetTextBlockBox(EndResultLines(), ep->TekstGrootte, ep->TekstOpDeKop, c.X, c.Y,
-                                           ee->Offset[0].X, ee->Offset[0].Y, false, r))
-        boxes.push_back(r);
+      TSegment s;
+      GetElementEndPoints(*el, *ep, s);
+      const bool byDefault = GetDefaultElementTextOffsets(*el, *ep, first, sym, note) &&
+                             first == TPoint{ep->FirstStringsX, ep->FirstStringsY};
+      visit(q, 0, EndResultLines(), c, ee->Offset[0], &s, byDefault);
     }
   }
 }
 
-// Whether a new node at (x, y) leaves room for a cable from the node beside it: the cable runs
-// straight there through nothing drawn, and its end and middle texts and the node's own texts,
-// as large as results make them, each find a place on nothing within their usual reach, with
-// what the sheet shows staying where it is.
+// Whether a new node at (x, y) leaves room for a cable from the node beside it: the cable,
+// routed as a new cable is, heads there without turning back, through nothing drawn but the
+// blocks of the node beside it that the layout may move, and its end and middle texts, the
+// node's own texts and the blocks at the node beside it, as large as results make them, each
+// find a place on nothing within their usual reach, with what else the sheet shows staying
+// where it is. With straight, only a cable straight along an axis will do.
 bool RoomForCable(const TSheetTextLayout& layout, const TKnooppuntPresentatie& p, const TNodeBeside& beside,
-                  int32_t x, int32_t y, const std::vector<TRect>& nearBoxes,
-                  const std::vector<TSegment>& nearLines) {
+                  int32_t x, int32_t y, const std::vector<TRect>& nearBoxes, const std::vector<TSegment>& nearLines,
+                  bool straight) {
   auto* sheet = const_cast<TSheet*>(layout.Sheet());
   TKnooppunt* node = CreateNode(nullptr);
   TKabel* cable = nullptr;
@@ -1252,37 +1718,59 @@ bool RoomForCable(const TSheetTextLayout& layout, const TKnooppuntPresentatie& p
   cp->Dikte = beside.BranchThickness;
   cp->Present = cp->Visible = true;
   RouteBranchPresentation(*cable, *cp, 0);
-  // Straight along an axis from the node beside it, or not here.
-  if (cp->FirstHoeken.size() != 1 || cp->SecHoeken.size() != 1) return false;
-  const TSegment route{cp->FirstHoeken[0]->X, cp->FirstHoeken[0]->Y, cp->SecHoeken[0]->X, cp->SecHoeken[0]->Y};
-  if (route.X1 != route.X2 && route.Y1 != route.Y2) return false;
-  // Past the symbol it leaves, the cable meets no symbol, text or line.
+  std::vector<TPoint> route;
+  for (const THoekPunt* h : cp->FirstHoeken) route.push_back({h->X, h->Y});
+  for (auto h = cp->SecHoeken.rbegin(); h != cp->SecHoeken.rend(); ++h) route.push_back({(*h)->X, (*h)->Y});
+  if (route.size() < 2 || (straight && route.size() != 2)) return false;
+  const int64_t towardX = int64_t(route.back().X) - route.front().X;
+  const int64_t towardY = int64_t(route.back().Y) - route.front().Y;
+  const auto sign = [](int64_t v) { return (v > 0) - (v < 0); };
   const TRect from = NodeObstacle(*beside.Presentation);
-  TRect strip{std::min(route.X1, route.X2) - 1, std::min(route.Y1, route.Y2) - 1, std::max(route.X1, route.X2) + 1,
-              std::max(route.Y1, route.Y2) + 1};
-  if (route.X2 > route.X1) strip.Left = std::max(strip.Left, from.Right + 1);
-  if (route.X2 < route.X1) strip.Right = std::min(strip.Right, from.Left - 1);
-  if (route.Y2 > route.Y1) strip.Top = std::max(strip.Top, from.Bottom + 1);
-  if (route.Y2 < route.Y1) strip.Bottom = std::min(strip.Bottom, from.Top - 1);
-  if (strip.Left >= strip.Right || strip.Top >= strip.Bottom) return false;
-  for (const TRect& r : nearBoxes)
-    if (BoxesOverlap(r, strip)) return false;
-  for (const TSegment& l : nearLines)
-    if (SegmentCrossesBox(strip, l.X1, l.Y1, l.X2, l.Y2)) return false;
+  TRect area{route[0].X, route[0].Y, route[0].X, route[0].Y};
+  for (size_t i = 1; i < route.size(); ++i) {
+    const TPoint &a = route[i - 1], &b = route[i];
+    // Along an axis, and never back: a cable that turns away from where it goes runs round
+    // what it should not.
+    const int64_t dx = int64_t(b.X) - a.X, dy = int64_t(b.Y) - a.Y;
+    if ((dx != 0 && dy != 0) || (dx != 0 && sign(dx) != sign(towardX)) || (dy != 0 && sign(dy) != sign(towardY)))
+      return false;
+    // Past the symbol it leaves, the cable meets no symbol, text or line.
+    TRect strip{std::min(a.X, b.X) - 1, std::min(a.Y, b.Y) - 1, std::max(a.X, b.X) + 1, std::max(a.Y, b.Y) + 1};
+    if (i == 1) {
+      if (dx > 0) strip.Left = std::max(strip.Left, from.Right + 1);
+      if (dx < 0) strip.Right = std::min(strip.Right, from.Left - 1);
+      if (dy > 0) strip.Top = std::max(strip.Top, from.Bottom + 1);
+      if (dy < 0) strip.Bottom = std::min(strip.Bottom, from.Top - 1);
+    }
+    if (strip.Left < strip.Right && strip.Top < strip.Bottom) {
+      for (const TRect& r : nearBoxes)
+        if (BoxesOverlap(r, strip)) return false;
+      for (const TSegment& l : nearLines)
+        if (SegmentCrossesBox(strip, l.X1, l.Y1, l.X2, l.Y2)) return false;
+    }
+    area = {std::min(area.Left, b.X), std::min(area.Top, b.Y), std::max(area.Right, b.X), std::max(area.Bottom, b.Y)};
+  }
   SetDefaultBranchTextOffsets(*cable, *cp, 0, true);
   cable->ResultFirstStrings = EndResultLines();
   cable->ResultSecStrings = EndResultLines();
   cable->ResultMidStrings = MiddleResultLines();
   TSheetTextLayout scratch(sheet, true, false);
   TLayoutMaker probe(*beside.Network, sheet, true, false, scratch);
-  probe.StayNear();
-  const TRect area = Widened({std::min(route.X1, route.X2), std::min(route.Y1, route.Y2), std::max(route.X1, route.X2),
-                              std::max(route.Y1, route.Y2)},
-                             40 * std::max<int32_t>(p.TekstGrootte, beside.BranchTextSize));
-  probe.AddFixed(layout, area);
-  std::vector<TRect> atNode;
-  ResultSizedBlocksAt(layout, beside, atNode);
-  for (const TRect& r : atNode) probe.AddFixedBox(r);
+  // The blocks at the node beside it take part as they will be after a calculation, each
+  // free to move where the layout may move it.
+  std::vector<std::pair<const TKardonObjectPresentatie*, int32_t>> atNode;
+  ForBlocksAt(layout, beside,
+              [&](const TKardonObjectPresentatie* q, int32_t block, const TStringList& lines, const TPoint& anchor,
+                  const TPoint& offset, const TSegment* along, bool movable) {
+                atNode.push_back({q, block});
+                const int32_t size = q == beside.Presentation ? beside.Presentation->TekstGrootte
+                                                              : q->TekstGrootte;
+                probe.AddStandIn(lines, size, anchor, offset, movable ? along : nullptr, movable && along == nullptr);
+              });
+  probe.AddFixed(layout, Widened(area, 40 * std::max<int32_t>(p.TekstGrootte, beside.BranchTextSize)),
+                 [&](const TKardonObjectPresentatie* q, int32_t block) {
+                   return std::find(atNode.begin(), atNode.end(), std::make_pair(q, block)) != atNode.end();
+                 });
   probe.AddBranch(cable, cp);
   probe.AddNode(node, np);
   return probe.Arrange();
@@ -1357,22 +1845,61 @@ TPoint FindFreeNodePlace(const TSheetTextLayout& layout, const TKnooppuntPresent
   const auto clear = [&](int64_t cx, int64_t cy) { return near.Clear(Shifted(own, cx, cy)); };
   if (clear(x, y)) return {x, y};
   // Beside the node: straight out from it where no line leaves it, in the order in which an
-  // element is placed around a node, the nearest place first where a cable and its texts fit.
+  // element is placed around a node, the nearest place first where a cable straight to it and
+  // its texts fit; else in any of those directions or the four between them, the nearest
+  // first, where a cable as a new one is routed and its texts fit.
   if (beside != nullptr && beside->Network != nullptr && beside->Node != nullptr && beside->Presentation != nullptr) {
     const TKnooppuntPresentatie& from = *beside->Presentation;
     TSectorCounts counts;
     CountOccupiedSectors(*beside->Node, from, counts);
+    // The node's own blocks and those of the lines at it the layout moves: a cable may cross them.
+    std::vector<std::pair<const TKardonObjectPresentatie*, int32_t>> movable;
+    ForBlocksAt(layout, *beside,
+                [&](const TKardonObjectPresentatie* q, int32_t block, const TStringList&, const TPoint&, const TPoint&,
+                    const TSegment*, bool m) {
+                  if (m) movable.push_back({q, block});
+                });
+    std::vector<TRect> routeBoxes;
+    std::vector<TSegment> routeLines;
+    GatherWithin(layout, area, routeBoxes, routeLines, [&](const TKardonObjectPresentatie* q, int32_t block) {
+      return std::find(movable.begin(), movable.end(), std::make_pair(q, block)) != movable.end();
+    });
     const int32_t row = std::clamp(DrawingOptions().DefaultElementRichting, 0, 2);
+    struct TCandidate {
+      int32_t X, Y;
+      int64_t Distance;
+      int32_t Crowd = 0;  // how much is drawn around it
+    };
+    std::vector<TCandidate> straight, bent;
     for (const int8_t u : ElementPlacementOrder[row]) {
-      if (u % 4 != 0 || counts[u] > 0) continue;
-      const int32_t dx = u == 0 ? 1 : u == 8 ? -1 : 0, dy = u == 12 ? 1 : u == 4 ? -1 : 0;
+      if (u % 2 != 0 || counts[u] > 0) continue;
+      const double angle = u * 3.14159265358979323846 / 8;
+      const int32_t dx = int32_t(std::lround(std::cos(angle))), dy = -int32_t(std::lround(std::sin(angle)));
       for (int32_t d = first; d <= last; d += g) {
         const int64_t cx = from.X + int64_t(dx) * d, cy = from.Y + int64_t(dy) * d;
         if (!OnSheet(cx, cy)) break;
-        const int32_t sx = SnapToDrawingGrid(int32_t(cx)), sy = SnapToDrawingGrid(int32_t(cy));
-        if (clear(sx, sy) && RoomForCable(layout, p, *beside, sx, sy, near.Boxes, near.Lines)) return {sx, sy};
+        const TCandidate c{SnapToDrawingGrid(int32_t(cx)), SnapToDrawingGrid(int32_t(cy)),
+                           (cx - from.X) * (cx - from.X) + (cy - from.Y) * (cy - from.Y)};
+        if (u % 4 == 0) straight.push_back(c);
+        bent.push_back(c);
       }
     }
+    for (const TCandidate& c : straight)
+      if (clear(c.X, c.Y) && RoomForCable(layout, p, *beside, c.X, c.Y, routeBoxes, routeLines, true))
+        return {c.X, c.Y};
+    // Of places as far away, the one with the least drawn around it, where what is drawn there
+    // has room for the texts results will give it.
+    for (TCandidate& c : bent) {
+      const TRect around{c.X - first, c.Y - first, c.X + first, c.Y + first};
+      for (const TRect& r : near.Boxes) c.Crowd += BoxesOverlap(r, around);
+      for (const TSegment& l : near.Lines) c.Crowd += SegmentCrossesBox(around, l.X1, l.Y1, l.X2, l.Y2);
+    }
+    std::stable_sort(bent.begin(), bent.end(), [](const TCandidate& a, const TCandidate& b) {
+      return a.Distance != b.Distance ? a.Distance < b.Distance : a.Crowd < b.Crowd;
+    });
+    for (const TCandidate& c : bent)
+      if (clear(c.X, c.Y) && RoomForCable(layout, p, *beside, c.X, c.Y, routeBoxes, routeLines, false))
+        return {c.X, c.Y};
   }
   return NearestClearGridPoint(x, y, clear);
 }
@@ -1404,11 +1931,11 @@ bool IsElementPlaceClear(const TSheetTextLayout& layout, const TElement& element
 }
 
 int64_t GetTextMoveReach(const TPoint& offset, int32_t size, int64_t span) {
-  // Along a line at most 20 sizes, away from it 8 and half the block's extent, around a point 8
-  // and half the block each way, and beyond that a few of the block's own extents across and
-  // one along; a mirrored place lies at most twice the offset away.
-  return 28 * int64_t(std::abs(size)) + 2 * (std::abs(int64_t(offset.X)) + std::abs(int64_t(offset.Y))) +
-         (FarBlocks + 2) * span + 10;
+  // Along a line at most FarAlongSizes sizes (far out), away from it 8 and half the block's
+  // extent, around a point 8 and half the block each way, and beyond that a few of the block's
+  // own extents across and one along; a mirrored place lies at most twice the offset away.
+  return (int64_t(FarAlongSizes) + 8) * int64_t(std::abs(size)) +
+         2 * (std::abs(int64_t(offset.X)) + std::abs(int64_t(offset.Y))) + (FarBlocks + 2) * span + 10;
 }
 
 bool IsTextBlockVertical(bool forced, bool straightUpDown, int32_t dx, int32_t dy, bool middle) {

@@ -1,11 +1,17 @@
 // Where the text blocks of the nodes, branches, elements and switches of a sheet are drawn.
 // A block the user has moved is drawn at its stored offset. A block still at its default place
-// is drawn there when that place is free; when it would lie on another block, on a symbol, on
-// a mark a calculation drew or under a line, it is drawn at the nearest free place within reach
-// of its default: along its own line, on the other side of it, or around its node; where none
-// is, a line pitch at a time further out, up to a few of its own heights. Where none is free
-// it keeps its default. The blocks are placed in the order a saved network holds its objects,
-// so a network laid out in the session in which it was built reads as it does once reopened.
+// is drawn there when that place is free and reads as its own object's; when it would lie on or
+// touch another block, lie on a symbol, on a mark a calculation drew or under a line, or be
+// taken for another object's, it is drawn at the nearest free place within reach of its
+// default that reads as its own: along its own line, on the other side of it, or around its
+// node; where none is, a line pitch at a time further out, up to a few of its own heights, and
+// along its line as far as it runs. A place reads as its own when the block lies nearer its own
+// object (a switch with what it sits on) than any other of its sort, not alone far from it, and
+// an end block nearer its own node than a node close by and a line pitch from the end blocks
+// it could be taken for. Where no such place is free it stays at its default when that lies on
+// nothing, else takes a free place after all; where none is free it keeps its default. The
+// blocks are placed in the order a saved network holds its objects, so a network laid out in
+// the session in which it was built reads as it does once reopened.
 // Nothing is written to the network: the drawing, the sheet extent, printing and the hit test
 // all take the places of one layout made for the sheet.
 #pragma once
@@ -120,10 +126,14 @@ struct TNodeBeside {
 // grid step of room around it, lies clear of every symbol, mark, line and text of the layout's
 // sheet. Else, with a node to go beside, straight out from that node where no line leaves it
 // (in the order elements are placed around a node), at least a cable's middle text away: the
-// nearest grid point where a cable to it would run through nothing drawn and its end and middle
-// texts and the node's own texts, as large as results make them, would each find a free place.
-// Else on the nearest grid point within ten grid steps where the symbol lies clear; else at
-// (x, y) after all. The presentation gives the symbol's shape (its own place is not looked at).
+// nearest grid point where a cable straight to it would run through nothing drawn and its end
+// and middle texts and the node's own texts, as large as results make them, would each find a
+// free place, as would the texts of the node beside it and of its lines there, which may move.
+// Failing that, the same in any of those directions or the four between them, the nearest
+// first (of equal distance, the one least crowded), with the cable routed as a new cable is and
+// heading there without turning back. Else on the nearest grid point within ten grid steps
+// where the symbol lies clear; else at (x, y) after all. The presentation gives the symbol's
+// shape (its own place is not looked at).
 TPoint FindFreeNodePlace(const TSheetTextLayout& layout, const TKnooppuntPresentatie& presentation, int32_t x,
                          int32_t y, const TNodeBeside* beside = nullptr);
 // Where what covers the box when it is put at (x, y) goes instead: (x, y) when the box, with a

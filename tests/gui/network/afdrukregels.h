@@ -25,6 +25,7 @@ struct TWoord {
   int Regel;              // the line's number in the document
   double X0, Y0, X1, Y1;  // points
   std::string Tekst;
+  std::string Woord;  // the word itself
 };
 
 // The printed words with their boxes, as pdftotext reads them.
@@ -44,7 +45,8 @@ inline std::vector<TWoord> Woorden(const std::filesystem::path& pdf) {
       begin = woorden.size();
     }
     if (std::regex_search(r, m, woord))
-      woorden.push_back({pagina, regel, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
+      woorden.push_back(
+          {pagina, regel, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5], m[5]});
     if (r.find("</line>") != std::string::npos) {
       std::string tekst;
       for (size_t i = begin; i < woorden.size(); ++i) tekst += (tekst.empty() ? "" : " ") + woorden[i].Tekst;

@@ -65,10 +65,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A text block or a symbol, with the object it belongs to and, for a text block of a branch,
+// which of its blocks it is (0 and 1 its ends, 2 its middle, 3 its fault texts).
 struct TVak {
   std::string Wie;
   TRect R;
+  const TKardonObject* Van = nullptr;
+  int32_t Blok = -1;
+  bool Genoemd = false;  // it opens with the name of its object
 };
+
+bool OpentMet(const TStringList& regels, const std::string& naam) {
+  return !naam.empty() && regels.Count() > 0 && regels[0] == naam;
+}
 
 std::string Naam(const TKardonObject& o) {
   switch (GetObjectKindCode(&o)) {
@@ -89,8 +98,8 @@ bool OpBlad(const TKardonObjectPresentatie* p, const TSheet* blad) {
   return p != nullptr && !p->Deleted && p->Visible && p->Sheet == blad;
 }
 
-void Voeg(std::vector<TVak>& vakken, const std::string& wie, const std::vector<TRect>& rs) {
-  for (const TRect& r : rs) vakken.push_back({wie, r});
+void Voeg(std::vector<TVak>& vakken, const TKardonObject& o, const std::vector<TRect>& rs) {
+  for (const TRect& r : rs) vakken.push_back({Naam(o), r, &o});
 }
 
 // Every text block that the result mode draws on the sheet, at the place the drawing gives it.
@@ -101,24 +110,47 @@ std::vector<TVak> Tekstvakken(const TNetwerk& n, const TSheet* blad) {
   for (const TKnooppunt* k : n.KnoopLijst) {
     for (const TKardonObjectPresentatie* q : k->Presentaties) {
       if (!OpBlad<TKnooppuntPresentatie>(q, blad)) continue;
+      if (const TSheetTextLayout::TEntry* e = l->Find(q)) {
+        for (int32_t b = 0; b < 2; ++b)
+          if ((e->WithBox & (1u << b)) != 0)
+            v.push_back({Naam(*k), e->Box[b], k, b, b == 0 && OpentMet(k->ResultUpStrings, k->Naam)});
+        continue;
+      }
       std::vector<TRect> rs;
       GetNodeTextBoxes(*k, *static_cast<const TKnooppuntPresentatie*>(q), true, false, rs, l);
-      Voeg(v, Naam(*k), rs);
+      Voeg(v, *k, rs);
     }
     for (const TElement* e : k->ElementLijst)
       for (const TKardonObjectPresentatie* q : e->Presentaties) {
         if (!OpBlad<TElementPresentatie>(q, blad)) continue;
+        if (const TSheetTextLayout::TEntry* x = l->Find(q)) {
+          for (int32_t b = 0; b < 2; ++b)
+            if ((x->WithBox & (1u << b)) != 0)
+              v.push_back({Naam(*e), x->Box[b], e, b, b == 1 && OpentMet(e->ResultSymStrings, e->Naam)});
+          continue;
+        }
         std::vector<TRect> rs;
         GetElementTextBoxes(*e, *static_cast<const TElementPresentatie*>(q), true, false, rs, l);
-        Voeg(v, Naam(*e), rs);
+        Voeg(v, *e, rs);
       }
   }
   for (const TTak* t : n.TakLijst)
     for (const TKardonObjectPresentatie* q : t->Presentaties) {
       if (!OpBlad<TTakPresentatie>(q, blad)) continue;
+      // Which block is which, from the layout the drawing takes them from.
+      if (const TSheetTextLayout::TEntry* e = l->Find(q)) {
+        for (int32_t b = 0; b < TSheetTextLayout::MaxBlocks; ++b)
+          if ((e->WithBox & (1u << b)) != 0) {
+            const TStringList& regels =
+                b == 0 ? t->ResultFirstStrings : b == 1 ? t->ResultSecStrings : b == 2 ? t->ResultMidStrings
+                                                                                         : t->StoringStrings;
+            v.push_back({Naam(*t), e->Box[b], t, b, OpentMet(regels, t->Naam)});
+          }
+        continue;
+      }
       std::vector<TRect> rs;
       GetBranchTextBoxes(*t, *static_cast<const TTakPresentatie*>(q), true, false, rs, l);
-      Voeg(v, Naam(*t), rs);
+      Voeg(v, *t, rs);
     }
   for (const TSecundair* s : n.SecundairLijst)
     for (const TKardonObjectPresentatie* q : s->Presentaties) {
@@ -129,7 +161,7 @@ std::vector<TVak> Tekstvakken(const TNetwerk& n, const TSheet* blad) {
           GetSecondaryTextPlace(*s, *p, true, false, plaats, l) &&
           GetTextBlockBox(s->ResultStrings, p->TekstGrootte, p->TekstOpDeKop, pos.X, pos.Y, plaats.X, plaats.Y,
                           false, r))
-        v.push_back({Naam(*s), r});
+        v.push_back({Naam(*s), r, s});
     }
   for (const TTekst* t : n.TekstLijst)
     for (const TKardonObjectPresentatie* q : t->Presentaties) {
@@ -161,14 +193,14 @@ std::vector<TVak> Symbolen(const TNetwerk& n, const TSheet* blad) {
       if (!OpBlad<TKnooppuntPresentatie>(q, blad)) continue;
       TRect r;
       GetNodeSymbolRect(*static_cast<const TKnooppuntPresentatie*>(q), r);
-      v.push_back({Naam(*k), r});
+      v.push_back({Naam(*k), r, k});
     }
     for (const TElement* e : k->ElementLijst)
       for (const TKardonObjectPresentatie* q : e->Presentaties) {
         if (!OpBlad<TElementPresentatie>(q, blad)) continue;
         TRect r;
         GetElementSymbolRect(*e, *static_cast<const TElementPresentatie*>(q), r);
-        v.push_back({Naam(*e), r});
+        v.push_back({Naam(*e), r, e});
       }
   }
   for (const TTak* t : n.TakLijst)
@@ -176,18 +208,18 @@ std::vector<TVak> Symbolen(const TNetwerk& n, const TSheet* blad) {
       TRect r;
       if (!OpBlad<TTakPresentatie>(q, blad)) continue;
       const auto* p = static_cast<const TTakPresentatie*>(q);
-      if (GetBranchMiddleBox(*t, *p, r)) v.push_back({Naam(*t), r});
+      if (GetBranchMiddleBox(*t, *p, r)) v.push_back({Naam(*t), r, t});
       // The figures of the loads spread along a cable.
       std::vector<TRect> lasten;
       if (GetBranchKindCode(t) == tkKabel) GetCableLoadBoxes(*static_cast<const TKabel*>(t), *p, lasten);
-      for (const TRect& l : lasten) v.push_back({"belasting op " + Naam(*t), l});
+      for (const TRect& l : lasten) v.push_back({"belasting op " + Naam(*t), l, t});
     }
   for (const TSecundair* s : n.SecundairLijst)
     for (const TKardonObjectPresentatie* q : s->Presentaties) {
       TRect r;
       if (OpBlad<TSecundairPresentatie>(q, blad) &&
           GetSecondarySymbolRect(*s, *static_cast<const TSecundairPresentatie*>(q), r))
-        v.push_back({Naam(*s), r});
+        v.push_back({Naam(*s), r, s});
     }
   return v;
 }
@@ -231,6 +263,7 @@ std::vector<TVak> Markeringen(const TNetwerk& n, const TSheet* blad) {
 struct TLijn {
   std::string Wie;
   TPoint A, B;
+  const TKardonObject* Van = nullptr;
 };
 
 // The lines drawn on the sheet: every branch from its first node over its corners to its
@@ -244,7 +277,7 @@ std::vector<TLijn> Lijnen(const TNetwerk& n, const TSheet* blad) {
       std::vector<TPoint> punten;
       for (const THoekPunt* h : p->FirstHoeken) punten.push_back({h->X, h->Y});
       for (auto h = p->SecHoeken.rbegin(); h != p->SecHoeken.rend(); ++h) punten.push_back({(*h)->X, (*h)->Y});
-      for (size_t i = 1; i < punten.size(); ++i) v.push_back({Naam(*t), punten[i - 1], punten[i]});
+      for (size_t i = 1; i < punten.size(); ++i) v.push_back({Naam(*t), punten[i - 1], punten[i], t});
     }
   for (const TKnooppunt* k : n.KnoopLijst)
     for (const TElement* e : k->ElementLijst)
@@ -252,7 +285,7 @@ std::vector<TLijn> Lijnen(const TNetwerk& n, const TSheet* blad) {
         if (!OpBlad<TElementPresentatie>(q, blad)) continue;
         TSegment s;
         GetElementEndPoints(*e, *static_cast<const TElementPresentatie*>(q), s);
-        v.push_back({Naam(*e), {s.X1, s.Y1}, {s.X2, s.Y2}});
+        v.push_back({Naam(*e), {s.X1, s.Y1}, {s.X2, s.Y2}, e});
       }
   return v;
 }
@@ -280,9 +313,266 @@ std::string Tekst(const TRect& r) {
          std::to_string(r.Bottom) + ")";
 }
 
+// How far apart two boxes are (0 where they meet or overlap).
+double Afstand(const TRect& a, const TRect& b) {
+  const double dx = std::max({0, b.Left - a.Right, a.Left - b.Right});
+  const double dy = std::max({0, b.Top - a.Bottom, a.Top - b.Bottom});
+  return std::hypot(dx, dy);
+}
+
+double Afstand(const TRect& r, double x, double y) {
+  return std::hypot(std::max({0.0, r.Left - x, x - r.Right}), std::max({0.0, r.Top - y, y - r.Bottom}));
+}
+
+// How far the line passes from the box (0 where it touches or crosses it).
+double Afstand(const TRect& r, const TLijn& l) {
+  if (Doorkruist(r, l)) return 0;
+  const auto totLijn = [&](double px, double py) {
+    const double dx = l.B.X - l.A.X, dy = l.B.Y - l.A.Y, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((px - l.A.X) * dx + (py - l.A.Y) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(px - (l.A.X + t * dx), py - (l.A.Y + t * dy));
+  };
+  double d = std::min(Afstand(r, l.A.X, l.A.Y), Afstand(r, l.B.X, l.B.Y));
+  for (const double x : {double(r.Left), double(r.Right)})
+    for (const double y : {double(r.Top), double(r.Bottom)}) d = std::min(d, totLijn(x, y));
+  return d;
+}
+
+// Whether the segment meets the box, its edges included: a rail's box has no width.
+bool Raakt(const TRect& r, const TLijn& l) { return Afstand(r, l) < 0.5; }
+
+// The object a block or symbol answers to when a reader looks for its owner: a switch and the
+// branch or element it sits on form one field; nodes are told apart from one another only.
+const TKardonObject* Veld(const TKardonObject* o) {
+  if (o != nullptr && GetObjectKindCode(o) == okSecundair) {
+    const auto* s = static_cast<const TSecundair*>(o);
+    if (s->KardonObject != nullptr) return s->KardonObject;
+  }
+  return o;
+}
+bool IsKnoop(const TKardonObject* o) { return o != nullptr && GetObjectKindCode(o) == okKnooppunt; }
+
+// Whether b stands with a's object: a node's elements, an element's node, a branch's nodes.
+bool Verwant(const TKardonObject* a, const TKardonObject* b) {
+  a = Veld(a);
+  if (a == nullptr || b == nullptr) return false;
+  switch (GetObjectKindCode(a)) {
+    case okKnooppunt: return GetObjectKindCode(b) == okElement && static_cast<const TElement*>(b)->Knooppunt == a;
+    case okElement: return static_cast<const TElement*>(a)->Knooppunt == b;
+    case okTak: return static_cast<const TTak*>(a)->FirstKnoop == b || static_cast<const TTak*>(a)->SecKnoop == b;
+    default: return false;
+  }
+}
+
+// The nodes a line ends at.
+bool EindigtBij(const TKardonObject* lijn, const TKardonObject* knoop) {
+  if (lijn == nullptr) return false;
+  if (GetObjectKindCode(lijn) == okTak) {
+    const auto* t = static_cast<const TTak*>(lijn);
+    return t->FirstKnoop == knoop || t->SecKnoop == knoop;
+  }
+  if (GetObjectKindCode(lijn) == okElement) return static_cast<const TElement*>(lijn)->Knooppunt == knoop;
+  return false;
+}
+
+// The end points of the branch at the sheet, first and second.
+bool Einden(const TTak& t, const TSheet* blad, TPoint& a, TPoint& b) {
+  const auto* p = static_cast<const TTakPresentatie*>(FindPresentationOnSheet(&t, blad));
+  return p != nullptr && GetBranchEndPoint(t, *p, 1, a) && GetBranchEndPoint(t, *p, 2, b);
+}
+
+
+// The node an end block stands at.
+const TKardonObject* EindKnoop(const TVak& v) {
+  const auto* t = static_cast<const TTak*>(v.Van);
+  return v.Blok == 0 ? t->FirstKnoop : t->SecKnoop;
+}
+
+// The symbol of the object on the sheet, from the list.
+const TVak* SymboolVan(const TKardonObject* o, const std::vector<TVak>& symbool) {
+  for (const TVak& s : symbool)
+    if (s.Van == o) return &s;
+  return nullptr;
+}
+
+double Maat(const TRect& r) { return std::max(r.Right - r.Left, r.Bottom - r.Top); }
+
+// Whether two end blocks stand at two nodes close enough together to be taken for each
+// other's: within two of the extent of either block.
+bool Dichtbij(const TVak& a, const TVak& b, const std::vector<TVak>& symbool) {
+  const TKardonObject *ka = EindKnoop(a), *kb = EindKnoop(b);
+  const TVak *sa = SymboolVan(ka, symbool), *sb = SymboolVan(kb, symbool);
+  return ka != kb && sa != nullptr && sb != nullptr && Afstand(sa->R, sb->R) < 2 * std::max(Maat(a.R), Maat(b.R));
+}
+
+// Whether the block stands where the drawing may lay it out: at its default place, not where
+// the maker of the network put it by hand (such a block stays where it was put).
+bool DoorDeTekening(const TVak& v, const TSheet* blad) {
+  const TKardonObjectPresentatie* q = v.Van != nullptr ? FindPresentationOnSheet(v.Van, blad) : nullptr;
+  if (q == nullptr) return false;
+  TPoint d{}, first{}, sym{}, note{};
+  switch (GetObjectKindCode(v.Van)) {
+    case okKnooppunt: {
+      const auto* p = static_cast<const TKnooppuntPresentatie*>(q);
+      return v.Blok == 0 ? GetDefaultNodeTextOffset(*p, 3, d) && d == TPoint{p->UpStringsX, p->UpStringsY}
+                         : GetDefaultNodeTextOffset(*p, 4, d) && d == TPoint{p->StoringStringsX, p->StoringStringsY};
+    }
+    case okTak: {
+      const auto* t = static_cast<const TTak*>(v.Van);
+      const auto* p = static_cast<const TTakPresentatie*>(q);
+      const TPoint stored[4] = {{p->FirstStringsX, p->FirstStringsY},
+                                {p->SecStringsX, p->SecStringsY},
+                                {p->MidStringsX, p->MidStringsY},
+                                {p->StoringStringsX, p->StoringStringsY}};
+      return v.Blok >= 0 && GetDefaultBranchTextOffset(*t, *p, v.Blok + 1, d) && d == stored[v.Blok];
+    }
+    case okElement: {
+      const auto* e = static_cast<const TElement*>(v.Van);
+      const auto* p = static_cast<const TElementPresentatie*>(q);
+      return GetDefaultElementTextOffsets(*e, *p, first, sym, note) &&
+             (v.Blok == 0 ? first == TPoint{p->FirstStringsX, p->FirstStringsY}
+                          : sym == TPoint{p->SymStringsX, p->SymStringsY});
+    }
+    case okSecundair: {
+      const auto* s = static_cast<const TSecundair*>(v.Van);
+      const auto* p = static_cast<const TSecundairPresentatie*>(q);
+      const auto* bp = static_cast<const TTakPresentatie*>(p->KardonObjectPresentatie);
+      if (s->KardonObject == nullptr || bp == nullptr || GetObjectKindCode(s->KardonObject) != okTak ||
+          (s->Zijde != 1 && s->Zijde != 2))
+        return false;
+      const TKnooppuntPresentatie* np = s->Zijde == 1 ? bp->FirstKnooppuntPresentatie : bp->SecKnooppuntPresentatie;
+      TSegment seg;
+      if (np == nullptr || !GetBranchConnectionSegment(*static_cast<const TTak*>(s->KardonObject), *bp, s->Zijde, seg))
+        return false;
+      GetSecondaryTextOffset(seg.X1, seg.Y1, seg.X2, seg.Y2, bp->Dikte, *np, d.X, d.Y);
+      return d == TPoint{p->StringsX, p->StringsY};
+    }
+    default: return false;
+  }
+}
+
+// The pitch of the lines of the object's texts on the sheet.
+double Regelafstand(const TKardonObject* o, const TSheet* blad) {
+  const TKardonObjectPresentatie* p = o != nullptr ? FindPresentationOnSheet(o, blad) : nullptr;
+  return TextLineHeightFactor * std::abs(p != nullptr ? p->TekstGrootte : 10);
+}
+
+void Meld(const std::string& wat) { ADD_FAILURE() << wat; }
+
+void ControleerEigenaars(const TNetwerk&, const TSheet* blad, const std::vector<TVak>& tekst,
+                         const std::vector<TVak>& symbool, const std::vector<TLijn>& lijnen) {
+  for (size_t i = 0; i < symbool.size(); ++i)
+    for (size_t j = i + 1; j < symbool.size(); ++j)
+      if (Veld(symbool[i].Van) != Veld(symbool[j].Van) && Overlappen(symbool[i].R, symbool[j].R))
+        Meld("symbol of " + symbool[i].Wie + " " + Tekst(symbool[i].R) + " lies on the symbol of " + symbool[j].Wie +
+             " " + Tekst(symbool[j].R));
+  for (const TLijn& l : lijnen)
+    for (const TVak& s : symbool)
+      if (IsKnoop(s.Van) && !EindigtBij(l.Van, s.Van) && Raakt(s.R, l))
+        Meld("line of " + l.Wie + " runs through " + s.Wie + " " + Tekst(s.R));
+  std::vector<bool> vrij(tekst.size());
+  for (size_t i = 0; i < tekst.size(); ++i) vrij[i] = DoorDeTekening(tekst[i], blad);
+  for (size_t i = 0; i < tekst.size(); ++i) {
+    const TVak& a = tekst[i];
+    if (a.Van == nullptr) continue;
+    const double regel = Regelafstand(a.Van, blad);
+    const bool eind = GetObjectKindCode(a.Van) == okTak && (a.Blok == 0 || a.Blok == 1);
+    for (size_t j = i + 1; j < tekst.size(); ++j) {
+      const TVak& b = tekst[j];
+      if (b.Van == nullptr || Overlappen(a.R, b.R) || !(vrij[i] || vrij[j])) continue;
+      const double d = Afstand(a.R, b.R);
+      const bool ookEind = GetObjectKindCode(b.Van) == okTak && (b.Blok == 0 || b.Blok == 1);
+      if (Veld(a.Van) != Veld(b.Van) && d < 1)
+        Meld("text of " + a.Wie + " " + Tekst(a.R) + " touches text of " + b.Wie + " " + Tekst(b.R));
+      else if (eind && ookEind && (a.Van == b.Van ? a.Blok != b.Blok : Dichtbij(a, b, symbool)) && d < regel)
+        Meld("end texts of " + a.Wie + " " + Tekst(a.R) + " and " + b.Wie + " " + Tekst(b.R) + " lie " +
+             std::to_string(int(d)) + " apart");
+    }
+    if (!vrij[i]) continue;
+    // Its own object, and the nearest other of its sort. An end block of a branch no longer than
+    // two of it is read by the node it stands at, and what else stands at that node is not
+    // taken for its owner.
+    const TKardonObject* bijKnoop = nullptr;
+    if (eind) {
+      TPoint e1, e2;
+      if (Einden(*static_cast<const TTak*>(a.Van), blad, e1, e2) &&
+          std::hypot(double(e1.X) - e2.X, double(e1.Y) - e2.Y) < 2 * Maat(a.R))
+        bijKnoop = EindKnoop(a);
+    }
+    const auto vanKnoop = [&](const TKardonObject* o) {
+      return bijKnoop != nullptr && (o == bijKnoop || Verwant(o, bijKnoop) || EindigtBij(o, bijKnoop));
+    };
+    double eigen = 1e18, ander = 1e18;
+    std::string wie;
+    const bool knoop = IsKnoop(a.Van);
+    for (const TVak& s : symbool) {
+      const double d = Afstand(a.R, s.R);
+      if (Veld(s.Van) == Veld(a.Van) || s.Van == bijKnoop) eigen = std::min(eigen, d);
+      else if (IsKnoop(s.Van) == knoop && !vanKnoop(s.Van) && d < ander) {
+        ander = d;
+        wie = s.Wie;
+      }
+    }
+    for (const TLijn& l : lijnen) {
+      if (knoop) continue;
+      const double d = Afstand(a.R, l);
+      if (Veld(l.Van) == Veld(a.Van)) eigen = std::min(eigen, d);
+      else if (!vanKnoop(l.Van) && d < ander) {
+        ander = d;
+        wie = l.Wie;
+      }
+    }
+    if (!a.Genoemd && ander < eigen - regel / 3)
+      Meld("text of " + a.Wie + " " + Tekst(a.R) + " lies " + std::to_string(int(eigen)) + " from its own and " +
+           std::to_string(int(ander)) + " from " + wie);
+    // Not alone far from its object: near it or what it stands with (a node's elements, an
+    // element's node, a branch's nodes).
+    double naast = eigen;
+    for (const TVak& s : symbool)
+      if (Verwant(a.Van, s.Van)) naast = std::min(naast, Afstand(a.R, s.R));
+    for (const TLijn& l : lijnen)
+      if (Verwant(a.Van, l.Van)) naast = std::min(naast, Afstand(a.R, l));
+    const double hoog = a.R.Bottom - a.R.Top;
+    const auto eenzaam = [&] {
+      for (const TVak& t : tekst)
+        if (&t != &a && t.Van != a.Van && Afstand(a.R, t.R) < 2 * regel) return false;
+      for (const TVak& x : symbool)
+        if (Afstand(a.R, x.R) < 2 * regel) return false;
+      for (const TLijn& l : lijnen)
+        if (Afstand(a.R, l) < 2 * regel) return false;
+      return true;
+    };
+    if (naast > std::max(4 * regel, hoog + 2 * regel) && eenzaam())
+      Meld("text of " + a.Wie + " " + Tekst(a.R) + " stands alone " + std::to_string(int(naast)) + " from its own");
+    if (eind) {
+      // Its own node, and the nodes close enough to it to be taken for it: within two of its
+      // extents.
+      const auto* t = static_cast<const TTak*>(a.Van);
+      const TKardonObject* thuis = a.Blok == 0 ? t->FirstKnoop : t->SecKnoop;
+      const double maat = 2.0 * std::max(a.R.Right - a.R.Left, a.R.Bottom - a.R.Top);
+      // Where it stands: its middle.
+      const TRect midden{(a.R.Left + a.R.Right) / 2, (a.R.Top + a.R.Bottom) / 2, (a.R.Left + a.R.Right) / 2,
+                         (a.R.Top + a.R.Bottom) / 2};
+      for (const TVak& h : symbool) {
+        if (h.Van != thuis) continue;
+        for (const TVak& k : symbool)
+          if (IsKnoop(k.Van) && k.Van != thuis && Afstand(h.R, k.R) < maat &&
+              !(Afstand(midden, h.R) < Afstand(midden, k.R)))
+            Meld("end text of " + a.Wie + " " + Tekst(a.R) + " stands " + std::to_string(int(Afstand(midden, h.R))) +
+                 " from " + h.Wie + " and " + std::to_string(int(Afstand(midden, k.R))) + " from " + k.Wie);
+      }
+    }
+  }
+}
+
 // No block on another, none over a symbol or across a line, and with marks asked for none on
-// the mark of a fault; each fault named once. The bundled examples hold blocks their makers
-// moved by hand, which stay where they were put even over a mark the short circuit draws.
+// the mark of a fault; each fault named once. No symbol on another, no line through a node
+// that is not its own; blocks of two objects do not touch, and the end blocks of two branches
+// keep a line pitch between them; a block stands nearer its own object (a switch and what it
+// sits on counted as one) than any other of its sort, within a few line pitches of it, and an
+// end block of a short branch nearer its own end than the other. The bundled examples hold
+// blocks their makers moved by hand, which stay where they were put even over a mark the short
+// circuit draws.
 void ControleerBlad(const TNetwerk& n, const TSheet* blad, bool marken = false) {
   const std::vector<TVak> tekst = Tekstvakken(n, blad), symbool = Symbolen(n, blad);
   const std::vector<TVak> mark = marken ? Markeringen(n, blad) : std::vector<TVak>{};
@@ -305,6 +595,7 @@ void ControleerBlad(const TNetwerk& n, const TSheet* blad, bool marken = false) 
         ADD_FAILURE() << "text of " << tekst[i].Wie << " " << Tekst(tekst[i].R) << " lies across the line of "
                       << l.Wie;
   }
+  ControleerEigenaars(n, blad, tekst, symbool, lijnen);
 }
 
 bool IsGrensKleur(TColor c) {
@@ -861,6 +1152,23 @@ TEST_F(Resultaatbladen, OnAWizardNetworkNewObjectsLandBesideTheOldOnes) {
   fs::remove_all(dir);
 }
 
+// The network saved in the file, opened again in a window of its own and read by lees: every
+// block lies where it lay in the session.
+void HeropendAlsInDeSessie(const std::string& bestand, const std::vector<TIndeling>& inSessie,
+                           const std::function<void(TNetwerkForm&, std::vector<TIndeling>&)>& lees) {
+  std::vector<TIndeling> heropend;
+  {
+    TNetwerkForm f(nullptr);
+    f.resize(1600, 900);
+    f.show();
+    ASSERT_TRUE(f.Venster().MOpenNetwerk(bestand, 0));
+    QCoreApplication::processEvents();
+    lees(f, heropend);
+  }
+  ASSERT_EQ(inSessie.size(), heropend.size());
+  for (size_t i = 0; i < inSessie.size(); ++i) EXPECT_EQ(inSessie[i], heropend[i]) << "layout " << i;
+}
+
 // The network of a user who starts with the wizard's station (one direction of three nodes
 // with their branch nodes and two dwellings on each branch cable) and then, through the
 // window's own commands and clicks, adds a node while A3 is selected, a 40 m cable from A3 to
@@ -937,7 +1245,7 @@ TEST_F(Resultaatbladen, TheNetworkAUserBuildsReadsAfterEveryCalculationInTheSess
   const fs::path dir = fs::path(testpaths::BinaryDir()) / ("eigennet_" + std::to_string(getpid()));
   fs::create_directories(dir);
   const std::string bestand = (dir / "eigen.wnf").string();
-  std::vector<TIndeling> inSessie, heropend;
+  std::vector<TIndeling> inSessie;
   {
     TNetwerkForm f(nullptr);
     f.resize(1600, 900);
@@ -950,15 +1258,9 @@ TEST_F(Resultaatbladen, TheNetworkAUserBuildsReadsAfterEveryCalculationInTheSess
     f.Venster().MBewaarAlsNetwerk();
     ASSERT_TRUE(fs::exists(bestand));
   }
-  {
-    TNetwerkForm f(nullptr);
-    f.resize(1600, 900);
-    f.show();
-    ASSERT_TRUE(f.Venster().MOpenNetwerk(bestand, 0));
+  HeropendAlsInDeSessie(bestand, inSessie, [](TNetwerkForm& f, std::vector<TIndeling>& heropend) {
     LeesNaElkeBerekening(f, "zelfgebouwd_heropend", "A3", &heropend);
-  }
-  ASSERT_EQ(inSessie.size(), heropend.size());
-  for (size_t i = 0; i < inSessie.size(); ++i) EXPECT_EQ(inSessie[i], heropend[i]) << "layout " << i;
+  });
   fs::remove_all(dir);
 }
 
@@ -1002,6 +1304,515 @@ TEST_F(Resultaatbladen, HouseConnectionsInAResultColourShowAtTheFittedZoom) {
           EXPECT_GE(breed, 3) << e->Naam << " at zoom " << v.ActiveSheet->NetwerkSheet.Z;
         }
     EXPECT_GT(gekleurd, 0);
+  }
+  fs::remove_all(dir);
+}
+
+// ---- A network drawn from an empty sheet ----
+
+// A left click at the sheet point, as the user clicks there (with Shift or Ctrl held).
+void KlikOpPunt(TNetwerkVenster& v, int32_t x, int32_t y, TToetsen toetsen = {}) {
+  const double z = v.ActiveSheet->NetwerkSheet.Z;
+  const TPoint o = v.SheetOffset();
+  const int32_t px = o.X + int32_t(std::lround(z * x)), py = o.Y + int32_t(std::lround(z * y));
+  v.FormMouseDown(TMuisKnop::Links, toetsen, px, py);
+  v.FormMouseUp(TMuisKnop::Links, toetsen, px, py);
+}
+
+// A click with Shift on the branch's line, halfway along its longest stretch.
+void KlikOpTak(TNetwerkVenster& v, TTak* t) {
+  const auto* p = static_cast<const TTakPresentatie*>(FindPresentationOnSheet(t, v.ActiveSheet));
+  ASSERT_NE(p, nullptr);
+  TLijn langste{};
+  int64_t lengte = -1;
+  for (const TLijn& l : Lijnen(v.Net(), v.ActiveSheet))
+    if (l.Wie == Naam(*t)) {
+      const int64_t d = std::llabs(int64_t(l.B.X) - l.A.X) + std::llabs(int64_t(l.B.Y) - l.A.Y);
+      if (d > lengte) {
+        lengte = d;
+        langste = l;
+      }
+    }
+  ASSERT_GE(lengte, 0);
+  KlikOpPunt(v, (langste.A.X + langste.B.X) / 2, (langste.A.Y + langste.B.Y) / 2, {true, false, false});
+  ASSERT_TRUE(t->Selected) << t->Naam;
+}
+
+// The network of a user who starts from an empty sheet and draws, through the window's own
+// clicks and commands, a 10 kV source, a 400 kVA transformer to the station's rail, three
+// outgoing cables each with its fuse at the station, three feeders of 14 nodes in all, house
+// connections, loads, a PV installation and a load switch; a node added while the node at the
+// end of a feeder is selected, a node clicked close beside another, and a copy of a node with
+// its load pasted at a free point. The object dialogs take what he types there.
+class TStationNet {
+ public:
+  explicit TStationNet(TNetwerkForm& f) : v_(f.Venster()) {
+    // A new network whose wizard the user skipped: one empty sheet.
+    v_.InitNieuwNetwerk();
+    QCoreApplication::processEvents();
+    v_.Dialogen.EditObject = [this](TNetwerk&, TKardonObject& o, TKardonObjectPresentatie*, bool, bool&) {
+      if (vul_) vul_(o);
+      return mrOk;
+    };
+    v_.ZoomBy(1.0 / v_.ActiveSheet->NetwerkSheet.Z);
+    v_.ActiveSheet->NetwerkSheet.M = {11200, 10100};
+  }
+  ~TStationNet() { v_.Dialogen.EditObject = nullptr; }
+
+  void Bouw() {
+    const TKabeltype* hoofd = FindCableTypeByName("4x150 Al XLPE");
+    const TKabeltype* streng = FindCableTypeByName("4x95 Al XLPE");
+    const TKabeltype* dun = FindCableTypeByName("4x50 Al XLPE");
+    const TKabeltype* huis = FindCableTypeByName("4x16 Cu XLPE");
+    const TSmeltveiligheidType* huisZekering = FindFuseTypeByName("gG 25 A");
+    const TTrafotype* trafo = FindTransformerTypeByName("400 kVA 10/0,4 kV Dyn5");
+    ASSERT_TRUE(hoofd && streng && dun && huis && huisZekering && trafo);
+    TKnooppunt* ms = Knoop_("MS-rail", 10000, 10000, 10);
+    TKnooppunt* rek = Knoop_("LS-rek", 10500, 10000);
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, ms));
+    vul_ = [](TKardonObject& o) {
+      auto& s = static_cast<TNetvoeding&>(o);
+      s.Naam = "Net 10 kV";
+      s.Sk2nom = 300;
+    };
+    v_.MNieuwElement(ekNetvoeding, true);
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, ms));
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, rek, true));
+    vul_ = [&](TKardonObject& o) {
+      auto& t = static_cast<TTrafo&>(o);
+      t.Naam = "Trafo 1";
+      CopyTransformerType(*trafo, *t.TrafoType);
+      t.s_N_PE = t.s_PE_a = true;
+      t.Ra = 1;
+    };
+    v_.MNieuwTak(tkTrafo);
+    // Three feeders, each leaving the station through a fuse.
+    const struct {
+      const char* Letter;
+      int32_t Y;
+      const char* Zekering;
+      double Lengte;
+    } richtingen[3] = {{"A", 9700, "gG 160 A", 180}, {"B", 10000, "gG 250 A", 160}, {"C", 10300, "gG 200 A", 200}};
+    for (const auto& r : richtingen) {
+      const std::string l = r.Letter;
+      TKnooppunt* vorige = rek;
+      for (int32_t i = 1; i <= (l == "C" ? 2 : 3); ++i) {
+        TKnooppunt* k = Knoop_(l + std::to_string(i), 10400 + 600 * i, r.Y);
+        Kabel(vorige, k, i == 1 ? "Kabel " + l + "1" : vorige->Naam + "-" + k->Naam, i == 1 ? hoofd : streng,
+              i == 1 ? r.Lengte : 120);
+        if (i == 1) Zekering(rek, v_.Net().TakLijst.back(), "Zekering " + l, FindFuseTypeByName(r.Zekering));
+        vorige = k;
+      }
+    }
+    TKnooppunt* a3 = Knoop(v_.Net(), "A3");
+    TKnooppunt* b2 = Knoop(v_.Net(), "B2");
+    TKnooppunt* b3 = Knoop(v_.Net(), "B3");
+    TKnooppunt* c2 = Knoop(v_.Net(), "C2");
+    ASSERT_TRUE(a3 && b2 && b3 && c2);
+    TKnooppunt* c2a = Knoop_("C2a", 11600, 10640);
+    Kabel(c2, c2a, "C2-C2a", dun, 60);
+    // House connections, each through its dialog.
+    for (TKnooppunt* k : {Knoop(v_.Net(), "A2"), a3, Knoop(v_.Net(), "B1"), c2}) {
+      ASSERT_NO_FATAL_FAILURE(KlikOp(v_, k));
+      vul_ = [&](TKardonObject& o) {
+        auto& h = static_cast<TAansluiting&>(o);
+        h.Naam = "Huis " + k->Naam;
+        h.Lengte = 12;
+        CopyCableType(*huis, *h.Kabeltype);
+        CopyFuseType(*huisZekering, *h.Smeltveiligheidtype);
+        h.Belasting.Aanwezig = true;
+        h.Belasting.GedragSoort = bgS;
+        h.Belasting.P1 = 0.002;
+        h.Belasting.Q1 = 0.0005;
+      };
+      v_.MNieuwElement(ekAansluiting, true);
+    }
+    // A node beside A3, selected at the end of its feeder, a cable to it and a house connection.
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, a3));
+    vul_ = [](TKardonObject& o) { static_cast<TKnooppunt&>(o).Naam = "A4"; };
+    v_.MNieuwKnooppunt(true);
+    TKnooppunt* a4 = Knoop(v_.Net(), "A4");
+    ASSERT_NE(a4, nullptr);
+    Kabel(a3, a4, "A3-A4", dun, 40);
+    // A node clicked close beside B3, with a short cable to it.
+    TKnooppunt* b3b = Knoop_("B3b", 12240, 10000);
+    Kabel(b3, b3b, "B3-B3b", dun, 8);
+    for (TKnooppunt* k : {Knoop(v_.Net(), "A1"), Knoop(v_.Net(), "A2"), b3, b3b, c2a}) Last(k, 0.006);
+    // The PV installation and a load switch at B2 towards B3.
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, b2));
+    vul_ = [](TKardonObject& o) {
+      auto& pv = static_cast<TPV&>(o);
+      pv.Naam = "PV B2";
+      pv.Paneel[1].Pnom = 0.015;
+      pv.Inverter.Pnom = 0.015;
+    };
+    v_.MNieuwElement(ekPV, true);
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, b2));
+    ASSERT_NO_FATAL_FAILURE(KlikOpTak(v_, Tak("B2-B3")));
+    vul_ = [](TKardonObject& o) { static_cast<TSecundair&>(o).Naam = "Schakelaar B2"; };
+    v_.MNieuwSecundair(skLastSchakelaar);
+    // C2a and its load, taken with a band from a free point, copied and pasted there.
+    const TPoint begin{11400, 10560};
+    KlikOpPunt(v_, 0, 0);  // nothing selected
+    {
+      const double z = v_.ActiveSheet->NetwerkSheet.Z;
+      const TPoint o = v_.SheetOffset();
+      const auto px = [&](int32_t x, int32_t y) {
+        return TPoint{o.X + int32_t(std::lround(z * x)), o.Y + int32_t(std::lround(z * y))};
+      };
+      const TPoint a = px(begin.X, begin.Y), b = px(11800, 10720);
+      v_.FormMouseDown(TMuisKnop::Links, {false, true, false}, a.X, a.Y);
+      v_.FormMouseMove({false, true, false}, b.X, b.Y);
+      v_.FormMouseUp(TMuisKnop::Links, {false, true, false}, b.X, b.Y);
+    }
+    ASSERT_TRUE(c2a->Selected);
+    v_.MEditCopy();
+    v_.MEditPaste(0);
+    TKnooppunt* c3 = v_.Net().KnoopLijst.back();
+    ASSERT_NE(c3, c2a);
+    ControleerGeplakt(*c3);
+    c3->Naam = "C3";
+    Kabel(c2a, c3, "C2a-C3", dun, 30);
+    // A house connection at A4 from the options' set, placed from the ribbon.
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, a4));
+    vul_ = [&](TKardonObject& o) {
+      auto& h = static_cast<TAansluiting&>(o);
+      h.Naam = "Huis A4";
+      h.Lengte = 12;
+      CopyCableType(*huis, *h.Kabeltype);
+    };
+    v_.MNieuwElement(ekAansluiting, true);
+    vul_ = nullptr;
+  }
+
+  // What the paste brought, the node and its load with their texts where they stand, lies on
+  // nothing drawn before: no symbol on another, no line through a symbol or a text.
+  void ControleerGeplakt(const TKnooppunt& k) const {
+    std::vector<TVak> geplakt;
+    for (const TVak& s : Symbolen(v_.Net(), v_.ActiveSheet))
+      if (s.Van == &k || (GetObjectKindCode(s.Van) == okElement && static_cast<const TElement*>(s.Van)->Knooppunt == &k))
+        geplakt.push_back(s);
+    std::vector<TRect> teksten;
+    for (const TKardonObjectPresentatie* q : k.Presentaties)
+      GetNodeTextBoxes(k, *static_cast<const TKnooppuntPresentatie*>(q), false, false, teksten, nullptr);
+    for (const TElement* e : k.ElementLijst)
+      for (const TKardonObjectPresentatie* q : e->Presentaties)
+        GetElementTextBoxes(*e, *static_cast<const TElementPresentatie*>(q), false, false, teksten, nullptr);
+    ASSERT_EQ(geplakt.size(), 2u);
+    ASSERT_FALSE(teksten.empty());
+    for (const TRect& t : teksten) geplakt.push_back({"tekst", t});
+    const auto vanGeplakt = [&](const TKardonObject* o) {
+      return o == &k || (o != nullptr && GetObjectKindCode(o) == okElement &&
+                         static_cast<const TElement*>(o)->Knooppunt == &k);
+    };
+    for (const TVak& g : geplakt) {
+      for (const TVak& s : Symbolen(v_.Net(), v_.ActiveSheet))
+        if (!vanGeplakt(s.Van)) EXPECT_FALSE(Overlappen(g.R, s.R)) << g.Wie << " " << Tekst(g.R) << " on " << s.Wie;
+      for (const TLijn& l : Lijnen(v_.Net(), v_.ActiveSheet))
+        if (!vanGeplakt(l.Van)) EXPECT_FALSE(Doorkruist(g.R, l)) << g.Wie << " " << Tekst(g.R) << " across " << l.Wie;
+    }
+  }
+
+  TTak* Tak(const std::string& naam) const {
+    for (TTak* t : v_.Net().TakLijst)
+      if (t->Naam == naam) return t;
+    return nullptr;
+  }
+
+ private:
+  TKnooppunt* Knoop_(const std::string& naam, int32_t x, int32_t y, double unom = 0.4) {
+    KlikOpPunt(v_, x, y);
+    vul_ = [&](TKardonObject& o) {
+      auto& k = static_cast<TKnooppunt&>(o);
+      k.Naam = naam;
+      k.Unom = unom;
+    };
+    v_.MNieuwKnooppunt(true);
+    TKnooppunt* k = Knoop(v_.Net(), naam);
+    EXPECT_NE(k, nullptr) << naam;
+    return k;
+  }
+  void Kabel(TKnooppunt* a, TKnooppunt* b, const std::string& naam, const TKabeltype* type, double lengte) {
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, a));
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, b, true));
+    vul_ = [&](TKardonObject& o) {
+      auto& c = static_cast<TKabel&>(o);
+      c.Naam = naam;
+      c.Kabeldelen.at(0)->Lengte = lengte;
+      CopyCableType(*type, *c.Kabeldelen.at(0)->Kabeltype);
+    };
+    v_.MNieuwTak(tkKabel);
+    ASSERT_EQ(v_.Net().TakLijst.back()->Naam, naam);
+  }
+  void Zekering(TKnooppunt* k, TTak* t, const std::string& naam, const TSmeltveiligheidType* type) {
+    ASSERT_NE(type, nullptr);
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, k));
+    ASSERT_NO_FATAL_FAILURE(KlikOpTak(v_, t));
+    vul_ = [&](TKardonObject& o) {
+      auto& z = static_cast<TSmeltVeiligheid&>(o);
+      z.Naam = naam;
+      CopyFuseType(*type, *z.SmeltveiligheidType);
+    };
+    const size_t voor = v_.Net().SecundairLijst.size();
+    v_.MNieuwSecundair(skSmeltVeiligheid);
+    ASSERT_EQ(v_.Net().SecundairLijst.size(), voor + 1) << naam;
+  }
+  void Last(TKnooppunt* k, double p) {
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v_, k));
+    vul_ = [&](TKardonObject& o) {
+      auto& l = static_cast<TBelasting&>(o);
+      l.Naam = "Last " + k->Naam;
+      l.GedragSoort = bgS;
+      l.Pa = l.Pb = l.Pc = p / 3;
+      l.Qa = l.Qb = l.Qc = p / 10;
+    };
+    v_.MNieuwElement(ekBelasting, true);
+  }
+
+  TNetwerkVenster& v_;
+  std::function<void(TKardonObject&)> vul_;
+};
+
+// Whether the element lies clear of the sheet: its line through no node but its own, its
+// symbol on no other symbol.
+void ControleerElementVrij(const TNetwerkVenster& v, const TElement& e) {
+  const auto* p = static_cast<const TElementPresentatie*>(FindPresentationOnSheet(&e, v.ActiveSheet));
+  ASSERT_NE(p, nullptr);
+  TSegment s;
+  GetElementEndPoints(e, *p, s);
+  const TLijn lijn{Naam(e), {s.X1, s.Y1}, {s.X2, s.Y2}, &e};
+  TRect symbool;
+  GetElementSymbolRect(e, *p, symbool);
+  for (const TVak& x : Symbolen(v.Net(), v.ActiveSheet)) {
+    if (x.Van == &e) continue;
+    EXPECT_FALSE(Overlappen(x.R, symbool)) << Naam(e) << " on " << x.Wie;
+    if (IsKnoop(x.Van) && x.Van != e.Knooppunt) EXPECT_FALSE(Raakt(x.R, lijn)) << Naam(e) << " through " << x.Wie;
+  }
+}
+
+// The fuses at the node, each with its text where a reader takes it for that fuse's: beside
+// its symbol (within two line pitches), on the side of the rail its cable leaves on, no other
+// switch's symbol clearly nearer; stacked in the order of their cables along the rail.
+void ControleerZekeringen(const TNetwerk& n, const TSheet* blad, const TKnooppunt* rek) {
+  const std::vector<TVak> tekst = Tekstvakken(n, blad), symbool = Symbolen(n, blad);
+  const TVak* rail = SymboolVan(rek, symbool);
+  ASSERT_NE(rail, nullptr);
+  struct TZekering {
+    std::string Naam;
+    TRect Tekst, Symbool;
+    TPoint Eind;  // where its cable leaves the rail
+  };
+  std::vector<TZekering> zekeringen;
+  for (const TSecundair* s : n.SecundairLijst) {
+    if (GetSecondaryKindCode(s) != skSmeltVeiligheid || s->KardonObject == nullptr ||
+        GetObjectKindCode(s->KardonObject) != okTak)
+      continue;
+    const auto* t = static_cast<const TTak*>(s->KardonObject);
+    TPoint e1, e2;
+    if ((s->Zijde == 1 ? t->FirstKnoop : t->SecKnoop) != rek || !Einden(*t, blad, e1, e2)) continue;
+    const TVak *tv = nullptr, *sv = SymboolVan(s, symbool);
+    for (const TVak& v : tekst)
+      if (v.Van == s) tv = &v;
+    ASSERT_TRUE(tv && sv) << s->Naam;
+    zekeringen.push_back({s->Naam, tv->R, sv->R, s->Zijde == 1 ? e1 : e2});
+  }
+  ASSERT_EQ(zekeringen.size(), 3u);
+  const double regel = Regelafstand(rek, blad);
+  for (const TZekering& z : zekeringen) {
+    const double eigen = Afstand(z.Tekst, z.Symbool);
+    EXPECT_LE(eigen, 2 * regel) << z.Naam << " " << Tekst(z.Tekst) << " beside " << Tekst(z.Symbool);
+    EXPECT_GE(z.Tekst.Left, rail->R.Right) << z.Naam << " " << Tekst(z.Tekst);
+    // Of two symbols about as near (lines a few text lines apart) the reader takes the one the
+    // stack gives it; none may be clearly nearer.
+    for (const TZekering& ander : zekeringen)
+      if (&ander != &z)
+        EXPECT_GE(Afstand(z.Tekst, ander.Symbool), eigen - regel / 3)
+            << z.Naam << " " << Tekst(z.Tekst) << " by " << ander.Naam;
+  }
+  std::sort(zekeringen.begin(), zekeringen.end(),
+            [](const TZekering& a, const TZekering& b) { return a.Eind.Y < b.Eind.Y; });
+  for (size_t i = 1; i < zekeringen.size(); ++i)
+    EXPECT_LT(zekeringen[i - 1].Tekst.Top + zekeringen[i - 1].Tekst.Bottom,
+              zekeringen[i].Tekst.Top + zekeringen[i].Tekst.Bottom)
+        << zekeringen[i - 1].Naam << " above " << zekeringen[i].Naam;
+}
+
+// Of two nodes close together, no name block lies nearer the other node's symbol than its
+// own: a reader looks for a named node at the nearest one.
+void ControleerNamenBijEigenKnoop(const TNetwerk& n, const TSheet* blad, const std::string& a, const std::string& b) {
+  const std::vector<TVak> tekst = Tekstvakken(n, blad), symbool = Symbolen(n, blad);
+  const TKnooppunt *ka = Knoop(n, a), *kb = Knoop(n, b);
+  ASSERT_TRUE(ka && kb);
+  const TVak *sa = SymboolVan(ka, symbool), *sb = SymboolVan(kb, symbool);
+  ASSERT_TRUE(sa && sb);
+  for (const TVak& t : tekst)
+    if (t.Genoemd && (t.Van == ka || t.Van == kb)) {
+      const TVak &eigen = t.Van == ka ? *sa : *sb, &ander = t.Van == ka ? *sb : *sa;
+      EXPECT_LE(Afstand(t.R, eigen.R), Afstand(t.R, ander.R)) << t.Wie << " " << Tekst(t.R) << " by " << ander.Wie;
+    }
+}
+
+// On the printed page each fuse's name stands with its rating right under it, and the three
+// from the top down in the order of their cables.
+void ControleerZekeringenOpPapier(const fs::path& pdf,
+                                  const std::vector<std::pair<std::string, std::string>>& volgorde) {
+  const std::vector<afdrukregels::TWoord> woorden = afdrukregels::Woorden(pdf);
+  double vorige = -1;
+  for (const auto& [letter, waarde] : volgorde) {
+    const afdrukregels::TWoord* naam = nullptr;
+    for (size_t i = 0; i + 1 < woorden.size() && naam == nullptr; ++i)
+      if (woorden[i].Woord == "Zekering" && woorden[i + 1].Woord == letter &&
+          std::abs(woorden[i + 1].Y0 - woorden[i].Y0) < 1)
+        naam = &woorden[i];
+    ASSERT_NE(naam, nullptr) << "Zekering " << letter << " not printed";
+    const double hoog = naam->Y1 - naam->Y0;
+    bool eronder = false;
+    for (const afdrukregels::TWoord& w : woorden)
+      eronder = eronder || (w.Woord == waarde && std::abs(w.X0 - naam->X0) < hoog && w.Y0 > naam->Y0 &&
+                            w.Y0 < naam->Y0 + 2 * hoog);
+    EXPECT_TRUE(eronder) << "Zekering " << letter << ": no " << waarde << " under it";
+    EXPECT_GT(naam->Y0, vorige) << "Zekering " << letter;
+    vorige = naam->Y0;
+  }
+}
+
+// The station of a user who draws his network from an empty sheet (TStationNet): after the
+// load flow, the short circuit, touch voltage and the loading over the day, each fuse's text
+// stands beside its own symbol at the station, the three stacked in the order of their cables,
+// on screen and on the printed page, the names of the two close nodes B3 and B3b stand no
+// nearer the other's rail than their own, and the whole sheet reads cleanly; the same after it is
+// saved and opened again, where every block lies where it lay in the session. The house
+// connection he adds at the node placed beside the end of a feeder, and every other object he
+// placed from the ribbon, lies on no other symbol and runs through no node but its own.
+TEST_F(Resultaatbladen, AStationWithAFusePerCableReadsOnScreenAndOnPaperAfterEveryCalculation) {
+  ui.Strict = false;
+  const fs::path dir = fs::path(testpaths::BinaryDir()) / ("stationnet_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const std::string bestand = (dir / "station.wnf").string();
+  const std::vector<std::pair<std::string, std::string>> zekeringen = {{"A", "160"}, {"B", "250"}, {"C", "200"}};
+  std::vector<TIndeling> inSessie;
+  const TSoorten soorten = {{b9LF, "loadflow"}, {bKRT, "kortsluiting"}, {bWexa, "aanraking"}, {bLS, "netbelasting"}};
+  const auto lees = [&](TNetwerkForm& f, const std::string& naam, std::vector<TIndeling>& indelingen) {
+    TNetwerkVenster& v = f.Venster();
+    const TKnooppunt* rek = Knoop(v.Net(), "LS-rek");
+    ASSERT_NE(rek, nullptr);
+    v.MEditMode();
+    // Nothing selected, so that every calculation takes the whole network.
+    KlikOpPunt(v, 9000, 9000);
+    Fotos(f, "eigen_" + naam + "_bewerken", "LS-rek");
+    NaElkeBerekening(f, soorten, [&](int, const char* berekening) {
+      ControleerBlad(v.Net(), v.ActiveSheet, true);
+      ControleerZekeringen(v.Net(), v.ActiveSheet, rek);
+      ControleerNamenBijEigenKnoop(v.Net(), v.ActiveSheet, "B3", "B3b");
+      indelingen.push_back(Indeling(v.Net(), v.ActiveSheet));
+      Fotos(f, "eigen_" + naam + "_" + berekening, "LS-rek");
+      RondKnoop(f, "eigen_" + naam + "_" + berekening, "B3");
+      const std::string stam = naam + "_" + berekening;
+      ControleerAfdruk(f, stam);
+      ControleerZekeringenOpPapier(fs::path(testpaths::BinaryDir()) / "screenshots" / ("afdruk_" + stam + ".pdf"),
+                                   zekeringen);
+    });
+  };
+  {
+    TNetwerkForm f(nullptr);
+    f.resize(1600, 900);
+    f.show();
+    TStationNet net(f);
+    ASSERT_NO_FATAL_FAILURE(net.Bouw());
+    TNetwerkVenster& v = f.Venster();
+    for (const TKnooppunt* k : v.Net().KnoopLijst)
+      for (const TElement* e : k->ElementLijst) ControleerElementVrij(v, *e);
+    lees(f, "station", inSessie);
+    v.MEditMode();
+    ui.AnswerSaveFileFilter(true, bestand, 1);
+    v.MBewaarAlsNetwerk();
+    ASSERT_TRUE(fs::exists(bestand));
+  }
+  HeropendAlsInDeSessie(bestand, inSessie, [&](TNetwerkForm& f, std::vector<TIndeling>& heropend) {
+    f.Venster().ZoomBy(1.0 / f.Venster().ActiveSheet->NetwerkSheet.Z);
+    lees(f, "station_heropend", heropend);
+  });
+  fs::remove_all(dir);
+}
+
+// The three nodes of a line, N2 between N1 and N3 with a cable in and a cable out; a source
+// at N1 so that it can be calculated. With N2 selected, in edit mode and after the load flow
+// (its own blocks above it and the cables' end blocks below), the user adds a node, a cable
+// from N2 to it and a house connection at it from the ribbon: the node lands clear of what
+// is drawn, the house connection runs through no node but its own and lands on no symbol,
+// and after every calculation the sheet reads cleanly.
+TEST_F(Resultaatbladen, ANodeAddedBesideANodeInTheMiddleOfALineGetsRoomAndSoDoesTheHouseConnectionAfterIt) {
+  ui.Strict = false;
+  const fs::path dir = fs::path(testpaths::BinaryDir()) / ("middenindelijn_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  for (const bool naBerekening : {false, true}) {
+    SCOPED_TRACE(naBerekening ? "after the load flow" : "in edit mode");
+    const fs::path kopie = dir / "middenindelijn.wnf";
+    fs::copy_file(fs::path(testpaths::FixturesDir()) / "vast" / "middenindelijn.wnf", kopie,
+                  fs::copy_options::overwrite_existing);
+    TNetwerkForm f(nullptr);
+    f.resize(1600, 900);
+    f.show();
+    TNetwerkVenster& v = f.Venster();
+    ASSERT_TRUE(v.MOpenNetwerk(kopie.string(), 0));
+    v.ZoomBy(1.0 / v.ActiveSheet->NetwerkSheet.Z);
+    QCoreApplication::processEvents();
+    TKnooppunt *n1 = Knoop(v.Net(), "N1"), *n2 = Knoop(v.Net(), "N2");
+    ASSERT_TRUE(n1 && n2);
+    v.Dialogen.EditObject = [&](TNetwerk&, TKardonObject& o, TKardonObjectPresentatie*, bool, bool&) {
+      switch (GetObjectKindCode(&o)) {
+        case okKnooppunt: static_cast<TKnooppunt&>(o).Naam = "N4"; break;
+        case okTak: {
+          auto& kabel = static_cast<TKabel&>(o);
+          kabel.Naam = "N2-N4";
+          kabel.Kabeldelen.at(0)->Lengte = 40;
+          CopyCableType(*FindCableTypeByName("4x50 Al XLPE"), *kabel.Kabeldelen.at(0)->Kabeltype);
+          break;
+        }
+        case okElement:
+          if (GetElementKindCode(static_cast<TElement*>(&o)) == ekNetvoeding) {
+            static_cast<TNetvoeding&>(o).Sk2nom = 300;
+          } else {
+            auto& huis = static_cast<TAansluiting&>(o);
+            huis.Naam = "Huis N4";
+            huis.Lengte = 12;
+            CopyCableType(*FindCableTypeByName("4x16 Cu XLPE"), *huis.Kabeltype);
+            huis.Belasting.Aanwezig = true;
+            huis.Belasting.GedragSoort = bgS;
+            huis.Belasting.P1 = 0.002;
+          }
+          break;
+        default: break;
+      }
+      return mrOk;
+    };
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v, n1));
+    v.MNieuwElement(ekNetvoeding, true);
+    if (naBerekening) {
+      v.MLF9Berekening(true);
+      ASSERT_EQ(v.NetwerkMode, nmResult);
+    }
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v, n2));
+    v.MNieuwKnooppunt(true);
+    TKnooppunt* n4 = Knoop(v.Net(), "N4");
+    ASSERT_NE(n4, nullptr);
+    // Beside N2, on nothing drawn: its symbol with a grid step of room touches no symbol.
+    TRect r4;
+    GetNodeSymbolRect(*OpHetBlad(v, n4), r4);
+    r4 = {r4.Left - DrawingGridStep, r4.Top - DrawingGridStep, r4.Right + DrawingGridStep, r4.Bottom + DrawingGridStep};
+    for (const TVak& s : Symbolen(v.Net(), v.ActiveSheet))
+      if (s.Van != n4) EXPECT_FALSE(Overlappen(s.R, r4)) << s.Wie << " " << Tekst(s.R);
+    v.MEditMode();
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v, n2));
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v, n4, true));
+    v.MNieuwTak(tkKabel);
+    ASSERT_EQ(v.Net().TakLijst.back()->Naam, "N2-N4");
+    ASSERT_NO_FATAL_FAILURE(KlikOp(v, n4));
+    v.MNieuwElement(ekAansluiting, true);
+    ASSERT_EQ(n4->ElementLijst.size(), 1u);
+    ControleerElementVrij(v, *n4->ElementLijst.front());
+    v.Dialogen.EditObject = nullptr;
+    LeesNaElkeBerekening(f, std::string("middenindelijn") + (naBerekening ? "_na" : ""), "N2");
   }
   fs::remove_all(dir);
 }

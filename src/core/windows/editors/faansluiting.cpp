@@ -21,6 +21,7 @@
 #include "core/model/types.h"
 #include "core/typelib/controle_elementen.h"
 #include "core/typelib/typetesten.h"
+#include "core/typelib/typezoeken.h"
 #include "core/typelib/typevergelijk.h"
 #include "core/windows/editors/faccu.h"
 #include "core/windows/editors/knoopdialoog.h"
@@ -71,6 +72,24 @@ void AanslVulEfficientie(TObjectLijst<TRendementType>& lijst, const TRendementTy
   k.clear();
   if (!eigen) return;
   VulTypeLijst<TRendementType>(lijst, nullptr, EfficiencyTypes, {}, *eigen, CompareEfficiencyTypes, false, k);
+}
+
+// Where a new house connection's cable comes from, when the options give it none: the first
+// cable set, empty or naming a type the library lacks for the node's voltage, and where the
+// user fills it. Empty when the set names a type the library has.
+std::string StandardSetNote(const TAansluiting& a) {
+  if (ProgramOptions == nullptr) return {};
+  const std::string& cable = ProgramOptions->Wexa_DefaultAansluitingKabeltypeNaam[1];
+  const double unom = a.Knooppunt != nullptr ? a.Knooppunt->Unom : 0.0;
+  std::string why;
+  if (cable.empty())
+    why = Vertaal("Kabeltype van betreffende standaardaansluiting niet ingevuld!");
+  else if (FindCableTypeByNameAndUnom(cable, unom) == nullptr)
+    why = Vertaal("Kabeltype van betreffende standaardaansluiting onbekend!");
+  if (why.empty()) return {};
+  return " " + why + " " + Vertaal("Een nieuwe aansluiting krijgt de kabel van set 1 onder") + " " +
+         Vertaal("Opties") + " | " + Vertaal("Netwerk") + " | " + Vertaal("Objectconfiguraties") + " | " +
+         Vertaal("Aansluiting") + " | " + Vertaal("Kabel") + ".";
 }
 
 }  // namespace
@@ -1047,7 +1066,7 @@ void TAansluitingDialoog::OkButtonClick(TOkGang& ok) {
   if (Soort.Index >= 0) a.Soort = static_cast<TAansluitingSoort>(Soort.Index);
   a.Risico = Risico.Aan;
   a.Aardingsconfiguratie = Configuratie.Index <= 0 ? std::string() : Configuratie.Gekozen();
-  if (a.Kabeltype->Naam.empty()) ok.Fout(Vertaal("Kabeltype niet ingevuld."), &KabelType);
+  if (a.Kabeltype->Naam.empty()) ok.Fout(Vertaal("Kabeltype niet ingevuld.") + StandardSetNote(a), &KabelType);
   LeesDelen(ok);
   Bevestig(ok);
   W.RondAf(ok, &Frame.Tabs.Selecties);

@@ -1,5 +1,6 @@
 // Cut, copy and paste of the network window through the program's own clipboard.
 #include "core/drawing/tekstplaatsen.h"
+#include "core/drawing/weergaveteksten.h"
 #include "core/editing/klembord.h"
 #include "core/editing/selecteren.h"
 #include "core/editing/tekenhaken.h"
@@ -42,6 +43,10 @@ void TNetwerkVenster::MEditPaste(int32_t knop) {
   // selected what was copied also set the point, and a copy on top of the original could not
   // be told from it.
   const TTekenHaken haken = DrawingHooks();
+  // The clipboard's objects with the texts they will show, so that where they go leaves room
+  // for those too (a load's name and values beyond its arrow).
+  if (klembord.Netwerk != nullptr && View != nullptr)
+    BuildDisplayTexts(*klembord.Netwerk, *View, ActiveResultaat, true, false, Display);
   TRect omvang;
   if (GetPastedExtent(klembord, doel, haken, omvang)) {
     const TPoint vrij =

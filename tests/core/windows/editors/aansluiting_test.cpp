@@ -3,7 +3,9 @@
 // drop, the battery's DC power), a node of 0 kV, the conductor mapping, and an untouched OK on
 // every house connection of the round-trip network and both examples.
 #include "core/engineering/impedanties.h"
+#include "core/model/options.h"
 #include "core/model/typecopy.h"
+#include "core/model/typelists.h"
 #include "core/windows/editors/faansluiting.h"
 #include "editorsopzet.h"
 
@@ -137,11 +139,51 @@ TEST_F(AansluitingDialoog, MissingTypesAreBothReportedAndNothingIsCopiedBack) {
   Open(*a);
   d.Lengte.Typ("20");
   bool geslaagd = true;
-  EXPECT_EQ(Meldingen(geslaagd),
-            (std::vector<std::string>{"Kabeltype niet ingevuld.", "Belastingtype niet ingevuld."}));
+  const std::vector<std::string> meldingen = Meldingen(geslaagd);
+  ASSERT_EQ(meldingen.size(), 2u);
+  EXPECT_EQ(meldingen[0].rfind("Kabeltype niet ingevuld.", 0), 0u) << meldingen[0];
+  EXPECT_EQ(meldingen[1], "Belastingtype niet ingevuld.");
   EXPECT_FALSE(geslaagd);
   EXPECT_EQ(a->Lengte, lengte);
   EXPECT_EQ(d.W.Edit->Lengte, 20);  // the working copy holds what was read
+}
+
+// A connection refused for want of a cable type is told where a new one takes its cable from
+// when the options' first cable set gives none: empty, or naming a type the library lacks for
+// the node's voltage; a set the library answers adds nothing.
+TEST_F(AansluitingDialoog, WithoutACableTypeTheRefusalNamesTheEmptyFirstSetAndWhereToFillIt) {
+  const std::string plaats = "Opties | Netwerk | Objectconfiguraties | Aansluiting | Kabel";
+  const std::string bewaard = ProgramOptions->Wexa_DefaultAansluitingKabeltypeNaam[1];
+  CableTypes.push_back(new TKabeltype());
+  CableTypes.back()->Naam = "4x16 Cu";
+  CableTypes.back()->Unom = 0.4;
+  struct TGeval {
+    const char* set;
+    const char* reden;  // empty: no note
+  };
+  for (const TGeval& g : {TGeval{"", "Kabeltype van betreffende standaardaansluiting niet ingevuld!"},
+                          TGeval{"onbekend", "Kabeltype van betreffende standaardaansluiting onbekend!"},
+                          TGeval{"4x16 Cu", ""}}) {
+    SCOPED_TRACE(g.set);
+    ProgramOptions->Wexa_DefaultAansluitingKabeltypeNaam[1] = g.set;
+    TAansluiting* a = Aansluiting();
+    a->Kabeltype->Naam.clear();
+    Open(*a);
+    bool geslaagd = true;
+    const std::vector<std::string> meldingen = Meldingen(geslaagd);
+    EXPECT_FALSE(geslaagd);
+    ASSERT_FALSE(meldingen.empty());
+    const std::string& m = meldingen.front();
+    if (*g.reden == 0) {
+      EXPECT_EQ(m, "Kabeltype niet ingevuld.");
+    } else {
+      EXPECT_NE(m.find(g.reden), std::string::npos) << m;
+      EXPECT_NE(m.find(plaats), std::string::npos) << m;
+    }
+  }
+  ProgramOptions->Wexa_DefaultAansluitingKabeltypeNaam[1] = bewaard;
+  delete CableTypes.back();
+  CableTypes.pop_back();
 }
 
 TEST_F(AansluitingDialoog, PagesShowTheirFigures) {
