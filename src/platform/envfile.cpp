@@ -360,8 +360,7 @@ TWritePlace Place(const std::filesystem::path& path) {
       if (what.find(OthersLink) != std::string::npos) throw;
       throw EWexaError(WriteError(name, "koppeling niet te volgen: " + WriteFailureCause(what, name)));
     }
-    file = PathToUtf8(target.filename());
-    if (file.empty() || file == "." || file == "..") throw EWexaError("Geen gewoon bestand: " + name);
+    file = FileNamePart(target, name);
   }
   place.Folder = Folder(std::move(step), name);
   place.Name = file;
