@@ -360,8 +360,7 @@ TWritePlace Place(const std::filesystem::path& path) {
       if (what.find(OthersLink) != std::string::npos) throw;
       throw EWexaError(WriteError(name, "koppeling niet te volgen: " + WriteFailureCause(what, name)));
     }
-    file = PathToUtf8(target.filename());
-    if (file.empty() || file == "." || file == "..") throw EWexaError("Geen gewoon bestand: " + name);
+    file = FileNamePart(target, name);
   }
   place.Folder = Folder(std::move(step), name);
   place.Name = file;
@@ -841,10 +840,8 @@ void WriteCacheFile(const std::filesystem::path& path, std::string_view bytes) {
   if (::close(fd) != 0 || ::renameat(folder->Fd(), entry.c_str(), folder->Fd(), file.c_str()) != 0) fail(errno);
 }
 
-namespace envfile_detail {
-
-void WriteBytesThrough(const std::filesystem::path& target, std::string_view bytes,
-                       const std::function<void(const TWritePlace&)>& beforeReplace) {
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                         const std::function<void(const TWritePlace& place)>& beforeReplace) {
   const std::string name = PathToUtf8(target);
   ReplaceFileThrough(
       target,
@@ -856,19 +853,11 @@ void WriteBytesThrough(const std::filesystem::path& target, std::string_view byt
       beforeReplace);
 }
 
-}  // namespace envfile_detail
-
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                          const std::function<void()>& beforeReplace) {
-  envfile_detail::WriteBytesThrough(target, bytes,
-                                    beforeReplace ? std::function<void(const TWritePlace&)>(
-                                                        [&](const TWritePlace&) { beforeReplace(); })
-                                                  : std::function<void(const TWritePlace&)>());
-}
-
-void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                         const std::function<void(const TWritePlace& place)>& beforeReplace) {
-  envfile_detail::WriteBytesThrough(target, bytes, beforeReplace);
+  std::function<void(const TWritePlace&)> withPlace;
+  if (beforeReplace) withPlace = [&](const TWritePlace&) { beforeReplace(); };
+  WriteFileAtomically(target, bytes, withPlace);
 }
 
 }  // namespace wexa

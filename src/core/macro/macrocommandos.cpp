@@ -271,13 +271,7 @@ std::shared_ptr<const TWritePlace> TMacroRun::ResolveWritePlace(const std::strin
     LineNotes.push_back(Vertaal("Gewijzigd tijdens het beoordelen, niet geschreven") + ": " + target.string());
     return {};
   }
-  judged->Given = target;
   return judged;
-}
-
-std::string TMacroRun::ResolveWritePath(const std::string& name) {
-  const std::shared_ptr<const TWritePlace> place = ResolveWritePlace(name);
-  return place ? place->Given.string() : std::string();
 }
 
 // ---- output ----

@@ -142,7 +142,6 @@ class TMacroRun {
   // The same for writing, as the place judged: its folder is held until the write, which goes
   // there through TWritePlaceHold of the place; Given is the resolved path.
   std::shared_ptr<const TWritePlace> ResolveWritePlace(const std::string& name);
-  std::string ResolveWritePath(const std::string& name);
   bool RefusedWriteTarget(const std::filesystem::path& target);
   bool FileExists(const std::string& name) const;
 
