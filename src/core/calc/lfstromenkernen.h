@@ -65,7 +65,6 @@ void AddEndCurrents(Rows row, const TEndVoltages& va, const TEndVoltages& vb, in
 
 // The plain loops as a set of sums; AddEnd finds I zero.
 struct TPlainSums {
-  static constexpr TRegisters Width = TRegisters::Plain;
   template <class Rows>
   static void AddEnd(Rows row, const TEndVoltages& va, const TEndVoltages& vb, int32_t n, T9Complex& I) {
     AddEndCurrents(row, va, vb, n, I);
@@ -240,7 +239,6 @@ WEXA_REGISTERS_512 void AddEnd512(Rows row, const TEndVoltages& va, const TEndVo
 }
 
 struct TSums512 {
-  static constexpr TRegisters Width = TRegisters::Wide512;
   template <class Rows>
   WEXA_REGISTERS_512 static void AddEnd(Rows row, const TEndVoltages& va, const TEndVoltages& vb, int32_t n,
                                     T9Complex& I) {
@@ -325,7 +323,6 @@ WEXA_REGISTERS_256 void AddEnd256(Rows row, const TEndVoltages& va, const TEndVo
 }
 
 struct TSums256 {
-  static constexpr TRegisters Width = TRegisters::Wide256;
   template <class Rows>
   WEXA_REGISTERS_256 static void AddEnd(Rows row, const TEndVoltages& va, const TEndVoltages& vb, int32_t n,
                                     T9Complex& I) {

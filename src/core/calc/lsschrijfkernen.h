@@ -81,8 +81,6 @@ WEXA_WIDE_REGISTERS_BEGIN
 // from its first sixteen that hold a value, every value whose bits differ from those there goes
 // in. (The zeros before its first value then find zeros there.)
 struct TSchrijver512 {
-  static constexpr TRegisters Width = TRegisters::Wide512;
-
   template <class Beschreven>
   WEXA_REGISTERS_512 static void Schrijf(const TReeksRijen& r, Beschreven& b) {
     const std::size_t rows = r.Aantal, first = r.Index[0];
@@ -125,8 +123,6 @@ struct TSchrijver512 {
 // The same with the sixteen moments in two 256-bit registers; the last moments, fewer than
 // sixteen, one at a time.
 struct TSchrijver256 {
-  static constexpr TRegisters Width = TRegisters::Wide256;
-
   // The lanes of x whose bits differ from those at p into p, and only those.
   WEXA_REGISTERS_256 static void ZetAnders(float* p, __m256i x) {
     const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
