@@ -42,6 +42,15 @@ TKardonObjectPresentatie* Op(TKardonObject* o, const TSheet* blad) {
   return nullptr;
 }
 
+// The first element of the network that answers wat, as its kind (nullptr: none).
+template <class T>
+T* EersteElement(TNetwerk& n, const std::function<bool(const TElement*)>& wat) {
+  for (TKnooppunt* k : n.KnoopLijst)
+    for (TElement* e : k->ElementLijst)
+      if (wat(e)) return static_cast<T*>(e);
+  return nullptr;
+}
+
 // What the error box showed.
 struct TBox {
   QString Tekst;
@@ -107,10 +116,8 @@ void Bewerk(TNetwerkVenster& v, TKardonObject* o, const std::function<void(F&)>&
 TEST(WeigeringenGui, ASourceOfNoShortCircuitPowerAndABayWithAnApostropheAreRefused) {
   programmaopzet::MetVoorbeeldInProgramma("weigeringen_gui_test", [](TKardonForm& f, TNetwerkForm& form) {
     TNetwerkVenster& v = form.Venster();
-    TNetvoeding* bron = nullptr;
-    for (TKnooppunt* k : v.Netwerk()->KnoopLijst)
-      for (TElement* e : k->ElementLijst)
-        if (!bron && GetElementKindCode(e) == ekNetvoeding) bron = static_cast<TNetvoeding*>(e);
+    auto* bron = EersteElement<TNetvoeding>(*v.Netwerk(),
+                                            [](const TElement* e) { return GetElementKindCode(e) == ekNetvoeding; });
     ASSERT_NE(bron, nullptr);
     const double sk = bron->Sk2nom;
     ASSERT_GT(sk, 0);
@@ -178,10 +185,7 @@ TEST(WeigeringenGui, ASourceOfNoShortCircuitPowerAndABayWithAnApostropheAreRefus
 TEST(WeigeringenGui, APlaceOrAPictureWithAnApostropheIsRefused) {
   programmaopzet::MetVoorbeeldInProgramma("weigeringen_apostrof_gui_test", [](TKardonForm& f, TNetwerkForm& form) {
     TNetwerkVenster& v = form.Venster();
-    TAansluiting* huis = nullptr;
-    for (TKnooppunt* k : v.Netwerk()->KnoopLijst)
-      for (TElement* e : k->ElementLijst)
-        if (e->Naam == "Akkerweg 1") huis = static_cast<TAansluiting*>(e);
+    auto* huis = EersteElement<TAansluiting>(*v.Netwerk(), [](const TElement* e) { return e->Naam == "Akkerweg 1"; });
     ASSERT_NE(huis, nullptr);
     const std::string plaats = huis->Woonplaats;
     Bewerk<TAansluitingForm>(v, huis, [&](TAansluitingForm& d) {

@@ -89,18 +89,21 @@ void TOkGang::Fout(const std::string& tekst, const void* veld) {
 
 bool TOkGang::ZonderQuote(std::string_view tekst, std::string_view caption, const void* veld) {
   if (tekst.find('\'') == std::string_view::npos) return true;
-  std::string melding;
-  AppendQuoteText(melding, Vertaal(caption));
-  Fout(melding, veld);
+  Fout(QuoteMelding(caption), veld);
   return false;
 }
 
-std::string QuoteInBestandsnaamMelding(std::string_view caption) {
+std::string QuoteMelding(std::string_view caption) {
   std::string melding;
   AppendQuoteText(melding, Vertaal(caption));
-  return melding + Vertaal("het netwerkbestand bewaart een apostrof in een bestandsnaam als \"_\", zodat het "
-                           "bestand bij het volgende openen niet gevonden wordt. Kies een bestand waarvan de naam en "
-                           "de map geen apostrof bevatten.");
+  return melding;
+}
+
+std::string QuoteInBestandsnaamMelding(std::string_view caption) {
+  return QuoteMelding(caption) +
+         Vertaal("het netwerkbestand bewaart een apostrof in een bestandsnaam als \"_\", zodat het bestand bij het "
+                 "volgende openen niet gevonden wordt. Kies een bestand waarvan de naam en de map geen apostrof "
+                 "bevatten.");
 }
 
 bool TOkGang::BestandZonderQuote(std::string_view pad, std::string_view caption, const void* veld) {

@@ -173,6 +173,8 @@ struct TOkGang {
   bool BestandZonderQuote(std::string_view pad, std::string_view caption, const void* veld = nullptr);
 };
 
+// The refusal of a text with an apostrophe: "<caption> bevat quote(s); ", the caption translated.
+std::string QuoteMelding(std::string_view caption);
 // The refusal of a file name with an apostrophe: "<caption> bevat quote(s); " and why.
 std::string QuoteInBestandsnaamMelding(std::string_view caption);
 

@@ -19,10 +19,10 @@
 #include "core/typelib/controle_elementen.h"
 #include "core/typelib/controle_netdata.h"
 #include "core/typelib/controle_secundair.h"
-#include "core/typelib/meldingen.h"
 #include "core/model/netwerk.h"
 #include "core/model/numericedit.h"
 #include "core/model/predicaten.h"
+#include "core/windows/editors/bedieningen.h"
 #include "core/windows/editors/bewerkwandeling.h"
 #include "core/windows/network/eigenschappen.h"
 #include "platform/clock.h"
@@ -354,9 +354,7 @@ bool TCollectiefDialoog::GetallenGeldig() {
 bool TCollectiefDialoog::TekstenZonderQuote(std::initializer_list<std::pair<int32_t, const char*>> rijen) {
   for (const auto& [rij, label] : rijen) {
     if (!Aan(rij) || V(rij).Tekst.find('\'') == std::string::npos) continue;
-    std::string melding;
-    AppendQuoteText(melding, Vertaal(label));
-    UI().MessageDlg(melding, TMsgDlgType::mtError, mbCancel);
+    UI().MessageDlg(QuoteMelding(label), TMsgDlgType::mtError, mbCancel);
     FoutRij = rij;
     FoutVeld = 0;
     return false;

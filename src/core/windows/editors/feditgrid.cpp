@@ -22,7 +22,7 @@
 #include "core/model/texthelpers.h"
 #include "core/model/types.h"
 #include "core/editing/selecteren.h"
-#include "core/typelib/meldingen.h"
+#include "core/windows/editors/bedieningen.h"
 #include "core/windows/editors/bewerkwandeling.h"
 #include "platform/clock.h"
 #include "platform/numtext.h"
@@ -629,11 +629,8 @@ bool EditGridOK(TEditGridGegevens& grid, TNetwerk& network, const TSheet* sheet,
         if (ControleerCelTekst(*d, tekst) && ControleerWaarde(Soorten[t], rij, blad, d->Roepnummer, tekst)) continue;
         fout = {static_cast<int32_t>(t), static_cast<int32_t>(r), static_cast<int32_t>(k)};
         // A text a save writes between apostrophes: why it is refused is not to be seen.
-        if (d->Soort == AttrTekst && tekst.find('\'') != std::string::npos) {
-          std::string melding;
-          AppendQuoteText(melding, Vertaal(d->Naam));
-          UI().MessageDlg(melding, TMsgDlgType::mtError, mbCancel);
-        }
+        if (d->Soort == AttrTekst && tekst.find('\'') != std::string::npos)
+          UI().MessageDlg(QuoteMelding(d->Naam), TMsgDlgType::mtError, mbCancel);
         return false;
       }
     }

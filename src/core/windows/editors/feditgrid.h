@@ -93,10 +93,11 @@ struct TCelPlaats {
 
 // OK: every editable cell checked, in tab, row and column order; at the first refused one
 // nothing is written, fout names it and the result is false (a text refused for its
-// apostrophe, which a save would give back as "_", also says so: "<column> bevat quote(s); "). Otherwise every edited cell is
-// written where it differs from the object, each object recorded in undo session 0 before its
-// first change; exactly the changed objects end selected. A long walk shows progress; its
-// Cancel restores everything and also answers false (fout then names no cell).
+// apostrophe, which a save would give back as "_", also says so: "<column> bevat quote(s); ").
+// Otherwise every edited cell is written where it differs from the object, each object recorded
+// in undo session 0 before its first change; exactly the changed objects end selected. A long
+// walk shows progress; its Cancel restores everything and also answers false (fout then names
+// no cell).
 bool EditGridOK(TEditGridGegevens& grid, TNetwerk& network, const TSheet* sheet, TUndoList& undo, TCelPlaats& fout);
 
 }  // namespace wexa
