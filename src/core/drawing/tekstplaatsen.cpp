@@ -993,7 +993,10 @@ class TLayoutMaker {
       TRect r{};
       if (!BoxAt(m, o, r) || Taken(r, int32_t(index), false)) return false;
       if (!Owned(m, r)) {
-        if (!loose.Any || (!loose.AtNode && AtOwnNode(m, r))) loose = {o, r, true, AtOwnNode(m, r)};
+        if (!loose.AtNode) {
+          const bool atNode = AtOwnNode(m, r);
+          if (!loose.Any || atNode) loose = {o, r, true, atNode};
+        }
         return false;
       }
       if (firstFree < 0) {
