@@ -1751,7 +1751,7 @@ bool RoomForCable(const TSheetTextLayout& layout, const TKnooppuntPresentatie& p
       for (const TSegment& l : nearLines)
         if (SegmentCrossesBox(strip, l.X1, l.Y1, l.X2, l.Y2)) return false;
     }
-    area = {std::min(area.Left, b.X), std::min(area.Top, b.Y), std::max(area.Right, b.X), std::max(area.Bottom, b.Y)};
+    ExtendRectToPoint(b.X, b.Y, area);
   }
   SetDefaultBranchTextOffsets(*cable, *cp, 0, true);
   cable->ResultFirstStrings = EndResultLines();
