@@ -993,7 +993,10 @@ class TLayoutMaker {
       TRect r{};
       if (!BoxAt(m, o, r) || Taken(r, int32_t(index), false)) return false;
       if (!Owned(m, r)) {
-        if (!loose.Any || (!loose.AtNode && AtOwnNode(m, r))) loose = {o, r, true, AtOwnNode(m, r)};
+        if (!loose.AtNode) {
+          const bool atNode = AtOwnNode(m, r);
+          if (!loose.Any || atNode) loose = {o, r, true, atNode};
+        }
         return false;
       }
       if (firstFree < 0) {
@@ -1748,7 +1751,7 @@ bool RoomForCable(const TSheetTextLayout& layout, const TKnooppuntPresentatie& p
       for (const TSegment& l : nearLines)
         if (SegmentCrossesBox(strip, l.X1, l.Y1, l.X2, l.Y2)) return false;
     }
-    area = {std::min(area.Left, b.X), std::min(area.Top, b.Y), std::max(area.Right, b.X), std::max(area.Bottom, b.Y)};
+    ExtendRectToPoint(b.X, b.Y, area);
   }
   SetDefaultBranchTextOffsets(*cable, *cp, 0, true);
   cable->ResultFirstStrings = EndResultLines();

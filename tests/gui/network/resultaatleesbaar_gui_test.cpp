@@ -1169,6 +1169,43 @@ void HeropendAlsInDeSessie(const std::string& bestand, const std::vector<TIndeli
   for (size_t i = 0; i < inSessie.size(); ++i) EXPECT_EQ(inSessie[i], heropend[i]) << "layout " << i;
 }
 
+// What the user types in the dialogs of what he adds beside the node named van: the new node's
+// name naar, a 40 m cable van-naar of the cable type, "Huis naar" as a 12 m house connection of
+// the house type (with a small load when belast) and a source's short-circuit power.
+std::function<TModalResult(TNetwerk&, TKardonObject&, TKardonObjectPresentatie*, bool, bool&)> WatDeGebruikerTypt(
+    const std::string& van, const std::string& naar, const TKabeltype& kabeltype, const TKabeltype& huistype,
+    bool belast) {
+  return [=, &kabeltype, &huistype](TNetwerk&, TKardonObject& o, TKardonObjectPresentatie*, bool, bool&) {
+    switch (GetObjectKindCode(&o)) {
+      case okKnooppunt: static_cast<TKnooppunt&>(o).Naam = naar; break;
+      case okTak: {
+        auto& kabel = static_cast<TKabel&>(o);
+        kabel.Naam = van + "-" + naar;
+        kabel.Kabeldelen.at(0)->Lengte = 40;
+        CopyCableType(kabeltype, *kabel.Kabeldelen.at(0)->Kabeltype);
+        break;
+      }
+      case okElement:
+        if (GetElementKindCode(static_cast<TElement*>(&o)) == ekNetvoeding) {
+          static_cast<TNetvoeding&>(o).Sk2nom = 300;
+        } else {
+          auto& huis = static_cast<TAansluiting&>(o);
+          huis.Naam = "Huis " + naar;
+          huis.Lengte = 12;
+          CopyCableType(huistype, *huis.Kabeltype);
+          if (belast) {
+            huis.Belasting.Aanwezig = true;
+            huis.Belasting.GedragSoort = bgS;
+            huis.Belasting.P1 = 0.002;
+          }
+        }
+        break;
+      default: break;
+    }
+    return mrOk;
+  };
+}
+
 // The network of a user who starts with the wizard's station (one direction of three nodes
 // with their branch nodes and two dwellings on each branch cable) and then, through the
 // window's own commands and clicks, adds a node while A3 is selected, a 40 m cable from A3 to
@@ -1197,27 +1234,7 @@ void BouwEigenNet(TNetwerkForm& f, const fs::path& dir) {
   }
   TKnooppunt* a3 = nullptr;
   ASSERT_NO_FATAL_FAILURE(WizardNet(v, g, "A3", a3));
-  v.Dialogen.EditObject = [&](TNetwerk&, TKardonObject& o, TKardonObjectPresentatie*, bool, bool&) {
-    switch (GetObjectKindCode(&o)) {
-      case okKnooppunt: static_cast<TKnooppunt&>(o).Naam = "A4"; break;
-      case okTak: {
-        auto& kabel = static_cast<TKabel&>(o);
-        kabel.Naam = "A3-A4";
-        kabel.Kabeldelen.at(0)->Lengte = 40;
-        CopyCableType(*hoofd, *kabel.Kabeldelen.at(0)->Kabeltype);
-        break;
-      }
-      case okElement: {
-        auto& huis = static_cast<TAansluiting&>(o);
-        huis.Naam = "Huis A4";
-        huis.Lengte = 12;
-        CopyCableType(*huisKabel, *huis.Kabeltype);
-        break;
-      }
-      default: break;
-    }
-    return mrOk;
-  };
+  v.Dialogen.EditObject = WatDeGebruikerTypt("A3", "A4", *hoofd, *huisKabel, false);
   ASSERT_NO_FATAL_FAILURE(KlikOp(v, a3));
   v.MNieuwKnooppunt(true);
   TKnooppunt* a4 = Knoop(v.Net(), "A4");
@@ -1759,33 +1776,9 @@ TEST_F(Resultaatbladen, ANodeAddedBesideANodeInTheMiddleOfALineGetsRoomAndSoDoes
     QCoreApplication::processEvents();
     TKnooppunt *n1 = Knoop(v.Net(), "N1"), *n2 = Knoop(v.Net(), "N2");
     ASSERT_TRUE(n1 && n2);
-    v.Dialogen.EditObject = [&](TNetwerk&, TKardonObject& o, TKardonObjectPresentatie*, bool, bool&) {
-      switch (GetObjectKindCode(&o)) {
-        case okKnooppunt: static_cast<TKnooppunt&>(o).Naam = "N4"; break;
-        case okTak: {
-          auto& kabel = static_cast<TKabel&>(o);
-          kabel.Naam = "N2-N4";
-          kabel.Kabeldelen.at(0)->Lengte = 40;
-          CopyCableType(*FindCableTypeByName("4x50 Al XLPE"), *kabel.Kabeldelen.at(0)->Kabeltype);
-          break;
-        }
-        case okElement:
-          if (GetElementKindCode(static_cast<TElement*>(&o)) == ekNetvoeding) {
-            static_cast<TNetvoeding&>(o).Sk2nom = 300;
-          } else {
-            auto& huis = static_cast<TAansluiting&>(o);
-            huis.Naam = "Huis N4";
-            huis.Lengte = 12;
-            CopyCableType(*FindCableTypeByName("4x16 Cu XLPE"), *huis.Kabeltype);
-            huis.Belasting.Aanwezig = true;
-            huis.Belasting.GedragSoort = bgS;
-            huis.Belasting.P1 = 0.002;
-          }
-          break;
-        default: break;
-      }
-      return mrOk;
-    };
+    const TKabeltype *kabeltype = FindCableTypeByName("4x50 Al XLPE"), *huistype = FindCableTypeByName("4x16 Cu XLPE");
+    ASSERT_TRUE(kabeltype && huistype);
+    v.Dialogen.EditObject = WatDeGebruikerTypt("N2", "N4", *kabeltype, *huistype, true);
     ASSERT_NO_FATAL_FAILURE(KlikOp(v, n1));
     v.MNieuwElement(ekNetvoeding, true);
     if (naBerekening) {
