@@ -1,6 +1,7 @@
 // In-memory ini files: parsing, hashed lookups, typed values and writing back.
 #include "platform/inifile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <istream>
 #include <iterator>
@@ -449,9 +450,13 @@ void TMemIniFile::DeleteKey(const std::string& section, const std::string& ident
 
 bool TMemIniFile::UpdateFile() {
   Modified = false;
+  FLacking.clear();
   try {
     TStringList list;
     GetStrings(list);
+    for (const std::string& line : list.Lines())
+      for (std::string& c : CharactersNotInCp1252(line))
+        if (std::find(FLacking.begin(), FLacking.end(), c) == FLacking.end()) FLacking.push_back(std::move(c));
     list.SaveToFile(FFileName, TTextEncoding::Cp1252, TLineBreak::CrLf);
     return true;
   } catch (const std::exception&) {

@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace wexa {
 
@@ -114,6 +115,9 @@ class TMemIniFile : public TCustomIniFile {
   // CR LF, in CP1252 without byte order mark (a character the code page lacks
   // becomes "?"). The file is replaced only once the new one is complete.
   bool UpdateFile() override;
+  // The characters the last UpdateFile wrote as "?", each once, in the order met: the writer
+  // of a file says them, for the file does not.
+  const std::vector<std::string>& LackingCharacters() const { return FLacking; }
 
   // Removes all sections.
   void Clear();
@@ -139,6 +143,7 @@ class TMemIniFile : public TCustomIniFile {
  private:
   void LoadValues();
   std::unique_ptr<TIniSections> FSections;
+  std::vector<std::string> FLacking;
 };
 
 // The class the program creates: on destruction it writes the file when

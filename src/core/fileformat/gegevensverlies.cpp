@@ -26,6 +26,7 @@
 #include "core/model/vrijgeven.h"
 #include "core/typelib/typetesten.h"
 #include "core/typelib/typezoeken.h"
+#include "platform/cp1252.h"
 #include "platform/stringlist.h"
 #include "platform/vertaal.h"
 
@@ -397,10 +398,18 @@ bool ListDataLostInOldFormat(const TNetwerk& network, int32_t versionCode, TStri
   add(f.ExtraComment, Vertaal("Extra commentaar van het netwerk"));
   add(f.HistoryAlways, Vertaal("'Altijd historie vragen' van het netwerk"));
   add(f.UnstoredCases, Vertaal("Berekeningsgeval van een berekening die het bestand niet bewaart"));
-  // The file holds its texts in the ANSI code page: a character it lacks would come back as "?".
+  // The file holds its texts in the ANSI code page: a character it lacks would come back as "?",
+  // and two names that differ only in such characters as one. Named, with where each stands.
   TNetwerkSchrijver out;
   WriteAllSections(network, out);
-  add(out.ReplacedCharacters() > 0, Vertaal("Tekens die de ANSI-codetabel niet kent (zij worden een vraagteken)"));
+  if (out.ReplacedCharacters() > 0) {
+    std::string tekens;
+    for (const TNetwerkSchrijver::TLackingCharacter& c : out.LackingCharacters())
+      tekens += (tekens.empty() ? ": " : "; ") + ShownCharacter(c.Character) +
+                (c.Where.empty() ? "" : " " + Vertaal("in") + " " + c.Where);
+    if (out.LackingCharacters().size() == TNetwerkSchrijver::LackingCharactersKept) tekens += "; ...";
+    add(true, Vertaal("Tekens die de ANSI-codetabel niet kent (zij worden een vraagteken)") + tekens);
+  }
   return lost;
 }
 

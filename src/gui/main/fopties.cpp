@@ -759,6 +759,12 @@ void TOptiesForm::ToonPagina(const std::string& pad) {
   if (QWidget* p = Pagina(pad)) Paginas->setCurrentWidget(p);
 }
 
+bool TOptiesForm::PaginaVerborgen(const std::string& pad) const {
+  for (QTreeWidgetItem* item = boomItems_.count(pad) ? boomItems_.at(pad) : nullptr; item; item = item->parent())
+    if (item->isHidden()) return true;
+  return false;
+}
+
 std::string TOptiesForm::HuidigePagina() const {
   for (const auto& [pad, p] : paginas_)
     if (p == Paginas->currentWidget()) return pad;
@@ -1004,6 +1010,23 @@ bool TOptiesForm::OkButtonClick() {
       QApplication::setOverrideCursor(Qt::WaitCursor);
       goed = false;
     }
+  }
+  // The texts next, the first that the options file (or, for a name of the network file, that
+  // file) cannot keep said on its page with the cursor on it. A control the user cannot reach
+  // holds what a settings file gave it; the settings writer says it.
+  for (size_t i = 0; goed && i < cat.size(); ++i) {
+    const TOptieControle& c = cat[i];
+    if (c.Verborgen || PaginaVerborgen(c.Pagina)) continue;
+    int32_t rij = -1, kolom = -1;
+    const std::string melding = ControleerOptieTekst(c, waarden[i], &rij, &kolom);
+    if (melding.empty()) continue;
+    ToonPagina(c.Pagina);
+    if (auto* t = qobject_cast<QTableWidget*>(widgets_[i].Hoofd); t && rij >= 0) t->setCurrentCell(rij, kolom);
+    widgets_[i].Hoofd->setFocus(Qt::OtherFocusReason);
+    QApplication::restoreOverrideCursor();
+    UI().MessageDlg(melding, TMsgDlgType::mtError, mbCancel);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    goed = false;
   }
   if (goed) {
     BewaarOptieWaarden(waarden, *werk_);

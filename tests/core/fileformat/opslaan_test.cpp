@@ -312,12 +312,20 @@ TEST(DataLoss, ListsWhatTheFormatCannotHold) {
                                           "- Risico van de aansluiting",
                                           "- 'Piekt omgekeerd' van de aansluiting en/of belasting", "- Windturbine"));
 
+  // Each character named once, with the first object that holds it: two names that differ only
+  // in such characters would become one.
   TStringList characters;
   node->Naam = "Ω-rail";
+  const std::string note = connection->Notitie;
+  connection->Notitie = "Ra ≈ 0,5 Ω; Łódź";
   EXPECT_TRUE(ListDataLostInOldFormat(*net, -1, characters));
-  EXPECT_THAT(characters.Lines(), ElementsAre(HasSubstr("De volgende"), "- Windturbine",
-                                              "- Tekens die de ANSI-codetabel niet kent (zij worden een vraagteken)"));
+  EXPECT_THAT(characters.Lines(),
+              ElementsAre(HasSubstr("De volgende"), "- Windturbine",
+                          "- Tekens die de ANSI-codetabel niet kent (zij worden een vraagteken): \"Ω\" (U+03A9) in "
+                          "Knooppunt Ω-rail [1]; \"≈\" (U+2248) in Aansluiting [1.1]; \"Ł\" (U+0141) in Aansluiting "
+                          "[1.1]; \"ź\" (U+017A) in Aansluiting [1.1]"));
   node->Naam = "Kast";
+  connection->Notitie = note;
 
   TStringList fourteen;
   load->PiektOmgekeerd = false;

@@ -284,6 +284,18 @@ TEST_F(HoofdvensterTest, OptionsChangeReachesEveryWindowAndIsWritten) {
   EXPECT_EQ(w.vensters[0]->big, 1);
   ASSERT_EQ(ui.Asked.size(), 1u);
   EXPECT_NE(ui.Asked[0].Text.find("Fout bij schrijven naar"), std::string::npos);
+
+  // An option that holds what the file's code page lacks (a settings file in UTF-8 gave it):
+  // written as "?", and said with the characters.
+  ProgramOptions->OptieFileNaam = Map("Wexa.ini");
+  ProgramOptions->Wexa_DefaultKnooppuntSetNaam[2] = "Kast Łódź";
+  ui.AnswerMessage(mrOk);
+  NaOptiesDialoog(h, voor, TOptieWijziging{});
+  ASSERT_EQ(ui.Asked.size(), 2u);
+  EXPECT_EQ(ui.Asked[1].Text, Map("Wexa.ini") +
+                                  " kan deze tekens niet bewaren; het bevat ze als vraagteken: \"Ł\" (U+0141), "
+                                  "\"ź\" (U+017A).\nIn deze sessie gelden de opties zoals ze getypt zijn.");
+  EXPECT_EQ(ProgramOptions->Wexa_DefaultKnooppuntSetNaam[2], "Kast Łódź");
   FreeProgramOptions();
 }
 

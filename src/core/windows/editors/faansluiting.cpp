@@ -1069,7 +1069,7 @@ void TAansluitingDialoog::OkButtonClick(TOkGang& ok) {
   if (a.Kabeltype->Naam.empty()) ok.Fout(Vertaal("Kabeltype niet ingevuld.") + StandardSetNote(a), &KabelType);
   LeesDelen(ok);
   Bevestig(ok);
-  W.RondAf(ok, &Frame.Tabs.Selecties);
+  W.RondAf(ok, Frame.Tabs);
 }
 
 }  // namespace wexa

@@ -266,6 +266,11 @@ TKnooppuntConnecties::TStaat TKnoopDialoog::ConnectieStaat() const {
 
 void TKnoopDialoog::OkButtonClick(TOkGang& ok) {
   TKnooppunt& k = *W.Edit;
+  // The names are stored between apostrophes: one a save would change is refused on its edit
+  // (the node's check says it too, but not where).
+  if (!ok.ZonderQuote(Naam.Tekst, "Naam", &Naam) || !ok.ZonderQuote(ShortNaam.Tekst, "Korte naam", &ShortNaam) ||
+      !ok.ZonderQuote(ID.Tekst, "ID", &ID))
+    return;
   k.Naam = TakeLeftChars(Naam.Tekst, 25);
   k.ShortNaam = TakeLeftChars(ShortNaam.Tekst, 15);
   k.ID = TakeLeftChars(ID.Tekst, 25);
@@ -314,7 +319,7 @@ void TKnoopDialoog::OkButtonClick(TOkGang& ok) {
     if (IsLijnSymbool(p.Symbool)) p.Grootte = static_cast<int16_t>(RoundUpToMultiple(p.Grootte, 2));
     p.SchuineTekst = SchuineTekst.Aan;
   }
-  W.RondAf(ok, &Tabs.Selecties);
+  W.RondAf(ok, Tabs);
 }
 
 }  // namespace wexa

@@ -669,8 +669,9 @@ void ReadOptionsFile(const std::string& fileName, int level, TStringList* messag
   ReadDefinitionsOfOptionsFile(*ini, fileName);
 }
 
-bool WriteOptionsFile() {
+bool WriteOptionsFile(std::vector<std::string>* lacking) {
   using namespace optiesbestand_detail;
+  if (lacking) lacking->clear();
   if (ProgramOptions == nullptr) return false;
   TOptions& o = *ProgramOptions;
   try {
@@ -686,7 +687,9 @@ bool WriteOptionsFile() {
       const int first = e.Family == 0 ? 0 : 1, last = e.Family == 0 ? 0 : e.Family;
       for (int i = first; i <= last; ++i) WriteValue(ini, e, o, i);
     }
-    return ini.UpdateFile();
+    const bool geschreven = ini.UpdateFile();
+    if (geschreven && lacking) *lacking = ini.LackingCharacters();
+    return geschreven;
   } catch (const std::exception&) {
     return false;
   }

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/array.h"
 
@@ -31,8 +32,9 @@ int OptionKeyFlagOfField(struct TOptions& options, const void* field);
 // cannot be read at all adds one message and leaves the options as they were.
 void ReadOptionsFile(const std::string& fileName, int level, TStringList* messages = nullptr);
 // Writes ProgramOptions into its OptieFileNaam, keeping every section and key it does not
-// write; false when the file could not be saved (the old file then stays as it was).
-bool WriteOptionsFile();
+// write; false when the file could not be saved (the old file then stays as it was). In
+// lacking, when given, the characters the file's code page lacks, which it holds as "?".
+bool WriteOptionsFile(std::vector<std::string>* lacking = nullptr);
 
 // The flag texts of Menu (201 characters) and ApplicationModes (4), and their readers: a
 // position holding "1" sets its flag, any other character clears it; flags beyond the end of

@@ -324,6 +324,12 @@ bool TNetwerkVenster::SchrijfNetwerk(const std::string& fileName, int32_t versie
   return goed;
 }
 
+bool TNetwerkVenster::VerliesAanvaard(int32_t versie) {
+  TStringList verlies;
+  if (!ListDataLostInOldFormat(*netwerk_, versie, verlies)) return true;
+  return ShowMessagesInDialogs(UiMeldingDialoog(), verlies, TDialogKind::Information, dbOk | dbCancel) == dbOk;
+}
+
 void TNetwerkVenster::MBewaarNetwerk() {
   if (IsBlankText(netwerk_->FileNaam)) {
     MBewaarAlsNetwerk();
@@ -365,6 +371,16 @@ void TNetwerkVenster::MBewaarNetwerk() {
   // Another program (another window on the file, a colleague's save) wrote the file since this
   // window read or saved it: its work is not replaced without the user's say.
   if (!MagAndermansVersieVervangen(netwerk_->FileNaam)) {
+    Ververs();
+    return;
+  }
+  // A plain save writes the version of the last "Opslaan als": what that version, or the code
+  // page, cannot hold of the network now is asked as "Opslaan als" asks it.
+  if (!VerliesAanvaard(netwerk_->SavedVersie)) {
+    if (!IsBlankText(oud)) {
+      netwerk_->FileNaam = oud;
+      SetCaption(BestandsDeel(oud));
+    }
     Ververs();
     return;
   }
@@ -440,13 +456,9 @@ void TNetwerkVenster::MBewaarAlsNetwerk() {
   }
   const size_t index = static_cast<size_t>(std::max(1, filter) - 1);
   const int32_t versie = index < versies.size() ? versies[index] : FormatVersionCurrent;
-  TStringList verlies;
-  if (ListDataLostInOldFormat(*netwerk_, versie, verlies) && verlies.Count() > 0) {
-    const int32_t antwoord = ShowMessagesInDialogs(UiMeldingDialoog(), verlies, TDialogKind::Information, dbOk | dbCancel);
-    if (antwoord != dbOk) {
-      Ververs();
-      return;
-    }
+  if (!VerliesAanvaard(versie)) {
+    Ververs();
+    return;
   }
   if (SchrijfNetwerk(gekozen, versie)) {
     bestandStand_ = StandVan(gekozen);

@@ -433,6 +433,10 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   void ZetVergrendeling(const std::string& fileName, bool meldingen);
   void VrijVergrendeling();
   bool SchrijfNetwerk(const std::string& fileName, int32_t versie, bool verifieer = true);
+  // What a file of the version cannot hold of the network (an older version's missing kinds, a
+  // character the code page lacks) shown before a save, with OK and Annuleren; true when nothing
+  // would be lost or the user answers OK.
+  bool VerliesAanvaard(int32_t versie);
   // Saves the copy for mail or upload in the private temporary folder; false after its message.
   bool SchrijfKopie(std::string& bestand);
   // Before a run: the kind becomes the active calculation, every result goes (code 4), the

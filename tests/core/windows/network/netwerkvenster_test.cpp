@@ -19,6 +19,7 @@
 
 #include "core/calc/loadflow.h"
 #include "core/drawing/symboolgeometrie.h"
+#include "core/fileformat/gegevensverlies.h"
 #include "core/drawing/weergave.h"
 #include "core/model/calcoptions.h"
 #include "core/editing/undo.h"
@@ -536,6 +537,67 @@ TEST_F(Venster, SaveAsRefusesAReadOnlyTargetAndKeepsTheLock) {
   v.reset();
   EXPECT_FALSE(LeesSlot(nieuw, h));  // and closing releases the new one
   EXPECT_FALSE(fs::exists(SlotBestandNaam(nieuw)));
+}
+
+// A plain save writes the version of the last "Opslaan als" and asks, as that asks, what the
+// version cannot hold of the network now (a variable added after a save in W7.12) and what the
+// code page cannot (a character a macro or a file brought into a note): Annuleren leaves the
+// file as it was, OK writes it as the list says.
+TEST_F(Venster, APlainSaveAsksWhatTheFileCannotHoldAsSaveAsDoes) {
+  ASSERT_NO_FATAL_FAILURE(OpenVoorbeeld());
+  const auto bytes = [](const std::string& f) {
+    std::ifstream in(f, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  const auto lijst = [&](int32_t versie) {
+    TStringList l;
+    return ListDataLostInOldFormat(*v->Netwerk(), versie, l) ? l.Text() : std::string();
+  };
+  const std::string oud = (dir_ / "oud.wnf").string();
+  ASSERT_TRUE(lijst(-3).find("Variabelen") == std::string::npos);
+  const bool w712Verliest = !lijst(-3).empty();
+  ui.AnswerSaveFileFilter(true, oud, 4);  // "Wexa-7.12-netwerkbestand"
+  if (w712Verliest) ui.AnswerMessage(mrOk);
+  v->MBewaarAlsNetwerk();
+  ASSERT_TRUE(v->NetwerkBewaard);
+  ASSERT_EQ(bytes(oud).substr(0, 5), "W7.12");
+
+  v->Netwerk()->Variabelen.Add("Aannemer=Bouwbedrijf X");
+  v->Modified = true;
+  const std::string voor = bytes(oud);
+  const size_t gevraagd = ui.Asked.size();
+  ui.AnswerMessage(mrCancel);
+  v->MBewaarNetwerk();
+  EXPECT_FALSE(v->NetwerkBewaard);
+  ASSERT_EQ(ui.Asked.size(), gevraagd + 1);
+  EXPECT_NE(ui.Asked.back().Text.find("- Variabelen van het netwerk"), std::string::npos) << ui.Asked.back().Text;
+  EXPECT_EQ(ui.Asked.back().Buttons, mbOK | mbCancel);
+  EXPECT_EQ(bytes(oud), voor);
+  EXPECT_TRUE(v->Modified);
+  ui.AnswerMessage(mrOk);
+  v->MBewaarNetwerk();
+  EXPECT_TRUE(v->NetwerkBewaard);
+  EXPECT_EQ(bytes(oud).substr(0, 5), "W7.12");
+  EXPECT_EQ(bytes(oud).find("Bouwbedrijf"), std::string::npos);
+
+  // In the current version: nothing to ask, until a note holds what the code page lacks.
+  const std::string nieuw = (dir_ / "nieuw.wnf").string();
+  ui.AnswerSaveFileFilter(true, nieuw, 1);
+  v->MBewaarAlsNetwerk();
+  ASSERT_TRUE(v->NetwerkBewaard);
+  TKnooppunt* mof = nullptr;
+  for (TKnooppunt* k : v->Netwerk()->KnoopLijst)
+    if (k->Naam == "Akkerweg mof 1") mof = k;
+  ASSERT_NE(mof, nullptr);
+  mof->Notitie = "Ra ≈ 0,5 Ω";
+  const std::string schoon = bytes(nieuw);
+  ui.AnswerMessage(mrCancel);
+  v->MBewaarNetwerk();
+  EXPECT_FALSE(v->NetwerkBewaard);
+  EXPECT_NE(ui.Asked.back().Text.find("\"≈\" (U+2248) in Knooppunt Akkerweg mof 1"), std::string::npos)
+      << ui.Asked.back().Text;
+  EXPECT_EQ(bytes(nieuw), schoon);
+  EXPECT_EQ(ui.Pending(), 0u);
 }
 
 // The user's currency is the symbol of the one the example names by its code: opening and saving
