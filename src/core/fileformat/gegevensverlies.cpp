@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/engineering/teksthulp.h"
 #include "core/fileformat/bewaardeobjecten.h"
@@ -403,10 +405,16 @@ bool ListDataLostInOldFormat(const TNetwerk& network, int32_t versionCode, TStri
   TNetwerkSchrijver out;
   WriteAllSections(network, out);
   if (out.ReplacedCharacters() > 0) {
+    // The characters of one object together, the objects in the order the file meets them.
+    std::vector<std::pair<std::string, std::string>> perPlek;
+    for (const TNetwerkSchrijver::TLackingCharacter& c : out.LackingCharacters()) {
+      auto plek = std::find_if(perPlek.begin(), perPlek.end(), [&c](const auto& p) { return p.first == c.Where; });
+      if (plek == perPlek.end()) plek = perPlek.insert(perPlek.end(), {c.Where, std::string()});
+      plek->second += (plek->second.empty() ? "" : ", ") + ShownCharacter(c.Character);
+    }
     std::string tekens;
-    for (const TNetwerkSchrijver::TLackingCharacter& c : out.LackingCharacters())
-      tekens += (tekens.empty() ? ": " : "; ") + ShownCharacter(c.Character) +
-                (c.Where.empty() ? "" : " " + Vertaal("in") + " " + c.Where);
+    for (const auto& [plek, lijst] : perPlek)
+      tekens += (tekens.empty() ? ": " : "; ") + lijst + (plek.empty() ? "" : " " + Vertaal("in") + " " + plek);
     if (out.LackingCharacters().size() == TNetwerkSchrijver::LackingCharactersKept) tekens += "; ...";
     add(true, Vertaal("Tekens die de ANSI-codetabel niet kent (zij worden een vraagteken)") + tekens);
   }

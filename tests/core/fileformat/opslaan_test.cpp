@@ -322,8 +322,8 @@ TEST(DataLoss, ListsWhatTheFormatCannotHold) {
   EXPECT_THAT(characters.Lines(),
               ElementsAre(HasSubstr("De volgende"), "- Windturbine",
                           "- Tekens die de ANSI-codetabel niet kent (zij worden een vraagteken): \"Ω\" (U+03A9) in "
-                          "Knooppunt Ω-rail [1]; \"≈\" (U+2248) in Aansluiting [1.1]; \"Ł\" (U+0141) in Aansluiting "
-                          "[1.1]; \"ź\" (U+017A) in Aansluiting [1.1]"));
+                          "Knooppunt Ω-rail [1]; \"≈\" (U+2248), \"Ł\" (U+0141), \"ź\" (U+017A) in Aansluiting "
+                          "[1.1]"));
   node->Naam = "Kast";
   connection->Notitie = note;
 

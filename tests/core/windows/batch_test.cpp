@@ -305,6 +305,24 @@ TEST_F(BatchModeTest, ReaderMessagesAreWrittenAndNothingIsCalculated) {
   EXPECT_EQ(result.find("Rapport"), std::string::npos);
 }
 
+// A clean read that read a text otherwise than the file holds it (an apostrophe in an unquoted
+// name, which a save gives back as "_") calculates, and says it on standard error, as the window
+// says it when it opens the network.
+TEST_F(BatchModeTest, WhatACleanReadReadOtherwiseIsSaid) {
+  SaveNetwork(Path("net.wnf"));
+  std::string text = Read(Path("net.wnf"));
+  const std::size_t at = text.find("'Kast 1'");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 8, "Kast'1");
+  Write(Path("net.wnf"), text);
+  Write(Path("run.ctl"), "[FILES]\r\nnetwork=net.wnf\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");
+  std::string err;
+  EXPECT_EQ(Run("run.ctl", err), BatchReportWritten) << err;
+  EXPECT_NE(err.find("Network file warning: "), std::string::npos) << err;
+  EXPECT_NE(err.find("\"Kast'1\" bevat quote(s); gelezen als \"Kast_1\"."), std::string::npos) << err;
+  EXPECT_NE(Read(Path("uit.txt")).find("Kast_1"), std::string::npos);
+}
+
 // A calculation leaves out what the drawing has no place for: a network holding such objects
 // is not calculated as a smaller one, whatever the calculation asked.
 TEST_F(BatchModeTest, UnplacedObjectsAreSaidAndNothingIsCalculated) {

@@ -16,6 +16,8 @@
 #include <QtWidgets/QTableView>
 
 #include <functional>
+#include <iterator>
+#include <fstream>
 #include <string>
 
 #include "core/model/calccontrol.h"
@@ -23,6 +25,7 @@
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
+#include "core/windows/network/netwerkvenster.h"
 #include "gui/editors/faansluiting.h"
 #include "gui/editors/fkader.h"
 #include "gui/editors/fknoop.h"
@@ -261,6 +264,51 @@ TEST(WeigeringenGui, CharactersTheFileCannotHoldAreRefusedWithTheCharacterNamed)
     EXPECT_EQ(knoop->Naam, naam);
     EXPECT_EQ(knoop->Notitie, notitie);
     EXPECT_EQ(knoop->Bijzonderheden.Count(), bijzonderheden);
+    v.Modified = false;
+    f.close();
+  });
+}
+
+// A note a macro or a file brought in with characters the code page lacks: a plain save asks
+// the list of what the file cannot hold, as "Opslaan als" does. Escape is Annuleren and leaves
+// the file as it was; Enter is OK and writes it.
+TEST(WeigeringenGui, APlainSaveAsksWhatTheFileCannotHoldWithOkAndAnnuleren) {
+  programmaopzet::MetVoorbeeldInProgramma("weigeringen_opslaan_gui_test", [](TKardonForm& f, TNetwerkForm& form) {
+    TNetwerkVenster& v = form.Venster();
+    TKnooppunt* knoop = nullptr;
+    for (TKnooppunt* k : v.Netwerk()->KnoopLijst)
+      if (k->Naam == "Akkerweg mof 1") knoop = k;
+    ASSERT_NE(knoop, nullptr);
+    const std::string pad = v.Netwerk()->FileNaam;
+    const auto bytes = [&pad] {
+      std::ifstream in(pad, std::ios::binary);
+      return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string voor = bytes();
+    knoop->Notitie = "Ra ≈ 0,5 Ω; Łódź";
+    v.Modified = true;
+    for (const int toets : {Qt::Key_Escape, Qt::Key_Return}) {
+      TBox box;
+      QTimer::singleShot(0, [&box, toets] {
+        auto* vraag = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(vraag, nullptr);
+        box.Tekst = vraag->text();
+        for (const QAbstractButton* b : vraag->buttons()) box.Knoppen << b->text();
+        if (toets == Qt::Key_Escape) schermafdruk::Schermafdruk(*vraag, "opslaan_tekens_buiten_codetabel");
+        QKeyEvent druk(QEvent::KeyPress, toets, Qt::NoModifier);
+        QCoreApplication::sendEvent(vraag, &druk);
+      });
+      v.MBewaarNetwerk();
+      EXPECT_TRUE(box.Tekst.contains("De volgende gegevens zullen verloren gaan")) << box.Tekst.toStdString();
+      EXPECT_TRUE(box.Tekst.contains("\"≈\" (U+2248), \"Ω\" (U+03A9), \"Ł\" (U+0141), \"ź\" (U+017A) in Knooppunt Akkerweg "
+                                    "mof 1"))
+          << box.Tekst.toStdString();
+      box.Knoppen.sort();
+      EXPECT_EQ(box.Knoppen.join("|").toStdString(), "Annuleren|OK");
+      EXPECT_EQ(v.NetwerkBewaard, toets == Qt::Key_Return);
+      if (toets == Qt::Key_Escape) EXPECT_EQ(bytes(), voor);
+      else EXPECT_NE(bytes(), voor);
+    }
     v.Modified = false;
     f.close();
   });

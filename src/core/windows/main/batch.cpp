@@ -350,6 +350,9 @@ int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalcu
     WriteResultText(BatchResultFile, lines, messages);
     return BatchNetworkNotLoaded;
   }
+  // A clean read may still have read something otherwise than the file holds it (a text with
+  // an apostrophe, a line passed over, a type the library lacks): said, as the window says it.
+  for (int i = 0; i < lines.Count(); ++i) messages.Add("Network file warning: " + lines[i]);
   // An object without a place in the drawing counts as deleted in every calculation: a run
   // of the smaller network must not pass for one of the whole file.
   if (const int32_t unplaced = CountUnplacedObjects(network); unplaced > 0) {

@@ -594,7 +594,7 @@ TEST_F(Venster, APlainSaveAsksWhatTheFileCannotHoldAsSaveAsDoes) {
   ui.AnswerMessage(mrCancel);
   v->MBewaarNetwerk();
   EXPECT_FALSE(v->NetwerkBewaard);
-  EXPECT_NE(ui.Asked.back().Text.find("\"≈\" (U+2248) in Knooppunt Akkerweg mof 1"), std::string::npos)
+  EXPECT_NE(ui.Asked.back().Text.find("\"≈\" (U+2248), \"Ω\" (U+03A9) in Knooppunt Akkerweg mof 1"), std::string::npos)
       << ui.Asked.back().Text;
   EXPECT_EQ(bytes(nieuw), schoon);
   EXPECT_EQ(ui.Pending(), 0u);
