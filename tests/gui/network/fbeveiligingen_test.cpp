@@ -401,6 +401,19 @@ TEST_F(BeveiligingenVenster, APointThatIsNoNumberIsSaidAndTheWindowStaysWithIt) 
     EXPECT_EQ(N().EigenKarakteristiekLijst[0]->I, opgeslagen);
     EXPECT_EQ(ui.Pending(), 0u);
   }
+  // A voltage that is no number, with no characteristic in the editor: said by Escape too.
+  std::vector<std::string> meldingen;
+  SetNumericEditErrorPresenter([&](QWidget*, const QString& m) { meldingen.push_back(m.toStdString()); });
+  Open(f, false);
+  f.Paginas->setCurrentIndex(1);
+  toetsenbord::Typ(f.Unom, "abc");
+  druk(f.Unom, Qt::Key_Escape);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(meldingen, std::vector<std::string>{"Unom: Ongeldige waarde."});
+  toetsenbord::Typ(f.Unom, "0,4");
+  druk(f.Unom, Qt::Key_Escape);
+  EXPECT_FALSE(f.isVisible());
+  SetNumericEditErrorPresenter({});
 }
 
 // A characteristic made on the chart of the 0,4 kV example is entered at the chart's voltage,
