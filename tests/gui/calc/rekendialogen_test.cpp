@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
@@ -215,6 +217,16 @@ TEST(TouchAndStiffnessDialogs, NamesFromTheSetsAndTheWrittenChoices) {
   f.Setup(c, false, o);
   EXPECT_FALSE(f.WandelendeAansluitingGroup->isVisibleTo(&f));
   Look(f, "aanrakingsveiligheid_zonder_wandeling.png");
+  // With its two check boxes alone the dialog is still as wide as its title in the title bar,
+  // with the program's name behind it and the bar's buttons beside it.
+  f.show();
+  QCoreApplication::processEvents();
+  QFont bold = f.font();
+  bold.setBold(true);
+  EXPECT_GE(f.width(), QFontMetrics(bold).horizontalAdvance("Aanrakingsveiligheid \u2014 " +
+                                                           QGuiApplication::applicationDisplayName()) +
+                           3 * QFontMetrics(bold).height());
+  f.hide();
 
   TCalculationOptions calc;
   FillDefaultCalculationOptions(calc);
