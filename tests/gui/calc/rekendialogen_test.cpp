@@ -296,7 +296,29 @@ TEST(LoadFlowDialogs, PercentagesAreCheckedOnOkAndOnlyTheChosenWayIsWritten) {
   EXPECT_EQ(s.JaarRadioGroup->checkedId(), 1);
   EXPECT_EQ(s.JaarGroup->title(), "Periode");
   EXPECT_FALSE(s.ParallelProcessingCheckBox->isChecked());
+  // The third item is the spin edit's: in its row the spin edit, then the item's "jaar".
+  const auto inDeRij = [&s] {
+    s.show();
+    QCoreApplication::processEvents();
+    const QWidget* knop = s.JaarRadioGroup->button(2);
+    const QRect r(knop->mapTo(&s, QPoint(0, 0)), knop->size());
+    const QRect spin(s.JaarSpinEdit->mapTo(&s, QPoint(0, 0)), s.JaarSpinEdit->size());
+    return spin.left() >= r.left() + 10 && spin.top() < r.center().y() && spin.bottom() > r.center().y();
+  };
+  EXPECT_TRUE(inDeRij());
+  EXPECT_EQ(s.JaarSpinEenheid->text(), "jaar");
+  EXPECT_GT(s.JaarSpinEenheid->x(), s.JaarSpinEdit->x());
+  EXPECT_EQ(s.JaarRadioGroup->button(1)->text(), "10 jaar");
   Look(s, "netbelasting.png");
+  // One year: the captions "0" and the plan period, and the spin edit's item has no word.
+  s.TijdRadioGroup->button(0)->setChecked(true);
+  EXPECT_EQ(s.JaarGroup->title(), "Jaar");
+  EXPECT_EQ(s.JaarRadioGroup->button(0)->text(), "0");
+  EXPECT_EQ(s.JaarRadioGroup->button(1)->text(), "10");
+  EXPECT_TRUE(inDeRij());
+  EXPECT_FALSE(s.JaarSpinEenheid->isVisibleTo(&s));
+  Look(s, "netbelasting_een_jaar.png");
+  s.TijdRadioGroup->button(2)->setChecked(true);
   s.TijdRadioGroup->button(4)->setChecked(true);
   s.JaarSpinEdit->setValue(10);
   s.ExternProfielbestandEdit->setText("profiel.xlsx");
