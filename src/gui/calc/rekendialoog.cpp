@@ -20,7 +20,8 @@ int CalcDialogTitleWidth(const QDialog& dialog) {
   QFont bold = dialog.font();
   bold.setBold(true);
   const QFontMetrics fm(bold);
-  const QString title = dialog.windowTitle() + QString::fromUtf8(" \u2014 ") + QGuiApplication::applicationDisplayName();
+  const QString title =
+      dialog.windowTitle() + QString::fromUtf8(" \u2014 ") + QGuiApplication::applicationDisplayName();
   // The window menu's icon and the three buttons of the title bar beside it.
   return fm.horizontalAdvance(title) + 6 * fm.height() + 24;
 }

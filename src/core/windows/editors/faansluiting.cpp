@@ -100,7 +100,9 @@ double LoadTypeMaxPower(const TBelastingType* type, int32_t set, int32_t n) {
   return type->JaarVerbruik[set] < 0 ? -p : p;
 }
 
-int32_t LaadpuntJaarverbruik(int32_t entry) { return entry >= 0 && entry < 6 ? DwellingLoadClasses[static_cast<size_t>(entry)] : 0; }
+int32_t LaadpuntJaarverbruik(int32_t entry) {
+  return entry >= 0 && entry < 6 ? DwellingLoadClasses[static_cast<size_t>(entry)] : 0;
+}
 
 double LaadpuntVermogen(int32_t v) {
   return RoundToDecimalPlaces(1, 0.3257 * std::sqrt(static_cast<double>(v)) + 0.0004083 * v);
@@ -891,7 +893,7 @@ void TAansluitingDialoog::FormShow() {
   const int32_t v = a.Laadpunt.V;
   int32_t entry = -1;
   for (int32_t i = 0; i < LaadpuntType.Aantal(); ++i)
-    if ((i < 6 && DwellingLoadClasses[static_cast<size_t>(i)] == v) || (i >= 6 && LaadpuntType.Items[i] == std::to_string(v) + " kWh")) entry = i;
+    if (i < 6 ? LaadpuntJaarverbruik(i) == v : LaadpuntType.Items[i] == std::to_string(v) + " kWh") entry = i;
   if (v > 0 && entry < 0) entry = LaadpuntType.Voeg(std::to_string(v) + " kWh");
   LaadpuntType.Kies(v == 0 ? -1 : entry);
   laadpuntVGetoond_ = v;
@@ -987,7 +989,7 @@ void TAansluitingDialoog::LeesDelen(TOkGang& ok) {
   if (LaadpuntTypeKnop.Aan) {
     const int32_t i = LaadpuntType.Index;
     int32_t v = 0;
-    if (i >= 0 && i < 6) v = DwellingLoadClasses[static_cast<size_t>(i)];
+    if (i >= 0 && i < 6) v = LaadpuntJaarverbruik(i);
     else if (i >= 6) v = std::atoi(DeleteLastChars(LaadpuntType.Items[i], 4).c_str());
     // A power the user did not ask to derive again stays as stored.
     if (v != laadpuntVGetoond_ || laadpuntAangeraakt_) a.Laadpunt.P = LaadpuntVermogen(v) / 1000;
