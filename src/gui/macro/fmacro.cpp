@@ -530,7 +530,14 @@ void TMacroForm::Run() {
   activateWindow();
   if (!messages.Empty()) {
     if (!report.Faults.empty()) PutCursorAt(report.Faults.front().Line, report.Faults.front().Column);
-    ShowMacroMessages(UI(), messages);
+    ShowMacroMessages(UI(), messages, [this](const std::string& caption, const TStringList& lines) {
+      if (MessagesWindow == nullptr) MessagesWindow = new TMacroTextWindow(FmQ(caption), this);
+      MessagesWindow->setWindowTitle(FmQ(caption));
+      MessagesWindow->Memo->setPlainText(FmQ(lines.Text()));
+      MessagesWindow->show();
+      MessagesWindow->raise();
+      MessagesWindow->activateWindow();
+    });
   }
   if (!output.Empty()) {
     if (ResultWindow == nullptr) ResultWindow = new TMacroTextWindow(FmT("Macroresultaat"), this);

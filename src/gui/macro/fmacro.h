@@ -146,6 +146,7 @@ class TMacroForm : public QDialog {
   std::array<QAction*, 9> OpenRecentActions{};
   QMenu* RecentMenu;
   TMacroTextWindow* ResultWindow = nullptr;
+  TMacroTextWindow* MessagesWindow = nullptr;  // the messages past the first box, after "Alles"
   TMacroTextWindow* DebugWindow = nullptr;
 
   void UpdateRecentItems();
