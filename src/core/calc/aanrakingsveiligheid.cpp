@@ -7,6 +7,7 @@
 
 #include "core/calc/kortsluitbeveiliging.h"
 #include "core/calc/kortsluitfouten.h"
+#include "core/calc/kortsluitgroepen.h"
 #include "core/calc/lfassemblage.h"
 #include "core/calc/lichaamsstroom.h"
 #include "core/calc/model9.h"
@@ -126,7 +127,8 @@ struct TEngine {
     I.assign(size, ComplexZero);
     ComputeSourceInjections(Netwerk, Vpre, I);
     Protections = CollectModelProtections(Netwerk);
-    Groups = TConductorGroups(Values, Rows, Cols, NNZ, N, {});
+    const TModelConductors conductors = ModelConductorsOf(Netwerk, N);
+    Groups = TConductorGroups(Values, Rows, Cols, NNZ, N, {}, &conductors);
     return true;
   }
 
@@ -227,7 +229,7 @@ struct TEngine {
     const double Rf = O.AV_Boogweerstand + FaultSeries;
     const int32_t a = K[Phase], b = K[5];
     if (a >= 1 && b >= 1 && a != b) AddComplexToVectors(a, b, TComplex{1.0 / Rf, 0.0}, values, rows, cols, nnz);
-    if (kept && a >= 1 && b >= 1 && a != b && !Groups.Loop(a, b)) NoteWithoutPath(place);
+    if (kept && a >= 1 && b >= 1 && a != b && !Groups.WayBack(a, b)) NoteWithoutPath(place);
     TSparseMatrix factors;
     TNodeComplexArray V(static_cast<size_t>(N) + 1, ComplexZero);
     double elapsed = 0.0;
