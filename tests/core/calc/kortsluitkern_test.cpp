@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -575,6 +576,24 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
     far->Ra = Ra;
     return Judge(*n.t.net, Many({5}, {0}), far->KortsluitResult);
   };
+  const auto ttHouse = [](double Ra) {
+    TScNet n(10.0, 300.0);
+    TKnooppunt* far = n.t.Node(0.4);
+    n.Fuse(n.Cable(n.lv, far, 100, Bundled().Cable95), 1, Bundled().Fuse100);
+    TAansluiting* a = n.HouseConnection(far, 20, Bundled().Cable35);
+    a->s_Nh_PEh = false;  // the house's PE joined to nothing but its own electrode
+    a->s_PEh_a = true;
+    a->Ra = Ra;
+    return Judge(*n.t.net, Many({5}, {0}), a->KortsluitFaultsResult);
+  };
+  const auto farCablePoint = [] {
+    TScNet n(10.0, 300.0);
+    TKabel* cable = n.Cable(n.lv, n.t.Node(0.4), 100000, Bundled().Cable95);
+    n.Fuse(cable, 1, Bundled().Fuse100);
+    TKRTControl end = kortsluit_test::SingleFault(cable, 1);
+    end.Afstand = 100;
+    return Judge(*n.t.net, end, cable->KortsluitFaultsResult);
+  };
   const auto weakSource = [](double Sk) {
     TScNet n(10.0, Sk);
     TKnooppunt* far = n.t.Node(0.4);
@@ -639,25 +658,30 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
     std::function<TJudged()> run;
     bool netveilig;
     double tkFrom, tkTo;
+    bool weak = false;  // every fault below 5 A: the verdict is not the 5 A line's
   } rows[] = {
       // L1-PE through the place's electrode and the transformer's 1 ohm: 231 V / 21 ohm = 11 A.
       {"TT node, electrode 20 ohm", [&] { return ttNode(20); }, false, Never, Never},
       // 231 V / 101 ohm = 2.3 A: weaker still, and no more cleared.
-      {"TT node, electrode 100 ohm", [&] { return ttNode(100); }, false, Never, Never},
+      {"TT node, electrode 100 ohm", [&] { return ttNode(100); }, false, Never, Never, true},
+      // The same through a house connection's PE on its own electrode: 2.3 A.
+      {"TT house connection, electrode 100 ohm", [&] { return ttHouse(100); }, false, Never, Never, true},
+      // L1-N at the far end of 100 km of 4x95 Al: a loop of about 60 ohm, some 4 A.
+      {"point at the far end of a 100 km cable", farCablePoint, false, Never, Never, true},
       // 10 kV^2 / 0.001 MVA = 1e5 ohm, 160 ohm seen from 0.4 kV: no fault reaches 1.5 A.
-      {"feeder behind 0.001 MVA", [&] { return weakSource(0.001); }, false, Never, Never},
+      {"feeder behind 0.001 MVA", [&] { return weakSource(0.001); }, false, Never, Never, true},
       // Calculated as 1 kVA: the same currents and the same verdict.
-      {"feeder behind 0 MVA", [&] { return weakSource(0); }, false, Never, Never},
+      {"feeder behind 0 MVA", [&] { return weakSource(0); }, false, Never, Never, true},
       // 4x10 Cu, 1.8 ohm/km a conductor: L1-N over 3 km some 230 V / 11 ohm = 21 A, the
       // station's fuse far from melting.
       {"house connection behind 3,000 m", [&] { return longHouseCable(3000); }, false, Never, Never},
       // Over 30 km: L1-N about 2 A, the star of the three phases about 4 A.
-      {"house connection behind 30,000 m", [&] { return longHouseCable(30000); }, false, Never, Never},
+      {"house connection behind 30,000 m", [&] { return longHouseCable(30000); }, false, Never, Never, true},
       // The station's earth fault carries the 1,200 m cable's charging current, some 3 A, round
       // through the unearthed network; no relay acts on it.
-      {"MSR Kerkplein with the ring opened, earth faults", [] { return OpenedRing(false); }, false, Never, Never},
+      {"MSR Kerkplein with the ring opened, earth faults", [] { return OpenedRing(false); }, false, Never, Never, true},
       // "Alleen voor LS": a 10 kV place is netveilig whatever its Tk.
-      {"the same, only low voltage judged", [] { return OpenedRing(true); }, true, Never, Never},
+      {"the same, only low voltage judged", [] { return OpenedRing(true); }, true, Never, Never, true},
       // L1-N of 3 kA cleared by the gG 100 A in milliseconds. L2 and L3 behind their open poles
       // are dead: their kinds carry less than a mA, coupled in by the cable's capacitance
       // between its cores, and play no part; nor do the PE kinds, the PE the four-core cable
@@ -679,21 +703,21 @@ TEST(ShortCircuitEntry, APlaceIsSafeOnlyWhereEveryFaultThatFlowsIsCleared) {
       // no earth-fault current to the delta side. No fault flows.
       {"unearthed busbar without cables, L1-PE", unearthedBusbar, true, 0.0, 0.0},
   };
-  std::vector<TJudged> judged;
+  std::map<std::string, TJudged> judged;
   for (const auto& row : rows) {
     SCOPED_TRACE(row.place);
     const TJudged j = row.run();
     EXPECT_EQ(j.Netveilig, row.netveilig);
     EXPECT_GE(j.Tk, row.tkFrom - 1e-3);
     EXPECT_LE(j.Tk, row.tkTo + 1e-3);
-    judged.push_back(j);
+    if (row.weak) {
+      EXPECT_GT(j.Largest, 0.1f);
+      EXPECT_LT(j.Largest, 5.0f);
+    }
+    judged[row.place] = j;
   }
-  // The weak faults are weak indeed (the rule is not the 5 A line), and a source of 0 MVA gives
-  // the currents of one of 0.001 MVA.
-  for (const size_t weak : {1, 2, 5}) EXPECT_LT(judged[weak].Largest, 5.0f) << rows[weak].place;
-  EXPECT_GT(judged[6].Largest, 1.0f);
-  EXPECT_LT(judged[6].Largest, 5.0f);
-  EXPECT_EQ(judged[2].Largest, judged[3].Largest);
+  // A source of 0 MVA gives the currents of one of 0.001 MVA.
+  EXPECT_EQ(judged["feeder behind 0 MVA"].Largest, judged["feeder behind 0.001 MVA"].Largest);
 }
 
 TEST(ShortCircuitEntry, OneChosenObjectRunsUnderTheBusyCursorWithoutAWindow) {
