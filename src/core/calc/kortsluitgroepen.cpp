@@ -118,12 +118,12 @@ bool FaultFlowsWith(const std::vector<uint8_t>& neutral, const T9Integer& K, int
   const auto known = [&](int32_t e) { return e >= 1 && static_cast<std::size_t>(e) < neutral.size(); };
   const auto live = [&](int32_t e) {
     return known(e) && neutral[static_cast<std::size_t>(e)] == 0 &&
-           (what(1, e).second & HoldsSource) != 0;
+           (what(TConductorGroups::Phase, e).second & HoldsSource) != 0;
   };
-  const auto dead = [&](int32_t e) { return !known(e) || what(0, e).second == 0; };
+  const auto dead = [&](int32_t e) { return !known(e) || what(TConductorGroups::Series, e).second == 0; };
   const auto flows = [&](int32_t a, int32_t b) {
     if (!(live(a) || live(b)) || dead(a) || dead(b)) return false;
-    const auto la = what(2, a), lb = what(2, b);
+    const auto la = what(TConductorGroups::Loop, a), lb = what(TConductorGroups::Loop, b);
     return la.first == lb.first || ((la.second & ReachesEarth) != 0 && (lb.second & ReachesEarth) != 0);
   };
   const TFaultLinks links = FaultKindLinks(Kind);

@@ -98,10 +98,11 @@ class TConductorGroups {
     std::vector<uint32_t> Group;
     std::vector<uint8_t> Reach;
   };
+  // The groupings kept besides the one through every entry.
+  enum TKind : int32_t { Series, Phase, Loop, Kinds };
 
  private:
   friend class TSwitchedGroups;
-  enum { Series, Phase, Loop, Kinds };
   std::vector<uint8_t> neutral_;             // by equation
   TGrouping all_;                            // every entry, every switch closed
   TGrouping base_[Kinds], closed_[Kinds];    // without the switches, and with every one closed
