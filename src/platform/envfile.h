@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/errors.h"
+
 namespace wexa {
 
 // The value of an environment variable; empty when it is not set.
@@ -59,6 +61,37 @@ std::vector<std::filesystem::path> ProgramFolders();
 // followed only when the user could have made it: it is the user's (or the system's), or it
 // stands in a folder that no one else may write.
 
+// Why a write was refused or failed, for the callers that tell the cases apart.
+enum class TWriteFault {
+  System,           // the system refused; the error number is in Errno()
+  OthersLink,       // a link of another user in a folder that others may write, on the way or under the name
+  LinkNotFollowed,  // a link under the name that leads nowhere, round in a loop or through what is no folder
+  NotRegular,       // the name stands for something that is no regular file, or for a folder
+  Protected,        // a file that is there and that the user may not write
+  Replaced,         // a held place that is no longer where it was judged to be
+};
+
+// A refused or failed write. Its message names the file and the cause, as the user reads it;
+// the cause alone is there for a message that names the file itself (empty where the message
+// is one sentence of its own: no regular file, protected).
+class EWriteError : public EWexaError {
+ public:
+  EWriteError(TWriteFault fault, const std::string& message, std::string cause, int error = 0)
+      : EWexaError(message), fault_(fault), cause_(std::move(cause)), errno_(error) {}
+  TWriteFault Fault() const { return fault_; }
+  const std::string& Cause() const { return cause_; }
+  int Errno() const { return errno_; }
+
+ private:
+  TWriteFault fault_;
+  std::string cause_;
+  int errno_;
+};
+
+// The cause of a failed write for a message that names the file already: the cause of a write
+// error where it has one, else the whole message.
+std::string WriteFailureCause(const std::exception& e);
+
 // A folder held open to write in it; it stays the folder it was when it was opened, whatever
 // becomes of its name meanwhile.
 class TWriteFolder {
@@ -91,7 +124,7 @@ class TWriteFolder {
   bool readable_ = false;
 };
 
-// Opens folder to write in it (see above). Throws EWexaError naming the file name is for, with
+// Opens folder to write in it (see above). Throws EWriteError naming the file name is for, with
 // the cause: a folder that is not there or is no folder, a link of another user on the way, a
 // loop of links.
 std::shared_ptr<TWriteFolder> OpenWriteFolder(const std::filesystem::path& folder, const std::string& name);
@@ -110,7 +143,11 @@ struct TWritePlace {
   std::filesystem::path Path() const { return Folder->Path() / Name; }
   bool ThroughLink() const { return Folder != GivenFolder || Name != GivenName; }
 };
-// Throws EWexaError as ResolveWriteTarget does.
+// Throws EWriteError naming path when a link under the name cannot be followed (a loop, a link
+// to nothing) or leads to something other than a regular file: a link is never replaced by a
+// file of its own. A link of another user in a folder that others may write is not followed
+// either, on the way to the file as for its name: it could lead the write to any file of this
+// user.
 TWritePlace OpenWritePlace(const std::filesystem::path& path);
 
 // Keeps the place of a write from its judgement to the write: while it lives, every write of
@@ -161,14 +198,6 @@ std::filesystem::path ExistingPrivateFolderIn(const std::filesystem::path& base)
 // of all of it stand in name's place, so that one name always gives the same other one.
 std::string FileNameBeside(std::string_view prefix, std::string_view name, std::string_view suffix);
 
-// The file that writing to path replaces: path itself unless it is a symbolic link, else
-// the regular file the link leads to. Throws EWexaError naming path when the link cannot
-// be followed (a loop, a link to nothing) or leads to something other than a regular file:
-// a link is never replaced by a file of its own. A link of another user in a folder that
-// others may write is not followed either, on the way to the file as for its name: it could
-// lead the write to any file of this user.
-std::filesystem::path ResolveWriteTarget(const std::filesystem::path& path);
-
 // The temporary file a write fills: its descriptor, and names that lead to it and to its
 // folder whatever becomes of the folder's path meanwhile (for libraries that open files by
 // name).
@@ -184,7 +213,7 @@ struct TTemporaryFile {
 // old one, so that it holds either its old content or all of the new. beforeReplace, when
 // given, runs once the temporary file is filled, before it takes the name. When write or
 // beforeReplace throws, the temporary file is removed and the exception passes on; any other
-// failure throws EWexaError naming the file. The old file is untouched in every failure, and
+// failure throws EWriteError naming the file. The old file is untouched in every failure, and
 // a file that is there and that the user may not write is not replaced. The temporary files
 // that earlier writes of the same file left behind (their program ended in the middle) go
 // first.
@@ -199,22 +228,18 @@ void ReplaceFileWith(const std::filesystem::path& path,
 bool WriteInProgress(const std::filesystem::path& path);
 
 // Makes the file readable and writable by this user alone (mode 0600), creating it empty when
-// it is not there, so that the writes that replace it keep that mode. Throws EWexaError naming
+// it is not there, so that the writes that replace it keep that mode. Throws EWriteError naming
 // the file when it can be neither made nor changed.
 void MakeFilePrivate(const std::filesystem::path& path);
 
 // Writes a file of a cache, which several threads or programs may write at once: into a new
 // temporary file beside it, renamed over it (a link standing there is replaced, never
 // followed), without waiting for the disk, as a cache file lost in a crash is fetched again.
-// Throws EWexaError naming the file; nothing is left of a write that failed.
+// Throws EWriteError naming the file; nothing is left of a write that failed.
 void WriteCacheFile(const std::filesystem::path& path, std::string_view bytes);
 
-// The cause in a message of the writers here about the file name ("... <name> (<cause>)"):
-// the part in brackets, for a message that names the file already; else the whole message.
-std::string WriteFailureCause(const std::string& message, const std::string& name);
-
 // Writes all of bytes to the open file fd, going on after an interrupted write. Throws
-// EWexaError naming the file (name) with the cause when the system refuses.
+// EWriteError naming the file (name) with the cause when the system refuses.
 void WriteAllBytes(int fd, std::string_view bytes, const std::string& name);
 
 // ReplaceFileWith for bytes already in memory. beforeReplace, when given, runs once the

@@ -90,7 +90,10 @@ std::filesystem::path PrivateFolderIn(const std::filesystem::path& base) {
     }
     if (errno != EEXIST) break;
   }
-  throw EWexaError("Geen map voor tijdelijke bestanden in " + name + " (" + envfile_detail::ErrnoText(errno) + ")");
+  const int e = errno;
+  throw EWriteError(TWriteFault::System,
+                    "Geen map voor tijdelijke bestanden in " + name + " (" + envfile_detail::ErrnoText(e) + ")",
+                    envfile_detail::ErrnoText(e), e);
 }
 
 std::filesystem::path ExistingPrivateFolderIn(const std::filesystem::path& base) {

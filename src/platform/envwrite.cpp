@@ -53,7 +53,22 @@ std::string WriteError(const std::string& name, const std::string& cause) {
   return "Fout bij het schrijven van bestand: " + name + " (" + cause + ")";
 }
 
-[[noreturn]] void FailWrite(const std::string& name, int e) { throw EWexaError(WriteError(name, ErrnoText(e))); }
+[[noreturn]] void Fail(TWriteFault fault, const std::string& name, const std::string& cause) {
+  throw EWriteError(fault, WriteError(name, cause), cause);
+}
+
+[[noreturn]] void FailWrite(const std::string& name, int e) {
+  throw EWriteError(TWriteFault::System, WriteError(name, ErrnoText(e)), ErrnoText(e), e);
+}
+
+[[noreturn]] void FailNotRegular(const std::string& name) {
+  throw EWriteError(TWriteFault::NotRegular, "Geen gewoon bestand: " + name, {});
+}
+
+// A link that cannot be followed, and why.
+[[noreturn]] void FailLink(const std::string& name, const std::string& why) {
+  Fail(TWriteFault::LinkNotFollowed, name, "koppeling niet te volgen: " + why);
+}
 
 constexpr const char* OthersLink = "een koppeling van een andere gebruiker in een map die anderen mogen schrijven";
 
@@ -92,7 +107,7 @@ void JudgeLink(const Fd& folder, const struct stat& link, const std::string& nam
   struct stat dir {};
   if (link.st_uid == ::geteuid() || link.st_uid == 0) return;
   if (::fstat(folder.fd, &dir) == 0 && !OthersMayWrite(dir.st_uid, dir.st_mode)) return;
-  throw EWexaError(WriteError(name, at.empty() ? std::string(OthersLink) : std::string(OthersLink) + ": " + at));
+  Fail(TWriteFault::OthersLink, name, at.empty() ? std::string(OthersLink) : std::string(OthersLink) + ": " + at);
 }
 
 // What the link held by fd says.
@@ -164,7 +179,7 @@ TStep StepTo(const std::filesystem::path& folder, const std::string& name) {
 // The name part of a path a file is written to; a path that names a folder names none.
 std::string FileNamePart(const std::filesystem::path& path, const std::string& name) {
   const std::string file = PathToUtf8(path.filename());
-  if (file.empty() || file == "." || file == "..") throw EWexaError("Geen gewoon bestand: " + name);
+  if (file.empty() || file == "." || file == "..") FailNotRegular(name);
   return file;
 }
 
@@ -186,16 +201,16 @@ TWritePlace Place(const std::filesystem::path& path) {
     if (at.fd < 0 || ::fstat(at.fd, &st) != 0) {
       const int e = errno;
       // A link that leads to nothing is never replaced by a file of our own.
-      if (throughLink) throw EWexaError(WriteError(name, "koppeling niet te volgen: " + ErrnoText(e)));
+      if (throughLink) FailLink(name, ErrnoText(e));
       if (e != ENOENT) FailWrite(name, e);
       break;  // a new file
     }
     if (!S_ISLNK(st.st_mode)) {
-      if (throughLink && !S_ISREG(st.st_mode)) throw EWexaError("Geen gewoon bestand: " + name);
+      if (throughLink && !S_ISREG(st.st_mode)) FailNotRegular(name);
       break;
     }
     JudgeLink(step.dir, st, name, {});
-    if (++links > MaxLinks) throw EWexaError(WriteError(name, "koppeling niet te volgen: " + ErrnoText(ELOOP)));
+    if (++links > MaxLinks) FailLink(name, ErrnoText(ELOOP));
     const std::filesystem::path target = PathFromUtf8(LinkText(at, name));
     if (!throughLink) {
       // The name as given keeps its folder: what belongs beside it goes there.
@@ -210,10 +225,9 @@ TWritePlace Place(const std::filesystem::path& path) {
     if (target.is_absolute()) step = Root(name);
     try {
       Walk(step, target.parent_path(), links, name);
-    } catch (const EWexaError& e) {
-      const std::string what = e.what();
-      if (what.find(OthersLink) != std::string::npos) throw;
-      throw EWexaError(WriteError(name, "koppeling niet te volgen: " + WriteFailureCause(what, name)));
+    } catch (const EWriteError& e) {
+      if (e.Fault() == TWriteFault::OthersLink) throw;
+      FailLink(name, e.Cause());
     }
     file = FileNamePart(target, name);
   }
@@ -296,11 +310,6 @@ std::string FileNameBeside(std::string_view prefix, std::string_view name, std::
   return std::string(prefix) + std::string(name.substr(0, keep)) + hex + std::string(suffix);
 }
 
-std::filesystem::path ResolveWriteTarget(const std::filesystem::path& path) {
-  const TWritePlace place = OpenWritePlace(path);
-  return place.ThroughLink() ? place.Path() : path;
-}
-
 namespace envfile_detail {
 
 // A file that is there and that the user may not write is not replaced either, though the
@@ -312,7 +321,7 @@ void RefuseProtectedFile(const TWritePlace& place, const std::string& name) {
   if (::fstatat(dir, place.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return;
   const bool noneMayWrite = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
   if (noneMayWrite || (::faccessat(dir, place.Name.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES))
-    throw EWexaError(name + " " + Vertaal("is beschermd tegen overschrijven."));
+    throw EWriteError(TWriteFault::Protected, name + " " + Vertaal("is beschermd tegen overschrijven."), {});
 }
 
 bool IsTemporaryOf(std::string_view entry, std::string_view base) {
@@ -394,10 +403,10 @@ std::filesystem::path DescriptorName(int fd) { return "/proc/self/fd/" + std::to
 void CheckHeldPlace(const TWritePlace& place, const std::string& name) {
   const std::shared_ptr<TWriteFolder> now = OpenWriteFolder(place.Folder->Path(), name);
   if (!now->SameFolder(*place.Folder))
-    throw EWexaError(WriteError(name, "de map " + PathToUtf8(place.Folder->Path()) + " is vervangen sinds hij werd beoordeeld"));
+    Fail(TWriteFault::Replaced, name, "de map " + PathToUtf8(place.Folder->Path()) + " is vervangen sinds hij werd beoordeeld");
   struct stat st {};
   if (::fstatat(place.Folder->Fd(), place.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
-    throw EWexaError(WriteError(name, "het bestand is sinds het werd beoordeeld vervangen door een koppeling"));
+    Fail(TWriteFault::Replaced, name, "het bestand is sinds het werd beoordeeld vervangen door een koppeling");
 }
 
 const TWritePlaceHold* HeldPlaceOf(const std::filesystem::path& path) {
@@ -517,11 +526,9 @@ int CreateNewFileIn(const TWriteFolder& folder, const std::string& name, mode_t 
   return e;
 }
 
-std::string WriteFailureCause(const std::string& message, const std::string& name) {
-  const std::size_t p = message.find(name + " (");
-  if (name.empty() || p == std::string::npos || message.back() != ')') return message;
-  const std::size_t begin = p + name.size() + 2;
-  return message.substr(begin, message.size() - begin - 1);
+std::string WriteFailureCause(const std::exception& e) {
+  const auto* write = dynamic_cast<const EWriteError*>(&e);
+  return write != nullptr && !write->Cause().empty() ? write->Cause() : std::string(e.what());
 }
 
 void WriteAllBytes(int fd, std::string_view bytes, const std::string& name) {
@@ -530,9 +537,7 @@ void WriteAllBytes(int fd, std::string_view bytes, const std::string& name) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     // A write that takes nothing would repeat for ever; it is a failure of the device.
-    if (n <= 0)
-      throw EWexaError("Fout bij het schrijven van bestand: " + name + " (" +
-                       envfile_detail::ErrnoText(n < 0 ? errno : EIO) + ")");
+    if (n <= 0) envfile_detail::FailWrite(name, n < 0 ? errno : EIO);
     done += static_cast<std::size_t>(n);
   }
 }
@@ -548,7 +553,7 @@ void MakeFilePrivate(const std::filesystem::path& path) {
   f.fd = ::openat(dir, place.Name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   struct stat st {};
   if (f.fd < 0 || ::fstat(f.fd, &st) != 0) envfile_detail::FailWrite(name, errno);
-  if (!S_ISREG(st.st_mode)) throw EWexaError("Geen gewoon bestand: " + name);
+  if (!S_ISREG(st.st_mode)) envfile_detail::FailNotRegular(name);
   if (::fchmod(f.fd, 0600) != 0) envfile_detail::FailWrite(name, errno);
 }
 

@@ -218,6 +218,52 @@ TEST(EnvFile, AFileTheUserMayNotWriteIsNotReplaced) {
   for (const auto& e : fs::directory_iterator(shared)) EXPECT_EQ(e.path(), theirs);
 }
 
+// A caller tells the writer's refusals apart by their kind, and takes the cause alone for a
+// message that names the file itself.
+TEST(EnvFile, TheWritersRefusalsAreToldApartByTheirKind) {
+  const fs::path dir = Fresh("faults");
+  fs::create_directories(dir / "a_folder" / "inner");
+  std::ofstream(dir / "protected.txt") << "old";
+  ::chmod((dir / "protected.txt").c_str(), 0444);
+  fs::create_symlink(dir / "nothing_here.txt", dir / "dangling.txt");
+  const struct {
+    const char* What;
+    fs::path Path;
+    TWriteFault Fault;
+    const char* Cause;
+  } cases[] = {
+      {"a missing folder", dir / "missing" / "f.txt", TWriteFault::System, "No such file or directory"},
+      {"a link to nothing", dir / "dangling.txt", TWriteFault::LinkNotFollowed, "koppeling niet te volgen"},
+      {"a folder's name", dir / "a_folder" / "..", TWriteFault::NotRegular, "Geen gewoon bestand"},
+      {"a protected file", dir / "protected.txt", TWriteFault::Protected, "is beschermd tegen overschrijven"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    try {
+      WriteFileAtomically(c.Path, "x");
+      ADD_FAILURE() << "written";
+    } catch (const EWriteError& e) {
+      EXPECT_EQ(e.Fault(), c.Fault) << e.what();
+      EXPECT_NE(WriteFailureCause(e).find(c.Cause), std::string::npos) << WriteFailureCause(e);
+      if (c.Fault == TWriteFault::System) EXPECT_EQ(e.Errno(), ENOENT);
+    }
+  }
+  EXPECT_EQ(WriteFailureCause(EWexaError("anders")), "anders");
+  // A held place whose folder was swapped meanwhile.
+  fs::create_directories(dir / "sub");
+  const TWritePlaceHold hold(OpenWritePlace(dir / "sub" / "f.txt"));
+  fs::rename(dir / "sub", dir / "sub.old");
+  fs::create_directories(dir / "sub");
+  try {
+    WriteFileAtomically(dir / "sub" / "f.txt", "x");
+    ADD_FAILURE() << "written";
+  } catch (const EWriteError& e) {
+    EXPECT_EQ(e.Fault(), TWriteFault::Replaced) << e.what();
+    EXPECT_NE(WriteFailureCause(e).find("is vervangen sinds hij werd beoordeeld"), std::string::npos);
+  }
+  EXPECT_TRUE(fs::is_empty(dir / "sub"));
+}
+
 // The temporary files in the folder of a file, by name.
 std::vector<std::string> Temporaries(const fs::path& p) {
   std::vector<std::string> names;

@@ -136,7 +136,7 @@ TVorigeVersie KeepPreviousVersion(const std::filesystem::path& path, const std::
   } catch (const std::exception& e) {
     TVorigeVersie r;
     r.Melding = Vertaal("De vorige versie kon niet bewaard worden") + " (" +
-                WriteFailureCause(e.what(), PathToUtf8(path)) + "): " + PathToUtf8(backup);
+                WriteFailureCause(e) + "): " + PathToUtf8(backup);
     return r;
   }
   return KeepPreviousVersion(place, backup);

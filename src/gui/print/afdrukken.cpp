@@ -124,7 +124,7 @@ bool WritePdfPages(const std::string& fileName, const std::string& title, std::s
   try {
     hold.emplace(OpenWritePlace(PathFromUtf8(fileName)));
   } catch (const std::exception& e) {
-    reason = WriteFailureCause(e.what(), fileName);
+    reason = WriteFailureCause(e);
     return false;
   }
   // The pages go into memory and then to the file through its folder's descriptor, whole or
@@ -167,7 +167,7 @@ bool WritePdfPages(const std::string& fileName, const std::string& title, std::s
   try {
     WriteFileAtomically(PathFromUtf8(fileName), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   } catch (const std::exception& e) {
-    reason = WriteFailureCause(e.what(), fileName);
+    reason = WriteFailureCause(e);
     return false;
   }
   return true;

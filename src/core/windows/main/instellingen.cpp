@@ -217,7 +217,7 @@ std::string BackupFolderTakenNote() {
     return Vertaal("De reservekopieën gaan naar") + " " + PathToUtf8(daar) + ": " + PathToUtf8(eigen) + " " +
            Vertaal("is van een andere gebruiker.");
   } catch (const std::exception& e) {
-    return Vertaal("Reservekopie mislukt") + " (" + WriteFailureCause(e.what(), PathToUtf8(map)) + "): " +
+    return Vertaal("Reservekopie mislukt") + " (" + WriteFailureCause(e) + "): " +
            PathToUtf8(eigen) + " " + Vertaal("is van een andere gebruiker.");
   }
 }

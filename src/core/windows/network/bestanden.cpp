@@ -540,6 +540,15 @@ std::vector<std::string> BackupNamen(const std::string& fileNaam, const std::str
   return namen;
 }
 
+// The cause in the save's message about the copy ("... <naam> (<oorzaak>)"), which the save
+// hands on as a line of its messages; the whole message when it names no cause of the copy.
+std::string OorzaakIn(const std::string& melding, const std::string& naam) {
+  const std::size_t p = melding.find(naam + " (");
+  if (naam.empty() || p == std::string::npos || melding.back() != ')') return melding;
+  const std::size_t begin = p + naam.size() + 2;
+  return melding.substr(begin, melding.size() - begin - 1);
+}
+
 bool GeschrevenDezeRun(const std::string& naam) { return SessionBackupFiles.IndexOf(naam) >= 0; }
 
 // What a window's copy is taken for: the network (by its full path or caption) in the backup
@@ -597,7 +606,7 @@ std::string TNetwerkVenster::NeemBackupBestand(std::string& fout) {
   try {
     map = OpenWriteFolder(PathFromUtf8(namen.front()).parent_path(), namen.front());
   } catch (const std::exception& e) {
-    fout = WriteFailureCause(e.what(), namen.front());
+    fout = WriteFailureCause(e);
     return {};
   }
   if (map->OthersMayWrite()) {
@@ -717,7 +726,7 @@ void TNetwerkVenster::BackupTimerTimer() {
     BackupModified = false;
     return;
   }
-  const std::string oorzaak = berichten.Count() > 0 ? WriteFailureCause(berichten[0], naam) : Vertaal("onbekende fout");
+  const std::string oorzaak = berichten.Count() > 0 ? OorzaakIn(berichten[0], naam) : Vertaal("onbekende fout");
   // The empty name it took stays no leftover: the next tick takes a name anew.
   struct stat st {};
   if (::lstat(naam.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 && ::unlink(naam.c_str()) == 0) {
