@@ -449,8 +449,10 @@ void ReplaceFileThrough(const std::filesystem::path& target, const std::function
   if (f.fd < 0) FailWrite(name, errno);
   const auto removeTemp = [&] { ::unlinkat(folder.Fd(), entry.c_str(), 0); };
   struct stat old {};
+  // The old file's permissions, but never its set-user-ID or set-group-ID bit: new content
+  // would run with rights that were given to the old (the system clears them on a write too).
   const mode_t mode = ::fstatat(folder.Fd(), place.Name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode)
-                         ? (old.st_mode & 07777)
+                         ? (old.st_mode & 01777)
                          : (0666 & ~CurrentUmask());
   try {
     write(TTemporaryFile{f.fd, DescriptorName(f.fd), DescriptorName(folder.Fd())});

@@ -117,6 +117,11 @@ TEST(EnvFile, AtomicWriteReplacesOnlyWhenComplete) {
   struct stat st {};
   ::stat(p.c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
+  // New content never keeps a set-user-ID or set-group-ID bit of the old file.
+  ::chmod(p.c_str(), 06755);
+  WriteFileAtomically(p, "third");
+  ::stat(p.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 07777, 0755u);
 
   // A folder in the way cannot be replaced: the write fails and leaves no trace.
   const fs::path dir = Fresh("is_a_folder");
