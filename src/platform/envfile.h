@@ -174,7 +174,8 @@ class TWritePlaceHold {
 
 // Makes the file name in folder, new, with what fill writes into the descriptor: it is written
 // under a hidden temporary name first and takes name only when whole, and never a name that is
-// there (a file, a link or a folder). fill returns an error number (0 when it wrote all). 0
+// there (a file, a link or a folder); it is on the disk before it takes the name, and the name
+// with its folder after. fill returns an error number (0 when it wrote all). 0
 // when the file was made, else the error (EEXIST: the name is taken). Where the file system
 // has no second names for a file and cannot refuse a name that is there when it renames, the
 // file is made under its name at once and written there while its writer holds it locked.

@@ -497,16 +497,23 @@ int CreateNewFileIn(const TWriteFolder& folder, const std::string& name, mode_t 
   std::string entry;
   Fd f{NewTemporary(folder, base, entry)};
   if (f.fd < 0) return errno;
+  // On the disk before it has a name: after a power cut the name holds all of it or is not there.
   int e = fill(f.fd);
   if (e == 0 && ::fchmod(f.fd, mode) != 0) e = errno;
+  if (e == 0 && ::fsync(f.fd) != 0) e = errno;
   if (e != 0) {
     ::unlinkat(folder.Fd(), entry.c_str(), 0);
     return e;
   }
+  // And the name itself.
+  const auto named = [&] {
+    if (folder.Readable()) ::fsync(folder.Fd());
+    return 0;
+  };
   // A second name fails when the name is taken; the temporary name goes after it.
   if (::linkat(folder.Fd(), entry.c_str(), folder.Fd(), name.c_str(), 0) == 0) {
     ::unlinkat(folder.Fd(), entry.c_str(), 0);
-    return 0;
+    return named();
   }
   e = errno;
   if (e != EPERM && e != ENOTSUP && e != EOPNOTSUPP && e != EMLINK && e != ENOSYS) {
@@ -514,7 +521,7 @@ int CreateNewFileIn(const TWriteFolder& folder, const std::string& name, mode_t 
     return e;
   }
   // No second names here: a rename that refuses a name that is there.
-  if (::renameat2(folder.Fd(), entry.c_str(), folder.Fd(), name.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (::renameat2(folder.Fd(), entry.c_str(), folder.Fd(), name.c_str(), RENAME_NOREPLACE) == 0) return named();
   e = errno;
   ::unlinkat(folder.Fd(), entry.c_str(), 0);
   if (e != EINVAL && e != ENOSYS && e != ENOTSUP && e != EOPNOTSUPP) return e;
@@ -524,8 +531,12 @@ int CreateNewFileIn(const TWriteFolder& folder, const std::string& name, mode_t 
   ::flock(direct.fd, LOCK_EX);
   e = fill(direct.fd);
   if (e == 0 && ::fchmod(direct.fd, mode) != 0) e = errno;
-  if (e != 0) ::unlinkat(folder.Fd(), name.c_str(), 0);
-  return e;
+  if (e == 0 && ::fsync(direct.fd) != 0) e = errno;
+  if (e != 0) {
+    ::unlinkat(folder.Fd(), name.c_str(), 0);
+    return e;
+  }
+  return named();
 }
 
 std::string WriteFailureCause(const std::exception& e) {
