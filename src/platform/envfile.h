@@ -150,10 +150,12 @@ struct TWritePlace {
 // user.
 TWritePlace OpenWritePlace(const std::filesystem::path& path);
 
-// Keeps the place of a write from its judgement to the write: while it lives, every write of
-// place.Given on this thread (through ReplaceFileWith and the writers on it) goes to that
-// place, and only when its folder's path still leads to that very folder and its name is still
-// no link; otherwise the write is refused with the cause, and nothing is written.
+// Keeps the place of a write from its judgement to the write: while it lives, every write on
+// this thread (through ReplaceFileWith and the writers on it) of place.Given, or of a path whose
+// folder leads to the same folder as place.Given's under the same name however it is spelt,
+// goes to that place, and only when its folder's path still leads to that very folder and its
+// name is still no link; otherwise the write is refused with the cause, and nothing is written.
+// Holds may end in any order.
 // finish, when given, runs on every file written there once it is whole, before it takes
 // the name (to mark it as what it is).
 class TWritePlaceHold {

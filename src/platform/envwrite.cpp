@@ -294,7 +294,12 @@ TWritePlaceHold::TWritePlaceHold(TWritePlace place, std::function<void(int fd)> 
   envfile_detail::HeldPlaces = this;
 }
 
-TWritePlaceHold::~TWritePlaceHold() { envfile_detail::HeldPlaces = previous_; }
+TWritePlaceHold::~TWritePlaceHold() {
+  // Wherever it stands in the chain: a hold may end before one that was made after it.
+  TWritePlaceHold** link = &envfile_detail::HeldPlaces;
+  while (*link != nullptr && *link != this) link = &(*link)->previous_;
+  if (*link == this) *link = previous_;
+}
 
 std::string FileNameBeside(std::string_view prefix, std::string_view name, std::string_view suffix) {
   constexpr std::size_t MaxName = NAME_MAX;
@@ -409,9 +414,27 @@ void CheckHeldPlace(const TWritePlace& place, const std::string& name) {
     Fail(TWriteFault::Replaced, name, "het bestand is sinds het werd beoordeeld vervangen door een koppeling");
 }
 
-const TWritePlaceHold* HeldPlaceOf(const std::filesystem::path& path) {
+std::filesystem::path FolderPart(const std::filesystem::path& path) {
+  const std::filesystem::path folder = path.parent_path();
+  return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+// Whether a write of path is one of the held place, however the path is spelt: the path itself,
+// or a path whose folder leads, now, to the very folder the held path's own folder leads to, and
+// the same name in it. A held folder swapped meanwhile is then found by both, and refused.
+bool IsWriteOf(const TWritePlace& place, const std::filesystem::path& path, const std::string& name) {
+  if (place.Given == path) return true;
+  if (PathToUtf8(path.filename()) != PathToUtf8(place.Given.filename())) return false;
+  try {
+    return OpenWriteFolder(FolderPart(path), name)->SameFolder(*OpenWriteFolder(FolderPart(place.Given), name));
+  } catch (const EWriteError&) {
+    return false;  // one of them leads nowhere a write may go: that write is refused by its own walk
+  }
+}
+
+const TWritePlaceHold* HeldPlaceOf(const std::filesystem::path& path, const std::string& name) {
   for (const TWritePlaceHold* h = HeldPlaces; h != nullptr; h = h->Previous())
-    if (h->Place().Given == path) return h;
+    if (IsWriteOf(h->Place(), path, name)) return h;
   return nullptr;
 }
 
@@ -437,7 +460,7 @@ void ReplaceFileThrough(const std::filesystem::path& target, const std::function
                         const std::function<void(const TWritePlace&)>& beforeReplace) {
   using namespace envfile_detail;
   const std::string name = PathToUtf8(target);
-  const TWritePlaceHold* held = HeldPlaceOf(target);
+  const TWritePlaceHold* held = HeldPlaceOf(target, name);
   if (held != nullptr) CheckHeldPlace(held->Place(), name);
   const TWritePlace place = held != nullptr ? held->Place() : OpenWritePlace(target);
   const TWriteFolder& folder = *place.Folder;

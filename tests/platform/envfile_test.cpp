@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/clock.h"
@@ -537,6 +538,36 @@ TEST(EnvFile, AHeldPlaceIsWrittenOnlyWhileItsPathLeadsThere) {
     EXPECT_EQ(Content(prive / "f.txt"), "mijn");
     for (const auto& e : fs::directory_iterator(prive)) EXPECT_EQ(e.path(), prive / "f.txt");
   }
+}
+
+// A held place is found by the folder a write's path leads to, not by its spelling, and stays
+// held while a hold made before it ends first: a folder swapped meanwhile is refused by every
+// spelling of the path, and nothing is written in either folder.
+TEST(EnvFile, AHeldPlaceIsFoundWhateverTheSpellingOfItsPath) {
+  const fs::path team = Fresh("team_spelling");
+  fs::create_directories(team / "sub");
+  fs::create_directories(team / "other");
+  const fs::path target = team / "sub" / "f.txt";
+  std::optional<TWritePlaceHold> earlier(std::in_place, OpenWritePlace(team / "other" / "g.txt"));
+  const TWritePlaceHold hold(OpenWritePlace(target));
+  earlier.reset();
+  fs::rename(team / "sub", team / "sub.old");
+  fs::create_directories(team / "sub");
+  for (const fs::path& spelt : {target, team / "sub" / "." / "f.txt", fs::path(team.string() + "//sub/f.txt"),
+                                team / "other" / ".." / "sub" / "f.txt"}) {
+    SCOPED_TRACE(spelt.string());
+    try {
+      WriteFileAtomically(spelt, "x");
+      ADD_FAILURE() << "written";
+    } catch (const EWriteError& e) {
+      EXPECT_EQ(e.Fault(), TWriteFault::Replaced) << e.what();
+    }
+  }
+  EXPECT_TRUE(fs::is_empty(team / "sub"));
+  EXPECT_TRUE(fs::is_empty(team / "sub.old"));
+  // Another name in the same folder is no write of the held place.
+  WriteFileAtomically(team / "sub" / "g.txt", "ander");
+  EXPECT_EQ(Content(team / "sub" / "g.txt"), "ander");
 }
 
 // A new file takes its name only when whole, and never a name that is there: a writer killed
