@@ -4,6 +4,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/errors.h"
@@ -60,6 +62,23 @@ std::vector<std::filesystem::path> ProgramFolders();
 // after the walk is then never followed. On the walk, as for the file's own name, a link is
 // followed only when the user could have made it: it is the user's (or the system's), or it
 // stands in a folder that no one else may write.
+
+// A file descriptor, closed at the end of its scope.
+struct TFd {
+  int fd = -1;
+  TFd() = default;
+  explicit TFd(int f) : fd(f) {}
+  TFd(TFd&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
+  TFd& operator=(TFd&& other) noexcept {
+    std::swap(fd, other.fd);
+    return *this;
+  }
+  TFd(const TFd&) = delete;
+  TFd& operator=(const TFd&) = delete;
+  ~TFd() {
+    if (fd >= 0) ::close(fd);
+  }
+};
 
 // Why a write was refused or failed, for the callers that tell the cases apart.
 enum class TWriteFault {
@@ -183,6 +202,47 @@ class TWritePlaceHold {
 // file is made under its name at once and written there while its writer holds it locked.
 int CreateNewFileIn(const TWriteFolder& folder, const std::string& name, mode_t mode,
                     const std::function<int(int fd)>& fill);
+
+// A file in the making in a folder: under a hidden temporary name beside the name it is for,
+// locked by its writer (so that no other write takes it for a leftover), until it takes a name
+// of its own; when it never does, it goes. Temporaries that earlier writes of that name left
+// behind (their program ended in the middle) go first.
+class TFileInMaking {
+ public:
+  // A new empty file (mode 0600) to fill through Fd(). Error() tells why there is none.
+  TFileInMaking(const TWriteFolder& folder, const std::string& name);
+  // The file fromName in from under a second name, where the file system has second names;
+  // Error() tells why there is none (ENOTSUP where they cannot be had there).
+  TFileInMaking(const TWriteFolder& folder, const std::string& name, const TWriteFolder& from,
+                const std::string& fromName);
+  ~TFileInMaking();
+  TFileInMaking(const TFileInMaking&) = delete;
+  TFileInMaking& operator=(const TFileInMaking&) = delete;
+
+  int Error() const { return error_; }
+  int Fd() const { return file_.fd; }
+  // Gives a file it filled the mode (never a set-user-ID or set-group-ID bit) and makes it
+  // durable; a second name keeps the file's own mode. 0, or the error.
+  int Finish(mode_t mode);
+  // Takes name in the folder, and makes the name durable with it. With replace, over what
+  // stands there (a file or a link, which is replaced and never followed; never a folder), so
+  // that the name holds the old file until the new one is there; without, only a name that is
+  // not there (EEXIST: a file, a link or a folder took it). 0, or the error: it then stays in
+  // the making and may take another name. EINVAL or ENOSYS without replace: the file system can
+  // refuse no name that is there.
+  int TakeName(const std::string& name, bool replace);
+
+ private:
+  const TWriteFolder& folder_;
+  std::string entry_;  // its temporary name; empty when it has none (any more)
+  TFd file_;
+  int error_ = 0;
+  bool secondName_ = false;
+};
+
+// Copies all that remains of the open file from into the open file to. Throws EWriteError naming
+// the file (name) with the cause when the system refuses to read or to write.
+void CopyAllBytes(int from, int to, const std::string& name);
 
 // A folder in base for temporary files that no other user can write into, so that no link or
 // file of theirs can stand under a name the program writes: base itself when it is a folder

@@ -4,30 +4,15 @@
 #pragma once
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <string>
 #include <string_view>
-#include <utility>
+
+#include "platform/envfile.h"
 
 namespace wexa::envfile_detail {
 
-// Closes a file descriptor at the end of a scope.
-struct Fd {
-  int fd = -1;
-  Fd() = default;
-  explicit Fd(int f) : fd(f) {}
-  Fd(Fd&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
-  Fd& operator=(Fd&& other) noexcept {
-    std::swap(fd, other.fd);
-    return *this;
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  ~Fd() {
-    if (fd >= 0) ::close(fd);
-  }
-};
+using Fd = TFd;
 
 std::string ErrnoText(int e);
 
@@ -38,5 +23,8 @@ bool IsOwnFolder(const struct stat& st);
 // and six letters or digits, perhaps followed by a dot and six more (a library's own
 // temporary beside ours).
 bool IsTemporaryOf(std::string_view entry, std::string_view base);
+
+// count letters and digits drawn at random, for names no one can guess.
+std::string RandomLetters(int count);
 
 }  // namespace wexa::envfile_detail

@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <mutex>
-#include <random>
 #include <utility>
 #include <vector>
 
@@ -79,11 +78,8 @@ std::filesystem::path PrivateFolderIn(const std::filesystem::path& base) {
     made.emplace_back(base, earlier);
     return base / earlier;
   }
-  static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  std::random_device random;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string entry = "wexa-";
-    for (int i = 0; i < 6; ++i) entry += letters[random() % (sizeof letters - 1)];
+    const std::string entry = "wexa-" + envfile_detail::RandomLetters(6);
     if (::mkdirat(folder->Fd(), entry.c_str(), 0700) == 0) {
       made.emplace_back(base, entry);
       return base / entry;

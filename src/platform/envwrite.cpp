@@ -329,6 +329,16 @@ void RefuseProtectedFile(const TWritePlace& place, const std::string& name) {
     throw EWriteError(TWriteFault::Protected, name + " " + Vertaal("is beschermd tegen overschrijven."), {});
 }
 
+std::string RandomLetters(int count) {
+  static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static std::mutex slot;
+  static std::mt19937_64 random{std::random_device{}()};
+  const std::lock_guard<std::mutex> lock(slot);
+  std::string text;
+  for (int i = 0; i < count; ++i) text += letters[random() % (sizeof letters - 1)];
+  return text;
+}
+
 bool IsTemporaryOf(std::string_view entry, std::string_view base) {
   if (!entry.starts_with(base)) return false;
   const std::string_view rest = entry.substr(base.size());
@@ -379,15 +389,8 @@ void RemoveLeftTemporaries(const TWriteFolder& folder, std::string_view base) {
 // locked by its writer until it closes, so that no other write takes it for a leftover. Its
 // name in entry.
 int NewTemporary(const TWriteFolder& folder, const std::string& base, std::string& entry) {
-  static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  static std::mutex slot;
-  static std::mt19937_64 random{std::random_device{}()};
   for (int attempt = 0; attempt < 100; ++attempt) {
-    entry = base;
-    {
-      const std::lock_guard<std::mutex> lock(slot);
-      for (int i = 0; i < 6; ++i) entry += letters[random() % (sizeof letters - 1)];
-    }
+    entry = base + RandomLetters(6);
     const int fd = ::openat(folder.Fd(), entry.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0) {
       ::flock(fd, LOCK_EX);
@@ -512,54 +515,116 @@ void ReplaceFileWith(const std::filesystem::path& target,
   ReplaceFileThrough(target, [&](const TTemporaryFile& t) { write(t.Fd, t.Name); });
 }
 
-int CreateNewFileIn(const TWriteFolder& folder, const std::string& name, mode_t mode,
-                    const std::function<int(int fd)>& fill) {
+namespace envfile_detail {
+
+// Whether a second name failed because the file system has none.
+bool NoSecondNames(int e) { return e == EPERM || e == ENOTSUP || e == EOPNOTSUPP || e == EMLINK || e == ENOSYS; }
+
+}  // namespace envfile_detail
+
+TFileInMaking::TFileInMaking(const TWriteFolder& folder, const std::string& name) : folder_(folder) {
   using namespace envfile_detail;
   const std::string base = TemporaryBase(name);
   RemoveLeftTemporaries(folder, base);
-  std::string entry;
-  Fd f{NewTemporary(folder, base, entry)};
-  if (f.fd < 0) return errno;
-  // On the disk before it has a name: after a power cut the name holds all of it or is not there.
-  int e = fill(f.fd);
-  if (e == 0 && ::fchmod(f.fd, mode) != 0) e = errno;
-  if (e == 0 && ::fsync(f.fd) != 0) e = errno;
-  if (e != 0) {
-    ::unlinkat(folder.Fd(), entry.c_str(), 0);
-    return e;
+  file_.fd = NewTemporary(folder, base, entry_);
+  if (file_.fd < 0) {
+    error_ = errno;
+    entry_.clear();
   }
-  // And the name itself.
-  const auto named = [&] {
-    if (folder.Readable()) ::fsync(folder.Fd());
-    return 0;
-  };
-  // A second name fails when the name is taken; the temporary name goes after it.
-  if (::linkat(folder.Fd(), entry.c_str(), folder.Fd(), name.c_str(), 0) == 0) {
-    ::unlinkat(folder.Fd(), entry.c_str(), 0);
-    return named();
+}
+
+TFileInMaking::TFileInMaking(const TWriteFolder& folder, const std::string& name, const TWriteFolder& from,
+                             const std::string& fromName)
+    : folder_(folder), secondName_(true) {
+  using namespace envfile_detail;
+  const std::string base = TemporaryBase(name);
+  RemoveLeftTemporaries(folder, base);
+  error_ = EEXIST;
+  for (int attempt = 0; attempt < 100 && error_ == EEXIST; ++attempt) {
+    const std::string entry = base + RandomLetters(6);
+    error_ = ::linkat(from.Fd(), fromName.c_str(), folder.Fd(), entry.c_str(), 0) == 0 ? 0 : errno;
+    if (error_ == 0) entry_ = entry;
   }
-  e = errno;
-  if (e != EPERM && e != ENOTSUP && e != EOPNOTSUPP && e != EMLINK && e != ENOSYS) {
-    ::unlinkat(folder.Fd(), entry.c_str(), 0);
-    return e;
+  if (error_ != 0) {
+    if (NoSecondNames(error_) || error_ == EXDEV) error_ = ENOTSUP;
+    return;
   }
-  // No second names here: a rename that refuses a name that is there.
-  if (::renameat2(folder.Fd(), entry.c_str(), folder.Fd(), name.c_str(), RENAME_NOREPLACE) == 0) return named();
-  e = errno;
-  ::unlinkat(folder.Fd(), entry.c_str(), 0);
-  if (e != EINVAL && e != ENOSYS && e != ENOTSUP && e != EOPNOTSUPP) return e;
+  // Held like every temporary, so that no other write takes it for a leftover.
+  file_.fd = ::openat(folder.Fd(), entry_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (file_.fd >= 0) ::flock(file_.fd, LOCK_EX);
+}
+
+TFileInMaking::~TFileInMaking() {
+  if (!entry_.empty()) ::unlinkat(folder_.Fd(), entry_.c_str(), 0);
+}
+
+int TFileInMaking::Finish(mode_t mode) {
+  if (entry_.empty()) return error_ != 0 ? error_ : EBADF;
+  if (!secondName_ && ::fchmod(file_.fd, mode & 01777) != 0) return errno;
+  // fsync flushes the file whichever descriptor wrote it.
+  if (file_.fd >= 0 && ::fsync(file_.fd) != 0) return errno;
+  return 0;
+}
+
+int TFileInMaking::TakeName(const std::string& name, bool replace) {
+  if (entry_.empty()) return error_ != 0 ? error_ : EBADF;
+  int e = 0;
+  if (replace) {
+    e = ::renameat(folder_.Fd(), entry_.c_str(), folder_.Fd(), name.c_str()) == 0 ? 0 : errno;
+  } else if (::linkat(folder_.Fd(), entry_.c_str(), folder_.Fd(), name.c_str(), 0) == 0) {
+    // A second name fails when the name is taken; the temporary name goes after it.
+    ::unlinkat(folder_.Fd(), entry_.c_str(), 0);
+  } else {
+    e = errno;
+    // No second names here: a rename that refuses a name that is there.
+    if (envfile_detail::NoSecondNames(e))
+      e = ::renameat2(folder_.Fd(), entry_.c_str(), folder_.Fd(), name.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+  }
+  if (e != 0) return e;
+  entry_.clear();
+  // The name itself on the disk.
+  if (folder_.Readable()) ::fsync(folder_.Fd());
+  return 0;
+}
+
+int CreateNewFileIn(const TWriteFolder& folder, const std::string& name, mode_t mode,
+                    const std::function<int(int fd)>& fill) {
+  using namespace envfile_detail;
+  int e = 0;
+  {
+    // On the disk before it has a name: after a power cut the name holds all of it or is not there.
+    TFileInMaking made(folder, name);
+    if (made.Error() != 0) return made.Error();
+    e = fill(made.Fd());
+    if (e == 0) e = made.Finish(mode);
+    if (e != 0) return e;
+    e = made.TakeName(name, false);
+    if (e != EINVAL && e != ENOSYS && e != ENOTSUP && e != EOPNOTSUPP) return e;
+  }
   // Nor that: made under its name at once and written there, held while it is written.
   Fd direct{::openat(folder.Fd(), name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
   if (direct.fd < 0) return errno;
   ::flock(direct.fd, LOCK_EX);
   e = fill(direct.fd);
-  if (e == 0 && ::fchmod(direct.fd, mode) != 0) e = errno;
+  if (e == 0 && ::fchmod(direct.fd, mode & 01777) != 0) e = errno;
   if (e == 0 && ::fsync(direct.fd) != 0) e = errno;
   if (e != 0) {
     ::unlinkat(folder.Fd(), name.c_str(), 0);
     return e;
   }
-  return named();
+  if (folder.Readable()) ::fsync(folder.Fd());
+  return 0;
+}
+
+void CopyAllBytes(int from, int to, const std::string& name) {
+  std::vector<char> buffer(std::size_t(1) << 20);
+  for (;;) {
+    const ssize_t n = ::read(from, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) envfile_detail::FailWrite(name, errno);
+    if (n == 0) return;
+    WriteAllBytes(to, std::string_view(buffer.data(), static_cast<std::size_t>(n)), name);
+  }
 }
 
 std::string WriteFailureCause(const std::exception& e) {
