@@ -19,6 +19,7 @@
 #include "gui/canvas/qtcanvas.h"
 #include "gui/print/fpreview.h"
 #include "gui/qtekst.h"
+#include "gui/print/afdrukbestand.h"
 #include "platform/envfile.h"
 #include "platform/ui.h"
 #include "platform/utf8.h"
@@ -187,7 +188,7 @@ bool ExportNetworkPdf(const TNetwerk& network, const std::string& fileName, cons
       },
       reason);
   if (!written)
-    ShowPrintError(Vertaal("Fout bij het schrijven van bestand:") + " " + fileName + (reason.empty() ? "" : ": " + reason));
+    ShowPrintError(PdfFileFailure(fileName, reason));
   return written;
 }
 
