@@ -46,6 +46,16 @@ std::optional<double> FileLastWriteDayNumber(const std::filesystem::path& path);
 // before anything is read). At most one byte more than the file's status gives is
 // read: a file whose content runs on past that size is refused as soon as it shows.
 std::string ReadFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes = std::uintmax_t(1) << 31);
+// What reading a file of the user's own found under its name.
+enum class TOwnFile { Missing, Other, Read };
+// The whole content of the file into bytes, only when it is a regular file of this user's own:
+// what stands under the name is opened without following a link and without waiting on a named
+// pipe, judged on that descriptor and read from it, so that nothing that takes the name
+// meanwhile is read in its place. Missing when nothing is there; Other when something else
+// stands there (a link, a folder, a pipe, another user's file), bytes then empty. Throws as
+// ReadFileBytes does when a file of the user's own cannot be read or is too large.
+TOwnFile ReadOwnFileBytes(const std::filesystem::path& path, std::string& bytes,
+                          std::uintmax_t maxBytes = std::uintmax_t(1) << 31);
 // The first bytes of a regular file, at most maxBytes of them, whatever its size.
 // Throws as ReadFileBytes does.
 std::string ReadFileHead(const std::filesystem::path& path, std::size_t maxBytes);

@@ -91,6 +91,33 @@ TEST(EnvFile, ReadsWholeRegularFilesWithinTheBound) {
   EXPECT_THROW(ReadFileHead(p.parent_path(), 2), EWexaError);
 }
 
+// A file of the user's own is read from what was opened under its name, and only then: a link
+// there is not followed, a named pipe does not hold the reading up, another user's file is
+// passed over, whatever they hold.
+TEST(EnvFile, AFileOfTheUsersOwnIsReadOnlyFromWhatWasOpened) {
+  const fs::path dir = Fresh("own_files");
+  fs::create_directories(dir / "folder");
+  std::ofstream(dir / "mine.ini") << "mijn";
+  fs::create_symlink(dir / "mine.ini", dir / "link.ini");
+  ASSERT_EQ(::mkfifo((dir / "pipe.ini").c_str(), 0600), 0);
+  std::ofstream(dir / "theirs.ini") << "van een ander";
+  const bool other = ::chown((dir / "theirs.ini").c_str(), test::AndereGebruiker, test::AndereGebruiker) == 0;
+  const struct {
+    const char* Name;
+    TOwnFile Found;
+  } cases[] = {{"mine.ini", TOwnFile::Read}, {"link.ini", TOwnFile::Other}, {"pipe.ini", TOwnFile::Other},
+               {"folder", TOwnFile::Other},  {"none.ini", TOwnFile::Missing}, {"theirs.ini", TOwnFile::Other}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    if (!other && std::string_view(c.Name) == "theirs.ini") continue;
+    std::string bytes = "oud";
+    EXPECT_EQ(ReadOwnFileBytes(dir / c.Name, bytes), c.Found);
+    EXPECT_EQ(bytes, c.Found == TOwnFile::Read ? "mijn" : "");
+  }
+  std::string bytes;
+  EXPECT_THROW(ReadOwnFileBytes(dir / "mine.ini", bytes, 3), EWexaError);
+}
+
 TEST(EnvFile, AFileWhoseContentRunsPastItsSizeIsRefusedAtOnce) {
   // The kernel's files give size 0 and endless content; one byte past the size ends it
   // (the page map does not even give one byte: it is refused by its reading error).
