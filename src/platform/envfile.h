@@ -266,6 +266,11 @@ std::filesystem::path PrivateFolderIn(const std::filesystem::path& base);
 // when there is none (base is missing, or no folder of this user's own in it is there).
 std::filesystem::path ExistingPrivateFolderIn(const std::filesystem::path& base);
 
+// Every folder where PrivateFolderIn's runs of this user may have left files in base, whatever
+// stands under "wexa-<uid>" now: base itself when it is this user's alone, "wexa-<uid>" when it
+// is, and every "wexa-XXXXXX" of this user's alone there, by name. Empty when base is missing.
+std::vector<std::filesystem::path> PrivateFoldersIn(const std::filesystem::path& base);
+
 // A name for a file of the program's own beside a file called name: prefix + name + suffix;
 // when that is longer than a file name may be (255 bytes), the beginning of name and a hash
 // of all of it stand in name's place, so that one name always gives the same other one.

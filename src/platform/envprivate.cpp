@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <mutex>
 #include <utility>
@@ -23,27 +24,34 @@ bool IsOwnFolder(const struct stat& st) {
   return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
-// A folder of this user's alone that a run made in base when "wexa-<uid>" was another's: the
-// first by name of those there, so that every run takes the same one and finds what the runs
-// before it left there. Empty when there is none.
-std::string OwnFolderMadeIn(const TWriteFolder& base) {
-  if (!base.Readable()) return {};
+// The folders of this user's alone that runs made in base when "wexa-<uid>" was another's, by
+// name.
+std::vector<std::string> OwnFoldersMadeIn(const TWriteFolder& base) {
+  std::vector<std::string> own;
+  if (!base.Readable()) return own;
   const int listing = ::openat(base.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   DIR* d = listing < 0 ? nullptr : ::fdopendir(listing);
   if (d == nullptr) {
     if (listing >= 0) ::close(listing);
-    return {};
+    return own;
   }
-  std::string first;
   while (const dirent* e = ::readdir(d)) {
     const std::string entry = e->d_name;
-    if (!IsTemporaryOf(entry, "wexa-") || entry.size() != 11 || (!first.empty() && entry >= first)) continue;
+    if (!IsTemporaryOf(entry, "wexa-") || entry.size() != 11) continue;
     Fd f{::openat(base.Fd(), entry.c_str(), O_PATH | O_NOFOLLOW | O_DIRECTORY | O_CLOEXEC)};
     struct stat st {};
-    if (f.fd >= 0 && ::fstat(f.fd, &st) == 0 && IsOwnFolder(st)) first = entry;
+    if (f.fd >= 0 && ::fstat(f.fd, &st) == 0 && IsOwnFolder(st)) own.push_back(entry);
   }
   ::closedir(d);
-  return first;
+  std::sort(own.begin(), own.end());
+  return own;
+}
+
+// The first of them, so that every run takes the same one and finds what the runs before it
+// left there. Empty when there is none.
+std::string OwnFolderMadeIn(const TWriteFolder& base) {
+  const std::vector<std::string> own = OwnFoldersMadeIn(base);
+  return own.empty() ? std::string() : own.front();
 }
 
 }  // namespace envfile_detail
@@ -108,6 +116,25 @@ std::filesystem::path ExistingPrivateFolderIn(const std::filesystem::path& base)
     }
   }
   return {};
+}
+
+std::vector<std::filesystem::path> PrivateFoldersIn(const std::filesystem::path& base) {
+  std::vector<std::filesystem::path> folders;
+  std::shared_ptr<TWriteFolder> folder;
+  try {
+    folder = OpenWriteFolder(base, PathToUtf8(base));
+  } catch (const EWexaError&) {
+    return folders;
+  }
+  struct stat st {};
+  if (::fstat(folder->Fd(), &st) == 0 && envfile_detail::IsOwnFolder(st)) folders.push_back(base);
+  // Whatever stands under "wexa-<uid>" now: the folders this user's runs made beside it when it
+  // was another's keep what those runs left.
+  const std::string mine = "wexa-" + std::to_string(::geteuid());
+  envfile_detail::Fd f{::openat(folder->Fd(), mine.c_str(), O_PATH | O_NOFOLLOW | O_DIRECTORY | O_CLOEXEC)};
+  if (f.fd >= 0 && ::fstat(f.fd, &st) == 0 && envfile_detail::IsOwnFolder(st)) folders.push_back(base / mine);
+  for (const std::string& entry : envfile_detail::OwnFoldersMadeIn(*folder)) folders.push_back(base / entry);
+  return folders;
 }
 
 }  // namespace wexa

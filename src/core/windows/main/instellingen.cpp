@@ -227,15 +227,15 @@ std::string BackupFolderTakenNote() {
   // Not there yet: the first copy makes it, the user's own.
   if (::lstat(eigen.c_str(), &st) != 0 || (S_ISDIR(st.st_mode) && st.st_uid == ::geteuid())) return {};
   if (ExistingPrivateFolderIn(map) == map) return {};
+  // Why before where: the status bar cuts a long text at its end.
+  const std::string waarom = Vertaal("de map") + " " + PathToUtf8(eigen.filename()) + " " +
+                             Vertaal("is van een andere gebruiker");
   try {
     const std::filesystem::path daar = PrivateFolderIn(map);
     if (daar == eigen || daar == map) return {};
-    // Where the copies go first: the status bar cuts a long text at its end.
-    return Vertaal("De reservekopieën gaan naar") + " " + PathToUtf8(daar) + ": " + PathToUtf8(eigen) + " " +
-           Vertaal("is van een andere gebruiker.");
+    return CapitalizeFirstLetter(waarom) + "; " + Vertaal("de reservekopieën gaan naar") + " " + PathToUtf8(daar);
   } catch (const std::exception& e) {
-    return Vertaal("Reservekopie mislukt") + " (" + WriteFailureCause(e) + "): " +
-           PathToUtf8(eigen) + " " + Vertaal("is van een andere gebruiker.");
+    return Vertaal("Reservekopie mislukt") + " (" + WriteFailureCause(e) + "; " + waarom + "): " + PathToUtf8(map);
   }
 }
 

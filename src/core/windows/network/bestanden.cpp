@@ -520,6 +520,17 @@ std::string BackupMap(bool maken, std::string* fout = nullptr) {
   }
 }
 
+// Every folder of the backup folder where this user's runs may have left a copy: its folder of
+// this user's alone, and every other one an earlier run made there, whatever another user did
+// meanwhile with the name "wexa-<uid>".
+std::vector<std::string> AlleBackupMappen() {
+  std::vector<std::string> mappen;
+  if (!ProgramOptions || IsBlankText(ProgramOptions->Dir_Backup)) return mappen;
+  for (const fs::path& map : PrivateFoldersIn(PathFromUtf8(ProgramOptions->Dir_Backup)))
+    mappen.push_back(PathToUtf8(map));
+  return mappen;
+}
+
 // The backup names of a network in the folder, the first one first: "~" + name + "_" + a hash
 // of the full path + ".~wnf", so that two networks of one name in different folders get
 // different copies; the further ones end in "-2", "-3", ...
@@ -648,10 +659,12 @@ std::string TNetwerkVenster::KiesAchtergelatenKopie(const std::string& fileName)
     double Moment;
   };
   std::vector<TKopie> kopieen;
-  for (const std::string& naam : BackupNamen(fileName, caption_, BackupMap(false))) {
-    if (GeschrevenDezeRun(naam)) continue;
-    if (const std::optional<double> moment = AchtergelatenKopie(naam, bestand.st_mtim)) kopieen.push_back({naam, *moment});
-  }
+  for (const std::string& map : AlleBackupMappen())
+    for (const std::string& naam : BackupNamen(fileName, caption_, map)) {
+      if (GeschrevenDezeRun(naam)) continue;
+      if (const std::optional<double> moment = AchtergelatenKopie(naam, bestand.st_mtim))
+        kopieen.push_back({naam, *moment});
+    }
   if (kopieen.empty()) return fileName;
   std::stable_sort(kopieen.begin(), kopieen.end(), [](const TKopie& a, const TKopie& b) { return a.Moment > b.Moment; });
   const std::string uitleg =

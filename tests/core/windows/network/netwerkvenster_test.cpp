@@ -1118,8 +1118,8 @@ TEST_F(Venster, EverySaveOverAnotherProgramsWriteAsksFirst) {
 }
 
 // A backup folder all may write where another user made this user's folder "wexa-<uid>"
-// first: the copies go to a folder of the user's own there, the start says so and where, and a
-// run that dies leaves its copy where the next one offers it.
+// first: the copies go to a folder of the user's own there, the start says so, why first, and a
+// run that dies leaves its copy where the next one offers it, whatever becomes of "wexa-<uid>".
 TEST_F(Venster, CrashCopiesAnotherUserBlocksGoElsewhereAndAreOfferedFromThere) {
   const fs::path map = dir_ / "backup";
   fs::create_directories(map);
@@ -1138,14 +1138,27 @@ TEST_F(Venster, CrashCopiesAnotherUserBlocksGoElsewhereAndAreOfferedFromThere) {
   ASSERT_TRUE(fs::exists(kopie));
   EXPECT_NE(kopie.parent_path(), bezet);
   EXPECT_EQ(kopie.parent_path().parent_path(), map);
-  EXPECT_EQ(gezegd, "De reservekopieën gaan naar " + kopie.parent_path().string() + ": " + bezet.string() +
-                        " is van een andere gebruiker.");
+  // Why first: the status bar cuts a long line at its end.
+  EXPECT_EQ(gezegd, "De map " + bezet.filename().string() + " is van een andere gebruiker; de reservekopieën gaan naar " +
+                        kopie.parent_path().string());
   EXPECT_TRUE(fs::is_empty(bezet));
-  ui.AnswerMessage(mrYes);
-  ASSERT_TRUE(v->MOpenNetwerk(bestand, 1));
-  ASSERT_FALSE(ui.Asked.empty());
-  EXPECT_NE(ui.Asked[0].Text.find(kopie.string()), std::string::npos) << ui.Asked[0].Text;
-  EXPECT_NE(v->Netwerk()->Commentaar.IndexOf("werk van de gestorven run"), -1);
+  // Offered while the other user's folder stands, after he removed it, and once a later run of
+  // the user made its own folder under that name.
+  for (const char* daarna : {"another user's folder", "none", "the user's own folder"}) {
+    SCOPED_TRACE(daarna);
+    if (std::string_view(daarna) == "none") fs::remove(bezet);
+    if (std::string_view(daarna) == "the user's own folder") {
+      fs::create_directories(bezet);
+      ::chmod(bezet.c_str(), 0700);
+    }
+    v = std::make_unique<TNetwerkVenster>();
+    ui.Asked.clear();
+    ui.AnswerMessage(mrYes);
+    ASSERT_TRUE(v->MOpenNetwerk(bestand, 1));
+    ASSERT_FALSE(ui.Asked.empty());
+    EXPECT_NE(ui.Asked[0].Text.find(kopie.string()), std::string::npos) << ui.Asked[0].Text;
+    EXPECT_NE(v->Netwerk()->Commentaar.IndexOf("werk van de gestorven run"), -1);
+  }
   SessionBackupFiles.Clear();
   ProgramOptions->Dir_Backup.clear();
 }
