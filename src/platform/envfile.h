@@ -185,21 +185,17 @@ TWritePlace OpenWritePlace(const std::filesystem::path& path);
 // goes to that place, and only when its folder's path still leads to that very folder and its
 // name is still no link; otherwise the write is refused with the cause, and nothing is written.
 // Holds may end in any order.
-// finish, when given, runs on every file written there once it is whole, before it takes
-// the name (to mark it as what it is).
 class TWritePlaceHold {
  public:
-  explicit TWritePlaceHold(TWritePlace place, std::function<void(int fd)> finish = {});
+  explicit TWritePlaceHold(TWritePlace place);
   ~TWritePlaceHold();
   TWritePlaceHold(const TWritePlaceHold&) = delete;
   TWritePlaceHold& operator=(const TWritePlaceHold&) = delete;
   const TWritePlace& Place() const { return place_; }
-  const std::function<void(int fd)>& Finish() const { return finish_; }
   const TWritePlaceHold* Previous() const { return previous_; }
 
  private:
   TWritePlace place_;
-  std::function<void(int fd)> finish_;
   TWritePlaceHold* previous_;
 };
 

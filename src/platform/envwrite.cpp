@@ -289,8 +289,8 @@ std::shared_ptr<TWriteFolder> OpenWriteFolder(const std::filesystem::path& folde
 
 TWritePlace OpenWritePlace(const std::filesystem::path& path) { return envfile_detail::Place(path); }
 
-TWritePlaceHold::TWritePlaceHold(TWritePlace place, std::function<void(int fd)> finish)
-    : place_(std::move(place)), finish_(std::move(finish)), previous_(envfile_detail::HeldPlaces) {
+TWritePlaceHold::TWritePlaceHold(TWritePlace place)
+    : place_(std::move(place)), previous_(envfile_detail::HeldPlaces) {
   envfile_detail::HeldPlaces = this;
 }
 
@@ -482,7 +482,6 @@ void ReplaceFileThrough(const std::filesystem::path& target, const std::function
                          : (0666 & ~CurrentUmask());
   try {
     write(TTemporaryFile{f.fd, DescriptorName(f.fd), DescriptorName(folder.Fd())});
-    if (held != nullptr && held->Finish()) held->Finish()(f.fd);
     if (beforeReplace) beforeReplace(place);
   } catch (...) {
     removeTemp();

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +24,7 @@
 #include "core/model/tokenizer.h"
 #include "core/model/vrijgeven.h"
 #include "core/windows/main/batchrapport.h"
+#include "core/windows/main/batchresultaat.h"
 #include "platform/envfile.h"
 #include "platform/inifile.h"
 #include "platform/stringlist.h"
@@ -130,42 +130,13 @@ std::string HiddenResultRefusal(const fs::path& result, const fs::path& resolved
          "); nothing written." + (besideNetwork ? " Name another result with result= in [FILES]." : "");
 }
 
-// The mark of the files the run writes, which tells an earlier result of the program from any
-// other file under the name a control file gives.
-constexpr const char* ResultMark = "user.wexa";
-constexpr std::string_view ResultMarkValue = "result";
-
-void MarkAsResult(int fd) {
-  // A file system without such marks keeps none: the report's own heading still tells it.
-  (void)::fsetxattr(fd, ResultMark, ResultMarkValue.data(), ResultMarkValue.size(), 0);
-}
-
-// Whether the file there is a result of the program: one it marked when it wrote it, or a
-// report that begins with the program's heading (a report written elsewhere, or kept where
-// no mark is kept).
+// Whether the file there is, whole, a result a run of the program wrote: recognised by its form
+// from its first byte to its last (IsBatchResult), never by its first lines or by a mark that a
+// copy or an archive carries along with any document.
 bool IsOwnResult(const TWritePlace& place) {
-  const int fd = ::openat(place.Folder->Fd(), place.Name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  char mark[16] = {};
-  const ssize_t n = ::fgetxattr(fd, ResultMark, mark, sizeof mark);
+  const TFd f{::openat(place.Folder->Fd(), place.Name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
   struct stat st {};
-  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  bool own = regular && n == static_cast<ssize_t>(ResultMarkValue.size()) &&
-             std::string_view(mark, static_cast<std::size_t>(n)) == ResultMarkValue;
-  if (!own && regular) {
-    std::string head(512, '\0');
-    const ssize_t got = ::pread(fd, head.data(), head.size(), 0);
-    head.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-    TStringList lines;
-    lines.SetText(head);
-    const auto begins = [&](int line, const std::string& text) {
-      return lines.Count() > line && (lines[line].rfind(text, 0) == 0 || lines[line].rfind(Vertaal(text), 0) == 0);
-    };
-    own = begins(0, "Rapport     :") && begins(1, "Programma   :") &&
-          lines[1].find(" " + std::string(ProductName) + " ") != std::string::npos;
-  }
-  ::close(fd);
-  return own;
+  return f.fd >= 0 && ::fstat(f.fd, &st) == 0 && S_ISREG(st.st_mode) && IsBatchResult(f.fd);
 }
 
 // Why the result file may not be written; empty when it may. A control file may come from
@@ -331,7 +302,7 @@ int RunBatchWith(const std::string& argument, TStringList& messages, TBatchCalcu
     messages.Add(refusal);
     return BatchStopped;
   }
-  const TWritePlaceHold hold(std::move(place), &MarkAsResult);
+  const TWritePlaceHold hold(std::move(place));
   // The result file exists, empty, from here on, so that a later failure never leaves the
   // outcome of an earlier run in it.
   if (!WriteResultText(BatchResultFile, TStringList(), messages, "not openable.")) return BatchStopped;
