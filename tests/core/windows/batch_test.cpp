@@ -641,7 +641,8 @@ TEST_F(BatchModeTest, AResultIsReplacedOnlyWhenItIsWholeOneTheProgramWrote) {
 }
 
 // The network named is no network file to read: a named pipe, a folder, a device, a file larger
-// than a network may be. The run says what it is, with status 1, and writes nothing.
+// than a network may be, a file of the kernel whose size says less than it holds. The run says
+// what it is, with status 1, and writes nothing.
 TEST_F(BatchModeTest, ANetworkThatIsNoFileToReadIsNamedForWhatItIs) {
   ASSERT_EQ(::mkfifo(Path("pijp.wnf").c_str(), 0644), 0);
   fs::create_directories(Path("map.wnf"));
@@ -653,6 +654,7 @@ TEST_F(BatchModeTest, ANetworkThatIsNoFileToReadIsNamedForWhatItIs) {
       {"map.wnf", "is a folder."},
       {"nul.wnf", "is a device, not a file."},
       {"groot.wnf", "is too large (1024 MB; a network file holds at most 1024 MB)."},
+      {"/proc/self/environ", "holds more than its size (0 bytes) says: a file of the system, not a network file."},
   };
   for (const auto& [network, why] : cases) {
     Write(Path("run.ctl"), std::string("[FILES]\r\nnetwork=") + network + "\r\nresult=uit.txt\r\n[OPTIONS]\r\ncalculation=LF\r\n");

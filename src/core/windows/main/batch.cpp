@@ -169,7 +169,8 @@ std::string RefuseResultFile(const fs::path& result, const TWritePlace& place, c
 }
 
 // Why the network file cannot be read as one, before anything is written: not there, no
-// regular file, larger than a network file may be, or not readable. Empty when it can be.
+// regular file, larger than a network file may be, not readable, or one whose content runs on
+// past its size. Empty when it can be.
 std::string RefuseNetworkFile(const std::string& network) {
   const std::string name = "Network file " + network;
   struct stat st {};
@@ -184,9 +185,14 @@ std::string RefuseNetworkFile(const std::string& network) {
   if (static_cast<std::uintmax_t>(st.st_size) > MaxNetworkFileBytes)
     return name + " is too large (" + std::to_string(static_cast<std::uintmax_t>(st.st_size) >> 20) +
            " MB; a network file holds at most " + std::to_string(MaxNetworkFileBytes >> 20) + " MB).";
-  const int fd = ::open(network.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return name + " cannot be read (" + std::strerror(errno) + ").";
-  ::close(fd);
+  const TFd f{::open(network.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  if (f.fd < 0) return name + " cannot be read (" + std::strerror(errno) + ").";
+  // The kernel's own files say they hold nothing (or a page) and go on past it: the reader
+  // refuses them, and the run says why before it starts.
+  char past = 0;
+  if (::fstat(f.fd, &st) == 0 && ::pread(f.fd, &past, 1, st.st_size) > 0)
+    return name + " holds more than its size (" + std::to_string(static_cast<std::uintmax_t>(st.st_size)) +
+           " bytes) says: a file of the system, not a network file.";
   return {};
 }
 
