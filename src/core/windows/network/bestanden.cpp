@@ -118,7 +118,26 @@ void TNetwerkVenster::ImportWizard() {
   TabControlChange();
 }
 
-bool TNetwerkVenster::MOpenNetwerk(const std::string& fileName, int32_t meldingen) {
+namespace {
+
+// The full name of a file named from the current folder, so that the window, its macros and
+// its copies know its folder: the folder joined in front, steps "." left out (a ".." stays, a
+// link before it decides where it leads).
+std::string VolledigeNaam(const std::string& naam) {
+  if (naam.empty()) return naam;
+  std::error_code ec;
+  const fs::path pad = fs::absolute(PathFromUtf8(naam), ec);
+  if (ec) return naam;
+  fs::path volledig;
+  for (const fs::path& deel : pad)
+    if (deel != ".") volledig /= deel;
+  return PathToUtf8(volledig);
+}
+
+}  // namespace
+
+bool TNetwerkVenster::MOpenNetwerk(const std::string& gegevenNaam, int32_t meldingen) {
+  const std::string fileName = VolledigeNaam(gegevenNaam);
   TStringList berichten;
   int32_t code = OpenNetworkFileRefused;
   // A backup copy that a run of the program left behind is offered before the file is read.

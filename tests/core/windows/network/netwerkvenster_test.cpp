@@ -36,6 +36,7 @@
 #include "core/typelib/typebestanden.h"
 #include "core/windows/main/actiestaat.h"
 #include "core/windows/main/bureaubladbestand.h"
+#include "core/macro/macrorun_intern.h"
 #include "core/windows/main/instellingen.h"
 #include "core/windows/network/bladdiensten.h"
 #include "core/windows/network/netwerkvenster.h"
@@ -1115,6 +1116,20 @@ TEST_F(Venster, EverySaveOverAnotherProgramsWriteAsksFirst) {
         << ui.Asked.back().Text;
     EXPECT_EQ(BestandInhoud(bestand), ander);
   }
+}
+
+// A network named from the current folder, as on the command line, is known by its full name:
+// its macros take its folder for theirs.
+TEST_F(Venster, ANetworkOpenedByARelativeNameKnowsItsFolder) {
+  fs::copy_file(Voorbeeld("lv-example.wnf"), dir_ / "net.wnf");
+  const fs::path was = fs::current_path();
+  fs::current_path(dir_);
+  const bool geopend = v->MOpenNetwerk("./net.wnf", 0);
+  fs::current_path(was);
+  ASSERT_TRUE(geopend);
+  EXPECT_EQ(v->Netwerk()->FileNaam, (dir_ / "net.wnf").string());
+  const TMacroRun run(*v->Netwerk(), nullptr, ProgramOptions->Calc, false, {});
+  EXPECT_EQ(run.Folder, dir_.string());
 }
 
 // A backup folder all may write where another user made this user's folder "wexa-<uid>"
