@@ -57,16 +57,14 @@ bool SameFile(const fs::path& a, const fs::path& b) {
   return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
 }
 
-// An existing file whose first line is a network file's version tag, whatever its size.
-bool LooksLikeNetworkFile(const fs::path& path) {
-  std::string head;
-  try {
-    head = ReadFileHead(path, 64);
-  } catch (const std::exception&) {
-    return false;
-  }
-  const std::size_t end = head.find_first_of("\r\n");
-  return GetNetworkFileVersionCode(Trim(head.substr(0, end))) > 0;
+// A file there whose first line is a network file's version tag, whatever its size.
+bool LooksLikeNetworkFile(const TWritePlace& place) {
+  const TFd f{::openat(place.Folder->Fd(), place.Name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+  char bytes[64];
+  const ssize_t n = f.fd < 0 ? -1 : ::pread(f.fd, bytes, sizeof bytes, 0);
+  if (n <= 0) return false;
+  const std::string head(bytes, static_cast<std::size_t>(n));
+  return GetNetworkFileVersionCode(Trim(head.substr(0, head.find_first_of("\r\n")))) > 0;
 }
 
 // Why the result path cannot be resolved: a link that leads nowhere or round in a loop, or
@@ -157,7 +155,7 @@ std::string RefuseResultFile(const fs::path& result, const TWritePlace& place, c
   const bool there = ::fstatat(place.Folder->Fd(), place.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
   if (there && !S_ISREG(st.st_mode)) return "Result file " + name + " is not a regular file; nothing written.";
   // The kind is the file's that is written: the one a link leads to.
-  if (HasProgramFileExtension(result) || HasProgramFileExtension(resolved) || LooksLikeNetworkFile(resolved))
+  if (HasProgramFileExtension(result) || HasProgramFileExtension(resolved) || LooksLikeNetworkFile(place))
     return "Result file " + name + " is not a text result file; nothing written.";
   const std::vector<fs::path> programs = ProgramFolders();
   if (std::find(programs.begin(), programs.end(), resolved.parent_path()) != programs.end())
