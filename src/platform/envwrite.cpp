@@ -580,6 +580,12 @@ int TFileInMaking::TakeName(const std::string& name, bool replace) {
       e = ::renameat2(folder_.Fd(), entry_.c_str(), folder_.Fd(), name.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
   }
   if (e != 0) return e;
+  // A rename onto a second name of the same file leaves both names: the temporary one goes.
+  struct stat made {}, left {};
+  if (replace && file_.fd >= 0 && ::fstat(file_.fd, &made) == 0 &&
+      ::fstatat(folder_.Fd(), entry_.c_str(), &left, AT_SYMLINK_NOFOLLOW) == 0 && left.st_ino == made.st_ino &&
+      left.st_dev == made.st_dev)
+    ::unlinkat(folder_.Fd(), entry_.c_str(), 0);
   entry_.clear();
   // The name itself on the disk.
   if (folder_.Readable()) ::fsync(folder_.Fd());
