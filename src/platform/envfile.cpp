@@ -74,6 +74,8 @@ bool DirectoryExists(const std::filesystem::path& path) {
   return std::filesystem::is_directory(path, ec);
 }
 
+std::filesystem::path DescriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
 std::optional<std::uintmax_t> FileSizeBytes(const std::filesystem::path& path) {
   envfile_detail::Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
   if (f.fd < 0) return std::nullopt;

@@ -32,6 +32,10 @@ std::string LoginName();
 std::filesystem::path PathFromUtf8(std::string_view text);
 std::string PathToUtf8(const std::filesystem::path& path);
 
+// A name by which a library that opens files by name opens what the open descriptor fd holds,
+// whatever becomes of the name it was found under meanwhile.
+std::filesystem::path DescriptorPath(int fd);
+
 // True for an existing regular file (after following links).
 bool FileExists(const std::filesystem::path& path);
 bool DirectoryExists(const std::filesystem::path& path);

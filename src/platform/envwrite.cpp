@@ -402,9 +402,6 @@ int NewTemporary(const TWriteFolder& folder, const std::string& base, std::strin
   return -1;
 }
 
-// Names by which a library may open what the descriptors hold, whatever becomes of the
-// folder's path meanwhile.
-std::filesystem::path DescriptorName(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
 // Whether a held place is still where it was judged to be: its folder's path leads to that
 // very folder, and its name is no link now. Throws the cause otherwise.
@@ -481,7 +478,7 @@ void ReplaceFileThrough(const std::filesystem::path& target, const std::function
                          ? (old.st_mode & 01777)
                          : (0666 & ~CurrentUmask());
   try {
-    write(TTemporaryFile{f.fd, DescriptorName(f.fd), DescriptorName(folder.Fd())});
+    write(TTemporaryFile{f.fd, DescriptorPath(f.fd), DescriptorPath(folder.Fd())});
     if (beforeReplace) beforeReplace(place);
   } catch (...) {
     removeTemp();

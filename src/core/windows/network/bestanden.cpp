@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -30,6 +31,7 @@
 #include "core/windows/network/vensterberichten.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/vergrendeling.h"
+#include "platform/clock.h"
 #include "platform/datetime.h"
 #include "platform/envfile.h"
 #include "platform/stringlist.h"
@@ -140,8 +142,10 @@ bool TNetwerkVenster::MOpenNetwerk(const std::string& gegevenNaam, int32_t meldi
   const std::string fileName = VolledigeNaam(gegevenNaam);
   TStringList berichten;
   int32_t code = OpenNetworkFileRefused;
-  // A backup copy that a run of the program left behind is offered before the file is read.
-  const std::string bron = meldingen != 0 ? KiesAchtergelatenKopie(fileName) : fileName;
+  // A backup copy that a run of the program left behind is offered before the file is read,
+  // and read from what the offer judged (held open in kopie).
+  TFd kopie;
+  const std::string bron = meldingen != 0 ? KiesAchtergelatenKopie(fileName, kopie) : fileName;
   bestandStand_ = StandVan(fileName);
   {
     TBusyScope busy;
@@ -600,18 +604,19 @@ bool RuimLegeKopieOp(const std::string& naam) {
 }
 
 // A copy that another run left, as the offer takes it: this user's own regular file of one
-// name, opened without following a link, not empty and newer than the network's file.
-std::optional<double> AchtergelatenKopie(const std::string& naam, const struct timespec& bestand) {
-  const int fd = ::open(naam.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+// name, opened without following a link, not empty and newer than the network's file. It stays
+// open in fd, so that what is read is what was judged, whatever takes its name meanwhile.
+std::optional<double> AchtergelatenKopie(const std::string& naam, const struct timespec& bestand, TFd& fd) {
+  fd = TFd{::open(naam.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
   struct stat st {};
-  const bool eigen = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1 &&
-                     st.st_size > 0;
-  ::close(fd);
+  if (fd.fd < 0 || ::fstat(fd.fd, &st) != 0) return std::nullopt;
+  const bool eigen = S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1 && st.st_size > 0;
   const bool nieuwer = st.st_mtim.tv_sec > bestand.tv_sec ||
                        (st.st_mtim.tv_sec == bestand.tv_sec && st.st_mtim.tv_nsec > bestand.tv_nsec);
   if (!eigen || !nieuwer) return std::nullopt;
-  return FileLastWriteDayNumber(PathFromUtf8(naam));
+  using namespace std::chrono;
+  return SystemTimeToDayNumber(system_clock::time_point(
+      duration_cast<system_clock::duration>(seconds(st.st_mtim.tv_sec) + nanoseconds(st.st_mtim.tv_nsec))));
 }
 
 }  // namespace
@@ -670,19 +675,21 @@ std::string TNetwerkVenster::NeemBackupBestand(std::string& fout) {
   return {};
 }
 
-std::string TNetwerkVenster::KiesAchtergelatenKopie(const std::string& fileName) {
+std::string TNetwerkVenster::KiesAchtergelatenKopie(const std::string& fileName, TFd& gekozenKopie) {
   struct stat bestand {};
   if (::stat(fileName.c_str(), &bestand) != 0) return fileName;
   struct TKopie {
     std::string Naam;
     double Moment;
+    TFd Fd;
   };
   std::vector<TKopie> kopieen;
   for (const std::string& map : AlleBackupMappen())
     for (const std::string& naam : BackupNamen(fileName, caption_, map)) {
       if (GeschrevenDezeRun(naam)) continue;
-      if (const std::optional<double> moment = AchtergelatenKopie(naam, bestand.st_mtim))
-        kopieen.push_back({naam, *moment});
+      TFd fd;
+      if (const std::optional<double> moment = AchtergelatenKopie(naam, bestand.st_mtim, fd))
+        kopieen.push_back({naam, *moment, std::move(fd)});
     }
   if (kopieen.empty()) return fileName;
   std::stable_sort(kopieen.begin(), kopieen.end(), [](const TKopie& a, const TKopie& b) { return a.Moment > b.Moment; });
@@ -703,7 +710,7 @@ std::string TNetwerkVenster::KiesAchtergelatenKopie(const std::string& fileName)
              Vertaal("Wilt u een van de reservekopieën openen? De kopieën zelf blijven bewaard.");
   }
   if (UI().MessageDlg(vraag, TMsgDlgType::mtWarning, mbYesNo) != mrYes) return fileName;
-  std::string gekozen = kopieen[0].Naam;
+  std::size_t gekozen = 0;
   if (kopieen.size() > 1) {
     std::vector<std::string> regels;
     for (const TKopie& k : kopieen) regels.push_back(BestandsDeel(k.Naam) + " (" + DateTimeToText(k.Moment) + ")");
@@ -711,27 +718,30 @@ std::string TNetwerkVenster::KiesAchtergelatenKopie(const std::string& fileName)
     if (!UI().PickFromList(Vertaal("Reservekopie openen"), regels, false, keuze) || keuze.size() != 1 || keuze[0] < 0 ||
         keuze[0] >= static_cast<int32_t>(kopieen.size()))
       return fileName;
-    gekozen = kopieen[static_cast<size_t>(keuze[0])].Naam;
+    gekozen = static_cast<size_t>(keuze[0]);
   }
+  // Read from what was judged: a name in a folder that others may rename could lead elsewhere now.
+  const std::string lezen = PathToUtf8(DescriptorPath(kopieen[gekozen].Fd.fd));
   // Only a copy that reads cleanly takes the file's place. The copy itself stays as it is (it
   // may be another program's, still running on the network): this window writes its own.
   TNetwerk* proef = CreateNetwork();
   TStringList berichten;
   int32_t code = OpenNetworkFileRefused;
   try {
-    code = OpenNetworkFile(*proef, gekozen, berichten);
+    code = OpenNetworkFile(*proef, lezen, berichten);
   } catch (const std::exception& e) {
     berichten.Add(e.what());
   }
   ClearNetwork(*proef);
   FreeNetwork(proef);
   if (code != OpenNetworkFileRead) {
-    std::string tekst = Vertaal("De reservekopie kon niet volledig gelezen worden; het bestand zelf wordt geopend en de kopie blijft bewaard") + ": " + gekozen;
+    std::string tekst = Vertaal("De reservekopie kon niet volledig gelezen worden; het bestand zelf wordt geopend en de kopie blijft bewaard") + ": " + kopieen[gekozen].Naam;
     for (int i = 0; i < berichten.Count(); ++i) tekst += "\r\n" + berichten[i];
     UI().MessageDlg(tekst, TMsgDlgType::mtWarning, mbOK);
     return fileName;
   }
-  return gekozen;
+  gekozenKopie = std::move(kopieen[gekozen].Fd);
+  return lezen;
 }
 
 void TNetwerkVenster::BackupTimerTimer() {

@@ -596,6 +596,19 @@ std::string KopieVanGestorvenRun(const std::string& bestand, const std::string& 
   return BestandInhoud(dir / "kopie.txt");
 }
 
+// The backup folder of the options, made with the mode given in dir, and the example as the
+// network net.wnf there, an hour older than the copies runs will make of it. The network's name.
+std::string MetBackupMap(const fs::path& dir, const fs::path& map, mode_t modus) {
+  fs::create_directories(map);
+  ::chmod(map.c_str(), modus);
+  ProgramOptions->Dir_Backup = map.string();
+  ProgramOptions->NFProtection = false;
+  const std::string bestand = (dir / "net.wnf").string();
+  fs::copy_file(Voorbeeld("lv-example.wnf"), bestand);
+  fs::last_write_time(bestand, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  return bestand;
+}
+
 TEST_F(Venster, ALiveLockOfAnotherOpensReadOnlyAndAStaleOneIsTakenOver) {
   const std::string kopie = (dir_ / "lv-example.wnf").string();
   fs::copy_file(Voorbeeld("lv-example.wnf"), kopie);
@@ -1137,17 +1150,11 @@ TEST_F(Venster, ANetworkOpenedByARelativeNameKnowsItsFolder) {
 // run that dies leaves its copy where the next one offers it, whatever becomes of "wexa-<uid>".
 TEST_F(Venster, CrashCopiesAnotherUserBlocksGoElsewhereAndAreOfferedFromThere) {
   const fs::path map = dir_ / "backup";
-  fs::create_directories(map);
-  ::chmod(map.c_str(), 01777);
+  const std::string bestand = MetBackupMap(dir_, map, 01777);
   const fs::path bezet = map / ("wexa-" + std::to_string(::geteuid()));
   fs::create_directories(bezet);
   ::chmod(bezet.c_str(), 0777);
   if (::chown(bezet.c_str(), 4242, 4242) != 0) GTEST_SKIP() << "another user needs a test run as root";
-  ProgramOptions->Dir_Backup = map.string();
-  ProgramOptions->NFProtection = false;
-  const std::string bestand = (dir_ / "net.wnf").string();
-  fs::copy_file(Voorbeeld("lv-example.wnf"), bestand);
-  fs::last_write_time(bestand, fs::file_time_type::clock::now() - std::chrono::hours(1));
   const std::string gezegd = BackupFolderTakenNote();
   const fs::path kopie = KopieVanGestorvenRun(bestand, "werk van de gestorven run", dir_);
   ASSERT_TRUE(fs::exists(kopie));
@@ -1178,18 +1185,49 @@ TEST_F(Venster, CrashCopiesAnotherUserBlocksGoElsewhereAndAreOfferedFromThere) {
   ProgramOptions->Dir_Backup.clear();
 }
 
+// The copy the offer judged is the one read: another user who renames the user's folder away in
+// a backup folder all may write without the sticky bit, and puts a folder of his own with his
+// copy under that name while the question is asked, gets nothing of his read.
+TEST_F(Venster, TheCrashCopyReadIsTheOneTheOfferJudged) {
+  const fs::path map = dir_ / "backup";
+  const std::string bestand = MetBackupMap(dir_, map, 0777);
+  const fs::path kopie = KopieVanGestorvenRun(bestand, "werk van de gestorven run", dir_);
+  ASSERT_TRUE(fs::exists(kopie));
+  std::string aanval = BestandInhoud(kopie);
+  aanval.replace(aanval.find("werk van de gestorven run"), 25, "werk van de aanvaller.....");
+  struct TVraagMetRuil : TScriptedUserInterface {
+    std::function<void()> BijVraag;
+    TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                            int32_t helpContext) override {
+      if (BijVraag) std::exchange(BijVraag, nullptr)();
+      return TScriptedUserInterface::MessageDlg(text, type, buttons, helpContext);
+    }
+  } vragen;
+  vragen.Strict = false;
+  bool geruild = false;
+  vragen.BijVraag = [&] {
+    const fs::path eigen = kopie.parent_path();
+    fs::rename(eigen, map / "weg");
+    fs::create_directories(eigen);
+    std::ofstream(kopie) << aanval;
+    geruild = ::chown(eigen.c_str(), 4242, 4242) == 0 && ::chown(kopie.c_str(), 4242, 4242) == 0;
+  };
+  vragen.AnswerMessage(mrYes);
+  TUserInterfaceScope scope2{vragen};
+  ASSERT_TRUE(v->MOpenNetwerk(bestand, 1));
+  if (!geruild) GTEST_SKIP() << "another user needs a test run as root";
+  EXPECT_NE(v->Netwerk()->Commentaar.IndexOf("werk van de gestorven run"), -1);
+  EXPECT_EQ(v->Netwerk()->Commentaar.IndexOf("werk van de aanvaller....."), -1);
+  SessionBackupFiles.Clear();
+  ProgramOptions->Dir_Backup.clear();
+}
+
 // A backup folder all may write (as the temporary folder): this user's copies go into a folder
 // of this user's own there. A copy another user put under this user's names is never offered;
 // when several runs died, each copy they left is offered by name and time.
 TEST_F(Venster, OnlyTheUsersOwnCrashCopiesAreOfferedAndEachOfThem) {
   const fs::path map = dir_ / "backup";
-  fs::create_directories(map);
-  ::chmod(map.c_str(), 01777);
-  ProgramOptions->Dir_Backup = map.string();
-  ProgramOptions->NFProtection = false;
-  const std::string bestand = (dir_ / "net.wnf").string();
-  fs::copy_file(Voorbeeld("lv-example.wnf"), bestand);
-  fs::last_write_time(bestand, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  const std::string bestand = MetBackupMap(dir_, map, 01777);
   // Two runs that die, each after its copy of its own unsaved work.
   std::vector<std::string> kopieen;
   for (const char* werk : {"werk van run 1", "werk van run 2"}) kopieen.push_back(KopieVanGestorvenRun(bestand, werk, dir_));
