@@ -114,7 +114,8 @@ class TMacroForm : public QDialog {
   const TMacroHooks& Hooks() const { return hooks_; }
 
   // Prints the text on the printer within the margins; the selection only when asked.
-  void PrintMacro(QPrinter& printer, bool selectionOnly);
+  // False when the printer could not be written.
+  bool PrintMacro(QPrinter& printer, bool selectionOnly);
 
   TMacroMemo* AdvMemo1;
   TMacroCodeList* AdvCodeList1;
