@@ -149,7 +149,7 @@ std::string IniFileText(const std::string& bytes) {
 }
 
 // Settings files are small; anything far larger is no settings file.
-constexpr std::uintmax_t kMaxIniFileBytes = 64u * 1024 * 1024;
+constexpr std::uintmax_t kMaxIniFileBytes = TMemIniFile::MaxFileBytes;
 
 // FormatGeneral switches to the exponent below 0.0001; settings files keep
 // fixed notation down to 0.00001.
@@ -315,6 +315,13 @@ bool TCustomIniFile::SectionHasName(const std::string& section, const std::strin
 TMemIniFile::TMemIniFile(std::string fileName)
     : TCustomIniFile(std::move(fileName)), FSections(std::make_unique<TIniSections>()) {
   LoadValues();
+}
+
+TMemIniFile::TMemIniFile(std::string fileName, const std::string& bytes)
+    : TCustomIniFile(std::move(fileName)), FSections(std::make_unique<TIniSections>()) {
+  TStringList lines;
+  lines.SetText(inifile_detail::IniFileText(bytes));
+  SetStrings(lines);
 }
 
 TMemIniFile::~TMemIniFile() = default;

@@ -99,7 +99,13 @@ class TMemIniFile : public TCustomIniFile {
   // read. A byte order mark selects UTF-8 or UTF-16; without one the file is
   // CP1252. Damaged text never stops the reading: it becomes U+FFFD.
   explicit TMemIniFile(std::string fileName);
+  // A file of that name whose bytes were read already (from what a reader judged): parsed as
+  // reading the file would.
+  TMemIniFile(std::string fileName, const std::string& bytes);
   ~TMemIniFile() override;
+
+  // The largest settings file that is read.
+  static constexpr std::uintmax_t MaxFileBytes = 64u * 1024 * 1024;
 
   std::string ReadString(const std::string& section, const std::string& ident,
                          const std::string& defaultValue) const override;

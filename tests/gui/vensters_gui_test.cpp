@@ -317,6 +317,20 @@ TEST_F(VenstersTest, ScreenshotsOfEveryOptionsPage) {
   }
 }
 
+// The body-resistance chart runs to 10000 V: its last voltage, centred under the right end of
+// the axis, stands whole within the chart at any size, so nothing is drawn at the edge.
+TEST_F(VenstersTest, TheBodyResistanceChartShowsItsLastVoltageWhole) {
+  for (const QSize maat : {QSize(260, 160), QSize(420, 220)}) {
+    TLichaamsweerstandGrafiek g;
+    g.SetItem(1);
+    const QImage img = Schermafdruk(g, "lichaamsweerstand_" + std::to_string(maat.width()), maat);
+    int donker = 0;
+    for (int y = img.height() - 30; y < img.height(); ++y)
+      for (int x = img.width() - 2; x < img.width(); ++x) donker += qGray(img.pixel(x, y)) < 200 ? 1 : 0;
+    EXPECT_EQ(donker, 0) << maat.width();
+  }
+}
+
 // A blank type-library field names, in grey, the library in force; a file set in the option
 // is shown as it is.
 TEST_F(VenstersTest, TheTypeLibraryFieldNamesTheFileInForce) {

@@ -29,6 +29,7 @@
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <tuple>
@@ -191,7 +192,10 @@ void TLichaamsweerstandGrafiek::paintEvent(QPaintEvent*) {
   // The axis caption and the resistances beside it, each in a column of its own.
   const QFontMetrics fm(f);
   const int kop = fm.height() + 2, getallen = fm.horizontalAdvance("20000") + 6;
-  const QRect plot = rect().adjusted(kop + getallen, 8, -8, -30);
+  // The voltages stand centred under their marks: the last, at the right edge of the plot,
+  // needs half its width beside it.
+  const int rechts = std::max(8, fm.horizontalAdvance("10000") / 2 + 3);
+  const QRect plot = rect().adjusted(kop + getallen, 8, -rechts, -30);
   p.drawRect(plot);
   p.drawText(QRect(plot.left(), plot.bottom() + 14, plot.width(), 14), Qt::AlignCenter, "Ua (V)");
   p.save();
@@ -208,9 +212,12 @@ void TLichaamsweerstandGrafiek::paintEvent(QPaintEvent*) {
   for (int r = 0; r <= 20000; r += 5000)
     p.drawText(QRect(kop, static_cast<int>(px(1, r).y()) - 7, getallen - 4, 14), Qt::AlignRight | Qt::AlignVCenter,
                QString::number(r));
-  for (int u : {1, 10, 100, 1000, 10000})
-    p.drawText(QRect(static_cast<int>(px(u, 0).x()) - 20, plot.bottom() + 2, 40, 12), Qt::AlignCenter,
-               QString::number(u));
+  for (int u : {1, 10, 100, 1000, 10000}) {
+    const QString tekst = QString::number(u);
+    const int b = fm.horizontalAdvance(tekst) + 2;
+    p.drawText(QRect(static_cast<int>(px(u, 0).x()) - b / 2, plot.bottom() + 2, b, fm.height()), Qt::AlignCenter,
+               tekst);
+  }
   const auto curves = LichaamsweerstandCurves();
   for (int pass = 0; pass < 2; ++pass)
     for (size_t c = 0; c < curves.size(); ++c) {

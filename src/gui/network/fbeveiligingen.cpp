@@ -52,6 +52,7 @@
 #include "gui/network/fgedeeldeitems.h"
 #include "gui/qtekst.h"
 #include "gui/raster.h"
+#include "gui/print/afdrukbestand.h"
 #include "platform/envfile.h"
 #include "platform/ui.h"
 #include "platform/utf8.h"
@@ -726,13 +727,15 @@ void TBeveiligingenForm::Afdrukken() {
   printer.setPageOrientation(QPageLayout::Landscape);
   QPrintDialog dialoog(&printer, this);
   if (dialoog.exec() != QDialog::Accepted) return;
-  QPainter p;
-  if (!p.begin(&printer)) {
-    UI().MessageDlg(Vertaal("Afdrukken is niet gelukt."), TMsgDlgType::mtError, mbOK);
-    return;
-  }
-  Chart->render(&p);
-  p.end();
+  PrintOnChosenPrinter(printer, [this](QPrinter& printed) {
+    QPainter p;
+    if (!p.begin(&printed)) {
+      UI().MessageDlg(Vertaal("Afdrukken is niet gelukt."), TMsgDlgType::mtError, mbOK);
+      return false;
+    }
+    Chart->render(&p);
+    return p.end();
+  });
 }
 
 void TBeveiligingenForm::Kopieren() { QGuiApplication::clipboard()->setPixmap(Chart->grab()); }

@@ -98,6 +98,15 @@ TEST_F(HoofdvensterTest, RecentListMovesAnOpenedNetworkToTheFrontWithItsPin) {
   EXPECT_EQ(recent.front().FileNaam, Map("sub/../a.wnf"));
   UpdateRecentNetwerken(recent, "");
   EXPECT_EQ(recent.size(), 2u);
+  // Names that differ only in case are two files, as the file system has them: each keeps its
+  // own entry, whether it is there or not.
+  const std::string hoofd = Maak("A.wnf");
+  UpdateRecentNetwerken(recent, hoofd);
+  EXPECT_EQ(recent.size(), 3u);
+  UpdateRecentNetwerken(recent, Map("B.wnf"));
+  EXPECT_EQ(recent.size(), 4u);
+  EXPECT_EQ(recent.at(0).FileNaam, Map("B.wnf"));
+  recent.erase(recent.begin(), recent.begin() + 2);
   const auto items = RecentItems(recent);
   EXPECT_EQ(items.at(0).Label, "a.wnf");
   EXPECT_EQ(items.at(1).Beschrijving, b);

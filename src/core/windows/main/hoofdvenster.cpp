@@ -148,7 +148,7 @@ TNetwerkVensterPoort* OpenInNieuwVenster(const TVensterHaken& haken, const std::
 void UpdateRecentNetwerken(std::vector<TRecentNetwork>& recent, const std::string& bestand) {
   if (bestand.empty()) return;
   auto it = std::find_if(recent.begin(), recent.end(), [&](const TRecentNetwork& r) {
-    return SameTextIgnoringCase(r.FileNaam, bestand) || ZelfdeBestand(r.FileNaam, bestand);
+    return ZelfdeBestand(r.FileNaam, bestand);
   });
   TRecentNetwork item{bestand, false};
   if (it != recent.end()) {
