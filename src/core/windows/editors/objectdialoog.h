@@ -127,8 +127,8 @@ template <class K>
 void TWerkkopie<K>::RondAf(TOkGang& ok, TGedeeldeTabs& tabs) {
   // The name first, as the pages stand; the font is typed or picked on the presentation page
   // and stored between apostrophes.
-  tabs.Bewaarbaar(ok);
-  if (ok.Ok() && ThisPresentatie) ok.ZonderQuote(EditPresentatie->Lettertype, "Lettertype");
+  if (ok.Ok()) tabs.Bewaarbaar(ok);
+  if (ThisPresentatie) ok.ZonderQuote(EditPresentatie->Lettertype, "Lettertype");
   if (ok.Ok()) VrijeTekstenBewaarbaar(ok, *Edit);
   if (!ok.Ok()) return;
   std::string meldingen;
