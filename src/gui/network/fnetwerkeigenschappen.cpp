@@ -471,9 +471,12 @@ void TEigenschappenForm::accept() {
   TOkGang gang;
   for (size_t i = 0; i < Teksten.size() && gang.Ok(); ++i)
     gang.Bewaarbaar(Teksten[i]->text().toStdString(), kTeksten[i], static_cast<QWidget*>(Teksten[i]));
-  if (gang.Ok()) gang.Bewaarbaar(KenmerkenMemo->toPlainText().toStdString(), "Kenmerken", static_cast<QWidget*>(KenmerkenMemo));
+  const auto memo = [&gang](QPlainTextEdit* m, const char* caption) {
+    if (gang.Ok()) gang.Bewaarbaar(m->toPlainText().toStdString(), caption, static_cast<QWidget*>(m));
+  };
+  memo(KenmerkenMemo, "Kenmerken");
   if (gang.Ok()) Historie->Bewaarbaar(gang, *HistorieGrid);
-  if (gang.Ok()) gang.Bewaarbaar(GebruikersMemo->toPlainText().toStdString(), "Gebruikers", static_cast<QWidget*>(GebruikersMemo));
+  memo(GebruikersMemo, "Gebruikers");
   TItemForm::RondOkAf(*this, gang);
 }
 
@@ -524,7 +527,8 @@ void TValutaForm::ValutaRadioGroupClick() {
 
 void TValutaForm::accept() {
   TOkGang gang;
-  if (ValutaEdit->isEnabled()) gang.Bewaarbaar(ValutaEdit->text().toStdString(), "Valuta", static_cast<QWidget*>(ValutaEdit));
+  if (ValutaEdit->isEnabled())
+    gang.Bewaarbaar(ValutaEdit->text().toStdString(), "Valuta", static_cast<QWidget*>(ValutaEdit));
   TItemForm::RondOkAf(*this, gang);
 }
 

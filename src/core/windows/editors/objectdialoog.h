@@ -98,9 +98,9 @@ class TWerkkopie {
 
   // The end of the OK pass: the name (on its edit) and the presentation's font refused when one
   // holds an apostrophe, and the name, the particulars, the note and the lines of a text, frame
-  // or legend when one holds a character the file cannot; when nothing refused, the kind's check on the working copy; when it passes,
-  // the copy back of object and presentation and the selections' marks. A failed check shows
-  // its messages and keeps the dialog open.
+  // or legend when one holds a character the file cannot; when nothing refused, the kind's check
+  // on the working copy; when it passes, the copy back of object and presentation and the
+  // selections' marks. A failed check shows its messages and keeps the dialog open.
   void RondAf(TOkGang& ok, TGedeeldeTabs& tabs);
   // The copy back alone (for dialogs whose own check comes between).
   void KopieerTerug() {
