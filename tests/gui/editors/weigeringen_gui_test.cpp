@@ -22,6 +22,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/model/aanmaken.h"
 #include "core/model/calccontrol.h"
 #include "core/model/annotaties.h"
 #include "core/model/elementen.h"
@@ -30,6 +31,7 @@
 #include "core/windows/network/kleinedialogen.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "gui/editors/faansluiting.h"
+#include "gui/editors/fgroei.h"
 #include "gui/editors/fkader.h"
 #include "gui/editors/fknoop.h"
 #include "gui/editors/fnetvoeding.h"
@@ -308,6 +310,9 @@ TEST(WeigeringenGui, TheNetworkLevelDialogsRefuseACharacterTheFileCannotHoldOnTh
     auto* bron = EersteElement<TNetvoeding>(*v.Netwerk(),
                                             [](const TElement* e) { return GetElementKindCode(e) == ekNetvoeding; });
     ASSERT_NE(bron, nullptr);
+    TGroei* groei = CreateLoadGrowth(v.Netwerk());
+    groei->Naam = "Groei";
+    v.Netwerk()->GroeiLijst.push_back(groei);
     // A stored case of the network-loading calculation, as a file brings it.
     auto* casus = new TLSCase;
     casus->Naam = "Ochtend";
@@ -385,6 +390,10 @@ TEST(WeigeringenGui, TheNetworkLevelDialogsRefuseACharacterTheFileCannotHoldOnTh
          [](QWidget* w, const QString& t) { qobject_cast<QTreeWidget*>(w)->topLevelItem(0)->setText(0, t); },
          "Ochtend Ω", "Naam bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren; ", "Ochtend é",
          [&v] { return v.Netwerk()->Cases.empty() ? std::string() : v.Netwerk()->Cases.front()->Naam; }},
+        {"groei_naam_buiten_codetabel", Via<TGroeiForm>([groei](TNetwerkVenster& w) { w.GedeeldeDialogen.Groei(*groei, true); }),
+         [](QDialog& d) { return static_cast<QWidget*>(d.findChild<QLineEdit*>("NaamEdit")); }, typ, "Groei Ω",
+         "Naam bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren; ", "Groei é",
+         [groei] { return groei->Naam; }},
         {"netvoeding_naam_buiten_codetabel",
          Via<TNetvoedingForm>([bron](TNetwerkVenster& w) { w.EditOneKardonObject(bron, Op(bron, w.ActiveSheet), true, true); }),
          [](QDialog& d) { return static_cast<QWidget*>(d.findChild<QLineEdit*>("NaamEdit")); }, typ, "Bron Łódź",
