@@ -29,6 +29,13 @@ void BringIntoView(QWidget* edit) {
   }
 }
 
+void FocusRefusedField(QWidget* widget) {
+  if (!widget) return;
+  BringIntoView(widget);
+  widget->setFocus(Qt::OtherFocusReason);
+  if (auto* e = qobject_cast<QLineEdit*>(widget)) e->selectAll();
+}
+
 namespace numericedit_gui {
 
 TNumericEditErrorPresenter& Presenter() {

@@ -22,6 +22,9 @@ void SetNumericEditErrorPresenter(TNumericEditErrorPresenter presenter);
 // Makes every page on the way from the widget up to its window the current page of its tab
 // widget or stack, so that the widget can be seen.
 void BringIntoView(QWidget* widget);
+// A field a dialog refused on OK: brought into view, given the focus and, for an edit, its text
+// selected, so that the user retypes where the refusal points.
+void FocusRefusedField(QWidget* widget);
 
 // A focus change to a cancel button shows no report: the user is leaving the
 // dialog. A cancel button is the reject button of a QDialogButtonBox or any

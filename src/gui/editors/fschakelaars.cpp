@@ -300,6 +300,7 @@ TMeetveldForm::TMeetveldForm(QWidget* parent) : TSchakelaarFormVan(parent, "Meet
   auto* metingenLay = new QHBoxLayout(metingen);
   auto* links = new QVBoxLayout;
   metingen_ = Grid("MetingenAdvStringGrid", "Datum", "Waarde");
+  k_.Plek(metingen_, &l.Metingen);
   links->addWidget(metingen_, 1);
   auto* knoppen = new QHBoxLayout;
   auto* verwijderen = new QPushButton(QT("Verwijderen"));
@@ -325,6 +326,7 @@ TMeetveldForm::TMeetveldForm(QWidget* parent) : TSchakelaarFormVan(parent, "Meet
   QWidget* bestanden = NieuwePagina("Metingenbestanden");
   auto* bestandenLay = new QVBoxLayout(bestanden);
   bestanden_ = Grid("MetingenBestandenStringGrid", "Bestandsnaam", "Kolom(men)");
+  k_.Plek(bestanden_, &l.Bestanden);
   // The file name takes the room; a name still too long loses its middle, not its end.
   bestanden_->horizontalHeader()->setStretchLastSection(false);
   bestanden_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);

@@ -263,10 +263,8 @@ void TKoppelingen::LaatMeldingenVallen() {
 void TKoppelingen::Toon(const void* bediening) {
   QWidget* w = WidgetVan(bediening);
   if (!w) return;
-  BringIntoView(w);
   w->setEnabled(true);
-  w->setFocus(Qt::OtherFocusReason);
-  if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+  FocusRefusedField(w);
 }
 
 }  // namespace wexa

@@ -8,6 +8,7 @@
 
 #include "core/model/calccontrol.h"
 #include "core/model/netwerk.h"
+#include "core/windows/editors/bedieningen.h"
 #include "core/windows/network/casustooltip.h"
 #include "core/windows/network/resultaatdiensten.h"
 #include "gui/network/fgedeeldeitems.h"
@@ -142,6 +143,14 @@ void TCasusForm::accept() {
   // A name still being typed counts.
   if (QWidget* editor = ListView->focusWidget(); editor && editor != ListView) ListView->setFocus();
   if (bewerking_) {
+    // A name the file cannot hold as typed is refused on its row, the dialog open.
+    TOkGang gang;
+    const auto& rijen = bewerking_->Rijen();
+    for (size_t i = 0; i < rijen.size(); ++i)
+      if (!gang.Bewaarbaar(rijen[i].Naam, "Naam", static_cast<QWidget*>(ListView))) {
+        ListView->setCurrentItem(ListView->topLevelItem(static_cast<int>(i)));
+        return TItemForm::RondOkAf(*this, gang);
+      }
     const QList<QTreeWidgetItem*> gekozen = ListView->selectedItems();
     const int32_t rij = gekozen.isEmpty() ? -1 : ListView->indexOfTopLevelItem(gekozen.front());
     gewijzigd_ = bewerking_->Ok(rij, SelectedCase);

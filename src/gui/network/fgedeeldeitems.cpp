@@ -39,6 +39,7 @@
 #include "gui/numericedit.h"
 #include "gui/qtekst.h"
 #include "platform/numtext.h"
+#include "platform/utf8.h"
 
 namespace wexa {
 
@@ -152,7 +153,15 @@ void TItemForm::ZetEditable(bool editable) {
 
 void TItemForm::accept() {
   if (!editable_) return;  // only shown: nothing to confirm
-  if (GetOut()) QDialog::accept();
+  TOkGang gang;
+  if (!GetOut(gang)) gang.Weiger(nullptr);
+  RondOkAf(*this, gang);
+}
+
+void TItemForm::RondOkAf(QDialog& dialoog, const TOkGang& gang) {
+  if (gang.Ok()) return dialoog.QDialog::accept();
+  // The dialogs of widgets record the refused widget itself (as a QWidget*).
+  FocusRefusedField(static_cast<QWidget*>(const_cast<void*>(gang.FoutVeld)));
 }
 
 bool TItemForm::Toon() { return ToonDialoog<TItemForm>(*this) && editable_; }
@@ -249,7 +258,7 @@ void TSheetForm::ZetKleur(TColor kleur) {
   kleurKnop_->setIconSize(vlak.size());
 }
 
-bool TSheetForm::GetOut() {
+bool TSheetForm::GetOut(TOkGang& ok) {
   bool goed = true;
   const auto velden = SheetVelden();
   for (size_t i = 0; i < velden.size(); ++i) {
@@ -268,6 +277,11 @@ bool TSheetForm::GetOut() {
   if (!tekst.isEmpty())
     for (const QString& regel : tekst.split('\n')) werk_->Commentaar.Add(regel.toStdString());
   if (!goed) return false;
+  // The name is stored between apostrophes, the comment as lines: what a save would change is
+  // refused on its field (the sheet check says the name too, but not where).
+  if (!ok.ZonderQuote(Utf8Left(werk_->Naam, 25), "Naam", static_cast<QWidget*>(naam_)) ||
+      !ok.RegelsBewaarbaar(werk_->Commentaar, "Commentaar", static_cast<QWidget*>(CommentaarMemo)))
+    return false;
   std::string melding;
   if (!SheetDialoogOk(*werk_, *sheet_, melding)) {
     UI().MessageDlg(melding, TMsgDlgType::mtError, mbCancel);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/model/kardonobject.h"
+#include "core/windows/editors/bedieningen.h"
 #include "core/windows/network/netwerkvenster.h"
 
 class QBoxLayout;
@@ -48,6 +49,10 @@ class TItemForm : public QDialog {
   static void EnterIsOk(QDialog& dialoog, QPushButton* ok);
   // Only shown: every field of the rows disabled, OK hidden, Cancel says "Sluiten".
   static void AlleenKijken(QFormLayout& rijen, QDialogButtonBox& knoppen);
+  // The end of an OK press of a dialog whose fields are its widgets: closed with OK when nothing
+  // refused; else it stays open, the first refused field (the widget gang.FoutVeld names) in
+  // view, on its page, with the focus.
+  static void RondOkAf(QDialog& dialoog, const TOkGang& gang);
   // A number row of the rows: checked against min and max, named by its label for messages.
   static TDoubleEdit* GetalRij(QFormLayout& rijen, const char* label, double waarde, double min, double max);
 
@@ -57,8 +62,9 @@ class TItemForm : public QDialog {
   void NaamRij(const std::string& naam);
   // Read-only without editable: every field disabled, OK hidden, Cancel says "Sluiten".
   void ZetEditable(bool editable);
-  // Checks the fields and writes them into the item; false (nothing written) when one is bad.
-  virtual bool GetOut() = 0;
+  // Checks the fields and writes them into the item; false (nothing written) when one is bad,
+  // the refused field (a widget) recorded in ok.
+  virtual bool GetOut(TOkGang& ok) = 0;
 
   QFormLayout* rijen_ = nullptr;
   QLineEdit* naam_ = nullptr;
@@ -78,7 +84,7 @@ class TSheetForm : public TItemForm {
   QPushButton* KleurKnop() const { return kleurKnop_; }
   TColor Kleur() const { return kleur_; }
   void ZetKleur(TColor kleur);
-  bool GetOut() override;
+  bool GetOut(TOkGang& ok) override;
 
   QTabWidget* Paginas = nullptr;
   QPlainTextEdit* CommentaarMemo = nullptr;

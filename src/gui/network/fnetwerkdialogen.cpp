@@ -85,7 +85,7 @@ void TRailsysteemForm::Setup(TRailSysteem& rail, bool editable) {
   naam_->selectAll();
 }
 
-bool TRailsysteemForm::GetOut() {
+bool TRailsysteemForm::GetOut(TOkGang&) {
   const std::string naam = naam_->text().trimmed().toStdString();
   gewijzigd_ = naam != rail_->Naam;
   rail_->Naam = naam;
@@ -117,7 +117,7 @@ void TMutueelForm::Setup(TMutueel& koppeling) {
   R00->selectAll();
 }
 
-bool TMutueelForm::GetOut() {
+bool TMutueelForm::GetOut(TOkGang&) {
   if (!R00->CheckValue() || !X00->CheckValue()) return false;
   const double r = R00->ReadValue();
   const double x = X00->ReadValue();

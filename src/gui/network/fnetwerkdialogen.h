@@ -52,7 +52,7 @@ class TRailsysteemForm : public TItemForm {
   QListWidget* Knooppunten = nullptr;
 
  protected:
-  bool GetOut() override;
+  bool GetOut(TOkGang& ok) override;
 
  private:
   TRailSysteem* rail_ = nullptr;
@@ -74,7 +74,7 @@ class TMutueelForm : public TItemForm {
   TDoubleEdit* X00 = nullptr;
 
  protected:
-  bool GetOut() override;
+  bool GetOut(TOkGang& ok) override;
 
  private:
   TMutueel* koppeling_ = nullptr;

@@ -34,6 +34,7 @@
 #include "core/editing/schikken.h"
 #include "core/model/netwerk.h"
 #include "core/model/texthelpers.h"
+#include "core/windows/editors/bedieningen.h"
 #include "core/windows/network/kleinedialogen.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "gui/network/enkeldialoog.h"
@@ -110,6 +111,16 @@ QVariant TTekstRasterModel::headerData(int section, Qt::Orientation orientation,
   if (orientation == Qt::Horizontal && section >= 0 && section < columnCount()) return QT(koppen_[size_t(section)]);
   // Rows are numbered in the header by which they are moved.
   return orientation == Qt::Vertical ? QVariant(section + 1) : QVariant();
+}
+
+bool TTekstRasterModel::Bewaarbaar(TOkGang& ok, QTableView& view) const {
+  for (size_t r = 0; r < rijen_.size(); ++r)
+    for (size_t k = 0; k < rijen_[r].size() && k < koppen_.size(); ++k)
+      if (!ok.Bewaarbaar(rijen_[r][k], koppen_[k], static_cast<QWidget*>(&view))) {
+        view.setCurrentIndex(index(static_cast<int>(r), static_cast<int>(k)));
+        return false;
+      }
+  return true;
 }
 
 Qt::ItemFlags TTekstRasterModel::flags(const QModelIndex& index) const {
@@ -268,6 +279,12 @@ bool TNaamWaardeForm::EditStringList(TStringList& regels) {
   if (!ToonDialoog(*this)) return false;
   LeesTerug(regels);
   return true;
+}
+
+void TNaamWaardeForm::accept() {
+  TOkGang gang;
+  Model->Bewaarbaar(gang, *Grid);
+  TItemForm::RondOkAf(*this, gang);
 }
 
 bool TNaamWaardeForm::eventFilter(QObject* object, QEvent* event) {
@@ -450,6 +467,19 @@ void TEigenschappenForm::AddUserSpeedButtonClick() {
   if (!IsBlankText(GebruikersnaamLabel->text().toStdString())) GebruikersMemo->appendPlainText(GebruikersnaamLabel->text());
 }
 
+void TEigenschappenForm::accept() {
+  TOkGang gang;
+  for (size_t i = 0; i < Teksten.size() && gang.Ok(); ++i)
+    gang.Bewaarbaar(Teksten[i]->text().toStdString(), kTeksten[i], static_cast<QWidget*>(Teksten[i]));
+  const auto memo = [&gang](QPlainTextEdit* m, const char* caption) {
+    if (gang.Ok()) gang.Bewaarbaar(m->toPlainText().toStdString(), caption, static_cast<QWidget*>(m));
+  };
+  memo(KenmerkenMemo, "Kenmerken");
+  if (gang.Ok()) Historie->Bewaarbaar(gang, *HistorieGrid);
+  memo(GebruikersMemo, "Gebruikers");
+  TItemForm::RondOkAf(*this, gang);
+}
+
 void TEigenschappenForm::OKButtonClick() {
   if (!netwerk_) return;
   TNetwerkEigenschappen& e = netwerk_->Eigenschappen;
@@ -493,6 +523,13 @@ TValutaForm::TValutaForm(QWidget* parent) : QDialog(parent) {
 
 void TValutaForm::ValutaRadioGroupClick() {
   ValutaEdit->setEnabled(Valuta->checkedId() == static_cast<int>(ValutaItems().size()) - 1);
+}
+
+void TValutaForm::accept() {
+  TOkGang gang;
+  if (ValutaEdit->isEnabled())
+    gang.Bewaarbaar(ValutaEdit->text().toStdString(), "Valuta", static_cast<QWidget*>(ValutaEdit));
+  TItemForm::RondOkAf(*this, gang);
 }
 
 void TValutaForm::GetOut(std::string& valuta) const {

@@ -32,6 +32,7 @@ class TLongIntEdit;
 class TNetwerkVenster;
 class TStringList;
 struct TNetwerk;
+struct TOkGang;
 struct TSchaalFactoren;
 
 // An editable grid of texts with a header row: one row per entry, a row appended by the down
@@ -44,6 +45,9 @@ class TTekstRasterModel : public QAbstractTableModel {
   void Zet(std::vector<std::vector<std::string>> rijen);
   const std::vector<std::vector<std::string>>& Rijen() const { return rijen_; }
   void VoegRijToe();
+  // Every cell refused, by its column's caption, when it holds a character the code page lacks;
+  // the first such cell becomes the view's current one and the view the refused field.
+  bool Bewaarbaar(TOkGang& ok, QTableView& view) const;
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -89,6 +93,8 @@ class TNaamWaardeForm : public QDialog {
   // or an existing picture or document; otherwise the reason is said.
   void MGoClick();
   void MBrowseClick();
+  // OK: refused, open on the cell, when a cell holds a character the code page lacks.
+  void accept() override;
   // Opens what MGoClick passed; unset, the desktop (QDesktopServices). False when it failed.
   static std::function<bool(const std::string& doel, bool webadres)>& Openen();
 
@@ -111,6 +117,8 @@ class TEigenschappenForm : public QDialog {
   void Setup(TNetwerk& netwerk, int32_t mode);
   void SelecteerKenmerkButtonClick();
   void AddUserSpeedButtonClick();
+  // OK: refused, open on the field, when a text holds a character the code page lacks.
+  void accept() override;
   // Writes every field into the network's properties.
   void OKButtonClick();
   // The user name of the session; empty when it cannot be had.
@@ -142,6 +150,8 @@ class TValutaForm : public QDialog {
  public:
   explicit TValutaForm(QWidget* parent = nullptr);
   void GetOut(std::string& valuta) const;
+  // OK: a typed currency refused, open on its edit, when it holds a character the code page lacks.
+  void accept() override;
   void ValutaRadioGroupClick();
   QButtonGroup* Valuta = nullptr;
   QLineEdit* ValutaEdit = nullptr;

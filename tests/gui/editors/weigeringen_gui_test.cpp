@@ -8,33 +8,43 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QTreeWidget>
 
 #include <functional>
 #include <iterator>
 #include <fstream>
 #include <string>
 
+#include "core/model/aanmaken.h"
 #include "core/model/calccontrol.h"
 #include "core/model/annotaties.h"
 #include "core/model/elementen.h"
 #include "core/model/knooppunt.h"
 #include "core/model/netwerk.h"
+#include "core/windows/network/kleinedialogen.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "gui/editors/faansluiting.h"
+#include "gui/editors/fgroei.h"
 #include "gui/editors/fkader.h"
 #include "gui/editors/fknoop.h"
 #include "gui/editors/fnetvoeding.h"
 #include "gui/main/fkardon.h"
+#include "gui/network/enkeldialoog.h"
+#include "gui/network/fcasus.h"
+#include "gui/network/fgedeeldeitems.h"
 #include "gui/network/fnetwerk.h"
+#include "gui/network/fnetwerkeigenschappen.h"
 #include "gui/network/programmaopzet.h"
 #include "gui/objectdialoogtest.h"
 #include "gui/schermafdruk.h"
+#include "platform/stringlist.h"
 
 namespace wexa {
 namespace weigeringen_gui_test {
@@ -264,6 +274,164 @@ TEST(WeigeringenGui, CharactersTheFileCannotHoldAreRefusedWithTheCharacterNamed)
     EXPECT_EQ(knoop->Naam, naam);
     EXPECT_EQ(knoop->Notitie, notitie);
     EXPECT_EQ(knoop->Bijzonderheden.Count(), bijzonderheden);
+    v.Modified = false;
+    f.close();
+  });
+}
+
+// A command of the window that shows a dialog of class F, answered by wat in place of a person;
+// the command takes what the dialog's last OK gave.
+template <class F>
+auto Via(std::function<void(TNetwerkVenster&)> commando) {
+  return [commando](TNetwerkVenster& v, const std::function<void(QDialog&)>& wat) {
+    DialoogUitvoerder<F>() = [&wat](F& d) {
+      wat(d);
+      return d.result() == QDialog::Accepted;
+    };
+    commando(v);
+    DialoogUitvoerder<F>() = nullptr;
+  };
+}
+
+std::string Regels(const TStringList& l) {
+  std::string s;
+  for (const std::string& r : l.Lines()) s += (s.empty() ? "" : "\n") + r;
+  return s;
+}
+
+// The fields of the network-level dialogs and of an element's name, each typed with a character
+// the code page lacks while another page of the dialog is in front: OK refuses it with its box
+// naming the character, the dialog stays open on the field's page with the focus on it and the
+// network as it was; the text mended with characters the code page holds ("é", "€", "ë") is
+// taken and stored as typed.
+TEST(WeigeringenGui, TheNetworkLevelDialogsRefuseACharacterTheFileCannotHoldOnTheField) {
+  programmaopzet::MetVoorbeeldInProgramma("weigeringen_netwerk_gui_test", [](TKardonForm& f, TNetwerkForm& form) {
+    TNetwerkVenster& v = form.Venster();
+    auto* bron = EersteElement<TNetvoeding>(*v.Netwerk(),
+                                            [](const TElement* e) { return GetElementKindCode(e) == ekNetvoeding; });
+    ASSERT_NE(bron, nullptr);
+    TGroei* groei = CreateLoadGrowth(v.Netwerk());
+    groei->Naam = "Groei";
+    v.Netwerk()->GroeiLijst.push_back(groei);
+    // A stored case of the network-loading calculation, as a file brings it.
+    auto* casus = new TLSCase;
+    casus->Naam = "Ochtend";
+    casus->Berekening = bLS;
+    casus->Datum = 46001.25;
+    v.Netwerk()->Cases.push_back(casus);
+    using TOpen = std::function<void(TNetwerkVenster&, const std::function<void(QDialog&)>&)>;
+    const auto regel = [](QWidget* w, const QString& t) { qobject_cast<QLineEdit*>(w)->setText(t); };
+    const auto typ = [](QWidget* w, const QString& t) { objectdialoogtest::Typ(qobject_cast<QLineEdit*>(w), t); };
+    const auto memo = [](QWidget* w, const QString& t) { qobject_cast<QPlainTextEdit*>(w)->setPlainText(t); };
+    const auto cel = [](QWidget* w, const QString& t) {
+      QAbstractItemModel* m = qobject_cast<QTableView*>(w)->model();
+      const int rij = m->rowCount() - 1;  // the empty row at the end
+      m->setData(m->index(rij, 0), "Spanning");
+      m->setData(m->index(rij, 1), t);
+    };
+    const auto eigenschappen = [](QDialog& d) -> TEigenschappenForm& { return static_cast<TEigenschappenForm&>(d); };
+    // The currency asked on opening, "anders" chosen and typed.
+    std::string valuta;
+    const auto anders = [typ](QWidget* w, const QString& t) {
+      auto* d = qobject_cast<TValutaForm*>(w->window());
+      d->Valuta->button(static_cast<int>(ValutaItems().size()) - 1)->click();
+      typ(w, t);
+    };
+    const struct {
+      const char* Naam;  // the picture
+      TOpen Open;
+      std::function<QWidget*(QDialog&)> Veld;
+      std::function<void(QWidget*, const QString&)> Typ;
+      QString Geweigerd;
+      std::string Melding;
+      QString Aanvaard;
+      std::function<std::string()> Bewaard;
+    } rijen[] = {
+        {"blad_naam_buiten_codetabel", Via<TItemForm>([](TNetwerkVenster& w) { w.MEditSheet(); }),
+         [](QDialog& d) { return static_cast<QWidget*>(static_cast<TSheetForm&>(d).NaamEdit()); }, regel, "Blad Ω",
+         "Naam bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren; ", "Blad é",
+         [&v] { return v.ActiveSheet->Naam; }},
+        {"blad_commentaar_buiten_codetabel", Via<TItemForm>([](TNetwerkVenster& w) { w.MEditSheet(); }),
+         [](QDialog& d) { return static_cast<QWidget*>(static_cast<TSheetForm&>(d).CommentaarMemo); }, memo,
+         "Wijk Łódź", "Commentaar bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren; ", "Wijk € ë",
+         [&v] { return Regels(v.ActiveSheet->Commentaar); }},
+        {"eigenschappen_klant_buiten_codetabel", Via<TEigenschappenForm>([](TNetwerkVenster& w) { w.MEditEigenschappen(0); }),
+         [&](QDialog& d) { return static_cast<QWidget*>(eigenschappen(d).Teksten[0]); }, regel, "Ω-net",
+         "Klant bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren; ", "Netbeheer Zuid é",
+         [&v] { return v.Netwerk()->Eigenschappen.Klant; }},
+        {"eigenschappen_gebruiker_buiten_codetabel", Via<TEigenschappenForm>([](TNetwerkVenster& w) { w.MEditEigenschappen(0); }),
+         [&](QDialog& d) { return static_cast<QWidget*>(eigenschappen(d).GebruikersMemo); }, memo, "Łukasz",
+         "Gebruikers bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren; ", "Zoë",
+         [&v] { return Regels(v.Netwerk()->Eigenschappen.Gebruikers); }},
+        {"variabele_buiten_codetabel", Via<TNaamWaardeForm>([](TNetwerkVenster& w) { w.MEditVariabelen(); }),
+         [](QDialog& d) { return static_cast<QWidget*>(static_cast<TNaamWaardeForm&>(d).Grid); }, cel, "0,5 Ω",
+         "Waarde bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren; ", "5 €",
+         [&v] {
+           for (const std::string& r : v.Netwerk()->Variabelen.Lines())
+             if (r.starts_with("Spanning=")) return r.substr(9);
+           return std::string();
+         }},
+        {"valuta_buiten_codetabel", Via<TValutaForm>([&valuta](TNetwerkVenster& w) {
+           std::string s;
+           if (w.NetwerkDialogen.Valuta(s)) valuta = s;
+         }),
+         [](QDialog& d) { return static_cast<QWidget*>(static_cast<TValutaForm&>(d).ValutaEdit); }, anders, "zł",
+         "Valuta bevat het teken \"ł\" (U+0142), dat het bestand niet kan bewaren; ", "€", [&valuta] { return valuta; }},
+        {"casus_naam_buiten_codetabel",
+         [&form](TNetwerkVenster& w, const std::function<void(QDialog&)>& wat) {
+           TNetwerk& n = *w.Netwerk();
+           TCasusForm d(&form);
+           d.Setup(&n, bLS, 2);
+           d.show();
+           QCoreApplication::processEvents();
+           wat(d);
+         },
+         [](QDialog& d) { return static_cast<QWidget*>(static_cast<TCasusForm&>(d).ListView); },
+         [](QWidget* w, const QString& t) { qobject_cast<QTreeWidget*>(w)->topLevelItem(0)->setText(0, t); },
+         "Ochtend Ω", "Naam bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren; ", "Ochtend é",
+         [&v] { return v.Netwerk()->Cases.empty() ? std::string() : v.Netwerk()->Cases.front()->Naam; }},
+        {"groei_naam_buiten_codetabel", Via<TGroeiForm>([groei](TNetwerkVenster& w) { w.GedeeldeDialogen.Groei(*groei, true); }),
+         [](QDialog& d) { return static_cast<QWidget*>(d.findChild<QLineEdit*>("NaamEdit")); }, typ, "Groei Ω",
+         "Naam bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren; ", "Groei é",
+         [groei] { return groei->Naam; }},
+        {"netvoeding_naam_buiten_codetabel",
+         Via<TNetvoedingForm>([bron](TNetwerkVenster& w) { w.EditOneKardonObject(bron, Op(bron, w.ActiveSheet), true, true); }),
+         [](QDialog& d) { return static_cast<QWidget*>(d.findChild<QLineEdit*>("NaamEdit")); }, typ, "Bron Łódź",
+         "Naam bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren; ", "Bron é",
+         [bron] { return bron->Naam; }},
+    };
+    for (const auto& r : rijen) {
+      SCOPED_TRACE(r.Naam);
+      const std::string voor = r.Bewaard();
+      bool getoond = false;
+      r.Open(v, [&](QDialog& d) {
+        getoond = true;
+        QWidget* veld = r.Veld(d);
+        ASSERT_NE(veld, nullptr);
+        r.Typ(veld, r.Geweigerd);
+        // Another page in front, where the dialog has pages.
+        for (QTabWidget* t : d.findChildren<QTabWidget*>())
+          for (int i = 0; i < t->count(); ++i)
+            if (!t->widget(i)->isAncestorOf(veld)) {
+              t->setCurrentIndex(i);
+              break;
+            }
+        TBox box;
+        EXPECT_FALSE(OkMetBox(d, r.Naam, box));
+        EXPECT_EQ(box.Tekst.toStdString(), r.Melding);
+        EXPECT_EQ(box.Knoppen.size(), 1);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(veld->isVisible());
+        EXPECT_EQ(d.focusWidget(), veld);
+        EXPECT_EQ(r.Bewaard(), voor);
+        r.Typ(veld, r.Aanvaard);
+        d.setResult(QDialog::Rejected);
+        d.accept();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+      });
+      EXPECT_TRUE(getoond);
+      EXPECT_EQ(r.Bewaard(), r.Aanvaard.toStdString());
+    }
     v.Modified = false;
     f.close();
   });

@@ -97,9 +97,10 @@ bool TOkGang::Bewaarbaar(std::string_view tekst, std::string_view caption, const
 }
 
 bool TOkGang::RegelsBewaarbaar(const TStringList& regels, std::string_view caption, const void* veld) {
-  for (int i = 0; i < regels.Count(); ++i)
-    if (!Bewaarbaar(regels[i], caption, veld)) return false;
-  return true;
+  const std::string melding = OnbewaarbareRegelMelding(regels, caption);
+  if (melding.empty()) return true;
+  Fout(melding, veld);
+  return false;
 }
 
 bool TOkGang::ZonderQuote(std::string_view tekst, std::string_view caption, const void* veld) {
@@ -125,6 +126,12 @@ std::string OnbewaarbaarMelding(std::string_view tekst, std::string_view caption
   if (gequoot && tekst.find('\'') != std::string_view::npos) return QuoteMelding(caption);
   const std::string teken = FirstCharacterNotInCp1252(tekst);
   return teken.empty() ? std::string() : CodetabelMelding(caption, teken);
+}
+
+std::string OnbewaarbareRegelMelding(const TStringList& regels, std::string_view caption) {
+  for (int i = 0; i < regels.Count(); ++i)
+    if (std::string melding = OnbewaarbaarMelding(regels[i], caption, false); !melding.empty()) return melding;
+  return {};
 }
 
 std::string QuoteInBestandsnaamMelding(std::string_view caption) {

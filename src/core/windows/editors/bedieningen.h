@@ -189,6 +189,8 @@ std::string CodetabelMelding(std::string_view caption, std::string_view teken);
 // Why a text cannot be stored as typed, as the dialogs refuse it: the apostrophe (when the file
 // quotes it) or the first character the code page lacks; empty when it can.
 std::string OnbewaarbaarMelding(std::string_view tekst, std::string_view caption, bool gequoot);
+// The same for the first line of a list that holds a character the code page lacks.
+std::string OnbewaarbareRegelMelding(const TStringList& regels, std::string_view caption);
 // The refusal of a file name with an apostrophe: "<caption> bevat quote(s); " and why.
 std::string QuoteInBestandsnaamMelding(std::string_view caption);
 // Why the name of a file cannot be kept (an apostrophe, or a character the code page lacks, in

@@ -38,6 +38,9 @@ void TGroeiDialoog::FormShow() {
 }
 
 void TGroeiDialoog::OkButtonClick(TOkGang& ok) {
+  // The name is stored between apostrophes: refused on its edit (the growth's check says it
+  // too, but not where).
+  if (!ok.ZonderQuote(Naam.Tekst, "Naam", &Naam)) return;
   EditGroei->Naam = TakeLeftChars(Naam.Tekst, 25);
   EditGroei->GroeiSoort = GroeiSoort.Index == 1 ? bgLineair : bgExponentieel;
   const double groei = Groei.Lees(ok);

@@ -316,6 +316,7 @@ TPatroonEditorGrafiek TPatroonDialoog::Grafiek() const {
 
 void TPatroonDialoog::OkButtonClick(TOkGang& ok) {
   FoutRaster = -1;
+  if (!ok.ZonderQuote(Naam.Tekst, "Naam", &Naam)) return;
   TPatroonType* t = EditPatroon->PatroonType;
   EditPatroon->Naam = TakeLeftChars(Naam.Tekst, 25);
   if (!t) return ok.Fout(Vertaal("Profiel") + " " + Vertaal("niet toegekend;"));

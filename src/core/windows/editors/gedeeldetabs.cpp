@@ -12,6 +12,7 @@ void TGedeeldeTabs::Toon(const TStringList& bijzonderheden, const std::string& n
   Bijzonderheden.Setup(bijzonderheden, revisie, o ? &o->Variabelen : nullptr, &netwerk.Variabelen, netwerk.FileNaam,
                        naam, id, type);
   Notitie = notitie;
+  Naam = naam;
   const bool inSelectie = Selecties.Setup(&object, netwerk);
   BijzonderhedenTab = TabZichtbaar(o ? o->BijzonderhedenInFormulieren : 2, bijzonderheden.Count() > 0);
   NotitieTab = TabZichtbaar(o ? o->NotitieInFormulieren : 2, !notitie.empty());
@@ -25,6 +26,7 @@ void TGedeeldeTabs::Lees(TStringList& bijzonderheden, std::string& notitie) cons
 }
 
 bool TGedeeldeTabs::Bewaarbaar(TOkGang& ok) const {
+  if (Naam && !ok.ZonderQuote(Naam->Tekst, "Naam", Naam)) return false;
   TStringList regels;
   Bijzonderheden.GetOut(regels);
   return ok.RegelsBewaarbaar(regels, "Bijzonderheden", &Bijzonderheden) && ok.Bewaarbaar(Notitie, "Notitie", &Notitie);

@@ -17,13 +17,15 @@ struct TGedeeldeTabs {
   void Toon(const TStringList& bijzonderheden, const std::string& notitie, TKardonObject& object, TNetwerk& netwerk,
             bool presentatie, const TTekstVeld* naam, const TTekstVeld* id, const TKeuze* type, double revisie = 0);
   void Lees(TStringList& bijzonderheden, std::string& notitie) const;
-  // The particulars and the note refused, on their page, when one holds a character the code
-  // page lacks; true when they can be stored as typed.
+  // The object's name (stored between apostrophes), the particulars and the note refused, each
+  // on its field, when one holds an apostrophe (the name) or a character the code page lacks;
+  // true when they can be stored as typed.
   bool Bewaarbaar(TOkGang& ok) const;
 
   TBijzonderhedenFrameLogica Bijzonderheden;
   TSelectieFrameLogica Selecties;
   std::string Notitie;
+  const TTekstVeld* Naam = nullptr;  // the name edit Toon was given, nil for none
   bool BijzonderhedenTab = true, NotitieTab = true, SelectieTab = true, PresentatieTab = true;
 };
 

@@ -96,11 +96,11 @@ class TWerkkopie {
     if (presentatie) K::KopieerPresentatie(*presentatie, *EditPresentatie);
   }
 
-  // The end of the OK pass: the presentation's font refused when it holds an apostrophe, and the
-  // particulars, the note and the lines of a text, frame or legend when one holds a character
-  // the file cannot; when nothing refused, the kind's check on the working copy; when it passes,
-  // the copy back of object and presentation and the selections' marks. A failed check shows
-  // its messages and keeps the dialog open.
+  // The end of the OK pass: the name (on its edit) and the presentation's font refused when one
+  // holds an apostrophe, and the name, the particulars, the note and the lines of a text, frame
+  // or legend when one holds a character the file cannot; when nothing refused, the kind's check
+  // on the working copy; when it passes, the copy back of object and presentation and the
+  // selections' marks. A failed check shows its messages and keeps the dialog open.
   void RondAf(TOkGang& ok, TGedeeldeTabs& tabs);
   // The copy back alone (for dialogs whose own check comes between).
   void KopieerTerug() {
@@ -125,9 +125,10 @@ void ZetSelecties(TSelectieFrameLogica* selecties, TKardonObject& object);
 
 template <class K>
 void TWerkkopie<K>::RondAf(TOkGang& ok, TGedeeldeTabs& tabs) {
-  // The font is typed or picked on the presentation page and stored between apostrophes.
-  if (ThisPresentatie) ok.ZonderQuote(EditPresentatie->Lettertype, "Lettertype");
+  // The name first, as the pages stand; the font is typed or picked on the presentation page
+  // and stored between apostrophes.
   if (ok.Ok()) tabs.Bewaarbaar(ok);
+  if (ThisPresentatie) ok.ZonderQuote(EditPresentatie->Lettertype, "Lettertype");
   if (ok.Ok()) VrijeTekstenBewaarbaar(ok, *Edit);
   if (!ok.Ok()) return;
   std::string meldingen;

@@ -498,6 +498,7 @@ void TMeetveldDialoog::OkButtonClick(TOkGang& ok) {
   if (Metingen != getoond_) {
     m.Metingen.Clear();
     for (const auto& rij : Metingen) {
+      if (!ok.Bewaarbaar(rij[0], "Datum", &Metingen) || !ok.Bewaarbaar(rij[1], "Waarde", &Metingen)) break;
       const std::string datum = Zonder(rij[0], '='), waarde = Trim(rij[1]);
       if (!datum.empty() || !waarde.empty()) m.Metingen.Add(datum + "=" + waarde);
     }

@@ -18,6 +18,7 @@
 #include "core/model/predicaten.h"
 #include "core/model/selectie.h"
 #include "core/model/tellen.h"
+#include "core/windows/editors/bedieningen.h"
 #include "core/windows/main/actiestaat.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/selectietelling.h"
@@ -80,6 +81,9 @@ void TNetwerkVenster::MEditSheet() {
       naam = Trim(naam);
       if (naam.empty() || Utf8Length(naam) > 25) {
         UI().MessageDlg(Vertaal("De naam van een blad telt 1 tot 25 tekens."), TMsgDlgType::mtError, mbCancel);
+      } else if (const std::string melding = OnbewaarbaarMelding(naam, "Naam", true); !melding.empty()) {
+        // Stored between apostrophes: a name a save would change keeps the old one.
+        UI().MessageDlg(melding, TMsgDlgType::mtError, mbCancel);
       } else {
         ok = naam != ActiveSheet->Naam;
         ActiveSheet->Naam = naam;
@@ -138,14 +142,19 @@ void TNetwerkVenster::MEditEigenschappen(int32_t mode) {
   Ververs();
 }
 
-void TNetwerkVenster::BewerkNetwerkLijst(TUndoAction actie, const std::string& caption, TStringList& lijst,
-                                         const std::function<bool(TStringList&)>& dialoog) {
+void TNetwerkVenster::BewerkNetwerkLijst(TUndoAction actie, const std::string& caption, const char* veld,
+                                         TStringList& lijst, const std::function<bool(TStringList&)>& dialoog) {
   if (!dialoog || Rekent()) return Ververs();
   BeginUndoSession(UndoSessions, actie, caption, *netwerk_, nullptr, nullptr);
   // The dialog edits a copy: a cancel leaves the lines as they were.
   TStringList kopie = lijst;
+  // A line the file cannot hold as typed is said and the editor opens again on what was typed
+  // (the dialogs of hyperlinks and variables refuse it themselves and stay open).
+  bool ok = dialoog(kopie);
+  for (std::string melding; ok && !(melding = OnbewaarbareRegelMelding(kopie, veld)).empty(); ok = dialoog(kopie))
+    UI().MessageDlg(melding, TMsgDlgType::mtError, mbCancel);
   // Confirming the lines unchanged (as after reading the comment on opening) changes nothing.
-  if (dialoog(kopie) && !(kopie == lijst)) {
+  if (ok && !(kopie == lijst)) {
     lijst = kopie;
     NetworkChanged(10);
     ClearUndoList(RedoSessions);
@@ -165,17 +174,17 @@ std::function<bool(TStringList&)> TekstDialoog(const TVensterOmgeving& omgeving,
 }  // namespace
 
 void TNetwerkVenster::MEditCommentaar() {
-  BewerkNetwerkLijst(uaEditCommentaar, Vertaal("Bewerken commentaar"), netwerk_->Commentaar,
+  BewerkNetwerkLijst(uaEditCommentaar, Vertaal("Bewerken commentaar"), "Commentaar", netwerk_->Commentaar,
                      TekstDialoog(Omgeving, "Commentaar"));
 }
 
 void TNetwerkVenster::MEditHyperlinks() {
-  BewerkNetwerkLijst(uaEditHyperlinks, Vertaal("Bewerken hyperlinks"), netwerk_->Hyperlinks,
+  BewerkNetwerkLijst(uaEditHyperlinks, Vertaal("Bewerken hyperlinks"), "Hyperlinks", netwerk_->Hyperlinks,
                      NetwerkDialogen.Hyperlinks ? NetwerkDialogen.Hyperlinks : TekstDialoog(Omgeving, "Hyperlinks"));
 }
 
 void TNetwerkVenster::MEditVariabelen() {
-  BewerkNetwerkLijst(uaEditVariabelen, Vertaal("Bewerken variabelen"), netwerk_->Variabelen,
+  BewerkNetwerkLijst(uaEditVariabelen, Vertaal("Bewerken variabelen"), "Variabelen", netwerk_->Variabelen,
                      NetwerkDialogen.Variabelen ? NetwerkDialogen.Variabelen : TekstDialoog(Omgeving, "Variabelen"));
 }
 

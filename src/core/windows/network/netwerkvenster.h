@@ -782,8 +782,9 @@ class TNetwerkVenster : public TNetwerkVensterPoort {
   std::string magazijnMap_;  // the folder the store dialog shows next
   // A study-setting choice: set, then code 9, redraw, the map window.
   void InstellingGekozen(const std::function<void()>& zet);
-  // One network-level list edited through its dialog in one undo session.
-  void BewerkNetwerkLijst(TUndoAction actie, const std::string& caption, TStringList& lijst,
+  // One network-level list edited through its dialog in one undo session; veld names the list
+  // when a line is refused.
+  void BewerkNetwerkLijst(TUndoAction actie, const std::string& caption, const char* veld, TStringList& lijst,
                           const std::function<bool(TStringList&)>& dialoog);
   void BewerkMetTypeDialoog(TUndoAction actie, const std::string& caption, const std::string& foutCaption,
                             const std::function<bool(TStringList&)>& dialoog);

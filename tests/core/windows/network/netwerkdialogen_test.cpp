@@ -229,6 +229,59 @@ TEST_F(NetwerkDialogen, TheSheetIsRenamedAndABadNameIsRefused) {
   EXPECT_EQ(ui.Pending(), 0u);
 }
 
+// Without a dialog OK of their own, a sheet name typed at the prompt and the comment typed in
+// the text window: what the file cannot hold as typed (an apostrophe in the quoted name, a
+// character the code page lacks) is said with the character; the name keeps the old one, the
+// text window opens again on what was typed. The characters the code page holds pass.
+TEST_F(NetwerkDialogen, ANameOrACommentTheFileCannotHoldIsSaidAndTheOldOneKept) {
+  const std::string oud = v->ActiveSheet->Naam;
+  const struct {
+    const char* Naam;
+    const char* Melding;  // empty: taken
+  } namen[] = {
+      {"Blad Ω", "Naam bevat het teken \"Ω\" (U+03A9), dat het bestand niet kan bewaren; "},
+      {"Łódź", "Naam bevat het teken \"Ł\" (U+0141), dat het bestand niet kan bewaren; "},
+      {"Blad 't Hof", "Naam bevat quote(s); "},
+      {"Café € ë", ""},
+  };
+  for (const auto& n : namen) {
+    ui.Asked.clear();
+    ui.AnswerInput(true, n.Naam);
+    if (*n.Melding) ui.AnswerMessage(mrCancel);
+    v->MEditSheet();
+    EXPECT_EQ(ui.Pending(), 0u) << n.Naam;
+    if (*n.Melding) {
+      ASSERT_EQ(ui.Asked.size(), 2u) << n.Naam;
+      EXPECT_EQ(ui.Asked[1].Text, n.Melding);
+      EXPECT_EQ(v->ActiveSheet->Naam, oud);
+      EXPECT_TRUE(v->UndoSessions.empty()) << n.Naam;
+    } else {
+      EXPECT_EQ(v->ActiveSheet->Naam, n.Naam);
+    }
+  }
+
+  std::vector<std::vector<std::string>> getoond;
+  v->Omgeving.BewerkTekst = [&](const std::string&, TStringList& regels, const std::string&) {
+    getoond.push_back(regels.Lines());
+    // First a line the code page lacks a character of, then that line mended.
+    if (getoond.size() == 1) regels.Add("Ra ≈ 0,5 Ω");
+    else regels[regels.Count() - 1] = "Ra 0,5 ohm; € ë";
+    return true;
+  };
+  N().Commentaar.Clear();
+  N().Commentaar.Add("oud");
+  ui.Asked.clear();
+  ui.AnswerMessage(mrCancel);
+  v->MEditCommentaar();
+  EXPECT_EQ(ui.Pending(), 0u);
+  ASSERT_EQ(ui.Asked.size(), 1u);
+  EXPECT_EQ(ui.Asked[0].Text, "Commentaar bevat het teken \"≈\" (U+2248), dat het bestand niet kan bewaren; ");
+  ASSERT_EQ(getoond.size(), 2u);
+  EXPECT_EQ(getoond[1], (std::vector<std::string>{"oud", "Ra ≈ 0,5 Ω"}));
+  ASSERT_EQ(N().Commentaar.Count(), 2);
+  EXPECT_EQ(N().Commentaar[1], "Ra 0,5 ohm; € ë");
+}
+
 TEST_F(NetwerkDialogen, TypeUpdatesAreBlockedInResultModeAndShowTheirProblemsAfterwards) {
   EXPECT_FALSE(Staat()["EditTypeUpdatenAction"].Enabled);
   int gevraagd = 0;
