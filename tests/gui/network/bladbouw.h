@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QTabBar>
 
 #include <cmath>
@@ -19,12 +20,36 @@
 #include "core/drawing/symboolgeometrie.h"
 #include "core/windows/network/netwerkvenster.h"
 #include "core/windows/network/wizard.h"
+#include "core/windows/network/voorbeeldsuite.h"
 #include "gui/network/fnetwerk.h"
 #include "leesbaarheid.h"
+#include "platform/locale.h"
+#include "platform/uifake.h"
 
 namespace wexa::bladbouw {
 
 using namespace leesbaarheid;
+
+// The fixture of the sheet tests: one application for the suite, the bundled library loaded,
+// a scripted user and the default locale per test.
+template <class Basis = testing::Test>
+class TBladTest : public Basis {
+ protected:
+  static void SetUpTestSuite() {
+    if (!QApplication::instance()) {
+      static int argc = 1;
+      static char naam[] = "bladtest";
+      static char* argv[] = {naam, nullptr};
+      new QApplication(argc, argv);
+    }
+    voorbeeld_test::BeginVoorbeeldSuite();
+  }
+  static void TearDownTestSuite() { voorbeeld_test::EindVoorbeeldSuite(); }
+
+  TScriptedUserInterface ui;
+  TUserInterfaceScope scope{ui};
+  TScopedLocaleSettings locale{DefaultLocaleSettings()};
+};
 
 // The calculation of the kind as the ribbon starts it, from edit mode.
 inline void Bereken(TNetwerkVenster& v, TBerekening soort) {

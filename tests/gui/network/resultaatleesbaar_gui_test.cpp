@@ -92,23 +92,7 @@ void ControleerKleuren(const TNetwerk& n, const TSheet* blad, const QImage& img)
   }
 }
 
-class Resultaatbladen : public testing::TestWithParam<const char*> {
- protected:
-  static void SetUpTestSuite() {
-    if (!QApplication::instance()) {
-      static int argc = 1;
-      static char naam[] = "resultaatleesbaar_gui_test";
-      static char* argv[] = {naam, nullptr};
-      new QApplication(argc, argv);
-    }
-    voorbeeld_test::BeginVoorbeeldSuite();
-  }
-  static void TearDownTestSuite() { voorbeeld_test::EindVoorbeeldSuite(); }
-
-  TScriptedUserInterface ui;
-  TUserInterfaceScope scope{ui};
-  TScopedLocaleSettings locale{DefaultLocaleSettings()};
-};
+class Resultaatbladen : public TBladTest<testing::TestWithParam<const char*>> {};
 
 // The window's active sheet at 100 % around the node of the name, when it is on the sheet, as a
 // picture.
